@@ -150,17 +150,19 @@ INSTANTIATE_TEST_SUITE_P(
         //   1085 / 30 = 36.17, zeta_c = 1.0, eta_ns = 1 + (12650 / 1085)^2 /
         //   (1300 x 145.72 / 1040) = 1.746, ei = 0.738 x 1.746 x 109.55 +
         //   36.17 = 177.3 mm; Nb = 14.3 x 170 x 0.614 x 1040 = 1552.3 kN >= N01;
-        //   e = 177.3 + 542.5 - 45 = 674.8, x = 83516 / (14.3 x 170) = 34.4,
-        //   As = [83516 x 674.8 - 14.3 x 170 x 34.4 x (1040 - 17.2)] /
-        //        [210 x (1040 - 45)] = (56.36e6 - 85.42e6) / 208950
-        //      = -139.1 mm2 <= 0: the bars by detailing;
+        //   e = 177.3 + 542.5 - 45 = 674.8, x = 83516 / (14.3 x 170) = 34.4
+        //   < 2a' = 90: GB50010-2010 6.2.17 about the compression bars,
+        //   e' = 177.3 - 542.5 + 45 = -320.2 (the force between the layers),
+        //   As = 83516 x (-320.2) / [210 x (1040 - 45)] = -128.0 mm2 <= 0: the
+        //   bars by detailing;
         //   sigma'con = phi1 0.75 x 215 with lambda = 12650 / (4 x 21.4) =
         //   147.8, phi1 = 0.339: 54.7 >= 50; dH = 6325 x sqrt(2.2 x 50 /
         //   206000) + 6 = 152.2 mm.
-        Case{.what = "306 required As of -139.1 by detailing",
+        Case{.what = "306 required As of -128.0 by detailing",
              .code = 306,
              .script = k306 "set 1119 50",
-             .result = {" A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y(h0-a\"s)]= -139.1mm^2",
+             .result = {" x=   34.4mm<2a\"=  90mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
+                        " A\"s=As=N01×e\"/[Fy(h0-a\"s)]= -128.0mm^2",
                         " 计算所需钢筋截面积As≤0, 原柱钢筋按构造配置即可, 满足承载力要求！",
                         " σ\"p≤σ\"con= 54.7MPa, 符合要求。"},
              .status = "加固后As≤As0,满足！张拉△H=152.2mm",

@@ -53,20 +53,27 @@ INSTANTIATE_TEST_SUITE_P(
              .warnings = {"预应力加固法混凝土强度等级不宜低于C20 ！"}},
         // 205, 300 x 600, a = a' = 40 (h0 = 560), lc = 3000, existing C15,
         // replacement C20, HRB400, As = 3423.7, A's = 1256, e0 = 5000 mm,
-        // Mn/Mm = 1: ea = 20, ei = 1.000 x 1.002 x 5000 + 20 = 5030.7 mm;
-        // the existing concrete's small-eccentricity quadratic takes
-        // e = 5030.7 + 300 - 40 = 5290.7 and e' = 0.5 x 600 - 5030.7 - 40 =
-        // -4770.7 mm, printed in the seven columns it needs; the replaced
-        // zone then reaches xn = 378.3 > xi_b h0 = 0.5176 x 560 = 289.9 mm.
-        Case{.what = "205 e' of -4770.7 mm",
+        // Mn/Mm = 1: ea = 20, ei = 1.000 x 1.002 x 5000 + 20 = 5030.7 mm,
+        // e = 5030.7 + 300 - 40 = 5290.7 mm (printed in the columns it
+        // needs). The existing column's first depth 409.3 > xi_b h0: small
+        // eccentricity (GB50010-2010 6.2.17, sigma_s of 6.2.8-3), the forces
+        // and the moments about As together:
+        //   7.2 x 300 x x (560 - x/2 - 5290.7) + 360 x 1256 x (520 - 5290.7)
+        //   + sigma_s x 3423.7 x 5290.7 = 0, sigma_s = 360 (x/560 - 0.8)/(0.5176 - 0.8)
+        //   x = 315.0, sigma_s = 302.7 MPa,
+        //   Nu = (2160 x 315.0 x 402.5 + 452160 x 520) / 5290.7 = 96.2 kN.
+        Case{.what = "205 small eccentricity of the existing column",
              .code = 205,
              .script = "set 1086 300\nset 1089 600\nset 1042 40\nset 1057 3000\nset 1015 5000\nset 1017 3423.7\n"
                        "set 1019 1256\nset 1021 1\nchoose 1035 7\nchoose 1037 1",
              .result = {" ei=Cm×ηns×e0+ea=1.000×1.002×5000.0+  20.0= 5030.7mm",
+                        " ξ= 0.731>ξb= 0.518, 小偏心受压, 远侧钢筋应力按GB50010-2010式(6.2.8-3)",
+                        " 小偏心受压, x=   315.04mm; σs=  302.7MPa; Nu=       96.21kN",
                         " xn=  378.3mm>ξb×h0=0.5176× 560=  289.9mm, 小偏心受压柱用此法加固还不能计算！"},
              .status = "xn=378.3mm>ξb×h0=0.5176× 560=289.9mm, 小偏心受压柱用此法加固还不能计算！",
              .book = {R"($e=e_i+0.5h_c-a_s= 5030.7+0.5\times 600- 40= 5290.7mm$\\[9pt])",
-                      R"($e^,=0.5h_c-e_i-a^,_s=0.5\times 600- 5030.7- 40=-4770.7mm$\\[9pt])"},
+                      R"(解得$x=  315.0mm$\\[9pt])",
+                      R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{0.563-0.80}{0.518-0.80}= 302.7MPa$\\[9pt])"},
              // HRB400 in the replacement C20 and in the existing C15: the
              // advice once for each concrete.
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！",
@@ -83,15 +90,17 @@ INSTANTIATE_TEST_SUITE_P(
         // 306, seed (400 x 500 of C30, fy0 = 300, N = 800 kN, M = 300 kN m)
         // with a = a' = 249 mm (just below h/2): h0 = 251, h0 - a' = 2 mm.
         // The column's share N01 = 517877 N, e = 463.1 + 250 - 249 = 464.1,
-        // x = 517877 / (1.0 x 14.3 x 400) = 90.5 mm; A's = As = (517877 x
-        // 464.1 - 517877 x (251 - 45.3)) / (300 x 2) = 133.80e6 / 600 =
-        // 223000 mm2 (223002.2 unrounded): a required area engineers meet,
-        // printed in the eight columns it needs.
-        Case{.what = "306 As of 223002 mm2",
+        // x = 517877 / (1.0 x 14.3 x 400) = 90.5 mm < 2a' = 498: moments
+        // about the compression bars (GB50010-2010 6.2.17), e' = 463.1 - 250
+        // + 249 = 462.1, A's = As = 517877 x 462.1 / (300 x 2) = 398848 mm2
+        // (398848.2 unrounded): a required area printed in the eight columns
+        // it needs.
+        Case{.what = "306 As of 398848 mm2",
              .code = 306, .seed = true,
              .script = "set 1057 249",
-             .result = {" e=ei+0.5hc-a^,_s=  463.1+0.5× 500-249=  464.1mm",
-                        " A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y(h0-a\"s)]=223002.2mm^2",
+             .result = {" x=   90.5mm<2a\"= 498mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
+                        " e=ei+0.5hc-a^,_s=  463.1+0.5× 500-249=  464.1mm",
+                        " A\"s=As=N01×e\"/[Fy(h0-a\"s)]=398848.2mm^2",
                         " 算出加固后原柱需要配筋As>As0, 不满足承载力要求！"},
              .status = "加固后柱需要As>As0, 不满足要求！"},
         // 307, seed with h = 91 mm and l0 = 99999 mm: i = 0.289 x 91 =

@@ -141,11 +141,15 @@ INSTANTIATE_TEST_SUITE_P(
              .book = {R"($+\frac{-300.\times 1256.0\times(9964- 90)+(  300.0)\times 1256.0\times(  90- 35)}{0.9\times360.\times(9964- 35)}=-110280.7mm^2$\\[9pt])"}},
         // 110, b 500, h 9999 (h0 9964), N = 99999.99 kN: the quartic gives
         // x = 10754.5 mm (beyond F6.1, a zone deeper than the section:
-        // both far bars in compression, s = -170.8, s0 = -173.5 MPa).
+        // both far bars in compression, s = -170.8, s0 = -173.5 MPa). The
+        // axial check perpendicular to the bending plane (GB50010-2010 6.2.17)
+        // gives 88173.08 kN < N: the new bars' total the axial check asks,
+        // 190231.0 mm2, printed whole in the summary.
         Case{.what = "110 x of 10754.5 mm",
              .code = 110, .seed = true,
              .script = "choose 1039 2\nchoose 1052 2\nset 1086 88\nset 1089 9936\nset 1090 9999\nset 1017 99999.99",
-             .result = {" 求解结束x=10754.5mm", " x=10754.5mm, As=A\"s=     68523.1mm^2"},
+             .result = {" 求解结束x=10754.5mm",
+                        " x=10754.5mm, As=A\"s=     68523.1mm^2, Nu⊥<N, 新增纵筋总面积需≥190231.0mm^2"},
              .book = {R"($+\frac{-360.\times 1256.0\times(9964- 90)+( -173.5)\times 1256.0\times(  90- 35)}{0.9\times360.\times(9964- 35)}= 68523.1mm^2$\\[9pt])"}},
         // 110, h 9999 (a 76, h0 9923), N = 99999.99 kN, Mm = 99999.99 kN m:
         // the quartic in x over its leading coefficient has D = -1.0364e12
@@ -156,13 +160,14 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1019 99999.99\nset 1021 9.39",
              .result = {" x=9385.5mm, As=A\"s=     99148.2mm^2"},
              .book = {R"(规一化得$A=1,\ B=-18031.8,\ C= 191576928.0,\ D=-1036403933184.0,\ E=     -152623759360.0$\\[9pt])"}},
-        // 111, b 3205, h 9999 (h0 9964), A's0 5410.8 mm2, N 1200 kN: x =
-        // 809.5 mm and A's = -136461.3 mm2 (beyond F8.1).
-        Case{.what = "111 A's of -136461 mm2",
+        // 111, b 3205, h 9999 (h0 9964), A's0 5410.8 mm2, N 1200 kN: both far
+        // layers held at their strength, x = 809.5 mm (to 0.01 mm) and A's =
+        // -136462.0 mm2 (beyond F8.1).
+        Case{.what = "111 A's of -136462 mm2",
              .code = 111, .seed = true,
              .script = "choose 1036 8\nset 1089 9999\nset 1119 3205\nset 1090 9999\nset 1015 5410.83",
-             .result = {" x= 809.5mm, A\"s=   -136461.3mm^2，按构造配筋"},
-             .book = {R"($=-136461.3mm^2$\\[9pt])"}},
+             .result = {" x= 809.5mm, A\"s=   -136462.0mm^2，按构造配筋"},
+             .book = {R"($=-136462.0mm^2$\\[9pt])"}},
         // 112, seismic, b 99, h 550 (h0 515), d = d' = 270 mm (s = d - a =
         // 235), As0 7154.8 mm2, e0 4000 (gamma_Ra leaves it as entered) so
         // that ei = 4020.0 and e = 4020.0 + 275 - 35 = 4260.0 mm: the last
@@ -181,40 +186,49 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1036 6\ncheck 1060 1\nchoose 1040 2\nset 1086 84\nset 1119 99\nset 1057 999\n"
                        "set 1007 7154.84\nset 1015 0.17",
              .refused = "d应小于加固后截面高h的一半！"},
-        // 112, seismic, h 550, d = d' 90 with a = a' 274 (h0 276), e0 0.064
-        // (gamma_Ra leaves it as entered): the distance between the two
-        // layers s = d - a = 90 - 274 = -184 mm (beyond F4.0 with its sign);
-        // e = 20.064 + 275 - 274 = 21.1 mm,
-        //   D = -0.8 x 660 x 1256.0 x 460 x (21.064 + 184) = -6.2555e10.
+        // 112, seismic, h 550, d = d' 90 with a = a' 274 (h0 276): the
+        // distance between the two layers s = d - a = 90 - 274 = -184 mm
+        // (beyond F4.0 with its sign), printed in the first cubic's D line;
+        // e = 20.1 + 275 - 274 = 21.1 mm. The root 786.1 puts both far
+        // layers beyond yield; held to fy and fy0 (GB50367-2013 5.4.2) no
+        // depth within h balances the moments: the whole section in
+        // compression, x = h = 550. The axial check perpendicular to the
+        // bending plane (GB50010-2010 6.2.17, lc/b = 3000/500 = 6, phi 1)
+        // governs: Nu = 6342.92 kN.
         Case{.what = "112 s of -184 mm",
              .code = 112, .seed = true,
-             .script = "choose 1035 5\nchoose 1039 3\ncheck 1060 1\nset 1059 274\nset 1015 9069.86\nset 1017 0.064",
-             .result = {" A= 2539.4, B= -1294777., C=       -473059071., D=           -62555045092.",
-                        " x=  786.5mm, Nu=     8765.52kN"},
-             .book = {R"(\indent$=660\times 1256.0\times(     21.1--184.)-)",
-                      R"(\indent$=-0.8\times660\times 1256.0\times 460\times(     21.1--184.)=       -62555045092.$\\[9pt])"},
+             .script = "choose 1035 5\nchoose 1039 3\ncheck 1060 1\nset 1059 274\nset 1015 9069.86\nset 1017 0.08",
+             .result = {" 截面全部受压, 取x=h", " Nu⊥<Nu, 取Nu=Nu⊥=     6342.92kN",
+                        " x=  550.0mm, Nu=     6342.92kN"},
+             .book = {R"($s=a_0-a= 90-274=-184mm$\\[9pt])",
+                      R"(\indent$=-0.8\times660(0.85\times  628.0\times 276\times     21.1+   1256.0\times 460\times(     21.1--184.))$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
-        // 116, seismic, b 162, h0 610, C18 (fc 8.64): N 1000, Mm 300 times
-        // gamma_Ra 0.80 together, 800 and 240: e0 = 300, ei = 321.67,
-        // e = 606.67; alpha_s = (800e3 x 606.67 - 360 x 9999.9 x 520) /
-        // (8.64 x 162 x 610^2) = -1386.7e6 / 520.9e6 = -2.662 (A's0 = 9999.9
-        // mm2 carry the moment), xi = 1 - sqrt(1 + 5.324) = 1 - 2.515 = -1.515
-        // (beyond F5.3), x = -1.515 x 610 = -924.1 mm: As < 0 (the summary
-        // says the root is below zero).
-        Case{.what = "116 xi of -1.515",
+        // 116, seismic, b 162, h0 610: N and the moments times gamma_Ra = 0.8
+        // (N 800, Mm 240: e0 300, ei 321.7): alpha_s = -2.662 (A's0 = 9999.9
+        // mm2 carry the moment), xi = 1 - sqrt(1 + 5.324) < 0: no depth, the
+        // branch x < 2a'1 of GB50010-2010 6.2.17 (said as x <= 0, no negative
+        // depth printed): e' = ei - h1/2 + a'1 = 321.7 - 325 + 40 = 36.7,
+        // As = [N e' - fy0 As0 (h01 - a'1)] / [0.9 fy (h0 - a'1)]
+        //    = (800000 x 36.7 - 360 x 9999.9 x 520) / (0.9 x 360 x 570) = -9977.5 < 0.
+        Case{.what = "116 xi of -1.468",
              .code = 116,
              .script = "check 1060 1\nset 1089 162\nset 1007 9999.9",
-             .result = {" ξ=1-√(1-2αs)=-1.515", " x<0, 算得As<0,承载力足够，不必加固。"},
-             .book = {R"($x=\xi h_{0}=-1.515\times 610= -924.1mm$\\[9pt])"},
+             .result = {" x≤0<2a\"=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
+                        " e\"=ei-h/2+a\"=  321.7-  650/2+ 40=   36.7mm",
+                        " As=[N×e\"-Fy0×As0×(h01-a\"1)]/[0.9×Fy×(h0-a\"1)]=     -9977.5mm^2",
+                        " x<0, 算得As<0,承载力足够，不必加固。"},
+             .book = {R"($x\leq0<2a^,=  80mm$,\ 按GB50010-2010第6.2.17条对受压钢筋合力点取矩\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 116, C40, b 55, h0 610: alpha_s = -3.237, xi = 1 - sqrt(1 + 6.474)
-        // = -1.734, x = -1.734 x 610 = -1057.7 mm (beyond F6.1): As < 0.
-        // (the summary says the root is below zero)
+        // = -1.734: x < 2a'1, e' = 321.7 - 325 + 40 = 36.7,
+        // As = (36.7e6 - 360 x 9999.9 x 520) / 184680 = -9937.8 < 0.
         Case{.what = "116 x of -1057.7 mm",
              .code = 116,
              .script = "choose 1035 16\nset 1089 55\nset 1007 9999.9",
-             .result = {" ξ=1-√(1-2αs)=-1.734", " x<0, 算得As<0,承载力足够，不必加固。"},
-             .book = {R"($x=\xi h_{0}=-1.734\times 610=-1057.7mm$\\[9pt])"}},
+             .result = {" e\"=ei-h/2+a\"=  321.7-  650/2+ 40=   36.7mm",
+                        " As=[N×e\"-Fy0×As0×(h01-a\"1)]/[0.9×Fy×(h0-a\"1)]=     -9937.8mm^2",
+                        " x<0, 算得As<0,承载力足够，不必加固。"},
+             .absent = "-1057.7"},
         // 118, M = 99999.99 kN m, V = 0.05 kN, hw0 = 473 mm:
         //   lambda = M/(V hw0) = 99999.99 / (0.05 x 0.473) = 4228329.50 (beyond
         // F9.2), taken as 2.2.

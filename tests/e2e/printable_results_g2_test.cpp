@@ -62,28 +62,35 @@ INSTANTIATE_TEST_SUITE_P(
         //   zeta_c = 1, eta = 1 + (90000/600)^2 / (1300 x 9020 / 560) = 2.0745,
         //   ei = 0.7 x 2.0745 x 9000 + 20 = 13089.6 mm,
         //   B = 1.00 x 9.6 x 300 x (13089.6 - 300) = 36833967 (36833972 in
-        //   single precision); an eccentricity of 13 m printed whole.
+        //   single precision); an eccentricity of 13 m printed whole, and the
+        //   result line names the ei the steps go on with.
         Case{.what = "204 ei of 13 m in the quadratic",
              .code = 204,
              .script = "set 1021 9000\nset 1023 -9000\nset 1057 90000",
-             .result = {" Cm=0.700; ηns= 2.075; ea=  20.0mm; ei=e0+ea=9020.0mm"},
+             .result = {" Cm=0.700; ηns= 2.075; ea=  20.0mm; ei=Cmηns×e0+ea=13089.6mm"},
              .status = "Nu=18.33kN＜N=1000.00kN,置换混凝土强度不足！",
              .book = {R"($e_i=C_m\eta_{ns}e_0+e_a=0.700\times2.075\times9000.0+  20.0=13089.6mm$\\[9pt])",
                       R"($B=1.00\times 9.6\times 300\times(13089.6-0.5\times 600)= 36833972.$\\[9pt])",
                       R"($C=360.\times[   1256.0\times(13089.6-0.5\times 600+ 40)-   1256.0\times(13089.6+0.5\times 600-  40)]$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 204, a column 175 x 600 (a 39, h0 561) with As 10497.4 and A's
-        // 86402.0 mm2 (bars 360) under N = 999999.9 kN: the small-eccentricity
-        // root of the existing column is x = -883.7 mm, so
-        //   xi = -883.7 / 561 = -1.575,
-        //   sigma_s = 360 x (-1.575 - 0.80) / (0.518 - 0.80) = 3028.5 MPa
-        //   (xi_b = 0.5176 unrounded); xi printed with its sign.
-        Case{.what = "204 xi of -1.575 in the bars' stress",
+        // 86402.0 mm2 (bars 360) under N = 999999.9 kN, e0 = 0.30, ei = 20.3,
+        // e = 20.3 + 300 - 39 = 281.3: the first depth xi = 6.207 > xi_b is
+        // small eccentricity (GB50010-2010 6.2.17, sigma_s of 6.2.8-3); no
+        // depth within h balances the forces and the moments about As, the
+        // whole section is in compression: x = h = 600 (xi = 1.0695),
+        //   sigma_s = 360 x (1.0695 - 0.8) / (0.5176 - 0.8) = -343.6 MPa
+        //   (held within -f'y .. fy; the old equation gave 3028.5 MPa),
+        //   moments: [9.6 x 175 x 600 x 261 + 360 x 86402 x 522] / 281.3 = 58652.7 kN,
+        //   forces:  9.6 x 175 x 600 + 360 x 86402 + 343.6 x 10497.4 = 35720.0 kN:
+        //   Nu0 = 35720.0 kN (the old root x = -883.7 gave 25840.97).
+        Case{.what = "204 small eccentricity of a section wholly in compression",
              .code = 204,
              .script = "choose 1036 2\nset 1086 175\nset 1042 39\nset 1017 10497.43\nset 1019 86401.99\nset 1015 999999.9",
-             .result = {" x=  -883.74mm;原柱承载力Nu0=    25840.97kN"},
+             .result = {" ξ= 6.207>ξb= 0.518, 小偏心受压, 远侧钢筋应力按GB50010-2010式(6.2.8-3)",
+                        " 小偏心受压, x=   600.00mm; σs= -343.6MPa; Nu=    35720.01kN"},
              .status = "x=3158.8mm;置换混凝土法不适用于小偏压柱，请换加固方法！",
-             .book = {R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{-1.575-0.80}{0.518-0.80}=3028.5MPa$\\[9pt])"},
+             .book = {R"(截面全部受压,\ 取$x=h= 600mm$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 207, a T beam 250 x 500 (b'f 400, h'f 36, a = a' 40, h0 460), the
         // existing concrete C9 (fc0 4.2), As 40000, A's 0.2 mm2 (bars 270),

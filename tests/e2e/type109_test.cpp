@@ -36,7 +36,7 @@ Outcome calculate(Session& s, const Column& x) {
 // A's 1256 HRB400:
 //   Nu = 0.9 x (300 x 1256 + 9.6 x 120000 + 0.8 x 14.3 x 180000 + 0.8 x 360 x
 //   1256) / 1000 = 0.9 x (376800 + 1152000 + 2059200 + 361728) / 1000 = 3554.755
-//   (3554.75 in single precision)
+//   (3554.76: the capacity is formed in double precision)
 TEST(Type109, CapacityOfTheEnlargedColumn) {
   Session s;
   Column x;
@@ -54,7 +54,7 @@ TEST(Type109, CapacityOfTheEnlargedColumn) {
       " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=   3554.8kN",
   });
   EXPECT_EQ(lines.back(), " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=   3554.8kN");
-  EXPECT_EQ(r.statuses().back(), "φ=1.000; Nu=3554.75kN");
+  EXPECT_EQ(r.statuses().back(), "φ=1.000; Nu=3554.76kN");
   expect_in_order(s.book("Z2", 109), {
       R"({增大截面法加固轴压柱正截面承载力复核                                  }\\)",
       R"(\>加固补配面积$A’_s=  1256.0mm^2$\\)",
@@ -64,7 +64,7 @@ TEST(Type109, CapacityOfTheEnlargedColumn) {
       R"($N_u=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+0.8f_cA_c+0.8f^,_yA^,_s]$\\[9pt])",
       R"(\indent$=0.9\times1.000[ 9.6\times  120000.+300.\times   1256.0$\\[9pt])",
       R"(\indent$+0.8\times14.3\times  180000.+0.8\times360.\times   1256.0]$\\[9pt])",
-      R"(\indent$=     3554.75kN$\\[9pt])",
+      R"(\indent$=     3554.76kN$\\[9pt])",
       R"(\end{document})",
   });
   auto tex = s.typeset("Z2", 109);

@@ -50,6 +50,9 @@ void expect_typesets(const Session& s) {
 //   / 234.5 - 1) x 660 = 375.7 > 300: case 2, x = 1200000 / (12.385 x 500) = 193.8
 //   As = [1200000 x 760 - 6192.5 x 193.8 x (515 - 96.9) - 300 x 1256 x 425
 //        + 300 x 1256 x 55] / (0.9 x 360 x 480) = 270.85e6 / 155520 = 1741.6
+//   perpendicular to the bending plane (GB50010-2010 6.2.17, lc/b = 6, phi 1):
+//   0.9 [11.9 x 180000 + 300 x 2512 + 0.8 (14.3 x 95000 + 360 x 3483.2)]
+//   = 4487.0 kN >= N: no more bars
 TEST(Type110, FarSideBarsYieldInTension) {
   Session s;
   Column x;
@@ -67,6 +70,7 @@ TEST(Type110, FarSideBarsYieldInTension) {
             " 计算x四次方程系数\n"
             " 求解结束x=  234.5mm\n"
             " 确定作用力远侧钢筋应力σs= 360.0, σs0= 300.0N/mm^2\n"
+            " 垂直于弯矩作用平面: l0/b=  6.00; φ=1.000; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     4487.01kN\n"
             " x= 193.8mm, As=A\"s=      1741.6mm^2\n");
   EXPECT_EQ(r.statuses().back(), "x=193.8mm, As=A\"s=1741.6mm^2");
   expect_in_order(s.book("Z1", 110), {
@@ -131,13 +135,19 @@ TEST(Type110, BothFarSideBarsElasticWithTheSecondOrderEffect) {
 //   x = (sqrt(302500 - 271292.7) + 550) / 2 = 363.3
 //   As = [8e6 x 266.25 - 6192.5 x 363.3 x (515 - 181.7) - 300 x 1256 x 315
 //        - 300 x 1256 x 165] / 155520 = 7710.7
+// Perpendicular to the bending plane (GB50010-2010 6.2.17, GB50367-2013
+// 5.3.1, lc/b = 6, phi 1; Ac0 = 60000, Ac = 215000, new bars 15421.4 = 5.6 %
+// > 3 %: out of the new concrete):
+//   Nu_perp = 0.9 [11.9 x 60000 + 300 x 2512 + 0.8 (14.3 x 199578.6 + 360 x
+//   15421.4)] = 7372.9 kN < 8000: the axial check asks (8e6/0.9 - 714000 -
+//   753600 - 0.8 x 14.3 x 215000) / [0.8 (360 - 14.3)] = 17940.7 mm2 of new bars.
 TEST(Type110, FarSideBarYieldsInCompression) {
   Session s;
   Column x;
   x.b1 = 300, x.h1 = 200, x.d = 200, x.N = 8000, x.Mm = 50, x.Mn = 40;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "x=363.3mm, As=A\"s=7710.7mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=363.3mm, As=A\"s=7710.7mm^2, Nu⊥<N, 新增纵筋总面积需≥17940.7mm^2");
   expect_in_order(s.book("Z1", 110), {
       R"($\sigma_s\le -f_y,\ or \sigma_{s0}\le -f_{y0}$\\[9pt])",
       R"(规一化得$A=1,\ B=  -550.0,\ C=     67824.0$\\[9pt])",

@@ -1,8 +1,9 @@
 // Type 111 end to end: a rectangular column under eccentric compression
 // enlarged on its sides, the added near-side bars A's designed for chosen
 // far-side bars As by the cubic in x with the strain-dependent far-side
-// stresses, then the quadratic once a far-side bar yields (GB50367-2013
-// 5.4.2), dialog 105. Each case enters the column, presses "计算" and compares
+// stresses, then, once a far-side layer passes its strength, the depth again
+// with both stresses held (GB50367-2013 5.4.2); a depth below 2a' takes the
+// moments about the compression bars (GB50010-2010 6.2.17), dialog 105. Each case enters the column, presses "计算" and compares
 // the result file, the status line and key book lines with values worked out
 // by hand; every book is typeset.
 //
@@ -43,13 +44,15 @@ void expect_typesets(const Session& s) {
 
 // As 628, N 4000, Mm 300, Mn 240: e0 75, ei 95, e 335.
 //   C = 4e6 x (335 - 480) + 480 x (300 x 1256 + 0.9 x 660 x 628 + 660 x 1256)
-//       - 425 x 376800 + 55 x 1256 x 660 = 63.27e6
+//       - 425 x 376800 - 55 x 1256 x 660 = -27.91e6
+//   (the existing far bars, 55 nearer the load, pull: the last term is
+//   negative; with it positive the root was 410.3 and A's 2494.2)
 //   D = 0.00264 x (2e5 x 460 x 55 x 1256 - 0.9 x 2e5 x 515 x 480 x 628
 //       - 2e5 x 460 x 480 x 1256) = -2.0342e11
-//   root 410.3: sigma_s = (412 / 410.3 - 1) x 660 = 2.7, sigma_s0 = (368 /
-//   410.3 - 1) x 660 = -68.0, both elastic:
-//   A's = [4e6 x 335 - 6192.5 x 410.3 x (515 - 205.15) - 376800 x 425
-//         - 68.0 x 1256 x 55] / (0.9 x 360 x 480) = 2494.2
+//   root 436.1: sigma_s = (412 / 436.1 - 1) x 660 = -36.5, sigma_s0 = (368 /
+//   436.1 - 1) x 660 = -103.1, both elastic:
+//   A's = [4e6 x 335 - 6192.5 x 436.1 x (515 - 218.05) - 376800 x 425
+//         - 103.1 x 1256 x 55] / (0.9 x 360 x 480) = 2384.3
 TEST(Type111, BothFarSideBarsElastic) {
   Session s;
   Column x;
@@ -63,9 +66,9 @@ TEST(Type111, BothFarSideBarsElastic) {
       " b= 500.mm; a=a\"= 35.mm; h=  550.mm; h0=  515.mm; h1= 450mm; d=d\"= 90mm",
       " C30; α1=1.00; β1=0.80; Fy= 360 N/mm^2; Fc=12.4 N/mm^2; ξb=0.518",
       " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fc0+0.9Fc)=12.39N/mm^2",
-      " x= 410.3mm, A\"s=      2494.2mm^2",
+      " x= 436.1mm, A\"s=      2384.3mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "x=410.3mm, A\"s=2494.2mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=436.1mm, A\"s=2384.3mm^2");
   expect_in_order(s.book("Z2", 111), {
       R"({增大截面法加固非对称配筋矩形偏心受压柱正截面承载力计算                }\\)",
       R"(\>纵向钢筋截面积： \ $A^,_{s0}=  1256.0mm^2$\\)",
@@ -74,22 +77,22 @@ TEST(Type111, BothFarSideBarsElastic) {
       R"(非抗震设计,\ $e_0=\frac{M}{N}=\frac{      300.00\times10^6}{ 4000000.}=  75.0mm$\\[9pt])",
       R"($A=0.5\alpha_1f_{cc}b=0.5\times1.00\times12.39\times 500=    3096.$\\[9pt])",
       R"($B=-\alpha_1f_{cc}ba=-1.00\times12.39\times 500\times 35=   -216738.$\\[9pt])",
-      R"($x= 410.3mm,\ A^,_s=  2494.2mm^2$\\[9pt])",
+      R"($x= 436.1mm,\ A^,_s=  2384.3mm^2$\\[9pt])",
   });
   EXPECT_EQ(s.book("Z2", 111).find("再次确定作用力远侧钢筋应力"), std::string::npos);
   expect_typesets(s);
 }
 
-// As 4000, N 800, Mm 800, Mn 480: e0 1000, e 1260. Root 252.7: sigma_s =
-// (412 / 252.7 - 1) x 660 = 416 > 360, sigma_s0 = (368 / 252.7 - 1) x 660 =
-// 301 > 300: both held. The quadratic x^2 - 70 x + C2 / 3096.25 with
-//   C2 = 8e5 x (1260 - 480) + 480 x (376800 - 0.9 x 360 x 4000 - 300 x 1256)
-//        - 425 x 376800 + 300 x 55 x 1256 = -137.50e6, C' = -44407.3
-//   x = (sqrt(4900 + 177629) + 70) / 2 = 248.6: the stresses stay at 360 and
-//   300, no second solution.
+// As 4000, N 800, Mm 800, Mn 480: e0 1000, e 1260. Root 261.5: sigma_s =
+// (412 / 261.5 - 1) x 660 = 379.8 > 360: held (GB50367-2013 5.4.2). With
+// both stresses held (sigma_s = 360, sigma_s0 = 300 at this depth) the
+// equilibria with A's eliminated,
+//   3096.25 x^2 - 216737.5 x + 376800 x 55 - 300 x 1256 x 425
+//   - 0.9 x 360 x 4000 x 480 + 8e5 x 780 = 0
+//   3096.25 x^2 - 216737.5 x - 137.50e6 = 0: x = 248.6
 //   A's = [8e5 x 1260 - 6192.5 x 248.6 x (515 - 124.3) - 376800 x 425
 //         + 300 x 1256 x 55] / 155520 = 1717.4
-TEST(Type111, YieldingStressesThatHoldNeedNoSecondSolution) {
+TEST(Type111, YieldingStressesHeldAtTheirStrength) {
   Session s;
   Column x;
   x.As = 4000, x.N = 800, x.Mm = 800, x.Mn = 480;
@@ -98,54 +101,63 @@ TEST(Type111, YieldingStressesThatHoldNeedNoSecondSolution) {
   EXPECT_EQ(r.statuses().back(), "x=248.6mm, A\"s=1717.4mm^2");
   expect_in_order(s.book("Z2", 111), {
       R"(,\ 取$\sigma_s=    360.MPa$\\[9pt])",
-      R"(规一化得$A=1,\ B=   -70.0,\ C=    -44407.3$\\[9pt])",
+      R"(远侧钢筋应力超过其强度,\ 按GB50367-2013第5.4.2条取$\sigma_s\leq f_y$、$\sigma_{s0}\leq f_{y0}$,\ 重求$x$：\\[9pt])",
       R"(由GB50367式(5.4.2-1),\ 式(5.4.2-2)得$x=  248.6mm$\\[9pt])",
-      R"(再次确定作用力远侧钢筋应力$\sigma_s= 360.0,\ \sigma_{s0}= 300.0N/mm^2$\\[9pt])",
-      R"(钢筋应力与上次求出的相同，不需重新计算\\[9pt])",
+      R"(确定作用力远侧钢筋应力$\sigma_s= 360.0,\ \sigma_{s0}= 300.0N/mm^2$\\[9pt])",
       R"($=  1717.4mm^2$\\[9pt])",
   });
   expect_typesets(s);
 }
 
-// As 2500, N 1200, Mm 600, Mn 480: e 760; root 255.1 holds sigma_s at 360
-// (sigma_s0 292.1); the quadratic gives 283.9, where sigma_s = 297.9 and
-// sigma_s0 = 195.6 differ: C3 with them, x = 188.7,
-//   A's = [1.2e6 x 760 - 6192.5 x 188.7 x (515 - 94.35) - 376800 x 425
-//         + 195.6 x 1256 x 55] / 155520 = 1760.7
-TEST(Type111, ChangedStressesAreSolvedOnceMore) {
+// As 2500, N 1200, Mm 600, Mn 480: e 760; with the sign of the existing far
+// bars' term right the cubic's root is 267.1, where sigma_s = (412 / 267.1
+// - 1) x 660 = 358.0 and sigma_s0 = (368 / 267.1 - 1) x 660 = 249.3 are
+// both below their strength (the wrong sign gave 255.1, held, and 1760.7):
+//   A's = [1.2e6 x 760 - 6192.5 x 267.1 x (515 - 133.55) - 376800 x 425
+//         + 249.3 x 1256 x 55] / 155520 = 888.4
+TEST(Type111, FarBarsJustBelowYield) {
   Session s;
   Column x;
   x.As = 2500, x.N = 1200, x.Mm = 600, x.Mn = 480;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "x=188.7mm, A\"s=1760.7mm^2");
-  expect_in_order(s.book("Z2", 111), {
-      R"(钢筋应力与上次求出的不同，重新计算\\[9pt])",
-      R"(由GB50367式(5.4.2-1),\ 式(5.4.2-2)得$x=  188.7mm$\\[9pt])",
-  });
+  EXPECT_EQ(r.statuses().back(), "x=267.1mm, A\"s=888.4mm^2");
+  EXPECT_EQ(s.book("Z2", 111).find("重求"), std::string::npos);
 }
 
-// As 628 at e 760: C2 = 1.2e6 x 280 + 480 x (376800 - 0.9 x 360 x 628 - 300 x
-// 1256) - 160.14e6 + 20.72e6 = 98.92e6 > 0: C' = 31947 > 35^2, no root.
-TEST(Type111, QuadraticWithoutRootFails) {
+// As 628 at e 760: the root 208.2 puts both far layers beyond their
+// strength; held there no positive depth balances: even at x -> 0 the
+// equation with A's eliminated stays above zero (376800 x 55 - 300 x 1256 x
+// 425 - 0.9 x 360 x 628 x 480 + 1.2e6 x 280 = 98.9e6): x < 2a' = 70, where
+// A's has no lever (GB50010-2010 6.2.17 about the compression bars):
+//   e' = ei - h/2 + a' = 520 - 275 + 35 = 280,
+//   Nu = [0.9 x 360 x 628 x 480 + 300 x 1256 x 425] / 280 = 920.74 kN < 1200:
+//   the far bars must grow (the program said the quadratic had no root).
+TEST(Type111, ShallowZoneAsksForMoreFarBars) {
   Session s;
   Column x;
   x.As = 628, x.N = 1200, x.Mm = 600, x.Mn = 480;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(lines_of(s.file(kResult)).back(), " x的二次方程根号下数小于0！求解失败");
-  EXPECT_EQ(r.statuses().back(), "x的二次方程根号下数小于0！求解失败");
+  expect_in_order(s.file(kResult), {
+      " e\"=ei-h/2+a\"=  520.0-  550/2+ 35=  280.0mm",
+      " Nu=[0.9Fy×As×(h0-a\")+Fy0×As0×(h01-a\")]/e\"=      920.74kN",
+  });
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " x<2a\"= 70mm, Nu=      920.74kN<N, 应增大远侧钢筋As");
+  EXPECT_EQ(r.statuses().back(), "x<2a\"=70mm, Nu=920.74kN<N, 应增大远侧钢筋As");
+  expect_typesets(s);
 }
 
 // Existing bars As0 2000 and added As 4000, N 600, Mm 500: the bars suffice,
-// A's = -844.6 (root 279.9, both far-side bars elastic): detailing.
+// A's = -1009.6 (root 294.7, both far-side bars elastic: sigma_s 262.8,
+// sigma_s0 164.2): detailing.
 TEST(Type111, NegativeAreaIsDetailing) {
   Session s;
   Column x;
   x.As0 = 2000, x.As = 4000, x.N = 600, x.Mm = 500, x.Mn = 400;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "x=279.9mm, A\"s=-844.6mm^2，按构造配筋");
+  EXPECT_EQ(r.statuses().back(), "x=294.7mm, A\"s=-1009.6mm^2，按构造配筋");
   expect_in_order(s.book("Z2", 111), {R"(算得$A^,_s\leq0$,\ 按构造配筋\\[9pt])"});
 }
 
@@ -154,23 +166,24 @@ TEST(Type111, NegativeAreaIsDetailing) {
 // 0.80. gamma_Ra S <= R (GB50011-2010 5.4.2): N 1800, Mm 600, Mn 480 times
 // 0.80 together, 1440, 480, 384: e0 = 480e6 / 1440e3 = 333.3, ei = 353.3,
 // e = 353.3 + 275 - 35 = 593.3; k 0.85. As 2500:
-//   root 274.9 with sigma_s 329.2, sigma_s0 223.5 (elastic):
-//   A's = [1.44e6 x 593.33 - 6413.75 x 274.9 x 377.55 - 376800 x 425
-//         + 223.5 x 1256 x 55] / (0.85 x 360 x 480)
-//       = (854.40 - 665.67 - 160.14 + 15.44)e6 / 146880 = 299.8
+//   root 288.3 (the existing far bars' term of C negative) with sigma_s 283.2,
+//   sigma_s0 182.5 (elastic):
+//   A's = [1.44e6 x 593.33 - 6413.75 x 288.3 x 370.85 - 376800 x 425
+//         + 182.5 x 1256 x 55] / (0.85 x 360 x 480)
+//       = (854.40 - 685.74 - 160.14 + 12.61)e6 / 146880 = 143.9
 TEST(Type111, SeismicDesignOfAClassBBuilding) {
   Session s;
   Column x;
   x.As = 2500, x.N = 1800, x.Mm = 600, x.Mn = 480, x.seismic = true, x.building = 2;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "x=274.9mm, A\"s=299.8mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=288.3mm, A\"s=143.9mm^2");
   expect_in_order(s.file(kResult), {
       " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fcm+0.85Fc)=12.83N/mm^2",
       " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×  1800.00=  1440.00kN",
       " Mm=γRa×Mm=0.8000×   600.00=   480.00kN·m",
       " ei=e0+ea=    333.3+     20.0=    353.3mm",
-      " 确定作用力远侧钢筋应力σs= 329.2, σs0= 223.5N/mm^2",
+      " 确定作用力远侧钢筋应力σs= 283.2, σs0= 182.5N/mm^2",
   });
   expect_in_order(s.book("Z2", 111), {
       R"(抗震A类或B类建筑,\ 以下取$f_{c0}=f_{cm}=13.5N/mm^2$\\[9pt])",

@@ -1,7 +1,8 @@
 // Type 112 end to end: the axial capacity Nu of a rectangular column enlarged
 // on its sides with known bars at a given initial eccentricity e0, by the
-// cubic in x; when the added far-side bars yield, the second cubic in closed
-// form (GB50367-2013 5.4.2), dialog 105. Each case enters the column, presses
+// cubic in x; when a far-side layer passes yield, the depth again with the
+// stresses held to fy and fy0 (GB50367-2013 5.4.2), and the axial check
+// perpendicular to the bending plane (GB50010-2010 6.2.17), dialog 105. Each case enters the column, presses
 // "计算" and compares the result file, the status line and key book lines
 // with values worked out by hand; every book is typeset.
 //
@@ -84,30 +85,31 @@ TEST(Type112, AddedFarSideBarsElastic) {
 }
 
 // e0 600: ei 620, e 860. Root 208.7: sigma_s = (412 / 208.7 - 1) x 660 =
-// 643 > 360: the second cubic with sigma_s = 360,
-//   C2 = 660 x 1256 x 805 - 0.9 x 360 x 628 x 860 - 0.9 x 360 x 628 x (480 - 860)
-//        - 300 x 1256 x (425 - 860) = 667.30e6 - 174.99e6 + 77.32e6 + 163.91e6 = 733.55e6
-//   D2 = -528 x 1256 x 460 x 805 = -245.57e9
-//   3096.25 x^3 + 6192.5 x 345 x^2 + C2 x + D2 = 0: one real root 194.1
-//   sigma_s = (412 / 194.1 - 1) x 660 > 360, sigma_s0 = (368 / 194.1 - 1) x 660 > 300
-//   Nu = 6192.5 x 194.1 + 203472 + 376800 - 203472 - 376800 = 1202.2 kN
-TEST(Type112, YieldingAddedBarsGiveTheSecondCubic) {
+// 643 > 360 and sigma_s0 = (368 / 208.7 - 1) x 660 = 504 > 300: both far
+// layers held at yield (GB50367-2013 5.4.2; the old second cubic left the
+// existing ones elastic, 1836 MPa inside its equation, and gave 1202.15 kN).
+// Their forces then cancel the near layers', N = 6192.5 x, and the moments
+// about the added far bars,
+//   6192.5 x (860 - 515 + x/2) + 203472 x 380 + 376800 x 435
+//   - 203472 x 860 - 376800 x 805 = 0
+//   3096.25 x^2 + 2136412 x - 237.083e6 = 0: x = 97.3,
+//   Nu = 6192.5 x 97.26 = 602.3 kN (lc/b = 6: Nu_perp = 3909.72 kN does not govern).
+TEST(Type112, YieldingFarLayersHeldAtTheirStrength) {
   Session s;
   Column x;
   x.N = 600;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " C=660As0(e-s)-0.9Fy×As×e-0.9Fy×A\"s(h0-a\"-e)-Fy0×A\"s0(h0-a\"0-e)",
-      " x=  194.1mm",
-      " x=  194.1mm, Nu=     1202.15kN",
+      " 远侧钢筋应力超过其强度, 按GB50367-2013第5.4.2条取σs≤fy、σs0≤fy0, 重求x",
+      " x=   97.3mm",
+      " 确定作用力远侧钢筋应力σs= 360.0, σs0= 300.0N/mm^2",
+      " x=   97.3mm, Nu=      602.30kN",
   });
-  EXPECT_EQ(r.statuses().back(), "x=194.1mm, Nu=1202.15kN");
+  EXPECT_EQ(r.statuses().back(), "x=97.3mm, Nu=602.30kN");
   expect_in_order(s.book("Z3", 112), {
-      R"($C=660A_{s0}(e-s)-f_y0.9A_se-0.9f_yA^,_s(h_0-a^,-e)-f_{y0}A^,_{s0}(h_0-a^,_0-e)$\\[9pt])",
-      R"(\indent$=660\times 1256.0\times(    860.0- 55.)-)",
-      R"( 360.\times0.9\times    628.0\times    860.0$\\[9pt])",
-      R"($x=  194.1mm$\\[9pt])",
+      R"($x=   97.3mm$\\[9pt])",
+      R"($x=   97.3mm,\ N_u=      602.30kN$\\[9pt])",
   });
   expect_typesets(s);
 }
@@ -115,50 +117,45 @@ TEST(Type112, YieldingAddedBarsGiveTheSecondCubic) {
 // Seismic design (C class): the assumed axial ratio 0.2 gives gamma_Ra 0.80;
 // fcc = 0.5 (11.9 + 0.85 x 14.3) = 12.03, k 0.85 (the seismic share of the
 // added concrete and bars). gamma_Ra N <= Nu at the entered e0 (GB50011-2010
-// 5.4.2): e0 600 stays, ei 620, e = 620 + 275 - 35 = 860.
-//   root 209.1 yields; second cubic: one real root 195.1
-//   Nu = 6013.75 x 195.15 + 0.85 x 360 x 628 + 376800 - 0.85 x 360 x 628
-//        - 300 x 1256 = 1173.58 kN; NuE = 1173.58 / 0.80 = 1466.97 kN
+// 5.4.2): e0 600 stays, ei 620, e = 620 + 275 - 35 = 860. The first root
+// puts both far layers beyond yield; held there (GB50367-2013 5.4.2),
+//   6013.75 x (860 - 515 + x/2) + 192168 x 380 + 376800 x 435
+//   - 192168 x 860 - 376800 x 805 = 0
+//   3006.875 x^2 + 2074744 x - 231.66e6 = 0: x = 97.8,
+//   Nu = 6013.75 x 97.8 = 588.09 kN; NuE = 588.09 / 0.80 = 735.12 kN.
 TEST(Type112, SeismicCapacityOverGammaRa) {
   Session s;
   Column x;
   x.N = 600, x.seismic = true;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "x=195.1mm, NuE=Nu/γRa=1466.97kN");
+  EXPECT_EQ(r.statuses().back(), "x=97.8mm, NuE=Nu/γRa=735.12kN");
   expect_in_order(s.file(kResult), {
       " 偏心距e0=M/N=   600.00mm不变",
-      " C=660As0(e-s)-0.85Fy×As×e-0.85Fy×A\"s(h0-a\"-e)-Fy0×A\"s0(h0-a\"0-e)",
-      " x=  195.1mm, Nu=     1173.58kN",
-      " 抗震设计, 按γRa·N≤Nu(GB50011-2010 5.4.2): NuE=Nu/γRa=  1173.58/0.8000=  1466.97kN",
+      " x=   97.8mm, Nu=      588.09kN",
+      " 抗震设计, 按γRa·N≤Nu(GB50011-2010 5.4.2): NuE=Nu/γRa=   588.09/0.8000=   735.12kN",
   });
   expect_in_order(s.book("Z3", 112), {
       R"(\hspace{4em}\=\ 偏心距$e_{0E}=   600.00mm$\\)",
       R"($D=-0.8\times660(0.85A_sh_0e+A_{s0}h_{01}(e+a-d))$\\[9pt])",
       R"($N_u=\alpha_1f_{cc}bx+0.85f^,_yA^,_s+f^,_{y0}A^,_{s0}-0.85\sigma_sA_s-\sigma_{s0}A_{s0}$\\[9pt])",
-      R"(抗震设计,\ 按$\gamma_{Ra}N\leq N_u$(GB50011-2010\ 5.4.2):\ $N_{uE}=N_u/\gamma_{Ra}=  1173.58/0.8000=  1466.97kN$\\[9pt])",
   });
   expect_typesets(s);
 }
 
 // Added bars HRB335 (fy 300) at a = 250 with the existing bars at d = 250
 // (h0 = h01 = 300, s 0), e0 1: nearly axial, ea 20, ei 21, e = 21 + 275 - 250
-// = 46. The far-side bars yield in compression.
-//   A = 3096.25, B = 6192.5 x (46 - 300) = -1572895
-//   C = 0.9 x 300 x 628 x (46 - 50) + 300 x 1256 x (46 - 50) + 0.9 x 660 x 628
-//       x 46 + 660 x 1256 x 46 = -678240 - 1507200 + 17159472 + 38132160
-//     = 53106192
-//   D = -528 x (0.9 x 628 x 300 x 46 + 1256 x 300 x 46) = -1.32700e10
-//   root 490.9: sigma_s = sigma_s0 = (0.8 x 300/490.9 - 1) x 660 = -337.3
-//   <= -300: the second cubic with sigma_s = -300,
-//   C2 = 660 x 1256 x 46 - 0.9 x (-300) x 628 x 46 - 0.9 x 300 x 628 x (300
-//        - 250 - 46) - 300 x 1256 x (300 - 250 - 46)
-//      = 38132160 + 7799760 - 678240 - 1507200 = 43746480
-//   D2 = -528 x 1256 x 300 x 46 = -9.1517e9
-//   3096.25 x^3 - 1572895 x^2 + C2 x + D2 = 0: one real root 491.5
-//   sigma_s = sigma_s0 = -300 (held): both layers yield in compression:
-//   Nu = 6192.5 x 491.49 + 2 x (0.9 x 300 x 628 + 300 x 1256) = 4136.265 kN
-//   (printed 4136.27)
+// = 46. The far-side bars yield in compression: the root 490.9 of the first
+// cubic gives sigma_s = sigma_s0 = (0.8 x 300/490.9 - 1) x 660 = -337.3,
+// held at -300; again with both held,
+//   6192.5 x (x/2 - 254) - 169560 x 4 - 376800 x 4 + 0.9 x 300 x 628 x 46
+//   + 300 x 1256 x 46 = 3096.25 x^2 - 1572895 x + 22947120 = 0: x = 493.0,
+//   in the plane Nu = 6192.5 x 492.96 + 2 x (169560 + 376800) = 4145.4 kN.
+// Perpendicular to the bending plane (GB50010-2010 6.2.17; lc/b = 6, phi 1;
+// GB50367-2013 5.3.1): Ac0 = 400 x 450 = 180000, Ac = 500 x 550 - 180000 =
+// 95000,
+//   Nu_perp = 0.9 [11.9 x 180000 + 300 x 2512 + 0.8 (14.3 x 95000 + 300 x 1256)]
+//           = 3855.46 kN < 4145.4: it governs (the program gave 4136.27).
 TEST(Type112, FarSideBarsYieldingInCompression) {
   Session s;
   Column x;
@@ -168,18 +165,17 @@ TEST(Type112, FarSideBarsYieldingInCompression) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
       " 由GB50367式(5.4.3-1), e=ei+0.5hc-a=     21.0+0.5× 550-250=     46.0mm",
-      " C=660As0(e-s)-0.9Fy×As×e-0.9Fy×A\"s(h0-a\"-e)-Fy0×A\"s0(h0-a\"0-e)",
-      " x=  491.5mm",
-      " x=  491.5mm, Nu=     4136.27kN",
+      " x=  493.0mm",
+      " 确定作用力远侧钢筋应力σs=-300.0, σs0=-300.0N/mm^2",
+      " 垂直于弯矩作用平面: l0/b=  6.00; φ=1.000; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     3855.46kN",
+      " Nu⊥<Nu, 取Nu=Nu⊥=     3855.46kN",
+      " x=  493.0mm, Nu=     3855.46kN",
   });
-  EXPECT_EQ(r.statuses().back(), "x=491.5mm, Nu=4136.27kN");
+  EXPECT_EQ(r.statuses().back(), "x=493.0mm, Nu=3855.46kN");
   expect_in_order(s.book("Z3", 112), {
-      // The compressive stress subtracted in brackets: 660 As0 (e - s) - (-300) x
-      // 0.9 As e.
-      R"(\indent$=660\times 1256.0\times(     46.0-  0.)-)",
-      R"((-300.)\times0.9\times    628.0\times     46.0$\\[9pt])",
-      R"($x=  491.5mm$\\[9pt])",
-      R"($x=  491.5mm,\ N_u=     4136.27kN$\\[9pt])",
+      R"($x=  493.0mm$\\[9pt])",
+      R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=     3855.46kN$\\[9pt])",
+      R"($x=  493.0mm,\ N_u=     3855.46kN$\\[9pt])",
   });
   expect_typesets(s);
 }

@@ -39,11 +39,12 @@ void expect_typesets(const Session& s) {
 
 }  // namespace
 
-// N 1000, Mm 600, Mn 480: e0 = 600 > 0.3 x 610 = 183: large eccentricity.
+// N 1000, Mm 600, Mn 480: e0 = 600; the depth decides the branch:
 //   ei = 621.67, e = 621.67 + 610 - 325 = 906.67
 //   alpha_s = (1e6 x 906.67 - 360 x 1256 x (610 - 90)) / (14.3 x 400 x 610^2)
 //           = (906.67e6 - 235.12e6) / 2128.41e6 = 0.316
-//   xi = 1 - sqrt(1 - 0.6310) = 0.393, x = 239.5
+//   xi = 1 - sqrt(1 - 0.6310) = 0.393 <= xi_b = 0.518, x = 239.5 >= 2a = 80:
+//   large eccentricity (GB50010-2010 6.2.17)
 //   As = (14.3 x 400 x 239.5 - 1e6) / (0.9 x 360) = 1141.2
 TEST(Type116, DesignsTheNewTensionBars) {
   Session s;
@@ -60,9 +61,9 @@ TEST(Type116, DesignsTheNewTensionBars) {
   EXPECT_EQ(lines[4], " C30; α1=1.00; β1=0.80; Fy= 360 N/mm^2; Fc=14.3 N/mm^2; ξb=0.518");
   expect_in_order(s.file(kResult), {
       " e0=Mm/N=   600000.00/     1000.00=       600.0mm",
-      " e0>0.3h0, 是大偏心受压柱，可用此法加固！",
+      " 先按大偏心受压求x, 以ξ与ξb判断大、小偏心受压",
       " αs={N×e-F\"y0×A\"s0[(h0-a\"1)-(d-a)]}/{α1×Fc×b×h0^2}=0.316",
-      " ξ=1-√(1-2αs)= 0.393",
+      " ξ=1-√(1-2αs)= 0.393≤ξb=0.518, 大偏心受压",
       " As=(α1×Fc×B×x-N)/(0.9×Fy)=      1141.2mm^2",
       " x= 239.5mm, 算得As=      1141.2mm^2",
   });
@@ -85,17 +86,29 @@ TEST(Type116, DesignsTheNewTensionBars) {
   expect_typesets(s);
 }
 
-// Mm 150: e0 = 150 <= 183: a small eccentricity, not for this method.
-TEST(Type116, SmallEccentricityIsNotDesigned) {
+// Mm 150, Mn 120: e0 = 150 <= 0.3 h0 = 183 no longer refuses; the depth
+// decides. ei = 171.67, e = 171.67 + 610 - 325 = 456.67;
+//   alpha_s = (456.67e6 - 235.12e6) / 2128.41e6 = 0.1041,
+//   xi = 1 - sqrt(1 - 0.2082) = 0.110, x = 67.2 < 2a'1 = 80:
+// GB50010-2010 6.2.17 about the existing compression bars,
+//   e' = ei - h1/2 + a'1 = 171.67 - 325 + 40 = -113.3 (the force between the layers),
+//   As = [N e' - fy0 As0 (h01 - a'1)] / [0.9 fy (h0 - a'1)]
+//      = (-113.3e6 - 360 x 1256 x 520) / (0.9 x 360 x 570) < 0: the column suffices.
+TEST(Type116, ShallowZoneTakesMomentsAboutTheCompressionBars) {
   Session s;
   Column x;
   x.Mm = 150, x.Mn = 120;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(lines_of(s.file(kResult)).back(), " e0≤0.3h0, 是小偏心受压柱，不适合用此法加固！");
-  EXPECT_EQ(r.statuses().back(), " e0≤0.3h0,是小偏心受压柱，不适合用此法加固！");
+  expect_in_order(s.file(kResult), {
+      " x=   67.2mm<2a\"=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
+      " e\"=ei-h/2+a\"=  171.7-  650/2+ 40= -113.3mm",
+  });
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " x=  67.2mm, 算得As<0,承载力足够，不必加固。");
+  EXPECT_EQ(r.statuses().back(), "x=67.2mm, 算得As<0,承载力足够，不必加固。");
   expect_in_order(s.book("Z6", 116), {
-      R"($e_0\leq 0.3h_{0}$,\ 是小偏心受压柱，不适合用此法加固！\\[9pt])",
+      R"($x=   67.2mm<2a^,=  80mm$,\ 按GB50010-2010第6.2.17条对受压钢筋合力点取矩\\[9pt])",
+      R"(算得As<0,承载力足够，不必加固。\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);

@@ -54,11 +54,13 @@ void expect_typesets(const Session& s) {
 //     = -340.0e6 - 195.94e6 + 687.28e6 = 151.35e6
 //   the cubic's root from d' = 90 up: x = 433.9; sigma_s0 = (0.8 x 610 / 433.9
 //   - 1) x 660 = 82.3 (elastic)
-//   the quadratic with the bars at sigma_s0: C' = -340.0e6 - 195.94e6 + (300 -
-//   82.3) x 1256 x 570 = -380.07e6; x = (sqrt(198160^2 + 4 x 2477 x 380.07e6)
-//   + 198160) / (2 x 2477) = 433.75 (the cubic's root again)
-//   A's = (3e6 - 12.385 x 400 x 433.75 - 376800 + 82.3 x 1256) / (0.9 x 360)
-//       = 1783.2
+//   the existing compression bars by plane sections (GB50010-2010 6.2.8):
+//   660 x (1 - 0.8 x 90 / 433.8) = 550.5 > 300: at f'y0; the equilibria with
+//   A's eliminated, 2477 x^2 - 198160 x - 340.0e6 + 300 x 1256 x 50
+//   - (0.8 x 610 / x - 1) 660 x 1256 x 570 = 0: x = 433.8 (the cubic's root
+//   again), sigma_s0 = 82.4
+//   A's = (3e6 - 12.385 x 400 x 433.8 - 376800 + 82.4 x 1256) / (0.9 x 360)
+//       = 1782.9
 TEST(Type117, DesignsTheNewCompressionBars) {
   Session s;
   Outcome r = calculate(s, column(3000, 450));
@@ -73,12 +75,12 @@ TEST(Type117, DesignsTheNewCompressionBars) {
       " e0=Mm/N=   450000.00/     3000.00=       150.0mm",
       " Cm×ηns<1, 取1, 不考虑自身挠曲二阶效应, ei=e0+ea=       150.0+  21.7=       171.7mm",
       " σs0=(0.8h01/x-1)×Es0×εcu=    82.3MPa",
-      " 将σs0代入下面方程组",
-      " 联立得到x二次方程，可求出二次方程系数",
-      " A\"s=(N-α1×Fc×B×x-F\"y0×A\"s0+σs0×As0)/(0.9×Fy)=      1783.2mm^2",
-      " x= 433.8mm, 算得A\"s=      1783.2mm^2",
+      " 原受压钢筋应力σ\"s0按平截面假定(GB50010-2010第6.2.8条), 不超过F\"y0, 与σs0一并代入下面方程组",
+      " x=  433.8mm; σ\"s0=  300.0MPa; σs0=   82.4MPa",
+      " A\"s=(N-α1×Fc×B×x-σ\"s0×A\"s0+σs0×As0)/(0.9×Fy)=      1782.9mm^2",
+      " x= 433.8mm, 算得A\"s=      1782.9mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "x=433.8mm, 算得A\"s=1783.2mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=433.8mm, 算得A\"s=1782.9mm^2");
   expect_in_order(s.book("Z7", 117), {
       R"({偏压柱受压侧增大截面加固受压弯承载力设计                              }\\)",
       R"(\>原受拉钢筋合力点至砼近边距离：\ $a= 40mm$\\)",
@@ -97,7 +99,7 @@ TEST(Type117, DesignsTheNewCompressionBars) {
       R"($=    -339999939.-     195936000.+     687283200.=     151347261.$\\[9pt])",  // e in single precision
       R"($=-0.8\times0.0033\times  200000.\times   1256.0\times 610\times( 610- 40)$\\[9pt])",
       R"($=(\frac{0.8\times 610}{  433.9}-1)\times660=    82.3MPa$\\[9pt])",
-      R"($C=N(e-h_0+a^,)-f^,_{y0}A^,_{s0}(h_0-d^,)+(f_{y0}-\sigma_{s0})A_{s0}(h_0-a^,)$\\[9pt])",
+      R"($Ne=\alpha_1f_{cc}bx(h_0-x/2)+0.9f^,_{y}A^,_{s}(h_0-a^,)+\sigma^,_{s0}A^,_{s0}(h_0-d^,)$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);
@@ -105,9 +107,11 @@ TEST(Type117, DesignsTheNewCompressionBars) {
 
 // N 3000, Mm 900: e0 = 300, e = 606.67; the cubic's root 300.9 gives sigma_s0
 // = (488 / 300.9 - 1) x 660 = 410.4 > 300: held at fy0, and the quadratic is
-// the one of yielding bars: C' = 3e6 x (606.67 - 570) - 195.94e6 = -85.94e6,
+// the one of yielding bars (the existing compression bars at 660 x (1 - 72 /
+// 230.5) = 453.8 > 300 yield too): 2477 x^2 - 198160 x + 3e6 x (606.67 -
+// 570) + 300 x 1256 x 50 - 300 x 1256 x 570 = 2477 x^2 - 198160 x - 85.94e6,
 // x = (sqrt(198160^2 + 4 x 2477 x 85.94e6) + 198160) / 4954 = 230.5;
-// A's = (3e6 - 4954 x 230.5 - 376800 + 376800) / 324 = 5734.8
+// A's = (3e6 - 4954 x 230.5 - 376800 + 376800) / 324 = 5734.7
 TEST(Type117, TensionBarsYieldingTakeTheYieldStress) {
   Session s;
   Outcome r = calculate(s, column(3000, 900));
@@ -116,11 +120,10 @@ TEST(Type117, TensionBarsYieldingTakeTheYieldStress) {
       " σs0=(0.8h01/x-1)×Es0×εcu=   410.4MPa",
       " 取σs0=Fy0=    300.MPa",
   });
-  EXPECT_EQ(r.statuses().back(), "x=230.5mm, 算得A\"s=5734.8mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=230.5mm, 算得A\"s=5734.7mm^2");
   expect_in_order(s.book("Z7", 117), {
       R"(取$\sigma_{s0}=f_{y0}=    300.MPa$\\[9pt])",
-      R"($C=N(e-h_0+a^,)-f^,_{y0}A^,_{s0}(h_0-d^,)$\\[9pt])",
-      R"(解得到$x=     230.5mm$\\[9pt])",
+      R"(解得$x=     230.5mm,\ \sigma^,_{s0}=  300.0MPa,\ \sigma_{s0}=  300.0MPa$\\[9pt])",
   });
   expect_typesets(s);
 }

@@ -224,8 +224,15 @@ TEST(Type120, ExistingColumnSuffices) {
 //   N1 = 9.6 x 282744 x 360 / (2714342 + 0.9 x 11.9 x 219912) = 192.75,
 //   N2 = 360 - 192.75 = 167.25
 //   the ring at e = 5.269 rs: n1b = 167250 / (0.9 x 11.9 x 219912) = 0.0710
-//   and n1 at alpha = 0.55 below it (negative): the advice to design for
-//   axial compression.
+//   and n1 at alpha = 0.55 below it (negative, past the pole of its
+//   quotient): the ring solved over the whole range of GB50010-2010 E.0.3
+//   (alpha_t = 1 - 1.5 alpha, nil above 2/3),
+//   R = (alpha - alpha_t)(sin(pi alpha) - 0.0710 pi 5.269)
+//       + (0.0710 - alpha)(sin(pi alpha) + sin(pi alpha_t)) = 0:
+//   alpha = 0.224, alpha_t = 0.664: (-0.440)(0.647 - 1.175) + (-0.153)(0.647 + 0.870) = 0
+//   s1 = (0.0710 - 0.224) / (0.224 - 0.664) = 0.348,
+//   As2 = 0.348 x 11.9 x 219912 / 300 = 3036 mm2: 12 bars of 18 (3054 mm2)
+// (the advice to design for axial compression left the 480 kN m out).
 TEST(Type120, SeismicRatioOfTheExistingConcrete) {
   Session s;
   Outcome r = calculate(s, "Y3", "set 1015 450\ncheck 1060 1\n");
@@ -238,13 +245,16 @@ TEST(Type120, SeismicRatioOfTheExistingConcrete) {
       " Mn=γRE×Mn=0.8000×   400.00=   320.00kN·m",
       " RN1B=n_{1b}=N/(0.9α1×Fc×A)=  167250.4/(0.9×  1.00× 11.9× 219912.0)=   0.0710",
       " α = 0.5500，RN2=         -0.0980",
-      " α=0.55，轴向抗力仍偏小，建议使用轴心受压计算。",
+      " α=0.55时抗力不足, 按GB50010-2010附录E.0.3在0~1之间求α(α>2/3时取αt=0)",
+      " 解出α= 0.224, αt= 0.664, s1=(n-α)/(α-αt)=  0.348",
+      " As2=s1×Fc×Ac/Fy=0.348×11.90× 219912.0/300.0=   3036.4mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "α=0.55，轴向抗力仍偏小，建议使用轴心受压计算。");
+  EXPECT_EQ(r.statuses().back(), "12根18mm直径钢筋,As=3054.0mm^2,ρ=1.39%");
+  EXPECT_EQ(s.file(kResult).find("建议使用轴心受压计算"), std::string::npos);
   expect_in_order(s.book("Y3", 120), {
       R"(\hspace{4em}\=\ 抗震设计\\)",
       R"(抗震设计,\ $n=N/(f_{c1}A_1)=0.166\geq0.15,\ \gamma_{RE}=0.80$\\[9pt])",
-      R"($\alpha=0.55$,\ 轴向抗力仍偏小，建议使用轴心受压计算。\\[9pt])",
+      R"(解得$\alpha= 0.224,\ \alpha_t= 0.664,\ s_1=\frac{n-\alpha}{\alpha-\alpha_t}=  0.348$\\[9pt])",
   });
   expect_typesets(s, "Y3");
 }

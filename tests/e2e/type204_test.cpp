@@ -115,12 +115,13 @@ TEST(Type204, ExistingColumnSuffices) {
 // N 2000 kN, Mm 600, Mn 400 kN*m: e0 = 300, r = 0.667, Cm = 0.9,
 // eta_ns = 1 + 25 x 560/(1300 x 320) = 1.034, Cm eta_ns < 1: ei = 320.
 // Existing: x = (-40 + 809.2)/2 = 384.6 > 290: small eccentricity,
-//   e = 580, e' = -60;
-//   B = (1 + 360 x 1256/(0.282 x 2880 x 600)) x 580 - 560 = 557.5
-//   C = (0.8/(-0.282) x 360 x 1256 x 580 - 360 x 1256 x 60)/2880 = -267423
-//   x = -557.5 + sqrt(557.5^2 + 534846) = 362.1; sigma_s = 360 (0.647 - 0.8)
-//   /(0.518 - 0.8) = 195.6; Nu0 = 2880 x 362.1 + 452160 - 195.6 x 1256
-//   = 1249.31 kN < 2000.
+//   e = 580; GB50010-2010 6.2.17 with sigma_s of (6.2.8-3), the forces and
+//   the moments about As together (xi_b = 0.8/(1 + 360/660) = 0.5176):
+//   2880 x (560 - x/2 - 580) + 452160 x (520 - 580) + sigma_s x 1256 x 580 = 0,
+//   sigma_s = 360 (x/560 - 0.8)/(0.5176 - 0.8): x = 327.3, sigma_s = 274.9,
+//   Nu0 = 2880 x 327.3 + 452160 - 274.9 x 1256 = 1049.5 kN < 2000
+//   (= [2880 x 327.3 x (560 - 163.6) + 452160 x 520] / 580; the former
+//   equation with +f'y A's e' and h for h0 gave 1249.31).
 // Replaced: x = (-40 + 663.4)/2 = 311.7 > 290: not applicable.
 TEST(Type204, SmallEccentricityNotApplicable) {
   Session s;
@@ -129,9 +130,9 @@ TEST(Type204, SmallEccentricityNotApplicable) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_EQ(r.statuses().back(), "x=311.7mm;置换混凝土法不适用于小偏压柱，请换加固方法！");
   expect_in_order(s.book("P4", 204), {
-      R"($x=-B+\sqrt{B^2-2C}=-(   557.5)+\sqrt{(   557.5)^2-2\times(   -267423.)}= 362.1mm$\\[9pt])",
-      R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{0.647-0.80}{0.518-0.80}= 195.6MPa$\\[9pt])",
-      R"(\indent$= 1249.31kN$\\[9pt])",
+      R"(解得$x=  327.3mm$\\[9pt])",
+      R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{0.584-0.80}{0.518-0.80}= 274.9MPa$\\[9pt])",
+      R"($N_u=\frac{\alpha_1f_cbx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)}{e}=\frac{1.00\times 9.6\times 300\times  327.3\times( 560-  163.6)+360.\times   1256.0\times( 560- 40)}{  580.0}=  1049.51kN$\\[9pt])",
       R"(置换混凝土法不适用于小偏压柱，请改换加固方法！\\[9pt])",
   });
   auto tex = s.typeset("P4", 204);

@@ -94,17 +94,20 @@ TEST(Type205, ZoneWithinTheReplacedBand) {
   EXPECT_TRUE(tex.ok) << tex.message;
 }
 
-// e0 = 100: ei = 120 <= 0.3 x 560 = 168, a small eccentricity: the existing
-// column's capacity is still written, then the message with the comparison
-// that decided it.
+// e0 = 100: ei = 120 <= 0.3 x 560 = 168 is only the first guess: the depth
+// decides (GB50010-2010 6.2.17). The existing column's capacity is still
+// written (small eccentricity by 6.2.8), then the strengthened column's
+// large-eccentricity depth xn = 639.5 > xi_b h0 = 0.5176 x 560 = 289.9: a
+// small eccentricity, with the comparison that decided it.
 TEST(Type205, SmallEccentricity) {
   Session s;
   enter_column(s, "Q3", 100.0, 150);
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "ei=120.0mm≤0.3h0=168.0mm, 小偏心受压柱用此法加固还不能计算！");
+  EXPECT_EQ(r.statuses().back(), "xn=639.5mm>ξb×h0=0.5176× 560=289.9mm, 小偏心受压柱用此法加固还不能计算！");
   const std::string result = s.file(kResult);
-  EXPECT_NE(result.find(" ei=  120.0mm≤0.3h0= 168.0mm, 小偏心受压柱用此法加固还不能计算！\n"), std::string::npos)
+  EXPECT_NE(result.find(" xn=  639.5mm>ξb×h0=0.5176× 560=  289.9mm, 小偏心受压柱用此法加固还不能计算！\n"),
+            std::string::npos)
       << result;
   auto tex = s.typeset("Q3", 205);
   EXPECT_TRUE(tex.ok) << tex.message;

@@ -125,13 +125,16 @@ TEST(Type307, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
 }
 
 // Jacking with Q345 angles, l0 = 4000, N = 1200 kN, M = 150 kN*m: ei <= 0.3
-// h0 is refused even though N_b >= N01 (the strut is sized for a column in
-// large eccentricity; the balanced force is not worked out).
+// h0 is only the first guess; the depth decides (GB50010-2010 6.2.17: N01
+// <= N_b is x <= xi_b h0 in a symmetric section), as in 306.
 //   N01 = 1200000 - 0.9 x 305 x 1458 = 799779 N; M01 = 49944750; e0 = 62.45
 //   zeta_c = 1430000 / 799779 = 1.79 -> 1; eta_s = 1 + 64 / (1500 x 82.45 / 460) = 1.238
-//   ei = 1.238 x 62.45 + 20 = 97.3 <= 0.3 x 460 = 138 (N_b would be 1447.16
-//   kN >= N01)
-TEST(Type307, SmallEccentricityIsRefusedEvenBelowNb) {
+//   ei = 1.238 x 62.45 + 20 = 97.3 <= 0.3 x 460 = 138, N_b = 1447.16 kN >= N01:
+//   large eccentricity, x = 799779 / (14.3 x 400) = 139.8 >= 2a' = 80,
+//   e = 97.3 + 250 - 40 = 307.3,
+//   As = (799779 x 307.3 - 5720 x 139.8 x (460 - 69.9)) / (300 x 420)
+//      = (245.8e6 - 311.9e6) / 126000 < 0: the existing bars suffice.
+TEST(Type307, SmallEccentricityGuessIsDecidedByTheDepth) {
   Session s;
   Column x;
   x.name = "Z307J", x.jacking = true, x.steel_item = 2, x.l0 = 4000, x.prestress = 60;
@@ -143,20 +146,19 @@ TEST(Type307, SmallEccentricityIsRefusedEvenBelowNb) {
       " b=  400mm, h=  500mm, l0=   4000mm, 顶升法",
       " ea=  20.0mm; ei=ηs×e0+ea=  97.3mm; ηs=    1.238",
       " 计入ηs后ei=  97.3mm; e\"=-112.69 mm",
+      " Nb=      1447.2 kN",
+      " Nb≥N01,确认是大偏心受压状态",
+      " 计算所需钢筋截面积As≤0, 原柱钢筋按构造配置即可, 满足承载力要求！",
   });
-  EXPECT_EQ(lines_of(result).back(), " 此加固方法不能用于小偏心受压状态");
-  EXPECT_EQ(result.find(" Nb="), std::string::npos);
+  EXPECT_EQ(result.find("此加固方法不能用于小偏心受压状态"), std::string::npos);
   ASSERT_FALSE(r.statuses().empty());
-  EXPECT_EQ(r.statuses().back(), "此加固方法不能用于小偏心受压状态");
-  const std::string book = s.book("Z307J", 307);
-  expect_in_order(book, {
+  EXPECT_EQ(r.statuses().back(), "加固后As≤As0,满足！顶升△L=5.3mm");
+  expect_in_order(s.book("Z307J", 307), {
       R"(4、$e_i\leq 0.3h_0$\\[9pt])",
-      R"(考虑（或不考虑）自身挠曲二阶效应后，为小偏心受压状态\\[9pt])",
-      R"(此加固方法不能用于小偏心受压状态\\[9pt])",
+      R"($N_b\ge N_{01}$,\ 确认是大偏心受压状态(按$\xi\le\xi_b$判断)\\[9pt])",
+      R"(计算所需钢筋截面积$A_s\leq0$,\ 原柱钢筋按构造配置即可,\ 满足承载力要求！\\[9pt])",
       R"(\end{document})",
   });
-  for (const char* absent : {"N_b", "x=\\frac{N_{01}}", "sigma^,_{con}"})
-    EXPECT_EQ(book.find(absent), std::string::npos) << absent;
   expect_typesets(s, "Z307J");
 }
 

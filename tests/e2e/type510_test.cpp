@@ -158,14 +158,17 @@ Outcome check511(Session& s, double e0, double Af, double ratio, bool seismic) {
 }  // namespace
 
 // The column of type 510 with e0 = 800, Af = 163.1, Mn/Mm = 0.78.
-//   ISDEFL2: ea = 20, ei = 820; i = 0.289 x 500 = 144.5, lc/i = 27.7 > 34 - 12 x 0.78 = 24.6
+//   ISDEFL2: ea = 20; i = 0.289 x 500 = 144.5, lc/i = 27.7 > 34 - 12 x 0.78 = 24.6
 //   Cm = 0.7 + 0.3 x 0.78 = 0.934; zeta_c = 0.2 + 2.7 x 820 / 460 = 5.013 -> 1.0
-//   eta_ns = 1 + (4000/500)^2 x 460 / (1300 x 820) = 1.0276; Cm eta_ns = 0.960 < 1: ei = 820
-//   e = 820 + 250 - 40 = 1030
-//   A = 14.3 x 300 / 2 = 2145; B = 4290 x (1030 - 460) = 2445300
-//   C = -(2300 x 163.1 x 1070 + 360 x 1256 x 420) = -591295300
-//   B' = 1140, C' = -275662; x = (-1140 + sqrt(1140^2 + 4 x 275662)) / 2 = 205.0 <= 238.1
-//   Nu = 4290 x 204.96 - 2300 x 163.1 = 879278 - 375130 = 504147 N
+//   eta_ns = 1 + (4000/500)^2 x 460 / (1300 x 820) = 1.0276; asymmetric
+//   strengthening as the design (510) takes it (GB50367-2013 5.4.3):
+//   psi Cm eta_ns = 1.3 x 0.960 = 1.248 >= 1: ei = 1.248 x 800 + 20 = 1018.2
+//   (without psi, Cm eta_ns < 1 gave 820 and a capacity above the design's)
+//   e = 1018.2 + 250 - 40 = 1228.2
+//   A = 14.3 x 300 / 2 = 2145; B = 4290 x (1228.2 - 460) = 3295578
+//   C = -(2300 x 163.1 x 1268.2 + 360 x 1256 x 420) = -665.65e6
+//   B' = 1536.4, C' = -310327; x = (-1536.4 + sqrt(1536.4^2 + 4 x 310327)) / 2 = 180.7 <= 238.1
+//   Nu = 4290 x 180.7 - 2300 x 163.1 = 775203 - 375130 = 400.1 kN (400181 N unrounded x)
 TEST(Type511, LargeEccentricityCheck) {
   Session s;
   Outcome r = check511(s, 800.0, 163.1, 0.78, false);
@@ -175,15 +178,16 @@ TEST(Type511, LargeEccentricityCheck) {
   expect_in_order(result, {
       " 既有纵向钢筋面积As0=A’s0=  1256.0mm^2, 偏心距e0=   800.00mm, Af=   163.10mm",
       " Cm=0.934; ζc=0.2+2.7×(e0+ea)/h0=    5.013; 取ζc=1.0",
-      " 偏心距 e=ei+h/2-a=    820.0+ 500/2-  40=   1030.0mm",
-      " x=[-B+√(B*B-4C)]/2=  205.0mm",
-      " Nu=α1×fc×b×x-Ff×Af=1.00×14.3× 300×   205.0- 2300.×   163.1=  504147.N",
+      " 偏心距 e=ei+h/2-a=   1018.2+ 500/2-  40=   1228.2mm",
+      " x=[-B+√(B*B-4C)]/2=  180.7mm",
+      " Nu=α1×fc×b×x-Ff×Af=1.00×14.3× 300×   180.7- 2300.×   163.1=  400181.N",
   });
-  EXPECT_EQ(r.statuses().back(), "x=205.0mm,大偏压, Nu=  504.1kN");
+  EXPECT_EQ(r.statuses().back(), "x=180.7mm,大偏压, Nu=  400.2kN");
   const std::string book = s.book("Z511", 511);
   expect_in_order(book, {
       R"($\zeta_c=0.2+2.7\frac{e_i}{h_0}=0.2+2.7\times\frac{    820.0}{ 460}=  5.013>1.0$,\ 取$\zeta_c=1.0$\\[9pt])",
-      R"(不考虑自身挠曲二阶效应,\ $C_m\eta_{ns}<1,\ e_i=e_0+e_a=    800.0+     20.0=    820.0mm$\\[9pt])",
+      R"(采用非对称形式加固,\ 取修正系数$\psi=1.3$\\[9pt])",
+      R"($e_i=\psi C_m\eta_{ns}e_0+e_a=1.3\times0.934\times1.028\times    800.0+     20.0=   1018.2mm$\\[9pt])",
   });
   auto tex = s.typeset("Z511", 511);
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -191,12 +195,13 @@ TEST(Type511, LargeEccentricityCheck) {
 
 // Seismic design (C class): DEFGRA is given an assumed force whose axial
 // ratio exceeds 0.15, so gamma_Ra = 0.80. gamma_Ra N <= Nu at the entered
-// e0 = 1000 (GB50011-2010 5.4.2): e0 stays, ei = 1020, e = 1230; the sheet
-// at its full strength:
-//   B' = 4290 x (1230 - 460) / 2145 = 1540
-//   C = -(2300 x 163.1 x 1270 + 189907200) = -666322300; C' = -310640
-//   x = (-1540 + sqrt(1540^2 + 4 x 310640)) / 2 = 180.5
-//   Nu = 4290 x 180.55 - 375130 = 399.42 kN; NuE = 399.42 / 0.80 = 499.27 kN
+// e0 = 1000 (GB50011-2010 5.4.2): e0 stays; eta_ns = 1 + 64 x 460 / (1300 x
+// 1020) = 1.0222, psi Cm eta_ns = 1.3 x 0.934 x 1.0222 = 1.241 (as 510
+// takes it): ei = 1261.2, e = 1471.2; the sheet at its full strength:
+//   B' = 4290 x (1471.2 - 460) / 2145 = 2022.4
+//   C = -(2300 x 163.1 x 1511.2 + 189907200) = -756.81e6; C' = -352825
+//   x = (-2022.4 + sqrt(2022.4^2 + 4 x 352825)) / 2 = 161.6
+//   Nu = 4290 x 161.6 - 375130 = 317.94 kN; NuE = 317.94 / 0.80 = 397.43 kN
 // A small eccentricity: e0 = 100, Af 163.1, Mn/Mm 1.0 (> 0.9: second-order
 // effect counted): x above xi_b h0 = 238.1 stops the check.
 TEST(Type511, Seismic) {
@@ -206,14 +211,15 @@ TEST(Type511, Seismic) {
     ASSERT_EQ(r.status, 0) << r.trace;
     EXPECT_TRUE(r.boxes.empty()) << r.trace;
     const std::string result = s.file(kResult511);
-    expect_in_order(result, {" 偏心距e0=M/N=  1000.00mm不变", " x=[-B+√(B*B-4C)]/2=  180.5mm",
-                             " Nu=α1×fc×b×x-Ff×Af=1.00×14.3× 300×   180.5- 2300.×   163.1=  399417.N",
-                             " 抗震设计, 按γRa·N≤Nu(GB50011-2010 5.4.2): NuE=Nu/γRa=   399.42/0.8000=   499.27kN"});
-    EXPECT_EQ(r.statuses().back(), "x=180.5mm,大偏压, NuE=Nu/γRa=499.27kN");
+    expect_in_order(result, {" 偏心距e0=M/N=  1000.00mm不变", " 偏心距 e=ei+h/2-a=   1261.2+ 500/2-  40=   1471.2mm",
+                             " x=[-B+√(B*B-4C)]/2=  161.6mm",
+                             " Nu=α1×fc×b×x-Ff×Af=1.00×14.3× 300×   161.6- 2300.×   163.1=  317940.N",
+                             " 抗震设计, 按γRa·N≤Nu(GB50011-2010 5.4.2): NuE=Nu/γRa=   317.94/0.8000=   397.43kN"});
+    EXPECT_EQ(r.statuses().back(), "x=161.6mm,大偏压, NuE=Nu/γRa=397.43kN");
     const std::string book = s.book("Z511", 511);
     expect_in_order(book, {R"(\hspace{4em}\=\ 轴压比未知，偏安全假设轴压比大于0.15\\)",
                            R"($C=-[f_fA_f(e+a)+f^,_yA^,_s(h_0-a^,)]$\\[9pt])",
-                           R"(抗震设计,\ 按$\gamma_{Ra}N\leq N_u$(GB50011-2010\ 5.4.2):\ $N_{uE}=N_u/\gamma_{Ra}=   399.42/0.8000=   499.27kN$\\[9pt])"});
+                           R"(抗震设计,\ 按$\gamma_{Ra}N\leq N_u$(GB50011-2010\ 5.4.2):\ $N_{uE}=N_u/\gamma_{Ra}=   317.94/0.8000=   397.43kN$\\[9pt])"});
     auto tex = s.typeset("Z511", 511);
     EXPECT_TRUE(tex.ok) << tex.message;
   }

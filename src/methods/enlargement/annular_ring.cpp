@@ -139,101 +139,11 @@ float GETRN1(Report& rp, const float& alpha, const float& e) {
   return n1;
 }
 
-std::string design_ring(Report& rp, const Ring& r) {
-  const float fD1 = static_cast<float>(r.D1), fD2 = static_cast<float>(r.D2);
-  const float flc = static_cast<float>(r.lc);
+namespace {
 
-  // 1, 2. Radius of gyration of the ring and its second-order factor.
-  const float i = std::sqrt(fD1 * fD1 + fD2 * fD2) / 4.0f;
-  rp.book({R"(圆环截面惯性矩$i=\sqrt{D^2_2+D^2_1}/4=)", F(i, 7, 1), R"(mm,\ l_c/i=)", F(flc / i, 9, 2),
-           R"($\\[9pt])"});
-  rp.result({" 圆环截面惯性矩i=√{D^2_2+D^2_1}/4=", F(i, 7, 1), "mm, lc/i=", F(flc / i, 9, 2)});
-  float eta = 1, Cm = 0, CmNs = 1;
-  if (std::string stop = RCPDELTA(rp, r.a, r.A, r.D1, r.D2, flc / i, r.fc, flc, i, r.N2, r.Mn,
-                                 r.Mr / 1.0e6f, eta, Cm, CmNs);
-      !stop.empty())
-    return stop;
-  rp.result({" 作用弯矩M=", F(r.Mr, 15, 1), " 长细比=", F(flc / fD2, 5, 1)});
-
-  // 3. The eccentricity relative to the bar circle.
-  const float rs = fD2 / 2.0f - static_cast<float>(r.a);
-  const float ea = basis::additional_eccentricity(fD2);
-  const float e0 = r.Mr / std::fabs(1000.0f * r.N2);
-  const float ei = eta * e0 + ea;
-  rp.result({" e_i=ηns×e_0+e_a=", F(eta, 5, 3), "×", basis::Ffit(e0, 9, 1), "+", F(ea, 6, 1), "=", basis::Ffit(ei, 9, 1), "mm"});
-  rp.book({R"($e_i=\eta_{ns}e_0+e_a=)", F(eta, 5, 3), R"(\times)", basis::Ffit(e0, 9, 1), "+", F(ea, 6, 1), "=",
-           basis::Ffit(ei, 9, 1), R"(mm$\\[9pt])"});
-  const float e = ei / rs;
-  rp.result({" e_i/r_s=", basis::Ffit(ei, 9, 1), "/", F(rs, 9, 1), "=", F(e, 9, 3)});
-  rp.book({"$e_i/r_s=", basis::Ffit(ei, 9, 1), "/", F(rs, 9, 1), "=", F(e, 9, 3), R"($\\[9pt])"});
-
-  // 4. The axial ratio the ring must reach (E.0.3-1).
-  // (the area of a circle above 3.5 m across printed in full)
-  const float n1b = 1000.0f * r.N2 / (0.9f * r.alpha1 * r.fc * r.A);
-  rp.result({" RN1B=n_{1b}=N/(0.9α1×Fc×A)=", F(1000.0f * r.N2, 10, 1), "/(0.9×", F(r.alpha1, 6, 2),
-             "×", F(r.fc, 5, 1), "×", basis::Ffit(r.A, 9, 1), ")=", F(n1b, 9, 4)});
-  rp.book({R"(方程左端$n_{1b}=N/(0.9\alpha_1 f_cA)=)", F(1000.0f * r.N2, 10, 1), R"(/(0.9\times)",
-           F(r.alpha1, 6, 2), R"(\times)", F(r.fc, 5, 1), R"(\times)", basis::Ffit(r.A, 9, 1), ")=", F(n1b, 9, 4),
-           R"($\\[9pt])"});
-
-  // 5. The bounds of alpha: 0.1 and 0.55.
-  GETRN1(rp, 0.1f, e);
-  const float RN2 = GETRN1(rp, 0.55f, e);
-  rp.result({" α = 0.5500，RN2=", F(RN2, 16, 4)});
-  if (RN2 < n1b) {
-    rp.book(R"($\alpha=0.55$,\ 轴向抗力仍偏小，建议使用轴心受压计算。\\[9pt])");
-    rp.result(" α=0.55，轴向抗力仍偏小，建议使用轴心受压计算。");
-    return "α=0.55，轴向抗力仍偏小，建议使用轴心受压计算。";
-  }
-
-  // 6. Halving between the bounds until n1(alpha) is within 0.01 of n1b,
-  // each step keeping the half that holds the root.
-  float lo = 0.1f, hi = 0.55f;
-  float alpha = 0.5f * (lo + hi);
-  float RN = GETRN1(rp, alpha, e);
-  rp.result({" α3=", F(alpha, 7, 4), "，RN3=", F(RN, 16, 4)});
-  bool converged = true;
-  for (int k = 1; std::fabs(RN - n1b) >= 0.01f; ++k) {
-    if (k >= kSearchSteps) {
-      converged = false;
-      break;
-    }
-    (RN > n1b ? hi : lo) = alpha;
-    alpha = 0.5f * (lo + hi);
-    RN = GETRN1(rp, alpha, e);
-    rp.result({" α3=", F(alpha, 7, 4), "，RN3=", F(RN, 16, 4)});
-  }
-  if (!converged) {
-    rp.book(R"(搜索10步未收敛，取最后一步的$\alpha$计算\\[9pt])");
-    rp.result(" 搜索10步未收敛，取最后一步的α计算");
-  }
-
-  // 7. The alpha found and the resistance at it.
-  std::string brief = "解出α=" + F(alpha, 5, 3) + " 抗力=" + F(RN, 9, 3) + " RN1B=" + F(n1b, 9, 3);
-  rp.result(" " + brief);
-
-  // 8, 9. s1 from the moment relation (E.0.3-2) with n eliminated.
-  const float pa = 3.14156f * alpha, spa = std::sin(pa);
-  const float s15 = std::sin(1.5f * pa);
-  const float T = 3.1416f * (2.5f * alpha - 1.0f), S = spa + s15;
-  rp.result({" πα=3.1416×", F(alpha, 5, 3), "=", F(pa, 6, 3), ",sin(πα)=", F(spa, 6, 3)});
-  rp.result({" 1.5πα=1.5×", F(pa, 5, 3), "=", F(1.5f * pa, 6, 3), ",sin(1.5πα)=", F(s15, 6, 3)});
-  rp.result({" π(2.5α-1)=", F(T, 9, 3), ", sin(πα)+sin(1.5πα)=", F(S, 6, 3)});
-  rp.result(" s1=(sin(πα)-πα×ei/rs)/{π(2.5α-1)×ei/rs-[sin(πα)+sin(1.5πα)]}");
-  rp.book({R"($\alpha=)", F(alpha, 6, 3), R"(,\ \pi \alpha=3.1416\times)", F(alpha, 5, 3), "=", F(pa, 6, 3),
-           R"(,\ sin\pi \alpha=)", F(spa, 6, 3), R"($\\[9pt])"});
-  rp.book({R"($1.5\pi \alpha=1.5\times)", F(pa, 5, 3), "=", F(1.5f * pa, 6, 3), R"(,\ sin1.5\pi \alpha=)",
-           F(s15, 6, 3), R"($\\[9pt])"});
-  rp.book({R"($\pi (2.5\alpha-1)=)", F(T, 9, 3), R"(,\ sin\pi \alpha+sin1.5\pi \alpha=)", F(S, 6, 3),
-           R"($\\[9pt])"});
-  const float s1 = (spa - pa * e) / nonzero(T * e - S);
-  rp.book({R"($s_1=\frac{sin\pi \alpha-\pi \alpha e_i/r_s}{\pi (2.5\alpha-1)e_i/r_s-)"
-           R"((\ sin\pi \alpha+sin1.5\pi \alpha)}=\frac{)",
-           F(spa, 6, 3), "-", F(pa, 6, 3), R"(\times)", basis::Ffit(e, 7, 3), "}{", F(T, 9, 3), R"(\times)",
-           basis::Ffit(e, 7, 3), "-", F(S, 6, 3), "}=", F(s1, 6, 3), R"($\\[9pt])"});
-  rp.result({" =(", F(spa, 6, 3), "-", F(pa, 6, 3), "×", basis::Ffit(e, 7, 3), ")/{", F(T, 9, 3), "×", basis::Ffit(e, 7, 3),
-             "-", F(S, 6, 3), "}=", F(s1, 6, 3)});
-
+// Steps 10 to 15: the bars of the ring for the steel share s1 at alpha.
+std::string ring_bars(Report& rp, const Ring& r, float alpha, float s1) {
+  std::string brief;
   // 10. The bar area; a negative s1 asks for no bars. (The area of a ring
   // of metres, and its bars, printed in full.)
   float As2 = s1 * r.fc * r.A / r.fy;
@@ -283,6 +193,160 @@ std::string design_ring(Report& rp, const Ring& r) {
     rp.result({" α=", F(alpha, 5, 3), ",按最小配筋率取As=", F(Asmin, 9, 1), "mm^2"});
   }
   return brief;
+}
+
+// The ring whose n1 at alpha = 0.55 stays below n1b (GB50010-2010 E.0.3
+// with alpha_t = max(0, 1 - 1.5 alpha), the tension share nil above 2/3):
+// the force relation n = alpha + (alpha - alpha_t) s and the moment relation
+// n pi e = sin(pi alpha) + s (sin(pi alpha) + sin(pi alpha_t)) with s
+// eliminated, times (alpha - alpha_t) so that no pole is left,
+//   R = (alpha - alpha_t)(sin(pi alpha) - n pi e) + (n - alpha)(sin(pi alpha) + sin(pi alpha_t)),
+// stepped from alpha = 0.02 up to 1 and halved where it changes sign; then
+// s from the force relation.
+std::string deep_ring(Report& rp, const Ring& r, float n1b, float e) {
+  const double n = n1b, pi = 3.14159265358979;
+  auto tension = [](double a) { return std::max(0.0, 1.0 - 1.5 * a); };
+  auto residual = [&](double a) {
+    const double at = tension(a);
+    return (a - at) * (std::sin(pi * a) - n * pi * e) + (n - a) * (std::sin(pi * a) + std::sin(pi * at));
+  };
+  rp.result(" α=0.55时抗力不足, 按GB50010-2010附录E.0.3在0~1之间求α(α>2/3时取αt=0)");
+  rp.book(R"($\alpha=0.55$时抗力不足,\ 按GB50010-2010附录E.0.3在$0\sim1$之间求$\alpha$($\alpha>2/3$时取$\alpha_t=0$)：\\[9pt])");
+  rp.book(R"($n=\alpha+(\alpha-\alpha_t)s,\ \ n\pi e_i/r_s=\sin\pi\alpha+s(\sin\pi\alpha+\sin\pi\alpha_t),\ )"
+          R"(\alpha_t=1-1.5\alpha\geq0$\\[9pt])");
+  double lo = 0.02, hi = -1.0;
+  for (double a = 0.025; a <= 1.0 + 1e-9; a += 0.005) {
+    if ((residual(a) >= 0.0) != (residual(lo) >= 0.0)) {
+      hi = a;
+      break;
+    }
+    lo = a;
+  }
+  if (hi < 0.0) {
+    const std::string why = "α=1时轴向抗力仍不足, 圆环截面过小, 请增大截面。";
+    rp.book(R"($\alpha=1$时轴向抗力仍不足,\ 圆环截面过小,\ 请增大截面。\\[9pt])");
+    rp.result(" " + why);
+    return why;
+  }
+  const bool rising = residual(hi) >= 0.0;
+  for (int k = 0; k < 40; ++k) {
+    const double mid = 0.5 * (lo + hi);
+    ((residual(mid) >= 0.0) == rising ? hi : lo) = mid;
+  }
+  const double a = 0.5 * (lo + hi), at = tension(a);
+  // At alpha_t = alpha (alpha = 0.4) the force relation leaves s open: the
+  // moment relation gives it.
+  const double share = std::fabs(a - at) > 1e-6
+                           ? (n - a) / (a - at)
+                           : (n * pi * e - std::sin(pi * a)) / (std::sin(pi * a) + std::sin(pi * at));
+  const float alpha = static_cast<float>(a), s1 = static_cast<float>(share);
+  // A steel share beyond its record (ten times the concrete's): no ring of
+  // this section carries the load.
+  if (!basis::lines::prints(s1, 5, 3)) return basis::lines::stop_beyond(rp, "钢筋特征值s1");
+  rp.result({" 解出α=", F(alpha, 6, 3), ", αt=", F(static_cast<float>(at), 6, 3), ", s1=(n-α)/(α-αt)=",
+             F(s1, 7, 3)});
+  rp.book({R"(解得$\alpha=)", F(alpha, 6, 3), R"(,\ \alpha_t=)", F(static_cast<float>(at), 6, 3),
+           R"(,\ s_1=\frac{n-\alpha}{\alpha-\alpha_t}=)", F(s1, 7, 3), R"($\\[9pt])"});
+  return ring_bars(rp, r, alpha, s1);
+}
+
+}  // namespace
+
+std::string design_ring(Report& rp, const Ring& r) {
+  const float fD1 = static_cast<float>(r.D1), fD2 = static_cast<float>(r.D2);
+  const float flc = static_cast<float>(r.lc);
+
+  // 1, 2. Radius of gyration of the ring and its second-order factor.
+  const float i = std::sqrt(fD1 * fD1 + fD2 * fD2) / 4.0f;
+  rp.book({R"(圆环截面惯性矩$i=\sqrt{D^2_2+D^2_1}/4=)", F(i, 7, 1), R"(mm,\ l_c/i=)", F(flc / i, 9, 2),
+           R"($\\[9pt])"});
+  rp.result({" 圆环截面惯性矩i=√{D^2_2+D^2_1}/4=", F(i, 7, 1), "mm, lc/i=", F(flc / i, 9, 2)});
+  float eta = 1, Cm = 0, CmNs = 1;
+  if (std::string stop = RCPDELTA(rp, r.a, r.A, r.D1, r.D2, flc / i, r.fc, flc, i, r.N2, r.Mn,
+                                 r.Mr / 1.0e6f, eta, Cm, CmNs);
+      !stop.empty())
+    return stop;
+  rp.result({" 作用弯矩M=", F(r.Mr, 15, 1), " 长细比=", F(flc / fD2, 5, 1)});
+
+  // 3. The eccentricity relative to the bar circle.
+  const float rs = fD2 / 2.0f - static_cast<float>(r.a);
+  const float ea = basis::additional_eccentricity(fD2);
+  const float e0 = r.Mr / std::fabs(1000.0f * r.N2);
+  const float ei = eta * e0 + ea;
+  rp.result({" e_i=ηns×e_0+e_a=", F(eta, 5, 3), "×", basis::Ffit(e0, 9, 1), "+", F(ea, 6, 1), "=", basis::Ffit(ei, 9, 1), "mm"});
+  rp.book({R"($e_i=\eta_{ns}e_0+e_a=)", F(eta, 5, 3), R"(\times)", basis::Ffit(e0, 9, 1), "+", F(ea, 6, 1), "=",
+           basis::Ffit(ei, 9, 1), R"(mm$\\[9pt])"});
+  const float e = ei / rs;
+  rp.result({" e_i/r_s=", basis::Ffit(ei, 9, 1), "/", F(rs, 9, 1), "=", F(e, 9, 3)});
+  rp.book({"$e_i/r_s=", basis::Ffit(ei, 9, 1), "/", F(rs, 9, 1), "=", F(e, 9, 3), R"($\\[9pt])"});
+
+  // 4. The axial ratio the ring must reach (E.0.3-1).
+  // (the area of a circle above 3.5 m across printed in full)
+  const float n1b = 1000.0f * r.N2 / (0.9f * r.alpha1 * r.fc * r.A);
+  rp.result({" RN1B=n_{1b}=N/(0.9α1×Fc×A)=", F(1000.0f * r.N2, 10, 1), "/(0.9×", F(r.alpha1, 6, 2),
+             "×", F(r.fc, 5, 1), "×", basis::Ffit(r.A, 9, 1), ")=", F(n1b, 9, 4)});
+  rp.book({R"(方程左端$n_{1b}=N/(0.9\alpha_1 f_cA)=)", F(1000.0f * r.N2, 10, 1), R"(/(0.9\times)",
+           F(r.alpha1, 6, 2), R"(\times)", F(r.fc, 5, 1), R"(\times)", basis::Ffit(r.A, 9, 1), ")=", F(n1b, 9, 4),
+           R"($\\[9pt])"});
+
+  // 5. The bounds of alpha: 0.1 and 0.55; a ring that needs more
+  // compression than alpha = 0.55 gives is solved on to alpha = 1
+  // (GB50010-2010 E.0.3, the tension share alpha_t = 1 - 1.5 alpha taken as
+  // zero above 2/3).
+  GETRN1(rp, 0.1f, e);
+  const float RN2 = GETRN1(rp, 0.55f, e);
+  rp.result({" α = 0.5500，RN2=", F(RN2, 16, 4)});
+  if (RN2 < n1b) return deep_ring(rp, r, n1b, e);
+
+  // 6. Halving between the bounds until n1(alpha) is within 0.01 of n1b,
+  // each step keeping the half that holds the root.
+  float lo = 0.1f, hi = 0.55f;
+  float alpha = 0.5f * (lo + hi);
+  float RN = GETRN1(rp, alpha, e);
+  rp.result({" α3=", F(alpha, 7, 4), "，RN3=", F(RN, 16, 4)});
+  bool converged = true;
+  for (int k = 1; std::fabs(RN - n1b) >= 0.01f; ++k) {
+    if (k >= kSearchSteps) {
+      converged = false;
+      break;
+    }
+    (RN > n1b ? hi : lo) = alpha;
+    alpha = 0.5f * (lo + hi);
+    RN = GETRN1(rp, alpha, e);
+    rp.result({" α3=", F(alpha, 7, 4), "，RN3=", F(RN, 16, 4)});
+  }
+  if (!converged) {
+    rp.book(R"(搜索10步未收敛，取最后一步的$\alpha$计算\\[9pt])");
+    rp.result(" 搜索10步未收敛，取最后一步的α计算");
+  }
+
+  // 7. The alpha found and the resistance at it.
+  std::string brief = "解出α=" + F(alpha, 5, 3) + " 抗力=" + F(RN, 9, 3) + " RN1B=" + F(n1b, 9, 3);
+  rp.result(" " + brief);
+
+  // 8, 9. s1 from the moment relation (E.0.3-2) with n eliminated.
+  const float pa = 3.14156f * alpha, spa = std::sin(pa);
+  const float s15 = std::sin(1.5f * pa);
+  const float T = 3.1416f * (2.5f * alpha - 1.0f), S = spa + s15;
+  rp.result({" πα=3.1416×", F(alpha, 5, 3), "=", F(pa, 6, 3), ",sin(πα)=", F(spa, 6, 3)});
+  rp.result({" 1.5πα=1.5×", F(pa, 5, 3), "=", F(1.5f * pa, 6, 3), ",sin(1.5πα)=", F(s15, 6, 3)});
+  rp.result({" π(2.5α-1)=", F(T, 9, 3), ", sin(πα)+sin(1.5πα)=", F(S, 6, 3)});
+  rp.result(" s1=(sin(πα)-πα×ei/rs)/{π(2.5α-1)×ei/rs-[sin(πα)+sin(1.5πα)]}");
+  rp.book({R"($\alpha=)", F(alpha, 6, 3), R"(,\ \pi \alpha=3.1416\times)", F(alpha, 5, 3), "=", F(pa, 6, 3),
+           R"(,\ sin\pi \alpha=)", F(spa, 6, 3), R"($\\[9pt])"});
+  rp.book({R"($1.5\pi \alpha=1.5\times)", F(pa, 5, 3), "=", F(1.5f * pa, 6, 3), R"(,\ sin1.5\pi \alpha=)",
+           F(s15, 6, 3), R"($\\[9pt])"});
+  rp.book({R"($\pi (2.5\alpha-1)=)", F(T, 9, 3), R"(,\ sin\pi \alpha+sin1.5\pi \alpha=)", F(S, 6, 3),
+           R"($\\[9pt])"});
+  const float s1 = (spa - pa * e) / nonzero(T * e - S);
+  rp.book({R"($s_1=\frac{sin\pi \alpha-\pi \alpha e_i/r_s}{\pi (2.5\alpha-1)e_i/r_s-)"
+           R"((\ sin\pi \alpha+sin1.5\pi \alpha)}=\frac{)",
+           F(spa, 6, 3), "-", F(pa, 6, 3), R"(\times)", basis::Ffit(e, 7, 3), "}{", F(T, 9, 3), R"(\times)",
+           basis::Ffit(e, 7, 3), "-", F(S, 6, 3), "}=", F(s1, 6, 3), R"($\\[9pt])"});
+  rp.result({" =(", F(spa, 6, 3), "-", F(pa, 6, 3), "×", basis::Ffit(e, 7, 3), ")/{", F(T, 9, 3), "×", basis::Ffit(e, 7, 3),
+             "-", F(S, 6, 3), "}=", F(s1, 6, 3)});
+
+  return ring_bars(rp, r, alpha, s1);
 }
 
 }  // namespace qov::enlargement

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "basis/concrete_factors.h"
+#include "basis/eccentric_branch_lines.h"
+#include "basis/eccentric_branches.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/polynomial_roots.h"
@@ -74,6 +76,144 @@ void book_A_B(Report& rp, float a1, float fcc, int b, int ap, float A, float B) 
            I(b, 4), "=", F(A, 9, 0), R"($\\[9pt])"});
   rp.book({R"($B=-\alpha_1f_{cc}ba^,=-)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)",
            I(b, 4), R"(\times)", I(ap, 4), "=", F(B, 11, 0), R"($\\[9pt])"});
+}
+
+// The tension-side layer (116): the new bars As at a from the enlarged
+// face, the existing tension bars at d, the existing compression bars A's0
+// at a'1 = a from the compression face (their stress f'y0).
+struct TensionLayer {
+  int b, h1, h0, a, d;
+  float alpha1, beta1, fc0, fy0, fy, Es0, Es, xib, As0;
+  double N;  // N
+};
+
+// GB50367-2013 5.4.2 with the existing tension bars at yield (large
+// eccentricity): moments about the new bars give x, the forces As. Returns
+// the depth's alpha_s (1 - 2 alpha_s <= 0: no depth of this branch).
+double large_eccentricity_alpha_s(Report& rp, const TensionLayer& t, float e) {
+  const double as = (t.N * e - static_cast<double>(t.fy0) * t.As0 * (t.h0 - t.d)) /
+                    (static_cast<double>(t.alpha1) * t.fc0 * t.b * static_cast<double>(t.h0) * t.h0);
+  rp.book(R"($\alpha_s=\frac{Ne-f^,_{y0}A^,_{s0}[(h_{0}-a^,_1)-(d-a)]}{\alpha_1f_cbh^2_{0}}$\\[9pt])");
+  rp.book({R"($=\frac{)", F(t.N, 11, 0), R"(\times)", F(e, 7, 1), "-", F(t.fy0, 4, 0), R"(\times)",
+           F(t.As0, 7, 1), R"(\times[()", I(t.h0, 4), "-", I(t.a, 3), ")-(", I(t.d, 3), "-", I(t.a, 3),
+           ")]}{", F(t.alpha1, 4, 2), R"(\times)", F(t.fc0, 4, 1), R"(\times)", I(t.b, 4), R"(\times)",
+           I(t.h0, 4), "^2}=", basis::Ffit(as, 5, 3), R"($\\[9pt])"});
+  rp.result({" αs={N×e-F\"y0×A\"s0[(h0-a\"1)-(d-a)]}/{α1×Fc×b×h0^2}=", basis::Ffit(as, 5, 3)});
+  return as;
+}
+
+// The summary of a designed area (or of a section that needs none); a
+// depth at or below zero (a zone the compression bars alone balance) is
+// said as such.
+std::string area_summary(Report& rp, float x, float As) {
+  const bool depth = x > 0.0f;
+  if (As > 0.0f)
+    return depth ? "x=" + basis::Ffit(x, 6, 1) + "mm, 算得As=" + F(As, 12, 1) + "mm^2"
+                 : "x<0, 算得As=" + F(As, 12, 1) + "mm^2";
+  rp.book(R"(算得As<0,承载力足够，不必加固。\\[9pt])");
+  return depth ? "x=" + basis::Ffit(x, 6, 1) + "mm, 算得As<0,承载力足够，不必加固。"
+               : std::string("x<0, 算得As<0,承载力足够，不必加固。");
+}
+
+// x < 2a'1: GB50010-2010 6.2.17 about the existing compression bars,
+// N e' = 0.9 fy As (h0 - a'1) + fy0 As0 (h01 - a'1), e' = ei - h1/2 + a'1.
+std::string below_twice_cover(Report& rp, const TensionLayer& t, float ei, float x) {
+  const double ep = basis::eccentricity_about_compression_bars(ei, t.h1, t.a);
+  basis::lines::below_twice_cover_lines(rp, x, 2 * t.a, ei, t.h1, t.a, ep);
+  const int h01 = t.h1 - t.d;
+  const double existing = static_cast<double>(t.fy0) * t.As0 * (h01 - t.a);
+  const float As = static_cast<float>(
+      basis::area_about_compression_bars(t.N, ep, existing, 0.9 * t.fy, t.h0 - t.a));
+  rp.result({" As=[N×e\"-Fy0×As0×(h01-a\"1)]/[0.9×Fy×(h0-a\"1)]=", F(As, 12, 1), "mm^2"});
+  rp.book({R"($A_s=\frac{Ne^,-f_{y0}A_{s0}(h_{01}-a^,_1)}{0.9f_y(h_0-a^,_1)}=\frac{)", F(t.N, 11, 0),
+           R"(\times)", basis::Ffit(ep, 7, 1), "-", F(t.fy0, 4, 0), R"(\times)", F(t.As0, 7, 1), R"(\times()",
+           I(h01, 4), "-", I(t.a, 3), R"()}{0.9\times)", F(t.fy, 4, 0), R"(\times()", I(t.h0, 4), "-",
+           I(t.a, 3), ")}=", F(As, 12, 1), R"(mm^2$\\[9pt])"});
+  return area_summary(rp, x, As);
+}
+
+// x > xi_b h0 (or no depth of the large-eccentricity equation): GB50367-2013
+// 5.4.2 with the stresses of the existing and the new tension bars by plane
+// sections, (5.4.2-3) and (5.4.2-4), each held to its design strength;
+// moments about the new bars give x, the forces As.
+std::string small_eccentricity(Report& rp, const TensionLayer& t, float e) {
+  constexpr double kEcu = 0.0033;
+  const int h01 = t.h1 - t.d;
+  const double k = static_cast<double>(t.alpha1) * t.fc0 * t.b;
+  auto ss0_of = [&](double x) {
+    return basis::bar_stress_by_plane_sections(x, h01, t.beta1, t.Es0, kEcu, t.fy0, t.fy0);
+  };
+  auto rising = [&](double x) {
+    return k * x * (t.h0 - 0.5 * x) + static_cast<double>(t.fy0) * t.As0 * (t.h0 - t.a) -
+           ss0_of(x) * t.As0 * (t.d - t.a) - t.N * e;
+  };
+  rp.book(R"(按GB50367-2013第5.4.2条,\ 对新增受拉钢筋合力点取矩求$x$：\\[9pt])");
+  rp.book(R"($Ne=\alpha_1f_{c0}bx(h_0-x/2)+f^,_{y0}A^,_{s0}(h_0-a^,_1)-\sigma_{s0}A_{s0}(d-a)$\\[9pt])");
+  rp.book(R"($\sigma_{s0}=(\frac{0.8h_{01}}{x}-1)E_{s0}\epsilon_{cu}\le f_{y0},\ )"
+          R"(\sigma_s=(\frac{0.8h_0}{x}-1)E_s\epsilon_{cu}\le f_y$\\[9pt])");
+  const double xb = static_cast<double>(t.xib) * t.h0;
+  const double x = basis::depth_where_rising(rising, xb, t.h0);
+  if (x < xb) {
+    const std::string why = "小偏心受压, x≤h0时截面承载力仍不足, 截面尺寸过小！";
+    basis::lines::stop_lines(rp, why);
+    return why;
+  }
+  const double ss0 = ss0_of(x);
+  const double ss = basis::bar_stress_by_plane_sections(x, t.h0, t.beta1, t.Es, kEcu, t.fy, t.fy);
+  rp.result({" 小偏心受压, 解得x=", F(x, 7, 1), "mm; σs0=", F(ss0, 7, 1), "MPa; σs=", F(ss, 7, 1), "MPa"});
+  rp.book({R"(解得$x=)", F(x, 7, 1), R"(mm,\ \sigma_{s0}=)", F(ss0, 7, 1), R"(MPa,\ \sigma_s=)", F(ss, 7, 1),
+           R"(MPa$\\[9pt])"});
+  if (basis::bar_stress_at_bound(ss0, t.fy0, t.fy0))
+    basis::lines::bar_stress_bound_lines(rp, "σs0", R"(\sigma_{s0})", ss0);
+  if (!(ss > 0.0)) {
+    const std::string why = "小偏心受压, 新增钢筋不受拉(σs≤0), 不适合用此法加固！";
+    basis::lines::stop_lines(rp, why);
+    return why;
+  }
+  const float As = static_cast<float>(
+      (k * x + static_cast<double>(t.fy0) * t.As0 - ss0 * t.As0 - t.N) / (0.9 * ss));
+  rp.result({" As=(α1×Fc×b×x+F\"y0×A\"s0-σs0×As0-N)/(0.9×σs)=", F(As, 12, 1), "mm^2"});
+  rp.book({R"($A_s=\frac{\alpha_1f_{c0}bx+f^,_{y0}A^,_{s0}-\sigma_{s0}A_{s0}-N}{0.9\sigma_s}=\frac{)",
+           F(t.alpha1, 4, 2), R"(\times)", F(t.fc0, 5, 1), R"(\times)", I(t.b, 4), R"(\times)", F(x, 7, 1), "+",
+           F(t.fy0, 4, 0), R"(\times)", F(t.As0, 7, 1), "-", F(ss0, 7, 1), R"(\times)", F(t.As0, 7, 1), "-",
+           F(t.N, 9, 0), R"(}{0.9\times)", F(ss, 7, 1), "}=", F(As, 12, 1), R"(mm^2$\\[9pt])"});
+  return area_summary(rp, static_cast<float>(x), As);
+}
+
+// The tension-side layer: the depth by the large-eccentricity equation, then
+// its branch (GB50010-2010 6.2.17); returns the summary.
+std::string tension_layer(Report& rp, const TensionLayer& t, float ei) {
+  const float e = ei + static_cast<float>(t.h0) - 0.5f * static_cast<float>(t.h1);
+  rp.book({R"($e=\eta_{ns}e_i+h_{0}-h_1/2=)", F(ei, 7, 1), "+", I(t.h0, 4), "-", I(t.h1, 4), "/2=",
+           F(e, 7, 1), R"(mm$\\[9pt])"});
+  const double as = large_eccentricity_alpha_s(rp, t, e);
+  if (1.0 - 2.0 * as <= 0.0) {
+    rp.result(" 1-2αs≤0, 大偏心受压方程无解, 按小偏心受压计算");
+    rp.book(R"($1-2\alpha_s\leq0$,\ 大偏心受压方程无解,\ 按小偏心受压计算\\[9pt])");
+    return small_eccentricity(rp, t, e);
+  }
+  const double xi = 1.0 - std::sqrt(1.0 - 2.0 * as);
+  const float x = static_cast<float>(xi * t.h0);
+  switch (basis::eccentric_branch(x, static_cast<double>(t.xib) * t.h0, 2.0 * t.a)) {
+    case basis::EccentricBranch::SmallEccentricity:
+      basis::lines::small_eccentricity_lines(rp, xi, t.xib, "GB50367-2013式(5.4.2-3)、(5.4.2-4)");
+      return small_eccentricity(rp, t, e);
+    case basis::EccentricBranch::BelowTwiceCover:
+      return below_twice_cover(rp, t, ei, x);
+    case basis::EccentricBranch::LargeEccentricity:
+      break;
+  }
+  rp.result({" ξ=1-√(1-2αs)=", F(xi, 6, 3), "≤ξb=", F(t.xib, 5, 3), ", 大偏心受压"});
+  rp.book({R"($\xi=1-\sqrt{1-2\alpha_s}=1-\sqrt{1-2\times)", basis::Ffit(as, 5, 3), "}=", F(xi, 6, 3),
+           R"(\leq\xi_b=)", F(t.xib, 5, 3), R"($,\ 大偏心受压\\[9pt])"});
+  rp.book({R"($x=\xi h_{0}=)", basis::Ffit(xi, 5, 3), R"(\times)", I(t.h0, 4), "=", basis::Ffit(x, 7, 1),
+           R"(mm$\\[9pt])"});
+  const float As = static_cast<float>((static_cast<double>(t.alpha1) * t.fc0 * t.b * x - t.N) / (0.9 * t.fy));
+  rp.result({" As=(α1×Fc×B×x-N)/(0.9×Fy)=", F(As, 12, 1), "mm^2"});
+  rp.book({R"($A_s=\frac{\alpha_1f_{c0}bx-N}{0.9f_y}=\frac{)", F(t.alpha1, 4, 2), R"(\times)", F(t.fc0, 5, 1),
+           R"(\times)", I(t.b, 4), R"(\times)", basis::Ffit(x, 7, 1), "-", F(t.N, 9, 0), R"(}{0.9\times)",
+           F(t.fy, 4, 0), "}=", F(As, 12, 1), R"(mm^2$\\[9pt])"});
+  return area_summary(rp, x, As);
 }
 
 }  // namespace
@@ -161,16 +301,11 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
     rp.result({" e0=Mm/N=", F(Mm * 1000.0f, 12, 2), "/", F(N, 12, 2), "=", F(e0, 12, 1), "mm"});
   }
 
-  // 9. 116 is for a large eccentricity only.
+  // 9. The eccentricity does not decide the branch: the depth x does
+  // (GB50010-2010 6.2.17), below.
   if (!top) {
-    if (e0 <= 0.3f * static_cast<float>(h0)) {
-      rp.book(R"($e_0\leq 0.3h_{0}$,\ 是小偏心受压柱，不适合用此法加固！\\[9pt])");
-      rp.result(" e0≤0.3h0, 是小偏心受压柱，不适合用此法加固！");
-      stop(rp, " e0≤0.3h0,是小偏心受压柱，不适合用此法加固！");
-      return;
-    }
-    rp.result(" e0>0.3h0, 是大偏心受压柱，可用此法加固！");
-    rp.book(R"($e_0>0.3h_{0}$,\ 是大偏心受压柱，可用此法加固！\\[9pt])");
+    rp.result(" 先按大偏心受压求x, 以ξ与ξb判断大、小偏心受压");
+    rp.book(R"(先按大偏心受压求$x$,\ 以$\xi$与$\xi_b$判断大、小偏心受压\\[9pt])");
   }
 
   // 10. The second-order effect of a one-sided enlargement (psi = 1.3).
@@ -183,46 +318,10 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   }
 
   if (!top) {
-    // Tension-side layer: new bars As at a, the existing tension bars at d
-    // yielding, the existing compression bars at a'1 = a.
-    const float e = ei + static_cast<float>(h0) - 0.5f * static_cast<float>(h1);
-    rp.book({R"($e=\eta_{ns}e_i+h_{0}-h_1/2=)", F(ei, 7, 1), "+", I(h0, 4), "-", I(h1, 4), "/2=",
-             F(e, 7, 1), R"(mm$\\[9pt])"});
-    const double as = (Nn * e - static_cast<double>(fy0) * in.AS0 * (h0 - d)) /
-                      (static_cast<double>(alpha1) * fc0 * b * static_cast<double>(h0) * h0);
-    rp.book(R"($\alpha_s=\frac{Ne-f^,_{y0}A^,_{s0}[(h_{0}-a^,_1)-(d-a)]}{\alpha_1f_cbh^2_{0}}$\\[9pt])");
-    rp.book({R"($=\frac{)", F(Nn, 11, 0), R"(\times)", F(e, 7, 1), "-", F(fy0, 4, 0), R"(\times)",
-             F(in.AS0, 7, 1), R"(\times[()", I(h0, 4), "-", I(a, 3), ")-(", I(d, 3), "-", I(a, 3),
-             ")]}{", F(alpha1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)",
-             I(h0, 4), "^2}=", basis::Ffit(as, 5, 3), R"($\\[9pt])"});
-    rp.result({" αs={N×e-F\"y0×A\"s0[(h0-a\"1)-(d-a)]}/{α1×Fc×b×h0^2}=", basis::Ffit(as, 5, 3)});
-    if (1.0 - 2.0 * as <= 0.0) {
-      rp.book(R"( x的二次方程根号下数$1-2\alpha_s$小于0！求解失败\\[9pt])");
-      rp.result(" x的二次方程根号下数小于0！求解失败");
-      stop(rp, "x的二次方程根号下数小于0！求解失败");
-      return;
-    }
-    const double xi = 1.0 - std::sqrt(1.0 - 2.0 * as);
-    rp.result({" ξ=1-√(1-2αs)=", F(xi, 6, 3)});
-    rp.book({R"($\xi=1-\sqrt{1-2\alpha_s}=1-\sqrt{1-2\times)", basis::Ffit(as, 5, 3), "}=", F(xi, 6, 3),
-             R"($\\[9pt])"});
-    const float x = static_cast<float>(xi * h0);
-    rp.book({R"($x=\xi h_{0}=)", basis::Ffit(xi, 5, 3), R"(\times)", I(h0, 4), "=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
-    const float As =
-        static_cast<float>((static_cast<double>(alpha1) * fc0 * b * x - Nn) / (0.9 * fy));
-    rp.result({" As=(α1×Fc×B×x-N)/(0.9×Fy)=", F(As, 12, 1), "mm^2"});
-    rp.book({R"($A_s=\frac{\alpha_1f_{c0}bx-N}{0.9f_y}=\frac{)", F(alpha1, 4, 2), R"(\times)",
-             F(fc0, 5, 1), R"(\times)", I(b, 4), R"(\times)", basis::Ffit(x, 7, 1), "-", F(Nn, 9, 0),
-             R"(}{0.9\times)", F(fy, 4, 0), "}=", F(As, 12, 1), R"(mm^2$\\[9pt])"});
-    std::string summary;
-    if (As > 0.0f) {
-      summary = "x=" + basis::Ffit(x, 6, 1) + "mm, 算得As=" + F(As, 12, 1) + "mm^2";
-    } else {
-      rp.book(R"(算得As<0,承载力足够，不必加固。\\[9pt])");
-      // (a root below zero is no depth: the summary says so)
-      summary = x < 0.0f ? std::string("x<0, 算得As<0,承载力足够，不必加固。")
-                         : "x=" + basis::Ffit(x, 6, 1) + "mm, 算得As<0,承载力足够，不必加固。";
-    }
+    const TensionLayer t{.b = b, .h1 = h1, .h0 = h0, .a = a, .d = d, .alpha1 = alpha1, .beta1 = beta1,
+                         .fc0 = fc0, .fy0 = fy0, .fy = fy, .Es0 = Es0, .Es = basis::GETES(in.ISS),
+                         .xib = xib, .As0 = in.AS0, .N = Nn};
+    const std::string summary = tension_layer(rp, t, ei);
     rp.result(" " + summary);
     finish_calculation(rp, squeezed(summary));
     return;
@@ -288,51 +387,54 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
     rp.result({" 取σs0=Fy0=", F(ss0, 8, 0), "MPa"});
     rp.book({R"(取$\sigma_{s0}=f_{y0}=)", F(ss0, 8, 0), R"(MPa$\\[9pt])"});
   }
-  rp.result(" 将σs0代入下面方程组");
-  rp.book(R"(将$\sigma_{s0}$代入下面方程组\\[9pt])");
-  rp.book(R"($N=\alpha_1f_{cc}bx+0.9f^,_{y}A^,_{s}+f^,_{y0}A^,_{s0}-)"
-          R"(f_{y0}A_{s0}$\\[9pt])");
-  rp.book(R"(因$f^,_{y0}A^,_{s0}=f_{y0}A_{s0}$上式成为：\\[9pt])");
-  rp.book(R"($N=\alpha_1f_{cc}bx+0.9f^,_{y}A^,_{s}$\\[9pt])");
-  rp.book(R"($Ne=\alpha_1f_{cc}bx(h_0-x/2)+0.9f^,_{y}A^,_{s}(h_0-a^,)+)"
-          R"(f^,_{y0}A^,_{s0}(h_0-a^,)$\\[9pt])");
-  rp.result(" 联立得到x二次方程，可求出二次方程系数");
-  rp.book(R"(联立得到$x$二次方程，可求出二次方程系数\\[9pt])");
-
-  // The quadratic of the two equilibria with A's eliminated; the tension
-  // bars act at sigma_s0 (at f_y0 the last term vanishes).
-  book_A_B(rp, alpha1, fcc, b, a, A, B);
-  const double t4 = (fy0d - ss0) * As0 * (h0 - a);
-  const double Cq = t1 - t2 + t4;
-  if (ss0 == fy0) {
-    rp.book(R"($C=N(e-h_0+a^,)-f^,_{y0}A^,_{s0}(h_0-d^,)$\\[9pt])");
-    rp.book({"$=", F(Nn, 11, 0), R"(\times()", F(e, 7, 1), "-", I(h0, 4), "+", I(a, 3), ")-",
-             F(fy0, 4, 0), R"(\times)", F(As0, 9, 1), R"(\times()", I(h0, 4), "-", I(d, 3), ")=",
-             F(Cq, 15, 0), R"($\\[9pt])"});
-  } else {
-    rp.book(R"($C=N(e-h_0+a^,)-f^,_{y0}A^,_{s0}(h_0-d^,)+(f_{y0}-\sigma_{s0})A_{s0}(h_0-a^,)$\\[9pt])");
-    rp.book({"$=", F(Nn, 11, 0), R"(\times()", F(e, 7, 1), "-", I(h0, 4), "+", I(a, 3), ")-",
-             F(fy0, 4, 0), R"(\times)", F(As0, 9, 1), R"(\times()", I(h0, 4), "-", I(d, 3), ")+(",
-             F(fy0, 4, 0), "-", F(ss0, 7, 1), R"()\times)", F(As0, 9, 1), R"(\times()", I(h0, 4),
-             "-", I(a, 3), ")=", F(Cq, 15, 0), R"($\\[9pt])"});
+  // The existing compression bars lie d' below the new face, deeper than the
+  // new ones: by plane sections (GB50010-2010 6.2.8, the strain rule of
+  // GB50367-2013 5.4.2) their stress is Es0 eps_cu (1 - 0.8 d'/x), held to
+  // f'y0, and the tension bars' sigma_s0 likewise; the depth from the two
+  // equilibria with A's eliminated (moments about the new bars' level less
+  // the forces times h0 - a'), rising with x:
+  //   G = alpha1 fcc b x (x/2 - a') + N (e - h0 + a') + sigma's0 A's0 (d' - a')
+  //       - sigma_s0 As0 (h0 - a')
+  // (taken at f'y0 they were credited up to half as much again as they carry).
+  constexpr double kEcu = 0.0033;
+  const double kb = static_cast<double>(alpha1) * fcc * b;
+  auto ss0_of = [&](double xx) {
+    return basis::bar_stress_by_plane_sections(xx, h0, 0.8, Es0d, kEcu, fy0d, fy0d);
+  };
+  auto sc0_of = [&](double xx) {  // compressive positive
+    return -basis::bar_stress_by_plane_sections(xx, d, 0.8, Es0d, kEcu, fy0d, fy0d);
+  };
+  auto rising = [&](double xx) {
+    return kb * xx * (0.5 * xx - a) + Nn * (e - h0 + a) + sc0_of(xx) * As0 * (d - a) -
+           ss0_of(xx) * As0 * (h0 - a);
+  };
+  rp.result(" 原受压钢筋应力σ\"s0按平截面假定(GB50010-2010第6.2.8条), 不超过F\"y0, 与σs0一并代入下面方程组");
+  rp.book(R"(原受压钢筋应力$\sigma^,_{s0}$按平截面假定(GB50010-2010第6.2.8条)：\\[9pt])");
+  rp.book(R"($\sigma^,_{s0}=E_{s0}\epsilon_{cu}(1-\frac{0.8d^,}{x})\leq f^,_{y0}$,\ )"
+          R"($\sigma_{s0}=(\frac{0.8h_{0}}{x}-1)E_{s0}\epsilon_{cu}\leq f_{y0}$\\[9pt])");
+  rp.book(R"($N=\alpha_1f_{cc}bx+0.9f^,_{y}A^,_{s}+\sigma^,_{s0}A^,_{s0}-\sigma_{s0}A_{s0}$\\[9pt])");
+  rp.book(R"($Ne=\alpha_1f_{cc}bx(h_0-x/2)+0.9f^,_{y}A^,_{s}(h_0-a^,)+\sigma^,_{s0}A^,_{s0}(h_0-d^,)$\\[9pt])");
+  rp.book(R"(消去$A^,_s$得：$\alpha_1f_{cc}bx(x/2-a^,)+N(e-h_0+a^,)+\sigma^,_{s0}A^,_{s0}(d^,-a^,))"
+          R"(-\sigma_{s0}A_{s0}(h_0-a^,)=0$\\[9pt])");
+  double xr = basis::depth_where_rising(rising, 0.01, static_cast<double>(h1));
+  if (xr < 0.01) {
+    xr = h1;
+    rp.result(" 截面全部受压, 取x=h1");
+    rp.book(R"(截面全部受压,\ 取$x=h_1$\\[9pt])");
   }
-  const double disc = static_cast<double>(B) * B - 4.0 * static_cast<double>(A) * Cq;
-  if (disc <= 0.0) {
-    rp.book(R"(根号下数据小于0，求解$x$失败！\\[9pt])");
-    rp.result(" 根号下数据小于0，求解x失败！");
-    finish_calculation(rp, squeezed("根号下数据小于0，求解x失败！"));
-    return;
-  }
-  x = static_cast<float>((std::sqrt(disc) - B) / (2.0 * A));
-  rp.book({R"(解得到$x=)", F(x, 10, 1), R"(mm$\\[9pt])"});
-  const float Asp = static_cast<float>(
-      (Nn - static_cast<double>(alpha1) * fcc * b * x - fy0d * As0 + ss0 * As0) / (0.9 * fy));
-  rp.book(R"($A^,_s=\frac{N-\alpha_1f_{cc}bx-f^,_{y0}A^,_{s0}+\sigma_{s0}A_{s0}}{0.9f^,_y}$\\[9pt])");
+  x = static_cast<float>(xr);
+  const double sc0 = sc0_of(xr);
+  ss0 = static_cast<float>(ss0_of(xr));
+  rp.book({R"(解得$x=)", F(x, 10, 1), R"(mm,\ \sigma^,_{s0}=)", F(sc0, 7, 1), R"(MPa,\ \sigma_{s0}=)", F(ss0, 7, 1),
+           R"(MPa$\\[9pt])"});
+  rp.result({" x=", F(x, 7, 1), "mm; σ\"s0=", F(sc0, 7, 1), "MPa; σs0=", F(ss0, 7, 1), "MPa"});
+  const float Asp = static_cast<float>((Nn - kb * x - sc0 * As0 + ss0 * As0) / (0.9 * fy));
+  rp.book(R"($A^,_s=\frac{N-\alpha_1f_{cc}bx-\sigma^,_{s0}A^,_{s0}+\sigma_{s0}A_{s0}}{0.9f^,_y}$\\[9pt])");
   rp.book({R"($=\frac{)", F(Nn, 12, 0), "-", F(alpha1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)",
-           I(b, 4), R"(\times)", F(x, 7, 1), "-", F(fy0, 4, 0), R"(\times)", F(As0, 9, 1), "+",
+           I(b, 4), R"(\times)", F(x, 7, 1), "-", F(sc0, 7, 1), R"(\times)", F(As0, 9, 1), "+",
            F(ss0, 7, 1), R"(\times)", F(As0, 9, 1), R"(}{0.9\times)", F(fy, 4, 0), R"(}$\\[9pt])"});
   rp.book({"$=", F(Asp, 12, 1), R"(mm^2$\\[9pt])"});
-  rp.result({" A\"s=(N-α1×Fc×B×x-F\"y0×A\"s0+σs0×As0)/(0.9×Fy)=", F(Asp, 12, 1), "mm^2"});
+  rp.result({" A\"s=(N-α1×Fc×B×x-σ\"s0×A\"s0+σs0×As0)/(0.9×Fy)=", F(Asp, 12, 1), "mm^2"});
   std::string summary;
   if (Asp > 0.0f) {
     summary = "x=" + F(x, 6, 1) + "mm, 算得A\"s=" + F(Asp, 12, 1) + "mm^2";

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "basis/concrete_factors.h"
+#include "basis/eccentric_branches.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/second_order.h"
@@ -62,7 +63,8 @@ void book_input(Report& rp, const ReplacedColumnInput& in, const Check& c) {
 // the concrete, existing or replaced, not counted). The formula line of the
 // book with its numbers; returns Nu.
 float capacity_about_bars(Report& rp, const Check& c) {
-  const float Nu = c.fy * c.As * (c.fh0 - c.fa) / c.eb;
+  const float Nu = static_cast<float>(basis::capacity_about_compression_bars(
+      static_cast<double>(c.fy) * c.As * (c.fh0 - c.fa), c.eb));
   rp.book({R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{)", F(c.fy, 4, 0), R"(\times)", F(c.As, 9, 1),
            R"(\times()", I(c.h0, 4), "-", I(c.a, 3), ")}{", basis::Ffit(c.eb, 7, 1), "}=", basis::Ffit(Nu / 1000.0f, 12, 2),
            R"(kN$\\[9pt])"});
@@ -126,75 +128,25 @@ void existing_column(Report& rp, const Check& c) {
     rp.result({" x=", basis::Ffit(x, 9, 2), "mm; Nu=", basis::Ffit(Nu0 / 1000.0f, 12, 2), " kN"});
     return;
   }
-  const float xiy = 2.0f * c.b10 - c.xib0;
-  if (x >= xiy * fh0) {
-    rp.book(R"($x\geq\xi_yh_0$待开发\\[9pt])");
-    rp.result({" x=", basis::Ffit(x, 15, 2), "≥ξy待开发"});
-    return;
-  }
-  // Small eccentricity (6.2.8), the existing concrete throughout.
-  rp.book(R"($x>\xi_bh_0,\ x<(2\beta_1-\xi_b)h_0$,\ 小偏心受压\\[9pt])");
+  // Small eccentricity (6.2.17 with sigma_s of 6.2.8), the existing concrete
+  // throughout.
   rp.book(R"(3、以小偏压的平衡方程重新计算受压区高度\\[9pt])");
-  const float e = c.ei + 0.5f * c.fh - c.fa, eb = 0.5f * c.fh - c.ei - c.fa;
-  rp.book({"$e=e_i+0.5h_c-a_s=", basis::Ffit(c.ei, 7, 1), R"(+0.5\times)", I(c.h, 4), "-", I(c.a, 3), "=", basis::Ffit(e, 7, 1),
-           R"(mm$\\[9pt])"});
-  rp.book({R"($e^,=0.5h_c-e_i-a^,_s=0.5\times)", I(c.h, 4), "-", basis::Ffit(c.ei, 7, 1), "-", I(c.a, 3), "=", basis::Ffit(eb, 7, 1),
-           R"(mm$\\[9pt])"});
-  rp.book(R"(4、再次确定方程$Ax^2+Bx+C=0$的系数,\ $A=1/2$\\[9pt])");
-  const float k = c.a10 * c.fc0 * c.fb;
-  const float B2 = (1.0f - c.fy * c.As / ((c.xib0 - c.b10) * k * c.fh)) * e - fh0;
-  const float C2 = (c.b10 / (c.xib0 - c.b10) * c.fy * c.As * e + c.fy * c.Asb * eb) / k;
-  rp.book(R"($B=(1-\frac{1}{\xi_b-\beta_1}\frac{f_yA_s}{\alpha_1f_{c0}bh})e-h_0$\\[9pt])");
-  rp.book({R"(\indent$=(1-\frac{1}{)", F(c.xib0, 5, 3), "-", F(c.b10, 4, 2), R"(}\frac{)", F(c.fy, 4, 0),
-           R"(\times)", F(c.As, 9, 1), "}{", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)", I(c.b, 4),
-           R"(\times)", I(c.h, 4), "})", basis::Ffit(e, 6, 1), "-", I(c.h0, 4), "=", basis::Ffit(B2, 6, 1), R"($\\[9pt])"});
-  rp.book(R"($C=\frac{1}{\alpha_1f_{c0}b}(\frac{\beta_1}{\xi_b-\beta_1}f_yA_se+f^,_yA^,_se^,)$\\[9pt])");
-  rp.book({R"(\indent$=\frac{)", F(c.fy, 4, 0), "}{", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)",
-           I(c.b, 4), R"(}(\frac{)", F(c.b10, 4, 2), "}{", F(c.xib0, 5, 3), "-", F(c.b10, 4, 2), "}", F(c.As, 9, 1),
-           R"(\times)", basis::Ffit(e, 6, 1), "+", F(c.Asb, 9, 1), R"(\times)", basis::Ffit(eb, 6, 1), ")=", basis::Ffit(C2, 9, 0),
-           R"($\\[9pt])"});
-  // x^2/2 + B x + C = 0: a root needs B^2 - 2C >= 0.
-  const float D = B2 * B2 - 2.0f * C2;
-  if (!(D >= 0.0f)) {
-    rp.book(R"(标准二次方程根号下小于0,\ 可能截面尺寸过小！\\[9pt])");
-    rp.result(" 标准二次方程根号下小于0, 可能截面尺寸过小！");
-    return;
-  }
-  const float xs = -B2 + std::sqrt(D);
-  rp.book({R"($x=-B+\sqrt{B^2-2C}=-()", basis::Ffit(B2, 8, 1), R"()+\sqrt{()", basis::Ffit(B2, 8, 1), R"()^2-2\times()",
-           basis::Ffit(C2, 11, 0), ")}=", basis::Ffit(xs, 6, 1), R"(mm$\\[9pt])"});
-  const float xi = xs / fh0;
-  if (!(xi > c.xib0 && xi < xiy)) {
-    // The root leaves the range of the small-eccentricity equation: no
-    // capacity is found for this path.
-    rp.book({R"($\xi=)", F(xi, 5, 3), R"($不在$\xi_b$与$\xi_y$之间,\ 待开发\\[9pt])"});
-    rp.result({" x=", basis::Ffit(xs, 9, 2), "mm; ξ不在ξb与ξy之间, 待开发"});
-    return;
-  }
-  rp.book({R"($\xi_b<\xi=)", F(xi, 5, 3), R"(<\xi_y=2\beta_1-\xi_b=2\times)", F(c.b10, 4, 2), "-", F(c.xib0, 5, 3),
-           "=", F(xiy, 5, 3), R"($\\[9pt])"});
-  const float Nu0 = (k * xs * (fh0 - 0.5f * xs) + c.fy * c.Asb * (fh0 - c.fa)) / e;
-  rp.book(R"($N_u=\frac{\alpha_1f_{c0}bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{e}$\\[9pt])");
-  rp.book({R"(\indent$=\frac{)", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)", I(c.b, 4), R"(\times)",
-           basis::Ffit(xs, 6, 1), R"(\times()", I(c.h0, 4), R"(-0.5\times)", basis::Ffit(xs, 6, 1), ")+", F(c.fy, 4, 0), R"(\times)",
-           F(c.Asb, 9, 1), R"(\times()", I(c.h0, 4), "-", I(c.a, 3), ")}{", F(e, 7, 1), R"(}$\\[9pt])"});
-  rp.book({R"(\indent$=)", basis::Ffit(Nu0 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
-  rp.result({" x=", basis::Ffit(xs, 9, 2), "mm; Nu=", basis::Ffit(Nu0 / 1000.0f, 12, 2), " kN"});
+  const EccentricSection s{.a = c.a, .b = c.b, .h = c.h, .As = c.As, .Asb = c.Asb, .fy = c.fy, .fc = c.fc0,
+                           .alpha1 = c.a10};
+  std::string brief;
+  float xs = 0;
+  small_eccentricity_check(rp, s, c.ei, x, c.b10, c.xib0, xs, brief);
 }
 
 // Step 7: the strengthened column; returns the summary.
 std::string strengthened_column(Report& rp, const Check& c) {
   rp.book(R"(加固后的承载力计算\\[9pt])");
   const std::string small = "小偏心受压柱用此法加固还不能计算！";
-  // The stop says which comparison decided it.
-  if (c.ei <= 0.3f * c.fh0) {
-    const std::string why = line({"ei=", basis::Ffit(c.ei, 7, 1), "mm≤0.3h0=", F(0.3f * c.fh0, 6, 1), "mm, ", small});
-    rp.result(" " + why);
-    rp.book({R"($e_i=)", basis::Ffit(c.ei, 7, 1), R"(mm\leq0.3h_0=)", F(0.3f * c.fh0, 6, 1), R"(mm$,\ )", small,
-             R"(\\[9pt])"});
-    return why;
-  }
-  rp.book(R"($e_i>0.3h_0$,\ 按大偏心受压计算\\[9pt])");
+  // The depth decides the branch (GB50010-2010 6.2.17), ei against 0.3 h0
+  // only leads the first guess: the large-eccentricity equations first,
+  // their depth beyond xi_b h0 is the small eccentricity this method leaves.
+  rp.book(c.ei > 0.3f * c.fh0 ? R"($e_i>0.3h_0$,\ 按大偏心受压计算\\[9pt])"
+                              : R"($e_i\leq0.3h_0$,\ 先按大偏心受压求$x_n$,\ 以$x_n$与$\xi_bh_0$判断\\[9pt])");
   // The replacement concrete over the whole zone: moments about As.
   const float k = c.a1 * c.fc * c.fb;
   float A = 0.5f * k;
@@ -336,12 +288,14 @@ void QOVEN(Report& rp, const std::string& NAME, const ReplacedColumnInput& in) {
     return;
   }
   c.e = c.ei + 0.5f * c.fh - c.fa;
-  c.eb = c.ei - 0.5f * c.fh + c.fa;
+  c.eb = static_cast<float>(basis::eccentricity_about_compression_bars(c.ei, c.fh, c.fa));
   rp.book({"$e=e_i+h/2-a_s=", basis::Ffit(c.ei, 6, 1), "+", I(c.h, 4), "/2-", I(c.a, 4), "=", basis::Ffit(c.e, 7, 1),
            R"(mm$\\[9pt])"});
-  rp.result({" Cm=", F(Cm, 5, 3), "; ηns=", F(eta, 6, 3), "; ea=", F(ea, 6, 1), "mm; ei=e0+ea=", basis::Ffit(c.ei, 6, 1),
+  // The ei the steps go on with, by the name of its formula.
+  const char* ei_name = Cm * eta < 1.0f ? "mm; ei=e0+ea=" : "mm; ei=Cmηns×e0+ea=";
+  rp.result({" Cm=", F(Cm, 5, 3), "; ηns=", F(eta, 6, 3), "; ea=", F(ea, 6, 1), ei_name, basis::Ffit(c.ei, 6, 1),
              "mm"});
-  rp.status(line({"Cm=", F(Cm, 5, 3), ";ηns=", F(eta, 6, 3), "; ea=", F(ea, 6, 1), "mm; ei=e0+ea=",
+  rp.status(line({"Cm=", F(Cm, 5, 3), ";ηns=", F(eta, 6, 3), "; ea=", F(ea, 6, 1), ei_name,
                   basis::Ffit(c.ei, 6, 1), "mm"}));
 
   // 6, 7. The existing column (reported only) and the strengthened one.

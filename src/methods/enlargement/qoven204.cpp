@@ -3,6 +3,7 @@
 #include "methods/enlargement/qoven204.h"
 
 #include "basis/concrete_factors.h"
+#include "basis/eccentric_branches.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/second_order.h"
@@ -113,7 +114,8 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
     float Nu;
     std::string brief;
     if (x <= 2.0f * fa) {
-      Nu = fy * in.AS * (static_cast<float>(h0) - fa) / z.eb;
+      Nu = static_cast<float>(
+          basis::capacity_about_compression_bars(static_cast<double>(fy) * in.AS * (h0 - in.IA), z.eb));
       rp.book(R"(④计算加固后承载力$N_u$\\[9pt])");
       rp.book(R"($x\leq2a^,_s$,\ 大偏心受压\\[9pt])");
       rp.book({R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{)", F(fy, 4, 0), R"(\times)", F(in.AS, 9, 1),

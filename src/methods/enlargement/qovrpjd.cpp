@@ -1,7 +1,10 @@
 #include "methods/enlargement/qovrpjd.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "basis/eccentric_branch_lines.h"
+#include "basis/eccentric_branches.h"
 #include "basis/kernel_lines.h"
 #include "basis/polynomial_roots.h"
 #include "basis/seismic_section.h"
@@ -190,6 +193,34 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
              F(m.fcc, 5, 2), R"(\times)", I(m.b, 4), ")=", F(x, 7, 1), R"(mm$\\[9pt])"});
   }
 
+  // 8'. x < 2a': the added compression bars do not yield; GB50010-2010
+  // 6.2.17 about them, the concrete not counted and the existing near bars
+  // at d' (about the neutral axis, their stress uncertain) not either:
+  //   N e' = k fy As (h0 - a') + fy0 As0 (h01 - a'), e' = ei - h/2 + a'.
+  if (yield_case != 1 && x < 2.0f * static_cast<float>(m.a)) {
+    const double ei = e - 0.5 * m.h + m.a;
+    const double ep = basis::eccentricity_about_compression_bars(ei, m.h, m.a);
+    basis::lines::below_twice_cover_lines(rp, x, 2 * m.a, ei, m.h, m.a, ep);
+    const double known = static_cast<double>(m.fy0) * As0 * (m.h01 - m.a);
+    const float As = static_cast<float>(
+        basis::area_about_compression_bars(Nn, ep, known, static_cast<double>(m.k) * m.fy, m.h0 - m.a));
+    const char* k = m.seismic ? "0.85" : "0.9";
+    rp.book({R"($A_s=A^,_s=\frac{Ne^,-f_{y0}A_{s0}(h_{01}-a^,)}{)", k, R"(f_y(h_0-a^,)}=\frac{)", F(Nn, 11, 0),
+             R"(\times)", basis::Ffit(ep, 7, 1), "-", F(m.fy0, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()",
+             I(m.h01, 4), "-", I(m.a, 3), ")}{", k, R"(\times)", F(m.fy, 4, 0), R"(\times()", I(m.h0, 4), "-",
+             I(m.a, 3), ")}=", basis::Ffit(As, 9, 1), R"(mm^2$\\[9pt])"});
+    rp.result({" As=A\"s=[N×e\"-Fy0×As0×(h01-a\")]/[", k, "Fy×(h0-a\")]=", basis::Ffit(As, 9, 1), "mm^2"});
+    std::string summary = "x<2a\"=" + I(2 * m.a, 3) + "mm, As=A\"s=" + F(As, 12, 1) + "mm^2";
+    if (As <= 0.0f) {
+      summary += "，按构造配筋";
+      rp.book(R"(算得$A_s=A^,_s<0$,\ 按构造配筋\\[9pt])");
+    }
+    summary += perpendicular_axial_check(rp, m, 2.0 * As0, 2.0 * std::max(0.0f, As), Nn);
+    rp.result(" " + summary);
+    finish_column(rp, summary);
+    return;
+  }
+
   // 8. The added bars by GB50367-2013 (5.4.2-2).
   rp.book(R"(按GB50367式(5.4.2-2)计算$A^,_s$\\[9pt])");
   float xc = x;
@@ -219,6 +250,7 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
     summary += "，按构造配筋";
     rp.book(R"(算得$A_s=A^,_s<0$,\ 按构造配筋\\[9pt])");
   }
+  summary += perpendicular_axial_check(rp, m, 2.0 * As0, 2.0 * std::max(0.0f, As), Nn);
   rp.result(" " + summary);
   finish_column(rp, summary);
 }

@@ -1,7 +1,10 @@
 #include "methods/enlargement/qovrpjsn.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "basis/eccentric_branch_lines.h"
+#include "basis/eccentric_branches.h"
 #include "basis/kernel_lines.h"
 #include "basis/polynomial_roots.h"
 #include "basis/seismic_section.h"
@@ -36,10 +39,12 @@ void cubic(Report& rp, const Section& c, double& A, double& B, double& C, double
            I(m.b, 4), R"(\times)", I(m.a, 3), "=", F(B, 11, 0), R"($\\[9pt])"});
   C = c.N * (c.e - h0 + a) +
       (h0 - a) * (m.fy0 * c.Asp0 + m.k * m.Es * 0.0033 * c.As + m.Es0 * 0.0033 * c.As0) -
-      (h0 - d) * m.fy0 * c.Asp0 + (d - a) * c.As0 * m.Es0 * 0.0033;
+      (h0 - d) * m.fy0 * c.Asp0 - (d - a) * c.As0 * m.Es0 * 0.0033;
   rp.book({R"($C=N(e-h_0+a)+(h_0-a^,)(f^,_{y0}A^,_{s0}+)", c.k, R"(E_s\epsilon_{cu})",
            R"(A_s+E_{s0}\epsilon_{cu}A_{s0})$\\[9pt])"});
-  rp.book(R"(\indent$-(h_0-d^,)f^,_{y0}A^,_{s0}+(d-a)A_{s0}E_{s0}\epsilon_{cu}$\\[9pt])");
+  // The existing far bars, (d - a) nearer the load than the added ones,
+  // pull: their constant term is negative.
+  rp.book(R"(\indent$-(h_0-d^,)f^,_{y0}A^,_{s0}-(d-a)A_{s0}E_{s0}\epsilon_{cu}$\\[9pt])");
   rp.book({"$=", F(c.N, 11, 0), R"(\times()", F(c.e, 7, 1), "-", I(m.h0, 4), "+", I(m.a, 3),
            R"()$\\[9pt])"});
   rp.book(R"(\begin{small})");
@@ -49,7 +54,7 @@ void cubic(Report& rp, const Section& c, double& A, double& B, double& C, double
            R"()$\\[9pt])"});
   rp.book(R"(\end{small})");
   rp.book({"$-(", I(m.h0, 4), "-", I(m.d, 3), R"()\times)", F(m.fy0, 4, 0), R"(\times)",
-           F(c.Asp0, 7, 1), "+(", I(m.d, 3), "-", I(m.a, 3), R"()\times)", F(c.As0, 7, 1),
+           F(c.Asp0, 7, 1), "-(", I(m.d, 3), "-", I(m.a, 3), R"()\times)", F(c.As0, 7, 1),
            R"(\times)", F(m.Es0, 9, 0), R"(\times0.0033$\\[9pt])"});
   rp.book({"$=", F(C, 15, 0), R"($\\[9pt])"});
   D = 0.00264 * (m.Es0 * h01 * (d - a) * c.As0 - m.k * m.Es * h0 * (h0 - a) * c.As -
@@ -63,39 +68,6 @@ void cubic(Report& rp, const Section& c, double& A, double& B, double& C, double
            I(m.h01, 4), R"(\times()", I(m.h0, 4), "-", I(m.a, 3), R"()\times)", F(c.As0, 7, 1),
            R"(]$\\[9pt])"});
   rp.book({"$=", F(D, 20, 0), R"($\\[9pt])"});
-}
-
-// The constant term of the quadratic that remains when the far-side stresses
-// ss and ss0 are fixed, with its book lines.
-double constant_term(Report& rp, const Section& c, float ss, float ss0) {
-  const SideEnlargedColumn& m = c.m;
-  const double h0 = m.h0, a = m.a, d = m.d;
-  const double C = c.N * (c.e - h0 + a) +
-                   (h0 - a) * (m.fy0 * c.Asp0 - m.k * ss * c.As - ss0 * c.As0) -
-                   (h0 - d) * m.fy0 * c.Asp0 + ss0 * (d - a) * c.As0;
-  rp.book({R"($C=N(e-h_0+a)+(h_0-a^,)(f^,_{y0}A^,_{s0}-)", c.k, R"(\sigma_sA_s)",
-           R"(-\sigma_{s0}A_{s0})$\\[9pt])"});
-  rp.book(R"(\indent$-(h_0-d^,)f^,_{y0}A^,_{s0}+\sigma_{s0}(d-a)A_{s0}$\\[9pt])");
-  rp.book({"$=", F(c.N, 11, 0), R"(\times()", F(c.e, 7, 1), "-", I(m.h0, 4), "+", I(m.a, 3),
-           R"()$\\[9pt])"});
-  rp.book({"$+(", I(m.h0, 4), "-", I(m.a, 3), R"()\times()", F(m.fy0, 4, 0), R"(\times)",
-           F(c.Asp0, 7, 1), "-", c.k, R"(\times)", F(ss, 9, 1), R"(\times)", F(c.As, 7, 1), "-",
-           F(ss0, 9, 1), R"(\times)", F(c.As0, 7, 1), R"()$\\[9pt])"});
-  rp.book({"$-(", I(m.h0, 4), "-", I(m.d, 3), R"()\times)", F(m.fy0, 4, 0), R"(\times)",
-           F(c.Asp0, 7, 1), "+", F(ss0, 7, 1), R"(\times()", I(m.d, 3), "-", I(m.a, 3),
-           R"()\times)", F(c.As0, 7, 1), "=", F(C, 15, 0), R"($\\[9pt])"});
-  return C;
-}
-
-// The larger root of x^2 + B x + C = 0 (GB50367-2013 5.4.2-1, 5.4.2-2); false
-// when the discriminant is not positive.
-bool quadratic_root(Report& rp, double B, double C, float& x) {
-  rp.book({R"(规一化得$A=1,\ B=)", F(B, 8, 1), R"(,\ C=)", F(C, 12, 1), R"($\\[9pt])"});
-  const double disc = B * B - 4.0 * C;
-  if (!(disc > 0.0)) return false;
-  x = static_cast<float>((std::sqrt(disc) - B) / 2.0);
-  rp.book({R"(由GB50367式(5.4.2-1),\ 式(5.4.2-2)得$x=)", F(x, 7, 1), R"(mm$\\[9pt])"});
-  return true;
 }
 
 // A's by GB50367-2013 (5.4.2-2) at the depth x with the existing far-side
@@ -184,29 +156,64 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
     Asp = near_side_bars(c, x, ss0);
     rp.book({"$x=", F(x, 6, 1), R"(mm,\ A^,_s=)", basis::Ffit(Asp, 8, 1), R"(mm^2$\\[9pt])"});
   } else {
-    // 10-13. A far-side bar at its limit: the stresses fixed, the quadratic;
-    // the stresses once more at its root, and once more the quadratic when
-    // they changed.
-    const double C2 = constant_term(rp, c, ss, ss0);
-    if (!quadratic_root(rp, B, C2 / A, x)) {
-      fail_column(rp, "x的二次方程根号下数小于0！求解失败");
-      return;
+    // 10-13. A far-side layer beyond its strength: GB50367-2013 5.4.2 holds
+    // sigma_s to fy and sigma_s0 to fy0; the depth again from the two
+    // equilibria with A's eliminated and both stresses so held, rising with x:
+    //   G = a1 fcc b x (x/2 - a) + f'y0 A's0 (d - a) - sigma_s0 As0 (h0 - d)
+    //       - k sigma_s As (h0 - a) + N (e - h0 + a)
+    constexpr double kEcu = 0.0033;
+    const double h0d = m.h0, h01d = m.h01;
+    auto ss_of = [&](double xx) {
+      return basis::bar_stress_by_plane_sections(xx, h0d, 0.8, m.Es, kEcu, m.fy, m.fy);
+    };
+    auto ss0_of = [&](double xx) {
+      return basis::bar_stress_by_plane_sections(xx, h01d, 0.8, m.Es0, kEcu, m.fy0, m.fy0);
+    };
+    auto rising = [&](double xx) {
+      return static_cast<double>(m.alpha1) * m.fcc * m.b * xx * (0.5 * xx - m.a) +
+             static_cast<double>(m.fy0) * c.Asp0 * (m.d - m.a) - ss0_of(xx) * c.As0 * (h0d - m.d) -
+             m.k * ss_of(xx) * c.As * (h0d - m.a) + c.N * (c.e - h0d + m.a);
+    };
+    rp.result(" 远侧钢筋应力超过其强度, 按GB50367-2013第5.4.2条取σs≤fy、σs0≤fy0, 重求x");
+    rp.book(R"(远侧钢筋应力超过其强度,\ 按GB50367-2013第5.4.2条取$\sigma_s\leq f_y$、$\sigma_{s0}\leq f_{y0}$,\ 重求$x$：\\[9pt])");
+    rp.book({R"($\alpha_1f_{cc}bx(x/2-a)+f^,_{y0}A^,_{s0}(d-a)-\sigma_{s0}A_{s0}(h_0-d)-)", c.k,
+             R"(\sigma_sA_s(h_0-a)+N(e-h_0+a)=0$\\[9pt])"});
+    double xr = basis::depth_where_rising(rising, 0.01, static_cast<double>(m.h));
+    if (xr < 0.01) {
+      xr = m.h;
+      rp.result(" 截面全部受压, 取x=h");
+      rp.book(R"(截面全部受压,\ 取$x=h$\\[9pt])");
     }
-    int again = 0;
-    float ss2 = 0, ss02 = 0;
-    SIGSANDK(rp, m.fy, m.fy0, m.fy, h0, m.h01, x, again, ss2, ss02);
-    rp.book({R"(再次确定作用力远侧钢筋应力$\sigma_s=)", F(ss2, 6, 1), R"(,\ \sigma_{s0}=)",
-             F(ss02, 6, 1), R"(N/mm^2$\\[9pt])"});
-    if (std::fabs(ss2 - ss) >= 0.1f || std::fabs(ss02 - ss0) >= 0.1f) {
-      rp.book(R"(钢筋应力与上次求出的不同，重新计算\\[9pt])");
-      ss = ss2, ss0 = ss02;
-      const double C3 = constant_term(rp, c, ss, ss0);
-      if (!quadratic_root(rp, B, C3 / A, x)) {
-        fail_column(rp, "x的二次方程根号下数小于0！求解失败");
-        return;
+    x = static_cast<float>(xr);
+    ss = static_cast<float>(ss_of(xr));
+    ss0 = static_cast<float>(ss0_of(xr));
+    rp.book({R"(由GB50367式(5.4.2-1),\ 式(5.4.2-2)得$x=)", F(x, 7, 1), R"(mm$\\[9pt])"});
+    far_side_stress_lines(rp, ss, ss0);
+    if (x < 2.0f * static_cast<float>(m.a) && ss > 0.0f) {
+      // The added compression bars do not yield: GB50010-2010 6.2.17 about
+      // them, where A's has no lever; the far layers at their strength
+      // must carry N e' (the existing near bars, about the neutral axis,
+      // not counted).
+      const double ei = c.e - 0.5 * m.h + m.a;
+      const double ep = basis::eccentricity_about_compression_bars(ei, m.h, m.a);
+      basis::lines::below_twice_cover_lines(rp, x, 2 * m.a, ei, m.h, m.a, ep);
+      const double moment = static_cast<double>(m.k) * m.fy * c.As * (m.h0 - m.a) +
+                            static_cast<double>(m.fy0) * c.As0 * (m.h01 - m.a);
+      const double Nu = basis::capacity_about_compression_bars(moment, ep);
+      rp.result({" Nu=[", c.k, "Fy×As×(h0-a\")+Fy0×As0×(h01-a\")]/e\"=", basis::Ffit(Nu / 1000.0, 12, 2), "kN"});
+      rp.book({R"($N_u=\frac{)", c.k, R"(f_yA_s(h_0-a^,)+f_{y0}A_{s0}(h_{01}-a^,)}{e^,}=)",
+               basis::Ffit(Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
+      std::string summary;
+      if (ep <= 0.0 || Nu >= c.N) {
+        summary = "x<2a\"=" + I(2 * m.a, 3) + "mm, A\"s按构造配筋";
+        rp.book(R"(远侧钢筋已足够,\ $A^,_s$按构造配筋\\[9pt])");
+      } else {
+        summary = "x<2a\"=" + I(2 * m.a, 3) + "mm, Nu=" + basis::Ffit(Nu / 1000.0, 12, 2) + "kN<N, 应增大远侧钢筋As";
+        rp.book(R"($N_u<N$,\ 增加$A^,_s$无效,\ 应增大远侧钢筋$A_s$\\[9pt])");
       }
-    } else {
-      rp.book(R"(钢筋应力与上次求出的相同，不需重新计算\\[9pt])");
+      rp.result(" " + summary);
+      finish_column(rp, summary);
+      return;
     }
     // 14. A's.
     Asp = near_side_bars(c, x, ss0);
@@ -230,6 +237,7 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
     summary += "，按构造配筋";
     rp.book(R"(算得$A^,_s\leq0$,\ 按构造配筋\\[9pt])");
   }
+  summary += perpendicular_axial_check(rp, m, in.AS0 + in.AS0B, in.AS + std::max(0.0, Asp), c.N);
   rp.result(" " + summary);
   finish_column(rp, summary);
 }

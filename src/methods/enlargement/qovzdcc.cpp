@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "basis/eccentric_branch_lines.h"
+#include "basis/eccentric_branches.h"
+#include "basis/jacketed_axial.h"
+#include "basis/stability.h"
 #include "basis/kernel_lines.h"
 #include "basis/polynomial_roots.h"
 #include "basis/seismic_section.h"
@@ -71,63 +75,6 @@ void cubic(Report& rp, const Section& c, double& A, double& B, double& C, double
   rp.book({R"(\indent$=)", basis::Ffit(D, 20, 0), R"($\\[9pt])"});
 }
 
-// The constant terms when the added far-side bars yield (their stress ss
-// fixed), with their lines.
-void yielded_terms(Report& rp, const Section& c, float ss, double& C2, double& D2) {
-  const SideEnlargedColumn& m = c.m;
-  const double h0 = m.h0, h01 = m.h01, a = m.a, d = m.d, s = m.s, k = m.k, e = c.e;
-  const double T0 = 660.0 * c.As0 * (e - s), T1 = k * ss * c.As * e;
-  const double T2 = k * m.fy * c.Asp * (h0 - a - e), T3 = m.fy0 * c.Asp0 * (h0 - d - e);
-  C2 = T0 - T1 - T2 - T3;
-  const char* kt = c.seismic ? "0.85" : "0.9";
-  rp.result({" C=660As0(e-s)-", kt, "Fy×As×e-", kt, "Fy×A\"s(h0-a\"-e)", "-Fy0×A\"s0(h0-a\"0-e)"});
-  rp.book({"$C=660A_{s0}(e-s)-f_y", kt, "A_se-", kt, R"(f_yA^,_s(h_0-a^,-e))",
-           R"(-f_{y0}A^,_{s0}(h_0-a^,_0-e)$\\[9pt])"});
-  // A compressive stress is subtracted in brackets, with its sign.
-  const std::string sigma = ss < 0.0f ? "(" + F(ss, 5, 0) + ")" : F(ss, 5, 0);
-  rp.book({R"(\indent$=660\times)", F(c.As0, 7, 1), R"(\times()", basis::Ffit(e, 9, 1), "-", basis::Ffit(s, 4, 0),
-           ")-"});
-  if (c.seismic) {
-    rp.book({sigma, R"(\times0.85\times)", F(c.As, 7, 1), R"(\times)", basis::Ffit(e, 7, 1),
-             R"($\\[9pt])"});
-    rp.book({R"(\indent$-0.85\times)", F(m.fy, 4, 0), R"(\times)", F(c.Asp, 7, 1), R"(\times()",
-             I(m.h0, 4), "-", I(m.a, 3), "-", basis::Ffit(e, 9, 1), ")-", F(m.fy0, 4, 0), R"(\times)",
-             F(c.Asp0, 7, 1), R"(\times()", I(m.h0, 4), "-", I(m.d, 3), "-", basis::Ffit(e, 9, 1),
-             R"()$\\[9pt])"});
-  } else {
-    rp.book({sigma, R"(\times0.9\times)", F(c.As, 9, 1), R"(\times)", basis::Ffit(e, 9, 1),
-             R"($\\[9pt])"});
-    rp.book({R"(\indent$-0.9\times)", F(m.fy, 4, 0), R"(\times)", F(c.Asp, 7, 1), R"(\times()",
-             I(m.h0, 4), "-", I(m.a, 3), "-", basis::Ffit(e, 9, 1), R"()$\\[9pt])"});
-    rp.book({"$-", F(m.fy0, 4, 0), R"(\times)", F(c.Asp0, 7, 1), R"(\times()", I(m.h0, 4), "-",
-             I(m.d, 3), "-", basis::Ffit(e, 9, 1), R"()$\\[9pt])"});
-  }
-  const bool a_side = h0 - a - e >= 0.0, d_side = h0 - d - e >= 0.0;
-  if (a_side || !d_side) {
-    const int w = c.seismic ? 11 : 15;
-    rp.book({R"(\indent$=)", basis::Ffit(T0, w, 0), "-", basis::Ffit(T1, w, 0), a_side ? "-" : "+",
-             basis::Ffit(std::fabs(T2), w, 0), d_side ? "-" : "+", basis::Ffit(std::fabs(T3), w, 0), "=",
-             basis::Ffit(C2, c.seismic ? 14 : 15, 0), R"($\\[9pt])"});
-  }
-  D2 = -528.0 * c.As0 * h01 * (e - s);
-  rp.book(R"($D=-0.8\times660A_{s0}h_{01}(e-s)$\\[9pt])");
-  rp.book({R"(\indent$=-0.8\times660\times)", F(c.As0, 7, 1), R"(\times)", I(m.h01, 4), R"(\times()",
-           basis::Ffit(e, 9, 1), "-", basis::Ffit(s, 4, 0), ")=", basis::Ffit(D2, 20, 0), R"($\\[9pt])"});
-}
-
-// The depth of the second cubic: the last real, positive root beyond a;
-// `x` stays when there is none.
-void second_depth(double A, double B, double C2, double D2, int a, float& x) {
-  double coef[4] = {A, B, C2, D2}, roots[6];
-  if (!PR3(coef, roots)) return;
-  for (int i = 0; i < 3; ++i) {
-    const double re = roots[2 * i], im = roots[2 * i + 1];
-    // A complex root is no depth: its modulus would pass for one.
-    if (std::fabs(im) > 1.0e-6 * std::max(1.0, std::fabs(re))) continue;
-    if (re > a) x = static_cast<float>(re);
-  }
-}
-
 }  // namespace
 
 void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in) {
@@ -178,7 +125,6 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   const Section c{m, e, in.AS0, in.AS0B, in.AS, in.XM1, m.seismic};
   double A = 0, B = 0, C = 0, D = 0;
   cubic(rp, c, A, B, C, D);
-  const double A0 = A, B0 = B;  // WYQ3 normalises B, C and D
   float x = 0;
   basis::WYQ3(rp, m.a, 0, A, B, C, D, x);
   if (x < static_cast<float>(m.a)) {
@@ -193,31 +139,104 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   const float h0 = static_cast<float>(m.h0);
   SIGSANDK(rp, m.fy, m.fy0, m.fy, h0, m.h01, x, clamp, ss, ss0);
   far_side_stress_lines(rp, ss, ss0);
-  if (ss >= m.fy || ss <= -m.fy) {
-    double C2 = 0, D2 = 0;
-    yielded_terms(rp, c, ss, C2, D2);
-    rp.result({" A=", basis::Ffit(A0, 7, 1), ", B=", basis::Ffit(B0, 10, 0), ", C=", basis::Ffit(C2, 18, 0), ", D=", basis::Ffit(D2, 24, 0)});
-    second_depth(A0, B0, C2, D2, m.a, x);
+  if (clamp != 0) {
+    // A far layer beyond yield: GB50367-2013 5.4.2 holds sigma_s to fy and
+    // sigma_s0 to fy0 (each within its bounds by plane sections); the
+    // depth again from the moments about the added far bars with both
+    // stresses so held, F(x) = 0 rising with x:
+    //   F = a1 fcc b x (e - h0 + x/2) + k f'y A's (e - h0 + a') + f'y0 A's0 (e - h0 + d')
+    //       - k sigma_s As e - sigma_s0 As0 (e - s)
+    constexpr double kEcu = 0.0033;
+    const double h0d = m.h0, h01d = m.h01, e = c.e;
+    auto ss_of = [&](double xx) {
+      return basis::bar_stress_by_plane_sections(xx, h0d, 0.8, m.Es, kEcu, m.fy, m.fy);
+    };
+    auto ss0_of = [&](double xx) {
+      return basis::bar_stress_by_plane_sections(xx, h01d, 0.8, m.Es0, kEcu, m.fy0, m.fy0);
+    };
+    auto rising = [&](double xx) {
+      return static_cast<double>(m.alpha1) * m.fcc * m.b * xx * (e - h0d + 0.5 * xx) +
+             static_cast<double>(m.k) * m.fy * c.Asp * (e - h0d + m.a) +
+             static_cast<double>(m.fy0) * c.Asp0 * (e - h0d + m.d) - m.k * ss_of(xx) * c.As * e -
+             ss0_of(xx) * c.As0 * (e - m.s);
+    };
+    const char* kt = m.seismic ? "0.85" : "0.9";
+    rp.result(" 远侧钢筋应力超过其强度, 按GB50367-2013第5.4.2条取σs≤fy、σs0≤fy0, 重求x");
+    rp.book(R"(远侧钢筋应力超过其强度,\ 按GB50367-2013第5.4.2条取$\sigma_s\leq f_y$、$\sigma_{s0}\leq f_{y0}$,\ 重求$x$：\\[9pt])");
+    rp.book({R"($\alpha_1f_{cc}bx(e-h_0+x/2)+)", kt, R"(f^,_yA^,_s(e-h_0+a^,)+f^,_{y0}A^,_{s0}(e-h_0+d^,)-)", kt,
+             R"(\sigma_sA_se-\sigma_{s0}A_{s0}(e-s)=0$\\[9pt])"});
+    double xr = basis::depth_where_rising(rising, 0.01, static_cast<double>(m.h));
+    if (xr < 0.01) {
+      // No depth within the section balances the moments: the whole
+      // section is in compression, x = h.
+      xr = m.h;
+      rp.result(" 截面全部受压, 取x=h");
+      rp.book(R"(截面全部受压,\ 取$x=h$\\[9pt])");
+    }
+    x = static_cast<float>(xr);
+    ss = static_cast<float>(ss_of(xr));
+    ss0 = static_cast<float>(ss0_of(xr));
     rp.result({" x=", F(x, 7, 1), "mm"});
     rp.book({"$x=", F(x, 7, 1), R"(mm$\\[9pt])"});
-    ss = std::clamp((0.8f * h0 / x - 1.0f) * 660.0f, -m.fy, m.fy);
-    ss0 = std::clamp((0.8f * static_cast<float>(m.h01) / x - 1.0f) * 660.0f, -m.fy0, m.fy0);
+    far_side_stress_lines(rp, ss, ss0);
   }
 
-  // 9. The capacity.
+  // 9. The capacity; below 2a' about the added compression bars
+  // (GB50010-2010 6.2.17: the concrete and the existing near bars, about the
+  // neutral axis, not counted), as the design (110) takes it:
+  //   Nu e' = k fy As (h0 - a') + fy0 As0 (h01 - a'), e' = e - h0 + a'.
   const char* kt = m.seismic ? "0.85" : "0.9";
-  const double Nu = static_cast<double>(m.alpha1) * m.fcc * m.b * x + m.k * m.fy * c.Asp +
-                    m.fy0 * c.Asp0 - static_cast<double>(m.k) * ss * c.As - ss0 * c.As0;
-  rp.result({" Nu=α1×Fcc×b×x+", kt, "F\"y×A\"s+F\"y0×A\"s0", "-", kt, "σs×As-σs0×As0"});
-  rp.book({R"($N_u=\alpha_1f_{cc}bx+)", kt, R"(f^,_yA^,_s+f^,_{y0}A^,_{s0})", "-", kt,
-           R"(\sigma_sA_s-\sigma_{s0}A_{s0}$\\[9pt])"});
-  rp.book({R"(\indent$=)", F(m.alpha1, 4, 2), R"(\times)", F(m.fcc, 5, 2), R"(\times)", I(m.b, 4),
-           R"(\times)", F(x, 7, 1), "+", kt, R"(\times)", F(m.fy, 4, 0), R"(\times)", F(c.Asp, 7, 1),
-           "+", F(m.fy0, 4, 0), R"(\times)", F(c.Asp0, 7, 1), R"($\\[9pt])"});
-  rp.book({R"(\indent$-)", kt, R"(\times)", F(ss, 7, 1), R"(\times)", F(c.As, 7, 1), "-",
-           F(ss0, 7, 1), R"(\times)", F(c.As0, 7, 1), "=", F(Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
+  double Nu = 0;
+  // (The branch of a section in large eccentricity: far bars in tension and
+  // the force beyond the compression bars.)
+  const double ei = c.e - 0.5 * m.h + m.a;
+  const double ep = basis::eccentricity_about_compression_bars(ei, m.h, m.a);
+  if (x < 2.0f * static_cast<float>(m.a) && ss > 0.0f && ep > 0.0) {
+    basis::lines::below_twice_cover_lines(rp, x, 2 * m.a, ei, m.h, m.a, ep);
+    const double moment = static_cast<double>(m.k) * m.fy * c.As * (m.h0 - m.a) +
+                          static_cast<double>(m.fy0) * c.As0 * (m.h01 - m.a);
+    Nu = basis::capacity_about_compression_bars(moment, ep);
+    rp.result({" Nu=[", kt, "Fy×As×(h0-a\")+Fy0×As0×(h01-a\")]/e\"=", basis::Ffit(Nu / 1000.0, 12, 2), "kN"});
+    rp.book({R"($N_u=\frac{)", kt, R"(f_yA_s(h_0-a^,)+f_{y0}A_{s0}(h_{01}-a^,)}{e^,}=\frac{)", kt, R"(\times)",
+             F(m.fy, 4, 0), R"(\times)", F(c.As, 7, 1), R"(\times()", I(m.h0, 4), "-", I(m.a, 3), ")+",
+             F(m.fy0, 4, 0), R"(\times)", F(c.As0, 7, 1), R"(\times()", I(m.h01, 4), "-", I(m.a, 3), ")}{",
+             basis::Ffit(ep, 7, 1), "}=", basis::Ffit(Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
+  } else {
+    Nu = static_cast<double>(m.alpha1) * m.fcc * m.b * x + m.k * m.fy * c.Asp +
+         m.fy0 * c.Asp0 - static_cast<double>(m.k) * ss * c.As - ss0 * c.As0;
+    rp.result({" Nu=α1×Fcc×b×x+", kt, "F\"y×A\"s+F\"y0×A\"s0", "-", kt, "σs×As-σs0×As0"});
+    rp.book({R"($N_u=\alpha_1f_{cc}bx+)", kt, R"(f^,_yA^,_s+f^,_{y0}A^,_{s0})", "-", kt,
+             R"(\sigma_sA_s-\sigma_{s0}A_{s0}$\\[9pt])"});
+    rp.book({R"(\indent$=)", F(m.alpha1, 4, 2), R"(\times)", F(m.fcc, 5, 2), R"(\times)", I(m.b, 4),
+             R"(\times)", F(x, 7, 1), "+", kt, R"(\times)", F(m.fy, 4, 0), R"(\times)", F(c.Asp, 7, 1),
+             "+", F(m.fy0, 4, 0), R"(\times)", F(c.Asp0, 7, 1), R"($\\[9pt])"});
+    rp.book({R"(\indent$-)", kt, R"(\times)", F(ss, 7, 1), R"(\times)", F(c.As, 7, 1), "-",
+             F(ss0, 7, 1), R"(\times)", F(c.As0, 7, 1), "=", F(Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
+  }
 
-  // 10. The result; under seismic design the capacity over gamma_Ra.
+  // 10. GB50010-2010 6.2.17: the axial check perpendicular to the bending
+  // plane, phi of 6.2.15 by lc/b, with GB50367-2013 (5.3.1) for the jacketed
+  // section; the smaller capacity governs.
+  const float ratio_b = static_cast<float>(m.lc) / static_cast<float>(m.b);
+  const float phi = basis::GETRPHI(rp, 1, 1, ratio_b);
+  const double Ac0 = static_cast<double>(m.b1) * m.h1, Ac = static_cast<double>(m.b) * m.h - Ac0;
+  const double fy0c = std::min(m.fy0, 400.0f), fyc = std::min(m.fy, 400.0f);
+  const basis::JacketedAxial j = basis::jacketed_axial_capacity(phi, m.fc0, Ac0, fy0c, c.As0 + c.Asp0, m.fc, Ac,
+                                                                fyc, c.As + c.Asp);
+  rp.result({" 垂直于弯矩作用平面: l0/b=", F(ratio_b, 6, 2), "; φ=", F(phi, 5, 3),
+             j.net ? "; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×(Ac-As)+0.8Fy×As]=" : "; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=",
+             F(j.Nu / 1000.0, 12, 2), "kN"});
+  rp.book(R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(GB50367-2013式(5.3.1))：\\[9pt])");
+  rp.book({R"($l_0/b=)", F(ratio_b, 6, 2), R"(,\ \varphi=)", F(phi, 5, 3), R"(,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0})",
+           j.net ? R"(+0.8f_c(A_c-A^,_s)+0.8f^,_yA^,_s]=)" : R"(+0.8f_cA_c+0.8f^,_yA^,_s]=)", F(j.Nu / 1000.0, 12, 2),
+           R"(kN$\\[9pt])"});
+  if (j.Nu < Nu) {
+    Nu = j.Nu;
+    rp.result({" Nu⊥<Nu, 取Nu=Nu⊥=", F(Nu / 1000.0, 12, 2), "kN"});
+    rp.book({R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=)", F(Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
+  }
+
+  // 11. The result; under seismic design the capacity over gamma_Ra.
   rp.book({"$x=", F(x, 7, 1), R"(mm,\ N_u=)", F(Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
   std::string summary = "x=" + F(x, 7, 1) + "mm, Nu=" + F(Nu / 1000.0, 12, 2) + "kN";
   rp.result(" " + summary);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "basis/bars.h"
+#include "basis/jacketed_axial.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/stability.h"
@@ -140,18 +141,33 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     rp.result({" Ac0=", F(a.Ac0, 9, 0), "; Ac+Ac0=", F(a.Ac + a.Ac0, 9, 0), " mm^2"});
   const float phi = stability(rp, in, a.bmin);
 
-  // 10. Check: the capacity with the given new bars A's.
+  // 10. Check: the capacity with the given new bars A's (GB50367-2013
+  // 5.3.1), above 3 % of bars the new ones out of the new concrete
+  // (GB50010-2010 6.2.15), as the design takes them.
   if (!type.design) {
     const float Asp = in.ZL;
-    const float Nu =
-        0.9f * phi * (fy0 * in.AS0 + fc0 * a.Ac0 + 0.8f * fc * a.Ac + 0.8f * fy * Asp) / 1000.0f;
+    const basis::JacketedAxial j =
+        basis::jacketed_axial_capacity(phi, fc0, a.Ac0, fy0, in.AS0, fc, a.Ac, fy, Asp);
+    const float Nu = static_cast<float>(j.Nu / 1000.0);
     rp.book({R"(新增混凝土截面积$A_c=)", F(a.Ac, 9, 0), R"(mm^2$\\[9pt])"});
-    rp.result({" Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=", F(Nu, 9, 1), "kN"});
-    rp.book(R"($N_u=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+0.8f_cA_c+0.8f^,_yA^,_s]$\\[9pt])");
-    rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), "[", F(fc0, 4, 1), R"(\times)", F(a.Ac0, 9, 0),
-             "+", F(fy0, 4, 0), R"(\times)", F(in.AS0, 9, 1), R"($\\[9pt])"});
-    rp.book({R"(\indent$+0.8\times)", F(fc, 4, 1), R"(\times)", F(a.Ac, 9, 0), R"(+0.8\times)",
-             F(fy, 4, 0), R"(\times)", F(Asp, 9, 1), R"(]$\\[9pt])"});
+    if (j.net) {
+      const float p = static_cast<float>(100.0 * j.ratio);
+      rp.result({" 配筋率=", basis::Ffit(p, 5, 2), "% 大于 3%, 截面积扣除钢筋面积再算"});
+      rp.book({" 配筋率=", basis::Ffit(p, 5, 2), R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])"});
+      rp.result({" Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×(Ac-As)+0.8Fy×As]=", F(Nu, 9, 1), "kN"});
+      rp.book(R"($N_u=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+0.8f_c(A_c-A^,_s)+0.8f^,_yA^,_s]$\\[9pt])");
+      rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), "[", F(fc0, 4, 1), R"(\times)", F(a.Ac0, 9, 0),
+               "+", F(fy0, 4, 0), R"(\times)", F(in.AS0, 9, 1), R"($\\[9pt])"});
+      rp.book({R"(\indent$+0.8\times)", F(fc, 4, 1), R"(\times()", F(a.Ac, 9, 0), "-", F(Asp, 9, 1),
+               R"()+0.8\times)", F(fy, 4, 0), R"(\times)", F(Asp, 9, 1), R"(]$\\[9pt])"});
+    } else {
+      rp.result({" Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=", F(Nu, 9, 1), "kN"});
+      rp.book(R"($N_u=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+0.8f_cA_c+0.8f^,_yA^,_s]$\\[9pt])");
+      rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), "[", F(fc0, 4, 1), R"(\times)", F(a.Ac0, 9, 0),
+               "+", F(fy0, 4, 0), R"(\times)", F(in.AS0, 9, 1), R"($\\[9pt])"});
+      rp.book({R"(\indent$+0.8\times)", F(fc, 4, 1), R"(\times)", F(a.Ac, 9, 0), R"(+0.8\times)",
+               F(fy, 4, 0), R"(\times)", F(Asp, 9, 1), R"(]$\\[9pt])"});
+    }
     rp.book({R"(\indent$=)", F(Nu, 12, 2), R"(kN$\\[9pt])"});
     finish_calculation(rp, squeezed("φ=" + F(phi, 5, 3) + "; Nu=" + F(Nu, 12, 2) + "kN"));
     return;
@@ -173,8 +189,9 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   // 12. Ratio limits (GB50010-2010 6.2.15 and 9.3.1): above 3 % of the whole
   // section the new bars take their place in the new concrete; above 5 % of
   // the new concrete the jacket is too thin.
+  // The ratio of the new bars, as the check takes it.
   const float rho1 = Asp / (a.Ac0 + a.Ac);
-  if (rho1 > 0.03f && rho1 <= 0.05f) {
+  if (rho1 > static_cast<float>(basis::kNetConcreteRatio) && rho1 <= 0.05f) {
     const float p = 100.0f * rho1;
     rp.result({" 配筋率=", basis::Ffit(p, 5, 2), "% 大于 3%, 截面积扣除钢筋面积再算"});
     rp.book({" 配筋率=", basis::Ffit(p, 5, 2), R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])"});

@@ -1,10 +1,14 @@
 #include "methods/enlargement/side_enlarged_column.h"
 
+#include <algorithm>
+
 #include "basis/concrete_factors.h"
+#include "basis/jacketed_axial.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/second_order.h"
 #include "basis/seismic.h"
+#include "basis/stability.h"
 #include "book/swritex.h"
 #include "book/texfig1a.h"
 #include "methods/enlargement/beam_lines.h"
@@ -175,6 +179,33 @@ void far_side_stress_lines(Report& rp, float ss, float ss0) {
   rp.result({" 确定作用力远侧钢筋应力σs=", F(ss, 6, 1), ", σs0=", F(ss0, 6, 1), "N/mm^2"});
   rp.book({R"(确定作用力远侧钢筋应力$\sigma_s=)", F(ss, 6, 1), R"(,\ \sigma_{s0}=)", F(ss0, 6, 1),
            R"(N/mm^2$\\[9pt])"});
+}
+
+std::string perpendicular_axial_check(Report& rp, const SideEnlargedColumn& m, double As0_total,
+                                      double Asp_total, double N) {
+  const float ratio_b = static_cast<float>(m.lc) / static_cast<float>(m.b);
+  const float phi = basis::GETRPHI(rp, 1, 1, ratio_b);
+  const double fc0 = basis::GETFC(rp, static_cast<float>(m.fcu0));  // the axial strength, not fcm
+  const double Ac0 = static_cast<double>(m.b1) * m.h1, Ac = static_cast<double>(m.b) * m.h - Ac0;
+  const double fy0 = std::min(m.fy0, 400.0f), fy = std::min(m.fy, 400.0f);
+  const basis::JacketedAxial j =
+      basis::jacketed_axial_capacity(phi, fc0, Ac0, fy0, As0_total, m.fc, Ac, fy, Asp_total);
+  rp.result({" 垂直于弯矩作用平面: l0/b=", F(ratio_b, 6, 2), "; φ=", F(phi, 5, 3), "; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×",
+             j.net ? "(Ac-As)" : "Ac", "+0.8Fy×As]=", basis::Ffit(j.Nu / 1000.0, 12, 2), "kN"});
+  rp.book(R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(GB50367-2013式(5.3.1))：\\[9pt])");
+  rp.book({R"($l_0/b=)", F(ratio_b, 6, 2), R"(,\ \varphi=)", F(phi, 5, 3),
+           R"(,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0})",
+           j.net ? R"(+0.8f_c(A_c-A^,_s)+0.8f^,_yA^,_s]=)" : R"(+0.8f_cA_c+0.8f^,_yA^,_s]=)",
+           basis::Ffit(j.Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
+  if (j.Nu >= N) return "";
+  // The new bars the axial check alone asks (net concrete above 3 %).
+  const double rest = N / (0.9 * phi) - fc0 * Ac0 - fy0 * As0_total - 0.8 * m.fc * Ac;
+  double need = rest / (0.8 * fy);
+  if (need / (Ac0 + Ac) > basis::kNetConcreteRatio) need = rest / (0.8 * (fy - m.fc));
+  rp.result({" Nu⊥<N, 垂直于弯矩作用平面需新增纵筋总面积A\"s,tot=", basis::Ffit(need, 10, 1), "mm^2"});
+  rp.book({R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面需新增纵筋总面积$)", basis::Ffit(need, 10, 1),
+           R"(mm^2$\\[9pt])"});
+  return ", Nu⊥<N, 新增纵筋总面积需≥" + basis::Ffit(need, 1, 1) + "mm^2";
 }
 
 void finish_column(Report& rp, const std::string& summary) {

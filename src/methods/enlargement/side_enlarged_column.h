@@ -63,6 +63,15 @@ void SIGSANDK(Report& rp, const float& fy, const float& fy0, const float& fpy, c
 // The stresses found, in the result file and the book.
 void far_side_stress_lines(Report& rp, float ss, float ss0);
 
+// GB50010-2010 6.2.17: the axial check perpendicular to the bending plane of
+// the designed section (GB50367-2013 5.3.1 with the net concrete above 3 %
+// of bars, phi of 6.2.15 by lc/b), the existing bars As0_total and the new
+// ones Asp_total (mm2) under N (N), with its records; returns the words the
+// summary adds when the section falls short ("" when it carries N): the
+// new bars' total area the axial check asks.
+std::string perpendicular_axial_check(Report& rp, const SideEnlargedColumn& m, double As0_total,
+                                      double Asp_total, double N);
+
 // The end of a calculation: the summary squeezed into the status line.
 void finish_column(Report& rp, const std::string& summary);
 // The end of a calculation that failed: its reason in the status line,

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "basis/concrete_factors.h"
+#include "basis/eccentric_branch_lines.h"
+#include "basis/eccentric_branches.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/second_order.h"
@@ -120,13 +122,16 @@ void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZo
              "+", F(z.ea, 6, 1), "=", basis::Ffit(z.ei, 7, 1), R"(mm$\\[9pt])"});
   }
   z.e = z.ei + 0.5f * fh - static_cast<float>(s.a);
-  z.eb = z.ei - 0.5f * fh + static_cast<float>(s.a);
+  z.eb = static_cast<float>(basis::eccentricity_about_compression_bars(z.ei, fh, s.a));
   rp.book({"$e=e_i+h/2-a_s=", basis::Ffit(z.ei, 6, 1), "+", I(s.h, 4), "/2-", I(s.a, 4), "=",
            basis::Ffit(z.e, 7, 1), R"(mm$\\[9pt])"});
-  rp.result({" Cm=", F(Cm, 5, 3), "; ηns=", F(eta, 6, 3), "; ea=", F(z.ea, 6, 1), "mm; ei=e0+ea=",
-             F(ei0, 6, 1), "mm"});
-  rp.status(line({"Cm=", F(Cm, 5, 3), ";ηns=", F(eta, 6, 3), "; ea=", F(z.ea, 6, 1), "mm; ei=e0+ea=",
-                  F(ei0, 6, 1), "mm"}));
+  // The ei the steps go on with, by the name of its formula.
+  const bool magnified = !(Cm * eta < 1.0f);
+  const char* ei_name = magnified ? "mm; ei=Cmηns×e0+ea=" : "mm; ei=e0+ea=";
+  rp.result({" Cm=", F(Cm, 5, 3), "; ηns=", F(eta, 6, 3), "; ea=", F(z.ea, 6, 1), ei_name,
+             basis::Ffit(magnified ? z.ei : ei0, 6, 1), "mm"});
+  rp.status(line({"Cm=", F(Cm, 5, 3), ";ηns=", F(eta, 6, 3), "; ea=", F(z.ea, 6, 1), ei_name,
+                  basis::Ffit(magnified ? z.ei : ei0, 6, 1), "mm"}));
   // E7. The quadratic of the moments about the axial force (large
   // eccentricity).
   rp.book(R"(③确定方程$Ax^2+Bx+C=0$的系数$A,\ B,\ C$\\[9pt])");
@@ -147,6 +152,54 @@ void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZo
   rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
   // E8. The root.
   solve_zone(rp, B, C, z);
+}
+
+float small_eccentricity_check(Report& rp, const EccentricSection& s, float ei, float x0, float beta1,
+                               float xib, float& xs, std::string& brief) {
+  const int h0 = s.h - s.a;
+  const float fh = static_cast<float>(s.h), fa = static_cast<float>(s.a);
+  const float e = ei + 0.5f * fh - fa;
+  basis::lines::small_eccentricity_lines(rp, x0 / static_cast<float>(h0), xib, "GB50010-2010式(6.2.8-3)");
+  rp.book(R"(按GB50010-2010第6.2.17条,\ 力的平衡与对$A_s$合力点取矩联立求$x$：\\[9pt])");
+  rp.book(R"($N_u=\alpha_1f_cbx+f^,_yA^,_s-\sigma_sA_s$,\ \ )"
+          R"($N_ue=\alpha_1f_cbx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
+  rp.book(R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}$,\ $-f^,_y\leq\sigma_s\leq f_y$\\[9pt])");
+  rp.book({"$e=e_i+0.5h_c-a_s=", basis::Ffit(ei, 7, 1), R"(+0.5\times)", I(s.h, 4), "-", I(s.a, 3), "=",
+           basis::Ffit(e, 7, 1), R"(mm$\\[9pt])"});
+  const basis::SmallEccentricitySection sec{.alpha1_fc_b = static_cast<double>(s.alpha1) * s.fc * s.b,
+                                            .h = fh, .h0 = static_cast<double>(h0), .ap = fa,
+                                            .As = s.As, .Asp = s.Asb, .fy = s.fy, .fyc = s.fy,
+                                            .xib = xib, .beta1 = beta1};
+  const basis::SmallEccentricityResult r = basis::small_eccentricity_capacity(sec, e);
+  const float x = static_cast<float>(r.x), sigma = static_cast<float>(r.sigma_s);
+  xs = x;
+  const float Nu = static_cast<float>(r.Nu);
+  if (r.whole_section)
+    rp.book({R"(截面全部受压,\ 取$x=h=)", I(s.h, 4), R"(mm$\\[9pt])"});
+  rp.book({R"(解得$x=)", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+  rp.book({R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=)", F(s.fy, 4, 0), R"(\times\frac{)",
+           F(x / static_cast<float>(h0), 5, 3), "-", F(beta1, 4, 2), "}{", F(xib, 5, 3), "-", F(beta1, 4, 2),
+           "}=", basis::Ffit(sigma, 6, 1), R"(MPa$\\[9pt])"});
+  if (basis::bar_stress_at_bound(sigma, s.fy, s.fy))
+    basis::lines::bar_stress_bound_lines(rp, "σs", R"(\sigma_s)", sigma);
+  const float Nm = (s.alpha1 * s.fc * static_cast<float>(s.b) * x * (static_cast<float>(h0) - 0.5f * x) +
+                    s.fy * s.Asb * static_cast<float>(h0 - s.a)) / e;
+  rp.book({R"($N_u=\frac{\alpha_1f_cbx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)}{e}=\frac{)", F(s.alpha1, 4, 2),
+           R"(\times)", F(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(\times)", basis::Ffit(x, 7, 1), R"(\times()",
+           I(h0, 4), "-", basis::Ffit(0.5f * x, 7, 1), ")+", F(s.fy, 4, 0), R"(\times)", F(s.Asb, 9, 1),
+           R"(\times()", I(h0, 4), "-", I(s.a, 3), ")}{", basis::Ffit(e, 7, 1), "}=",
+           basis::Ffit(Nm / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  if (r.whole_section) {
+    // The forces bound a section wholly in compression too.
+    rp.book({R"($N_u\leq\alpha_1f_cbh+f^,_yA^,_s-\sigma_sA_s=)", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1),
+             R"(\times)", I(s.b, 4), R"(\times)", I(s.h, 4), "+", F(s.fy, 4, 0), R"(\times)", F(s.Asb, 9, 1),
+             "-(", basis::Ffit(sigma, 6, 1), R"()\times)", F(s.As, 9, 1), R"($,\ 取$N_u=)",
+             basis::Ffit(Nu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  }
+  rp.result({" 小偏心受压, x=", basis::Ffit(x, 9, 2), "mm; σs=", basis::Ffit(sigma, 7, 1), "MPa; Nu=",
+             basis::Ffit(Nu / 1000.0f, 12, 2), "kN"});
+  brief = line({"小偏心受压,x=", basis::Ffit(x, 7, 1), "mm, Nu=", basis::Ffit(Nu / 1000.0f, 12, 2), "kN"});
+  return Nu;
 }
 
 bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float Asb, float e0,
@@ -180,7 +233,8 @@ bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float 
   const float fa = static_cast<float>(a);
   if (x <= 2.0f * fa) {
     // 4. Large eccentricity, compression bars not yielding: moments about A's.
-    Nu0 = s.fy * As * (fh0 - fa) / z.eb;
+    Nu0 = static_cast<float>(
+        basis::capacity_about_compression_bars(static_cast<double>(s.fy) * As * (fh0 - fa), z.eb));
     rp.book(R"(④计算承载力$N_u$\\[9pt])");
     rp.book(R"($x\leq2a^,_s$,\ 大偏心受压\\[9pt])");
     rp.book({R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{)", F(s.fy, 4, 0), R"(\times)", F(As, 9, 1), R"(\times()",
@@ -200,66 +254,10 @@ bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float 
     rp.result({" x=", F(x, 9, 2), "mm; Nu=", F(Nu0 / 1000.0f, 12, 2), "kN"});
     return true;
   }
-  // 6. Small eccentricity: the equilibrium with sigma_s = fy (xi - beta1)/(xi_b
-  // - beta1) (6.2.8).
-  rp.book(R"($x>\xi_bh_0,\ x<(2\beta_1-\xi_b)h_0$,\ 小偏心受压\\[9pt])");
-  rp.book(R"(④以小偏压的平衡方程重新计算受压区高度\\[9pt])");
-  const float e = z.ei + 0.5f * fh - fa, eb = 0.5f * fh - z.ei - fa;
-  rp.book({"$e=e_i+0.5h_c-a_s=", F(z.ei, 7, 1), R"(+0.5\times)", I(h, 4), "-", I(a, 3), "=", basis::Ffit(e, 7, 1),
-           R"(mm$\\[9pt])"});
-  rp.book({R"($e^,=0.5h_c-e_i-a^,_s=0.5\times)", I(h, 4), "-", F(z.ei, 7, 1), "-", I(a, 3), "=", basis::Ffit(eb, 7, 1),
-           R"(mm$\\[9pt])"});
-  const float k = s.alpha1 * s.fc * fb;
-  const float B = (1.0f - s.fy * As / ((xib - b1) * k * fh)) * e - fh0;
-  const float C = (b1 / (xib - b1) * s.fy * As * e + s.fy * Asb * eb) / k;
-  rp.book(R"(⑤再次确定方程$Ax^2+Bx+C=0$的系数,\ $A=1/2$\\[9pt])");
-  rp.book(R"($B=(1-\frac{1}{\xi_b-\beta_1}\frac{f_yA_s}{\alpha_1f_cbh})e-h_0$\\[9pt])");
-  rp.book({R"(\indent$=(1-\frac{1}{)", F(xib, 5, 3), "-", F(b1, 4, 2), R"(}\frac{)", F(s.fy, 4, 0), R"(\times)",
-           F(As, 9, 1), "}{", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
-           // B of a deep section (-h0 and more) widens its column.
-           I(h, 4), "})", basis::Ffit(e, 6, 1), "-", I(h0, 4), "=", basis::Ffit(B, 6, 1), R"($\\[9pt])"});
-  rp.book(R"($C=\frac{1}{\alpha_1f_cb}(\frac{\beta_1}{\xi_b-\beta_1}f_yA_se+f^,_yA^,_se^,)$\\[9pt])");
-  rp.book({R"(\indent$=\frac{)", F(s.fy, 4, 0), "}{", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)",
-           I(b, 4), R"(}(\frac{)", F(b1, 4, 2), "}{", F(xib, 5, 3), "-", F(b1, 4, 2), "}", F(As, 9, 1),
-           R"(\times)", basis::Ffit(e, 6, 1), "+", F(Asb, 9, 1), R"(\times)", basis::Ffit(eb, 6, 1), ")=", basis::Ffit(C, 9, 0),
-           R"($\\[9pt])"});
-  // x^2/2 + B x + C = 0: a root needs B^2 - 2C >= 0.
-  const float D = B * B - 2.0f * C;
-  if (!(D >= 0.0f)) {
-    rp.book(R"(标准二次方程根号下小于0,\ 可能截面尺寸过小！\\[9pt])");
-    rp.result(" 标准二次方程根号下小于0, 可能截面尺寸过小！");
-    failure = "标准二次方程根号下小于0, 可能截面尺寸过小！";
-    return false;
-  }
-  float xs = -B + std::sqrt(D);
-  rp.book({R"($x=-B+\sqrt{B^2-2C}=-()", basis::Ffit(B, 8, 1), R"()+\sqrt{()", basis::Ffit(B, 8, 1), R"()^2-2\times()", basis::Ffit(C, 11, 0),
-           ")}=", basis::Ffit(xs, 6, 1), R"(mm$\\[9pt])"});
-  float sigma;
-  if (xs <= fh0) {
-    rp.book({"$x=", basis::Ffit(xs, 7, 1), R"(\leq h_0=)", F(fh0, 7, 1), R"(mm$\\[9pt])"});
-    const float xi = xs / fh0;
-    sigma = s.fy * (xi - b1) / (xib - b1);
-    // sigma_s in 6 columns: -fy itself takes six.
-    rp.book({R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=)", F(s.fy, 4, 0), R"(\times\frac{)", basis::Ffit(xi, 5, 3),
-             "-", F(b1, 4, 2), "}{", F(xib, 5, 3), "-", F(b1, 4, 2), "}=", basis::Ffit(sigma, 6, 1), R"(MPa$\\[9pt])"});
-    if (sigma > s.fy) sigma = s.fy;
-    if (sigma < -s.fy) {
-      sigma = -s.fy;
-      rp.book(R"($\sigma_s<-f_y$取$\sigma_s=-f_y$\\[9pt])");
-    }
-    Nu0 = s.alpha1 * s.fc * fb * xs + s.fy * Asb - sigma * As;
-    rp.book({R"($N_{u0}=\alpha_1f_c b x+f^,_yA^,_s-\sigma_s A_s=)", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1),
-             R"(\times)", I(b, 4), R"(\times)", basis::Ffit(xs, 7, 1), "+", F(s.fy, 4, 0), R"(\times)", F(Asb, 9, 1), "-(",
-             F(sigma, 6, 1), R"()\times)", F(As, 9, 1), R"($\\[9pt])"});
-  } else {
-    xs = fh;
-    sigma = -s.fy;
-    Nu0 = s.fc * fb * fh + s.fy * Asb + s.fy * As;
-    rp.book({R"($N_{u0}=f_c b x+f^,_yA^,_s-\sigma_s A_s=)", F(s.fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
-             basis::Ffit(xs, 7, 1), "+", F(s.fy, 4, 0), R"(\times)", F(Asb, 9, 1), "-(", F(sigma, 6, 1), R"()\times)",
-             F(As, 9, 1), R"($\\[9pt])"});
-  }
-  rp.book({R"(\indent$=)", basis::Ffit(Nu0 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+  // 6. Small eccentricity (6.2.17 with sigma_s of 6.2.8).
+  std::string brief;
+  float xs = 0;
+  Nu0 = small_eccentricity_check(rp, s, z.ei, x, b1, xib, xs, brief);
   rp.result({" x=", basis::Ffit(xs, 9, 2), "mm;原柱承载力Nu0=", F(Nu0 / 1000.0f, 12, 2), "kN"});
   return true;
 }

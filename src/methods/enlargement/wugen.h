@@ -45,6 +45,16 @@ void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZo
 // failure lines.
 void solve_zone(Report& rp, float B, float C, CompressionZone& z);
 
+// The capacity (N) of a section in small eccentricity (the depth of the
+// large-eccentricity quadratic beyond xi_b h0): GB50010-2010 6.2.17 with the
+// far bars' stress of (6.2.8-3) held within -f'y .. fy, the depth from the
+// forces and the moments about the far bars together, with its record and
+// book lines. `ei` the initial eccentricity, `x0` the first depth, `xs`
+// the depth found; `alpha1`,
+// `beta1`, `fc` of the concrete of the zone.
+float small_eccentricity_check(Report& rp, const EccentricSection& s, float ei, float x0, float beta1,
+                               float xib, float& xs, std::string& brief);
+
 // Capacity Nu0 (N) of the existing section (a, b, h, existing concrete grade
 // IC0, bar grade, As, A's, e0 in mm, lc, Mn/Mm); false when it cannot be
 // found (the reason then in both streams and `failure`).

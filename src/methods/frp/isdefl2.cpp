@@ -69,15 +69,20 @@ void ISDEFL2(Report& rp, const int& a, const int& h, const int& lc, const int& f
                F(own.k, 7, 5)});
   }
 
-  // GB50367-2013 5.4.3: asymmetric strengthening, psi = 1.3.
+  // GB50367-2013 5.4.3: asymmetric strengthening, psi = 1.3, as the design
+  // (510, ISDEFL of the basis) takes it: ei = psi Cm eta_ns e0 + ea where
+  // the member's own deflection counts and psi Cm eta_ns >= 1, else e0 + ea.
   rp.book(R"(采用非对称形式加固,\ 取修正系数$\psi=1.3$\\[9pt])");
-  if (Cm * eta_ns < 1.0f) {
+  const float factor = 1.3f * Cm * eta_ns;
+  if (!counts || factor < 1.0f) {
     ei = e0 + ea;
+    if (counts) rp.book({R"($\psi C_m\eta_{ns}=)", F(factor, 6, 3), R"(<1$\\[9pt])"});
+    // (psi Cm eta_ns < 1, or the deflection not counted: Cm eta_ns < 1 too)
     rp.book({R"(不考虑自身挠曲二阶效应,\ $C_m\eta_{ns}<1,\ e_i=e_0)"
              R"(+e_a=)",
              F(e0, 9, 1), "+", F(ea, 9, 1), "=", F(ei, 9, 1), R"(mm$\\[9pt])"});
   } else {
-    ei = 1.3f * Cm * eta_ns * e0 + ea;
+    ei = factor * e0 + ea;
     rp.book({R"($e_i=\psi C_m\eta_{ns}e_0+e_a=1.3\times)", F(Cm, 5, 3), R"(\times)", F(eta_ns, 5, 3), R"(\times)",
              F(e0, 9, 1), "+", F(ea, 9, 1), "=", F(ei, 9, 1), R"(mm$\\[9pt])"});
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "basis/concrete_factors.h"
+#include "basis/eccentric_branches.h"
 #include "basis/face_layer.h"
 #include "basis/fibre_wire_rope.h"
 #include "basis/kernel_lines.h"
@@ -176,7 +177,7 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
       rp.book({"$x=", F(x, 7, 1), "mm<2a^,=", I(2 * a, 3), R"(mm$\\[9pt])"});
       rp.result(" 依照GB50010-2010第6.2.14条");
       rp.book(R"(依照GB50010-2010第6.2.14条\\[9pt])");
-      const float ep = ei - 0.5f * fl(h) + fl(a);
+      const float ep = static_cast<float>(eccentricity_about_compression_bars(ei, h, a));
       rp.result({" 偏心距e\"=ei-h/2+a=", F(ei, 9, 1), "-", I(h, 4), "/2+", I(a, 4), "=", F(ep, 9, 1), "mm"});
       rp.book({R"(偏心距$e^,=e_i-h/2+a^,=)", F(ei, 9, 1), "-", I(h, 4), "/2+", I(a, 4), "=", F(ep, 9, 1),
                R"(mm$\\[9pt])"});

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "basis/concrete_factors.h"
+#include "basis/eccentric_branch_lines.h"
+#include "basis/eccentric_branches.h"
 #include "basis/fibre_wire_rope.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
@@ -110,6 +112,26 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     }
     rp.book({R"($x\le \xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xb, 9, 0), R"($,\ 确认是属于大偏压\\[9pt])"});
     rp.result({" x=", F(x, 7, 1), " mm≤ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", F(xb, 9, 1)});
+    if (x < 2.0f * fl(a)) {
+      // GB50010-2010 6.2.17 (6.2.14) as GB50367-2013 10.6.2 follows it: the
+      // compression bars do not yield, moments about them,
+      // Nu e' = fy As (h0 - a') + ff Af (h - a'), e' = ei - h/2 + a'.
+      const double ep = eccentricity_about_compression_bars(ei, h, a);
+      lines::below_twice_cover_lines(rp, x, 2 * a, ei, h, a, ep);
+      const double moment = static_cast<double>(fy) * As0 * (h0 - a) + static_cast<double>(sheet) * (h - a);
+      const float Nu = static_cast<float>(capacity_about_compression_bars(moment, ep));
+      rp.book(R"($N_u=\frac{f_yA_s(h_0-a^,)+f_fA_f(h-a^,)}{e^,})");
+      rp.book({R"(=\frac{)", F(fy, 4, 0), R"(\times)", F(As0, 8, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")+",
+               F(ff, 9, 0), R"(\times)", F(Af, 8, 1), R"(\times()", I(h, 4), "-", I(a, 3), ")}{",
+               Ffit(ep, 7, 1), "}=", F(Nu, 15, 1), R"(N$\\[9pt])"});
+      rp.result({" Nu=[Fy×As×(h0-a\")+Ff×Af×(h-a\")]/e\"=", F(Nu, 9, 0), "N"});
+      if (seismic) {
+        const float NuE = basis::seismic_axial_capacity(gra, Nu / 1000.0f);
+        return line({"x<2a\"=", I(2 * a, 3), "mm,大偏压, ",
+                     basis::write_seismic_axial_capacity(rp, gra, Nu / 1000.0f, NuE)});
+      }
+      return line({"x<2a\"=", I(2 * a, 3), "mm,大偏压, Nu=", F(Nu / 1000.0f, 7, 1), "kN"});
+    }
     rp.book(R"(据GB50367-2013式(10.6.2-1),\ 柱轴向承载力$N_u$\\[9pt])");
     const float Nu = a1 * fc * fl(b) * x - sheet;
     // Sections of metres: a capacity beyond what its records print.

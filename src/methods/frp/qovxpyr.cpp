@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "basis/concrete_factors.h"
+#include "basis/eccentric_branch_lines.h"
+#include "basis/eccentric_branches.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/rcenm.h"
@@ -171,6 +173,39 @@ std::string carried_eccentricity(Report& rp, const Block& k, int b, int h, int h
                                  float fy, float As, int seismic, float gammaRE, const char* heading, float& x,
                                  float& e, float& e0) {
   std::string beyond;
+  // GB50010-2010 6.2.17, decided by the depth: with the symmetric bars the
+  // balanced force is alpha1 fc b xi_b h0; below it (the confined block's
+  // xi_b is deeper) the section is in large eccentricity, every bar at
+  // yield, x = N / (alpha1 fc b).
+  const float Nb = k.alpha1 * k.fc * static_cast<float>(b) * k.xib * static_cast<float>(h0);
+  const char* fcn = k.confined ? "Fcc" : "Fc";
+  const char* fct = k.confined ? "f_{cc}" : "f_c";
+  if (Nn <= Nb) {
+    x = Nn / (k.alpha1 * k.fc * static_cast<float>(b));
+    rp.result({" N≤Nb=α1×", fcn, "×ξb×b×h0=", Ffit(Nb / 1000.0f, 9, 1), "kN, 大偏心受压(GB50010-2010第6.2.17条)"});
+    rp.book({R"($N\leq N_b=\alpha_1)", fct, R"(\xi_bbh_0=)", Ffit(Nb / 1000.0f, 9, 1),
+             R"(kN$,\ 大偏心受压(GB50010-2010第6.2.17条)\\[9pt])"});
+    rp.book({R"($x=\frac{N}{\alpha_1)", fct, R"(b}=\frac{)", F(Nn, 12, 0), "}{", F(k.alpha1, 5, 3), R"(\times)",
+             F(k.fc, 6, 2), R"(\times)", I(b, 4), "}=", F(x, 7, 1), R"(mm$\\[9pt])"});
+    rp.book(heading);
+    if (x < 2.0f * static_cast<float>(a)) {
+      // x < 2a': moments about the compression bars, N e' = fy As (h0 - a').
+      const float ep = static_cast<float>(
+          basis::capacity_about_compression_bars(static_cast<double>(fy) * As * (h0 - a), gammaRE * Nn));
+      const float ei = ep + 0.5f * static_cast<float>(h) - static_cast<float>(a);
+      basis::lines::below_twice_cover_lines(rp, x, 2 * a, ei, h, a, ep);
+      rp.book({R"($e^,=\frac{f_yA_s(h_0-a^,)}{N}=)", F(ep, 7, 1), R"(mm$\\[9pt])"});
+      e = ei + 0.5f * static_cast<float>(h) - static_cast<float>(a);
+      e0 = initial_eccentricity(rp, e, h, a, ea, beyond);
+      return beyond;
+    }
+    e = eccentricity(rp, k, b, h0, a, x, Nn, fy, As, seismic, gammaRE, beyond);
+    if (!beyond.empty()) return beyond;
+    e0 = initial_eccentricity(rp, e, h, a, ea, beyond);
+    return beyond;
+  }
+  basis::lines::small_eccentricity_lines(rp, Nn / (k.alpha1 * k.fc * static_cast<float>(b) * static_cast<float>(h0)),
+                                         k.xib, "GB50010-2010式(6.2.8-3)");
   x = depth(rp, k, b, h0, Nn, fy, As, beyond);
   if (!beyond.empty()) return beyond;
   rp.book(heading);

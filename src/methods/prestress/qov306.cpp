@@ -93,12 +93,16 @@ void QOV306(Report& rp, const std::string& NAME, const StrutColumn& in) {
   rp.result(large ? " Nb≥N01,确定是大偏心受压状态" : " Nb≥N01,确认是大偏心受压状态");
 
   float e = 0.0f, x = 0.0f;
-  const float As = required_bars(rp, N01, ei, h, as, alpha1, fc0, b, fy0, large ? 10 : 11, e, x);
+  bool about_bars = false;
+  const float As = required_bars(rp, N01, ei, h, as, alpha1, fc0, b, fy0, large ? 10 : 11, e, x, about_bars);
   rp.result({large ? " e=ei+0.5hc-a^,_s=" : " e=ei+0.5hc-a\"s=", F(ei, 7, 1), "+0.5×", I(h, 4),
              "-", I(as, 3), "=", F(e, 7, 1), "mm"});
   rp.result({" x=N01/(α1×Fc×b)=", F(N01, 10, 0), "/(", F(alpha1, 4, 2), "×", F(fc0, 4, 1), "×",
              I(b, 4), ")=", F(x, 7, 1), "mm"});
-  rp.result({" A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y(h0-a\"s)]=", basis::Ffit(As, 7, 1), "mm^2"});
+  if (about_bars)
+    rp.result({" A\"s=As=N01×e\"/[Fy(h0-a\"s)]=", basis::Ffit(As, 7, 1), "mm^2"});
+  else
+    rp.result({" A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y(h0-a\"s)]=", basis::Ffit(As, 7, 1), "mm^2"});
   if (!existing_bars_suffice(rp, As, in.AS0)) {
     rp.book(R"($A_s>A_{s0}$,\ 不满足承载力要求！\\[9pt])");
     rp.result(" 算出加固后原柱需要配筋As>As0, 不满足承载力要求！");

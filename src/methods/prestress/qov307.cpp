@@ -108,30 +108,37 @@ void QOV307(Report& rp, const std::string& NAME, const StrutColumn& in) {
   rp.result({" 计入ηs后ei=", F(ei, 6, 1), "mm; e\"=", basis::Ffit(ei - 0.5f * fh + as, 7, 2), " mm"});
 
   // Large eccentricity by the eccentricity first, then by N01 <= N_b
-  // (GB50010-2010 6.2.17: x <= xi_b h0 for a symmetric section). The strut
-  // is sized for a column in large eccentricity: ei <= 0.3 h0 is outside the
-  // method whatever N_b is.
-  if (ei <= 0.3f * fh0) {
+  // (GB50010-2010 6.2.17: x <= xi_b h0 for a symmetric section): the depth
+  // decides, ei <= 0.3 h0 only leads the book's first guess.
+  const bool large = ei > 0.3f * fh0;
+  if (large) {
+    rp.book(R"(4、$e_i>0.3h_0$\\[9pt])");
+    rp.book(R"(初步判断,\ 考虑自身挠曲二阶效应后，为大偏心受压状态\\[9pt])");
+  } else {
     rp.book(R"(4、$e_i\leq 0.3h_0$\\[9pt])");
-    rp.book(R"(考虑（或不考虑）自身挠曲二阶效应后，为小偏心受压状态\\[9pt])");
-    rp.book(R"(此加固方法不能用于小偏心受压状态\\[9pt])");
-    rp.result(" 此加固方法不能用于小偏心受压状态");
-    finish(rp, "此加固方法不能用于小偏心受压状态");
-    return;
   }
-  rp.book(R"(4、$e_i>0.3h_0$\\[9pt])");
-  rp.book(R"(初步判断,\ 考虑自身挠曲二阶效应后，为大偏心受压状态\\[9pt])");
   const float Nb = balanced_force(rp, alpha1, fc0, b, xib, h0);
   rp.result({" Nb=", F(Nb / 1000.0f, 12, 1), " kN"});
   if (Nb < N01) {
-    rp.book(R"(加固后$N_b<N_{01}$,\ 是小偏心受压状态,\ 此加固方法不适用。\\[9pt])");
-    rp.result(" 加固后N_b<N_01, 是小偏心受压状态, 此加固方法不适用。");
-    finish(rp, "加固后N_b<N_01, 是小偏压, 此方法不适用。");
+    if (large) {
+      rp.book(R"(加固后$N_b<N_{01}$,\ 是小偏心受压状态,\ 此加固方法不适用。\\[9pt])");
+      rp.result(" 加固后N_b<N_01, 是小偏心受压状态, 此加固方法不适用。");
+      finish(rp, "加固后N_b<N_01, 是小偏压, 此方法不适用。");
+    } else {
+      rp.book(R"(考虑（或不考虑）自身挠曲二阶效应后，为小偏心受压状态\\[9pt])");
+      rp.book(R"(此加固方法不能用于小偏心受压状态\\[9pt])");
+      rp.result(" 此加固方法不能用于小偏心受压状态");
+      finish(rp, "此加固方法不能用于小偏心受压状态");
+    }
     return;
   }
-  rp.book(R"($N_b\ge N_{01}$,\ 确认是大偏心受压状态\\[9pt])");
+  rp.book(large ? R"($N_b\ge N_{01}$,\ 确认是大偏心受压状态\\[9pt])"
+                : R"($N_b\ge N_{01}$,\ 确认是大偏心受压状态(按$\xi\le\xi_b$判断)\\[9pt])");
+  if (!large) rp.result(" Nb≥N01,确认是大偏心受压状态");
   float e = 0.0f, x = 0.0f;
-  const float As = required_bars(rp, N01, ei, h, as, alpha1, fc0, b, fy0, 10, e, x);
+  bool about_bars = false;
+  const float As = required_bars(rp, N01, ei, h, as, alpha1, fc0, b, fy0, 10, e, x, about_bars);
+  if (about_bars) rp.result({" A\"s=As=N01×e\"/[Fy(h0-a\"s)]=", basis::Ffit(As, 7, 1), "mm^2"});
   if (!existing_bars_suffice(rp, As, in.AS0)) {
     rp.book(R"($A_s>A_{s0}$,\ 不满足承载力要求！\\[9pt])");
     rp.result(" 算出加固后原柱需要配筋As>As0, 不满足承载力要求！");

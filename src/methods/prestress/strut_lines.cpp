@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "basis/eccentric_branch_lines.h"
+#include "basis/eccentric_branches.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "book/swritex.h"
@@ -203,7 +205,7 @@ float balanced_force(Report& rp, float alpha1, float fc0, int b, float xib, int 
 }
 
 float required_bars(Report& rp, float N01, float ei, int h, int as, float alpha1, float fc0,
-                    int b, float fy0, int x_width, float& e, float& x) {
+                    int b, float fy0, int x_width, float& e, float& x, bool& about_bars) {
   const int h0 = h - as;
   e = ei + 0.5f * static_cast<float>(h) - static_cast<float>(as);
   rp.book({R"($e=e_i+0.5h_c-a^,_s=)", F(ei, 7, 1),
@@ -213,8 +215,21 @@ float required_bars(Report& rp, float N01, float ei, int h, int as, float alpha1
   rp.book({R"($x=\frac{N_{01}}{\alpha_1f_{c0}b}=\frac{)", F(N01, x_width, 0), "}{",
            F(alpha1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), "}=", F(x, 7, 1),
            R"(mm$\\[9pt])"});
-  // GB50010-2010 (6.2.17-2) with A's = As about the tension bars.
   const float fh0 = static_cast<float>(h0);
+  // (The caller has found x <= xi_b h0 by N01 <= N_b.)
+  about_bars = x < 2.0f * static_cast<float>(as);
+  if (about_bars) {
+    // GB50010-2010 6.2.17 with x < 2a's: moments about the compression bars,
+    // N01 e' = f'y As (h0 - a's), e' = ei - h/2 + a's.
+    const double ep = basis::eccentricity_about_compression_bars(ei, h, as);
+    basis::lines::below_twice_cover_lines(rp, x, 2 * as, ei, h, as, ep);
+    const float As = static_cast<float>(basis::area_about_compression_bars(N01, ep, 0.0, fy0, h0 - as));
+    rp.book(R"($A^,_s=A_s=\frac{N_{01}e^,}{f_y(h_0-a^,_s)}$\\[9pt])");
+    rp.book({R"(\indent$=\frac{)", F(N01, 10, 0), R"(\times)", basis::Ffit(ep, 7, 1), "}{", F(fy0, 4, 0),
+             R"(\times()", I(h0, 4), "-", I(as, 3), ")}=", basis::Ffit(As, 9, 1), R"(mm^2$\\[9pt])"});
+    return As;
+  }
+  // GB50010-2010 (6.2.17-2) with A's = As about the tension bars.
   const float As = (N01 * e - alpha1 * fc0 * fb * x * (fh0 - 0.5f * x)) /
                    (fy0 * (fh0 - static_cast<float>(as)));
   rp.book(R"($A^,_s=A_s=\frac{N_{01}e-\alpha_1f_{c0}bx(h_0-0.5x)}{f^,_y(h_0-a^,_s)}$\\[9pt])");

@@ -84,9 +84,11 @@ float balanced_force(Report& rp, float alpha1, float fc0, int b, float xib, int 
 
 // The symmetric bars the existing column needs under N01 at the eccentricity
 // ei: e = ei + 0.5h - a_s, x = N01/(alpha1 fc0 b) and As = A's, with their
-// book lines (the numerator of x printed F`x_width`.0).
+// book lines (the numerator of x printed F`x_width`.0). A zone shallower
+// than 2a's takes the moments about the compression bars (GB50010-2010
+// 6.2.17, e' = ei - h/2 + a's; `about_bars` then, with its record).
 float required_bars(Report& rp, float N01, float ei, int h, int as, float alpha1, float fc0,
-                    int b, float fy0, int x_width, float& e, float& x);
+                    int b, float fy0, int x_width, float& e, float& x, bool& about_bars);
 
 // The existing column's bars against the area it needs. A need of zero or
 // less (the concrete alone carries N01 at ei) reads "按构造" and satisfies;

@@ -1,0 +1,94 @@
+// The branches of the eccentric-compression clauses beside their main
+// formula: a compression zone shallower than twice the compression bars'
+// cover (GB50010-2010 6.2.17 with 6.2.14, and the strengthening codes' forms
+// that follow it, GB50367-2013 5.4.2, 10.6.2) and one deeper than the
+// balanced depth xi_b h0 (small eccentricity, the bars' stress of 6.2.8).
+// Lengths in mm, forces in N, stresses in N/mm2, moments in N*mm; a tensile
+// bar stress is positive. Values only: the records are the caller's.
+#pragma once
+#include <functional>
+
+namespace qov::basis {
+
+// Which branch of GB50010-2010 6.2.17 a compression depth x falls in.
+enum class EccentricBranch {
+  BelowTwiceCover,    // x < 2a's: moments about the compression bars (6.2.17, 6.2.14)
+  LargeEccentricity,  // 2a's <= x <= xi_b h0: every bar at its design strength
+  SmallEccentricity,  // x > xi_b h0: the far bars below yield (6.2.8)
+};
+
+// The branch of the depth x (mm) against the balanced depth xb = xi_b h0 and
+// twice the compression bars' cover 2a's (mm). The balanced depth is looked
+// at first: a zone deeper than xi_b h0 is small eccentricity whatever a's.
+EccentricBranch eccentric_branch(double x, double xb, double two_ap);
+
+// GB50010-2010 6.2.17 (x < 2a's): the distance from the axial force to the
+// compression bars e' = ei - h/2 + a's (mm), from the initial eccentricity
+// ei (with the second-order factor where the caller applies it), the depth h
+// of the section and the bars' cover a's. Below zero the force acts between
+// the bar layers.
+double eccentricity_about_compression_bars(double ei, double h, double ap);
+
+// GB50010-2010 (6.2.14) as 6.2.17 uses it: the axial capacity with moments
+// about the compression bars, Nu = M / e' (N), where M (N*mm) is the moment
+// of the tension forces about the compression bars (fy As (h0 - a's) for one
+// layer; a strengthening layer adds its force times its own lever) and
+// e' > 0 (mm).
+double capacity_about_compression_bars(double tension_moment, double ep);
+
+// The same equation solved for a tension layer: the area (mm2) of the layer
+// of strength f (N/mm2) at the lever z (mm) about the compression bars that
+// N e' needs beside the moment `other` (N*mm) of the layers already known,
+// As = (N e' - other) / (f z). Zero or below: the known layers suffice.
+double area_about_compression_bars(double N, double ep, double other, double f, double z);
+
+// GB50010-2010 (6.2.8-3): the stress of the bars of the far face in small
+// eccentricity sigma_s = fy (xi - beta1)/(xi_b - beta1) (N/mm2, tension
+// positive), held to -f'y <= sigma_s <= fy: never every bar at yield.
+double bar_stress_by_xi(double xi, double xib, double beta1, double fy, double fyc);
+
+// GB50010-2010 (6.2.8-1), and GB50367-2013 (5.4.2-3), (5.4.2-4): the stress
+// of a bar layer at the depth h0i (mm) from the compression face by plane
+// sections, sigma_si = Es eps_cu (beta1 h0i / x - 1) (N/mm2, tension
+// positive), held to -f'y <= sigma_si <= fy (the flexural rule's
+// branches::plane_section_stress, in the order of the column routines).
+double bar_stress_by_plane_sections(double x, double h0i, double beta1, double Es, double ecu,
+                                    double fy, double fyc);
+
+// Whether the bar stress of the two forms above was held to a bound.
+bool bar_stress_at_bound(double sigma, double fy, double fyc);
+
+// The depth x in [lo, hi] (mm) where a function of x that rises with x
+// (the resisting moment less the acting one of a small-eccentricity
+// equation) passes zero, found by halving the interval to 0.01 mm. Returns
+// a value below lo when f(hi) < 0 (no depth in the interval carries the
+// load) and lo when f(lo) >= 0.
+double depth_where_rising(const std::function<double(double)>& f, double lo, double hi);
+
+// GB50010-2010 6.2.17 about the far bars, small eccentricity with the
+// stress of (6.2.8-3): the depth x (mm) of a rectangular zone that balances
+// N e (about the far bars As) and N e' (about the near bars A's) together,
+//   N e  = alpha1 fc b x (h0 - x/2) + f'y A's (h0 - a's)
+//   N    = alpha1 fc b x + f'y A's - sigma_s(x) As
+// with N eliminated: alpha1 fc b x (h0 - x/2 - e) + f'y A's (h0 - a's - e)
+// + sigma_s(x) As e = 0 (check of a given section, the capacity then
+// Nu = [alpha1 fc b x (h0 - x/2) + f'y A's (h0 - a's)] / e). The depth lies
+// between xi_b h0 and the section's depth h; where none within it balances
+// both, the whole section is in compression and x = h (`whole_section`),
+// the capacity then the smaller of the moments' and the forces' one.
+struct SmallEccentricitySection {
+  double alpha1_fc_b;  // alpha1 fc b, N/mm
+  double h, h0, ap;    // depth, effective depth, compression bars' cover, mm
+  double As, Asp;      // far and near bars, mm2
+  double fy, fyc;      // their tensile and compressive strength, N/mm2
+  double xib, beta1;   // balanced relative depth and the block factor
+};
+struct SmallEccentricityResult {
+  double x = 0;              // depth, mm
+  double sigma_s = 0;        // far bars' stress (6.2.8-3), N/mm2
+  double Nu = 0;             // capacity, N
+  bool whole_section = false;  // no depth within h balances: x = h
+};
+SmallEccentricityResult small_eccentricity_capacity(const SmallEccentricitySection& s, double e);
+
+}  // namespace qov::basis
