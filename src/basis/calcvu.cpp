@@ -107,7 +107,9 @@ void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, 
     } else {
       V1 = seismic_shear_limit(sc, bc, fc, b, h10, gamma);
       lines::write_appraisal_column_limit(rp, lambda1, sc, fc, static_cast<float>(b), static_cast<float>(h10),
-                                          gamma, V1, {"b_1h_{10}", I(b, 4), I(h10, 4)});
+                                          gamma, V1,
+                                          {R"($[V_{1E}]=0.2f_cb_1h_{10}/\gamma_{Ra}=0.2\times)",
+                                           R"($[V_{1E}]=0.15f_cb_1h_{10}/\gamma_{Ra}=0.15\times)", I(b, 4), I(h10, 4)});
     }
   }
 

@@ -19,9 +19,7 @@ void write_appraisal_column_limit(Report& rp, float lambda, float k, float fc, f
   }
   rp.result({slender ? " [Vy]=0.2Fc×b×h0/γRa=0.2×" : " [Vy]=0.15Fc×b×h0/γRa=0.15×", Fw(fc, 4, 1), "×",
              Fw(b, 5, 0), "×", Fw(h0, 5, 0), "/", Fw(gamma, 7, 4), "=", Fw(V, 12, 1), "N"});
-  const std::string coefficient = slender ? "0.2" : "0.15";
-  rp.book({"$[V_{1E}]=", coefficient, "f_c", book.symbols, R"(/\gamma_{Ra}=)", coefficient, R"(\times)",
-           Fw(fc, 4, 1), R"(\times)", book.b, R"(\times)", book.h0, "/", Fw(gamma, 6, 4), "=",
+  rp.book({slender ? book.lead_020 : book.lead_015, Fw(fc, 4, 1), R"(\times)", book.b, R"(\times)", book.h0, "/", Fw(gamma, 6, 4), "=",
            Ffit(V / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
   rp.status(" 截面限制条件! [Vy]=" + Ffit(V / 1000.0f, 6, 1) + " kN");
 }

@@ -9,10 +9,13 @@
 
 namespace qov::basis::lines {
 
-// The section as the caller's book names it: the symbols of b h0 in the
-// formula (e.g. "b_1h_{10}", "bh_0") and the two numbers as it prints them.
+// The limit as the caller's book writes it: the formula with its symbols up
+// to the first number, for k = 0.20 (`lead_020`, e.g.
+// "$[V_{1E}]=0.2f_cb_1h_{10}/\gamma_{Ra}=0.2\times") and k = 0.15
+// (`lead_015`), and the numbers b and h0 as it prints them.
 struct LimitSection {
-  std::string symbols;
+  const char* lead_020;
+  const char* lead_015;
   std::string b;
   std::string h0;
 };

@@ -75,16 +75,21 @@ float second_loading_moment(const Hpfl& s, float x, float sm, float g) {
 // The book's statement of (5.3.3-1), three lines: the mesh at fmy, or below
 // yield at Esm eps_sm; in a seismic design over gamma_Ra.
 void book_second_loading_moment(Report& rp, bool seismic, bool mesh_yielded) {
-  const std::string open = seismic ? "[" : "", over = seismic ? R"(]/\gamma_{Ra})" : "";
-  const std::string lever = R"(\frac{0.4(h-x)}{h}\frac{(2.2h-0.7x)}{3}$)";
-  if (mesh_yielded) {
-    rp.book("$M_u=" + open + "f_yA_s(h_0-x/2)+f_{my}A_{sm}(h-x/2)" + over + R"($\\[9pt])");
-    rp.book("$+" + open + "f_{my1}A_{sm1}" + lever);
-  } else {
-    rp.book("$M_u=" + open + R"(f_yA_s(h_0-x/2)+E_{sm}\epsilon_{sm}A_{sm}(h_{m0}-x/2)$\\[9pt])");
-    rp.book(R"(\indent$+E_{sm}\epsilon_{sm1}A_{sm1})" + lever);
-  }
-  rp.book("$+f^,_yA^,_s(x/2-a^,)" + over + R"($\\[9pt])");
+  // [mesh_yielded][seismic]
+  static constexpr const char* kLines[2][2][3] = {
+      {{R"($M_u=f_yA_s(h_0-x/2)+E_{sm}\epsilon_{sm}A_{sm}(h_{m0}-x/2)$\\[9pt])",
+        R"(\indent$+E_{sm}\epsilon_{sm1}A_{sm1}\frac{0.4(h-x)}{h}\frac{(2.2h-0.7x)}{3}$)",
+        R"($+f^,_yA^,_s(x/2-a^,)$\\[9pt])"},
+       {R"($M_u=[f_yA_s(h_0-x/2)+E_{sm}\epsilon_{sm}A_{sm}(h_{m0}-x/2)$\\[9pt])",
+        R"(\indent$+E_{sm}\epsilon_{sm1}A_{sm1}\frac{0.4(h-x)}{h}\frac{(2.2h-0.7x)}{3}$)",
+        R"($+f^,_yA^,_s(x/2-a^,)]/\gamma_{Ra}$\\[9pt])"}},
+      {{R"($M_u=f_yA_s(h_0-x/2)+f_{my}A_{sm}(h-x/2)$\\[9pt])",
+        R"($+f_{my1}A_{sm1}\frac{0.4(h-x)}{h}\frac{(2.2h-0.7x)}{3}$)",
+        R"($+f^,_yA^,_s(x/2-a^,)$\\[9pt])"},
+       {R"($M_u=[f_yA_s(h_0-x/2)+f_{my}A_{sm}(h-x/2)]/\gamma_{Ra}$\\[9pt])",
+        R"($+[f_{my1}A_{sm1}\frac{0.4(h-x)}{h}\frac{(2.2h-0.7x)}{3}$)",
+        R"($+f^,_yA^,_s(x/2-a^,)]/\gamma_{Ra}$\\[9pt])"}}};
+  for (const char* text : kLines[mesh_yielded ? 1 : 0][seismic ? 1 : 0]) rp.book(text);
 }
 
 std::string first_loading(Report& rp, const Hpfl& s) {
