@@ -72,6 +72,42 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "x=57.7<2a'=80mm,弯矩提高     30.9%, Mu=481.35kN·m,Lsp≥ 1703.5mm",
              .book = {below_book("  57.7", "80")},
              .absent = "取x=2a"},
+        // 416, a hollow-core slab 1200 wide, 120 deep (h1 = h2 = 22, eight
+        // holes of D = 76: an I section with h'f = 27.1), C30 (fc 14.3),
+        // HPB300 As0 = 400 at a = 20 (h0 = 100), A's0 = 226 at a' = 30, a Q235
+        // plate (fsp 215, Esp 206000), M = 10, M0k = 0; Mu0 = 270 x 400 x
+        // (100 - 30) = 7.56 kN*m, +32.3 %.
+        //   (9.2.3-1) about the soffit: 8580 x^2 - 2059200 x + 6668200 = 0,
+        //   6668200 = 10e6 - 270 x 226 x 90 + 270 x 400 x 20; x = 3.3 mm
+        //   < 2a' = 60 (it took x = 60 and stopped at 60/120 = 0.500 >
+        //   0.85 xi_b = 0.4896 as over-reinforced). About the compression bars,
+        //   psi_sp at x = 2a': (0.00264 x 120/60 - 0.0033)/(215/206000) =
+        //   1.897, taken 1;
+        //   Asp = (10e6 - 270 x 400 x (100 - 30))/(1 x 215 x (120 - 30))
+        //       = 2.44e6 / 19350 = 126.1 mm2.
+        Case{.what = "416 x below 2a'",
+             .code = 416,
+             .script = "set 1119 120\nset 1059 22\nset 1090 22\nset 1015 226\nset 1057 30\nset 1019 10",
+             .result = {" A=  8580.0, B=  -2059200.0, C=      6668200., x=     3.3mm",
+                        below_result("   3.3", "60"), " ψsp按x=2a\"=60mm计算",
+                        " Asp=[M-Fy0×As0×(h01-a\")]/[ψsp×Fsp×(h0-a\")]=  126.1mm^2",
+                        " x=3.3<2a'=60mm,Mu0=    7.6kN·m,提高 32.3%,受拉钢板Asp=  126.1mm^2"},
+             .status = "x=3.3<2a'=60mm,Mu0=7.6kN·m,提高 32.3%,受拉钢板Asp=  126.1mm^2",
+             .book = {below_book("   3.3", "60"), R"($\psi_{sp}$按$x=2a^,=60mm$计算\\[9pt])"},
+             .absent = "取x=2a"},
+        // 416, the defaults' slab (180 deep, eight holes of D = 130, h'f =
+        // 33.7) with A's0 = 1000 at a' = 25, M = 20: the bars alone outweigh
+        // the tension, C = 20e6 - 270 x 1000 x 155 + 270 x 400 x 20 =
+        // -19690000 and the root is below zero: no zone, the branch x < 2a'
+        // = 50 named as such. Mu0 = 270 x 400 x 135 = 14.58 kN*m (+37.2 %);
+        //   Asp = (20e6 - 14.58e6)/(1 x 215 x 155) = 162.6 mm2.
+        Case{.what = "416 no zone, x below 2a'",
+             .code = 416,
+             .script = "set 1015 1000\nset 1057 25",
+             .result = {" x<2a\"=50mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+                        " Asp=[M-Fy0×As0×(h01-a\")]/[ψsp×Fsp×(h0-a\")]=  162.6mm^2"},
+             .status = "x<2a'=50mm,Mu0=14.6kN·m,提高 37.2%,受拉钢板Asp=  162.6mm^2",
+             .absent = "取x=2a"},
         // 1102 rectangle 250 x 500, a = a' = 40, C30, As = 942, A's = 628
         // (HRB400), 8 soffit ropes of 5.0 mm (Ar = 119.36, fr = 1650 / 1.47 =
         // 1122.45), no side ropes.

@@ -218,13 +218,17 @@ INSTANTIATE_TEST_SUITE_P(
         // 416, the first opening's slab with A's0 = 200 at a' = 20: the root
         // of 8580 x^2 - 3088800 x + 13520000 = 0 is x = 4.43 mm <= h'f = 33:
         // a first-type T section (the class of the root, not of 2a' = 40 >
-        // h'f), then x < 2a': moments about the compression bars.
+        // h'f), then x < 2a' named as the branch (GB50010-2010 6.2.14):
+        // moments about the compression bars, psi_sp = 1 at x = 2a',
+        //   Asp = (20e6 - 270 x 400 x (160 - 20))/(215 x (180 - 20))
+        //       = 4.88e6 / 34400 = 141.9 mm2.
         Case{.what = "416 class of the root, then 2a'",
              .code = 416,
              .script = "set 1015 200\nset 1057 20",
              .result = {" A=  8580.0, B=  -3088800.0, C=     13520000., x=     4.4mm",
-                        " x≤h\"f, 属于第一类T形截面", " 取x=2a\"=  40.mm"},
-             .status = "Mu0=15.1kN·m,提高 32.3%,受拉钢板Asp=  141.9mm^2",
+                        " x≤h\"f, 属于第一类T形截面",
+                        " x=   4.4mm<2a\"=40mm, 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩"},
+             .status = "x=4.4<2a'=40mm,Mu0=15.1kN·m,提高 32.3%,受拉钢板Asp=  141.9mm^2",
              .absent = "第二类T形截面"},
         // 512, 300 x 500, C30, HRB400, As0 942 and A's0 4000, N 255 kN, M 136
         // kN m: e0 = 533.3, e = 323.3, e' = 743.3; the existing member's

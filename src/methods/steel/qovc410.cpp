@@ -57,10 +57,7 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   if (seismic) {
     // gamma_Ra S <= R (GB50011-2010 5.4.2): N and M times gamma_Ra together;
     // the existing member and the plate follow the static formulas.
-    const basis::SectionActions s = basis::seismic_section_actions(gra, {N, M, 0.0f});
-    basis::write_seismic_axial_force(rp, gra, N, s.N);
-    basis::write_seismic_moment(rp, "M", "M", gra, M, s.Mm);
-    basis::write_seismic_static_follows(rp);
+    const basis::SectionActions s = basis::apply_seismic_section_rule(rp, gra, {N, M, 0.0f}, {"M", "M"});
     N = s.N, M = s.Mm;
   }
   rp.book(R"(一、计算原柱拉弯承载力\\[9pt])");
@@ -68,7 +65,7 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   auto run = [&]() -> std::string {
     // Tension capacity of the existing member (GB50010-2010 6.2.23).
     float Zu0 = 0;
-    RCRSLC(rp, a, b, h, in.fcu, in.bar, 0, As, Asp0, 1.0f, M, N, Zu0);  // at the actions above
+    RCRSLC(rp, a, b, h, in.fcu, in.bar, As, Asp0, M, N, Zu0);  // at the actions above
     Zu0 /= 1000.0f;
     if (N <= Zu0) {
       rp.book({R"(原柱拉弯承载力$Z_{u0}=)", F(Zu0, 12, 2), R"(kN\geq N=)", F(N, 12, 2), R"(kN,$不必加固！\\)"});
