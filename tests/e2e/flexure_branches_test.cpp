@@ -118,6 +118,28 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {below_result("  37.5", "80"),
                         " Mu=Fy×As×(h-as-a\"s)+Fr×Ard×(h-a\"s)+Fr×Arc×(h-ac-a\"s)=   359.57kN·m"},
              .status = "x=37.5<2a'=80mm,Mu=359.57kN·m"},
+        // 1102 T beam 250 x 600 with a flange 600 x 60, thinner than 2a' = 80,
+        // a = a' = 40, C30, As = 1520, A's = 402 (HRB400), 9 soffit ropes of
+        // 5.0 mm (Ard = 9 x 14.92 = 134.28, fr Ard = 1122.45 x 134.28 =
+        // 150722), no side ropes.
+        //   x = (547200 + 150722 - 144720) / (14.3 x 600) = 64.5 > h'f = 60:
+        //   second class, x = (553202 - 14.3 x 350 x 60) / (14.3 x 250)
+        //   = 252902 / 3575 = 70.7 < 80. About the compression bars, each
+        //   tension force at its own level (it took the web and flange blocks
+        //   about the combined centroid, h0 = 568.6: 373.12):
+        //   Mu = 360 x 1520 x (600 - 40 - 40) + 150722 x (600 - 40)
+        //      = 284.54 + 84.40 = 368.95 kN*m.
+        Case{.what = "1102 tee second class x below 2a'",
+             .code = 1102,
+             .script = "set 1090 250\nset 1120 600\nset 1042 40\nset 1057 40\nset 1059 600\nset 1121 60\n"
+                       "choose 1035 14\nchoose 1036 4\nset 1007 1520\nset 1015 402\ncheck 1060 0\nchoose 1037 2\n"
+                       "choose 1040 3\nset 1086 9\nset 1089 0\nset 1119 0",
+             .result = {" x=   64.5mm> h\"_f, 属于第二类T形截面, 重算x", below_result("  70.7", "80"),
+                        " Mu=Fy×As×(h-as-a\"s)+Fr×Ard×(h-a\"s)+Fr×Arc×(h-ac-a\"s)=   368.95kN·m"},
+             .status = "x=70.7<2a'=80mm,Mu=368.95kN·m",
+             .book = {below_book("  70.7", "80"),
+                      R"(\indent$=360.\times   1520.0\times( 600- 40- 40)+ 1122.\times  134.28\times( 600- 40)+ 1122.\times    0.00\times( 600-  0.0- 40)$\\[9pt])"},
+             .absent = "ξ=x/h00"},
         // 601 T beam 250 x 600, flange 1000 x 100, a = a' = 40, C30, As0 =
         // 1473, A's0 = 628 (HRB400), M0k = 0, M = 380, rope mesh 1050 at the
         // soffit: x = 32.9 < 2a' = 80 (psi_rw = 1, eta = 1). About the
