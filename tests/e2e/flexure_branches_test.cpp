@@ -465,6 +465,26 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1021 0\nchoose 1039 20",
              .result = {" ξ=0.5548>0.85ξb=0.4400, 是超筋梁，取x=0.85ξbh_0=  246.4mm"},
              .status = "x=246.4mm,弯矩提高      7.8%, Mu=   383.42kN·m,Lsp≥ 1703.5mm"},
+        // 414, 250 x 600, a = a' = 40 (h0 560), C30, HRB400 As = 4200, A's =
+        // 402, two Q235 side plates 6 x 370 at a'p = 150, no rib, bolts M12
+        // (640) 24 in 2 rows at 200 (beta = 1.441 of the confinement, alpha1
+        // beta fc b = 5152.4):
+        //   x = [360 x (4200 - 402) + 2 x 6 x 235 x (370 + 2 x 150)]
+        //       / (5152.4 + 4 x 6 x 235) = (1367280 + 1889400) / 10792.4
+        //     = 301.7 > xi_b h0 = 0.518 x 560 = 289.9:
+        // the tension bars do not yield, the formulas that take them at yield
+        // give no capacity (it went on with every bar at yield).
+        Case{.what = "414 x beyond xi_b h0",
+             .code = 414,
+             .script = "set 1093 250\nset 1094 600\nset 1042 40\nset 1057 40\nchoose 1035 14\nchoose 1036 4\n"
+                       "choose 1037 2\nchoose 1039 3\nchoose 1052 7\nset 1086 25\nset 1007 4200\nset 1015 402\n"
+                       "set 1127 6\nset 1059 370\nset 1089 80\nset 1119 150\nset 1090 235\nset 1120 0\nset 1121 0\n"
+                       "set 1122 0\nset 1123 12\nset 1033 24\nset 1125 2\nset 1091 640\nset 1092 200",
+             .result = {" 混凝土受压区高度x=  301.7mm",
+                        " x=  301.7mm>ξb×h0=0.518× 560=  289.9mm, 受拉钢筋未达屈服(超筋), 不能按此式计算受弯承载力！"},
+             .status = "x=301.7mm>ξb×h0=289.9mm,受拉钢筋未达屈服(超筋), 不能按此式计算受弯承载力！",
+             .book = {R"($x=  301.7mm>\xi_bh_0=0.518\times 560=  289.9mm$,\ 受拉钢筋未达屈服(超筋), 不能按此式计算受弯承载力！\\[9pt])"},
+             .absent = "加固后梁的受弯承载力Mu"},
         // 601 rectangle 250 x 600, C30, As0 2700, M = 560: x = 442.0, xi =
         // 0.789 > 0.85 xi_b = 0.440: the stop of GB50367-2013 13.2.
         Case{.what = "601 x beyond 0.85 xi_b h0",

@@ -293,6 +293,22 @@ void QOVB414(Report& rp, const std::string& NAME, const SidePlateBeam& x) {
       return line({"混凝土受压区高度x=", Ffit(xc, 7, 1), "mm不在截面高度范围内，无法计算受弯承载力！"});
     }
 
+    // Every bar is taken at yield above: a zone deeper than xi_b h0 leaves
+    // the tension bars below it (GB50010-2010 6.2.7, 6.2.10-3; the
+    // unconfined limit, which the confinement only raises), and these
+    // formulas give no capacity for it.
+    const float xib = CKMAX(cube, x.bar), xb = xib * static_cast<float>(h0);
+    if (xc > xb) {
+      const std::string why = "受拉钢筋未达屈服(超筋), 不能按此式计算受弯承载力！";
+      rp.book({R"($x=)", Ffit(xc, 7, 1), R"(mm>\xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=",
+               Ffit(xb, 7, 1), R"(mm$,\ )", why, R"(\\[9pt])"});
+      rp.result({" x=", Ffit(xc, 7, 1), "mm>ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", Ffit(xb, 7, 1), "mm, ",
+                 why});
+      return line({"x=", Ffit(xc, 7, 1), "mm>ξb×h0=", Ffit(xb, 7, 1), "mm,", why});
+    }
+    rp.book({R"($x\leq\xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", Ffit(xb, 7, 1), R"(mm$\\[9pt])"});
+    rp.result({" x≤ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", Ffit(xb, 7, 1), "mm"});
+
     // Capacity of the strengthened beam.
     rp.book(R"(加固后梁的受弯承载力\\[9pt])");
     const int ap2 = 2 * x.ap;
