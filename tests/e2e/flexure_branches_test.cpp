@@ -465,6 +465,30 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1021 0\nchoose 1039 20",
              .result = {" ξ=0.5548>0.85ξb=0.4400, 是超筋梁，取x=0.85ξbh_0=  246.4mm"},
              .status = "x=246.4mm,弯矩提高      7.8%, Mu=   383.42kN·m,Lsp≥ 1703.5mm"},
+        // 414, 250 x 600, a = a' = 40, C30, HRB400 As = 603, A's = 402, two
+        // Q235 side plates 3 x 250 from a'p = 50 below the top (to 300 above
+        // the soffit), no rib, bolts M12 (640) 24 in 2 rows at 100 (beta =
+        // 1.71, alpha1 beta fc b = 6099.3):
+        //   x = [360 x (603 - 402) + 2 x 3 x 235 x (250 + 2 x 50)]
+        //       / (6099.3 + 4 x 3 x 235) = 565860 / 8919.3 = 63.4 < 2a' = 80.
+        // About the compression bars, each force at its own level, the plates
+        // split at x (in tension from 63.4 to 300: 236.6 at 181.7; in
+        // compression from 50 to 63.4: 13.4 at 56.7):
+        //   Mu = 360 x 603 x 520 + 1410 x 236.6 x 141.7 - 1410 x 13.4 x 16.7
+        //      = 112.88 + 47.27 - 0.32 = 159.84 kN*m
+        // (the former form took the plate strip above 2a' about the top face:
+        // 162.16).
+        Case{.what = "414 x below 2a'",
+             .code = 414,
+             .script = "set 1093 250\nset 1094 600\nset 1042 40\nset 1057 40\nchoose 1035 14\nchoose 1036 4\n"
+                       "choose 1037 2\nchoose 1039 3\nchoose 1052 7\nset 1086 25\nset 1007 603\nset 1015 402\n"
+                       "set 1127 3\nset 1059 250\nset 1089 300\nset 1119 50\nset 1090 235\nset 1120 0\nset 1121 0\n"
+                       "set 1122 0\nset 1123 12\nset 1033 24\nset 1125 2\nset 1091 640\nset 1092 100",
+             .result = {below_result("  63.4", "80"),
+                        " Mu=Fy×As×(h-as-a\"s)-2Fyp×Ass×(d\"s-a\"s)+2Fyp×tp×ht×(yt-a\"s)-2Fyp×tp×hc×(yc-a\"s)=   159.84kN·m"},
+             .status = "x=63.4<2a'=80mm,弯矩提高=41.6%, Mu=159.84kN·m",
+             .book = {below_book("  63.4", "80"),
+                      R"($+2\times 235\times  3\times  236.6\times(  181.7- 40)-2\times 235\times  3\times   13.4\times(   56.7- 40)=   159.84kN\bullet m$\\[9pt])"}},
         // 414, 250 x 600, a = a' = 40 (h0 560), C30, HRB400 As = 4200, A's =
         // 402, two Q235 side plates 6 x 370 at a'p = 150, no rib, bolts M12
         // (640) 24 in 2 rows at 200 (beta = 1.441 of the confinement, alpha1
