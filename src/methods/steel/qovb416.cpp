@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "basis/flexure_branches.h"
 #include "basis/kernel_lines.h"
 #include "basis/bmmu0.h"
 #include "basis/fibre_wire_rope.h"
@@ -226,7 +227,8 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
       rp.book(R"($A_{sp}=\frac{M-f_{y0}A_{s0}(h_{01}-a^,)-f^,_{sp}A^,_{sp}a^,}{\psi_{sp}f_{sp}(h-a_a-a^,)}$\\[9pt])");
       const float t1 = fy * As0 * static_cast<float>(h0 - ap);
       const float den = psi * fsp * static_cast<float>(h - ap);
-      Asp = (M * 1.0e6f - t1) / den;
+      Asp = static_cast<float>(basis::branches::area_about_compression_bars(
+          M * 1.0e6, {{static_cast<double>(fy) * As0, static_cast<double>(h0)}}, psi * fsp, h, ap));
       rp.book({R"(\indent$=\frac{)", F(M, 7, 2), R"(\times10^6-)", F(fy, 4, 0), R"(\times)", F(As0, 7, 1),
                R"(\times()", I(h0, 4), "-", I(ap, 4), R"()}{)", F(psi, 7, 3), R"(\times)", F(fsp, 4, 0), R"(\times()",
                I(h, 4), "-", I(ap, 4), R"()}$\\[9pt])"});
