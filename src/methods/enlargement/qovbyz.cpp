@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "basis/bars.h"
+#include "basis/bmmu0.h"
+#include "basis/bmvb0.h"
+#include "basis/concrete_factors.h"
 #include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
-#include "basis/bars.h"
-#include "basis/bmvb0.h"
-#include "basis/bmmu0.h"
-#include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/rcbmv.h"

@@ -1,8 +1,8 @@
 #include "methods/enlargement/qovzhbm.h"
 
-#include "basis/flexure_branches.h"
 #include "basis/bmmu0.h"
 #include "basis/concrete_factors.h"
+#include "basis/flexure_branches.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "book/swritex.h"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "basis/flexure_branches.h"
 #include "basis/bmmu0.h"
 #include "basis/bmmu0ab.h"
 #include "basis/concrete_factors.h"
+#include "basis/flexure_branches.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/seismic.h"

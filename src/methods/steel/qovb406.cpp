@@ -1,10 +1,10 @@
 #include "methods/steel/qovb406.h"
 
-#include "basis/flexure_branches.h"
-#include "basis/kernel_lines.h"
 #include "basis/bmmu0.h"
 #include "basis/bmmu0ab.h"
 #include "basis/fibre_wire_rope.h"
+#include "basis/flexure_branches.h"
+#include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/seismic.h"
 #include "basis/seismic_section.h"

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "basis/flexure_branches.h"
-#include "basis/kernel_lines.h"
 #include "basis/bmmu0.h"
 #include "basis/fibre_wire_rope.h"
+#include "basis/flexure_branches.h"
 #include "basis/hollow_core.h"
+#include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "book/swritex.h"
 #include "book/texfigbh.h"
