@@ -154,6 +154,28 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {below_result("  37.5", "80"),
                         " Mu=Fy×As×(h-as-a\"s)+Fr×Ard×(h-a\"s)+Fr×Arc×(h-ac-a\"s)=   359.57kN·m"},
              .status = "x=37.5<2a'=80mm,Mu=359.57kN·m"},
+        // 1102 T beam 250 x 600 with a flange 600 x 60, thinner than 2a' = 80,
+        // a = a' = 40, C30, As = 1520, A's = 402 (HRB400), 9 soffit ropes of
+        // 5.0 mm (Ard = 9 x 14.92 = 134.28, fr Ard = 1122.45 x 134.28 =
+        // 150722), no side ropes.
+        //   x = (547200 + 150722 - 144720) / (14.3 x 600) = 64.5 > h'f = 60:
+        //   second class, x = (553202 - 14.3 x 350 x 60) / (14.3 x 250)
+        //   = 252902 / 3575 = 70.7 < 80. About the compression bars, each
+        //   tension force at its own level (it took the web and flange blocks
+        //   about the combined centroid, h0 = 568.6: 373.12):
+        //   Mu = 360 x 1520 x (600 - 40 - 40) + 150722 x (600 - 40)
+        //      = 284.54 + 84.40 = 368.95 kN*m.
+        Case{.what = "1102 tee second class x below 2a'",
+             .code = 1102,
+             .script = "set 1090 250\nset 1120 600\nset 1042 40\nset 1057 40\nset 1059 600\nset 1121 60\n"
+                       "choose 1035 14\nchoose 1036 4\nset 1007 1520\nset 1015 402\ncheck 1060 0\nchoose 1037 2\n"
+                       "choose 1040 3\nset 1086 9\nset 1089 0\nset 1119 0",
+             .result = {" x=   64.5mm> h\"_f, 属于第二类T形截面, 重算x", below_result("  70.7", "80"),
+                        " Mu=Fy×As×(h-as-a\"s)+Fr×Ard×(h-a\"s)+Fr×Arc×(h-ac-a\"s)=   368.95kN·m"},
+             .status = "x=70.7<2a'=80mm,Mu=368.95kN·m",
+             .book = {below_book("  70.7", "80"),
+                      R"(\indent$=360.\times   1520.0\times( 600- 40- 40)+ 1122.\times  134.28\times( 600- 40)+ 1122.\times    0.00\times( 600-  0.0- 40)$\\[9pt])"},
+             .absent = "ξ=x/h00"},
         // 601 T beam 250 x 600, flange 1000 x 100, a = a' = 40, C30, As0 =
         // 1473, A's0 = 628 (HRB400), M0k = 0, M = 380, rope mesh 1050 at the
         // soffit: x = 32.9 < 2a' = 80 (psi_rw = 1, eta = 1). About the
@@ -547,6 +569,50 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1021 0\nchoose 1039 20",
              .result = {" ξ=0.5548>0.85ξb=0.4400, 是超筋梁，取x=0.85ξbh_0=  246.4mm"},
              .status = "x=246.4mm,弯矩提高      7.8%, Mu=   383.42kN·m,Lsp≥ 1703.5mm"},
+        // 414, 250 x 600, a = a' = 40, C30, HRB400 As = 603, A's = 402, two
+        // Q235 side plates 3 x 250 from a'p = 50 below the top (to 300 above
+        // the soffit), no rib, bolts M12 (640) 24 in 2 rows at 100 (beta =
+        // 1.71, alpha1 beta fc b = 6099.3):
+        //   x = [360 x (603 - 402) + 2 x 3 x 235 x (250 + 2 x 50)]
+        //       / (6099.3 + 4 x 3 x 235) = 565860 / 8919.3 = 63.4 < 2a' = 80.
+        // About the compression bars, each force at its own level, the plates
+        // split at x (in tension from 63.4 to 300: 236.6 at 181.7; in
+        // compression from 50 to 63.4: 13.4 at 56.7):
+        //   Mu = 360 x 603 x 520 + 1410 x 236.6 x 141.7 - 1410 x 13.4 x 16.7
+        //      = 112.88 + 47.27 - 0.32 = 159.84 kN*m
+        // (the former form took the plate strip above 2a' about the top face:
+        // 162.16).
+        Case{.what = "414 x below 2a'",
+             .code = 414,
+             .script = "set 1093 250\nset 1094 600\nset 1042 40\nset 1057 40\nchoose 1035 14\nchoose 1036 4\n"
+                       "choose 1037 2\nchoose 1039 3\nchoose 1052 7\nset 1086 25\nset 1007 603\nset 1015 402\n"
+                       "set 1127 3\nset 1059 250\nset 1089 300\nset 1119 50\nset 1090 235\nset 1120 0\nset 1121 0\n"
+                       "set 1122 0\nset 1123 12\nset 1033 24\nset 1125 2\nset 1091 640\nset 1092 100",
+             .result = {below_result("  63.4", "80"),
+                        " Mu=Fy×As×(h-as-a\"s)-2Fyp×Ass×(d\"s-a\"s)+2Fyp×tp×ht×(yt-a\"s)-2Fyp×tp×hc×(yc-a\"s)=   159.84kN·m"},
+             .status = "x=63.4<2a'=80mm,弯矩提高=41.6%, Mu=159.84kN·m",
+             .book = {below_book("  63.4", "80"),
+                      R"($+2\times 235\times  3\times  236.6\times(  181.7- 40)-2\times 235\times  3\times   13.4\times(   56.7- 40)=   159.84kN\bullet m$\\[9pt])"}},
+        // 414, 250 x 600, a = a' = 40 (h0 560), C30, HRB400 As = 4200, A's =
+        // 402, two Q235 side plates 6 x 370 at a'p = 150, no rib, bolts M12
+        // (640) 24 in 2 rows at 200 (beta = 1.441 of the confinement, alpha1
+        // beta fc b = 5152.4):
+        //   x = [360 x (4200 - 402) + 2 x 6 x 235 x (370 + 2 x 150)]
+        //       / (5152.4 + 4 x 6 x 235) = (1367280 + 1889400) / 10792.4
+        //     = 301.7 > xi_b h0 = 0.518 x 560 = 289.9:
+        // the tension bars do not yield, the formulas that take them at yield
+        // give no capacity (it went on with every bar at yield).
+        Case{.what = "414 x beyond xi_b h0",
+             .code = 414,
+             .script = "set 1093 250\nset 1094 600\nset 1042 40\nset 1057 40\nchoose 1035 14\nchoose 1036 4\n"
+                       "choose 1037 2\nchoose 1039 3\nchoose 1052 7\nset 1086 25\nset 1007 4200\nset 1015 402\n"
+                       "set 1127 6\nset 1059 370\nset 1089 80\nset 1119 150\nset 1090 235\nset 1120 0\nset 1121 0\n"
+                       "set 1122 0\nset 1123 12\nset 1033 24\nset 1125 2\nset 1091 640\nset 1092 200",
+             .result = {" 混凝土受压区高度x=  301.7mm",
+                        " x=  301.7mm>ξb×h0=0.518× 560=  289.9mm, 受拉钢筋未达屈服(超筋), 不能按此式计算受弯承载力！"},
+             .status = "x=301.7mm>ξb×h0=289.9mm,受拉钢筋未达屈服(超筋), 不能按此式计算受弯承载力！",
+             .book = {R"($x=  301.7mm>\xi_bh_0=0.518\times 560=  289.9mm$,\ 受拉钢筋未达屈服(超筋), 不能按此式计算受弯承载力！\\[9pt])"},
+             .absent = "加固后梁的受弯承载力Mu"},
         // 601 rectangle 250 x 600, C30, As0 2700, M = 560: x = 442.0, xi =
         // 0.789 > 0.85 xi_b = 0.440: the stop of GB50367-2013 13.2.
         Case{.what = "601 x beyond 0.85 xi_b h0",

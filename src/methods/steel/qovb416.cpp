@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "basis/kernel_lines.h"
 #include "basis/bmmu0.h"
 #include "basis/fibre_wire_rope.h"
 #include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
 #include "basis/hollow_core.h"
+#include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "book/swritex.h"
 #include "book/texfigbh.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "basis/eccentric_branches.h"
 #include "basis/face_layer.h"
 #include "basis/kernel_lines.h"
 #include "basis/rcenm.h"
@@ -165,8 +166,9 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     } else {
       // A shallow zone: moments about the compression bars
       // (GB50010-2010 6.2.14, 6.2.17-3).
-      const float ep = ei - 0.5f * fh + fas;
-      Asp = (Nn * ep - fy * As * (fh0 - fas)) / (fsp * (fh - fas));
+      const float ep = static_cast<float>(basis::eccentricity_about_compression_bars(ei, fh, fas));
+      Asp = static_cast<float>(basis::area_about_compression_bars(
+          Nn, ep, static_cast<double>(fy) * As * (fh0 - fas), fsp, fh - fas));
       if (Asp > 0.0f && !lines::prints(Asp, 7, 1)) return lines::stop_beyond(rp, kPlateArea);
       rp.book({"$x=", F(x, 7, 1), "mm<2a^,_s=", I(2 * as, 4), R"(mm$,\ 依照GB50010-2010第6.2.14条\\[9pt])"});
       rp.book({R"(偏心距$e^,=e_i-h/2+a^,_s=)", F(ei, 9, 1), "-", I(h, 4), "/2+", I(as, 4), "=", F(ep, 9, 1),

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "basis/eccentric_branches.h"
 #include "basis/kernel_lines.h"
 #include "basis/rcenm.h"
 #include "basis/seismic.h"
@@ -153,7 +154,8 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.result({" 偏心距e\"=e0+h/2-a=", basis::Ffit(e0, 9, 1), "+", I(h, 4), "/2-", I(a, 4), "=", basis::Ffit(ep, 9, 1), "mm"});
       rp.book({R"(偏心距$e^,=e_0+h/2-a=)", basis::Ffit(e0, 9, 1), "+", I(h, 4), "/2-", I(a, 4), "=", basis::Ffit(ep, 9, 1),
                R"(mm$\\[9pt])"});
-      Asp = (Nn * ep - fy * As * (fh0 - fa_)) / (fsp * (fh - fa_));
+      Asp = static_cast<float>(basis::area_about_compression_bars(
+          Nn, ep, static_cast<double>(fy) * As * (fh0 - fa_), fsp, fh - fa_));
       rp.result(" Asp=[Ne\"-Fy0×As0×(h0-a\")]/[Fsp×(h-a)]");
       rp.book(R"($A_{sp}=\frac{Ne^,-f_{y0}A_{s0}(h_0-a^,)}{f_{sp}(h-a)}$\\[9pt])");
       rp.book({R"(\indent$=\frac{)", F(Nn, 10, 0), R"(\times)", basis::Ffit(ep, 7, 1), "-", F(fy, 4, 0), R"(\times)",
