@@ -8,6 +8,7 @@
 #include "basis/bars.h"
 #include "basis/kernel_lines.h"
 #include "basis/shear_limits.h"
+#include "basis/shear_limit_lines.h"
 
 namespace qov::enlargement {
 
@@ -67,23 +68,10 @@ void circular_shear(Report& rp, Case k, int D, float b, float h0, int d, int s, 
       rp.status(" 截面限制条件! [Vy]=" + basis::Ffit(V1 / 1000.0f, 9, 1) + " kN");
     } else {
       V1 = basis::seismic_shear_limit(sc, bc, fc, b, h0, gamma);
-      // The branch taken: the shear span against 2.
-      const std::string lt = basis::Ffit(lambda, 6, 3);
-      if (sc > 0.175f) {
-        rp.result({" λ=Hn/(2h0)=", lt, "＞2, 截面限制系数取0.2"});
-        rp.book({R"($\lambda=)", lt, R"(>2$,\ 截面限制系数取0.2\\[9pt])"});
-      } else {
-        rp.result({" λ=Hn/(2h0)=", lt, "≤2, 短柱截面限制系数取0.15"});
-        rp.book({R"($\lambda=)", lt, R"(\leq2$,\ 短柱截面限制系数取0.15\\[9pt])"});
-      }
-      rp.result({sc > 0.175f ? " [Vy]=0.2Fc×b×h0/γRa=0.2×" : " [Vy]=0.15Fc×b×h0/γRa=0.15×",
-                 F(fc, 4, 1), "×", F(b, 5, 0), "×", F(h0, 5, 0), "/", F(gamma, 7, 4), "=",
-                 F(V1, 12, 1), "N"});
-      rp.book({sc > 0.175f ? R"($[V_{1E}]=0.2f_cbh_0/\gamma_{Ra}=0.2\times)"
-                           : R"($[V_{1E}]=0.15f_cbh_0/\gamma_{Ra}=0.15\times)",
-               F(fc, 4, 1), R"(\times)", F(b, 6, 1),
-               R"(\times)", F(h0, 6, 1), "/", g, "=", basis::Ffit(V1 / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
-      rp.status(" 截面限制条件! [Vy]=" + basis::Ffit(V1 / 1000.0f, 6, 1) + " kN");
+      basis::lines::write_appraisal_column_limit(rp, lambda, sc, fc, b, h0, gamma, V1,
+                                                 {R"($[V_{1E}]=0.2f_cbh_0/\gamma_{Ra}=0.2\times)",
+                                                  R"($[V_{1E}]=0.15f_cbh_0/\gamma_{Ra}=0.15\times)", F(b, 6, 1),
+                                                  F(h0, 6, 1)});
     }
   }
 

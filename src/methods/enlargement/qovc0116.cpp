@@ -340,11 +340,7 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   } else {
     // gamma_Ra S <= R: N and the moments times gamma_Ra together, then the
     // static calculation (GB50011-2010 5.4.2).
-    const basis::SectionActions s = basis::seismic_section_actions(gra, {N, Mm, Mn});
-    basis::write_seismic_axial_force(rp, gra, N, s.N);
-    basis::write_seismic_moment(rp, "Mm", "M_m", gra, Mm, s.Mm);
-    basis::write_seismic_moment(rp, "Mn", "M_n", gra, Mn, s.Mn);
-    basis::write_seismic_static_follows(rp);
+    const basis::SectionActions s = basis::apply_seismic_section_rule(rp, gra, {N, Mm, Mn});
     N = s.N, Mm = s.Mm, Mn = s.Mn;
     Nn = 1000.0 * N;
     e0 = Mm * 1000.0f / N;

@@ -115,11 +115,7 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   // N and the moments times gamma_RE together; the static design follows.
   if (in.KDZ == 1) {
     const float gre = seismic_gamma(rp, N, fc1, A1);
-    const basis::SectionActions s = basis::seismic_section_actions(gre, {N, Mm, Mn});
-    basis::write_seismic_axial_force(rp, gre, N, s.N, basis::kGammaRE);
-    basis::write_seismic_moment(rp, "Mm", "M_m", gre, Mm, s.Mm, basis::kGammaRE);
-    basis::write_seismic_moment(rp, "Mn", "M_n", gre, Mn, s.Mn, basis::kGammaRE);
-    basis::write_seismic_static_follows(rp);
+    const basis::SectionActions s = basis::apply_seismic_section_rule(rp, gre, {N, Mm, Mn}, basis::kEndMoments, basis::kGammaRE);
     N = s.N, Mm = s.Mm, Mn = s.Mn;
   }
   const float M = Mm;

@@ -123,11 +123,7 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   // moments times gamma_Ra together; the static equations follow (with the
   // seismic share 0.85 of the added concrete and bars, m.k).
   if (m.seismic) {
-    const basis::SectionActions s = basis::seismic_section_actions(m.gra, {N, Mm, Mn});
-    basis::write_seismic_axial_force(rp, m.gra, N, s.N);
-    basis::write_seismic_moment(rp, "Mm", "M_m", m.gra, Mm, s.Mm);
-    basis::write_seismic_moment(rp, "Mn", "M_n", m.gra, Mn, s.Mn);
-    basis::write_seismic_static_follows(rp);
+    const basis::SectionActions s = basis::apply_seismic_section_rule(rp, m.gra, {N, Mm, Mn});
     N = s.N, Mm = s.Mm, Mn = s.Mn;
   }
   rp.book({R"($\alpha_1=)", F(m.alpha1, 4, 2), R"(,\ f_{cc}=)", F(m.fcc, 5, 2), R"(,\ f_{y0}=)",

@@ -117,11 +117,7 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
   // together, then the static equations (with the seismic share 0.85 of the
   // added concrete and bars, m.k).
   if (m.seismic) {
-    const basis::SectionActions s = basis::seismic_section_actions(m.gra, {N, Mm, Mn});
-    basis::write_seismic_axial_force(rp, m.gra, N, s.N);
-    basis::write_seismic_moment(rp, "Mm", "M_m", m.gra, Mm, s.Mm);
-    basis::write_seismic_moment(rp, "Mn", "M_n", m.gra, Mn, s.Mn);
-    basis::write_seismic_static_follows(rp);
+    const basis::SectionActions s = basis::apply_seismic_section_rule(rp, m.gra, {N, Mm, Mn});
     N = s.N, Mm = s.Mm, Mn = s.Mn;
   }
   rp.book(R"(1、判断是否考虑二阶效应\\[9pt])");
