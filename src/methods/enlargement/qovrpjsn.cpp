@@ -170,16 +170,10 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
              static_cast<double>(m.fy0) * c.Asp0 * (m.d - m.a) - ss0_of(xx) * c.As0 * (h0d - m.d) -
              m.k * ss_of(xx) * c.As * (h0d - m.a) + c.N * (c.e - h0d + m.a);
     };
-    rp.result(" 远侧钢筋应力超过其强度, 按GB50367-2013第5.4.2条取σs≤fy、σs0≤fy0, 重求x");
-    rp.book(R"(远侧钢筋应力超过其强度,\ 按GB50367-2013第5.4.2条取$\sigma_s\leq f_y$、$\sigma_{s0}\leq f_{y0}$,\ 重求$x$：\\[9pt])");
-    rp.book({R"($\alpha_1f_{cc}bx(x/2-a)+f^,_{y0}A^,_{s0}(d-a)-\sigma_{s0}A_{s0}(h_0-d)-)", c.k,
-             R"(\sigma_sA_s(h_0-a)+N(e-h_0+a)=0$\\[9pt])"});
-    double xr = basis::depth_where_rising(rising, 0.01, static_cast<double>(m.h));
-    if (xr < 0.01) {
-      xr = m.h;
-      rp.result(" 截面全部受压, 取x=h");
-      rp.book(R"(截面全部受压,\ 取$x=h$\\[9pt])");
-    }
+    const double xr = depth_with_far_layers_held(
+        rp, rising, static_cast<double>(m.h),
+        line({R"($\alpha_1f_{cc}bx(x/2-a)+f^,_{y0}A^,_{s0}(d-a)-\sigma_{s0}A_{s0}(h_0-d)-)", c.k,
+              R"(\sigma_sA_s(h_0-a)+N(e-h_0+a)=0$)"}));
     x = static_cast<float>(xr);
     ss = static_cast<float>(ss_of(xr));
     ss0 = static_cast<float>(ss0_of(xr));

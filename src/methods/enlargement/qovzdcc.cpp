@@ -130,18 +130,10 @@ double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricCo
              ss0_of(xx) * c.As0 * (e - m.s);
     };
     const char* kt = m.seismic ? "0.85" : "0.9";
-    rp.result(" 远侧钢筋应力超过其强度, 按GB50367-2013第5.4.2条取σs≤fy、σs0≤fy0, 重求x");
-    rp.book(R"(远侧钢筋应力超过其强度,\ 按GB50367-2013第5.4.2条取$\sigma_s\leq f_y$、$\sigma_{s0}\leq f_{y0}$,\ 重求$x$：\\[9pt])");
-    rp.book({R"($\alpha_1f_{cc}bx(e-h_0+x/2)+)", kt, R"(f^,_yA^,_s(e-h_0+a^,)+f^,_{y0}A^,_{s0}(e-h_0+d^,)-)", kt,
-             R"(\sigma_sA_se-\sigma_{s0}A_{s0}(e-s)=0$\\[9pt])"});
-    double xr = basis::depth_where_rising(rising, 0.01, static_cast<double>(m.h));
-    if (xr < 0.01) {
-      // No depth within the section balances the moments: the whole
-      // section is in compression, x = h.
-      xr = m.h;
-      rp.result(" 截面全部受压, 取x=h");
-      rp.book(R"(截面全部受压,\ 取$x=h$\\[9pt])");
-    }
+    const double xr = depth_with_far_layers_held(
+        rp, rising, static_cast<double>(m.h),
+        line({R"($\alpha_1f_{cc}bx(e-h_0+x/2)+)", kt, R"(f^,_yA^,_s(e-h_0+a^,)+f^,_{y0}A^,_{s0}(e-h_0+d^,)-)", kt,
+              R"(\sigma_sA_se-\sigma_{s0}A_{s0}(e-s)=0$)"}));
     x = static_cast<float>(xr);
     ss = static_cast<float>(ss_of(xr));
     ss0 = static_cast<float>(ss0_of(xr));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "basis/concrete_factors.h"
+#include "basis/eccentric_branches.h"
 #include "basis/jacketed_axial.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
@@ -179,6 +180,22 @@ void far_side_stress_lines(Report& rp, float ss, float ss0) {
   rp.result({" 确定作用力远侧钢筋应力σs=", F(ss, 6, 1), ", σs0=", F(ss0, 6, 1), "N/mm^2"});
   rp.book({R"(确定作用力远侧钢筋应力$\sigma_s=)", F(ss, 6, 1), R"(,\ \sigma_{s0}=)", F(ss0, 6, 1),
            R"(N/mm^2$\\[9pt])"});
+}
+
+double depth_with_far_layers_held(Report& rp, const std::function<double(double)>& rising, double h,
+                                  const std::string& equation) {
+  rp.result(" 远侧钢筋应力超过其强度, 按GB50367-2013第5.4.2条取σs≤fy、σs0≤fy0, 重求x");
+  rp.book(R"(远侧钢筋应力超过其强度,\ 按GB50367-2013第5.4.2条取$\sigma_s\leq f_y$、$\sigma_{s0}\leq f_{y0}$,\ 重求$x$：\\[9pt])");
+  rp.book({equation, R"(\\[9pt])"});
+  double x = basis::depth_where_rising(rising, 0.01, h);
+  if (x < 0.01) {
+    // No depth within the section balances the moments: the whole section
+    // is in compression, x = h.
+    x = h;
+    rp.result(" 截面全部受压, 取x=h");
+    rp.book(R"(截面全部受压,\ 取$x=h$\\[9pt])");
+  }
+  return x;
 }
 
 std::string perpendicular_axial_check(Report& rp, const SideEnlargedColumn& m, double As0_total,

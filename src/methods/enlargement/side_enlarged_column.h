@@ -4,6 +4,7 @@
 // second-order step, the stress of the far-side bars and the closing.
 // Lengths in mm, strengths in N/mm2.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "methods/enlargement/column_enlargement.h"
@@ -64,6 +65,15 @@ void SIGSANDK(Report& rp, const float& fy, const float& fy0, const float& fpy, c
               const int& h01, const float& x, int& clamp, float& ss, float& ss0);
 // The stresses found, in the result file and the book.
 void far_side_stress_lines(Report& rp, float ss, float ss0);
+
+// Far layers past their strength (GB50367-2013 5.4.2: sigma_s <= fy,
+// sigma_s0 <= fy0): the depth found again as the root of the caller's
+// moment equation `rising` (rising with x; written to the book as
+// `equation`, the TeX of "... = 0" without the closing line break) between
+// 0.01 mm and h; with no root within the section the whole section is in
+// compression and x = h. Writes the records of the branch; returns x (mm).
+double depth_with_far_layers_held(Report& rp, const std::function<double(double)>& rising, double h,
+                                  const std::string& equation);
 
 // GB50010-2010 6.2.17: the axial check perpendicular to the bending plane of
 // the designed section (GB50367-2013 5.3.1 with the net concrete above 3 %
