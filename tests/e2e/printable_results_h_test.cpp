@@ -40,6 +40,24 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "钢板不起作用，梁的受剪承载力没有提高！",
              .book = {R"($x= 350.2mm\ge a^,_p+h_p= 350mm$,\ 钢板全部位于剪压区内，不跨越斜裂缝，$A_p=0$\\[9pt])",
                       R"($T_p=0.0$\\[9pt])"},
-             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}}));
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
+        // 502, the defaults (b 250, h 600, a = a' 40, h0 560, C18 fc 8.64,
+        // bars 270, CFS2500 ffd = 2500 / 1.4 = 1785.7 governing) with As =
+        // 600, A's = 1500 mm2 and a sheet 250 mm wide of tf 0.167: Af =
+        // 41.75 mm2,
+        //   x = (270 x 600 - 270 x 1500 + 1785.71 x 41.75) / (8.64 x 250)
+        //     = -168446 / 2160 = -78.0 mm < 2a' = 80 mm: about the
+        //     compression bars,
+        //   Mu = 270 x 600 x (560 - 40) + 1785.71 x 41.75 x (600 - 40)
+        //      = 84.24 + 41.75 = 125.99 kN m.
+        // The summary names that branch, not the depth of -78.0 mm.
+        Case{.what = "502 compression bars outweighing the tension",
+             .code = 502,
+             .script = "set 1007 600\nset 1015 1500\nset 1121 250\nset 1021 0.167",
+             .result = {" ={270.×  600.0-270.× 1500.0+1785.7× 41.75}/{ 1.000×  8.6× 250}= -78.0mm",
+                        " Mu=Fy×As×(h0-a\")+σ_{f,md}×Af×(h_{fe}-a\")=   125.99kN·m",
+                        " x<2a'=80mm; Mu=   125.99kN·m"},
+             .status = "x<2a'=80mm; Mu=125.99kN·m",
+             .book = {R"(\indent$=270.\times  600.0\times( 560-  40)+1785.7\times 41.75\times( 600-  40)=         125.99kN\bullet m$\\[9pt])"}}));
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "basis/bmmu0.h"
 #include "basis/bmmu0ab.h"
+#include "basis/flexure_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/seismic.h"
@@ -414,8 +415,11 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
     basis::write_seismic_moment_capacity(rp, gra, Mu / 1.0e6f, MuE / 1.0e6f);
     Mu = MuE;
   }
-  const std::string text =
-      line({"x=", Ffit(x, 7, 1), seismic ? "mm; MuE=" : "mm; Mu=", Ffit(Mu / 1.0e6f, 9, 2), "kN·m"});
+  // Below 2a' the depth may come out negative (the compression bars alone
+  // outweigh the tension): the summary names the branch, not that depth.
+  const std::string depth = zone == Zone::BelowTwoAp ? basis::flexure::below_twice_cover_brief(x, ap)
+                                                      : line({"x=", Ffit(x, 7, 1), "mm"});
+  const std::string text = line({depth, seismic ? "; MuE=" : "; Mu=", Ffit(Mu / 1.0e6f, 9, 2), "kN·m"});
   rp.result(" " + text);
   finish_book(rp, text, 3);
 }
