@@ -417,9 +417,11 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
   }
   // Below 2a' the depth may come out negative (the compression bars alone
   // outweigh the tension): the summary names the branch, not that depth.
-  const std::string depth = zone == Zone::BelowTwoAp ? basis::flexure::below_twice_cover_brief(x, ap)
-                                                      : line({"x=", Ffit(x, 7, 1), "mm"});
-  const std::string text = line({depth, seismic ? "; MuE=" : "; Mu=", Ffit(Mu / 1.0e6f, 9, 2), "kN·m"});
+  const std::string capacity = Ffit(Mu / 1.0e6f, 9, 2) + "kN·m";
+  const std::string text =
+      zone == Zone::BelowTwoAp
+          ? line({basis::flexure::below_twice_cover_brief(x, ap), seismic ? "; MuE=" : "; Mu=", capacity})
+          : line({"x=", Ffit(x, 7, 1), seismic ? "mm; MuE=" : "mm; Mu=", capacity});
   rp.result(" " + text);
   finish_book(rp, text, 3);
 }
