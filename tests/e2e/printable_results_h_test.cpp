@@ -58,6 +58,21 @@ INSTANTIATE_TEST_SUITE_P(
                         " Mu=Fy×As×(h0-a\")+σ_{f,md}×Af×(h_{fe}-a\")=   125.99kN·m",
                         " x<2a'=80mm; Mu=   125.99kN·m"},
              .status = "x<2a'=80mm; Mu=125.99kN·m",
-             .book = {R"(\indent$=270.\times  600.0\times( 560-  40)+1785.7\times 41.75\times( 600-  40)=         125.99kN\bullet m$\\[9pt])"}}));
+             .book = {R"(\indent$=270.\times  600.0\times( 560-  40)+1785.7\times 41.75\times( 600-  40)=         125.99kN\bullet m$\\[9pt])"}},
+        // 303, a T beam with h0 = 629 whose zone is held at xi_b h0 = 0.576
+        // x 629 = 362.3 mm (Mu0 = 408.81 kN m), under a moment before
+        // strengthening M0k = 10063.81 kN m: more than the beam carries,
+        // the calculation stops, and M0k (eight columns, beyond F7.2) is
+        // printed in full in the result file, the book and the status line.
+        Case{.what = "303 M0k of 10063.81 kN m above Mu0",
+             .code = 303,
+             .script = "check 1060 0\nset 1042 71\nset 1125 132\nset 1057 94\nset 1007 99999.0\n"
+                       "set 1015 0.0767174587\nset 1017 10063.8105\nset 1019 24481.043\nset 1021 0.422396302\n"
+                       "set 1089 102\nset 1023 69782.625\nset 1090 386",
+             .result = {" x>ξb×h0=0.576× 629= 362.3mm,取x= 362.3mm",
+                        " 加固前原作用弯矩标准值: M0=10063.81kN·m不得大于梁原有承载力Mu0= 408.81kN·m"},
+             .status = "M0k=10063.81kN·m不得大于Mu0= 408.81kN·m！",
+             .book = {R"(加固前原作用弯矩标准值:\ $M_{0k}=10063.81kN\bullet m$不得大于梁原有承载力$M_{u0}= 408.81kN\bullet m$\\[9pt])"},
+             .warnings = {"预应力加固法混凝土强度等级不宜低于C20 ！"}}));
 
 }  // namespace
