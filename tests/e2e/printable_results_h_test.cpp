@@ -73,6 +73,17 @@ INSTANTIATE_TEST_SUITE_P(
                         " 加固前原作用弯矩标准值: M0=10063.81kN·m不得大于梁原有承载力Mu0= 408.81kN·m"},
              .status = "M0k=10063.81kN·m不得大于Mu0= 408.81kN·m！",
              .book = {R"(加固前原作用弯矩标准值:\ $M_{0k}=10063.81kN\bullet m$不得大于梁原有承载力$M_{u0}= 408.81kN\bullet m$\\[9pt])"},
-             .warnings = {"预应力加固法混凝土强度等级不宜低于C20 ！"}}));
+             .warnings = {"预应力加固法混凝土强度等级不宜低于C20 ！"}},
+        // 103, a web b = 67 mm, h = 468 under V = 9999.999 kN: the design
+        // looks for the depth the section limit needs, tries hw = 120365
+        // mm (six columns, beyond I5), hw/b = 120365 / 67 = 1796.49 >= 6,
+        // and stops because that depth is beyond any beam. The ratio's line
+        // prints hw in full on the way.
+        Case{.what = "103 hw of 120365 mm tried",
+             .code = 103,
+             .script = "choose 1035 1\nchoose 1074 8\nset 1086 67\nset 1089 468\nset 1015 9999.999",
+             .result = {},
+             .status = "错误！所需有效高度h0过大，超出输出范围，无法计算！",
+             .book = {R"($h_w/b=120365/  67=1796.49\geq6$\\[9pt])"}}));
 
 }  // namespace
