@@ -26,7 +26,7 @@ float DEFVSCALE(Report& rp, const int& b, const int& hw) {
     return 0.25f;
   }
   const float r = static_cast<float>(hw) / static_cast<float>(b);
-  const std::string nums = I(hw, 5) + "/" + I(b, 4) + "=" + basis::Ffit(r, 6, 2);
+  const std::string nums = basis::Ifit(hw, 5) + "/" + basis::Ifit(b, 4) + "=" + basis::Ffit(r, 6, 2);
   if (r <= 4.0f) rp.book({"$h_w/b=", nums, R"(\leq4$\\[9pt])"});
   else if (r < 6.0f) rp.book({"$4< h_w/b=", nums, R"(<6$\\[9pt])"});
   else rp.book({"$h_w/b=", nums, R"(\geq6$\\[9pt])"});

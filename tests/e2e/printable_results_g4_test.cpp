@@ -57,13 +57,14 @@ INSTANTIATE_TEST_SUITE_P(
         // (beyond F6.2); the strength ratio governs, sigma = ffd:
         //   x = (270 x 1000 - 270 x 20000 + 1785.71 x 1250) / (8.64 x 250)
         //     = -2897857 / 2160 = -1341.6 mm (beyond F6.1) < 2a',
-        //   Mu = 270 x 1000 x 520 + 1785.71 x 1250 x 560 = 1390.40 kN m.
+        //   Mu = 270 x 1000 x 520 + 1785.71 x 1250 x 560 = 1390.40 kN m;
+        // the summary names the branch, x < 2a' = 80 mm, not that depth.
         Case{.what = "502 Af of 1250 mm2 and x of -1342 mm",
              .code = 502,
              .script = "set 1007 1000\nset 1015 20000\nset 1121 250\nset 1021 5",
              .result = {" ={270.× 1000.0-270.×20000.0+1785.7×1250.00}/{ 1.000×  8.6× 250}=-1341.6mm",
-                        " x=-1341.6mm; Mu=  1390.40kN·m"},
-             .status = "x=-1341.6mm; Mu=1390.40kN·m",
+                        " x<2a'=80mm; Mu=  1390.40kN·m"},
+             .status = "x<2a'=80mm; Mu=1390.40kN·m",
              .book = {R"(\>纤维布宽：\ $B_f=  250mm$,\ 纤维截面积$A_f=B_ft_f=1250.00mm^2$\\)",
                       R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb}=\frac{270.\times 1000.0-270.\times20000.0+1785.7\times1250.00}{ 1.000\times  8.6\times 250}=-1341.6mm$\\[9pt])"}},
         // 502, b 400, h 2000, As = 1000, A's = 20000 mm2, a sheet Bf = 1200
@@ -72,13 +73,14 @@ INSTANTIATE_TEST_SUITE_P(
         //   Af = 400 x 0.167 + 2 x 400 x 0.167 x (1 - 0.5 x 400 / 2000)
         //      = 66.8 + 120.24 = 187.04 mm2,
         //   x = (270000 - 5400000 + 1785.71 x 187.04) / (8.64 x 400)
-        //     = -4796000 / 3456 = -1387.7 mm.
+        //     = -4796000 / 3456 = -1387.7 mm < 2a' = 80 mm, the branch the
+        //     summary names.
         Case{.what = "502 sheet 1200 mm wide",
              .code = 502,
              .script = "set 1042 400\nset 1119 2000\nset 1007 1000\nset 1015 20000\nset 1121 1200",
              .result = {" βw: Bf=1200.00mm>2.25b=2.25× 400mm, 根号下小于0, 取βw=0",
                         " ={270.× 1000.0-270.×20000.0+1785.7×187.04}/{ 1.000×  8.6× 400}=-1387.7mm"},
-             .status = "x=-1387.7mm; Mu=1173.04kN·m",
+             .status = "x<2a'=80mm; Mu=1173.04kN·m",
              .book = {R"($\beta_w=\sqrt{\frac{2.25-B_f/b}{1.25+B_f/b}}$,\ $B_f=1200.00mm>2.25b=2.25\times 400mm$,\ 根号下小于0,\ 取$\beta_w=0$\\[9pt])"}},
         // 502, As = 1000 mm2, a' = 0 and Mi = 15000 kN m echoed in full:
         //   x0 = 270 x 1000 / (8.64 x 250) = 125.0 mm,

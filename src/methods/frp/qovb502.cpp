@@ -4,6 +4,7 @@
 
 #include "basis/bmmu0.h"
 #include "basis/bmmu0ab.h"
+#include "basis/flexure_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/seismic.h"
@@ -414,8 +415,13 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
     basis::write_seismic_moment_capacity(rp, gra, Mu / 1.0e6f, MuE / 1.0e6f);
     Mu = MuE;
   }
+  // Below 2a' the depth may come out negative (the compression bars alone
+  // outweigh the tension): the summary names the branch, not that depth.
+  const std::string capacity = Ffit(Mu / 1.0e6f, 9, 2) + "kN·m";
   const std::string text =
-      line({"x=", Ffit(x, 7, 1), seismic ? "mm; MuE=" : "mm; Mu=", Ffit(Mu / 1.0e6f, 9, 2), "kN·m"});
+      zone == Zone::BelowTwoAp
+          ? line({basis::flexure::below_twice_cover_brief(x, ap), seismic ? "; MuE=" : "; Mu=", capacity})
+          : line({"x=", Ffit(x, 7, 1), seismic ? "mm; MuE=" : "mm; Mu=", capacity});
   rp.result(" " + text);
   finish_book(rp, text, 3);
 }

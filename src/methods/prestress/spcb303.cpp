@@ -112,11 +112,11 @@ bool existing_beam(Report& rp, Check303& c) {
     c.brief = line({"原梁能承担弯矩 Mu=", F(Mu, 9, 1), "kN·m<作用弯矩，有必要加固！"});
   }
   if (in.XM0 * 1.0e6f > c.Mu0) {
-    rp.book({R"(加固前原作用弯矩标准值:\ $M_{0k}=)", F(in.XM0, 7, 2),
+    rp.book({R"(加固前原作用弯矩标准值:\ $M_{0k}=)", Ffit(in.XM0, 7, 2),
              R"(kN\bullet m$不得大于梁原有承载力$M_{u0}=)", Ffit(Mu, 7, 2), R"(kN\bullet m$\\[9pt])"});
-    rp.result({" 加固前原作用弯矩标准值: M0=", F(in.XM0, 7, 2), "kN·m不得大于梁原有承载力Mu0=",
+    rp.result({" 加固前原作用弯矩标准值: M0=", Ffit(in.XM0, 7, 2), "kN·m不得大于梁原有承载力Mu0=",
                Ffit(Mu, 7, 2), "kN·m"});
-    c.brief = line({"M0k=", F(in.XM0, 7, 2), "kN·m不得大于Mu0=", Ffit(Mu, 7, 2), "kN·m！"});
+    c.brief = line({"M0k=", Ffit(in.XM0, 7, 2), "kN·m不得大于Mu0=", Ffit(Mu, 7, 2), "kN·m！"});
     return false;
   }
   if (over > 0) {

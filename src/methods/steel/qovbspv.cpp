@@ -65,7 +65,10 @@ Pass compute(const Span& s, float x) {
   p.deg = p.alpha * 180.0f / 3.1416f;
   const float sn = std::sin(p.alpha), cs = std::cos(p.alpha), tn = std::tan(p.alpha);
   p.Tv = s.fyv * s.Asv * (s.h0 - x) / (sv * tn);
-  p.Ap = x > apt ? tp * (s.dp - x) / sn : tp * static_cast<float>(in.hp) / sn;
+  // A zone as deep as the plates' lower edge d_p = a'_p + h_p or deeper
+  // holds the plates whole: none of their width crosses the crack, A_p = 0
+  // (not the negative t_p (d_p - x) / sin(alpha)).
+  p.Ap = x >= s.dp ? 0.0f : x > apt ? tp * (s.dp - x) / sn : tp * static_cast<float>(in.hp) / sn;
   p.Tp = p.Ap > 0.0f ? 0.5f * 0.8f * fyp * p.Ap : 0.0f;
   if (s.B < p.Tp) {
     p.verdict = Pass::TooFewBolts;
@@ -115,7 +118,11 @@ void write(Report& rp, const Span& s, const Pass& p) {
 
   rp.book(R"(钢板拉力$T_p$\\[9pt])");
   const int dp = in.ap_top + in.hp;
-  if (p.x > static_cast<float>(in.ap_top))
+  if (p.x >= s.dp) {
+    rp.book({"$x=", F(p.x, 6, 1), R"(mm\ge a^,_p+h_p=)", I(dp, 4),
+             R"(mm$,\ 钢板全部位于剪压区内，不跨越斜裂缝，$A_p=0$\\[9pt])"});
+    rp.result({" x=", F(p.x, 6, 1), "mm≥a'p+hp=", I(dp, 4), "mm, 钢板全部位于剪压区内，不跨越斜裂缝，Ap=0"});
+  } else if (p.x > static_cast<float>(in.ap_top))
     rp.book({R"($x> a^,_p,\ A_p=t_p(d_b-x)/\sin\alpha=)", I(in.tp, 2), R"(\times()", I(dp, 4), "-", F(p.x, 6, 1),
              R"()/\sin()", al, ")=", F(p.Ap, 7, 1), R"(mm^2$\\[9pt])"});
   else
