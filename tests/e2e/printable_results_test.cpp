@@ -250,14 +250,17 @@ INSTANTIATE_TEST_SUITE_P(
         // quadratic normalised by A = 264.0 has B = -16841.1, C = -1072529280:
         //   x = [16841.1 - sqrt(283621649 + 4290117120)]/2
         //     = (16841.1 - 67629.4)/2 = -25394.2 mm,
-        // printed whole; below 2a' the routine solves again about A's.
+        // a root below zero: no depth, the line names the branch it leads to,
+        // x < 2a' = 80 mm (e0 > h/2 - a: large-eccentricity tension); below
+        // 2a' the routine solves again about A's.
         Case{.what = "513 x of -25394.2 mm",
              .code = 513, .seed = true,
              .script = "choose 1035 8\ncheck 1103 0\nchoose 1051 5\nset 1086 55\nset 1042 75691\nset 1019 96094.0625\n"
                        "set 1015 8170.53516",
-             .result = {" x=[-B-√(B*B-4C)]/2=-25394.2mm"},
-             .book = {R"($x=[-B-\sqrt{B^2-4\times C}]/2=-25394.2mm$\\[9pt])"},
-             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}}));
+             .result = {" x=[-B-√(B*B-4C)]/2<2a\"=80mm"},
+             .book = {R"($x=[-B-\sqrt{B^2-4\times C}]/2<2a^,=80mm$\\[9pt])"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
+             .absent = "-25394.2"}));
 
 }  // namespace
 

@@ -282,6 +282,110 @@ INSTANTIATE_TEST_SUITE_P(
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
              .absent = "Afe"}));
 
+// A root of the depth below zero on the way, in the result file and the book:
+// no depth, the line that works it out ends with the branch it leads to
+// (x < 2a' where the compression bars take the moments, the stop where none
+// do), never with a negative depth; a positive root prints as before.
+INSTANTIATE_TEST_SUITE_P(
+    RootsBelowZero, SoundAnswers,
+    ::testing::Values(
+        // 204 (replaced column design) with As 516.5 mm2, lc 277, N 200 kN,
+        // M 179 kN m: the replaced section's quadratic, normalised, has B =
+        // 1230.2, C = 52604: sqrt(1230.2^2 - 4 x 52604) = sqrt(1302976) =
+        // 1141.5, x = (-1230.2 + 1141.5)/2 = -44.4 mm: no depth, x < 2a' =
+        // 80 mm (Nu about the compression bars, 178.35 kN < N). The existing
+        // column's root (C = 62226) the same way.
+        Case{.what = "204 root below zero",
+             .code = 204,
+             .script = "choose 1035 13\nchoose 1036 3\nset 1057 277\nset 1017 516.536133\nset 1015 200\nset 1021 179",
+             .result = {" Nu=      178.35kN", " Nu＜N=   200.00kN，置换混凝土强度不足，请提高置换混凝土强度等级！"},
+             .book = {R"($x=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-(  1230.2)+\sqrt{(  1230.2)^2-4\times(     62226.)}}{2}<2a^,=80mm$\\[9pt])",
+                      R"($x=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-(  1230.2)+\sqrt{(  1230.2)^2-4\times(     52604.)}}{2}<2a^,=80mm$\\[9pt])",
+                      R"($x\leq2a^,_s$,\ 大偏心受压\\[9pt])"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
+        // 205 (replaced column check) with As 6.2 mm2 at e0 705.9 mm: the
+        // strengthened section's quadratic has B = 872.7, C = 119424:
+        // sqrt(761605 - 477696) = 532.8, xn = (-872.7 + 532.8)/2 = -169.9
+        // mm: no depth, xn < 2a' = 80 mm, moments about the compression bars.
+        Case{.what = "205 root below zero",
+             .code = 205,
+             .script = "set 1017 6.21457577\nset 1015 705.925903",
+             .result = {" 加固后是大偏心受压,xn<2a\"=  80mm, Nu=        2.44kN"},
+             .book = {R"($x_n=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-(   872.7)+\sqrt{(   872.7)^2-4\times(    119424.)}}{2}<2a^,=80mm$\\[9pt])",
+                      R"($x_n<2a^,_s$,\ 按规范GB50010-2010第6.2.17条,\ 对受压钢筋合力点取矩\\[9pt])"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
+        // 206 from its fill seed with b 1587, As 0.1 and A's 26119.3 mm2: the
+        // existing beam's x = 270 x (0.1 - 26119.3)/(9.6 x 1587) = -462.9
+        // mm: no depth, x < 2a' = 324 mm (the existing-beam kernel of every
+        // beam type).
+        Case{.what = "206 existing beam root below zero",
+             .code = 206, .seed = true,
+             .script = "set 1086 1587\nset 1057 162\nset 1007 0.0930097029\nset 1015 26119.291",
+             .result = {" x=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[ 270.×(     0.1- 26119.3)]/(1× 9.6×1587)<2a\"=324mm",
+                        " 算出的x≤0, 2a\"= 324.00mm"},
+             .book = {R"($x=\frac{f_yA_s-f^,_yA^,_s}{\alpha_{10}f_{c0}b}=\frac{ 270.\times(     0.1- 26119.3)}{1\times 9.6\times1587}<2a^,=324mm$\\[9pt])"}},
+        // 101 from its fill seed, a T beam (b'f 600, C20 fc 8.6) with A's
+        // 39163.7 mm2: x = 270 x (0.9 - 39163.7)/(8.6 x 600) = -2049.2 mm
+        // within the flange: no depth, x < 2a' = 80 mm.
+        Case{.what = "101 flange root below zero",
+             .code = 101, .seed = true,
+             .script = "choose 1037 1\ncheck 1060 1\nset 1089 9999\nset 1090 308\nset 1007 39163.6719\nset 1015 0.931981683",
+             .result = {" x=fy(As-A\"s)/(α1×Fc×b\"f)<2a\"=80mm; 中和轴在翼缘内"},
+             .book = {R"($x=\frac{f_y(A_s-A^,_s)}{\alpha_1f_{c0}b^,_f}=\frac{270.\times(    0.9-39163.7)}{1.00\times 8.6\times 600}<2a^,=80mm$\\[9pt])"}},
+        // 404 from its fill seed (400 x 500, a 40, C20 fc 10.5 scaled, angles
+        // L62 of 6982 mm2 in all), N 800 kN at e0 280 + 20: the angles yield
+        // and the moment equation about the tension bars, 2104 x^2 - 1935680 x
+        // - 283318464 = 0, gives the root 1048.4 mm (more than 200 mm from
+        // the first depth) or -(B - r)/2A = -(-1935680 + 2476166)/4208 =
+        // -128.4 mm: no depth, x < 2a' = 80 mm, and no bar stress is worked
+        // out from it; N e' = 800 x 0.210 = 168.0 <= 773.13 kN m.
+        Case{.what = "404 root below zero",
+             .code = 404, .seed = true,
+             .script = "choose 1035 14\nchoose 1036 3\nchoose 1039 62\nset 1042 280",
+             .result = {" x<2a\"=80mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+                        " N×e\"=      168.00≤   773.13kN·m, 所选角钢满足承载力要求！"},
+             .book = {R"(重新解方程，求得$x<2a^,=80mm$\\[9pt])",
+                      R"($x<2a^,=80mm$(受压区高度不为正),\ 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩\\[9pt])"},
+             .absent = "-128.4"},
+        // 413 from its fill seed with angles L73 and M0k 3131.96 kN m: psi_sp0
+        // = -1.722 < 0, taken 0, and x1 = (215 x 0 x 12392 + 270 x 1473 -
+        // 270 x 0 - 215 x 3132)/(9.6 x 250) = (397710 - 673380)/2400 =
+        // -114.9 mm: no depth and no compression bars (A's0 = 0): the stop.
+        Case{.what = "413 iterated root below zero",
+             .code = 413, .seed = true,
+             .script = "choose 1039 73\nradio 1112\nset 1021 3131.96118",
+             .result = {" 求得的受压区高度x≤0, 受压区钢材过多, 不能按此式复核！"},
+             .book = {R"($x_1=\frac{215.\times 0.00\times  12392.0+270.\times   1473.0-270.\times      0.0-215.\times   3132.0}{1.00\times 9.6\times 250}\leq0$\\[9pt])",
+                      R"(求得的受压区高度$x\leq0$,\ 受压区钢材过多,\ 不能按此式复核！\\[9pt])"}},
+        // 406 from its fill seed with a' = 0 and the compression-face plate of
+        // 9999.9 mm2: x0 below zero with no compression bars to take the
+        // moments about: x0 <= 0, the branch of x0 < 2a'.
+        Case{.what = "406 root below zero",
+             .code = 406, .seed = true,
+             .script = "choose 1036 1\nchoose 1037 4\nradio 1112\nchoose 1040 3\nset 1021 9999.9",
+             .result = {" x0=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)≤0",
+                        " x0<2a\", 取ψsp=1, 对受压钢筋合力点起矩，得："}},
+        // 602 from its fill seed (200 wide, C? fc 33.8 with alpha1 0.95), As
+        // 42140.2 and A's 51816.5 mm2: the mesh's depth x = [270 x (42140.2 -
+        // 51816.5) + 1.47 x 1.00 x 1050 x 39.40]/(0.95 x 33.8 x 200) =
+        // (-2612601 + 60813)/6422 = -397.4 mm: no depth, x < 2a' = 80 mm.
+        Case{.what = "602 root below zero",
+             .code = 602, .seed = true,
+             .script = "choose 1035 23\nradio 1112\nradio 1115\ncheck 1103 1\nset 1007 42140.2227\nset 1015 51816.543",
+             .result = {" x=[270.×(42140.2-51816.5)+1.47×1.00×1050.×   39.40]/(0.95×33.8× 200)<2a\"=80mm"},
+             .book = {R"($x<2a^,=80mm$(受压区高度不为正),\ 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩\\[9pt])"}},
+        // 522 from its fill seed (T beam b'f 800, C30 fc 14.3, a' 6), As 146.5
+        // and A's 15524.9 mm2: x = (360 x 146.5 - 360 x 15524.9 + 1672.7 x
+        // 101.40)/(0.515 x 14.3 x 800) = (52740 - 5589000 + 169616)/5891.6
+        // = -911.1 mm: no depth, x < 2a' = 12 mm.
+        Case{.what = "522 root below zero",
+             .code = 522, .seed = true,
+             .script = "set 1042 293\nset 1059 6\nset 1120 4\nset 1123 0\nset 1007 146.469116\nset 1015 15524.874\n"
+                       "set 1043 101.377327\nset 1090 26\nset 1019 607.997681\nset 1021 1.92547476\nset 1086 26",
+             .result = {" ={360.×  146.5-360.×15524.9+1672.7×101.40}/{ 0.515× 14.3× 800}<2a\"=12mm"},
+             .book = {R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb^,_f}=\frac{360.\times  146.5-360.\times15524.9+1672.7\times101.40}{ 0.515\times 14.3\times 800}<2a^,=12mm$\\[9pt])"},
+             .absent = "-911.1"}));
+
 // The existing beam's summary on the way (the kernel of every beam type):
 // a root below zero is named as the branch x < 2a', in every status line.
 // 809 from its fill seed with h 969, b 9999 (as a', a root of -26.4 mm

@@ -128,7 +128,7 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
     };
     float x = 0;
     if (!solve_depth(A, B, C, ap, h, x)) return no_real_depth(rp);
-    report_depth(rp, A, B, C, x);
+    report_depth(rp, A, B, C, x, As0p > 0.01f ? ap : 0);
     // The T section is classed by the root itself: a root within the flange
     // raised to 2a' (beyond h'f when the bars lie deep) is still a zone
     // within the flange. The depth is raised once the class is known.
@@ -155,7 +155,7 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
         const float C2 = C - a1 * fc * static_cast<float>(bf - b) * static_cast<float>(hf) *
                                  static_cast<float>(h - hf / 2);
         if (!solve_depth(A2, B2, C2, ap, h, x)) return no_real_depth(rp);
-        report_depth(rp, A2, B2, C2, x);
+        report_depth(rp, A2, B2, C2, x, As0p > 0.01f ? ap : 0);
       }
     }
     raise(x);
