@@ -184,8 +184,10 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
     if (x <= h_fp) {
       // The compression zone lies within the flange: a rectangle b'f wide.
       web_flag = 0;
-      rp.result({" x=fy(As-A\"s)/(α1×Fc×b\"f)",
-                 flexure::depth_or_branch(x, Ffit(x, 7, 2) + "mm", flexure::twice_cover_bound(a_sp)), "; 中和轴在翼缘内"});
+      if (x < 0.0f)  // (a root below zero is no depth: the branch x < 2a')
+        rp.result({" x=fy(As-A\"s)/(α1×Fc×b\"f)", flexure::twice_cover_bound(a_sp), "; 中和轴在翼缘内"});
+      else
+        rp.result({" x=fy(As-A\"s)/(α1×Fc×b\"f)=", Ffit(x, 7, 2), "mm; 中和轴在翼缘内"});
       if (As_p >= 0.1f && x < two_a) {
         Mu = fy * As * (h0 - a_sp);
         rp.result(" 按照《混凝土结构设计规范》式(6.2.14), Mu0=Fy×As×(h0-a\")");

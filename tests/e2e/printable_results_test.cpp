@@ -230,12 +230,14 @@ INSTANTIATE_TEST_SUITE_P(
         //        / [(99999992 x 42.0 - 0.43 x 14.3 x 7959 x 460^2)/(0.224 x 420)
         //           + 14.3 x 7959 x 460]
         //      = 0.576 + 69843914/(-65430300 + 52354302) = 0.576 - 5.341 = -4.765,
-        // printed with its sign before the stop for x <= 0.
+        // no depth: said as xi <= 0 before the stop for x <= 0, not printed
+        // as a negative relative depth.
         Case{.what = "403 xi of -4.765 before the stop",
              .code = 403, .seed = true,
              .script = "choose 1036 2\nradio 1112\nset 1086 7959\nset 1059 232\nset 1015 99999.99",
+             .result = {" ξ≤0, x≤0", " 求得的受压区高度x≤0, 不能计算！"},
              .status = "求得的受压区高度x≤0, 不能计算！",
-             .book = {R"(\indent$=-4.765$\\[9pt])", R"(求得的受压区高度$x\leq0$,\ 不能计算！\\[9pt])"}},
+             .book = {R"(\indent$\leq0$\\[9pt])", R"(求得的受压区高度$x\leq0$,\ 不能计算！\\[9pt])"}},
         // 605 from its calculated case with a section 51 wide, 103 deep and h0
         // = 4 mm (a' = 3 above it), A's = 83245.16 mm2 typed: rho' =
         // 83245.16/(51 x 4) = 408.065, beyond F8.5 (the section check that

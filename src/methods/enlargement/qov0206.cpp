@@ -95,7 +95,10 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
              F(As, 8, 1), R"(\times)", I(h0, 4), "-", F(in.XM2, 8, 2), R"(\times10^6}{)",
              F(fy, 4, 0), R"(\times)", F(As, 8, 1), "}",
              basis::flexure::depth_or_branch(xn, Ffit(xn, 9, 1) + "mm", R"(\leq0)"), R"($\\[9pt])"});
-    rp.result({" x=2×(Fy×As×h0-M)/(Fy×As)", basis::flexure::depth_or_branch(xn, Ffit(xn, 9, 1) + "mm", "≤0")});
+    if (xn < 0.0f)
+      rp.result(" x=2×(Fy×As×h0-M)/(Fy×As)≤0");
+    else
+      rp.result({" x=2×(Fy×As×h0-M)/(Fy×As)=", Ffit(xn, 9, 1), "mm"});
   } else {
     rp.book({R"($x_n=2\frac{f_yA_sh_0-f^,_yA^,_sa^,-M}{f_yA_s-f^,_yA^,_s})", R"($\\[9pt])"});
     const std::string formula = " x=2(Fy×As×h0-Fy×A\"s×a\"-M)/(Fy×As-F\"y×A\"s)";

@@ -91,12 +91,14 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     // to, x < 2a' where the force lies outside the bars (large-eccentricity
     // tension), no positive depth where it lies between them.
     const bool outside = e0 > 0.5f * fl(h) - fl(a);
-    const std::string shown = basis::Ffit(x, 7, 1) + "mm";
-    rp.book({R"($x=[-B-\sqrt{B^2-4\times C}]/2)",
-             basis::flexure::depth_or_branch(x, shown, outside ? basis::flexure::twice_cover_bound_book(a) : R"(\leq0)"),
-             R"($\\[9pt])"});
-    rp.result({" x=[-B-√(B*B-4C)]/2",
-               basis::flexure::depth_or_branch(x, shown, outside ? basis::flexure::twice_cover_bound(a) : "≤0")});
+    if (x < 0.0f) {
+      rp.book({R"($x=[-B-\sqrt{B^2-4\times C}]/2)",
+               outside ? basis::flexure::twice_cover_bound_book(a) : std::string(R"(\leq0)"), R"($\\[9pt])"});
+      rp.result({" x=[-B-√(B*B-4C)]/2", outside ? basis::flexure::twice_cover_bound(a) : std::string("≤0")});
+    } else {
+      rp.book({R"($x=[-B-\sqrt{B^2-4\times C}]/2=)", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+      rp.result({" x=[-B-√(B*B-4C)]/2=", basis::Ffit(x, 7, 1), "mm"});
+    }
 
     if (std::string stop = balanced_depth_stop(rp, x, xib, h0); !stop.empty()) return stop;
 

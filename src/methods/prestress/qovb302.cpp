@@ -165,7 +165,10 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
                I(hp, 4), R"(^2}}]$\\[9pt])"});
       rp.book(R"(\end{small})");
       rp.book({"$", depth_end(x, true), R"($\\[9pt])"});
-      rp.result({" 加固后x", depth_end(x, false)});
+      if (x < 0.0f)
+        rp.result({" 加固后x", depth_end(x, false)});
+      else
+        rp.result({" 加固后x=", F(x, 7, 1), "mm"});
       dM = M - Mu0;
       rp.book({R"($\Delta M=M-M_{u0}=)", F(M2, 12, 2), R"(\times10^6-)", F(Mu0 / M6, 12, 2),
                R"(\times10^6=)", F(dM / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
@@ -191,11 +194,13 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
       // the existing bars about the compression bars (GB50010-2010 6.2.14).
       if (flanged) {
         // (a root below zero is no depth: named as such)
-        const bool none = x < 0.0f;
-        rp.result({" 算出的x", none ? std::string("≤0") : "=" + basis::Ffit(x, 6, 1) + "mm", ", 取x=2a\"=",
-                   F(two_a, 7, 2), "mm"});
-        rp.book({"算出的$x", none ? std::string(R"(\leq0)") : "=" + basis::Ffit(x, 6, 1) + "mm",
-                 R"(,\ $取$x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
+        if (x < 0.0f) {
+          rp.result({" 算出的x≤0, 取x=2a\"=", F(two_a, 7, 2), "mm"});
+          rp.book({R"(算出的$x\leq0,\ $取$x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
+        } else {
+          rp.result({" 算出的x=", basis::Ffit(x, 6, 1), "mm, 取x=2a\"=", F(two_a, 7, 2), "mm"});
+          rp.book({"算出的$x=", basis::Ffit(x, 6, 1), R"(mm,\ $取$x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
+        }
       } else {
         rp.book({R"($x<2a^,=)", I(2 * ap2, 3), R"(mm$\\[9pt])"});
         rp.result({" x", x < 0.0f ? std::string() : "=" + basis::Ffit(x, 5, 1), "<2a\"=", I(2 * ap2, 3), "mm"});

@@ -81,7 +81,10 @@ std::string first_loading(Report& rp, const Hpfl& s) {
            F(s.alpha1, 4, 2), R"(\times)", F(s.fmc, 4, 1), R"(\times)", I(s.t1, 4),
            R"(+0.8\times)", F(s.fmy, 4, 0), R"(\times)", basis::Ffit(s.Asm1, 7, 1), "/", I(s.h, 4), "}",
            below_or(x, basis::flexure::twice_cover_bound_book(s.ap)), R"($\\[9pt])"});
-  rp.result({" 据CECS242-2016公式(5.3.1-2),x", below_or(x, basis::flexure::twice_cover_bound(s.ap))});
+  if (x < 0.0f && basis::branches::below_twice_cover(x, s.ap, s.Asp))
+    rp.result({" 据CECS242-2016公式(5.3.1-2),x", basis::flexure::twice_cover_bound(s.ap)});
+  else
+    rp.result({" 据CECS242-2016公式(5.3.1-2),x=", basis::Ffit(x, 7, 1), "mm"});
   const float xb = s.xib * s.h;
   const basis::branches::Depth depth = basis::branches::held_to_limit(x, xb);
   if (!depth.held) {
