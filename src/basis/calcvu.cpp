@@ -8,6 +8,7 @@
 #include "basis/bars.h"
 #include "basis/kernel_lines.h"
 #include "basis/output_limits.h"
+#include "basis/shear_limit_lines.h"
 #include "basis/shear_limits.h"
 #include "basis/tension_shear.h"
 
@@ -105,24 +106,10 @@ void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, 
       rp.status(" 截面限制条件! [Vy]=" + F(V1 / 1000.0f, 9, 1) + " kN");
     } else {
       V1 = seismic_shear_limit(sc, bc, fc, b, h10, gamma);
-      // The branch taken: the shear span against 2.
-      const std::string lt = Ffit(lambda1, 6, 3);
-      if (sc > 0.175f) {
-        rp.result({" λ=Hn/(2h0)=", lt, "＞2, 截面限制系数取0.2"});
-        rp.book({R"($\lambda=)", lt, R"(>2$,\ 截面限制系数取0.2\\[9pt])"});
-      } else {
-        rp.result({" λ=Hn/(2h0)=", lt, "≤2, 短柱截面限制系数取0.15"});
-        rp.book({R"($\lambda=)", lt, R"(\leq2$,\ 短柱截面限制系数取0.15\\[9pt])"});
-      }
-      rp.result({sc > 0.175f ? " [Vy]=0.2Fc×b×h0/γRa=0.2×" : " [Vy]=0.15Fc×b×h0/γRa=0.15×",
-                 F(fc, 4, 1), "×", F(b, 5, 0), "×", F(h10, 5, 0), "/", F(gamma, 7, 4), "=",
-                 F(V1, 12, 1), "N"});
-      rp.book({sc > 0.175f ? R"($[V_{1E}]=0.2f_cb_1h_{10}/\gamma_{Ra}=0.2\times)"
-                           : R"($[V_{1E}]=0.15f_cb_1h_{10}/\gamma_{Ra}=0.15\times)",
-               F(fc, 4, 1),
-               R"(\times)", I(b, 4), R"(\times)", I(h10, 4), "/", g, "=",
-               Ffit(V1 / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
-      rp.status(" 截面限制条件! [Vy]=" + Ffit(V1 / 1000.0f, 6, 1) + " kN");
+      lines::write_appraisal_column_limit(rp, lambda1, sc, fc, static_cast<float>(b), static_cast<float>(h10),
+                                          gamma, V1,
+                                          {R"($[V_{1E}]=0.2f_cb_1h_{10}/\gamma_{Ra}=0.2\times)",
+                                           R"($[V_{1E}]=0.15f_cb_1h_{10}/\gamma_{Ra}=0.15\times)", I(b, 4), I(h10, 4)});
     }
   }
 

@@ -317,15 +317,13 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
 // (The eccentricity of a tension, e, e' and xi print as wide as they need:
 // a small N gives any M/N.)
 void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& grade,
-            const int& bar_grade, const int& kdz, const float& As, const float& As_p,
-            const float& gamma_ra, const float& M, const float& N, float& Nu) {
-  if (b <= 0 || (kdz != 0 && kdz != 1)) {
-    if (b <= 0) lines::fault_width(rp, b);
-    else lines::fault_flag(rp, "KDZ", kdz);
+            const int& bar_grade, const float& As, const float& As_p, const float& M, const float& N,
+            float& Nu) {
+  if (b <= 0) {
+    lines::fault_width(rp, b);
     Nu = 0.0f;
     return;
   }
-  const bool seismic = kdz == 1;
   const float fcu = static_cast<float>(grade);
   const float fc = GETFC(rp, fcu);
   const float xib = CKMAX(fcu, bar_grade);
@@ -359,16 +357,9 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
 
   // 5. Eccentricity.
   rp.book(R"(①求偏心距\\[9pt])");
-  float e0;
-  if (!seismic) {
-    e0 = 1000.0f * M / N;
-    rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(M, 12, 2), R"(\times10^3}{)", F(N, 9, 1), "}=",
-             basis::Ffit(e0, 7, 1), R"(mm$\\[9pt])"});
-  } else {
-    e0 = 1000.0f * gamma_ra * M / N;
-    rp.book({R"($e_0=\frac{\gamma_{Ra}M}{N}=\frac{)", F(gamma_ra, 6, 4), R"(\times)", F(M, 12, 2),
-             R"(\times10^3}{)", F(N, 9, 1), "}=", basis::Ffit(e0, 7, 1), R"(mm$\\[9pt])"});
-  }
+  const float e0 = 1000.0f * M / N;
+  rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(M, 12, 2), R"(\times10^3}{)", F(N, 9, 1), "}=",
+           basis::Ffit(e0, 7, 1), R"(mm$\\[9pt])"});
 
   // 6. Small eccentric tension when N lies between the two bar layers.
   const int limit = h / 2 - a_s;
@@ -390,20 +381,17 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
     rp.result({" e0=", basis::Ffit(e0, 6, 1), " mm; e=", basis::Ffit(e, 6, 1), " mm; e\"=", basis::Ffit(ep, 6, 1), " mm"});
     // N acting on a bar layer (e or e' = 0) sets no limit by the moment
     // about that layer: the other condition governs alone.
-    const float g = seismic ? 0.85f : 1.0f;
-    float Nu1 = ep > 0.0f ? fy * As * z / (g * ep) : 0.0f;
-    float Nua = e > 0.0f ? fy * As_p * z / (g * e) : 0.0f;
-    const std::string div = seismic ? "}{0.85\\times" : "}{";
-    const std::string gre = seismic ? R"(}{\gamma_{RE}e)" : "}{e";
+    float Nu1 = ep > 0.0f ? fy * As * z / ep : 0.0f;
+    float Nua = e > 0.0f ? fy * As_p * z / e : 0.0f;
     if (e > 0.0f)
-      rp.book({R"($N_u=\frac{f_yA^,_s(h_0-a_s))", gre, "}=\\frac{", F(fy, 4, 0), R"(\times)",
-               F(As_p, 7, 1), R"(\times)", a_h0, div, basis::Ffit(e, 7, 1), "}=", basis::Ffit(Nua / 1000.0f, 8, 2),
+      rp.book({R"($N_u=\frac{f_yA^,_s(h_0-a_s)}{e}=\frac{)", F(fy, 4, 0), R"(\times)",
+               F(As_p, 7, 1), R"(\times)", a_h0, "}{", basis::Ffit(e, 7, 1), "}=", basis::Ffit(Nua / 1000.0f, 8, 2),
                R"(kN$\\[9pt])"});
     else
       rp.book(R"($e\leq0$,\ $N_u$不受$Ne\leq f_yA^,_s(h_0-a_s)$控制\\[9pt])");
     if (ep > 0.0f)
-      rp.book({R"($N_{u1}=\frac{f_yA_s(h_0-a_s))", gre, "^,}=\\frac{", F(fy, 4, 0), R"(\times)",
-               F(As, 7, 1), R"(\times)", a_h0, div, basis::Ffit(ep, 7, 1), "}=", basis::Ffit(Nu1 / 1000.0f, 8, 2),
+      rp.book({R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{e^,}=\frac{)", F(fy, 4, 0), R"(\times)",
+               F(As, 7, 1), R"(\times)", a_h0, "}{", basis::Ffit(ep, 7, 1), "}=", basis::Ffit(Nu1 / 1000.0f, 8, 2),
                R"(kN$\\[9pt])"});
     else
       rp.book(R"($e^,\leq0$,\ $N_u$不受$Ne^,\leq f_yA_s(h_0-a_s)$控制\\[9pt])");
@@ -456,7 +444,7 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
                              R"(\times)" + F(As_p, 7, 1) + "-" + F(a1, 4, 2) + R"(\times)" +
                              F(fc, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)";
     if (xi < r2a || xi < 0.0f) {
-      // Compression bars short of yield: moments about them, no gamma_RE.
+      // Compression bars short of yield: moments about them.
       rp.book({"<", two_a, R"($\\[9pt])"});
       Nu = fy * As * z / ep;
       rp.book({R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{)", F(fy, 4, 0), R"(\times)",
@@ -465,41 +453,24 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
     } else if (xi <= xib) {
       rp.book({R"(\geq)", two_a, R"($,\ 且$\leq\xi_b=)", F(xib, 5, 3), R"($\\[9pt])"});
       Nu = fy * As - fyp * As_p - a1 * fc * b * xi * h0;
-      if (seismic) {
-        Nu = Nu / 0.85f;
-        rp.book({R"($N_u=(f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi h_0)/\gamma_{RE}=()", bars, basis::Ffit(xi, 5, 3),
-                 R"(\times)", I(h0, 4), ")/0.85=", basis::Ffit(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
-      } else {
-        rp.book({R"($N_u=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi h_0=)", bars, basis::Ffit(xi, 5, 3), R"(\times)",
-                 I(h0, 4), "=", basis::Ffit(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
-      }
+      rp.book({R"($N_u=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi h_0=)", bars, basis::Ffit(xi, 5, 3), R"(\times)",
+               I(h0, 4), "=", basis::Ffit(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     } else {
       // Compression zone beyond xi_b h0: both conditions at x = xi_b h0. The
       // moment condition about As (6.2.23-4) gives the force
       // Nu1 = [alpha1 fc b xi_b h0^2 (1 - 0.5 xi_b) + f'y A's (h0 - a's)] / e.
       rp.book({">\\xi_b=", F(xib, 5, 3), R"($\\[9pt])"});
       Nu = fy * As - fyp * As_p - a1 * fc * b * xib * h0;
-      float Nu1 = (a1 * fc * b * xib * h0 * h0 * (1.0f - 0.5f * xib) + fyp * As_p * z) / e;
       const std::string conc = F(a1, 4, 2) + R"(\times)" + F(fc, 4, 1) + R"(\times)" + I(b, 4) +
                                R"(\times)" + F(xib, 5, 3) + R"(\times)" + I(h0, 4) +
                                R"(^2\times(1-0.5\times)" + F(xib, 5, 3) + ")+" + F(fyp, 4, 0) +
                                R"(\times)" + F(As_p, 7, 1) + R"(\times)" + a_h0 + "]/";
-      if (seismic) {
-        Nu = Nu / 0.85f;
-        Nu1 = Nu1 / 0.85f;
-        rp.book({R"($N_u=(f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi_bh_0)/\gamma_{RE}=()", bars,
-                 F(xib, 5, 3), R"(\times)", I(h0, 4), ")/0.85=", F(Nu / 1000.0f, 12, 2),
-                 R"(kN$\\[9pt])"});
-        rp.book(
-            {R"($N_{u1}=[\alpha_1f_cb\xi_bh^2_0(1-0.5\xi_b)+f^,_yA^,_s(h_0-a^,_s)]/(\gamma_{RE}e)=[)",
-             conc, R"((0.85\times)", basis::Ffit(e, 7, 1), ")=", F(Nu1 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-      } else {
-        rp.book(R"($N_u=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi_bh_0$\\[9pt])");
-        rp.book({"$=", bars, F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(Nu / 1000.0f, 12, 2),
-                 R"(kN$\\[9pt])"});
-        rp.book(R"($N_{u1}=[\alpha_1f_cb\xi_bh^2_0(1-0.5\xi_b)+f^,_yA^,_s(h_0-a^,_s)]/e$\\[9pt])");
-        rp.book({"$=[", conc, basis::Ffit(e, 7, 1), "=", F(Nu1 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-      }
+      const float Nu1 = (a1 * fc * b * xib * h0 * h0 * (1.0f - 0.5f * xib) + fyp * As_p * z) / e;
+      rp.book(R"($N_u=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi_bh_0$\\[9pt])");
+      rp.book({"$=", bars, F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(Nu / 1000.0f, 12, 2),
+               R"(kN$\\[9pt])"});
+      rp.book(R"($N_{u1}=[\alpha_1f_cb\xi_bh^2_0(1-0.5\xi_b)+f^,_yA^,_s(h_0-a^,_s)]/e$\\[9pt])");
+      rp.book({"$=[", conc, basis::Ffit(e, 7, 1), "=", F(Nu1 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
       if (Nu1 < Nu) Nu = Nu1;
       rp.book({R"(取两者较小者，得$N_u=)", basis::Ffit(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     }

@@ -32,14 +32,14 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
            const float& N, const int& labc, const int& lc, const float& ratio, int& flag,
            float& capacity);
 
-// Eccentric tension: the tension capacity Nu (N) of the section under M
-// (kN*m) and the tension N (kN, positive). As: bars of the face nearer to N;
-// gamma_ra: seismic factor of the eccentricity (kdz = 1). N <= 0 is reported
+// Eccentric tension (GB50010-2010 6.2.23): the tension capacity Nu (N) of
+// the section under M (kN*m) and the tension N (kN, positive). As: bars of
+// the face nearer to N. A seismic check calls it at gamma_Ra N and gamma_Ra M
+// (basis/seismic_section.h): the kernel itself is static. N <= 0 is reported
 // in the result file and the status line and leaves Nu as it was; a width
-// b <= 0 or a flag kdz other than 0 and 1 is reported in both files and the
-// status line and gives Nu = 0.
+// b <= 0 is reported in both files and the status line and gives Nu = 0.
 void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& grade,
-            const int& bar_grade, const int& kdz, const float& As, const float& As_p,
-            const float& gamma_ra, const float& M, const float& N, float& Nu);
+            const int& bar_grade, const float& As, const float& As_p, const float& M, const float& N,
+            float& Nu);
 
 }  // namespace qov::basis

@@ -40,6 +40,24 @@ void write_seismic_static_follows(Report& rp) {
   rp.book(R"(以上述作用按非抗震公式计算。\\[9pt])");
 }
 
+SectionActions apply_seismic_section_rule(Report& rp, float gra, const SectionActions& entered,
+                                          const SectionMomentNames& names, const SeismicFactorName& g) {
+  const SectionActions s = seismic_section_actions(gra, entered);
+  write_seismic_axial_force(rp, gra, entered.N, s.N, g);
+  write_seismic_moment(rp, names.Mm_result, names.Mm_book, gra, entered.Mm, s.Mm, g);
+  if (names.Mn_result) write_seismic_moment(rp, names.Mn_result, names.Mn_book, gra, entered.Mn, s.Mn, g);
+  write_seismic_static_follows(rp);
+  return s;
+}
+
+float apply_seismic_section_rule_e0(Report& rp, float gra, float N, float e0, const SeismicFactorName& g) {
+  const float Ns = seismic_section_actions(gra, {N, N * e0 / 1000.0f, 0.0f}).N;
+  write_seismic_axial_force(rp, gra, N, Ns, g);
+  write_seismic_eccentricity(rp, e0);
+  write_seismic_static_follows(rp);
+  return Ns;
+}
+
 std::string write_seismic_axial_capacity(Report& rp, float gra, float Nu, float NuE) {
   rp.result({" 抗震设计, 按γRa·N≤Nu(GB50011-2010 5.4.2): NuE=Nu/γRa=", Ffit(Nu, 9, 2), "/", Fw(gra, 6, 4), "=",
              Ffit(NuE, 9, 2), "kN"});

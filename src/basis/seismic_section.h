@@ -72,4 +72,30 @@ std::string write_seismic_axial_capacity(Report& rp, float gra, float Nu, float 
 //    the seismic MuE = Mu/gamma_Ra (kN*m).
 void write_seismic_moment_capacity(Report& rp, float gra, float Mu, float MuE);
 
+// A type takes the rule through apply_seismic_section_rule below, which
+// writes the first records above in their order.
+// How a type names its moments in those records: the larger end moment in
+// the result file (`Mm_result`, e.g. "Mm", "M2", "M") and in the book's maths
+// (`Mm_book`), and the other end moment likewise; a type with one moment
+// leaves the second pair null and writes no line of it.
+struct SectionMomentNames {
+  const char* Mm_result;
+  const char* Mm_book;
+  const char* Mn_result = nullptr;
+  const char* Mn_book = nullptr;
+};
+inline constexpr SectionMomentNames kEndMoments{"Mm", "M_m", "Mn", "M_n"};
+
+// The rule as a type takes it where its calculation takes the actions:
+// gamma_Ra times N and the moments together (seismic_section_actions), the
+// records of the axial force, of each moment named and the closing line;
+// returns the scaled actions for the static calculation.
+SectionActions apply_seismic_section_rule(Report& rp, float gra, const SectionActions& entered,
+                                          const SectionMomentNames& names = kEndMoments,
+                                          const SeismicFactorName& g = kGammaRa);
+// The same for a type that takes N and e0: N scaled, e0 kept, with their
+// records and the closing line; returns gamma_Ra N.
+float apply_seismic_section_rule_e0(Report& rp, float gra, float N, float e0,
+                                    const SeismicFactorName& g = kGammaRa);
+
 }  // namespace qov::basis

@@ -88,16 +88,15 @@ TEST(MemberKernelBooks, EveryBranch) {
     RCENM(rp, 40, 400, 500, 30, 400, c.kdz, 1256.0f, 1256.0f, e0, c.N, c.labc, c.lc, c.ratio, flag,
           cap);
   }
-  // Eccentric tension: small (static, seismic, on the bars), large in each
-  // sub-case, no real root.
+  // Eccentric tension: small (at the actions entered and at 0.75 of them, as
+  // a seismic check takes it, on the bars), large in each sub-case, no real root.
   struct {
-    int kdz;
     float As, As_p, M, N;
-  } members[] = {{0, 1256, 628, 20, 500},  {1, 1256, 628, 20, 500},  {0, 1256, 628, 21, 100},
-                 {0, 3000, 402, 150, 200}, {1, 3000, 402, 200, 200}, {0, 1964, 402, 150, 200},
-                 {0, 8000, 402, 150, 200}, {1, 8000, 402, 200, 200}, {0, 20000, 402, 150, 200}};
+  } members[] = {{1256, 628, 20, 500},  {1256, 628, 15, 375},  {1256, 628, 21, 100},
+                 {3000, 402, 150, 200}, {3000, 402, 112.5f, 150}, {1964, 402, 150, 200},
+                 {8000, 402, 150, 200}, {8000, 402, 150, 150}, {20000, 402, 150, 200}};
   for (const auto& c : members) {
-    RCRSLC(rp, 40, 300, 500, 30, 400, c.kdz, c.As, c.As_p, 0.75f, c.M, c.N, Nu);
+    RCRSLC(rp, 40, 300, 500, 30, 400, c.As, c.As_p, c.M, c.N, Nu);
   }
   // Circular sections: below and above 0.625, at 0.625, too small, little steel.
   RCCPJFH(rp, 40, 500, 0, 14.3f, 360.0f, 1000.0f, 3000.0f, e);

@@ -278,7 +278,6 @@ namespace {
 // Limit of small eccentric tension 0.5*500 - 40 = 210.
 struct TensionCase {
   const char* what;
-  int kdz;
   float As, As_p, M, N;
   float Nu;  // expected, kN
 };
@@ -286,32 +285,37 @@ struct TensionCase {
 const TensionCase kTension[] = {
     // e0 = 20000/500 = 40: e = 250 - 40 - 40 = 170, e' = 250 + 40 - 40 = 250;
     // Nu = 360*628*420/170 = 558.551, Nu1 = 360*1256*420/250 = 759.629: 558.551.
-    {"small", 0, 1256.0f, 628.0f, 20.0f, 500.0f, 558.5506f},
-    // Seismic, gamma_Ra 0.75: e0 = 30, e = 180, e' = 240;
-    // Nu = 94953600/(0.85*180) = 620.612, Nu1 = 189907200/(0.85*240) = 930.918.
-    {"small, seismic", 1, 1256.0f, 628.0f, 20.0f, 500.0f, 620.6118f},
+    {"small", 1256.0f, 628.0f, 20.0f, 500.0f, 558.5506f},
+    // A seismic check takes the kernel at gamma_Ra N and gamma_Ra M (0.75:
+    // 375 kN, 15 kN m): e0 = 40 is kept, and so is Nu = 558.551 > 375.
+    {"small, seismic actions", 1256.0f, 628.0f, 15.0f, 375.0f, 558.5506f},
     // e0 = 21000/100 = 210 at the limit: small, e = 0 sets no limit;
     // Nu = Nu1 = 189907200/420 = 452.160.
-    {"small, N on the bars As", 0, 1256.0f, 628.0f, 21.0f, 100.0f, 452.160f},
+    {"small, N on the bars As", 1256.0f, 628.0f, 21.0f, 100.0f, 452.160f},
     // e0 = 150000/200 = 750: e = 540, e' = 960, 1 + e/h0 = 2.173913.
     // K = 2*(360*3000*540 - 360*402*960)/907764000 = 0.978820;
     // xi = 2.173913 - sqrt(4.725898 - 0.978820) = 0.238176, between 80/460 and xi_b;
     // Nu = 1080000 - 144720 - 4290*0.238176*460 = 465.263.
-    {"large, xi between", 0, 3000.0f, 402.0f, 150.0f, 200.0f, 465.2635f},
-    // Seismic: 465.263/0.85 = 547.369.
-    {"large, xi between, seismic", 1, 3000.0f, 402.0f, 150.0f / 0.75f, 200.0f, 547.3688f},
+    {"large, xi between", 3000.0f, 402.0f, 150.0f, 200.0f, 465.2635f},
+    // The seismic actions 0.75 x (150, 200) = (112.5, 150): e0 = 750 kept, Nu = 465.263.
+    {"large, xi between, seismic actions", 3000.0f, 402.0f, 112.5f, 150.0f, 465.2635f},
     // As = 1964: K = 0.534920, xi = 0.126768 < 0.173913;
     // Nu = 360*1964*420/960 = 309.330, no gamma_RE in either design.
-    {"large, xi below 2a/h0", 0, 1964.0f, 402.0f, 150.0f, 200.0f, 309.330f},
-    {"large, xi below 2a/h0, seismic", 1, 1964.0f, 402.0f, 200.0f, 200.0f, 309.330f},
+    {"large, xi below 2a/h0", 1964.0f, 402.0f, 150.0f, 200.0f, 309.330f},
+    // e0 = 1000: e = 790, e' = 1210, 1 + e/h0 = 2.717391;
+    // K = 2*(360*1964*790 - 360*402*1210)/907764000 = 0.844824,
+    // xi = 2.717391 - sqrt(7.384216 - 0.844824) = 0.160168 < 0.173913;
+    // Nu = 296956800/1210 = 245.419.
+    {"large, xi below 2a/h0, e0 1000", 1964.0f, 402.0f, 150.0f, 150.0f, 245.4188f},
     // As = 8000: xi = 0.906809 > xi_b. Nu = 2880000 - 144720 - 4290*0.517647*460 = 1713.755;
     // Nu1 = (907764000*0.517647*(1 - 0.258824) + 144720*420)/540 = 757.523: the smaller.
-    {"large, xi beyond xi_b", 0, 8000.0f, 402.0f, 150.0f, 200.0f, 757.5227f},
-    // Seismic: 757.523/0.85 = 891.203.
-    {"large, xi beyond xi_b, seismic", 1, 8000.0f, 402.0f, 200.0f, 200.0f, 891.2031f},
+    {"large, xi beyond xi_b", 8000.0f, 402.0f, 150.0f, 200.0f, 757.5227f},
+    // e0 = 1000, e = 790: K = 4.626949, xi = 2.717391 - sqrt(2.757267) = 1.056889 > xi_b;
+    // Nu = 1713.755, Nu1 = (907764000*0.517647*0.741176 + 60782400)/790 = 517.800.
+    {"large, xi beyond xi_b, e0 1000", 8000.0f, 402.0f, 150.0f, 150.0f, 517.8003f},
     // As = 20000: 1 + e/h0 squared 4.725898 < K = 8.26: root taken as 0,
     // xi = 2.173913 > xi_b: Nu1 = 757.523 governs.
-    {"large, no real root", 0, 20000.0f, 402.0f, 150.0f, 200.0f, 757.5227f},
+    {"large, no real root", 20000.0f, 402.0f, 150.0f, 200.0f, 757.5227f},
 };
 
 }  // namespace
@@ -320,7 +324,7 @@ class RCRSLC_ : public KernelTest {
  protected:
   float run(const TensionCase& c, int bar = 400) {
     float Nu = -1.0f;
-    RCRSLC(rp, 40, 300, 500, 30, bar, c.kdz, c.As, c.As_p, 0.75f, c.M, c.N, Nu);
+    RCRSLC(rp, 40, 300, 500, 30, bar, c.As, c.As_p, c.M, c.N, Nu);
     return Nu;
   }
 };
@@ -356,12 +360,14 @@ TEST_F(RCRSLC_, SmallEccentricTensionLines) {
   EXPECT_EQ(status(), "小偏心受拉e0=40.0 mm; Nu=558.55kN");
 }
 
-TEST_F(RCRSLC_, SeismicSmallEccentricTensionLines) {
+TEST_F(RCRSLC_, SeismicActionsKeepTheEccentricityAndTheCapacity) {
+  // 0.75 x (20 kN m, 500 kN): e0 = 15000/375 = 40 as at the entered actions;
+  // the lines are the static ones, no factor inside the kernel.
   run(kTension[1]);
   const Lines b = b9();
-  EXPECT_EQ(b[1], R"($e_0=\frac{\gamma_{Ra}M}{N}=\frac{0.7500\times       20.00\times10^3}{    500.0}=   30.0mm$\\[9pt])");
-  EXPECT_EQ(b[6], R"($N_u=\frac{f_yA^,_s(h_0-a_s)}{\gamma_{RE}e}=\frac{360.\times  628.0\times( 460- 40)}{0.85\times  180.0}=  620.61kN$\\[9pt])");
-  EXPECT_EQ(b[7], R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{\gamma_{RE}e^,}=\frac{360.\times 1256.0\times( 460- 40)}{0.85\times  240.0}=  930.92kN$\\[9pt])");
+  EXPECT_EQ(b[1], R"($e_0=\frac{M}{N}=\frac{       15.00\times10^3}{    375.0}=   40.0mm$\\[9pt])");
+  EXPECT_EQ(b[6], R"($N_u=\frac{f_yA^,_s(h_0-a_s)}{e}=\frac{360.\times  628.0\times( 460- 40)}{  170.0}=  558.55kN$\\[9pt])");
+  EXPECT_EQ(b[7], R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{e^,}=\frac{360.\times 1256.0\times( 460- 40)}{  250.0}=  759.63kN$\\[9pt])");
 }
 
 TEST_F(RCRSLC_, TensionOnTheBarsAtTheLimitIsSmallAndWellDefined) {
@@ -407,16 +413,18 @@ TEST_F(RCRSLC_, LargeEccentricTensionSubCaseLines) {
   EXPECT_EQ(b[13], R"($=[1.00\times14.3\times 300\times0.518\times 460^2\times(1-0.5\times0.518)+360.\times  402.0\times( 460- 40)]/  540.0=      757.52kN$\\[9pt])");
   EXPECT_EQ(b[14], R"(取两者较小者，得$N_u=  757.52kN$\\[9pt])");
 
+  // e0 = 1000: Nu = 1713.76, Nu1 = 517.80 over e = 790, the smaller.
   run(kTension[8]);
   b = b9();
-  ASSERT_EQ(b.size(), 13u);
-  // Nu = 1713.755/0.85 = 2016.18; Nu1 = 891.20.
-  EXPECT_EQ(b[10], R"($N_u=(f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi_bh_0)/\gamma_{RE}=(360.\times 8000.0-360.\times  402.0-1.00\times14.3\times 300\times0.518\times 460)/0.85=     2016.18kN$\\[9pt])");
-  EXPECT_EQ(b[11], R"($N_{u1}=[\alpha_1f_cb\xi_bh^2_0(1-0.5\xi_b)+f^,_yA^,_s(h_0-a^,_s)]/(\gamma_{RE}e)=[1.00\times14.3\times 300\times0.518\times 460^2\times(1-0.5\times0.518)+360.\times  402.0\times( 460- 40)]/(0.85\times  540.0)=      891.20kN$\\[9pt])");
+  ASSERT_EQ(b.size(), 15u);
+  EXPECT_EQ(b[11], R"($=360.\times 8000.0-360.\times  402.0-1.00\times14.3\times 300\times0.518\times 460=     1713.76kN$\\[9pt])");
+  EXPECT_EQ(b[13], R"($=[1.00\times14.3\times 300\times0.518\times 460^2\times(1-0.5\times0.518)+360.\times  402.0\times( 460- 40)]/  790.0=      517.80kN$\\[9pt])");
+  EXPECT_EQ(b[14], R"(取两者较小者，得$N_u=  517.80kN$\\[9pt])");
 
+  // The seismic actions of the case between: the static line at e0 = 750.
   run(kTension[4]);
   b = b9();
-  EXPECT_EQ(b[10], R"($N_u=(f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi h_0)/\gamma_{RE}=(360.\times 3000.0-360.\times  402.0-1.00\times14.3\times 300\times0.238\times 460)/0.85=  547.37kN$\\[9pt])");
+  EXPECT_EQ(b[10], R"($N_u=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi h_0=360.\times 3000.0-360.\times  402.0-1.00\times14.3\times 300\times0.238\times 460=  465.26kN$\\[9pt])");
 
   // No real root: xi = 1 + e/h0.
   run(kTension[9]);
@@ -430,7 +438,7 @@ TEST_F(RCRSLC_, CapacityBelowTheTensionDoesNotSuffice) {
   // K = 2*(360*1964*206.667 - 360*402*626.667)/907764000 = 0.122125,
   // xi = 1.449275 - sqrt(2.100399 - 0.122125) = 0.042764 < 0.173913;
   // Nu = 296956800/626.667 = 473.87 < 480.
-  const TensionCase c = {"", 0, 1964.0f, 402.0f, 200.0f, 480.0f, 0.0f};
+  const TensionCase c = {"", 1964.0f, 402.0f, 200.0f, 480.0f, 0.0f};
   const float Nu = run(c);
   EXPECT_NEAR(Nu / 1000.0f, 473.8672f, 1e-2f);
   EXPECT_EQ(r8().back(), " 大偏拉e0=   416.7mm;Nu= 473.87kN＜N不满足。");
@@ -455,7 +463,7 @@ TEST_F(RCRSLC_, BarStrengthsByGrade) {
 
 TEST_F(RCRSLC_, TensionNotPositiveIsRejectedAndNuLeftAlone) {
   float Nu = 123.0f;
-  RCRSLC(rp, 40, 300, 500, 30, 400, 0, 1256.0f, 628.0f, 0.75f, 20.0f, 0.0f, Nu);
+  RCRSLC(rp, 40, 300, 500, 30, 400, 1256.0f, 628.0f, 20.0f, 0.0f, Nu);
   EXPECT_EQ(Nu, 123.0f);
   const Lines r = r8();
   ASSERT_EQ(r.size(), 5u);
@@ -463,7 +471,7 @@ TEST_F(RCRSLC_, TensionNotPositiveIsRejectedAndNuLeftAlone) {
   EXPECT_TRUE(b9().empty());
   EXPECT_EQ(status(), "受拉复核，拉力应填正数！");
 
-  RCRSLC(rp, 40, 0, 500, 30, 400, 0, 1256.0f, 628.0f, 0.75f, 20.0f, 500.0f, Nu);
+  RCRSLC(rp, 40, 0, 500, 30, 400, 1256.0f, 628.0f, 20.0f, 500.0f, Nu);
   EXPECT_EQ(Nu, 0.0f);
   EXPECT_EQ(r8(), Lines{" 错误！截面宽度b=0mm，无法计算！"});
 }

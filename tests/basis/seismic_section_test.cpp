@@ -49,3 +49,30 @@ TEST_F(SeismicSection, RecordsNameTheFactorAndTheClause) {
   EXPECT_EQ(r8(), (Lines{" 抗震设计, 按γRa·M≤Mu(GB50011-2010 5.4.2): MuE=Mu/γRa=   364.10/0.7500=   485.47kN·m"}));
   EXPECT_EQ(b9(), (Lines{R"(抗震设计,\ 按$\gamma_{Ra}M\leq M_u$(GB50011-2010\ 5.4.2):\ $M_{uE}=M_u/\gamma_{Ra}=   364.10/0.7500=   485.47kN\bullet m$\\[9pt])"}));
 }
+
+TEST_F(SeismicSection, RuleAppliedScalesAndWritesItsRecordsInOrder) {
+  // 0.85 x (600 kN, 240 kN m, 120 kN m) = (510, 204, 102): both end moments
+  // by the names of a column type, then the closing line.
+  const SectionActions s = apply_seismic_section_rule(rp, 0.85f, {600.0f, 240.0f, 120.0f});
+  EXPECT_FLOAT_EQ(s.N, 510.0f);
+  EXPECT_FLOAT_EQ(s.Mm, 204.0f);
+  EXPECT_FLOAT_EQ(s.Mn, 102.0f);
+  EXPECT_EQ(r8(), (Lines{" 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8500×   600.00=   510.00kN",
+                         " Mm=γRa×Mm=0.8500×   240.00=   204.00kN·m", " Mn=γRa×Mn=0.8500×   120.00=   102.00kN·m",
+                         " 以上述作用按非抗震公式计算。"}));
+  EXPECT_EQ(b9().size(), 4u);
+  // A type with one moment, named as it names it, and gamma_RE: no line of Mn.
+  const SectionActions t = apply_seismic_section_rule(rp, 0.75f, {400.0f, 100.0f, 0.0f}, {"M", "M"}, kGammaRE);
+  EXPECT_FLOAT_EQ(t.N, 300.0f);
+  EXPECT_FLOAT_EQ(t.Mm, 75.0f);
+  EXPECT_EQ(r8(), (Lines{" 抗震设计, 按γRE·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRE: 取N=γRE×N=0.7500×   400.00=   300.00kN",
+                         " M=γRE×M=0.7500×   100.00=    75.00kN·m", " 以上述作用按非抗震公式计算。"}));
+  EXPECT_EQ(b9(), (Lines{R"(抗震设计,\ 按$\gamma_{RE}S\leq R$(GB50011-2010\ 5.4.2)轴力与弯矩同乘$\gamma_{RE}$:\ 取$N=\gamma_{RE}N=0.7500\times   400.00=   300.00kN$\\[9pt])",
+                         R"($M=\gamma_{RE}M=0.7500\times   100.00=    75.00kN\bullet m$\\[9pt])",
+                         R"(以上述作用按非抗震公式计算。\\[9pt])"}));
+  // A type that takes N and e0: 0.80 x 1000 kN, e0 = 250 mm kept.
+  EXPECT_FLOAT_EQ(apply_seismic_section_rule_e0(rp, 0.8f, 1000.0f, 250.0f), 800.0f);
+  EXPECT_EQ(r8(), (Lines{" 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×  1000.00=   800.00kN",
+                         " 偏心距e0=M/N=   250.00mm不变", " 以上述作用按非抗震公式计算。"}));
+  EXPECT_EQ(b9().size(), 3u);
+}

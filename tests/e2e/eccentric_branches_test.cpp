@@ -107,7 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
         // lc/b = 9000/600 = 15, phi = 0.895 (6.2.15); GB50367-2013 (5.3.1):
         //   Nu_perp = 0.9 x 0.895 x [14.3 x 160000 + 360 x 2512
         //             + 0.8 x (16.7 x 200000 + 360 x 2512)] = 5306.45 kN,
-        // below the in-plane 6165.16 kN: it governs.
+        // below the in-plane capacity (6165.16 kN with zeta_c of the
+        // eccentricity form; zeta_c is now 0.5 fc A / N at N = Nu = 5306.45
+        // kN, found with it, and the in-plane depth x = 547.3 mm): it governs.
         Case{.what = "112 axial check perpendicular to the bending plane",
              .code = 112,
              .script = "set 1086 400\nset 1089 400\nset 1119 600\nset 1090 600\nset 1057 135\nset 1059 40\n"
@@ -115,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1015 1256\nset 1023 1256\nset 1043 1256\nset 1017 5\nset 1019 1",
              .result = {" 垂直于弯矩作用平面: l0/b= 15.00; φ=0.895; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     5306.45kN",
                         " Nu⊥<Nu, 取Nu=Nu⊥=     5306.45kN"},
-             .status = "x=555.5mm, Nu=5306.45kN"},
+             .status = "x=547.3mm, Nu=5306.45kN"},
         // 111: 400 x 400 C25 jacketed to 600 x 600 with C35, d = 140, a = 40,
         // As0 = A's0 = 1256 HRB335, new far bars 1256 HRB400, lc 4000, N =
         // 4000, Mm = 400, Mn = 320: e = 380. The cubic's C with the existing
@@ -215,6 +217,53 @@ INSTANTIATE_TEST_SUITE_P(
                         " x= 253.7mm, 算得A\"s=       715.5mm^2"},
              .status = "x=253.7mm, 算得A\"s=715.5mm^2",
              .book = {R"($Ne=\alpha_1f_{cc}bx(h_0-x/2)+0.9f^,_{y}A^,_{s}(h_0-a^,)+\sigma^,_{s0}A^,_{s0}(h_0-d^,)$\\[9pt])"}},
+        // 117, the same column under N = 300, Mm = 500 (Mn 400): e0 = 1666.7,
+        // ei = 1666.7 + 650/30 = 1688.3, about the new compression bars
+        // (GB50010-2010 6.2.17, 6.2.14) e' = 1688.3 - 325 + 40 = 1403.3,
+        // N e' = 300 x 1403.3 = 421.00 kN*m. Even a vanishing zone leaves it
+        // unbalanced: both existing layers yield in tension,
+        //   Mu' = 360 x 1256 x (610 - 40) + 360 x 1256 x (190 - 40)
+        //       = 257.73 + 67.82 = 325.56 < 421.00 kN*m:
+        // the tension side is short, a compression-side layer cannot
+        // strengthen this column (it asked A's = 3716.9 mm2 at "x = 0.0").
+        Case{.what = "117 no zone below 2a' of the new bars",
+             .code = 117,
+             .script = "set 1089 400\nset 1119 500\nset 1042 40\nset 1057 650\nset 1059 190\nchoose 1035 14\n"
+                       "choose 1039 4\nchoose 1036 2\nchoose 1037 2\nset 1017 300\nset 1019 500\nset 1021 400\n"
+                       "set 1007 1256\nset 1086 4000",
+             .result = {" x≤0<2a\"=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
+                        " e\"=ei-h/2+a\"= 1688.3-  650/2+ 40= 1403.3mm",
+                        " σ\"s0= -360.0MPa; σs0=  360.0MPa(平截面假定)",
+                        " Mu\"=σs0×As0×(h0-a\")-σ\"s0×A\"s0×(d\"-a\")=   325.56kN·m; N×e\"=   421.00kN·m",
+                        " x<2a'=80mm, N×e\">Mu\", 原受拉钢筋不足, 受压侧增大截面不能加固此柱, 应加固受拉侧！"},
+             .status = "x<2a'=80mm, N×e\">Mu\", 原受拉钢筋不足, 受压侧增大截面不能加固此柱, 应加固受拉侧！",
+             .book = {R"($x\leq0<2a^,=  80mm$,\ 按GB50010-2010第6.2.17条对受压钢筋合力点取矩\\[9pt])",
+                      R"(\indent$=  360.0\times   1256.0\times( 610- 40)-( -360.0)\times   1256.0\times(190- 40)=   325.56kN\bullet m$\\[9pt])",
+                      R"($Ne^,>M^,_u$,\ 原受拉钢筋不足, 受压侧增大截面不能加固此柱, 应加固受拉侧！\\[9pt])"},
+             .absent = "算得A\"s"},
+        // 117 with a 60 mm layer (h1 560, h0 520, d' = 100), N = 300, Mm = 296
+        // (Mn 200): e0 = 986.7, ei = 1006.7, e' = 1006.7 - 280 + 40 = 766.7,
+        // N e' = 230.00 kN*m. The two equilibria (alpha1 fcc b = 5866), the
+        // existing compression bars by plane sections sigma's0 = 660 (1 - 0.8 x
+        // 100/x):
+        //   5866 x (x/2 - 40) + 230.0e6 + sigma's0 x 1256 x 60
+        //   - 360 x 1256 x 480 = 0: x = 66.3 < 2a' = 80, sigma's0 = -136.6
+        //   (in tension). About the new compression bars:
+        //   Mu' = 360 x 1256 x 480 + 136.6 x 1256 x 60 = 217.04 + 10.29
+        //       = 227.33 < 230.00 kN*m
+        // (short by the concrete's moment about the new bars, 5866 x 66.3 x
+        // (40 - 33.2) = 2.67 kN*m, which the clause leaves out; it asked
+        // A's = 1651.2 mm2 of bars that do not yield).
+        Case{.what = "117 depth below 2a' of the new bars",
+             .code = 117,
+             .script = "set 1089 400\nset 1119 500\nset 1042 40\nset 1057 560\nset 1059 100\nchoose 1035 14\n"
+                       "choose 1039 4\nchoose 1036 2\nchoose 1037 2\nset 1017 300\nset 1019 296\nset 1021 200\n"
+                       "set 1007 1256\nset 1086 4000",
+             .result = {" x=   66.3mm<2a\"=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
+                        " σ\"s0= -136.6MPa; σs0=  360.0MPa(平截面假定)",
+                        " Mu\"=σs0×As0×(h0-a\")-σ\"s0×A\"s0×(d\"-a\")=   227.33kN·m; N×e\"=   230.00kN·m"},
+             .status = "x=66.3<2a'=80mm, N×e\">Mu\", 原受拉钢筋不足, 受压侧增大截面不能加固此柱, 应加固受拉侧！",
+             .absent = "算得A\"s"},
         // 120: D 400 C20 (2036 mm2 HRB335) in a ring to D 600 of C30 (fc 14.3,
         // A = 157080) with HRB400 at 40 (rs = 260), lc 4000, N = 3500, Mm =
         // 150, Mn = 90: the ring's share N2 = 2192.0 kN at ei = 80.6 (e =

@@ -72,6 +72,42 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "x=57.7<2a'=80mm,弯矩提高     30.9%, Mu=481.35kN·m,Lsp≥ 1703.5mm",
              .book = {below_book("  57.7", "80")},
              .absent = "取x=2a"},
+        // 416, a hollow-core slab 1200 wide, 120 deep (h1 = h2 = 22, eight
+        // holes of D = 76: an I section with h'f = 27.1), C30 (fc 14.3),
+        // HPB300 As0 = 400 at a = 20 (h0 = 100), A's0 = 226 at a' = 30, a Q235
+        // plate (fsp 215, Esp 206000), M = 10, M0k = 0; Mu0 = 270 x 400 x
+        // (100 - 30) = 7.56 kN*m, +32.3 %.
+        //   (9.2.3-1) about the soffit: 8580 x^2 - 2059200 x + 6668200 = 0,
+        //   6668200 = 10e6 - 270 x 226 x 90 + 270 x 400 x 20; x = 3.3 mm
+        //   < 2a' = 60 (it took x = 60 and stopped at 60/120 = 0.500 >
+        //   0.85 xi_b = 0.4896 as over-reinforced). About the compression bars,
+        //   psi_sp at x = 2a': (0.00264 x 120/60 - 0.0033)/(215/206000) =
+        //   1.897, taken 1;
+        //   Asp = (10e6 - 270 x 400 x (100 - 30))/(1 x 215 x (120 - 30))
+        //       = 2.44e6 / 19350 = 126.1 mm2.
+        Case{.what = "416 x below 2a'",
+             .code = 416,
+             .script = "set 1119 120\nset 1059 22\nset 1090 22\nset 1015 226\nset 1057 30\nset 1019 10",
+             .result = {" A=  8580.0, B=  -2059200.0, C=      6668200., x=     3.3mm",
+                        below_result("   3.3", "60"), " ψsp按x=2a\"=60mm计算",
+                        " Asp=[M-Fy0×As0×(h01-a\")]/[ψsp×Fsp×(h0-a\")]=  126.1mm^2",
+                        " x=3.3<2a'=60mm,Mu0=    7.6kN·m,提高 32.3%,受拉钢板Asp=  126.1mm^2"},
+             .status = "x=3.3<2a'=60mm,Mu0=7.6kN·m,提高 32.3%,受拉钢板Asp=  126.1mm^2",
+             .book = {below_book("   3.3", "60"), R"($\psi_{sp}$按$x=2a^,=60mm$计算\\[9pt])"},
+             .absent = "取x=2a"},
+        // 416, the defaults' slab (180 deep, eight holes of D = 130, h'f =
+        // 33.7) with A's0 = 1000 at a' = 25, M = 20: the bars alone outweigh
+        // the tension, C = 20e6 - 270 x 1000 x 155 + 270 x 400 x 20 =
+        // -19690000 and the root is below zero: no zone, the branch x < 2a'
+        // = 50 named as such. Mu0 = 270 x 400 x 135 = 14.58 kN*m (+37.2 %);
+        //   Asp = (20e6 - 14.58e6)/(1 x 215 x 155) = 162.6 mm2.
+        Case{.what = "416 no zone, x below 2a'",
+             .code = 416,
+             .script = "set 1015 1000\nset 1057 25",
+             .result = {" x<2a\"=50mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+                        " Asp=[M-Fy0×As0×(h01-a\")]/[ψsp×Fsp×(h0-a\")]=  162.6mm^2"},
+             .status = "x<2a'=50mm,Mu0=14.6kN·m,提高 37.2%,受拉钢板Asp=  162.6mm^2",
+             .absent = "取x=2a"},
         // 1102 rectangle 250 x 500, a = a' = 40, C30, As = 942, A's = 628
         // (HRB400), 8 soffit ropes of 5.0 mm (Ar = 119.36, fr = 1650 / 1.47 =
         // 1122.45), no side ropes.
@@ -118,6 +154,28 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {below_result("  37.5", "80"),
                         " Mu=Fy×As×(h-as-a\"s)+Fr×Ard×(h-a\"s)+Fr×Arc×(h-ac-a\"s)=   359.57kN·m"},
              .status = "x=37.5<2a'=80mm,Mu=359.57kN·m"},
+        // 1102 T beam 250 x 600 with a flange 600 x 60, thinner than 2a' = 80,
+        // a = a' = 40, C30, As = 1520, A's = 402 (HRB400), 9 soffit ropes of
+        // 5.0 mm (Ard = 9 x 14.92 = 134.28, fr Ard = 1122.45 x 134.28 =
+        // 150722), no side ropes.
+        //   x = (547200 + 150722 - 144720) / (14.3 x 600) = 64.5 > h'f = 60:
+        //   second class, x = (553202 - 14.3 x 350 x 60) / (14.3 x 250)
+        //   = 252902 / 3575 = 70.7 < 80. About the compression bars, each
+        //   tension force at its own level (it took the web and flange blocks
+        //   about the combined centroid, h0 = 568.6: 373.12):
+        //   Mu = 360 x 1520 x (600 - 40 - 40) + 150722 x (600 - 40)
+        //      = 284.54 + 84.40 = 368.95 kN*m.
+        Case{.what = "1102 tee second class x below 2a'",
+             .code = 1102,
+             .script = "set 1090 250\nset 1120 600\nset 1042 40\nset 1057 40\nset 1059 600\nset 1121 60\n"
+                       "choose 1035 14\nchoose 1036 4\nset 1007 1520\nset 1015 402\ncheck 1060 0\nchoose 1037 2\n"
+                       "choose 1040 3\nset 1086 9\nset 1089 0\nset 1119 0",
+             .result = {" x=   64.5mm> h\"_f, 属于第二类T形截面, 重算x", below_result("  70.7", "80"),
+                        " Mu=Fy×As×(h-as-a\"s)+Fr×Ard×(h-a\"s)+Fr×Arc×(h-ac-a\"s)=   368.95kN·m"},
+             .status = "x=70.7<2a'=80mm,Mu=368.95kN·m",
+             .book = {below_book("  70.7", "80"),
+                      R"(\indent$=360.\times   1520.0\times( 600- 40- 40)+ 1122.\times  134.28\times( 600- 40)+ 1122.\times    0.00\times( 600-  0.0- 40)$\\[9pt])"},
+             .absent = "ξ=x/h00"},
         // 601 T beam 250 x 600, flange 1000 x 100, a = a' = 40, C30, As0 =
         // 1473, A's0 = 628 (HRB400), M0k = 0, M = 380, rope mesh 1050 at the
         // soffit: x = 32.9 < 2a' = 80 (psi_rw = 1, eta = 1). About the
@@ -269,10 +327,15 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "x=0.85ξb×h0=237.6mm, Mu=502.35kN·m"},
         // 206: 250 x 500, a 60 (h0 440), C15 (fc0 7.2), HRB400 As 2281 (fy As
         // = 821.16 kN), C35 (fc 16.7) replacing, M = 220.
-        //   xn = 2 (440 - 220e6 / 821160) = 344.2 > xi_b h0 = 0.5176 x 440 =
-        //   227.8: the lever arm suffices for any zone within the limit (it
-        //   stopped: "受拉钢筋不能承担作用弯矩"); the existing concrete's own
-        //   zone 821160 / 1800 = 456.2 is what lies beyond it. With x = 227.76:
+        //   xn = 2 (440 - 220e6 / 821160) = 344.2 (the uniform block); by
+        //   GB50367-2013 6.2.3 with each block about its own centroid: M00 =
+        //   821160 x 440 - 821160^2 / 3600 = 174.00 kN*m, hn = (821160 -
+        //   sqrt(821160^2 - 2 x 4175 x 45996196 / 1.31944)) / 4175 = 48.41,
+        //   xn = 48.41 + (821160 - 4175 x 48.41) / 1800 = 392.3 > xi_b h0 =
+        //   0.5176 x 440 = 227.8: the lever arm suffices for any zone within
+        //   the limit (it stopped: "受拉钢筋不能承担作用弯矩"); the existing
+        //   concrete's own zone 821160 / 1800 = 456.2 is what lies beyond it.
+        //   With x = 227.76:
         //   hn = (821160 - 7.2 x 250 x 227.76) / (250 x (16.7 - 7.2))
         //      = 411192 / 2375 = 173.13 mm.
         Case{.what = "206 xn beyond xi_b h0 names the replacement depth",
@@ -280,7 +343,8 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1086 250\nset 1119 500\nset 1042 60\nset 1057 0\nchoose 1035 7\nchoose 1036 4\n"
                        "choose 1037 4\nset 1007 2281\nset 1015 0\nset 1019 220",
              .result = {" x=2×(Fy×As×h0-M)/(Fy×As)=    344.2mm",
-                        " xn=  344.2mm>ξb×h0=0.518× 440=  227.8mm, 力臂足够; 原混凝土受压区"
+                        " hn=[T-√(T^2-2α1×Fc×b×(M-M00)/(Fc/Fc0-1))]/(α1×Fc×b)=    48.41mm",
+                        " xn=  392.3mm>ξb×h0=0.518× 440=  227.8mm, 力臂足够; 原混凝土受压区"
                         "x0=(Fy×As-F\"y×A\"s)/(α1×Fc0×b)=  456.2mm>ξb×h0, 取x=ξb×h0求置换深度",
                         " hn=(Fy×As-α1×Fc0×b×x)/(α1×b×(Fc-Fc0))=      173.13mm"},
              .status = "xn取ξb×h0=  227.8mm,置换混凝土厚度hn= 173.13mm",
@@ -388,18 +452,80 @@ INSTANTIATE_TEST_SUITE_P(
              .absent = "加固后x/h0"},
         // 101, the same beam with As0 1473, A's0 402 at a' 35, M = 600: C =
         // 600e6 + 360 x 1473 x 95 - 360 x 402 x 625 = 559.926e6, x = (2359500 -
-        // sqrt(2359500^2 - 7150 x 559.926e6)) / 3575 = 310.2 > xi_b h0 = 0.454 x
-        // 660 = 299.54: the clause's stop (GB50367-2013 5.2.3).
+        // sqrt(2359500^2 - 7150 x 559.926e6)) / 3575 = 310.2 with the existing
+        // bars at yield; x/h01 = 0.549 > xi_b0 = 0.518: found again from the
+        // moments with sigma_s0 = 660 (0.8 x 565/x - 1) = 298320/x - 660 by
+        // plane sections (GB50010-2010 6.2.8-1): 3575 x (660 - x/2) + 360 x 402
+        // x 625 - sigma_s0 x 1473 x 95 = 600e6 at x = 305.4 (553.88 + 90.45 -
+        // 44.33 = 600.0, sigma_s0 = 316.8), still > xi_b h0 = 0.454 x 660 =
+        // 299.54: the clause's stop (GB50367-2013 5.2.3).
         Case{.what = "101 x beyond xi_b h0",
              .code = 101,
              .script = "set 1059 250\nset 1086 565\nset 1089 700\nset 1119 0\nset 1090 0\nchoose 1035 14\nchoose 1036 4\nchoose 1037 4\nset 1057 40\nset 1042 35\nset 1007 402\nset 1015 1473\nset 1017 100\nset 1019 600",
-             .result = {" x=    310.2mm,ξ=0.470", " x>ξb×h0=0.454× 660= 299.54mm, 不满足要求！"}},
+             .result = {" x=    310.2mm,ξ=0.470",
+                        " x/h01=  310.2/  565.0=0.549>ξb0=0.518, 原受拉钢筋未屈服，σs0按平截面假定(GB50010-2010式6.2.8-1)，"
+                        "由M=α1×Fc×b×x×(h0-x/2)+F\"y0×A\"s0×(h0-a\")-σs0×As0×(h0-h01)重新求得x=  305.4mm",
+                        " x>ξb×h0=0.454× 660= 299.54mm, 不满足要求！"}},
         // 102, the same beam with 6000 mm2 added: x = (360 x 1473 + 0.9 x 360
-        // x 6000 - 360 x 402) / 3575 = 651.6 > 299.54: the clause's stop.
+        // x 6000 - 360 x 402) / 3575 = 651.6 with the existing bars at yield,
+        // x/h01 = 1.153 > 0.518: found again from the forces, 3575 x + 144720 =
+        // 1944000 + 1473 sigma_s0(x) at x = 484.9 (sigma_s0 = -44.7: the bars
+        // lie in the compression zone), > 299.54: the clause's stop.
         Case{.what = "102 x beyond xi_b h0",
              .code = 102,
              .script = "set 1059 250\nset 1086 565\nset 1089 700\nset 1119 0\nset 1090 0\nchoose 1035 14\nchoose 1036 4\nchoose 1037 4\nset 1057 40\nset 1042 35\nset 1007 402\nset 1015 1473\nset 1017 100\nset 1019 6000",
-             .result = {" x>ξb×h0=0.454× 660=   299.54mm, 不满足要求！"}},
+             .result = {" x/h01=  651.6/  565.0=1.153>ξb0=0.518, 原受拉钢筋未屈服，σs0按平截面假定(GB50010-2010式6.2.8-1)，"
+                        "由α1×Fc×b×x=σs0×As0+αs×Fy×As-F\"y0×A\"s0重新求得x=  484.9mm",
+                        " σs0=(0.8×h01/x-1)×0.0033×Es0=(0.8×  565.0/  484.9-1)×0.0033×  200000.= -44.7MPa",
+                        " x>ξb×h0=0.454× 660=   299.54mm, 不满足要求！"}},
+        // 101 on a beam 250 x h01 500 enlarged to 600 (a = a' 40, h0 560), C25
+        // (fc 11.9), HRB400 old and new, As0 1473, A's0 402, M0k 0, M = 400:
+        // xi_b = 0.537, xi_b h0 = 300.49. With the existing bars at yield, C =
+        // 400e6 + 360 x 1473 x 60 - 360 x 402 x 520 = 356.56e6, x = 288.2,
+        // x/h01 = 0.576 > xi_b0 = 0.518: they do not yield. Found again from the
+        // moments about the added bars with sigma_s0 = 660 (0.8 x 500/x - 1) =
+        // 264000/x - 660 (GB50367-2013 5.2.3, GB50010-2010 6.2.8-1):
+        //   2975 x (560 - x/2) + 360 x 402 x 520 - sigma_s0 x 1473 x 60 = 400e6
+        //   x = 279.9: 349.78 + 75.25 - 25.03 = 400.0 kN*m, sigma_s0 = 283.2
+        //   As = (2975 x 279.9 - 283.2 x 1473 + 144720) / 324 = 1729.3 mm2
+        // (it took fy0 in the moments: x = 288.2, As = 1928.1, which 102 then
+        // stopped as beyond xi_b h0).
+        Case{.what = "101 existing bars below yield",
+             .code = 101,
+             .script = "set 1059 250\nset 1086 500\nset 1089 600\nset 1119 0\nset 1090 0\nchoose 1035 13\n"
+                       "choose 1036 4\nchoose 1037 4\nset 1057 40\nset 1042 40\nset 1007 402\nset 1015 1473\n"
+                       "set 1017 0\ncheck 1060 0\nset 1019 400",
+             .result = {" x=    288.2mm,ξ=0.515",
+                        " x/h01=  288.2/  500.0=0.576>ξb0=0.518, 原受拉钢筋未屈服，σs0按平截面假定(GB50010-2010式6.2.8-1)，"
+                        "由M=α1×Fc×b×x×(h0-x/2)+F\"y0×A\"s0×(h0-a\")-σs0×As0×(h0-h01)重新求得x=  279.9mm",
+                        " x<ξb×h0=0.537× 560= 300.49mm, 满足要求！",
+                        " σs0=(0.8×h01/x-1)×0.0033×Es0=(0.8×  500.0/  279.9-1)×0.0033×  200000.= 283.2MPa",
+                        " As=   1729.3mm^2"},
+             .status = "x=279.9mm, 需补配As=1729.3mm^2,x/h0=0.500",
+             .book = {R"($x/h_{01}=  288.2/  500.0=0.576> \xi_{b0}=0.518$,\ 原受拉钢筋未屈服，$\sigma_{s0}$按平截面假定(GB50010-2010式6.2.8-1)，由\\[9pt])",
+                      R"($M=\alpha_1f_cbx(h_0-x/2)+f^,_{y0}A^,_{s0}(h_0-a^,)-\sigma_{s0}A_{s0}(h_0-h_{01})$\ 重新求得$x=  279.9mm$\\[9pt])"}},
+        // 102 with what 101 asked, 1729.3 mm2: with the existing bars at yield
+        // x = (360 x 1473 + 0.9 x 360 x 1729.3 - 360 x 402) / 2975 = 317.9,
+        // x/h01 = 0.636 > 0.518: found again from the forces,
+        //   2975 x = 264000 x 1473/x - 660 x 1473 + 560293 - 144720
+        //   2975 x^2 + 556607 x - 388872000 = 0: x = (-556607 + 2222024) / 5950 = 279.9
+        //   sigma_s0 = 264000/279.9 - 660 = 283.2
+        //   Mu = 560293 x (560 - 139.95) + 283.2 x 1473 x (500 - 139.95)
+        //      + 144720 x (139.95 - 40) = 235.35 + 150.20 + 14.46 = 400.0 kN*m
+        // (it stopped at x = 317.9 > 300.49 with every bar at yield).
+        Case{.what = "102 existing bars below yield checks what 101 designed",
+             .code = 102,
+             .script = "set 1059 250\nset 1086 500\nset 1089 600\nset 1119 0\nset 1090 0\nchoose 1035 13\n"
+                       "choose 1036 4\nchoose 1037 4\nset 1057 40\nset 1042 40\nset 1007 402\nset 1015 1473\n"
+                       "set 1017 0\ncheck 1060 0\nset 1019 1729.3",
+             .result = {" x=(Fy0×As0+αs×Fy×As-F\"y0×A\"s0)/(α1×Fc×b)=  317.9mm",
+                        " x/h01=  317.9/  500.0=0.636>ξb0=0.518, 原受拉钢筋未屈服，σs0按平截面假定(GB50010-2010式6.2.8-1)，"
+                        "由α1×Fc×b×x=σs0×As0+αs×Fy×As-F\"y0×A\"s0重新求得x=  279.9mm",
+                        " σs0=(0.8×h01/x-1)×0.0033×Es0=(0.8×  500.0/  279.9-1)×0.0033×  200000.= 283.2MPa",
+                        " Mu=0.9Fy×As×(h0-x/2)+σs0×As0×(h01-x/2)+F\"y0×A\"s0×(x/2-a\")=   400.01kN·m"},
+             .status = "x=279.9mm, 加固后梁Mu=400.0kN·m,x/h0=0.500",
+             .book = {R"($\alpha_1f_cbx=\sigma_{s0}A_{s0}+\alpha_sf_yA_s-f^,_{y0}A^,_{s0}$\ 重新求得$x=  279.9mm$\\[9pt])"},
+             .absent = "不满足要求"},
         // 1101 rectangle 250 x 500, a = a' = 40, C30, As 942, A's 628, M 180:
         // x = 52.9 < 80: Ar = (180e6 - 360 x 942 x 420) / (1122.45 x 460) =
         // 37.57e6 / 516327 = 72.76 mm2.
@@ -443,6 +569,50 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1021 0\nchoose 1039 20",
              .result = {" ξ=0.5548>0.85ξb=0.4400, 是超筋梁，取x=0.85ξbh_0=  246.4mm"},
              .status = "x=246.4mm,弯矩提高      7.8%, Mu=   383.42kN·m,Lsp≥ 1703.5mm"},
+        // 414, 250 x 600, a = a' = 40, C30, HRB400 As = 603, A's = 402, two
+        // Q235 side plates 3 x 250 from a'p = 50 below the top (to 300 above
+        // the soffit), no rib, bolts M12 (640) 24 in 2 rows at 100 (beta =
+        // 1.71, alpha1 beta fc b = 6099.3):
+        //   x = [360 x (603 - 402) + 2 x 3 x 235 x (250 + 2 x 50)]
+        //       / (6099.3 + 4 x 3 x 235) = 565860 / 8919.3 = 63.4 < 2a' = 80.
+        // About the compression bars, each force at its own level, the plates
+        // split at x (in tension from 63.4 to 300: 236.6 at 181.7; in
+        // compression from 50 to 63.4: 13.4 at 56.7):
+        //   Mu = 360 x 603 x 520 + 1410 x 236.6 x 141.7 - 1410 x 13.4 x 16.7
+        //      = 112.88 + 47.27 - 0.32 = 159.84 kN*m
+        // (the former form took the plate strip above 2a' about the top face:
+        // 162.16).
+        Case{.what = "414 x below 2a'",
+             .code = 414,
+             .script = "set 1093 250\nset 1094 600\nset 1042 40\nset 1057 40\nchoose 1035 14\nchoose 1036 4\n"
+                       "choose 1037 2\nchoose 1039 3\nchoose 1052 7\nset 1086 25\nset 1007 603\nset 1015 402\n"
+                       "set 1127 3\nset 1059 250\nset 1089 300\nset 1119 50\nset 1090 235\nset 1120 0\nset 1121 0\n"
+                       "set 1122 0\nset 1123 12\nset 1033 24\nset 1125 2\nset 1091 640\nset 1092 100",
+             .result = {below_result("  63.4", "80"),
+                        " Mu=Fy×As×(h-as-a\"s)-2Fyp×Ass×(d\"s-a\"s)+2Fyp×tp×ht×(yt-a\"s)-2Fyp×tp×hc×(yc-a\"s)=   159.84kN·m"},
+             .status = "x=63.4<2a'=80mm,弯矩提高=41.6%, Mu=159.84kN·m",
+             .book = {below_book("  63.4", "80"),
+                      R"($+2\times 235\times  3\times  236.6\times(  181.7- 40)-2\times 235\times  3\times   13.4\times(   56.7- 40)=   159.84kN\bullet m$\\[9pt])"}},
+        // 414, 250 x 600, a = a' = 40 (h0 560), C30, HRB400 As = 4200, A's =
+        // 402, two Q235 side plates 6 x 370 at a'p = 150, no rib, bolts M12
+        // (640) 24 in 2 rows at 200 (beta = 1.441 of the confinement, alpha1
+        // beta fc b = 5152.4):
+        //   x = [360 x (4200 - 402) + 2 x 6 x 235 x (370 + 2 x 150)]
+        //       / (5152.4 + 4 x 6 x 235) = (1367280 + 1889400) / 10792.4
+        //     = 301.7 > xi_b h0 = 0.518 x 560 = 289.9:
+        // the tension bars do not yield, the formulas that take them at yield
+        // give no capacity (it went on with every bar at yield).
+        Case{.what = "414 x beyond xi_b h0",
+             .code = 414,
+             .script = "set 1093 250\nset 1094 600\nset 1042 40\nset 1057 40\nchoose 1035 14\nchoose 1036 4\n"
+                       "choose 1037 2\nchoose 1039 3\nchoose 1052 7\nset 1086 25\nset 1007 4200\nset 1015 402\n"
+                       "set 1127 6\nset 1059 370\nset 1089 80\nset 1119 150\nset 1090 235\nset 1120 0\nset 1121 0\n"
+                       "set 1122 0\nset 1123 12\nset 1033 24\nset 1125 2\nset 1091 640\nset 1092 200",
+             .result = {" 混凝土受压区高度x=  301.7mm",
+                        " x=  301.7mm>ξb×h0=0.518× 560=  289.9mm, 受拉钢筋未达屈服(超筋), 不能按此式计算受弯承载力！"},
+             .status = "x=301.7mm>ξb×h0=289.9mm,受拉钢筋未达屈服(超筋), 不能按此式计算受弯承载力！",
+             .book = {R"($x=  301.7mm>\xi_bh_0=0.518\times 560=  289.9mm$,\ 受拉钢筋未达屈服(超筋), 不能按此式计算受弯承载力！\\[9pt])"},
+             .absent = "加固后梁的受弯承载力Mu"},
         // 601 rectangle 250 x 600, C30, As0 2700, M = 560: x = 442.0, xi =
         // 0.789 > 0.85 xi_b = 0.440: the stop of GB50367-2013 13.2.
         Case{.what = "601 x beyond 0.85 xi_b h0",

@@ -91,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 119,
              .seed = true,
              .script = "set 1007 1000\nset 1015 402\nset 1089 119",
-             .result = {" Mu=Fy0×As0×(h0-a\")=270.×  1000.0×( 480- 119)=          97.kN·m"},
+             .result = {" x=  80.4mm<2a\"=238mm, 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+                        " Mu=Fy0×As0×(h0-a\")=270.×  1000.0×( 480- 119)=          97.kN·m"},
              .status = "x<2a\"=238mm, 加固后梁Mu=97.5kN·m；Vu=142.2kN"},
         // 404 (seed: column 400 x 500, h0 486.5 to the angles, C30 fc 14.3,
         // bars 360 As0 = A's0 = 1520 at 40, angles fa 215, Aa 2300 at 13.5;

@@ -128,16 +128,34 @@ INSTANTIATE_TEST_SUITE_P(
                         " A_{sm}≤A_{sm,max}, 满足CECS242-2016式(5.2.2-8)要求。"},
              .book = {R"($A_{sm,max}=\frac{0.4M_{u0}}{f_{my}{h_0}}=\frac{0.4\times   419561.77\times10^6}{ 210.\times7743}=103211.3mm^2$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
-        // 1102, a T section: the three terms of Mu, 100876427264 +
-        // 7160096256 + 73093292032 = 181129815552 N mm = 181129.81 kN m, the
-        // first in full (was "************").
-        Case{.what = "1102 web term of 1.0e11 N mm",
+        // 1102, a T section of the second class (flange 20 mm deep): the three
+        // terms of Mu, 100876427264 + 7160096256 + 73093292032 =
+        // 181129815552 N mm = 181129.81 kN m, the first in full (was
+        // "************"), is no capacity now: x = 479.3 < 2a' = 798 takes the
+        // moments about the compression bars (GB50010-2010 6.2.14), each
+        // tension force at its own level (fr = 1122.45, Ard = 236.39, Arc =
+        // 730.66 at ac = 261.0):
+        //   Mu = 210 x 86430 x (9728 - 5 - 399) + 1122.45 x 236.39 x (9728 - 399)
+        //        + 1122.45 x 730.66 x (9728 - 261 - 399)
+        //      = 169233.40 + 2475.32 + 7436.90 = 179145.6 kN m.
+        Case{.what = "1102 web term of 1.0e11 N mm, x below 2a'",
              .code = 1102,
              .script = "choose 1040 5\nchoose 1037 2\ncheck 1060 1\nchoose 1036 1\nchoose 1035 5\nset 1015 37373.3\n"
                        "set 1059 7245\nset 1089 17\nset 1090 2723\nset 1007 86430.0\nset 1086 11\nset 1057 399\n"
                        "set 1042 5\nset 1121 20\nset 1119 29\nset 1120 9728",
-             .status = "x=479.3mm,Mu=181129.81kN·m",
-             .book = {R"(\indent$=100876427264.+ 7160096256.+73093292032.=181129.81kN\bullet m$\\[9pt])"}},
+             .status = "x=479.3<2a'=798mm,Mu=179145.64kN·m",
+             .book = {R"(\indent$=179145.64kN\bullet m$\\[9pt])"}},
+        // The same beam with a' = 239 (2a' = 478 < x = 479.3): the web term in
+        // full again, h0 = 9712.2, the bars' term 210 x 37373.3 x (9712.2 -
+        // 239) = 74349035520: 100876427264 + 7160096256 + 74349035520 =
+        // 182385559040 N mm = 182385.56 kN m.
+        Case{.what = "1102 web term of 1.0e11 N mm",
+             .code = 1102,
+             .script = "choose 1040 5\nchoose 1037 2\ncheck 1060 1\nchoose 1036 1\nchoose 1035 5\nset 1015 37373.3\n"
+                       "set 1059 7245\nset 1089 17\nset 1090 2723\nset 1007 86430.0\nset 1086 11\nset 1057 239\n"
+                       "set 1042 5\nset 1121 20\nset 1119 29\nset 1120 9728",
+             .status = "x=479.3mm,Mu=182385.56kN·m",
+             .book = {R"(\indent$=100876427264.+ 7160096256.+74349035520.=182385.56kN\bullet m$\\[9pt])"}},
         // 120, a ring of D2 = 710 about D1 = 469: A2 = pi (710^2 - 469^2)/4 =
         // 223163 mm2; 18 bars of 40 mm, As = 22609.8 mm2: rho = 22609.8 /
         // 223163 = 10.13 %, the same in the result file, the book and the
@@ -218,13 +236,17 @@ INSTANTIATE_TEST_SUITE_P(
         // 416, the first opening's slab with A's0 = 200 at a' = 20: the root
         // of 8580 x^2 - 3088800 x + 13520000 = 0 is x = 4.43 mm <= h'f = 33:
         // a first-type T section (the class of the root, not of 2a' = 40 >
-        // h'f), then x < 2a': moments about the compression bars.
+        // h'f), then x < 2a' named as the branch (GB50010-2010 6.2.14):
+        // moments about the compression bars, psi_sp = 1 at x = 2a',
+        //   Asp = (20e6 - 270 x 400 x (160 - 20))/(215 x (180 - 20))
+        //       = 4.88e6 / 34400 = 141.9 mm2.
         Case{.what = "416 class of the root, then 2a'",
              .code = 416,
              .script = "set 1015 200\nset 1057 20",
              .result = {" A=  8580.0, B=  -3088800.0, C=     13520000., x=     4.4mm",
-                        " x≤h\"f, 属于第一类T形截面", " 取x=2a\"=  40.mm"},
-             .status = "Mu0=15.1kN·m,提高 32.3%,受拉钢板Asp=  141.9mm^2",
+                        " x≤h\"f, 属于第一类T形截面",
+                        " x=   4.4mm<2a\"=40mm, 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩"},
+             .status = "x=4.4<2a'=40mm,Mu0=15.1kN·m,提高 32.3%,受拉钢板Asp=  141.9mm^2",
              .absent = "第二类T形截面"},
         // 512, 300 x 500, C30, HRB400, As0 942 and A's0 4000, N 255 kN, M 136
         // kN m: e0 = 533.3, e = 323.3, e' = 743.3; the existing member's

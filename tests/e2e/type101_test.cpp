@@ -104,15 +104,54 @@ TEST(Type101, RectangularBeamGetsItsAddedBars) {
 }
 
 // The same beam for M = 150 kN*m: C = 159768600, D = 166530816000 (sqrt
-// 408081.9), x = (883200 - 408081.9) / 1920 = 247.46 > 0.53659 x 460 = 246.83:
-// the section cannot take the moment.
-TEST(Type101, CompressionDepthBeyondTheLimitFails) {
+// 408081.9), x = (883200 - 408081.9) / 1920 = 247.46 with the existing bars
+// at yield; x / h01 = 0.619 > xi_b0 = 0.576: they do not yield, and x is found
+// again from the moments about the added bars with their stress by plane
+// sections (GB50367-2013 5.2.3, GB50010-2010 6.2.8-1; it stopped at 247.46 >
+// 246.83 with every bar at yield):
+//   sigma_s0(x) = 0.0033 x 2.1e5 x (0.8 x 400 / x - 1) = 221760 / x - 693
+//   150e6 = 1920 x (460 - x/2) - sigma_s0(x) x 603 x (460 - 400)
+//   x = 243.03: 1920 x 243.03 x 338.49 = 157.94e6, sigma_s0 = 219.50,
+//     219.50 x 603 x 60 = 7.94e6, 157.94 - 7.94 = 150.0 kN*m
+//   x <= 246.83; As = (1920 x 243.03 - 219.50 x 603) / 324 = 334254 / 324 = 1031.6 mm2
+TEST(Type101, ExistingBarsBelowYieldTakeTheirStressByPlaneSections) {
   Session s;
   Beam x;
   x.M = 150;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " x=    247.5mm,ξ=0.538",
+      " x/h01=  247.5/  400.0=0.619>ξb0=0.576, 原受拉钢筋未屈服，σs0按平截面假定(GB50010-2010式6.2.8-1)，"
+      "由M=α1×Fc×b×x×(h0-x/2)+F\"y0×A\"s0×(h0-a\")-σs0×As0×(h0-h01)重新求得x=  243.0mm",
+      " x<ξb×h0=0.537× 460= 246.83mm, 满足要求！",
+      " x/h01=  243.0/  400.0=0.608>ξb0=0.576",
+      " σs0=(0.8×h01/x-1)×0.0033×Es0=(0.8×  400.0/  243.0-1)×0.0033×  210000.= 219.5MPa",
+      " As=   1031.6mm^2",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=243.0mm, 需补配As=1031.6mm^2,x/h0=0.528");
+  expect_in_order(s.book("L1", 101), {
+      R"($x/h_{01}=  247.5/  400.0=0.619> \xi_{b0}=0.576$,\ 原受拉钢筋未屈服，$\sigma_{s0}$按平截面假定(GB50010-2010式6.2.8-1)，由\\[9pt])",
+      R"($M=\alpha_1f_cbx(h_0-x/2)+f^,_{y0}A^,_{s0}(h_0-a^,)-\sigma_{s0}A_{s0}(h_0-h_{01})$\ 重新求得$x=  243.0mm$\\[9pt])",
+      R"($x\leq \xi_bh_0=0.537\times 460= 246.83mm$,\ 满足要求！\\[9pt])",
+  });
+  expect_typesets(s);
+}
+
+// M = 160 kN*m: C = 169768600, D = 128130816000 (sqrt 357954), x = 273.6 with
+// the existing bars at yield, beyond xi_b0 h01; found again with sigma_s0 by
+// plane sections as above: 1920 x 262.10 x 328.95 - (221760 / 262.10 - 693)
+// x 36180 = 165.54e6 - 5.54e6 = 160.0 kN*m: x = 262.1 > 0.53659 x 460 =
+// 246.83: the section cannot take the moment.
+TEST(Type101, CompressionDepthBeyondTheLimitFails) {
+  Session s;
+  Beam x;
+  x.M = 160;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
+  expect_in_order(result, {" x/h01=  273.6/  400.0=0.684>ξb0=0.576, 原受拉钢筋未屈服，σs0按平截面假定(GB50010-2010式6.2.8-1)，"
+                           "由M=α1×Fc×b×x×(h0-x/2)+F\"y0×A\"s0×(h0-a\")-σs0×As0×(h0-h01)重新求得x=  262.1mm"});
   EXPECT_EQ(lines_of(result).back(), " x>ξb×h0=0.537× 460= 246.83mm, 不满足要求！");
   EXPECT_EQ(r.statuses().back(), "x>ξb×h0=0.537×h0=246.83mm,不满足要求！");
   expect_typesets(s);

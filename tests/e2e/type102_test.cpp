@@ -106,10 +106,15 @@ TEST(Type102, FlangedBeamWithStrainLag) {
 //   xi_b = 0.8 / 1.490909 = 0.537; xi_b h0 = 0.53659 x 460 = 246.83
 //   N = 270 x 1964 + 0.9 x 360 x 2000 = 530280 + 648000 = 1178280
 //   x = 1178280 / (9.6 x 400) = 306.8 > h'f: x = (1178280 - 9.6 x 200 x 80) / (9.6 x 200)
-//     = 1024680 / 1920 = 533.7
-//   x / h01 = 1.334 > 0.576: sigma_s0 = (0.8 x 400 / 533.7 - 1) x 0.0033 x 2.1e5 = -277.5,
-//     held to -270 (the bars are in the compression zone)
-//   x = 533.7 > 246.83: over-reinforced, no capacity.
+//     = 1024680 / 1920 = 533.7 with the existing bars at yield
+//   x / h01 = 1.334 > 0.576: they do not yield; x found again from the forces
+//   with sigma_s0 = 0.0033 x 2.1e5 x (0.8 x 400 / x - 1) = 221760 / x - 693
+//   (GB50367-2013 5.2.3, GB50010-2010 6.2.8-1; it took x = 533.7 with the
+//   bars at yield and then held sigma_s0 to -270):
+//     1920 x + 153600 = 648000 + 1964 (221760 / x - 693)
+//     1920 x^2 + 866652 x - 435536640 = 0: x = (-866652 + 2023860) / 3840 = 301.4
+//   sigma_s0 = 221760 / 301.36 - 693 = 42.9 MPa
+//   x = 301.4 > 246.83: over-reinforced, no capacity.
 TEST(Type102, FlangedBeamIsLimitedToTheBalancedDepth) {
   Session s;
   Beam x;
@@ -120,12 +125,17 @@ TEST(Type102, FlangedBeamIsLimitedToTheBalancedDepth) {
   expect_in_order(result, {
       " x>h\"f, 重新计算x",
       " x=[Fy0×As0+αs×Fy×As-F\"y0×A\"s0-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc×b)=  533.7mm",
-      " x/h01=  533.7/  400.0=1.334>ξb0=0.576",
-      " σs0=(0.8×h01/x-1)×0.0033×Es0=(0.8×  400.0/  533.7-1)×0.0033×  210000.=-277.5MPa",
-      " 若σs0<-f\"y0取σs0=-f\"y0",
+      " x/h01=  533.7/  400.0=1.334>ξb0=0.576, 原受拉钢筋未屈服，σs0按平截面假定(GB50010-2010式6.2.8-1)，"
+      "由α1×Fc×[b×x+(b\"f-b)×h\"f]=σs0×As0+αs×Fy×As-F\"y0×A\"s0重新求得x=  301.4mm",
+      " x/h01=  301.4/  400.0=0.753>ξb0=0.576",
+      " σs0=(0.8×h01/x-1)×0.0033×Es0=(0.8×  400.0/  301.4-1)×0.0033×  210000.=  42.9MPa",
   });
   EXPECT_EQ(lines_of(result).back(), " x>ξb×h0=0.537× 460=   246.83mm, 不满足要求！");
   EXPECT_EQ(r.statuses().back(), "x>ξb×h0=0.537×h0=246.83mm,不满足要求！");
+  expect_in_order(s.book("L2", 102), {
+      R"($x/h_{01}=  533.7/  400.0=1.334> \xi_{b0}=0.576$,\ 原受拉钢筋未屈服，$\sigma_{s0}$按平截面假定(GB50010-2010式6.2.8-1)，由\\[9pt])",
+      R"($\alpha_1f_c[bx+(b^,_f-b)h^,_f]=\sigma_{s0}A_{s0}+\alpha_sf_yA_s-f^,_{y0}A^,_{s0}$\ 重新求得$x=  301.4mm$\\[9pt])",
+  });
   expect_typesets(s);
 }
 

@@ -49,8 +49,16 @@ void expect_typesets(const Session& s, int code) {
 // M = 170 kN*m.
 //   Existing: x = 360 x 1256 / (7.2 x 250) = 251.2 > 0.51765 x 460 = 238.1: held,
 //     Mu0 = 7.2 x 250 x 238.12 x (460 - 119.06) = 146.1 kN*m < 170
-//   xn = 2 (360 x 1256 x 460 - 170e6) / (360 x 1256) = 2 x 37993600 / 452160 = 168.1
-//   hn = (452160 - 7.2 x 250 x 168.05) / (250 x (14.3 - 7.2)) = 149663 / 1775 = 84.32 <= xn
+//   xn = 2 (360 x 1256 x 460 - 170e6) / (360 x 1256) = 168.1 >= 2a' (none)
+//   GB50367-2013 6.2.3: hn of C30 over xn - hn of C15, each about its own
+//   centroid. T = 452160 N; the zone all in C15:
+//     M00 = 452160 x 460 - 452160^2 / (2 x 250 x 7.2) = 207993600 - 56791296
+//         = 151.20 kN*m;
+//   M(hn) = M00 + (14.3/7.2 - 1)(T hn - 14.3 x 250 hn^2 / 2) = 170e6:
+//     disc = 452160^2 - 2 x 3575 x 18797696 / 0.986111 = 6.8152e10,
+//     sqrt 261059.6; hn = (452160 - 261059.6) / 3575 = 53.45 mm
+//     xn = 53.45 + (452160 - 3575 x 53.45) / 1800 = 198.5 <= 238.1
+//   (the block's centroid at xn/2 asked 84.32 mm; 207 gives 170 back with 54)
 TEST(Type206, DepthOfTheReplacement) {
   Session s;
   Outcome r = calculate(s, 206, Beam{});
@@ -63,10 +71,15 @@ TEST(Type206, DepthOfTheReplacement) {
       " b=  250mm, h=  500mm, a= 40mm, a\"=  0mm",
       " M_u<M, 需要加固",
       " x=2×(Fy×As×h0-M)/(Fy×As)=    168.1mm",
-      " hn=(Fy×As-α1×Fc0×b×x)/(α1×b×(Fc-Fc0))=       84.32mm",
+      " 按GB50367-2013式(6.2.3-1,-2), 置换层与原混凝土受压区各绕其合力点取矩",
+      " T=Fy×As-F\"y×A\"s=    452.2kN",
+      " M00=T×h0-T^2/(2α1×Fc0×b)+F\"y×A\"s×(h0-a\")=   151.20kN·m",
+      " hn=[T-√(T^2-2α1×Fc×b×(M-M00)/(Fc/Fc0-1))]/(α1×Fc×b)=    53.45mm",
+      " xn=hn+(T-α1×Fc×b×hn)/(α1×Fc0×b)=    198.5mm",
+      " hn=(Fy×As-α1×Fc0×b×x)/(α1×b×(Fc-Fc0))=       53.45mm",
   });
-  EXPECT_EQ(r.statuses().back(), "xn=  168.1mm,置换混凝土厚度hn=  84.32mm");
-  EXPECT_EQ(qov::shell::input_pool().IHN, 84);
+  EXPECT_EQ(r.statuses().back(), "xn=  198.5mm,置换混凝土厚度hn=  53.45mm");
+  EXPECT_EQ(qov::shell::input_pool().IHN, 53);
   expect_in_order(s.book("L3", 206), {
       R"({置换法受弯梁加固设计(求混凝土置换厚度)                                }\\)",
       R"(\hspace{4em}\=\ 加固后弯矩设计值$M=   170.00kN\bullet m$\\)",
@@ -78,8 +91,10 @@ TEST(Type206, DepthOfTheReplacement) {
   expect_typesets(s, 206);
 }
 
-// A replacement concrete too weak: C20 (9.6). hn = 149663 / (250 x 2.4) = 249.4
-// > xn = 168.1: no depth carries the moment, none is returned.
+// A replacement concrete too weak: C20 (9.6). Even the whole zone in C20
+// carries M00 + (9.6/7.2 - 1) T^2 / (2 x 9.6 x 250) = 151.20 + 0.3333 x
+// 2.04449e11 / 4800 = 151.20 + 14.20 = 165.40 kN*m < 170: no depth
+// carries the moment, none is returned.
 TEST(Type206, TooWeakReplacementReturnsNoDepth) {
   Session s;
   Beam x;
@@ -88,10 +103,10 @@ TEST(Type206, TooWeakReplacementReturnsNoDepth) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file("置换法受弯梁设计.OUT");
   expect_in_order(result, {
-      " hn=   249.4>xn=       168.1mm",
+      " 受压区全部置换后Mu=M00+(Fc/Fc0-1)×T^2/(2α1×Fc×b)=   165.40kN·m<M",
       " 表明加固后不能承担作用弯矩，或因置换混凝土强度太低",
   });
-  EXPECT_EQ(r.statuses().back(), "hn=   249.4>xn=       168.1mm,或因置换混凝土强度太低");
+  EXPECT_EQ(r.statuses().back(), "受压区全部置换后Mu=165.40kN·m<M,或因置换混凝土强度太低");
   EXPECT_EQ(qov::shell::input_pool().IHN, 0);
   expect_typesets(s, 206);
 }

@@ -292,11 +292,12 @@ TEST(Type501, CompressionBarsGovern) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " x=    21.3mm",
-      " x<2a\", 取x=2a\"=  80mm",
+      " x=  21.3mm<2a\"=80mm, 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+      " ψf按x=2a\"=80mm计算",
       " 取ψf=1.0",
       " Afe=[M-fy0×As0×(h0-a\")]/[ψsp×fsp×(h-a\")]=   50.1mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "Afe=50.1mm^2,应粘贴面积:50.1mm^2,纤维布总宽=452.mm");
+  EXPECT_EQ(r.statuses().back(), "x=21.3<2a'=80mm,Afe=50.1mm^2,应粘贴面积:50.1mm^2,纤维布总宽=452.mm");
   expect_typesets(s, "L501");
 }
 
@@ -392,9 +393,11 @@ TEST(Type501, HandCheckedBranches) {
     cases.push_back({"seismic B class, compression bars govern", x,
                      {" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=  162.02kN·m",
                       " 弯矩提高系数：{(M-Mu0E)/Mu0E}×100%={(      200.00-   162.02)/   162.02}×100%=   23.4%",
-                      " x=    17.2mm", " x<2a\", 取x=2a\"=  70mm", " εf0=α1×M0k/(Es×As×H0)=0.00042194",
+                      " x=    17.2mm",
+                      " x=  17.2mm<2a\"=70mm, 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+                      " ψf按x=2a\"=70mm计算", " εf0=α1×M0k/(Es×As×H0)=0.00042194",
                       " Afe=[γRa×M-fy0×As0×(h0-a\")]/[ψsp×fsp×(h-a\")]=   38.3mm^2"},
-                     "Afe=38.3mm^2,应粘贴面积:38.3mm^2,纤维布总宽=230.mm",
+                     "x=17.2<2a'=70mm,Afe=38.3mm^2,应粘贴面积:38.3mm^2,纤维布总宽=230.mm",
                      {R"(\hspace{4em}\=\ 抗震设计,\ B类建筑,\ 后续使用所限40年,\ $\gamma_{Ra}=\gamma_{RE}=0.75$\\)",
                       R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=13.5N/mm^2$\\)",
                       R"(对受压钢筋合力点起矩，得：\\[9pt])",
@@ -461,7 +464,7 @@ TEST(Type501, HandCheckedBranches) {
     EXPECT_TRUE(r.boxes.empty()) << r.trace;
     const std::string result = s.file(kResult);
     expect_in_order(result, c.result);
-    if (c.status.rfind("Afe=", 0) != 0) EXPECT_EQ(lines_of(result).back(), c.result.back());
+    if (c.status.find("Afe=") == std::string::npos) EXPECT_EQ(lines_of(result).back(), c.result.back());
     ASSERT_FALSE(r.statuses().empty());
     EXPECT_EQ(r.statuses().back(), c.status);
     const std::string book = s.book(c.beam.name, 501);

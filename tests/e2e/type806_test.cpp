@@ -64,7 +64,7 @@ TEST(Type806, LargeEccentricity) {
       " e0≥e_{0b}, 属于大偏压",
       " 方程系数：A=0.5α1×Fcc×b×h0^2=  945345664.N-mm",
       " 方程系数：B=α1×Fcc×b×h0×(e-h0)=  742771584.N-mm",
-      " 方程系数：C=Fy×As×(h0-a\")-μ×Fye×Ase×h0= -280483200.N-mm",
+      " 方程系数：C=-[Fy×As×(h0-a\")+μ×Fye×Ase×h0]= -280483200.N-mm",
       " ξ=(-B+√{B^2-4A×C})/(2A)=0.279",
       " Nu=α1×Fcc×b×ξ×h0=   941.07kN, 大偏心受压",
   });
@@ -88,32 +88,36 @@ TEST(Type806, LargeEccentricity) {
 }
 
 // e0 60 < e0b: small eccentricity; Mn/Mm 0.95 > 0.9: the own effect counts.
-//   zeta_c = 0.2 + 2.7 x 80 / 560 = 0.586; eta_ns = 1 + 560 / (1300 x 80)
-//   x (4000 / 650)^2 x 0.586 = 1.119; e = 1.119 x 60 + 20 + 300 - 40 = 347.2
-//   (from h/2, as the large eccentricity above)
+//   zeta_c = 0.5 fc b h / N (GB50010-2010 6.2.4) with N the capacity sought,
+//   found together with Nu: 0.5 x 14.3 x 400 x 600 / 3477960 = 0.4934;
+//   eta_ns = 1 + 560 / (1300 x 80) x (4000 / 650)^2 x 0.4934 = 1.1006;
+//   e = 1.1006 x 60 + 20 + 300 - 40 = 346.04 (from h/2, as the large
+//   eccentricity above)
 //   fy As + mu fye A'se = 452160 + 81000 = 533160
-//   B = 347.17 x 3376240 + 347.17 x 533160 / 0.2824 - 1890695000 = -63.12e6
-//   C = 347.17 x 0.5176 / (0.5176 - 0.8) x 533160 - 235123200 - 45360000
-//     = -619.74e6
-//   xi = (63.12e6 + sqrt(3.98e15 + 2.3435e18)) / 1.8907e9 = 0.844
-//   Nu = 3376240 x 0.84375 + 533160 + 533160 x 0.0438 / 0.2824 = 3464.48 kN
+//   B = 346.04 x 3376240 + 346.04 x 533160 / 0.2824 - 1890694400 = -69.09e6
+//   C = 346.04 x 0.5176 / (0.5176 - 0.8) x 533160 - 235123200 - 45360000
+//     = -618.63e6
+//   xi = (69.09e6 + sqrt(4.77e15 + 2.3393e18)) / 1.8907e9 = 0.846
+//   Nu = 3376240 x 0.8463 + 533160 + 533160 x 0.0463 / 0.2824 = 3477.96 kN
+//   (with zeta_c = 0.2 + 2.7 x 80 / 560 = 0.586 of an older code it was
+//   3464.48 kN)
 TEST(Type806, SmallEccentricityWithTheOwnEffect) {
   Session s;
   Outcome r = calculate(s, 60, 0.95);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " ζc=0.2+2.7×(e0+ea)/h0=    0.586",
+      " ζc=0.5×Fc×Ac/Nu=   0.493 (与Nu同时迭代求得)",
       " h0/[1300×(e0+ea)]= 560./[1300×(  60.0+  20.0)]=0.00538",
-      " e=ηns×e0+ea+(h)/2-a=1.119×  60.0+  20.0+ 600/2-  40=  347.2mm",
-      " ξ=(-B+√{B^2-4A×C})/(2A)=0.844",
-      " Nu=α1×Fcc×b×ξ×h0+Fy×As0+μ×Fye×Ase-(Fy×As0+μ×Fye×Ase)(ξ-0.8)/(ξb-0.8)=  3464.48kN",
-      " Nu=  3464.48kN, 小偏心受压",
+      " e=ηns×e0+ea+(h)/2-a=1.101×  60.0+  20.0+ 600/2-  40=  346.0mm",
+      " ξ=(-B+√{B^2-4A×C})/(2A)=0.846",
+      " Nu=α1×Fcc×b×ξ×h0+Fy×As0+μ×Fye×Ase-(Fy×As0+μ×Fye×Ase)(ξ-0.8)/(ξb-0.8)=  3477.96kN",
+      " Nu=  3477.96kN, 小偏心受压",
   });
-  EXPECT_EQ(r.statuses().back(), "Nu=3464.48kN, 小偏心受压");
+  EXPECT_EQ(r.statuses().back(), "Nu=3477.96kN, 小偏心受压");
   expect_in_order(s.book("Z806", 806), {
       R"($M_n/M_m>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])",
       R"(判断大、小偏压,\ $e_0<e_{0b}$,\ 属于小偏压\\[9pt])",
-      R"(\indent$=     3464.48kN$\\[9pt])",
+      R"(\indent$=     3477.96kN$\\[9pt])",
   });
   expect_typesets(s);
 }

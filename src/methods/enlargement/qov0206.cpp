@@ -1,5 +1,7 @@
 #include "methods/enlargement/qov0206.h"
 
+#include <cmath>
+
 #include "basis/bmmu0.h"
 #include "basis/concrete_factors.h"
 #include "basis/flexure_branches.h"
@@ -165,13 +167,62 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
     finish_calculation(rp, gb_pad(brief, 95));
     return;
   }
-  // xn is the deepest zone whose lever arm h0 - xn/2 still carries M with the
-  // bars at fy. Beyond xi_b h0 (GB50010-2010 6.2.10-3) it only says that any
-  // zone within the limit carries M: the zone is held at xi_b h0, where the
-  // bars yield, and the replacement is the depth that brings the zone there
-  // (the existing concrete's own zone fy As / (alpha1 fc0 b) being deeper).
+  // GB50367-2013 6.2.3: the zone is hn of the replacement concrete over xn -
+  // hn of the existing, each block's force about its own centroid (6.2.3-1),
+  // the forces in balance (6.2.3-2). With T = fy As - f'y A's, r = fc/fc0 and
+  // M00 the moment of the zone all in the existing concrete,
+  //   M00 = T h0 - T^2 / (2 alpha1 fc0 b) + f'y A's (h0 - a'),
+  // the two give M(hn) = M00 + (r - 1)(T hn - alpha1 fc b hn^2 / 2), rising
+  // to the zone all in the replacement concrete at hn = T / (alpha1 fc b):
+  //   hn = [T - sqrt(T^2 - 2 alpha1 fc b (M - M00) / (r - 1))] / (alpha1 fc b)
+  //   xn = hn + (T - alpha1 fc b hn) / (alpha1 fc0 b)
+  // (N, mm). Beyond that top no depth of this concrete carries M.
+  const double T = static_cast<double>(fy) * As - static_cast<double>(fy) * Asp;
+  const double u = static_cast<double>(alpha1) * b;
+  const double M00 = T * h0 - T * T / (2.0 * u * fc0) + static_cast<double>(fy) * Asp * (h0 - ap);
+  const double r = static_cast<double>(fc) / fc0;
+  const double disc = r > 1.0 ? T * T - 2.0 * u * fc * (M - M00) / (r - 1.0) : -1.0;
+  const bool reaches = disc >= 0.0;
+  const double hn2 = reaches ? (T - std::sqrt(disc)) / (u * fc) : 0.0;
+  const double xn2 = reaches ? hn2 + (T - u * fc * hn2) / (u * fc0) : 0.0;
+  if (reaches) {
+    rp.result(" 按GB50367-2013式(6.2.3-1,-2), 置换层与原混凝土受压区各绕其合力点取矩");
+    rp.result({" T=Fy×As-F\"y×A\"s=", basis::Ffit(static_cast<float>(T / 1000.0), 9, 1), "kN"});
+    rp.result({" M00=T×h0-T^2/(2α1×Fc0×b)+F\"y×A\"s×(h0-a\")=", basis::Ffit(static_cast<float>(M00 / M6), 9, 2),
+               "kN·m"});
+    rp.result({" hn=[T-√(T^2-2α1×Fc×b×(M-M00)/(Fc/Fc0-1))]/(α1×Fc×b)=", basis::Ffit(static_cast<float>(hn2), 9, 2),
+               "mm"});
+    rp.result({" xn=hn+(T-α1×Fc×b×hn)/(α1×Fc0×b)=", basis::Ffit(static_cast<float>(xn2), 9, 1), "mm"});
+    rp.book({R"(按GB50367-2013式(6.2.3-1)、(6.2.3-2),\ 置换层与原混凝土受压区各绕其合力点取矩：\\[9pt])"});
+    rp.book({R"($M_{00}=Th_0-\frac{T^2}{2\alpha_1f_{c0}b}+f^,_yA^,_s(h_0-a^,)=)",
+             basis::Ffit(static_cast<float>(M00 / M6), 9, 2), R"(kN\bullet m,\ T=f_yA_s-f^,_yA^,_s=)",
+             basis::Ffit(static_cast<float>(T / 1000.0), 9, 1), R"(kN$\\[9pt])"});
+    rp.book({R"($h_n=\frac{T-\sqrt{T^2-2\alpha_1f_cb(M-M_{00})/(f_c/f_{c0}-1)}}{\alpha_1f_cb}=)",
+             basis::Ffit(static_cast<float>(hn2), 9, 2), R"(mm,\ x_n=h_n+\frac{T-\alpha_1f_cbh_n}{\alpha_1f_{c0}b}=)",
+             basis::Ffit(static_cast<float>(xn2), 9, 1), R"(mm$\\[9pt])"});
+    xn = static_cast<float>(xn2);
+  } else {
+    // Even the zone all in the replacement concrete carries less than M.
+    const double top = r > 1.0 ? M00 + (r - 1.0) * T * T / (2.0 * u * fc) : M00;
+    const std::string Mtop = basis::Ffit(static_cast<float>(top / M6), 9, 2);
+    rp.result({" 受压区全部置换后Mu=M00+(Fc/Fc0-1)×T^2/(2α1×Fc×b)=", Mtop, "kN·m<M"});
+    rp.result(" 表明加固后不能承担作用弯矩，或因置换混凝土强度太低");
+    rp.book({R"(受压区全部置换后$M_u=M_{00}+(f_c/f_{c0}-1)\frac{T^2}{2\alpha_1f_cb}=)", Mtop, R"(kN\bullet m<M$\\[9pt])"});
+    rp.book(R"(表明加固后不能承担作用弯矩，或因置换混凝土强度太低\\[9pt])");
+    brief = "受压区全部置换后Mu=" + basis::Ffit(static_cast<float>(top / M6), 1, 2) + "kN·m<M,或因置换混凝土强度太低";
+    // No depth of this concrete carries the moment: none is returned.
+    in.IHN = 0;
+    finish_calculation(rp, gb_pad(brief, 95));
+    return;
+  }
+  // A zone beyond xi_b h0 (GB50010-2010 6.2.10-3), or M no more than the
+  // existing concrete's unheld zone carries: any zone within the limit
+  // carries M, so the zone is held at xi_b h0, where the bars yield, and the
+  // replacement is the depth that brings the zone there (the existing
+  // concrete's own zone fy As / (alpha1 fc0 b) being deeper).
   const basis::branches::Depth depth = basis::branches::held_to_limit(xn, xb);
-  if (depth.held) {
+  const bool held = depth.held || hn2 <= 0.0;
+  if (held) {
     const float x0 = (fy * As - fy * Asp) / (alpha1 * fc0 * b);
     rp.result({" xn=", F(xn, 7, 1), "mm>ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", F(xb, 7, 1),
                "mm, 力臂足够; 原混凝土受压区x0=(Fy×As-F\"y×A\"s)/(α1×Fc0×b)=", F(x0, 7, 1),
@@ -180,10 +231,11 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
              R"(mm$,\ 受拉钢筋屈服时力臂足够；原混凝土受压区$x_0=\frac{f_yA_s-f^,_yA^,_s}{\alpha_1f_{c0}b}=)",
              F(x0, 7, 1), R"(mm>\xi_bh_0$,\ 取$x_n=\xi_bh_0=)", F(xb, 7, 1),
              R"(mm$求置换深度\\[9pt])"});
-    xn = depth.x;
+    xn = xb;
   }
 
-  // GB50367-2013 (6.2.3-2): the depth of the replacement concrete.
+  // GB50367-2013 (6.2.3-2): the depth of the replacement concrete (the
+  // balance of forces at the zone depth xn found above).
   const float hn = (fy * As - fy * Asp - alpha1 * fc0 * b * xn) / (alpha1 * b * (fc - fc0));
   auto double_lines = [&] {
     rp.book({R"($h_n=\frac{f_yA_s-f^,_yA^,_s-\alpha_1f_{c0}bx_n})",
@@ -208,7 +260,7 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
       double_lines();
       rp.result({double_result, F(hn, 12, 2), "mm"});
     }
-    brief = (depth.held ? "xn取ξb×h0=" : "xn=") + F(xn, 7, 1) + "mm,置换混凝土厚度hn=" + F(hn, 7, 2) + "mm";
+    brief = (held ? "xn取ξb×h0=" : "xn=") + F(xn, 7, 1) + "mm,置换混凝土厚度hn=" + F(hn, 7, 2) + "mm";
     in.IHN = hn > 0.0f ? static_cast<int>(hn) : 0;
   } else {
     double_lines();

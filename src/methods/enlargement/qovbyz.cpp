@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "basis/bars.h"
-#include "basis/bmvb0.h"
 #include "basis/bmmu0.h"
+#include "basis/bmvb0.h"
 #include "basis/concrete_factors.h"
+#include "basis/flexure_branches.h"
+#include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/rcbmv.h"
@@ -199,7 +201,8 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
     if (2.0f * ap > x) {
       about_bars = true;
       if (ap > 0) rp.book({"$x<2a^,=", basis::Ifit(2 * ap, 3), R"(mm$\\[9pt])"});
-      Mu = fy0 * As0 * (h0 - ap);
+      basis::flexure::write_below_twice_cover(rp, x, ap);
+      Mu = static_cast<float>(basis::branches::moment_about_compression_bars({{static_cast<double>(fy0) * As0, static_cast<double>(h0)}}, ap));
       rp.book({R"($M_u=f_{y0}A_{s0}(h_0-a^,)=)", F(fy0, 4, 0), R"(\times)", F(As0, 8, 1),
                R"(\times()", I(h0, 4), "-", I(ap, 3), ")=", F(Mu, 13, 0),
                R"(N\bullet mm$\\[9pt])"});

@@ -5,6 +5,8 @@
 #include "basis/concrete_factors.h"
 #include "basis/eccentric_branch_lines.h"
 #include "basis/eccentric_branches.h"
+#include "basis/flexure_branches.h"
+#include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/polynomial_roots.h"
@@ -216,6 +218,56 @@ std::string tension_layer(Report& rp, const TensionLayer& t, float ei) {
   return area_summary(rp, x, As);
 }
 
+// The compression-side layer at a depth x below twice the cover a' of the
+// new compression bars: the existing tension bars (sigma_s0, at h0) and the
+// existing compression bars (sigma's0, compressive positive, at d' below
+// the new face), their stresses by plane sections at that depth.
+struct NewCompressionBars {
+  int h1, h0, a, d;
+  double As0, N;    // mm2 a face, N
+  double ss0, sc0;  // N/mm2
+};
+
+// x < 2a' (GB50010-2010 6.2.17 with 6.2.14): the new bars do not reach f'y;
+// moments about them, the concrete's left out with them,
+//   N e' <= sigma_s0 As0 (h0 - a') - sigma's0 A's0 (d' - a'),
+//   e' = ei - h1/2 + a'.
+// A's does not enter: where the existing bars hold N e' the new bars are
+// detailing only; where they do not, the tension side is short and a layer
+// on the compression side cannot strengthen the column. (At a depth below
+// 2a' the equations above balance N e' only with the concrete's moment about
+// the new bars, so the tension alone falls short by it.) The verdict to the
+// book; returns the summary, for the result file and the status line.
+std::string new_bars_below_twice_cover(Report& rp, const NewCompressionBars& c, float ei, double x) {
+  const double ep = basis::eccentricity_about_compression_bars(ei, c.h1, c.a);
+  basis::lines::below_twice_cover_lines(rp, x, 2 * c.a, ei, c.h1, c.a, ep);
+  const double Mt = basis::branches::moment_about_compression_bars(
+      {{c.ss0 * c.As0, static_cast<double>(c.h0)}, {-c.sc0 * c.As0, static_cast<double>(c.d)}}, c.a);
+  const double Ne = c.N * ep;
+  rp.result({" σ\"s0=", F(c.sc0, 7, 1), "MPa; σs0=", F(c.ss0, 7, 1), "MPa(平截面假定)"});
+  // No resisting moment about the new bars (existing bars above them, or
+  // in compression): no capacity to name, the bound said.
+  const bool some = Mt > 0.0;
+  const std::string mt = some ? "=" + basis::Ffit(Mt / 1.0e6, 9, 2) + "kN·m" : std::string("≤0");
+  rp.result({" Mu\"=σs0×As0×(h0-a\")-σ\"s0×A\"s0×(d\"-a\")", mt, "; N×e\"=",
+             basis::Ffit(Ne / 1.0e6, 9, 2), "kN·m"});
+  rp.book({R"($\sigma^,_{s0}=)", F(c.sc0, 7, 1), R"(MPa,\ \sigma_{s0}=)", F(c.ss0, 7, 1),
+           R"(MPa$(平截面假定)\\[9pt])"});
+  rp.book(R"($M^,_u=\sigma_{s0}A_{s0}(h_0-a^,)-\sigma^,_{s0}A^,_{s0}(d^,-a^,)$\\[9pt])");
+  rp.book({R"(\indent$=)", F(c.ss0, 7, 1), R"(\times)", F(c.As0, 9, 1), R"(\times()", I(c.h0, 4), "-",
+           I(c.a, 3), ")-(", F(c.sc0, 7, 1), R"()\times)", F(c.As0, 9, 1), R"(\times()", I(c.d, 3), "-",
+           I(c.a, 3), ")", some ? "=" + basis::Ffit(Mt / 1.0e6, 9, 2) + R"(kN\bullet m)" : std::string(R"(\leq0)"),
+           R"($\\[9pt])"});
+  rp.book({R"($Ne^,=)", F(c.N, 11, 0), R"(\times)", basis::Ffit(ep, 7, 1), "=", basis::Ffit(Ne / 1.0e6, 9, 2),
+           R"(kN\bullet m$\\[9pt])"});
+  const std::string depth = basis::flexure::below_twice_cover_brief(static_cast<float>(x), c.a);
+  const bool holds = Ne <= Mt;
+  const char* verdict = holds ? "原有钢筋足够, 新增受压钢筋按构造配置。"
+                              : "原受拉钢筋不足, 受压侧增大截面不能加固此柱, 应加固受拉侧！";
+  rp.book({holds ? R"($Ne^,\leq M^,_u$,\ )" : R"($Ne^,>M^,_u$,\ )", verdict, R"(\\[9pt])"});
+  return depth + (holds ? ", N×e\"≤Mu\", " : ", N×e\">Mu\", ") + verdict;
+}
+
 }  // namespace
 
 void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
@@ -416,11 +468,23 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   rp.book(R"($Ne=\alpha_1f_{cc}bx(h_0-x/2)+0.9f^,_{y}A^,_{s}(h_0-a^,)+\sigma^,_{s0}A^,_{s0}(h_0-d^,)$\\[9pt])");
   rp.book(R"(消去$A^,_s$得：$\alpha_1f_{cc}bx(x/2-a^,)+N(e-h_0+a^,)+\sigma^,_{s0}A^,_{s0}(d^,-a^,))"
           R"(-\sigma_{s0}A_{s0}(h_0-a^,)=0$\\[9pt])");
-  double xr = basis::depth_where_rising(rising, 0.01, static_cast<double>(h1));
-  if (xr < 0.01) {
+  // Where even a vanishing zone leaves G above zero the tension bars at
+  // yield cannot hold N e' about the new bars: no positive depth.
+  const bool no_depth = rising(0.01) >= 0.0;
+  double xr = no_depth ? 0.0 : basis::depth_where_rising(rising, 0.01, static_cast<double>(h1));
+  if (!no_depth && xr < 0.01) {
     xr = h1;
     rp.result(" 截面全部受压, 取x=h1");
     rp.book(R"(截面全部受压,\ 取$x=h_1$\\[9pt])");
+  }
+  if (basis::eccentric_branch(xr, static_cast<double>(xib) * h0, 2.0 * a) ==
+      basis::EccentricBranch::BelowTwiceCover) {
+    const NewCompressionBars c{.h1 = h1, .h0 = h0, .a = a, .d = d, .As0 = As0, .N = Nn,
+                               .ss0 = ss0_of(xr), .sc0 = sc0_of(xr)};
+    const std::string summary = new_bars_below_twice_cover(rp, c, ei, xr);
+    rp.result(" " + summary);
+    finish_calculation(rp, squeezed(summary));
+    return;
   }
   x = static_cast<float>(xr);
   const double sc0 = sc0_of(xr);

@@ -75,51 +75,20 @@ void cubic(Report& rp, const Section& c, double& A, double& B, double& C, double
   rp.book({R"(\indent$=)", basis::Ffit(D, 20, 0), R"($\\[9pt])"});
 }
 
-}  // namespace
-
-void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in) {
-  const EccentricColumnType& type = eccentric_column_type(112);
-  const float e0 = in.ZL;
-  const float ratio = in.XM2;
-  SideEnlargedColumn m = side_enlarged_column(rp, in);
-
-  // 1, 2. The input (the ratio Mn/Mm shares its field with the moments of
-  // 110 and 111: a value beyond F8.3 is printed in full, and the
-  // second-order step stops at it).
-  rp.result(" 增截面柱加固设计承载力计算");
-  rp.result({" e0=", F(e0, 8, 2), " mm; Mn/Mm=", basis::Ffit(ratio, 8, 3)});
-  rp.result({" b=", F(m.b, 5, 0), "mm; a=a\"=", F(m.a, 4, 0), "mm; h=", F(m.h, 6, 0), "mm; h0=",
-             F(m.h0, 6, 0), "mm; b1=", I(m.b1, 4), "mm; h1=", I(m.h1, 4), "mm; d=d\"=", I(m.d, 3),
-             "mm"});
-  open_column_book(rp, type, NAME, m);
-  book_column_input(rp, type, m, in);
-  rp.book(R"(\begin{tabbing})");
-  rp.book({m.seismic ? R"(\hspace{4em}\=\ 偏心距$e_{0E}=)" : R"(\hspace{4em}\=\ 偏心距$e_0=)",
-           F(e0, 9, 2), R"(mm$\\)"});
-  rp.result({" 柱两端弯矩比值Mn/Mm=", basis::Ffit(ratio, 8, 3)});
-  rp.book({R"(\>柱两端弯矩比值$ M_n/M_m=)", basis::Ffit(ratio, 8, 3), R"($\\)"});
-  rp.book(R"(\end{tabbing})");
-
-  // 3, 4. Coefficients, gamma_Ra for an assumed axial ratio of 0.2.
-  const float area = static_cast<float>(m.b) * static_cast<float>(m.h);
-  const float Na = 0.2f * m.fcc * area / 1000.0f;
-  seismic_factor(rp, m, Na);
-  result_fcc(rp, m);
-  book_column_coefficients(rp, type, m);
-  rp.book({R"(假设轴压比$=0.2,\ N=0.2f_{cc}A=0.2\times)", F(m.fcc, 4, 1), R"(\times)", F(area, 9, 0),
-           "=", F(Na, 12, 2), R"(kN$\\[9pt])"});
-
-  // 5. Under seismic design gamma_Ra N <= Nu at the entered e0
-  // (GB50011-2010 5.4.2): e0 stays, Nu is divided by gamma_Ra in step 10.
-  if (m.seismic) basis::write_seismic_eccentricity(rp, e0);
-  rp.book({"$s=a_0-a=", I(m.d, 3), "-", I(m.a, 3), "=", basis::Ifit(m.s, 3), R"(mm$\\[9pt])"});
-
-  // 6. Second-order effect, the axial force not given.
+// Steps 6 to 11 at the axial force N (kN) that zeta_c is taken with (N <= 0:
+// none given, zeta_c of the eccentricity form): writes them to rp and returns
+// the capacity Nu (N) before any seismic division, 0 where a step stopped.
+double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricColumnInput& in, float e0,
+                      float ratio, float N) {
+  // 6. Second-order effect at the axial force N (kN; none given: N <= 0).
   rp.book(R"(1、判断是否考虑二阶效应\\[9pt])");
   rp.result(" 1、判断是否考虑二阶效应");
   std::string stop;
-  const float e = eccentricity_e(rp, m, e0, ratio, -0.1f, true, stop);
-  if (!stop.empty()) return fail_column(rp, stop, false);
+  const float e = eccentricity_e(rp, m, e0, ratio, N, true, stop, N > 0.0f ? "N_u" : "N");
+  if (!stop.empty()) {
+    fail_column(rp, stop, false);
+    return 0.0;
+  }
 
   // 7. The cubic and its root.
   const Section c{m, e, in.AS0, in.AS0B, in.AS, in.XM1, m.seismic};
@@ -129,7 +98,7 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   basis::WYQ3(rp, m.a, 0, A, B, C, D, x);
   if (x < static_cast<float>(m.a)) {
     fail_column(rp, "求解三次方程失败！", false);
-    return;
+    return 0.0;
   }
 
   // 8. The far-side stresses; yielding added bars fix their stress and give a
@@ -246,6 +215,68 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
               basis::write_seismic_axial_capacity(rp, m.gra, Nuk, basis::seismic_axial_capacity(m.gra, Nuk));
   }
   finish_column(rp, summary);
+  return Nu;
+}
+
+}  // namespace
+
+void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in) {
+  const EccentricColumnType& type = eccentric_column_type(112);
+  const float e0 = in.ZL;
+  const float ratio = in.XM2;
+  SideEnlargedColumn m = side_enlarged_column(rp, in);
+
+  // 1, 2. The input (the ratio Mn/Mm shares its field with the moments of
+  // 110 and 111: a value beyond F8.3 is printed in full, and the
+  // second-order step stops at it).
+  rp.result(" 增截面柱加固设计承载力计算");
+  rp.result({" e0=", F(e0, 8, 2), " mm; Mn/Mm=", basis::Ffit(ratio, 8, 3)});
+  rp.result({" b=", F(m.b, 5, 0), "mm; a=a\"=", F(m.a, 4, 0), "mm; h=", F(m.h, 6, 0), "mm; h0=",
+             F(m.h0, 6, 0), "mm; b1=", I(m.b1, 4), "mm; h1=", I(m.h1, 4), "mm; d=d\"=", I(m.d, 3),
+             "mm"});
+  open_column_book(rp, type, NAME, m);
+  book_column_input(rp, type, m, in);
+  rp.book(R"(\begin{tabbing})");
+  rp.book({m.seismic ? R"(\hspace{4em}\=\ 偏心距$e_{0E}=)" : R"(\hspace{4em}\=\ 偏心距$e_0=)",
+           F(e0, 9, 2), R"(mm$\\)"});
+  rp.result({" 柱两端弯矩比值Mn/Mm=", basis::Ffit(ratio, 8, 3)});
+  rp.book({R"(\>柱两端弯矩比值$ M_n/M_m=)", basis::Ffit(ratio, 8, 3), R"($\\)"});
+  rp.book(R"(\end{tabbing})");
+
+  // 3, 4. Coefficients, gamma_Ra for an assumed axial ratio of 0.2.
+  const float area = static_cast<float>(m.b) * static_cast<float>(m.h);
+  const float Na = 0.2f * m.fcc * area / 1000.0f;
+  seismic_factor(rp, m, Na);
+  result_fcc(rp, m);
+  book_column_coefficients(rp, type, m);
+  rp.book({R"(假设轴压比$=0.2,\ N=0.2f_{cc}A=0.2\times)", F(m.fcc, 4, 1), R"(\times)", F(area, 9, 0),
+           "=", F(Na, 12, 2), R"(kN$\\[9pt])"});
+
+  // 5. Under seismic design gamma_Ra N <= Nu at the entered e0
+  // (GB50011-2010 5.4.2): e0 stays, Nu is divided by gamma_Ra in step 10.
+  if (m.seismic) basis::write_seismic_eccentricity(rp, e0);
+  rp.book({"$s=a_0-a=", I(m.d, 3), "-", I(m.a, 3), "=", basis::Ifit(m.s, 3), R"(mm$\\[9pt])"});
+
+  // GB50010-2010 6.2.4: zeta_c = 0.5 fc A / N with N the force the column
+  // carries, as the designs 110 and 111 take it with theirs; here N is the
+  // capacity sought, so Nu and zeta_c are found together: a first pass with
+  // the eccentricity form of zeta_c (no force given), then N = Nu until Nu
+  // settles, the passes unwritten; the last pass writes its records.
+  float N = -0.1f;
+  for (int i = 0; i < 50; ++i) {
+    MemoryReport quiet;
+    const double Nu = capacity_steps(quiet, m, in, e0, ratio, N);
+    if (!(Nu > 0.0)) break;
+    const float next = static_cast<float>(Nu / 1000.0);
+    const bool settled = std::fabs(next - N) < 0.005f;
+    N = next;
+    if (settled) break;
+  }
+  if (N > 0.0f) {
+    rp.result(" ζc按GB50010-2010式(6.2.4-4)取N=Nu, 与Nu同时迭代求得");
+    rp.book(R"($\zeta_c$按GB50010-2010式(6.2.4-4)取$N=N_u$,\ 与$N_u$同时迭代求得\\[9pt])");
+  }
+  capacity_steps(rp, m, in, e0, ratio, N);
 }
 
 }  // namespace qov::enlargement

@@ -6,6 +6,7 @@
 #include "basis/bmmu0.h"
 #include "basis/bmmu0ab.h"
 #include "basis/concrete_factors.h"
+#include "basis/eccentric_branches.h"
 #include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
@@ -183,9 +184,17 @@ void within_limit_lines(Report& rp, float xib, int h0) {
            R"(mm$,\ 满足要求！\\[9pt])"});
 }
 
+// GB50367-2013 5.2.3 with GB50010-2010 (6.2.8-1): the stress of the
+// existing tension bars at h01 for a zone x deep by plane sections,
+// sigma_s0 = (0.8 h01 / x - 1) eps_cu Es0 (eps_cu 0.0033), held to -fy0 ... fy0
+// (N/mm2, tension positive).
+double existing_stress(const Beam& m, double x) {
+  return basis::branches::plane_section_stress(x, m.h01, 0.8, 0.0033, m.Es0, m.fy0, m.fy0);
+}
+
 // Stress of the existing tension bars at the depth x (GB50367-2013 5.2.3):
 // fy0 while x/h01 <= xi_b0, else from the strain, held to -fy0 ... fy0
-// (GB50010-2010 6.2.8).
+// (GB50010-2010 6.2.8), with the lines that say which.
 float existing_bar_stress(Report& rp, const Beam& m, float x, float xib0) {
   const float ratio = x / m.h01;
   if (ratio <= xib0) {
@@ -199,24 +208,113 @@ float existing_bar_stress(Report& rp, const Beam& m, float x, float xib0) {
            F(xib0, 5, 3), R"($\\[9pt])"});
   rp.result({" x/h01=", basis::Ffit(x, 7, 1), "/", F(m.h01, 7, 1), "=", basis::Ffit(ratio, 5, 3), ">ξb0=",
              F(xib0, 5, 3)});
-  float s = (0.8f * m.h01 / x - 1.0f) * 0.0033f * m.Es0;
+  // The strain's stress before it is held to the strengths, as the line
+  // writes it.
+  const float raw = static_cast<float>(basis::branches::plane_section_stress(
+      x, m.h01, 0.8, 0.0033, m.Es0, HUGE_VAL, HUGE_VAL));
+  const float s = static_cast<float>(existing_stress(m, x));
   rp.book({R"($\sigma_{s0}=(0.8h_{01}/x-1)\times0.0033E_{s0}=(0.8\times)", F(m.h01, 7, 1), "/",
-           basis::Ffit(x, 7, 1), R"(-1)\times0.0033\times)", F(m.Es0, 9, 0), "=", basis::Ffit(s, 6, 1),
+           basis::Ffit(x, 7, 1), R"(-1)\times0.0033\times)", F(m.Es0, 9, 0), "=", basis::Ffit(raw, 6, 1),
            R"(MPa$\\[9pt])"});
   rp.result({" σs0=(0.8×h01/x-1)×0.0033×Es0=(0.8×", F(m.h01, 7, 1), "/", basis::Ffit(x, 7, 1),
-             "-1)×0.0033×", F(m.Es0, 9, 0), "=", basis::Ffit(s, 6, 1), "MPa"});
-  if (s > m.fy0) {
-    s = m.fy0;
+             "-1)×0.0033×", F(m.Es0, 9, 0), "=", basis::Ffit(raw, 6, 1), "MPa"});
+  if (raw > m.fy0) {
     rp.result(" 若σs0>f_{y0}取σs0=f_{y0}");
     rp.book(R"(若$\sigma_{s0}>f_{y0}$取$\sigma_{s0}=f_{y0}$\\[9pt])");
-  } else if (s < -m.fy0) {
+  } else if (raw < -m.fy0) {
     // The bars lie in the compression zone: their stress is at most the
     // compressive strength.
-    s = -m.fy0;
     rp.result(" 若σs0<-f\"y0取σs0=-f\"y0");
     rp.book(R"(若$\sigma_{s0}<-f^,_{y0}$取$\sigma_{s0}=-f^,_{y0}$\\[9pt])");
   }
   return s;
+}
+
+// The concrete of the zone x deep (N), and its moment about the added bars
+// at h0 (N*mm): the web b x, and a flange (b'f - b) over min(x, h'f).
+double zone_force(const Beam& m, double x) {
+  double c = m.alpha1 * m.fc * m.b * x;
+  if (m.flanged) c += m.alpha1 * m.fc * (m.bf - m.b) * std::min(x, static_cast<double>(m.hf));
+  return c;
+}
+double zone_moment(const Beam& m, double x) {
+  double c = m.alpha1 * m.fc * m.b * x * (m.h0 - 0.5 * x);
+  if (m.flanged) {
+    const double t = std::min(x, static_cast<double>(m.hf));
+    c += m.alpha1 * m.fc * (m.bf - m.b) * t * (m.h0 - 0.5 * t);
+  }
+  return c;
+}
+
+// The record of a depth found with the existing bars at yield that lies
+// beyond xi_b0 h01: they do not yield, and x is found again with their
+// stress by plane sections from the equilibrium named (book and result
+// forms).
+void elastic_existing_bars_lines(Report& rp, const Beam& m, float x_yield, float xib0, const char* book_eq,
+                                 const char* result_eq, float x) {
+  const float ratio = x_yield / m.h01;
+  rp.book({"$x/h_{01}=", basis::Ffit(x_yield, 7, 1), "/", F(m.h01, 7, 1), "=", basis::Ffit(ratio, 5, 3),
+           R"(> \xi_{b0}=)", F(xib0, 5, 3),
+           R"($,\ 原受拉钢筋未屈服，$\sigma_{s0}$按平截面假定(GB50010-2010式6.2.8-1)，由\\[9pt])"});
+  rp.book({book_eq, R"(\ 重新求得$x=)", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+  rp.result({" x/h01=", basis::Ffit(x_yield, 7, 1), "/", F(m.h01, 7, 1), "=", basis::Ffit(ratio, 5, 3), ">ξb0=",
+             F(xib0, 5, 3), ", 原受拉钢筋未屈服，σs0按平截面假定(GB50010-2010式6.2.8-1)，由", result_eq,
+             "重新求得x=", basis::Ffit(x, 7, 1), "mm"});
+}
+
+// The concrete's force and its moment about the added bars as the lines
+// write them, for the zone x deep: the web alone, the flange alone (x <= h'f)
+// or both.
+struct ZoneTexts {
+  const char *force_book, *force_result, *moment_book, *moment_result;
+};
+ZoneTexts zone_texts(const Beam& m, double x) {
+  if (!m.flanged)
+    return {R"(\alpha_1f_cbx)", "α1×Fc×b×x", R"(\alpha_1f_cbx(h_0-x/2))", "α1×Fc×b×x×(h0-x/2)"};
+  if (x <= m.hf)
+    return {R"(\alpha_1f_cb^,_fx)", "α1×Fc×b\"f×x", R"(\alpha_1f_cb^,_fx(h_0-x/2))", "α1×Fc×b\"f×x×(h0-x/2)"};
+  return {R"(\alpha_1f_c[bx+(b^,_f-b)h^,_f])", "α1×Fc×[b×x+(b\"f-b)×h\"f]",
+          R"(\alpha_1f_c[bx(h_0-x/2)+(b^,_f-b)h^,_f(h_0-h^,_f/2)])",
+          "α1×Fc×[b×x×(h0-x/2)+(b\"f-b)×h\"f×(h0-h\"f/2)]"};
+}
+
+// Code 102: a depth found with the existing bars at yield that lies beyond
+// xi_b0 h01 is found again with their stress by plane sections, from the
+// forces (GB50367-2013 5.2.3) alpha1 fc b x = sigma_s0(x) As0 + alpha_s fy As
+// - f'y0 A's0 (the flange added where there is one): the concrete's force
+// rises with x and the bars' stress falls. A depth within it is kept.
+float check_depth(Report& rp, const Beam& m, float As, float x, float xib0) {
+  if (!(x / m.h01 > xib0)) return x;
+  auto excess = [&](double d) {
+    return zone_force(m, d) + m.fy0 * m.Asp0 - 0.9 * m.fy * As - existing_stress(m, d) * m.As0;
+  };
+  double xe = basis::depth_where_rising(excess, 0.0, m.h0);
+  if (xe < 0.0) xe = m.h0;  // no depth within h0 balances: the limit below stops it
+  const ZoneTexts t = zone_texts(m, xe);
+  const std::string book_eq = std::string("$") + t.force_book + R"(=\sigma_{s0}A_{s0}+\alpha_sf_yA_s-f^,_{y0}A^,_{s0}$)";
+  const std::string result_eq = std::string(t.force_result) + "=σs0×As0+αs×Fy×As-F\"y0×A\"s0";
+  elastic_existing_bars_lines(rp, m, x, xib0, book_eq.c_str(), result_eq.c_str(), static_cast<float>(xe));
+  return static_cast<float>(xe);
+}
+
+// Code 101: the same for the design, from the moments about the added bars
+// (GB50367-2013 5.2.3) gamma M = alpha1 fc b x (h0 - x/2) + f'y0 A's0 (h0 - a')
+// - sigma_s0(x) As0 (h0 - h01): the concrete's moment rises with x (x < h0)
+// and the bars' stress falls. Mg is gamma M, N*mm.
+float design_depth(Report& rp, const Beam& m, float Mg, float x, float xib0) {
+  if (!(x / m.h01 > xib0)) return x;
+  auto excess = [&](double d) {
+    return zone_moment(m, d) + m.fy0 * m.Asp0 * (m.h0 - m.ap) - existing_stress(m, d) * m.As0 * (m.h0 - m.h01) - Mg;
+  };
+  double xe = basis::depth_where_rising(excess, 0.0, m.h0);
+  if (xe < 0.0) xe = m.h0;  // no depth within h0 carries M: the limit below stops it
+  const ZoneTexts t = zone_texts(m, xe);
+  const std::string book_eq = std::string(m.seismic ? R"($\gamma_{Ra}M=)" : "$M=") + t.moment_book +
+                              R"(+f^,_{y0}A^,_{s0}(h_0-a^,)-\sigma_{s0}A_{s0}(h_0-h_{01})$)";
+  const std::string result_eq = std::string(m.seismic ? "γRa×M=" : "M=") + t.moment_result +
+                                "+F\"y0×A\"s0×(h0-a\")-σs0×As0×(h0-h01)";
+  elastic_existing_bars_lines(rp, m, x, xib0, book_eq.c_str(), result_eq.c_str(), static_cast<float>(xe));
+  return static_cast<float>(xe);
 }
 
 // One solve of 0.5 alpha1 fc w x^2 - alpha1 fc w h0 x + C = 0: the root in
@@ -330,13 +428,14 @@ void design(Report& rp, const Beam& m, const TensionEnlargementInput& in, float 
     }
     solve(rp, A, B, C, m.h0, x);
   }
+  const float xib0 = CKMAX(static_cast<float>(in.IC0), in.IS0);
+  x = design_depth(rp, m, Mg, x, xib0);
   if (!within_limit(rp, x, xib, m.h0, 7, brief)) return;
   rp.result({" x<ξb×h0=", F(xib, 5, 3), "×", I(m.h0, 4), "=", F(xib * m.h0, 7, 2),
              "mm, 满足要求！"});
   within_limit_lines(rp, xib, m.h0);
 
   rp.book(R"(5、计算截面增大法所需受拉钢筋截面积$A_s$\\[7pt])");
-  const float xib0 = CKMAX(static_cast<float>(in.IC0), in.IS0);
   const bool about_bars = basis::branches::below_twice_cover(x, m.ap, m.Asp0);
   // A zone of no depth (the compression bars outweigh the tension, the branch
   // x < 2a' follows): the existing bars yield, no ratio x/h01 to print.
@@ -464,6 +563,7 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
       Mu = capacity_about_compression_bars(rp, m, x, As);
       return close_check(rp, m, x, Mu, brief);
     }
+    x = check_depth(rp, m, As, x, xib0);
     s0 = existing_bar_stress(rp, m, x, xib0);
     if (!within_limit(rp, x, xib, m.h0, 9, brief)) return;
     rp.book(R"(4、计算截面受弯承载力$M_u$\\[7pt])");
@@ -498,7 +598,7 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
       rp.result({" x=[Fy0×As0+αs×Fy×As-F^,_{y0}×A^,_{s0}", "]/(α1×Fc×b^,_f)=", basis::Ffit(x, 7, 1), "mm"});
     else
       rp.result(" x=[Fy0×As0+αs×Fy×As-F^,_{y0}×A^,_{s0}]/(α1×Fc×b^,_f)≤0");
-    const bool web = x > m.hf;
+    bool web = x > m.hf;
     if (!web && basis::branches::below_twice_cover(x, m.ap, m.Asp0)) {
       Mu = capacity_about_compression_bars(rp, m, x, As);
       return close_check(rp, m, x, Mu, brief);
@@ -522,6 +622,8 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
         return close_check(rp, m, x, Mu, brief);
       }
     }
+    x = check_depth(rp, m, As, x, xib0);
+    web = x > m.hf;
     s0 = existing_bar_stress(rp, m, x, xib0);
     rp.result(" 4、计算截面受弯承载力Mu");
     rp.book(R"(4、计算截面受弯承载力$M_u$\\[7pt])");

@@ -2,6 +2,7 @@
 
 #include "basis/bmmu0.h"
 #include "basis/concrete_factors.h"
+#include "basis/flexure_branches.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "book/swritex.h"
@@ -125,7 +126,7 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
   auto about_bars = [&] {
     rp.result({" xn<2a\"=", two_a, "mm"});
     rp.book({"$x_n<2a^,=", two_a, R"(mm$\\[9pt])"});
-    Mu = fy * As * (h0 - ap);
+    Mu = static_cast<float>(basis::branches::moment_about_compression_bars({{static_cast<double>(fy) * As, static_cast<double>(h0)}}, ap));
     rp.book({R"($M_u=f_yA_s(h_0-a^,)=)", F(fy, 4, 0), R"(\times)", F(As, 9, 1), R"(\times()",
              I(h0, 4), "-", I(ap, 3), ")=", basis::Ffit(Mu / M6, 7, 2), R"(kN\bullet m$\\[9pt])"});
     rp.result({" Mu=Fy×As×(h0-a\")=", F(fy, 4, 0), "×", F(As, 9, 1), "×(", I(h0, 4), "-",

@@ -132,9 +132,9 @@ void book_column_coefficients(Report& rp, const EccentricColumnType& type,
 }
 
 float eccentricity_e(Report& rp, const SideEnlargedColumn& m, float e0, float ratio, float N,
-                     bool result_line, std::string& stop) {
+                     bool result_line, std::string& stop, const char* force) {
   float Cm = 0, ei = 0, eta = 0;
-  stop = basis::ISDEFL(rp, basis::SecondOrderMethod{}, m.a, m.b, m.h, m.lc, 1, m.fcc, e0, ratio, N, Cm,
+  stop = basis::ISDEFL(rp, basis::SecondOrderMethod{force}, m.a, m.b, m.h, m.lc, 1, m.fcc, e0, ratio, N, Cm,
                        ei, eta);
   if (!stop.empty()) return 0.0f;
   const float e = ei + 0.5f * static_cast<float>(m.h) - static_cast<float>(m.a);

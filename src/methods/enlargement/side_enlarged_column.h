@@ -50,9 +50,11 @@ void book_column_coefficients(Report& rp, const EccentricColumnType& type,
                               const SideEnlargedColumn& m);
 // ISDEFL (symmetric jacket, psi = 1.2) and e = ei + 0.5h - a with its book
 // line (and its result-file line when `result_line`); returns e. `stop`
-// gets ISDEFL's stop ("" when none; nothing more is written then).
+// gets ISDEFL's stop ("" when none; nothing more is written then). The
+// book names the axial force of zeta_c `force` ("N_u" where it is the
+// capacity sought).
 float eccentricity_e(Report& rp, const SideEnlargedColumn& m, float e0, float ratio, float N,
-                     bool result_line, std::string& stop);
+                     bool result_line, std::string& stop, const char* force = "N");
 
 // Stress of the far-side bars at the depth x: sigma_s of the added bars held
 // to -fpy ... fy, sigma_s0 of the existing ones held to -fy0 ... fy0

@@ -262,11 +262,11 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
   const bool tee = bf > b;
   int flag = 0;
   float x = 0, e1 = 0;
-  CAL1EPSM1(rp, ap, b, bf, h, 0, flag, Af, As, Asp, Ef, eps_i, fc, fy, x, e1);
+  CAL1EPSM1(rp, ap, b, bf, h, flag, Af, As, Asp, Ef, eps_i, fc, fy, x, e1);
   if (flag == 0 && tee && x > fl(hf)) {
     rp.book(R"($x>h^,_f$,\ 重求$x,\ \epsilon_{fe,m1}$\\[9pt])");
     rp.result(" x>h\"f, 重求x,ε_{fe,m1}");
-    CAL2EPSM1(rp, ap, b, bf, h, hf, 0, flag, Af, As, Asp, Ef, eps_i, fc, fy, x, e1);
+    CAL2EPSM1(rp, ap, b, bf, h, hf, flag, Af, As, Asp, Ef, eps_i, fc, fy, x, e1);
   }
   if (flag == 1) {
     rp.book(R"(标准二次方程根号下小于0,\ 可能截面尺寸过小！\\[9pt])");

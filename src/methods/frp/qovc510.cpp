@@ -61,10 +61,7 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
   if (seismic) {
     // gamma_Ra S <= R (GB50011-2010 5.4.2): N and M times gamma_Ra together;
     // the existing member and the sheet follow the static formulas.
-    const basis::SectionActions s = basis::seismic_section_actions(gra, {N, M, 0.0f});
-    basis::write_seismic_axial_force(rp, gra, N, s.N);
-    basis::write_seismic_moment(rp, "M", "M", gra, M, s.Mm);
-    basis::write_seismic_static_follows(rp);
+    const basis::SectionActions s = basis::apply_seismic_section_rule(rp, gra, {N, M, 0.0f}, {"M", "M"});
     N = s.N, M = s.Mm;
   }
 
@@ -72,7 +69,7 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     // The existing member in eccentric tension.
     rp.book(R"(一、计算原柱拉弯承载力\\[9pt])");
     float Zu0 = 0;
-    RCRSLC(rp, a, b, h, fcu, in.IS0, 0, As0, Asp0, 1.0f, M, N, Zu0);  // at the actions above
+    RCRSLC(rp, a, b, h, fcu, in.IS0, As0, Asp0, M, N, Zu0);  // at the actions above
     const float Zu = Zu0 / 1000.0f;
     if (Zu >= N) {
       rp.book({R"(原柱拉弯承载力$Z_{u0}=)", F(Zu, 12, 2), R"(kN\geq N=)", F(N, 12, 2), R"(kN,$不必加固！\\)"});

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "basis/concrete_factors.h"
+#include "basis/eccentric_branches.h"
+#include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
@@ -125,7 +127,11 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
       rp.book({"$", basis::flexure::depth_or_branch(x, again, basis::flexure::twice_cover_bound_book(a)), R"($\\[9pt])"});
       rp.result({" x", basis::flexure::depth_or_branch(x, again, basis::flexure::twice_cover_bound(a))});
       // The sheet's lever arm about the compression bars h - a' is h0 (a = a').
-      Nu = (fy * As0 * fl(h0 - a) + sheet * fl(h0)) / ep;
+      Nu = static_cast<float>(basis::capacity_about_compression_bars(
+          basis::branches::moment_about_compression_bars(
+              {{static_cast<double>(fy) * As0, static_cast<double>(h0)}, {static_cast<double>(sheet), static_cast<double>(h)}},
+              a),
+          ep));
       rp.book(R"($N_u=[f_yA_s(h_0-a^,)+f_fA_f(h-a^,)]/e^,$\\[9pt])");
       rp.result({" Nu=[Fy0×As0(h0-a\")+Ff×Af(h-a\")]/e\"=",
                  F(Nu / 1000.0f, 9, 2), "kN"});

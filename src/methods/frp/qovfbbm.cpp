@@ -432,25 +432,34 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
     }
   }
 
-  // 10. Compression bars: x not below 2a'.
+  // 10. x < 2a' with compression bars (GB50010-2010 6.2.14 in the form of
+  // GB50367-2013 10.2.3): the bars do not yield, the sheet's area comes from
+  // the moments about them (step 13). The strain factor is taken at x = 2a',
+  // the zone those moments assume, the least strain the sheet is counted on
+  // for; the relative depth is that of the zone found.
   const bool bars_govern = !rope && Asp >= 0.1f && x < 2.0f * static_cast<float>(ap);
+  const float x_found = x;
   if (bars_govern) {
+    flexure::write_below_twice_cover(rp, x_found, ap);
+    rp.book({R"($\psi_f$按$x=2a^,=)", Ifit(2 * ap, 1), R"(mm$计算\\[9pt])"});
+    rp.result({" ψf按x=2a\"=", Ifit(2 * ap, 1), "mm计算"});
     x = 2.0f * static_cast<float>(ap);
-    rp.result({" x<2a\", 取x=2a\"=", I(2 * ap, 4), "mm"});
-    rp.book({R"($x<2a^,$,\ 取$x=2a^,=)", I(2 * ap, 4), R"(mm$\\[9pt])"});
   }
 
   // 11. Relative depth against 0.85 xi_b (GB50367-2013 10.2.2).
   const float xib = CKMAX(grade, in.IS0);
-  const float xi = x / static_cast<float>(h0);
+  const float xd = bars_govern ? x_found : x;
+  const float xi = xd / static_cast<float>(h0);
   const float xfb = 0.85f * xib;
   if (xi <= xfb) {
-    rp.book({R"($\xi=\frac{x}{h_0}=\frac{)", F(x, 7, 1), "}{", I(h0, 4), "}=", F(xi, 5, 3),
-             R"(\leq \xi_{fb}=0.85\xi_b=0.85\times)", F(xib, 5, 3), "=", F(xfb, 6, 4),
-             R"(,\ $满足要求。\\[9pt])"});
-    rp.result({" ξ≤0.85ξb=", F(xfb, 6, 4), ", 满足要求。"});
+    if (xd > 0.0f) {  // a zone of no depth is no over-reinforcement
+      rp.book({R"($\xi=\frac{x}{h_0}=\frac{)", F(xd, 7, 1), "}{", I(h0, 4), "}=", F(xi, 5, 3),
+               R"(\leq \xi_{fb}=0.85\xi_b=0.85\times)", F(xib, 5, 3), "=", F(xfb, 6, 4),
+               R"(,\ $满足要求。\\[9pt])"});
+      rp.result({" ξ≤0.85ξb=", F(xfb, 6, 4), ", 满足要求。"});
+    }
   } else {
-    rp.book({R"($\xi=\frac{x}{h_0}=\frac{)", F(x, 7, 1), "}{", I(h0, 4), "}=", F(xi, 5, 3),
+    rp.book({R"($\xi=\frac{x}{h_0}=\frac{)", F(xd, 7, 1), "}{", I(h0, 4), "}=", F(xi, 5, 3),
              R"(> \xi_{b,f}=0.85\xi_b=0.85\times)", F(xib, 5, 3), "=", F(xfb, 6, 4), R"($\\[9pt])"});
     rp.result({" ξ>0.85ξb=", F(xfb, 6, 4), ", 取ξ=", F(xfb, 6, 4), ",x=",
                F(xfb * static_cast<float>(h0), 7, 1), "mm"});
@@ -611,7 +620,9 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
   rp.result(" 实际应粘贴的碳纤维布面积:");
   rp.result({" Af=Afe/Km=", F(Afe, 7, 2), "/", F(km, 5, 2), "=", F(Af, 6, 1), "mm^2"});
   rp.result({" 碳纤维布总宽度为：B=", F(Af, 6, 1), "/", F(in.TF, 6, 3), "+0.5=", F(B, 7, 0), "mm"});
-  finish(rp, line({"Afe=", F(Afe, 8, 1), "mm^2,应粘贴面积:", F(Af, 8, 1), "mm^2,纤维布总宽=",
+  // The branch x < 2a' leads the summary.
+  const std::string branch = bars_govern ? flexure::below_twice_cover_brief(x_found, ap) + "," : std::string();
+  finish(rp, line({branch, "Afe=", F(Afe, 8, 1), "mm^2,应粘贴面积:", F(Af, 8, 1), "mm^2,纤维布总宽=",
                    F(B, 7, 0), "mm"}));
 }
 

@@ -5,6 +5,7 @@
 #include "basis/bmmu0.h"
 #include "basis/bmmu0ab.h"
 #include "basis/concrete_factors.h"
+#include "basis/flexure_branches.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/seismic.h"
@@ -223,7 +224,8 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
   const float C = fy * (As - Asp);
   if (bars_govern) {
     rp.book(R"(对受压钢筋合力点起矩，得：\\[9pt])");
-    Af = (M * 1.0e6f - fy * As * static_cast<float>(h0 - ap)) / (ff * static_cast<float>(h - ap));
+    Af = static_cast<float>(basis::branches::area_about_compression_bars(
+        M * 1.0e6, {{static_cast<double>(fy) * As, static_cast<double>(h0)}}, ff, h, ap));
     const int w = seismic ? 8 : 7;
     rp.book(R"($A_{fe}=\frac{M-f_{y0}A_{s0}(h_0-a^,)}{f_f(h-a^,)}$\\[9pt])");
     rp.book({R"(\indent$=\frac{)", Ffit(M, 7, 2), R"(\times10^6-)", F(fy, 4, 0), R"(\times)", F(As, 7, 1),

@@ -301,13 +301,12 @@ bool capacity(Report& rp, const PrestressedPlateInput& in, Beam& m, std::string&
   // 1. Strain at crushing, counted from zero concrete stress at the soffit.
   int flag = 0;
   float x = 0, e1 = 0;
-  const int kind = 0;
   const float eps_i = 0.0f;
-  CAL1EPSM1(rp, ap, b, bf, h, kind, flag, Af, As, Asp, kEf, eps_i, fc, fy, x, e1);
+  CAL1EPSM1(rp, ap, b, bf, h, flag, Af, As, Asp, kEf, eps_i, fc, fy, x, e1);
   if (flag == 0 && tee && x > fl(hf)) {
     rp.book(R"($x>h^,_f$,\ 重求$x,\ \epsilon_{fe,m1}$\\[9pt])");
     rp.result(" x>h\"f, 重求x,ε_{fe,m1}");
-    CAL2EPSM1(rp, ap, b, bf, h, hf, kind, flag, Af, As, Asp, kEf, eps_i, fc, fy, x, e1);
+    CAL2EPSM1(rp, ap, b, bf, h, hf, flag, Af, As, Asp, kEf, eps_i, fc, fy, x, e1);
   }
   if (flag == 1) {
     rp.book(R"(标准二次方程根号下小于0,\ 可能截面尺寸过小！\\[9pt])");

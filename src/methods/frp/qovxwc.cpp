@@ -153,10 +153,8 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
     rp.result({" 抗震设计, n=N/(Fc×A)=", Ffit(n, 5, 3), n >= 0.15f ? "≥0.15, γRE=0.80" : "<0.15, γRE=0.75"});
     rp.book({R"(抗震设计,\ $n=N/(f_cA)=)", Ffit(n, 5, 3),
              n >= 0.15f ? R"(\geq0.15,\ \gamma_{RE}=0.80$\\[9pt])" : R"(<0.15,\ \gamma_{RE}=0.75$\\[9pt])"});
-    const basis::SectionActions act = basis::seismic_section_actions(gre, {in.ZL, in.XM, 0.0f});
-    basis::write_seismic_axial_force(rp, gre, in.ZL, act.N, basis::kGammaRE);
-    basis::write_seismic_moment(rp, "Mm", "M_m", gre, in.XM, act.Mm, basis::kGammaRE);
-    basis::write_seismic_static_follows(rp);
+    const basis::SectionActions act =
+        basis::apply_seismic_section_rule(rp, gre, {in.ZL, in.XM, 0.0f}, {"Mm", "M_m"}, basis::kGammaRE);
     in.ZL = act.N, in.XM = act.Mm;
     Nn = 1000.0f * in.ZL;
   }

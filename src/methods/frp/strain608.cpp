@@ -20,15 +20,8 @@ void no_initial_strain(Report& rp, const char* book_reason, const char* result_r
   rp.result({" ", result_reason, "取εi=0.0"});
 }
 
-// Sheet stiffness A of the quadratic in the sheet strain; in seismic design
-// (kind 1) it is taken times gamma_RE = 0.75, any other kind unfactored.
-float stiffness(Report& rp, int seismic, float Ef, float Af) {
-  if (seismic == 1) {
-    const float A = 0.75f * Ef * Af;
-    rp.book({R"($A=\gamma_{RE}E_fA_f=0.75\times)", F(Ef, 9, 0), R"(\times)", F(Af, 7, 1), "=",
-             F(A, 12, 0), R"($\\[9pt])"});
-    return A;
-  }
+// Sheet stiffness A = Ef Af of the quadratic in the sheet strain.
+float stiffness(Report& rp, float Ef, float Af) {
   const float A = Ef * Af;
   rp.book({"$A=E_fA_f=", F(Ef, 9, 0), R"(\times)", F(Af, 7, 1), "=", F(A, 12, 0), R"($\\[9pt])"});
   return A;
@@ -243,11 +236,11 @@ void CALEPSM2(Report& rp, const int& b, const int& environment, const int& Ld, c
 }
 
 void CAL1EPSM1(Report& rp, const int& /*a_sp*/, const int& b, const int& b_fp, const int& h,
-               const int& seismic, int& flag, const float& Af, const float& As, const float& As_p,
+               int& flag, const float& Af, const float& As, const float& As_p,
                const float& Ef, const float& eps_i, const float& fc, const float& fy, float& x,
                float& eps_fem1) {
   flag = 0;
-  const float A = stiffness(rp, seismic, Ef, Af);
+  const float A = stiffness(rp, Ef, Af);
   const float Fs = fy * (As - As_p);
   const float B = A * (kEpsCu + eps_i) + Fs;
   rp.book({R"($B=A(0.0033+\epsilon_i)+f_y(A_s-A^,_s)=)", F(A, 12, 0), R"(\times(0.0033+)",
@@ -267,11 +260,11 @@ void CAL1EPSM1(Report& rp, const int& /*a_sp*/, const int& b, const int& b_fp, c
 }
 
 void CAL2EPSM1(Report& rp, const int& /*a_sp*/, const int& b, const int& b_fp, const int& h,
-               const int& h_fp, const int& seismic, int& flag, const float& Af, const float& As,
+               const int& h_fp, int& flag, const float& Af, const float& As,
                const float& As_p, const float& Ef, const float& eps_i, const float& fc,
                const float& fy, float& x, float& eps_fem1) {
   flag = 0;
-  const float A = stiffness(rp, seismic, Ef, Af);
+  const float A = stiffness(rp, Ef, Af);
   // Steel force less the force of the flange overhang.
   const float Fs = fy * (As - As_p) - fc * (fl(b_fp) - fl(b)) * fl(h_fp);
   const float B = A * (kEpsCu + eps_i) + Fs;

@@ -33,20 +33,21 @@ void CALEPSM2(Report& rp, const int& b, const int& environment, const int& Ld, c
 // Sheet strain eps_fe,m1 at concrete crushing (eps_cu = 0.0033) from the
 // force equilibrium with the compression block 0.8*eps_cu*h/(eps_cu + eps_fe
 // + eps_i) over one width: b'f when b'f > b, else b. The equilibrium is the
-// quadratic A*e^2 + B*e + C = 0 with A = Ef*Af (0.75*Ef*Af when seismic is
-// 1); eps_fe,m1 is its larger root and x the depth of the compression zone.
+// quadratic A*e^2 + B*e + C = 0 with A = Ef*Af (a seismic check takes the
+// sheet at its full stiffness: gamma_Ra acts on the capacity, outside this
+// equilibrium); eps_fe,m1 is its larger root and x the depth of the compression zone.
 // No solution (no real root, no sheet stiffness Ef*Af or no compression
 // force fc*w*h): both messages, flag 1, x = eps = 0; otherwise flag 0.
 // a' is not used.
 void CAL1EPSM1(Report& rp, const int& a_sp, const int& b, const int& b_fp, const int& h,
-               const int& seismic, int& flag, const float& Af, const float& As, const float& As_p,
+               int& flag, const float& Af, const float& As, const float& As_p,
                const float& Ef, const float& eps_i, const float& fc, const float& fy, float& x,
                float& eps_fem1);
 
 // As CAL1EPSM1 for a T section whose compression zone reaches below the
 // flange: web width b, the overhang (b'f - b)*h'f taken at fc in the force.
 void CAL2EPSM1(Report& rp, const int& a_sp, const int& b, const int& b_fp, const int& h,
-               const int& h_fp, const int& seismic, int& flag, const float& Af, const float& As,
+               const int& h_fp, int& flag, const float& Af, const float& As,
                const float& As_p, const float& Ef, const float& eps_i, const float& fc,
                const float& fy, float& x, float& eps_fem1);
 

@@ -84,10 +84,7 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   if (seismic) {
     // gamma_Ra S <= R (GB50011-2010 5.4.2): N and the moments times gamma_Ra
     // together; the static design follows.
-    const basis::SectionActions s = basis::seismic_section_actions(gra, {N, Mm, Mn});
-    basis::write_seismic_axial_force(rp, gra, N, s.N);
-    basis::write_seismic_moment(rp, "M2", "M_m", gra, Mm, s.Mm);
-    basis::write_seismic_static_follows(rp);
+    const basis::SectionActions s = basis::apply_seismic_section_rule(rp, gra, {N, Mm, Mn}, {"M2", "M_m"});
     N = s.N, Mm = s.Mm, Mn = s.Mn;
   }
   const float Nn = 1000.0f * N;

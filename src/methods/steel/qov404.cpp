@@ -82,11 +82,7 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     if (seismic) {
       // gamma_Ra S <= R (GB50011-2010 5.4.2): N and N e0 times gamma_Ra
       // together, so e0 stays; the static check follows.
-      const basis::SectionActions s = basis::seismic_section_actions(gra, {N, N * e0 / 1000.0f, 0.0f});
-      basis::write_seismic_axial_force(rp, gra, N, s.N);
-      basis::write_seismic_eccentricity(rp, e0);
-      basis::write_seismic_static_follows(rp);
-      N = s.N;
+      N = basis::apply_seismic_section_rule_e0(rp, gra, N, e0);
     }
     rp.book(R"(1、确定是否考虑二阶效应\\)");
     rp.result({" Ac=", F(fb * fh, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});

@@ -1,9 +1,10 @@
 #include "methods/steel/qovb406.h"
 
-#include "basis/kernel_lines.h"
 #include "basis/bmmu0.h"
 #include "basis/bmmu0ab.h"
 #include "basis/fibre_wire_rope.h"
+#include "basis/flexure_branches.h"
+#include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/seismic.h"
 #include "basis/seismic_section.h"
@@ -151,7 +152,11 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       const float t1 = fy0 * As0 * static_cast<float>(h - a - ap);
       const float t2 = fsp * Asp * static_cast<float>(h - aa - ap);
       const float t3 = fsp * Aspp * static_cast<float>(ap);
-      Mu = t1 + t2 + t3;
+      Mu = static_cast<float>(basis::branches::moment_about_compression_bars(
+          {{static_cast<double>(fy0) * As0, static_cast<double>(h - a)},
+           {static_cast<double>(fsp) * Asp, static_cast<double>(h - aa)},
+           {-static_cast<double>(fsp) * Aspp, 0.0}},
+          ap));
       rp.book(std::string(R"($M_u=f_{y0}A_{s0}(h_{01}-a^,))") +
               R"(+\psi_{sp}f_{sp}A_{sp}(h-a_a-a^,)+f^,_{sp}A^,_{sp}a^,$\\[9pt])");
       rp.book({R"(\indent$=)", Ffit(t1 / 1.0e6f, 7, 2), R"(\times10^6+)", Ffit(t2 / 1.0e6f, 7, 2),

@@ -1,10 +1,12 @@
 #include "methods/steel/qovb414.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "basis/bars.h"
 #include "basis/bmmu0.h"
 #include "basis/concrete_factors.h"
+#include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
@@ -297,6 +299,22 @@ void QOVB414(Report& rp, const std::string& NAME, const SidePlateBeam& x) {
       return line({"混凝土受压区高度x=", Ffit(xc, 7, 1), "mm不在截面高度范围内，无法计算受弯承载力！"});
     }
 
+    // Every bar is taken at yield above: a zone deeper than xi_b h0 leaves
+    // the tension bars below it (GB50010-2010 6.2.7, 6.2.10-3; the
+    // unconfined limit, which the confinement only raises), and these
+    // formulas give no capacity for it.
+    const float xib = CKMAX(cube, x.bar), xb = xib * static_cast<float>(h0);
+    if (xc > xb) {
+      const std::string why = "受拉钢筋未达屈服(超筋), 不能按此式计算受弯承载力！";
+      rp.book({R"($x=)", Ffit(xc, 7, 1), R"(mm>\xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=",
+               Ffit(xb, 7, 1), R"(mm$,\ )", why, R"(\\[9pt])"});
+      rp.result({" x=", Ffit(xc, 7, 1), "mm>ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", Ffit(xb, 7, 1), "mm, ",
+                 why});
+      return line({"x=", Ffit(xc, 7, 1), "mm>ξb×h0=", Ffit(xb, 7, 1), "mm,", why});
+    }
+    rp.book({R"($x\leq\xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", Ffit(xb, 7, 1), R"(mm$\\[9pt])"});
+    rp.result({" x≤ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", Ffit(xb, 7, 1), "mm"});
+
     // Capacity of the strengthened beam.
     rp.book(R"(加固后梁的受弯承载力\\[9pt])");
     const int ap2 = 2 * x.ap;
@@ -306,16 +324,30 @@ void QOVB414(Report& rp, const std::string& NAME, const SidePlateBeam& x) {
     if (xc < fap2) {
       rp.book({R"($x<2a^,_s=)", I(ap2, 3), R"(mm$\\[9pt])"});
       rp.result({" x<2a\"s=", I(ap2, 3), "mm"});
-      Mu = fy * x.As * (h - a - ap) + 2.0f * fyp * Ass * (ap - ds) + fyp * tp * (fap2 - apt) * (fap2 + apt) +
-           fyp * tp * (h - apb - fap2) * (h - apb);
-      rp.book(R"($M_u=f_yA_s(h-a_s-a^,_s)+2f_{yp}A_{ss}(a^,_s-d^,_s)+f_{yp}t_p(2a^,_s-a^,_p)(2a^,_s+a^,_p)+f_{yp}t_p(h-a_p-2a^,_s)(h-a_p)$\\[9pt])");
+      // GB50010-2010 6.2.14: moments about the compression bars, each force
+      // at its own level: the ribs in compression at d's, the plates split
+      // at x as in the force balance (in compression from a'p down to x,
+      // in tension from there to h - ap).
+      basis::flexure::write_below_twice_cover(rp, xc, x.ap);
+      const float top = std::max(xc, apt), bottom = h - apb;
+      const float Tp = 2.0f * fyp * tp * (bottom - top), yt = 0.5f * (top + bottom);
+      const float Cp = xc > apt ? 2.0f * fyp * tp * (xc - apt) : 0.0f, yc = 0.5f * (apt + xc);
+      Mu = static_cast<float>(basis::branches::moment_about_compression_bars(
+          {{static_cast<double>(fy) * x.As, h - a}, {-2.0 * fyp * Ass, ds}, {Tp, yt}, {-Cp, yc}}, ap));
+      rp.book(R"($M_u=f_yA_s(h-a_s-a^,_s)-2f_{yp}A_{ss}(d^,_s-a^,_s)+2f_{yp}t_ph_t(y_t-a^,_s)-2f_{yp}t_ph_c(y_c-a^,_s)$\\[9pt])");
+      rp.book({R"(受拉钢板$h_t=)", Ffit(bottom - top, 7, 1), R"(mm,\ y_t=)", Ffit(yt, 7, 1),
+               R"(mm$;\ 受压钢板$h_c=)", Ffit(Cp > 0.0f ? xc - apt : 0.0f, 7, 1), R"(mm,\ y_c=)",
+               Ffit(Cp > 0.0f ? yc : 0.0f, 7, 1), R"(mm$\\[9pt])"});
       rp.book({R"($=)", F(fy, 5, 0), R"(\times)", F(x.As, 7, 1), R"(\times()", I(x.h, 4), "-", I(x.a, 3), "-",
-               I(x.ap, 3), R"()+2\times)", I(x.fyp, 4), R"(\times)", F(Ass, 7, 0), R"(\times()", I(x.ap, 3), "-",
-               I(x.ds, 3), R"()$\\[9pt])"});
-      rp.book({R"($+)", I(x.fyp, 4), R"(\times)", I(x.tp, 3), R"(\times()", I(ap2, 3), "-", I(x.ap_top, 4),
-               R"()\times()", I(ap2, 3), "+", I(x.ap_top, 4), R"()+)", I(x.fyp, 4), R"(\times)", I(x.tp, 3),
-               R"(\times()", I(x.h, 4), "-", I(x.ap_bottom, 4), "-", I(ap2, 3), R"()\times()", I(x.h, 4), "-",
-               I(x.ap_bottom, 4), ")=", F(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
+               I(x.ap, 3), R"()-2\times)", I(x.fyp, 4), R"(\times)", F(Ass, 7, 0), R"(\times()", I(x.ds, 3), "-",
+               I(x.ap, 3), R"()$\\[9pt])"});
+      rp.book({R"($+2\times)", I(x.fyp, 4), R"(\times)", I(x.tp, 3), R"(\times)", Ffit(bottom - top, 7, 1),
+               R"(\times()", Ffit(yt, 7, 1), "-", I(x.ap, 3), R"()-2\times)", I(x.fyp, 4), R"(\times)",
+               I(x.tp, 3), R"(\times)", Ffit(Cp > 0.0f ? xc - apt : 0.0f, 7, 1), R"(\times()",
+               Ffit(Cp > 0.0f ? yc : 0.0f, 7, 1), "-", I(x.ap, 3), ")=", F(Mu / 1.0e6f, 9, 2),
+               R"(kN\bullet m$\\[9pt])"});
+      rp.result({" Mu=Fy×As×(h-as-a\"s)-2Fyp×Ass×(d\"s-a\"s)+2Fyp×tp×ht×(yt-a\"s)-2Fyp×tp×hc×(yc-a\"s)=",
+                 F(Mu / 1.0e6f, 9, 2), "kN·m"});
     } else {
       rp.book({R"($x\ge 2a^,_s=)", I(ap2, 3), R"(mm$\\[9pt])"});
       rp.result({" x≥2a\"s=", I(ap2, 3), "mm"});
@@ -346,7 +378,9 @@ void QOVB414(Report& rp, const std::string& NAME, const SidePlateBeam& x) {
     rp.book({"$x=", F(xc, 9, 1), R"(mm$,\ 弯矩提高)", F(gain, 9, 1), R"($\%, Mu=)", F(Mk, 9, 2),
              R"(kN\bullet m$\\[9pt])"});
     rp.result({" x=", F(xc, 9, 1), "mm,弯矩提高", F(gain, 9, 1), "%, Mu=", F(Mk, 9, 2), "kN·m"});
-    return line({"x=", F(xc, 9, 1), "mm,弯矩提高=", F(gain, 9, 1), "%, Mu=", F(Mk, 9, 2), "kN·m"});
+    // (below 2a' the status names the branch the capacity took)
+    const std::string depth = xc < fap2 ? basis::flexure::below_twice_cover_brief(xc, x.ap) : line({"x=", F(xc, 9, 1), "mm"});
+    return line({depth, ",弯矩提高=", F(gain, 9, 1), "%, Mu=", F(Mk, 9, 2), "kN·m"});
   };
   finish(rp, run(), 4);
 }

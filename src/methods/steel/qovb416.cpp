@@ -2,10 +2,12 @@
 
 #include <cmath>
 
-#include "basis/kernel_lines.h"
 #include "basis/bmmu0.h"
 #include "basis/fibre_wire_rope.h"
+#include "basis/flexure_branches.h"
+#include "basis/flexure_lines.h"
 #include "basis/hollow_core.h"
+#include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "book/swritex.h"
 #include "book/texfigbh.h"
@@ -114,24 +116,11 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
     const float A = 0.5f * a1 * fc * static_cast<float>(w);
     const float B = -a1 * fc * static_cast<float>(w) * static_cast<float>(h);
     const float C = M * 1.0e6f - fy * As0p * static_cast<float>(h - ap) + fy * As0 * static_cast<float>(a);
-    const float x2a = static_cast<float>(2 * ap);
-    bool raised = false;
-    // With compression bars, a depth below 2a' is taken as 2a'.
-    auto raise = [&](float& x) {
-      raised = false;
-      if (As0p > 0.01f && x < x2a) {
-        x = x2a;
-        raised = true;
-        rp.book({R"(取$x=2a^,=)", F(x2a, 5, 0), R"(mm$\\[5pt])"});
-        rp.result({" 取x=2a\"=", F(x2a, 5, 0), "mm"});
-      }
-    };
     float x = 0;
     if (!solve_depth(A, B, C, ap, h, x)) return no_real_depth(rp);
     report_depth(rp, A, B, C, x, As0p > 0.01f ? ap : 0);
     // The T section is classed by the root itself: a root within the flange
-    // raised to 2a' (beyond h'f when the bars lie deep) is still a zone
-    // within the flange. The depth is raised once the class is known.
+    // below 2a' is a zone within the flange whatever the bars' depth.
     bool second = false;
     if (narrowed) {
       if (x <= static_cast<float>(hf)) {
@@ -158,18 +147,30 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
         report_depth(rp, A2, B2, C2, x, As0p > 0.01f ? ap : 0);
       }
     }
-    raise(x);
-    // A depth at or below 0 (no compression bars to raise it): the
-    // equation leaves nothing for the plate to carry.
-    if (!(x > 0.0f)) {
+    // x < 2a' with compression bars (GB50010-2010 6.2.14 in the form of
+    // GB50367-2013 9.2.3): the bars do not yield, the plate's area comes from
+    // the moments about them. The strain-lag factor is taken at x = 2a', the
+    // zone those moments assume (the concrete's force at the bars), which is
+    // also the least strain the plate may be counted on for.
+    const bool below = branches::below_twice_cover(x, ap, As0p);
+    const float x2a = static_cast<float>(2 * ap);
+    if (below) {
+      flexure::write_below_twice_cover(rp, x, ap);
+      rp.book({R"($\psi_{sp}$按$x=2a^,=)", Ifit(2 * ap, 1), R"(mm$计算\\[9pt])"});
+      rp.result({" ψsp按x=2a\"=", Ifit(2 * ap, 1), "mm计算"});
+    }
+    // A depth at or below 0 without compression bars: the equation leaves
+    // nothing for the plate to carry.
+    if (!below && !(x > 0.0f)) {
       rp.book(R"(求得的受压区高度$x\leq0$,\ 不能按此式设计受拉区粘钢！\\[9pt])");
       rp.result(" 求得的受压区高度x≤0, 不能按此式设计受拉区粘钢！");
       return "求得的受压区高度x≤0, 不能按此式设计受拉区粘钢！";
     }
 
-    // Relative depth against the plate at the soffit.
+    // Relative depth against the plate at the soffit (a zone of no depth is
+    // no over-reinforcement).
     const float xi = x / static_cast<float>(h), xifb = 0.85f * m.xib;
-    if (xi > xifb) {
+    if (x > 0.0f && xi > xifb) {
       rp.result({" ξ>0.85ξb=", F(xifb, 6, 4), ", 取ξ=", F(xi, 6, 4), ",x=", F(x, 7, 1), "mm"});
       rp.book({R"($\xi=x/h_0=)", F(x, 7, 1), "/", F(static_cast<float>(h), 7, 1), "=", F(xi, 5, 3),
                R"(> \xi_{b,f}=0.85\xi_b=0.85\times)", F(m.xib, 5, 3), "=", F(xifb, 6, 4), R"($\\[9pt])"});
@@ -177,10 +178,12 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
       rp.book(R"($\xi>0.85\xi_b$原截面(接近)超筋不能仅在受拉区粘钢板加固。\\[9pt])");
       return "ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区粘钢板加固。";
     }
-    rp.result({" ξ≤0.85ξb=", F(xifb, 6, 4), ", 满足要求。"});
-    rp.book({R"($\xi=x/h_0=)", F(x, 7, 1), "/", F(static_cast<float>(h), 7, 1), "=", F(xi, 5, 3),
-             R"(\leq \xi_{fb}=0.85\xi_b=0.85\times)", F(m.xib, 5, 3), "=", F(xifb, 6, 4),
-             R"(,\ $满足要求。\\[5pt])"});
+    if (x > 0.0f) {
+      rp.result({" ξ≤0.85ξb=", F(xifb, 6, 4), ", 满足要求。"});
+      rp.book({R"($\xi=x/h_0=)", F(x, 7, 1), "/", F(static_cast<float>(h), 7, 1), "=", F(xi, 5, 3),
+               R"(\leq \xi_{fb}=0.85\xi_b=0.85\times)", F(m.xib, 5, 3), "=", F(xifb, 6, 4),
+               R"(,\ $满足要求。\\[5pt])"});
+    }
 
     // Initial strain and the strain-lag factor (GB50367-2013 9.2.8, 9.2.9,
     // (9.2.3-3)).
@@ -201,9 +204,10 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
                F(As0, 7, 1), R"(\times)", I(h0, 4), "}=", F(eps0, 7, 5), R"($\\[9pt])"});
       rp.result({" εsp0=αsp×M0k/(Es×As×h0)=", F(eps0, 7, 5)});
     }
-    float psi = (0.00264f * static_cast<float>(h) / x - 0.0033f - eps0) / (fsp / kEsp);
+    const float xp = below ? x2a : x;  // the depth of the strain-lag factor
+    float psi = (0.00264f * static_cast<float>(h) / xp - 0.0033f - eps0) / (fsp / kEsp);
     rp.book(R"($\psi_{sp}=\frac{0.8\epsilon_{cu}h/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])");
-    rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", I(h, 4), "/", F(x, 7, 2), "-0.0033-", F(eps0, 7, 5), "}{",
+    rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", I(h, 4), "/", F(xp, 7, 2), "-0.0033-", F(eps0, 7, 5), "}{",
              F(fsp, 4, 0), "/", F(kEsp, 8, 0), "}=", Ffit(psi, 9, 4),
              psi > 1.0f ? R"(>1$,\ 取$\psi_{sp}=1.0$\\[5pt])" : R"($\\[9pt])"});
     rp.result({" ψsp=(0.8×0.0033×h/x-0.0033-εsp0)/(Fpy/Esp)=", Ffit(psi, 7, 3)});
@@ -220,13 +224,16 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
     }
 
     float Asp = 0;
-    if (raised) {
-      // Moments about the compression bars.
+    if (below) {
+      // Moments about the compression bars (GB50010-2010 6.2.14): the
+      // existing bars at h0, the plate at the soffit.
       rp.book(R"(对受压钢筋合力点起矩，得：\\[5pt])");
       rp.book(R"($A_{sp}=\frac{M-f_{y0}A_{s0}(h_{01}-a^,)-f^,_{sp}A^,_{sp}a^,}{\psi_{sp}f_{sp}(h-a_a-a^,)}$\\[9pt])");
       const float t1 = fy * As0 * static_cast<float>(h0 - ap);
       const float den = psi * fsp * static_cast<float>(h - ap);
-      Asp = (M * 1.0e6f - t1) / den;
+      Asp = static_cast<float>(branches::area_about_compression_bars(
+          M * 1.0e6, {{static_cast<double>(fy) * As0, static_cast<double>(h0)}}, static_cast<double>(psi) * fsp, h,
+          ap));
       rp.book({R"(\indent$=\frac{)", F(M, 7, 2), R"(\times10^6-)", F(fy, 4, 0), R"(\times)", F(As0, 7, 1),
                R"(\times()", I(h0, 4), "-", I(ap, 4), R"()}{)", F(psi, 7, 3), R"(\times)", F(fsp, 4, 0), R"(\times()",
                I(h, 4), "-", I(ap, 4), R"()}$\\[9pt])"});
@@ -262,8 +269,10 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
       rp.book({R"(\indent$=)", F(Asp, 7, 2), R"(mm^2$\\[9pt])"});
     }
     (void)second;
-    rp.result({" Mu0=", F(Mu0k, 7, 1), "kN·m,提高", F(R, 5, 1), "%,受拉钢板Asp=", F(Asp, 7, 1), "mm^2"});
-    return line({"Mu0=", F(Mu0k, 7, 1), "kN·m,提高", F(R, 5, 1), "%,受拉钢板Asp=", F(Asp, 7, 1), "mm^2"});
+    // The branch taken leads the summary where it is x < 2a'.
+    const std::string branch = below ? flexure::below_twice_cover_brief(x, ap) + "," : std::string();
+    rp.result({" ", branch, "Mu0=", F(Mu0k, 7, 1), "kN·m,提高", F(R, 5, 1), "%,受拉钢板Asp=", F(Asp, 7, 1), "mm^2"});
+    return line({branch, "Mu0=", F(Mu0k, 7, 1), "kN·m,提高", F(R, 5, 1), "%,受拉钢板Asp=", F(Asp, 7, 1), "mm^2"});
   };
   finish(rp, run(), 1);  // one squeeze: the gap after "Mu0="
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "basis/eccentric_branches.h"
 #include "basis/face_layer.h"
 #include "basis/kernel_lines.h"
 #include "basis/rcenm.h"
@@ -48,11 +49,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   if (seismic) {
     // gamma_Ra S <= R (GB50011-2010 5.4.2): N and the moments times gamma_Ra
     // together; the existing column and the plate follow the static formulas.
-    const basis::SectionActions s = basis::seismic_section_actions(gra, {N, Mm, Mn});
-    basis::write_seismic_axial_force(rp, gra, N, s.N);
-    basis::write_seismic_moment(rp, "Mm", "M_m", gra, Mm, s.Mm);
-    basis::write_seismic_moment(rp, "Mn", "M_n", gra, Mn, s.Mn);
-    basis::write_seismic_static_follows(rp);
+    const basis::SectionActions s = basis::apply_seismic_section_rule(rp, gra, {N, Mm, Mn});
     N = s.N, Mm = s.Mm, Mn = s.Mn;
   }
   rp.book(R"(一、计算原柱压弯承载力\\[9pt])");
@@ -169,8 +166,9 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     } else {
       // A shallow zone: moments about the compression bars
       // (GB50010-2010 6.2.14, 6.2.17-3).
-      const float ep = ei - 0.5f * fh + fas;
-      Asp = (Nn * ep - fy * As * (fh0 - fas)) / (fsp * (fh - fas));
+      const float ep = static_cast<float>(basis::eccentricity_about_compression_bars(ei, fh, fas));
+      Asp = static_cast<float>(basis::area_about_compression_bars(
+          Nn, ep, static_cast<double>(fy) * As * (fh0 - fas), fsp, fh - fas));
       if (Asp > 0.0f && !lines::prints(Asp, 7, 1)) return lines::stop_beyond(rp, kPlateArea);
       rp.book({"$x=", F(x, 7, 1), "mm<2a^,_s=", I(2 * as, 4), R"(mm$,\ 依照GB50010-2010第6.2.14条\\[9pt])"});
       rp.book({R"(偏心距$e^,=e_i-h/2+a^,_s=)", F(ei, 9, 1), "-", I(h, 4), "/2+", I(as, 4), "=", F(ep, 9, 1),

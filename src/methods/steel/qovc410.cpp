@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "basis/eccentric_branches.h"
 #include "basis/kernel_lines.h"
 #include "basis/rcenm.h"
 #include "basis/seismic.h"
@@ -57,10 +58,7 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   if (seismic) {
     // gamma_Ra S <= R (GB50011-2010 5.4.2): N and M times gamma_Ra together;
     // the existing member and the plate follow the static formulas.
-    const basis::SectionActions s = basis::seismic_section_actions(gra, {N, M, 0.0f});
-    basis::write_seismic_axial_force(rp, gra, N, s.N);
-    basis::write_seismic_moment(rp, "M", "M", gra, M, s.Mm);
-    basis::write_seismic_static_follows(rp);
+    const basis::SectionActions s = basis::apply_seismic_section_rule(rp, gra, {N, M, 0.0f}, {"M", "M"});
     N = s.N, M = s.Mm;
   }
   rp.book(R"(一、计算原柱拉弯承载力\\[9pt])");
@@ -68,7 +66,7 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   auto run = [&]() -> std::string {
     // Tension capacity of the existing member (GB50010-2010 6.2.23).
     float Zu0 = 0;
-    RCRSLC(rp, a, b, h, in.fcu, in.bar, 0, As, Asp0, 1.0f, M, N, Zu0);  // at the actions above
+    RCRSLC(rp, a, b, h, in.fcu, in.bar, As, Asp0, M, N, Zu0);  // at the actions above
     Zu0 /= 1000.0f;
     if (N <= Zu0) {
       rp.book({R"(原柱拉弯承载力$Z_{u0}=)", F(Zu0, 12, 2), R"(kN\geq N=)", F(N, 12, 2), R"(kN,$不必加固！\\)"});
@@ -156,7 +154,8 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.result({" 偏心距e\"=e0+h/2-a=", basis::Ffit(e0, 9, 1), "+", I(h, 4), "/2-", I(a, 4), "=", basis::Ffit(ep, 9, 1), "mm"});
       rp.book({R"(偏心距$e^,=e_0+h/2-a=)", basis::Ffit(e0, 9, 1), "+", I(h, 4), "/2-", I(a, 4), "=", basis::Ffit(ep, 9, 1),
                R"(mm$\\[9pt])"});
-      Asp = (Nn * ep - fy * As * (fh0 - fa_)) / (fsp * (fh - fa_));
+      Asp = static_cast<float>(basis::area_about_compression_bars(
+          Nn, ep, static_cast<double>(fy) * As * (fh0 - fa_), fsp, fh - fa_));
       rp.result(" Asp=[Ne\"-Fy0×As0×(h0-a\")]/[Fsp×(h-a)]");
       rp.book(R"($A_{sp}=\frac{Ne^,-f_{y0}A_{s0}(h_0-a^,)}{f_{sp}(h-a)}$\\[9pt])");
       rp.book({R"(\indent$=\frac{)", F(Nn, 10, 0), R"(\times)", basis::Ffit(ep, 7, 1), "-", F(fy, 4, 0), R"(\times)",

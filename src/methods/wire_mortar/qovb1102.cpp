@@ -10,6 +10,9 @@
 //   (4.2.5-2): Mu = alpha1 fc0 b x (h0 - x/2) + f'y A's (h0 - a')
 //   [+ alpha1 fc0 (b'f - b) h'f (h0 - h'f/2)]; the increase over Mu0 should
 //   stay within 60 % (4.2.1-3).
+//   x < 2a' with compression bars (in the flange, or in the web under a
+//   flange thinner than 2a'): moments about the compression bars, each
+//   tension force at its own level (GB50010-2010 6.2.14).
 #include "methods/wire_mortar/qovb1102.h"
 
 #include "basis/bmmu0.h"
@@ -277,7 +280,7 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
       rp.result({" x=(Fy×As+Fr×Ar-Fy×A", kQ, "s)/(α1×Fc×b)=", F(x, 8, 1), "mm"});
     else
       rp.result({" x=(Fy×As+Fr×Ar-Fy×A", kQ, "s)/(α1×Fc×b)≤0"});
-    about_bars = bars && x < 2.0f * f(ap);
+    about_bars = bars && basis::branches::below_twice_cover(x, ap, Asp);
     if (about_bars) {
       if (!about_compression_bars(rp, s, ropes, x, Mu)) return;
     } else {
@@ -291,7 +294,7 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
       rp.result({" x=(Fy×As+Fr×Ar-Fy×A", kQ, "s)/(α1×Fc×b", kQ, "f)=", F(x, 8, 1), "mm"});
     else
       rp.result({" x=(Fy×As+Fr×Ar-Fy×A", kQ, "s)/(α1×Fc×b", kQ, "f)≤0"});
-    about_bars = bars && x < 2.0f * f(ap) && x <= f(hf);
+    about_bars = bars && basis::branches::below_twice_cover(x, ap, Asp) && x <= f(hf);
     if (x <= f(hf)) {
       // First class: the flange holds the whole zone; no relative-depth limit.
       rp.result({" x=", F(x, 7, 1), "mm<h", kQ, "_f, 属于第一类T形截面"});
@@ -328,10 +331,16 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
                I(hf, 3), "}{", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), "}=",
                F(x, 7, 1), R"(mm$\\[9pt])"});
       rp.book(R"(\end{small})");
-      rp.book(R"(4、计算加固梁受弯承载力\\[9pt])");
-      rp.result(" 4、计算加固梁受弯承载力");
-      rp.book(R"(由JGJ/T325-2014式(4.2.5-4)(改正)\\[9pt])");
-      if (!SB11A(rp, s, x, Mu)) return;
+      // A flange thinner than 2a': the zone reaches into the web and may
+      // still be shallower than 2a' (GB50010-2010 6.2.14, as the first class).
+      about_bars = bars && basis::branches::below_twice_cover(x, ap, Asp);
+      if (about_bars) {
+        if (!about_compression_bars(rp, s, ropes, x, Mu)) return;
+      } else {
+        capacity_heading(rp);
+        rp.book(R"(由JGJ/T325-2014式(4.2.5-4)(改正)\\[9pt])");
+        if (!SB11A(rp, s, x, Mu)) return;
+      }
     }
   }
 

@@ -62,6 +62,36 @@ std::string diameter_text(int IDG) {
 // the closing lines in place of a root below zero.
 std::string below_two_a(const Hpfl& s) { return line({"x<2a", kQ, "=", basis::Ifit(2 * s.ap, 4)}); }
 
+// Second loading with the bars at fy and x within its limits: CECS242-2016
+// (5.3.3-1), the mesh of the soffit and of the sides at the stress sm (fmy
+// once it yields, below yield its plane-section stress), over g (gamma_Ra
+// in a seismic design, else 1). N*mm.
+float second_loading_moment(const Hpfl& s, float x, float sm, float g) {
+  return (s.fy * s.As * (s.h0 - x / 2) + sm * s.Asm * (s.h - x / 2) +
+          sm * s.Asm1 * 0.4f * (s.h - x) / s.h * (2.2f * s.h - 0.7f * x) / 3 +
+          s.fy * s.Asp * (x / 2 - s.ap)) / g;
+}
+
+// The book's statement of (5.3.3-1), three lines: the mesh at fmy, or below
+// yield at Esm eps_sm; in a seismic design over gamma_Ra.
+void book_second_loading_moment(Report& rp, bool seismic, bool mesh_yielded) {
+  // [mesh_yielded][seismic]
+  static constexpr const char* kLines[2][2][3] = {
+      {{R"($M_u=f_yA_s(h_0-x/2)+E_{sm}\epsilon_{sm}A_{sm}(h_{m0}-x/2)$\\[9pt])",
+        R"(\indent$+E_{sm}\epsilon_{sm1}A_{sm1}\frac{0.4(h-x)}{h}\frac{(2.2h-0.7x)}{3}$)",
+        R"($+f^,_yA^,_s(x/2-a^,)$\\[9pt])"},
+       {R"($M_u=[f_yA_s(h_0-x/2)+E_{sm}\epsilon_{sm}A_{sm}(h_{m0}-x/2)$\\[9pt])",
+        R"(\indent$+E_{sm}\epsilon_{sm1}A_{sm1}\frac{0.4(h-x)}{h}\frac{(2.2h-0.7x)}{3}$)",
+        R"($+f^,_yA^,_s(x/2-a^,)]/\gamma_{Ra}$\\[9pt])"}},
+      {{R"($M_u=f_yA_s(h_0-x/2)+f_{my}A_{sm}(h-x/2)$\\[9pt])",
+        R"($+f_{my1}A_{sm1}\frac{0.4(h-x)}{h}\frac{(2.2h-0.7x)}{3}$)",
+        R"($+f^,_yA^,_s(x/2-a^,)$\\[9pt])"},
+       {R"($M_u=[f_yA_s(h_0-x/2)+f_{my}A_{sm}(h-x/2)]/\gamma_{Ra}$\\[9pt])",
+        R"($+[f_{my1}A_{sm1}\frac{0.4(h-x)}{h}\frac{(2.2h-0.7x)}{3}$)",
+        R"($+f^,_yA^,_s(x/2-a^,)]/\gamma_{Ra}$\\[9pt])"}}};
+  for (const char* text : kLines[mesh_yielded ? 1 : 0][seismic ? 1 : 0]) rp.book(text);
+}
+
 std::string first_loading(Report& rp, const Hpfl& s) {
   // The end of the depth's lines: a root below zero is no depth, the line
   // names the branch x < 2a' it leads to (with compression bars).
@@ -301,18 +331,8 @@ std::string mesh_elastic(Report& rp, const Hpfl& s, float esm0) {
   // The mesh's stress by plane sections (GB50010-2010 6.2.8-1 with the lag
   // eps_sm0), no tension beyond fmy and no compression.
   const float sm = static_cast<float>(basis::branches::plane_section_stress(x, s.h, 0.8, kEcu, s.Esm, s.fmy, 0.0, esm0));
-  const float Mu = (s.fy * s.As * (s.h0 - x / 2) + sm * s.Asm * (s.h - x / 2) +
-                    sm * s.Asm1 * 0.4f * (s.h - x) / s.h * (2.2f * s.h - 0.7f * x) / 3 +
-                    s.fy * s.Asp * (x / 2 - s.ap)) / g;
-  if (s.seismic) {
-    rp.book(R"($M_u=[f_yA_s(h_0-x/2)+E_{sm}\epsilon_{sm}A_{sm}(h_{m0}-x/2)$\\[9pt])");
-    rp.book(R"(\indent$+E_{sm}\epsilon_{sm1}A_{sm1}\frac{0.4(h-x)}{h}\frac{(2.2h-0.7x)}{3}$)");
-    rp.book(R"($+f^,_yA^,_s(x/2-a^,)]/\gamma_{Ra}$\\[9pt])");
-  } else {
-    rp.book(R"($M_u=f_yA_s(h_0-x/2)+E_{sm}\epsilon_{sm}A_{sm}(h_{m0}-x/2)$\\[9pt])");
-    rp.book(R"(\indent$+E_{sm}\epsilon_{sm1}A_{sm1}\frac{0.4(h-x)}{h}\frac{(2.2h-0.7x)}{3}$)");
-    rp.book(R"($+f^,_yA^,_s(x/2-a^,)$\\[9pt])");
-  }
+  const float Mu = second_loading_moment(s, x, sm, g);
+  book_second_loading_moment(rp, s.seismic, false);
   rp.book({s.seismic ? R"(\indent$=[)" : R"(\indent$=)", F(s.fy, 4, 0), R"(\times)",
            F(s.As, 7, 1), R"(\times()", I(s.h0, 4), "-", basis::Ffit(x, 7, 1), "/2)+", F(s.Esm, 9, 0),
            R"(\times)", F(esm1, 7, 4), R"(\times)", basis::Ffit(s.Asm, 7, 1), R"(\times()", I(s.h, 4), "-",
@@ -394,19 +414,9 @@ std::string second_loading(Report& rp, const Hpfl& s) {
     const std::string over = s.seismic ? line({"/", F(s.gra, 7, 4)}) : std::string();
     float Mu = 0;
     if (!basis::branches::below_twice_cover(x, s.ap, s.Asp)) {
-      Mu = (s.fy * s.As * (s.h0 - x / 2) + s.fmy * s.Asm * (s.h - x / 2) +
-            s.fmy * s.Asm1 * 0.4f * (s.h - x) / s.h * (2.2f * s.h - 0.7f * x) / 3 +
-            s.fy * s.Asp * (x / 2 - s.ap)) / g;
+      Mu = second_loading_moment(s, x, s.fmy, g);
       rp.book(R"(据CECS242-2016公式(5.3.3-1)\\[9pt])");
-      if (s.seismic) {
-        rp.book(R"($M_u=[f_yA_s(h_0-x/2)+f_{my}A_{sm}(h-x/2)]/\gamma_{Ra}$\\[9pt])");
-        rp.book(R"($+[f_{my1}A_{sm1}\frac{0.4(h-x)}{h}\frac{(2.2h-0.7x)}{3}$)");
-        rp.book(R"($+f^,_yA^,_s(x/2-a^,)]/\gamma_{Ra}$\\[9pt])");
-      } else {
-        rp.book(R"($M_u=f_yA_s(h_0-x/2)+f_{my}A_{sm}(h-x/2)$\\[9pt])");
-        rp.book(R"($+f_{my1}A_{sm1}\frac{0.4(h-x)}{h}\frac{(2.2h-0.7x)}{3}$)");
-        rp.book(R"($+f^,_yA^,_s(x/2-a^,)$\\[9pt])");
-      }
+      book_second_loading_moment(rp, s.seismic, true);
       rp.book({open, F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), R"(\times()", I(s.h0, 4), "-",
                basis::Ffit(x, 7, 1), "/2)+", F(s.fmy, 4, 0), R"(\times)", basis::Ffit(s.Asm, 7, 1), R"(\times()",
                I(s.h, 4), "-", basis::Ffit(x, 7, 1), "/2)", s.seismic ? "]" : "", over, R"($\\[9pt])"});

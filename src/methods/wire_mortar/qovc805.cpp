@@ -142,11 +142,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   if (seismic) {
     // gamma_Ra S <= R (GB50011-2010 5.4.2): N and the moments times gamma_Ra
     // together; the existing column and the mesh follow the static formulas.
-    const basis::SectionActions s = basis::seismic_section_actions(gra, {N, Mm, Mn});
-    basis::write_seismic_axial_force(rp, gra, N, s.N);
-    basis::write_seismic_moment(rp, "Mm", "M_m", gra, Mm, s.Mm);
-    basis::write_seismic_moment(rp, "Mn", "M_n", gra, Mn, s.Mn);
-    basis::write_seismic_static_follows(rp);
+    const basis::SectionActions s = basis::apply_seismic_section_rule(rp, gra, {N, Mm, Mn});
     N = s.N, Mm = s.Mm, Mn = s.Mn;
     in.ZL = N, in.E0 = Mm, in.XM1 = Mn;
   }

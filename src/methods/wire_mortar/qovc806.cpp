@@ -187,16 +187,75 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   const float ea = basis::additional_eccentricity(f(h));
   const int ht = h + 2 * t;
   const float half = f(h) / 2.0f - f(a);
+
+  // The equations of steps 10-14, one place for the iteration below and the
+  // recorded pass: the coefficients B, C of A xi^2 + B xi + C = 0 at the
+  // eccentricity e, and Nu (N) from its root (NaN: no real root).
+  const float A = 0.5f * a1 * fcc * f(b) * f(h0) * f(h0);
+  const bool large = e0 >= e0b;
+  const float steel = fy * As0 + mesh;
+  struct Coefficients {
+    float B, C;
+  };
+  auto coefficients = [&](float e) {
+    if (large) return Coefficients{a1 * fcc * f(b) * f(h0) * (e - f(h0)), -(fy * As0 * f(h0 - a) + mesh * f(h0))};
+    return Coefficients{e * a1 * fcc * f(b) * f(h0) + e * steel / (0.8f - xib) - a1 * fcc * f(b) * f(h0) * f(h0),
+                        e * xib / (xib - 0.8f) * steel - fy * As0 * f(h0 - a) - mesh * f(h0)};
+  };
+  auto root = [&](const Coefficients& k2) {
+    const double disc = static_cast<double>(k2.B) * k2.B - 4.0 * static_cast<double>(A) * k2.C;
+    if (!(A > 0) || !(disc >= 0) || !std::isfinite(disc)) return std::nanf("");
+    return static_cast<float>((-k2.B + std::sqrt(disc)) / (2.0 * A));
+  };
+  // x < 2a' (GB50010-2010 6.2.17 with 6.2.14, as the design 805 takes it):
+  // the compression bars do not yield; moments about them, e' = e - h0 + a',
+  // the bars at h0 and the tension mesh at h.
+  auto below = [&](float xi, float e) {
+    return large && basis::branches::below_twice_cover(xi * f(h0), a, As0) && e - f(h0) + f(a) > 0.0f;
+  };
+  auto capacity = [&](float xi, float e) {
+    if (below(xi, e))
+      return static_cast<float>(basis::branches::moment_about_compression_bars(
+                 {{static_cast<double>(fy) * As0, static_cast<double>(h0)},
+                  {static_cast<double>(mesh), static_cast<double>(h)}},
+                 a)) /
+             (e - f(h0) + f(a));
+    const float Nc = a1 * fcc * f(b) * xi * f(h0);
+    return large ? Nc : Nc + steel - (xi - 0.8f) / (xib - 0.8f) * steel;
+  };
+
   float e = 0;
   if (in.KZY == 1) {
-    const float zc = basis::zeta_c_of_eccentricity(e0 + ea, f(h0));
-    const basis::OwnDeflection own =
-        basis::own_deflection(zc, f(lc), f(ht), f(h0), e0 + ea, basis::EtaProduct::FactorFirst);
+    // GB50010-2010 6.2.4: zeta_c = 0.5 fc A / N with the axial force the
+    // column carries, as the design 805 takes it with its N. Here N is the
+    // capacity sought: zeta_c and Nu are found together, from zeta_c = 1.
+    auto own_at = [&](float zc) {
+      return basis::own_deflection(zc, f(lc), f(ht), f(h0), e0 + ea, basis::EtaProduct::FactorFirst);
+    };
+    float zc = 1.0f, Nu = 0.0f;
+    for (int i = 0; i < 100; ++i) {
+      const float ei = own_at(zc).eta_ns * e0 + ea + half;
+      const float xi = root(coefficients(ei));
+      const float N = std::isnan(xi) ? std::nanf("") : capacity(xi, ei);
+      if (!(N > 0.0f)) break;
+      const float next = basis::zeta_c_of_force(fc, f(b), f(h), N);
+      const bool settled = std::fabs(std::min(next, 1.0f) - std::min(zc, 1.0f)) < 1e-5f;
+      zc = next, Nu = N;
+      if (settled) break;
+    }
+    const basis::OwnDeflection own = own_at(zc);
     const float zeta = own.zeta;
-    rp.book({R"($\zeta_c=0.2+2.7\frac{e_0+e_a}{h_0}=0.2+2.7\times\frac{)", F(e0, 6, 1), "+",
-             F(ea, 6, 1), "}{", I(h0, 4), "}=", basis::Ffit(zc, 6, 3), R"($\\[9pt])"});
-    if (zc > 1.0f) rp.book(R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
-    rp.result({" ζc=0.2+2.7×(e0+ea)/h0=", F(zc, 9, 3), zc > 1.0f ? "; 取ζc=1.0" : ""});
+    if (Nu > 0.0f) {
+      rp.book({R"($\zeta_c=\frac{0.5f_cA}{N_u}=\frac{0.5\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
+               I(h, 4), "}{", F(Nu, 9, 0), "}=", basis::Ffit(zc, 8, 3), R"($)",
+               R"(\ (与$N_u$同时迭代求得)\\[9pt])"});
+      rp.result({" ζc=0.5×Fc×Ac/Nu=", basis::Ffit(zc, 8, 3), zc > 1.0f ? "; 取ζc=1.0" : "",
+                 " (与Nu同时迭代求得)"});
+    } else {
+      rp.book(R"(取$\zeta_c=1.0$\\[9pt])");
+      rp.result(" 取ζc=1.0");
+    }
+    if (zc > 1.0f && Nu > 0.0f) rp.book(R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
     const float c = own.k;
     const float eta = own.eta_ns;
     rp.result({" h0/[1300×(e0+ea)]=", F(f(h0), 5, 0), "/[1300×(", F(e0, 6, 1), "+", F(ea, 6, 1),
@@ -221,20 +280,16 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
 
   // 10.-12. The quadratic in xi.
   rp.book(R"(3、求加固柱的相对受压区高度\\[9pt])");
-  const float A = 0.5f * a1 * fcc * f(b) * f(h0) * f(h0);
   rp.book({R"($A=0.5\alpha_1f_{cc}bh_0^2=0.5\times)", F(a1, 4, 2), R"(\times)", basis::Ffit(fcc, 5, 2),
            R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "^2=", basis::Ffit(A, 12, 0), R"($\\[9pt])"});
-  const bool large = e0 >= e0b;
-  const float steel = fy * As0 + mesh;
-  float B = 0, C = 0;
+  const Coefficients k2 = coefficients(e);
+  const float B = k2.B, C = k2.C;
   if (large) {
     rp.book(R"(判断大、小偏压,\ $e_0\geq e_{0b}$,\ 属于大偏压\\[9pt])");
     rp.result(" e0≥e_{0b}, 属于大偏压");
-    B = a1 * fcc * f(b) * f(h0) * (e - f(h0));
-    C = -(fy * As0 * f(h0 - a) + mesh * f(h0));
     rp.result({" 方程系数：A=0.5α1×Fcc×b×h0^2=", basis::Ffit(A, 12, 0), "N-mm"});
     rp.result({" 方程系数：B=α1×Fcc×b×h0×(e-h0)=", basis::Ffit(B, 12, 0), "N-mm"});
-    rp.result({" 方程系数：C=Fy×As×(h0-a", kQ, ")-μ×Fye×Ase×h0=", basis::Ffit(C, 12, 0), "N-mm"});
+    rp.result({" 方程系数：C=-[Fy×As×(h0-a", kQ, ")+μ×Fye×Ase×h0]=", basis::Ffit(C, 12, 0), "N-mm"});
     rp.book({R"($B=\alpha_1f_{cc}bh_0(e-h_0)=)", F(a1, 4, 2), R"(\times)", basis::Ffit(fcc, 5, 2), R"(\times)",
              I(b, 4), R"(\times)", I(h0, 4), R"(\times()", basis::Ffit(e, 7, 1), "-", I(h0, 4), ")=",
              basis::Ffit(B, 14, 0), R"($\\[9pt])"});
@@ -244,8 +299,6 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
              R"($\\[9pt])"});
   } else {
     rp.book(R"(判断大、小偏压,\ $e_0<e_{0b}$,\ 属于小偏压\\[9pt])");
-    B = e * a1 * fcc * f(b) * f(h0) + e * steel / (0.8f - xib) - a1 * fcc * f(b) * f(h0) * f(h0);
-    C = e * xib / (xib - 0.8f) * steel - fy * As0 * f(h0 - a) - mesh * f(h0);
     rp.book(R"($B=e\alpha_1f_{cc}bh_0+\frac{e(f_yA_s+\mu f_{ye}A^,_{se})}{0.8-\xi_b}-\alpha_1f_{cc}bh_0^2)"
             R"(=)");
     rp.book({basis::Ffit(B, 14, 0), R"($\\[9pt])"});
@@ -254,12 +307,11 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     rp.book({basis::Ffit(C, 18, 0), R"($\\[9pt])"});
   }
   // The discriminant in double: its products can pass the single range.
-  const double disc = static_cast<double>(B) * B - 4.0 * static_cast<double>(A) * C;
-  if (!(A > 0) || !(disc >= 0) || !std::isfinite(disc)) {
+  const float xi = root(k2);
+  if (std::isnan(xi)) {
     stop_as(rp, R"(相对受压区高度方程无实数解,\ 无法计算！)", "相对受压区高度方程无实数解, 无法计算！");
     return;
   }
-  const float xi = static_cast<float>((-B + std::sqrt(disc)) / (2.0 * A));
   // A root of -1 and below (bars far beyond h0, a near h): no compression
   // zone to stand for.
   if (!basis::prints(xi, 5, 3)) return stop(rp, basis::beyond_output("相对受压区高度ξ", xi));
@@ -268,22 +320,15 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
 
   // 14. The capacity.
   std::string summary;
-  const float Nc = a1 * fcc * f(b) * xi * f(h0);
-  // x < 2a' (GB50010-2010 6.2.17 with 6.2.14, as the design 805 takes it):
-  // the compression bars do not yield; moments about them,
-  // e' = e - h0 + a' = ei - h/2 + a', the bars at h0 and the tension mesh at h:
-  //   Nu = [fy As0 (h0 - a') + mu fye Ase (h - a')] / e'.
+  // x < 2a': Nu = [fy As0 (h0 - a') + mu fye Ase (h - a')] / e',
+  // e' = e - h0 + a' = ei - h/2 + a'.
   const float ep = e - f(h0) + f(a);
-  if (large && basis::branches::below_twice_cover(xi * f(h0), a, As0) && ep > 0.0f) {
+  const float Nu = capacity(xi, e);
+  if (below(xi, e)) {
     const float x = xi * f(h0);
     basis::flexure::write_below_twice_cover(rp, x, a);
     rp.book({R"(偏心距$e^,=e-h_0+a^,_s=)", basis::Ffit(e, 7, 1), "-", I(h0, 4), "+", I(a, 3), "=",
              basis::Ffit(ep, 7, 1), R"(mm$\\[9pt])"});
-    const float Nu = static_cast<float>(basis::branches::moment_about_compression_bars(
-                         {{static_cast<double>(fy) * As0, static_cast<double>(h0)},
-                          {static_cast<double>(mesh), static_cast<double>(h)}},
-                         a)) /
-                     ep;
     rp.book(R"($N_u=\frac{f_yA_s(h_0-a^,_s)+\mu f_{ye}A_{se}(h-a^,_s)}{e^,}$\\[9pt])");
     rp.book({R"(\indent$=\frac{)", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3),
              ")+", F(mu, 5, 3), R"(\times)", F(fye, 4, 0), R"(\times)", F(Ase, 7, 1), R"(\times()", I(h, 4), "-",
@@ -296,7 +341,6 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   }
   if (large) {
     rp.book(R"(代入CECS242-2016公式(5.5.5-1)得\\[9pt])");
-    const float Nu = Nc;
     rp.book({R"($N_u=\alpha_1f_{cc}b\xi h_0=)", F(a1, 4, 2), R"(\times)", basis::Ffit(fcc, 5, 2), R"(\times)",
              I(b, 4), R"(\times)", F(xi, 5, 3), R"(\times)", I(h0, 4), "=", basis::Ffit(Nu / 1000.0f, 9, 2),
              R"(kN$\\[9pt])"});
@@ -304,7 +348,6 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     summary = line({"Nu=", basis::Ffit(Nu / 1000.0f, 9, 2), "kN, 大偏心受压"});
   } else {
     rp.book(R"(代入CECS242-2016公式(5.5.5-1)，(5.5.5-9)，(5.5.5-10)得\\[9pt])");
-    const float Nu = Nc + steel - (xi - 0.8f) / (xib - 0.8f) * steel;
     rp.result({" Nu=α1×Fcc×b×ξ×h0+Fy×As0+μ×Fye×Ase-(Fy×As0+μ×Fye×Ase)(ξ-0.8)/(ξb-0.8)=",
                basis::Ffit(Nu / 1000.0f, 9, 2), "kN"});
     rp.book(R"($N_u=\alpha_1f_{cc}b\xi h_0+f_yA_s+\mu f_{ye}A^,_{se}-(f_yA_s+\mu f_{ye}A^,_{se}))"

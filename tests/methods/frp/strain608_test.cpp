@@ -319,7 +319,7 @@ TEST(CrushingStrain, RectangleLineByLine) {
   MemoryReport rp;
   float x = -1, eps = -1;
   int flag = 7;
-  CAL1EPSM1(rp, 0, 250, 0, 600, 0, flag, 41.75f, 1256, 0, 210000, 0.00057f, 14.3f, 360, x, eps);
+  CAL1EPSM1(rp, 0, 250, 0, 600, flag, 41.75f, 1256, 0, 210000, 0.00057f, 14.3f, 360, x, eps);
   EXPECT_EQ(flag, 0);
   EXPECT_NEAR(eps, 0.0071323f, 2e-7f);
   EXPECT_NEAR(x, 143.97f, 0.01f);
@@ -341,45 +341,32 @@ TEST(CrushingStrain, RectangleLineByLine) {
 
 // T section b = 200, b'f = 600, h = 500, Af = 33.4, As = 942, A's = 226,
 // eps_i = 0, fc = 14.3, fy = 360: the flange width carries the compression.
-// Seismic: A = 0.75*210000*33.4 = 5260500 (static 7014000); only A changes.
-// B = 5260500*0.0033 + 360*716 = 17359.65 + 257760 = 275119.65 (single
-//   precision: 275119.66); static B = 23146.2 + 257760 = 280906.2 (single: .19)
+// The sheet at its full stiffness (a seismic check divides the capacity by
+// gamma_Ra, not the stiffness): A = 210000*33.4 = 7014000.
+// B = 7014000*0.0033 + 360*716 = 23146.2 + 257760 = 280906.2 (single
+//   precision: 280906.19)
 // C = 257760*0.0033 - 0.8*0.0033*14.3*600*500 = 850.61 - 11325.6 = -10474.99
-// B' = 0.052299, C' = -0.0019913; B'^2 - 4C' = 0.0027352 + 0.0079650 =
-//   0.010700, root 0.10344; eps = (0.10344 - 0.052299)/2 = 0.025571
-// x = 1.32/(0.0033 + 0.025571) = 45.72
-TEST(CrushingStrain, FlangeWidthAndSeismicStiffness) {
+// B' = 0.040049, C' = -0.0014934; B'^2 - 4C' = 0.0016040 + 0.0059738 =
+//   0.0075777, root 0.087050; eps = (0.087050 - 0.040049)/2 = 0.023500
+// x = 1.32/(0.0033 + 0.023500) = 49.25
+TEST(CrushingStrain, FlangeWidthAtFullStiffness) {
   MemoryReport rp;
   float x = -1, eps = -1;
   int flag = 1;
-  CAL1EPSM1(rp, 35, 200, 600, 500, 1, flag, 33.4f, 942, 226, 210000, 0.0f, 14.3f, 360, x, eps);
+  CAL1EPSM1(rp, 35, 200, 600, 500, flag, 33.4f, 942, 226, 210000, 0.0f, 14.3f, 360, x, eps);
   EXPECT_EQ(flag, 0);
-  EXPECT_NEAR(eps, 0.025571f, 1e-6f);
-  EXPECT_NEAR(x, 45.72f, 0.01f);
+  EXPECT_NEAR(eps, 0.023500f, 1e-6f);
+  EXPECT_NEAR(x, 49.25f, 0.01f);
   const Lines& b = rp.book_records();
   ASSERT_EQ(b.size(), 8u);
-  EXPECT_EQ(b[0], R"($A=\gamma_{RE}E_fA_f=0.75\times  210000.\times   33.4=    5260500.$\\[9pt])");
-  EXPECT_EQ(b[1], R"($B=A(0.0033+\epsilon_i)+f_y(A_s-A^,_s)=    5260500.\times(0.0033+ 0.00000)+360.\times(  942.0-  226.0)=   275119.66$\\[9pt])");
+  EXPECT_EQ(b[0], R"($A=E_fA_f=  210000.\times   33.4=    7014000.$\\[9pt])");
+  EXPECT_EQ(b[1], R"($B=A(0.0033+\epsilon_i)+f_y(A_s-A^,_s)=    7014000.\times(0.0033+ 0.00000)+360.\times(  942.0-  226.0)=   280906.19$\\[9pt])");
   EXPECT_EQ(b[2], R"($C=f_y(A_s-A^,_s)(0.0033+\epsilon_i)-0.8\times0.0033f_cb^,_fh$\\[9pt])");
   EXPECT_EQ(b[3], R"($=360.\times(  942.0-  226.0)\times(0.0033+ 0.0000)-0.8\times0.0033\times14.3\times 600\times 500=   -10474.99$\\[9pt])");
   EXPECT_EQ(rp.result_records(), (Lines{
-      " 解方程A=1; B=    0.05230; C=       -0.00199; Sq=        0.10344",
-      " ε_{fe,m1}=  0.02557, x=     45.7mm",
+      " 解方程A=1; B=    0.04005; C=       -0.00149; Sq=        0.08705",
+      " ε_{fe,m1}=  0.02350, x=     49.3mm",
   }));
-
-  // Static and any other kind: A = Ef*Af unfactored, the steel and concrete
-  // terms as before (the C lines do not change).
-  for (int kind : {0, 2, -1}) {
-    SCOPED_TRACE(kind);
-    MemoryReport st;
-    CAL1EPSM1(st, 35, 200, 600, 500, kind, flag, 33.4f, 942, 226, 210000, 0.0f, 14.3f, 360, x, eps);
-    EXPECT_EQ(flag, 0);
-    const Lines& s = st.book_records();
-    ASSERT_EQ(s.size(), 8u);
-    EXPECT_EQ(s[0], R"($A=E_fA_f=  210000.\times   33.4=    7014000.$\\[9pt])");
-    EXPECT_NE(s[1].find(")=   280906.19$"), std::string::npos) << s[1];
-    EXPECT_EQ(s[3], b[3]);
-  }
 }
 
 // CAL2EPSM1: b = 200, b'f = 600, h'f = 100, h = 500, Af = 33.4, As = 2945,
@@ -394,7 +381,7 @@ TEST(CrushingStrain, WebAndFlangeOverhangLineByLine) {
   MemoryReport rp;
   float x = -1, eps = -1;
   int flag = 1;
-  CAL2EPSM1(rp, 0, 200, 600, 500, 100, 0, flag, 33.4f, 2945, 0, 210000, 0.0003f, 14.3f, 360, x,
+  CAL2EPSM1(rp, 0, 200, 600, 500, 100, flag, 33.4f, 2945, 0, 210000, 0.0003f, 14.3f, 360, x,
             eps);
   EXPECT_EQ(flag, 0);
   EXPECT_NEAR(eps, 0.0037387f, 2e-7f);
@@ -416,22 +403,20 @@ TEST(CrushingStrain, WebAndFlangeOverhangLineByLine) {
   }));
 }
 
-// Seismic CAL2EPSM1, A's = 402: A = 5260500; F = 360*2543 - 572000 = 343480;
-// B = 17359.65 + 343480 = 360839.65; C = 343480*0.0033 - 3775.2 = -2641.72;
-// B' = 0.068594, C' = -0.00050218; B'^2 - 4C' = 0.0067139, root 0.081938;
-// eps = 0.0066720; x = 1.32/0.0099720 = 132.37.
-TEST(CrushingStrain, WebAndFlangeOverhangSeismic) {
+// CAL2EPSM1 with A's = 402, eps_i = 0: A = 7014000; F = 360*2543 - 572000 = 343480;
+// B = 23146.2 + 343480 = 366626.2; C = 343480*0.0033 - 3775.2 = -2641.72;
+// B' = 0.052271, C' = -0.00037663; B'^2 - 4C' = 0.0042388, root 0.065106;
+// eps = 0.0064176; x = 1.32/0.0097176 = 135.84.
+TEST(CrushingStrain, WebAndFlangeOverhangWithCompressionBars) {
   MemoryReport rp;
   float x = -1, eps = -1;
   int flag = 1;
-  CAL2EPSM1(rp, 35, 200, 600, 500, 100, 1, flag, 33.4f, 2945, 402, 210000, 0.0f, 14.3f, 360, x,
-            eps);
+  CAL2EPSM1(rp, 35, 200, 600, 500, 100, flag, 33.4f, 2945, 402, 210000, 0.0f, 14.3f, 360, x, eps);
   EXPECT_EQ(flag, 0);
-  EXPECT_NEAR(eps, 0.0066720f, 2e-7f);
-  EXPECT_NEAR(x, 132.37f, 0.01f);
-  EXPECT_EQ(rp.book_records().at(0),
-            R"($A=\gamma_{RE}E_fA_f=0.75\times  210000.\times   33.4=    5260500.$\\[9pt])");
-  EXPECT_EQ(rp.result_records().at(1), " ε_{fe,m1}=  0.00667, x=    132.4mm");
+  EXPECT_NEAR(eps, 0.0064176f, 2e-7f);
+  EXPECT_NEAR(x, 135.84f, 0.01f);
+  EXPECT_EQ(rp.book_records().at(0), R"($A=E_fA_f=  210000.\times   33.4=    7014000.$\\[9pt])");
+  EXPECT_EQ(rp.result_records().at(1), " ε_{fe,m1}=  0.00642, x=    135.8mm");
 }
 
 // No solution: no sheet stiffness, or no compression force in the concrete
@@ -454,10 +439,10 @@ TEST(CrushingStrain, NoSolutionFlagsAndClears) {
     float x = -1, eps = -1;
     int flag = 0;
     if (c.tee)
-      CAL2EPSM1(rp, 0, 200, 600, 500, 100, 0, flag, c.Af, 2945, 0, 210000, 0.0003f, c.fc, 360, x,
+      CAL2EPSM1(rp, 0, 200, 600, 500, 100, flag, c.Af, 2945, 0, 210000, 0.0003f, c.fc, 360, x,
                 eps);
     else
-      CAL1EPSM1(rp, 0, 250, 0, 600, 0, flag, c.Af, 1256, 0, 210000, 0.00057f, c.fc, 360, x, eps);
+      CAL1EPSM1(rp, 0, 250, 0, 600, flag, c.Af, 1256, 0, 210000, 0.00057f, c.fc, 360, x, eps);
     EXPECT_EQ(flag, 1);
     EXPECT_EQ(x, 0.0f);
     EXPECT_EQ(eps, 0.0f);
@@ -489,13 +474,13 @@ TEST(StrainLines, HostileInputGivesFiniteResults) {
       EXPECT_TRUE(std::isfinite(e));
       CALEPSM2(rp, 250, 1, 800, v, 210000, v, 0.167f, e);
       EXPECT_TRUE(std::isfinite(e));
-      CAL1EPSM1(rp, 0, n, 0, n, n, flag, v, 1256, 0, 210000, 0.0f, v, 360, x, e);
+      CAL1EPSM1(rp, 0, n, 0, n, flag, v, 1256, 0, 210000, 0.0f, v, 360, x, e);
       EXPECT_TRUE(flag == 0 || flag == 1);
       EXPECT_TRUE(std::isfinite(x) && std::isfinite(e));
-      CAL1EPSM1(rp, 0, 250, n, 600, 0, flag, 41.75f, v, v, v, v, 14.3f, v, x, e);
+      CAL1EPSM1(rp, 0, 250, n, 600, flag, 41.75f, v, v, v, v, 14.3f, v, x, e);
       EXPECT_TRUE(flag == 0 || flag == 1);
       EXPECT_TRUE(std::isfinite(x) && std::isfinite(e));
-      CAL2EPSM1(rp, 0, 200, n, 500, n, 1, flag, v, 2945, 0, 210000, 0.0f, v, v, x, e);
+      CAL2EPSM1(rp, 0, 200, n, 500, n, flag, v, 2945, 0, 210000, 0.0f, v, v, x, e);
       EXPECT_TRUE(flag == 0 || flag == 1);
       EXPECT_TRUE(std::isfinite(x) && std::isfinite(e));
       if (flag == 1) EXPECT_TRUE(x == 0.0f && e == 0.0f);
@@ -520,10 +505,10 @@ TEST(StrainLines, BookTypesets) {
   CALEPSM2(rp, 250, 1, 800, 200, 210000, 1.43f, 0.167f, e);
   CALEPSM2(rp, 200, 1, 800, 451, 210000, 1.43f, 0.167f, e);
   CALEPSM2(rp, 0, 1, 0, 200, 210000, 1.43f, 0.167f, e);
-  CAL1EPSM1(rp, 0, 250, 0, 600, 0, flag, 41.75f, 1256, 0, 210000, 0.00057f, 14.3f, 360, x, e);
-  CAL1EPSM1(rp, 35, 200, 600, 500, 1, flag, 33.4f, 942, 226, 210000, 0.0f, 14.3f, 360, x, e);
-  CAL2EPSM1(rp, 0, 200, 600, 500, 100, 0, flag, 33.4f, 2945, 0, 210000, 0.0003f, 14.3f, 360, x, e);
-  CAL1EPSM1(rp, 0, 250, 0, 600, 0, flag, 0.0f, 1256, 0, 210000, 0.00057f, 14.3f, 360, x, e);
+  CAL1EPSM1(rp, 0, 250, 0, 600, flag, 41.75f, 1256, 0, 210000, 0.00057f, 14.3f, 360, x, e);
+  CAL1EPSM1(rp, 35, 200, 600, 500, flag, 33.4f, 942, 226, 210000, 0.0f, 14.3f, 360, x, e);
+  CAL2EPSM1(rp, 0, 200, 600, 500, 100, flag, 33.4f, 2945, 0, 210000, 0.0003f, 14.3f, 360, x, e);
+  CAL1EPSM1(rp, 0, 250, 0, 600, flag, 0.0f, 1256, 0, 210000, 0.00057f, 14.3f, 360, x, e);
   rp.book("\\end{document}");
   book.close();
   auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");

@@ -1,0 +1,27 @@
+#include "basis/shear_limit_lines.h"
+
+#include "basis/output_limits.h"
+#include "platform/fortran.h"
+
+namespace qov::basis::lines {
+
+void write_appraisal_column_limit(Report& rp, float lambda, float k, float fc, float b, float h0,
+                                  float gamma, float V, const LimitSection& book) {
+  // The branch taken: the shear span against 2 (k is 0.20 or 0.15).
+  const bool slender = k > 0.175f;
+  const std::string lt = Ffit(lambda, 6, 3);
+  if (slender) {
+    rp.result({" λ=Hn/(2h0)=", lt, "＞2, 截面限制系数取0.2"});
+    rp.book({R"($\lambda=)", lt, R"(>2$,\ 截面限制系数取0.2\\[9pt])"});
+  } else {
+    rp.result({" λ=Hn/(2h0)=", lt, "≤2, 短柱截面限制系数取0.15"});
+    rp.book({R"($\lambda=)", lt, R"(\leq2$,\ 短柱截面限制系数取0.15\\[9pt])"});
+  }
+  rp.result({slender ? " [Vy]=0.2Fc×b×h0/γRa=0.2×" : " [Vy]=0.15Fc×b×h0/γRa=0.15×", Fw(fc, 4, 1), "×",
+             Fw(b, 5, 0), "×", Fw(h0, 5, 0), "/", Fw(gamma, 7, 4), "=", Fw(V, 12, 1), "N"});
+  rp.book({slender ? book.lead_020 : book.lead_015, Fw(fc, 4, 1), R"(\times)", book.b, R"(\times)", book.h0, "/", Fw(gamma, 6, 4), "=",
+           Ffit(V / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
+  rp.status(" 截面限制条件! [Vy]=" + Ffit(V / 1000.0f, 6, 1) + " kN");
+}
+
+}  // namespace qov::basis::lines

@@ -1,0 +1,32 @@
+// Records of the shear section limits (basis/shear_limits.h): the branch a
+// limit takes and its value, to the result file, the book and the status
+// line, as the column kernels write them. Forces in N (the book and the
+// status line in kN), lengths in mm, strengths in N/mm2.
+#pragma once
+#include <string>
+
+#include "platform/report.h"
+
+namespace qov::basis::lines {
+
+// The limit as the caller's book writes it: the formula with its symbols up
+// to the first number, for k = 0.20 (`lead_020`, e.g.
+// "$[V_{1E}]=0.2f_cb_1h_{10}/\gamma_{Ra}=0.2\times") and k = 0.15
+// (`lead_015`), and the numbers b and h0 as it prints them.
+struct LimitSection {
+  const char* lead_020;
+  const char* lead_015;
+  std::string b;
+  std::string h0;
+};
+
+// The seismic limit of a column in the appraisal of A- and B-class
+// buildings (GB50023-2009), [V] = k fc b h0 / gamma_Ra with k of
+// seismic_column_limit_coefficient: the shear span against 2 and the
+// coefficient taken ("λ=Hn/(2h0)=2.500＞2, 截面限制系数取0.2", or 0.15 for a
+// short column), the limit V (N) with its numbers, and the status line.
+// `lambda` the column's Hn/(2 h0), `k` the coefficient, `gamma` gamma_Ra.
+void write_appraisal_column_limit(Report& rp, float lambda, float k, float fc, float b, float h0,
+                                  float gamma, float V, const LimitSection& book);
+
+}  // namespace qov::basis::lines
