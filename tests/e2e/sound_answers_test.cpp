@@ -387,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1036 1\nchoose 1037 4\nradio 1112\nchoose 1040 3\nset 1021 9999.9",
              .result = {" x0=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)≤0",
                         " x0<2a\", 取ψsp=1, 对受压钢筋合力点起矩，得："}},
-        // 602 from its fill seed (200 wide, C? fc 33.8 with alpha1 0.95), As
+        // 602 from its fill seed (200 wide, fc 33.8 with alpha1 0.95), As
         // 42140.2 and A's 51816.5 mm2: the mesh's depth x = [270 x (42140.2 -
         // 51816.5) + 1.47 x 1.00 x 1050 x 39.40]/(0.95 x 33.8 x 200) =
         // (-2612601 + 60813)/6422 = -397.4 mm: no depth, x < 2a' = 80 mm.
@@ -406,7 +406,41 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1043 101.377327\nset 1090 26\nset 1019 607.997681\nset 1021 1.92547476\nset 1086 26",
              .result = {" ={360.×  146.5-360.×15524.9+1672.7×101.40}/{ 0.515× 14.3× 800}<2a\"=12mm"},
              .book = {R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb^,_f}=\frac{360.\times  146.5-360.\times15524.9+1672.7\times101.40}{ 0.515\times 14.3\times 800}<2a^,=12mm$\\[9pt])"},
-             .absent = "-911.1"}));
+             .absent = "-911.1"},
+        // 119 from its fill seed (200 wide, C45 fc 21.1, a' 15) with As0 0.12
+        // and the new top bars A's1 4.95 mm2: x = (360 x 0.12 - 0.9 x 270 x
+        // 4.95)/(0.9 x 21.1 x 200) = (44.4 - 1201.7)/3798 = -0.3 mm: no
+        // depth, x < 2a' = 30 mm, moments about the compression bars.
+        Case{.what = "119 root below zero",
+             .code = 119, .seed = true,
+             .script = "choose 1036 4\nchoose 1037 3\nchoose 1040 6\nchoose 1054 7\nset 1057 1140\nset 1089 15\n"
+                       "set 1007 0.123378031\nset 1015 4.9454565",
+             .result = {" X=(Fy0×As0-0.9×F\"y×A\"s1)/(0.9×α1×Fc×b)=(360.×     0.1-0.9×270.×     4.9)/(0.9×1.00×21.1× 200)<2a\"=30mm",
+                        " x<2a\"=30mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩"},
+             .book = {R"($x=\frac{f_{y0}A_{s0}-0.9f^,_yA^,_{s1}}{0.9\alpha_1f_cb}=\frac{360.\times     0.1-0.9\times270.\times     4.9}{0.9\times1.00\times21.1\times 200}<2a^,=30mm$\\[9pt])"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
+        // 801's second loading from its fill seed (200 x 300, fc 11.0,
+        // a' 50) with As 35663.8 and A's 99999.9 mm2: x = 270 x (35663.8 +
+        // 594.3 + 0.4 x 1698.0 - 99999.9)/(2200 + 2 x 16.7 x 50 + 0.4 x 270
+        // x 1698.0/300) = -17026900/4481.3, about -3800 mm: no depth, x <
+        // 2a' = 80 mm, moments about the compression bars.
+        Case{.what = "801 second loading root below zero",
+             .code = 801, .seed = true,
+             .script = "set 1007 35663.8203\nset 1015 99999.9\nset 1017 1626.06433\nset 1119 50",
+             .result = {" 据CECS242-2016公式(5.3.3-2), x<2a\"=80mm",
+                        " x<2a\"=80mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+                        " 二次受力计算,x<2a\"=  80mm, Mu= 2187.23kN·m"},
+             .book = {R"(\indent$x<2a^,=80mm$\\[9pt])"}},
+        // 406 from its fill seed with a' 28, A's0 4149.1 and the compression
+        // plate 67530.4 mm2, M0k 9999.9 kN m: psi_sp comes out below zero
+        // (taken 0) and the depth again x = (0 + 397710 - 1120257 -
+        // 2149978)/2400 = -1196.9 mm: no depth, the stop that follows.
+        Case{.what = "406 iterated root below zero",
+             .code = 406, .seed = true,
+             .script = "set 1042 331\nset 1057 28\nset 1015 4149.09082\nset 1019 67530.4141\nset 1021 9999.9",
+             .result = {" x=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)≤0",
+                        " 求得的受压区高度x≤0, 受压区钢材过多, 不能按此式复核！"},
+             .book = {R"($x=\frac{        0.+   397710.-  1120257.-  2149978.}{  2400.0}\leq0$\\[9pt])"}}));
 
 // The existing beam's summary on the way (the kernel of every beam type):
 // a root below zero is named as the branch x < 2a', in every status line.

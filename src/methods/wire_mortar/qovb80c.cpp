@@ -386,8 +386,15 @@ std::string second_loading(Report& rp, const Hpfl& s) {
            F(s.alpha1, 4, 2), R"(\times)", F(s.fmc, 4, 1), R"(\times)", I(s.t1, 4),
            R"(+0.4\times)", F(s.fmy, 4, 0), R"(\times)", basis::Ffit(s.Asm1, 7, 1), "/", I(s.h, 4),
            R"(}$\\[9pt])"});
-  rp.book({R"(\indent$=)", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
-  rp.result({" 据CECS242-2016公式(5.3.3-2), x=", basis::Ffit(x, 7, 1), "mm"});
+  // A root below zero is no depth: the lines name the branch x < 2a' it
+  // leads to (with compression bars).
+  if (x < 0.0f && basis::branches::below_twice_cover(x, s.ap, s.Asp)) {
+    rp.book({R"(\indent$x)", basis::flexure::twice_cover_bound_book(s.ap), R"($\\[9pt])"});
+    rp.result({" 据CECS242-2016公式(5.3.3-2), x", basis::flexure::twice_cover_bound(s.ap)});
+  } else {
+    rp.book({R"(\indent$=)", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+    rp.result({" 据CECS242-2016公式(5.3.3-2), x=", basis::Ffit(x, 7, 1), "mm"});
+  }
   const float g = s.seismic ? s.gra : 1.0f;
   const float xb0 = s.xib * s.h0;
 
