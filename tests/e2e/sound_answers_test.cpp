@@ -440,7 +440,21 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1042 331\nset 1057 28\nset 1015 4149.09082\nset 1019 67530.4141\nset 1021 9999.9",
              .result = {" x=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)≤0",
                         " 求得的受压区高度x≤0, 受压区钢材过多, 不能按此式复核！"},
-             .book = {R"($x=\frac{        0.+   397710.-  1120257.-  2149978.}{  2400.0}\leq0$\\[9pt])"}}));
+             .book = {R"($x=\frac{        0.+   397710.-  1120257.-  2149978.}{  2400.0}\leq0$\\[9pt])"}},
+        // 1202 (appraisal of a beam) 273 x 1903, fcm 10.0, a' 771, with the
+        // hogging section's bars As 2.3 and A's 430148.5 mm2: x = 290 x (2.3 -
+        // 430148.5)/(10.0 x 273) = -124742398/2730 = -45693 mm: no depth, x
+        // < 2a' = 1542 mm, moments about the compression bars.
+        Case{.what = "1202 root below zero",
+             .code = 1202,
+             .script = "choose 1037 6\nchoose 1052 5\nset 1089 273\nset 1119 1903\nset 1042 771\nset 1057 999\n"
+                       "set 1059 27\nset 1007 430148.5\nset 1015 2.26750135\nset 1017 47.6303558\nset 1019 300144.812",
+             .result = {" x={Fy(As-A\"s)}/{Fcm×b}={ 290.×(      2.3- 430148.5)}/{10.0× 273}<2a\"=1542mm",
+                        " x<2a\"(受压区高度不为正)"},
+             .book = {R"($x=\frac{f_y(A_s-A^,_s)}{f_{cm}b}=\frac{ 290.\times(      2.3- 430148.5)}{10.0\times 273}<2a^,=1542mm$\\[9pt])",
+                      R"($x<2a^,$(受压区高度不为正)\\[9pt])"},
+             .warnings = {"箍筋肢数不能是 0！"},
+             .absent = "-45693"}));
 
 // The existing beam's summary on the way (the kernel of every beam type):
 // a root below zero is named as the branch x < 2a', in every status line.
