@@ -25,20 +25,22 @@ const char* const kGB50608 =
 // grade. x below 2a' (compression bars far above the tension bars) is
 // printed as wide as it needs: the calculation goes on with x = 2a'.
 void write_x_rect(Report& rp, int grade, float fy, float As, float As_p, float alpha1, float fc,
-                  int b, float x) {
+                  int b, float x, int a_sp) {
+  // A root below zero (the compression bars outweigh the tension bars) is no
+  // depth: the line ends with the branch x < 2a' it leads to.
+  const std::string book_end = flexure::depth_or_branch(x, Ffit(x, 7, 1) + "mm", flexure::twice_cover_bound_book(a_sp));
+  const std::string end = flexure::depth_or_branch(x, Ffit(x, 7, 1) + "mm", flexure::twice_cover_bound(a_sp));
   if (grade <= 50) {
     rp.book({std::string(kBookRect), F(fy, 5, 0), R"(\times()", F(As, 8, 1), "-", F(As_p, 8, 1),
-             R"()}{1\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "}=", Ffit(x, 7, 1),
-             R"(mm$\\[9pt])"});
+             R"()}{1\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "}", book_end, R"($\\[9pt])"});
     rp.result({" x=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[", F(fy, 5, 0), "×(", F(As, 8, 1), "-",
-               F(As_p, 8, 1), ")]/(1×", F(fc, 4, 1), "×", I(b, 4), ")=", Ffit(x, 7, 1), "mm"});
+               F(As_p, 8, 1), ")]/(1×", F(fc, 4, 1), "×", I(b, 4), ")", end});
   } else {
     rp.book({std::string(kBookRect), F(fy, 5, 0), R"(\times()", F(As, 8, 1), "-", F(As_p, 8, 1),
-             ")}{", F(alpha1, 5, 3), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "}=",
-             Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+             ")}{", F(alpha1, 5, 3), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "}", book_end,
+             R"($\\[9pt])"});
     rp.result({" x=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[", F(fy, 5, 0), "×(", F(As, 8, 1), "-",
-               F(As_p, 8, 1), ")]/(", F(alpha1, 5, 3), "×", F(fc, 4, 1), "×", I(b, 4), ")=",
-               Ffit(x, 7, 1), "mm"});
+               F(As_p, 8, 1), ")]/(", F(alpha1, 5, 3), "×", F(fc, 4, 1), "×", I(b, 4), ")", end});
   }
 }
 
@@ -125,7 +127,7 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
     std::string brief;
     rp.book(R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])");
     x = fy * (As - As_p) / (alpha1 * fc * b);
-    write_x_rect(rp, grade, fy, As, As_p, alpha1, fc, b, x);
+    write_x_rect(rp, grade, fy, As, As_p, alpha1, fc, b, x, a_sp);
     rp.result({" αsmax=", F(asmax, 6, 3), "; ξb=", F(xib, 6, 3)});
 
     if (As_p > 0.01f && x < two_a) {
@@ -178,11 +180,14 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
     // ---- T section, flange at the compression face ----
     rp.book(R"(按照《混凝土结构设计规范》式(6.2.11-1)\\[9pt])");
     x = fy * (As - As_p) / (alpha1 * fc * b_fp);
-    flexure::write_x_flange(rp, fy, As, As_p, alpha1, fc, b_fp, x);
+    flexure::write_x_flange(rp, fy, As, As_p, alpha1, fc, b_fp, x, a_sp);
     if (x <= h_fp) {
       // The compression zone lies within the flange: a rectangle b'f wide.
       web_flag = 0;
-      rp.result({" x=fy(As-A\"s)/(α1×Fc×b\"f)=", Ffit(x, 7, 2), "mm; 中和轴在翼缘内"});
+      if (x < 0.0f)  // (a root below zero is no depth: the branch x < 2a')
+        rp.result({" x=fy(As-A\"s)/(α1×Fc×b\"f)", flexure::twice_cover_bound(a_sp), "; 中和轴在翼缘内"});
+      else
+        rp.result({" x=fy(As-A\"s)/(α1×Fc×b\"f)=", Ffit(x, 7, 2), "mm; 中和轴在翼缘内"});
       if (As_p >= 0.1f && x < two_a) {
         Mu = fy * As * (h0 - a_sp);
         rp.result(" 按照《混凝土结构设计规范》式(6.2.14), Mu0=Fy×As×(h0-a\")");
@@ -312,7 +317,7 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
     // The zone lies above the flange: a rectangle b wide.
     rp.book(R"($x<u$与$x>u$假定不符，重新求$x$\\[9pt])");
     const float xr = fy * (As - As_p) / (alpha1 * fc * b);
-    write_x_rect(rp, grade, fy, As, As_p, alpha1, fc, b, xr);
+    write_x_rect(rp, grade, fy, As, As_p, alpha1, fc, b, xr, a_sp);
     // Compression bars far above the tension bars put x below 2a' (even
     // below zero): moments about them, as for the plain rectangle; the
     // stress-block form would give a capacity of the wrong sign.

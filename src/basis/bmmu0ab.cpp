@@ -54,21 +54,29 @@ void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a
     const std::string head = R"($x=\frac{f_y A_s-f^,_y A^,_s}{\alpha_{10}f_{cm0}b}=\frac{)" +
                              F(fy, 5, 0) + R"(\times()" + F(As, 9, 1) + "-" + F(As_p, 9, 1) +
                              ")}{";
+    // (a root below zero is no depth: the line ends with the branch x < 2a')
+    const std::string x_end =
+        flexure::depth_or_branch(x, Ffit(x, 7, 1) + "mm", flexure::twice_cover_bound_book(a_sp));
     if (grade <= 50)
-      rp.book({head, R"(1\times)", F(fcm, 4, 1), R"(\times)", I(b, 4), "}=", Ffit(x, 7, 1),
-               R"(mm$\\[9pt])"});
+      rp.book({head, R"(1\times)", F(fcm, 4, 1), R"(\times)", I(b, 4), "}", x_end, R"($\\[9pt])"});
     else
-      rp.book({head, F(alpha1, 5, 3), R"(\times)", F(fcm, 4, 1), R"(\times)", I(b, 4), "}=",
-               Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+      rp.book({head, F(alpha1, 5, 3), R"(\times)", F(fcm, 4, 1), R"(\times)", I(b, 4), "}", x_end,
+               R"($\\[9pt])"});
     rp.result({" αsmax=", F(asmax, 6, 3), "; ξb=", F(xib, 6, 3)});
 
     if (As_p > 0.01f && x < two_a) {
       // The compression bars do not reach their yield strength.
-      rp.result({" 算出的x=", Ffit(x, 6, 1), "mm, 取x=2a^,=", F(two_a, 7, 2), "mm"});
+      if (x < 0.0f)
+        rp.result({" 算出的x≤0, 取x=2a^,=", F(two_a, 7, 2), "mm"});
+      else
+        rp.result({" 算出的x=", Ffit(x, 6, 1), "mm, 取x=2a^,=", F(two_a, 7, 2), "mm"});
       // (a root below zero is no depth: the summary names the branch)
       brief = x < 0.0f ? "x<2a\"=" + F(two_a, 7, 2) + "mm, 对受压钢筋合力点取矩"
                        : "算出的x=" + Ffit(x, 6, 1) + "mm,取x=2a\"=" + F(two_a, 7, 2) + "mm";
-      rp.book({"算出的$x=", Ffit(x, 6, 1), R"(mm,\ $取$x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
+      if (x < 0.0f)
+        rp.book({R"(算出的$x\leq0,\ $取$x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
+      else
+        rp.book({"算出的$x=", Ffit(x, 6, 1), R"(mm,\ $取$x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
       rp.book({std::string(kE021), R"(\\[9pt])"});
       Mu = fy * As * (h0 - a_sp);
       rp.result({std::string(" "), kE021, ", Mu=Fy×As×(h0-a\")"});
@@ -104,9 +112,12 @@ void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a
     // ---- T section ----
     rp.book({std::string(kE022), R"(\\[9pt])"});
     x = fy * (As - As_p) / (alpha1 * fcm * b_fp);
-    flexure::write_x_flange(rp, fy, As, As_p, alpha1, fcm, b_fp, x);
+    flexure::write_x_flange(rp, fy, As, As_p, alpha1, fcm, b_fp, x, a_sp);
     if (x <= h_fp) {
-      rp.result({" x=fy(As-A\"s)/(α1f_{cm0}b\"f)=", Ffit(x, 7, 2), "mm; 中和轴在翼缘内"});
+      if (x < 0.0f)  // (a root below zero is no depth: the branch x < 2a')
+        rp.result({" x=fy(As-A\"s)/(α1f_{cm0}b\"f)", flexure::twice_cover_bound(a_sp), "; 中和轴在翼缘内"});
+      else
+        rp.result({" x=fy(As-A\"s)/(α1f_{cm0}b\"f)=", Ffit(x, 7, 2), "mm; 中和轴在翼缘内"});
     }
     if (x <= h_fp && As_p > 0.01f && x < two_a) {
       // Compression bars that do not yield (x < 2a's, also x <= 0 when A's >= As):

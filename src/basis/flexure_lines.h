@@ -15,9 +15,20 @@ void write_x_held_to_limit(Report& rp, float xib, int h0, float xb);
 
 // The compression zone of a flange b'f wide (GB50010-2010 6.2.11-1, the
 // flange at the compression face): "$x=\frac{f_y(A_s-A^,_s)}{...}$" to the
-// book; fc is the concrete strength the kernel works with.
+// book; fc is the concrete strength the kernel works with. A root below zero
+// (the compression bars at a's outweigh the tension) ends with the branch.
 void write_x_flange(Report& rp, float fy, float As, float As_p, float alpha1, float fc, int b_fp,
-                    float x);
+                    float x, int a_sp);
+
+// The end of a line that works out a depth x (mm): "=" and `shown` (x as the
+// line prints it, with its unit) where x is not below zero; a root below
+// zero is no depth, and the line ends with `branch`, the bound of the branch
+// it leads to, instead ("<2a\"=80mm").
+std::string depth_or_branch(float x, const std::string& shown, const std::string& branch);
+// That bound for x < 2a's (GB50010-2010 6.2.14): "<2a\"=80mm" as the result
+// file writes it, "<2a^,=80mm" as the book (in math mode) does.
+std::string twice_cover_bound(int a_sp);
+std::string twice_cover_bound_book(int a_sp);
 
 // The numbers of the web term alpha_1 fc b x (h0 - 0.5x) of a T section as the
 // book shows them, "\indent$=...\times(h0-0.5\times x)"; the caller closes

@@ -36,7 +36,7 @@ TEST_F(FlexureLines, DepthWithinAndBeyondTheLimit) {
 }
 
 TEST_F(FlexureLines, FlangeDepthAndTwiceTheCoverGoToTheBookOnly) {
-  flexure::write_x_flange(rp, 360.0f, 1964.0f, 0.0f, 1.0f, 14.3f, 600, 82.406f);
+  flexure::write_x_flange(rp, 360.0f, 1964.0f, 0.0f, 1.0f, 14.3f, 600, 82.406f, 40);
   flexure::write_x_against_2a(rp, true, 35);
   flexure::write_x_against_2a(rp, false, 35);
   const Lines b = b9(), r = r8();

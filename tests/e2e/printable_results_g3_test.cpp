@@ -177,14 +177,15 @@ INSTANTIATE_TEST_SUITE_P(
         //   x = (270 x (942 - 226) - 2 x 235 x 250000 + 2 x 4 x 235 x 250)
         //       / (alpha1 beta fc b)
         //     = (193320 - 117500000 + 470000) / 4490.4 = -26019.3 mm:
-        // outside the section, the calculation stops naming it.
+        // no depth (the working lines say x < 0), outside the section: the
+        // calculation stops naming the root.
         Case{.what = "414 depth x of -26019 mm",
              .code = 414,
              .script = "choose 1037 1\nset 1120 500\nset 1121 500",
-             .result = {" 混凝土受压区高度x=-26019.3mm",
+             .result = {" 混凝土受压区高度x<0",
                         " 混凝土受压区高度x=-26019.3mm不在截面高度范围内，无法计算受弯承载力！"},
              .status = "混凝土受压区高度x=-26019.3mm不在截面高度范围内，无法计算受弯承载力！",
-             .book = {R"($=\frac{   193320.-117500000.+   470000.}{    4490.4+        0.}=\frac{-116836680.}{    4490.4}=-26019.3mm$\\[9pt])",
+             .book = {R"($=\frac{   193320.-117500000.+   470000.}{    4490.4+        0.}=\frac{-116836680.}{    4490.4}<0$\\[9pt])",
                       R"(混凝土受压区高度$x=-26019.3mm$不在截面高度范围内，无法计算受弯承载力！\\[9pt])"}},
         // 416, a slab 3000 wide, 2250 deep with one hole below h1 = 1000
         // and above h2 = 50: D = 1200,

@@ -230,12 +230,14 @@ INSTANTIATE_TEST_SUITE_P(
         //        / [(99999992 x 42.0 - 0.43 x 14.3 x 7959 x 460^2)/(0.224 x 420)
         //           + 14.3 x 7959 x 460]
         //      = 0.576 + 69843914/(-65430300 + 52354302) = 0.576 - 5.341 = -4.765,
-        // printed with its sign before the stop for x <= 0.
+        // no depth: said as xi <= 0 before the stop for x <= 0, not printed
+        // as a negative relative depth.
         Case{.what = "403 xi of -4.765 before the stop",
              .code = 403, .seed = true,
              .script = "choose 1036 2\nradio 1112\nset 1086 7959\nset 1059 232\nset 1015 99999.99",
+             .result = {" ξ≤0, x≤0", " 求得的受压区高度x≤0, 不能计算！"},
              .status = "求得的受压区高度x≤0, 不能计算！",
-             .book = {R"(\indent$=-4.765$\\[9pt])", R"(求得的受压区高度$x\leq0$,\ 不能计算！\\[9pt])"}},
+             .book = {R"(\indent$\leq0$\\[9pt])", R"(求得的受压区高度$x\leq0$,\ 不能计算！\\[9pt])"}},
         // 605 from its calculated case with a section 51 wide, 103 deep and h0
         // = 4 mm (a' = 3 above it), A's = 83245.16 mm2 typed: rho' =
         // 83245.16/(51 x 4) = 408.065, beyond F8.5 (the section check that
@@ -250,14 +252,17 @@ INSTANTIATE_TEST_SUITE_P(
         // quadratic normalised by A = 264.0 has B = -16841.1, C = -1072529280:
         //   x = [16841.1 - sqrt(283621649 + 4290117120)]/2
         //     = (16841.1 - 67629.4)/2 = -25394.2 mm,
-        // printed whole; below 2a' the routine solves again about A's.
+        // a root below zero: no depth, the line names the branch it leads to,
+        // x < 2a' = 80 mm (e0 > h/2 - a: large-eccentricity tension); below
+        // 2a' the routine solves again about A's.
         Case{.what = "513 x of -25394.2 mm",
              .code = 513, .seed = true,
              .script = "choose 1035 8\ncheck 1103 0\nchoose 1051 5\nset 1086 55\nset 1042 75691\nset 1019 96094.0625\n"
                        "set 1015 8170.53516",
-             .result = {" x=[-B-√(B*B-4C)]/2=-25394.2mm"},
-             .book = {R"($x=[-B-\sqrt{B^2-4\times C}]/2=-25394.2mm$\\[9pt])"},
-             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}}));
+             .result = {" x=[-B-√(B*B-4C)]/2<2a\"=80mm"},
+             .book = {R"($x=[-B-\sqrt{B^2-4\times C}]/2<2a^,=80mm$\\[9pt])"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
+             .absent = "-25394.2"}));
 
 }  // namespace
 

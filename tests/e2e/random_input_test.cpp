@@ -1,9 +1,10 @@
 // Random input over the whole range each field accepts, calculated end to end
 // for every wired type: whatever a dialog lets through, no number is printed
 // as asterisks (a value beyond its column), no capacity, required area or
-// crack width is presented negative as a result, no status line shows a
-// compression depth below zero, and no number that prints as zero carries a
-// minus sign, in the result file, the book or any status line.
+// crack width is presented negative as a result, no status line, result-file
+// or book line shows a compression depth below zero (a stop may name the root
+// that stopped it), and no number that prints as zero carries a minus sign, in
+// the result file, the book or any status line.
 // A refused input (a message box), a calculation that stops with a message
 // naming the value, or a required area that goes to "按构造" is no fault.
 //
@@ -468,8 +469,9 @@ bool result_name(const std::string& n) {
 }
 
 // A compression depth (x, xn, Xn, x1, ...) or relative depth (ξ) that a
-// status line prints below zero: no section has one. The status names the
-// branch the rule took instead ("x<2a\"=  80mm"). "" when there is none.
+// status line, a result-file or a book line prints below zero: no section has
+// one. The line names the branch the rule took instead ("x<2a\"=  80mm"). ""
+// when there is none.
 bool depth_name(const std::string& n) {
   if (n.rfind("ξ", 0) == 0) return true;
   if (n.empty() || (n[0] != 'x' && n[0] != 'X')) return false;
@@ -501,6 +503,10 @@ TEST(RandomInputNegative, FindsNegativeDepthsInStatusLines) {
       {"算出的x= -28.4mm", true},
       {"加固后是大偏心受压,Xn=  -33.8mm, Nu=  120.00kN", true},
       {"ξ=-.091", true},
+      {R"(重新解方程，求得$x= -128.4mm$\\[9pt])", true},
+      {" x=[-B-√(B*B-4C)]/2=-3641.8mm", true},
+      {R"(重新解方程，求得$x<2a^,=80mm$\\[9pt])", false},
+      {" x=[-B-√(B*B-4C)]/2<2a\"=80mm", false},
       {"x<2a\"= 1106mm, 加固后梁Mu=55172.2kN·m", false},
       {"x= 106.1 mm; ξ=0.024", false},
       {"e0= -35.0mm; σs=-120.5N/mm^2", false},
@@ -744,6 +750,10 @@ TEST_P(RandomInput, AcceptedInputPrintsNoAsterisksNegativeResultOrSignedZero) {
       if (bad.empty()) bad = first_negative(book_text);
       if (bad.empty()) bad = first_negative(statuses);
       if (bad.empty()) bad = first_negative_depth(statuses);
+      // A depth on the way, in the result file and the book, as well: a root
+      // below zero is said as the branch it leads to.
+      if (bad.empty()) bad = first_negative_depth(qov::e2e::lines_of(result_text));
+      if (bad.empty()) bad = first_negative_depth(qov::e2e::lines_of(book_text));
     } else {  // a known type: a sign on a zero all the same
       for (const std::string& l : qov::e2e::lines_of(result_text + "\n" + book_text))
         if (bad.empty() && shows_signed_zero(l)) bad = l;

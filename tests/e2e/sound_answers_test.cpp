@@ -304,6 +304,158 @@ INSTANTIATE_TEST_SUITE_P(
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
              .absent = "Afe"}));
 
+// A root of the depth below zero on the way, in the result file and the book:
+// no depth, the line that works it out ends with the branch it leads to
+// (x < 2a' where the compression bars take the moments, the stop where none
+// do), never with a negative depth; a positive root prints as before.
+INSTANTIATE_TEST_SUITE_P(
+    RootsBelowZero, SoundAnswers,
+    ::testing::Values(
+        // 204 (replaced column design) with As 516.5 mm2, lc 277, N 200 kN,
+        // M 179 kN m: the replaced section's quadratic, normalised, has B =
+        // 1230.2, C = 52604: sqrt(1230.2^2 - 4 x 52604) = sqrt(1302976) =
+        // 1141.5, x = (-1230.2 + 1141.5)/2 = -44.4 mm: no depth, x < 2a' =
+        // 80 mm (Nu about the compression bars, 178.35 kN < N). The existing
+        // column's root (C = 62226) the same way.
+        Case{.what = "204 root below zero",
+             .code = 204,
+             .script = "choose 1035 13\nchoose 1036 3\nset 1057 277\nset 1017 516.536133\nset 1015 200\nset 1021 179",
+             .result = {" Nu=      178.35kN", " Nu＜N=   200.00kN，置换混凝土强度不足，请提高置换混凝土强度等级！"},
+             .book = {R"($x=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-(  1230.2)+\sqrt{(  1230.2)^2-4\times(     62226.)}}{2}<2a^,=80mm$\\[9pt])",
+                      R"($x=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-(  1230.2)+\sqrt{(  1230.2)^2-4\times(     52604.)}}{2}<2a^,=80mm$\\[9pt])",
+                      R"($x\leq2a^,_s$,\ 大偏心受压\\[9pt])"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
+        // 205 (replaced column check) with As 6.2 mm2 at e0 705.9 mm: the
+        // strengthened section's quadratic has B = 872.7, C = 119424:
+        // sqrt(761605 - 477696) = 532.8, xn = (-872.7 + 532.8)/2 = -169.9
+        // mm: no depth, xn < 2a' = 80 mm, moments about the compression bars.
+        Case{.what = "205 root below zero",
+             .code = 205,
+             .script = "set 1017 6.21457577\nset 1015 705.925903",
+             .result = {" 加固后是大偏心受压,xn<2a\"=  80mm, Nu=        2.44kN"},
+             .book = {R"($x_n=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-(   872.7)+\sqrt{(   872.7)^2-4\times(    119424.)}}{2}<2a^,=80mm$\\[9pt])",
+                      R"($x_n<2a^,_s$,\ 按规范GB50010-2010第6.2.17条,\ 对受压钢筋合力点取矩\\[9pt])"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
+        // 206 from its fill seed with b 1587, As 0.1 and A's 26119.3 mm2: the
+        // existing beam's x = 270 x (0.1 - 26119.3)/(9.6 x 1587) = -462.9
+        // mm: no depth, x < 2a' = 324 mm (the existing-beam kernel of every
+        // beam type).
+        Case{.what = "206 existing beam root below zero",
+             .code = 206, .seed = true,
+             .script = "set 1086 1587\nset 1057 162\nset 1007 0.0930097029\nset 1015 26119.291",
+             .result = {" x=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[ 270.×(     0.1- 26119.3)]/(1× 9.6×1587)<2a\"=324mm",
+                        " 算出的x≤0, 2a\"= 324.00mm"},
+             .book = {R"($x=\frac{f_yA_s-f^,_yA^,_s}{\alpha_{10}f_{c0}b}=\frac{ 270.\times(     0.1- 26119.3)}{1\times 9.6\times1587}<2a^,=324mm$\\[9pt])"}},
+        // 101 from its fill seed, a T beam (b'f 600, C20 fc 8.6) with A's
+        // 39163.7 mm2: x = 270 x (0.9 - 39163.7)/(8.6 x 600) = -2049.2 mm
+        // within the flange: no depth, x < 2a' = 80 mm.
+        Case{.what = "101 flange root below zero",
+             .code = 101, .seed = true,
+             .script = "choose 1037 1\ncheck 1060 1\nset 1089 9999\nset 1090 308\nset 1007 39163.6719\nset 1015 0.931981683",
+             .result = {" x=fy(As-A\"s)/(α1×Fc×b\"f)<2a\"=80mm; 中和轴在翼缘内"},
+             .book = {R"($x=\frac{f_y(A_s-A^,_s)}{\alpha_1f_{c0}b^,_f}=\frac{270.\times(    0.9-39163.7)}{1.00\times 8.6\times 600}<2a^,=80mm$\\[9pt])"}},
+        // 404 from its fill seed (400 x 500, a 40, C20 fc 10.5 scaled, angles
+        // L62 of 6982 mm2 in all), N 800 kN at e0 280 + 20: the angles yield
+        // and the moment equation about the tension bars, 2104 x^2 - 1935680 x
+        // - 283318464 = 0, gives the root 1048.4 mm (more than 200 mm from
+        // the first depth) or -(B - r)/2A = -(-1935680 + 2476166)/4208 =
+        // -128.4 mm: no depth, x < 2a' = 80 mm, and no bar stress is worked
+        // out from it; N e' = 800 x 0.210 = 168.0 <= 773.13 kN m.
+        Case{.what = "404 root below zero",
+             .code = 404, .seed = true,
+             .script = "choose 1035 14\nchoose 1036 3\nchoose 1039 62\nset 1042 280",
+             .result = {" x<2a\"=80mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+                        " N×e\"=      168.00≤   773.13kN·m, 所选角钢满足承载力要求！"},
+             .book = {R"(重新解方程，求得$x<2a^,=80mm$\\[9pt])",
+                      R"($x<2a^,=80mm$(受压区高度不为正),\ 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩\\[9pt])"},
+             .absent = "-128.4"},
+        // 413 from its fill seed with angles L73 and M0k 3131.96 kN m: psi_sp0
+        // = -1.722 < 0, taken 0, and x1 = (215 x 0 x 12392 + 270 x 1473 -
+        // 270 x 0 - 215 x 3132)/(9.6 x 250) = (397710 - 673380)/2400 =
+        // -114.9 mm: no depth and no compression bars (A's0 = 0): the stop.
+        Case{.what = "413 iterated root below zero",
+             .code = 413, .seed = true,
+             .script = "choose 1039 73\nradio 1112\nset 1021 3131.96118",
+             .result = {" 求得的受压区高度x≤0, 受压区钢材过多, 不能按此式复核！"},
+             .book = {R"($x_1=\frac{215.\times 0.00\times  12392.0+270.\times   1473.0-270.\times      0.0-215.\times   3132.0}{1.00\times 9.6\times 250}\leq0$\\[9pt])",
+                      R"(求得的受压区高度$x\leq0$,\ 受压区钢材过多,\ 不能按此式复核！\\[9pt])"}},
+        // 406 from its fill seed with a' = 0 and the compression-face plate of
+        // 9999.9 mm2: x0 below zero with no compression bars to take the
+        // moments about: x0 <= 0, the branch of x0 < 2a'.
+        Case{.what = "406 root below zero",
+             .code = 406, .seed = true,
+             .script = "choose 1036 1\nchoose 1037 4\nradio 1112\nchoose 1040 3\nset 1021 9999.9",
+             .result = {" x0=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)≤0",
+                        " x0<2a\", 取ψsp=1, 对受压钢筋合力点起矩，得："}},
+        // 602 from its fill seed (200 wide, fc 33.8 with alpha1 0.95), As
+        // 42140.2 and A's 51816.5 mm2: the mesh's depth x = [270 x (42140.2 -
+        // 51816.5) + 1.47 x 1.00 x 1050 x 39.40]/(0.95 x 33.8 x 200) =
+        // (-2612601 + 60813)/6422 = -397.4 mm: no depth, x < 2a' = 80 mm.
+        Case{.what = "602 root below zero",
+             .code = 602, .seed = true,
+             .script = "choose 1035 23\nradio 1112\nradio 1115\ncheck 1103 1\nset 1007 42140.2227\nset 1015 51816.543",
+             .result = {" x=[270.×(42140.2-51816.5)+1.47×1.00×1050.×   39.40]/(0.95×33.8× 200)<2a\"=80mm"},
+             .book = {R"($x<2a^,=80mm$(受压区高度不为正),\ 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩\\[9pt])"}},
+        // 522 from its fill seed (T beam b'f 800, C30 fc 14.3, a' 6), As 146.5
+        // and A's 15524.9 mm2: x = (360 x 146.5 - 360 x 15524.9 + 1672.7 x
+        // 101.40)/(0.515 x 14.3 x 800) = (52740 - 5589000 + 169616)/5891.6
+        // = -911.1 mm: no depth, x < 2a' = 12 mm.
+        Case{.what = "522 root below zero",
+             .code = 522, .seed = true,
+             .script = "set 1042 293\nset 1059 6\nset 1120 4\nset 1123 0\nset 1007 146.469116\nset 1015 15524.874\n"
+                       "set 1043 101.377327\nset 1090 26\nset 1019 607.997681\nset 1021 1.92547476\nset 1086 26",
+             .result = {" ={360.×  146.5-360.×15524.9+1672.7×101.40}/{ 0.515× 14.3× 800}<2a\"=12mm"},
+             .book = {R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb^,_f}=\frac{360.\times  146.5-360.\times15524.9+1672.7\times101.40}{ 0.515\times 14.3\times 800}<2a^,=12mm$\\[9pt])"},
+             .absent = "-911.1"},
+        // 119 from its fill seed (200 wide, C45 fc 21.1, a' 15) with As0 0.12
+        // and the new top bars A's1 4.95 mm2: x = (360 x 0.12 - 0.9 x 270 x
+        // 4.95)/(0.9 x 21.1 x 200) = (44.4 - 1201.7)/3798 = -0.3 mm: no
+        // depth, x < 2a' = 30 mm, moments about the compression bars.
+        Case{.what = "119 root below zero",
+             .code = 119, .seed = true,
+             .script = "choose 1036 4\nchoose 1037 3\nchoose 1040 6\nchoose 1054 7\nset 1057 1140\nset 1089 15\n"
+                       "set 1007 0.123378031\nset 1015 4.9454565",
+             .result = {" X=(Fy0×As0-0.9×F\"y×A\"s1)/(0.9×α1×Fc×b)=(360.×     0.1-0.9×270.×     4.9)/(0.9×1.00×21.1× 200)<2a\"=30mm",
+                        " x<2a\"=30mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩"},
+             .book = {R"($x=\frac{f_{y0}A_{s0}-0.9f^,_yA^,_{s1}}{0.9\alpha_1f_cb}=\frac{360.\times     0.1-0.9\times270.\times     4.9}{0.9\times1.00\times21.1\times 200}<2a^,=30mm$\\[9pt])"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
+        // 801's second loading from its fill seed (200 x 300, fc 11.0,
+        // a' 50) with As 35663.8 and A's 99999.9 mm2: x = 270 x (35663.8 +
+        // 594.3 + 0.4 x 1698.0 - 99999.9)/(2200 + 2 x 16.7 x 50 + 0.4 x 270
+        // x 1698.0/300) = -17026900/4481.3, about -3800 mm: no depth, x <
+        // 2a' = 80 mm, moments about the compression bars.
+        Case{.what = "801 second loading root below zero",
+             .code = 801, .seed = true,
+             .script = "set 1007 35663.8203\nset 1015 99999.9\nset 1017 1626.06433\nset 1119 50",
+             .result = {" 据CECS242-2016公式(5.3.3-2), x<2a\"=80mm",
+                        " x<2a\"=80mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+                        " 二次受力计算,x<2a\"=  80mm, Mu= 2187.23kN·m"},
+             .book = {R"(\indent$x<2a^,=80mm$\\[9pt])"}},
+        // 406 from its fill seed with a' 28, A's0 4149.1 and the compression
+        // plate 67530.4 mm2, M0k 9999.9 kN m: psi_sp comes out below zero
+        // (taken 0) and the depth again x = (0 + 397710 - 1120257 -
+        // 2149978)/2400 = -1196.9 mm: no depth, the stop that follows.
+        Case{.what = "406 iterated root below zero",
+             .code = 406, .seed = true,
+             .script = "set 1042 331\nset 1057 28\nset 1015 4149.09082\nset 1019 67530.4141\nset 1021 9999.9",
+             .result = {" x=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)≤0",
+                        " 求得的受压区高度x≤0, 受压区钢材过多, 不能按此式复核！"},
+             .book = {R"($x=\frac{        0.+   397710.-  1120257.-  2149978.}{  2400.0}\leq0$\\[9pt])"}},
+        // 1202 (appraisal of a beam) 273 x 1903, fcm 10.0, a' 771, with the
+        // hogging section's bars As 2.3 and A's 430148.5 mm2: x = 290 x (2.3 -
+        // 430148.5)/(10.0 x 273) = -124742398/2730 = -45693 mm: no depth, x
+        // < 2a' = 1542 mm, moments about the compression bars.
+        Case{.what = "1202 root below zero",
+             .code = 1202,
+             .script = "choose 1037 6\nchoose 1052 5\nset 1089 273\nset 1119 1903\nset 1042 771\nset 1057 999\n"
+                       "set 1059 27\nset 1007 430148.5\nset 1015 2.26750135\nset 1017 47.6303558\nset 1019 300144.812",
+             .result = {" x={Fy(As-A\"s)}/{Fcm×b}={ 290.×(      2.3- 430148.5)}/{10.0× 273}<2a\"=1542mm",
+                        " x<2a\"(受压区高度不为正)"},
+             .book = {R"($x=\frac{f_y(A_s-A^,_s)}{f_{cm}b}=\frac{ 290.\times(      2.3- 430148.5)}{10.0\times 273}<2a^,=1542mm$\\[9pt])",
+                      R"($x<2a^,$(受压区高度不为正)\\[9pt])"},
+             .warnings = {"箍筋肢数不能是 0！"},
+             .absent = "-45693"}));
+
 // The existing beam's summary on the way (the kernel of every beam type):
 // a root below zero is named as the branch x < 2a', in every status line.
 // 809 from its fill seed with h 969, b 9999 (as a', a root of -26.4 mm

@@ -20,7 +20,7 @@ using qov::e2e::Session;
 //   Negative moment: h0 = 710, x = 290 x 1400/3000 = 135.3 >= 80:
 //     M0 = 10 x 300 x 135.3 x (710 - 67.7) + 290 x 600 x 670 = 377.37 kN m;
 //     /0.75 = 503.16.
-//   Positive moment: x = -135.3 < 80 (printed in full: no concrete zone):
+//   Positive moment: x = -135.3 < 80 (no concrete zone, said as x < 2a'):
 //     M0 = 290 x 600 x (710 - 40) = 116.58, /0.75 = 155.44 (the tension bars,
 //     about the compression bars).
 //   Mid-span: x = 290 x 1500/3000 = 145.0: Mm = 10 x 300 x 145 x 637.5 = 277.31.
@@ -47,8 +47,8 @@ TEST(Type1202, BClassBeamWithoutTopBarsAtMidSpan) {
       " =10.0× 300× 135.3×( 710- 135.3/2)+ 290.×    600.0×( 710- 40)=   377.37kN·m",
       " 有地震作用组合下：M0E=M0/γRa=   377.37/0.7500=   503.16kN·m",
       " ②正弯矩受弯承载力",
-      " x={Fy(As-A\"s)}/{Fcm×b}={ 290.×(    600.0-   2000.0)}/{10.0× 300}=   -135.3mm",
-      " x=-135.3mm<2a\"",
+      " x={Fy(As-A\"s)}/{Fcm×b}={ 290.×(    600.0-   2000.0)}/{10.0× 300}<2a\"=80mm",
+      " x<2a\"(受压区高度不为正)",
       " 无地震作用组合下：M0=Fy×As(h0-a\")= 290.×    600.0×( 710- 40)=   116.58kN·m",
       " 有地震作用组合下：M0E=M0/γRa=   116.58/0.7500=   155.44kN·m",
       " 2、梁跨中正截面的受弯承载力",
@@ -71,7 +71,7 @@ TEST(Type1202, BClassBeamWithoutTopBarsAtMidSpan) {
       R"($h_0= 750- 40=  710mm$\\[9pt])",
       R"($x=\frac{f_y(A_s-A^,_s)}{f_{cm}b}=\frac{ 290.\times(   2000.0-    600.0)}{10.0\times 300}=    135.3mm$\\[9pt])",
       R"($=10.0\times 300\times 135.3\times( 710- 135.3/2)+ 290.\times    600.0\times( 710- 40)=   377.37kN\bullet m$\\[9pt])",
-      R"($x=-135.3mm<2a^,$\\[9pt])",
+      R"($x<2a^,$(受压区高度不为正)\\[9pt])",
       R"(无地震作用组合下：$M_{0}=f_yA_s(h_0-a^,)= 290.\times    600.0\times( 710- 40)=   116.58kN\bullet m$\\[9pt])",
       R"($[V]=0.25f_{c}bh_0=0.25\times 9.0\times 300\times 710=   479.25kN$\\[9pt])",
       R"(未输入梁的跨高比，按跨高比不大于2.5取$0.15$（偏于安全）\\[9pt])",

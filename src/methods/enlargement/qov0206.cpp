@@ -95,8 +95,12 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
     xn = 2.0f * (fy * As * h0 - M) / (fy * As);
     rp.book({R"($x_n=2\frac{f_yA_sh_0-M}{f_yA_s}=2\times\frac{)", F(fy, 4, 0), R"(\times)",
              F(As, 8, 1), R"(\times)", I(h0, 4), "-", F(in.XM2, 8, 2), R"(\times10^6}{)",
-             F(fy, 4, 0), R"(\times)", F(As, 8, 1), "}=", Ffit(xn, 9, 1), R"(mm$\\[9pt])"});
-    rp.result({" x=2×(Fy×As×h0-M)/(Fy×As)=", Ffit(xn, 9, 1), "mm"});
+             F(fy, 4, 0), R"(\times)", F(As, 8, 1), "}",
+             basis::flexure::depth_or_branch(xn, Ffit(xn, 9, 1) + "mm", R"(\leq0)"), R"($\\[9pt])"});
+    if (xn < 0.0f)
+      rp.result(" x=2×(Fy×As×h0-M)/(Fy×As)≤0");
+    else
+      rp.result({" x=2×(Fy×As×h0-M)/(Fy×As)=", Ffit(xn, 9, 1), "mm"});
   } else {
     rp.book({R"($x_n=2\frac{f_yA_sh_0-f^,_yA^,_sa^,-M}{f_yA_s-f^,_yA^,_s})", R"($\\[9pt])"});
     const std::string formula = " x=2(Fy×As×h0-Fy×A\"s×a\"-M)/(Fy×As-F\"y×A\"s)";
@@ -128,8 +132,9 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
     rp.book({R"($=2\times\frac{)", F(fy, 4, 0), R"(\times)", F(As, 8, 1), R"(\times)", I(h0, 4),
              "-", F(fy, 4, 0), R"(\times)", F(Asp, 8, 1), R"(\times)", I(ap, 4), "-",
              F(in.XM2, 12, 2), R"(\times10^6}{)", F(fy, 4, 0), R"(\times)", F(As, 8, 1), "-",
-             F(fy, 4, 0), R"(\times)", F(Asp, 8, 1), "}=", F(xn, 12, 1), R"(mm$\\[9pt])"});
-    rp.result({formula, "=", F(xn, 12, 1), "mm"});
+             F(fy, 4, 0), R"(\times)", F(Asp, 8, 1), "}",
+             basis::flexure::depth_or_branch(xn, F(xn, 12, 1) + "mm", R"(\leq0)"), R"($\\[9pt])"});
+    rp.result({formula, basis::flexure::depth_or_branch(xn, F(xn, 12, 1) + "mm", "≤0")});
   }
 
   // The depth must be positive: xn <= 0 says M > fy As h0, more than the

@@ -185,13 +185,17 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
     rp.result({" Mu=Fy0×As0×(h0-x/2)=", basis::Ffit(Mu, 12, 0)});
   } else {
     x = (fy0 * As0 - 0.9f * fy * As1) / (0.9f * alpha1 * fc * b);
+    // A root below zero is no depth: the lines end with the branch x < 2a'
+    // it leads to (the moments about the compression bars below).
+    const std::string x_tex = x < 0.0f ? basis::flexure::twice_cover_bound_book(ap) : "=" + F(x, 9, 1) + "mm";
+    const std::string x_end = x < 0.0f ? basis::flexure::twice_cover_bound(ap) : "=" + F(x, 9, 1) + "mm";
     rp.book({R"($x=\frac{f_{y0}A_{s0}-0.9f^,_yA^,_{s1}}{0.9\alpha_1f_cb}=\frac{)", F(fy0, 4, 0),
              R"(\times)", F(As0, 8, 1), R"(-0.9\times)", F(fy, 4, 0), R"(\times)", F(As1, 8, 1),
-             R"(}{0.9\times)", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
-             "}=", F(x, 9, 1), R"(mm$\\[9pt])"});
+             R"(}{0.9\times)", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "}", x_tex,
+             R"($\\[9pt])"});
     rp.result({" X=(Fy0×As0-0.9×F\"y×A\"s1)/(0.9×α1×Fc×b)=(", F(fy0, 4, 0), "×", F(As0, 8, 1),
                "-0.9×", F(fy, 4, 0), "×", F(As1, 8, 1), ")/(0.9×", F(alpha1, 4, 2), "×",
-               F(fc, 4, 1), "×", I(b, 4), ")=", F(x, 9, 1), "mm"});
+               F(fc, 4, 1), "×", I(b, 4), ")", x_end});
     if (!within_limit(x)) {
       finish_calculation(rp, squeezed(squeezed(brief)));
       return;

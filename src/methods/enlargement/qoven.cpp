@@ -5,6 +5,7 @@
 
 #include "basis/concrete_factors.h"
 #include "basis/eccentric_branches.h"
+#include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/second_order.h"
@@ -73,7 +74,7 @@ float capacity_about_bars(Report& rp, const Check& c) {
 
 // The quadratic's root: the book and result lines of the strengthened
 // column's solutions.
-bool second_root(Report& rp, float B, float C, float& x) {
+bool second_root(Report& rp, float B, float C, float& x, int a) {
   const float D = B * B - 4.0f * C;
   if (!(D > 0.0f)) {
     rp.book(R"(标准二次方程根号下小于0,\ 可能截面尺寸过小！\\[9pt])");
@@ -86,7 +87,10 @@ bool second_root(Report& rp, float B, float C, float& x) {
   rp.result({" 再次解方程A=1; B=", basis::Ffit(B, 11, 0), "; C=", basis::Ffit(C, 15, 0), "; Sq=", basis::Ffit(sq, 15, 1)});
   x = (-B + sq) / 2.0f;
   rp.book({R"($x_n=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()", basis::Ffit(B, 8, 1), R"()+\sqrt{()", basis::Ffit(B, 8, 1),
-           R"()^2-4\times()", basis::Ffit(C, 11, 0), ")}}{2}=", basis::Ffit(x, 6, 1), R"(mm$\\[9pt])"});
+           R"()^2-4\times()", basis::Ffit(C, 11, 0), ")}}{2}",
+           // (a root below zero is no depth: the line ends with the branch x_n < 2a')
+           basis::flexure::depth_or_branch(x, basis::Ffit(x, 6, 1) + "mm", basis::flexure::twice_cover_bound_book(a)),
+           R"($\\[9pt])"});
   return true;
 }
 
@@ -107,7 +111,7 @@ void existing_column(Report& rp, const Check& c) {
   rp.book({R"(\indent$=)", basis::Ffit(C, 15, 0), R"($\\[9pt])"});
   rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
   CompressionZone z;
-  solve_zone(rp, B / A, C / A, z);
+  solve_zone(rp, B / A, C / A, z, c.a);
   if (!z.solved) return;
   const float x = z.x, fh0 = c.fh0;
   if (x <= 2.0f * c.fa) {
@@ -161,7 +165,7 @@ std::string strengthened_column(Report& rp, const Check& c) {
   rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
   float xn = 0;
   const std::string failure = "标准二次方程根号下小于0, 可能截面尺寸过小！";
-  if (!second_root(rp, B / A, C / A, xn)) return failure;
+  if (!second_root(rp, B / A, C / A, xn, c.a)) return failure;
   // Compression bars of more force than the zone needs (a root below 2a's,
   // even below zero): the capacity about them, as for the existing column
   // (N acting beyond them, e' > 0).
@@ -224,7 +228,7 @@ std::string strengthened_column(Report& rp, const Check& c) {
     rp.book({R"(\indent$=)", basis::Ffit(t1, 12, 0), "+(", basis::Ffit(t2, 12, 0), ")+", basis::Ffit(t3, 12, 0), "-", basis::Ffit(t4, 12, 0),
              R"($\\[9pt])"});
     rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
-    if (!second_root(rp, B / A, C / A, xn)) return failure;
+    if (!second_root(rp, B / A, C / A, xn, c.a)) return failure;
     if (too_deep()) return deep;
     rp.book(R"(代入规范GB50367-2013公式(6.2.2-1)，得\\[9pt])");
     rp.book(R"($N_u=\alpha_1f_cbh_n+\alpha_{10}f_{c0}b(x_n-h_n)+f^,_yA^,_s-f_yA_s$\\[9pt])");

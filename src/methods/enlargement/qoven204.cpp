@@ -4,6 +4,7 @@
 
 #include "basis/concrete_factors.h"
 #include "basis/eccentric_branches.h"
+#include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/second_order.h"
@@ -122,7 +123,9 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
                R"(\times()", I(h0, 4), "-", I(in.IA, 3), ")}{", F(z.eb, 7, 1), "}=", F(Nu / 1000.0f, 12, 2),
                R"(kN$\\[9pt])"});
       rp.result({" Nu=", F(Nu / 1000.0f, 12, 2), "kN"});
-      brief = line({"x=", F(x, 7, 1), "mm, Nu=", F(Nu / 1000.0f, 12, 2), "kN"});
+      // (a root below zero is no depth: the summary names the branch)
+      const std::string depth = x < 0.0f ? "x" + basis::flexure::twice_cover_bound(in.IA) : "x=" + F(x, 7, 1) + "mm";
+      brief = line({depth, ", Nu=", F(Nu / 1000.0f, 12, 2), "kN"});
     } else if (x <= xib * static_cast<float>(h0)) {
       Nu = s.alpha1 * fc * static_cast<float>(in.IB) * x + fy * (in.ASB - in.AS);
       rp.book(R"(④计算加固后承载力$N_u$\\[9pt])");

@@ -6,6 +6,7 @@
 #include "basis/concrete_factors.h"
 #include "basis/eccentric_branch_lines.h"
 #include "basis/eccentric_branches.h"
+#include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/second_order.h"
@@ -49,7 +50,7 @@ void eccentricity_steps(Report& rp, const EccentricSection& s, CompressionZone& 
 // The coefficients of the quadratics in x and the capacities in the book
 // are printed as wide as a deep or large section needs (Ffit: a value that
 // fits prints as before).
-void solve_zone(Report& rp, float B, float C, CompressionZone& z) {
+void solve_zone(Report& rp, float B, float C, CompressionZone& z, int a) {
   const float D = B * B - 4.0f * C;
   if (!(D > 0.0f)) {
     rp.book(R"(标准二次方程根号下小于0,\ 可能截面尺寸过小！\\[9pt])");
@@ -64,7 +65,10 @@ void solve_zone(Report& rp, float B, float C, CompressionZone& z) {
   rp.result({" 首次解方程A=1; B=", basis::Ffit(B, 11, 0), "; C=", basis::Ffit(C, 15, 0), "; Sq=", basis::Ffit(sq, 15, 1)});
   z.x = (-B + sq) / 2.0f;
   rp.book({R"($x=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()", basis::Ffit(B, 8, 1), R"()+\sqrt{()", basis::Ffit(B, 8, 1), R"()^2-4\times()",
-           basis::Ffit(C, 11, 0), ")}}{2}=", basis::Ffit(z.x, 6, 1), R"(mm$\\[9pt])"});
+           basis::Ffit(C, 11, 0), ")}}{2}",
+           // (a root below zero is no depth: the line ends with the branch x < 2a')
+           basis::flexure::depth_or_branch(z.x, basis::Ffit(z.x, 6, 1) + "mm", basis::flexure::twice_cover_bound_book(a)),
+           R"($\\[9pt])"});
   z.solved = true;
 }
 
@@ -151,7 +155,7 @@ void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZo
   C /= A;
   rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
   // E8. The root.
-  solve_zone(rp, B, C, z);
+  solve_zone(rp, B, C, z, s.a);
 }
 
 float small_eccentricity_check(Report& rp, const EccentricSection& s, float ei, float x0, float beta1,

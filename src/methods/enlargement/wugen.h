@@ -42,8 +42,9 @@ inline constexpr float kLargestPrintedEi = 9999.9f;
 void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZone& z);
 
 // E8 alone: the root of x^2 + B x + C = 0 (B and C divided by A), or its
-// failure lines.
-void solve_zone(Report& rp, float B, float C, CompressionZone& z);
+// failure lines; a root below zero is said as the branch x < 2a' (a the
+// cover to the bars, mm).
+void solve_zone(Report& rp, float B, float C, CompressionZone& z, int a);
 
 // The capacity (N) of a section in small eccentricity (the depth of the
 // large-eccentricity quadratic beyond xi_b h0): GB50010-2010 6.2.17 with the

@@ -5,6 +5,7 @@
 #include "basis/concrete_factors.h"
 #include "basis/eccentric_branches.h"
 #include "basis/flexure_branches.h"
+#include "basis/flexure_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/seismic.h"
@@ -88,8 +89,18 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     if (!(disc >= 0.0f)) return negative_radicand_stop(rp, disc);
     float x = (-Bn - std::sqrt(disc)) / 2.0f;  // the smaller root
     // A root of metres (the equation's branch is checked below) in full.
-    rp.book({R"($x=[-B-\sqrt{B^2-4\times C}]/2=)", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
-    rp.result({" x=[-B-√(B*B-4C)]/2=", basis::Ffit(x, 7, 1), "mm"});
+    // A root below zero is no depth: the line ends with the branch it leads
+    // to, x < 2a' where the force lies outside the bars (large-eccentricity
+    // tension), no positive depth where it lies between them.
+    const bool outside = e0 > 0.5f * fl(h) - fl(a);
+    if (x < 0.0f) {
+      rp.book({R"($x=[-B-\sqrt{B^2-4\times C}]/2)",
+               outside ? basis::flexure::twice_cover_bound_book(a) : std::string(R"(\leq0)"), R"($\\[9pt])"});
+      rp.result({" x=[-B-√(B*B-4C)]/2", outside ? basis::flexure::twice_cover_bound(a) : std::string("≤0")});
+    } else {
+      rp.book({R"($x=[-B-\sqrt{B^2-4\times C}]/2=)", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+      rp.result({" x=[-B-√(B*B-4C)]/2=", basis::Ffit(x, 7, 1), "mm"});
+    }
 
     if (std::string stop = balanced_depth_stop(rp, x, xib, h0); !stop.empty()) return stop;
 
@@ -112,8 +123,9 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
                F(a1, 5, 2), R"(\times)", F(fc, 5, 2), R"(\times)", I(b, 5), R"(\times)", F(ep, 7, 1),
                R"(}$\\[9pt])"});
       rp.book(R"(\end{small})");
-      rp.book({"$=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
-      rp.result({" x=", basis::Ffit(x, 7, 1), "mm"});
+      const std::string again = basis::Ffit(x, 7, 1) + "mm";
+      rp.book({"$", basis::flexure::depth_or_branch(x, again, basis::flexure::twice_cover_bound_book(a)), R"($\\[9pt])"});
+      rp.result({" x", basis::flexure::depth_or_branch(x, again, basis::flexure::twice_cover_bound(a))});
       // The sheet's lever arm about the compression bars h - a' is h0 (a = a').
       Nu = static_cast<float>(basis::capacity_about_compression_bars(
           basis::branches::moment_about_compression_bars(

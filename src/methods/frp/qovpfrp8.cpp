@@ -4,6 +4,7 @@
 
 #include "basis/bmmu0.h"
 #include "basis/crack_width.h"
+#include "basis/flexure_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/transformed_section.h"
@@ -356,12 +357,15 @@ bool capacity(Report& rp, const PrestressedPlateInput& in, Beam& m, std::string&
   x = (fy * As - fy * Asp + sfmd * Af) / (om * fc * fl(w));
   rp.result(tee ? " x={Fy×As-F\"y×A\"s+σ_{f,md}×Af}/{ω×Fc×b\"f}" : " x={Fy×As-F\"y×A\"s+σ_{f,md}×Af}/{ω×Fc×b}");
   rp.result({" ={", F(fy, 4, 0), "×", F(As, 7, 1), "-", F(fy, 4, 0), "×", F(Asp, 7, 1), "+", F(sfmd, 6, 1), "×",
-             Ffit(Af, 6, 2), "}/{", F(om, 6, 3), "×", F(fc, 5, 1), "×", I(w, 4), "}=", Ffit(x, 6, 1), "mm"});
+             Ffit(Af, 6, 2), "}/{", F(om, 6, 3), "×", F(fc, 5, 1), "×", I(w, 4), "}",
+             basis::flexure::depth_or_branch(x, Ffit(x, 6, 1) + "mm", basis::flexure::twice_cover_bound(ap))});
   rp.book({tee ? R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb^,_f}=\frac{)"
                : R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb}=\frac{)",
            F(fy, 4, 0), R"(\times)", F(As, 7, 1), "-", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), "+", F(sfmd, 6, 1),
-           R"(\times)", Ffit(Af, 6, 2), "}{", F(om, 6, 3), R"(\times)", F(fc, 5, 1), R"(\times)", I(w, 4), "}=",
-           Ffit(x, 6, 1), R"(mm$\\[9pt])"});
+           R"(\times)", Ffit(Af, 6, 2), "}{", F(om, 6, 3), R"(\times)", F(fc, 5, 1), R"(\times)", I(w, 4), "}",
+           // (a root below zero is no depth: the line names the branch x < 2a')
+           basis::flexure::depth_or_branch(x, Ffit(x, 6, 1) + "mm", basis::flexure::twice_cover_bound_book(ap)),
+           R"($\\[9pt])"});
 
   // 6. Capacity by the depth of the compression zone. The plate lies at the
   // soffit: its lever arm about the tension bars is a.

@@ -50,12 +50,16 @@ bool flexure(Report& rp, Flexure& f, int ib, float fy, float fcm, float xib,
   const float b = static_cast<float>(ib);
   f.x = fy * (f.At - f.Ac) / (fcm * b);
   // x before it is held to the balanced depth in full.
+  // A root below zero is no depth: the lines end with the branch x < 2a' it
+  // leads to (moments about the compression bars).
+  const bool none = f.x < 0.0f;
   const std::string x = basis::Ffit(f.x, x_width, 1);
+  const std::string x_tex = none ? basis::flexure::twice_cover_bound_book(f.ac) : "=" + x + "mm";
+  const std::string x_end = none ? basis::flexure::twice_cover_bound(f.ac) : "=" + x + "mm";
   rp.book({R"($x=\frac{f_y(A_s-A^,_s)}{f_{cm}b}=\frac{)", F(fy, 5, 0), R"(\times()", F(f.At, 9, 1),
-           "-", F(f.Ac, 9, 1), R"()}{)", F(fcm, 4, 1), R"(\times)", I(ib, 4), "}=", x,
-           R"(mm$\\[9pt])"});
+           "-", F(f.Ac, 9, 1), R"()}{)", F(fcm, 4, 1), R"(\times)", I(ib, 4), "}", x_tex, R"($\\[9pt])"});
   rp.result({result_x, F(fy, 5, 0), "×(", F(f.At, 9, 1), "-", F(f.Ac, 9, 1), close, F(fcm, 4, 1),
-             "×", I(ib, 4), "}=", x, "mm"});
+             "×", I(ib, 4), "}", x_end});
   const float h0 = static_cast<float>(f.h0), ac = static_cast<float>(f.ac);
   // An over-reinforced section: the tension bars do not yield, and the
   // concrete's share is that of the balanced depth.
@@ -87,11 +91,11 @@ bool flexure(Report& rp, Flexure& f, int ib, float fy, float fcm, float xib,
     // x below -99.9 (more compression bars than tension bars: no concrete
     // zone at all) or of 100 mm and more in full.
     const std::string below = basis::Ffit(f.x, 5, 1);
-    rp.book({"$x=", below, R"(mm<2a^,$\\[9pt])"});
+    rp.book(none ? std::string(R"($x<2a^,$(受压区高度不为正)\\[9pt])") : line({"$x=", below, R"(mm<2a^,$\\[9pt])"}));
     rp.book({R"(无地震作用组合下：$M_{0}=f_yA_s(h_0-a^,)=)", F(fy, 5, 0), R"(\times)",
              F(f.At, 9, 1), R"(\times()", I(f.h0, 4), "-", I(f.ac, 3), ")=",
              F(f.M / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
-    rp.result({" x=", below, "mm<2a\""});
+    rp.result(none ? std::string(" x<2a\"(受压区高度不为正)") : line({" x=", below, "mm<2a\""}));
     rp.result({" 无地震作用组合下：M0=Fy×As(h0-a\")=", F(fy, 5, 0), "×", F(f.At, 9, 1), "×(",
                I(f.h0, 4), "-", I(f.ac, 3), ")=", F(f.M / 1.0e6f, 9, 2), "kN·m"});
   }

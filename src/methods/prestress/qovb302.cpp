@@ -7,6 +7,7 @@
 #include "basis/bars.h"
 #include "basis/bmmu0.h"
 #include "basis/concrete_factors.h"
+#include "basis/flexure_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "methods/prestress/tie_lines.h"
@@ -100,13 +101,19 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   auto radicand = [&](int w) {
     return 1.0f - 2.0f * (M - Ms + Mt) / (a1 * fc * w * static_cast<float>(hp) * hp);
   };
+  // The end of a line that works out the depth: a root below zero is no
+  // depth, the line names the branch x < 2a' it leads to (as the summary does).
+  auto depth_end = [&](float x, bool book) {
+    if (!(x < 0.0f)) return line({"=", F(x, 7, 1), "mm"});
+    return book ? basis::flexure::twice_cover_bound_book(ap2) : basis::flexure::twice_cover_bound(ap2);
+  };
   auto book_x = [&](int w, float x) {
     rp.book({"$x=", I(hp, 4), R"(\times[1-$\\[9pt])"});
     rp.book({R"($\sqrt{1-\frac{2[)", basis::Ffit(M2, w == bf ? 12 : 7, 2), R"(\times10^6-)", F(fy, 4, 0),
              R"(\times)", F(Asp, 7, 1), R"(\times()", I(hp, 4), "-", I(ap2, 4), ")+", F(fy, 4, 0),
              R"(\times)", F(As, 7, 1), R"(\times()", I(hp, 4), "-", I(h0, 4), ")]}{", F(a1, 4, 2),
              R"(\times)", F(fc, 4, 1), R"(\times)", I(w, 4), R"(\times)", I(hp, 4), R"(^2}}]$\\[9pt])"});
-    rp.book({"$=", F(x, 7, 1), R"(mm$\\[9pt])"});
+    rp.book({"$", depth_end(x, true), R"($\\[9pt])"});
   };
   const char* const kEstimate = R"(据GB50367-2013式(7.3.1-1)估算预应力筋的截面积\\[9pt])";
 
@@ -157,8 +164,11 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
                ")]}{", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
                I(hp, 4), R"(^2}}]$\\[9pt])"});
       rp.book(R"(\end{small})");
-      rp.book({"$=", F(x, 7, 1), R"(mm$\\[9pt])"});
-      rp.result({" 加固后x=", F(x, 7, 1), "mm"});
+      rp.book({"$", depth_end(x, true), R"($\\[9pt])"});
+      if (x < 0.0f)
+        rp.result({" 加固后x", depth_end(x, false)});
+      else
+        rp.result({" 加固后x=", F(x, 7, 1), "mm"});
       dM = M - Mu0;
       rp.book({R"($\Delta M=M-M_{u0}=)", F(M2, 12, 2), R"(\times10^6-)", F(Mu0 / M6, 12, 2),
                R"(\times10^6=)", F(dM / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
@@ -183,11 +193,17 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
       // The compression bars do not yield: x is taken as 2a', the moment of
       // the existing bars about the compression bars (GB50010-2010 6.2.14).
       if (flanged) {
-        rp.result({" 算出的x=", basis::Ffit(x, 6, 1), "mm, 取x=2a\"=", F(two_a, 7, 2), "mm"});
-        rp.book({"算出的$x=", basis::Ffit(x, 6, 1), R"(mm,\ $取$x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
+        // (a root below zero is no depth: named as such)
+        if (x < 0.0f) {
+          rp.result({" 算出的x≤0, 取x=2a\"=", F(two_a, 7, 2), "mm"});
+          rp.book({R"(算出的$x\leq0,\ $取$x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
+        } else {
+          rp.result({" 算出的x=", basis::Ffit(x, 6, 1), "mm, 取x=2a\"=", F(two_a, 7, 2), "mm"});
+          rp.book({"算出的$x=", basis::Ffit(x, 6, 1), R"(mm,\ $取$x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
+        }
       } else {
         rp.book({R"($x<2a^,=)", I(2 * ap2, 3), R"(mm$\\[9pt])"});
-        rp.result({" x=", basis::Ffit(x, 5, 1), "<2a\"=", I(2 * ap2, 3), "mm"});
+        rp.result({" x", x < 0.0f ? std::string() : "=" + basis::Ffit(x, 5, 1), "<2a\"=", I(2 * ap2, 3), "mm"});
         rp.book({R"(取$x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
       }
       x = two_a;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "basis/concrete_factors.h"
+#include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 
@@ -64,11 +65,18 @@ bool solve_depth(float A, float B, float C, int ap, int h, float& x) {
   return true;
 }
 
-void report_depth(Report& rp, float A, float B, float C, float x) {
-  rp.book({"$A=", basis::Ffit(A, 8, 1), R"(,\ B=)", basis::Ffit(B, 12, 1), R"(,\ C=)", basis::Ffit(C, 14, 0), R"(,\ x=)", basis::Ffit(x, 8, 1),
-           R"(mm$\\[9pt])"});
-  rp.book({R"(求解二次方程,\ 得：$x=)", basis::Ffit(x, 7, 2), R"(mm$\\[9pt])"});
-  rp.result({" A=", basis::Ffit(A, 8, 1), ", B=", basis::Ffit(B, 12, 1), ", C=", basis::Ffit(C, 14, 0), ", x=", basis::Ffit(x, 8, 1), "mm"});
+void report_depth(Report& rp, float A, float B, float C, float x, int raised_ap) {
+  using basis::flexure::depth_or_branch;
+  const std::string tex = raised_ap > 0 ? basis::flexure::twice_cover_bound_book(raised_ap) : R"(\leq0)";
+  const std::string plain = raised_ap > 0 ? basis::flexure::twice_cover_bound(raised_ap) : "≤0";
+  rp.book({"$A=", basis::Ffit(A, 8, 1), R"(,\ B=)", basis::Ffit(B, 12, 1), R"(,\ C=)", basis::Ffit(C, 14, 0), R"(,\ x)",
+           depth_or_branch(x, basis::Ffit(x, 8, 1) + "mm", tex), R"($\\[9pt])"});
+  if (x < 0.0f)
+    rp.book({R"(求解二次方程,\ 得：$x)", tex, R"($\\[9pt])"});
+  else
+    rp.book({R"(求解二次方程,\ 得：$x=)", basis::Ffit(x, 7, 2), R"(mm$\\[9pt])"});
+  rp.result({" A=", basis::Ffit(A, 8, 1), ", B=", basis::Ffit(B, 12, 1), ", C=", basis::Ffit(C, 14, 0), ", x",
+             depth_or_branch(x, basis::Ffit(x, 8, 1) + "mm", plain)});
 }
 
 std::string no_real_depth(Report& rp) {

@@ -37,8 +37,11 @@ void book_coefficients(Report& rp, const Materials& m, float M0k, const char* st
 // root, the larger when the smaller lies below 2a', the smaller again when
 // the larger exceeds h. False when the discriminant is not above 0.
 bool solve_depth(float A, float B, float C, int ap, int h, float& x);
-// The coefficients and the root in the book and the result file.
-void report_depth(Report& rp, float A, float B, float C, float x);
+// The coefficients and the root in the book and the result file. A root
+// below zero is no depth: the lines end with the branch it leads to, x < 2a'
+// where the caller raises the depth to 2a' (`raised_ap` the cover a' of the
+// compression bars, mm; 0 where none raise it), else x <= 0.
+void report_depth(Report& rp, float A, float B, float C, float x, int raised_ap);
 // A discriminant not above 0: the reason in both files; returns the summary.
 std::string no_real_depth(Report& rp);
 // M0k above the existing capacity Mu0 (N*mm): the reason in both files;

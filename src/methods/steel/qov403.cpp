@@ -201,10 +201,12 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
                R"(\times)", F(e, 7, 1), R"(-0.43\times)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
                R"(\times)", I(h01, 4), "^2}{(", F(b1, 4, 2), "-", F(xib, 5, 3), ")(", I(h01, 4), "-", I(as, 3), ")}+",
                F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h01, 4), R"(}$\\[9pt])"});
-      // A negative xi (stopped below as x <= 0) printed with its sign.
-      rp.book({R"(\indent$=)", basis::Ffit(xi, 5, 3), R"($\\[9pt])"});
+      // A root at or below zero is no depth: said so (the stop below), not
+      // printed as a negative relative depth.
+      const bool none = !(x > 0.0f);
+      rp.book({R"(\indent$)", none ? std::string(R"(\leq0)") : "=" + basis::Ffit(xi, 5, 3), R"($\\[9pt])"});
       rp.result({" x=(Ne-0.43α1Fcbh01^2)/[(β1-ξb)(h01-a)]=", F(T, 16, 1), "mm"});
-      rp.result({" ξ=", F(xi, 16, 3), ", x=", F(x, 7, 1), "mm"});
+      rp.result(none ? std::string(" ξ≤0, x≤0") : line({" ξ=", F(xi, 16, 3), ", x=", F(x, 7, 1), "mm"}));
       // A depth that is not positive gives no stresses (the strain
       // compatibility divides by x).
       if (!(x > 0.0f) || !std::isfinite(x)) {

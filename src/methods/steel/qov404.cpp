@@ -190,9 +190,15 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     } else if (s.state == 1) {
       if (!moment_depth(false, 0.0f, x)) return failure;
     }
-    rp.book({R"(重新解方程，求得$x=)", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
-    s = stresses(x);
-    if (s.state == 1) {
+    // A root below zero with compression bars is no depth: the line names the
+    // branch x < 2a' it leads to, and no stress follows from it.
+    const bool no_depth = x < 0.0f && branches::below_twice_cover(x, fas, As);
+    if (no_depth)
+      rp.book({R"(重新解方程，求得$x)", flexure::twice_cover_bound_book(as), R"($\\[9pt])"});
+    else
+      rp.book({R"(重新解方程，求得$x=)", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+    if (!no_depth) s = stresses(x);
+    if (!no_depth && s.state == 1) {
       // The second pass tests the discriminant as the first does.
       const float first = x;
       if (!moment_depth(true, first, x)) return failure;

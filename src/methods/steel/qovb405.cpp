@@ -158,7 +158,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                     fsp * Aspp * static_cast<float>(hd) + fy0 * As0 * static_cast<float>(a - aa);
     float x = 0;
     if (!solve_depth(A, B, C, ap, h, x)) return no_real_depth(rp);
-    report_depth(rp, A, B, C, x);
+    report_depth(rp, A, B, C, x, ap > 0 ? ap : 0);
 
     float x_solved = x;
     bool second_type = false;
@@ -186,7 +186,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         const float C2 = C - a1 * fc0 * static_cast<float>(bf - b) * static_cast<float>(hf) *
                                  static_cast<float>(arm);
         if (!solve_depth(A2, B2, C2, ap, h, x)) return no_real_depth(rp);
-        report_depth(rp, A2, B2, C2, x);
+        report_depth(rp, A2, B2, C2, x, ap > 0 ? ap : 0);
         x_solved = x;
         if (ap > 0 && x < static_cast<float>(2 * ap)) x = static_cast<float>(2 * ap);
       }

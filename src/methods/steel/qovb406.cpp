@@ -128,12 +128,17 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     {
       std::string s = line({"$", R"(\psi_{sp}f_{sp}A_{sp}=)", F(fsp * Asp, 10, 0), "N,\\ "});
       if (flange_term) append(s, {R"(\alpha_1f_{c0}(b^,_f-b)h^,_f=)", F(fb, 10, 0), "N,\\ "});
-      append(s, {"f_{y0}A_{s0}=", F(fy0 * As0, 10, 0), "N,\\ x_0=", Ffit(x0, 7, 1), R"(mm$\\[9pt])"});
+      // (a root below zero is no depth: the lines name the branch x0 < 2a')
+      append(s, {"f_{y0}A_{s0}=", F(fy0 * As0, 10, 0), "N,\\ x_0",
+                 flexure::depth_or_branch(x0, Ffit(x0, 7, 1) + "mm",
+                                          ap > 0 ? flexure::twice_cover_bound_book(ap) : std::string(R"(\leq0)")),
+                 R"($\\[9pt])"});
       rp.book(s);
     }
     rp.result(std::string(" x0=(ψsp×Fpy×Asp+Fy×As") + (flange_term ? "-α1×Fc×(B\"f-B)h\"f" : "") +
-              "-Fy×Asb-Fpy×Aspb)/(α1×Fc×" + (tee && !web_x0 ? "B\"f" : "B") + ")=" +
-              line({Ffit(x0, 7, 1)}) + "mm");
+              "-Fy×Asb-Fpy×Aspb)/(α1×Fc×" + (tee && !web_x0 ? "B\"f" : "B") + ")" +
+              flexure::depth_or_branch(x0, line({Ffit(x0, 7, 1)}) + "mm",
+                                       ap > 0 ? flexure::twice_cover_bound(ap) : std::string("≤0")));
 
     float x = 0, Mu = 0;
     bool held = false;  // x held at 0.85 xi_b h (over-reinforced)
@@ -197,13 +202,14 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         bool web_x = true;
         x = depth(psi, web_x);
         rp.result(std::string(" x=(ψsp×Fpy×Asp+Fy×As") + (tee && web_x ? "-α1×Fc×(B\"f-B)h\"f" : "") +
-                  "-Fy×Asb-Fpy×Aspb)/(α1×Fc×" + (tee && !web_x ? "B\"f" : "B") + ")=" +
-                  line({Ffit(x, 7, 1)}) + "mm");
+                  "-Fy×Asb-Fpy×Aspb)/(α1×Fc×" + (tee && !web_x ? "B\"f" : "B") + ")" +
+                  // (a root below zero is no depth: the stop below follows)
+                  (x < 0.0f ? std::string("≤0") : "=" + line({Ffit(x, 7, 1)}) + "mm"));
         rp.book({R"($x=\frac{)", F(psi * fsp * Asp, 10, 0), "+", F(fy0 * As0, 10, 0), "-",
                  F(fy0 * As0p, 10, 0), "-", F(fsp * Aspp, 10, 0),
                  tee && web_x ? line({"-", F(fb, 10, 0)}) : std::string(), "}{",
-                 F(a1 * fc0 * static_cast<float>(tee && !web_x ? bf : b), 8, 1), "}=", Ffit(x, 7, 1),
-                 R"(mm$\\[9pt])"});
+                 F(a1 * fc0 * static_cast<float>(tee && !web_x ? bf : b), 8, 1), "}",
+                 x < 0.0f ? std::string(R"(\leq0)") : "=" + Ffit(x, 7, 1) + "mm", R"($\\[9pt])"});
         if (!(x > 0.0f)) {
           rp.book(R"(求得的受压区高度$x\leq0$,\ 受压区钢材过多,\ 不能按此式复核！\\[9pt])");
           rp.result(" 求得的受压区高度x≤0, 受压区钢材过多, 不能按此式复核！");

@@ -172,9 +172,12 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     float x0 = x_of(1.0f);
     rp.book("$x_0=" + x_formula("sp") + R"($\\[9pt])");
     rp.book(R"($=\frac{)" + x_numbers(1.0f) + R"(}$\\[9pt])");
-    rp.book({"$=", basis::Ffit(x0, 7, 1), R"(mm$\\[9pt])"});
     // A depth at or below 0: the compression steel alone balances the
-    // tension, and no strain-lag factor follows from it.
+    // tension, and no strain-lag factor follows from it. The lines of such a
+    // root name the branch (x < 2a' with compression bars, else the stop),
+    // never a negative depth.
+    const std::string none = branches::below_twice_cover(x0, ap, As0p) ? flexure::twice_cover_bound_book(ap) : std::string(R"(\leq0)");
+    rp.book({"$", flexure::depth_or_branch(x0, basis::Ffit(x0, 7, 1) + "mm", none), R"($\\[9pt])"});
     auto no_depth = [&]() {
       rp.book(R"(求得的受压区高度$x\leq0$,\ 受压区钢材过多,\ 不能按此式复核！\\[9pt])");
       rp.result(" 求得的受压区高度x≤0, 受压区钢材过多, 不能按此式复核！");
@@ -208,7 +211,8 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     } else {
       rp.book(R"($\psi_{sp0}<1$与原假设的不相同,\ 下面重算$x$。\\[9pt])");
       const float x1 = x_of(psi0);
-      rp.book({R"($x_1=\frac{)", x_numbers(psi0), "}=", basis::Ffit(x1, 7, 1), R"(mm$\\[9pt])"});
+      rp.book({R"($x_1=\frac{)", x_numbers(psi0), "}",
+               flexure::depth_or_branch(x1, basis::Ffit(x1, 7, 1) + "mm", R"(\leq0)"), R"($\\[9pt])"});
       if (!(x1 > 0.0f)) return no_depth();
       rp.book(R"(由求得的$x$求$\psi_{sp}$\\[9pt])");
       const float psi1 = psi_of(x1);
@@ -224,7 +228,8 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         const float psi2 = psi_of(x2);
         book_psi("sp2", "x_2", psi2);
         const float x3 = x_of(psi2);
-        rp.book("$x_3=" + x_formula("sp2") + "=" + line({basis::Ffit(x3, 6, 1)}) + R"(mm$\\[9pt])");
+        rp.book("$x_3=" + x_formula("sp2") + flexure::depth_or_branch(x3, basis::Ffit(x3, 6, 1) + "mm", R"(\leq0)") +
+                R"($\\[9pt])");
         if (!(x3 > 0.0f)) return no_depth();
         const float psi3 = psi_of(x3);
         book_psi("sp3", "x_3", psi3);

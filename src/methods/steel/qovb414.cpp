@@ -287,8 +287,11 @@ void QOVB414(Report& rp, const std::string& NAME, const SidePlateBeam& x) {
       rp.result({" x<a\"p=", I(x.ap_top, 4), "mm, 钢板全截面受拉: x=[FyAs-F\"yA\"s-2FypAss+2tpFyp×hp]/(α1βFcb)"});
     }
     rp.book({R"($=\frac{)", Ffit(T1, 10, 0), "-", Ffit(T2, 10, 0), "+", Ffit(T3, 10, 0), "}{", Ffit(D1, 10, 1), "+",
-             Ffit(D2, 10, 0), R"(}=\frac{)", Ffit(num, 10, 0), "}{", Ffit(den, 10, 1), "}=", Ffit(xc, 7, 1), R"(mm$\\[9pt])"});
-    rp.result({" 混凝土受压区高度x=", Ffit(xc, 7, 1), "mm"});
+             Ffit(D2, 10, 0), R"(}=\frac{)", Ffit(num, 10, 0), "}{", Ffit(den, 10, 1), "}",
+             basis::flexure::depth_or_branch(xc, Ffit(xc, 7, 1) + "mm", "<0"), R"($\\[9pt])"});
+    // (a root below zero is no depth: the line says so, the stop that
+    // follows names the root)
+    rp.result({" 混凝土受压区高度x", basis::flexure::depth_or_branch(xc, Ffit(xc, 7, 1) + "mm", "<0")});
     // A depth outside the section has no capacity by these formulas.
     if (!(xc >= 0.0f && xc <= h)) {
       rp.book({R"(混凝土受压区高度$x=)", Ffit(xc, 7, 1), R"(mm$不在截面高度范围内，无法计算受弯承载力！\\[9pt])"});

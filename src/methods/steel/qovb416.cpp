@@ -118,7 +118,7 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
     const float C = M * 1.0e6f - fy * As0p * static_cast<float>(h - ap) + fy * As0 * static_cast<float>(a);
     float x = 0;
     if (!solve_depth(A, B, C, ap, h, x)) return no_real_depth(rp);
-    report_depth(rp, A, B, C, x);
+    report_depth(rp, A, B, C, x, As0p > 0.01f ? ap : 0);
     // The T section is classed by the root itself: a root within the flange
     // below 2a' is a zone within the flange whatever the bars' depth.
     bool second = false;
@@ -144,7 +144,7 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
         const float C2 = C - a1 * fc * static_cast<float>(bf - b) * static_cast<float>(hf) *
                                  static_cast<float>(h - hf / 2);
         if (!solve_depth(A2, B2, C2, ap, h, x)) return no_real_depth(rp);
-        report_depth(rp, A2, B2, C2, x);
+        report_depth(rp, A2, B2, C2, x, As0p > 0.01f ? ap : 0);
       }
     }
     // x < 2a' with compression bars (GB50010-2010 6.2.14 in the form of

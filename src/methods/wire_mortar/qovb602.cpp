@@ -50,13 +50,19 @@ float BMMU(Report& rp, const MeshSection& s, std::string& summary, bool& held) {
   // 1. Depth of the compression zone.
   float x = (s.fy * (s.As - s.Asp) + s.eta * s.psi * s.frw * s.Arw) / (s.alpha1 * s.fc * s.b);
   const std::string gra_tex = seismic ? line({"/", F(s.gra, 6, 4)}) : std::string();
+  // A root below zero is no depth: its lines name the branch x < 2a' it
+  // leads to (with compression bars).
+  auto below_or = [&](const std::string& bound) {
+    const bool none = x < 0.0f && basis::branches::below_twice_cover(x, s.ap, s.Asp);
+    return none ? bound : "=" + basis::Ffit(x, 7, 1) + "mm";
+  };
   rp.result({" x=[", F(s.fy, 4, 0), "×(", F(s.As, 7, 1), "-", F(s.Asp, 7, 1), ")+",
              F(s.eta, 4, 2), "×", F(s.psi, 4, 2), "×", F(s.frw, 5, 0), "×", F(s.Arw, 8, 2), "]/(",
-             F(s.alpha1, 4, 2), "×", F(s.fc, 4, 1), "×", I(s.b, 4), ")=", basis::Ffit(x, 7, 1), "mm"});
+             F(s.alpha1, 4, 2), "×", F(s.fc, 4, 1), "×", I(s.b, 4), ")", below_or(basis::flexure::twice_cover_bound(s.ap))});
   rp.book({R"($x=\frac{)", F(s.fy, 4, 0), R"(\times()", F(s.As, 7, 1), "-", F(s.Asp, 7, 1), ")+",
            F(s.eta, 4, 2), R"(\times)", F(s.psi, 4, 2), R"(\times)", F(s.frw, 5, 0),
            R"(\times)", F(s.Arw, 8, 2), "}{", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1),
-           R"(\times)", I(s.b, 4), "}=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+           R"(\times)", I(s.b, 4), "}", below_or(basis::flexure::twice_cover_bound_book(s.ap)), R"($\\[9pt])"});
   // 2. Depth limit 0.85 xi_b h0.
   const float xlim = 0.85f * s.xib * h0;
   held = x > xlim;

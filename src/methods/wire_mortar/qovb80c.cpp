@@ -93,6 +93,12 @@ void book_second_loading_moment(Report& rp, bool seismic, bool mesh_yielded) {
 }
 
 std::string first_loading(Report& rp, const Hpfl& s) {
+  // The end of the depth's lines: a root below zero is no depth, the line
+  // names the branch x < 2a' it leads to (with compression bars).
+  auto below_or = [&](float x, const std::string& bound) {
+    const bool none = x < 0.0f && basis::branches::below_twice_cover(x, s.ap, s.Asp);
+    return none ? bound : "=" + basis::Ffit(x, 7, 1) + "mm";
+  };
   rp.book(R"(据CECS242-2016公式(5.3.1-2)\\[9pt])");
   rp.book(R"($x=\frac{f_yA_s+f_{my}A_{sm}+0.8f_{my1}A_{sm1}-f^,_yA^,_s})"
           R"({\alpha_1f_cb+2\alpha_1f_{mc}t_1+0.8f_{my1}A_{sm1}/h}$\\[9pt])");
@@ -103,9 +109,12 @@ std::string first_loading(Report& rp, const Hpfl& s) {
            basis::Ffit(s.Asm1, 7, 1), "-", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), "}{",
            F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(+2\times)",
            F(s.alpha1, 4, 2), R"(\times)", F(s.fmc, 4, 1), R"(\times)", I(s.t1, 4),
-           R"(+0.8\times)", F(s.fmy, 4, 0), R"(\times)", basis::Ffit(s.Asm1, 7, 1), "/", I(s.h, 4), "}=",
-           basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
-  rp.result({" 据CECS242-2016公式(5.3.1-2),x=", basis::Ffit(x, 7, 1), "mm"});
+           R"(+0.8\times)", F(s.fmy, 4, 0), R"(\times)", basis::Ffit(s.Asm1, 7, 1), "/", I(s.h, 4), "}",
+           below_or(x, basis::flexure::twice_cover_bound_book(s.ap)), R"($\\[9pt])"});
+  if (x < 0.0f && basis::branches::below_twice_cover(x, s.ap, s.Asp))
+    rp.result({" 据CECS242-2016公式(5.3.1-2),x", basis::flexure::twice_cover_bound(s.ap)});
+  else
+    rp.result({" 据CECS242-2016公式(5.3.1-2),x=", basis::Ffit(x, 7, 1), "mm"});
   const float xb = s.xib * s.h;
   const basis::branches::Depth depth = basis::branches::held_to_limit(x, xb);
   if (!depth.held) {
@@ -377,8 +386,15 @@ std::string second_loading(Report& rp, const Hpfl& s) {
            F(s.alpha1, 4, 2), R"(\times)", F(s.fmc, 4, 1), R"(\times)", I(s.t1, 4),
            R"(+0.4\times)", F(s.fmy, 4, 0), R"(\times)", basis::Ffit(s.Asm1, 7, 1), "/", I(s.h, 4),
            R"(}$\\[9pt])"});
-  rp.book({R"(\indent$=)", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
-  rp.result({" 据CECS242-2016公式(5.3.3-2), x=", basis::Ffit(x, 7, 1), "mm"});
+  // A root below zero is no depth: the lines name the branch x < 2a' it
+  // leads to (with compression bars).
+  if (x < 0.0f && basis::branches::below_twice_cover(x, s.ap, s.Asp)) {
+    rp.book({R"(\indent$x)", basis::flexure::twice_cover_bound_book(s.ap), R"($\\[9pt])"});
+    rp.result({" 据CECS242-2016公式(5.3.3-2), x", basis::flexure::twice_cover_bound(s.ap)});
+  } else {
+    rp.book({R"(\indent$=)", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+    rp.result({" 据CECS242-2016公式(5.3.3-2), x=", basis::Ffit(x, 7, 1), "mm"});
+  }
   const float g = s.seismic ? s.gra : 1.0f;
   const float xb0 = s.xib * s.h0;
 
