@@ -193,7 +193,7 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
     rp.result({" hn=[T-√(T^2-2α1×Fc×b×(M-M00)/(Fc/Fc0-1))]/(α1×Fc×b)=", basis::Ffit(static_cast<float>(hn2), 9, 2),
                "mm"});
     rp.result({" xn=hn+(T-α1×Fc×b×hn)/(α1×Fc0×b)=", basis::Ffit(static_cast<float>(xn2), 9, 1), "mm"});
-    rp.book({R"(按GB50367-2013式(6.2.3-1)、(6.2.3-2),\ 置换层与原混凝土受压区各绕其合力点取矩：\\[9pt])"});
+    rp.book(R"(按GB50367-2013式(6.2.3-1)、(6.2.3-2),\ 置换层与原混凝土受压区各绕其合力点取矩：\\[9pt])");
     rp.book({R"($M_{00}=Th_0-\frac{T^2}{2\alpha_1f_{c0}b}+f^,_yA^,_s(h_0-a^,)=)",
              basis::Ffit(static_cast<float>(M00 / M6), 9, 2), R"(kN\bullet m,\ T=f_yA_s-f^,_yA^,_s=)",
              basis::Ffit(static_cast<float>(T / 1000.0), 9, 1), R"(kN$\\[9pt])"});
