@@ -93,6 +93,20 @@ const char* added_bars_formula(int yield_case, bool seismic) {
   }
 }
 
+// The closing lines of the design: bars of no area "按构造", the axial check
+// perpendicular to the bending plane, the summary to the result file and the
+// status line.
+void close_design(Report& rp, const SideEnlargedColumn& m, std::string summary, float As, float As0,
+                  double Nn) {
+  if (As <= 0.0f) {
+    summary += "，按构造配筋";
+    rp.book(R"(算得$A_s=A^,_s<0$,\ 按构造配筋\\[9pt])");
+  }
+  summary += perpendicular_axial_check(rp, m, 2.0 * As0, 2.0 * std::max(0.0f, As), Nn);
+  rp.result(" " + summary);
+  finish_column(rp, summary);
+}
+
 }  // namespace
 
 void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in) {
@@ -207,13 +221,7 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
              I(m.a, 3), ")}=", basis::Ffit(As, 9, 1), R"(mm^2$\\[9pt])"});
     rp.result({" As=A\"s=[N×e\"-Fy0×As0×(h01-a\")]/[", k, "Fy×(h0-a\")]=", basis::Ffit(As, 9, 1), "mm^2"});
     std::string summary = "x<2a\"=" + I(2 * m.a, 3) + "mm, As=A\"s=" + F(As, 12, 1) + "mm^2";
-    if (As <= 0.0f) {
-      summary += "，按构造配筋";
-      rp.book(R"(算得$A_s=A^,_s<0$,\ 按构造配筋\\[9pt])");
-    }
-    summary += perpendicular_axial_check(rp, m, 2.0 * As0, 2.0 * std::max(0.0f, As), Nn);
-    rp.result(" " + summary);
-    finish_column(rp, summary);
+    close_design(rp, m, summary, As, As0, Nn);
     return;
   }
 
@@ -242,13 +250,7 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
 
   // 9. The result.
   std::string summary = "x=" + basis::Ffit(x, 6, 1) + "mm, As=A\"s=" + F(As, 12, 1) + "mm^2";
-  if (As <= 0.0f) {
-    summary += "，按构造配筋";
-    rp.book(R"(算得$A_s=A^,_s<0$,\ 按构造配筋\\[9pt])");
-  }
-  summary += perpendicular_axial_check(rp, m, 2.0 * As0, 2.0 * std::max(0.0f, As), Nn);
-  rp.result(" " + summary);
-  finish_column(rp, summary);
+  close_design(rp, m, summary, As, As0, Nn);
 }
 
 }  // namespace qov::enlargement
