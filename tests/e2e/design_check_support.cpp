@@ -26,9 +26,9 @@ std::string replaced(std::string s, const std::string& what, const std::string& 
   return s;
 }
 
-std::string text_of(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.3f", v);
+std::string text_of(double v, int decimals) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
   std::string t = buf;
   while (t.back() == '0') t.pop_back();
   if (t.back() == '.') t.pop_back();

@@ -60,8 +60,8 @@ double last_value(const std::string& text, const char* pattern);
 // `s` with every `what` replaced by `with`.
 std::string replaced(std::string s, const std::string& what, const std::string& with);
 
-// The shortest text of a multiple of a step (at most 3 decimals).
-std::string text_of(double v);
+// The shortest text of a value to `decimals` places (a multiple of a step).
+std::string text_of(double v, int decimals = 3);
 
 // What the check is given for a designed quantity: the size A and the
 // script lines that enter it.

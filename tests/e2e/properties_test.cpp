@@ -155,14 +155,7 @@ std::string written_like(double v, const std::string& like) {
 }
 
 // A value typed exactly enough for a load scaled by a factor.
-std::string load_text(double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.6f", v);
-  std::string t = buf;
-  while (t.back() == '0') t.pop_back();
-  if (t.back() == '.') t.pop_back();
-  return t;
-}
+std::string load_text(double v) { return qov::e2e::text_of(v, 6); }
 
 // `script` with the line "set F old" made "set F new".
 std::string reset(const std::string& script, int field, const std::string& old, const std::string& now) {
@@ -298,6 +291,26 @@ std::string number(double v) {
   return buf;
 }
 
+// Runs `body` on `count` random members of each row not left out, with the
+// design run on the member: its script, what it showed, and the answer it
+// printed (NaN: none).
+void each_member(Findings& found, const Pairs& mend, const std::vector<PairRow>& rows, unsigned relation, int count,
+                 const std::function<void(const PairRow&, const PairDraw&, const Member&, Session&,
+                                          const std::string&, const Outcome&, double)>& body) {
+  for (const PairRow& r : rows) {
+    if (to_mend(mend, r)) continue;
+    const PairDraw d = draw_of(r);
+    std::mt19937 rng(seed_of(r.what, relation));
+    for (int n = 0; n < count && !found.failed(r.what); ++n) {
+      const Member m = draw_member(r, d, rng, n);
+      Session s;
+      const std::string design = script_of(r.design, m.design);
+      const Outcome out = s.run_script(design);
+      body(r, d, m, s, design, out, last_value(out.trace, r.read));
+    }
+  }
+}
+
 // ---- 1. Design and check give each other back ----------------------------------
 
 // Pairs on which the relation fails today. Each entry is a pair to mend,
@@ -331,57 +344,49 @@ constexpr int kPairMembers = 40;
 
 TEST(Properties, DesignAndCheckGiveEachOtherBack) {
   Findings found("design-check");
-  for (const PairRow& r : qov::e2e::design_check_rows()) {
-    if (to_mend(kPairsToMend, r)) continue;
-    const PairDraw d = draw_of(r);
-    std::mt19937 rng(seed_of(r.what, 1));
-    for (int n = 0; n < members(kPairMembers) && !found.failed(r.what); ++n) {
-      const Member m = draw_member(r, d, rng, n);
-      Session s;
-      const std::string design = script_of(r.design, m.design);
-      const Outcome dr = s.run_script(design);
-      const double q = last_value(dr.trace, r.read);
-      // A member the design refuses, or answers by detailing, is not tried.
-      if (dr.status != 0 || std::isnan(q)) continue;
-      double load = r.load * m.k;
-      if (r.design_load) load = last_value(dr.trace, r.design_load);
-      const Built up = qov::e2e::rounded_up(r, q);
-      if (std::isnan(load) || !up.found) continue;  // beyond the sizes the check offers
-      found.tried(r.what);
-      const std::string check = script_of(r.check, qov::e2e::with_size(m.check, up), r.check_press);
-      const Outcome cr = s.run_script(check);
-      const double cap = last_value(cr.trace, r.capacity);
-      const double demand = r.check_load ? last_value(cr.trace, r.check_load) : load;
-      const std::string results = "design: " + number(q) + ", built " + number(up.value) + ", check: " +
-                                  number(cap) + " against " + number(demand);
-      if (cr.status != 0 || std::isnan(cap) || std::isnan(demand)) {
-        found.fail(r.what, "the check refuses what the design asked (" + results + ")", {design, check});
-        continue;
-      }
-      if (cap < demand - r.eps - arithmetic(demand)) {
-        found.fail(r.what, "the check of what the design asked carries less than the load (" + results + ")",
-                   {design, check});
-        continue;
-      }
-      // The largest size below what the design can have solved for carries
-      // no more than the load (a design answer of nothing needs no check).
-      // A detailing answer (the least bars the clause asks) is not sized
-      // from the load.
-      const Built down = qov::e2e::rounded_down(r, q);
-      if (!down.found || q <= r.unit || dr.trace.find("构造") != std::string::npos ||
-          dr.trace.find("最小") != std::string::npos)
-        continue;
-      const std::string below = script_of(r.check, qov::e2e::with_size(m.check, down), r.check_press);
-      const Outcome br = s.run_script(below);
-      const double cap_below = last_value(br.trace, r.capacity);
-      const double demand_below = r.check_load ? last_value(br.trace, r.check_load) : load;
-      if (br.status == 0 && !std::isnan(cap_below) && cap_below > demand_below + r.eps + arithmetic(demand_below))
-        found.fail(r.what,
-                   "a size below what the design asked carries the load: the design asks more than the rounding "
-                   "explains (" + results + "; below, " + number(down.value) + ": " + number(cap_below) + ")",
-                   {design, below});
+  each_member(found, kPairsToMend, qov::e2e::design_check_rows(), 1, members(kPairMembers),
+              [&](const PairRow& r, const PairDraw& d, const Member& m, Session& s, const std::string& design,
+                  const Outcome& dr, double q) {
+    // A member the design refuses, or answers by detailing, is not tried.
+    if (dr.status != 0 || std::isnan(q)) return;
+    double load = r.load * m.k;
+    if (r.design_load) load = last_value(dr.trace, r.design_load);
+    const Built up = qov::e2e::rounded_up(r, q);
+    if (std::isnan(load) || !up.found) return;  // beyond the sizes the check offers
+    found.tried(r.what);
+    const std::string check = script_of(r.check, qov::e2e::with_size(m.check, up), r.check_press);
+    const Outcome cr = s.run_script(check);
+    const double cap = last_value(cr.trace, r.capacity);
+    const double demand = r.check_load ? last_value(cr.trace, r.check_load) : load;
+    const std::string results = "design: " + number(q) + ", built " + number(up.value) + ", check: " +
+                                number(cap) + " against " + number(demand);
+    if (cr.status != 0 || std::isnan(cap) || std::isnan(demand)) {
+      found.fail(r.what, "the check refuses what the design asked (" + results + ")", {design, check});
+      return;
     }
-  }
+    if (cap < demand - r.eps - arithmetic(demand)) {
+      found.fail(r.what, "the check of what the design asked carries less than the load (" + results + ")",
+                 {design, check});
+      return;
+    }
+    // The largest size below what the design can have solved for carries
+    // no more than the load (a design answer of nothing needs no check).
+    // A detailing answer (the least bars the clause asks) is not sized
+    // from the load.
+    const Built down = qov::e2e::rounded_down(r, q);
+    if (!down.found || q <= r.unit || dr.trace.find("构造") != std::string::npos ||
+        dr.trace.find("最小") != std::string::npos)
+      return;
+    const std::string below = script_of(r.check, qov::e2e::with_size(m.check, down), r.check_press);
+    const Outcome br = s.run_script(below);
+    const double cap_below = last_value(br.trace, r.capacity);
+    const double demand_below = r.check_load ? last_value(br.trace, r.check_load) : load;
+    if (br.status == 0 && !std::isnan(cap_below) && cap_below > demand_below + r.eps + arithmetic(demand_below))
+      found.fail(r.what,
+                 "a size below what the design asked carries the load: the design asks more than the rounding "
+                 "explains (" + results + "; below, " + number(down.value) + ": " + number(cap_below) + ")",
+                 {design, below});
+              });
 }
 
 // ---- 2. Seismic equals static at gamma_RE S -------------------------------------
@@ -438,24 +443,22 @@ double gamma_of(const std::string& trace) {
 
 TEST(Properties, SeismicEqualsStaticAtGammaRE) {
   Findings found("seismic-static");
+  std::vector<PairRow> rows;
   for (const SeismicRow& sr : kSeismic) {
-    const PairRow* rp = qov::e2e::design_check_row(sr.row);
-    ASSERT_NE(rp, nullptr) << sr.row;
-    const PairRow& r = *rp;
-    if (to_mend(kSeismicToMend, r)) continue;
-    const PairDraw d = draw_of(r);
-    std::mt19937 rng(seed_of(r.what, 2));
-    for (int n = 0; n < members(kSeismicMembers) && !found.failed(r.what); ++n) {
-      const Member m = draw_member(r, d, rng, n);
-      Session s;
-      const std::string seismic = script_of(r.design, m.design);
-      const Outcome er = s.run_script(seismic);
-      const double qe = last_value(er.trace, r.read);
-      if (er.status != 0 || std::isnan(qe)) continue;
+    const PairRow* r = qov::e2e::design_check_row(sr.row);
+    ASSERT_NE(r, nullptr) << sr.row;
+    rows.push_back(*r);
+  }
+  each_member(found, kSeismicToMend, rows, 2, members(kSeismicMembers),
+              [&](const PairRow& r, const PairDraw&, const Member& m, Session& s, const std::string& seismic,
+                  const Outcome& er, double qe) {
+      const SeismicRow& sr = *std::find_if(kSeismic.begin(), kSeismic.end(),
+                                           [&](const SeismicRow& x) { return std::string(x.row) == r.what; });
+      if (er.status != 0 || std::isnan(qe)) return;
       const double g = gamma_of(er.trace);
       if (std::isnan(g)) {
         found.fail(r.what, "the seismic design prints no gamma_RE", {seismic});
-        continue;
+        return;
       }
       // The static twin: every load times gamma_RE, the one the check
       // takes as well among them.
@@ -470,7 +473,7 @@ TEST(Properties, SeismicEqualsStaticAtGammaRE) {
         found.fail(r.what, "the static design at gamma_RE S gives no answer where the seismic one does (" +
                                number(qe) + ", gamma_RE " + number(g) + ")",
                    {seismic, stat});
-        continue;
+        return;
       }
       found.tried(r.what);
       const double tol = r.unit * 1.01 + arithmetic(q0);
@@ -479,11 +482,11 @@ TEST(Properties, SeismicEqualsStaticAtGammaRE) {
                    "seismic design " + number(qe) + ", static design at gamma_RE S (gamma_RE " + number(g) + ") " +
                        number(q0),
                    {seismic, stat});
-        continue;
+        return;
       }
       // The check of what the seismic design asked, seismic and static.
       const Built up = qov::e2e::rounded_up(r, qe);
-      if (!up.found) continue;
+      if (!up.found) return;
       const std::string check_lines = qov::e2e::with_size(m.check, up);
       const std::string check_e = script_of(r.check, check_lines, r.check_press);
       std::string static_lines = check_lines;
@@ -493,7 +496,7 @@ TEST(Properties, SeismicEqualsStaticAtGammaRE) {
       const std::string check_0 = script_of(r.check, static_lines + sr.off + "\n", r.check_press);
       const Outcome ce = s.run_script(check_e), c0 = s.run_script(check_0);
       const double cape = last_value(ce.trace, r.capacity), cap0 = last_value(c0.trace, r.capacity);
-      if (std::isnan(cape) || std::isnan(cap0)) continue;  // a refusal: the pair relation's to find
+      if (std::isnan(cape) || std::isnan(cap0)) return;  // a refusal: the pair relation's to find
       const double ctol = (1 + g) * r.eps + arithmetic(cap0);
       bool bad = false;
       if (sr.check == SeismicRow::Scaled) bad = std::abs(g * cape - cap0) > ctol;
@@ -504,8 +507,7 @@ TEST(Properties, SeismicEqualsStaticAtGammaRE) {
                    "seismic check " + number(cape) + ", static check " + number(cap0) + " (gamma_RE " + number(g) +
                        ")",
                    {check_e, check_0});
-    }
-  }
+              });
 }
 
 // ---- 3. More material never carries less ----------------------------------------
@@ -530,70 +532,62 @@ Built next_size(const PairRow& r, const Built& a) {
 
 TEST(Properties, MoreMaterialNeverCarriesLess) {
   Findings found("more-material");
-  for (const PairRow& r : qov::e2e::design_check_rows()) {
-    if (to_mend(kMonotonyToMend, r)) continue;
-    const PairDraw d = draw_of(r);
-    std::mt19937 rng(seed_of(r.what, 3));
-    for (int n = 0; n < members(kMonotonyMembers) && !found.failed(r.what); ++n) {
-      const Member m = draw_member(r, d, rng, n);
-      Session s;
-      const std::string design = script_of(r.design, m.design);
-      const Outcome dr = s.run_script(design);
-      const double q = last_value(dr.trace, r.read);
-      if (dr.status != 0 || std::isnan(q)) continue;
-      found.tried(r.what);
-      // More load: the design asks no less.
-      const std::string more_load = script_of(r.design, scaled_loads(r, m, 1.1));
-      const double q_more = last_value(s.run_script(more_load).trace, r.read);
-      const bool spacing = r.step < 0;
-      if (!std::isnan(q_more) && (spacing ? q_more > q + r.unit * 1.01 + arithmetic(q) : q_more < q - r.unit * 1.01 - arithmetic(q))) {
-        found.fail(r.what, "a tenth more load asks less: " + number(q) + " then " + number(q_more),
-                   {design, more_load});
-        continue;
-      }
-      // Less area given on the other side: the design asks no less.
-      for (int field : d.less)
-        for (const SetLine& l : numeric_sets(m.design))
-          if (l.field == field && !found.failed(r.what)) {
-            const std::string less = script_of(r.design, reset(m.design, field, l.value,
-                                                               written_like(std::stod(l.value) * 0.98, l.value)));
-            const double q_less = last_value(s.run_script(less).trace, r.read);
-            if (std::isnan(q_less) || q_less < q - r.unit * 1.01 - arithmetic(q))
-              found.fail(r.what,
-                         "2 % less area on the other side asks less: " + number(q) + " then " +
-                             (std::isnan(q_less) ? std::string("none") : number(q_less)),
-                         {design, less});
-          }
-      if (found.failed(r.what)) continue;
-      // The check: a larger size, or more of a given material, carries no
-      // less.
-      const Built up = qov::e2e::rounded_up(r, q);
-      if (!up.found) continue;
-      const std::string check = script_of(r.check, qov::e2e::with_size(m.check, up), r.check_press);
-      const double cap = last_value(s.run_script(check).trace, r.capacity);
-      if (std::isnan(cap)) continue;  // a refusal: the pair relation's to find
-      std::vector<std::pair<std::string, std::string>> grown;
-      if (const Built next = next_size(r, up); next.found)
-        grown.push_back({"the next size " + number(next.value) + " after " + number(up.value),
-                         script_of(r.check, qov::e2e::with_size(m.check, next), r.check_press)});
-      for (int field : d.more)
-        for (const SetLine& l : numeric_sets(m.check))
-          if (l.field == field)
-            grown.push_back({"field " + std::to_string(field) + " a tenth more",
-                             script_of(r.check,
-                                       qov::e2e::with_size(reset(m.check, field, l.value,
-                                                                 written_like(std::stod(l.value) * 1.1, l.value)),
-                                                           up),
-                                       r.check_press)});
-      for (const auto& [what, script] : grown) {
-        const double cap_more = last_value(s.run_script(script).trace, r.capacity);
-        if (!std::isnan(cap_more) && cap_more < cap - 2 * r.eps - arithmetic(cap)) {
-          found.fail(r.what, what + " carries less: " + number(cap) + " then " + number(cap_more), {check, script});
-          break;
+  each_member(found, kMonotonyToMend, qov::e2e::design_check_rows(), 3, members(kMonotonyMembers),
+              [&](const PairRow& r, const PairDraw& d, const Member& m, Session& s, const std::string& design,
+                  const Outcome& dr, double q) {
+    if (dr.status != 0 || std::isnan(q)) return;
+    found.tried(r.what);
+    // More load: the design asks no less.
+    const std::string more_load = script_of(r.design, scaled_loads(r, m, 1.1));
+    const double q_more = last_value(s.run_script(more_load).trace, r.read);
+    const bool spacing = r.step < 0;
+    if (!std::isnan(q_more) && (spacing ? q_more > q + r.unit * 1.01 + arithmetic(q) : q_more < q - r.unit * 1.01 - arithmetic(q))) {
+      found.fail(r.what, "a tenth more load asks less: " + number(q) + " then " + number(q_more),
+                 {design, more_load});
+      return;
+    }
+    // Less area given on the other side: the design asks no less.
+    for (int field : d.less)
+      for (const SetLine& l : numeric_sets(m.design))
+        if (l.field == field && !found.failed(r.what)) {
+          const std::string less = script_of(r.design, reset(m.design, field, l.value,
+                                                             written_like(std::stod(l.value) * 0.98, l.value)));
+          const double q_less = last_value(s.run_script(less).trace, r.read);
+          if (std::isnan(q_less) || q_less < q - r.unit * 1.01 - arithmetic(q))
+            found.fail(r.what,
+                       "2 % less area on the other side asks less: " + number(q) + " then " +
+                           (std::isnan(q_less) ? std::string("none") : number(q_less)),
+                       {design, less});
         }
+    if (found.failed(r.what)) return;
+    // The check: a larger size, or more of a given material, carries no
+    // less.
+    const Built up = qov::e2e::rounded_up(r, q);
+    if (!up.found) return;
+    const std::string check = script_of(r.check, qov::e2e::with_size(m.check, up), r.check_press);
+    const double cap = last_value(s.run_script(check).trace, r.capacity);
+    if (std::isnan(cap)) return;  // a refusal: the pair relation's to find
+    std::vector<std::pair<std::string, std::string>> grown;
+    if (const Built next = next_size(r, up); next.found)
+      grown.push_back({"the next size " + number(next.value) + " after " + number(up.value),
+                       script_of(r.check, qov::e2e::with_size(m.check, next), r.check_press)});
+    for (int field : d.more)
+      for (const SetLine& l : numeric_sets(m.check))
+        if (l.field == field)
+          grown.push_back({"field " + std::to_string(field) + " a tenth more",
+                           script_of(r.check,
+                                     qov::e2e::with_size(reset(m.check, field, l.value,
+                                                               written_like(std::stod(l.value) * 1.1, l.value)),
+                                                         up),
+                                     r.check_press)});
+    for (const auto& [what, script] : grown) {
+      const double cap_more = last_value(s.run_script(script).trace, r.capacity);
+      if (!std::isnan(cap_more) && cap_more < cap - 2 * r.eps - arithmetic(cap)) {
+        found.fail(r.what, what + " carries less: " + number(cap) + " then " + number(cap_more), {check, script});
+        break;
       }
     }
-  }
+              });
 }
 
 // ---- 4. A branch boundary moves the answer only by the clause's own step -------
@@ -787,35 +781,27 @@ constexpr int kDepthMembers = 20;
 TEST(Properties, PrintedDepthSolvesItsEquation) {
   Findings found("printed-depth");
   int checked = 0;
-  for (const PairRow& r : qov::e2e::design_check_rows()) {
-    if (to_mend(kDepthToMend, r)) continue;
-    const PairDraw d = draw_of(r);
-    std::mt19937 rng(seed_of(r.what, 5));
-    for (int n = 0; n < members(kDepthMembers) && !found.failed(r.what); ++n) {
-      const Member m = draw_member(r, d, rng, n);
-      Session s;
-      const std::string design = script_of(r.design, m.design);
-      const Outcome dr = s.run_script(design);
-      const double q = last_value(dr.trace, r.read);
-      std::vector<std::pair<std::string, std::string>> runs = {{design, dr.trace}};
-      if (const Built up = qov::e2e::rounded_up(r, q); !std::isnan(q) && up.found) {
-        const std::string check = script_of(r.check, qov::e2e::with_size(m.check, up), r.check_press);
-        runs.push_back({check, s.run_script(check).trace});
-      }
-      for (const auto& [script, trace] : runs) {
-        const int before = checked;
-        const DepthCheck bad = unsolved_depth(trace, checked);
-        if (checked > before) found.tried(r.what);
-        if (!bad.line.empty()) {
-          found.fail(r.what,
-                     "the depth " + number(bad.x) + " is no root of " + number(bad.a) + " x^2 + " + number(bad.b) +
-                         " x + " + number(bad.c) + " = 0 (" + bad.line + ")",
-                     {script});
-          break;
-        }
+  each_member(found, kDepthToMend, qov::e2e::design_check_rows(), 5, members(kDepthMembers),
+              [&](const PairRow& r, const PairDraw& d, const Member& m, Session& s, const std::string& design,
+                  const Outcome& dr, double q) {
+    std::vector<std::pair<std::string, std::string>> runs = {{design, dr.trace}};
+    if (const Built up = qov::e2e::rounded_up(r, q); !std::isnan(q) && up.found) {
+      const std::string check = script_of(r.check, qov::e2e::with_size(m.check, up), r.check_press);
+      runs.push_back({check, s.run_script(check).trace});
+    }
+    for (const auto& [script, trace] : runs) {
+      const int before = checked;
+      const DepthCheck bad = unsolved_depth(trace, checked);
+      if (checked > before) found.tried(r.what);
+      if (!bad.line.empty()) {
+        found.fail(r.what,
+                   "the depth " + number(bad.x) + " is no root of " + number(bad.a) + " x^2 + " + number(bad.b) +
+                       " x + " + number(bad.c) + " = 0 (" + bad.line + ")",
+                   {script});
+        break;
       }
     }
-  }
+              });
   EXPECT_GT(checked, 0) << "no record printed a quadratic and its depth";
 }
 
