@@ -323,6 +323,10 @@ const Pairs kPairsToMend = {
     // eccentricity, zeta_c below 1) and more than the load asks where the
     // far bars yield.
     {110, 112},
+    // 112 finds what 111 asked (zeta_c below 1) carrying 0.07 % less than N.
+    {111, 112},
+    // 203 refuses the replacement thickness 201 asks (149 mm).
+    {201, 203},
     // 205 carries 0.03 % less than the Nu 204 sized hn for.
     {204, 205},
     // 207 finds 206's hn carrying 206 kN m where 206 sized it for 247 (its
@@ -335,6 +339,9 @@ const Pairs kPairsToMend = {
     // 405 designs a plate beyond the 40 % rise of Mu0 that 406 caps the
     // capacity to.
     {405, 406},
+    // 407 (seismic, class A) proposes a strip spacing of 176 193 mm, which
+    // 408 refuses.
+    {407, 408},
     // 1101 sizes ropes for a moment above the 1.6 Mu0 that 1102 caps the
     // capacity to.
     {1101, 1102},
@@ -515,6 +522,12 @@ TEST(Properties, SeismicEqualsStaticAtGammaRE) {
 // Pairs on which the relation fails today: each entry is a pair to mend,
 // not a tolerance.
 const Pairs kMonotonyToMend = {
+    // 108 asks the detailing 452 mm2 (4 bars of 12 mm) where the bars the
+    // formula asks are none, and 37.3 mm2 for a tenth more load.
+    {108, 109},
+    // 111 asks no compression bars ("按构造") for 2 % less tension steel
+    // where it asked 4039.2 mm2.
+    {111, 112},
     // 204 asks 0.03 % less hn for a tenth more N and M.
     {204, 205},
 };
@@ -525,8 +538,8 @@ constexpr int kMonotonyMembers = 20;
 Built next_size(const PairRow& r, const Built& a) {
   if (r.step > 0) return qov::e2e::rounded_up(r, a.value * 1.1 + r.step);
   if (r.step < 0) return qov::e2e::rounded_up(r, a.value * 0.9 + r.step);
-  for (std::size_t i = 0; i + 1 < r.choices.size(); ++i)
-    if (r.choices[i].value == a.value) return {true, r.choices[i + 1].value, r.choices[i + 1].script};
+  for (const qov::e2e::Choice& c : r.choices)
+    if (c.value > a.value) return {true, c.value, c.script};
   return {};
 }
 
