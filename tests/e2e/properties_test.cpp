@@ -26,9 +26,11 @@
 //       boundary, found to a millionth, differ by no more than the print
 //       rounding and the step the clause itself makes there
 //       (docs/branch-steps.md).
-//   PrintedDepthSolvesItsEquation  the compression depth a check prints
-//       satisfies the force equation of the branch its record names, within
-//       the rounding of what it prints, and lies in that branch.
+//   PrintedDepthSolvesItsEquation  where a record (of the design or the
+//       check) solves a quadratic for the depth and prints its coefficients,
+//       the x it prints is a root of that equation within the rounding of
+//       what it prints. (Whether x lies in the branch the record names is
+//       not read yet.)
 //
 // The seeds are fixed in the code: every run draws the same members.
 // QOV_PROPERTIES_LONG=1 draws ten times as many (scripts/properties --long);
