@@ -540,8 +540,10 @@ constexpr int kMonotonyMembers = 20;
 Built next_size(const PairRow& r, const Built& a) {
   if (r.step > 0) return qov::e2e::rounded_up(r, a.value * 1.1 + r.step);
   if (r.step < 0) return qov::e2e::rounded_up(r, a.value * 0.9 + r.step);
+  // (a size of the list that is larger by a thousandth at least: two bars
+  // and spacings of one area per length are the same material)
   for (const qov::e2e::Choice& c : r.choices)
-    if (c.value > a.value) return {true, c.value, c.script};
+    if (c.value > a.value * 1.001) return {true, c.value, c.script};
   return {};
 }
 
