@@ -24,12 +24,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <ostream>
-#include <regex>
 #include <string>
 #include <vector>
 
+#include "e2e/design_check_support.h"
 #include "e2e/e2e_support.h"
 
 using qov::e2e::Outcome;
@@ -37,105 +35,31 @@ using qov::e2e::Session;
 
 namespace {
 
-// A size the check accepts, rounded up to: the designed quantity it covers
-// and the script lines that enter it.
-struct Choice {
-  double value;
-  std::string script;
-};
-
-struct Row {
-  const char* what;
-  int design;
-  std::string design_script;  // the member and the load, "计算" not pressed
-  const char* read;           // regex; group 1 is q in the design's trace
-  double unit;                // the precision q is printed to
-  // Rounding: up to a multiple of `step` (the check's field takes "{A}" in
-  // check_script), down to a multiple of -step where a smaller value is
-  // more (a spacing), or, with step 0, to the first choice covering q.
-  double step;
-  std::vector<Choice> choices;
-  int check;
-  std::string check_script;  // the member with "{A}" where A goes
-  const char* capacity;      // regex; group 1 is C in the check's trace
-  double load;
-  double slope;
-  double eps;
-  // Where the load the check must give back is read from what a type
-  // prints (group 1; nullptr: `load` itself): the check's own demand (a
-  // check at the design's N that compares N e with its capacity), or the
-  // design's own capacity (a design that sizes for more than `load`, which
-  // it must at least reach).
-  const char* check_load = nullptr;
-  const char* design_load = nullptr;
-  int check_press = 1113;  // the check's calculate button
-};
-
-void PrintTo(const Row& r, std::ostream* os) { *os << r.what; }
-
-// The last match of `pattern` in `text` (its group 1), NaN when none.
-double last_value(const std::string& text, const char* pattern) {
-  const std::regex re(pattern);
-  double v = std::nan("");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
-    v = std::stod((*it)[1].str());
-  return v;
-}
-
-std::string replaced(std::string s, const std::string& what, const std::string& with) {
-  for (auto p = s.find(what); p != std::string::npos; p = s.find(what, p + with.size()))
-    s.replace(p, what.size(), with);
-  return s;
-}
-
-// The shortest text of a multiple of `step` (at most 3 decimals).
-std::string text_of(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.3f", v);
-  std::string t = buf;
-  while (t.back() == '0') t.pop_back();
-  if (t.back() == '.') t.pop_back();
-  return t;
-}
+using qov::e2e::Choice;
+using Row = qov::e2e::PairRow;
+using qov::e2e::last_value;
 
 class DesignCheckPair : public ::testing::TestWithParam<Row> {};
 
 TEST_P(DesignCheckPair, CheckGivesTheDesignLoadBack) {
   const Row& r = GetParam();
   Session s;
-  const Outcome d = s.run_script("open " + std::to_string(r.design) + "\n" + r.design_script + "\npress 1113\n");
+  const Outcome d = s.run_script(qov::e2e::script_of(r.design, r.design_script));
   ASSERT_EQ(d.status, 0) << d.trace;
   const double q = last_value(d.trace, r.read);
   ASSERT_FALSE(std::isnan(q)) << "design value not found\n" << d.trace;
   // The smallest size the check accepts that covers what the design solved
   // for (the printed q plus half its unit).
-  const double need = r.step < 0 ? q - r.unit / 2 : q + r.unit / 2;
-  double a = 0;
-  std::string check_script = r.check_script;
-  if (r.step > 0) {
-    a = std::ceil(need / r.step - 1e-9) * r.step;
-    check_script = replaced(check_script, "{A}", text_of(a));
-  } else if (r.step < 0) {
-    a = std::floor(need / -r.step + 1e-9) * -r.step;
-    check_script = replaced(check_script, "{A}", text_of(a));
-  } else {
-    const Choice* pick = nullptr;
-    for (const Choice& c : r.choices)
-      if (c.value >= need) {
-        pick = &c;
-        break;
-      }
-    ASSERT_NE(pick, nullptr) << "no size covers q = " << q;
-    a = pick->value;
-    check_script = replaced(check_script, "{A}", pick->script);
-  }
+  const qov::e2e::Built built = qov::e2e::rounded_up(r, q);
+  ASSERT_TRUE(built.found) << "no size covers q = " << q;
+  const double a = built.value;
   double load = r.load;
   if (r.design_load) {
     load = last_value(d.trace, r.design_load);
     ASSERT_GE(load, r.load) << d.trace;
   }
-  const Outcome c = s.run_script("open " + std::to_string(r.check) + "\n" + check_script + "\npress " +
-                                 std::to_string(r.check_press) + "\n");
+  const Outcome c =
+      s.run_script(qov::e2e::script_of(r.check, qov::e2e::with_size(r.check_script, built), r.check_press));
   ASSERT_EQ(c.status, 0) << c.trace;
   const double cap = last_value(c.trace, r.capacity);
   ASSERT_FALSE(std::isnan(cap)) << "capacity not found\n" << c.trace;
@@ -815,6 +739,14 @@ const Row kRows[] = {
 INSTANTIATE_TEST_SUITE_P(Pairs, DesignCheckPair, ::testing::ValuesIn(kRows));
 
 }  // namespace
+
+// The table for the property test over random members drawn from its rows.
+namespace qov::e2e {
+const std::vector<PairRow>& design_check_rows() {
+  static const std::vector<PairRow> rows(std::begin(kRows), std::end(kRows));
+  return rows;
+}
+}  // namespace qov::e2e
 
 namespace {
 
