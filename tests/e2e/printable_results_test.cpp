@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1039 3\ncheck 1060 0\nchoose 1035 22\nset 1122 9999\nset 1123 7403\nset 1120 9499\n"
                        "set 1121 9999\nset 1057 13\nset 1043 -9999.99\nset 1046 0.0317837223",
              .result = {" [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=1079950.38kN"},
-             .book = {R"($[V_j]=0.3\eta_j f_cb_jh_j/\gamma_{Ra}=0.3\times1.50\times0.867\times31.80\times9999\times 7403./0.8500=  1079950.38kN$\\[9pt])"}},
+             .book = {R"($[V_j]=0.3\eta_j\beta_cf_cb_jh_j/\gamma_{Ra}=0.3\times1.50\times0.867\times31.80\times9999\times 7403./0.8500=  1079950.38kN$\\[9pt])"}},
         // 403 from its calculated case (C30: fc 14.3, a column 7959 wide with
         // h01 = 460, a's 40, e = 42.0 mm, xi_b 0.576 as printed) under N =
         // 99999.99 kN: Nb = 14.3 x 7959 x 460 x 0.576 = 30156078 N < N, and
