@@ -422,7 +422,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 1204,
              .script = "choose 1036 6\nchoose 1035 14\nset 1015 1000\nset 1021 10\nset 1017 2000\nset 1019 2000",
              .result = {" Nu=4200000.0 Nu1=3818181.8N, 取小者"},
-             .status = "小偏心受拉e0=10.0 mm; Nu=3818.18kN",
+             .status = "小偏心受拉e0=10.0 mm; Nu=3818.18kN,满足要求。",
              .book = {R"($N_u=\frac{f_yA^,_s(h_0-a_s)}{e}=\frac{1000.\times 2000.0\times( 460- 40)}{  200.0}= 4200.00kN$\\[9pt])"}},
         // 1204, C30 (fcm 16.5), bars 290, As = A's = 1000, N 1 kN, M 200 kN m:
         // e0 = 200000 mm, large eccentric tension, e = 200000 - 250 + 40 =
