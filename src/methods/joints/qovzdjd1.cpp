@@ -220,7 +220,7 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
              "}=", F(vs1, 11, 0), R"(N$\\[9pt])"});
     rp.book({R"($V_{j}=\frac{1}{\gamma_{Ra}}[)", vc0_formula,
              R"(+f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s}+$\\[9pt])"});
-    rp.book(R"($\psi_11.1f_{t1}(b_1h_1-b_ch_c)+\psi_1f_{yv1}A_{sv1}\frac{(h_{b0}-a^,)}{s_1}]$\\[9pt])");
+    rp.book(R"($\psi_11.1f_{t1}(b_{1j}h_{1j}-b_jh_j)+\psi_1f_{yv1}A_{sv1}\frac{(h_{b0}-a^,)}{s_1}]$\\[9pt])");
     const float sum = (psi_c * vc0 + vs0 + 0.5f * vc1 + 0.5f * vs1) / gra;
     rp.book({R"($V_{j}=\frac{1}{)", F(gra, 6, 4), "}[", basis::Ffit(psi_c, 5, 3), R"(\times)", F(vc0, 11, 0),
              "+", F(vs0, 11, 0), R"(+0.5\times)", F(vc1, 11, 0), R"(+0.5\times)", F(vs1, 11, 0),
