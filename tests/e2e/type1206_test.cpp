@@ -34,7 +34,7 @@ TEST(Type1206, CapacityOfAJointOfABClassBuilding) {
       " 上层柱底压力=   100.00kN",
       " FN=      100000.00N; ec=   0mm",
       " [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=0.3×1.00×1.00× 9.0×  500.0×  600.0/ 0.8500=     952.94kN",
-      " Vr=[0.1ηj×Fc×Bj×Hj+0.1ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa",
+      " Vr=[0.1ηj×Fc×Bj×Hj+0.1ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa=   388.98kN",
       " Vj=min{[Vj],Vr}=   388.98kN",
   });
   EXPECT_EQ(r.statuses().back(), "Vj=min{[Vj],Vr}=388.98kN");

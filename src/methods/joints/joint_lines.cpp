@@ -41,8 +41,8 @@ void write_joint_width(Report& rp, int bc, int hc, int bb, int e0, const basis::
   const std::string b = Iw(bc, 4), h = Iw(hc, 4), beam = Iw(bb, 4), width = Iw(w.bj, 4);
   switch (w.rule) {
     case JointWidthRule::ColumnWidth:
-      rp.book({R"($e=0,\ b_b\geq 0.5)", bc_t, R"(,\ )", bj_t, "=", bc_t, "=", width,
-               R"(mm$\\[9pt])"});
+      rp.book({enlarged ? R"($e=0,\ b_b\geq 0.5b_1,\ b_{1j}=b_1=)" : R"($e=0,\ b_b\geq 0.5b_c,\ b_j=b_c=)",
+               width, R"(mm$\\[9pt])"});
       rp.result({" e0=0, bb≥0.5", bc_p, ", ", bj_p, "=", bc_p, "=", width, "mm"});
       return;
     case JointWidthRule::BeamAndHalfDepth:
@@ -54,7 +54,7 @@ void write_joint_width(Report& rp, int bc, int hc, int bb, int e0, const basis::
       return;
     case JointWidthRule::Eccentric: {
       const std::string e = Iw(std::abs(e0), 4);
-      rp.book({R"($e\leq )", bc_t, R"(/4$\\[9pt])"});
+      rp.book(enlarged ? R"($e\leq b_1/4$\\[9pt])" : R"($e\leq b_c/4$\\[9pt])");
       rp.book({"$", bj_t, R"(=min\{0.5b_b+0.5)", bc_t, "+0.25", hc_t, R"(-e,\ b_b+0.5)", hc_t,
                R"(,\ )", bc_t, R"(\}$\\[9pt])"});
       rp.book({R"(\indent$=min\{0.5\times)", beam, R"(+0.5\times)", b, R"(+0.25\times)", h, "-", e,

@@ -107,7 +107,8 @@ void QOVJDJD(Report& rp, const JointType& type, const std::string& NAME, const J
                    gra;
   rp.book(R"($V_r=(0.1\eta_j f_cb_jh_j+0.1\eta_j N\frac{b_j}{b_c}+)"
           R"(f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s})/\gamma_{Ra}$\\[9pt])");
-  rp.result(" Vr=[0.1ηj×Fc×Bj×Hj+0.1ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa");
+  rp.result({" Vr=[0.1ηj×Fc×Bj×Hj+0.1ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa=",
+             basis::Ffit(vr / 1000.0f, 9, 2), "kN"});
   basis::lines::squeezed_status(
       rp, line({"Vr=[Vc+Vn+Fyv×Asvj×(hb0-a\")/s]/", F(gra, 6, 4), "=", F(vr / 1000.0f, 9, 2), "kN"}), 1);
   rp.book({R"(\indent$=\frac{1}{)", F(gra, 7, 4), R"(}(0.1\times)", F(in.ETA, 4, 2), R"(\times)",

@@ -205,8 +205,9 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
       rp.book({R"(\indent$=)", basis::Ffit(e, 10, 1), R"(mm$\\[9pt])"});
       rp.book({R"($\eta e_i=e-h/2+a_s=)", basis::Ffit(e, 7, 1), "-", I(in.IH, 4), "/2+", I(in.IA, 3), "=",
                basis::Ffit(eta_ei, 7, 1), R"(mm$\\[9pt])"});
-      rp.result(seismic ? " e=[Fcm×b×x(h0-0.5x)+F\"y×A\"s(h0-a\"s)]/(γRa×N)"
-                        : " e=[Fcm×b×x(h0-0.5x)+F\"y×A\"s(h0-a\"s)]/N");
+      rp.result({seismic ? " e=[Fcm×b×x(h0-0.5x)+F\"y×A\"s(h0-a\"s)]/(γRa×N)="
+                         : " e=[Fcm×b×x(h0-0.5x)+F\"y×A\"s(h0-a\"s)]/N=",
+                 basis::Ffit(e, 10, 1), "mm"});
     } else {
       const float ep = fy * As * (h0 - a) / gn;
       eta_ei = ep + h / 2.0f - a;
