@@ -152,7 +152,41 @@ INSTANTIATE_TEST_SUITE_P(
                         " 小偏心受拉e0=   100.0 mm; Nu= 359.41kN, 不满足强度要求。"},
              .status = "小偏心受拉e0=100.0 mm; Nu=359.41kN,不满足要求。",
              .book = {R"(取两者较小者，得$N_u=  359.41kN$\\[9pt])",
-                      R"($N_u\leq N$,\ 不满足强度要求。\\[9pt])"}}));
+                      R"($N_u\leq N$,\ 不满足强度要求。\\[9pt])"}},
+        // 1204, the defaults (400 x 500, a = a' = 40, h0 460, C18 fcm 10.0,
+        // fy 290) with As 500, A's 3000, N = 100 kN in tension, M = 100 kN m:
+        // e0 = 1000 > 210, large eccentric tension, e = 790, e' = 1210;
+        //   1 + e/h0 = 2.7174, 2(290 x 500 x 790 - 290 x 3000 x 1210)
+        //   /(10.0 x 400 x 460^2) = -2.2168,
+        //   xi = 2.7174 - sqrt(7.3843 + 2.2168) = -0.381: no depth (the
+        //   compression bars outweigh), said as the branch xi < 2a'/h0 =
+        //   80/460 = 0.174 it leads to (was "ξ=-.381");
+        //   Nu = 290 x 500 x 420/1210 = 50.33 kN < N: the member fails.
+        Case{.what = "1204 xi below zero",
+             .code = 1204,
+             .script = "set 1017 500\nset 1019 3000\nset 1015 100\nset 1021 100",
+             .result = {" e0=1000.0 mm; e= 790.0 mm; e\"=1210.0 mm,ξ<2a\"/h0=0.174",
+                        " 大偏心受拉e0=  1000.0 mm; Nu=  50.33kN, 不满足强度要求。"},
+             .status = "大偏心受拉e0=1000.0 mm; Nu=50.33kN,不满足要求。",
+             .book = {R"(\indent$<\frac{2a^,_s}{h_0}=\frac{2\times 40}{ 460}=  0.174$\\[9pt])",
+                      R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{290.\times  500.0\times( 460- 40)}{ 1210.0}=   50.33kN$\\[9pt])"},
+             .absent = "-.381"},
+        // The same member with As 20000, A's 1000: 2(290 x 20000 x 790 - 290
+        // x 1000 x 1210)/(10.0 x 400 x 460^2) = 9.998 > 7.3843 = (1 + e/h0)^2:
+        // no real xi, taken beyond xi_b = 0.576 as the book says (the result
+        // file printed "ξ=0.000");
+        //   Nu = 290 x 20000 - 290 x 1000 - 10.0 x 400 x 0.576 x 460 = 4450.16 kN,
+        //   Nu1 = (10.0 x 400 x 0.576 x 460^2 x 0.712 + 290 x 1000 x 420)/790
+        //       = 593.57 kN governs > N.
+        Case{.what = "1204 no real xi",
+             .code = 1204,
+             .script = "set 1017 20000\nset 1019 1000\nset 1015 100\nset 1021 100",
+             .result = {" e0=1000.0 mm; e= 790.0 mm; e\"=1210.0 mm,ξ无实数解, 按ξ>ξb计算",
+                        " 大偏心受拉e0=  1000.0 mm; Nu= 593.57kN, 满足强度要求。"},
+             .status = "大偏心受拉e0=1000.0 mm; Nu=593.57kN,满足要求。",
+             .book = {R"(\indent 根号内为负，$\xi$无实数解，按$\xi>\xi_b=0.576$计算\\[9pt])",
+                      R"(取两者较小者，得$N_u=  593.57kN$\\[9pt])"},
+             .absent = "ξ=0.000"}));
 
 INSTANTIATE_TEST_SUITE_P(
     InFull, SoundAnswers,

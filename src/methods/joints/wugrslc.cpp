@@ -12,7 +12,9 @@
 //     xi > xi_b:  the smaller of f_y A_s - f'_y A'_s - f_cm b xi_b h0 and
 //                 [f_cm b xi_b h0^2 (1 - xi_b/2) + f'_y A'_s (h0 - a)]/e.
 #include <cmath>
+#include <string>
 
+#include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
@@ -170,7 +172,9 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
     float nu = 0;
     if (real && xi < two_a) {
       nu = fy * As * lever / (gamma * ep);
-      rp.book({R"(\indent$=)", F(xi, 7, 3), R"(<\frac{2a^,_s}{h_0}=\frac{2\times)", I(in.IA, 3),
+      // A root below zero is no depth: the line says the branch it leads to.
+      rp.book({R"(\indent$)", basis::flexure::depth_or_branch(xi, Fw(xi, 7, 3), ""),
+               R"(<\frac{2a^,_s}{h_0}=\frac{2\times)", I(in.IA, 3),
                "}{", I(ih0, 4), "}=", F(two_a, 7, 3), R"($\\[9pt])"});
       rp.book({seismic ? R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{\gamma_{Ra}e^,}=\frac{)"
                        : R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{)",
@@ -215,8 +219,10 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
       rp.book({R"(取两者较小者，得$N_u=)", basis::Ffit(nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     }
     const bool ok = verdict(nu / 1000.0f);
-    rp.result({" e0=", basis::Ffit(e0, 6, 1), " mm; e=", basis::Ffit(e, 6, 1), " mm; e\"=", basis::Ffit(ep, 6, 1), " mm,ξ=",
-               basis::Ffit(xi, 5, 3)});
+    rp.result({" e0=", basis::Ffit(e0, 6, 1), " mm; e=", basis::Ffit(e, 6, 1), " mm; e\"=", basis::Ffit(ep, 6, 1), " mm,ξ",
+               !real       ? std::string("无实数解, 按ξ>ξb计算")
+               : xi < 0.0f ? "<2a\"/h0=" + Fw(two_a, 5, 3)
+                           : "=" + basis::Ffit(xi, 5, 3)});
     rp.result({" 大偏心受拉e0=", basis::Ffit(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2),
                ok ? "kN, 满足强度要求。" : "kN, 不满足强度要求。"});
     text = line({"大偏心受拉e0=", basis::Ffit(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2),
