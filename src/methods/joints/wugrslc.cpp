@@ -219,10 +219,10 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
       rp.book({R"(取两者较小者，得$N_u=)", basis::Ffit(nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     }
     const bool ok = verdict(nu / 1000.0f);
-    rp.result({" e0=", basis::Ffit(e0, 6, 1), " mm; e=", basis::Ffit(e, 6, 1), " mm; e\"=", basis::Ffit(ep, 6, 1), " mm,ξ",
-               !real       ? std::string("无实数解, 按ξ>ξb计算")
-               : xi < 0.0f ? "<2a\"/h0=" + Fw(two_a, 5, 3)
-                           : "=" + basis::Ffit(xi, 5, 3)});
+    rp.result({" e0=", basis::Ffit(e0, 6, 1), " mm; e=", basis::Ffit(e, 6, 1), " mm; e\"=", basis::Ffit(ep, 6, 1),
+               !real       ? std::string(" mm,ξ无实数解, 按ξ>ξb计算")
+               : xi < 0.0f ? " mm,ξ<2a\"/h0=" + Fw(two_a, 5, 3)
+                           : " mm,ξ=" + basis::Ffit(xi, 5, 3)});
     rp.result({" 大偏心受拉e0=", basis::Ffit(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2),
                ok ? "kN, 满足强度要求。" : "kN, 不满足强度要求。"});
     text = line({"大偏心受拉e0=", basis::Ffit(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2),
