@@ -4,7 +4,9 @@
 // (hoops of the core by detailing).
 #include "basis/joint_core.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "basis/bars.h"
@@ -38,6 +40,22 @@ int band_legs(int side) {
 }
 
 }  // namespace
+
+bool joint_width_defined(int bc, int e0) { return 4LL * std::abs(static_cast<long long>(e0)) <= bc; }
+
+JointWidth joint_width(int bc, int hc, int bb, int e0) {
+  if (!joint_width_defined(bc, e0)) return {};
+  // In quarters of a millimetre, so that the halves and quarters of the
+  // clause are exact; the width is then rounded down to whole millimetres.
+  const long long q_bc = 4LL * bc, q_beam = 4LL * bb + 2LL * hc;
+  const long long ecc = std::abs(static_cast<long long>(e0));
+  if (ecc == 0) {
+    if (2LL * bb >= bc) return {bc, JointWidthRule::ColumnWidth};
+    return {static_cast<int>(std::min(q_beam, q_bc) / 4), JointWidthRule::BeamAndHalfDepth};
+  }
+  const long long q_ecc = 2LL * bb + 2LL * bc + hc - 4LL * ecc;
+  return {static_cast<int>(std::min({q_ecc, q_beam, q_bc}) / 4), JointWidthRule::Eccentric};
+}
 
 EtaBar joint_eta_bar(float eta_j, bool one_side, int bb, int bc, int e0, NinthGradeOne ninth) {
   if (eta_j <= 1.0f) return EtaBar::None;

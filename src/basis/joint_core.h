@@ -35,6 +35,32 @@ enum class EtaBar {
 // enlarged width of an enlarged joint); e0 the beam's eccentricity.
 EtaBar joint_eta_bar(float eta_j, bool one_side, int bb, int bc, int e0, NinthGradeOne ninth);
 
+// Whether the width rule of a joint core covers a beam whose axis lies e0
+// (mm, either side) off the column's axis in a column bc wide: GB50010-2010
+// 11.6.3 and GB50011-2010 D.1.2 define the effective width b_j for
+// |e0| <= bc/4 only (beyond it GB50011-2010 6.1.5 asks for haunches or other
+// measures, and no width is defined).
+bool joint_width_defined(int bc, int e0);
+
+// Which rule of GB50010-2010 11.6.3 gives the effective width b_j.
+enum class JointWidthRule {
+  ColumnWidth,        // e0 = 0, b_b >= b_c/2: b_j = b_c
+  BeamAndHalfDepth,   // e0 = 0, b_b < b_c/2: b_j = min(b_b + 0.5 h_c, b_c)
+  Eccentric,          // 0 < |e0| <= b_c/4: min(0.5 b_b + 0.5 b_c + 0.25 h_c - |e0|, b_b + 0.5 h_c, b_c)
+  Undefined,          // |e0| > b_c/4: no width (b_j = 0)
+};
+
+// Effective width b_j of a joint core (GB50010-2010 11.6.3, GB50011-2010
+// D.1.2), mm, in whole millimetres rounded down (the safe side of the
+// clause's halves and quarters); bc, hc the column's width and depth (h_c =
+// h_j), bb the beam's width, e0 its eccentricity (the side makes no
+// difference). Beyond bc/4 the rule is Undefined and bj 0: the caller refuses.
+struct JointWidth {
+  int bj = 0;
+  JointWidthRule rule = JointWidthRule::Undefined;
+};
+JointWidth joint_width(int bc, int hc, int bb, int e0);
+
 // Section limit of a joint core, GB50010-2010 (11.6.3):
 // [V_j] = 0.3 eta_j beta_c f_c b_j h_j / gamma (N).
 float joint_section_limit(float eta_j, float beta_c, float fc, float bj, float hj, float gamma);

@@ -70,6 +70,7 @@ const Box kHb49{"错误！", "矩形输入的 hb 不能小于允许值 50 mm！"
 const Box kDiameter{"错误！", "节点圆截面直径 D 不得小于 300 mm！"};
 const Box kSmaller{"警告！", "加固后的截面应大于原截面！"};
 const Box kE0{"错误！", "输入的 e0 不能大于bc/2-bb/2！"};
+const Box kE0Quarter{"错误！", "梁柱偏心距e0大于bc/4，超出GB50010-2010第11.6.3条节点有效宽度bj的适用范围！"};
 const Box kA0{"错误！", "钢筋中心至混凝土近边距离不能是 0 ！"};
 const Box kLever{"错误！", "梁钢筋重心至截面近边距离之和 a+a' 应小于梁高 hb ！"};
 
@@ -130,6 +131,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {kE0}, 1},
         AcceptCase{"E0OfMinus76", 905,
                    [] { put(1122, 400), put(1119, 500), put(1120, 250), put(1042, -76); }, {kE0}, 1},
+        // bc 400, bb 100: the beam stays on the column up to e0 = 150, the
+        // width rule (GB50010-2010 11.6.3) only up to 400/4 = 100.
+        AcceptCase{"E0Of100", 904, [] { put(1122, 400), put(1119, 500), put(1120, 100), put(1042, 100); },
+                   {}, 0},
+        AcceptCase{"E0Of101", 905, [] { put(1122, 400), put(1119, 500), put(1120, 100), put(1042, -101); },
+                   {kE0Quarter}, 1},
         AcceptCase{"NewSpacing0", 905, [] { put(1089, 0); },
                    {{"错误！", "加固箍筋间距不能小于 1 mm！"}}, 1},
         AcceptCase{"ClassAAboveC60", 901, [] { choose(1040, 1), choose(1035, 21); },
@@ -142,8 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {kRound, kDiameter}, 1},
         AcceptCase{"Beam49And1206", 1206, [] { put(1120, 49), put(1121, 49); },
                    {kBb49, kHb49, kLever}, 3},
-        // No eccentricity check for 1206.
-        AcceptCase{"Eccentric1206", 1206, [] { put(1122, 400), put(1042, 120); }, {}, 0}),
+        // The width rule of the joint reaches e0 = 400/4 = 100 (GB50010-2010
+        // 11.6.3); beyond it the appraisal has no width to take.
+        AcceptCase{"Eccentric1206", 1206, [] { put(1122, 400), put(1042, 100); }, {}, 0},
+        AcceptCase{"EccentricBeyondQuarter1206", 1206, [] { put(1122, 400), put(1042, -101); },
+                   {kE0Quarter}, 1}),
     [](const ::testing::TestParamInfo<AcceptCase>& i) { return std::string(i.param.name); });
 
 // ---- values read and files written -----------------------------------------------

@@ -76,7 +76,7 @@ TEST(JointClauses, BetaCInTheSectionLimitOfTheCore) {
   });
   EXPECT_EQ(r.statuses().back(), "Vj>[Vj]=3261.06kN,不能用此法加固！");
   expect_in_order(s.book("J903C60", 903), {
-      R"($[V_j]=0.3\eta_j f_cb_jh_j/\gamma_{Ra}=0.3\times1.00\times0.933\times27.50\times 600\times  600./0.8500=     3261.06kN$\\[9pt])",
+      R"($[V_j]=0.3\eta_j\beta_cf_cb_jh_j/\gamma_{Ra}=0.3\times1.00\times0.933\times27.50\times 600\times  600./0.8500=     3261.06kN$\\[9pt])",
   });
   auto tex = s.typeset("J903C60", 903);
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -106,9 +106,9 @@ TEST(JointClauses, EtaJ125OnlyForAGradeOneFrameOfIntensity9) {
       " [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=  1577.21kN",
       " Vcs=[0.9ηj×Ft×Bj×Hj+Fyv×Asvj×(Hb0-a\")/s]/γRa=  1049.44kN",
       " Vst=Vj-Vju= 1150000.- 1049444.=  100556.N",
-      " 算出的新增水平箍筋面积为：Asj/ss=   0.78mm",
+      " 算出的新增水平箍筋面积为：Asj/ss=   0.78mm^2/mm",
   });
-  EXPECT_EQ(r.statuses().back(), "算出的新增水平箍筋面积为：Asj/ss=0.78mm");
+  EXPECT_EQ(r.statuses().back(), "算出的新增水平箍筋面积为：Asj/ss=0.78mm^2/mm");
   expect_in_order(s.book("J903E125", 903), {
       R"(\hspace{4em}\=\ 9度的一级抗震框架节点\\)",
       R"(9度的一级抗震框架节点,\ 根据GB50010-2010公式(11.6.4-1)\\[9pt])",
@@ -150,6 +150,84 @@ TEST(JointClauses, EtaJ150RefusedWhereTheJointRulesItOut) {
       ASSERT_EQ(r.status, 0) << r.trace;
       EXPECT_TRUE(r.boxes.empty()) << r.trace;
     }
+  }
+}
+
+// A beam off the column's axis by e0: GB50010-2010 11.6.3 (GB50011-2010
+// D.1.2) defines the joint's effective width for e0 <= bc/4 only, and the
+// existing and the enlarged joint take the same e0. Edge beams flush with the
+// column's face, eta_j 1.00:
+// 1206, column 500 x 500, beam 200 x 500, a = a' = 35, C20 (fc 10.0), B class,
+//   N = 1000 kN, HPB235 (210) d8 4 legs at 100 (Asvj 201.2 mm2); e0 = 125 = 500/4:
+//   bj = min(0.5 x 200 + 0.5 x 500 + 0.25 x 500 - 125, 200 + 0.5 x 500, 500) = 350;
+//   [Vj] = 0.3 x 1.00 x 1.00 x 10.0 x 350 x 500/0.85 = 617.65 kN;
+//   Vr = (0.1 x 10.0 x 350 x 500 + 0.1 x 1000000 x 350/500 + 210 x 201.2 x 430/100)/0.85
+//      = (175000 + 70000 + 181684)/0.85 = 501.98 kN = Vj.
+// 905, column 600 x 600 of C25 (fc 11.9, ft 1.27) enlarged to 800 x 800 in C30
+//   (ft 1.43), beam 250 x 600, a = a' = 40, C class (gamma_Ra 0.85), N = 2000 kN,
+//   old HPB235 d8 4 legs at 100, new HRB400 d10 two legs at 100; e0 = 150 = 600/4:
+//   bj = min(125 + 300 + 150 - 150, 250 + 300, 600) = 425;
+//   b1j = min(125 + 400 + 200 - 150, 250 + 400, 800) = 575 (the same e0);
+//   [Vj] = 0.3 x 11.9 x 425 x 600/0.85 = 1071.00 kN, [Vj1] = 0.3 x 11.9 x 575 x 800/0.85
+//   = 1932.00 kN; Vc0 = 1.1 x 1.27 x 425 x 600 + 0.05 x 2000000 x 425/600 = 427068 N,
+//   psi_c = 1 + 0.1 x 280000/360000 = 1.0778, Vs0 = 210 x 201.2 x 520/100 = 219710 N,
+//   Vc1 = 1.1 x 1.43 x (575 x 800 - 425 x 600) = 322465 N, Vs1 = 360 x 157.0 x 520/100
+//   = 293904 N: Vj = (460285 + 219710 + 161233 + 146952)/0.85 = 1162.56 kN.
+// One millimetre beyond bc/4 either joint is refused by name (the width was
+// held at e0 = bc/4 before: 1206 gave 501.98 kN at e0 = 150, 905 took the
+// existing joint at 150 and the enlarged one at 175).
+TEST(JointClauses, BeamEccentricityWithinAQuarterOfTheColumn) {
+  const std::string k905 =
+      "open 905\nset 1122 600\nset 1123 600\nset 1120 250\nset 1121 600\nset 1057 40\n"
+      "set 1059 40\nset 1119 800\nset 1090 800\nset 1043 2000\nchoose 1040 3\nchoose 1035 13\n"
+      "choose 1027 14\nchoose 1052 1\nchoose 1054 3\nset 1086 4\nchoose 1097 1\nchoose 1062 4\n"
+      "choose 1061 4\nset 1089 100\n";
+  const std::string k1206Edge =
+      "open 1206\nset 1122 500\nset 1123 500\nset 1120 200\nset 1121 500\nset 1057 35\n"
+      "set 1059 35\nset 1043 1000\nchoose 1040 2\nchoose 1035 8\nchoose 1052 1\n"
+      "choose 1054 3\nset 1086 4\nchoose 1097 1\n";
+  struct Case {
+    const char* what;
+    std::string script;
+    int code;
+    const char* result;                // the result file, empty: refused
+    std::vector<std::string> lines;    // in the result file
+    const char* status;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"1206 at bc/4", k1206Edge + "set 1029 J1206Q\nset 1042 125\npress 1113\n", 1206,
+            "鉴定节点的承载力.out",
+            {" e0≤bc/4, bj=min{0.5bb+0.5bc+0.25hc-e0,bb+0.5hc,bc}",
+             " =min{0.5× 200+0.5× 500+0.25× 500- 125, 200+0.5× 500, 500}= 350mm",
+             " [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=0.3×1.00×1.00×10.0×  350.0×  500.0/ 0.8500=     617.65kN",
+             " Vj=min{[Vj],Vr}=   501.98kN"},
+            "Vj=min{[Vj],Vr}=501.98kN"},
+           {"1206 beyond", k1206Edge + "set 1029 J1206Q\nset 1042 126\npress 1113\n", 1206, "", {}, ""},
+           {"905 at bc/4", k905 + "set 1029 J905Q\nset 1042 -150\npress 1113\n", 905,
+            "增大截面节点复核.OUT",
+            {" =min{0.5× 250+0.5× 600+0.25× 600- 150, 250+0.5× 600, 600}= 425mm",
+             " [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=  1071.00kN",
+             " e0≤b1/4, b1j=min{0.5bb+0.5b1+0.25h1-e0,bb+0.5h1,b1}",
+             " =min{0.5× 250+0.5× 800+0.25× 800- 150, 250+0.5× 800, 800}= 575mm",
+             " [Vj1]=0.3βc×Fc×b1j×h1j/γRa=  1932.00kN",
+             " Vj=[ψc×Vc0+Vs0+0.5×Vc1+0.5×Fyv1×Asv1×(hb0-a\")/s1]/γRa=  1162.56kN"},
+            "[Vj]=1932.00kN, Vj=1162.56kN"},
+           {"905 beyond", k905 + "set 1029 J905Q\nset 1042 175\npress 1113\n", 905, "", {}, ""},
+       }) {
+    SCOPED_TRACE(c.what);
+    Session s;
+    s.script(c.script);
+    Outcome r = s.run();
+    if (*c.result == '\0') {
+      expect_refused(r, "梁柱偏心距e0大于bc/4，超出GB50010-2010第11.6.3条节点有效宽度bj的适用范围！");
+      continue;
+    }
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_TRUE(r.boxes.empty()) << r.trace;
+    expect_in_order(s.file(c.result), c.lines);
+    EXPECT_EQ(r.statuses().back(), c.status);
+    auto tex = s.typeset(c.code == 905 ? "J905Q" : "J1206Q", c.code);
+    EXPECT_TRUE(tex.ok) << tex.message;
   }
 }
 
@@ -230,7 +308,7 @@ TEST(JointClauses, EtaJAgainstTheEnlargedJoint) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file("增大截面节点设计.OUT"), {
-      " b1j=bb+hc/2= 250+ 650/2= 575mm",
+      " e0=0, bb<0.5b1, b1j=min{bb+0.5h1,b1}=min{ 250+0.5× 650, 650}= 575mm",
       " Vs0=Fyv×Asvj×(hb0-a\")/s=    219710.N; Vc1=1.1Ft1×(b1j×h1j-bj×hj)=    269376.N",
       " Asv1/s1=(γRa×V-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]=  2.651mm^2/mm",
   });

@@ -73,10 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
                   s.set(1122, 1000).set(1123, 1000).set(1120, 1000).set(1121, 9999);
                   s.set(1043, -9999.99).set(1046, 0.0).choose(1040, 1).choose(1035, 20);
                 }},
+        // e0 at the bound of the joint's width rule, 1000/4 = 250.
         Extreme{"Huge904", 904, "增大截面节点设计.OUT",
                 [](Session& s) {
                   s.set(1122, 1000).set(1123, 1000).set(1120, 50).set(1121, 9999);
-                  s.set(1119, 9999).set(1090, 9999).set(1042, -475).set(1086, 99);
+                  s.set(1119, 9999).set(1090, 9999).set(1042, -250).set(1086, 99);
                   s.set(1043, 99999.99).set(1046, 9999.99).choose(1035, 24).choose(1027, 24);
                 }},
         Extreme{"Small905", 905, "增大截面节点复核.OUT",

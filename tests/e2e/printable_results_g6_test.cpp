@@ -422,19 +422,19 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 1204,
              .script = "choose 1036 6\nchoose 1035 14\nset 1015 1000\nset 1021 10\nset 1017 2000\nset 1019 2000",
              .result = {" Nu=4200000.0 Nu1=3818181.8N, 取小者"},
-             .status = "小偏心受拉e0=10.0 mm; Nu=3818.18kN",
+             .status = "小偏心受拉e0=10.0 mm; Nu=3818.18kN,满足要求。",
              .book = {R"($N_u=\frac{f_yA^,_s(h_0-a_s)}{e}=\frac{1000.\times 2000.0\times( 460- 40)}{  200.0}= 4200.00kN$\\[9pt])"}},
         // 1204, C30 (fcm 16.5), bars 290, As = A's = 1000, N 1 kN, M 200 kN m:
         // e0 = 200000 mm, large eccentric tension, e = 200000 - 250 + 40 =
         // 199790.0, e' = 200210.0 (beyond F7.1);
         //   k = 1 + 199790 / 460 = 435.33, xi = k - sqrt(k^2 + 290 x 1000 x
-        //   2 x 420 / (16.5 x 400 x 460^2)) = -0.1744 / (2k) = -0.0002, which
-        //   F5.3 prints as zero, without a sign,
+        //   2 x 420 / (16.5 x 400 x 460^2)) = -0.1744 / (2k) = -0.0002, a
+        //   root below zero, said as the branch xi < 2a'/h0 = 80/460 = 0.174,
         //   Nu = 290 x 1000 x 420 / 200210 = 0.61 kN < N.
         Case{.what = "1204 e of 199790 mm",
              .code = 1204,
              .script = "choose 1035 14\nset 1015 1\nset 1021 200\nset 1017 1000\nset 1019 1000",
-             .result = {" e0=200000.0 mm; e=199790.0 mm; e\"=200210.0 mm,ξ=0.000"},
+             .result = {" e0=200000.0 mm; e=199790.0 mm; e\"=200210.0 mm,ξ<2a\"/h0=0.174"},
              .status = "大偏心受拉e0=200000.0 mm; Nu=0.61kN,不满足要求。",
              .book = {R"(\indent$=(1+\frac{199790.0}{ 460})-\sqrt{(1+\frac{199790.0}{ 460})^2-\frac{2(290.\times 1000.0\times199790.0-290.\times 1000.0\times200210.0)}{16.5\times 400\times 460^2}}$\\[9pt])",
                       R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{290.\times 1000.0\times( 460- 40)}{200210.0}=    0.61kN$\\[9pt])"}}));

@@ -174,6 +174,23 @@ INSTANTIATE_TEST_SUITE_P(
                         " C18; Fc=  9.0MPa; Fyv=360.MPa",
                         " Vs=Fyv×Asv×h0/s= 360.×  339.6× 560/  50=1369267.00N"},
              .status = "静载下Vu=756.00, 地震下Vu=711.53kN"},
+        // 1205, a wall-like column 1460 x 8325 (a 2, h0 8323), C60 (fc 26.5),
+        // Hn 12340 (lambda = 12340/(2 x 8323) = 0.74, taken 1), 46 legs of
+        // 14 mm (Asv = 46 x 153.9 = 7079.4 mm2) at 27, fyv 1000 taken 360,
+        // N = 91352.04 kN (below 0.3 fc A = 96628 kN):
+        //   Vc = 0.2/(1 + 1.5) x 26.5 x 1460 x 8323 = 25761.35 kN,
+        //   Vn = 0.07 x 91352.04 = 6394.64 kN,
+        //   Vs = 1.25 x 360 x 7079.4 x 8323/27 = 982030.8 kN,
+        //   Vcal = 1014186.8 kN, beyond F9.2, printed whole (was "*********");
+        //   Vu = [V] = 0.25 x 26.5 x 1460 x 8323 = 80504.22 kN.
+        Case{.what = "1205 Vcal of 1014187 kN",
+             .code = 1205,
+             .script = "choose 1036 6\nchoose 1040 2\nchoose 1035 20\nchoose 1039 6\nset 1089 1460\n"
+                       "set 1015 91352.04\nset 1057 46\nset 1086 27\nset 1059 12340\nset 1042 2\nset 1119 8325",
+             .result = {" Vcal=Vc+Vn+Vs= 25761.35+  6394.64+982030.81=1014186.75kN",
+                        " Vu取[Vy]和计算值Vcal的较小者，即Vu= 80504.22kN"},
+             .status = "静载下Vu=80504.22, 地震下Vu=56826.51kN",
+             .book = {R"(\indent$=1014186.75kN$\\[9pt])"}},
         // 602 from its calculated case, a section 96 wide and 9999 deep (a
         // 0, a' 40, C23, As 4.3, A's 27768.7): the side-mesh factor's table
         // is read with h/b = 9999/96 = 104.2, beyond F4.1, printed whole; the
@@ -222,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1039 3\ncheck 1060 0\nchoose 1035 22\nset 1122 9999\nset 1123 7403\nset 1120 9499\n"
                        "set 1121 9999\nset 1057 13\nset 1043 -9999.99\nset 1046 0.0317837223",
              .result = {" [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=1079950.38kN"},
-             .book = {R"($[V_j]=0.3\eta_j f_cb_jh_j/\gamma_{Ra}=0.3\times1.50\times0.867\times31.80\times9999\times 7403./0.8500=  1079950.38kN$\\[9pt])"}},
+             .book = {R"($[V_j]=0.3\eta_j\beta_cf_cb_jh_j/\gamma_{Ra}=0.3\times1.50\times0.867\times31.80\times9999\times 7403./0.8500=  1079950.38kN$\\[9pt])"}},
         // 403 from its calculated case (C30: fc 14.3, a column 7959 wide with
         // h01 = 460, a's 40, e = 42.0 mm, xi_b 0.576 as printed) under N =
         // 99999.99 kN: Nb = 14.3 x 7959 x 460 x 0.576 = 30156078 N < N, and

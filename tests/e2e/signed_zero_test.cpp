@@ -60,16 +60,17 @@ INSTANTIATE_TEST_SUITE_P(
         //   k = 1 + 99790 / 460 = 217.93,
         //   2 (290 x 1000 x 99790 - 290 x 1000 x 100210) / (16.5 x 400 x 460^2)
         //     = -243.6e6 / 1396.56e6 = -0.17443,
-        //   xi = k - sqrt(k^2 + 0.17443) = -0.17443 / (2k) = -0.0004, printed
-        //   0.000 (F5.3: "-.000" with the sign);
+        //   xi = k - sqrt(k^2 + 0.17443) = -0.17443 / (2k) = -0.0004: a root
+        //   below zero, said as the branch xi < 2a'/h0 = 80/460 = 0.174 it
+        //   leads to (neither "-.000" nor a zero it is not);
         //   Nu = 290 x 1000 x (460 - 40) / 100210 = 1215 N = 1.22 kN > N.
         Case{.what = "1204 xi of -0.0004",
              .code = 1204,
              .script = "choose 1035 14\nset 1015 1\nset 1021 100\nset 1017 1000\nset 1019 1000",
-             .result = {" e0=100000.0 mm; e=99790.0 mm; e\"=100210.0 mm,ξ=0.000",
+             .result = {" e0=100000.0 mm; e=99790.0 mm; e\"=100210.0 mm,ξ<2a\"/h0=0.174",
                         " 大偏心受拉e0=100000.0 mm; Nu=   1.22kN, 满足强度要求。"},
              .status = "大偏心受拉e0=100000.0 mm; Nu=1.22kN,满足要求。",
-             .book = {R"(\indent$=  0.000<\frac{2a^,_s}{h_0}=\frac{2\times 40}{ 460}=  0.174$\\[9pt])",
+             .book = {R"(\indent$<\frac{2a^,_s}{h_0}=\frac{2\times 40}{ 460}=  0.174$\\[9pt])",
                       R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{290.\times 1000.0\times( 460- 40)}{100210.0}=    1.22kN$\\[9pt])"},
              .absent = "-.0"}));
 

@@ -109,7 +109,84 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "小偏心受压,Mu=0 kN·m, 建议按轴压计算",
              .book = {R"($e_0=e_i-e_a=   14.8-  20.0=   -5.2mm$\\[9pt])",
                       R"($e_0<0$,\ 截面在此轴力下不能承担弯矩，取$M_u=0$，建议按轴压计算\\[9pt])"},
-             .absent = "30.99"}));
+             .absent = "30.99"},
+        // 1203, a column 174 x 2461 with its bars 244 from the faces (h0
+        // 2217), C40 (fcm 21.5), fy 360 (xi_b = 0.8/(1 + 360/660) = 0.518),
+        // As 5.7, A's 41227.4, l0 8870, A class with earthquake action, N
+        // 27.03 kN (axial ratio below 0.15: gamma_Ra 0.6375, gamma N = 17232 N):
+        //   Nb = 21.5 x 174 x 2217 x 0.518 + 360 x (41227.4 - 5.7) = 19133.07 kN
+        //   >= gamma N: large eccentricity;
+        //   x = (17232 + 360 x (5.7 - 41227.4))/(21.5 x 174) = -14822580/3741
+        //     = -3962.2 mm: no depth, the compression bars outweigh the
+        //     tension; the lines end with the branch x < 2a' = 488 it leads to
+        //     (the result file printed the root below zero, and its numbers
+        //     without the numerator's parentheses gave 13265, not the root);
+        //   e' = 360 x 5.7 x (2217 - 244)/17232 = 235.0, eta ei = 235.0 +
+        //   1230.5 - 244 = 1221.5, Delta = (8870/2461)^2 x 2217/1400 = 20.6,
+        //   ei = 1200.9, e0 = 1200.9 - 82.0 = 1118.8: Mu = 27030 x 1118.8 =
+        //   30.24 kN m.
+        Case{.what = "1203 x below zero",
+             .code = 1203,
+             .script = "check 1060 1\nchoose 1036 5\nchoose 1035 16\nchoose 1040 1\nset 1015 27.03\n"
+                       "set 1086 2461\nset 1017 5.7\nset 1042 244\nset 1019 41227.4\nset 1059 174\nset 1057 8870",
+             .result = {" x=(γRE×N-F\"y×A\"s+Fy×As)/(Fcm×b)=(      17232.+360.×(    5.7-41227.4))/(21.5× 174)<2a\"=488mm",
+                        " x≤ξb×h0=0.518×2217=1147.6mm, 且x≤2a\"=488.mm",
+                        " N×e0=   27030.×   1118.8=      30242432.=       30.24kN·m"},
+             .status = "大偏心受压Mu=30.24kN·m",
+             .book = {R"(      17232.+360.\times(    5.7-41227.4)}{21.5\times 174}<2a^,=488mm$\\[9pt])",
+                      R"($x\leq \xi_bh_0=0.518\times2217=1147.6mm$,\ 且$x\leq 2a^,_s=488.mm$\\[9pt])"},
+             .absent = "-3962.2"},
+        // 1204, 400 x 400, a = a' = 40 (h0 360), C20, fy 310, As = A's = 942,
+        // without earthquake action, N = 500 kN in tension with M = 50 kN m:
+        // e0 = 100 mm <= 0.5 (360 - 40) = 160, small eccentric tension;
+        //   e = 200 - 100 - 40 = 60, e' = 200 + 100 - 40 = 260,
+        //   Nu = 310 x 942 x 320/60 = 1557.44 kN, Nu1 = 310 x 942 x 320/260
+        //   = 359.41 kN governs < N = 500 kN: the member fails, and the
+        //   result file, the book and the status line say so, as they do in
+        //   large eccentric tension (there was no verdict).
+        Case{.what = "1204 small eccentric tension fails",
+             .code = 1204,
+             .script = "set 1059 400\nset 1086 400\nset 1042 40\nchoose 1035 8\nchoose 1036 3\nset 1017 942\n"
+                       "set 1019 942\nset 1015 500\nset 1021 50\ncheck 1060 0\nchoose 1040 2",
+             .result = {" Nu=1557440.0 Nu1= 359409.2N, 取小者",
+                        " 小偏心受拉e0=   100.0 mm; Nu= 359.41kN, 不满足强度要求。"},
+             .status = "小偏心受拉e0=100.0 mm; Nu=359.41kN,不满足要求。",
+             .book = {R"(取两者较小者，得$N_u=  359.41kN$\\[9pt])",
+                      R"($N_u\leq N$,\ 不满足强度要求。\\[9pt])"}},
+        // 1204, the defaults (400 x 500, a = a' = 40, h0 460, C18 fcm 10.0,
+        // fy 290) with As 500, A's 3000, N = 100 kN in tension, M = 100 kN m:
+        // e0 = 1000 > 210, large eccentric tension, e = 790, e' = 1210;
+        //   1 + e/h0 = 2.7174, 2(290 x 500 x 790 - 290 x 3000 x 1210)
+        //   /(10.0 x 400 x 460^2) = -2.2168,
+        //   xi = 2.7174 - sqrt(7.3843 + 2.2168) = -0.381: no depth (the
+        //   compression bars outweigh), said as the branch xi < 2a'/h0 =
+        //   80/460 = 0.174 it leads to (was "ξ=-.381");
+        //   Nu = 290 x 500 x 420/1210 = 50.33 kN < N: the member fails.
+        Case{.what = "1204 xi below zero",
+             .code = 1204,
+             .script = "set 1017 500\nset 1019 3000\nset 1015 100\nset 1021 100",
+             .result = {" e0=1000.0 mm; e= 790.0 mm; e\"=1210.0 mm,ξ<2a\"/h0=0.174",
+                        " 大偏心受拉e0=  1000.0 mm; Nu=  50.33kN, 不满足强度要求。"},
+             .status = "大偏心受拉e0=1000.0 mm; Nu=50.33kN,不满足要求。",
+             .book = {R"(\indent$<\frac{2a^,_s}{h_0}=\frac{2\times 40}{ 460}=  0.174$\\[9pt])",
+                      R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{290.\times  500.0\times( 460- 40)}{ 1210.0}=   50.33kN$\\[9pt])"},
+             .absent = "-.381"},
+        // The same member with As 20000, A's 1000: 2(290 x 20000 x 790 - 290
+        // x 1000 x 1210)/(10.0 x 400 x 460^2) = 9.998 > 7.3843 = (1 + e/h0)^2:
+        // no real xi, taken beyond xi_b = 0.576 as the book says (the result
+        // file printed "ξ=0.000");
+        //   Nu = 290 x 20000 - 290 x 1000 - 10.0 x 400 x 0.576 x 460 = 4450.16 kN,
+        //   Nu1 = (10.0 x 400 x 0.576 x 460^2 x 0.712 + 290 x 1000 x 420)/790
+        //       = 593.57 kN governs > N.
+        Case{.what = "1204 no real xi",
+             .code = 1204,
+             .script = "set 1017 20000\nset 1019 1000\nset 1015 100\nset 1021 100",
+             .result = {" e0=1000.0 mm; e= 790.0 mm; e\"=1210.0 mm,ξ无实数解, 按ξ>ξb计算",
+                        " 大偏心受拉e0=  1000.0 mm; Nu= 593.57kN, 满足强度要求。"},
+             .status = "大偏心受拉e0=1000.0 mm; Nu=593.57kN,满足要求。",
+             .book = {R"(\indent 根号内为负，$\xi$无实数解，按$\xi>\xi_b=0.576$计算\\[9pt])",
+                      R"(取两者较小者，得$N_u=  593.57kN$\\[9pt])"},
+             .absent = "ξ=0.000"}));
 
 INSTANTIATE_TEST_SUITE_P(
     InFull, SoundAnswers,

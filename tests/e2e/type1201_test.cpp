@@ -76,7 +76,8 @@ TEST(Type1201, LargeEccentricityFlexureGoverns) {
 //   Mcy = 235 x 1000 x 420 + 0.609 x (1 - 0.304) x 13.3 x 400 x 460^2
 //         - 1500000 x 210 = 260.39 kN m; Vcy1 = 2 Mcy/2000 = 260.39 kN.
 //   lambda = 2000/920 = 2.17: Vc = 0.16 x 12.1 x 400 x 460/3.67 = 96960.4 N;
-//   N > 726000: Vn = 0.056 x 726000 = 40656 N;
+//   N > 0.3 x 12.1 x 400 x 500 = 726000, held there (with its record):
+//   Vn = 0.056 x 726000 = 40656 N;
 //   Vs = 235 x 132.8 x 460/150 = 95704.5 N; Vcy2 = 233.32 kN = Vcy.
 TEST(Type1201, SmallEccentricityShearGoverns) {
   Session s;
@@ -92,6 +93,7 @@ TEST(Type1201, SmallEccentricityShearGoverns) {
       " N=  1500.00kN> ξbk×Fcmk×b×h0",
       " Mcy=Fyk×As(h0-a^,s)+ξ(1-0.5ξ)Fcmk×b×h^2-N(h/2-a^,s)",
       " Mcy=      260.39kN·m",
+      " N=  1500.00kN>0.3Fck×b×h=0.3×12.1× 400× 500=   726.00kN, 取N=0.3Fck×b×h",
       " Vcy2=(Vc+Vn+Vs)=(    96.96+    40.66+    95.70)=   233.32kN",
       " Vcy取Vcy1和Vcy2的较小者，即Vcy=   233.32kN",
   });
@@ -104,6 +106,7 @@ TEST(Type1201, SmallEccentricityShearGoverns) {
       R"($=\frac{(0.60-0.8)\times 1500000.-0.60\times 235\times  1000.0}{(0.60-0.8)\times13.3\times 400\times 460- 235\times  1000.0}=0.609$\\[9pt])",
       R"($- 1500000.\times(0.5\times 500- 40)=    260.4kN\bullet m$\\[9pt])",
       R"($\lambda=\frac{H_n}{2h_0}=\frac{  2000}{2\times 460}=  2.17$\\[9pt])",
+      R"($N=  1500.00kN>0.3f_{ck}bh=0.3\times12.1\times 400\times 500=   726.00kN$,\ 取$N=0.3f_{ck}bh$\\[9pt])",
       R"(\indent$=    96.96+    95.70+    40.66=   233.32kN$\\[9pt])",
   });
   auto tex = s.typeset("KZ2", 1201);

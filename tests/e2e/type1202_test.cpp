@@ -94,7 +94,9 @@ TEST(Type1202, BClassBeamWithoutTopBarsAtMidSpan) {
 //     (the mid-span tension bars).
 //   Shear: h0/b = 4.71, beta_v = 0.25 - 0.025 x 0.71 = 0.232:
 //     [V] = 0.2323 x 12.5 x 120 x 565 = 196.87 kN < V = 59325 + 1.5 x 210 x 100.6
-//     x 5.65 = 238.37 kN: Vu = 196.87.
+//     x 5.65 = 238.37 kN: Vu = 196.87. The coefficient is printed as the
+//     limit uses it, 0.2323 (0.23 x 12.5 x 120 x 565 gave 194.93, not the
+//     196.87 the line printed).
 //   Seismic (0.15, no span in the dialog): [V]E = 0.15 x 12.5 x 120 x 565/0.7225
 //     = 127125/0.7225 = 175.95 kN < VE = (47460 + 143234.3)/0.7225 = 263.94 kN: VuE = 175.95.
 TEST(Type1202, AClassBeamWhereTheLimitsGovern) {
@@ -111,7 +113,7 @@ TEST(Type1202, AClassBeamWhereTheLimitsGovern) {
       " 有地震作用组合下：M0E=M0/γRa=    82.15/0.6375=   128.86kN·m",
       " x= 38.3mm<2a\"",
       " 无地震作用组合下：M0=Fy×As(h0-a\")= 310.×    600.0×( 565- 35)=    98.58kN·m",
-      " [V]=0.23Fc×b×h0=0.23×12.5× 120× 565=   196.87kN",
+      " [V]=0.2323Fc×b×h0=0.2323×12.5× 120× 565=   196.87kN",
       " Vu取V和[V]的较小者，即Vu=   196.87kN",
       " [V]=0.15Fc×b×h0/γRa=0.15×12.5× 120× 565/0.7225=   175.95kN",
       " Vu取V和[V]的较小者，即Vu=   175.95kN",
@@ -120,6 +122,7 @@ TEST(Type1202, AClassBeamWhereTheLimitsGovern) {
   expect_in_order(s.book("KL3", 1202), {
       R"(\hspace{4em}\=\ 先进行非抗震设计,\ 再抗震设计: A类建筑,\ $\gamma_{Ra}=0.7225$\\)",
       R"(\hspace{2em}3、混凝土弯曲抗压强度$f_{cm}=13.5N/mm^2$\\)",
+      R"($[V]=0.2323f_{c}bh_0=0.2323\times12.5\times 120\times 565=   196.87kN$\\[9pt])",
       R"($=(0.056\times12.5\times 120\times 565.+1.2\times 210\times 2\times  50.3\times 565./100)/0.7225=   263.94kN$\\[9pt])",
   });
   auto tex = s.typeset("KL3", 1202);

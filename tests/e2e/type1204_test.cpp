@@ -17,7 +17,7 @@ using qov::e2e::Session;
 //   e0 = 30000/300 = 100.0 <= 250 - 40 = 210: small eccentric tension;
 //   e = 250 - 100 - 40 = 110, e' = 250 + 100 - 40 = 310;
 //   Nu = 290 x 600 x 420/110 = 664363.6 N, Nu1 = 290 x 1000 x 420/310
-//   = 392903.2 N: Nu = 392.90 kN.
+//   = 392903.2 N: Nu = 392.90 kN > N = 300 kN, the member suffices.
 TEST(Type1204, SmallEccentricTension) {
   Session s;
   s.open(1204).set(1029, "L4").set(1017, 1000.0).set(1019, 600.0).set(1015, 300.0);
@@ -32,9 +32,9 @@ TEST(Type1204, SmallEccentricTension) {
       " C18; Fy= 290 N/mm^2; Fcm=10.0 N/mm^2; ξb=0.576",
       " e0= 100.0 mm; e= 110.0 mm; e\"= 310.0 mm",
       " Nu= 664363.6 Nu1= 392903.2N, 取小者",
-      " 小偏心受拉e0=   100.0 mm; Nu= 392.90kN",
+      " 小偏心受拉e0=   100.0 mm; Nu= 392.90kN, 满足强度要求。",
   });
-  EXPECT_EQ(r.statuses().back(), "小偏心受拉e0=100.0 mm; Nu=392.90kN");
+  EXPECT_EQ(r.statuses().back(), "小偏心受拉e0=100.0 mm; Nu=392.90kN,满足要求。");
   expect_in_order(s.book("L4", 1204), {
       "{" + qov::gb_pad("鉴定计算矩形单向偏心受拉构件承载力", 70) + R"(}\\)",
       R"(\hspace{4em}\=\ 轴向拉力：\ $N=      300.00kN$\\)",
@@ -46,6 +46,7 @@ TEST(Type1204, SmallEccentricTension) {
       R"($N_u=\frac{f_yA^,_s(h_0-a_s)}{e}=\frac{290.\times  600.0\times( 460- 40)}{  110.0}=  664.36kN$\\[9pt])",
       R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{e^,}=\frac{290.\times 1000.0\times( 460- 40)}{  310.0}=  392.90kN$\\[9pt])",
       R"(取两者较小者，得$N_u=  392.90kN$\\[9pt])",
+      R"($N_u>N$,\ 满足强度要求。\\[9pt])",
       R"(\end{document})",
   });
   auto tex = s.typeset("L4", 1204);

@@ -34,7 +34,7 @@ TEST(Type1206, CapacityOfAJointOfABClassBuilding) {
       " 上层柱底压力=   100.00kN",
       " FN=      100000.00N; ec=   0mm",
       " [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=0.3×1.00×1.00× 9.0×  500.0×  600.0/ 0.8500=     952.94kN",
-      " Vr=[0.1ηj×Fc×Bj×Hj+0.1ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa",
+      " Vr=[0.1ηj×Fc×Bj×Hj+0.1ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa=   388.98kN",
       " Vj=min{[Vj],Vr}=   388.98kN",
   });
   EXPECT_EQ(r.statuses().back(), "Vj=min{[Vj],Vr}=388.98kN");
@@ -51,15 +51,17 @@ TEST(Type1206, CapacityOfAJointOfABClassBuilding) {
   EXPECT_TRUE(tex.ok) << tex.message;
 }
 
-// Column 400 wide with the beam axis 120 mm off the column's (A class,
-// gamma_Ra 0.7225): 4 x 120 > 400, so e0 counts as 400/4:
-//   bj = (200 + 100 + 150) - 0.25 x 400 = 350 (min with 500 and 400);
+// Column 400 wide with the beam axis 100 mm off the column's (A class,
+// gamma_Ra 0.7225): 4 x 100 = 400, the bound of the width rule (GB50010-2010
+// 11.6.3):
+//   bj = min(0.5 x 200 + 0.5 x 400 + 0.25 x 600 - 100, 200 + 0.5 x 600, 400)
+//      = min(350, 500, 400) = 350;
 //   [Vj] = 0.3 x 9.0 x 350 x 600/0.7225 = 784775.8 N;
 //   Vr = (0.1 x 9.0 x 350 x 600 + 0.1 x 100000 x 350/400 + 52298.4)/0.7225
 //      = 250048.4/0.7225 = 346087.7 N: Vj = 346.09 kN.
-// The beam shifted 120 mm to the other side (e0 = -120) gives the same joint.
+// The beam shifted 100 mm to the other side (e0 = -100) gives the same joint.
 TEST(Type1206, EccentricBeamOfAnAClassBuildingEitherSide) {
-  for (int e0 : {120, -120}) {
+  for (int e0 : {100, -100}) {
     Session s;
     s.open(1206).set(1029, "JD6E").set(1122, 400).set(1043, 100.0).set(1042, e0);
     s.choose(1040, 1).calculate();
@@ -69,8 +71,10 @@ TEST(Type1206, EccentricBeamOfAnAClassBuildingEitherSide) {
     EXPECT_EQ(r.statuses().back(), "Vj=min{[Vj],Vr}=346.09kN") << e0;
     expect_in_order(s.book("JD6E", 1206), {
         R"(\>抗震设计: A类建筑\ $\gamma_{Ra}=0.7225$\\)",
-        R"($e\ge b_c/4$\\[9pt])",
-        R"($[V_j]=0.3\eta_j f_cb_jh_j/\gamma_{Ra}=0.3\times1.00\times1.00\times 9.0\times  350.0\times  600./ 0.7225=      784.78kN$\\[9pt])",
+        R"($e\leq b_c/4$\\[9pt])",
+        R"($b_j=min\{0.5b_b+0.5b_c+0.25h_c-e,\ b_b+0.5h_c,\ b_c\}$\\[9pt])",
+        R"(\indent$=min\{0.5\times 200+0.5\times 400+0.25\times 600- 100,\  200+0.5\times 600,\  400\}= 350mm$\\[9pt])",
+        R"($[V_j]=0.3\eta_j\beta_cf_cb_jh_j/\gamma_{Ra}=0.3\times1.00\times1.00\times 9.0\times  350.0\times  600./ 0.7225=      784.78kN$\\[9pt])",
     });
     auto tex = s.typeset("JD6E", 1206);
     EXPECT_TRUE(tex.ok) << tex.message;

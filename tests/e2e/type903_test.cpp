@@ -44,10 +44,10 @@ TEST(Type903, AddedSteelForTheShareAboveTheCore) {
       " Vju=min{[Vj],Vj0}=   798.20kN",
       " ②新增箍筋须承担的剪力：",
       " Vst=Vj-Vju=  900000.-  798202.=  101798.N",
-      " Asj/ss=γRa×Vst/[fyv1(h_{b0}-a\")]=0.8500×  101798./[360.×( 560- 40)]=  0.660mm^2/mm",
-      " 算出的新增水平箍筋面积为：Asj/ss=   0.66mm",
+      " Asj/ss=γRa×Vst/[0.7×fyv1×(hb0-a\")]=0.8500×  101798./[0.7×360.×( 560- 40)]=  0.660mm^2/mm",
+      " 算出的新增水平箍筋面积为：Asj/ss=   0.66mm^2/mm",
   });
-  EXPECT_EQ(r.statuses().back(), "算出的新增水平箍筋面积为：Asj/ss=0.66mm");
+  EXPECT_EQ(r.statuses().back(), "算出的新增水平箍筋面积为：Asj/ss=0.66mm^2/mm");
   expect_in_order(s.book("JD3", 903), {
       "{" + qov::gb_pad("外粘型钢节点的加固计算", 70) + R"(}\\)",
       R"(\hspace{4em}\=\ 加固用箍筋强度设计值：\ $f_{yv1}= 360.N/mm^2$\\)",

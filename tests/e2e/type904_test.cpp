@@ -43,13 +43,13 @@ TEST(Type904, DesignOfTheNewStirrups) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file("增大截面节点设计.OUT"), {
       " Vcs=[1.1ηj×Ft×Bj×Hj+0.05ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa=   798.20kN",
-      " b1j=bb+hc/2= 250+ 700/2= 600mm",
+      " e0=0, bb<0.5b1, b1j=min{bb+0.5h1,b1}=min{ 250+0.5× 700, 600}= 600mm",
       " [Vj1]=0.3βc×Fc×b1j×h1j/γRa=  2119.76kN",
       " ψc=1+0.1(b1×h1-bc×hc)/(bc×hc)=1+0.1×  220000./  200000.=1.110",
       " Vs0=Fyv×Asvj×(hb0-a\")/s=    313872.N; Vc1=1.1Ft1×(b1j×h1j-bj×hj)=    413820.N",
       " Asv1/s1=(γRa×V-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]=  3.734mm^2/mm",
   });
-  EXPECT_EQ(r.statuses().back(), "[Vj]=2119.76kN, Asv1/s1=3.734mm");
+  EXPECT_EQ(r.statuses().back(), "[Vj]=2119.76kN, Asv1/s1=3.734mm^2/mm");
   expect_in_order(s.book("JD4", 904), {
       "{" + qov::gb_pad("框架节点增大截面法抗震加固设计", 70) + R"(}\\)",
       R"(\>加固用混凝土强度等级：\ C40\\)",
@@ -67,16 +67,18 @@ TEST(Type904, DesignOfTheNewStirrups) {
 // V = 900 kN is above the existing joint's 798.20 kN, but the old core and
 // the new concrete already carry it: (0.85 x 9e5 - 404706 - 313872 - 206910)
 // /93600 = -1.715: the new stirrups are those of the detailing rules, not a
-// design of -1.715 mm2/mm. V = 3000 kN > [Vj1] = 2119.76 kN: too small.
+// design of -1.715 mm2/mm (the line says "≤0", no negative area). V = 3000 kN
+// > [Vj1] = 2119.76 kN: too small.
 TEST(Type904, NoStirrupsByCalculationAndEnlargedSectionTooSmall) {
   Session s;
   enter_904(s, 904, "JD4A", 900.0);
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("增大截面节点设计.OUT"),
-                  {" Asv1/s1=(γRa×V-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]= -1.715mm^2/mm",
+                  {" Asv1/s1=(γRa×V-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]≤0",
                    " 原节点与新增混凝土已能承担剪力，加固箍筋按构造配置"});
   EXPECT_EQ(r.statuses().back(), "[Vj]=2119.76kN, 加固箍筋按构造配置");
+  EXPECT_EQ(s.book("JD4A", 904).find("-1.715"), std::string::npos);
   auto tex = s.typeset("JD4A", 904);
   EXPECT_TRUE(tex.ok) << tex.message;
 

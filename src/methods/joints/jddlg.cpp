@@ -111,6 +111,10 @@ void JDDLG(int MODE, int LPATH, std::string& PATH, const JointType& type, std::s
   if (in.IB0 == 0 && in.IH0 < 300) input_message("节点圆截面直径 D 不得小于 300 mm！");
   GTCOMBCJD(kConcrete, kAppraisalConcrete, in.IC0);
   WDialogGetInteger(kEccentricity, in.IEC);
+  // The joint's effective width has no rule beyond bc/4 (GB50010-2010
+  // 11.6.3); a circular column is refused above.
+  if (in.IB0 > 0 && !basis::joint_width_defined(in.IB0, in.IEC))
+    checks.count(kEccentricityBeyondQuarter);
   accept_cover(kCoverBottom, in.IA, NERR);
   WDialogGetInteger(kCoverTop, in.IAB);
   if (in.IAB == 0) checks.reject("受压钢筋中心至混凝土近边距离不能是 0 ！");

@@ -266,6 +266,9 @@ void JGPDLGR(int MODE, int LPATH, std::string& PATH, const JointType& type, std:
     }
   } else if (std::abs(in.IEC) > in.IB0 / 2 - in.LB / 2) {
     checks.count("输入的 e0 不能大于bc/2-bb/2！");
+  } else if (!basis::joint_width_defined(in.IB0, in.IEC)) {
+    // The existing joint's width, and so its share, has no rule beyond bc/4.
+    checks.count(kEccentricityBeyondQuarter);
   }
 
   accept_cover(kCoverBottom, in.IA, NERR);

@@ -1,25 +1,14 @@
 #include "methods/joints/joint_core.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "basis/bars.h"
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "methods/joints/joint_lines.h"
 
 namespace qov::joints {
-
-int joint_width(int bc, int hc, int bb, int e0) {
-  e0 = std::abs(e0);
-  const int wide = std::min(bb + hc / 2, bc);
-  if (e0 == 0) return bb >= bc / 2 ? bc : wide;
-  if (4 * e0 <= bc) return std::min(bc / 2 + bb / 2 + hc / 4 - e0, wide);
-  // e_0 beyond b_c/4 counts as b_c/4.
-  const float t = static_cast<float>(bc / 2 + bb / 2 + hc / 4) - 0.25f * static_cast<float>(bc);
-  return std::min(static_cast<int>(t), wide);
-}
 
 basis::JointFormula joint_formula(int labc, bool ninth) {
   if (labc <= 2) return basis::JointFormula::Appraisal;
@@ -48,7 +37,8 @@ JointCore WUGJPJC(Report& rp, const JointCoreInput& in) {
   rp.result(in.ninth ? " 9度的一级抗震框架节点" : " 非9度一级抗震框架节点");
 
   JointCore out;
-  out.bj = joint_width(in.bc, in.hc, in.bb, in.e0);
+  const basis::JointWidth width = basis::joint_width(in.bc, in.hc, in.bb, in.e0);
+  out.bj = width.bj;
   const float bj = static_cast<float>(out.bj), hc = static_cast<float>(in.hc);
   const float bc = static_cast<float>(in.bc);
 
@@ -79,10 +69,14 @@ JointCore WUGJPJC(Report& rp, const JointCoreInput& in) {
   if (n < 0.0f) n = 0.0f;
   rp.result({" FN=", F(n, 15, 2), "N; ec=", I(in.e0, 4), "mm"});
 
+  // Effective width (11.6.3); none beyond e0 = bc/4.
+  write_joint_width(rp, in.bc, in.hc, in.bb, in.e0, width, false);
+  if (width.rule == basis::JointWidthRule::Undefined) return out;
+
   // Section limit (11.6.3), beta_c of the joint's concrete.
   const float beta = basis::beta_c(grade);
   out.limit = basis::joint_section_limit(in.eta, beta, fc, bj, hc, g);
-  rp.book({R"($[V_j]=0.3\eta_j f_cb_jh_j/\gamma_{Ra}=0.3\times)", F(in.eta, 4, 2), R"(\times)",
+  rp.book({R"($[V_j]=0.3\eta_j\beta_cf_cb_jh_j/\gamma_{Ra}=0.3\times)", F(in.eta, 4, 2), R"(\times)",
            F(beta, 5, 3), R"(\times)", F(fc, 5, 2), R"(\times)", I(out.bj, 4), R"(\times)",
            F(hc, 6, 0), "/", F(g, 6, 4), "=", F(out.limit / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
   // A joint of metres (a limit of a million kN and more) in full.

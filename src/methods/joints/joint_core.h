@@ -11,13 +11,6 @@
 
 namespace qov::joints {
 
-// Effective width of a joint (GB50010-2010 11.6.3) in mm, integer halves and
-// quarters truncated: b_c when the beam is at least half the column wide and
-// central, else b_b + h_c/2, both at most b_c; with an eccentricity e_0 the
-// rule of 11.6.3 with e_0 at most b_c/4. The side the beam is shifted to
-// makes no difference: e_0 counts by its magnitude.
-int joint_width(int bc, int hc, int bb, int e0);
-
 struct JointCoreInput {
   int bc = 0, hc = 0;      // column width and depth (h_c = h_j)
   int bb = 0, hb = 0;      // beam width and height
@@ -39,6 +32,8 @@ struct JointCoreInput {
 // 3 C) and of a grade-one frame of intensity 9 or not.
 basis::JointFormula joint_formula(int labc, bool ninth);
 
+// bj 0: the beam's eccentricity lies beyond the width rule (the fault is
+// reported; the caller stops).
 struct JointCore {
   int bj = 0;
   float limit = 0;  // [V_j], N

@@ -1,7 +1,10 @@
 #include "methods/joints/joint_lines.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
+#include "basis/kernel_lines.h"
 #include "book/swritex.h"
 #include "toolkit/toolkit.h"
 
@@ -25,6 +28,47 @@ std::string eta_refusal(basis::EtaBar bar, bool enlarged) {
       break;
   }
   return {};
+}
+
+void write_joint_width(Report& rp, int bc, int hc, int bb, int e0, const basis::JointWidth& w,
+                       bool enlarged) {
+  using basis::JointWidthRule;
+  // Symbols of the existing or the enlarged joint, in TeX and in plain text.
+  const std::string bj_t = enlarged ? "b_{1j}" : "b_j", bc_t = enlarged ? "b_1" : "b_c",
+                    hc_t = enlarged ? "h_1" : "h_c";
+  const std::string bj_p = enlarged ? "b1j" : "bj", bc_p = enlarged ? "b1" : "bc",
+                    hc_p = enlarged ? "h1" : "hc";
+  const std::string b = Iw(bc, 4), h = Iw(hc, 4), beam = Iw(bb, 4), width = Iw(w.bj, 4);
+  switch (w.rule) {
+    case JointWidthRule::ColumnWidth:
+      rp.book({enlarged ? R"($e=0,\ b_b\geq 0.5b_1,\ b_{1j}=b_1=)" : R"($e=0,\ b_b\geq 0.5b_c,\ b_j=b_c=)",
+               width, R"(mm$\\[9pt])"});
+      rp.result({" e0=0, bb≥0.5", bc_p, ", ", bj_p, "=", bc_p, "=", width, "mm"});
+      return;
+    case JointWidthRule::BeamAndHalfDepth:
+      rp.book({R"($e=0,\ b_b<0.5)", bc_t, R"(,\ )", bj_t, R"(=min\{b_b+0.5)", hc_t, R"(,\ )",
+               bc_t, R"(\}=min\{)", beam, R"(+0.5\times)", h, R"(,\ )", b, R"(\}=)", width,
+               R"(mm$\\[9pt])"});
+      rp.result({" e0=0, bb<0.5", bc_p, ", ", bj_p, "=min{bb+0.5", hc_p, ",", bc_p, "}=min{", beam,
+                 "+0.5×", h, ",", b, "}=", width, "mm"});
+      return;
+    case JointWidthRule::Eccentric: {
+      const std::string e = Iw(std::abs(e0), 4);
+      rp.book(enlarged ? R"($e\leq b_1/4$\\[9pt])" : R"($e\leq b_c/4$\\[9pt])");
+      rp.book({"$", bj_t, R"(=min\{0.5b_b+0.5)", bc_t, "+0.25", hc_t, R"(-e,\ b_b+0.5)", hc_t,
+               R"(,\ )", bc_t, R"(\}$\\[9pt])"});
+      rp.book({R"(\indent$=min\{0.5\times)", beam, R"(+0.5\times)", b, R"(+0.25\times)", h, "-", e,
+               R"(,\ )", beam, R"(+0.5\times)", h, R"(,\ )", b, R"(\}=)", width, R"(mm$\\[9pt])"});
+      rp.result({" e0≤", bc_p, "/4, ", bj_p, "=min{0.5bb+0.5", bc_p, "+0.25", hc_p, "-e0,bb+0.5",
+                 hc_p, ",", bc_p, "}"});
+      rp.result({" =min{0.5×", beam, "+0.5×", b, "+0.25×", h, "-", e, ",", beam, "+0.5×", h, ",",
+                 b, "}=", width, "mm"});
+      return;
+    }
+    case JointWidthRule::Undefined:
+      break;
+  }
+  basis::lines::fault(rp, kEccentricityBeyondQuarter);
 }
 
 void book_stirrup_strength_cap(Report& rp, float chosen, float used) {

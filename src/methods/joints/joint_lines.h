@@ -26,6 +26,20 @@ std::string eta_refusal(basis::EtaBar bar, bool enlarged);
 // strength is taken as chosen.
 void book_stirrup_strength_cap(Report& rp, float chosen, float used);
 
+// The refusal of a beam whose axis lies more than b_c/4 off the column's
+// (GB50010-2010 11.6.3 defines the joint's effective width within b_c/4
+// only), in the joint dialogs and in the calculations.
+inline constexpr const char* kEccentricityBeyondQuarter =
+    "梁柱偏心距e0大于bc/4，超出GB50010-2010第11.6.3条节点有效宽度bj的适用范围！";
+
+// The effective width w of a joint core (basis::joint_width of bc, hc, bb,
+// e0) with the rule it comes from and its numbers, to the result file and the
+// book; enlarged: the joint of the enlarged column (b_1j, b_1, h_1). An
+// Undefined width is reported as a fault (kEccentricityBeyondQuarter); the
+// caller stops.
+void write_joint_width(Report& rp, int bc, int hc, int bb, int e0, const basis::JointWidth& w,
+                       bool enlarged);
+
 // The book head of a joint calculation with today's date.
 void book_head(Report& rp, const JointType& type, const std::string& name);
 

@@ -82,6 +82,12 @@ void QOV901(Report& rp, const JointType& type, const std::string& NAME, const Jo
            .stirrup_grade = in.ISS, .stirrup_d = in.JG, .s = in.JS, .e0 = in.IEC, .as = in.IA,
            .as2 = in.IAB, .legs = in.JZS, .labc = in.LABC, .gamma_ra = gra, .eta = in.ETA,
            .N = in.ZL});
+  // No width beyond e0 = bc/4: the fault is written, nothing follows.
+  if (core.bj == 0) {
+    rp.book(R"(\end{document})");
+    rp.close();
+    return;
+  }
   const float vju0 = std::min(core.limit, core.Vcs);
   std::string status = line({"Vsc=min{[Vj],Vsc}=", F(vju0 / 1000.0f, 9, 2), "kN"});
   rp.status(status);

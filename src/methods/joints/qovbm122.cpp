@@ -13,6 +13,8 @@
 // with earthquake action (GB50023-2009 appendix E):
 //   [V]E = 0.2 f_c b h0/gamma_Ra, VE = (0.056 f_c b h0 + 1.2 f_yv A_sv h0/s)/gamma_Ra
 //   (gamma_Ra 0.7225 A, 0.85 B); each capacity the smaller of the two.
+#include <cmath>
+#include <string>
 #include <utility>
 
 #include "basis/bars.h"
@@ -208,6 +210,11 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   const float r = h0 / b;
   const float betav = basis::static_limit_coefficient(r);
   const float limit = betav * fc * b * h0;
+  // The coefficient as the limit uses it: 0.25 and 0.20 to two places, one
+  // interpolated between them (h0/b from 4 to 6) to four, so that the
+  // printed numbers give the limit.
+  const bool two_places = std::fabs(betav * 100.0f - std::round(betav * 100.0f)) < 1.0e-3f;
+  const std::string beta_text = two_places ? Fw(betav, 4, 2) : Fw(betav, 6, 4);
   const float v = 0.07f * fc * b * h0 + 1.5f * fyv * asv * h0 / s;
   const float vu = v < limit ? v : limit;
   // The seismic limit is 0.20 for a span-to-depth ratio above 2.5 and 0.15
@@ -226,7 +233,7 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book(R"(3、梁端斜截面受剪承载力\\[9pt])");
   rp.book(R"(无地震作用组合下：按《混凝土结构设计规范》GBJ10-89公式计算\\[9pt])");
   rp.book(R"(①斜截面限制条件\\[9pt])");
-  rp.book({"$[V]=", F(betav, 4, 2), "f_{c}bh_0=", F(betav, 4, 2), R"(\times)", F(fc, 4, 1),
+  rp.book({"$[V]=", beta_text, "f_{c}bh_0=", beta_text, R"(\times)", F(fc, 4, 1),
            R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4), "=", F(limit / 1000.0f, 9, 2),
            R"(kN$\\[9pt])"});
   rp.book(R"(②斜截面受剪承载力\\[9pt])");
@@ -238,7 +245,7 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.result(" 3、梁端斜截面受剪承载力");
   rp.result(" 无地震作用组合下：按《混凝土结构设计规范》GBJ10-89公式计算");
   rp.result(" ①斜截面限制条件");
-  rp.result({" [V]=", F(betav, 4, 2), "Fc×b×h0=", F(betav, 4, 2), "×", F(fc, 4, 1), "×",
+  rp.result({" [V]=", beta_text, "Fc×b×h0=", beta_text, "×", F(fc, 4, 1), "×",
              I(in.IB, 4), "×", I(ih0, 4), "=", F(limit / 1000.0f, 9, 2), "kN"});
   rp.result(" ②斜截面受剪承载力");
   rp.result(" V=0.07Fc×b×h0+1.5×Fyv×h0×Asv/s");

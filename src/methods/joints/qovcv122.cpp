@@ -222,6 +222,15 @@ void QOVCV122(Report& rp, const AppraisalType& type, const std::string& NAME,
   for (const auto& [what, v] : {std::pair{"Vc/kN", vc}, std::pair{"Vs/kN", vs},
                                 std::pair{"Vcy2/kN", vcy2}, std::pair{"Vcy/kN", vcy}})
     if (!basis::prints(v / 1000.0f, 9, 2)) return beyond(what, v / 1000.0f);
+  // The axial force counts up to 0.3 f_ck b h: the record says where it is
+  // held, so that the term 0.056N shows the force it takes.
+  if (n1 > nlim) {
+    rp.book({"$N=", F(n1 / 1000.0f, 9, 2), R"(kN>0.3f_{ck}bh=0.3\times)", F(fck, 4, 1), R"(\times)",
+             I(in.IB, 4), R"(\times)", I(in.IH, 4), "=", F(nlim / 1000.0f, 9, 2),
+             R"(kN$,\ 取$N=0.3f_{ck}bh$\\[9pt])"});
+    rp.result({" N=", F(n1 / 1000.0f, 9, 2), "kN>0.3Fck×b×h=0.3×", F(fck, 4, 1), "×", I(in.IB, 4), "×",
+               I(in.IH, 4), "=", F(nlim / 1000.0f, 9, 2), "kN, 取N=0.3Fck×b×h"});
+  }
   rp.book(R"($V_{cy2}=\frac{0.16}{\lambda+1.5}f_{ck}bh_0+f_{yvk}\frac{A_{sv}}{s}h_0+0.056N$\\[9pt])");
   rp.book({R"(\indent$=\frac{0.16}{)", F(lam, 4, 2), R"(+1.5}\times)", F(fck, 4, 1), R"(\times)",
            I(in.IB, 4), R"(\times)", I(ih0, 4), "+", I(in.JSS, 4), R"(\times\frac{)",

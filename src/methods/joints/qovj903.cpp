@@ -63,6 +63,12 @@ void QOVJ903(Report& rp, const JointType& type, const std::string& NAME, const J
            .stirrup_grade = in.ISS, .stirrup_d = in.JG, .s = in.JS, .e0 = in.IEC, .as = in.IA,
            .as2 = in.IAB, .legs = in.JZS, .labc = in.LABC, .gamma_ra = gra, .eta = in.ETA,
            .N = in.ZL, .ninth = in.N9 == 1});
+  // No width beyond e0 = bc/4: the fault is written, nothing follows.
+  if (core.bj == 0) {
+    rp.book(R"(\end{document})");
+    rp.close();
+    return;
+  }
   const float vj0 = core.Vcs;
   rp.result({" Vj0=Vsc=", F(vj0 / 1000.0f, 9, 2), "kN"});
   rp.book({R"($V_{j0}=V_{sc}=)", F(vj0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
@@ -96,7 +102,7 @@ void QOVJ903(Report& rp, const JointType& type, const std::string& NAME, const J
              R"(N$\\[9pt])"});
     rp.book(R"(由$V_{st}=\frac{0.7}{\gamma_{Ra}}f_{yv1}A_{sj}\frac{(h_{b0}-a^,)}{s_s}$\\[9pt])");
     const float asj = gra * vst / (0.7f * fyv1 * static_cast<float>(hb0 - in.IAB));
-    rp.result({" Asj/ss=γRa×Vst/[fyv1(h_{b0}-a\")]=", F(gra, 6, 4), "×", F(vst, 9, 0), "/[",
+    rp.result({" Asj/ss=γRa×Vst/[0.7×fyv1×(hb0-a\")]=", F(gra, 6, 4), "×", F(vst, 9, 0), "/[0.7×",
                F(fyv1, 4, 0), "×(", I(hb0, 4), "-", I(in.IAB, 3), ")]=", F(asj, 7, 3), "mm^2/mm"});
     rp.book({R"($\frac{A_{sj}}{s_s}=\frac{\gamma_{Ra}V_{st}}{0.7\times f_{yv1})"
              R"((h_{b0}-a^,)}=\frac{)",
@@ -105,8 +111,8 @@ void QOVJ903(Report& rp, const JointType& type, const std::string& NAME, const J
              R"(mm^2/mm$\\[9pt])"});
     rp.book({R"(算出的新增水平箍筋面积为：$\frac{A_{sj}}{s_s}=)", F(asj, 7, 2),
              R"(mm^2/mm$\\[9pt])"});
-    rp.result({" 算出的新增水平箍筋面积为：Asj/ss=", F(asj, 7, 2), "mm"});
-    status = line({"算出的新增水平箍筋面积为：Asj/ss=", F(asj, 7, 2), "mm"});
+    rp.result({" 算出的新增水平箍筋面积为：Asj/ss=", F(asj, 7, 2), "mm^2/mm"});
+    status = line({"算出的新增水平箍筋面积为：Asj/ss=", F(asj, 7, 2), "mm^2/mm"});
   }
 
   basis::lines::squeezed_status(rp, status, 2);

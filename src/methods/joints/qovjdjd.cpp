@@ -5,7 +5,6 @@
 //   V_r = (0.1 eta_j f_c b_j h_j + 0.1 eta_j N b_j/b_c + f_yv A_svj (h_b0 - a'_s)/s) / gamma_Ra;
 //   the capacity V_j = min([V_j], V_r).
 #include <algorithm>
-#include <cstdlib>
 
 #include "basis/bars.h"
 #include "basis/concrete_factors.h"
@@ -21,7 +20,6 @@ namespace qov::joints {
 
 void QOVJDJD(Report& rp, const JointType& type, const std::string& NAME, const JointInput& in) {
   const float bc = static_cast<float>(in.IB0), hc = static_cast<float>(in.IH0);
-  const float bb = static_cast<float>(in.LB);
   const float beta = basis::beta_c(static_cast<float>(in.IC0));
   // The strength chosen, and as it enters the shear: at most 360 N/mm2
   // (GB50010-2010 4.2.3).
@@ -64,23 +62,15 @@ void QOVJDJD(Report& rp, const JointType& type, const std::string& NAME, const J
   rp.result({" A类或B类建筑抗震框架节点,约束影响系数ηj=", F(in.ETA, 4, 2)});
 
   // Effective joint width (GB50010-2010 11.6.3); the side the beam is
-  // shifted to makes no difference.
-  const int e0 = std::abs(in.IEC);
-  float bj = 0;
-  if (e0 == 0 && bb >= 0.5f * bc) {
-    bj = bc;
-    rp.book({R"($e=0,\ b_b\geq 0.5b_c,\ b_j=b_c=)", I(in.IB0, 4), R"(mm$\\[9pt])"});
-  } else if (e0 == 0) {
-    bj = std::min(bb + 0.5f * hc, bc);
-  } else if (4 * e0 <= in.IB0) {
-    rp.book(R"($e\leq b_c/4$\\[9pt])");
-    bj = static_cast<float>(
-        std::min(std::min(in.IB0 / 2 + in.LB / 2 + in.IH0 / 4 - e0, in.LB + in.IH0 / 2), in.IB0));
-  } else {
-    rp.book(R"($e\ge b_c/4$\\[9pt])");
-    bj = static_cast<float>(in.IB0 / 2 + in.LB / 2 + in.IH0 / 4) - 0.25f * bc;
-    bj = std::min(std::min(bj, static_cast<float>(in.LB + in.IH0 / 2)), bc);
+  // shifted to makes no difference, and beyond e0 = bc/4 there is none.
+  const basis::JointWidth width = basis::joint_width(in.IB0, in.IH0, in.LB, in.IEC);
+  write_joint_width(rp, in.IB0, in.IH0, in.LB, in.IEC, width, false);
+  if (width.rule == basis::JointWidthRule::Undefined) {
+    rp.book(R"(\end{document})");
+    rp.close();
+    return;
   }
+  const float bj = static_cast<float>(width.bj);
 
   const float a2 = basis::GETAS2G(rp, 1, in.JG);
   const float asvj = (static_cast<float>(in.JZS) * 0.5f) * a2;
@@ -101,7 +91,7 @@ void QOVJDJD(Report& rp, const JointType& type, const std::string& NAME, const J
   rp.result({" FN=", F(n, 15, 2), "N; ec=", I(in.IEC, 4), "mm"});
 
   const float limit = basis::joint_section_limit(in.ETA, beta, fc, bj, hc, gra);
-  rp.book({R"($[V_j]=0.3\eta_j f_cb_jh_j/\gamma_{Ra}=0.3\times)", F(in.ETA, 4, 2), R"(\times)",
+  rp.book({R"($[V_j]=0.3\eta_j\beta_cf_cb_jh_j/\gamma_{Ra}=0.3\times)", F(in.ETA, 4, 2), R"(\times)",
            F(beta, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", F(bj, 7, 1), R"(\times)",
            F(hc, 6, 0), "/", F(gra, 7, 4), "=", F(limit / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
   rp.result({" [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=0.3×", F(in.ETA, 4, 2), "×", F(beta, 4, 2), "×",
@@ -117,7 +107,8 @@ void QOVJDJD(Report& rp, const JointType& type, const std::string& NAME, const J
                    gra;
   rp.book(R"($V_r=(0.1\eta_j f_cb_jh_j+0.1\eta_j N\frac{b_j}{b_c}+)"
           R"(f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s})/\gamma_{Ra}$\\[9pt])");
-  rp.result(" Vr=[0.1ηj×Fc×Bj×Hj+0.1ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa");
+  rp.result({" Vr=[0.1ηj×Fc×Bj×Hj+0.1ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa=",
+             basis::Ffit(vr / 1000.0f, 9, 2), "kN"});
   basis::lines::squeezed_status(
       rp, line({"Vr=[Vc+Vn+Fyv×Asvj×(hb0-a\")/s]/", F(gra, 6, 4), "=", F(vr / 1000.0f, 9, 2), "kN"}), 1);
   rp.book({R"(\indent$=\frac{1}{)", F(gra, 7, 4), R"(}(0.1\times)", F(in.ETA, 4, 2), R"(\times)",

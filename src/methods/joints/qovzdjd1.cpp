@@ -41,7 +41,7 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   rp.book(R"(\end{tabbing})");
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
-  rp.book({R"(\hspace{4em}\=\ 加固后节点截面宽度：\ $b_{1j}=)", I(in.IB, 4), R"(mm$\\)"});
+  rp.book({R"(\hspace{4em}\=\ 加固后节点截面宽度：\ $b_1=)", I(in.IB, 4), R"(mm$\\)"});
   rp.book({R"(\>加固后节点截面高度：  \ $h_{1j}=)", I(in.IH, 4), R"(mm$\\)"});
   rp.book({R"(\>加固用混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
   rp.book({in.JSS <= 310 ? R"(\>加固用箍筋强度等级：\ HPB)" : R"(\>加固用箍筋强度等级：\ HRB)",
@@ -90,6 +90,12 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
            .stirrup_grade = in.ISS, .stirrup_d = in.JG, .s = in.JS, .e0 = in.IEC, .as = in.IA,
            .as2 = in.IAB, .legs = in.JZS, .labc = in.LABC, .gamma_ra = gra, .eta = in.ETA,
            .N = in.ZL, .ninth = in.N9 == 1});
+  // No width beyond e0 = bc/4: the fault is written, nothing follows.
+  if (core.bj == 0) {
+    rp.book(R"(\end{document})");
+    rp.close();
+    return;
+  }
   const float v = check ? 0.0f : 1000.0f * in.VJ;
   std::string status;
 
@@ -113,12 +119,11 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   }
 
   rp.book(R"(检验加固后节点截面限制条件\\)");
-  const int b1j = joint_width(in.IB, in.IH, in.LB, in.IEC);
-  if (in.IEC == 0 && in.LB < in.IB / 2) {
-    rp.result({" b1j=bb+hc/2=", I(in.LB, 4), "+", I(in.IH, 4), "/2=", I(b1j, 4), "mm"});
-    rp.book({R"($b_{1j}=b_b+h_c/2=)", I(in.LB, 4), "+", I(in.IH, 4), "/2=", I(b1j, 4),
-             R"(mm$\\[9pt])"});
-  }
+  // The enlarged joint's width by the same rule at the same e0 (within b_c/4
+  // of the existing column, and so within b_1/4).
+  const basis::JointWidth width1 = basis::joint_width(in.IB, in.IH, in.LB, in.IEC);
+  const int b1j = width1.bj;
+  write_joint_width(rp, in.IB, in.IH, in.LB, in.IEC, width1, true);
   const float b1 = static_cast<float>(in.IB), h1 = static_cast<float>(in.IH);
   const float bc = static_cast<float>(in.IB0), hc = static_cast<float>(in.IH0);
   const float b1jf = static_cast<float>(b1j), bj = static_cast<float>(core.bj);
@@ -215,7 +220,7 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
              "}=", F(vs1, 11, 0), R"(N$\\[9pt])"});
     rp.book({R"($V_{j}=\frac{1}{\gamma_{Ra}}[)", vc0_formula,
              R"(+f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s}+$\\[9pt])"});
-    rp.book(R"($\psi_11.1f_{t1}(b_1h_1-b_ch_c)+\psi_1f_{yv1}A_{sv1}\frac{(h_{b0}-a^,)}{s_1}]$\\[9pt])");
+    rp.book(R"($\psi_11.1f_{t1}(b_{1j}h_{1j}-b_jh_j)+\psi_1f_{yv1}A_{sv1}\frac{(h_{b0}-a^,)}{s_1}]$\\[9pt])");
     const float sum = (psi_c * vc0 + vs0 + 0.5f * vc1 + 0.5f * vs1) / gra;
     rp.book({R"($V_{j}=\frac{1}{)", F(gra, 6, 4), "}[", basis::Ffit(psi_c, 5, 3), R"(\times)", F(vc0, 11, 0),
              "+", F(vs0, 11, 0), R"(+0.5\times)", F(vc1, 11, 0), R"(+0.5\times)", F(vs1, 11, 0),
@@ -240,11 +245,18 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
              F(vc0, 11, 0), "-", F(vs0, 11, 0), R"(-0.5\times)", F(vc1, 11, 0),
              R"(}{0.5\times)", F(fyv1, 4, 0), R"(\times()", I(hb0, 4), "-", I(in.IAB, 3),
              R"()}$\\[9pt])"});
-    rp.book({"$=", basis::Ffit(need, 9, 3), R"(mm^2/mm$\\[9pt])"});
-    rp.result({" Asv1/s1=(γRa×V-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]=", basis::Ffit(need, 7, 3),
-               "mm^2/mm"});
+    // No area is asked for where the numerator is not above zero: the line
+    // says so rather than print a negative area.
     if (need > 0.0f) {
-      status = line({"[Vj]=", F(limit1 / 1000.0f, 9, 2), "kN, Asv1/s1=", basis::Ffit(need, 7, 3), "mm"});
+      rp.book({"$=", basis::Ffit(need, 9, 3), R"(mm^2/mm$\\[9pt])"});
+      rp.result({" Asv1/s1=(γRa×V-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]=", basis::Ffit(need, 7, 3),
+                 "mm^2/mm"});
+    } else {
+      rp.book(R"($\leq0$\\[9pt])");
+      rp.result(" Asv1/s1=(γRa×V-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]≤0");
+    }
+    if (need > 0.0f) {
+      status = line({"[Vj]=", F(limit1 / 1000.0f, 9, 2), "kN, Asv1/s1=", basis::Ffit(need, 7, 3), "mm^2/mm"});
     } else {
       // Old core and new concrete carry the shear: the new stirrups are
       // those of the detailing rules.

@@ -121,7 +121,7 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.result(" 非抗震设计");
   rp.result(" ①计算静载下柱斜截面受剪尺寸限制条件");
   rp.result({" [V]=0.25×fc×b×h0=0.25×", F(fc, 4, 1), "×", F(b, 5, 0), "×", F(h0, 5, 0), "=",
-             F(limit, 12, 1), "N"});
+             basis::Ffit(limit, 12, 1), "N"});
   rp.book(R"(②计算静载下柱受剪承载力\\[9pt])");
   rp.book({R"($\lambda=\frac{H_n}{2h_0}=\frac{)", F(hn, 7, 0), R"(}{2\times)", I(ih0, 4), "}=",
            F(lambda, 6, 2)});
@@ -145,12 +145,12 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
            F(asv, 7, 1), "}{", I(in.JS, 4), R"(}\times)", I(ih0, 4),
            tension ? R"(-0.2\times)" : R"(+0.07\times)",
            F(tension ? std::fabs(n1) : nused, 12, 0), R"($\\[9pt])"});
-  rp.book({R"(\indent$=)", F(vcal / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  rp.book({R"(\indent$=)", basis::Ffit(vcal / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   rp.result(" ②计算静载下柱受剪承载力");
   rp.result({" N/(FcA)=", F(ratio, 6, 3)});
   rp.result({" Vcal=Vc+Vn+Vs=", F(vc / 1000.0f, 9, 2), tension ? "-" : "+",
              F(std::fabs(vn) / 1000.0f, 9, 2), "+", F(vs / 1000.0f, 9, 2), "=",
-             F(vcal / 1000.0f, 9, 2), "kN"});
+             basis::Ffit(vcal / 1000.0f, 9, 2), "kN"});
   // Under tension the capacity is not taken below the stirrups' share
   // (GBJ10-89 4.2.11), as with earthquake action below. Without stirrups
   // (no legs) that share is nothing: a capacity of zero or less is no result.
@@ -174,9 +174,9 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   if (!bounded_by_stirrups(vcal, vs, 1.0f, R"(公式右端小于$1.25f_{yv}A_{sv}h_0/s=)", " 公式右端小于1.25FyvAsvh0/s="))
     return no_capacity("Vcal");
   const float vu = limit < vcal ? limit : vcal;
-  rp.book({R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_u=)", F(vu / 1000.0f, 9, 2),
+  rp.book({R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_u=)", basis::Ffit(vu / 1000.0f, 9, 2),
            R"(kN$\\[9pt])"});
-  rp.result({" Vu取[Vy]和计算值Vcal的较小者，即Vu=", F(vu / 1000.0f, 9, 2), "kN"});
+  rp.result({" Vu取[Vy]和计算值Vcal的较小者，即Vu=", basis::Ffit(vu / 1000.0f, 9, 2), "kN"});
 
   // 5. With earthquake action.
   const float gra = a_class ? 0.7225f : 0.85f;
@@ -189,13 +189,11 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.result(" 抗震设计");
   rp.result(" ③计算地震下柱斜截面受剪尺寸限制条件");
   rp.result({" [Vy]=s×Fc×b×h0/γRE=", F(betae, 4, 2), "×", F(fc, 4, 1), "×", F(b, 5, 0), "×",
-             F(h0, 5, 0), "/", F(gra, 6, 4), "=", F(limite, 12, 1), "N"});
+             F(h0, 5, 0), "/", F(gra, 6, 4), "=", basis::Ffit(limite, 12, 1), "N"});
   const float vce = 0.16f * fc * b * h0 / (lam + 1.5f);
   const float vne = tension ? -0.2f * std::fabs(n1) : 0.056f * nused;
   const float vse = fyv * asv * h0 / s;
   float vcale = (vce + vne + vse) / gra;
-  if (!basis::prints(vcale / 1000.0f, 9, 2))
-    return beyond("地震下受剪承载力Vcal/kN", vcale / 1000.0f);
   rp.book(R"(④计算地震下受剪承载力\\[9pt])");
   rp.book({R"($V_{cal}=\frac{1}{\gamma_{Ra}})",
            R"([\frac{0.16}{\lambda+1.5}f_cbh_0+f_{yv}\frac{A_{sv}}{s}h_0)",
@@ -205,7 +203,7 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
            basis::Ffit(fyv, 4, 0), R"(\times\frac{)", F(asv, 7, 1), "}{", I(in.JS, 4), R"(}\times)",
            I(ih0, 4), tension ? R"(-0.2\times)" : R"(+0.056\times)",
            F(tension ? std::fabs(n1) : nused, 12, 0), R"(]$\\[9pt])"});
-  rp.book({R"(\indent$=)", F(vcale / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  rp.book({R"(\indent$=)", basis::Ffit(vcale / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   rp.result(" ④计算地震下受剪承载力");
   if (lambda < 1.0f || lambda > 3.0f) {
     const char* d = lambda < 1.0f ? "(2.5)" : "(4.5)";
@@ -216,21 +214,21 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
              I(in.JS, 4), "=", basis::Ffit(vse, 9, 2), "N"});
   rp.result({" Vcal=(Vc+Vn+Vs)/γRa=(", F(vce / 1000.0f, 9, 2), tension ? "-" : "+",
              F(std::fabs(vne) / 1000.0f, 9, 2), "+", F(vse / 1000.0f, 9, 2), ")/", F(gra, 6, 4),
-             "=", F(vcale / 1000.0f, 9, 2), "kN"});
+             "=", basis::Ffit(vcale / 1000.0f, 9, 2), "kN"});
   // The floor with earthquake action is the stirrups' term divided by
   // gamma_Ra, as the capacity it bounds (GB50023-2009, basis/tension_shear.h).
   if (!bounded_by_stirrups(vcale, vse, gra, R"(公式右端小于$f_{yv}A_{sv}h_0/(s\gamma_{Ra})=)",
                            " 公式右端小于FyvAsvh0/(s×γRa)="))
     return no_capacity("地震下Vcal");
   const float vue = limite <= vcale ? limite : vcale;
-  rp.book({R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_u=)", F(vue / 1000.0f, 9, 2),
+  rp.book({R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_u=)", basis::Ffit(vue / 1000.0f, 9, 2),
            R"(kN$\\[9pt])"});
-  rp.result({" Vu取[Vy]和计算值Vcal的较小者，即Vu=", F(vue / 1000.0f, 9, 2), "kN"});
+  rp.result({" Vu取[Vy]和计算值Vcal的较小者，即Vu=", basis::Ffit(vue / 1000.0f, 9, 2), "kN"});
 
   // 6, 7. Status line and close.
   basis::lines::squeezed_status(rp,
-                                line({"静载下Vu=", F(vu / 1000.0f, 9, 2), ", 地震下Vu=",
-                                      F(vue / 1000.0f, 9, 2), "kN"}),
+                                line({"静载下Vu=", basis::Ffit(vu / 1000.0f, 9, 2), ", 地震下Vu=",
+                                      basis::Ffit(vue / 1000.0f, 9, 2), "kN"}),
                                 2);
   rp.book(R"(\end{document})");
   rp.close();

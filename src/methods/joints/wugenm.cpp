@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/second_order.h"
@@ -174,14 +175,21 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
     rp.book(R"(②计算截面受压区高度\\[9pt])");
     rp.book(seismic ? R"($x=\frac{\gamma_{Ra}N-f^,_yA^,_s+f_yA_s}{f_{cm}b}=\frac{)"
                     : R"($x=\frac{N-f^,_yA^,_s+f_yA_s}{f_{cm}b}=\frac{)");
+    // A root below zero is no depth: the line ends with the branch x < 2a'
+    // it leads to.
+    using basis::flexure::depth_or_branch;
     rp.book({F(gn, 12, 0), "+", basis::Ffit(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(Asp, 7, 1), ")}{",
-             F(fcm, 4, 1), R"(\times)", I(in.IB, 4), "}=", basis::Ffit(x, 6, 1), R"(mm$\\[9pt])"});
-    if (seismic)
-      rp.result({" x=(γRE×N-F\"y×A\"s+Fy×As)/(Fcm×b)", F(gn, 12, 0), "+", basis::Ffit(fy, 4, 0), "×(",
-                 F(As, 7, 1), "-", F(Asp, 7, 1), ")/(", F(fcm, 4, 1), "×", I(in.IB, 4), ")=",
-                 basis::Ffit(x, 6, 1), "mm"});
-    else
-      rp.result(" x=(N-F\"y×A\"s+Fy×As)/(Fcm×b)");
+             F(fcm, 4, 1), R"(\times)", I(in.IB, 4), "}",
+             depth_or_branch(x, basis::Ffit(x, 6, 1) + "mm", basis::flexure::twice_cover_bound_book(in.IA)),
+             R"($\\[9pt])"});
+    // The numerator in parentheses: the numbers give the value.
+    rp.result({seismic ? " x=(γRE×N-F\"y×A\"s+Fy×As)/(Fcm×b)=(" : " x=(N-F\"y×A\"s+Fy×As)/(Fcm×b)=(",
+               F(gn, 12, 0), "+", basis::Ffit(fy, 4, 0), "×(", F(As, 7, 1), "-", F(Asp, 7, 1), "))/(",
+               F(fcm, 4, 1), "×", I(in.IB, 4), ")",
+               depth_or_branch(x, basis::Ffit(x, 6, 1) + "mm", basis::flexure::twice_cover_bound(in.IA))});
+    // The branch, as the book states it (x <= xi_b h0 follows from N <= N_b).
+    rp.result({" x≤ξb×h0=", F(xib, 5, 3), "×", I(ih0, 4), "=", F(xib * h0, 6, 1),
+               x > 2.0f * a ? "mm, 且x>2a\"=" : "mm, 且x≤2a\"=", basis::Ffit(2.0f * a, 4, 0), "mm"});
     const std::string bound = line({R"($x\leq \xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(ih0, 4),
                                     "=", F(xib * h0, 6, 1), R"(mm$,\ 且)"});
     if (x > 2.0f * a) {
@@ -197,8 +205,9 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
       rp.book({R"(\indent$=)", basis::Ffit(e, 10, 1), R"(mm$\\[9pt])"});
       rp.book({R"($\eta e_i=e-h/2+a_s=)", basis::Ffit(e, 7, 1), "-", I(in.IH, 4), "/2+", I(in.IA, 3), "=",
                basis::Ffit(eta_ei, 7, 1), R"(mm$\\[9pt])"});
-      rp.result(seismic ? " e=[Fcm×b×x(h0-0.5x)+F\"y×A\"s(h0-a\"s)]/(γRa×N)"
-                        : " e=[Fcm×b×x(h0-0.5x)+F\"y×A\"s(h0-a\"s)]/N");
+      rp.result({seismic ? " e=[Fcm×b×x(h0-0.5x)+F\"y×A\"s(h0-a\"s)]/(γRa×N)="
+                         : " e=[Fcm×b×x(h0-0.5x)+F\"y×A\"s(h0-a\"s)]/N=",
+                 basis::Ffit(e, 10, 1), "mm"});
     } else {
       const float ep = fy * As * (h0 - a) / gn;
       eta_ei = ep + h / 2.0f - a;

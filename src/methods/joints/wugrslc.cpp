@@ -12,7 +12,9 @@
 //     xi > xi_b:  the smaller of f_y A_s - f'_y A'_s - f_cm b xi_b h0 and
 //                 [f_cm b xi_b h0^2 (1 - xi_b/2) + f'_y A'_s (h0 - a)]/e.
 #include <cmath>
+#include <string>
 
+#include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
@@ -97,6 +99,18 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
   const std::string g = seismic ? line({F(gamma, 6, 4), R"(\times)"}) : "";
   const float lever = h0 - a;
   std::string text;
+  // The verdict of either branch: the capacity against the tension N (kN),
+  // to the book; true when it suffices.
+  auto verdict = [&](float nu_kn) {
+    const bool ok = nu_kn >= N;
+    if (!ok)
+      rp.book(R"($N_u\leq N$,\ 不满足强度要求。\\[9pt])");
+    else if (nu_kn > N)
+      rp.book(R"($N_u>N$,\ 满足强度要求。\\[9pt])");
+    else
+      rp.book(R"($N_u=N$,\ 满足强度要求。\\[9pt])");
+    return ok;
+  };
   if (e0 <= 0.5f * h - a) {
     // 6. Small eccentric tension.
     const float e = 0.5f * h - e0 - a, ep = 0.5f * h + e0 - a;
@@ -124,10 +138,13 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
              basis::Ffit(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3),
              ")}{", g, basis::Ffit(ep, 7, 1), "}=", basis::Ffit(nu1 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     rp.book({R"(取两者较小者，得$N_u=)", basis::Ffit(nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+    const bool ok = verdict(nu / 1000.0f);
     rp.result({" e0=", basis::Ffit(e0, 6, 1), " mm; e=", basis::Ffit(e, 6, 1), " mm; e\"=", basis::Ffit(ep, 6, 1), " mm"});
     rp.result({" Nu=", basis::Ffit(nua, 9, 1), " Nu1=", basis::Ffit(nu1, 9, 1), "N, 取小者"});
-    rp.result({" 小偏心受拉e0=", basis::Ffit(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2), "kN"});
-    text = line({"小偏心受拉e0=", basis::Ffit(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2), "kN"});
+    rp.result({" 小偏心受拉e0=", basis::Ffit(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2),
+               ok ? "kN, 满足强度要求。" : "kN, 不满足强度要求。"});
+    text = line({"小偏心受拉e0=", basis::Ffit(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2),
+                 ok ? "kN,满足要求。" : "kN,不满足要求。"});
   } else {
     // 7. Large eccentric tension.
     const float e = e0 - 0.5f * h + a, ep = e0 + 0.5f * h - a;
@@ -155,7 +172,9 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
     float nu = 0;
     if (real && xi < two_a) {
       nu = fy * As * lever / (gamma * ep);
-      rp.book({R"(\indent$=)", F(xi, 7, 3), R"(<\frac{2a^,_s}{h_0}=\frac{2\times)", I(in.IA, 3),
+      // A root below zero is no depth: the line says the branch it leads to.
+      rp.book({R"(\indent$)", basis::flexure::depth_or_branch(xi, Fw(xi, 7, 3), ""),
+               R"(<\frac{2a^,_s}{h_0}=\frac{2\times)", I(in.IA, 3),
                "}{", I(ih0, 4), "}=", F(two_a, 7, 3), R"($\\[9pt])"});
       rp.book({seismic ? R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{\gamma_{Ra}e^,}=\frac{)"
                        : R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{)",
@@ -199,15 +218,11 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
                "}=", basis::Ffit(nu1 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
       rp.book({R"(取两者较小者，得$N_u=)", basis::Ffit(nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     }
-    const bool ok = nu / 1000.0f >= N;
-    if (!ok)
-      rp.book(R"($N_u\leq N$,\ 不满足强度要求。\\[9pt])");
-    else if (nu / 1000.0f > N)
-      rp.book(R"($N_u>N$,\ 满足强度要求。\\[9pt])");
-    else
-      rp.book(R"($N_u=N$,\ 满足强度要求。\\[9pt])");
-    rp.result({" e0=", basis::Ffit(e0, 6, 1), " mm; e=", basis::Ffit(e, 6, 1), " mm; e\"=", basis::Ffit(ep, 6, 1), " mm,ξ=",
-               basis::Ffit(xi, 5, 3)});
+    const bool ok = verdict(nu / 1000.0f);
+    rp.result({" e0=", basis::Ffit(e0, 6, 1), " mm; e=", basis::Ffit(e, 6, 1), " mm; e\"=", basis::Ffit(ep, 6, 1),
+               !real       ? std::string(" mm,ξ无实数解, 按ξ>ξb计算")
+               : xi < 0.0f ? " mm,ξ<2a\"/h0=" + Fw(two_a, 5, 3)
+                           : " mm,ξ=" + basis::Ffit(xi, 5, 3)});
     rp.result({" 大偏心受拉e0=", basis::Ffit(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2),
                ok ? "kN, 满足强度要求。" : "kN, 不满足强度要求。"});
     text = line({"大偏心受拉e0=", basis::Ffit(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2),

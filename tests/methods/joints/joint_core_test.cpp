@@ -11,7 +11,8 @@
 #include "platform/report.h"
 #include "test_support/lines.h"
 
-using qov::joints::joint_width;
+using qov::basis::joint_width;
+using qov::basis::JointWidthRule;
 using qov::joints::JointCoreInput;
 using qov::joints::WUGJPJC;
 
@@ -19,23 +20,33 @@ namespace {
 
 struct WidthCase {
   int bc, hc, bb, e0, bj;
+  JointWidthRule rule;
 };
 
+// Whole millimetres, rounded down from the clause's halves and quarters.
 TEST(JointWidth, ByTheRuleOfTheCode) {
+  using R = JointWidthRule;
   for (const WidthCase& c : std::vector<WidthCase>{
-           {400, 500, 200, 0, 400},    // bb = bc/2: the column's width
-           {600, 300, 299, 0, 449},    // bb < bc/2: bb + hc/2
-           {600, 300, 199, 0, 349},
-           {401, 503, 201, 0, 401},    // 401/2 = 200 (truncated)
-           {400, 500, 250, 100, 350},  // 4 e0 = bc: 200 + 125 + 125 - 100
-           {400, 500, 250, 150, 350},  // 4 e0 > bc: e0 taken as bc/4
-           {400, 500, 250, 1000, 350},
-           {400, 500, 250, -100, 350},  // shifted to the other side
-           {400, 500, 250, -150, 350},
-           {400, 600, 200, 150, 350},   // (200 + 100 + 150) - 100
+           {400, 500, 200, 0, 400, R::ColumnWidth},         // bb = bc/2: the column's width
+           {600, 300, 299, 0, 449, R::BeamAndHalfDepth},    // bb < bc/2: bb + hc/2
+           {600, 300, 199, 0, 349, R::BeamAndHalfDepth},
+           {401, 503, 201, 0, 401, R::ColumnWidth},         // 2 x 201 = 402 >= 401
+           {401, 503, 200, 0, 401, R::BeamAndHalfDepth},    // 200 + 251.5 = 451.5 > 401
+           {601, 301, 200, 0, 350, R::BeamAndHalfDepth},    // 200 + 150.5 = 350.5: 350
+           {400, 500, 250, 100, 350, R::Eccentric},         // 4 e0 = bc: 125 + 200 + 125 - 100
+           {400, 500, 250, -100, 350, R::Eccentric},        // shifted to the other side
+           {401, 503, 201, 50, 376, R::Eccentric},          // 100.5 + 200.5 + 125.75 - 50 = 376.75
+           {500, 500, 200, 125, 350, R::Eccentric},         // 100 + 250 + 125 - 125
+           {500, 500, 200, 100, 375, R::Eccentric},
+           // Beyond bc/4 the rule defines no width.
+           {400, 500, 250, 101, 0, R::Undefined},
+           {400, 500, 250, -150, 0, R::Undefined},
+           {400, 600, 200, 150, 0, R::Undefined},
+           {500, 500, 200, 150, 0, R::Undefined},
        }) {
-    EXPECT_EQ(joint_width(c.bc, c.hc, c.bb, c.e0), c.bj)
-        << c.bc << " " << c.hc << " " << c.bb << " " << c.e0;
+    const qov::basis::JointWidth w = joint_width(c.bc, c.hc, c.bb, c.e0);
+    EXPECT_EQ(w.bj, c.bj) << c.bc << " " << c.hc << " " << c.bb << " " << c.e0;
+    EXPECT_EQ(w.rule, c.rule) << c.bc << " " << c.hc << " " << c.bb << " " << c.e0;
   }
 }
 
