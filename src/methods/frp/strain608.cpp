@@ -155,10 +155,10 @@ void CALEPSI(Report& rp, const int& a, const int& b, const int& b_fp, const int&
     rp.book({R"($\gamma^,_f=\frac{(b^,_f-b)h^,_f}{bh_0}=\frac{()", I(b_fp, 4), "-", I(b, 4),
              R"()\times)", I(h_fp, 3), "}{", I(b, 4), R"(\times)", I(h0, 4), "}=", F(gf, 6, 3),
              R"($\\[9pt])"});
-    rp.result({" γ\"f={(b^,_f-b)h\"f}/{b×h0}=", F(gf, 5, 3)});
+    rp.result({" γ\"f={(b\"f-b)h\"f}/{b×h0}=", F(gf, 5, 3)});
   } else {
     rp.book(R"($\gamma^,_f=\frac{(b^,_f-b)h^,_f}{bh_0}=0.0$\\[9pt])");
-    rp.result(" γ\"f={(b^,_f-b)h\"f}/{b×h0}=0.0");
+    rp.result(" γ\"f={(b\"f-b)h\"f}/{b×h0}=0.0");
   }
 
   // 8. Factor zeta of the compression zone.
@@ -204,7 +204,7 @@ void CALEPSM2(Report& rp, const int& b, const int& environment, const int& Ld, c
     bw = std::sqrt((2.25f - r) / (1.25f + r));
     rp.book({R"($\beta_w=\sqrt{\frac{2.25-B_f/b}{1.25+B_f/b}}=\sqrt{\frac{2.25-)", basis::Ffit(Bf, 6, 2), "/",
              I(b, 4), "}{1.25+", basis::Ffit(Bf, 6, 2), "/", I(b, 4), "}}=", F(bw, 8, 3), R"($\\[9pt])"});
-    rp.result({" βw=√{\\frac{2.25-B_f/b}{1.25+B_f/b}}=", F(bw, 8, 3)});
+    rp.result({" βw=√[(2.25-Bf/b)/(1.25+Bf/b)]=", F(bw, 8, 3)});
   } else if (b > 0 && Bf > 2.25f * fl(b)) {
     rp.book({R"($\beta_w=\sqrt{\frac{2.25-B_f/b}{1.25+B_f/b}}$,\ $B_f=)", basis::Ffit(Bf, 6, 2),
              R"(mm>2.25b=2.25\times)", I(b, 4), R"(mm$,\ 根号下小于0,\ 取$\beta_w=0$\\[9pt])"});

@@ -70,7 +70,7 @@ TEST(InitialStrain, RectangularSectionLineByLine) {
       " ψ=1.1-0.65Ftk/{σsi×ρte}=1.1-0.65× 2.01/{ 163.42×0.01675}= 0.623",
       " 矩形ρ=As/(b×h0)=  0.00897",
       " αE=Es/Ec=  200000./   30000.=    6.667",
-      " γ\"f={(b^,_f-b)h\"f}/{b×h0}=0.0",
+      " γ\"f={(b\"f-b)h\"f}/{b×h0}=0.0",
       " ζ={(1+3.5γ\"f)αE×ρ}/{0.2(1+3.5γ\")+6αE×ρ}=  0.107",
       " εsi={ψ×Mi}/{η×Es×As×h0}={ 0.623× 100.00×10^6}/{0.87×  200000.× 1256.0× 560}=0.00051",
       " εci={Mi}/{ζ×Ec×b×h^2_0}={ 100.00×10^6}/{  0.107×   30000.× 250× 560^2}=0.00040",
@@ -103,7 +103,7 @@ TEST(InitialStrain, TensionFlangeAndFlangeRatio) {
   const Lines& r = rp.result_records();
   ASSERT_EQ(r.size(), 11u);
   EXPECT_EQ(r[1], " Ate=0.5bh+(bf-b)hf=0.5× 200× 500+( 600- 200)× 100=   90000.mm^2");
-  EXPECT_EQ(r[6], " γ\"f={(b^,_f-b)h\"f}/{b×h0}=0.430");
+  EXPECT_EQ(r[6], " γ\"f={(b\"f-b)h\"f}/{b×h0}=0.430");
   EXPECT_EQ(r[7], " ζ={(1+3.5γ\"f)αE×ρ}/{0.2(1+3.5γ\")+6αE×ρ}=  0.187");
 }
 
@@ -217,7 +217,7 @@ TEST(DebondingStrain, IndoorLineByLine) {
       R"($=\frac{(1.1/\sqrt{  210000.\times0.167}-0.2/  800)\times 0.841\times 1.43}{  1.0}=  0.00676$\\[9pt])",
   }));
   EXPECT_EQ(rp.result_records(), (Lines{
-      R"( βw=√{\frac{2.25-B_f/b}{1.25+B_f/b}}=   0.841)",
+      R"( βw=√[(2.25-Bf/b)/(1.25+Bf/b)]=   0.841)",
       " ε_{fe,m2}=  0.00676",
   }));
 }
@@ -266,7 +266,7 @@ TEST(DebondingStrain, WideSheetShortLengthAndNoSheet) {
        {R"($\beta_w=\sqrt{\frac{2.25-B_f/b}{1.25+B_f/b}}=\sqrt{\frac{2.25-450.00/ 200}{1.25+450.00/ 200}}=   0.000$\\[9pt])",
         formula,
         R"($=\frac{(1.1/\sqrt{  210000.\times0.167}-0.2/  800)\times 0.000\times 1.43}{  1.0}=  0.00000$\\[9pt])"},
-       {R"( βw=√{\frac{2.25-B_f/b}{1.25+B_f/b}}=   0.000)", " ε_{fe,m2}=  0.00000"}},
+       {R"( βw=√[(2.25-Bf/b)/(1.25+Bf/b)]=   0.000)", " ε_{fe,m2}=  0.00000"}},
       // Bf = 451 > 2.25*200 = 450: the root has no real value; beta_w = 0.
       {"Bf above 2.25 b", 200, 800, 451, 0.167f,
        {R"($\beta_w=\sqrt{\frac{2.25-B_f/b}{1.25+B_f/b}}$,\ $B_f=451.00mm>2.25b=2.25\times 200mm$,\ 根号下小于0,\ 取$\beta_w=0$\\[9pt])",
@@ -278,13 +278,13 @@ TEST(DebondingStrain, WideSheetShortLengthAndNoSheet) {
        {R"($\beta_w=\sqrt{\frac{2.25-B_f/b}{1.25+B_f/b}}=\sqrt{\frac{2.25-200.00/ 250}{1.25+200.00/ 250}}=   0.841$\\[9pt])",
         formula,
         R"($E_ft_f=  35070.0,\ L_d=    0mm$,\ 不能计算,\ 取$\epsilon_{fe,m2}=0$\\[9pt])"},
-       {R"( βw=√{\frac{2.25-B_f/b}{1.25+B_f/b}}=   0.841)",
+       {R"( βw=√[(2.25-Bf/b)/(1.25+Bf/b)]=   0.841)",
         " Ef×tf=  35070.0, Ld=    0mm, 不能计算, 取ε_{fe,m2}=0", " ε_{fe,m2}=  0.00000"}},
       // tf = 0: 1.1/sqrt(Ef*tf) undefined; eps = 0.
       {"tf = 0", 250, 800, 200, 0.0f,
        {R"($\beta_w=\sqrt{\frac{2.25-B_f/b}{1.25+B_f/b}}=\sqrt{\frac{2.25-200.00/ 250}{1.25+200.00/ 250}}=   0.841$\\[9pt])",
         formula, R"($E_ft_f=      0.0,\ L_d=  800mm$,\ 不能计算,\ 取$\epsilon_{fe,m2}=0$\\[9pt])"},
-       {R"( βw=√{\frac{2.25-B_f/b}{1.25+B_f/b}}=   0.841)",
+       {R"( βw=√[(2.25-Bf/b)/(1.25+Bf/b)]=   0.841)",
         " Ef×tf=      0.0, Ld=  800mm, 不能计算, 取ε_{fe,m2}=0", " ε_{fe,m2}=  0.00000"}},
       // b = 0: Bf/b undefined; beta_w = 0.
       {"b = 0", 0, 800, 200, 0.167f,
