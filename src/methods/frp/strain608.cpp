@@ -62,12 +62,15 @@ void solve(Report& rp, int h, float A, float B, float C, float P, float eps_i, i
     no_root(rp, flag, x, eps);
     return;
   }
-  rp.book({R"($A=1,\ B=)", F(b1, 12, 5), R"(,\ C=)", F(c1, 15, 5), R"(,\ \sqrt{B^2-4C}=)",
-           F(sq, 15, 5), R"($\\[9pt])"});
-  rp.result({" 解方程A=1; B=", F(b1, 11, 5), "; C=", F(c1, 15, 5), "; Sq=", F(sq, 15, 5)});
-  rp.book({R"($\epsilon_{fe,m1}=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()", F(b1, 11, 5),
-           R"()+\sqrt{()", F(b1, 11, 5), R"()^2-4\times()", F(c1, 11, 5), ")}}{2}=", F(e, 9, 5),
+  // The normalised coefficients with the digits their root (a strain of
+  // the order of 0.01, printed to 0.00001) is found with: seven decimals
+  // below 1 (C is of the order of 0.0001), five from 1 on.
+  auto digits = [](float v, int w) { return basis::Ffit(v, w, std::fabs(v) < 1.0f ? 7 : 5); };
+  rp.book({R"($A=1,\ B=)", digits(b1, 12), R"(,\ C=)", digits(c1, 15), R"(,\ \sqrt{B^2-4C}=)", digits(sq, 15),
            R"($\\[9pt])"});
+  rp.result({" 解方程A=1; B=", digits(b1, 11), "; C=", digits(c1, 15), "; Sq=", digits(sq, 15)});
+  rp.book({R"($\epsilon_{fe,m1}=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()", digits(b1, 11), R"()+\sqrt{()",
+           digits(b1, 11), R"()^2-4\times()", digits(c1, 11), ")}}{2}=", F(e, 9, 5), R"($\\[9pt])"});
   eps = e;
   x = 0.8f * kEpsCu * fl(h) / sum;
   rp.book({R"($x=\frac{0.8\epsilon_{cu}h}{\epsilon_{cu}+\epsilon_{fe,m1}+\epsilon_i}$)",
