@@ -416,9 +416,10 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
       x = static_cast<float>(h) * q / (1.0f + std::sqrt(under));
       rp.book({R"($x=h(1-\sqrt{1-2\times\frac{F}{\alpha_1)", fc_name, R"(bh^2}})$\\[9pt])"});
       rp.book({"$=", I(h, 4), R"(\times[1-\sqrt{1-2\times\frac{)", F(Fm, 12, 1), "}{", F(a1, 4, 2),
-               R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), "^2}}]",
-               flexure::depth_or_branch(x, Fw(x, 8, 1) + "mm", bound_book), R"($\\[9pt])"});
-      rp.result({" x>h\"f, 属于第二类T形截面, 重算x", flexure::depth_or_branch(x, Fw(x, 8, 1) + "mm", bound)});
+               R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4),
+               x < 0.0f ? "^2}}]" + bound_book : "^2}}]=" + Fw(x, 8, 1) + "mm", R"($\\[9pt])"});
+      rp.result(x < 0.0f ? " x>h\"f, 属于第二类T形截面, 重算x" + bound
+                         : " x>h\"f, 属于第二类T形截面, 重算x=" + Fw(x, 8, 1) + "mm");
     }
   }
 
