@@ -26,6 +26,11 @@ bool no_crack(Report& rp, float ssk) {
   return true;
 }
 
+void no_lever_arm(Report& rp) {
+  rp.book(R"($z\leq0$,\ 预拉力的偏心距$e$过小,\ 截面以受压为主,\ 受拉钢筋未受拉,\ 不出现裂缝\\[9pt])");
+  rp.result(" z≤0, 预拉力的偏心距e过小, 截面以受压为主, 受拉钢筋未受拉, 不出现裂缝");
+}
+
 float clamp_cracking_ratio(Report& rp, float kcr) {
   if (!(kcr > 1.0f)) return kcr;
   rp.book(R"($\kappa_{cr}>1.0$,\ 取$\kappa_{cr}=1.0$\\[9pt])");

@@ -30,6 +30,15 @@ float clamp_strain_factor(Report& rp, float psi, const StrainFactorLines& lines 
 // with no line, for a bar in tension.
 bool no_crack(Report& rp, float ssk);
 
+// A lever arm z of the bars under the prestressing force and the
+// characteristic moment (GB50010-2010 7.1.4-5, GB50608-2020 6.2.7-2:
+// z = [0.87 - 0.12 (1 - gamma'f) (h0/e)^2] h0) of zero or less: the force's
+// eccentricity e is so small beside h0 that the section is in compression
+// under the prestress and the load; the bars are not in tension and the
+// member does not crack (the bar-stress formula, which divides by z, does not
+// apply). Writes the lines that say so.
+void no_lever_arm(Report& rp);
+
 // The ratio kappa_cr = Mcr / Mk of a prestressed member's stiffness taken at
 // 1.0 at most (GB50010-2010 7.2.3: a member the characteristic moment does
 // not crack has the uncracked stiffness 0.85 Ec I0), with the lines that say

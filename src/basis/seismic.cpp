@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "basis/output_limits.h"
+#include "basis/seismic_section.h"
 #include "platform/fortran.h"
 #include "platform/streams.h"
 
@@ -121,6 +123,80 @@ void DEFGRA403(Report& rp, const int& kdz, const int& labc, const float& b, cons
     rp.result(" 非抗震设计");
   }
   rp.book("\\end{tabbing}");
+}
+
+namespace {
+
+// One trial of gamma_RE: NuE = Nu / gamma_Ra and its ratio.
+CapacityRatioTrial capacity_trial(bool a_class, float gre, float Nu, float fc, float A) {
+  CapacityRatioTrial t;
+  t.gre = gre;
+  t.gra = a_class ? 0.85f * gre : gre;
+  t.NuE = Nu / t.gra;
+  t.n = t.NuE * 1000.0f / (fc * A);
+  t.holds = gre < 0.775f ? t.n < 0.15f : !(t.n < 0.15f);
+  return t;
+}
+
+void trial_lines(Report& rp, const CapacityRatioTrial& t, float Nu, float fc, float A) {
+  const bool low = t.n < 0.15f;
+  const std::string gre = Fw(t.gre, 4, 2), gra = Fw(t.gra, 6, 4), nu = Ffit(Nu, 9, 2), nue = Ffit(t.NuE, 9, 2),
+                    N = Ffit(t.NuE * 1000.0f, 11, 0), f = Fw(fc, 4, 1), a = Ffit(A, 9, 0), n = Ffit(t.n, 5, 3);
+  rp.result({" γRE=", gre, ", γRa=", gra, ": NuE=", nu, "/", gra, "=", nue, "kN, n=", N, "/(", f, "×", a, ")=", n,
+             low ? "<0.15, " : "≥0.15, ", t.holds ? "相符" : "不符"});
+  rp.book({R"($\gamma_{RE}=)", gre, R"(,\ \gamma_{Ra}=)", gra, R"(:\ N_{uE}=)", nu, "/", gra, "=", nue,
+           R"(kN,\ n=\frac{)", N, "}{", f, R"(\times)", a, "}=", n, low ? "<0.15" : R"(\geq0.15)", R"($,\ )",
+           t.holds ? "相符" : "不符", R"(\\[9pt])"});
+}
+
+}  // namespace
+
+CapacityRatioFactor seismic_factor_at_capacity(int labc, float Nu, float fc, float A) {
+  const bool a_class = building(labc).a_class;
+  CapacityRatioFactor f;
+  f.at080 = capacity_trial(a_class, 0.80f, Nu, fc, A);
+  if (f.at080.holds) {
+    f.gra = f.at080.gra, f.NuE = f.at080.NuE;
+    return f;
+  }
+  f.at075 = capacity_trial(a_class, 0.75f, Nu, fc, A);
+  if (f.at075.holds) {
+    f.gra = f.at075.gra, f.NuE = f.at075.NuE;
+    return f;
+  }
+  // Neither: the force at the ratio 0.15, below which 0.75 passes.
+  f.at_limit = true;
+  f.gra = f.at075.gra;
+  f.NuE = 0.15f * fc * A / 1000.0f;
+  return f;
+}
+
+void write_seismic_class_ratio_below(Report& rp, int labc) {
+  const BuildingClass c = building(labc);
+  const char* factor = c.a_class ? R"($\gamma_{Ra}=0.85\gamma_{RE}$)" : R"($\gamma_{Ra}=\gamma_{RE}$)";
+  rp.book("\\begin{tabbing}");
+  rp.book({kTabLead, c.name, ",\\ 后续使用所限", c.years, "年,\\ ", factor,
+           R"(,\ $\gamma_{RE}$按轴压力$N=N_{uE}$的轴压比确定(见后)\\)"});
+  rp.book("\\end{tabbing}");
+  rp.result({std::string(" 抗震设计："), c.name, c.a_class ? ", γRa=0.85γRE" : ", γRa=γRE",
+             ", γRE按轴压力N=NuE的轴压比确定(见后)"});
+}
+
+std::string write_seismic_capacity_by_ratio(Report& rp, const CapacityRatioFactor& f, float Nu, float fc, float A) {
+  rp.result(" 轴压力取N=NuE=Nu/γRa, 轴压比n=NuE/(fc×A): n<0.15时γRE=0.75, n≥0.15时γRE=0.80(GB50011-2010 5.4.2)");
+  rp.book(R"(轴压力取$N=N_{uE}=N_u/\gamma_{Ra}$,\ 轴压比$n=\frac{N_{uE}}{f_cA}$:\ $n<0.15$时$\gamma_{RE}=0.75$,\ )"
+          R"($n\geq0.15$时$\gamma_{RE}=0.80$(GB50011-2010\ 5.4.2)\\[9pt])");
+  trial_lines(rp, f.at080, Nu, fc, A);
+  if (!f.at080.holds) trial_lines(rp, f.at075, Nu, fc, A);
+  if (!f.at_limit) return write_seismic_axial_capacity(rp, f.gra, Nu, f.NuE);
+  const std::string fw = Fw(fc, 4, 1), a = Ffit(A, 9, 0), nue = Ffit(f.NuE, 9, 2);
+  rp.result({" 轴压比0.15以下γRE=0.75均满足, 达0.15时γRE=0.80不满足: NuE=0.15×fc×A=0.15×", fw, "×", a, "=", nue,
+             "kN"});
+  rp.book({R"(轴压比0.15以下$\gamma_{RE}=0.75$均满足,\ 达0.15时$\gamma_{RE}=0.80$不满足:\ $N_{uE}=0.15f_cA=0.15\times)", fw,
+           R"(\times)", a, "=", nue, R"(kN$\\[9pt])"});
+  std::string value = nue;
+  value.erase(0, value.find_first_not_of(' '));
+  return "NuE=0.15fcA=" + value + "kN";
 }
 
 void DEFMGRA(Report& rp, const int& kdz, const int& labc, const int& print, float& gra) {

@@ -3,6 +3,8 @@
 // gamma_RE itself for B (40 years) and C (50 years). Building class 1 A, 2 B,
 // 3 C; seismic flag 1 seismic, 0 not (gamma_Ra then left unchanged).
 #pragma once
+#include <string>
+
 #include "platform/report.h"
 
 namespace qov::basis {
@@ -13,6 +15,37 @@ void DEFGRA(Report& rp, const int& kdz, const int& labc, const float& b, const f
 // As DEFGRA with the gamma_RE entered by the user (type 403), checked against the ratio.
 void DEFGRA403(Report& rp, const int& kdz, const int& labc, const float& b, const float& h,
                const float& fc, const float& N, const float& gre, float& gra);
+// A column checked at a given eccentricity: its axial force is the capacity
+// sought, N = NuE = Nu / gamma_Ra (GB50011-2010 5.4.2), and gamma_RE goes by
+// the axial ratio n = NuE / (fc A) of that force (0.75 below 0.15, 0.80 from
+// 0.15): NuE and gamma_RE are found together. gamma_RE 0.80 holds where the
+// NuE it gives has n >= 0.15, 0.75 where the NuE it gives has n < 0.15;
+// where neither holds (0.80 gives a ratio below 0.15, 0.75 one of 0.15 or
+// more), every force below the ratio 0.15 passes with 0.75 and none from it
+// with 0.80: the capacity is the force at the ratio 0.15, 0.15 fc A. Nu and
+// NuE in kN, fc in N/mm2, A (the gross section b h) in mm2; labc the building
+// class as DEFGRA takes it (gamma_Ra = 0.85 gamma_RE for A class).
+struct CapacityRatioTrial {
+  float gre = 0.0f;  // gamma_RE tried
+  float gra = 0.0f;  // its gamma_Ra
+  float NuE = 0.0f;  // Nu / gamma_Ra, kN
+  float n = 0.0f;    // NuE / (fc A)
+  bool holds = false;
+};
+struct CapacityRatioFactor {
+  CapacityRatioTrial at080;       // gamma_RE 0.80, always tried first
+  CapacityRatioTrial at075;       // gamma_RE 0.75, tried where 0.80 does not hold
+  bool at_limit = false;          // neither holds: NuE = 0.15 fc A
+  float gra = 0.0f;               // gamma_Ra taken (of the trial that holds)
+  float NuE = 0.0f;               // the seismic capacity, kN
+};
+CapacityRatioFactor seismic_factor_at_capacity(int labc, float Nu, float fc, float A);
+// Its records: the building class where DEFGRA writes its line (gamma_RE
+// left to the ratio, found below), and the trials with the capacity after
+// the static Nu; the latter returns the status-line text "NuE=...kN".
+void write_seismic_class_ratio_below(Report& rp, int labc);
+std::string write_seismic_capacity_by_ratio(Report& rp, const CapacityRatioFactor& f, float Nu, float fc, float A);
+
 // Flexure (gamma_RE 0.75); book line only when print > 0.
 void DEFMGRA(Report& rp, const int& kdz, const int& labc, const int& print, float& gra);
 // Shear (gamma_RE 0.85).

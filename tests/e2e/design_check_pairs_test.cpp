@@ -717,6 +717,26 @@ const Row kRows[] = {
      R"(截面积Af=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 511,
      kColumn510 "check 1103 1\nchoose 1040 3\nset 1015 700\nset 1017 {A}\nset 1019 0.75",
      R"(NuE=Nu/γRa=(?:[^\n]*=)?\s*([0-9.]+)kN)", 800, 1.96, 0.01},
+    // Seismic, class C, an axial ratio below 0.15: N 300 kN (300000 / (14.3
+    // x 240000) = 0.087: gamma_RE 0.75), Mm 600, Mn 450 kN m: Af = 214.0 mm2
+    // (the static design at 225 kN, 450 kN m). 511 takes the axial force as
+    // the capacity it finds: 0.80 gives Nu / 0.80 a ratio below 0.15, so
+    // 0.75 (Nu / 0.75 = 300.05 kN, ratio 0.087): the design load back, where
+    // the 0.80 of an assumed ratio gave 0.75/0.80 = 0.9375 of it. Slope at
+    // most 1.57/0.75 = 2.09 kN per mm2 (e0 2000 lowers it).
+    {"510/511 seismic, axial ratio below 0.15", 510,
+     kColumn510 "check 1103 1\nchoose 1040 3\nset 1015 300\nset 1017 600\nset 1019 450",
+     R"(截面积Af=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 511,
+     kColumn510 "check 1103 1\nchoose 1040 3\nset 1015 2000\nset 1017 {A}\nset 1019 0.75",
+     R"(NuE=Nu/γRa=(?:[^\n]*=)?\s*([0-9.]+)kN)", 300, 2.09, 0.01},
+    // Seismic, class B: both take the older code's fcm = 16.5 N/mm2 (ratio
+    // 800000 / (16.5 x 240000) = 0.202: gamma_RE 0.80); N 800 kN, Mm 560,
+    // Mn 420 kN m: Af = 161.2 mm2 (fc 14.3 in the check gave 0.97 of it).
+    // Slope as class C: 1.96 kN per mm2.
+    {"510/511 seismic, class B", 510, kColumn510 "check 1103 1\nchoose 1040 2\nset 1015 800\nset 1017 560\nset 1019 420",
+     R"(截面积Af=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 511,
+     kColumn510 "check 1103 1\nchoose 1040 2\nset 1015 700\nset 1017 {A}\nset 1019 0.75",
+     R"(NuE=Nu/γRa=(?:[^\n]*=)?\s*([0-9.]+)kN)", 800, 1.96, 0.01},
     // zeta_c below 1 (GB50010-2010 6.2.4): N = 3500 kN, M = 105 kN m (e0 30):
     // 110 takes zeta_c = 0.5 x 14.67 x 250000 / 3.5e6 = 0.524, As = A's =
     // 225.7 mm2; 112 finds zeta_c with its Nu (0.2 + 2.7 x 50/460 = 0.493 of

@@ -88,6 +88,23 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" =1.00× 9.6×2000×   843.75×(2960-0.5× 843.75)+ 270.×      0.0×(2960-  0)=    41117.62kN·m",
                         " Mu=α1Fcbx(h-x/2)+F\"yA\"s(h-a\")-FyAs(h-h0)", " =41185.25kN·m"},
              .status = "x=845.4mm, Mu=41185.25kN·m"},
+        // 602, a beam 250 x 600 (a 40, a' 0) of C30, As 1473 of 270, M0k 100,
+        // ten strands of 3.94 mm2 at the soffit and four a side (h/b 2.4, hr1/h
+        // 0.20: eta_r1 1.70; frw 1050, Erw 110000): the quadratic of psi_rw has
+        //   A = 1.70 x 1050^2 x 39.40 / 110000 = 671.32, B = 4074.73, C = -4088.39,
+        //   B/A = 6.0697, C/A = -6.0901, sqrt(6.0697^2 + 4 x 6.0901) = 7.8231,
+        //   psi_rw = (7.8231 - 6.0697) / 2 = 0.877;
+        // the coefficients printed whole (6., -6.) gave (sqrt(60) - 6) / 2 =
+        // 0.873, not the root shown: they are printed with the digits it uses.
+        Case{.what = "602 coefficients of psi_rw to their root",
+             .code = 602,
+             .script = "set 1089 250\nset 1120 600\nset 1057 40\nset 1059 0\nset 1007 1473\nset 1015 0\n"
+                       "set 1017 100\nset 1042 10\nset 1090 4\nset 1119 30\nchoose 1035 14",
+             .result = {" A=      671.32; B=     4074.73; C=       -4088.39",
+                        " 再次解方程A=1; B=      6.0697; C=        -6.0901; Sq=         7.8231", " ψrw=0.877,取不大于1"},
+             .status = "x=128.5mm, Mu=230.20kN·m",
+             .book = {R"($A=1,\ B=      6.0697,\ C=        -6.0901,\ \sqrt{B^2-4C}=         7.8231$\\[9pt])",
+                      R"($\psi_{rw}=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-(   6.0697)+\sqrt{(   6.0697)^2-4\times(     -6.0901)}}{2}=  0.877$\\[9pt])"}},
         // 701, a round column D = 100 (b = 0), c = 45, stirrups of 6 at 10:
         // lx = 3.1416 x (100 - 90 + 6) = 50.27 mm, Acor = 3.1416 x 10^2 / 4 =
         // 78.54 mm2, rho_v,e = 50.27 x 36 x 3.1416 / (4 x 78.54 x 10) = 1.8096,

@@ -110,34 +110,55 @@ INSTANTIATE_TEST_SUITE_P(
                       R"(圆心角$\theta_y= 0.3987$弧度，弓形面积$A_y=2954720.00mm^2$\\[9pt])",
                       R"($=99123312.+2[ 2954720.+ 2954720.-0.297\times999\times(9405.6+9405.6+0.594\times999)]=99427392.0mm^2$\\[9pt])"}},
         // 518, a beam 300 x 1200, a = a' = 40 (h0 1160), C25 (fc 11.9), bars
-        // 270, As 1000, A's 99999.9 mm2, M 12000 kN m, CFP plate ff 1150:
-        //   F = 12000e6 + 270 x 1000 x 40 - 270 x 99999.9 x 1160 = -19309.2e6,
-        //   x = 1200 (1 - sqrt(1 + 2 x 19309.2e6 / (11.9 x 300 x 1200^2)))
-        //     = 1200 (1 - 2.9176) = -2301.1 mm < 2a': moments about the
-        //   compression bars; xi = -2301.1 / 1160 = -1.984 (beyond F5.3),
-        //   Afe = (12000e6 - 270 x 1000 x 1120) / (1150 x 1160) = 8768.82 mm2,
+        // 270, As 30000, A's 99999.9 mm2, M 12000 kN m, CFP plate ff 1150:
+        //   x0 = 270 (30000 - 99999.9) / (11.9 x 300) < 0: Mu0 = 270 x 30000 x
+        //   (1160 - 40) = 9072.0 kN m; (12000 - 9072) / 9072 = 32.3 % <= 40 %,
+        //   F = 12000e6 + 270 x 30000 x 40 - 270 x 99999.9 x 1160 = -18995.97e6,
+        //   1 - 2F / (11.9 x 300 x 1200^2) = 8.390, x = 1200 (1 - 2.8966) < 0:
+        //   no depth; the root is said as the branch it leads to, x < 2a' =
+        //   80 (no xi of it), moments about the compression bars:
+        //   Afe = (12000e6 - 270 x 30000 x 1120) / (1150 x 1160) = 2194.90 mm2,
         // with M printed in full beyond the F7.2 of the plate's line.
         Case{.what = "518 M of 12000 kN m about the compression bars",
              .code = 518,
-             .script = "set 1042 300\nset 1119 1200\nset 1057 40\nset 1059 40\nset 1007 1000\nset 1015 99999.9\n"
+             .script = "set 1042 300\nset 1119 1200\nset 1057 40\nset 1059 40\nset 1007 30000\nset 1015 99999.9\n"
                        "set 1019 12000",
-             .result = {" x= -2301.1mm", " x<2a\"=  80mm", " ξ≤0.85ξb=0.4896, 满足要求。",
-                        " =[12000.00×10^6-270.× 1000.0×(1160-  40)]/[1150.×(1200-  40)]=8768.82mm^2"},
-             .status = "Afe=[M-fy0×As0×(h0-a\")]/[fsp×(h-a\")]=8768.8mm^2",
-             .book = {R"($\xi=\frac{x}{h_0}=\frac{-2301.1}{1160}=-1.984\leq \xi_{fb}=0.85\xi_b=0.85\times0.576=0.4896,\ $满足要求。\\[9pt])",
-                      R"(\indent$=\frac{12000.00\times10^6-270.\times 1000.0\times(1160-  40)}{1150.\times(1200-  40)}=8768.82mm^2$\\[9pt])"}},
+             .result = {" 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(    12000.00-  9072.00)/  9072.00}×100%=   32.3%",
+                        " x<2a\"=80mm", " x<2a\"=  80mm",
+                        " =[12000.00×10^6-270.×30000.0×(1160-  40)]/[1150.×(1200-  40)]=2194.90mm^2"},
+             .status = "Afe=[M-fy0×As0×(h0-a\")]/[fsp×(h-a\")]=2194.9mm^2",
+             .book = {R"($<2a^,=80mm$\\[9pt])",
+                      R"(\indent$=\frac{12000.00\times10^6-270.\times30000.0\times(1160-  40)}{1150.\times(1200-  40)}=2194.90mm^2$\\[9pt])"},
+             .absent = "ξ≤0.85ξb"},
         // 518, the beam above with a flange 1000 x 150:
-        //   x = 1200 (1 - sqrt(1 + 2 x 19309.2e6 / (11.9 x 1000 x 1200^2)))
-        //     = 1200 (1 - 1.8038) = -964.5 mm <= h'f (first class), < 2a';
-        //   Afe as above; M printed in full in the flange's depth equation.
+        //   1 - 2F / (11.9 x 1000 x 1200^2) = 3.217, x = 1200 (1 - 1.7936) < 0:
+        //   the branch x < 2a' (in the flange: first class); Mu0 and Afe as
+        //   above; M printed in full in the flange's depth equation.
         Case{.what = "518 M of 12000 kN m in the flanged depth equation",
              .code = 518,
              .script = "set 1042 300\nset 1119 1200\nset 1086 1000\nset 1090 150\nset 1057 40\nset 1059 40\n"
-                       "set 1007 1000\nset 1015 99999.9\nset 1019 12000",
-             .result = {" x=  -964.5mm", " x<2a\"=  80mm"},
-             .status = "Afe=[M-fy0×As0×(h0-a\")]/[fsp×(h-a\")]=8768.8mm^2",
-             .book = {R"($=1200\times[1-\sqrt{1-2\times\frac{12000.00\times10^6+270.\times 1000.0\times 40-270.\times99999.9\times(1200- 40)}{1.00\times11.9\times1000\times1200^2}}]$\\[9pt])",
-                      R"($= -964.5mm\leq h^,_f$,\ 属于第一类T形截面\\[9pt])"}},
+                       "set 1007 30000\nset 1015 99999.9\nset 1019 12000",
+             .result = {" x<2a\"=80mm", " x<2a\"=  80mm"},
+             .status = "Afe=[M-fy0×As0×(h0-a\")]/[fsp×(h-a\")]=2194.9mm^2",
+             .book = {R"($=1200\times[1-\sqrt{1-2\times\frac{12000.00\times10^6+270.\times30000.0\times 40-270.\times99999.9\times(1200- 40)}{1.00\times11.9\times1000\times1200^2}}]$\\[9pt])",
+                      R"($<2a^,=80mm$,\ 属于第一类T形截面\\[9pt])"},
+             .absent = "ξ≤0.85ξb"},
+        // 518, a random member (seismic, class C; T 1887 x 1442 under a flange
+        // 3967 x 614, a 3, a' 2, C60, bars 210, As 37.2, A's 86938.1 mm2,
+        // M 29703.32 kN m): the existing beam carries Mu0 = 210 x 37.2 x
+        // (1439 - 2) = 11.23 kN m (x0 < 0 < 2a'), Mu0E = 11.23 / 0.75 = 14.97;
+        // (29703.32 - 14.97) / 14.97 = 198348 % > 40 %: refused by the limit
+        // on the increase (its depth root, below zero, is not reached).
+        Case{.what = "518 an increase of 198348 % refused",
+             .code = 518,
+             .script = "choose 1036 1\nchoose 1040 3\ncheck 1060 1\nchoose 1037 4\nchoose 1035 20\nset 1119 1442\n"
+                       "set 1057 3\nset 1059 2\nset 1090 614\nset 1007 37.2\nset 1086 3967\nset 1042 1887\n"
+                       "set 1019 29703.32\nset 1015 86938.1",
+             .result = {" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=   11.23/0.75=   14.97kN·m",
+                        " 弯矩提高系数198348.2%>40%, 不符合粘纤维加固梁的条件！"},
+             .status = "弯矩提高系数198348.2%>40%, 不符合粘纤维加固梁的条件！",
+             .book = {R"($>40\%$\\[9pt])", R"(不符合粘纤维加固梁的条件！\\[5pt])"},
+             .absent = "-25.8"},
         // 518, seismic (class C), a beam 1000 x 9000, a 40 (h0 8960), As 60000:
         //   x = 270 x 60000 / (11.9 x 1000) = 1361.3 mm,
         //   Mu0 = 270 x 60000 x (8960 - 680.67) = 134125.1 kN m,
@@ -197,6 +218,25 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" 工字形截面尺寸b= 252.9mm, h= 5000mm, b\"f= 1500mm, h\"f=3691.6mm, a= 20mm, a\"=  0mm"},
              .status = "原梁能承担弯矩 Mu0=537.6kN·m>作用弯矩，不必加固！",
              .book = {R"(截面受压翼缘高度：\ $h^,_f=h_1+(D-h_R)/2=3691.6mm$\\[9pt])"}},
+        // 520, the defaults' slab 1200 x 180 (a 20, h0 160; bars 270, As 400)
+        // with three holes, h2 25, a' 1 and A's 14718.2 mm2, C40 (fc 19.1),
+        // sheet ff 2300, M 20 kN m: the equivalent I-section has b'f 1200,
+        // h'f 33.7; x0 < 0 < 2a': Mu0 = 270 x 400 x (160 - 1) = 17.17 kN m,
+        // (20 - 17.17) / 17.17 = 16.5 %;
+        //   F = 20e6 + 270 x 400 x 20 - 270 x 14718.2 x 179 = -689.17e6 < 0:
+        //   x = 180 (1 - sqrt(1 + 2 x 689.17e6 / (19.1 x 1200 x 180^2))) < 0,
+        //   no depth: the branch x < 2a' = 2 mm, the sheet's strain at x = 2a'
+        //   (psi_f 23.43, taken 1.0), moments about the compression bars:
+        //   Afe = (20e6 - 270 x 400 x 159) / (2300 x 179) = 2.828e6 / 411700 = 6.87 mm2.
+        Case{.what = "520 a depth root below zero",
+             .code = 520,
+             .script = "choose 1037 2\nchoose 1035 20\nset 1120 3\nset 1015 14718.2\nset 1090 25\nset 1057 1",
+             .result = {" 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(       20.00-    17.17)/    17.17}×100%=   16.5%",
+                        " x<2a\"=2mm", " x<2a\"=2mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+                        " Afe=[M-fy0×As0×(h0-a\")]/[ψsp×fsp×(h-a\")]=    6.9mm^2"},
+             .status = "x<2a'=2mm,Afe=6.9mm^2,应粘贴面积:6.9mm^2,纤维布总宽=42.mm",
+             .book = {R"($<2a^,=2mm$,\ 属于第一类T形截面\\[9pt])"},
+             .absent = "-124.2"},
         // 521, the defaults (a circular column, C18 fc 8.64) with D 350, l0
         // 3000 and N 99999 kN:
         //   A0 = 0.7854 x 350^2 = 96211 mm2,
@@ -245,6 +285,24 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "Mu=43209.83kN·m;不出现裂缝,l/f=40487.1",
              .book = {R"($e=\frac{M_k}{N_0}=\frac{(35811.83)\times10^6}{ 3267494.75}=    10960.0mm$\\[9pt])",
                       R"($f_1=\frac{5M_kl^2}{48B}=\frac{5\times35811.83\times10^6\times  6000^2}{48\times271823.281\times10^{12}}=    0.494mm$\\[9pt])"}},
+        // 522, a random member: the defaults' beam (a 40) 2112 deep (h0 2072),
+        // b 680, As 942 (Es 200000), a plate of 100 mm2 (Ef 150000), l 64511,
+        // a draw-in of 4, Mk 60 kN m: the plate keeps N0 = (1610.00 - 82.56) x
+        // 100 = 152743.6 N; e = 60e6 / 152743.6 = 392.8 mm,
+        //   beta_f = 1.08 (1 + 1.15 x 40 / 2072) x 150000 x 100 / (200000 x 942) = 0.088,
+        //   z = [0.87 x 1.088 - 0.12 (2072 / 392.8)^2] x 2072 = (0.947 - 3.339) x 2072
+        //     = -4956.8 mm: no lever arm. The prestress's eccentricity is small
+        //   beside h0, the section is in compression, the bars not in tension: no
+        //   crack (the bar stress is not formed with it).
+        Case{.what = "522 a lever arm below zero",
+             .code = 522,
+             .script = "choose 1036 4\nset 1120 64511\nset 1123 4\nset 1090 56\nset 1089 20\nset 1046 5.80\n"
+                       "set 1121 2112\nset 1042 680\nset 1122 458",
+             .result = {" 矩形截面γ\"f=0", " z≤0, 预拉力的偏心距e过小, 截面以受压为主, 受拉钢筋未受拉, 不出现裂缝"},
+             .status = "Mu=1063.81kN·m;不出现裂缝,f=-0.029mm≤0,梁跨中上拱",
+             .book = {R"($z=[0.87(1+\beta_f)-0.12(1-\gamma^,_f)(\frac{h_0}{e})^2]h_0=[0.87(1+0.088)-0.12(\frac{2072}{      392.8})^2]\times2072\leq0$\\[9pt])",
+                      R"($z\leq0$,\ 预拉力的偏心距$e$过小,\ 截面以受压为主,\ 受拉钢筋未受拉,\ 不出现裂缝\\[9pt])"},
+             .absent = "σsk"},
         // 601, seismic (class C), a beam 1000 x 9000, a 40 (h0 8960), C18
         // (fc 8.64), bars 270, As 60000, M0k 12000 and M 50000 kN m:
         //   x = 270 x 60000 / (8.64 x 1000) = 1875.0 mm,

@@ -2,9 +2,9 @@
 // for every wired type: whatever a dialog lets through, no number is printed
 // as asterisks (a value beyond its column), no capacity, required area or
 // crack width is presented negative as a result, no status line, result-file
-// or book line shows a compression depth below zero (a stop may name the root
-// that stopped it), and no number that prints as zero carries a minus sign, in
-// the result file, the book or any status line.
+// or book line shows a compression depth or lever arm below zero (a stop may
+// name the root that stopped it), and no number that prints as zero carries a
+// minus sign, in the result file, the book or any status line.
 // A refused input (a message box), a calculation that stops with a message
 // naming the value, or a required area that goes to "按构造" is no fault.
 //
@@ -468,12 +468,13 @@ bool result_name(const std::string& n) {
   return !n.empty() && n[0] == 'A' && sub < n.size() && std::islower(static_cast<unsigned char>(n[sub]));
 }
 
-// A compression depth (x, xn, Xn, x1, ...) or relative depth (ξ) that a
-// status line, a result-file or a book line prints below zero: no section has
-// one. The line names the branch the rule took instead ("x<2a\"=  80mm"). ""
-// when there is none.
+// A compression depth (x, xn, Xn, x1, ...), relative depth (ξ) or lever arm
+// (z) that a status line, a result-file or a book line prints below zero: no
+// section has one. The line names the branch the rule took instead
+// ("x<2a\"=  80mm", "z≤0"). "" when there is none.
 bool depth_name(const std::string& n) {
   if (n.rfind("ξ", 0) == 0) return true;
+  if (n == "z") return true;
   if (n.empty() || (n[0] != 'x' && n[0] != 'X')) return false;
   for (std::size_t i = 1; i < n.size(); ++i)
     if (!std::isdigit(static_cast<unsigned char>(n[i])) && n[i] != 'n' && n[i] != 'b') return false;
@@ -503,6 +504,9 @@ TEST(RandomInputNegative, FindsNegativeDepthsInStatusLines) {
       {"算出的x= -28.4mm", true},
       {"加固后是大偏心受压,Xn=  -33.8mm, Nu=  120.00kN", true},
       {"ξ=-.091", true},
+      {R"($z=[0.87(1+\beta_f)-0.12(1-\gamma^,_f)(\frac{h_0}{e})^2]h_0=[0.87(1+0.088)-0.12(\frac{2072}{      392.8})^2]\times2072=-4956.8mm$\\[9pt])", true},
+      {R"($z=[0.87-0.12(\frac{h_0}{e})^2]h_0= -12.0mm$\\[9pt])", true},
+      {R"($z=[0.87-0.12(\frac{h_0}{e})^2]h_0\leq0$\\[9pt])", false},
       {R"(重新解方程，求得$x= -128.4mm$\\[9pt])", true},
       {" x=[-B-√(B*B-4C)]/2=-3641.8mm", true},
       {R"(重新解方程，求得$x<2a^,=80mm$\\[9pt])", false},

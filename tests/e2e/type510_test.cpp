@@ -193,15 +193,16 @@ TEST(Type511, LargeEccentricityCheck) {
   EXPECT_TRUE(tex.ok) << tex.message;
 }
 
-// Seismic design (C class): DEFGRA is given an assumed force whose axial
-// ratio exceeds 0.15, so gamma_Ra = 0.80. gamma_Ra N <= Nu at the entered
-// e0 = 1000 (GB50011-2010 5.4.2): e0 stays; eta_ns = 1 + 64 x 460 / (1300 x
+// Seismic design (C class): gamma_Ra N <= Nu at the entered e0 = 1000
+// (GB50011-2010 5.4.2): e0 stays; eta_ns = 1 + 64 x 460 / (1300 x
 // 1020) = 1.0222, psi Cm eta_ns = 1.3 x 0.934 x 1.0222 = 1.241 (as 510
 // takes it): ei = 1261.2, e = 1471.2; the sheet at its full strength:
 //   B' = 4290 x (1471.2 - 460) / 2145 = 2022.4
 //   C = -(2300 x 163.1 x 1511.2 + 189907200) = -756.81e6; C' = -352825
 //   x = (-2022.4 + sqrt(2022.4^2 + 4 x 352825)) / 2 = 161.6
-//   Nu = 4290 x 161.6 - 375130 = 317.94 kN; NuE = 317.94 / 0.80 = 397.43 kN
+//   Nu = 4290 x 161.6 - 375130 = 317.94 kN. The axial force is the capacity:
+//   gamma_RE 0.80 gives NuE = 317.94 / 0.80 = 397.43 kN, its ratio
+//   397425 / (14.3 x 150000) = 0.185 >= 0.15: 0.80 holds.
 // A small eccentricity: e0 = 100, Af 163.1, Mn/Mm 1.0 (> 0.9: second-order
 // effect counted): x above xi_b h0 = 238.1 stops the check.
 TEST(Type511, Seismic) {
@@ -214,12 +215,66 @@ TEST(Type511, Seismic) {
     expect_in_order(result, {" 偏心距e0=M/N=  1000.00mm不变", " 偏心距 e=ei+h/2-a=   1261.2+ 500/2-  40=   1471.2mm",
                              " x=[-B+√(B*B-4C)]/2=  161.6mm",
                              " Nu=α1×fc×b×x-Ff×Af=1.00×14.3× 300×   161.6- 2300.×   163.1=  317940.N",
+                             " γRE=0.80, γRa=0.8000: NuE=   317.94/0.8000=   397.43kN, n=    397425./(14.3×  150000.)=0.185≥0.15, 相符",
                              " 抗震设计, 按γRa·N≤Nu(GB50011-2010 5.4.2): NuE=Nu/γRa=   317.94/0.8000=   397.43kN"});
     EXPECT_EQ(r.statuses().back(), "x=161.6mm,大偏压, NuE=Nu/γRa=397.43kN");
     const std::string book = s.book("Z511", 511);
-    expect_in_order(book, {R"(\hspace{4em}\=\ 轴压比未知，偏安全假设轴压比大于0.15\\)",
+    expect_in_order(book, {R"(\hspace{4em}\=\ 抗震设计,\ C类建筑,\ 后续使用所限50年,\ $\gamma_{Ra}=\gamma_{RE}$,\ $\gamma_{RE}$按轴压力$N=N_{uE}$的轴压比确定(见后)\\)",
                            R"($C=-[f_fA_f(e+a)+f^,_yA^,_s(h_0-a^,)]$\\[9pt])",
                            R"(抗震设计,\ 按$\gamma_{Ra}N\leq N_u$(GB50011-2010\ 5.4.2):\ $N_{uE}=N_u/\gamma_{Ra}=   317.94/0.8000=   397.43kN$\\[9pt])"});
+    auto tex = s.typeset("Z511", 511);
+    EXPECT_TRUE(tex.ok) << tex.message;
+  }
+}
+
+// Seismic design (C class) below the axial ratio 0.15: the axial force is the
+// capacity found, and gamma_RE goes by its ratio (GB50011-2010 5.4.2). The
+// column above at e0 = 1200: eta_ns = 1 + 64 x 460 / (1300 x 1220) = 1.0186,
+// ei = 1.3 x 0.934 x 1.0186 x 1200 + 20 = 1504.1, e = 1714.1, B' = 2 x
+// (1714.1 - 460) = 2508.2; fc A = 14.3 x 150000 = 2145 kN, 0.15 fc A = 321.75.
+//  - Af 125: C' = -(2300 x 125 x 1754.1 + 189907200) / 2145 = -323640,
+//    x = (-2508.2 + sqrt(2508.2^2 + 4 x 323640)) / 2 = 123.0,
+//    Nu = 4290 x 123.0 - 287500 = 240.18 kN; 0.80: NuE = 300.22, ratio 0.140
+//    < 0.15, not 0.80's; 0.75: NuE = 320.24, ratio 0.149 < 0.15, holds.
+//  - Af 130: C' = -333044, x = 126.4, Nu = 4290 x 126.4 - 299000 = 243.31 kN;
+//    0.80: NuE = 304.14, ratio 0.142 < 0.15; 0.75: NuE = 324.41, ratio 0.151
+//    >= 0.15: neither holds. Every force below 0.15 fc A passes with 0.75
+//    (0.75 N < 0.75 x 321.75 = 241.31 <= Nu), none from it with 0.80
+//    (0.80 x 321.75 = 257.4 > Nu): NuE = 0.15 fc A = 321.75 kN.
+// An assumed ratio of 0.15 or more took 0.80 (300.22 and 304.14 kN).
+TEST(Type511, SeismicRatioFromItsCapacity) {
+  struct Row {
+    double Af;
+    std::vector<std::string> result;
+    std::string status;
+    std::string book;
+  };
+  const Row rows[] = {
+      {125.0,
+       {" Nu=α1×fc×b×x-Ff×Af=1.00×14.3× 300×   123.0- 2300.×   125.0=  240178.N",
+        " γRE=0.80, γRa=0.8000: NuE=   240.18/0.8000=   300.22kN, n=    300223./(14.3×  150000.)=0.140<0.15, 不符",
+        " γRE=0.75, γRa=0.7500: NuE=   240.18/0.7500=   320.24kN, n=    320238./(14.3×  150000.)=0.149<0.15, 相符",
+        " 抗震设计, 按γRa·N≤Nu(GB50011-2010 5.4.2): NuE=Nu/γRa=   240.18/0.7500=   320.24kN"},
+       "x=123.0mm,大偏压, NuE=Nu/γRa=320.24kN",
+       R"($\gamma_{RE}=0.75,\ \gamma_{Ra}=0.7500:\ N_{uE}=   240.18/0.7500=   320.24kN,\ n=\frac{    320238.}{14.3\times  150000.}=0.149<0.15$,\ 相符\\[9pt])"},
+      {130.0,
+       {" Nu=α1×fc×b×x-Ff×Af=1.00×14.3× 300×   126.4- 2300.×   130.0=  243308.N",
+        " γRE=0.80, γRa=0.8000: NuE=   243.31/0.8000=   304.14kN, n=    304136./(14.3×  150000.)=0.142<0.15, 不符",
+        " γRE=0.75, γRa=0.7500: NuE=   243.31/0.7500=   324.41kN, n=    324411./(14.3×  150000.)=0.151≥0.15, 不符",
+        " 轴压比0.15以下γRE=0.75均满足, 达0.15时γRE=0.80不满足: NuE=0.15×fc×A=0.15×14.3×  150000.=   321.75kN"},
+       "x=126.4mm,大偏压, NuE=0.15fcA=321.75kN",
+       R"(轴压比0.15以下$\gamma_{RE}=0.75$均满足,\ 达0.15时$\gamma_{RE}=0.80$不满足:\ $N_{uE}=0.15f_cA=0.15\times14.3\times  150000.=   321.75kN$\\[9pt])"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Af);
+    Session s;
+    Outcome r = check511(s, 1200.0, row.Af, 0.78, true);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string result = s.file(kResult511);
+    expect_in_order(result, row.result);
+    EXPECT_EQ(lines_of(result).back(), row.result.back());
+    EXPECT_EQ(r.statuses().back(), row.status);
+    expect_in_order(s.book("Z511", 511), {row.book});
     auto tex = s.typeset("Z511", 511);
     EXPECT_TRUE(tex.ok) << tex.message;
   }

@@ -63,7 +63,7 @@ TEST(Type512, CompressionBarsNotYielding) {
       " x=   30.8mm<2a\"= 80mm",
       " 依照GB50010-2010第6.2.23条",
       " 偏心距e\"=e0+h/2-a=    500.0+ 500/2-  40=    710.0mm",
-      " Af=[Ne^,-Fy0×As0×(h0-a^,)]/[Ff×(h-a)]",
+      " Af=[Ne″-Fy0×As0×(h0-a″)]/[Ff×(h-a)]",  // plain text: ″, not the TeX prime
       " 大偏心受拉, 需纤维复合材截面积Af=    223.2mm^2",
   });
   EXPECT_EQ(lines_of(result).back(), " 大偏心受拉, 需纤维复合材截面积Af=    223.2mm^2");

@@ -38,7 +38,10 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
 
   int year = 0, month = 0, day = 0;
   WinDate(year, month, day);
-  const float fc = GETFC(rp, grade);
+  // A- and B-class buildings under seismic design: the older code's fcm, as
+  // the design (510) takes it.
+  const bool older = seismic && in.LABC <= 2;
+  const float fc = older ? GETFCMA(rp, grade) : GETFC(rp, grade);
   const float a1 = alpha_1(fcu);
   const float xib = CKMAX(grade, in.IS0);
   book::TEXHEAD2(rp, year, month, day, 511, book::Standards::Strengthening, NAME,
@@ -52,10 +55,15 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
   rp.book({seismic ? R"(\>偏心距$e_{0E}=)" : R"(\>偏心距$e_0=)", F(in.ZL, 9, 2), R"(mm$\\)"});
   rp.book({R"(\>杆两端弯矩比$M_n/M_m=)", F(r, 9, 3), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
-  // No axial force is given: the assumed force puts the axial ratio above
-  // 0.15, the safe side of gamma_Ra.
-  float gra = 1.0f;
-  DEFGRA(rp, in.KDZ, in.LABC, fl(b), fl(h), fc, 10.5f * fc * fl(b) * fl(h) / 1000.0f, gra);
+  // No axial force is given: under seismic design the force is the capacity
+  // found below, and gamma_RE goes by its axial ratio (found with it).
+  if (seismic) {
+    write_seismic_class_ratio_below(rp, in.LABC);
+  } else {
+    float gra = 1.0f;
+    DEFGRA(rp, in.KDZ, in.LABC, fl(b), fl(h), fc, 0.0f, gra);
+  }
+  const float area = fl(b) * fl(h);
   const float fy = GETFY(in.IS0);
   eccentric_frp_coefficients(rp, in, fy, fc);
   rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As0, 8, 1), "mm^2, 偏心距e0=", F(in.ZL, 9, 2), "mm, Af=", F(Af, 9, 2),
@@ -66,6 +74,7 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     // gamma_Ra N <= Nu at the entered e0 (GB50011-2010 5.4.2): e0 stays, the
     // static Nu below, divided by gamma_Ra at the end.
     if (seismic) basis::write_seismic_eccentricity(rp, in.ZL);
+    if (older) rp.book({R"(抗震A类或B类建筑,\ 以下取$f_c=f_{cm}=)", F(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
     const float e0 = in.ZL;
     const float ea = std::max(fl(h) / 30.0f, 20.0f);
     const std::string beyond = second_order_beyond(e0, h, h0, in.LH0, 0.2f + 2.7f * (e0 + ea) / fl(h0));
@@ -126,9 +135,9 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
                Ffit(ep, 7, 1), "}=", F(Nu, 15, 1), R"(N$\\[9pt])"});
       rp.result({" Nu=[Fy×As×(h0-a\")+Ff×Af×(h-a\")]/e\"=", F(Nu, 9, 0), "N"});
       if (seismic) {
-        const float NuE = basis::seismic_axial_capacity(gra, Nu / 1000.0f);
+        const CapacityRatioFactor f = seismic_factor_at_capacity(in.LABC, Nu / 1000.0f, fc, area);
         return line({"x<2a\"=", I(2 * a, 3), "mm,大偏压, ",
-                     basis::write_seismic_axial_capacity(rp, gra, Nu / 1000.0f, NuE)});
+                     write_seismic_capacity_by_ratio(rp, f, Nu / 1000.0f, fc, area)});
       }
       return line({"x<2a\"=", I(2 * a, 3), "mm,大偏压, Nu=", F(Nu / 1000.0f, 7, 1), "kN"});
     }
@@ -145,9 +154,8 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     rp.result({" Nu=α1×fc×b×x-Ff×Af=", F(a1, 4, 2), "×", F(fc, 4, 1), "×", I(b, 4), "×", F(x, 8, 1), "-",
                F(ff, 6, 0), "×", F(Af, 8, 1), "=", F(Nu, 9, 0), "N"});
     if (seismic) {
-      const float NuE = basis::seismic_axial_capacity(gra, Nu / 1000.0f);
-      return line({"x=", F(x, 7, 1), "mm,大偏压, ",
-                   basis::write_seismic_axial_capacity(rp, gra, Nu / 1000.0f, NuE)});
+      const CapacityRatioFactor f = seismic_factor_at_capacity(in.LABC, Nu / 1000.0f, fc, area);
+      return line({"x=", F(x, 7, 1), "mm,大偏压, ", write_seismic_capacity_by_ratio(rp, f, Nu / 1000.0f, fc, area)});
     }
     return line({"x=", F(x, 7, 1), "mm,大偏压, Nu=", F(Nu / 1000.0f, 7, 1), "kN"});
   };

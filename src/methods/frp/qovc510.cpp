@@ -123,7 +123,7 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
       rp.result(" 依照GB50010-2010第6.2.23条");
       rp.book(R"(依照GB50010-2010第6.2.23条\\[9pt])");
       const float ep = tension_e_prime(rp, e0, h, a);
-      Af = write_sheet_area_about_compression_bars(rp, " Af=[Ne^,-Fy0×As0×(h0-a^,)]/[Ff×(h-a)]", Nn, ep, fy, As0,
+      Af = write_sheet_area_about_compression_bars(rp, " Af=[Ne″-Fy0×As0×(h0-a″)]/[Ff×(h-a)]", Nn, ep, fy, As0,
                                                    h0, a, h, ff, 0.0f);
     } else {
       // Moments about the tension bars, the sheet a from them.

@@ -10,6 +10,7 @@
 #include "basis/coefficients.h"
 #include "basis/concrete_factors.h"
 #include "basis/fibre_wire_rope.h"
+#include "basis/flexure_increase.h"
 #include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
 #include "basis/hollow_core.h"
@@ -281,13 +282,11 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
   int web_flag = 0, over_flag = 0, flag608 = 0;
   float x0 = 0, Mu = 0;  // N*mm
   float gra = 1.0f;
-  const char* mu_name = "Mu0";
   if (!seismic) {
     BMMU0(rp, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.ICS, in.IS0, web_flag,
           over_flag, flag608, As, Asp, fc0, x0, Mu);
   } else {
     DEFMGRA(rp, in.KDZ, in.LABC, 0, gra);
-    mu_name = "Mu0E";
     if (in.LABC <= 2) {
       BMMU0AB(rp, in.LABC, a, ap, b, h, bf, hf, in.ICS, in.IS0, over_flag, As, Asp, x0, Mu);
       rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", basis::Ffit(Mu / 1.0e6f, 8, 2), "kN·m"});
@@ -307,31 +306,13 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
     }
   }
   const float mu = Mu / 1.0e6f;  // kN*m
-  if (!(mu > 0.0f)) {
-    // No capacity to raise by a ratio (a section the bars cannot work in).
-    stop(rp, "原梁受弯承载力计算值≤0，请检查截面尺寸和配筋！",
-         R"(原梁受弯承载力计算值$\leq0$，请检查截面尺寸和配筋！)");
+  // The increase of the capacity within 40 % (GB50367-2013 10.2.1, 13.2.1).
+  FlexureIncreaseNames names = rope ? kWireRopeIncrease : kFibreIncrease;
+  names.seismic = seismic;
+  if (const std::string unfit = write_flexure_increase(rp, names, M, mu); !unfit.empty()) {
+    finish(rp, unfit);
     return;
   }
-  const float r = (M - mu) / mu * 100.0f;
-  // A slab of almost no capacity of its own gives a rise of 100000% and more,
-  // printed in full before it is refused.
-  rp.result({" 弯矩提高系数：{(M-", mu_name, ")/", mu_name, "}×100%={(", F(M, 12, 2), "-", F(mu, 9, 2),
-             ")/", F(mu, 9, 2), "}×100%=", basis::Ffit(r, 7, 1), "%"});
-  rp.book(R"(弯矩提高系数：\\[9pt])");
-  const char* m_tex = seismic ? "M_{u0E}" : "M_{u0}";
-  rp.book({R"($\frac{M-)", m_tex, "}{", m_tex, R"(}\times100\%=\frac{)", F(M, seismic ? 9 : 12, 2),
-           "-", F(mu, 9, 2), "}{", F(mu, 9, 2), R"(}\times100\%=)", basis::Ffit(r, 7, 1), R"(\%$)"});
-  if (r > 40.1f) {
-    rp.book(R"($>40\%$\\[9pt])");
-    // (the method named: the sheet's, or the wire-rope mesh's)
-    rp.book(rope ? R"(不符合粘钢丝绳网加固梁的条件！\\[5pt])" : R"(不符合粘纤维加固梁的条件！\\[5pt])");
-    const char* unfit = rope ? "%>40%, 不符合粘钢丝绳网加固梁的条件！" : "%>40%, 不符合粘纤维加固梁的条件！";
-    rp.result({" 弯矩提高系数", basis::Ffit(r, 7, 1), unfit});
-    finish(rp, line({"弯矩提高系数", basis::Ffit(r, 7, 1), unfit}));
-    return;
-  }
-  rp.book(R"($\leq 40\%$\\[9pt])");
 
   // 6. An over-reinforced section gains nothing from its soffit.
   if (over_flag == 1) {
@@ -392,12 +373,21 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
   // h(1 - sqrt(1 - q)) written as h q / (1 + sqrt(1 - q)): no cancellation
   // when q is small (a deep section under a small moment).
   x = static_cast<float>(h) * q / (1.0f + root);
+  // A root below zero (the compression bars alone outweigh the tension and
+  // the moment) is no depth: the lines name the branch it leads to, x < 2a'
+  // (GB50010-2010 6.2.14), or no zone at all without compression bars.
+  const bool bars = Asp >= 0.1f;
+  const std::string bound_book = bars ? flexure::twice_cover_bound_book(ap) : std::string(R"(\leq0)");
+  const std::string bound = bars ? flexure::twice_cover_bound(ap) : std::string("≤0");
   if (!tee) {
-    rp.book({"$=", I(h, 4), R"(\times[1-)", F(root, 5, 3), "]=", F(x, 7, 1), R"(mm$\\[9pt])"});
-    rp.result({" x=", F(x, 8, 1), "mm"});
+    rp.book({"$=", I(h, 4), R"(\times[1-)", F(root, 5, 3), "]",
+             flexure::depth_or_branch(x, Fw(x, 7, 1) + "mm", bound_book), R"($\\[9pt])"});
+    rp.result({" x", flexure::depth_or_branch(x, Fw(x, 8, 1) + "mm", bound)});
   } else {
-    rp.result({" x=", F(x, 8, 1), "mm"});
-    if (x <= static_cast<float>(hf)) {
+    rp.result({" x", flexure::depth_or_branch(x, Fw(x, 8, 1) + "mm", bound)});
+    if (x < 0.0f) {
+      rp.book({"$", bound_book, R"($,\ 属于第一类T形截面\\[9pt])"});
+    } else if (x <= static_cast<float>(hf)) {
       rp.book({"$=", F(x, 7, 1), R"(mm\leq h^,_f$,\ 属于第一类T形截面\\[9pt])"});
     } else {
       second_class = true;
@@ -426,9 +416,10 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
       x = static_cast<float>(h) * q / (1.0f + std::sqrt(under));
       rp.book({R"($x=h(1-\sqrt{1-2\times\frac{F}{\alpha_1)", fc_name, R"(bh^2}})$\\[9pt])"});
       rp.book({"$=", I(h, 4), R"(\times[1-\sqrt{1-2\times\frac{)", F(Fm, 12, 1), "}{", F(a1, 4, 2),
-               R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), "^2}}]=",
-               F(x, 8, 1), R"(mm$\\[9pt])"});
-      rp.result({" x>h\"f, 属于第二类T形截面, 重算x=", F(x, 8, 1), "mm"});
+               R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4),
+               x < 0.0f ? "^2}}]" + bound_book : "^2}}]=" + Fw(x, 8, 1) + "mm", R"($\\[9pt])"});
+      rp.result(x < 0.0f ? " x>h\"f, 属于第二类T形截面, 重算x" + bound
+                         : " x>h\"f, 属于第二类T形截面, 重算x=" + Fw(x, 8, 1) + "mm");
     }
   }
 

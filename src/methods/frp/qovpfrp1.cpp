@@ -6,6 +6,8 @@
 #include "basis/bmmu0ab.h"
 #include "basis/concrete_factors.h"
 #include "basis/flexure_branches.h"
+#include "basis/flexure_increase.h"
+#include "basis/flexure_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/seismic.h"
@@ -117,6 +119,14 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
                  Ffit(Mr / 1.0e6f, 8, 2), "kN·m"});
     }
   }
+  // The increase of the capacity within 40 % (GB50367-2013 10.2.1), the
+  // design moment over the existing (seismic) capacity.
+  FlexureIncreaseNames names = kFibreIncrease;
+  names.seismic = seismic;
+  if (const std::string unfit = write_flexure_increase(rp, names, M, Mr / 1.0e6f); !unfit.empty()) {
+    finish_book(rp, unfit, 1);
+    return;
+  }
   if (over_flag == 1) {
     rp.book(R"(原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力\\[9pt])");
     rp.result(" 原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力");
@@ -143,6 +153,12 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
   const bool tee = bf > b;
   bool second_class = false;
   float x = 0;
+  // A root below zero (the compression bars alone outweigh the tension and
+  // the moment) is no depth: the lines name the branch it leads to, x < 2a'
+  // (GB50010-2010 6.2.14), or no zone at all without compression bars.
+  const bool bars = Asp >= 0.1f;
+  const std::string bound_book = bars ? flexure::twice_cover_bound_book(ap) : std::string(R"(\leq0)");
+  const std::string bound = bars ? flexure::twice_cover_bound(ap) : std::string("≤0");
   if (!tee) {
     rp.book(R"($x=h(1-\sqrt{1-2\times\frac{M+f_{y0}A_sa-f^,_{y0}A^,_s(h-a^,)}{\alpha_1f_{c0}bh^2}})$\\[9pt])");
     rp.book({"$=", I(h, 4), R"(\times[1-$\\[9pt])"});
@@ -153,8 +169,8 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
     const float R = 1.0f - 2.0f * F1 / (a1 * fc * static_cast<float>(b) * hh);
     if (!(R > 0.0f)) return too_large(rp);
     x = static_cast<float>(h) * (1.0f - std::sqrt(R));
-    rp.book({"$=", F(x, 7, 1), R"(mm$\\[9pt])"});
-    rp.result({" x=", F(x, 8, 1), "mm"});
+    rp.book({"$", flexure::depth_or_branch(x, Fw(x, 7, 1) + "mm", bound_book), R"($\\[9pt])"});
+    rp.result({" x", flexure::depth_or_branch(x, Fw(x, 8, 1) + "mm", bound)});
   } else {
     rp.book(R"($x=h(1-\sqrt{1-2\times\frac{M+f_{y0}A_sa-f^,_{y0}A^,_s(h-a^,)}{\alpha_1f_{c0}b^,_fh^2}})$\\[9pt])");
     rp.book(R"(\begin{small})");
@@ -166,8 +182,10 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
     float R = 1.0f - 2.0f * F1 / (a1 * fc * static_cast<float>(bf) * hh);
     if (!(R > 0.0f)) return too_large(rp);
     x = static_cast<float>(h) * (1.0f - std::sqrt(R));
-    rp.result({" x=", F(x, 8, 1), "mm"});
-    if (x <= static_cast<float>(hf)) {
+    rp.result({" x", flexure::depth_or_branch(x, Fw(x, 8, 1) + "mm", bound)});
+    if (x < 0.0f) {
+      rp.book({"$", bound_book, R"($,\ 属于第一类T形截面\\[9pt])"});
+    } else if (x <= static_cast<float>(hf)) {
       rp.book({"$=", F(x, 7, 1), R"(mm\leq h^,_f$,\ 属于第一类T形截面\\[9pt])"});
     } else {
       second_class = true;
@@ -189,9 +207,10 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
       x = static_cast<float>(h) * (1.0f - std::sqrt(R));
       rp.book(R"($x=h(1-\sqrt{1-2\times\frac{F}{\alpha_1f_{c0}bh^2}})$\\[9pt])");
       rp.book({"$=", I(h, 4), R"(\times[1-\sqrt{1-2\times\frac{)", F(Fm, 12, 2), "}{", F(a1, 4, 2),
-               R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), "^2}}]=",
-               F(x, 8, 1), R"(mm$\\[9pt])"});
-      rp.result({" x>h\"f, 属于第二类T形截面, 重算x=", F(x, 8, 1), "mm"});
+               R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4),
+               x < 0.0f ? "^2}}]" + bound_book : "^2}}]=" + Fw(x, 8, 1) + "mm", R"($\\[9pt])"});
+      rp.result(x < 0.0f ? " x>h\"f, 属于第二类T形截面, 重算x" + bound
+                         : " x>h\"f, 属于第二类T形截面, 重算x=" + Fw(x, 8, 1) + "mm");
     }
   }
 
@@ -205,10 +224,12 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
   // 9. Relative depth.
   const float xi = x / static_cast<float>(h0), xfb = 0.85f * xib;
   if (xi <= xfb) {
-    rp.book({R"($\xi=\frac{x}{h_0}=\frac{)", F(x, 7, 1), "}{", I(h0, 4), "}=", Ffit(xi, 5, 3),
-             R"(\leq \xi_{fb}=0.85\xi_b=0.85\times)", F(xib, 5, 3), "=", F(xfb, 6, 4),
-             R"(,\ $满足要求。\\[9pt])"});
-    rp.result({" ξ≤0.85ξb=", F(xfb, 6, 4), ", 满足要求。"});
+    if (x > 0.0f) {  // a zone of no depth is no over-reinforcement
+      rp.book({R"($\xi=\frac{x}{h_0}=\frac{)", F(x, 7, 1), "}{", I(h0, 4), "}=", Ffit(xi, 5, 3),
+               R"(\leq \xi_{fb}=0.85\xi_b=0.85\times)", F(xib, 5, 3), "=", F(xfb, 6, 4),
+               R"(,\ $满足要求。\\[9pt])"});
+      rp.result({" ξ≤0.85ξb=", F(xfb, 6, 4), ", 满足要求。"});
+    }
   } else {
     rp.book({R"($\xi=\frac{x}{h_0}=\frac{)", F(x, 7, 1), "}{", I(h0, 4), "}=", Ffit(xi, 5, 3),
              R"(> \xi_{b,f}=0.85\xi_b=0.85\times)", F(xib, 5, 3), "=", F(xfb, 6, 4),

@@ -432,6 +432,10 @@ bool capacity(Report& rp, const PrestressedPlateInput& in, Beam& m, std::string&
   return true;
 }
 
+// The end of the lever arm's line: "=" and z where it is above zero; one of
+// zero or less is no lever arm, and the line says so.
+std::string lever_arm(float z) { return z > 0.0f ? "=" + Fw(z, 7, 1) + "mm" : std::string(R"(\leq0)"); }
+
 // 8.242: crack width (GB50608-2020 6.2.7, 6.2.8), the stiffness, the
 // deflection and the camber; returns the summary.
 std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) {
@@ -453,8 +457,9 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
   rp.book({R"($e=\frac{M_k}{N_0}=\frac{()", Ffit(Mk, 7, 2), R"()\times10^6}{)", Ffit(N0, 11, 2), "}=", F(e, 11, 1),
            R"(mm$\\[9pt])"});
 
-  // 4. Lever arm (6.2.7-2). One beyond the F7.1 that prints it (e small
-  // beside h0 drives (h0/e)^2 without bound) is beyond the method.
+  // 4. Lever arm (6.2.7-2). One of zero or less (e small beside h0) is no
+  // lever arm: the section is in compression, said below; a positive one
+  // beyond the F7.1 that prints it is beyond the method.
   const float r = fl(h0) / e;
   float gf = 0, z = 0;
   if (!tee) {
@@ -462,10 +467,10 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
     rp.book(R"(矩形截面$\gamma^,_f=0$\\[9pt])");
     rp.book(R"(据GB50608-2020式(6.2.7-2)\\[5pt])");
     z = (0.87f * (1.0f + bfac) - 0.12f * r * r) * fl(h0);
-    if (!prints(z, 7, 1)) return beyond(rp, beyond_output("内力臂z/mm", z)), "";
+    if (z > 0.0f && !prints(z, 7, 1)) return beyond(rp, beyond_output("内力臂z/mm", z)), "";
     rp.book({R"($z=[0.87(1+\beta_f)-0.12(1-\gamma^,_f)(\frac{h_0}{e})^2]h_0=[0.87(1+)", Ffit(bfac, 5, 3),
-             R"()-0.12(\frac{)", I(h0, 4), "}{", F(e, 11, 1), R"(})^2]\times)", I(h0, 4), "=", F(z, 7, 1),
-             R"(mm$\\[9pt])"});
+             R"()-0.12(\frac{)", I(h0, 4), "}{", F(e, 11, 1), R"(})^2]\times)", I(h0, 4), lever_arm(z),
+             R"($\\[9pt])"});
   } else {
     gf = fl(hf) * fl(bf - b) / (fl(b) * fl(h0));
     rp.result({" 有受压翼缘截面γ\"f=", Ffit(gf, 7, 3)});
@@ -474,9 +479,9 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
     rp.book(R"(据GB50608-2020式(6.2.7-2)\\[5pt])");
     rp.book(R"($z=[0.87(1+\beta_f)-0.12(1-\gamma^,_f)(\frac{h_0}{e})^2]h_0$\\[9pt])");
     z = (0.87f * (1.0f + bfac) - 0.12f * (1.0f - gf) * r * r) * fl(h0);
-    if (!prints(z, 7, 1)) return beyond(rp, beyond_output("内力臂z/mm", z)), "";
+    if (z > 0.0f && !prints(z, 7, 1)) return beyond(rp, beyond_output("内力臂z/mm", z)), "";
     rp.book({"$=[0.87(1+", Ffit(bfac, 5, 3), R"()-0.12\times(1-)", Ffit(gf, 7, 3), R"()\times(\frac{)", I(h0, 4), "}{",
-             F(e, 11, 1), R"(})^2]\times)", I(h0, 4), "=", F(z, 7, 1), R"(mm$\\[9pt])"});
+             F(e, 11, 1), R"(})^2]\times)", I(h0, 4), lever_arm(z), R"($\\[9pt])"});
   }
 
   // 5. and 6. Bar stresses.
@@ -484,18 +489,26 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
   rp.book({R"($\sigma_{s0}=\frac{M_i-N_0e_0}{I_0}y_{sn}-\frac{N_0}{A_0}=\frac{)", F(m.MG1k, 7, 2), R"(\times10^6-)",
            Ffit(N0, 9, 1), R"(\times)", F(m.yn, 6, 1), "}{", Ffit(m.I0 / 1.0e9f, 9, 2), R"(\times10^9}\times)", F(m.ysn, 6, 1),
            R"(-\frac{)", Ffit(N0, 9, 1), "}{", Ffit(m.An, 9, 1), "}=", F(ss0, 7, 2), R"(N/mm^2$\\[9pt])"});
-  rp.book(R"(荷载标准组合下受拉钢筋的拉应力：\\[9pt])");
-  const float ssk = (Mk * 1.0e6f - N0 * z) / (As * z) + ss0;
-  // A bar stress of 1000 N/mm2 and more, far beyond yield, is beyond the
-  // method; a compression (the plate's prestress above the load) in full.
-  if (ssk > 0.0f && !prints(ssk, 5, 1)) return beyond(rp, beyond_output("钢筋应力σsk", ssk)), "";
-  rp.book({R"($\sigma_{sk}=\frac{M_k-N_0z}{A_sz}+\sigma_{s0}=\frac{)", Ffit(Mk, 7, 2), R"(\times10^6-)", Ffit(N0, 9, 1),
-           R"(\times)", Ffit(z, 6, 1), "}{", F(As, 7, 1), R"(\times)", Ffit(z, 6, 1), "}+(", F(ss0, 6, 1), ")=", Ffit(ssk, 6, 1),
-           R"(N/mm^2$\\[9pt])"});
+  // A lever arm of zero or less is no lever arm: the bars are not in
+  // tension (the stress below would divide by it).
+  const bool arm = z > 0.0f;
+  float ssk = 0;
+  if (!arm) {
+    basis::no_lever_arm(rp);
+  } else {
+    rp.book(R"(荷载标准组合下受拉钢筋的拉应力：\\[9pt])");
+    ssk = (Mk * 1.0e6f - N0 * z) / (As * z) + ss0;
+    // A bar stress of 1000 N/mm2 and more, far beyond yield, is beyond the
+    // method; a compression (the plate's prestress above the load) in full.
+    if (ssk > 0.0f && !prints(ssk, 5, 1)) return beyond(rp, beyond_output("钢筋应力σsk", ssk)), "";
+    rp.book({R"($\sigma_{sk}=\frac{M_k-N_0z}{A_sz}+\sigma_{s0}=\frac{)", Ffit(Mk, 7, 2), R"(\times10^6-)",
+             Ffit(N0, 9, 1), R"(\times)", Ffit(z, 6, 1), "}{", F(As, 7, 1), R"(\times)", Ffit(z, 6, 1), "}+(",
+             F(ss0, 6, 1), ")=", Ffit(ssk, 6, 1), R"(N/mm^2$\\[9pt])"});
+  }
 
   // 7. to 10. Crack width (6.2.8); bars not in tension do not crack.
   float wmax = 0;
-  if (!basis::no_crack(rp, ssk)) {
+  if (arm && !basis::no_crack(rp, ssk)) {
     rp.book(R"(据GB50367-2013式(11.2.8-4)\\[5pt])");
     float rte = (As + Af * kEf / Es) / (0.5f * fl(b) * fl(h));
     rp.book({R"($\rho_{te}=\frac{A_s+A_fE_f/E_s}{A_{te}}=\frac{)", F(As, 7, 1), "+", F(Af, 7, 1), R"(\times)",

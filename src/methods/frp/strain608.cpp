@@ -62,12 +62,15 @@ void solve(Report& rp, int h, float A, float B, float C, float P, float eps_i, i
     no_root(rp, flag, x, eps);
     return;
   }
-  rp.book({R"($A=1,\ B=)", F(b1, 12, 5), R"(,\ C=)", F(c1, 15, 5), R"(,\ \sqrt{B^2-4C}=)",
-           F(sq, 15, 5), R"($\\[9pt])"});
-  rp.result({" 解方程A=1; B=", F(b1, 11, 5), "; C=", F(c1, 15, 5), "; Sq=", F(sq, 15, 5)});
-  rp.book({R"($\epsilon_{fe,m1}=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()", F(b1, 11, 5),
-           R"()+\sqrt{()", F(b1, 11, 5), R"()^2-4\times()", F(c1, 11, 5), ")}}{2}=", F(e, 9, 5),
+  // The normalised coefficients with the digits their root (a strain of
+  // the order of 0.01, printed to 0.00001) is found with: seven decimals
+  // below 1 (C is of the order of 0.0001), five from 1 on.
+  auto digits = [](float v, int w) { return basis::Ffit(v, w, std::fabs(v) < 1.0f ? 7 : 5); };
+  rp.book({R"($A=1,\ B=)", digits(b1, 12), R"(,\ C=)", digits(c1, 15), R"(,\ \sqrt{B^2-4C}=)", digits(sq, 15),
            R"($\\[9pt])"});
+  rp.result({" 解方程A=1; B=", digits(b1, 11), "; C=", digits(c1, 15), "; Sq=", digits(sq, 15)});
+  rp.book({R"($\epsilon_{fe,m1}=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()", digits(b1, 11), R"()+\sqrt{()",
+           digits(b1, 11), R"()^2-4\times()", digits(c1, 11), ")}}{2}=", F(e, 9, 5), R"($\\[9pt])"});
   eps = e;
   x = 0.8f * kEpsCu * fl(h) / sum;
   rp.book({R"($x=\frac{0.8\epsilon_{cu}h}{\epsilon_{cu}+\epsilon_{fe,m1}+\epsilon_i}$)",
@@ -155,10 +158,10 @@ void CALEPSI(Report& rp, const int& a, const int& b, const int& b_fp, const int&
     rp.book({R"($\gamma^,_f=\frac{(b^,_f-b)h^,_f}{bh_0}=\frac{()", I(b_fp, 4), "-", I(b, 4),
              R"()\times)", I(h_fp, 3), "}{", I(b, 4), R"(\times)", I(h0, 4), "}=", F(gf, 6, 3),
              R"($\\[9pt])"});
-    rp.result({" γ\"f={(b^,_f-b)h\"f}/{b×h0}=", F(gf, 5, 3)});
+    rp.result({" γ\"f={(b\"f-b)h\"f}/{b×h0}=", F(gf, 5, 3)});
   } else {
     rp.book(R"($\gamma^,_f=\frac{(b^,_f-b)h^,_f}{bh_0}=0.0$\\[9pt])");
-    rp.result(" γ\"f={(b^,_f-b)h\"f}/{b×h0}=0.0");
+    rp.result(" γ\"f={(b\"f-b)h\"f}/{b×h0}=0.0");
   }
 
   // 8. Factor zeta of the compression zone.
@@ -204,7 +207,7 @@ void CALEPSM2(Report& rp, const int& b, const int& environment, const int& Ld, c
     bw = std::sqrt((2.25f - r) / (1.25f + r));
     rp.book({R"($\beta_w=\sqrt{\frac{2.25-B_f/b}{1.25+B_f/b}}=\sqrt{\frac{2.25-)", basis::Ffit(Bf, 6, 2), "/",
              I(b, 4), "}{1.25+", basis::Ffit(Bf, 6, 2), "/", I(b, 4), "}}=", F(bw, 8, 3), R"($\\[9pt])"});
-    rp.result({" βw=√{\\frac{2.25-B_f/b}{1.25+B_f/b}}=", F(bw, 8, 3)});
+    rp.result({" βw=√[(2.25-Bf/b)/(1.25+Bf/b)]=", F(bw, 8, 3)});
   } else if (b > 0 && Bf > 2.25f * fl(b)) {
     rp.book({R"($\beta_w=\sqrt{\frac{2.25-B_f/b}{1.25+B_f/b}}$,\ $B_f=)", basis::Ffit(Bf, 6, 2),
              R"(mm>2.25b=2.25\times)", I(b, 4), R"(mm$,\ 根号下小于0,\ 取$\beta_w=0$\\[9pt])"});

@@ -306,7 +306,9 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
     C = e * D - 0.8f * a1 * fc * bw * h * 0.0033f;
   }
   float B = D * frw / Erw + e * eta * frw * Arw;
-  const std::string abc = line({" A=", F(A, 12, 2), "; B=", F(B, 11, 0), "; C=", F(C, 15, 0)});
+  // The coefficients and the normalised ones with the digits the root
+  // psi_rw (printed to 0.001) is found with.
+  const std::string abc = line({" A=", F(A, 12, 2), "; B=", basis::Ffit(B, 12, 2), "; C=", basis::Ffit(C, 15, 2)});
   rp.result(abc);
   rp.book(abc + R"(\\[9pt])");
   rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
@@ -320,12 +322,14 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
     return;
   }
   const float sq = std::sqrt(delta);
-  rp.book({R"($A=1,\ B=)", F(B, 12, 0), R"(,\ C=)", F(C, 15, 0), R"(,\ \sqrt{B^2-4C}=)",
-           F(sq, 15, 1), R"($\\[9pt])"});
-  rp.result({" 再次解方程A=1; B=", F(B, 12, 0), "; C=", F(C, 15, 0), "; Sq=", F(sq, 15, 1)});
+  rp.book({R"($A=1,\ B=)", basis::Ffit(B, 12, 4), R"(,\ C=)", basis::Ffit(C, 15, 4), R"(,\ \sqrt{B^2-4C}=)",
+           basis::Ffit(sq, 15, 4), R"($\\[9pt])"});
+  rp.result({" 再次解方程A=1; B=", basis::Ffit(B, 12, 4), "; C=", basis::Ffit(C, 15, 4), "; Sq=",
+             basis::Ffit(sq, 15, 4)});
   float psi = (sq - B) / 2;
-  rp.book({R"($\psi_{rw}=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()", F(B, 8, 1), R"()+\sqrt{()",
-           F(B, 8, 1), R"()^2-4\times()", F(C, 11, 0), ")}}{2}=", basis::Ffit(psi, 7, 3), R"($\\[9pt])"});
+  rp.book({R"($\psi_{rw}=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()", basis::Ffit(B, 9, 4), R"()+\sqrt{()",
+           basis::Ffit(B, 9, 4), R"()^2-4\times()", basis::Ffit(C, 12, 4), ")}}{2}=", basis::Ffit(psi, 7, 3),
+           R"($\\[9pt])"});
   // Before it is held to 1: in full.
   rp.result({" ψrw=", basis::Ffit(psi, 5, 3), ",取不大于1"});
   // Both roots negative (C > 0): the initial strain of the bars is so large

@@ -70,7 +70,7 @@ TEST(InitialStrain, RectangularSectionLineByLine) {
       " ψ=1.1-0.65Ftk/{σsi×ρte}=1.1-0.65× 2.01/{ 163.42×0.01675}= 0.623",
       " 矩形ρ=As/(b×h0)=  0.00897",
       " αE=Es/Ec=  200000./   30000.=    6.667",
-      " γ\"f={(b^,_f-b)h\"f}/{b×h0}=0.0",
+      " γ\"f={(b\"f-b)h\"f}/{b×h0}=0.0",
       " ζ={(1+3.5γ\"f)αE×ρ}/{0.2(1+3.5γ\")+6αE×ρ}=  0.107",
       " εsi={ψ×Mi}/{η×Es×As×h0}={ 0.623× 100.00×10^6}/{0.87×  200000.× 1256.0× 560}=0.00051",
       " εci={Mi}/{ζ×Ec×b×h^2_0}={ 100.00×10^6}/{  0.107×   30000.× 250× 560^2}=0.00040",
@@ -103,7 +103,7 @@ TEST(InitialStrain, TensionFlangeAndFlangeRatio) {
   const Lines& r = rp.result_records();
   ASSERT_EQ(r.size(), 11u);
   EXPECT_EQ(r[1], " Ate=0.5bh+(bf-b)hf=0.5× 200× 500+( 600- 200)× 100=   90000.mm^2");
-  EXPECT_EQ(r[6], " γ\"f={(b^,_f-b)h\"f}/{b×h0}=0.430");
+  EXPECT_EQ(r[6], " γ\"f={(b\"f-b)h\"f}/{b×h0}=0.430");
   EXPECT_EQ(r[7], " ζ={(1+3.5γ\"f)αE×ρ}/{0.2(1+3.5γ\")+6αE×ρ}=  0.187");
 }
 
@@ -217,7 +217,7 @@ TEST(DebondingStrain, IndoorLineByLine) {
       R"($=\frac{(1.1/\sqrt{  210000.\times0.167}-0.2/  800)\times 0.841\times 1.43}{  1.0}=  0.00676$\\[9pt])",
   }));
   EXPECT_EQ(rp.result_records(), (Lines{
-      R"( βw=√{\frac{2.25-B_f/b}{1.25+B_f/b}}=   0.841)",
+      R"( βw=√[(2.25-Bf/b)/(1.25+Bf/b)]=   0.841)",
       " ε_{fe,m2}=  0.00676",
   }));
 }
@@ -266,7 +266,7 @@ TEST(DebondingStrain, WideSheetShortLengthAndNoSheet) {
        {R"($\beta_w=\sqrt{\frac{2.25-B_f/b}{1.25+B_f/b}}=\sqrt{\frac{2.25-450.00/ 200}{1.25+450.00/ 200}}=   0.000$\\[9pt])",
         formula,
         R"($=\frac{(1.1/\sqrt{  210000.\times0.167}-0.2/  800)\times 0.000\times 1.43}{  1.0}=  0.00000$\\[9pt])"},
-       {R"( βw=√{\frac{2.25-B_f/b}{1.25+B_f/b}}=   0.000)", " ε_{fe,m2}=  0.00000"}},
+       {R"( βw=√[(2.25-Bf/b)/(1.25+Bf/b)]=   0.000)", " ε_{fe,m2}=  0.00000"}},
       // Bf = 451 > 2.25*200 = 450: the root has no real value; beta_w = 0.
       {"Bf above 2.25 b", 200, 800, 451, 0.167f,
        {R"($\beta_w=\sqrt{\frac{2.25-B_f/b}{1.25+B_f/b}}$,\ $B_f=451.00mm>2.25b=2.25\times 200mm$,\ 根号下小于0,\ 取$\beta_w=0$\\[9pt])",
@@ -278,13 +278,13 @@ TEST(DebondingStrain, WideSheetShortLengthAndNoSheet) {
        {R"($\beta_w=\sqrt{\frac{2.25-B_f/b}{1.25+B_f/b}}=\sqrt{\frac{2.25-200.00/ 250}{1.25+200.00/ 250}}=   0.841$\\[9pt])",
         formula,
         R"($E_ft_f=  35070.0,\ L_d=    0mm$,\ 不能计算,\ 取$\epsilon_{fe,m2}=0$\\[9pt])"},
-       {R"( βw=√{\frac{2.25-B_f/b}{1.25+B_f/b}}=   0.841)",
+       {R"( βw=√[(2.25-Bf/b)/(1.25+Bf/b)]=   0.841)",
         " Ef×tf=  35070.0, Ld=    0mm, 不能计算, 取ε_{fe,m2}=0", " ε_{fe,m2}=  0.00000"}},
       // tf = 0: 1.1/sqrt(Ef*tf) undefined; eps = 0.
       {"tf = 0", 250, 800, 200, 0.0f,
        {R"($\beta_w=\sqrt{\frac{2.25-B_f/b}{1.25+B_f/b}}=\sqrt{\frac{2.25-200.00/ 250}{1.25+200.00/ 250}}=   0.841$\\[9pt])",
         formula, R"($E_ft_f=      0.0,\ L_d=  800mm$,\ 不能计算,\ 取$\epsilon_{fe,m2}=0$\\[9pt])"},
-       {R"( βw=√{\frac{2.25-B_f/b}{1.25+B_f/b}}=   0.841)",
+       {R"( βw=√[(2.25-Bf/b)/(1.25+Bf/b)]=   0.841)",
         " Ef×tf=      0.0, Ld=  800mm, 不能计算, 取ε_{fe,m2}=0", " ε_{fe,m2}=  0.00000"}},
       // b = 0: Bf/b undefined; beta_w = 0.
       {"b = 0", 0, 800, 200, 0.167f,
@@ -315,6 +315,10 @@ TEST(DebondingStrain, WideSheetShortLengthAndNoSheet) {
 // B' = 0.055442, C' = -0.00044630; B'^2 - 4C' = 0.0030738 + 0.0017852 =
 //   0.0048590, root 0.069707; eps = (0.069707 - 0.055442)/2 = 0.0071323
 // x = 0.8*0.0033*600/(0.0033 + 0.0071323 + 0.00057) = 1.584/0.011002 = 143.97
+// The normalised coefficients B' = 486090.22 / 8767500 = 0.0554423 and C' =
+// -3912.94 / 8767500 = -0.0004463 give (-0.0554423 + sqrt(0.0030739 +
+// 0.0017852)) / 2 = 0.00713; printed to 0.00001 (0.05544, -0.00045) they
+// gave 0.00719, not the root shown.
 TEST(CrushingStrain, RectangleLineByLine) {
   MemoryReport rp;
   float x = -1, eps = -1;
@@ -329,12 +333,12 @@ TEST(CrushingStrain, RectangleLineByLine) {
       R"($C=f_y(A_s-A^,_s)(0.0033+\epsilon_i)-0.8\times0.0033f_cbh$\\[9pt])",
       R"($=360.\times( 1256.0-    0.0)\times(0.0033+ 0.0006)-0.8\times0.0033\times14.3\times 250\times 600=    -3912.94$\\[9pt])",
       R"(化为标准二次方程$A\epsilon^2_{fe,m1}+B\epsilon_{fe,m1}+C=0$\\[9pt])",
-      R"($A=1,\ B=     0.05544,\ C=       -0.00045,\ \sqrt{B^2-4C}=        0.06971$\\[9pt])",
-      R"($\epsilon_{fe,m1}=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-(    0.05544)+\sqrt{(    0.05544)^2-4\times(   -0.00045)}}{2}=  0.00713$\\[9pt])",
+      R"($A=1,\ B=   0.0554423,\ C=     -0.0004463,\ \sqrt{B^2-4C}=      0.0697069$\\[9pt])",
+      R"($\epsilon_{fe,m1}=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-(  0.0554423)+\sqrt{(  0.0554423)^2-4\times( -0.0004463)}}{2}=  0.00713$\\[9pt])",
       R"($x=\frac{0.8\epsilon_{cu}h}{\epsilon_{cu}+\epsilon_{fe,m1}+\epsilon_i}$$=\frac{0.8\times0.0033\times 600}{0.0033+  0.00713+  0.00057}=   143.97mm$\\[9pt])",
   }));
   EXPECT_EQ(rp.result_records(), (Lines{
-      " 解方程A=1; B=    0.05544; C=       -0.00045; Sq=        0.06971",
+      " 解方程A=1; B=  0.0554423; C=     -0.0004463; Sq=      0.0697069",
       " ε_{fe,m1}=  0.00713, x=    144.0mm",
   }));
 }
@@ -364,7 +368,7 @@ TEST(CrushingStrain, FlangeWidthAtFullStiffness) {
   EXPECT_EQ(b[2], R"($C=f_y(A_s-A^,_s)(0.0033+\epsilon_i)-0.8\times0.0033f_cb^,_fh$\\[9pt])");
   EXPECT_EQ(b[3], R"($=360.\times(  942.0-  226.0)\times(0.0033+ 0.0000)-0.8\times0.0033\times14.3\times 600\times 500=   -10474.99$\\[9pt])");
   EXPECT_EQ(rp.result_records(), (Lines{
-      " 解方程A=1; B=    0.04005; C=       -0.00149; Sq=        0.08705",
+      " 解方程A=1; B=  0.0400494; C=     -0.0014934; Sq=      0.0870501",
       " ε_{fe,m1}=  0.02350, x=     49.3mm",
   }));
 }
@@ -393,12 +397,12 @@ TEST(CrushingStrain, WebAndFlangeOverhangLineByLine) {
       R"($C=[f_y(A_s-A^,_s)-f_c(b^,_f-b)h^,_f](0.0033+\epsilon_i)-0.8\times0.0033f_cbh$\\[9pt])",
       R"($=[360.\times( 2945.0-    0.0)-14.3\times( 600- 200)\times100]\times(0.0033+ 0.0003)-0.8\times14.3\times 200\times 500\times0.0033=    -2017.68$\\[9pt])",
       R"(化为标准二次方程$A\epsilon^2_{fe,m1}+B\epsilon_{fe,m1}+C=0$\\[9pt])",
-      R"($A=1,\ B=     0.07320,\ C=       -0.00029,\ \sqrt{B^2-4C}=        0.08068$\\[9pt])",
-      R"($\epsilon_{fe,m1}=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-(    0.07320)+\sqrt{(    0.07320)^2-4\times(   -0.00029)}}{2}=  0.00374$\\[9pt])",
+      R"($A=1,\ B=   0.0732036,\ C=     -0.0002877,\ \sqrt{B^2-4C}=      0.0806811$\\[9pt])",
+      R"($\epsilon_{fe,m1}=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-(  0.0732036)+\sqrt{(  0.0732036)^2-4\times( -0.0002877)}}{2}=  0.00374$\\[9pt])",
       R"($x=\frac{0.8\epsilon_{cu}h}{\epsilon_{cu}+\epsilon_{fe,m1}+\epsilon_i}$$=\frac{0.8\times0.0033\times 500}{0.0033+  0.00374+  0.00030}=   179.87mm$\\[9pt])",
   }));
   EXPECT_EQ(rp.result_records(), (Lines{
-      " 解方程A=1; B=    0.07320; C=       -0.00029; Sq=        0.08068",
+      " 解方程A=1; B=  0.0732036; C=     -0.0002877; Sq=      0.0806811",
       " ε_{fe,m1}=  0.00374, x=    179.9mm",
   }));
 }

@@ -1,0 +1,40 @@
+// The limit on the increase of a beam's flexural capacity by bonding a layer
+// at its tension face (GB50367-2013 10.2.1 for fibre sheets and plates, as
+// the books cite it; 13.2.1 takes the same 40 % for a wire-rope mesh): the
+// strengthened beam is to carry no more than 1.4 times what the existing beam
+// carries, so that its ductility and its failure stay those of a reinforced
+// concrete beam. Moments in kN*m; under seismic design both the design moment
+// and the existing capacity are the seismic ones (M and Mu0E = Mu0/gamma_Ra).
+#pragma once
+#include <string>
+
+#include "platform/report.h"
+
+namespace qov::basis {
+
+// The increase (M - Mu0)/Mu0 x 100 (%) that the design moment M asks of the
+// existing capacity Mu0 (> 0).
+float flexure_increase_percent(float M, float Mu0);
+
+// Whether an increase is within the 40 % (as the records print it, to 0.1 %).
+bool flexure_increase_within_limit(float percent);
+
+// How a type names the method whose condition it is, and the existing
+// capacity, in the records.
+struct FlexureIncreaseNames {
+  const char* unfit;       // after the ratio, "%>40%, 不符合粘纤维加固梁的条件！"
+  const char* unfit_book;  // the book's line, R"(不符合粘纤维加固梁的条件！\\[5pt])"
+  bool seismic;            // the existing capacity is Mu0E (seismic design)
+};
+inline constexpr FlexureIncreaseNames kFibreIncrease{"%>40%, 不符合粘纤维加固梁的条件！",
+                                                     "不符合粘纤维加固梁的条件！\\\\[5pt]", false};
+inline constexpr FlexureIncreaseNames kWireRopeIncrease{"%>40%, 不符合粘钢丝绳网加固梁的条件！",
+                                                        "不符合粘钢丝绳网加固梁的条件！\\\\[5pt]", false};
+
+// The check with its records in the result file and the book: a capacity of
+// no more than zero is refused (no ratio to it), then the ratio and whether
+// it is within 40 %. Returns the summary of the refusal (the caller ends
+// the calculation with it and closes the book), or "" to go on.
+std::string write_flexure_increase(Report& rp, const FlexureIncreaseNames& names, float M, float Mu0);
+
+}  // namespace qov::basis
