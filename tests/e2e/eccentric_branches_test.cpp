@@ -352,20 +352,24 @@ INSTANTIATE_TEST_SUITE_P(
         // 150, Mn = 90: the ring's share N2 = 2192.0 kN at ei = 80.6 (e =
         // 0.310), n = 2192.0e3 / (0.9 x 14.3 x 157080) = 1.0843. n1(0.55) =
         // 0.402 < n: alpha beyond 0.55, GB50010-2010 E.0.3 with alpha_t nil
-        // above 2/3: 1.0843 = alpha (1 + s), 1.0843 pi 0.310 = sin(pi alpha)
-        // (1 + s): alpha = 0.743, s1 = (1.0843 - 0.743)/0.743 = 0.460,
-        //   As2 = 0.460 x 14.3 x 157080 / 360 = 2870 mm2
-        // (with this method's concrete at the bar circle and As2 = s1 fc A /
-        // fy; 2650 with the concrete at the mean radius and 0.9 fc: the
-        // program advised an axial design, 954 mm2, the moment left out).
+        // above 2/3, over 0.9 alpha1 fc A (the new concrete and bars alike at
+        // 0.9): (E.0.3-1) 1.0843 = alpha (1 + s); (E.0.3-2) over 0.9 alpha1 fc
+        // A rs / pi, the concrete's resultant at the mean radius (r1 + r2)/2
+        // = 250, kappa = 250/260 = 0.962:
+        //   1.0843 pi 0.310 = 0.962 sin(pi alpha) + s sin(pi alpha):
+        //   alpha = 0.736, s1 = (1.0843 - 0.736)/0.736 = 0.472,
+        //   As2 = 0.472 x 14.3 x 157080 / 360 = 2946.6 mm2
+        // (2870 with the concrete at the bar circle, kappa = 1; the program
+        // had advised an axial design, 954 mm2, the moment left out).
         Case{.what = "120 ring solved on to alpha = 1",
              .code = 120,
              .script = "set 1042 400\nset 1057 40\nset 1059 4000\nchoose 1035 12\nchoose 1036 3\nset 1015 3500\n"
                        "set 1019 150\nset 1021 90\nset 1017 2036\nset 1086 600\nset 1089 40\nchoose 1037 3\n"
                        "choose 1039 4\nchoose 1040 1\ncheck 1060 0",
-             .result = {" α=0.55时抗力不足, 按GB50010-2010附录E.0.3在0~1之间求α(α>2/3时取αt=0)",
-                        " 解出α= 0.743, αt= 0.000, s1=(n-α)/(α-αt)=  0.460",
-                        " As2=s1×Fc×Ac/Fy=0.460×14.30× 157080.0/360.0=   2870.4mm^2"},
+             .result = {" 按GB50010-2010式(E.0.3-2), 混凝土合力位于平均半径: κ=(r1+r2)/(2rs)=(  200.0+  300.0)/(2×  260.0)= 0.962",
+                        " α=0.55时抗力不足, 按GB50010-2010附录E.0.3在0~1之间求α(α>2/3时取αt=0)",
+                        " 解出α= 0.736, αt= 0.000, s1=(n-α)/(α-αt)=  0.472",
+                        " As2=s1×Fc×Ac/Fy=0.472×14.30× 157080.0/360.0=   2946.6mm^2"},
              .absent = "建议使用轴心受压计算"},
         // 116 (the branch below 2a'): 400 x 600 C30 enlarged to h1 = 650, a =
         // a'1 = 40, d = 90 (h0 610, h01 560), As0 = A's0 = 1256 HRB400, lc
