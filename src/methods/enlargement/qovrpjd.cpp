@@ -82,17 +82,17 @@ const char* added_bars_formula(bool seismic) {
 // The closing lines of the design: below the least area of a face
 // (GB50010-2010 8.5.1) the added bars are that area, by detailing; the axial
 // check perpendicular to the bending plane; the summary to the result file
-// and the status line. `summary` is the depth's part ("x=...mm").
-void close_design(Report& rp, const SideEnlargedColumn& m, std::string summary, double As, float As0,
-                  double Nn) {
+// and the status line, with the depth x (mm).
+void close_design(Report& rp, const SideEnlargedColumn& m, float x, double As, float As0, double Nn) {
   const double Amin = detailing_minimum(m);
+  std::string summary;
   if (As < Amin) {
     As = Amin;
-    summary += ", As=A\"s按构造配筋=0.2%bh=" + basis::Ffit(As, 1, 1) + "mm^2";
+    summary = "x=" + basis::Ffit(x, 6, 1) + "mm, As=A\"s按构造配筋=0.2%bh=" + basis::Ffit(As, 1, 1) + "mm^2";
     rp.book({R"(算得$A_s=A^,_s<0.2\%bh$,\ 按构造配筋(GB50010-2010第8.5.1条一侧纵向钢筋最小配筋率0.2\%)：$A_s=A^,_s=0.002\times)",
              I(m.b, 4), R"(\times)", I(m.h, 4), "=", basis::Ffit(As, 1, 1), R"(mm^2$\\[9pt])"});
   } else {
-    summary += ", As=A\"s=" + F(As, 12, 1) + "mm^2";
+    summary = "x=" + basis::Ffit(x, 6, 1) + "mm, As=A\"s=" + F(As, 12, 1) + "mm^2";
   }
   summary += perpendicular_axial_check(rp, m, 2.0 * As0, 2.0 * As, Nn);
   rp.result(" " + summary);
@@ -199,13 +199,12 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   }
   const JacketStresses st = jacket_stresses(sec, r.x);
   x = static_cast<float>(r.x);
-  const std::string depth = "x=" + basis::Ffit(x, 6, 1) + "mm";
   if (A <= 0.0) {
     // The section carries N without added bars.
     if (again) layer_stress_lines(rp, r, st);
     rp.result({" As=A\"s=0时Nu=", basis::Ffit(r.Nu / 1000.0, 12, 2), "kN≥N"});
     rp.book({R"($A_s=A^,_s=0$时$N_u=)", basis::Ffit(r.Nu / 1000.0, 12, 2), R"(kN\geq N$\\[9pt])"});
-    close_design(rp, m, depth, 0.0, As0, Nn);
+    close_design(rp, m, x, 0.0, As0, Nn);
     return;
   }
   if (again && r.whole_section) {
@@ -218,7 +217,7 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
              R"(\times)", I(m.b, 4), R"(\times)", I(m.h, 5), "-(", F(st.sc0, 6, 1), R"()\times)", F(As0, 7, 1), "+(",
              F(st.ss0, 6, 1), R"()\times)", F(As0, 7, 1), "}{", k, R"(\times()", F(st.sc, 6, 1), "-(", F(st.ss, 6, 1),
              "))}=", basis::Ffit(A, 9, 1), R"(mm^2$\\[9pt])"});
-    close_design(rp, m, depth, A, As0, Nn);
+    close_design(rp, m, x, A, As0, Nn);
     return;
   }
   if (again) {
@@ -233,7 +232,7 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
              I(m.h0, 4), "-", I(m.d, 3), ")+(", F(st.ss0, 6, 1), R"()\times)", F(As0, 7, 1), R"(\times()",
              I(m.d, 4), "-", I(m.a, 3), ")}{", k, R"(\times)", F(st.sc, 6, 1), R"(\times()", I(m.h0, 4), "-",
              I(m.a, 3), ")}=", basis::Ffit(A, 9, 1), R"(mm^2$\\[9pt])"});
-    close_design(rp, m, depth, A, As0, Nn);
+    close_design(rp, m, x, A, As0, Nn);
     return;
   }
 
@@ -253,7 +252,7 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
            ")}=", basis::Ffit(A, m.seismic ? 12 : 8, 1), R"(mm^2$\\[9pt])"});
 
   // 9. The result.
-  close_design(rp, m, depth, A, As0, Nn);
+  close_design(rp, m, x, A, As0, Nn);
 }
 
 }  // namespace qov::enlargement

@@ -172,7 +172,7 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
     // 9. Every layer as the cubic takes it: A's by (5.4.2-2).
     x = static_cast<float>(r.x);
     Asp = near_side_bars(c, x, static_cast<float>(st.ss0));
-    rp.book({"$x=", F(x, 6, 1), R"(mm,\ A^,_s)", Asp > 0.0 ? "=" + basis::Ffit(Asp, 8, 1) : std::string(R"(\leq0)"),
+    rp.book({"$x=", F(x, 6, 1), Asp > 0.0 ? R"(mm,\ A^,_s=)" + basis::Ffit(Asp, 8, 1) : std::string(R"(mm,\ A^,_s\leq0)"),
              R"(mm^2$\\[9pt])"});
   } else {
     // 10-14. Then A's from the force equation: the compression the zone and
