@@ -164,6 +164,26 @@ TEST(Type111, NegativeAreaIsDetailing) {
                    R"(算得$A^,_s<0.2\%bh$,\ 按构造配筋(GB50010-2010第8.5.1条一侧纵向钢筋最小配筋率0.2\%)：$A^,_s=0.002\times 500\times 550=550.0mm^2$\\[9pt])"});
 }
 
+// The area the design names by detailing is one the check (112) accepts and
+// that gives the load back: the same column with A's = 550 at e0 = 500/600
+// = 833.33 mm, Mn/Mm 0.8 (ei = 853.33, e = 1093.33): by plane sections
+// x = 281.9 (the near layers at yield, x >= 2d' = 180; sigma_s0 = 660 (0.8 x
+// 460/281.9 - 1) = 201.5, sigma_s = 660 (0.8 x 515/281.9 - 1) = 304.5),
+//   Nu = 6192.5 x 281.9 + 0.9 x 360 x 550 + 300 x 1256 - 0.9 x 304.5 x 4000
+//        - 201.5 x 2000 = 801.7 kN >= 600
+// (without the added near bars 730.5 kN: the design's "no bars by strength").
+TEST(Type111, DetailingAreaIsAcceptedByTheCheck) {
+  Session s;
+  Column x;
+  x.As0 = 2000, x.Asp0 = 1256, x.As = 4000, x.Asp = 550, x.N = 833.33, x.Mm = 0.8;
+  enter(s, 112, "Z3", x);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "x=281.9mm, Nu=801.70kN");
+}
+
 // Seismic design of a B-class building: fc0 = fcm(C25) = 13.5, fcc = 0.5 x
 // (13.5 + 0.85 x 14.3) = 12.83; n = 1.8e6 / (12.83 x 275000) = 0.51: gamma_Ra
 // 0.80. gamma_Ra S <= R (GB50011-2010 5.4.2): N 1800, Mm 600, Mn 480 times
