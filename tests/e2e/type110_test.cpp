@@ -240,9 +240,15 @@ TEST(Type110, SeismicDesignScalesTheAxialForceAndTheMoments) {
 //   E = -278784 x 515 x 510 x 1256 x 5 = -4.5984e14
 //   normalised: x^4 - 957.8 x^3 + 282031 x^2 - 2.5022e6 x - 1.4560e8; its one
 //   positive root is 29.5, within the cover a = 35: over the search from 36
-//   to 15035 the quartic stays positive (f(36) = 8.68e7, rising), no depth
-//   is in equilibrium and the design ends.
-TEST(Type110, QuarticWithoutRootEndsTheDesign) {
+//   to 15035 the quartic stays positive (f(36) = 8.68e7, rising): the trial
+//   has no root (the design used to stop there). By plane sections
+//   (GB50010-2010 6.2.1, 6.2.8-1, each layer 2a' of its own depth) the
+//   section without added bars carries, at the load line 515 - 360 = 155
+//   below the face, x = 372.2 (near layers at yield, the far ones at
+//   660 (0.8 x 510/372.2 - 1) = 63.5 and 660 (0.8 x 515/372.2 - 1) = 70.6),
+//   Nu = 6192.5 x 372.2 + 300 x 1256 - 63.5 x 1256 = 2601.8 kN >= 10 kN:
+//   the added bars of a face by detailing, 0.2 % x 500 x 550 = 550 mm2.
+TEST(Type110, QuarticWithoutRootIsFoundAgainByPlaneSections) {
   Session s;
   Column x;
   x.h1 = 530, x.d = 40, x.N = 10, x.Mm = 1, x.Mn = 0.8;
@@ -254,14 +260,16 @@ TEST(Type110, QuarticWithoutRootEndsTheDesign) {
       " ei=e0+ea=    100.0+     20.0=    120.0mm",
       " 计算x四次方程系数",
       " 求解四次方程：至x=15035.0mm未找到根",
-      " 求解四次方程失败！",
+      " 试算方程无根, 重求x",
+      " x=  372.2mm; σ\"s= 360.0, σ\"s0= 300.0, σs0=  63.5, σs=  70.6N/mm^2",
+      " As=A\"s=0时Nu=     2601.75kN≥N",
   });
-  EXPECT_EQ(lines_of(result).back(), " 求解四次方程失败！");
-  EXPECT_EQ(result.find("确定作用力远侧钢筋应力"), std::string::npos);
-  EXPECT_EQ(r.statuses().back(), "求解四次方程失败！");
+  EXPECT_EQ(lines_of(result).back(), " x= 372.2mm, As=A\"s按构造配筋=0.2%bh=550.0mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=372.2mm, As=A\"s按构造配筋=0.2%bh=550.0mm^2");
   expect_in_order(s.book("Z1", 110), {
       R"($A=0.5\alpha_1f_{cc}b(f^,_y+660)=0.5\times1.00\times12.39\times 500\times(360.+660)= 3158175.$\\[9pt])",
       R"(3、求解四次方程：至$x= 15035.0mm$未找到根，取$x= 15035.0mm$\\[9pt])",
+      R"(试算方程无根,\ 重求$x$：\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);

@@ -156,18 +156,18 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   Quartic q = quartic(rp, m, Nn, e, As0);
   float x = 0;
   basis::WYQ4(rp, m.a, 0, q.A, q.B, q.C, q.D, q.E, x);
-  if (x >= static_cast<float>(m.a + 15000)) {
-    // No root within 15000 mm: the section has no depth in equilibrium.
-    fail_column(rp, "求解四次方程失败！");
-    return;
-  }
+  // No root within 15000 mm: the trial fails and the depth is found by
+  // plane sections below.
+  const bool no_root = x >= static_cast<float>(m.a + 15000);
 
   // 7. The far-side stresses and the case they give.
   int clamp = 0;
   float ss = 0, ss0 = 0;
   const float h0 = static_cast<float>(m.h0);
-  SIGSANDK(rp, m.fy, m.fy0, m.fy, h0, m.h01, x, clamp, ss, ss0);
-  far_side_stress_lines(rp, ss, ss0);
+  if (!no_root) {
+    SIGSANDK(rp, m.fy, m.fy0, m.fy, h0, m.h01, x, clamp, ss, ss0);
+    far_side_stress_lines(rp, ss, ss0);
+  }
   // 7'. The quartic takes the far layers elastic and the near ones at their
   // strength. Where a far layer passes its strength (GB50367-2013 5.4.2
   // holds it there) or the existing near bars lie deeper than x/2
@@ -184,7 +184,7 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   sec.layers[kNewNear].area = sec.layers[kNewFar].area = std::max(0.0, A);
   // The quartic's root refined, or the depth found again.
   const basis::LayeredDepth r = basis::layered_capacity(sec, yN);
-  const Again why = trial_fails(m, clamp, x, r.whole_section);
+  const Again why = no_root ? Again::NoRoot : trial_fails(m, clamp, x, r.whole_section);
   const bool again = why != Again::None;
   if (again)
     layers_again(rp, m, why, x,

@@ -135,18 +135,19 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
   cubic(rp, c, A, B, C, D);
   float x = 0;
   basis::WYQ3(rp, m.a, 0, A, B, C, D, x);
-  if (x < static_cast<float>(m.a)) {
-    fail_column(rp, "求解三次方程失败！", false);
-    return;
-  }
+  // No root from a upwards (its record written): the trial fails and the
+  // depth is found by plane sections below.
+  const bool no_root = x < static_cast<float>(m.a);
 
   // 8. The far-side stresses at the root. The cubic takes the far layers
   // elastic and the near ones at their strength.
   int clamp = 0;
   float ss = 0, ss0 = 0;
   const float h0 = static_cast<float>(m.h0);
-  SIGSANDK(rp, m.fy, m.fy0, m.fy, h0, m.h01, x, clamp, ss, ss0);
-  far_side_stress_lines(rp, ss, ss0);
+  if (!no_root) {
+    SIGSANDK(rp, m.fy, m.fy0, m.fy, h0, m.h01, x, clamp, ss, ss0);
+    far_side_stress_lines(rp, ss, ss0);
+  }
   // Where a far layer passes its strength (GB50367-2013 5.4.2 holds it
   // there) or the existing near bars lie deeper than x/2 (GB50010-2010
   // 6.2.14: not at yield, their stress by 6.2.8-1) the cubic's premises fail
@@ -159,7 +160,7 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
   const basis::LayeredSection sec = jacket_section(m, 0.0, c.Asp0, c.As0, c.As);
   const double yN = m.h0 - c.e;
   const basis::LayeredDepth r = basis::layered_depth_about(sec, m.a, c.N * (yN - m.a));
-  const Again why = trial_fails(m, clamp, x, r.whole_section);
+  const Again why = no_root ? Again::NoRoot : trial_fails(m, clamp, x, r.whole_section);
   const bool again = why != Again::None;
   if (again)
     layers_again(rp, m, why, x,

@@ -96,10 +96,9 @@ double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricCo
   cubic(rp, c, A, B, C, D);
   float x = 0;
   basis::WYQ3(rp, m.a, 0, A, B, C, D, x);
-  if (x < static_cast<float>(m.a)) {
-    fail_column(rp, "求解三次方程失败！", false);
-    return 0.0;
-  }
+  // No root from a upwards (its record written): the trial fails and the
+  // depth is found by plane sections below.
+  const bool no_root = x < static_cast<float>(m.a);
 
   // 8. The far-side stresses. The cubic takes the far layers elastic and the
   // near ones at their strength: where a far layer passes its strength
@@ -112,13 +111,15 @@ double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricCo
   int clamp = 0;
   float ss = 0, ss0 = 0;
   const float h0 = static_cast<float>(m.h0);
-  SIGSANDK(rp, m.fy, m.fy0, m.fy, h0, m.h01, x, clamp, ss, ss0);
-  far_side_stress_lines(rp, ss, ss0);
+  if (!no_root) {
+    SIGSANDK(rp, m.fy, m.fy0, m.fy, h0, m.h01, x, clamp, ss, ss0);
+    far_side_stress_lines(rp, ss, ss0);
+  }
   const char* kt = m.seismic ? "0.85" : "0.9";
   const basis::LayeredSection sec = jacket_section(m, c.Asp, c.Asp0, c.As0, c.As);
   // The cubic's root refined, or the depth found again.
   const basis::LayeredDepth r = basis::layered_capacity(sec, m.h0 - c.e);
-  const Again why = trial_fails(m, clamp, x, r.whole_section);
+  const Again why = no_root ? Again::NoRoot : trial_fails(m, clamp, x, r.whole_section);
   const bool again = why != Again::None;
   if (again)
     layers_again(rp, m, why, x,

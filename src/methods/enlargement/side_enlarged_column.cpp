@@ -218,7 +218,10 @@ Again trial_fails(const SideEnlargedColumn& m, int clamp, float x, bool whole_se
 
 void layers_again(Report& rp, const SideEnlargedColumn& m, Again why, float x,
                   const std::string& equation) {
-  if (why == Again::BeyondSection) {
+  if (why == Again::NoRoot) {
+    rp.result(" 试算方程无根, 重求x");
+    rp.book(R"(试算方程无根,\ 重求$x$：\\[9pt])");
+  } else if (why == Again::BeyondSection) {
     rp.result({" x=", F(x, 7, 1), "mm>h=", I(m.h, 5), "mm, 重求x"});
     rp.book({"$x=", F(x, 7, 1), R"(mm>h=)", I(m.h, 5), R"(mm$,\ 重求$x$：\\[9pt])"});
   } else if (why == Again::FarBeyond) {

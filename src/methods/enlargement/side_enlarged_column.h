@@ -86,7 +86,8 @@ bool near_layers_yield(const SideEnlargedColumn& m, float x);
 // Why a trial depth x of the cubic or quartic is found again: a far layer
 // beyond its strength (GB50367-2013 5.4.2), the existing near bars deeper
 // than x/2 (GB50010-2010 6.2.14), or a zone deeper than the section.
-enum class Again { None, FarBeyond, NearBelowYield, BeyondSection };
+// (NoRoot: the trial equation has no root in its search.)
+enum class Again { None, FarBeyond, NearBelowYield, BeyondSection, NoRoot };
 Again trial_fails(const SideEnlargedColumn& m, int clamp, float x, bool whole_section);
 // The records of a trial depth x found again by plane sections: why, the
 // rule of each layer's stress and `equation` (the TeX of "... = 0").
