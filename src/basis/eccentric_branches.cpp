@@ -35,6 +35,92 @@ double bar_stress_by_plane_sections(double x, double h0i, double beta1, double E
   return branches::plane_section_stress(x, h0i, beta1, ecu, Es, fy, fyc);
 }
 
+double layer_stress(double x, double di, double beta1, double Es, double ecu, double fy,
+                    double fyc) {
+  if (x >= 2.0 * di) return -fyc;
+  return branches::plane_section_stress(x, di, beta1, ecu, Es, fy, fyc);
+}
+
+double layered_stress(const LayeredSection& s, std::size_t i, double x) {
+  const BarLayer& l = s.layers[i];
+  return layer_stress(x, l.depth, s.beta1, l.Es, s.ecu, l.fy, l.fyc);
+}
+
+double layered_force(const LayeredSection& s, double x) {
+  double N = s.alpha1_fc_b * x;
+  for (std::size_t i = 0; i < s.layers.size(); ++i)
+    N -= s.layers[i].share * layered_stress(s, i, x) * s.layers[i].area;
+  return N;
+}
+
+double layered_moment_about(const LayeredSection& s, double x, double y) {
+  double M = s.alpha1_fc_b * x * (0.5 * x - y);
+  for (std::size_t i = 0; i < s.layers.size(); ++i)
+    M -= s.layers[i].share * layered_stress(s, i, x) * s.layers[i].area * (s.layers[i].depth - y);
+  return M;
+}
+
+LayeredDepth layered_depth_about(const LayeredSection& s, double y, double M) {
+  // The moments rise through M at the depth of equilibrium: stepped down
+  // from h to the deepest change of sign, then halved.
+  auto f = [&](double x) { return layered_moment_about(s, x, y) - M; };
+  LayeredDepth r;
+  if (f(s.h) < 0.0) {
+    r.x = s.h;
+    r.whole_section = true;
+    r.Nu = layered_force(s, s.h);
+    return r;
+  }
+  constexpr int kSteps = 400;
+  double hi = s.h, lo = 0.0;
+  for (int k = kSteps - 1; k >= 1; --k) {
+    const double x = s.h * k / kSteps;
+    if (f(x) < 0.0) {
+      lo = x;
+      break;
+    }
+    hi = x;
+  }
+  if (lo == 0.0 && f(1e-9 * s.h) >= 0.0) return r;  // no zone balances: x = 0
+  for (int k = 0; k < 200 && hi - lo > 1e-10; ++k) {
+    const double mid = 0.5 * (lo + hi);
+    (f(mid) >= 0.0 ? hi : lo) = mid;
+  }
+  r.x = 0.5 * (lo + hi);
+  r.Nu = layered_force(s, r.x);
+  return r;
+}
+
+LayeredDepth layered_capacity(const LayeredSection& s, double yN) {
+  // The compression resultant on the load line: no moment about it.
+  return layered_depth_about(s, yN, 0.0);
+}
+
+double layered_design_area(LayeredSection s, const std::vector<std::size_t>& designed, double yN,
+                           double N, double A_max) {
+  auto capacity = [&](double A) {
+    for (std::size_t i : designed) s.layers[i].area = A;
+    return layered_capacity(s, yN).Nu;
+  };
+  if (capacity(0.0) >= N) return 0.0;
+  double lo = 0.0, hi = 100.0;
+  while (capacity(hi) < N) {
+    lo = hi;
+    hi *= 2.0;
+    if (hi > A_max) {
+      if (capacity(A_max) < N) return -1.0;
+      hi = A_max;
+      break;
+    }
+  }
+  // The capacity rises with the area: halved to a millionth of a mm2.
+  for (int k = 0; k < 100 && hi - lo > 1e-6; ++k) {
+    const double mid = 0.5 * (lo + hi);
+    (capacity(mid) >= N ? hi : lo) = mid;
+  }
+  return hi;
+}
+
 bool bar_stress_at_bound(double sigma, double fy, double fyc) {
   return sigma >= fy || sigma <= -fyc;
 }

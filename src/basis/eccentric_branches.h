@@ -7,6 +7,7 @@
 // bar stress is positive. Values only: the records are the caller's.
 #pragma once
 #include <functional>
+#include <vector>
 
 namespace qov::basis {
 
@@ -54,6 +55,69 @@ double bar_stress_by_xi(double xi, double xib, double beta1, double fy, double f
 // branches::plane_section_stress, in the order of the column routines).
 double bar_stress_by_plane_sections(double x, double h0i, double beta1, double Es, double ecu,
                                     double fy, double fyc);
+
+// GB50010-2010 6.2.14 with (6.2.8-1), for each of several bar layers: the
+// stress (N/mm2, tension positive) of a layer di (mm) below the compression
+// face for a zone x deep. A layer reaches -f'y only where x >= 2 di (the
+// condition x >= 2a's of (6.2.10-4), each layer at its own depth); a layer
+// deeper than x/2 is not at yield and takes its plane-section stress
+// Es eps_cu (beta1 di / x - 1), held to -f'y ... fy: below the neutral axis
+// it is in tension.
+double layer_stress(double x, double di, double beta1, double Es, double ecu, double fy,
+                    double fyc);
+
+// A rectangular section in eccentric compression with bar layers at several
+// depths (a column enlarged all round: the added and the existing bars on
+// each face), by plane sections (GB50010-2010 6.2.1): the concrete block
+// alpha1 fc b x at x/2 and each layer at `layer_stress` times its share.
+struct BarLayer {
+  double area;         // mm2
+  double depth;        // from the compression face, mm
+  double Es, fy, fyc;  // N/mm2
+  double share = 1.0;  // strength share the layer counts with (added bars, GB50367-2013 5.4.2)
+};
+struct LayeredSection {
+  double alpha1_fc_b;  // N/mm
+  double h;            // depth of the section, mm
+  double beta1 = 0.8, ecu = 0.0033;
+  std::vector<BarLayer> layers;
+};
+
+// The stress of layer i (N/mm2, tension positive) at the depth x.
+double layered_stress(const LayeredSection& s, std::size_t i, double x);
+// The axial force the section carries at the depth x (N, compression
+// positive): alpha1 fc b x - sum share sigma_i A_i.
+double layered_force(const LayeredSection& s, double x);
+// The moment (N*mm) of the concrete and the layers about the line at the
+// depth y from the compression face, compression times (depth - y).
+double layered_moment_about(const LayeredSection& s, double x, double y);
+
+// A depth of the section and the force it carries there (N).
+struct LayeredDepth {
+  double x = 0;
+  double Nu = 0;  // N
+  bool whole_section = false;
+};
+
+// The deepest depth x in (0, h] (mm) where the moments of the concrete and
+// the layers about the line y reach M (N*mm): the moment equation of a
+// design about a layer whose area is sought (it has no lever about its own
+// line). x = h with `whole_section` where even x = h stays below M; x = 0
+// where every depth exceeds it (no compression zone balances).
+LayeredDepth layered_depth_about(const LayeredSection& s, double y, double M);
+
+// The check at a load line yN (mm from the compression face; negative beyond
+// it): the depth x where the moments about the load line balance (the
+// deepest root in (0, h]), and Nu = the force at x. With no depth within h
+// the whole section is in compression: x = h (`whole_section`).
+LayeredDepth layered_capacity(const LayeredSection& s, double yN);
+
+// The design: the least area A >= 0 (mm2) that, given to each layer whose
+// index is in `designed` (their own areas are replaced by A), makes the
+// capacity at yN reach N (N). 0 where the section carries N without them;
+// below 0 where no area up to `A_max` does.
+double layered_design_area(LayeredSection s, const std::vector<std::size_t>& designed, double yN,
+                           double N, double A_max);
 
 // Whether the bar stress of the two forms above was held to a bound.
 bool bar_stress_at_bound(double sigma, double fy, double fyc);

@@ -74,4 +74,46 @@ TEST(EccentricBranches, DepthWhereRising) {
   EXPECT_LT(depth_where_rising([](double x) { return x - 5.0; }, 1.0, 3.0), 1.0);
 }
 
+// Each layer takes 2a' of its own depth (GB50010-2010 6.2.14, 6.2.8-1):
+// existing bars 110 mm below the face with x = 98.7 mm carry
+// 660 (1 - 0.8 x 110/98.7) = 71.55 MPa, not f'y0; x >= 2 x 110 puts them at
+// -f'y; a layer below the neutral axis (x = 60) is in tension,
+// 660 (0.8 x 110/60 - 1) = 308.0; HRB500 at 435: just below 2d plane
+// sections give 396, at 2d the layer reaches 435.
+TEST(EccentricBranches, EachLayerTakesTwiceItsOwnDepth) {
+  EXPECT_NEAR(layer_stress(98.7, 110.0, 0.8, 2.0e5, 0.0033, 300.0, 300.0), -71.55, 0.01);
+  EXPECT_DOUBLE_EQ(layer_stress(220.0, 110.0, 0.8, 2.0e5, 0.0033, 300.0, 300.0), -300.0);
+  EXPECT_NEAR(layer_stress(60.0, 110.0, 0.8, 2.0e5, 0.0033, 360.0, 360.0), 308.0, 0.05);
+  EXPECT_NEAR(layer_stress(219.999, 110.0, 0.8, 2.0e5, 0.0033, 435.0, 435.0), -396.0, 0.01);
+  EXPECT_DOUBLE_EQ(layer_stress(220.0, 110.0, 0.8, 2.0e5, 0.0033, 435.0, 435.0), -435.0);
+}
+
+// The jacketed column of a design with the existing near bars below yield:
+// 600 x 600, alpha1 fcc b = 14.665 x 600 = 8799, layers A's at 40 (0.9,
+// HRB400), A's0 = 1256 at 135, As0 = 1256 at 465, As = 590 at 560 (0.9),
+// the load 780 from the far added bars (yN = 560 - 780 = -220). The
+// design's area for N = 960 kN is 983.5 mm2 (x = 130.0, s's0 = 111.8);
+// the check of that area gives N back, the area grows as As shrinks, and
+// the moments about A's alone give the same depth.
+TEST(EccentricBranches, LayeredDesignAndCheckGiveEachOtherBack) {
+  LayeredSection s{.alpha1_fc_b = 8799.0, .h = 600.0, .beta1 = 0.8, .ecu = 0.0033, .layers = {}};
+  s.layers = {{0.0, 40.0, 2.0e5, 360.0, 360.0, 0.9},
+              {1256.0, 135.0, 2.0e5, 360.0, 360.0, 1.0},
+              {1256.0, 465.0, 2.0e5, 360.0, 360.0, 1.0},
+              {590.0, 560.0, 2.0e5, 360.0, 360.0, 0.9}};
+  const double A = layered_design_area(s, {0}, -220.0, 960.0e3, 360000.0);
+  EXPECT_NEAR(A, 983.5, 0.1);
+  LayeredSection built = s;
+  built.layers[0].area = A;
+  const LayeredDepth r = layered_capacity(built, -220.0);
+  EXPECT_NEAR(r.x, 130.0, 0.05);
+  EXPECT_NEAR(r.Nu, 960.0e3, 1.0);
+  EXPECT_NEAR(-layered_stress(built, 1, r.x), 111.8, 0.05);
+  const LayeredDepth about = layered_depth_about(s, 40.0, 960.0e3 * (-220.0 - 40.0));
+  EXPECT_NEAR(about.x, r.x, 1e-6);
+  LayeredSection less = s;
+  less.layers[3].area = 500.0;
+  EXPECT_GT(layered_design_area(less, {0}, -220.0, 960.0e3, 360000.0), A);
+}
+
 }  // namespace

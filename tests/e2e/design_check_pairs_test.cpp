@@ -151,6 +151,19 @@ const std::vector<Choice> kNewConcrete105Limit = {{1.57, "choose 1039 4"}, {1.71
   "set 1029 Z1\nset 1086 400\nset 1089 400\nset 1119 500\nset 1090 500\nset 1057 90\n" \
   "set 1059 40\nset 1042 4000\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\n"          \
   "choose 1052 2\nset 1007 1256\n"
+// 110 -> 112, a large added area: 450 x 450 with 942 mm2 of HRB400 on each
+// face (d = 110), jacketed to 600 x 600 in C35 (fcc 12.32), a = 40, lc 3600.
+#define kColumn110Far                                                               \
+  "set 1029 D18\nset 1086 450\nset 1089 450\nset 1119 600\nset 1090 600\nset 1057 110\n" \
+  "set 1059 40\nset 1042 3600\nchoose 1035 8\nchoose 1036 4\nchoose 1039 2\n"          \
+  "choose 1052 2\nset 1007 942\n"
+// 111 -> 112, the existing near bars deep: 400 x 400 of C30 with 1256 mm2 of
+// HRB400 on each face (d = d' = 135), jacketed to 600 x 600 in C35, a = 40,
+// lc 4000, HRB400 new bars.
+#define kColumn111Deep                                                              \
+  "set 1029 Z111A\nset 1086 400\nset 1089 400\nset 1119 600\nset 1090 600\nset 1057 135\n" \
+  "set 1059 40\nset 1042 4000\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\n"          \
+  "choose 1052 2\nset 1007 1256\nset 1015 1256\n"
 
 // 113 -> 114: column 400 x 400, a 40, C25, HPB300 stirrups 2 x 8 mm @200,
 // Hn 3000, N 1200 kN, jacketed to 600 x 600 (h0 560) in C30 with HPB300
@@ -419,15 +432,16 @@ const Row kRows[] = {
     // N = 4000 kN: A's = 1880.3 mm2 (ratio below 3 %).
     {"108/109 static", 108, kColumn108 "set 1015 4000", R"(STATUS As=([0-9.]+)mm)", 0.1, 0.1, {}, 109,
      kColumn108 "set 1015 {A}", R"(Nu=([0-9.]+)kN)", 4000, 0.259, 0.006},
-    // Small eccentricity: N = 3000 kN, M = 150 kN m (e0 = 50 mm): x = 339.5
-    // mm, As = A's = 105.3 mm2, rounded up to 0.1 mm2. dNu/dAs (both faces)
-    // at most (0.9 f'y) (h0 - a')/e = 324 x 420/301.9 = 0.45 kN per mm2. The
-    // check finds x by a search that stops within 0.1 mm: alpha1 fcc b x 0.1
-    // = 14.67 x 500 x 0.1 = 0.73 kN more.
-    {"110/112 static, small eccentricity", 110, kColumn110 "set 1017 3000\nset 1019 150\nset 1021 150",
+    // Small eccentricity: N = 3600 kN, M = 180 kN m (e0 = 50 mm): x = 365.0
+    // mm, As = A's = 1215.7 mm2, rounded up to 0.1 mm2. dNu/dAs (both faces)
+    // at most both added layers at their full strength in compression,
+    // 2 x 0.9 x 360 = 0.648 kN per mm2. (At N = 3000 kN, M = 150 the bars by
+    // strength, 105 mm2, fall below the least area of a face, 0.2 % x 500 x
+    // 500 = 500 mm2, and the design names that by detailing.)
+    {"110/112 static, small eccentricity", 110, kColumn110 "set 1017 3600\nset 1019 180\nset 1021 180",
      R"(As=A"s=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
      kColumn110 "set 1015 1256\nset 1023 {A}\nset 1043 {A}\nset 1017 50\nset 1019 1",
-     R"(Nu=\s*([0-9.]+)kN)", 3000, 0.45, 0.74},
+     R"(Nu=\s*([0-9.]+)kN)", 3600, 0.65, 0.74},
     // V = 600 kN: Asv2/s2 = 2.314 mm2/mm, rounded up to 2 x 14 @125 (2.463).
     // dVu/d(Asv2/s2) at most fyv h0 = 270 x 560 = 151.2 kN per mm2/mm.
     {"113/114 static", 113, kColumn113 "set 1021 600", R"(Asv2/s2=([0-9.]+)mm)", 0.001, 0, two_leg_stirrups(),
@@ -672,14 +686,32 @@ const Row kRows[] = {
     // = 0.248 kN per mm2.
     {"108/109 static, ratio above 3 %", 108, kColumn108 "set 1015 6000", R"(STATUS As=([0-9.]+)mm)", 0.1, 0.1, {}, 109,
      kColumn108 "set 1015 {A}", R"(Nu=([0-9.]+)kN)", 6000, 0.259, 0.006},
-    // Large eccentricity: N = 1500 kN, M = 300 kN m (e0 200): As = A's =
-    // 446.7 mm2 a face, rounded up to 0.1 mm2. The bars' forces cancel; about
+    // Large eccentricity: N = 1500 kN, M = 360 kN m (e0 240): As = A's =
+    // 980.0 mm2 a face, rounded up to 0.1 mm2. The bars' forces cancel; about
     // the far bars dNu/dA at most 0.9 f'y (h0 - a') / (e - h0 + x) = 324 x
-    // 420 / (430 - 460 + 205) = 0.78 kN per mm2; the search of x 0.74 kN.
-    {"110/112 static, large eccentricity", 110, kColumn110 "set 1017 1500\nset 1019 300\nset 1021 300",
+    // 420 / (470 - 460 + 205) = 0.63 kN per mm2; the search of x 0.74 kN.
+    // (At M = 300 the 446.7 mm2 by strength fall below the least area of a
+    // face, 500 mm2, named by detailing.)
+    {"110/112 static, large eccentricity", 110, kColumn110 "set 1017 1500\nset 1019 360\nset 1021 360",
      R"(As=A"s=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
-     kColumn110 "set 1015 1256\nset 1023 {A}\nset 1043 {A}\nset 1017 200\nset 1019 1",
-     R"(Nu=\s*([0-9.]+)kN)", 1500, 0.78, 0.74},
+     kColumn110 "set 1015 1256\nset 1023 {A}\nset 1043 {A}\nset 1017 240\nset 1019 1",
+     R"(Nu=\s*([0-9.]+)kN)", 1500, 0.65, 0.74},
+    // Large eccentricity with a large added area, the existing far bars below
+    // yield: 450 x 450 (As0 = A's0 = 942 HRB400, d = 110) jacketed to 600 x
+    // 600, a = 40, lc 3600, N = 2100 kN, Mm = 1021.3, Mn = 510.65 kN m (e0
+    // 486.33, ei 506.33, e = 766.33), fcc = 12.32. Every layer by plane
+    // sections (GB50367-2013 5.4.2 with GB50010-2010 6.2.8-1): the added far
+    // bars at yield, the existing far ones at 660 (0.8 x 490/x - 1):
+    //   2100e3 = 7392 x + 360 x 942 - sigma_s0 x 942: x = 274.4, sigma_s0 = 283.0,
+    //   As = A's = [2100e3 x 766.33 - 7392 x 274.4 x (560 - 137.2)
+    //        - 360 x 942 x 450 + 283.0 x 942 x 70] / (0.9 x 360 x 520) = 3669.0
+    // (3537.4 with both far layers put at yield in the force equation and
+    // sigma_s0 = 255.8 in the moment one: 1.9 % short). dNu/dA at most both
+    // added layers at full strength, 0.648 kN per mm2.
+    {"110/112 static, large added area", 110, kColumn110Far "set 1017 2100\nset 1019 1021.3\nset 1021 510.65",
+     R"(As=A"s=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
+     kColumn110Far "set 1015 942\nset 1023 {A}\nset 1043 {A}\nset 1017 486.33\nset 1019 0.5",
+     R"(Nu=\s*([0-9.]+)kN)", 2100, 0.65, 0.74},
     // The existing far bars at yield (GB50367-2013 5.4.2): N = 800 kN, M =
     // 300 kN m (e0 375): As = A's = 702.5 mm2; 324 x 420 / (605 - 460 + 109)
     // = 0.54 kN per mm2.
@@ -695,6 +727,30 @@ const Row kRows[] = {
      R"(A"s=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
      kColumn110 "set 1015 1256\nset 1023 1200\nset 1043 {A}\nset 1017 300\nset 1019 1", R"(Nu=\s*([0-9.]+)kN)",
      1500, 0.83, 0.74},
+    // 111, the existing near bars below yield: 400 x 400 (As0 = A's0 = 1256
+    // HRB400, d = 135) jacketed to 600 x 600 in C35, a = 40, lc 4000, As =
+    // 590, N = 960 kN, Mm = 480, Mn = 240 kN m (e0 500, ei 520, e = 780),
+    // fcc = 14.67. The cubic's root (220.7) puts the far layers beyond yield;
+    // by plane sections the moments about A's give x = 130.0 with the
+    // existing near bars at 660 (1 - 108/130.0) = 111.8 MPa, and the force
+    // equation A's = [960e3 - 8799 x 130.0 - 111.8 x 1256 + 0.9 x 360 x 590
+    // + 360 x 1256] / (0.9 x 360) = 983.5 mm2 (the program took those bars
+    // at 360 below their neutral axis and dropped A's by 6.2.17). dNu/dA's
+    // at most 0.9 f'y = 0.324 kN per mm2.
+    {"111/112 static, existing near bars below yield", 111,
+     kColumn111Deep "set 1023 590\nset 1017 960\nset 1019 480\nset 1021 240", R"(A"s=\s*([0-9.]+)mm)", 0.1, 0.1,
+     {}, 112, kColumn111Deep "set 1023 590\nset 1043 {A}\nset 1017 500\nset 1019 0.5", R"(Nu=\s*([0-9.]+)kN)", 960,
+     0.33, 0.74},
+    // Seismic, class C, the same column with As = 600 under N = 1200, Mm =
+    // 600, Mn = 300 (times gamma_Ra 0.80: 960, 480, 240): the added concrete
+    // and bars at 0.85 (fcc 14.25): x = 127.6, A's = 1234.7 mm2. The check's
+    // gamma_Ra by the axial ratio of its seismic capacity (1200 kN: 0.140 at
+    // 0.75, so 0.80 by 5.4.2's rule), 0.85 x 360 / 0.80 = 0.383 kN per mm2.
+    {"111/112 seismic, existing near bars below yield", 111,
+     kColumn111Deep "check 1060 1\nchoose 1040 3\nset 1023 600\nset 1017 1200\nset 1019 600\nset 1021 300",
+     R"(A"s=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
+     kColumn111Deep "check 1060 1\nchoose 1040 3\nset 1023 600\nset 1043 {A}\nset 1017 500\nset 1019 0.5",
+     R"(NuE=Nu/γRa=(?:[^\n]*=)?\s*([0-9.]+)kN)", 1200, 0.39, 0.93},
     // 510 -> 511: N 800 kN, Mm 420, Mn 315 kN m: Af = 127.5 mm2, rounded up to
     // 0.1 mm2; 511 at e0 525, Mn/Mm 0.75. dNu/dAf at most ff (h - x/2)/(e - h/2
     // + x/2) = 2300 x 504.5 / 738.7 = 1.57 kN per mm2.
@@ -737,15 +793,16 @@ const Row kRows[] = {
      R"(截面积Af=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 511,
      kColumn510 "check 1103 1\nchoose 1040 2\nset 1015 700\nset 1017 {A}\nset 1019 0.75",
      R"(NuE=Nu/γRa=(?:[^\n]*=)?\s*([0-9.]+)kN)", 800, 1.96, 0.01},
-    // zeta_c below 1 (GB50010-2010 6.2.4): N = 3500 kN, M = 105 kN m (e0 30):
-    // 110 takes zeta_c = 0.5 x 14.67 x 250000 / 3.5e6 = 0.524, As = A's =
-    // 225.7 mm2; 112 finds zeta_c with its Nu (0.2 + 2.7 x 50/460 = 0.493 of
-    // the eccentricity form gave 3508.27 kN). Slope and search as the small
-    // eccentricity above.
-    {"110/112 static, zeta_c below 1", 110, kColumn110 "set 1017 3500\nset 1019 105\nset 1021 105",
+    // zeta_c below 1 (GB50010-2010 6.2.4): N = 4000 kN, M = 120 kN m (e0 30):
+    // 110 takes zeta_c = 0.5 x 14.67 x 250000 / 4e6 = 0.458, As = A's =
+    // 1134.8 mm2; 112 finds zeta_c with its Nu (0.2 + 2.7 x 50/460 = 0.493 of
+    // the eccentricity form would give more). Slope and search as the small
+    // eccentricity above. (At N = 3500 kN, M = 105 the 225.7 mm2 by strength
+    // fall below the least area of a face.)
+    {"110/112 static, zeta_c below 1", 110, kColumn110 "set 1017 4000\nset 1019 120\nset 1021 120",
      R"(As=A"s=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
-     kColumn110 "set 1015 1256\nset 1023 {A}\nset 1043 {A}\nset 1017 30\nset 1019 1", R"(Nu=\s*([0-9.]+)kN)", 3500,
-     0.45, 0.74},
+     kColumn110 "set 1015 1256\nset 1023 {A}\nset 1043 {A}\nset 1017 30\nset 1019 1", R"(Nu=\s*([0-9.]+)kN)", 4000,
+     0.65, 0.74},
     // zeta_c below 1 near the balanced depth: 111 with As = 1200, N = 2000
     // kN, M = 400 kN m (e0 200): zeta_c = 0.5 x 14.67 x 250000 / 2e6 = 0.917,
     // A's = 1866.9 mm2 (the eccentricity form's 1.0 gave 1987.87 kN); 0.83

@@ -85,23 +85,28 @@ INSTANTIATE_TEST_SUITE_P(
              .absent = "不必加固"},
         // 112: 400 x 400 C30 (fc0 14.3) jacketed to 600 x 600 with C35 (fc
         // 16.7), d = 135, a = 40 (h0 560, h01 465, s 95), As0 = A's0 = 1256
-        // HRB400, the As = A's = 1525.1 that 110 designs for N = 800 kN at
-        // e0 = 600 (lc 4000, Mn/Mm 1): fcc = 0.5 (14.3 + 0.9 x 16.7) = 14.665,
-        // e = 1022.2. The first cubic's root puts both far layers beyond
-        // yield; GB50367-2013 5.4.2 holds sigma_s at 360 and sigma_s0 at 360,
-        // the steel forces cancel, N = 8799 x, and about the added far bars
-        //   8799 x (1022.2 - 560 + x/2) = 0.9 x 360 x 1525.1 x 520
-        //     + 360 x 1256 x 425 - 360 x 1256 x 95 = 406.2e6: x = 90.9,
-        //   Nu = 8799 x 90.9 = 800.05 kN, the design's load (the second cubic
-        //   kept the existing far bars elastic, 740 MPa: 1543.17 kN).
+        // HRB400, the As = A's = 1475.8 that 110 designs for N = 800 kN at
+        // e0 = 600 (1475.7, rounded up; lc 4000, Mn/Mm 1): fcc = 0.5 (14.3 +
+        // 0.9 x 16.7) = 14.665, e = 1022.2. The first cubic's root puts both
+        // far layers beyond yield (GB50367-2013 5.4.2 holds them at 360), and
+        // with x < 2d' = 270 the existing near bars are below yield
+        // (GB50010-2010 6.2.14): every layer by plane sections, the moments
+        // about the load line (462.2 beyond the face),
+        //   8799 x (462.2 + x/2) + 0.9 x 360 x 1475.8 x 502.2
+        //   + s's0 x 1256 x 597.2 - 360 x 1256 x 927.2 - 0.9 x 360 x 1475.8 x 1022.2 = 0,
+        //   s's0 = 660 (1 - 0.8 x 135/x): x = 127.7, s's0 = 102.0,
+        //   Nu = 8799 x 127.7 + 102.0 x 1256 - 360 x 1256 = 800.0 kN, the
+        //   design's load (the existing near bars at f'y0 gave x = 90.9 and
+        //   800.05 kN with the 1525.1 that 110 then asked).
         Case{.what = "112 far bars held at yield: the check gives 110's load back",
              .code = 112,
              .script = "set 1086 400\nset 1089 400\nset 1119 600\nset 1090 600\nset 1057 135\nset 1059 40\n"
                        "set 1042 4000\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\nchoose 1052 2\nset 1007 1256\n"
-                       "set 1015 1256\nset 1023 1525.1\nset 1043 1525.1\nset 1017 600\nset 1019 1",
+                       "set 1015 1256\nset 1023 1475.8\nset 1043 1475.8\nset 1017 600\nset 1019 1",
              .result = {" 远侧钢筋应力超过其强度, 按GB50367-2013第5.4.2条取σs≤fy、σs0≤fy0, 重求x",
-                        " x=   90.9mm, Nu=      800.05kN"},
-             .status = "x=90.9mm, Nu=800.05kN"},
+                        " x=  127.7mm; σ\"s= 360.0, σ\"s0= 102.0, σs0= 360.0, σs= 360.0N/mm^2",
+                        " x=  127.7mm, Nu=      800.03kN"},
+             .status = "x=127.7mm, Nu=800.03kN"},
         // 112, the same column with 1256 mm2 of new bars a face, e0 = 5 mm and
         // lc 9000: perpendicular to the bending plane (GB50010-2010 6.2.17)
         // lc/b = 9000/600 = 15, phi = 0.895 (6.2.15); GB50367-2013 (5.3.1):
@@ -125,14 +130,92 @@ INSTANTIATE_TEST_SUITE_P(
         //   C = 379.59e6 - 165.79e6 = 213.80e6, root x = 405.0 (405.1),
         //   sigma_s = 70, sigma_s0 = -60 (elastic),
         //   A's = (1520.0 - 1169.7 - 158.3 - 7.6)e6 / (0.9 x 360 x 520) = 1094 mm2
-        // (1419.2 with the wrong sign).
+        // (1419.2 with the wrong sign); the scan's root to 0.2 mm refined,
+        // x = 405.0 (sigma_s 70.1, sigma_s0 -60.3): A's = 1094.7.
         Case{.what = "111 cubic with the far bars' sign",
              .code = 111,
              .script = "set 1086 400\nset 1089 400\nset 1119 600\nset 1090 600\nset 1057 140\nset 1059 40\n"
                        "set 1042 4000\nchoose 1035 13\nchoose 1036 4\nchoose 1039 1\nchoose 1052 2\nset 1007 1256\n"
                        "set 1015 1256\nset 1023 1256\nset 1017 4000\nset 1019 400\nset 1021 320",
-             .result = {" x= 405.1mm, A\"s=      1093.8mm^2"},
-             .status = "x=405.1mm, A\"s=1093.8mm^2"},
+             .result = {" x= 405.0mm, A\"s=      1094.7mm^2"},
+             .status = "x=405.0mm, A\"s=1094.7mm^2"},
+        // 111, the existing near bars below their neutral axis: 400 x 400 C30
+        // (fc0 14.3), As0 = A's0 = 1256 HRB400 at d = d' = 135, jacketed to
+        // 600 x 600 with C35 (fc 16.7), a = 40 (h0 560, h01 465), lc 4000, new
+        // far bars As = 590 HRB400; N = 960, Mm = 480, Mn = 240: e0 = 500,
+        // ei = 520, e = 780; fcc = 0.5 (14.3 + 0.9 x 16.7) = 14.665. The
+        // cubic's root 220.7 puts the far layers beyond yield (held at 360,
+        // GB50367-2013 5.4.2); every layer then by plane sections
+        // (GB50010-2010 6.2.14, 6.2.8-1: the existing near bars deeper than
+        // x/2 are not at yield). The moments about A's (which has no lever):
+        //   8799 x (x/2 - 40) + s's0 x 1256 x 95 - 360 x 1256 x 425
+        //   - 0.9 x 360 x 590 x 520 + 960e3 x 260 = 0, s's0 = 660 (1 - 108/x):
+        //   x = 130.0, s's0 = 111.8,
+        // and A's from the force equation:
+        //   A's = [960e3 - 8799 x 130.03 - 111.8 x 1256 + 0.9 x 360 x 590
+        //         + 360 x 1256] / (0.9 x 360) = 983.5 mm2
+        // (with those bars at 360 the moments gave x = 81.9, then "x < 2a'"
+        // by 6.2.17 and A's by detailing: with 720 mm2 the section carries
+        // 937.5 kN < 960; with As = 600 it had asked 1337.6 mm2, now 937.1).
+        Case{.what = "111 existing near bars below yield: the force equation fixes A's",
+             .code = 111,
+             .script = "set 1086 400\nset 1089 400\nset 1119 600\nset 1090 600\nset 1057 135\nset 1059 40\n"
+                       "set 1042 4000\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\nchoose 1052 2\nset 1007 1256\n"
+                       "set 1015 1256\nset 1023 590\nset 1017 960\nset 1019 480\nset 1021 240\ncheck 1060 0",
+             .result = {" 远侧钢筋应力超过其强度, 按GB50367-2013第5.4.2条取σs≤fy、σs0≤fy0, 重求x",
+                        " x=  130.0mm; σ\"s= 360.0, σ\"s0= 111.8, σs0= 360.0, σs= 360.0N/mm^2",
+                        " A\"s=(N-α1×Fcc×b×x-σ\"s0×A\"s0+0.9σs×As+σs0×As0)/(0.9σ\"s)=   983.5mm^2",
+                        " x= 130.0mm, A\"s=       983.5mm^2"},
+             .status = "x=130.0mm, A\"s=983.5mm^2",
+             .book = {R"($\alpha_1f_{cc}bx(x/2-a)+\sigma^,_{s0}A^,_{s0}(d-a)-\sigma_{s0}A_{s0}(h_0-d)-0.9\sigma_sA_s(h_0-a)+N(e-h_0+a)=0$\\[9pt])",
+                      R"($x=  130.0mm,\ \sigma^,_s= 360.0,\ \sigma^,_{s0}= 111.8,\ \sigma_{s0}= 360.0,\ \sigma_s= 360.0N/mm^2$($\sigma^,$受压为正,\ $\sigma$受拉为正)\\[9pt])"},
+             .absent = "按构造"},
+        // 111, the same column under seismic design (class C, gamma_Ra 0.80
+        // by the axial ratio 1200e3 / (14.25 x 360000) = 0.234), As = 600, N =
+        // 1200, Mm = 600, Mn = 300, times 0.80: 960, 480, 240 (e = 780); the
+        // added concrete and bars at 0.85 (JGJ116-2009, reinforced-concrete
+        // jackets): fcc = 0.5 (14.3 + 0.85 x 16.7) = 14.25. By plane sections
+        // as above: x = 127.6, s's0 = 660 (1 - 108/127.6) = 101.3,
+        //   A's = [960e3 - 8548.5 x 127.58 - 101.3 x 1256 + 0.85 x 360 x 600
+        //         + 360 x 1256] / (0.85 x 360) = 1234.7 mm2.
+        // Every depth printed solves its equation: the program printed
+        // "x=    0.0mm" for the held equation (roots 18.8 and 61.2 mm).
+        Case{.what = "111 seismic, existing near bars below yield",
+             .code = 111,
+             .script = "set 1086 400\nset 1089 400\nset 1119 600\nset 1090 600\nset 1057 135\nset 1059 40\n"
+                       "set 1042 4000\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\nchoose 1052 2\nset 1007 1256\n"
+                       "set 1015 1256\nset 1023 600\nset 1017 1200\nset 1019 600\nset 1021 300\ncheck 1060 1\n"
+                       "choose 1040 3",
+             .result = {" x=  127.6mm; σ\"s= 360.0, σ\"s0= 101.3, σs0= 360.0, σs= 360.0N/mm^2",
+                        " A\"s=(N-α1×Fcc×b×x-σ\"s0×A\"s0+0.85σs×As+σs0×As0)/(0.85σ\"s)=  1234.7mm^2"},
+             .status = "x=127.6mm, A\"s=1234.7mm^2",
+             .book = {R"(\hspace{3.5em}抗震设计时新增混凝土和钢筋的强度折减系数取0.85(JGJ116-2009第6章钢筋混凝土套加固的规定)\\)"},
+             .absent = "x=    0.0mm"},
+        // 110, the existing far bars half yielded under a large added area:
+        // 450 x 450 (As0 = A's0 = 942 HRB400 at d = 110) jacketed to 600 x 600,
+        // a = 40 (h0 560, h01 490), lc 3600, fcc = 12.32; N = 2100, Mm =
+        // 1021.3, Mn = 510.65: e0 = 486.3, ei = 506.3, e = 766.3. The
+        // quartic's root 282.5 leaves the existing far bars at 255.8 and the
+        // added ones beyond yield: every layer by plane sections, the added
+        // far bars at 360, the existing far ones at 660 (0.8 x 490/x - 1),
+        // the near layers at yield (x >= 2d' = 220), As = A's from
+        //   2100e3 = 7392 x + 360 x 942 - sigma_s0 x 942 (the added layers
+        //   cancel): x = 274.4, sigma_s0 = 282.9,
+        //   As = [2100e3 x 766.33 - 7392 x 274.4 x (560 - 137.2) - 360 x 942 x 450
+        //        + 282.9 x 942 x 70] / (0.9 x 360 x 520) = 3669.0 mm2
+        // (the program put both far layers at yield in the force equation,
+        // x = 284.2, and sigma_s0 = 255.8 in the moment one: 3537.4, which 112
+        // finds 1.9 % short).
+        Case{.what = "110 existing far bars half yielded",
+             .code = 110,
+             .script = "set 1086 450\nset 1089 450\nset 1119 600\nset 1090 600\nset 1057 110\nset 1059 40\n"
+                       "set 1042 3600\nchoose 1035 8\nchoose 1036 4\nchoose 1039 2\nchoose 1052 2\nset 1007 942\n"
+                       "set 1017 2100\nset 1019 1021.3\nset 1021 510.65",
+             .result = {" 确定作用力远侧钢筋应力σs= 360.0, σs0= 255.8N/mm^2",
+                        " x=  274.4mm; σ\"s= 360.0, σ\"s0= 360.0, σs0= 282.9, σs= 360.0N/mm^2",
+                        " x= 274.4mm, As=A\"s=      3669.0mm^2"},
+             .status = "x=274.4mm, As=A\"s=3669.0mm^2",
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 109: 400 x 400 C25 (fc0 11.9), 1256 mm2 HRB335, jacketed to 550 x
         // 550 with C30 (fc 14.3) and the 10008 mm2 of HRB400 that 108 designs
         // for N = 6000 kN (lc 4500, phi 0.998): 10008 / 302500 = 3.31 % > 3 %:
@@ -269,20 +352,24 @@ INSTANTIATE_TEST_SUITE_P(
         // 150, Mn = 90: the ring's share N2 = 2192.0 kN at ei = 80.6 (e =
         // 0.310), n = 2192.0e3 / (0.9 x 14.3 x 157080) = 1.0843. n1(0.55) =
         // 0.402 < n: alpha beyond 0.55, GB50010-2010 E.0.3 with alpha_t nil
-        // above 2/3: 1.0843 = alpha (1 + s), 1.0843 pi 0.310 = sin(pi alpha)
-        // (1 + s): alpha = 0.743, s1 = (1.0843 - 0.743)/0.743 = 0.460,
-        //   As2 = 0.460 x 14.3 x 157080 / 360 = 2870 mm2
-        // (with this method's concrete at the bar circle and As2 = s1 fc A /
-        // fy; 2650 with the concrete at the mean radius and 0.9 fc: the
-        // program advised an axial design, 954 mm2, the moment left out).
+        // above 2/3, over 0.9 alpha1 fc A (the new concrete and bars alike at
+        // 0.9): (E.0.3-1) 1.0843 = alpha (1 + s); (E.0.3-2) over 0.9 alpha1 fc
+        // A rs / pi, the concrete's resultant at the mean radius (r1 + r2)/2
+        // = 250, kappa = 250/260 = 0.962:
+        //   1.0843 pi 0.310 = 0.962 sin(pi alpha) + s sin(pi alpha):
+        //   alpha = 0.736, s1 = (1.0843 - 0.736)/0.736 = 0.472,
+        //   As2 = 0.472 x 14.3 x 157080 / 360 = 2946.6 mm2
+        // (2870 with the concrete at the bar circle, kappa = 1; the program
+        // had advised an axial design, 954 mm2, the moment left out).
         Case{.what = "120 ring solved on to alpha = 1",
              .code = 120,
              .script = "set 1042 400\nset 1057 40\nset 1059 4000\nchoose 1035 12\nchoose 1036 3\nset 1015 3500\n"
                        "set 1019 150\nset 1021 90\nset 1017 2036\nset 1086 600\nset 1089 40\nchoose 1037 3\n"
                        "choose 1039 4\nchoose 1040 1\ncheck 1060 0",
-             .result = {" α=0.55时抗力不足, 按GB50010-2010附录E.0.3在0~1之间求α(α>2/3时取αt=0)",
-                        " 解出α= 0.743, αt= 0.000, s1=(n-α)/(α-αt)=  0.460",
-                        " As2=s1×Fc×Ac/Fy=0.460×14.30× 157080.0/360.0=   2870.4mm^2"},
+             .result = {" 按GB50010-2010式(E.0.3-2), 混凝土合力位于平均半径: κ=(r1+r2)/(2rs)=(  200.0+  300.0)/(2×  260.0)= 0.962",
+                        " α=0.55时抗力不足, 按GB50010-2010附录E.0.3在0~1之间求α(α>2/3时取αt=0)",
+                        " 解出α= 0.736, αt= 0.000, s1=(n-α)/(α-αt)=  0.472",
+                        " As2=s1×Fc×Ac/Fy=0.472×14.30× 157080.0/360.0=   2946.6mm^2"},
              .absent = "建议使用轴心受压计算"},
         // 116 (the branch below 2a'): 400 x 600 C30 enlarged to h1 = 650, a =
         // a'1 = 40, d = 90 (h0 610, h01 560), As0 = A's0 = 1256 HRB400, lc
@@ -299,24 +386,28 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" x=   67.2mm<2a\"=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
                         " e\"=ei-h/2+a\"=  171.7-  650/2+ 40= -113.3mm"},
              .status = "x=67.2mm, 算得As<0,承载力足够，不必加固。"},
-        // 110 (the branch below 2a'): the column of 112 above (600 x 600,
-        // fcc 14.665, a 40, d 135, As0 = A's0 = 1256) under N = 500 kN, Mm = Mn
-        // = 300: e0 = 600, ei = 762.2, e = 1022.2; the far bars yield and x =
-        // 500000 / 8799 = 56.8 < 2a' = 80: about the added compression bars
-        // (GB50010-2010 6.2.17; the existing near bars at d' = 135, about the
-        // neutral axis, not counted), e' = 762.2 - 300 + 40 = 502.2,
-        //   As = A's = (500000 x 502.2 - 360 x 1256 x 425) / (0.9 x 360 x 520)
-        //      = (251.1e6 - 192.17e6) / 168480 = 349.9 mm2
-        // (the concrete block at x with those bars at yield in compression gave 570.9).
-        Case{.what = "110 x below 2a'",
+        // 110, the existing near bars at the neutral axis: the column of 112
+        // above (600 x 600, fcc 14.665, a 40, d 135, As0 = A's0 = 1256) under
+        // N = 500 kN, Mm = Mn = 300: e0 = 600, ei = 762.2, e = 1022.2. With the
+        // existing near bars at f'y0 the far bars yield and x = 500000 / 8799 =
+        // 56.8 < 2a' = 80 (the moments about the added compression bars gave
+        // 349.9 mm2); but the existing near bars, 135 below the face, are
+        // nowhere near yield: every layer by plane sections (GB50010-2010
+        // 6.2.14, 6.2.8-1), both equilibria with As = A's,
+        //   500000 = 8799 x + s's0 x 1256 (the far layers at 360 cancel the
+        //   added near ones at 360), s's0 = 660 (1 - 108/x): x = 108.1, s's0 = 0.7,
+        //   As = [500000 x 1022.2 - 8799 x 108.1 x (560 - 54.05) - 0.7 x 1256 x 425
+        //        + 360 x 1256 x 95] / (0.9 x 360 x 520) = 429.7 mm2
+        // (349.9 carried 476.9 kN, 4.6 % short), below the least area of a face,
+        // 0.2 % x 600 x 600 = 720 mm2 (GB50010-2010 8.5.1): by detailing.
+        Case{.what = "110 existing near bars at the neutral axis",
              .code = 110,
              .script = "set 1086 400\nset 1089 400\nset 1119 600\nset 1090 600\nset 1057 135\nset 1059 40\n"
                        "set 1042 4000\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\nchoose 1052 2\nset 1007 1256\n"
                        "set 1017 500\nset 1019 300\nset 1021 300",
-             .result = {" x=   56.8mm<2a\"=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
-                        " e\"=ei-h/2+a\"=  762.2-  600/2+ 40=  502.2mm",
-                        " As=A\"s=[N×e\"-Fy0×As0×(h01-a\")]/[0.9Fy×(h0-a\")]=    349.9mm^2"},
-             .status = "x<2a\"=80mm, As=A\"s=349.9mm^2"},
+             .result = {" x=  108.1mm; σ\"s= 360.0, σ\"s0=   0.7, σs0= 360.0, σs= 360.0N/mm^2",
+                        " As=A\"s=[N×e-α1×Fcc×b×x(h0-x/2)-σ\"s0×A\"s0(h0-d\")+σs0×As0(d-a)]/[0.9σ\"s(h0-a\")]=    429.7mm^2"},
+             .status = "x=108.1mm, As=A\"s按构造配筋=0.2%bh=720.0mm^2"},
         // 403: 400 x 500 C30, a = a' = 40 (h01 460), As0 = A's0 = 942 HRB400,
         // angles Q235 (fa 215) at aa = 12, lc 4000, N = 300, Mm = 345, Mn =
         // 172.5: e0 = 1150, ei = 1170, x = 300000 / (14.3 x 400) = 52.4 < 2a's
@@ -331,20 +422,20 @@ INSTANTIATE_TEST_SUITE_P(
                        "choose 1037 1\nset 1042 4000\nset 1007 942\nset 1015 300\nset 1017 345\nset 1019 172.5",
              .result = {" x=  52.4mm<2a\"=80mm, 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
                         " e\"=ei-h/2+a\"=    960.0mm, A\"a=[N×e\"-Fy0×As0(h01-a\")]/[αa×Fa(h0-a\")]=      1679.2mm^2"}},
-        // 112 with the 349.9 mm2 a face that 110 designs below 2a' for N = 500
-        // kN (e0 = 600): the far bars yield, x = 48.6 < 2a' = 80: about the
-        // added compression bars (GB50010-2010 6.2.17, as the design),
-        //   Nu = (0.9 x 360 x 349.9 x 520 + 360 x 1256 x 425) / 502.2
-        //      = (58.95e6 + 192.17e6) / 502.2 = 500.0 kN, the design's load
-        // (the concrete block at x with the near bars at yield gave 427.9).
-        Case{.what = "112 x below 2a' gives 110's load back",
+        // 112 with the 429.8 mm2 a face that 110 finds by strength for N = 500
+        // kN (e0 = 600; 429.7 rounded up): every layer by plane sections as
+        // the design, x = 108.1, s's0 = 660 (1 - 108/108.1) = 0.7,
+        //   Nu = 8799 x 108.1 + 0.7 x 1256 = 500.0 kN, the design's load
+        // (the 349.9 mm2 of the moments about the compression bars, x < 2a',
+        // carry 476.9 kN).
+        Case{.what = "112 with the existing near bars at the neutral axis gives 110's load back",
              .code = 112,
              .script = "set 1086 400\nset 1089 400\nset 1119 600\nset 1090 600\nset 1057 135\nset 1059 40\n"
                        "set 1042 4000\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\nchoose 1052 2\nset 1007 1256\n"
-                       "set 1015 1256\nset 1023 349.9\nset 1043 349.9\nset 1017 600\nset 1019 1",
-             .result = {" x=   48.6mm<2a\"=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
-                        " Nu=[0.9Fy×As×(h0-a\")+Fy0×As0×(h01-a\")]/e\"=      500.01kN"},
-             .status = "x=48.6mm, Nu=500.01kN"},
+                       "set 1015 1256\nset 1023 429.8\nset 1043 429.8\nset 1017 600\nset 1019 1",
+             .result = {" x=  108.1mm; σ\"s= 360.0, σ\"s0=   0.7, σs0= 360.0, σs= 360.0N/mm^2",
+                        " x=  108.1mm, Nu=      500.02kN"},
+             .status = "x=108.1mm, Nu=500.02kN"},
         // 205, the column of 204 above checked at e0 = 253.3 (C30 replacement,
         // Mn/Mm = 1): ei = 1.047 x 253.3 + 20 = 285.1, e = 495.1; the first
         // depth xi = 0.542 > xi_b: small eccentricity, the same equations as

@@ -130,44 +130,56 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=3779498752.0mm^2",
                         " 配筋率=2406098.00% 大于 5%, 截面太小，请增大后再算"},
              .book = {R"(\indent$=3779498752.00mm^2$\\[9pt])"}},
-        // 110, b = h = 9999 (h0 9964), N = 81050.09 kN: x = 654.5 mm and
-        // the added bars come out at -110280.7 mm2 (beyond F8.1): the
-        // concrete carries the load by far.
-        Case{.what = "110 As of -110281 mm2",
+        // 110, b = h = 9999 (h0 9964), N = 81050.09 kN: the concrete carries
+        // the load by far (without added bars Nu = 1154599.28 kN at x =
+        // 9319.5 mm, beyond F6.1 ... printed in full); the added bars of a
+        // face by detailing, 0.2 % x 9999 x 9999 = 199960.0 mm2 (GB50010-2010
+        // 8.5.1), printed in full, and no negative area (the program printed
+        // -110280.7 mm2).
+        Case{.what = "110 detailing area of 199960 mm2",
              .code = 110, .seed = true,
              .script = "choose 1052 2\ncheck 1060 0\nset 1089 9999\nset 1119 9999\nset 1090 9999\nset 1017 81050.09\n"
                        "set 1021 182.36",
-             .result = {" x= 654.5mm, As=A\"s=   -110280.7mm^2，按构造配筋"},
-             .book = {R"($+\frac{-300.\times 1256.0\times(9964- 90)+(  300.0)\times 1256.0\times(  90- 35)}{0.9\times360.\times(9964- 35)}=-110280.7mm^2$\\[9pt])"}},
+             .result = {" As=A\"s=0时Nu=  1154599.28kN≥N", " x=9319.5mm, As=A\"s按构造配筋=0.2%bh=199960.0mm^2"},
+             .book = {R"($A_s=A^,_s=0$时$N_u=  1154599.28kN\geq N$\\[9pt])"},
+             .absent = "-110280.7"},
         // 110, b 500, h 9999 (h0 9964), N = 99999.99 kN: the quartic gives
         // x = 10754.5 mm (beyond F6.1, a zone deeper than the section:
-        // both far bars in compression, s = -170.8, s0 = -173.5 MPa). The
+        // both far bars in compression, s = -170.8, s0 = -173.5 MPa); found
+        // again by plane sections the whole section is in compression, x =
+        // h = 9999, s = -133.8, s0 = -136.8 MPa, the near layers at 360:
+        //   As = (99999992 - 12.385 x 500 x 9999 - 360 x 1256 - 136.8 x 1256)
+        //        / [0.9 (360 + 133.8)] = 84275.3 mm2
+        // (the program took the concrete 10754.5 mm deep: 68523.1). The
         // axial check perpendicular to the bending plane (GB50010-2010 6.2.17)
         // gives 88173.08 kN < N: the new bars' total the axial check asks,
         // 190231.0 mm2, printed whole in the summary.
         Case{.what = "110 x of 10754.5 mm",
              .code = 110, .seed = true,
              .script = "choose 1039 2\nchoose 1052 2\nset 1086 88\nset 1089 9936\nset 1090 9999\nset 1017 99999.99",
-             .result = {" 求解结束x=10754.5mm",
-                        " x=10754.5mm, As=A\"s=     68523.1mm^2, Nu⊥<N, 新增纵筋总面积需≥190231.0mm^2"},
-             .book = {R"($+\frac{-360.\times 1256.0\times(9964- 90)+( -173.5)\times 1256.0\times(  90- 35)}{0.9\times360.\times(9964- 35)}= 68523.1mm^2$\\[9pt])"}},
+             .result = {" 求解结束x=10754.5mm", " x=10754.5mm>h= 9999mm, 重求x",
+                        " x=9999.0mm, As=A\"s=     84275.3mm^2, Nu⊥<N, 新增纵筋总面积需≥190231.0mm^2"},
+             .book = {R"($A_s=A^,_s=\frac{N-\alpha_1f_{cc}bh-\sigma^,_{s0}A^,_{s0}+\sigma_{s0}A_{s0}}{0.9(\sigma^,_s-\sigma_s)}=\frac{  99999992.-1.00\times12.39\times 500\times 9999-( 360.0)\times 1256.0+(-136.8)\times 1256.0}{0.9\times( 360.0-(-133.8))}=  84275.3mm^2$\\[9pt])"}},
         // 110, h 9999 (a 76, h0 9923), N = 99999.99 kN, Mm = 99999.99 kN m:
         // the quartic in x over its leading coefficient has D = -1.0364e12
-        // (beyond F15.1); its root x = 9385.5 mm.
+        // (beyond F15.1); its root x = 9385.5 mm (refined: As = 99148.1 mm2).
         Case{.what = "110 quartic coefficient D of -1.04e12",
              .code = 110, .seed = true,
              .script = "choose 1039 3\nset 1086 385\nset 1089 9999\nset 1090 9999\nset 1059 76\nset 1017 99999.99\n"
                        "set 1019 99999.99\nset 1021 9.39",
-             .result = {" x=9385.5mm, As=A\"s=     99148.2mm^2"},
+             .result = {" x=9385.5mm, As=A\"s=     99148.1mm^2"},
              .book = {R"(规一化得$A=1,\ B=-18031.8,\ C= 191576928.0,\ D=-1036403933184.0,\ E=     -152623759360.0$\\[9pt])"}},
         // 111, b 3205, h 9999 (h0 9964), A's0 5410.8 mm2, N 1200 kN: both far
-        // layers held at their strength, x = 809.5 mm (to 0.01 mm) and A's =
-        // -136462.0 mm2 (beyond F8.1).
-        Case{.what = "111 A's of -136462 mm2",
+        // layers held at their strength, x = 809.5 mm and A's by the force
+        // equation below zero (-136462 mm2 by (5.4.2-2)): the added bars of a
+        // face by detailing, 0.2 % x 3205 x 9999 = 64093.6 mm2, printed in
+        // full; no negative area printed.
+        Case{.what = "111 detailing area of 64093.6 mm2",
              .code = 111, .seed = true,
              .script = "choose 1036 8\nset 1089 9999\nset 1119 3205\nset 1090 9999\nset 1015 5410.83",
-             .result = {" x= 809.5mm, A\"s=   -136462.0mm^2，按构造配筋"},
-             .book = {R"($=-136462.0mm^2$\\[9pt])"}},
+             .result = {" x= 809.5mm, A\"s按构造配筋=0.2%bh=64093.6mm^2"},
+             .book = {R"(算得$A^,_s<0.2\%bh$,\ 按构造配筋(GB50010-2010第8.5.1条一侧纵向钢筋最小配筋率0.2\%)：$A^,_s=0.002\times3205\times9999=64093.6mm^2$\\[9pt])"},
+             .absent = "-136462"},
         // 112, seismic, b 99, h 550 (h0 515), d = d' = 270 mm (s = d - a =
         // 235), As0 7154.8 mm2, e0 4000 (gamma_Ra leaves it as entered) so
         // that ei = 4020.0 and e = 4020.0 + 275 - 35 = 4260.0 mm: the last

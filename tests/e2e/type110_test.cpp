@@ -11,6 +11,7 @@
 // alpha1 = 1.0. Es eps_cu = 660.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "e2e/column_enlargement_support.h"
@@ -47,7 +48,10 @@ void expect_typesets(const Session& s) {
 //   E = -278784 x 515 x 460 x 1256 x 55 = -4.5623e15
 //   the quartic's root 234.5 (x^4 - 957.8 x^3 + 503005 x^2 - 7.208e7 x - 1.4446e9):
 //   sigma_s = (0.8 x 515 / 234.5 - 1) x 660 = 499.6 > 360, sigma_s0 = (0.8 x 460
-//   / 234.5 - 1) x 660 = 375.7 > 300: case 2, x = 1200000 / (12.385 x 500) = 193.8
+//   / 234.5 - 1) x 660 = 375.7 > 300: the far layers held at their strength
+//   and x found again, every layer by plane sections (GB50010-2010 6.2.14,
+//   6.2.8-1): all four layers at yield (x >= 2d' = 180), the bars' forces
+//   cancel, x = 1200000 / (12.385 x 500) = 193.8
 //   As = [1200000 x 760 - 6192.5 x 193.8 x (515 - 96.9) - 300 x 1256 x 425
 //        + 300 x 1256 x 55] / (0.9 x 360 x 480) = 270.85e6 / 155520 = 1741.6
 //   perpendicular to the bending plane (GB50010-2010 6.2.17, lc/b = 6, phi 1):
@@ -70,6 +74,10 @@ TEST(Type110, FarSideBarsYieldInTension) {
             " 计算x四次方程系数\n"
             " 求解结束x=  234.5mm\n"
             " 确定作用力远侧钢筋应力σs= 360.0, σs0= 300.0N/mm^2\n"
+            " 远侧钢筋应力超过其强度, 按GB50367-2013第5.4.2条取σs≤fy、σs0≤fy0, 重求x\n"
+            " 各层钢筋应力按GB50010-2010第6.2.14条及式(6.2.8-1): x≥2a\"i的受压层取f\"y, 其余按平截面假定(中和轴以下受拉)\n"
+            " x=  193.8mm; σ\"s= 360.0, σ\"s0= 300.0, σs0= 300.0, σs= 360.0N/mm^2\n"
+            " As=A\"s=[N×e-α1×Fcc×b×x(h0-x/2)-σ\"s0×A\"s0(h0-d\")+σs0×As0(d-a)]/[0.9σ\"s(h0-a\")]=   1741.6mm^2\n"
             " 垂直于弯矩作用平面: l0/b=  6.00; φ=1.000; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     4487.01kN\n"
             " x= 193.8mm, As=A\"s=      1741.6mm^2\n");
   EXPECT_EQ(r.statuses().back(), "x=193.8mm, As=A\"s=1741.6mm^2");
@@ -81,44 +89,53 @@ TEST(Type110, FarSideBarsYieldInTension) {
       R"($A=0.5\alpha_1f_{cc}b(f^,_y+660)=0.5\times1.00\times12.39\times 500\times(360.+660)= 3158175.$\\[9pt])",
       R"($=(\frac{0.8\times 515.}{  234.5}-1)\times660=   499.6MPa$)",
       R"(,\ 取$\sigma_s=    360.MPa$\\[9pt])",
-      R"($\sigma_s\ge f_y,\ or \sigma_{s0}\ge f_{y0}$\\[9pt])",
-      R"($x=N/(\alpha_1f_{cc}b)=   1200000./(1.00\times12.39\times 500)=  193.8mm$\\[9pt])",
-      R"($A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-0.5x)-f^,_{y0}A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{0.9f^,_y(h_0-a^,)}$\\[9pt])",
-      R"($+\frac{-300.\times 1256.0\times( 515- 90)+(  300.0)\times 1256.0\times(  90- 35)}{0.9\times360.\times( 515- 35)}=  1741.6mm^2$\\[9pt])",
+      R"(远侧钢筋应力超过其强度,\ 按GB50367-2013第5.4.2条取$\sigma_s\leq f_y$、$\sigma_{s0}\leq f_{y0}$,\ 重求$x$：\\[9pt])",
+      R"($x=  193.8mm,\ \sigma^,_s= 360.0,\ \sigma^,_{s0}= 300.0,\ \sigma_{s0}= 300.0,\ \sigma_s= 360.0N/mm^2$($\sigma^,$受压为正,\ $\sigma$受拉为正)\\[9pt])",
+      R"($A_s=A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-x/2)-\sigma^,_{s0}A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{0.9\sigma^,_s(h_0-a^,)}$\\[9pt])",
+      R"($=\frac{   1200000.\times  760.0-1.00\times12.39\times 500\times  193.8\times( 515-0.5\times  193.8)-( 300.0)\times 1256.0\times( 515- 90)+( 300.0)\times 1256.0\times(  90- 35)}{0.9\times 360.0\times( 515- 35)}=   1741.6mm^2$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);
 }
 
-// The same column at Mm 300, Mn 240: e0 250, ei 270, e 510; the yielding case
-// gives x 193.8 and As = [1200000 x 510 - 6192.5 x 193.8 x 418.1 - 113040 + 20724]
-// / 155520 = -29.15e6 / 155520 = -187.4 <= 0: the added bars by detailing.
+// The same column at Mm 300, Mn 240: e0 250, ei 270, e 510. With no added
+// bars (every layer by plane sections, all at yield, x = [1200000 + (300 -
+// 300) x 1256] / 6192.5 would need bars of -187.4 mm2): at As = A's = 0 the
+// zone about the load line is x = 217.3 (the existing bars' forces cancel,
+// 6192.5 x 217.3 x (217.3/2 + 510 - 480) = 300 x 1256 x 425 - ... balanced),
+// Nu = 6192.5 x 217.3 = 1345.4 kN >= 1200: no bars by strength; the added bars
+// of a face by detailing, GB50010-2010 8.5.1: 0.2 % x 500 x 550 = 550.0 mm2.
 TEST(Type110, NegativeAreaIsDetailing) {
   Session s;
   Column x;
   x.N = 1200, x.Mm = 300, x.Mn = 240;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(lines_of(s.file(kResult)).back(), " x= 193.8mm, As=A\"s=      -187.4mm^2，按构造配筋");
-  EXPECT_EQ(r.statuses().back(), "x=193.8mm, As=A\"s=-187.4mm^2，按构造配筋");
-  expect_in_order(s.book("Z1", 110), {R"(算得$A_s=A^,_s<0$,\ 按构造配筋\\[9pt])"});
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " x= 217.3mm, As=A\"s按构造配筋=0.2%bh=550.0mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=217.3mm, As=A\"s按构造配筋=0.2%bh=550.0mm^2");
+  expect_in_order(s.book("Z1", 110),
+                  {R"($A_s=A^,_s=0$时$N_u=     1345.35kN\geq N$\\[9pt])",
+                   R"(算得$A_s=A^,_s<0.2\%bh$,\ 按构造配筋(GB50010-2010第8.5.1条一侧纵向钢筋最小配筋率0.2\%)：$A_s=A^,_s=0.002\times 500\times 550=550.0mm^2$\\[9pt])"});
+  EXPECT_FALSE(std::regex_search(s.file(kResult), std::regex("=\\s*-[0-9]"))) << s.file(kResult);
 }
 
 // N 4000, Mm 300, Mn 300 (Mn/Mm 1 > 0.9), lc 8000: the second-order effect.
 //   e0 75.0, ea 20: Cm = 1.0, zeta_c = 0.5 x 12.385 x 275000 / 4e6 = 0.426,
 //   eta_ns = 1 + (8000/550)^2 x 0.426 x 515 / (1300 x 95) = 1.376
 //   ei = 1.2 x 1.0 x 1.376 x 75 + 20 = 143.8, e = 143.8 + 240 = 383.8
-//   quartic root 393.5: sigma_s = (0.8 x 515 / 393.5 - 1) x 660 = 31.0,
-//   sigma_s0 = (368 / 393.5 - 1) x 660 = -42.8, both elastic: case 3
-//   As = [4e6 x 383.8 - 6192.5 x 393.5 x (515 - 196.75) - 300 x 1256 x 425
-//        - 42.8 x 1256 x 55] / 155520 = 3836.3
+//   quartic root 393.5 (its scan, to 0.2 mm): sigma_s = (0.8 x 515 / 393.5 - 1)
+//   x 660 = 31.0, sigma_s0 = (368 / 393.5 - 1) x 660 = -42.8, both elastic,
+//   the near layers at yield (x >= 2d' = 180); the root refined, x = 393.3
+//   (sigma_s = 31.5, sigma_s0 = -42.4):
+//   As = [4e6 x 383.8 - 6192.5 x 393.3 x (515 - 196.6) - 300 x 1256 x 425
+//        - 42.4 x 1256 x 55] / 155520 = 3837.7
 TEST(Type110, BothFarSideBarsElasticWithTheSecondOrderEffect) {
   Session s;
   Column x;
   x.N = 4000, x.Mm = 300, x.Mn = 300, x.lc = 8000;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "x=393.5mm, As=A\"s=3836.3mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=393.3mm, As=A\"s=3837.7mm^2");
   expect_in_order(s.book("Z1", 110), {
       R"(采用围套对称形式加固,\ 据GB50367-2013第5.4.3条取修正系数$\psi=1.2$\\[9pt])",
       R"($A_s=A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-0.5x)-f^,_{y0}A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{0.9f^,_y(h_0-a^,)}$\\[9pt])",
@@ -131,10 +148,15 @@ TEST(Type110, BothFarSideBarsElasticWithTheSecondOrderEffect) {
 
 // 300 x 200 enlarged to 500 x 550 with d 200 (h01 350), N 8000, Mm 50, Mn 40:
 //   e0 6.25, ei 26.25, e 266.25; at the quartic's root sigma_s0 reaches -300:
-//   case 1, x^2 - 550 x + 8e6 (35 + 532.5 - 515) / 6192.5 = x^2 - 550 x + 67824.0
-//   x = (sqrt(302500 - 271292.7) + 550) / 2 = 363.3
-//   As = [8e6 x 266.25 - 6192.5 x 363.3 x (515 - 181.7) - 300 x 1256 x 315
-//        - 300 x 1256 x 165] / 155520 = 7710.7
+//   every layer by plane sections (GB50010-2010 6.2.14, 6.2.8-1). No depth
+//   within the section puts the resultant on the load line: the whole
+//   section in compression, x = h = 550: the added near bars and the
+//   existing near ones (x >= 2d' = 400) at -360 and -300, the existing far
+//   ones 660 (0.8 x 350/550 - 1) = -324 -> -300, the added far ones
+//   660 (0.8 x 515/550 - 1) = -165.6:
+//   8e6 = 6192.5 x 550 + 300 x 1256 x 2 + 0.9 As (360 + 165.6)
+//   As = (8e6 - 3405875 - 753600) / 473.04 = 8118.8
+//   (the yielding case took the far bars at -360 with x = 363.3: 7710.7)
 // Perpendicular to the bending plane (GB50010-2010 6.2.17, GB50367-2013
 // 5.3.1, lc/b = 6, phi 1; Ac0 = 60000, Ac = 215000, new bars 15421.4 = 5.6 %
 // > 3 %: out of the new concrete):
@@ -147,26 +169,31 @@ TEST(Type110, FarSideBarYieldsInCompression) {
   x.b1 = 300, x.h1 = 200, x.d = 200, x.N = 8000, x.Mm = 50, x.Mn = 40;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "x=363.3mm, As=A\"s=7710.7mm^2, Nu⊥<N, 新增纵筋总面积需≥17940.7mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=550.0mm, As=A\"s=8118.8mm^2, Nu⊥<N, 新增纵筋总面积需≥17940.7mm^2");
   expect_in_order(s.book("Z1", 110), {
-      R"($\sigma_s\le -f_y,\ or \sigma_{s0}\le -f_{y0}$\\[9pt])",
-      R"(规一化得$A=1,\ B=  -550.0,\ C=     67824.0$\\[9pt])",
-      R"(由GB50367式(5.4.2-1),\ 式(5.4.2-2)得$x=  363.3mm$\\[9pt])",
-      R"($A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{0.9f^,_y(h_0-a^,)}$\\[9pt])",
+      R"(远侧钢筋应力超过其强度,\ 按GB50367-2013第5.4.2条取$\sigma_s\leq f_y$、$\sigma_{s0}\leq f_{y0}$,\ 重求$x$：\\[9pt])",
+      R"(截面全部受压,\ 取$x=h$\\[9pt])",
+      R"($x=  550.0mm,\ \sigma^,_s= 360.0,\ \sigma^,_{s0}= 300.0,\ \sigma_{s0}=-300.0,\ \sigma_s=-165.6N/mm^2$($\sigma^,$受压为正,\ $\sigma$受拉为正)\\[9pt])",
   });
   expect_typesets(s);
 }
 
-// d 250 (h01 300), N 10000: in case 1 the quadratic x^2 - 550 x + 1e7 (35 +
-// 2e - 515) / 6192.5 has no real root: the design stops with its message.
-TEST(Type110, QuadraticWithoutRootFails) {
+// d 250 (h01 300), N 10000: the yielding case's quadratic x^2 - 550 x + 1e7
+// (35 + 2e - 515) / 6192.5 had no real root and the design stopped; by plane
+// sections the whole section is in compression, x = h = 550 (existing near
+// bars at x >= 2d' = 500 at -300, existing far ones 660 (0.8 x 300/550 - 1)
+// = -372 -> -300, added far ones -165.6):
+//   As = (1e7 - 3405875 - 753600) / 473.04 = 12346.8 mm2,
+// beyond what the axial check perpendicular to the bending plane allows.
+TEST(Type110, WholeSectionInCompressionWhereTheQuadraticHadNoRoot) {
   Session s;
   Column x;
   x.b1 = 300, x.h1 = 200, x.d = 250, x.N = 10000, x.Mm = 50, x.Mn = 40;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(lines_of(s.file(kResult)).back(), " x的二次方程根号下数小于0！求解失败");
-  EXPECT_EQ(r.statuses().back(), "x的二次方程根号下数小于0！求解失败");
+  EXPECT_EQ(lines_of(s.file(kResult)).back(),
+            " x= 550.0mm, As=A\"s=     12346.8mm^2, Nu⊥<N, 新增纵筋总面积需≥25976.0mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=550.0mm, As=A\"s=12346.8mm^2, Nu⊥<N, 新增纵筋总面积需≥25976.0mm^2");
   EXPECT_EQ(lines_of(s.book("Z1", 110)).back(), R"(\end{document})");
 }
 
@@ -175,10 +202,12 @@ TEST(Type110, QuadraticWithoutRootFails) {
 // n = 1.2e6 / (12.03 x 275000) = 0.363 >= 0.15: gamma_Ra = 0.80.
 // gamma_Ra S <= R (GB50011-2010 5.4.2): N 1200, Mm 600, Mn 480 times 0.80
 // together, 960, 480, 384: e0 = 500, ei = 520, e = 520 + 275 - 35 = 760.
-//   case 2: x = 960000 / (12.0275 x 500) = 159.6
+//   the far layers beyond yield and x = 960000 / (12.0275 x 500) = 159.6 < 2d'
+//   = 180: every layer by plane sections, the existing near bars at
+//   660 (1 - 0.8 x 90/159.6) = 362 -> 300, still at yield:
 //   As = [960000 x 760 - 960000 x (515 - 79.82) - 376800 x 425 + 376800 x 55]
 //      / (0.85 x 360 x 480) = (729.6 - 417.8 - 160.1 + 20.7)e6 / 146880 = 1173.8
-//   (the yielding case with k = 0.85 writes the symmetric formula line)
+//   (the formula with k = 0.85 and the near layers' stresses)
 TEST(Type110, SeismicDesignScalesTheAxialForceAndTheMoments) {
   Session s;
   Column x;
@@ -196,8 +225,10 @@ TEST(Type110, SeismicDesignScalesTheAxialForceAndTheMoments) {
   });
   expect_in_order(s.book("Z1", 110), {
       R"(\hspace{3.5em}新旧混凝土组合截面的轴心抗压强度$f_{cc}=0.5(f_{cm}+0.85f_c)=12.03N/mm^2$\\)",
+      R"(\hspace{3.5em}抗震设计时新增混凝土和钢筋的强度折减系数取0.85(JGJ116-2009第6章钢筋混凝土套加固的规定)\\)",
       R"($M_m=\gamma_{Ra}M_m=0.8000\times   600.00=   480.00kN\bullet m$\\[9pt])",
-      R"($A_s=A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-0.5x)-f^,_{y0}A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{0.85f^,_y(h_0-a^,)}$\\[9pt])",
+      R"(远侧钢筋应力超过其强度,\ 按GB50367-2013第5.4.2条取$\sigma_s\leq f_y$、$\sigma_{s0}\leq f_{y0}$,\ 重求$x$：\\[9pt])",
+      R"($A_s=A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-x/2)-\sigma^,_{s0}A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{0.85\sigma^,_s(h_0-a^,)}$\\[9pt])",
   });
   expect_typesets(s);
 }
@@ -209,9 +240,15 @@ TEST(Type110, SeismicDesignScalesTheAxialForceAndTheMoments) {
 //   E = -278784 x 515 x 510 x 1256 x 5 = -4.5984e14
 //   normalised: x^4 - 957.8 x^3 + 282031 x^2 - 2.5022e6 x - 1.4560e8; its one
 //   positive root is 29.5, within the cover a = 35: over the search from 36
-//   to 15035 the quartic stays positive (f(36) = 8.68e7, rising), no depth
-//   is in equilibrium and the design ends.
-TEST(Type110, QuarticWithoutRootEndsTheDesign) {
+//   to 15035 the quartic stays positive (f(36) = 8.68e7, rising): the trial
+//   has no root (the design used to stop there). By plane sections
+//   (GB50010-2010 6.2.1, 6.2.8-1, each layer 2a' of its own depth) the
+//   section without added bars carries, at the load line 515 - 360 = 155
+//   below the face, x = 372.2 (near layers at yield, the far ones at
+//   660 (0.8 x 510/372.2 - 1) = 63.5 and 660 (0.8 x 515/372.2 - 1) = 70.6),
+//   Nu = 6192.5 x 372.2 + 300 x 1256 - 63.5 x 1256 = 2601.8 kN >= 10 kN:
+//   the added bars of a face by detailing, 0.2 % x 500 x 550 = 550 mm2.
+TEST(Type110, QuarticWithoutRootIsFoundAgainByPlaneSections) {
   Session s;
   Column x;
   x.h1 = 530, x.d = 40, x.N = 10, x.Mm = 1, x.Mn = 0.8;
@@ -223,14 +260,16 @@ TEST(Type110, QuarticWithoutRootEndsTheDesign) {
       " ei=e0+ea=    100.0+     20.0=    120.0mm",
       " 计算x四次方程系数",
       " 求解四次方程：至x=15035.0mm未找到根",
-      " 求解四次方程失败！",
+      " 试算方程无根, 重求x",
+      " x=  372.2mm; σ\"s= 360.0, σ\"s0= 300.0, σs0=  63.5, σs=  70.6N/mm^2",
+      " As=A\"s=0时Nu=     2601.75kN≥N",
   });
-  EXPECT_EQ(lines_of(result).back(), " 求解四次方程失败！");
-  EXPECT_EQ(result.find("确定作用力远侧钢筋应力"), std::string::npos);
-  EXPECT_EQ(r.statuses().back(), "求解四次方程失败！");
+  EXPECT_EQ(lines_of(result).back(), " x= 372.2mm, As=A\"s按构造配筋=0.2%bh=550.0mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=372.2mm, As=A\"s按构造配筋=0.2%bh=550.0mm^2");
   expect_in_order(s.book("Z1", 110), {
       R"($A=0.5\alpha_1f_{cc}b(f^,_y+660)=0.5\times1.00\times12.39\times 500\times(360.+660)= 3158175.$\\[9pt])",
       R"(3、求解四次方程：至$x= 15035.0mm$未找到根，取$x= 15035.0mm$\\[9pt])",
+      R"(试算方程无根,\ 重求$x$：\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);

@@ -2,8 +2,10 @@
 // enlarged on its sides, the added near-side bars A's designed for chosen
 // far-side bars As by the cubic in x with the strain-dependent far-side
 // stresses, then, once a far-side layer passes its strength, the depth again
-// with both stresses held (GB50367-2013 5.4.2); a depth below 2a' takes the
-// moments about the compression bars (GB50010-2010 6.2.17), dialog 105. Each case enters the column, presses "计算" and compares
+// every layer by plane sections (GB50367-2013 5.4.2 with GB50010-2010 6.2.14
+// and 6.2.8-1: a layer deeper than x/2 below yield), A's then from the force
+// equation; below the least area of a face (GB50010-2010 8.5.1) A's is that
+// area by detailing, dialog 105. Each case enters the column, presses "计算" and compares
 // the result file, the status line and key book lines with values worked out
 // by hand; every book is typeset.
 //
@@ -84,14 +86,16 @@ TEST(Type111, BothFarSideBarsElastic) {
 }
 
 // As 4000, N 800, Mm 800, Mn 480: e0 1000, e 1260. Root 261.5: sigma_s =
-// (412 / 261.5 - 1) x 660 = 379.8 > 360: held (GB50367-2013 5.4.2). With
-// both stresses held (sigma_s = 360, sigma_s0 = 300 at this depth) the
-// equilibria with A's eliminated,
+// (412 / 261.5 - 1) x 660 = 379.8 > 360: held (GB50367-2013 5.4.2). Every
+// layer by plane sections (sigma_s = 360, sigma_s0 = 300, the existing near
+// bars at x >= 2d' = 180 at 300): the moments about A's,
 //   3096.25 x^2 - 216737.5 x + 376800 x 55 - 300 x 1256 x 425
 //   - 0.9 x 360 x 4000 x 480 + 8e5 x 780 = 0
 //   3096.25 x^2 - 216737.5 x - 137.50e6 = 0: x = 248.6
-//   A's = [8e5 x 1260 - 6192.5 x 248.6 x (515 - 124.3) - 376800 x 425
-//         + 300 x 1256 x 55] / 155520 = 1717.4
+// and A's from the force equation,
+//   A's = [8e5 - 6192.5 x 248.6 - 300 x 1256 + 0.9 x 360 x 4000 + 300 x 1256]
+//         / (0.9 x 360) = 556.44e3 / 324 = 1717.4
+// (the same as (5.4.2-2): both equilibria hold at x)
 TEST(Type111, YieldingStressesHeldAtTheirStrength) {
   Session s;
   Column x;
@@ -102,9 +106,8 @@ TEST(Type111, YieldingStressesHeldAtTheirStrength) {
   expect_in_order(s.book("Z2", 111), {
       R"(,\ 取$\sigma_s=    360.MPa$\\[9pt])",
       R"(远侧钢筋应力超过其强度,\ 按GB50367-2013第5.4.2条取$\sigma_s\leq f_y$、$\sigma_{s0}\leq f_{y0}$,\ 重求$x$：\\[9pt])",
-      R"(由GB50367式(5.4.2-1),\ 式(5.4.2-2)得$x=  248.6mm$\\[9pt])",
-      R"(确定作用力远侧钢筋应力$\sigma_s= 360.0,\ \sigma_{s0}= 300.0N/mm^2$\\[9pt])",
-      R"($=  1717.4mm^2$\\[9pt])",
+      R"($x=  248.6mm,\ \sigma^,_s= 360.0,\ \sigma^,_{s0}= 300.0,\ \sigma_{s0}= 300.0,\ \sigma_s= 360.0N/mm^2$($\sigma^,$受压为正,\ $\sigma$受拉为正)\\[9pt])",
+      R"($=\frac{  800000.-1.00\times12.39\times 500\times  248.6-( 300.0)\times 1256.0+0.9\times 360.0\times 4000.0+( 300.0)\times 1256.0}{0.9\times 360.0}=  1717.4mm^2$\\[9pt])",
   });
   expect_typesets(s);
 }
@@ -115,50 +118,70 @@ TEST(Type111, YieldingStressesHeldAtTheirStrength) {
 // both below their strength (the wrong sign gave 255.1, held, and 1760.7):
 //   A's = [1.2e6 x 760 - 6192.5 x 267.1 x (515 - 133.55) - 376800 x 425
 //         + 249.3 x 1256 x 55] / 155520 = 888.4
+// (the scan's root to 0.2 mm; refined, x = 267.11, sigma_s0 = 249.30: 888.3)
 TEST(Type111, FarBarsJustBelowYield) {
   Session s;
   Column x;
   x.As = 2500, x.N = 1200, x.Mm = 600, x.Mn = 480;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "x=267.1mm, A\"s=888.4mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=267.1mm, A\"s=888.3mm^2");
   EXPECT_EQ(s.book("Z2", 111).find("重求"), std::string::npos);
 }
 
 // As 628 at e 760: the root 208.2 puts both far layers beyond their
-// strength; held there no positive depth balances: even at x -> 0 the
-// equation with A's eliminated stays above zero (376800 x 55 - 300 x 1256 x
-// 425 - 0.9 x 360 x 628 x 480 + 1.2e6 x 280 = 98.9e6): x < 2a' = 70, where
-// A's has no lever (GB50010-2010 6.2.17 about the compression bars):
-//   e' = ei - h/2 + a' = 520 - 275 + 35 = 280,
-//   Nu = [0.9 x 360 x 628 x 480 + 300 x 1256 x 425] / 280 = 920.74 kN < 1200:
-//   the far bars must grow (the program said the quadratic had no root).
+// strength; by plane sections no positive depth balances the moments about
+// A's: as x -> 0 every layer is in tension at yield (the existing near bars
+// too, below the neutral axis), and the tension's moment about A's,
+//   300 x 1256 x 55 + 300 x 1256 x 425 + 0.9 x 360 x 628 x 480 = 278.5e6,
+// stays below N e' = 1.2e6 x (760 - 515 + 35) = 336.0e6: compression bars
+// cannot help, the far bars must grow (the moments about the compression
+// bars of GB50010-2010 6.2.17 give Nu = 920.74 kN < 1200 alike).
 TEST(Type111, ShallowZoneAsksForMoreFarBars) {
   Session s;
   Column x;
   x.As = 628, x.N = 1200, x.Mm = 600, x.Mn = 480;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  expect_in_order(s.file(kResult), {
-      " e\"=ei-h/2+a\"=  520.0-  550/2+ 35=  280.0mm",
-      " Nu=[0.9Fy×As×(h0-a\")+Fy0×As0×(h01-a\")]/e\"=      920.74kN",
-  });
-  EXPECT_EQ(lines_of(s.file(kResult)).back(), " x<2a\"= 70mm, Nu=      920.74kN<N, 应增大远侧钢筋As");
-  EXPECT_EQ(r.statuses().back(), "x<2a\"=70mm, Nu=920.74kN<N, 应增大远侧钢筋As");
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " 远侧钢筋不足以平衡N×e\", 增加A\"s无效, 应增大远侧钢筋As");
+  EXPECT_EQ(r.statuses().back(), "远侧钢筋不足以平衡N×e\", 增加A\"s无效, 应增大远侧钢筋As");
   expect_typesets(s);
 }
 
 // Existing bars As0 2000 and added As 4000, N 600, Mm 500: the bars suffice,
 // A's = -1009.6 (root 294.7, both far-side bars elastic: sigma_s 262.8,
-// sigma_s0 164.2): detailing.
+// sigma_s0 164.2): the least area of a face by detailing (GB50010-2010
+// 8.5.1), 0.2 % x 500 x 550 = 550.0 mm2, no negative area printed.
 TEST(Type111, NegativeAreaIsDetailing) {
   Session s;
   Column x;
   x.As0 = 2000, x.As = 4000, x.N = 600, x.Mm = 500, x.Mn = 400;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "x=294.7mm, A\"s=-1009.6mm^2，按构造配筋");
-  expect_in_order(s.book("Z2", 111), {R"(算得$A^,_s\leq0$,\ 按构造配筋\\[9pt])"});
+  EXPECT_EQ(r.statuses().back(), "x=294.7mm, A\"s按构造配筋=0.2%bh=550.0mm^2");
+  expect_in_order(s.book("Z2", 111),
+                  {R"($x= 294.7mm,\ A^,_s\leq0mm^2$\\[9pt])",
+                   R"(算得$A^,_s<0.2\%bh$,\ 按构造配筋(GB50010-2010第8.5.1条一侧纵向钢筋最小配筋率0.2\%)：$A^,_s=0.002\times 500\times 550=550.0mm^2$\\[9pt])"});
+}
+
+// The area the design names by detailing is one the check (112) accepts and
+// that gives the load back: the same column with A's = 550 at e0 = 500/600
+// = 833.33 mm, Mn/Mm 0.8 (ei = 853.33, e = 1093.33): by plane sections
+// x = 281.9 (the near layers at yield, x >= 2d' = 180; sigma_s0 = 660 (0.8 x
+// 460/281.9 - 1) = 201.5, sigma_s = 660 (0.8 x 515/281.9 - 1) = 304.5),
+//   Nu = 6192.5 x 281.9 + 0.9 x 360 x 550 + 300 x 1256 - 0.9 x 304.5 x 4000
+//        - 201.5 x 2000 = 801.7 kN >= 600
+// (without the added near bars 730.5 kN: the design's "no bars by strength").
+TEST(Type111, DetailingAreaIsAcceptedByTheCheck) {
+  Session s;
+  Column x;
+  x.As0 = 2000, x.Asp0 = 1256, x.As = 4000, x.Asp = 550, x.N = 833.33, x.Mm = 0.8;
+  enter(s, 112, "Z3", x);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "x=281.9mm, Nu=801.70kN");
 }
 
 // Seismic design of a B-class building: fc0 = fcm(C25) = 13.5, fcc = 0.5 x
@@ -171,13 +194,16 @@ TEST(Type111, NegativeAreaIsDetailing) {
 //   A's = [1.44e6 x 593.33 - 6413.75 x 288.3 x 370.85 - 376800 x 425
 //         + 182.5 x 1256 x 55] / (0.85 x 360 x 480)
 //       = (854.40 - 685.74 - 160.14 + 12.61)e6 / 146880 = 143.9
+// (the scan's root to 0.2 mm; refined, x = 288.4, sigma_s0 = 182.2: 143.0),
+// below the least area of a face, 0.2 % x 500 x 550 = 550.0 mm2 (GB50010-2010
+// 8.5.1): by detailing.
 TEST(Type111, SeismicDesignOfAClassBBuilding) {
   Session s;
   Column x;
   x.As = 2500, x.N = 1800, x.Mm = 600, x.Mn = 480, x.seismic = true, x.building = 2;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "x=288.3mm, A\"s=143.9mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=288.4mm, A\"s按构造配筋=0.2%bh=550.0mm^2");
   expect_in_order(s.file(kResult), {
       " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fcm+0.85Fc)=12.83N/mm^2",
       " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×  1800.00=  1440.00kN",

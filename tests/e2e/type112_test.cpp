@@ -1,7 +1,8 @@
 // Type 112 end to end: the axial capacity Nu of a rectangular column enlarged
 // on its sides with known bars at a given initial eccentricity e0, by the
-// cubic in x; when a far-side layer passes yield, the depth again with the
-// stresses held to fy and fy0 (GB50367-2013 5.4.2), and the axial check
+// cubic in x; when a far-side layer passes yield (GB50367-2013 5.4.2) or the
+// existing near bars lie deeper than x/2 (GB50010-2010 6.2.14), the depth
+// again with every layer by plane sections (6.2.8-1), and the axial check
 // perpendicular to the bending plane (GB50010-2010 6.2.17), dialog 105. Each case enters the column, presses
 // "计算" and compares the result file, the status line and key book lines
 // with values worked out by hand; every book is typeset.
@@ -50,6 +51,8 @@ void expect_typesets(const Session& s) {
 //   319.7 - 1) x 660 = 99.7, the added bars elastic:
 //   Nu = 6192.5 x 319.7 + 0.9 x 360 x 628 + 300 x 1256 - 0.9 x 190.6 x 628
 //        - 99.7 x 1256 = 2327.1 kN
+// (the scan's root to 0.2 mm; refined, x = 319.67 with sigma_s 190.62 and
+// sigma_s0 99.77: Nu = 2326.80 kN)
 TEST(Type112, AddedFarSideBarsElastic) {
   Session s;
   Column x;
@@ -67,9 +70,9 @@ TEST(Type112, AddedFarSideBarsElastic) {
       " 由GB50367式(5.4.3-1), e=ei+0.5hc-a=    170.0+0.5× 550- 35=    410.0mm",
       " 2、计算x三次方程系数, 求解三次方程",
       " Nu=α1×Fcc×b×x+0.9F\"y×A\"s+F\"y0×A\"s0-0.9σs×As-σs0×As0",
-      " x=  319.7mm, Nu=     2327.08kN",
+      " x=  319.7mm, Nu=     2326.80kN",
   });
-  EXPECT_EQ(r.statuses().back(), "x=319.7mm, Nu=2327.08kN");
+  EXPECT_EQ(r.statuses().back(), "x=319.7mm, Nu=2326.80kN");
   expect_in_order(s.book("Z3", 112), {
       R"({增大截面法加固偏心受压柱正截面承载力复核                              }\\)",
       R"(\>加固受拉钢筋合力点至砼近边距离：\ $a=a^,_1= 35mm$\\)",
@@ -79,7 +82,7 @@ TEST(Type112, AddedFarSideBarsElastic) {
       R"($s=a_0-a= 90- 35= 55mm$\\[9pt])",
       R"($B=\alpha_1f_{cc}b(e-h_0)=1.00\times12.39\times 500\times(    410.0- 515)=    -650212.5$\\[9pt])",
       R"(\indent$=1.00\times12.39\times 500\times  319.7+0.9\times360.\times  628.0+300.\times 1256.0$\\[9pt])",
-      R"($x=  319.7mm,\ N_u=     2327.08kN$\\[9pt])",
+      R"($x=  319.7mm,\ N_u=     2326.80kN$\\[9pt])",
   });
   expect_typesets(s);
 }
@@ -88,12 +91,16 @@ TEST(Type112, AddedFarSideBarsElastic) {
 // 643 > 360 and sigma_s0 = (368 / 208.7 - 1) x 660 = 504 > 300: both far
 // layers held at yield (GB50367-2013 5.4.2; the old second cubic left the
 // existing ones elastic, 1836 MPa inside its equation, and gave 1202.15 kN).
-// Their forces then cancel the near layers', N = 6192.5 x, and the moments
-// about the added far bars,
-//   6192.5 x (860 - 515 + x/2) + 203472 x 380 + 376800 x 435
-//   - 203472 x 860 - 376800 x 805 = 0
-//   3096.25 x^2 + 2136412 x - 237.083e6 = 0: x = 97.3,
-//   Nu = 6192.5 x 97.26 = 602.3 kN (lc/b = 6: Nu_perp = 3909.72 kN does not govern).
+// With the existing near bars at f'y0 the forces would cancel, x = 97.3 and
+// Nu = 602.3 kN; but x < 2d' = 180: the existing near bars, 90 mm below the
+// face, are not at yield (GB50010-2010 6.2.14; by 6.2.8-1 at 97.3 they carry
+// 660 (1 - 0.8 x 90/97.3) = 171.6 MPa). Every layer by plane sections, the
+// moments about the load line (e - h0 = 345 beyond the face):
+//   6192.5 x (345 + x/2) + 203472 x 380 + s's0(x) 1256 x 435
+//   - 203472 x 860 - 300 x 1256 x 805 = 0, s's0 = 660 (1 - 72/x):
+//   x = 110.8, s's0 = 231.1,
+//   Nu = 6192.5 x 110.8 + 203472 + 231.1 x 1256 - 203472 - 376800 = 599.59 kN
+//   (lc/b = 6: Nu_perp = 3909.72 kN does not govern).
 TEST(Type112, YieldingFarLayersHeldAtTheirStrength) {
   Session s;
   Column x;
@@ -102,43 +109,50 @@ TEST(Type112, YieldingFarLayersHeldAtTheirStrength) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 远侧钢筋应力超过其强度, 按GB50367-2013第5.4.2条取σs≤fy、σs0≤fy0, 重求x",
-      " x=   97.3mm",
-      " 确定作用力远侧钢筋应力σs= 360.0, σs0= 300.0N/mm^2",
-      " x=   97.3mm, Nu=      602.30kN",
+      " x=  110.8mm; σ\"s= 360.0, σ\"s0= 231.1, σs0= 300.0, σs= 360.0N/mm^2",
+      " Nu=α1×Fcc×b×x+0.9σ\"s×A\"s+σ\"s0×A\"s0-0.9σs×As-σs0×As0",
+      " x=  110.8mm, Nu=      599.59kN",
   });
-  EXPECT_EQ(r.statuses().back(), "x=97.3mm, Nu=602.30kN");
+  EXPECT_EQ(r.statuses().back(), "x=110.8mm, Nu=599.59kN");
   expect_in_order(s.book("Z3", 112), {
-      R"($x=   97.3mm$\\[9pt])",
-      R"($x=   97.3mm,\ N_u=      602.30kN$\\[9pt])",
+      R"($x=  110.8mm,\ \sigma^,_s= 360.0,\ \sigma^,_{s0}= 231.1,\ \sigma_{s0}= 300.0,\ \sigma_s= 360.0N/mm^2$($\sigma^,$受压为正,\ $\sigma$受拉为正)\\[9pt])",
+      R"(\indent$=1.00\times12.39\times 500\times  110.8+0.9\times 360.0\times  628.0+( 231.1)\times 1256.0$\\[9pt])",
+      R"($x=  110.8mm,\ N_u=      599.59kN$\\[9pt])",
   });
   expect_typesets(s);
 }
 
-// Seismic design (C class): the assumed axial ratio 0.2 gives gamma_Ra 0.80;
-// fcc = 0.5 (11.9 + 0.85 x 14.3) = 12.03, k 0.85 (the seismic share of the
-// added concrete and bars). gamma_Ra N <= Nu at the entered e0 (GB50011-2010
-// 5.4.2): e0 600 stays, ei 620, e = 620 + 275 - 35 = 860. The first root
-// puts both far layers beyond yield; held there (GB50367-2013 5.4.2),
-//   6013.75 x (860 - 515 + x/2) + 192168 x 380 + 376800 x 435
-//   - 192168 x 860 - 376800 x 805 = 0
-//   3006.875 x^2 + 2074744 x - 231.66e6 = 0: x = 97.8,
-//   Nu = 6013.75 x 97.8 = 588.09 kN; NuE = 588.09 / 0.80 = 735.12 kN.
+// Seismic design (C class): fcc = 0.5 (11.9 + 0.85 x 14.3) = 12.03, k 0.85
+// (the seismic share of the added concrete and bars). gamma_Ra N <= Nu at the
+// entered e0 (GB50011-2010 5.4.2): e0 600 stays, ei 620, e = 620 + 275 - 35 =
+// 860. The first root puts both far layers beyond yield; every layer by
+// plane sections (x < 2d' = 180: the existing near bars below yield),
+//   6013.75 x (345 + x/2) + 192168 x 380 + s's0(x) 1256 x 435
+//   - 192168 x 860 - 376800 x 805 = 0, s's0 = 660 (1 - 72/x):
+//   x = 111.3, s's0 = 233.1, Nu = 6013.75 x 111.3 + 233.1 x 1256 - 376800
+//   = 585.39 kN. gamma_Ra by the axial ratio of the seismic capacity: at
+//   0.75, N = 585.39 / 0.75 = 780.52 kN, 780520 / (12.03 x 275000) = 0.236
+//   >= 0.15: gamma_Ra 0.80, NuE = 585.39 / 0.80 = 731.74 kN.
 TEST(Type112, SeismicCapacityOverGammaRa) {
   Session s;
   Column x;
   x.N = 600, x.seismic = true;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "x=97.8mm, NuE=Nu/γRa=735.12kN");
+  EXPECT_EQ(r.statuses().back(), "x=111.3mm, NuE=Nu/γRa=731.74kN");
   expect_in_order(s.file(kResult), {
       " 偏心距e0=M/N=   600.00mm不变",
-      " x=   97.8mm, Nu=      588.09kN",
-      " 抗震设计, 按γRa·N≤Nu(GB50011-2010 5.4.2): NuE=Nu/γRa=   588.09/0.8000=   735.12kN",
+      " x=  111.3mm, Nu=      585.39kN",
+      " 抗震设计, 按γRa·N≤Nu(GB50011-2010 5.4.2): NuE=Nu/γRa=   585.39/0.8000=   731.74kN",
   });
   expect_in_order(s.book("Z3", 112), {
       R"(\hspace{4em}\=\ 偏心距$e_{0E}=   600.00mm$\\)",
       R"($D=-0.8\times660(0.85A_sh_0e+A_{s0}h_{01}(e+a-d))$\\[9pt])",
-      R"($N_u=\alpha_1f_{cc}bx+0.85f^,_yA^,_s+f^,_{y0}A^,_{s0}-0.85\sigma_sA_s-\sigma_{s0}A_{s0}$\\[9pt])",
+      R"($N_u=\alpha_1f_{cc}bx+0.85\sigma^,_sA^,_s+\sigma^,_{s0}A^,_{s0}-0.85\sigma_sA_s-\sigma_{s0}A_{s0}$\\[9pt])",
+  });
+  expect_in_order(s.book("Z3", 112), {
+      R"(\hspace{3.5em}抗震设计时新增混凝土和钢筋的强度折减系数取0.85(JGJ116-2009第6章钢筋混凝土套加固的规定)\\)",
+      R"(轴压比按抗震承载力取,\ $N=N_u/\gamma_{Ra}=      585.39/0.7500=      780.52kN$\\[9pt])",
   });
   expect_typesets(s);
 }
@@ -147,7 +161,8 @@ TEST(Type112, SeismicCapacityOverGammaRa) {
 // (h0 = h01 = 300, s 0), e0 1: nearly axial, ea 20, ei 21, e = 21 + 275 - 250
 // = 46. The far-side bars yield in compression: the root 490.9 of the first
 // cubic gives sigma_s = sigma_s0 = (0.8 x 300/490.9 - 1) x 660 = -337.3,
-// held at -300; again with both held,
+// held at -300; every layer by plane sections (the near layers at 250 with
+// x < 2 x 250 take 660 (1 - 0.8 x 250/x) = 392 -> 300, at their strength too),
 //   6192.5 x (x/2 - 254) - 169560 x 4 - 376800 x 4 + 0.9 x 300 x 628 x 46
 //   + 300 x 1256 x 46 = 3096.25 x^2 - 1572895 x + 22947120 = 0: x = 493.0,
 //   in the plane Nu = 6192.5 x 492.96 + 2 x (169560 + 376800) = 4145.4 kN.
@@ -165,15 +180,14 @@ TEST(Type112, FarSideBarsYieldingInCompression) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
       " 由GB50367式(5.4.3-1), e=ei+0.5hc-a=     21.0+0.5× 550-250=     46.0mm",
-      " x=  493.0mm",
-      " 确定作用力远侧钢筋应力σs=-300.0, σs0=-300.0N/mm^2",
+      " x=  493.0mm; σ\"s= 300.0, σ\"s0= 300.0, σs0=-300.0, σs=-300.0N/mm^2",
       " 垂直于弯矩作用平面: l0/b=  6.00; φ=1.000; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     3855.46kN",
       " Nu⊥<Nu, 取Nu=Nu⊥=     3855.46kN",
       " x=  493.0mm, Nu=     3855.46kN",
   });
   EXPECT_EQ(r.statuses().back(), "x=493.0mm, Nu=3855.46kN");
   expect_in_order(s.book("Z3", 112), {
-      R"($x=  493.0mm$\\[9pt])",
+      R"($x=  493.0mm,\ \sigma^,_s= 300.0,\ \sigma^,_{s0}= 300.0,\ \sigma_{s0}=-300.0,\ \sigma_s=-300.0N/mm^2$($\sigma^,$受压为正,\ $\sigma$受拉为正)\\[9pt])",
       R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=     3855.46kN$\\[9pt])",
       R"($x=  493.0mm,\ N_u=     3855.46kN$\\[9pt])",
   });

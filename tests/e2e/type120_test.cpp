@@ -52,11 +52,16 @@ void expect_typesets(const Session& s, const char* name) {
 //   eta = 1 + (3000/800)^2 x 755 x 0.939 / (1300 x 297.5) = 1.026;
 //   ei = 1.026 x 270.8 + 26.7 = 304.5, e = 304.5/355 = 0.858;
 //   n1b = 1393753 / (0.9 x 11.9 x 219912) = 0.5918.
-// Halving: 0.325 (0.3232), 0.4375 (0.4490), 0.49375 (0.5644), 0.521875
-//   (0.6761), 0.5078 (0.6119), 0.5008 (0.5866, within 0.01).
-//   pi alpha = 1.573, s1 = (1 - 1.573 x 0.858)/(0.792 x 0.858 - 1.705) = 0.341
-//   As2 = 0.341 x 11.9 x 219912 / 300 = 2970.7; 12 bars (int(3.1416 x 720 /
-//   200 + 1)) of 247.6 each: 18 mm, 12 x 254.5 = 3054.0, rho = 1.39 %.
+//   GB50010-2010 (E.0.3-2): the concrete's resultant at the ring's mean
+//   radius, kappa = (r1 + r2)/(2 rs) = (300 + 400)/(2 x 355) = 0.986 on
+//   sin(pi alpha) (this method had put it at the bar circle, kappa = 1).
+//   n1 = (kappa (2.5 alpha - 1) sin(pi alpha) - alpha S) / (pi (2.5 alpha - 1) e - S).
+// Halving: 0.325 (0.3222), 0.4375 (0.4498), 0.49375 (0.5675), 0.521875
+//   (0.6814), 0.5078 (0.6159), 0.5008 (0.5901, within 0.01).
+//   pi alpha = 1.573, s1 = (0.986 x 1.000 - 1.573 x 0.858)/(0.792 x 0.858 - 1.705)
+//   = 0.354 (0.341 with kappa = 1)
+//   As2 = 0.354 x 11.9 x 219912 / 300 = 3090.5; 12 bars (int(3.1416 x 720 /
+//   200 + 1)) of 257.5 each: 20 mm, 12 x 314.2 = 3770.4, rho = 1.71 %.
 TEST(Type120, DesignsTheRingBars) {
   Session s;
   Outcome r = calculate(s, "Y1", "");
@@ -107,24 +112,25 @@ TEST(Type120, DesignsTheRingBars) {
             " 作用弯矩M=    377455552.0 长细比=  3.8\n"
             " e_i=ηns×e_0+e_a=1.026×    270.8+  26.7=    304.5mm\n"
             " e_i/r_s=    304.5/    355.0=    0.858\n"
+            " 按GB50010-2010式(E.0.3-2), 混凝土合力位于平均半径: κ=(r1+r2)/(2rs)=(  300.0+  400.0)/(2×  355.0)= 0.986\n"
             " RN1B=n_{1b}=N/(0.9α1×Fc×A)= 1393753.4/(0.9×  1.00× 11.9× 219912.0)=   0.5918\n"
-            " α = 0.5500，RN2=          0.9208\n"
-            " α3= 0.3250，RN3=          0.3232\n"
-            " α3= 0.4375，RN3=          0.4490\n"
-            " α3= 0.4938，RN3=          0.5644\n"
-            " α3= 0.5219，RN3=          0.6761\n"
-            " α3= 0.5078，RN3=          0.6119\n"
-            " α3= 0.5008，RN3=          0.5866\n"
-            " 解出α=0.501 抗力=    0.587 RN1B=    0.592\n"
+            " α = 0.5500，RN2=          0.9313\n"
+            " α3= 0.3250，RN3=          0.3222\n"
+            " α3= 0.4375，RN3=          0.4498\n"
+            " α3= 0.4938，RN3=          0.5675\n"
+            " α3= 0.5219，RN3=          0.6814\n"
+            " α3= 0.5078，RN3=          0.6159\n"
+            " α3= 0.5008，RN3=          0.5901\n"
+            " 解出α=0.501 抗力=    0.590 RN1B=    0.592\n"
             " πα=3.1416×0.501= 1.573,sin(πα)= 1.000\n"
             " 1.5πα=1.5×1.573= 2.360,sin(1.5πα)= 0.705\n"
             " π(2.5α-1)=    0.792, sin(πα)+sin(1.5πα)= 1.705\n"
-            " s1=(sin(πα)-πα×ei/rs)/{π(2.5α-1)×ei/rs-[sin(πα)+sin(1.5πα)]}\n"
-            " =( 1.000- 1.573×  0.858)/{    0.792×  0.858- 1.705}= 0.341\n"
-            " As2=s1×Fc×Ac/Fy=0.341×11.90× 219912.0/300.0=   2970.7mm^2\n"
+            " s1=(κsin(πα)-πα×ei/rs)/{π(2.5α-1)×ei/rs-[sin(πα)+sin(1.5πα)]}\n"
+            " =(0.986× 1.000- 1.573×  0.858)/{    0.792×  0.858- 1.705}= 0.354\n"
+            " As2=s1×Fc×Ac/Fy=0.354×11.90× 219912.0/300.0=   3090.5mm^2\n"
             " 试配的纵筋根数 NBAR=12\n"
-            " N=  3000.0 M2=   600.0 bars12D18 As= 3054.0mm^2,ρ=1.39%\n");
-  EXPECT_EQ(r.statuses().back(), "12根18mm直径钢筋,As=3054.0mm^2,ρ=1.39%");
+            " N=  3000.0 M2=   600.0 bars12D20 As= 3770.4mm^2,ρ=1.71%\n");
+  EXPECT_EQ(r.statuses().back(), "12根20mm直径钢筋,As=3770.4mm^2,ρ=1.71%");
   expect_in_order(s.book("Y1", 120), {
       R"(\hspace{4em}\=\ 截面直径：\ $D_1= 600mm$,\ 纵筋中心至截面近边距离$a_1= 40mm$\\)",
       R"(\>纵筋强度等级：  \ HRB335,\ 纵筋截面积$A_s=   2000.0mm^2$\\)",
@@ -137,16 +143,17 @@ TEST(Type120, DesignsTheRingBars) {
       R"(新增环形截面的配筋应按$N_m=  1393.75kN,\ M_m=   377.46kN\bullet m$设计\\[9pt])",
       R"($M_n/M_m>0.9,\ N/(f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])",
       R"($e_i=\eta_{ns}e_0+e_a=1.026\times    270.8+  26.7=    304.5mm$\\[9pt])",
-      R"($A_{s2}=s_1f_cA_c/f_y=0.341\times11.90\times 219912.0/300.0=   2970.7mm^2$\\[9pt])",
-      R"( 配筋结果： 12根，直径D18钢筋，$A_s= 3054.0mm^2,\ \rho_s=1.39\%$\\[9pt])",
+      R"(按GB50010-2010式(E.0.3-2),\ 混凝土合力位于平均半径：$\kappa=\frac{r_1+r_2}{2r_s}=\frac{  300.0+  400.0}{2\times  355.0}= 0.986$\\[9pt])",
+      R"($A_{s2}=s_1f_cA_c/f_y=0.354\times11.90\times 219912.0/300.0=   3090.5mm^2$\\[9pt])",
+      R"( 配筋结果： 12根，直径D20钢筋，$A_s= 3770.4mm^2,\ \rho_s=1.71\%$\\[9pt])",
       R"($\rho>\rho_{min}$\\[9pt])",
   });
   expect_typesets(s, "Y1");
 }
 
 // New bars HPB300 (item 2 of field 1039): fy2 = 270, not 300; the ring of
-// the first case needs As2 = s1 fc2 A2 / fy2 = 0.341 x 11.9 x 219912 / 270
-//   (the 891210 N of 2970.7 x 300) = 3300.8 mm2; 12 bars of 275.1 each:
+// the first case needs As2 = s1 fc2 A2 / fy2 = 0.354 x 11.9 x 219912 / 270
+//   (the 927150 N of 3090.5 x 300) = 3433.9 mm2; 12 bars of 286.2 each:
 //   20 mm (314.2), 12 x 314.2 = 3770.4, rho = 3770.4/219912 = 1.71 %.
 TEST(Type120, Hpb300NewBarsTakeTheirOwnStrength) {
   Session s;
@@ -158,13 +165,13 @@ TEST(Type120, Hpb300NewBarsTakeTheirOwnStrength) {
   expect_in_order(result, {
       " C2= 25.0MPa, Fy2= 270 N/mm^2",
       " 新增环形截面的配筋应按N2=  1393.75kN, Mm=   377.46kN·m设计",
-      " As2=s1×Fc×Ac/Fy=0.341×11.90× 219912.0/270.0=   3300.8mm^2",
+      " As2=s1×Fc×Ac/Fy=0.354×11.90× 219912.0/270.0=   3433.9mm^2",
       " N=  3000.0 M2=   600.0 bars12D20 As= 3770.4mm^2,ρ=1.71%",
   });
   EXPECT_EQ(r.statuses().back(), "12根20mm直径钢筋,As=3770.4mm^2,ρ=1.71%");
   expect_in_order(s.book("Y7", 120), {
       R"(\hspace{2em}4、加固用纵筋抗拉强度设计值$f_{y2}=270.N/mm^2$\\)",
-      R"($A_{s2}=s_1f_cA_c/f_y=0.341\times11.90\times 219912.0/270.0=   3300.8mm^2$\\[9pt])",
+      R"($A_{s2}=s_1f_cA_c/f_y=0.354\times11.90\times 219912.0/270.0=   3433.9mm^2$\\[9pt])",
   });
   expect_typesets(s, "Y7");
 }
@@ -230,8 +237,11 @@ TEST(Type120, ExistingColumnSuffices) {
 //   R = (alpha - alpha_t)(sin(pi alpha) - 0.0710 pi 5.269)
 //       + (0.0710 - alpha)(sin(pi alpha) + sin(pi alpha_t)) = 0:
 //   alpha = 0.224, alpha_t = 0.664: (-0.440)(0.647 - 1.175) + (-0.153)(0.647 + 0.870) = 0
-//   s1 = (0.0710 - 0.224) / (0.224 - 0.664) = 0.348,
-//   As2 = 0.348 x 11.9 x 219912 / 300 = 3036 mm2: 12 bars of 18 (3054 mm2)
+//   s1 = (0.0710 - 0.224) / (0.224 - 0.664) = 0.348, As2 = 3036 mm2 with the
+//   concrete at the bar circle; by (E.0.3-2) at the mean radius, 0.986 sin(pi
+//   alpha) in place of sin(pi alpha): alpha = 0.225, alpha_t = 0.663,
+//   s1 = (0.0710 - 0.225) / (0.225 - 0.663) = 0.352,
+//   As2 = 0.352 x 11.9 x 219912 / 300 = 3068.8 mm2: 12 bars of 20 (3770.4 mm2)
 // (the advice to design for axial compression left the 480 kN m out).
 TEST(Type120, SeismicRatioOfTheExistingConcrete) {
   Session s;
@@ -244,17 +254,18 @@ TEST(Type120, SeismicRatioOfTheExistingConcrete) {
       " Mm=γRE×Mm=0.8000×   600.00=   480.00kN·m",
       " Mn=γRE×Mn=0.8000×   400.00=   320.00kN·m",
       " RN1B=n_{1b}=N/(0.9α1×Fc×A)=  167250.4/(0.9×  1.00× 11.9× 219912.0)=   0.0710",
-      " α = 0.5500，RN2=         -0.0980",
+      " α = 0.5500，RN2=         -0.0991",
       " α=0.55时抗力不足, 按GB50010-2010附录E.0.3在0~1之间求α(α>2/3时取αt=0)",
-      " 解出α= 0.224, αt= 0.664, s1=(n-α)/(α-αt)=  0.348",
-      " As2=s1×Fc×Ac/Fy=0.348×11.90× 219912.0/300.0=   3036.4mm^2",
+      " 解出α= 0.225, αt= 0.663, s1=(n-α)/(α-αt)=  0.352",
+      " As2=s1×Fc×Ac/Fy=0.352×11.90× 219912.0/300.0=   3068.8mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "12根18mm直径钢筋,As=3054.0mm^2,ρ=1.39%");
+  EXPECT_EQ(r.statuses().back(), "12根20mm直径钢筋,As=3770.4mm^2,ρ=1.71%");
   EXPECT_EQ(s.file(kResult).find("建议使用轴心受压计算"), std::string::npos);
   expect_in_order(s.book("Y3", 120), {
       R"(\hspace{4em}\=\ 抗震设计\\)",
       R"(抗震设计,\ $n=N/(f_{c1}A_1)=0.166\geq0.15,\ \gamma_{RE}=0.80$\\[9pt])",
-      R"(解得$\alpha= 0.224,\ \alpha_t= 0.664,\ s_1=\frac{n-\alpha}{\alpha-\alpha_t}=  0.348$\\[9pt])",
+      R"($n=\alpha+(\alpha-\alpha_t)s,\ \ n\pi e_i/r_s=\kappa\sin\pi\alpha+s(\sin\pi\alpha+\sin\pi\alpha_t),\ \alpha_t=1-1.5\alpha\geq0$\\[9pt])",
+      R"(解得$\alpha= 0.225,\ \alpha_t= 0.663,\ s_1=\frac{n-\alpha}{\alpha-\alpha_t}=  0.352$\\[9pt])",
   });
   expect_typesets(s, "Y3");
 }
@@ -264,8 +275,10 @@ TEST(Type120, SeismicRatioOfTheExistingConcrete) {
 // circle keeps no end moment and the ring takes the whole 900 kN*m (not
 // 900 - M2max, which would be more than the moment).
 //   N2 = 5500 - 2944.79 = 2555.21, n1b = 2555214 / 2355258 = 1.0849;
-//   the halving ends at alpha 0.532 (n1 1.088); As2 = 14768.6: 12 bars of
-//   1230.7 each, 40 mm (1256.1): 15073.2, rho = 15073.2/219912 = 6.85 %.
+//   with kappa = 0.986 (E.0.3-2) the halving ends at alpha 0.531 (n1
+//   1.078), s1 = (0.986 x 0.995 - 1.667 x 1.078)/(1.026 x 1.078 - 1.593)
+//   = 1.677, As2 = 14626.7: 12 bars of 1218.9 each, 40 mm (1256.1):
+//   15073.2, rho = 15073.2/219912 = 6.85 %.
 TEST(Type120, ExistingCircleOverloadedLeavesTheWholeMomentToTheRing) {
   Session s;
   Outcome r = calculate(s, "Y4", "set 1015 5500\nset 1019 900\nset 1021 0\nset 1017 100\n");
@@ -275,7 +288,8 @@ TEST(Type120, ExistingCircleOverloadedLeavesTheWholeMomentToTheRing) {
       " e2max<0, 原圆柱不能承担柱端弯矩，取e2max=0",
       " Mmmax＜Mm, 柱承载力不足！",
       " 新增环形截面的配筋应按N2=  2555.21kN, Mm=   900.00kN·m设计",
-      " 解出α=0.532 抗力=    1.088 RN1B=    1.085",
+      " 解出α=0.531 抗力=    1.078 RN1B=    1.085",
+      " As2=s1×Fc×Ac/Fy=1.677×11.90× 219912.0/300.0=  14626.7mm^2",
       " N=  5500.0 M2=   900.0 bars12D40 As=15073.2mm^2,ρ=6.85%",
   });
   EXPECT_EQ(r.statuses().back(), "12根40mm直径钢筋,As=15073.2mm^2,ρ=6.85%");
@@ -287,7 +301,8 @@ TEST(Type120, ExistingCircleOverloadedLeavesTheWholeMomentToTheRing) {
 }
 
 // N 1520, Mm 340, Mn 0, target ratio 1.30 %: the ring's s1 is negative
-// (alpha 0.241 at e = 0.513): no bars by calculation, As2 taken as 0; the
+// (alpha 0.241 at e = 0.513, kappa 0.986: s1 = (0.986 x 0.686 - 0.756 x
+// 0.513)/(-1.252 x 0.513 - 1.592) = -0.129): no bars by calculation, As2 taken as 0; the
 // target ratio gives Asmin = 0.013 x 219912 = 2858.9, 12 bars of 238.2:
 // 18 mm, 3054.0, rho 1.39 %.
 TEST(Type120, NegativeS1TakesTheMinimumRatio) {
@@ -295,8 +310,8 @@ TEST(Type120, NegativeS1TakesTheMinimumRatio) {
   Outcome r = calculate(s, "Y5", "set 1015 1520\nset 1019 340\nset 1021 0\nchoose 1040 18\n");
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " 解出α=0.241 抗力=    0.294 RN1B=    0.300",
-      " As2=s1×Fc×Ac/Fy=-.134×11.90× 219912.0/300.0=  -1165.0mm^2",
+      " 解出α=0.241 抗力=    0.292 RN1B=    0.300",
+      " As2=s1×Fc×Ac/Fy=-.129×11.90× 219912.0/300.0=  -1127.2mm^2",
       " As2<0, 按计算不需配筋，取As2=0，按构造或最小配筋率配筋",
       " 试配的纵筋根数 NBAR=12",
       " 计算配筋小于目标最小配筋率，采用以下最小配筋",
@@ -313,7 +328,7 @@ TEST(Type120, NegativeS1TakesTheMinimumRatio) {
 }
 
 // N 400, As 100, Mm 100: n1b = 185834 / 2355258 = 0.0789 lies below n1 at
-// alpha = 0.1 (0.124 at e = 0.732): the halving ends after ten steps at the
+// alpha = 0.1 (0.123 at e = 0.732, kappa 0.986): the halving ends after ten steps at the
 // lower bound, says so, and prints the resistance of the alpha it keeps.
 TEST(Type120, UnconvergedSearchSaysSoAndPrintsItsLastResistance) {
   Session s;
@@ -321,9 +336,9 @@ TEST(Type120, UnconvergedSearchSaysSoAndPrintsItsLastResistance) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
-      " α3= 0.1004，RN3=          0.1243",
+      " α3= 0.1004，RN3=          0.1230",
       " 搜索10步未收敛，取最后一步的α计算",
-      " 解出α=0.100 抗力=    0.124 RN1B=    0.079",
+      " 解出α=0.100 抗力=    0.123 RN1B=    0.079",
   });
   expect_in_order(s.book("Y6", 120), {R"(搜索10步未收敛，取最后一步的$\alpha$计算\\[9pt])"});
   expect_typesets(s, "Y6");

@@ -121,19 +121,19 @@ std::string RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/
   return "";
 }
 
-float GETRN1(Report& rp, const float& alpha, const float& e) {
+float GETRN1(Report& rp, const float& alpha, const float& e, const float& kappa) {
   const float pa = 3.1416f * alpha;
   const float s = std::sin(pa), s15 = std::sin(1.5f * pa);
   const float t = 2.5f * alpha - 1.0f, S = s + s15;
-  const float n1 = (t * s - alpha * S) / nonzero(3.1416f * t * e - S);
+  const float n1 = (kappa * t * s - alpha * S) / nonzero(3.1416f * t * e - S);
   rp.book({R"(GETRN1,\ $\alpha=)", F(alpha, 6, 3), R"(,\ \pi \alpha=)", F(pa, 6, 3),
            R"(,\ 1.5\pi \alpha=)", F(1.5f * pa, 6, 3), R"(,\ (2.5\alpha-1)=)", F(t, 6, 3),
            R"($\\[9pt])"});
   rp.book({R"($sin\pi \alpha=)", F(s, 6, 3), R"(,\ sin1.5\pi \alpha=)", F(s15, 6, 3),
            R"(,\ sin\pi \alpha+sin1.5\pi \alpha=)", F(S, 6, 3), R"($\\[9pt])"});
-  rp.book({R"($n_1=\frac{sin\pi \alpha(2.5\alpha-1)-\alpha(sin\pi \alpha+sin1.5\pi \alpha)})"
+  rp.book({R"($n_1=\frac{\kappa sin\pi \alpha(2.5\alpha-1)-\alpha(sin\pi \alpha+sin1.5\pi \alpha)})"
            R"({\pi (2.5\alpha-1)e_i/r_s-(sin\pi \alpha+sin1.5\pi \alpha)}=\frac{)",
-           F(s, 6, 3), R"(\times()", F(t, 6, 3), ")-", F(alpha, 6, 3), R"(\times()", F(S, 6, 3),
+           F(kappa, 5, 3), R"(\times)", F(s, 6, 3), R"(\times()", F(t, 6, 3), ")-", F(alpha, 6, 3), R"(\times()", F(S, 6, 3),
            R"()}{3.1416\times()", F(t, 6, 3), R"()\times)", basis::Ffit(e, 6, 3), "-(", F(S, 6, 3), ")}=",
            basis::Ffit(n1, 7, 4), R"($\\[9pt])"});
   return n1;
@@ -198,21 +198,21 @@ std::string ring_bars(Report& rp, const Ring& r, float alpha, float s1) {
 // The ring whose n1 at alpha = 0.55 stays below n1b (GB50010-2010 E.0.3
 // with alpha_t = max(0, 1 - 1.5 alpha), the tension share nil above 2/3):
 // the force relation n = alpha + (alpha - alpha_t) s and the moment relation
-// n pi e = sin(pi alpha) + s (sin(pi alpha) + sin(pi alpha_t)) with s
+// n pi e = kappa sin(pi alpha) + s (sin(pi alpha) + sin(pi alpha_t)) with s
 // eliminated, times (alpha - alpha_t) so that no pole is left,
-//   R = (alpha - alpha_t)(sin(pi alpha) - n pi e) + (n - alpha)(sin(pi alpha) + sin(pi alpha_t)),
+//   R = (alpha - alpha_t)(kappa sin(pi alpha) - n pi e) + (n - alpha)(sin(pi alpha) + sin(pi alpha_t)),
 // stepped from alpha = 0.02 up to 1 and halved where it changes sign; then
 // s from the force relation.
-std::string deep_ring(Report& rp, const Ring& r, float n1b, float e) {
-  const double n = n1b, pi = 3.14159265358979;
+std::string deep_ring(Report& rp, const Ring& r, float n1b, float e, float kappa) {
+  const double n = n1b, pi = 3.14159265358979, k = kappa;
   auto tension = [](double a) { return std::max(0.0, 1.0 - 1.5 * a); };
   auto residual = [&](double a) {
     const double at = tension(a);
-    return (a - at) * (std::sin(pi * a) - n * pi * e) + (n - a) * (std::sin(pi * a) + std::sin(pi * at));
+    return (a - at) * (k * std::sin(pi * a) - n * pi * e) + (n - a) * (std::sin(pi * a) + std::sin(pi * at));
   };
   rp.result(" α=0.55时抗力不足, 按GB50010-2010附录E.0.3在0~1之间求α(α>2/3时取αt=0)");
   rp.book(R"($\alpha=0.55$时抗力不足,\ 按GB50010-2010附录E.0.3在$0\sim1$之间求$\alpha$($\alpha>2/3$时取$\alpha_t=0$)：\\[9pt])");
-  rp.book(R"($n=\alpha+(\alpha-\alpha_t)s,\ \ n\pi e_i/r_s=\sin\pi\alpha+s(\sin\pi\alpha+\sin\pi\alpha_t),\ )"
+  rp.book(R"($n=\alpha+(\alpha-\alpha_t)s,\ \ n\pi e_i/r_s=\kappa\sin\pi\alpha+s(\sin\pi\alpha+\sin\pi\alpha_t),\ )"
           R"(\alpha_t=1-1.5\alpha\geq0$\\[9pt])");
   double lo = 0.02, hi = -1.0;
   for (double a = 0.025; a <= 1.0 + 1e-9; a += 0.005) {
@@ -238,7 +238,7 @@ std::string deep_ring(Report& rp, const Ring& r, float n1b, float e) {
   // moment relation gives it.
   const double share = std::fabs(a - at) > 1e-6
                            ? (n - a) / (a - at)
-                           : (n * pi * e - std::sin(pi * a)) / (std::sin(pi * a) + std::sin(pi * at));
+                           : (n * pi * e - k * std::sin(pi * a)) / (std::sin(pi * a) + std::sin(pi * at));
   const float alpha = static_cast<float>(a), s1 = static_cast<float>(share);
   // A steel share beyond its record (ten times the concrete's): no ring of
   // this section carries the load.
@@ -279,6 +279,18 @@ std::string design_ring(Report& rp, const Ring& r) {
   const float e = ei / rs;
   rp.result({" e_i/r_s=", basis::Ffit(ei, 9, 1), "/", F(rs, 9, 1), "=", F(e, 9, 3)});
   rp.book({"$e_i/r_s=", basis::Ffit(ei, 9, 1), "/", F(rs, 9, 1), "=", F(e, 9, 3), R"($\\[9pt])"});
+  // GB50010-2010 (E.0.3-2): the concrete's moment alpha1 fc A (r1 + r2)
+  // sin(pi alpha) / (2 pi), its resultant at the ring's mean radius, the
+  // bars' at rs; over alpha1 fc A rs / pi the concrete's term is
+  // kappa sin(pi alpha), kappa = (r1 + r2) / (2 rs). The axial relation
+  // (E.0.3-1) and the moment one take the new concrete and bars alike at
+  // 0.9 (n = N / (0.9 alpha1 fc A), s1 = fy As / (alpha1 fc A)).
+  const float r1 = 0.5f * fD1, r2 = 0.5f * fD2;
+  const float kappa = (r1 + r2) / (2.0f * rs);
+  rp.result({" 按GB50010-2010式(E.0.3-2), 混凝土合力位于平均半径: κ=(r1+r2)/(2rs)=(", F(r1, 7, 1), "+", F(r2, 7, 1),
+             ")/(2×", F(rs, 7, 1), ")=", F(kappa, 6, 3)});
+  rp.book({R"(按GB50010-2010式(E.0.3-2),\ 混凝土合力位于平均半径：$\kappa=\frac{r_1+r_2}{2r_s}=\frac{)", F(r1, 7, 1),
+           "+", F(r2, 7, 1), R"(}{2\times)", F(rs, 7, 1), "}=", F(kappa, 6, 3), R"($\\[9pt])"});
 
   // 4. The axial ratio the ring must reach (E.0.3-1).
   // (the area of a circle above 3.5 m across printed in full)
@@ -293,16 +305,16 @@ std::string design_ring(Report& rp, const Ring& r) {
   // compression than alpha = 0.55 gives is solved on to alpha = 1
   // (GB50010-2010 E.0.3, the tension share alpha_t = 1 - 1.5 alpha taken as
   // zero above 2/3).
-  GETRN1(rp, 0.1f, e);
-  const float RN2 = GETRN1(rp, 0.55f, e);
+  GETRN1(rp, 0.1f, e, kappa);
+  const float RN2 = GETRN1(rp, 0.55f, e, kappa);
   rp.result({" α = 0.5500，RN2=", F(RN2, 16, 4)});
-  if (RN2 < n1b) return deep_ring(rp, r, n1b, e);
+  if (RN2 < n1b) return deep_ring(rp, r, n1b, e, kappa);
 
   // 6. Halving between the bounds until n1(alpha) is within 0.01 of n1b,
   // each step keeping the half that holds the root.
   float lo = 0.1f, hi = 0.55f;
   float alpha = 0.5f * (lo + hi);
-  float RN = GETRN1(rp, alpha, e);
+  float RN = GETRN1(rp, alpha, e, kappa);
   rp.result({" α3=", F(alpha, 7, 4), "，RN3=", F(RN, 16, 4)});
   bool converged = true;
   for (int k = 1; std::fabs(RN - n1b) >= 0.01f; ++k) {
@@ -312,7 +324,7 @@ std::string design_ring(Report& rp, const Ring& r) {
     }
     (RN > n1b ? hi : lo) = alpha;
     alpha = 0.5f * (lo + hi);
-    RN = GETRN1(rp, alpha, e);
+    RN = GETRN1(rp, alpha, e, kappa);
     rp.result({" α3=", F(alpha, 7, 4), "，RN3=", F(RN, 16, 4)});
   }
   if (!converged) {
@@ -331,19 +343,19 @@ std::string design_ring(Report& rp, const Ring& r) {
   rp.result({" πα=3.1416×", F(alpha, 5, 3), "=", F(pa, 6, 3), ",sin(πα)=", F(spa, 6, 3)});
   rp.result({" 1.5πα=1.5×", F(pa, 5, 3), "=", F(1.5f * pa, 6, 3), ",sin(1.5πα)=", F(s15, 6, 3)});
   rp.result({" π(2.5α-1)=", F(T, 9, 3), ", sin(πα)+sin(1.5πα)=", F(S, 6, 3)});
-  rp.result(" s1=(sin(πα)-πα×ei/rs)/{π(2.5α-1)×ei/rs-[sin(πα)+sin(1.5πα)]}");
+  rp.result(" s1=(κsin(πα)-πα×ei/rs)/{π(2.5α-1)×ei/rs-[sin(πα)+sin(1.5πα)]}");
   rp.book({R"($\alpha=)", F(alpha, 6, 3), R"(,\ \pi \alpha=3.1416\times)", F(alpha, 5, 3), "=", F(pa, 6, 3),
            R"(,\ sin\pi \alpha=)", F(spa, 6, 3), R"($\\[9pt])"});
   rp.book({R"($1.5\pi \alpha=1.5\times)", F(pa, 5, 3), "=", F(1.5f * pa, 6, 3), R"(,\ sin1.5\pi \alpha=)",
            F(s15, 6, 3), R"($\\[9pt])"});
   rp.book({R"($\pi (2.5\alpha-1)=)", F(T, 9, 3), R"(,\ sin\pi \alpha+sin1.5\pi \alpha=)", F(S, 6, 3),
            R"($\\[9pt])"});
-  const float s1 = (spa - pa * e) / nonzero(T * e - S);
-  rp.book({R"($s_1=\frac{sin\pi \alpha-\pi \alpha e_i/r_s}{\pi (2.5\alpha-1)e_i/r_s-)"
+  const float s1 = (kappa * spa - pa * e) / nonzero(T * e - S);
+  rp.book({R"($s_1=\frac{\kappa sin\pi \alpha-\pi \alpha e_i/r_s}{\pi (2.5\alpha-1)e_i/r_s-)"
            R"((\ sin\pi \alpha+sin1.5\pi \alpha)}=\frac{)",
-           F(spa, 6, 3), "-", F(pa, 6, 3), R"(\times)", basis::Ffit(e, 7, 3), "}{", F(T, 9, 3), R"(\times)",
+           F(kappa, 5, 3), R"(\times)", F(spa, 6, 3), "-", F(pa, 6, 3), R"(\times)", basis::Ffit(e, 7, 3), "}{", F(T, 9, 3), R"(\times)",
            basis::Ffit(e, 7, 3), "-", F(S, 6, 3), "}=", F(s1, 6, 3), R"($\\[9pt])"});
-  rp.result({" =(", F(spa, 6, 3), "-", F(pa, 6, 3), "×", basis::Ffit(e, 7, 3), ")/{", F(T, 9, 3), "×", basis::Ffit(e, 7, 3),
+  rp.result({" =(", F(kappa, 5, 3), "×", F(spa, 6, 3), "-", F(pa, 6, 3), "×", basis::Ffit(e, 7, 3), ")/{", F(T, 9, 3), "×", basis::Ffit(e, 7, 3),
              "-", F(S, 6, 3), "}=", F(s1, 6, 3)});
 
   return ring_bars(rp, r, alpha, s1);

@@ -23,7 +23,9 @@ namespace qov::enlargement {
 
 // The axial ratio n1 at the angle ratio alpha that the moment relation of an
 // annular section gives at e = ei/rs, with s1 eliminated; three book lines.
-float GETRN1(Report& rp, const float& alpha, const float& e);
+// kappa = (r1 + r2) / (2 rs): the concrete's resultant at the ring's mean
+// radius, bars at rs (GB50010-2010 (E.0.3-2) over alpha1 fc A rs).
+float GETRN1(Report& rp, const float& alpha, const float& e, const float& kappa);
 
 // What the ring is designed for and with.
 struct Ring {

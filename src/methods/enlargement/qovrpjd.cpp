@@ -71,38 +71,30 @@ Quartic quartic(Report& rp, const SideEnlargedColumn& m, double N, double e, dou
   return q;
 }
 
-// The book's formula of As = A's (GB50367-2013 5.4.2-2) by the case of the
-// far-side stresses and the share k.
-const char* added_bars_formula(int yield_case, bool seismic) {
-  switch (yield_case) {
-    case 1:
-      return seismic ? R"($A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-x/2)-f^,_{y0})"
-                       R"(A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{0.85f^,_y(h_0-a^,)}$\\[9pt])"
-                     : R"($A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-x/2)-f^,_{y0})"
-                       R"(A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{0.9f^,_y(h_0-a^,)}$\\[9pt])";
-    case 2:
-      if (!seismic)
-        return R"($A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-0.5x)-f^,_{y0})"
-               R"(A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{0.9f^,_y(h_0-a^,)}$\\[9pt])";
-      [[fallthrough]];
-    default:
-      return seismic ? R"($A_s=A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-0.5x)-f^,_{y0})"
-                       R"(A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{0.85f^,_y(h_0-a^,)}$\\[9pt])"
-                     : R"($A_s=A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-0.5x)-f^,_{y0})"
-                       R"(A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{0.9f^,_y(h_0-a^,)}$\\[9pt])";
-  }
+// The book's formula of As = A's (GB50367-2013 5.4.2-2) by the share k.
+const char* added_bars_formula(bool seismic) {
+  return seismic ? R"($A_s=A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-0.5x)-f^,_{y0})"
+                   R"(A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{0.85f^,_y(h_0-a^,)}$\\[9pt])"
+                 : R"($A_s=A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-0.5x)-f^,_{y0})"
+                   R"(A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{0.9f^,_y(h_0-a^,)}$\\[9pt])";
 }
 
-// The closing lines of the design: bars of no area "按构造", the axial check
-// perpendicular to the bending plane, the summary to the result file and the
-// status line.
-void close_design(Report& rp, const SideEnlargedColumn& m, std::string summary, float As, float As0,
-                  double Nn) {
-  if (As <= 0.0f) {
-    summary += "，按构造配筋";
-    rp.book(R"(算得$A_s=A^,_s<0$,\ 按构造配筋\\[9pt])");
+// The closing lines of the design: below the least area of a face
+// (GB50010-2010 8.5.1) the added bars are that area, by detailing; the axial
+// check perpendicular to the bending plane; the summary to the result file
+// and the status line, with the depth x (mm).
+void close_design(Report& rp, const SideEnlargedColumn& m, float x, double As, float As0, double Nn) {
+  const double Amin = detailing_minimum(m);
+  std::string summary;
+  if (As < Amin) {
+    As = Amin;
+    summary = "x=" + basis::Ffit(x, 6, 1) + "mm, As=A\"s按构造配筋=0.2%bh=" + basis::Ffit(As, 1, 1) + "mm^2";
+    rp.book({R"(算得$A_s=A^,_s<0.2\%bh$,\ 按构造配筋(GB50010-2010第8.5.1条一侧纵向钢筋最小配筋率0.2\%)：$A_s=A^,_s=0.002\times)",
+             I(m.b, 4), R"(\times)", I(m.h, 4), "=", basis::Ffit(As, 1, 1), R"(mm^2$\\[9pt])"});
+  } else {
+    summary = "x=" + basis::Ffit(x, 6, 1) + "mm, As=A\"s=" + F(As, 12, 1) + "mm^2";
   }
-  summary += perpendicular_axial_check(rp, m, 2.0 * As0, 2.0 * std::max(0.0f, As), Nn);
+  summary += perpendicular_axial_check(rp, m, 2.0 * As0, 2.0 * As, Nn);
   rp.result(" " + summary);
   finish_column(rp, summary);
 }
@@ -164,93 +156,103 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   Quartic q = quartic(rp, m, Nn, e, As0);
   float x = 0;
   basis::WYQ4(rp, m.a, 0, q.A, q.B, q.C, q.D, q.E, x);
-  if (x >= static_cast<float>(m.a + 15000)) {
-    // No root within 15000 mm: the section has no depth in equilibrium.
-    fail_column(rp, "求解四次方程失败！");
-    return;
-  }
+  // No root within 15000 mm: the trial fails and the depth is found by
+  // plane sections below.
+  const bool no_root = x >= static_cast<float>(m.a + 15000);
 
   // 7. The far-side stresses and the case they give.
   int clamp = 0;
   float ss = 0, ss0 = 0;
   const float h0 = static_cast<float>(m.h0);
-  SIGSANDK(rp, m.fy, m.fy0, m.fy, h0, m.h01, x, clamp, ss, ss0);
-  far_side_stress_lines(rp, ss, ss0);
-  int yield_case = 3;
-  const double a1fccb = static_cast<double>(m.alpha1) * m.fcc * m.b;
-  if (ss <= -m.fy || ss0 <= -m.fy0) {
-    // A far-side bar yields in compression.
-    yield_case = 1;
-    rp.book(R"($\sigma_s\le -f_y,\ or \sigma_{s0}\le -f_{y0}$\\[9pt])");
-    rp.book(R"(令$\sigma_s=-f_y,\ \sigma_{s0}=-f_{y0}$,\ 代入规范公式求$x$\\[9pt])");
-    const double B = -m.h;
-    const double C = Nn * (m.a + 2.0 * e - m.h0) / a1fccb;
-    rp.book({R"(规一化得$A=1,\ B=)", F(B, 8, 1), R"(,\ C=)", F(C, 12, 1), R"($\\[9pt])"});
-    const double disc = B * B - 4.0 * C;
-    if (!(disc > 0.0)) {
-      fail_column(rp, "x的二次方程根号下数小于0！求解失败");
-      return;
-    }
-    x = static_cast<float>((std::sqrt(disc) - B) / 2.0);
-    rp.book({R"(由GB50367式(5.4.2-1),\ 式(5.4.2-2)得$x=)", F(x, 7, 1), R"(mm$\\[9pt])"});
-  } else if (ss >= m.fy || ss0 >= m.fy0) {
-    // A far-side bar yields in tension.
-    yield_case = 2;
-    rp.book(R"($\sigma_s\ge f_y,\ or \sigma_{s0}\ge f_{y0}$\\[9pt])");
-    rp.book(R"(令$\sigma_s=f_y,\ \sigma_{s0}=f_{y0}$,\ 代入规范公式求$x$\\[9pt])");
-    x = static_cast<float>(Nn / a1fccb);
-    rp.book({R"($x=N/(\alpha_1f_{cc}b)=)", F(Nn, 11, 0), "/(", F(m.alpha1, 4, 2), R"(\times)",
-             F(m.fcc, 5, 2), R"(\times)", I(m.b, 4), ")=", F(x, 7, 1), R"(mm$\\[9pt])"});
+  if (!no_root) {
+    SIGSANDK(rp, m.fy, m.fy0, m.fy, h0, m.h01, x, clamp, ss, ss0);
+    far_side_stress_lines(rp, ss, ss0);
   }
-
-  // 8'. x < 2a': the added compression bars do not yield; GB50010-2010
-  // 6.2.17 about them, the concrete not counted and the existing near bars
-  // at d' (about the neutral axis, their stress uncertain) not either:
-  //   N e' = k fy As (h0 - a') + fy0 As0 (h01 - a'), e' = ei - h/2 + a'.
-  if (yield_case != 1 && x < 2.0f * static_cast<float>(m.a)) {
-    const double ei = e - 0.5 * m.h + m.a;
-    const double ep = basis::eccentricity_about_compression_bars(ei, m.h, m.a);
-    basis::lines::below_twice_cover_lines(rp, x, 2 * m.a, ei, m.h, m.a, ep);
-    const double known = static_cast<double>(m.fy0) * As0 * (m.h01 - m.a);
-    const float As = static_cast<float>(
-        basis::area_about_compression_bars(Nn, ep, known, static_cast<double>(m.k) * m.fy, m.h0 - m.a));
-    const char* k = m.seismic ? "0.85" : "0.9";
-    rp.book({R"($A_s=A^,_s=\frac{Ne^,-f_{y0}A_{s0}(h_{01}-a^,)}{)", k, R"(f_y(h_0-a^,)}=\frac{)", F(Nn, 11, 0),
-             R"(\times)", basis::Ffit(ep, 7, 1), "-", F(m.fy0, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()",
-             I(m.h01, 4), "-", I(m.a, 3), ")}{", k, R"(\times)", F(m.fy, 4, 0), R"(\times()", I(m.h0, 4), "-",
-             I(m.a, 3), ")}=", basis::Ffit(As, 9, 1), R"(mm^2$\\[9pt])"});
-    rp.result({" As=A\"s=[N×e\"-Fy0×As0×(h01-a\")]/[", k, "Fy×(h0-a\")]=", basis::Ffit(As, 9, 1), "mm^2"});
-    std::string summary = "x<2a\"=" + I(2 * m.a, 3) + "mm, As=A\"s=" + F(As, 12, 1) + "mm^2";
-    close_design(rp, m, summary, As, As0, Nn);
+  // 7'. The quartic takes the far layers elastic and the near ones at their
+  // strength. Where a far layer passes its strength (GB50367-2013 5.4.2
+  // holds it there) or the existing near bars lie deeper than x/2
+  // (GB50010-2010 6.2.14: not at yield, 6.2.8-1), every layer takes its
+  // stress by plane sections; As = A's and x from the two equilibria
+  //   N = a1 fcc b x + k s's A's + s's0 A's0 - ss0 As0 - k ss As
+  //   N e = a1 fcc b x (h0 - x/2) + k s's A's (h0 - a') + s's0 A's0 (h0 - d') - ss0 As0 (d - a)
+  // (the least area whose capacity at e reaches N), then As from the second.
+  const char* k = m.seismic ? "0.85" : "0.9";
+  basis::LayeredSection sec = jacket_section(m, 0.0, As0, As0, 0.0);
+  const double yN = m.h0 - e;
+  const double A = basis::layered_design_area(sec, {kNewNear, kNewFar}, yN, Nn,
+                                              static_cast<double>(m.b) * m.h);
+  sec.layers[kNewNear].area = sec.layers[kNewFar].area = std::max(0.0, A);
+  // The quartic's root refined, or the depth found again.
+  const basis::LayeredDepth r = basis::layered_capacity(sec, yN);
+  const Again why = no_root ? Again::NoRoot : trial_fails(m, clamp, x, r.whole_section);
+  const bool again = why != Again::None;
+  if (again)
+    layers_again(rp, m, why, x,
+                 line({R"($N=\alpha_1f_{cc}bx+)", k, R"(\sigma^,_sA^,_s+\sigma^,_{s0}A^,_{s0}-\sigma_{s0}A_{s0}-)", k,
+                       R"(\sigma_sA_s,\ Ne=\alpha_1f_{cc}bx(h_0-x/2)+)", k,
+                       R"(\sigma^,_sA^,_s(h_0-a^,)+\sigma^,_{s0}A^,_{s0}(h_0-d^,)-\sigma_{s0}A_{s0}(d-a)$)"}));
+  if (A < 0.0) {
+    const std::string why_not = "新增钢筋面积达到截面面积仍不足, 截面太小, 请增大截面";
+    rp.book(R"(新增钢筋面积达到截面面积仍不足,\ 截面太小,\ 请增大截面\\[9pt])");
+    fail_column(rp, why_not);
+    return;
+  }
+  const JacketStresses st = jacket_stresses(sec, r.x);
+  x = static_cast<float>(r.x);
+  if (A <= 0.0) {
+    // The section carries N without added bars.
+    if (again) layer_stress_lines(rp, r, st);
+    rp.result({" As=A\"s=0时Nu=", basis::Ffit(r.Nu / 1000.0, 12, 2), "kN≥N"});
+    rp.book({R"($A_s=A^,_s=0$时$N_u=)", basis::Ffit(r.Nu / 1000.0, 12, 2), R"(kN\geq N$\\[9pt])"});
+    close_design(rp, m, x, 0.0, As0, Nn);
+    return;
+  }
+  if (again && r.whole_section) {
+    // The whole section in compression: As = A's from the forces at x = h.
+    layer_stress_lines(rp, r, st);
+    rp.result({" As=A\"s=(N-α1×Fcc×b×h-σ\"s0×A\"s0+σs0×As0)/[", k, "(σ\"s-σs)]=", basis::Ffit(A, 9, 1),
+               "mm^2"});
+    rp.book({R"($A_s=A^,_s=\frac{N-\alpha_1f_{cc}bh-\sigma^,_{s0}A^,_{s0}+\sigma_{s0}A_{s0}}{)", k,
+             R"((\sigma^,_s-\sigma_s)}=\frac{)", F(Nn, 11, 0), "-", F(m.alpha1, 4, 2), R"(\times)", F(m.fcc, 5, 2),
+             R"(\times)", I(m.b, 4), R"(\times)", I(m.h, 5), "-(", F(st.sc0, 6, 1), R"()\times)", F(As0, 7, 1), "+(",
+             F(st.ss0, 6, 1), R"()\times)", F(As0, 7, 1), "}{", k, R"(\times()", F(st.sc, 6, 1), "-(", F(st.ss, 6, 1),
+             "))}=", basis::Ffit(A, 9, 1), R"(mm^2$\\[9pt])"});
+    close_design(rp, m, x, A, As0, Nn);
+    return;
+  }
+  if (again) {
+    layer_stress_lines(rp, r, st);
+    rp.result({" As=A\"s=[N×e-α1×Fcc×b×x(h0-x/2)-σ\"s0×A\"s0(h0-d\")+σs0×As0(d-a)]/[", k, "σ\"s(h0-a\")]=",
+               basis::Ffit(A, 9, 1), "mm^2"});
+    rp.book({R"($A_s=A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-x/2)-\sigma^,_{s0}A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{)", k,
+             R"(\sigma^,_s(h_0-a^,)}$\\[9pt])"});
+    rp.book({R"($=\frac{)", F(Nn, 11, 0), R"(\times)", F(e, 7, 1), "-", F(m.alpha1, 4, 2), R"(\times)",
+             F(m.fcc, 5, 2), R"(\times)", I(m.b, 4), R"(\times)", F(x, 7, 1), R"(\times()", I(m.h0, 4),
+             R"(-0.5\times)", F(x, 7, 1), ")-(", F(st.sc0, 6, 1), R"()\times)", F(As0, 7, 1), R"(\times()",
+             I(m.h0, 4), "-", I(m.d, 3), ")+(", F(st.ss0, 6, 1), R"()\times)", F(As0, 7, 1), R"(\times()",
+             I(m.d, 4), "-", I(m.a, 3), ")}{", k, R"(\times)", F(st.sc, 6, 1), R"(\times()", I(m.h0, 4), "-",
+             I(m.a, 3), ")}=", basis::Ffit(A, 9, 1), R"(mm^2$\\[9pt])"});
+    close_design(rp, m, x, A, As0, Nn);
     return;
   }
 
-  // 8. The added bars by GB50367-2013 (5.4.2-2).
+  // 8. The added bars by GB50367-2013 (5.4.2-2), every layer as the
+  // quartic takes it.
   rp.book(R"(按GB50367式(5.4.2-2)计算$A^,_s$\\[9pt])");
-  float xc = x;
-  if (yield_case != 3 && x > static_cast<float>(m.h)) {
-    rp.book(R"($x>h$,\ 混凝土受压区面积矩使用截面高度计算\\[9pt])");
-    xc = static_cast<float>(m.h);
-  }
-  const double lever = static_cast<double>(m.k) * m.fy * (m.h0 - m.a);
-  const float As = static_cast<float>(
-      (Nn * e - a1fccb * xc * (m.h0 - 0.5 * xc) - m.fy0 * As0 * (m.h0 - m.d) +
-       static_cast<double>(ss0) * As0 * (m.d - m.a)) / lever);
-  const char* k = m.seismic ? "0.85" : "0.9";
-  const bool wide = yield_case == 3 || (yield_case == 2 && m.seismic);
-  rp.book(added_bars_formula(yield_case, m.seismic));
-  rp.book({R"($=\frac{)", F(Nn, wide ? 14 : 9, 0), R"(\times)", F(e, 7, 1), "-", F(m.alpha1, 4, 2),
+  const float xc = x;
+  const float ss0r = static_cast<float>(st.ss0);
+  rp.book(added_bars_formula(m.seismic));
+  rp.book({R"($=\frac{)", F(Nn, 14, 0), R"(\times)", F(e, 7, 1), "-", F(m.alpha1, 4, 2),
            R"(\times)", F(m.fcc, 5, 2), R"(\times)", I(m.b, 4), R"(\times)", F(xc, 7, 1),
            R"(\times()", I(m.h0, 4), R"(-0.5\times)", F(xc, 7, 1), ")}{", k, R"(\times)",
            F(m.fy, 4, 0), R"(\times()", I(m.h0, 4), "-", I(m.a, 3), R"()}$\\[9pt])"});
   rp.book({R"($+\frac{-)", F(m.fy0, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(m.h0, 4), "-",
-           I(m.d, 3), ")+(", F(ss0, 7, 1), R"()\times)", F(As0, 7, 1), R"(\times()", I(m.d, 4), "-",
+           I(m.d, 3), ")+(", F(ss0r, 7, 1), R"()\times)", F(As0, 7, 1), R"(\times()", I(m.d, 4), "-",
            I(m.a, 3), ")}{", k, R"(\times)", F(m.fy, 4, 0), R"(\times()", I(m.h0, 4), "-", I(m.a, 3),
-           ")}=", basis::Ffit(As, yield_case == 3 && m.seismic ? 12 : 8, 1), R"(mm^2$\\[9pt])"});
+           ")}=", basis::Ffit(A, m.seismic ? 12 : 8, 1), R"(mm^2$\\[9pt])"});
 
   // 9. The result.
-  std::string summary = "x=" + basis::Ffit(x, 6, 1) + "mm, As=A\"s=" + F(As, 12, 1) + "mm^2";
-  close_design(rp, m, summary, As, As0, Nn);
+  close_design(rp, m, x, A, As0, Nn);
 }
 
 }  // namespace qov::enlargement

@@ -135,99 +135,86 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
   cubic(rp, c, A, B, C, D);
   float x = 0;
   basis::WYQ3(rp, m.a, 0, A, B, C, D, x);
-  if (x < static_cast<float>(m.a)) {
-    fail_column(rp, "求解三次方程失败！", false);
-    return;
-  }
+  // No root from a upwards (its record written): the trial fails and the
+  // depth is found by plane sections below.
+  const bool no_root = x < static_cast<float>(m.a);
 
-  // 8. The far-side stresses at the root.
+  // 8. The far-side stresses at the root. The cubic takes the far layers
+  // elastic and the near ones at their strength.
   int clamp = 0;
   float ss = 0, ss0 = 0;
   const float h0 = static_cast<float>(m.h0);
-  SIGSANDK(rp, m.fy, m.fy0, m.fy, h0, m.h01, x, clamp, ss, ss0);
-  far_side_stress_lines(rp, ss, ss0);
-  double Asp = 0;
-  if (clamp == 0) {
-    // 9. Both far-side bars elastic.
-    Asp = near_side_bars(c, x, ss0);
-    rp.book({"$x=", F(x, 6, 1), R"(mm,\ A^,_s=)", basis::Ffit(Asp, 8, 1), R"(mm^2$\\[9pt])"});
-  } else {
-    // 10-13. A far-side layer beyond its strength: GB50367-2013 5.4.2 holds
-    // sigma_s to fy and sigma_s0 to fy0; the depth again from the two
-    // equilibria with A's eliminated and both stresses so held, rising with x:
-    //   G = a1 fcc b x (x/2 - a) + f'y0 A's0 (d - a) - sigma_s0 As0 (h0 - d)
-    //       - k sigma_s As (h0 - a) + N (e - h0 + a)
-    constexpr double kEcu = 0.0033;
-    const double h0d = m.h0, h01d = m.h01;
-    auto ss_of = [&](double xx) {
-      return basis::bar_stress_by_plane_sections(xx, h0d, 0.8, m.Es, kEcu, m.fy, m.fy);
-    };
-    auto ss0_of = [&](double xx) {
-      return basis::bar_stress_by_plane_sections(xx, h01d, 0.8, m.Es0, kEcu, m.fy0, m.fy0);
-    };
-    auto rising = [&](double xx) {
-      return static_cast<double>(m.alpha1) * m.fcc * m.b * xx * (0.5 * xx - m.a) +
-             static_cast<double>(m.fy0) * c.Asp0 * (m.d - m.a) - ss0_of(xx) * c.As0 * (h0d - m.d) -
-             m.k * ss_of(xx) * c.As * (h0d - m.a) + c.N * (c.e - h0d + m.a);
-    };
-    const double xr = depth_with_far_layers_held(
-        rp, rising, static_cast<double>(m.h),
-        line({R"($\alpha_1f_{cc}bx(x/2-a)+f^,_{y0}A^,_{s0}(d-a)-\sigma_{s0}A_{s0}(h_0-d)-)", c.k,
-              R"(\sigma_sA_s(h_0-a)+N(e-h_0+a)=0$)"}));
-    x = static_cast<float>(xr);
-    ss = static_cast<float>(ss_of(xr));
-    ss0 = static_cast<float>(ss0_of(xr));
-    rp.book({R"(由GB50367式(5.4.2-1),\ 式(5.4.2-2)得$x=)", F(x, 7, 1), R"(mm$\\[9pt])"});
+  if (!no_root) {
+    SIGSANDK(rp, m.fy, m.fy0, m.fy, h0, m.h01, x, clamp, ss, ss0);
     far_side_stress_lines(rp, ss, ss0);
-    if (x < 2.0f * static_cast<float>(m.a) && ss > 0.0f) {
-      // The added compression bars do not yield: GB50010-2010 6.2.17 about
-      // them, where A's has no lever; the far layers at their strength
-      // must carry N e' (the existing near bars, about the neutral axis,
-      // not counted).
-      const double ei = c.e - 0.5 * m.h + m.a;
-      const double ep = basis::eccentricity_about_compression_bars(ei, m.h, m.a);
-      basis::lines::below_twice_cover_lines(rp, x, 2 * m.a, ei, m.h, m.a, ep);
-      const double moment = static_cast<double>(m.k) * m.fy * c.As * (m.h0 - m.a) +
-                            static_cast<double>(m.fy0) * c.As0 * (m.h01 - m.a);
-      const double Nu = basis::capacity_about_compression_bars(moment, ep);
-      rp.result({" Nu=[", c.k, "Fy×As×(h0-a\")+Fy0×As0×(h01-a\")]/e\"=", basis::Ffit(Nu / 1000.0, 12, 2), "kN"});
-      rp.book({R"($N_u=\frac{)", c.k, R"(f_yA_s(h_0-a^,)+f_{y0}A_{s0}(h_{01}-a^,)}{e^,}=)",
-               basis::Ffit(Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
-      std::string summary;
-      if (ep <= 0.0 || Nu >= c.N) {
-        summary = "x<2a\"=" + I(2 * m.a, 3) + "mm, A\"s按构造配筋";
-        rp.book(R"(远侧钢筋已足够,\ $A^,_s$按构造配筋\\[9pt])");
-      } else {
-        summary = "x<2a\"=" + I(2 * m.a, 3) + "mm, Nu=" + basis::Ffit(Nu / 1000.0, 12, 2) + "kN<N, 应增大远侧钢筋As";
-        rp.book(R"($N_u<N$,\ 增加$A^,_s$无效,\ 应增大远侧钢筋$A_s$\\[9pt])");
-      }
+  }
+  // Where a far layer passes its strength (GB50367-2013 5.4.2 holds it
+  // there) or the existing near bars lie deeper than x/2 (GB50010-2010
+  // 6.2.14: not at yield, their stress by 6.2.8-1) the cubic's premises fail
+  // and every layer takes its stress by plane sections. The depth (the
+  // cubic's root refined, or found again) from the moments about the added
+  // near bars, where A's has no lever (the two equilibria with A's
+  // eliminated), rising with x:
+  //   a1 fcc b x (x/2 - a) + s's0 A's0 (d - a) - ss0 As0 (h0 - d)
+  //     - k ss As (h0 - a) + N (e - h0 + a) = 0.
+  const basis::LayeredSection sec = jacket_section(m, 0.0, c.Asp0, c.As0, c.As);
+  const double yN = m.h0 - c.e;
+  const basis::LayeredDepth r = basis::layered_depth_about(sec, m.a, c.N * (yN - m.a));
+  const Again why = no_root ? Again::NoRoot : trial_fails(m, clamp, x, r.whole_section);
+  const bool again = why != Again::None;
+  if (again)
+    layers_again(rp, m, why, x,
+                 line({R"($\alpha_1f_{cc}bx(x/2-a)+\sigma^,_{s0}A^,_{s0}(d-a)-\sigma_{s0}A_{s0}(h_0-d)-)", c.k,
+                       R"(\sigma_sA_s(h_0-a)+N(e-h_0+a)=0$)"}));
+  const JacketStresses st = jacket_stresses(sec, r.x);
+  const double rest = c.N - basis::layered_force(sec, r.x);  // N, what A's must carry
+  double Asp = 0;
+  if (!again) {
+    // 9. Every layer as the cubic takes it: A's by (5.4.2-2).
+    x = static_cast<float>(r.x);
+    Asp = near_side_bars(c, x, static_cast<float>(st.ss0));
+    rp.book({"$x=", F(x, 6, 1), Asp > 0.0 ? R"(mm,\ A^,_s=)" + basis::Ffit(Asp, 8, 1) : std::string(R"(mm,\ A^,_s\leq0)"),
+             R"(mm^2$\\[9pt])"});
+  } else {
+    // 10-14. Then A's from the force equation: the compression the zone and
+    // the other layers leave to it.
+    if (!(r.x > 0.0) || (rest > 0.0 && !(st.sc > 0.0))) {
+      // No zone balances N e' about the added near bars, or none that puts
+      // them in compression: bars on the compression side cannot carry it.
+      const std::string summary = "远侧钢筋不足以平衡N×e\", 增加A\"s无效, 应增大远侧钢筋As";
+      rp.book(R"(远侧钢筋不足以平衡$Ne^,$,\ 增加$A^,_s$无效,\ 应增大远侧钢筋$A_s$\\[9pt])");
       rp.result(" " + summary);
       finish_column(rp, summary);
       return;
     }
-    // 14. A's.
-    Asp = near_side_bars(c, x, ss0);
-    rp.book(R"(按GB50367式(5.4.2-2)计算$A^,_s$\\[9pt])");
-    rp.book({R"($A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-0.5x)-f^,_{y0})",
-             R"(A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{)", c.k, R"(f^,_y(h_0-a^,)}$\\[9pt])"});
-    rp.book({R"($=\frac{)", F(c.N, 9, 0), R"(\times)", F(e, 7, 1), "-", F(m.alpha1, 4, 2),
-             R"(\times)", F(m.fcc, 5, 2), R"(\times)", I(m.b, 4), R"(\times)", F(x, 7, 1),
-             R"(\times()", I(m.h0, 4), R"(-0.5\times)", F(x, 7, 1), ")}{", c.k, R"(\times)",
-             F(m.fy, 4, 0), R"(\times()", I(m.h0, 4), "-", I(m.a, 3), R"()}$\\[9pt])"});
-    rp.book({R"($+\frac{-)", F(m.fy0, 4, 0), R"(\times)", F(c.Asp0, 7, 1), R"(\times()",
-             I(m.h0, 4), "-", I(m.d, 3), ")+(", F(ss0, 7, 1), R"()\times)", F(c.As0, 7, 1),
-             R"(\times()", I(m.d, 4), "-", I(m.a, 3), ")}{", c.k, R"(\times)", F(m.fy, 4, 0),
-             R"(\times()", I(m.h0, 4), "-", I(m.a, 3), R"()}$\\[9pt])"});
-    rp.book({"$=", basis::Ffit(Asp, 8, 1), R"(mm^2$\\[9pt])"});
+    layer_stress_lines(rp, r, st);
+    x = static_cast<float>(r.x);
+    Asp = rest > 0.0 ? rest / (static_cast<double>(m.k) * st.sc) : 0.0;
+    const std::string value = rest > 0.0 ? "=" + basis::Ffit(Asp, 8, 1) : std::string(R"(\leq0)");
+    rp.result({" A\"s=(N-α1×Fcc×b×x-σ\"s0×A\"s0+", c.k, "σs×As+σs0×As0)/(", c.k, "σ\"s)",
+               rest > 0.0 ? "=" + basis::Ffit(Asp, 8, 1) : std::string("≤0"), "mm^2"});
+    rp.book(R"(按GB50367式(5.4.2-1)计算$A^,_s$\\[9pt])");
+    rp.book({R"($A^,_s=\frac{N-\alpha_1f_{cc}bx-\sigma^,_{s0}A^,_{s0}+)", c.k,
+             R"(\sigma_sA_s+\sigma_{s0}A_{s0}}{)", c.k, R"(\sigma^,_s}$\\[9pt])"});
+    rp.book({R"($=\frac{)", F(c.N, 9, 0), "-", F(m.alpha1, 4, 2), R"(\times)", F(m.fcc, 5, 2), R"(\times)",
+             I(m.b, 4), R"(\times)", F(x, 7, 1), "-(", F(st.sc0, 6, 1), R"()\times)", F(c.Asp0, 7, 1), "+", c.k,
+             R"(\times)", F(st.ss, 6, 1), R"(\times)", F(c.As, 7, 1), "+(", F(st.ss0, 6, 1), R"()\times)",
+             F(c.As0, 7, 1), "}{", c.k, R"(\times)", F(st.sc, 6, 1), "}", value, R"(mm^2$\\[9pt])"});
   }
 
-  // 15. The result; the concrete and the existing bars may already suffice.
-  std::string summary = "x=" + basis::Ffit(x, 6, 1) + "mm, A\"s=" + F(Asp, 12, 1) + "mm^2";
-  if (Asp <= 0.0) {
-    summary += "，按构造配筋";
-    rp.book(R"(算得$A^,_s\leq0$,\ 按构造配筋\\[9pt])");
+  // 15. The result: below the least area of a face (GB50010-2010 8.5.1)
+  // the added bars are that area, by detailing.
+  const double Amin = detailing_minimum(m);
+  std::string summary;
+  if (Asp < Amin) {
+    Asp = Amin;
+    summary = "x=" + basis::Ffit(x, 6, 1) + "mm, A\"s按构造配筋=0.2%bh=" + basis::Ffit(Asp, 1, 1) + "mm^2";
+    rp.book({R"(算得$A^,_s<0.2\%bh$,\ 按构造配筋(GB50010-2010第8.5.1条一侧纵向钢筋最小配筋率0.2\%)：$A^,_s=0.002\times)",
+             I(m.b, 4), R"(\times)", I(m.h, 4), "=", basis::Ffit(Asp, 1, 1), R"(mm^2$\\[9pt])"});
+  } else {
+    summary = "x=" + basis::Ffit(x, 6, 1) + "mm, A\"s=" + F(Asp, 12, 1) + "mm^2";
   }
-  summary += perpendicular_axial_check(rp, m, in.AS0 + in.AS0B, in.AS + std::max(0.0, Asp), c.N);
+  summary += perpendicular_axial_check(rp, m, in.AS0 + in.AS0B, in.AS + Asp, c.N);
   rp.result(" " + summary);
   finish_column(rp, summary);
 }

@@ -96,83 +96,58 @@ double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricCo
   cubic(rp, c, A, B, C, D);
   float x = 0;
   basis::WYQ3(rp, m.a, 0, A, B, C, D, x);
-  if (x < static_cast<float>(m.a)) {
-    fail_column(rp, "求解三次方程失败！", false);
-    return 0.0;
-  }
+  // No root from a upwards (its record written): the trial fails and the
+  // depth is found by plane sections below.
+  const bool no_root = x < static_cast<float>(m.a);
 
-  // 8. The far-side stresses; yielding added bars fix their stress and give a
-  // second cubic.
+  // 8. The far-side stresses. The cubic takes the far layers elastic and the
+  // near ones at their strength: where a far layer passes its strength
+  // (GB50367-2013 5.4.2 holds it there) or the existing near bars lie deeper
+  // than x/2 (GB50010-2010 6.2.14: not at yield, 6.2.8-1), every layer takes
+  // its stress by plane sections and the depth is found again from the
+  // moments about the load line (the added far bars' level moved by e):
+  //   a1 fcc b x (e - h0 + x/2) + k s's A's (e - h0 + a') + s's0 A's0 (e - h0 + d')
+  //     - k ss As e - ss0 As0 (e - s) = 0
   int clamp = 0;
   float ss = 0, ss0 = 0;
   const float h0 = static_cast<float>(m.h0);
-  SIGSANDK(rp, m.fy, m.fy0, m.fy, h0, m.h01, x, clamp, ss, ss0);
-  far_side_stress_lines(rp, ss, ss0);
-  if (clamp != 0) {
-    // A far layer beyond yield: GB50367-2013 5.4.2 holds sigma_s to fy and
-    // sigma_s0 to fy0 (each within its bounds by plane sections); the
-    // depth again from the moments about the added far bars with both
-    // stresses so held, F(x) = 0 rising with x:
-    //   F = a1 fcc b x (e - h0 + x/2) + k f'y A's (e - h0 + a') + f'y0 A's0 (e - h0 + d')
-    //       - k sigma_s As e - sigma_s0 As0 (e - s)
-    constexpr double kEcu = 0.0033;
-    const double h0d = m.h0, h01d = m.h01, e = c.e;
-    auto ss_of = [&](double xx) {
-      return basis::bar_stress_by_plane_sections(xx, h0d, 0.8, m.Es, kEcu, m.fy, m.fy);
-    };
-    auto ss0_of = [&](double xx) {
-      return basis::bar_stress_by_plane_sections(xx, h01d, 0.8, m.Es0, kEcu, m.fy0, m.fy0);
-    };
-    auto rising = [&](double xx) {
-      return static_cast<double>(m.alpha1) * m.fcc * m.b * xx * (e - h0d + 0.5 * xx) +
-             static_cast<double>(m.k) * m.fy * c.Asp * (e - h0d + m.a) +
-             static_cast<double>(m.fy0) * c.Asp0 * (e - h0d + m.d) - m.k * ss_of(xx) * c.As * e -
-             ss0_of(xx) * c.As0 * (e - m.s);
-    };
-    const char* kt = m.seismic ? "0.85" : "0.9";
-    const double xr = depth_with_far_layers_held(
-        rp, rising, static_cast<double>(m.h),
-        line({R"($\alpha_1f_{cc}bx(e-h_0+x/2)+)", kt, R"(f^,_yA^,_s(e-h_0+a^,)+f^,_{y0}A^,_{s0}(e-h_0+d^,)-)", kt,
-              R"(\sigma_sA_se-\sigma_{s0}A_{s0}(e-s)=0$)"}));
-    x = static_cast<float>(xr);
-    ss = static_cast<float>(ss_of(xr));
-    ss0 = static_cast<float>(ss0_of(xr));
-    rp.result({" x=", F(x, 7, 1), "mm"});
-    rp.book({"$x=", F(x, 7, 1), R"(mm$\\[9pt])"});
+  if (!no_root) {
+    SIGSANDK(rp, m.fy, m.fy0, m.fy, h0, m.h01, x, clamp, ss, ss0);
     far_side_stress_lines(rp, ss, ss0);
   }
-
-  // 9. The capacity; below 2a' about the added compression bars
-  // (GB50010-2010 6.2.17: the concrete and the existing near bars, about the
-  // neutral axis, not counted), as the design (110) takes it:
-  //   Nu e' = k fy As (h0 - a') + fy0 As0 (h01 - a'), e' = e - h0 + a'.
   const char* kt = m.seismic ? "0.85" : "0.9";
-  double Nu = 0;
-  // (The branch of a section in large eccentricity: far bars in tension and
-  // the force beyond the compression bars.)
-  const double ei = c.e - 0.5 * m.h + m.a;
-  const double ep = basis::eccentricity_about_compression_bars(ei, m.h, m.a);
-  if (x < 2.0f * static_cast<float>(m.a) && ss > 0.0f && ep > 0.0) {
-    basis::lines::below_twice_cover_lines(rp, x, 2 * m.a, ei, m.h, m.a, ep);
-    const double moment = static_cast<double>(m.k) * m.fy * c.As * (m.h0 - m.a) +
-                          static_cast<double>(m.fy0) * c.As0 * (m.h01 - m.a);
-    Nu = basis::capacity_about_compression_bars(moment, ep);
-    rp.result({" Nu=[", kt, "Fy×As×(h0-a\")+Fy0×As0×(h01-a\")]/e\"=", basis::Ffit(Nu / 1000.0, 12, 2), "kN"});
-    rp.book({R"($N_u=\frac{)", kt, R"(f_yA_s(h_0-a^,)+f_{y0}A_{s0}(h_{01}-a^,)}{e^,}=\frac{)", kt, R"(\times)",
-             F(m.fy, 4, 0), R"(\times)", F(c.As, 7, 1), R"(\times()", I(m.h0, 4), "-", I(m.a, 3), ")+",
-             F(m.fy0, 4, 0), R"(\times)", F(c.As0, 7, 1), R"(\times()", I(m.h01, 4), "-", I(m.a, 3), ")}{",
-             basis::Ffit(ep, 7, 1), "}=", basis::Ffit(Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
+  const basis::LayeredSection sec = jacket_section(m, c.Asp, c.Asp0, c.As0, c.As);
+  // The cubic's root refined, or the depth found again.
+  const basis::LayeredDepth r = basis::layered_capacity(sec, m.h0 - c.e);
+  const Again why = no_root ? Again::NoRoot : trial_fails(m, clamp, x, r.whole_section);
+  const bool again = why != Again::None;
+  if (again)
+    layers_again(rp, m, why, x,
+                 line({R"($\alpha_1f_{cc}bx(e-h_0+x/2)+)", kt, R"(\sigma^,_sA^,_s(e-h_0+a^,)+\sigma^,_{s0}A^,_{s0}(e-h_0+d^,)-)",
+                       kt, R"(\sigma_sA_se-\sigma_{s0}A_{s0}(e-s)=0$)"}));
+  const JacketStresses st = jacket_stresses(sec, r.x);
+  x = static_cast<float>(r.x);
+  double Nu = r.Nu;
+  if (again) {
+    layer_stress_lines(rp, r, st);
+    rp.result({" Nu=α1×Fcc×b×x+", kt, "σ\"s×A\"s+σ\"s0×A\"s0-", kt, "σs×As-σs0×As0"});
+    rp.book({R"($N_u=\alpha_1f_{cc}bx+)", kt, R"(\sigma^,_sA^,_s+\sigma^,_{s0}A^,_{s0}-)", kt,
+             R"(\sigma_sA_s-\sigma_{s0}A_{s0}$\\[9pt])"});
+    rp.book({R"(\indent$=)", F(m.alpha1, 4, 2), R"(\times)", F(m.fcc, 5, 2), R"(\times)", I(m.b, 4), R"(\times)",
+             F(x, 7, 1), "+", kt, R"(\times)", F(st.sc, 6, 1), R"(\times)", F(c.Asp, 7, 1), "+(", F(st.sc0, 6, 1),
+             R"()\times)", F(c.Asp0, 7, 1), R"($\\[9pt])"});
+    rp.book({R"(\indent$-)", kt, R"(\times)", F(st.ss, 6, 1), R"(\times)", F(c.As, 7, 1), "-(", F(st.ss0, 6, 1),
+             R"()\times)", F(c.As0, 7, 1), "=", basis::Ffit(Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
   } else {
-    Nu = static_cast<double>(m.alpha1) * m.fcc * m.b * x + m.k * m.fy * c.Asp +
-         m.fy0 * c.Asp0 - static_cast<double>(m.k) * ss * c.As - ss0 * c.As0;
+    // 9. The capacity, every layer as the cubic takes it.
     rp.result({" Nu=α1×Fcc×b×x+", kt, "F\"y×A\"s+F\"y0×A\"s0", "-", kt, "σs×As-σs0×As0"});
     rp.book({R"($N_u=\alpha_1f_{cc}bx+)", kt, R"(f^,_yA^,_s+f^,_{y0}A^,_{s0})", "-", kt,
              R"(\sigma_sA_s-\sigma_{s0}A_{s0}$\\[9pt])"});
     rp.book({R"(\indent$=)", F(m.alpha1, 4, 2), R"(\times)", F(m.fcc, 5, 2), R"(\times)", I(m.b, 4),
              R"(\times)", F(x, 7, 1), "+", kt, R"(\times)", F(m.fy, 4, 0), R"(\times)", F(c.Asp, 7, 1),
              "+", F(m.fy0, 4, 0), R"(\times)", F(c.Asp0, 7, 1), R"($\\[9pt])"});
-    rp.book({R"(\indent$-)", kt, R"(\times)", F(ss, 7, 1), R"(\times)", F(c.As, 7, 1), "-",
-             F(ss0, 7, 1), R"(\times)", F(c.As0, 7, 1), "=", F(Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
+    rp.book({R"(\indent$-)", kt, R"(\times)", F(st.ss, 7, 1), R"(\times)", F(c.As, 7, 1), "-",
+             F(st.ss0, 7, 1), R"(\times)", F(c.As0, 7, 1), "=", F(Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
   }
 
   // 10. GB50010-2010 6.2.17: the axial check perpendicular to the bending
@@ -235,25 +210,12 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   rp.book({R"(\>柱两端弯矩比值$ M_n/M_m=)", basis::Ffit(ratio, 8, 3), R"($\\)"});
   rp.book(R"(\end{tabbing})");
 
-  // 3, 4. Coefficients, gamma_Ra for an assumed axial ratio of 0.2.
-  const float area = static_cast<float>(m.b) * static_cast<float>(m.h);
-  const float Na = 0.2f * m.fcc * area / 1000.0f;
-  seismic_factor(rp, m, Na);
-  result_fcc(rp, m);
-  book_column_coefficients(rp, type, m);
-  rp.book({R"(假设轴压比$=0.2,\ N=0.2f_{cc}A=0.2\times)", F(m.fcc, 4, 1), R"(\times)", F(area, 9, 0),
-           "=", F(Na, 12, 2), R"(kN$\\[9pt])"});
-
-  // 5. Under seismic design gamma_Ra N <= Nu at the entered e0
-  // (GB50011-2010 5.4.2): e0 stays, Nu is divided by gamma_Ra in step 10.
-  if (m.seismic) basis::write_seismic_eccentricity(rp, e0);
-  rp.book({"$s=a_0-a=", I(m.d, 3), "-", I(m.a, 3), "=", basis::Ifit(m.s, 3), R"(mm$\\[9pt])"});
-
   // GB50010-2010 6.2.4: zeta_c = 0.5 fc A / N with N the force the column
   // carries, as the designs 110 and 111 take it with theirs; here N is the
   // capacity sought, so Nu and zeta_c are found together: a first pass with
   // the eccentricity form of zeta_c (no force given), then N = Nu until Nu
-  // settles, the passes unwritten; the last pass writes its records.
+  // settles, the passes unwritten; the last pass writes its records. (The
+  // capacity before any seismic division: gamma_Ra does not enter it.)
   float N = -0.1f;
   for (int i = 0; i < 50; ++i) {
     MemoryReport quiet;
@@ -264,6 +226,38 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
     N = next;
     if (settled) break;
   }
+
+  // 3, 4. Coefficients. gamma_Ra (GB50011-2010 5.4.2) by the axial ratio of
+  // the force the column carries: under seismic design the seismic capacity
+  // Nu / gamma_Ra, as the designs take it with their load. A ratio below
+  // 0.15 at the smaller gamma_Ra gives that one; otherwise the larger (which
+  // also holds where neither gives back its own ratio). Without a capacity
+  // (a step stopped), an axial ratio of 0.2 is assumed.
+  const float area = static_cast<float>(m.b) * static_cast<float>(m.h);
+  const float Na = 0.2f * m.fcc * area / 1000.0f;
+  if (m.seismic && N > 0.0f) {
+    MemoryReport quiet;
+    SideEnlargedColumn low = m;
+    seismic_factor(quiet, low, 0.0f);  // the gamma_Ra of a ratio below 0.15
+    const float NuE = N / low.gra;
+    seismic_factor(rp, m, NuE);
+    result_fcc(rp, m);
+    book_column_coefficients(rp, type, m);
+    rp.book({R"(轴压比按抗震承载力取,\ $N=N_u/\gamma_{Ra}=)", F(N, 12, 2), "/", F(low.gra, 6, 4), "=",
+             F(NuE, 12, 2), R"(kN$\\[9pt])"});
+  } else {
+    seismic_factor(rp, m, Na);
+    result_fcc(rp, m);
+    book_column_coefficients(rp, type, m);
+    rp.book({R"(假设轴压比$=0.2,\ N=0.2f_{cc}A=0.2\times)", F(m.fcc, 4, 1), R"(\times)", F(area, 9, 0),
+             "=", F(Na, 12, 2), R"(kN$\\[9pt])"});
+  }
+
+  // 5. Under seismic design gamma_Ra N <= Nu at the entered e0
+  // (GB50011-2010 5.4.2): e0 stays, Nu is divided by gamma_Ra in step 10.
+  if (m.seismic) basis::write_seismic_eccentricity(rp, e0);
+  rp.book({"$s=a_0-a=", I(m.d, 3), "-", I(m.a, 3), "=", basis::Ifit(m.s, 3), R"(mm$\\[9pt])"});
+
   if (N > 0.0f) {
     rp.result(" ζc按GB50010-2010式(6.2.4-4)取N=Nu, 与Nu同时迭代求得");
     rp.book(R"($\zeta_c$按GB50010-2010式(6.2.4-4)取$N=N_u$,\ 与$N_u$同时迭代求得\\[9pt])");

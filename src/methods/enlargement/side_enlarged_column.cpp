@@ -129,6 +129,12 @@ void book_column_coefficients(Report& rp, const EccentricColumnType& type,
   rp.book({R"(\hspace{3.5em}新旧混凝土组合截面的轴心抗压强度$f_{cc})",
            m.seismic ? R"(=0.5(f_{cm}+0.85f_c)=)" : R"(=0.5(f_{c0}+0.9f_c)=)", F(m.fcc, 5, 2),
            R"(N/mm^2$\\)"});
+  // Seismic design: the added concrete and bars at 0.85 of their strength,
+  // the reduction the seismic strengthening code (JGJ116-2009, chapter 6,
+  // reinforced-concrete jackets of beams and columns) sets for new material;
+  // its clause number is not cited here.
+  if (m.seismic)
+    rp.book(R"(\hspace{3.5em}抗震设计时新增混凝土和钢筋的强度折减系数取0.85(JGJ116-2009第6章钢筋混凝土套加固的规定)\\)");
   rp.book(R"(六、计算\\)");
 }
 
@@ -182,20 +188,72 @@ void far_side_stress_lines(Report& rp, float ss, float ss0) {
            R"(N/mm^2$\\[9pt])"});
 }
 
-double depth_with_far_layers_held(Report& rp, const std::function<double(double)>& rising, double h,
-                                  const std::string& equation) {
-  rp.result(" 远侧钢筋应力超过其强度, 按GB50367-2013第5.4.2条取σs≤fy、σs0≤fy0, 重求x");
-  rp.book(R"(远侧钢筋应力超过其强度,\ 按GB50367-2013第5.4.2条取$\sigma_s\leq f_y$、$\sigma_{s0}\leq f_{y0}$,\ 重求$x$：\\[9pt])");
+basis::LayeredSection jacket_section(const SideEnlargedColumn& m, double Asp, double Asp0, double As0,
+                                     double As) {
+  basis::LayeredSection s;
+  s.alpha1_fc_b = static_cast<double>(m.alpha1) * m.fcc * m.b;
+  s.h = m.h;
+  s.layers = {{Asp, static_cast<double>(m.a), m.Es, m.fy, m.fy, m.k},
+              {Asp0, static_cast<double>(m.d), m.Es0, m.fy0, m.fy0, 1.0},
+              {As0, static_cast<double>(m.h01), m.Es0, m.fy0, m.fy0, 1.0},
+              {As, static_cast<double>(m.h0), m.Es, m.fy, m.fy, m.k}};
+  return s;
+}
+
+JacketStresses jacket_stresses(const basis::LayeredSection& s, double x) {
+  return {-basis::layered_stress(s, kNewNear, x), -basis::layered_stress(s, kOldNear, x),
+          basis::layered_stress(s, kOldFar, x), basis::layered_stress(s, kNewFar, x)};
+}
+
+bool near_layers_yield(const SideEnlargedColumn& m, float x) {
+  return x >= 2.0f * static_cast<float>(std::max(m.d, m.a));
+}
+
+Again trial_fails(const SideEnlargedColumn& m, int clamp, float x, bool whole_section) {
+  if (clamp != 0) return Again::FarBeyond;
+  if (!near_layers_yield(m, x)) return Again::NearBelowYield;
+  if (whole_section) return Again::BeyondSection;
+  return Again::None;
+}
+
+void layers_again(Report& rp, const SideEnlargedColumn& m, Again why, float x,
+                  const std::string& equation) {
+  if (why == Again::NoRoot) {
+    rp.result(" 试算方程无根, 重求x");
+    rp.book(R"(试算方程无根,\ 重求$x$：\\[9pt])");
+  } else if (why == Again::BeyondSection) {
+    rp.result({" x=", F(x, 7, 1), "mm>h=", I(m.h, 5), "mm, 重求x"});
+    rp.book({"$x=", F(x, 7, 1), R"(mm>h=)", I(m.h, 5), R"(mm$,\ 重求$x$：\\[9pt])"});
+  } else if (why == Again::FarBeyond) {
+    rp.result(" 远侧钢筋应力超过其强度, 按GB50367-2013第5.4.2条取σs≤fy、σs0≤fy0, 重求x");
+    rp.book(R"(远侧钢筋应力超过其强度,\ 按GB50367-2013第5.4.2条取$\sigma_s\leq f_y$、$\sigma_{s0}\leq f_{y0}$,\ 重求$x$：\\[9pt])");
+  } else {
+    const int two_d = 2 * std::max(m.d, m.a);
+    rp.result({" x=", F(x, 7, 1), "mm<2d\"=", I(two_d, 4), "mm, 原受压钢筋未达屈服, 重求x"});
+    rp.book({"$x=", F(x, 7, 1), R"(mm<2d^,=)", I(two_d, 4), R"(mm$,\ 原受压钢筋未达屈服,\ 重求$x$：\\[9pt])"});
+  }
+  rp.result(" 各层钢筋应力按GB50010-2010第6.2.14条及式(6.2.8-1): x≥2a\"i的受压层取f\"y, 其余按平截面假定(中和轴以下受拉)");
+  rp.book(R"(各层钢筋应力按GB50010-2010第6.2.14条及式(6.2.8-1)：$x\geq2a^,_i$的受压层取$f^,_y$,\ )"
+          R"(其余$\sigma_{si}=E_s\epsilon_{cu}(\frac{0.8h_{0i}}{x}-1)$(中和轴以下受拉),\ )"
+          R"($-f^,_y\leq\sigma_{si}\leq f_y$\\[9pt])");
   rp.book({equation, R"(\\[9pt])"});
-  double x = basis::depth_where_rising(rising, 0.01, h);
-  if (x < 0.01) {
-    // No depth within the section balances the moments: the whole section
-    // is in compression, x = h.
-    x = h;
+}
+
+void layer_stress_lines(Report& rp, const basis::LayeredDepth& r, const JacketStresses& st) {
+  if (r.whole_section) {
     rp.result(" 截面全部受压, 取x=h");
     rp.book(R"(截面全部受压,\ 取$x=h$\\[9pt])");
   }
-  return x;
+  const float x = static_cast<float>(r.x);
+  rp.result({" x=", F(x, 7, 1), "mm; σ\"s=", F(st.sc, 6, 1), ", σ\"s0=", F(st.sc0, 6, 1), ", σs0=",
+             F(st.ss0, 6, 1), ", σs=", F(st.ss, 6, 1), "N/mm^2"});
+  rp.book({"$x=", F(x, 7, 1), R"(mm,\ \sigma^,_s=)", F(st.sc, 6, 1), R"(,\ \sigma^,_{s0}=)", F(st.sc0, 6, 1),
+           R"(,\ \sigma_{s0}=)", F(st.ss0, 6, 1), R"(,\ \sigma_s=)", F(st.ss, 6, 1),
+           R"(N/mm^2$($\sigma^,$受压为正,\ $\sigma$受拉为正)\\[9pt])"});
+}
+
+double detailing_minimum(const SideEnlargedColumn& m) {
+  return 0.002 * static_cast<double>(m.b) * m.h;
 }
 
 std::string perpendicular_axial_check(Report& rp, const SideEnlargedColumn& m, double As0_total,

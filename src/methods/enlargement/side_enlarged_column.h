@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "basis/eccentric_branches.h"
 #include "methods/enlargement/column_enlargement.h"
 #include "platform/report.h"
 
@@ -66,14 +67,40 @@ void SIGSANDK(Report& rp, const float& fy, const float& fy0, const float& fpy, c
 // The stresses found, in the result file and the book.
 void far_side_stress_lines(Report& rp, float ss, float ss0);
 
-// Far layers past their strength (GB50367-2013 5.4.2: sigma_s <= fy,
-// sigma_s0 <= fy0): the depth found again as the root of the caller's
-// moment equation `rising` (rising with x; written to the book as
-// `equation`, the TeX of "... = 0" without the closing line break) between
-// 0.01 mm and h; with no root within the section the whole section is in
-// compression and x = h. Writes the records of the branch; returns x (mm).
-double depth_with_far_layers_held(Report& rp, const std::function<double(double)>& rising, double h,
-                                  const std::string& equation);
+// The section by plane sections (GB50010-2010 6.2.1, 6.2.8-1, 6.2.14; the
+// equations of GB50367-2013 5.4.2): the four bar layers in the order below,
+// the added ones at the share k, beta1 = 0.8 and eps_cu = 0.0033 as in
+// (5.4.2-3), (5.4.2-4); areas in mm2.
+enum JacketLayer : std::size_t { kNewNear = 0, kOldNear = 1, kOldFar = 2, kNewFar = 3 };
+basis::LayeredSection jacket_section(const SideEnlargedColumn& m, double Asp, double Asp0, double As0,
+                                     double As);
+// The stresses of the four layers at x (N/mm2): the near ones compressive
+// positive (sigma'_s, sigma'_s0), the far ones tensile positive.
+struct JacketStresses {
+  double sc, sc0, ss0, ss;
+};
+JacketStresses jacket_stresses(const basis::LayeredSection& s, double x);
+// Whether the trial depth x of an equation that takes the near layers at
+// their strength leaves them there: x >= 2d' (and so >= 2a').
+bool near_layers_yield(const SideEnlargedColumn& m, float x);
+// Why a trial depth x of the cubic or quartic is found again: a far layer
+// beyond its strength (GB50367-2013 5.4.2), the existing near bars deeper
+// than x/2 (GB50010-2010 6.2.14), or a zone deeper than the section.
+// (NoRoot: the trial equation has no root in its search.)
+enum class Again { None, FarBeyond, NearBelowYield, BeyondSection, NoRoot };
+Again trial_fails(const SideEnlargedColumn& m, int clamp, float x, bool whole_section);
+// The records of a trial depth x found again by plane sections: why, the
+// rule of each layer's stress and `equation` (the TeX of "... = 0").
+void layers_again(Report& rp, const SideEnlargedColumn& m, Again why, float x,
+                  const std::string& equation);
+// The records of the depth found (the whole section in compression
+// where it is) and the four stresses.
+void layer_stress_lines(Report& rp, const basis::LayeredDepth& r, const JacketStresses& st);
+
+// GB50010-2010 8.5.1: the bars of one face of a compression member at
+// least 0.2 % of the section, taken for the added bars of a face over the
+// enlarged section b h (mm2): the area a design "按构造" names.
+double detailing_minimum(const SideEnlargedColumn& m);
 
 // GB50010-2010 6.2.17: the axial check perpendicular to the bending plane of
 // the designed section (GB50367-2013 5.3.1 with the net concrete above 3 %
