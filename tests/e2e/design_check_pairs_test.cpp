@@ -439,7 +439,7 @@ const Row kRows[] = {
     // strength, 105 mm2, fall below the least area of a face, 0.2 % x 500 x
     // 500 = 500 mm2, and the design names that by detailing.)
     {"110/112 static, small eccentricity", 110, kColumn110 "set 1017 3600\nset 1019 180\nset 1021 180",
-     R"(As=A"s=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
+     R"(As=A"s(?:按构造配筋=0\.2%bh)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
      kColumn110 "set 1015 1256\nset 1023 {A}\nset 1043 {A}\nset 1017 50\nset 1019 1",
      R"(Nu=\s*([0-9.]+)kN)", 3600, 0.65, 0.74},
     // V = 600 kN: Asv2/s2 = 2.314 mm2/mm, rounded up to 2 x 14 @125 (2.463).
@@ -693,7 +693,7 @@ const Row kRows[] = {
     // (At M = 300 the 446.7 mm2 by strength fall below the least area of a
     // face, 500 mm2, named by detailing.)
     {"110/112 static, large eccentricity", 110, kColumn110 "set 1017 1500\nset 1019 360\nset 1021 360",
-     R"(As=A"s=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
+     R"(As=A"s(?:按构造配筋=0\.2%bh)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
      kColumn110 "set 1015 1256\nset 1023 {A}\nset 1043 {A}\nset 1017 240\nset 1019 1",
      R"(Nu=\s*([0-9.]+)kN)", 1500, 0.65, 0.74},
     // Large eccentricity with a large added area, the existing far bars below
@@ -709,14 +709,14 @@ const Row kRows[] = {
     // sigma_s0 = 255.8 in the moment one: 1.9 % short). dNu/dA at most both
     // added layers at full strength, 0.648 kN per mm2.
     {"110/112 static, large added area", 110, kColumn110Far "set 1017 2100\nset 1019 1021.3\nset 1021 510.65",
-     R"(As=A"s=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
+     R"(As=A"s(?:按构造配筋=0\.2%bh)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
      kColumn110Far "set 1015 942\nset 1023 {A}\nset 1043 {A}\nset 1017 486.33\nset 1019 0.5",
      R"(Nu=\s*([0-9.]+)kN)", 2100, 0.65, 0.74},
     // The existing far bars at yield (GB50367-2013 5.4.2): N = 800 kN, M =
     // 300 kN m (e0 375): As = A's = 702.5 mm2; 324 x 420 / (605 - 460 + 109)
     // = 0.54 kN per mm2.
     {"110/112 static, far bars at yield", 110, kColumn110 "set 1017 800\nset 1019 300\nset 1021 300",
-     R"(As=A"s=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
+     R"(As=A"s(?:按构造配筋=0\.2%bh)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
      kColumn110 "set 1015 1256\nset 1023 {A}\nset 1043 {A}\nset 1017 375\nset 1019 1",
      R"(Nu=\s*([0-9.]+)kN)", 800, 0.54, 0.74},
     // 111 with As = 1200 mm2 on the far face, N = 1500 kN, M = 450 kN m (e0
@@ -724,7 +724,7 @@ const Row kRows[] = {
     // at most 0.9 f'y (h0 - a')/(e - h0 + x) = 324 x 420 / (510 - 460 + 115) =
     // 0.83 kN per mm2.
     {"111/112 static", 111, kColumn110 "set 1015 1256\nset 1023 1200\nset 1017 1500\nset 1019 450\nset 1021 450",
-     R"(A"s=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
+     R"(A"s(?:按构造配筋=0\.2%bh)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
      kColumn110 "set 1015 1256\nset 1023 1200\nset 1043 {A}\nset 1017 300\nset 1019 1", R"(Nu=\s*([0-9.]+)kN)",
      1500, 0.83, 0.74},
     // 111, the existing near bars below yield: 400 x 400 (As0 = A's0 = 1256
@@ -738,7 +738,7 @@ const Row kRows[] = {
     // at 360 below their neutral axis and dropped A's by 6.2.17). dNu/dA's
     // at most 0.9 f'y = 0.324 kN per mm2.
     {"111/112 static, existing near bars below yield", 111,
-     kColumn111Deep "set 1023 590\nset 1017 960\nset 1019 480\nset 1021 240", R"(A"s=\s*([0-9.]+)mm)", 0.1, 0.1,
+     kColumn111Deep "set 1023 590\nset 1017 960\nset 1019 480\nset 1021 240", R"(A"s(?:按构造配筋=0\.2%bh)?=\s*([0-9.]+)mm)", 0.1, 0.1,
      {}, 112, kColumn111Deep "set 1023 590\nset 1043 {A}\nset 1017 500\nset 1019 0.5", R"(Nu=\s*([0-9.]+)kN)", 960,
      0.33, 0.74},
     // Seismic, class C, the same column with As = 600 under N = 1200, Mm =
@@ -748,7 +748,7 @@ const Row kRows[] = {
     // 0.75, so 0.80 by 5.4.2's rule), 0.85 x 360 / 0.80 = 0.383 kN per mm2.
     {"111/112 seismic, existing near bars below yield", 111,
      kColumn111Deep "check 1060 1\nchoose 1040 3\nset 1023 600\nset 1017 1200\nset 1019 600\nset 1021 300",
-     R"(A"s=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
+     R"(A"s(?:按构造配筋=0\.2%bh)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
      kColumn111Deep "check 1060 1\nchoose 1040 3\nset 1023 600\nset 1043 {A}\nset 1017 500\nset 1019 0.5",
      R"(NuE=Nu/γRa=(?:[^\n]*=)?\s*([0-9.]+)kN)", 1200, 0.39, 0.93},
     // 510 -> 511: N 800 kN, Mm 420, Mn 315 kN m: Af = 127.5 mm2, rounded up to
@@ -762,7 +762,7 @@ const Row kRows[] = {
     // the static capacity at e0 = 280 by 0.8: 324 x 420 / (510 - 460 + 168.5)
     // / 0.8 = 0.78 kN per mm2, the search 0.74/0.8.
     {"110/112 seismic", 110, kColumn110 "check 1060 1\nchoose 1040 3\nset 1017 1500\nset 1019 420\nset 1021 420",
-     R"(As=A"s=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
+     R"(As=A"s(?:按构造配筋=0\.2%bh)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
      kColumn110 "check 1060 1\nchoose 1040 3\nset 1015 1256\nset 1023 {A}\nset 1043 {A}\nset 1017 280\n"
      "set 1019 1",
      R"(NuE=Nu/γRa=(?:[^\n]*=)?\s*([0-9.]+)kN)", 1500, 0.78, 0.93},
@@ -800,7 +800,7 @@ const Row kRows[] = {
     // eccentricity above. (At N = 3500 kN, M = 105 the 225.7 mm2 by strength
     // fall below the least area of a face.)
     {"110/112 static, zeta_c below 1", 110, kColumn110 "set 1017 4000\nset 1019 120\nset 1021 120",
-     R"(As=A"s=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
+     R"(As=A"s(?:按构造配筋=0\.2%bh)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
      kColumn110 "set 1015 1256\nset 1023 {A}\nset 1043 {A}\nset 1017 30\nset 1019 1", R"(Nu=\s*([0-9.]+)kN)", 4000,
      0.65, 0.74},
     // zeta_c below 1 near the balanced depth: 111 with As = 1200, N = 2000
@@ -808,7 +808,7 @@ const Row kRows[] = {
     // A's = 1866.9 mm2 (the eccentricity form's 1.0 gave 1987.87 kN); 0.83
     // kN per mm2 as above.
     {"111/112 static, zeta_c below 1", 111,
-     kColumn110 "set 1015 1256\nset 1023 1200\nset 1017 2000\nset 1019 400\nset 1021 400", R"(A"s=\s*([0-9.]+)mm)",
+     kColumn110 "set 1015 1256\nset 1023 1200\nset 1017 2000\nset 1019 400\nset 1021 400", R"(A"s(?:按构造配筋=0\.2%bh)?=\s*([0-9.]+)mm)",
      0.1, 0.1, {}, 112, kColumn110 "set 1015 1256\nset 1023 1200\nset 1043 {A}\nset 1017 200\nset 1019 1",
      R"(Nu=\s*([0-9.]+)kN)", 2000, 0.83, 0.74},
 };
