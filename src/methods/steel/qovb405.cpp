@@ -204,7 +204,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     }
 
     // 4. Relative depth against 0.85 xi_b (GB50367-2013 9.2.3).
-    const float h0x = static_cast<float>(angles ? h - aa : h - a);
+    const float h0x = static_cast<float>(limit_depth(h, a));
     const float xi = x / h0x, xifb = 0.85f * m.xib;
     if (xi > xifb) {
       rp.book({R"($\xi=x/h_0=)", Ffit(x, 7, 1), "/", F(h0x, 7, 1), "=", Ffit(xi, 5, 3),
