@@ -108,6 +108,20 @@ INSTANTIATE_TEST_SUITE_P(
                         " Asp=[M-Fy0×As0×(h01-a\")]/[ψsp×Fsp×(h0-a\")]=  162.6mm^2"},
              .status = "x<2a'=50mm,Mu0=14.6kN·m,提高 37.2%,受拉钢板Asp=  162.6mm^2",
              .absent = "取x=2a"},
+        // 416, the defaults' slab (an I section b 256.7 taken 256, h 180,
+        // b'f 1200, h'f 33.7 taken 33, a 20: h0 160), C30 (fc 14.3), HPB300
+        // As0 = 2700, M = 100 (Mu0 98.72, +1.3 %): a T of the second kind,
+        //   1830.4 x^2 - 658944 x + 41522328 = 0 (41522328 = 100e6 + 270 x
+        //   2700 x 20 - 14.3 x 944 x 33 x (180 - 16)), x = 81.4;
+        //   xi = x / h0 = 81.4 / 160 = 0.509 > 0.85 x 0.576 = 0.4896
+        //   (GB50367-2013 9.2.3; it divided by h: 0.452, and designed a
+        //   plate for an over-reinforced section).
+        Case{.what = "416 xi on h0",
+             .code = 416,
+             .script = "set 1007 2700\nset 1019 100",
+             .result = {" A=  1830.4, B=   -658944.0, C=     41522328., x=    81.4mm",
+                        " ξ>0.85ξb=0.4896, 取ξ=0.5090,x=   81.4mm"},
+             .status = "ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区粘钢板加固。"},
         // 1102 rectangle 250 x 500, a = a' = 40, C30, As = 942, A's = 628
         // (HRB400), 8 soffit ropes of 5.0 mm (Ar = 119.36, fr = 1650 / 1.47 =
         // 1122.45), no side ropes.
@@ -212,9 +226,9 @@ INSTANTIATE_TEST_SUITE_P(
         // = 1256, lc 4800, Mn/Mm 0.6, 2 L80x8 Q235 per face (Aa = 2460, aa =
         // 22.7 - 8 = 14.7, h0 = 585.3), N = 1500, e0 = 100: ei = 149.9, e =
         // 149.9 + 300 - 14.7 = 435.2. Both steels elastic: x = 306.2. The
-        // force equation decides the branch: the bars reach fy0 above
-        //   xs = 0.8 x 560 x 660 / (360 + 660) = 289.9 and the angles fa above
-        //   xa = 0.8 x 585.3 x 679.8 / (215 + 679.8) = 355.7;
+        // force equation decides the branch: the bars are at fy0 for x <= xs,
+        //   xs = 0.8 x 560 x 660 / (360 + 660) = 289.9, the angles at fa for
+        //   x <= xa = 0.8 x 585.3 x 679.8 / (215 + 679.8) = 355.7;
         //   F(289.9) = 5720 x 289.9 - 1500000 = 158228 >= 0: both at strength,
         //   x = 1500000 / 5720 = 262.2 >= 2a' = 80 (it took x = 34.8 from the
         //   moment equation, went below 2a' and compared N e' = -165.21).

@@ -285,8 +285,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 404, a column 9999 wide (h 500, a 40, h01 460), C45 (fc0 21.1), As0
         // = A's0 = 0.3 mm2, 2 angles of 1230 mm2 a face (Aa 2460, h0 482.2),
         // N = 61091.29 kN: A = 1.00 x 21.1 x 9999 = 210978.9 beyond the
-        // column of its line. The force equation: the bars reach fy0 above
-        // xs = 238.1, the angles fa above xa = 0.8 x 482.2 x 679.8 / 894.8
+        // column of its line. The force equation: the bars are at fy0 for
+        // x <= xs = 238.1, the angles at fa for x <= xa = 0.8 x 482.2 x 679.8 / 894.8
         // = 293.1; F(238.1) = 210978.9 x 238.1 - 61091288 < 0 <= F(293.1):
         // the angles at fa, the bars elastic,
         //   B = 1020 x 0.3 - 61091288 = -61090984, C = -0.00264 x 2e5 x 0.3

@@ -358,8 +358,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 300, As0 = A's0 = 1520, angles L62 of 6982 mm2 a face, aa 29.5, h0
         // 470.5), N 800 kN at e0 400 + 20 (e = 640.5): the first root, both
         // steels elastic, is 267.0 (the angles past fa). The force equation
-        // decides the branch: the bars reach fy0 above xs = 0.8 x 460 x 660 /
-        // 960 = 253.0, F(253.0) = 4208 x 253.0 - 800000 = 264624 >= 0: both at
+        // decides the branch: the bars are at fy0 for x <= xs = 0.8 x 460 x
+        // 660 / 960 = 253.0, F(253.0) = 4208 x 253.0 - 800000 = 264624 >= 0: both at
         // strength, x = 800000 / 4208 = 190.1 >= 2a' = 80 (the moment
         // equation about the tension bars gave a root of -128.4 mm, which it
         // took as the branch x < 2a').

@@ -133,8 +133,8 @@ TEST(Type404, SeismicScalesTheAxialForceAndKeepsTheEccentricity) {
 // e = 456.5.
 //   B = 1550400 + 1852236 - 1500000 = 1902636; x = 267.2 (sigma_s0 248.9
 //   <= 360, sigma_a 310.3 > 215)
-//   The bars reach fy0 above xs = 0.8 x 460 x 660 / 1020 = 238.1, the angles
-//   fa above xa = 0.8 x 486.5 x 679.8 / 894.8 = 295.7:
+//   The bars are at fy0 for x <= xs = 0.8 x 460 x 660 / 1020 = 238.1, the
+//   angles at fa for x <= xa = 0.8 x 486.5 x 679.8 / 894.8 = 295.7:
 //   F(238.1) = 5720 x 238.1 - 1500000 = -138068 < 0, F(295.7) = 1691404 +
 //   547200 - 161.4 x 1520 - 1500000 = 493276 >= 0: the angles at fa, the
 //   bars elastic:

@@ -140,9 +140,10 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     //    (GB50010-2010 6.2.17-1 with the angles, GB50367-2013 8.2.2):
     //    F(x) = a1 fc b x + fy0 A's0 + 0.9 fa A'a - sigma_s0 As0 - 0.9 sigma_a Aa - N,
     //    each tension-side stress by plane sections (6.2.8) held to its
-    //    strength. F rises with x; the bars reach fy0 above x_s and the angles
-    //    fa above x_a (depths where the plane-section stress equals the
-    //    strength), so the root lies in the range whose F changes sign:
+    //    strength. F rises with x; the bars are at fy0 for x <= x_s and the
+    //    angles at fa for x <= x_a (the depths where the plane-section stress
+    //    equals the strength), so the root lies in the range whose F changes
+    //    sign:
     //    both at strength (x = N / a1 fc b, the areas being symmetric), the
     //    one with the deeper yield depth at strength and the other elastic
     //    (a quadratic), or both elastic (the first root).
@@ -187,8 +188,10 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // leaves no depth: the line names the branch it leads to, and no stress
     // follows from it.
     const std::string bound = As > 0.0f ? flexure::twice_cover_bound_book(as) : std::string(R"(\leq0)");
-    rp.book({R"(重新解方程，求得$x)", flexure::depth_or_branch(x, basis::Ffit(x, 7, 1) + "mm", bound),
-             R"($\\[9pt])"});
+    if (x < 0.0f)
+      rp.book({R"(重新解方程，求得$x)", bound, R"($\\[9pt])"});
+    else
+      rp.book({R"(重新解方程，求得$x=)", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
     if (x > 0.0f)
       s = stresses(x);
     else

@@ -340,10 +340,13 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     const float Mu = static_cast<float>(tee_zone_moment(x, a1fc, b, bf, hf, h)) +
                      fy * As0p * static_cast<float>(h - ap) + fsp * Aspp * static_cast<float>(h) -
                      fy * As0 * static_cast<float>(a) - psi * fsp * Asp * aa;
-    rp.book(std::string(tee && !overhang ? R"($M_u=\alpha_1f_{c0}b^,_fx(h-x/2))" : R"($M_u=\alpha_1f_{c0}bx(h-x/2))") +
-            (overhang ? R"(+\alpha_1f_{c0}(b^,_f-b)h^,_f(h-h^,_f/2))" : "") +
-            R"(+f^,_{y0}A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a-)"
-            R"(\psi_{sp}f_{sp}A_{sp}a_a$\\[9pt])");
+    if (!tee)
+      rp.book(R"($M_u=\alpha_1f_{c0}bx(h-x/2)+f^,_{y0}A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a-)"
+              R"(\psi_{sp}f_{sp}A_{sp}a_a$\\[9pt])");
+    else
+      rp.book(std::string(overhang ? R"($M_u=\alpha_1f_{c0}bx(h-x/2)+\alpha_1f_{c0}(b^,_f-b)h^,_f(h-h^,_f/2))"
+                                   : R"($M_u=\alpha_1f_{c0}b^,_fx(h-x/2))") +
+              R"(+f^,_{y0}A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a-\psi_{sp}f_{sp}A_{sp}a_a$\\[9pt])");
     rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(bw, 4), R"(\times)", F(x, 7, 1),
              R"(\times()", I(h, 4), "-", F(x, 7, 1), "/2)",
              overhang ? line({"+", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4),
