@@ -83,11 +83,16 @@ void SMAXDENR(const int& kind, const int& grade, const int& dbar, const float& b
   smax = min2(smax, min2(b, h));
 }
 
-void SMAXR5(const int& dbar, const float& b, const float& h, const float& indicator, int& d,
-            int& s) {
-  s = 400;
+int column_stirrup_spacing_limit(const float& b, const float& h) {
+  int s = 400;
   if (h < 400.0f) s = static_cast<int>(std::lround(h));
   if (std::lround(b) < s) s = static_cast<int>(std::lround(b));
+  return s;
+}
+
+void SMAXR5(const int& dbar, const float& b, const float& h, const float& indicator, int& d,
+            int& s) {
+  s = column_stirrup_spacing_limit(b, h);
   if (indicator <= 3.0f) {
     if (d < 6) d = 6;
     if (s > 15 * dbar) s = 15 * dbar;

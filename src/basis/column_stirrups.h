@@ -23,6 +23,11 @@ int JFZSOFGZ(const float& side);
 void SMAXDENR(const int& kind, const int& grade, const int& dbar, const float& b, const float& h,
               const float& indicator, int& d, float& smax);
 
+// The largest stirrup spacing of a column by its section (9.3.2): 400 mm and
+// the shorter side, whichever is less (the limit of 15 dbar apart). Hoops
+// added for shear (bonded strips, 411) keep it as well.
+int column_stirrup_spacing_limit(const float& b, const float& h);
+
 // Non-seismic stirrups (9.3.2): spacing s at most 400, the shorter side and
 // 15 dbar (10 dbar and 200 with an indicator above 3); d at least 6 (8), and
 // at least a quarter of dbar.

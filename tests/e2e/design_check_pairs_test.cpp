@@ -508,14 +508,16 @@ const Row kRows[] = {
      R"(扁钢间距s=\s*([0-9.]+)mm)", 0.1, -0.1, {}, 408,
      kBeam407 "check 1103 1\nchoose 1040 1\ncheck 1069 1\nset 1015 {A}", R"(受剪承载力Vu=([0-9.]+)\s*kN)", 400,
      0.234, 0.006},
-    // V = 450 kN: S = 603.4 mm, taken 603.3; Va = 153.94 kN, 0.255 kN per mm.
-    {"411/412 static", 411, kColumn411 "check 1060 0\nset 1015 450", R"(缀板s=\s*([0-9.]+)mm)", 0.1, -0.1, {}, 412,
-     kColumn411 "check 1060 0\nset 1015 {A}", R"(受剪承载力Vu=([0-9.]+)\s*kN)", 450, 0.255, 0.006},
-    // Seismic, class C: S = 502.8 mm; Va = 143.69 kN before gamma_Ra 0.85:
-    // 143.69/0.85/502.8 = 0.336 kN per mm.
-    {"411/412 seismic", 411, kColumn411 "check 1060 1\nchoose 1040 3\nset 1015 450", R"(缀板s=\s*([0-9.]+)mm)", 0.1,
-     -0.1, {}, 412, kColumn411 "check 1060 1\nchoose 1040 3\nset 1015 {A}", R"(受剪承载力Vu=([0-9.]+)\s*kN)", 450,
-     0.336, 0.006},
+    // V = 600 kN: S = 305.6 mm, below the largest spacing of the column's
+    // hoops, min(400, b, h) = 400 (GB50010-2010 9.3.2; at V = 450 the strips
+    // would be 603.4 apart and held there); Va = 303.94 kN, 0.995 kN per mm.
+    {"411/412 static", 411, kColumn411 "check 1060 0\nset 1015 600", R"(缀板s=\s*([0-9.]+)mm)", 0.1, -0.1, {}, 412,
+     kColumn411 "check 1060 0\nset 1015 {A}", R"(受剪承载力Vu=([0-9.]+)\s*kN)", 600, 0.995, 0.006},
+    // Seismic, class C, V = 520 kN: S = 355.5 mm; Va = 203.19 kN before
+    // gamma_Ra 0.85: 203.19/0.85/355.5 = 0.672 kN per mm.
+    {"411/412 seismic", 411, kColumn411 "check 1060 1\nchoose 1040 3\nset 1015 520", R"(缀板s=\s*([0-9.]+)mm)", 0.1,
+     -0.1, {}, 412, kColumn411 "check 1060 1\nchoose 1040 3\nset 1015 {A}", R"(受剪承载力Vu=([0-9.]+)\s*kN)", 520,
+     0.672, 0.006},
     // V = 350 kN: Af/sf = 0.238 mm, rounded up to 0.239.
     {"508/509 static", 508, kColumn508 "check 1060 0\nset 1015 350", R"(Af/sf=([0-9.]+)mm)", 0.001, 0.001, {}, 509,
      kColumn508 "check 1060 0\nset 1015 {A}", R"(受剪承载力Vu=([0-9.]+)\s*kN)", 350, 500, 0.006},

@@ -108,6 +108,20 @@ INSTANTIATE_TEST_SUITE_P(
                         " Asp=[M-Fy0×As0×(h01-a\")]/[ψsp×Fsp×(h0-a\")]=  162.6mm^2"},
              .status = "x<2a'=50mm,Mu0=14.6kN·m,提高 37.2%,受拉钢板Asp=  162.6mm^2",
              .absent = "取x=2a"},
+        // 416, the defaults' slab (an I section b 256.7 taken 256, h 180,
+        // b'f 1200, h'f 33.7 taken 33, a 20: h0 160), C30 (fc 14.3), HPB300
+        // As0 = 2700, M = 100 (Mu0 98.72, +1.3 %): a T of the second kind,
+        //   1830.4 x^2 - 658944 x + 41522328 = 0 (41522328 = 100e6 + 270 x
+        //   2700 x 20 - 14.3 x 944 x 33 x (180 - 16)), x = 81.4;
+        //   xi = x / h0 = 81.4 / 160 = 0.509 > 0.85 x 0.576 = 0.4896
+        //   (GB50367-2013 9.2.3; it divided by h: 0.452, and designed a
+        //   plate for an over-reinforced section).
+        Case{.what = "416 xi on h0",
+             .code = 416,
+             .script = "set 1007 2700\nset 1019 100",
+             .result = {" A=  1830.4, B=   -658944.0, C=     41522328., x=    81.4mm",
+                        " ξ>0.85ξb=0.4896, 取ξ=0.5090,x=   81.4mm"},
+             .status = "ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区粘钢板加固。"},
         // 1102 rectangle 250 x 500, a = a' = 40, C30, As = 942, A's = 628
         // (HRB400), 8 soffit ropes of 5.0 mm (Ar = 119.36, fr = 1650 / 1.47 =
         // 1122.45), no side ropes.
@@ -208,6 +222,29 @@ INSTANTIATE_TEST_SUITE_P(
                         " N×e\"=      288.00＞   226.17kN·m, 所选角钢不满足承载力要求！"},
              .status = "x=52.4<2a'=80mm,Ne'=288.00>226.17,所选角钢不满足！",
              .book = {below_book("  52.4", "80")}},
+        // 404 column 400 x 600, a = a' = 40 (h01 560), C30, HRB400 As0 = A's0
+        // = 1256, lc 4800, Mn/Mm 0.6, 2 L80x8 Q235 per face (Aa = 2460, aa =
+        // 22.7 - 8 = 14.7, h0 = 585.3), N = 1500, e0 = 100: ei = 149.9, e =
+        // 149.9 + 300 - 14.7 = 435.2. Both steels elastic: x = 306.2. The
+        // force equation decides the branch: the bars are at fy0 for x <= xs,
+        //   xs = 0.8 x 560 x 660 / (360 + 660) = 289.9, the angles at fa for
+        //   x <= xa = 0.8 x 585.3 x 679.8 / (215 + 679.8) = 355.7;
+        //   F(289.9) = 5720 x 289.9 - 1500000 = 158228 >= 0: both at strength,
+        //   x = 1500000 / 5720 = 262.2 >= 2a' = 80 (it took x = 34.8 from the
+        //   moment equation, went below 2a' and compared N e' = -165.21).
+        //   Mu = 5720 x 262.2 x (585.3 - 131.1) + 360 x 1256 x (585.3 - 40)
+        //        - 360 x 1256 x (40 - 14.7) + 0.9 x 215 x 2460 x (585.3 - 14.7)
+        //      = 681.2 + 246.6 - 11.4 + 271.6 = 1188.0 kN*m >= N e = 652.74.
+        Case{.what = "404 large eccentricity by the force equation",
+             .code = 404,
+             .script = "set 1086 400\nset 1089 600\nset 1057 40\nchoose 1035 18\nchoose 1036 4\nchoose 1037 1\n"
+                       "choose 1039 29\nset 1042 4800\nset 1007 1256\nset 1015 1500\nset 1017 100\nset 1019 0.6",
+             .result = {" N×e=      652.74≤        1188.01kN·m, 所选角钢满足承载力要求！"},
+             .status = "Ne=652.74<=1188.01,所选角钢满足！",
+             .book = {R"(求解，得$x=  306.2mm$\\[9pt])",
+                      R"($\sigma_{s0}=f_{y0},\ \sigma_a=f_a$时由力平衡$x=\frac{N}{\alpha_1f_{c0}b}=\frac{  1500000.}{ 5720.0}=  262.2mm$\\[9pt])",
+                      R"(重新解方程，求得$x=  262.2mm$\\[9pt])"},
+             .absent = "2a\""},
         // 403, the same column designed for N = 300, Mm = 345, Mn = 172.5 with
         // aa = 12 (h0 = 488): x = 52.4 < 80; about the compression bars
         //   A'a = (300000 x 960 - 360 x 942 x 420) / (0.9 x 215 x (488 - 40))
@@ -569,6 +606,44 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1021 0\nchoose 1039 20",
              .result = {" ξ=0.5548>0.85ξb=0.4400, 是超筋梁，取x=0.85ξbh_0=  246.4mm"},
              .status = "x=246.4mm,弯矩提高      7.8%, Mu=   383.42kN·m,Lsp≥ 1703.5mm"},
+        // 413 on a T beam: 200 x 550, b'f 500, h'f 100, a 40 (h0 510), C25
+        // (fc 11.9), HRB400 As0 = 1140, no A's0, two L50x5 (Asp 960, a_a =
+        // 14.2 - 5 = 9.2), M0k 0 (the angles 405 asks for M = 267.6):
+        //   a1 fc b'f h'f = 11.9 x 500 x 100 = 595000 < 215 x 960 + 360 x 1140
+        //   = 616800: a T of the second kind (GB50010-2010 6.2.11),
+        //   x = (616800 - 11.9 x 300 x 100) / (11.9 x 200) = 109.2 (it took
+        //   the web alone: xi = 0.5082 > 0.85 xi_b, Mu = 215.50);
+        //   psi_sp = (0.00264 x 540.8 / 109.2 - 0.0033) / (215 / 206000) > 1;
+        //   xi = 109.2 / 510 = 0.214 <= 0.4400;
+        //   Mu = 2380 x 109.16 x (550 - 54.58) + 357000 x (550 - 50) - 360 x
+        //        1140 x 40 - 215 x 960 x 9.2 = 128.71 + 178.50 - 16.42 - 1.90
+        //      = 288.90 kN m, above 1.4 Mu0 = 1.4 x 195.15 = 273.21: held
+        //   there, >= 267.6.
+        Case{.what = "413 tee of the second kind",
+             .code = 413,
+             .script = "set 1089 200\nset 1119 550\nset 1042 40\nset 1059 500\nset 1090 100\nset 1057 0\n"
+                       "choose 1035 17\nchoose 1036 4\nset 1007 1140\nset 1015 0\nset 1017 0\nchoose 1037 1\n"
+                       "set 1021 0\ncheck 1060 0\nchoose 1040 3\nchoose 1039 1",
+             .result = {" ξ=  0.214≤0.85ξb=0.4400, 满足要求。"},
+             .status = "x=109.2mm,采取弯矩提高40%, Mu=   273.21kN·m,Lsp≥ 1892.9mm",
+             .book = {R"($=  109.2mm$\\[9pt])",
+                      R"(\indent$=      288.90kN\bullet m$\\[9pt])"},
+             .absent = "超筋"},
+        // 406, 250 x 600, a 40 (h0 560), C30, HRB400 As0 1964, no A's0, a
+        // Q235 plate of 952 mm2 (t 4) on the soffit, M0k 0:
+        //   x = (215 x 952 + 360 x 1964) / 3575 = 255.0, psi_sp > 1;
+        //   xi = x / h0 = 255.0 / 560 = 0.455 > 0.85 x 0.5176 = 0.4400
+        //   (GB50367-2013 9.2.3; it divided by h: 0.425, and passed 402.49):
+        //   held at 0.4400 x 560 = 246.4,
+        //   Mu = 3575 x 246.4 x (600 - 123.2) - 360 x 1964 x 40 = 420.00
+        //        - 28.28 = 391.72 kN m.
+        Case{.what = "406 xi on h0",
+             .code = 406,
+             .script = "set 1089 250\nset 1119 600\nset 1042 40\nset 1059 0\nset 1090 0\nset 1057 0\n"
+                       "choose 1035 18\nchoose 1036 4\nset 1007 1964\nset 1015 0\nset 1017 0\nset 1019 952\n"
+                       "choose 1037 1\nset 1021 0\nset 1086 0\nset 1120 4",
+             .result = {" ξ=0.4554>0.85ξb=0.4400, 是超筋梁，取x=0.85ξbh0=  246.4mm"},
+             .status = "x=246.4mm,弯矩提高=20.2%, Mu=391.72kN·m,Lsp≥ 1402.8mm"},
         // 414, 250 x 600, a = a' = 40, C30, HRB400 As = 603, A's = 402, two
         // Q235 side plates 3 x 250 from a'p = 50 below the top (to 300 above
         // the soffit), no rib, bolts M12 (640) 24 in 2 rows at 100 (beta =

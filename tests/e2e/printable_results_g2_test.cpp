@@ -282,17 +282,27 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" 错误！Mu≤0，轴向压力超过柱的承载力，无法计算！"},
              .status = "错误！Mu≤0，轴向压力超过柱的承载力，无法计算！",
              .book = {R"($\sigma_{s0}=(\frac{0.8h_{01}}{x}-1)E_{s0}\epsilon_{cu}=(\frac{0.8\times 396}{85395.5}-1)\times  200000.\times0.0033= -657.6$\\[9pt])"}},
-        // 404, a column 9999 wide (h 500, a 40), C45 (fc0 21.1):
-        //   A = 1.00 x 21.1 x 9999 / 2 = 105489.5,
-        //   B = -1.00 x 21.1 x 9999 x (500 - 40) = -97050293 (-97050296.0 in
-        //   single precision), both beyond the columns of their lines.
-        Case{.what = "404 A of 105489.5 in the depth equation",
+        // 404, a column 9999 wide (h 500, a 40, h01 460), C45 (fc0 21.1), As0
+        // = A's0 = 0.3 mm2, 2 angles of 1230 mm2 a face (Aa 2460, h0 482.2),
+        // N = 61091.29 kN: A = 1.00 x 21.1 x 9999 = 210978.9 beyond the
+        // column of its line. The force equation: the bars are at fy0 for
+        // x <= xs = 238.1, the angles at fa for x <= xa = 0.8 x 482.2 x 679.8 / 894.8
+        // = 293.1; F(238.1) = 210978.9 x 238.1 - 61091288 < 0 <= F(293.1):
+        // the angles at fa, the bars elastic,
+        //   B = 1020 x 0.3 - 61091288 = -61090984, C = -0.00264 x 2e5 x 0.3
+        //   x 460 = -72864: x = 289.6;
+        //   Mu = 210978.9 x 289.56 x (482.2 - 144.78) + 360 x 0.3 x 442.2
+        //        + 0.9 x 215 x 2460 x 464.4 = 20613.34 + 0.05 + 221.06
+        //      = 20834.48 kN m < N e = 61091.29 x 0.6522 = 39843.74
+        // (it solved the moment equation, whose radicand came out below 0).
+        Case{.what = "404 A of 210978.9 in the depth equation",
              .code = 404, .seed = true,
              .script = "choose 1035 21\nchoose 1039 33\nset 1086 9999\nset 1007 0.3\nset 1015 61091.29",
-             .result = {},
-             .status = "根号下小于0，解方程失败！需要更强的加固。",
-             .book = {R"($A=1.00\times21.1\times9999/2=105489.5$\\[9pt])",
-                      R"($B=-\alpha_1f_{c0}b(h-a_s)=-1.00\times21.1\times9999\times( 500- 40)= -97050296.0$\\[9pt])"}},
+             .result = {" N×e=    39843.74＞       20834.48kN·m, 所选角钢不满足承载力要求！"},
+             .status = "Ne=39843.74>=20834.48,所选角钢不满足！",
+             .book = {R"($A=1.00\times21.1\times9999=210978.9$\\[9pt])",
+                      R"($B=(360.+  200000.\times0.0033)\times    0.3- 61091288.= -61090984.$\\[9pt])",
+                      R"(重新解方程，求得$x=  289.6mm$\\[9pt])"}},
         // 405, a' = 753 mm: a zone below 2a' is taken as 2a' = 1506 mm.
         Case{.what = "405 2a' of 1506 mm",
              .code = 405, .seed = true,

@@ -177,16 +177,24 @@ INSTANTIATE_TEST_SUITE_P(
         //   x = (270 x (942 - 226) - 2 x 235 x 250000 + 2 x 4 x 235 x 250)
         //       / (alpha1 beta fc b)
         //     = (193320 - 117500000 + 470000) / 4490.4 = -26019.3 mm:
-        // no depth (the working lines say x < 0), outside the section: the
-        // calculation stops naming the root.
+        // no depth with compression bars present (A's 226 at a's 40): the
+        // branch x < 2a' = 80 (GB50010-2010 6.2.14), whose moments about the
+        // compression bars need no depth (it stopped: "x=-26019.3mm不在截面
+        // 高度范围内"); the plates wholly in tension, from a'p = 50 to 300
+        // (y_t = 175), the ribs at d's = 40 on the bars:
+        //   Mu = 270 x 942 x (350 - 40 - 40) - 2 x 235 x 250000 x 0
+        //        + 2 x 235 x 4 x 250 x (175 - 40) = 68.67 + 63.45
+        //      = 132.12 kN m.
         Case{.what = "414 depth x of -26019 mm",
              .code = 414,
              .script = "choose 1037 1\nset 1120 500\nset 1121 500",
-             .result = {" 混凝土受压区高度x<0",
-                        " 混凝土受压区高度x=-26019.3mm不在截面高度范围内，无法计算受弯承载力！"},
-             .status = "混凝土受压区高度x=-26019.3mm不在截面高度范围内，无法计算受弯承载力！",
-             .book = {R"($=\frac{   193320.-117500000.+   470000.}{    4490.4+        0.}=\frac{-116836680.}{    4490.4}<0$\\[9pt])",
-                      R"(混凝土受压区高度$x=-26019.3mm$不在截面高度范围内，无法计算受弯承载力！\\[9pt])"}},
+             .result = {" 混凝土受压区高度x<2a\"=80mm",
+                        " x<2a\"=80mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+                        " 加固后梁的受弯承载力Mu=   132.12kN·m"},
+             .status = "x<2a'=80mm,弯矩提高=101.4%, Mu=132.12kN·m",
+             .book = {R"($=\frac{   193320.-117500000.+   470000.}{    4490.4+        0.}=\frac{-116836680.}{    4490.4}<2a^,=80mm$\\[9pt])",
+                      R"($x<2a^,=80mm$,\ 弯矩提高    101.4$\%, Mu=   132.12kN\bullet m$\\[9pt])"},
+             .absent = "-26019"},
         // 416, a slab 3000 wide, 2250 deep with one hole below h1 = 1000
         // and above h2 = 50: D = 1200,
         //   hR = 0.866 x 1200 = 1039.2, bR = 0.907 x 1200 = 1088.4,

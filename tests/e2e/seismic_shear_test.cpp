@@ -79,6 +79,23 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" Vu=Vcs+Va/γRa= 289.09+  80.14/0.7225=   400.00kN"},
              .status = "扁钢缀板加固梁的受剪承载力Vu=400.00 kN",
              .book = {R"($V_u=V_u+V_a/\gamma_{Ra}= 289.09+  80.14/0.7225=   400.00kN$\\[9pt])"}},
+        // 407 with the strip beam, V = 520 kN: the existing beam by the same
+        // appraisal forms, whose limit governs:
+        //   [V] = 0.2 x 15.0 x 250 x 560/0.7225 = 581.31 kN, Vb0 = 289.09 kN,
+        //   Vu0 = min(289.09, 581.31) = 289.09 < 520 (it showed first the
+        //   GB50010 form 0.20 x 14.3 x 250 x 560/0.85 = 471.06 kN, 19 % low,
+        //   as the section limit, and Vu0 = 188.40)
+        //   Vb,sp = 0.7225 x (520000 - 289086) = 166836 N
+        //   Asp/ssp = 166836/(0.8 x 215 x 0.92 x 500) = 2.109 mm; sa = 480/2.109 = 227.6 mm
+        Case{.what = "407 class A: the limit that governs",
+             .code = 407,
+             .script = kStripBeam "set 1015 520",
+             .result = {" h0=  560.; hw/b=   2.24; 跨高比＞2.5; [V]=0.2fcbh0/0.7225=    581.3 kN",
+                        " Vu0取Vb0和[V]的较小值，Vu0=      289.09kN",
+                        " 扁钢间距Sa=(2t×w×Ssp)/Asp=(2× 4× 60)/    2.109= 227.6mm"},
+             .status = "Vcs=289.1kN,扁钢间距s=  227.6mm,且满足剪压比要求",
+             .book = {R"(混凝土、箍筋承担的剪力与剪压比限值同原构件：$V_{b0}=   289.09kN,\ [V]=   581.31kN$\\[9pt])"},
+             .absent = "471.06"},
         // 508, static: a 500 x 500 short column, a 40 (h0 460), Hn 1120,
         // C30, HPB300 2 x 8 mm at 200, N 2145 kN, V 600 kN, CFRP sheet I
         // (ff' = 0.5 x 2300 = 1150).

@@ -431,21 +431,24 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1037 1\ncheck 1060 1\nset 1089 9999\nset 1090 308\nset 1007 39163.6719\nset 1015 0.931981683",
              .result = {" x=fy(As-A\"s)/(α1×Fc×b\"f)<2a\"=80mm; 中和轴在翼缘内"},
              .book = {R"($x=\frac{f_y(A_s-A^,_s)}{\alpha_1f_{c0}b^,_f}=\frac{270.\times(    0.9-39163.7)}{1.00\times 8.6\times 600}<2a^,=80mm$\\[9pt])"}},
-        // 404 from its fill seed (400 x 500, a 40, C20 fc 10.5 scaled, angles
-        // L62 of 6982 mm2 in all), N 800 kN at e0 280 + 20: the angles yield
-        // and the moment equation about the tension bars, 2104 x^2 - 1935680 x
-        // - 283318464 = 0, gives the root 1048.4 mm (more than 200 mm from
-        // the first depth) or -(B - r)/2A = -(-1935680 + 2476166)/4208 =
-        // -128.4 mm: no depth, x < 2a' = 80 mm, and no bar stress is worked
-        // out from it; N e' = 800 x 0.210 = 168.0 <= 773.13 kN m.
-        Case{.what = "404 root below zero",
+        // 404 from its fill seed (400 x 500, a 40, C20 fc 10.52, HRB335 fy0
+        // 300, As0 = A's0 = 1520, angles L62 of 6982 mm2 a face, aa 29.5, h0
+        // 470.5), N 800 kN at e0 400 + 20 (e = 640.5): the first root, both
+        // steels elastic, is 267.0 (the angles past fa). The force equation
+        // decides the branch: the bars are at fy0 for x <= xs = 0.8 x 460 x
+        // 660 / 960 = 253.0, F(253.0) = 4208 x 253.0 - 800000 = 264624 >= 0: both at
+        // strength, x = 800000 / 4208 = 190.1 >= 2a' = 80 (the moment
+        // equation about the tension bars gave a root of -128.4 mm, which it
+        // took as the branch x < 2a').
+        //   Mu = 4208 x 190.1 x (470.5 - 95.05) + 456000 x 430.5 - 456000 x
+        //        10.5 + 0.9 x 215 x 6982 x 441 = 300.34 + 196.31 - 4.79
+        //        + 595.80 = 1087.67 kN*m >= N e = 512.40.
+        Case{.what = "404 the force equation in place of a root below zero",
              .code = 404, .seed = true,
              .script = "choose 1035 14\nchoose 1036 3\nchoose 1039 62\nset 1042 280",
-             .result = {" x<2a\"=80mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
-                        " N×e\"=      168.00≤   773.13kN·m, 所选角钢满足承载力要求！"},
-             .book = {R"(重新解方程，求得$x<2a^,=80mm$\\[9pt])",
-                      R"($x<2a^,=80mm$(受压区高度不为正),\ 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩\\[9pt])"},
-             .absent = "-128.4"},
+             .result = {" N×e=      512.40≤        1087.67kN·m, 所选角钢满足承载力要求！"},
+             .book = {R"(重新解方程，求得$x=  190.1mm$\\[9pt])"},
+             .absent = "2a\""},
         // 413 from its fill seed with angles L73 and M0k 3131.96 kN m: psi_sp0
         // = -1.722 < 0, taken 0, and x1 = (215 x 0 x 12392 + 270 x 1473 -
         // 270 x 0 - 215 x 3132)/(9.6 x 250) = (397710 - 673380)/2400 =
@@ -456,6 +459,26 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" 求得的受压区高度x≤0, 受压区钢材过多, 不能按此式复核！"},
              .book = {R"($x_1=\frac{215.\times 0.00\times  12392.0+270.\times   1473.0-270.\times      0.0-215.\times   3132.0}{1.00\times 9.6\times 250}\leq0$\\[9pt])",
                       R"(求得的受压区高度$x\leq0$,\ 受压区钢材过多,\ 不能按此式复核！\\[9pt])"}},
+        // The same member with compression bars, A's0 300 at a' 40: x1 =
+        //   (397710 - 81000 - 673380) / 2400 = -148.6 < 2a' = 80 (it stopped:
+        //   "受压区钢材过多"). The iteration does not settle it; the force
+        //   equation with psi(x) = 0.00264 x 566.7 / x / (215 / 206000) -
+        //   3.1619 = 1433.45 / x - 3.1619 does: F(80) = 192000 + 81000 +
+        //   673380 - 397710 - 2664280 < 0, the root lies above 2a':
+        //   2400 x^2 + (356670 + 3.1619 x 2664280) x - 1433.45 x 2664280 = 0,
+        //   x = 392.8, psi_sp = 0.488; xi = 392.8 / 560 = 0.701 > 0.85 x 0.576
+        //   = 0.4896: held at 274.2 (psi_sp 1 there),
+        //   Mu = 2400 x 274.2 x 462.9 + 270 x 300 x 560 + 215 x 3132 x 600
+        //        - 270 x 1473 x 40 - 215 x 12392 x 33.3 = 304.63 + 45.36
+        //        + 404.03 - 15.91 - 88.72 = 649.37 kN m.
+        Case{.what = "413 iterated root below zero with compression bars",
+             .code = 413, .seed = true,
+             .script = "choose 1039 73\nradio 1112\nset 1021 3131.96118\nset 1057 40\nset 1015 300",
+             .result = {" 由式(9.2.3-2)与式(9.2.3-3)联立求解，得x=  392.8mm, ψsp= 0.488",
+                        " x=    274.2mm,弯矩提高    227.0%, Mu=   649.37kN·m"},
+             .book = {R"($x_1=\frac{215.\times 0.00\times  12392.0+270.\times   1473.0-270.\times    300.0-215.\times   3132.0}{1.00\times 9.6\times 250}<2a^,=80mm$\\[9pt])",
+                      R"(由式(9.2.3-2)与式(9.2.3-3)联立求解，得$x=  392.8mm\geq2a^,,\ \psi_{sp}= 0.488$\\[9pt])"},
+             .absent = "受压区钢材过多"},
         // 406 from its fill seed with a' = 0 and the compression-face plate of
         // 9999.9 mm2: x0 below zero with no compression bars to take the
         // moments about: x0 <= 0, the branch of x0 < 2a'.
@@ -508,16 +531,33 @@ INSTANTIATE_TEST_SUITE_P(
                         " x<2a\"=80mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
                         " 二次受力计算,x<2a\"=  80mm, Mu= 2187.23kN·m"},
              .book = {R"(\indent$x<2a^,=80mm$\\[9pt])"}},
-        // 406 from its fill seed with a' 28, A's0 4149.1 and the compression
-        // plate 67530.4 mm2, M0k 9999.9 kN m: psi_sp comes out below zero
-        // (taken 0) and the depth again x = (0 + 397710 - 1120257 -
-        // 2149978)/2400 = -1196.9 mm: no depth, the stop that follows.
+        // 406 from its fill seed (250 x 600, C20 fc 9.6, HPB300 fy 270, As0
+        // 1473 at a 331) with a' 28, A's0 4149.1, the soffit plate 67530.4
+        // and the compression plate 9999.9 mm2 (fsp 215), M0k 0:
+        //   x0 = (14519036 + 397710 - 1120257 - 2149978) / 2400 = 4852.7,
+        //   psi_sp = (0.00264 x 600 / 4852.7 - 0.0033) / (215 / 206000)
+        //   = -2.849, taken 0, and the depth again x = (0 + 397710 - 1120257
+        //   - 2149978) / 2400 = -1196.9 mm < 2a' = 56 with compression bars
+        //   (it stopped: "受压区钢材过多"). The iteration does not settle it;
+        //   the force equation with psi(x) = 1517.7 / x - 3.1619 does:
+        //   F(56) = 134400 + 2872525 - 14519036 < 0, so the root lies above
+        //   2a': 2400 x^2 + (2872525 + 3.1619 x 14519036) x - 1517.7 x
+        //   14519036 = 0, x = 442.1, psi_sp = 1517.7 / 442.1 - 3.1619 = 0.271;
+        //   xi = 442.1 / 269 = 1.644 > 0.85 x 0.576 = 0.4896: held at
+        //   0.4896 x 269 = 131.7, about the plate
+        //   Mu = 2400 x 131.7 x 534.2 + 270 x 4149.1 x 572 + 215 x 9999.9 x
+        //        600 - 270 x 1473 x 331 = 168.85 + 640.79 + 1289.99 - 131.64
+        //      = 1967.97 kN m.
         Case{.what = "406 iterated root below zero",
              .code = 406, .seed = true,
              .script = "set 1042 331\nset 1057 28\nset 1015 4149.09082\nset 1019 67530.4141\nset 1021 9999.9",
-             .result = {" x=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)≤0",
-                        " 求得的受压区高度x≤0, 受压区钢材过多, 不能按此式复核！"},
-             .book = {R"($x=\frac{        0.+   397710.-  1120257.-  2149978.}{  2400.0}\leq0$\\[9pt])"}},
+             .result = {" x=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)<2a\"=56mm",
+                        " 由式(9.2.3-2)与式(9.2.3-3)联立求解，得x=  442.1mm, ψsp= 0.271",
+                        " ξ=1.6436>0.85ξb=0.4896, 是超筋梁，取x=0.85ξbh0=  131.7mm",
+                        " x=    131.7mm,弯矩提高   1953.2%, Mu=     1967.97kN·m"},
+             .book = {R"($x=\frac{        0.+   397710.-  1120257.-  2149978.}{  2400.0}<2a^,=56mm$\\[9pt])",
+                      R"(由式(9.2.3-2)与式(9.2.3-3)联立求解，得$x=  442.1mm\geq2a^,,\ \psi_{sp}= 0.271$\\[9pt])"},
+             .absent = "受压区钢材过多"},
         // 1202 (appraisal of a beam) 273 x 1903, fcm 10.0, a' 771, with the
         // hogging section's bars As 2.3 and A's 430148.5 mm2: x = 290 x (2.3 -
         // 430148.5)/(10.0 x 273) = -124742398/2730 = -45693 mm: no depth, x

@@ -128,20 +128,26 @@ TEST(Type404, SeismicScalesTheAxialForceAndKeepsTheEccentricity) {
   expect_typesets(s);
 }
 
-// Only the angles reach their strength: the moment equation about the
-// tension bars. L75x8, N 1500, e0 200: ei = 220, e = 456.5.
-//   B = 1550400 + 1852236 - 1500000 = 1902636; x = 267.2 (sigma_s0 249.0
-//   <= 360, sigma_a 310.4 > 215: state 1)
-//   A' = 2860, B' = -5720 x 460 = -2631200
-//   C' = 1500000 x 430 - 360 x 1520 x 420 - 0.9 x 215 x 2300 x 446.5
-//        - 0.9 x 215 x 2300 x 26.5 = 204667350
-//   sqrt(B'^2 - 4 A' C') = 2140518; the larger root 834.2 lies beyond 200 mm:
-//   x = (2631200 - 2140518) / 5720 = 85.8; then the bars yield (state 2),
-//   x >= 2a = 80 stays.
+// Only the angles reach their strength: the force equation with the bars
+// elastic (GB50010-2010 6.2.17-1 and 6.2.8). L75x8, N 1500, e0 200: ei = 220,
+// e = 456.5.
+//   B = 1550400 + 1852236 - 1500000 = 1902636; x = 267.2 (sigma_s0 248.9
+//   <= 360, sigma_a 310.3 > 215)
+//   The bars are at fy0 for x <= xs = 0.8 x 460 x 660 / 1020 = 238.1, the
+//   angles at fa for x <= xa = 0.8 x 486.5 x 679.8 / 894.8 = 295.7:
+//   F(238.1) = 5720 x 238.1 - 1500000 = -138068 < 0, F(295.7) = 1691404 +
+//   547200 - 161.4 x 1520 - 1500000 = 493276 >= 0: the angles at fa, the
+//   bars elastic:
+//   5720 x^2 + B' x + C' = 0, B' = 1020 x 1520 - 1500000 = 50400,
+//   C' = -0.00264 x 2e5 x 1520 x 460 = -369177600
+//   x = (sqrt(50400^2 + 22880 x 369177600) - 50400) / 11440 = 249.7
+//   (it solved the moment equation about the tension bars alone: 85.8)
+//   sigma_s0 = (368 / 249.68 - 1) x 660 = 312.8
 //   Ne = 1500 x 0.4565 = 684.75
-//   Mu = 5720 x 85.78 x (486.5 - 42.89) + 547200 x 446.5 - 547200 x 26.5
-//        + 0.9 x 215 x 2300 x 473 = 658.00 kN*m < Ne
-TEST(Type404, AnglesAtTheirStrengthTakeTheMomentEquation) {
+//   Mu = 5720 x 249.68 x (486.5 - 124.84) + 547200 x 446.5 - 312.8 x 1520
+//        x 26.5 + 0.9 x 215 x 2300 x 473 = 516.51 + 244.32 - 12.60 + 210.51
+//      = 958.75 kN*m >= Ne
+TEST(Type404, AnglesAtTheirStrengthTakeTheForceEquation) {
   Session s;
   PlatedColumn x = column(23, 200);
   x.N = 1500;
@@ -150,12 +156,12 @@ TEST(Type404, AnglesAtTheirStrengthTakeTheMomentEquation) {
   expect_in_order(s.book("Z1", 404), {
       R"(求解，得$x=  267.2mm$\\[9pt])",
       R"($\sigma_a>f_a$,\ 取$\sigma_a=f_a$\\[9pt])",
-      R"($A=1.00\times14.3\times 400/2= 2860.0$\\[9pt])",
-      R"($B=-\alpha_1f_{c0}b(h-a_s)=-1.00\times14.3\times 400\times( 500- 40)=  -2631200.0$\\[9pt])",
-      R"(重新解方程，求得$x=   85.8mm$\\[9pt])",
+      R"($B=(360.+  200000.\times0.0033)\times 1520.0-  1500000.=     50400.$\\[9pt])",
+      R"($C=-0.8\times0.0033\times  200000.\times 1520.0\times 460=       -369177600.$\\[9pt])",
+      R"(重新解方程，求得$x=  249.7mm$\\[9pt])",
       R"($Ne=     1500.00\times  0.4565=      684.75kN\bullet m$\\[9pt])",
   });
-  expect_in_order(s.file(kResult), {" N×e=      684.75＞         658.00kN·m, 所选角钢不满足承载力要求！"});
-  EXPECT_EQ(r.statuses().back(), "Ne=684.75>=658.00,所选角钢不满足！");
+  expect_in_order(s.file(kResult), {" N×e=      684.75≤         958.75kN·m, 所选角钢满足承载力要求！"});
+  EXPECT_EQ(r.statuses().back(), "Ne=684.75<=958.75,所选角钢满足！");
   expect_typesets(s);
 }

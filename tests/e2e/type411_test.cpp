@@ -192,3 +192,42 @@ TEST(Type412, CapacityHeldToTheSectionLimitUnderTension) {
   expect_in_order(s.book("Z1", 412), {R"(受剪承载力应不大于剪压比限值$V_u=[V_y]= 657.80kN$\\[9pt])"});
   expect_typesets(s, 412);
 }
+
+// A seismic design (class C) whose strips carry little: column 400 x 500, a
+// 40 (h0 460), C35 (fc 16.7), HPB300 2 x 8 mm at 100, Hn 1656 (lambda 1.8 <
+// 2: 0.15), N 879 kN, Q235 strips 6 x 80, V 337 kN.
+//   [V1] = 0.15 x 16.7 x 400 x 460/0.85 = 542.26 kN; Vcal = (108.33 + 49.22
+//   + 124.95)/0.85 = 332.35 kN
+//   Va = 0.85 x (337 - 332.35) = 3.95 kN; Aa/sa = 3951/(0.7 x 215 x 500) =
+//   0.053 mm; sa = 960/0.0525 = 18284.7 mm, beyond the largest spacing of a
+//   column's hoops, min(400, b, h) = 400 mm (GB50010-2010 9.3.2): sa = 400
+//   (it proposed 18284.7 mm, which 412 refuses as out of range).
+// 412 with S = 400: Va = 0.7 x 215 x 960/400 x 500 = 180.60 kN,
+//   Vu = 332.35 + 180.60/0.85 = 544.82 > [V1]: Vu = 542.26 kN >= 337.
+TEST(Type411, DesignHoldsTheLargestSpacingAndTheCheckAcceptsIt) {
+  const std::string column =
+      "set 1029 Z1\nset 1086 400\nset 1089 500\nset 1042 40\nchoose 1035 19\nchoose 1036 2\nchoose 1037 1\n"
+      "choose 1039 3\nset 1057 2\nchoose 1052 1\nset 1007 879\nset 1059 1656\nchoose 1053 3\nchoose 1054 6\n"
+      "check 1060 1\nchoose 1040 3\n";
+  Session s;
+  s.open(411).script(column + "set 1015 337");
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("柱斜截面粘钢设计.OUT"), {
+      " 扁钢缀板间距sa=2×t×w/{Aa/sa}=2× 6× 80/{    0.053}=18284.7mm",
+      " sa>smax=min(400,b,h)=400mm(GB50010-2010第9.3.2条), 取sa= 400.0mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "扁钢缀板承担Va=3.95kN, 缀板用量Aa/s=0.053mm,缀板s= 400.0mm");
+  expect_in_order(s.book("Z1", 411), {R"($s_a>s_{max}=\min(400,b,h)=400mm$(GB50010-2010第9.3.2条),\ 取$s_a= 400.0mm$\\[9pt])"});
+  expect_typesets(s, 411);
+
+  Session c;
+  c.open(412).script(column + "set 1015 400");
+  c.calculate();
+  Outcome q = c.run();
+  ASSERT_EQ(q.status, 0) << q.trace;
+  EXPECT_TRUE(q.boxes.empty()) << q.trace;
+  EXPECT_EQ(q.statuses().back(), "扁钢缀板加固柱的受剪承载力Vu=542.26 kN");
+}

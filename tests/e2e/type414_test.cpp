@@ -202,15 +202,24 @@ TEST(Type414, NoRibTakesOneAndAHalfSpacingsAndAnyBoltSize) {
 }
 
 // A'_s 2000 against A_s 100: the numerator 360 x (100 - 2000) - 112800 +
-// 564000 = -232800 gives x < 0, which no formula of the capacity takes.
-TEST(Type414, CompressionZoneOutsideTheSectionIsReported) {
+// 564000 = -232800 gives x < 0 with compression bars: the branch x < 2a' =
+// 70 (GB50010-2010 6.2.14), whose moments about the compression bars need no
+// depth (it stopped: "x=...mm不在截面高度范围内"). The plates wholly in
+// tension from 50 to 350 (h_t 300, y_t 200), the ribs (240 mm2) at d's 40:
+//   Mu = 360 x 100 x (400 - 40 - 35) - 2 x 235 x 240 x (40 - 35)
+//        + 2 x 235 x 4 x 300 x (200 - 35) = 11.70 - 0.56 + 93.06
+//      = 104.20 kN m (Mu0 = 360 x 100 x 325 = 11.70: +790.6 %).
+TEST(Type414, CompressionBarsOutweighingTheTensionTakeTheBranchBelow2a) {
   Session s;
   PlatedBeam x;
   x.As = 100.0, x.Asp = 2000.0;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string out = s.file(kOut);
-  EXPECT_NE(out.find("mm不在截面高度范围内，无法计算受弯承载力！"), std::string::npos) << out;
-  EXPECT_EQ(out.find("加固后梁的受弯承载力Mu"), std::string::npos);
+  expect_in_order(out, {" 混凝土受压区高度x<2a\"=70mm",
+                        " x<2a\"=70mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+                        " 加固后梁的受弯承载力Mu=   104.20kN·m"});
+  EXPECT_EQ(out.find("不在截面高度范围内"), std::string::npos) << out;
+  EXPECT_EQ(r.statuses().back(), "x<2a'=70mm,弯矩提高=790.6%, Mu=104.20kN·m");
   expect_typesets(s);
 }

@@ -83,38 +83,41 @@ TEST(Type416, TheFirstOpeningsSlabIsDesigned) {
 
 // A slab whose compression zone goes below the flange of the equivalent
 // I-section, with a moment at bonding: b'f 600, h 250, h1 = h2 = 30, two
-// holes, a 25, 1256 mm2 HRB400, M0k 40, M 110.
+// holes, a 25 (h0 225), 1256 mm2 HRB400, M0k 40, M 105.
 //   D = 190; hR = 164.5; bR = 172.3; b = 600 - 344.66 = 255.3 (255);
 //   h'f = 30 + 95 - 82.27 = 42.7 (42)
 //   Mu0 = 3646.5 x 66.19 x (225 - 33.1) + 14.3 x 345 x 42.73 x (225 - 21.4)
-//       = 89.24 kN*m; R = 23.3 %
-//   A = 4290, B = -2145000, C = 110e6 + 360 x 1256 x 25 = 121304000, x = 65.0 > 42
+//       = 89.24 kN*m; R = (105 - 89.24) / 89.24 = 17.7 %
+//   A = 4290, B = -2145000, C = 105e6 + 360 x 1256 x 25 = 116304000, x = 61.9 > 42
 //   A = 0.5 x 14.3 x 255 = 1823.2; B = -911625;
-//   C = 121304000 - 14.3 x 345 x 42 x (250 - 21) = 73853600; x = 101.7
-//   xi = 101.7 / 250 = 0.407; rho = 1256 / (0.5 x 255 x 250) = 0.0394 -> 1.25
-//   eps0 = 1.247 x 40e6 / (2e5 x 1256 x 225) = 0.00088; psi = 2.21 -> 1
-//   Asp = (14.3 x 255 x 101.7 + 14.3 x 345 x 42 - 360 x 1256) / 215 = 585.5 mm2
+//   C = 116304000 - 14.3 x 345 x 42 x (250 - 21) = 68853600; x = 92.7
+//   xi = 92.7 / 225 = 0.412 <= 0.4400 (on h0, GB50367-2013 9.2.3: M 110 gives
+//   x = 101.7, 0.452 on h0, over-reinforced); rho = 1256 / (0.5 x 255 x 250)
+//   = 0.0394 -> 1.25
+//   eps0 = 1.247 x 40e6 / (2e5 x 1256 x 225) = 0.00088; psi = 2.81 -> 1
+//   Asp = (14.3 x 255 x 92.72 + 14.3 x 345 x 42 - 360 x 1256) / 215 = 433.32 mm2
 TEST(Type416, SecondTypeSectionWithAMomentAtBonding) {
   Session s;
   Slab x;
   x.bf = 600, x.h = 250, x.h1 = 30, x.h2 = 30, x.n = 2, x.a = 25, x.As0 = 1256, x.bar = 400;
-  x.M0k = 40, x.M = 110;
+  x.M0k = 40, x.M = 105;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " A=  4290.0, B=  -2145000.0, C=    121304000., x=    65.0mm",
+      " A=  4290.0, B=  -2145000.0, C=    116304000., x=    61.9mm",
       " x>h\"f, 属于第二类T形截面",
-      " A=  1823.2, B=   -911625.0, C=     73853600., x=   101.7mm",
+      " A=  1823.2, B=   -911625.0, C=     68853600., x=    92.7mm",
+      " ξ≤0.85ξb=0.4400, 满足要求。",
       " εsp0=αsp×M0k/(Es×As×h0)=0.00088",
       " Asp=(α1×fc0×b×x+α1×fc0×(b\"f-b)×h\"f-fy0×As0+f\"y0×A\"s0+f\"sp×A\"sp)/(ψsp×Fsp)",
-      " Mu0=   89.2kN·m,提高 23.3%,受拉钢板Asp=  585.5mm^2",
+      " Mu0=   89.2kN·m,提高 17.7%,受拉钢板Asp=  433.3mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "Mu0=89.2kN·m,提高 23.3%,受拉钢板Asp=  585.5mm^2");
+  EXPECT_EQ(r.statuses().back(), "Mu0=89.2kN·m,提高 17.7%,受拉钢板Asp=  433.3mm^2");
   expect_in_order(s.book("B1", 416), {
       R"(\hspace{2em}3、钢板强度设计值$f_{py}=215.N/mm^2$,\ 考虑二次受力影响\\)",
-      R"($ 110.00\times10^6=1.00\times14.3\times 255x( 250-x/2)+1.00\times14.3\times 345\times  42\times( 250-  42/2)+$\\[9pt])",
+      R"($ 105.00\times10^6=1.00\times14.3\times 255x( 250-x/2)+1.00\times14.3\times 345\times  42\times( 250-  42/2)+$\\[9pt])",
       R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{ 1256.0}{0.5\times 255\times 250}=0.03940$,\ 查GB50367-2013表9.2.9，得$\alpha_{sp}= 1.25$\\[9pt])",
-      R"(\indent$= 585.53mm^2$\\[9pt])",
+      R"(\indent$= 433.32mm^2$\\[9pt])",
   });
   expect_typesets(s, "B1");
 }

@@ -6,6 +6,7 @@
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/tee_zone.h"
 
 namespace qov::steel {
 
@@ -52,6 +53,33 @@ void book_coefficients(Report& rp, const Materials& m, float M0k, const char* st
            R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、)", steel_label, "=", F(m.fsp, 4, 0),
            M0k > 0.01f ? R"(N/mm^2$,\ 考虑二次受力影响\\)" : R"(N/mm^2$,\ 不考虑二次受力影响\\)"});
+}
+
+int limit_depth(int h, int a) { return h - a; }
+
+LagDepth lag_depth(double K, double T, double a1fc, int b, int bf, int hf, float hs, float eps0, float fsp,
+                   float x2a) {
+  auto psi = [&](double x) {
+    const double p = (0.00264 * hs / x - 0.0033 - eps0) / (fsp / kEsp);
+    return p > 1.0 ? 1.0 : p < 0.0 ? 0.0 : p;
+  };
+  auto F = [&](double x) { return basis::tee_zone_force(x, a1fc, b, bf, hf) + K - psi(x) * T; };
+  LagDepth d;
+  if (x2a > 0.0f && F(x2a) >= 0.0) {
+    d.below = true;
+    d.x = x2a;
+    d.psi = static_cast<float>(psi(x2a));
+    return d;
+  }
+  double lo = x2a > 0.0f ? x2a : 0.0, hi = lo > 1.0 ? 2.0 * lo : 2.0;
+  for (int i = 0; i < 60 && F(hi) < 0.0; ++i) lo = hi, hi *= 2.0;
+  for (int i = 0; i < 100; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    (F(mid) < 0.0 ? lo : hi) = mid;
+  }
+  d.x = static_cast<float>(0.5 * (lo + hi));
+  d.psi = static_cast<float>(psi(0.5 * (lo + hi)));
+  return d;
 }
 
 bool solve_depth(float A, float B, float C, int ap, int h, float& x) {

@@ -42,6 +42,28 @@ bool solve_depth(float A, float B, float C, int ap, int h, float& x);
 // where the caller raises the depth to 2a' (`raised_ap` the cover a' of the
 // compression bars, mm; 0 where none raise it), else x <= 0.
 void report_depth(Report& rp, float A, float B, float C, float x, int raised_ap);
+// The effective depth h0 of the limit x <= 0.85 xi_b h0 (GB50367-2013
+// 9.2.3, mm): that of the section before strengthening, to the existing bars
+// (h - a), whether a plate or angles are bonded below them. The design (405)
+// and its checks (406, 413) hold the depth against the same h0.
+int limit_depth(int h, int a);
+// The depth of a beam whose bonded steel lags (GB50367-2013 9.2.3-2 with the
+// factor psi_sp of 9.2.3-3): the root of
+//   F(x) = C(x) + K - psi(x) T,
+//   psi(x) = (0.8 eps_cu hs / x - eps_cu - eps0) / (fsp / Esp) held to 0 ... 1,
+// C(x) the concrete zone of the section (a T's flange by GB50010-2010 6.2.11),
+// K = f'y0 A's0 + f'sp A'sp - fy0 As0 and T = fsp Asp (N), hs the depth of the
+// bonded steel (mm). F rises with x, so the root is found by halving; where
+// F(2a') >= 0 it lies below 2a' (`below`, the branch x < 2a' of
+// GB50010-2010 6.2.14) and psi is that of 2a', the least the steel takes
+// there. For the depths the iteration of 406 and 413 cannot settle.
+struct LagDepth {
+  float x = 0;         // mm, the root (at or above 2a')
+  float psi = 1;       // psi_sp at x, or at 2a' below it
+  bool below = false;  // the root lies below 2a'
+};
+LagDepth lag_depth(double K, double T, double a1fc, int b, int bf, int hf, float hs, float eps0, float fsp,
+                   float x2a);
 // A discriminant not above 0: the reason in both files; returns the summary.
 std::string no_real_depth(Report& rp);
 // M0k above the existing capacity Mu0 (N*mm): the reason in both files;

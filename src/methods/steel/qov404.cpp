@@ -136,73 +136,66 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       return s;
     };
 
-    // Moment equilibrium about the tension bars with the angles at their
-    // strength: A' x^2 + B' x + C' = 0. False (reported) for a negative
-    // discriminant; otherwise the root: the larger, or the other one when it
-    // lies more than 200 mm from `near`.
-    const float A2 = 0.5f * a1 * fc * fb, B2 = -a1 * fc * fb * (fh - fas);
-    const float c1 = Nn * (e - fas + aa), c2 = fy * As * (fh - 2.0f * fas), c3 = 0.9f * fa * Aa * (h0 - fas),
-                c4 = 0.9f * fa * Aa * (fas - aa);
-    const float C2 = c1 - c2 - c3 - c4;
-    std::string failure;
-    auto moment_depth = [&](bool second, float near, float& depth) {
-      if (second)
-        rp.book({R"($A=\alpha_1f_{c0}b/2=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "/2=",
-                 basis::Ffit(A2, 7, 1), R"($\\[9pt])"});
-      else
-        rp.book({"$A=", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "/2=", basis::Ffit(A2, 7, 1),
-                 R"($\\[9pt])"});
-      rp.book({R"($B=-\alpha_1f_{c0}b(h-a_s)=-)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
-               R"(\times()", I(h, 4), "-", I(as, 3), ")=", basis::Ffit(B2, 12, 1), R"($\\[9pt])"});
-      rp.book(R"($C=N(e-a_s+a_a)-f_{y0}A_{s0}(h-2a_s)-)"
-              R"(0.9f_aA_a(h_0-a_s)-0.9f_aA_a(a_s-a_a)$\\[9pt])");
-      rp.book({R"($=)", F(Nn, 12, 0), R"(\times()", F(e, 7, 1), "-", I(as, 3), "+", F(aa, 5, 1), ")-", F(fy, 4, 0),
-               R"(\times)", F(As, 7, 1), R"(\times()", I(h, 4), R"(-2\times)", I(as, 3), R"()$\\[9pt])"});
-      rp.book({R"($-0.9\times)", F(fa, 4, 0), R"(\times)", F(Aa, 8, 1), R"(\times()", F(h0, 7, 1), "-", I(as, 3),
-               R"()-0.9\times)", F(fa, 4, 0), R"(\times)", F(Aa, 7, 1), R"(\times()", I(as, 4), "-", F(aa, 5, 1),
-               R"()$\\[9pt])"});
-      rp.book({"$=", basis::Ffit(c1, 12, 0), "-", basis::Ffit(c2, 12, 0), "-", basis::Ffit(c3, 12, 0), "-", basis::Ffit(c4, 12, 0), "=", basis::Ffit(C2, 12, 0),
-               R"($\\[9pt])"});
-      const float D = B2 * B2 - 4.0f * A2 * C2;
-      if (D < -0.001f) {
-        rp.book(R"(根号下小于0，解方程失败！需要更强的加固。\\[9pt])");
-        rp.result(" 根号下小于0，解方程失败！需要更强的加固。");
-        failure = "根号下小于0，解方程失败！需要更强的加固。";
-        return false;
-      }
-      if (D <= 0.001f) {
-        depth = -B2 / (2.0f * A2);
-        rp.book({R"(根号下等于0，是重根。$x=-B/2A=)", F(depth, 7, 1), R"(mm$\\[9pt])"});
-        rp.result({" 根号下等于0，是重根。$x=-B/2A=", F(depth, 7, 1), "mm"});
-        return true;
-      }
-      const float r = std::sqrt(D);
-      depth = (r - B2) / (2.0f * A2);
-      if (std::fabs(depth - near) > 200.0f) depth = -(B2 + r) / (2.0f * A2);
-      return true;
+    // 2. The depth by the force equation of the branch it falls in
+    //    (GB50010-2010 6.2.17-1 with the angles, GB50367-2013 8.2.2):
+    //    F(x) = a1 fc b x + fy0 A's0 + 0.9 fa A'a - sigma_s0 As0 - 0.9 sigma_a Aa - N,
+    //    each tension-side stress by plane sections (6.2.8) held to its
+    //    strength. F rises with x; the bars are at fy0 for x <= x_s and the
+    //    angles at fa for x <= x_a (the depths where the plane-section stress
+    //    equals the strength), so the root lies in the range whose F changes
+    //    sign:
+    //    both at strength (x = N / a1 fc b, the areas being symmetric), the
+    //    one with the deeper yield depth at strength and the other elastic
+    //    (a quadratic), or both elastic (the first root).
+    const float ecu_Es = 0.0033f * Es, ecu_Ea = 0.0033f * 206000.0f;
+    const float xs = 0.8f * fh01 * ecu_Es / (fy + ecu_Es);
+    const float xa = 0.8f * h0 * ecu_Ea / (fa + ecu_Ea);
+    auto force = [&](float depth) {
+      const float ss = std::fmin((0.8f * fh01 / depth - 1.0f) * ecu_Es, fy);
+      const float sa = std::fmin((0.8f * h0 / depth - 1.0f) * ecu_Ea, fa);
+      return a1 * fc * fb * depth + fy * As + 0.9f * fa * Aa - ss * As - 0.9f * sa * Aa - Nn;
     };
-
+    const float lo = std::fmin(xs, xa), hi = std::fmax(xs, xa);
     Stresses s = stresses(x);
-    if (std::fabs(s.sigs0 - fy) < 1.0f && std::fabs(s.siga - fa) < 1.0f) s.state = 2;
-    // 2. The depth again by the state of the first one.
-    if (s.state == 2) {
+    if (force(lo) >= 0.0f) {
+      // Both at their strength: the steel forces balance, N = a1 fc b x.
       x = Nn / (a1 * fc * fb);
-    } else if (s.state == 1) {
-      if (!moment_depth(false, 0.0f, x)) return failure;
+      rp.book({R"($\sigma_{s0}=f_{y0},\ \sigma_a=f_a$时由力平衡$x=\frac{N}{\alpha_1f_{c0}b}=\frac{)", F(Nn, 10, 0),
+               "}{", basis::Ffit(A, 7, 1), "}=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+    } else if (force(hi) >= 0.0f) {
+      // One at its strength, the other elastic: A x^2 + B' x + C' = 0.
+      const bool angles_yield = xa >= xs;
+      const float B1 = angles_yield ? (fy + ecu_Es) * As - Nn : 0.9f * (fa + ecu_Ea) * Aa - Nn;
+      const float C1 = angles_yield ? -0.00264f * Es * As * fh01 : -0.00264f * 185400.0f * Aa * h0;
+      if (angles_yield) {
+        rp.book(R"($\sigma_a=f_a$,\ $\sigma_{s0}=(\frac{0.8h_{01}}{x}-1)E_{s0}\epsilon_{cu}$时由力平衡：\\[9pt])");
+        rp.book({"$B=(", F(fy, 4, 0), "+", F(Es, 9, 0), R"(\times0.0033)\times)", F(As, 7, 1), "-", F(Nn, 10, 0),
+                 "=", basis::Ffit(B1, 11, 0), R"($\\[9pt])"});
+        rp.book({R"($C=-0.8\times0.0033\times)", F(Es, 9, 0), R"(\times)", F(As, 7, 1), R"(\times)", I(h01, 4),
+                 "=", basis::Ffit(C1, 18, 0), R"($\\[9pt])"});
+      } else {
+        rp.book(R"($\sigma_{s0}=f_{y0}$,\ $\sigma_a=(\frac{0.8h_0}{x}-1)E_a\epsilon_{cu}$时由力平衡：\\[9pt])");
+        rp.book({R"($B=0.9\times()", F(fa, 4, 0), "+", F(206000.0f, 9, 0), R"(\times0.0033)\times)", F(Aa, 7, 1),
+                 "-", F(Nn, 10, 0), "=", basis::Ffit(B1, 11, 0), R"($\\[9pt])"});
+        rp.book({R"($C=-0.8\times0.0033\times0.9\times)", F(206000.0f, 9, 0), R"(\times)", F(Aa, 7, 1),
+                 R"(\times)", F(h0, 6, 1), "=", basis::Ffit(C1, 18, 0), R"($\\[9pt])"});
+      }
+      // C' < 0: one positive root, formed without cancellation.
+      const float r1 = std::sqrt(B1 * B1 - 4.0f * A * C1);
+      x = B1 >= 0.0f ? -2.0f * C1 / (B1 + r1) : (r1 - B1) / (2.0f * A);
     }
-    // A root below zero with compression bars is no depth: the line names the
-    // branch x < 2a' it leads to, and no stress follows from it.
-    const bool no_depth = x < 0.0f && branches::below_twice_cover(x, fas, As);
-    if (no_depth)
-      rp.book({R"(重新解方程，求得$x)", flexure::twice_cover_bound_book(as), R"($\\[9pt])"});
+    // (both elastic: the first root stands) A force of no compression
+    // leaves no depth: the line names the branch it leads to, and no stress
+    // follows from it.
+    const std::string bound = As > 0.0f ? flexure::twice_cover_bound_book(as) : std::string(R"(\leq0)");
+    if (x < 0.0f)
+      rp.book({R"(重新解方程，求得$x)", bound, R"($\\[9pt])"});
     else
       rp.book({R"(重新解方程，求得$x=)", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
-    if (!no_depth) s = stresses(x);
-    if (!no_depth && s.state == 1) {
-      // The second pass tests the discriminant as the first does.
-      const float first = x;
-      if (!moment_depth(true, first, x)) return failure;
-    }
+    if (x > 0.0f)
+      s = stresses(x);
+    else
+      s = Stresses{fy, fa, 2};  // no zone: the tension side strained past yield
     // x < 2a' (GB50010-2010 6.2.17 with 6.2.14, GB50367-2013 9.3.2): the
     // compression bars do not yield; moments about them, N e' against the
     // tension bars at h01 and the tension angles at h0:

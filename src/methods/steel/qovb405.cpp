@@ -8,6 +8,7 @@
 #include "basis/fibre_wire_rope.h"
 #include "basis/materials.h"
 #include "basis/seismic.h"
+#include "basis/tee_zone.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
 #include "methods/steel/flexure_lines.h"
@@ -183,8 +184,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         rp.book(R"(\end{small})");
         const float A2 = 0.5f * a1 * fc0 * static_cast<float>(b);
         const float B2 = -a1 * fc0 * static_cast<float>(b) * static_cast<float>(hd);
-        const float C2 = C - a1 * fc0 * static_cast<float>(bf - b) * static_cast<float>(hf) *
-                                 static_cast<float>(arm);
+        const float C2 = C - static_cast<float>(tee_overhang(a1 * fc0, b, bf, hf)) * static_cast<float>(arm);
         if (!solve_depth(A2, B2, C2, ap, h, x)) return no_real_depth(rp);
         report_depth(rp, A2, B2, C2, x, ap > 0 ? ap : 0);
         x_solved = x;
@@ -204,7 +204,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     }
 
     // 4. Relative depth against 0.85 xi_b (GB50367-2013 9.2.3).
-    const float h0x = static_cast<float>(angles ? h - aa : h - a);
+    const float h0x = static_cast<float>(limit_depth(h, a));
     const float xi = x / h0x, xifb = 0.85f * m.xib;
     if (xi > xifb) {
       rp.book({R"($\xi=x/h_0=)", Ffit(x, 7, 1), "/", F(h0x, 7, 1), "=", Ffit(xi, 5, 3),
@@ -272,7 +272,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       const bool flange = tee && x > static_cast<float>(hf);
       const float bx_ = static_cast<float>(tee && !flange ? bf : b);
       float Cc = a1 * fc0 * bx_ * x;
-      if (flange) Cc += a1 * fc0 * static_cast<float>(bf - b) * static_cast<float>(hf);
+      if (flange) Cc += static_cast<float>(tee_overhang(a1 * fc0, b, bf, hf));
       Asp = (Cc - fy0 * As0 + fy0 * As0p + fsp * Aspp) / (psi * fsp);
       const std::string web = tee && !flange ? "b^,_fx" : "bx";
       rp.book(std::string(R"($A_{sp}=\frac{\alpha_1f_{c0})") + web +

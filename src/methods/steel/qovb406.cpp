@@ -8,6 +8,7 @@
 #include "basis/materials.h"
 #include "basis/seismic.h"
 #include "basis/seismic_section.h"
+#include "basis/tee_zone.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
 #include "basis/flexure_lines.h"
@@ -104,17 +105,14 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // 3. Depth of the compression zone by force equilibrium (9.2.3-2): first
     // with psi_sp = 1, then with the psi_sp of that depth.
     rp.book(R"(由《混凝土结构加固设计规范》GB50367-2013式(9.2.3-2),\ 先假设$\psi_{sp}=1.0$\\[9pt])");
-    const float fb = a1 * fc0 * static_cast<float>(bf - b) * static_cast<float>(hf);
+    const float fb = static_cast<float>(tee_overhang(a1 * fc0, b, bf, hf));
     // The depth for a factor psi: the web alone, or the flange width while
-    // the depth stays in the flange (T sections).
+    // the depth stays in the flange (T sections, GB50010-2010 6.2.11).
     auto depth = [&](float psi, bool& in_web) {
       const float F_ = psi * fsp * Asp + fy0 * As0 - fy0 * As0p - fsp * Aspp;
-      in_web = !tee;
-      if (!tee) return F_ / (a1 * fc0 * static_cast<float>(b));
-      const float xf = F_ / (a1 * fc0 * static_cast<float>(bf));
-      if (xf <= static_cast<float>(hf)) return xf;
-      in_web = true;
-      return (F_ - fb) / (a1 * fc0 * static_cast<float>(b));
+      const TeeZone z = tee_zone(F_, a1 * fc0, b, bf, hf);
+      in_web = !tee || z.web;
+      return static_cast<float>(z.x);
     };
     // The seismic factor divides the whole capacity at the end
     // (gamma_Ra M <= Mu, GB50011-2010 5.4.2), not the steel's force.
@@ -145,16 +143,18 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     const float x2a = static_cast<float>(2 * ap);
     // A depth at or below 0 (the compression steel alone balances the
     // tension) is taken about the compression resultant as x0 < 2a' is.
-    if (x0 < x2a || !(x0 > 0.0f)) {
-      rp.book(R"($x_0<2a^,$,\ 取$\psi_{sp}=1$,\ 对受压钢筋合力点起矩，得：\\[5pt])");
-      rp.result(" x0<2a\", 取ψsp=1, 对受压钢筋合力点起矩，得：");
+    // x < 2a' (GB50010-2010 6.2.14 in the form of GB50367-2013 9.2.3):
+    // moments about the compression bars, the existing bars at h - a, the
+    // bonded steel at h - a_a with its factor psi, the compression-face steel
+    // a' above them.
+    auto about_bars = [&](float psi) {
       x = x2a;
       const float t1 = fy0 * As0 * static_cast<float>(h - a - ap);
-      const float t2 = fsp * Asp * static_cast<float>(h - aa - ap);
+      const float t2 = psi * fsp * Asp * static_cast<float>(h - aa - ap);
       const float t3 = fsp * Aspp * static_cast<float>(ap);
       Mu = static_cast<float>(basis::branches::moment_about_compression_bars(
           {{static_cast<double>(fy0) * As0, static_cast<double>(h - a)},
-           {static_cast<double>(fsp) * Asp, static_cast<double>(h - aa)},
+           {static_cast<double>(psi) * fsp * Asp, static_cast<double>(h - aa)},
            {-static_cast<double>(fsp) * Aspp, 0.0}},
           ap));
       rp.book(std::string(R"($M_u=f_{y0}A_{s0}(h_{01}-a^,))") +
@@ -165,15 +165,21 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                R"(kN\bullet m$\\[9pt])"});
       rp.result(std::string(" Mu=Fy0×As0×(h0-a\")") +
                 "+ψsp×Fsp×Asp×(h-a\")+Fsp×A\"sp×a\"=" + line({Ffit(Mu / 1.0e6f, 7, 2)}) + "kN·m");
+    };
+    // psi_sp of 9.2.3-3 for a depth.
+    const int hpsi = angles ? h - aa : h;
+    const char* H = angles ? "h_0" : "h";
+    auto psi_of = [&](float xx) {
+      return (0.00264f * static_cast<float>(hpsi) / xx - 0.0033f - eps0) / (fsp / kEsp);
+    };
+    if (x0 < x2a || !(x0 > 0.0f)) {
+      rp.book(R"($x_0<2a^,$,\ 取$\psi_{sp}=1$,\ 对受压钢筋合力点起矩，得：\\[5pt])");
+      rp.result(" x0<2a\", 取ψsp=1, 对受压钢筋合力点起矩，得：");
+      about_bars(1.0f);
     } else {
       // psi_sp of 9.2.3-3 for the first depth, held to 0 ... 1: a factor
       // below 0 would have the bonded steel in compression.
       rp.book(R"(由初次求得的$x_0$求$\psi_{sp}$\\[9pt])");
-      const int hpsi = angles ? h - aa : h;
-      const char* H = angles ? "h_0" : "h";
-      auto psi_of = [&](float xx) {
-        return (0.00264f * static_cast<float>(hpsi) / xx - 0.0033f - eps0) / (fsp / kEsp);
-      };
       float psi = psi_of(x0);
       rp.book(std::string(R"($\psi_{sp}=\frac{0.8\epsilon_{cu})") + H +
               R"(/x_0-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])");
@@ -192,6 +198,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         rp.book(R"($\psi_{sp}<0$,\ 取$\psi_{sp}=0$\\[9pt])");
         rp.result(" ψsp<0, 取ψsp=0");
       }
+      bool below = false;  // the depth lies below 2a'
       if (psi >= 1.0f) {
         x = x0;
         rp.book(R"($\psi_{sp}$与原假设的相同,\ $x$不必重算。\\[9pt])");
@@ -201,90 +208,126 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         rp.book(R"($\psi_{sp}<1$与原假设的不相同,\ 下面重算$x$。\\[9pt])");
         bool web_x = true;
         x = depth(psi, web_x);
+        const bool bars = branches::below_twice_cover(-1.0f, ap, As0p);
+        const std::string no_zone = bars ? flexure::twice_cover_bound(ap) : std::string("≤0");
+        const std::string no_zone_book = bars ? flexure::twice_cover_bound_book(ap) : std::string(R"(\leq0)");
         rp.result(std::string(" x=(ψsp×Fpy×Asp+Fy×As") + (tee && web_x ? "-α1×Fc×(B\"f-B)h\"f" : "") +
                   "-Fy×Asb-Fpy×Aspb)/(α1×Fc×" + (tee && !web_x ? "B\"f" : "B") + ")" +
-                  // (a root below zero is no depth: the stop below follows)
-                  (x < 0.0f ? std::string("≤0") : "=" + line({Ffit(x, 7, 1)}) + "mm"));
+                  // (a root below zero is no depth: the line names its branch)
+                  flexure::depth_or_branch(x, line({Ffit(x, 7, 1)}) + "mm", no_zone));
         rp.book({R"($x=\frac{)", F(psi * fsp * Asp, 10, 0), "+", F(fy0 * As0, 10, 0), "-",
                  F(fy0 * As0p, 10, 0), "-", F(fsp * Aspp, 10, 0),
                  tee && web_x ? line({"-", F(fb, 10, 0)}) : std::string(), "}{",
                  F(a1 * fc0 * static_cast<float>(tee && !web_x ? bf : b), 8, 1), "}",
-                 x < 0.0f ? std::string(R"(\leq0)") : "=" + Ffit(x, 7, 1) + "mm", R"($\\[9pt])"});
-        if (!(x > 0.0f)) {
+                 flexure::depth_or_branch(x, Ffit(x, 7, 1) + "mm", no_zone_book), R"($\\[9pt])"});
+        // A depth below 2a' with compression bars (a zone of no depth among
+        // it): the iteration does not settle it, the force equation with the
+        // factor of the depth does (lag_depth): below 2a' the branch x < 2a'
+        // below, else its root. No zone without compression bars: the stop.
+        if (branches::below_twice_cover(x, ap, As0p)) {
+          const LagDepth d = lag_depth(fy0 * As0p + fsp * Aspp - fy0 * As0, fsp * Asp, a1 * fc0, b, bf, hf,
+                                       static_cast<float>(hpsi), eps0, fsp, x2a);
+          below = d.below;
+          if (!below) {
+            x = d.x;
+            rp.book({R"(由式(9.2.3-2)与式(9.2.3-3)联立求解，得$x=)", Ffit(x, 7, 1), R"(mm\geq2a^,,\ \psi_{sp}=)",
+                     Ffit(d.psi, 6, 3), R"($\\[9pt])"});
+            rp.result({" 由式(9.2.3-2)与式(9.2.3-3)联立求解，得x=", Ffit(x, 7, 1), "mm, ψsp=", Ffit(d.psi, 6, 3)});
+          }
+        } else if (!(x > 0.0f)) {
           rp.book(R"(求得的受压区高度$x\leq0$,\ 受压区钢材过多,\ 不能按此式复核！\\[9pt])");
           rp.result(" 求得的受压区高度x≤0, 受压区钢材过多, 不能按此式复核！");
           return "求得的受压区高度x≤0, 受压区钢材过多, 不能按此式复核！";
-        }
-        rp.book(R"(由求得的$x$求$\psi_{sp}$\\[9pt])");
-        const float psi2 = psi_of(x);
-        rp.book(std::string(R"($\psi_{sp}=\frac{0.8\epsilon_{cu})") + H +
-                R"(/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])");
-        rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", I(hpsi, 4), "/", Ffit(x, 7, 2), "-0.0033-",
-                 F(eps0 * 1.0e4f, 7, 3), R"(\times10^{-4}}{)", F(fsp, 4, 0), "/", F(kEsp, 8, 0), "}=",
-                 Ffit(psi2, 9, 5), R"($\\[9pt])"});
-        // The record of the second factor reads as that of the first.
-        rp.result({angles ? " ψsp=(0.8×0.0033×h0/x0-0.0033-εsp0)/(Fpy/Esp)="
-                          : " ψsp=(0.8×0.0033×h/x0-0.0033-εsp0)/(Fpy/Esp)=",
-                   Ffit(psi2, 7, 3)});
-        if (psi2 >= 1.0f) {
-          x = 0.5f * (x0 + x);
-          rp.book({R"(取$\psi_{sp}=1.0$,\ 代回是无限往复,\ 故取上两次平均值$x=)", Ffit(x, 7, 1),
-                   R"(mm$\\[9pt])"});
-          rp.result({" 取ψsp=1, 代回是无限往复, 故取上两次平均值x=", Ffit(x, 7, 1), "mm"});
+        } else {
+          rp.book(R"(由求得的$x$求$\psi_{sp}$\\[9pt])");
+          const float psi2 = psi_of(x);
+          rp.book(std::string(R"($\psi_{sp}=\frac{0.8\epsilon_{cu})") + H +
+                  R"(/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])");
+          rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", I(hpsi, 4), "/", Ffit(x, 7, 2), "-0.0033-",
+                   F(eps0 * 1.0e4f, 7, 3), R"(\times10^{-4}}{)", F(fsp, 4, 0), "/", F(kEsp, 8, 0), "}=",
+                   Ffit(psi2, 9, 5), R"($\\[9pt])"});
+          // The record of the second factor reads as that of the first.
+          rp.result({angles ? " ψsp=(0.8×0.0033×h0/x0-0.0033-εsp0)/(Fpy/Esp)="
+                            : " ψsp=(0.8×0.0033×h/x0-0.0033-εsp0)/(Fpy/Esp)=",
+                     Ffit(psi2, 7, 3)});
+          if (psi2 >= 1.0f) {
+            x = 0.5f * (x0 + x);
+            rp.book({R"(取$\psi_{sp}=1.0$,\ 代回是无限往复,\ 故取上两次平均值$x=)", Ffit(x, 7, 1),
+                     R"(mm$\\[9pt])"});
+            rp.result({" 取ψsp=1, 代回是无限往复, 故取上两次平均值x=", Ffit(x, 7, 1), "mm"});
+          }
         }
       }
 
-      // 4. Relative depth against 0.85 xi_b; an over-reinforced section is
-      // held at 0.85 xi_b h0.
-      const int hxi = angles ? h - aa : h;
-      const float xi = x / static_cast<float>(hxi), xifb = 0.85f * m.xib;
-      if (xi <= xifb) {
-        rp.result({" ξ=", F(xi, 7, 3), "≤0.85ξb=", F(xifb, 6, 4), ", 满足要求。"});
-        rp.book({R"($\xi=\frac{x}{h_0}=\frac{)", Ffit(x, 7, 1), "}{", I(hxi, 4), "}=", F(xi, 7, 3),
-                 R"( \leq \xi_{fb}=0.85\xi_b=0.85\times)", F(m.xib, 5, 3), "=", F(xifb, 6, 4),
-                 R"(,\ $满足要求。\\[9pt])"});
+      // x < 2a' with compression bars (a zone of no depth among it): the
+      // capacity about the compression bars (GB50010-2010 6.2.14), the
+      // bonded steel with the factor of the depth 2a', the least strain it
+      // takes in this branch (9.2.3-3, held to 0 ... 1).
+      if (below) {
+        flexure::write_below_twice_cover(rp, x, ap);
+        const float raw = ap > 0 ? psi_of(x2a) : 1.0f, psi_b = raw > 1.0f ? 1.0f : raw < 0.0f ? 0.0f : raw;
+        rp.book({R"(取$x=2a^,$求$\psi_{sp}=\frac{0.8\times0.0033\times)", I(hpsi, 4), "/", I(2 * ap, 3),
+                 "-0.0033-", F(eps0 * 1.0e4f, 7, 3), R"(\times10^{-4}}{)", F(fsp, 4, 0), "/", F(kEsp, 8, 0),
+                 "}=", Ffit(raw, 9, 5),
+                 raw > 1.0f   ? R"(>1$,\ 取$\psi_{sp}=1.0$\\[9pt])"
+                 : raw < 0.0f ? R"(<0$,\ 取$\psi_{sp}=0$\\[9pt])"
+                              : R"($\\[9pt])"});
+        rp.result({angles ? " ψsp=(0.8×0.0033×h0/2a\"-0.0033-εsp0)/(Fpy/Esp)="
+                          : " ψsp=(0.8×0.0033×h/2a\"-0.0033-εsp0)/(Fpy/Esp)=",
+                   Ffit(psi_b, 7, 3), ", 对受压钢筋合力点起矩，得："});
+        about_bars(psi_b);
       } else {
-        held = true;
-        x = xifb * static_cast<float>(h - a);
-        rp.result({" ξ=", basis::Ffit(xi, 6, 4), ">0.85ξb=", F(xifb, 6, 4), ", 是超筋梁，取x=0.85ξbh=", Ffit(x, 7, 1),
-                   "mm"});
-        rp.book({R"($\xi=)", basis::Ffit(xi, 5, 3), R"(> \xi_{b,f}=0.85\xi_b=0.85\times)", F(m.xib, 5, 3), "=",
-                 F(xifb, 6, 4), R"($\\[9pt])"});
-        rp.book({R"(属超筋梁,\ 取$x=0.85\xi_bh_0=)", Ffit(x, 7, 1), R"(mm$\\[9pt])"});
-      }
+        // 4. Relative depth against 0.85 xi_b; an over-reinforced section is
+        // held at 0.85 xi_b h0.
+        const float hxi = static_cast<float>(limit_depth(h, a));
+        const float xi = x / hxi, xifb = 0.85f * m.xib;
+        if (xi <= xifb) {
+          rp.result({" ξ=", F(xi, 7, 3), "≤0.85ξb=", F(xifb, 6, 4), ", 满足要求。"});
+          rp.book({R"($\xi=\frac{x}{h_0}=\frac{)", Ffit(x, 7, 1), "}{", I(static_cast<int>(hxi), 4), "}=", F(xi, 7, 3),
+                   R"( \leq \xi_{fb}=0.85\xi_b=0.85\times)", F(m.xib, 5, 3), "=", F(xifb, 6, 4),
+                   R"(,\ $满足要求。\\[9pt])"});
+        } else {
+          held = true;
+          x = xifb * hxi;
+          rp.result({" ξ=", basis::Ffit(xi, 6, 4), ">0.85ξb=", F(xifb, 6, 4), ", 是超筋梁，取x=0.85ξbh0=", Ffit(x, 7, 1),
+                     "mm"});
+          rp.book({R"($\xi=)", basis::Ffit(xi, 5, 3), R"(> \xi_{b,f}=0.85\xi_b=0.85\times)", F(m.xib, 5, 3), "=",
+                   F(xifb, 6, 4), R"($\\[9pt])"});
+          rp.book({R"(属超筋梁,\ 取$x=0.85\xi_bh_0=)", Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+        }
 
-      // 5. Capacity by moments about the tension steel (9.2.3-1); the
-      // overhanging flange takes its arm from the same point as the web.
-      rp.book(R"(由《混凝土结构加固设计规范》GB50367-2013式(9.2.3-1)\\[9pt])");
-      const int hd = angles ? h - aa : h;
-      const bool flange = tee && x > static_cast<float>(hf);
-      const int bw = tee && !flange ? bf : b;
-      const float Cf = flange ? fb * (static_cast<float>(hd) - 0.5f * static_cast<float>(hf)) : 0.0f;
-      const float sum = fsp * Aspp * static_cast<float>(hd) +
-                        fy0 * As0p * static_cast<float>(hd - ap) +
-                        a1 * fc0 * static_cast<float>(bw) * x * (static_cast<float>(hd) - 0.5f * x) + Cf -
-                        fy0 * As0 * static_cast<float>(a - aa);
-      Mu = sum;
-      const std::string web = std::string(tee && !flange ? "b^,_fx(" : "bx(") + H + "-x/2)";
-      const std::string eq = std::string(R"(\alpha_1f_{c0})") + web +
-                             (flange ? std::string(R"(+\alpha_1f_{c0}(b^,_f-b)h^,_f()") + H + "-h^,_f/2)" : "") +
-                             R"(+f^,_{y0}A^,_{s0}()" + H + R"(-a^,)+f^,_{sp}A^,_{sp})" + H +
-                             (angles ? "-f_{y0}A_{s0}(a-a_a)" : "-f_{y0}A_{s0}a");
-      if (flange) rp.book(R"(\begin{small})");
-      rp.book("$M_u=" + eq + R"($\\[9pt])");
-      std::string s = line({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1),
-                            R"(\times)", I(bw, 4), R"(\times)", Ffit(x, 7, 1), R"(\times()", I(hd, 4), "-",
-                            Ffit(x, 7, 1), "/2)"});
-      if (flange)
-        append(s, {"+", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(bf - b, 4), R"(\times)",
-                   I(hf, 4), R"(\times()", I(hd, 4), "-", I(hf, 4), "/2)"});
-      append(s, {"+", F(fy0, 4, 0), R"(\times)", F(As0p, 7, 1), R"(\times()", I(hd, 4), "-", I(ap, 3),
-                 ")+"});
-      append(s, {F(fsp, 4, 0), R"(\times)", F(Aspp, 7, 1), R"(\times)", I(hd, 4), "-", F(fy0, 4, 0),
-                 R"(\times)", F(As0, 7, 1), R"(\times)", basis::Ifit(a - aa, 3)});
-      append(s, {"=", F(Mu / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
-      rp.book(s);
-      if (flange) rp.book(R"(\end{small})");
+        // 5. Capacity by moments about the tension steel (9.2.3-1); the
+        // overhanging flange takes its arm from the same point as the web.
+        rp.book(R"(由《混凝土结构加固设计规范》GB50367-2013式(9.2.3-1)\\[9pt])");
+        const int hd = angles ? h - aa : h;
+        const int bw = tee_block_width(x, b, bf, hf);
+        const bool flange = tee && bw == b;
+        const float sum = fsp * Aspp * static_cast<float>(hd) +
+                          fy0 * As0p * static_cast<float>(hd - ap) +
+                          static_cast<float>(tee_zone_moment(x, a1 * fc0, b, bf, hf, hd)) -
+                          fy0 * As0 * static_cast<float>(a - aa);
+        Mu = sum;
+        const std::string web = std::string(tee && !flange ? "b^,_fx(" : "bx(") + H + "-x/2)";
+        const std::string eq = std::string(R"(\alpha_1f_{c0})") + web +
+                               (flange ? std::string(R"(+\alpha_1f_{c0}(b^,_f-b)h^,_f()") + H + "-h^,_f/2)" : "") +
+                               R"(+f^,_{y0}A^,_{s0}()" + H + R"(-a^,)+f^,_{sp}A^,_{sp})" + H +
+                               (angles ? "-f_{y0}A_{s0}(a-a_a)" : "-f_{y0}A_{s0}a");
+        if (flange) rp.book(R"(\begin{small})");
+        rp.book("$M_u=" + eq + R"($\\[9pt])");
+        std::string s = line({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1),
+                              R"(\times)", I(bw, 4), R"(\times)", Ffit(x, 7, 1), R"(\times()", I(hd, 4), "-",
+                              Ffit(x, 7, 1), "/2)"});
+        if (flange)
+          append(s, {"+", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(bf - b, 4), R"(\times)",
+                     I(hf, 4), R"(\times()", I(hd, 4), "-", I(hf, 4), "/2)"});
+        append(s, {"+", F(fy0, 4, 0), R"(\times)", F(As0p, 7, 1), R"(\times()", I(hd, 4), "-", I(ap, 3),
+                   ")+"});
+        append(s, {F(fsp, 4, 0), R"(\times)", F(Aspp, 7, 1), R"(\times)", I(hd, 4), "-", F(fy0, 4, 0),
+                   R"(\times)", F(As0, 7, 1), R"(\times)", basis::Ifit(a - aa, 3)});
+        append(s, {"=", F(Mu / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
+        rp.book(s);
+        if (flange) rp.book(R"(\end{small})");
+      }
     }
 
     // Under seismic design the whole capacity over gamma_Ra, against the

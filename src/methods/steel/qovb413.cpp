@@ -10,6 +10,7 @@
 #include "basis/materials.h"
 #include "basis/seismic.h"
 #include "basis/seismic_section.h"
+#include "basis/tee_zone.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
 #include "basis/flexure_lines.h"
@@ -145,32 +146,44 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // Depth by force equilibrium (9.2.3-2) and the strain-lag factor of
     // 9.2.3-3 for a depth, held to 0 ... 1.
     rp.book(R"(由《混凝土结构加固设计规范》GB50367-2013式(9.2.3-2),\ 先取$\psi_{sp}=1.0$\\[9pt])");
-    const float den = a1 * fc * static_cast<float>(b);
-    auto x_of = [&](float psi) {
-      return (fsp * psi * Asp + fy * As0 - fy * As0p - fsp * Aspp) / den;
+    // The zone of a T section takes its flange as the design 405 does
+    // (GB50010-2010 6.2.11): within h'f the width b'f, below it the overhang
+    // and the web.
+    const bool tee = b < bf;
+    const double a1fc = static_cast<double>(a1) * fc;
+    auto zone_of = [&](float psi) {
+      return tee_zone(fsp * psi * Asp + fy * As0 - fy * As0p - fsp * Aspp, a1fc, b, bf, hf);
     };
+    auto x_of = [&](float psi) { return static_cast<float>(zone_of(psi).x); };
     auto psi_of = [&](float x) {
       const float p = (0.00264f * ha / x - 0.0033f - eps0) / (fsp / kEsp);
       return p > 1.0f ? 1.0f : p < 0.0f ? 0.0f : p;
     };
-    // The force equation for x with the factor psi_{name}.
-    auto x_formula = [&](const char* name) {
-      const std::string psi = std::string(R"(\psi_{)") + name + "}";
-      return std::string(R"(\frac{)") + psi + "f_{sp}" +
-             R"(A_{sp}+f_{y0}A_{s0})" + R"(-f^,_{y0}A^,_{s0}-f^,_{sp}A^,_{sp}}{\alpha_1f_{c0}b})";
+    // The force equation for x with the factor psi_{name}, in the zone of
+    // that factor (the flange width, or the overhang taken off).
+    auto x_formula = [&](const char* name, float psi) {
+      const bool web = zone_of(psi).web;
+      const std::string p = std::string(R"(\psi_{)") + name + "}";
+      return std::string(R"(\frac{)") + p + "f_{sp}" + R"(A_{sp}+f_{y0}A_{s0})" +
+             R"(-f^,_{y0}A^,_{s0}-f^,_{sp}A^,_{sp})" + (web ? R"(-\alpha_1f_{c0}(b^,_f-b)h^,_f)" : "") +
+             R"(}{\alpha_1f_{c0})" + (tee && !web ? "b^,_f}" : "b}");
     };
     // The numbers of the fraction, "numerator}{denominator".
     auto x_numbers = [&](float psi) {
+      const bool web = zone_of(psi).web;
       std::string s;
       append(s, {F(fsp, 4, 0), R"(\times)", F(psi, 5, 2), R"(\times)", F(Asp, 9, 1), "+", F(fy, 4, 0),
                  R"(\times)", F(As0, 9, 1), "-", F(fy, 4, 0), R"(\times)", F(As0p, 9, 1), "-"});
-      append(s, {F(fsp, 4, 0), R"(\times)", F(Aspp, 9, 1), "}{", F(a1, 4, 2), R"(\times)", F(fc, 4, 1),
-                 R"(\times)", I(b, 4)});
+      append(s, {F(fsp, 4, 0), R"(\times)", F(Aspp, 9, 1)});
+      if (web)
+        append(s, {"-", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4),
+                   R"()\times)", I(hf, 4)});
+      append(s, {"}{", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(tee && !web ? bf : b, 4)});
       return s;
     };
     const std::string fE = R"({f_{sp}/E_{sp}})";
     float x0 = x_of(1.0f);
-    rp.book("$x_0=" + x_formula("sp") + R"($\\[9pt])");
+    rp.book("$x_0=" + x_formula("sp", 1.0f) + R"($\\[9pt])");
     rp.book(R"($=\frac{)" + x_numbers(1.0f) + R"(}$\\[9pt])");
     // A depth at or below 0: the compression steel alone balances the
     // tension, and no strain-lag factor follows from it. The lines of such a
@@ -193,60 +206,86 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
               R"(-\epsilon_{cu}-\epsilon_{sp,0}})" + fE + "=" + line({basis::Ffit(value, 6, 3)}) + R"($\\[9pt])");
     };
     float x = x0, psi = 1.0f;
-    if (!bars_only) {
-    rp.book(R"(由初次求得的$x$求$\psi_{sp0}$\\[9pt])");
-    const float psi0_raw = (0.00264f * ha / x0 - 0.0033f - eps0) / (fsp / kEsp);
-    float psi0 = psi_of(x0);
-    rp.book(std::string(R"($\psi_{sp0}=\frac{0.8\epsilon_{cu}h_0/x-\epsilon_{cu}-\epsilon_{sp,0}})") + fE +
-            R"($\\[9pt])");
-    rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", F(ha, 6, 1), "/", basis::Ffit(x0, 7, 1), "-0.0033-",
-             F(eps0 * 1.0e4f, 7, 3), R"(\times10^{-4}}{)", F(fsp, 4, 0), "/",
-             F(kEsp, 8, 0), "}=", basis::Ffit(psi0_raw, 8, 4), R"($\\[9pt])"});
-    rp.result({" ψsp0=(0.8×0.0033×h0/x-0.0033-εsp0)/(Fpy/Esp)=", basis::Ffit(psi0_raw, 8, 3)});
-    if (psi0_raw > 1.0f) rp.book(R"($\psi_{sp0}>1$,\ 取$\psi_{sp}=1.0$\\[9pt])");
-    if (psi0_raw < 0.0f) rp.book(R"($\psi_{sp0}<0$,\ 取$\psi_{sp}=0$\\[9pt])");
+    // The line of an iterated root below zero: the branch it leads to.
+    const std::string no_zone =
+        branches::below_twice_cover(-1.0f, ap, As0p) ? flexure::twice_cover_bound_book(ap) : std::string(R"(\leq0)");
+    // An iterated depth of no zone with compression bars: the iteration does
+    // not settle it, the force equation with the factor of the depth does
+    // (lag_depth): below 2a' the branch x < 2a' (GB50010-2010 6.2.14) with
+    // the factor of 2a', else its root and factor. False without compression
+    // bars (no depth, the stop).
+    auto below = [&](float xr) {
+      if (!branches::below_twice_cover(xr, ap, As0p)) return false;
+      const LagDepth d = lag_depth(fy * As0p + fsp * Aspp - fy * As0, fsp * Asp, a1fc, b, bf, hf, ha, eps0, fsp,
+                                   static_cast<float>(2 * ap));
+      psi = d.psi;
+      if (d.below) {
+        x = xr;
+        book_psi("sp", "2a^,", psi);
+        return true;
+      }
+      x = d.x;
+      rp.book({R"(由式(9.2.3-2)与式(9.2.3-3)联立求解，得$x=)", basis::Ffit(x, 7, 1), R"(mm\geq2a^,,\ \psi_{sp}=)",
+               basis::Ffit(psi, 6, 3), R"($\\[9pt])"});
+      rp.result({" 由式(9.2.3-2)与式(9.2.3-3)联立求解，得x=", basis::Ffit(x, 7, 1), "mm, ψsp=", basis::Ffit(psi, 6, 3)});
+      return true;
+    };
+    // The strain-lag factor and the depth, iterated (9.2.3-2, 9.2.3-3).
+    auto iterate = [&]() -> bool {
+      rp.book(R"(由初次求得的$x$求$\psi_{sp0}$\\[9pt])");
+      const float psi0_raw = (0.00264f * ha / x0 - 0.0033f - eps0) / (fsp / kEsp);
+      float psi0 = psi_of(x0);
+      rp.book(std::string(R"($\psi_{sp0}=\frac{0.8\epsilon_{cu}h_0/x-\epsilon_{cu}-\epsilon_{sp,0}})") + fE +
+              R"($\\[9pt])");
+      rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", F(ha, 6, 1), "/", basis::Ffit(x0, 7, 1), "-0.0033-",
+               F(eps0 * 1.0e4f, 7, 3), R"(\times10^{-4}}{)", F(fsp, 4, 0), "/",
+               F(kEsp, 8, 0), "}=", basis::Ffit(psi0_raw, 8, 4), R"($\\[9pt])"});
+      rp.result({" ψsp0=(0.8×0.0033×h0/x-0.0033-εsp0)/(Fpy/Esp)=", basis::Ffit(psi0_raw, 8, 3)});
+      if (psi0_raw > 1.0f) rp.book(R"($\psi_{sp0}>1$,\ 取$\psi_{sp}=1.0$\\[9pt])");
+      if (psi0_raw < 0.0f) rp.book(R"($\psi_{sp0}<0$,\ 取$\psi_{sp}=0$\\[9pt])");
 
-    if (psi0 >= 1.0f) {
-      rp.book(R"($\psi_{sp0}$与原假设的相同,\ $x$不必重算。\\[9pt])");
-    } else {
-      rp.book(R"($\psi_{sp0}<1$与原假设的不相同,\ 下面重算$x$。\\[9pt])");
-      const float x1 = x_of(psi0);
-      rp.book({R"($x_1=\frac{)", x_numbers(psi0), "}",
-               flexure::depth_or_branch(x1, basis::Ffit(x1, 7, 1) + "mm", R"(\leq0)"), R"($\\[9pt])"});
-      if (!(x1 > 0.0f)) return no_depth();
-      rp.book(R"(由求得的$x$求$\psi_{sp}$\\[9pt])");
-      const float psi1 = psi_of(x1);
-      rp.book({R"($\psi_{sp1}=\frac{0.8\times0.0033\times)", F(ha, 6, 1), "/", basis::Ffit(x1, 9, 2), "-0.0033-",
-               F(eps0 * 1.0e4f, 6, 3), R"(\times10^{-4}}{)", F(fsp, 4, 0), "/",
-               F(kEsp, 8, 0), "}=", basis::Ffit(psi1, 7, 4), R"($\\[9pt])"});
-      if (std::fabs(psi1 - psi0) <= 0.01f) {
-        rp.book(R"(两次计算的$\psi_{sp}$相差小于0.01,\ 结束迭代\\[9pt])");
-        x = x1, psi = psi1;
+      if (psi0 >= 1.0f) {
+        rp.book(R"($\psi_{sp0}$与原假设的相同,\ $x$不必重算。\\[9pt])");
       } else {
-        const float x2 = 0.5f * (x0 + x1);
-        rp.book({R"(取$x_2=0.5(x_0+x_1)=)", basis::Ffit(x2, 6, 1), R"(mm$\\[9pt])"});
-        const float psi2 = psi_of(x2);
-        book_psi("sp2", "x_2", psi2);
-        const float x3 = x_of(psi2);
-        rp.book("$x_3=" + x_formula("sp2") + flexure::depth_or_branch(x3, basis::Ffit(x3, 6, 1) + "mm", R"(\leq0)") +
-                R"($\\[9pt])");
-        if (!(x3 > 0.0f)) return no_depth();
-        const float psi3 = psi_of(x3);
-        book_psi("sp3", "x_3", psi3);
-        if (std::fabs(psi3 - psi2) <= 0.01f) {
+        rp.book(R"($\psi_{sp0}<1$与原假设的不相同,\ 下面重算$x$。\\[9pt])");
+        const float x1 = x_of(psi0);
+        rp.book({R"($x_1=\frac{)", x_numbers(psi0), "}",
+                 flexure::depth_or_branch(x1, basis::Ffit(x1, 7, 1) + "mm", no_zone), R"($\\[9pt])"});
+        if (!(x1 > 0.0f)) return below(x1);
+        rp.book(R"(由求得的$x$求$\psi_{sp}$\\[9pt])");
+        const float psi1 = psi_of(x1);
+        rp.book({R"($\psi_{sp1}=\frac{0.8\times0.0033\times)", F(ha, 6, 1), "/", basis::Ffit(x1, 9, 2), "-0.0033-",
+                 F(eps0 * 1.0e4f, 6, 3), R"(\times10^{-4}}{)", F(fsp, 4, 0), "/",
+                 F(kEsp, 8, 0), "}=", basis::Ffit(psi1, 7, 4), R"($\\[9pt])"});
+        if (std::fabs(psi1 - psi0) <= 0.01f) {
           rp.book(R"(两次计算的$\psi_{sp}$相差小于0.01,\ 结束迭代\\[9pt])");
-          x = x3, psi = psi3;
+          x = x1, psi = psi1;
         } else {
-          const float x4 = 0.5f * (x2 + x3);
-          rp.book({R"(取$x_4=0.5(x_2+x_3)=)", basis::Ffit(x4, 6, 1), R"(mm$\\[9pt])"});
-          psi = psi_of(x4);
-          book_psi("sp", "x_4", psi);
-          x = x4;
+          const float x2 = 0.5f * (x0 + x1);
+          rp.book({R"(取$x_2=0.5(x_0+x_1)=)", basis::Ffit(x2, 6, 1), R"(mm$\\[9pt])"});
+          const float psi2 = psi_of(x2);
+          book_psi("sp2", "x_2", psi2);
+          const float x3 = x_of(psi2);
+          rp.book("$x_3=" + x_formula("sp2", psi2) + flexure::depth_or_branch(x3, basis::Ffit(x3, 6, 1) + "mm", no_zone) +
+                  R"($\\[9pt])");
+          if (!(x3 > 0.0f)) return below(x3);
+          const float psi3 = psi_of(x3);
+          book_psi("sp3", "x_3", psi3);
+          if (std::fabs(psi3 - psi2) <= 0.01f) {
+            rp.book(R"(两次计算的$\psi_{sp}$相差小于0.01,\ 结束迭代\\[9pt])");
+            x = x3, psi = psi3;
+          } else {
+            const float x4 = 0.5f * (x2 + x3);
+            rp.book({R"(取$x_4=0.5(x_2+x_3)=)", basis::Ffit(x4, 6, 1), R"(mm$\\[9pt])"});
+            psi = psi_of(x4);
+            book_psi("sp", "x_4", psi);
+            x = x4;
+          }
         }
       }
-    }
-
-    }
+      return true;
+    };
+    if (!bars_only && !iterate()) return no_depth();
 
     // x < 2a' (GB50010-2010 6.2.14 in the form of GB50367-2013 9.2.3, as the
     // design 405 takes it): the compression bars do not yield; moments about
@@ -294,13 +333,26 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
 
     // Capacity by moments about the soffit (9.2.3-1).
     rp.book(R"(由《混凝土结构加固设计规范》GB50367-2013式(9.2.3-1)\\[9pt])");
-    const float Mu = a1 * fc * static_cast<float>(b) * x * (static_cast<float>(h) - 0.5f * x) +
+    // The zone of a T section as the depth took it (GB50010-2010 6.2.11):
+    // the flange width within h'f, else the web and the overhang at h'f/2.
+    const int bw = tee_block_width(x, b, bf, hf);
+    const bool overhang = tee && bw == b;
+    const float Mu = static_cast<float>(tee_zone_moment(x, a1fc, b, bf, hf, h)) +
                      fy * As0p * static_cast<float>(h - ap) + fsp * Aspp * static_cast<float>(h) -
                      fy * As0 * static_cast<float>(a) - psi * fsp * Asp * aa;
-    rp.book(R"($M_u=\alpha_1f_{c0}bx(h-x/2)+f^,_{y0}A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a-)"
-            R"(\psi_{sp}f_{sp}A_{sp}a_a$\\[9pt])");
-    rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 7, 1),
-             R"(\times()", I(h, 4), "-", F(x, 7, 1), "/2)+", F(fy, 4, 0), R"(\times)", F(As0p, 7, 1), R"(\times()",
+    if (!tee)
+      rp.book(R"($M_u=\alpha_1f_{c0}bx(h-x/2)+f^,_{y0}A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a-)"
+              R"(\psi_{sp}f_{sp}A_{sp}a_a$\\[9pt])");
+    else
+      rp.book(std::string(overhang ? R"($M_u=\alpha_1f_{c0}bx(h-x/2)+\alpha_1f_{c0}(b^,_f-b)h^,_f(h-h^,_f/2))"
+                                   : R"($M_u=\alpha_1f_{c0}b^,_fx(h-x/2))") +
+              R"(+f^,_{y0}A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a-\psi_{sp}f_{sp}A_{sp}a_a$\\[9pt])");
+    rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(bw, 4), R"(\times)", F(x, 7, 1),
+             R"(\times()", I(h, 4), "-", F(x, 7, 1), "/2)",
+             overhang ? line({"+", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4),
+                              R"()\times)", I(hf, 4), R"(\times()", I(h, 4), "-", I(hf, 4), "/2)"})
+                      : std::string(),
+             "+", F(fy, 4, 0), R"(\times)", F(As0p, 7, 1), R"(\times()",
              I(h, 4), "-", I(ap, 3), R"()$\\[9pt])"});
     rp.book({R"(\indent$+)", F(fsp, 4, 0), R"(\times)", F(Aspp, 7, 1), R"(\times)", I(h, 4), "-", F(fy, 5, 0),
              R"(\times)", F(As0, 7, 1), R"(\times)", I(a, 3), "-", F(psi, 7, 4), R"(\times)", F(fsp, 4, 0),

@@ -286,14 +286,22 @@ void QOVB414(Report& rp, const std::string& NAME, const SidePlateBeam& x) {
                F(beta, 5, 2), R"(\times)", F(fc, 5, 1), R"(\times)", I(x.b, 4), R"(}$\\[9pt])"});
       rp.result({" x<a\"p=", I(x.ap_top, 4), "mm, 钢板全截面受拉: x=[FyAs-F\"yA\"s-2FypAss+2tpFyp×hp]/(α1βFcb)"});
     }
+    // A root below zero with compression bars is the branch x < 2a'
+    // (GB50010-2010 6.2.14), whose moments about the bars need no depth: the
+    // plates then lie wholly in tension. Without them it is no depth.
+    const bool bars = x.Asp > 0.0f && x.ap > 0;
     rp.book({R"($=\frac{)", Ffit(T1, 10, 0), "-", Ffit(T2, 10, 0), "+", Ffit(T3, 10, 0), "}{", Ffit(D1, 10, 1), "+",
              Ffit(D2, 10, 0), R"(}=\frac{)", Ffit(num, 10, 0), "}{", Ffit(den, 10, 1), "}",
-             basis::flexure::depth_or_branch(xc, Ffit(xc, 7, 1) + "mm", "<0"), R"($\\[9pt])"});
-    // (a root below zero is no depth: the line says so, the stop that
-    // follows names the root)
-    rp.result({" 混凝土受压区高度x", basis::flexure::depth_or_branch(xc, Ffit(xc, 7, 1) + "mm", "<0")});
+             basis::flexure::depth_or_branch(xc, Ffit(xc, 7, 1) + "mm",
+                                             bars ? basis::flexure::twice_cover_bound_book(x.ap) : "<0"),
+             R"($\\[9pt])"});
+    // (a root below zero is no depth: the line says so, the branch or the
+    // stop that follows names it)
+    rp.result({" 混凝土受压区高度x",
+               basis::flexure::depth_or_branch(xc, Ffit(xc, 7, 1) + "mm",
+                                               bars ? basis::flexure::twice_cover_bound(x.ap) : "<0")});
     // A depth outside the section has no capacity by these formulas.
-    if (!(xc >= 0.0f && xc <= h)) {
+    if (!(xc >= 0.0f && xc <= h) && !(xc < 0.0f && bars)) {
       rp.book({R"(混凝土受压区高度$x=)", Ffit(xc, 7, 1), R"(mm$不在截面高度范围内，无法计算受弯承载力！\\[9pt])"});
       rp.result({" 混凝土受压区高度x=", Ffit(xc, 7, 1), "mm不在截面高度范围内，无法计算受弯承载力！"});
       return line({"混凝土受压区高度x=", Ffit(xc, 7, 1), "mm不在截面高度范围内，无法计算受弯承载力！"});
@@ -375,9 +383,11 @@ void QOVB414(Report& rp, const std::string& NAME, const SidePlateBeam& x) {
     const float gain = Mu0 > 0.0f ? (Mu - Mu0) * 100.0f / Mu0 : 0.0f;
     const float Mk = Mu / 1.0e6f;
     rp.result({" 加固后梁的受弯承载力Mu=", F(Mk, 9, 2), "kN·m"});
-    rp.book({"$x=", F(xc, 9, 1), R"(mm$,\ 弯矩提高)", F(gain, 9, 1), R"($\%, Mu=)", F(Mk, 9, 2),
-             R"(kN\bullet m$\\[9pt])"});
-    rp.result({" x=", F(xc, 9, 1), "mm,弯矩提高", F(gain, 9, 1), "%, Mu=", F(Mk, 9, 2), "kN·m"});
+    // (a zone of no depth is named by its branch, never by a negative x)
+    const std::string shown = xc < 0.0f ? basis::flexure::below_twice_cover_brief(xc, x.ap) : line({"x=", F(xc, 9, 1), "mm"});
+    rp.book({"$", xc < 0.0f ? "x" + basis::flexure::twice_cover_bound_book(x.ap) : line({"x=", F(xc, 9, 1), "mm"}),
+             R"($,\ 弯矩提高)", F(gain, 9, 1), R"($\%, Mu=)", F(Mk, 9, 2), R"(kN\bullet m$\\[9pt])"});
+    rp.result({" ", shown, ",弯矩提高", F(gain, 9, 1), "%, Mu=", F(Mk, 9, 2), "kN·m"});
     // (below 2a' the status names the branch the capacity took)
     const std::string depth = xc < fap2 ? basis::flexure::below_twice_cover_brief(xc, x.ap) : line({"x=", F(xc, 9, 1), "mm"});
     return line({depth, ",弯矩提高=", F(gain, 9, 1), "%, Mu=", F(Mk, 9, 2), "kN·m"});

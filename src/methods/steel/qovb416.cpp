@@ -5,6 +5,7 @@
 #include "basis/bmmu0.h"
 #include "basis/fibre_wire_rope.h"
 #include "basis/flexure_branches.h"
+#include "basis/tee_zone.h"
 #include "basis/flexure_lines.h"
 #include "basis/hollow_core.h"
 #include "basis/kernel_lines.h"
@@ -141,8 +142,7 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
         rp.book(R"(\end{small})");
         const float A2 = 0.5f * a1 * fc * static_cast<float>(b);
         const float B2 = -a1 * fc * static_cast<float>(b) * static_cast<float>(h);
-        const float C2 = C - a1 * fc * static_cast<float>(bf - b) * static_cast<float>(hf) *
-                                 static_cast<float>(h - hf / 2);
+        const float C2 = C - static_cast<float>(tee_overhang(a1 * fc, b, bf, hf)) * static_cast<float>(h - hf / 2);
         if (!solve_depth(A2, B2, C2, ap, h, x)) return no_real_depth(rp);
         report_depth(rp, A2, B2, C2, x, As0p > 0.01f ? ap : 0);
       }
@@ -167,12 +167,13 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
       return "求得的受压区高度x≤0, 不能按此式设计受拉区粘钢！";
     }
 
-    // Relative depth against the plate at the soffit (a zone of no depth is
-    // no over-reinforcement).
-    const float xi = x / static_cast<float>(h), xifb = 0.85f * m.xib;
+    // Relative depth on the existing h0 (GB50367-2013 9.2.3, as 405 takes
+    // it; a zone of no depth is no over-reinforcement).
+    const float h0x = static_cast<float>(limit_depth(h, a));
+    const float xi = x / h0x, xifb = 0.85f * m.xib;
     if (x > 0.0f && xi > xifb) {
       rp.result({" ξ>0.85ξb=", F(xifb, 6, 4), ", 取ξ=", F(xi, 6, 4), ",x=", F(x, 7, 1), "mm"});
-      rp.book({R"($\xi=x/h_0=)", F(x, 7, 1), "/", F(static_cast<float>(h), 7, 1), "=", F(xi, 5, 3),
+      rp.book({R"($\xi=x/h_0=)", F(x, 7, 1), "/", F(h0x, 7, 1), "=", F(xi, 5, 3),
                R"(> \xi_{b,f}=0.85\xi_b=0.85\times)", F(m.xib, 5, 3), "=", F(xifb, 6, 4), R"($\\[9pt])"});
       rp.result(" ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区粘钢板加固。");
       rp.book(R"($\xi>0.85\xi_b$原截面(接近)超筋不能仅在受拉区粘钢板加固。\\[9pt])");
@@ -180,7 +181,7 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
     }
     if (x > 0.0f) {
       rp.result({" ξ≤0.85ξb=", F(xifb, 6, 4), ", 满足要求。"});
-      rp.book({R"($\xi=x/h_0=)", F(x, 7, 1), "/", F(static_cast<float>(h), 7, 1), "=", F(xi, 5, 3),
+      rp.book({R"($\xi=x/h_0=)", F(x, 7, 1), "/", F(h0x, 7, 1), "=", F(xi, 5, 3),
                R"(\leq \xi_{fb}=0.85\xi_b=0.85\times)", F(m.xib, 5, 3), "=", F(xifb, 6, 4),
                R"(,\ $满足要求。\\[5pt])"});
     }

@@ -1,5 +1,7 @@
 #include "methods/steel/qovbv407.h"
 
+#include <algorithm>
+
 #include "basis/bars.h"
 #include "basis/bmvb0.h"
 #include "basis/concrete_factors.h"
@@ -276,8 +278,19 @@ void QOV0407(Report& rp, const HoopBeamType& type, const std::string& NAME, cons
     rp.book(R"(一、原构件截面受剪承载力计算\\[9pt])");
     int d = x.d;
     float Vu0 = 0;
-    WUGBMVC(rp, x.b, x.h, x.hf, x.fcu, x.stirrup, x.a, d, x.legs, x.concentrated, x.seismic, x.span_depth, 0, 6,
-            0, 45, x.load_a, x.s, Vu0);
+    if (older) {
+      // A- and B-class buildings in seismic design: the existing beam by the
+      // appraisal forms of GB50023-2009 (its limit and its concrete and
+      // stirrups, which the strengthened section keeps), not by GB50010's,
+      // so that the limit shown is the one that governs.
+      BMVB0EAB(rp, x.concentrated, x.s, x.legs, x.span_depth, x.load_a, Asv1, x.b, h0, fc, fyv, v.gra, v.Vb0, v.Vlim);
+      Vu0 = std::min(v.Vb0, v.Vlim);
+      rp.book({R"($V_{u0}$取$V_{b0}$和$[V]$的较小值，$V_{u0}=)", Ffit(Vu0 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+      rp.result({" Vu0取Vb0和[V]的较小值，Vu0=", Ffit(Vu0 / 1000.0f, 12, 2), "kN"});
+    } else {
+      WUGBMVC(rp, x.b, x.h, x.hf, x.fcu, x.stirrup, x.a, d, x.legs, x.concentrated, x.seismic, x.span_depth, 0, 6,
+              0, 45, x.load_a, x.s, Vu0);
+    }
     const float V = x.load;
     if (!type.check && Vu0 / 1000.0f >= V) {
       rp.book({R"(原梁承载力$V_{u0}=)", F(Vu0 / 1000.0f, 12, 2), R"(kN\geq V=)", F(V, 9, 2), R"(kN,$不必加固！\\)"});
@@ -289,7 +302,8 @@ void QOV0407(Report& rp, const HoopBeamType& type, const std::string& NAME, cons
     rp.book(R"(二、加固后截面受剪承载力计算\\[9pt])");
     rp.book(R"(1、混凝土、箍筋承担和剪力\\[9pt])");
     if (older)
-      BMVB0EAB(rp, x.concentrated, x.s, x.legs, x.span_depth, x.load_a, Asv1, x.b, h0, fc, fyv, v.gra, v.Vb0, v.Vlim);
+      rp.book({R"(混凝土、箍筋承担的剪力与剪压比限值同原构件：$V_{b0}=)", Ffit(v.Vb0 / 1000.0f, 9, 2),
+               R"(kN,\ [V]=)", Ffit(v.Vlim / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     else if (v.seismic)
       BMVB0E(rp, x.concentrated, x.s, x.legs, x.span_depth, x.load_a, Asv1, x.b, h0, cube, fyv, v.Vb0, v.Vlim);
     else

@@ -5,6 +5,7 @@
 
 #include "basis/bars.h"
 #include "basis/calcvu.h"
+#include "basis/column_stirrups.h"
 #include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
@@ -183,11 +184,21 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
                F(fay, 4, 0), R"(\times)", I(h, 4), "}=", ratio, R"(mm$\\[9pt])"});
       rp.result({" Aa/sa=Va/(", kt, "×Fay×h)=", F(Va, 11, 0), "/(", kt, "×", F(fay, 4, 0), "×", I(h, 4), ")=",
                  ratio, "mm"});
-      const float sa = 2.0f * static_cast<float>(x.t) * static_cast<float>(x.w) / AaSa;
+      float sa = 2.0f * static_cast<float>(x.t) * static_cast<float>(x.w) / AaSa;
       rp.book({R"(扁钢缀板间距$s_a=\frac{2\times t\times w}{\frac{A_a}{s_a}}=\frac{2\times)", I(x.t, 2),
                R"(\times)", I(x.w, 3), "}{", F(AaSa, 9, 3), "}=", Ffit(sa, 6, 1), R"(mm$\\[9pt])"});
       rp.result({" 扁钢缀板间距sa=2×t×w/{Aa/sa}=2×", I(x.t, 2), "×", I(x.w, 3), "/{", F(AaSa, 9, 3), "}=",
                  Ffit(sa, 6, 1), "mm"});
+      // The strips close around the column as hoops: they keep the largest
+      // spacing of its stirrups (GB50010-2010 9.3.2), 400 mm and the shorter
+      // side, however little shear they carry.
+      const int smax = column_stirrup_spacing_limit(fb, fh);
+      if (sa > static_cast<float>(smax)) {
+        sa = static_cast<float>(smax);
+        rp.book({R"($s_a>s_{max}=\min(400,b,h)=)", I(smax, 3), R"(mm$(GB50010-2010第9.3.2条),\ 取$s_a=)",
+                 Ffit(sa, 6, 1), R"(mm$\\[9pt])"});
+        rp.result({" sa>smax=min(400,b,h)=", I(smax, 3), "mm(GB50010-2010第9.3.2条), 取sa=", Ffit(sa, 6, 1), "mm"});
+      }
       return line({"扁钢缀板承担Va=", F(Va / 1000.0f, 9, 2), "kN, 缀板用量Aa/s=", F(AaSa, 9, 3), "mm,缀板s=",
                    Ffit(sa, 6, 1), "mm"});
     }
