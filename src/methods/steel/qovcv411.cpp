@@ -195,9 +195,9 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
       const int smax = column_stirrup_spacing_limit(fb, fh);
       if (sa > static_cast<float>(smax)) {
         sa = static_cast<float>(smax);
-        rp.book({R"($s_a>s_{max}=\min(400,b,h)=)", I(smax, 3), R"(mm$(GB50010-2010第9.3.2条),\ 取$s_a=)",
+        rp.book({R"($s_a>s_{max}=\min(400,b,h)=)", I(smax, 3), R"(mm$(GB50010-2010第9.3.2条构造要求),\ 取$s_a=)",
                  Ffit(sa, 6, 1), R"(mm$\\[9pt])"});
-        rp.result({" sa>smax=min(400,b,h)=", I(smax, 3), "mm(GB50010-2010第9.3.2条), 取sa=", Ffit(sa, 6, 1), "mm"});
+        rp.result({" sa>smax=min(400,b,h)=", I(smax, 3), "mm(GB50010-2010第9.3.2条构造要求), 取sa=", Ffit(sa, 6, 1), "mm"});
       }
       return line({"扁钢缀板承担Va=", F(Va / 1000.0f, 9, 2), "kN, 缀板用量Aa/s=", F(AaSa, 9, 3), "mm,缀板s=",
                    Ffit(sa, 6, 1), "mm"});
