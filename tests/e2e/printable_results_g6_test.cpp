@@ -71,6 +71,19 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" A_{sm}= 2375.1, A_{sm1}=135720.0mm^2", " 二次方程系数A不大于0, 可能截面尺寸过小！"},
              .status = "二次方程系数A不大于0, 可能截面尺寸过小！",
              .book = {R"($=-  210000.\times(0.32\times135720.00+0.8\times2375.10)\times6000\times0.0033=-188484124672.0$\\[9pt])"}},
+        // 801, b 199, h 334, side mesh at s1 = 418 mm (12 mm HRB335 bars,
+        // 113.10 mm2): the sides take n1 = 334 div 418 = 0 whole bars a face,
+        // A_sm1 = 2 x 0 x 113.10 = 0.0 mm2 (the book showed the fraction
+        // 334/418 x 113.10 x 2 = 180.7 and printed 0.0); the soffit (199/11 +
+        // 1) x 113.10 = 2159.2 mm2.
+        Case{.what = "801 side bars counted whole",
+             .code = 801,
+             .script = "choose 1040 2\nchoose 1036 5\nchoose 1052 1\nchoose 1054 5\nchoose 1035 9\ncheck 1060 1\n"
+                       "choose 1037 5\nset 1089 199\nset 1007 70839.8\nset 1017 0.00\nset 1090 418\nset 1042 11\n"
+                       "set 1059 45\nset 1119 272\nset 1015 99999.9\nset 1120 334\nset 1057 43",
+             .result = {" Asm=( 199/ 11+1)×  113.10= 2159.2mm^2", " A_{sm}= 2159.2, A_{sm1}=    0.0mm^2"},
+             .book = {R"(侧面网筋每侧根数$n_1=\lfloor\frac{h}{s_1}\rfloor=\lfloor\frac{ 334}{418}\rfloor=  0$,\ $A_{sm1}=2n_1A_{s1}=2\times  0\times   113.10=    0.0mm^2$\\[9pt])"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 802 from its seed (b 250, h 500) under a point load, a 450 (h0 50)
         // and a shear span of 99999 mm: lambda = 99999 / 50 = 1999.98, taken
         // as 3.
@@ -283,6 +296,26 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "Nu=Nu⊥=4972.02kN, 垂直于弯矩作用平面控制",
              .book = {R"($+1.000\times360.\times99999.9\times 600]/(1.00\times15.33\times 400\times0.518\times 560)$\\[9pt])",
                       R"($=12438.84mm$\\[9pt])"}},
+        // 806, b 9912, h 8505, a 2 (h0 8503), r 27, C45 (fc 21.1), HPB300 bars
+        // and mesh, As0 70221, A'se 24757.8, 14 mm @143, t 725, lc 793982,
+        // Nok 9999.99, e0 0.1, Mn/Mm -0.05: the quadratic gives xi = 0.936
+        // and Nu = 1713042.38 kN, with which zeta_c = 0.5 x 21.1 x 9912 x
+        // 8505 / 1713042432 = 0.519 (the force printed in full, not as
+        // asterisks). Perpendicular to the bending plane (lc/b = 80.1, beyond
+        // the table: phi 0.19), Ac = 84301560 - 627 - 140442 = 84160491,
+        //   N1 = 0.19 x (21.1 x 84160491 + 270 x 140442) = 344604.08 kN,
+        //   N2 = 0.3 x 270 x 49515.6 = 4010.76 kN, N3 = 0 (793982 / 9955 > 14),
+        //   Nu_perp = 0.9 x (344604.09 + 0.19 x 4010.76) = 310829.53 kN < Nu.
+        Case{.what = "806 zeta_c's Nu of 1.7e9 N",
+             .code = 806,
+             .script = "choose 1035 17\ncheck 1060 1\nchoose 1051 6\nchoose 1037 2\nchoose 1036 2\nset 1015 9999.99\n"
+                       "set 1019 24757.8\nset 1021 -0.05\nset 1090 8505\nset 1086 27\nset 1057 2\nset 1042 793982\n"
+                       "set 1017 0.1\nset 1119 9912\nset 1089 725\nset 1007 70221.0\nset 1059 143",
+             .result = {" ζc=0.5×Fc×Ac/Nu=   0.519 (与Nu同时迭代求得)", " Nu=1713042.38kN, 小偏心受压",
+                        " 垂直于弯矩作用平面: l0/b= 80.10; φ=0.190; Nu⊥=0.9[N1+φ(N2+N3)]=310829.53kN",
+                        " Nu⊥<Nu, 取Nu=Nu⊥=310829.53kN"},
+             .status = "Nu=Nu⊥=310829.53kN, 垂直于弯矩作用平面控制",
+             .book = {R"($\zeta_c=\frac{0.5f_cA}{N_u}=\frac{0.5\times21.1\times9912\times8505}{1713042432.}=   0.519$\ (与$N_u$同时迭代求得)\\[9pt])"}},
         // 806, the column of its tests widened to b = h = 9999 (A'se 300,
         // HPB300 mesh): ea = 9999 / 30 = 333.3,
         //   e = 300 + 333.3 + 9999 / 2 - 40 = 5592.8 mm (from h/2, as 805;

@@ -172,6 +172,54 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     BranchesNamed, SoundAnswers,
     ::testing::Values(
+        // 806, column 400 x 500 (a 40, h0 460, r 25), C30 (fc 14.3), HRB400
+        // bars As0 = A's0 = 1140 and mesh A'se = 120 a face, 6 mm @100, t 30,
+        // lc 4000, Nok 400 (mu 1), fcc = 14.3 + 4 x 0.184 = 15.03, e0 120, Mn/Mm
+        // = 1 with the box "考虑柱挠曲效应" cleared. Mn/Mm > 0.9: GB50010-2010
+        // 6.2.3 asks for the member's own second-order effect, which the box
+        // cannot waive: zeta_c = 0.5 x 14.3 x 200000 / Nu = 0.678 with Nu,
+        // eta_ns = 1 + 460 / (1300 x 140) x (4000 / 560)^2 x 0.678 = 1.087,
+        // e = 1.087 x 120 + 20 + 210 = 360.5, xi = 0.672, Nu = 2108.87 kN (it
+        // said the effect counts and left it out: e = 350, 2194.79 kN).
+        Case{.what = "806 own second-order effect the clause asks for",
+             .code = 806,
+             .script = "set 1119 400\nset 1090 500\nset 1057 40\nset 1086 25\nchoose 1035 14\nchoose 1036 4\n"
+                       "choose 1037 4\nset 1089 30\nset 1042 4000\nset 1007 1140\nset 1015 400\nset 1017 120\n"
+                       "set 1021 1\nset 1019 120\nchoose 1051 1\nset 1059 100\ncheck 1060 0",
+             .result = {" 输入未选择考虑柱挠曲效应, 但按GB50010-2010第6.2.3条应考虑, 计入自身挠曲二阶效应",
+                        " e=ηns×e0+ea+(h)/2-a=1.087× 120.0+  20.0+ 500/2-  40=  360.5mm",
+                        " Nu=  2108.87kN, 小偏心受压"},
+             .status = "Nu=2108.87kN, 小偏心受压",
+             .book = {R"(\>不考虑柱自身挠曲二阶效应\\)", R"($M_n/M_m>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])",
+                      R"(输入未选择考虑柱挠曲效应,\ 但按GB50010-2010第6.2.3条应考虑,\ 计入自身挠曲二阶效应\\[9pt])",
+                      R"(偏心距$e=\eta_{ns}e_0+e_a+\frac{h}{2}-a_s=1.087\times 120.0+  20.0+\frac{ 500}{2}-  40=  360.5mm$\\[9pt])"},
+             .absent = "2194.79"},
+        // The same column at e0 = 10: with the effect (eta_ns = 1 + 460 /
+        // (1300 x 30) x 51.02 x 0.419 = 1.252, e = 242.5) the quadratic gives
+        // Nu = 3413.98 kN. Perpendicular to the bending plane the column is an
+        // axial member (GB50010-2010 6.2.17, phi 0.98 at lc/b = 10) of
+        // CECS242-2016 5.5.2: Ac = 200000 - 537.5 - 2280 = 197182,
+        //   N1 = 0.98 x (14.3 x 197182 + 360 x 2280) = 3567.70 kN,
+        //   N2 = 0.3 x 1 x 360 x 240 = 25.92 kN (the mortar not counted),
+        //   N3 = 4 x 1 x 0.184 x 400 x 500 = 146.90 kN (4000 / 460 <= 14),
+        //   Nu_perp = 0.9 x (3567.70 + 0.98 x 172.82) = 3363.36 kN < 3413.98:
+        // it governs (it gave 3450.95 kN without either).
+        Case{.what = "806 axial capacity perpendicular to the bending plane",
+             .code = 806,
+             .script = "set 1119 400\nset 1090 500\nset 1057 40\nset 1086 25\nchoose 1035 14\nchoose 1036 4\n"
+                       "choose 1037 4\nset 1089 30\nset 1042 4000\nset 1007 1140\nset 1015 400\nset 1017 10\n"
+                       "set 1021 1\nset 1019 120\nchoose 1051 1\nset 1059 100\ncheck 1060 0",
+             .result = {" e=ηns×e0+ea+(h)/2-a=1.252×  10.0+  20.0+ 500/2-  40=  242.5mm",
+                        " Nu=  3413.98kN, 小偏心受压",
+                        " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.980; Nu⊥=0.9[N1+φ(N2+N3)]=  3363.36kN",
+                        " Nu⊥<Nu, 取Nu=Nu⊥=  3363.36kN"},
+             .status = "Nu=Nu⊥=3363.36kN, 垂直于弯矩作用平面控制",
+             .book = {R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=0.980\times(14.3\times  197182.+360.\times  2280.0)=  3567.70kN$\\[9pt])",
+                      R"($N_2=k\mu f^,_{ye}A^,_{se}=0.3\times1.000\times360.\times   240.0=    25.92kN$\ (不计砂浆的贡献)\\[9pt])",
+                      R"($\frac{l_c}{b_{min}+2t_m}=\frac{   4000}{ 460}=   8.7\leq14$,\ $N_3=4\mu\sigma_rbh=4\times1.000\times 0.184\times 400\times 500=   146.90kN$\\[9pt])",
+                      R"($N_{u\perp}=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[  3567.70+0.980\times(    25.92+   146.90)]=  3363.36kN$\\[9pt])",
+                      R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=  3363.36kN$\\[9pt])"},
+             .absent = "3450.95"},
         // 302, a second-type T beam with A's0 = 87786.3 mm2 (C15 fc 6.7, hp
         // 2108): the compression bars outweigh the tension side and the web
         // root comes out x = -4425.2 mm; the status names the branch, x <
