@@ -172,6 +172,32 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     BranchesNamed, SoundAnswers,
     ::testing::Values(
+        // 805 on the column of the 806 rows below (400 x 500, As0 1140, HRB400
+        // mesh in 30 mm, Nok 400, mu 1) at N 3400, Mm = Mn = 30 (e0 8.8), the
+        // box cleared: x = 3400000 / 5720 = 594.4 > 238.1, small eccentricity;
+        // Mn/Mm = 1 asks for the own second-order effect (GB50010-2010 6.2.3):
+        // zeta_c = 0.5 x 14.3 x 200000 / 3.4e6 = 0.421, eta_ns = 1 + 460 /
+        // (1300 x 28.8) x (4000 / 560)^2 x 0.421 = 1.263, e = 241.1; fcc =
+        // 15.31, As1/sh = (15.31 - 14.30) / (4 x 0.649) = 0.390, sigma_r =
+        // 0.253; with fcc x = 3400000 / (15.31 x 400) = 555.1, still small.
+        // Perpendicular to the bending plane (6.2.17, CECS242-2016 5.5.2):
+        //   Nu_perp = 0.9 x (3567.70 + 0.98 x 4 x 0.253 x 400 x 500 / 1000)
+        //           = 0.9 x (3567.70 + 0.98 x 202.55) = 3389.58 < 3400 kN,
+        //   A'se = ((3400000 / 0.9 - 3567700) / 0.98 - 202547) / (2 x 0.3 x 360)
+        //        = 54.7 mm2 a face (it asked the transverse mesh only).
+        Case{.what = "805 mesh the perpendicular axial check asks",
+             .code = 805,
+             .script = "set 1119 400\nset 1090 500\nset 1057 40\nset 1086 25\nchoose 1035 14\nchoose 1036 4\n"
+                       "choose 1037 4\nset 1089 30\nset 1042 4000\nset 1007 1140\nset 1015 3400\nset 1017 30\n"
+                       "set 1021 30\nset 1019 400\ncheck 1060 0\ncheck 1103 0",
+             .result = {" 输入未选择考虑柱挠曲效应, 但按GB50010-2010第6.2.3条应考虑, 计入自身挠曲二阶效应",
+                        " e=ηns×e0+ea+(h)/2-a=1.263×   8.8+  20.0+ 500/2-  40=  241.1mm",
+                        " 按Fcc重新判断: x=N/(α1×Fcc×b)=   555.09mm≥ξb×h0=   238.1mm, 仍为小偏心受压",
+                        " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.980; Nu⊥=0.9[N1+φ(N2+N3)]=  3389.58kN",
+                        " Nu⊥<N, 垂直于弯矩作用平面需纵向网筋Ase=     54.7mm^2",
+                        " 小偏心受压As1/s= 0.390mm,Ase=     54.7mm^2"},
+             .status = "小偏压As1/s=0.39mm,Ase=54.7mm^2",
+             .book = {R"($=\frac{( 3400000./0.9-   3567700.)/0.980-    202547.}{2\times0.3\times1.000\times360.}=     54.7mm^2$\\[9pt])"}},
         // 806, column 400 x 500 (a 40, h0 460, r 25), C30 (fc 14.3), HRB400
         // bars As0 = A's0 = 1140 and mesh A'se = 120 a face, 6 mm @100, t 30,
         // lc 4000, Nok 400 (mu 1), fcc = 14.3 + 4 x 0.184 = 15.03, e0 120, Mn/Mm
