@@ -350,9 +350,16 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     // A root of -10^4 mm (or beyond any section) has no compression zone to
     // stand for: an eccentricity far beyond the section's reach.
     if (!basis::prints(xs, 7, 1)) return stop(rp, basis::beyond_output("受压区高度x", xs));
+    // A root below zero: no compression zone balances N e with the far bars
+    // at their small-eccentricity stress; the tension side governs (step 16).
+    const bool negative_root = xs < 0.0f;
+    const char* const no_positive = "小偏心受压方程无正根, 受拉侧控制";
     rp.book({R"($x=\frac{-b}{2}-\frac{\sqrt{b^2-4c}}{2}=\frac{)", F(-p, 12, 2), R"(}{2}-\frac{\sqrt{)",
-             basis::Ffit(rad, 16, 1), "}}{2}=", F(xs, 7, 1), R"(mm$\\[9pt])"});
-    rp.result({" x=(-b-√{b^2-4c})/2=", F(xs, 7, 1), "mm"});
+             basis::Ffit(rad, 16, 1), "}}{2}",
+             basis::flexure::depth_or_branch(xs, line({F(xs, 7, 1), R"(mm$\\[9pt])"}),
+                                             R"($,\ 小偏心受压方程无正根,\ 受拉侧控制\\[9pt])")});
+    rp.result(negative_root ? line({" x=(-b-√{b^2-4c})/2: ", no_positive})
+                            : line({" x=(-b-√{b^2-4c})/2=", F(xs, 7, 1), "mm"}));
 
     // 15. Effective confinement and the lateral pressure per As1/sh.
     rp.book(R"(按照CECS242-2016公式(5.5.3-2)得\\[9pt])");
@@ -373,8 +380,9 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
       rp.book({R"($x>h$,\ 下式中取$x=h=)", I(h, 4), R"(mm$\\[9pt])"});
     }
     const float Ax = A1 + A2 * xs;
-    rp.book({R"($A=A_1+A_2x=)", F(A1, 12, 0), "+(", F(A2, 10, 2), R"()\times)", F(xs, 7, 1), "=",
-             F(Ax, 12, 0), R"(N$\\[9pt])"});
+    if (!negative_root)
+      rp.book({R"($A=A_1+A_2x=)", F(A1, 12, 0), "+(", F(A2, 10, 2), R"()\times)", F(xs, 7, 1), "=",
+               F(Ax, 12, 0), R"(N$\\[9pt])"});
     const float den = Ax * f(h0) + C;
     // No confined strength balances N e by the small-eccentricity equations
     // (A h0 + C <= 0: the far bars would have to be in tension beyond what
@@ -382,15 +390,19 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     // confined strength that brings the depth to xi_b h0, fcc = N / (alpha1
     // b xi_b h0), the least with which the large-eccentricity equations hold
     // (the tension bars at yield), and the longitudinal mesh from them.
-    const bool no_root = !(den > 0);
+    const bool no_root = negative_root || !(den > 0);
     float fcc = 0.0f;
     if (no_root) {
       fcc = A / (k.alpha1 * f(b) * xbh0);
-      rp.book({R"($Ah_0+C=)", basis::Ffit(den, 14, 0),
-               R"(\leq0$,\ 小偏心受压方程无解,\ 受拉侧控制：取使$x=\xi_bh_0$的约束混凝土强度\\[9pt])"});
+      if (negative_root)
+        rp.book(R"(受拉侧控制：取使$x=\xi_bh_0$的约束混凝土强度\\[9pt])");
+      else
+        rp.book({R"($Ah_0+C=)", basis::Ffit(den, 14, 0),
+                 R"(\leq0$,\ 小偏心受压方程无解,\ 受拉侧控制：取使$x=\xi_bh_0$的约束混凝土强度\\[9pt])"});
       rp.book({R"($f_{cc}=\frac{N}{\alpha_1b\xi_bh_0}=\frac{)", F(A, 9, 0), "}{", F(k.alpha1, 4, 2), R"(\times)",
                I(b, 4), R"(\times)", F(xbh0, 8, 1), "}=", F(fcc, 9, 2), R"(N/mm^2$\\[9pt])"});
-      rp.result({" A×h0+C≤0, 小偏心受压方程无解, 受拉侧控制: 取Fcc=N/(α1×b×ξb×h0)=", F(fcc, 9, 2), "N/mm^2"});
+      rp.result({negative_root ? " 受拉侧控制: 取Fcc=N/(α1×b×ξb×h0)=" : " A×h0+C≤0, 小偏心受压方程无解, 受拉侧控制: 取Fcc=N/(α1×b×ξb×h0)=",
+                 basis::Ffit(fcc, 9, 2), "N/mm^2"});
     } else {
       fcc = Ax * Ax / (2.0f * Bs * den);
       rp.result({" Fcc=A^2/[2B(A×h0+C)]=", F(Ax, 12, 0), "^2/[2×", F(Bs, 8, 1), "×(", F(Ax, 12, 0), "×",
@@ -426,7 +438,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
       const float xcc = no_root ? xbh0 : A / Bcc;
       if (!no_root) {
         rp.book({R"(按所需约束混凝土强度重新判断：$x=\frac{N}{\alpha_1f_{cc}b}=\frac{)", F(A, 9, 0), "}{",
-                 F(k.alpha1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)", I(b, 4), "}=", F(xcc, 9, 2),
+                 F(k.alpha1, 4, 2), R"(\times)", basis::Ffit(fcc, 5, 2), R"(\times)", I(b, 4), "}=", F(xcc, 9, 2),
                  xcc < xbh0 ? R"(mm<\xi_bh_0=)" : R"(mm\geq\xi_bh_0=)", F(xbh0, 8, 1),
                  xcc < xbh0 ? R"(mm$,\ 是大偏心受压,\ 受拉侧控制\\[9pt])" : R"(mm$,\ 仍为小偏心受压\\[9pt])"});
         rp.result({" 按Fcc重新判断: x=N/(α1×Fcc×b)=", F(xcc, 9, 2), xcc < xbh0 ? "mm<ξb×h0=" : "mm≥ξb×h0=",
@@ -435,7 +447,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
       if (no_root || xcc < xbh0) {
         tension_side = true;
         rp.book({R"(纵向网筋按大偏心受压计算,\ 式中$B=\alpha_1f_{cc}b=)", F(k.alpha1, 4, 2), R"(\times)",
-                 F(fcc, 5, 2), R"(\times)", I(b, 4), "=", F(Bcc, 13, 0), R"(N/mm$\\[9pt])"});
+                 basis::Ffit(fcc, 5, 2), R"(\times)", I(b, 4), "=", basis::Ffit(Bcc, 13, 0), R"(N/mm$\\[9pt])"});
         if (!longitudinal(Bcc, xcc, lon)) return;
       }
     } else {
