@@ -220,6 +220,24 @@ INSTANTIATE_TEST_SUITE_P(
                       R"(输入未选择考虑柱挠曲效应,\ 但按GB50010-2010第6.2.3条应考虑,\ 计入自身挠曲二阶效应\\[9pt])",
                       R"(偏心距$e=\eta_{ns}e_0+e_a+\frac{h}{2}-a_s=1.087\times 120.0+  20.0+\frac{ 500}{2}-  40=  360.5mm$\\[9pt])"},
              .absent = "2194.79"},
+        // The same column at e0 = 76 with Mn/Mm = 0.5 (lc/i = 4000 / 144.5 =
+        // 27.7 <= 34 - 6 = 28): without the effect it carries 0.914 fc b h,
+        // an axial ratio above 0.9 that asks for the effect (GB50010-2010
+        // 6.2.3): zeta_c = 0.5 x 14.3 x 200000 / 2529390 = 0.565, eta_ns = 1
+        // + 460 / (1300 x 96) x 51.02 x 0.565 = 1.106, e = 1.106 x 76 + 20 +
+        // 210 = 314.1, Nu = 2529.39 kN. Below 0.9 fc b h = 0.9 x 14.3 x
+        // 200000 = 2574.00 kN no force asks for the effect, and the column
+        // carries those without it (up to 2614 kN): Nu = 2574.00 kN.
+        Case{.what = "806 axial ratio that asks for the own effect",
+             .code = 806,
+             .script = "set 1119 400\nset 1090 500\nset 1057 40\nset 1086 25\nchoose 1035 14\nchoose 1036 4\n"
+                       "choose 1037 4\nset 1089 30\nset 1042 4000\nset 1007 1140\nset 1015 400\nset 1017 76\n"
+                       "set 1021 0.5\nset 1019 120\nchoose 1051 1\nset 1059 100\ncheck 1060 1",
+             .result = {" 轴压比n=Nu/(Fc×b×h)= 0.914>0.9, 考虑自身挠曲二阶效应",
+                        " e=ηns×e0+ea+(h)/2-a=1.106×  76.0+  20.0+ 500/2-  40=  314.1mm",
+                        " Nu=  2529.39kN, 小偏心受压",
+                        " Nu<0.9×Fc×b×h, 轴压比不大于0.9时可不考虑自身挠曲二阶效应, 取Nu=0.9×Fc×b×h=  2574.00kN"},
+             .status = "Nu=0.9fcbh=2574.00kN"},
         // The same column at e0 = 10: with the effect (eta_ns = 1 + 460 /
         // (1300 x 30) x 51.02 x 0.419 = 1.252, e = 242.5) the quadratic gives
         // Nu = 3413.98 kN. Perpendicular to the bending plane the column is an
