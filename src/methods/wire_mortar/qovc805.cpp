@@ -489,9 +489,14 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   std::string summary;
   if (tension_side) {
     const std::string mesh = line({"Ase=", basis::Ffit(lon.Ase, 9, 1), "mm^2"});
-    if (need > 0.0f) {
+    if (need > 0.0f && lon.Ase > 0.0f) {
       rp.result({" 大偏心受压Ase=", basis::Ffit(lon.Ase, 9, 1), "mm^2,As1/s=", basis::Ffit(need, 6, 3), "mm"});
       summary = line({"大偏压", mesh, ",As1/s=", basis::Ffit(need, 5, 2), "mm"});
+    } else if (need > 0.0f) {
+      // The confined concrete carries the moment: the longitudinal mesh by
+      // detailing.
+      rp.result({" 大偏心受压As1/s=", basis::Ffit(need, 6, 3), "mm,纵向网筋按构造配"});
+      summary = line({"大偏压As1/s=", basis::Ffit(need, 5, 2), "mm,纵向网筋按构造"});
     } else if (lon.Ase > 0.0f) {
       rp.result({" 大偏心受压Ase=", basis::Ffit(lon.Ase, 9, 1), "mm^2,横向网筋按构造配"});
       summary = lon.depth.empty() ? line({"大偏压Ase=", basis::Ffit(lon.Ase, 9, 1), "mm^2,横网筋按构造"})
