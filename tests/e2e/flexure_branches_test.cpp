@@ -259,8 +259,10 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "大偏压,x=52.4<2a'=80mm, 需加角钢Aa=A\"a=1679.2mm^2",
              .book = {below_book("  52.4", "80")}},
         // 805 column 400 x 400, a = a' = 40, C30, As0 = A's0 = 763 (HRB400),
-        // mesh HRB400 (fye 360), t = 30, lc = 4000, N = 300, Mm = Mn = 150
-        // (e0 = 500, ea = 20), Nok = 150 (mu = 1), no second-order effect.
+        // mesh HRB400 (fye 360), t = 30, lc = 4000, N = 300, Mm = 150, Mn = -75
+        // (e0 = 500, ea = 20), Nok = 150 (mu = 1). No second-order effect by
+        // GB50010-2010 6.2.3: Mn/Mm = -0.5, n = 300000 / (14.3 x 160000) =
+        // 0.13, lc/i = 4000 / 115.6 = 34.6 <= 34 + 6 = 40.
         //   x = 300000 / 5720 = 52.4 < 2a' = 80 (it used the block about the
         //   tension bars: 123.2). GB50010-2010 6.2.17 with 6.2.14:
         //   e' = 680 - 360 + 40 = 360, A'se = (300000 x 360 - 360 x 763 x 320)
@@ -269,14 +271,16 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 805,
              .script = "set 1119 400\nset 1090 400\nset 1057 40\nset 1086 25\nchoose 1035 14\nchoose 1036 4\n"
                        "choose 1037 4\nset 1089 30\nset 1042 4000\nset 1007 763\nset 1015 300\nset 1017 150\n"
-                       "set 1021 150\nset 1019 150\ncheck 1060 0",
+                       "set 1021 -75\nset 1019 150\ncheck 1060 0",
              .result = {" e=e0+ea+(h)/2-a= 500.0+  20.0+ 400/2-  40=  680.0mm", below_result("  52.4", "80"),
                         " e\"=e-h0+a\"=  360.0mm", " 大偏心受压Ase=    155.1mm^2,横向网筋按构造配"},
              .status = "大偏压,x=52.4<2a'=80mm,Ase=155.1mm^2,横网筋按构造",
              .book = {below_book("  52.4", "80"),
                       R"($=\frac{  300000.\times  360.0-360.\times  763.0\times( 360- 40)}{1.00\times360.\times( 400- 40)}=    155.1mm^2$\\[9pt])"}},
-        // 806 with what 805 asks, rounded up: A'se = 156, e0 = 500, Nok = 150,
-        // transverse d6 @100. The quadratic gives xi = 0.142, x = 51.2 < 80:
+        // 806 with what 805 asks, rounded up: A'se = 156, e0 = 500, Mn/Mm =
+        // -0.5, Nok = 150, transverse d6 @100. The quadratic gives xi = 0.142,
+        // x = 51.2 < 80 (no second-order effect: Mn/Mm = -0.5, lc/i = 34.6
+        // <= 40, n = 300320 / (14.3 x 160000) = 0.13):
         //   Nu = (360 x 763 x 320 + 1 x 360 x 156 x 360) / 360
         //      = (87.90e6 + 20.22e6) / 360 = 300.32 kN >= 300: design and check
         //   agree.
@@ -284,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 806,
              .script = "set 1119 400\nset 1090 400\nset 1057 40\nset 1086 25\nchoose 1035 14\nchoose 1036 4\n"
                        "choose 1037 4\nset 1089 30\nset 1042 4000\nset 1007 763\nset 1015 150\nset 1017 500\n"
-                       "set 1021 1\nset 1019 156\nchoose 1051 1\nset 1059 100\ncheck 1060 0",
+                       "set 1021 -0.5\nset 1019 156\nchoose 1051 1\nset 1059 100\ncheck 1060 0",
              .result = {below_result("  51.2", "80"),
                         " e\"=e-h0+a\"=  360.0mm, Nu=[Fy×As0×(h0-a\")+μ×Fye×Ase×(h-a\")]/e\"=   300.32kN, 大偏心受压"},
              .status = "x=51.2<2a'=80mm,Nu=300.32kN, 大偏心受压",
@@ -298,11 +302,13 @@ INSTANTIATE_TEST_SUITE_P(
         // B = 15.034 x 400 x 460 x 170 = 470.28e6, C = -(360 x 1140 x 420
         // + 360 x 120 x 460) = -192.24e6, xi = (-470.28e6 + 842.87e6) /
         // 1272.52e6 = 0.2928, Nu = 15.034 x 400 x 0.2928 x 460 = 809.97 kN.
+        // Mn/Mm = -0.5, lc/i = 4000 / 144.5 = 27.7 <= 40, n = 809970 / (14.3
+        // x 200000) = 0.28: no second-order effect (GB50010-2010 6.2.3).
         Case{.what = "806 checks what 805 designed, e from h/2",
              .code = 806,
              .script = "set 1119 400\nset 1090 500\nset 1057 40\nset 1086 25\nchoose 1035 14\nchoose 1036 4\n"
                        "choose 1037 4\nset 1089 30\nset 1042 4000\nset 1007 1140\nset 1015 400\nset 1017 400\n"
-                       "set 1021 1\nset 1019 120\nchoose 1051 1\nset 1059 100\ncheck 1060 0",
+                       "set 1021 -0.5\nset 1019 120\nchoose 1051 1\nset 1059 100\ncheck 1060 0",
              .result = {" e=e0+ea+(h)/2-a= 400.0+  20.0+ 500/2-  40=  630.0mm",
                         " Nu=α1×Fcc×b×ξ×h0=   809.97kN, 大偏心受压"},
              .status = "Nu=809.97kN, 大偏心受压",
@@ -765,12 +771,14 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" 小偏心受压, 所需角钢截面积Aa=A\"a=      1485.3mm^2"},
              .status = "小偏心受压, 需角钢Aa=A\"a=1485.3mm^2"},
         // 805 at N = 2000, Mm = Mn = 200: x = 2000000 / 5720 = 349.7 > xi_b h0
-        // = 0.518 x 360 = 186.4: small eccentricity, the transverse mesh.
+        // = 0.518 x 360 = 186.4: small eccentricity, the transverse mesh. Mn =
+        // -100 (Mn/Mm = -0.5), n = 2e6 / (14.3 x 160000) = 0.874, lc/i = 34.6
+        // <= 40: no second-order effect (GB50010-2010 6.2.3).
         Case{.what = "805 x beyond xi_b h0",
              .code = 805,
              .script = "set 1119 400\nset 1090 400\nset 1057 40\nset 1086 25\nchoose 1035 14\nchoose 1036 4\n"
                        "choose 1037 4\nset 1089 30\nset 1042 4000\nset 1007 763\nset 1015 2000\nset 1017 200\n"
-                       "set 1021 200\nset 1019 150\ncheck 1060 0",
+                       "set 1021 -100\nset 1019 150\ncheck 1060 0",
              .result = {" x>ξb×h0=0.518× 360=   186.4mm, 是小偏心受压"},
              .status = "小偏压As1/s=2.01mm,纵向网筋按构造"},
         // 206, 250 x 500 (h0 440), C15, As 1520, A's 1000 (a' 40), M = 222:

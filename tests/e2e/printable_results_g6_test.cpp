@@ -71,6 +71,19 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" A_{sm}= 2375.1, A_{sm1}=135720.0mm^2", " 二次方程系数A不大于0, 可能截面尺寸过小！"},
              .status = "二次方程系数A不大于0, 可能截面尺寸过小！",
              .book = {R"($=-  210000.\times(0.32\times135720.00+0.8\times2375.10)\times6000\times0.0033=-188484124672.0$\\[9pt])"}},
+        // 801, b 199, h 334, side mesh at s1 = 418 mm (12 mm HRB335 bars,
+        // 113.10 mm2): the sides take n1 = 334 div 418 = 0 whole bars a face,
+        // A_sm1 = 2 x 0 x 113.10 = 0.0 mm2 (the book showed the fraction
+        // 334/418 x 113.10 x 2 = 180.7 and printed 0.0); the soffit (199/11 +
+        // 1) x 113.10 = 2159.2 mm2.
+        Case{.what = "801 side bars counted whole",
+             .code = 801,
+             .script = "choose 1040 2\nchoose 1036 5\nchoose 1052 1\nchoose 1054 5\nchoose 1035 9\ncheck 1060 1\n"
+                       "choose 1037 5\nset 1089 199\nset 1007 70839.8\nset 1017 0.00\nset 1090 418\nset 1042 11\n"
+                       "set 1059 45\nset 1119 272\nset 1015 99999.9\nset 1120 334\nset 1057 43",
+             .result = {" Asm=( 199/ 11+1)×  113.10= 2159.2mm^2", " A_{sm}= 2159.2, A_{sm1}=    0.0mm^2"},
+             .book = {R"(侧面网筋每侧根数$n_1=\lfloor\frac{h}{s_1}\rfloor=\lfloor\frac{ 334}{418}\rfloor=  0$,\ $A_{sm1}=2n_1A_{s1}=2\times  0\times   113.10=    0.0mm^2$\\[9pt])"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 802 from its seed (b 250, h 500) under a point load, a 450 (h0 50)
         // and a shear span of 99999 mm: lambda = 99999 / 50 = 1999.98, taken
         // as 3.
@@ -117,18 +130,23 @@ INSTANTIATE_TEST_SUITE_P(
                       R"($\zeta_c=\frac{0.5f_cA}{N}=\frac{0.5\times 8.6\times 400\times 600}{     100.}=10367.999$\\[9pt])"}},
         // 805, C60 (alpha1 0.98, fc 27.5, beta1 0.78, xi_b 0.556), h 800
         // (h0 760), As0 0.4, N 9000, M 200 kN m: small eccentricity
-        // (x = 9e6 / 10780 = 834.9 > 422.9), e = 22.2 + 26.7 + 360 = 408.9,
+        // (x = 9e6 / 10780 = 834.9 > 422.9); the axial ratio n = 9e6 / (27.5
+        // x 400 x 800) = 1.023 > 0.9 brings the own second-order effect
+        // (GB50010-2010 6.2.3): zeta_c = 0.5 x 27.5 x 320000 / 9e6 = 0.489,
+        // eta_ns = 1 + 760 / (1300 x 48.9) x (3000 / 850)^2 x 0.489 = 1.073,
+        // e = 1.073 x 22.2 + 26.7 + 360 = 410.5,
         //   A1 = 9000000 + (0.78 / 0.224 - 1) x 270 x 0.4 = 9000269,
         //   A2 = -270 x 0.4 / (0.224 x 760) = -0.634,
-        //   b = A1 / A2 - 2 h0 = -1.41612e7, c = 9.94382e9,
-        //   b^2 - 4c = 2.00538e14 - 3.978e10 = 2.00499e14: beyond F16.1,
-        //   x = (14161180 - 14159776) / 2 = 702.5 mm.
+        //   b = A1 / A2 - 2 h0 = -1.41612e7, c = 9.8980e9,
+        //   b^2 - 4c = 2.00538e14 - 3.959e10 = 2.00499e14: beyond F16.1,
+        //   x = (14161180 - 14159782) / 2 = 699.0 mm; with the fcc it asks
+        //   (32.85) x = 9e6 / (0.98 x 32.85 x 400) = 699.0 still > 422.9.
         Case{.what = "805 radicand of 2.0e14",
              .code = 805,
              .script = "choose 1035 20\nset 1090 800\nset 1015 9000\nset 1017 200\nset 1007 0.4",
-             .result = {" x=(-b-√{b^2-4c})/2=  702.5mm"},
-             .status = "小偏压As1/s=6.59mm,纵向网筋按构造",
-             .book = {R"($x=\frac{-b}{2}-\frac{\sqrt{b^2-4c}}{2}=\frac{ 14161180.00}{2}-\frac{\sqrt{200499240370176.0}}{2}=  702.5mm$\\[9pt])"}},
+             .result = {" x=(-b-√{b^2-4c})/2=  699.0mm"},
+             .status = "小偏压As1/s=6.78mm,纵向网筋按构造",
+             .book = {R"($x=\frac{-b}{2}-\frac{\sqrt{b^2-4c}}{2}=\frac{ 14161180.00}{2}-\frac{\sqrt{200499424919552.0}}{2}=  699.0mm$\\[9pt])"}},
         // 805, h 9999, a 40 (h0 9959), C18 (alpha1 fc b = 4000 printed), As0
         // 40000, lc 999999, seismic class A (gamma_Ra 0.68): N 9000, M 2000
         // kN m times 0.68 together, 6120 and 1360; large eccentricity:
@@ -152,12 +170,17 @@ INSTANTIATE_TEST_SUITE_P(
         //   = 0.02258,
         //   fcc = 7728654^2 / (800 x (7728654 x 560 - 3315989504)) = 73.78,
         //   As1/sh = (73.78 - 8.64) / (4 x 1.00 x 0.02258) = 721.24 mm2/mm.
+        // With that fcc x = 1200000 / (73.78 x 400) = 40.7 < 322.6: large
+        // eccentricity, and x < 2a' = 80: e' = 8613.3 - 560 + 40 = 8093.3,
+        //   A'se = (1200000 x 8093.3 - 270 x 50000 x 520) / (270 x 560)
+        //        = 2.69196e9 / 151200 = 17804.2 mm2.
         Case{.what = "805 As1/sh of 721 mm2/mm",
              .code = 805,
              .script = "check 1060 1\nchoose 1040 3\nset 1007 50000\nset 1015 1200\nset 1017 9999.99",
              .result = {" As1/sh=(Fcc-Fc)/(  0.023×4μ)=(    73.78- 8.64)/( 0.023×4×1.00)=721.238mm^2/mm",
-                        " 小偏心受压As1/s=721.238mm,纵向网筋按构造配"},
-             .status = "小偏压As1/s=721.24mm,纵向网筋按构造",
+                        " 按Fcc重新判断: x=N/(α1×Fcc×b)=    40.66mm<ξb×h0=   322.6mm, 是大偏心受压",
+                        " 大偏心受压Ase=  17804.2mm^2,As1/s=721.238mm"},
+             .status = "大偏压Ase=17804.2mm^2,As1/s=721.24mm",
              .book = {R"($\frac{A_{s1}}{s_h}=\frac{f_{cc}-f_c}{4\mu k}=\frac{    73.78- 8.64}{4\times1.00\times 0.023}=721.238mm^2/mm$\\[9pt])"}},
         // 805, b 9999, h 400 (h0 360), bars 270, As0 99999.9, lc 999999,
         // N 9999.99, M 7000 kN m, large eccentricity with e as the magnified
@@ -225,7 +248,11 @@ INSTANTIATE_TEST_SUITE_P(
                       R"(\end{document})"}},
         // 805, b 400, h 2000, a 40 (h0 1960), r 30, C18, As0 1000, N 8000,
         // M 100 kN m: x = 8e6 / 3456 = 2314.8 > 0.576 x 1960, small
-        // eccentricity;
+        // eccentricity; the axial ratio 8e6 / (8.64 x 800000) = 1.157 > 0.9
+        // brings the own second-order effect (GB50010-2010 6.2.3): zeta_c =
+        // 0.5 x 8.64 x 800000 / 8e6 = 0.432, eta_ns = 1 + 1960 / (1300 x
+        // 79.2) x (3000 / 2050)^2 x 0.432 = 1.018, e = 1.018 x 12.5 + 66.7
+        // + 960 = 1039.4;
         //   Ac = 400 x 2000 - 0.86 x 30^2 - 2000 = 797226 mm2 (h in full),
         //   Ae = 797226 - ((400 - 60)^2 + (2000 - 60)^2) / 3
         //      = 797226 - 1293067 < 0: no effectively confined core, a
@@ -233,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "805 Ae <= 0 stops",
              .code = 805,
              .script = "set 1090 2000\nset 1015 8000\nset 1017 100\nset 1007 1000",
-             .result = {" e=e0+ea+(h)/2-a=  12.5+  66.7+2000/2-  40= 1039.2mm",
+             .result = {" e=ηns×e0+ea+(h)/2-a=1.018×  12.5+  66.7+2000/2-  40= 1039.4mm",
                         " 混凝土有效约束面积Ae≤0, 无法计算！"},
              .status = "混凝土有效约束面积Ae≤0, 无法计算！",
              .book = {R"($A_c=bh-(4-\pi)r^2-(A^,_s+A_s)=400\times2000-0.86\times 30^2- 2000.0=    797226.mm^2$\\[9pt])",
@@ -251,13 +278,44 @@ INSTANTIATE_TEST_SUITE_P(
         //   xi = 0.7815; steel = 360 x 1256 + 360 x 99999.9 = 36452124 N,
         //   Nu = 15.33 x 400 x 560 x 0.7815 + 36452124 x (1 + (0.7815 - 0.8)
         //   / 0.28235) = 2.6836e6 + 34.0590e6 = 36742.55 kN.
+        // That capacity is 36742.55 / (14.3 x 400 x 600 / 1000) = 10.71 times
+        // fc b h: the axial ratio above 0.9 brings the own second-order effect
+        // (GB50010-2010 6.2.3): zeta_c = 0.5 x 14.3 x 240000 / 36697052 = 0.047,
+        // eta_ns = 1 + 560 / (1300 x 320) x (4000 / 650)^2 x 0.047 = 1.002,
+        // e = 1.002 x 300 + 20 + 260 = 580.7, Nu = 36697.04 kN.
+        // Perpendicular to the bending plane (GB50010-2010 6.2.17, phi 0.98
+        // at lc/b = 10) the axial capacity of CECS242-2016 5.5.2 is held to
+        // 1.3 N'1 = 1.3 x 0.9 x 0.98 x (14.3 x 240000 + 360 x 2512)
+        // = 1.3 x 3824.63 = 4972.02: it governs.
         Case{.what = "806 e0b of 12438.84 mm",
              .code = 806,
              .script = k806,
-             .result = {" e=e0+ea+(h)/2-a= 300.0+  20.0+ 600/2-  40=  580.0mm", " Nu= 36742.55kN, 小偏心受压"},
-             .status = "Nu=36742.55kN, 小偏心受压",
+             .result = {" e=ηns×e0+ea+(h)/2-a=1.002× 300.0+  20.0+ 600/2-  40=  580.7mm", " Nu= 36697.04kN, 小偏心受压",
+                        " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.980; Nu⊥=1.3N\"1=  4972.02kN",
+                        " Nu⊥<Nu, 取Nu=Nu⊥=  4972.02kN"},
+             .status = "Nu=Nu⊥=4972.02kN, 垂直于弯矩作用平面控制",
              .book = {R"($+1.000\times360.\times99999.9\times 600]/(1.00\times15.33\times 400\times0.518\times 560)$\\[9pt])",
                       R"($=12438.84mm$\\[9pt])"}},
+        // 806, b 9912, h 8505, a 2 (h0 8503), r 27, C45 (fc 21.1), HPB300 bars
+        // and mesh, As0 70221, A'se 24757.8, 14 mm @143, t 725, lc 793982,
+        // Nok 9999.99, e0 0.1, Mn/Mm -0.05: the quadratic gives xi = 0.936
+        // and Nu = 1713042.38 kN, with which zeta_c = 0.5 x 21.1 x 9912 x
+        // 8505 / 1713042432 = 0.519 (the force printed in full, not as
+        // asterisks). Perpendicular to the bending plane (lc/b = 80.1, beyond
+        // the table: phi 0.19), Ac = 84301560 - 627 - 140442 = 84160491,
+        //   N1 = 0.19 x (21.1 x 84160491 + 270 x 140442) = 344604.08 kN,
+        //   N2 = 0.3 x 270 x 49515.6 = 4010.76 kN, N3 = 0 (793982 / 9955 > 14),
+        //   Nu_perp = 0.9 x (344604.09 + 0.19 x 4010.76) = 310829.53 kN < Nu.
+        Case{.what = "806 zeta_c's Nu of 1.7e9 N",
+             .code = 806,
+             .script = "choose 1035 17\ncheck 1060 1\nchoose 1051 6\nchoose 1037 2\nchoose 1036 2\nset 1015 9999.99\n"
+                       "set 1019 24757.8\nset 1021 -0.05\nset 1090 8505\nset 1086 27\nset 1057 2\nset 1042 793982\n"
+                       "set 1017 0.1\nset 1119 9912\nset 1089 725\nset 1007 70221.0\nset 1059 143",
+             .result = {" ζc=0.5×Fc×Ac/Nu=   0.519 (与Nu同时迭代求得)", " Nu=1713042.38kN, 小偏心受压",
+                        " 垂直于弯矩作用平面: l0/b= 80.10; φ=0.190; Nu⊥=0.9[N1+φ(N2+N3)]=310829.53kN",
+                        " Nu⊥<Nu, 取Nu=Nu⊥=310829.53kN"},
+             .status = "Nu=Nu⊥=310829.53kN, 垂直于弯矩作用平面控制",
+             .book = {R"($\zeta_c=\frac{0.5f_cA}{N_u}=\frac{0.5\times21.1\times9912\times8505}{1713042432.}=   0.519$\ (与$N_u$同时迭代求得)\\[9pt])"}},
         // 806, the column of its tests widened to b = h = 9999 (A'se 300,
         // HPB300 mesh): ea = 9999 / 30 = 333.3,
         //   e = 300 + 333.3 + 9999 / 2 - 40 = 5592.8 mm (from h/2, as 805;

@@ -99,7 +99,7 @@ TEST(Type801, FirstLoadingStatic) {
       R"(\>聚合物砂浆强度等级：  \ M35\\)",
       R"(\>非抗震设计\\)",
       R"(\hspace{3.5em}聚合物砂浆抗压强度$f_{mc}=16.7N/mm^2$\\)",
-      R"($A_{sm1}=\frac{ 500}{150}\times    33.20\times2=  199.2mm^2$\\[9pt])",
+      R"(侧面网筋每侧根数$n_1=\lfloor\frac{h}{s_1}\rfloor=\lfloor\frac{ 500}{150}\rfloor=  3$,\ $A_{sm1}=2n_1A_{s1}=2\times  3\times    33.20=  199.2mm^2$\\[9pt])",
       R"($x\leq\xi_bh_{m0}=0.518\times 500mm= 258.8mm$\\[9pt])",
       R"($+360.\times  226.0\times(   95.5/2- 35)= 211.75kN\bullet m$\\[9pt])",
       R"(\end{document})",

@@ -10,6 +10,10 @@
 //   (phi 0.98 at lc/b = 10).
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <regex>
 #include <string>
 
 #include "e2e/e2e_support.h"
@@ -200,4 +204,95 @@ TEST(Type805, NoStrengtheningAndNoUsableLayer) {
     expect_in_order(s.book("Z805", 805), {R"(因$\beta\geq0.7$,\ 加固层材料强度利用系数$\mu=0$\\[9pt])"});
     expect_typesets(s);
   }
+}
+
+namespace {
+
+// The last number that `pattern` (group 1) finds in `text`, NaN when none.
+double last_number(const std::string& text, const char* pattern) {
+  const std::regex re(pattern);
+  double v = std::nan("");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
+    v = std::stod((*it)[1].str());
+  return v;
+}
+
+std::string num(double v, int decimals) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+  return buf;
+}
+
+}  // namespace
+
+// 805 -> 806 on random members, small and large eccentricity: the engineer
+// builds what 805 asked (the longitudinal mesh A'se a face rounded up to
+// 0.1 mm2 past the half unit it is printed to, the transverse mesh As1/sh by
+// a bar of 8 ... 16 mm at the whole-mm spacing that covers it, 6 mm @300 by
+// detailing) and checks it with 806 at e0 = Mm/N and Mn/Mm: Nu must give N
+// back (to the 0.005 kN it is printed to). Members: b 300-600, h 400-800
+// (a 40), C20-C40, HRB400 bars of 0.3-1 % a face, HRB400 or HPB300 mesh in
+// 25-40 mm, lc 3000-6000, N 0.3-1.1 fc b h, e0 0.1-1.0 h, Nok 0.1-0.3 of N.
+TEST(Type805, CheckOf806GivesTheLoadBackOnRandomMembers) {
+  std::mt19937 gen(805806);
+  auto pick = [&](int lo, int hi) { return lo + static_cast<int>(gen() % static_cast<unsigned>(hi - lo + 1)); };
+  const double fc_of[] = {9.6, 11.9, 14.3, 16.7, 19.1};  // C20 ... C40
+  int small = 0, large = 0, checked = 0;
+  for (int k = 0; k < 400 && checked < 60; ++k) {
+    const int b = 10 * pick(30, 60), h = 10 * pick(40, 80), grade = pick(0, 4);
+    const int concrete = 9 + 2 * grade;  // list items of C20, C25, ... C40
+    const double As0 = 10.0 * pick(static_cast<int>(0.0003 * b * h), static_cast<int>(0.001 * b * h));
+    const int t = 5 * pick(5, 8), lc = 100 * pick(30, 60), r = pick(20, 30);
+    const int mesh = pick(0, 1) == 0 ? 4 : 2;  // HRB400 or HPB300
+    const double N = std::round(fc_of[grade] * b * h * (0.3 + 0.8 * pick(0, 100) / 100.0) / 1000.0);
+    const double e0 = 10.0 * std::round(h * (0.1 + 0.9 * pick(0, 100) / 100.0) / 10.0);
+    const double Mm = N * e0 / 1000.0, ratio = pick(3, 10) / 10.0;
+    const double Mn = std::round(100.0 * ratio * Mm) / 100.0, Nok = std::round(N * pick(10, 30) / 100.0);
+    const bool box = pick(0, 1) == 1;
+    const std::string member = "set 1119 " + std::to_string(b) + "\nset 1090 " + std::to_string(h) +
+                               "\nset 1057 40\nset 1086 " + std::to_string(r) + "\nchoose 1035 " +
+                               std::to_string(concrete) + "\nchoose 1036 4\nchoose 1037 " + std::to_string(mesh) +
+                               "\nset 1089 " + std::to_string(t) + "\nset 1042 " + std::to_string(lc) +
+                               "\nset 1007 " + num(As0, 1) + "\ncheck 1060 " + (box ? "1" : "0") + "\n";
+    Session s;
+    const Outcome d = s.run_script("open 805\nset 1029 R805\n" + member + "set 1015 " + num(N, 2) + "\nset 1017 " +
+                                   num(Mm, 2) + "\nset 1021 " + num(Mn, 2) + "\nset 1019 " + num(Nok, 2) +
+                                   "\ncheck 1103 0\npress 1113\n");
+    ASSERT_EQ(d.status, 0) << d.trace;
+    const std::string result = s.file("HPFL偏压杆件设计.OUT");
+    // Members that need no strengthening or that the method cannot
+    // strengthen prove nothing here.
+    if (result.find("不必加固") != std::string::npos || result.find("不能用此法加固") != std::string::npos ||
+        result.find("无法") != std::string::npos)
+      continue;
+    const double Ase = last_number(result, R"(Ase=\s*([0-9.]+)mm)");
+    const double need = last_number(result, R"(As1/s=\s*([0-9.]+)mm)");
+    (result.find("是小偏心受压") != std::string::npos ? small : large) += 1;
+    const double Ase_built = std::isnan(Ase) ? 0.1 : std::ceil((Ase + 0.05) * 10.0 - 1e-6) / 10.0;
+    std::string hoops = "choose 1051 1\nset 1059 300\n";  // 6 mm @300 by detailing
+    if (!std::isnan(need)) {
+      const int d_of[] = {8, 10, 12, 14, 16};
+      bool found = false;
+      for (int i = 0; i < 5 && !found; ++i) {
+        const double As1 = 3.14159265 * d_of[i] * d_of[i] / 4.0;
+        const int sh = static_cast<int>(std::floor(As1 / (need + 0.0005)));
+        if (sh >= 30) {
+          hoops = "choose 1051 " + std::to_string(i + 3) + "\nset 1059 " + std::to_string(sh) + "\n";
+          found = true;
+        }
+      }
+      if (!found) continue;  // no mesh of these bars: beyond what is built
+    }
+    const Outcome c = s.run_script("open 806\nset 1029 R806\n" + member + "set 1015 " + num(Nok, 2) +
+                                   "\nset 1017 " + num(e0, 1) + "\nset 1021 " + num(Mn / Mm, 3) + "\nset 1019 " +
+                                   num(Ase_built, 1) + "\n" + hoops + "press 1113\n");
+    ASSERT_EQ(c.status, 0) << c.trace;
+    const double Nu = last_number(c.trace, R"(Nu=(?:Nu⊥=|0\.9fcbh=)?\s*([0-9.]+)kN)");
+    ASSERT_FALSE(std::isnan(Nu)) << c.trace;
+    EXPECT_GE(Nu, N - 0.005) << "805:\n" << result << "\n806:\n" << c.trace;
+    ++checked;
+  }
+  EXPECT_GE(checked, 24);
+  EXPECT_GE(small, 6);
+  EXPECT_GE(large, 6);
 }

@@ -72,7 +72,8 @@ void finish_axial_capacity(Report& rp, float N1, float N2, float N3, float N1p, 
   // GB50367-2013 5.3.1, does): a layer on a column that buckles carries no
   // more than its part of the buckling load.
   const bool slender = phi < 1.0f;
-  float Nu = 0.9f * (N1 + phi * (N2 + N3));
+  const HpflAxial axial = hpfl_axial_capacity(N1, N2, N3, phi, N1p);
+  float Nu = axial.found;
   if (stop_unless_prints(rp, "N1/kN", N1 / 1000.0f, 8, 2) ||
       stop_unless_prints(rp, "N2/kN", N2 / 1000.0f, 8, 2) ||
       stop_unless_prints(rp, "N3/kN", N3 / 1000.0f, 8, 2) ||
@@ -89,10 +90,10 @@ void finish_axial_capacity(Report& rp, float N1, float N2, float N3, float N1p, 
     rp.book({R"($N_u=0.9(N_1+N_2+N_3)=0.9\times()", F(N1 / 1000.0f, 8, 2), "+", F(N2 / 1000.0f, 8, 2),
              "+", F(N3 / 1000.0f, 8, 2), ")=", F(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
   }
-  if (Nu <= 1.3f * N1p) {
+  if (!axial.capped()) {
     rp.book(R"($N_u\leq 1.3N^,_1$,\ 计算完毕。\\[9pt])");
   } else {
-    Nu = 1.3f * N1p;
+    Nu = axial.Nu;
     rp.book({R"($N_u> 1.3N^,_1$,\ 取$N_u=1.3N^,_1=)", F(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
   }
   rp.result({" 原柱Nu=", F(N1p / 1000.0f, 9, 2), slender ? "kN,加固后Nu=0.9[N1+φ(N2+N3)]=" : "kN,加固后Nu=0.9(N1+N2+N3)=",

@@ -31,4 +31,11 @@ float hpfl_mu(float beta) {
   return 0.0f;
 }
 
+HpflAxial hpfl_axial_capacity(float N1, float N2, float N3, float phi, float N1p) {
+  HpflAxial r;
+  r.found = 0.9f * (N1 + phi * (N2 + N3));
+  r.Nu = r.found <= 1.3f * N1p ? r.found : 1.3f * N1p;
+  return r;
+}
+
 }  // namespace qov::wire_mortar

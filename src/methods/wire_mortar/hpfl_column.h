@@ -55,4 +55,27 @@ HpflConcrete hpfl_concrete(int fcu);
 // 2 (0.7 - beta) below 0.7, 0 from 0.7.
 float hpfl_mu(float beta);
 
+// The axial capacity of a column strengthened with an HPFL layer
+// (CECS242-2016 5.5.2-1): Nu = 0.9 [N1 + phi (N2 + N3)], held to 1.3 N'1, of
+// the existing column N1 = phi (fc Ac + f'y A's) (5.5.2-2), the layer N2 = k
+// mu (f'ye A'se + fmc Am), k = 0.3 (5.5.2-3, -4), and the confinement by the
+// transverse mesh N3 = 4 mu sigma_r A (5.5.2-6); phi the stability factor
+// (the layer's shares are reduced by it as the existing column's), N'1 =
+// 0.9 phi (fc A + f'y A's) of the column before strengthening. Forces in N.
+// Used by 803 and 804, and by 805 and 806 perpendicular to the bending plane.
+inline constexpr float kHpflLayerShare = 0.3f;  // k of (5.5.2-3, -4)
+struct HpflAxial {
+  float found = 0;   // 0.9 [N1 + phi (N2 + N3)]
+  float Nu = 0;      // found, at most 1.3 N'1
+  bool capped() const { return Nu < found; }
+};
+HpflAxial hpfl_axial_capacity(float N1, float N2, float N3, float phi, float N1p);
+
+// CECS242-2016 5.5.2: the confinement of the transverse mesh counts only in
+// a short column, l0 over the strengthened side (b + 2 tm, or D + 2 tm of a
+// circle) at most 14 (12 for a circle).
+inline bool hpfl_confinement_counts(float slenderness, bool circle) {
+  return slenderness <= (circle ? 12.0f : 14.0f);
+}
+
 }  // namespace qov::wire_mortar

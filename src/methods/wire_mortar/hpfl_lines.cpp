@@ -1,6 +1,7 @@
 #include "methods/wire_mortar/hpfl_lines.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "basis/output_limits.h"
 #include "basis/stability.h"
@@ -43,8 +44,9 @@ float hpfl_stress_level(Report& rp, const HpflColumnInput& in, const HpflColumnT
   rp.book({R"(设$l_0=l_c,\ l_c/b=)", basis::Ffit(lambda, 5, 1), R"(;\ \phi=)", F(phi, 5, 3), R"($\\[9pt])"});
   const float As2 = 2.0f * in.AS0;
   const float N1k = 0.9f * phi * (fck * b * h + static_cast<float>(in.IS0) * As2);
-  rp.book(type.design ? R"($N_{1k}=0.9\phi (f_{ck}bh+f_{yk}(A^,_s+A_s))$\\[9pt])"
-                      : R"($N_{1k}=0.9\phi (f_cbh+f^,_yA^,_s)$\\[9pt])");
+  // The characteristic strengths fck and fyk, the bars of both faces, in
+  // the formula as in its numbers.
+  rp.book(R"($N_{1k}=0.9\phi (f_{ck}bh+f_{yk}(A^,_s+A_s))$\\[9pt])");
   rp.book({R"($=0.9\times)", F(phi, 5, 3), R"(\times()", F(fck, 4, 1), R"(\times)", I(in.IB, 4),
            R"(\times)", I(in.IH, 4), "+", I(in.IS0, 3), R"(\times)", basis::Ffit(As2, 7, 1), ")=",
            basis::Ffit(N1k / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
@@ -66,6 +68,62 @@ float hpfl_stress_level(Report& rp, const HpflColumnInput& in, const HpflColumnT
     rp.book(R"(因$\beta\geq0.7$,\ 加固层材料强度利用系数$\mu=0$\\[9pt])");
   if (type.design) rp.result({" 按照CECS242-2016公式(5.5.1)得μ=", F(mu, 5, 2)});
   return mu;
+}
+
+HpflPerpendicularCapacity hpfl_perpendicular(Report& rp, const HpflColumnInput& in, const HpflPerpendicular& p) {
+  HpflPerpendicularCapacity c;
+  const float b = static_cast<float>(in.IB), h = static_cast<float>(in.IH), r = static_cast<float>(in.IRS);
+  c.ratio_b = static_cast<float>(in.LH0) / b;
+  c.phi = basis::GETRPHI(rp, 1, 1, c.ratio_b);  // a line only beyond the table
+  const float As = 2.0f * p.As0;
+  c.Ac = std::max(0.0f, b * h - 0.86f * r * r - As);
+  c.N1 = c.phi * (p.fc * c.Ac + p.fy * As);
+  c.N1p = 0.9f * c.phi * (p.fc * b * h + p.fy * As);
+  c.N2 = kHpflLayerShare * p.mu * p.fye * 2.0f * p.Ase;
+  c.side = std::min(in.IB, in.IH) + 2 * in.IT;
+  c.slender = static_cast<float>(in.LH0) / static_cast<float>(c.side);
+  const bool confined = hpfl_confinement_counts(c.slender, false) && p.sigma_r > 0.0f;
+  c.N3 = confined ? 4.0f * p.mu * p.sigma_r * b * h : 0.0f;
+  c.axial = hpfl_axial_capacity(c.N1, c.N2, c.N3, c.phi, c.N1p);
+  return c;
+}
+
+float HpflPerpendicularCapacity::mesh_for(float N, const HpflPerpendicular& p) const {
+  if (N > 1.3f * N1p || !(p.mu > 0.0f)) return std::nanf("");
+  // 0.9 [N1 + phi (N2 + N3)] = N for N2 = k mu f'ye 2 A'se.
+  const float N2_needed = (N / 0.9f - N1) / phi - N3;
+  return std::max(0.0f, N2_needed / (kHpflLayerShare * p.mu * p.fye * 2.0f));
+}
+
+void write_hpfl_perpendicular(Report& rp, const HpflColumnInput& in, const HpflPerpendicular& p,
+                              const HpflPerpendicularCapacity& c) {
+  const float As = 2.0f * p.As0, Ase = 2.0f * p.Ase;
+  rp.book(R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(CECS242-2016式(5.5.2-1))：\\[9pt])");
+  rp.book({R"($l_c/b=)", basis::Ffit(c.ratio_b, 6, 2), R"(,\ \varphi=)", F(c.phi, 5, 3), R"($\\[9pt])"});
+  rp.book({R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=)", F(c.phi, 5, 3), R"(\times()", F(p.fc, 4, 1), R"(\times)",
+           basis::Ffit(c.Ac, 9, 0), "+", F(p.fy, 4, 0), R"(\times)", basis::Ffit(As, 8, 1), ")=",
+           basis::Ffit(c.N1 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  rp.book({R"($N_2=k\mu f^,_{ye}A^,_{se}=0.3\times)", F(p.mu, 5, 3), R"(\times)", F(p.fye, 4, 0), R"(\times)",
+           basis::Ffit(Ase, 8, 1), "=", basis::Ffit(c.N2 / 1000.0f, 9, 2), R"(kN$\ (不计砂浆的贡献)\\[9pt])"});
+  const std::string head = line({R"($\frac{l_c}{b_{min}+2t_m}=\frac{)", I(in.LH0, 7), "}{", basis::Ifit(c.side, 4),
+                                 "}=", basis::Ffit(c.slender, 6, 1)});
+  if (!hpfl_confinement_counts(c.slender, false))
+    rp.book({head, R"(>14$,\ 不能考虑横向网筋的约束作用,\ $N_3=0$\\[9pt])"});
+  else if (!(c.N3 > 0.0f))
+    rp.book({head, R"(\leq14$,\ 横向网筋按构造,\ 不计其约束作用,\ $N_3=0$\\[9pt])"});
+  else
+    rp.book({head, R"(\leq14$,\ $N_3=4\mu\sigma_rbh=4\times)", F(p.mu, 5, 3), R"(\times)",
+             basis::Ffit(p.sigma_r, 6, 3), R"(\times)", I(in.IB, 4), R"(\times)", I(in.IH, 4), "=",
+             basis::Ffit(c.N3 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  rp.book({R"($N_{u\perp}=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[)", basis::Ffit(c.N1 / 1000.0f, 9, 2), "+",
+           F(c.phi, 5, 3), R"(\times()", basis::Ffit(c.N2 / 1000.0f, 9, 2), "+", basis::Ffit(c.N3 / 1000.0f, 9, 2),
+           ")]=", basis::Ffit(c.axial.found / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  if (c.axial.capped())
+    rp.book({R"($N_{u\perp}>1.3N^,_1=1.3\times0.9\varphi(f_cbh+f^,_yA^,_s)=)",
+             basis::Ffit(1.3f * c.N1p / 1000.0f, 9, 2), R"(kN$,\ 取$N_{u\perp}=1.3N^,_1$\\[9pt])"});
+  rp.result({" 垂直于弯矩作用平面: l0/b=", basis::Ffit(c.ratio_b, 6, 2), "; φ=", F(c.phi, 5, 3),
+             c.axial.capped() ? "; Nu⊥=1.3N\"1=" : "; Nu⊥=0.9[N1+φ(N2+N3)]=",
+             basis::Ffit(c.axial.Nu / 1000.0f, 9, 2), "kN"});
 }
 
 }  // namespace qov::wire_mortar

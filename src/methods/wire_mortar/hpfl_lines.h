@@ -28,4 +28,30 @@ std::string mortar_line(int t);
 float hpfl_stress_level(Report& rp, const HpflColumnInput& in, const HpflColumnType& type,
                         float fck);
 
+// GB50010-2010 6.2.17: perpendicular to the bending plane the eccentric
+// column is an axial member, phi by lc/b: its capacity by CECS242-2016 5.5.2
+// (hpfl_axial_capacity) with the net concrete Ac = bh - (4 - pi) r^2 - 2 As0,
+// the bars of both faces, the longitudinal mesh of both faces (A'se a face;
+// the mortar's own share left out: its strength is no input of 805/806) and
+// the confinement 4 mu sigma_r b h of the transverse mesh in a short column
+// (lc / (min(b, h) + 2t) <= 14; sigma_r in N/mm2, 0 where the transverse mesh
+// is by detailing). The values (phi by GETRPHI, which writes a line beyond
+// its table), then the records.
+struct HpflPerpendicular {
+  float fc, fy, fye, mu, As0, Ase, sigma_r;
+};
+struct HpflPerpendicularCapacity {
+  float ratio_b = 0, phi = 0, Ac = 0, N1 = 0, N1p = 0, N2 = 0, N3 = 0;
+  int side = 0;             // min(b, h) + 2t, mm
+  float slender = 0;        // lc / side
+  HpflAxial axial;          // Nu_perp (N)
+  // The longitudinal mesh a face (mm2) that carries N (N) perpendicular to
+  // the bending plane with the rest as it is; NaN above 1.3 N'1, which no
+  // mesh reaches.
+  float mesh_for(float N, const HpflPerpendicular& p) const;
+};
+HpflPerpendicularCapacity hpfl_perpendicular(Report& rp, const HpflColumnInput& in, const HpflPerpendicular& p);
+void write_hpfl_perpendicular(Report& rp, const HpflColumnInput& in, const HpflPerpendicular& p,
+                              const HpflPerpendicularCapacity& c);
+
 }  // namespace qov::wire_mortar

@@ -636,9 +636,12 @@ void QOVB80C(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   }
   rp.result(" A_{sm}≤A_{sm,max}, 满足CECS242-2016式(5.2.2-8)要求。");
   rp.book(R"($A_{sm}\leq A_{sm,max}$,\ 满足CECS242-2016式(5.2.2-8)要求。\\[9pt])");
-  const float Asm1 = static_cast<float>(h / in.KS) * 2 * Abar;
-  rp.book({R"($A_{sm1}=\frac{)", I(h, 4), "}{", I(in.KS, 3), R"(}\times)", F(Abar, 9, 2),
-           R"(\times2=)", basis::Ffit(Asm1, 7, 1), R"(mm^2$\\[9pt])"});
+  // The side mesh counts whole bars: n1 = h div s1 a face, both faces.
+  const int n1 = h / in.KS;
+  const float Asm1 = static_cast<float>(n1) * 2 * Abar;
+  rp.book({R"(侧面网筋每侧根数$n_1=\lfloor\frac{h}{s_1}\rfloor=\lfloor\frac{)", I(h, 4), "}{", I(in.KS, 3),
+           R"(}\rfloor=)", basis::Ifit(n1, 3), R"($,\ $A_{sm1}=2n_1A_{s1}=2\times)", basis::Ifit(n1, 3), R"(\times)",
+           F(Abar, 9, 2), "=", basis::Ffit(Asm1, 7, 1), R"(mm^2$\\[9pt])"});
   rp.result({" A_{sm}=", basis::Ffit(Asm, 7, 1), ", A_{sm1}=", basis::Ffit(Asm1, 7, 1), "mm^2"});
 
   // 7. The capacity, by the share of Mu0 that acts before strengthening.

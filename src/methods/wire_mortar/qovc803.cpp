@@ -15,6 +15,7 @@
 #include "book/swritex.h"
 #include "book/texzdcfig.h"
 #include "methods/wire_mortar/axial_lines.h"
+#include "methods/wire_mortar/hpfl_column.h"
 #include "methods/wire_mortar/mortar_lines.h"
 #include "platform/fortran.h"
 #include "platform/line.h"
@@ -140,7 +141,7 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
     rp.book(R"(据CECS242-2016公式(5.5.2-4)\\[9pt])");
     rp.book(R"($N_2=k\mu (f^,_{ye}A^,_{se}+f_{mc}[2t_m(b+h)-A^,_{se}])$\\[9pt])");
     const float Am = 2.0f * static_cast<float>(tm) * static_cast<float>(static_cast<long long>(b) + h);
-    N2 = 0.3f * mu * (fye * in.ASE + fmc * (Am - in.ASE));
+    N2 = kHpflLayerShare * mu * (fye * in.ASE + fmc * (Am - in.ASE));
     rp.book({R"($=0.3\times)", F(mu, 5, 3), R"(\times()", F(fye, 4, 0), R"(\times)", F(in.ASE, 7, 1),
              "+", F(fmc, 4, 1), R"(\times[2\times)", I(tm, 3), R"(\times()", I(b, 4), "+", I(h, 4),
              ")-", F(in.ASE, 7, 1), R"(])$\\[9pt])"});
@@ -150,7 +151,7 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
     rp.book(R"(据CECS242-2016公式(5.5.2-3)\\)");
     rp.book(R"($N_2=k\mu [f^,_{ye}A^,_{se}+f_{mc}(\pi Dt_m-A^,_{se})]$\\[9pt])");
     const float Am = 3.14f * static_cast<float>(D) * static_cast<float>(tm);
-    N2 = 0.3f * mu * (fye * in.ASE + fmc * (Am - in.ASE));
+    N2 = kHpflLayerShare * mu * (fye * in.ASE + fmc * (Am - in.ASE));
     rp.book({R"($=0.3\times)", F(mu, 5, 3), R"(\times[)", F(fye, 4, 0), R"(\times)", F(in.ASE, 7, 1),
              "+", F(fmc, 4, 1), R"(\times(3.14\times)", I(D, 4), R"(\times)", I(tm, 3), "-",
              F(in.ASE, 7, 1), ")]=", F(N2 / 1000.0f, 11, 2), R"(kN$\\[9pt])"});
@@ -160,7 +161,6 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   // 12. N3 of the confinement by the hoops, only for a short column.
   rp.book(R"(4、计算$N_3$\\[9pt])");
   const float psi0 = confinement_factor(in.IC0);
-  const int limit = circle ? 12 : 14;
   const int across = static_cast<int>(static_cast<long long>(side) + 2LL * tm);
   const float lambda1 = static_cast<float>(l0) / static_cast<float>(across);
   std::string head;
@@ -175,7 +175,7 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
                F(lambda1, 6, 1)});
   }
   float N3 = 0.0f;
-  if (lambda1 <= static_cast<float>(limit)) {
+  if (hpfl_confinement_counts(lambda1, circle)) {
     rp.book({head, circle ? R"($\leq 12$,\ 可以考虑横向网筋的约束作用\\[9pt])"
                           : R"($\leq 14$,\ 可以考虑横向网筋的约束作用\\[9pt])"});
     // The hoop ratio divides by the spacing.

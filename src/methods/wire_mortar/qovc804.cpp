@@ -16,6 +16,7 @@
 #include "book/swritex.h"
 #include "book/texrcfig.h"
 #include "methods/wire_mortar/axial_lines.h"
+#include "methods/wire_mortar/hpfl_column.h"
 #include "methods/wire_mortar/mortar_lines.h"
 #include "platform/fortran.h"
 #include "platform/line.h"
@@ -109,7 +110,7 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   const float R = R1 + static_cast<float>(tm);
   rp.book({R"(方柱或矩形截面柱加固成圆柱后的半径$R=R^,+t_m=)", F(R1, 7, 1), "+", I(tm, 3), "=",
            F(R, 7, 1), R"(mm$\\[9pt])"});
-  const float N2 = 0.3f * mu * (fye * in.ASE + fmc * wrap_mortar_area(R, b, h, in.ASE));
+  const float N2 = kHpflLayerShare * mu * (fye * in.ASE + fmc * wrap_mortar_area(R, b, h, in.ASE));
   rp.book(R"($N_2=k\mu [f^,_{ye}A^,_{se}+f_{mc}(3.14R^2-bh-A^,_{se})]$\\[9pt])");
   rp.book({R"($=0.3\times)", F(mu, 5, 3), R"(\times[)", F(fye, 4, 0), R"(\times)", F(in.ASE, 7, 1),
            "+", F(fmc, 4, 1), R"(\times(3.14\times)", F(R, 7, 1), "^2-", I(b, 4), R"(\times)",
@@ -124,7 +125,7 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   const std::string head = line({R"(加固后柱长细比$\frac{l_0}{2R}=\frac{)", I(l0, 6), R"(}{2\times)",
                                  F(R, 6, 1), "}=", F(lambda2, 6, 1), "$"});
   float N3 = 0.0f;
-  if (lambda2 <= 12.0f) {
+  if (hpfl_confinement_counts(lambda2, true)) {
     rp.book({head, R"($\leq 12$,\ 可以考虑横向网筋的约束作用\\[9pt])"});
     rp.book(R"(径向有效约束率$K_e=1$\\)");
     // The hoop ratio divides by the spacing.

@@ -204,47 +204,65 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     rp.result({" x>ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", F(xbh0, 8, 1), "mm, 是小偏心受压"});
   }
 
-  // 11. Eccentricity; the own second-order effect only when asked for and
-  // needed.
-  if (flag == 0) in.KZY = 0;
+  // 11. Eccentricity. The member's own second-order effect where GB50010-2010
+  // 6.2.3 asks for it (RCENM's test of Mn/Mm and lc/i, and the axial ratio
+  // N/(fc b h) above 0.9), whether the box asks for it or not; a box ticked
+  // where the clause lets it go adds nothing.
+  bool consider = flag == 1;
+  const float n_axial = A / (fc * f(b) * f(h));
+  if (!consider && n_axial > 0.9f) {
+    consider = true;
+    rp.book({R"(轴压比$n=\frac{N}{f_cbh}=\frac{)", F(A, 9, 0), "}{", F(fc, 4, 1), R"(\times)", I(b, 4),
+             R"(\times)", I(h, 4), "}=", basis::Ffit(n_axial, 6, 3), R"(>0.9$,\ 按GB50010-2010第6.2.3条考虑自身挠曲二阶效应\\[9pt])"});
+    rp.result({" 轴压比n=N/(Fc×b×h)=", basis::Ffit(n_axial, 6, 3), ">0.9, 考虑自身挠曲二阶效应"});
+  }
+  if (consider && in.KZY != 1) {
+    rp.book(R"(输入未选择考虑柱挠曲效应,\ 但按GB50010-2010第6.2.3条应考虑,\ 计入自身挠曲二阶效应\\[9pt])");
+    rp.result(" 输入未选择考虑柱挠曲效应, 但按GB50010-2010第6.2.3条应考虑, 计入自身挠曲二阶效应");
+  }
+  in.KZY = consider ? 1 : 0;
   const float e = eccentricity(rp, in, 1000.0f * Mm / N, fc, A);
 
-  std::string summary;
-  // 12. x < 2a' (GB50010-2010 6.2.17 with 6.2.14, the branch the large
-  // eccentricity of CECS242-2016 5.5 follows): the compression bars do not
-  // yield; moments about them, e' = e - h0 + a' = ei - h/2 + a', the bars at
-  // h0 and the tension mesh at the face h:
-  //   A'se = [N e' - fy As0 (h0 - a')] / [mu fye (h - a')].
-  if (large && basis::branches::below_twice_cover(x, a, As0)) {
-    basis::flexure::write_below_twice_cover(rp, x, a);
-    const float ep = e - f(h0) + f(a);
-    rp.book({R"(偏心距$e^,=e-h_0+a^,_s=)", basis::Ffit(e, 7, 1), "-", I(h0, 4), "+", I(a, 3), "=",
-             basis::Ffit(ep, 7, 1), R"(mm$\\[9pt])"});
-    rp.result({" e\"=e-h0+a\"=", basis::Ffit(ep, 7, 1), "mm"});
-    if (mu <= 0.0f) {
-      no_usable_layer(rp);
-      return;
+  // 12. Large eccentricity: the longitudinal mesh of one side from the two
+  // equations with the concrete at alpha1 fcc b (fcc = fc, or the confined
+  // strength the transverse mesh gives), x = N / (alpha1 fcc b). Writes its
+  // records; false where no mesh can be found (the stop written).
+  //   x < 2a' (GB50010-2010 6.2.17 with 6.2.14, the branch the large
+  //   eccentricity of CECS242-2016 5.5 follows): the compression bars do not
+  //   yield; moments about them, e' = e - h0 + a' = ei - h/2 + a', the bars at
+  //   h0 and the tension mesh at the face h:
+  //     A'se = [N e' - fy As0 (h0 - a')] / [mu fye (h - a')].
+  //   Otherwise A'se = (N e - N h0 + N^2/(2B) - C) / (mu fye h0), C = f'y A's
+  //   (h0 - a').
+  struct Longitudinal {
+    float Ase = 0;      // <= 0: none by calculation, detailing
+    std::string depth;  // the brief of x < 2a', "" otherwise
+  };
+  auto longitudinal = [&](float B, float x, Longitudinal& out) {
+    if (basis::branches::below_twice_cover(x, a, As0)) {
+      basis::flexure::write_below_twice_cover(rp, x, a);
+      const float ep = e - f(h0) + f(a);
+      rp.book({R"(偏心距$e^,=e-h_0+a^,_s=)", basis::Ffit(e, 7, 1), "-", I(h0, 4), "+", I(a, 3), "=",
+               basis::Ffit(ep, 7, 1), R"(mm$\\[9pt])"});
+      rp.result({" e\"=e-h0+a\"=", basis::Ffit(ep, 7, 1), "mm"});
+      if (mu <= 0.0f) {
+        no_usable_layer(rp);
+        return false;
+      }
+      out.Ase = static_cast<float>(basis::branches::area_about_compression_bars(
+          static_cast<double>(A) * ep, {{static_cast<double>(fy) * As0, static_cast<double>(h0)}},
+          static_cast<double>(mu) * fye, h, a));
+      rp.book(R"($A^,_{se}=\frac{Ne^,-f_yA_s(h_0-a^,_s)}{\mu f_{ye}(h-a^,_s)}$\\[9pt])");
+      rp.book({R"($=\frac{)", F(A, 9, 0), R"(\times)", basis::Ffit(ep, 7, 1), "-", F(fy, 4, 0), R"(\times)",
+               F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")}{", F(mu, 4, 2), R"(\times)", F(fye, 4, 0),
+               R"(\times()", I(h, 4), "-", I(a, 3), ")}=", basis::Ffit(out.Ase, 9, 1), R"(mm^2$\\[9pt])"});
+      out.depth = basis::flexure::below_twice_cover_brief(x, a);
+      if (!(out.Ase > 0.0f)) {
+        rp.book(R"($A^,_{se}\leq0$,\ 计算不需要纵向网筋，按构造配置。\\[9pt])");
+        out.Ase = 0.0f;
+      }
+      return true;
     }
-    const float Ase = static_cast<float>(basis::branches::area_about_compression_bars(
-        static_cast<double>(A) * ep, {{static_cast<double>(fy) * As0, static_cast<double>(h0)}},
-        static_cast<double>(mu) * fye, h, a));
-    rp.book(R"($A^,_{se}=\frac{Ne^,-f_yA_s(h_0-a^,_s)}{\mu f_{ye}(h-a^,_s)}$\\[9pt])");
-    rp.book({R"($=\frac{)", F(A, 9, 0), R"(\times)", basis::Ffit(ep, 7, 1), "-", F(fy, 4, 0), R"(\times)",
-             F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")}{", F(mu, 4, 2), R"(\times)", F(fye, 4, 0),
-             R"(\times()", I(h, 4), "-", I(a, 3), ")}=", basis::Ffit(Ase, 9, 1), R"(mm^2$\\[9pt])"});
-    const std::string depth = basis::flexure::below_twice_cover_brief(x, a);
-    if (!(Ase > 0.0f)) {
-      rp.book(R"($A^,_{se}\leq0$,\ 计算不需要纵向网筋，按构造配置。\\[9pt])");
-      rp.result(" 大偏心受压, 计算不需要纵向网筋, 按构造配");
-      finish(rp, "大偏压," + depth + ",计算不需要纵向网筋,按构造配");
-      return;
-    }
-    rp.result({" 大偏心受压Ase=", basis::Ffit(Ase, 9, 1), "mm^2,横向网筋按构造配"});
-    finish(rp, line({"大偏压,", depth, ",Ase=", basis::Ffit(Ase, 9, 1), "mm^2,横网筋按构造"}));
-    return;
-  }
-  if (large) {
-    // 12. The longitudinal mesh of one side.
     const float C = fy * As0 * f(h0 - a);
     rp.book(R"(中间变量$C=f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
     rp.book({"$=", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3),
@@ -256,138 +274,250 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
       // Bars and concrete carry the moment: no mesh by calculation.
       rp.book({R"($Ne-Nh_0+N^2/(2B)-C=)", F(top, 14, 0),
                R"(\leq0$,\ 计算不需要纵向网筋，按构造配置。\\[9pt])"});
-      rp.result(" 大偏心受压, 计算不需要纵向网筋, 按构造配");
-      summary = "大偏压,计算不需要纵向网筋,按构造配";
-    } else if (mu <= 0.0f) {
-      no_usable_layer(rp);
-      return;
-    } else {
-      const float Ase = top / (mu * fye * f(h0));
-      rp.book({R"($=\frac{)", F(A, 9, 0), R"(\times)", basis::Ffit(e, 7, 1), "-", F(A, 9, 0), R"(\times)",
-               I(h0, 4), "+", F(A, 9, 0), R"(^2/(2\times)", F(B, 13, 0), ")-", basis::Ffit(C, 12, 0), "}{",
-               F(mu, 4, 2), R"(\times)", F(fye, 4, 0), R"(\times)", I(h0, 4), "}=", basis::Ffit(Ase, 9, 1),
-               R"(mm^2$\\[9pt])"});
-      rp.result({" 大偏心受压Ase=", basis::Ffit(Ase, 9, 1), "mm^2,横向网筋按构造配"});
-      summary = line({"大偏压Ase=", basis::Ffit(Ase, 9, 1), "mm^2,横网筋按构造"});
+      out.Ase = 0.0f;
+      return true;
     }
-    finish(rp, summary);
-    return;
-  }
-
-  // 13. Small eccentricity: the net and the effectively confined section.
-  rp.book(R"(原柱混凝土倒角后的净截面面积\\[9pt])");
-  const float Ac = f(b) * f(h) - 0.86f * f(r) * f(r) - 2.0f * As0;
-  rp.book({R"($A_c=bh-(4-\pi)r^2-(A^,_s+A_s)=)", basis::Ifit(b, 3), R"(\times)", basis::Ifit(h, 3), R"(-0.86\times)",
-           I(r, 3), "^2-", basis::Ffit(2.0f * As0, 7, 1), "=", F(Ac, 11, 0), R"(mm^2$\\[9pt])"});
-  if (!(Ac > 0)) {
-    stop_as(rp, R"(原柱净截面面积$A_c\leq0$,\ 无法计算！)", "原柱净截面面积Ac≤0, 无法计算！");
-    return;
-  }
-  rp.book(R"(2、混凝土有效约束面积\\[9pt])");
-  rp.book(R"(按照CECS242-2016公式(5.5.3-3)得\\[9pt])");
-  const float Ae = Ac - ((f(b) - 2.0f * f(r)) * (f(b) - 2.0f * f(r)) +
-                         (f(h) - 2.0f * f(r)) * (f(h) - 2.0f * f(r))) / 3.0f;
-  // A section far wider than deep (or the reverse) leaves no effectively
-  // confined core: a negative Ke would lower fc instead of raising it.
-  if (!(Ae > 0)) {
-    stop_as(rp, R"(混凝土有效约束面积$A_e\leq0$,\ 无法计算！)", "混凝土有效约束面积Ae≤0, 无法计算！");
-    return;
-  }
-  rp.book({R"($A_e=A_c-\frac{(b-2r)^2+(h-2r)^2}{3}=)", F(Ac, 11, 0), R"(-\frac{()", I(b, 4),
-           R"(-2\times)", I(r, 3), ")^2+(", I(h, 4), R"(-2\times)", I(r, 3), ")^2}{3}=", F(Ae, 11, 0),
-           R"(mm^2$\\[9pt])"});
-
-  // 14. Depth of the compression zone, the far bars at sigma_s by beta1.
-  const float d = k.beta1 - xib;
-  const float A1 = A + (k.beta1 / d - 1.0f) * fy * As0;
-  const float A2 = -fy * As0 / (d * f(h0));
-  const float Bs = k.alpha1 * f(b);
-  const float C = fy * As0 * f(h0 - a) - A * e;
-  rp.book({R"(过渡变量$A_1=N+(\frac{\beta_1}{\beta_1-\xi_b}-1)f_yA_s=)", F(A, 9, 0), R"(+(\frac{)",
-           F(k.beta1, 4, 2), "}{", F(k.beta1, 4, 2), "-", F(xib, 5, 3), R"(}-1)\times)", F(fy, 4, 0),
-           R"(\times)", F(As0, 7, 1), "=", F(A1, 12, 0), R"(N$\\[9pt])"});
-  rp.book({R"(过渡变量$A_2=-\frac{f_yA_s}{(\beta_1-\xi_b)h_0}=-\frac{)", F(fy, 4, 0), R"(\times)",
-           F(As0, 7, 1), "}{(", F(k.beta1, 4, 2), "-", F(xib, 5, 3), R"()\times)", I(h0, 4), "}=",
-           F(A2, 10, 2), R"(N/mm$\\[9pt])"});
-  rp.book({R"(过渡变量$B=\alpha_1b=)", F(k.alpha1, 4, 2), R"(\times)", I(b, 4), "=", F(Bs, 8, 1),
-           R"(mm$\\[9pt])"});
-  rp.book({R"(过渡变量$C=f_yA_s(h_0-a_s)-Ne=)", F(fy, 4, 0), R"(\times)", F(As0, 7, 1),
-           R"(\times()", I(h0, 4), "-", I(a, 3), ")-", F(A, 9, 0), R"(\times)", basis::Ffit(e, 7, 1), "=",
-           basis::Ffit(C, 14, 0), R"(N\bullet mm$\\[9pt])"});
-  const float p = (0.5f * A1 - f(h0) * A2) / (0.5f * A2);
-  const float q = -(C + f(h0) * A1) / (0.5f * A2);
-  const float rad = p * p - 4.0f * q;
-  rp.book({R"($a=1,\ b=\frac{(0.5A_1-h_0A_2)}{0.5A_2}=)", F(p, 12, 2),
-           R"(,\ c=-\frac{C+h_0A_1}{0.5A_2}=)", F(q, 16, 1), R"($\\[9pt])"});
-  if (!(rad >= 0)) {
-    stop_as(rp, R"(受压区高度方程根号下的值$<0$,\ 无实数解,\ 无法计算！)",
-            "受压区高度方程根号下的值<0, 无实数解, 无法计算！");
-    return;
-  }
-  float xs = -p / 2.0f - std::sqrt(rad) / 2.0f;
-  // A root of -10^4 mm (or beyond any section) has no compression zone to
-  // stand for: an eccentricity far beyond the section's reach.
-  if (!basis::prints(xs, 7, 1)) return stop(rp, basis::beyond_output("受压区高度x", xs));
-  rp.book({R"($x=\frac{-b}{2}-\frac{\sqrt{b^2-4c}}{2}=\frac{)", F(-p, 12, 2), R"(}{2}-\frac{\sqrt{)",
-           basis::Ffit(rad, 16, 1), "}}{2}=", F(xs, 7, 1), R"(mm$\\[9pt])"});
-  rp.result({" x=(-b-√{b^2-4c})/2=", F(xs, 7, 1), "mm"});
-
-  // 15. Effective confinement and the lateral pressure per As1/sh.
-  rp.book(R"(按照CECS242-2016公式(5.5.3-2)得\\[9pt])");
-  const float Ke = Ae / Ac;
-  rp.book({R"(有效约束率$K_e=\frac{A_e}{A_c}=\frac{)", F(Ae, 11, 0), "}{", F(Ac, 11, 0), "}=",
-           F(Ke, 6, 3), R"($\\[9pt])"});
-  rp.book(R"(按照CECS242-2016公式(5.5.4-1)得\\[9pt])");
-  const float kr = Ke * k.psi0 * fye / f(h);
-  rp.book({R"($\sigma_r=\frac{K_e\psi_0f^,_{ye}}{h}\frac{A_{s1}}{s_h}=\frac{)", F(Ke, 6, 3),
-           R"(\times)", F(k.psi0, 4, 2), R"(\times)", F(fye, 4, 0), "}{", I(h, 4),
-           R"(}\frac{A_{s1}}{s_h}=)", F(kr, 7, 3), R"(\frac{A_{s1}}{s_h}$\\[9pt])"});
-  rp.result({" σr=", F(kr, 7, 3), "As1/sh"});
-
-  // 16. The confined strength the section needs, and the transverse mesh.
-  rp.book(R"(计算考虑约束效应的混凝土强度设计值\\[9pt])");
-  if (xs > f(h)) {
-    xs = f(h);
-    rp.book({R"($x>h$,\ 下式中取$x=h=)", I(h, 4), R"(mm$\\[9pt])"});
-  }
-  const float Ax = A1 + A2 * xs;
-  rp.book({R"($A=A_1+A_2x=)", F(A1, 12, 0), "+(", F(A2, 10, 2), R"()\times)", F(xs, 7, 1), "=",
-           F(Ax, 12, 0), R"(N$\\[9pt])"});
-  const float den = Ax * f(h0) + C;
-  if (!(den > 0)) {
-    stop_as(rp, R"($Ah_0+C\leq0$,\ 约束混凝土强度无解,\ 无法计算！)",
-            "A×h0+C≤0, 约束混凝土强度无解, 无法计算！");
-    return;
-  }
-  const float fcc = Ax * Ax / (2.0f * Bs * den);
-  rp.result({" Fcc=A^2/[2B(A×h0+C)]=", F(Ax, 12, 0), "^2/[2×", F(Bs, 8, 1), "×(", F(Ax, 12, 0), "×",
-             I(h0, 4), "+", basis::Ffit(C, 14, 0), ")]=", F(fcc, 9, 2), "N/mm^2"});
-  rp.book({R"($f_{cc}=\frac{A^2}{2B(Ah_0+C)}=\frac{)", F(Ax, 12, 0), R"(^2}{2\times)", F(Bs, 8, 1),
-           R"(\times()", F(Ax, 12, 0), R"(\times)", I(h0, 4), "+", basis::Ffit(C, 14, 0), ")}=", F(fcc, 9, 2),
-           R"(N/mm^2$\\[9pt])"});
-  rp.book(R"(所需要的横向网筋配置量\\[9pt])");
-  if (fcc > fc) {
     if (mu <= 0.0f) {
       no_usable_layer(rp);
-      return;
+      return false;
     }
-    if (!(kr > 0)) {
-      stop_as(rp, R"(有效约束率$K_e\leq0$,\ 横向网筋不能约束混凝土,\ 无法加固！)",
-              "有效约束率Ke≤0, 横向网筋不能约束混凝土, 无法加固！");
-      return;
-    }
-    const float need = (fcc - fc) / (4.0f * mu * kr);
-    rp.result({" As1/sh=(Fcc-Fc)/(", F(kr, 7, 3), "×4μ)=(", F(fcc, 9, 2), "-", F(fc, 5, 2), ")/(",
-               F(kr, 6, 3), "×4×", F(mu, 4, 2), ")=", basis::Ffit(need, 6, 3), "mm^2/mm"});
-    rp.book({R"($\frac{A_{s1}}{s_h}=\frac{f_{cc}-f_c}{4\mu k}=\frac{)", F(fcc, 9, 2), "-",
-             F(fc, 5, 2), R"(}{4\times)", F(mu, 4, 2), R"(\times)", F(kr, 6, 3), "}=", basis::Ffit(need, 6, 3),
-             R"(mm^2/mm$\\[9pt])"});
-    rp.result({" 小偏心受压As1/s=", basis::Ffit(need, 6, 3), "mm,纵向网筋按构造配"});
-    summary = line({"小偏压As1/s=", basis::Ffit(need, 5, 2), "mm,纵向网筋按构造"});
+    out.Ase = top / (mu * fye * f(h0));
+    rp.book({R"($=\frac{)", F(A, 9, 0), R"(\times)", basis::Ffit(e, 7, 1), "-", F(A, 9, 0), R"(\times)",
+             I(h0, 4), "+", F(A, 9, 0), R"(^2/(2\times)", F(B, 13, 0), ")-", basis::Ffit(C, 12, 0), "}{",
+             F(mu, 4, 2), R"(\times)", F(fye, 4, 0), R"(\times)", I(h0, 4), "}=", basis::Ffit(out.Ase, 9, 1),
+             R"(mm^2$\\[9pt])"});
+    return true;
+  };
+
+  Longitudinal lon;
+  float need = 0.0f;      // As1/sh the design relies on, mm2/mm
+  float sigma_r = 0.0f;   // its lateral pressure, N/mm2
+  bool tension_side = large;  // the branch the design's strength decides
+  if (large) {
+    if (!longitudinal(B, x, lon)) return;
   } else {
-    rp.book(R"($f_{cc}\leq f_c$,\ 计算不需要横向网筋。\\[9pt])");
-    rp.result(" Fcc≤Fc, 计算不需要横向网筋。");
-    summary = "Fcc≤Fc, 计算不需要横向网筋。";
+    // 13. Small eccentricity: the net and the effectively confined section.
+    rp.book(R"(原柱混凝土倒角后的净截面面积\\[9pt])");
+    const float Ac = f(b) * f(h) - 0.86f * f(r) * f(r) - 2.0f * As0;
+    rp.book({R"($A_c=bh-(4-\pi)r^2-(A^,_s+A_s)=)", basis::Ifit(b, 3), R"(\times)", basis::Ifit(h, 3), R"(-0.86\times)",
+             I(r, 3), "^2-", basis::Ffit(2.0f * As0, 7, 1), "=", F(Ac, 11, 0), R"(mm^2$\\[9pt])"});
+    if (!(Ac > 0)) {
+      stop_as(rp, R"(原柱净截面面积$A_c\leq0$,\ 无法计算！)", "原柱净截面面积Ac≤0, 无法计算！");
+      return;
+    }
+    rp.book(R"(2、混凝土有效约束面积\\[9pt])");
+    rp.book(R"(按照CECS242-2016公式(5.5.3-3)得\\[9pt])");
+    const float Ae = Ac - ((f(b) - 2.0f * f(r)) * (f(b) - 2.0f * f(r)) +
+                           (f(h) - 2.0f * f(r)) * (f(h) - 2.0f * f(r))) / 3.0f;
+    // A section far wider than deep (or the reverse) leaves no effectively
+    // confined core: a negative Ke would lower fc instead of raising it.
+    if (!(Ae > 0)) {
+      stop_as(rp, R"(混凝土有效约束面积$A_e\leq0$,\ 无法计算！)", "混凝土有效约束面积Ae≤0, 无法计算！");
+      return;
+    }
+    rp.book({R"($A_e=A_c-\frac{(b-2r)^2+(h-2r)^2}{3}=)", F(Ac, 11, 0), R"(-\frac{()", I(b, 4),
+             R"(-2\times)", I(r, 3), ")^2+(", I(h, 4), R"(-2\times)", I(r, 3), ")^2}{3}=", F(Ae, 11, 0),
+             R"(mm^2$\\[9pt])"});
+
+    // 14. Depth of the compression zone, the far bars at sigma_s by beta1.
+    const float d = k.beta1 - xib;
+    const float A1 = A + (k.beta1 / d - 1.0f) * fy * As0;
+    const float A2 = -fy * As0 / (d * f(h0));
+    const float Bs = k.alpha1 * f(b);
+    const float C = fy * As0 * f(h0 - a) - A * e;
+    rp.book({R"(过渡变量$A_1=N+(\frac{\beta_1}{\beta_1-\xi_b}-1)f_yA_s=)", F(A, 9, 0), R"(+(\frac{)",
+             F(k.beta1, 4, 2), "}{", F(k.beta1, 4, 2), "-", F(xib, 5, 3), R"(}-1)\times)", F(fy, 4, 0),
+             R"(\times)", F(As0, 7, 1), "=", F(A1, 12, 0), R"(N$\\[9pt])"});
+    rp.book({R"(过渡变量$A_2=-\frac{f_yA_s}{(\beta_1-\xi_b)h_0}=-\frac{)", F(fy, 4, 0), R"(\times)",
+             F(As0, 7, 1), "}{(", F(k.beta1, 4, 2), "-", F(xib, 5, 3), R"()\times)", I(h0, 4), "}=",
+             F(A2, 10, 2), R"(N/mm$\\[9pt])"});
+    rp.book({R"(过渡变量$B=\alpha_1b=)", F(k.alpha1, 4, 2), R"(\times)", I(b, 4), "=", F(Bs, 8, 1),
+             R"(mm$\\[9pt])"});
+    rp.book({R"(过渡变量$C=f_yA_s(h_0-a_s)-Ne=)", F(fy, 4, 0), R"(\times)", F(As0, 7, 1),
+             R"(\times()", I(h0, 4), "-", I(a, 3), ")-", F(A, 9, 0), R"(\times)", basis::Ffit(e, 7, 1), "=",
+             basis::Ffit(C, 14, 0), R"(N\bullet mm$\\[9pt])"});
+    const float p = (0.5f * A1 - f(h0) * A2) / (0.5f * A2);
+    const float q = -(C + f(h0) * A1) / (0.5f * A2);
+    const float rad = p * p - 4.0f * q;
+    rp.book({R"($a=1,\ b=\frac{(0.5A_1-h_0A_2)}{0.5A_2}=)", F(p, 12, 2),
+             R"(,\ c=-\frac{C+h_0A_1}{0.5A_2}=)", F(q, 16, 1), R"($\\[9pt])"});
+    if (!(rad >= 0)) {
+      stop_as(rp, R"(受压区高度方程根号下的值$<0$,\ 无实数解,\ 无法计算！)",
+              "受压区高度方程根号下的值<0, 无实数解, 无法计算！");
+      return;
+    }
+    float xs = -p / 2.0f - std::sqrt(rad) / 2.0f;
+    // A root of -10^4 mm (or beyond any section) has no compression zone to
+    // stand for: an eccentricity far beyond the section's reach.
+    if (!basis::prints(xs, 7, 1)) return stop(rp, basis::beyond_output("受压区高度x", xs));
+    // A root below zero: no compression zone balances N e with the far bars
+    // at their small-eccentricity stress; the tension side governs (step 16).
+    const bool negative_root = xs < 0.0f;
+    const char* const no_positive = "小偏心受压方程无正根, 受拉侧控制";
+    rp.book({R"($x=\frac{-b}{2}-\frac{\sqrt{b^2-4c}}{2}=\frac{)", F(-p, 12, 2), R"(}{2}-\frac{\sqrt{)",
+             basis::Ffit(rad, 16, 1), "}}{2}",
+             basis::flexure::depth_or_branch(xs, line({F(xs, 7, 1), R"(mm$\\[9pt])"}),
+                                             R"($,\ 小偏心受压方程无正根,\ 受拉侧控制\\[9pt])")});
+    rp.result(negative_root ? line({" x=(-b-√{b^2-4c})/2: ", no_positive})
+                            : line({" x=(-b-√{b^2-4c})/2=", F(xs, 7, 1), "mm"}));
+
+    // 15. Effective confinement and the lateral pressure per As1/sh.
+    rp.book(R"(按照CECS242-2016公式(5.5.3-2)得\\[9pt])");
+    const float Ke = Ae / Ac;
+    rp.book({R"(有效约束率$K_e=\frac{A_e}{A_c}=\frac{)", F(Ae, 11, 0), "}{", F(Ac, 11, 0), "}=",
+             F(Ke, 6, 3), R"($\\[9pt])"});
+    rp.book(R"(按照CECS242-2016公式(5.5.4-1)得\\[9pt])");
+    const float kr = Ke * k.psi0 * fye / f(h);
+    rp.book({R"($\sigma_r=\frac{K_e\psi_0f^,_{ye}}{h}\frac{A_{s1}}{s_h}=\frac{)", F(Ke, 6, 3),
+             R"(\times)", F(k.psi0, 4, 2), R"(\times)", F(fye, 4, 0), "}{", I(h, 4),
+             R"(}\frac{A_{s1}}{s_h}=)", F(kr, 7, 3), R"(\frac{A_{s1}}{s_h}$\\[9pt])"});
+    rp.result({" σr=", F(kr, 7, 3), "As1/sh"});
+
+    // 16. The confined strength the section needs, and the transverse mesh.
+    rp.book(R"(计算考虑约束效应的混凝土强度设计值\\[9pt])");
+    if (xs > f(h)) {
+      xs = f(h);
+      rp.book({R"($x>h$,\ 下式中取$x=h=)", I(h, 4), R"(mm$\\[9pt])"});
+    }
+    const float Ax = A1 + A2 * xs;
+    if (!negative_root)
+      rp.book({R"($A=A_1+A_2x=)", F(A1, 12, 0), "+(", F(A2, 10, 2), R"()\times)", F(xs, 7, 1), "=",
+               F(Ax, 12, 0), R"(N$\\[9pt])"});
+    const float den = Ax * f(h0) + C;
+    // No confined strength balances N e by the small-eccentricity equations
+    // (A h0 + C <= 0: the far bars would have to be in tension beyond what
+    // the zone can balance): the tension side governs. The design takes the
+    // confined strength that brings the depth to xi_b h0, fcc = N / (alpha1
+    // b xi_b h0), the least with which the large-eccentricity equations hold
+    // (the tension bars at yield), and the longitudinal mesh from them.
+    const bool no_root = negative_root || !(den > 0);
+    float fcc = 0.0f;
+    if (no_root) {
+      fcc = A / (k.alpha1 * f(b) * xbh0);
+      if (negative_root)
+        rp.book(R"(受拉侧控制：取使$x=\xi_bh_0$的约束混凝土强度\\[9pt])");
+      else
+        rp.book({R"($Ah_0+C=)", basis::Ffit(den, 14, 0),
+                 R"(\leq0$,\ 小偏心受压方程无解,\ 受拉侧控制：取使$x=\xi_bh_0$的约束混凝土强度\\[9pt])"});
+      rp.book({R"($f_{cc}=\frac{N}{\alpha_1b\xi_bh_0}=\frac{)", F(A, 9, 0), "}{", F(k.alpha1, 4, 2), R"(\times)",
+               I(b, 4), R"(\times)", F(xbh0, 8, 1), "}=", F(fcc, 9, 2), R"(N/mm^2$\\[9pt])"});
+      rp.result({negative_root ? " 受拉侧控制: 取Fcc=N/(α1×b×ξb×h0)=" : " A×h0+C≤0, 小偏心受压方程无解, 受拉侧控制: 取Fcc=N/(α1×b×ξb×h0)=",
+                 basis::Ffit(fcc, 9, 2), "N/mm^2"});
+    } else {
+      fcc = Ax * Ax / (2.0f * Bs * den);
+      rp.result({" Fcc=A^2/[2B(A×h0+C)]=", F(Ax, 12, 0), "^2/[2×", F(Bs, 8, 1), "×(", F(Ax, 12, 0), "×",
+                 I(h0, 4), "+", basis::Ffit(C, 14, 0), ")]=", F(fcc, 9, 2), "N/mm^2"});
+      rp.book({R"($f_{cc}=\frac{A^2}{2B(Ah_0+C)}=\frac{)", F(Ax, 12, 0), R"(^2}{2\times)", F(Bs, 8, 1),
+               R"(\times()", F(Ax, 12, 0), R"(\times)", I(h0, 4), "+", basis::Ffit(C, 14, 0), ")}=", F(fcc, 9, 2),
+               R"(N/mm^2$\\[9pt])"});
+    }
+    rp.book(R"(所需要的横向网筋配置量\\[9pt])");
+    if (fcc > fc) {
+      if (mu <= 0.0f) {
+        no_usable_layer(rp);
+        return;
+      }
+      if (!(kr > 0)) {
+        stop_as(rp, R"(有效约束率$K_e\leq0$,\ 横向网筋不能约束混凝土,\ 无法加固！)",
+                "有效约束率Ke≤0, 横向网筋不能约束混凝土, 无法加固！");
+        return;
+      }
+      need = (fcc - fc) / (4.0f * mu * kr);
+      sigma_r = kr * need;
+      rp.result({" As1/sh=(Fcc-Fc)/(", F(kr, 7, 3), "×4μ)=(", F(fcc, 9, 2), "-", F(fc, 5, 2), ")/(",
+                 F(kr, 6, 3), "×4×", F(mu, 4, 2), ")=", basis::Ffit(need, 6, 3), "mm^2/mm"});
+      rp.book({R"($\frac{A_{s1}}{s_h}=\frac{f_{cc}-f_c}{4\mu k}=\frac{)", F(fcc, 9, 2), "-",
+               F(fc, 5, 2), R"(}{4\times)", F(mu, 4, 2), R"(\times)", F(kr, 6, 3), "}=", basis::Ffit(need, 6, 3),
+               R"(mm^2/mm$\\[9pt])"});
+      // 17. The branch again with the confined strength the design relies on
+      // (GB50010-2010 6.2.17 with fcc, as the check 806 takes it): with fcc the
+      // depth x = N / (alpha1 fcc b) may fall below xi_b h0, where the tension
+      // side governs and the transverse mesh alone cannot carry N: the
+      // longitudinal mesh from the large-eccentricity equations at fcc.
+      const float Bcc = k.alpha1 * fcc * f(b);
+      const float xcc = no_root ? xbh0 : A / Bcc;
+      if (!no_root) {
+        rp.book({R"(按所需约束混凝土强度重新判断：$x=\frac{N}{\alpha_1f_{cc}b}=\frac{)", F(A, 9, 0), "}{",
+                 F(k.alpha1, 4, 2), R"(\times)", basis::Ffit(fcc, 5, 2), R"(\times)", I(b, 4), "}=", F(xcc, 9, 2),
+                 xcc < xbh0 ? R"(mm<\xi_bh_0=)" : R"(mm\geq\xi_bh_0=)", F(xbh0, 8, 1),
+                 xcc < xbh0 ? R"(mm$,\ 是大偏心受压,\ 受拉侧控制\\[9pt])" : R"(mm$,\ 仍为小偏心受压\\[9pt])"});
+        rp.result({" 按Fcc重新判断: x=N/(α1×Fcc×b)=", F(xcc, 9, 2), xcc < xbh0 ? "mm<ξb×h0=" : "mm≥ξb×h0=",
+                   F(xbh0, 8, 1), xcc < xbh0 ? "mm, 是大偏心受压" : "mm, 仍为小偏心受压"});
+      }
+      if (no_root || xcc < xbh0) {
+        tension_side = true;
+        rp.book({R"(纵向网筋按大偏心受压计算,\ 式中$B=\alpha_1f_{cc}b=)", F(k.alpha1, 4, 2), R"(\times)",
+                 basis::Ffit(fcc, 5, 2), R"(\times)", I(b, 4), "=", basis::Ffit(Bcc, 13, 0), R"(N/mm$\\[9pt])"});
+        if (!longitudinal(Bcc, xcc, lon)) return;
+      }
+    } else {
+      rp.book(R"($f_{cc}\leq f_c$,\ 计算不需要横向网筋。\\[9pt])");
+      rp.result(" Fcc≤Fc, 计算不需要横向网筋。");
+    }
+  }
+
+  // 18. GB50010-2010 6.2.17: perpendicular to the bending plane the column
+  // carries N as an axial member with the mesh designed; where it falls
+  // short, the longitudinal mesh that carries it.
+  const HpflPerpendicular perp{.fc = fc, .fy = fy, .fye = fye, .mu = mu, .As0 = As0, .Ase = lon.Ase,
+                               .sigma_r = sigma_r};
+  const HpflPerpendicularCapacity pc = hpfl_perpendicular(rp, in, perp);
+  write_hpfl_perpendicular(rp, in, perp, pc);
+  bool axial_governs = false;
+  if (pc.axial.Nu < A) {
+    const float more = pc.mesh_for(A, perp);
+    if (std::isnan(more)) {
+      const std::string why = mu <= 0.0f ? "Nu⊥<N, μ=0, 加固层材料强度不能利用, 不能用此法加固！"
+                                         : "N>1.3N'1, 垂直于弯矩作用平面承载力不足, 不能用此法加固！";
+      rp.book({R"($N_{u\perp}<N=)", F(A / 1000.0f, 9, 2), mu <= 0.0f ? R"(kN$,\ $\mu=0$,\ 加固层材料强度不能利用,\ 不能用此法加固！\\[9pt])"
+                                                                : R"(kN$,\ $N>1.3N^,_1$,\ 垂直于弯矩作用平面承载力不足,\ 不能用此法加固！\\[9pt])"});
+      rp.result(" " + why);
+      finish(rp, why);
+      return;
+    }
+    axial_governs = more > lon.Ase;
+    rp.book({R"($N_{u\perp}<N=)", F(A / 1000.0f, 9, 2),
+             R"(kN$,\ 垂直于弯矩作用平面需纵向网筋$A^,_{se}=\frac{(N/0.9-N_1)/\varphi-N_3}{2k\mu f^,_{ye}}$\\[9pt])"});
+    rp.book({R"($=\frac{()", basis::Ffit(A, 9, 0), "/0.9-", basis::Ffit(pc.N1, 11, 0), ")/", F(pc.phi, 5, 3), "-",
+             basis::Ffit(pc.N3, 11, 0), R"(}{2\times0.3\times)", F(mu, 5, 3), R"(\times)", F(fye, 4, 0), "}=",
+             basis::Ffit(more, 9, 1), R"(mm^2$\\[9pt])"});
+    rp.result({" Nu⊥<N, 垂直于弯矩作用平面需纵向网筋Ase=", basis::Ffit(more, 9, 1), "mm^2"});
+    lon.Ase = std::max(lon.Ase, more);
+  }
+
+  // 19. The result.
+  std::string summary;
+  if (tension_side) {
+    const std::string mesh = line({"Ase=", basis::Ffit(lon.Ase, 9, 1), "mm^2"});
+    if (need > 0.0f && lon.Ase > 0.0f) {
+      rp.result({" 大偏心受压Ase=", basis::Ffit(lon.Ase, 9, 1), "mm^2,As1/s=", basis::Ffit(need, 6, 3), "mm"});
+      summary = line({"大偏压", mesh, ",As1/s=", basis::Ffit(need, 5, 2), "mm"});
+    } else if (need > 0.0f) {
+      // The confined concrete carries the moment: the longitudinal mesh by
+      // detailing.
+      rp.result({" 大偏心受压As1/s=", basis::Ffit(need, 6, 3), "mm,纵向网筋按构造配"});
+      summary = line({"大偏压As1/s=", basis::Ffit(need, 5, 2), "mm,纵向网筋按构造"});
+    } else if (lon.Ase > 0.0f) {
+      rp.result({" 大偏心受压Ase=", basis::Ffit(lon.Ase, 9, 1), "mm^2,横向网筋按构造配"});
+      summary = lon.depth.empty() ? line({"大偏压Ase=", basis::Ffit(lon.Ase, 9, 1), "mm^2,横网筋按构造"})
+                                  : line({"大偏压,", lon.depth, ",Ase=", basis::Ffit(lon.Ase, 9, 1), "mm^2,横网筋按构造"});
+    } else {
+      rp.result(" 大偏心受压, 计算不需要纵向网筋, 按构造配");
+      summary = lon.depth.empty() ? "大偏压,计算不需要纵向网筋,按构造配"
+                                  : "大偏压," + lon.depth + ",计算不需要纵向网筋,按构造配";
+    }
+  } else if (need > 0.0f) {
+    if (axial_governs) {
+      rp.result({" 小偏心受压As1/s=", basis::Ffit(need, 6, 3), "mm,Ase=", basis::Ffit(lon.Ase, 9, 1), "mm^2"});
+      summary = line({"小偏压As1/s=", basis::Ffit(need, 5, 2), "mm,Ase=", basis::Ffit(lon.Ase, 9, 1), "mm^2"});
+    } else {
+      rp.result({" 小偏心受压As1/s=", basis::Ffit(need, 6, 3), "mm,纵向网筋按构造配"});
+      summary = line({"小偏压As1/s=", basis::Ffit(need, 5, 2), "mm,纵向网筋按构造"});
+    }
+  } else {
+    summary = axial_governs ? line({"Fcc≤Fc, 计算不需要横向网筋, Ase=", basis::Ffit(lon.Ase, 9, 1), "mm^2"})
+                            : "Fcc≤Fc, 计算不需要横向网筋。";
+    if (axial_governs) rp.result({" 纵向网筋Ase=", basis::Ffit(lon.Ase, 9, 1), "mm^2"});
   }
   finish(rp, summary);
 }

@@ -42,22 +42,35 @@ void stop_as(Report& rp, const char* tex, const char* reason) {
 }
 
 // Whether the member's own second-order effect counts (GB50010-2010 6.2.3):
-// Mn/Mm above 0.9, or lc/i above 34 - 12 Mn/Mm.
-bool own_effect(Report& rp, const HpflColumnInput& in) {
+// Mn/Mm above 0.9, an axial ratio above 0.9, or lc/i above 34 - 12 Mn/Mm.
+// The axial ratio is that of the capacity found without the effect,
+// `plain` (N; NaN when none), on the existing section fc b h.
+enum class OwnEffect { None, Required, ByAxialRatio };
+OwnEffect own_effect(Report& rp, const HpflColumnInput& in, float fc, float plain) {
   rp.book(R"(确定是否考虑自身挠曲二阶效应\\[9pt])");
   const float rm = in.XM1, i = 0.289f * f(in.IH);
   if (rm > 0.9f) {
     rp.book(R"($M_n/M_m>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])");
-    return true;
+    return OwnEffect::Required;
   }
   rp.book(R"($M_n/M_m\leq 0.9$\\[9pt])");
+  if (plain > 0.0f) {
+    const float n = plain / (fc * f(in.IB) * f(in.IH));
+    const bool over = n > 0.9f;
+    rp.book({over ? "但" : "且", R"(轴压比$n=\frac{N_u}{f_cbh}=\frac{)", basis::Ffit(plain, 9, 0), "}{",
+             F(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(in.IH, 4), "}=", basis::Ffit(n, 6, 3),
+             over ? R"(>0.9$,\ 考虑自身挠曲二阶效应($N_u$为不计此效应的承载力)\\[9pt])"
+                  : R"(\leq 0.9$($N_u$为不计此效应的承载力)\\[9pt])"});
+    rp.result({" 轴压比n=Nu/(Fc×b×h)=", basis::Ffit(n, 6, 3), over ? ">0.9, 考虑自身挠曲二阶效应" : "≤0.9"});
+    if (over) return OwnEffect::ByAxialRatio;
+  }
   const float limit = 34.0f - 12.0f * rm, ratio = f(in.LH0) / i;
   const bool consider = ratio > limit;
   rp.book({consider ? R"(但$\frac{l_c}{i}=\frac{)" : R"(且$\frac{l_c}{i}=\frac{)", I(in.LH0, 7), "}{",
            F(i, 7, 2), "}=", basis::Ffit(ratio, 6, 2), consider ? ">" : R"(\leq )", "34-12(M_n/M_m)=",
            F(limit, 6, 2),
            consider ? R"($考虑自身挠曲二阶效应\\[9pt])" : R"($不考虑自身挠曲二阶效应\\[9pt])"});
-  return consider;
+  return consider ? OwnEffect::Required : OwnEffect::None;
 }
 
 }  // namespace
@@ -176,9 +189,6 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
            F(xib, 5, 3), R"(\times)", I(h0, 4), R"()$\\[9pt])"});
   rp.book({"$=", basis::Ffit(e0b, 7, 2), R"(mm$\\[9pt])"});
 
-  // 8. The member's own second-order effect, used only when asked for.
-  if (!own_effect(rp, in)) in.KZY = 0;
-
   // 9. Eccentricity about the tension bars, e = ei + h/2 - a (GB50010-2010
   // 6.2.17-3, as the design 805 takes it): the layers on both faces leave the
   // centroid where it was, h/2 - a from the bars the equations take moments
@@ -224,6 +234,20 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     return large ? Nc : Nc + steel - (xi - 0.8f) / (xib - 0.8f) * steel;
   };
 
+  // 8. The member's own second-order effect where GB50010-2010 6.2.3 asks
+  // for it, whether the box asks for it or not (the clause is not the
+  // user's to waive); a box ticked where the clause lets it go adds nothing.
+  const float e_plain = e0 + ea + half;
+  const float xi_plain = root(coefficients(e_plain));
+  const float plain = std::isnan(xi_plain) ? std::nanf("") : capacity(xi_plain, e_plain);
+  const OwnEffect effect = own_effect(rp, in, fc, plain);
+  const bool consider = effect != OwnEffect::None;
+  if (consider && in.KZY != 1) {
+    rp.book(R"(输入未选择考虑柱挠曲效应,\ 但按GB50010-2010第6.2.3条应考虑,\ 计入自身挠曲二阶效应\\[9pt])");
+    rp.result(" 输入未选择考虑柱挠曲效应, 但按GB50010-2010第6.2.3条应考虑, 计入自身挠曲二阶效应");
+  }
+  in.KZY = consider ? 1 : 0;
+
   float e = 0;
   if (in.KZY == 1) {
     // GB50010-2010 6.2.4: zeta_c = 0.5 fc A / N with the axial force the
@@ -247,7 +271,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     const float zeta = own.zeta;
     if (Nu > 0.0f) {
       rp.book({R"($\zeta_c=\frac{0.5f_cA}{N_u}=\frac{0.5\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
-               I(h, 4), "}{", F(Nu, 9, 0), "}=", basis::Ffit(zc, 8, 3), R"($)",
+               I(h, 4), "}{", basis::Ffit(Nu, 9, 0), "}=", basis::Ffit(zc, 8, 3), R"($)",
                R"(\ (与$N_u$同时迭代求得)\\[9pt])"});
       rp.result({" ζc=0.5×Fc×Ac/Nu=", basis::Ffit(zc, 8, 3), zc > 1.0f ? "; 取ζc=1.0" : "",
                  " (与Nu同时迭代求得)"});
@@ -260,7 +284,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     const float eta = own.eta_ns;
     rp.result({" h0/[1300×(e0+ea)]=", F(f(h0), 5, 0), "/[1300×(", F(e0, 6, 1), "+", F(ea, 6, 1),
                ")]=", F(c, 7, 5)});
-    rp.book(R"($\eta_{ns}=1+\frac{h_0}{1300(e_0+e_a)}(\frac{l_c}{h})^2\zeta_c$\\[9pt])");
+    rp.book(R"($\eta_{ns}=1+\frac{h_0}{1300(e_0+e_a)}(\frac{l_c}{h+2t_m})^2\zeta_c$\\[9pt])");
     rp.book({R"($=1+\frac{)", I(h0, 4), R"(}{1300\times()", F(e0, 6, 1), "+", F(ea, 6, 1),
              R"()}\times(\frac{)", I(lc, 7), "}{", I(ht, 5), R"(})^2\times)", F(zeta, 5, 3), "=",
              basis::Ffit(eta, 6, 3), R"($\\[9pt])"});
@@ -323,7 +347,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   // x < 2a': Nu = [fy As0 (h0 - a') + mu fye Ase (h - a')] / e',
   // e' = e - h0 + a' = ei - h/2 + a'.
   const float ep = e - f(h0) + f(a);
-  const float Nu = capacity(xi, e);
+  float Nu = capacity(xi, e);
   if (below(xi, e)) {
     const float x = xi * f(h0);
     basis::flexure::write_below_twice_cover(rp, x, a);
@@ -335,11 +359,9 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
              I(a, 3), ")}{", basis::Ffit(ep, 7, 1), "}=", basis::Ffit(Nu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     rp.result({" e\"=e-h0+a\"=", basis::Ffit(ep, 7, 1), "mm, Nu=[Fy×As0×(h0-a\")+μ×Fye×Ase×(h-a\")]/e\"=",
                basis::Ffit(Nu / 1000.0f, 9, 2), "kN, 大偏心受压"});
-    finish(rp, line({basis::flexure::below_twice_cover_brief(x, a), ",Nu=", basis::Ffit(Nu / 1000.0f, 9, 2),
-                     "kN, 大偏心受压"}));
-    return;
-  }
-  if (large) {
+    summary = line({basis::flexure::below_twice_cover_brief(x, a), ",Nu=", basis::Ffit(Nu / 1000.0f, 9, 2),
+                    "kN, 大偏心受压"});
+  } else if (large) {
     rp.book(R"(代入CECS242-2016公式(5.5.5-1)得\\[9pt])");
     rp.book({R"($N_u=\alpha_1f_{cc}b\xi h_0=)", F(a1, 4, 2), R"(\times)", basis::Ffit(fcc, 5, 2), R"(\times)",
              I(b, 4), R"(\times)", F(xi, 5, 3), R"(\times)", I(h0, 4), "=", basis::Ffit(Nu / 1000.0f, 9, 2),
@@ -361,6 +383,33 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     rp.book({R"(\indent$=)", basis::Ffit(Nu / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
     rp.result({" Nu=", basis::Ffit(Nu / 1000.0f, 9, 2), "kN, 小偏心受压"});
     summary = line({"Nu=", basis::Ffit(Nu / 1000.0f, 9, 2), "kN, 小偏心受压"});
+  }
+
+  // An axial ratio above 0.9 asked for the effect (GB50010-2010 6.2.3), at a
+  // capacity that falls below it with the effect: every force up to 0.9 fc b
+  // h is carried without the effect (the capacity without it is above), so
+  // the column carries 0.9 fc b h.
+  const float ninety = 0.9f * fc * f(b) * f(h);
+  if (effect == OwnEffect::ByAxialRatio && Nu < ninety) {
+    Nu = ninety;
+    rp.book({R"($N_u<0.9f_cbh=)", basis::Ffit(ninety / 1000.0f, 9, 2),
+             R"(kN$,\ 轴压比不大于0.9时可不考虑自身挠曲二阶效应,\ 取$N_u=0.9f_cbh=)",
+             basis::Ffit(ninety / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+    rp.result({" Nu<0.9×Fc×b×h, 轴压比不大于0.9时可不考虑自身挠曲二阶效应, 取Nu=0.9×Fc×b×h=",
+               basis::Ffit(ninety / 1000.0f, 9, 2), "kN"});
+    summary = line({"Nu=0.9fcbh=", basis::Ffit(Nu / 1000.0f, 9, 2), "kN"});
+  }
+
+  // 15. GB50010-2010 6.2.17: the axial capacity perpendicular to the bending
+  // plane; the smaller governs.
+  const HpflPerpendicular perp{.fc = fc, .fy = fy, .fye = fye, .mu = mu, .As0 = As0, .Ase = Ase, .sigma_r = sr};
+  const HpflPerpendicularCapacity pc = hpfl_perpendicular(rp, in, perp);
+  write_hpfl_perpendicular(rp, in, perp, pc);
+  const float Nperp = pc.axial.Nu;
+  if (Nperp < Nu) {
+    rp.result({" Nu⊥<Nu, 取Nu=Nu⊥=", basis::Ffit(Nperp / 1000.0f, 9, 2), "kN"});
+    rp.book({R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=)", basis::Ffit(Nperp / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+    summary = line({"Nu=Nu⊥=", basis::Ffit(Nperp / 1000.0f, 9, 2), "kN, 垂直于弯矩作用平面控制"});
   }
   finish(rp, summary);
 }
