@@ -114,6 +114,12 @@ const std::vector<PairDraw> kDraws = {
     // 806 takes N as its Nok field, Nok of 805 is the same force.
     {"805/806 static", {1019}},
     {"805/806 small eccentricity, second order", {1019}},
+    // 805 designs two meshes at once (the transverse one for fcc, then the
+    // longitudinal one at that fcc) and this row's check builds the
+    // transverse mesh of the row's own member: the member and its loads stay
+    // as the row has them. Type805's own random pair test draws members and
+    // rounds both meshes up.
+    {"805/806 small eccentricity with fc, large with fcc", {1119, 1090, 1057, 1086, 1089, 1042, 1007, 1015, 1017, 1021, 1019}, 1, 1},
     {"111/112 static", {}, 0.8, 1.25, {}, {1023}},
     {"111/112 static, zeta_c below 1", {}, 0.8, 1.25, {}, {1023}},
 };
@@ -204,7 +210,9 @@ Member member_of(const PairRow& r, const PairDraw& d, std::mt19937& rng, double 
 Member draw_member(const PairRow& r, const PairDraw& d, std::mt19937& rng, int n) {
   std::uniform_real_distribution<double> unit(0, 1);
   const bool near = n % 4 == 3;
-  const double k = near ? 1 + (unit(rng) - 0.5) * 0.05 : d.klo + (d.khi - d.klo) * unit(rng);
+  // Near members keep within the row's factors too (a row whose loads stay
+  // keeps them there).
+  const double k = near ? std::clamp(1 + (unit(rng) - 0.5) * 0.05, d.klo, d.khi) : d.klo + (d.khi - d.klo) * unit(rng);
   return member_of(r, d, rng, near ? 0.025 : 0.1, k);
 }
 
