@@ -77,6 +77,8 @@ TEST(Type301, TwoStrutsRectangleStrandsAtTheFirstChoice) {
   Session s;
   Outcome r = calculate(s, Beam{});
   ASSERT_EQ(r.status, 0) << r.trace;
+  // The level is the effective prestress after losses, as a share of fptk.
+  EXPECT_EQ(r.text(1008), "σpe/fptk");
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
@@ -87,7 +89,7 @@ TEST(Type301, TwoStrutsRectangleStrandsAtTheFirstChoice) {
       " 由GB50367-2013式(7.2.3-1,-2), 二次方程系数及解为：",
       " 解方程A=1; B=     -1400.; C=        259190.; Sq=          960.9",
       " x= 219.6mm; ξ=0.392",
-      " Ap=(α1×Fc0×b×x-Fy×As+F\"y×A\"s)/σcon=  298.2mm^2",
+      " Ap=(α1×Fc0×b×x-Fy×As+F\"y×A\"s)/σpe=  298.2mm^2",
       " 预应力松弛损失：σl=σl4=0.05σpe=0.05×   1116.0=       55.80N/mm^2",
       " 拉杆中的拉力为：N=σpe×Ap= 1116.0×    298.2=     332814.N",
       " ARS=    298.2mm^2",
@@ -227,7 +229,7 @@ TEST(Type301, CompressionZoneWithinTheFlangeIsARectangleFlangeWide) {
       " x<=h\"f= 100mm, 按宽度为b\"f的矩形截面重新计算",
       " 解方程A=1; B=     -1200.; C=         63244.; Sq=         1089.5",
       " x=  55.2mm; ξ=0.119",
-      " Ap=(α1×Fc0×b×x-Fy×As+F\"y×A\"s)/σcon=   41.3mm^2",
+      " Ap=(α1×Fc0×b×x-Fy×As+F\"y×A\"s)/σpe=   41.3mm^2",
       " 选 2根直径     8.6mm钢筋, Ap=        75.4mm^2",
   });
   expect_in_order(s.book("L301", 301), {
@@ -348,7 +350,7 @@ TEST(Type301, BasketSectionZoneEndingInTheFlange) {
   expect_in_order(s.file(kResult), {
       " 解方程A=1; B=     -1400.; C=        193609.; Sq=         1088.8",
       " x= 155.6mm; ξ=0.278",
-      " Ap=[α1×Fc0×[b\"f×x-(b\"f-b)u]-Fy×As+F\"y×A\"s]/σcon=   207.2mm^2",
+      " Ap=[α1×Fc0×[b\"f×x-(b\"f-b)u]-Fy×As+F\"y×A\"s]/σpe=   207.2mm^2",
       " 选 2根直径    15.2mm钢筋, Ap=       280.0mm^2",
   });
   expect_in_order(s.book("L301", 301), {
