@@ -42,7 +42,7 @@ void book_input(Report& rp, Check303& c) {
   book_grades(rp, in.IC0, in.IS0);
   book_bars(rp, in.AS, in.ASB, in.IA, in.IAB);
   rp.book({R"(\>梁计算跨度：\ $l_0=)", I(in.LH0, 5), R"(mm$\\)"});
-  rp.book({R"(\>梁跨中预应力筋两支点间距离\ $l_2=)", I(in.L2, 5), R"(mm$\\)"});
+  rp.book({R"(\>梁跨中预应力筋两支点间距离\ $l_2=)", Ifit(in.L2, 5), R"(mm$\\)"});
   rp.book({R"(\>预应力筋张拉点至固定点距离：\ $l=)", I(in.LX, 5), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
 
