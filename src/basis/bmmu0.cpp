@@ -302,7 +302,8 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
   rp.book({R"($=\frac{)", F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(As_p, 7, 1), ")+",
            F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(b_fp, 4), "-", I(b, 4),
            R"()\times)", I(u, 3), "}{", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)",
-           I(b_fp, 4), "}=", Ffit(x1, 7, 2), R"(mm$\\[9pt])"});
+           I(b_fp, 4), "}", flexure::depth_or_branch(x1, Ffit(x1, 7, 2) + "mm", R"(\leq u=)" + Ifit(u, 1) + "mm"),
+           R"($\\[9pt])"});
   // Mu of a zone x deep that reaches into the flange; `flange_term` ends the
   // formula's book line.
   auto lowered_moment = [&](float xz, const char* flange_term) {

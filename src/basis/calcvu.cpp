@@ -244,4 +244,33 @@ float axial_increment_counted(float N, float dN, float Nmax) {
   return dN < room ? dN : room;
 }
 
+float axial_increment_within_cap(Report& rp, float N, float dN, float fc, float A, int b, int h) {
+  const float Nmax = 0.3f * fc * A;
+  const float counted = axial_increment_counted(N, dN, Nmax);
+  if (!(counted < dN)) return counted;
+  // A tension N leaves the whole of 0.3 fc A to the increment.
+  const float Nc = N > 0.0f ? N : 0.0f;
+  const bool sides = b > 0 && h > 0;
+  const std::string area_r = sides ? line({I(b, 4), "×", I(h, 4)}) : Ffit(A, 9, 0);
+  const std::string area_b = sides ? line({I(b, 4), R"(\times)", I(h, 4)}) : Ffit(A, 9, 0);
+  const std::string taken = Ffit(counted, 11, 0);
+  if (!(Nmax - Nc > 0.0f)) {
+    // N alone reaches 0.3 fc A: no room is left, and none is printed below
+    // zero.
+    rp.book({R"(加固增加的轴力受$N+\Delta N\leq0.3f_cA$限制，$N=)", Ffit(Nc, 11, 0),
+             R"(N\geq0.3f_cA=0.3\times)", F(fc, 4, 1), R"(\times)", area_b, "=", Ffit(Nmax, 11, 0),
+             R"(N$，取$\Delta N=0$\\[9pt])"});
+    rp.result({" N+△N≤0.3fcA: N=", Ffit(Nc, 11, 0), "N≥0.3fcA=0.3×", F(fc, 4, 1), "×", area_r, "=",
+               Ffit(Nmax, 11, 0), "N, 取△N=0"});
+    return counted;
+  }
+  const std::string room = Ffit(Nmax - Nc, 11, 0);
+  rp.book({R"(加固增加的轴力受$N+\Delta N\leq0.3f_cA$限制，$0.3f_cA-N=0.3\times)", F(fc, 4, 1),
+           R"(\times)", area_b, "-", Ffit(Nc, 11, 0), "=", room, R"(N$，取$\Delta N=)", taken,
+           R"(N$\\[9pt])"});
+  rp.result({" N+△N≤0.3fcA: 0.3fcA-N=0.3×", F(fc, 4, 1), "×", area_r, "-", Ffit(Nc, 11, 0), "=", room,
+             "N, 取△N=", taken, "N"});
+  return counted;
+}
+
 }  // namespace qov::basis

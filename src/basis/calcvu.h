@@ -41,4 +41,11 @@ void CALCVUEAB(Report& rp, const int& a, const int& b, const int& h, const int& 
 // or less is counted as it is. Forces in one unit.
 float axial_increment_counted(float N, float dN, float Nmax);
 
+// The increment a shear formula counts (axial_increment_counted) with
+// Nmax = 0.3 fc A of the section whose fc and area A are given (b x h when
+// both are positive, else the area itself, mm2), and, where the cap holds it
+// below dN, the record that says so in the book and the result file: the
+// room 0.3 fc A - N and the increment taken. Forces in N.
+float axial_increment_within_cap(Report& rp, float N, float dN, float fc, float A, int b, int h);
+
 }  // namespace qov::basis

@@ -56,5 +56,9 @@ constexpr int kL2Label = 1085;         // label of kL2
 constexpr int kMuLabel = 1108;         // label "μ" of kMu
 constexpr int kDPLabel = 1186;         // label of kDP
 constexpr int kDropLabel = 1187;       // label of kDrop
+// The label of kLevel, which each type gives the stress its level sets: the
+// effective prestress sigma_pe after losses (301) or the control stress
+// sigma_con before them (302, 303).
+constexpr int kLevelLabel = 1008;
 
 }  // namespace qov::dlg107

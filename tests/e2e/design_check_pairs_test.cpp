@@ -212,6 +212,33 @@ const std::vector<Choice> kReplacement203 = {{9.6, "choose 1036 1"},  {11.9, "ch
   "set 1029 Z1\nset 1086 400\nset 1089 500\nset 1057 3000\nset 1042 40\nchoose 1035 12\n" \
   "choose 1036 2\nset 1017 1256\nset 1019 1256\nchoose 1037 5\n"
 
+// 301 -> 303: a sagging tie of 1860 strands (f_py 1320, Ep 195000) under a
+// beam 250 x 600 (a 40, h0 560) of C30 with As 1256 (HRB400), two struts
+// over a span of 6000, the tie 100 below the soffit (hp 700). 301 takes its
+// level as the effective prestress after losses: 0.60 x 1860 = 1116.0. 303
+// takes its level as the control stress and subtracts its own losses, so it
+// is given the sigma_con whose effective stress is 301's: level 0.70
+// (sigma_con 1302.0), low relaxation, anchorage set 2 mm over l = 6200, l2
+// 2000, kappa 0.004, mu 0.2, theta 0.297:
+//   sigma_l1 = 2 / 6200 x 195000 = 62.90,
+//   sigma_l2 = 1302 (1 - e^-(0.004 x 2.1 + 0.2 x 0.297)) + 1302 (1 -
+//   e^-(0.004 x 1.0)) = 85.35 + 5.20,
+//   sigma_l4 = 0.125 (1302 / 1860 - 0.5) 1302 = 32.55:
+//   sigma_pe = 1302 - 186.00 = 1116.0.
+// 303 takes Ap as typed (F7.1). Its design stress adds the increment
+// Delta sigma_p = 100 of an unbonded strand (sigma_pu = 1216) that 301's
+// design leaves out, which gives back at most 100 Ap (hp - x/2) <= 100 x
+// 298.3 x (700 - 219.6/2) = 17.6 kN m more than M (the eps); dMu/dAp <=
+// sigma_pu hp = 1216 x 700 = 0.86 kN m per mm2.
+#define kBeam301                                                                   \
+  "set 1029 P1\nset 1119 250\nset 1123 600\nset 1042 40\nset 1059 0\nset 1125 0\nset 1091 0\n" \
+  "set 1057 0\nchoose 1035 14\nchoose 1036 4\nset 1007 1256\nset 1015 0\nset 1089 100\n"    \
+  "choose 1039 2\nset 1090 6000\n"
+#define kTie303                                                                     \
+  "set 1017 120\nset 1043 0\nset 1048 0\nchoose 1037 8\nset 1021 0.70\nset 1086 2\n"          \
+  "check 1103 1\nset 1121 100\nset 1120 2000\nset 1122 6200\nset 1052 0.297\nset 1027 0.004\n" \
+  "set 1026 0.2\ncheck 1060 1\n"
+
 // 401 -> 402: column 500 x 500 of C20 with 1964 mm2 of HPB300, l0 3000
 // (phi 1.0), Q235 sections f'a 210, alpha_a 0.9. 402 takes A'a as typed:
 // dNu/dA'a = 0.9 phi alpha_a f'a = 0.9 x 0.9 x 210 = 0.170 kN per mm2.
@@ -466,6 +493,12 @@ const Row kRows[] = {
     {"204/205 static", 204, kColumn204 "set 1015 900\nset 1021 315\nset 1023 315", R"(置换深度hn=x=\s*([0-9.]+)mm)",
      0.01, 1, {}, 205, kColumn204 "set 1059 {A}\nset 1015 350\nset 1021 1", R"(Nu=\s*([0-9.]+)\s*kN)", 900, 3.8,
      0.006, nullptr, R"(Nu=\s*([0-9.]+)kN\s*$)", 1123},
+    // M = 400 kN m: x = 219.6, Ap = (14.3 x 250 x 219.6 - 360 x 1256) /
+    // 1116.0 = 298.2 mm2; 303 at Ap 298.3: x = (1216 x 298.3 + 452160) / 3575
+    // = 227.9, Mu = 3575 x 227.9 x (700 - 114.0) - 452160 x 140 = 414.2.
+    {"301/303 static", 301, kBeam301 "choose 1037 6\nset 1021 0.60\nset 1019 400", R"(Ap=([0-9.]+)可配)", 0.1,
+     0.1, {}, 303, kBeam301 kTie303 "set 1019 400\nset 1023 {A}", R"(\(hp-h0\)=\s*([0-9.]+)kN·m)", 400, 0.86,
+     17.61},
     // N = 3500 kN: A'a = 3802.2 mm2, rounded up to 0.1 mm2.
     {"401/402 static", 401, kColumn401 "set 1015 3500", R"(=([0-9.]+)mm\^2)", 0.1, 0.1, {}, 402,
      kColumn401 "set 1015 {A}", R"(Nu=0.9φ\S*=([0-9.]+)kN)", 3500, 0.170, 0.006},

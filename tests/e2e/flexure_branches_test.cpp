@@ -480,6 +480,32 @@ INSTANTIATE_TEST_SUITE_P(
                         " 现加固配筋不满足受弯承载力要求！"},
              .status = "现加固配筋不满足受弯承载力要求！"},
 
+        // 303, two struts, a tie of threaded bars (yield 785, f_py 650) at
+        // level 0.85: 250 x 600, C30, HRB400 As 1473 (a 40, h0 560), A's 226
+        // (a' 35), span 6000, l2 2000, ap 50 (hp 650), Ap 509, anchorage
+        // set 1 mm over l = 6200, kappa 0.004, mu 0.2, theta 0.17:
+        //   sigma_con = 0.85 x 785 = 667.2; sigma_l1 = 1/6200 x 200000 = 32.26,
+        //   sigma_l2 = 667.2 (1 - e^-(0.004 x 2.1 + 0.2 x 0.17)) + 667.2 (1 -
+        //   e^-(0.004 x 1.0)) = 27.70 + 2.66, sigma_l4 = 0.03 x 667.2 = 20.02:
+        //   sigma_pe = 667.2 - 82.64 = 584.6, sigma_pu = 584.6 + 100 = 684.6 >
+        //   f_py = 650: held at 650 (it took 684.6: x 223.0, Mu 431.69);
+        //   x = (650 x 509 + 360 x 1473 - 360 x 226) / 3575 = 218.1 mm,
+        //   Mu = 3575 x 218.1 x (650 - 109.05) + 360 x 226 x 615 - 360 x 1473
+        //      x 90 = 421.81 + 50.04 - 47.73 = 424.12 kN*m >= 330.
+        Case{.what = "303 tie stress held at f_py",
+             .code = 303,
+             .script = "set 1119 250\nset 1123 600\nset 1059 0\nset 1125 0\nset 1091 0\nset 1042 40\nset 1057 35\n"
+                       "choose 1035 14\nchoose 1036 4\nset 1007 1473\nset 1015 226\nset 1017 120\nset 1019 330\n"
+                       "set 1043 0\nset 1048 0\nchoose 1037 10\nset 1021 0.85\nset 1089 50\nset 1023 509\n"
+                       "set 1086 1\ncheck 1103 1\nset 1121 100\nchoose 1039 2\nset 1090 6000\nset 1120 2000\n"
+                       "set 1122 6200\nset 1052 0.17\nset 1027 0.004\nset 1026 0.2\ncheck 1060 1",
+             .result = {" 体外预应力筋的应力设计值σpu=σpe+△σp= 584.6+100= 684.6MPa",
+                        " σpu=684.6MPa>fpy=650.0MPa, 预应力筋的应力设计值不应大于其抗拉强度设计值, 取σpu=fpy=650.0MPa",
+                        " x={σpu×Ap+Fy0×As0-F\"y0×A\"s0}/{α1×Fc0×b}=  218.1mm",
+                        " Mu=α1×Fc0×b×x×(hp-x/2)+F\"y×A\"s×(hp-a\")-Fy0×As0×(hp-h0)=      424.12kN·m"},
+             .status = "加固后满足承载力要求，挠度为：f=7.46mm,f/lo=1/804.6",
+             .book = {R"($\sigma_{pu}=684.6MPa>f_{py}=650.0MPa$,\ 预应力筋的应力设计值不应大于其抗拉强度设计值,\ 取$\sigma_{pu}=f_{py}=650.0MPa$\\[9pt])"}},
+
         // ---- Every flexure type: x < 2a' and x beyond its limit ----
         // 101 on the beam of 102 above (h01 565, h 700, h0 660, a' 120, As0 300,
         // A's0 1900, M0k 100, xi_b = 0.283 with the lag), M = 120: the root
@@ -579,6 +605,40 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1017 180",
              .result = {below_result("  52.9", "80"), " Ar=[M-FyAs(h0-a\")]/[Fr(h-a\")]=   72.76mm^2"},
              .status = "x=52.9<2a'=80mm,Ar=72.76mm^2"},
+        // 1101, a T beam 2689 x 8846 (b'f 6222, h'f 51), a 140, a' 376, C15
+        // (fc 7.2), HRB400 (fy 360), As 16.3, A's 486.4, ropes of 1770 (fr =
+        // 1770 / 1.47 = 1204.1), M 435.18: about the soffit
+        //   D = 1 - 2 (435.18e6 + 360 x 16.3 x 140 - 360 x 486.4 x 8470) /
+        //       (7.2 x 6222 x 8846^2) = 1 + 2 x 1047.13e6 / 3.50556e12 = 1.000597,
+        //   x = 8846 (1 - 1.000299) = -2.6 mm: no depth (it printed " x=
+        //   -2.6mm" and xi = -2.6/8706); the branch x < 2a' = 752 it leads
+        //   to, moments about the compression bars:
+        //   Ar = (435.18e6 - 360 x 16.3 x 8330) / (1204.1 x 8470) = 37.88 mm2.
+        Case{.what = "1101 negative root of x named by its branch in both files",
+             .code = 1101,
+             .script = "choose 1036 4\nchoose 1035 3\ncheck 1060 1\nchoose 1037 3\nset 1120 8846\nset 1121 51\n"
+                       "set 1017 435.18\nset 1059 6222\nset 1007 16.3\nset 1057 376\nset 1015 486.4\nset 1042 140\n"
+                       "set 1090 2689",
+             .result = {" 2、计算加固梁受压区高度", " x<2a\"=752mm",
+                        " x<2a\"=752mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+                        " Ar=[M-FyAs(h0-a\")]/[Fr(h-a\")]=   37.88mm^2"},
+             .status = "x<2a'=752mm,Ar=37.88mm^2,取1.6Mu0=78.2kN·m",
+             .book = {R"($<2a^,=752mm$\\[9pt])", R"($\xi=\frac{x}{h_0}<0)"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
+             .absent = "-2.6"},
+        // 1102 on the same T beam with no ropes: x = (360 x 16.3 - 360 x
+        // 486.4) / (7.2 x 6222) = -169236 / 44798 = -3.8 <= 0: a zone of no
+        // positive depth, within the flange (it printed "x=   -3.8mm<h'_f");
+        // about the compression bars Mu = 360 x 16.3 x (8706 - 376) = 48.88.
+        Case{.what = "1102 first-class T with no positive depth",
+             .code = 1102,
+             .script = "choose 1036 4\nchoose 1035 3\nchoose 1037 3\nset 1120 8846\nset 1121 51\nset 1059 6222\n"
+                       "set 1007 16.3\nset 1057 376\nset 1015 486.4\nset 1042 140\nset 1090 2689",
+             .result = {" x≤0<h\"_f, 属于第一类T形截面"},
+             .status = "x<2a'=752mm,Mu=48.88kN·m",
+             .book = {R"($x\leq0\leq h^,_f$,\ 属于第一类T形截面\\[9pt])"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
+             .absent = "-3.8"},
         // 1101 with As 2000 and M 420: x = 500 (1 - sqrt(1 - 2 x 344.8e6 /
         // 893.75e6)) = 261.0, xi = 0.567 > 0.95 xi_b = 0.4918: the stop of
         // JGJ/T325-2014 4.2.5.

@@ -28,6 +28,16 @@ TEST_P(PrintableResultsE, PrintInFullOrStopNamingTheValue) {
   qov::e2e::expect_printable(GetParam(), "e2e-printable-e");
 }
 
+// 303, a member of random fields: a T beam 205 x 454 with its flange
+// lowered by u = 6, C21, HPB235, far more compression bars than tension
+// bars, a span of 573 and loads far above what it carries; d_p typed after.
+#define k303Stars                                                                                    \
+  "choose 1037 7\nchoose 1039 1\ncheck 1103 1\nchoose 1035 9\nchoose 1036 1\ncheck 1060 1\n"        \
+  "set 1007 23143.6\nset 1048 74353.9\nset 1043 27873.0\nset 1059 783\nset 1091 6\nset 1090 573\n" \
+  "set 1125 173\nset 1017 74252.93\nset 1042 30\nset 1122 16542\nset 1123 454\nset 1052 9.9999\n"  \
+  "set 1021 0.72\nset 1119 205\nset 1019 99999.99\nset 1023 11755.0\nset 1057 32\nset 1026 0.000\n" \
+  "set 1089 149\nset 1027 0.0046\nset 1120 721120\nset 1015 53570.2\nset 1086 0\n"
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrintableResultsE,
     ::testing::Values(
@@ -87,6 +97,34 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" 错误！预应力钢绞线重心至梁顶的距离hp=10999，超出输出范围，无法计算！"},
              .status = "错误！预应力钢绞线重心至梁顶的距离hp=10999，超出输出范围，无法计算！",
              .warnings = {"预应力加固法混凝土强度等级不宜低于C20 ！"}},
+        // 303, a T beam 205 x 454 (b'f 783, h'f 173 lowered by u = 6), C21
+        // (fc 10.06), HPB235 (fy 210), As 23143.6, A's 53570.2 (a 30, a'
+        // 32), span 573, one strut at mid-span, l2 721120, the anchorage
+        // dropped d_p = 5922 below the top of a beam 454 high: m_p = h - d_p
+        // = -5468, an anchorage below the soffit, outside the beam's end:
+        // refused.
+        Case{.what = "303 anchorage below the soffit refused",
+             .code = 303,
+             .script = k303Stars "set 1121 5922",
+             .result = {"输入数据有误，或超出软件能力！"},
+             .status = "输入数据有误，或超出软件能力！",
+             .refused = "锚固点下沉距离d_p不能大于梁高h！"},
+        // The same with d_p = 100 (m_p = 354): l2 = 721120 printed in full
+        // (one strut at mid-span does not use it); the zone of the lowered
+        // flange x = [210 x (23143.6 - 53570.2) + 10.06 x (783 - 205) x 6] /
+        // (10.06 x 783) = -6354698 / 7877 = -806.7 < 0 is no depth: the line
+        // names the branch it leads to (x <= u = 6, the rectangle b wide),
+        // whose root is below zero as well (x <= 0 < 2a' = 64): Mu0 = 210 x
+        // 23143.6 x (424 - 32) = 1905.18 kN m < M0k = 74252.93: stopped.
+        Case{.what = "303 l2 in full, the flange's negative root named by its branch",
+             .code = 303,
+             .script = k303Stars "set 1121 100",
+             .status = "M0k=74252.93kN·m不得大于Mu0=1905.18kN·m！",
+             .book = {R"(\>梁跨中预应力筋两支点间距离\ $l_2=721120mm$\\)",
+                      R"(\>梁端预应力钢筋锚固点至梁底的距离：\ $m_p=h-d_p= 354mm$\\)",
+                      R"($=\frac{210.\times(23143.6-53570.2)+1.00\times10.1\times( 783- 205)\times  6}{1.00\times10.1\times 783}\leq u=6mm$\\[9pt])",
+                      R"($x<u$与$x>u$假定不符，重新求$x$\\[9pt])"},
+             .absent = "-806"},
         // 306, seed (400 x 500 of C30, fy0 = 300, N = 800 kN, M = 300 kN m)
         // with a = a' = 249 mm (just below h/2): h0 = 251, h0 - a' = 2 mm.
         // The column's share N01 = 517877 N, e = 463.1 + 250 - 249 = 464.1,

@@ -114,24 +114,27 @@ INSTANTIATE_TEST_SUITE_P(
                         " Af/sf=Vcf/(ψvc×Ff×h)=    202879./(0.465×1150.× 500)=          0.759mm"},
              .status = "碳纤维承担剪力Vcf=202.88kN, 碳纤维布用量Af/sf=0.759mm",
              .book = {R"(查GB50367-2013表10.5.2，按$\lambda=1.22,\ n=0.600$线性插值得$\psi_{vc}=0.465$\\[9pt])"}},
-        // 113 for V = 450 kN: the jacket carries 0.85 x (450 - 151.63) = 253.61 kN
-        //   Asv2/s2 = (253615 - 57145 - 16800)/(0.85 x 270 x 560) = 179670/128520
-        //           = 1.398 mm2/mm
+        // 113 for V = 450 kN: the jacket carries 0.85 x (450 - 151.63) = 253.61 kN;
+        // N = 1200 kN is beyond 0.3 fc1 A0 = 0.3 x 11.9 x 400 x 400 = 571.2 kN
+        // of the existing column, so the increment dN counts nothing (it
+        // counted 0.056 x 300000 = 16800):
+        //   Asv2/s2 = (253615 - 57145)/(0.85 x 270 x 560) = 196470/128520
+        //           = 1.529 mm2/mm
         Case{.what = "113 seismic jacket on the existing column's Vu0E",
              .code = 113,
              .script = kSeismicJacket "set 1021 450",
-             .status = "混凝土围套加固柱须配置箍筋Asv2/s2=1.398mm"},
-        // 114 with that rounded up to phi12 @150 (2 x 113.1/150 = 1.508):
-        //   Vcz = (57145 + 0.85 x 270 x 226.2 x 560/150 + 16800)/0.85
-        //       = (57145 + 193808 + 16800)/0.85 = 315.00 kN, divided as Vu0E is
-        //   Vu = 151.63 + 315.00 = 466.63 kN = 450 + (1.508 - 1.398) x 128520/0.85
+             .status = "混凝土围套加固柱须配置箍筋Asv2/s2=1.529mm"},
+        // 114 with that rounded up to phi14 @200 (2 x 153.9/200 = 1.539):
+        //   Vcz = (57145 + 0.85 x 270 x 307.8 x 560/200 + 0)/0.85
+        //       = (57145 + 197793)/0.85 = 299.93 kN, divided as Vu0E is
+        //   Vu = 151.626 + 299.927 = 451.55 kN = 450 + (1.539 - 1.529) x 128520/0.85
         //   (the rounding).
         Case{.what = "114 seismic check of 113's jacket",
              .code = 114,
-             .script = kSeismicJacket "choose 1061 5\nchoose 1076 7",
+             .script = kSeismicJacket "choose 1061 6\nchoose 1076 12",
              .result = {" 原柱部分取原柱的受剪承载力Vu1=Vu0=   151.63kN",
-                        " VczE=[1/γRa]×[1.05/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h0×Asv2/s2+0.056△N= 315.00kN",
-                        " 加固后柱的受剪承载力取[V]和VcalE的较小值Vu=   466.63kN"},
-             .status = "增截面柱加固柱的Vu=466.63kN"}));
+                        " VczE=[1/γRa]×[1.05/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h0×Asv2/s2+0.056△N= 299.93kN",
+                        " 加固后柱的受剪承载力取[V]和VcalE的较小值Vu=   451.55kN"},
+             .status = "增截面柱加固柱的Vu=451.55kN"}));
 
 }  // namespace

@@ -24,7 +24,10 @@ TEST_P(ShearClauses, ClauseApplied) { qov::e2e::expect_printable(GetParam(), "e2
 //   Vu0 = 1.75/4 x 1.27 x 400 x 360 + 0.07 x 571200 + 270 x 100.6 x 360/200
 //       = 80010 + 39984 + 48892 = 168.89 kN
 //   Ac = 600 x 600 - 400 x 400 = 200000; h20 = 560, lambda2 = 3000/1120 = 2.679
-//   jacket concrete 1.75/3.679 x 0.7 x 1.43 x 200000 = 95241; 0.07 dN = 21000
+//   jacket concrete 1.75/3.679 x 0.7 x 1.43 x 200000 = 95241; N alone is
+//   beyond 0.3 fc1 A0 = 571200 of the existing column, so the increment dN
+//   counts nothing (GB50010-2010 6.3.12 on the old concrete; it counted
+//   0.07 dN = 21000)
 #define kJacket                                                                                  \
   "set 1089 400\nset 1119 400\nset 1090 600\nset 1120 600\nset 1057 40\nset 1059 40\n"           \
   "set 1042 3000\nchoose 1035 13\nchoose 1036 3\nchoose 1039 2\nchoose 1052 2\nchoose 1054 3\n"  \
@@ -34,26 +37,26 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ShearClauses,
     ::testing::Values(
         // 113 for V = 600 kN on the existing column's own Vu0:
-        //   Asv2/s2 = (600000 - 168886 - 95241 - 21000)/(0.9 x 270 x 560)
-        //           = 314874/136080 = 2.314 mm2/mm
+        //   Asv2/s2 = (600000 - 168886 - 95241 - 0)/(0.9 x 270 x 560)
+        //           = 335873/136080 = 2.468 mm2/mm
         Case{.what = "113 jacket stirrups on the existing column's Vu0",
              .code = 113,
              .script = kJacket "set 1021 600",
-             .status = "混凝土围套加固柱须配置箍筋Asv2/s2=2.314mm",
+             .status = "混凝土围套加固柱须配置箍筋Asv2/s2=2.468mm",
              .book = {R"(原柱部分取原柱的受剪承载力$V_{u1}=V_{u0}=   168.89kN$\\[9pt])",
-                      R"(\indent$=\frac{   431114.-\frac{1.75}{ 2.68+1.0}\times0.7\times1.43\times   200000.-0.07\times  300000.}{ 0.90\times270.\times 560}=  2.314mm^2/mm$\\[9pt])"}},
-        // 114 with what 113 asked for, rounded up to phi14 @125 (2 x 153.9/125
-        // = 2.462 mm2/mm): the jacket counted once, the core at its own ft:
-        //   Vu = 168.89 + 95.24 + 0.9 x 270 x 307.8 x 560/125 + 21.00
-        //      = 168.89 + 95.24 + 335.08 + 21.00 = 620.21 kN
-        //   = 600 + 0.9 x 270 x (2.462 - 2.314) x 560 (the rounding); 768.78
-        //   with the enlarged section's concrete counted in Vu1 as well.
+                      R"(加固增加的轴力受$N+\Delta N\leq0.3f_cA$限制，$N=   1200000.N\geq0.3f_cA=0.3\times11.9\times 400\times 400=    571200.N$，取$\Delta N=0$\\[9pt])",
+                      R"(\indent$=\frac{   431114.-\frac{1.75}{ 2.68+1.0}\times0.7\times1.43\times   200000.-0.07\times       0.}{ 0.90\times270.\times 560}=  2.468mm^2/mm$\\[9pt])"}},
+        // 114 with what 113 asked for, rounded up to phi16 @160 (2 x 201.1/160
+        // = 2.513 mm2/mm): the jacket counted once, the core at its own ft:
+        //   Vu = 168.89 + 95.24 + 0.9 x 270 x 402.2 x 560/160 + 0
+        //      = 168.89 + 95.24 + 342.07 = 606.20 kN
+        //   = 600 + 0.9 x 270 x (2.513 - 2.468) x 560 (the rounding).
         Case{.what = "114 check of 113's stirrups gives its load back",
              .code = 114,
-             .script = kJacket "choose 1061 6\nchoose 1076 4",
+             .script = kJacket "choose 1061 7\nchoose 1076 8",
              .result = {" 原柱部分取原柱的受剪承载力Vu1=Vu0=   168.89kN",
-                        " 加固后柱的受剪承载力取[V]和Vcal的较小值Vu=   620.21kN"},
-             .status = "加固后柱受剪承载力Vu=620.21kN"},
+                        " 加固后柱的受剪承载力取[V]和Vcal的较小值Vu=   606.20kN"},
+             .status = "加固后柱受剪承载力Vu=606.20kN"},
         // 121, a circle D1 500 -> D2 700 (C25 -> C30), stirrups 2 x 8 mm at
         // 200, new stirrups 2 x 10 mm (157.0) at 150, Hn 3000, N 1500 kN,
         // dN 300 kN: b1 = 0.88 x 500 = 440, h10 = 400, lambda1 3.75 -> 3;
@@ -61,8 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
         //   Vu0 = 1.75/4 x 1.27 x 440 x 400 + 0.07 x 700969 + 270 x 100.6 x 400/200
         //       = 97790 + 49068 + 54324 = 201.18 kN
         //   Ac = 0.7854 x (700^2 - 500^2) = 188496; h20 = 560, lambda2 2.679
+        //   N alone is beyond 0.3 fc1 A1, so dN counts nothing (it counted 21.00):
         //   Vu = 201.18 + 1.75/3.679 x 0.7 x 1.43 x 188496 + 0.9 x 270 x 157.0
-        //        x 560/150 + 21.00 = 201.18 + 89.76 + 142.43 + 21.00 = 454.37 kN
+        //        x 560/150 + 0 = 201.18 + 89.76 + 142.43 = 433.37 kN
         //   (591.26 with the core counted again at ft2 over the whole circle)
         Case{.what = "121 ring counted once",
              .code = 121,
@@ -71,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1086 2\nchoose 1074 12\nchoose 1061 4\nchoose 1076 7\nset 1017 1500\n"
                        "set 1019 300",
              .result = {" 原柱部分取原柱的受剪承载力Vu1=Vu0=   201.18kN",
-                        " 加固后柱的受剪承载力取[V]和Vcal的较小值Vu=   454.37kN"},
-             .status = "加固后柱受剪承载力Vu=454.37kN"},
+                        " 加固后柱的受剪承载力取[V]和Vcal的较小值Vu=   433.37kN"},
+             .status = "加固后柱受剪承载力Vu=433.37kN"},
         // 1201, a class A captive column 400 x 500, a 40 (h0 460), C20 (fck
         // 13.5), fyk 335 bars 942 each face, stirrups fyvk 235 d8 2 legs at
         // 100, Hn 600 (held by a sill wall), N 800 kN:

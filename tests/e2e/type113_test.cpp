@@ -81,6 +81,31 @@ TEST(Type113, StaticDesign) {
   EXPECT_TRUE(tex.ok) << tex.message;
 }
 
+// The design counts the axial increment only as far as the existing
+// column's 0.3 fc1 A0 leaves it. N = 600, Delta N = 150, V = 500 kN:
+//   0.3 x 11.9 x 400 x 500 = 714000 N: Delta N taken as 114000 N
+//   Vu0 = 102235 + 42000 + 62472.6 = 206707.6 N; Vcz = 293292.4 N
+//   Asv2/s2 = (293292.4 - 47620.5 - 0.07 x 114000) / (0.9 x 270 x 560)
+//           = 237691.9 / 136080 = 1.747 (1.740 with the whole 150 kN)
+TEST(Type113, AxialIncrementHeldToTheExistingColumnsLimit) {
+  Session s;
+  enter_enlarged_column(s, 113, "Z11").set(1017, 600.0).set(1019, 150.0).set(1021, 500.0).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " N+△N≤0.3fcA: 0.3fcA-N=0.3×11.9× 400× 500-    600000.=    114000.N, 取△N=    114000.N",
+      " Vcz=V-Vu0= 500.00- 206.71=   293.29kN",
+      " Asv2/s2={Vcz-[1.75/(λ+1)]×αc×Ft2×Ac-0.07△N}/(Fyv2×h0)=  1.747mm^2/mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "混凝土围套加固柱须配置箍筋Asv2/s2=1.747mm");
+  expect_in_order(s.book("Z11", 113), {
+      R"(加固增加的轴力受$N+\Delta N\leq0.3f_cA$限制，$0.3f_cA-N=0.3\times11.9\times 400\times 500-    600000.=    114000.N$，取$\Delta N=    114000.N$\\[9pt])",
+      R"(\indent$=\frac{   293292.-\frac{1.75}{ 2.68+1.0}\times0.7\times1.43\times   100000.-0.07\times  114000.}{ 0.90\times270.\times 560}=  1.747mm^2/mm$\\[9pt])",
+  });
+  auto tex = s.typeset("Z11", 113);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
 // A short column, Hn = 600: lambda1 = 300/460 = 0.652. The kernel takes 1:
 //   Vc = 1.75/2 x 1.27 x 400 x 460 = 204470; Vu0 = 204470 + 35000 + 62472.6
 //      = 301942.6

@@ -147,3 +147,33 @@ TEST(Type114, ShortColumnStatic) {
       R"(\indent$=    87588.+   136896.+     7000.= 231.48kN$\\[9pt])",
   });
 }
+
+// The jacket's axial term counts the increment only as far as the existing
+// column's 0.3 fc1 A0 leaves it (GB50010-2010 6.3.12 on the old concrete
+// alone, the safe reading for a section of old and new concrete). N = 600,
+// Delta N = 150 kN:
+//   0.3 fc1 A0 = 0.3 x 11.9 x 400 x 500 = 714000 N; N + Delta N = 750000:
+//   Delta N taken as 714000 - 600000 = 114000 N
+//   Vu0 = 102235 + 0.07 x 600000 + 62472.6 = 206707.6 N
+//   Vcz = 47620.5 + 136896.5 + 0.07 x 114000 = 47620.5 + 136896.5 + 7980
+//       = 192497.0 N (with the whole 150 kN: 194.99 kN)
+//   Vu = 206707.6 + 192497.0 = 399204.6 N (401.72 kN before)
+TEST(Type114, AxialIncrementHeldToTheExistingColumnsLimit) {
+  Session s;
+  enter_enlarged_column(s, 114, "Z10").set(1017, 600.0).set(1019, 150.0).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("增截面柱受剪复核.OUT"), {
+      " Vcal=Vc+Vn+Vs=   102.23+    42.00+    62.47=   206.71kN",
+      " N+△N≤0.3fcA: 0.3fcA-N=0.3×11.9× 400× 500-    600000.=    114000.N, 取△N=    114000.N",
+      " 加固后柱的受剪承载力取[V]和Vcal的较小值Vu=   399.20kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "加固后柱受剪承载力Vu=399.20kN");
+  expect_in_order(s.book("Z10", 114), {
+      R"(加固增加的轴力受$N+\Delta N\leq0.3f_cA$限制，$0.3f_cA-N=0.3\times11.9\times 400\times 500-    600000.=    114000.N$，取$\Delta N=    114000.N$\\[9pt])",
+      R"(\indent$=\frac{1.75}{ 2.68+1.0}\times0.7\times1.43\times   100000.+ 0.90\times270.\times100.6\times 560.0/ 100+0.07\times  114000.$\\[9pt])",
+      R"(\indent$=    47620.+   136896.+     7980.= 192.50kN$\\[9pt])",
+  });
+  auto tex = s.typeset("Z10", 114);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

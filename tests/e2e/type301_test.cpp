@@ -77,17 +77,19 @@ TEST(Type301, TwoStrutsRectangleStrandsAtTheFirstChoice) {
   Session s;
   Outcome r = calculate(s, Beam{});
   ASSERT_EQ(r.status, 0) << r.trace;
+  // The level is the effective prestress after losses, as a share of fptk.
+  EXPECT_EQ(r.text(1008), "σpe/fptk");
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " 非抗震设计",
       " 钢绞线1860MPa, 设计值Fpy=1320.MPa",
-      " 有效预应力水平0.60,有效预应力应力σpe=0.60× 1860= 1116.0N/mm^2",
+      " 有效预应力水平0.60,有效预应力应力σpe=0.60× 1860= 1116.0N/mm^2(已扣除预应力损失)",
       " 原梁能承担弯矩 Mu0=       224.6kN·m",
       " 由GB50367-2013式(7.2.3-1,-2), 二次方程系数及解为：",
       " 解方程A=1; B=     -1400.; C=        259190.; Sq=          960.9",
       " x= 219.6mm; ξ=0.392",
-      " Ap=(α1×Fc0×b×x-Fy×As+F\"y×A\"s)/σcon=  298.2mm^2",
+      " Ap=(α1×Fc0×b×x-Fy×As+F\"y×A\"s)/σpe=  298.2mm^2",
       " 预应力松弛损失：σl=σl4=0.05σpe=0.05×   1116.0=       55.80N/mm^2",
       " 拉杆中的拉力为：N=σpe×Ap= 1116.0×    298.2=     332814.N",
       " ARS=    298.2mm^2",
@@ -105,7 +107,7 @@ TEST(Type301, TwoStrutsRectangleStrandsAtTheFirstChoice) {
       R"(\>梁端预应力钢筋锚固点至梁底的距离：\ $m_p=h= 600mm$\\)",
       R"(\>加固后弯矩设计值:\ $ M=   400.00kN\bullet m$\\)",
       R"(\hspace{2em}3、钢绞线1860MPa,\ 设计值$f_{py}=1320.MPa$\\)",
-      R"(\hspace{3.5em}有效预应力水平0.60,有效预应力应力$\sigma_{pe}=0.60\times 1860= 1116.0N/mm^2$\\)",
+      R"(\hspace{3.5em}有效预应力水平0.60,有效预应力应力$\sigma_{pe}=0.60\times 1860= 1116.0N/mm^2$(已扣除预应力损失)\\)",
       R"(原梁能承担弯矩小于设计弯矩，需要加固\\[9pt])",
       R"($A=0.5\alpha_1f_{c0}b=0.5\times1.00\times14.3\times 250= 1787.5$\\[9pt])",
       R"($B=\alpha_1f_{c0}bh_p=1.00\times14.3\times 250\times 700= -2502500.$\\[9pt])",
@@ -148,7 +150,7 @@ TEST(Type301, MidSpanStrutThreadedBarsAtTheSecondChoice) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " 预应力螺纹钢筋980MPa, 设计值Fpy= 650.MPa",
-      " 有效预应力水平0.80,有效预应力应力σpe=0.80×785=  628.0N/mm^2",
+      " 有效预应力水平0.80,有效预应力应力σpe=0.80×785=  628.0N/mm^2(已扣除预应力损失)",
       " 原梁能承担弯矩 Mu0=       121.5kN·m",
       " Ci= 250,    450.0, 35,  465mm; Y= 286.8mm",
       " 拉杆中的拉力为：N=σpe×Ap=  628.0×    292.7=     183824.N",
@@ -196,7 +198,7 @@ TEST(Type301, ThreadedBar1080TakesTheModulusOfItsSteel) {
       R"($\alpha_E=E_s/E_c=  200000./   28000.=7.143$\\[9pt])",
   });
   expect_in_order(s.file(kResult), {
-      " 有效预应力水平0.80,有效预应力应力σpe=0.80×930=  744.0N/mm^2",
+      " 有效预应力水平0.80,有效预应力应力σpe=0.80×930=  744.0N/mm^2(已扣除预应力损失)",
       " 选 2根直径    14.0mm钢筋, Ap=       307.9mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "Ap=247.1可配 2φ14.0mm,Ap=307.9mm^2,σp=634.3MPa");
@@ -227,7 +229,7 @@ TEST(Type301, CompressionZoneWithinTheFlangeIsARectangleFlangeWide) {
       " x<=h\"f= 100mm, 按宽度为b\"f的矩形截面重新计算",
       " 解方程A=1; B=     -1200.; C=         63244.; Sq=         1089.5",
       " x=  55.2mm; ξ=0.119",
-      " Ap=(α1×Fc0×b×x-Fy×As+F\"y×A\"s)/σcon=   41.3mm^2",
+      " Ap=(α1×Fc0×b×x-Fy×As+F\"y×A\"s)/σpe=   41.3mm^2",
       " 选 2根直径     8.6mm钢筋, Ap=        75.4mm^2",
   });
   expect_in_order(s.book("L301", 301), {
@@ -348,7 +350,7 @@ TEST(Type301, BasketSectionZoneEndingInTheFlange) {
   expect_in_order(s.file(kResult), {
       " 解方程A=1; B=     -1400.; C=        193609.; Sq=         1088.8",
       " x= 155.6mm; ξ=0.278",
-      " Ap=[α1×Fc0×[b\"f×x-(b\"f-b)u]-Fy×As+F\"y×A\"s]/σcon=   207.2mm^2",
+      " Ap=[α1×Fc0×[b\"f×x-(b\"f-b)u]-Fy×As+F\"y×A\"s]/σpe=   207.2mm^2",
       " 选 2根直径    15.2mm钢筋, Ap=       280.0mm^2",
   });
   expect_in_order(s.book("L301", 301), {

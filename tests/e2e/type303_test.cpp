@@ -123,6 +123,8 @@ TEST(Type303, TwoStrutsRectangleStrandsBothAddedLoads) {
   Session s;
   Outcome r = calculate(s, Beam{});
   ASSERT_EQ(r.status, 0) << r.trace;
+  // The level is the control stress before losses, as a share of fptk.
+  EXPECT_EQ(r.text(1008), "σcon/fptk");
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
       " 钢绞线1860MPa, 设计值Fpy=1320.MPa",

@@ -5,7 +5,10 @@
 // hand; every book is typeset.
 //
 // Design values: C25 fc 11.9 (GB50010-2010 table 4.1.4); HRB335 fy 300;
-// angles Q235 f 215, Q345 f 305 (GB50017, t <= 16). L63x6 (item 12):
+// angles Q235 f 215 (yield 235), Q345 f 305 (yield 345) (GB50017, t <= 16);
+// the strut's phi1 is that of GB50017-2003 table C-2 (curve b), entered with
+// lambda sqrt(fy/235), fy the yield strength: lambda_n = (lambda/pi)
+// sqrt(fy/206000). L63x6 (item 12):
 // A = 729 mm2, ix = 19.3 mm. phi of the column by l0/b (table 6.2.15):
 // 9 -> 0.99, 15 -> 0.895.
 #include <gtest/gtest.h>
@@ -55,10 +58,10 @@ void expect_typesets(const Session& s, const std::string& name) {
 //   Nu = 0.9 x 0.99 x (11.9 x 180000 + 300 x 1256 + 0.9 x 215 x 2916) / 1000
 //      = 0.891 x (2142000 + 376800 + 564246) / 1000 = 2746.99 kN
 //   l = 1800; lambda = 3600 / (4 x 19.3) = 46.63
-//   lambda_n = 46.63 / 3.1416 x sqrt(215 / 206000) = 0.4795 (> 0.215)
-//   phi1 = [(0.965 + 0.3 x 0.4795 + 0.2300) - sqrt(1.3388^2 - 4 x 0.2300)] / (2 x 0.2300)
-//        = (1.33882 - 0.93413) / 0.45992 = 0.880
-//   sigma'con = 0.880 x 0.75 x 215 = 141.9 >= 60
+//   lambda sqrt(235/235) = 46.6; lambda_n = 46.63 / 3.1416 x sqrt(235 / 206000) = 0.5013 (> 0.215)
+//   phi1 = [(0.965 + 0.3 x 0.5013 + 0.2513) - sqrt(1.3667^2 - 4 x 0.2513)] / (2 x 0.2513)
+//        = (1.36669 - 0.92876) / 0.50261 = 0.871 (table C-2 at 46.6: 0.871)
+//   sigma'con = 0.8713 x 0.75 x 215 = 140.5 >= 60
 //   dH = 1800 x sqrt(2.2 x 60 / 206000) + 6 = 1800 x 0.025314 + 6 = 51.6 mm
 //   L1 = sqrt(1800^2 + 51.56^2) = 1800.7 mm
 TEST(Type305, LateralTensioningGivesTheDeflection) {
@@ -76,7 +79,7 @@ TEST(Type305, LateralTensioningGivesTheDeflection) {
       " Ac=  180000. mm^2; Ap=    2916. mm^2",
       " L0/b=   9.00; φ= 0.9900",
       " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=   2747.0kN",
-      " σ\"p≤σ\"con=141.9MPa, 符合要求。",
+      " σ\"p≤σ\"con=140.5MPa, 符合要求。",
       " △H=(L/2)√(2.2σ\"p/Ea)+6= 51.6mm",
       " 加固后承载力Nu=     2746.99kN, 横向张拉量△H= 51.6mm",
       " L1=√{L^2+△H^2}=√{ 1800^2+  51.6^2}=  1800.7mm",
@@ -97,10 +100,13 @@ TEST(Type305, LateralTensioningGivesTheDeflection) {
       R"(长细比$l_0/bhmin=   3600/  400.=   9.0,\ \varphi=0.990$\\[9pt])",
       R"(\indent$=0.9\times0.990[11.9\times  180000.+300.\times 1256.0+0.9\times215.\times 2916.0]$\\[9pt])",
       R"(\indent$=     2746.99kN$\\[9pt])",
-      R"(横向张拉法,\ 取$l=l_0/2= 1800mm$,\ 长细比$\lambda=l/i=\frac{ 1800}{2\times  19.3}= 46.6$\\[9pt])",
-      R"(查钢结构设计标准GB50017-2003表C-2得$\varphi_1=0.880$\\[9pt])",
-      R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.880\times0.75\times215.=141.9N/mm^2$\\[9pt])",
+      R"(横向张拉法,\ 取$l=l_0/2= 1800mm$,\ 长细比$\lambda=l/i=l/(2i_x)=\frac{ 1800}{2\times  19.3}= 46.6$\\[9pt])",
+      R"(格构式撑杆的回转半径取$i=2i_x$,\ $i_x$为单根角钢平行于肢边的回转半径\\[9pt])",
+      R"($\lambda\sqrt{f_y/235}= 46.6\times\sqrt{235/235}=  46.6$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
+      R"(查钢结构设计标准GB50017-2003表C-2得$\varphi_1=0.871$\\[9pt])",
+      R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.871\times0.75\times215.=140.5N/mm^2$\\[9pt])",
       R"($\sigma^,_p\leq \sigma^,_{con}$,\ 符合要求。\\[9pt])",
+      R"(取$L=l_0/2= 1800mm$\\[9pt])",
       R"($=\frac{ 3600}{2}\sqrt{\frac{2.2\times   60}{206000}}+6= 51.6mm$\\[9pt])",
       R"($L_1=\sqrt{L^2+\Delta H^2}=\sqrt{ 1800^2+  51.6^2}=  1800.7mm$\\[9pt])",
       R"(\end{document})",
@@ -111,8 +117,10 @@ TEST(Type305, LateralTensioningGivesTheDeflection) {
 // Jacking with Q345 angles, sigma'p = 80 (above 80 is only warned of).
 //   Nu = 0.891 x (2142000 + 376800 + 0.9 x 305 x 2916) / 1000
 //      = 0.891 x 3319242 / 1000 = 2957.44 kN
-//   lambda = 3600 / (2 x 19.3) = 93.26; lambda_n = 93.26 / 3.1416 x sqrt(305 / 206000) = 1.1423
-//   phi1 = (2.61254 - 1.26727) / 2.60970 = 0.515; sigma'con = 0.515 x 0.75 x 305 = 117.9
+//   lambda = 3600 / (2 x 19.3) = 93.26; table C-2 at 93.26 sqrt(345/235) = 113.0:
+//   lambda_n = 93.26 / 3.1416 x sqrt(345 / 206000) = 1.2149
+//   phi1 = (2.80549 - 1.63034) / 2.95196 = 0.475 (table at 113: 0.475);
+//   sigma'con = 0.4753 x 0.75 x 305 = 108.7
 //   dL = 3600 x 80 / 185400 + 4 = 1.553 + 4 = 5.6 mm
 TEST(Type305, JackingGivesTheShortening) {
   Session s;
@@ -125,7 +133,7 @@ TEST(Type305, JackingGivesTheShortening) {
   expect_in_order(result, {
       " b=  400mm, h=  450mm, l0=   3600mm, 顶升法",
       " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=   2957.4kN",
-      " σ\"p≤σ\"con=117.9MPa, 符合要求。",
+      " σ\"p≤σ\"con=108.7MPa, 符合要求。",
       " △L=(Lσ\"p)/(0.9Ea)+4=  5.6mm",
       " 加固后承载力Nu=     2957.44kN, 顶升量△L=  5.6mm",
   });
@@ -136,8 +144,10 @@ TEST(Type305, JackingGivesTheShortening) {
   expect_in_order(book, {
       R"(\hspace{4em}\=\ 顶升法\\)",
       R"(\>加固用型钢强度等级：  \ Q345\\)",
-      R"(顶升法,\ 取$l=l_0= 3600mm$,\ 长细比$\lambda=l/i=\frac{ 3600}{2\times  19.3}= 93.3$\\[9pt])",
-      R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.515\times0.75\times305.=117.9N/mm^2$\\[9pt])",
+      R"(顶升法,\ 取$l=l_0= 3600mm$,\ 长细比$\lambda=l/i=l/(2i_x)=\frac{ 3600}{2\times  19.3}= 93.3$\\[9pt])",
+      R"($\lambda\sqrt{f_y/235}= 93.3\times\sqrt{345/235}= 113.0$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
+      R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.475\times0.75\times305.=108.7N/mm^2$\\[9pt])",
+      R"(取$L=l_0$\\[9pt])",
       R"(计算顶升量$\Delta L$\\[9pt])",
       R"($=\frac{ 3600\times   80}{0.9\times206000}+4=  5.6mm$\\[9pt])",
   });
@@ -147,8 +157,9 @@ TEST(Type305, JackingGivesTheShortening) {
 // A prestress above the control stress: l0 = 6000 (l0/b = 15, phi = 0.895),
 // jacking, Q235, sigma'p = 90 (warned of, then calculated).
 //   Nu = 0.9 x 0.895 x 3083046 / 1000 = 2483.39 kN
-//   lambda = 6000 / 38.6 = 155.4; lambda_n = 1.5984; phi1 = 0.312
-//   sigma'con = 0.312 x 0.75 x 215 = 50.4 < 90: no shortening.
+//   lambda = 6000 / 38.6 = 155.4; lambda_n = 155.44 / 3.1416 x sqrt(235 / 206000) = 1.6711;
+//   phi1 = 0.290 (table C-2 at 155: 0.291)
+//   sigma'con = 0.2899 x 0.75 x 215 = 46.7 < 90: no shortening.
 TEST(Type305, PrestressAboveTheControlStressIsRefused) {
   Session s;
   Column x;
@@ -161,11 +172,11 @@ TEST(Type305, PrestressAboveTheControlStressIsRefused) {
   expect_in_order(result, {
       " L0/b=  15.00; φ= 0.8950",
       " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=   2483.4kN",
-      " σ\"p>σ\"con= 50.4MPa, 不符合要求。",
+      " σ\"p>σ\"con= 46.7MPa, 不符合要求。",
   });
-  EXPECT_EQ(lines_of(result).back(), " σ\"p>σ\"con= 50.4MPa, 不符合要求。");
+  EXPECT_EQ(lines_of(result).back(), " σ\"p>σ\"con= 46.7MPa, 不符合要求。");
   ASSERT_FALSE(r.statuses().empty());
-  EXPECT_EQ(r.statuses().back(), "σ\"p>σ\"con= 50.4MPa, 不符合要求。");
+  EXPECT_EQ(r.statuses().back(), "σ\"p>σ\"con= 46.7MPa, 不符合要求。");
   const std::string book = s.book("Z305X", 305);
   expect_in_order(book, {
       R"(\indent$=     2483.39kN$\\[9pt])",

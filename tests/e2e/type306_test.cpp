@@ -66,8 +66,9 @@ void expect_typesets(const Session& s, const std::string& name) {
 //   e = 463.1 + 250 - 40 = 673.1; x = 517877 / 5720 = 90.5
 //   As = (517877 x 673.1 - 517877 x (460 - 45.27)) / (300 x 420)
 //      = (348583009 - 214779646) / 126000 = 1061.9 <= 1520
-//   lambda = 4000 / (4 x 19.3) = 51.8; lambda_n = 51.8 / 3.1416 x sqrt(215/206000) = 0.5328
-//   phi1 = (1.40871 - 0.92141) / 0.56774 = 0.858; sigma'con = 0.858 x 0.75 x 215 = 138.4
+//   lambda = 4000 / (4 x 19.3) = 51.8; table C-2 entered with lambda sqrt(fy/235), fy = 235
+//   the yield strength: lambda_n = 51.81 / 3.1416 x sqrt(235/206000) = 0.5570
+//   phi1 = (1.44235 - 0.91617) / 0.62050 = 0.848; sigma'con = 0.848 x 0.75 x 215 = 136.7
 //   dH = 2000 x sqrt(2.2 x 60 / 206000) + 6 = 56.6; L1 = sqrt(2000^2 + 56.6^2) = 2000.8
 TEST(Type306, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
   Session s;
@@ -92,7 +93,7 @@ TEST(Type306, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
       " e=ei+0.5hc-a^,_s=  463.1+0.5× 500- 40=  673.1mm",
       " x=N01/(α1×Fc×b)=   517877./(1.00×14.3× 400)=   90.5mm",
       " A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y(h0-a\"s)]= 1061.9mm^2",
-      " σ\"p≤σ\"con=138.4MPa, 符合要求。",
+      " σ\"p≤σ\"con=136.7MPa, 符合要求。",
       " 加固后原柱需要配筋As≤As0满足要求！横向张拉量△H=  56.6mm",
       " L1=√{L^2+△H^2}=√{ 2000^2+  56.6^2}=  2000.8mm",
   }));
@@ -127,9 +128,10 @@ TEST(Type306, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
       R"(\indent$=\frac{   517877.\times  673.1-1.00\times14.3\times 400\times  90.5\times( 460-0.5\times  90.5)}{300.\times( 460- 40)}=   1061.9mm^2$\\[9pt])",
       R"($A_s\leq A_{s0}$,\ 满足承载力要求！\\[9pt])",
       R"(5、计算预应力控制值\\[9pt])",
-      R"(取$l=l_0/2= 2000mm$,\ 长细比$\lambda=l/i=\frac{ 2000}{2\times  19.3}= 51.8$\\[9pt])",
-      R"(查钢结构设计标准GB50017-2003表C-2得$\varphi_1=0.858$\\[9pt])",
-      R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.858\times0.75\times215.=138.4N/mm^2$\\[9pt])",
+      R"(取$l=l_0/2= 2000mm$,\ 长细比$\lambda=l/i=l/(2i_x)=\frac{ 2000}{2\times  19.3}= 51.8$\\[9pt])",
+      R"($\lambda\sqrt{f_y/235}= 51.8\times\sqrt{235/235}=  51.8$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
+      R"(查钢结构设计标准GB50017-2003表C-2得$\varphi_1=0.848$\\[9pt])",
+      R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.848\times0.75\times215.=136.7N/mm^2$\\[9pt])",
       R"($=\frac{ 4000}{2}\sqrt{\frac{2.2\times   60}{206000}}+6= 56.6mm$\\[9pt])",
       R"($L_1=\sqrt{L^2+\Delta H^2}=\sqrt{ 2000^2+  56.6^2}=  2000.8mm$\\[9pt])",
       R"(\end{document})",
@@ -146,9 +148,10 @@ TEST(Type306, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
 //   eta_ns = 1 + 64 x 460 / (1300 x 82.45) = 1.275; ei = 1.275 x 62.45 + 20 = 99.6 <= 138
 //   e = 99.6 + 210 = 309.6; x = 799779 / 5720 = 139.8
 //   As = 799779 x (309.6 - (460 - 69.9)) / 126000 = -510.9 <= 0: by detailing
-//   The strut's own steel: lambda = 4000 / (2 x 19.3) = 103.6,
-//   lambda_n = 103.6 / 3.1416 x sqrt(305 / 206000) = 1.2692,
-//   phi1 = (2.95674 - 1.51606) / 3.22194 = 0.447; sigma'con = 0.447 x 0.75 x 305 = 102.3
+//   The strut's own steel: lambda = 4000 / (2 x 19.3) = 103.6, entered at
+//   103.6 sqrt(345/235) = 125.6 (fy = 345 the yield strength of Q345):
+//   lambda_n = 103.63 / 3.1416 x sqrt(345 / 206000) = 1.3499,
+//   phi1 = (3.19220 - 1.70329) / 3.64446 = 0.409; sigma'con = 0.4085 x 0.75 x 305 = 93.5
 //   dL = 4000 x 60 / 185400 + 4 = 5.3 mm
 TEST(Type306, SmallEccentricityBelowNbIsCheckedWithTheStrutsOwnSteel) {
   Session s;
@@ -165,7 +168,7 @@ TEST(Type306, SmallEccentricityBelowNbIsCheckedWithTheStrutsOwnSteel) {
       " x=N01/(α1×Fc×b)=   799779./(1.00×14.3× 400)=  139.8mm",
       " A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y(h0-a\"s)]= -510.9mm^2",
       " 计算所需钢筋截面积As≤0, 原柱钢筋按构造配置即可, 满足承载力要求！",
-      " σ\"p≤σ\"con=102.3MPa, 符合要求。",
+      " σ\"p≤σ\"con= 93.5MPa, 符合要求。",
       " △L=(Lσ\"p)/(0.9Ea)+4=  5.3mm",
       " 加固后原柱需要配筋As≤As0满足要求！顶升量△L=  5.3mm",
   });
@@ -182,8 +185,9 @@ TEST(Type306, SmallEccentricityBelowNbIsCheckedWithTheStrutsOwnSteel) {
       R"(4、$e_i\leq 0.3h_0$\\[9pt])",
       R"($N_b\ge N_{01}$,\ 确认是大偏心受压状态\\[9pt])",
       R"($x=\frac{N_{01}}{\alpha_1f_{c0}b}=\frac{    799779.}{1.00\times14.3\times 400}=  139.8mm$\\[9pt])",
-      R"(顶升法,\ 取$l=l_0= 4000mm$,\ 长细比$\lambda=l/i=\frac{ 4000}{2\times   19.}=103.6$\\[9pt])",
-      R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.447\times0.75\times305.=102.3N/mm^2$\\[9pt])",
+      R"(顶升法,\ 取$l=l_0= 4000mm$,\ 长细比$\lambda=l/i=l/(2i_x)=\frac{ 4000}{2\times  19.3}=103.6$\\[9pt])",
+      R"($\lambda\sqrt{f_y/235}=103.6\times\sqrt{345/235}= 125.6$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
+      R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.409\times0.75\times305.= 93.5N/mm^2$\\[9pt])",
       R"($=\frac{ 4000\times   60}{0.9\times206000}+4=  5.3mm$\\[9pt])",
   });
   expect_typesets(s, "Z306J");
@@ -229,9 +233,9 @@ INSTANTIATE_TEST_SUITE_P(
         EarlyEnd{"Bars", [](Column& x) { x.As0 = 1000; },
                  " 算出加固后原柱需要配筋As>As0, 不满足承载力要求！", "加固后柱需要As>As0, 不满足要求！",
                  R"($A_s>A_{s0}$,\ 不满足承载力要求！\\[9pt])"},
-        // sigma'p = 150 above sigma'con = 138.4 (warned of above 80).
+        // sigma'p = 150 above sigma'con = 136.7 (warned of above 80).
         EarlyEnd{"Prestress", [](Column& x) { x.prestress = 150; },
-                 " σ\"p>σ\"con=138.4MPa, 不符合要求。", "σ\"p>σ\"con=138.4MPa, 不符合要求。",
+                 " σ\"p>σ\"con=136.7MPa, 不符合要求。", "σ\"p>σ\"con=136.7MPa, 不符合要求。",
                  R"($\sigma^,_p>\sigma^,_{con}$,\ 不符合要求。\\[9pt])"},
         // N = 2500, Mm = Mn = 800: N01 = 2217877 N > N_b, e0 = 328.9 > 0.3 h0.
         EarlyEnd{"LargeAboveNb", [](Column& x) { x.N = 2500, x.Mm = 800, x.Mn = 800; },

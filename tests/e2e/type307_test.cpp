@@ -63,8 +63,9 @@ void expect_typesets(const Session& s, const std::string& name) {
 //   ei = 1.0954 x 443.10 + 20 = 505.3 > 138; e' = 505.3 - 250 + 40 = 295.35
 //   e = 505.3 + 210 = 715.3; x = 90.5
 //   As = 517877 x (715.35 - 414.73) / 126000 = 1235.6 <= 1520
-//   lambda = 6000 / (4 x 19.3) = 77.7; lambda_n = 77.7 / 3.1416 x sqrt(215/206000) = 0.7992
-//   phi1 = (1.84348 - 0.91845) / 1.27744 = 0.724; sigma'con = 0.724 x 0.75 x 215 = 116.8
+//   lambda = 6000 / (4 x 19.3) = 77.7; table C-2 entered with lambda sqrt(fy/235), fy = 235
+//   the yield strength: lambda_n = 77.72 / 3.1416 x sqrt(235/206000) = 0.8356
+//   phi1 = (1.91391 - 0.93281) / 1.39646 = 0.703; sigma'con = 0.7026 x 0.75 x 215 = 113.3
 //   dH = 3000 x sqrt(2.2 x 50 / 206000) + 6 = 75.3; L1 = sqrt(3000^2 + 75.3^2) = 3000.9
 TEST(Type307, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
   Session s;
@@ -86,7 +87,7 @@ TEST(Type307, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
       " ea=  20.0mm; ei=ηs×e0+ea= 505.3mm; ηs=    1.095",
       " 计入ηs后ei= 505.3mm; e\"= 295.35 mm",
       " Nb=      1447.2 kN",
-      " σ\"p≤σ\"con=116.8MPa, 符合要求。",
+      " σ\"p≤σ\"con=113.3MPa, 符合要求。",
       " 加固后原柱需要配筋As≤As0满足要求！横向张拉量△H= 75.3mm",
       " L1=√{L^2+△H^2}=√{ 3000^2+  75.3^2}=  3000.9mm",
   }));
@@ -115,8 +116,9 @@ TEST(Type307, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
       R"($N_b\ge N_{01}$,\ 确认是大偏心受压状态\\[9pt])",
       R"($e=e_i+0.5h_c-a^,_s=  505.3+0.5\times 500- 40=  715.3mm$\\[9pt])",
       R"($A_s\leq A_{s0}$,\ 满足承载力要求！\\[9pt])",
-      R"(取$l=l_0/2= 3000mm$,\ 长细比$\lambda=l/i=\frac{ 3000}{2\times  19.3}= 77.7$\\[9pt])",
-      R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.724\times0.75\times215.=116.8N/mm^2$\\[9pt])",
+      R"(取$l=l_0/2= 3000mm$,\ 长细比$\lambda=l/i=l/(2i_x)=\frac{ 3000}{2\times  19.3}= 77.7$\\[9pt])",
+      R"($\lambda\sqrt{f_y/235}= 77.7\times\sqrt{235/235}=  77.7$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
+      R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.703\times0.75\times215.=113.3N/mm^2$\\[9pt])",
       R"($L_1=\sqrt{L^2+\Delta H^2}=\sqrt{ 3000^2+  75.3^2}=  3000.9mm$\\[9pt])",
       R"(\end{document})",
   });
@@ -202,9 +204,9 @@ INSTANTIATE_TEST_SUITE_P(
         EarlyEnd{"Bars", [](Column& x) { x.As0 = 1000; },
                  " 算出加固后原柱需要配筋As>As0, 不满足承载力要求！", "加固后柱需要As>As0, 不满足要求！",
                  R"($A_s>A_{s0}$,\ 不满足承载力要求！\\[9pt])"},
-        // sigma'p = 150 above sigma'con = 116.8; squeezed, as every end of 307.
+        // sigma'p = 150 above sigma'con = 113.3; squeezed, as every end of 307.
         EarlyEnd{"Prestress", [](Column& x) { x.prestress = 150; },
-                 " σ\"p>σ\"con=116.8MPa, 不符合要求。", "σ\"p>σ\"con=116.8MPa, 不符合要求。",
+                 " σ\"p>σ\"con=113.3MPa, 不符合要求。", "σ\"p>σ\"con=113.3MPa, 不符合要求。",
                  R"($\sigma^,_p>\sigma^,_{con}$,\ 不符合要求。\\[9pt])"},
         // N = 2500, M = 800: N01 = 2217877 N > N_b, e0 = 328.9 > 0.3 h0.
         EarlyEnd{"LargeAboveNb", [](Column& x) { x.N = 2500, x.M = 800; },

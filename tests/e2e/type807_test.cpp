@@ -151,7 +151,7 @@ TEST(Type807, AxialIncrementHeldToTheRatioLimit) {
   });
   EXPECT_EQ(r.statuses().back(), "HPFL加固柱的Vu=248.69kN");
   expect_in_order(s.book("Z807", 807), {
-      R"(加固增加的轴力受$N+\Delta N\leq0.3f_cA$限制，取$\Delta N=    186400.N$\\[9pt])",
+      R"(加固增加的轴力受$N+\Delta N\leq0.3f_cA$限制，$0.3f_cA-N=0.3\times14.3\times 400\times 400-    500000.=    186400.N$，取$\Delta N=    186400.N$\\[9pt])",
       R"(\indent$+0.9\times0.833\times 1.00\times270.\times\frac{   56.6}{100}\times 400+0.07\times  186400.$\\[9pt])",
   });
   expect_typesets(s, 807);

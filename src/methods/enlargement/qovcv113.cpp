@@ -43,6 +43,12 @@ struct Jacket {
   float lambda1 = 0, lambda2 = 0;  // shear-span ratios, as computed
   float V1 = 0, Vcal1 = 0, Vu0 = 0;  // existing column: limit, capacity, the smaller
   float Ac = 0;              // area of the jacket, mm2
+  float A0 = 0;              // area of the existing section, mm2
+  // The axial increment the jacket's term counts, kN: the input dN held to
+  // N + dN <= 0.3 fc1 A0 of the existing column (GB50010-2010 6.3.12, its
+  // axial term taken on the old concrete alone, the safe reading for a
+  // section of old and new concrete).
+  float dN = 0;
   float Vlim = 0;            // section limit [V] of the enlarged column
 };
 
@@ -133,6 +139,7 @@ bool existing_column(Report& rp, const ColumnShearType& type, const ColumnShearI
   const float fh1 = static_cast<float>(in.IH1);
   const float area = type.circular ? fh1 * 0.7854f * fh1 : static_cast<float>(in.IB1) * fh1;
   const float n = 1000.0f * in.ZL / (area * j.fc1);
+  j.A0 = area;
   // An axial ratio beyond what its record prints (|n| of 100 and more, a
   // tension of 10 and more): a load no section of this size takes.
   if (!basis::lines::prints(n, 6, 3)) return false;
@@ -322,25 +329,25 @@ std::string design(Report& rp, const ColumnShearInput& in, const Jacket& j) {
   const float steel = j.as * j.fyv2 * static_cast<float>(h20);
   float q;
   if (!j.seismic) {
-    q = (share - 1.75f / (lam + 1.0f) * 0.7f * j.ft2 * j.Ac - 70.0f * in.XM2) / steel;
+    q = (share - 1.75f / (lam + 1.0f) * 0.7f * j.ft2 * j.Ac - 70.0f * j.dN) / steel;
     rp.result({" Vcz=V-Vu0=", cz, "kN"});
     rp.book({R"($V_{cz}=V-V_{u0}=)", cz, R"(kN$\\[9pt])"});
     rp.book(R"($\frac{A_{sv2}}{s_2}=\frac{V_{cz}-\frac{1.75}{\lambda+1.0})"
             R"(\alpha_cf_{t2}A_c-0.07\Delta N}{\alpha_sf_{yv2}h_{20}}$\\[9pt])");
     rp.book({R"(\indent$=\frac{)", F(Vcz, 10, 0), R"(-\frac{1.75}{)", F(lam, 5, 2),
              R"(+1.0}\times0.7\times)", F(j.ft2, 4, 2), R"(\times)", F(j.Ac, 10, 0),
-             R"(-0.07\times)", F(1000.0f * in.XM2, 9, 0), below, "=", F(q, 7, 3),
+             R"(-0.07\times)", F(1000.0f * j.dN, 9, 0), below, "=", F(q, 7, 3),
              R"(mm^2/mm$\\[9pt])"});
     rp.result({" Asv2/s2={Vcz-[1.75/(λ+1)]×αc×Ft2×Ac-0.07△N}/(Fyv2×h0)=", F(q, 7, 3), "mm^2/mm"});
   } else {
-    q = (share - 1.05f / (lam + 1.0f) * 0.7f * j.ft2 * j.Ac - 56.0f * in.XM2) / steel;
+    q = (share - 1.05f / (lam + 1.0f) * 0.7f * j.ft2 * j.Ac - 56.0f * j.dN) / steel;
     rp.result({" VczE=V-Vu0E=", cz, "kN"});
     rp.book({R"($V_{czE}=V-V_{u0E}=)", cz, R"(kN$\\[9pt])"});
     rp.book(R"($\frac{A_{sv2}}{s_2}=\frac{\gamma_{Ra}V_{czE}-\frac{1.05}{\lambda+1.0})"
             R"(\alpha_cf_{t2}A_c-0.056\Delta N}{\alpha_sf_{yv2}h_0}$\\[9pt])");
     rp.book({R"($=\frac{)", F(j.gra, 6, 4), R"(\times)", F(Vcz, 10, 0), R"(-\frac{1.05}{)",
              F(lam, 5, 2), R"(+1.0}\times0.7\times)", F(j.ft2, 4, 2), R"(\times)", F(j.Ac, 10, 0),
-             R"(-0.056\times)", F(1000.0f * in.XM2, 9, 0), below, R"($\\[9pt])"});
+             R"(-0.056\times)", F(1000.0f * j.dN, 9, 0), below, R"($\\[9pt])"});
     rp.book({"$=", F(q, 7, 3), R"(mm^2/mm$\\[9pt])"});
     rp.result({" Asv/s=(γRa×Vcze-(1.05/(DLAMY+1.0))×0.7×Ft2×Ac-0.056×DZ)/(αs×Fyv2×h0)=", F(q, 7, 3),
                "mm"});
@@ -363,13 +370,13 @@ std::string check(Report& rp, const ColumnShearType& type, const ColumnShearInpu
   const float lam = basis::column_shear_span(l2);
   const std::string stirrups = "+" + F(j.as, 5, 2) + R"(\times)" + F(j.fyv2, 4, 0) + R"(\times)" +
                                F(j.Asv2, 5, 1) + R"(\times)" + F(j.h20, 6, 1) + "/" + I(in.JS1, 4);
-  const std::string added = F(1000.0f * in.XM2, 9, 0);
+  const std::string added = F(1000.0f * j.dN, 9, 0);
   // The new concrete's share of a jacket of metres is some 10^4 kN: printed
   // in full.
   float Vcz;
   if (!j.seismic) {
     const float Vc = 1.75f / (lam + 1.0f) * 0.7f * j.ft2 * j.Ac;
-    const float Vn = 70.0f * in.XM2;
+    const float Vn = 70.0f * j.dN;
     Vcz = Vc + Vs + Vn;
     const std::string tail = R"(\alpha_sf_{yv2}\frac{A_{sv2}}{s_2}h_{20}+0.07\Delta N$\\[9pt])";
     const std::string numbers = R"(\times0.7\times)" + F(j.ft2, 4, 2) + R"(\times)" + F(j.Ac, 10, 0) +
@@ -390,7 +397,7 @@ std::string check(Report& rp, const ColumnShearType& type, const ColumnShearInpu
       rp.result({" Vcz=[1.75/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h0×Asv2/s2+0.07△N=", Ffit(Vcz / 1000.0f, 7, 2), "kN"});
   } else {
     const float Vc = 1.05f / (lam + 1.0f) * 0.7f * j.ft2 * j.Ac;
-    const float Vn = 56.0f * in.XM2;
+    const float Vn = 56.0f * j.dN;
     // The jacket's share divided as Vu0 is (basis/seismic_shear.h).
     Vcz = basis::seismic_strengthened_capacity(0.0f, Vc + Vs + Vn, j.gra);
     const std::string g = F(j.gra, 6, 4);
@@ -481,7 +488,12 @@ void QOVCV113(Report& rp, const ColumnShearType& type, const std::string& NAME,
     // 13, 14. The existing part of the strengthened column.
     const float Vu1 = existing_part(rp, type, in, j);
 
-    // 15, 16. The jacket's stirrups or the strengthened column's capacity.
+    // 15, 16. The jacket's stirrups or the strengthened column's capacity,
+    // with the axial increment the existing column's 0.3 fc1 A0 leaves.
+    const float counted = basis::axial_increment_within_cap(rp, j.N, 1000.0f * in.XM2, j.fc1, j.A0,
+                                                            type.circular ? 0 : in.IB1,
+                                                            type.circular ? 0 : in.IH1);
+    j.dN = counted < 1000.0f * in.XM2 ? counted / 1000.0f : in.XM2;
     return type.design ? design(rp, in, j) : check(rp, type, in, j, Vu1);
   };
 

@@ -266,6 +266,9 @@ void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
   if (type.anchor_drop && v.KS <= 2) {
     WDialogGetInteger(kDrop, v.MGH);
     if (v.IAP < 0 && v.MGH < -v.IAP) checks.reject("锚固点高度不能低于跨中预应力筋！");
+    // The anchorage sits at the beam's end, within its height: m_p = h - d_p
+    // is its height above the soffit.
+    if (v.MGH > v.IH) checks.reject("锚固点下沉距离d_p不能大于梁高h！");
   }
   if (v.KS <= 2 && v.MGH < 0 && v.IAP < -v.MGH) checks.reject("锚固点高度不能低于跨中预应力筋！");
   if (v.KS == 2 && v.MGH <= -v.IAP) checks.reject("跨内双支点时，锚固点高度不能低于或等于跨中预应力筋！");

@@ -80,7 +80,8 @@ void QOV305(Report& rp, const std::string& NAME, const StrutColumn& in, int& NER
   }
 
   rp.book(R"(计算预应力控制值\\[9pt])");
-  const std::optional<float> limit = control_stress(rp, lateral, l0, ix, fpy, R"(横向张拉法,\ 取$l=l_0/2=)", 1);
+  const std::optional<float> limit =
+      control_stress(rp, lateral, l0, ix, fpy, GETFAK(in.IQH), R"(横向张拉法,\ 取$l=l_0/2=)");
   if (!limit) {
     end(rp, lines::beyond(kStrutSlenderness));
     return;
@@ -94,7 +95,12 @@ void QOV305(Report& rp, const std::string& NAME, const StrutColumn& in, int& NER
     return;
   }
   rp.book(R"($\sigma^,_p\leq \sigma^,_{con}$,\ 符合要求。\\[9pt])");
-  rp.book(R"(取$L=l_0$\\[9pt])");
+  // The length L of the movement: the whole strut for jacking, the half
+  // between the tensioning point and an end for lateral tensioning.
+  if (lateral)
+    rp.book({R"(取$L=l_0/2=)", I(l0 / 2, 5), R"(mm$\\[9pt])"});
+  else
+    rp.book(R"(取$L=l_0$\\[9pt])");
   rp.result({" σ\"p≤σ\"con=", F(scon, 5, 1), "MPa, 符合要求。"});
   std::string status;
   if (!lateral) {

@@ -335,7 +335,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
                  R"(\times)", F(x, 8, 1), "-", F(fy, 4, 0), R"(\times)", F(As, 8, 1), "+",
                  F(fy, 4, 0), R"(\times)", F(Asp, 8, 1), "}{", F(spe, 8, 1), "}=", F(Ap, 8, 1),
                  R"(mm^2$\\[9pt])"});
-        rp.result({" Ap=(α1×Fc0×b×x-Fy×As+F\"y×A\"s)/σcon=", F(Ap, 7, 1), "mm^2"});
+        rp.result({" Ap=(α1×Fc0×b×x-Fy×As+F\"y×A\"s)/σpe=", F(Ap, 7, 1), "mm^2"});
       } else if (u == 0) {
         Ap = (a1 * fc * b * x - fy * (As - Asp) + a1 * fc * (bf - b) * hff) / spe;
         rp.book(R"($A_p=\frac{\alpha_1f_{c0}bx-f_y(A_s-A^,_s)+\alpha_1f_{c0}(b^,_f-b)h^,_f}{\sigma_p}$\\[9pt])");
@@ -344,7 +344,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
                  F(Asp, 8, 1), ")+", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(bf, 4),
                  "-", I(b, 4), R"()\times)", I(hf, 3), "}{", F(spe, 7, 1), R"(}$\\[9pt])"});
         rp.book({R"(\indent$=)", F(Ap, 8, 1), R"(mm^2$\\[9pt])"});
-        rp.result({" Ap=[α1×Fc0×b×x-Fy×As+F\"y×A\"s+α1×Fc0(b\"f-b)]/σcon=", F(Ap, 8, 1), "mm^2"});
+        rp.result({" Ap=[α1×Fc0×b×x-Fy×As+F\"y×A\"s+α1×Fc0(b\"f-b)]/σpe=", F(Ap, 8, 1), "mm^2"});
       } else if (x <= static_cast<float>(u)) {
         rp.result({" x<u=", I(u, 4), "mm, 待开发！"});
         rp.book({"$x<=u=", I(u, 4), R"(mm$待开发！\\[9pt])"});
@@ -359,7 +359,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
                  R"(\times)", F(x, 7, 1), "-(", I(bf, 4), "-", I(b, 4), R"()\times)", I(u, 3), "]-",
                  F(fy, 4, 0), R"(\times()", F(As, 8, 1), "-", F(Asp, 8, 1), ")}{", F(spe, 7, 1),
                  "}=", F(Ap, 8, 1), R"(mm^2$\\[9pt])"});
-        rp.result({" Ap=[α1×Fc0×[b\"f×x-(b\"f-b)u]-Fy×As+F\"y×A\"s]/σcon=", F(Ap, 8, 1), "mm^2"});
+        rp.result({" Ap=[α1×Fc0×[b\"f×x-(b\"f-b)u]-Fy×As+F\"y×A\"s]/σpe=", F(Ap, 8, 1), "mm^2"});
       } else {
         rp.book({R"($x>u+h^,_f=)", I(u + hf, 4), R"(mm$需要重新计算$x$\\[9pt])"});
         rp.book({R"($x>u+h^,_f=)", I(u + hf, 4), R"(mm$待开发！\\[9pt])"});

@@ -42,7 +42,7 @@ void book_input(Report& rp, Check303& c) {
   book_grades(rp, in.IC0, in.IS0);
   book_bars(rp, in.AS, in.ASB, in.IA, in.IAB);
   rp.book({R"(\>梁计算跨度：\ $l_0=)", I(in.LH0, 5), R"(mm$\\)"});
-  rp.book({R"(\>梁跨中预应力筋两支点间距离\ $l_2=)", I(in.L2, 5), R"(mm$\\)"});
+  rp.book({R"(\>梁跨中预应力筋两支点间距离\ $l_2=)", Ifit(in.L2, 5), R"(mm$\\)"});
   rp.book({R"(\>预应力筋张拉点至固定点距离：\ $l=)", I(in.LX, 5), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
 
@@ -278,6 +278,18 @@ bool losses(Report& rp, Check303& c) {
            strong ? "+100=" : "+50=", Ffit(c.spu, 6, 1), R"(MPa$\\[9pt])"});
   rp.result({" 体外预应力筋的应力设计值σpu=σpe+△σp=", Ffit(c.spe, 6, 1), strong ? "+100=" : "+50=",
              Ffit(c.spu, 6, 1), "MPa"});
+  // The stress of an unbonded tendon at the ultimate state reaches at most
+  // its design strength (GB50010-2010 10.1, unbonded tendons: sigma_pu <=
+  // f_py; T/CECS 1111-2022 5.2.1 takes the tie so).
+  if (c.spu > c.fpy) {
+    const std::string spu = Ffit(c.spu, 1, 1), fpy = Ffit(c.fpy, 1, 1);
+    rp.book({R"($\sigma_{pu}=)", spu, R"(MPa>f_{py}=)", fpy,
+             R"(MPa$,\ 预应力筋的应力设计值不应大于其抗拉强度设计值,\ 取$\sigma_{pu}=f_{py}=)", fpy,
+             R"(MPa$\\[9pt])"});
+    rp.result({" σpu=", spu, "MPa>fpy=", fpy, "MPa, 预应力筋的应力设计值不应大于其抗拉强度设计值, 取σpu=fpy=",
+               fpy, "MPa"});
+    c.spu = c.fpy;
+  }
   return true;
 }
 

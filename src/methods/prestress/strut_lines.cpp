@@ -13,8 +13,8 @@
 
 namespace qov::prestress {
 
-float strut_phi(float lambda, float f) {
-  const float ln = (lambda / 3.1416f) * std::sqrt(f / 206000.0f);
+float strut_phi(float lambda, float fy) {
+  const float ln = (lambda / 3.1416f) * std::sqrt(fy / 206000.0f);
   if (ln <= 0.215f) return 1.0f - 0.65f * ln * ln;
   const float s = 0.965f + 0.3f * ln + ln * ln;
   return (s - std::sqrt(s * s - 4.0f * ln * ln)) / (2.0f * ln * ln);
@@ -69,10 +69,16 @@ void strut_coefficients(Report& rp, float fc0, float fy0, float fpy) {
 }
 
 std::optional<float> control_stress(Report& rp, bool lateral, int l0, float ix, float fpy,
-                                    const char* lateral_lead, int jacking_i_decimals) {
-  // The angles buckle between the column's mid-height and its ends (lateral
-  // tensioning) or over the whole length (jacking); i is that of one angle
-  // and the pair is counted twice.
+                                    float fy, const char* lateral_lead) {
+  // GB50367-2013 7.4: the strut's length is half its whole length for
+  // lateral tensioning (the tensioning bolts hold it at mid-height) and its
+  // whole length for jacking, and it is checked as a battened (lattice)
+  // strut. The radius of gyration taken is i = 2 i_x, i_x that of one angle
+  // about its axis parallel to a leg. The four angles of the two-sided
+  // strut, battened around the column, buckle as one lattice about axes
+  // whose radius is about half the column's side less a_a, far above 2 i_x:
+  // 2 i_x lies on the safe side of it (the chord between battens kept to
+  // GB50017's lambda_1 limit). The one-sided strut takes the same rule.
   const float fl0 = static_cast<float>(l0);
   const int l = lateral ? l0 / 2 : l0;
   const float lambda = lateral ? fl0 / (4.0f * ix) : fl0 / (2.0f * ix);
@@ -82,9 +88,16 @@ std::optional<float> control_stress(Report& rp, bool lateral, int l0, float ix, 
     return std::nullopt;
   }
   rp.book({lateral ? lateral_lead : R"(顶升法,\ 取$l=l_0=)", I(l, 5),
-           R"(mm$,\ 长细比$\lambda=l/i=\frac{)", I(l, 5), R"(}{2\times)",
-           F(ix, 6, lateral ? 1 : jacking_i_decimals), "}=", F(lambda, 5, 1), R"($\\[9pt])"});
-  const float phi1 = strut_phi(lambda, fpy);
+           R"(mm$,\ 长细比$\lambda=l/i=l/(2i_x)=\frac{)", I(l, 5), R"(}{2\times)",
+           F(ix, 6, 1), "}=", F(lambda, 5, 1), R"($\\[9pt])"});
+  rp.book(R"(格构式撑杆的回转半径取$i=2i_x$,\ $i_x$为单根角钢平行于肢边的回转半径\\[9pt])");
+  // GB50017-2003 appendix C: the table is entered with lambda sqrt(fy/235),
+  // fy the yield strength of the steel (below 1000 sqrt(460/235) = 1399.1:
+  // F6.1).
+  const float entry = lambda * std::sqrt(fy / 235.0f);
+  rp.book({R"($\lambda\sqrt{f_y/235}=)", F(lambda, 5, 1), R"(\times\sqrt{)", I(static_cast<int>(std::lround(fy)), 3), "/235}=",
+           F(entry, 6, 1), R"($,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])"});
+  const float phi1 = strut_phi(lambda, fy);
   rp.book({R"(查钢结构设计标准GB50017-2003表C-2得$\varphi_1=)", F(phi1, 5, 3), R"($\\[9pt])"});
   const float scon = phi1 * 0.75f * fpy;
   rp.book({R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=)", F(phi1, 5, 3), R"(\times0.75\times)",
@@ -118,7 +131,8 @@ bool strut_prestress(Report& rp, const StrutColumn& in, float ix, float fpy,
   const int sp = in.ISGMP, l0 = in.LC;
   rp.book(R"(5、计算预应力控制值\\[9pt])");
   const bool lateral = in.KEY == 1;
-  const std::optional<float> limit = control_stress(rp, lateral, l0, ix, fpy, R"(取$l=l_0/2=)", 0);
+  const std::optional<float> limit =
+      control_stress(rp, lateral, l0, ix, fpy, basis::GETFAK(in.IQH), R"(取$l=l_0/2=)");
   if (!limit) {
     status = basis::lines::beyond(kStrutSlenderness);
     return false;

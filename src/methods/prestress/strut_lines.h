@@ -15,9 +15,11 @@
 
 namespace qov::prestress {
 
-// Stability factor phi1 of a strut of slenderness lambda (GB50017 appendix
-// C, curve b) for a steel of design strength f, Ea = 206000.
-float strut_phi(float lambda, float f);
+// Stability factor phi1 of a strut of slenderness lambda (GB50017-2003
+// appendix C, curve b: table C-2 entered with lambda sqrt(fy/235), that is
+// lambda_n = (lambda/pi) sqrt(fy/Ea), Ea = 206000) for a steel of YIELD
+// strength fy (235 for Q235, 345 for Q345 ...), not its design strength.
+float strut_phi(float lambda, float fy);
 
 // The book head with the 70-column title and the section drawing.
 void strut_book_head(Report& rp, int code, const std::string& name, const char* title,
@@ -34,13 +36,14 @@ void strut_input(Report& rp, const StrutColumn& in, const char* bars);
 void strut_coefficients(Report& rp, float fc0, float fy0, float fpy);
 
 // The control stress sigma'con = phi1 beta3 f'py of the strut (beta3 0.75)
-// over its buckling length: l0/2 for lateral tensioning, l0 for jacking.
-// `lateral_lead` opens the lateral tensioning's length line; the jacking
-// line prints i with `jacking_i_decimals`.
+// over its buckling length: l0/2 for lateral tensioning, l0 for jacking;
+// phi1 by the yield strength fy of the angles' steel (strut_phi).
+// `lateral_lead` opens the lateral tensioning's length line; i_x is printed
+// with the decimal it has in the table of angles.
 // None for a slenderness beyond its column: the stop naming it
 // (lines::beyond(kStrutSlenderness)) is written.
 std::optional<float> control_stress(Report& rp, bool lateral, int l0, float ix, float fpy,
-                                    const char* lateral_lead, int jacking_i_decimals);
+                                    float fy, const char* lateral_lead);
 inline constexpr const char* kStrutSlenderness = "角钢长细比λ";
 
 // Jacking: dL = L sigma'p / (beta4 Ea) + a1 with its book lines (mm).

@@ -79,22 +79,25 @@ void WRTPCSTEEL(Report& rp, const int& kind, float& Es, float& fpy) {
 }
 
 float CSIGCON(Report& rp, const int& kind, const float& level) {
+  // The level sets the effective prestress the tie keeps after all its
+  // losses (the design takes no losses of its own), not the control stress.
+  static constexpr const char* kAfterLosses = "(已扣除预应力损失)";
   const TendonKind* k = tendon_kind(kind);
   const int base = k ? k->base : kind;
   const float sigma = level * static_cast<float>(base);
   if (k && k->threaded) {
     const std::string b = std::to_string(base);
     rp.result({" 有效预应力水平", F(level, 4, 2), ",有效预应力应力σpe=", F(level, 4, 2), "×", b,
-               "=", F(sigma, 7, 1), "N/mm^2"});
+               "=", F(sigma, 7, 1), "N/mm^2", kAfterLosses});
     rp.book({R"(\hspace{3.5em}有效预应力水平)", F(level, 4, 2),
              R"(,有效预应力应力$\sigma_{pe}=)", F(level, 4, 2), R"(\times)", b, "=",
-             F(sigma, 7, 1), R"(N/mm^2$\\)"});
+             F(sigma, 7, 1), R"(N/mm^2$)", kAfterLosses, R"(\\)"});
   } else {
     rp.result({" 有效预应力水平", F(level, 4, 2), ",有效预应力应力σpe=", F(level, 4, 2), "×",
-               I(base, 5), "=", F(sigma, 7, 1), "N/mm^2"});
+               I(base, 5), "=", F(sigma, 7, 1), "N/mm^2", kAfterLosses});
     rp.book({R"(\hspace{3.5em}有效预应力水平)", F(level, 4, 2),
              R"(,有效预应力应力$\sigma_{pe}=)", F(level, 4, 2), R"(\times)", I(base, 5), "=",
-             F(sigma, 7, 1), R"(N/mm^2$\\)"});
+             F(sigma, 7, 1), R"(N/mm^2$)", kAfterLosses, R"(\\)"});
   }
   return sigma;
 }

@@ -144,9 +144,13 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
     return;
   }
   float x = static_cast<float>(h) * (1.0f - std::sqrt(D));
-  rp.result({" x=", F(x, 8, 1), "mm"});
-  if (!tee) {
-    rp.book({"$=", F(x, 7, 1), R"(mm$\\[9pt])"});
+  // A root below zero (the compression bars alone outweigh the tension side)
+  // is no depth: the lines name the branch it leads to, x < 2a'
+  // (GB50010-2010 6.2.14), instead.
+  rp.result({" x", basis::flexure::depth_or_branch(x, Fw(x, 8, 1) + "mm", basis::flexure::twice_cover_bound(ap))});
+  if (!tee || x < 0.0f) {
+    rp.book({"$", basis::flexure::depth_or_branch(x, Fw(x, 7, 1) + "mm", basis::flexure::twice_cover_bound_book(ap)),
+             R"($\\[9pt])"});
   } else {
     if (x <= static_cast<float>(hf)) {
       rp.book({"$=", F(x, 7, 1), R"(mm\leq h^,_f$,\ 属于第一类T形截面\\[9pt])"});
@@ -175,7 +179,10 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   const bool about_bars = basis::branches::below_twice_cover(x, ap, Asp) && bars;
   if (about_bars) basis::flexure::write_below_twice_cover(rp, x, ap);
   const float xi = x / static_cast<float>(h0);
-  rp.book({R"($\xi=\frac{x}{h_0}=\frac{)", basis::Ffit(x, 7, 1), "}{", I(h0, 4), "}=", basis::Ffit(xi, 5, 3)});
+  if (x < 0.0f)
+    rp.book(R"($\xi=\frac{x}{h_0}<0)");
+  else
+    rp.book({R"($\xi=\frac{x}{h_0}=\frac{)", basis::Ffit(x, 7, 1), "}{", I(h0, 4), "}=", basis::Ffit(xi, 5, 3)});
   if (in.KZY == 0 || in.KZY == 1) {
     const char* k = limit_text(in.KZY);
     const float limit = (in.KZY == 1 ? 0.90f : 0.95f) * xib;

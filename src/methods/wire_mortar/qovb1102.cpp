@@ -297,8 +297,11 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
     about_bars = bars && basis::branches::below_twice_cover(x, ap, Asp) && x <= f(hf);
     if (x <= f(hf)) {
       // First class: the flange holds the whole zone; no relative-depth limit.
-      rp.result({" x=", F(x, 7, 1), "mm<h", kQ, "_f, 属于第一类T形截面"});
-      rp.book({R"($x=)", F(x, 7, 1), R"(mm\leq h^,_f$,\ 属于第一类T形截面\\[9pt])"});
+      // A zone of no positive depth is said as such, not as a negative x.
+      rp.result({" x", basis::flexure::depth_or_branch(x, Fw(x, 7, 1) + "mm", "≤0"), "<h", kQ,
+                 "_f, 属于第一类T形截面"});
+      rp.book({R"($x)", basis::flexure::depth_or_branch(x, Fw(x, 7, 1) + "mm", R"(\leq0)"),
+               R"(\leq h^,_f$,\ 属于第一类T形截面\\[9pt])"});
       if (about_bars) {
         if (!about_compression_bars(rp, s, ropes, x, Mu)) return;
       } else {

@@ -198,16 +198,7 @@ void QOVCV807(Report& rp, const std::string& NAME, const ColumnShearInput& in) {
   const float Asvm = 2.0f * basis::FASGJ(rp, in.JDG);
   // GB50010-2010 6.3.12 counts the axial compression up to 0.3 fc A; the
   // column's own N, counted in its existing capacity, takes its part first.
-  const float Nmax = 0.3f * fc * fb * fh;
-  const float dN = basis::axial_increment_counted(N, 1000.0f * in.DN, Nmax);
-  if (dN < 1000.0f * in.DN) {
-    const std::string room = line({"0.3fcA-N=0.3×", F(fc, 4, 1), "×", I(b, 4), "×", I(h, 4), "-",
-                                   F(tension ? 0.0f : N, 11, 0), "=", basis::Ffit(Nmax - (tension ? 0.0f : N), 11, 0),
-                                   "N"});
-    rp.book({R"(加固增加的轴力受$N+\Delta N\leq0.3f_cA$限制，取$\Delta N=)", basis::Ffit(dN, 11, 0),
-             R"(N$\\[9pt])"});
-    rp.result({" N+△N≤0.3fcA: ", room, ", 取△N=", basis::Ffit(dN, 11, 0), "N"});
-  }
+  const float dN = basis::axial_increment_within_cap(rp, N, 1000.0f * in.DN, fc, fb * fh, b, h);
   const std::string mesh = line({F(gamma, 5, 3), R"(\times)", F(xi, 5, 2), R"(\times)",
                                  F(fyvm, 4, 0), R"(\times\frac{)", F(Asvm, 7, 1), "}{", I(sh, 3),
                                  R"(}\times)", I(h, 4)});
