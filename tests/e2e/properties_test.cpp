@@ -355,6 +355,9 @@ const Pairs kPairsToMend = {
     // 1101 sizes ropes for a moment above the 1.6 Mu0 that 1102 caps the
     // capacity to.
     {1101, 1102},
+    // 303 finds the tendon area 301 asked carrying up to 5 % less than M
+    // (301 at 0.6 fptk after losses, 303's sigma_con with its own losses).
+    {301, 303},
 };
 
 constexpr int kPairMembers = 40;
@@ -540,6 +543,8 @@ const Pairs kMonotonyToMend = {
     {111, 112},
     // 204 asks 0.03 % less hn for a tenth more N and M.
     {204, 205},
+    // 301 asks less tendon for a tenth more moment (287 then 260.5 mm2).
+    {301, 303},
 };
 
 constexpr int kMonotonyMembers = 20;
@@ -644,6 +649,9 @@ const Pairs kBoundaryToMend = {
     {204, 205},
     // 1101 steps 0.02 mm2 at 13 mm2 of ropes (x = 2a').
     {1101, 1102},
+    // 301's tendon area steps down (570.8 to 526.3 mm2) where its record
+    // changes branch.
+    {301, 303},
 };
 
 constexpr int kBoundaryMembers = 4;
