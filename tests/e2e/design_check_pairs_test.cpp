@@ -68,7 +68,8 @@ TEST_P(DesignCheckPair, CheckGivesTheDesignLoadBack) {
     ASSERT_FALSE(std::isnan(load)) << "load not found\n" << c.trace;
   }
   // How far the size built lies beyond what the design solved for.
-  const double beyond = r.step < 0 ? q - a + r.unit / 2 : a - q + r.unit / 2;
+  // (a design that printed q rounded up may have solved for a unit below it)
+  const double beyond = r.printed_up ? a - q + r.unit : r.step < 0 ? q - a + r.unit / 2 : a - q + r.unit / 2;
   const double upper = load + r.slope * beyond + r.eps;
   EXPECT_GE(cap, load - r.eps) << "q = " << q << ", A = " << a << "\n" << c.trace;
   EXPECT_LE(cap, upper) << "q = " << q << ", A = " << a << "\n" << c.trace;
@@ -177,8 +178,9 @@ std::vector<Choice> two_leg_stirrups() {
 
 // 201 / 202 -> 203: column 300 x 400 of C20 (fc0 9.6) with 1256 mm2 of
 // HRB335, l0 3000 (phi 0.98), propped while the concrete is replaced
-// (alpha_c 1.0). 201 prints the thickness t to whole mm (rounded to the
-// nearest), 203 takes whole mm. Azh = 2 t (b + h) - 4 t^2.
+// (alpha_c 1.0). 201 prints the thickness t as the next whole mm above the
+// t it solves for (Tzh = int(t) + 1), 203 takes whole mm: what 201 prints
+// is built. Azh = 2 t (b + h) - 4 t^2.
 #define kColumn201                                                                  \
   "set 1029 Z1\nset 1059 300\nset 1086 400\nset 1042 3000\nset 1007 1256\nchoose 1035 12\n" \
   "choose 1051 2\nchoose 1040 3\n"
@@ -437,11 +439,21 @@ const Row kRows[] = {
     {"113/114 seismic", 113, kColumn113 "check 1060 1\nchoose 1040 3\nset 1021 500", R"(Asv2/s2=([0-9.]+)mm)",
      0.001, 0, two_leg_stirrups(), 114, kColumn113 "check 1060 1\nchoose 1040 3\n{A}", R"(Vu=([0-9.]+)kN)", 500,
      177.9, 0.006},
-    // 201, C30 replacement, N = 1600 kN: t = 50.7 mm, printed 51, rounded up
-    // to 52 mm. dNu/dt = 0.9 phi (fc - fc0) dAzh/dt = 0.882 x 4.7 x (2 x 700
-    // - 8 x 51) = 4.11 kN per mm.
+    // 201, C30 replacement, N = 1600 kN: t = 50.7 mm, printed 51, built 51.
+    // dNu/dt = 0.9 phi (fc - fc0) dAzh/dt = 0.882 x 4.7 x (2 x 700 - 8 x 51)
+    // = 4.11 kN per mm.
     {"201/203 static", 201, kColumn201 "choose 1036 3\nset 1015 1600", R"(置换厚\s*([0-9.]+)mm)", 1, 1, {}, 203,
-     kColumn201 "choose 1036 3\nset 1089 {A}", R"(承载力N=([0-9.]+)kN)", 1600, 4.11, 0.006},
+     kColumn201 "choose 1036 3\nset 1089 {A}", R"(承载力N=([0-9.]+)kN)", 1600, 4.11, 0.006, nullptr, nullptr, 1113,
+     true},
+    // N = 1844.6 kN, a band just short of half the width 300: Azh =
+    // (2091383 - 1528800)/4.7 = 119698.6, t = (700 - sqrt(700^2 - 478794))/4
+    // = 148.5, printed and built 149 (a core of 2 x 102 mm left, as 203
+    // asks). 203 at 149: Azh = 298 x 402 = 119796, Ac0 = 2 x 102 = 204, N =
+    // 0.882 x (14.3 x 119796 + 9.6 x 204 + 300 x 1256) = 1845.00 kN. dNu/dt =
+    // 0.882 x 4.7 x (1400 - 8 x 149) = 0.86 kN per mm.
+    {"201/203 static, a band next to half the width", 201, kColumn201 "choose 1036 3\nset 1015 1844.6",
+     R"(置换厚\s*([0-9.]+)mm)", 1, 1, {}, 203, kColumn201 "choose 1036 3\nset 1089 {A}", R"(承载力N=([0-9.]+)kN)",
+     1844.6, 0.86, 0.006, nullptr, nullptr, 1113, true},
     // 202, t = 60 mm, N = 1600 kN: fc = 13.70 N/mm2, rounded up to C30 (14.3).
     // dNu/dfc = 0.9 phi Azh = 0.882 x (2 x 60 x 700 - 4 x 3600) = 61.4 kN per
     // N/mm2.

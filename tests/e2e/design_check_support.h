@@ -45,6 +45,10 @@ struct PairRow {
   const char* check_load = nullptr;
   const char* design_load = nullptr;
   int check_press = 1113;  // the check's calculate button
+  // The design prints q already rounded up to its unit (the next whole unit
+  // above what it solved for, not the nearest): what it solved for lies
+  // within a unit below q, and q itself covers it.
+  bool printed_up = false;
 };
 
 inline void PrintTo(const PairRow& r, std::ostream* os) { *os << r.what; }
@@ -71,8 +75,8 @@ struct Built {
   std::string script;
 };
 // The smallest size the check accepts that covers what the design solved
-// for (q plus half its unit; a spacing: the largest below q less half its
-// unit).
+// for (q plus half its unit, q itself where the design printed it rounded
+// up; a spacing: the largest below q less half its unit).
 Built rounded_up(const PairRow& r, double q);
 // The largest size the check accepts below what the design can have solved
 // for (q less half its unit; a spacing: the smallest above q plus half its
