@@ -371,14 +371,18 @@ std::vector<Choice> transverse_mesh() {
   "set 1029 Z1\nset 1086 400\nset 1089 600\nset 1057 40\nchoose 1035 14\nchoose 1036 4\n"  \
   "set 1042 4800\nset 1007 1256\nchoose 1051 1\n"
 
+// The moment 101 designed for, as its result prints it ("M=   330.00kN·m"):
+// its field takes M to 0.1 kN m, and the check gives back that M.
+const char* const k101M = R"(; M=\s*([0-9.]+)kN)";
+
 const Row kRows[] = {
     // M = 330 kN m: x = 212.2 mm, x/h01 = 0.42 below xi_b0 (existing bars at yield).
     {"101/102 static", 101, kBeam101 "check 1060 0\nset 1019 330", R"(需补配As=([0-9.]+)mm)", 0.1, 0.1, {},
-     102, kBeam101 "check 1060 0\nset 1019 {A}", R"(Mu=[^\n]*=\s*([0-9.]+)kN)", 330, 0.181, 0.006},
+     102, kBeam101 "check 1060 0\nset 1019 {A}", R"(Mu=[^\n]*=\s*([0-9.]+)kN)", 330, 0.181, 0.006, nullptr, k101M},
     // Seismic, class C (gamma_RE 0.75): M = 400 kN m asks what 300 kN m asks
     // statically; 102 divides the strengthened Mu by 0.75 (slope 0.181/0.75).
     {"101/102 seismic", 101, kBeam101 "check 1060 1\nset 1019 400", R"(需补配As=([0-9.]+)mm)", 0.1, 0.1, {},
-     102, kBeam101 "check 1060 1\nset 1019 {A}", R"(Mu=[^\n]*=\s*([0-9.]+)kN)", 400, 0.242, 0.006},
+     102, kBeam101 "check 1060 1\nset 1019 {A}", R"(Mu=[^\n]*=\s*([0-9.]+)kN)", 400, 0.242, 0.006, nullptr, k101M},
     // Beyond xi_b0: M = 400 kN m. With the existing bars at yield x = 288.2 mm,
     // x/h01 = 0.576 > xi_b0 = 0.518: both find x again with sigma_s0 =
     // 0.0033 x 2e5 x (0.8 x 500/x - 1) = 264000/x - 660 by plane sections
@@ -391,7 +395,8 @@ const Row kRows[] = {
     // at yield). Rounded up to 0.1 mm2; dMu/dAs is below 0.9 fy (h0 - x/2) =
     // 0.181 (0.046 here: the existing bars' stress falls as x deepens).
     {"101/102 static, beyond xi_b0", 101, kBeam101 "check 1060 0\nset 1019 400", R"(需补配As=([0-9.]+)mm)", 0.1,
-     0.1, {}, 102, kBeam101 "check 1060 0\nset 1019 {A}", R"(Mu=[^\n]*=\s*([0-9.]+)kN)", 400, 0.181, 0.006},
+     0.1, {}, 102, kBeam101 "check 1060 0\nset 1019 {A}", R"(Mu=[^\n]*=\s*([0-9.]+)kN)", 400, 0.181, 0.006,
+     nullptr, k101M},
     // 103, V = 250 kN: h0 = 581.8, printed "582."; rounded up to 583 mm
     // (the printed 582 may stand for 582.4). dVu/dh0 = 0.7 x 250 x 0.7 x 1.43
     // + 270 x 100.6/125 = 175.2 + 217.3 = 392.5 N per mm: 0.40 kN/mm.
@@ -601,7 +606,7 @@ const Row kRows[] = {
     // a') = 324 x 520 = 0.168 kN m per mm2.
     {"101/102 static, x < 2a'", 101, kBeam101 "set 1007 1473\ncheck 1060 0\nset 1019 330", R"(需补配As=([0-9.]+)mm)",
      0.1, 0.1, {}, 102, kBeam101 "set 1007 1473\ncheck 1060 0\nset 1019 {A}", R"(Mu=[^\n]*=\s*([0-9.]+)kN)", 330,
-     0.168, 0.006},
+     0.168, 0.006, nullptr, k101M},
     // x < 2a': 942 mm2 a face, lc 4000, N 300 kN, Mm 345, Mn 172.5 kN m
     // (e0 1150, Mn/Mm 0.5), a_a 11 mm: x = 52.4 mm, A'a = 1675.5 mm2 a face,
     // rounded up to 2 L63x7 (1682, a_a = 18.2 - 7 = 11.2). Both about the

@@ -41,7 +41,8 @@ struct PairRow {
   // prints (group 1; nullptr: `load` itself): the check's own demand (a
   // check at the design's N that compares N e with its capacity), or the
   // design's own capacity (a design that sizes for more than `load`, which
-  // it must at least reach).
+  // it must at least reach), or the load as the design took it (a field
+  // that takes it to fewer decimals than it was typed with).
   const char* check_load = nullptr;
   const char* design_load = nullptr;
   int check_press = 1113;  // the check's calculate button

@@ -318,9 +318,6 @@ void each_member(Findings& found, const Pairs& mend, const std::vector<PairRow>&
 // Pairs on which the relation fails today. Each entry is a pair to mend,
 // not a tolerance.
 const Pairs kPairsToMend = {
-    // The check at the size below what 101 asked carries the load, and at
-    // what it asked 0.01 % less: 0.04 kN m at 284 kN m beyond the rounding.
-    {101, 102},
     // 110 designs up to 1.5 % short of its check 112 (small and large
     // eccentricity, zeta_c below 1) and more than the load asks where the
     // far bars yield.
