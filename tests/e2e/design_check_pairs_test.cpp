@@ -68,7 +68,8 @@ TEST_P(DesignCheckPair, CheckGivesTheDesignLoadBack) {
     ASSERT_FALSE(std::isnan(load)) << "load not found\n" << c.trace;
   }
   // How far the size built lies beyond what the design solved for.
-  const double beyond = r.step < 0 ? q - a + r.unit / 2 : a - q + r.unit / 2;
+  // (a design that printed q rounded up may have solved for a unit below it)
+  const double beyond = r.printed_up ? a - q + r.unit : r.step < 0 ? q - a + r.unit / 2 : a - q + r.unit / 2;
   const double upper = load + r.slope * beyond + r.eps;
   EXPECT_GE(cap, load - r.eps) << "q = " << q << ", A = " << a << "\n" << c.trace;
   EXPECT_LE(cap, upper) << "q = " << q << ", A = " << a << "\n" << c.trace;
@@ -190,8 +191,9 @@ std::vector<Choice> two_leg_stirrups() {
 
 // 201 / 202 -> 203: column 300 x 400 of C20 (fc0 9.6) with 1256 mm2 of
 // HRB335, l0 3000 (phi 0.98), propped while the concrete is replaced
-// (alpha_c 1.0). 201 prints the thickness t to whole mm (rounded to the
-// nearest), 203 takes whole mm. Azh = 2 t (b + h) - 4 t^2.
+// (alpha_c 1.0). 201 prints the thickness t as the next whole mm above the
+// t it solves for (Tzh = int(t) + 1), 203 takes whole mm: what 201 prints
+// is built. Azh = 2 t (b + h) - 4 t^2.
 #define kColumn201                                                                  \
   "set 1029 Z1\nset 1059 300\nset 1086 400\nset 1042 3000\nset 1007 1256\nchoose 1035 12\n" \
   "choose 1051 2\nchoose 1040 3\n"
@@ -409,14 +411,18 @@ std::vector<Choice> transverse_mesh() {
   "set 1029 Z1\nset 1086 400\nset 1089 600\nset 1057 40\nchoose 1035 14\nchoose 1036 4\n"  \
   "set 1042 4800\nset 1007 1256\nchoose 1051 1\n"
 
+// The moment 101 designed for, as its result prints it ("M=   330.00kN·m"):
+// its field takes M to 0.1 kN m, and the check gives back that M.
+const char* const k101M = R"(; M=\s*([0-9.]+)kN)";
+
 const Row kRows[] = {
     // M = 330 kN m: x = 212.2 mm, x/h01 = 0.42 below xi_b0 (existing bars at yield).
     {"101/102 static", 101, kBeam101 "check 1060 0\nset 1019 330", R"(需补配As=([0-9.]+)mm)", 0.1, 0.1, {},
-     102, kBeam101 "check 1060 0\nset 1019 {A}", R"(Mu=[^\n]*=\s*([0-9.]+)kN)", 330, 0.181, 0.006},
+     102, kBeam101 "check 1060 0\nset 1019 {A}", R"(Mu=[^\n]*=\s*([0-9.]+)kN)", 330, 0.181, 0.006, nullptr, k101M},
     // Seismic, class C (gamma_RE 0.75): M = 400 kN m asks what 300 kN m asks
     // statically; 102 divides the strengthened Mu by 0.75 (slope 0.181/0.75).
     {"101/102 seismic", 101, kBeam101 "check 1060 1\nset 1019 400", R"(需补配As=([0-9.]+)mm)", 0.1, 0.1, {},
-     102, kBeam101 "check 1060 1\nset 1019 {A}", R"(Mu=[^\n]*=\s*([0-9.]+)kN)", 400, 0.242, 0.006},
+     102, kBeam101 "check 1060 1\nset 1019 {A}", R"(Mu=[^\n]*=\s*([0-9.]+)kN)", 400, 0.242, 0.006, nullptr, k101M},
     // Beyond xi_b0: M = 400 kN m. With the existing bars at yield x = 288.2 mm,
     // x/h01 = 0.576 > xi_b0 = 0.518: both find x again with sigma_s0 =
     // 0.0033 x 2e5 x (0.8 x 500/x - 1) = 264000/x - 660 by plane sections
@@ -429,7 +435,8 @@ const Row kRows[] = {
     // at yield). Rounded up to 0.1 mm2; dMu/dAs is below 0.9 fy (h0 - x/2) =
     // 0.181 (0.046 here: the existing bars' stress falls as x deepens).
     {"101/102 static, beyond xi_b0", 101, kBeam101 "check 1060 0\nset 1019 400", R"(需补配As=([0-9.]+)mm)", 0.1,
-     0.1, {}, 102, kBeam101 "check 1060 0\nset 1019 {A}", R"(Mu=[^\n]*=\s*([0-9.]+)kN)", 400, 0.181, 0.006},
+     0.1, {}, 102, kBeam101 "check 1060 0\nset 1019 {A}", R"(Mu=[^\n]*=\s*([0-9.]+)kN)", 400, 0.181, 0.006,
+     nullptr, k101M},
     // 103, V = 250 kN: h0 = 581.8, printed "582."; rounded up to 583 mm
     // (the printed 582 may stand for 582.4). dVu/dh0 = 0.7 x 250 x 0.7 x 1.43
     // + 270 x 100.6/125 = 175.2 + 217.3 = 392.5 N per mm: 0.40 kN/mm.
@@ -478,11 +485,21 @@ const Row kRows[] = {
     {"113/114 seismic", 113, kColumn113 "check 1060 1\nchoose 1040 3\nset 1021 500", R"(Asv2/s2=([0-9.]+)mm)",
      0.001, 0, two_leg_stirrups(), 114, kColumn113 "check 1060 1\nchoose 1040 3\n{A}", R"(Vu=([0-9.]+)kN)", 500,
      177.9, 0.006},
-    // 201, C30 replacement, N = 1600 kN: t = 50.7 mm, printed 51, rounded up
-    // to 52 mm. dNu/dt = 0.9 phi (fc - fc0) dAzh/dt = 0.882 x 4.7 x (2 x 700
-    // - 8 x 51) = 4.11 kN per mm.
+    // 201, C30 replacement, N = 1600 kN: t = 50.7 mm, printed 51, built 51.
+    // dNu/dt = 0.9 phi (fc - fc0) dAzh/dt = 0.882 x 4.7 x (2 x 700 - 8 x 51)
+    // = 4.11 kN per mm.
     {"201/203 static", 201, kColumn201 "choose 1036 3\nset 1015 1600", R"(置换厚\s*([0-9.]+)mm)", 1, 1, {}, 203,
-     kColumn201 "choose 1036 3\nset 1089 {A}", R"(承载力N=([0-9.]+)kN)", 1600, 4.11, 0.006},
+     kColumn201 "choose 1036 3\nset 1089 {A}", R"(承载力N=([0-9.]+)kN)", 1600, 4.11, 0.006, nullptr, nullptr, 1113,
+     true},
+    // N = 1844.6 kN, a band just short of half the width 300: Azh =
+    // (2091383 - 1528800)/4.7 = 119698.6, t = (700 - sqrt(700^2 - 478794))/4
+    // = 148.5, printed and built 149 (a core of 2 x 102 mm left, as 203
+    // asks). 203 at 149: Azh = 298 x 402 = 119796, Ac0 = 2 x 102 = 204, N =
+    // 0.882 x (14.3 x 119796 + 9.6 x 204 + 300 x 1256) = 1845.00 kN. dNu/dt =
+    // 0.882 x 4.7 x (1400 - 8 x 149) = 0.86 kN per mm.
+    {"201/203 static, a band next to half the width", 201, kColumn201 "choose 1036 3\nset 1015 1844.6",
+     R"(置换厚\s*([0-9.]+)mm)", 1, 1, {}, 203, kColumn201 "choose 1036 3\nset 1089 {A}", R"(承载力N=([0-9.]+)kN)",
+     1844.6, 0.86, 0.006, nullptr, nullptr, 1113, true},
     // 202, t = 60 mm, N = 1600 kN: fc = 13.70 N/mm2, rounded up to C30 (14.3).
     // dNu/dfc = 0.9 phi Azh = 0.882 x (2 x 60 x 700 - 4 x 3600) = 61.4 kN per
     // N/mm2.
@@ -638,7 +655,7 @@ const Row kRows[] = {
     // a') = 324 x 520 = 0.168 kN m per mm2.
     {"101/102 static, x < 2a'", 101, kBeam101 "set 1007 1473\ncheck 1060 0\nset 1019 330", R"(需补配As=([0-9.]+)mm)",
      0.1, 0.1, {}, 102, kBeam101 "set 1007 1473\ncheck 1060 0\nset 1019 {A}", R"(Mu=[^\n]*=\s*([0-9.]+)kN)", 330,
-     0.168, 0.006},
+     0.168, 0.006, nullptr, k101M},
     // x < 2a': 942 mm2 a face, lc 4000, N 300 kN, Mm 345, Mn 172.5 kN m
     // (e0 1150, Mn/Mm 0.5), a_a 11 mm: x = 52.4 mm, A'a = 1675.5 mm2 a face,
     // rounded up to 2 L63x7 (1682, a_a = 18.2 - 7 = 11.2). Both about the

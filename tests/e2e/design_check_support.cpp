@@ -36,7 +36,7 @@ std::string text_of(double v, int decimals) {
 }
 
 Built rounded_up(const PairRow& r, double q) {
-  const double need = r.step < 0 ? q - r.unit / 2 : q + r.unit / 2;
+  const double need = r.printed_up ? q : r.step < 0 ? q - r.unit / 2 : q + r.unit / 2;
   if (r.step > 0) {
     const double a = std::ceil(need / r.step - 1e-9) * r.step;
     return {true, a, text_of(a)};

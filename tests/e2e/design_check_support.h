@@ -41,10 +41,15 @@ struct PairRow {
   // prints (group 1; nullptr: `load` itself): the check's own demand (a
   // check at the design's N that compares N e with its capacity), or the
   // design's own capacity (a design that sizes for more than `load`, which
-  // it must at least reach).
+  // it must at least reach), or the load as the design took it (a field
+  // that takes it to fewer decimals than it was typed with).
   const char* check_load = nullptr;
   const char* design_load = nullptr;
   int check_press = 1113;  // the check's calculate button
+  // The design prints q already rounded up to its unit (the next whole unit
+  // above what it solved for, not the nearest): what it solved for lies
+  // within a unit below q, and q itself covers it.
+  bool printed_up = false;
 };
 
 inline void PrintTo(const PairRow& r, std::ostream* os) { *os << r.what; }
@@ -71,8 +76,8 @@ struct Built {
   std::string script;
 };
 // The smallest size the check accepts that covers what the design solved
-// for (q plus half its unit; a spacing: the largest below q less half its
-// unit).
+// for (q plus half its unit, q itself where the design printed it rounded
+// up; a spacing: the largest below q less half its unit).
 Built rounded_up(const PairRow& r, double q);
 // The largest size the check accepts below what the design can have solved
 // for (q less half its unit; a spacing: the smallest above q plus half its

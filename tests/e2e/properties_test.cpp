@@ -326,17 +326,12 @@ void each_member(Findings& found, const Pairs& mend, const std::vector<PairRow>&
 // Pairs on which the relation fails today. Each entry is a pair to mend,
 // not a tolerance.
 const Pairs kPairsToMend = {
-    // The check at the size below what 101 asked carries the load, and at
-    // what it asked 0.01 % less: 0.04 kN m at 284 kN m beyond the rounding.
-    {101, 102},
     // 110 designs up to 1.5 % short of its check 112 (small and large
     // eccentricity, zeta_c below 1) and more than the load asks where the
     // far bars yield.
     {110, 112},
     // 112 finds what 111 asked (zeta_c below 1) carrying 0.07 % less than N.
     {111, 112},
-    // 203 refuses the replacement thickness 201 asks (149 mm).
-    {201, 203},
     // 205 carries 0.03 % less than the Nu 204 sized hn for.
     {204, 205},
     // 207 finds 206's hn carrying 206 kN m where 206 sized it for 247 (its
@@ -535,9 +530,6 @@ TEST(Properties, SeismicEqualsStaticAtGammaRE) {
 // Pairs on which the relation fails today: each entry is a pair to mend,
 // not a tolerance.
 const Pairs kMonotonyToMend = {
-    // 108 asks the detailing 452 mm2 (4 bars of 12 mm) where the bars the
-    // formula asks are none, and 37.3 mm2 for a tenth more load.
-    {108, 109},
     // 111 asks no compression bars ("按构造") for 2 % less tension steel
     // where it asked 4039.2 mm2.
     {111, 112},
@@ -638,9 +630,6 @@ const Pairs kBoundaryToMend = {
     // 101 steps about 1 mm2 (0.1 %) where its record changes branch at
     // x/h01 = xi_b0 and at x = 2a'.
     {101, 102},
-    // 108 drops from the detailing 452 mm2 (4 bars of 12 mm) to "As=0.0"
-    // where the bars the formula asks cross zero.
-    {108, 109},
     // 110 jumps from 480.4 to 678.4 mm2 where the far bars reach yield.
     {110, 112},
     // 111 steps 1.7 mm2 (0.06 %) at a change of branch.

@@ -108,7 +108,8 @@ TEST(Type108, ExistingColumnSuffices) {
 }
 
 // N 3000: A's = (3333333.3 - 3588000) / 288 = -884.3 < 0: the new concrete
-// alone carries N, four bars of 12 mm: As = 4 x 113.1 = 452.4, rho 0.15 %.
+// alone carries N, four bars of 12 mm: As = 4 x 0.25 x 12^2 x 3.1416 =
+// 452.4, rho = 452.4 / 300000 = 0.15 %; the answer is that area, 452.4.
 TEST(Type108, NewConcreteAloneTakesFourMinimumBars) {
   Session s;
   Column x;
@@ -120,11 +121,39 @@ TEST(Type108, NewConcreteAloneTakesFourMinimumBars) {
       " 按4根最小钢筋直径12mm确定钢筋截面积As=452mm^2",
       " 可选配 4φ12钢筋,A\"s=  452.4mm^2, ρ= 0.15%",
   });
-  EXPECT_EQ(r.statuses().back(), "As=452.0mm^2");
+  EXPECT_EQ(r.statuses().back(), "As=452.4mm^2");
   expect_in_order(s.book("Z1", 108), {
       R"(按4根最小钢筋直径12mm确定钢筋截面积$A_s=452mm^2$\\[9pt])",
       R"(可选配 4根12mm直径钢筋,$A_s=  452.4mm^2$\\[9pt])",
   });
+}
+
+// The answer never falls as N grows. N 3240: Nd = 3600000, A's = (3600000 -
+// 3588000) / 288 = 41.7 mm2, a few bars' worth below the least four of 12 mm:
+// the answer is 452.4 (it was 41.7, less than the 452 that N 3000 asked).
+// N 3360: Nd = 3733333.3, A's = 145333.3 / 288 = 504.6 > 452.4: the formula's
+// area, 12 bars round the section at d = 2 sqrt(504.6 / (12 x 3.1416)) = 7.3
+// -> 12 mm, As = 12 x 113.1 = 1357.2, rho 0.45 %. At N 3490.3 the formula
+// gives 452.4 itself (Nd = 3878111, 130303 / 288): the two answers meet.
+TEST(Type108, AnswerIsTheLeastFourBarsUpToTheirArea) {
+  Session s;
+  Column x;
+  x.N = 3240;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=     41.7mm^2",
+      " 按4根最小钢筋直径12mm确定钢筋截面积As=452mm^2",
+      " 可选配 4φ12钢筋,A\"s=  452.4mm^2, ρ= 0.15%",
+  });
+  EXPECT_EQ(r.statuses().back(), "As=452.4mm^2");
+  x.N = 3360;
+  r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " 可选配12φ12钢筋,A\"s= 1357.2mm^2, ρ= 0.45%");
+  EXPECT_EQ(r.statuses().back(), "As=504.6mm^2");
+  EXPECT_EQ(s.file(kResult).find("按4根"), std::string::npos);
+  expect_typesets(s);
 }
 
 // N 6000: Nd = 6666666.7, A's = 3078666.7 / 288 = 10689.8, A's/A = 3.56 %:

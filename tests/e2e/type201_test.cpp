@@ -95,6 +95,35 @@ TEST(Type201, ReplacedAreaTooLarge) {
   expect_typesets(s);
 }
 
+// Propped, N 1845.6: Nd = 1845600 / 0.882 = 2092517; Azh = (2092517 -
+// 376800 - 1152000) / 4.7 = 119939.8 (below A0 = 120000, so the root is
+// real): T = (700 - sqrt(700^2 - 4 x 119939.8)) / 4 = (700 - 101.2) / 4 =
+// 149.7 -> 150, half the width 300: a band of 150 mm leaves no existing core
+// and the check (203) refuses it, so the area is too large. N 1844.6 asks
+// Azh = (2091383 - 1528800) / 4.7 = 119698.6, T = (700 - 105.9) / 4 = 148.5
+// -> 149, which leaves a core 2 x 102 and is answered.
+TEST(Type201, ABandLeavingNoCoreIsTooLarge) {
+  Session s;
+  Column x;
+  x.ss = 1, x.N = 1845.6;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " 置换面积过大，需要增大截面或强度等级才能承受作用的荷载！");
+  EXPECT_EQ(r.statuses().back(), "置换面积过大，需增大截面或强度！");
+  expect_in_order(s.book("Z3", 201), {
+      R"(\indent$=\frac{      2092517.-    376800.-   1152000.}{ 4.7}=       119940.mm^2$\\[9pt])",
+      R"(置换面积过大，需要增大截面或强度等级才能承受作用的荷载！\\[9pt])",
+      R"(\end{document})",
+  });
+  EXPECT_EQ(s.book("Z3", 201).find("置换厚"), std::string::npos);
+  expect_typesets(s);
+
+  x.N = 1844.6;
+  r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " 置换混凝土厚度Tzh=149mm");
+}
+
 // C25 not propped: 0.8 x 11.9 = 9.52 <= 9.6 + 0.001: the replacement is no
 // stronger in use; the reason stands in the book too.
 TEST(Type201, ReplacementNoStrongerInUse) {

@@ -19,6 +19,10 @@ const AxialColumnType kAxialColumnTypes[5] = {
      .thickness_given = true, .width = 50, .load = 0.0f},
 };
 
+bool band_leaves_core(int b0, int h0, int t) {
+  return b0 == 0 ? t < h0 / 2 : t < b0 / 2 && t < h0 / 2;
+}
+
 const AxialColumnType& axial_column_type(int code) {
   return basis::row_of(kAxialColumnTypes, code);
 }

@@ -39,6 +39,13 @@ struct AxialColumnType {
   float load = 2000.0f;
 };
 
+// Whether a replaced band of thickness t (mm) leaves a core of the existing
+// concrete (GB50367-2013 6.2.1 takes the replaced area Azh round the
+// existing core Ac0): t below the half of each side b0, h0 (of the diameter
+// h0 of a circular column, b0 = 0), halves taken in whole mm. The range of
+// the thickness 202 and 203 accept, and of the thickness 201 may answer.
+bool band_leaves_core(int b0, int h0, int t);
+
 // The group's table: codes 108, 109, 201, 202, 203 in order.
 extern const AxialColumnType kAxialColumnTypes[5];
 // The row of a code of dialog 137 (108's for any other number).

@@ -127,8 +127,7 @@ void GPDLGZCS(const int& MODE, const int& LPATH, std::string& PATH, const AxialC
     // The band of thickness t must leave a core: t below half of each side
     // (of the diameter of a circle); a band of no thickness replaces nothing
     // and leaves the grade of 202 without an area to carry the load.
-    const bool too_thick = IB0 == 0 ? IB >= IH0 / 2 : IB >= IB0 / 2 || IB >= IH0 / 2;
-    if (too_thick) checks.reject("混凝土置换厚度不能超出原截面范围！");
+    if (!band_leaves_core(IB0, IH0, IB)) checks.reject("混凝土置换厚度不能超出原截面范围！");
     if (IB < 1) checks.reject("置换混凝土厚度t不能是0 ！");
   }
   if (type.enlarged) {

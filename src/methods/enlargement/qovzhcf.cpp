@@ -39,11 +39,13 @@ Replaced replaced_band(Report& rp, const AxialColumnInput& in, int t) {
   return r;
 }
 
-// 201: a replaced area that no band inside the section can give.
-void too_large_area(Report& rp) {
+// 201: a replaced area that no band inside the section can give (`brief`,
+// the status line: the root's argument below zero, or a band that leaves no
+// core).
+void too_large_area(Report& rp, const std::string& brief = "根号下值<0,置换面积过大，需增大截面或强度！") {
   rp.book(R"(置换面积过大，需要增大截面或强度等级才能承受作用的荷载！\\[9pt])");
   rp.result(" 置换面积过大，需要增大截面或强度等级才能承受作用的荷载！");
-  finish_calculation(rp, squeezed("根号下值<0,置换面积过大，需增大截面或强度！"));
+  finish_calculation(rp, squeezed(brief));
 }
 
 }  // namespace
@@ -248,6 +250,13 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
              R"(^2-4\times)", basis::Ffit(Azh, 12, 0), R"(}}{4}=)", F(T, 7, 1), R"(mm$\\[9pt])"});
   }
   const int Tzh = static_cast<int>(T) + 1;
+  // The whole mm asked must leave a core of the existing concrete, as the
+  // check of the column (203) holds its thickness to: a band reaching the
+  // middle of a side replaces the column, not its outer concrete.
+  if (!band_leaves_core(in.IB0, in.IH0, Tzh)) {
+    too_large_area(rp, "置换面积过大，需增大截面或强度！");
+    return;
+  }
   rp.book({R"(置换厚$T_{zh}=)", I(Tzh, 3), R"(mm$\\[9pt])"});
   rp.result({" 置换混凝土厚度Tzh=", I(Tzh, 3), "mm"});
   finish_calculation(rp, squeezed("置换Azh=" + basis::Ffit(Azh, 7, 0) + "mm^2;置换厚" + I(Tzh, 3) + "mm"));

@@ -221,17 +221,26 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
 
   // 13. The bars: nb round the section at the diameter of the series that
   // gives the area; beyond 50 mm four more bars at a time until they give it.
+  // The least the jacket is given is four bars of 12 mm (the least diameter
+  // of column bars, GB50010-2010 9.3.1): 4 x 0.25 x 12^2 x 3.1416 = 452.4
+  // mm2. Any area the formula asks below it (none at all, or a few mm2) is
+  // answered by that area, so that the answer joins the formula's where the
+  // formula reaches 452.4 and never falls as N grows.
   long long n = nb;
-  if (Asp < 0.0f) {
+  const float least = 4.0f * 0.25f * 12.0f * 12.0f * 3.1416f;
+  const bool detailing = Asp < least;
+  if (detailing) {
     rp.book(R"(按4根最小钢筋直径12mm确定钢筋截面积$A_s=452mm^2$\\[9pt])");
     rp.result(" 按4根最小钢筋直径12mm确定钢筋截面积As=452mm^2");
     n = 4;
-    Asp = 452.0f;
+    Asp = least;
   }
   const double need = Asp;
   const double dd = 2.0 * std::sqrt(need / (static_cast<double>(n) * 3.1416));
   int d = 50;
-  if (dd <= 50.0) {
+  if (detailing) {
+    d = 12;  // the four bars of the least area themselves
+  } else if (dd <= 50.0) {
     d = JDTOID(static_cast<float>(dd));
   } else {
     const double one = 0.25 * 50.0 * 50.0 * 3.1416;
