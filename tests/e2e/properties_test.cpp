@@ -332,7 +332,11 @@ const Pairs kPairsToMend = {
     {110, 112},
     // 112 finds what 111 asked (zeta_c below 1) carrying 0.07 % less than N.
     {111, 112},
-    // 205 carries 0.03 % less than the Nu 204 sized hn for.
+    // 205 carries 0.03 % less than the Nu 204 sized hn for. Not the
+    // program's: the dialog takes N and M to 0.1, so the e0 = M/N that 204
+    // designs for drifts from the e0 205 is given (349.93 against 350.0); at
+    // one e0 both give 946.16 kN. To mend in the draw (give 205 the e0 that
+    // 204 prints).
     {204, 205},
     // 207 finds 206's hn carrying 206 kN m where 206 sized it for 247 (its
     // x = xi_b h0 branch); with no compression bars 206 asks more than 207
@@ -440,7 +444,9 @@ const std::vector<SeismicRow> kSeismic = {
 // not a tolerance.
 const Pairs kSeismicToMend = {
     // 101 seismic at M asks 0.1 % more than static at 0.75 M (303.0 against
-    // 302.7 mm2).
+    // 302.7 mm2). Not the program's: the dialog takes M to 0.1 kN m, and the
+    // draw types 0.75 M to six digits (seismic 360 and static 270 both ask
+    // 306.0). To mend in the draw (loads typed to the field's decimals).
     {101, 102},
 };
 
@@ -533,7 +539,8 @@ const Pairs kMonotonyToMend = {
     // 111 asks no compression bars ("按构造") for 2 % less tension steel
     // where it asked 4039.2 mm2.
     {111, 112},
-    // 204 asks 0.03 % less hn for a tenth more N and M.
+    // 204 asks 0.03 % less hn for a tenth more N and M: N and M typed to
+    // 0.1 move e0 (349.95 to 350.03). To mend in the draw, as above.
     {204, 205},
     // 301 asks less tendon for a tenth more moment (287 then 260.5 mm2).
     {301, 303},
@@ -628,13 +635,16 @@ const std::vector<ClauseStep> kClauseSteps = {};
 // not a tolerance.
 const Pairs kBoundaryToMend = {
     // 101 steps about 1 mm2 (0.1 %) where its record changes branch at
-    // x/h01 = xi_b0 and at x = 2a'.
+    // x/h01 = xi_b0 and at x = 2a': M's own 0.1 kN m step (10.25 mm2 per
+    // kN m), not the clause's. To mend in the draw (sweep in the field's
+    // steps).
     {101, 102},
     // 110 jumps from 480.4 to 678.4 mm2 where the far bars reach yield.
     {110, 112},
     // 111 steps 1.7 mm2 (0.06 %) at a change of branch.
     {111, 112},
-    // 204 steps 0.05 mm of hn at a change of branch.
+    // 204 steps 0.05 mm of hn at a change of branch: M's 0.1 kN m step at
+    // N 971 (339.8 to 339.9). To mend in the draw.
     {204, 205},
     // 1101 steps 0.02 mm2 at 13 mm2 of ropes (x = 2a').
     {1101, 1102},
