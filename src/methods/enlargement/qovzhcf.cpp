@@ -248,9 +248,10 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
              R"(^2-4\times)", basis::Ffit(Azh, 12, 0), R"(}}{4}=)", F(T, 7, 1), R"(mm$\\[9pt])"});
   }
   const int Tzh = static_cast<int>(T) + 1;
-  rp.book({R"(置换厚$T_{zh}=)", I(Tzh, 3), R"(mm$\\[9pt])"});
-  rp.result({" 置换混凝土厚度Tzh=", I(Tzh, 3), "mm"});
-  finish_calculation(rp, squeezed("置换Azh=" + basis::Ffit(Azh, 7, 0) + "mm^2;置换厚" + I(Tzh, 3) + "mm"));
+  // A band of a deep section may be thousands of millimetres thick: printed whole.
+  rp.book({R"(置换厚$T_{zh}=)", basis::Ifit(Tzh, 3), R"(mm$\\[9pt])"});
+  rp.result({" 置换混凝土厚度Tzh=", basis::Ifit(Tzh, 3), "mm"});
+  finish_calculation(rp, squeezed("置换Azh=" + basis::Ffit(Azh, 7, 0) + "mm^2;置换厚" + basis::Ifit(Tzh, 3) + "mm"));
 }
 
 }  // namespace qov::enlargement
