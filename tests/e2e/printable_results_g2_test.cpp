@@ -153,14 +153,17 @@ INSTANTIATE_TEST_SUITE_P(
         // the compression bars outweigh the tension, the zone's root
         // -27631244 / (21.1 x 773) = -1694.1 mm is no depth, said as the
         // branch xn < 2a' = 176 it leads to; Mu = 435 x 1.9 x (116 - 88) =
-        // 0.02 kN m.
+        // 0.02 kN m. The layer deeper than the flange is b'f wide over h'f
+        // only: 21.1 x (773 x 23 + 610 x 172) = 2588.9 kN, its line shows
+        // those numbers.
         Case{.what = "207 root below zero said as xn < 2a' = 176",
              .code = 207,
              .script = "choose 1036 5\nchoose 1035 1\nchoose 1037 6\nset 1015 63522.0\nset 1090 23\nset 1007 1.9\n"
                        "set 1057 88\nset 1086 610\nset 1089 195\nset 1042 102\nset 1019 3311.64\nset 1119 218\nset 1059 773",
              .result = {" xn<2a\"=176mm", " Mu=Fy×As×(h0-a\")=435.×      1.9×( 116- 88)=        0.02kN·m"},
              .status = "xn<2a\"=176mm, 加固后梁能承担弯矩Mu=0.0kN·m,不满足要求",
-             .book = {R"($x_n=\frac{f_yA_s-f^,_yA^,_s}{\alpha_1f_cb^,_f}=\frac{435.\times(    1.9-63522.0)}{1.00\times21.1\times 773}<2a^,=176mm$\\[9pt])"},
+             .book = {R"($\alpha_1f_c[b^,_fh^,_f+b(h_n-h^,_f)]=1.00\times21.1\times[ 773\times  23+ 610\times( 195-  23)]= 2588.9\times10^3N$\\[9pt])",
+                      R"($x_n=\frac{f_yA_s-f^,_yA^,_s}{\alpha_1f_cb^,_f}=\frac{435.\times(    1.9-63522.0)}{1.00\times21.1\times 773}<2a^,=176mm$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 301, a T beam h 3409 with b'f 4572 (C40, fc 19.1), the tendon 50 mm
         // under the soffit (hp = 3459): the quadratic of the rectangle b'f wide
