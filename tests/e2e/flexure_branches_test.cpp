@@ -370,7 +370,8 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "x=0.85ξb×h0=237.6mm, Mu=502.35kN·m"},
         // 206: 250 x 500, a 60 (h0 440), C15 (fc0 7.2), HRB400 As 2281 (fy As
         // = 821.16 kN), C35 (fc 16.7) replacing, M = 220.
-        //   xn = 2 (440 - 220e6 / 821160) = 344.2 (the uniform block); by
+        //   (the uniform block's centroid would ask xn = 2 (440 - 220e6 /
+        //   821160) = 344.2, a depth the design does not use: not printed); by
         //   GB50367-2013 6.2.3 with each block about its own centroid: M00 =
         //   821160 x 440 - 821160^2 / 3600 = 174.00 kN*m, hn = (821160 -
         //   sqrt(821160^2 - 2 x 4175 x 45996196 / 1.31944)) / 4175 = 48.41,
@@ -385,14 +386,13 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 206,
              .script = "set 1086 250\nset 1119 500\nset 1042 60\nset 1057 0\nchoose 1035 7\nchoose 1036 4\n"
                        "choose 1037 4\nset 1007 2281\nset 1015 0\nset 1019 220",
-             .result = {" x=2×(Fy×As×h0-M)/(Fy×As)=    344.2mm",
-                        " hn=[T-√(T^2-2α1×Fc×b×(M-M00)/(Fc/Fc0-1))]/(α1×Fc×b)=    48.41mm",
+             .result = {" hn=[T-√(T^2-2α1×Fc×b×(M-M00)/(Fc/Fc0-1))]/(α1×Fc×b)=    48.41mm",
                         " xn=  392.3mm>ξb×h0=0.518× 440=  227.8mm, 力臂足够; 原混凝土受压区"
                         "x0=(Fy×As-F\"y×A\"s)/(α1×Fc0×b)=  456.2mm>ξb×h0, 取x=ξb×h0求置换深度",
                         " hn=(Fy×As-α1×Fc0×b×x)/(α1×b×(Fc-Fc0))=      173.13mm"},
              .status = "xn取ξb×h0=  227.8mm,置换混凝土厚度hn= 173.13mm",
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
-             .absent = "不能承担"},
+             .absent = "344.2"},
         // 207 with the 173.13 mm rounded up to 174: the C35 part carries
         // 16.7 x 250 x 174 = 726450 N, the C15 below it 94710 N over
         // 94710 / 1800 = 52.6 mm: xn = 226.6 <= 227.8;
@@ -845,15 +845,18 @@ INSTANTIATE_TEST_SUITE_P(
         //   xn = 2 (547200 x 440 - 360000 x 40 - 222e6) / 187200 = 46.7 < 2a'
         //   = 80 (it asked hn = 43.45 mm, which 207 then finds short): by
         //   GB50010-2010 6.2.14 Mu = 360 x 1520 x 400 = 218.88 kN*m < 222
-        //   whatever the concrete (xn < 2a' is M > fy As (h0 - a')).
+        //   whatever the concrete (xn < 2a' is M > fy As (h0 - a')): the
+        //   branch said by the comparison that decides it, not by the depth
+        //   of a uniform block that the design does not use.
         Case{.what = "206 xn below 2a'",
              .code = 206,
              .script = "set 1086 250\nset 1119 500\nset 1042 60\nset 1057 40\nchoose 1035 7\nchoose 1036 4\n"
                        "choose 1037 4\nset 1007 1520\nset 1015 1000\nset 1019 222",
-             .result = {below_result("  46.7", "80"),
+             .result = {" M>Fy×As×(h0-a\"), 即xn<2a\"=80mm, 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
                         " Mu=Fy×As×(h0-a\")=   218.88kN·m<M, 受拉钢筋不能承担作用弯矩，置换混凝土不能提高受弯承载力！"},
-             .status = "x=46.7<2a'=80mm,Mu=Fy×As×(h0-a')=218.88kN·m<M,置换混凝土不能提高受弯承载力！",
-             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
+             .status = "xn<2a'=80mm,Mu=Fy×As×(h0-a')=218.88kN·m<M,置换混凝土不能提高受弯承载力！",
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
+             .absent = "46.7"},
         // 207 on that beam with 44 mm of C35: xn = 45.9 < 80, Mu = 218.88
         // kN*m < 222: the check agrees with the design.
         Case{.what = "207 agrees with 206 below 2a'",

@@ -30,17 +30,40 @@ INSTANTIATE_TEST_SUITE_P(
         //   A = 0.5 x 8.64 x 600 = 2592, B = -8.64 x 600 x 460 = -2384640,
         //   C = -11310617600 (the huge compression bars), sqrt(B^2 - 4AC) =
         //   11088506.6; (2384640 + 11088506.6) / 5184 = 2599.0 >= h0, so
-        //   x = (2384640 - 11088506.6) / 5184 = -1679.0 mm,
-        //   xi = -1679.0 / 460 = -3.650 (beyond F5.3); no zone: the branch
-        //   x < 2a' = 80 (GB50010-2010 6.2.14), moments about the compression
-        //   bars, no relative depth printed after it.
-        Case{.what = "101 xi of -3.650 before x < 2a'",
+        //   x = (2384640 - 11088506.6) / 5184 = -1679.0 mm: no zone, the
+        //   root is said as the branch it leads to, x < 2a' = 80
+        //   (GB50010-2010 6.2.14), moments about the compression bars; no
+        //   depth or relative depth printed (-1679.0, -3.650).
+        Case{.what = "101 root below zero said as x < 2a'",
              .code = 101, .seed = true,
              .script = "choose 1037 5\nchoose 1040 3\nset 1007 99999.9\nset 1015 109.3\nset 1017 0.3\nset 1019 27.6",
-             .result = {" x=  -1679.0mm,ξ=-3.650",
+             .result = {" x<2a\"=80mm",
                         " x<2a\"=80mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
                         " As=    103.2mm^2"},
-             .book = {R"(方程：$Ax^2+Bx+C=0$,\ 解得$x=     -1679.0mm,\ \xi=-3.650$\\[9pt])"}},
+             .book = {R"(方程：$Ax^2+Bx+C=0$,\ 解得$x<2a^,=80mm$\\[9pt])"},
+             .absent = "-1679.0"},
+        // 101 seismic (C class, gamma_Ra 0.75), a T beam b 1245, b'f 4214,
+        // h'f 5, h01 1930, h 7366 (a 351, h0 7015), a' 339, C60 (fc 27.5,
+        // alpha1 0.98), As0 19695.3 and A's0 99999.9 mm2 of 270, M0k 349238.9,
+        // M 29973.5 kN m: A = 0.5 x 0.98 x 27.5 x 4214 = 56784, B =
+        // -796674624, C = 0.75 x 29973.5e6 + 270 x 19695.3 x 5085 - 270 x
+        // 99999.9 x 6676 = -130731032576; sqrt(B^2 - 4AC) = 815097539.3,
+        // (796674624 + 815097539.3)/113568 = 14192 >= h0, so the root is
+        // (796674624 - 815097539.3)/113568 = -162.2 mm: no zone, said as the
+        // branch x < 2a' = 678 it leads to (no -162.2, no xi of -.023);
+        //   As = [0.75 x 29973.5e6 - 270 x 19695.3 x (1930 - 339)]
+        //        / [0.9 x 360 x (7015 - 339)] = 6481.5 mm2.
+        Case{.what = "101 seismic root below zero said as x < 2a' = 678",
+             .code = 101,
+             .script = "choose 1035 20\nchoose 1037 4\nchoose 1036 2\nchoose 1040 3\ncheck 1060 1\nset 1059 1245\n"
+                       "set 1019 29973.5\nset 1090 5\nset 1017 349238.9\nset 1015 19695.3\nset 1042 339\nset 1057 351\n"
+                       "set 1086 1930\nset 1119 4214\nset 1089 7366\nset 1007 99999.9",
+             .result = {" x<2a\"=678mm",
+                        " x<2a\"=678mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+                        " As=   6481.5mm^2"},
+             .status = "x<2a'=678mm, 需补配As=6481.5mm^2",
+             .book = {R"(方程：$Ax^2+Bx+C=0$,\ 解得$x<2a^,=678mm$\\[9pt])"},
+             .absent = "-162.2"},
         // 101 seismic, h01 8151, a' 999, C19, As0 91712.3, A's0 66247.3 mm2:
         // the existing beam's Mu0 = 172075.20 kN m (over the web, x = 3609.5
         // mm), its seismic capacity Mu0 / 0.75 = 229433.6 kN m, both beyond
@@ -93,6 +116,24 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" x=[Fy0×As0+αs×Fy×As-F\"y0×A\"s0-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc×b)= 1699.7mm",
                         " =137560.31kN·m"},
              .book = {R"(\indent$=137560.31kN\bullet m$\\[9pt])"}},
+        // 102 seismic (C class, gamma_Ra 0.75), a T beam b 3833, b'f 8913,
+        // h'f 892, h01 4044, h 4925 (a 94, h0 4831), C80 (fc 35.9, alpha1
+        // 0.94), As0 54519.5 and A's0 51496.5 mm2 of 270, added As 313229.1
+        // mm2 of 300 (beyond F7.1, printed whole):
+        //   x = (270 x 54519.5 + 0.9 x 300 x 313229.1 - 270 x 51496.5)
+        //       / (0.94 x 35.9 x 8913) = 85388067 / 300774 = 283.9 mm <= h'f,
+        //   Mu = [270 x 54519.5 x (4044 - 283.9/2) + 0.9 x 300 x 313229.1
+        //        x (4831 - 283.9/2)] / 0.75
+        //      = (57439.3 + 396561.6) x 10^6 / 0.75 = 605335 kN m.
+        Case{.what = "102 added As of 313229.1 mm2 in the capacity",
+             .code = 102,
+             .script = "choose 1035 24\nchoose 1037 3\ncheck 1060 1\nchoose 1040 3\nchoose 1036 2\nset 1015 54519.5\n"
+                       "set 1086 4044\nset 1119 8913\nset 1057 94\nset 1007 51496.5\nset 1089 4925\nset 1090 892\n"
+                       "set 1019 313229.1\nset 1059 3833\nset 1017 0.0\nset 1042 5",
+             .result = {" =[270.×  54519.5×(4044- 283.9/2)+0.9×300.×313229.1×(4831- 283.9/2)]/ 0.7500",
+                        " =605335.1kN·m"},
+             .status = "x=283.9mm, 加固后梁Mu=605335.1kN·m,x/h0=0.059",
+             .book = {R"($=[270.\times  54519.5\times(4044- 283.9/2)+0.9\times300.\times313229.1\times(4831- 283.9/2)]/ 0.7500$\\[9pt])"}},
         // 103, b 70, h01 5599, t 0, V 10000 kN: the section limit of the
         // strengthened section with the existing C18 (fc0 8.64) asks, with
         // hw/b >= 6, for Hv = 9999999 / (0.20 x 8.64 x 70) = 82672.0 mm, and
@@ -111,6 +152,21 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1039 9\nchoose 1054 7\nchoose 1074 9\ncheck 1103 1\ncheck 1069 0\nset 1086 1322\n"
                        "set 1089 9999\nset 1120 1689\nset 1015 4723.89",
              .result = {" b=1322; h01= 9999, 翼缘高t=1689; 箍筋直径=16mm, 箍筋肢数= 2, 箍筋间距=170mm"}},
+        // 104 with no added depth: b 210, h01 = h0 = 455, C25 (ft0 1.27),
+        // stirrups 2 x 6 of 270 at 130: V0 = 0.7 x 210 x 1.27 x 455 + 270 x
+        // 56.6/130 x 455 = 84944 + 53487 = 138.43 kN < V = 150: ft = (V -
+        // V0)/(0.49 b (h0 - h01)) has no value (h0 - h01 = 0), and no grade
+        // of a layer that is not there makes up the shortfall: said so, no
+        // infinite ft.
+        Case{.what = "104 h0 = h01: no layer, no grade to find",
+             .code = 104,
+             .script = "set 1086 210\nset 1089 455\nset 1119 455\nchoose 1035 13\nchoose 1074 5\nset 1015 150",
+             .result = {" h0=h01, V>V0, 无新增混凝土层，无强度等级可求，不满足受剪要求！"},
+             .status = "h0=h01,V>V0,无新增混凝土层,无强度等级可求,不满足受剪要求！",
+             .book = {R"(\indent$=0.7\times 210\times1.27\times 455+270.\times\frac{  56.6}{130}\times 455=      138.43kN$\\[9pt])",
+                      R"($h_0=h_{01}= 455mm$,\ 无新增混凝土层\\[9pt])",
+                      R"($V>V_0$,\ 无新增混凝土层，无强度等级可求，不满足受剪要求！\\[9pt])"},
+             .absent = "∞"},
         // 107, b 200, h01 3000, h0 3500, a jacket b2 400, t 1500 mm:
         //   Ac = 400 x (3500 - 3000) + (400 - 200)(3000 - 1500)
         //      = 200000 + 300000 = 500000 mm2, t beyond its I3.

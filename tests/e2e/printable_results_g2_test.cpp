@@ -41,6 +41,22 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" =[  22222222.-    339120.-  18816000.]/ 5.7=      539982.7mm^2", " 置换混凝土厚度Tzh= 28mm"},
              .status = "置换Azh=539983.mm^2;置换厚 28mm",
              .book = {R"($T_{zh}=\frac{b+h-\sqrt{(b+h)^2-4A_{zh}}}{4}=\frac{10000-\sqrt{10000^2-4\times     539983.}}{4}=   27.1mm$\\[9pt])"}},
+        // 201, a round column D 9999 (b 0), l0 999999 (l0/D = 100: phi =
+        // 0.0415), C20 (fc0 9.6), bars 360 x 999999.9 mm2, replaced by C80
+        // (fc 35.9, alpha_c 1.0), N = 99999.99 kN:
+        //   Azh = [99999992/(0.9 x 0.0415) - 360 x 999999.9 - 9.6 x 78524288]
+        //         / (35.9 - 9.6) = 59490912 mm2,
+        //   t = [9999 - sqrt(9999^2 - 4 x 59490912/3.1416)]/2 = 2538.1 mm,
+        // Tzh = 2539 mm printed whole (beyond I3): the band is within the
+        // radius, 4999.5 mm.
+        Case{.what = "201 band 2539 mm thick in a column of 10 m",
+             .code = 201,
+             .script = "choose 1035 12\nchoose 1051 2\nchoose 1036 13\nchoose 1040 4\nset 1015 99999.99\nset 1059 0\n"
+                       "set 1042 999999\nset 1007 999999.9\nset 1086 9999",
+             .result = {" 置换混凝土厚度Tzh=2539mm"},
+             .status = "置换Azh=59490912.mm^2;置换厚2539mm",
+             .book = {R"($T_{zh}=\frac{D-\sqrt{D^2-4A_{zh}/\pi}}{2}=\frac{9999-\sqrt{9999^2-4\times   59490912./3.1416}}{2}= 2538.1mm$\\[9pt])",
+                      R"(置换厚$T_{zh}=2539mm$\\[9pt])"}},
         // 202, a round column D 500 so slender that phi is nothing: l0 =
         // 219964 = 0.866 x 500 x 508, l0/b = 508 beyond the table,
         //   phi = 1 / (1 + 0.002 x (508 - 8)^2) = 1 / 501,
@@ -131,6 +147,24 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 207, .seed = true,
              .script = "set 1090 100\nset 1057 499\nset 1007 99999.9\nset 1015 6\nset 1019 9999.99",
              .refused = "a+a'应小于梁高h ！"},
+        // 207, a T beam b 610, h 218 (a 102, h0 116), b'f 773, h'f 23, bars
+        // 435: As 1.9 under A's 63522.0 mm2 at a' 88, a layer hn 195 of C45
+        // (fc 21.1): fy As - f'y A's = 435 x (1.9 - 63522.0) = -27631.2 kN:
+        // the compression bars outweigh the tension, the zone's root
+        // -27631244 / (21.1 x 773) = -1694.1 mm is no depth, said as the
+        // branch xn < 2a' = 176 it leads to; Mu = 435 x 1.9 x (116 - 88) =
+        // 0.02 kN m. The layer deeper than the flange is b'f wide over h'f
+        // only: 21.1 x (773 x 23 + 610 x 172) = 2588.9 kN, its line shows
+        // those numbers.
+        Case{.what = "207 root below zero said as xn < 2a' = 176",
+             .code = 207,
+             .script = "choose 1036 5\nchoose 1035 1\nchoose 1037 6\nset 1015 63522.0\nset 1090 23\nset 1007 1.9\n"
+                       "set 1057 88\nset 1086 610\nset 1089 195\nset 1042 102\nset 1019 3311.64\nset 1119 218\nset 1059 773",
+             .result = {" xn<2a\"=176mm", " Mu=Fy×As×(h0-a\")=435.×      1.9×( 116- 88)=        0.02kN·m"},
+             .status = "xn<2a\"=176mm, 加固后梁能承担弯矩Mu=0.0kN·m,不满足要求",
+             .book = {R"($\alpha_1f_c[b^,_fh^,_f+b(h_n-h^,_f)]=1.00\times21.1\times[ 773\times  23+ 610\times( 195-  23)]= 2588.9\times10^3N$\\[9pt])",
+                      R"($x_n=\frac{f_yA_s-f^,_yA^,_s}{\alpha_1f_cb^,_f}=\frac{435.\times(    1.9-63522.0)}{1.00\times21.1\times 773}<2a^,=176mm$\\[9pt])"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 301, a T beam h 3409 with b'f 4572 (C40, fc 19.1), the tendon 50 mm
         // under the soffit (hp = 3459): the quadratic of the rectangle b'f wide
         //   A = 0.5 x 1.00 x 19.1 x 4572 = 43662.6,

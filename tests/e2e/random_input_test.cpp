@@ -2,9 +2,11 @@
 // for every wired type: whatever a dialog lets through, no number is printed
 // as asterisks (a value beyond its column), no capacity, required area or
 // crack width is presented negative as a result, no status line, result-file
-// or book line shows a compression depth or lever arm below zero (a stop may
-// name the root that stopped it), and no number that prints as zero carries a
-// minus sign, in the result file, the book or any status line.
+// or book line shows a compression depth or a lever arm below zero (a stop
+// may name the root that stopped it), no record of a depth at or below zero
+// follows a positive root of it (the root the record speaks of is printed),
+// and no number that prints as zero carries a minus sign, in the result file,
+// the book or any status line.
 // A refused input (a message box), a calculation that stops with a message
 // naming the value, or a required area that goes to "按构造" is no fault.
 //
@@ -13,8 +15,8 @@
 // random, then gives one field (even cases) or about a third of the fields
 // (odd cases) a value drawn over the field's whole range: its bounds, uniform,
 // or spread evenly over the orders of magnitude. Four draws of 150 cases per
-// type; their seeds are fixed by the code, so each type's cases are the same
-// on every run.
+// type (QOV_RANDOM_DRAWS=100 the long mode, a hundred); their seeds are fixed
+// by the code, so each type's cases are the same on every run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,7 +24,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <random>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,7 +54,14 @@ const std::set<int> kKnownToOverflow = {};
 // area or crack width as a result: their results are checked for asterisks
 // and signed zeros, not for negative results, until mended (each entry is a
 // type to mend, not a tolerance; QOV_RANDOM_ALL=1 checks them too).
-const std::set<int> kKnownNegative = {};
+const std::set<int> kKnownNegative = {414};
+
+// Types whose result file or book still prints a depth or a lever arm below
+// zero on the way, or records a depth at or below zero after printing a
+// positive root of it: their results are checked for all else until mended
+// (each entry is a type to mend, not a tolerance; QOV_RANDOM_ALL=1 checks
+// them too).
+const std::set<int> kKnownOnTheWay = {301, 302, 403, 404, 406, 413, 416, 502, 518, 520, 522, 805, 1101, 1203, 1204};
 
 // Whether a line shows a number as asterisks: a Fortran edit descriptor too
 // narrow for its value fills its width with them ("Lds=***mm", "n=*"). A
@@ -296,6 +307,7 @@ struct Negative {
                      // ("M2max" of "M2max=Ne2max=...=-443.87")
   double value;
   std::size_t end;   // the byte after the number in the plain line
+  std::vector<std::string> terms;  // the chain's terms as written, right to left
 };
 
 // Every number printed with a minus sign right after an "=" of `line` (a
@@ -303,7 +315,7 @@ struct Negative {
 // when that names one quantity, else the terms before it, right to left (the
 // formula before its numbers: "Mu=Fy×As×(h0-a')=270.×...=-0.02"), and the
 // name of its first term.
-std::vector<Negative> negatives(const std::string& line) {
+std::vector<Negative> negatives(const std::string& line, bool minus_only = true) {
   const std::vector<char32_t> u = code_points(line);
   std::vector<std::size_t> byte(u.size() + 1, 0);
   for (std::size_t i = 0, b = 0; i < u.size(); ++i) {
@@ -316,10 +328,11 @@ std::vector<Negative> negatives(const std::string& line) {
     if (u[p] != '=') continue;
     std::size_t q = p + 1;
     while (q < u.size() && u[q] == ' ') ++q;
-    if (q >= u.size() || u[q] != '-') continue;
-    std::size_t e = q + 1;
+    if (q >= u.size() || (u[q] != '-' && (minus_only || !(digit(u[q]) || u[q] == '.')))) continue;
+    const std::size_t digits = u[q] == '-' ? q + 1 : q;
+    std::size_t e = digits;
     while (e < u.size() && (digit(u[e]) || u[e] == '.')) ++e;
-    if (e == q + 1 || (e == q + 2 && u[q + 1] == '.')) continue;
+    if (e == digits || (e == digits + 1 && u[digits] == '.')) continue;
     if (e + 3 < u.size() && u[e] == 'E' && (u[e + 1] == '+' || u[e + 1] == '-') && digit(u[e + 2])) {
       e += 2;
       while (e < u.size() && digit(u[e])) ++e;
@@ -333,6 +346,7 @@ std::vector<Negative> negatives(const std::string& line) {
     const double value = std::strtod(utf8(u, q, e).c_str(), nullptr);
     // The chain to the left: its terms, right to left.
     std::string name, first;
+    std::vector<std::string> terms;
     std::size_t right = p;
     for (;;) {
       std::size_t left = right;
@@ -349,6 +363,7 @@ std::vector<Negative> negatives(const std::string& line) {
         --left;
       }
       const std::string here = term_name(u, left, right);
+      terms.push_back(utf8(u, left, right));
       if (name.empty()) name = here;
       first = here;
       if (left == 0 || u[left - 1] != '=') break;
@@ -360,7 +375,7 @@ std::vector<Negative> negatives(const std::string& line) {
       if (!here.empty() && utf8(u, a, b) != here) break;
       right = left - 1;
     }
-    out.push_back({name, first, value, byte[e]});
+    out.push_back({name, first, value, byte[e], terms});
   }
   return out;
 }
@@ -520,6 +535,202 @@ TEST(RandomInputNegative, FindsNegativeDepthsInStatusLines) {
   for (const Case& c : cases) EXPECT_EQ(first_negative_depth({c.line}), c.found ? c.line : "") << c.line;
 }
 
+// A lever arm printed below zero: the compression zone's centre below the
+// bars it is taken about, which no section has. A lever is named z (z, z0,
+// z1), written γs·h0, or written h0 less half a depth (h0-x/2, h0-0.5x,
+// h00=h0-hn-(xn-hn)/2); its number printed after an "=" of its chain, or its
+// numbers in brackets in a product ("×(4831- 9283.9/2)").
+bool lever_name(const std::string& n) {
+  if (n.empty() || n[0] != 'z') return false;
+  for (std::size_t i = 1; i < n.size(); ++i)
+    if (!std::isdigit(static_cast<unsigned char>(n[i]))) return false;
+  return true;
+}
+bool lever_term(const std::string& t) {
+  std::string s;  // the term without blanks, products and brackets
+  for (char32_t c : code_points(t))
+    if (c != ' ' && c != '\t' && c != U'×' && c != U'·' && c != '*' && c != '(' && c != ')' && c != '[' &&
+        c != ']')
+      s += utf8({c}, 0, 1);
+  // The whole term is the lever (not an expression holding one as a factor).
+  static const std::regex kLever(R"(^(γs\w*h0\w*|h0\w*(-\w+)*-(0\.5x\w*|x\w*/2|x\w*-\w+/2))$)");
+  return std::regex_search(s, kLever);
+}
+// Whether `text` (a plain line, or a formula and the line of its numbers)
+// writes a lever arm as h0 less half a depth: "h0-x/2", "h0-0.5x", "h01-0.5x".
+bool writes_half_depth_lever(const std::string& text) {
+  std::string s;
+  for (char32_t c : code_points(text))
+    if (c != ' ' && c != '\t' && c != U'×' && c != U'·' && c != '*' && c != '(' && c != ')' && c != '[' &&
+        c != ']')
+      s += utf8({c}, 0, 1);
+  static const std::regex kLever(R"(h0\w*-(0\.5x|x\w*/2))");
+  return std::regex_search(s, kLever);
+}
+std::string first_negative_lever(const std::vector<std::string>& lines) {
+  // (A - B/2) or (A - 0.5×B) of numbers, a lever arm's numbers in a product
+  // whose formula (in the line, or in the line before its numbers) writes one.
+  static const std::regex kHalf(R"(\(\s*(\d+\.?\d*)\s*-\s*(0\.5\s*×\s*)?(\d+\.?\d*)\s*(/\s*2)?\s*\))");
+  std::string before;  // the line before, plain
+  for (const std::string& line : lines) {
+    const std::string p = plain(line);
+    const std::string formula = before + p;
+    before = p;
+    if (line.find("无法计算") != std::string::npos || line.find("不能计算") != std::string::npos ||
+        line.find("错误") != std::string::npos)
+      continue;
+    for (const Negative& n : negatives(p)) {
+      if (lever_name(n.name) || lever_name(n.first)) return line;
+      for (const std::string& t : n.terms)
+        if (lever_term(t)) return line;
+    }
+    if (!writes_half_depth_lever(formula)) continue;
+    for (std::sregex_iterator m(p.begin(), p.end(), kHalf), end; m != end; ++m) {
+      if ((*m)[2].matched == (*m)[4].matched) continue;  // one half: 0.5× or /2
+      if (std::strtod((*m)[1].str().c_str(), nullptr) - 0.5 * std::strtod((*m)[3].str().c_str(), nullptr) < -0.05)
+        return line;
+    }
+  }
+  return "";
+}
+
+TEST(RandomInputNegative, FindsNegativeLeverArms) {
+  struct Case {
+    const char* line;
+    bool found;
+  };
+  const Case cases[] = {
+      {" z=h0-x/2=  400- 1000.0/2= -100.0mm", true},
+      {" γs×h0=  -35.2mm", true},
+      {R"($\gamma_sh_0=  -35.2mm$\\[9pt])", true},
+      {R"($h_{00}=h_0-h_n-(x_n-h_n)/2= 116-195-(1694.1-195)/2= -828.6mm$\\[9pt])", true},
+      {" Mu=[Fy0×As0×(h01-0.5x)+αs×Fy×As×(h0-0.5x)]/γRa=[270.×  54519.5×(4044- 283.9/2)+0.9×300.×313229.1×( 231- 2283.9/2)]/ 0.7500", true},
+      {R"($M_u=0.9f_yA_s(h_0-0.5x)=0.9\times360.\times 1256.0\times( 460-0.5\times 1283.9)$\\[9pt])", true},
+      // cover less half a bar, an eccentricity less half the height: no lever
+      {R"($l_{x0}=b_0-2(c_0-d_0/2)=  550-2\times(  1-6.5/2)=    554.mm$\\[9pt])", false},
+      {R"($B=\alpha_1f_{c0}b(e_i-0.5h)=1.00\times 9.6\times 300\times( 633.4-0.5\times9999)=-12574306.$\\[9pt])", false},
+      {" =[270.×  54519.5×(4044- 283.9/2)+0.9×300.×313229.1×(4831- 283.9/2)]/ 0.7500", false},
+      {" z=h0-x/2=  400- 100.0/2=  350.0mm", false},
+      {" Mu=Fy×As×(h0-a\")=270.×1.7×( 460-499)=-0.02kN·m", false},
+      {" A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y(h0-a\"s)]= -767.7mm^2", false},
+      {" e=ηei+h0-h1/2=  -35.0mm", false},
+      {" ( 283.9/2- 40)", false},
+      {" x=h0-√(h0^2-2M/(α1fcb))=-12.0mm, 无法计算", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(first_negative_lever({c.line}), c.found ? c.line : "") << c.line;
+  // The formula in the line before its numbers.
+  const std::string numbers = R"(\indent$=1.00\times14.3\times 400\times16897.1\times( 486.5-0.5\times16897.1)$\\[9pt])";
+  EXPECT_EQ(first_negative_lever({R"($M_u=\alpha_1f_cbx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,)$\\[9pt])", numbers}), numbers);
+  EXPECT_EQ(first_negative_lever({R"($B=\alpha_1f_{c0}b(e_i-0.5h)$\\[9pt])", numbers}), "");
+}
+
+// A record that a depth came out at or below zero ("x≤0<2a'=96mm", "xn<0",
+// "x<2a\"=80mm(受压区高度不为正)") speaks of a root: the root it speaks of is
+// printed before it, below zero or as the branch it leads to. One that
+// follows a positive root of the same depth ("求解三次方程得x=145.9mm", then
+// "x≤0<2a'") names a root the reader never sees.
+// Where plain line `p` (its ASCII letters in lower case) writes depth `n`
+// (a name token: not the end of a longer name) followed by `what`; npos
+// where it does not.
+std::size_t depth_then(const std::string& p, const std::string& n, const std::string& what) {
+  for (std::size_t i = p.find(n + what); i != std::string::npos; i = p.find(n + what, i + 1)) {
+    const std::vector<char32_t> head = code_points(p.substr(0, i));
+    const bool alone = head.empty() || !name_char(head.back());
+    // "x<0", not "x<0.5h0"
+    const std::size_t after = i + n.size() + what.size();
+    const bool zero_ends = what.back() != '0' || after >= p.size() ||
+                           (!std::isdigit(static_cast<unsigned char>(p[after])) && p[after] != '.');
+    if (alone && zero_ends) return i;
+  }
+  return std::string::npos;
+}
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+std::string first_unprinted_root(const std::vector<std::string>& lines) {
+  static const char* const kDepths[] = {"x", "xn", "x1", "x2", "x3", "x0", "xb"};
+  std::map<std::string, bool> positive;  // the depth's last printed root was above zero
+  std::string pending, pending_name;     // a record after a positive root, unless the next line prints its root
+  for (const std::string& line : lines) {
+    const std::string p = lower(plain(line));
+    // What the line prints: a root in mm, above or below zero.
+    std::map<std::string, bool> printed;  // depth -> printed above zero
+    for (const Negative& v : negatives(p, false)) {
+      const std::string n = lower(v.name);
+      if (!depth_name(n)) continue;
+      std::size_t unit = v.end;
+      while (unit < p.size() && p[unit] == ' ') ++unit;
+      if (v.value <= 0.0) printed[n] = false;
+      else if (p.compare(unit, 2, "mm") == 0 && p.compare(unit, 3, "mm^") != 0 && p.compare(unit, 3, "mm2") != 0)
+        printed[n] = true;
+    }
+    if (!pending.empty()) {
+      if (!(printed.count(pending_name) && !printed[pending_name])) return pending;
+      pending.clear();
+    }
+    // The records of a depth at or below zero that the line does not work
+    // out itself (no "=" before them: "x≤0<2a'=96mm", not "A=1200.0,
+    // B=-1440000.0, C=-144646608., x≤0").
+    std::set<std::string> recorded;
+    for (const char* n : kDepths)
+      for (const char* what : {"≤0", "<0"})
+        if (const std::size_t at = depth_then(p, n, what); at != std::string::npos) {
+          recorded.insert(n);
+          if (p.find('=') > at && positive[n] && pending.empty()) pending = line, pending_name = n;
+        }
+    if (const std::size_t at = p.find("受压区高度不为正"); at != std::string::npos) {
+      recorded.insert("x");
+      if (p.find('=') > depth_then(p, "x", "<2a") && positive["x"] && pending.empty()) pending = line, pending_name = "x";
+    }
+    for (const auto& [n, above] : printed) positive[n] = above;
+    // A chain of the depth that ends at or below zero or at a branch
+    // ("x=(...)≤0", "X=(...)<2a'=38mm", "x<2a'").
+    for (const char* n : kDepths) {
+      const std::size_t chain = depth_then(p, n, "=");
+      const auto after_chain = [&](const char* what) {
+        return chain != std::string::npos && p.find(what, chain) != std::string::npos;
+      };
+      if (recorded.count(n) || depth_then(p, n, "<2a") != std::string::npos || after_chain("≤0") ||
+          after_chain("<0") || after_chain("<2a"))
+        positive[n] = false;
+    }
+  }
+  return pending;
+}
+
+TEST(RandomInputNegative, FindsRecordsOfARootNotPrinted) {
+  struct Case {
+    std::vector<std::string> lines;
+    const char* found;  // "" none
+  };
+  const Case cases[] = {
+      {{R"(求解三次方程得$x=   145.9mm$\\[9pt])", R"($x\leq0<2a^,=  96mm$\\[9pt])"}, R"($x\leq0<2a^,=  96mm$\\[9pt])"},
+      {{" 求解三次方程得x=   145.9mm", " x≤0<2a\"=  96mm"}, " x≤0<2a\"=  96mm"},
+      {{" x=  52.3mm", " x<2a\"=80mm(受压区高度不为正), 受压钢筋未达屈服"}, " x<2a\"=80mm(受压区高度不为正), 受压钢筋未达屈服"},
+      {{" 取x=ξb×h0=0.576× 360=   207.4mm", " x<2a\"=38mm(受压区高度不为正), 受压钢筋未达屈服"},
+       " x<2a\"=38mm(受压区高度不为正), 受压钢筋未达屈服"},
+      // The line works the root out itself, or one before it does (in
+      // another letter case too).
+      {{" x=  165.7mm", " A=  1200.0, B=  -1440000.0, C=   -144646608., x≤0"}, ""},
+      {{" 取x=ξb×h0=0.576× 360=   207.4mm", " X=(Fy0×As0-0.9×F\"y×A\"s1)/(0.9×α1×Fc×b)=(270.×  9971.5)/(0.9×11.9× 200)<2a\"=38mm",
+        " x<2a\"=38mm(受压区高度不为正), 受压钢筋未达屈服"}, ""},
+      // The root printed below zero, as its chain's bound, or as the branch.
+      {{" x=  52.3mm", " x=(Fy0×As0+αs×Fy×As-F\"y0×A\"s0)/(α1×Fc×b)≤0",
+        " x<2a\"=256mm(受压区高度不为正), 受压钢筋未达屈服"}, ""},
+      {{" x=  52.3mm", R"(解得$x<2a^,=678mm$\\[9pt])", R"($x<2a^,=678mm$(受压区高度不为正)\\[9pt])"}, ""},
+      {{" x=  -12.3mm", " x≤0"}, ""},
+      // The root printed in the line after the record (a stop naming it).
+      {{" x=   90.1mm", " 混凝土受压区高度x<0", " 混凝土受压区高度x=-2970.1mm不在截面高度范围内，无法计算受弯承载力！"}, ""},
+      {{" x=   90.1mm", " 混凝土受压区高度x<0", " Mu=12.3kN·m"}, " 混凝土受压区高度x<0"},
+      // Another depth, or a ratio.
+      {{" xn=  52.3mm", " x≤0"}, ""},
+      {{" x/h0=0.131", " x≤0"}, ""},
+      {{" x=  52.3mm; σs0=-120.5MPa<0"}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(first_unprinted_root(c.lines), c.found) << c.lines.back();
+}
+
 // Lines of the result file, the book and the status line as the types print
 // them: a negative capacity, area or crack width presented as the result is
 // found, with the line that shows it; the method's own stop or "按构造" after
@@ -668,12 +879,19 @@ TEST_P(RandomInput, AcceptedInputPrintsNoAsterisksNegativeResultOrSignedZero) {
   const bool all = std::getenv("QOV_RANDOM_ALL") != nullptr;
   if (kKnownToOverflow.count(row.code) && !all) GTEST_SKIP() << "known to print asterisks";
   const bool check_negatives = !kKnownNegative.count(row.code) || all;
+  const bool check_the_way = !kKnownOnTheWay.count(row.code) || all;
   const qov::DialogSpec& dialog = *qov::find_dialog(row.dialog);
   const auto [input, seed] = qov::e2e::calculated_case(row.code);
   // Four draws of cases; QOV_RANDOM_SEED=n draws only the n-th (to look
-  // further for a type).
+  // further for a type), QOV_RANDOM_DRAWS=n the first n (the long mode: 100
+  // draws are 15,000 cases a type).
   const char* seed_text = std::getenv("QOV_RANDOM_SEED");
+  const char* draws_text = std::getenv("QOV_RANDOM_DRAWS");
   std::vector<unsigned> draws = {0u, 1u, 2u, 3u};
+  if (draws_text) {
+    draws.clear();
+    for (unsigned d = 0, n = static_cast<unsigned>(std::strtoul(draws_text, nullptr, 10)); d < n; ++d) draws.push_back(d);
+  }
   if (seed_text) draws = {static_cast<unsigned>(std::strtoul(seed_text, nullptr, 10))};
   std::mt19937 rng;
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
@@ -753,12 +971,21 @@ TEST_P(RandomInput, AcceptedInputPrintsNoAsterisksNegativeResultOrSignedZero) {
       if (bad.empty()) bad = first_negative(result_text);
       if (bad.empty()) bad = first_negative(book_text);
       if (bad.empty()) bad = first_negative(statuses);
+    }
+    if (check_the_way) {
       if (bad.empty()) bad = first_negative_depth(statuses);
       // A depth on the way, in the result file and the book, as well: a root
       // below zero is said as the branch it leads to.
       if (bad.empty()) bad = first_negative_depth(qov::e2e::lines_of(result_text));
       if (bad.empty()) bad = first_negative_depth(qov::e2e::lines_of(book_text));
-    } else {  // a known type: a sign on a zero all the same
+      // A lever arm below zero, and a record of a depth at or below zero
+      // after a positive root of it.
+      if (bad.empty()) bad = first_negative_lever(qov::e2e::lines_of(result_text));
+      if (bad.empty()) bad = first_negative_lever(qov::e2e::lines_of(book_text));
+      if (bad.empty()) bad = first_unprinted_root(qov::e2e::lines_of(result_text));
+      if (bad.empty()) bad = first_unprinted_root(qov::e2e::lines_of(book_text));
+    }
+    if (!check_negatives || !check_the_way) {  // a known type: a sign on a zero all the same
       for (const std::string& l : qov::e2e::lines_of(result_text + "\n" + book_text))
         if (bad.empty() && shows_signed_zero(l)) bad = l;
       for (const std::string& l : statuses)

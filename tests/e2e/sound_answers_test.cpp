@@ -376,6 +376,40 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" x<0, 算得As<0,承载力足够，不必加固。"},
              .status = "x<0, 算得As<0,承载力足够，不必加固。",
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
+        // 116, 400 x 500 C25 (fc 11.9), HRB335 942 mm2 a face, enlarged to
+        // h1 600 (d 140, a 40: h0 560), new HRB400, N 3000 kN, Mm 300, Mn 150
+        // kN m, lc 6000: ei = 146.0, e = 146.0 + 560 - 300 = 406.0 mm,
+        // alpha_s = (3000000 x 406.0 - 300 x 942 x 420)/(11.9 x 400 x 560^2)
+        // = 0.736, 1 - 2 alpha_s <= 0: small eccentricity; even x = h0 gives
+        // 11.9 x 400 x 560^2/2 + 300 x 942 x 520 + ... = 914.7 < N e = 1218
+        // kN m: the stop, written once.
+        Case{.what = "116 small-eccentricity stop written once",
+             .code = 116,
+             .script = "set 1089 400\nset 1119 500\nset 1042 40\nset 1057 600\nset 1059 140\nchoose 1035 13\n"
+                       "choose 1036 1\nchoose 1037 2\nset 1017 3000\nset 1019 300\nset 1021 150\nset 1007 942\nset 1086 6000",
+             .result = {" 1-2αs≤0, 大偏心受压方程无解, 按小偏心受压计算", " 小偏心受压, x≤h0时截面承载力仍不足, 截面尺寸过小！"},
+             .status = "小偏心受压, x≤h0时截面承载力仍不足, 截面尺寸过小！",
+             .book = {R"(小偏心受压, x≤h0时截面承载力仍不足, 截面尺寸过小！\\[9pt])"},
+             .absent = "截面尺寸过小！\n 小偏心受压"},
+        // 117, b 5772, h1 650 (a' 48: h0 602), d' 90, C18 existing (fc0
+        // 8.64) under C25 (fc 11.9): fcc = (8.64 + 0.9 x 11.9)/2 = 9.67; N
+        // 6619.3 kN, Mm 2524.7 kN m, ei = 381.4 + 21.7 = 403.1, e = 680.1 mm.
+        // The cubic's trial root 145.9 mm asks sigma_s0 = 1518.6 > fy0; with
+        // the stresses held, at x = 0 the equation's left side is
+        //   N (e - h0 + a') + sigma's0 A's0 (d' - a') - sigma_s0 As0 (h0 - a')
+        //   = 834.57 + (-360 x 1256 x 42 = -18.99) - 360 x 1256 x 554 (250.50)
+        //   = 565.08 kN m >= 0, and rises with x: no positive root, the record
+        // x <= 0 < 2a' = 96 follows the root it speaks of.
+        Case{.what = "117 the root of the record printed",
+             .code = 117,
+             .script = "choose 1039 2\nchoose 1037 1\nset 1017 6619.3\nset 1019 2524.7\nset 1089 5772\nset 1042 48",
+             .result = {" i=  280,求解结束x=  145.9mm",
+                        " x=0时, N(e-h0+a\")+σ\"s0×A\"s0×(d\"-a\")-σs0×As0×(h0-a\")=   834.57+(   -18.99)-   250.50=   565.08kN·m≥0, 方程无正根",
+                        " x≤0<2a\"=  96mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩"},
+             .book = {R"(求解三次方程得$x=   145.9mm$\\[9pt])",
+                      R"($x=0$时,\ $N(e-h_0+a^,)+\sigma^,_{s0}A^,_{s0}(d^,-a^,)-\sigma_{s0}A_{s0}(h_0-a^,)=   834.57+(   -18.99)-   250.50=   565.08kN\bullet m\geq0$,\ 方程无正根\\[9pt])",
+                      R"($x\leq0<2a^,=  96mm$,\ 按GB50010-2010第6.2.17条对受压钢筋合力点取矩\\[9pt])"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 504 (M 9999 on As 6059.5): psi = 1.1 - 0.65 x 1.78/(0.01 x 0.2) =
         // -595.06 < 0.2, taken 0.2 with its record in the result file too.
         Case{.what = "504 psi taken 0.2",
@@ -395,6 +429,21 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" xn=  238.7mm>ξb×h0=0.5176× 460=  238.1mm, 小偏心受压柱用此法加固还不能计算！"},
              .status = "xn=238.7mm>ξb×h0=0.5176× 460=238.1mm, 小偏心受压柱用此法加固还不能计算！",
              .book = {R"($x_n=  238.7mm>\xi_bh_0=0.5176\times 460=  238.1mm$,\ 小偏心受压柱用此法加固还不能计算！\\[9pt])"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
+        // 205, the same column at e0 500 mm with hn 120 (C20 existing, fc0
+        // 9.6, C25 replacement, fc 11.9): ei = 520.0, e = 730.0 mm; the replaced
+        // band alone gives xn = 120.8 > hn, the two concretes xn = 120.9 mm
+        // <= xi_b h0 = 0.5176 x 460 = 238.1: large eccentricity, by the depth
+        // (not by ei > 0.3 h0), and the book says that test;
+        //   Nu = 11.9 x 400 x 120 + 9.6 x 400 x 0.9 + 360 x 1256 - 360 x 1256
+        //      = 571200 + 3456 = 574.7 kN (574.81 with xn unrounded).
+        Case{.what = "205 the depth decides large eccentricity",
+             .code = 205,
+             .script = "set 1086 400\nset 1089 500\nset 1057 4000\nset 1042 40\nset 1017 1256\nset 1019 1256\n"
+                       "set 1015 500\nset 1021 0.8\nset 1059 120",
+             .status = "加固后是大偏心受压,Xn=120.9mm, Nu=574.81kN",
+             .book = {R"(先按大偏心受压求$x_n$,\ 以$x_n$与$\xi_bh_0$判断\\[9pt])",
+                      R"($x_n=  120.9mm\leq\xi_bh_0=0.5176\times 460=  238.1mm$,\ 大偏心受压\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 514: the bar area, a field whose label is its unit, is named by its
         // group in the message that refuses it.
@@ -536,6 +585,33 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" x=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[ 270.×(     0.1- 26119.3)]/(1× 9.6×1587)<2a\"=324mm",
                         " 算出的x≤0, 2a\"= 324.00mm"},
              .book = {R"($x=\frac{f_yA_s-f^,_yA^,_s}{\alpha_{10}f_{c0}b}=\frac{ 270.\times(     0.1- 26119.3)}{1\times 9.6\times1587}<2a^,=324mm$\\[9pt])"}},
+        // 206, 280 x 1044 (a 72: h0 972, a' 50), C15 (fc0 7.2) replaced by
+        // C75 (fc 33.8, alpha1 0.95, xi_b 0.4716: xi_b h0 = 458.4), HRB400
+        // As 99734.2 under A's 22991.3 mm2, M 9902.52 kN m (the existing
+        // beam, held at xi_b h0, carries 8362.04): T = 360 x 76742.9 =
+        // 27627.4 kN, the zone all in C75 T/(0.95 x 33.8 x 280) = 3072.9 mm
+        // > 458.4: over-reinforced with any replacement, the bars do not
+        // yield and the zone is held at xn = 458.4 (GB50010-2010 6.2.10):
+        //   Mub = 0.95 x 7.2 x 280 x 458.4 x (972 - 229.2) + 360 x 22991.3
+        //         x 922 = 652.1 + 7631.2 = 8283.4 kN m (hn = 0),
+        //   Mut = 0.95 x 33.8 x 280 x 458.4 x 742.8 + 7631.2 = 10692.8 (hn = xn),
+        //   hn = 972 - sqrt(972^2 - 2 x 1619.08e6 / (0.95 x 280 x 26.6))
+        //      = 972 - sqrt(944784 - 457648) = 972 - 697.95 = 274.05 mm.
+        // It stopped with "受压区全部置换后Mu=-7962.45kN·m<M" (the moment of
+        // a zone all in C15, far deeper than the section), after a depth of
+        // the zone's centroid (x=2(Fy×As×h0-...)=1779.6mm) the design does
+        // not use.
+        Case{.what = "206 over-reinforced with any replacement",
+             .code = 206,
+             .script = "choose 1035 7\nchoose 1036 4\nchoose 1037 12\nset 1019 9902.52\nset 1015 22991.3\n"
+                       "set 1119 1044\nset 1042 72\nset 1086 280\nset 1057 50\nset 1007 99734.2",
+             .result = {" T=Fy×As-F\"y×A\"s=  27627.4kN, 受压区全部置换x=T/(α1×Fc×b)=   3072.9mm>ξb×h0=  458.4mm, 超筋",
+                        " hn=0时Mub=  8283.44kN·m; hn=xn时Mut= 10692.83kN·m",
+                        " hn=h0-√[h0^2-2(M-Mub)/(α1×b×(Fc-Fc0))]=      274.05mm"},
+             .status = "xn取ξb×h0=  458.4mm,置换混凝土厚度hn= 274.05mm",
+             .book = {R"($h_n=h_0-\sqrt{h_0^2-\frac{2(M-M_{ub})}{\alpha_1b(f_c-f_{c0})}}=      274.05mm$\\[9pt])"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
+             .absent = "1779.6"},
         // 101 from its fill seed, a T beam (b'f 600, C20 fc 8.6) with A's
         // 39163.7 mm2: x = 270 x (0.9 - 39163.7)/(8.6 x 600) = -2049.2 mm
         // within the flange: no depth, x < 2a' = 80 mm.

@@ -49,7 +49,7 @@ void expect_typesets(const Session& s, int code) {
 // M = 170 kN*m.
 //   Existing: x = 360 x 1256 / (7.2 x 250) = 251.2 > 0.51765 x 460 = 238.1: held,
 //     Mu0 = 7.2 x 250 x 238.12 x (460 - 119.06) = 146.1 kN*m < 170
-//   xn = 2 (360 x 1256 x 460 - 170e6) / (360 x 1256) = 168.1 >= 2a' (none)
+//   M = 170 < fy As h0 = 360 x 1256 x 460 = 208.0 kN*m: the bars can carry it
 //   GB50367-2013 6.2.3: hn of C30 over xn - hn of C15, each about its own
 //   centroid. T = 452160 N; the zone all in C15:
 //     M00 = 452160 x 460 - 452160^2 / (2 x 250 x 7.2) = 207993600 - 56791296
@@ -70,7 +70,6 @@ TEST(Type206, DepthOfTheReplacement) {
   expect_in_order(result, {
       " b=  250mm, h=  500mm, a= 40mm, a\"=  0mm",
       " M_u<M, 需要加固",
-      " x=2×(Fy×As×h0-M)/(Fy×As)=    168.1mm",
       " 按GB50367-2013式(6.2.3-1,-2), 置换层与原混凝土受压区各绕其合力点取矩",
       " T=Fy×As-F\"y×A\"s=    452.2kN",
       " M00=T×h0-T^2/(2α1×Fc0×b)+F\"y×A\"s×(h0-a\")=   151.20kN·m",
@@ -112,7 +111,8 @@ TEST(Type206, TooWeakReplacementReturnsNoDepth) {
 }
 
 // A moment the bars cannot carry at any depth: M = 220 kN*m > fy As h0 / 1e6
-// = 208.0 kN*m gives xn = 2 (207993600 - 220e6) / 452160 = -53.1 <= 0.
+// = 360 x 1256 x 460 / 1e6 = 207.99 kN*m (the depth of a uniform block's
+// centroid, 2 (207993600 - 220e6) / 452160 = -53.1, is not printed).
 TEST(Type206, MomentBeyondTheBarsFails) {
   Session s;
   Beam x;
@@ -120,7 +120,8 @@ TEST(Type206, MomentBeyondTheBarsFails) {
   Outcome r = calculate(s, 206, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_EQ(lines_of(s.file("置换法受弯梁设计.OUT")).back(),
-            " xn≤0, 受拉钢筋不能承担作用弯矩，不满足要求！");
+            " M≥Fy×As×h0=   207.99kN·m, 受拉钢筋不能承担作用弯矩，不满足要求！");
+  EXPECT_EQ(r.statuses().back(), "M≥207.99kN·m,受拉钢筋不能承担作用弯矩，不满足要求！");
   EXPECT_EQ(qov::shell::input_pool().IHN, 0);
   expect_typesets(s, 206);
 }

@@ -26,6 +26,68 @@ using basis::lines::I;
 
 const float M6 = 1.0e6f;
 
+// A section that stays over-reinforced with its whole zone replaced: the
+// zone of the tension force T in the replacement concrete, T/(alpha1 fc b),
+// lies below xi_b h0.
+struct OverReinforced {
+  int b, h0, ap;
+  float alpha1, fc, fc0;  // N/mm2
+  double fyAsp;           // f'y A's, N
+  float M;                // N*mm
+  double T;               // fy As - f'y A's, N
+  float xb;               // xi_b h0, mm
+};
+
+// The bars do not yield, and the zone is held at xn = xi_b h0 as the
+// existing beam's is (GB50010-2010 6.2.10-3): hn of the replacement concrete
+// over xn - hn of the existing, about the tension bars (GB50367-2013
+// 6.2.3-1), carries
+//   Mu(hn) = alpha1 fc b hn (h0 - hn/2) + alpha1 fc0 b (xn - hn)(h0 - (xn + hn)/2)
+//            + f'y A's (h0 - a')   (N*mm),
+// which rises with hn by alpha1 b (fc - fc0)(h0 - hn): the depth that
+// carries M is
+//   hn = h0 - sqrt(h0^2 - 2 (M - Mu(0)) / (alpha1 b (fc - fc0))),
+// none where even hn = xn falls short. Writes the lines, the summary and
+// the depth returned in IHN.
+void over_reinforced(Report& rp, ReplacedZoneInput& in, const OverReinforced& o) {
+  const double u = static_cast<double>(o.alpha1) * o.b, h0 = o.h0, xn = o.xb;
+  auto Mu = [&](double hn) {
+    return u * o.fc * hn * (h0 - hn / 2.0) + u * o.fc0 * (xn - hn) * (h0 - (xn + hn) / 2.0) + o.fyAsp * (h0 - o.ap);
+  };
+  const double bottom = Mu(0.0), top = Mu(xn);
+  const std::string x_all = basis::Ffit(static_cast<float>(o.T / (u * o.fc)), 9, 1);
+  const std::string Txt = basis::Ffit(static_cast<float>(o.T / 1000.0), 9, 1);
+  const std::string xbt = F(o.xb, 7, 1);
+  rp.result({" T=Fy×As-F\"y×A\"s=", Txt, "kN, 受压区全部置换x=T/(α1×Fc×b)=", x_all, "mm>ξb×h0=", xbt,
+             "mm, 超筋"});
+  rp.result(" 按GB50010-2010第6.2.10条取xn=ξb×h0, 按GB50367-2013式(6.2.3-1)对受拉钢筋合力点取矩");
+  rp.result(" Mu=α1×Fc×b×hn×(h0-hn/2)+α1×Fc0×b×(xn-hn)×(h0-(xn+hn)/2)+F\"y×A\"s×(h0-a\")");
+  rp.result({" hn=0时Mub=", basis::Ffit(static_cast<float>(bottom / M6), 9, 2), "kN·m; hn=xn时Mut=",
+             basis::Ffit(static_cast<float>(top / M6), 9, 2), "kN·m"});
+  rp.book({R"($T=f_yA_s-f^,_yA^,_s=)", Txt, R"(kN$,\ 受压区全部置换$x=\frac{T}{\alpha_1f_cb}=)", x_all,
+           R"(mm>\xi_bh_0=)", xbt, R"(mm$,\ 超筋\\[9pt])"});
+  rp.book(R"(按GB50010-2010第6.2.10条取$x_n=\xi_bh_0$,\ 按GB50367-2013式(6.2.3-1)对受拉钢筋合力点取矩：\\[9pt])");
+  rp.book(R"($M_u=\alpha_1f_cbh_n(h_0-\frac{h_n}{2})+\alpha_1f_{c0}b(x_n-h_n)(h_0-\frac{x_n+h_n}{2})+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
+  rp.book({R"($h_n=0$时$M_{ub}=)", basis::Ffit(static_cast<float>(bottom / M6), 9, 2), R"(kN\bullet m$,\ $h_n=x_n$时$M_{ut}=)",
+           basis::Ffit(static_cast<float>(top / M6), 9, 2), R"(kN\bullet m$\\[9pt])"});
+  std::string brief;
+  if (top < o.M) {
+    const std::string Mtop = basis::Ffit(static_cast<float>(top / M6), 9, 2);
+    rp.result({" 受压区全部置换后Mu=", Mtop, "kN·m<M, 超筋梁置换混凝土不能承担作用弯矩"});
+    rp.book({R"(受压区全部置换后$M_u=)", Mtop, R"(kN\bullet m<M$,\ 超筋梁置换混凝土不能承担作用弯矩\\[9pt])"});
+    brief = "超筋,受压区全部置换后Mu=" + basis::Ffit(static_cast<float>(top / M6), 1, 2) + "kN·m<M,不能承担作用弯矩";
+    in.IHN = 0;
+  } else {
+    const double rest = o.M > bottom ? 2.0 * (o.M - bottom) / (u * (o.fc - o.fc0)) : 0.0;
+    const float hn = static_cast<float>(h0 - std::sqrt(h0 * h0 - rest));
+    rp.result({" hn=h0-√[h0^2-2(M-Mub)/(α1×b×(Fc-Fc0))]=", F(hn, 12, 2), "mm"});
+    rp.book({R"($h_n=h_0-\sqrt{h_0^2-\frac{2(M-M_{ub})}{\alpha_1b(f_c-f_{c0})}}=)", F(hn, 12, 2), R"(mm$\\[9pt])"});
+    brief = "xn取ξb×h0=" + xbt + "mm,置换混凝土厚度hn=" + F(hn, 7, 2) + "mm";
+    in.IHN = static_cast<int>(hn);
+  }
+  finish_calculation(rp, gb_pad(brief, 95));
+}
+
 }  // namespace
 
 void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneInput& in) {
@@ -89,21 +151,12 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
   rp.result(" M_u<M, 需要加固");
   rp.book(R"($M_u<M$,\ 需要加固\\[9pt])");
 
-  // Depth of the compression zone from the moment about the compression zone's centre.
-  float xn = 0.0f;
-  if (!doubly) {
-    xn = 2.0f * (fy * As * h0 - M) / (fy * As);
-    rp.book({R"($x_n=2\frac{f_yA_sh_0-M}{f_yA_s}=2\times\frac{)", F(fy, 4, 0), R"(\times)",
-             F(As, 8, 1), R"(\times)", I(h0, 4), "-", F(in.XM2, 8, 2), R"(\times10^6}{)",
-             F(fy, 4, 0), R"(\times)", F(As, 8, 1), "}",
-             basis::flexure::depth_or_branch(xn, Ffit(xn, 9, 1) + "mm", R"(\leq0)"), R"($\\[9pt])"});
-    if (xn < 0.0f)
-      rp.result(" x=2×(Fy×As×h0-M)/(Fy×As)≤0");
-    else
-      rp.result({" x=2×(Fy×As×h0-M)/(Fy×As)=", Ffit(xn, 9, 1), "mm"});
-  } else {
-    rp.book({R"($x_n=2\frac{f_yA_sh_0-f^,_yA^,_sa^,-M}{f_yA_s-f^,_yA^,_s})", R"($\\[9pt])"});
-    const std::string formula = " x=2(Fy×As×h0-Fy×A\"s×a\"-M)/(Fy×As-F\"y×A\"s)";
+  // What the tension bars carry at all: about the top of the section with no
+  // concrete in compression, fy As h0 - f'y A's a' (GB50010-2010 6.2.10); a
+  // moment at or above it leaves no depth of zone to find.
+  const float xib = CKMAX(static_cast<float>(in.ICS), in.IS0);
+  const float xb = xib * h0;
+  if (doubly) {
     const float D = fy * As - fy * Asp;
     if (D <= -1.0f) {
       // Compression bars of more force than the tension bars: the bars alone
@@ -128,41 +181,34 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
       finish_calculation(rp, gb_pad(brief, 95));
       return;
     }
-    xn = 2.0f * (fy * As * h0 - fy * Asp * ap - M) / D;
-    rp.book({R"($=2\times\frac{)", F(fy, 4, 0), R"(\times)", F(As, 8, 1), R"(\times)", I(h0, 4),
-             "-", F(fy, 4, 0), R"(\times)", F(Asp, 8, 1), R"(\times)", I(ap, 4), "-",
-             F(in.XM2, 12, 2), R"(\times10^6}{)", F(fy, 4, 0), R"(\times)", F(As, 8, 1), "-",
-             F(fy, 4, 0), R"(\times)", F(Asp, 8, 1), "}",
-             basis::flexure::depth_or_branch(xn, F(xn, 12, 1) + "mm", R"(\leq0)"), R"($\\[9pt])"});
-    rp.result({formula, basis::flexure::depth_or_branch(xn, F(xn, 12, 1) + "mm", "≤0")});
   }
-
-  // The depth must be positive: xn <= 0 says M > fy As h0, more than the
-  // tension bars carry at any lever arm (GB50010-2010 6.2.10).
-  const float xib = CKMAX(static_cast<float>(in.ICS), in.IS0);
-  const float xb = xib * h0;
-  if (xn <= 0.0f) {
-    const std::string why = "xn≤0";
-    rp.result({" ", why, ", 受拉钢筋不能承担作用弯矩，不满足要求！"});
-    rp.book({R"($x_n\leq0$)", R"(,\ 受拉钢筋不能承担作用弯矩，不满足要求！\\[9pt])"});
-    brief = why + ",受拉钢筋不能承担作用弯矩，不满足要求！";
+  const float Mbars = fy * As * h0 - (doubly ? fy * Asp * ap : 0.0f);
+  if (M >= Mbars) {
+    const std::string bound = basis::Ffit(Mbars / M6, 9, 2);
+    rp.result({doubly ? " M≥Fy×As×h0-F\"y×A\"s×a\"=" : " M≥Fy×As×h0=", bound,
+               "kN·m, 受拉钢筋不能承担作用弯矩，不满足要求！"});
+    rp.book({doubly ? R"($M\geq f_yA_sh_0-f^,_yA^,_sa^,=)" : R"($M\geq f_yA_sh_0=)", bound,
+             R"(kN\bullet m$,\ 受拉钢筋不能承担作用弯矩，不满足要求！\\[9pt])"});
+    brief = "M≥" + basis::Ffit(Mbars / M6, 1, 2) + "kN·m,受拉钢筋不能承担作用弯矩，不满足要求！";
     in.IHN = 0;
     finish_calculation(rp, gb_pad(brief, 95));
     return;
   }
-  // xn < 2a' (GB50010-2010 6.2.14): the compression bars do not yield and the
-  // moment about them, fy As (h0 - a'), is what the section carries whatever
-  // its concrete; xn < 2a' is exactly M > fy As (h0 - a'): no replacement
-  // carries M.
-  if (basis::branches::below_twice_cover(xn, ap, Asp)) {
-    basis::flexure::write_below_twice_cover(rp, xn, ap);
+  // GB50010-2010 6.2.14: a zone shallower than 2a' leaves the compression
+  // bars below yield, and the moment about them, fy As (h0 - a'), is what the
+  // section carries whatever its concrete; the zone is that shallow exactly
+  // when M > fy As (h0 - a'): no replacement carries M.
+  if (Asp > 0.0f && M > fy * As * static_cast<float>(h0 - ap)) {
     const float Mu2 = static_cast<float>(
         basis::branches::moment_about_compression_bars({{static_cast<double>(fy) * As, static_cast<double>(h0)}}, ap));
+    const std::string twice = basis::Ifit(2LL * ap, 1);
+    rp.result({" M>Fy×As×(h0-a\"), 即xn<2a\"=", twice, "mm, 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩"});
+    rp.book({R"($M>f_yA_s(h_0-a^,)$,\ 即$x_n<2a^,=)", twice,
+             R"(mm$,\ 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩\\[9pt])"});
     rp.book({R"($M_u=f_yA_s(h_0-a^,)=)", F(fy, 4, 0), R"(\times)", F(As, 8, 1), R"(\times()", I(h0, 4), "-", I(ap, 3),
              ")=", basis::Ffit(Mu2 / M6, 9, 2), R"(kN\bullet m<M$,\ 受拉钢筋不能承担作用弯矩，置换混凝土不能提高受弯承载力！\\[9pt])"});
     rp.result({" Mu=Fy×As×(h0-a\")=", basis::Ffit(Mu2 / M6, 9, 2), "kN·m<M, 受拉钢筋不能承担作用弯矩，置换混凝土不能提高受弯承载力！"});
-    brief = basis::flexure::below_twice_cover_brief(xn, ap) + ",Mu=Fy×As×(h0-a')=" + basis::Ffit(Mu2 / M6, 1, 2) +
-            "kN·m<M,置换混凝土不能提高受弯承载力！";
+    brief = "xn<2a'=" + twice + "mm,Mu=Fy×As×(h0-a')=" + basis::Ffit(Mu2 / M6, 1, 2) + "kN·m<M,置换混凝土不能提高受弯承载力！";
     in.IHN = 0;
     finish_calculation(rp, gb_pad(brief, 95));
     return;
@@ -179,6 +225,14 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
   // (N, mm). Beyond that top no depth of this concrete carries M.
   const double T = static_cast<double>(fy) * As - static_cast<double>(fy) * Asp;
   const double u = static_cast<double>(alpha1) * b;
+  // Even that zone all in the replacement concrete deeper than xi_b h0: the
+  // section stays over-reinforced.
+  if (T / (u * fc) > xb) {
+    over_reinforced(rp, in, {.b = b, .h0 = h0, .ap = ap, .alpha1 = alpha1, .fc = fc, .fc0 = fc0,
+                             .fyAsp = static_cast<double>(fy) * Asp, .M = M, .T = T, .xb = xb});
+    return;
+  }
+  float xn = 0.0f;
   const double M00 = T * h0 - T * T / (2.0 * u * fc0) + static_cast<double>(fy) * Asp * (h0 - ap);
   const double r = static_cast<double>(fc) / fc0;
   const double disc = r > 1.0 ? T * T - 2.0 * u * fc * (M - M00) / (r - 1.0) : -1.0;

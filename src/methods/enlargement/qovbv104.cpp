@@ -145,25 +145,32 @@ void QOVBV104(Report& rp, const int& CODE, const std::string& NAME, BeamShearInp
       const std::string fraction = R"(\indent$=\frac{)" + F(V1000, 11, 0) + "-" + F(V0, 11, 0) +
                                    "}{" + den_text + R"(\times()" + I(h0, 4) + "-" + I(h01, 4) +
                                    ")}";
-      // With h0 = h01 the layer has no depth: any shortfall V - V0 needs an
-      // unbounded ft (beyond C80), a surplus needs none.
+      // With h0 = h01 the layer has no depth and ft no value (its divisor
+      // h0 - h01 is 0): the existing beam alone carries V, or no grade of a
+      // layer that is not there can make up the shortfall V - V0.
       const bool no_layer = dh <= 0;
       const float excess = V1000 - V0;
       const float ft = no_layer ? 0.0f : excess / denom;
       const bool not_needed = no_layer ? !(excess > 0.0f) : ft < 0.0f;
 
       // 8. Outcome.
-      if (not_needed) {
+      if (no_layer) {
+        rp.book({R"($h_0=h_{01}=)", I(h0, 4), R"(mm$,\ 无新增混凝土层\\[9pt])"});
+        if (not_needed) {
+          rp.book(R"($V\leq V_0$\\[9pt])");
+          rp.result(" 不需要提高混凝土强度等级");
+          rp.book(R"(不需要提高混凝土强度等级\\[9pt])");
+          brief = "不需要提高混凝土强度等级";
+        } else {
+          rp.book(R"($V>V_0$,\ 无新增混凝土层，无强度等级可求，不满足受剪要求！\\[9pt])");
+          rp.result(" h0=h01, V>V0, 无新增混凝土层，无强度等级可求，不满足受剪要求！");
+          brief = "h0=h01,V>V0,无新增混凝土层,无强度等级可求,不满足受剪要求！";
+        }
+      } else if (not_needed) {
         rp.book({fraction, R"(<0$\\[9pt])"});
         rp.result(" 不需要提高混凝土强度等级");
         rp.book(R"(不需要提高混凝土强度等级\\[9pt])");
         brief = "不需要提高混凝土强度等级";
-      } else if (no_layer) {
-        rp.book({fraction, R"(\rightarrow\infty$\\[9pt])"});
-        const std::string inf = gb_right("∞", 6);
-        rp.result({" 求得Ft=", inf, "MPa,需要混凝土强度等级超过C80"});
-        rp.book(R"(求得$f_t=\infty$MPa,需要混凝土强度等级超过C80\\[9pt])");
-        brief = "求得Ft=" + inf + "MPa,需混凝土超过C80";
       } else {
         rp.book({fraction, "=", basis::Ffit(ft, 5, 3), R"(MPa$\\[9pt])"});
         const int found = basis::IFTTOCS(ft);

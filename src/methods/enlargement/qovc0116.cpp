@@ -157,7 +157,7 @@ std::string small_eccentricity(Report& rp, const TensionLayer& t, float e) {
   const double x = basis::depth_where_rising(rising, xb, t.h0);
   if (x < xb) {
     const std::string why = "小偏心受压, x≤h0时截面承载力仍不足, 截面尺寸过小！";
-    basis::lines::stop_lines(rp, why);
+    rp.book(basis::book_text(why) + "\\\\[9pt]");  // the caller writes the summary to the result file
     return why;
   }
   const double ss0 = ss0_of(x);
@@ -169,7 +169,7 @@ std::string small_eccentricity(Report& rp, const TensionLayer& t, float e) {
     basis::lines::bar_stress_bound_lines(rp, "σs0", R"(\sigma_{s0})", ss0);
   if (!(ss > 0.0)) {
     const std::string why = "小偏心受压, 新增钢筋不受拉(σs≤0), 不适合用此法加固！";
-    basis::lines::stop_lines(rp, why);
+    rp.book(basis::book_text(why) + "\\\\[9pt]");
     return why;
   }
   const float As = static_cast<float>(
@@ -467,6 +467,17 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   // Where even a vanishing zone leaves G above zero the tension bars at
   // yield cannot hold N e' about the new bars: no positive depth.
   const bool no_depth = rising(0.01) >= 0.0;
+  if (no_depth) {
+    // The root of this equation, not the trial root of the cubic above: at
+    // x = 0 (the bars' stresses of a vanishing zone, the concrete's term 0)
+    // the left side is already at or above zero, and it rises with x.
+    const double tN = Nn * (e - h0 + a), tc = sc0_of(0.01) * As0 * (d - a), tt = ss0_of(0.01) * As0 * (h0 - a);
+    const std::string terms = basis::Ffit(tN / 1.0e6, 9, 2) + "+(" + basis::Ffit(tc / 1.0e6, 9, 2) + ")-" +
+                              basis::Ffit(tt / 1.0e6, 9, 2) + "=" + basis::Ffit((tN + tc - tt) / 1.0e6, 9, 2);
+    rp.result({" x=0时, N(e-h0+a\")+σ\"s0×A\"s0×(d\"-a\")-σs0×As0×(h0-a\")=", terms, "kN·m≥0, 方程无正根"});
+    rp.book({R"($x=0$时,\ $N(e-h_0+a^,)+\sigma^,_{s0}A^,_{s0}(d^,-a^,)-\sigma_{s0}A_{s0}(h_0-a^,)=)", terms,
+             R"(kN\bullet m\geq0$,\ 方程无正根\\[9pt])"});
+  }
   double xr = no_depth ? 0.0 : basis::depth_where_rising(rising, 0.01, static_cast<double>(h1));
   if (!no_depth && xr < 0.01) {
     xr = h1;

@@ -146,11 +146,10 @@ void existing_column(Report& rp, const Check& c) {
 std::string strengthened_column(Report& rp, const Check& c) {
   rp.book(R"(加固后的承载力计算\\[9pt])");
   const std::string small = "小偏心受压柱用此法加固还不能计算！";
-  // The depth decides the branch (GB50010-2010 6.2.17), ei against 0.3 h0
-  // only leads the first guess: the large-eccentricity equations first,
-  // their depth beyond xi_b h0 is the small eccentricity this method leaves.
-  rp.book(c.ei > 0.3f * c.fh0 ? R"($e_i>0.3h_0$,\ 按大偏心受压计算\\[9pt])"
-                              : R"($e_i\leq0.3h_0$,\ 先按大偏心受压求$x_n$,\ 以$x_n$与$\xi_bh_0$判断\\[9pt])");
+  // The depth decides the branch (GB50010-2010 6.2.17), not ei against
+  // 0.3 h0: the large-eccentricity equations first, their depth beyond
+  // xi_b h0 is the small eccentricity this method leaves.
+  rp.book(R"(先按大偏心受压求$x_n$,\ 以$x_n$与$\xi_bh_0$判断\\[9pt])");
   // The replacement concrete over the whole zone: moments about As.
   const float k = c.a1 * c.fc * c.fb;
   float A = 0.5f * k;
@@ -183,7 +182,11 @@ std::string strengthened_column(Report& rp, const Check& c) {
   std::string deep;  // the stop of a zone deeper than xi_b h0, with its comparison
   auto too_deep = [&] {
     const float xb = c.xib * c.fh0;
-    if (!(xn > xb)) return false;
+    if (!(xn > xb)) {  // the test that decides, said
+      rp.book({R"($x_n=)", basis::Ffit(xn, 7, 1), R"(mm\leq\xi_bh_0=)", F(c.xib, 6, 4), R"(\times)", I(c.h0, 4), "=",
+               F(xb, 7, 1), R"(mm$,\ 大偏心受压\\[9pt])"});
+      return false;
+    }
     deep = line({"xn=", basis::Ffit(xn, 7, 1), "mm>ξb×h0=", F(c.xib, 6, 4), "×", I(c.h0, 4), "=", F(xb, 7, 1),
                  "mm, ", small});
     rp.result(" " + deep);

@@ -319,7 +319,7 @@ float design_depth(Report& rp, const Beam& m, float Mg, float x, float xib0) {
 
 // One solve of 0.5 alpha1 fc w x^2 - alpha1 fc w h0 x + C = 0: the root in
 // (0, h0) if there is one. False when the discriminant is negative.
-bool solve(Report& rp, float A, float B, float C, int h0, float& x) {
+bool solve(Report& rp, float A, float B, float C, int h0, int ap, float& x) {
   const double D = static_cast<double>(B) * B - 4.0 * A * C;
   if (D < 0.0) return false;
   const double r = std::sqrt(D);
@@ -328,6 +328,13 @@ bool solve(Report& rp, float A, float B, float C, int h0, float& x) {
   // A discriminant of (almost) zero gives the double root -B/2A.
   x = static_cast<float>((r - B) / (2.0 * A));
   if (x <= 0.0f || x >= h0) x = static_cast<float>((-B - r) / (2.0 * A));
+  // A root below zero (the compression bars outweigh the rest) is no depth:
+  // the line names the branch it leads to, x < 2a' (GB50010-2010 6.2.14).
+  if (x < 0.0f) {
+    rp.book({"方程：$Ax^2+Bx+C=0", R"($,\ 解得$x)", basis::flexure::twice_cover_bound_book(ap), R"($\\[9pt])"});
+    rp.result({" x", basis::flexure::twice_cover_bound(ap)});
+    return true;
+  }
   const float xi = x / h0;
   rp.book({"方程：$Ax^2+Bx+C=0", R"($,\ 解得$x=)", basis::Ffit(x, 12, 1), R"(mm,\ \xi=)", basis::Ffit(xi, 5, 3),
            R"($\\[9pt])"});
@@ -352,7 +359,7 @@ float capacity_about_compression_bars(Report& rp, const Beam& m, float x, float 
            m.seismic ? R"(]/\gamma_{Ra})" : "", R"($\\[9pt])"});
   rp.book({R"(\indent$=)", m.seismic ? "[" : "", F(m.fy0, 4, 0), R"(\times)", F(m.As0, 9, 1),
            R"(\times()", I(m.h01, 4), "-", I(m.ap, 3), R"()+0.9\times)", F(m.fy, 4, 0),
-           R"(\times)", F(As, 7, 1), R"(\times()", I(m.h0, 4), "-", I(m.ap, 3), ")",
+           R"(\times)", basis::Ffit(As, 7, 1), R"(\times()", I(m.h0, 4), "-", I(m.ap, 3), ")",
            m.seismic ? "]/" + F(m.gra, 6, 4) : "", "=", basis::Ffit(Mu / M6, 9, 2),
            R"(kN\bullet m$\\[9pt])"});
   rp.result({std::string(" Mu=") + (m.seismic ? "[" : "") + "Fy0×As0×(h01-a\")+αs×Fy×As×(h0-a\")" +
@@ -401,7 +408,7 @@ void design(Report& rp, const Beam& m, const TensionEnlargementInput& in, float 
   }
   rp.book(R"(4、解方程,\ 求截面受压区高度$x$\\[7pt])");
   float x = 0.0f;
-  solve(rp, A, B, C, m.h0, x);
+  solve(rp, A, B, C, m.h0, m.ap, x);
 
   if (m.flanged && m.hf > 0 && x > m.hf) {
     rp.result(" x>h\"f, 需要重新计算x");
@@ -426,7 +433,7 @@ void design(Report& rp, const Beam& m, const TensionEnlargementInput& in, float 
       brief = "标准二次方程根号下小于0, 可能截面尺寸过小！";
       return;
     }
-    solve(rp, A, B, C, m.h0, x);
+    solve(rp, A, B, C, m.h0, m.ap, x);
   }
   const float xib0 = CKMAX(static_cast<float>(in.IC0), in.IS0);
   x = design_depth(rp, m, Mg, x, xib0);
@@ -575,7 +582,7 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
              y ? "f_{y0}A_{s0}" : R"(\sigma_{s0}A_{s0})",
              R"((h_{01}-x/2)+f^,_{y0}A^,_{s0}(x/2-a^,))", gra_book, R"($\\[9pt])"});
     rp.book({R"(\indent$=)", m.seismic ? "[" : "", R"(0.9\times)", F(m.fy, 4, 0), R"(\times)",
-             F(As, 7, 1), R"(\times()", I(m.h0, 4), "-", basis::Ffit(x, 6, 1), "/2)+",
+             basis::Ffit(As, 7, 1), R"(\times()", I(m.h0, 4), "-", basis::Ffit(x, 6, 1), "/2)+",
              y ? F(s0, 4, 0) : F(s0, 6, 1), R"(\times)", F(m.As0, 9, 1), R"(\times()",
              I(m.h01, 4), "-", basis::Ffit(x, 6, 1), R"(/2)$\\[9pt])"});
     rp.book({R"(\indent$+)", F(m.fy0, 4, 0), R"(\times)", F(m.Asp0, 9, 1), R"(\times()",
@@ -645,7 +652,7 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
       if (m.seismic) {
         rp.book({"$=", F(Mu / M6, 9, 2), R"(kN\bullet m$\\[9pt])"});
       } else {
-        rp.book({R"(\indent$=0.9\times)", F(m.fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()",
+        rp.book({R"(\indent$=0.9\times)", F(m.fy, 4, 0), R"(\times)", basis::Ffit(As, 7, 1), R"(\times()",
                  I(m.h0, 4), R"(-0.5\times)", basis::Ffit(x, 6, 1), ")+", sv, R"(\times)", F(m.As0, 9, 1),
                  R"(\times()", I(m.h01, 4), R"(-0.5\times)", basis::Ffit(x, 6, 1), R"()$\\[9pt])"});
         rp.book({R"(\indent$+)", F(m.fy0, 4, 0), R"(\times)", F(m.Asp0, 9, 1), R"(\times(0.5\times)",
@@ -668,13 +675,13 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
                R"($\\[9pt])"});
       rp.book({"$=", m.seismic ? "[" : "", sv, R"(\times)", F(m.As0, 9, 1), R"(\times()",
                I(m.h01, 4), "-", basis::Ffit(x, 6, 1), R"(/2)+0.9\times)", F(m.fy, 4, 0), R"(\times)",
-               F(As, 7, 1), R"(\times()", I(m.h0, 4), "-", basis::Ffit(x, 6, 1), "/2)",
+               basis::Ffit(As, 7, 1), R"(\times()", I(m.h0, 4), "-", basis::Ffit(x, 6, 1), "/2)",
                m.seismic ? "]/" + F(m.gra, 7, 4) : "", R"($\\[9pt])"});
       rp.book({"$=", F(Mu / M6, 8, 1), R"(kN\bullet m$\\[9pt])"});
       rp.result(std::string(" Mu=") + (m.seismic ? "[" : "") + (y ? "Fy0×As0" : "σs0×As0") +
                 "×(h01-0.5x)+αs×Fy×As×(h0-0.5x)" + (m.seismic ? "]/γRa" : ""));
       rp.result({" =", m.seismic ? "[" : "", sv, "×", F(m.As0, 9, 1), "×(", I(m.h01, 4), "-",
-                 basis::Ffit(x, 6, 1), "/2)+0.9×", F(m.fy, 4, 0), "×", F(As, 7, 1), "×(", I(m.h0, 4), "-",
+                 basis::Ffit(x, 6, 1), "/2)+0.9×", F(m.fy, 4, 0), "×", basis::Ffit(As, 7, 1), "×(", I(m.h0, 4), "-",
                  basis::Ffit(x, 6, 1), "/2)", m.seismic ? "]/" + F(m.gra, 7, 4) : ""});
       rp.result({" =", F(Mu / M6, 8, 1), "kN·m"});
     }

@@ -3,6 +3,7 @@
 #include "basis/bmmu0.h"
 #include "basis/concrete_factors.h"
 #include "basis/flexure_branches.h"
+#include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "book/swritex.h"
@@ -102,8 +103,13 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
   const float C = flanged && hn > hf ? a1 * fc * (static_cast<float>(bf) * hf + static_cast<float>(b) * (hn - hf))
                                      : a1 * fc * w * hn;
   const float T = fy * (As - Asp);
-  rp.book({R"($\alpha_1f_c)", wb, "h_n=", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)",
-           I(w, 4), R"(\times)", I(hn, 4), "=", basis::Ffit(C / 1000, 7, 1), R"(\times10^3N$\\[9pt])"});
+  if (flanged && hn > hf)
+    rp.book({R"($\alpha_1f_c[b^,_fh^,_f+b(h_n-h^,_f)]=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times[)",
+             I(bf, 4), R"(\times)", I(hf, 4), "+", I(b, 4), R"(\times()", I(hn, 4), "-", I(hf, 4), ")]=",
+             basis::Ffit(C / 1000, 7, 1), R"(\times10^3N$\\[9pt])"});
+  else
+    rp.book({R"($\alpha_1f_c)", wb, "h_n=", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)",
+             I(w, 4), R"(\times)", I(hn, 4), "=", basis::Ffit(C / 1000, 7, 1), R"(\times10^3N$\\[9pt])"});
   rp.book({R"($f_yA_s-f^,_yA^,_s=)", F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(Asp, 7, 1),
            ")=", basis::Ffit(T / 1000, 7, 1), R"(\times10^3N$\\[9pt])"});
 
@@ -162,7 +168,12 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
     rp.book({flanged ? R"($x_n=\frac{f_yA_s-f^,_yA^,_s}{\alpha_1f_cb^,_f}=\frac{)"
                      : R"($x_n=\frac{f_yA_s-f^,_yA^,_s}{\alpha_1f_cb}=\frac{)",
              F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(Asp, 7, 1), ")}{", F(a1, 4, 2),
-             R"(\times)", F(fc, 4, 1), R"(\times)", I(w, 4), "}=", basis::Ffit(xn, 7, 2), R"(mm$\\[9pt])"});
+             R"(\times)", F(fc, 4, 1), R"(\times)", I(w, 4), "}",
+             // compression bars of more force than the tension bars: no
+             // depth, the branch xn < 2a' below
+             basis::flexure::depth_or_branch(xn, basis::Ffit(xn, 7, 2) + "mm",
+                                             ap > 0 ? basis::flexure::twice_cover_bound_book(ap) : R"(\leq0)"),
+             R"($\\[9pt])"});
     if (flanged && xn > hf) {
       // The zone passes the flange within the layer (GB50010-2010 6.2.11-2):
       // the web b below the flange.

@@ -257,9 +257,10 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     too_large_area(rp, "置换面积过大，需增大截面或强度！");
     return;
   }
-  rp.book({R"(置换厚$T_{zh}=)", I(Tzh, 3), R"(mm$\\[9pt])"});
-  rp.result({" 置换混凝土厚度Tzh=", I(Tzh, 3), "mm"});
-  finish_calculation(rp, squeezed("置换Azh=" + basis::Ffit(Azh, 7, 0) + "mm^2;置换厚" + I(Tzh, 3) + "mm"));
+  // A band of a deep section may be thousands of millimetres thick: printed whole.
+  rp.book({R"(置换厚$T_{zh}=)", basis::Ifit(Tzh, 3), R"(mm$\\[9pt])"});
+  rp.result({" 置换混凝土厚度Tzh=", basis::Ifit(Tzh, 3), "mm"});
+  finish_calculation(rp, squeezed("置换Azh=" + basis::Ffit(Azh, 7, 0) + "mm^2;置换厚" + basis::Ifit(Tzh, 3) + "mm"));
 }
 
 }  // namespace qov::enlargement

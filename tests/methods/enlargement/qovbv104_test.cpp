@@ -167,25 +167,25 @@ TEST_F(Qovbv104, OutcomesWithoutAGrade) {
 
 // h0 = h01 = 400: the new layer has no depth, so ft = (V - V0)/0 has no value.
 // [V] = 0.25 x 9.6 x 200 x 400 = 192000 N; V0 = 61600 + 270 x 100.6 x 400/150
-// = 134032 N, the existing beam's own capacity, so any V above Vu0 exceeds V0:
-// no concrete grade can help, and the outcome is "beyond C80" with an infinite
-// ft shown as such, never as asterisks or a division's garbage.
-TEST_F(Qovbv104, NoAddedDepthNeedsUnboundedStrength) {
+// = 134032 N, the existing beam's own capacity, so V = 150 kN exceeds V0: no
+// grade of a layer that is not there can help, and the outcome says so (no
+// infinite ft, no division's garbage).
+TEST_F(Qovbv104, NoAddedDepthHasNoGradeToFind) {
   run({.name = "KL1B", .h0 = 400, .V = 150.0f});
   const Lines r = result();
   EXPECT_EQ(From(r, " hw/b="), (Lines{" hw/b=  400/ 200=   2.00; [V]=    192.0 kN",
-                                      " 求得Ft=    ∞MPa,需要混凝土强度等级超过C80"}));
+                                      " h0=h01, V>V0, 无新增混凝土层，无强度等级可求，不满足受剪要求！"}));
   const Lines b = book();
   EXPECT_TRUE(InOrder(b, {
       R"($0.25\beta_{c0}f_{c0}bh_0=0.25\times1.00\times 9.6\times 200\times 400=      192.00kN$\\[9pt])",
       R"(\indent$=0.7\times 200\times1.10\times 400+270.\times\frac{ 100.6}{150}\times 400=      134.03kN$\\[9pt])",
-      R"(\indent$=\frac{    150000.-    134032.}{0.7\times0.7\times 200\times( 400- 400)}\rightarrow\infty$\\[9pt])",
-      R"(求得$f_t=\infty$MPa,需要混凝土强度等级超过C80\\[9pt])",
+      R"($h_0=h_{01}= 400mm$,\ 无新增混凝土层\\[9pt])",
+      R"($V>V_0$,\ 无新增混凝土层，无强度等级可求，不满足受剪要求！\\[9pt])",
   }));
   EXPECT_TRUE(Nowhere(r, "*"));
   EXPECT_TRUE(Nowhere(b, "**"));
-  EXPECT_TRUE(Nowhere(b, "nan"));
-  EXPECT_EQ(status(), "求得Ft=    ∞MPa,需混凝土超过C80");
+  EXPECT_TRUE(Nowhere(b, "infty"));
+  EXPECT_EQ(status(), "h0=h01,V>V0,无新增混凝土层,无强度等级可求,不满足受剪要求！");
   expect_typesets();
 }
 
