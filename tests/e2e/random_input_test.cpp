@@ -54,14 +54,14 @@ const std::set<int> kKnownToOverflow = {};
 // area or crack width as a result: their results are checked for asterisks
 // and signed zeros, not for negative results, until mended (each entry is a
 // type to mend, not a tolerance; QOV_RANDOM_ALL=1 checks them too).
-const std::set<int> kKnownNegative = {414};
+const std::set<int> kKnownNegative = {};
 
 // Types whose result file or book still prints a depth or a lever arm below
 // zero on the way, or records a depth at or below zero after printing a
 // positive root of it: their results are checked for all else until mended
 // (each entry is a type to mend, not a tolerance; QOV_RANDOM_ALL=1 checks
 // them too).
-const std::set<int> kKnownOnTheWay = {301, 302, 403, 404, 406, 413, 416, 502, 518, 520, 522, 805, 1101, 1203, 1204};
+const std::set<int> kKnownOnTheWay = {404, 413};
 
 // Whether a line shows a number as asterisks: a Fortran edit descriptor too
 // narrow for its value fills its width with them ("Lds=***mm", "n=*"). A
