@@ -44,6 +44,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -725,6 +726,8 @@ Printed printed_after_last_equals(const std::string& segment) {
   const int decimals = m[4].matched ? static_cast<int>(m[4].length()) : 0;
   const int exponent = m[5].matched ? std::stoi(m[5]) : 0;
   const double v = std::stod(m[1].str() + m[2].str() + (m[3].matched ? m[3].str() : "")) * std::pow(10.0, exponent);
+  // (a whole number below ten written without a point, "A=1", is exact)
+  if (!m[3].matched && exponent == 0 && std::abs(v) < 10) return {v, 0};
   return {v, 0.5 * std::pow(10.0, exponent - decimals)};
 }
 
@@ -747,6 +750,14 @@ DepthCheck unsolved_depth(const std::string& trace, int& checked) {
       std::string seg = body.substr(from, end - from);
       seg.erase(0, seg.find_first_not_of(' '));
       from = end + 1;
+      // (after the words that name the step: "首次解方程A=1", "置换深度hn=x=")
+      while (!seg.empty() && static_cast<unsigned char>(seg[0]) >= 0x80) seg.erase(0, 1);
+      if (seg.rfind("hn=x=", 0) == 0) seg.erase(0, 3);
+      // (a branch decided between the equation and the depth, "ξ=0.526>ξb=
+      // 0.518, 小偏心受压": the depth is the other branch's)
+      if (seg.find_first_of("<>") != std::string::npos || seg.find("≤") != std::string::npos ||
+          seg.find("≥") != std::string::npos)
+        coef.clear();
       if (seg.size() > 2 && (seg[0] == 'A' || seg[0] == 'B' || seg[0] == 'C') && seg[1] == '=') {
         coef[seg[0]] = printed_after_last_equals(seg);
         continue;
@@ -759,6 +770,12 @@ DepthCheck unsolved_depth(const std::string& trace, int& checked) {
       const Printed a = coef['A'], b = coef['B'], c = coef['C'];
       coef.clear();
       if (std::isnan(a.value) || std::isnan(b.value) || std::isnan(c.value) || a.value == 0) continue;
+      // A quadratic whose real roots are both beyond any depth (some 1e8:
+      // a moment in N mm, as 403 solves for Mum0) is not the depth's.
+      if (const double disc = b.value * b.value - 4 * a.value * c.value; disc >= 0) {
+        const double r1 = (-b.value + std::sqrt(disc)) / (2 * a.value), r2 = (-b.value - std::sqrt(disc)) / (2 * a.value);
+        if (std::abs(r1) > 1e5 && std::abs(r2) > 1e5) continue;
+      }
       ++checked;
       const std::string digits = m[1].str();
       const std::size_t dot = digits.find('.');
@@ -789,37 +806,425 @@ TEST(PropertiesSupport, FindsADepthThatIsNoRootOfItsQuadratic) {
   EXPECT_EQ(unsolved_depth("|  A=     1.; B=     -80.; C=   1152.\n|  x=  18.8mm\n", checked).line, "");
 }
 
-// Pairs whose records print a depth that is no root of their own quadratic:
-// each entry is a pair to mend, not a tolerance.
+// Where a record prints a depth with the numbers of its force equation, the
+// equation holds: a line "NAME=formula=numbers=value" whose formula names
+// the depth (x, xn, hn, x0) or that computes the depth itself, its numbers
+// worked out give the value printed, within what the print rounding of each
+// number explains (half its last digit carried through the arithmetic) and
+// the single precision. And where a record names the branch by comparing the
+// depth (or xi) with a bound ("x=57.7mm<2a\"=80mm", "x≤ξb×h0=...=186.4mm",
+// "ξ=0.425≤0.85ξb=0.4896"), the depth printed lies on the side named.
+
+// A printed number: its value and half its last digit.
+struct Literal {
+  double value, half;
+};
+
+// Evaluates a printed arithmetic expression ("[ 270.×( 1473.0- 0.0)]/(1×
+// 9.6× 250)"): numbers, + - × * / ^, parentheses and brackets. Each number's
+// value is taken with `shift[i]` times its half digit added (the rounding
+// carried through).
+class Arithmetic {
+ public:
+  // false: not a pure expression of numbers.
+  bool parse(const std::string& text) {
+    tokens_.clear();
+    literals_.clear();
+    std::size_t i = 0;
+    int operators = 0;
+    while (i < text.size()) {
+      const unsigned char c = static_cast<unsigned char>(text[i]);
+      if (c == ' ') { ++i; continue; }
+      if (text.compare(i, 2, "×") == 0) { tokens_.push_back('*'); i += 2; ++operators; continue; }
+      if (std::strchr("+-*/^", c) && c) { tokens_.push_back(static_cast<char>(c)); ++i; ++operators; continue; }
+      if (c == '(' || c == '[') { tokens_.push_back('('); ++i; continue; }
+      if (c == ')' || c == ']') { tokens_.push_back(')'); ++i; continue; }
+      if (std::isdigit(c) || c == '.') {
+        std::size_t j = i;
+        while (j < text.size() && (std::isdigit(static_cast<unsigned char>(text[j])) || text[j] == '.')) ++j;
+        const std::string digits = text.substr(i, j - i);
+        if (digits == ".") return false;
+        int exponent = 0;
+        if (j + 1 < text.size() && (text[j] == 'E' || text[j] == 'e') &&
+            (std::isdigit(static_cast<unsigned char>(text[j + 1])) || text[j + 1] == '-' || text[j + 1] == '+')) {
+          std::size_t k = j + 1;
+          if (text[k] == '-' || text[k] == '+') ++k;
+          while (k < text.size() && std::isdigit(static_cast<unsigned char>(text[k]))) ++k;
+          exponent = std::stoi(text.substr(j + 1, k - j - 1));
+          j = k;
+        }
+        const std::size_t dot = digits.find('.');
+        const int decimals = dot == std::string::npos ? 0 : static_cast<int>(digits.size() - dot - 1);
+        const double v = std::stod(digits) * std::pow(10.0, exponent);
+        // (a whole number below ten written without a point is a count or
+        // a factor: exact)
+        const double half = dot == std::string::npos && exponent == 0 && v < 10
+                                ? 0
+                                : 0.5 * std::pow(10.0, exponent - decimals);
+        literals_.push_back({v, half});
+        tokens_.push_back('n');
+        i = j;
+        continue;
+      }
+      return false;
+    }
+    if (operators == 0 || literals_.size() < 2) return false;
+    bool ok = true;
+    value(std::vector<double>(literals_.size(), 0), ok);
+    return ok;
+  }
+  double value(const std::vector<double>& shift, bool& ok) const {
+    std::size_t at = 0, lit = 0;
+    const double v = sum(shift, at, lit, ok);
+    if (at != tokens_.size()) ok = false;
+    return v;
+  }
+  // The value as printed, and how far the rounding of its numbers can move
+  // it (to first order).
+  std::pair<double, double> with_rounding() const {
+    bool ok = true;
+    std::vector<double> shift(literals_.size(), 0);
+    const double v = value(shift, ok);
+    double spread = 0;
+    for (std::size_t i = 0; i < shift.size(); ++i) {
+      shift[i] = 1;
+      const double up = value(shift, ok);
+      shift[i] = -1;
+      const double down = value(shift, ok);
+      shift[i] = 0;
+      spread += std::max(std::abs(up - v), std::abs(down - v));
+    }
+    return {v, spread};
+  }
+
+ private:
+  double sum(const std::vector<double>& s, std::size_t& at, std::size_t& lit, bool& ok) const {
+    double v = product(s, at, lit, ok);
+    while (at < tokens_.size() && (tokens_[at] == '+' || tokens_[at] == '-')) {
+      const char op = tokens_[at++];
+      const double w = product(s, at, lit, ok);
+      v = op == '+' ? v + w : v - w;
+    }
+    return v;
+  }
+  double product(const std::vector<double>& s, std::size_t& at, std::size_t& lit, bool& ok) const {
+    double v = power(s, at, lit, ok);
+    while (at < tokens_.size() && (tokens_[at] == '*' || tokens_[at] == '/')) {
+      const char op = tokens_[at++];
+      const double w = power(s, at, lit, ok);
+      v = op == '*' ? v * w : v / w;
+    }
+    return v;
+  }
+  double power(const std::vector<double>& s, std::size_t& at, std::size_t& lit, bool& ok) const {
+    const double v = unary(s, at, lit, ok);
+    if (at < tokens_.size() && tokens_[at] == '^') {
+      ++at;
+      return std::pow(v, unary(s, at, lit, ok));
+    }
+    return v;
+  }
+  double unary(const std::vector<double>& s, std::size_t& at, std::size_t& lit, bool& ok) const {
+    if (at >= tokens_.size()) { ok = false; return 0; }
+    const char t = tokens_[at++];
+    if (t == '-') return -unary(s, at, lit, ok);
+    if (t == '+') return unary(s, at, lit, ok);
+    if (t == 'n') {
+      const Literal& l = literals_[lit];
+      return l.value + s[lit++] * l.half;
+    }
+    if (t == '(') {
+      const double v = sum(s, at, lit, ok);
+      if (at >= tokens_.size() || tokens_[at] != ')') ok = false;
+      else ++at;
+      return v;
+    }
+    ok = false;
+    return 0;
+  }
+  std::vector<char> tokens_;
+  std::vector<Literal> literals_;
+};
+
+// The number a text starts with (after blanks), and half its last digit.
+Printed leading_number(const std::string& text) {
+  static const std::regex number(R"(^\s*(-?)\s*([0-9]+)(\.([0-9]*))?(?:[Ee]([-+]?[0-9]+))?)");
+  std::smatch m;
+  if (!std::regex_search(text, m, number)) return {};
+  const int decimals = m[4].matched ? static_cast<int>(m[4].length()) : 0;
+  const int exponent = m[5].matched ? std::stoi(m[5]) : 0;
+  return {std::stod(m[1].str() + m[2].str() + (m[3].matched ? m[3].str() : "")) * std::pow(10.0, exponent),
+          0.5 * std::pow(10.0, exponent - decimals)};
+}
+
+// Whether a formula names the depth (or xi) as a symbol: x, xn, hn, x0, ξ.
+bool names_depth(const std::string& formula) {
+  static const std::regex depth(R"((^|[^A-Za-z0-9_])(x|xn|hn|x0|x1)([^A-Za-z0-9_]|$))");
+  return std::regex_search(formula, depth) || formula.find("ξ") != std::string::npos;
+}
+
+// The segments of a result's record lines ("| " lines, split at ';' and
+// at "," between two parts).
+std::vector<std::string> record_segments(const std::string& trace) {
+  std::vector<std::string> out;
+  std::istringstream in(trace);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("|", 0) != 0) continue;
+    std::string body = line.substr(1);
+    std::size_t from = 0;
+    while (from <= body.size()) {
+      std::size_t end = body.find_first_of(";,", from);
+      if (end == std::string::npos) end = body.size();
+      std::string seg = body.substr(from, end - from);
+      seg.erase(0, seg.find_first_not_of(' '));
+      out.push_back(seg);
+      from = end + 1;
+    }
+    out.push_back("");  // the end of a line
+  }
+  return out;
+}
+
+struct RecordFault {
+  std::string segment, what;  // "" none
+};
+
+// The first segment of a result whose printed numbers do not satisfy the
+// depth's equation, or whose named branch is not where the printed depth
+// lies; `checked` counts the equations and branches read.
+RecordFault unsound_depth_record(const std::string& trace, int& checked) {
+  // The depth and xi last printed, and how many lines ago.
+  Printed last_x, last_xi;
+  int x_age = 99, xi_age = 99;
+  // A branch named without its own depth ("x≤ξb×h0=...") holds for the depth
+  // printed on the two lines before it or, where the record solves the depth
+  // again, on the two lines after it (with no depth printed before it, the
+  // claim is read against the depth after it alone, and not counted when
+  // none follows).
+  struct Claim {
+    std::string segment, op;
+    bool is_xi;
+    Printed bound, before;
+    int lines_left;
+  };
+  std::vector<Claim> pending;
+  auto holds = [](const std::string& op, const Printed& v, const Printed& bound) {
+    const double room = v.half + bound.half + 1e-4 * std::abs(bound.value);
+    const bool below = op == "≤" || op == "<" || op == "<=";
+    return below ? v.value <= bound.value + room : v.value >= bound.value - room;
+  };
+  auto fault_of = [](const Claim& c) {
+    return RecordFault{c.segment, "the depth printed " + (std::isnan(c.before.value) ? std::string("(none)")
+                                                                                    : number(c.before.value)) +
+                                      " is not " + c.op + " " + number(c.bound.value)};
+  };
+  static const std::regex claim(R"(^(x|xn|hn|x0|ξ)\s*(?:=\s*(-?[0-9]+\.?[0-9]*)\s*(?:mm)?\s*)?(≤|<=|<|≥|>=|>)(.*)$)");
+  for (const std::string& seg : record_segments(trace)) {
+    if (seg.empty()) {
+      ++x_age;
+      ++xi_age;
+      for (Claim& c : pending)
+        if (--c.lines_left < 0 && !std::isnan(c.before.value)) return fault_of(c);
+      pending.erase(std::remove_if(pending.begin(), pending.end(), [](const Claim& c) { return c.lines_left < 0; }),
+                    pending.end());
+      continue;
+    }
+    // The equation: every "=numbers=value" in the segment.
+    std::vector<std::string> parts;
+    for (std::size_t from = 0;;) {
+      const std::size_t eq = seg.find('=', from);
+      parts.push_back(seg.substr(from, eq == std::string::npos ? std::string::npos : eq - from));
+      if (eq == std::string::npos) break;
+      from = eq + 1;
+    }
+    if (parts.size() >= 3 && names_depth(parts[0] + "=" + parts[1]))
+      for (std::size_t i = 1; i + 1 < parts.size(); ++i) {
+        Arithmetic a;
+        if (!a.parse(parts[i])) continue;
+        const Printed shown = leading_number(parts[i + 1]);
+        if (std::isnan(shown.value)) continue;
+        ++checked;
+        const auto [v, spread] = a.with_rounding();
+        if (std::abs(v - shown.value) > spread + shown.half + 1e-4 * std::abs(v) + 1e-9)
+          return {seg, "the numbers give " + number(v) + ", the record prints " + number(shown.value)};
+      }
+    // The depth (or xi) printed: the number after the last "=" of a
+    // segment that starts with its name, or the depth over h0 or h01
+    // ("x/h01=  275.8/  451.0=0.612").
+    static const std::regex value(R"(^(?:混凝土受压区高度|求解结束)?(x|xn|hn|x0|ξ)\s*=)");
+    static const std::regex ratio(R"(^(?:加固后)?x/h0?1?\s*=\s*([0-9]+\.?[0-9]*)\s*/)");
+    std::smatch vm;
+    Printed shown_x, shown_xi;
+    if (std::regex_search(seg, vm, ratio)) {
+      shown_x = leading_number(vm[1].str());
+    } else if (std::regex_search(seg, vm, value) && seg.find_first_of("<>") == std::string::npos &&
+               seg.find("≤") == std::string::npos && seg.find("≥") == std::string::npos) {
+      if (vm[1] == "ξ") shown_xi = printed_after_last_equals(seg);
+      else shown_x = printed_after_last_equals(seg);
+    }
+    for (auto [shown, xi] : {std::pair{shown_x, false}, std::pair{shown_xi, true}}) {
+      if (std::isnan(shown.value)) continue;
+      (xi ? last_xi : last_x) = shown;
+      (xi ? xi_age : x_age) = 0;
+      for (std::size_t k = 0; k < pending.size();)
+        if (pending[k].is_xi == xi && holds(pending[k].op, shown, pending[k].bound))
+          pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(k));
+        else ++k;
+    }
+    // The branch named: the depth compared with a bound.
+    std::smatch cm;
+    if (!std::regex_search(seg, cm, claim)) continue;
+    const bool is_xi = cm[1] == "ξ";
+    // The bound: the number the rest of the segment ends its last "=" with,
+    // or the rest itself ("x≤0"); a bound named by its symbol alone
+    // ("x0<2a\"") is not read.
+    const std::string rest = cm[4].str();
+    static const std::regex bare(R"(^\s*-?[0-9]+\.?[0-9]*\s*(mm)?\s*($|[^A-Za-z0-9"'′]))");
+    Printed bound;
+    if (rest.find('=') != std::string::npos) bound = printed_after_last_equals(rest);
+    else if (std::regex_search(rest, bare)) bound = leading_number(rest);
+    if (std::isnan(bound.value)) continue;
+    ++checked;
+    const std::string op = cm[3].str();
+    if (cm[2].matched) {
+      const Printed v = leading_number(cm[2].str());
+      if (!holds(op, v, bound)) return fault_of({seg, op, is_xi, bound, v, 0});
+      (is_xi ? last_xi : last_x) = v;
+      (is_xi ? xi_age : x_age) = 0;
+      continue;
+    }
+    const Printed before = (is_xi ? xi_age : x_age) <= 2 ? (is_xi ? last_xi : last_x) : Printed{};
+    if (!std::isnan(before.value) && holds(op, before, bound)) continue;
+    pending.push_back({seg, op, is_xi, bound, before, 2});
+  }
+  for (const Claim& c : pending)
+    if (!std::isnan(c.before.value)) return fault_of(c);
+  return {};
+}
+
+TEST(PropertiesSupport, FindsADepthOffItsEquationOrBranch) {
+  int checked = 0;
+  // 406's record: 270 x 1473 / (9.6 x 250) = 165.7.
+  EXPECT_EQ(unsound_depth_record("|  x=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[ 270.×(  1473.0-     0.0)]/(1× 9.6× 250)=  "
+                                 "165.7mm\n",
+                                 checked)
+                .segment,
+            "");
+  EXPECT_EQ(checked, 1);
+  EXPECT_NE(unsound_depth_record("|  x=(Fy×As)/(α1×Fc×b)=[ 270.×  1473.0]/(1× 9.6× 250)=  175.7mm\n", checked).segment,
+            "");
+  // The branch named against the depth printed before it.
+  EXPECT_EQ(unsound_depth_record("|  x=   93.8mm\n|  x≤ξb×h0=0.518× 360=  186.4mm\n|  x≥2a\"s= 70mm\n", checked)
+                .segment,
+            "");
+  EXPECT_EQ(unsound_depth_record("|  x=  145.9mm\n|  x≤0<2a\"=80mm\n", checked).segment, "x≤0<2a\"=80mm");
+  EXPECT_EQ(unsound_depth_record("|  ξ=  0.425≤0.85ξb=0.4896\n", checked).segment, "");
+  EXPECT_NE(unsound_depth_record("|  x=  95.1mm<2a\"=80mm\n", checked).segment, "");
+}
+
+// Pairs whose records print a depth that is no root of their own quadratic,
+// off its force equation or off the branch they name: each entry is a pair
+// to mend, not a tolerance.
 const Pairs kDepthToMend = {};
 
+// Types outside the pair rows whose records fail the same: each entry is a
+// type to mend, not a tolerance.
+const std::set<int> kDepthTypesToMend = {};
+
+// Types outside the pair rows whose records print a depth, drawn from the
+// case each starts from (the fill fuzzer's seed, else its defaults).
+const std::vector<int> kDepthTypes = {116, 117, 306, 409, 410, 414, 415, 416, 515, 520, 522, 809};
+
 constexpr int kDepthMembers = 20;
+
+// A member of a type drawn from the case it starts from: every numeric
+// field typeable there moved by up to a tenth.
+// The script starts from the defaults: the case's choices, then its fields.
+std::vector<std::string> type_members(int code, int count, unsigned relation) {
+  std::vector<std::string> out;
+  const auto [file, input] = qov::e2e::calculated_case(code);
+  Session look;
+  if (!file.empty()) look.put_bytes(file, input);
+  const Outcome opened = look.open(code).run();
+  const qov::shell::TypeRow* row = qov::shell::find_type(code);
+  if (!row || opened.status != 0) return out;
+  std::mt19937 rng(seed_of("type " + std::to_string(code), relation));
+  std::uniform_real_distribution<double> unit(-1, 1);
+  std::string choices;
+  for (const qov::ControlSpec& c : qov::find_dialog(row->dialog)->controls) {
+    const qov::tk::Field* f = opened.field(c.id);
+    if (!qov::e2e::typeable(f)) continue;
+    const std::string id = std::to_string(c.id);
+    if (c.kind == qov::ControlKind::ComboBox && f->selected > 0)
+      choices += "choose " + id + " " + std::to_string(f->selected) + "\n";
+    else if (c.kind == qov::ControlKind::CheckBox)
+      choices += "check " + id + " " + std::to_string(f->checked ? 1 : 0) + "\n";
+    else if (c.kind == qov::ControlKind::RadioButton && f->checked)
+      choices += "radio " + id + "\n";
+  }
+  for (int n = 0; n < count; ++n) {
+    const double spread = n == 0 ? 0 : n % 4 == 3 ? 0.025 : 0.1;
+    std::string lines = choices;
+    for (const qov::ControlSpec& c : qov::find_dialog(row->dialog)->controls) {
+      const qov::tk::Field* f = opened.field(c.id);
+      if (!qov::e2e::numeric(c.kind) || !qov::e2e::typeable(f)) continue;
+      const std::string text = opened.text(c.id);
+      char* end = nullptr;
+      const double v = std::strtod(text.c_str(), &end);
+      if (end == text.c_str() || v == 0) continue;
+      std::string now = c.kind == qov::ControlKind::RealEdit
+                            ? written_like(v * (1 + spread * unit(rng)), text.find('.') == std::string::npos ? text + ".0" : text)
+                            : std::to_string(std::max(1L, std::lround(v * (1 + spread * unit(rng)))));
+      if (c.kind != qov::ControlKind::RealEdit && v < 10) now = text;  // a count or an index
+      lines += "set " + std::to_string(c.id) + " " + now + "\n";
+    }
+    out.push_back(lines);
+  }
+  return out;
+}
 
 TEST(Properties, PrintedDepthSolvesItsEquation) {
   Findings found("printed-depth");
   int checked = 0;
+  auto read = [&](const std::string& what, const std::string& script, const std::string& trace) {
+    const int before = checked;
+    const DepthCheck bad = unsolved_depth(trace, checked);
+    if (!bad.line.empty()) {
+      found.fail(what,
+                 "the depth " + number(bad.x) + " is no root of " + number(bad.a) + " x^2 + " + number(bad.b) +
+                     " x + " + number(bad.c) + " = 0 (" + bad.line + ")",
+                 {script});
+      return false;
+    }
+    const RecordFault fault = unsound_depth_record(trace, checked);
+    if (checked > before) found.tried(what);
+    if (!fault.segment.empty()) {
+      found.fail(what, fault.what + " (" + fault.segment + ")", {script});
+      return false;
+    }
+    return true;
+  };
   each_member(found, kDepthToMend, qov::e2e::design_check_rows(), 5, members(kDepthMembers),
               [&](const PairRow& r, const PairDraw& d, const Member& m, Session& s, const std::string& design,
                   const Outcome& dr, double q) {
-    std::vector<std::pair<std::string, std::string>> runs = {{design, dr.trace}};
+    (void)d;
+    if (!read(r.what, design, dr.trace)) return;
     if (const Built up = qov::e2e::rounded_up(r, q); !std::isnan(q) && up.found) {
       const std::string check = script_of(r.check, qov::e2e::with_size(m.check, up), r.check_press);
-      runs.push_back({check, s.run_script(check).trace});
-    }
-    for (const auto& [script, trace] : runs) {
-      const int before = checked;
-      const DepthCheck bad = unsolved_depth(trace, checked);
-      if (checked > before) found.tried(r.what);
-      if (!bad.line.empty()) {
-        found.fail(r.what,
-                   "the depth " + number(bad.x) + " is no root of " + number(bad.a) + " x^2 + " + number(bad.b) +
-                       " x + " + number(bad.c) + " = 0 (" + bad.line + ")",
-                   {script});
-        break;
-      }
+      read(r.what, check, s.run_script(check).trace);
     }
               });
-  EXPECT_GT(checked, 0) << "no record printed a quadratic and its depth";
+  for (int code : kDepthTypes) {
+    if (!every_type() && kDepthTypesToMend.count(code)) continue;
+    const std::string what = std::to_string(code);
+    for (const std::string& lines : type_members(code, members(kDepthMembers), 5)) {
+      if (found.failed(what)) break;
+      Session s;
+      const std::string script = script_of(code, lines);
+      read(what, script, s.run_script(script).trace);
+    }
+  }
+  EXPECT_GT(checked, 0) << "no record printed a depth and its equation";
 }
 
 }  // namespace
