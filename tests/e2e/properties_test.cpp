@@ -771,10 +771,12 @@ DepthCheck unsolved_depth(const std::string& trace, int& checked) {
       coef.clear();
       if (std::isnan(a.value) || std::isnan(b.value) || std::isnan(c.value) || a.value == 0) continue;
       // A quadratic whose real roots are both beyond any depth (some 1e8:
-      // a moment in N mm, as 403 solves for Mum0) is not the depth's.
+      // a moment in N mm, as 403 solves for Mum0; below a millimetre: a
+      // strain, as 502 solves for the sheet's) is not the depth's.
       if (const double disc = b.value * b.value - 4 * a.value * c.value; disc >= 0) {
         const double r1 = (-b.value + std::sqrt(disc)) / (2 * a.value), r2 = (-b.value - std::sqrt(disc)) / (2 * a.value);
-        if (std::abs(r1) > 1e5 && std::abs(r2) > 1e5) continue;
+        auto depth_like = [](double r) { return std::abs(r) >= 0.5 && std::abs(r) <= 1e5; };
+        if (!depth_like(r1) && !depth_like(r2)) continue;
       }
       ++checked;
       const std::string digits = m[1].str();
@@ -837,8 +839,8 @@ class Arithmetic {
       if (c == ' ') { ++i; continue; }
       if (text.compare(i, 2, "×") == 0) { tokens_.push_back('*'); i += 2; ++operators; continue; }
       if (std::strchr("+-*/^", c) && c) { tokens_.push_back(static_cast<char>(c)); ++i; ++operators; continue; }
-      if (c == '(' || c == '[') { tokens_.push_back('('); ++i; continue; }
-      if (c == ')' || c == ']') { tokens_.push_back(')'); ++i; continue; }
+      if (c == '(' || c == '[' || c == '{') { tokens_.push_back('('); ++i; continue; }
+      if (c == ')' || c == ']' || c == '}') { tokens_.push_back(')'); ++i; continue; }
       if (std::isdigit(c) || c == '.') {
         std::size_t j = i;
         while (j < text.size() && (std::isdigit(static_cast<unsigned char>(text[j])) || text[j] == '.')) ++j;
@@ -1008,6 +1010,7 @@ RecordFault unsound_depth_record(const std::string& trace, int& checked) {
     int lines_left;
   };
   std::vector<Claim> pending;
+  std::string carried;  // a formula whose numbers follow on the next line
   auto holds = [](const std::string& op, const Printed& v, const Printed& bound) {
     const double room = v.half + bound.half + 1e-4 * std::abs(bound.value);
     const bool below = op == "≤" || op == "<" || op == "<=";
@@ -1037,14 +1040,27 @@ RecordFault unsound_depth_record(const std::string& trace, int& checked) {
       if (eq == std::string::npos) break;
       from = eq + 1;
     }
-    if (parts.size() >= 3 && names_depth(parts[0] + "=" + parts[1]))
+    // (a line "=numbers=value" goes on with the formula of the line before)
+    const std::string formula = parts[0].find_first_not_of(' ') == std::string::npos
+                                    ? carried
+                                    : parts[0] + "=" + (parts.size() > 1 ? parts[1] : "");
+    carried = parts.size() == 2 ? seg : "";
+    if (parts.size() >= 3 && names_depth(formula))
       for (std::size_t i = 1; i + 1 < parts.size(); ++i) {
         Arithmetic a;
         if (!a.parse(parts[i])) continue;
         const Printed shown = leading_number(parts[i + 1]);
         if (std::isnan(shown.value)) continue;
         ++checked;
-        const auto [v, spread] = a.with_rounding();
+        auto [v, spread] = a.with_rounding();
+        // (numbers in N and mm, the value in kN or kN m)
+        static const std::regex unit(R"(^\s*-?[0-9.]+(?:[Ee][-+]?[0-9]+)?\s*kN(·m|•m|\*m|m)?)");
+        std::smatch um;
+        if (std::regex_search(parts[i + 1], um, unit)) {
+          const double scale = um[1].matched ? 1e6 : 1e3;
+          v /= scale;
+          spread /= scale;
+        }
         if (std::abs(v - shown.value) > spread + shown.half + 1e-4 * std::abs(v) + 1e-9)
           return {seg, "the numbers give " + number(v) + ", the record prints " + number(shown.value)};
       }
@@ -1113,6 +1129,15 @@ TEST(PropertiesSupport, FindsADepthOffItsEquationOrBranch) {
   EXPECT_EQ(checked, 1);
   EXPECT_NE(unsound_depth_record("|  x=(Fy×As)/(α1×Fc×b)=[ 270.×  1473.0]/(1× 9.6× 250)=  175.7mm\n", checked).segment,
             "");
+  // A moment in N and mm printed in kN m, the numbers on the next line:
+  // 14.3 x 250 x 126.48 x (560 - 63.24) + 0 = 224.62 kN m (224.6 would not be).
+  const std::string moment = "|  Mu0=α1×Fc×b×x(h0-x/2)+Fy×A\"s×(h0-a\")\n"
+                             "|  =1.00×14.3× 250×   126.48×( 560-0.5× 126.48)+ 360.×      0.0×( 560-  0)=  %skN·m\n";
+  char buf[512];
+  std::snprintf(buf, sizeof buf, moment.c_str(), "224.62");
+  EXPECT_EQ(unsound_depth_record(buf, checked).segment, "");
+  std::snprintf(buf, sizeof buf, moment.c_str(), "234.62");
+  EXPECT_NE(unsound_depth_record(buf, checked).segment, "");
   // The branch named against the depth printed before it.
   EXPECT_EQ(unsound_depth_record("|  x=   93.8mm\n|  x≤ξb×h0=0.518× 360=  186.4mm\n|  x≥2a\"s= 70mm\n", checked)
                 .segment,
@@ -1132,20 +1157,41 @@ const Pairs kDepthToMend = {};
 const std::set<int> kDepthTypesToMend = {};
 
 // Types outside the pair rows whose records print a depth, drawn from the
-// case each starts from (the fill fuzzer's seed, else its defaults).
-const std::vector<int> kDepthTypes = {116, 117, 306, 409, 410, 414, 415, 416, 515, 520, 522, 809};
+// case each starts from (the fill fuzzer's seed, else its defaults, with
+// the lines given here typed over them).
+struct TypeCase {
+  int code;
+  const char* lines;
+};
+const std::vector<TypeCase> kDepthTypes = {
+    {116, ""}, {306, ""}, {409, ""}, {410, ""}, {414, ""}, {415, ""}, {416, ""}, {515, ""}, {520, ""}, {522, ""},
+    {809, ""},
+    // 117: 400 x 500 column, C30, new bars 1256 mm2, N 1600, M 500/400.
+    {117, "set 1089 400\nset 1119 500\nset 1042 40\nset 1057 650\nset 1059 190\nchoose 1035 14\nchoose 1039 4\n"
+          "choose 1036 2\nchoose 1037 2\nset 1017 1600\nset 1019 500\nset 1021 400\nset 1007 1256\nset 1086 4000\n"},
+    // 801: 250 x 600 beam, 2350 mm2 of bars, a mesh-mortar layer 30 mm.
+    {801, "set 1089 250\nset 1120 600\nset 1057 40\nset 1059 0\nchoose 1035 13\nchoose 1036 4\nset 1007 2350\n"
+          "set 1015 0\nset 1017 50\nchoose 1052 4\nchoose 1054 5\nset 1042 50\nset 1090 100\nchoose 1037 1\n"
+          "set 1119 30\n"},
+    // 502: 250 x 600 beam, 1256 mm2 of bars, FRP 200 wide.
+    {502, "set 1042 250\nset 1119 600\nset 1057 40\nset 1059 0\nset 1086 0\nset 1090 0\nchoose 1035 14\n"
+          "choose 1036 4\nset 1007 1256\nset 1015 0\nset 1017 0\nset 1121 200\nchoose 1037 1\nset 1021 0.167\n"
+          "choose 1039 1\nset 1120 800\ncheck 1060 0\nchoose 1040 3\ncheck 1103 0\n"},
+    // 1202: beam 2000/600/1500 mm2 of bars, two-leg stirrups.
+    {1202, "set 1059 0\nset 1086 2\nset 1007 2000.0\nset 1015 600.0\nset 1017 1500.0\n"},
+};
 
 constexpr int kDepthMembers = 20;
 
 // A member of a type drawn from the case it starts from: every numeric
 // field typeable there moved by up to a tenth.
 // The script starts from the defaults: the case's choices, then its fields.
-std::vector<std::string> type_members(int code, int count, unsigned relation) {
+std::vector<std::string> type_members(int code, const std::string& given, int count, unsigned relation) {
   std::vector<std::string> out;
   const auto [file, input] = qov::e2e::calculated_case(code);
   Session look;
   if (!file.empty()) look.put_bytes(file, input);
-  const Outcome opened = look.open(code).run();
+  const Outcome opened = look.open(code).script(given).run();
   const qov::shell::TypeRow* row = qov::shell::find_type(code);
   if (!row || opened.status != 0) return out;
   std::mt19937 rng(seed_of("type " + std::to_string(code), relation));
@@ -1171,7 +1217,11 @@ std::vector<std::string> type_members(int code, int count, unsigned relation) {
       const std::string text = opened.text(c.id);
       char* end = nullptr;
       const double v = std::strtod(text.c_str(), &end);
-      if (end == text.c_str() || v == 0) continue;
+      if (end == text.c_str()) continue;
+      if (v == 0) {  // (none of it: kept so)
+        lines += "set " + std::to_string(c.id) + " " + text + "\n";
+        continue;
+      }
       std::string now = c.kind == qov::ControlKind::RealEdit
                             ? written_like(v * (1 + spread * unit(rng)), text.find('.') == std::string::npos ? text + ".0" : text)
                             : std::to_string(std::max(1L, std::lround(v * (1 + spread * unit(rng)))));
@@ -1214,10 +1264,11 @@ TEST(Properties, PrintedDepthSolvesItsEquation) {
       read(r.what, check, s.run_script(check).trace);
     }
               });
-  for (int code : kDepthTypes) {
+  for (const TypeCase& t : kDepthTypes) {
+    const int code = t.code;
     if (!every_type() && kDepthTypesToMend.count(code)) continue;
     const std::string what = std::to_string(code);
-    for (const std::string& lines : type_members(code, members(kDepthMembers), 5)) {
+    for (const std::string& lines : type_members(code, t.lines, members(kDepthMembers), 5)) {
       if (found.failed(what)) break;
       Session s;
       const std::string script = script_of(code, lines);
