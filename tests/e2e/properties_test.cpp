@@ -69,6 +69,7 @@ using qov::e2e::Session;
 namespace {
 
 using qov::e2e::last_value;
+using qov::e2e::replaced;
 using qov::e2e::script_of;
 
 bool long_mode() { return std::getenv("QOV_PROPERTIES_LONG") != nullptr; }
@@ -314,6 +315,79 @@ void each_member(Findings& found, const Pairs& mend, const std::vector<PairRow>&
   }
 }
 
+// ---- Members of a type outside the pair rows ----------------------------------
+
+// 502: a 250 x 600 beam, 1256 mm2 of bars, a sheet 200 mm wide.
+constexpr const char* kCase502 = "set 1042 250\nset 1119 600\nset 1057 40\nset 1059 0\nset 1086 0\nset 1090 0\nchoose 1035 14\n"
+          "choose 1036 4\nset 1007 1256\nset 1015 0\nset 1017 0\nset 1121 200\nchoose 1037 1\nset 1021 0.167\n"
+          "choose 1039 1\nset 1120 800\ncheck 1060 0\nchoose 1040 3\ncheck 1103 0\n";
+
+// 801: a 250 x 600 beam, 2350 mm2 of bars, a mesh-mortar layer 30 mm.
+constexpr const char* kCase801 = "set 1089 250\nset 1120 600\nset 1057 40\nset 1059 0\nchoose 1035 13\nchoose 1036 4\nset 1007 2350\n"
+          "set 1015 0\nset 1017 50\nchoose 1052 4\nchoose 1054 5\nset 1042 50\nset 1090 100\nchoose 1037 1\n"
+          "set 1119 30\n";
+
+// 117: a 400 x 500 column, C30, new bars 1256 mm2, N 1600 kN, M 500/400 kN m.
+constexpr const char* kCase117 = "set 1089 400\nset 1119 500\nset 1042 40\nset 1057 650\nset 1059 190\nchoose 1035 14\nchoose 1039 4\n"
+          "choose 1036 2\nchoose 1037 2\nset 1017 1600\nset 1019 500\nset 1021 400\nset 1007 1256\nset 1086 4000\n";
+
+// A type outside the pair rows and the lines typed over the case it
+// starts from (the fill fuzzer's seed, else its defaults).
+struct TypeCase {
+  int code;
+  const char* lines;
+};
+
+// A member of a type drawn from the case it starts from: every numeric
+// field typeable there moved by up to a tenth.
+// The script starts from the defaults: the case's choices, then its fields.
+std::vector<std::string> type_members(int code, const std::string& given, int count, unsigned relation) {
+  std::vector<std::string> out;
+  const auto [file, input] = qov::e2e::calculated_case(code);
+  Session look;
+  if (!file.empty()) look.put_bytes(file, input);
+  const Outcome opened = look.open(code).script(given).run();
+  const qov::shell::TypeRow* row = qov::shell::find_type(code);
+  if (!row || opened.status != 0) return out;
+  std::mt19937 rng(seed_of("type " + std::to_string(code), relation));
+  std::uniform_real_distribution<double> unit(-1, 1);
+  std::string choices;
+  for (const qov::ControlSpec& c : qov::find_dialog(row->dialog)->controls) {
+    const qov::tk::Field* f = opened.field(c.id);
+    if (!qov::e2e::typeable(f)) continue;
+    const std::string id = std::to_string(c.id);
+    if (c.kind == qov::ControlKind::ComboBox && f->selected > 0)
+      choices += "choose " + id + " " + std::to_string(f->selected) + "\n";
+    else if (c.kind == qov::ControlKind::CheckBox)
+      choices += "check " + id + " " + std::to_string(f->checked ? 1 : 0) + "\n";
+    else if (c.kind == qov::ControlKind::RadioButton && f->checked)
+      choices += "radio " + id + "\n";
+  }
+  for (int n = 0; n < count; ++n) {
+    const double spread = n == 0 ? 0 : n % 4 == 3 ? 0.025 : 0.1;
+    std::string lines = choices;
+    for (const qov::ControlSpec& c : qov::find_dialog(row->dialog)->controls) {
+      const qov::tk::Field* f = opened.field(c.id);
+      if (!qov::e2e::numeric(c.kind) || !qov::e2e::typeable(f)) continue;
+      const std::string text = opened.text(c.id);
+      char* end = nullptr;
+      const double v = std::strtod(text.c_str(), &end);
+      if (end == text.c_str()) continue;
+      if (v == 0) {  // (none of it: kept so)
+        lines += "set " + std::to_string(c.id) + " " + text + "\n";
+        continue;
+      }
+      std::string now = c.kind == qov::ControlKind::RealEdit
+                            ? written_like(v * (1 + spread * unit(rng)), text.find('.') == std::string::npos ? text + ".0" : text)
+                            : std::to_string(std::max(1L, std::lround(v * (1 + spread * unit(rng)))));
+      if (c.kind != qov::ControlKind::RealEdit && v < 10) now = text;  // a count or an index
+      lines += "set " + std::to_string(c.id) + " " + now + "\n";
+    }
+    out.push_back(lines);
+  }
+  return out;
+}
+
 // ---- 1. Design and check give each other back ----------------------------------
 
 // Pairs on which the relation fails today. Each entry is a pair to mend,
@@ -451,6 +525,8 @@ double gamma_of(const std::string& trace) {
   return std::nan("");
 }
 
+void seismic_types(Findings& found);
+
 TEST(Properties, SeismicEqualsStaticAtGammaRE) {
   Findings found("seismic-static");
   std::vector<PairRow> rows;
@@ -518,6 +594,95 @@ TEST(Properties, SeismicEqualsStaticAtGammaRE) {
                        ")",
                    {check_e, check_0});
               });
+  seismic_types(found);
+}
+
+// Single types with a seismic option whose seismic formula is the static
+// one with the load times gamma_RE (GB50011-2010 5.4.2): the seismic run at
+// S against the static run at gamma_RE S, drawn from the case each starts
+// from. A design's answer is the same; a check's capacity is the static one
+// over gamma_RE.
+struct SeismicType {
+  TypeCase from;
+  int toggle;              // the check box "抗震设计"
+  std::vector<int> loads;  // the load fields (not the first-loading M0k)
+  const char* answer;      // regex; group 1 the answer (last match)
+  bool check;              // a capacity (over gamma_RE), else an answer
+  double unit;             // the precision the answer is printed to
+};
+const std::vector<SeismicType> kSeismicTypes = {
+    {{116, ""}, 1060, {1017, 1019, 1021}, R"(\|\s*As=[^\n]*=\s*(-?[0-9.]+)\s*mm\^2)", false, 0.1},
+    {{117, kCase117}, 1060, {1017, 1019, 1021}, R"(\|\s*A"s=[^\n]*=\s*(-?[0-9.]+)\s*mm\^2)", false, 0.1},
+    {{409, ""}, 1060, {1015, 1017, 1019}, R"(STATUS .*Asp=\s*([0-9.]+)\s*mm)", false, 0.1},
+    {{410, ""}, 1103, {1015, 1017}, R"(STATUS .*Asp=\s*([0-9.]+)\s*mm)", false, 0.1},
+    {{502, kCase502}, 1060, {}, R"(STATUS .*MuE?=\s*([0-9.]+)\s*kN)", true, 0.01},
+    {{515, ""}, 1060, {1007}, R"(STATUS .*加固后MuE?=\s*([0-9.]+)\s*kN)", true, 0.01},
+    {{801, kCase801}, 1060, {1019}, R"(STATUS .*MuE?=\s*([0-9.]+)\s*kN)", true, 0.01},
+};
+
+// Types on which the relation fails today: each entry is a type to mend,
+// not a tolerance.
+const std::set<int> kSeismicTypesToMend = {
+    // 515 says "抗震设计" and prints the static capacity: no gamma_RE.
+    515,
+    // 117 asks 0.06 % more A"s seismic at S than static at gamma_RE S
+    // (1102.9 against 1102.2 mm2), beyond its print rounding.
+    117,
+};
+
+constexpr int kSeismicTypeMembers = 20;
+
+void seismic_types(Findings& found) {
+  for (const SeismicType& t : kSeismicTypes) {
+    const int code = t.from.code;
+    if (!every_type() && kSeismicTypesToMend.count(code)) continue;
+    const std::string what = std::to_string(code), toggle = "check " + std::to_string(t.toggle) + " ";
+    // The member with the seismic box ticked or not, among its choices
+    // (before the fields it enables).
+    auto with_box = [&](const std::string& lines, bool on) {
+      const std::string now = toggle + (on ? "1" : "0");
+      const std::string ticked = replaced(replaced(lines, toggle + "0\n", now + "\n"), toggle + "1\n", now + "\n");
+      return ticked == lines && lines.find(now + "\n") == std::string::npos ? now + "\n" + lines : ticked;
+    };
+    for (const std::string& lines : type_members(code, t.from.lines, members(kSeismicTypeMembers), 2)) {
+      if (found.failed(what)) break;
+      Session s;
+      const std::string seismic = script_of(code, with_box(lines, true));
+      const Outcome er = s.run_script(seismic);
+      const double qe = last_value(er.trace, t.answer);
+      const double g = gamma_of(er.trace);
+      if (std::getenv("QOV_DEBUG")) std::fprintf(stderr, "%s\n%s\n", seismic.c_str(), er.trace.c_str());
+      if (er.status != 0 || std::isnan(qe)) continue;
+      if (std::isnan(g)) {
+        found.fail(what, "the seismic run prints no gamma_RE", {seismic});
+        continue;
+      }
+      std::string stat = lines;
+      for (const SetLine& l : numeric_sets(lines))
+        if (std::count(t.loads.begin(), t.loads.end(), l.field))
+          stat = reset(stat, l.field, l.value, load_text(std::stod(l.value) * g));
+      const std::string static_run = script_of(code, with_box(stat, false));
+      const Outcome sr = s.run_script(static_run);
+      const double q0 = last_value(sr.trace, t.answer);
+      if (std::getenv("QOV_DEBUG")) std::fprintf(stderr, "%s\n%s\n", static_run.c_str(), sr.trace.c_str());
+      if (sr.status != 0 || std::isnan(q0)) {
+        found.fail(what, "the static run at gamma_RE S gives no answer where the seismic one does (" + number(qe) +
+                             ", gamma_RE " + number(g) + ")",
+                   {seismic, static_run});
+        continue;
+      }
+      found.tried(what);
+      const double tol = (t.check ? 1 + g : 1) * t.unit * 1.01 + arithmetic(q0);
+      // (a design whose formula asks no area, a negative one, says "not
+      // needed" in both: the area's digits are the iteration's)
+      if (!t.check && qe <= 0 && q0 <= 0) continue;
+      if (std::abs((t.check ? g * qe : qe) - q0) > tol)
+        found.fail(what,
+                   std::string(t.check ? "seismic capacity " : "seismic answer ") + number(qe) + ", static at gamma_RE S " +
+                       number(q0) + " (gamma_RE " + number(g) + ")",
+                   {seismic, static_run});
+    }
+  }
 }
 
 // ---- 3. More material never carries less ----------------------------------------
@@ -547,6 +712,8 @@ Built next_size(const PairRow& r, const Built& a) {
     if (c.value > a.value * 1.001) return {true, c.value, c.script};
   return {};
 }
+
+void monotone_checks(Findings& found);
 
 TEST(Properties, MoreMaterialNeverCarriesLess) {
   Findings found("more-material");
@@ -606,6 +773,62 @@ TEST(Properties, MoreMaterialNeverCarriesLess) {
       }
     }
               });
+  monotone_checks(found);
+}
+
+// Check types outside the pair rows: the capacity does not fall when a
+// strengthening area or thickness, an existing bar area or a section size
+// grows by a tenth, on members drawn from the case each starts from.
+struct MonotoneCheck {
+  TypeCase from;
+  std::vector<int> more;  // the fields whose growth is more material
+  const char* capacity;   // regex; group 1 the capacity (last match)
+  double eps;             // the precision the capacity is printed to
+};
+const std::vector<MonotoneCheck> kMonotoneChecks = {
+    // 502: b, h, the bars As, the sheet's width and thickness.
+    {{502, kCase502}, {1042, 1119, 1007, 1121, 1021}, R"(STATUS .*Mu=\s*([0-9.]+)\s*kN)", 0.01},
+    // 801: b, h, the bars As, the mortar layer's thickness.
+    {{801, kCase801}, {1089, 1120, 1007, 1119}, R"(STATUS .*Mu=\s*([0-9.]+)\s*kN)", 0.01},
+};
+
+// Types on which the relation fails today: each entry is a type to mend,
+// not a tolerance.
+const std::set<int> kMonotoneChecksToMend = {
+    // 502 carries 0.1 % less with a tenth wider sheet (243.66 then 243.42
+    // kN m).
+    502,
+};
+
+constexpr int kMonotoneCheckMembers = 10;
+
+void monotone_checks(Findings& found) {
+  for (const MonotoneCheck& t : kMonotoneChecks) {
+    const int code = t.from.code;
+    if (!every_type() && kMonotoneChecksToMend.count(code)) continue;
+    const std::string what = std::to_string(code);
+    for (const std::string& lines : type_members(code, t.from.lines, members(kMonotoneCheckMembers), 3)) {
+      if (found.failed(what)) break;
+      Session s;
+      const std::string check = script_of(code, lines);
+      const double cap = last_value(s.run_script(check).trace, t.capacity);
+      if (std::isnan(cap)) continue;
+      found.tried(what);
+      for (const SetLine& l : numeric_sets(lines)) {
+        if (!std::count(t.more.begin(), t.more.end(), l.field)) continue;
+        const std::string more =
+            script_of(code, reset(lines, l.field, l.value, written_like(std::stod(l.value) * 1.1, l.value)));
+        const double cap_more = last_value(s.run_script(more).trace, t.capacity);
+        if (!std::isnan(cap_more) && cap_more < cap - 2 * t.eps - arithmetic(cap)) {
+          found.fail(what,
+                     "field " + std::to_string(l.field) + " a tenth more carries less: " + number(cap) + " then " +
+                         number(cap_more),
+                     {check, more});
+          break;
+        }
+      }
+    }
+  }
 }
 
 // ---- 4. A branch boundary moves the answer only by the clause's own step -------
@@ -651,6 +874,8 @@ std::string record_of(const std::string& trace) {
   return out;
 }
 
+void sweep_check_sizes(Findings& found);
+
 TEST(Properties, BranchBoundaryMovesOnlyByTheClauseStep) {
   Findings found("branch-boundary");
   for (const PairRow& r : qov::e2e::design_check_rows()) {
@@ -695,6 +920,65 @@ TEST(Properties, BranchBoundaryMovesOnlyByTheClauseStep) {
                        "the answer steps from " + number(lo.q) + " to " + number(hi.q) +
                            " where the record changes branch (loads times " + number(lo.k) + " and " +
                            number(hi.k) + ")",
+                       {lo.script, hi.script});
+        }
+        prev = next;
+      }
+    }
+  }
+  sweep_check_sizes(found);
+}
+
+// The check's size swept as well (rows whose check takes the size as a
+// number): from half to one and a half times what the design asked, the
+// capacity on the two sides of a change of branch differs by no more than
+// its print rounding, the size's own step between the two sides, and the
+// clause's step.
+void sweep_check_sizes(Findings& found) {
+  for (const PairRow& r : qov::e2e::design_check_rows()) {
+    if (to_mend(kBoundaryToMend, r) || r.step <= 0) continue;
+    const PairDraw d = draw_of(r);
+    std::mt19937 rng(seed_of(r.what, 40));
+    const std::string what = std::string(r.what) + ", check";
+    for (int n = 0; n < members(kBoundaryMembers) && !found.failed(what); ++n) {
+      const Member m = member_of(r, d, rng, n == 0 ? 0 : 0.1, 1);
+      Session s;
+      const Outcome dr = s.run_script(script_of(r.design, m.design));
+      const double q = last_value(dr.trace, r.read);
+      if (dr.status != 0 || std::isnan(q) || q < 10 * r.step) continue;
+      struct Point {
+        double a;
+        std::string script, record;
+        double cap;
+      };
+      auto at = [&](double a) {
+        const Built b{true, a, qov::e2e::text_of(a, 6)};
+        Point p{a, script_of(r.check, qov::e2e::with_size(m.check, b), r.check_press), "", 0};
+        const Outcome o = s.run_script(p.script);
+        p.record = record_of(o.trace);
+        p.cap = o.status == 0 ? last_value(o.trace, r.capacity) : std::nan("");
+        return p;
+      };
+      found.tried(what);
+      Point prev = at(0.5 * q);
+      for (int i = 1; i <= kSweep && !found.failed(what); ++i) {
+        Point next = at(q * (0.5 + static_cast<double>(i) / kSweep));
+        if (next.record != prev.record && !std::isnan(prev.cap) && !std::isnan(next.cap)) {
+          Point lo = prev, hi = next;
+          while (hi.a - lo.a > 1e-6 * hi.a) {
+            Point mid = at((lo.a + hi.a) / 2);
+            if (mid.record == lo.record) lo = mid;
+            else hi = mid;
+          }
+          double allowed = 2 * r.eps * 1.01 + arithmetic(hi.cap) + std::abs(r.slope) * (hi.a - lo.a);
+          for (const ClauseStep& c : kClauseSteps)
+            if (c.code == r.check && (lo.record.find(c.record) != std::string::npos ||
+                                      hi.record.find(c.record) != std::string::npos))
+              allowed += c.step;
+          if (!std::isnan(lo.cap) && !std::isnan(hi.cap) && std::abs(hi.cap - lo.cap) > allowed)
+            found.fail(what,
+                       "the capacity steps from " + number(lo.cap) + " to " + number(hi.cap) +
+                           " where the record changes branch (size " + number(lo.a) + " and " + number(hi.a) + ")",
                        {lo.script, hi.script});
         }
         prev = next;
@@ -1157,81 +1441,17 @@ const Pairs kDepthToMend = {};
 const std::set<int> kDepthTypesToMend = {};
 
 // Types outside the pair rows whose records print a depth, drawn from the
-// case each starts from (the fill fuzzer's seed, else its defaults, with
-// the lines given here typed over them).
-struct TypeCase {
-  int code;
-  const char* lines;
-};
+// case each starts from (with the lines given here typed over it).
 const std::vector<TypeCase> kDepthTypes = {
     {116, ""}, {306, ""}, {409, ""}, {410, ""}, {414, ""}, {415, ""}, {416, ""}, {515, ""}, {520, ""}, {522, ""},
     {809, ""},
-    // 117: 400 x 500 column, C30, new bars 1256 mm2, N 1600, M 500/400.
-    {117, "set 1089 400\nset 1119 500\nset 1042 40\nset 1057 650\nset 1059 190\nchoose 1035 14\nchoose 1039 4\n"
-          "choose 1036 2\nchoose 1037 2\nset 1017 1600\nset 1019 500\nset 1021 400\nset 1007 1256\nset 1086 4000\n"},
-    // 801: 250 x 600 beam, 2350 mm2 of bars, a mesh-mortar layer 30 mm.
-    {801, "set 1089 250\nset 1120 600\nset 1057 40\nset 1059 0\nchoose 1035 13\nchoose 1036 4\nset 1007 2350\n"
-          "set 1015 0\nset 1017 50\nchoose 1052 4\nchoose 1054 5\nset 1042 50\nset 1090 100\nchoose 1037 1\n"
-          "set 1119 30\n"},
-    // 502: 250 x 600 beam, 1256 mm2 of bars, FRP 200 wide.
-    {502, "set 1042 250\nset 1119 600\nset 1057 40\nset 1059 0\nset 1086 0\nset 1090 0\nchoose 1035 14\n"
-          "choose 1036 4\nset 1007 1256\nset 1015 0\nset 1017 0\nset 1121 200\nchoose 1037 1\nset 1021 0.167\n"
-          "choose 1039 1\nset 1120 800\ncheck 1060 0\nchoose 1040 3\ncheck 1103 0\n"},
-    // 1202: beam 2000/600/1500 mm2 of bars, two-leg stirrups.
+    {117, kCase117},
+    {801, kCase801},
+    {502, kCase502},
     {1202, "set 1059 0\nset 1086 2\nset 1007 2000.0\nset 1015 600.0\nset 1017 1500.0\n"},
 };
 
 constexpr int kDepthMembers = 20;
-
-// A member of a type drawn from the case it starts from: every numeric
-// field typeable there moved by up to a tenth.
-// The script starts from the defaults: the case's choices, then its fields.
-std::vector<std::string> type_members(int code, const std::string& given, int count, unsigned relation) {
-  std::vector<std::string> out;
-  const auto [file, input] = qov::e2e::calculated_case(code);
-  Session look;
-  if (!file.empty()) look.put_bytes(file, input);
-  const Outcome opened = look.open(code).script(given).run();
-  const qov::shell::TypeRow* row = qov::shell::find_type(code);
-  if (!row || opened.status != 0) return out;
-  std::mt19937 rng(seed_of("type " + std::to_string(code), relation));
-  std::uniform_real_distribution<double> unit(-1, 1);
-  std::string choices;
-  for (const qov::ControlSpec& c : qov::find_dialog(row->dialog)->controls) {
-    const qov::tk::Field* f = opened.field(c.id);
-    if (!qov::e2e::typeable(f)) continue;
-    const std::string id = std::to_string(c.id);
-    if (c.kind == qov::ControlKind::ComboBox && f->selected > 0)
-      choices += "choose " + id + " " + std::to_string(f->selected) + "\n";
-    else if (c.kind == qov::ControlKind::CheckBox)
-      choices += "check " + id + " " + std::to_string(f->checked ? 1 : 0) + "\n";
-    else if (c.kind == qov::ControlKind::RadioButton && f->checked)
-      choices += "radio " + id + "\n";
-  }
-  for (int n = 0; n < count; ++n) {
-    const double spread = n == 0 ? 0 : n % 4 == 3 ? 0.025 : 0.1;
-    std::string lines = choices;
-    for (const qov::ControlSpec& c : qov::find_dialog(row->dialog)->controls) {
-      const qov::tk::Field* f = opened.field(c.id);
-      if (!qov::e2e::numeric(c.kind) || !qov::e2e::typeable(f)) continue;
-      const std::string text = opened.text(c.id);
-      char* end = nullptr;
-      const double v = std::strtod(text.c_str(), &end);
-      if (end == text.c_str()) continue;
-      if (v == 0) {  // (none of it: kept so)
-        lines += "set " + std::to_string(c.id) + " " + text + "\n";
-        continue;
-      }
-      std::string now = c.kind == qov::ControlKind::RealEdit
-                            ? written_like(v * (1 + spread * unit(rng)), text.find('.') == std::string::npos ? text + ".0" : text)
-                            : std::to_string(std::max(1L, std::lround(v * (1 + spread * unit(rng)))));
-      if (c.kind != qov::ControlKind::RealEdit && v < 10) now = text;  // a count or an index
-      lines += "set " + std::to_string(c.id) + " " + now + "\n";
-    }
-    out.push_back(lines);
-  }
-  return out;
-}
 
 TEST(Properties, PrintedDepthSolvesItsEquation) {
   Findings found("printed-depth");
