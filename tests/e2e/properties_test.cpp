@@ -618,6 +618,10 @@ const std::vector<SeismicType> kSeismicTypes = {
     {{502, kCase502}, 1060, {}, R"(STATUS .*MuE?=\s*([0-9.]+)\s*kN)", true, 0.01},
     {{515, ""}, 1060, {1007}, R"(STATUS .*加固后MuE?=\s*([0-9.]+)\s*kN)", true, 0.01},
     {{801, kCase801}, 1060, {1019}, R"(STATUS .*MuE?=\s*([0-9.]+)\s*kN)", true, 0.01},
+    // 514 and 120 compare gamma_RE S with the static capacity: the same
+    // numbers at gamma_RE S.
+    {{514, ""}, 1060, {1015, 1019}, R"(STATUS .*Mmmax=\s*([0-9.]+)\s*kN)", false, 0.01},
+    {{120, ""}, 1060, {1015, 1019, 1021}, R"(STATUS .*As=\s*([0-9.]+)\s*mm)", false, 0.1},
 };
 
 // Types on which the relation fails today: each entry is a type to mend,
