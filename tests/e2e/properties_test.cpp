@@ -20,17 +20,23 @@
 //       strengthening size or a given material grows; a design's answer does
 //       not fall when the load grows, or when an area given on the other
 //       side shrinks.
-//   BranchBoundaryMovesOnlyByTheClauseStep  sweeping the load of a design
-//       (and the size of a check), wherever the result's record changes
-//       branch (its text without the numbers changes), the two sides of the
-//       boundary, found to a millionth, differ by no more than the print
-//       rounding and the step the clause itself makes there
-//       (docs/branch-steps.md).
-//   PrintedDepthSolvesItsEquation  where a record (of the design or the
-//       check) solves a quadratic for the depth and prints its coefficients,
-//       the x it prints is a root of that equation within the rounding of
-//       what it prints. (Whether x lies in the branch the record names is
-//       not read yet.)
+//   BranchBoundaryMovesOnlyByTheClauseStep  sweeping the load of a design,
+//       the size given to a check (half to one and a half times what the
+//       design asked) and a column's clear height across the shear span
+//       lambda = 2, wherever the result's record changes branch (its text
+//       without the numbers changes), the two sides of the boundary, found
+//       to a millionth, differ by no more than the print rounding and the
+//       step the clause itself makes there (docs/branch-steps.md).
+//   PrintedDepthSolvesItsEquation  where a record solves a quadratic for
+//       the depth and prints its coefficients, the x it prints is a root;
+//       where it prints the numbers of an equation of the depth (the depth
+//       itself, or a force or moment with x in it), they give the value it
+//       prints; where it names the branch by comparing x (or xi) with a
+//       bound, x lies on the side named. All within the rounding of what it
+//       prints. Besides the pair rows, types outside them are drawn from
+//       the case each starts from.
+//   Single types with a seismic option (SeismicEqualsStaticAtGammaRE) and
+//   single check types (MoreMaterialNeverCarriesLess) are drawn the same way.
 //
 // The seeds are fixed in the code: every run draws the same members.
 // QOV_PROPERTIES_LONG=1 draws ten times as many (scripts/properties --long);
@@ -879,6 +885,7 @@ std::string record_of(const std::string& trace) {
 }
 
 void sweep_check_sizes(Findings& found);
+void sweep_thresholds(Findings& found);
 
 TEST(Properties, BranchBoundaryMovesOnlyByTheClauseStep) {
   Findings found("branch-boundary");
@@ -931,6 +938,7 @@ TEST(Properties, BranchBoundaryMovesOnlyByTheClauseStep) {
     }
   }
   sweep_check_sizes(found);
+  sweep_thresholds(found);
 }
 
 // The check's size swept as well (rows whose check takes the size as a
@@ -983,6 +991,84 @@ void sweep_check_sizes(Findings& found) {
             found.fail(what,
                        "the capacity steps from " + number(lo.cap) + " to " + number(hi.cap) +
                            " where the record changes branch (size " + number(lo.a) + " and " + number(hi.a) + ")",
+                       {lo.script, hi.script});
+        }
+        prev = next;
+      }
+    }
+  }
+}
+
+// The thresholds of the shear clauses swept through a design's geometry:
+// the shear span of a column (lambda = Hn/(2 h0) = 2, where the seismic
+// section limit passes from 0.20 to 0.15, GB50010-2010 11.4.6; the column
+// strip design of 411). The field is swept from lo to hi times h0 (h less
+// the cover a).
+struct ThresholdSweep {
+  const char* row;
+  int field, h, a;
+  double lo, hi;
+};
+const std::vector<ThresholdSweep> kThresholdSweeps = {
+    {"411/412 static", 1059, 1089, 1042, 3, 5},
+    {"411/412 seismic", 1059, 1089, 1042, 3, 5},
+};
+
+void sweep_thresholds(Findings& found) {
+  for (const ThresholdSweep& t : kThresholdSweeps) {
+    const PairRow* row = qov::e2e::design_check_row(t.row);
+    if (!row || to_mend(kBoundaryToMend, *row)) continue;
+    const PairRow& r = *row;
+    const PairDraw d = draw_of(r);
+    std::mt19937 rng(seed_of(r.what, 41));
+    const std::string what = std::string(r.what) + ", threshold";
+    for (int n = 0; n < members(kBoundaryMembers) && !found.failed(what); ++n) {
+      const Member m = member_of(r, d, rng, n == 0 ? 0 : 0.1, 1);
+      double h = std::nan(""), a = std::nan(""), was = std::nan("");
+      for (const SetLine& l : numeric_sets(m.design)) {
+        if (l.field == t.h) h = std::stod(l.value);
+        if (l.field == t.a) a = std::stod(l.value);
+        if (l.field == t.field) was = std::stod(l.value);
+      }
+      if (std::isnan(h) || std::isnan(a) || std::isnan(was)) continue;
+      const double h0 = h - a;
+      Session s;
+      struct Point {
+        double v;
+        std::string script, record;
+        double q;
+      };
+      std::string text_was;
+      for (const SetLine& l : numeric_sets(m.design))
+        if (l.field == t.field) text_was = l.value;
+      auto at = [&](double v) {
+        Point p{v, script_of(r.design, reset(m.design, t.field, text_was, qov::e2e::text_of(v, 3))), "", 0};
+        const Outcome o = s.run_script(p.script);
+        p.record = record_of(o.trace);
+        p.q = o.status == 0 ? last_value(o.trace, r.read) : std::nan("");
+        return p;
+      };
+      found.tried(what);
+      Point prev = at(t.lo * h0);
+      for (int i = 1; i <= kSweep && !found.failed(what); ++i) {
+        Point next = at(h0 * (t.lo + (t.hi - t.lo) * i / kSweep));
+        if (next.record != prev.record && !std::isnan(prev.q) && !std::isnan(next.q)) {
+          Point lo = prev, hi = next;
+          while (hi.v - lo.v > std::max(1e-6 * hi.v, 2e-3)) {
+            Point mid = at((lo.v + hi.v) / 2);
+            if (mid.record == lo.record) lo = mid;
+            else hi = mid;
+          }
+          double allowed = r.unit * 1.01 + arithmetic(hi.q);
+          for (const ClauseStep& c : kClauseSteps)
+            if (c.code == r.design && (lo.record.find(c.record) != std::string::npos ||
+                                       hi.record.find(c.record) != std::string::npos))
+              allowed += c.step;
+          if (!std::isnan(lo.q) && !std::isnan(hi.q) && std::abs(hi.q - lo.q) > allowed)
+            found.fail(what,
+                       "the answer steps from " + number(lo.q) + " to " + number(hi.q) +
+                           " where the record changes branch (field " + std::to_string(t.field) + " " +
+                           number(lo.v) + " and " + number(hi.v) + ", h0 " + number(h0) + ")",
                        {lo.script, hi.script});
         }
         prev = next;
