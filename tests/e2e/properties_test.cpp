@@ -394,6 +394,19 @@ std::vector<std::string> type_members(int code, const std::string& given, int co
   return out;
 }
 
+// Runs `body` on `count` members of a type outside the pair rows (none
+// when the type is still to mend for the relation), with the type's name
+// for the findings and the member's lines.
+void each_type_member(Findings& found, const TypeCase& from, const std::set<int>& mend, int count, unsigned relation,
+                      const std::function<void(const std::string&, const std::string&)>& body) {
+  if (!every_type() && mend.count(from.code)) return;
+  const std::string what = std::to_string(from.code);
+  for (const std::string& lines : type_members(from.code, from.lines, count, relation)) {
+    if (found.failed(what)) break;
+    body(what, lines);
+  }
+}
+
 // ---- 1. Design and check give each other back ----------------------------------
 
 // Pairs on which the relation fails today. Each entry is a pair to mend,
@@ -645,8 +658,7 @@ constexpr int kSeismicTypeMembers = 20;
 void seismic_types(Findings& found) {
   for (const SeismicType& t : kSeismicTypes) {
     const int code = t.from.code;
-    if (!every_type() && kSeismicTypesToMend.count(code)) continue;
-    const std::string what = std::to_string(code), toggle = "check " + std::to_string(t.toggle) + " ";
+    const std::string toggle = "check " + std::to_string(t.toggle) + " ";
     // The member with the seismic box ticked or not, among its choices
     // (before the fields it enables).
     auto with_box = [&](const std::string& lines, bool on) {
@@ -654,18 +666,17 @@ void seismic_types(Findings& found) {
       const std::string ticked = replaced(replaced(lines, toggle + "0\n", now + "\n"), toggle + "1\n", now + "\n");
       return ticked == lines && lines.find(now + "\n") == std::string::npos ? now + "\n" + lines : ticked;
     };
-    for (const std::string& lines : type_members(code, t.from.lines, members(kSeismicTypeMembers), 2)) {
-      if (found.failed(what)) break;
+    each_type_member(found, t.from, kSeismicTypesToMend, members(kSeismicTypeMembers), 2,
+                     [&](const std::string& what, const std::string& lines) {
       Session s;
       const std::string seismic = script_of(code, with_box(lines, true));
       const Outcome er = s.run_script(seismic);
       const double qe = last_value(er.trace, t.answer);
       const double g = gamma_of(er.trace);
-      if (std::getenv("QOV_DEBUG")) std::fprintf(stderr, "%s\n%s\n", seismic.c_str(), er.trace.c_str());
-      if (er.status != 0 || std::isnan(qe)) continue;
+      if (er.status != 0 || std::isnan(qe)) return;
       if (std::isnan(g)) {
         found.fail(what, "the seismic run prints no gamma_RE", {seismic});
-        continue;
+        return;
       }
       std::string stat = lines;
       for (const SetLine& l : numeric_sets(lines))
@@ -674,24 +685,23 @@ void seismic_types(Findings& found) {
       const std::string static_run = script_of(code, with_box(stat, false));
       const Outcome sr = s.run_script(static_run);
       const double q0 = last_value(sr.trace, t.answer);
-      if (std::getenv("QOV_DEBUG")) std::fprintf(stderr, "%s\n%s\n", static_run.c_str(), sr.trace.c_str());
       if (sr.status != 0 || std::isnan(q0)) {
         found.fail(what, "the static run at gamma_RE S gives no answer where the seismic one does (" + number(qe) +
                              ", gamma_RE " + number(g) + ")",
                    {seismic, static_run});
-        continue;
+        return;
       }
       found.tried(what);
       const double tol = (t.check ? 1 + g : 1) * t.unit * 1.01 + arithmetic(q0);
       // (a design whose formula asks no area, a negative one, says "not
       // needed" in both: the area's digits are the iteration's)
-      if (!t.check && qe <= 0 && q0 <= 0) continue;
+      if (!t.check && qe <= 0 && q0 <= 0) return;
       if (std::abs((t.check ? g * qe : qe) - q0) > tol)
         found.fail(what,
                    std::string(t.check ? "seismic capacity " : "seismic answer ") + number(qe) + ", static at gamma_RE S " +
                        number(q0) + " (gamma_RE " + number(g) + ")",
                    {seismic, static_run});
-    }
+                     });
   }
 }
 
@@ -815,14 +825,12 @@ constexpr int kMonotoneCheckMembers = 10;
 void monotone_checks(Findings& found) {
   for (const MonotoneCheck& t : kMonotoneChecks) {
     const int code = t.from.code;
-    if (!every_type() && kMonotoneChecksToMend.count(code)) continue;
-    const std::string what = std::to_string(code);
-    for (const std::string& lines : type_members(code, t.from.lines, members(kMonotoneCheckMembers), 3)) {
-      if (found.failed(what)) break;
+    each_type_member(found, t.from, kMonotoneChecksToMend, members(kMonotoneCheckMembers), 3,
+                     [&](const std::string& what, const std::string& lines) {
       Session s;
       const std::string check = script_of(code, lines);
       const double cap = last_value(s.run_script(check).trace, t.capacity);
-      if (std::isnan(cap)) continue;
+      if (std::isnan(cap)) return;
       found.tried(what);
       for (const SetLine& l : numeric_sets(lines)) {
         if (!std::count(t.more.begin(), t.more.end(), l.field)) continue;
@@ -837,7 +845,7 @@ void monotone_checks(Findings& found) {
           break;
         }
       }
-    }
+                     });
   }
 }
 
@@ -884,6 +892,60 @@ std::string record_of(const std::string& trace) {
   return out;
 }
 
+// A point of a sweep: the value swept, the run, its record without the
+// numbers and the answer it read (NaN: none).
+struct SweepPoint {
+  double v;
+  std::string script, record;
+  double q;
+};
+
+// Sweeps `at` from `from` to `to`; wherever the record changes branch, finds
+// the boundary to a millionth of the value (and no finer than `finest`) and
+// fails `what` where the answer on the two sides differs by more than
+// `allowed` of them (the print rounding, the clause's own step).
+void sweep_branches(Findings& found, const std::string& what, const std::function<SweepPoint(double)>& at,
+                    double from, double to, double finest, const std::string& swept,
+                    const std::function<double(const SweepPoint&, const SweepPoint&)>& allowed) {
+  SweepPoint prev = at(from);
+  for (int i = 1; i <= kSweep && !found.failed(what); ++i) {
+    SweepPoint next = at(from + (to - from) * i / kSweep);
+    if (next.record != prev.record && !std::isnan(prev.q) && !std::isnan(next.q)) {
+      SweepPoint lo = prev, hi = next;
+      while (hi.v - lo.v > std::max(1e-6 * std::abs(hi.v), finest)) {
+        SweepPoint mid = at((lo.v + hi.v) / 2);
+        if (mid.record == lo.record) lo = mid;
+        else hi = mid;
+      }
+      if (!std::isnan(lo.q) && !std::isnan(hi.q) && std::abs(hi.q - lo.q) > allowed(lo, hi))
+        found.fail(what,
+                   "the answer steps from " + number(lo.q) + " to " + number(hi.q) +
+                       " where the record changes branch (" + swept + " " + number(lo.v) + " and " + number(hi.v) + ")",
+                   {lo.script, hi.script});
+    }
+    prev = next;
+  }
+}
+
+// The clause's own step of a type where either record names it.
+double clause_step(int code, const SweepPoint& lo, const SweepPoint& hi) {
+  double step = 0;
+  for (const ClauseStep& c : kClauseSteps)
+    if (c.code == code &&
+        (lo.record.find(c.record) != std::string::npos || hi.record.find(c.record) != std::string::npos))
+      step += c.step;
+  return step;
+}
+
+// A run of a pair row's type as a point of a sweep.
+SweepPoint point_of(Session& s, double v, const std::string& script, const char* read) {
+  SweepPoint p{v, script, "", 0};
+  const Outcome o = s.run_script(script);
+  p.record = record_of(o.trace);
+  p.q = o.status == 0 ? last_value(o.trace, read) : std::nan("");
+  return p;
+}
+
 void sweep_check_sizes(Findings& found);
 void sweep_thresholds(Findings& found);
 
@@ -897,44 +959,13 @@ TEST(Properties, BranchBoundaryMovesOnlyByTheClauseStep) {
     for (int n = 0; n < members(kBoundaryMembers) && !found.failed(r.what); ++n) {
       const Member m = member_of(r, d, rng, n == 0 ? 0 : 0.1, 1);
       Session s;
-      // The design over loads from half to one and a half times the row's.
-      struct Point {
-        double k;
-        std::string script, record;
-        double q;
-      };
-      auto at = [&](double k) {
-        Point p{k, script_of(r.design, scaled_loads(r, m, k)), "", 0};
-        const Outcome o = s.run_script(p.script);
-        p.record = record_of(o.trace);
-        p.q = o.status == 0 ? last_value(o.trace, r.read) : std::nan("");
-        return p;
-      };
       found.tried(r.what);
-      Point prev = at(0.5);
-      for (int i = 1; i <= kSweep && !found.failed(r.what); ++i) {
-        Point next = at(0.5 + static_cast<double>(i) / kSweep);
-        if (next.record != prev.record && !std::isnan(prev.q) && !std::isnan(next.q)) {
-          Point lo = prev, hi = next;
-          while (hi.k - lo.k > 1e-6 * hi.k) {
-            Point mid = at((lo.k + hi.k) / 2);
-            if (mid.record == lo.record) lo = mid;
-            else hi = mid;
-          }
-          double allowed = r.unit * 1.01 + arithmetic(hi.q);
-          for (const ClauseStep& c : kClauseSteps)
-            if (c.code == r.design && (lo.record.find(c.record) != std::string::npos ||
-                                       hi.record.find(c.record) != std::string::npos))
-              allowed += c.step;
-          if (!std::isnan(lo.q) && !std::isnan(hi.q) && std::abs(hi.q - lo.q) > allowed)
-            found.fail(r.what,
-                       "the answer steps from " + number(lo.q) + " to " + number(hi.q) +
-                           " where the record changes branch (loads times " + number(lo.k) + " and " +
-                           number(hi.k) + ")",
-                       {lo.script, hi.script});
-        }
-        prev = next;
-      }
+      // The design over loads from half to one and a half times the row's.
+      sweep_branches(
+          found, r.what, [&](double k) { return point_of(s, k, script_of(r.design, scaled_loads(r, m, k)), r.read); },
+          0.5, 1.5, 0, "loads times", [&](const SweepPoint& lo, const SweepPoint& hi) {
+            return r.unit * 1.01 + arithmetic(hi.q) + clause_step(r.design, lo, hi);
+          });
     }
   }
   sweep_check_sizes(found);
@@ -958,43 +989,14 @@ void sweep_check_sizes(Findings& found) {
       const Outcome dr = s.run_script(script_of(r.design, m.design));
       const double q = last_value(dr.trace, r.read);
       if (dr.status != 0 || std::isnan(q) || q < 10 * r.step) continue;
-      struct Point {
-        double a;
-        std::string script, record;
-        double cap;
-      };
+      found.tried(what);
       auto at = [&](double a) {
         const Built b{true, a, qov::e2e::text_of(a, 6)};
-        Point p{a, script_of(r.check, qov::e2e::with_size(m.check, b), r.check_press), "", 0};
-        const Outcome o = s.run_script(p.script);
-        p.record = record_of(o.trace);
-        p.cap = o.status == 0 ? last_value(o.trace, r.capacity) : std::nan("");
-        return p;
+        return point_of(s, a, script_of(r.check, qov::e2e::with_size(m.check, b), r.check_press), r.capacity);
       };
-      found.tried(what);
-      Point prev = at(0.5 * q);
-      for (int i = 1; i <= kSweep && !found.failed(what); ++i) {
-        Point next = at(q * (0.5 + static_cast<double>(i) / kSweep));
-        if (next.record != prev.record && !std::isnan(prev.cap) && !std::isnan(next.cap)) {
-          Point lo = prev, hi = next;
-          while (hi.a - lo.a > 1e-6 * hi.a) {
-            Point mid = at((lo.a + hi.a) / 2);
-            if (mid.record == lo.record) lo = mid;
-            else hi = mid;
-          }
-          double allowed = 2 * r.eps * 1.01 + arithmetic(hi.cap) + std::abs(r.slope) * (hi.a - lo.a);
-          for (const ClauseStep& c : kClauseSteps)
-            if (c.code == r.check && (lo.record.find(c.record) != std::string::npos ||
-                                      hi.record.find(c.record) != std::string::npos))
-              allowed += c.step;
-          if (!std::isnan(lo.cap) && !std::isnan(hi.cap) && std::abs(hi.cap - lo.cap) > allowed)
-            found.fail(what,
-                       "the capacity steps from " + number(lo.cap) + " to " + number(hi.cap) +
-                           " where the record changes branch (size " + number(lo.a) + " and " + number(hi.a) + ")",
-                       {lo.script, hi.script});
-        }
-        prev = next;
-      }
+      sweep_branches(found, what, at, 0.5 * q, 1.5 * q, 0, "size", [&](const SweepPoint& lo, const SweepPoint& hi) {
+        return 2 * r.eps * 1.01 + arithmetic(hi.q) + std::abs(r.slope) * (hi.v - lo.v) + clause_step(r.check, lo, hi);
+      });
     }
   }
 }
@@ -1033,46 +1035,18 @@ void sweep_thresholds(Findings& found) {
       if (std::isnan(h) || std::isnan(a) || std::isnan(was)) continue;
       const double h0 = h - a;
       Session s;
-      struct Point {
-        double v;
-        std::string script, record;
-        double q;
-      };
       std::string text_was;
       for (const SetLine& l : numeric_sets(m.design))
         if (l.field == t.field) text_was = l.value;
-      auto at = [&](double v) {
-        Point p{v, script_of(r.design, reset(m.design, t.field, text_was, qov::e2e::text_of(v, 3))), "", 0};
-        const Outcome o = s.run_script(p.script);
-        p.record = record_of(o.trace);
-        p.q = o.status == 0 ? last_value(o.trace, r.read) : std::nan("");
-        return p;
-      };
       found.tried(what);
-      Point prev = at(t.lo * h0);
-      for (int i = 1; i <= kSweep && !found.failed(what); ++i) {
-        Point next = at(h0 * (t.lo + (t.hi - t.lo) * i / kSweep));
-        if (next.record != prev.record && !std::isnan(prev.q) && !std::isnan(next.q)) {
-          Point lo = prev, hi = next;
-          while (hi.v - lo.v > std::max(1e-6 * hi.v, 2e-3)) {
-            Point mid = at((lo.v + hi.v) / 2);
-            if (mid.record == lo.record) lo = mid;
-            else hi = mid;
-          }
-          double allowed = r.unit * 1.01 + arithmetic(hi.q);
-          for (const ClauseStep& c : kClauseSteps)
-            if (c.code == r.design && (lo.record.find(c.record) != std::string::npos ||
-                                       hi.record.find(c.record) != std::string::npos))
-              allowed += c.step;
-          if (!std::isnan(lo.q) && !std::isnan(hi.q) && std::abs(hi.q - lo.q) > allowed)
-            found.fail(what,
-                       "the answer steps from " + number(lo.q) + " to " + number(hi.q) +
-                           " where the record changes branch (field " + std::to_string(t.field) + " " +
-                           number(lo.v) + " and " + number(hi.v) + ", h0 " + number(h0) + ")",
-                       {lo.script, hi.script});
-        }
-        prev = next;
-      }
+      auto at = [&](double v) {
+        return point_of(s, v, script_of(r.design, reset(m.design, t.field, text_was, qov::e2e::text_of(v, 3))),
+                        r.read);
+      };
+      sweep_branches(found, what, at, t.lo * h0, t.hi * h0, 2e-3, "field " + std::to_string(t.field),
+                     [&](const SweepPoint& lo, const SweepPoint& hi) {
+                       return r.unit * 1.01 + arithmetic(hi.q) + clause_step(r.design, lo, hi);
+                     });
     }
   }
 }
@@ -1105,6 +1079,22 @@ Printed printed_after_last_equals(const std::string& segment) {
   return {v, 0.5 * std::pow(10.0, exponent - decimals)};
 }
 
+// The parts of a record line between the separators `at`, without their
+// leading blanks.
+std::vector<std::string> segments_of(const std::string& body, const char* at) {
+  std::vector<std::string> out;
+  std::size_t from = 0;
+  while (from <= body.size()) {
+    std::size_t end = body.find_first_of(at, from);
+    if (end == std::string::npos) end = body.size();
+    std::string seg = body.substr(from, end - from);
+    seg.erase(0, std::min(seg.size(), seg.find_first_not_of(' ')));
+    out.push_back(seg);
+    from = end + 1;
+  }
+  return out;
+}
+
 struct DepthCheck {
   std::string line;  // the line of x ("" none failed)
   double a, b, c, x;
@@ -1116,14 +1106,7 @@ DepthCheck unsolved_depth(const std::string& trace, int& checked) {
   std::map<char, Printed> coef;
   std::istringstream in(trace);
   for (std::string line; std::getline(in, line);) {
-    std::string body = line.rfind("| ", 0) == 0 ? line.substr(2) : line;
-    std::size_t from = 0;
-    while (from <= body.size()) {
-      std::size_t end = body.find(';', from);
-      if (end == std::string::npos) end = body.size();
-      std::string seg = body.substr(from, end - from);
-      seg.erase(0, seg.find_first_not_of(' '));
-      from = end + 1;
+    for (std::string seg : segments_of(line.rfind("| ", 0) == 0 ? line.substr(2) : line, ";")) {
       // (after the words that name the step: "首次解方程A=1", "置换深度hn=x=")
       while (!seg.empty() && static_cast<unsigned char>(seg[0]) >= 0x80) seg.erase(0, 1);
       if (seg.rfind("hn=x=", 0) == 0) seg.erase(0, 3);
@@ -1346,16 +1329,7 @@ std::vector<std::string> record_segments(const std::string& trace) {
   std::istringstream in(trace);
   for (std::string line; std::getline(in, line);) {
     if (line.rfind("|", 0) != 0) continue;
-    std::string body = line.substr(1);
-    std::size_t from = 0;
-    while (from <= body.size()) {
-      std::size_t end = body.find_first_of(";,", from);
-      if (end == std::string::npos) end = body.size();
-      std::string seg = body.substr(from, end - from);
-      seg.erase(0, seg.find_first_not_of(' '));
-      out.push_back(seg);
-      from = end + 1;
-    }
+    for (const std::string& seg : segments_of(line.substr(1), ";,")) out.push_back(seg);
     out.push_back("");  // the end of a line
   }
   return out;
@@ -1574,17 +1548,13 @@ TEST(Properties, PrintedDepthSolvesItsEquation) {
       read(r.what, check, s.run_script(check).trace);
     }
               });
-  for (const TypeCase& t : kDepthTypes) {
-    const int code = t.code;
-    if (!every_type() && kDepthTypesToMend.count(code)) continue;
-    const std::string what = std::to_string(code);
-    for (const std::string& lines : type_members(code, t.lines, members(kDepthMembers), 5)) {
-      if (found.failed(what)) break;
+  for (const TypeCase& t : kDepthTypes)
+    each_type_member(found, t, kDepthTypesToMend, members(kDepthMembers), 5,
+                     [&](const std::string& what, const std::string& lines) {
       Session s;
-      const std::string script = script_of(code, lines);
+      const std::string script = script_of(t.code, lines);
       read(what, script, s.run_script(script).trace);
-    }
-  }
+                     });
   EXPECT_GT(checked, 0) << "no record printed a depth and its equation";
 }
 
