@@ -20,17 +20,23 @@
 //       strengthening size or a given material grows; a design's answer does
 //       not fall when the load grows, or when an area given on the other
 //       side shrinks.
-//   BranchBoundaryMovesOnlyByTheClauseStep  sweeping the load of a design
-//       (and the size of a check), wherever the result's record changes
-//       branch (its text without the numbers changes), the two sides of the
-//       boundary, found to a millionth, differ by no more than the print
-//       rounding and the step the clause itself makes there
-//       (docs/branch-steps.md).
-//   PrintedDepthSolvesItsEquation  where a record (of the design or the
-//       check) solves a quadratic for the depth and prints its coefficients,
-//       the x it prints is a root of that equation within the rounding of
-//       what it prints. (Whether x lies in the branch the record names is
-//       not read yet.)
+//   BranchBoundaryMovesOnlyByTheClauseStep  sweeping the load of a design,
+//       the size given to a check (half to one and a half times what the
+//       design asked) and a column's clear height across the shear span
+//       lambda = 2, wherever the result's record changes branch (its text
+//       without the numbers changes), the two sides of the boundary, found
+//       to a millionth, differ by no more than the print rounding and the
+//       step the clause itself makes there (docs/branch-steps.md).
+//   PrintedDepthSolvesItsEquation  where a record solves a quadratic for
+//       the depth and prints its coefficients, the x it prints is a root;
+//       where it prints the numbers of an equation of the depth (the depth
+//       itself, or a force or moment with x in it), they give the value it
+//       prints; where it names the branch by comparing x (or xi) with a
+//       bound, x lies on the side named. All within the rounding of what it
+//       prints. Besides the pair rows, types outside them are drawn from
+//       the case each starts from.
+//   Single types with a seismic option (SeismicEqualsStaticAtGammaRE) and
+//   single check types (MoreMaterialNeverCarriesLess) are drawn the same way.
 //
 // The seeds are fixed in the code: every run draws the same members.
 // QOV_PROPERTIES_LONG=1 draws ten times as many (scripts/properties --long);
@@ -44,6 +50,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -68,6 +75,7 @@ using qov::e2e::Session;
 namespace {
 
 using qov::e2e::last_value;
+using qov::e2e::replaced;
 using qov::e2e::script_of;
 
 bool long_mode() { return std::getenv("QOV_PROPERTIES_LONG") != nullptr; }
@@ -321,6 +329,92 @@ void each_member(Findings& found, const Pairs& mend, const std::vector<PairRow>&
   }
 }
 
+// ---- Members of a type outside the pair rows ----------------------------------
+
+// 502: a 250 x 600 beam, 1256 mm2 of bars, a sheet 200 mm wide.
+constexpr const char* kCase502 = "set 1042 250\nset 1119 600\nset 1057 40\nset 1059 0\nset 1086 0\nset 1090 0\nchoose 1035 14\n"
+          "choose 1036 4\nset 1007 1256\nset 1015 0\nset 1017 0\nset 1121 200\nchoose 1037 1\nset 1021 0.167\n"
+          "choose 1039 1\nset 1120 800\ncheck 1060 0\nchoose 1040 3\ncheck 1103 0\n";
+
+// 801: a 250 x 600 beam, 2350 mm2 of bars, a mesh-mortar layer 30 mm.
+constexpr const char* kCase801 = "set 1089 250\nset 1120 600\nset 1057 40\nset 1059 0\nchoose 1035 13\nchoose 1036 4\nset 1007 2350\n"
+          "set 1015 0\nset 1017 50\nchoose 1052 4\nchoose 1054 5\nset 1042 50\nset 1090 100\nchoose 1037 1\n"
+          "set 1119 30\n";
+
+// 117: a 400 x 500 column, C30, new bars 1256 mm2, N 1600 kN, M 500/400 kN m.
+constexpr const char* kCase117 = "set 1089 400\nset 1119 500\nset 1042 40\nset 1057 650\nset 1059 190\nchoose 1035 14\nchoose 1039 4\n"
+          "choose 1036 2\nchoose 1037 2\nset 1017 1600\nset 1019 500\nset 1021 400\nset 1007 1256\nset 1086 4000\n";
+
+// A type outside the pair rows and the lines typed over the case it
+// starts from (the fill fuzzer's seed, else its defaults).
+struct TypeCase {
+  int code;
+  const char* lines;
+};
+
+// A member of a type drawn from the case it starts from: every numeric
+// field typeable there moved by up to a tenth.
+// The script starts from the defaults: the case's choices, then its fields.
+std::vector<std::string> type_members(int code, const std::string& given, int count, unsigned relation) {
+  std::vector<std::string> out;
+  const auto [file, input] = qov::e2e::calculated_case(code);
+  Session look;
+  if (!file.empty()) look.put_bytes(file, input);
+  const Outcome opened = look.open(code).script(given).run();
+  const qov::shell::TypeRow* row = qov::shell::find_type(code);
+  if (!row || opened.status != 0) return out;
+  std::mt19937 rng(seed_of("type " + std::to_string(code), relation));
+  std::uniform_real_distribution<double> unit(-1, 1);
+  std::string choices;
+  for (const qov::ControlSpec& c : qov::find_dialog(row->dialog)->controls) {
+    const qov::tk::Field* f = opened.field(c.id);
+    if (!qov::e2e::typeable(f)) continue;
+    const std::string id = std::to_string(c.id);
+    if (c.kind == qov::ControlKind::ComboBox && f->selected > 0)
+      choices += "choose " + id + " " + std::to_string(f->selected) + "\n";
+    else if (c.kind == qov::ControlKind::CheckBox)
+      choices += "check " + id + " " + std::to_string(f->checked ? 1 : 0) + "\n";
+    else if (c.kind == qov::ControlKind::RadioButton && f->checked)
+      choices += "radio " + id + "\n";
+  }
+  for (int n = 0; n < count; ++n) {
+    const double spread = n == 0 ? 0 : n % 4 == 3 ? 0.025 : 0.1;
+    std::string lines = choices;
+    for (const qov::ControlSpec& c : qov::find_dialog(row->dialog)->controls) {
+      const qov::tk::Field* f = opened.field(c.id);
+      if (!qov::e2e::numeric(c.kind) || !qov::e2e::typeable(f)) continue;
+      const std::string text = opened.text(c.id);
+      char* end = nullptr;
+      const double v = std::strtod(text.c_str(), &end);
+      if (end == text.c_str()) continue;
+      if (v == 0) {  // (none of it: kept so)
+        lines += "set " + std::to_string(c.id) + " " + text + "\n";
+        continue;
+      }
+      std::string now = c.kind == qov::ControlKind::RealEdit
+                            ? written_like(v * (1 + spread * unit(rng)), text.find('.') == std::string::npos ? text + ".0" : text)
+                            : std::to_string(std::max(1L, std::lround(v * (1 + spread * unit(rng)))));
+      if (c.kind != qov::ControlKind::RealEdit && v < 10) now = text;  // a count or an index
+      lines += "set " + std::to_string(c.id) + " " + now + "\n";
+    }
+    out.push_back(lines);
+  }
+  return out;
+}
+
+// Runs `body` on `count` members of a type outside the pair rows (none
+// when the type is still to mend for the relation), with the type's name
+// for the findings and the member's lines.
+void each_type_member(Findings& found, const TypeCase& from, const std::set<int>& mend, int count, unsigned relation,
+                      const std::function<void(const std::string&, const std::string&)>& body) {
+  if (!every_type() && mend.count(from.code)) return;
+  const std::string what = std::to_string(from.code);
+  for (const std::string& lines : type_members(from.code, from.lines, count, relation)) {
+    if (found.failed(what)) break;
+    body(what, lines);
+  }
+}
+
 // ---- 1. Design and check give each other back ----------------------------------
 
 // Pairs on which the relation fails today. Each entry is a pair to mend,
@@ -462,6 +556,8 @@ double gamma_of(const std::string& trace) {
   return std::nan("");
 }
 
+void seismic_types(Findings& found);
+
 TEST(Properties, SeismicEqualsStaticAtGammaRE) {
   Findings found("seismic-static");
   std::vector<PairRow> rows;
@@ -529,6 +625,96 @@ TEST(Properties, SeismicEqualsStaticAtGammaRE) {
                        ")",
                    {check_e, check_0});
               });
+  seismic_types(found);
+}
+
+// Single types with a seismic option whose seismic formula is the static
+// one with the load times gamma_RE (GB50011-2010 5.4.2): the seismic run at
+// S against the static run at gamma_RE S, drawn from the case each starts
+// from. A design's answer is the same; a check's capacity is the static one
+// over gamma_RE.
+struct SeismicType {
+  TypeCase from;
+  int toggle;              // the check box "抗震设计"
+  std::vector<int> loads;  // the load fields (not the first-loading M0k)
+  const char* answer;      // regex; group 1 the answer (last match)
+  bool check;              // a capacity (over gamma_RE), else an answer
+  double unit;             // the precision the answer is printed to
+};
+const std::vector<SeismicType> kSeismicTypes = {
+    {{116, ""}, 1060, {1017, 1019, 1021}, R"(\|\s*As=[^\n]*=\s*(-?[0-9.]+)\s*mm\^2)", false, 0.1},
+    {{117, kCase117}, 1060, {1017, 1019, 1021}, R"(\|\s*A"s=[^\n]*=\s*(-?[0-9.]+)\s*mm\^2)", false, 0.1},
+    {{409, ""}, 1060, {1015, 1017, 1019}, R"(STATUS .*Asp=\s*([0-9.]+)\s*mm)", false, 0.1},
+    {{410, ""}, 1103, {1015, 1017}, R"(STATUS .*Asp=\s*([0-9.]+)\s*mm)", false, 0.1},
+    {{502, kCase502}, 1060, {}, R"(STATUS .*MuE?=\s*([0-9.]+)\s*kN)", true, 0.01},
+    {{515, ""}, 1060, {1007}, R"(STATUS .*加固后MuE?=\s*([0-9.]+)\s*kN)", true, 0.01},
+    {{801, kCase801}, 1060, {1019}, R"(STATUS .*MuE?=\s*([0-9.]+)\s*kN)", true, 0.01},
+    // 514 and 120 compare gamma_RE S with the static capacity: the same
+    // numbers at gamma_RE S.
+    {{514, ""}, 1060, {1015, 1019}, R"(STATUS .*Mmmax=\s*([0-9.]+)\s*kN)", false, 0.01},
+    {{120, ""}, 1060, {1015, 1019, 1021}, R"(STATUS .*As=\s*([0-9.]+)\s*mm)", false, 0.1},
+};
+
+// Types on which the relation fails today: each entry is a type to mend,
+// not a tolerance.
+const std::set<int> kSeismicTypesToMend = {
+    // 515 says "抗震设计" and prints the static capacity: no gamma_RE.
+    515,
+    // 117 asks 0.06 % more A"s seismic at S than static at gamma_RE S
+    // (1102.9 against 1102.2 mm2), beyond its print rounding.
+    117,
+};
+
+constexpr int kSeismicTypeMembers = 20;
+
+void seismic_types(Findings& found) {
+  for (const SeismicType& t : kSeismicTypes) {
+    const int code = t.from.code;
+    const std::string toggle = "check " + std::to_string(t.toggle) + " ";
+    // The member with the seismic box ticked or not, among its choices
+    // (before the fields it enables).
+    auto with_box = [&](const std::string& lines, bool on) {
+      const std::string now = toggle + (on ? "1" : "0");
+      const std::string ticked = replaced(replaced(lines, toggle + "0\n", now + "\n"), toggle + "1\n", now + "\n");
+      return ticked == lines && lines.find(now + "\n") == std::string::npos ? now + "\n" + lines : ticked;
+    };
+    each_type_member(found, t.from, kSeismicTypesToMend, members(kSeismicTypeMembers), 2,
+                     [&](const std::string& what, const std::string& lines) {
+      Session s;
+      const std::string seismic = script_of(code, with_box(lines, true));
+      const Outcome er = s.run_script(seismic);
+      const double qe = last_value(er.trace, t.answer);
+      const double g = gamma_of(er.trace);
+      if (er.status != 0 || std::isnan(qe)) return;
+      if (std::isnan(g)) {
+        found.fail(what, "the seismic run prints no gamma_RE", {seismic});
+        return;
+      }
+      std::string stat = lines;
+      for (const SetLine& l : numeric_sets(lines))
+        if (std::count(t.loads.begin(), t.loads.end(), l.field))
+          stat = reset(stat, l.field, l.value, load_text(std::stod(l.value) * g));
+      const std::string static_run = script_of(code, with_box(stat, false));
+      const Outcome sr = s.run_script(static_run);
+      const double q0 = last_value(sr.trace, t.answer);
+      if (sr.status != 0 || std::isnan(q0)) {
+        found.fail(what, "the static run at gamma_RE S gives no answer where the seismic one does (" + number(qe) +
+                             ", gamma_RE " + number(g) + ")",
+                   {seismic, static_run});
+        return;
+      }
+      found.tried(what);
+      const double tol = (t.check ? 1 + g : 1) * t.unit * 1.01 + arithmetic(q0);
+      // (a design whose formula asks no area, a negative one, says "not
+      // needed" in both: the area's digits are the iteration's)
+      if (!t.check && qe <= 0 && q0 <= 0) return;
+      if (std::abs((t.check ? g * qe : qe) - q0) > tol)
+        found.fail(what,
+                   std::string(t.check ? "seismic capacity " : "seismic answer ") + number(qe) + ", static at gamma_RE S " +
+                       number(q0) + " (gamma_RE " + number(g) + ")",
+                   {seismic, static_run});
+                     });
+  }
 }
 
 // ---- 3. More material never carries less ----------------------------------------
@@ -558,6 +744,8 @@ Built next_size(const PairRow& r, const Built& a) {
     if (c.value > a.value * 1.001) return {true, c.value, c.script};
   return {};
 }
+
+void monotone_checks(Findings& found);
 
 TEST(Properties, MoreMaterialNeverCarriesLess) {
   Findings found("more-material");
@@ -617,6 +805,60 @@ TEST(Properties, MoreMaterialNeverCarriesLess) {
       }
     }
               });
+  monotone_checks(found);
+}
+
+// Check types outside the pair rows: the capacity does not fall when a
+// strengthening area or thickness, an existing bar area or a section size
+// grows by a tenth, on members drawn from the case each starts from.
+struct MonotoneCheck {
+  TypeCase from;
+  std::vector<int> more;  // the fields whose growth is more material
+  const char* capacity;   // regex; group 1 the capacity (last match)
+  double eps;             // the precision the capacity is printed to
+};
+const std::vector<MonotoneCheck> kMonotoneChecks = {
+    // 502: b, h, the bars As, the sheet's width and thickness.
+    {{502, kCase502}, {1042, 1119, 1007, 1121, 1021}, R"(STATUS .*Mu=\s*([0-9.]+)\s*kN)", 0.01},
+    // 801: b, h, the bars As, the mortar layer's thickness.
+    {{801, kCase801}, {1089, 1120, 1007, 1119}, R"(STATUS .*Mu=\s*([0-9.]+)\s*kN)", 0.01},
+};
+
+// Types on which the relation fails today: each entry is a type to mend,
+// not a tolerance.
+const std::set<int> kMonotoneChecksToMend = {
+    // 502 carries 0.1 % less with a tenth wider sheet (243.66 then 243.42
+    // kN m).
+    502,
+};
+
+constexpr int kMonotoneCheckMembers = 10;
+
+void monotone_checks(Findings& found) {
+  for (const MonotoneCheck& t : kMonotoneChecks) {
+    const int code = t.from.code;
+    each_type_member(found, t.from, kMonotoneChecksToMend, members(kMonotoneCheckMembers), 3,
+                     [&](const std::string& what, const std::string& lines) {
+      Session s;
+      const std::string check = script_of(code, lines);
+      const double cap = last_value(s.run_script(check).trace, t.capacity);
+      if (std::isnan(cap)) return;
+      found.tried(what);
+      for (const SetLine& l : numeric_sets(lines)) {
+        if (!std::count(t.more.begin(), t.more.end(), l.field)) continue;
+        const std::string more =
+            script_of(code, reset(lines, l.field, l.value, written_like(std::stod(l.value) * 1.1, l.value)));
+        const double cap_more = last_value(s.run_script(more).trace, t.capacity);
+        if (!std::isnan(cap_more) && cap_more < cap - 2 * t.eps - arithmetic(cap)) {
+          found.fail(what,
+                     "field " + std::to_string(l.field) + " a tenth more carries less: " + number(cap) + " then " +
+                         number(cap_more),
+                     {check, more});
+          break;
+        }
+      }
+                     });
+  }
 }
 
 // ---- 4. A branch boundary moves the answer only by the clause's own step -------
@@ -639,9 +881,15 @@ const Pairs kBoundaryToMend = {
     // kN m), not the clause's. To mend in the draw (sweep in the field's
     // steps).
     {101, 102},
-    // 110 jumps from 480.4 to 678.4 mm2 where the far bars reach yield.
+    // 109's Nu falls from 5861.46 to 5768.20 kN where its record changes
+    // branch at 9075 mm2 of added bars (the check's size swept).
+    {108, 109},
+    // 110 jumps from 480.4 to 678.4 mm2 where the far bars reach yield;
+    // 112's Nu falls from 698.21 to 624.40 kN where its record changes
+    // branch at 669.05 mm2 (and steps 1.8 kN at 1608.95 mm2).
     {110, 112},
-    // 111 steps 1.7 mm2 (0.06 %) at a change of branch.
+    // 111 steps 1.7 mm2 (0.06 %) at a change of branch; 112's Nu jumps
+    // from 1575.56 to 1691.22 kN at 4252.25 mm2.
     {111, 112},
     // 204 steps 0.05 mm of hn at a change of branch: M's 0.1 kN m step at
     // N 971 (339.8 to 339.9). To mend in the draw.
@@ -665,6 +913,63 @@ std::string record_of(const std::string& trace) {
   return out;
 }
 
+// A point of a sweep: the value swept, the run, its record without the
+// numbers and the answer it read (NaN: none).
+struct SweepPoint {
+  double v;
+  std::string script, record;
+  double q;
+};
+
+// Sweeps `at` from `from` to `to`; wherever the record changes branch, finds
+// the boundary to a millionth of the value (and no finer than `finest`) and
+// fails `what` where the answer on the two sides differs by more than
+// `allowed` of them (the print rounding, the clause's own step).
+void sweep_branches(Findings& found, const std::string& what, const std::function<SweepPoint(double)>& at,
+                    double from, double to, double finest, const std::string& swept,
+                    const std::function<double(const SweepPoint&, const SweepPoint&)>& allowed) {
+  SweepPoint prev = at(from);
+  for (int i = 1; i <= kSweep && !found.failed(what); ++i) {
+    SweepPoint next = at(from + (to - from) * i / kSweep);
+    if (next.record != prev.record && !std::isnan(prev.q) && !std::isnan(next.q)) {
+      SweepPoint lo = prev, hi = next;
+      while (hi.v - lo.v > std::max(1e-6 * std::abs(hi.v), finest)) {
+        SweepPoint mid = at((lo.v + hi.v) / 2);
+        if (mid.record == lo.record) lo = mid;
+        else hi = mid;
+      }
+      if (!std::isnan(lo.q) && !std::isnan(hi.q) && std::abs(hi.q - lo.q) > allowed(lo, hi))
+        found.fail(what,
+                   "the answer steps from " + number(lo.q) + " to " + number(hi.q) +
+                       " where the record changes branch (" + swept + " " + number(lo.v) + " and " + number(hi.v) + ")",
+                   {lo.script, hi.script});
+    }
+    prev = next;
+  }
+}
+
+// The clause's own step of a type where either record names it.
+double clause_step(int code, const SweepPoint& lo, const SweepPoint& hi) {
+  double step = 0;
+  for (const ClauseStep& c : kClauseSteps)
+    if (c.code == code &&
+        (lo.record.find(c.record) != std::string::npos || hi.record.find(c.record) != std::string::npos))
+      step += c.step;
+  return step;
+}
+
+// A run of a pair row's type as a point of a sweep.
+SweepPoint point_of(Session& s, double v, const std::string& script, const char* read) {
+  SweepPoint p{v, script, "", 0};
+  const Outcome o = s.run_script(script);
+  p.record = record_of(o.trace);
+  p.q = o.status == 0 ? last_value(o.trace, read) : std::nan("");
+  return p;
+}
+
+void sweep_check_sizes(Findings& found);
+void sweep_thresholds(Findings& found);
+
 TEST(Properties, BranchBoundaryMovesOnlyByTheClauseStep) {
   Findings found("branch-boundary");
   for (const PairRow& r : qov::e2e::design_check_rows()) {
@@ -675,44 +980,94 @@ TEST(Properties, BranchBoundaryMovesOnlyByTheClauseStep) {
     for (int n = 0; n < members(kBoundaryMembers) && !found.failed(r.what); ++n) {
       const Member m = member_of(r, d, rng, n == 0 ? 0 : 0.1, 1);
       Session s;
-      // The design over loads from half to one and a half times the row's.
-      struct Point {
-        double k;
-        std::string script, record;
-        double q;
-      };
-      auto at = [&](double k) {
-        Point p{k, script_of(r.design, scaled_loads(r, m, k)), "", 0};
-        const Outcome o = s.run_script(p.script);
-        p.record = record_of(o.trace);
-        p.q = o.status == 0 ? last_value(o.trace, r.read) : std::nan("");
-        return p;
-      };
       found.tried(r.what);
-      Point prev = at(0.5);
-      for (int i = 1; i <= kSweep && !found.failed(r.what); ++i) {
-        Point next = at(0.5 + static_cast<double>(i) / kSweep);
-        if (next.record != prev.record && !std::isnan(prev.q) && !std::isnan(next.q)) {
-          Point lo = prev, hi = next;
-          while (hi.k - lo.k > 1e-6 * hi.k) {
-            Point mid = at((lo.k + hi.k) / 2);
-            if (mid.record == lo.record) lo = mid;
-            else hi = mid;
-          }
-          double allowed = r.unit * 1.01 + arithmetic(hi.q);
-          for (const ClauseStep& c : kClauseSteps)
-            if (c.code == r.design && (lo.record.find(c.record) != std::string::npos ||
-                                       hi.record.find(c.record) != std::string::npos))
-              allowed += c.step;
-          if (!std::isnan(lo.q) && !std::isnan(hi.q) && std::abs(hi.q - lo.q) > allowed)
-            found.fail(r.what,
-                       "the answer steps from " + number(lo.q) + " to " + number(hi.q) +
-                           " where the record changes branch (loads times " + number(lo.k) + " and " +
-                           number(hi.k) + ")",
-                       {lo.script, hi.script});
-        }
-        prev = next;
+      // The design over loads from half to one and a half times the row's.
+      sweep_branches(
+          found, r.what, [&](double k) { return point_of(s, k, script_of(r.design, scaled_loads(r, m, k)), r.read); },
+          0.5, 1.5, 0, "loads times", [&](const SweepPoint& lo, const SweepPoint& hi) {
+            return r.unit * 1.01 + arithmetic(hi.q) + clause_step(r.design, lo, hi);
+          });
+    }
+  }
+  sweep_check_sizes(found);
+  sweep_thresholds(found);
+}
+
+// The check's size swept as well (rows whose check takes the size as a
+// number): from half to one and a half times what the design asked, the
+// capacity on the two sides of a change of branch differs by no more than
+// its print rounding, the size's own step between the two sides, and the
+// clause's step.
+void sweep_check_sizes(Findings& found) {
+  for (const PairRow& r : qov::e2e::design_check_rows()) {
+    if (to_mend(kBoundaryToMend, r) || r.step <= 0) continue;
+    const PairDraw d = draw_of(r);
+    std::mt19937 rng(seed_of(r.what, 40));
+    const std::string what = std::string(r.what) + ", check";
+    for (int n = 0; n < members(kBoundaryMembers) && !found.failed(what); ++n) {
+      const Member m = member_of(r, d, rng, n == 0 ? 0 : 0.1, 1);
+      Session s;
+      const Outcome dr = s.run_script(script_of(r.design, m.design));
+      const double q = last_value(dr.trace, r.read);
+      if (dr.status != 0 || std::isnan(q) || q < 10 * r.step) continue;
+      found.tried(what);
+      auto at = [&](double a) {
+        const Built b{true, a, qov::e2e::text_of(a, 6)};
+        return point_of(s, a, script_of(r.check, qov::e2e::with_size(m.check, b), r.check_press), r.capacity);
+      };
+      sweep_branches(found, what, at, 0.5 * q, 1.5 * q, 0, "size", [&](const SweepPoint& lo, const SweepPoint& hi) {
+        return 2 * r.eps * 1.01 + arithmetic(hi.q) + std::abs(r.slope) * (hi.v - lo.v) + clause_step(r.check, lo, hi);
+      });
+    }
+  }
+}
+
+// The thresholds of the shear clauses swept through a design's geometry:
+// the shear span of a column (lambda = Hn/(2 h0) = 2, where the seismic
+// section limit passes from 0.20 to 0.15, GB50010-2010 11.4.6; the column
+// strip design of 411). The field is swept from lo to hi times h0 (h less
+// the cover a).
+struct ThresholdSweep {
+  const char* row;
+  int field, h, a;
+  double lo, hi;
+};
+const std::vector<ThresholdSweep> kThresholdSweeps = {
+    {"411/412 static", 1059, 1089, 1042, 3, 5},
+    {"411/412 seismic", 1059, 1089, 1042, 3, 5},
+};
+
+void sweep_thresholds(Findings& found) {
+  for (const ThresholdSweep& t : kThresholdSweeps) {
+    const PairRow* row = qov::e2e::design_check_row(t.row);
+    if (!row || to_mend(kBoundaryToMend, *row)) continue;
+    const PairRow& r = *row;
+    const PairDraw d = draw_of(r);
+    std::mt19937 rng(seed_of(r.what, 41));
+    const std::string what = std::string(r.what) + ", threshold";
+    for (int n = 0; n < members(kBoundaryMembers) && !found.failed(what); ++n) {
+      const Member m = member_of(r, d, rng, n == 0 ? 0 : 0.1, 1);
+      double h = std::nan(""), a = std::nan(""), was = std::nan("");
+      for (const SetLine& l : numeric_sets(m.design)) {
+        if (l.field == t.h) h = std::stod(l.value);
+        if (l.field == t.a) a = std::stod(l.value);
+        if (l.field == t.field) was = std::stod(l.value);
       }
+      if (std::isnan(h) || std::isnan(a) || std::isnan(was)) continue;
+      const double h0 = h - a;
+      Session s;
+      std::string text_was;
+      for (const SetLine& l : numeric_sets(m.design))
+        if (l.field == t.field) text_was = l.value;
+      found.tried(what);
+      auto at = [&](double v) {
+        return point_of(s, v, script_of(r.design, reset(m.design, t.field, text_was, qov::e2e::text_of(v, 3))),
+                        r.read);
+      };
+      sweep_branches(found, what, at, t.lo * h0, t.hi * h0, 2e-3, "field " + std::to_string(t.field),
+                     [&](const SweepPoint& lo, const SweepPoint& hi) {
+                       return r.unit * 1.01 + arithmetic(hi.q) + clause_step(r.design, lo, hi);
+                     });
     }
   }
 }
@@ -740,7 +1095,25 @@ Printed printed_after_last_equals(const std::string& segment) {
   const int decimals = m[4].matched ? static_cast<int>(m[4].length()) : 0;
   const int exponent = m[5].matched ? std::stoi(m[5]) : 0;
   const double v = std::stod(m[1].str() + m[2].str() + (m[3].matched ? m[3].str() : "")) * std::pow(10.0, exponent);
+  // (a whole number below ten written without a point, "A=1", is exact)
+  if (!m[3].matched && exponent == 0 && std::abs(v) < 10) return {v, 0};
   return {v, 0.5 * std::pow(10.0, exponent - decimals)};
+}
+
+// The parts of a record line between the separators `at`, without their
+// leading blanks.
+std::vector<std::string> segments_of(const std::string& body, const char* at) {
+  std::vector<std::string> out;
+  std::size_t from = 0;
+  while (from <= body.size()) {
+    std::size_t end = body.find_first_of(at, from);
+    if (end == std::string::npos) end = body.size();
+    std::string seg = body.substr(from, end - from);
+    seg.erase(0, std::min(seg.size(), seg.find_first_not_of(' ')));
+    out.push_back(seg);
+    from = end + 1;
+  }
+  return out;
 }
 
 struct DepthCheck {
@@ -754,14 +1127,15 @@ DepthCheck unsolved_depth(const std::string& trace, int& checked) {
   std::map<char, Printed> coef;
   std::istringstream in(trace);
   for (std::string line; std::getline(in, line);) {
-    std::string body = line.rfind("| ", 0) == 0 ? line.substr(2) : line;
-    std::size_t from = 0;
-    while (from <= body.size()) {
-      std::size_t end = body.find(';', from);
-      if (end == std::string::npos) end = body.size();
-      std::string seg = body.substr(from, end - from);
-      seg.erase(0, seg.find_first_not_of(' '));
-      from = end + 1;
+    for (std::string seg : segments_of(line.rfind("| ", 0) == 0 ? line.substr(2) : line, ";")) {
+      // (after the words that name the step: "首次解方程A=1", "置换深度hn=x=")
+      while (!seg.empty() && static_cast<unsigned char>(seg[0]) >= 0x80) seg.erase(0, 1);
+      if (seg.rfind("hn=x=", 0) == 0) seg.erase(0, 3);
+      // (a branch decided between the equation and the depth, "ξ=0.526>ξb=
+      // 0.518, 小偏心受压": the depth is the other branch's)
+      if (seg.find_first_of("<>") != std::string::npos || seg.find("≤") != std::string::npos ||
+          seg.find("≥") != std::string::npos)
+        coef.clear();
       if (seg.size() > 2 && (seg[0] == 'A' || seg[0] == 'B' || seg[0] == 'C') && seg[1] == '=') {
         coef[seg[0]] = printed_after_last_equals(seg);
         continue;
@@ -774,6 +1148,14 @@ DepthCheck unsolved_depth(const std::string& trace, int& checked) {
       const Printed a = coef['A'], b = coef['B'], c = coef['C'];
       coef.clear();
       if (std::isnan(a.value) || std::isnan(b.value) || std::isnan(c.value) || a.value == 0) continue;
+      // A quadratic whose real roots are both beyond any depth (some 1e8:
+      // a moment in N mm, as 403 solves for Mum0; below a millimetre: a
+      // strain, as 502 solves for the sheet's) is not the depth's.
+      if (const double disc = b.value * b.value - 4 * a.value * c.value; disc >= 0) {
+        const double r1 = (-b.value + std::sqrt(disc)) / (2 * a.value), r2 = (-b.value - std::sqrt(disc)) / (2 * a.value);
+        auto depth_like = [](double r) { return std::abs(r) >= 0.5 && std::abs(r) <= 1e5; };
+        if (!depth_like(r1) && !depth_like(r2)) continue;
+      }
       ++checked;
       const std::string digits = m[1].str();
       const std::size_t dot = digits.find('.');
@@ -804,37 +1186,397 @@ TEST(PropertiesSupport, FindsADepthThatIsNoRootOfItsQuadratic) {
   EXPECT_EQ(unsolved_depth("|  A=     1.; B=     -80.; C=   1152.\n|  x=  18.8mm\n", checked).line, "");
 }
 
-// Pairs whose records print a depth that is no root of their own quadratic:
-// each entry is a pair to mend, not a tolerance.
+// Where a record prints a depth with the numbers of its force equation, the
+// equation holds: a line "NAME=formula=numbers=value" whose formula names
+// the depth (x, xn, hn, x0) or that computes the depth itself, its numbers
+// worked out give the value printed, within what the print rounding of each
+// number explains (half its last digit carried through the arithmetic) and
+// the single precision. And where a record names the branch by comparing the
+// depth (or xi) with a bound ("x=57.7mm<2a\"=80mm", "x≤ξb×h0=...=186.4mm",
+// "ξ=0.425≤0.85ξb=0.4896"), the depth printed lies on the side named.
+
+// A printed number: its value and half its last digit.
+struct Literal {
+  double value, half;
+};
+
+// Evaluates a printed arithmetic expression ("[ 270.×( 1473.0- 0.0)]/(1×
+// 9.6× 250)"): numbers, + - × * / ^, parentheses and brackets. Each number's
+// value is taken with `shift[i]` times its half digit added (the rounding
+// carried through).
+class Arithmetic {
+ public:
+  // false: not a pure expression of numbers.
+  bool parse(const std::string& text) {
+    tokens_.clear();
+    literals_.clear();
+    std::size_t i = 0;
+    int operators = 0;
+    while (i < text.size()) {
+      const unsigned char c = static_cast<unsigned char>(text[i]);
+      if (c == ' ') { ++i; continue; }
+      if (text.compare(i, 2, "×") == 0) { tokens_.push_back('*'); i += 2; ++operators; continue; }
+      if (std::strchr("+-*/^", c) && c) { tokens_.push_back(static_cast<char>(c)); ++i; ++operators; continue; }
+      if (c == '(' || c == '[' || c == '{') { tokens_.push_back('('); ++i; continue; }
+      if (c == ')' || c == ']' || c == '}') { tokens_.push_back(')'); ++i; continue; }
+      if (std::isdigit(c) || c == '.') {
+        std::size_t j = i;
+        while (j < text.size() && (std::isdigit(static_cast<unsigned char>(text[j])) || text[j] == '.')) ++j;
+        const std::string digits = text.substr(i, j - i);
+        if (digits == ".") return false;
+        int exponent = 0;
+        if (j + 1 < text.size() && (text[j] == 'E' || text[j] == 'e') &&
+            (std::isdigit(static_cast<unsigned char>(text[j + 1])) || text[j + 1] == '-' || text[j + 1] == '+')) {
+          std::size_t k = j + 1;
+          if (text[k] == '-' || text[k] == '+') ++k;
+          while (k < text.size() && std::isdigit(static_cast<unsigned char>(text[k]))) ++k;
+          exponent = std::stoi(text.substr(j + 1, k - j - 1));
+          j = k;
+        }
+        const std::size_t dot = digits.find('.');
+        const int decimals = dot == std::string::npos ? 0 : static_cast<int>(digits.size() - dot - 1);
+        const double v = std::stod(digits) * std::pow(10.0, exponent);
+        // (a whole number below ten written without a point is a count or
+        // a factor: exact)
+        const double half = dot == std::string::npos && exponent == 0 && v < 10
+                                ? 0
+                                : 0.5 * std::pow(10.0, exponent - decimals);
+        literals_.push_back({v, half});
+        tokens_.push_back('n');
+        i = j;
+        continue;
+      }
+      return false;
+    }
+    if (operators == 0 || literals_.size() < 2) return false;
+    bool ok = true;
+    value(std::vector<double>(literals_.size(), 0), ok);
+    return ok;
+  }
+  double value(const std::vector<double>& shift, bool& ok) const {
+    std::size_t at = 0, lit = 0;
+    const double v = sum(shift, at, lit, ok);
+    if (at != tokens_.size()) ok = false;
+    return v;
+  }
+  // The value as printed, and how far the rounding of its numbers can move
+  // it (to first order).
+  std::pair<double, double> with_rounding() const {
+    bool ok = true;
+    std::vector<double> shift(literals_.size(), 0);
+    const double v = value(shift, ok);
+    double spread = 0;
+    for (std::size_t i = 0; i < shift.size(); ++i) {
+      shift[i] = 1;
+      const double up = value(shift, ok);
+      shift[i] = -1;
+      const double down = value(shift, ok);
+      shift[i] = 0;
+      spread += std::max(std::abs(up - v), std::abs(down - v));
+    }
+    return {v, spread};
+  }
+
+ private:
+  double sum(const std::vector<double>& s, std::size_t& at, std::size_t& lit, bool& ok) const {
+    double v = product(s, at, lit, ok);
+    while (at < tokens_.size() && (tokens_[at] == '+' || tokens_[at] == '-')) {
+      const char op = tokens_[at++];
+      const double w = product(s, at, lit, ok);
+      v = op == '+' ? v + w : v - w;
+    }
+    return v;
+  }
+  double product(const std::vector<double>& s, std::size_t& at, std::size_t& lit, bool& ok) const {
+    double v = power(s, at, lit, ok);
+    while (at < tokens_.size() && (tokens_[at] == '*' || tokens_[at] == '/')) {
+      const char op = tokens_[at++];
+      const double w = power(s, at, lit, ok);
+      v = op == '*' ? v * w : v / w;
+    }
+    return v;
+  }
+  double power(const std::vector<double>& s, std::size_t& at, std::size_t& lit, bool& ok) const {
+    const double v = unary(s, at, lit, ok);
+    if (at < tokens_.size() && tokens_[at] == '^') {
+      ++at;
+      return std::pow(v, unary(s, at, lit, ok));
+    }
+    return v;
+  }
+  double unary(const std::vector<double>& s, std::size_t& at, std::size_t& lit, bool& ok) const {
+    if (at >= tokens_.size()) { ok = false; return 0; }
+    const char t = tokens_[at++];
+    if (t == '-') return -unary(s, at, lit, ok);
+    if (t == '+') return unary(s, at, lit, ok);
+    if (t == 'n') {
+      const Literal& l = literals_[lit];
+      return l.value + s[lit++] * l.half;
+    }
+    if (t == '(') {
+      const double v = sum(s, at, lit, ok);
+      if (at >= tokens_.size() || tokens_[at] != ')') ok = false;
+      else ++at;
+      return v;
+    }
+    ok = false;
+    return 0;
+  }
+  std::vector<char> tokens_;
+  std::vector<Literal> literals_;
+};
+
+// The number a text starts with (after blanks), and half its last digit.
+Printed leading_number(const std::string& text) {
+  static const std::regex number(R"(^\s*(-?)\s*([0-9]+)(\.([0-9]*))?(?:[Ee]([-+]?[0-9]+))?)");
+  std::smatch m;
+  if (!std::regex_search(text, m, number)) return {};
+  const int decimals = m[4].matched ? static_cast<int>(m[4].length()) : 0;
+  const int exponent = m[5].matched ? std::stoi(m[5]) : 0;
+  return {std::stod(m[1].str() + m[2].str() + (m[3].matched ? m[3].str() : "")) * std::pow(10.0, exponent),
+          0.5 * std::pow(10.0, exponent - decimals)};
+}
+
+// Whether a formula names the depth (or xi) as a symbol: x, xn, hn, x0, ξ.
+bool names_depth(const std::string& formula) {
+  static const std::regex depth(R"((^|[^A-Za-z0-9_])(x|xn|hn|x0|x1)([^A-Za-z0-9_]|$))");
+  return std::regex_search(formula, depth) || formula.find("ξ") != std::string::npos;
+}
+
+// The segments of a result's record lines ("| " lines, split at ';' and
+// at "," between two parts).
+std::vector<std::string> record_segments(const std::string& trace) {
+  std::vector<std::string> out;
+  std::istringstream in(trace);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("|", 0) != 0) continue;
+    for (const std::string& seg : segments_of(line.substr(1), ";,")) out.push_back(seg);
+    out.push_back("");  // the end of a line
+  }
+  return out;
+}
+
+struct RecordFault {
+  std::string segment, what;  // "" none
+};
+
+// The first segment of a result whose printed numbers do not satisfy the
+// depth's equation, or whose named branch is not where the printed depth
+// lies; `checked` counts the equations and branches read.
+RecordFault unsound_depth_record(const std::string& trace, int& checked) {
+  // The depth and xi last printed, and how many lines ago.
+  Printed last_x, last_xi;
+  int x_age = 99, xi_age = 99;
+  // A branch named without its own depth ("x≤ξb×h0=...") holds for the depth
+  // printed on the two lines before it or, where the record solves the depth
+  // again, on the two lines after it (with no depth printed before it, the
+  // claim is read against the depth after it alone, and not counted when
+  // none follows).
+  struct Claim {
+    std::string segment, op;
+    bool is_xi;
+    Printed bound, before;
+    int lines_left;
+  };
+  std::vector<Claim> pending;
+  std::string carried;  // a formula whose numbers follow on the next line
+  auto holds = [](const std::string& op, const Printed& v, const Printed& bound) {
+    const double room = v.half + bound.half + 1e-4 * std::abs(bound.value);
+    const bool below = op == "≤" || op == "<" || op == "<=";
+    return below ? v.value <= bound.value + room : v.value >= bound.value - room;
+  };
+  auto fault_of = [](const Claim& c) {
+    return RecordFault{c.segment, "the depth printed " + (std::isnan(c.before.value) ? std::string("(none)")
+                                                                                    : number(c.before.value)) +
+                                      " is not " + c.op + " " + number(c.bound.value)};
+  };
+  static const std::regex claim(R"(^(x|xn|hn|x0|ξ)\s*(?:=\s*(-?[0-9]+\.?[0-9]*)\s*(?:mm)?\s*)?(≤|<=|<|≥|>=|>)(.*)$)");
+  for (const std::string& seg : record_segments(trace)) {
+    if (seg.empty()) {
+      ++x_age;
+      ++xi_age;
+      for (Claim& c : pending)
+        if (--c.lines_left < 0 && !std::isnan(c.before.value)) return fault_of(c);
+      pending.erase(std::remove_if(pending.begin(), pending.end(), [](const Claim& c) { return c.lines_left < 0; }),
+                    pending.end());
+      continue;
+    }
+    // The equation: every "=numbers=value" in the segment.
+    std::vector<std::string> parts;
+    for (std::size_t from = 0;;) {
+      const std::size_t eq = seg.find('=', from);
+      parts.push_back(seg.substr(from, eq == std::string::npos ? std::string::npos : eq - from));
+      if (eq == std::string::npos) break;
+      from = eq + 1;
+    }
+    // (a line "=numbers=value" goes on with the formula of the line before)
+    const std::string formula = parts[0].find_first_not_of(' ') == std::string::npos
+                                    ? carried
+                                    : parts[0] + "=" + (parts.size() > 1 ? parts[1] : "");
+    carried = parts.size() == 2 ? seg : "";
+    if (parts.size() >= 3 && names_depth(formula))
+      for (std::size_t i = 1; i + 1 < parts.size(); ++i) {
+        Arithmetic a;
+        if (!a.parse(parts[i])) continue;
+        const Printed shown = leading_number(parts[i + 1]);
+        if (std::isnan(shown.value)) continue;
+        ++checked;
+        auto [v, spread] = a.with_rounding();
+        // (numbers in N and mm, the value in kN or kN m)
+        static const std::regex unit(R"(^\s*-?[0-9.]+(?:[Ee][-+]?[0-9]+)?\s*kN(·m|•m|\*m|m)?)");
+        std::smatch um;
+        if (std::regex_search(parts[i + 1], um, unit)) {
+          const double scale = um[1].matched ? 1e6 : 1e3;
+          v /= scale;
+          spread /= scale;
+        }
+        if (std::abs(v - shown.value) > spread + shown.half + 1e-4 * std::abs(v) + 1e-9)
+          return {seg, "the numbers give " + number(v) + ", the record prints " + number(shown.value)};
+      }
+    // The depth (or xi) printed: the number after the last "=" of a
+    // segment that starts with its name, or the depth over h0 or h01
+    // ("x/h01=  275.8/  451.0=0.612").
+    static const std::regex value(R"(^(?:混凝土受压区高度|求解结束)?(x|xn|hn|x0|ξ)\s*=)");
+    static const std::regex ratio(R"(^(?:加固后)?x/h0?1?\s*=\s*([0-9]+\.?[0-9]*)\s*/)");
+    std::smatch vm;
+    Printed shown_x, shown_xi;
+    if (std::regex_search(seg, vm, ratio)) {
+      shown_x = leading_number(vm[1].str());
+    } else if (std::regex_search(seg, vm, value) && seg.find_first_of("<>") == std::string::npos &&
+               seg.find("≤") == std::string::npos && seg.find("≥") == std::string::npos) {
+      if (vm[1] == "ξ") shown_xi = printed_after_last_equals(seg);
+      else shown_x = printed_after_last_equals(seg);
+    }
+    for (auto [shown, xi] : {std::pair{shown_x, false}, std::pair{shown_xi, true}}) {
+      if (std::isnan(shown.value)) continue;
+      (xi ? last_xi : last_x) = shown;
+      (xi ? xi_age : x_age) = 0;
+      for (std::size_t k = 0; k < pending.size();)
+        if (pending[k].is_xi == xi && holds(pending[k].op, shown, pending[k].bound))
+          pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(k));
+        else ++k;
+    }
+    // The branch named: the depth compared with a bound.
+    std::smatch cm;
+    if (!std::regex_search(seg, cm, claim)) continue;
+    const bool is_xi = cm[1] == "ξ";
+    // The bound: the number the rest of the segment ends its last "=" with,
+    // or the rest itself ("x≤0"); a bound named by its symbol alone
+    // ("x0<2a\"") is not read.
+    const std::string rest = cm[4].str();
+    static const std::regex bare(R"(^\s*-?[0-9]+\.?[0-9]*\s*(mm)?\s*($|[^A-Za-z0-9"'′]))");
+    Printed bound;
+    if (rest.find('=') != std::string::npos) bound = printed_after_last_equals(rest);
+    else if (std::regex_search(rest, bare)) bound = leading_number(rest);
+    if (std::isnan(bound.value)) continue;
+    ++checked;
+    const std::string op = cm[3].str();
+    if (cm[2].matched) {
+      const Printed v = leading_number(cm[2].str());
+      if (!holds(op, v, bound)) return fault_of({seg, op, is_xi, bound, v, 0});
+      (is_xi ? last_xi : last_x) = v;
+      (is_xi ? xi_age : x_age) = 0;
+      continue;
+    }
+    const Printed before = (is_xi ? xi_age : x_age) <= 2 ? (is_xi ? last_xi : last_x) : Printed{};
+    if (!std::isnan(before.value) && holds(op, before, bound)) continue;
+    pending.push_back({seg, op, is_xi, bound, before, 2});
+  }
+  for (const Claim& c : pending)
+    if (!std::isnan(c.before.value)) return fault_of(c);
+  return {};
+}
+
+TEST(PropertiesSupport, FindsADepthOffItsEquationOrBranch) {
+  int checked = 0;
+  // 406's record: 270 x 1473 / (9.6 x 250) = 165.7.
+  EXPECT_EQ(unsound_depth_record("|  x=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[ 270.×(  1473.0-     0.0)]/(1× 9.6× 250)=  "
+                                 "165.7mm\n",
+                                 checked)
+                .segment,
+            "");
+  EXPECT_EQ(checked, 1);
+  EXPECT_NE(unsound_depth_record("|  x=(Fy×As)/(α1×Fc×b)=[ 270.×  1473.0]/(1× 9.6× 250)=  175.7mm\n", checked).segment,
+            "");
+  // A moment in N and mm printed in kN m, the numbers on the next line:
+  // 14.3 x 250 x 126.48 x (560 - 63.24) + 0 = 224.62 kN m (224.6 would not be).
+  const std::string moment = "|  Mu0=α1×Fc×b×x(h0-x/2)+Fy×A\"s×(h0-a\")\n"
+                             "|  =1.00×14.3× 250×   126.48×( 560-0.5× 126.48)+ 360.×      0.0×( 560-  0)=  %skN·m\n";
+  char buf[512];
+  std::snprintf(buf, sizeof buf, moment.c_str(), "224.62");
+  EXPECT_EQ(unsound_depth_record(buf, checked).segment, "");
+  std::snprintf(buf, sizeof buf, moment.c_str(), "234.62");
+  EXPECT_NE(unsound_depth_record(buf, checked).segment, "");
+  // The branch named against the depth printed before it.
+  EXPECT_EQ(unsound_depth_record("|  x=   93.8mm\n|  x≤ξb×h0=0.518× 360=  186.4mm\n|  x≥2a\"s= 70mm\n", checked)
+                .segment,
+            "");
+  EXPECT_EQ(unsound_depth_record("|  x=  145.9mm\n|  x≤0<2a\"=80mm\n", checked).segment, "x≤0<2a\"=80mm");
+  EXPECT_EQ(unsound_depth_record("|  ξ=  0.425≤0.85ξb=0.4896\n", checked).segment, "");
+  EXPECT_NE(unsound_depth_record("|  x=  95.1mm<2a\"=80mm\n", checked).segment, "");
+}
+
+// Pairs whose records print a depth that is no root of their own quadratic,
+// off its force equation or off the branch they name: each entry is a pair
+// to mend, not a tolerance.
 const Pairs kDepthToMend = {};
+
+// Types outside the pair rows whose records fail the same: each entry is a
+// type to mend, not a tolerance.
+const std::set<int> kDepthTypesToMend = {};
+
+// Types outside the pair rows whose records print a depth, drawn from the
+// case each starts from (with the lines given here typed over it).
+const std::vector<TypeCase> kDepthTypes = {
+    {116, ""}, {306, ""}, {409, ""}, {410, ""}, {414, ""}, {415, ""}, {416, ""}, {515, ""}, {520, ""}, {522, ""},
+    {809, ""},
+    {117, kCase117},
+    {801, kCase801},
+    {502, kCase502},
+    {1202, "set 1059 0\nset 1086 2\nset 1007 2000.0\nset 1015 600.0\nset 1017 1500.0\n"},
+};
 
 constexpr int kDepthMembers = 20;
 
 TEST(Properties, PrintedDepthSolvesItsEquation) {
   Findings found("printed-depth");
   int checked = 0;
+  auto read = [&](const std::string& what, const std::string& script, const std::string& trace) {
+    const int before = checked;
+    const DepthCheck bad = unsolved_depth(trace, checked);
+    if (!bad.line.empty()) {
+      found.fail(what,
+                 "the depth " + number(bad.x) + " is no root of " + number(bad.a) + " x^2 + " + number(bad.b) +
+                     " x + " + number(bad.c) + " = 0 (" + bad.line + ")",
+                 {script});
+      return false;
+    }
+    const RecordFault fault = unsound_depth_record(trace, checked);
+    if (checked > before) found.tried(what);
+    if (!fault.segment.empty()) {
+      found.fail(what, fault.what + " (" + fault.segment + ")", {script});
+      return false;
+    }
+    return true;
+  };
   each_member(found, kDepthToMend, qov::e2e::design_check_rows(), 5, members(kDepthMembers),
               [&](const PairRow& r, const PairDraw& d, const Member& m, Session& s, const std::string& design,
                   const Outcome& dr, double q) {
-    std::vector<std::pair<std::string, std::string>> runs = {{design, dr.trace}};
+    (void)d;
+    if (!read(r.what, design, dr.trace)) return;
     if (const Built up = qov::e2e::rounded_up(r, q); !std::isnan(q) && up.found) {
       const std::string check = script_of(r.check, qov::e2e::with_size(m.check, up), r.check_press);
-      runs.push_back({check, s.run_script(check).trace});
-    }
-    for (const auto& [script, trace] : runs) {
-      const int before = checked;
-      const DepthCheck bad = unsolved_depth(trace, checked);
-      if (checked > before) found.tried(r.what);
-      if (!bad.line.empty()) {
-        found.fail(r.what,
-                   "the depth " + number(bad.x) + " is no root of " + number(bad.a) + " x^2 + " + number(bad.b) +
-                       " x + " + number(bad.c) + " = 0 (" + bad.line + ")",
-                   {script});
-        break;
-      }
+      read(r.what, check, s.run_script(check).trace);
     }
               });
-  EXPECT_GT(checked, 0) << "no record printed a quadratic and its depth";
+  for (const TypeCase& t : kDepthTypes)
+    each_type_member(found, t, kDepthTypesToMend, members(kDepthMembers), 5,
+                     [&](const std::string& what, const std::string& lines) {
+      Session s;
+      const std::string script = script_of(t.code, lines);
+      read(what, script, s.run_script(script).trace);
+                     });
+  EXPECT_GT(checked, 0) << "no record printed a depth and its equation";
 }
 
 }  // namespace
