@@ -882,7 +882,11 @@ const Pairs kBoundaryToMend = {
     // steps).
     {101, 102},
     // 109's Nu falls from 5861.46 to 5768.20 kN where its record changes
-    // branch at 9075 mm2 of added bars (the check's size swept).
+    // branch at 9075 mm2 of added bars (the check's size swept): the
+    // clause's own step (above 3 % of bars the concrete counted is the net
+    // A - A's, GB50010-2010 6.2.15; 0.9 x 0.998 x 0.8 x 14.3 x 9075 = 93.2
+    // kN), but it depends on the member, and the step table holds fixed
+    // steps only. To mend in the table (a step worked from the record).
     {108, 109},
     // 110 jumps from 480.4 to 678.4 mm2 where the far bars reach yield;
     // 112's Nu falls from 698.21 to 624.40 kN where its record changes
