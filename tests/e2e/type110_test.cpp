@@ -184,7 +184,8 @@ TEST(Type110, FarSideBarYieldsInCompression) {
 // bars at x >= 2d' = 500 at -300, existing far ones 660 (0.8 x 300/550 - 1)
 // = -372 -> -300, added far ones -165.6):
 //   As = (1e7 - 3405875 - 753600) / 473.04 = 12346.8 mm2,
-// beyond what the axial check perpendicular to the bending plane allows.
+// more than a face of the 500 x 550 section holds (and its check 112 reads,
+// at most 9999.9 mm2): the design stops, the section too small.
 TEST(Type110, WholeSectionInCompressionWhereTheQuadraticHadNoRoot) {
   Session s;
   Column x;
@@ -192,8 +193,8 @@ TEST(Type110, WholeSectionInCompressionWhereTheQuadraticHadNoRoot) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_EQ(lines_of(s.file(kResult)).back(),
-            " x= 550.0mm, As=A\"s=     12346.8mm^2, Nu⊥<N, 新增纵筋总面积需≥25976.0mm^2");
-  EXPECT_EQ(r.statuses().back(), "x=550.0mm, As=A\"s=12346.8mm^2, Nu⊥<N, 新增纵筋总面积需≥25976.0mm^2");
+            " 所需As=A\"s为12346.8mm^2>9999.9mm^2, 一侧钢筋过多, 截面太小, 请增大截面");
+  EXPECT_EQ(r.statuses().back(), "所需As=A\"s为12346.8mm^2>9999.9mm^2, 一侧钢筋过多, 截面太小, 请增大截面");
   EXPECT_EQ(lines_of(s.book("Z1", 110)).back(), R"(\end{document})");
 }
 

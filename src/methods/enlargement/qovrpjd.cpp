@@ -85,6 +85,9 @@ const char* added_bars_formula(bool seismic) {
 // and the status line, with the depth x (mm).
 void close_design(Report& rp, const SideEnlargedColumn& m, float x, double As, float As0, double Nn) {
   const double Amin = detailing_minimum(m);
+  // More bars on a face than the section holds (and its check reads).
+  const std::string over = face_bars_beyond(rp, "As=A\"s", R"($A_s=A^,_s$)", std::max(As, Amin));
+  if (!over.empty()) return fail_column(rp, over);
   std::string summary;
   if (As < Amin) {
     As = Amin;

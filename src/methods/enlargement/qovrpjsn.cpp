@@ -202,6 +202,10 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
              F(c.As0, 7, 1), "}{", c.k, R"(\times)", F(st.sc, 6, 1), "}", value, R"(mm^2$\\[9pt])"});
   }
 
+  // More bars on the face than the section holds (and its check reads).
+  const std::string over = face_bars_beyond(rp, "A\"s", R"($A^,_s$)", std::max(Asp, detailing_minimum(m)));
+  if (!over.empty()) return fail_column(rp, over);
+
   // 15. The result: below the least area of a face (GB50010-2010 8.5.1)
   // the added bars are that area, by detailing.
   const double Amin = detailing_minimum(m);
