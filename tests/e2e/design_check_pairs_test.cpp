@@ -827,6 +827,29 @@ const Row kRows[] = {
      R"(A"s(?:按构造配筋=0\.2%bh)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
      kColumn110 "set 1015 1256\nset 1023 1200\nset 1043 {A}\nset 1017 300\nset 1019 1", R"(Nu=\s*([0-9.]+)kN)",
      1500, 0.83, 0.74},
+    // 111 asking more than 9999.9 mm2 on a face, which its check takes (the
+    // bar fields hold up to 99999.9): 375 x 393 enlarged to 469 x 497, d 89,
+    // a 43 (h0 454, h01 408), C30 existing, C35 new (fcc = 0.5 (14.3 + 0.9 x
+    // 16.7) = 14.665), HRB400, lc 3759; As0 1317, A's0 1145, As 1106; N =
+    // 1716.55 kN, Mm = Mn = 514.97 (e0 300.0, ea 20): zeta_c = 0.5 x 14.665
+    // x 233093 / 1716550 = 0.996, e = 402.4 + 248.5 - 43 = 607.9. By plane
+    // sections x = 53.3 < 2a' = 86: the added near bars at 660 (1 - 0.8 x
+    // 43 / 53.3) = 234, the existing ones below the neutral axis in tension
+    // 660 (0.8 x 89 / 53.3 - 1) = 221, the far layers at 360:
+    //   A's = (1716550 - 14.665 x 469 x 53.3 + 221 x 1145 + 0.9 x 360 x 1106
+    //         + 360 x 1317) / (0.9 x 234) = 11544 mm2 (11542.0 at the unrounded
+    //         depth), rounded up to 11542.1;
+    // dNu/dA's at most 0.9 f'y (h0 - a') / (e - h0 + x) = 324 x 411 / (607.9
+    // - 454 + 53.3) = 0.64 kN per mm2.
+    {"111/112 static, more than 9999.9 mm2 on a face", 111,
+     "set 1029 Z1\nset 1086 375\nset 1089 393\nset 1119 469\nset 1090 497\nset 1057 89\nset 1059 43\n"
+     "set 1042 3759\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\nchoose 1052 2\nset 1007 1317\n"
+     "set 1015 1145\nset 1023 1106\nset 1017 1716.55\nset 1019 514.97\nset 1021 514.97",
+     R"(A"s(?:按构造配筋=0\.2%bh)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
+     "set 1029 Z1\nset 1086 375\nset 1089 393\nset 1119 469\nset 1090 497\nset 1057 89\nset 1059 43\n"
+     "set 1042 3759\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\nchoose 1052 2\nset 1007 1317\n"
+     "set 1015 1145\nset 1023 1106\nset 1043 {A}\nset 1017 300\nset 1019 1",
+     R"(Nu=\s*([0-9.]+)kN)", 1716.55, 0.64, 0.006},
     // 111, the existing near bars below yield: 400 x 400 (As0 = A's0 = 1256
     // HRB400, d = 135) jacketed to 600 x 600 in C35, a = 40, lc 4000, As =
     // 590, N = 960 kN, Mm = 480, Mn = 240 kN m (e0 500, ei 520, e = 780),

@@ -420,12 +420,6 @@ void each_type_member(Findings& found, const TypeCase& from, const std::set<int>
 // Pairs on which the relation fails today. Each entry is a pair to mend,
 // not a tolerance.
 const Pairs kPairsToMend = {
-    // 110 designs up to 1.5 % short of its check 112 (small and large
-    // eccentricity, zeta_c below 1) and more than the load asks where the
-    // far bars yield.
-    {110, 112},
-    // 112 finds what 111 asked (zeta_c below 1) carrying 0.07 % less than N.
-    {111, 112},
     // 205 carries 0.03 % less than the Nu 204 sized hn for. Not the
     // program's: the dialog takes N and M to 0.1, so the e0 = M/N that 204
     // designs for drifts from the e0 205 is given (349.93 against 350.0); at

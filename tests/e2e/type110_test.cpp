@@ -184,8 +184,7 @@ TEST(Type110, FarSideBarYieldsInCompression) {
 // bars at x >= 2d' = 500 at -300, existing far ones 660 (0.8 x 300/550 - 1)
 // = -372 -> -300, added far ones -165.6):
 //   As = (1e7 - 3405875 - 753600) / 473.04 = 12346.8 mm2,
-// more than a face of the 500 x 550 section holds (and its check 112 reads,
-// at most 9999.9 mm2): the design stops, the section too small.
+// beyond what the axial check perpendicular to the bending plane allows.
 TEST(Type110, WholeSectionInCompressionWhereTheQuadraticHadNoRoot) {
   Session s;
   Column x;
@@ -193,9 +192,25 @@ TEST(Type110, WholeSectionInCompressionWhereTheQuadraticHadNoRoot) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_EQ(lines_of(s.file(kResult)).back(),
-            " 所需As=A\"s为12346.8mm^2>9999.9mm^2, 一侧钢筋过多, 截面太小, 请增大截面");
-  EXPECT_EQ(r.statuses().back(), "所需As=A\"s为12346.8mm^2>9999.9mm^2, 一侧钢筋过多, 截面太小, 请增大截面");
+            " x= 550.0mm, As=A\"s=     12346.8mm^2, Nu⊥<N, 新增纵筋总面积需≥25976.0mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=550.0mm, As=A\"s=12346.8mm^2, Nu⊥<N, 新增纵筋总面积需≥25976.0mm^2");
   EXPECT_EQ(lines_of(s.book("Z1", 110)).back(), R"(\end{document})");
+}
+
+// N 60000 on the same column: more added bars than a face of any section
+// these fields describe holds (the bar fields, and so the check 112, take at
+// most 99999.9 mm2): the whole section in compression at x = h,
+//   As = (6e7 - 3405875 - 753600) / 473.04 = 118046.1 mm2 > 99999.9,
+// the design stops, the section too small.
+TEST(Type110, MoreBarsThanAFaceHoldsStops) {
+  Session s;
+  Column x;
+  x.b1 = 300, x.h1 = 200, x.d = 250, x.N = 60000, x.Mm = 50, x.Mn = 40;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "所需As=A\"s为118046.1mm^2>99999.9mm^2, 一侧钢筋过多, 截面太小, 请增大截面");
+  expect_in_order(s.book("Z1", 110),
+                  {R"(所需$A_s=A^,_s$为$118046.1mm^2>99999.9mm^2$,\ 一侧钢筋过多,\ 截面太小,\ 请增大截面\\[9pt])"});
 }
 
 // Seismic design of a C-class building: fcc = 0.5 (11.9 + 0.85 x 14.3) =

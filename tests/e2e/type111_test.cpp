@@ -220,27 +220,3 @@ TEST(Type111, SeismicDesignOfAClassBBuilding) {
   expect_typesets(s);
 }
 
-// More added near bars than a face holds (and the check 112 reads, at most
-// 9999.9 mm2): 375 x 393 enlarged to 469 x 497, d 89, a 43 (h0 454, h01
-// 408), C30 existing, C35 new: fcc = 0.5 (14.3 + 0.9 x 16.7) = 14.665;
-// HRB400 throughout, lc 3759; As0 1317, A's0 1145, As 1106; N 1716.55,
-// Mm = Mn = 514.97 (e0 300.0). By plane sections x = 53.3 < 2a' = 86: the
-// added near bars at 660 (1 - 0.8 x 43 / 53.3) = 234, the existing ones 89
-// deep below the neutral axis, in tension 660 (0.8 x 89 / 53.3 - 1) = 221,
-// the far layers at 360:
-//   A's = (1716550 - 14.665 x 469 x 53.3 + 221 x 1145 + 0.9 x 360 x 1106
-//         + 360 x 1317) / (0.9 x 234) = 11544 mm2 (11542.0 to the unrounded
-//         depth) > 9999.9: the design stops, the section too small.
-TEST(Type111, MoreBarsThanAFaceHoldsStops) {
-  Session s;
-  Column x;
-  x.b1 = 375, x.h1 = 393, x.b = 469, x.h = 497, x.d = 89, x.a = 43, x.lc = 3759;
-  x.c0 = 30, x.cs = 35, x.s0 = 400, x.ss = 400;
-  x.As0 = 1317, x.Asp0 = 1145, x.As = 1106, x.N = 1716.55, x.Mm = 514.97, x.Mn = 514.97;
-  Outcome r = calculate(s, x);
-  ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "所需A\"s为11542.0mm^2>9999.9mm^2, 一侧钢筋过多, 截面太小, 请增大截面");
-  expect_in_order(s.book("Z2", 111),
-                  {R"(所需$A^,_s$为$11542.0mm^2>9999.9mm^2$,\ 一侧钢筋过多,\ 截面太小,\ 请增大截面\\[9pt])"});
-  expect_typesets(s);
-}

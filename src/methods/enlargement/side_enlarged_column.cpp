@@ -258,7 +258,7 @@ double detailing_minimum(const SideEnlargedColumn& m) {
 
 std::string face_bars_beyond(Report& rp, const std::string& bars, const std::string& bars_tex, double A) {
   if (!(A > kFaceBarsMax)) return "";
-  const std::string value = basis::Ffit(A, 1, 1), limit = F(kFaceBarsMax, 6, 1);
+  const std::string value = basis::Ffit(A, 1, 1), limit = F(kFaceBarsMax, 7, 1);
   rp.book({"所需", bars_tex, "为$", value, "mm^2>", limit,
            R"(mm^2$,\ 一侧钢筋过多,\ 截面太小,\ 请增大截面\\[9pt])"});
   return "所需" + bars + "为" + value + "mm^2>" + limit + "mm^2, 一侧钢筋过多, 截面太小, 请增大截面";

@@ -104,9 +104,9 @@ double detailing_minimum(const SideEnlargedColumn& m);
 
 // The largest area of the bars of one face (mm2) the bar fields of these
 // columns take, and so the check of a designed section reads. A face asking
-// more (some 4 % of an ordinary column's section on one face) cannot be
-// built in it: the section is too small.
-inline constexpr double kFaceBarsMax = 9999.9;
+// more cannot be built in any section these fields describe: the section is
+// too small.
+inline constexpr double kFaceBarsMax = 99999.9;
 // Where the added bars of a face that a design asks, A (mm2), exceed
 // kFaceBarsMax: the book line and the reason the design stops with ("" when
 // A is within). `bars`, `bars_tex`: the bars' name in the result file and in
