@@ -147,7 +147,9 @@ const std::vector<Choice> kNewConcrete105Limit = {{1.57, "choose 1039 4"}, {1.71
 // 110 / 111 -> 112: column 400 x 400 of C30 with 1256 mm2 of HRB400 on each
 // face, jacketed all round to 500 x 500 in C35 (d = d' 90 from the new faces,
 // new bars at a = a' 40), HRB400 new bars, lc 4000, Mn = Mm; the check at
-// e0 = M/N with Mn/Mm = 1.
+// e0 = M/N with Mn/Mm = 1. 110 takes one area of existing bars for both
+// faces: its check gets A's0 = As0 ("set 1015 {1007}"), also on a member
+// drawn with other bars.
 #define kColumn110                                                                  \
   "set 1029 Z1\nset 1086 400\nset 1089 400\nset 1119 500\nset 1090 500\nset 1057 90\n" \
   "set 1059 40\nset 1042 4000\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\n"          \
