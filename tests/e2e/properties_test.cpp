@@ -878,10 +878,6 @@ const Pairs kBoundaryToMend = {
     // 109's Nu falls from 5861.46 to 5768.20 kN where its record changes
     // branch at 9075 mm2 of added bars (the check's size swept).
     {108, 109},
-    // 110 jumps from 480.4 to 678.4 mm2 where the far bars reach yield;
-    // 112's Nu falls from 698.21 to 624.40 kN where its record changes
-    // branch at 669.05 mm2 (and steps 1.8 kN at 1608.95 mm2).
-    {110, 112},
     // 111 steps 1.7 mm2 (0.06 %) at a change of branch; 112's Nu jumps
     // from 1575.56 to 1691.22 kN at 4252.25 mm2.
     {111, 112},
