@@ -23,10 +23,12 @@ ControlSpec length(int id, K kind, const char* text) { return int_field(id, kind
 ControlSpec real(int id, const char* format, double lo = 0) {
   return stored(bounded(c(id, K::RealEdit, "0.0"), lo, lo - 1, format), "F12.2");
 }
-// A bar area, shown with one decimal (f6.1): at most 9999.9 as the field
-// holds it (in single precision), which the record's two decimals keep.
+// A bar area, shown with one decimal as the routines fill it (F7.1): at
+// most 99999.9 as the field holds it (in single precision), which the
+// record's two decimals keep. (A face of a large jacketed column may ask
+// more than 9999.9 mm2, and its check must take what the design asks.)
 ControlSpec bar_area(int id) {
-  return stored(bounded(c(id, K::RealEdit, "0.0"), 0, static_cast<double>(9999.9f), "(f6.1)"),
+  return stored(bounded(c(id, K::RealEdit, "0.0"), 0, static_cast<double>(99999.9f), "(f7.1)"),
                 "F12.2");
 }
 

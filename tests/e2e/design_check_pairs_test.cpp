@@ -147,7 +147,9 @@ const std::vector<Choice> kNewConcrete105Limit = {{1.57, "choose 1039 4"}, {1.71
 // 110 / 111 -> 112: column 400 x 400 of C30 with 1256 mm2 of HRB400 on each
 // face, jacketed all round to 500 x 500 in C35 (d = d' 90 from the new faces,
 // new bars at a = a' 40), HRB400 new bars, lc 4000, Mn = Mm; the check at
-// e0 = M/N with Mn/Mm = 1.
+// e0 = M/N with Mn/Mm = 1. 110 takes one area of existing bars for both
+// faces: its check gets A's0 = As0 ("set 1015 {1007}"), also on a member
+// drawn with other bars.
 #define kColumn110                                                                  \
   "set 1029 Z1\nset 1086 400\nset 1089 400\nset 1119 500\nset 1090 500\nset 1057 90\n" \
   "set 1059 40\nset 1042 4000\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\n"          \
@@ -474,8 +476,33 @@ const Row kRows[] = {
     // 500 = 500 mm2, and the design names that by detailing.)
     {"110/112 static, small eccentricity", 110, kColumn110 "set 1017 3600\nset 1019 180\nset 1021 180",
      R"(As=A"s(?:按构造配筋=0\.2%bh)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
-     kColumn110 "set 1015 1256\nset 1023 {A}\nset 1043 {A}\nset 1017 50\nset 1019 1",
+     kColumn110 "set 1015 {1007}\nset 1023 {A}\nset 1043 {A}\nset 1017 50\nset 1019 1",
      R"(Nu=\s*([0-9.]+)kN)", 3600, 0.65, 0.74},
+    // Small eccentricity with other existing bars than the table's: 376 x 389
+    // enlarged to 548 x 458 (d = d' 89, a = a' 39, h0 419, h01 369), C30
+    // existing, C35 new (fcc = 0.5 (14.3 + 0.9 x 16.7) = 14.665), HRB400,
+    // lc 4190, As0 = A's0 = 1360: 110 takes one area for both faces, and the
+    // check is given A's0 = As0 ("{1007}"). N = 4020.07 kN, Mm = Mn = 201.0
+    // (e0 50, ea 20): zeta_c = 0.5 x 14.665 x 250984 / 4020070 = 0.458,
+    // eta_ns = 1 + 419 / (1300 x 70) x (4190 / 458)^2 x 0.458 = 1.176,
+    // ei = 1.2 x 1.176 x 50 + 20 = 90.6, e = 90.6 + 229 - 39 = 280.6 mm.
+    // As = A's = 2314.3 mm2, rounded up to 2314.4: the moments about the
+    // load line (419 - 280.6 = 138.4 mm deep) balance at x = 333.8 (the near
+    // layers at yield, x >= 2d' = 178; sigma_s0 = 660 (0.8 x 369 / 333.8 - 1)
+    // = -76.3, sigma_s = 660 (0.8 x 419 / 333.8 - 1) = 2.8), and
+    //   Nu = 14.665 x 548 x 333.8 + 0.9 x 360 x 2314.4 + 360 x 1360
+    //        + 76.3 x 1360 - 0.9 x 2.8 x 2314.4 = 4020.1 kN.
+    // (With A's0 1256 against As0 1360 the check found 3972.21: not the
+    // member designed.) Slope as above, 0.648 kN per mm2.
+    {"110/112 static, small eccentricity, other existing bars", 110,
+     "set 1029 Z1\nset 1086 376\nset 1089 389\nset 1119 548\nset 1090 458\nset 1057 89\nset 1059 39\n"
+     "set 1042 4190\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\nchoose 1052 2\nset 1007 1360\n"
+     "set 1017 4020.07\nset 1019 201\nset 1021 201",
+     R"(As=A"s(?:按构造配筋=0\.2%bh)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
+     "set 1029 Z1\nset 1086 376\nset 1089 389\nset 1119 548\nset 1090 458\nset 1057 89\nset 1059 39\n"
+     "set 1042 4190\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\nchoose 1052 2\nset 1007 1360\n"
+     "set 1015 {1007}\nset 1023 {A}\nset 1043 {A}\nset 1017 50\nset 1019 1",
+     R"(Nu=\s*([0-9.]+)kN)", 4020.07, 0.65, 0.006},
     // V = 600 kN: Asv2/s2 = 2.314 mm2/mm, rounded up to 2 x 14 @125 (2.463).
     // dVu/d(Asv2/s2) at most fyv h0 = 270 x 560 = 151.2 kN per mm2/mm.
     {"113/114 static", 113, kColumn113 "set 1021 600", R"(Asv2/s2=([0-9.]+)mm)", 0.001, 0, two_leg_stirrups(),
@@ -769,7 +796,7 @@ const Row kRows[] = {
     // face, 500 mm2, named by detailing.)
     {"110/112 static, large eccentricity", 110, kColumn110 "set 1017 1500\nset 1019 360\nset 1021 360",
      R"(As=A"s(?:按构造配筋=0\.2%bh)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
-     kColumn110 "set 1015 1256\nset 1023 {A}\nset 1043 {A}\nset 1017 240\nset 1019 1",
+     kColumn110 "set 1015 {1007}\nset 1023 {A}\nset 1043 {A}\nset 1017 240\nset 1019 1",
      R"(Nu=\s*([0-9.]+)kN)", 1500, 0.65, 0.74},
     // Large eccentricity with a large added area, the existing far bars below
     // yield: 450 x 450 (As0 = A's0 = 942 HRB400, d = 110) jacketed to 600 x
@@ -785,14 +812,14 @@ const Row kRows[] = {
     // added layers at full strength, 0.648 kN per mm2.
     {"110/112 static, large added area", 110, kColumn110Far "set 1017 2100\nset 1019 1021.3\nset 1021 510.65",
      R"(As=A"s(?:按构造配筋=0\.2%bh)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
-     kColumn110Far "set 1015 942\nset 1023 {A}\nset 1043 {A}\nset 1017 486.33\nset 1019 0.5",
+     kColumn110Far "set 1015 {1007}\nset 1023 {A}\nset 1043 {A}\nset 1017 486.33\nset 1019 0.5",
      R"(Nu=\s*([0-9.]+)kN)", 2100, 0.65, 0.74},
     // The existing far bars at yield (GB50367-2013 5.4.2): N = 800 kN, M =
     // 300 kN m (e0 375): As = A's = 702.5 mm2; 324 x 420 / (605 - 460 + 109)
     // = 0.54 kN per mm2.
     {"110/112 static, far bars at yield", 110, kColumn110 "set 1017 800\nset 1019 300\nset 1021 300",
      R"(As=A"s(?:按构造配筋=0\.2%bh)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
-     kColumn110 "set 1015 1256\nset 1023 {A}\nset 1043 {A}\nset 1017 375\nset 1019 1",
+     kColumn110 "set 1015 {1007}\nset 1023 {A}\nset 1043 {A}\nset 1017 375\nset 1019 1",
      R"(Nu=\s*([0-9.]+)kN)", 800, 0.54, 0.74},
     // 111 with As = 1200 mm2 on the far face, N = 1500 kN, M = 450 kN m (e0
     // 300): A's = 3226.5 mm2 near the force, rounded up to 0.1 mm2; dNu/dA's
@@ -802,6 +829,29 @@ const Row kRows[] = {
      R"(A"s(?:按构造配筋=0\.2%bh)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
      kColumn110 "set 1015 1256\nset 1023 1200\nset 1043 {A}\nset 1017 300\nset 1019 1", R"(Nu=\s*([0-9.]+)kN)",
      1500, 0.83, 0.74},
+    // 111 asking more than 9999.9 mm2 on a face, which its check takes (the
+    // bar fields hold up to 99999.9): 375 x 393 enlarged to 469 x 497, d 89,
+    // a 43 (h0 454, h01 408), C30 existing, C35 new (fcc = 0.5 (14.3 + 0.9 x
+    // 16.7) = 14.665), HRB400, lc 3759; As0 1317, A's0 1145, As 1106; N =
+    // 1716.55 kN, Mm = Mn = 514.97 (e0 300.0, ea 20): zeta_c = 0.5 x 14.665
+    // x 233093 / 1716550 = 0.996, e = 402.4 + 248.5 - 43 = 607.9. By plane
+    // sections x = 53.3 < 2a' = 86: the added near bars at 660 (1 - 0.8 x
+    // 43 / 53.3) = 234, the existing ones below the neutral axis in tension
+    // 660 (0.8 x 89 / 53.3 - 1) = 221, the far layers at 360:
+    //   A's = (1716550 - 14.665 x 469 x 53.3 + 221 x 1145 + 0.9 x 360 x 1106
+    //         + 360 x 1317) / (0.9 x 234) = 11544 mm2 (11542.0 at the unrounded
+    //         depth), rounded up to 11542.1;
+    // dNu/dA's at most 0.9 f'y (h0 - a') / (e - h0 + x) = 324 x 411 / (607.9
+    // - 454 + 53.3) = 0.64 kN per mm2.
+    {"111/112 static, more than 9999.9 mm2 on a face", 111,
+     "set 1029 Z1\nset 1086 375\nset 1089 393\nset 1119 469\nset 1090 497\nset 1057 89\nset 1059 43\n"
+     "set 1042 3759\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\nchoose 1052 2\nset 1007 1317\n"
+     "set 1015 1145\nset 1023 1106\nset 1017 1716.55\nset 1019 514.97\nset 1021 514.97",
+     R"(A"s(?:按构造配筋=0\.2%bh)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
+     "set 1029 Z1\nset 1086 375\nset 1089 393\nset 1119 469\nset 1090 497\nset 1057 89\nset 1059 43\n"
+     "set 1042 3759\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\nchoose 1052 2\nset 1007 1317\n"
+     "set 1015 1145\nset 1023 1106\nset 1043 {A}\nset 1017 300\nset 1019 1",
+     R"(Nu=\s*([0-9.]+)kN)", 1716.55, 0.64, 0.006},
     // 111, the existing near bars below yield: 400 x 400 (As0 = A's0 = 1256
     // HRB400, d = 135) jacketed to 600 x 600 in C35, a = 40, lc 4000, As =
     // 590, N = 960 kN, Mm = 480, Mn = 240 kN m (e0 500, ei 520, e = 780),
@@ -838,7 +888,7 @@ const Row kRows[] = {
     // / 0.8 = 0.78 kN per mm2, the search 0.74/0.8.
     {"110/112 seismic", 110, kColumn110 "check 1060 1\nchoose 1040 3\nset 1017 1500\nset 1019 420\nset 1021 420",
      R"(As=A"s(?:按构造配筋=0\.2%bh)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
-     kColumn110 "check 1060 1\nchoose 1040 3\nset 1015 1256\nset 1023 {A}\nset 1043 {A}\nset 1017 280\n"
+     kColumn110 "check 1060 1\nchoose 1040 3\nset 1015 {1007}\nset 1023 {A}\nset 1043 {A}\nset 1017 280\n"
      "set 1019 1",
      R"(NuE=Nu/γRa=(?:[^\n]*=)?\s*([0-9.]+)kN)", 1500, 0.78, 0.93},
     // Seismic, class C: N 800 kN, Mm 560, Mn 420 kN m: Af = 173.5 mm2 (the
@@ -876,7 +926,7 @@ const Row kRows[] = {
     // fall below the least area of a face.)
     {"110/112 static, zeta_c below 1", 110, kColumn110 "set 1017 4000\nset 1019 120\nset 1021 120",
      R"(As=A"s(?:按构造配筋=0\.2%bh)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
-     kColumn110 "set 1015 1256\nset 1023 {A}\nset 1043 {A}\nset 1017 30\nset 1019 1", R"(Nu=\s*([0-9.]+)kN)", 4000,
+     kColumn110 "set 1015 {1007}\nset 1023 {A}\nset 1043 {A}\nset 1017 30\nset 1019 1", R"(Nu=\s*([0-9.]+)kN)", 4000,
      0.65, 0.74},
     // zeta_c below 1 near the balanced depth: 111 with As = 1200, N = 2000
     // kN, M = 400 kN m (e0 200): zeta_c = 0.5 x 14.67 x 250000 / 2e6 = 0.917,

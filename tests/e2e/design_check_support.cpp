@@ -68,7 +68,17 @@ Built rounded_down(const PairRow& r, double q) {
 }
 
 std::string with_size(const std::string& check_script, const Built& a) {
-  return replaced(check_script, "{A}", a.script);
+  std::string s = replaced(check_script, "{A}", a.script);
+  // "{F}" (F a field number): the value the script's own "set F v" enters,
+  // for a check field that holds what the design takes from another field.
+  static const std::regex tie(R"(\{(\d+)\})");
+  for (std::smatch m; std::regex_search(s, m, tie);) {
+    const std::regex line("(?:^|\n)set " + m[1].str() + " ([^\n]*)");
+    std::smatch v;
+    const std::string value = std::regex_search(s, v, line) ? v[1].str() : std::string();
+    s.replace(static_cast<std::size_t>(m.position(0)), static_cast<std::size_t>(m.length(0)), value);
+  }
+  return s;
 }
 
 std::string script_of(int code, const std::string& lines, int button) {

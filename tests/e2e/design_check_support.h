@@ -85,7 +85,9 @@ Built rounded_up(const PairRow& r, double q);
 Built rounded_down(const PairRow& r, double q);
 
 // A check's script (the row's, or a member drawn from it) with the built
-// size where "{A}" stands.
+// size where "{A}" stands, and where "{F}" stands (F a field number) the
+// value of the script's own line "set F v": a check field tied to another
+// field, as the design reads both from one (110's existing bars A_s0 = A'_s0).
 std::string with_size(const std::string& check_script, const Built& a);
 
 // A whole run as qov-script text: the type opened, the lines, its button.

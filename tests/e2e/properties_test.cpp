@@ -420,12 +420,6 @@ void each_type_member(Findings& found, const TypeCase& from, const std::set<int>
 // Pairs on which the relation fails today. Each entry is a pair to mend,
 // not a tolerance.
 const Pairs kPairsToMend = {
-    // 110 designs up to 1.5 % short of its check 112 (small and large
-    // eccentricity, zeta_c below 1) and more than the load asks where the
-    // far bars yield.
-    {110, 112},
-    // 112 finds what 111 asked (zeta_c below 1) carrying 0.07 % less than N.
-    {111, 112},
     // 205 carries 0.03 % less than the Nu 204 sized hn for. Not the
     // program's: the dialog takes N and M to 0.1, so the e0 = M/N that 204
     // designs for drifts from the e0 205 is given (349.93 against 350.0); at
@@ -888,10 +882,6 @@ const Pairs kBoundaryToMend = {
     // kN), but it depends on the member, and the step table holds fixed
     // steps only. To mend in the table (a step worked from the record).
     {108, 109},
-    // 110 jumps from 480.4 to 678.4 mm2 where the far bars reach yield;
-    // 112's Nu falls from 698.21 to 624.40 kN where its record changes
-    // branch at 669.05 mm2 (and steps 1.8 kN at 1608.95 mm2).
-    {110, 112},
     // 111 steps 1.7 mm2 (0.06 %) at a change of branch; 112's Nu jumps
     // from 1575.56 to 1691.22 kN at 4252.25 mm2.
     {111, 112},

@@ -197,6 +197,22 @@ TEST(Type110, WholeSectionInCompressionWhereTheQuadraticHadNoRoot) {
   EXPECT_EQ(lines_of(s.book("Z1", 110)).back(), R"(\end{document})");
 }
 
+// N 60000 on the same column: more added bars than a face of any section
+// these fields describe holds (the bar fields, and so the check 112, take at
+// most 99999.9 mm2): the whole section in compression at x = h,
+//   As = (6e7 - 3405875 - 753600) / 473.04 = 118046.1 mm2 > 99999.9,
+// the design stops, the section too small.
+TEST(Type110, MoreBarsThanAFaceHoldsStops) {
+  Session s;
+  Column x;
+  x.b1 = 300, x.h1 = 200, x.d = 250, x.N = 60000, x.Mm = 50, x.Mn = 40;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "所需As=A\"s为118046.1mm^2>99999.9mm^2, 一侧钢筋过多, 截面太小, 请增大截面");
+  expect_in_order(s.book("Z1", 110),
+                  {R"(所需$A_s=A^,_s$为$118046.1mm^2>99999.9mm^2$,\ 一侧钢筋过多,\ 截面太小,\ 请增大截面\\[9pt])"});
+}
+
 // Seismic design of a C-class building: fcc = 0.5 (11.9 + 0.85 x 14.3) =
 // 12.03 (the seismic share 0.85 of the added concrete and bars);
 // n = 1.2e6 / (12.03 x 275000) = 0.363 >= 0.15: gamma_Ra = 0.80.

@@ -219,3 +219,4 @@ TEST(Type111, SeismicDesignOfAClassBBuilding) {
   });
   expect_typesets(s);
 }
+

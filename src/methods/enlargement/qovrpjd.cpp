@@ -85,6 +85,11 @@ const char* added_bars_formula(bool seismic) {
 // and the status line, with the depth x (mm).
 void close_design(Report& rp, const SideEnlargedColumn& m, float x, double As, float As0, double Nn) {
   const double Amin = detailing_minimum(m);
+  // More bars on a face by strength than the fields hold (and its check
+  // reads): the section is too small. (The detailing area of a very large
+  // section is no such sign.)
+  const std::string over = face_bars_beyond(rp, "As=A\"s", R"($A_s=A^,_s$)", As);
+  if (!over.empty()) return fail_column(rp, over);
   std::string summary;
   if (As < Amin) {
     As = Amin;

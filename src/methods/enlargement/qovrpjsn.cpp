@@ -202,6 +202,11 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
              F(c.As0, 7, 1), "}{", c.k, R"(\times)", F(st.sc, 6, 1), "}", value, R"(mm^2$\\[9pt])"});
   }
 
+  // More bars on the face by strength than the fields hold (and its check
+  // reads): the section is too small.
+  const std::string over = face_bars_beyond(rp, "A\"s", R"($A^,_s$)", Asp);
+  if (!over.empty()) return fail_column(rp, over);
+
   // 15. The result: below the least area of a face (GB50010-2010 8.5.1)
   // the added bars are that area, by detailing.
   const double Amin = detailing_minimum(m);

@@ -256,6 +256,14 @@ double detailing_minimum(const SideEnlargedColumn& m) {
   return 0.002 * static_cast<double>(m.b) * m.h;
 }
 
+std::string face_bars_beyond(Report& rp, const std::string& bars, const std::string& bars_tex, double A) {
+  if (!(A > kFaceBarsMax)) return "";
+  const std::string value = basis::Ffit(A, 1, 1), limit = F(kFaceBarsMax, 7, 1);
+  rp.book({"所需", bars_tex, "为$", value, "mm^2>", limit,
+           R"(mm^2$,\ 一侧钢筋过多,\ 截面太小,\ 请增大截面\\[9pt])"});
+  return "所需" + bars + "为" + value + "mm^2>" + limit + "mm^2, 一侧钢筋过多, 截面太小, 请增大截面";
+}
+
 std::string perpendicular_axial_check(Report& rp, const SideEnlargedColumn& m, double As0_total,
                                       double Asp_total, double N) {
   const float ratio_b = static_cast<float>(m.lc) / static_cast<float>(m.b);

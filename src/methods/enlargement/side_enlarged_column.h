@@ -102,6 +102,17 @@ void layer_stress_lines(Report& rp, const basis::LayeredDepth& r, const JacketSt
 // enlarged section b h (mm2): the area a design "按构造" names.
 double detailing_minimum(const SideEnlargedColumn& m);
 
+// The largest area of the bars of one face (mm2) the bar fields of these
+// columns take, and so the check of a designed section reads. A face asking
+// more cannot be built in any section these fields describe: the section is
+// too small.
+inline constexpr double kFaceBarsMax = 99999.9;
+// Where the added bars of a face that a design asks, A (mm2), exceed
+// kFaceBarsMax: the book line and the reason the design stops with ("" when
+// A is within). `bars`, `bars_tex`: the bars' name in the result file and in
+// TeX.
+std::string face_bars_beyond(Report& rp, const std::string& bars, const std::string& bars_tex, double A);
+
 // GB50010-2010 6.2.17: the axial check perpendicular to the bending plane of
 // the designed section (GB50367-2013 5.3.1 with the net concrete above 3 %
 // of bars, phi of 6.2.15 by lc/b), the existing bars As0_total and the new
