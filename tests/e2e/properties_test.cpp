@@ -122,7 +122,8 @@ const std::vector<PairDraw> kDraws = {
     {"805/806 small eccentricity with fc, large with fcc", {1119, 1090, 1057, 1086, 1089, 1042, 1007, 1015, 1017, 1021, 1019}, 1, 1},
     // 301's level is its effective prestress and 303's sigma_con is the one
     // whose effective stress after 303's own losses equals it: the level is
-    // no load and stays (the moment is typed to both and moves as a size).
+    // no load and stays (the moment is typed to both and moves as a size,
+    // so no design-only load is left to scale).
     {"301/303 static", {1021}},
     {"111/112 static", {}, 0.8, 1.25, {}, {1023}},
     {"111/112 static, zeta_c below 1", {}, 0.8, 1.25, {}, {1023}},
@@ -358,6 +359,11 @@ const Pairs kPairsToMend = {
     // 1101 sizes ropes for a moment above the 1.6 Mu0 that 1102 caps the
     // capacity to.
     {1101, 1102},
+    // A size below the tendon area 301 asked still carries M in 303 by up
+    // to 100 Ap (hp - x/2) (18 kN m at 378 mm2): 303's design stress adds
+    // the increment Delta sigma_p = 100 of an unbonded strand that 301's
+    // area at sigma_pe leaves out.
+    {301, 303},
 };
 
 constexpr int kPairMembers = 40;
