@@ -229,6 +229,9 @@ const std::vector<Choice> kReplacement203 = {{9.6, "choose 1036 1"},  {11.9, "ch
 //   e^-(0.004 x 1.0)) = 85.35 + 5.20,
 //   sigma_l4 = 0.125 (1302 / 1860 - 0.5) 1302 = 32.55:
 //   sigma_pe = 1302 - 186.00 = 1116.0.
+// The moment is typed to both (303 prints it back in its section check,
+// Mp = M - N ep, which is the demand it must carry); 301's level stays 0.60
+// with 303's 0.70, whose losses rest on 303's own fields alone.
 // 303 takes Ap as typed (F7.1). Its design stress adds the increment
 // Delta sigma_p = 100 of an unbonded strand (sigma_pu = 1216) that 301's
 // design leaves out, which gives back at most 100 Ap (hp - x/2) <= 100 x
@@ -542,7 +545,7 @@ const Row kRows[] = {
     // = 227.9, Mu = 3575 x 227.9 x (700 - 114.0) - 452160 x 140 = 414.2.
     {"301/303 static", 301, kBeam301 "choose 1037 6\nset 1021 0.60\nset 1019 400", R"(Ap=([0-9.]+)可配)", 0.1,
      0.1, {}, 303, kBeam301 kTie303 "set 1019 400\nset 1023 {A}", R"(\(hp-h0\)=\s*([0-9.]+)kN·m)", 400, 0.86,
-     17.61},
+     17.61, R"(Mp=M-N×ep=\s*([0-9.]+)-)"},
     // N = 3500 kN: A'a = 3802.2 mm2, rounded up to 0.1 mm2.
     {"401/402 static", 401, kColumn401 "set 1015 3500", R"(=([0-9.]+)mm\^2)", 0.1, 0.1, {}, 402,
      kColumn401 "set 1015 {A}", R"(Nu=0.9φ\S*=([0-9.]+)kN)", 3500, 0.170, 0.006},

@@ -191,7 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
         //   380 bars (475623.2 / 378 = 1258.3 > 1256.6):
         //   380 x 1256.64 = 477523.2 mm2,
         //   sigma_p = 273138560 / 477523.2 = 571.99 MPa;
-        // a count of 380 bars printed whole.
+        // a count of 380 bars printed whole; the answer is the area the
+        // moment asks at sigma_pe, 451842.1 mm2.
         Case{.what = "301 380 bars of 40 mm",
              .code = 301,
              .script = "choose 1035 21\nchoose 1037 9\nchoose 1039 1\nset 1057 1\nset 1007 3441.3584\nset 1015 99999.0\n"
@@ -199,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" 重算钢绞线面积Ap=N/(σpe-σl)=273138560./{  604.50-  30.23}=475623.2mm^2",
                         " 最终选380根直径    40.0mm钢筋, Ap=    477523.2mm^2",
                         " σp=N/Ap=273138560./477523.2=  571.99N/mm^2<σpe=  604.50N/mm^2"},
-             .status = "Ap=475623.2可配380φ40.0mm,Ap=477523.2mm^2,σp=572.0MPa",
+             .status = "Ap=451842.1可配380φ40.0mm,Ap=477523.2mm^2,σp=572.0MPa",
              .book = {R"(选380根直径 40.0mm钢筋,\ $A_p=    477523.2mm^2$\\[9pt])"}},
         // 303, a strand 1960 at the level 0.42 (sigma_con = 823.2 MPa, Ep
         // 195000), the anchorage taking up a = 24 mm over l = 3000 mm:

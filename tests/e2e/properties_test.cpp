@@ -128,6 +128,11 @@ const std::vector<PairDraw> kDraws = {
     // as the row has them. Type805's own random pair test draws members and
     // rounds both meshes up.
     {"805/806 small eccentricity with fc, large with fcc", {1119, 1090, 1057, 1086, 1089, 1042, 1007, 1015, 1017, 1021, 1019}, 1, 1},
+    // 301's level is its effective prestress and 303's sigma_con is the one
+    // whose effective stress after 303's own losses equals it: the level is
+    // no load and stays (the moment is typed to both and moves as a size,
+    // so no design-only load is left to scale).
+    {"301/303 static", {1021}},
     {"111/112 static", {}, 0.8, 1.25, {}, {1023}},
     {"111/112 static, zeta_c below 1", {}, 0.8, 1.25, {}, {1023}},
 };
@@ -442,8 +447,10 @@ const Pairs kPairsToMend = {
     // 1101 sizes ropes for a moment above the 1.6 Mu0 that 1102 caps the
     // capacity to.
     {1101, 1102},
-    // 303 finds the tendon area 301 asked carrying up to 5 % less than M
-    // (301 at 0.6 fptk after losses, 303's sigma_con with its own losses).
+    // A size below the tendon area 301 asked still carries M in 303 by up
+    // to 100 Ap (hp - x/2) (18 kN m at 378 mm2): 303's design stress adds
+    // the increment Delta sigma_p = 100 of an unbonded strand that 301's
+    // area at sigma_pe leaves out.
     {301, 303},
 };
 
@@ -719,8 +726,6 @@ const Pairs kMonotonyToMend = {
     // 204 asks 0.03 % less hn for a tenth more N and M: N and M typed to
     // 0.1 move e0 (349.95 to 350.03). To mend in the draw, as above.
     {204, 205},
-    // 301 asks less tendon for a tenth more moment (287 then 260.5 mm2).
-    {301, 303},
 };
 
 constexpr int kMonotonyMembers = 20;
@@ -890,9 +895,6 @@ const Pairs kBoundaryToMend = {
     {204, 205},
     // 1101 steps 0.02 mm2 at 13 mm2 of ropes (x = 2a').
     {1101, 1102},
-    // 301's tendon area steps down (570.8 to 526.3 mm2) where its record
-    // changes branch.
-    {301, 303},
 };
 
 constexpr int kBoundaryMembers = 4;

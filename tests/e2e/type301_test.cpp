@@ -122,6 +122,46 @@ TEST(Type301, TwoStrutsRectangleStrandsAtTheFirstChoice) {
   expect_typesets(s, "L301");
 }
 
+// The area answered is the one the moment asks at sigma_pe (GB50367-2013
+// 7.2.3), whichever strand band the first pick falls in: more moment never
+// answers less. The beam of the first case (hp 700, A 1787.5, B/A -1400,
+// C = (M + 360 x 1256 x 140) / 1787.5):
+//   M 443.5: C/A = 283525.8, sqrt(1400^2 - 4 C/A) = 908.79, x = 245.61 <=
+//     246.4; Ap = (14.3 x 250 x 245.61 - 452160)/1116 = 381.6 mm2 <= 382:
+//     2 x 17.8 mm (382) gives sigma_p = 55.80 + 425880/382 = 1170.67 >
+//     1116, so the tendon is picked for 425880/(1116 - 55.80) = 401.7 mm2:
+//     2 x 21.6 mm (570), sigma_p = 425880/570 = 747.2.
+//   M 444: C/A = 283805.5, sqrt = 908.17, x = 245.91; Ap = 382.6 > 382:
+//     2 x 21.6 mm at once, sigma_p = 55.80 + 426981/570 = 804.9 <= 1116.
+// Before, the first printed the relaxation's 401.7 and the second 382.6.
+TEST(Type301, MoreMomentNeverAnswersLessAcrossAStrandBand) {
+  struct Case {
+    double M;
+    const char* status;
+  };
+  const Case cases[] = {
+      {443.5, "Ap=381.6可配 2φ21.6mm,Ap=570.0mm^2,σp=747.2MPa"},
+      {444.0, "Ap=382.6可配 2φ21.6mm,Ap=570.0mm^2,σp=804.9MPa"},
+  };
+  for (const Case& c : cases) {
+    Session s;
+    Beam t;
+    t.M = c.M;
+    Outcome r = calculate(s, t);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_EQ(r.statuses().back(), c.status) << c.M;
+  }
+  Session s;
+  Beam t;
+  t.M = 443.5;
+  calculate(s, t);
+  expect_in_order(s.file(kResult), {
+      " 选 2根直径    17.8mm钢筋, Ap=       382.0mm^2",
+      " 重算钢绞线面积Ap=N/(σpe-σl)=  425880./{ 1116.00-  55.80}=  401.7mm^2",
+      " 最终选 2根直径    21.6mm钢筋, Ap=       570.0mm^2",
+  });
+}
+
 // One strut at mid-span, T section 200 x 500 with b'f 500, h'f 100, a = a' =
 // 35 (h0 = 465), C25, HRB335, As0 = 942, A's0 = 226; M = 200 kN*m; threaded
 // bar 980 (sigma_pe base 785) at 0.8, ap = 150, l0 = 6000.
@@ -139,6 +179,8 @@ TEST(Type301, TwoStrutsRectangleStrandsAtTheFirstChoice) {
 //   sigma_p = 31.40 + 183824/307.9 = 628.47 > 628.0: not enough
 //   Ap = 183824/(628.0 - 31.40) = 308.1 mm2; 154.1 per bar <= 285: 2 bars of
 //   16 mm, 402.1 mm2; sigma_p = 183824/402.1 = 457.13 <= 628.0
+//   The answer is the area the moment asks at sigma_pe, 292.7 mm2; the
+//   relaxation allowance only took the tendon from 14 to 16 mm.
 TEST(Type301, MidSpanStrutThreadedBarsAtTheSecondChoice) {
   Session s;
   Beam t;
@@ -160,7 +202,7 @@ TEST(Type301, MidSpanStrutThreadedBarsAtTheSecondChoice) {
       " 最终选 2根直径    16.0mm钢筋, Ap=       402.1mm^2",
       " σp=N/Ap=  183824./   402.1=  457.13N/mm^2<σpe=  628.00N/mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "Ap=308.1可配 2φ16.0mm,Ap=402.1mm^2,σp=457.1MPa");
+  EXPECT_EQ(r.statuses().back(), "Ap=292.7可配 2φ16.0mm,Ap=402.1mm^2,σp=457.1MPa");
   const std::string book = s.book("L301", 301);
   expect_in_order(book, {
       R"(\>受压钢筋合力点至砼近边距离：\ $a^,= 35mm$\\)",

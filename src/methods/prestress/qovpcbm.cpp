@@ -395,8 +395,14 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
                                   Ffit(N, 9, 0), "}{", F(Ap_sel, 8, 1), "}=", Ffit(sp, 8, 2), "N/mm^2$"});
   const std::string first8 = line({" σp=σl+N/Ap=", F(sl, 7, 2), "+", Ffit(N, 9, 0), "/", F(Ap_sel, 8, 1),
                                    "=", Ffit(sp, 8, 2), "N/mm^2"});
+  // The answer is the area the moment asks by GB50367-2013 (7.2.3-1, -2) at
+  // the effective prestress, which is after every loss: the relaxation
+  // allowance below only picks the tendon (it covers N / (sigma_pe -
+  // sigma_l) as well), so the area answered never depends on which strand
+  // band the first pick falls in.
+  const float Ap_moment = Ap;
   auto chosen = [&] {
-    return line({"Ap=", Ffit(Ap, 9, 1), "可配", Ifit(n, 2), "φ", F(d, 4, 1), "mm,Ap=", F(Ap_sel, 8, 1),
+    return line({"Ap=", Ffit(Ap_moment, 9, 1), "可配", Ifit(n, 2), "φ", F(d, 4, 1), "mm,Ap=", F(Ap_sel, 8, 1),
                  "mm^2,σp=", Ffit(sp, 8, 1), "MPa"});
   };
   if (sp <= spe) {
