@@ -84,21 +84,12 @@ const char* added_bars_formula(bool seismic) {
 // check perpendicular to the bending plane; the summary to the result file
 // and the status line, with the depth x (mm).
 void close_design(Report& rp, const SideEnlargedColumn& m, float x, double As, float As0, double Nn) {
-  const double Amin = detailing_minimum(m);
   // More bars on a face by strength than the fields hold (and its check
   // reads): the section is too small. (The detailing area of a very large
   // section is no such sign.)
   const std::string over = face_bars_beyond(rp, "As=A\"s", R"($A_s=A^,_s$)", As);
   if (!over.empty()) return fail_column(rp, over);
-  std::string summary;
-  if (As < Amin) {
-    As = Amin;
-    summary = "x=" + basis::Ffit(x, 6, 1) + "mm, As=A\"s按构造配筋=0.2%bh=" + basis::Ffit(As, 1, 1) + "mm^2";
-    rp.book({R"(算得$A_s=A^,_s<0.2\%bh$,\ 按构造配筋(GB50010-2010第8.5.1条一侧纵向钢筋最小配筋率0.2\%)：$A_s=A^,_s=0.002\times)",
-             I(m.b, 4), R"(\times)", I(m.h, 4), "=", basis::Ffit(As, 1, 1), R"(mm^2$\\[9pt])"});
-  } else {
-    summary = "x=" + basis::Ffit(x, 6, 1) + "mm, As=A\"s=" + F(As, 12, 1) + "mm^2";
-  }
+  std::string summary = face_bars_summary(rp, m, x, As, "As=A\"s", "A_s=A^,_s");
   summary += perpendicular_axial_check(rp, m, 2.0 * As0, 2.0 * As, Nn);
   rp.result(" " + summary);
   finish_column(rp, summary);

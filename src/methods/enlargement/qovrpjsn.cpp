@@ -209,16 +209,7 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
 
   // 15. The result: below the least area of a face (GB50010-2010 8.5.1)
   // the added bars are that area, by detailing.
-  const double Amin = detailing_minimum(m);
-  std::string summary;
-  if (Asp < Amin) {
-    Asp = Amin;
-    summary = "x=" + basis::Ffit(x, 6, 1) + "mm, A\"s按构造配筋=0.2%bh=" + basis::Ffit(Asp, 1, 1) + "mm^2";
-    rp.book({R"(算得$A^,_s<0.2\%bh$,\ 按构造配筋(GB50010-2010第8.5.1条一侧纵向钢筋最小配筋率0.2\%)：$A^,_s=0.002\times)",
-             I(m.b, 4), R"(\times)", I(m.h, 4), "=", basis::Ffit(Asp, 1, 1), R"(mm^2$\\[9pt])"});
-  } else {
-    summary = "x=" + basis::Ffit(x, 6, 1) + "mm, A\"s=" + F(Asp, 12, 1) + "mm^2";
-  }
+  std::string summary = face_bars_summary(rp, m, x, Asp, "A\"s", "A^,_s");
   summary += perpendicular_axial_check(rp, m, in.AS0 + in.AS0B, in.AS + Asp, c.N);
   rp.result(" " + summary);
   finish_column(rp, summary);

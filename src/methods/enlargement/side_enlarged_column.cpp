@@ -264,6 +264,17 @@ std::string face_bars_beyond(Report& rp, const std::string& bars, const std::str
   return "所需" + bars + "为" + value + "mm^2>" + limit + "mm^2, 一侧钢筋过多, 截面太小, 请增大截面";
 }
 
+std::string face_bars_summary(Report& rp, const SideEnlargedColumn& m, float x, double& A, const std::string& bars,
+                              const std::string& bars_tex) {
+  const double Amin = detailing_minimum(m);
+  if (!(A < Amin)) return "x=" + basis::Ffit(x, 6, 1) + "mm, " + bars + "=" + F(A, 12, 1) + "mm^2";
+  A = Amin;
+  rp.book({"算得$", bars_tex,
+           R"(<0.2\%bh$,\ 按构造配筋(GB50010-2010第8.5.1条一侧纵向钢筋最小配筋率0.2\%)：$)", bars_tex,
+           R"(=0.002\times)", I(m.b, 4), R"(\times)", I(m.h, 4), "=", basis::Ffit(A, 1, 1), R"(mm^2$\\[9pt])"});
+  return "x=" + basis::Ffit(x, 6, 1) + "mm, " + bars + "按构造配筋=0.2%bh=" + basis::Ffit(A, 1, 1) + "mm^2";
+}
+
 std::string perpendicular_axial_check(Report& rp, const SideEnlargedColumn& m, double As0_total,
                                       double Asp_total, double N) {
   const float ratio_b = static_cast<float>(m.lc) / static_cast<float>(m.b);

@@ -113,6 +113,14 @@ inline constexpr double kFaceBarsMax = 99999.9;
 // TeX.
 std::string face_bars_beyond(Report& rp, const std::string& bars, const std::string& bars_tex, double A);
 
+// The designed area of the added bars of a face, A (mm2), held to the
+// detailing minimum (GB50010-2010 8.5.1, `detailing_minimum`) with its book
+// line where it falls below; returns the summary with the depth x (mm).
+// `bars`, `bars_tex`: the bars' name in the summary and in TeX ("As=A\"s",
+// "A_s=A^,_s").
+std::string face_bars_summary(Report& rp, const SideEnlargedColumn& m, float x, double& A, const std::string& bars,
+                              const std::string& bars_tex);
+
 // GB50010-2010 6.2.17: the axial check perpendicular to the bending plane of
 // the designed section (GB50367-2013 5.3.1 with the net concrete above 3 %
 // of bars, phi of 6.2.15 by lc/b), the existing bars As0_total and the new
