@@ -345,15 +345,9 @@ const Pairs kPairsToMend = {
     // 404 finds the angles 403 asked carrying 0.2 % (static) to 1.2 %
     // (seismic) less than N e.
     {403, 404},
-    // 405 designs a plate beyond the 40 % rise of Mu0 that 406 caps the
-    // capacity to.
-    {405, 406},
     // 407 (seismic, class A) proposes a strip spacing of 176 193 mm, which
     // 408 refuses.
     {407, 408},
-    // 1101 sizes ropes for a moment above the 1.6 Mu0 that 1102 caps the
-    // capacity to.
-    {1101, 1102},
     // 303 finds the tendon area 301 asked carrying up to 5 % less than M
     // (301 at 0.6 fptk after losses, 303's sigma_con with its own losses).
     {301, 303},
