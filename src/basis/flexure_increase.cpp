@@ -7,8 +7,16 @@ namespace qov::basis {
 
 float flexure_increase_percent(float M, float Mu0) { return (M - Mu0) / Mu0 * 100.0f; }
 
-// 40 % as the ratio is printed (F7.1): 40.04 % prints 40.0 and passes.
-bool flexure_increase_within_limit(float percent) { return !(percent > 40.1f); }
+float flexure_increase_cap(float Mu0) { return 1.4f * Mu0; }
+
+// The moments compared, not the printed ratio: a design 0.05 % above the
+// cap, printed 40.0 % or 40.1 %, would otherwise pass and its check cap the
+// capacity below M.
+bool flexure_increase_within_limit(float M, float Mu0) { return !(M > flexure_increase_cap(Mu0)); }
+
+int flexure_increase_decimals(float M, float Mu0) {
+  return flexure_increase_within_limit(M, Mu0) || flexure_increase_percent(M, Mu0) >= 40.05f ? 1 : 2;
+}
 
 std::string write_flexure_increase(Report& rp, const FlexureIncreaseNames& names, float M, float Mu0) {
   if (!(Mu0 > 0.0f)) {
@@ -19,23 +27,25 @@ std::string write_flexure_increase(Report& rp, const FlexureIncreaseNames& names
     return why;
   }
   const float r = flexure_increase_percent(M, Mu0);
+  const bool within = flexure_increase_within_limit(M, Mu0);
+  const int d = flexure_increase_decimals(M, Mu0);
   const char* mu_name = names.seismic ? "Mu0E" : "Mu0";
   const char* m_tex = names.seismic ? "M_{u0E}" : "M_{u0}";
   // A slab of almost no capacity of its own gives a rise of 100000% and more,
   // printed in full before it is refused.
   rp.result({" 弯矩提高系数：{(M-", mu_name, ")/", mu_name, "}×100%={(", Fw(M, 12, 2), "-", Fw(Mu0, 9, 2),
-             ")/", Fw(Mu0, 9, 2), "}×100%=", Ffit(r, 7, 1), "%"});
+             ")/", Fw(Mu0, 9, 2), "}×100%=", Ffit(r, 7, d), "%"});
   rp.book(R"(弯矩提高系数：\\[9pt])");
   rp.book({R"($\frac{M-)", m_tex, "}{", m_tex, R"(}\times100\%=\frac{)", Fw(M, names.seismic ? 9 : 12, 2), "-",
-           Fw(Mu0, 9, 2), "}{", Fw(Mu0, 9, 2), R"(}\times100\%=)", Ffit(r, 7, 1), R"(\%$)"});
-  if (flexure_increase_within_limit(r)) {
+           Fw(Mu0, 9, 2), "}{", Fw(Mu0, 9, 2), R"(}\times100\%=)", Ffit(r, 7, d), R"(\%$)"});
+  if (within) {
     rp.book(R"($\leq 40\%$\\[9pt])");
     return "";
   }
   rp.book(R"($>40\%$\\[9pt])");
   rp.book(names.unfit_book);
-  rp.result({" 弯矩提高系数", Ffit(r, 7, 1), names.unfit});
-  return "弯矩提高系数" + Ffit(r, 7, 1) + names.unfit;
+  rp.result({" 弯矩提高系数", Ffit(r, 7, d), names.unfit});
+  return "弯矩提高系数" + Ffit(r, 7, d) + names.unfit;
 }
 
 }  // namespace qov::basis

@@ -16,8 +16,18 @@ namespace qov::basis {
 // existing capacity Mu0 (> 0).
 float flexure_increase_percent(float M, float Mu0);
 
-// Whether an increase is within the 40 % (as the records print it, to 0.1 %).
-bool flexure_increase_within_limit(float percent);
+// The most the strengthened beam is taken to carry, 1.4 Mu0 (in the units of
+// Mu0): a check caps its capacity there, and a design is refused above it.
+float flexure_increase_cap(float Mu0);
+
+// Whether the design moment M is within the 40 % rise over Mu0 (> 0), that
+// is M <= 1.4 Mu0, the same cap a check applies to its capacity: a design
+// within it is given back by its check.
+bool flexure_increase_within_limit(float M, float Mu0);
+
+// The decimals a record prints the ratio with: one, or two for a refused
+// rise that reads 40.0 to one decimal (so that no record says 40.0% > 40%).
+int flexure_increase_decimals(float M, float Mu0);
 
 // How a type names the method whose condition it is, and the existing
 // capacity, in the records.

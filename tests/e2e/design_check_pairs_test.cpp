@@ -269,6 +269,11 @@ const std::vector<Choice> kReplacement203 = {{9.6, "choose 1036 1"},  {11.9, "ch
   "set 1057 40\nchoose 1035 18\nchoose 1036 4\nset 1007 1473\nset 1015 402\nset 1017 0\n" \
   "choose 1037 1\nset 1021 0\n"
 
+// 406's capacity: Mu, or, where the plate raises it beyond 40 %, the 1.4 Mu0
+// it is taken as ("取Mu=1.4Mu0=", GB50367-2013 9.2.1), still the capacity
+// the load is held against.
+#define kPlateCapacity406 R"(Mu=(?:1\.4Mu0=)?\s*([0-9.]+)kN)"
+
 // 407 -> 408: beam 250 x 600 (a 40) of C30, HPB300 stirrups 2 x 8 mm @200,
 // Q235 strips 4 x 60 mm as U-hoops anchored by adhesive (psi_vb 0.92)
 // reaching 500 mm up from the soffit. 407 prints the strips' spacing s to
@@ -349,6 +354,10 @@ std::vector<Choice> joint_stirrups() {
   "set 1029 L1\nset 1090 250\nset 1120 500\nset 1042 40\nset 1057 0\nset 1059 0\n"    \
   "set 1121 0\nchoose 1035 14\nchoose 1036 4\nset 1007 1017\nset 1015 0\ncheck 1060 0\n" \
   "choose 1037 2\n"
+
+// 1102's capacity: Mu, or, where the ropes raise it beyond 60 %, the 1.6 Mu0
+// it is taken as ("取=1.6Mu0=", JGJ/T325-2014 4.2.1-3).
+#define kRopeCapacity1102 R"((?:Mu=|取=1\.6Mu0=)([0-9.]+)kN)"
 
 std::vector<Choice> soffit_ropes() {
   const double area[] = {5.37, 12.08, 14.92, 18.06, 21.49, 29.25};
@@ -561,11 +570,22 @@ const Row kRows[] = {
     // M = 340 kN m: Asp = 686.8 mm2, rounded up to 0.1 mm2; a 4 mm plate.
     // dMu/dAsp at most fsp h = 215 x 600 = 0.129 kN m per mm2.
     {"405/406 static", 405, kBeam405 "set 1086 0\ncheck 1060 0\nset 1019 340", R"(Asp=([0-9.]+)mm)", 0.1, 0.1, {},
-     406, kBeam405 "set 1086 0\ncheck 1060 0\nset 1120 4\nset 1019 {A}", R"(Mu=\s*([0-9.]+)kN)", 340, 0.129, 0.006},
+     406, kBeam405 "set 1086 0\ncheck 1060 0\nset 1120 4\nset 1019 {A}", kPlateCapacity406, 340, 0.129, 0.006},
+    // At the 40 % cap (GB50367-2013 9.2.1): x0 = 360 x (1473 - 402) / 3575
+    // = 107.85, Mu0 = 385560 x (560 - 53.92) + 360 x 402 x 520 = 270.38
+    // kN m, 1.4 Mu0 = 378.53 >= M = 378.4. C = 378.4e6 + 360 x 1473 x 40 -
+    // 360 x 402 x 560 = 318568000, x = (2145000 - sqrt(2145000^2 - 7150 x
+    // 318568000)) / 3575 = 173.64, Asp = (3575 x 173.64 - 385560) / 215 =
+    // 1094.0 mm2; 406 gives back M below its 1.4 Mu0 cap (a design 0.05 %
+    // above it, which passed as 40.0 %, is now refused, and 406 never caps
+    // what 405 asked).
+    {"405/406 static, at the 40 % cap", 405, kBeam405 "set 1086 0\ncheck 1060 0\nset 1019 378.4",
+     R"(Asp=([0-9.]+)mm)", 0.1, 0.1, {}, 406, kBeam405 "set 1086 0\ncheck 1060 0\nset 1120 4\nset 1019 {A}",
+     kPlateCapacity406, 378.4, 0.129, 0.006},
     // Seismic, class C (gamma_RE 0.75): 0.129/0.75 = 0.172.
     {"405/406 seismic", 405, kBeam405 "set 1086 0\ncheck 1060 1\nchoose 1040 3\nset 1019 420", R"(Asp=([0-9.]+)mm)",
      0.1, 0.1, {}, 406, kBeam405 "set 1086 0\ncheck 1060 1\nchoose 1040 3\nset 1120 4\nset 1019 {A}",
-     R"(Mu=\s*([0-9.]+)kN)", 420, 0.172, 0.006},
+     kPlateCapacity406, 420, 0.172, 0.006},
     // Angles at the bottom corners, a_a 9 mm, M = 360 kN m: Asp = 914.9 mm2,
     // rounded up to 2 L50x5 (960.6, a_a = 14.2 - 5 = 9.2). dMu/dA at most
     // 0.129 kN m per mm2; the angles' 0.2 mm higher centroid takes off at
@@ -631,7 +651,7 @@ const Row kRows[] = {
     // M = 230 kN m: Ar = 195.02 mm2, rounded up to 11 ropes of 5.5 mm
     // (198.66).
     {"1101/1102 static", 1101, kBeam1101 "set 1017 230", R"(Ar=([0-9.]+)mm)", 0.01, 0, soffit_ropes(), 1102,
-     kBeam1101 "{A}", R"(Mu=([0-9.]+)kN)", 230, 0.561, 0.006},
+     kBeam1101 "{A}", kRopeCapacity1102, 230, 0.561, 0.006},
     // V = 300 kN: Sr = 75.5 mm, taken 75.4.
     {"1103/1104 static", 1103, kBeam1103 "set 1007 300", R"(间距Sr=([0-9.]+)mm)", 0.1, -0.1, {}, 1104,
      kBeam1103 "set 1007 {A}", R"(Vu=min\S*=([0-9.]+)kN)", 300, 1.09, 0.006},
@@ -664,7 +684,7 @@ const Row kRows[] = {
     // = 0.120 kN m per mm2.
     {"405/406 static, x < 2a'", 405,
      kBeam405 "set 1086 0\ncheck 1060 0\nset 1015 1473\nset 1019 340", R"(Asp=([0-9.]+)mm)", 0.1, 0.1, {}, 406,
-     kBeam405 "set 1086 0\ncheck 1060 0\nset 1015 1473\nset 1120 4\nset 1019 {A}", R"(Mu=\s*([0-9.]+)kN)", 340,
+     kBeam405 "set 1086 0\ncheck 1060 0\nset 1015 1473\nset 1120 4\nset 1019 {A}", kPlateCapacity406, 340,
      0.120, 0.006},
     // x >= 2a': N = 50 kN, M = 350 kN m (e0 7000 mm): x = 101.2 mm, Af =
     // 210.5 mm2, rounded up to 0.1 mm2. dNu/dAf at most ff (h - x/2)/(e0 -
@@ -708,7 +728,7 @@ const Row kRows[] = {
     // x < 2a': A's0 = As0 = 1017 (a' 40); M = 230 kN m: x = 44.6 mm, Ar =
     // 147.64 mm2, rounded up to 10 ropes of 5.0 mm (149.2).
     {"1101/1102 static, x < 2a'", 1101, kBeam1101 "set 1057 40\nset 1015 1017\nset 1017 230", R"(Ar=([0-9.]+)mm)",
-     0.01, 0, soffit_ropes(), 1102, kBeam1101 "set 1057 40\nset 1015 1017\n{A}", R"(Mu=([0-9.]+)kN)", 230, 0.561,
+     0.01, 0, soffit_ropes(), 1102, kBeam1101 "set 1057 40\nset 1015 1017\n{A}", kRopeCapacity1102, 230, 0.561,
      0.006},
     // M = 200 kN m: T = 448920 N, M00 = 448920 x 460 - 448920^2 / 3600 +
     // 360 x 226 x 420 = 184.69 kN m; hn = (448920 - sqrt(448920^2 - 7150 x

@@ -607,25 +607,27 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "x=52.9<2a'=80mm,Ar=72.76mm^2"},
         // 1101, a T beam 2689 x 8846 (b'f 6222, h'f 51), a 140, a' 376, C15
         // (fc 7.2), HRB400 (fy 360), As 16.3, A's 486.4, ropes of 1770 (fr =
-        // 1770 / 1.47 = 1204.1), M 435.18: about the soffit
-        //   D = 1 - 2 (435.18e6 + 360 x 16.3 x 140 - 360 x 486.4 x 8470) /
-        //       (7.2 x 6222 x 8846^2) = 1 + 2 x 1047.13e6 / 3.50556e12 = 1.000597,
-        //   x = 8846 (1 - 1.000299) = -2.6 mm: no depth (it printed " x=
-        //   -2.6mm" and xi = -2.6/8706); the branch x < 2a' = 752 it leads
-        //   to, moments about the compression bars:
-        //   Ar = (435.18e6 - 360 x 16.3 x 8330) / (1204.1 x 8470) = 37.88 mm2.
+        // 1770 / 1.47 = 1204.08), M 78, within 1.6 Mu0 = 1.6 x 360 x 16.3 x
+        // 8330 = 78.21 kN m (JGJ/T325-2014 4.2.1-3): about the soffit
+        //   D = 1 - 2 (78e6 + 360 x 16.3 x 140 - 360 x 486.4 x 8470) /
+        //       (7.2 x 6222 x 8846^2) = 1 + 2 x 1404.31e6 / 3.50556e12 = 1.000801,
+        //   x = 8846 (1 - 1.000401) = -3.5 mm: no depth (not to be printed as
+        //   " x= -3.5mm" nor xi = -3.5/8706); the branch x < 2a' = 752 it
+        //   leads to, moments about the compression bars:
+        //   Ar = (78e6 - 360 x 16.3 x 8330) / (1204.08 x 8470) = 29119560 /
+        //   10198571 = 2.86 mm2.
         Case{.what = "1101 negative root of x named by its branch in both files",
              .code = 1101,
              .script = "choose 1036 4\nchoose 1035 3\ncheck 1060 1\nchoose 1037 3\nset 1120 8846\nset 1121 51\n"
-                       "set 1017 435.18\nset 1059 6222\nset 1007 16.3\nset 1057 376\nset 1015 486.4\nset 1042 140\n"
+                       "set 1017 78\nset 1059 6222\nset 1007 16.3\nset 1057 376\nset 1015 486.4\nset 1042 140\n"
                        "set 1090 2689",
              .result = {" 2、计算加固梁受压区高度", " x<2a\"=752mm",
                         " x<2a\"=752mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
-                        " Ar=[M-FyAs(h0-a\")]/[Fr(h-a\")]=   37.88mm^2"},
-             .status = "x<2a'=752mm,Ar=37.88mm^2,取1.6Mu0=78.2kN·m",
+                        " Ar=[M-FyAs(h0-a\")]/[Fr(h-a\")]=    2.86mm^2"},
+             .status = "x<2a'=752mm,Ar=2.86mm^2",
              .book = {R"($<2a^,=752mm$\\[9pt])", R"($\xi=\frac{x}{h_0}<0)"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
-             .absent = "-2.6"},
+             .absent = "-3.5"},
         // 1102 on the same T beam with no ropes: x = (360 x 16.3 - 360 x
         // 486.4) / (7.2 x 6222) = -169236 / 44798 = -3.8 <= 0: a zone of no
         // positive depth, within the flange (it printed "x=   -3.8mm<h'_f");

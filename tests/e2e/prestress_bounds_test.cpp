@@ -283,20 +283,21 @@ INSTANTIATE_TEST_SUITE_P(
 
         // 1101 from its defaults (250 x 500, a 40, C18 fc0 8.64, HPB300 fy
         // 270, rope 1650: fr 1122.4, important member) with As 100, A's
-        // 5000 at a' = 40 and M = 20 kN m:
+        // 5000 at a' = 40 and M = 18 kN m:
         //   Mu0 = 270 x 100 x (460 - 40) = 11.34 kN m (x0 < 2a');
-        //   D = 1 - 2 (20e6 + 270 x 100 x 40 - 270 x 5000 x 460) /
-        //       (8.64 x 250 x 500^2) = 1 + 1199.84e6 / 540e6 = 3.2219,
-        //   x = 500 (1 - 1.7950) = -397.5 mm: no depth; moments about the
+        //   M <= 1.6 Mu0 = 18.14 kN m (JGJ/T325-2014 4.2.1-3);
+        //   D = 1 - 2 (18e6 + 270 x 100 x 40 - 270 x 5000 x 460) /
+        //       (8.64 x 250 x 500^2) = 1 + 1203.84e6 / 540e6 = 3.2293,
+        //   x = 500 (1 - 1.7970) = -398.5 mm: no depth; moments about the
         //   compression bars,
-        //   Ar = (20e6 - 270 x 100 x 420) / (1122.4 x 460) = 16.77 mm2;
-        //   M > 1.6 Mu0 = 18.1 kN m: the advice. The summary names 2a' = 80.
+        //   Ar = (18e6 - 270 x 100 x 420) / (1122.45 x 460) = 6.66e6 /
+        //   516327 = 12.90 mm2. The summary names 2a' = 80.
         Case{.what = "1101 negative root of x named by 2a'",
              .code = 1101,
-             .script = "set 1057 40\nset 1015 5000\nset 1007 100\nset 1017 20",
+             .script = "set 1057 40\nset 1015 5000\nset 1007 100\nset 1017 18",
              .result = {" x<2a\"=80mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
-                        " Ar=[M-FyAs(h0-a\")]/[Fr(h-a\")]=   16.77mm^2"},
-             .status = "x<2a'=80mm,Ar=16.77mm^2,取1.6Mu0=18.1kN·m"},
+                        " Ar=[M-FyAs(h0-a\")]/[Fr(h-a\")]=   12.90mm^2"},
+             .status = "x<2a'=80mm,Ar=12.90mm^2"},
         // 1105 from its defaults with b 400, h 500 and a cover c = 200 =
         // b / 2: no stirrup core (b - 2c = 0); stopped before any core
         // length or area is printed.

@@ -438,15 +438,9 @@ const Pairs kPairsToMend = {
     // 404 finds the angles 403 asked carrying 0.2 % (static) to 1.2 %
     // (seismic) less than N e.
     {403, 404},
-    // 405 designs a plate beyond the 40 % rise of Mu0 that 406 caps the
-    // capacity to.
-    {405, 406},
     // 407 (seismic, class A) proposes a strip spacing of 176 193 mm, which
     // 408 refuses.
     {407, 408},
-    // 1101 sizes ropes for a moment above the 1.6 Mu0 that 1102 caps the
-    // capacity to.
-    {1101, 1102},
     // A size below the tendon area 301 asked still carries M in 303 by up
     // to 100 Ap (hp - x/2) (18 kN m at 378 mm2): 303's design stress adds
     // the increment Delta sigma_p = 100 of an unbonded strand that 301's

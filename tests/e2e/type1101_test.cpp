@@ -56,7 +56,9 @@ void expect_typesets(const Session& s, int code) {
 //     = 1 - 2 x 264644800 / 893750000 = 0.407788; x = 500 (1 - 0.638583) = 180.7
 //   xi = 180.71 / 460 = 0.393 <= 0.4918
 //   Ar = (3575 x 180.71 - 366120) / 1122.45 = 279918 / 1122.45 = 249.38 mm2
-//   M = 250 > 1.6 Mu0 = 239.5: the advice; Ar stays the area that carries M.
+//   M = 250 > 1.6 Mu0 = 1.6 x 149.67 = 239.5 (JGJ/T325-2014 4.2.1-3): the
+//     design stops there, as 1102 would take ropes of 249.38 mm2 as
+//     carrying only 239.5 < 250 kN*m.
 TEST(Type1101, RectangleAboveTheSixtyPerCentIncrease) {
   Session s;
   Outcome r = calculate(s, 1101, Beam{});
@@ -76,8 +78,9 @@ TEST(Type1101, RectangleAboveTheSixtyPerCentIncrease) {
       " Ar=[Fc0×b×x-Fy(As-A\"s)]/Fr=  249.38mm^2",
       " 据JGJ/T325-2014第4.2.1-3条受弯承载力增量不宜超过60%，",
       " 取Mu=1.6Mu0=    239.5kN·m",
+      " M=    250.0kN·m>1.6Mu0=    239.5kN·m，不能按此加固！",
   });
-  EXPECT_EQ(r.statuses().back(), "x=180.7mm,Ar=249.38mm^2,取1.6Mu0=239.5kN·m");
+  EXPECT_EQ(r.statuses().back(), "M=250.0kN·m>1.6Mu0=239.5kN·m，不能按此加固！");
   expect_in_order(s.book("L111", 1101), {
       R"({预应力高强钢丝绳(PSWR)梁底加固受弯承载力设计                          }\\)",
       R"(\hspace{4em}\=\ 钢丝绳标准抗拉强度：\ $f_r=1650MPa$\\)",
@@ -90,6 +93,7 @@ TEST(Type1101, RectangleAboveTheSixtyPerCentIncrease) {
       R"(由JGJ/T325-2014式(4.2.5-1)\\[9pt])",
       R"(\indent$=\frac{1.00\times14.3\times 250\times 180.7-360.\times( 1017.0-    0.0)}{ 1122.}=  249.38mm^2$\\[9pt])",
       R"(取$M=1.6M_{u0}=    239.5kN\bullet m$\\[9pt])",
+      R"($M=    250.0kN\bullet m>1.6M_{u0}=    239.5kN\bullet m$，不能按此加固！\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s, 1101);
@@ -227,8 +231,11 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"ImportantMemberBeyondTheLimit", 290, true,
                  " ξ>0.9ξb,原截面(接近)超筋不能仅在受拉区采用PSWR法加固。",
                  "ξ>0.9ξb,原截面(接近)超筋不能仅在受拉区采用PSWR法加固。"},
-        StopCase{"GeneralMemberWithinTheLimit", 290, false, " 取Mu=1.6Mu0=    239.5kN·m",
-                 "x=217.9mm,Ar=367.89mm^2,取1.6Mu0=239.5kN·m"}),
+        // xi = 217.9 / 460 = 0.474 within 0.95 xi_b, M 290 > 1.6 x 149.67
+        // = 239.5: refused by JGJ/T325-2014 4.2.1-3.
+        StopCase{"GeneralMemberWithinTheLimit", 290, false,
+                 " M=    290.0kN·m>1.6Mu0=    239.5kN·m，不能按此加固！",
+                 "M=290.0kN·m>1.6Mu0=239.5kN·m，不能按此加固！"}),
     [](const ::testing::TestParamInfo<StopCase>& i) { return std::string(i.param.what); });
 
 // 1102, a rectangle with 4 soffit ropes of 4.5 mm and 2 on each side at 50

@@ -166,7 +166,11 @@ TEST(Type405, SecondTypeTeeWithAnglesTakesTheFlangeArmFromTheAngles) {
 
 // Each stop of the design ends with its reason in the result file, the book
 // and the status line (the beam of StaticPlateOnARectangle, Mu0 = 257.63).
-//   M0k 260 > Mu0; M 250 <= Mu0; M 370: R = 43.6 % > 40.1 %;
+//   M0k 260 > Mu0; M 250 <= Mu0; M 370: R = 43.6 % > 40 %;
+//   M 360.75: x0 = 530280 / 3575 = 148.330, Mu0 = 530280 x (560 - 74.165)
+//     = 257.629 kN*m, 1.4 Mu0 = 360.680 < M: refused as the check would cap
+//     the capacity at 360.68 < M; R = 103.121 / 257.629 = 40.027 %, which
+//     reads 40.0 to one decimal and is printed 40.03;
 //   As0 2945: the existing x = 296.6 is held at 0.518 x 560 = 289.9,
 //     Mu0 = 430.1 kN*m; M 500 gives x = 362.2, xi = 0.647 > 0.44.
 TEST(Type405, StopsWriteTheirReason) {
@@ -182,6 +186,8 @@ TEST(Type405, StopsWriteTheirReason) {
        " 原梁能承担弯矩 Mu0=    257.6kN·m>作用弯矩，不必加固！"},
       {0.0, 370.0, 1473.0, "弯矩提高系数  43.6%>40%, 不符合粘钢板加固梁条件！",
        " 弯矩提高系数  43.6%>40%, 不符合粘钢板加固梁条件！"},
+      {0.0, 360.75, 1473.0, "弯矩提高系数 40.03%>40%, 不符合粘钢板加固梁条件！",
+       " 弯矩提高系数 40.03%>40%, 不符合粘钢板加固梁条件！"},
       {0.0, 500.0, 2945.0, "ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区粘钢板加固。",
        " ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区粘钢板加固。"},
   };

@@ -323,9 +323,11 @@ TEST(Type520, CompressionBarsGovern) {
 
 // Each stop writes its reason to the book, the result file and the status
 // line, and the book still typesets.
-//   First opening's slab (Mu0 16.94): M 23.72 gives r = 40.02 %, within
-//   40.1 %, and goes on; M 23.74 gives 40.14 % and stops; M 16 goes past the
-//   ratio (r < 0) and stops as already carried.
+//   First opening's slab (Mu0 16.940, 1.4 Mu0 = 23.717): M 23.71 is within
+//   the cap and goes on; M 23.72 gives r = 40.02 %, above 1.4 Mu0, and stops
+//   (printed to two decimals, as 40.0 would not read above 40); M 23.74
+//   gives 40.14 % and stops; M 16 goes past the ratio (r < 0) and stops as
+//   already carried.
 //   b'f 600, h 250, h1 20, h2 25, two holes, a 25, C25, HRB400 As0 1520:
 //   D = 205, b = 600 - 2 x 185.94 = 228, h'f = 20 + 102 - 88.77 = 33;
 //   x0 = (360 x 1520 - 11.9 x 372 x 33)/(11.9 x 228) = 147.8 > 0.518 x 225
@@ -349,8 +351,10 @@ TEST(Type520, StopsWriteTheirReason) {
     const char* status;
   };
   const Case cases[] = {
-      {first, 23.72, " 碳纤维布总宽度为：B=  17.1/ 0.111+0.5=   154.mm",
+      {first, 23.71, " 碳纤维布总宽度为：B=  17.1/ 0.111+0.5=   154.mm",
        "Afe=17.1mm^2,应粘贴面积:17.1mm^2,纤维布总宽=154.mm"},
+      {first, 23.72, " 弯矩提高系数  40.02%>40%, 不符合粘纤维加固梁的条件！",
+       "弯矩提高系数  40.02%>40%, 不符合粘纤维加固梁的条件！"},
       {first, 23.74, " 弯矩提高系数   40.1%>40%, 不符合粘纤维加固梁的条件！",
        "弯矩提高系数   40.1%>40%, 不符合粘纤维加固梁的条件！"},
       {first, 16.0, " 原梁能承担弯矩 Mu0=     16.9kN·m>作用弯矩，不必加固！",

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "basis/flexure_branches.h"
+#include "basis/flexure_increase.h"
 #include "basis/kernel_lines.h"
 #include "basis/bmmu0.h"
 #include "basis/fibre_wire_rope.h"
@@ -91,27 +92,30 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                "=", F(Mg, 8, 2), R"(kN\bullet m$\\[9pt])"});
       M = Mg;
     }
-    // Moment increase, limited to 40 % without steel on the compression face;
+    // Moment increase, limited to 40 % without steel on the compression face
+    // (M <= 1.4 Mu0, GB50367-2013 9.2.1, the cap the check puts on the
+    // capacity, so that a plate designed here is given back by its check);
     // a beam that carries no moment of its own needs one without bound (with
     // steel on the compression face no limit applies and there is no ratio
     // to give).
     if (Mu0k <= 0.0f && Aspp <= 0.01f) return no_increase_from_nothing(rp);
     const float R = Mu0k > 0.0f ? (M - Mu0k) * 100.0f / Mu0k : 0.0f;
     if (Mu0k > 0.0f) {
+      const int d = Aspp > 0.01f ? 1 : basis::flexure_increase_decimals(M, Mu0k);
       rp.result({" 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(", F(M, 12, 2), "-", F(Mu0k, 9, 2), ")/",
-                 F(Mu0k, 9, 2), "}×100%=", basis::Ffit(R, 7, 1), "%"});
+                 F(Mu0k, 9, 2), "}×100%=", basis::Ffit(R, 7, d), "%"});
       rp.book(R"(弯矩提高系数：\\[9pt])");
       const std::string fraction = line({R"($\frac{M-M_{u0}}{M_{u0}}\times100\%=\frac{)", F(M, 12, 2),
                                          "-", F(Mu0k, 9, 2), "}{", F(Mu0k, 9, 2),
-                                         R"(}\times100\%=)", basis::Ffit(R, 7, 1), R"(\%$)"});
+                                         R"(}\times100\%=)", basis::Ffit(R, 7, d), R"(\%$)"});
       // (two records: a formula may not follow another one directly)
       if (Aspp > 0.01f) {
         rp.book(fraction + R"(\\[9pt])");
-      } else if (R > 40.1f) {
+      } else if (!basis::flexure_increase_within_limit(M, Mu0k)) {
         rp.book(fraction);
         rp.book(R"($>40\%$不符合粘钢板加固梁的条件！\\[9pt])");
-        rp.result({" 弯矩提高系数", basis::Ffit(R, 6, 1), "%>40%, 不符合粘钢板加固梁条件！"});
-        return line({"弯矩提高系数", basis::Ffit(R, 6, 1), "%>40%, 不符合粘钢板加固梁条件！"});
+        rp.result({" 弯矩提高系数", basis::Ffit(R, 6, d), "%>40%, 不符合粘钢板加固梁条件！"});
+        return line({"弯矩提高系数", basis::Ffit(R, 6, d), "%>40%, 不符合粘钢板加固梁条件！"});
       } else {
         rp.book(fraction);
         rp.book(R"($\leq 40\%$\\[9pt])");

@@ -3,6 +3,7 @@
 #include "basis/bmmu0.h"
 #include "basis/bmmu0ab.h"
 #include "basis/fibre_wire_rope.h"
+#include "basis/flexure_increase.h"
 #include "basis/flexure_branches.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
@@ -347,11 +348,12 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     const float lsp = extension_length(rp, in.fcu, fsp, in.tsp);
 
     // 7. Increase over the existing capacity, at most 40 % without steel on
-    // the compression face (GB50367-2013 9.2.1).
+    // the compression face (GB50367-2013 9.2.1): the capacity is taken as no
+    // more than 1.4 Mu0, the cap above which the design refuses.
     const float Muk = Mu / 1.0e6f, Mu0rk = Mu0r / 1.0e6f;
     const float R = (Mu - Mu0r) * 100.0f / Mu0r;
     std::string summary;
-    if (Aspp > 0.01f || (Mu - Mu0r) / Mu0r <= 0.4f) {
+    if (Aspp > 0.01f || basis::flexure_increase_within_limit(Mu, Mu0r)) {
       const int w = Aspp > 0.01f ? 12 : 9;
       rp.book({"$x=", Ffit(x, 9, 1), R"(mm$,\ 弯矩提高)", F(R, 9, 1), R"($\%, Mu=)", F(Muk, 12, 2),
                R"(kN\bullet m$\\[9pt])"});
@@ -359,11 +361,11 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       summary = line({"x=", Ffit(x, 9, 1), "mm,弯矩提高=", F(R, 9, 1), "%, Mu=", F(Muk, w, 2),
                       "kN·m,Lsp≥", F(lsp, 7, 1), "mm"});
     } else {
-      const float M14 = 1.4f * Mu0rk;
+      const float M14 = basis::flexure_increase_cap(Mu0rk);
       rp.book({R"(弯矩提高系数$>40.0\%$,\ 取$M_u=1.4M_{u0}=)", F(M14, 9, 2), R"(kN\bullet m$\\[9pt])"});
       rp.result({" 弯矩提高系数>40.0%, 取Mu=1.4Mu0=", F(M14, 12, 2), "kN·m"});
       summary = line({"弯矩提高系数>40.0%, 取Mu=1.4Mu0=", F(M14, 12, 2), "kN·m"});
-      Mu = 1.4f * Mu0r;
+      Mu = basis::flexure_increase_cap(Mu0r);
     }
     if (seismic) {
       rp.result({" x=", Ffit(x, 6, 1), "mm, Mu=", F(Mu / 1.0e6f, 9, 2), "kN·m"});

@@ -16,6 +16,14 @@ void stop(Report& rp, const std::string& reason) {
   finish(rp, reason);
 }
 
+void write_rope_increase_cap(Report& rp, float Mu0) {
+  const float cap = rope_increase_cap(Mu0) / 1.0e6f;
+  rp.result(" 据JGJ/T325-2014第4.2.1-3条受弯承载力增量不宜超过60%，");
+  rp.result({" 取Mu=1.6Mu0=", F(cap, 9, 1), "kN·m"});
+  rp.book(R"(据JGJ/T325-2014第4.2.1-3条受弯承载力增量不宜超过60\%，\\[9pt])");
+  rp.book({R"(取$M=1.6M_{u0}=)", F(cap, 9, 1), R"(kN\bullet m$\\[9pt])"});
+}
+
 std::string grade_line(const char* label, int grade) {
   return line({label, grade > 300 ? "HRB" : "HPB", I(grade, 3), R"(\\)"});
 }

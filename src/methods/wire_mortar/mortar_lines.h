@@ -15,6 +15,16 @@ void finish(Report& rp, const std::string& summary, int calls = 2);
 // result file and the status line, then the closing.
 void stop(Report& rp, const std::string& reason);
 
+// The increase of a beam's flexural capacity by prestressed wire ropes
+// should not exceed 60 % (JGJ/T325-2014 4.2.1-3): the capacity is taken as
+// no more than 1.6 Mu0 (in the units of Mu0). The check caps its capacity
+// there and the design refuses a moment above it.
+inline float rope_increase_cap(float Mu0) { return 1.6f * Mu0; }
+
+// The clause's two lines to the result file and the book, with 1.6 Mu0 in
+// kN*m (Mu0 in N*mm).
+void write_rope_increase_cap(Report& rp, float Mu0);
+
 // The book's tabbing line of a bar grade: "\>label  \ HRB400\\" (HPB up to
 // 300).
 std::string grade_line(const char* label, int grade);

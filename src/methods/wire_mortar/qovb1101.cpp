@@ -258,17 +258,21 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   const std::string result = line({depth, "mm,Ar=", F(Ar, 8, 2), "mm^2"});
 
   // 11.4 The increase of capacity should not exceed 60 % (JGJ/T325-2014
-  // 4.2.1-3): an advice; Ar stays the area that carries M, and the status
-  // line keeps it beside the advice.
-  if (Mp > 1.6f * Mu0) {
-    const float cap = 1.6f * Mu0 / 1.0e6f;
-    rp.result(" 据JGJ/T325-2014第4.2.1-3条受弯承载力增量不宜超过60%，");
-    rp.result({" 取Mu=1.6Mu0=", F(cap, 9, 1), "kN·m"});
-    rp.book(R"(据JGJ/T325-2014第4.2.1-3条受弯承载力增量不宜超过60\%，\\[9pt])");
-    rp.book({R"(取$M=1.6M_{u0}=)", F(cap, 9, 1), R"(kN\bullet m$\\[9pt])"});
-    finish(rp, result + line({",取1.6Mu0=", F(cap, 9, 1), "kN·m"}), 3);
+  // 4.2.1-3), the cap the check puts on the capacity: ropes sized for a
+  // moment above 1.6 Mu0 would be taken as carrying only 1.6 Mu0, less than
+  // M, so the design refuses there (after the depth and its limits, which
+  // decide first whether ropes at the soffit can carry M at all).
+  if (Mp > rope_increase_cap(Mu0)) {
+    write_rope_increase_cap(rp, Mu0);
+    const std::string why = line({"M=", F(M, 9, 1), "kN·m>1.6Mu0=", F(rope_increase_cap(Mu0) / 1.0e6f, 9, 1),
+                                  "kN·m，不能按此加固！"});
+    rp.result(" " + why);
+    rp.book({"$M=", F(M, 9, 1), R"(kN\bullet m>1.6M_{u0}=)", F(rope_increase_cap(Mu0) / 1.0e6f, 9, 1),
+             R"(kN\bullet m$，不能按此加固！\\[9pt])"});
+    finish(rp, why, 3);
     return;
   }
+
   finish(rp, result);
 }
 

@@ -351,12 +351,9 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   const std::string depth = about_bars ? basis::flexure::below_twice_cover_brief(x, ap)
                                 : line({"x=", F(x, 7, 1), "mm"});
   std::string summary = line({depth, ",Mu=", basis::Ffit(Mu / 1.0e6f, 8, 2), "kN·m"});
-  if (Mu > 1.6f * Mu0) {
-    const float cap = 1.6f * Mu0 / 1.0e6f;
-    rp.result(" 据JGJ/T325-2014第4.2.1-3条受弯承载力增量不宜超过60%，");
-    rp.result({" 取Mu=1.6Mu0=", F(cap, 9, 1), "kN·m"});
-    rp.book(R"(据JGJ/T325-2014第4.2.1-3条受弯承载力增量不宜超过60\%，\\[9pt])");
-    rp.book({R"(取$M=1.6M_{u0}=)", F(cap, 9, 1), R"(kN\bullet m$\\[9pt])"});
+  if (Mu > rope_increase_cap(Mu0)) {
+    const float cap = rope_increase_cap(Mu0) / 1.0e6f;
+    write_rope_increase_cap(rp, Mu0);
     summary = line({"Mu＞1.6Mu0,取=1.6Mu0=", F(cap, 9, 1), "kN·m"});
   }
   finish(rp, summary);
