@@ -69,8 +69,10 @@ void write_seismic_static_follows(Report& rp);
 //    returns the status-line text "NuE=Nu/γRa=...kN".
 std::string write_seismic_axial_capacity(Report& rp, float gra, float Nu, float NuE);
 //  - a flexural member (no axial force): gamma_Ra M <= Mu, the static Mu and
-//    the seismic MuE = Mu/gamma_Ra (kN*m).
-void write_seismic_moment_capacity(Report& rp, float gra, float Mu, float MuE);
+//    the seismic MuE = Mu/gamma_Ra (kN*m); also the moment a column carries
+//    with a given N, found by the static calculation at gamma_Ra N.
+void write_seismic_moment_capacity(Report& rp, float gra, float Mu, float MuE,
+                                   const SeismicFactorName& g = kGammaRa);
 
 // A type takes the rule through apply_seismic_section_rule below, which
 // writes the first records above in their order.

@@ -99,18 +99,25 @@ INSTANTIATE_TEST_SUITE_P(
         // e = 420 + 250 - 13.5 = 656.5 mm) under N = 99999.99 kN:
         //   5720 x^2 + B x + C = 0 with B = 1020 x 1520 + 0.9 x 894.8 x 2300
         //   - 99999990 = -96597360 and C = -916854400 gives x = 16897.1 mm,
-        //   about 35 h0: Mu = 14.3 x 400 x 16897.1 x (486.5 - 8448.6) + ...
-        //   = -769543 + 481 = about -769066 kN m <= 0: the check stops
-        //   naming it (it compared N e = 65650 with -769065.75 kN m).
+        //   about 35 h0, beyond h = 500 (it went on to Mu = 14.3 x 400 x
+        //   16897.1 x (486.5 - 8448.6) + ... = about -769066 kN m and stopped
+        //   on "Mu≤0"). No depth within the section balances N: at x = h,
+        //   sigma_s0 = (0.8 x 460 / 500 - 1) x 660 = -174.2 and sigma_a =
+        //   (0.8 x 486.5 / 500 - 1) x 679.8 = -150.6, and the whole section
+        //   in compression carries
+        //   Nu = 14.3 x 400 x 500 + 360 x 1520 + 0.9 x 215 x 2300 + 174.2 x 1520
+        //        + 0.9 x 150.6 x 2300 = 2860000 + 547200 + 445050 + 264845
+        //        + 311825 = 4428.93 kN < N: the angles do not suffice, and no
+        //   moment of a zone deeper than the section is printed.
         Case{.what = "404 capacity below zero under a force beyond the section",
              .code = 404,
              .seed = true,
              .script = "set 1015 99999.99",
-             .result = {" 错误！Mu≤0，轴向压力超过柱的承载力，无法计算！"},
-             .status = "错误！Mu≤0，轴向压力超过柱的承载力，无法计算！",
-             .book = {R"(\indent$=     -769065.75kN\bullet m$\\[9pt])",
-                      R"(错误！Mu≤0，轴向压力超过柱的承载力，无法计算！\\[9pt])"},
-             .absent = "所选角钢"},
+             .result = {" x=  16897.1mm>h= 500mm, 截面全部受压, 取x=h: Nu=  4428.93kN<N= 99999.99kN, 所选角钢不满足承载力要求！"},
+             .status = "x>h, Nu=4428.93kN<N,所选角钢不满足！",
+             .book = {R"($x=  16897.1mm>h= 500mm$,\ 截面全部受压,\ 取$x=h$:\\[9pt])",
+                      R"($N= 99999.99>N_u=  4428.93kN$,\ 轴向压力超过柱全截面受压的承载力,\ 所选角钢不满足承载力要求！\\[9pt])"},
+             .absent = "Mu≤0"},
         // 905 (seed: column bc 200 x hc 300 enlarged to 400 x 400, C18 ft
         // 1.024 both, joint stirrups 4 legs of 6 mm (Asvj = 113.2) and new
         // two-leg 6 mm (56.6) at 100, fyv 210, hb0 - a's = 260 - 40, class C

@@ -304,19 +304,24 @@ INSTANTIATE_TEST_SUITE_P(
              .book = {R"($N>N_0=\alpha_1f_cbh+f^,_y(A_s+A^,_s)=    58288.68kN$,\ 原柱不能承受此轴力,\ 取$M_{u0}=0$\\[9pt])",
                       R"($x=\xi h_{01}=1.030\times9959=10253.4mm$\\[9pt])",
                       R"($=\frac{  71642336.\times 4397.2-1.00\times14.30\times 400\times10253.4\times(9054-10253.4/2)}{0.9\times410.\times(9054-945)}$\\[9pt])"}},
-        // 404, seismic, a column 64 wide (h 500, a' 104: h01 396) under N =
+        // 404, seismic, a column 64 wide (h 500, a' 104: h01 396, 0.2 mm2 of
+        // bars, angles of 2300 mm2 a face, h0 486.5, fa 215) under N =
         // 99999.99 kN, gamma_Ra N = 79999.99 kN: the zone found is
-        // x = 85395.5 mm, and
-        //   sigma_s0 = (0.8 x 396 / 85395.5 - 1) x 200000 x 0.0033 = -657.6;
-        //   the concrete term a1 fc b x (h0 - x/2), with h0 - x/2 about
-        //   -53200 mm, makes Mu = -5215337.50 kN m <= 0 (it was compared with
-        //   N e = 63328.24), and the check stops naming it.
+        // x = 85395.5 mm, far beyond h (it went on to Mu = -5215337.50 kN m
+        // and stopped on "Mu≤0"). No depth within the section balances N: at
+        // x = h, sigma_s0 = (0.8 x 396 / 500 - 1) x 660 = -241.8 and
+        // sigma_a = (0.8 x 486.5 / 500 - 1) x 679.8 = -150.6,
+        //   Nu = 14.3 x 64 x 500 + 360 x 0.2 + 0.9 x 215 x 2300 + 241.8 x 0.2
+        //        + 0.9 x 150.6 x 2300 = 457600 + 72 + 445050 + 48 + 311825
+        //      = 1214.60 kN < N = 79999.99 kN.
         Case{.what = "404 x of 85 m in the bars' stress",
              .code = 404, .seed = true,
              .script = "check 1060 1\nset 1086 64\nset 1057 104\nset 1042 73116\nset 1007 0.2\nset 1015 99999.99",
-             .result = {" 错误！Mu≤0，轴向压力超过柱的承载力，无法计算！"},
-             .status = "错误！Mu≤0，轴向压力超过柱的承载力，无法计算！",
-             .book = {R"($\sigma_{s0}=(\frac{0.8h_{01}}{x}-1)E_{s0}\epsilon_{cu}=(\frac{0.8\times 396}{85395.5}-1)\times  200000.\times0.0033= -657.6$\\[9pt])"}},
+             .result = {" x=  85395.5mm>h= 500mm, 截面全部受压, 取x=h: Nu=  1214.60kN<N= 79999.99kN, 所选角钢不满足承载力要求！"},
+             .status = "x>h, Nu=1214.60kN<N,所选角钢不满足！",
+             .book = {R"($\sigma_{s0}=(\frac{0.8h_{01}}{x}-1)E_{s0}\epsilon_{cu}=(\frac{0.8\times 396}{85395.5}-1)\times  200000.\times0.0033= -657.6$\\[9pt])",
+                      R"(\indent$=1.00\times14.3\times  64\times 500+360.\times    0.2+0.9\times215.\times 2300.0-( -241.8)\times    0.2-0.9\times( -150.6)\times 2300.0=  1214.60kN$\\[9pt])",
+                      R"($N= 79999.99>N_u=  1214.60kN$,\ 轴向压力超过柱全截面受压的承载力,\ 所选角钢不满足承载力要求！\\[9pt])"}},
         // 404, a column 9999 wide (h 500, a 40, h01 460), C45 (fc0 21.1), As0
         // = A's0 = 0.3 mm2, 2 angles of 1230 mm2 a face (Aa 2460, h0 482.2),
         // N = 61091.29 kN: A = 1.00 x 21.1 x 9999 = 210978.9 beyond the

@@ -653,8 +653,6 @@ const std::vector<SeismicType> kSeismicTypes = {
 // Types on which the relation fails today: each entry is a type to mend,
 // not a tolerance.
 const std::set<int> kSeismicTypesToMend = {
-    // 515 says "抗震设计" and prints the static capacity: no gamma_RE.
-    515,
     // 117 asks 0.06 % more A"s seismic at S than static at gamma_RE S
     // (1102.9 against 1102.2 mm2), beyond its print rounding.
     117,

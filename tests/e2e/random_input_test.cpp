@@ -61,7 +61,7 @@ const std::set<int> kKnownNegative = {};
 // positive root of it: their results are checked for all else until mended
 // (each entry is a type to mend, not a tolerance; QOV_RANDOM_ALL=1 checks
 // them too).
-const std::set<int> kKnownOnTheWay = {404, 413};
+const std::set<int> kKnownOnTheWay = {};
 
 // Whether a line shows a number as asterisks: a Fortran edit descriptor too
 // narrow for its value fills its width with them ("Lds=***mm", "n=*"). A

@@ -638,15 +638,62 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" N×e=      512.40≤        1087.67kN·m, 所选角钢满足承载力要求！"},
              .book = {R"(重新解方程，求得$x=  190.1mm$\\[9pt])"},
              .absent = "2a\""},
+        // 404 from its fill seed (400 x 500, a 40, C30 fc 14.3, HRB400 fy0
+        // 360, Es 200000, As0 = A's0 = 1520, angles L125x10 of 4874 mm2 a
+        // face, aa 24.5, h0 475.5, fa 345), N 99999.99 kN at e0 400: the
+        // force equation's root is x = 16441.5 mm, beyond h = 500 (it went on
+        // to a moment with the lever 475.5 - 0.5 x 16441.5 < 0). No depth
+        // within the section balances N: at x = h (the whole section in
+        // compression) sigma_s0 = (0.8 x 460 / 500 - 1) x 660 = -174.2 and
+        // sigma_a = (0.8 x 475.5 / 500 - 1) x 679.8 = -162.6, and
+        //   Nu = 14.3 x 400 x 500 + 360 x 1520 + 0.9 x 345 x 4874
+        //        + 174.2 x 1520 + 0.9 x 162.6 x 4874
+        //      = 2860000 + 547200 + 1513377 + 264845 + 713303 = 5898.72 kN < N.
+        Case{.what = "404 zone beyond the section",
+             .code = 404, .seed = true,
+             .script = "check 1060 0\nchoose 1037 3\nchoose 1039 52\nset 1015 99999.99",
+             .result = {" x=  16441.5mm>h= 500mm, 截面全部受压, 取x=h: Nu=  5898.72kN<N= 99999.99kN, 所选角钢不满足承载力要求！"},
+             .status = "x>h, Nu=5898.72kN<N,所选角钢不满足！",
+             .book = {R"($x=  16441.5mm>h= 500mm$,\ 截面全部受压,\ 取$x=h$:\\[9pt])",
+                      R"(\indent$=1.00\times14.3\times 400\times 500+360.\times 1520.0+0.9\times345.\times 4874.0-( -174.2)\times 1520.0-0.9\times( -162.6)\times 4874.0=  5898.72kN$\\[9pt])"},
+             .absent = "Mu≤0"},
         // 413 from its fill seed with angles L73 and M0k 3131.96 kN m: psi_sp0
         // = -1.722 < 0, taken 0, and x1 = (215 x 0 x 12392 + 270 x 1473 -
         // 270 x 0 - 215 x 3132)/(9.6 x 250) = (397710 - 673380)/2400 =
-        // -114.9 mm: no depth and no compression bars (A's0 = 0): the stop.
+        // -114.9 mm: the iterated factor overshot (it stopped there, "受压区
+        // 钢材过多", with no compression bars). The force equation with the
+        // factor of its own depth, psi(x) = 0.00264 x 566.7 / x / (215 /
+        // 206000) - 3.1619 = 1433.45 / x - 3.1619, rises with x and is below 0
+        // near x = 0 (x0 = 995.3 > 0):
+        //   2400 x + 673380 - 397710 - (1433.45 / x - 3.1619) x 2664280 = 0,
+        //   2400 x^2 + (275670 + 8424087) x - 3819133000 = 0, x = 395.8,
+        //   psi_sp = 1433.45 / 395.8 - 3.1619 = 0.460;
+        //   xi = 395.8 / 560 = 0.707 > 0.85 x 0.576 = 0.4896: held at 274.2
+        //   (psi_sp 1 there),
+        //   Mu = 2400 x 274.2 x 462.9 + 215 x 3132 x 600 - 270 x 1473 x 40
+        //        - 215 x 12392 x 33.3 = 304.63 + 404.03 - 15.91 - 88.72
+        //      = 604.01 kN m (218.3 % above Mu0 = 189.76).
         Case{.what = "413 iterated root below zero",
              .code = 413, .seed = true,
              .script = "choose 1039 73\nradio 1112\nset 1021 3131.96118",
-             .result = {" 求得的受压区高度x≤0, 受压区钢材过多, 不能按此式复核！"},
+             .result = {" 由式(9.2.3-2)与式(9.2.3-3)联立求解，得x=  395.8mm, ψsp= 0.460",
+                        " x=    274.2mm,弯矩提高    218.3%, Mu=   604.01kN·m"},
              .book = {R"($x_1=\frac{215.\times 0.00\times  12392.0+270.\times   1473.0-270.\times      0.0-215.\times   3132.0}{1.00\times 9.6\times 250}\leq0$\\[9pt])",
+                      R"(由式(9.2.3-2)与式(9.2.3-3)联立求解，得$x=  395.8mm,\ \psi_{sp}= 0.460$\\[9pt])"},
+             .absent = "受压区钢材过多"},
+        // 413 from its fill seed with angles L50x6 (Asp 1138) and 8044.6 mm2
+        // of steel on the compression face, no compression bars: x0 = (215 x
+        // 1138 + 270 x 1473 - 215 x 8044.6)/(9.6 x 250) = (244670 + 397710 -
+        // 1729589)/2400 = -453.0 <= 0 at psi_sp = 1 already: the steel on
+        // the compression face outweighs all the tension, the stop; both
+        // files name the root it speaks of (the result file said only "x≤0"
+        // after the existing beam's x = 165.7 mm).
+        Case{.what = "413 first root below zero",
+             .code = 413, .seed = true,
+             .script = "choose 1035 12\nradio 1112\nradio 1115\nset 1021 8044.6001",
+             .result = {" 取ψsp=1.0, x=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)≤0",
+                        " 求得的受压区高度x≤0, 受压区钢材过多, 不能按此式复核！"},
+             .book = {R"($x=x_0\leq0$\\[9pt])",
                       R"(求得的受压区高度$x\leq0$,\ 受压区钢材过多,\ 不能按此式复核！\\[9pt])"}},
         // The same member with compression bars, A's0 300 at a' 40: x1 =
         //   (397710 - 81000 - 673380) / 2400 = -148.6 < 2a' = 80 (it stopped:

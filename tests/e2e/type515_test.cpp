@@ -100,13 +100,24 @@ TEST(Type515, ArcFaces) {
 }
 
 // Rounded corners, seismic, a sheet of 1.0 mm.
-//   n = 3e6/(14.3 x 400 x 500) = 1.05 >= 0.15: gamma_RE = 0.8
-//   x = 431.0 as above; e = 251.3/0.8 = 314.2; ei = 104.2; e0 = 84.2; Mu1 = 252.46 kN*m
+//   n = 3e6/(14.3 x 400 x 500) = 1.05 >= 0.15: gamma_RE = 0.8 (GB50011-2010
+//   table 5.4.2); S <= R/gamma_RE (5.4.2): the section carries gamma_RE N and
+//   gamma_RE M together, so the static calculation runs at 0.8 x 3000 = 2400 kN
+//   and each moment it finds is divided by 0.8.
+//   Existing: 2.4e6/(14.3 x 400 x 460) = 0.912 > 0.518: small eccentricity
+//   x = [(2.4e6 - 360000) + 0.8/0.282 x 360000] x 460 / [14.3 x 400 x 460 + 360000/0.282]
+//     = 3061277 x 460 / 3907801 = 360.35
+//   e = [14.3 x 400 x 360.35 x (460 - 180.18) + 360000 x 420] / 2.4e6 = 303.32
+//   e0 = 303.32 - 250 + 40 - 20 = 73.32; Mu1 = 2.4e6 x 73.32 = 175.98 kN*m; Mu1E = 175.98/0.8 = 219.97
 //   beta_j = 210000 x 1.0/(20.1 x 320.2) = 32.63; ks_sigma = 0.586 x 0.8^0.4 = 0.536
 //   fcc = 14.3 + 3.5 x 655.9 x (0.536 - 0.199) x 0.004252 = 17.59
 //   ks_eps = 0.586 x 1.25^0.5 = 0.655; eps_cc,u = 0.0033 + 0.6 x 0.655 x 32.63^0.8 x 0.004252^1.45 = 0.00563
 //   alpha1 = 1.17 - 0.2 x 17.59/14.3 = 0.924; xi_b = 0.9/(1 + 360/(200000 x 0.00563)) = 0.682
-//   x = 408.9; e = 346.1; ei = 136.1; e0 = 116.1; Mu = 348.15 kN*m
+//   Wrapped: 2.4e6/(0.924 x 17.59 x 400 x 460) = 0.803 > 0.682: small eccentricity
+//   x = [(2.4e6 - 360000) + 0.9/0.218 x 360000] x 460 / [0.924 x 17.59 x 400 x 460 + 360000/0.218] = 349.4
+//   e = [0.924 x 17.59 x 400 x 349.4 x (460 - 174.7) + 360000 x 420] / 2.4e6 = 333.0
+//   e0 = 103.0; Mu = 2.4e6 x 103.03 = 247.27 kN*m; MuE = 247.27/0.8 = 309.09
+// The static run at N = 2400 kN gives the same Mu1 and Mu, undivided.
 TEST(Type515, RoundedCornersSeismic) {
   Session s;
   Outcome r = calculate(s, "choose 1040 1\nset 1019 1.0\ncheck 1060 1\n");
@@ -114,21 +125,36 @@ TEST(Type515, RoundedCornersSeismic) {
   ASSERT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
       " 抗震设计",
-      " x=  431.01mm; e=  314.15mm; e0=   84.15mm; M=      252.46 kN-m",
+      " 抗震设计, n=N/(Fc×b×h)= 1.05≥0.15, γRE=0.80",
+      " 抗震设计, 按γRE·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRE: 取N=γRE×N=0.8000×  3000.00=  2400.00kN",
+      " 以上述作用按非抗震公式计算。",
+      " x=  360.35mm; e=  303.32mm; e0=   73.32mm; M=      175.98 kN-m",
+      " 抗震设计, 按γRE·M≤Mu(GB50011-2010 5.4.2): MuE=Mu/γRE=   175.98/0.8000=   219.97kN·m",
       " 约束刚度参数：βj=Ef×Tf/(Fck×R)=  210000.×1.000/( 20.1× 320.)=   32.633",
       " 应力截面形状系数：Ksσ=  0.536",
       " 应变截面形状系数：Ksε=  0.655",
-      " x=  408.90mm; e=  346.05mm; e0=  116.05mm; M=      348.15 kN-m",
+      " x=  349.44mm; e=  333.03mm; e0=  103.03mm; M=      247.27 kN-m",
+      " 抗震设计, 按γRE·M≤Mu(GB50011-2010 5.4.2): MuE=Mu/γRE=   247.27/0.8000=   309.09kN·m",
+      " 柱加固前Mu0E=   219.97; 加固后MuE=   309.09kN·m",
   });
-  EXPECT_EQ(r.statuses().back(), "柱加固前Mu0=   252.46; 加固后Mu=   348.15kN·m");
+  EXPECT_EQ(r.statuses().back(), "柱加固前Mu0E=   219.97; 加固后MuE=   309.09kN·m");
   expect_in_order(s.book("Z515", 515), {
       R"(\>截面棱角处理方式：倒角\\)",
       R"(抗震设计,\ $n=\frac{N}{f_cbh}=\frac{    3000000.}{14.3\times 400\times 500}= 1.05,\ \gamma_{RE}=0.8$\\[9pt])",
-      R"($e=\frac{\alpha_1f_cbx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{\gamma_{RE}N}$\\[9pt])",
+      R"(抗震设计,\ 按$\gamma_{RE}S\leq R$(GB50011-2010\ 5.4.2)轴力与弯矩同乘$\gamma_{RE}$:\ 取$N=\gamma_{RE}N=0.8000\times  3000.00=  2400.00kN$\\[9pt])",
+      R"($e=\frac{\alpha_1f_cbx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{N}$\\[9pt])",
       R"($k_{s\sigma }=(1.25\frac{r_c}{b}+\frac{r_c}{h}+0.33)(\frac{b}{h})^{0.4}=(1.25\times\frac{ 50}{ 400.}+\frac{ 50}{ 500.}+0.33)(\frac{ 400.}{ 500.})^{0.4}=  0.536$\\[9pt])",
       R"($k_{s\epsilon }=(1.25\frac{r_c}{b}+\frac{r_c}{h}+0.33)(\frac{h}{b})^{0.5}=(1.25\times\frac{ 50}{ 400.}+\frac{ 50}{ 500.}+0.33)(\frac{ 500.}{ 400.})^{0.5}=  0.655$\\[9pt])",
+      R"($M=Ne_0=       2400.\times  0.1030=      247.27kN\bullet m$\\[9pt])",
+      R"(抗震设计,\ 按$\gamma_{RE}M\leq M_u$(GB50011-2010\ 5.4.2):\ $M_{uE}=M_u/\gamma_{RE}=   247.27/0.8000=   309.09kN\bullet m$\\[9pt])",
+      R"(柱加固前$M_{u1E}=   219.97$加固后$M_{uE}=   309.09kN\bullet m$\\[9pt])",
   });
   expect_typesets(s);
+
+  Session st;
+  Outcome r0 = calculate(st, "choose 1040 1\nset 1019 1.0\nset 1007 2400\n");
+  ASSERT_EQ(r0.status, 0) << r0.trace;
+  EXPECT_EQ(r0.statuses().back(), "柱加固前Mu0=   175.98; 加固后Mu=   247.27kN·m");
 }
 
 // N 3500 kN: e = 215.4, ei = 215.4 - 250 + 40 = 5.4 lies between 0 and ea = 20:

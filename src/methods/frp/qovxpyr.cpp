@@ -9,6 +9,7 @@
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/rcenm.h"
+#include "basis/seismic_section.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
 #include "methods/frp/column_wrap.h"
@@ -112,23 +113,24 @@ float depth(Report& rp, const Block& k, int b, int h0, float Nn, float fy, float
   return x;
 }
 
+// The moments about the tension bars, N e = alpha1 fc b x (h0 - x/2) +
+// f'y A's (h0 - a') (GB50010-2010 6.2.17-2), solved for e; N is the axial
+// force the section is checked at (in seismic design gamma_RE N already).
 float eccentricity(Report& rp, const Block& k, int b, int h0, int a, float x, float Nn, float fy, float As,
-                   int seismic, float gammaRE, std::string& beyond) {
+                   std::string& beyond) {
   const float e = (k.alpha1 * k.fc * static_cast<float>(b) * x * (static_cast<float>(h0) - 0.5f * x) +
                    fy * As * static_cast<float>(h0 - a)) /
-                  (gammaRE * Nn);
+                  Nn;
   if (!prints(e, 7, 1)) {
     beyond = beyond_output("偏心距e/mm", e);
     return e;
   }
   const char* fcc = k.confined ? "f_{cc}" : "f_c";
-  rp.book({R"($e=\frac{\alpha_1)", fcc, R"(bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{)",
-           seismic == 1 ? R"(\gamma_{RE}N)" : "N", R"(}$\\[9pt])"});
+  rp.book({R"($e=\frac{\alpha_1)", fcc, R"(bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{N}$\\[9pt])"});
   std::string numbers = line({R"(\indent$=\frac{)", k.confined ? F(k.alpha1, 5, 3) : F(k.alpha1, 4, 2), R"(\times)",
                               k.confined ? F(k.fc, 6, 2) : F(k.fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
                               F(x, 7, 1), R"(\times()", I(h0, 4), R"(-0.5\times)", F(x, 7, 1), ")+", F(fy, 4, 0),
                               R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")}{"});
-  if (seismic == 1) numbers += line({F(gammaRE, 4, 2), R"(\times)"});
   numbers += line({F(Nn, 12, 0), "}"});
   if (k.confined) {
     rp.book({numbers, "=", F(e, 7, 1), R"(mm$\\[9pt])"});
@@ -170,7 +172,7 @@ float initial_eccentricity(Report& rp, float e, int h, int a, float ea, std::str
 // the calculation goes on, else the stop message of a value beyond its
 // record.
 std::string carried_eccentricity(Report& rp, const Block& k, int b, int h, int h0, int a, float ea, float Nn,
-                                 float fy, float As, int seismic, float gammaRE, const char* heading, float& x,
+                                 float fy, float As, const char* heading, float& x,
                                  float& e, float& e0) {
   std::string beyond;
   // GB50010-2010 6.2.17, decided by the depth: with the symmetric bars the
@@ -191,7 +193,7 @@ std::string carried_eccentricity(Report& rp, const Block& k, int b, int h, int h
     if (x < 2.0f * static_cast<float>(a)) {
       // x < 2a': moments about the compression bars, N e' = fy As (h0 - a').
       const float ep = static_cast<float>(
-          basis::capacity_about_compression_bars(static_cast<double>(fy) * As * (h0 - a), gammaRE * Nn));
+          basis::capacity_about_compression_bars(static_cast<double>(fy) * As * (h0 - a), Nn));
       const float ei = ep + 0.5f * static_cast<float>(h) - static_cast<float>(a);
       basis::lines::below_twice_cover_lines(rp, x, 2 * a, ei, h, a, ep);
       rp.book({R"($e^,=\frac{f_yA_s(h_0-a^,)}{N}=)", F(ep, 7, 1), R"(mm$\\[9pt])"});
@@ -199,7 +201,7 @@ std::string carried_eccentricity(Report& rp, const Block& k, int b, int h, int h
       e0 = initial_eccentricity(rp, e, h, a, ea, beyond);
       return beyond;
     }
-    e = eccentricity(rp, k, b, h0, a, x, Nn, fy, As, seismic, gammaRE, beyond);
+    e = eccentricity(rp, k, b, h0, a, x, Nn, fy, As, beyond);
     if (!beyond.empty()) return beyond;
     e0 = initial_eccentricity(rp, e, h, a, ea, beyond);
     return beyond;
@@ -209,7 +211,7 @@ std::string carried_eccentricity(Report& rp, const Block& k, int b, int h, int h
   x = depth(rp, k, b, h0, Nn, fy, As, beyond);
   if (!beyond.empty()) return beyond;
   rp.book(heading);
-  e = eccentricity(rp, k, b, h0, a, x, Nn, fy, As, seismic, gammaRE, beyond);
+  e = eccentricity(rp, k, b, h0, a, x, Nn, fy, As, beyond);
   if (!beyond.empty()) return beyond;
   e0 = initial_eccentricity(rp, e, h, a, ea, beyond);
   return beyond;
@@ -257,7 +259,10 @@ float strain_shape(Report& rp, int rc, float bs, float bl, bool arcs) {
 
 void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
   const int b = in.IB, h = in.IH, a = in.IA, h0 = h - a;
-  const float fcu = static_cast<float>(in.ICS), As = in.AS, Nn = 1000.0f * in.ZL;
+  const float fcu = static_cast<float>(in.ICS), As = in.AS;
+  // The axial force the section is checked at (N; gamma_RE N in seismic
+  // design, below), in N.
+  float Nn = 1000.0f * in.ZL;
   const float bs = static_cast<float>(std::min(b, h)), bl = static_cast<float>(std::max(b, h));
 
   // 1. Materials, head and figure.
@@ -275,7 +280,10 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
   float Ef = 0, ffk = 0;
   echo_input(rp, in, fc, fy, Ef, ffk);
 
-  // 3. GB50011-2010 5.4.2: gamma_RE 0.75 below an axial-load ratio of 0.15, 0.8 above.
+  // 3. GB50011-2010 table 5.4.2: gamma_RE 0.75 below an axial-load ratio of
+  // 0.15, 0.8 above; S <= R / gamma_RE (5.4.2): the section carries gamma_RE N
+  // and gamma_RE M together, so the static calculation below takes
+  // gamma_RE N and each moment it finds is divided by gamma_RE at the end.
   float gammaRE = 1.0f;
   if (in.KDZ == 1) {
     // An axial ratio of 100 and more, beyond its F5.2, is beyond the method.
@@ -284,6 +292,11 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
     rp.book({R"(抗震设计,\ $n=\frac{N}{f_cbh}=\frac{)", F(Nn, 12, 0), "}{", F(fc, 4, 1), R"(\times)", I(b, 4),
              R"(\times)", I(h, 4), "}=", F(n, 5, 2),
              n >= 0.15f ? R"(,\ \gamma_{RE}=0.8$\\[9pt])" : R"(,\ \gamma_{RE}=0.75$\\[9pt])"});
+    rp.result({" 抗震设计, n=N/(Fc×b×h)=", F(n, 5, 2), n >= 0.15f ? "≥0.15, γRE=0.80" : "<0.15, γRE=0.75"});
+    const float Ns = seismic_section_actions(gammaRE, {in.ZL, 0.0f, 0.0f}).N;
+    write_seismic_axial_force(rp, gammaRE, in.ZL, Ns, kGammaRE);
+    write_seismic_static_follows(rp);
+    Nn = 1000.0f * Ns;
   }
   rp.book(R"(\indent\heiti【解】\songti\\[9pt])");
 
@@ -315,7 +328,7 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
   float x = 0, e = 0, e0 = 0, Mu1 = 0;
   in.XMU = 0;
   if (!above_squash_load(rp, plain, b, h, Nn, fy, As)) {
-    const std::string beyond = carried_eccentricity(rp, plain, b, h, h0, a, ea, Nn, fy, As, in.KDZ, gammaRE,
+    const std::string beyond = carried_eccentricity(rp, plain, b, h, h0, a, ea, Nn, fy, As,
                                                     R"(③计算偏心距$e_0$\\[9pt])", x, e, e0);
     if (!beyond.empty()) return stop(rp, beyond);
     // e0 is printed F6.1 here, the moment F9.2 with the wrapped column's.
@@ -327,6 +340,7 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
     rp.book({R"($M=Ne_0=)", F(Nn, 12, 0), R"(\times)", F(e0, 6, 1), "=", F(in.XMU, 16, 0), "=", F(Mu1, 12, 2),
              R"(kN\bullet m$\\[9pt])"});
     rp.result({" x=", F(x, 8, 2), "mm; e=", F(e, 8, 2), "mm; e0=", F(e0, 8, 2), "mm; M=", F(Mu1, 12, 2), " kN-m"});
+    if (in.KDZ == 1) write_seismic_moment_capacity(rp, gammaRE, Mu1, Mu1 / gammaRE, kGammaRE);
   }
 
   // 10. The slenderness the sheet allows, on the shorter side.
@@ -379,19 +393,29 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
   float Mu = 0;
   in.XMU = 0;
   if (!above_squash_load(rp, confined, b, h, Nn, fy, As)) {
-    const std::string beyond = carried_eccentricity(rp, confined, b, h, h0, a, ea, Nn, fy, As, in.KDZ, gammaRE,
+    const std::string beyond = carried_eccentricity(rp, confined, b, h, h0, a, ea, Nn, fy, As,
                                                     R"(⑤计算偏心距$e_0$\\[9pt])", x, e, e0);
     if (!beyond.empty()) return stop(rp, beyond);
     rp.book(R"(⑥计算弯矩$M$\\[9pt])");
     in.XMU = Nn * e0;
     Mu = in.XMU / 1.0e6f;
     if (!prints(Mu, 9, 2)) return stop(rp, beyond_output("加固后受弯承载力Mu/kN·m", Mu));
-    rp.book({R"($M=Ne_0=)", F(in.ZL, 12, 0), R"(\times)", F(e0 / 1000.0f, 8, 4), "=", F(Mu, 12, 2),
+    rp.book({R"($M=Ne_0=)", F(Nn / 1000.0f, 12, 0), R"(\times)", F(e0 / 1000.0f, 8, 4), "=", F(Mu, 12, 2),
              R"(kN\bullet m$\\[9pt])"});
     rp.result({" x=", F(x, 8, 2), "mm; e=", F(e, 8, 2), "mm; e0=", F(e0, 8, 2), "mm; M=", F(Mu, 12, 2), " kN-m"});
+    if (in.KDZ == 1) write_seismic_moment_capacity(rp, gammaRE, Mu, Mu / gammaRE, kGammaRE);
   }
 
-  // 14. Both capacities.
+  // 14. Both capacities; in seismic design each over gamma_RE
+  // (gamma_RE M <= Mu at gamma_RE N).
+  if (in.KDZ == 1) {
+    const float Mu1E = Mu1 / gammaRE, MuE = Mu / gammaRE;
+    const std::string text = line({"柱加固前Mu0E=", F(Mu1E, 9, 2), "; 加固后MuE=", F(MuE, 9, 2), "kN·m"});
+    rp.book({R"(柱加固前$M_{u1E}=)", F(Mu1E, 9, 2), R"($加固后$M_{uE}=)", F(MuE, 9, 2), R"(kN\bullet m$\\[9pt])"});
+    rp.result(" " + text);
+    finish_book(rp, text, 0);
+    return;
+  }
   rp.book({R"(柱加固前$M_{u1}=)", F(Mu1, 9, 2), R"($加固后$M_u=)", F(Mu, 9, 2), R"(kN\bullet m$\\[9pt])"});
   rp.result({" 柱加固前Mu0=", F(Mu1, 9, 2), "; 加固后Mu=", F(Mu, 9, 2), "kN·m"});
   finish_book(rp, line({"柱加固前Mu0=", F(Mu1, 9, 2), "; 加固后Mu=", F(Mu, 9, 2), "kN·m"}), 0);

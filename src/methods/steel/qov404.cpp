@@ -192,6 +192,31 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.book({R"(重新解方程，求得$x)", bound, R"($\\[9pt])"});
     else
       rp.book({R"(重新解方程，求得$x=)", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+    // A root beyond the section (x > h): the force equation has no depth
+    // within it, so even the whole section in compression (x = h, GB50010-2010
+    // 6.2.17 with the stresses of 6.2.8 at x = h) carries less than N; the
+    // column cannot take N at any eccentricity. Said as that branch, with no
+    // moment of a zone deeper than the section.
+    if (x > fh) {
+      const float ss = std::fmin((0.8f * fh01 / fh - 1.0f) * ecu_Es, fy);
+      const float sa = std::fmin((0.8f * h0 / fh - 1.0f) * ecu_Ea, fa);
+      const float Nuh = (a1 * fc * fb * fh + fy * As + 0.9f * fa * Aa - ss * As - 0.9f * sa * Aa) / 1000.0f;
+      const auto signed_stress = [](float v) {
+        return v < 0.0f ? line({"(", basis::Ffit(v, 7, 1), ")"}) : basis::Ffit(v, 7, 1);
+      };
+      rp.book({"$x=", basis::Ffit(x, 9, 1), R"(mm>h=)", I(h, 4), R"(mm$,\ 截面全部受压,\ 取$x=h$:\\[9pt])"});
+      rp.book(std::string(R"($N_u=\alpha_1)") + fc_name +
+              R"(bh+f^,_{y0}A^,_{s0}+0.9f^,_aA^,_a-\sigma_{s0}A_{s0}-0.9\sigma_aA_a$\\[9pt])");
+      rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), "+",
+               F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(+0.9\times)", F(fa, 4, 0), R"(\times)", F(Aa, 7, 1), "-",
+               signed_stress(ss), R"(\times)", F(As, 7, 1), R"(-0.9\times)", signed_stress(sa), R"(\times)",
+               F(Aa, 7, 1), "=", basis::Ffit(Nuh, 9, 2), R"(kN$\\[9pt])"});
+      rp.book({"$N=", basis::Ffit(N, 9, 2), ">N_u=", basis::Ffit(Nuh, 9, 2),
+               R"(kN$,\ 轴向压力超过柱全截面受压的承载力,\ 所选角钢不满足承载力要求！\\[9pt])"});
+      rp.result({" x=", basis::Ffit(x, 9, 1), "mm>h=", I(h, 4), "mm, 截面全部受压, 取x=h: Nu=", basis::Ffit(Nuh, 9, 2),
+                 "kN<N=", basis::Ffit(N, 9, 2), "kN, 所选角钢不满足承载力要求！"});
+      return line({"x>h, Nu=", basis::Ffit(Nuh, 1, 2), "kN<N,所选角钢不满足！"});
+    }
     if (x > 0.0f)
       s = stresses(x);
     else

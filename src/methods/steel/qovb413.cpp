@@ -199,7 +199,13 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // With compression bars a zone of no depth is the branch x < 2a' (the
     // angles far strained, psi_sp = 1).
     const bool bars_only = !(x0 > 0.0f) && branches::below_twice_cover(x0, ap, As0p);
-    if (!(x0 > 0.0f) && !bars_only) return no_depth();
+    if (!(x0 > 0.0f) && !bars_only) {
+      // Both files name the root the stop speaks of.
+      rp.book(R"($x=x_0\leq0$\\[9pt])");
+      rp.result(std::string(" 取ψsp=1.0, x=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×") +
+                (tee ? "B\"f" : "B") + ")≤0");
+      return no_depth();
+    }
 
     auto book_psi = [&](const char* name, const char* xname, float value) {
       rp.book(std::string(R"($\psi_{)") + name + R"(}=\frac{0.8\epsilon_{cu}h_0/)" + xname +
@@ -215,7 +221,21 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // the factor of 2a', else its root and factor. False without compression
     // bars (no depth, the stop).
     auto below = [&](float xr) {
-      if (!branches::below_twice_cover(xr, ap, As0p)) return false;
+      if (!branches::below_twice_cover(xr, ap, As0p)) {
+        // No compression bars: the iterated factor overshot. The force
+        // equation (9.2.3-2) with the factor of its own depth (9.2.3-3)
+        // rises with x and is below 0 at x -> 0 (x0 > 0 says so: at
+        // psi_sp = 1 the tension outweighs the compression-face steel), so
+        // its root lies above 0 and gives the depth.
+        if (!(x0 > 0.0f)) return false;
+        const LagDepth d = lag_depth(fy * As0p + fsp * Aspp - fy * As0, fsp * Asp, a1fc, b, bf, hf, ha, eps0, fsp,
+                                     0.0f);
+        x = d.x, psi = d.psi;
+        rp.book({R"(由式(9.2.3-2)与式(9.2.3-3)联立求解，得$x=)", basis::Ffit(x, 7, 1), R"(mm,\ \psi_{sp}=)",
+                 basis::Ffit(psi, 6, 3), R"($\\[9pt])"});
+        rp.result({" 由式(9.2.3-2)与式(9.2.3-3)联立求解，得x=", basis::Ffit(x, 7, 1), "mm, ψsp=", basis::Ffit(psi, 6, 3)});
+        return true;
+      }
       const LagDepth d = lag_depth(fy * As0p + fsp * Aspp - fy * As0, fsp * Asp, a1fc, b, bf, hf, ha, eps0, fsp,
                                    static_cast<float>(2 * ap));
       psi = d.psi;
