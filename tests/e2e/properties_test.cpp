@@ -816,7 +816,12 @@ const std::vector<MonotoneCheck> kMonotoneChecks = {
 // not a tolerance.
 const std::set<int> kMonotoneChecksToMend = {
     // 502 carries 0.1 % less with a tenth wider sheet (243.66 then 243.42
-    // kN m).
+    // kN m). Worked by hand it is GB50608-2020's own formulas: a wider sheet
+    // lowers beta_w and the debonding strain, so the block factor omega
+    // (5.2.4-4) falls from 0.966 to 0.952 and deepens the zone by more than
+    // the sheet's extra force pays for (243.66 to 243.60 at 214 and 228 mm
+    // on a 228 mm beam). Kept here, not mended, until the code's reading is
+    // decided (docs/branch-steps.md).
     502,
 };
 
