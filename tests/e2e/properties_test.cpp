@@ -432,10 +432,6 @@ const Pairs kPairsToMend = {
     // one e0 both give 946.16 kN. To mend in the draw (give 205 the e0 that
     // 204 prints).
     {204, 205},
-    // 207 finds 206's hn carrying 206 kN m where 206 sized it for 247 (its
-    // x = xi_b h0 branch); with no compression bars 206 asks more than 207
-    // needs.
-    {206, 207},
     // 404 finds the angles 403 asked carrying 0.2 % (static) to 1.2 %
     // (seismic) less than N e.
     {403, 404},
