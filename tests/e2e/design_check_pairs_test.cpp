@@ -698,6 +698,19 @@ const Row kRows[] = {
      R"(置换混凝土厚度hn=\s*([0-9.]+)mm)", 0.01, 1, {}, 207,
      kBeam206 "set 1057 0\nset 1007 1256\nset 1015 0\nset 1059 0\nset 1090 0\nset 1089 {A}\nset 1019 400",
      R"(Mu=α1[^\n]*=\s*([0-9.]+)kN)", 170, 0.258, 0.006},
+    // Over-reinforced even all replaced: no compression bars, As 3000 (T =
+    // 1080 kN), M = 220 kN m. T / (fc b) = 1080000 / 3575 = 302.1 > xi_b h0 =
+    // 0.5176 x 460 = 238.12: the zone is held at xi_b h0 (GB50010-2010
+    // 6.2.10-3) in the design and the check alike, and GB50367-2013 6.2.3-1
+    // about the tension bars gives Mu(hn) = Mub + b (fc - fc0)(h0 hn - hn^2/2)
+    // with Mub = 7.2 x 250 x 238.12 x (460 - 119.06) = 146.13 kN m:
+    //   hn = 460 - sqrt(460^2 - 2 x 73.87e6 / (250 x 7.1)) = 101.72 mm,
+    // rounded up to 102 (Mu 220.18; 101 carries 219.54). dMu/dhn = 250 x 7.1
+    // x (460 - 101.72) = 0.636 kN m per mm.
+    {"206/207 static, over-reinforced zone held at xi_b h0", 206,
+     kBeam206 "set 1057 0\nset 1007 3000\nset 1015 0\nset 1019 220", R"(置换混凝土厚度hn=\s*([0-9.]+)mm)", 0.01, 1, {},
+     207, kBeam206 "set 1057 0\nset 1007 3000\nset 1015 0\nset 1059 0\nset 1090 0\nset 1089 {A}\nset 1019 400",
+     R"(Mu=α1[^\n]*=\s*([0-9.]+)kN)", 220, 0.636, 0.006},
     // Small eccentricity with the member's own second-order effect: N 2000
     // kN, Mm = Mn = 300 kN m (e0 150), lc 6000. 805 takes zeta_c = 0.5 fc A/N
     // = 0.715 and asks the transverse mesh As1/sh = 1.677 mm2/mm (the
