@@ -401,7 +401,12 @@ const char* const kNeCapacity = R"((?:N×e|Ne')=\s*[0-9.]+\s*(?:≤|<=|＞|>)\s*
 // 1473 and A's 226 (HRB400), the compression zone replaced by C30 (fc
 // 14.3); 207 takes hn in whole mm. With T = fy As - f'y A's and r = fc/fc0,
 // GB50367-2013 6.2.3 gives M(hn) = M00 + (r - 1)(T hn - alpha1 fc b hn^2/2):
-// dMu/dhn = (r - 1)(T - alpha1 fc b hn).
+// dMu/dhn = (r - 1)(T - alpha1 fc b hn). 207 takes M only for its verdict
+// (and stops where the existing beam alone carries it): its M is 400 kN m,
+// above the Mu0 of every member near this one, so that the load given back
+// is the design's M (a member drawn from the row scales 206's M as the load
+// and leaves 207's as it is; with one value in both it moved 206's M as a
+// size and compared 207's Mu with the row's M scaled, another moment).
 #define kBeam206                                                                    \
   "set 1029 L1\nset 1086 250\nset 1119 500\nset 1042 40\nset 1057 40\nchoose 1035 7\n"  \
   "choose 1036 4\nchoose 1037 3\nset 1007 1473\n"
@@ -735,14 +740,27 @@ const Row kRows[] = {
     // 15.31e6 / 0.98611)) / 3575 = 41.40 mm, rounded up to 42. dMu/dhn =
     // 0.98611 x (448920 - 3575 x 41.4) = 0.297 kN m per mm.
     {"206/207 static", 206, kBeam206 "set 1015 226\nset 1019 200", R"(置换混凝土厚度hn=\s*([0-9.]+)mm)", 0.01, 1, {}, 207,
-     kBeam206 "set 1015 226\nset 1059 0\nset 1090 0\nset 1089 {A}\nset 1019 200", R"(Mu=α1[^\n]*=\s*([0-9.]+)kN)",
+     kBeam206 "set 1015 226\nset 1059 0\nset 1090 0\nset 1089 {A}\nset 1019 400", R"(Mu=α1[^\n]*=\s*([0-9.]+)kN)",
      200, 0.297, 0.006},
     // No compression bars, M = 170 kN m (a' 0): hn = 53.45 mm, rounded up to
     // 54; dMu/dhn = 0.98611 x (452160 - 3575 x 53.45) = 0.258 kN m per mm.
     {"206/207 static, no compression bars", 206, kBeam206 "set 1057 0\nset 1007 1256\nset 1015 0\nset 1019 170",
      R"(置换混凝土厚度hn=\s*([0-9.]+)mm)", 0.01, 1, {}, 207,
-     kBeam206 "set 1057 0\nset 1007 1256\nset 1015 0\nset 1059 0\nset 1090 0\nset 1089 {A}\nset 1019 170",
+     kBeam206 "set 1057 0\nset 1007 1256\nset 1015 0\nset 1059 0\nset 1090 0\nset 1089 {A}\nset 1019 400",
      R"(Mu=α1[^\n]*=\s*([0-9.]+)kN)", 170, 0.258, 0.006},
+    // Over-reinforced even all replaced: no compression bars, As 3000 (T =
+    // 1080 kN), M = 220 kN m. T / (fc b) = 1080000 / 3575 = 302.1 > xi_b h0 =
+    // 0.5176 x 460 = 238.12: the zone is held at xi_b h0 (GB50010-2010
+    // 6.2.10-3) in the design and the check alike, and GB50367-2013 6.2.3-1
+    // about the tension bars gives Mu(hn) = Mub + b (fc - fc0)(h0 hn - hn^2/2)
+    // with Mub = 7.2 x 250 x 238.12 x (460 - 119.06) = 146.13 kN m:
+    //   hn = 460 - sqrt(460^2 - 2 x 73.87e6 / (250 x 7.1)) = 101.72 mm,
+    // rounded up to 102 (Mu 220.18; 101 carries 219.54). dMu/dhn = 250 x 7.1
+    // x (460 - 101.72) = 0.636 kN m per mm.
+    {"206/207 static, over-reinforced zone held at xi_b h0", 206,
+     kBeam206 "set 1057 0\nset 1007 3000\nset 1015 0\nset 1019 220", R"(置换混凝土厚度hn=\s*([0-9.]+)mm)", 0.01, 1, {},
+     207, kBeam206 "set 1057 0\nset 1007 3000\nset 1015 0\nset 1059 0\nset 1090 0\nset 1089 {A}\nset 1019 400",
+     R"(Mu=α1[^\n]*=\s*([0-9.]+)kN)", 220, 0.636, 0.006},
     // Small eccentricity with the member's own second-order effect: N 2000
     // kN, Mm = Mn = 300 kN m (e0 150), lc 6000. 805 takes zeta_c = 0.5 fc A/N
     // = 0.715 and asks the transverse mesh As1/sh = 1.677 mm2/mm (the

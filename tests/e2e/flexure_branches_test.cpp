@@ -379,9 +379,13 @@ INSTANTIATE_TEST_SUITE_P(
         //   0.5176 x 440 = 227.8: the lever arm suffices for any zone within
         //   the limit (it stopped: "受拉钢筋不能承担作用弯矩"); the existing
         //   concrete's own zone 821160 / 1800 = 456.2 is what lies beyond it.
-        //   With x = 227.76:
-        //   hn = (821160 - 7.2 x 250 x 227.76) / (250 x (16.7 - 7.2))
-        //      = 411192 / 2375 = 173.13 mm.
+        //   The zone held at x = 227.76 for any hn short of the one whose
+        //   balance reaches it (as 207 holds it), by GB50367-2013 6.2.3-1
+        //   about the tension bars, Mu(hn) = Mub + b (fc - fc0)(h0 hn -
+        //   hn^2/2), Mub = 7.2 x 250 x 227.76 x (440 - 113.88) = 133.70 kN*m:
+        //   hn = 440 - sqrt(440^2 - 2 x 86.30e6 / (250 x 9.5)) = 92.25 mm
+        //   (the depth whose balance reaches 227.76, 173.13 mm, asked 80 mm
+        //   more than the check needs).
         Case{.what = "206 xn beyond xi_b h0 names the replacement depth",
              .code = 206,
              .script = "set 1086 250\nset 1119 500\nset 1042 60\nset 1057 0\nchoose 1035 7\nchoose 1036 4\n"
@@ -389,21 +393,23 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" hn=[T-√(T^2-2α1×Fc×b×(M-M00)/(Fc/Fc0-1))]/(α1×Fc×b)=    48.41mm",
                         " xn=  392.3mm>ξb×h0=0.518× 440=  227.8mm, 力臂足够; 原混凝土受压区"
                         "x0=(Fy×As-F\"y×A\"s)/(α1×Fc0×b)=  456.2mm>ξb×h0, 取x=ξb×h0求置换深度",
-                        " hn=(Fy×As-α1×Fc0×b×x)/(α1×b×(Fc-Fc0))=      173.13mm"},
-             .status = "xn取ξb×h0=  227.8mm,置换混凝土厚度hn= 173.13mm",
+                        " hn=0时Mub=   133.70kN·m; hn=xn时Mut=   310.11kN·m",
+                        " hn=h0-√[h0^2-2(M-Mub)/(α1×b×(Fc-Fc0))]=       92.25mm"},
+             .status = "xn取ξb×h0=  227.8mm,置换混凝土厚度hn=  92.25mm",
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
              .absent = "344.2"},
-        // 207 with the 173.13 mm rounded up to 174: the C35 part carries
-        // 16.7 x 250 x 174 = 726450 N, the C15 below it 94710 N over
-        // 94710 / 1800 = 52.6 mm: xn = 226.6 <= 227.8;
-        //   Mu = 726450 x (440 - 87) + 94710 x (440 - 174 - 26.3) = 256.44
-        //      + 22.70 = 279.14 kN*m >= 220: design and check agree.
+        // 207 with the 92.25 mm rounded up to 93: the balance xn = (821160 -
+        // 16.7 x 250 x 93 + 7.2 x 250 x 93) / 1800 = 333.5 > 227.76, held there
+        // (GB50010-2010 6.2.10-3):
+        //   Mu = 4175 x 93 x (440 - 46.5) + 1800 x (227.76 - 93) x (440 -
+        //        160.38) = 152.79 + 67.83 = 220.62 kN*m >= 220 (92 gives less):
+        // design and check agree.
         Case{.what = "207 checks what 206 designed",
              .code = 207,
              .script = "set 1086 250\nset 1119 500\nset 1059 0\nset 1090 0\nset 1042 60\nset 1057 0\n"
-                       "set 1089 174\nchoose 1035 7\nchoose 1036 4\nchoose 1037 4\nset 1007 2281\nset 1015 0\n"
+                       "set 1089 93\nchoose 1035 7\nchoose 1036 4\nchoose 1037 4\nset 1007 2281\nset 1015 0\n"
                        "set 1019 220",
-             .status = "Xn=226.6mm, 加固后梁能承担弯矩Mu=279.1kN·m,满足要求",
+             .status = "Xn=227.8mm, 加固后梁能承担弯矩Mu=220.6kN·m,满足要求",
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 303, one strut at mid-span: 250 x 600, C30, HRB400 As 2281 (a 65,
         // h0 535), A's 226 (a' 35), span 6000, M0k 150, M 420; 2 strands of

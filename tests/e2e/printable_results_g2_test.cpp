@@ -113,18 +113,21 @@ INSTANTIATE_TEST_SUITE_P(
         // a 150 mm layer of C25 (fc 11.9):
         //   fy As - f'y A's = 270 x 39999.8 = 10799946 N,
         //   xn = (10799946 - 11.9 x 250 x 150 + 4.2 x 250 x 150) / (4.2 x 250)
-        //      = 10511196 / 1050 = 10010.66 mm > xi_b h0 = 265: over-reinforced,
-        // a zone of 10 m printed whole in the over-reinforced verdict, which
-        // comes before a moment is formed (its arm h00 = 460 - 150 - (10010.66
-        // - 150) / 2 = -4620.3 mm would give Mu below zero).
-        Case{.what = "207 xn of 10 m before the over-reinforced verdict",
+        //      = 10511196 / 1050 = 10010.66 mm > xi_b h0 = 264.96: over-reinforced,
+        // a zone of 10 m printed whole; the zone is held at xi_b h0
+        // (GB50010-2010 6.2.10-3), the web 250 wide (hn 150 > h'f), and
+        //   h0n = 460 - 150/2 = 385, h00 = 460 - 150 - (264.96 - 150)/2 = 252.52,
+        //   Mu = 11.9 x 250 x 150 x 385 + 4.2 x 250 x 114.96 x 252.52
+        //        + 270 x 0.2 x 420 = 171806250 + 30481184 + 22680
+        //      = 202.31 kN m (no moment below zero).
+        Case{.what = "207 xn of 10 m held at the limit depth",
              .code = 207, .seed = true,
              .script = "choose 1035 1\nset 1090 36\nset 1007 40000\nset 1015 0.2\nset 1019 9999.99",
-             .result = {" Xn=10010.7mm>ξb×h0=  265.0mm, 超筋，不满足要求"},
-             .status = "Xn=10010.7mm>ξb×h0=265.0mm, 超筋，不满足要求",
+             .result = {" Xn=10010.7mm>ξb×h0=  265.0mm, 超筋, 按GB50010-2010第6.2.10条取xn=ξb×h0",
+                        " Mu=α1×Fc×b×hn×h0n+α10×Fc0×b(xn-hn)h00+F\"y×A\"s(h0-a\")=      202.31kN·m"},
+             .status = "Xn=265.0mm, 加固后梁能承担弯矩Mu=202.3kN·m,不满足要求",
              .book = {R"(\indent$=10010.66mm$\\[9pt])",
-                      R"($x_n> \xi_bh_0=0.576\times 460= 264.96mm$,\ 超筋，不满足要求！\\[9pt])"},
-             .absent = "Mu="},
+                      R"($x_n=10010.7mm> \xi_bh_0=0.576\times 460= 264.96mm$,\ 超筋,\ 按GB50010-2010第6.2.10条取$x_n=\xi_bh_0$\\[9pt])"}},
         // 207, a T beam 250 x 5000 (a 40, h0 4960) with b'f 469, h'f 1200,
         // C20 (fc0 9.6), bars 270 x 81070 mm2, none in compression:
         //   x = 270 x 81070 / (9.6 x 469) = 4861.6 > h'f,

@@ -431,10 +431,6 @@ const Pairs kPairsToMend = {
     // one e0 both give 946.16 kN. To mend in the draw (give 205 the e0 that
     // 204 prints).
     {204, 205},
-    // 207 finds 206's hn carrying 206 kN m where 206 sized it for 247 (its
-    // x = xi_b h0 branch); with no compression bars 206 asks more than 207
-    // needs.
-    {206, 207},
     // 404 finds the angles 403 asked carrying 0.2 % (static) to 1.2 %
     // (seismic) less than N e.
     {403, 404},
@@ -890,6 +886,11 @@ const Pairs kBoundaryToMend = {
     // 204 steps 0.05 mm of hn at a change of branch: M's 0.1 kN m step at
     // N 971 (339.8 to 339.9). To mend in the draw.
     {204, 205},
+    // 206 steps 0.02 mm of hn where the zone comes to be held at xi_b h0:
+    // M's own 0.01 kN m step (the field takes M to 0.01; 189.52 gives 11.43
+    // held, 189.53 11.45 by the balance, 189.50 11.41), not the clause's. To
+    // mend in the draw.
+    {206, 207},
     // 1101 steps 0.02 mm2 at 13 mm2 of ropes (x = 2a').
     {1101, 1102},
 };

@@ -16,6 +16,7 @@
 
 #include <string>
 
+#include "e2e/design_check_support.h"
 #include "e2e/e2e_support.h"
 #include "e2e/one_sided_column_support.h"
 
@@ -126,4 +127,29 @@ TEST(Type117, TensionBarsYieldingTakeTheYieldStress) {
       R"(解得$x=     230.5mm,\ \sigma^,_{s0}=  300.0MPa,\ \sigma_{s0}=  300.0MPa$\\[9pt])",
   });
   expect_typesets(s);
+}
+
+// Seismic design at S is the static design at gamma_Ra S (GB50011-2010
+// 5.4.2): a column 364 x 470 enlarged to h1 589 (a 44, d' 186, h0 545),
+// As0 = A's0 = 1173.2, lc 4297, class C (gamma_Ra 0.80 as the book prints).
+// N 1705, Mm 515.5, Mn 361.0 seismic against N 0.8 x 1705 = 1364.0, Mm 0.8
+// x 515.5 = 412.4, Mn 0.8 x 361.0 = 288.8 static (values the fields take
+// whole, to 0.1): e0 = 412.4e6 / 1364e3 = 302.3 either way, and the two
+// give one x = 220.4 mm and one A"s = 1105.8 mm2. (Typed as 412.24 the
+// static moment is taken as 412.2: a different load, not a different rule.)
+TEST(Type117, SeismicAtSIsStaticAtGammaS) {
+  const std::string member =
+      "choose 1035 14\nchoose 1039 4\nchoose 1036 2\nchoose 1037 2\nchoose 1040 3\nset 1089 364\n"
+      "set 1119 470\nset 1042 44\nset 1057 589\nset 1059 186\nset 1007 1173.2\nset 1086 4297\n";
+  Session s;
+  const Outcome e = s.run_script(qov::e2e::script_of(
+      117, std::string("check 1060 1\n") + member + "set 1017 1705\nset 1019 515.5\nset 1021 361.0"));
+  const Outcome t = s.run_script(qov::e2e::script_of(
+      117, std::string("check 1060 0\n") + member + "set 1017 1364\nset 1019 412.4\nset 1021 288.8"));
+  ASSERT_EQ(e.status, 0) << e.trace;
+  ASSERT_EQ(t.status, 0) << t.trace;
+  const std::string want = "x= 220.4mm, 算得A\"s=      1105.8mm^2";
+  EXPECT_NE(e.trace.find(want), std::string::npos) << e.trace;
+  EXPECT_NE(t.trace.find(want), std::string::npos) << t.trace;
+  EXPECT_NE(e.trace.find("Mm=γRa×Mm=0.8000×   515.50=   412.40kN·m"), std::string::npos) << e.trace;
 }

@@ -49,7 +49,7 @@ struct OverReinforced {
 //   hn = h0 - sqrt(h0^2 - 2 (M - Mu(0)) / (alpha1 b (fc - fc0))),
 // none where even hn = xn falls short. Writes the lines, the summary and
 // the depth returned in IHN.
-void over_reinforced(Report& rp, ReplacedZoneInput& in, const OverReinforced& o) {
+void over_reinforced(Report& rp, ReplacedZoneInput& in, const OverReinforced& o, bool all_over = true) {
   const double u = static_cast<double>(o.alpha1) * o.b, h0 = o.h0, xn = o.xb;
   auto Mu = [&](double hn) {
     return u * o.fc * hn * (h0 - hn / 2.0) + u * o.fc0 * (xn - hn) * (h0 - (xn + hn) / 2.0) + o.fyAsp * (h0 - o.ap);
@@ -58,14 +58,16 @@ void over_reinforced(Report& rp, ReplacedZoneInput& in, const OverReinforced& o)
   const std::string x_all = basis::Ffit(static_cast<float>(o.T / (u * o.fc)), 9, 1);
   const std::string Txt = basis::Ffit(static_cast<float>(o.T / 1000.0), 9, 1);
   const std::string xbt = F(o.xb, 7, 1);
-  rp.result({" T=Fy×As-F\"y×A\"s=", Txt, "kN, 受压区全部置换x=T/(α1×Fc×b)=", x_all, "mm>ξb×h0=", xbt,
-             "mm, 超筋"});
+  if (all_over)
+    rp.result({" T=Fy×As-F\"y×A\"s=", Txt, "kN, 受压区全部置换x=T/(α1×Fc×b)=", x_all, "mm>ξb×h0=", xbt,
+               "mm, 超筋"});
   rp.result(" 按GB50010-2010第6.2.10条取xn=ξb×h0, 按GB50367-2013式(6.2.3-1)对受拉钢筋合力点取矩");
   rp.result(" Mu=α1×Fc×b×hn×(h0-hn/2)+α1×Fc0×b×(xn-hn)×(h0-(xn+hn)/2)+F\"y×A\"s×(h0-a\")");
   rp.result({" hn=0时Mub=", basis::Ffit(static_cast<float>(bottom / M6), 9, 2), "kN·m; hn=xn时Mut=",
              basis::Ffit(static_cast<float>(top / M6), 9, 2), "kN·m"});
-  rp.book({R"($T=f_yA_s-f^,_yA^,_s=)", Txt, R"(kN$,\ 受压区全部置换$x=\frac{T}{\alpha_1f_cb}=)", x_all,
-           R"(mm>\xi_bh_0=)", xbt, R"(mm$,\ 超筋\\[9pt])"});
+  if (all_over)
+    rp.book({R"($T=f_yA_s-f^,_yA^,_s=)", Txt, R"(kN$,\ 受压区全部置换$x=\frac{T}{\alpha_1f_cb}=)", x_all,
+             R"(mm>\xi_bh_0=)", xbt, R"(mm$,\ 超筋\\[9pt])"});
   rp.book(R"(按GB50010-2010第6.2.10条取$x_n=\xi_bh_0$,\ 按GB50367-2013式(6.2.3-1)对受拉钢筋合力点取矩：\\[9pt])");
   rp.book(R"($M_u=\alpha_1f_cbh_n(h_0-\frac{h_n}{2})+\alpha_1f_{c0}b(x_n-h_n)(h_0-\frac{x_n+h_n}{2})+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
   rp.book({R"($h_n=0$时$M_{ub}=)", basis::Ffit(static_cast<float>(bottom / M6), 9, 2), R"(kN\bullet m$,\ $h_n=x_n$时$M_{ut}=)",
@@ -270,10 +272,10 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
     return;
   }
   // A zone beyond xi_b h0 (GB50010-2010 6.2.10-3), or M no more than the
-  // existing concrete's unheld zone carries: any zone within the limit
-  // carries M, so the zone is held at xi_b h0, where the bars yield, and the
-  // replacement is the depth that brings the zone there (the existing
-  // concrete's own zone fy As / (alpha1 fc0 b) being deeper).
+  // existing concrete's unheld zone carries (the existing concrete's own
+  // zone fy As / (alpha1 fc0 b) being deeper): the zone is held at xi_b h0,
+  // as the check holds it, and the replacement is the depth whose held
+  // capacity carries M.
   const basis::branches::Depth depth = basis::branches::held_to_limit(xn, xb);
   const bool held = depth.held || hn2 <= 0.0;
   if (held) {
@@ -285,7 +287,13 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
              R"(mm$,\ 受拉钢筋屈服时力臂足够；原混凝土受压区$x_0=\frac{f_yA_s-f^,_yA^,_s}{\alpha_1f_{c0}b}=)",
              F(x0, 7, 1), R"(mm>\xi_bh_0$,\ 取$x_n=\xi_bh_0=)", F(xb, 7, 1),
              R"(mm$求置换深度\\[9pt])"});
-    xn = xb;
+    // The check holds such a zone at xi_b h0 for every hn below the one
+    // that brings the balance there: the depth is the one whose held
+    // capacity carries M (at most that hn, where the two coincide).
+    over_reinforced(rp, in, {.b = b, .h0 = h0, .ap = ap, .alpha1 = alpha1, .fc = fc, .fc0 = fc0,
+                             .fyAsp = static_cast<double>(fy) * Asp, .M = M, .T = T, .xb = xb},
+                    false);
+    return;
   }
 
   // GB50367-2013 (6.2.3-2): the depth of the replacement concrete (the
@@ -314,7 +322,7 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
       double_lines();
       rp.result({double_result, F(hn, 12, 2), "mm"});
     }
-    brief = (held ? "xn取ξb×h0=" : "xn=") + F(xn, 7, 1) + "mm,置换混凝土厚度hn=" + F(hn, 7, 2) + "mm";
+    brief = "xn=" + F(xn, 7, 1) + "mm,置换混凝土厚度hn=" + F(hn, 7, 2) + "mm";
     in.IHN = hn > 0.0f ? static_cast<int>(hn) : 0;
   } else {
     double_lines();

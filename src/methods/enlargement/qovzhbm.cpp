@@ -115,17 +115,19 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
 
   float xn = 0.0f, Mu = 0.0f;
   const std::string two_a = I(2 * ap, 3);
-  // GB50010-2010 6.2.7: a zone deeper than xi_b h0 is over-reinforced and
-  // gives no capacity of the formulas below (their lever arms run out): the
-  // check stops before a moment is formed.
+  // GB50010-2010 6.2.10-3: a zone the balance of forces puts deeper than
+  // xi_b h0 leaves the tension bars below yield; the zone is held at xi_b h0
+  // (as the existing beam's is above, and as 206 designs the depth) and the
+  // moment is that of the concrete and the compression bars there, about the
+  // tension bars (GB50367-2013 6.2.3-1). Returns whether it was held.
   const float xib = CKMAX(static_cast<float>(in.ICS), in.IS0);
-  auto over_reinforced = [&] {
-    if (!(xn > xib * h0)) return false;
-    rp.book({R"($x_n> \xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xib * h0, 7, 2),
-             R"(mm$,\ 超筋，不满足要求！\\[9pt])"});
-    rp.result({" Xn=", basis::Ffit(xn, 7, 1), "mm>ξb×h0=", F(xib * h0, 7, 1), "mm, 超筋，不满足要求"});
-    brief = "Xn=" + basis::Ffit(xn, 7, 1) + "mm>ξb×h0=" + F(xib * h0, 7, 1) + "mm, 超筋，不满足要求";
-    finish_calculation(rp, squeezed(brief));
+  const float xb = xib * h0;
+  auto held_at_limit = [&] {
+    if (!(xn > xb)) return false;
+    rp.book({R"($x_n=)", basis::Ffit(xn, 7, 1), R"(mm> \xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=",
+             F(xb, 7, 2), R"(mm$,\ 超筋,\ 按GB50010-2010第6.2.10条取$x_n=\xi_bh_0$\\[9pt])"});
+    rp.result({" Xn=", basis::Ffit(xn, 7, 1), "mm>ξb×h0=", F(xb, 7, 1), "mm, 超筋, 按GB50010-2010第6.2.10条取xn=ξb×h0"});
+    xn = xb;
     return true;
   };
   // Mu taken about the compression bars when they do not yield (GB50010-2010 6.2.14).
@@ -182,8 +184,10 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
       rp.book({R"($x_n>h^,_f,\ x_n=\frac{f_yA_s-f^,_yA^,_s-\alpha_1f_c(b^,_f-b)h^,_f}{\alpha_1f_cb}=)",
                basis::Ffit(xn, 7, 2), R"(mm$\\[9pt])"});
       rp.result({" xn>h\"f, xn=(Fy×As-F\"y×A\"s-α1×Fc×(b\"f-b)h\"f)/(α1×Fc×b)=", basis::Ffit(xn, 7, 2), "mm"});
-      if (over_reinforced()) return;
-      if (2.0f * ap > xn) {
+      if (held_at_limit() && xn <= hf) {
+        // Held within the flange: a block b'f wide.
+        one_block(bf, a1, fc);
+      } else if (2.0f * ap > xn) {
         about_bars();
       } else {
         rp.result({" xn≥2a\"=", two_a, "mm"});
@@ -199,7 +203,7 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
                    F(Mu / M6, 12, 2), "kN·m"});
       }
     } else {
-      if (over_reinforced()) return;
+      held_at_limit();
       one_block(w, a1, fc);
     }
   } else {
@@ -222,8 +226,10 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
              F(fc0, 4, 1), R"(\times)", I(wz, 4), R"(\times)", I(hn, 4), "}{", F(a10, 4, 2),
              R"(\times)", F(fc0, 4, 1), R"(\times)", I(wz, 4), R"(}$\\[9pt])"});
     rp.book({R"(\indent$=)", basis::Ffit(xn, 7, 2), R"(mm$\\[9pt])"});
-    if (over_reinforced()) return;
-    if (2.0f * ap > xn) {
+    // Held at a limit within the layer: the zone is all replacement concrete.
+    if (held_at_limit() && xn <= hn) {
+      one_block(wz, a1, fc);
+    } else if (2.0f * ap > xn) {
       about_bars();
     } else {
       rp.result({" xn≥2a\"=", two_a, "mm"});
