@@ -648,11 +648,7 @@ const std::vector<SeismicType> kSeismicTypes = {
 
 // Types on which the relation fails today: each entry is a type to mend,
 // not a tolerance.
-const std::set<int> kSeismicTypesToMend = {
-    // 117 asks 0.06 % more A"s seismic at S than static at gamma_RE S
-    // (1102.9 against 1102.2 mm2), beyond its print rounding.
-    117,
-};
+const std::set<int> kSeismicTypesToMend = {};
 
 constexpr int kSeismicTypeMembers = 20;
 
@@ -668,8 +664,15 @@ void seismic_types(Findings& found) {
       return ticked == lines && lines.find(now + "\n") == std::string::npos ? now + "\n" + lines : ticked;
     };
     each_type_member(found, t.from, kSeismicTypesToMend, members(kSeismicTypeMembers), 2,
-                     [&](const std::string& what, const std::string& lines) {
+                     [&](const std::string& what, const std::string& drawn) {
       Session s;
+      // The loads as whole multiples of 2 (kN, kN m): gamma_RE S (0.75,
+      // 0.80 or 0.85 of them) is then exact to the 0.1 the fields take, and
+      // both runs calculate with the loads as typed.
+      std::string lines = drawn;
+      for (const SetLine& l : numeric_sets(drawn))
+        if (std::count(t.loads.begin(), t.loads.end(), l.field))
+          lines = reset(lines, l.field, l.value, load_text(2 * std::round(std::stod(l.value) / 2)));
       const std::string seismic = script_of(code, with_box(lines, true));
       const Outcome er = s.run_script(seismic);
       const double qe = last_value(er.trace, t.answer);
