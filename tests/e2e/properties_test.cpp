@@ -431,9 +431,6 @@ const Pairs kPairsToMend = {
     // one e0 both give 946.16 kN. To mend in the draw (give 205 the e0 that
     // 204 prints).
     {204, 205},
-    // 404 finds the angles 403 asked carrying 0.2 % (static) to 1.2 %
-    // (seismic) less than N e.
-    {403, 404},
     // 407 (seismic, class A) proposes a strip spacing of 176 193 mm, which
     // 408 refuses.
     {407, 408},
