@@ -438,9 +438,6 @@ const Pairs kPairsToMend = {
     // 404 finds the angles 403 asked carrying 0.2 % (static) to 1.2 %
     // (seismic) less than N e.
     {403, 404},
-    // 407 (seismic, class A) proposes a strip spacing of 176 193 mm, which
-    // 408 refuses.
-    {407, 408},
     // A size below the tendon area 301 asked still carries M in 303 by up
     // to 100 Ap (hp - x/2) (18 kN m at 378 mm2): 303's design stress adds
     // the increment Delta sigma_p = 100 of an unbonded strand that 301's
