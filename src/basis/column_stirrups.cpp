@@ -1,6 +1,7 @@
 // Stirrups of rectangular columns: GB50010-2010 9.3.2 (non-seismic limits),
 // 11.4.12 (densified zone), 11.4.17 (characteristic value and volumetric
-// ratio), 11.4.18 (outside the densified zone).
+// ratio), 11.4.18 (outside the densified zone); the largest stirrup spacing
+// of beams (table 9.2.9).
 #include "basis/column_stirrups.h"
 
 #include <cmath>
@@ -88,6 +89,13 @@ int column_stirrup_spacing_limit(const float& b, const float& h) {
   if (h < 400.0f) s = static_cast<int>(std::lround(h));
   if (std::lround(b) < s) s = static_cast<int>(std::lround(b));
   return s;
+}
+
+int beam_stirrup_spacing_limit(const float& h, bool above) {
+  if (h <= 300.0f) return above ? 150 : 200;
+  if (h <= 500.0f) return above ? 200 : 300;
+  if (h <= 800.0f) return above ? 250 : 350;
+  return above ? 300 : 400;
 }
 
 void SMAXR5(const int& dbar, const float& b, const float& h, const float& indicator, int& d,

@@ -1,8 +1,9 @@
 // Stirrups of rectangular columns: legs per layer, diameter and spacing limits
 // of the detailing rules (GB50010-2010 9.3.2, 11.4.12, 11.4.18), the
 // densified zone by the characteristic value lambda_v (11.4.17), the length
-// of one stirrup layer and the volumetric ratio of the core. Lengths in mm,
-// diameters in whole mm (7 = 6.5 mm), strengths in N/mm2.
+// of one stirrup layer and the volumetric ratio of the core; the largest
+// stirrup spacing of beams (table 9.2.9). Lengths in mm, diameters in whole
+// mm (7 = 6.5 mm), strengths in N/mm2.
 #pragma once
 #include "platform/report.h"
 
@@ -27,6 +28,13 @@ void SMAXDENR(const int& kind, const int& grade, const int& dbar, const float& b
 // the shorter side, whichever is less (the limit of 15 dbar apart). Hoops
 // added for shear (bonded strips, 411) keep it as well.
 int column_stirrup_spacing_limit(const float& b, const float& h);
+
+// The largest stirrup spacing of a beam (GB50010-2010 table 9.2.9) by its
+// depth h (mm) and whether the shear V exceeds 0.7 ft b h0 (`above`):
+// h <= 300: 150 (above) or 200; h <= 500: 200 or 300; h <= 800: 250 or 350;
+// deeper: 300 or 400. Hoops bonded round a beam for shear (strips, 407) keep
+// it as well.
+int beam_stirrup_spacing_limit(const float& h, bool above);
 
 // Non-seismic stirrups (9.3.2): spacing s at most 400, the shorter side and
 // 15 dbar (10 dbar and 200 with an indicator above 3); d at least 6 (8), and

@@ -597,22 +597,27 @@ const Row kRows[] = {
     // most 215 x 960.6 x 0.2 = 0.04 kN m.
     {"405/413 static", 405, kBeam405 "set 1086 9\ncheck 1060 0\nset 1019 360", R"(Asp=([0-9.]+)mm)", 0.1, 0,
      {{960.6, "choose 1039 1"}}, 413, kBeam405 "{A}\ncheck 1060 0", R"(Mu=\s*([0-9.]+)kN)", 360, 0.129, 0.05},
-    // V = 400 kN: s = 258.3 mm, taken 258.2; Va = 400 - 216.2 = 183.8 kN,
-    // 183.8/258.3 = 0.712 kN per mm.
-    {"407/408 static", 407, kBeam407 "check 1103 0\nset 1015 400", R"(扁钢间距s=\s*([0-9.]+)mm)", 0.1, -0.1, {},
-     408, kBeam407 "check 1103 0\nset 1015 {A}", R"(受剪承载力Vu=([0-9.]+)\s*kN)", 400, 0.712, 0.006},
+    // V = 420 kN: Asp/ssp = (420000 - 216193.6)/(215 x 0.92 x 500) = 2.061,
+    // s = 480/2.0607 = 232.9 mm, below the largest stirrup spacing of the
+    // beam, 250 (GB50010-2010 table 9.2.9, h 600, V > 0.7 ft b h0 = 140.14
+    // kN; at V = 400 the strips would be 258.3 apart and held at 250); taken
+    // 232.9; Va = 420 - 216.2 = 203.8 kN, 203.8/232.9 = 0.875 kN per mm.
+    {"407/408 static", 407, kBeam407 "check 1103 0\nset 1015 420", R"(扁钢间距s=\s*([0-9.]+)mm)", 0.1, -0.1, {},
+     408, kBeam407 "check 1103 0\nset 1015 {A}", R"(受剪承载力Vu=([0-9.]+)\s*kN)", 420, 0.875, 0.006},
     // Seismic, class C (gamma_Ra 0.85), span/depth above 2.5: s = 211.1 mm;
     // Va/gamma_Ra = 400 - 188.4 = 211.6 kN, 1.003 kN per mm.
     {"407/408 seismic, class C", 407, kBeam407 "check 1103 1\nchoose 1040 3\ncheck 1069 1\nset 1015 400",
      R"(扁钢间距s=\s*([0-9.]+)mm)", 0.1, -0.1, {}, 408,
      kBeam407 "check 1103 1\nchoose 1040 3\ncheck 1069 1\nset 1015 {A}", R"(受剪承载力Vu=([0-9.]+)\s*kN)", 400,
      1.003, 0.006},
-    // Class A (gamma_Ra 0.7225): s = 473.9 mm; Va/gamma_Ra = 400 - 289.1 =
-    // 110.9 kN, 0.234 kN per mm.
-    {"407/408 seismic, class A", 407, kBeam407 "check 1103 1\nchoose 1040 1\ncheck 1069 1\nset 1015 400",
+    // Class A (gamma_Ra 0.7225), V = 520 kN: Asp/ssp = 0.7225 (520000 -
+    // 289.1e3)/(0.8 x 215 x 0.92 x 500) = 2.109, s = 480/2.109 = 227.6 mm,
+    // below the 250 of table 9.2.9 (at V = 400 it would be 473.9 and held
+    // at 250); Va/gamma_Ra = 520 - 289.1 = 230.9 kN, 1.015 kN per mm.
+    {"407/408 seismic, class A", 407, kBeam407 "check 1103 1\nchoose 1040 1\ncheck 1069 1\nset 1015 520",
      R"(扁钢间距s=\s*([0-9.]+)mm)", 0.1, -0.1, {}, 408,
-     kBeam407 "check 1103 1\nchoose 1040 1\ncheck 1069 1\nset 1015 {A}", R"(受剪承载力Vu=([0-9.]+)\s*kN)", 400,
-     0.234, 0.006},
+     kBeam407 "check 1103 1\nchoose 1040 1\ncheck 1069 1\nset 1015 {A}", R"(受剪承载力Vu=([0-9.]+)\s*kN)", 520,
+     1.015, 0.006},
     // V = 600 kN: S = 305.6 mm, below the largest spacing of the column's
     // hoops, min(400, b, h) = 400 (GB50010-2010 9.3.2; at V = 450 the strips
     // would be 603.4 apart and held there); Va = 303.94 kN, 0.995 kN per mm.

@@ -70,14 +70,17 @@ INSTANTIATE_TEST_SUITE_P(
         //   Vb0 = 0.7 x 1.10 x 250 x 570 + 270 x 56.6 x 570 / 200
         //       = 109725 + 43553.7 = 153278.7 N:
         //   Asp/ssp = 11.3 / (215 x 0.92 x 600) = 9.52e-5 mm,
-        //   sa = 2 x 4 x 40 / 9.52e-5 = 3.36e6 mm: strips by detailing only,
-        // the spacing the formula gives printed whole.
+        //   sa = 2 x 4 x 40 / 9.52e-5 = 3.36e6 mm: the spacing the formula
+        // gives printed whole, then held to the beam's largest stirrup
+        // spacing (GB50010-2010 table 9.2.9: h 600, V 153.29 > 0.7 ft b h0
+        // = 109.72 kN: 250 mm).
         Case{.what = "407 strip spacing of 3.4 km",
              .code = 407,
              .script = "set 1015 153.29",
              .result = {" 扁钢间距Sa=(2t×w×Ssp)/Asp=(2× 4× 40)/    0.000=3361779.2mm",
-                        " Vcs=  153.3kN,扁钢间距s=3361779.2mm,且满足剪压比要求"},
-             .status = "Vcs=153.3kN,扁钢间距s=3361779.2mm,且满足剪压比要求",
+                        " sa>smax=250mm(GB50010-2010表9.2.9构造要求, h= 600mm, V>0.7ftbh0=   109.72kN), 取sa= 250.0mm",
+                        " Vcs=  153.3kN,扁钢间距s=   250.0mm,且满足剪压比要求"},
+             .status = "Vcs=153.3kN,扁钢间距s=  250.0mm,且满足剪压比要求",
              .book = {R"($V_{b,sp}=V-V_{b0}=        153290.-  153279.=      11.N$\\[9pt])"}},
         // 409, b 400, C20 (fc 9.6), bars 270, with h = 625, As = A's =
         // 10000 mm2, lc = 9000 and N = 0.1 kN:

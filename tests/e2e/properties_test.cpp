@@ -431,9 +431,6 @@ const Pairs kPairsToMend = {
     // one e0 both give 946.16 kN. To mend in the draw (give 205 the e0 that
     // 204 prints).
     {204, 205},
-    // 407 (seismic, class A) proposes a strip spacing of 176 193 mm, which
-    // 408 refuses.
-    {407, 408},
     // A size below the tendon area 301 asked still carries M in 303 by up
     // to 100 Ap (hp - x/2) (18 kN m at 378 mm2): 303's design stress adds
     // the increment Delta sigma_p = 100 of an unbonded strand that 301's

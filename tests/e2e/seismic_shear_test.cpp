@@ -63,14 +63,18 @@ INSTANTIATE_TEST_SUITE_P(
         //   Vb0 = (0.056 x 15.0 x 250 x 560 + 1.2 x 270 x 100.6 x 560/200)/0.7225
         //       = 289.09 kN
         //   Vb,sp = 0.7225 x (400000 - 289085) = 80136 N
-        //   Asp/ssp = 80136/(0.8 x 215 x 0.92 x 500) = 1.013 mm; sa = 480/1.0128 = 473.9 mm
+        //   Asp/ssp = 80136/(0.8 x 215 x 0.92 x 500) = 1.013 mm; sa = 480/1.0128 = 473.9 mm,
+        //   held to the beam's largest stirrup spacing (GB50010-2010 table
+        //   9.2.9: h 600, V 400 > 0.7 x 1.43 x 250 x 560 = 140.14 kN: 250 mm)
         Case{.what = "407 class A strips designed with gamma_Ra",
              .code = 407,
              .script = kStripBeam "set 1015 400",
              .result = {" =   80136./(0.8×215.× 0.92× 500)=       1.013mm",
-                        " 扁钢间距Sa=(2t×w×Ssp)/Asp=(2× 4× 60)/    1.013= 473.9mm"},
-             .status = "Vcs=289.1kN,扁钢间距s=  473.9mm,且满足剪压比要求"},
-        // 408 with the spacing 407 gave: Va = 0.92 x 0.8 x 215 x 480 x 500/473.9
+                        " 扁钢间距Sa=(2t×w×Ssp)/Asp=(2× 4× 60)/    1.013= 473.9mm",
+                        " sa>smax=250mm(GB50010-2010表9.2.9构造要求, h= 600mm, V>0.7ftbh0=   140.14kN), 取sa= 250.0mm"},
+             .status = "Vcs=289.1kN,扁钢间距s=  250.0mm,且满足剪压比要求"},
+        // 408 with the spacing 407's formula gave (before the detailing
+        // limit): Va = 0.92 x 0.8 x 215 x 480 x 500/473.9
         //   = 80.14 kN, divided by the same 0.7225:
         //   Vu = 289.09 + 80.14/0.7225 = 400.00 kN (383.37 with a fixed 0.85).
         Case{.what = "408 class A strips checked with gamma_Ra",

@@ -50,6 +50,9 @@ void expect_typesets(const Session& s, int code) {
 // V 300 > Vu0 216.19: Vb,sp = 300000 - 216193.6 = 83806.4 N; psi_vb 0.92 (kind 2)
 //   Asp/ssp = 83806.4/(215 x 0.92 x 500) = 0.847 mm; sa = 2 x 4 x 60/0.84739 = 566.4 mm
 //   300000 < [V] 500500: the section limit holds.
+//   The strips are hoops of the beam: h 600 lies in 500 < h <= 800 and
+//   V 300 kN > 0.7 ft b h0 = 140.14 kN, so the largest stirrup spacing of
+//   GB50010-2010 table 9.2.9 is 250 mm: 566.4 > 250, taken sa = 250.0 mm.
 TEST(Type407, StaticDesignGivesTheStripSpacing) {
   Session s;
   Outcome r = calculate(s, 407, StripBeam{});
@@ -62,10 +65,11 @@ TEST(Type407, StaticDesignGivesTheStripSpacing) {
       " Asp/Ssp=(V-Vb0)/(Fsp×ψvb×Hsp)",
       " =   83806./(215.× 0.92× 500)=       0.847mm",
       " 扁钢间距Sa=(2t×w×Ssp)/Asp=(2× 4× 60)/    0.847= 566.4mm",
+      " sa>smax=250mm(GB50010-2010表9.2.9构造要求, h= 600mm, V>0.7ftbh0=   140.14kN), 取sa= 250.0mm",
       " 加固后受剪承载力满足剪压比要求",
-      " Vcs=  216.2kN,扁钢间距s=   566.4mm,且满足剪压比要求",
+      " Vcs=  216.2kN,扁钢间距s=   250.0mm,且满足剪压比要求",
   });
-  EXPECT_EQ(r.statuses().back(), "Vcs=216.2kN,扁钢间距s=  566.4mm,且满足剪压比要求");
+  EXPECT_EQ(r.statuses().back(), "Vcs=216.2kN,扁钢间距s=  250.0mm,且满足剪压比要求");
   expect_in_order(s.book("L1", 407), {
       R"({粘钢板加固梁斜截面受剪承载力设计                                      }\\)",
       R"(\>胶锚或钢板锚U形筋\\)",
@@ -78,6 +82,7 @@ TEST(Type407, StaticDesignGivesTheStripSpacing) {
       R"($V_{b,sp}=V-V_{b0}=        300000.-  216194.=   83806.N$\\[9pt])",
       R"($=\frac{   83806.}{215.\times 0.92\times 500}=       0.847mm$\\[9pt])",
       R"(扁钢间距$s_a=\frac{2\times t\times w}{\frac{A_{sp}}{s_{sp}}}=\frac{2\times 4\times 60}{    0.847}= 566.4mm$\\[9pt])",
+      R"($s_a>s_{max}=250mm$(GB50010-2010表9.2.9构造要求,\ $h= 600mm,\ V>0.7f_tbh_0=   140.14kN$),\ 取$s_a= 250.0mm$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s, 407);
@@ -146,6 +151,44 @@ TEST(Type407, ConcreteAndStirrupsCarryingVNeedNoSpacing) {
   expect_typesets(s, 407);
 }
 
+// The spacing 407 holds to the beam's largest stirrup spacing is one 408
+// accepts and that carries V: at V 300 the formula's 566.4 mm is held at
+// 250 (table 9.2.9, see above); 408 at S_a 250 (psi_vb 0.92):
+//   Va = 0.92 x 215 x 2 x 4 x 60 x 500/250 = 189888 N
+//   Vu = 216.19 + 189.89 = 406.08 kN >= 300
+TEST(Type407, HeldSpacingIsOneTheCheckAcceptsAndCarriesV) {
+  Session s;
+  Outcome d = calculate(s, 407, StripBeam{});
+  ASSERT_EQ(d.status, 0) << d.trace;
+  EXPECT_EQ(d.statuses().back(), "Vcs=216.2kN,扁钢间距s=  250.0mm,且满足剪压比要求");
+  StripBeam x;
+  x.load = 250.0;
+  Outcome c = calculate(s, 408, x);
+  ASSERT_EQ(c.status, 0) << c.trace;
+  EXPECT_TRUE(c.boxes.empty()) << c.trace;
+  EXPECT_EQ(c.statuses().back(), "扁钢缀板加固梁的受剪承载力Vu=406.08 kN");
+}
+
+// V at most 0.7 ft b h0 takes the wider column of table 9.2.9. A load
+// mainly concentrated at a = 3 h0 = 1680 (lambda 3, closed anchored hoops,
+// psi_vb 1.0), stirrups 2 x 8 mm @300:
+//   Vc = 1.75/4 x 1.43 x 250 x 560 = 87587.5; Vs = 270 x 100.6 x 560/300 = 50702.4
+//   Vb0 = 138289.9 N; V 140 kN > Vb0
+//   Asp/ssp = (140000 - 138289.9)/(215 x 1.0 x 500) = 0.01591; sa = 480/0.01591 = 30 173.5 mm
+//   V 140 <= 0.7 x 1.43 x 250 x 560 = 140.14 kN, h 600: smax = 350, sa = 350.0 mm
+TEST(Type407, ShearWithinTheConcreteShareTakesTheWiderLimit) {
+  Session s;
+  StripBeam x;
+  x.concentrated = true, x.load_a = 1680, x.anchorage = 1, x.s = 300, x.load = 140.0;
+  Outcome r = calculate(s, 407, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("粘钢板梁受剪设计.OUT"), {
+      " sa>smax=350mm(GB50010-2010表9.2.9构造要求, h= 600mm, V≤0.7ftbh0=   140.14kN), 取sa= 350.0mm",
+      " Vcs=  138.3kN,扁钢间距s=   350.0mm,且满足剪压比要求",
+  });
+  expect_typesets(s, 407);
+}
+
 // Check, S_a 200, closed anchored hoops (psi_vb 1.0):
 //   Va = 1.0 x 215 x 2 x 4 x 60 x 500/200 = 258000 N; Vu = 216.19 + 258.00 = 474.19 kN
 TEST(Type408, StaticCheckAddsTheStrips) {
@@ -188,7 +231,9 @@ TEST(Type408, CapacityHeldToTheSectionLimit) {
 //   Vc = 0.42 x 1.43 x 250 x 560 = 84084; Vb0 = (84084 + 76053.6)/0.85 = 188397.2 N
 //   [V] = 0.15 x 14.3 x 250 x 560/0.85 = 353294.1 N
 //   Vb,sp = 0.85 x (300000 - 188397.2) = 94862.4; Asp/ssp = 94862.4/(0.8 x 215 x 0.92 x 500) = 1.199
-//   sa = 480/1.19897 = 400.3 mm
+//   sa = 480/1.19897 = 400.3 mm, above the largest stirrup spacing of the
+//   beam (GB50010-2010 table 9.2.9: h 600, V 300 > 0.7 x 1.43 x 250 x 560
+//   = 140.14 kN, 250 mm): sa = 250.0 mm
 TEST(Type407, SeismicDesignTakesGammaRa) {
   Session s;
   StripBeam x;
@@ -199,7 +244,8 @@ TEST(Type407, SeismicDesignTakesGammaRa) {
       " Asp/Ssp=γRa×(V-Vb0)/(0.8Fsp×ψvb×Hsp)",
       " =   94862./(0.8×215.× 0.92× 500)=       1.199mm",
       " 扁钢间距Sa=(2t×w×Ssp)/Asp=(2× 4× 60)/    1.199= 400.3mm",
-      " Vcs=  188.4kN,扁钢间距s=   400.3mm,且满足剪压比要求",
+      " sa>smax=250mm(GB50010-2010表9.2.9构造要求, h= 600mm, V>0.7ftbh0=   140.14kN), 取sa= 250.0mm",
+      " Vcs=  188.4kN,扁钢间距s=   250.0mm,且满足剪压比要求",
   });
   expect_in_order(s.book("L1", 407), {
       R"(\hspace{4em}\=\ 跨高比L/h≤2.5\\)",

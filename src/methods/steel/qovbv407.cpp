@@ -4,6 +4,7 @@
 
 #include "basis/bars.h"
 #include "basis/bmvb0.h"
+#include "basis/column_stirrups.h"
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
 #include "basis/rcbmv.h"
@@ -101,6 +102,7 @@ struct Shares {
   float Vb0 = 0;    // concrete and stirrups, N
   float Vlim = 0;   // section limit [V], N
   float gra = 1;    // gamma_Ra
+  float ft = 0;     // tensile strength of the concrete, N/mm2
   bool seismic = false;
 };
 
@@ -146,11 +148,27 @@ std::string design(Report& rp, const HoopBeam& x, const Shares& v, float fsp, fl
     rp.result({" Vb0=", Ffit(Vcs, 9, 2), "kN≥V=", F(V, 9, 2), "kN,扁钢箍按构造要求设置"});
   } else {
     // (a beam that needs few strips gives a spacing of metres: printed in full)
-    const float sa = 2.0f * static_cast<float>(x.t) * static_cast<float>(x.w) / ratio;
+    float sa = 2.0f * static_cast<float>(x.t) * static_cast<float>(x.w) / ratio;
     rp.book({R"(扁钢间距$s_a=\frac{2\times t\times w}{\frac{A_{sp}}{s_{sp}}}=)", R"(\frac{2\times)", I(x.t, 2),
              R"(\times)", I(x.w, 3), "}{", Ffit(ratio, 9, 3), "}=", Ffit(sa, 6, 1), R"(mm$\\[9pt])"});
     rp.result({" 扁钢间距Sa=(2t×w×Ssp)/Asp=(2×", I(x.t, 2), "×", I(x.w, 3), ")/", Ffit(ratio, 9, 3), "=",
                Ffit(sa, 6, 1), "mm"});
+    // The strips close round the beam as hoops: they keep the largest
+    // stirrup spacing of the beam (GB50010-2010 table 9.2.9, by h and by V
+    // against 0.7 ft b h0), however little shear they carry.
+    const float h0 = static_cast<float>(x.h - x.a);
+    const float Vc = 0.7f * v.ft * static_cast<float>(x.b) * h0;
+    const bool above = V1000 > Vc;
+    const int smax = beam_stirrup_spacing_limit(static_cast<float>(x.h), above);
+    if (sa > static_cast<float>(smax)) {
+      sa = static_cast<float>(smax);
+      rp.book({R"($s_a>s_{max}=)", I(smax, 3), R"(mm$(GB50010-2010表9.2.9构造要求,\ $h=)", I(x.h, 4),
+               above ? R"(mm,\ V>0.7f_tbh_0=)" : R"(mm,\ V\leq0.7f_tbh_0=)", Ffit(Vc / 1000.0f, 9, 2),
+               R"(kN$),\ 取$s_a=)", Ffit(sa, 6, 1), R"(mm$\\[9pt])"});
+      rp.result({" sa>smax=", I(smax, 3), "mm(GB50010-2010表9.2.9构造要求, h=", I(x.h, 4),
+                 above ? "mm, V>0.7ftbh0=" : "mm, V≤0.7ftbh0=", Ffit(Vc / 1000.0f, 9, 2), "kN), 取sa=",
+                 Ffit(sa, 6, 1), "mm"});
+    }
     if (fits) {
       rp.result(" 加固后受剪承载力满足剪压比要求");
       rp.book(R"(加固后受剪承载力满足剪压比要求\\[9pt])");
@@ -260,6 +278,7 @@ void QOV0407(Report& rp, const HoopBeamType& type, const std::string& NAME, cons
   rp.book(R"(\begin{tabbing})");
   Shares v;
   v.seismic = x.seismic == 1;
+  v.ft = ft;
   DEFVGRA(rp, x.seismic, x.labc, v.gra);
   book_actions(rp, type, x);
   rp.book(R"(\end{tabbing})");
