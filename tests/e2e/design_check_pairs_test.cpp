@@ -178,14 +178,19 @@ const std::vector<Choice> kNewConcrete105Limit = {{1.57, "choose 1039 4"}, {1.71
   "choose 1052 2\nchoose 1054 3\nset 1086 2\nchoose 1074 12\nset 1017 1200\nset 1019 300\n"
 
 // Two-legged stirrups of 8 ... 16 mm at 100 ... 200 mm as 114 lists them
-// (items of the diameter and spacing lists), smallest Asv/s first.
+// (items of the diameter and spacing lists), smallest Asv/s first. A bar's
+// area is the one 114 takes, the tabled area of GB50010-2010 Appendix A
+// (14 mm: 153.9 mm2, not pi 14^2 / 4 = 153.94): 2 x 14 @150 is 307.8 / 150
+// = 2.0520 mm2/mm, short of a design's 2.05248 printed 2.052 (the check
+// gives 421.91 + 140.82 = 562.73 kN for 562.81), where pi d^2/4 would have
+// claimed 2.05251 covers it.
 std::vector<Choice> two_leg_stirrups() {
-  const double d[] = {8, 10, 12, 14, 16};
+  const double area[] = {50.3, 78.5, 113.1, 153.9, 201.1};
   const int s[] = {100, 110, 120, 125, 130, 140, 150, 160, 170, 180, 190, 200};
   std::vector<Choice> out;
   for (int i = 0; i < 5; ++i)
     for (int j = 0; j < 12; ++j)
-      out.push_back({2 * 3.14159265 * d[i] * d[i] / 4 / s[j],
+      out.push_back({2 * area[i] / s[j],
                      "choose 1061 " + std::to_string(i + 3) + "\nchoose 1076 " + std::to_string(j + 1)});
   std::sort(out.begin(), out.end(), [](const Choice& a, const Choice& b) { return a.value < b.value; });
   return out;
@@ -515,6 +520,24 @@ const Row kRows[] = {
     {"113/114 seismic", 113, kColumn113 "check 1060 1\nchoose 1040 3\nset 1021 500", R"(Asv2/s2=([0-9.]+)mm)",
      0.001, 0, two_leg_stirrups(), 114, kColumn113 "check 1060 1\nchoose 1040 3\n{A}", R"(Vu=([0-9.]+)kN)", 500,
      177.9, 0.006},
+    // Seismic, class C, N = 1123 kN above 0.3 fc1 A0 = 0.3 x 11.9 x 374 x 385
+    // = 514.04 kN (Delta N taken 0), V = 562.81 kN, Vu0E = 140.82 kN,
+    // lambda2 = 2772 / (2 x 612) = 2.265, Ac = 558 x 650 - 374 x 385 = 218710:
+    //   Asv2/s2 = (0.85 x 421988 - 1.05 / 3.265 x 0.7 x 1.43 x 218710)
+    //             / (0.85 x 270 x 612) = (358690 - 70412) / 140454 = 2.0525,
+    // printed 2.052. 2 x 14 @150 gives 2 x 153.9 / 150 = 2.0520 (the tabled
+    // area 114 takes), short of it; the next, 2 x 16 @190, 2 x 201.1 / 190 =
+    // 2.1168: Vs = 0.85 x 270 x 402.2 x 612 / 190 = 297319 N, VczE =
+    // (70412 + 297319) / 0.85 = 432.63 kN, Vu = 140.82 + 432.63 = 573.45 kN.
+    {"113/114 seismic, a tabled bar area", 113,
+     "set 1029 Z1\nset 1089 374\nset 1119 385\nset 1090 558\nset 1120 650\nset 1057 36\nset 1059 38\n"
+     "set 1042 2772\nchoose 1035 13\nchoose 1036 3\nchoose 1039 2\nchoose 1052 2\nchoose 1054 3\nset 1086 2\n"
+     "choose 1074 12\nset 1017 1123\nset 1019 298\ncheck 1060 1\nchoose 1040 3\nset 1021 562.81",
+     R"(Asv2/s2=([0-9.]+)mm)", 0.001, 0, two_leg_stirrups(), 114,
+     "set 1029 Z1\nset 1089 374\nset 1119 385\nset 1090 558\nset 1120 650\nset 1057 36\nset 1059 38\n"
+     "set 1042 2772\nchoose 1035 13\nchoose 1036 3\nchoose 1039 2\nchoose 1052 2\nchoose 1054 3\nset 1086 2\n"
+     "choose 1074 12\nset 1017 1123\nset 1019 298\ncheck 1060 1\nchoose 1040 3\n{A}",
+     R"(Vu=([0-9.]+)kN)", 562.81, 177.9, 0.006},
     // 201, C30 replacement, N = 1600 kN: t = 50.7 mm, printed 51, built 51.
     // dNu/dt = 0.9 phi (fc - fc0) dAzh/dt = 0.882 x 4.7 x (2 x 700 - 8 x 51)
     // = 4.11 kN per mm.
