@@ -762,17 +762,22 @@ const Row kRows[] = {
     // Small eccentricity with fc, large with the fcc the design relies on:
     // column 500 x 600 (a 40, h0 560, r 25), C25 (fc 11.9), HRB400 As0 =
     // A's0 = 763, HRB400 mesh in 25 mm, lc 4000, N 2040, Mm 518.4 (e0 254.1),
-    // Mn 311.04, Nok 550 (mu 1). x = 2040000 / 5950 = 342.9 > 289.9 asks
-    // fcc = 18.27 (As1/sh = (18.27 - 11.9) / (4 x 0.522) = 3.050); with it x
-    // = 2040000 / (18.27 x 500) = 223.3 < 289.9: the tension side governs,
-    //   A'se = (2040000 x 534.1 - 2040000 x 560 + 2040000^2 / (2 x 9134) -
-    //          360 x 763 x 520) / (360 x 560) = 32.2e6 / 201600 = 159.6 mm2
-    //   (fcc 18.268, B = 9134 N/mm)
-    // (it left the longitudinal mesh to detailing and 806 gave 1872.58 kN).
-    // 806 takes 14 mm @50 (3.079 mm2/mm) and A'se to 0.1 mm2: dNu/dA'se =
-    // fye h0 / (e - h0 + x) = 360 x 560 / (534.1 - 560 + 223) = 1.02 kN per
-    // mm2; the transverse mesh's 0.029 mm2/mm more raises fcc by 4 x 0.522 x
-    // 0.029 = 0.061 and Nu by at most 0.061 x 500 x 223 = 6.8 kN.
+    // Mn 311.04, Nok 550 (mu 1). x = 2040000 / 5950 = 342.9 > xi_b h0 =
+    // 0.5176 x 560 = 289.9. The small-eccentricity equations' root x = 234.0
+    // lies below 289.9, where sigma_s = 360 (0.8 - 0.418) / (0.8 - 0.5176) =
+    // 487 would pass fy (GB50010-2010 6.2.8): the far bars yield and the
+    // tension side governs. fcc = N / (alpha1 b xi_b h0) = 2040000 / (500 x
+    // 289.9) = 14.07 (As1/sh = (14.07 - 11.9) / (4 x 0.522) = 1.042), and
+    // at x = 289.9 (B = 14.07 x 500 = 7038 N/mm)
+    //   A'se = (2040000 x 534.1 - 2040000 x 560 + 2040000 x 289.9 / 2 -
+    //          360 x 763 x 520) / (360 x 560) = 100.05e6 / 201600 = 496.3 mm2
+    // (it took the root 234.0 as a small-eccentricity depth: fcc 18.27,
+    // As1/sh 3.050 and A'se 159.6 from a sigma_s above fy).
+    // 806 takes 14 mm @147 (153.9 / 147 = 1.047 mm2/mm) and A'se to 0.1 mm2:
+    // dNu/dA'se = fye h0 / (e - h0 + x) = 360 x 560 / (534.1 - 560 + 289.9)
+    // = 0.77 kN per mm2; the transverse mesh's 0.005 mm2/mm more raises fcc
+    // by 4 x 0.522 x 0.005 = 0.011 and Nu by at most 0.011 x 500 x 290 =
+    // 1.6 kN.
     {"805/806 small eccentricity with fc, large with fcc", 805,
      "set 1029 D13\nset 1119 500\nset 1090 600\nset 1057 40\nset 1086 25\nchoose 1035 13\nchoose 1036 4\n"
      "choose 1037 4\nset 1089 25\nset 1042 4000\nset 1007 763\ncheck 1060 0\nset 1015 2040.0\nset 1017 518.4\n"
@@ -780,8 +785,8 @@ const Row kRows[] = {
      R"(Ase=([0-9.]+)mm)", 0.1, 0.1, {}, 806,
      "set 1029 C13\nset 1119 500\nset 1090 600\nset 1057 40\nset 1086 25\nchoose 1035 13\nchoose 1036 4\n"
      "choose 1037 4\nset 1089 25\nset 1042 4000\nset 1007 763\ncheck 1060 0\nset 1015 550.0\nset 1017 254.1\n"
-     "set 1021 0.6\nset 1019 {A}\nchoose 1051 6\nset 1059 50",
-     R"(Nu=([0-9.]+)kN)", 2040, 1.02, 6.9},
+     "set 1021 0.6\nset 1019 {A}\nchoose 1051 6\nset 1059 147",
+     R"(Nu=([0-9.]+)kN)", 2040, 0.77, 1.7},
     // Class B (the appraisal's class A/B kernel; gamma_Ra 0.85 on the mesh's
     // share as on the beam's): Arw/Srw = 0.401 mm, rounded up to 0.402;
     // 157.5/0.85 = 185.3 kN per mm as in class C.
