@@ -753,10 +753,15 @@ const Row kRows[] = {
     // (1.707), no longitudinal mesh in 806, which finds zeta_c with Nu.
     // dNu/d(As1/sh) at most 4 mu 0.649 b h0 = 4 x 0.649 x 400 x 460 = 478 kN
     // per mm2/mm (fcc = fc + 4 mu sigma_r, sigma_r = 0.649 As1/sh).
+    // The row reads the answer of the transverse mesh alone: where the
+    // small-eccentricity root lies below xi_b h0 (the far bars yield) or the
+    // depth at fcc does, the design asks a longitudinal mesh as well, which
+    // this check (A'se 0) does not build; Type805's own random pair test
+    // rounds both meshes up.
     {"805/806 small eccentricity, second order", 805,
      kColumn805 "set 1042 6000\nset 1015 2000\nset 1017 300\nset 1021 300\nset 1019 400\ncheck 1060 1\n"
      "check 1103 0",
-     R"(As1/s=\s*([0-9.]+)mm)", 0.001, 0, transverse_mesh(), 806,
+     R"(小偏心受压As1/s=\s*([0-9.]+)mm,纵向网筋按构造配)", 0.001, 0, transverse_mesh(), 806,
      kColumn805 "set 1042 6000\nset 1015 400\nset 1017 150\nset 1021 1\nset 1019 0\n{A}\ncheck 1060 1",
      R"(Nu=([0-9.]+)kN)", 2000, 478, 0.006},
     // Small eccentricity with fc, large with the fcc the design relies on:
