@@ -178,14 +178,19 @@ const std::vector<Choice> kNewConcrete105Limit = {{1.57, "choose 1039 4"}, {1.71
   "choose 1052 2\nchoose 1054 3\nset 1086 2\nchoose 1074 12\nset 1017 1200\nset 1019 300\n"
 
 // Two-legged stirrups of 8 ... 16 mm at 100 ... 200 mm as 114 lists them
-// (items of the diameter and spacing lists), smallest Asv/s first.
+// (items of the diameter and spacing lists), smallest Asv/s first. A bar's
+// area is the one 114 takes, the tabled area of GB50010-2010 Appendix A
+// (14 mm: 153.9 mm2, not pi 14^2 / 4 = 153.94): 2 x 14 @150 is 307.8 / 150
+// = 2.0520 mm2/mm, short of a design's 2.05248 printed 2.052 (the check
+// gives 421.91 + 140.82 = 562.73 kN for 562.81), where pi d^2/4 would have
+// claimed 2.05251 covers it.
 std::vector<Choice> two_leg_stirrups() {
-  const double d[] = {8, 10, 12, 14, 16};
+  const double area[] = {50.3, 78.5, 113.1, 153.9, 201.1};
   const int s[] = {100, 110, 120, 125, 130, 140, 150, 160, 170, 180, 190, 200};
   std::vector<Choice> out;
   for (int i = 0; i < 5; ++i)
     for (int j = 0; j < 12; ++j)
-      out.push_back({2 * 3.14159265 * d[i] * d[i] / 4 / s[j],
+      out.push_back({2 * area[i] / s[j],
                      "choose 1061 " + std::to_string(i + 3) + "\nchoose 1076 " + std::to_string(j + 1)});
   std::sort(out.begin(), out.end(), [](const Choice& a, const Choice& b) { return a.value < b.value; });
   return out;
@@ -529,6 +534,24 @@ const Row kRows[] = {
     {"113/114 seismic", 113, kColumn113 "check 1060 1\nchoose 1040 3\nset 1021 500", R"(Asv2/s2=([0-9.]+)mm)",
      0.001, 0, two_leg_stirrups(), 114, kColumn113 "check 1060 1\nchoose 1040 3\n{A}", R"(Vu=([0-9.]+)kN)", 500,
      177.9, 0.006},
+    // Seismic, class C, N = 1123 kN above 0.3 fc1 A0 = 0.3 x 11.9 x 374 x 385
+    // = 514.04 kN (Delta N taken 0), V = 562.81 kN, Vu0E = 140.82 kN,
+    // lambda2 = 2772 / (2 x 612) = 2.265, Ac = 558 x 650 - 374 x 385 = 218710:
+    //   Asv2/s2 = (0.85 x 421988 - 1.05 / 3.265 x 0.7 x 1.43 x 218710)
+    //             / (0.85 x 270 x 612) = (358690 - 70412) / 140454 = 2.0525,
+    // printed 2.052. 2 x 14 @150 gives 2 x 153.9 / 150 = 2.0520 (the tabled
+    // area 114 takes), short of it; the next, 2 x 16 @190, 2 x 201.1 / 190 =
+    // 2.1168: Vs = 0.85 x 270 x 402.2 x 612 / 190 = 297319 N, VczE =
+    // (70412 + 297319) / 0.85 = 432.63 kN, Vu = 140.82 + 432.63 = 573.45 kN.
+    {"113/114 seismic, a tabled bar area", 113,
+     "set 1029 Z1\nset 1089 374\nset 1119 385\nset 1090 558\nset 1120 650\nset 1057 36\nset 1059 38\n"
+     "set 1042 2772\nchoose 1035 13\nchoose 1036 3\nchoose 1039 2\nchoose 1052 2\nchoose 1054 3\nset 1086 2\n"
+     "choose 1074 12\nset 1017 1123\nset 1019 298\ncheck 1060 1\nchoose 1040 3\nset 1021 562.81",
+     R"(Asv2/s2=([0-9.]+)mm)", 0.001, 0, two_leg_stirrups(), 114,
+     "set 1029 Z1\nset 1089 374\nset 1119 385\nset 1090 558\nset 1120 650\nset 1057 36\nset 1059 38\n"
+     "set 1042 2772\nchoose 1035 13\nchoose 1036 3\nchoose 1039 2\nchoose 1052 2\nchoose 1054 3\nset 1086 2\n"
+     "choose 1074 12\nset 1017 1123\nset 1019 298\ncheck 1060 1\nchoose 1040 3\n{A}",
+     R"(Vu=([0-9.]+)kN)", 562.81, 177.9, 0.006},
     // 201, C30 replacement, N = 1600 kN: t = 50.7 mm, printed 51, built 51.
     // dNu/dt = 0.9 phi (fc - fc0) dAzh/dt = 0.882 x 4.7 x (2 x 700 - 8 x 51)
     // = 4.11 kN per mm.
@@ -773,26 +796,36 @@ const Row kRows[] = {
     // (1.707), no longitudinal mesh in 806, which finds zeta_c with Nu.
     // dNu/d(As1/sh) at most 4 mu 0.649 b h0 = 4 x 0.649 x 400 x 460 = 478 kN
     // per mm2/mm (fcc = fc + 4 mu sigma_r, sigma_r = 0.649 As1/sh).
+    // The row reads the answer of the transverse mesh alone: where the
+    // small-eccentricity root lies below xi_b h0 (the far bars yield) or the
+    // depth at fcc does, the design asks a longitudinal mesh as well, which
+    // this check (A'se 0) does not build; Type805's own random pair test
+    // rounds both meshes up.
     {"805/806 small eccentricity, second order", 805,
      kColumn805 "set 1042 6000\nset 1015 2000\nset 1017 300\nset 1021 300\nset 1019 400\ncheck 1060 1\n"
      "check 1103 0",
-     R"(As1/s=\s*([0-9.]+)mm)", 0.001, 0, transverse_mesh(), 806,
+     R"(小偏心受压As1/s=\s*([0-9.]+)mm,纵向网筋按构造配)", 0.001, 0, transverse_mesh(), 806,
      kColumn805 "set 1042 6000\nset 1015 400\nset 1017 150\nset 1021 1\nset 1019 0\n{A}\ncheck 1060 1",
      R"(Nu=([0-9.]+)kN)", 2000, 478, 0.006},
     // Small eccentricity with fc, large with the fcc the design relies on:
     // column 500 x 600 (a 40, h0 560, r 25), C25 (fc 11.9), HRB400 As0 =
     // A's0 = 763, HRB400 mesh in 25 mm, lc 4000, N 2040, Mm 518.4 (e0 254.1),
-    // Mn 311.04, Nok 550 (mu 1). x = 2040000 / 5950 = 342.9 > 289.9 asks
-    // fcc = 18.27 (As1/sh = (18.27 - 11.9) / (4 x 0.522) = 3.050); with it x
-    // = 2040000 / (18.27 x 500) = 223.3 < 289.9: the tension side governs,
-    //   A'se = (2040000 x 534.1 - 2040000 x 560 + 2040000^2 / (2 x 9134) -
-    //          360 x 763 x 520) / (360 x 560) = 32.2e6 / 201600 = 159.6 mm2
-    //   (fcc 18.268, B = 9134 N/mm)
-    // (it left the longitudinal mesh to detailing and 806 gave 1872.58 kN).
-    // 806 takes 14 mm @50 (3.079 mm2/mm) and A'se to 0.1 mm2: dNu/dA'se =
-    // fye h0 / (e - h0 + x) = 360 x 560 / (534.1 - 560 + 223) = 1.02 kN per
-    // mm2; the transverse mesh's 0.029 mm2/mm more raises fcc by 4 x 0.522 x
-    // 0.029 = 0.061 and Nu by at most 0.061 x 500 x 223 = 6.8 kN.
+    // Mn 311.04, Nok 550 (mu 1). x = 2040000 / 5950 = 342.9 > xi_b h0 =
+    // 0.5176 x 560 = 289.9. The small-eccentricity equations' root x = 234.0
+    // lies below 289.9, where sigma_s = 360 (0.8 - 0.418) / (0.8 - 0.5176) =
+    // 487 would pass fy (GB50010-2010 6.2.8): the far bars yield and the
+    // tension side governs. fcc = N / (alpha1 b xi_b h0) = 2040000 / (500 x
+    // 289.9) = 14.07 (As1/sh = (14.07 - 11.9) / (4 x 0.522) = 1.042), and
+    // at x = 289.9 (B = 14.07 x 500 = 7038 N/mm)
+    //   A'se = (2040000 x 534.1 - 2040000 x 560 + 2040000 x 289.9 / 2 -
+    //          360 x 763 x 520) / (360 x 560) = 100.05e6 / 201600 = 496.3 mm2
+    // (it took the root 234.0 as a small-eccentricity depth: fcc 18.27,
+    // As1/sh 3.050 and A'se 159.6 from a sigma_s above fy).
+    // 806 takes 14 mm @147 (153.9 / 147 = 1.047 mm2/mm) and A'se to 0.1 mm2:
+    // dNu/dA'se = fye h0 / (e - h0 + x) = 360 x 560 / (534.1 - 560 + 289.9)
+    // = 0.77 kN per mm2; the transverse mesh's 0.005 mm2/mm more raises fcc
+    // by 4 x 0.522 x 0.005 = 0.011 and Nu by at most 0.011 x 500 x 290 =
+    // 1.6 kN.
     {"805/806 small eccentricity with fc, large with fcc", 805,
      "set 1029 D13\nset 1119 500\nset 1090 600\nset 1057 40\nset 1086 25\nchoose 1035 13\nchoose 1036 4\n"
      "choose 1037 4\nset 1089 25\nset 1042 4000\nset 1007 763\ncheck 1060 0\nset 1015 2040.0\nset 1017 518.4\n"
@@ -800,8 +833,8 @@ const Row kRows[] = {
      R"(Ase=([0-9.]+)mm)", 0.1, 0.1, {}, 806,
      "set 1029 C13\nset 1119 500\nset 1090 600\nset 1057 40\nset 1086 25\nchoose 1035 13\nchoose 1036 4\n"
      "choose 1037 4\nset 1089 25\nset 1042 4000\nset 1007 763\ncheck 1060 0\nset 1015 550.0\nset 1017 254.1\n"
-     "set 1021 0.6\nset 1019 {A}\nchoose 1051 6\nset 1059 50",
-     R"(Nu=([0-9.]+)kN)", 2040, 1.02, 6.9},
+     "set 1021 0.6\nset 1019 {A}\nchoose 1051 6\nset 1059 147",
+     R"(Nu=([0-9.]+)kN)", 2040, 0.77, 1.7},
     // Class B (the appraisal's class A/B kernel; gamma_Ra 0.85 on the mesh's
     // share as on the beam's): Arw/Srw = 0.401 mm, rounded up to 0.402;
     // 157.5/0.85 = 185.3 kN per mm as in class C.

@@ -164,24 +164,27 @@ INSTANTIATE_TEST_SUITE_P(
                       R"($=\frac{ 6120000.\times35861.8- 6120000.\times9959+ 6120000.^2/(2\times        4000.)-107125202944.}{1.00\times300.\times9959}=  18770.8mm^2$\\[9pt])"}},
         // 805, b 400, h 600 (h0 560), r 30, C18 (fc 8.64), As0 50000, N 1200,
         // M 9999.99 kN m with the second-order effect asked for: small
-        // eccentricity (x = 1200000 / 3456 = 347.2 > 322.6);
-        //   Ac = 240000 - 774 - 100000 = 139226, Ae = 139226 - (340^2 +
-        //   540^2) / 3 = 3493, Ke = 0.02509, k = 0.02509 x 2 x 270 / 600
-        //   = 0.02258,
-        //   fcc = 7728654^2 / (800 x (7728654 x 560 - 3315989504)) = 73.78,
-        //   As1/sh = (73.78 - 8.64) / (4 x 1.00 x 0.02258) = 721.24 mm2/mm.
-        // With that fcc x = 1200000 / (73.78 x 400) = 40.7 < 322.6: large
-        // eccentricity, and x < 2a' = 80: e' = 8613.3 - 560 + 40 = 8093.3,
-        //   A'se = (1200000 x 8093.3 - 270 x 50000 x 520) / (270 x 560)
-        //        = 2.69196e9 / 151200 = 17804.2 mm2.
-        Case{.what = "805 As1/sh of 721 mm2/mm",
+        // eccentricity (x = 1200000 / 3456 = 347.2 > xi_b h0 = 0.576 x 560 =
+        // 322.6). The small-eccentricity equations' root x = 261.9 lies below
+        // 322.6: sigma_s would pass fy (GB50010-2010 6.2.8), the far bars
+        // yield and the tension side governs (k = 0.02509 x 2 x 270 / 600 =
+        // 0.02258):
+        //   fcc = 1200000 / (400 x 322.6) = 9.30,
+        //   As1/sh = (9.30 - 8.64) / (4 x 1.00 x 0.02258) = 7.315 mm2/mm,
+        // and at x = 322.6 (e = 8613.3, C = 270 x 50000 x 520 = 7.02e9)
+        //   A'se = (1200000 x 8053.3 + 1200000 x 161.3 - 7.02e9) / (270 x 560)
+        //        = 2.83752e9 / 151200 = 18766.7 mm2.
+        // (It took 261.9 as a small-eccentricity depth: fcc 73.78, As1/sh
+        // 721.24 from a sigma_s above fy.)
+        Case{.what = "805 As1/sh where the far bars yield",
              .code = 805,
              .script = "check 1060 1\nchoose 1040 3\nset 1007 50000\nset 1015 1200\nset 1017 9999.99",
-             .result = {" As1/sh=(Fcc-Fc)/(  0.023×4μ)=(    73.78- 8.64)/( 0.023×4×1.00)=721.238mm^2/mm",
-                        " 按Fcc重新判断: x=N/(α1×Fcc×b)=    40.66mm<ξb×h0=   322.6mm, 是大偏心受压",
-                        " 大偏心受压Ase=  17804.2mm^2,As1/s=721.238mm"},
-             .status = "大偏压Ase=17804.2mm^2,As1/s=721.24mm",
-             .book = {R"($\frac{A_{s1}}{s_h}=\frac{f_{cc}-f_c}{4\mu k}=\frac{    73.78- 8.64}{4\times1.00\times 0.023}=721.238mm^2/mm$\\[9pt])"}},
+             .result = {" x<ξb×h0=   322.6mm, 受拉钢筋屈服",
+                        " 受拉侧控制: 取Fcc=N/(α1×b×ξb×h0)=     9.30N/mm^2",
+                        " As1/sh=(Fcc-Fc)/(  0.023×4μ)=(     9.30- 8.64)/( 0.023×4×1.00)= 7.315mm^2/mm",
+                        " 大偏心受压Ase=  18766.7mm^2,As1/s= 7.315mm"},
+             .status = "大偏压Ase=18766.7mm^2,As1/s=7.31mm",
+             .book = {R"($\frac{A_{s1}}{s_h}=\frac{f_{cc}-f_c}{4\mu k}=\frac{     9.30- 8.64}{4\times1.00\times 0.023}= 7.315mm^2/mm$\\[9pt])"}},
         // 805, b 9999, h 400 (h0 360), bars 270, As0 99999.9, lc 999999,
         // N 9999.99, M 7000 kN m, large eccentricity with e as the magnified
         // eccentricity prints it (1330412.0 mm):

@@ -890,6 +890,14 @@ const Pairs kBoundaryToMend = {
     {206, 207},
     // 1101 steps 0.02 mm2 at 13 mm2 of ropes (x = 2a').
     {1101, 1102},
+    // 806's Nu steps from 1863.36 to 1904.42 kN at A'se = 274.85 mm2 (the
+    // check's size swept, 14 mm @147 of transverse mesh) where e0 = e0b:
+    // e0b leaves out ea and takes the tension mesh at h where the
+    // large-eccentricity equation takes h0, so both sides give xi (0.472,
+    // 0.492) below xi_b and the small-eccentricity equation runs with the
+    // far bars past yield. To mend in 806 (the branch decided where the
+    // equations meet, x = xi_b h0).
+    {805, 806},
 };
 
 constexpr int kBoundaryMembers = 4;

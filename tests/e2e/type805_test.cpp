@@ -148,6 +148,54 @@ TEST(Type805, SmallEccentricity) {
   expect_typesets(s);
 }
 
+// Across x = xi_b h0 (N/(fc b) = 289.9 at N = 1658 kN), Mm 600, Mn 300 (no
+// second-order effect), the longitudinal mesh moves only as N does:
+// N 1655: x = 1655000 / 5720 = 289.34 <= 289.9, large; e = 362.5 + 280 =
+//   642.5, A'se = (1655000 x 82.54 + 1655000 x 289.34 / 2 - 235123200)
+//   / 151200 = (136.60e6 + 239.43e6 - 235.12e6) / 151200 = 931.9 mm2.
+// N 1660: x = 290.21 > 289.9, small; e = 361.4 + 280 = 641.4. The small-
+//   eccentricity equations' root (A1 = 1660000 + 1.8334 x 452160 = 2488993,
+//   A2 = -452160 / (0.28235 x 560) = -2859.6, C = 235123200 - 1660000 x
+//   641.45 = -829683800; p = -1990.4, q = 394567) is x = 995.2 -
+//   sqrt(2383424) / 2 = 223.3 < 289.9, where sigma_s = 360 x (0.8 - 0.399) /
+//   0.2824 = 512 would pass fy (GB50010-2010 6.2.8): the far bars yield, the
+//   tension side governs. fcc = 1660000 / (400 x 289.88) = 14.32, As1/sh =
+//   (14.316 - 14.3) / (4 x 0.384) = 0.011, and at x = 289.88
+//   A'se = (1660000 x 81.45 + 1660000 x 144.94 - 235123200) / 151200
+//        = (135.21e6 + 240.60e6 - 235.12e6) / 151200 = 930.4 mm2
+// (it took 223.3 as a small-eccentricity depth: fcc of some 38 N/mm2 and
+// the longitudinal mesh stepping by a third at xi_b h0).
+TEST(Type805, RootBelowTheBalancedDepthYieldsTheFarBars) {
+  Session s;
+  Column c;
+  c.Mm = 600, c.Mn = 300, c.deflection = false;
+  c.N = 1655;
+  Outcome r = calculate(s, c);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 柱截面受压区高度x=A/B= 1655000./        5720.=   289.34mm",
+      " x≤ξb×h0=0.518× 560=   289.9mm, 是大偏心受压",
+      " 大偏心受压Ase=    931.9mm^2,横向网筋按构造配",
+  });
+  c.N = 1660;
+  r = calculate(s, c);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " x>ξb×h0=0.518× 560=   289.9mm, 是小偏心受压",
+      " e=e0+ea+(h)/2-a= 361.4+  20.0+ 600/2-  40=  641.4mm",
+      " x=(-b-√{b^2-4c})/2=  223.3mm",
+      " x<ξb×h0=   289.9mm, 受拉钢筋屈服",
+      " 受拉侧控制: 取Fcc=N/(α1×b×ξb×h0)=    14.32N/mm^2",
+      " As1/sh=(Fcc-Fc)/(  0.384×4μ)=(    14.32-14.30)/( 0.384×4×1.00)= 0.011mm^2/mm",
+      " 大偏心受压Ase=    930.4mm^2,As1/s= 0.011mm",
+  });
+  expect_in_order(s.book("Z805", 805), {
+      R"($x<\xi_bh_0=   289.9mm$,\ 受拉钢筋屈服\\[9pt])",
+      R"(受拉侧控制：取使$x=\xi_bh_0$的约束混凝土强度\\[9pt])",
+  });
+  expect_typesets(s);
+}
+
 // Seismic design of a B-class building: fcm 16.5 replaces fc, gamma_Ra 0.80.
 // gamma_Ra S <= R (GB50011-2010 5.4.2): N 800, Mm 550, Mn 400 times 0.80
 // together, 640, 440, 320, before the check of the existing column (Mm0

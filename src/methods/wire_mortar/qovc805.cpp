@@ -360,6 +360,17 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
                                              R"($,\ 小偏心受压方程无正根,\ 受拉侧控制\\[9pt])")});
     rp.result(negative_root ? line({" x=(-b-√{b^2-4c})/2: ", no_positive})
                             : line({" x=(-b-√{b^2-4c})/2=", F(xs, 7, 1), "mm"}));
+    // A root below xi_b h0: sigma_s = fy (beta1 - xi) / (beta1 - xi_b) of
+    // GB50010-2010 6.2.8 would pass fy, so the far bars yield and the
+    // small-eccentricity equations do not hold there: the tension side
+    // governs, as with no positive root (step 16). At x = N / (alpha1 fc b)
+    // just above xi_b h0 this gives fcc just above fc and the longitudinal
+    // mesh of the large eccentricity, as on the other side of xi_b h0.
+    const bool yielded = !negative_root && xs < xbh0;
+    if (yielded) {
+      rp.book({R"($x<\xi_bh_0=)", F(xbh0, 8, 1), R"(mm$,\ 受拉钢筋屈服\\[9pt])"});
+      rp.result({" x<ξb×h0=", F(xbh0, 8, 1), "mm, 受拉钢筋屈服"});
+    }
 
     // 15. Effective confinement and the lateral pressure per As1/sh.
     rp.book(R"(按照CECS242-2016公式(5.5.3-2)得\\[9pt])");
@@ -380,7 +391,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
       rp.book({R"($x>h$,\ 下式中取$x=h=)", I(h, 4), R"(mm$\\[9pt])"});
     }
     const float Ax = A1 + A2 * xs;
-    if (!negative_root)
+    if (!negative_root && !yielded)
       rp.book({R"($A=A_1+A_2x=)", F(A1, 12, 0), "+(", F(A2, 10, 2), R"()\times)", F(xs, 7, 1), "=",
                F(Ax, 12, 0), R"(N$\\[9pt])"});
     const float den = Ax * f(h0) + C;
@@ -390,18 +401,18 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     // confined strength that brings the depth to xi_b h0, fcc = N / (alpha1
     // b xi_b h0), the least with which the large-eccentricity equations hold
     // (the tension bars at yield), and the longitudinal mesh from them.
-    const bool no_root = negative_root || !(den > 0);
+    const bool no_root = negative_root || yielded || !(den > 0);
     float fcc = 0.0f;
     if (no_root) {
       fcc = A / (k.alpha1 * f(b) * xbh0);
-      if (negative_root)
+      if (negative_root || yielded)
         rp.book(R"(受拉侧控制：取使$x=\xi_bh_0$的约束混凝土强度\\[9pt])");
       else
         rp.book({R"($Ah_0+C=)", basis::Ffit(den, 14, 0),
                  R"(\leq0$,\ 小偏心受压方程无解,\ 受拉侧控制：取使$x=\xi_bh_0$的约束混凝土强度\\[9pt])"});
       rp.book({R"($f_{cc}=\frac{N}{\alpha_1b\xi_bh_0}=\frac{)", F(A, 9, 0), "}{", F(k.alpha1, 4, 2), R"(\times)",
                I(b, 4), R"(\times)", F(xbh0, 8, 1), "}=", F(fcc, 9, 2), R"(N/mm^2$\\[9pt])"});
-      rp.result({negative_root ? " 受拉侧控制: 取Fcc=N/(α1×b×ξb×h0)=" : " A×h0+C≤0, 小偏心受压方程无解, 受拉侧控制: 取Fcc=N/(α1×b×ξb×h0)=",
+      rp.result({negative_root || yielded ? " 受拉侧控制: 取Fcc=N/(α1×b×ξb×h0)=" : " A×h0+C≤0, 小偏心受压方程无解, 受拉侧控制: 取Fcc=N/(α1×b×ξb×h0)=",
                  basis::Ffit(fcc, 9, 2), "N/mm^2"});
     } else {
       fcc = Ax * Ax / (2.0f * Bs * den);
