@@ -38,4 +38,11 @@ HpflAxial hpfl_axial_capacity(float N1, float N2, float N3, float phi, float N1p
   return r;
 }
 
+HpflConfinedAreas hpfl_confined_areas(float b, float h, float r, float As0) {
+  HpflConfinedAreas a;
+  a.Ac = b * h - 0.86f * r * r - 2.0f * As0;
+  a.Ae = a.Ac - ((b - 2.0f * r) * (b - 2.0f * r) + (h - 2.0f * r) * (h - 2.0f * r)) / 3.0f;
+  return a;
+}
+
 }  // namespace qov::wire_mortar

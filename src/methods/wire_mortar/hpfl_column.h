@@ -71,6 +71,16 @@ struct HpflAxial {
 };
 HpflAxial hpfl_axial_capacity(float N1, float N2, float N3, float phi, float N1p);
 
+// The net area of the existing column with rounded corners of radius r
+// less its bars, Ac = b h - 0.86 r^2 - 2 As0 (0.86 for 4 - pi), and the
+// effectively confined area within it, Ae = Ac - [(b - 2r)^2 + (h - 2r)^2]/3
+// (CECS242-2016 5.5.3-3); sizes mm, areas mm2.
+struct HpflConfinedAreas {
+  float Ac = 0;
+  float Ae = 0;
+};
+HpflConfinedAreas hpfl_confined_areas(float b, float h, float r, float As0);
+
 // CECS242-2016 5.5.2: the confinement of the transverse mesh counts only in
 // a short column, l0 over the strengthened side (b + 2 tm, or D + 2 tm of a
 // circle) at most 14 (12 for a circle).

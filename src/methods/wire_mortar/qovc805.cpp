@@ -298,7 +298,8 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   } else {
     // 13. Small eccentricity: the net and the effectively confined section.
     rp.book(R"(原柱混凝土倒角后的净截面面积\\[9pt])");
-    const float Ac = f(b) * f(h) - 0.86f * f(r) * f(r) - 2.0f * As0;
+    const HpflConfinedAreas areas = hpfl_confined_areas(f(b), f(h), f(r), As0);
+    const float Ac = areas.Ac;
     rp.book({R"($A_c=bh-(4-\pi)r^2-(A^,_s+A_s)=)", basis::Ifit(b, 3), R"(\times)", basis::Ifit(h, 3), R"(-0.86\times)",
              I(r, 3), "^2-", basis::Ffit(2.0f * As0, 7, 1), "=", F(Ac, 11, 0), R"(mm^2$\\[9pt])"});
     if (!(Ac > 0)) {
@@ -307,8 +308,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     }
     rp.book(R"(2、混凝土有效约束面积\\[9pt])");
     rp.book(R"(按照CECS242-2016公式(5.5.3-3)得\\[9pt])");
-    const float Ae = Ac - ((f(b) - 2.0f * f(r)) * (f(b) - 2.0f * f(r)) +
-                           (f(h) - 2.0f * f(r)) * (f(h) - 2.0f * f(r))) / 3.0f;
+    const float Ae = areas.Ae;
     // A section far wider than deep (or the reverse) leaves no effectively
     // confined core: a negative Ke would lower fc instead of raising it.
     if (!(Ae > 0)) {

@@ -133,7 +133,8 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
 
   // 5. Net and effectively confined section.
   rp.book(R"(原柱混凝土净截面面积\\[9pt])");
-  const float Ac = f(b) * f(h) - 0.86f * f(r) * f(r) - 2.0f * As0;
+  const HpflConfinedAreas areas = hpfl_confined_areas(f(b), f(h), f(r), As0);
+  const float Ac = areas.Ac;
   rp.book({R"($A_c=bh-(4-\pi)r^2-A^,_s=)", I(b, 5), R"(\times)", I(h, 5), R"(-0.86\times)", I(r, 3),
            "^2-", basis::Ffit(2.0f * As0, 7, 1), "=", F(Ac, 11, 0), R"(mm^2$\\[9pt])"});
   if (!(Ac > 0)) {
@@ -141,8 +142,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     return;
   }
   rp.book(R"(2、混凝土有效约束面积\\[9pt])");
-  const float Ae = Ac - ((f(b) - 2.0f * f(r)) * (f(b) - 2.0f * f(r)) +
-                         (f(h) - 2.0f * f(r)) * (f(h) - 2.0f * f(r))) / 3.0f;
+  const float Ae = areas.Ae;
   // A section far wider than deep (or the reverse) leaves no effectively
   // confined core: a negative Ke would lower fc instead of raising it.
   if (!(Ae > 0)) {
