@@ -28,15 +28,26 @@ namespace {
 
 bool have_xvfb() { return std::system("command -v Xvfb >/dev/null 2>&1") == 0; }
 
+// A file of /proc whose process may end while it is read: the read then
+// fails with ESRCH, which the stream reports by throwing; "" as if gone.
+std::string proc_file(pid_t pid, const char* name) {
+  try {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/" + name, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    return "";
+  }
+}
+
 // The processes whose parent is `parent`, from /proc.
 std::vector<pid_t> children_of(pid_t parent) {
   std::vector<pid_t> out;
   for (const auto& e : fs::directory_iterator("/proc")) {
     const std::string name = e.path().filename().string();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::ifstream in(e.path() / "stat");
-    std::string line;
-    if (!std::getline(in, line)) continue;
+    const std::string stat = proc_file(std::stoi(name), "stat");
+    const std::string line = stat.substr(0, stat.find('\n'));
+    if (line.empty()) continue;
     // pid (comm) state ppid ...: the command may hold blanks and brackets.
     const auto close = line.rfind(')');
     if (close == std::string::npos) continue;
@@ -51,17 +62,16 @@ std::vector<pid_t> children_of(pid_t parent) {
 
 // Whether a process runs (a zombie left for its parent counts as ended).
 bool running(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  if (!std::getline(in, line)) return false;
+  const std::string stat = proc_file(pid, "stat");
+  const std::string line = stat.substr(0, stat.find('\n'));
+  if (line.empty()) return false;
   const auto close = line.rfind(')');
   return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
 }
 
 // A process's arguments joined by blanks.
 std::string command_line(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
-  std::string args((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string args = proc_file(pid, "cmdline");
   if (!args.empty() && args.back() == '\0') args.pop_back();
   for (char& c : args)
     if (c == '\0') c = ' ';
