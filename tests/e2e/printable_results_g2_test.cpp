@@ -205,6 +205,52 @@ INSTANTIATE_TEST_SUITE_P(
                         " σp=N/Ap=273138560./477523.2=  571.99N/mm^2<σpe=  604.50N/mm^2"},
              .status = "Ap=451842.1可配380φ40.0mm,Ap=477523.2mm^2,σp=572.0MPa",
              .book = {R"(选380根直径 40.0mm钢筋,\ $A_p=    477523.2mm^2$\\[9pt])"}},
+        // 301, the defaults (b 200, h 700, T b'f 400 x h'f 100, a = a' 40,
+        // wire 1470 at 0.65: sigma_pe = 955.5, ap 50: hp = 750, h0 660) in
+        // C30 (fc 14.3) with As0 1000, A's0 5000 mm2 of 270 and M = 250 kN m:
+        // the compression bars outweigh the tension bars, Mu0 = 270 x 1000 x
+        // (660 - 40) = 167.4 kN m < M. The tendon's quadratic (GB50367-2013
+        // 7.2.3), C0 = 250e6 - 270 x 5000 x 710 + 270 x 1000 x 90 = -684.2e6:
+        //   the whole flange: A = 0.5 x 14.3 x 200 = 1430, B/A = -1500,
+        //   C/A = (C0 - 14.3 x 200 x 100 x 700) / 1430 = -618462,
+        //   x = (1500 - sqrt(1500^2 + 4 x 618462)) / 2 = (1500 - 2173.4) / 2
+        //     = -336.7 mm: no depth, the zone is within the flange;
+        //   the rectangle b'f: C/A = -684.2e6 / 2860 = -239231,
+        //   x = (1500 - 1790.8) / 2 = -145.4 mm: no depth, x < 2a' = 80;
+        // each root's line ends with the branch it leads to. About the
+        // compression bars: Ap = (250e6 - 270 x 1000 x (700 - 40 - 40))
+        //   / (955.5 x (700 + 50 - 40)) = 82.6e6 / 678405 = 121.8 mm2.
+        Case{.what = "301 roots of -337 and -145 mm said as their branches",
+             .code = 301,
+             .script = "choose 1035 14\nset 1007 1000\nset 1015 5000\nset 1019 250",
+             .result = {" 解方程A=1; B=     -1500.; C=       -618462.; Sq=         2173.4",
+                        " 解方程A=1; B=     -1500.; C=       -239231.; Sq=         1790.8", " x<2a\"=80mm",
+                        " =[   250.00×10^6- 270.0×   1000.0×( 700- 40- 40)]/{  955.5×[ 700-(  -50)- 40]}=   121.8mm^2"},
+             .status = "Ap=121.8可配 2φ12.9mm,Ap=169.6mm^2,σp=733.7MPa",
+             .book = {R"($x=\frac{-B-\sqrt{B^2-4C}}{2}=\frac{-( -1500.0)-\sqrt{( -1500.0)^2-4\times(   -618462.)}}{2}\leq h^,_f=100mm$\\[9pt])",
+                      R"($x=\frac{-B-\sqrt{B^2-4C}}{2}=\frac{-( -1500.0)-\sqrt{( -1500.0)^2-4\times(   -239231.)}}{2}<2a^,=80mm$\\[9pt])"},
+             .absent = "-145.4"},
+        // 302, the defaults (b 200, h 700, T b'f 400 x h'f 100, a = a' 40, tie
+        // bars HRB500: fpy 435, at 0.85, ap 50: hp = 750, h0 660) in C30 (fc
+        // 14.3) with As0 1000, A's0 5000 mm2 of 270 and M = 200 kN m: Mu0 =
+        // 270 x 1000 x (660 - 40) = 167.4 kN m; the flange takes
+        // 14.3 x 400 x 100 x (660 - 50) = 348.92 kN m >= M (first class):
+        //   x = 750 [1 - sqrt(1 + 2 x (270 x 5000 x 710 - 200e6 - 270 x 1000
+        //       x 90) / (14.3 x 400 x 750^2))] = 750 (1 - sqrt(1.45638))
+        //     = 750 x (1 - 1.20681) = -155.1 mm: no depth, said as the
+        //     branch x < 2a' = 80 mm; x = 2a', moments about the compression
+        //     bars: dM = 200e6 - 270 x 1000 x (660 - 40) = 32.60 kN m,
+        //   Ap,est = 32.60e6 / (435 x 0.8 x 750) = 124.9 mm2,
+        //   Apt = 435 x 124.9 / (348 - 21.25) = 166.3 mm2: 2 bars of 12.
+        Case{.what = "302 root of -155 mm said as x < 2a'",
+             .code = 302,
+             .script = "choose 1035 14\nset 1007 1000\nset 1015 5000\nset 1019 200",
+             .result = {" 算出的x<2a\"=80mm, 取x=2a\"=  80.00mm",
+                        " 由GB50367-2013式(7.3.1-1), Ap=△M/(Fpy×ηh02)=   124.90mm^2"},
+             .status = "x=80.0mm,Ap=166.3mm^2,可配2φ12,Ap=226.2mm^2",
+             .book = {R"($<2a^,=80mm$\\[9pt])", R"(算出的$x<2a^,=80mm,\ $取$x=2a^,=   80.0mm$\\[9pt])",
+                      R"(\indent$=      200.00\times10^6-270.\times 1000.0\times( 660-   40.0)=       32.60kN\bullet m$\\[9pt])"},
+             .absent = "x≤0"},
         // 303, a strand 1960 at the level 0.42 (sigma_con = 823.2 MPa, Ep
         // 195000), the anchorage taking up a = 24 mm over l = 3000 mm:
         //   sigma_l1 = 24 / 3000 x 195000 = 1560.00 MPa,

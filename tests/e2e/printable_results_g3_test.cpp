@@ -156,6 +156,27 @@ INSTANTIATE_TEST_SUITE_P(
                         " x=34.5<2a'=1998mm,弯矩提高      7.8%, Mu= 31294.76kN·m"},
              .status = "x=34.5<2a'=1998mm,弯矩提高      7.8%, Mu=31294.76kN·m,Lsp≥ 2545.5mm",
              .book = {R"($x=34.5<2a'=1998mm$,\ 弯矩提高      7.8$\%, Mu= 31294.76kN\bullet m$\\[9pt])"}},
+        // 413 (seed: b 250, h 600, a 40, C20: fc 9.6, As0 1473 of 270, two
+        // L50x6 of Q235: Asp 1138, f_sp 215, aa = 14.6 - 6 = 8.6) with a' 40,
+        // A's0 400 mm2 and A'sp 6000 mm2 on the top: Mu0 = 200.91 kN m
+        // (x = 270 x 1073 / 2400 = 120.7 mm);
+        //   x0 = (215 x 1138 + 270 x 1473 - 270 x 400 - 215 x 6000) / (9.6 x 250)
+        //      = (244670 + 397710 - 108000 - 1290000) / 2400 = -314.8 mm:
+        // no depth with compression bars, the branch x < 2a' = 80 mm
+        // (psi_sp = 1), both files saying the root so; about the compression
+        // bars: Mu = 270 x 1473 x (560 - 40) + 215 x 1138 x (591.4 - 40)
+        //   + 215 x 6000 x 40 = 206.81 + 134.91 + 51.60 = 393.32 kN m,
+        // (393.32 - 200.91) / 200.91 = 95.8 %.
+        Case{.what = "413 x0 of -315 mm said as x < 2a'",
+             .code = 413, .seed = true,
+             .script = "set 1057 40\nset 1015 400\nset 1021 6000",
+             .result = {" 取ψsp=1.0, x=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)<2a\"=80mm",
+                        " x<2a\"=80mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+                        " Mu=Fy0×As0×(h0-a\")+ψsp×Fsp×Asp×(h-aa-a\")+F\"sp×A\"sp×a\"=   393.32kN·m"},
+             .status = "x<2a'=80mm,弯矩提高     95.8%, Mu=393.32kN·m,Lsp≥ 2545.5mm",
+             .book = {R"($=\frac{215.\times 1.00\times   1138.0+270.\times   1473.0-270.\times    400.0-215.\times   6000.0}{1.00\times 9.6\times 250}$\\[9pt])",
+                      R"($x=x_0<2a^,=80mm$\\[9pt])",
+                      R"($x<2a^,=80mm$(受压区高度不为正),\ 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩\\[9pt])"}},
         // 413, a T beam b 250, h 5670 (h0 5630), b'f 321, h'f 5556, C20
         // (fc 9.6), As0 = 99999.9 mm2 of 270: over-reinforced, x = xi_b h0 =
         // 0.576 x 5630 = 3242.9 mm,

@@ -56,30 +56,52 @@ INSTANTIATE_TEST_SUITE_P(
         // 20000 mm2 and a sheet 250 mm wide of tf = 5 mm: Af = 1250.00 mm2
         // (beyond F6.2); the strength ratio governs, sigma = ffd:
         //   x = (270 x 1000 - 270 x 20000 + 1785.71 x 1250) / (8.64 x 250)
-        //     = -2897857 / 2160 = -1341.6 mm (beyond F6.1) < 2a',
+        //     = -2897857 / 2160 = -1341.6 mm < 2a': no depth, the line of
+        //     the root ends with the branch x < 2a' = 80 mm it leads to,
         //   Mu = 270 x 1000 x 520 + 1785.71 x 1250 x 560 = 1390.40 kN m;
-        // the summary names the branch, x < 2a' = 80 mm, not that depth.
+        // the summary names the branch as well.
         Case{.what = "502 Af of 1250 mm2 and x of -1342 mm",
              .code = 502,
              .script = "set 1007 1000\nset 1015 20000\nset 1121 250\nset 1021 5",
-             .result = {" ={270.× 1000.0-270.×20000.0+1785.7×1250.00}/{ 1.000×  8.6× 250}=-1341.6mm",
+             .result = {" ={270.× 1000.0-270.×20000.0+1785.7×1250.00}/{ 1.000×  8.6× 250}<2a\"=80mm",
                         " x<2a'=80mm; Mu=  1390.40kN·m"},
              .status = "x<2a'=80mm; Mu=1390.40kN·m",
              .book = {R"(\>纤维布宽：\ $B_f=  250mm$,\ 纤维截面积$A_f=B_ft_f=1250.00mm^2$\\)",
-                      R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb}=\frac{270.\times 1000.0-270.\times20000.0+1785.7\times1250.00}{ 1.000\times  8.6\times 250}=-1341.6mm$\\[9pt])"}},
+                      R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb}=\frac{270.\times 1000.0-270.\times20000.0+1785.7\times1250.00}{ 1.000\times  8.6\times 250}<2a^,=80mm$\\[9pt])"},
+             .absent = "-1341.6"},
+        // 502, the defaults with As = 2082.6, A's = 76411.2 mm2 and a glass
+        // sheet GFS1500 (ffd = 1500 / (1.40 x 1.25) = 857.1, Ef 75000, tf
+        // 0.167) 338 mm wide, turned up the sides by hf = (338 - 250) / 2 =
+        // 44: Af = 250 x 0.167 + 2 x 44 x 0.167 x (1 - 0.5 x 44 / 600) = 41.75
+        // + 14.16 = 55.91 mm2, the strength ratio governs (sigma = ffd):
+        //   x = (270 x 2082.6 - 270 x 76411.2 + 857.1 x 55.91) / (8.64 x 250)
+        //     = (562302 - 20631024 + 47922) / 2160 = -9268.9 mm < 2a': no
+        //     depth, the line ends with the branch x < 2a' = 80 mm;
+        //   moments about the compression bars (the sheet at h - a'):
+        //   Mu = 270 x 2082.6 x (560 - 40) + 857.14 x 55.91 x (600 - 40)
+        //      = 292.40 + 26.84 = 319.23 kN m.
+        Case{.what = "502 x of -9269 mm said as x < 2a'",
+             .code = 502,
+             .script = "choose 1037 5\nset 1007 2082.6\nset 1015 76411.2\nset 1017 0.82\nset 1121 338",
+             .result = {" ={270.× 2082.6-270.×76411.2+ 857.1× 55.91}/{ 1.000×  8.6× 250}<2a\"=80mm",
+                        " Mu=Fy×As×(h0-a\")+σ_{f,md}×Af×(h_{fe}-a\")=   319.23kN·m"},
+             .status = "x<2a'=80mm; Mu=319.23kN·m",
+             .book = {R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb}=\frac{270.\times 2082.6-270.\times76411.2+ 857.1\times 55.91}{ 1.000\times  8.6\times 250}<2a^,=80mm$\\[9pt])",
+                      R"(\indent$=270.\times 2082.6\times( 560-  40)+ 857.1\times 55.91\times( 600-  40)=         319.23kN\bullet m$\\[9pt])"},
+             .absent = "-9268.9"},
         // 502, b 400, h 2000, As = 1000, A's = 20000 mm2, a sheet Bf = 1200
         // mm (within b + h/2) turned up the sides by hf = (1200 - 400) / 2 =
         // 400: Bf > 2.25 b = 900, beta_w = 0, with Bf beyond F6.2;
         //   Af = 400 x 0.167 + 2 x 400 x 0.167 x (1 - 0.5 x 400 / 2000)
         //      = 66.8 + 120.24 = 187.04 mm2,
         //   x = (270000 - 5400000 + 1785.71 x 187.04) / (8.64 x 400)
-        //     = -4796000 / 3456 = -1387.7 mm < 2a' = 80 mm, the branch the
-        //     summary names.
+        //     = -4796000 / 3456 = -1387.7 mm < 2a' = 80 mm: no depth, the
+        //     line ends with the branch, as the summary does.
         Case{.what = "502 sheet 1200 mm wide",
              .code = 502,
              .script = "set 1042 400\nset 1119 2000\nset 1007 1000\nset 1015 20000\nset 1121 1200",
              .result = {" βw: Bf=1200.00mm>2.25b=2.25× 400mm, 根号下小于0, 取βw=0",
-                        " ={270.× 1000.0-270.×20000.0+1785.7×187.04}/{ 1.000×  8.6× 400}=-1387.7mm"},
+                        " ={270.× 1000.0-270.×20000.0+1785.7×187.04}/{ 1.000×  8.6× 400}<2a\"=80mm"},
              .status = "x<2a'=80mm; Mu=1173.04kN·m",
              .book = {R"($\beta_w=\sqrt{\frac{2.25-B_f/b}{1.25+B_f/b}}$,\ $B_f=1200.00mm>2.25b=2.25\times 400mm$,\ 根号下小于0,\ 取$\beta_w=0$\\[9pt])"}},
         // 502, As = 1000 mm2, a' = 0 and Mi = 15000 kN m echoed in full:

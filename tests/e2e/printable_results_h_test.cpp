@@ -46,19 +46,20 @@ INSTANTIATE_TEST_SUITE_P(
         // 600, A's = 1500 mm2 and a sheet 250 mm wide of tf 0.167: Af =
         // 41.75 mm2,
         //   x = (270 x 600 - 270 x 1500 + 1785.71 x 41.75) / (8.64 x 250)
-        //     = -168446 / 2160 = -78.0 mm < 2a' = 80 mm: about the
-        //     compression bars,
+        //     = -168446 / 2160 = -78.0 mm < 2a' = 80 mm: no depth, its line
+        //     ends with the branch; about the compression bars,
         //   Mu = 270 x 600 x (560 - 40) + 1785.71 x 41.75 x (600 - 40)
         //      = 84.24 + 41.75 = 125.99 kN m.
-        // The summary names that branch, not the depth of -78.0 mm.
+        // The summary names that branch as well, not the depth of -78.0 mm.
         Case{.what = "502 compression bars outweighing the tension",
              .code = 502,
              .script = "set 1007 600\nset 1015 1500\nset 1121 250\nset 1021 0.167",
-             .result = {" ={270.×  600.0-270.× 1500.0+1785.7× 41.75}/{ 1.000×  8.6× 250}= -78.0mm",
+             .result = {" ={270.×  600.0-270.× 1500.0+1785.7× 41.75}/{ 1.000×  8.6× 250}<2a\"=80mm",
                         " Mu=Fy×As×(h0-a\")+σ_{f,md}×Af×(h_{fe}-a\")=   125.99kN·m",
                         " x<2a'=80mm; Mu=   125.99kN·m"},
              .status = "x<2a'=80mm; Mu=125.99kN·m",
-             .book = {R"(\indent$=270.\times  600.0\times( 560-  40)+1785.7\times 41.75\times( 600-  40)=         125.99kN\bullet m$\\[9pt])"}},
+             .book = {R"(\indent$=270.\times  600.0\times( 560-  40)+1785.7\times 41.75\times( 600-  40)=         125.99kN\bullet m$\\[9pt])"},
+             .absent = "-78.0"},
         // 303, a T beam with h0 = 629 whose zone is held at xi_b h0 = 0.576
         // x 629 = 362.3 mm (Mu0 = 408.81 kN m), under a moment before
         // strengthening M0k = 10063.81 kN m: more than the beam carries,

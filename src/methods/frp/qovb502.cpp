@@ -333,11 +333,15 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
                  Ffit(Af, 6, 2)});
   };
   const XFormula& xf = kX[tee ? 1 : 0];
-  rp.book({xf.book, sheet_numbers(), "}{", F(om, 6, 3), R"(\times)", F(fc, 5, 1), R"(\times)", I(w, 4),
-           "}=", Ffit(x, 6, 1), R"(mm$\\[9pt])"});
+  // A root below zero (the compression bars alone outweigh the tension bars
+  // and the sheet) is no depth: the line ends with the branch x < 2a' it
+  // leads to.
+  using basis::flexure::depth_or_branch;
+  rp.book({xf.book, sheet_numbers(), "}{", F(om, 6, 3), R"(\times)", F(fc, 5, 1), R"(\times)", I(w, 4), "}",
+           depth_or_branch(x, Ffit(x, 6, 1) + "mm", basis::flexure::twice_cover_bound_book(ap)), R"($\\[9pt])"});
   rp.result(xf.result);
-  rp.result({" ={", sheet_numbers_plain(), "}/{", F(om, 6, 3), "×", F(fc, 5, 1), "×", I(w, 4), "}=",
-             Ffit(x, 6, 1), "mm"});
+  rp.result({" ={", sheet_numbers_plain(), "}/{", F(om, 6, 3), "×", F(fc, 5, 1), "×", I(w, 4), "}",
+             depth_or_branch(x, Ffit(x, 6, 1) + "mm", basis::flexure::twice_cover_bound(ap))});
 
   Zone zone = x < 2.0f * fl(ap) ? Zone::BelowTwoAp : tee ? Zone::FlangeFull : Zone::Full;
   if (tee && zone == Zone::FlangeFull && x > fl(hf)) {

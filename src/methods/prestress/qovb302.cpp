@@ -193,10 +193,10 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
       // The compression bars do not yield: x is taken as 2a', the moment of
       // the existing bars about the compression bars (GB50010-2010 6.2.14).
       if (flanged) {
-        // (a root below zero is no depth: named as such)
+        // (a root below zero is no depth: said as the branch it leads to)
         if (x < 0.0f) {
-          rp.result({" 算出的x≤0, 取x=2a\"=", F(two_a, 7, 2), "mm"});
-          rp.book({R"(算出的$x\leq0,\ $取$x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
+          rp.result({" 算出的x", depth_end(x, false), ", 取x=2a\"=", F(two_a, 7, 2), "mm"});
+          rp.book({"算出的$x", depth_end(x, true), R"(,\ $取$x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
         } else {
           rp.result({" 算出的x=", basis::Ffit(x, 6, 1), "mm, 取x=2a\"=", F(two_a, 7, 2), "mm"});
           rp.book({"算出的$x=", basis::Ffit(x, 6, 1), R"(mm,\ $取$x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});

@@ -5,6 +5,7 @@
 #include "basis/bars.h"
 #include "basis/bmmu0.h"
 #include "basis/concrete_factors.h"
+#include "basis/flexure_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "methods/prestress/tendons.h"
@@ -247,7 +248,9 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
       }
     };
     // The smaller root, or false with the reason written and the summary set.
-    auto solve = [&](Quadratic q, float& x) {
+    // A root below zero is no depth: its line ends with `branch`, the bound
+    // of the branch it leads to (TeX).
+    auto solve = [&](Quadratic q, float& x, const std::string& branch) {
       const float B = q.B / q.A, C = q.C / q.A;
       rp.result(" 由GB50367-2013式(7.2.3-1,-2), 二次方程系数及解为：");
       rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
@@ -270,14 +273,18 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
       }
       x = (-B - sq) / 2.0f;
       rp.book({R"($x=\frac{-B-\sqrt{B^2-4C}}{2}=\frac{-()", Ffit(B, 8, 1), R"()-\sqrt{()", Ffit(B, 8, 1),
-               R"()^2-4\times()", Ffit(C, 11, 0), ")}}{2}=", Ffit(x, 6, 1), R"(mm$\\[9pt])"});
+               R"()^2-4\times()", Ffit(C, 11, 0), ")}}{2}", basis::flexure::depth_or_branch(x, Ffit(x, 6, 1) + "mm", branch),
+               R"($\\[9pt])"});
       return true;
     };
 
     Quadratic q{};
     float x = 0.0f;
     coefficients(b, true, q);
-    bool ok = solve(q, x);
+    // A root below zero of the T section counting its whole flange leads to
+    // the zone within the flange; of any other section to x < 2a'.
+    const std::string below_2a = basis::flexure::twice_cover_bound_book(ap2);
+    bool ok = solve(q, x, bf > b && u == 0 ? R"(\leq h^,_f=)" + Ifit(hf, 1) + "mm" : below_2a);
     bool in_flange = false;
     if (ok && bf > b && u == 0 && x <= hff) {
       // The zone ends within the flange: the formulas above count the whole
@@ -286,7 +293,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
       rp.book({R"($x\leq h^,_f=)", I(hf, 4), R"(mm$,\ 受压区在翼缘内，按宽度为$b^,_f$的矩形截面重新计算\\[9pt])"});
       rp.result({" x<=h\"f=", I(hf, 4), "mm, 按宽度为b\"f的矩形截面重新计算"});
       coefficients(bf, false, q);
-      ok = solve(q, x);
+      ok = solve(q, x, below_2a);
     }
     if (!ok) {
       finish(rp, summary);
@@ -309,7 +316,8 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
                R"(\times10^6-)", F(fy, 5, 1), R"(\times)", F(As, 8, 1), R"(\times()", I(h, 4), "-",
                I(a, 3), "-", I(ap2, 3), ")}{", F(spe, 7, 1), R"(\times[)", I(h, 4), "-(", I(-ap, 5),
                ")-", I(ap2, 3), "]}=", Ffit(Ap, 8, 1), R"(mm^2$\\[9pt])"});
-      rp.result({" x=", Ffit(x, 5, 1), "<2a\"=", I(2 * ap2, 3), "mm"});
+      rp.result({" x", basis::flexure::depth_or_branch(x, Ffit(x, 5, 1) + "<2a\"=" + Iw(2 * ap2, 3) + "mm",
+                                                      basis::flexure::twice_cover_bound(ap2))});
       rp.result(" Ap=[M-Fy×As×(h-a-a\")]/[σp×(h-a_p-a\")]");
       rp.result({" =[", F(in.XM2, 9, 2), "×10^6-", F(fy, 6, 1), "×", F(As, 9, 1), "×(", I(h, 4), "-",
                  I(a, 3), "-", I(ap2, 3), ")]/{", F(spe, 7, 1), "×[", I(h, 4), "-(", I(-ap, 5), ")-",

@@ -190,20 +190,24 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // root name the branch (x < 2a' with compression bars, else the stop),
     // never a negative depth.
     const std::string none = branches::below_twice_cover(x0, ap, As0p) ? flexure::twice_cover_bound_book(ap) : std::string(R"(\leq0)");
-    rp.book({"$", flexure::depth_or_branch(x0, basis::Ffit(x0, 7, 1) + "mm", none), R"($\\[9pt])"});
+    // With compression bars a zone of no depth is the branch x < 2a' (the
+    // angles far strained, psi_sp = 1): the depth x taken on is x0, said so.
+    const bool bars_only = !(x0 > 0.0f) && branches::below_twice_cover(x0, ap, As0p);
+    rp.book({"$", bars_only ? "x=x_0" + none : flexure::depth_or_branch(x0, basis::Ffit(x0, 7, 1) + "mm", none),
+             R"($\\[9pt])"});
     auto no_depth = [&]() {
       rp.book(R"(求得的受压区高度$x\leq0$,\ 受压区钢材过多,\ 不能按此式复核！\\[9pt])");
       rp.result(" 求得的受压区高度x≤0, 受压区钢材过多, 不能按此式复核！");
       return std::string("求得的受压区高度x≤0, 受压区钢材过多, 不能按此式复核！");
     };
-    // With compression bars a zone of no depth is the branch x < 2a' (the
-    // angles far strained, psi_sp = 1).
-    const bool bars_only = !(x0 > 0.0f) && branches::below_twice_cover(x0, ap, As0p);
+    // The result file names the root the record or the stop that follows
+    // speaks of: at or below zero, or the branch x < 2a' it leads to.
+    const std::string x0_plain = std::string(" 取ψsp=1.0, x=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×") +
+                                 (tee ? "B\"f" : "B") + ")";
+    if (bars_only) rp.result(x0_plain + flexure::twice_cover_bound(ap));
     if (!(x0 > 0.0f) && !bars_only) {
-      // Both files name the root the stop speaks of.
       rp.book(R"($x=x_0\leq0$\\[9pt])");
-      rp.result(std::string(" 取ψsp=1.0, x=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×") +
-                (tee ? "B\"f" : "B") + ")≤0");
+      rp.result(x0_plain + "≤0");
       return no_depth();
     }
 
