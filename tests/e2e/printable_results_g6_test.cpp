@@ -271,14 +271,19 @@ INSTANTIATE_TEST_SUITE_P(
                       R"(\end{document})"}},
         // 806 with A'se 99999.9 (k806): sigma_r = 0.427 x 2 x 360 x 400 x
         // 0.0041917 / 2000 = 0.2575, fcc = 14.3 + 4 x 0.2575 = 15.33,
-        // xi_b = 0.8 / (1 + 360 / 660) = 0.5176;
-        //   D = 15.33 x 400 x 0.5176 x 560 = 1777555,
-        //   e0b = (D x (300 - 144.94) + 2 x 360 x 1256 x 260
-        //          + 360 x 99999.9 x 600) / D = 2.21107e10 / 1777555
-        //       = 12438.84 mm, beyond F7.2. e0 < e0b: small eccentricity with
-        //   e = 300 + 20 + 600/2 - 40 = 580 mm (from h/2, as 805 measures it;
-        //   from (h + 2t)/2 it was 605 and Nu 35216.04), the quadratic's
-        //   xi = 0.7815; steel = 360 x 1256 + 360 x 99999.9 = 36452124 N,
+        // xi_b = 0.8 / (1 + 360 / 660) = 0.5176 (xi_b h0 = 289.9); e = 300
+        // + 20 + 600/2 - 40 = 580 mm before the own effect (from h/2, as 805
+        // measures it; from (h + 2t)/2 it was 605 and Nu 35216.04). The
+        // large-eccentricity equations first (at the e = 580.7 below):
+        //   A = 0.5 x 15.33 x 400 x 560^2 = 961.5e6,
+        //   B = 15.33 x 400 x 560 x (580.7 - 560) = 71.1e6,
+        //   C = -(360 x 1256 x 520 + 360 x 99999.9 x 560) = -20395.1e6,
+        //   xi = (-71.1e6 + sqrt(5.06e15 + 7.8439e19)) / 1.923e9 = 4.569:
+        //   x = 4.569 x 560 = 2558.5 mm, far beyond the section and printed
+        //   in full, > xi_b h0: small eccentricity. (A balanced eccentricity
+        //   e0b of 12438.84 mm, beyond F7.2, decided this before.) The
+        //   small-eccentricity quadratic's xi = 0.7815; steel = 360 x 1256 +
+        //   360 x 99999.9 = 36452124 N,
         //   Nu = 15.33 x 400 x 560 x 0.7815 + 36452124 x (1 + (0.7815 - 0.8)
         //   / 0.28235) = 2.6836e6 + 34.0590e6 = 36742.55 kN.
         // That capacity is 36742.55 / (14.3 x 400 x 600 / 1000) = 10.71 times
@@ -290,15 +295,18 @@ INSTANTIATE_TEST_SUITE_P(
         // at lc/b = 10) the axial capacity of CECS242-2016 5.5.2 is held to
         // 1.3 N'1 = 1.3 x 0.9 x 0.98 x (14.3 x 240000 + 360 x 2512)
         // = 1.3 x 3824.63 = 4972.02: it governs.
-        Case{.what = "806 e0b of 12438.84 mm",
+        Case{.what = "806 trial depth of 2558.5 mm",
              .code = 806,
              .script = k806,
-             .result = {" e=ηns×e0+ea+(h)/2-a=1.002× 300.0+  20.0+ 600/2-  40=  580.7mm", " Nu= 36697.04kN, 小偏心受压",
+             .result = {" e=ηns×e0+ea+(h)/2-a=1.002× 300.0+  20.0+ 600/2-  40=  580.7mm",
+                        " 方程系数：C=-[Fy×As×(h0-a\")+μ×Fye×Ase×h0]=-20395102208.N-mm",
+                        " ξ=(-B+√{B^2-4A×C})/(2A)=4.569", " x=ξ×h0=4.569× 560=  2558.5mm",
+                        " x>ξb×h0=0.518× 560= 289.9mm, 属于小偏压", " ξ=(-B+√{B^2-4A×C})/(2A)=0.781",
+                        " Nu= 36697.04kN, 小偏心受压",
                         " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.980; Nu⊥=1.3N\"1=  4972.02kN",
                         " Nu⊥<Nu, 取Nu=Nu⊥=  4972.02kN"},
              .status = "Nu=Nu⊥=4972.02kN, 垂直于弯矩作用平面控制",
-             .book = {R"($+1.000\times360.\times99999.9\times 600]/(1.00\times15.33\times 400\times0.518\times 560)$\\[9pt])",
-                      R"($=12438.84mm$\\[9pt])"}},
+             .book = {R"(判断大、小偏压,\ $x=\xi h_0=4.569\times 560=  2558.5mm>\xi_bh_0=0.518\times 560= 289.9mm$,\ 属于小偏压\\[9pt])"}},
         // 806, b 9912, h 8505, a 2 (h0 8503), r 27, C45 (fc 21.1), HPB300 bars
         // and mesh, As0 70221, A'se 24757.8, 14 mm @143, t 725, lc 793982,
         // Nok 9999.99, e0 0.1, Mn/Mm -0.05: the quadratic gives xi = 0.936

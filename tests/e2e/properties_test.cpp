@@ -877,8 +877,10 @@ const Pairs kBoundaryToMend = {
     // 111 steps 0.2 to 2 mm2 where its record changes branch: the dialog
     // takes the loads to 0.01, so the two sides of the narrowed boundary are
     // a whole 0.01 kN m of Mm apart (2.1 mm2 a step, the same away from the
-    // boundary), not the clause's. 112's Nu jumps from 1575.56 to 1691.22 kN
-    // at 4252.25 mm2. To mend in the sweep (the field's own steps).
+    // boundary), not the clause's. (112's Nu no longer jumps at 4252.25 mm2
+    // of A's, 1575.56 to 1691.22 kN where x crossed 2a' = 80: every layer is
+    // by plane sections now, 1573.47 kN both sides.) To mend in the sweep
+    // (the field's own steps).
     {111, 112},
     // 204 steps 0.05 mm of hn at a change of branch: M's 0.1 kN m step at
     // N 971 (339.8 to 339.9). To mend in the draw.
@@ -890,14 +892,6 @@ const Pairs kBoundaryToMend = {
     {206, 207},
     // 1101 steps 0.02 mm2 at 13 mm2 of ropes (x = 2a').
     {1101, 1102},
-    // 806's Nu steps from 1863.36 to 1904.42 kN at A'se = 274.85 mm2 (the
-    // check's size swept, 14 mm @147 of transverse mesh) where e0 = e0b:
-    // e0b leaves out ea and takes the tension mesh at h where the
-    // large-eccentricity equation takes h0, so both sides give xi (0.472,
-    // 0.492) below xi_b and the small-eccentricity equation runs with the
-    // far bars past yield. To mend in 806 (the branch decided where the
-    // equations meet, x = xi_b h0).
-    {805, 806},
 };
 
 constexpr int kBoundaryMembers = 4;

@@ -193,3 +193,49 @@ TEST(Type112, FarSideBarsYieldingInCompression) {
   });
   expect_typesets(s);
 }
+
+// The column of the 111 -> 112 pair: 400 x 400 of C30 (fc0 14.3) with 1256
+// mm2 of HRB400 on each face at d = d' = 90 from the new faces, enlarged to
+// 500 x 500 in C35 (fc 16.7), added HRB400 bars at a = a' = 40 (h0 460, h01
+// 410, s 50), As = 1200, lc 4000; e0 300, Mn/Mm 1. fcc = 0.5 (14.3 + 0.9 x
+// 16.7) = 14.665 (7332.5 N/mm over b). zeta_c = 0.5 x 14.665 x 250000 / Nu
+// > 1: 1.0; eta_ns = 1 + 460 / (1300 x 320) x (4000 / 500)^2 = 1.0708; psi
+// 1.2 (GB50367-2013 5.4.3): ei = 1.2 x 1.0708 x 300 + 20 = 405.5, e = 405.5
+// + 250 - 40 = 615.5 (e - h0 = 155.5). The cubic's root 191.9 puts both far
+// layers past yield; every layer by plane sections, the moments about the
+// load line, A's at f'y (x >= 2a' = 80), the existing near bars below yield
+// (x < 2d' = 180, GB50010-2010 6.2.14) at s's0 = 660 (1 - 72/x):
+//   7332.5 x (155.5 + x/2) + 0.9 x 360 x A's x 195.5 + s's0 x 1256 x 245.5
+//   - 0.9 x 360 x 1200 x 615.5 - 360 x 1256 x 565.5 = 0
+// A's 4252.2: 7332.5 x (155.5 + x/2) + 269.31e6 + 203.49e6 (1 - 72/x)
+//   - 239.30e6 - 255.69e6 = 0: x = 105.5, s's0 = 209.5,
+//   Nu = 7332.5 x 105.49 + 0.9 x 360 x 4252.2 + 209.5 x 1256 - 0.9 x 360 x
+//        1200 - 360 x 1256 = 773.5 + 1377.7 + 263.2 - 388.8 - 452.2
+//      = 1573.47 kN;
+// A's 4252.3: x = 105.5 and Nu 1573.47 kN as well (0.0075 kN more). No step:
+// before the layers went by plane sections the capacity stepped here from
+// 1575.56 to 1691.22 kN, with the depth at 2a' = 80: on one side the
+// existing near bars (90 deep) at f'y0 = 360 where plane sections give them
+// 660 (1 - 72/80) = 66 MPa, on the other the moments about A's with those
+// bars left out.
+TEST(Type112, NoStepWhereTheDepthCrossedTwiceTheCover) {
+  for (const double Asp : {4252.2, 4252.3}) {
+    SCOPED_TRACE(Asp);
+    Session s;
+    Column x;
+    x.b1 = 400, x.h1 = 400, x.b = 500, x.h = 500, x.d = 90, x.a = 40, x.lc = 4000;
+    x.c0 = 30, x.cs = 35, x.s0 = 400, x.ss = 400;
+    x.As0 = 1256, x.Asp0 = 1256, x.As = 1200, x.Asp = Asp, x.N = 300, x.Mm = 1;
+    enter(s, 112, "Z3", x);
+    s.calculate();
+    Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.file(kResult), {
+        " 由GB50367式(5.4.3-1), e=ei+0.5hc-a=    405.5+0.5× 500- 40=    615.5mm",
+        " 远侧钢筋应力超过其强度, 按GB50367-2013第5.4.2条取σs≤fy、σs0≤fy0, 重求x",
+        " x=  105.5mm; σ\"s= 360.0, σ\"s0= 209.5, σs0= 360.0, σs= 360.0N/mm^2",
+        " x=  105.5mm, Nu=     1573.47kN",
+    });
+    EXPECT_EQ(r.statuses().back(), "x=105.5mm, Nu=1573.47kN");
+  }
+}

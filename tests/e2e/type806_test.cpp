@@ -9,11 +9,13 @@
 //   rho_t = 2 x 50.3 x 1000 / (100 x 400 x 600) = 0.0042
 //   Ke = 100981 / 236714 = 0.427; sigma_r = 0.427 x 2 x 270 x 400 x 0.0041917
 //   / 2000 = 0.193; fcc = 14.3 + 4 x 0.193 = 15.07
-//   e0b = (1747567 x 155.07 + 2 x 360 x 1256 x 260 + 270 x 300 x 600)
-//   / 1747567 = 317.40 mm
+//   xi_b h0 = 0.5176 x 560 = 289.9 mm: the branch is large eccentricity
+//   while the depth of the large-eccentricity equations x = xi h0 lies
+//   within it (GB50010-2010 6.2.17).
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "e2e/e2e_support.h"
 
@@ -42,8 +44,8 @@ void expect_typesets(const Session& s) {
 
 }  // namespace
 
-// e0 500 >= e0b: large eccentricity. Mn/Mm 0.5: lc/i = 23.07 <= 28, the
-// own effect not counted (KZY cleared).
+// e0 500: large eccentricity. Mn/Mm 0.5: lc/i = 23.07 <= 28, the own
+// effect not counted (KZY cleared).
 //   e = ei + h/2 - a = 500 + 20 + 300 - 40 = 780 (about the bars, as 805:
 //   the layers on both faces leave the centroid h/2 - a from them; measured
 //   from (h + 2t)/2 it was 805 and Nu 881.69)
@@ -51,6 +53,7 @@ void expect_typesets(const Session& s) {
 //   B = 15.07 x 400 x 560 x (780 - 560) = 742771584
 //   C = -(360 x 1256 x 520 + 270 x 300 x 560) = -280483200
 //   xi = (-742.77e6 + sqrt(5.5171e17 + 1.0606e18)) / 1.8907e9 = 0.279
+//   x = 0.27873 x 560 = 156.1 <= 289.9: large eccentricity
 //   Nu = 15.07 x 400 x 0.27873 x 560 = 941.07 kN
 TEST(Type806, LargeEccentricity) {
   Session s;
@@ -61,11 +64,13 @@ TEST(Type806, LargeEccentricity) {
       " 既有混凝土C30; Fy0=360.MPa; Lo=   4000mm",
       " 既有纵向钢筋面积As0=A’s0=  1256.0mm^2, 轴压力Nok=   500.00kN, e0=   500.00mm",
       " e=e0+ea+(h)/2-a= 500.0+  20.0+ 600/2-  40=  780.0mm",
-      " e0≥e_{0b}, 属于大偏压",
+      " 先按大偏心受压求ξ, 以x=ξ×h0与ξb×h0判断大、小偏压",
       " 方程系数：A=0.5α1×Fcc×b×h0^2=  945345664.N-mm",
       " 方程系数：B=α1×Fcc×b×h0×(e-h0)=  742771584.N-mm",
       " 方程系数：C=-[Fy×As×(h0-a\")+μ×Fye×Ase×h0]= -280483200.N-mm",
       " ξ=(-B+√{B^2-4A×C})/(2A)=0.279",
+      " x=ξ×h0=0.279× 560=   156.1mm",
+      " x≤ξb×h0=0.518× 560= 289.9mm, 属于大偏压",
       " Nu=α1×Fcc×b×ξ×h0=   941.07kN, 大偏心受压",
   });
   EXPECT_EQ(r.statuses().back(), "Nu=941.07kN, 大偏心受压");
@@ -77,22 +82,27 @@ TEST(Type806, LargeEccentricity) {
       R"(\hspace{4em}\=\ 静力作用\\)",
       R"(柱第一次受力的应力水平指标$\beta=N_{0k}/N_{1k}=   500.00/  5141.00= 0.097$\\[9pt])",
       R"($f_{cc}=f_c+4\mu\sigma_r=14.3+4\times1.000\times0.193=15.07N/mm^2$\\[9pt])",
-      R"($= 317.40mm$\\[9pt])",
       R"($M_n/M_m\leq 0.9$\\[9pt])",
       R"(且$\frac{l_c}{i}=\frac{   4000}{ 173.40}= 23.07\leq 34-12(M_n/M_m)= 28.00$不考虑自身挠曲二阶效应\\[9pt])",
-      R"(判断大、小偏压,\ $e_0\geq e_{0b}$,\ 属于大偏压\\[9pt])",
+      R"(先按大偏心受压求$\xi$,\ 以$x=\xi h_0$与$\xi_bh_0$判断大、小偏压\\[9pt])",
+      R"($\xi=\frac{-B+\sqrt{B^2-4AC}}{2A}=0.279$\\[9pt])",
+      R"(判断大、小偏压,\ $x=\xi h_0=0.279\times 560=   156.1mm\leq\xi_bh_0=0.518\times 560= 289.9mm$,\ 属于大偏压\\[9pt])",
       R"($N_u=\alpha_1f_{cc}b\xi h_0=1.00\times15.07\times 400\times0.279\times 560=   941.07kN$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);
 }
 
-// e0 60 < e0b: small eccentricity; Mn/Mm 0.95 > 0.9: the own effect counts.
+// e0 60: small eccentricity; Mn/Mm 0.95 > 0.9: the own effect counts.
 //   zeta_c = 0.5 fc b h / N (GB50010-2010 6.2.4) with N the capacity sought,
 //   found together with Nu: 0.5 x 14.3 x 400 x 600 / 3477960 = 0.4934;
 //   eta_ns = 1 + 560 / (1300 x 80) x (4000 / 650)^2 x 0.4934 = 1.1006;
 //   e = 1.1006 x 60 + 20 + 300 - 40 = 346.04 (from h/2, as the large
 //   eccentricity above)
+//   The large-eccentricity equations first:
+//   B = 3376240 x (346.04 - 560) = -722.39e6, C = -280.48e6 (as above)
+//   xi = (722.39e6 + sqrt(5.2185e17 + 1.0606e18)) / 1.8907e9 = 1.047,
+//   x = 1.0474 x 560 = 586.6 > 289.9: small eccentricity, then
 //   fy As + mu fye A'se = 452160 + 81000 = 533160
 //   B = 346.04 x 3376240 + 346.04 x 533160 / 0.2824 - 1890694400 = -69.09e6
 //   C = 346.04 x 0.5176 / (0.5176 - 0.8) x 533160 - 235123200 - 45360000
@@ -109,6 +119,12 @@ TEST(Type806, SmallEccentricityWithTheOwnEffect) {
       " ζc=0.5×Fc×Ac/Nu=   0.493 (与Nu同时迭代求得)",
       " h0/[1300×(e0+ea)]= 560./[1300×(  60.0+  20.0)]=0.00538",
       " e=ηns×e0+ea+(h)/2-a=1.101×  60.0+  20.0+ 600/2-  40=  346.0mm",
+      " 方程系数：B=α1×Fcc×b×h0×(e-h0)= -722390656.N-mm",
+      " ξ=(-B+√{B^2-4A×C})/(2A)=1.047",
+      " x=ξ×h0=1.047× 560=   586.6mm",
+      " x>ξb×h0=0.518× 560= 289.9mm, 属于小偏压",
+      " 小偏压方程系数：B=e×α1×Fcc×b×h0+e(Fy×As+μ×Fye×Ase)/(0.8-ξb)-α1×Fcc×b×h0^2=    -68978432.N-mm",
+      " 小偏压方程系数：C=eξb(Fy×As+μ×Fye×Ase)/(ξb-0.8)-Fy×As×(h0-a\")-μ×Fye×Ase×h0=       -618720192.N-mm",
       " ξ=(-B+√{B^2-4A×C})/(2A)=0.846",
       " Nu=α1×Fcc×b×ξ×h0+Fy×As0+μ×Fye×Ase-(Fy×As0+μ×Fye×Ase)(ξ-0.8)/(ξb-0.8)=  3477.96kN",
       " Nu=  3477.96kN, 小偏心受压",
@@ -116,7 +132,9 @@ TEST(Type806, SmallEccentricityWithTheOwnEffect) {
   EXPECT_EQ(r.statuses().back(), "Nu=3477.96kN, 小偏心受压");
   expect_in_order(s.book("Z806", 806), {
       R"($M_n/M_m>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])",
-      R"(判断大、小偏压,\ $e_0<e_{0b}$,\ 属于小偏压\\[9pt])",
+      R"(判断大、小偏压,\ $x=\xi h_0=1.047\times 560=   586.6mm>\xi_bh_0=0.518\times 560= 289.9mm$,\ 属于小偏压\\[9pt])",
+      R"(按小偏心受压重新求$\xi$\\[9pt])",
+      R"($\xi=\frac{-B+\sqrt{B^2-4AC}}{2A}=0.846$\\[9pt])",
       R"(\indent$=     3477.96kN$\\[9pt])",
   });
   expect_typesets(s);
@@ -141,4 +159,94 @@ TEST(Type806, NoEffectivelyConfinedCoreStops) {
   const std::string book = s.book("Z806", 806);
   EXPECT_EQ(book.find("K_e="), std::string::npos);
   expect_typesets(s);
+}
+
+// The branch where the equations meet (GB50010-2010 6.2.17): large
+// eccentricity while the depth of the large-eccentricity equations lies
+// within xi_b h0, the small-eccentricity equations beyond it. The column of
+// the 805 -> 806 pair: 500 x 600, a 40 (h0 560), r 25, t 25, lc 4000, C25
+// (fc 11.9), HRB400 bars As0 = A's0 = 763 (fy 360, xi_b = 0.8 / (1 + 360 /
+// 660) = 0.5176, xi_b h0 = 289.9), HRB400 mesh (fye 360), transverse 14 mm
+// (As1 153.9) @147, Nok 550 (beta 0.109, mu 1), e0 254.1, Mn/Mm 0.6 (lc/i =
+// 23.07 <= 26.8: no own effect):
+//   Ac = 300000 - 0.86 x 625 - 1526 = 297936.5,
+//   Ae = 297936.5 - (450^2 + 550^2) / 3 = 129603.2, Ke = 0.4350
+//   rho_t = 2 x 153.9 x 1100 / (147 x 500 x 600) = 0.007678
+//   sigma_r = 0.4350 x 2 x 360 x 500 x 0.007678 / 2200 = 0.5465,
+//   fcc = 11.9 + 4 x 0.5465 = 14.086
+//   e = 254.1 + 20 + 300 - 40 = 534.1
+//   A = 0.5 x 14.086 x 500 x 560^2 = 1104.34e6,
+//   B = 14.086 x 500 x 560 x (534.1 - 560) = -102.15e6 (B^2 = 1.0435e16),
+//   C = -(360 x 763 x 520 + 360 A'se 560) = -(142.83e6 + 201600 A'se)
+// A'se 274.9: C = -198.25e6, xi = (102.15e6 + sqrt(1.0435e16 + 8.7576e17))
+//   / 2208.69e6 = (102.15e6 + 941.38e6) / 2208.69e6 = 0.4725, x = 264.6 <=
+//   289.9: large, Nu = 14.086 x 500 x 0.47247 x 560 = 1863.45 kN. (A
+//   balanced eccentricity e0b = 254.10 > e0, which left out ea and took the
+//   tension mesh at h, put this member in small eccentricity: xi = 0.492
+//   there, the far steel at (0.492 - 0.8) / (0.5176 - 0.8) = 1.09 of its
+//   strength, past yield, and Nu 1904.42 kN against 1863.36 at 274.8.)
+// A'se 480 (just within the boundary, which lies at 497.2): C = -239.60e6,
+//   xi = (102.15e6 + sqrt(1.0435e16 + 1.05841e18)) / 2208.69e6 = 0.5143,
+//   x = 288.0 <= 289.9: large, Nu = 14.086 x 500 x 0.51433 x 560 = 2028.57
+//   kN (the small-eccentricity equations gave 2031.56 with xi 0.516 < xi_b,
+//   the far steel at 1.006 fy).
+// A'se 515 (just beyond): C = -246.66e6, xi = (102.15e6 + sqrt(1.0435e16 +
+//   1.08958e18)) / 2208.69e6 = 0.5211, x = 291.8 > 289.9: small; steel fy As
+//   + mu fye A'se = 274680 + 185400 = 460080,
+//   B = 534.1 x 3944086 + 534.1 x 460080 / 0.28235 - 2208.69e6
+//     = 2106.54e6 + 870.29e6 - 2208.69e6 = 768.14e6,
+//   C = 534.1 x 0.5176 / (0.5176 - 0.8) x 460080 - 142.83e6 - 103.82e6
+//     = -450.50e6 - 246.66e6 = -697.16e6,
+//   xi = (-768.14e6 + sqrt(5.9004e17 + 3.07962e18)) / 2208.69e6 = 0.5195
+//   (> xi_b: the far steel at 0.993 fy),
+//   Nu = 3944086 x 0.51954 + 460080 - 460080 x 0.99330 = 2049.10 + 3.08
+//      = 2052.18 kN.
+// Across the boundary Nu moves as A'se does (2041.60 kN at 497.0, 2041.91 at
+// 497.5): at x = xi_b h0 both sets of equations are one.
+TEST(Type806, BranchWhereTheEquationsMeet) {
+  struct Case {
+    double Ase;
+    std::vector<std::string> result;
+    std::string book, status;
+  };
+  const Case cases[] = {
+      {274.9,
+       {" ξ=(-B+√{B^2-4A×C})/(2A)=0.472", " x=ξ×h0=0.472× 560=   264.6mm", " x≤ξb×h0=0.518× 560= 289.9mm, 属于大偏压",
+        " Nu=α1×Fcc×b×ξ×h0=  1863.45kN, 大偏心受压"},
+       R"(判断大、小偏压,\ $x=\xi h_0=0.472\times 560=   264.6mm\leq\xi_bh_0=0.518\times 560= 289.9mm$,\ 属于大偏压\\[9pt])",
+       "Nu=1863.45kN, 大偏心受压"},
+      {480,
+       {" 方程系数：C=-[Fy×As×(h0-a\")+μ×Fye×Ase×h0]= -239601600.N-mm", " ξ=(-B+√{B^2-4A×C})/(2A)=0.514",
+        " x=ξ×h0=0.514× 560=   288.0mm", " x≤ξb×h0=0.518× 560= 289.9mm, 属于大偏压",
+        " Nu=α1×Fcc×b×ξ×h0=  2028.57kN, 大偏心受压"},
+       R"(判断大、小偏压,\ $x=\xi h_0=0.514\times 560=   288.0mm\leq\xi_bh_0=0.518\times 560= 289.9mm$,\ 属于大偏压\\[9pt])",
+       "Nu=2028.57kN, 大偏心受压"},
+      {515,
+       {" ξ=(-B+√{B^2-4A×C})/(2A)=0.521", " x=ξ×h0=0.521× 560=   291.8mm", " x>ξb×h0=0.518× 560= 289.9mm, 属于小偏压",
+        " 小偏压方程系数：B=e×α1×Fcc×b×h0+e(Fy×As+μ×Fye×Ase)/(0.8-ξb)-α1×Fcc×b×h0^2=    768137472.N-mm",
+        " 小偏压方程系数：C=eξb(Fy×As+μ×Fye×Ase)/(ξb-0.8)-Fy×As×(h0-a\")-μ×Fye×Ase×h0=       -697160320.N-mm",
+        " ξ=(-B+√{B^2-4A×C})/(2A)=0.520", " Nu=  2052.18kN, 小偏心受压"},
+       R"(判断大、小偏压,\ $x=\xi h_0=0.521\times 560=   291.8mm>\xi_bh_0=0.518\times 560= 289.9mm$,\ 属于小偏压\\[9pt])",
+       "Nu=2052.18kN, 小偏心受压"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Ase);
+    Session s;
+    s.open(806);
+    s.set(1029, "C13").set(1119, 500).set(1090, 600).set(1057, 40).set(1086, 25).choose(1035, 13);
+    s.choose(1036, 4).choose(1037, 4).set(1089, 25).set(1042, 4000).set(1007, 763.0).check(1060, false);
+    s.set(1015, 550.0).set(1017, 254.1).set(1021, 0.6).set(1019, c.Ase).choose(1051, 6).set(1059, 147);
+    s.calculate();
+    Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.file(kResult), c.result);
+    EXPECT_EQ(r.statuses().back(), c.status);
+    const std::string book = s.book("C13", 806);
+    expect_in_order(book, {c.book});
+    EXPECT_EQ(book.find("e_{0b}"), std::string::npos);
+    if (c.Ase == 515) {
+      auto tex = s.typeset("C13", 806);
+      EXPECT_TRUE(tex.ok) << tex.message;
+    }
+  }
 }

@@ -1,18 +1,19 @@
 // Type 806: HPFL eccentric column, a check at a given e0 (CECS242-2016 5.5).
 //   Confinement of the given transverse mesh: rho_t = 2 As1 (b + h) / (sh b h),
 //   sigma_r = Ke psi0 fye b rho_t / (2 (b + h)), fcc = fc + 4 mu sigma_r.
-//   Balanced eccentricity e0b = [alpha1 fcc b xi_b h0 (h/2 - xi_b h0/2)
-//     + 2 fy As (h/2 - a) + mu fye A'se h] / (alpha1 fcc b xi_b h0).
-//   A xi^2 + B xi + C = 0, A = 0.5 alpha1 fcc b h0^2;
-//   large (e0 >= e0b): Nu = alpha1 fcc b xi h0 (5.5.5-1);
-//   small: the far steel at (xi - 0.8)/(xi_b - 0.8) of its strength
-//     (5.5.5-9, 5.5.5-10).
+//   A xi^2 + B xi + C = 0, A = 0.5 alpha1 fcc b h0^2, first with the
+//   large-eccentricity equations; large while x = xi h0 <= xi_b h0
+//   (GB50010-2010 6.2.17, as the design 805 decides): Nu = alpha1 fcc b xi h0
+//   (5.5.5-1); otherwise small: the far steel at (xi - 0.8)/(xi_b - 0.8) of
+//   its strength (5.5.5-9, 5.5.5-10), xi from the small-eccentricity
+//   equations.
 #include "methods/wire_mortar/qovc806.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "basis/bars.h"
+#include "basis/eccentric_branches.h"
 #include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
 #include "basis/materials.h"
@@ -171,23 +172,9 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     return;
   }
 
-  // 7. Balanced eccentricity.
-  const float a1 = k.alpha1, xh0 = xib * f(h0);
-  const float hh = f(h) / 2.0f;
+  // 7. The steel of the two equations: mu fye A'se of the mesh.
+  const float a1 = k.alpha1;
   const float mesh = mu * fye * Ase;
-  const float e0b = (a1 * fcc * f(b) * xh0 * (hh - xh0 / 2.0f) + 2.0f * fy * As0 * (hh - f(a)) +
-                     mesh * f(h)) /
-                    (a1 * fcc * f(b) * xh0);
-  rp.book(R"($e_{0b}=\frac{\alpha_1f_{cc}b\xi_bh_0(h/2-\xi_bh_0/2)+2f_yA_s(h/2-a_s)+\mu f_{ye}A^,_{se}h})"
-          R"({\alpha_1f_{cc}b\xi_bh_0}$\\[9pt])");
-  rp.book({"$=[", F(a1, 4, 2), R"(\times)", basis::Ffit(fcc, 5, 2), R"(\times)", I(b, 4), R"(\times)",
-           F(xib, 5, 3), R"(\times)", I(h0, 4), R"(\times()", F(hh, 6, 1), "-", F(xh0 / 2.0f, 6, 1),
-           R"()+2\times)", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", F(hh, 6, 1), "-",
-           I(a, 3), R"()$\\[9pt])"});
-  rp.book({"$+", F(mu, 5, 3), R"(\times)", F(fye, 4, 0), R"(\times)", F(Ase, 7, 1), R"(\times)",
-           I(h, 4), "]/(", F(a1, 4, 2), R"(\times)", basis::Ffit(fcc, 5, 2), R"(\times)", I(b, 4), R"(\times)",
-           F(xib, 5, 3), R"(\times)", I(h0, 4), R"()$\\[9pt])"});
-  rp.book({"$=", basis::Ffit(e0b, 7, 2), R"(mm$\\[9pt])"});
 
   // 9. Eccentricity about the tension bars, e = ei + h/2 - a (GB50010-2010
   // 6.2.17-3, as the design 805 takes it): the layers on both faces leave the
@@ -202,12 +189,11 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   // recorded pass: the coefficients B, C of A xi^2 + B xi + C = 0 at the
   // eccentricity e, and Nu (N) from its root (NaN: no real root).
   const float A = 0.5f * a1 * fcc * f(b) * f(h0) * f(h0);
-  const bool large = e0 >= e0b;
   const float steel = fy * As0 + mesh;
   struct Coefficients {
     float B, C;
   };
-  auto coefficients = [&](float e) {
+  auto coefficients = [&](float e, bool large) {
     if (large) return Coefficients{a1 * fcc * f(b) * f(h0) * (e - f(h0)), -(fy * As0 * f(h0 - a) + mesh * f(h0))};
     return Coefficients{e * a1 * fcc * f(b) * f(h0) + e * steel / (0.8f - xib) - a1 * fcc * f(b) * f(h0) * f(h0),
                         e * xib / (xib - 0.8f) * steel - fy * As0 * f(h0 - a) - mesh * f(h0)};
@@ -217,14 +203,33 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     if (!(A > 0) || !(disc >= 0) || !std::isfinite(disc)) return std::nanf("");
     return static_cast<float>((-k2.B + std::sqrt(disc)) / (2.0 * A));
   };
+  // The branch at e (GB50010-2010 6.2.17 with 6.2.7, as the design 805
+  // decides it): large eccentricity while the depth the large-eccentricity
+  // equations give, x = xi h0, lies within xi_b h0 (the tension bars and
+  // mesh at yield); beyond it the far steel is below yield and the
+  // small-eccentricity equations hold. At x = xi_b h0 the two sets of
+  // equations are one (the far steel at (xi_b - 0.8)/(xi_b - 0.8) = 1 of its
+  // strength), so Nu passes the boundary without a step.
+  const float xbh0 = xib * f(h0);
+  struct Branch {
+    bool large;
+    float xi;  // the root of the large-eccentricity equations (NaN: none)
+  };
+  auto branch_at = [&](float e) {
+    const float xi_l = root(coefficients(e, true));
+    return Branch{basis::eccentric_branch(xi_l * f(h0), xbh0, 2.0 * a) != basis::EccentricBranch::SmallEccentricity,
+                  xi_l};
+  };
+  // The root of the branch's equations at e.
+  auto xi_at = [&](float e, const Branch& br) { return br.large ? br.xi : root(coefficients(e, false)); };
   // x < 2a' (GB50010-2010 6.2.17 with 6.2.14, as the design 805 takes it):
   // the compression bars do not yield; moments about them, e' = e - h0 + a',
   // the bars at h0 and the tension mesh at h.
-  auto below = [&](float xi, float e) {
+  auto below = [&](float xi, float e, bool large) {
     return large && basis::branches::below_twice_cover(xi * f(h0), a, As0) && e - f(h0) + f(a) > 0.0f;
   };
-  auto capacity = [&](float xi, float e) {
-    if (below(xi, e))
+  auto capacity = [&](float xi, float e, bool large) {
+    if (below(xi, e, large))
       return static_cast<float>(basis::branches::moment_about_compression_bars(
                  {{static_cast<double>(fy) * As0, static_cast<double>(h0)},
                   {static_cast<double>(mesh), static_cast<double>(h)}},
@@ -238,8 +243,9 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   // for it, whether the box asks for it or not (the clause is not the
   // user's to waive); a box ticked where the clause lets it go adds nothing.
   const float e_plain = e0 + ea + half;
-  const float xi_plain = root(coefficients(e_plain));
-  const float plain = std::isnan(xi_plain) ? std::nanf("") : capacity(xi_plain, e_plain);
+  const Branch br_plain = branch_at(e_plain);
+  const float xi_plain = xi_at(e_plain, br_plain);
+  const float plain = std::isnan(xi_plain) ? std::nanf("") : capacity(xi_plain, e_plain, br_plain.large);
   const OwnEffect effect = own_effect(rp, in, fc, plain);
   const bool consider = effect != OwnEffect::None;
   if (consider && in.KZY != 1) {
@@ -259,8 +265,9 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     float zc = 1.0f, Nu = 0.0f;
     for (int i = 0; i < 100; ++i) {
       const float ei = own_at(zc).eta_ns * e0 + ea + half;
-      const float xi = root(coefficients(ei));
-      const float N = std::isnan(xi) ? std::nanf("") : capacity(xi, ei);
+      const Branch br = branch_at(ei);
+      const float xi = xi_at(ei, br);
+      const float N = std::isnan(xi) ? std::nanf("") : capacity(xi, ei, br.large);
       if (!(N > 0.0f)) break;
       const float next = basis::zeta_c_of_force(fc, f(b), f(h), N);
       const bool settled = std::fabs(std::min(next, 1.0f) - std::min(zc, 1.0f)) < 1e-5f;
@@ -306,49 +313,77 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   rp.book(R"(3、求加固柱的相对受压区高度\\[9pt])");
   rp.book({R"($A=0.5\alpha_1f_{cc}bh_0^2=0.5\times)", F(a1, 4, 2), R"(\times)", basis::Ffit(fcc, 5, 2),
            R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "^2=", basis::Ffit(A, 12, 0), R"($\\[9pt])"});
-  const Coefficients k2 = coefficients(e);
-  const float B = k2.B, C = k2.C;
-  if (large) {
-    rp.book(R"(判断大、小偏压,\ $e_0\geq e_{0b}$,\ 属于大偏压\\[9pt])");
-    rp.result(" e0≥e_{0b}, 属于大偏压");
-    rp.result({" 方程系数：A=0.5α1×Fcc×b×h0^2=", basis::Ffit(A, 12, 0), "N-mm"});
-    rp.result({" 方程系数：B=α1×Fcc×b×h0×(e-h0)=", basis::Ffit(B, 12, 0), "N-mm"});
-    rp.result({" 方程系数：C=-[Fy×As×(h0-a", kQ, ")+μ×Fye×Ase×h0]=", basis::Ffit(C, 12, 0), "N-mm"});
-    rp.book({R"($B=\alpha_1f_{cc}bh_0(e-h_0)=)", F(a1, 4, 2), R"(\times)", basis::Ffit(fcc, 5, 2), R"(\times)",
-             I(b, 4), R"(\times)", I(h0, 4), R"(\times()", basis::Ffit(e, 7, 1), "-", I(h0, 4), ")=",
-             basis::Ffit(B, 14, 0), R"($\\[9pt])"});
-    rp.book({R"($C=-[f_yA_s(h_0-a_s)+\mu f_{ye}A^,_{se}h_0]=-[)", F(fy, 4, 0), R"(\times)",
-             F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")+", F(mu, 5, 3), R"(\times)",
-             F(fye, 4, 0), R"(\times)", F(Ase, 7, 1), R"(\times)", I(h0, 4), "]=", basis::Ffit(C, 14, 0),
-             R"($\\[9pt])"});
-  } else {
-    rp.book(R"(判断大、小偏压,\ $e_0<e_{0b}$,\ 属于小偏压\\[9pt])");
+  // First the large-eccentricity equations; their depth against xi_b h0
+  // decides the branch.
+  rp.book(R"(先按大偏心受压求$\xi$,\ 以$x=\xi h_0$与$\xi_bh_0$判断大、小偏压\\[9pt])");
+  rp.result(" 先按大偏心受压求ξ, 以x=ξ×h0与ξb×h0判断大、小偏压");
+  const Branch br = branch_at(e);
+  const bool large = br.large;
+  const Coefficients kl = coefficients(e, true);
+  rp.result({" 方程系数：A=0.5α1×Fcc×b×h0^2=", basis::Ffit(A, 12, 0), "N-mm"});
+  rp.result({" 方程系数：B=α1×Fcc×b×h0×(e-h0)=", basis::Ffit(kl.B, 12, 0), "N-mm"});
+  rp.result({" 方程系数：C=-[Fy×As×(h0-a", kQ, ")+μ×Fye×Ase×h0]=", basis::Ffit(kl.C, 12, 0), "N-mm"});
+  rp.book({R"($B=\alpha_1f_{cc}bh_0(e-h_0)=)", F(a1, 4, 2), R"(\times)", basis::Ffit(fcc, 5, 2), R"(\times)",
+           I(b, 4), R"(\times)", I(h0, 4), R"(\times()", basis::Ffit(e, 7, 1), "-", I(h0, 4), ")=",
+           basis::Ffit(kl.B, 14, 0), R"($\\[9pt])"});
+  rp.book({R"($C=-[f_yA_s(h_0-a_s)+\mu f_{ye}A^,_{se}h_0]=-[)", F(fy, 4, 0), R"(\times)",
+           F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")+", F(mu, 5, 3), R"(\times)",
+           F(fye, 4, 0), R"(\times)", F(Ase, 7, 1), R"(\times)", I(h0, 4), "]=", basis::Ffit(kl.C, 14, 0),
+           R"($\\[9pt])"});
+  // The root (found in double: the discriminant's products can pass the
+  // single range) to the book and the result file; false where none can be
+  // worked with (the stop written). The large-eccentricity root, C < 0, is
+  // positive, and a trial beyond the section (a deep zone, small
+  // eccentricity) is printed in full; a small-eccentricity root of -1 and
+  // below (bars far beyond h0, a near h) has no compression zone to stand
+  // for.
+  auto written_root = [&](float root_xi, bool trial) {
+    if (std::isnan(root_xi)) {
+      stop_as(rp, R"(相对受压区高度方程无实数解,\ 无法计算！)", "相对受压区高度方程无实数解, 无法计算！");
+      return false;
+    }
+    if (!trial && !basis::prints(root_xi, 5, 3)) {
+      stop(rp, basis::beyond_output("相对受压区高度ξ", root_xi));
+      return false;
+    }
+    rp.book({R"($\xi=\frac{-B+\sqrt{B^2-4AC}}{2A}=)", basis::Ffit(root_xi, 5, 3), R"($\\[9pt])"});
+    rp.result({" ξ=(-B+√{B^2-4A×C})/(2A)=", basis::Ffit(root_xi, 5, 3)});
+    return true;
+  };
+  if (!written_root(br.xi, true)) return;
+  const float xl = br.xi * f(h0);
+  rp.book({R"(判断大、小偏压,\ $x=\xi h_0=)", basis::Ffit(br.xi, 5, 3), R"(\times)", I(h0, 4), "=", basis::Ffit(xl, 8, 1),
+           large ? R"(mm\leq\xi_bh_0=)" : R"(mm>\xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=",
+           F(xbh0, 6, 1), large ? R"(mm$,\ 属于大偏压\\[9pt])" : R"(mm$,\ 属于小偏压\\[9pt])"});
+  rp.result({" x=ξ×h0=", basis::Ffit(br.xi, 5, 3), "×", I(h0, 4), "=", basis::Ffit(xl, 8, 1), "mm"});
+  rp.result({large ? " x≤ξb×h0=" : " x>ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", F(xbh0, 6, 1),
+             large ? "mm, 属于大偏压" : "mm, 属于小偏压"});
+  float xi = br.xi;
+  if (!large) {
+    // The small-eccentricity equations (the far steel below yield).
+    const Coefficients ks = coefficients(e, false);
+    rp.book(R"(按小偏心受压重新求$\xi$\\[9pt])");
     rp.book(R"($B=e\alpha_1f_{cc}bh_0+\frac{e(f_yA_s+\mu f_{ye}A^,_{se})}{0.8-\xi_b}-\alpha_1f_{cc}bh_0^2)"
             R"(=)");
-    rp.book({basis::Ffit(B, 14, 0), R"($\\[9pt])"});
+    rp.book({basis::Ffit(ks.B, 14, 0), R"($\\[9pt])"});
     rp.book(R"($C=\frac{e\xi_b}{\xi_b-0.8}(f_yA_s+\mu f_{ye}A^,_{se})-f_yA_s(h_0-a_s)-\mu f_{ye}A^,_{se}h_0)"
             R"(=)");
-    rp.book({basis::Ffit(C, 18, 0), R"($\\[9pt])"});
+    rp.book({basis::Ffit(ks.C, 18, 0), R"($\\[9pt])"});
+    rp.result({" 小偏压方程系数：B=e×α1×Fcc×b×h0+e(Fy×As+μ×Fye×Ase)/(0.8-ξb)-α1×Fcc×b×h0^2=",
+               basis::Ffit(ks.B, 14, 0), "N-mm"});
+    rp.result({" 小偏压方程系数：C=eξb(Fy×As+μ×Fye×Ase)/(ξb-0.8)-Fy×As×(h0-a", kQ, ")-μ×Fye×Ase×h0=",
+               basis::Ffit(ks.C, 18, 0), "N-mm"});
+    xi = root(ks);
+    if (!written_root(xi, false)) return;
   }
-  // The discriminant in double: its products can pass the single range.
-  const float xi = root(k2);
-  if (std::isnan(xi)) {
-    stop_as(rp, R"(相对受压区高度方程无实数解,\ 无法计算！)", "相对受压区高度方程无实数解, 无法计算！");
-    return;
-  }
-  // A root of -1 and below (bars far beyond h0, a near h): no compression
-  // zone to stand for.
-  if (!basis::prints(xi, 5, 3)) return stop(rp, basis::beyond_output("相对受压区高度ξ", xi));
-  rp.book({R"($\xi=\frac{-B+\sqrt{B^2-4AC}}{2A}=)", F(xi, 5, 3), R"($\\[9pt])"});
-  rp.result({" ξ=(-B+√{B^2-4A×C})/(2A)=", F(xi, 5, 3)});
 
   // 14. The capacity.
   std::string summary;
   // x < 2a': Nu = [fy As0 (h0 - a') + mu fye Ase (h - a')] / e',
   // e' = e - h0 + a' = ei - h/2 + a'.
   const float ep = e - f(h0) + f(a);
-  float Nu = capacity(xi, e);
-  if (below(xi, e)) {
+  float Nu = capacity(xi, e, large);
+  if (below(xi, e, large)) {
     const float x = xi * f(h0);
     basis::flexure::write_below_twice_cover(rp, x, a);
     rp.book({R"(偏心距$e^,=e-h_0+a^,_s=)", basis::Ffit(e, 7, 1), "-", I(h0, 4), "+", I(a, 3), "=",
