@@ -431,11 +431,6 @@ const Pairs kPairsToMend = {
     // one e0 both give 946.16 kN. To mend in the draw (give 205 the e0 that
     // 204 prints).
     {204, 205},
-    // A size below the tendon area 301 asked still carries M in 303 by up
-    // to 100 Ap (hp - x/2) (18 kN m at 378 mm2): 303's design stress adds
-    // the increment Delta sigma_p = 100 of an unbonded strand that 301's
-    // area at sigma_pe leaves out.
-    {301, 303},
 };
 
 constexpr int kPairMembers = 40;
