@@ -802,16 +802,37 @@ const std::vector<MonotoneCheck> kMonotoneChecks = {
 
 // Types on which the relation fails today: each entry is a type to mend,
 // not a tolerance.
-const std::set<int> kMonotoneChecksToMend = {
-    // 502 carries 0.1 % less with a tenth wider sheet (243.66 then 243.42
-    // kN m). Worked by hand it is GB50608-2020's own formulas: a wider sheet
-    // lowers beta_w and the debonding strain, so the block factor omega
-    // (5.2.4-4) falls from 0.966 to 0.952 and deepens the zone by more than
-    // the sheet's extra force pays for (243.66 to 243.60 at 214 and 228 mm
-    // on a 228 mm beam). Kept here, not mended, until the code's reading is
-    // decided (docs/branch-steps.md).
-    502,
+const std::set<int> kMonotoneChecksToMend = {};
+
+// Falls of the capacity that a clause's own formulas make when one field
+// grows by a tenth (docs/branch-steps.md, where each is worked): the type,
+// the field, the clause, and the largest fall allowed there, as a share of
+// the capacity. A fall of any other field, or beyond the share, fails.
+struct ClauseFall {
+  int code;
+  int field;
+  const char* clause;
+  double share;
 };
+const std::vector<ClauseFall> kClauseFalls = {
+    // 502, the sheet's width Bf: the width factor beta_w = sqrt[(2.25 -
+    // Bf/b)/(1.25 + Bf/b)] lowers the debonding strain eps_fe,m2 (5.2.5),
+    // and with it the block factor omega = 0.5 + 0.5 eps_f,md/eps_fe,m1
+    // (5.2.4-4), which deepens the zone by more than the sheet's extra force
+    // pays for: 243.66 to 243.60 kN m from 214 to 228 mm on a 228 mm beam.
+    // Of a sheet no wider than the beam made a tenth wider, the fall is at
+    // most x/(2 h0 - x) |d omega|/omega <= (0.576/1.424) x 0.5 x 0.0615 =
+    // 1.24 % of Mu (x <= xi_b h0, which 502 holds).
+    {502, 1121, "GB50608-2020 5.2.5, 5.2.4-4", 0.0125},
+};
+
+// The share of the capacity a tenth more of `field` may take off by the
+// clause's own formulas (0: none).
+double clause_fall(int code, int field) {
+  for (const ClauseFall& f : kClauseFalls)
+    if (f.code == code && f.field == field) return f.share;
+  return 0;
+}
 
 constexpr int kMonotoneCheckMembers = 10;
 
@@ -830,10 +851,11 @@ void monotone_checks(Findings& found) {
         const std::string more =
             script_of(code, reset(lines, l.field, l.value, written_like(std::stod(l.value) * 1.1, l.value)));
         const double cap_more = last_value(s.run_script(more).trace, t.capacity);
-        if (!std::isnan(cap_more) && cap_more < cap - 2 * t.eps - arithmetic(cap)) {
+        const double own = clause_fall(code, l.field) * cap;
+        if (!std::isnan(cap_more) && cap_more < cap - 2 * t.eps - arithmetic(cap) - own) {
           found.fail(what,
                      "field " + std::to_string(l.field) + " a tenth more carries less: " + number(cap) + " then " +
-                         number(cap_more),
+                         number(cap_more) + (own > 0 ? " (beyond the clause's own fall, " + number(own) + ")" : ""),
                      {check, more});
           break;
         }
