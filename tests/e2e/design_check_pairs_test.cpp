@@ -237,11 +237,10 @@ const std::vector<Choice> kReplacement203 = {{9.6, "choose 1036 1"},  {11.9, "ch
 // The moment is typed to both (303 prints it back in its section check,
 // Mp = M - N ep, which is the demand it must carry); 301's level stays 0.60
 // with 303's 0.70, whose losses rest on 303's own fields alone.
-// 303 takes Ap as typed (F7.1). Its design stress adds the increment
-// Delta sigma_p = 100 of an unbonded strand (sigma_pu = 1216) that 301's
-// design leaves out, which gives back at most 100 Ap (hp - x/2) <= 100 x
-// 298.3 x (700 - 219.6/2) = 17.6 kN m more than M (the eps); dMu/dAp <=
-// sigma_pu hp = 1216 x 700 = 0.86 kN m per mm2.
+// 303 takes Ap as typed (F7.1). Both size the tendon at the one design
+// stress of GB50367-2013 7.2.3, sigma_p = sigma_pe + Delta sigma_p = 1116.0
+// + 100 = 1216.0 (<= f_py 1320); dMu/dAp <= sigma_pu hp = 1216 x 700 = 0.86
+// kN m per mm2.
 #define kBeam301                                                                   \
   "set 1029 P1\nset 1119 250\nset 1123 600\nset 1042 40\nset 1059 0\nset 1125 0\nset 1091 0\n" \
   "set 1057 0\nchoose 1035 14\nchoose 1036 4\nset 1007 1256\nset 1015 0\nset 1089 100\n"    \
@@ -577,12 +576,13 @@ const Row kRows[] = {
     {"204/205 static", 204, kColumn204 "set 1015 900\nset 1021 315\nset 1023 315", R"(置换深度hn=x=\s*([0-9.]+)mm)",
      0.01, 1, {}, 205, kColumn204 "set 1059 {A}\nset 1015 350\nset 1021 1", R"(Nu=\s*([0-9.]+)\s*kN)", 900, 3.8,
      0.006, nullptr, R"(Nu=\s*([0-9.]+)kN\s*$)", 1123},
-    // M = 400 kN m: x = 219.6, Ap = (14.3 x 250 x 219.6 - 360 x 1256) /
-    // 1116.0 = 298.2 mm2; 303 at Ap 298.3: x = (1216 x 298.3 + 452160) / 3575
-    // = 227.9, Mu = 3575 x 227.9 x (700 - 114.0) - 452160 x 140 = 414.2.
+    // M = 400 kN m: x = 219.57, Ap = (14.3 x 250 x 219.57 - 360 x 1256) /
+    // 1216.0 = 273.7 mm2; 303 at Ap 273.8: x = (1216 x 273.8 + 452160) /
+    // 3575 = 219.61, Mu = 3575 x 219.61 x (700 - 109.80) - 452160 x 140 =
+    // 400.06 kN m.
     {"301/303 static", 301, kBeam301 "choose 1037 6\nset 1021 0.60\nset 1019 400", R"(Ap=([0-9.]+)可配)", 0.1,
      0.1, {}, 303, kBeam301 kTie303 "set 1019 400\nset 1023 {A}", R"(\(hp-h0\)=\s*([0-9.]+)kN·m)", 400, 0.86,
-     17.61, R"(Mp=M-N×ep=\s*([0-9.]+)-)"},
+     0.006, R"(Mp=M-N×ep=\s*([0-9.]+)-)"},
     // N = 3500 kN: A'a = 3802.2 mm2, rounded up to 0.1 mm2.
     {"401/402 static", 401, kColumn401 "set 1015 3500", R"(=([0-9.]+)mm\^2)", 0.1, 0.1, {}, 402,
      kColumn401 "set 1015 {A}", R"(Nu=0.9φ\S*=([0-9.]+)kN)", 3500, 0.170, 0.006},

@@ -173,12 +173,16 @@ INSTANTIATE_TEST_SUITE_P(
         //   A = 0.5 x 1.00 x 19.1 x 4572 = 43662.6,
         //   B = -1.00 x 19.1 x 4572 x 3459 = -302057867 (-302057888 in
         //   single precision), beyond the F10.0 of the line.
+        // The wire 1470 at the level 0.33 (sigma_pe = 485.1) is sized at
+        // sigma_p = 485.1 + 100 = 585.1: the tendon's force of 143.5 N asks
+        // Ap = 143.5 / 585.1 = 0.2 mm2, 2 strands of 8.6 mm (75.4 mm2),
+        // sigma_p = 24.26 + 485.1 x 0.245 / 75.4 = 25.8.
         Case{.what = "301 B of -3.0e8 in the tendon's quadratic",
              .code = 301,
              .script = "choose 1035 16\nset 1123 3409\nset 1059 4572\nset 1091 0\nset 1057 0\nset 1007 0.1\nset 1019 0.6\n"
                        "set 1021 0.33",
              .result = {},
-             .status = "Ap=0.3可配 2φ 8.6mm,Ap=75.4mm^2,σp=26.2MPa",
+             .status = "Ap=0.2可配 2φ 8.6mm,Ap=75.4mm^2,σp=25.8MPa",
              .book = {R"($A=0.5\alpha_1f_{c0}b=0.5\times1.00\times19.1\times4572=43662.6$\\[9pt])",
                       R"($B=\alpha_1f_{c0}bh_p=1.00\times19.1\times4572\times3459=-302057888.$\\[9pt])"}},
         // 301, M = 99999.99 kN m on the default beam with threaded bars of
@@ -187,24 +191,25 @@ INSTANTIATE_TEST_SUITE_P(
         // the transformed section counts them by alpha_E = 210000 / 36500
         // = 5.753, y0 = (0.14 x 350 + 0.02 x 650 + 4.753 x 3441.36e-6 x 40
         //   + 4.753 x 99999e-6 x 699) / 0.65170 = 606.0 mm;
-        //   Ap = 99387.66e6 / [(606.0 + 50) x 604.5 x cos(0.983)]
-        //      = 451842.1 mm2, N = 604.5 x 451842.1 = 273138560 N;
-        //   360 bars give sigma_p = 30.23 + 273138560 / 452390.4 = 633.99
-        //   > 604.5, so Ap = 273138560 / (604.50 - 30.23) = 475623.2 mm2,
-        //   380 bars (475623.2 / 378 = 1258.3 > 1256.6):
-        //   380 x 1256.64 = 477523.2 mm2,
-        //   sigma_p = 273138560 / 477523.2 = 571.99 MPa;
-        // a count of 380 bars printed whole; the answer is the area the
-        // moment asks at sigma_pe, 451842.1 mm2.
-        Case{.what = "301 380 bars of 40 mm",
+        //   sigma_p = 604.5 + 100 = 704.5 (<= f_py 770),
+        //   Ap = 99387.66e6 / [(606.0 + 50) x 704.5 x cos(0.983)]
+        //      = 387705.5 mm2, N = 604.5 x 387705.5 = 234368000 N;
+        //   310 bars (387705.5 / 308 = 1258.8 > 1256.6) give sigma_p = 30.23
+        //   + 234368000 / 389558.4 = 631.85 > 604.5, so Ap = 234368000 /
+        //   (604.50 - 30.23) = 408111.1 mm2, 326 bars (408111.1 / 324 =
+        //   1259.6 > 1256.6): 326 x 1256.64 = 409664.7 mm2,
+        //   sigma_p = 234368000 / 409664.7 = 572.10 MPa;
+        // a count of 326 bars printed whole; the answer is the area the
+        // moment asks at sigma_p, 387705.5 mm2.
+        Case{.what = "301 326 bars of 40 mm",
              .code = 301,
              .script = "choose 1035 21\nchoose 1037 9\nchoose 1039 1\nset 1057 1\nset 1007 3441.3584\nset 1015 99999.0\n"
                        "set 1019 99999.99",
-             .result = {" 重算钢绞线面积Ap=N/(σpe-σl)=273138560./{  604.50-  30.23}=475623.2mm^2",
-                        " 最终选380根直径    40.0mm钢筋, Ap=    477523.2mm^2",
-                        " σp=N/Ap=273138560./477523.2=  571.99N/mm^2<σpe=  604.50N/mm^2"},
-             .status = "Ap=451842.1可配380φ40.0mm,Ap=477523.2mm^2,σp=572.0MPa",
-             .book = {R"(选380根直径 40.0mm钢筋,\ $A_p=    477523.2mm^2$\\[9pt])"}},
+             .result = {" 重算钢绞线面积Ap=N/(σpe-σl)=234368000./{  604.50-  30.23}=408111.1mm^2",
+                        " 最终选326根直径    40.0mm钢筋, Ap=    409664.7mm^2",
+                        " σp=N/Ap=234368000./409664.7=  572.10N/mm^2<σpe=  604.50N/mm^2"},
+             .status = "Ap=387705.5可配326φ40.0mm,Ap=409664.7mm^2,σp=572.1MPa",
+             .book = {R"(选326根直径 40.0mm钢筋,\ $A_p=    409664.7mm^2$\\[9pt])"}},
         // 301, the defaults (b 200, h 700, T b'f 400 x h'f 100, a = a' 40,
         // wire 1470 at 0.65: sigma_pe = 955.5, ap 50: hp = 750, h0 660) in
         // C30 (fc 14.3) with As0 1000, A's0 5000 mm2 of 270 and M = 250 kN m:
@@ -218,15 +223,18 @@ INSTANTIATE_TEST_SUITE_P(
         //   the rectangle b'f: C/A = -684.2e6 / 2860 = -239231,
         //   x = (1500 - 1790.8) / 2 = -145.4 mm: no depth, x < 2a' = 80;
         // each root's line ends with the branch it leads to. About the
-        // compression bars: Ap = (250e6 - 270 x 1000 x (700 - 40 - 40))
-        //   / (955.5 x (700 + 50 - 40)) = 82.6e6 / 678405 = 121.8 mm2.
+        // compression bars, at the design stress sigma_p = 955.5 + 100 =
+        // 1055.5 held to f_py = 1040: Ap = (250e6 - 270 x 1000 x (700 - 40 -
+        //   40)) / (1040 x (700 + 50 - 40)) = 82.6e6 / 738400 = 111.9 mm2;
+        //   2 strands of 10.8 mm (117.8): sigma_p = 47.77 + 955.5 x 111.86 /
+        //   117.8 = 955.1.
         Case{.what = "301 roots of -337 and -145 mm said as their branches",
              .code = 301,
              .script = "choose 1035 14\nset 1007 1000\nset 1015 5000\nset 1019 250",
              .result = {" 解方程A=1; B=     -1500.; C=       -618462.; Sq=         2173.4",
                         " 解方程A=1; B=     -1500.; C=       -239231.; Sq=         1790.8", " x<2a\"=80mm",
-                        " =[   250.00×10^6- 270.0×   1000.0×( 700- 40- 40)]/{  955.5×[ 700-(  -50)- 40]}=   121.8mm^2"},
-             .status = "Ap=121.8可配 2φ12.9mm,Ap=169.6mm^2,σp=733.7MPa",
+                        " =[   250.00×10^6- 270.0×   1000.0×( 700- 40- 40)]/{ 1040.0×[ 700-(  -50)- 40]}=   111.9mm^2"},
+             .status = "Ap=111.9可配 2φ10.8mm,Ap=117.8mm^2,σp=955.1MPa",
              .book = {R"($x=\frac{-B-\sqrt{B^2-4C}}{2}=\frac{-( -1500.0)-\sqrt{( -1500.0)^2-4\times(   -618462.)}}{2}\leq h^,_f=100mm$\\[9pt])",
                       R"($x=\frac{-B-\sqrt{B^2-4C}}{2}=\frac{-( -1500.0)-\sqrt{( -1500.0)^2-4\times(   -239231.)}}{2}<2a^,=80mm$\\[9pt])"},
              .absent = "-145.4"},

@@ -431,11 +431,6 @@ const Pairs kPairsToMend = {
     // one e0 both give 946.16 kN. To mend in the draw (give 205 the e0 that
     // 204 prints).
     {204, 205},
-    // A size below the tendon area 301 asked still carries M in 303 by up
-    // to 100 Ap (hp - x/2) (18 kN m at 378 mm2): 303's design stress adds
-    // the increment Delta sigma_p = 100 of an unbonded strand that 301's
-    // area at sigma_pe leaves out.
-    {301, 303},
 };
 
 constexpr int kPairMembers = 40;
@@ -807,16 +802,37 @@ const std::vector<MonotoneCheck> kMonotoneChecks = {
 
 // Types on which the relation fails today: each entry is a type to mend,
 // not a tolerance.
-const std::set<int> kMonotoneChecksToMend = {
-    // 502 carries 0.1 % less with a tenth wider sheet (243.66 then 243.42
-    // kN m). Worked by hand it is GB50608-2020's own formulas: a wider sheet
-    // lowers beta_w and the debonding strain, so the block factor omega
-    // (5.2.4-4) falls from 0.966 to 0.952 and deepens the zone by more than
-    // the sheet's extra force pays for (243.66 to 243.60 at 214 and 228 mm
-    // on a 228 mm beam). Kept here, not mended, until the code's reading is
-    // decided (docs/branch-steps.md).
-    502,
+const std::set<int> kMonotoneChecksToMend = {};
+
+// Falls of the capacity that a clause's own formulas make when one field
+// grows by a tenth (docs/branch-steps.md, where each is worked): the type,
+// the field, the clause, and the largest fall allowed there, as a share of
+// the capacity. A fall of any other field, or beyond the share, fails.
+struct ClauseFall {
+  int code;
+  int field;
+  const char* clause;
+  double share;
 };
+const std::vector<ClauseFall> kClauseFalls = {
+    // 502, the sheet's width Bf: the width factor beta_w = sqrt[(2.25 -
+    // Bf/b)/(1.25 + Bf/b)] lowers the debonding strain eps_fe,m2 (5.2.5),
+    // and with it the block factor omega = 0.5 + 0.5 eps_f,md/eps_fe,m1
+    // (5.2.4-4), which deepens the zone by more than the sheet's extra force
+    // pays for: 243.66 to 243.60 kN m from 214 to 228 mm on a 228 mm beam.
+    // Of a sheet no wider than the beam made a tenth wider, the fall is at
+    // most x/(2 h0 - x) |d omega|/omega <= (0.576/1.424) x 0.5 x 0.0615 =
+    // 1.24 % of Mu (x <= xi_b h0, which 502 holds).
+    {502, 1121, "GB50608-2020 5.2.5, 5.2.4-4", 0.0125},
+};
+
+// The share of the capacity a tenth more of `field` may take off by the
+// clause's own formulas (0: none).
+double clause_fall(int code, int field) {
+  for (const ClauseFall& f : kClauseFalls)
+    if (f.code == code && f.field == field) return f.share;
+  return 0;
+}
 
 constexpr int kMonotoneCheckMembers = 10;
 
@@ -835,10 +851,11 @@ void monotone_checks(Findings& found) {
         const std::string more =
             script_of(code, reset(lines, l.field, l.value, written_like(std::stod(l.value) * 1.1, l.value)));
         const double cap_more = last_value(s.run_script(more).trace, t.capacity);
-        if (!std::isnan(cap_more) && cap_more < cap - 2 * t.eps - arithmetic(cap)) {
+        const double own = clause_fall(code, l.field) * cap;
+        if (!std::isnan(cap_more) && cap_more < cap - 2 * t.eps - arithmetic(cap) - own) {
           found.fail(what,
                      "field " + std::to_string(l.field) + " a tenth more carries less: " + number(cap) + " then " +
-                         number(cap_more),
+                         number(cap_more) + (own > 0 ? " (beyond the clause's own fall, " + number(own) + ")" : ""),
                      {check, more});
           break;
         }
@@ -850,14 +867,55 @@ void monotone_checks(Findings& found) {
 // ---- 4. A branch boundary moves the answer only by the clause's own step -------
 
 // The steps the clauses themselves make where a type switches formula
-// (docs/branch-steps.md): the design type, a part of its record on one
-// side of the boundary, and the largest step of its answer there.
+// (docs/branch-steps.md): the type, a part of its record on one side of the
+// boundary, and the largest step of its answer there: a fixed step, or one
+// that depends on the member, worked from the values the book of the run
+// on that side prints.
 struct ClauseStep {
   int code;
-  const char* record;  // a text of the record on either side
-  double step;
+  const char* record;  // a text of the record on one side
+  double step;         // a fixed step (0 where it is worked)
+  const char* clause;
+  // The step worked from the book of the side whose record holds `record`
+  // (NaN: the book does not print what it needs).
+  double (*worked)(const std::string& book) = nullptr;
 };
-const std::vector<ClauseStep> kClauseSteps = {};
+
+// The last match of `pattern` in a book, its groups 1 .. n as numbers (none
+// when it has no match).
+std::vector<double> book_values(const std::string& book, const char* pattern) {
+  const std::regex re(pattern);
+  std::vector<double> out;
+  for (auto it = std::sregex_iterator(book.begin(), book.end(), re); it != std::sregex_iterator(); ++it) {
+    out.clear();
+    for (std::size_t g = 1; g < it->size(); ++g) out.push_back(std::stod((*it)[g].str()));
+  }
+  return out;
+}
+
+// 109 above 3 % of new bars: the concrete counted is the net Ac - A's
+// (GB50010-2010 6.2.15) at 0.8 fc of the jacket (GB50367-2013 5.3.1), so the
+// capacity drops by 0.9 phi 0.8 fc A's (kN) as the ratio passes 3 %, phi,
+// fc and A's read from the net side's lines "=0.9 x phi[" and "+0.8 x fc x
+// (Ac - A's)": 0.9 x 0.998 x 0.8 x 14.3 x 9075.0 = 93.2 kN.
+double net_concrete_step(const std::string& book) {
+  const std::vector<double> phi = book_values(book, R"(\\indent\$=0\.9\\times\s*([0-9.]+)\[)");
+  const std::vector<double> bars =
+      book_values(book, R"(\\indent\$\+0\.8\\times\s*([0-9.]+)\\times\(\s*[0-9.]+-\s*([0-9.]+)\))");
+  if (phi.size() != 1 || bars.size() != 2) return std::nan("");
+  return 0.9 * phi[0] * 0.8 * bars[0] * bars[1] / 1000.0;
+}
+
+const std::vector<ClauseStep> kClauseSteps = {
+    {109, "截面积扣除钢筋面积再算", 0, "GB50010-2010 6.2.15, GB50367-2013 5.3.1", net_concrete_step},
+};
+
+// Whether a type has a step worked from its book (its runs keep their book).
+bool worked_from_book(int code) {
+  for (const ClauseStep& c : kClauseSteps)
+    if (c.code == code && c.worked) return true;
+  return false;
+}
 
 // Pairs on which the relation fails today: each entry is a pair to mend,
 // not a tolerance.
@@ -867,13 +925,6 @@ const Pairs kBoundaryToMend = {
     // kN m), not the clause's. To mend in the draw (sweep in the field's
     // steps).
     {101, 102},
-    // 109's Nu falls from 5861.46 to 5768.20 kN where its record changes
-    // branch at 9075 mm2 of added bars (the check's size swept): the
-    // clause's own step (above 3 % of bars the concrete counted is the net
-    // A - A's, GB50010-2010 6.2.15; 0.9 x 0.998 x 0.8 x 14.3 x 9075 = 93.2
-    // kN), but it depends on the member, and the step table holds fixed
-    // steps only. To mend in the table (a step worked from the record).
-    {108, 109},
     // 111 steps 0.2 to 2 mm2 where its record changes branch: the dialog
     // takes the loads to 0.01, so the two sides of the narrowed boundary are
     // a whole 0.01 kN m of Mm apart (2.1 mm2 a step, the same away from the
@@ -912,6 +963,7 @@ struct SweepPoint {
   double v;
   std::string script, record;
   double q;
+  std::string book;  // kept where a clause step is worked from it
 };
 
 // Sweeps `at` from `from` to `to`; wherever the record changes branch, finds
@@ -941,22 +993,32 @@ void sweep_branches(Findings& found, const std::string& what, const std::functio
   }
 }
 
-// The clause's own step of a type where either record names it.
+// The clause's own step of a type where either record names it (a worked
+// step from the book of the side that names it; none where that book does
+// not print what it needs).
 double clause_step(int code, const SweepPoint& lo, const SweepPoint& hi) {
   double step = 0;
-  for (const ClauseStep& c : kClauseSteps)
-    if (c.code == code &&
-        (lo.record.find(c.record) != std::string::npos || hi.record.find(c.record) != std::string::npos))
-      step += c.step;
+  for (const ClauseStep& c : kClauseSteps) {
+    if (c.code != code) continue;
+    const SweepPoint* side = lo.record.find(c.record) != std::string::npos   ? &lo
+                             : hi.record.find(c.record) != std::string::npos ? &hi
+                                                                              : nullptr;
+    if (!side) continue;
+    const double worked = c.worked ? c.worked(side->book) : c.step;
+    if (!std::isnan(worked)) step += worked;
+  }
   return step;
 }
 
-// A run of a pair row's type as a point of a sweep.
-SweepPoint point_of(Session& s, double v, const std::string& script, const char* read) {
-  SweepPoint p{v, script, "", 0};
+// A run of a pair row's type `code` as a point of a sweep.
+SweepPoint point_of(Session& s, int code, double v, const std::string& script, const char* read) {
+  SweepPoint p{v, script, "", 0, ""};
   const Outcome o = s.run_script(script);
   p.record = record_of(o.trace);
   p.q = o.status == 0 ? last_value(o.trace, read) : std::nan("");
+  static const std::regex member(R"((?:^|\n)set 1029 (\S+)\n)");
+  std::smatch m;
+  if (worked_from_book(code) && std::regex_search(script, m, member)) p.book = s.book(m[1], code);
   return p;
 }
 
@@ -976,7 +1038,8 @@ TEST(Properties, BranchBoundaryMovesOnlyByTheClauseStep) {
       found.tried(r.what);
       // The design over loads from half to one and a half times the row's.
       sweep_branches(
-          found, r.what, [&](double k) { return point_of(s, k, script_of(r.design, scaled_loads(r, m, k)), r.read); },
+          found, r.what,
+          [&](double k) { return point_of(s, r.design, k, script_of(r.design, scaled_loads(r, m, k)), r.read); },
           0.5, 1.5, 0, "loads times", [&](const SweepPoint& lo, const SweepPoint& hi) {
             return r.unit * 1.01 + arithmetic(hi.q) + clause_step(r.design, lo, hi);
           });
@@ -1006,10 +1069,24 @@ void sweep_check_sizes(Findings& found) {
       found.tried(what);
       auto at = [&](double a) {
         const Built b{true, a, qov::e2e::text_of(a, 6)};
-        return point_of(s, a, script_of(r.check, qov::e2e::with_size(m.check, b), r.check_press), r.capacity);
+        return point_of(s, r.check, a, script_of(r.check, qov::e2e::with_size(m.check, b), r.check_press),
+                        r.capacity);
+      };
+      // The check's field holds the size, a single-precision real, to the
+      // row's step (the sizes it accepts): two sides found a millionth apart
+      // are a whole step apart as the check takes them where they straddle
+      // half a step, a tie to the even step as the field's format takes it
+      // (303 takes Ap to 0.1 mm2: 141.15 as 141.1, 141.15009 as 141.2,
+      // 174.25 as 174.2).
+      const int decimals = std::max(0, static_cast<int>(std::lround(-std::log10(r.step))));
+      auto held = [&](double a) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(static_cast<float>(a)));
+        return std::stod(buf);
       };
       sweep_branches(found, what, at, 0.5 * q, 1.5 * q, 0, "size", [&](const SweepPoint& lo, const SweepPoint& hi) {
-        return 2 * r.eps * 1.01 + arithmetic(hi.q) + std::abs(r.slope) * (hi.v - lo.v) + clause_step(r.check, lo, hi);
+        const double apart = std::max(hi.v - lo.v, std::abs(held(hi.v) - held(lo.v)));
+        return 2 * r.eps * 1.01 + arithmetic(hi.q) + std::abs(r.slope) * apart + clause_step(r.check, lo, hi);
       });
     }
   }
@@ -1054,7 +1131,7 @@ void sweep_thresholds(Findings& found) {
         if (l.field == t.field) text_was = l.value;
       found.tried(what);
       auto at = [&](double v) {
-        return point_of(s, v, script_of(r.design, reset(m.design, t.field, text_was, qov::e2e::text_of(v, 3))),
+        return point_of(s, r.design, v, script_of(r.design, reset(m.design, t.field, text_was, qov::e2e::text_of(v, 3))),
                         r.read);
       };
       sweep_branches(found, what, at, t.lo * h0, t.hi * h0, 2e-3, "field " + std::to_string(t.field),

@@ -62,18 +62,22 @@ void expect_typesets(const Session& s, const std::string& name) {
 
 // Two struts, rectangle 250 x 600, a = 40 (h0 = 560), C30, HRB400,
 // As0 = 1256; M = 400 kN*m; strand 1860 at the level 0.6, ap = 100.
-//   sigma_pe = 0.6 x 1860 = 1116.0
+//   sigma_pe = 0.6 x 1860 = 1116.0; the tendon is sized at its design stress
+//   (GB50367-2013 7.2.3) sigma_p = 1116.0 + 100 = 1216.0 <= f_py 1320
 //   Existing: x = 360 x 1256 / (14.3 x 250) = 126.48 <= 0.518 x 560 = 289.9
 //     Mu0 = 14.3 x 250 x 126.48 x (560 - 63.24) = 224.62 kN*m < 400
 //   hp = 700: A = 0.5 x 14.3 x 250 = 1787.5, B = -14.3 x 250 x 700 = -2502500,
 //     C = 400e6 + 360 x 1256 x (700 - 560) = 463302400
 //     B/A = -1400, C/A = 259190; sqrt(1400^2 - 4 x 259190) = 960.9
-//     x = (1400 - 960.9)/2 = 219.6 <= 0.85 x 0.518 x 560 = 246.4
-//   Ap = (14.3 x 250 x 219.6 - 360 x 1256)/1116 = 298.2 mm2
-//   sigma_l = 55.80; N = 1116 x 298.2 = 332814 N
-//   298.2 <= 382: 2 strands 1x7 of 17.8 mm, 382 mm2
-//   sigma_p = 55.80 + 332814/382 = 927.04 <= 1116
-TEST(Type301, TwoStrutsRectangleStrandsAtTheFirstChoice) {
+//     x = (1400 - 960.85)/2 = 219.57 <= 0.85 x 0.518 x 560 = 246.4
+//   Ap = (14.3 x 250 x 219.57 - 360 x 1256)/1216 = 332813/1216 = 273.7 mm2
+//   (303 at 273.7 gives M back: x = (1216 x 273.7 + 452160)/3575 = 219.58)
+//   sigma_l = 55.80; N = 1116 x 273.69 = 305445 N
+//   273.7 <= 280: 2 strands 1x7 of 15.2 mm, 280 mm2, sigma_p = 55.80 +
+//   305445/280 = 1146.67 > 1116: the tendon is picked again for
+//   305445/(1116 - 55.80) = 288.1 mm2: 2 of 17.8 mm (382 mm2),
+//   sigma_p = 305445/382 = 799.59 <= 1116
+TEST(Type301, TwoStrutsRectangleStrandsSizedAtTheDesignStress) {
   Session s;
   Outcome r = calculate(s, Beam{});
   ASSERT_EQ(r.status, 0) << r.trace;
@@ -86,17 +90,21 @@ TEST(Type301, TwoStrutsRectangleStrandsAtTheFirstChoice) {
       " 钢绞线1860MPa, 设计值Fpy=1320.MPa",
       " 有效预应力水平0.60,有效预应力应力σpe=0.60× 1860= 1116.0N/mm^2(已扣除预应力损失)",
       " 原梁能承担弯矩 Mu0=       224.6kN·m",
+      " 体外预应力筋的应力设计值σp=σpe+△σp=1116.0+100=1216.0MPa",
       " 由GB50367-2013式(7.2.3-1,-2), 二次方程系数及解为：",
       " 解方程A=1; B=     -1400.; C=        259190.; Sq=          960.9",
       " x= 219.6mm; ξ=0.392",
-      " Ap=(α1×Fc0×b×x-Fy×As+F\"y×A\"s)/σpe=  298.2mm^2",
+      " Ap=(α1×Fc0×b×x-Fy×As+F\"y×A\"s)/σp=  273.7mm^2",
       " 预应力松弛损失：σl=σl4=0.05σpe=0.05×   1116.0=       55.80N/mm^2",
-      " 拉杆中的拉力为：N=σpe×Ap= 1116.0×    298.2=     332814.N",
-      " ARS=    298.2mm^2",
-      " 选 2根直径    17.8mm钢筋, Ap=       382.0mm^2",
-      " σp=σl+N/Ap=  55.80+  332814./   382.0=  927.04N/mm^2≤σpe",
+      " 拉杆中的拉力为：N=σpe×Ap= 1116.0×    273.7=     305445.N",
+      " ARS=    273.7mm^2",
+      " 选 2根直径    15.2mm钢筋, Ap=       280.0mm^2",
+      " σp=σl+N/Ap=  55.80+  305445./   280.0= 1146.67N/mm^2＞σpe",
+      " 重算钢绞线面积Ap=N/(σpe-σl)=  305445./{ 1116.00-  55.80}=  288.1mm^2",
+      " 最终选 2根直径    17.8mm钢筋, Ap=       382.0mm^2",
+      " σp=N/Ap=  305445./   382.0=  799.59N/mm^2<σpe= 1116.00N/mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "Ap=298.2可配 2φ17.8mm,Ap=382.0mm^2,σp=927.0MPa");
+  EXPECT_EQ(r.statuses().back(), "Ap=273.7可配 2φ17.8mm,Ap=382.0mm^2,σp=799.6MPa");
   const std::string book = s.book("L301", 301);
   expect_in_order(book, {
       R"({无粘结钢绞线下撑式拉杆预应力加固梁受弯承载力设计                      }\\)",
@@ -109,39 +117,42 @@ TEST(Type301, TwoStrutsRectangleStrandsAtTheFirstChoice) {
       R"(\hspace{2em}3、钢绞线1860MPa,\ 设计值$f_{py}=1320.MPa$\\)",
       R"(\hspace{3.5em}有效预应力水平0.60,有效预应力应力$\sigma_{pe}=0.60\times 1860= 1116.0N/mm^2$(已扣除预应力损失)\\)",
       R"(原梁能承担弯矩小于设计弯矩，需要加固\\[9pt])",
+      R"(体外预应力筋的应力设计值$\sigma_{p}=\sigma_{pe}+\Delta \sigma_{p}=1116.0+100=1216.0MPa$\\[9pt])",
       R"($A=0.5\alpha_1f_{c0}b=0.5\times1.00\times14.3\times 250= 1787.5$\\[9pt])",
       R"($B=\alpha_1f_{c0}bh_p=1.00\times14.3\times 250\times 700= -2502500.$\\[9pt])",
       R"(\indent$=     463302400.$\\[9pt])",
       R"($x=\frac{-B-\sqrt{B^2-4C}}{2}=\frac{-( -1400.0)-\sqrt{( -1400.0)^2-4\times(    259190.)}}{2}= 219.6mm$\\[9pt])",
       R"($2a^,\leq x\leq0.85\xi_bh_0=0.85\times0.518\times 560mm=  246.4mm$\\[9pt])",
-      R"(\indent$=\frac{1.00\times14.3\times 250\times   219.6-360.\times  1256.0+360.\times     0.0}{  1116.0}=   298.2mm^2$\\[9pt])",
+      R"(\indent$=\frac{1.00\times14.3\times 250\times   219.6-360.\times  1256.0+360.\times     0.0}{  1216.0}=   273.7mm^2$\\[9pt])",
+      R"(选用2根1×7钢绞线，直径15.2mm\\[9pt])",
+      R"($\sigma_p=\sigma_l+\frac{N}{A_p}=  55.80+\frac{  305445.}{   280.0}= 1146.67N/mm^2$$>\sigma_{pe}= 1116.00N/mm^2$,\ 不合要求\\[9pt])",
       R"(选用2根1×7钢绞线，直径17.8mm\\[9pt])",
-      R"($\sigma_p=\sigma_l+\frac{N}{A_p}=  55.80+\frac{  332814.}{   382.0}=  927.04N/mm^2$$\leq \sigma_{pe}= 1116.00N/mm^2$,\ 满足要求\\[9pt])",
+      R"($\sigma_p=\frac{N}{A_p}=\frac{  305445.}{   382.0}=  799.59N/mm^2\leq \sigma_{pe}= 1116.00N/mm^2$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s, "L301");
 }
 
-// The area answered is the one the moment asks at sigma_pe (GB50367-2013
-// 7.2.3), whichever strand band the first pick falls in: more moment never
-// answers less. The beam of the first case (hp 700, A 1787.5, B/A -1400,
-// C = (M + 360 x 1256 x 140) / 1787.5):
-//   M 443.5: C/A = 283525.8, sqrt(1400^2 - 4 C/A) = 908.79, x = 245.61 <=
-//     246.4; Ap = (14.3 x 250 x 245.61 - 452160)/1116 = 381.6 mm2 <= 382:
-//     2 x 17.8 mm (382) gives sigma_p = 55.80 + 425880/382 = 1170.67 >
-//     1116, so the tendon is picked for 425880/(1116 - 55.80) = 401.7 mm2:
-//     2 x 21.6 mm (570), sigma_p = 425880/570 = 747.2.
-//   M 444: C/A = 283805.5, sqrt = 908.17, x = 245.91; Ap = 382.6 > 382:
-//     2 x 21.6 mm at once, sigma_p = 55.80 + 426981/570 = 804.9 <= 1116.
-// Before, the first printed the relaxation's 401.7 and the second 382.6.
+// The area answered is the one the moment asks at the design stress
+// sigma_p = 1216.0 (GB50367-2013 7.2.3), whichever strand band the first
+// pick falls in: more moment never answers less. The beam of the first case
+// (hp 700, A 1787.5, B/A -1400, C = (M + 360 x 1256 x 140) / 1787.5):
+//   M 403.6: C/A = 261204.1, sqrt(1400^2 - 4 C/A) = 956.65, x = 221.67 <=
+//     246.4; Ap = (14.3 x 250 x 221.67 - 452160)/1216 = 279.9 mm2 <= 280:
+//     2 x 15.2 mm (280) gives sigma_p = 55.80 + 312337/280 = 1171.29 >
+//     1116, so the tendon is picked for 312337/(1116 - 55.80) = 294.6 mm2:
+//     2 x 17.8 mm (382), sigma_p = 312337/382 = 817.6.
+//   M 403.8: C/A = 261316.1, sqrt = 956.42, x = 221.79; Ap = 280.2 > 280:
+//     2 x 17.8 mm at once, sigma_p = 55.80 + 312721/382 = 874.4 <= 1116.
+// The answers are the moment's 279.9 and 280.2, not the relaxation's 294.6.
 TEST(Type301, MoreMomentNeverAnswersLessAcrossAStrandBand) {
   struct Case {
     double M;
     const char* status;
   };
   const Case cases[] = {
-      {443.5, "Ap=381.6可配 2φ21.6mm,Ap=570.0mm^2,σp=747.2MPa"},
-      {444.0, "Ap=382.6可配 2φ21.6mm,Ap=570.0mm^2,σp=804.9MPa"},
+      {403.6, "Ap=279.9可配 2φ17.8mm,Ap=382.0mm^2,σp=817.6MPa"},
+      {403.8, "Ap=280.2可配 2φ17.8mm,Ap=382.0mm^2,σp=874.4MPa"},
   };
   for (const Case& c : cases) {
     Session s;
@@ -153,19 +164,19 @@ TEST(Type301, MoreMomentNeverAnswersLessAcrossAStrandBand) {
   }
   Session s;
   Beam t;
-  t.M = 443.5;
+  t.M = 403.6;
   calculate(s, t);
   expect_in_order(s.file(kResult), {
-      " 选 2根直径    17.8mm钢筋, Ap=       382.0mm^2",
-      " 重算钢绞线面积Ap=N/(σpe-σl)=  425880./{ 1116.00-  55.80}=  401.7mm^2",
-      " 最终选 2根直径    21.6mm钢筋, Ap=       570.0mm^2",
+      " 选 2根直径    15.2mm钢筋, Ap=       280.0mm^2",
+      " 重算钢绞线面积Ap=N/(σpe-σl)=  312337./{ 1116.00-  55.80}=  294.6mm^2",
+      " 最终选 2根直径    17.8mm钢筋, Ap=       382.0mm^2",
   });
 }
 
 // One strut at mid-span, T section 200 x 500 with b'f 500, h'f 100, a = a' =
 // 35 (h0 = 465), C25, HRB335, As0 = 942, A's0 = 226; M = 200 kN*m; threaded
-// bar 980 (sigma_pe base 785) at 0.8, ap = 150, l0 = 6000.
-//   sigma_pe = 0.8 x 785 = 628.0
+// bar 980 (sigma_pe base 785, f_py 650) at 0.65, ap = 150, l0 = 6000.
+//   sigma_pe = 0.65 x 785 = 510.25; sigma_p = 510.25 + 100 = 610.25 <= 650
 //   Existing: x = 300 x (942 - 226)/(11.9 x 500) = 36.10 < 2a' = 70:
 //     Mu0 = 300 x 942 x (465 - 35) = 121.52 kN*m
 //   alpha_E = 2.0e5 / 2.80e4 = 7.143; transformed blocks (mm2 and mm above
@@ -173,36 +184,37 @@ TEST(Type301, MoreMomentNeverAnswersLessAcrossAStrandBand) {
 //     6.143 x 226 = 1388 at 465: y0 = 39348100 / 137175 = 286.8
 //   alpha = arctan((500 + 150)/3000) = 0.2134 rad = 12.2 deg, cos = 0.97732
 //   Mp = 200e6 - 121.518e6 = 78482000 N*mm
-//   Ap = 78482000 / (436.8 x 628.0 x 0.97732) = 292.7 mm2
-//   sigma_l = 31.40; N = 628 x 292.7 = 183824 N
-//   2 bars for 146.4 mm2 each: 14 mm, 2 x 3.1416 x 14^2/4 = 307.9 mm2
-//   sigma_p = 31.40 + 183824/307.9 = 628.47 > 628.0: not enough
-//   Ap = 183824/(628.0 - 31.40) = 308.1 mm2; 154.1 per bar <= 285: 2 bars of
-//   16 mm, 402.1 mm2; sigma_p = 183824/402.1 = 457.13 <= 628.0
-//   The answer is the area the moment asks at sigma_pe, 292.7 mm2; the
+//   Ap = 78482000 / (436.85 x 610.25 x 0.97732) = 301.2 mm2
+//   sigma_l = 25.51; N = 510.25 x 301.2 = 153702 N
+//   2 bars for 150.6 mm2 each: 14 mm, 2 x 3.1416 x 14^2/4 = 307.9 mm2
+//   sigma_p = 25.51 + 153702/307.9 = 524.74 > 510.25: not enough
+//   Ap = 153702/(510.25 - 25.51) = 317.1 mm2; 158.5 per bar <= 285: 2 bars of
+//   16 mm, 402.1 mm2; sigma_p = 153702/402.1 = 382.22 <= 510.25
+//   The answer is the area the moment asks at sigma_p, 301.2 mm2; the
 //   relaxation allowance only took the tendon from 14 to 16 mm.
 TEST(Type301, MidSpanStrutThreadedBarsAtTheSecondChoice) {
   Session s;
   Beam t;
   t.b = 200, t.h = 500, t.a = 35, t.ap2 = 35, t.Asp = 226, t.bf = 500, t.hf = 100;
-  t.concrete_item = 13, t.bar_item = 3, t.As = 942, t.M = 200, t.tendon_item = 8, t.level = 0.8;
+  t.concrete_item = 13, t.bar_item = 3, t.As = 942, t.M = 200, t.tendon_item = 8, t.level = 0.65;
   t.ap = 150, t.layout = 1, t.span = 6000;
   Outcome r = calculate(s, t);
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " 预应力螺纹钢筋980MPa, 设计值Fpy= 650.MPa",
-      " 有效预应力水平0.80,有效预应力应力σpe=0.80×785=  628.0N/mm^2(已扣除预应力损失)",
+      " 有效预应力水平0.65,有效预应力应力σpe=0.65×785=  510.2N/mm^2(已扣除预应力损失)",
       " 原梁能承担弯矩 Mu0=       121.5kN·m",
+      " 体外预应力筋的应力设计值σp=σpe+△σp= 510.2+100= 610.2MPa",
       " Ci= 250,    450.0, 35,  465mm; Y= 286.8mm",
-      " 拉杆中的拉力为：N=σpe×Ap=  628.0×    292.7=     183824.N",
+      " 拉杆中的拉力为：N=σpe×Ap=  510.2×    301.2=     153702.N",
       " 选 2根直径    14.0mm钢筋, Ap=       307.9mm^2",
-      " σp=σl+N/Ap=  31.40+  183824./   307.9=  628.47N/mm^2＞σpe",
-      " 重算钢绞线面积Ap=N/(σpe-σl)=  183824./{  628.00-  31.40}=  308.1mm^2",
+      " σp=σl+N/Ap=  25.51+  153702./   307.9=  524.74N/mm^2＞σpe",
+      " 重算钢绞线面积Ap=N/(σpe-σl)=  153702./{  510.25-  25.51}=  317.1mm^2",
       " 最终选 2根直径    16.0mm钢筋, Ap=       402.1mm^2",
-      " σp=N/Ap=  183824./   402.1=  457.13N/mm^2<σpe=  628.00N/mm^2",
+      " σp=N/Ap=  153702./   402.1=  382.22N/mm^2<σpe=  510.25N/mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "Ap=292.7可配 2φ16.0mm,Ap=402.1mm^2,σp=457.1MPa");
+  EXPECT_EQ(r.statuses().back(), "Ap=301.2可配 2φ16.0mm,Ap=402.1mm^2,σp=382.2MPa");
   const std::string book = s.book("L301", 301);
   expect_in_order(book, {
       R"(\>受压钢筋合力点至砼近边距离：\ $a^,= 35mm$\\)",
@@ -213,20 +225,22 @@ TEST(Type301, MidSpanStrutThreadedBarsAtTheSecondChoice) {
       R"($\alpha=arctan[(m_p+a_p)/(l/2)]=arctan( 650.0/   3000.0)=    0.213rad= 12.2^\circ$\\[5pt])",
       R"($h_a=m_p-y_0= 500-  286.8=  213.2mm$\\[5pt])",
       R"(预应力筋增加的抗弯承载力$M_p=M-M_{u0}=      78482000.N\bullet mm$\\[5pt])",
-      R"($A_p=\frac{M_p}{(y_0+a_p)\sigma_{pe}cos(\alpha)}=\frac{      78482000.}{[  286.8+(   150)]\times  628.0\times cos(0.213)}=    292.7mm^2$\\[5pt])",
-      R"($\sigma_p=\sigma_l+\frac{N}{A_p}=  31.40+\frac{  183824.}{   307.9}=  628.47N/mm^2$$>\sigma_{pe}=  628.00N/mm^2$,\ 不合要求\\[9pt])",
+      R"($A_p=\frac{M_p}{(y_0+a_p)\sigma_{p}cos(\alpha)}=\frac{      78482000.}{[  286.8+(   150)]\times  610.2\times cos(0.213)}=    301.2mm^2$\\[5pt])",
+      R"($\sigma_p=\sigma_l+\frac{N}{A_p}=  25.51+\frac{  153702.}{   307.9}=  524.74N/mm^2$$>\sigma_{pe}=  510.25N/mm^2$,\ 不合要求\\[9pt])",
       R"(选 2根直径 16.0mm钢筋,\ $A_p=       402.1mm^2$\\[9pt])",
-      R"($\sigma_p=\frac{N}{A_p}=\frac{  183824.}{   402.1}=  457.13N/mm^2\leq \sigma_{pe}=  628.00N/mm^2$\\[9pt])",
+      R"($\sigma_p=\frac{N}{A_p}=\frac{  153702.}{   402.1}=  382.22N/mm^2\leq \sigma_{pe}=  510.25N/mm^2$\\[9pt])",
   });
   expect_typesets(s, "L301");
 }
 
 // The threaded bar of 1080 MPa takes its own modulus 2.0e5 (not the 1.1e5 of
 // the wire ropes whose numbers it shares) and the base 930: the beam above
-// with sigma_pe = 0.8 x 930 = 744.0 and the same y0:
-//   Ap = 78482000 / (436.8 x 744.0 x 0.97732) = 247.1 mm2, N = 183824 N
-//   2 bars for 123.5 mm2 each: 14 mm, 307.9 mm2;
-//   sigma_p = 37.20 + 183824/307.9 = 634.25 <= 744.0 (printed 634.3)
+// at the level 0.8, sigma_pe = 0.8 x 930 = 744.0, and the same y0. Its
+// design stress 744.0 + 100 = 844.0 is above f_py = 770 and held there:
+//   Ap = 78482000 / (436.85 x 770.0 x 0.97732) = 238.7 mm2,
+//   N = 744.0 x 238.73 = 177617 N
+//   2 bars for 119.4 mm2 each: 14 mm, 2 x 153.94 = 307.9 mm2;
+//   sigma_p = 37.20 + 177617/307.88 = 614.11 <= 744.0
 TEST(Type301, ThreadedBar1080TakesTheModulusOfItsSteel) {
   Session s;
   Beam t;
@@ -237,13 +251,19 @@ TEST(Type301, ThreadedBar1080TakesTheModulusOfItsSteel) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.book("L301", 301), {
       R"(\hspace{2em}3、预应力螺纹钢筋1080MPa,\ 设计值$f_{py}= 770.MPa$\\)",
+      R"(体外预应力筋的应力设计值$\sigma_{p}=\sigma_{pe}+\Delta \sigma_{p}= 744.0+100= 844.0MPa$\\[9pt])",
+      R"($\sigma_{p}=844.0MPa>f_{py}=770.0MPa$,\ 预应力筋的应力设计值不应大于其抗拉强度设计值,\ 取$\sigma_{p}=f_{py}=770.0MPa$\\[9pt])",
       R"($\alpha_E=E_s/E_c=  200000./   28000.=7.143$\\[9pt])",
+      R"($A_p=\frac{M_p}{(y_0+a_p)\sigma_{p}cos(\alpha)}=\frac{      78482000.}{[  286.8+(   150)]\times  770.0\times cos(0.213)}=    238.7mm^2$\\[5pt])",
   });
   expect_in_order(s.file(kResult), {
       " 有效预应力水平0.80,有效预应力应力σpe=0.80×930=  744.0N/mm^2(已扣除预应力损失)",
+      " 体外预应力筋的应力设计值σp=σpe+△σp= 744.0+100= 844.0MPa",
+      " σp=844.0MPa>fpy=770.0MPa, 预应力筋的应力设计值不应大于其抗拉强度设计值, 取σp=fpy=770.0MPa",
+      " 拉杆中的拉力为：N=σpe×Ap=  744.0×    238.7=     177617.N",
       " 选 2根直径    14.0mm钢筋, Ap=       307.9mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "Ap=247.1可配 2φ14.0mm,Ap=307.9mm^2,σp=634.3MPa");
+  EXPECT_EQ(r.statuses().back(), "Ap=238.7可配 2φ14.0mm,Ap=307.9mm^2,σp=614.1MPa");
 }
 
 // A T section whose compression zone stays in the flange is solved as a
@@ -257,8 +277,9 @@ TEST(Type301, ThreadedBar1080TakesTheModulusOfItsSteel) {
 //     = -8199000: x = (1200 - sqrt(1200^2 + 4 x 6890))/2 = -5.7 <= h'f
 //   b'f wide: A = 2975, B = -3570000, C = C0: B/A = -1200, C/A = 63244
 //     x = (1200 - sqrt(1440000 - 252976))/2 = (1200 - 1089.5)/2 = 55.2
-//   Ap = (11.9 x 500 x 55.2 - 300 x 942)/1116 = 41.3 mm2 -> 2 x 8.6 mm, 75.4
-//   sigma_p = 55.80 + 1116 x 41.3 / 75.4 = 666.9 <= 1116
+//   Ap = (11.9 x 500 x 55.25 - 300 x 942)/1216 = 37.9 mm2 (sigma_p = 1116.0
+//   + 100) -> 2 x 8.6 mm, 75.4
+//   sigma_p = 55.80 + 1116 x 37.93 / 75.4 = 617.16 <= 1116
 TEST(Type301, CompressionZoneWithinTheFlangeIsARectangleFlangeWide) {
   Session s;
   Beam t;
@@ -271,7 +292,7 @@ TEST(Type301, CompressionZoneWithinTheFlangeIsARectangleFlangeWide) {
       " x<=h\"f= 100mm, 按宽度为b\"f的矩形截面重新计算",
       " 解方程A=1; B=     -1200.; C=         63244.; Sq=         1089.5",
       " x=  55.2mm; ξ=0.119",
-      " Ap=(α1×Fc0×b×x-Fy×As+F\"y×A\"s)/σpe=   41.3mm^2",
+      " Ap=(α1×Fc0×b×x-Fy×As+F\"y×A\"s)/σp=   37.9mm^2",
       " 选 2根直径     8.6mm钢筋, Ap=        75.4mm^2",
   });
   expect_in_order(s.book("L301", 301), {
@@ -301,11 +322,11 @@ TEST(Type301, EndsWithoutATendon) {
   // C = 600e6 + 63302400: C/A = 371078; sqrt(1400^2 - 4 x 371078) = 689.7
   // x = (1400 - 689.70)/2 = 355.15 (printed 355.1) > 246.4
   Beam many;
-  many.b = 800, many.h = 1600, many.a = 60, many.As = 2000, many.M = 5000, many.level = 0.3;
-  // h0 1540, hp 1700, sigma_pe = 0.3 x 1860 = 558: A = 5720,
-  // C = 5000e6 + 360 x 2000 x 160 = 5115200000; B/A = -3400, C/A = 894266;
-  // sqrt(3400^2 - 4 x 894266) = 2825.4, x = 287.3 <= 0.85 x 0.518 x 1540;
-  // Ap = (14.3 x 800 x 287.3 - 720000)/558 = 4600 mm2 > 4560
+  many.b = 800, many.h = 1600, many.a = 60, many.As = 2000, many.M = 6000, many.level = 0.3;
+  // h0 1540, hp 1700, sigma_pe = 0.3 x 1860 = 558, sigma_p = 658: A = 5720,
+  // C = 6000e6 + 360 x 2000 x 160 = 6115200000; B/A = -3400, C/A = 1069091;
+  // sqrt(3400^2 - 4 x 1069091) = 2698.8, x = 350.6 <= 0.85 x 0.518 x 1540;
+  // Ap = (14.3 x 800 x 350.6 - 720000)/658 = 5001.1 mm2 > 4560
   const Case cases[] = {
       {"strong", strong, "原梁能承担弯矩 Mu=224.6kN·m>作用弯矩，不必加固！",
        " 原梁能承担弯矩 Mu=       224.6kN·m>作用弯矩，不必加固！"},
@@ -348,23 +369,24 @@ TEST(Type301, OverReinforcedBasketSectionEndsWithItsVerdict) {
 
 // Threaded bars for an area that one pair of 40 mm bars cannot carry: two
 // more bars at a time. 400 x 800, a = 40 (h0 = 760), C30, HRB400,
-// As0 = 2000; M = 900; bar 980 at 0.25 (sigma_pe = 196.25), ap = 100.
+// As0 = 2000; M = 1100; bar 980 at 0.25 (sigma_pe = 196.25, sigma_p =
+// 296.25), ap = 100.
 //   Mu0: x = 720000/5720 = 125.87, Mu0 = 720000 x (760 - 62.94) = 501.88 kN*m
-//   A = 2860, B/A = -1800, C = 900e6 + 720000 x 140 = 1000800000,
-//   C/A = 349930; sqrt(1800^2 - 4 x 349930) = 1356.6, x = 221.7 <= 334.4
-//   Ap = (14.3 x 400 x 221.7 - 720000)/196.25 = 2793.4 mm2: 1397 per bar of a
-//   pair is above 1256.6, so 4 bars of 698 each -> 32 mm, 4 x 804.25 = 3217.0
-//   sigma_p = 9.81 + 196.25 x 2793 / 3217.0 = 180.2 <= 196.25
+//   A = 2860, B/A = -1800, C = 1100e6 + 720000 x 140 = 1200800000,
+//   C/A = 419860; sqrt(1800^2 - 4 x 419860) = 1249.2, x = 275.4 <= 334.4
+//   Ap = (14.3 x 400 x 275.4 - 720000)/296.25 = 2886.8 mm2: 1443 per bar of a
+//   pair is above 1256.6, so 4 bars of 722 each -> 32 mm, 4 x 804.25 = 3217.0
+//   sigma_p = 9.81 + 196.25 x 2886.8 / 3217.0 = 185.9 <= 196.25
 TEST(Type301, ThreadedBarsBeyondFortyMillimetresTakeMoreBars) {
   Session s;
   Beam t;
-  t.b = 400, t.h = 800, t.As = 2000, t.M = 900, t.tendon_item = 8, t.level = 0.25;
+  t.b = 400, t.h = 800, t.As = 2000, t.M = 1100, t.tendon_item = 8, t.level = 0.25;
   Outcome r = calculate(s, t);
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {" 选 4根直径    32.0mm钢筋, Ap=      3217.0mm^2"});
   EXPECT_EQ(result.find("选筋出错"), std::string::npos);
-  EXPECT_EQ(r.statuses().back(), "Ap=2793.4可配 4φ32.0mm,Ap=3217.0mm^2,σp=180.2MPa");
+  EXPECT_EQ(r.statuses().back(), "Ap=2886.8可配 4φ32.0mm,Ap=3217.0mm^2,σp=185.9MPa");
   expect_typesets(s, "L301");
 }
 
@@ -380,9 +402,11 @@ TEST(Type301, ThreadedBarsBeyondFortyMillimetresTakeMoreBars) {
 //   C = 350e6 + 452160 x 140 + 14.3 x 300 x 100 x (700 - 50) = 692152400
 //   (692152448 in single precision),
 //   C/A = 193609; sqrt(1400^2 - 4 x 193609) = 1088.8; x = 155.6 in (100, 200]
-//   Ap = [14.3 x (500 x 155.6 - 300 x 100) - 452160]/1116 = 207.2 mm2
-//   (N = 231237 N) -> 2 strands of 15.2 mm (280);
-//   sigma_p = 55.80 + 231237/280 = 881.65 (printed 881.7)
+//   Ap = [14.3 x (500 x 155.6 - 300 x 100) - 452160]/1216 = 190.2 mm2 at
+//   sigma_p = 1116.0 + 100 (N = 1116 x 190.2 = 212234 N) -> 2 strands of
+//   12.7 mm (197.4): sigma_p = 55.80 + 212234/197.4 = 1130.95 > 1116, so
+//   212234/(1116 - 55.80) = 200.2 mm2 -> 2 strands of 15.2 mm (280);
+//   sigma_p = 212234/280 = 757.98 (printed 758.0)
 TEST(Type301, BasketSectionZoneEndingInTheFlange) {
   Session s;
   Beam t;
@@ -392,8 +416,8 @@ TEST(Type301, BasketSectionZoneEndingInTheFlange) {
   expect_in_order(s.file(kResult), {
       " 解方程A=1; B=     -1400.; C=        193609.; Sq=         1088.8",
       " x= 155.6mm; ξ=0.278",
-      " Ap=[α1×Fc0×[b\"f×x-(b\"f-b)u]-Fy×As+F\"y×A\"s]/σpe=   207.2mm^2",
-      " 选 2根直径    15.2mm钢筋, Ap=       280.0mm^2",
+      " Ap=[α1×Fc0×[b\"f×x-(b\"f-b)u]-Fy×As+F\"y×A\"s]/σp=   190.2mm^2",
+      " 最终选 2根直径    15.2mm钢筋, Ap=       280.0mm^2",
   });
   expect_in_order(s.book("L301", 301), {
       R"($B=-\alpha_1f_{c0}b^,_fh_p=-1.00\times14.3\times 500\times 700= -5005000.$\\[9pt])",
@@ -401,6 +425,6 @@ TEST(Type301, BasketSectionZoneEndingInTheFlange) {
       R"($+1.00\times14.3\times( 500- 200)\times100\times( 700-100/2)=     692152448.$\\[9pt])",
       R"($100\leq x=  155.6\leq 200$上式在适用范围内。\\[9pt])",
   });
-  EXPECT_EQ(r.statuses().back(), "Ap=207.2可配 2φ15.2mm,Ap=280.0mm^2,σp=881.7MPa");
+  EXPECT_EQ(r.statuses().back(), "Ap=190.2可配 2φ15.2mm,Ap=280.0mm^2,σp=758.0MPa");
   expect_typesets(s, "L301");
 }

@@ -158,6 +158,10 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
     return;
   }
   rp.book(R"(原梁能承担弯矩小于设计弯矩，需要加固\\[9pt])");
+  // The tendon is sized at its design stress at the ultimate state, the
+  // sigma_p of GB50367-2013 (7.2.3-1, -2) that the check (303) takes:
+  // sigma_p = sigma_pe + Delta sigma_p, held to f_py.
+  const float sigma_p = tendon_design_stress(rp, spe, tendon_fptk(in.ISS), fpy, TendonStress::Design);
 
   float Ap = 0.0f;
   std::string summary;
@@ -179,7 +183,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
     }
     const float Mp = M - Mu0;
     rp.book({R"(预应力筋增加的抗弯承载力$M_p=M-M_{u0}=)", F(Mp, 15, 0), R"(N\bullet mm$\\[5pt])"});
-    const float lever = (y0 + static_cast<float>(ap)) * spe * std::cos(alpha);
+    const float lever = (y0 + static_cast<float>(ap)) * sigma_p * std::cos(alpha);
     if (!(lever > 0.0f)) {
       // The tie at or above the centroid adds no moment.
       const char* why = "预应力筋不在截面重心轴以下，拉杆不能提高受弯承载力！";
@@ -189,8 +193,8 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
       return;
     }
     Ap = Mp / lever;
-    rp.book({R"($A_p=\frac{M_p}{(y_0+a_p)\sigma_{pe}cos(\alpha)}=\frac{)", F(Mp, 15, 0), "}{[",
-             F(y0, 7, 1), "+(", I(ap, 6), R"()]\times)", F(spe, 7, 1), R"(\times cos()",
+    rp.book({R"($A_p=\frac{M_p}{(y_0+a_p)\sigma_{p}cos(\alpha)}=\frac{)", F(Mp, 15, 0), "}{[",
+             F(y0, 7, 1), "+(", I(ap, 6), R"()]\times)", F(sigma_p, 7, 1), R"(\times cos()",
              F(alpha, 5, 3), ")}=", Ffit(Ap, 9, 1), R"(mm^2$\\[5pt])"});
   } else {
     // Two struts or none: the compression depth from the moments about the
@@ -303,7 +307,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
     if (x < 2.0f * ap2) {
       // The compression bars do not yield: moments about them.
       rp.book({R"($x<2a^,=)", I(2 * ap2, 3), R"(mm$\\[9pt])"});
-      const float den = spe * static_cast<float>(h + ap - ap2);
+      const float den = sigma_p * static_cast<float>(h + ap - ap2);
       if (!(den > 0.0f)) {
         const char* why = "预应力筋不在受压钢筋以下，拉杆不能提高受弯承载力！";
         rp.book(line({why, R"(\\[9pt])"}));
@@ -314,13 +318,13 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
       Ap = (M - fy * As * static_cast<float>(h - a - ap2)) / den;
       rp.book({R"($A_p=\frac{M-f_yA_s(h-a-a^,)}{\sigma_p(h-a_p-a^,)}=\frac{)", basis::Ffit(in.XM2, 7, 2),
                R"(\times10^6-)", F(fy, 5, 1), R"(\times)", F(As, 8, 1), R"(\times()", I(h, 4), "-",
-               I(a, 3), "-", I(ap2, 3), ")}{", F(spe, 7, 1), R"(\times[)", I(h, 4), "-(", I(-ap, 5),
+               I(a, 3), "-", I(ap2, 3), ")}{", F(sigma_p, 7, 1), R"(\times[)", I(h, 4), "-(", I(-ap, 5),
                ")-", I(ap2, 3), "]}=", Ffit(Ap, 8, 1), R"(mm^2$\\[9pt])"});
       rp.result({" x", basis::flexure::depth_or_branch(x, Ffit(x, 5, 1) + "<2a\"=" + Iw(2 * ap2, 3) + "mm",
                                                       basis::flexure::twice_cover_bound(ap2))});
       rp.result(" Ap=[M-Fy×As×(h-a-a\")]/[σp×(h-a_p-a\")]");
       rp.result({" =[", F(in.XM2, 9, 2), "×10^6-", F(fy, 6, 1), "×", F(As, 9, 1), "×(", I(h, 4), "-",
-                 I(a, 3), "-", I(ap2, 3), ")]/{", F(spe, 7, 1), "×[", I(h, 4), "-(", I(-ap, 5), ")-",
+                 I(a, 3), "-", I(ap2, 3), ")]/{", F(sigma_p, 7, 1), "×[", I(h, 4), "-(", I(-ap, 5), ")-",
                  I(ap2, 3), "]}=", Ffit(Ap, 8, 1), "mm^2"});
     } else if (x > xlim) {
       rp.book({R"($x>0.85\xi_bh_0=0.85\times)", F(xib, 5, 3), R"(\times)", I(h0, 4), "mm=",
@@ -337,22 +341,22 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
       summary = line({"x=", F(x, 6, 1), "mm; ξ=", F(xi, 5, 3)});
       if (!flanged || in_flange) {
         const int w = in_flange ? bf : b;
-        Ap = (a1 * fc * w * x - fy * As + fy * Asp) / spe;
+        Ap = (a1 * fc * w * x - fy * As + fy * Asp) / sigma_p;
         rp.book(R"($A_p=\frac{\alpha_1f_{c0}bx-f_yA_s+f^,_yA^,_s}{\sigma_p}$\\[9pt])");
         rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(w, 4),
                  R"(\times)", F(x, 8, 1), "-", F(fy, 4, 0), R"(\times)", F(As, 8, 1), "+",
-                 F(fy, 4, 0), R"(\times)", F(Asp, 8, 1), "}{", F(spe, 8, 1), "}=", F(Ap, 8, 1),
+                 F(fy, 4, 0), R"(\times)", F(Asp, 8, 1), "}{", F(sigma_p, 8, 1), "}=", F(Ap, 8, 1),
                  R"(mm^2$\\[9pt])"});
-        rp.result({" Ap=(α1×Fc0×b×x-Fy×As+F\"y×A\"s)/σpe=", F(Ap, 7, 1), "mm^2"});
+        rp.result({" Ap=(α1×Fc0×b×x-Fy×As+F\"y×A\"s)/σp=", F(Ap, 7, 1), "mm^2"});
       } else if (u == 0) {
-        Ap = (a1 * fc * b * x - fy * (As - Asp) + a1 * fc * (bf - b) * hff) / spe;
+        Ap = (a1 * fc * b * x - fy * (As - Asp) + a1 * fc * (bf - b) * hff) / sigma_p;
         rp.book(R"($A_p=\frac{\alpha_1f_{c0}bx-f_y(A_s-A^,_s)+\alpha_1f_{c0}(b^,_f-b)h^,_f}{\sigma_p}$\\[9pt])");
         rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
                  R"(\times)", F(x, 8, 1), "-", F(fy, 4, 0), R"(\times()", F(As, 8, 1), "-",
                  F(Asp, 8, 1), ")+", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(bf, 4),
-                 "-", I(b, 4), R"()\times)", I(hf, 3), "}{", F(spe, 7, 1), R"(}$\\[9pt])"});
+                 "-", I(b, 4), R"()\times)", I(hf, 3), "}{", F(sigma_p, 7, 1), R"(}$\\[9pt])"});
         rp.book({R"(\indent$=)", F(Ap, 8, 1), R"(mm^2$\\[9pt])"});
-        rp.result({" Ap=[α1×Fc0×b×x-Fy×As+F\"y×A\"s+α1×Fc0(b\"f-b)]/σpe=", F(Ap, 8, 1), "mm^2"});
+        rp.result({" Ap=[α1×Fc0×b×x-Fy×As+F\"y×A\"s+α1×Fc0(b\"f-b)]/σp=", F(Ap, 8, 1), "mm^2"});
       } else if (x <= static_cast<float>(u)) {
         rp.result({" x<u=", I(u, 4), "mm, 待开发！"});
         rp.book({"$x<=u=", I(u, 4), R"(mm$待开发！\\[9pt])"});
@@ -361,13 +365,13 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
       } else if (x <= static_cast<float>(u + hf)) {
         rp.book({"$", I(u, 3), R"(\leq x=)", F(x, 7, 1), R"(\leq)", I(u + hf, 4),
                  R"($上式在适用范围内。\\[9pt])"});
-        Ap = (a1 * fc * (bf * x - static_cast<float>(bf - b) * u) - fy * As + fy * Asp) / spe;
+        Ap = (a1 * fc * (bf * x - static_cast<float>(bf - b) * u) - fy * As + fy * Asp) / sigma_p;
         rp.book(R"($A_p=\frac{\alpha_1f_{c0}[b^,_fx-(b^,_f-b)u]-f_y(A_s-A^,_s)}{\sigma_p}$\\[9pt])");
         rp.book({R"($=\frac{)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times[)", I(bf, 4),
                  R"(\times)", F(x, 7, 1), "-(", I(bf, 4), "-", I(b, 4), R"()\times)", I(u, 3), "]-",
-                 F(fy, 4, 0), R"(\times()", F(As, 8, 1), "-", F(Asp, 8, 1), ")}{", F(spe, 7, 1),
+                 F(fy, 4, 0), R"(\times()", F(As, 8, 1), "-", F(Asp, 8, 1), ")}{", F(sigma_p, 7, 1),
                  "}=", F(Ap, 8, 1), R"(mm^2$\\[9pt])"});
-        rp.result({" Ap=[α1×Fc0×[b\"f×x-(b\"f-b)u]-Fy×As+F\"y×A\"s]/σpe=", F(Ap, 8, 1), "mm^2"});
+        rp.result({" Ap=[α1×Fc0×[b\"f×x-(b\"f-b)u]-Fy×As+F\"y×A\"s]/σp=", F(Ap, 8, 1), "mm^2"});
       } else {
         rp.book({R"($x>u+h^,_f=)", I(u + hf, 4), R"(mm$需要重新计算$x$\\[9pt])"});
         rp.book({R"($x>u+h^,_f=)", I(u + hf, 4), R"(mm$待开发！\\[9pt])"});
@@ -404,10 +408,10 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   const std::string first8 = line({" σp=σl+N/Ap=", F(sl, 7, 2), "+", Ffit(N, 9, 0), "/", F(Ap_sel, 8, 1),
                                    "=", Ffit(sp, 8, 2), "N/mm^2"});
   // The answer is the area the moment asks by GB50367-2013 (7.2.3-1, -2) at
-  // the effective prestress, which is after every loss: the relaxation
-  // allowance below only picks the tendon (it covers N / (sigma_pe -
-  // sigma_l) as well), so the area answered never depends on which strand
-  // band the first pick falls in.
+  // the design stress sigma_p; the tie is prestressed to sigma_pe, which is
+  // after every loss. The relaxation allowance below only picks the tendon
+  // (it covers N / (sigma_pe - sigma_l) as well), so the area answered never
+  // depends on which strand band the first pick falls in.
   const float Ap_moment = Ap;
   auto chosen = [&] {
     return line({"Ap=", Ffit(Ap_moment, 9, 1), "可配", Ifit(n, 2), "φ", F(d, 4, 1), "mm,Ap=", F(Ap_sel, 8, 1),

@@ -23,7 +23,7 @@ void prepare(Report& rp, Check303& c) {
   const float fcu = static_cast<float>(in.IC0);
   c.fc = GETFC(rp, fcu);
   c.fy0 = GETFY(in.IS0);
-  c.fptk = static_cast<float>(in.ISS == 1577 ? 1570 : in.ISS == 1866 ? 1860 : in.ISS);
+  c.fptk = tendon_fptk(in.ISS);
   c.a1 = alpha_1(in.IC0);
   c.Ec = GETEC(rp, fcu);
   c.Es = transformed_section_Es(in);
@@ -272,24 +272,9 @@ bool losses(Report& rp, Check303& c) {
     c.brief = why;
     return false;
   }
-  const bool strong = c.fptk > 700.0f;
-  c.spu = c.spe + (strong ? 100.0f : 50.0f);
-  rp.book({R"(体外预应力筋的应力设计值$\sigma_{pu}=\sigma_{pe}+\Delta \sigma_{p}=)", Ffit(c.spe, 6, 1),
-           strong ? "+100=" : "+50=", Ffit(c.spu, 6, 1), R"(MPa$\\[9pt])"});
-  rp.result({" 体外预应力筋的应力设计值σpu=σpe+△σp=", Ffit(c.spe, 6, 1), strong ? "+100=" : "+50=",
-             Ffit(c.spu, 6, 1), "MPa"});
-  // The stress of an unbonded tendon at the ultimate state reaches at most
-  // its design strength (GB50010-2010 10.1, unbonded tendons: sigma_pu <=
-  // f_py; T/CECS 1111-2022 5.2.1 takes the tie so).
-  if (c.spu > c.fpy) {
-    const std::string spu = Ffit(c.spu, 1, 1), fpy = Ffit(c.fpy, 1, 1);
-    rp.book({R"($\sigma_{pu}=)", spu, R"(MPa>f_{py}=)", fpy,
-             R"(MPa$,\ 预应力筋的应力设计值不应大于其抗拉强度设计值,\ 取$\sigma_{pu}=f_{py}=)", fpy,
-             R"(MPa$\\[9pt])"});
-    rp.result({" σpu=", spu, "MPa>fpy=", fpy, "MPa, 预应力筋的应力设计值不应大于其抗拉强度设计值, 取σpu=fpy=",
-               fpy, "MPa"});
-    c.spu = c.fpy;
-  }
+  // The design stress at the ultimate state, the one the design of the tie
+  // (301) sized it with: sigma_pu = sigma_pe + Delta sigma_p held to f_py.
+  c.spu = tendon_design_stress(rp, c.spe, c.fptk, c.fpy, TendonStress::Ultimate);
   return true;
 }
 

@@ -37,6 +37,8 @@ const TendonKind* tendon_kind(int kind) {
   return nullptr;
 }
 
+float tendon_fptk(int kind) { return static_cast<float>(kind == 1577 ? 1570 : kind == 1866 ? 1860 : kind); }
+
 void STCOMPCJ(const int& kind, const int& field, std::string_view items) {
   int item = 1;
   for (int i = 0; i < kCount; ++i)

@@ -30,6 +30,10 @@ struct TendonKind {
   bool prestressing; // wire, strand or threaded bar (not an HRB bar)
 };
 const TendonKind* tendon_kind(int kind);
+// The nominal strength f_ptk (N/mm2) a stored kind names: the number itself,
+// with the strands 1577 and 1866 read as 1570 and 1860 (the HRB grade of an
+// ordinary bar).
+float tendon_fptk(int kind);
 
 // The 12-item list: a kind not in the table selects item 1; an item outside
 // 2..12 reads as 400.

@@ -2,7 +2,9 @@
 
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/transformed_section.h"
+#include "basis/unbonded_tendon.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
 #include "platform/text.h"
@@ -30,6 +32,39 @@ TransformedBeam transformed_beam(Report& rp, const SaggingTieBeam& in, float Ec)
   basis::CALI0(rp, in.IA, in.IAB, in.IB, in.IH, in.IBF, in.IHF, in.IU, t.aE, in.AS, in.ASB, t.A0, t.I0,
                t.y0);
   return t;
+}
+
+namespace {
+
+// The lines of the design stress under each of its two names.
+struct StressLines {
+  const char* book_sum;    // "sigma = sigma_pe + Delta sigma_p =" in the book
+  const char* result_sum;  // the same in the result file
+  const char* book;        // the stress in the book
+  const char* result;      // the stress in the result file
+};
+constexpr StressLines kUltimate = {R"(体外预应力筋的应力设计值$\sigma_{pu}=\sigma_{pe}+\Delta \sigma_{p}=)",
+                                   " 体外预应力筋的应力设计值σpu=σpe+△σp=", R"(\sigma_{pu})", "σpu"};
+constexpr StressLines kDesign = {R"(体外预应力筋的应力设计值$\sigma_{p}=\sigma_{pe}+\Delta \sigma_{p}=)",
+                                 " 体外预应力筋的应力设计值σp=σpe+△σp=", R"(\sigma_{p})", "σp"};
+
+}  // namespace
+
+float tendon_design_stress(Report& rp, float sigma_pe, float fptk, float fpy, TendonStress name) {
+  const basis::TendonDesignStress s = basis::unbonded_tendon_design_stress(sigma_pe, fptk, fpy);
+  const StressLines& n = name == TendonStress::Ultimate ? kUltimate : kDesign;
+  const char* increment = s.increment > 50.0f ? "+100=" : "+50=";
+  rp.book({n.book_sum, basis::Ffit(sigma_pe, 6, 1), increment, basis::Ffit(s.sum, 6, 1), R"(MPa$\\[9pt])"});
+  rp.result({n.result_sum, basis::Ffit(sigma_pe, 6, 1), increment, basis::Ffit(s.sum, 6, 1), "MPa"});
+  if (s.held) {
+    const std::string sum = basis::Ffit(s.sum, 1, 1), f = basis::Ffit(fpy, 1, 1);
+    rp.book({"$", n.book, "=", sum, R"(MPa>f_{py}=)", f,
+             R"(MPa$,\ 预应力筋的应力设计值不应大于其抗拉强度设计值,\ 取$)", n.book, "=f_{py}=", f,
+             R"(MPa$\\[9pt])"});
+    rp.result({" ", n.result, "=", sum, "MPa>fpy=", f, "MPa, 预应力筋的应力设计值不应大于其抗拉强度设计值, 取",
+               n.result, "=fpy=", f, "MPa"});
+  }
+  return s.value;
 }
 
 void book_section(Report& rp, int b, int h, int bf, int hf) {

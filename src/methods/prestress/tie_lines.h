@@ -42,6 +42,15 @@ struct TransformedBeam {
 };
 TransformedBeam transformed_beam(Report& rp, const SaggingTieBeam& in, float Ec);
 
+// The tendon's design stress at the ultimate state (GB50367-2013 7.2.3,
+// basis::unbonded_tendon_design_stress of the effective prestress sigma_pe,
+// the kind's f_ptk and f_py) with its lines: "sigma = sigma_pe + Delta
+// sigma_p", and where the sum is above f_py the line that holds it there.
+// The check (303) names it sigma_pu, the design (301) sigma_p as its
+// formulas do.
+enum class TendonStress { Ultimate, Design };
+float tendon_design_stress(Report& rp, float sigma_pe, float fptk, float fpy, TendonStress name);
+
 // The summary squeezed by four ACOMP calls into the status line,
 // "\end{document}", and both files closed.
 void finish(Report& rp, const std::string& summary);
