@@ -208,7 +208,14 @@ TEST(Type414, NoRibTakesOneAndAHalfSpacingsAndAnyBoltSize) {
 // tension from 50 to 350 (h_t 300, y_t 200), the ribs (240 mm2) at d's 40:
 //   Mu = 360 x 100 x (400 - 40 - 35) - 2 x 235 x 240 x (40 - 35)
 //        + 2 x 235 x 4 x 300 x (200 - 35) = 11.70 - 0.56 + 93.06
-//      = 104.20 kN m (Mu0 = 360 x 100 x 325 = 11.70: +790.6 %).
+//      = 104.20 kN m (Mu0 = 360 x 100 x 325 = 11.70: +790.6 %);
+// the ribs (112800 N) stay below the tension 36000 + 564000 = 600000 N and
+// carry it at yield. Without the compression bars the force equation gives
+//   x = (36000 - 112800 + 752000)/(5801.8 + 3760) = 675200/9561.8 = 70.6,
+//   Mu2 = 0.5 x 5801.8 x 70.6^2 + 36000 x 289.4 + 112800 x 30.6
+//         + 1880 x 20.6 x 10.3 + 1880 x 279.4 x 139.7
+//       = 14.46 + 10.42 + 3.45 + 0.40 + 73.38 = 102.11 kN m,
+// less: the moment about the bars governs.
 TEST(Type414, CompressionBarsOutweighingTheTensionTakeTheBranchBelow2a) {
   Session s;
   PlatedBeam x;
@@ -218,7 +225,9 @@ TEST(Type414, CompressionBarsOutweighingTheTensionTakeTheBranchBelow2a) {
   const std::string out = s.file(kOut);
   expect_in_order(out, {" 混凝土受压区高度x<2a\"=70mm",
                         " x<2a\"=70mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
-                        " 加固后梁的受弯承载力Mu=   104.20kN·m"});
+                        " 不计受压钢筋, 力平衡: x=[FyAs-2FypAss+2tpFyp(hp+2a\"p)]/(α1βFcb+4tpFyp)=   70.6mm",
+                        " Mu2=0.5α1βFcbx^2+FyAs(h-x-as)+|Ns||x-d\"s|+2Fyp×tp×hc×(x-yc)+2Fyp×tp×ht×(yt-x)=   102.11kN·m",
+                        " 取两者较大值: Mu=   104.20kN·m", " 加固后梁的受弯承载力Mu=   104.20kN·m"});
   EXPECT_EQ(out.find("不在截面高度范围内"), std::string::npos) << out;
   EXPECT_EQ(r.statuses().back(), "x<2a'=70mm,弯矩提高=790.6%, Mu=104.20kN·m");
   expect_typesets(s);
