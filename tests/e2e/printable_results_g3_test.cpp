@@ -222,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
         //   Mu1 = 339120 x 325 - 903120 x 5 + 564000 x 165 = 198.76 kN m
         // (the ribs at 59812200 N gave -95.79). Without the bars the ribs
         // are where the force equation puts x (in compression x < 0, in
-        // tension x = 4662 > 40): x = d's = 40,
+        // tension, the plates then wholly in compression, x = (339120 +
+        // 59812200 - 564000)/13006.6 = 4581.3 > 40): x = d's = 40,
         //   Ns = 903120 - 13006.6 x 40 = 382858 N,
         //   Mu2 = 0.5 x 13006.6 x 40^2 + 339120 x 320 + 0 + 564000 x 160
         //       = 10.41 + 108.52 + 90.24 = 209.16 kN m, the larger;
@@ -235,6 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" 受压钢筋与加劲肋按屈服强度的压力超过受拉合力T=FyAs+2Fyp×tp×hp=   903120.N, 力平衡: "
                         "加劲肋压力Cs=   903120.N<2FypAss= 59812200.N",
                         " Mu=Fy×As×(h-as-a\"s)-Cs×(d\"s-a\"s)+2Fyp×tp×ht×(yt-a\"s)-2Fyp×tp×hc×(yc-a\"s)=   198.76kN·m",
+                        " 不计受压钢筋, 加劲肋受压时x≤0<d\"s, 受拉时x= 4581.3mm>d\"s",
                         " 不计受压钢筋, 力平衡: x=d\"s= 40mm, 加劲肋未达屈服: Ns=FyAs+2tpFyp×ht-α1βFcbx-2tpFyp×hc=   382858.N",
                         " 加固后梁的受弯承载力Mu=   209.16kN·m"},
              .status = "x<2a'=70mm,弯矩提高=94.4%, Mu=209.16kN·m",

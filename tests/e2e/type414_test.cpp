@@ -247,10 +247,10 @@ TEST(Type414, CompressionBarsOutweighingTheTensionTakeTheBranchBelow2a) {
 //   Mu1 = 339120 x 325 - 903120 x (40 - 35) + 564000 x (200 - 35)
 //       = 110.21 - 4.52 + 93.06 = 198.76 kN m.
 // Without the compression bars, each steel at yield on its own side of x:
-// the ribs in compression leave x < 0 < d's, in tension x = (903120 +
-// 59812200 - 564000)/13192.8 = 4516.7 > d's, so x = d's = 40 with the ribs
-// below yield,
-//   Ns = 903120 - 13192.8 x 40 = 375410 N,
+// the ribs in compression leave x < 0 < d's, in tension (the plates then
+// wholly in compression) x = (339120 + 59812200 - 564000)/13192.8 = 4516.7
+// > d's, so x = d's = 40 with the ribs below yield,
+//   Ns = 339120 + 564000 - 13192.8 x 40 - 0 = 375410 N,
 //   Mu2 = 0.5 x 13192.8 x 40^2 + 339120 x (400 - 40 - 40) + 375410 x 0
 //         + 564000 x (200 - 40) = 10.55 + 108.52 + 90.24 = 209.31 kN m,
 // the larger; gain (209.31 - 107.62)/107.62 = 94.5 %.
@@ -271,7 +271,9 @@ TEST(Type414, RibsOutweighingTheTensionHoldToItBelow2a) {
   EXPECT_EQ(out.find("-95.79"), std::string::npos) << out;
   EXPECT_EQ(r.statuses().back(), "x<2a'=70mm,弯矩提高=94.5%, Mu=209.31kN·m");
   const std::string book = s.book("L1", 414);
-  expect_in_order(book, {R"($N_s=   375410.N,\ h_c=    0.0mm,\ y_c=   40.0mm,\ h_t=  300.0mm,\ y_t=  200.0mm$\\[9pt])",
+  expect_in_order(book, {R"(加劲肋受压时$x\leq0<d^,_s$,\ 受拉时$x= 4516.7mm>d^,_s$\\[9pt])",
+                         R"($=   339120.+   564000.-   13192.8\times 40-        0.=   375410.N$\\[9pt])",
+                         R"($N_s=   375410.N,\ h_c=    0.0mm,\ y_c=   40.0mm,\ h_t=  300.0mm,\ y_t=  200.0mm$\\[9pt])",
                          R"(取两者较大值：$M_u=   209.31kN\bullet m$\\[9pt])"});
   expect_typesets(s);
 }

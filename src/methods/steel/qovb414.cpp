@@ -270,10 +270,13 @@ float without_compression_bars(Report& rp, const SidePlateBeam& x, const PlatedS
   Root r = root(s.R);
   float Ns = s.R;  // compression positive
   int side = 1;    // the ribs above x (1), below it (-1), at it (0)
+  float pushed = 0, pulled = 0;  // the roots with the ribs in compression, in tension
   if (s.R > 0.0f && r.x < s.ds) {
+    pushed = r.x;
     r = root(-s.R), Ns = -s.R, side = -1;
     if (r.x > s.ds) {
       // At the ribs' level: they carry what the rest leaves.
+      pulled = r.x;
       const float hc = std::clamp(s.ds - s.apt, 0.0f, s.hp);
       Ns = s.fy * s.As + s.P * (s.hp - hc) - s.D1 * s.ds - s.P * hc;
       r = Root{s.ds, 0.0f, 0.0f, hc <= 0.0f ? 0 : hc >= s.hp ? 2 : 1};
@@ -285,9 +288,17 @@ float without_compression_bars(Report& rp, const SidePlateBeam& x, const PlatedS
   const std::string ribs = side == 1 ? "-2f_{yp}A_{ss}" : "+2f_{yp}A_{ss}";
   const std::string ribs_txt = side == 1 ? "-2FypAss" : "+2FypAss";
   if (side == 0) {
+    // (the root with the ribs in compression lies above them, the one with
+    // the ribs in tension below: both named, a root below zero as such)
+    const std::string above = pushed > 0.0f ? "=" + Ffit(pushed, 7, 1) + "mm" : std::string("≤0");
+    rp.book({R"(加劲肋受压时$x)", pushed > 0.0f ? above : std::string(R"(\leq0)"), R"(<d^,_s$,\ 受拉时$x=)",
+             Ffit(pulled, 7, 1), R"(mm>d^,_s$\\[9pt])"});
+    rp.result({" 不计受压钢筋, 加劲肋受压时x", above, "<d\"s, 受拉时x=", Ffit(pulled, 7, 1), "mm>d\"s"});
+    const float hc = std::clamp(s.ds - s.apt, 0.0f, s.hp);
     rp.book({R"(加劲肋处$x=d^,_s=)", I(x.ds, 3),
-             R"(mm$,\ 加劲肋未达屈服：$N_s=f_yA_s+2t_pf_{yp}h_t-\alpha_1\beta f_cbx-2t_pf_{yp}h_c=)", Ffit(Ns, 10, 0),
-             R"(N$\\[9pt])"});
+             R"(mm$,\ 加劲肋未达屈服：$N_s=f_yA_s+2t_pf_{yp}h_t-\alpha_1\beta f_cbx-2t_pf_{yp}h_c$\\[9pt])"});
+    rp.book({R"($=)", Ffit(s.fy * s.As, 10, 0), "+", Ffit(s.P * (s.hp - hc), 10, 0), "-", Ffit(s.D1, 10, 1),
+             R"(\times)", I(x.ds, 3), "-", Ffit(s.P * hc, 10, 0), "=", Ffit(Ns, 10, 0), R"(N$\\[9pt])"});
     rp.result({" 不计受压钢筋, 力平衡: x=d\"s=", I(x.ds, 3), "mm, 加劲肋未达屈服: Ns=FyAs+2tpFyp×ht-α1βFcbx-2tpFyp×hc=",
                Ffit(Ns, 10, 0), "N"});
   } else {
