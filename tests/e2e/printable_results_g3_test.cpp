@@ -205,20 +205,92 @@ INSTANTIATE_TEST_SUITE_P(
         // branch x < 2a' = 80 (GB50010-2010 6.2.14), whose moments about the
         // compression bars need no depth (it stopped: "x=-26019.3mm不在截面
         // 高度范围内"); the plates wholly in tension, from a'p = 50 to 300
-        // (y_t = 175), the ribs at d's = 40 on the bars:
-        //   Mu = 270 x 942 x (350 - 40 - 40) - 2 x 235 x 250000 x 0
-        //        + 2 x 235 x 4 x 250 x (175 - 40) = 68.67 + 63.45
-        //      = 132.12 kN m.
+        // (y_t = 175), their pull with the bars' T = 254340 + 470000 =
+        // 724340 N, which the ribs at d's = 40 on the bars hold (Cs = T,
+        // not 2 x 235 x 250000):
+        //   Mu1 = 270 x 942 x (350 - 40 - 40) - 724340 x 0
+        //         + 2 x 235 x 4 x 250 x (175 - 40) = 68.67 + 63.45
+        //       = 132.12 kN m.
+        // Without the compression bars (GB50010-2010 6.2.14 asks x >= 2a'
+        // only of a calculation that counts them) the force equation puts x
+        // at the ribs, which carry what the concrete leaves:
+        //   Ns = 724340 - 4490.4 x 40 = 544724 N < 2 fyp Ass,
+        //   Mu2 = 0.5 x 4490.4 x 40^2 + 254340 x (350 - 40 - 40) + 0
+        //         + 470000 x (175 - 40) = 3.59 + 68.67 + 63.45 = 135.71,
+        // the larger (it gave 132.12).
         Case{.what = "414 depth x of -26019 mm",
              .code = 414,
              .script = "choose 1037 1\nset 1120 500\nset 1121 500",
              .result = {" 混凝土受压区高度x<2a\"=80mm",
                         " x<2a\"=80mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
-                        " 加固后梁的受弯承载力Mu=   132.12kN·m"},
-             .status = "x<2a'=80mm,弯矩提高=101.4%, Mu=132.12kN·m",
+                        " Mu=Fy×As×(h-as-a\"s)-Cs×(d\"s-a\"s)+2Fyp×tp×ht×(yt-a\"s)-2Fyp×tp×hc×(yc-a\"s)=   132.12kN·m",
+                        " 不计受压钢筋, 力平衡: x=d\"s= 40mm, 加劲肋未达屈服: Ns=FyAs+2tpFyp×ht-α1βFcbx-2tpFyp×hc=   544724.N",
+                        " 加固后梁的受弯承载力Mu=   135.71kN·m"},
+             .status = "x<2a'=80mm,弯矩提高=106.9%, Mu=135.71kN·m",
              .book = {R"($=\frac{   193320.-117500000.+   470000.}{    4490.4+        0.}=\frac{-116836680.}{    4490.4}<2a^,=80mm$\\[9pt])",
-                      R"($x<2a^,=80mm$,\ 弯矩提高    101.4$\%, Mu=   132.12kN\bullet m$\\[9pt])"},
+                      R"($x<2a^,=80mm$,\ 弯矩提高    106.9$\%, Mu=   135.71kN\bullet m$\\[9pt])"},
              .absent = "-26019"},
+        // 414, 200 x 400, a 40, a' 35, C30 (fc 14.3), HRB400 (360) As 942,
+        // A's 226; HPB300 stirrups (270) of 8 mm (50.3) at 160, cover 25;
+        // plates 4 x 300 of 235 from a'p 50; ribs 252 x 505 (Ass 127260,
+        // 2 fyp Ass = 59812200 N) at d's 40; bolts of 16 mm at 56:
+        //   p = 2 x 270 x 50.3/(350 x 160) + 2 x 640 x 201.1/(350 x 56)
+        //     = 0.49 + 13.13 = 13.62, beta = 1 + 3.7 (13.618/14.3)^0.86 = 4.55,
+        //   alpha1 beta fc b = 4.5477 x 14.3 x 200 = 13006.6 N/mm;
+        //   x = (339120 - 81360 - 59812200 + 564000)/13006.6 < 0: x < 2a' = 70.
+        // The bars and ribs at yield outweigh T = 339120 + 564000 = 903120 N:
+        // the ribs (below the bars) hold Cs = T, and about the bars
+        //   Mu1 = 339120 x 325 - 903120 x 5 + 564000 x 165 = 198.76 kN m
+        // (the ribs at 59812200 N gave -95.79). Without the bars the ribs
+        // are where the force equation puts x (in compression x < 0, in
+        // tension, the plates then wholly in compression, x = (339120 +
+        // 59812200 - 564000)/13006.6 = 4581.3 > 40): x = d's = 40,
+        //   Ns = 903120 - 13006.6 x 40 = 382858 N,
+        //   Mu2 = 0.5 x 13006.6 x 40^2 + 339120 x 320 + 0 + 564000 x 160
+        //       = 10.41 + 108.52 + 90.24 = 209.16 kN m, the larger;
+        // gain (209.16 - 107.62)/107.62 = 94.4 %.
+        Case{.what = "414 ribs outweighing the tension",
+             .code = 414,
+             .script = "set 1094 400\nset 1057 35\nchoose 1035 14\nchoose 1036 4\nchoose 1037 2\nchoose 1039 3\n"
+                       "choose 1052 8\nset 1059 300\nset 1089 50\nset 1119 50\nset 1120 252\nset 1121 505\n"
+                       "set 1122 40\nset 1092 56",
+             .result = {" 受压钢筋与加劲肋按屈服强度的压力超过受拉合力T=FyAs+2Fyp×tp×hp=   903120.N, 力平衡: "
+                        "加劲肋压力Cs=   903120.N<2FypAss= 59812200.N",
+                        " Mu=Fy×As×(h-as-a\"s)-Cs×(d\"s-a\"s)+2Fyp×tp×ht×(yt-a\"s)-2Fyp×tp×hc×(yc-a\"s)=   198.76kN·m",
+                        " 不计受压钢筋, 加劲肋受压时x≤0<d\"s, 受拉时x= 4581.3mm>d\"s",
+                        " 不计受压钢筋, 力平衡: x=d\"s= 40mm, 加劲肋未达屈服: Ns=FyAs+2tpFyp×ht-α1βFcbx-2tpFyp×hc=   382858.N",
+                        " 加固后梁的受弯承载力Mu=   209.16kN·m"},
+             .status = "x<2a'=70mm,弯矩提高=94.4%, Mu=209.16kN·m",
+             .book = {R"($=0.5\times   13006.6\times   40.0^2+ 360.\times  942.0\times( 400-   40.0- 40)+   382858.\times|   40.0- 40|$\\[9pt])"},
+             .absent = "-95.79"},
+        // 414, the same beam with the stirrups at 100 (p = 0.78 + 2.45 = 3.23,
+        // beta = 2.03, alpha1 beta fc b = 5801.8), ribs 6 x 40 (2 fyp Ass =
+        // 112800 N), bolts at 300, and the compression bars at a's = 353
+        // (a + a' = 393 < 400):
+        //   x = (339120 - 81360 - 112800 + 2 x 4 x 235 x (300 + 100))
+        //       / (5801.8 + 3760) = 896960/9561.8 = 93.8 < 2a' = 706.
+        // About the bars, 353 deep, most of the plates' pull lies above them
+        // (in tension from 93.8 to 350, y_t 221.9; in compression from 50,
+        // y_c 71.9):
+        //   Mu1 = 339120 x 7 + 112800 x 313 - 1880 x 256.2 x 131.1
+        //         + 1880 x 43.8 x 281.1 = 2.37 + 35.31 - 63.14 + 23.15 < 0
+        // (it printed -2.31 kN m). Without the bars the force equation gives
+        //   x = (339120 - 112800 + 752000)/9561.8 = 978320/9561.8 = 102.3,
+        // the ribs above it and the plates split (h_c 52.3 at 76.2, h_t 247.7
+        // at 226.2):
+        //   Mu2 = 0.5 x 5801.8 x 102.3^2 + 339120 x 257.7 + 112800 x 62.3
+        //         + 1880 x 52.3 x 26.2 + 1880 x 247.7 x 123.8
+        //       = 30.37 + 87.39 + 7.03 + 2.57 + 57.67 = 185.02 kN m.
+        Case{.what = "414 compression bars 353 mm deep",
+             .code = 414,
+             .script = "set 1094 400\nset 1057 353\nchoose 1035 14\nchoose 1036 4\nchoose 1037 2\nchoose 1039 3\n"
+                       "choose 1052 1\nset 1059 300\nset 1089 50\nset 1119 50",
+             .result = {" Mu=Fy×As×(h-as-a\"s)-2Fyp×Ass×(d\"s-a\"s)+2Fyp×tp×ht×(yt-a\"s)-2Fyp×tp×hc×(yc-a\"s)≤0",
+                        " 不计受压钢筋, 力平衡: x=[FyAs-2FypAss+2tpFyp(hp+2a\"p)]/(α1βFcb+4tpFyp)=  102.3mm",
+                        " 加固后梁的受弯承载力Mu=   185.02kN·m"},
+             .status = "x=93.8<2a'=706mm,弯矩提高=7694.2%, Mu=185.02kN·m",
+             .book = {R"($=\frac{   339120.-   112800.+   752000.}{    5801.8+     3760.}=\frac{   978320.}{    9561.8}=  102.3mm$\\[9pt])"},
+             .absent = "-2.31"},
         // 416, a slab 3000 wide, 2250 deep with one hole below h1 = 1000
         // and above h2 = 50: D = 1200,
         //   hR = 0.866 x 1200 = 1039.2, bR = 0.907 x 1200 = 1088.4,

@@ -208,7 +208,14 @@ TEST(Type414, NoRibTakesOneAndAHalfSpacingsAndAnyBoltSize) {
 // tension from 50 to 350 (h_t 300, y_t 200), the ribs (240 mm2) at d's 40:
 //   Mu = 360 x 100 x (400 - 40 - 35) - 2 x 235 x 240 x (40 - 35)
 //        + 2 x 235 x 4 x 300 x (200 - 35) = 11.70 - 0.56 + 93.06
-//      = 104.20 kN m (Mu0 = 360 x 100 x 325 = 11.70: +790.6 %).
+//      = 104.20 kN m (Mu0 = 360 x 100 x 325 = 11.70: +790.6 %);
+// the ribs (112800 N) stay below the tension 36000 + 564000 = 600000 N and
+// carry it at yield. Without the compression bars the force equation gives
+//   x = (36000 - 112800 + 752000)/(5801.8 + 3760) = 675200/9561.8 = 70.6,
+//   Mu2 = 0.5 x 5801.8 x 70.6^2 + 36000 x 289.4 + 112800 x 30.6
+//         + 1880 x 20.6 x 10.3 + 1880 x 279.4 x 139.7
+//       = 14.46 + 10.42 + 3.45 + 0.40 + 73.38 = 102.11 kN m,
+// less: the moment about the bars governs.
 TEST(Type414, CompressionBarsOutweighingTheTensionTakeTheBranchBelow2a) {
   Session s;
   PlatedBeam x;
@@ -218,8 +225,55 @@ TEST(Type414, CompressionBarsOutweighingTheTensionTakeTheBranchBelow2a) {
   const std::string out = s.file(kOut);
   expect_in_order(out, {" 混凝土受压区高度x<2a\"=70mm",
                         " x<2a\"=70mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
-                        " 加固后梁的受弯承载力Mu=   104.20kN·m"});
+                        " 不计受压钢筋, 力平衡: x=[FyAs-2FypAss+2tpFyp(hp+2a\"p)]/(α1βFcb+4tpFyp)=   70.6mm",
+                        " Mu2=0.5α1βFcbx^2+FyAs(h-x-as)+|Ns||x-d\"s|+2Fyp×tp×hc×(x-yc)+2Fyp×tp×ht×(yt-x)=   102.11kN·m",
+                        " 取两者较大值: Mu=   104.20kN·m", " 加固后梁的受弯承载力Mu=   104.20kN·m"});
   EXPECT_EQ(out.find("不在截面高度范围内"), std::string::npos) << out;
   EXPECT_EQ(r.statuses().back(), "x<2a'=70mm,弯矩提高=790.6%, Mu=104.20kN·m");
+  expect_typesets(s);
+}
+
+// Ribs 252 x 505 (Ass = 127260 mm2, 2 fyp Ass = 59812200 N) at d's 40, below
+// the compression bars at a's 35, and bolts at s_b 56 (<= sbr 194.6):
+//   p = 2 x 270 x 50.3/(350 x 100) + 2 x 640 x 201.1/(350 x 56)
+//     = 0.78 + 13.13 = 13.91 MPa, beta = 1 + 3.7 (13.909/14.3)^0.86 = 4.61,
+//   alpha1 beta fc b = 4.6129 x 14.3 x 200 = 13192.8 N/mm.
+// The force equation with every steel at yield (plates wholly in tension):
+//   x = (339120 - 81360 - 59812200 + 564000)/13192.8 < 0: the branch x < 2a' = 70.
+// The bars and ribs at yield outweigh the whole tension
+//   T = 360 x 942 + 2 x 235 x 4 x 300 = 339120 + 564000 = 903120 N,
+// so the ribs (the deeper, d's >= a's) hold Cs = T, not 59812200 N (which
+// gave Mu = -95.79 kN m). About the compression bars (GB50010-2010 6.2.14):
+//   Mu1 = 339120 x 325 - 903120 x (40 - 35) + 564000 x (200 - 35)
+//       = 110.21 - 4.52 + 93.06 = 198.76 kN m.
+// Without the compression bars, each steel at yield on its own side of x:
+// the ribs in compression leave x < 0 < d's, in tension (the plates then
+// wholly in compression) x = (339120 + 59812200 - 564000)/13192.8 = 4516.7
+// > d's, so x = d's = 40 with the ribs below yield,
+//   Ns = 339120 + 564000 - 13192.8 x 40 - 0 = 375410 N,
+//   Mu2 = 0.5 x 13192.8 x 40^2 + 339120 x (400 - 40 - 40) + 375410 x 0
+//         + 564000 x (200 - 40) = 10.55 + 108.52 + 90.24 = 209.31 kN m,
+// the larger; gain (209.31 - 107.62)/107.62 = 94.5 %.
+TEST(Type414, RibsOutweighingTheTensionHoldToItBelow2a) {
+  Session s;
+  PlatedBeam x;
+  x.ts = 252, x.bs = 505, x.sb = 56;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = s.file(kOut);
+  expect_in_order(out, {" 混凝土受压区高度x<2a\"=70mm",
+                        " 受压钢筋与加劲肋按屈服强度的压力超过受拉合力T=FyAs+2Fyp×tp×hp=   903120.N, 力平衡: "
+                        "加劲肋压力Cs=   903120.N<2FypAss= 59812200.N",
+                        " Mu=Fy×As×(h-as-a\"s)-Cs×(d\"s-a\"s)+2Fyp×tp×ht×(yt-a\"s)-2Fyp×tp×hc×(yc-a\"s)=   198.76kN·m",
+                        " 不计受压钢筋, 力平衡: x=d\"s= 40mm, 加劲肋未达屈服: Ns=FyAs+2tpFyp×ht-α1βFcbx-2tpFyp×hc=   375410.N",
+                        " Mu2=0.5α1βFcbx^2+FyAs(h-x-as)+|Ns||x-d\"s|+2Fyp×tp×hc×(x-yc)+2Fyp×tp×ht×(yt-x)=   209.31kN·m",
+                        " 取两者较大值: Mu=   209.31kN·m", " 加固后梁的受弯承载力Mu=   209.31kN·m"});
+  EXPECT_EQ(out.find("-95.79"), std::string::npos) << out;
+  EXPECT_EQ(r.statuses().back(), "x<2a'=70mm,弯矩提高=94.5%, Mu=209.31kN·m");
+  const std::string book = s.book("L1", 414);
+  expect_in_order(book, {R"(加劲肋受压时$x\leq0<d^,_s$,\ 受拉时$x= 4516.7mm>d^,_s$\\[9pt])",
+                         R"($=   339120.+   564000.-   13192.8\times 40-        0.=   375410.N$\\[9pt])",
+                         R"($N_s=   375410.N,\ h_c=    0.0mm,\ y_c=   40.0mm,\ h_t=  300.0mm,\ y_t=  200.0mm$\\[9pt])",
+                         R"(取两者较大值：$M_u=   209.31kN\bullet m$\\[9pt])"});
   expect_typesets(s);
 }

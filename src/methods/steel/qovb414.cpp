@@ -175,6 +175,176 @@ float bolt_area(Report& rp, int d) {
   return 3.1416f * fd * fd / 4.0f;
 }
 
+// The beam as the branch x < 2a' meets it: forces in N, lengths in mm.
+struct PlatedSection {
+  float fy, As, Asp;  // bars: strength, tension and compression areas
+  float D1;           // alpha1 beta fc b, N/mm: the concrete zone per mm of depth
+  float R;            // 2 fyp Ass, both ribs at their strength
+  float P;            // 2 tp fyp, N/mm: both plates at their strength per mm of height
+  float h, a, ap, ds, apt, hp, apb;
+};
+
+// GB50010-2010 6.2.14: moments about the compression bars, each force at its
+// own level, the plates split at the depth xc of the force equation (in
+// compression from a'p down to xc, in tension from there to h - ap), the ribs
+// in compression at d's:
+//   Mu1 = fy As (h - a - a') - Cs (d's - a') + 2 fyp tp ht (yt - a')
+//         - 2 fyp tp hc (yc - a').
+// A root xc below zero means the compression bars and the ribs at their
+// strength outweigh the whole tension T = fy As + 2 tp fyp hp (the concrete
+// carries nothing and the plates pull over their full height): the force
+// equation holds them to T between them, the one that lies deeper taking it
+// first (its compression nearest the tension gives the shorter lever, as the
+// clause takes the compression at the bars rather than above them):
+//   ribs below the bars (d's >= a'): Cs = min(2 fyp Ass, T);
+//   ribs above them: Cs = 2 fyp Ass held to T - f'y A's ... 0.
+// Returns Mu1 in N*mm.
+float about_compression_bars(Report& rp, const SidePlateBeam& x, const PlatedSection& s, float xc) {
+  const float top = std::max(xc, s.apt), bottom = s.h - s.apb;
+  const float ht = bottom - top, Tp = s.P * ht, yt = 0.5f * (top + bottom);
+  const float hc = xc > s.apt ? xc - s.apt : 0.0f, Cp = s.P * hc, yc = hc > 0.0f ? 0.5f * (s.apt + xc) : 0.0f;
+  float Cs = s.R;
+  if (xc < 0.0f) {
+    const float T = s.fy * s.As + Tp;
+    Cs = s.ds >= s.ap ? std::min(s.R, T) : std::clamp(T - s.fy * s.Asp, 0.0f, s.R);
+  }
+  const bool held = Cs < s.R;
+  if (held) {
+    rp.book({R"(受压钢筋与加劲肋按屈服强度的压力超过受拉合力$T=f_yA_s+2f_{yp}t_ph_p=)", F(s.fy, 5, 0), R"(\times)",
+             F(x.As, 7, 1), R"(+2\times)", I(x.fyp, 4), R"(\times)", I(x.tp, 3), R"(\times)", I(x.hp, 4), "=",
+             Ffit(s.fy * s.As + Tp, 10, 0), R"(N$,\ 力平衡：加劲肋压力$C_s=)", Ffit(Cs, 10, 0),
+             R"(N<2f_{yp}A_{ss}=)", Ffit(s.R, 10, 0), R"(N$\\[9pt])"});
+    rp.result({" 受压钢筋与加劲肋按屈服强度的压力超过受拉合力T=FyAs+2Fyp×tp×hp=", Ffit(s.fy * s.As + Tp, 10, 0),
+               "N, 力平衡: 加劲肋压力Cs=", Ffit(Cs, 10, 0), "N<2FypAss=", Ffit(s.R, 10, 0), "N"});
+  }
+  const float Mu = static_cast<float>(basis::branches::moment_about_compression_bars(
+      {{static_cast<double>(s.fy) * s.As, s.h - s.a}, {-Cs, s.ds}, {Tp, yt}, {-Cp, yc}}, s.ap));
+  const char* rib = held ? "-C_s(d^,_s-a^,_s)" : "-2f_{yp}A_{ss}(d^,_s-a^,_s)";
+  rp.book({R"($M_u=f_yA_s(h-a_s-a^,_s))", rib, R"(+2f_{yp}t_ph_t(y_t-a^,_s)-2f_{yp}t_ph_c(y_c-a^,_s)$\\[9pt])"});
+  rp.book({R"(受拉钢板$h_t=)", Ffit(ht, 7, 1), R"(mm,\ y_t=)", Ffit(yt, 7, 1), R"(mm$;\ 受压钢板$h_c=)", Ffit(hc, 7, 1),
+           R"(mm,\ y_c=)", Ffit(yc, 7, 1), R"(mm$\\[9pt])"});
+  const std::string rib_numbers =
+      held ? line({"-", Ffit(Cs, 10, 0)}) : line({R"(-2\times)", I(x.fyp, 4), R"(\times)", F(static_cast<float>(x.ts) * static_cast<float>(x.bs), 7, 0)});
+  rp.book({R"($=)", F(s.fy, 5, 0), R"(\times)", F(x.As, 7, 1), R"(\times()", I(x.h, 4), "-", I(x.a, 3), "-", I(x.ap, 3),
+           ")", rib_numbers, R"(\times()", I(x.ds, 3), "-", I(x.ap, 3), R"()$\\[9pt])"});
+  // (a bound of no capacity, a layer of bars so deep that the tension lies
+  // above it, is said as such: the form without the bars follows)
+  const std::string value = Mu > 0.0f ? line({"=", F(Mu / 1.0e6f, 9, 2)}) : std::string(R"(\leq0)");
+  rp.book({R"($+2\times)", I(x.fyp, 4), R"(\times)", I(x.tp, 3), R"(\times)", Ffit(ht, 7, 1), R"(\times()", Ffit(yt, 7, 1),
+           "-", I(x.ap, 3), R"()-2\times)", I(x.fyp, 4), R"(\times)", I(x.tp, 3), R"(\times)", Ffit(hc, 7, 1), R"(\times()",
+           Ffit(yc, 7, 1), "-", I(x.ap, 3), ")", value, Mu > 0.0f ? R"(kN\bullet m$\\[9pt])" : R"($\\[9pt])"});
+  rp.result({held ? " Mu=Fy×As×(h-as-a\"s)-Cs×(d\"s-a\"s)+2Fyp×tp×ht×(yt-a\"s)-2Fyp×tp×hc×(yc-a\"s)"
+                  : " Mu=Fy×As×(h-as-a\"s)-2Fyp×Ass×(d\"s-a\"s)+2Fyp×tp×ht×(yt-a\"s)-2Fyp×tp×hc×(yc-a\"s)",
+             Mu > 0.0f ? line({"=", F(Mu / 1.0e6f, 9, 2), "kN·m"}) : std::string("≤0")});
+  return Mu;
+}
+
+// The section without its compression bars (GB50010-2010 6.2.14 asks
+// x >= 2a' only of a calculation that counts them): the depth by the force
+// equation with every steel at its strength on its own side of x, the
+// concrete alpha1 beta fc b x, the plates in compression above x and in
+// tension below it, the ribs at d's in compression above x, in tension below
+// it, and at x = d's with the force that balances (|Ns| < 2 fyp Ass):
+//   D1 x + P hc(x) + Ns = fy As + P ht(x),
+// with P = 2 tp fyp, hc and ht the plates' heights above and below x. The
+// left side rises with x, so the root is the one of the range whose ends
+// enclose it. The moment of these forces about x:
+//   Mu2 = D1 x^2 / 2 + fy As (h - x - a) + |Ns| |x - d's| + P hc (x - yc)
+//         + P ht (yt - x).
+// Returns Mu2 in N*mm, or -1 where the depth exceeds xi_b h0 = xb (the bars
+// do not yield and this form gives nothing).
+float without_compression_bars(Report& rp, const SidePlateBeam& x, const PlatedSection& s, float xb) {
+  // The root with the ribs' force fixed at Ns: the plates wholly in tension
+  // (x <= a'p), split, or wholly in compression (x >= a'p + hp).
+  struct Root {
+    float x, num, den;
+    int plates;  // 0 in tension, 1 split, 2 in compression
+  };
+  auto root = [&](float Ns) {
+    const float K = s.fy * s.As - Ns;
+    if (K + s.P * s.hp <= s.D1 * s.apt) return Root{(K + s.P * s.hp) / s.D1, K + s.P * s.hp, s.D1, 0};
+    if (K - s.P * s.hp >= s.D1 * (s.apt + s.hp)) return Root{(K - s.P * s.hp) / s.D1, K - s.P * s.hp, s.D1, 2};
+    const float num = K + s.P * (s.hp + 2.0f * s.apt), den = s.D1 + 2.0f * s.P;
+    return Root{num / den, num, den, 1};
+  };
+  Root r = root(s.R);
+  float Ns = s.R;  // compression positive
+  int side = 1;    // the ribs above x (1), below it (-1), at it (0)
+  float pushed = 0, pulled = 0;  // the roots with the ribs in compression, in tension
+  if (s.R > 0.0f && r.x < s.ds) {
+    pushed = r.x;
+    r = root(-s.R), Ns = -s.R, side = -1;
+    if (r.x > s.ds) {
+      // At the ribs' level: they carry what the rest leaves.
+      pulled = r.x;
+      const float hc = std::clamp(s.ds - s.apt, 0.0f, s.hp);
+      Ns = s.fy * s.As + s.P * (s.hp - hc) - s.D1 * s.ds - s.P * hc;
+      r = Root{s.ds, 0.0f, 0.0f, hc <= 0.0f ? 0 : hc >= s.hp ? 2 : 1};
+      side = 0;
+    }
+  }
+  const float xr = r.x;
+  rp.book(R"(不计受压钢筋(计入受压钢筋时才须$x\geq2a^,_s$),\ 钢板、加劲肋在$x$以上受压、以下受拉,\ 力平衡：\\[9pt])");
+  const std::string ribs = side == 1 ? "-2f_{yp}A_{ss}" : "+2f_{yp}A_{ss}";
+  const std::string ribs_txt = side == 1 ? "-2FypAss" : "+2FypAss";
+  if (side == 0) {
+    // (the root with the ribs in compression lies above them, the one with
+    // the ribs in tension below: both named, a root below zero as such)
+    const std::string above = pushed > 0.0f ? "=" + Ffit(pushed, 7, 1) + "mm" : std::string("≤0");
+    rp.book({R"(加劲肋受压时$x)", pushed > 0.0f ? above : std::string(R"(\leq0)"), R"(<d^,_s$,\ 受拉时$x=)",
+             Ffit(pulled, 7, 1), R"(mm>d^,_s$\\[9pt])"});
+    rp.result({" 不计受压钢筋, 加劲肋受压时x", above, "<d\"s, 受拉时x=", Ffit(pulled, 7, 1), "mm>d\"s"});
+    const float hc = std::clamp(s.ds - s.apt, 0.0f, s.hp);
+    rp.book({R"(加劲肋处$x=d^,_s=)", I(x.ds, 3),
+             R"(mm$,\ 加劲肋未达屈服：$N_s=f_yA_s+2t_pf_{yp}h_t-\alpha_1\beta f_cbx-2t_pf_{yp}h_c$\\[9pt])"});
+    rp.book({R"($=)", Ffit(s.fy * s.As, 10, 0), "+", Ffit(s.P * (s.hp - hc), 10, 0), "-", Ffit(s.D1, 10, 1),
+             R"(\times)", I(x.ds, 3), "-", Ffit(s.P * hc, 10, 0), "=", Ffit(Ns, 10, 0), R"(N$\\[9pt])"});
+    rp.result({" 不计受压钢筋, 力平衡: x=d\"s=", I(x.ds, 3), "mm, 加劲肋未达屈服: Ns=FyAs+2tpFyp×ht-α1βFcbx-2tpFyp×hc=",
+               Ffit(Ns, 10, 0), "N"});
+  } else {
+    const char* plates_book = r.plates == 0 ? "+2t_pf_{yp}h_p}{\\alpha_1\\beta f_cb}"
+                              : r.plates == 2 ? "-2t_pf_{yp}h_p}{\\alpha_1\\beta f_cb}"
+                                              : "+2t_pf_{yp}(h_p+2a^,_p)}{\\alpha_1\\beta f_cb+4t_pf_{yp}}";
+    const char* plates_txt = r.plates == 0 ? "+2tpFyp×hp]/(α1βFcb)"
+                             : r.plates == 2 ? "-2tpFyp×hp]/(α1βFcb)"
+                                             : "+2tpFyp(hp+2a\"p)]/(α1βFcb+4tpFyp)";
+    // (the terms: fy As, the ribs' force, the plates' over the denominator
+    // alpha1 beta fc b, with 4 tp fyp where x splits them)
+    const float plate_term = r.plates == 0 ? s.P * s.hp : r.plates == 2 ? -s.P * s.hp : s.P * (s.hp + 2.0f * s.apt);
+    rp.book({R"($x=\frac{f_yA_s)", s.R > 0.0f ? ribs : std::string(), plates_book, R"($\\[9pt])"});
+    rp.book({R"($=\frac{)", Ffit(s.fy * s.As, 10, 0), s.R > 0.0f ? (side == 1 ? "-" : "+") + Ffit(s.R, 10, 0) : std::string(),
+             plate_term < 0.0f ? "-" : "+", Ffit(std::fabs(plate_term), 10, 0), "}{", Ffit(s.D1, 10, 1),
+             r.plates == 1 ? "+" + Ffit(2.0f * s.P, 10, 0) : std::string(), R"(}=\frac{)", Ffit(r.num, 10, 0), "}{",
+             Ffit(r.den, 10, 1), "}", basis::flexure::depth_or_branch(xr, Ffit(xr, 7, 1) + "mm", R"(\leq0)"),
+             R"($\\[9pt])"});
+    rp.result({" 不计受压钢筋, 力平衡: x=[FyAs", s.R > 0.0f ? ribs_txt : std::string(), plates_txt,
+               basis::flexure::depth_or_branch(xr, Ffit(xr, 7, 1) + "mm", "≤0")});
+  }
+  if (xr > xb) {
+    rp.book({R"($x=)", Ffit(xr, 7, 1), R"(mm>\xi_bh_0=)", Ffit(xb, 7, 1), R"(mm$,\ 不计受压钢筋时超筋，此式不适用\\[9pt])"});
+    rp.result({" x=", Ffit(xr, 7, 1), "mm>ξb×h0=", Ffit(xb, 7, 1), "mm, 不计受压钢筋时超筋，此式不适用"});
+    return -1.0f;
+  }
+  const float hc = std::clamp(xr - s.apt, 0.0f, s.hp), ht = s.hp - hc;
+  // (a plate part of no height is put at x: no lever to print)
+  const float yc = hc > 0.0f ? s.apt + 0.5f * hc : xr, yt = ht > 0.0f ? s.apt + hc + 0.5f * ht : xr;
+  const float m1 = 0.5f * s.D1 * xr * xr, m2 = s.fy * s.As * (s.h - xr - s.a);
+  const float m3 = std::fabs(Ns) * std::fabs(xr - s.ds), m4 = s.P * hc * (xr - yc), m5 = s.P * ht * (yt - xr);
+  const float Mu = m1 + m2 + m3 + m4 + m5;
+  rp.book(R"($M_{u2}=\frac{1}{2}\alpha_1\beta f_cbx^2+f_yA_s(h-x-a_s)+|N_s||x-d^,_s|+2f_{yp}t_ph_c(x-y_c)+2f_{yp}t_ph_t(y_t-x)$\\[9pt])");
+  rp.book({R"($N_s=)", Ffit(std::fabs(Ns), 10, 0), R"(N,\ h_c=)", Ffit(hc, 7, 1), R"(mm,\ y_c=)", Ffit(yc, 7, 1),
+           R"(mm,\ h_t=)", Ffit(ht, 7, 1), R"(mm,\ y_t=)", Ffit(yt, 7, 1), R"(mm$\\[9pt])"});
+  rp.book({R"($=0.5\times)", Ffit(s.D1, 10, 1), R"(\times)", Ffit(xr, 7, 1), "^2+", F(s.fy, 5, 0), R"(\times)", F(x.As, 7, 1),
+           R"(\times()", I(x.h, 4), "-", Ffit(xr, 7, 1), "-", I(x.a, 3), ")+", Ffit(std::fabs(Ns), 10, 0), R"(\times|)",
+           Ffit(xr, 7, 1), "-", I(x.ds, 3), "|$\\\\[9pt]"});
+  rp.book({R"($+2\times)", I(x.fyp, 4), R"(\times)", I(x.tp, 3), R"(\times)", Ffit(hc, 7, 1), R"(\times()", Ffit(xr, 7, 1),
+           "-", Ffit(yc, 7, 1), R"()+2\times)", I(x.fyp, 4), R"(\times)", I(x.tp, 3), R"(\times)", Ffit(ht, 7, 1),
+           R"(\times()", Ffit(yt, 7, 1), "-", Ffit(xr, 7, 1), ")=", F(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
+  rp.result({" Mu2=0.5α1βFcbx^2+FyAs(h-x-as)+|Ns||x-d\"s|+2Fyp×tp×hc×(x-yc)+2Fyp×tp×ht×(yt-x)=",
+             F(Mu / 1.0e6f, 9, 2), "kN·m"});
+  return Mu;
+}
+
 }  // namespace
 
 void QOVB414(Report& rp, const std::string& NAME, const SidePlateBeam& x) {
@@ -332,30 +502,23 @@ void QOVB414(Report& rp, const std::string& NAME, const SidePlateBeam& x) {
     if (xc < fap2) {
       rp.book({R"($x<2a^,_s=)", I(ap2, 3), R"(mm$\\[9pt])"});
       rp.result({" x<2a\"s=", I(ap2, 3), "mm"});
-      // GB50010-2010 6.2.14: moments about the compression bars, each force
-      // at its own level: the ribs in compression at d's, the plates split
-      // at x as in the force balance (in compression from a'p down to x,
-      // in tension from there to h - ap).
       basis::flexure::write_below_twice_cover(rp, xc, x.ap);
-      const float top = std::max(xc, apt), bottom = h - apb;
-      const float Tp = 2.0f * fyp * tp * (bottom - top), yt = 0.5f * (top + bottom);
-      const float Cp = xc > apt ? 2.0f * fyp * tp * (xc - apt) : 0.0f, yc = 0.5f * (apt + xc);
-      Mu = static_cast<float>(basis::branches::moment_about_compression_bars(
-          {{static_cast<double>(fy) * x.As, h - a}, {-2.0 * fyp * Ass, ds}, {Tp, yt}, {-Cp, yc}}, ap));
-      rp.book(R"($M_u=f_yA_s(h-a_s-a^,_s)-2f_{yp}A_{ss}(d^,_s-a^,_s)+2f_{yp}t_ph_t(y_t-a^,_s)-2f_{yp}t_ph_c(y_c-a^,_s)$\\[9pt])");
-      rp.book({R"(受拉钢板$h_t=)", Ffit(bottom - top, 7, 1), R"(mm,\ y_t=)", Ffit(yt, 7, 1),
-               R"(mm$;\ 受压钢板$h_c=)", Ffit(Cp > 0.0f ? xc - apt : 0.0f, 7, 1), R"(mm,\ y_c=)",
-               Ffit(Cp > 0.0f ? yc : 0.0f, 7, 1), R"(mm$\\[9pt])"});
-      rp.book({R"($=)", F(fy, 5, 0), R"(\times)", F(x.As, 7, 1), R"(\times()", I(x.h, 4), "-", I(x.a, 3), "-",
-               I(x.ap, 3), R"()-2\times)", I(x.fyp, 4), R"(\times)", F(Ass, 7, 0), R"(\times()", I(x.ds, 3), "-",
-               I(x.ap, 3), R"()$\\[9pt])"});
-      rp.book({R"($+2\times)", I(x.fyp, 4), R"(\times)", I(x.tp, 3), R"(\times)", Ffit(bottom - top, 7, 1),
-               R"(\times()", Ffit(yt, 7, 1), "-", I(x.ap, 3), R"()-2\times)", I(x.fyp, 4), R"(\times)",
-               I(x.tp, 3), R"(\times)", Ffit(Cp > 0.0f ? xc - apt : 0.0f, 7, 1), R"(\times()",
-               Ffit(Cp > 0.0f ? yc : 0.0f, 7, 1), "-", I(x.ap, 3), ")=", F(Mu / 1.0e6f, 9, 2),
-               R"(kN\bullet m$\\[9pt])"});
-      rp.result({" Mu=Fy×As×(h-as-a\"s)-2Fyp×Ass×(d\"s-a\"s)+2Fyp×tp×ht×(yt-a\"s)-2Fyp×tp×hc×(yc-a\"s)=",
-                 F(Mu / 1.0e6f, 9, 2), "kN·m"});
+      const PlatedSection sec{fy, x.As, x.Asp, D1, 2.0f * fyp * Ass, 2.0f * tp * fyp, h, a, ap, ds, apt, hp, apb};
+      const float Mu1 = about_compression_bars(rp, x, sec, xc);
+      const float Mu2 = without_compression_bars(rp, x, sec, xb);
+      // The larger of the two forms governs; neither positive leaves the
+      // branch no capacity (a bar layer so deep that the tension lies above
+      // it, and the section without it over-reinforced).
+      if (!(Mu1 > 0.0f) && !(Mu2 > 0.0f)) {
+        const std::string why = "x<2a's时对受压钢筋合力点取矩的承载力不为正，不计受压钢筋时超筋，无法计算受弯承载力！";
+        basis::lines::stop_lines(rp, why);
+        return why;
+      }
+      Mu = std::max(Mu1, Mu2);
+      if (Mu2 >= 0.0f) {
+        rp.book({R"(取两者较大值：$M_u=)", F(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
+        rp.result({" 取两者较大值: Mu=", F(Mu / 1.0e6f, 9, 2), "kN·m"});
+      }
     } else {
       rp.book({R"($x\ge 2a^,_s=)", I(ap2, 3), R"(mm$\\[9pt])"});
       rp.result({" x≥2a\"s=", I(ap2, 3), "mm"});
