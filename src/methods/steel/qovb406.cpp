@@ -305,8 +305,10 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         // h): their lever h - a_a - x/2 would be below zero. Their strain at
         // the zone's failure is then no tension (psi_sp held at 0, 9.2.3-3),
         // they carry no force, and the moments are taken about the existing
-        // tension bars at h0 = h - a instead (the same sum: the forces
-        // balance), each lever positive (x <= 0.85 xi_b h0).
+        // tension bars at h0 = h - a instead, each lever positive (x <= 0.85
+        // xi_b h0): the same sum where the forces balance, and with x held at
+        // 0.85 xi_b h0 the compression's moment about the tension bars, as
+        // an over-reinforced section takes it.
         const bool about_bars_h0 = angles && 2.0f * static_cast<float>(hd) < x;
         if (about_bars_h0) {
           rp.book({R"($h-a_a-x/2=)", I(h, 4), "-", I(aa, 3), "-", Ffit(x, 7, 1),
