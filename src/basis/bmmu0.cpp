@@ -194,6 +194,25 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
         rp.result({" 原梁能承担弯矩 Mu0=", F(Mu / M6, 12, 1), "kN·m"});
         flexure::write_mu_tension_only(rp, fy, As, h0, a_sp, Mu, 5, 8);
       } else {
+        // A rectangle b'f wide keeps to x <= xi_b h0 as the web does
+        // (GB50010-2010 6.2.10-3 with 6.2.11): a zone beyond it, which a
+        // flange deep against h0 (bars a little below the top face) gives,
+        // is over-reinforced and held at xi_b h0, so that the zone's lever
+        // h0 - x/2 stays positive. GB50608-2020 5.2.3 bounds a beam to be
+        // strengthened by fibre at 0.8 xi_b h0 first, as for the web.
+        if (fibre_limit && x > 0.8f * xb) {
+          rp.book({R"($x>0.8\xi_bh_0=0.8\times)", F(xib, 5, 3), R"(\times)", I(h0, 4), "mm=",
+                   F(0.8f * xb, 7, 1), R"(mm$\\[9pt])"});
+          rp.book({std::string(kGB50608), R"(\\[9pt])"});
+          rp.result({std::string(" "), kGB50608});
+          gb50608_flag = 1;
+          return;
+        }
+        if (x > xb) {
+          over_flag = 1;
+          x = xb;
+          flexure::write_x_held_to_limit(rp, xib, h0, xb);
+        }
         Mu = alpha1 * fc * b_fp * x * (h0 - x / 2.0f) + fy * As_p * (h0 - a_sp);
         rp.book(R"($M_{u0}=\alpha_1f_{c0}b^,_fx(h_0-x/2)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
         rp.result(" Mu0=α1×Fc×b\"f×x×(h0-0.5x)+F\"y×A\"s×(h0-a\")");

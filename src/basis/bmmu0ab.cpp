@@ -129,6 +129,15 @@ void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a
       rp.result({" Mu=Fy×As×(h0-a\")=", Ffit(Mu / M6, 8, 2), "kN·m"});
     } else if (x <= h_fp) {
       // Within the flange: a rectangle b'f wide; the compression bars add nothing here.
+      // The zone keeps to x <= xi_b h0 as the web does (E.0.2-2 with
+      // GB50010-2010 6.2.10-3): a zone beyond it (a flange deep against h0)
+      // is over-reinforced and held at xi_b h0, so that its lever h0 - x/2
+      // stays positive.
+      if (x > xb) {
+        over_flag = 1;
+        x = xb;
+        flexure::write_x_held_to_limit(rp, xib, h0, xb);
+      }
       rp.book(R"($M_{u0}=\alpha_1f_{c0}b^,_fx(h_0-0.5x)$\\[9pt])");
       Mu = alpha1 * fcm * b_fp * x * (h0 - x / 2.0f);
       // A deep wide flange gives x of 1000 mm and Mu of 10^5 kN m and more:

@@ -80,6 +80,11 @@ const FlexureCase kFlexure[] = {
     // 1620000*(560 - 144.941) + 500500*(144.941 - 150) = 669.86e6, overstates it).
     {"lowered flange, over-reinforced", 0, 40, 35, 250, 600, 600, 100, 100.0f, 30, 400, 4500.0f,
      0.0f, 247.145f, 635.342e6f, -1, 1, 0},
+    // A flange 400 deep: x = 360*7000/8580 = 293.706 <= h'f but > xb: the
+    // zone within the flange is over-reinforced as one in the web and held at
+    // xb = 289.882; Mu = 8580*289.882*(560 - 144.941) = 1032.330e6.
+    {"T, within the flange, over-reinforced", 0, 40, 35, 250, 600, 600, 0, 400.0f, 30, 400, 7000.0f,
+     0.0f, 289.882f, 1032.330e6f, 0, 1, 0},
 };
 
 }  // namespace
@@ -198,6 +203,18 @@ TEST_F(Bmmu0, Code502StopsAboveEightTenthsOfTheLimitDepth) {
   EXPECT_EQ(gb, 1);
   EXPECT_EQ(over, 0);
   EXPECT_NEAR(Mu, 181.660e6f, 4e3f);
+  b = b9();
+  EXPECT_EQ(b[b.size() - 2], R"($x>0.8\xi_bh_0=0.8\times0.518\times 560mm=  231.9mm$\\[9pt])");
+
+  // A zone within a flange 400 deep: x = 360*6000/8580 = 251.75 > 231.91
+  // stops as one in the web does.
+  Mu = 123.0f;
+  BMMU0(rp, true, 40, 35, 250, 600, 600, 0, 400.0f, 30, 400, web, over, gb, 6000.0f, 0.0f, fc, x, Mu);
+  EXPECT_EQ(gb, 1);
+  EXPECT_EQ(over, 0);
+  EXPECT_EQ(web, 0);
+  EXPECT_NEAR(x, 251.748f, 0.002f);
+  EXPECT_EQ(Mu, 123.0f);
   b = b9();
   EXPECT_EQ(b[b.size() - 2], R"($x>0.8\xi_bh_0=0.8\times0.518\times 560mm=  231.9mm$\\[9pt])");
 }
@@ -340,6 +357,9 @@ const AppraisalCase kAppraisal[] = {
     // T 250/600 x 600, h'f = 100, h0 = 560: x = 300*1964/(16.5*600) = 59.515 <= h'f;
     // Mu = 9900*59.515*(560 - 29.758) = 312.419e6.
     {"T, within the flange", 3, 250, 600, 600, 100, 30, 1964.0f, 59.515f, 312.419e6f, 0},
+    // A flange 400 deep: x = 300*10500/9900 = 318.18 <= h'f but > xb = 0.55*560 =
+    // 308: held there, Mu = 9900*308*(560 - 154) = 1237.975e6.
+    {"T, within the flange, over-reinforced", 3, 250, 600, 600, 400, 30, 10500.0f, 308.0f, 1237.975e6f, 1},
     // x = 300*3927/9900 = 119.0 > h'f; x = (1178100 - 577500)/4125 = 145.6 <= 0.55*560 = 308;
     // Mu = 4125*145.6*(560 - 72.8) + 16.5*350*100*(560 - 50) = 587.137e6.
     {"T, into the web", 3, 250, 600, 600, 100, 30, 3927.0f, 145.6f, 587.137e6f, 0},

@@ -142,32 +142,39 @@ INSTANTIATE_TEST_SUITE_P(
                       R"($=   235.93kN$\\[9pt])"}},
         // 522 (seed: b 250, h 600, b'f 800, As 1256 of 360, no A's, C30 fc
         // 14.3) with the tension bars' cover a = 590 (h0 = 10):
-        //   x = 360 x 1256 / (1.0 x 14.3 x 800) = 452160 / 11440 = 39.52 mm,
-        //   Mu0 = 11440 x 39.52 x (10 - 0.5 x 39.52) = 452109 x (-9.76)
-        //       = -4.41 kN m: a zone deeper than the bars carries no moment,
-        //   taken as 0.
-        Case{.what = "522 existing capacity below zero taken as 0",
+        //   x = 360 x 1256 / (1.0 x 14.3 x 800) = 452160 / 11440 = 39.52 mm
+        //   within the flange, beyond 0.8 xi_b h0 = 0.8 x 0.518 x 10 = 4.1 mm:
+        //   by GB50608-2020 5.2.3 the beam is not to be strengthened in
+        //   flexure, and no capacity is formed (before: Mu0 = 11440 x 39.52
+        //   x (10 - 0.5 x 39.52) = -4.41 kN m with the zone's lever below
+        //   zero, taken as 0).
+        Case{.what = "522 no existing capacity below zero: the fibre limit",
              .code = 522,
              .seed = true,
              .script = "set 1057 590",
-             .result = {" =1.00×14.3× 800×    39.52×(  10-0.5×  39.52)+ 360.×      0.0×(  10-  0)=       -4.41kN·m",
-                        " 算得原梁受弯承载力Mu0<0, 取Mu0=0"}},
+             .result = {" x=fy(As-A\"s)/(α1×Fc×b\"f)=  39.52mm; 中和轴在翼缘内",
+                        " 按照《纤维增强复合材料工程应用技术标准》GB50608第5.2.3条，不宜进行抗弯加固。"},
+             .status = "ξ>0.8ξb按照GB50608-2020第5.2.3条，不宜进行抗弯加固。",
+             .book = {R"($x>0.8\xi_bh_0=0.8\times0.518\times  10mm=    4.1mm$\\[9pt])"},
+             .absent = "Mu0"},
         // 416 (seed: slab h 180, b'f 1200, holes converted to an I section,
-        // C30 fc 14.3) with a = 177 (h0 = 3) and h'f 26:
-        //   x = fy As / (14.3 x 1200) = 6.29 mm (fy As = 107935 N),
-        //   Mu0 = 107935 x (3 - 0.5 x 6.29) = 107935 x (-0.145) = -0.02 kN m,
-        //   taken as 0; a slab that carries nothing cannot be raised by the
-        //   40 % a bonded plate may give (before: the ratio (M - Mu0)/Mu0
-        //   divided by 0 and printed asterisks).
-        Case{.what = "416 no existing capacity: no increase ratio",
+        // C30 fc 14.3, bars 270 with Es 210000) with a = 177 (h0 = 3) and
+        // h'f 26:
+        //   x = fy As / (14.3 x 1200) = 6.29 mm (fy As = 107935 N) within the
+        //   flange, beyond xi_b h0 = 0.576 x 3 = 1.727: over-reinforced, held
+        //   there (GB50010-2010 6.2.10-3),
+        //   Mu0 = 14.3 x 1200 x 1.727 x (3 - 0.864) = 0.06 kN m (before: the
+        //   lever 3 - 6.29/2 below zero gave -0.02 kN m, taken as 0);
+        //   M = 20 kN m asks (20 - 0.0633)/0.0633 = 31477 %, beyond the 40 %
+        //   a bonded plate may give.
+        Case{.what = "416 no existing capacity below zero: the zone held",
              .code = 416,
              .seed = true,
              .script = "choose 1037 1\nset 1042 177\nset 1090 132",
-             .result = {" 算得原梁受弯承载力Mu0<0, 取Mu0=0",
-                        " 原梁受弯承载力Mu0=0, 弯矩提高系数无限大, 不符合粘钢板加固梁条件！"},
-             .status = "原梁受弯承载力Mu0=0, 弯矩提高系数无限大, 不符合粘钢板加固梁条件！",
-             .book = {R"(算得原梁受弯承载力$M_{u0}<0$,\ 取$M_{u0}=0$\\[9pt])",
-                      R"(原梁受弯承载力$M_{u0}=0$,\ 弯矩提高系数无限大,\ 不符合粘钢板加固梁的条件！\\[9pt])"}},
+             .result = {" x>ξb×h0=0.576×   3=   1.7mm,取x=   1.7mm",
+                        " 弯矩提高系数31476.8%>40%, 不符合粘钢板加固梁条件！"},
+             .status = "弯矩提高系数31476.8%>40%, 不符合粘钢板加固梁条件！",
+             .absent = "Mu0<0"},
         // 410 (seed: b 400, h 500, a = a' = 40, As 1520, A's 628 of 360,
         // M 300 kN m) in C18 (fc 8.6, a warning for the bars' grade) with
         // a tension N = 0.14 kN:

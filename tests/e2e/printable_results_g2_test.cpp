@@ -324,18 +324,24 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "大偏压,x=5.6<2a'=80mm, 需加角钢Aa=A\"a=1940.7mm^2",
              .book = {R"($N_b=\alpha_1f_{c0}\xi_bbh_0=1.00\times14.30\times0.518\times9999\times 2039=150918896.\ge N$,\ 属于大偏压\\[9pt])"}},
         // 403, the seismic column 400 x 500 with a = a_a = 1 mm (h01 = h0 =
-        // 499), C40, bars 360 x 44916.3 mm2 each side, N = 49774.2 kN, which
-        // gamma_Ra 0.80 makes 39819.36 kN (the moment 320): small
-        // eccentricity with x = 505.3 mm,
-        //   sigma_s0 = (0.8 x 499 / 505.3 - 1) x 660 = -138.6 MPa,
-        // a stress of three digits and its sign printed whole.
-        Case{.what = "403 sigma_s0 of -138.6 MPa",
+        // 499), C40 (fc 19.1), bars 360 x 44916.3 mm2 each side, N = 49774.2
+        // kN, which gamma_Ra 0.80 makes 39819.36 kN (the moment 320: e0 =
+        // 8.036, ei = 28.036, e = 277.036 mm): small eccentricity with x =
+        // 505.3 mm > h = 500, the whole section in compression, x = h,
+        //   sigma_s0 = (0.8 x 499 / 500 - 1) x 660 = -133.1 MPa,
+        // a stress of three digits and its sign printed whole;
+        //   A'a = (39819360 x 277.036 - 19.1 x 400 x 500 x (499 - 250)
+        //          - 360 x 44916.3 x 498) / (0.9 x 215 x 498)
+        //       = (11031.40e6 - 951.18e6 - 8052.59e6) / 96363 = 21041.5 mm2
+        // (21041.6 in single precision;
+        // 21043.2 with the zone of 505.3 mm deeper than the section).
+        Case{.what = "403 sigma_s0 of -133.1 MPa",
              .code = 403, .seed = true,
              .script = "choose 1035 20\ncheck 1060 1\nradio 1112\nset 1057 1\nset 1059 1\nset 1007 44916.3\nset 1015 49774.2",
              .result = {},
-             .status = "小偏心受压, 需角钢Aa=A\"a=21043.2mm^2",
-             .book = {R"($=(\frac{0.8\times 499}{  505.3}-1)\times660=  -138.6MPa$\\[9pt])",
-                      R"($+\frac{-360.\times44916.3\times( 499-  1)+-138.6\times44916.3\times(  1-  1)}{0.9\times215.\times( 499-  1)}=        21043.2mm^2$\\[9pt])"}},
+             .status = "小偏心受压, 需角钢Aa=A\"a=21041.6mm^2",
+             .book = {R"($=(\frac{0.8\times 499}{  500.0}-1)\times660=  -133.1MPa$\\[9pt])",
+                      R"($+\frac{-360.\times44916.3\times( 499-  1)+-133.1\times44916.3\times(  1-  1)}{0.9\times215.\times( 499-  1)}=        21041.6mm^2$\\[9pt])"}},
         // 403, a column 400 x 9999 with a = 948 (h0 9051), C30 (fc 14.3), N
         // 21624.84 kN, symmetric bars:
         //   x = 21624840 / (14.3 x 400) = 3780.6 mm > 2a's = 2 x 948 = 1896.
@@ -351,16 +357,45 @@ INSTANTIATE_TEST_SUITE_P(
         // load is 14.3 x 400 x 9999 + 360 x 3040 = 58288.68 kN < N: Mu0 = 0,
         // and the angles are designed in small eccentricity at gamma_Ra N =
         // 71642.34 kN and gamma_Ra M = 320 kN m with xi = 1.030:
-        // x = 1.030 x 9959 = 10253.4 mm, beyond F6.1, printed whole in the
-        // angle-area line.
-        Case{.what = "403 x beyond 9999.9 mm in the angle area",
+        // x = 1.030 x 9959 = 10253.4 mm, beyond F6.1, printed whole. It lies
+        // beyond h = 9999: the whole section is in compression, x taken as h
+        // (it went on with the zone of 10253.4 mm),
+        //   sigma_s0 = (0.8 x 9959 / 9999 - 1) x 660 = -134.1 MPa,
+        //   A'a = [71642336 x 4397.2 - 14.3 x 400 x 9999 x (9054 - 9999/2)
+        //          - 360 x 1520 x (9054 - 40) - 134.1 x 1520 x (40 - 945)]
+        //         / [0.9 x 410 x (9054 - 945)]
+        //       = (315025.7e6 - 231894.2e6 - 4932.5e6 + 184.5e6) / 2992221
+        //       = 26195.8 mm2 (26196.9 with e unrounded, single precision).
+        Case{.what = "403 x beyond 9999.9 mm taken as h",
              .code = 403, .seed = true,
              .script = "check 1060 1\nchoose 1037 5\nset 1089 9999\nset 1059 945\nset 1042 99999\nset 1015 89552.9219",
-             .result = {},
-             .status = "小偏心受压, 需角钢Aa=A\"a=26724.4mm^2",
+             .result = {" x=10253.4mm>h=9999mm, 截面全部受压, 取x=h=9999mm"},
+             .status = "小偏心受压, 需角钢Aa=A\"a=26196.9mm^2",
              .book = {R"($N>N_0=\alpha_1f_cbh+f^,_y(A_s+A^,_s)=    58288.68kN$,\ 原柱不能承受此轴力,\ 取$M_{u0}=0$\\[9pt])",
                       R"($x=\xi h_{01}=1.030\times9959=10253.4mm$\\[9pt])",
-                      R"($=\frac{  71642336.\times 4397.2-1.00\times14.30\times 400\times10253.4\times(9054-10253.4/2)}{0.9\times410.\times(9054-945)}$\\[9pt])"}},
+                      R"($x=10253.4mm>h=9999mm$,\ 截面全部受压,\ 取$x=h=9999mm$\\[9pt])",
+                      R"($=\frac{  71642336.\times 4397.2-1.00\times14.30\times 400\times9999.0\times(9054-9999.0/2)}{0.9\times410.\times(9054-945)}$\\[9pt])"}},
+        // 403 from its calculated case (400 x 500, a 40: h01 460, C30: fc
+        // 14.3, bars 360 x 1520 each side, M 400 kN m, angles of Q235: fa
+        // 215) with a_a = 225 (h0 = 275) and N = 20000 kN: e0 = 20 mm, ei =
+        // 40, e = 40 + 250 - 225 = 65 mm; small eccentricity with xi = 2.542,
+        // x = 2.542 x 460 = 1169.5 mm > h = 500 (its lever 275 - 1169.5/2
+        // was printed below zero): the whole section in compression, x = h,
+        //   sigma_s0 = (0.8 x 460 / 500 - 1) x 660 = -174.24 MPa,
+        //   A'a = [20e6 x 65 - 14.3 x 400 x 500 x (275 - 250)
+        //          - 360 x 1520 x (275 - 40) - 174.24 x 1520 x (40 - 225)]
+        //         / [0.9 x 215 x (275 - 225)]
+        //       = (1300e6 - 71.5e6 - 128.592e6 + 48.996e6) / 9675
+        //       = 118749.8 mm2.
+        Case{.what = "403 zone beyond the section taken as h",
+             .code = 403, .seed = true,
+             .script = "set 1059 225\nset 1015 20000",
+             .result = {" ξ=           2.542, x= 1169.5mm",
+                        " x= 1169.5mm>h= 500mm, 截面全部受压, 取x=h= 500mm"},
+             .status = "小偏心受压, 需角钢Aa=A\"a=118749.8mm^2",
+             .book = {R"($x= 1169.5mm>h= 500mm$,\ 截面全部受压,\ 取$x=h= 500mm$\\[9pt])",
+                      R"($=(\frac{0.8\times 460}{  500.0}-1)\times660=  -174.2MPa$\\[9pt])",
+                      R"($=\frac{  20000000.\times   65.0-1.00\times14.30\times 400\times 500.0\times( 275- 500.0/2)}{0.9\times215.\times( 275-225)}$\\[9pt])"}},
         // 404, seismic, a column 64 wide (h 500, a' 104: h01 396, 0.2 mm2 of
         // bars, angles of 2300 mm2 a face, h0 486.5, fa 215) under N =
         // 99999.99 kN, gamma_Ra N = 79999.99 kN: the zone found is
@@ -400,6 +435,25 @@ INSTANTIATE_TEST_SUITE_P(
              .book = {R"($A=1.00\times21.1\times9999=210978.9$\\[9pt])",
                       R"($B=(360.+  200000.\times0.0033)\times    0.3- 61091288.= -61090984.$\\[9pt])",
                       R"(重新解方程，求得$x=  289.6mm$\\[9pt])"}},
+        // 406 from its calculated case (250 x 600, a 40: h0 560, C20: fc0
+        // 9.6, bars 270 x 1473, angles of Q235: fsp 215, Asp 1000) with the
+        // angles' centroid a_a = 578 mm above the soffit (22 mm below the
+        // top): x0 = (215 x 1000 + 270 x 1473) / (9.6 x 250) = 612710 / 2400
+        // = 255.3 mm, psi_sp = (0.8 x 0.0033 x 22 / 255.3 - 0.0033) /
+        // (215 / 206000) = -2.944, taken 0: the angles carry no tension;
+        // x = 397710 / 2400 = 165.7 mm, xi = 0.296 <= 0.85 xi_b = 0.4896.
+        // Their lever 22 - 165.7/2 and the bars' a - a_a = -538 were printed
+        // below zero; moments about the existing bars instead:
+        //   Mu = 9.6 x 250 x 165.71 x (560 - 165.71/2) = 397710 x 477.14
+        //      = 189.76 kN m (the existing Mu0: the angles add nothing).
+        Case{.what = "406 angles above the zone's centre",
+             .code = 406, .seed = true,
+             .script = "set 1086 578",
+             .result = {" ψsp<0, 取ψsp=0",
+                        " h-aa-x/2= 600-578-  165.7/2<0, 角钢位于受压区合力点以上, 不承担拉力(ψsp=0), 对原受拉钢筋合力点取矩"},
+             .status = "x=165.7mm,弯矩提高=0.0%, Mu=189.76kN·m,Lsp≥ 2154.5mm",
+             .book = {R"($M_u=\alpha_1f_{c0}bx(h_0-x/2)+f^,_{y0}A^,_{s0}(h_0-a^,)+f^,_{sp}A^,_{sp}h_0$\\[9pt])",
+                      R"(\indent$=1.00\times 9.6\times 250\times  165.7\times( 560-  165.7/2)+270.\times    0.0\times( 560-  0)+215.\times    0.0\times 560=      189.76kN\bullet m$\\[9pt])"}},
         // 405, a' = 753 mm: a zone below 2a' is taken as 2a' = 1506 mm.
         Case{.what = "405 2a' of 1506 mm",
              .code = 405, .seed = true,

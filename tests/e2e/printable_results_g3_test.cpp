@@ -343,6 +343,22 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" 加固前原作用弯矩标准值: M0=10000.00kN·m不得大于梁原有承载力Mu0=  16.94kN·m"},
              .status = "M0k=10000.00kN·m不得大于Mu0=16.94kN·m！",
              .book = {R"(加固前原作用弯矩标准值:\ $M_0=10000.00kN\bullet m$不得大于梁原有承载力$M_{u0}=  16.94kN\bullet m$\\[9pt])"}},
+        // 416, the defaults (b'f 1200, h 180, h'f 33.7 of the holes, C30: fc
+        // 14.3, bars 270 x 400 mm2 with Es 210000) with a = 170: h0 = 10,
+        //   x = 270 x 400 / (14.3 x 1200) = 6.29 mm within the flange,
+        //   xi_b = 0.8 / (1 + 270 / (210000 x 0.0033)) = 0.576,
+        // x > xi_b h0 = 5.757: over-reinforced, x held at xi_b h0 as in the
+        // web (GB50010-2010 6.2.10-3; it went on with x = 6.29, 0.74 kN m),
+        //   Mu0 = 14.3 x 1200 x 5.757 x (10 - 5.757/2) = 0.70 kN m,
+        // against which M = 20 kN m asks (20 - 0.70)/0.70 = 2742 %.
+        Case{.what = "416 zone in the flange beyond xi_b h0",
+             .code = 416,
+             .script = "set 1042 170",
+             .result = {" x=fy(As-A\"s)/(α1×Fc×b\"f)=   6.29mm; 中和轴在翼缘内",
+                        " x>ξb×h0=0.576×  10=   5.8mm,取x=   5.8mm",
+                        " =1.00×14.3×1200×     5.76×(  10-0.5×   5.76)+ 270.×      0.0×(  10-  0)=        0.70kN·m"},
+             .status = "弯矩提高系数2741.9%>40%, 不符合粘钢板加固梁条件！",
+             .book = {R"($x>\xi_bh_0=0.576\times  10=   5.8mm$,\ 取$x=\xi_bh_0=   5.8mm$\\[9pt])"}},
         // 418, the defaults (D1 300, C20: fc 9.6) with lc = 20000, N =
         // 0.03 kN and Mm = Mn = 1 kN m: Ac = 0.25 x pi x 300^2 = 70686 mm2,
         //   zeta_c = 0.5 x 9.6 x 70686 / 30 = 11309.76 (> 1: 1).

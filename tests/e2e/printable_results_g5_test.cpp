@@ -303,6 +303,22 @@ INSTANTIATE_TEST_SUITE_P(
              .book = {R"($z=[0.87(1+\beta_f)-0.12(1-\gamma^,_f)(\frac{h_0}{e})^2]h_0=[0.87(1+0.088)-0.12(\frac{2072}{      392.8})^2]\times2072\leq0$\\[9pt])",
                       R"($z\leq0$,\ 预拉力的偏心距$e$过小,\ 截面以受压为主,\ 受拉钢筋未受拉,\ 不出现裂缝\\[9pt])"},
              .absent = "σsk"},
+        // 522, the seed (T beam 250 wide, b'f 800, h'f 120, a 40, C30: fc
+        // 14.3, bars 360) 300 deep (h0 260) with As = 3500 mm2:
+        //   x = 360 x 3500 / (14.3 x 800) = 1260000 / 11440 = 110.14 mm <= h'f,
+        //   xi_b = 0.8 / (1 + 360 / 660) = 0.518, 0.8 xi_b h0 = 0.8 x 0.5176
+        //   x 260 = 107.7 mm < x:
+        // by GB50608-2020 5.2.3 the beam is not to be strengthened in flexure,
+        // as with a zone reaching into the web (it went on with the zone in
+        // the flange held to no limit).
+        Case{.what = "522 zone in the flange beyond 0.8 xi_b h0",
+             .code = 522, .seed = true,
+             .script = "set 1121 300\nset 1007 3500",
+             .result = {" x=fy(As-A\"s)/(α1×Fc×b\"f)= 110.14mm; 中和轴在翼缘内",
+                        " 按照《纤维增强复合材料工程应用技术标准》GB50608第5.2.3条，不宜进行抗弯加固。"},
+             .status = "ξ>0.8ξb按照GB50608-2020第5.2.3条，不宜进行抗弯加固。",
+             .book = {R"($x>0.8\xi_bh_0=0.8\times0.518\times 260mm=  107.7mm$\\[9pt])"},
+             .absent = "Mu0"},
         // 601, seismic (class C), a beam 1000 x 9000, a 40 (h0 8960), C18
         // (fc 8.64), bars 270, As 60000, M0k 12000 and M 50000 kN m:
         //   x = 270 x 60000 / (8.64 x 1000) = 1875.0 mm,

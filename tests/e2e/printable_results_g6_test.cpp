@@ -482,6 +482,27 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" 错误！长细比影响系数ζ2=-1.34997，超出输出范围，无法计算！"},
              .status = "错误！长细比影响系数ζ2=-1.34997，超出输出范围，无法计算！",
              .book = {R"(错误！长细比影响系数$\zeta_2$=-1.34997，超出输出范围，无法计算！\\[9pt])", R"(\end{document})"}},
+        // 1203, the defaults (b 400, h 500, a = a' 40, h0 460, C18: fcm 10.0;
+        // fy 290) with As = A's = 1000 mm2 and N = 3000 kN:
+        //   xi_b = 0.8 / (1 + 290 / 660) = 0.556, Nb = 1022.65 kN < N: small
+        //   eccentricity, k = 1 / (0.556 - 0.8) = -4.095,
+        //   x = 460 x (3e6 - 290000 - 0.8 x (-4.095) x 290000)
+        //         / (10 x 400 x 460 - (-4.095) x 290000)
+        //     = 460 x 3660040 / 3027550 = 556.1 mm > h = 500
+        // (its lever 460 - 556.1/2 was printed below zero). Even the whole
+        // section in compression carries less than N:
+        //   sigma_s = 290 x (500/460 - 0.8) x (-4.095) = -340.8, held to -290,
+        //   Nu = 10 x 400 x 500 + 290 x 1000 + 290 x 1000 = 2580.00 kN < N,
+        // so the column takes no moment at this N: Mu = 0.
+        Case{.what = "1203 zone beyond the section",
+             .code = 1203,
+             .script = "set 1015 3000\nset 1017 1000\nset 1019 1000",
+             .result = {" x=  556.1mm>h= 500mm, 截面全部受压, 取x=h: σs= -290.0N/mm^2, Nu=Fcm×b×h+F\"y×A\"s-σs×As=  2580.00kN",
+                        " N=  3000.00>Nu=  2580.00kN, 柱全截面受压也不能承受此轴力，取Mu=0"},
+             .status = "小偏心受压,x>h,Nu=2580.00kN<N, Mu=0 kN·m",
+             .book = {R"($x=  556.1mm>h= 500mm$,\ 截面全部受压,\ 取$x=h$:\\[9pt])",
+                      R"(\indent$=10.0\times 400\times 500+290.\times 1000.0-( -290.0)\times 1000.0=  2580.00kN$\\[9pt])"},
+             .absent = "e0=ei-ea"},
         // 1204, C30, bars of 1000 N/mm2, As = A's = 2000, N 1000 kN, M 10 kN m:
         // e0 = 10 mm, small eccentric tension, e = 250 - 10 - 40 = 200,
         // e' = 220;

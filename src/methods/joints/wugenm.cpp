@@ -8,7 +8,9 @@
 //   otherwise large eccentricity: x = (gamma N - f_y A'_s + f_y A_s)/(f_cm b);
 //   e (about A_s) from the moments, eta e_i = e - h/2 + a (or e' + h/2 - a
 //   for x <= 2a), e_i = eta e_i - Delta undoing the moment magnifier,
-//   e0 = e_i - e_a, Mu = N e0 (none when e0 < 0).
+//   e0 = e_i - e_a, Mu = N e0 (none when e0 < 0). A small-eccentricity
+//   depth beyond h: even the whole section in compression carries less than
+//   gamma_Ra N, Mu = 0.
 #include <algorithm>
 #include <cmath>
 
@@ -143,8 +145,6 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
     // 7. Small eccentricity.
     const float k = 1.0f / (xib - 0.8f);
     const float x = h0 * (gn - fy * Asp - 0.8f * fy * As * k) / (fcm * b * h0 - fy * As * k);
-    const float e = (fcm * b * x * (h0 - 0.5f * x) + fy * Asp * (h0 - a)) / gn;
-    eta_ei = e - h / 2.0f + a;
     rp.book(seismic ? R"($\gamma_{Ra}N>N_b$,\ 是小偏心受压。\\[9pt])"
                     : R"($N>N_b$,\ 是小偏心受压。\\[9pt])");
     rp.book(R"(②计算截面受压区高度\\[9pt])");
@@ -157,6 +157,44 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
              F(As, 7, 1), "}{", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4),
              R"(-\frac{1}{)", F(xib, 5, 3), R"(-0.8}\times)", basis::Ffit(fy, 4, 0), R"(\times)",
              F(As, 7, 1), R"(})\times)", I(ih0, 4), "=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+    // A depth beyond the section (x > h): the force equation, which rises
+    // with x, has no root within it, so even the whole section in
+    // compression (x = h, sigma_s = fy (h/h0 - 0.8)/(xi_b - 0.8) held to
+    // -f'y ... fy) carries less than N. The column cannot take N at any
+    // eccentricity: Mu = 0, said as that branch, with no moment of a zone
+    // deeper than the section (whose lever h0 - x/2 is below zero).
+    if (x > h) {
+      const float raw = fy * (h / h0 - 0.8f) * k;
+      const float sig = std::clamp(raw, -fy, fy);
+      const float nu = fcm * b * h + fy * Asp - sig * As;
+      const auto bracket = [](float v) {
+        return v < 0.0f ? line({"(", basis::Ffit(v, 7, 1), ")"}) : basis::Ffit(v, 7, 1);
+      };
+      rp.book({"$x=", basis::Ffit(x, 7, 1), "mm>h=", I(in.IH, 4), R"(mm$,\ 截面全部受压,\ 取$x=h$:\\[9pt])"});
+      rp.book({R"($\sigma_s=\frac{f_y}{\xi_b-0.8}(\frac{h}{h_0}-0.8)=\frac{)", basis::Ffit(fy, 4, 0), "}{",
+               F(xib, 5, 3), R"(-0.8}\times(\frac{)", I(in.IH, 4), "}{", I(ih0, 4), "}-0.8)=", basis::Ffit(raw, 7, 1),
+               raw < -fy ? line({R"(N/mm^2<-f^,_y$,\ 取$\sigma_s=-f^,_y=)", basis::Ffit(sig, 5, 0), R"(N/mm^2$\\[9pt])"})
+                         : std::string(R"(N/mm^2$\\[9pt])")});
+      rp.book(R"($N_u=f_{cm}bh+f^,_yA^,_s-\sigma_sA_s$\\[9pt])");
+      rp.book({R"(\indent$=)", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(in.IH, 4), "+",
+               basis::Ffit(fy, 4, 0), R"(\times)", F(Asp, 7, 1), "-", bracket(sig), R"(\times)", F(As, 7, 1), "=",
+               basis::Ffit(nu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+      rp.book({seismic ? R"($\gamma_{Ra}N=)" : "$N=", basis::Ffit(gn / 1000.0f, 9, 2), ">N_u=",
+               basis::Ffit(nu / 1000.0f, 9, 2), R"(kN$,\ 柱全截面受压也不能承受此轴力，取$M_u=0$\\[9pt])"});
+      rp.result({" x=", basis::Ffit(x, 7, 1), "mm>h=", I(in.IH, 4), "mm, 截面全部受压, 取x=h: σs=",
+                 basis::Ffit(sig, 7, 1), "N/mm^2, Nu=Fcm×b×h+F\"y×A\"s-σs×As=", basis::Ffit(nu / 1000.0f, 9, 2),
+                 "kN"});
+      rp.result({seismic ? " γRa×N=" : " N=", basis::Ffit(gn / 1000.0f, 9, 2), ">Nu=", basis::Ffit(nu / 1000.0f, 9, 2),
+                 "kN, 柱全截面受压也不能承受此轴力，取Mu=0"});
+      basis::lines::squeezed_status(
+          rp, line({"小偏心受压,x>h,Nu=", basis::Ffit(nu / 1000.0f, 1, 2), seismic ? "kN<γRaN, Mu=0 kN·m" : "kN<N, Mu=0 kN·m"}),
+          1);
+      rp.book(R"(\end{document})");
+      rp.close();
+      return;
+    }
+    const float e = (fcm * b * x * (h0 - 0.5f * x) + fy * Asp * (h0 - a)) / gn;
+    eta_ei = e - h / 2.0f + a;
     rp.book(R"(③计算偏心距$e_0$\\[9pt])");
     rp.book({R"($e=\frac{f_{cm}bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)})", e_den});
     rp.book({R"(\indent$=\frac{)", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", basis::Ffit(x, 7, 1),

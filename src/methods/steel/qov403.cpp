@@ -214,20 +214,31 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
         rp.result(" 求得的受压区高度x≤0, 不能计算！");
         return "求得的受压区高度x≤0, 不能计算！";
       }
-      rp.book({R"($x=\xi h_{01}=)", F(xi, 5, 3), R"(\times)", I(h01, 4), "=", F(x, 7, 1), R"(mm$\\[9pt])"});
+      rp.book({R"($x=\xi h_{01}=)", F(xi, 5, 3), R"(\times)", I(h01, 4), "=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+      // A depth beyond the section (x > h): the whole section is in
+      // compression, and the zone is the section itself (GB50010-2010 6.2.17
+      // with the stresses of 6.2.8 at x = h); its lever h0 - h/2 = h/2 - a_a
+      // is positive (a_a < h/2).
+      float xd = x;
+      if (x > fh) {
+        xd = fh;
+        rp.book({"$x=", basis::Ffit(x, 7, 1), R"(mm>h=)", I(h, 4), R"(mm$,\ 截面全部受压,\ 取$x=h=)", I(h, 4),
+                 R"(mm$\\[9pt])"});
+        rp.result({" x=", basis::Ffit(x, 7, 1), "mm>h=", I(h, 4), "mm, 截面全部受压, 取x=h=", I(h, 4), "mm"});
+      }
       rp.book({"$h_0=h-a_a=", I(h, 4), "-", I(aa, 3), "=", I(h0, 4), R"(mm$\\[9pt])"});
       int ksig = 0;
       float siga = 0, sigs0 = 0;
-      SIGAANDK(rp, fa, fy, fy, fh0, h01, x, ksig, siga, sigs0);
+      SIGAANDK(rp, fa, fy, fy, fh0, h01, xd, ksig, siga, sigs0);
       rp.book(R"(3、小偏心受压, 所需角钢截面积$A_a=A^,_a$\\[9pt])");
       rp.book(R"(据GB50367-2013式(8.2.2-2)\\[9pt])");
-      Aa = (Nn * e - a1 * fc * fb * x * (fh0 - 0.5f * x) - fy * As * (fh0 - fas) + sigs0 * As * (fas - faa)) /
+      Aa = (Nn * e - a1 * fc * fb * xd * (fh0 - 0.5f * xd) - fy * As * (fh0 - fas) + sigs0 * As * (fas - faa)) /
            (0.9f * fa * (fh0 - faa));
       rp.book(std::string(R"($A^,_a=\frac{Ne-\alpha_1)") + fc_name +
               R"(bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,_{s0}))" +
               R"(+\sigma_{s0}A_{s0}(a_{s0}-a_a)}{\alpha_af^,_a(h_0-a^,_a)}$\\[9pt])");
-      rp.book(angle_numbers + line({R"(\times)", I(b, 4), R"(\times)", basis::Ffit(x, 6, 1), R"(\times()", I(h0, 4), "-",
-                                    basis::Ffit(x, 6, 1), R"(/2)}{0.9\times)", F(fa, 4, 0), R"(\times()", I(h0, 4), "-",
+      rp.book(angle_numbers + line({R"(\times)", I(b, 4), R"(\times)", basis::Ffit(xd, 6, 1), R"(\times()", I(h0, 4), "-",
+                                    basis::Ffit(xd, 6, 1), R"(/2)}{0.9\times)", F(fa, 4, 0), R"(\times()", I(h0, 4), "-",
                                     I(aa, 3), R"()}$\\[9pt])"}));
       rp.book({R"($+\frac{-)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(as, 3), ")+",
                basis::Ffit(sigs0, 5, 1), R"(\times)", F(As, 7, 1), R"(\times()", I(as, 3), "-", I(aa, 3), R"()}{0.9\times)",

@@ -300,19 +300,42 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         // 5. Capacity by moments about the tension steel (9.2.3-1); the
         // overhanging flange takes its arm from the same point as the web.
         rp.book(R"(由《混凝土结构加固设计规范》GB50367-2013式(9.2.3-1)\\[9pt])");
-        const int hd = angles ? h - aa : h;
+        int hd = angles ? h - aa : h;
+        // Angles whose centroid lies above the centre of the zone (a_a near
+        // h): their lever h - a_a - x/2 would be below zero. Their strain at
+        // the zone's failure is then no tension (psi_sp held at 0, 9.2.3-3),
+        // they carry no force, and the moments are taken about the existing
+        // tension bars at h0 = h - a instead, each lever positive (x <= 0.85
+        // xi_b h0): the same sum where the forces balance, and with x held at
+        // 0.85 xi_b h0 the compression's moment about the tension bars, as
+        // an over-reinforced section takes it.
+        const bool about_bars_h0 = angles && 2.0f * static_cast<float>(hd) < x;
+        if (about_bars_h0) {
+          rp.book({R"($h-a_a-x/2=)", I(h, 4), "-", I(aa, 3), "-", Ffit(x, 7, 1),
+                   R"(/2<0$,\ 角钢位于受压区合力点以上,\ 不承担拉力($\psi_{sp}=0$),\ 对原受拉钢筋合力点取矩：\\[9pt])"});
+          rp.result({" h-aa-x/2=", I(h, 4), "-", I(aa, 3), "-", Ffit(x, 7, 1),
+                     "/2<0, 角钢位于受压区合力点以上, 不承担拉力(ψsp=0), 对原受拉钢筋合力点取矩"});
+          hd = h - a;
+        }
+        const char* const Hd = about_bars_h0 ? "h_0" : H;
+        // The existing bars below the angles (a < a_a) add their moment
+        // about the angles; above them (the usual case) they take it away.
+        const bool bars_below = angles && !about_bars_h0 && a < aa;
         const int bw = tee_block_width(x, b, bf, hf);
         const bool flange = tee && bw == b;
         const float sum = fsp * Aspp * static_cast<float>(hd) +
                           fy0 * As0p * static_cast<float>(hd - ap) +
                           static_cast<float>(tee_zone_moment(x, a1 * fc0, b, bf, hf, hd)) -
-                          fy0 * As0 * static_cast<float>(a - aa);
+                          (about_bars_h0 ? 0.0f : fy0 * As0 * static_cast<float>(a - aa));
         Mu = sum;
-        const std::string web = std::string(tee && !flange ? "b^,_fx(" : "bx(") + H + "-x/2)";
+        const std::string web = std::string(tee && !flange ? "b^,_fx(" : "bx(") + Hd + "-x/2)";
         const std::string eq = std::string(R"(\alpha_1f_{c0})") + web +
-                               (flange ? std::string(R"(+\alpha_1f_{c0}(b^,_f-b)h^,_f()") + H + "-h^,_f/2)" : "") +
-                               R"(+f^,_{y0}A^,_{s0}()" + H + R"(-a^,)+f^,_{sp}A^,_{sp})" + H +
-                               (angles ? "-f_{y0}A_{s0}(a-a_a)" : "-f_{y0}A_{s0}a");
+                               (flange ? std::string(R"(+\alpha_1f_{c0}(b^,_f-b)h^,_f()") + Hd + "-h^,_f/2)" : "") +
+                               R"(+f^,_{y0}A^,_{s0}()" + Hd + R"(-a^,)+f^,_{sp}A^,_{sp})" + Hd +
+                               (about_bars_h0 ? ""
+                                : bars_below ? "+f_{y0}A_{s0}(a_a-a)"
+                                : angles     ? "-f_{y0}A_{s0}(a-a_a)"
+                                             : "-f_{y0}A_{s0}a");
         if (flange) rp.book(R"(\begin{small})");
         rp.book("$M_u=" + eq + R"($\\[9pt])");
         std::string s = line({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1),
@@ -323,8 +346,10 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                      I(hf, 4), R"(\times()", I(hd, 4), "-", I(hf, 4), "/2)"});
         append(s, {"+", F(fy0, 4, 0), R"(\times)", F(As0p, 7, 1), R"(\times()", I(hd, 4), "-", I(ap, 3),
                    ")+"});
-        append(s, {F(fsp, 4, 0), R"(\times)", F(Aspp, 7, 1), R"(\times)", I(hd, 4), "-", F(fy0, 4, 0),
-                   R"(\times)", F(As0, 7, 1), R"(\times)", basis::Ifit(a - aa, 3)});
+        append(s, {F(fsp, 4, 0), R"(\times)", F(Aspp, 7, 1), R"(\times)", I(hd, 4)});
+        if (!about_bars_h0)
+          append(s, {bars_below ? "+" : "-", F(fy0, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times)",
+                     basis::Ifit(bars_below ? aa - a : a - aa, 3)});
         append(s, {"=", F(Mu / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
         rp.book(s);
         if (flange) rp.book(R"(\end{small})");
