@@ -368,6 +368,53 @@ double typed_load(const PairRow& r, const Member& m) {
   return r.load * m.k;
 }
 
+// The draw types what the fields take: 204's N and M at 0.1 in the row's
+// ratio (M/N = 315/900 = 0.35 m, the e0 = 350 mm that 205 is given, also a
+// tenth more of them), 101's seismic M in whole 2 kN m (0.75 M then exact
+// to 0.1), 411's clear height whole.
+TEST(PropertiesSupport, DrawsInTheFieldsStepsAndRatios) {
+  EXPECT_EQ(field_step(204, 1015), 0.1);
+  EXPECT_EQ(field_step(205, 1015), 0.1);
+  EXPECT_EQ(field_step(411, 1059), 1);
+  EXPECT_EQ(typed(1380, 1), "1380");
+  EXPECT_EQ(typed(189.525, 0.01), "189.53");
+  auto value = [](const std::string& script, int field) {
+    for (const SetLine& l : numeric_sets(script))
+      if (l.field == field) return l.value;
+    return std::string();
+  };
+  auto decimals = [](const std::string& text) {
+    const std::size_t dot = text.find('.');
+    return dot == std::string::npos ? 0 : static_cast<int>(text.size() - dot - 1);
+  };
+  const PairRow* r204 = qov::e2e::design_check_row("204/205 static");
+  ASSERT_NE(r204, nullptr);
+  std::mt19937 rng(1);
+  for (int grid : {1, 10})
+    for (int n = 0; n < 8; ++n) {
+      const Member m = draw_member(*r204, draw_of(*r204), rng, n, grid);
+      // (a tenth more of them on the grid of 10 steps)
+      for (const std::string& script : grid == 10 ? std::vector<std::string>{m.design, scaled_loads(m, 1.1)}
+                                                  : std::vector<std::string>{m.design}) {
+        const std::string N = value(script, 1015), M = value(script, 1021);
+        SCOPED_TRACE(script);
+        EXPECT_LE(decimals(N), 1);
+        EXPECT_LE(decimals(M), 1);
+        // (in tenths, M x 20 = N x 7 exactly)
+        EXPECT_EQ(std::llround(std::stod(M) * 10) * 20, std::llround(std::stod(N) * 10) * 7);
+        EXPECT_EQ(value(script, 1023), M);
+      }
+    }
+  const PairRow* r101 = qov::e2e::design_check_row("101/102 seismic");
+  ASSERT_NE(r101, nullptr);
+  for (int n = 0; n < 8; ++n) {
+    const Member m = draw_member(*r101, draw_of(*r101), rng, n, 20);
+    const double M = std::stod(value(m.design, 1019));
+    EXPECT_EQ(std::fmod(M, 2.0), 0) << M;
+    EXPECT_EQ(std::stod(value(scaled_loads(m, 0.75), 1019)), 0.75 * M);
+  }
+}
+
 // ---- Failures ------------------------------------------------------------------
 
 // The button that closes the dialog a run opened ("关闭", "返回").
