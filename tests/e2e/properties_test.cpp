@@ -238,7 +238,6 @@ bool kept(const PairDraw& d, int field) { return std::count(d.keep.begin(), d.ke
 // the row's ratios exactly (the e0 = M/N a check takes as a number);
 // otherwise each load is scaled and typed to its own steps.
 struct RowLoads {
-  int code = 0;
   std::vector<int> fields;
   std::vector<std::string> texts;  // as the row types them
   std::vector<double> steps;
@@ -259,7 +258,6 @@ struct RowLoads {
 
 RowLoads loads_of(const PairRow& r, const PairDraw& d) {
   RowLoads out;
-  out.code = r.design;
   const std::vector<SetLine> check = numeric_sets(r.check_script);
   for (const SetLine& l : numeric_sets(r.design_script)) {
     const double v = std::stod(l.value);
