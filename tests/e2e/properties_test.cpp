@@ -4,6 +4,12 @@
 // bar area and length that the design and the check share moved by up to a
 // tenth (a quarter of the members by up to a fortieth: near the branch the
 // row was placed at), and the design's loads scaled together by a factor.
+// Every value is typed in the steps its field takes (the decimals of its
+// display format and record, whole units in an integer field), so that a
+// relation compares runs at the values as typed: the loads in the row's
+// ratios where they keep a common measure (e0 = M/N as the check takes it),
+// in multiples of 10 steps where a relation runs a tenth more of them and
+// of 20 where it runs 0.75, 0.80 or 0.85 of them.
 //
 //   DesignAndCheckGiveEachOtherBack  the check of what the design asked for,
 //       rounded up to what the check accepts, carries at least the design's
@@ -25,8 +31,11 @@
 //       design asked) and a column's clear height across the shear span
 //       lambda = 2, wherever the result's record changes branch (its text
 //       without the numbers changes), the two sides of the boundary, found
-//       to a millionth, differ by no more than the print rounding and the
-//       step the clause itself makes there (docs/branch-steps.md).
+//       to one step of the fields swept, differ by no more than the print
+//       rounding, the step the clause itself makes there
+//       (docs/branch-steps.md) and the effect of that one step of the
+//       fields, run once more on each side (or the row's slope over a
+//       check's size).
 //   PrintedDepthSolvesItsEquation  where a record solves a quadratic for
 //       the depth and prints its coefficients, the x it prints is a root;
 //       where it prints the numbers of an equation of the depth (the depth
@@ -55,6 +64,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <random>
 #include <regex>
 #include <set>
@@ -166,12 +176,42 @@ bool has_line(const std::vector<SetLine>& lines, const SetLine& l) {
   return false;
 }
 
-// `v` written as `like` is: whole where it is whole, else to its decimals.
-std::string written_like(double v, const std::string& like) {
+// The step a field of a type's dialog takes a value in: an integer field
+// whole units, a real field the last decimal of its display format (the
+// text "计算" calculates with) or of its record in the input-data file,
+// the coarser of the two; 1e-6 for a real field with neither.
+double field_step(int code, int field) {
+  const qov::shell::TypeRow* row = qov::shell::find_type(code);
+  const qov::DialogSpec* dialog = row ? qov::find_dialog(row->dialog) : nullptr;
+  const qov::ControlSpec* c = dialog ? dialog->find(field) : nullptr;
+  if (!c || c->kind != qov::ControlKind::RealEdit) return 1;
+  int decimals = 6;
+  static const std::regex fixed(R"(^\(?F\d+\.(\d+)\)?$)");
+  for (const std::string_view f : {c->format, c->record}) {
+    std::cmatch m;
+    if (std::regex_match(f.begin(), f.end(), m, fixed)) decimals = std::min(decimals, std::stoi(m[1]));
+  }
+  return std::pow(10.0, -decimals);
+}
+
+// The decimals of a step (0.01: 2).
+int decimals_of(double step) { return std::max(0, static_cast<int>(std::lround(-std::log10(step)))); }
+
+// A value typed in a field of step `step`: the nearest multiple, in its
+// decimals.
+std::string typed(double v, double step) {
+  const double on = std::round(v / step) * step;
+  // (text_of drops the zeros after a point: a whole number keeps its own)
+  return decimals_of(step) == 0 ? std::to_string(std::llround(on)) : qov::e2e::text_of(on, decimals_of(step));
+}
+
+// `v` written as `like` is: whole where it is whole, else to its decimals,
+// and to no more decimals than the field takes (`step`).
+std::string written_like(double v, const std::string& like, double step = 1e-6) {
   const std::size_t dot = like.find('.');
-  const int decimals = dot == std::string::npos ? 0 : static_cast<int>(like.size() - dot - 1);
+  const int decimals = std::min(dot == std::string::npos ? 0 : static_cast<int>(like.size() - dot - 1), decimals_of(step));
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", std::max(decimals, dot == std::string::npos ? 0 : 1), v);
+  std::snprintf(buf, sizeof buf, "%.*f", std::max(decimals, dot == std::string::npos || decimals_of(step) == 0 ? 0 : 1), v);
   return buf;
 }
 
@@ -188,55 +228,189 @@ std::string reset(const std::string& script, int field, const std::string& old, 
   return out;
 }
 
-struct Member {
-  std::string design, check;  // the row's scripts for this member
-  double k = 1;               // the factor on the design's loads
-  std::vector<int> loads;     // the design's load fields
-};
-
 bool kept(const PairDraw& d, int field) { return std::count(d.keep.begin(), d.keep.end(), field) > 0; }
 
-// The row's member moved (shared sizes by up to `spread`) and its loads
-// scaled by k.
-Member member_of(const PairRow& r, const PairDraw& d, std::mt19937& rng, double spread, double k) {
+// The loads of a row: the design's fields that the check does not share
+// (nor the draw keep), each counted in its field's steps. A member types
+// them in those steps. Where the row's counts have a common measure G fine
+// enough (N 900 kN and M 315 kN m at 0.1: G = 450, a level of 20 and 7
+// steps), a member's loads are a whole number t of levels, so that they keep
+// the row's ratios exactly (the e0 = M/N a check takes as a number);
+// otherwise each load is scaled and typed to its own steps.
+struct RowLoads {
+  std::vector<int> fields;
+  std::vector<std::string> texts;  // as the row types them
+  std::vector<double> steps;
+  std::vector<long long> counts;   // the row's, in steps
+  long long common = 0;            // G
+  // Whether members on a grid of `grid` steps keep the ratios: a level of
+  // no more than 2.5 % of the row's loads (`levels`: of 1/levels of them).
+  bool tied(int grid, long long levels = 40) const { return common >= levels * grid; }
+  // The level the row's own loads stand at: G where tied, else the count
+  // of the load with the most steps (the one a sweep leads with).
+  long long reference(int grid, long long levels = 40) const {
+    if (tied(grid, levels)) return common;
+    long long most = 1;
+    for (long long c : counts) most = std::max(most, std::llabs(c));
+    return most;
+  }
+};
+
+RowLoads loads_of(const PairRow& r, const PairDraw& d) {
+  RowLoads out;
+  const std::vector<SetLine> check = numeric_sets(r.check_script);
+  for (const SetLine& l : numeric_sets(r.design_script)) {
+    const double v = std::stod(l.value);
+    if (v == 0 || kept(d, l.field) || has_line(check, l)) continue;
+    const double step = field_step(r.design, l.field);
+    out.fields.push_back(l.field);
+    out.texts.push_back(l.value);
+    out.steps.push_back(step);
+    out.counts.push_back(std::llround(v / step));
+    out.common = std::gcd(out.common, std::llabs(out.counts.back()));
+  }
+  return out;
+}
+
+struct Member {
+  std::string base;           // the design's script, its loads as the row has them
+  std::string design, check;  // the row's scripts for this member
+  double k = 1;               // the factor on the design's loads
+  RowLoads loads;
+  std::vector<long long> counts;  // the loads typed, in their steps
+};
+
+// The design's script with the loads at `counts` steps.
+std::string with_loads(const Member& m, const std::vector<long long>& counts) {
+  std::string out = m.base;
+  for (std::size_t i = 0; i < counts.size(); ++i)
+    out = reset(out, m.loads.fields[i], m.loads.texts[i],
+                typed(static_cast<double>(counts[i]) * m.loads.steps[i], m.loads.steps[i]));
+  return out;
+}
+
+// The loads at k times the row's, in multiples of `grid` steps.
+std::vector<long long> counts_at(const RowLoads& l, double k, int grid) {
+  std::vector<long long> out;
+  const long long t = grid * std::llround(k * static_cast<double>(l.common) / grid);
+  for (long long c : l.counts)
+    out.push_back(l.tied(grid) ? c / l.common * t : grid * std::llround(k * static_cast<double>(c) / grid));
+  return out;
+}
+
+// A sweep's levels: the loads tied where a level is no more than 0.25 % of
+// them.
+constexpr long long kSweepLevels = 400;
+
+// The loads at level t, one step of a sweep: t levels where tied, else the
+// leading load at t steps and the others at its ratio to them, each to its
+// own steps.
+std::vector<long long> counts_at_level(const RowLoads& l, long long t) {
+  std::vector<long long> out;
+  const long long ref = l.reference(1, kSweepLevels);
+  for (long long c : l.counts)
+    out.push_back(l.tied(1, kSweepLevels)
+                      ? c / l.common * t
+                      : std::llround(static_cast<double>(c) * static_cast<double>(t) / static_cast<double>(ref)));
+  return out;
+}
+
+// The row's member moved (shared sizes by up to `spread`, each typed in the
+// coarser step of the design's and the check's field) and its loads scaled
+// by k, in multiples of `grid` of their steps (10: a tenth more of them is
+// typed exactly; 20: 0.75, 0.80 and 0.85 of them too).
+Member member_of(const PairRow& r, const PairDraw& d, std::mt19937& rng, double spread, double k, int grid = 1) {
   std::uniform_real_distribution<double> unit(-1, 1);
-  Member m{r.design_script, r.check_script, k, {}};
+  Member m{r.design_script, r.design_script, r.check_script, k, loads_of(r, d), {}};
   const std::vector<SetLine> design = numeric_sets(r.design_script), check = numeric_sets(r.check_script);
   std::set<int> moved;
   for (const SetLine& l : design) {
     const double v = std::stod(l.value);
-    if (v == 0 || kept(d, l.field)) continue;
-    if (has_line(check, l)) {
-      if (!moved.insert(l.field).second) continue;
-      const std::string now = written_like(v * (1 + spread * unit(rng)), l.value);
-      m.design = reset(m.design, l.field, l.value, now);
-      m.check = reset(m.check, l.field, l.value, now);
-    } else {
-      m.loads.push_back(l.field);
-      m.design = reset(m.design, l.field, l.value, load_text(v * k));
-    }
+    if (v == 0 || kept(d, l.field) || !has_line(check, l)) continue;
+    if (!moved.insert(l.field).second) continue;
+    const double step = std::max(field_step(r.design, l.field), field_step(r.check, l.field));
+    const std::string now = written_like(v * (1 + spread * unit(rng)), l.value, step);
+    m.base = reset(m.base, l.field, l.value, now);
+    m.check = reset(m.check, l.field, l.value, now);
   }
+  m.counts = counts_at(m.loads, k, grid);
+  m.design = with_loads(m, m.counts);
   return m;
 }
 
 // A random member of a row: a quarter near the row's own member.
-Member draw_member(const PairRow& r, const PairDraw& d, std::mt19937& rng, int n) {
+Member draw_member(const PairRow& r, const PairDraw& d, std::mt19937& rng, int n, int grid = 1) {
   std::uniform_real_distribution<double> unit(0, 1);
   const bool near = n % 4 == 3;
   // Near members keep within the row's factors too (a row whose loads stay
   // keeps them there).
   const double k = near ? std::clamp(1 + (unit(rng) - 0.5) * 0.05, d.klo, d.khi) : d.klo + (d.khi - d.klo) * unit(rng);
-  return member_of(r, d, rng, near ? 0.025 : 0.1, k);
+  return member_of(r, d, rng, near ? 0.025 : 0.1, k, grid);
 }
 
-// The design's loads of a member scaled by a further factor.
-std::string scaled_loads(const PairRow& r, const Member& m, double f) {
-  std::string out = m.design;
-  for (const SetLine& l : numeric_sets(m.design))
-    if (std::count(m.loads.begin(), m.loads.end(), l.field))
-      out = reset(out, l.field, l.value, load_text(std::stod(l.value) * f));
-  (void)r;
-  return out;
+// The design's loads of a member as typed times a further factor, each
+// typed in its field's steps (exact where the member's grid is made for
+// the factor).
+std::string scaled_loads(const Member& m, double f) {
+  std::vector<long long> counts;
+  for (long long c : m.counts) counts.push_back(std::llround(static_cast<double>(c) * f));
+  return with_loads(m, counts);
+}
+
+// The load the row names (`load`) as the member types it: the typed value
+// of the load field the row gives it in, else the row's scaled by k.
+double typed_load(const PairRow& r, const Member& m) {
+  for (std::size_t i = 0; i < m.loads.fields.size(); ++i)
+    if (std::abs(std::stod(m.loads.texts[i]) - r.load) < 1e-9)
+      return static_cast<double>(m.counts[i]) * m.loads.steps[i];
+  return r.load * m.k;
+}
+
+// The draw types what the fields take: 204's N and M at 0.1 in the row's
+// ratio (M/N = 315/900 = 0.35 m, the e0 = 350 mm that 205 is given, also a
+// tenth more of them), 101's seismic M in whole 2 kN m (0.75 M then exact
+// to 0.1), 411's clear height whole.
+TEST(PropertiesSupport, DrawsInTheFieldsStepsAndRatios) {
+  EXPECT_EQ(field_step(204, 1015), 0.1);
+  EXPECT_EQ(field_step(205, 1015), 0.1);
+  EXPECT_EQ(field_step(411, 1059), 1);
+  EXPECT_EQ(typed(1380, 1), "1380");
+  EXPECT_EQ(typed(189.525, 0.01), "189.53");
+  auto value = [](const std::string& script, int field) {
+    for (const SetLine& l : numeric_sets(script))
+      if (l.field == field) return l.value;
+    return std::string();
+  };
+  auto decimals = [](const std::string& text) {
+    const std::size_t dot = text.find('.');
+    return dot == std::string::npos ? 0 : static_cast<int>(text.size() - dot - 1);
+  };
+  const PairRow* r204 = qov::e2e::design_check_row("204/205 static");
+  ASSERT_NE(r204, nullptr);
+  std::mt19937 rng(1);
+  for (int grid : {1, 10})
+    for (int n = 0; n < 8; ++n) {
+      const Member m = draw_member(*r204, draw_of(*r204), rng, n, grid);
+      // (a tenth more of them on the grid of 10 steps)
+      for (const std::string& script : grid == 10 ? std::vector<std::string>{m.design, scaled_loads(m, 1.1)}
+                                                  : std::vector<std::string>{m.design}) {
+        const std::string N = value(script, 1015), M = value(script, 1021);
+        SCOPED_TRACE(script);
+        EXPECT_LE(decimals(N), 1);
+        EXPECT_LE(decimals(M), 1);
+        // (in tenths, M x 20 = N x 7 exactly)
+        EXPECT_EQ(std::llround(std::stod(M) * 10) * 20, std::llround(std::stod(N) * 10) * 7);
+        EXPECT_EQ(value(script, 1023), M);
+      }
+    }
+  const PairRow* r101 = qov::e2e::design_check_row("101/102 seismic");
+  ASSERT_NE(r101, nullptr);
+  for (int n = 0; n < 8; ++n) {
+    const Member m = draw_member(*r101, draw_of(*r101), rng, n, 20);
+    const double M = std::stod(value(m.design, 1019));
+    EXPECT_EQ(std::fmod(M, 2.0), 0) << M;
+    EXPECT_EQ(std::stod(value(scaled_loads(m, 0.75), 1019)), 0.75 * M);
+  }
 }
 
 // ---- Failures ------------------------------------------------------------------
@@ -317,7 +491,9 @@ std::string number(double v) {
 // Runs `body` on `count` random members of each row not left out, with the
 // design run on the member: its script, what it showed, and the answer it
 // printed (NaN: none).
+// The members' loads are multiples of `grid` steps of their fields.
 void each_member(Findings& found, const Pairs& mend, const std::vector<PairRow>& rows, unsigned relation, int count,
+                 int grid,
                  const std::function<void(const PairRow&, const PairDraw&, const Member&, Session&,
                                           const std::string&, const Outcome&, double)>& body) {
   for (const PairRow& r : rows) {
@@ -325,7 +501,7 @@ void each_member(Findings& found, const Pairs& mend, const std::vector<PairRow>&
     const PairDraw d = draw_of(r);
     std::mt19937 rng(seed_of(r.what, relation));
     for (int n = 0; n < count && !found.failed(r.what); ++n) {
-      const Member m = draw_member(r, d, rng, n);
+      const Member m = draw_member(r, d, rng, n, grid);
       Session s;
       const std::string design = script_of(r.design, m.design);
       const Outcome out = s.run_script(design);
@@ -425,24 +601,18 @@ void each_type_member(Findings& found, const TypeCase& from, const std::set<int>
 // Pairs on which the relation fails today. Each entry is a pair to mend,
 // not a tolerance.
 const Pairs kPairsToMend = {
-    // 205 carries 0.03 % less than the Nu 204 sized hn for. Not the
-    // program's: the dialog takes N and M to 0.1, so the e0 = M/N that 204
-    // designs for drifts from the e0 205 is given (349.93 against 350.0); at
-    // one e0 both give 946.16 kN. To mend in the draw (give 205 the e0 that
-    // 204 prints).
-    {204, 205},
 };
 
 constexpr int kPairMembers = 40;
 
 TEST(Properties, DesignAndCheckGiveEachOtherBack) {
   Findings found("design-check");
-  each_member(found, kPairsToMend, qov::e2e::design_check_rows(), 1, members(kPairMembers),
+  each_member(found, kPairsToMend, qov::e2e::design_check_rows(), 1, members(kPairMembers), 1,
               [&](const PairRow& r, const PairDraw& d, const Member& m, Session& s, const std::string& design,
                   const Outcome& dr, double q) {
     // A member the design refuses, or answers by detailing, is not tried.
     if (dr.status != 0 || std::isnan(q)) return;
-    double load = r.load * m.k;
+    double load = typed_load(r, m);
     if (r.design_load) load = last_value(dr.trace, r.design_load);
     const Built up = qov::e2e::rounded_up(r, q);
     if (std::isnan(load) || !up.found) return;  // beyond the sizes the check offers
@@ -516,13 +686,7 @@ const std::vector<SeismicRow> kSeismic = {
 
 // Pairs on which the relation fails today: each entry is a pair to mend,
 // not a tolerance.
-const Pairs kSeismicToMend = {
-    // 101 seismic at M asks 0.1 % more than static at 0.75 M (303.0 against
-    // 302.7 mm2). Not the program's: the dialog takes M to 0.1 kN m, and the
-    // draw types 0.75 M to six digits (seismic 360 and static 270 both ask
-    // 306.0). To mend in the draw (loads typed to the field's decimals).
-    {101, 102},
-};
+const Pairs kSeismicToMend = {};
 
 constexpr int kSeismicMembers = 40;
 
@@ -546,7 +710,10 @@ TEST(Properties, SeismicEqualsStaticAtGammaRE) {
     ASSERT_NE(r, nullptr) << sr.row;
     rows.push_back(*r);
   }
-  each_member(found, kSeismicToMend, rows, 2, members(kSeismicMembers),
+  // (the loads in multiples of 20 of their steps, whole 2 kN at 0.1: 0.75,
+  // 0.80 and 0.85 of them are typed exactly, and both runs calculate with
+  // the loads as typed)
+  each_member(found, kSeismicToMend, rows, 2, members(kSeismicMembers), 20,
               [&](const PairRow& r, const PairDraw&, const Member& m, Session& s, const std::string& seismic,
                   const Outcome& er, double qe) {
       const SeismicRow& sr = *std::find_if(kSeismic.begin(), kSeismic.end(),
@@ -559,10 +726,11 @@ TEST(Properties, SeismicEqualsStaticAtGammaRE) {
       }
       // The static twin: every load times gamma_RE, the one the check
       // takes as well among them.
-      std::string static_design = scaled_loads(r, m, g);
+      std::string static_design = scaled_loads(m, g);
       for (const SetLine& l : numeric_sets(m.design))
         if (std::count(sr.check_loads.begin(), sr.check_loads.end(), l.field))
-          static_design = reset(static_design, l.field, l.value, load_text(std::stod(l.value) * g));
+          static_design =
+              reset(static_design, l.field, l.value, typed(std::stod(l.value) * g, field_step(r.design, l.field)));
       const std::string stat = script_of(r.design, static_design + sr.off + "\n");
       const Outcome sr0 = s.run_script(stat);
       const double q0 = last_value(sr0.trace, r.read);
@@ -589,7 +757,8 @@ TEST(Properties, SeismicEqualsStaticAtGammaRE) {
       std::string static_lines = check_lines;
       for (const SetLine& l : numeric_sets(check_lines))
         if (std::count(sr.check_loads.begin(), sr.check_loads.end(), l.field))
-          static_lines = reset(static_lines, l.field, l.value, load_text(std::stod(l.value) * g));
+          static_lines =
+              reset(static_lines, l.field, l.value, typed(std::stod(l.value) * g, field_step(r.check, l.field)));
       const std::string check_0 = script_of(r.check, static_lines + sr.off + "\n", r.check_press);
       const Outcome ce = s.run_script(check_e), c0 = s.run_script(check_0);
       const double cape = last_value(ce.trace, r.capacity), cap0 = last_value(c0.trace, r.capacity);
@@ -702,11 +871,7 @@ void seismic_types(Findings& found) {
 
 // Pairs on which the relation fails today: each entry is a pair to mend,
 // not a tolerance.
-const Pairs kMonotonyToMend = {
-    // 204 asks 0.03 % less hn for a tenth more N and M: N and M typed to
-    // 0.1 move e0 (349.95 to 350.03). To mend in the draw, as above.
-    {204, 205},
-};
+const Pairs kMonotonyToMend = {};
 
 constexpr int kMonotonyMembers = 20;
 
@@ -725,13 +890,15 @@ void monotone_checks(Findings& found);
 
 TEST(Properties, MoreMaterialNeverCarriesLess) {
   Findings found("more-material");
-  each_member(found, kMonotonyToMend, qov::e2e::design_check_rows(), 3, members(kMonotonyMembers),
+  // (the loads in multiples of 10 of their steps: a tenth more of them is
+  // typed exactly, in the same ratios)
+  each_member(found, kMonotonyToMend, qov::e2e::design_check_rows(), 3, members(kMonotonyMembers), 10,
               [&](const PairRow& r, const PairDraw& d, const Member& m, Session& s, const std::string& design,
                   const Outcome& dr, double q) {
     if (dr.status != 0 || std::isnan(q)) return;
     found.tried(r.what);
     // More load: the design asks no less.
-    const std::string more_load = script_of(r.design, scaled_loads(r, m, 1.1));
+    const std::string more_load = script_of(r.design, scaled_loads(m, 1.1));
     const double q_more = last_value(s.run_script(more_load).trace, r.read);
     const bool spacing = r.step < 0;
     if (!std::isnan(q_more) && (spacing ? q_more > q + r.unit * 1.01 + arithmetic(q) : q_more < q - r.unit * 1.01 - arithmetic(q))) {
@@ -743,8 +910,9 @@ TEST(Properties, MoreMaterialNeverCarriesLess) {
     for (int field : d.less)
       for (const SetLine& l : numeric_sets(m.design))
         if (l.field == field && !found.failed(r.what)) {
-          const std::string less = script_of(r.design, reset(m.design, field, l.value,
-                                                             written_like(std::stod(l.value) * 0.98, l.value)));
+          const std::string less =
+              script_of(r.design, reset(m.design, field, l.value,
+                                        written_like(std::stod(l.value) * 0.98, l.value, field_step(r.design, field))));
           // A stop (no area can balance the load: the other side must grow)
           // asks more, not less; a detailing answer is read as its area.
           const double q_less = last_value(s.run_script(less).trace, r.read);
@@ -770,7 +938,8 @@ TEST(Properties, MoreMaterialNeverCarriesLess) {
           grown.push_back({"field " + std::to_string(field) + " a tenth more",
                            script_of(r.check,
                                      qov::e2e::with_size(reset(m.check, field, l.value,
-                                                               written_like(std::stod(l.value) * 1.1, l.value)),
+                                                               written_like(std::stod(l.value) * 1.1, l.value,
+                                                                            field_step(r.check, field))),
                                                          up),
                                      r.check_press)});
     for (const auto& [what, script] : grown) {
@@ -920,29 +1089,6 @@ bool worked_from_book(int code) {
 // Pairs on which the relation fails today: each entry is a pair to mend,
 // not a tolerance.
 const Pairs kBoundaryToMend = {
-    // 101 steps about 1 mm2 (0.1 %) where its record changes branch at
-    // x/h01 = xi_b0 and at x = 2a': M's own 0.1 kN m step (10.25 mm2 per
-    // kN m), not the clause's. To mend in the draw (sweep in the field's
-    // steps).
-    {101, 102},
-    // 111 steps 0.2 to 2 mm2 where its record changes branch: the dialog
-    // takes the loads to 0.01, so the two sides of the narrowed boundary are
-    // a whole 0.01 kN m of Mm apart (2.1 mm2 a step, the same away from the
-    // boundary), not the clause's. (112's Nu no longer jumps at 4252.25 mm2
-    // of A's, 1575.56 to 1691.22 kN where x crossed 2a' = 80: every layer is
-    // by plane sections now, 1573.47 kN both sides.) To mend in the sweep
-    // (the field's own steps).
-    {111, 112},
-    // 204 steps 0.05 mm of hn at a change of branch: M's 0.1 kN m step at
-    // N 971 (339.8 to 339.9). To mend in the draw.
-    {204, 205},
-    // 206 steps 0.02 mm of hn where the zone comes to be held at xi_b h0:
-    // M's own 0.01 kN m step (the field takes M to 0.01; 189.52 gives 11.43
-    // held, 189.53 11.45 by the balance, 189.50 11.41), not the clause's. To
-    // mend in the draw.
-    {206, 207},
-    // 1101 steps 0.02 mm2 at 13 mm2 of ropes (x = 2a').
-    {1101, 1102},
 };
 
 constexpr int kBoundaryMembers = 4;
@@ -966,20 +1112,25 @@ struct SweepPoint {
   std::string book;  // kept where a clause step is worked from it
 };
 
-// Sweeps `at` from `from` to `to`; wherever the record changes branch, finds
-// the boundary to a millionth of the value (and no finer than `finest`) and
-// fails `what` where the answer on the two sides differs by more than
-// `allowed` of them (the print rounding, the clause's own step).
+// Sweeps `at` from `from` to `to` in steps of `grid` (the step of the field
+// swept, the value typed on it); wherever the record changes branch, finds
+// the boundary to one step of the grid (to a millionth of the value with
+// grid 0) and fails `what` where the answer on the two sides differs by more
+// than `allowed` of them (the print rounding, the clause's own step, and
+// with a grid the effect of the one step between the two sides).
 void sweep_branches(Findings& found, const std::string& what, const std::function<SweepPoint(double)>& at,
-                    double from, double to, double finest, const std::string& swept,
+                    double from, double to, double grid, const std::string& swept,
                     const std::function<double(const SweepPoint&, const SweepPoint&)>& allowed) {
-  SweepPoint prev = at(from);
+  auto on_grid = [&](double v) { return grid > 0 ? std::round(v / grid) * grid : v; };
+  SweepPoint prev = at(on_grid(from));
   for (int i = 1; i <= kSweep && !found.failed(what); ++i) {
-    SweepPoint next = at(from + (to - from) * i / kSweep);
+    SweepPoint next = at(on_grid(from + (to - from) * i / kSweep));
     if (next.record != prev.record && !std::isnan(prev.q) && !std::isnan(next.q)) {
       SweepPoint lo = prev, hi = next;
-      while (hi.v - lo.v > std::max(1e-6 * std::abs(hi.v), finest)) {
-        SweepPoint mid = at((lo.v + hi.v) / 2);
+      // (with a grid, the points counted in its steps)
+      auto steps = [&](const SweepPoint& p) { return std::llround(p.v / grid); };
+      while (grid > 0 ? steps(hi) - steps(lo) > 1 : hi.v - lo.v > 1e-6 * std::abs(hi.v)) {
+        SweepPoint mid = at(grid > 0 ? grid * static_cast<double>((steps(lo) + steps(hi)) / 2) : (lo.v + hi.v) / 2);
         if (mid.record == lo.record) lo = mid;
         else hi = mid;
       }
@@ -991,6 +1142,19 @@ void sweep_branches(Findings& found, const std::string& what, const std::functio
     }
     prev = next;
   }
+}
+
+// The effect of one step of a sweep's grid away from a boundary, by running
+// it: the larger change of the answer from the side's point one step
+// further out (on the same branch), plus that change's print rounding
+// (`unit`).
+double step_effect(const std::function<SweepPoint(double)>& at, const SweepPoint& lo, const SweepPoint& hi, double grid,
+                   double unit) {
+  double effect = 0;
+  const SweepPoint before = at(lo.v - grid), after = at(hi.v + grid);
+  if (before.record == lo.record && !std::isnan(before.q)) effect = std::max(effect, std::abs(lo.q - before.q));
+  if (after.record == hi.record && !std::isnan(after.q)) effect = std::max(effect, std::abs(after.q - hi.q));
+  return effect > 0 ? effect + unit * 1.01 : 0;
 }
 
 // The clause's own step of a type where either record names it (a worked
@@ -1036,13 +1200,34 @@ TEST(Properties, BranchBoundaryMovesOnlyByTheClauseStep) {
       const Member m = member_of(r, d, rng, n == 0 ? 0 : 0.1, 1);
       Session s;
       found.tried(r.what);
-      // The design over loads from half to one and a half times the row's.
-      sweep_branches(
-          found, r.what,
-          [&](double k) { return point_of(s, r.design, k, script_of(r.design, scaled_loads(r, m, k)), r.read); },
-          0.5, 1.5, 0, "loads times", [&](const SweepPoint& lo, const SweepPoint& hi) {
-            return r.unit * 1.01 + arithmetic(hi.q) + clause_step(r.design, lo, hi);
-          });
+      // The design over loads from half to one and a half times the row's,
+      // in the loads' own steps (a level: the row's loads kept in their
+      // ratios, else the leading load's step). The two sides of a boundary
+      // are a level apart: the answer may move by that level's own effect
+      // besides the clause's step.
+      const double ref = static_cast<double>(m.loads.reference(1, kSweepLevels));
+      auto run = [&](double t, const std::vector<long long>& counts) {
+        return point_of(s, r.design, t, script_of(r.design, with_loads(m, counts)), r.read);
+      };
+      std::function<SweepPoint(double)> at = [&](double t) {
+        return run(t, counts_at_level(m.loads, std::llround(t)));
+      };
+      sweep_branches(found, r.what, at, 0.5 * ref, 1.5 * ref, 1, "the loads at level",
+                     [&](const SweepPoint& lo, const SweepPoint& hi) {
+                       const double strict = r.unit * 1.01 + arithmetic(hi.q) + clause_step(r.design, lo, hi);
+                       if (std::abs(hi.q - lo.q) <= strict) return strict;
+                       // The same steps of the loads as between the two
+                       // sides, run once more on each side.
+                       const std::vector<long long> below = counts_at_level(m.loads, std::llround(lo.v)),
+                                                    above = counts_at_level(m.loads, std::llround(hi.v));
+                       std::vector<long long> before, after;
+                       for (std::size_t i = 0; i < below.size(); ++i) {
+                         before.push_back(2 * below[i] - above[i]);
+                         after.push_back(2 * above[i] - below[i]);
+                       }
+                       return strict + step_effect([&](double t) { return run(t, t < lo.v ? before : after); }, lo, hi,
+                                                   1, r.unit);
+                     });
     }
   }
   sweep_check_sizes(found);
@@ -1067,26 +1252,20 @@ void sweep_check_sizes(Findings& found) {
       const double q = last_value(dr.trace, r.read);
       if (dr.status != 0 || std::isnan(q) || q < 10 * r.step) continue;
       found.tried(what);
-      auto at = [&](double a) {
-        const Built b{true, a, qov::e2e::text_of(a, 6)};
-        return point_of(s, r.check, a, script_of(r.check, qov::e2e::with_size(m.check, b), r.check_press),
-                        r.capacity);
+      // (the size typed in the check field's steps: the two sides of a
+      // boundary are a step apart, which the row's slope covers)
+      std::function<SweepPoint(double)> at = [&](double a) {
+        const Built b{true, a, typed(a, r.step)};
+        return point_of(s, r.check, a, script_of(r.check, qov::e2e::with_size(m.check, b), r.check_press), r.capacity);
       };
-      // The check's field holds the size, a single-precision real, to the
-      // row's step (the sizes it accepts): two sides found a millionth apart
-      // are a whole step apart as the check takes them where they straddle
-      // half a step, a tie to the even step as the field's format takes it
-      // (303 takes Ap to 0.1 mm2: 141.15 as 141.1, 141.15009 as 141.2,
-      // 174.25 as 174.2).
-      const int decimals = std::max(0, static_cast<int>(std::lround(-std::log10(r.step))));
-      auto held = [&](double a) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(static_cast<float>(a)));
-        return std::stod(buf);
-      };
-      sweep_branches(found, what, at, 0.5 * q, 1.5 * q, 0, "size", [&](const SweepPoint& lo, const SweepPoint& hi) {
-        const double apart = std::max(hi.v - lo.v, std::abs(held(hi.v) - held(lo.v)));
-        return 2 * r.eps * 1.01 + arithmetic(hi.q) + std::abs(r.slope) * apart + clause_step(r.check, lo, hi);
+      sweep_branches(found, what, at, 0.5 * q, 1.5 * q, r.step, "size", [&](const SweepPoint& lo, const SweepPoint& hi) {
+        const double strict =
+            2 * r.eps * 1.01 + arithmetic(hi.q) + std::abs(r.slope) * (hi.v - lo.v) + clause_step(r.check, lo, hi);
+        if (std::abs(hi.q - lo.q) <= strict) return strict;
+        // (the row's slope is worked at its own member: a drawn one's step
+        // is run)
+        return 2 * r.eps * 1.01 + arithmetic(hi.q) + clause_step(r.check, lo, hi) +
+               std::max(std::abs(r.slope) * (hi.v - lo.v), step_effect(at, lo, hi, r.step, 2 * r.eps));
       });
     }
   }
@@ -1130,13 +1309,17 @@ void sweep_thresholds(Findings& found) {
       for (const SetLine& l : numeric_sets(m.design))
         if (l.field == t.field) text_was = l.value;
       found.tried(what);
-      auto at = [&](double v) {
-        return point_of(s, r.design, v, script_of(r.design, reset(m.design, t.field, text_was, qov::e2e::text_of(v, 3))),
-                        r.read);
+      // (the field typed in its own steps: the two sides of a boundary are
+      // a step apart, whose own effect the answer may show)
+      const double step = field_step(r.design, t.field);
+      std::function<SweepPoint(double)> at = [&](double v) {
+        return point_of(s, r.design, v, script_of(r.design, reset(m.design, t.field, text_was, typed(v, step))), r.read);
       };
-      sweep_branches(found, what, at, t.lo * h0, t.hi * h0, 2e-3, "field " + std::to_string(t.field),
+      sweep_branches(found, what, at, t.lo * h0, t.hi * h0, step, "field " + std::to_string(t.field),
                      [&](const SweepPoint& lo, const SweepPoint& hi) {
-                       return r.unit * 1.01 + arithmetic(hi.q) + clause_step(r.design, lo, hi);
+                       const double strict = r.unit * 1.01 + arithmetic(hi.q) + clause_step(r.design, lo, hi);
+                       if (std::abs(hi.q - lo.q) <= strict) return strict;
+                       return strict + step_effect(at, lo, hi, step, r.unit);
                      });
     }
   }
@@ -1629,7 +1812,7 @@ TEST(Properties, PrintedDepthSolvesItsEquation) {
     }
     return true;
   };
-  each_member(found, kDepthToMend, qov::e2e::design_check_rows(), 5, members(kDepthMembers),
+  each_member(found, kDepthToMend, qov::e2e::design_check_rows(), 5, members(kDepthMembers), 1,
               [&](const PairRow& r, const PairDraw& d, const Member& m, Session& s, const std::string& design,
                   const Outcome& dr, double q) {
     (void)d;
