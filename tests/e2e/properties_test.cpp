@@ -3,7 +3,9 @@
 // table (design_check_pairs_test.cpp): each row's member, with every size,
 // bar area and length that the design and the check share moved by up to a
 // tenth (a quarter of the members by up to a fortieth: near the branch the
-// row was placed at), and the design's loads scaled together by a factor.
+// row was placed at; a size the dialog takes only at another's value, or in
+// a sum with others, kept so), and the design's loads scaled together by a
+// factor.
 // Every value is typed in the steps its field takes (the decimals of its
 // display format and record, whole units in an integer field), so that a
 // relation compares runs at the values as typed: the loads in the row's
