@@ -136,7 +136,7 @@ const std::vector<Choice> kNewConcrete105Limit = {{1.57, "choose 1039 4"}, {1.71
   "set 1120 0\nchoose 1035 3\nchoose 1036 2\nchoose 1039 3\nchoose 1037 4\n"          \
   "choose 1054 3\nchoose 1074 12\nset 1059 2\ncheck 1060 0\nset 1042 1000\n"
 
-// 108 -> 109: column 400 x 400 of C25 with 1256 mm2 (HRB400), jacketed to
+// 108 -> 109: column 400 x 400 of C25 with 1256 mm2 (HRB335), jacketed to
 // 550 x 550 in C30 with HRB400 bars, l0 4500 (phi 0.998). 108 prints the
 // added bars A's to 0.1 mm2, 109 takes them to 0.1 mm2:
 // dNu/dA's = 0.9 phi 0.8 f'y = 0.9 x 0.998 x 0.8 x 360 = 0.259 kN per mm2.
