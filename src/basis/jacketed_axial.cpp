@@ -2,6 +2,17 @@
 
 namespace qov::basis {
 
+JacketBarRatio jacket_bar_ratio(double Asp, double Ac) {
+  JacketBarRatio r;
+  if (!(Ac > 0.0)) {
+    r.exceeds = Asp > 0.0;
+    return r;
+  }
+  r.ratio = Asp / Ac;
+  r.exceeds = r.ratio > kJacketBarRatioCap;
+  return r;
+}
+
 JacketedAxial jacketed_axial_capacity(double phi, double fc0, double Ac0, double fy0, double As0, double fc,
                                       double Ac, double fy, double Asp) {
   JacketedAxial r;

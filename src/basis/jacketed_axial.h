@@ -1,8 +1,10 @@
 // The axial capacity of a column enlarged by a concrete jacket (GB50367-2013
 // 5.3.1) with the net concrete of GB50010-2010 6.2.15: the check of 109, and
 // the check perpendicular to the bending plane that GB50010-2010 6.2.17
-// asks of an eccentric column (112). Areas in mm2, strengths in N/mm2, the
-// capacity in N. Values only: the records are the caller's.
+// asks of an eccentric column (112); and the cap on the bars a jacket holds,
+// which every answer of the design of the bars (108) meets. Areas in mm2,
+// strengths in N/mm2, the capacity in N. Values only: the records are the
+// caller's.
 #pragma once
 
 namespace qov::basis {
@@ -17,6 +19,20 @@ struct JacketedAxial {
   double ratio = 0;    // A's / (Ac0 + Ac)
   bool net = false;    // above 3 %: Ac,net = Ac - A's
 };
+
+// The most bars a jacket holds (GB50010-2010 9.3.1: the longitudinal bars of
+// a column at most 5 % of its concrete), taken over the new concrete that
+// holds the new bars: A's / Ac <= 5 %. A jacket asking more is too thin.
+inline constexpr double kJacketBarRatioCap = 0.05;
+
+struct JacketBarRatio {
+  double ratio = 0;      // A's / Ac (0 without new concrete)
+  bool exceeds = false;  // above kJacketBarRatioCap, or bars with no new concrete
+};
+
+// The ratio of the new bars A's (mm2) to the new concrete Ac (mm2) against
+// kJacketBarRatioCap: the test every answer of a jacket's bars is held to.
+JacketBarRatio jacket_bar_ratio(double Asp, double Ac);
 
 // GB50367-2013 (5.3.1) with alpha_cs = 0.8: phi the stability factor, the
 // existing concrete Ac0 at fc0 with its bars A's0 at f'y0, the jacket's

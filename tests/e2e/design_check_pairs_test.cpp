@@ -136,7 +136,7 @@ const std::vector<Choice> kNewConcrete105Limit = {{1.57, "choose 1039 4"}, {1.71
   "set 1120 0\nchoose 1035 3\nchoose 1036 2\nchoose 1039 3\nchoose 1037 4\n"          \
   "choose 1054 3\nchoose 1074 12\nset 1059 2\ncheck 1060 0\nset 1042 1000\n"
 
-// 108 -> 109: column 400 x 400 of C25 with 1256 mm2 (HRB400), jacketed to
+// 108 -> 109: column 400 x 400 of C25 with 1256 mm2 (HRB335), jacketed to
 // 550 x 550 in C30 with HRB400 bars, l0 4500 (phi 0.998). 108 prints the
 // added bars A's to 0.1 mm2, 109 takes them to 0.1 mm2:
 // dNu/dA's = 0.9 phi 0.8 f'y = 0.9 x 0.998 x 0.8 x 360 = 0.259 kN per mm2.
@@ -861,12 +861,19 @@ const Row kRows[] = {
      R"(A"a=\s*([0-9.]+)mm)", 0.1, 0, {{1884, "choose 1039 18"}}, 404,
      kColumn403 "{A}\ncheck 1060 1\nchoose 1040 3\nset 1015 800\nset 1017 802.5\nset 1019 0.7", kNeCapacity, 0, 0.092,
      0.21, kNeDemand},
-    // Above 3 %: N = 6000 kN asks A's = 10008.0 mm2, (1256 + 10008)/302500
-    // = 3.72 % > 3 %: both take the bars out of the new concrete (GB50010-2010
-    // 6.2.15): dNu/dA's = 0.9 phi 0.8 (f'y - fc) = 0.9 x 0.998 x 0.8 x 345.7
-    // = 0.248 kN per mm2.
-    {"108/109 static, ratio above 3 %", 108, kColumn108 "set 1015 6000", R"(STATUS As=([0-9.]+)mm)", 0.1, 0.1, {}, 109,
-     kColumn108 "set 1015 {A}", R"(Nu=([0-9.]+)kN)", 6000, 0.259, 0.006},
+    // Above 3 %: the column of kColumn108 jacketed to 800 x 800 (Ac0 =
+    // 160000, A = 640000, Ac = 480000; l0/b = 5.6, phi 1.0), N = 12500 kN:
+    // Nd = 13888888.9, fc0 Ac0 + f'y0 A's0 + 0.8 fc Ac = 1904000 + 376800 +
+    // 5491200 = 7772000, A's = 6116888.9 / 288 = 21239.2, 3.32 % of A > 3 %:
+    // both take the bars out of the new concrete (GB50010-2010 6.2.15), A's =
+    // 6116888.9 / (0.8 x 345.7) = 22117.8 mm2, 4.61 % of Ac, within the
+    // jacket's 5 % (GB50010-2010 9.3.1). (On the 550 x 550 jacket every N
+    // above 3 % asks more than 5 % of Ac: N = 6000 asks 10008.0 mm2, 7.02 %,
+    // and is refused.) dNu/dA's = 0.9 phi 0.8 (f'y - fc) = 0.249 kN per mm2,
+    // below 3 % 0.9 phi 0.8 f'y = 0.259, the bound taken for both.
+    {"108/109 static, ratio above 3 %", 108, kColumn108 "set 1089 800\nset 1119 800\nset 1015 12500",
+     R"(STATUS As=([0-9.]+)mm)", 0.1, 0.1, {}, 109, kColumn108 "set 1089 800\nset 1119 800\nset 1015 {A}",
+     R"(Nu=([0-9.]+)kN)", 12500, 0.259, 0.006},
     // Large eccentricity: N = 1500 kN, M = 360 kN m (e0 240): As = A's =
     // 980.0 mm2 a face, rounded up to 0.1 mm2. The bars' forces cancel; about
     // the far bars dNu/dA at most 0.9 f'y (h0 - a') / (e - h0 + x) = 324 x

@@ -1158,7 +1158,21 @@ double net_concrete_step(const std::string& book) {
   return 0.9 * phi[0] * 0.8 * bars[0] * bars[1] / 1000.0;
 }
 
+// 108 above 3 % of new bars: the same net concrete asks the same force of
+// the bars at 0.8 (f'y - fc) in place of 0.8 f'y, so the area rises from
+// A's,net (f'y - fc) / f'y to A's,net: by A's,net fc / f'y, f'y, fc and
+// A's,net read from the net side's line "}{0.8 x (f'y - fc)}= A's": 22117.8 x
+// 14.3 / 360 = 878.6 mm2 (19200.0 to 19994.2 where the 800 x 800 jacket
+// passes 3 %, 19994.2 x 14.3 / 360 = 794.2).
+double net_concrete_bars_step(const std::string& book) {
+  const std::vector<double> v =
+      book_values(book, R"(\{0\.8\\times\(\s*([0-9.]+)-\s*([0-9.]+)\)\}=\s*([0-9.]+)\\ mm\^2)");
+  if (v.size() != 3 || !(v[0] > 0.0)) return std::nan("");
+  return v[2] * v[1] / v[0];
+}
+
 const std::vector<ClauseStep> kClauseSteps = {
+    {108, "截面积扣除钢筋面积再算", 0, "GB50010-2010 6.2.15, GB50367-2013 5.3.1", net_concrete_bars_step},
     {109, "截面积扣除钢筋面积再算", 0, "GB50010-2010 6.2.15, GB50367-2013 5.3.1", net_concrete_step},
 };
 

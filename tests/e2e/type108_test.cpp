@@ -158,9 +158,10 @@ TEST(Type108, AnswerIsTheLeastFourBarsUpToTheirArea) {
 
 // N 6000: Nd = 6666666.7, A's = 3078666.7 / 288 = 10689.8, A's/A = 3.56 %:
 // above 3 % the bars displace new concrete, A's = 3078666.7 / (0.8 x (360 -
-// 14.3)) = 11132.0; the ratio printed is the one tested, 3.56 %.
-//   d = 2 sqrt(11132.0 / (12 x 3.1416)) = 34.4 -> 36; As = 12 x 1017.88 =
-//   12214.5, rho = 4.07 %
+// 14.3)) = 11132.0; the ratio printed is the one tested, 3.56 %. The jacket
+// holds at most 5 % of its concrete in bars (GB50010-2010 9.3.1): 11132.0 /
+// 180000 = 6.18 % > 5 %, the section is too small (it proposed 12 bars of
+// 36 mm, 12214.5 mm2, 6.79 % of the new concrete).
 TEST(Type108, AboveThreePerCentTheBarsDisplaceNewConcrete) {
   Session s;
   Column x;
@@ -170,13 +171,122 @@ TEST(Type108, AboveThreePerCentTheBarsDisplaceNewConcrete) {
   expect_in_order(s.file(kResult), {
       " 配筋率= 3.56% 大于 3%, 截面积扣除钢筋面积再算",
       " N/(0.9φ)=  6666667.0N, As=     11132.0mm^2",
-      " 可选配12φ36钢筋,A\"s=12214.5mm^2, ρ= 4.07%",
+      " 配筋率=  6.18% 大于 5%, 截面太小，请增大后再算",
   });
-  EXPECT_EQ(r.statuses().back(), "As=11132.0mm^2");
+  EXPECT_EQ(s.file(kResult).find("可选配"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "配筋率=6.18% 大于 5%, 截面太小，请增大后再算");
   expect_in_order(s.book("Z1", 108), {
       R"( 配筋率= 3.56\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])",
       R"($A^,_s=\frac{\frac{N}{0.9\varphi}-f_{c0}A_{c0}-f^,_{y0}A^,_{s0}-0.8f_cA_c}{0.8(f^,_y-f_c)}=\frac{\frac{ 6000000.}{0.9\times1.000}- 9.6\times  120000.-300.\times   1256.0-0.8\times14.3\times  180000.}{0.8\times( 360.-14.3)}=  11132.00\ mm^2$\\[9pt])",
+      R"( 配筋率=  6.18\%$>$5\%, 截面太小，请增大后再算\\[9pt])",
+      R"(\end{document})",
   });
+  expect_typesets(s);
+}
+
+// A thicker jacket answers above 3 %: 300 x 400 enlarged to 600 x 700,
+// N 8000. A = 420000, Ac = 300000; l0/b = 3000/600 = 5: phi = 1.0.
+//   fc0 Ac0 + f'y0 A's0 + 0.8 fc Ac = 1152000 + 376800 + 3432000 = 4960800
+//   Nd = 8e6 / 0.9 = 8888888.9; A's = 3928088.9 / 288 = 13639.2,
+//   A's/A = 3.25 % > 3 %: net, A's = 3928088.9 / (0.8 x 345.7) = 14203.4,
+//   A's/Ac = 4.73 % <= 5 %: the answer.
+//   bars round 600 x 700: 4 on a side of 600, 5 on one of 700, 2 x (4 + 5) -
+//   4 = 14 bars; d = 2 sqrt(14203.4 / (14 x 3.1416)) = 35.9 -> 36; As = 14 x
+//   1017.88 = 14250.3, rho = 14250.3 / 420000 = 3.39 %
+TEST(Type108, AboveThreePerCentAnAnswerWithinFivePerCentOfTheJacket) {
+  Session s;
+  Column x;
+  x.b = 600, x.h = 700, x.N = 8000;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=  13639.2mm^2",
+      " 配筋率= 3.25% 大于 3%, 截面积扣除钢筋面积再算",
+      " N/(0.9φ)=  8888889.0N, As=     14203.4mm^2",
+      " 可选配14φ36钢筋,A\"s=14250.3mm^2, ρ= 3.39%",
+  });
+  EXPECT_EQ(r.statuses().back(), "As=14203.4mm^2");
+  expect_typesets(s);
+}
+
+// More load never gets an answer where less is refused. The column of the
+// design/check pair: 400 x 400 of C25 (fc0 11.9) with 1256 mm2 of HRB335
+// (f'y0 300) jacketed to 550 x 550 in C30 (fc 14.3) with HRB400 (f'y 360),
+// l0 4500: Ac0 = 160000, A = 302500, Ac = 142500; l0/b = 8.18, phi = 1 -
+// 0.02 x 0.18/2 = 0.9982, 0.9 phi = 0.898364.
+//   fc0 Ac0 + f'y0 A's0 + 0.8 fc Ac = 1904000 + 376800 + 1630200 = 3911000
+//   N 5350: Nd = 5955270.6, A's = 2044270.6 / 288 = 7098.2, A's/A = 2.35 %,
+//     A's/Ac = 4.98 % <= 5 %: answered, 12 bars round 550 x 550 (4 a side),
+//     d = 2 sqrt(7098.2 / (12 x 3.1416)) = 27.4 -> 28, As = 12 x 615.75 =
+//     7389.0, rho = 7389.0 / 302500 = 2.44 %.
+//   N 5750: Nd = 6400526.2, A's = 2489526.2 / 288 = 8644.2, A's/A = 2.86 %,
+//     A's/Ac = 6.07 % > 5 %: refused.
+//   N 5900: Nd = 6567496.5, A's = 2656496.5 / 288 = 9223.9, A's/A = 3.05 %:
+//     net, A's = 2656496.5 / 276.56 = 9605.5, A's/Ac = 6.74 % > 5 %: refused.
+//   N 6000: Nd = 6678810.0, A's = 9610.5 (3.18 %), net 2767810.0 / 276.56
+//     = 10008.0, 7.02 % > 5 %: refused (it answered 12 bars of 36 mm).
+// The largest N answered: A's = 0.05 x 142500 = 7125, N = 0.898364 x
+// (3911000 + 288 x 7125) = 5356.9 kN.
+TEST(Type108, MoreLoadIsNeverAnsweredWhereLessIsRefused) {
+  const struct {
+    double N;
+    const char* last;  // the last line of the result file
+  } cases[] = {
+      {5350, " 可选配12φ28钢筋,A\"s= 7389.0mm^2, ρ= 2.44%"},
+      {5750, " 配筋率=  6.07% 大于 5%, 截面太小，请增大后再算"},
+      {5900, " 配筋率=  6.74% 大于 5%, 截面太小，请增大后再算"},
+      {6000, " 配筋率=  7.02% 大于 5%, 截面太小，请增大后再算"},
+  };
+  Session s;
+  Column x;
+  x.b1 = 400, x.h1 = 400, x.b = 550, x.h = 550, x.l0 = 4500, x.c0 = 25;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.N);
+    x.N = c.N;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_EQ(lines_of(s.file(kResult)).back(), c.last);
+  }
+  // (The net branch's refusal at N 5900, book and status line: the
+  // sound-answers table.)
+}
+
+// The four bars of 12 mm are held to the same cap: 300 x 400 enlarged to
+// 310 x 410, N 1400. Ac = 127100 - 120000 = 7100; l0/b = 3000/310 = 9.68,
+// phi = 1 - 0.02 x 1.68/2 = 0.9832; Nd = 1.4e6 / (0.9 x 0.9832) = 1582097;
+// A's = (1582097 - 1152000 - 376800 - 0.8 x 14.3 x 7100 = 81224) / 288 =
+// -97.0: four bars of 12 mm, 452.4 mm2, 452.4 / 7100 = 6.37 % > 5 %: too
+// thin a jacket to hold them (it proposed the four bars).
+//
+// And a section not enlarged at all (300 x 400 kept, Ac = 0), N 2500: phi
+// 0.98, Nd = 2834467.1, A's = (2834467.1 - 1528800) / 288 = 4533.6, 3.78 %
+// of the section: no new concrete holds bars (it went on to the net
+// concrete of a jacket that is not there and proposed bars).
+TEST(Type108, TheLeastBarsAndNoJacketAreHeldToTheCap) {
+  Session s;
+  Column x;
+  x.b = 310, x.h = 410, x.N = 1400;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=    -97.0mm^2",
+      " 按4根最小钢筋直径12mm确定钢筋截面积As=452mm^2",
+      " 配筋率=  6.37% 大于 5%, 截面太小，请增大后再算",
+  });
+  EXPECT_EQ(s.file(kResult).find("可选配"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "配筋率=6.37% 大于 5%, 截面太小，请增大后再算");
+  expect_typesets(s);
+
+  x.b = 300, x.h = 400, x.N = 2500;
+  r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=   4533.6mm^2",
+      " 新增混凝土截面积Ac=0, 截面太小，请增大后再算",
+  });
+  EXPECT_EQ(s.file(kResult).find("截面积扣除钢筋面积再算"), std::string::npos);
+  EXPECT_EQ(s.file(kResult).find("可选配"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "Ac=0, 截面太小，请增大后再算");
   expect_typesets(s);
 }
 

@@ -186,10 +186,18 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
            R"(}{0.8\times)", F(fy, 4, 0), R"(}$\\[9pt])"});
   rp.book({R"(\indent$=)", basis::Ffit(Asp, 12, 2), R"(mm^2$\\[9pt])"});
 
-  // 12. Ratio limits (GB50010-2010 6.2.15 and 9.3.1): above 3 % of the whole
-  // section the new bars take their place in the new concrete; above 5 % of
-  // the new concrete the jacket is too thin.
-  // The ratio of the new bars, as the check takes it.
+  // 12. The enlarged section is the existing one: no concrete to hold new
+  // bars (whatever the formula asks).
+  if (!(a.Ac > 0.0f)) {
+    rp.result(" 新增混凝土截面积Ac=0, 截面太小，请增大后再算");
+    rp.book(R"(新增混凝土截面积$A_c=0$, 截面太小，请增大后再算\\[9pt])");
+    finish_calculation(rp, squeezed("Ac=0, 截面太小，请增大后再算"));
+    return;
+  }
+  // Above 3 % of the whole section (GB50010-2010 6.2.15) the new bars take
+  // their place in the new concrete, as the check takes them. (Above 5 % of
+  // the whole section they are above 5 % of the new concrete as well: the
+  // cap below refuses them as the formula gave them.)
   const float rho1 = Asp / (a.Ac0 + a.Ac);
   if (rho1 > static_cast<float>(basis::kNetConcreteRatio) && rho1 <= 0.05f) {
     const float p = 100.0f * rho1;
@@ -205,27 +213,13 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
              F(fc, 4, 1), R"(\times)", F(a.Ac, 9, 0), R"(}{0.8\times()", F(fy, 5, 0), "-",
              F(fc, 4, 1), ")}=", F(Asp, 10, 2), R"(\ mm^2$\\[9pt])"});
     rp.result({" N/(0.9φ)=", F(Nd, 11, 1), "N, As=", F(Asp, 12, 1), "mm^2"});
-  } else if (Asp > 0.0f && !(a.Ac > 0.0f)) {
-    // The enlarged section is the existing one: no concrete to hold new bars.
-    rp.result(" 新增混凝土截面积Ac=0, 截面太小，请增大后再算");
-    rp.book(R"(新增混凝土截面积$A_c=0$, 截面太小，请增大后再算\\[9pt])");
-    finish_calculation(rp, squeezed("Ac=0, 截面太小，请增大后再算"));
-    return;
-  } else if (a.Ac > 0.0f && Asp / a.Ac > 0.05f) {
-    const float p = 100.0f * Asp / a.Ac;
-    rp.result({" 配筋率=", basis::Ffit(p, 6, 2), "% 大于 5%, 截面太小，请增大后再算"});
-    rp.book({" 配筋率=", basis::Ffit(p, 6, 2), R"(\%$>$5\%, 截面太小，请增大后再算\\[9pt])"});
-    finish_calculation(rp, squeezed("配筋率=" + basis::Ffit(p, 6, 2) + "% 大于 5%, 截面太小，请增大后再算"));
-    return;
   }
 
-  // 13. The bars: nb round the section at the diameter of the series that
-  // gives the area; beyond 50 mm four more bars at a time until they give it.
-  // The least the jacket is given is four bars of 12 mm (the least diameter
-  // of column bars, GB50010-2010 9.3.1): 4 x 0.25 x 12^2 x 3.1416 = 452.4
-  // mm2. Any area the formula asks below it (none at all, or a few mm2) is
-  // answered by that area, so that the answer joins the formula's where the
-  // formula reaches 452.4 and never falls as N grows.
+  // 13. The least the jacket is given is four bars of 12 mm (the least
+  // diameter of column bars, GB50010-2010 9.3.1): 4 x 0.25 x 12^2 x 3.1416 =
+  // 452.4 mm2. Any area the formula asks below it (none at all, or a few mm2)
+  // is answered by that area, so that the answer joins the formula's where
+  // the formula reaches 452.4 and never falls as N grows.
   long long n = nb;
   const float least = 4.0f * 0.25f * 12.0f * 12.0f * 3.1416f;
   const bool detailing = Asp < least;
@@ -235,6 +229,23 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     n = 4;
     Asp = least;
   }
+
+  // The area answered, by the formula (gross or net) or by detailing, held
+  // to the jacket's cap (GB50010-2010 9.3.1 over the new concrete): at most
+  // 5 % of Ac, or the jacket is too thin. Every branch meets this one test,
+  // so that a larger N never gets an answer where a smaller one is refused
+  // (the answer grows with N, and jumps up where the net concrete starts).
+  const basis::JacketBarRatio cap = basis::jacket_bar_ratio(Asp, a.Ac);
+  if (cap.exceeds) {
+    const float p = static_cast<float>(100.0 * cap.ratio);
+    rp.result({" 配筋率=", basis::Ffit(p, 6, 2), "% 大于 5%, 截面太小，请增大后再算"});
+    rp.book({" 配筋率=", basis::Ffit(p, 6, 2), R"(\%$>$5\%, 截面太小，请增大后再算\\[9pt])"});
+    finish_calculation(rp, squeezed("配筋率=" + basis::Ffit(p, 6, 2) + "% 大于 5%, 截面太小，请增大后再算"));
+    return;
+  }
+
+  // 14. The bars: nb round the section at the diameter of the series that
+  // gives the area; beyond 50 mm four more bars at a time until they give it.
   const double need = Asp;
   const double dd = 2.0 * std::sqrt(need / (static_cast<double>(n) * 3.1416));
   int d = 50;
