@@ -3,7 +3,9 @@
 // table (design_check_pairs_test.cpp): each row's member, with every size,
 // bar area and length that the design and the check share moved by up to a
 // tenth (a quarter of the members by up to a fortieth: near the branch the
-// row was placed at), and the design's loads scaled together by a factor.
+// row was placed at; a size the dialog takes only at another's value, or in
+// a sum with others, kept so), and the design's loads scaled together by a
+// factor.
 // Every value is typed in the steps its field takes (the decimals of its
 // display format and record, whole units in an integer field), so that a
 // relation compares runs at the values as typed: the loads in the row's
@@ -115,6 +117,9 @@ struct PairDraw {
   // Design fields given on the other side: the answer must not fall when
   // they shrink.
   std::vector<int> less = {};
+  // Fields typed equal to another after the move (the field, the one it
+  // follows): a size the dialog accepts only at another's value.
+  std::vector<std::pair<int, int>> same = {};
 };
 
 // Rows whose draw differs from the default (every shared size moved, every
@@ -143,6 +148,10 @@ const std::vector<PairDraw> kDraws = {
     // no load and stays (the moment is typed to both and moves as a size,
     // so no design-only load is left to scale).
     {"301/303 static", {1021}},
+    // A closed rope hoop runs the beam's full height: its height hr is the
+    // beam's h (the dialog refuses a closed hoop with hr < h, and any hr > h).
+    {"1103/1104 static", {}, 0.8, 1.25, {}, {}, {{1119, 1059}}},
+    {"1103/1104 at the section limit", {}, 0.8, 1.25, {}, {}, {{1119, 1059}}},
     {"111/112 static", {}, 0.8, 1.25, {}, {1023}},
     {"111/112 static, zeta_c below 1", {}, 0.8, 1.25, {}, {1023}},
 };
@@ -229,6 +238,13 @@ std::string reset(const std::string& script, int field, const std::string& old, 
 }
 
 bool kept(const PairDraw& d, int field) { return std::count(d.keep.begin(), d.keep.end(), field) > 0; }
+
+// The field a field of the draw is typed equal to (0: none).
+int follows(const PairDraw& d, int field) {
+  for (const auto& [f, leader] : d.same)
+    if (f == field) return leader;
+  return 0;
+}
 
 // The loads of a row: the design's fields that the check does not share
 // (nor the draw keep), each counted in its field's steps. A member types
@@ -326,12 +342,24 @@ Member member_of(const PairRow& r, const PairDraw& d, std::mt19937& rng, double 
   std::set<int> moved;
   for (const SetLine& l : design) {
     const double v = std::stod(l.value);
-    if (v == 0 || kept(d, l.field) || !has_line(check, l)) continue;
+    if (v == 0 || kept(d, l.field) || follows(d, l.field) || !has_line(check, l)) continue;
     if (!moved.insert(l.field).second) continue;
     const double step = std::max(field_step(r.design, l.field), field_step(r.check, l.field));
     const std::string now = written_like(v * (1 + spread * unit(rng)), l.value, step);
     m.base = reset(m.base, l.field, l.value, now);
     m.check = reset(m.check, l.field, l.value, now);
+  }
+  // (a follower takes its leader's value as moved)
+  for (const auto& [field, leader] : d.same) {
+    std::string was, now;
+    for (const SetLine& l : design) {
+      if (l.field == field) was = l.value;
+    }
+    for (const SetLine& l : numeric_sets(m.base))
+      if (l.field == leader) now = l.value;
+    if (was.empty() || now.empty()) continue;
+    m.base = reset(m.base, field, was, now);
+    m.check = reset(m.check, field, was, now);
   }
   m.counts = counts_at(m.loads, k, grid);
   m.design = with_loads(m, m.counts);
@@ -526,17 +554,47 @@ constexpr const char* kCase801 = "set 1089 250\nset 1120 600\nset 1057 40\nset 1
 constexpr const char* kCase117 = "set 1089 400\nset 1119 500\nset 1042 40\nset 1057 650\nset 1059 190\nchoose 1035 14\nchoose 1039 4\n"
           "choose 1036 2\nchoose 1037 2\nset 1017 1600\nset 1019 500\nset 1021 400\nset 1007 1256\nset 1086 4000\n";
 
+// 117 with a thin layer (h1 560 over h 500, the existing bars d' = 70 mm
+// below the new face), N 300 kN, M 235/188 kN m: N e' = 300 x 0.98 m lies
+// between what the existing tension bars hold about the new ones with a
+// zone of 2a' = 80 mm and of none, x = 44.6 mm < 2a' (the case's own
+// member takes x = 231.5 mm, and prints no equation of it in numbers).
+constexpr const char* kCase117BelowTwiceCover =
+    "set 1089 400\nset 1119 500\nset 1042 40\nset 1057 560\nset 1059 70\nchoose 1035 14\nchoose 1039 4\n"
+    "choose 1036 2\nchoose 1037 2\nset 1017 300\nset 1019 235\nset 1021 188\nset 1007 1256\nset 1086 4000\n";
+
+// A size the dialog accepts only in a sum with others (a plate's width
+// with its edge distances making up the beam's height, an enlarged height
+// above the existing one by less than the bars' depth): typed as the drawn
+// `base` less the drawn `minus` fields, plus what the case itself has over
+// that.
+struct Tie {
+  int field, base;
+  std::vector<int> minus = {};
+};
+
 // A type outside the pair rows and the lines typed over the case it
-// starts from (the fill fuzzer's seed, else its defaults).
+// starts from (the fill fuzzer's seed, else its defaults), and the sizes
+// its dialog takes only tied to others.
 struct TypeCase {
   int code;
   const char* lines;
+  std::vector<Tie> ties = {};
 };
+
+// 116 and 117 enlarge a column on one face: the height after h1 (1057) is
+// the existing h (1119) and the new layer, which the dialog takes thinner
+// than the depth d (d') of the existing bars below that face (1059).
+const std::vector<Tie> kOneFaceLayer = {{1057, 1119}};
+// 414's side plates: the plate's width hp (1059) and its edges' distances
+// to the beam's bottom and top ap, a'p (1089, 1119) make up h (1094).
+const std::vector<Tie> kSidePlate = {{1059, 1094, {1089, 1119}}};
 
 // A member of a type drawn from the case it starts from: every numeric
 // field typeable there moved by up to a tenth.
 // The script starts from the defaults: the case's choices, then its fields.
-std::vector<std::string> type_members(int code, const std::string& given, int count, unsigned relation) {
+std::vector<std::string> type_members(int code, const std::string& given, int count, unsigned relation,
+                                      const std::vector<Tie>& ties = {}) {
   std::vector<std::string> out;
   const auto [file, input] = qov::e2e::calculated_case(code);
   Session look;
@@ -578,6 +636,26 @@ std::vector<std::string> type_members(int code, const std::string& given, int co
       if (c.kind != qov::ControlKind::RealEdit && v < 10) now = text;  // a count or an index
       lines += "set " + std::to_string(c.id) + " " + now + "\n";
     }
+    // (a tied field typed from the others as drawn, the case's own excess
+    // kept)
+    for (const Tie& t : ties) {
+      auto value_in = [](const std::string& script, int field) {
+        for (const SetLine& l : numeric_sets(script))
+          if (l.field == field) return l.value;
+        return std::string();
+      };
+      const std::string drawn = value_in(lines, t.field), base = value_in(lines, t.base),
+                        was = opened.text(t.field), base_was = opened.text(t.base);
+      if (drawn.empty() || base.empty()) continue;
+      double now = std::stod(base), excess = std::stod(was) - std::stod(base_was);
+      for (int f : t.minus) {
+        const std::string v = value_in(lines, f);
+        if (v.empty()) continue;
+        now -= std::stod(v);
+        excess += std::stod(opened.text(f));
+      }
+      lines = reset(lines, t.field, drawn, written_like(now + excess, drawn));
+    }
     out.push_back(lines);
   }
   return out;
@@ -590,7 +668,7 @@ void each_type_member(Findings& found, const TypeCase& from, const std::set<int>
                       const std::function<void(const std::string&, const std::string&)>& body) {
   if (!every_type() && mend.count(from.code)) return;
   const std::string what = std::to_string(from.code);
-  for (const std::string& lines : type_members(from.code, from.lines, count, relation)) {
+  for (const std::string& lines : type_members(from.code, from.lines, count, relation, from.ties)) {
     if (found.failed(what)) break;
     body(what, lines);
   }
@@ -601,6 +679,11 @@ void each_type_member(Findings& found, const TypeCase& from, const std::set<int>
 // Pairs on which the relation fails today. Each entry is a pair to mend,
 // not a tolerance.
 const Pairs kPairsToMend = {
+    // 1103 sizes the rope spacing from Vbr = V - Vb0 alone: where V is just
+    // above Vb0 the spacing has no bound (b 260, h = hr 652, a 33, V 245.23
+    // kN against Vb0 245.17 kN: Sr = 107 180.0 mm), beyond any detailing
+    // limit and beyond what 1104 takes (99 999.99 mm), which refuses it.
+    {1103, 1104},
 };
 
 constexpr int kPairMembers = 40;
@@ -791,8 +874,8 @@ struct SeismicType {
   double unit;             // the precision the answer is printed to
 };
 const std::vector<SeismicType> kSeismicTypes = {
-    {{116, ""}, 1060, {1017, 1019, 1021}, R"(\|\s*As=[^\n]*=\s*(-?[0-9.]+)\s*mm\^2)", false, 0.1},
-    {{117, kCase117}, 1060, {1017, 1019, 1021}, R"(\|\s*A"s=[^\n]*=\s*(-?[0-9.]+)\s*mm\^2)", false, 0.1},
+    {{116, "", kOneFaceLayer}, 1060, {1017, 1019, 1021}, R"(\|\s*As=[^\n]*=\s*(-?[0-9.]+)\s*mm\^2)", false, 0.1},
+    {{117, kCase117, kOneFaceLayer}, 1060, {1017, 1019, 1021}, R"(\|\s*A"s=[^\n]*=\s*(-?[0-9.]+)\s*mm\^2)", false, 0.1},
     {{409, ""}, 1060, {1015, 1017, 1019}, R"(STATUS .*Asp=\s*([0-9.]+)\s*mm)", false, 0.1},
     {{410, ""}, 1103, {1015, 1017}, R"(STATUS .*Asp=\s*([0-9.]+)\s*mm)", false, 0.1},
     {{502, kCase502}, 1060, {}, R"(STATUS .*MuE?=\s*([0-9.]+)\s*kN)", true, 0.01},
@@ -1108,12 +1191,26 @@ const Pairs kBoundaryToMend = {
 constexpr int kBoundaryMembers = 4;
 constexpr int kSweep = 24;
 
-// A result's record without its numbers: what names its branch.
+// A result's record without its numbers: what names its branch. What the
+// dialog shows while the fields are typed (the status "等待计算。。。" and
+// the empty result window, once for each field typed over a value it did
+// not hold) and the shell's question whether to overwrite the member's
+// result file are left out: they follow what the session ran before (the
+// fields open with the last run's values; the file is there after the
+// first run), not the branch.
 std::string record_of(const std::string& trace) {
   std::string out;
-  for (char c : trace)
-    if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '+' && c != ' ' && c != '*')
-      out += c;
+  std::istringstream in(trace);
+  bool overwrite = false;  // (the question asked: its answer follows)
+  for (std::string line; std::getline(in, line);) {
+    const bool answer = overwrite && line.rfind("ANSWER", 0) == 0;
+    overwrite = line.rfind("MSGBOX ", 0) == 0 && line.find("这个名的文件已存在") != std::string::npos;
+    if (line == "RESULT" || line.rfind("STATUS 等待计算", 0) == 0 || overwrite || answer) continue;
+    for (char c : line)
+      if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '+' && c != ' ' && c != '*')
+        out += c;
+    out += '\n';
+  }
   return out;
 }
 
@@ -1627,6 +1724,24 @@ struct RecordFault {
   std::string segment, what;  // "" none
 };
 
+// A segment that names the depth (or xi), works it out and compares the
+// value with a bound, "NAME=formula=...= value OP bound", as "NAME=value OP
+// bound"; any other segment as it is.
+std::string chained_claim(const std::string& seg) {
+  static const std::regex head(R"(^(x|xn|hn|x0|ξ)\s*=)");
+  std::smatch hm;
+  if (!std::regex_search(seg, hm, head)) return seg;
+  std::size_t op = std::string::npos;
+  for (const char* o : {"≤", "≥", "<", ">"}) op = std::min(op, seg.find(o));
+  if (op == std::string::npos) return seg;
+  const std::string before = seg.substr(0, op);
+  static const std::regex last(R"(=\s*(-?[0-9]+\.?[0-9]*)\s*(mm)?\s*$)");
+  std::smatch lm;
+  // (one "=" only: the claim's own form already)
+  if (std::count(before.begin(), before.end(), '=') < 2 || !std::regex_search(before, lm, last)) return seg;
+  return hm[1].str() + "=" + lm[1].str() + (lm[2].matched ? "mm" : "") + seg.substr(op);
+}
+
 // The first segment of a result whose printed numbers do not satisfy the
 // depth's equation, or whose named branch is not where the printed depth
 // lies; `checked` counts the equations and branches read.
@@ -1723,9 +1838,12 @@ RecordFault unsound_depth_record(const std::string& trace, int& checked) {
           pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(k));
         else ++k;
     }
-    // The branch named: the depth compared with a bound.
+    // The branch named: the depth compared with a bound, its value printed
+    // at the end of its own equation ("ξ=1-√(1-2αs)= 0.350≤ξb=0.518": read
+    // as "ξ=0.350≤ξb=0.518").
     std::smatch cm;
-    if (!std::regex_search(seg, cm, claim)) continue;
+    const std::string named = chained_claim(seg);
+    if (!std::regex_search(named, cm, claim)) continue;
     const bool is_xi = cm[1] == "ξ";
     // The bound: the number the rest of the segment ends its last "=" with,
     // or the rest itself ("x≤0"); a bound named by its symbol alone
@@ -1780,6 +1898,12 @@ TEST(PropertiesSupport, FindsADepthOffItsEquationOrBranch) {
             "");
   EXPECT_EQ(unsound_depth_record("|  x=  145.9mm\n|  x≤0<2a\"=80mm\n", checked).segment, "x≤0<2a\"=80mm");
   EXPECT_EQ(unsound_depth_record("|  ξ=  0.425≤0.85ξb=0.4896\n", checked).segment, "");
+  // xi worked out on its own line before the bound it is compared with.
+  const int chained = checked;
+  EXPECT_EQ(unsound_depth_record("|  ξ=1-√(1-2αs)= 0.350≤ξb=0.518, 大偏心受压\n", checked).segment, "");
+  EXPECT_EQ(checked, chained + 1);
+  EXPECT_EQ(unsound_depth_record("|  ξ=1-√(1-2αs)= 0.550≤ξb=0.518, 大偏心受压\n", checked).segment,
+            "ξ=1-√(1-2αs)= 0.550≤ξb=0.518");
   EXPECT_NE(unsound_depth_record("|  x=  95.1mm<2a\"=80mm\n", checked).segment, "");
 }
 
@@ -1795,9 +1919,10 @@ const std::set<int> kDepthTypesToMend = {};
 // Types outside the pair rows whose records print a depth, drawn from the
 // case each starts from (with the lines given here typed over it).
 const std::vector<TypeCase> kDepthTypes = {
-    {116, ""}, {306, ""}, {409, ""}, {410, ""}, {414, ""}, {415, ""}, {416, ""}, {515, ""}, {520, ""}, {522, ""},
-    {809, ""},
-    {117, kCase117},
+    {116, "", kOneFaceLayer}, {306, ""}, {409, ""}, {410, ""}, {414, "", kSidePlate}, {415, ""}, {416, ""}, {515, ""},
+    {520, ""}, {522, ""}, {809, ""},
+    {117, kCase117, kOneFaceLayer},
+    {117, kCase117BelowTwiceCover, kOneFaceLayer},
     {801, kCase801},
     {502, kCase502},
     {1202, "set 1059 0\nset 1086 2\nset 1007 2000.0\nset 1015 600.0\nset 1017 1500.0\n"},
