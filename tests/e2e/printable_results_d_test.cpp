@@ -35,13 +35,17 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PrintableResultsD,
     ::testing::Values(
         // 1103, V = 187.80 kN just above Vb0: Vbr = 187800 - 187591 = 209 N,
-        // sr = 2748560 / 209 = 13170 mm, beyond the F6.1 that prints it.
+        // sr = 2748560 / 209 = 13170 mm, beyond the F6.1 that prints it
+        // (printed in full), and beyond the largest stirrup spacing of the
+        // beam: V > 0.7 ft b h0 = 101.25 kN, h = 600 in 500..800, 250 mm
+        // (GB50010-2010 table 9.2.9), which the answer is held to.
         Case{.what = "1103 sr of 13.2 m",
              .code = 1103,
              .script = "set 1007 187.8",
              .result = {" Vbr=V-Vb0=   187.80-   187.59=     0.21kN",
-                        " Sr=(ψv1×ψv2×Fr×Ar×Hr)/Vbr=(0.95×0.40×1122.× 10.74× 600)/     209.=13170.7mm"},
-             .status = "V≤[V]=305.1kN;预应力高强钢丝绳间距Sr=13170.7mm"},
+                        " Sr=(ψv1×ψv2×Fr×Ar×Hr)/Vbr=(0.95×0.40×1122.× 10.74× 600)/     209.=13170.7mm",
+                        " Sr>Smax=250mm(GB50010-2010表9.2.9构造要求, h= 600mm, V>0.7ftbh0=   101.25kN), 取Sr= 250.0mm"},
+             .status = "V≤[V]=305.1kN;预应力高强钢丝绳间距Sr=250.0mm"},
         // 1103, a flange t = 566 deeper than h0 = 565: no web is left.
         Case{.what = "1103 flange deeper than h0",
              .code = 1103,
@@ -55,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 1103,
              .script = "set 1007 187.8\nset 1090 565",
              .result = {" hw/b=    0/ 250=   0.00"},
-             .status = "V≤[V]=305.1kN;预应力高强钢丝绳间距Sr=13170.7mm"},
+             .status = "V≤[V]=305.1kN;预应力高强钢丝绳间距Sr=250.0mm"},
         // 1104, sr = 0.2 mm: Vbr = 2748560 / 0.2 = 13742800 N = 13742.8 kN,
         // beyond the F7.2 of Vbr (a spacing far below the rope's diameter).
         Case{.what = "1104 Vbr of 13743 kN",

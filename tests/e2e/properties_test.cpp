@@ -678,13 +678,7 @@ void each_type_member(Findings& found, const TypeCase& from, const std::set<int>
 
 // Pairs on which the relation fails today. Each entry is a pair to mend,
 // not a tolerance.
-const Pairs kPairsToMend = {
-    // 1103 sizes the rope spacing from Vbr = V - Vb0 alone: where V is just
-    // above Vb0 the spacing has no bound (b 260, h = hr 652, a 33, V 245.23
-    // kN against Vb0 245.17 kN: Sr = 107 180.0 mm), beyond any detailing
-    // limit and beyond what 1104 takes (99 999.99 mm), which refuses it.
-    {1103, 1104},
-};
+const Pairs kPairsToMend = {};
 
 constexpr int kPairMembers = 40;
 

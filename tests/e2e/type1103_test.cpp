@@ -112,6 +112,37 @@ TEST(Type1103, NoStrengtheningNeeded) {
   expect_typesets(s, "L113", 1103);
 }
 
+// 1103 where the existing beam carries nearly all of V: the formula's
+// spacing is far beyond what hoops may be apart, and the answer is held to
+// the largest stirrup spacing of the beam, which 1104 then accepts.
+//   V 220 kN: Vbr = 220 - 218.12 = 1.88 kN
+//   sr = 0.95 x 0.40 x 1122.45 x 24.16 x 600 / 1876.1 = 3295.6 mm
+//   0.7 ft b h0 = 0.7 x 1.43 x 250 x 565 = 141.39 kN < V, h = 600 in
+//   500..800: smax = 250 mm (GB50010-2010 table 9.2.9), sr = 250 mm
+//   1104 at 250: Vbr = 0.95 x 0.40 x 1122.45 x 24.16 x 600 / 250 = 24.732 kN,
+//   Vu = 218.124 + 24.732 = 242.86 kN >= 220
+TEST(Type1103, SpacingHeldToTheBeamsLargestStirrupSpacing) {
+  Session s;
+  Beam x;
+  x.VB = 220;
+  Outcome r = calculate(s, 1103, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("PSWR梁斜截面设计.OUT"), {
+      " Vbr=V-Vb0=   220.00-   218.12=     1.88kN",
+      " Sr=(ψv1×ψv2×Fr×Ar×Hr)/Vbr=(0.95×0.40×1122.× 24.16× 600)/    1876.=3295.6mm",
+      " Sr>Smax=250mm(GB50010-2010表9.2.9构造要求, h= 600mm, V>0.7ftbh0=   141.39kN), 取Sr= 250.0mm",
+      " 满足剪压比要求！V≤[V]=    505.0kN; 预应力高强钢丝绳间距Sr= 250.0mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "V≤[V]=505.0kN;预应力高强钢丝绳间距Sr=250.0mm");
+  expect_typesets(s, "L113", 1103);
+
+  Session c;
+  x.VB = 250.0;  // 1104: the spacing in mm
+  Outcome k = calculate(c, 1104, x);
+  ASSERT_EQ(k.status, 0) << k.trace;
+  EXPECT_EQ(k.statuses().back(), "Vu=min([V],Vb0+Vbr)=242.86kN");
+}
+
 // 1104, concentrated load at 1130 mm (lambda = 2.0), hoops of another form
 // laid over 450 mm of a frame beam, sr = 100 mm.
 //   psi_v1 = 0.5 + 0.3 x 0.5/1.5 = 0.60; psi_v2 = 0.25

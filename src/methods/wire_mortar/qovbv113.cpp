@@ -5,11 +5,14 @@
 //   (4.3.3-2): Vbr = psi_v1 psi_v2 fr Ar hr / sr, fr = frk / 1.47, Ar two
 //     legs of one rope, psi_v1 by the hoop form and the shear span (table
 //     4.3.3), psi_v2 0.25 for a frame beam or cantilever, 0.40 otherwise.
-//   1103: sr = psi_v1 psi_v2 fr Ar hr / (V - Vb0); 1104: Vu = min([V], Vb0 + Vbr).
+//   1103: sr = psi_v1 psi_v2 fr Ar hr / (V - Vb0), at most the beam's
+//     largest stirrup spacing (GB50010-2010 table 9.2.9); 1104: Vu = min([V],
+//     Vb0 + Vbr).
 #include "methods/wire_mortar/qovbv113.h"
 
 #include "basis/bars.h"
 #include "basis/bmvb0.h"
+#include "basis/column_stirrups.h"
 #include "basis/coefficients.h"
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
@@ -167,12 +170,28 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
     }
     // A share of V just above Vb0 allows a spacing of 10 m and more, and a
     // very large beam a share of 100000 kN and more: both in full.
-    const float need = capacity / Vbr;
-    const std::string spacing = basis::Ffit(need, 6, 1);
-    rp.result({" Sr=(ψv1×ψv2×Fr×Ar×Hr)/Vbr=(", plain, ")/", basis::Ffit(Vbr, 9, 0), "=", spacing,
-               "mm"});
+    float need = capacity / Vbr;
+    rp.result({" Sr=(ψv1×ψv2×Fr×Ar×Hr)/Vbr=(", plain, ")/", basis::Ffit(Vbr, 9, 0), "=",
+               basis::Ffit(need, 6, 1), "mm"});
     rp.book(R"($s_r=\frac{\psi_{v1}\psi_{v2}f_{r}A_{r}h_{r}}{V_{br}}$)");
-    rp.book({R"($=\frac{)", terms, "}{", F(Vbr, 11, 0), "}=", spacing, R"(mm$\\[9pt])"});
+    rp.book({R"($=\frac{)", terms, "}{", F(Vbr, 11, 0), "}=", basis::Ffit(need, 6, 1), R"(mm$\\[9pt])"});
+    // The rope hoops close round the beam as stirrups do: they keep the
+    // largest stirrup spacing of the beam (GB50010-2010 table 9.2.9, by h
+    // and by V against 0.7 ft b h0), however little shear is left to them.
+    const float ft = basis::GETFT(rp, fcu);
+    const float Vc = 0.7f * ft * static_cast<float>(b) * static_cast<float>(h0);  // N
+    const bool above = V > Vc;
+    const int smax = basis::beam_stirrup_spacing_limit(static_cast<float>(h), above);
+    if (need > static_cast<float>(smax)) {
+      need = static_cast<float>(smax);
+      rp.book({R"($s_r>s_{max}=)", I(smax, 3), R"(mm$(GB50010-2010表9.2.9构造要求,\ $h=)", I(h, 4),
+               above ? R"(mm,\ V>0.7f_tbh_0=)" : R"(mm,\ V\leq0.7f_tbh_0=)", basis::Ffit(Vc / 1000.0f, 9, 2),
+               R"(kN$),\ 取$s_r=)", basis::Ffit(need, 6, 1), R"(mm$\\[9pt])"});
+      rp.result({" Sr>Smax=", I(smax, 3), "mm(GB50010-2010表9.2.9构造要求, h=", I(h, 4),
+                 above ? "mm, V>0.7ftbh0=" : "mm, V≤0.7ftbh0=", basis::Ffit(Vc / 1000.0f, 9, 2), "kN), 取Sr=",
+                 basis::Ffit(need, 6, 1), "mm"});
+    }
+    const std::string spacing = basis::Ffit(need, 6, 1);
     rp.result({" 满足剪压比要求！V≤[V]=", F(Vlim / 1000.0f, 9, 1), "kN; 预应力高强钢丝绳间距Sr=",
                spacing, "mm"});
     finish(rp, line({"V≤[V]=", F(Vlim / 1000.0f, 8, 1), "kN;预应力高强钢丝绳间距Sr=", spacing,
