@@ -463,7 +463,9 @@ double arithmetic(double v) { return 1e-4 * std::abs(v); }
 // row (the first), as a script to replay.
 class Findings {
  public:
-  explicit Findings(const char* relation) : relation_(relation) {}
+  // `every_row` (false for a relation that reads only what some rows
+  // print): each row it draws for must try a member.
+  explicit Findings(const char* relation, bool every_row = true) : relation_(relation), every_row_(every_row) {}
   ~Findings() {
     std::string line = std::string(relation_) + ": ";
     int total = 0;
@@ -472,7 +474,14 @@ class Findings {
                  failed_.size());
     if (std::getenv("QOV_PROPERTIES_COUNTS"))
       for (const auto& [row, n] : tried_) std::fprintf(stderr, "  %s: %d\n", row.c_str(), n);
+    // A row none of whose members reached the relation checks nothing: its
+    // draw meets no member the dialog accepts or the design answers.
+    for (const std::string& row : attempted_)
+      if (every_row_ && !tried_.count(row) && !failed_.count(row))
+        ADD_FAILURE() << relation_ << ", " << row << ": no member drawn reached the relation";
   }
+  // A row (or type) whose members the relation is about to draw.
+  void attempt(const std::string& row) { attempted_.insert(row); }
   void tried(const std::string& row) { ++tried_[row]; }
   bool failed(const std::string& row) const { return failed_.count(row) > 0; }
   // A failure of `row`: what failed, then the runs that show it.
@@ -499,8 +508,9 @@ class Findings {
 
  private:
   const char* relation_;
+  bool every_row_;
   std::map<std::string, int> tried_;
-  std::set<std::string> failed_;
+  std::set<std::string> failed_, attempted_;
 };
 
 // Whether a row is left out: one of its types is still to mend for the
@@ -528,6 +538,7 @@ void each_member(Findings& found, const Pairs& mend, const std::vector<PairRow>&
     if (to_mend(mend, r)) continue;
     const PairDraw d = draw_of(r);
     std::mt19937 rng(seed_of(r.what, relation));
+    found.attempt(r.what);
     for (int n = 0; n < count && !found.failed(r.what); ++n) {
       const Member m = draw_member(r, d, rng, n, grid);
       Session s;
@@ -668,6 +679,7 @@ void each_type_member(Findings& found, const TypeCase& from, const std::set<int>
                       const std::function<void(const std::string&, const std::string&)>& body) {
   if (!every_type() && mend.count(from.code)) return;
   const std::string what = std::to_string(from.code);
+  found.attempt(what);
   for (const std::string& lines : type_members(from.code, from.lines, count, relation, from.ties)) {
     if (found.failed(what)) break;
     body(what, lines);
@@ -1301,6 +1313,7 @@ TEST(Properties, BranchBoundaryMovesOnlyByTheClauseStep) {
     const PairDraw d = draw_of(r);
     if (d.klo == d.khi) continue;  // a load the check takes as it stands
     std::mt19937 rng(seed_of(r.what, 4));
+    found.attempt(r.what);
     for (int n = 0; n < members(kBoundaryMembers) && !found.failed(r.what); ++n) {
       const Member m = member_of(r, d, rng, n == 0 ? 0 : 0.1, 1);
       Session s;
@@ -1350,6 +1363,7 @@ void sweep_check_sizes(Findings& found) {
     const PairDraw d = draw_of(r);
     std::mt19937 rng(seed_of(r.what, 40));
     const std::string what = std::string(r.what) + ", check";
+    found.attempt(what);
     for (int n = 0; n < members(kBoundaryMembers) && !found.failed(what); ++n) {
       const Member m = member_of(r, d, rng, n == 0 ? 0 : 0.1, 1);
       Session s;
@@ -1399,6 +1413,7 @@ void sweep_thresholds(Findings& found) {
     const PairDraw d = draw_of(r);
     std::mt19937 rng(seed_of(r.what, 41));
     const std::string what = std::string(r.what) + ", threshold";
+    found.attempt(what);
     for (int n = 0; n < members(kBoundaryMembers) && !found.failed(what); ++n) {
       const Member m = member_of(r, d, rng, n == 0 ? 0 : 0.1, 1);
       double h = std::nan(""), a = std::nan(""), was = std::nan("");
@@ -1925,7 +1940,8 @@ const std::vector<TypeCase> kDepthTypes = {
 constexpr int kDepthMembers = 20;
 
 TEST(Properties, PrintedDepthSolvesItsEquation) {
-  Findings found("printed-depth");
+  // (most pair rows print no depth: only those that do are tried)
+  Findings found("printed-depth", false);
   int checked = 0;
   auto read = [&](const std::string& what, const std::string& script, const std::string& trace) {
     const int before = checked;
