@@ -21,6 +21,15 @@ const char* const kBookRect =
 const char* const kGB50608 =
     "按照《纤维增强复合材料工程应用技术标准》GB50608第5.2.3条，不宜进行抗弯加固。";
 
+// GB50608-2020 5.2.3: a zone deeper than 0.8 xi_b h0 (x8) stops the flexural
+// strengthening by fibre; the bound in the book, the clause in both outputs.
+void write_fibre_bound_exceeded(Report& rp, float xib, int h0, float x8) {
+  rp.book({R"($x>0.8\xi_bh_0=0.8\times)", F(xib, 5, 3), R"(\times)", I(h0, 4), "mm=", F(x8, 7, 1),
+           R"(mm$\\[9pt])"});
+  rp.book({std::string(kGB50608), R"(\\[9pt])"});
+  rp.result({std::string(" "), kGB50608});
+}
+
 // The two records of x = fy(As - A's)/(alpha1 fc b), the form of alpha1 by
 // grade. x below 2a' (compression bars far above the tension bars) is
 // printed as wide as it needs: the calculation goes on with x = 2a'.
@@ -143,10 +152,7 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
           const float x8 = 0.8f * xb;
           if (x > x8) {
             // GB50608-2020 5.2.3: not to be strengthened in flexure.
-            rp.book({R"($x>0.8\xi_bh_0=0.8\times)", F(xib, 5, 3), R"(\times)", I(h0, 4), "mm=",
-                     F(x8, 7, 1), R"(mm$\\[9pt])"});
-            rp.book({std::string(kGB50608), R"(\\[9pt])"});
-            rp.result({std::string(" "), kGB50608});
+            write_fibre_bound_exceeded(rp, xib, h0, x8);
             gb50608_flag = 2;
             return;
           }
@@ -201,10 +207,7 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
         // h0 - x/2 stays positive. GB50608-2020 5.2.3 bounds a beam to be
         // strengthened by fibre at 0.8 xi_b h0 first, as for the web.
         if (fibre_limit && x > 0.8f * xb) {
-          rp.book({R"($x>0.8\xi_bh_0=0.8\times)", F(xib, 5, 3), R"(\times)", I(h0, 4), "mm=",
-                   F(0.8f * xb, 7, 1), R"(mm$\\[9pt])"});
-          rp.book({std::string(kGB50608), R"(\\[9pt])"});
-          rp.result({std::string(" "), kGB50608});
+          write_fibre_bound_exceeded(rp, xib, h0, 0.8f * xb);
           gb50608_flag = 1;
           return;
         }
@@ -236,10 +239,7 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
     write_x_web(rp, fy, As, As_p, alpha1, fc, b_fp, b, h_fp, x);
     const float x8 = 0.8f * xb;
     if (fibre_limit && x > x8) {
-      rp.book({R"($x>0.8\xi_bh_0=0.8\times)", F(xib, 5, 3), R"(\times)", I(h0, 4), "mm=",
-               F(x8, 7, 1), R"(mm$\\[9pt])"});
-      rp.book({std::string(kGB50608), R"(\\[9pt])"});
-      rp.result({std::string(" "), kGB50608});
+      write_fibre_bound_exceeded(rp, xib, h0, x8);
       gb50608_flag = 1;
       return;
     }

@@ -138,10 +138,19 @@ CapacityRatioTrial capacity_trial(bool a_class, float gre, float Nu, float fc, f
   return t;
 }
 
+// The ratio n to three decimals; a ratio below 0.15 that three decimals
+// round up to 0.150 takes as many more as it needs to read below 0.15, so
+// that no line prints "0.150<0.15".
+std::string ratio_text(float n) {
+  std::string s = Ffit(n, 5, 3);
+  for (int d = 4; n < 0.15f && !(std::stod(s) < 0.15) && d <= 9; ++d) s = Ffit(n, d + 2, d);
+  return s;
+}
+
 void trial_lines(Report& rp, const CapacityRatioTrial& t, float Nu, float fc, float A) {
   const bool low = t.n < 0.15f;
   const std::string gre = Fw(t.gre, 4, 2), gra = Fw(t.gra, 6, 4), nu = Ffit(Nu, 9, 2), nue = Ffit(t.NuE, 9, 2),
-                    N = Ffit(t.NuE * 1000.0f, 11, 0), f = Fw(fc, 4, 1), a = Ffit(A, 9, 0), n = Ffit(t.n, 5, 3);
+                    N = Ffit(t.NuE * 1000.0f, 11, 0), f = Fw(fc, 4, 1), a = Ffit(A, 9, 0), n = ratio_text(t.n);
   rp.result({" γRE=", gre, ", γRa=", gra, ": NuE=", nu, "/", gra, "=", nue, "kN, n=", N, "/(", f, "×", a, ")=", n,
              low ? "<0.15, " : "≥0.15, ", t.holds ? "相符" : "不符"});
   rp.book({R"($\gamma_{RE}=)", gre, R"(,\ \gamma_{Ra}=)", gra, R"(:\ N_{uE}=)", nu, "/", gra, "=", nue,

@@ -168,3 +168,27 @@ TEST_F(SeismicFactors, FlexureAndShearFactors) {
                   }));
   EXPECT_TRUE(r8().empty());
 }
+
+// The capacity found with its gamma_RE (a column checked at a given
+// eccentricity), C class (gamma_Ra = gamma_RE), fc = 14.3, A = 400 x 400 =
+// 160000 mm2, fc A = 2288000 N, static Nu = 274.4 kN:
+//   0.80: NuE = 274.4/0.80 = 343.00 kN, n = 343000/2288000 = 0.14991 < 0.15,
+//         which three decimals would round to 0.150: printed to four, 0.1499;
+//   0.75: NuE = 274.4/0.75 = 365.87 kN, n = 365867/2288000 = 0.15991 >= 0.15;
+//   neither holds: NuE = 0.15 fc A = 0.15 x 14.3 x 160000 = 343200 N = 343.20 kN.
+TEST_F(SeismicFactors, CapacityByRatioNeverPrintsTheBoundForARatioBelowIt) {
+  const CapacityRatioFactor f = seismic_factor_at_capacity(3, 274.4f, 14.3f, 160000.0f);
+  EXPECT_FALSE(f.at080.holds);
+  EXPECT_FALSE(f.at075.holds);
+  EXPECT_TRUE(f.at_limit);
+  EXPECT_NEAR(f.NuE, 343.2f, 1e-3f);
+  EXPECT_EQ(write_seismic_capacity_by_ratio(rp, f, 274.4f, 14.3f, 160000.0f), "NuE=0.15fcA=343.20kN");
+  const Lines r = r8();
+  ASSERT_EQ(r.size(), 4u);
+  EXPECT_EQ(r[1], " γRE=0.80, γRa=0.8000: NuE=   274.40/0.8000=   343.00kN, n=    343000./(14.3×  160000.)"
+                  "=0.1499<0.15, 不符");
+  EXPECT_NE(r[2].find(")=0.160≥0.15, 不符"), std::string::npos) << r[2];
+  const Lines b = b9();
+  ASSERT_EQ(b.size(), 4u);
+  EXPECT_NE(b[1].find("}=0.1499<0.15$"), std::string::npos) << b[1];
+}
