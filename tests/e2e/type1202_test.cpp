@@ -129,6 +129,25 @@ TEST(Type1202, AClassBeamWhereTheLimitsGovern) {
   EXPECT_TRUE(tex.ok) << tex.message;
 }
 
+// A deep beam whose coefficient has no end in four places: the bars and
+// stirrups of the B-class beam above with b = 300, h = 1340 (h0 = 1300).
+//   h0/b = 4.333, beta_v = 0.025 x (14 - 4.333) = 0.241667, taken as printed,
+//   0.2417: [V] = 0.2417 x 9.0 x 300 x 1300 = 0.2417 x 3510000 = 848.37 kN
+//   (the unrounded coefficient gave 848.25 under the printed 0.2417).
+//   V = 0.07 x 9 x 300 x 1300 + 1.5 x 210 x 56.6 x 1300/100 = 245700 + 231777
+//     = 477.48 kN < [V]: Vu = 477.48 kN.
+TEST(Type1202, InterpolatedLimitCoefficientTakenAsPrinted) {
+  Session s;
+  s.open(1202).set(1029, "KL5").set(1089, 300).set(1119, 1340).set(1059, 0).set(1086, 2);
+  s.set(1007, 2000.0).set(1015, 600.0).set(1017, 1500.0).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("鉴定计算梁承载力.OUT"), {
+      " [V]=0.2417Fc×b×h0=0.2417× 9.0× 300×1300=   848.37kN",
+  });
+}
+
 // An over-reinforced support under negative moment: the dialog's defaults
 // with 5000 mm2 of top bars at the support. x is held to the balanced depth
 // in the capacity, not taken as computed.
