@@ -70,6 +70,11 @@ float hpfl_stress_level(Report& rp, const HpflColumnInput& in, const HpflColumnT
   return mu;
 }
 
+void write_own_effect_required(Report& rp) {
+  rp.book(R"(输入未选择考虑柱挠曲效应,\ 但按GB50010-2010第6.2.3条应考虑,\ 计入自身挠曲二阶效应\\[9pt])");
+  rp.result(" 输入未选择考虑柱挠曲效应, 但按GB50010-2010第6.2.3条应考虑, 计入自身挠曲二阶效应");
+}
+
 HpflPerpendicularCapacity hpfl_perpendicular(Report& rp, const HpflColumnInput& in, const HpflPerpendicular& p) {
   HpflPerpendicularCapacity c;
   const float b = static_cast<float>(in.IB), h = static_cast<float>(in.IH), r = static_cast<float>(in.IRS);
