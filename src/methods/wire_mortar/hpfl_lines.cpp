@@ -70,13 +70,18 @@ float hpfl_stress_level(Report& rp, const HpflColumnInput& in, const HpflColumnT
   return mu;
 }
 
+void write_own_effect_required(Report& rp) {
+  rp.book(R"(输入未选择考虑柱挠曲效应,\ 但按GB50010-2010第6.2.3条应考虑,\ 计入自身挠曲二阶效应\\[9pt])");
+  rp.result(" 输入未选择考虑柱挠曲效应, 但按GB50010-2010第6.2.3条应考虑, 计入自身挠曲二阶效应");
+}
+
 HpflPerpendicularCapacity hpfl_perpendicular(Report& rp, const HpflColumnInput& in, const HpflPerpendicular& p) {
   HpflPerpendicularCapacity c;
   const float b = static_cast<float>(in.IB), h = static_cast<float>(in.IH), r = static_cast<float>(in.IRS);
   c.ratio_b = static_cast<float>(in.LH0) / b;
   c.phi = basis::GETRPHI(rp, 1, 1, c.ratio_b);  // a line only beyond the table
   const float As = 2.0f * p.As0;
-  c.Ac = std::max(0.0f, b * h - 0.86f * r * r - As);
+  c.Ac = std::max(0.0f, hpfl_confined_areas(b, h, r, p.As0).Ac);
   c.N1 = c.phi * (p.fc * c.Ac + p.fy * As);
   c.N1p = 0.9f * c.phi * (p.fc * b * h + p.fy * As);
   c.N2 = kHpflLayerShare * p.mu * p.fye * 2.0f * p.Ase;

@@ -28,6 +28,11 @@ std::string mortar_line(int t);
 float hpfl_stress_level(Report& rp, const HpflColumnInput& in, const HpflColumnType& type,
                         float fck);
 
+// The lines that say the member's own second-order effect is counted
+// although the box leaves it out (GB50010-2010 6.2.3 asks for it): to the
+// book and the result file.
+void write_own_effect_required(Report& rp);
+
 // GB50010-2010 6.2.17: perpendicular to the bending plane the eccentric
 // column is an axial member, phi by lc/b: its capacity by CECS242-2016 5.5.2
 // (hpfl_axial_capacity) with the net concrete Ac = bh - (4 - pi) r^2 - 2 As0,

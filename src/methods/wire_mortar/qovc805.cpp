@@ -216,10 +216,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
              R"(\times)", I(h, 4), "}=", basis::Ffit(n_axial, 6, 3), R"(>0.9$,\ 按GB50010-2010第6.2.3条考虑自身挠曲二阶效应\\[9pt])"});
     rp.result({" 轴压比n=N/(Fc×b×h)=", basis::Ffit(n_axial, 6, 3), ">0.9, 考虑自身挠曲二阶效应"});
   }
-  if (consider && in.KZY != 1) {
-    rp.book(R"(输入未选择考虑柱挠曲效应,\ 但按GB50010-2010第6.2.3条应考虑,\ 计入自身挠曲二阶效应\\[9pt])");
-    rp.result(" 输入未选择考虑柱挠曲效应, 但按GB50010-2010第6.2.3条应考虑, 计入自身挠曲二阶效应");
-  }
+  if (consider && in.KZY != 1) write_own_effect_required(rp);
   in.KZY = consider ? 1 : 0;
   const float e = eccentricity(rp, in, 1000.0f * Mm / N, fc, A);
 

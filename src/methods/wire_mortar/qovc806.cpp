@@ -248,10 +248,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   const float plain = std::isnan(xi_plain) ? std::nanf("") : capacity(xi_plain, e_plain, br_plain.large);
   const OwnEffect effect = own_effect(rp, in, fc, plain);
   const bool consider = effect != OwnEffect::None;
-  if (consider && in.KZY != 1) {
-    rp.book(R"(输入未选择考虑柱挠曲效应,\ 但按GB50010-2010第6.2.3条应考虑,\ 计入自身挠曲二阶效应\\[9pt])");
-    rp.result(" 输入未选择考虑柱挠曲效应, 但按GB50010-2010第6.2.3条应考虑, 计入自身挠曲二阶效应");
-  }
+  if (consider && in.KZY != 1) write_own_effect_required(rp);
   in.KZY = consider ? 1 : 0;
 
   float e = 0;
