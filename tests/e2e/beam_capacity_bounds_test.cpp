@@ -73,13 +73,19 @@ INSTANTIATE_TEST_SUITE_P(
                         " F\"y×A\"s=   2700.0kN>Fy×As=    270.0kN，受压钢筋多于受拉钢筋，置换混凝土不能提高受弯承载力！"},
              .book = {R"($f^,_yA^,_s=   2700.0kN>f_yA_s=    270.0kN$，受压钢筋多于受拉钢筋，置换混凝土不能提高受弯承载力！\\[9pt])"},
              .absent = "接近0"},
-        // The same beam with A's = As = 1000: the denominator 270 x (1000 -
-        // 1000) = 0 N is near zero, and says so.
-        Case{.what = "206 denominator near zero",
+        // The same beam with A's = As = 1000 (symmetric bars, no input
+        // error): fy As - f'y A's = 0, no concrete in compression, and the
+        // bars carry at most 270 x 1000 x 460 - 270 x 1000 x 40 = 124.2 - 10.8
+        // = 113.40 kN m (= Mu0 = 270 x 1000 x (460 - 40)) < M = 200: no
+        // replacement helps, said by that bound (no division by the zero
+        // force difference is made).
+        Case{.what = "206 equal bar forces",
              .code = 206,
              .script = "set 1007 1000\nset 1015 1000\nset 1057 40\nset 1019 200",
-             .result = {" 分母(Fy×As-F\"y×A\"s)= 0.000000接近0，输入数据有误？"},
-             .status = "分母(Fy×As-F\"y×A\"s)= 0.000000接近0，输入数据有误？"},
+             .result = {" M≥Fy×As×h0-F\"y×A\"s×a\"=   113.40kN·m, 受拉钢筋不能承担作用弯矩，不满足要求！"},
+             .status = "M≥113.40kN·m,受拉钢筋不能承担作用弯矩，不满足要求！",
+             .book = {R"($M\geq f_yA_sh_0-f^,_yA^,_sa^,=   113.40kN\bullet m$,\ 受拉钢筋不能承担作用弯矩，不满足要求！\\[9pt])"},
+             .absent = "接近0"},
 
         // ---- 205, concrete replacement, eccentric column check ------------
         // 300 x 600, a 40 (h0 560), C25 (fc 11.9), bars 360, As 6.2, A's

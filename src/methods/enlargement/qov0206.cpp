@@ -176,13 +176,9 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
       finish_calculation(rp, gb_pad(brief, 95));
       return;
     }
-    if (D < 1.0f) {
-      rp.result({" 分母(Fy×As-F\"y×A\"s)=", basis::Ffit(D, 9, 6), "接近0，输入数据有误？"});
-      rp.book({R"( 分母$=)", basis::Ffit(D, 9, 6), R"($接近0，输入数据有误？\\[9pt])"});
-      brief = "分母(Fy×As-F\"y×A\"s)=" + basis::Ffit(D, 9, 6) + "接近0，输入数据有误？";
-      finish_calculation(rp, gb_pad(brief, 95));
-      return;
-    }
+    // Equal forces (A's = As) leave no concrete in compression either: the
+    // section carries fy As (h0 - a'), which the bound below states (no
+    // formula of this routine divides by fy As - f'y A's).
   }
   const float Mbars = fy * As * h0 - (doubly ? fy * Asp * ap : 0.0f);
   if (M >= Mbars) {

@@ -4,7 +4,6 @@
 // second-order step, the stress of the far-side bars and the closing.
 // Lengths in mm, strengths in N/mm2.
 #pragma once
-#include <functional>
 #include <string>
 
 #include "basis/eccentric_branches.h"
