@@ -254,6 +254,21 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       rp.result({" 由式(9.2.3-2)与式(9.2.3-3)联立求解，得x=", basis::Ffit(x, 7, 1), "mm, ψsp=", basis::Ffit(psi, 6, 3)});
       return true;
     };
+    // Two successive factors within 0.01 of each other end the iteration
+    // with the later depth and factor.
+    auto settled = [&](float psi_before, float psi_after, float x_after) {
+      if (!(std::fabs(psi_after - psi_before) <= 0.01f)) return false;
+      rp.book(R"(两次计算的$\psi_{sp}$相差小于0.01,\ 结束迭代\\[9pt])");
+      x = x_after, psi = psi_after;
+      return true;
+    };
+    // Else the next trial depth is the mean of the last two, booked after
+    // its line's head.
+    auto mean_depth = [&](const char* head, float xa, float xb) {
+      const float xm = 0.5f * (xa + xb);
+      rp.book({head, basis::Ffit(xm, 6, 1), R"(mm$\\[9pt])"});
+      return xm;
+    };
     // The strain-lag factor and the depth, iterated (9.2.3-2, 9.2.3-3).
     auto iterate = [&]() -> bool {
       rp.book(R"(由初次求得的$x$求$\psi_{sp0}$\\[9pt])");
@@ -281,12 +296,8 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         rp.book({R"($\psi_{sp1}=\frac{0.8\times0.0033\times)", F(ha, 6, 1), "/", basis::Ffit(x1, 9, 2), "-0.0033-",
                  F(eps0 * 1.0e4f, 6, 3), R"(\times10^{-4}}{)", F(fsp, 4, 0), "/",
                  F(kEsp, 8, 0), "}=", basis::Ffit(psi1, 7, 4), R"($\\[9pt])"});
-        if (std::fabs(psi1 - psi0) <= 0.01f) {
-          rp.book(R"(两次计算的$\psi_{sp}$相差小于0.01,\ 结束迭代\\[9pt])");
-          x = x1, psi = psi1;
-        } else {
-          const float x2 = 0.5f * (x0 + x1);
-          rp.book({R"(取$x_2=0.5(x_0+x_1)=)", basis::Ffit(x2, 6, 1), R"(mm$\\[9pt])"});
+        if (!settled(psi0, psi1, x1)) {
+          const float x2 = mean_depth(R"(取$x_2=0.5(x_0+x_1)=)", x0, x1);
           const float psi2 = psi_of(x2);
           book_psi("sp2", "x_2", psi2);
           const float x3 = x_of(psi2);
@@ -295,12 +306,8 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
           if (!(x3 > 0.0f)) return below(x3);
           const float psi3 = psi_of(x3);
           book_psi("sp3", "x_3", psi3);
-          if (std::fabs(psi3 - psi2) <= 0.01f) {
-            rp.book(R"(两次计算的$\psi_{sp}$相差小于0.01,\ 结束迭代\\[9pt])");
-            x = x3, psi = psi3;
-          } else {
-            const float x4 = 0.5f * (x2 + x3);
-            rp.book({R"(取$x_4=0.5(x_2+x_3)=)", basis::Ffit(x4, 6, 1), R"(mm$\\[9pt])"});
+          if (!settled(psi2, psi3, x3)) {
+            const float x4 = mean_depth(R"(取$x_4=0.5(x_2+x_3)=)", x2, x3);
             psi = psi_of(x4);
             book_psi("sp", "x_4", psi);
             x = x4;
