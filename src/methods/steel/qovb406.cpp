@@ -171,7 +171,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     const int hpsi = angles ? h - aa : h;
     const char* H = angles ? "h_0" : "h";
     auto psi_of = [&](float xx) {
-      return (0.00264f * static_cast<float>(hpsi) / xx - 0.0033f - eps0) / (fsp / kEsp);
+      return lag_factor(static_cast<float>(hpsi), xx, eps0, fsp);
     };
     if (x0 < x2a || !(x0 > 0.0f)) {
       rp.book(R"($x_0<2a^,$,\ 取$\psi_{sp}=1$,\ 对受压钢筋合力点起矩，得：\\[5pt])");

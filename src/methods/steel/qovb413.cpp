@@ -156,7 +156,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     };
     auto x_of = [&](float psi) { return static_cast<float>(zone_of(psi).x); };
     // psi_sp of 9.2.3-3 for a depth as it comes out, and held to 0 ... 1.
-    auto psi_raw = [&](float x) { return (0.00264f * ha / x - 0.0033f - eps0) / (fsp / kEsp); };
+    auto psi_raw = [&](float x) { return lag_factor(ha, x, eps0, fsp); };
     auto psi_of = [&](float x) {
       const float p = psi_raw(x);
       return p > 1.0f ? 1.0f : p < 0.0f ? 0.0f : p;
