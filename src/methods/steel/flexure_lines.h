@@ -72,6 +72,9 @@ struct LagDepth {
 };
 LagDepth lag_depth(double K, double T, double a1fc, int b, int bf, int hf, float hs, float eps0, float fsp,
                    float x2a);
+// The root lag_depth found and its factor, in the book and the result file;
+// the book says the root lies at or above 2a' where `above_twice_cover`.
+void write_lag_depth(Report& rp, const LagDepth& d, bool above_twice_cover);
 // A discriminant not above 0: the reason in both files; returns the summary.
 std::string no_real_depth(Report& rp);
 // M0k above the existing capacity Mu0 (N*mm): the reason in both files;

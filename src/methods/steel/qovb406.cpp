@@ -231,9 +231,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
           below = d.below;
           if (!below) {
             x = d.x;
-            rp.book({R"(由式(9.2.3-2)与式(9.2.3-3)联立求解，得$x=)", Ffit(x, 7, 1), R"(mm\geq2a^,,\ \psi_{sp}=)",
-                     Ffit(d.psi, 6, 3), R"($\\[9pt])"});
-            rp.result({" 由式(9.2.3-2)与式(9.2.3-3)联立求解，得x=", Ffit(x, 7, 1), "mm, ψsp=", Ffit(d.psi, 6, 3)});
+            write_lag_depth(rp, d, true);
           }
         } else if (!(x > 0.0f)) {
           rp.book(R"(求得的受压区高度$x\leq0$,\ 受压区钢材过多,\ 不能按此式复核！\\[9pt])");

@@ -239,9 +239,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         return;
       }
       x = d.x;
-      rp.book({R"(由式(9.2.3-2)与式(9.2.3-3)联立求解，得$x=)", basis::Ffit(x, 7, 1),
-               bars ? R"(mm\geq2a^,,\ \psi_{sp}=)" : R"(mm,\ \psi_{sp}=)", basis::Ffit(psi, 6, 3), R"($\\[9pt])"});
-      rp.result({" 由式(9.2.3-2)与式(9.2.3-3)联立求解，得x=", basis::Ffit(x, 7, 1), "mm, ψsp=", basis::Ffit(psi, 6, 3)});
+      write_lag_depth(rp, d, bars);
     };
     // Two successive factors within 0.01 of each other end the iteration
     // with the later depth and factor.
