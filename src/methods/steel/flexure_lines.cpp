@@ -82,6 +82,13 @@ LagDepth lag_depth(double K, double T, double a1fc, int b, int bf, int hf, float
   return d;
 }
 
+void write_lag_depth(Report& rp, const LagDepth& d, bool above_twice_cover) {
+  rp.book({R"(由式(9.2.3-2)与式(9.2.3-3)联立求解，得$x=)", basis::Ffit(d.x, 7, 1),
+           above_twice_cover ? R"(mm\geq2a^,,\ \psi_{sp}=)" : R"(mm,\ \psi_{sp}=)", basis::Ffit(d.psi, 6, 3),
+           R"($\\[9pt])"});
+  rp.result({" 由式(9.2.3-2)与式(9.2.3-3)联立求解，得x=", basis::Ffit(d.x, 7, 1), "mm, ψsp=", basis::Ffit(d.psi, 6, 3)});
+}
+
 bool solve_depth(float A, float B, float C, int ap, int h, float& x) {
   const float D = B * B - 4.0f * A * C;
   if (!(D > 0.0f)) return false;

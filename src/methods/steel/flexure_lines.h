@@ -47,6 +47,14 @@ void report_depth(Report& rp, float A, float B, float C, float x, int raised_ap)
 // (h - a), whether a plate or angles are bonded below them. The design (405)
 // and its checks (406, 413) hold the depth against the same h0.
 int limit_depth(int h, int a);
+// The strain-lag factor of the bonded steel (GB50367-2013 9.2.3-3) at a
+// depth x (mm), as it comes out (the callers hold it to 0 ... 1 and say so):
+//   psi_sp = (0.8 eps_cu hs / x - eps_cu - eps0) / (fsp / Esp),
+// eps_cu = 0.0033, hs the depth of the bonded steel (mm), eps0 its lag
+// strain from the load before strengthening, fsp its strength (N/mm2).
+inline float lag_factor(float hs, float x, float eps0, float fsp) {
+  return (0.00264f * hs / x - 0.0033f - eps0) / (fsp / kEsp);
+}
 // The depth of a beam whose bonded steel lags (GB50367-2013 9.2.3-2 with the
 // factor psi_sp of 9.2.3-3): the root of
 //   F(x) = C(x) + K - psi(x) T,
@@ -64,6 +72,9 @@ struct LagDepth {
 };
 LagDepth lag_depth(double K, double T, double a1fc, int b, int bf, int hf, float hs, float eps0, float fsp,
                    float x2a);
+// The root lag_depth found and its factor, in the book and the result file;
+// the book says the root lies at or above 2a' where `above_twice_cover`.
+void write_lag_depth(Report& rp, const LagDepth& d, bool above_twice_cover);
 // A discriminant not above 0: the reason in both files; returns the summary.
 std::string no_real_depth(Report& rp);
 // M0k above the existing capacity Mu0 (N*mm): the reason in both files;

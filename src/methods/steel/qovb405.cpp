@@ -243,7 +243,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                F(eps0, 7, 5), R"($\\[9pt])"});
       rp.result({" εsp0=αsp×M0k/(Es×As×h0)=", F(eps0, 7, 5)});
       const int hpsi = angles ? h - aa : h;
-      psi = (0.00264f * static_cast<float>(hpsi) / x - 0.0033f - eps0) / (fsp / kEsp);
+      psi = lag_factor(static_cast<float>(hpsi), x, eps0, fsp);
       rp.book(std::string(R"($\psi_{sp}=\frac{0.8\epsilon_{cu})") + H +
               R"(/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])");
       rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", I(hpsi, 4), "/", Ffit(x, 7, 2), "-0.0033-",

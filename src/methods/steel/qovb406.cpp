@@ -171,7 +171,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     const int hpsi = angles ? h - aa : h;
     const char* H = angles ? "h_0" : "h";
     auto psi_of = [&](float xx) {
-      return (0.00264f * static_cast<float>(hpsi) / xx - 0.0033f - eps0) / (fsp / kEsp);
+      return lag_factor(static_cast<float>(hpsi), xx, eps0, fsp);
     };
     if (x0 < x2a || !(x0 > 0.0f)) {
       rp.book(R"($x_0<2a^,$,\ 取$\psi_{sp}=1$,\ 对受压钢筋合力点起矩，得：\\[5pt])");
@@ -231,9 +231,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
           below = d.below;
           if (!below) {
             x = d.x;
-            rp.book({R"(由式(9.2.3-2)与式(9.2.3-3)联立求解，得$x=)", Ffit(x, 7, 1), R"(mm\geq2a^,,\ \psi_{sp}=)",
-                     Ffit(d.psi, 6, 3), R"($\\[9pt])"});
-            rp.result({" 由式(9.2.3-2)与式(9.2.3-3)联立求解，得x=", Ffit(x, 7, 1), "mm, ψsp=", Ffit(d.psi, 6, 3)});
+            write_lag_depth(rp, d, true);
           }
         } else if (!(x > 0.0f)) {
           rp.book(R"(求得的受压区高度$x\leq0$,\ 受压区钢材过多,\ 不能按此式复核！\\[9pt])");

@@ -155,8 +155,10 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       return tee_zone(fsp * psi * Asp + fy * As0 - fy * As0p - fsp * Aspp, a1fc, b, bf, hf);
     };
     auto x_of = [&](float psi) { return static_cast<float>(zone_of(psi).x); };
+    // psi_sp of 9.2.3-3 for a depth as it comes out, and held to 0 ... 1.
+    auto psi_raw = [&](float x) { return lag_factor(ha, x, eps0, fsp); };
     auto psi_of = [&](float x) {
-      const float p = (0.00264f * ha / x - 0.0033f - eps0) / (fsp / kEsp);
+      const float p = psi_raw(x);
       return p > 1.0f ? 1.0f : p < 0.0f ? 0.0f : p;
     };
     // The force equation for x with the factor psi_{name}, in the zone of
@@ -219,45 +221,45 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // The line of an iterated root below zero: the branch it leads to.
     const std::string no_zone =
         branches::below_twice_cover(-1.0f, ap, As0p) ? flexure::twice_cover_bound_book(ap) : std::string(R"(\leq0)");
-    // An iterated depth of no zone with compression bars: the iteration does
-    // not settle it, the force equation with the factor of the depth does
-    // (lag_depth): below 2a' the branch x < 2a' (GB50010-2010 6.2.14) with
-    // the factor of 2a', else its root and factor. False without compression
-    // bars (no depth, the stop).
+    // An iterated depth of no zone: the iteration does not settle it, the
+    // force equation (9.2.3-2) with the factor of its own depth (9.2.3-3)
+    // does (lag_depth). The equation rises with x and is below 0 at x -> 0
+    // (x0 > 0 says so, and the iteration runs only then: at psi_sp = 1 the
+    // tension outweighs the compression-face steel), so its root lies above
+    // 0. With compression bars a root below 2a' is the branch x < 2a'
+    // (GB50010-2010 6.2.14) with the factor of 2a'.
     auto below = [&](float xr) {
-      if (!branches::below_twice_cover(xr, ap, As0p)) {
-        // No compression bars: the iterated factor overshot. The force
-        // equation (9.2.3-2) with the factor of its own depth (9.2.3-3)
-        // rises with x and is below 0 at x -> 0 (x0 > 0 says so: at
-        // psi_sp = 1 the tension outweighs the compression-face steel), so
-        // its root lies above 0 and gives the depth.
-        if (!(x0 > 0.0f)) return false;
-        const LagDepth d = lag_depth(fy * As0p + fsp * Aspp - fy * As0, fsp * Asp, a1fc, b, bf, hf, ha, eps0, fsp,
-                                     0.0f);
-        x = d.x, psi = d.psi;
-        rp.book({R"(由式(9.2.3-2)与式(9.2.3-3)联立求解，得$x=)", basis::Ffit(x, 7, 1), R"(mm,\ \psi_{sp}=)",
-                 basis::Ffit(psi, 6, 3), R"($\\[9pt])"});
-        rp.result({" 由式(9.2.3-2)与式(9.2.3-3)联立求解，得x=", basis::Ffit(x, 7, 1), "mm, ψsp=", basis::Ffit(psi, 6, 3)});
-        return true;
-      }
+      const bool bars = branches::below_twice_cover(xr, ap, As0p);
       const LagDepth d = lag_depth(fy * As0p + fsp * Aspp - fy * As0, fsp * Asp, a1fc, b, bf, hf, ha, eps0, fsp,
-                                   static_cast<float>(2 * ap));
+                                   bars ? static_cast<float>(2 * ap) : 0.0f);
       psi = d.psi;
       if (d.below) {
         x = xr;
         book_psi("sp", "2a^,", psi);
-        return true;
+        return;
       }
       x = d.x;
-      rp.book({R"(由式(9.2.3-2)与式(9.2.3-3)联立求解，得$x=)", basis::Ffit(x, 7, 1), R"(mm\geq2a^,,\ \psi_{sp}=)",
-               basis::Ffit(psi, 6, 3), R"($\\[9pt])"});
-      rp.result({" 由式(9.2.3-2)与式(9.2.3-3)联立求解，得x=", basis::Ffit(x, 7, 1), "mm, ψsp=", basis::Ffit(psi, 6, 3)});
+      write_lag_depth(rp, d, bars);
+    };
+    // Two successive factors within 0.01 of each other end the iteration
+    // with the later depth and factor.
+    auto settled = [&](float psi_before, float psi_after, float x_after) {
+      if (!(std::fabs(psi_after - psi_before) <= 0.01f)) return false;
+      rp.book(R"(两次计算的$\psi_{sp}$相差小于0.01,\ 结束迭代\\[9pt])");
+      x = x_after, psi = psi_after;
       return true;
     };
+    // Else the next trial depth is the mean of the last two, booked after
+    // its line's head.
+    auto mean_depth = [&](const char* head, float xa, float xb) {
+      const float xm = 0.5f * (xa + xb);
+      rp.book({head, basis::Ffit(xm, 6, 1), R"(mm$\\[9pt])"});
+      return xm;
+    };
     // The strain-lag factor and the depth, iterated (9.2.3-2, 9.2.3-3).
-    auto iterate = [&]() -> bool {
+    auto iterate = [&]() {
       rp.book(R"(由初次求得的$x$求$\psi_{sp0}$\\[9pt])");
-      const float psi0_raw = (0.00264f * ha / x0 - 0.0033f - eps0) / (fsp / kEsp);
+      const float psi0_raw = psi_raw(x0);
       float psi0 = psi_of(x0);
       rp.book(std::string(R"($\psi_{sp0}=\frac{0.8\epsilon_{cu}h_0/x-\epsilon_{cu}-\epsilon_{sp,0}})") + fE +
               R"($\\[9pt])");
@@ -281,12 +283,8 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         rp.book({R"($\psi_{sp1}=\frac{0.8\times0.0033\times)", F(ha, 6, 1), "/", basis::Ffit(x1, 9, 2), "-0.0033-",
                  F(eps0 * 1.0e4f, 6, 3), R"(\times10^{-4}}{)", F(fsp, 4, 0), "/",
                  F(kEsp, 8, 0), "}=", basis::Ffit(psi1, 7, 4), R"($\\[9pt])"});
-        if (std::fabs(psi1 - psi0) <= 0.01f) {
-          rp.book(R"(两次计算的$\psi_{sp}$相差小于0.01,\ 结束迭代\\[9pt])");
-          x = x1, psi = psi1;
-        } else {
-          const float x2 = 0.5f * (x0 + x1);
-          rp.book({R"(取$x_2=0.5(x_0+x_1)=)", basis::Ffit(x2, 6, 1), R"(mm$\\[9pt])"});
+        if (!settled(psi0, psi1, x1)) {
+          const float x2 = mean_depth(R"(取$x_2=0.5(x_0+x_1)=)", x0, x1);
           const float psi2 = psi_of(x2);
           book_psi("sp2", "x_2", psi2);
           const float x3 = x_of(psi2);
@@ -295,21 +293,16 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
           if (!(x3 > 0.0f)) return below(x3);
           const float psi3 = psi_of(x3);
           book_psi("sp3", "x_3", psi3);
-          if (std::fabs(psi3 - psi2) <= 0.01f) {
-            rp.book(R"(两次计算的$\psi_{sp}$相差小于0.01,\ 结束迭代\\[9pt])");
-            x = x3, psi = psi3;
-          } else {
-            const float x4 = 0.5f * (x2 + x3);
-            rp.book({R"(取$x_4=0.5(x_2+x_3)=)", basis::Ffit(x4, 6, 1), R"(mm$\\[9pt])"});
+          if (!settled(psi2, psi3, x3)) {
+            const float x4 = mean_depth(R"(取$x_4=0.5(x_2+x_3)=)", x2, x3);
             psi = psi_of(x4);
             book_psi("sp", "x_4", psi);
             x = x4;
           }
         }
       }
-      return true;
     };
-    if (!bars_only && !iterate()) return no_depth();
+    if (!bars_only) iterate();
 
     // x < 2a' (GB50010-2010 6.2.14 in the form of GB50367-2013 9.2.3, as the
     // design 405 takes it): the compression bars do not yield; moments about

@@ -206,7 +206,7 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
       rp.result({" εsp0=αsp×M0k/(Es×As×h0)=", F(eps0, 7, 5)});
     }
     const float xp = below ? x2a : x;  // the depth of the strain-lag factor
-    float psi = (0.00264f * static_cast<float>(h) / xp - 0.0033f - eps0) / (fsp / kEsp);
+    float psi = lag_factor(static_cast<float>(h), xp, eps0, fsp);
     rp.book(R"($\psi_{sp}=\frac{0.8\epsilon_{cu}h/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])");
     rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", I(h, 4), "/", F(xp, 7, 2), "-0.0033-", F(eps0, 7, 5), "}{",
              F(fsp, 4, 0), "/", F(kEsp, 8, 0), "}=", Ffit(psi, 9, 4),
