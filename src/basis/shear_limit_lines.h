@@ -29,4 +29,20 @@ struct LimitSection {
 void write_appraisal_column_limit(Report& rp, float lambda, float k, float fc, float b, float h0,
                                   float gamma, float V, const LimitSection& book);
 
+// Hoops closed round a beam (bonded strips, wire-rope hoops) keep the
+// beam's largest stirrup spacing, GB50010-2010 table 9.2.9, by the depth h
+// (mm) and by V (N) against 0.7 ft b h0: returns the spacing taken, `s` or
+// that largest spacing where `s` exceeds it, and then says the hold
+// (" sa>smax=250mm(GB50010-2010表9.2.9构造要求, h= 600mm, V>0.7ftbh0=
+// 141.39kN), 取sa= 250.0mm") with the caller's symbols of the spacing: the
+// book's (`book`, "s_a") and the result file's (`plain`, "sa"; `plain_max`,
+// "smax").
+struct HoopSymbols {
+  const char* book;
+  const char* plain;
+  const char* plain_max;
+};
+float hold_to_beam_stirrup_spacing(Report& rp, float s, int h, float V, float ft, float b, float h0,
+                                   const HoopSymbols& sym);
+
 }  // namespace qov::basis::lines

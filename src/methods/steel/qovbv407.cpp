@@ -4,13 +4,13 @@
 
 #include "basis/bars.h"
 #include "basis/bmvb0.h"
-#include "basis/column_stirrups.h"
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
 #include "basis/rcbmv.h"
 #include "basis/output_limits.h"
 #include "basis/seismic.h"
 #include "basis/seismic_shear.h"
+#include "basis/shear_limit_lines.h"
 #include "book/swritex.h"
 #include "book/texfig13.h"
 #include "methods/steel/column_lines.h"
@@ -154,21 +154,9 @@ std::string design(Report& rp, const HoopBeam& x, const Shares& v, float fsp, fl
     rp.result({" 扁钢间距Sa=(2t×w×Ssp)/Asp=(2×", I(x.t, 2), "×", I(x.w, 3), ")/", Ffit(ratio, 9, 3), "=",
                Ffit(sa, 6, 1), "mm"});
     // The strips close round the beam as hoops: they keep the largest
-    // stirrup spacing of the beam (GB50010-2010 table 9.2.9, by h and by V
-    // against 0.7 ft b h0), however little shear they carry.
-    const float h0 = static_cast<float>(x.h - x.a);
-    const float Vc = 0.7f * v.ft * static_cast<float>(x.b) * h0;
-    const bool above = V1000 > Vc;
-    const int smax = beam_stirrup_spacing_limit(static_cast<float>(x.h), above);
-    if (sa > static_cast<float>(smax)) {
-      sa = static_cast<float>(smax);
-      rp.book({R"($s_a>s_{max}=)", I(smax, 3), R"(mm$(GB50010-2010表9.2.9构造要求,\ $h=)", I(x.h, 4),
-               above ? R"(mm,\ V>0.7f_tbh_0=)" : R"(mm,\ V\leq0.7f_tbh_0=)", Ffit(Vc / 1000.0f, 9, 2),
-               R"(kN$),\ 取$s_a=)", Ffit(sa, 6, 1), R"(mm$\\[9pt])"});
-      rp.result({" sa>smax=", I(smax, 3), "mm(GB50010-2010表9.2.9构造要求, h=", I(x.h, 4),
-                 above ? "mm, V>0.7ftbh0=" : "mm, V≤0.7ftbh0=", Ffit(Vc / 1000.0f, 9, 2), "kN), 取sa=",
-                 Ffit(sa, 6, 1), "mm"});
-    }
+    // stirrup spacing of the beam, however little shear they carry.
+    sa = basis::lines::hold_to_beam_stirrup_spacing(rp, sa, x.h, V1000, v.ft, static_cast<float>(x.b),
+                                                    static_cast<float>(x.h - x.a), {"s_a", "sa", "smax"});
     if (fits) {
       rp.result(" 加固后受剪承载力满足剪压比要求");
       rp.book(R"(加固后受剪承载力满足剪压比要求\\[9pt])");

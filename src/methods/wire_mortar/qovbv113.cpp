@@ -12,7 +12,7 @@
 
 #include "basis/bars.h"
 #include "basis/bmvb0.h"
-#include "basis/column_stirrups.h"
+#include "basis/shear_limit_lines.h"
 #include "basis/coefficients.h"
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
@@ -176,21 +176,10 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
     rp.book(R"($s_r=\frac{\psi_{v1}\psi_{v2}f_{r}A_{r}h_{r}}{V_{br}}$)");
     rp.book({R"($=\frac{)", terms, "}{", F(Vbr, 11, 0), "}=", basis::Ffit(need, 6, 1), R"(mm$\\[9pt])"});
     // The rope hoops close round the beam as stirrups do: they keep the
-    // largest stirrup spacing of the beam (GB50010-2010 table 9.2.9, by h
-    // and by V against 0.7 ft b h0), however little shear is left to them.
-    const float ft = basis::GETFT(rp, fcu);
-    const float Vc = 0.7f * ft * static_cast<float>(b) * static_cast<float>(h0);  // N
-    const bool above = V > Vc;
-    const int smax = basis::beam_stirrup_spacing_limit(static_cast<float>(h), above);
-    if (need > static_cast<float>(smax)) {
-      need = static_cast<float>(smax);
-      rp.book({R"($s_r>s_{max}=)", I(smax, 3), R"(mm$(GB50010-2010表9.2.9构造要求,\ $h=)", I(h, 4),
-               above ? R"(mm,\ V>0.7f_tbh_0=)" : R"(mm,\ V\leq0.7f_tbh_0=)", basis::Ffit(Vc / 1000.0f, 9, 2),
-               R"(kN$),\ 取$s_r=)", basis::Ffit(need, 6, 1), R"(mm$\\[9pt])"});
-      rp.result({" Sr>Smax=", I(smax, 3), "mm(GB50010-2010表9.2.9构造要求, h=", I(h, 4),
-                 above ? "mm, V>0.7ftbh0=" : "mm, V≤0.7ftbh0=", basis::Ffit(Vc / 1000.0f, 9, 2), "kN), 取Sr=",
-                 basis::Ffit(need, 6, 1), "mm"});
-    }
+    // largest stirrup spacing of the beam, however little shear is left to
+    // them.
+    need = basis::lines::hold_to_beam_stirrup_spacing(rp, need, h, V, basis::GETFT(rp, fcu), static_cast<float>(b),
+                                                      static_cast<float>(h0), {"s_r", "Sr", "Smax"});
     const std::string spacing = basis::Ffit(need, 6, 1);
     rp.result({" 满足剪压比要求！V≤[V]=", F(Vlim / 1000.0f, 9, 1), "kN; 预应力高强钢丝绳间距Sr=",
                spacing, "mm"});
