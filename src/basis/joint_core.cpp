@@ -84,6 +84,17 @@ float joint_concrete_share(JointFormula formula, float eta_j, float fc, float ft
   return 1.1f * eta_j * ft * bj * hj + 0.05f * eta_j * N * bj / bc;
 }
 
+EnlargedJointSplit enlarged_joint_split(int bj, int bc, int hc, int b1j, int b1, int h1) {
+  EnlargedJointSplit out;
+  out.narrower = b1j < bj;
+  out.old_width = out.narrower ? b1j : bj;
+  out.force_width = out.narrower ? b1 : bc;
+  const float area = static_cast<float>(b1j) * static_cast<float>(h1) -
+                     static_cast<float>(out.old_width) * static_cast<float>(hc);
+  out.new_area = std::max(area, 0.0f);
+  return out;
+}
+
 void CALRSVC(const int& d, const float& D, float& c, const float& s, float& rho_v) {
   if (c <= 30.0f) c = 30.0f;
   float k;  // inner ties, in core diameters

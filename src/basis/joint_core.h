@@ -79,6 +79,23 @@ enum class JointFormula { Appraisal, NinthGradeOne, Other };
 float joint_concrete_share(JointFormula formula, float eta_j, float fc, float ft, float bj,
                            float hj, float N, float bc);
 
+// An enlarged joint taken as one joint (GB50010-2010 11.6.3 and 11.6.4
+// applied to the joint of the enlarged column b_1 x h_1): its effective width
+// b_1j holds for the old and the new concrete alike. Where b_1j is not below
+// the existing joint's b_j, the old core keeps its own b_j x h_c (and the
+// axial force its share b_j/b_c) and the new concrete is the rest,
+// b_1j h_1 - b_j h_c. Where b_1j < b_j, the old core counts only within b_1j:
+// b_1j x h_c with the share b_1j/b_1 of the axial force, the new concrete
+// b_1j x (h_1 - h_c). The new concrete's area is never below zero. Lengths in
+// mm, areas in mm2.
+struct EnlargedJointSplit {
+  int old_width = 0;       // width of the old core counted, mm
+  int force_width = 0;     // the column width the axial force is shared over, mm
+  float new_area = 0;      // area of the new concrete counted, mm2
+  bool narrower = false;   // b_1j < b_j: one width b_1j for both
+};
+EnlargedJointSplit enlarged_joint_split(int bj, int bc, int hc, int b1j, int b1, int h1);
+
 // D column diameter; d stirrup diameter (7 = 6.5 mm; a detailing minimum is
 // used but not written back); n legs of one layer (in and out: at least 2, the
 // designed count when the spacing is calculated); seismic grade; indicator of

@@ -337,6 +337,20 @@ const std::vector<Choice> kReplacement203 = {{9.6, "choose 1036 1"},  {11.9, "ch
   "set 1059 40\nset 1042 0\nset 1119 520\nset 1090 520\nset 1043 1500\nchoose 1035 8\n"  \
   "choose 1027 14\nchoose 1052 1\nchoose 1054 3\nset 1086 4\nchoose 1097 1\nchoose 1062 4\n"
 
+// 904 -> 905: a joint whose enlarged effective width is below the existing
+// one's: column 800 x 300 (C30, HPB235 4 x 8 mm @100) enlarged to 900 x 350
+// (C35), beam 400 x 600 on the axis (a = a' 40), N 1500 kN, class C. bj = bc
+// = 800 (400 >= 800/2), b1j = min(400 + 350/2, 900) = 575 (400 < 900/2): one
+// width 575 for old and new, Vc0 = 1.1 x 1.43 x 575 x 300 + 0.05 x 1.5e6 x
+// 575/900 = 319259 N, Vc1 = 1.1 x 1.57 x 575 x 50 = 49651 N; V = 950 kN:
+// Asv1/s1 = (807500 - 1.03125 x 319259 - 219710 - 24826)/93600 = 2.497,
+// below [Vj1] = 1015.72 kN. Slope as above, 110.1 kN per mm2/mm.
+#define kJoint904Narrow                                                             \
+  "set 1029 JN\nset 1122 800\nset 1123 300\nset 1120 400\nset 1121 600\nset 1057 40\n"  \
+  "set 1059 40\nset 1042 0\nset 1119 900\nset 1090 350\nchoose 1027 15\nset 1043 1500\n" \
+  "choose 1039 1\nchoose 1040 3\nchoose 1035 14\nchoose 1052 1\nchoose 1054 3\nset 1086 4\n" \
+  "choose 1097 1\nchoose 1062 4\n"
+
 // Two-legged stirrups of 10, 12 or 14 mm at 60 ... 200 mm (whole mm) as
 // 905 takes them, smallest Asv/s first.
 std::vector<Choice> joint_stirrups() {
@@ -681,6 +695,9 @@ const Row kRows[] = {
      joint_stirrups(), 905, kJoint904 "choose 1040 2\n{A}", R"(Vj=([0-9.]+)kN)", 800, 110.1, 0.01},
     {"904/905 class C", 904, kJoint904 "choose 1040 3\nset 1046 800", R"(Asv1/s1=([0-9.]+)mm)", 0.001, 0,
      joint_stirrups(), 905, kJoint904 "choose 1040 3\n{A}", R"(Vj=([0-9.]+)kN)", 800, 110.1, 0.01},
+    {"904/905 enlarged joint narrower than the existing one", 904, kJoint904Narrow "set 1046 950",
+     R"(Asv1/s1=([0-9.]+)mm)", 0.001, 0, joint_stirrups(), 905, kJoint904Narrow "{A}", R"(Vj=([0-9.]+)kN)", 950,
+     110.1, 0.01},
     // M = 230 kN m: Ar = 195.02 mm2, rounded up to 11 ropes of 5.5 mm
     // (198.66).
     {"1101/1102 static", 1101, kBeam1101 "set 1017 230", R"(Ar=([0-9.]+)mm)", 0.01, 0, soffit_ropes(), 1102,

@@ -181,3 +181,51 @@ TEST(Type904, ExistingSectionLimitDecidesTooNotOnlyTheCapacity) {
                            " 原节点与新增混凝土已能承担剪力，加固箍筋按构造配置"});
   EXPECT_EQ(r.statuses().back(), "[Vj]=2119.76kN, 加固箍筋按构造配置");
 }
+
+// A joint whose enlarged effective width is below the existing one's: column
+// 800 x 300 (C30, HPB235 4 x 8 mm @100) enlarged to 900 x 350 (C35), beam
+// 400 x 600 on the axis, N 1500 kN, class C. bj = bc = 800 (400 >= 800/2)
+// but b1j = min(400 + 350/2, 900) = 575 (400 < 900/2), so b1j h1 = 201250 <
+// bj hc = 240000. The enlarged joint is one joint of width 575 (GB50010-2010
+// 11.6.3, 11.6.4): old core 575 x 300, new concrete 575 x (350 - 300).
+//   Vc0 = 1.1 x 1.43 x 172500 + 0.05 x 1.5e6 x 575/900 = 271343 + 47917 = 319259 N;
+//   Vc1 = 1.1 x 1.57 x 28750 = 49651 N (not 1.1 x 1.57 x (201250 - 240000) = -66921);
+//   psi_c = 1 + 0.1 x 75000/240000 = 1.03125; Vs0 = 210 x 201.2 x 520/100 = 219710 N.
+// 904, V = 950 kN: Asv1/s1 = (807500 - 329236 - 219710 - 24826)/93600 = 2.497 mm2/mm.
+// 905, two legs of 12 mm @100: Vs1 = 360 x 226.2 x 520/100 = 423446 N;
+//   Vj = (329236 + 219710 + 24826 + 211723)/0.85 = 785495/0.85 = 924.11 kN.
+TEST(Type904, EnlargedJointNarrowerThanTheExistingOneIsOneJoint) {
+  Session s;
+  for (int code : {904, 905}) {
+    s.open(code);
+    s.set(1029, code == 904 ? "JN4" : "JN5").set(1122, 800).set(1123, 300).set(1120, 400);
+    s.set(1121, 600).set(1057, 40).set(1059, 40).set(1042, 0).set(1119, 900).set(1090, 350);
+    s.choose(1027, 15).set(1043, 1500.0);
+    if (code == 904) s.set(1046, 950.0);
+    s.choose(1039, 1).choose(1040, 3).choose(1035, 14).choose(1052, 1).choose(1054, 3);
+    s.set(1086, 4).choose(1097, 1).choose(1062, 4);
+    if (code == 905) s.choose(1061, 5).set(1089, 100);
+    s.calculate();
+    Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string file = s.file(code == 904 ? "增大截面节点设计.OUT" : "增大截面节点复核.OUT");
+    expect_in_order(file, {
+        " e0=0, bb<0.5b1, b1j=min{bb+0.5h1,b1}=min{ 400+0.5× 350, 900}= 575mm",
+        " b1j= 575mm<bj= 800mm, 新旧混凝土同取宽度b1j: 原核心区b1j×hj, 新增混凝土b1j×(h1j-hj), "
+        "轴压力取N×b1j/b1",
+        " Vs0=Fyv×Asvj×(hb0-a\")/s=    219710.N; Vc1=1.1Ft1×b1j×(h1j-hj)=     49651.N",
+    });
+    const std::string name = code == 904 ? "JN4" : "JN5";
+    expect_in_order(s.book(name, code), {
+        R"($=1.1\times1.00\times1.43\times 575\times 300+0.05\times1.00\times   1500000.\times\frac{ 575}{ 900}=    319259.N$\\[9pt])",
+        R"($1.1f_{t1}b_{1j}(h_{1j}-h_j)=1.1\times1.57\times 575\times( 350- 300)=     49651.N$\\[9pt])",
+    });
+    if (code == 904) {
+      EXPECT_EQ(r.statuses().back(), "[Vj]=1015.72kN, Asv1/s1=2.497mm^2/mm");
+    } else {
+      EXPECT_EQ(r.statuses().back(), "[Vj]=1015.72kN, Vj=924.11kN");
+    }
+    auto tex = s.typeset(name, code);
+    EXPECT_TRUE(tex.ok) << tex.message;
+  }
+}

@@ -6,6 +6,9 @@
 //   V_c0 = 0.1 eta_j f_c0 b_j h_j + 0.1 eta_j N b_j/b_c (A, B class; older-code
 //          f_c0), or 1.1 eta_j f_t0 b_j h_j + 0.05 eta_j N b_j/b_c;
 //   V_s0 = f_yv A_svj (h_b0 - a'_s)/s; V_c1 = 1.1 f_t1 (b_1j h_1 - b_j h_j);
+//   the enlarged joint is one joint (GB50010-2010 11.6.3, 11.6.4): where its
+//   width b_1j is below b_j, the old core counts within b_1j only (b_1j h_j,
+//   N b_1j/b_1) and V_c1 = 1.1 f_t1 b_1j (h_1 - h_j), never below zero;
 //   905: V_j = [psi_c V_c0 + V_s0 + psi_1 V_c1 + psi_1 f_yv1 A_sv1 (h_b0 - a'_s)/s_1] / gamma_Ra;
 //   904: A_sv1/s_1 = (gamma_Ra V - psi_c V_c0 - V_s0 - psi_1 V_c1) / (psi_1 f_yv1 (h_b0 - a'_s)).
 #include <algorithm>
@@ -126,7 +129,7 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   write_joint_width(rp, in.IB, in.IH, in.LB, in.IEC, width1, true);
   const float b1 = static_cast<float>(in.IB), h1 = static_cast<float>(in.IH);
   const float bc = static_cast<float>(in.IB0), hc = static_cast<float>(in.IH0);
-  const float b1jf = static_cast<float>(b1j), bj = static_cast<float>(core.bj);
+  const float b1jf = static_cast<float>(b1j);
   const float limit1 = basis::joint_section_limit(1.0f, bc_, fc0, b1jf, h1, gra);
   rp.result({" [Vj1]=0.3βc×Fc×b1j×h1j/γRa=", F(limit1 / 1000.0f, 9, 2), "kN"});
   const bool over = v > limit1;
@@ -170,25 +173,40 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
     rp.result(" 轴向力为拉力，取N=0");
   }
 
+  // The old and the new concrete within the enlarged joint's width.
+  const basis::EnlargedJointSplit split =
+      basis::enlarged_joint_split(core.bj, in.IB0, in.IH0, b1j, in.IB, in.IH);
+  if (split.narrower) {
+    rp.book({R"(加固后节点有效宽度$b_{1j}=)", I(b1j, 4), R"(mm<b_j=)", I(core.bj, 4),
+             R"(mm$，新旧混凝土同取宽度$b_{1j}$：原节点核心区$b_{1j}h_j$，)",
+             R"(新增混凝土$b_{1j}(h_{1j}-h_j)$，轴压力取$N\frac{b_{1j}}{b_1}$\\[9pt])"});
+    rp.result({" b1j=", I(b1j, 4), "mm<bj=", I(core.bj, 4),
+               "mm, 新旧混凝土同取宽度b1j: 原核心区b1j×hj, 新增混凝土b1j×(h1j-hj), 轴压力取N×b1j/b1"});
+  }
+  const int w0 = split.old_width, wc = split.force_width;
+  const float w0f = static_cast<float>(w0);
   const basis::JointFormula formula = joint_formula(in.LABC, in.N9 == 1);
-  const float vc0 =
-      basis::joint_concrete_share(formula, in.ETA, fc0, ft0, bj, hc, n, bc);
+  const float vc0 = basis::joint_concrete_share(formula, in.ETA, fc0, ft0, w0f, hc, n,
+                                                static_cast<float>(wc));
   if (formula == basis::JointFormula::Appraisal) {
-    rp.book(R"($0.1\eta_jf_{c0}b_jh_j+0.1\eta_jN\frac{b_j}{b_c}$\\[9pt])");
+    rp.book(split.narrower ? R"($0.1\eta_jf_{c0}b_{1j}h_j+0.1\eta_jN\frac{b_{1j}}{b_1}$\\[9pt])"
+                           : R"($0.1\eta_jf_{c0}b_jh_j+0.1\eta_jN\frac{b_j}{b_c}$\\[9pt])");
     rp.book({R"($=0.1\times)", F(in.ETA, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)",
-             I(core.bj, 4), R"(\times)", I(in.IH0, 4), R"(+0.1\times)", F(in.ETA, 4, 2),
-             R"(\times)", F(n, 11, 0), R"(\times\frac{)", I(core.bj, 4), "}{", I(in.IB0, 4), "}=",
+             I(w0, 4), R"(\times)", I(in.IH0, 4), R"(+0.1\times)", F(in.ETA, 4, 2),
+             R"(\times)", F(n, 11, 0), R"(\times\frac{)", I(w0, 4), "}{", I(wc, 4), "}=",
              F(vc0, 11, 0), R"(N$\\[9pt])"});
   } else if (formula == basis::JointFormula::NinthGradeOne) {
     // A grade-one frame of intensity 9 (11.6.4-1): no share of the axial force.
-    rp.book({R"($0.9\eta_jf_{t0}b_jh_j=0.9\times)", F(in.ETA, 4, 2), R"(\times)", F(ft0, 4, 2),
-             R"(\times)", I(core.bj, 4), R"(\times)", I(in.IH0, 4), "=", F(vc0, 11, 0),
+    rp.book({split.narrower ? R"($0.9\eta_jf_{t0}b_{1j}h_j=0.9\times)" : R"($0.9\eta_jf_{t0}b_jh_j=0.9\times)",
+             F(in.ETA, 4, 2), R"(\times)",
+             F(ft0, 4, 2), R"(\times)", I(w0, 4), R"(\times)", I(in.IH0, 4), "=", F(vc0, 11, 0),
              R"(N$\\[9pt])"});
   } else {
-    rp.book(R"($1.1\eta_jf_{t0}b_jh_j+0.05\eta_jN\frac{b_j}{b_c}$\\[9pt])");
+    rp.book(split.narrower ? R"($1.1\eta_jf_{t0}b_{1j}h_j+0.05\eta_jN\frac{b_{1j}}{b_1}$\\[9pt])"
+                           : R"($1.1\eta_jf_{t0}b_jh_j+0.05\eta_jN\frac{b_j}{b_c}$\\[9pt])");
     rp.book({R"($=1.1\times)", F(in.ETA, 4, 2), R"(\times)", F(ft0, 4, 2), R"(\times)",
-             I(core.bj, 4), R"(\times)", I(in.IH0, 4), R"(+0.05\times)", F(in.ETA, 4, 2),
-             R"(\times)", F(n, 11, 0), R"(\times\frac{)", I(core.bj, 4), "}{", I(in.IB0, 4), "}=",
+             I(w0, 4), R"(\times)", I(in.IH0, 4), R"(+0.05\times)", F(in.ETA, 4, 2),
+             R"(\times)", F(n, 11, 0), R"(\times\frac{)", I(w0, 4), "}{", I(wc, 4), "}=",
              F(vc0, 11, 0), R"(N$\\[9pt])"});
   }
 
@@ -199,19 +217,30 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   rp.book({R"($f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s}=)", F(fyv, 4, 0), R"(\times)", basis::Ffit(asvj, 6, 1),
            R"(\times\frac{)", I(hb0, 4), "-", I(in.IAB, 3), "}{", I(in.JS, 3), "}=", F(vs0, 11, 0),
            R"(N$\\[9pt])"});
-  const float vc1 = 1.1f * ft1 * (b1jf * h1 - bj * hc);
-  rp.book({R"($1.1f_{t1}(b_{1j}h_{1j}-b_jh_j)=1.1\times)", F(ft1, 4, 2), R"(\times()", I(b1j, 4),
-           R"(\times)", I(in.IH, 4), "-", I(core.bj, 4), R"(\times)", I(in.IH0, 4), ")=",
-           F(vc1, 11, 0), R"(N$\\[9pt])"});
-  rp.result({" Vs0=Fyv×Asvj×(hb0-a\")/s=", F(vs0, 11, 0), "N; Vc1=1.1Ft1×(b1j×h1j-bj×hj)=",
-             F(vc1, 11, 0), "N"});
+  const float vc1 = 1.1f * ft1 * split.new_area;
+  if (split.narrower) {
+    rp.book({R"($1.1f_{t1}b_{1j}(h_{1j}-h_j)=1.1\times)", F(ft1, 4, 2), R"(\times)", I(b1j, 4),
+             R"(\times()", I(in.IH, 4), "-", I(in.IH0, 4), ")=", F(vc1, 11, 0), R"(N$\\[9pt])"});
+    rp.result({" Vs0=Fyv×Asvj×(hb0-a\")/s=", F(vs0, 11, 0), "N; Vc1=1.1Ft1×b1j×(h1j-hj)=",
+               F(vc1, 11, 0), "N"});
+  } else {
+    rp.book({R"($1.1f_{t1}(b_{1j}h_{1j}-b_jh_j)=1.1\times)", F(ft1, 4, 2), R"(\times()",
+             I(b1j, 4), R"(\times)", I(in.IH, 4), "-", I(core.bj, 4), R"(\times)", I(in.IH0, 4),
+             ")=", F(vc1, 11, 0), R"(N$\\[9pt])"});
+    rp.result({" Vs0=Fyv×Asvj×(hb0-a\")/s=", F(vs0, 11, 0), "N; Vc1=1.1Ft1×(b1j×h1j-bj×hj)=",
+               F(vc1, 11, 0), "N"});
+  }
+  const char* vc1_formula =
+      split.narrower ? R"(\psi_11.1f_{t1}b_{1j}(h_{1j}-h_j))" : R"(\psi_11.1f_{t1}(b_{1j}h_{1j}-b_jh_j))";
 
   const char* vc0_formula =
       formula == basis::JointFormula::Appraisal
-          ? R"(\psi_c(0.1\eta_jf_{c0}b_jh_j+0.1\eta_jN\frac{b_j}{b_c}))"
+          ? (split.narrower ? R"(\psi_c(0.1\eta_jf_{c0}b_{1j}h_j+0.1\eta_jN\frac{b_{1j}}{b_1}))"
+                            : R"(\psi_c(0.1\eta_jf_{c0}b_jh_j+0.1\eta_jN\frac{b_j}{b_c}))")
       : formula == basis::JointFormula::NinthGradeOne
-          ? R"(\psi_c0.9\eta_jf_{t0}b_jh_j)"
-          : R"(\psi_c(1.1\eta_jf_{t0}b_jh_j+0.05\eta_jN\frac{b_j}{b_c}))";
+          ? (split.narrower ? R"(\psi_c0.9\eta_jf_{t0}b_{1j}h_j)" : R"(\psi_c0.9\eta_jf_{t0}b_jh_j)")
+          : (split.narrower ? R"(\psi_c(1.1\eta_jf_{t0}b_{1j}h_j+0.05\eta_jN\frac{b_{1j}}{b_1}))"
+                            : R"(\psi_c(1.1\eta_jf_{t0}b_jh_j+0.05\eta_jN\frac{b_j}{b_c}))");
   if (check) {
     const float asv1 = basis::GETAS2G(rp, 1, in.JG1);
     const float vs1 = fyv1 * asv1 * lever / static_cast<float>(in.JS1);
@@ -220,7 +249,7 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
              "}=", F(vs1, 11, 0), R"(N$\\[9pt])"});
     rp.book({R"($V_{j}=\frac{1}{\gamma_{Ra}}[)", vc0_formula,
              R"(+f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s}+$\\[9pt])"});
-    rp.book(R"($\psi_11.1f_{t1}(b_{1j}h_{1j}-b_jh_j)+\psi_1f_{yv1}A_{sv1}\frac{(h_{b0}-a^,)}{s_1}]$\\[9pt])");
+    rp.book({"$", vc1_formula, R"(+\psi_1f_{yv1}A_{sv1}\frac{(h_{b0}-a^,)}{s_1}]$\\[9pt])"});
     const float sum = (psi_c * vc0 + vs0 + 0.5f * vc1 + 0.5f * vs1) / gra;
     rp.book({R"($V_{j}=\frac{1}{)", F(gra, 6, 4), "}[", basis::Ffit(psi_c, 5, 3), R"(\times)", F(vc0, 11, 0),
              "+", F(vs0, 11, 0), R"(+0.5\times)", F(vc1, 11, 0), R"(+0.5\times)", F(vs1, 11, 0),
@@ -238,7 +267,8 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
     status = line({"[Vj]=", F(limit1 / 1000.0f, 9, 2), "kN, Vj=", F(vj / 1000.0f, 9, 2), "kN"});
   } else {
     rp.book({R"($\frac{A_{sv1}}{s_1}=\frac{\gamma_{Ra}V_1-)", vc0_formula, "-",
-             R"(f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s}-\psi_11.1f_{t1}(b_{1j}h_{1j}-b_jh_j)})",
+             split.narrower ? R"(f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s}-\psi_11.1f_{t1}b_{1j}(h_{1j}-h_j)})"
+                            : R"(f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s}-\psi_11.1f_{t1}(b_{1j}h_{1j}-b_jh_j)})",
              R"({\psi_1f_{yv1}(h_{b0}-a^,)}$\\[9pt])"});
     const float need = (gra * v - psi_c * vc0 - vs0 - 0.5f * vc1) / (0.5f * fyv1 * lever);
     rp.book({R"($=\frac{)", F(gra, 6, 4), R"(\times)", F(v, 9, 0), "-", basis::Ffit(psi_c, 5, 3), R"(\times)",
