@@ -80,3 +80,66 @@ TEST(Type903, SectionTooSmallAndSufficientJoint) {
   tex = s.typeset("JD3B", 903);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// 901 to 903 calculate joints whose beams lie on the column's axis. The
+// eccentricity field is hidden in their dialog, but a stored input-data file
+// can carry e0 > 0. Column 500 x 500 C30, beams 250 x 600, a = a' 40, HRB335
+// 4 legs of 10 mm @100, class C, N 1500 kN, V 1100 kN, e0 = 100 (<= bc/4 =
+// 125) written into the file: by GB50010-2010 11.6.3 bj = min(125 + 250 +
+// 125 - 100, 250 + 250, 500) = 400, [Vj] = 0.3 x 14.3 x 400 x 500/0.85 =
+// 1009.4 kN < V, where the joint taken on the axis (bj = 500) gives [Vj] =
+// 1261.76 and Vcs = 1127.16 kN >= V, "不必加固". The joint is refused: the
+// box, the status line and the result file say so and nothing is calculated;
+// the file keeps the joint on the axis the dialog shows for the next press.
+class EccentricJointFromFile : public ::testing::TestWithParam<int> {};
+
+TEST_P(EccentricJointFromFile, IsRefusedNotCalculatedOnTheAxis) {
+  const int code = GetParam();
+  Session s;
+  auto enter = [&](const std::string& member) {
+    s.open(code);
+    s.set(1029, member);
+    if (member == "JE1") {
+      s.set(1122, 500).set(1123, 500).set(1120, 250).set(1121, 600).set(1057, 40).set(1059, 40);
+      s.set(1043, 1500.0).set(1046, 1100.0);
+      s.choose(1039, 1).choose(1040, 3).choose(1035, 14).choose(1052, 3).choose(1054, 4);
+      s.set(1086, 4).choose(1097, 1);
+      if (code == 901) s.set(1119, 30);
+    }
+    s.calculate();
+    return s.run();
+  };
+  Outcome r = enter("JE1");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string data = "qov-0" + std::to_string(code) + ".TXT";
+  std::string text = s.file(data);
+  const std::size_t end = text.find('\n');
+  ASSERT_NE(end, std::string::npos);
+  std::size_t cut = end;
+  if (cut > 0 && text[cut - 1] == '\r') --cut;
+  ASSERT_EQ(text.substr(cut - 5, 5), "    0");
+  text.replace(cut - 5, 5, "  100");
+  s.put_file(data, text);
+
+  r = enter("JE2");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
+  EXPECT_EQ(r.boxes[0].message, "暂不能计算柱与梁偏心的节点！") << r.trace;
+  EXPECT_EQ(r.statuses().back(), "暂不能计算柱与梁偏心的节点！");
+  const std::string out = s.file(code == 901   ? "高强钢丝平面节点.OUT"
+                                 : code == 902 ? "高强钢丝空间节点.OUT"
+                                               : "外粘型钢节点加固.OUT");
+  EXPECT_NE(out.find(" 暂不能计算柱与梁偏心的节点！"), std::string::npos) << out;
+  EXPECT_EQ(out.find("不必加固"), std::string::npos) << out;
+  EXPECT_EQ(out.find("[Vj]"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Vcs"), std::string::npos) << out;
+  auto tex = s.typeset("JE2", code);
+  EXPECT_TRUE(tex.ok) << tex.message;
+  // Stored on the axis again.
+  text = s.file(data);
+  cut = text.find('\n');
+  if (cut > 0 && text[cut - 1] == '\r') --cut;
+  EXPECT_EQ(text.substr(cut - 5, 5), "    0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Joints901To903, EccentricJointFromFile, ::testing::Values(901, 902, 903));

@@ -258,11 +258,15 @@ void JGPDLGR(int MODE, int LPATH, std::string& PATH, const JointType& type, std:
   // A circular column is refused above; its eccentricity is stored as typed,
   // as every rejected value is, for the next opening.
   WDialogGetInteger(kEccentricity, in.IEC);
+  // 901 to 903 calculate joints whose beams lie on the column's axis only (an
+  // eccentricity reaches them only through a stored file, the field being
+  // hidden): the box says so, the calculation refuses the joint, and the file
+  // keeps the joint on the axis the dialog shows for the next press.
+  bool eccentric_refused = false;
   if (!type.enlarged) {
-    // No eccentric joint in these types, to either side.
     if (in.IEC != 0) {
-      input_message("暂不能计算柱与梁偏心的节点！");
-      in.IEC = 0;
+      input_message(kEccentricJointRefused);
+      eccentric_refused = true;
     }
   } else if (std::abs(in.IEC) > in.IB0 / 2 - in.LB / 2) {
     checks.count("输入的 e0 不能大于bc/2-bb/2！");
@@ -298,7 +302,13 @@ void JGPDLGR(int MODE, int LPATH, std::string& PATH, const JointType& type, std:
     if (bar != basis::EtaBar::None) checks.count(eta_refusal(bar, type.enlarged));
   }
 
-  write_file(type, file, in);
+  if (eccentric_refused) {
+    JointInput stored = in;
+    stored.IEC = 0;
+    write_file(type, file, stored);
+  } else {
+    write_file(type, file, in);
+  }
   if (type.enlarged) in.KSBM = 0;
 
   WDialogSelect(type.rope ? 134 : 103);

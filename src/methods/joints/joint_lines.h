@@ -32,6 +32,11 @@ void book_stirrup_strength_cap(Report& rp, float chosen, float used);
 inline constexpr const char* kEccentricityBeyondQuarter =
     "梁柱偏心距e0大于bc/4，超出GB50010-2010第11.6.3条节点有效宽度bj的适用范围！";
 
+// The refusal of an eccentric joint by the types that calculate joints whose
+// beams lie on the column's axis only (901 to 903), in their dialog and their
+// calculation.
+inline constexpr const char* kEccentricJointRefused = "暂不能计算柱与梁偏心的节点！";
+
 // The effective width w of a joint core (basis::joint_width of bc, hc, bb,
 // e0) with the rule it comes from and its numbers, to the result file and the
 // book; enlarged: the joint of the enlarged column (b_1j, b_1, h_1). An
