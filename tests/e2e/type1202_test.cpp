@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "e2e/e2e_support.h"
 #include "platform/text.h"
@@ -211,4 +212,57 @@ TEST(Type1202, StirrupStrengthOfTheShearAtMost360) {
   });
   auto tex = s.typeset("KL2F", 1202);
   EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// A support whose zone is held at the balanced depth below 2a': 250 x 250,
+// C18 (fcm 10.0), fy 290, support top bars 2000 (a' 40), bottom bars 400 at
+// a = 90 (then 70), B class.
+//   h0 = 210, x = 290 x 1600/(10 x 250) = 185.6 > xi_b h0 = 0.5558 x 210 =
+//   116.72: held, and 116.72 < 2a' = 180. The tension bars do not yield, so
+//   the branch x < 2a' (290 x 2000 x 120 = 69.60 kN m) is not theirs: the
+//   compression bars take their plane-section stress
+//   sigma'_s = 200000 x 0.0033 x (1 - 0.8 x 90/116.72) = 660 x 0.38312 = 252.9,
+//   M0 = 10 x 250 x 116.72 x (210 - 58.36) + 252.9 x 400 x 120
+//      = 44.248 + 12.137 = 56.38 kN m; /0.75 = 75.18.
+//   With a = 70: sigma'_s = 660 x (1 - 56/116.72) = 343.3, held at 290:
+//   M0 = 44.248 + 290 x 400 x 140 = 60.49 kN m (the branch x < 2a' would
+//   give 290 x 2000 x 140 = 81.20); /0.75 = 80.65.
+TEST(Type1202, HeldZoneBelowTwiceTheCoverKeepsTheConcrete) {
+  struct Case {
+    int a;
+    std::vector<std::string> lines;
+    const char* status;
+  };
+  const Case cases[] = {
+      {90,
+       {" x>ξb×h0=0.556× 210= 116.7mm,取x= 116.7mm",
+        " x= 116.7mm<2a\", 受压钢筋应力按平截面假定",
+        " σ's=Es×0.0033×(1-0.8a\"/x)=200000.×0.0033×(1-0.8× 90/ 116.7)=  252.9N/mm^2",
+        " 无地震作用组合下：M0=Fcm×b×x(h0-x/2)+σ's×A\"s(h0-a\")",
+        " =10.0× 250× 116.7×( 210- 116.7/2)+  252.9×    400.0×( 210- 90)=    56.38kN·m",
+        " 有地震作用组合下：M0E=M0/γRa=    56.38/0.7500=    75.18kN·m"},
+       "梁端Me-=75.2;"},
+      {70,
+       {" σ's=Es×0.0033×(1-0.8a\"/x)=200000.×0.0033×(1-0.8× 70/ 116.7)=  343.3N/mm^2,"
+        "取σ's=  290.0N/mm^2",
+        " =10.0× 250× 116.7×( 210- 116.7/2)+  290.0×    400.0×( 210- 70)=    60.49kN·m",
+        " 有地震作用组合下：M0E=M0/γRa=    60.49/0.7500=    80.65kN·m"},
+       "梁端Me-=80.7;"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.a);
+    Session s;
+    s.open(1202).set(1029, "KL5").set(1089, 250).set(1119, 250).set(1042, 40).set(1057, c.a);
+    s.set(1059, 0).set(1086, 2).set(1007, 2000.0).set(1015, 400.0).set(1017, 400.0).calculate();
+    Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_TRUE(r.boxes.empty()) << r.trace;
+    const std::string out = s.file("鉴定计算梁承载力.OUT");
+    expect_in_order(out, c.lines);
+    const std::size_t pos = out.find(" ②正弯矩受弯承载力");
+    EXPECT_EQ(out.substr(0, pos).find("M0=Fy×As(h0-a\")"), std::string::npos) << out;
+    EXPECT_EQ(r.statuses().back().rfind(c.status, 0), 0u) << r.statuses().back();
+    auto tex = s.typeset("KL5", 1202);
+    EXPECT_TRUE(tex.ok) << tex.message;
+  }
 }

@@ -95,9 +95,12 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
 // magnifier eta = 1 + (l0/h)^2 zeta1 zeta2/(1400 e_i/h0): eta e_i = e_i + Delta.
 // False after a stop (zeta2 of a slenderness beyond its print).
 bool GTETADT(Report& rp, int a, int b, int h, int l0, float fc, float N, float& delta);
+// Elastic modulus of the bars of the older code (GBJ10-89), N/mm2: 210000
+// for plain bars (f_y up to 215 N/mm2), 200000 for the others.
+inline float older_code_Es(float fy) { return fy <= 215.0f ? 210000.0f : 200000.0f; }
 // Relative depth of the balanced compression zone of the older code
-// (GBJ10-89): xi_b = 0.8/(1 + f_y/(0.0033 E_s)), E_s = 210000 N/mm2 for
-// plain bars (f_y up to 215 N/mm2), 200000 for the others; f_y in N/mm2.
+// (GBJ10-89): xi_b = 0.8/(1 + f_y/(0.0033 E_s)), E_s by older_code_Es; f_y
+// in N/mm2.
 float older_code_xib(float fy);
 void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
              const EccentricForceInput& in);

@@ -6,6 +6,12 @@
 //   x >= 2a': M0 = f_cm b x (h0 - x/2) + f_y A'_s (h0 - a');
 //   x < 2a':  M0 = f_y A_s (h0 - a'), moments about the compression bars;
 //   x beyond xi_b h0 (an over-reinforced section) is held to xi_b h0 in M0;
+//   a zone held there is never the branch x < 2a' (that branch takes the
+//   tension bars at yield, which the held zone says they are not): below 2a'
+//   the compression bars take their plane-section stress
+//   sigma'_s = E_s 0.0033 (1 - 0.8 a'/x) within -f_y ... f_y and
+//   M0 = f_cm b x (h0 - x/2) + sigma'_s A'_s (h0 - a') (GB50010-2010 6.2.10 at
+//   x = xi_b h0, 6.2.8-1);
 //   with earthquake action M0E = M0/gamma_Ra (0.6375 A, 0.75 B).
 // Shear at the support without earthquake action (GBJ10-89 4.2.1, 4.2.5):
 //   [V] = beta_v f_c b h0 (0.25 ... 0.2 for h0/b 4 ... 6),
@@ -18,6 +24,7 @@
 #include <utility>
 
 #include "basis/bars.h"
+#include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/shear_limits.h"
@@ -66,18 +73,52 @@ bool flexure(Report& rp, Flexure& f, int ib, float fy, float fcm, float xib,
   // An over-reinforced section: the tension bars do not yield, and the
   // concrete's share is that of the balanced depth.
   const float xb = xib * h0;
-  if (f.x > xb) {
+  const bool held = f.x > xb;
+  if (held) {
     basis::flexure::write_x_held_to_limit(rp, xib, f.h0, xb);
     f.x = xb;
   }
-  f.M = f.x >= 2.0f * ac ? fcm * b * f.x * (h0 - f.x / 2.0f) + fy * f.Ac * (h0 - ac)
-                         : fy * f.At * (h0 - ac);
+  // The compression bars' stress: f_y where the zone reaches 2a'; in a held
+  // zone shallower than 2a' their plane-section stress (GB50010-2010 6.2.8-1,
+  // the older code's beta_1 0.8 and eps_cu 0.0033; compression positive).
+  const bool below = f.x < 2.0f * ac;
+  const float Es = older_code_Es(fy);
+  const float sigma_raw = Es * 0.0033f * (1.0f - 0.8f * ac / f.x);
+  const float sigma_c =
+      held && below
+          ? -static_cast<float>(basis::branches::plane_section_stress(f.x, ac, 0.8, 0.0033, Es, fy, fy))
+          : fy;
+  f.M = !below || held ? fcm * b * f.x * (h0 - f.x / 2.0f) + sigma_c * f.Ac * (h0 - ac)
+                       : fy * f.At * (h0 - ac);
   // Square metres of bars give moments beyond their records: beyond the method.
   if (!basis::prints(f.M / 1.0e6f, 9, 2) || !basis::prints(f.M / gamma / 1.0e6f, 9, 2)) {
     basis::lines::fault(rp, basis::beyond_output("M0/kN·m", f.M / 1.0e6f));
     return false;
   }
-  if (f.x >= 2.0f * ac) {
+  if (held && below) {
+    // sigma'_s as printed: in full, with the bound it is held to.
+    const std::string raw = basis::Ffit(sigma_raw, 7, 1);
+    const std::string sig = basis::Ffit(sigma_c, 7, 1);
+    const bool capped = sigma_c != sigma_raw;
+    const std::string sig_term = sigma_c < 0.0f ? "(" + sig + ")" : sig;
+    rp.book({"$x=", F(f.x, 6, 1), R"(mm<2a^,$,\ 受压钢筋应力按平截面假定\\[9pt])"});
+    rp.book({R"($\sigma^,_s=E_s\varepsilon_{cu}(1-0.8a^,/x)=)", F(Es, 7, 0), R"(\times0.0033\times(1-0.8\times)",
+             I(f.ac, 3), "/", F(f.x, 6, 1), ")=", raw, "N/mm^2",
+             capped ? line({R"($,\ 取$\sigma^,_s=)", sig, "N/mm^2"}) : std::string(), R"($\\[9pt])"});
+    rp.book(R"(无地震作用组合下：$M_{0}=f_{cm}bx(h_0-x/2)+\sigma^,_sA^,_s(h_0-a^,)$\\[9pt])");
+    rp.book({"$=", F(fcm, 4, 1), R"(\times)", I(ib, 4), R"(\times)", F(f.x, 6, 1), R"(\times()",
+             I(f.h0, 4), "-", F(f.x, 6, 1), "/2)+", sig_term, R"(\times)", F(f.Ac, 9, 1),
+             R"(\times()", I(f.h0, 4), "-", I(f.ac, 3), ")=", F(f.M / 1.0e6f, 9, 2),
+             R"(kN\bullet m$\\[9pt])"});
+    rp.result({" x=", F(f.x, 6, 1), "mm<2a\", 受压钢筋应力按平截面假定"});
+    rp.result({" σ's=Es×0.0033×(1-0.8a\"/x)=", F(Es, 7, 0), "×0.0033×(1-0.8×", I(f.ac, 3), "/",
+               F(f.x, 6, 1), ")=", raw, "N/mm^2",
+               capped ? line({",取σ's=", sig, "N/mm^2"}) : std::string()});
+    rp.result(" 无地震作用组合下：M0=Fcm×b×x(h0-x/2)+σ's×A\"s(h0-a\")");
+    rp.result({" =", F(fcm, 4, 1), "×", I(ib, 4), "×", F(f.x, 6, 1), "×(", I(f.h0, 4), "-",
+               F(f.x, 6, 1), "/2)+", sig_term, "×", F(f.Ac, 9, 1), "×(", I(f.h0, 4), "-",
+               I(f.ac, 3), ")=", F(f.M / 1.0e6f, 9, 2), "kN·m"});
+  } else if (!below) {
     rp.book(R"(无地震作用组合下：$M_{0}=f_{cm}bx(h_0-x/2)+f_yA^,_s(h_0-a^,)$\\[9pt])");
     rp.book({"$=", F(fcm, 4, 1), R"(\times)", I(ib, 4), R"(\times)", F(f.x, 6, 1), R"(\times()",
              I(f.h0, 4), "-", F(f.x, 6, 1), "/2)+", F(fy, 5, 0), R"(\times)", F(f.Ac, 9, 1),

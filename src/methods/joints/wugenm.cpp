@@ -59,8 +59,7 @@ bool GTETADT(Report& rp, int a, int b, int h, int l0, float fc, float N, float& 
 }
 
 float older_code_xib(float fy) {
-  const float Es = fy <= 215.0f ? 210000.0f : 200000.0f;
-  return basis::balanced_height(0.8f, fy, Es, 0.0033f);
+  return basis::balanced_height(0.8f, fy, older_code_Es(fy), 0.0033f);
 }
 
 void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
