@@ -102,3 +102,39 @@ TEST(Type1204, LargeEccentricTensionBeyondTheBalancedDepth) {
   auto tex = s.typeset("L6", 1204);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// A zone beyond the balanced depth whose xi_b h0 lies below 2a: 400 x 195,
+// a = a' = 60 (h0 = 135), C18 (fcm 10.0), fy 290 (xi_b 0.576), As = 2000,
+// A's = 400, N = 100 kN, M = 60 kN m, no seismic design:
+//   e0 = 600 > 97.5 - 60: large eccentric tension; e = 562.5, e' = 637.5;
+//   1 + e/h0 = 5.1667; 2(290 x 2000 x 562.5 - 290 x 400 x 637.5)/(10 x 400
+//   x 135^2) = 6.9218; xi = 5.1667 - sqrt(26.694 - 6.922) = 0.720 > xi_b,
+//   though below 2a/h0 = 0.889: the zone is held at xi_b h0 = 77.76 mm, not
+//   taken as the branch below 2a (290 x 2000 x 75/637.5 = 68.24 kN, which
+//   takes As at yield). Held below 2a, the compression bars take
+//   sigma'_s = 200000 x 0.0033 x (1 - 0.8 x 60/77.76) = 252.6 N/mm2:
+//   (580000 - 252.6 x 400 - 10 x 400 x 0.576 x 135) = 167.92 kN and
+//   (10 x 400 x 0.576 x 135^2 x 0.712 + 252.6 x 400 x 75)/562.5
+//   = (29897165 + 7578000)/562.5 = 66.62 kN: Nu = 66.62 kN < N.
+TEST(Type1204, ZoneHeldAtTheBalancedDepthBelowTwiceTheCover) {
+  Session s;
+  s.open(1204).set(1029, "L7").set(1059, 400).set(1086, 195).set(1042, 60);
+  s.set(1017, 2000.0).set(1019, 400.0).set(1015, 100.0).set(1021, 60.0).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("矩形受拉构件复核.out"), {
+      " e0= 600.0 mm; e= 562.5 mm; e\"= 637.5 mm,ξ=0.720",
+      " ξb×h0=  77.8mm<2a\"; σ's=Es×0.0033×(1-0.8a\"/(ξb×h0))=200000.×0.0033×(1-0.8× 60/  77.8)=  "
+      "252.6N/mm^2",
+      " 大偏心受拉e0=   600.0 mm; Nu=  66.62kN, 不满足强度要求。",
+  });
+  EXPECT_EQ(r.statuses().back(), "大偏心受拉e0=600.0 mm; Nu=66.62kN,不满足要求。");
+  expect_in_order(s.book("L7", 1204), {
+      R"(\indent$=  0.720>\xi_b=0.576$\\[9pt])",
+      R"($N_u=f_yA_s-\sigma^,_sA^,_s-f_{cm}b\xi_bh_0=290.\times 2000.0- 252.6\times  400.0-10.0\times 400\times0.576\times 135=  167.92kN$\\[9pt])",
+      R"(取两者较小者，得$N_u=   66.62kN$\\[9pt])",
+  });
+  auto tex = s.typeset("L7", 1204);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

@@ -7,13 +7,18 @@
 //     e' = h/2 + e0 - a;
 //   otherwise large eccentric tension, e = e0 - h/2 + a, e' = e0 + h/2 - a,
 //     xi from the moments about A_s,
+//     xi > xi_b:  the zone held at xi_b h0 (never the branch below 2a/h0,
+//                 which takes A_s at yield): the smaller of
+//                 f_y A_s - f'_y A'_s - f_cm b xi_b h0 and
+//                 [f_cm b xi_b h0^2 (1 - xi_b/2) + f'_y A'_s (h0 - a)]/e, with
+//                 sigma'_s = E_s 0.0033 (1 - 0.8 a/(xi_b h0)) in place of f'_y
+//                 where xi_b h0 < 2a (GB50010-2010 6.2.8-1);
 //     xi < 2a/h0: N_u = f_y A_s (h0 - a)/e';
-//     xi <= xi_b: N_u = f_y A_s - f'_y A'_s - f_cm b xi h0;
-//     xi > xi_b:  the smaller of f_y A_s - f'_y A'_s - f_cm b xi_b h0 and
-//                 [f_cm b xi_b h0^2 (1 - xi_b/2) + f'_y A'_s (h0 - a)]/e.
+//     xi <= xi_b: N_u = f_y A_s - f'_y A'_s - f_cm b xi h0.
 #include <cmath>
 #include <string>
 
+#include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
@@ -170,7 +175,10 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
     const std::string head = g.empty() ? "$N_u=" : R"($N_u=()";
     const std::string tail = g.empty() ? "" : line({")/", F(gamma, 6, 4)});
     float nu = 0;
-    if (real && xi < two_a) {
+    // A zone beyond the balanced depth is held there whatever 2a/h0 is.
+    const bool held = !real || xi > xib;
+    std::string sigma_line;  // the compression bars' stress of a held zone below 2a
+    if (!held && xi < two_a) {
       nu = fy * As * lever / (gamma * ep);
       // A root below zero is no depth: the line says the branch it leads to.
       rp.book({R"(\indent$)", basis::flexure::depth_or_branch(xi, Fw(xi, 7, 3), ""),
@@ -180,7 +188,7 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
                        : R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{)",
                basis::Ffit(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3),
                ")}{", g, basis::Ffit(ep, 7, 1), "}=", basis::Ffit(nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
-    } else if (real && xi <= xib) {
+    } else if (!held) {
       nu = (fy * As - fyp * Asp - fcm * b * xi * h0) / gamma;
       rp.book({R"(\indent$=)", F(xi, 7, 3), R"(\geq\frac{2a^,_s}{h_0}=\frac{2\times)",
                I(in.IA, 3), "}{", I(ih0, 4), "}=", F(two_a, 7, 3), R"($,\ 且$\leq\xi_b=)",
@@ -195,25 +203,54 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
       // Beyond the balanced depth (or no depth balances the moments, the
       // radicand below 0): the compression zone is taken at xi_b; the second
       // capacity is that of the moments about A_s, a force like the first.
-      const float na = (fy * As - fyp * Asp - fcm * b * xib * h0) / gamma;
+      // Held at xi_b h0 < 2a, the compression bars take their plane-section
+      // stress (the older code's beta_1 0.8 and eps_cu 0.0033), not f'_y.
+      const float xb = xib * h0;
+      const bool plane = xb < 2.0f * a;
+      const float Es = older_code_Es(fy);
+      const float sigma_raw = Es * 0.0033f * (1.0f - 0.8f * a / xb);
+      const float sigma_c =
+          plane ? -static_cast<float>(basis::branches::plane_section_stress(xb, a, 0.8, 0.0033, Es, fy, fyp))
+                : fyp;
+      const float na = (fy * As - sigma_c * Asp - fcm * b * xib * h0) / gamma;
       const float nu1 =
-          (fcm * b * xib * h0 * h0 * (1.0f - 0.5f * xib) + fyp * Asp * lever) / (gamma * e);
+          (fcm * b * xib * h0 * h0 * (1.0f - 0.5f * xib) + sigma_c * Asp * lever) / (gamma * e);
       nu = na < nu1 ? na : nu1;
       if (real)
         rp.book({R"(\indent$=)", F(xi, 7, 3), R"(>\xi_b=)", F(xib, 5, 3), R"($\\[9pt])"});
       else
         rp.book({R"(\indent 根号内为负，$\xi$无实数解，按$\xi>\xi_b=)", F(xib, 5, 3),
                  R"($计算\\[9pt])"});
-      rp.book({seismic ? R"($N_u=(f_yA_s-f^,_yA^,_s-f_{cm}b\xi_bh_0)/\gamma_{Ra}=()"
-                       : R"($N_u=f_yA_s-f^,_yA^,_s-f_{cm}b\xi_bh_0=)",
-               basis::Ffit(fy, 4, 0), R"(\times)", F(As, 7, 1), "-", basis::Ffit(fyp, 4, 0), R"(\times)",
+      // sigma'_s as printed (a tension in brackets).
+      const std::string sig = basis::Ffit(sigma_c, 6, 1);
+      const std::string sig_term = sigma_c < 0.0f ? "(" + sig + ")" : sig;
+      if (plane) {
+        rp.book({R"(\indent$\xi_bh_0=)", F(xb, 6, 1), R"(mm<2a^,_s=)", I(2 * in.IA, 4),
+                 R"(mm$,\ 受压钢筋应力按平截面假定\\[9pt])"});
+        rp.book({R"($\sigma^,_s=E_s\varepsilon_{cu}(1-0.8a^,_s/\xi_bh_0)=)", F(Es, 7, 0),
+                 R"(\times0.0033\times(1-0.8\times)", I(in.IA, 3), "/", F(xb, 6, 1), ")=",
+                 basis::Ffit(sigma_raw, 7, 1), "N/mm^2",
+                 sigma_c != sigma_raw ? line({R"($,\ 取$\sigma^,_s=)", sig, "N/mm^2"}) : std::string(),
+                 R"($\\[9pt])"});
+        sigma_line = line({" ξb×h0=", F(xb, 6, 1), "mm<2a\"; σ's=Es×0.0033×(1-0.8a\"/(ξb×h0))=",
+                           F(Es, 7, 0), "×0.0033×(1-0.8×", I(in.IA, 3), "/", F(xb, 6, 1), ")=",
+                           basis::Ffit(sigma_raw, 7, 1), "N/mm^2",
+                           sigma_c != sigma_raw ? line({",取σ's=", sig, "N/mm^2"}) : std::string()});
+      }
+      rp.book({plane ? (seismic ? R"($N_u=(f_yA_s-\sigma^,_sA^,_s-f_{cm}b\xi_bh_0)/\gamma_{Ra}=()"
+                                : R"($N_u=f_yA_s-\sigma^,_sA^,_s-f_{cm}b\xi_bh_0=)")
+               : seismic ? R"($N_u=(f_yA_s-f^,_yA^,_s-f_{cm}b\xi_bh_0)/\gamma_{Ra}=()"
+                         : R"($N_u=f_yA_s-f^,_yA^,_s-f_{cm}b\xi_bh_0=)",
+               basis::Ffit(fy, 4, 0), R"(\times)", F(As, 7, 1), "-", plane ? sig_term : basis::Ffit(fyp, 4, 0), R"(\times)",
                F(Asp, 7, 1), "-", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
                F(xib, 5, 3), R"(\times)", I(ih0, 4), tail, "=", basis::Ffit(na / 1000.0f, 8, 2),
                R"(kN$\\[9pt])"});
-      rp.book({seismic ? R"($N_{u1}=\frac{f_{cm}b\xi_bh^2_0(1-0.5\xi_b)+f^,_yA^,_s(h_0-a^,_s)}{\gamma_{Ra}e}=\frac{)"
-                       : R"($N_{u1}=\frac{f_{cm}b\xi_bh^2_0(1-0.5\xi_b)+f^,_yA^,_s(h_0-a^,_s)}{e}=\frac{)",
+      rp.book({plane ? (seismic ? R"($N_{u1}=\frac{f_{cm}b\xi_bh^2_0(1-0.5\xi_b)+\sigma^,_sA^,_s(h_0-a^,_s)}{\gamma_{Ra}e}=\frac{)"
+                                : R"($N_{u1}=\frac{f_{cm}b\xi_bh^2_0(1-0.5\xi_b)+\sigma^,_sA^,_s(h_0-a^,_s)}{e}=\frac{)")
+               : seismic ? R"($N_{u1}=\frac{f_{cm}b\xi_bh^2_0(1-0.5\xi_b)+f^,_yA^,_s(h_0-a^,_s)}{\gamma_{Ra}e}=\frac{)"
+                         : R"($N_{u1}=\frac{f_{cm}b\xi_bh^2_0(1-0.5\xi_b)+f^,_yA^,_s(h_0-a^,_s)}{e}=\frac{)",
                F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", F(xib, 5, 3), R"(\times)",
-               I(ih0, 4), R"(^2(1-0.5\times)", F(xib, 5, 3), ")+", basis::Ffit(fyp, 4, 0), R"(\times)",
+               I(ih0, 4), R"(^2(1-0.5\times)", F(xib, 5, 3), ")+", plane ? sig_term : basis::Ffit(fyp, 4, 0), R"(\times)",
                F(Asp, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3), ")}{", g, basis::Ffit(e, 7, 1),
                "}=", basis::Ffit(nu1 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
       rp.book({R"(取两者较小者，得$N_u=)", basis::Ffit(nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
@@ -223,6 +260,7 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
                !real       ? std::string(" mm,ξ无实数解, 按ξ>ξb计算")
                : xi < 0.0f ? " mm,ξ<2a\"/h0=" + Fw(two_a, 5, 3)
                            : " mm,ξ=" + basis::Ffit(xi, 5, 3)});
+    if (!sigma_line.empty()) rp.result(sigma_line);
     rp.result({" 大偏心受拉e0=", basis::Ffit(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2),
                ok ? "kN, 满足强度要求。" : "kN, 不满足强度要求。"});
     text = line({"大偏心受拉e0=", basis::Ffit(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2),
