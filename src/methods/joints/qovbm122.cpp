@@ -198,6 +198,8 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   // 4.2.3).
   const float fy = static_cast<float>(in.ISS), fyv_chosen = static_cast<float>(in.JSS);
   const float fyv = basis::stirrup_shear_strength(fyv_chosen);
+  // The strength the shear lines print: the one they use, a whole N/mm2.
+  const int fyv_used = static_cast<int>(std::lround(fyv));
   const float asv1 = basis::FASGJ(rp, in.IDG);
   const float asv = static_cast<float>(in.JZS) * asv1;
   const float gamma_m = a_class ? 0.6375f : 0.75f, gamma_v = a_class ? 0.7225f : 0.85f;
@@ -283,7 +285,7 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book(R"(②斜截面受剪承载力\\[9pt])");
   rp.book(R"($V=0.07f_{c}bh_0+1.5f_{yv}h_0A_{sv}/s$\\[9pt])");
   rp.book({R"($=0.07\times)", F(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", F(h0, 5, 0),
-           R"(+1.5\times)", I(in.JSS, 4), R"(\times)", I(in.JZS, 2), R"(\times)", F(asv1, 6, 1),
+           R"(+1.5\times)", I(fyv_used, 4), R"(\times)", I(in.JZS, 2), R"(\times)", F(asv1, 6, 1),
            R"(\times)", F(h0, 5, 0), "/", I(in.JS, 3), "=", F(v / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   rp.book({R"($V_{u}$取$V$和$[V]$的较小者，即$V_{u}=)", F(vu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   rp.result(" 3、梁端斜截面受剪承载力");
@@ -293,7 +295,7 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
              I(in.IB, 4), "×", I(ih0, 4), "=", F(limit / 1000.0f, 9, 2), "kN"});
   rp.result(" ②斜截面受剪承载力");
   rp.result(" V=0.07Fc×b×h0+1.5×Fyv×h0×Asv/s");
-  rp.result({" =0.07×", F(fc, 4, 1), "×", I(in.IB, 4), "×", F(h0, 5, 0), "+1.5×", I(in.JSS, 4),
+  rp.result({" =0.07×", F(fc, 4, 1), "×", I(in.IB, 4), "×", F(h0, 5, 0), "+1.5×", I(fyv_used, 4),
              "×", I(in.JZS, 2), "×", F(asv1, 6, 1), "×", F(h0, 5, 0), "/", I(in.JS, 3), "=",
              F(v / 1000.0f, 9, 2), "kN"});
   rp.result({" Vu取V和[V]的较小者，即Vu=", F(vu / 1000.0f, 9, 2), "kN"});
@@ -309,7 +311,7 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book(R"(②抗震设计斜截面受剪承载力\\[9pt])");
   rp.book(R"($V=(0.056f_{c}bh_0+1.2f_{yv}h_0A_{sv}/s)/\gamma_{Ra}$\\[9pt])");
   rp.book({R"($=(0.056\times)", F(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", F(h0, 5, 0),
-           R"(+1.2\times)", I(in.JSS, 4), R"(\times)", I(in.JZS, 2), R"(\times)", F(asv1, 6, 1),
+           R"(+1.2\times)", I(fyv_used, 4), R"(\times)", I(in.JZS, 2), R"(\times)", F(asv1, 6, 1),
            R"(\times)", F(h0, 5, 0), "/", I(in.JS, 3), ")/", F(gamma_v, 6, 4), "=",
            F(ve / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   rp.book({R"($V_{u}$取$V$和$[V]$的较小者，即$V_{u}=)", F(vue / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
@@ -320,7 +322,7 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
              F(limite / 1000.0f, 9, 2), "kN"});
   rp.result(" ②抗震设计斜截面受剪承载力");
   rp.result(" V=(0.056Fc×b×h0+1.2Fyv×h0×Asv/s)/γRa");
-  rp.result({" =(0.056×", F(fc, 4, 1), "×", I(in.IB, 4), "×", F(h0, 5, 0), "+1.2×", I(in.JSS, 4),
+  rp.result({" =(0.056×", F(fc, 4, 1), "×", I(in.IB, 4), "×", F(h0, 5, 0), "+1.2×", I(fyv_used, 4),
              "×", I(in.JZS, 2), "×", F(asv1, 6, 1), "×", F(h0, 5, 0), "/", I(in.JS, 3), ")/",
              F(gamma_v, 6, 4), "=", F(ve / 1000.0f, 9, 2), "kN"});
   rp.result({" Vu取V和[V]的较小者，即Vu=", F(vue / 1000.0f, 9, 2), "kN"});
