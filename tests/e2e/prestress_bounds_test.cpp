@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         //   alpha = arctan(840 / 3600) = 0.229 rad, cos = 0.97387;
         //   at the design stress sigma_p = 1023.0 + 100 = 1123.0,
         //   Ap = 66.81e6 / [(309.1 + 200) x 1123.0 x 0.97387] = 120.0 mm2,
-        //   2 strands of 12.9 (169.6 mm2): sigma_p = 0.05 x 1023 + 1023 x
+        //   2 strands of 12.9 (169.6 mm2): sigma_pt = 0.05 x 1023 + 1023 x
         //   120.0 / 169.6 = 51.15 + 723.7 = 774.9 N/mm2.
         Case{.what = "301 alpha_E of the bars' modulus",
              .code = 301,
@@ -125,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1007 1140\nset 1057 0\nset 1015 0\nset 1059 0\nset 1125 0\nchoose 1037 6\n"
                        "set 1021 0.55\nchoose 1039 1\nset 1090 7200\nset 1019 289.49",
              .result = {" Ai= 0.160000 0.000000 0.006460 0.000000; A0=  0.16646m^2",
-                        " σp=σl+N/Ap=  51.15+  122742./   169.6=  774.87N/mm^2≤σpe"},
-             .status = "Ap=120.0可配 2φ12.9mm,Ap=169.6mm^2,σp=774.9MPa",
+                        " σpt=σl+N/Ap=  51.15+  122742./   169.6=  774.87N/mm^2≤σpe"},
+             .status = "Ap=120.0可配 2φ12.9mm,Ap=169.6mm^2,σpt=774.9MPa",
              .book = {R"($\alpha_E=E_s/E_c=  200000./   30000.=6.667$\\[9pt])"}},
 
         // ---- 305-307: the strut's prestress against its steel ----
