@@ -235,7 +235,8 @@ const std::vector<Choice> kReplacement203 = {{9.6, "choose 1036 1"},  {11.9, "ch
 //   sigma_l4 = 0.125 (1302 / 1860 - 0.5) 1302 = 32.55:
 //   sigma_pe = 1302 - 186.00 = 1116.0.
 // The moment is typed to both (303 prints it back in its section check,
-// Mp = M - N ep, which is the demand it must carry); 301's level stays 0.60
+// Ne = M - N (hp - h0) about the tension bars, which is the demand it must
+// carry); 301's level stays 0.60
 // with 303's 0.70, whose losses rest on 303's own fields alone.
 // 303 takes Ap as typed (F7.1). Both size the tendon at the one design
 // stress of GB50367-2013 7.2.3, sigma_p = sigma_pe + Delta sigma_p = 1116.0
@@ -596,7 +597,7 @@ const Row kRows[] = {
     // 400.06 kN m.
     {"301/303 static", 301, kBeam301 "choose 1037 6\nset 1021 0.60\nset 1019 400", R"(Ap=([0-9.]+)可配)", 0.1,
      0.1, {}, 303, kBeam301 kTie303 "set 1019 400\nset 1023 {A}", R"(\(hp-h0\)=\s*([0-9.]+)kN·m)", 400, 0.86,
-     0.006, R"(Mp=M-N×ep=\s*([0-9.]+)-)"},
+     0.006, R"(Ne=M-N×\(hp-h0\)=\s*([0-9.]+)-)"},
     // N = 3500 kN: A'a = 3802.2 mm2, rounded up to 0.1 mm2.
     {"401/402 static", 401, kColumn401 "set 1015 3500", R"(=([0-9.]+)mm\^2)", 0.1, 0.1, {}, 402,
      kColumn401 "set 1015 {A}", R"(Nu=0.9φ\S*=([0-9.]+)kN)", 3500, 0.170, 0.006},

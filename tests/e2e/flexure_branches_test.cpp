@@ -431,12 +431,14 @@ INSTANTIATE_TEST_SUITE_P(
                         " 跨中截面承载力控制, Mu=      403.56kN·m<Mu0+Mp", " 现加固配筋不满足受弯承载力要求！"},
              .status = "现加固配筋不满足受弯承载力要求！"},
         // 303 section check under the tie force, x < 2a': 300 x 650, C35,
-        // As 1256 (a 45, h0 605), A's 942 (a' 45), N = 254.946 kN, e0 =
-        // 1321.8, e = 1601.8, Ne = 408.36 kN*m; x = 73.5 < 2a' = 90. GB50010
-        // 6.2.17 with 6.2.14 (it counted the tie again as a bar at sigma_con:
-        // 457.88, "满足"): N e' <= fy As (h0 - a'), about the tension bars
-        //   Mu = 360 x 1256 x 560 + 254946 x 560 = 253.21 + 142.77 = 395.98
-        //   < Ne = 408.36 kN*m: not adequate.
+        // As 1256 (a 45, h0 605), A's 942 (a' 45), the tie at hp = 700 at the
+        // ultimate state, N = sigma_pu Ap = (910.5 + 100) x 280 = 282946 N;
+        // about the tension bars Ne = 432 - 282.946 x (700 - 605)/1000 =
+        // 405.12 kN*m; x = (282946 + 360 x 314)/5010 = 79.0 < 2a' = 90.
+        // GB50010 6.2.17 with 6.2.14 (it once counted the tie again as a bar
+        // at sigma_con): N e' <= fy As (h0 - a'), about the tension bars
+        //   Mu = 360 x 1256 x 560 + 282946 x 560 = 253.21 + 158.45 = 411.66
+        //   >= Ne: the margin 6.54 of the capacity's 438.54 - 432.
         Case{.what = "303 section check x below 2a', the tie counted once",
              .code = 303,
              .script = "set 1119 300\nset 1123 650\nset 1059 0\nset 1125 0\nset 1091 0\nset 1042 45\nset 1057 45\n"
@@ -444,11 +446,11 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1043 0\nset 1048 0\nchoose 1037 8\nset 1021 0.60\nset 1089 50\nset 1023 280\n"
                        "set 1086 5\ncheck 1103 1\nset 1121 100\nchoose 1039 2\nset 1090 7200\nset 1120 2400\n"
                        "set 1122 7400\nset 1052 0.20\nset 1027 0.004\nset 1026 0.2\ncheck 1060 1",
-             .result = {below_result("  79.0", "90"), below_result("  73.5", "90"),
+             .result = {below_result("  79.0", "90"), below_result("  79.0", "90"),
                         " Ne\"≤Fy×As×(h0-a\"), 即Mu=Fy×As×(h0-a\")+N×(h0-a\")",
-                        " =360.0× 1256.0×( 605- 45)+  254946.×( 605- 45)=      395.98kN·m",
-                        " Mu<Ne, 不满足正截面承载力要求！"},
-             .status = "Mu<Ne, 不满足正截面承载力要求！"},
+                        " =360.0× 1256.0×( 605- 45)+  282946.×( 605- 45)=      411.66kN·m",
+                        " Mu≥Ne, 满足正截面承载力要求"},
+             .status = "加固后满足承载力要求，挠度为：f=8.63mm,f/lo=1/834.8"},
         // 303 basket section, x inside the ledge: b 250, h 700, ledge 490 x
         // 120 under u = 150, C30, As 1964 (a 65, h0 635), A's 226 (a' 35),
         // Ap 280 (hp 750), sigma_pu 1019.1: x = 203.5 (150 <= x <= 270). The

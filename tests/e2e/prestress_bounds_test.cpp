@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         //   alpha = arctan(840 / 3600) = 0.229 rad, cos = 0.97387;
         //   at the design stress sigma_p = 1023.0 + 100 = 1123.0,
         //   Ap = 66.81e6 / [(309.1 + 200) x 1123.0 x 0.97387] = 120.0 mm2,
-        //   2 strands of 12.9 (169.6 mm2): sigma_p = 0.05 x 1023 + 1023 x
+        //   2 strands of 12.9 (169.6 mm2): sigma_pt = 0.05 x 1023 + 1023 x
         //   120.0 / 169.6 = 51.15 + 723.7 = 774.9 N/mm2.
         Case{.what = "301 alpha_E of the bars' modulus",
              .code = 301,
@@ -125,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1007 1140\nset 1057 0\nset 1015 0\nset 1059 0\nset 1125 0\nchoose 1037 6\n"
                        "set 1021 0.55\nchoose 1039 1\nset 1090 7200\nset 1019 289.49",
              .result = {" Ai= 0.160000 0.000000 0.006460 0.000000; A0=  0.16646m^2",
-                        " σp=σl+N/Ap=  51.15+  122742./   169.6=  774.87N/mm^2≤σpe"},
-             .status = "Ap=120.0可配 2φ12.9mm,Ap=169.6mm^2,σp=774.9MPa",
+                        " σpt=σl+N/Ap=  51.15+  122742./   169.6=  774.87N/mm^2≤σpe"},
+             .status = "Ap=120.0可配 2φ12.9mm,Ap=169.6mm^2,σpt=774.9MPa",
              .book = {R"($\alpha_E=E_s/E_c=  200000./   30000.=6.667$\\[9pt])"}},
 
         // ---- 305-307: the strut's prestress against its steel ----
@@ -139,8 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
              .refused = "输入的 σ'p 不能大于型钢屈服强度 345 MPa！"},
         // 305, 400 x 400, C25, l0 4500, four L75x10 (item 25: A 1413, i_x
         // 22.6), lateral tensioning, sigma'p 50. The strut's length l0/2 =
-        // 2250 with i = 2 i_x: lambda = 2250 / 45.2 = 49.8. Table C-2 of
-        // GB50017-2003 is entered with lambda sqrt(fy/235), fy the yield
+        // 2250 with i = 2 i_x: lambda = 2250 / 45.2 = 49.8. Table D.0.2 of
+        // GB50017-2017 is entered with lambda sqrt(fy/235), fy the yield
         // strength (not the design strength 215):
         //   Q235: lambda_n = 49.78 / 3.1416 x sqrt(235 / 206000) = 0.5352,
         //   phi1 = [(0.965 + 0.1606 + 0.2864) - sqrt(1.4120^2 - 4 x 0.2864)]
@@ -153,9 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" σ\"p≤σ\"con=138.2MPa, 符合要求。"},
              .status = "加固后Nu=2919.33kN, 张拉△H=58.0mm",
              .book = {R"(横向张拉法,\ 取$l=l_0/2= 2250mm$,\ 长细比$\lambda=l/i=l/(2i_x)=\frac{ 2250}{2\times  22.6}= 49.8$\\[9pt])",
-                      R"(格构式撑杆的回转半径取$i=2i_x$,\ $i_x$为单根角钢平行于肢边的回转半径\\[9pt])",
+                      R"(格构式撑杆的回转半径取$i=2i_x$,\ $i_x$为单根角钢平行于肢边的回转半径,\ 为四肢格构截面回转半径的安全下限\\[9pt])",
                       R"($\lambda\sqrt{f_y/235}= 49.8\times\sqrt{235/235}=  49.8$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
-                      R"(查钢结构设计标准GB50017-2003表C-2得$\varphi_1=0.857$\\[9pt])",
+                      R"(查钢结构设计标准GB50017-2017表D.0.2得$\varphi_1=0.857$\\[9pt])",
                       R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.857\times0.75\times215.=138.2N/mm^2$\\[9pt])",
                       R"(取$L=l_0/2= 2250mm$\\[9pt])",
                       R"($L_1=\sqrt{L^2+\Delta H^2}=\sqrt{ 2250^2+  58.0^2}=  2250.7mm$\\[9pt])"}},
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "choose 1039 25\nset 1042 4500\nset 1007 1256\nset 1119 50",
              .result = {" σ\"p≤σ\"con=184.3MPa, 符合要求。"},
              .book = {R"($\lambda\sqrt{f_y/235}= 49.8\times\sqrt{345/235}=  60.3$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
-                      R"(查钢结构设计标准GB50017-2003表C-2得$\varphi_1=0.806$\\[9pt])",
+                      R"(查钢结构设计标准GB50017-2017表D.0.2得$\varphi_1=0.806$\\[9pt])",
                       R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.806\times0.75\times305.=184.3N/mm^2$\\[9pt])"}},
         // 306 as k306 at sigma'p = 8375 N/mm2 in Q235 (f_ak = 235).
         Case{.what = "306 sigma'p of 8375 refused",
@@ -190,34 +190,35 @@ INSTANTIATE_TEST_SUITE_P(
         //   e' = 177.3 - 542.5 + 45 = -320.2 (the force between the layers),
         //   As = 83516 x (-320.2) / [210 x (1040 - 45)] = -128.0 mm2 <= 0: the
         //   bars by detailing;
-        //   sigma'con = phi1 0.75 x 215 with lambda = 12650 / (4 x 21.4) =
-        //   147.8, phi1 by table C-2 at 147.8 sqrt(235/235) (lambda_n =
-        //   147.78 / 3.1416 x sqrt(235 / 206000) = 1.5888) = 0.3155: 50.9 >=
-        //   50; dH = 6325 x sqrt(2.2 x 50 / 206000) + 6 = 152.2 mm.
+        //   the strut: the two angles of one face buckle about their
+        //   material axis, i = i_x: lambda = (12650 / 2) / 21.4 = 295.6,
+        //   lambda_n = 295.56 / 3.1416 x sqrt(235 / 206000) = 3.1776, s =
+        //   0.965 + 0.95327 + 10.09700 = 12.01527, phi1 = (12.01527 -
+        //   sqrt(12.01527^2 - 40.38800)) / 20.19400 = 0.0900, sigma'con =
+        //   0.0900 x 0.75 x 215 = 14.5 < 50: the strut is unfit (the bars'
+        //   lines stand before its verdict).
         Case{.what = "306 required As of -128.0 by detailing",
              .code = 306,
              .script = k306 "set 1119 50",
              .result = {" x=   34.4mm<2a\"=  90mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
                         " A\"s=As=N01×e\"/[Fy(h0-a\"s)]= -128.0mm^2",
                         " 计算所需钢筋截面积As≤0, 原柱钢筋按构造配置即可, 满足承载力要求！",
-                        " σ\"p≤σ\"con= 50.9MPa, 符合要求。"},
-             .status = "加固后As≤As0,满足！张拉△H=152.2mm",
+                        " σ\"p>σ\"con= 14.5MPa, 不符合要求。"},
+             .status = "σ\"p>σ\"con= 14.5MPa, 不符合要求。",
              .book = {R"(计算所需钢筋截面积$A_s\leq0$,\ 原柱钢筋按构造配置即可,\ 满足承载力要求！\\[9pt])"}},
         // The same at sigma'p = 200 (within f_ak, above 80: the advice):
-        // the bars suffice but 200 > sigma'con = 50.9, the one verdict of the
+        // the bars suffice but 200 > sigma'con = 14.5, the one verdict of the
         // status line.
         Case{.what = "306 sigma'p above sigma'con",
              .code = 306,
              .script = k306 "set 1119 200",
              .result = {" 计算所需钢筋截面积As≤0, 原柱钢筋按构造配置即可, 满足承载力要求！",
-                        " σ\"p>σ\"con= 50.9MPa, 不符合要求。"},
-             .status = "σ\"p>σ\"con= 50.9MPa, 不符合要求。",
+                        " σ\"p>σ\"con= 14.5MPa, 不符合要求。"},
+             .status = "σ\"p>σ\"con= 14.5MPa, 不符合要求。",
              .warnings = {"输入的 σ'p 不宜大于 80 MPa！"}},
         // 307, 400 x 500 (a 40, h0 460), l0 6000, C30, HRB500 (fy 435),
         // As0 1520, N 800, M 130, two Q235 L63x6 (Ap = 1458 mm2, i = 19.3)
-        // tensioned laterally at sigma'p = 50 (sigma'con: lambda = 3000 /
-        // (2 x 19.3) = 77.7, lambda_n = 0.8356, phi1 = 0.7026, 0.7026 x 0.75
-        // x 215 = 113.3; jacked, lambda 155.4 would give 46.7 < 50):
+        // tensioned laterally at sigma'p = 50:
         //   N01 = 800000 - 0.9 x 215 x 1458 = 517877 N,
         //   M01 = 130e6 - 0.45 x 215 x 1458 x 500 = 59.47e6, e0 = 114.83,
         //   ea = 20, eta_s = 1 + 12^2 / (1500 x 134.83 / 460) = 1.328,
@@ -225,14 +226,17 @@ INSTANTIATE_TEST_SUITE_P(
         //   x = 517877 / (14.3 x 400) = 90.5,
         //   As = [517877 x 382.4 - 5720 x 90.5 x (460 - 45.3)] / (435 x 420)
         //      = (198.06e6 - 214.78e6) / 182700 = -91.5 mm2: by detailing;
-        //   dH = 3000 x sqrt(2.2 x 50 / 206000) + 6 = 3000 x 0.023108 + 6 = 75.3 mm.
+        //   the strut (i = i_x, the two angles of one face about their
+        //   material axis): lambda = 3000 / 19.3 = 155.4, lambda_n = 1.6711,
+        //   phi1 = 0.2899, sigma'con = 0.2899 x 0.75 x 215 = 46.7 < 50: the
+        //   strut is unfit after the bars' lines.
         Case{.what = "307 required As of -91.5 by detailing",
              .code = 307,
              .script = "set 1086 400\nset 1089 500\nset 1057 40\nchoose 1035 14\nchoose 1036 5\nchoose 1039 12\n"
                        "set 1042 6000\nradio 1110\nset 1119 50\nset 1007 1520\nset 1015 800\nset 1017 130",
              .result = {" 计算所需钢筋截面积As≤0, 原柱钢筋按构造配置即可, 满足承载力要求！",
-                        " 加固后原柱需要配筋As≤As0满足要求！横向张拉量△H= 75.3mm"},
-             .status = "加固后As≤As0,满足!张拉△H=75.3mm",
+                        " σ\"p>σ\"con= 46.7MPa, 不符合要求。"},
+             .status = "σ\"p>σ\"con=46.7MPa, 不符合要求。",
              .book = {R"(\indent$=\frac{   517877.\times  382.4-1.00\times14.3\times 400\times  90.5\times( 460-0.5\times  90.5)}{435.\times( 460- 40)}=    -91.5mm^2$\\[9pt])",
                       R"(计算所需钢筋截面积$A_s\leq0$,\ 原柱钢筋按构造配置即可,\ 满足承载力要求！\\[9pt])"}},
 
@@ -330,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Case>& info) { return "Case" + std::to_string(info.index); });
 
 // 306 as k306 at sigma'p = 200: the existing bars suffice (As <= 0) but the
-// strut's prestress does not (200 > sigma'con = 50.9). The status line
+// strut's prestress does not (200 > sigma'con = 14.5). The status line
 // shows the one verdict of the calculation: no "满足" put before it.
 TEST(PrestressBoundsStatus, OneVerdictOf306) {
   qov::e2e::Session s;
@@ -339,7 +343,7 @@ TEST(PrestressBoundsStatus, OneVerdictOf306) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::vector<std::string> statuses = r.statuses();
   ASSERT_FALSE(statuses.empty());
-  EXPECT_EQ(statuses.back(), "σ\"p>σ\"con= 50.9MPa, 不符合要求。");
+  EXPECT_EQ(statuses.back(), "σ\"p>σ\"con= 14.5MPa, 不符合要求。");
   for (const std::string& line : statuses) EXPECT_EQ(line.find("满足"), std::string::npos) << line;
 }
 

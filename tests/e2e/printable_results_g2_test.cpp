@@ -176,15 +176,15 @@ INSTANTIATE_TEST_SUITE_P(
         // The wire 1470 at the level 0.33 (sigma_pe = 485.1) is sized at
         // sigma_p = 485.1 + 100 = 585.1: the tendon's force of 143.5 N asks
         // Ap = 143.5 / 585.1 = 0.2 mm2, 2 strands of 8.6 mm (75.4 mm2),
-        // sigma_p = 24.26 + 485.1 x 0.245 / 75.4 = 25.8.
+        // sigma_pt = 24.26 + 485.1 x 0.245 / 75.4 = 25.8.
         Case{.what = "301 B of -3.0e8 in the tendon's quadratic",
              .code = 301,
              .script = "choose 1035 16\nset 1123 3409\nset 1059 4572\nset 1091 0\nset 1057 0\nset 1007 0.1\nset 1019 0.6\n"
                        "set 1021 0.33",
              .result = {},
-             .status = "Ap=0.2可配 2φ 8.6mm,Ap=75.4mm^2,σp=25.8MPa",
-             .book = {R"($A=0.5\alpha_1f_{c0}b=0.5\times1.00\times19.1\times4572=43662.6$\\[9pt])",
-                      R"($B=\alpha_1f_{c0}bh_p=1.00\times19.1\times4572\times3459=-302057888.$\\[9pt])"}},
+             .status = "Ap=0.2可配 2φ 8.6mm,Ap=75.4mm^2,σpt=25.8MPa",
+             .book = {R"($A=0.5\alpha_1f_{c0}b^,_f=0.5\times1.00\times19.1\times4572=43662.6$\\[9pt])",
+                      R"($B=-\alpha_1f_{c0}b^,_fh_p=-1.00\times19.1\times4572\times3459=-302057888.$\\[9pt])"}},
         // 301, M = 99999.99 kN m on the default beam with threaded bars of
         // 40 mm (1256.64 mm2 each, sigma_pe = 0.65 x 930 = 604.5, sigma_l =
         // 0.05 x 604.5 = 30.23), C65 (Ec 36500), HPB300 bars (Es 210000):
@@ -194,11 +194,11 @@ INSTANTIATE_TEST_SUITE_P(
         //   sigma_p = 604.5 + 100 = 704.5 (<= f_py 770),
         //   Ap = 99387.66e6 / [(606.0 + 50) x 704.5 x cos(0.983)]
         //      = 387705.5 mm2, N = 604.5 x 387705.5 = 234368000 N;
-        //   310 bars (387705.5 / 308 = 1258.8 > 1256.6) give sigma_p = 30.23
+        //   310 bars (387705.5 / 308 = 1258.8 > 1256.6) give sigma_pt = 30.23
         //   + 234368000 / 389558.4 = 631.85 > 604.5, so Ap = 234368000 /
         //   (604.50 - 30.23) = 408111.1 mm2, 326 bars (408111.1 / 324 =
         //   1259.6 > 1256.6): 326 x 1256.64 = 409664.7 mm2,
-        //   sigma_p = 234368000 / 409664.7 = 572.10 MPa;
+        //   sigma_pt = 234368000 / 409664.7 = 572.10 MPa;
         // a count of 326 bars printed whole; the answer is the area the
         // moment asks at sigma_p, 387705.5 mm2.
         Case{.what = "301 326 bars of 40 mm",
@@ -207,8 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1019 99999.99",
              .result = {" 重算钢绞线面积Ap=N/(σpe-σl)=234368000./{  604.50-  30.23}=408111.1mm^2",
                         " 最终选326根直径    40.0mm钢筋, Ap=    409664.7mm^2",
-                        " σp=N/Ap=234368000./409664.7=  572.10N/mm^2<σpe=  604.50N/mm^2"},
-             .status = "Ap=387705.5可配326φ40.0mm,Ap=409664.7mm^2,σp=572.1MPa",
+                        " σpt=N/Ap=234368000./409664.7=  572.10N/mm^2<σpe=  604.50N/mm^2"},
+             .status = "Ap=387705.5可配326φ40.0mm,Ap=409664.7mm^2,σpt=572.1MPa",
              .book = {R"(选326根直径 40.0mm钢筋,\ $A_p=    409664.7mm^2$\\[9pt])"}},
         // 301, the defaults (b 200, h 700, T b'f 400 x h'f 100, a = a' 40,
         // wire 1470 at 0.65: sigma_pe = 955.5, ap 50: hp = 750, h0 660) in
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
         // compression bars, at the design stress sigma_p = 955.5 + 100 =
         // 1055.5 held to f_py = 1040: Ap = (250e6 - 270 x 1000 x (700 - 40 -
         //   40)) / (1040 x (700 + 50 - 40)) = 82.6e6 / 738400 = 111.9 mm2;
-        //   2 strands of 10.8 mm (117.8): sigma_p = 47.77 + 955.5 x 111.86 /
+        //   2 strands of 10.8 mm (117.8): sigma_pt = 47.77 + 955.5 x 111.86 /
         //   117.8 = 955.1.
         Case{.what = "301 roots of -337 and -145 mm said as their branches",
              .code = 301,
@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" 解方程A=1; B=     -1500.; C=       -618462.; Sq=         2173.4",
                         " 解方程A=1; B=     -1500.; C=       -239231.; Sq=         1790.8", " x<2a\"=80mm",
                         " =[   250.00×10^6- 270.0×   1000.0×( 700- 40- 40)]/{ 1040.0×[ 700-(  -50)- 40]}=   111.9mm^2"},
-             .status = "Ap=111.9可配 2φ10.8mm,Ap=117.8mm^2,σp=955.1MPa",
+             .status = "Ap=111.9可配 2φ10.8mm,Ap=117.8mm^2,σpt=955.1MPa",
              .book = {R"($x=\frac{-B-\sqrt{B^2-4C}}{2}=\frac{-( -1500.0)-\sqrt{( -1500.0)^2-4\times(   -618462.)}}{2}\leq h^,_f=100mm$\\[9pt])",
                       R"($x=\frac{-B-\sqrt{B^2-4C}}{2}=\frac{-( -1500.0)-\sqrt{( -1500.0)^2-4\times(   -239231.)}}{2}<2a^,=80mm$\\[9pt])"},
              .absent = "-145.4"},

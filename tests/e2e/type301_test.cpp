@@ -73,10 +73,10 @@ void expect_typesets(const Session& s, const std::string& name) {
 //   Ap = (14.3 x 250 x 219.57 - 360 x 1256)/1216 = 332813/1216 = 273.7 mm2
 //   (303 at 273.7 gives M back: x = (1216 x 273.7 + 452160)/3575 = 219.58)
 //   sigma_l = 55.80; N = 1116 x 273.69 = 305445 N
-//   273.7 <= 280: 2 strands 1x7 of 15.2 mm, 280 mm2, sigma_p = 55.80 +
+//   273.7 <= 280: 2 strands 1x7 of 15.2 mm, 280 mm2, sigma_pt = 55.80 +
 //   305445/280 = 1146.67 > 1116: the tendon is picked again for
 //   305445/(1116 - 55.80) = 288.1 mm2: 2 of 17.8 mm (382 mm2),
-//   sigma_p = 305445/382 = 799.59 <= 1116
+//   sigma_pt = 305445/382 = 799.59 <= 1116
 TEST(Type301, TwoStrutsRectangleStrandsSizedAtTheDesignStress) {
   Session s;
   Outcome r = calculate(s, Beam{});
@@ -99,12 +99,12 @@ TEST(Type301, TwoStrutsRectangleStrandsSizedAtTheDesignStress) {
       " 拉杆中的拉力为：N=σpe×Ap= 1116.0×    273.7=     305445.N",
       " ARS=    273.7mm^2",
       " 选 2根直径    15.2mm钢筋, Ap=       280.0mm^2",
-      " σp=σl+N/Ap=  55.80+  305445./   280.0= 1146.67N/mm^2＞σpe",
+      " σpt=σl+N/Ap=  55.80+  305445./   280.0= 1146.67N/mm^2＞σpe",
       " 重算钢绞线面积Ap=N/(σpe-σl)=  305445./{ 1116.00-  55.80}=  288.1mm^2",
       " 最终选 2根直径    17.8mm钢筋, Ap=       382.0mm^2",
-      " σp=N/Ap=  305445./   382.0=  799.59N/mm^2<σpe= 1116.00N/mm^2",
+      " σpt=N/Ap=  305445./   382.0=  799.59N/mm^2<σpe= 1116.00N/mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "Ap=273.7可配 2φ17.8mm,Ap=382.0mm^2,σp=799.6MPa");
+  EXPECT_EQ(r.statuses().back(), "Ap=273.7可配 2φ17.8mm,Ap=382.0mm^2,σpt=799.6MPa");
   const std::string book = s.book("L301", 301);
   expect_in_order(book, {
       R"({无粘结钢绞线下撑式拉杆预应力加固梁受弯承载力设计                      }\\)",
@@ -119,15 +119,15 @@ TEST(Type301, TwoStrutsRectangleStrandsSizedAtTheDesignStress) {
       R"(原梁能承担弯矩小于设计弯矩，需要加固\\[9pt])",
       R"(体外预应力筋的应力设计值$\sigma_{p}=\sigma_{pe}+\Delta \sigma_{p}=1116.0+100=1216.0MPa$\\[9pt])",
       R"($A=0.5\alpha_1f_{c0}b=0.5\times1.00\times14.3\times 250= 1787.5$\\[9pt])",
-      R"($B=\alpha_1f_{c0}bh_p=1.00\times14.3\times 250\times 700= -2502500.$\\[9pt])",
+      R"($B=-\alpha_1f_{c0}bh_p=-1.00\times14.3\times 250\times 700= -2502500.$\\[9pt])",
       R"(\indent$=     463302400.$\\[9pt])",
       R"($x=\frac{-B-\sqrt{B^2-4C}}{2}=\frac{-( -1400.0)-\sqrt{( -1400.0)^2-4\times(    259190.)}}{2}= 219.6mm$\\[9pt])",
       R"($2a^,\leq x\leq0.85\xi_bh_0=0.85\times0.518\times 560mm=  246.4mm$\\[9pt])",
       R"(\indent$=\frac{1.00\times14.3\times 250\times   219.6-360.\times  1256.0+360.\times     0.0}{  1216.0}=   273.7mm^2$\\[9pt])",
       R"(选用2根1×7钢绞线，直径15.2mm\\[9pt])",
-      R"($\sigma_p=\sigma_l+\frac{N}{A_p}=  55.80+\frac{  305445.}{   280.0}= 1146.67N/mm^2$$>\sigma_{pe}= 1116.00N/mm^2$,\ 不合要求\\[9pt])",
+      R"($\sigma_{pt}=\sigma_l+\frac{N}{A_p}=  55.80+\frac{  305445.}{   280.0}= 1146.67N/mm^2$$>\sigma_{pe}= 1116.00N/mm^2$,\ 不合要求\\[9pt])",
       R"(选用2根1×7钢绞线，直径17.8mm\\[9pt])",
-      R"($\sigma_p=\frac{N}{A_p}=\frac{  305445.}{   382.0}=  799.59N/mm^2\leq \sigma_{pe}= 1116.00N/mm^2$\\[9pt])",
+      R"($\sigma_{pt}=\frac{N}{A_p}=\frac{  305445.}{   382.0}=  799.59N/mm^2\leq \sigma_{pe}= 1116.00N/mm^2$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s, "L301");
@@ -139,11 +139,11 @@ TEST(Type301, TwoStrutsRectangleStrandsSizedAtTheDesignStress) {
 // (hp 700, A 1787.5, B/A -1400, C = (M + 360 x 1256 x 140) / 1787.5):
 //   M 403.6: C/A = 261204.1, sqrt(1400^2 - 4 C/A) = 956.65, x = 221.67 <=
 //     246.4; Ap = (14.3 x 250 x 221.67 - 452160)/1216 = 279.9 mm2 <= 280:
-//     2 x 15.2 mm (280) gives sigma_p = 55.80 + 312337/280 = 1171.29 >
+//     2 x 15.2 mm (280) gives sigma_pt = 55.80 + 312337/280 = 1171.29 >
 //     1116, so the tendon is picked for 312337/(1116 - 55.80) = 294.6 mm2:
-//     2 x 17.8 mm (382), sigma_p = 312337/382 = 817.6.
+//     2 x 17.8 mm (382), sigma_pt = 312337/382 = 817.6.
 //   M 403.8: C/A = 261316.1, sqrt = 956.42, x = 221.79; Ap = 280.2 > 280:
-//     2 x 17.8 mm at once, sigma_p = 55.80 + 312721/382 = 874.4 <= 1116.
+//     2 x 17.8 mm at once, sigma_pt = 55.80 + 312721/382 = 874.4 <= 1116.
 // The answers are the moment's 279.9 and 280.2, not the relaxation's 294.6.
 TEST(Type301, MoreMomentNeverAnswersLessAcrossAStrandBand) {
   struct Case {
@@ -151,8 +151,8 @@ TEST(Type301, MoreMomentNeverAnswersLessAcrossAStrandBand) {
     const char* status;
   };
   const Case cases[] = {
-      {403.6, "Ap=279.9可配 2φ17.8mm,Ap=382.0mm^2,σp=817.6MPa"},
-      {403.8, "Ap=280.2可配 2φ17.8mm,Ap=382.0mm^2,σp=874.4MPa"},
+      {403.6, "Ap=279.9可配 2φ17.8mm,Ap=382.0mm^2,σpt=817.6MPa"},
+      {403.8, "Ap=280.2可配 2φ17.8mm,Ap=382.0mm^2,σpt=874.4MPa"},
   };
   for (const Case& c : cases) {
     Session s;
@@ -187,9 +187,9 @@ TEST(Type301, MoreMomentNeverAnswersLessAcrossAStrandBand) {
 //   Ap = 78482000 / (436.85 x 610.25 x 0.97732) = 301.2 mm2
 //   sigma_l = 25.51; N = 510.25 x 301.2 = 153702 N
 //   2 bars for 150.6 mm2 each: 14 mm, 2 x 3.1416 x 14^2/4 = 307.9 mm2
-//   sigma_p = 25.51 + 153702/307.9 = 524.74 > 510.25: not enough
+//   sigma_pt = 25.51 + 153702/307.9 = 524.74 > 510.25: not enough
 //   Ap = 153702/(510.25 - 25.51) = 317.1 mm2; 158.5 per bar <= 285: 2 bars of
-//   16 mm, 402.1 mm2; sigma_p = 153702/402.1 = 382.22 <= 510.25
+//   16 mm, 402.1 mm2; sigma_pt = 153702/402.1 = 382.22 <= 510.25
 //   The answer is the area the moment asks at sigma_p, 301.2 mm2; the
 //   relaxation allowance only took the tendon from 14 to 16 mm.
 TEST(Type301, MidSpanStrutThreadedBarsAtTheSecondChoice) {
@@ -209,12 +209,12 @@ TEST(Type301, MidSpanStrutThreadedBarsAtTheSecondChoice) {
       " Ci= 250,    450.0, 35,  465mm; Y= 286.8mm",
       " 拉杆中的拉力为：N=σpe×Ap=  510.2×    301.2=     153702.N",
       " 选 2根直径    14.0mm钢筋, Ap=       307.9mm^2",
-      " σp=σl+N/Ap=  25.51+  153702./   307.9=  524.74N/mm^2＞σpe",
+      " σpt=σl+N/Ap=  25.51+  153702./   307.9=  524.74N/mm^2＞σpe",
       " 重算钢绞线面积Ap=N/(σpe-σl)=  153702./{  510.25-  25.51}=  317.1mm^2",
       " 最终选 2根直径    16.0mm钢筋, Ap=       402.1mm^2",
-      " σp=N/Ap=  153702./   402.1=  382.22N/mm^2<σpe=  510.25N/mm^2",
+      " σpt=N/Ap=  153702./   402.1=  382.22N/mm^2<σpe=  510.25N/mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "Ap=301.2可配 2φ16.0mm,Ap=402.1mm^2,σp=382.2MPa");
+  EXPECT_EQ(r.statuses().back(), "Ap=301.2可配 2φ16.0mm,Ap=402.1mm^2,σpt=382.2MPa");
   const std::string book = s.book("L301", 301);
   expect_in_order(book, {
       R"(\>受压钢筋合力点至砼近边距离：\ $a^,= 35mm$\\)",
@@ -226,9 +226,9 @@ TEST(Type301, MidSpanStrutThreadedBarsAtTheSecondChoice) {
       R"($h_a=m_p-y_0= 500-  286.8=  213.2mm$\\[5pt])",
       R"(预应力筋增加的抗弯承载力$M_p=M-M_{u0}=      78482000.N\bullet mm$\\[5pt])",
       R"($A_p=\frac{M_p}{(y_0+a_p)\sigma_{p}cos(\alpha)}=\frac{      78482000.}{[  286.8+(   150)]\times  610.2\times cos(0.213)}=    301.2mm^2$\\[5pt])",
-      R"($\sigma_p=\sigma_l+\frac{N}{A_p}=  25.51+\frac{  153702.}{   307.9}=  524.74N/mm^2$$>\sigma_{pe}=  510.25N/mm^2$,\ 不合要求\\[9pt])",
+      R"($\sigma_{pt}=\sigma_l+\frac{N}{A_p}=  25.51+\frac{  153702.}{   307.9}=  524.74N/mm^2$$>\sigma_{pe}=  510.25N/mm^2$,\ 不合要求\\[9pt])",
       R"(选 2根直径 16.0mm钢筋,\ $A_p=       402.1mm^2$\\[9pt])",
-      R"($\sigma_p=\frac{N}{A_p}=\frac{  153702.}{   402.1}=  382.22N/mm^2\leq \sigma_{pe}=  510.25N/mm^2$\\[9pt])",
+      R"($\sigma_{pt}=\frac{N}{A_p}=\frac{  153702.}{   402.1}=  382.22N/mm^2\leq \sigma_{pe}=  510.25N/mm^2$\\[9pt])",
   });
   expect_typesets(s, "L301");
 }
@@ -263,7 +263,7 @@ TEST(Type301, ThreadedBar1080TakesTheModulusOfItsSteel) {
       " 拉杆中的拉力为：N=σpe×Ap=  744.0×    238.7=     177617.N",
       " 选 2根直径    14.0mm钢筋, Ap=       307.9mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "Ap=238.7可配 2φ14.0mm,Ap=307.9mm^2,σp=614.1MPa");
+  EXPECT_EQ(r.statuses().back(), "Ap=238.7可配 2φ14.0mm,Ap=307.9mm^2,σpt=614.1MPa");
 }
 
 // A T section whose compression zone stays in the flange is solved as a
@@ -279,7 +279,8 @@ TEST(Type301, ThreadedBar1080TakesTheModulusOfItsSteel) {
 //     x = (1200 - sqrt(1440000 - 252976))/2 = (1200 - 1089.5)/2 = 55.2
 //   Ap = (11.9 x 500 x 55.25 - 300 x 942)/1216 = 37.9 mm2 (sigma_p = 1116.0
 //   + 100) -> 2 x 8.6 mm, 75.4
-//   sigma_p = 55.80 + 1116 x 37.93 / 75.4 = 617.16 <= 1116
+//   sigma_pt (the stress the chosen tendon is tensioned to) = 55.80 + 1116
+//   x 37.93 / 75.4 = 617.16 <= 1116
 TEST(Type301, CompressionZoneWithinTheFlangeIsARectangleFlangeWide) {
   Session s;
   Beam t;
@@ -292,13 +293,17 @@ TEST(Type301, CompressionZoneWithinTheFlangeIsARectangleFlangeWide) {
       " x<=h\"f= 100mm, 按宽度为b\"f的矩形截面重新计算",
       " 解方程A=1; B=     -1200.; C=         63244.; Sq=         1089.5",
       " x=  55.2mm; ξ=0.119",
-      " Ap=(α1×Fc0×b×x-Fy×As+F\"y×A\"s)/σp=   37.9mm^2",
+      " Ap=(α1×Fc0×b\"f×x-Fy×As+F\"y×A\"s)/σp=   37.9mm^2",
       " 选 2根直径     8.6mm钢筋, Ap=        75.4mm^2",
   });
   expect_in_order(s.book("L301", 301), {
       R"($x\leq h^,_f= 100mm$,\ 受压区在翼缘内，按宽度为$b^,_f$的矩形截面重新计算\\[9pt])",
-      R"($A=0.5\alpha_1f_{c0}b=0.5\times1.00\times11.9\times 500= 2975.0$\\[9pt])",
+      R"($A=0.5\alpha_1f_{c0}b^,_f=0.5\times1.00\times11.9\times 500= 2975.0$\\[9pt])",
+      R"($B=-\alpha_1f_{c0}b^,_fh_p=-1.00\times11.9\times 500\times 600= -3570000.$\\[9pt])",
+      R"($A_p=\frac{\alpha_1f_{c0}b^,_fx-f_yA_s+f^,_yA^,_s}{\sigma_p}$\\[9pt])",
   });
+  // The width used is the width named (b'f, not b).
+  EXPECT_EQ(result.find(" Ap=(α1×Fc0×b×x"), std::string::npos);
   expect_typesets(s, "L301");
 }
 
@@ -386,7 +391,7 @@ TEST(Type301, ThreadedBarsBeyondFortyMillimetresTakeMoreBars) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {" 选 4根直径    32.0mm钢筋, Ap=      3217.0mm^2"});
   EXPECT_EQ(result.find("选筋出错"), std::string::npos);
-  EXPECT_EQ(r.statuses().back(), "Ap=2886.8可配 4φ32.0mm,Ap=3217.0mm^2,σp=185.9MPa");
+  EXPECT_EQ(r.statuses().back(), "Ap=2886.8可配 4φ32.0mm,Ap=3217.0mm^2,σpt=185.9MPa");
   expect_typesets(s, "L301");
 }
 
@@ -425,6 +430,6 @@ TEST(Type301, BasketSectionZoneEndingInTheFlange) {
       R"($+1.00\times14.3\times( 500- 200)\times100\times( 700-100/2)=     692152448.$\\[9pt])",
       R"($100\leq x=  155.6\leq 200$上式在适用范围内。\\[9pt])",
   });
-  EXPECT_EQ(r.statuses().back(), "Ap=190.2可配 2φ15.2mm,Ap=280.0mm^2,σp=758.0MPa");
+  EXPECT_EQ(r.statuses().back(), "Ap=190.2可配 2φ15.2mm,Ap=280.0mm^2,σpt=758.0MPa");
   expect_typesets(s, "L301");
 }

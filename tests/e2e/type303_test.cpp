@@ -109,10 +109,14 @@ void expect_typesets(const Session& s, const std::string& name) {
 //     omega_P = 20 (36 - 4 x 4)/8 = 50.00 (the moment area of P x/2 between
 //     the struts); Delta_1p = -0.1305e-3; dNp = 3.3385 kN
 //   Tie stress: 912.14 + 5786.7/280 + 3338.5/280 = 944.7 <= 1116
-//   Section: N = 944.73 x 280 = 264524.9 N; Mp = 320 - 264.525 x 0.3882 = 217.31
-//     x = (264525 + 452160)/3575 = 200.5 <= 246.4
-//     e0 = 217.306e6/264525 = 821.5; e = 821.5 + 300 - 40 = 1081.5
-//     Ne = 286.08e6; Mu = 3575 x 200.47 x (560 - 100.24) = 329.51e6 >= Ne
+//   Section, at the ultimate state (the tie at sigma_pu, as in the
+//     capacity): N = 1012.14 x 280 = 283399 N; moments about the tension
+//     bars, the tie at hp = 700: Ne = 320 - 283.399 x (700 - 560)/1000 =
+//     280.32 kN*m; x = (283399 + 452160)/3575 = 205.75 <= 246.4;
+//     e = 280.324e6/283399 = 989.1; Mu = 3575 x 205.75 x (560 - 102.88) =
+//     336.24e6 >= Ne. The margin 336.24 - 280.32 = 55.92 is the capacity's
+//     375.92 - 320: the two checks of the section are one.
+//   Service tie force (the camber's): N = 944.73 x 280 = 264524.9 N
 //   Deflection: f1 = 5 x 80 x 6000^2 x 1e-3/(48 x 0.5 x 148780.1) = 4.03
 //     fp = 264525 x 388.22 (2 x 2000^2 + 6 x 2000 x 1000 + 3 x 1000^2)
 //          /(6 x 0.75 x 148780.1e9) = 3.53
@@ -161,13 +165,14 @@ TEST(Type303, TwoStrutsRectangleStrandsBothAddedLoads) {
       " σp+△Nq/Ap+△Np/Ap= 912.1+      5786.7/  280.0+      3338.5/  280.0=  944.7N/mm^2",
       "  σp+△Nq/Ap≤σcon",
       " 7)验算正截面承载力",
-      " 拉杆的拉力 N=(σp+△N/Ap)×Ap=  264.5kN",
-      " 跨中截面弯矩Mp=M-N×ep=      320.00-    264.5×    0.388=  217.31kN·m",
-      " x=(N+Fy×As-F\"y×A\"s)/{α1×Fc×b}=  200.5mm",
-      " Ne=     264525.×      1081.5=      286.08×10^6N·mm",
-      " Mu=α1×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\")=      329.51kN·m",
+      " 拉杆的拉力(承载能力极限状态) N=σpu×Ap=1012.1×  280.0/1000=  283.4kN",
+      " 对受拉钢筋合力点取矩Ne=M-N×(hp-h0)=      320.00-    283.4×(  700- 560)/1000=  280.32kN·m",
+      " x=(N+Fy×As-F\"y×A\"s)/{α1×Fc×b}=  205.8mm",
+      " Ne=     283400.×       989.1=      280.32×10^6N·mm",
+      " Mu=α1×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\")=      336.24kN·m",
       " Mu≥Ne, 满足正截面承载力要求",
       " 8)验算梁的挠度：",
+      " 拉杆的拉力 N=(σp+△N/Ap)×Ap=  264.5kN",
       " 加固前简支梁在原荷载标准值作用下跨中挠度(B1=0.5E_cI_0),f1=  4.03mm",
       " 梁端预应力筋高度到截面重心距离e1=  -211.8mm，考虑其引起的反拱",
       " 预应力引起的反拱fp+fp1=  3.53+( -2.26)=  1.27mm",
@@ -197,8 +202,12 @@ TEST(Type303, TwoStrutsRectangleStrandsBothAddedLoads) {
       R"($\omega_2=\Delta P(l^2-4l^2_1)/8=  20.00\times(  6.00^2-4\times  2.00^2)/8=   50.00kN\bullet m^2$\\[5pt])",
       R"($\Delta N_p=\frac{-\Delta_{1p}}{\delta_{11}}=\frac{-( -0.130\times10^{-3})}{   39.080376\times10^{-6}}=   3.3385kN$\\[9pt])",
       R"($\sigma_p+\frac{\Delta N_q}{A_p}\leq \sigma_{con}=1116.0N/mm^2$满足要求\\[9pt])",
-      R"($Ne=     264525.\times      1081.5=      286.08\times10^6N\bullet mm$\\[9pt])",
-      R"($=      329.51\times10^6N\bullet mm$\\[9pt])",
+      R"(正截面承载力按承载能力极限状态验算,\ 拉杆取设计应力$\sigma_{pu}=\sigma_{pe}+\Delta\sigma_p\leq f_{py}$(GB50367-2013第7.2.3条),\ 与4)复核受弯承载力所取拉力相同;\ 6)的使用阶段应力只用于张拉应力验算和8)的挠度\\[9pt])",
+      R"($N=\sigma_{pu}A_p=1012.1\times  280.0\times10^{-3}=  283.4kN$\\[9pt])",
+      R"($Ne=M-N(h_p-h_0)=      320.00-    283.4\times(  700- 560)\times10^{-3}=  280.32kN\bullet m$\\[9pt])",
+      R"($e=\frac{Ne}{N}=\frac{     280.324\times10^6}{  283400.}=       989.1mm,\ e_a=0$\\[9pt])",
+      R"($Ne=     283400.\times       989.1=      280.32\times10^6N\bullet mm$\\[9pt])",
+      R"($=      336.24\times10^6N\bullet mm$\\[9pt])",
       R"($M_u\geq Ne$,\ 满足正截面承载力要求\\[9pt])",
       R"(加固前梁无裂缝，取$B_1=0.5E_cI_0$\\[9pt])",
       R"(预应力引起的反拱：跨内双支撑点,\ $f_p=     3.53mm$\\[9pt])",
@@ -233,8 +242,11 @@ TEST(Type303, TwoStrutsRectangleStrandsBothAddedLoads) {
 //       = 77.4124 (the unit moment a triangle: ep^2 l/3)
 //     dNq = 0.7475e-3/77.4124e-6 = 9.656 kN
 //   Tie stress: 559.37 + 9656.0/400 = 583.5 <= 651
-//   Section: N = 233405 N; Mp = 233.405 x 0.4368 x 0.98058 = 99.98
-//     >= dM = 200 - 121.52 = 78.48
+//   Section, at the ultimate state: N = sigma_pu Ap = 659.37 x 400 = 263748
+//     N; the tie's moment about the centroid, the strut's push and the
+//     anchorages' eccentricity together, Mp = 263.748 x (286.8 + 150)/1000 x
+//     0.98058 = 112.98 (the capacity's Mp) >= dM = 200 - 121.52 = 78.48
+//   Service tie force (the camber's): N = 583.51 x 400 = 233405 N
 //   Deflection: f1 = 5 x 60 x 36e6 x 1e-3/(48 x 0.35 x 96705.2) = 6.65
 //     fp = 233405 x 436.85 x 36e6/(12 x 0.75 x 96705.2e9) = 4.22
 //     fp1 = 233405 x (-163.15) x 36e6/(8 x 0.75 x 96705.2e9) = -2.36
@@ -262,9 +274,10 @@ TEST(Type303, MidSpanStrutTSectionThreadedBarUniformLoad) {
       " 6)验算拉杆的拉应力",
       " σp+△Nq/Ap= 559.4+      9656.0/  400.0=  583.5N/mm^2",
       "  σp+△Nq/Ap≤σcon",
-      " 拉杆的拉力 N=(σp+△N/Ap)×Ap=  233.4kN",
-      " Mp=N×ep×COSα=       233.4×   0.437×COS( 0.197)=   99.98kN·m",
+      " 拉杆的拉力(承载能力极限状态) N=σpu×Ap= 659.4×  400.0/1000=  263.7kN",
+      " Mp=N×(y0+ap)×COSα=       263.7×   0.437×COS( 0.197)=  112.98kN·m",
       " Mp≥△M, 满足正截面承载力要求！",
+      " 拉杆的拉力 N=(σp+△N/Ap)×Ap=  233.4kN",
       " 加固前简支梁在原荷载标准值作用下跨中挠度(B1=0.35E_cI_0),f1=  6.65mm",
       " 预应力引起的反拱：跨中单支撑点,fp=     4.22mm\\\\[9pt]",
       " 预应力引起的反拱fp+fp1=  4.22+( -2.36)=  1.85mm",
@@ -333,8 +346,10 @@ TEST(Type303, MidSpanStrutWithoutSagStops) {
 //     Delta_1p = -60 x 0.43685 x 0.98058/96705.2 = -0.2658e-3 m
 //     dNp = 0.2658e-3/77.4124e-6 = 3.4332 kN
 //   Tie stress: 559.37 + 9656.0/400 + 3433.2/400 = 592.1 <= 651
-//   Section: N = 592.096 x 400 = 236838 N; Mp = 236.838 x 0.43685 x 0.98058
-//     = 101.45 >= dM = 78.48
+//   Section at the ultimate state as there: N = sigma_pu Ap = 263.7 kN, Mp =
+//     112.98 >= dM = 78.48 (the added loads' increments are the service
+//     tie's, not the ultimate one's)
+//   Service tie force (the camber's): N = 592.096 x 400 = 236838 N
 //   Deflection: f1 = 6.65 as before; fp = 236838 x 436.85 x 36e6/(9 x
 //     96705.2e9) = 4.28, fp1 = 236838 x (-163.15) x 36e6/(6 x 96705.2e9)
 //     = -2.40: camber 1.88
@@ -354,9 +369,9 @@ TEST(Type303, MidSpanStrutPointLoadAddsItsIncrement) {
       " 6)验算拉杆的拉应力",
       " σp+△Nq/Ap+△Np/Ap= 559.4+      9656.0/  400.0+      3433.2/  400.0=  592.1N/mm^2",
       "  σp+△Nq/Ap≤σcon",
-      " 拉杆的拉力 N=(σp+△N/Ap)×Ap=  236.8kN",
-      " Mp=N×ep×COSα=       236.8×   0.437×COS( 0.197)=  101.45kN·m",
+      " Mp=N×(y0+ap)×COSα=       263.7×   0.437×COS( 0.197)=  112.98kN·m",
       " Mp≥△M, 满足正截面承载力要求！",
+      " 拉杆的拉力 N=(σp+△N/Ap)×Ap=  236.8kN",
       " 加固前简支梁在原荷载标准值作用下跨中挠度(B1=0.35E_cI_0),f1=  6.65mm",
       " 预应力引起的反拱fp+fp1=  4.28+( -2.40)=  1.88mm",
       " 加固结束后，在新增均布和集中荷载作用下梁产生的挠度,f2=  3.15mm",
@@ -403,9 +418,12 @@ TEST(Type303, MidSpanStrutPointLoadAddsItsIncrement) {
 //     Delta_1p = -180 x 0.33822/148780.1 = -0.4092e-3 m
 //     delta_11 = 4.6133 + 1.2729 + 30.0000 = 35.8862; dNp = 11.4025 kN
 //   Tie stress: 194.63 + 11402.5/1000 = 206.0 <= 240
-//   Section: N = 206031 N; Mp = 260 - 206.03 x 0.3382 = 190.32
-//     x = (206031 + 452160)/3575 = 184.1; e0 = 923.7; e = 1183.7
-//     Ne = 243.88e6; Mu = 3575 x 184.11 x (560 - 92.05) = 308.00e6 >= Ne
+//   Section at the ultimate state: N = sigma_pu Ap = 244.63 x 1000 = 244629
+//     N at hp = 650: Ne = 260 - 244.629 x 90/1000 = 237.98 kN*m;
+//     x = (244629 + 452160)/3575 = 194.9; e = 237.98e6/244629 = 972.8;
+//     Mu = 3575 x 194.91 x (560 - 97.45) = 322.30e6 >= Ne (margin 84.32,
+//     the capacity's 344.31 - 260 = 84.31 within rounding)
+//   Service tie force (the camber's): N = 206031 N
 //   Deflection: f1 = 5 x 50 x 36e6 x 1e-3/(48 x 0.5 x 148780.1) = 2.52
 //     fp = 206031 x 338.22 x 36e6/(8 x 0.75 x 148780.1e9) = 2.81 (no
 //     end-anchorage camber without struts)
@@ -436,9 +454,13 @@ TEST(Type303, NoStrutHrbTiePointLoad) {
       " △Np={-△1p}/{δ11}=  11.4025kN",
       " σp+△Np/Ap= 194.6+            11402.5/ 1000.0=              206.0N/mm^2",
       "  σp+△Nq/Ap≤σcon",
-      " 拉杆的拉力 N=(σp+△N/Ap)×Ap=  206.0kN",
-      " x=(N+Fy×As-F\"y×A\"s)/{α1×Fc×b}=  184.1mm",
+      " 拉杆的拉力(承载能力极限状态) N=σpu×Ap= 244.6× 1000.0/1000=  244.6kN",
+      " 对受拉钢筋合力点取矩Ne=M-N×(hp-h0)=      260.00-    244.6×(  650- 560)/1000=  237.98kN·m",
+      " x=(N+Fy×As-F\"y×A\"s)/{α1×Fc×b}=  194.9mm",
+      " Ne=     244629.×       972.8=      237.98×10^6N·mm",
+      " Mu=α1×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\")=      322.30kN·m",
       " Mu≥Ne, 满足正截面承载力要求",
+      " 拉杆的拉力 N=(σp+△N/Ap)×Ap=  206.0kN",
       " 加固前简支梁在原荷载标准值作用下跨中挠度(B1=0.5E_cI_0),f1=  2.52mm",
       " 加固结束后，在新增集中荷载作用下梁产生的挠度,f2=  1.08mm",
       " 梁加固后的挠度为：f=f1-fp+f2=   2.52-   2.81+   1.08=   0.79mm",
@@ -459,6 +481,88 @@ TEST(Type303, NoStrutHrbTiePointLoad) {
     EXPECT_EQ(book.find(absent), std::string::npos) << absent;
   expect_typesets(s, "L303");
 }
+
+// The section under the tie force (step 7) takes the tie at the ultimate
+// state, sigma_pu Ap with sigma_pu = sigma_pe + Delta sigma_p <= f_py
+// (GB50367-2013 7.2.3), the force the capacity (step 4) counts, and every
+// moment about the tension bars: cut at mid-span, the section carries the
+// tie's pull N as a compression at e from the bars with N e = M - N (hp -
+// h0). The two checks of the section are then one, and a tie sized by 301
+// passes both.
+struct SectionCase {
+  const char* name;
+  const char* fields;  // 303's dialog, "计算" not pressed
+  std::vector<std::string> lines;
+};
+
+class Type303Section : public ::testing::TestWithParam<SectionCase> {};
+
+TEST_P(Type303Section, TakesTheUltimateTieAboutTheTensionBars) {
+  const SectionCase& c = GetParam();
+  Session s;
+  const Outcome r = s.run_script(std::string("open 303\n") + c.fields + "press 1113\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), c.lines);
+  ASSERT_FALSE(r.statuses().empty());
+  EXPECT_EQ(r.statuses().back().rfind("加固后满足承载力要求", 0), 0u) << r.statuses().back();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Type303Section,
+    ::testing::Values(
+        // T beam b 250, h 700, b'f 600, h'f 100, a 45 (h0 655), C35 (fc 16.7),
+        // HRB400 As 1964, no A's; stress-relieved wire 1470 (f_py 1040), ap 80
+        // (hp 780), l0 8400, M 640 kN*m. 301 at level 0.65 asks Ap = 279.3
+        // (sigma_p = 955.5 + 100 held to 1040, x = 99.55); built Ap = 280:
+        // level 0.78, sigma_pe 948.3, sigma_pu = 1048.3 held to f_py = 1040.
+        //   Step 4: x = (1040 x 280 + 360 x 1964)/(16.7 x 600) = 998240/10020
+        //     = 99.62 <= h'f; Mu = 640.52 >= 640.
+        //   Step 7: N = 1040 x 280 = 291200 N;
+        //     Ne = 640 - 291.2 x (780 - 655)/1000 = 603.60 kN*m;
+        //     x = 99.62 (the same zone); Mu = 10020 x 99.62 x (655 - 49.81)
+        //     = 604.12 >= Ne, the margin 0.52 of step 4.
+        //   (The transformed centroid lies at y0 = 383.1 > h/2 = 350: taken
+        //   about it and then from mid-height, with the service tie of 265.5
+        //   kN, Ne was 598.03 where that tie about the bars gives 640 -
+        //   265.516 x 0.125 = 606.81, and Mu 589.83: "不满足".)
+        SectionCase{"TeeWireHeldAtFpy",
+                    "set 1029 R303T\nset 1119 250\nset 1123 700\nset 1059 600\nset 1125 100\nset 1091 0\n"
+                    "set 1042 45\nset 1057 0\nchoose 1035 15\nchoose 1036 4\nset 1007 1964\nset 1015 0\n"
+                    "set 1017 200\nset 1019 640\nset 1043 0\nset 1048 0\nchoose 1037 3\nset 1021 0.78\n"
+                    "set 1089 80\nset 1023 280\nset 1086 1\ncheck 1103 1\nset 1121 0\nchoose 1039 2\n"
+                    "set 1090 8400\nset 1120 2800\nset 1122 8600\nset 1052 0.5\nset 1027 0.004\n"
+                    "set 1026 0.2\ncheck 1060 1\n",
+                    {" 现加固配筋满足受弯承载力要求！",
+                     " 拉杆的拉力(承载能力极限状态) N=σpu×Ap=1040.0×  280.0/1000=  291.2kN",
+                     " 对受拉钢筋合力点取矩Ne=M-N×(hp-h0)=      640.00-    291.2×(  780- 655)/1000=  603.60kN·m",
+                     " x=(N+Fy×As-F\"y×A\"s)/{α1×Fc×b\"f}=   99.6mm",
+                     " Mu=α1×Fc×b\"f×x(h0-x/2)+F\"y×A\"s(h0-a\")=      604.12kN·m",
+                     " Mu≥Ne, 满足正截面承载力要求",
+                     " 拉杆的拉力 N=(σp+△N/Ap)×Ap=  265.5kN"}},
+        // Rectangle 250 x 650, a = a' = 40 (h0 610), C30, HRB400 As 1520, A's
+        // 402; strand 1860 (f_py 1320), ap 100 (hp 750), l0 7200, M 430. 301
+        // at level 0.60 asks Ap = 168.4; built 169.6 at level 0.81: sigma_pe
+        // 1113.2, sigma_pu = 1213.2 <= 1320.
+        //   Step 4: x = (1213.2 x 169.6 + 360 x 1118)/3575 = 170.1, Mu = 430.58.
+        //   Step 7: N = 1213.2 x 169.6 = 205759 N;
+        //     Ne = 430 - 205.76 x (750 - 610)/1000 = 401.19 kN*m;
+        //     x = (205759 + 402480)/3575 = 170.14 >= 2a' = 80;
+        //     Mu = 3575 x 170.14 x (610 - 85.07) + 360 x 402 x 570 = 319.29
+        //     + 82.49 = 401.77 >= Ne, the margin 0.58 of step 4 (with the
+        //     service tie at sigma_pe, "Mu = 394.27 < Ne = 405.54, 不满足").
+        SectionCase{"RectangleStrandBelowFpy",
+                    "set 1029 R303A\nset 1119 250\nset 1123 650\nset 1059 0\nset 1125 0\nset 1091 0\n"
+                    "set 1042 40\nset 1057 40\nchoose 1035 14\nchoose 1036 4\nset 1007 1520\nset 1015 402\n"
+                    "set 1017 150\nset 1019 430\nset 1043 0\nset 1048 0\nchoose 1037 8\nset 1021 0.81\n"
+                    "set 1089 100\nset 1023 169.6\nset 1086 5\ncheck 1103 1\nset 1121 0\nchoose 1039 2\n"
+                    "set 1090 7200\nset 1120 2400\nset 1122 7400\nset 1052 0.6\nset 1027 0.004\n"
+                    "set 1026 0.2\ncheck 1060 1\n",
+                    {" 现加固配筋满足受弯承载力要求！",
+                     " 拉杆的拉力(承载能力极限状态) N=σpu×Ap=1213.2×  169.6/1000=  205.8kN",
+                     " 对受拉钢筋合力点取矩Ne=M-N×(hp-h0)=      430.00-    205.8×(  750- 610)/1000=  401.19kN·m",
+                     " Mu=α1×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\")=      401.77kN·m",
+                     " Mu≥Ne, 满足正截面承载力要求"}}),
+    [](const ::testing::TestParamInfo<SectionCase>& i) { return std::string(i.param.name); });
 
 // The conclusions that end the check early, each with its status line and
 // the book closed after its step (values of the cases above):

@@ -6,7 +6,7 @@
 //
 // Design values: C25 fc 11.9 (GB50010-2010 table 4.1.4); HRB335 fy 300;
 // angles Q235 f 215 (yield 235), Q345 f 305 (yield 345) (GB50017, t <= 16);
-// the strut's phi1 is that of GB50017-2003 table C-2 (curve b), entered with
+// the strut's phi1 is that of GB50017-2017 table D.0.2 (curve b), entered with
 // lambda sqrt(fy/235), fy the yield strength: lambda_n = (lambda/pi)
 // sqrt(fy/206000). L63x6 (item 12):
 // A = 729 mm2, ix = 19.3 mm. phi of the column by l0/b (table 6.2.15):
@@ -60,7 +60,7 @@ void expect_typesets(const Session& s, const std::string& name) {
 //   l = 1800; lambda = 3600 / (4 x 19.3) = 46.63
 //   lambda sqrt(235/235) = 46.6; lambda_n = 46.63 / 3.1416 x sqrt(235 / 206000) = 0.5013 (> 0.215)
 //   phi1 = [(0.965 + 0.3 x 0.5013 + 0.2513) - sqrt(1.3667^2 - 4 x 0.2513)] / (2 x 0.2513)
-//        = (1.36669 - 0.92876) / 0.50261 = 0.871 (table C-2 at 46.6: 0.871)
+//        = (1.36669 - 0.92876) / 0.50261 = 0.871 (table D.0.2 at 46.6: 0.871)
 //   sigma'con = 0.8713 x 0.75 x 215 = 140.5 >= 60
 //   dH = 1800 x sqrt(2.2 x 60 / 206000) + 6 = 1800 x 0.025314 + 6 = 51.6 mm
 //   L1 = sqrt(1800^2 + 51.56^2) = 1800.7 mm
@@ -101,9 +101,9 @@ TEST(Type305, LateralTensioningGivesTheDeflection) {
       R"(\indent$=0.9\times0.990[11.9\times  180000.+300.\times 1256.0+0.9\times215.\times 2916.0]$\\[9pt])",
       R"(\indent$=     2746.99kN$\\[9pt])",
       R"(横向张拉法,\ 取$l=l_0/2= 1800mm$,\ 长细比$\lambda=l/i=l/(2i_x)=\frac{ 1800}{2\times  19.3}= 46.6$\\[9pt])",
-      R"(格构式撑杆的回转半径取$i=2i_x$,\ $i_x$为单根角钢平行于肢边的回转半径\\[9pt])",
+      R"(格构式撑杆的回转半径取$i=2i_x$,\ $i_x$为单根角钢平行于肢边的回转半径,\ 为四肢格构截面回转半径的安全下限\\[9pt])",
       R"($\lambda\sqrt{f_y/235}= 46.6\times\sqrt{235/235}=  46.6$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
-      R"(查钢结构设计标准GB50017-2003表C-2得$\varphi_1=0.871$\\[9pt])",
+      R"(查钢结构设计标准GB50017-2017表D.0.2得$\varphi_1=0.871$\\[9pt])",
       R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.871\times0.75\times215.=140.5N/mm^2$\\[9pt])",
       R"($\sigma^,_p\leq \sigma^,_{con}$,\ 符合要求。\\[9pt])",
       R"(取$L=l_0/2= 1800mm$\\[9pt])",
@@ -117,7 +117,7 @@ TEST(Type305, LateralTensioningGivesTheDeflection) {
 // Jacking with Q345 angles, sigma'p = 80 (above 80 is only warned of).
 //   Nu = 0.891 x (2142000 + 376800 + 0.9 x 305 x 2916) / 1000
 //      = 0.891 x 3319242 / 1000 = 2957.44 kN
-//   lambda = 3600 / (2 x 19.3) = 93.26; table C-2 at 93.26 sqrt(345/235) = 113.0:
+//   lambda = 3600 / (2 x 19.3) = 93.26; table D.0.2 at 93.26 sqrt(345/235) = 113.0:
 //   lambda_n = 93.26 / 3.1416 x sqrt(345 / 206000) = 1.2149
 //   phi1 = (2.80549 - 1.63034) / 2.95196 = 0.475 (table at 113: 0.475);
 //   sigma'con = 0.4753 x 0.75 x 305 = 108.7
@@ -158,7 +158,7 @@ TEST(Type305, JackingGivesTheShortening) {
 // jacking, Q235, sigma'p = 90 (warned of, then calculated).
 //   Nu = 0.9 x 0.895 x 3083046 / 1000 = 2483.39 kN
 //   lambda = 6000 / 38.6 = 155.4; lambda_n = 155.44 / 3.1416 x sqrt(235 / 206000) = 1.6711;
-//   phi1 = 0.290 (table C-2 at 155: 0.291)
+//   phi1 = 0.290 (table D.0.2 at 155: 0.291)
 //   sigma'con = 0.2899 x 0.75 x 215 = 46.7 < 90: no shortening.
 TEST(Type305, PrestressAboveTheControlStressIsRefused) {
   Session s;

@@ -66,9 +66,14 @@ void expect_typesets(const Session& s, const std::string& name) {
 //   e = 463.1 + 250 - 40 = 673.1; x = 517877 / 5720 = 90.5
 //   As = (517877 x 673.1 - 517877 x (460 - 45.27)) / (300 x 420)
 //      = (348583009 - 214779646) / 126000 = 1061.9 <= 1520
-//   lambda = 4000 / (4 x 19.3) = 51.8; table C-2 entered with lambda sqrt(fy/235), fy = 235
-//   the yield strength: lambda_n = 51.81 / 3.1416 x sqrt(235/206000) = 0.5570
-//   phi1 = (1.44235 - 0.91617) / 0.62050 = 0.848; sigma'con = 0.848 x 0.75 x 215 = 136.7
+//   The two angles of one face buckle about their material axis parallel
+//   to the face: i = i_x of one angle, lambda = (4000 / 2) / 19.3 = 103.6;
+//   table D.0.2 entered with lambda sqrt(fy/235), fy = 235 the yield
+//   strength: lambda_n = 103.63 / 3.1416 x sqrt(235/206000) = 1.1141,
+//   s = 0.965 + 0.3 x 1.1141 + 1.1141^2 = 2.54052,
+//   phi1 = (2.54052 - sqrt(2.54052^2 - 4 x 1.24128)) / (2 x 1.24128)
+//        = 1.32021 / 2.48256 = 0.532; sigma'con = 0.5318 x 0.75 x 215 = 85.8
+//   (with i = 2 i_x it was 136.7, 59 % above)
 //   dH = 2000 x sqrt(2.2 x 60 / 206000) + 6 = 56.6; L1 = sqrt(2000^2 + 56.6^2) = 2000.8
 TEST(Type306, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
   Session s;
@@ -93,7 +98,7 @@ TEST(Type306, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
       " e=ei+0.5hc-a^,_s=  463.1+0.5× 500- 40=  673.1mm",
       " x=N01/(α1×Fc×b)=   517877./(1.00×14.3× 400)=   90.5mm",
       " A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y(h0-a\"s)]= 1061.9mm^2",
-      " σ\"p≤σ\"con=136.7MPa, 符合要求。",
+      " σ\"p≤σ\"con= 85.8MPa, 符合要求。",
       " 加固后原柱需要配筋As≤As0满足要求！横向张拉量△H=  56.6mm",
       " L1=√{L^2+△H^2}=√{ 2000^2+  56.6^2}=  2000.8mm",
   }));
@@ -128,10 +133,11 @@ TEST(Type306, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
       R"(\indent$=\frac{   517877.\times  673.1-1.00\times14.3\times 400\times  90.5\times( 460-0.5\times  90.5)}{300.\times( 460- 40)}=   1061.9mm^2$\\[9pt])",
       R"($A_s\leq A_{s0}$,\ 满足承载力要求！\\[9pt])",
       R"(5、计算预应力控制值\\[9pt])",
-      R"(取$l=l_0/2= 2000mm$,\ 长细比$\lambda=l/i=l/(2i_x)=\frac{ 2000}{2\times  19.3}= 51.8$\\[9pt])",
-      R"($\lambda\sqrt{f_y/235}= 51.8\times\sqrt{235/235}=  51.8$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
-      R"(查钢结构设计标准GB50017-2003表C-2得$\varphi_1=0.848$\\[9pt])",
-      R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.848\times0.75\times215.=136.7N/mm^2$\\[9pt])",
+      R"(取$l=l_0/2= 2000mm$,\ 长细比$\lambda=l/i=l/i_x=\frac{ 2000}{  19.3}=103.6$\\[9pt])",
+      R"(单侧撑杆两肢绕平行于柱面的实轴屈曲, 取$i=i_x$,\ $i_x$为单根角钢平行于肢边的回转半径\\[9pt])",
+      R"($\lambda\sqrt{f_y/235}=103.6\times\sqrt{235/235}= 103.6$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
+      R"(查钢结构设计标准GB50017-2017表D.0.2得$\varphi_1=0.532$\\[9pt])",
+      R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.532\times0.75\times215.= 85.8N/mm^2$\\[9pt])",
       R"($=\frac{ 4000}{2}\sqrt{\frac{2.2\times   60}{206000}}+6= 56.6mm$\\[9pt])",
       R"($L_1=\sqrt{L^2+\Delta H^2}=\sqrt{ 2000^2+  56.6^2}=  2000.8mm$\\[9pt])",
       R"(\end{document})",
@@ -140,44 +146,46 @@ TEST(Type306, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
 }
 
 // Jacking with Q345 angles; ei <= 0.3 h0 but N01 <= N_b, so the column is
-// still checked as a large-eccentricity section ("确认"). N = 1200 kN,
-// Mm = Mn = 150 kN*m (Mn/Mm = 1 > 0.9: the own deflection counts).
+// still checked as a large-eccentricity section ("确认"). l0 = 2500 (the
+// jacked strut of two L63x6 over 4000 would hold sigma'con = 28.0 only,
+// below the least sigma'p of 50), N = 1200 kN, Mm = Mn = 150 kN*m (Mn/Mm =
+// 1 > 0.9: the own deflection counts).
 //   0.9 f'py A'p = 0.9 x 305 x 1458 = 400221 N; N01 = 799779 N
 //   M01 = 150e6 - 137.25 x 1458 x 500 = 49944750; e0 = 62.45 mm
 //   Cm = 1.0; zeta_c = 1430000 / 799779 = 1.788 -> 1
-//   eta_ns = 1 + 64 x 460 / (1300 x 82.45) = 1.275; ei = 1.275 x 62.45 + 20 = 99.6 <= 138
-//   e = 99.6 + 210 = 309.6; x = 799779 / 5720 = 139.8
-//   As = 799779 x (309.6 - (460 - 69.9)) / 126000 = -510.9 <= 0: by detailing
-//   The strut's own steel: lambda = 4000 / (2 x 19.3) = 103.6, entered at
-//   103.6 sqrt(345/235) = 125.6 (fy = 345 the yield strength of Q345):
-//   lambda_n = 103.63 / 3.1416 x sqrt(345 / 206000) = 1.3499,
-//   phi1 = (3.19220 - 1.70329) / 3.64446 = 0.409; sigma'con = 0.4085 x 0.75 x 305 = 93.5
-//   dL = 4000 x 60 / 185400 + 4 = 5.3 mm
+//   eta_ns = 1 + 25 x 460 / (1300 x 82.45) = 1.107; ei = 1.107 x 62.45 + 20 = 89.1 <= 138
+//   e = 89.15 + 210 = 299.1; x = 799779 / 5720 = 139.8
+//   As = 799779 x (299.15 - (460 - 69.91)) / 126000 = -577.2 <= 0: by detailing
+//   The strut's own steel: lambda = 2500 / 19.3 = 129.5 (i = i_x), entered
+//   at 129.5 sqrt(345/235) = 156.9 (fy = 345 the yield strength of Q345):
+//   lambda_n = 129.53 / 3.1416 x sqrt(345 / 206000) = 1.6874,
+//   phi1 = (4.31839 - 2.69440) / 5.69437 = 0.285; sigma'con = 0.2852 x 0.75 x 305 = 65.2
+//   dL = 2500 x 60 / 185400 + 4 = 4.8 mm
 TEST(Type306, SmallEccentricityBelowNbIsCheckedWithTheStrutsOwnSteel) {
   Session s;
   Column x;
-  x.name = "Z306J", x.jacking = true, x.steel_item = 2, x.N = 1200, x.Mm = 150, x.Mn = 150;
+  x.name = "Z306J", x.jacking = true, x.steel_item = 2, x.l0 = 2500, x.N = 1200, x.Mm = 150, x.Mn = 150;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
-      " b=  400mm, h=  500mm, l0=   4000mm, 顶升法",
+      " b=  400mm, h=  500mm, l0=   2500mm, 顶升法",
       " Nb=  1447.2kN",
       " Nb≥N01,确认是大偏心受压状态",
-      " e=ei+0.5hc-a\"s=   99.6+0.5× 500- 40=  309.6mm",
+      " e=ei+0.5hc-a\"s=   89.1+0.5× 500- 40=  299.1mm",
       " x=N01/(α1×Fc×b)=   799779./(1.00×14.3× 400)=  139.8mm",
-      " A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y(h0-a\"s)]= -510.9mm^2",
+      " A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y(h0-a\"s)]= -577.2mm^2",
       " 计算所需钢筋截面积As≤0, 原柱钢筋按构造配置即可, 满足承载力要求！",
-      " σ\"p≤σ\"con= 93.5MPa, 符合要求。",
-      " △L=(Lσ\"p)/(0.9Ea)+4=  5.3mm",
-      " 加固后原柱需要配筋As≤As0满足要求！顶升量△L=  5.3mm",
+      " σ\"p≤σ\"con= 65.2MPa, 符合要求。",
+      " △L=(Lσ\"p)/(0.9Ea)+4=  4.8mm",
+      " 加固后原柱需要配筋As≤As0满足要求！顶升量△L=  4.8mm",
   });
-  EXPECT_EQ(lines_of(result).back(), " 加固后原柱需要配筋As≤As0满足要求！顶升量△L=  5.3mm");
+  EXPECT_EQ(lines_of(result).back(), " 加固后原柱需要配筋As≤As0满足要求！顶升量△L=  4.8mm");
   const auto statuses = r.statuses();
   ASSERT_GE(statuses.size(), 2u);
-  // The need of -510.9 mm2 is no area: the bars by detailing.
+  // The need of -577.2 mm2 is no area: the bars by detailing.
   EXPECT_EQ(statuses[statuses.size() - 2], "加角钢后算出As≤0,按构造配筋,满足承载力要求！");
-  EXPECT_EQ(statuses.back(), "加固后As≤As0,满足！顶升量△L=5.3mm");
+  EXPECT_EQ(statuses.back(), "加固后As≤As0,满足！顶升量△L=4.8mm");
   const std::string book = s.book("Z306J", 306);
   expect_in_order(book, {
       R"(\>加固用型钢强度等级：  \ Q345\\)",
@@ -185,12 +193,43 @@ TEST(Type306, SmallEccentricityBelowNbIsCheckedWithTheStrutsOwnSteel) {
       R"(4、$e_i\leq 0.3h_0$\\[9pt])",
       R"($N_b\ge N_{01}$,\ 确认是大偏心受压状态\\[9pt])",
       R"($x=\frac{N_{01}}{\alpha_1f_{c0}b}=\frac{    799779.}{1.00\times14.3\times 400}=  139.8mm$\\[9pt])",
-      R"(顶升法,\ 取$l=l_0= 4000mm$,\ 长细比$\lambda=l/i=l/(2i_x)=\frac{ 4000}{2\times  19.3}=103.6$\\[9pt])",
-      R"($\lambda\sqrt{f_y/235}=103.6\times\sqrt{345/235}= 125.6$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
-      R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.409\times0.75\times305.= 93.5N/mm^2$\\[9pt])",
-      R"($=\frac{ 4000\times   60}{0.9\times206000}+4=  5.3mm$\\[9pt])",
+      R"(顶升法,\ 取$l=l_0= 2500mm$,\ 长细比$\lambda=l/i=l/i_x=\frac{ 2500}{  19.3}=129.5$\\[9pt])",
+      R"($\lambda\sqrt{f_y/235}=129.5\times\sqrt{345/235}= 156.9$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
+      R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.285\times0.75\times305.= 65.2N/mm^2$\\[9pt])",
+      R"($=\frac{ 2500\times   60}{0.9\times206000}+4=  4.8mm$\\[9pt])",
   });
   expect_typesets(s, "Z306J");
+}
+
+// The one-sided strut's radius of gyration. Two Q235 L80x8 (item 29: A 1230,
+// i_x 24.4) on one face of a column 400 x 600 (a 40), C30, HRB400 As0 =
+// A's0 = 1256, l0 4800, N 1200, Mm 260, Mn 200, tensioned laterally at
+// sigma'p = 50. The two angles, battened across the face, buckle normal to
+// it about the material axis parallel to the face through both: the pair's
+// radius is one angle's i_x (about the other axis, through the battens, i
+// is about half the face's width and never governs):
+//   l = 4800 / 2 = 2400, lambda = 2400 / 24.4 = 98.4,
+//   lambda_n = 98.36 / 3.1416 x sqrt(235 / 206000) = 1.0575,
+//   s = 0.965 + 0.31724 + 1.11824 = 2.40048,
+//   phi1 = (2.40048 - sqrt(2.40048^2 - 4.47297)) / 2.23648 = 1.26499 / 2.23648 = 0.566,
+//   sigma'con = 0.5656 x 0.75 x 215 = 91.2 >= 50 (with i = 2 i_x: lambda
+//   49.2, phi1 0.860 and 138.7, half as much again).
+TEST(Type306, OneSidedStrutBucklesAboutItsMaterialAxis) {
+  Session s;
+  Column x;
+  x.name = "Z306I", x.h = 600, x.l0 = 4800, x.prestress = 50, x.bar_item = 4, x.angle_item = 29;
+  x.As0 = 1256, x.N = 1200, x.Mm = 260, x.Mn = 200;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {" 角钢29:L80×8, Ap1=1230mm^2, z0=22.7mm, ix=24.4mm",
+                                    " σ\"p≤σ\"con= 91.2MPa, 符合要求。"});
+  expect_in_order(s.book("Z306I", 306), {
+      R"(取$l=l_0/2= 2400mm$,\ 长细比$\lambda=l/i=l/i_x=\frac{ 2400}{  24.4}= 98.4$\\[9pt])",
+      R"(单侧撑杆两肢绕平行于柱面的实轴屈曲, 取$i=i_x$,\ $i_x$为单根角钢平行于肢边的回转半径\\[9pt])",
+      R"(查钢结构设计标准GB50017-2017表D.0.2得$\varphi_1=0.566$\\[9pt])",
+      R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.566\times0.75\times215.= 91.2N/mm^2$\\[9pt])",
+  });
+  expect_typesets(s, "Z306I");
 }
 
 namespace {
@@ -233,9 +272,9 @@ INSTANTIATE_TEST_SUITE_P(
         EarlyEnd{"Bars", [](Column& x) { x.As0 = 1000; },
                  " 算出加固后原柱需要配筋As>As0, 不满足承载力要求！", "加固后柱需要As>As0, 不满足要求！",
                  R"($A_s>A_{s0}$,\ 不满足承载力要求！\\[9pt])"},
-        // sigma'p = 150 above sigma'con = 136.7 (warned of above 80).
+        // sigma'p = 150 above sigma'con = 85.8 (warned of above 80).
         EarlyEnd{"Prestress", [](Column& x) { x.prestress = 150; },
-                 " σ\"p>σ\"con=136.7MPa, 不符合要求。", "σ\"p>σ\"con=136.7MPa, 不符合要求。",
+                 " σ\"p>σ\"con= 85.8MPa, 不符合要求。", "σ\"p>σ\"con= 85.8MPa, 不符合要求。",
                  R"($\sigma^,_p>\sigma^,_{con}$,\ 不符合要求。\\[9pt])"},
         // N = 2500, Mm = Mn = 800: N01 = 2217877 N > N_b, e0 = 328.9 > 0.3 h0.
         EarlyEnd{"LargeAboveNb", [](Column& x) { x.N = 2500, x.Mm = 800, x.Mn = 800; },

@@ -54,48 +54,54 @@ void expect_typesets(const Session& s, const std::string& name) {
 
 }  // namespace
 
-// Lateral tensioning, large eccentricity, the bars suffice. l0 = 6000,
-// N = 800 kN, M = 300 kN*m, As0 = 1520, sigma'p = 50.
+// Lateral tensioning, large eccentricity, the bars suffice. l0 = 5000 (over
+// 6000 the strut of two L63x6 would hold sigma'con = 46.7 only, below the
+// least sigma'p of 50), N = 800 kN, M = 300 kN*m, As0 = 1520, sigma'p = 50.
 //   N01 = 517877 N; M01 = 229.47 kN*m; e0 = 443.10 mm; ea = 20
-//   l0/i = 6000 / (0.289 x 500) = 41.5; l0/h = 12.0
+//   l0/i = 5000 / (0.289 x 500) = 34.6; l0/h = 10.0
 //   zeta_c = 0.5 x 14.3 x 200000 / 517877 = 2.76 -> 1
-//   eta_s = 1 + 144 / (1500 x 463.10 / 460) = 1.0954
-//   ei = 1.0954 x 443.10 + 20 = 505.3 > 138; e' = 505.3 - 250 + 40 = 295.35
-//   e = 505.3 + 210 = 715.3; x = 90.5
-//   As = 517877 x (715.35 - 414.73) / 126000 = 1235.6 <= 1520
-//   lambda = 6000 / (4 x 19.3) = 77.7; table C-2 entered with lambda sqrt(fy/235), fy = 235
-//   the yield strength: lambda_n = 77.72 / 3.1416 x sqrt(235/206000) = 0.8356
-//   phi1 = (1.91391 - 0.93281) / 1.39646 = 0.703; sigma'con = 0.7026 x 0.75 x 215 = 113.3
-//   dH = 3000 x sqrt(2.2 x 50 / 206000) + 6 = 75.3; L1 = sqrt(3000^2 + 75.3^2) = 3000.9
+//   eta_s = 1 + 100 / (1500 x 463.10 / 460) = 1.0662
+//   ei = 1.0662 x 443.10 + 20 = 492.4 > 138; e' = 492.44 - 250 + 40 = 282.44
+//   e = 492.4 + 210 = 702.4; x = 90.5
+//   As = 517877 x (702.44 - 414.73) / 126000 = 1182.5 <= 1520
+//   The two angles of one face buckle about their material axis parallel
+//   to the face: i = i_x, lambda = (5000 / 2) / 19.3 = 129.5; table D.0.2
+//   entered with lambda sqrt(fy/235), fy = 235 the yield strength:
+//   lambda_n = 129.53 / 3.1416 x sqrt(235/206000) = 1.3926,
+//   phi1 = (3.32217 - 1.51129) / 3.87877 = 0.390; sigma'con = 0.3896 x 0.75 x 215 = 62.8
+//   (with i = 2 i_x it was 126.0)
+//   dH = 2500 x sqrt(2.2 x 50 / 206000) + 6 = 63.8; L1 = sqrt(2500^2 + 63.8^2) = 2500.8
 TEST(Type307, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
   Session s;
-  Outcome r = calculate(s, Column{});
+  Column x;
+  x.l0 = 5000;
+  Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   const std::string result = s.file(kResult);
   EXPECT_EQ(lines_of(result), (std::vector<std::string>{
-      " b=  400mm, h=  500mm, l0=   6000mm, 横向张拉法",
+      " b=  400mm, h=  500mm, l0=   5000mm, 横向张拉法",
       " 撑杆预加的压应力σ\"p=  50 MPa",
       " 非抗震设计",
       " 既有纵向钢筋面积A’s0=  1520.0mm^2",
       " 角钢12:L63×6, Ap1=729mm^2, z0=17.8mm, ix=19.3mm",
-      " 既有混凝土C30; Fy0=300.MPa; Lo=   6000mm",
+      " 既有混凝土C30; Fy0=300.MPa; Lo=   5000mm",
       " 既有纵向钢筋面积As0=A’s0=  1520.0mm^2",
-      " 长细比lo/i= 41.5; lo/h= 12.0; ζc=    1.000; M/N=  443.1 mm",
+      " 长细比lo/i= 34.6; lo/h= 10.0; ζc=    1.000; M/N=  443.1 mm",
       " ea=  20.0mm; ei=e0+ea= 463.1 mm",
-      " ηs=1+(lo/h)^2ζc×h0/(1500ei)=    1.095",
-      " ea=  20.0mm; ei=ηs×e0+ea= 505.3mm; ηs=    1.095",
-      " 计入ηs后ei= 505.3mm; e\"= 295.35 mm",
+      " ηs=1+(lo/h)^2ζc×h0/(1500ei)=    1.066",
+      " ea=  20.0mm; ei=ηs×e0+ea= 492.4mm; ηs=    1.066",
+      " 计入ηs后ei= 492.4mm; e\"= 282.44 mm",
       " Nb=      1447.2 kN",
-      " σ\"p≤σ\"con=113.3MPa, 符合要求。",
-      " 加固后原柱需要配筋As≤As0满足要求！横向张拉量△H= 75.3mm",
-      " L1=√{L^2+△H^2}=√{ 3000^2+  75.3^2}=  3000.9mm",
+      " σ\"p≤σ\"con= 62.8MPa, 符合要求。",
+      " 加固后原柱需要配筋As≤As0满足要求！横向张拉量△H= 63.8mm",
+      " L1=√{L^2+△H^2}=√{ 2500^2+  63.8^2}=  2500.8mm",
   }));
   // The magnified eccentricity at once, then the summary squeezed after "=".
   const auto statuses = r.statuses();
   ASSERT_GE(statuses.size(), 2u);
-  EXPECT_EQ(statuses[statuses.size() - 2], "ea=  20.0mm; ei=ηs×e0+ea= 505.3mm; ηs=    1.095");
-  EXPECT_EQ(statuses.back(), "加固后As≤As0,满足!张拉△H=75.3mm");
+  EXPECT_EQ(statuses[statuses.size() - 2], "ea=  20.0mm; ei=ηs×e0+ea= 492.4mm; ηs=    1.066");
+  EXPECT_EQ(statuses.back(), "加固后As≤As0,满足!张拉△H=63.8mm");
 
   const std::string book = s.book("Z307", 307);
   expect_in_order(book, {
@@ -110,51 +116,55 @@ TEST(Type307, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
       R"($e_a=  20.0mm$\\[9pt])",
       R"($\zeta_c=0.5f_cA/N=0.5\times14.3\times  200000./     517877.=     2.76>1.0$,\ 取$\zeta_c=1.0$\\[9pt])",
       R"(根据混凝土规范式(B.0.4-2)\\[9pt])",
-      R"(\indent$=1+\frac{1}{1500\times( 443.1+  20.0)/ 460}(\frac{   6000}{ 500})^2\times1.000=1.095$\\[9pt])",
-      R"($e_i=\eta_se_0+e_a=1.095\times 443.10+  20.00= 505.35mm$\\[9pt])",
+      R"(\indent$=1+\frac{1}{1500\times( 443.1+  20.0)/ 460}(\frac{   5000}{ 500})^2\times1.000=1.066$\\[9pt])",
+      R"($e_i=\eta_se_0+e_a=1.066\times 443.10+  20.00= 492.44mm$\\[9pt])",
       R"(4、$e_i>0.3h_0$\\[9pt])",
       R"($N_b\ge N_{01}$,\ 确认是大偏心受压状态\\[9pt])",
-      R"($e=e_i+0.5h_c-a^,_s=  505.3+0.5\times 500- 40=  715.3mm$\\[9pt])",
+      R"($e=e_i+0.5h_c-a^,_s=  492.4+0.5\times 500- 40=  702.4mm$\\[9pt])",
       R"($A_s\leq A_{s0}$,\ 满足承载力要求！\\[9pt])",
-      R"(取$l=l_0/2= 3000mm$,\ 长细比$\lambda=l/i=l/(2i_x)=\frac{ 3000}{2\times  19.3}= 77.7$\\[9pt])",
-      R"($\lambda\sqrt{f_y/235}= 77.7\times\sqrt{235/235}=  77.7$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
-      R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.703\times0.75\times215.=113.3N/mm^2$\\[9pt])",
-      R"($L_1=\sqrt{L^2+\Delta H^2}=\sqrt{ 3000^2+  75.3^2}=  3000.9mm$\\[9pt])",
+      R"(取$l=l_0/2= 2500mm$,\ 长细比$\lambda=l/i=l/i_x=\frac{ 2500}{  19.3}=129.5$\\[9pt])",
+      R"(单侧撑杆两肢绕平行于柱面的实轴屈曲, 取$i=i_x$,\ $i_x$为单根角钢平行于肢边的回转半径\\[9pt])",
+      R"($\lambda\sqrt{f_y/235}=129.5\times\sqrt{235/235}= 129.5$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
+      R"(查钢结构设计标准GB50017-2017表D.0.2得$\varphi_1=0.390$\\[9pt])",
+      R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.390\times0.75\times215.= 62.8N/mm^2$\\[9pt])",
+      R"($L_1=\sqrt{L^2+\Delta H^2}=\sqrt{ 2500^2+  63.8^2}=  2500.8mm$\\[9pt])",
       R"(\end{document})",
   });
   EXPECT_EQ(book.find("六、计算"), std::string::npos);
   expect_typesets(s, "Z307");
 }
 
-// Jacking with Q345 angles, l0 = 4000, N = 1200 kN, M = 150 kN*m: ei <= 0.3
+// Jacking with Q345 angles, l0 = 2500, N = 1200 kN, M = 150 kN*m: ei <= 0.3
 // h0 is only the first guess; the depth decides (GB50010-2010 6.2.17: N01
 // <= N_b is x <= xi_b h0 in a symmetric section), as in 306.
 //   N01 = 1200000 - 0.9 x 305 x 1458 = 799779 N; M01 = 49944750; e0 = 62.45
-//   zeta_c = 1430000 / 799779 = 1.79 -> 1; eta_s = 1 + 64 / (1500 x 82.45 / 460) = 1.238
-//   ei = 1.238 x 62.45 + 20 = 97.3 <= 0.3 x 460 = 138, N_b = 1447.16 kN >= N01:
+//   zeta_c = 1430000 / 799779 = 1.79 -> 1; eta_s = 1 + 25 / (1500 x 82.45 / 460) = 1.093
+//   ei = 1.093 x 62.45 + 20 = 88.3 <= 0.3 x 460 = 138, N_b = 1447.16 kN >= N01:
 //   large eccentricity, x = 799779 / (14.3 x 400) = 139.8 >= 2a' = 80,
-//   e = 97.3 + 250 - 40 = 307.3,
-//   As = (799779 x 307.3 - 5720 x 139.8 x (460 - 69.9)) / (300 x 420)
-//      = (245.8e6 - 311.9e6) / 126000 < 0: the existing bars suffice.
+//   e = 88.3 + 250 - 40 = 298.3, e" = 88.26 - 250 + 40 = -121.74,
+//   As = (799779 x 298.3 - 5720 x 139.8 x (460 - 69.9)) / (300 x 420)
+//      = (238.5e6 - 311.9e6) / 126000 < 0: the existing bars suffice.
+//   The strut (i = i_x): lambda = 2500 / 19.3 = 129.5, phi1 = 0.285 and
+//   sigma'con = 65.2 >= 60 as in 306; dL = 2500 x 60 / 185400 + 4 = 4.8 mm.
 TEST(Type307, SmallEccentricityGuessIsDecidedByTheDepth) {
   Session s;
   Column x;
-  x.name = "Z307J", x.jacking = true, x.steel_item = 2, x.l0 = 4000, x.prestress = 60;
+  x.name = "Z307J", x.jacking = true, x.steel_item = 2, x.l0 = 2500, x.prestress = 60;
   x.N = 1200, x.M = 150;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
-      " b=  400mm, h=  500mm, l0=   4000mm, 顶升法",
-      " ea=  20.0mm; ei=ηs×e0+ea=  97.3mm; ηs=    1.238",
-      " 计入ηs后ei=  97.3mm; e\"=-112.69 mm",
+      " b=  400mm, h=  500mm, l0=   2500mm, 顶升法",
+      " ea=  20.0mm; ei=ηs×e0+ea=  88.3mm; ηs=    1.093",
+      " 计入ηs后ei=  88.3mm; e\"=-121.74 mm",
       " Nb=      1447.2 kN",
       " Nb≥N01,确认是大偏心受压状态",
       " 计算所需钢筋截面积As≤0, 原柱钢筋按构造配置即可, 满足承载力要求！",
   });
   EXPECT_EQ(result.find("此加固方法不能用于小偏心受压状态"), std::string::npos);
   ASSERT_FALSE(r.statuses().empty());
-  EXPECT_EQ(r.statuses().back(), "加固后As≤As0,满足！顶升△L=5.3mm");
+  EXPECT_EQ(r.statuses().back(), "加固后As≤As0,满足！顶升△L=4.8mm");
   expect_in_order(s.book("Z307J", 307), {
       R"(4、$e_i\leq 0.3h_0$\\[9pt])",
       R"($N_b\ge N_{01}$,\ 确认是大偏心受压状态(按$\xi\le\xi_b$判断)\\[9pt])",
@@ -162,6 +172,38 @@ TEST(Type307, SmallEccentricityGuessIsDecidedByTheDepth) {
       R"(\end{document})",
   });
   expect_typesets(s, "Z307J");
+}
+
+// The one-sided strut's radius of gyration. Two Q235 L90x7 (item 33: A 1230,
+// i_x 27.8) on one face of a column 400 x 600 (a 40), C25, HRB335 As0 =
+// A's0 = 1256, l0 7200, N 900, M 250, jacked at sigma'p = 50. The pair
+// buckles normal to the face about its material axis: i = i_x of one angle,
+//   lambda = 7200 / 27.8 = 259.0,
+//   lambda_n = 258.99 / 3.1416 x sqrt(235 / 206000) = 2.7844,
+//   s = 0.965 + 0.83532 + 7.75291 = 9.55323,
+//   phi1 = (9.55323 - sqrt(9.55323^2 - 31.01165)) / 15.50582 = 0.116,
+//   sigma'con = 0.1155 x 0.75 x 215 = 18.6 < sigma'p = 50: the strut is
+//   unfit (with i = 2 i_x: lambda 129.5, phi1 0.390, 62.9, accepted).
+TEST(Type307, OneSidedStrutBucklesAboutItsMaterialAxis) {
+  Session s;
+  Column x;
+  x.name = "Z307I", x.h = 600, x.l0 = 7200, x.jacking = true, x.concrete_item = 13, x.angle_item = 33;
+  x.As0 = 1256, x.N = 900, x.M = 250;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  EXPECT_EQ(lines_of(result).back(), " σ\"p>σ\"con= 18.6MPa, 不符合要求。") << result;
+  ASSERT_FALSE(r.statuses().empty());
+  EXPECT_EQ(r.statuses().back(), "σ\"p>σ\"con=18.6MPa, 不符合要求。");
+  expect_in_order(s.book("Z307I", 307), {
+      R"(顶升法,\ 取$l=l_0= 7200mm$,\ 长细比$\lambda=l/i=l/i_x=\frac{ 7200}{  27.8}=259.0$\\[9pt])",
+      R"(单侧撑杆两肢绕平行于柱面的实轴屈曲, 取$i=i_x$,\ $i_x$为单根角钢平行于肢边的回转半径\\[9pt])",
+      R"(查钢结构设计标准GB50017-2017表D.0.2得$\varphi_1=0.116$\\[9pt])",
+      R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.116\times0.75\times215.= 18.6N/mm^2$\\[9pt])",
+      R"($\sigma^,_p>\sigma^,_{con}$,\ 不符合要求。\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s, "Z307I");
 }
 
 namespace {
@@ -204,9 +246,10 @@ INSTANTIATE_TEST_SUITE_P(
         EarlyEnd{"Bars", [](Column& x) { x.As0 = 1000; },
                  " 算出加固后原柱需要配筋As>As0, 不满足承载力要求！", "加固后柱需要As>As0, 不满足要求！",
                  R"($A_s>A_{s0}$,\ 不满足承载力要求！\\[9pt])"},
-        // sigma'p = 150 above sigma'con = 113.3; squeezed, as every end of 307.
+        // sigma'p = 150 above sigma'con = 46.7 (l0 6000: lambda = 3000 /
+        // 19.3 = 155.4, phi1 0.290); squeezed, as every end of 307.
         EarlyEnd{"Prestress", [](Column& x) { x.prestress = 150; },
-                 " σ\"p>σ\"con=113.3MPa, 不符合要求。", "σ\"p>σ\"con=113.3MPa, 不符合要求。",
+                 " σ\"p>σ\"con= 46.7MPa, 不符合要求。", "σ\"p>σ\"con=46.7MPa, 不符合要求。",
                  R"($\sigma^,_p>\sigma^,_{con}$,\ 不符合要求。\\[9pt])"},
         // N = 2500, M = 800: N01 = 2217877 N > N_b, e0 = 328.9 > 0.3 h0.
         EarlyEnd{"LargeAboveNb", [](Column& x) { x.N = 2500, x.M = 800; },

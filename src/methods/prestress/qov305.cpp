@@ -81,7 +81,8 @@ void QOV305(Report& rp, const std::string& NAME, const StrutColumn& in, int& NER
 
   rp.book(R"(计算预应力控制值\\[9pt])");
   const std::optional<float> limit =
-      control_stress(rp, lateral, l0, ix, fpy, GETFAK(in.IQH), R"(横向张拉法,\ 取$l=l_0/2=)");
+      control_stress(rp, StrutSides::TwoFaces, lateral, l0, ix, fpy, GETFAK(in.IQH),
+                     R"(横向张拉法,\ 取$l=l_0/2=)");
   if (!limit) {
     end(rp, lines::beyond(kStrutSlenderness));
     return;

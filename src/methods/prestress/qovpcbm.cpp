@@ -219,10 +219,14 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
       } else {
         q.A = 0.5f * a1 * fc * width;
         q.B = -a1 * fc * width * static_cast<float>(hp);
-        rp.book({R"($A=0.5\alpha_1f_{c0}b=0.5\times)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1),
-                 R"(\times)", I(width, 4), "=", Ffit(q.A, 7, 1), R"($\\[9pt])"});
-        rp.book({R"($B=\alpha_1f_{c0}bh_p=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)",
-                 I(width, 4), R"(\times)", I(hp, 4), "=", Ffit(q.B, 10, 0), R"($\\[9pt])"});
+        // (the width the zone takes: b, or b'f for a zone within the flange)
+        const bool flange_wide = flanged && width == bf;
+        rp.book({flange_wide ? R"($A=0.5\alpha_1f_{c0}b^,_f=0.5\times)" : R"($A=0.5\alpha_1f_{c0}b=0.5\times)",
+                 F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(width, 4), "=", Ffit(q.A, 7, 1),
+                 R"($\\[9pt])"});
+        rp.book({flange_wide ? R"($B=-\alpha_1f_{c0}b^,_fh_p=-)" : R"($B=-\alpha_1f_{c0}bh_p=-)", F(a1, 4, 2),
+                 R"(\times)", F(fc, 4, 1), R"(\times)", I(width, 4), R"(\times)", I(hp, 4), "=",
+                 Ffit(q.B, 10, 0), R"($\\[9pt])"});
       }
       const std::string L1 =
           line({basis::Ffit(in.XM2, 7, 2), R"(\times10^6-)", F(fy, 5, 0), R"(\times)", F(Asp, 8, 1),
@@ -342,12 +346,14 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
       if (!flanged || in_flange) {
         const int w = in_flange ? bf : b;
         Ap = (a1 * fc * w * x - fy * As + fy * Asp) / sigma_p;
-        rp.book(R"($A_p=\frac{\alpha_1f_{c0}bx-f_yA_s+f^,_yA^,_s}{\sigma_p}$\\[9pt])");
+        rp.book(in_flange ? R"($A_p=\frac{\alpha_1f_{c0}b^,_fx-f_yA_s+f^,_yA^,_s}{\sigma_p}$\\[9pt])"
+                          : R"($A_p=\frac{\alpha_1f_{c0}bx-f_yA_s+f^,_yA^,_s}{\sigma_p}$\\[9pt])");
         rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(w, 4),
                  R"(\times)", F(x, 8, 1), "-", F(fy, 4, 0), R"(\times)", F(As, 8, 1), "+",
                  F(fy, 4, 0), R"(\times)", F(Asp, 8, 1), "}{", F(sigma_p, 8, 1), "}=", F(Ap, 8, 1),
                  R"(mm^2$\\[9pt])"});
-        rp.result({" Ap=(α1×Fc0×b×x-Fy×As+F\"y×A\"s)/σp=", F(Ap, 7, 1), "mm^2"});
+        rp.result({in_flange ? " Ap=(α1×Fc0×b\"f×x-Fy×As+F\"y×A\"s)/σp=" : " Ap=(α1×Fc0×b×x-Fy×As+F\"y×A\"s)/σp=",
+                   F(Ap, 7, 1), "mm^2"});
       } else if (u == 0) {
         Ap = (a1 * fc * b * x - fy * (As - Asp) + a1 * fc * (bf - b) * hff) / sigma_p;
         rp.book(R"($A_p=\frac{\alpha_1f_{c0}bx-f_y(A_s-A^,_s)+\alpha_1f_{c0}(b^,_f-b)h^,_f}{\sigma_p}$\\[9pt])");
@@ -356,7 +362,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
                  F(Asp, 8, 1), ")+", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(bf, 4),
                  "-", I(b, 4), R"()\times)", I(hf, 3), "}{", F(sigma_p, 7, 1), R"(}$\\[9pt])"});
         rp.book({R"(\indent$=)", F(Ap, 8, 1), R"(mm^2$\\[9pt])"});
-        rp.result({" Ap=[α1×Fc0×b×x-Fy×As+F\"y×A\"s+α1×Fc0(b\"f-b)]/σp=", F(Ap, 8, 1), "mm^2"});
+        rp.result({" Ap=[α1×Fc0×b×x-Fy×As+F\"y×A\"s+α1×Fc0(b\"f-b)h\"f]/σp=", F(Ap, 8, 1), "mm^2"});
       } else if (x <= static_cast<float>(u)) {
         rp.result({" x<u=", I(u, 4), "mm, 待开发！"});
         rp.book({"$x<=u=", I(u, 4), R"(mm$待开发！\\[9pt])"});
@@ -402,10 +408,14 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   rp.book({"选", Ifit(n, 2), "根直径", F(d, 8, 1), R"(mm钢筋,\ $A_p=)", F(Ap_sel, 12, 1), R"(mm^2$\\[9pt])"});
   rp.result({" 选", Ifit(n, 2), "根直径", F(d, 8, 1), "mm钢筋, Ap=", F(Ap_sel, 12, 1), "mm^2"});
   rp.book(R"(拉杆应施加的预应力\\[9pt])");
+  // The stress the chosen tendon is tensioned to, sigma_pt, is another
+  // stress than the design stress sigma_p the area was found with: its own
+  // name in both files.
+  rp.book(R"($\sigma_{pt}$为选配拉杆张拉时应施加的应力,\ 不同于计算$A_p$所用的设计应力$\sigma_p$\\[9pt])");
   float sp = sl + N / Ap_sel;
-  const std::string first = line({R"($\sigma_p=\sigma_l+\frac{N}{A_p}=)", F(sl, 7, 2), R"(+\frac{)",
+  const std::string first = line({R"($\sigma_{pt}=\sigma_l+\frac{N}{A_p}=)", F(sl, 7, 2), R"(+\frac{)",
                                   Ffit(N, 9, 0), "}{", F(Ap_sel, 8, 1), "}=", Ffit(sp, 8, 2), "N/mm^2$"});
-  const std::string first8 = line({" σp=σl+N/Ap=", F(sl, 7, 2), "+", Ffit(N, 9, 0), "/", F(Ap_sel, 8, 1),
+  const std::string first8 = line({" σpt=σl+N/Ap=", F(sl, 7, 2), "+", Ffit(N, 9, 0), "/", F(Ap_sel, 8, 1),
                                    "=", Ffit(sp, 8, 2), "N/mm^2"});
   // The answer is the area the moment asks by GB50367-2013 (7.2.3-1, -2) at
   // the design stress sigma_p; the tie is prestressed to sigma_pe, which is
@@ -415,7 +425,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   const float Ap_moment = Ap;
   auto chosen = [&] {
     return line({"Ap=", Ffit(Ap_moment, 9, 1), "可配", Ifit(n, 2), "φ", F(d, 4, 1), "mm,Ap=", F(Ap_sel, 8, 1),
-                 "mm^2,σp=", Ffit(sp, 8, 1), "MPa"});
+                 "mm^2,σpt=", Ffit(sp, 8, 1), "MPa"});
   };
   if (sp <= spe) {
     rp.book({first, R"($\leq \sigma_{pe}=)", F(spe, 8, 2), R"(N/mm^2$,\ 满足要求\\[9pt])"});
@@ -442,18 +452,18 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   rp.book(R"(拉杆应施加的预应力\\[9pt])");
   sp = N / Ap_sel;
   if (sp <= spe) {
-    rp.result({" σp=N/Ap=", Ffit(N, 9, 0), "/", Ffit(Ap_sel, 8, 1), "=", F(sp, 8, 2), "N/mm^2<σpe=",
+    rp.result({" σpt=N/Ap=", Ffit(N, 9, 0), "/", Ffit(Ap_sel, 8, 1), "=", F(sp, 8, 2), "N/mm^2<σpe=",
                F(spe, 8, 2), "N/mm^2"});
-    rp.book({R"($\sigma_p=\frac{N}{A_p}=\frac{)", Ffit(N, 9, 0), "}{", Ffit(Ap_sel, 8, 1), "}=", F(sp, 8, 2),
+    rp.book({R"($\sigma_{pt}=\frac{N}{A_p}=\frac{)", Ffit(N, 9, 0), "}{", Ffit(Ap_sel, 8, 1), "}=", F(sp, 8, 2),
              R"(N/mm^2\leq \sigma_{pe}=)", F(spe, 8, 2), R"(N/mm^2$\\[9pt])"});
     finish(rp, chosen());
   } else {
     // The stress is tested, not assumed.
-    rp.result({" σp=N/Ap=", Ffit(N, 9, 0), "/", Ffit(Ap_sel, 8, 1), "=", F(sp, 8, 2), "N/mm^2＞σpe=",
+    rp.result({" σpt=N/Ap=", Ffit(N, 9, 0), "/", Ffit(Ap_sel, 8, 1), "=", F(sp, 8, 2), "N/mm^2＞σpe=",
                F(spe, 8, 2), "N/mm^2, 不合要求"});
-    rp.book({R"($\sigma_p=\frac{N}{A_p}=\frac{)", Ffit(N, 9, 0), "}{", Ffit(Ap_sel, 8, 1), "}=", F(sp, 8, 2),
+    rp.book({R"($\sigma_{pt}=\frac{N}{A_p}=\frac{)", Ffit(N, 9, 0), "}{", Ffit(Ap_sel, 8, 1), "}=", F(sp, 8, 2),
              R"(N/mm^2>\sigma_{pe}=)", F(spe, 8, 2), R"(N/mm^2$,\ 不合要求\\[9pt])"});
-    finish(rp, line({"选配后σp=", F(sp, 8, 1), "MPa>σpe=", F(spe, 8, 1), "MPa,不合要求"}));
+    finish(rp, line({"选配后σpt=", F(sp, 8, 1), "MPa>σpe=", F(spe, 8, 1), "MPa,不合要求"}));
   }
 }
 

@@ -119,6 +119,7 @@ bool tie_stress(Report& rp, Check303& c) {
     rp.book({R"($\sigma_p+\frac{\Delta N_q}{A_p}\leq \sigma_{con}=)", F(c.scon, 6, 1),
              R"(N/mm^2$满足要求\\[9pt])"});
     rp.result("  σp+△Nq/Ap≤σcon");
+    c.N = c.sigma * in.AP;
     return true;
   }
   rp.book({R"($\sigma_p+\frac{\Delta N_q}{A_p}> \sigma_{con}=)", F(c.scon, 6, 1),
@@ -131,15 +132,18 @@ bool tie_stress(Report& rp, Check303& c) {
 
 namespace {
 
-// One strut: the tie's moment about the section against the moment the
-// existing beam lacks.
+// One strut: the tie's moment about the transformed section's centroid, at
+// mid-span N cos(alpha) (mp + ap) of the strut's push and N cos(alpha) (y0 -
+// mp) of the anchorages off the centroid, N cos(alpha) (y0 + ap) in all (the
+// moment step 4 adds to Mu0), against the moment the existing beam lacks.
 bool strut_moment(Report& rp, Check303& c) {
   const SaggingTieBeam& in = c.in;
   rp.book(R"(预应力在跨中截面增加的受弯承载力\\[5pt])");
-  const float Mp = c.N * c.ep * std::cos(c.alpha);
-  rp.result({" Mp=N×ep×COSα=", F(c.N / 1000.0f, 12, 1), "×", F(c.ep / 1000.0f, 8, 3), "×COS(",
+  const float N = c.Npu, lever = c.y0 + static_cast<float>(in.IAP);
+  const float Mp = N * lever * std::cos(c.alpha);
+  rp.result({" Mp=N×(y0+ap)×COSα=", F(N / 1000.0f, 12, 1), "×", F(lever / 1000.0f, 8, 3), "×COS(",
              F(c.alpha, 6, 3), ")=", F(Mp / kM, 8, 2), "kN·m"});
-  rp.book({R"($M_p=Ne_pcos\alpha=)", F(c.N / 1000.0f, 12, 1), R"(\times)", F(c.ep / 1000.0f, 8, 3),
+  rp.book({R"($M_p=N(y_0+a_p)cos\alpha=)", F(N / 1000.0f, 12, 1), R"(\times)", F(lever / 1000.0f, 8, 3),
            R"(\times cos()", F(c.alpha, 6, 3), ")=", F(Mp / kM, 8, 2), R"(kN\bullet m$\\[9pt])"});
   rp.book(R"(原梁受弯承载力与现作用弯矩的差距\\[5pt])");
   const float dM = in.XM2 * kM - c.Mu0;
@@ -156,18 +160,20 @@ bool strut_moment(Report& rp, Check303& c) {
   return false;
 }
 
-// Two struts or none: the section under the tie force N (compression) and
-// the moment M - N ep left to it, as an eccentrically compressed member.
+// Two struts or none: the section under the tie force N (compression) as an
+// eccentrically compressed member, every moment about the tension bars:
+// with the tie at hp below the top, the section carries N at e from the
+// bars with N e = M - N (hp - h0) (the beam and the tie cut at mid-span).
 bool eccentric_section(Report& rp, Check303& c) {
   const SaggingTieBeam& in = c.in;
-  const int b = in.IB, bf = in.IBF, hf = in.IHF, a2 = in.IAB, h0 = c.h0;
-  const float fc = c.fc, fy = c.fy0, a1 = c.a1, As = in.AS, Asp = in.ASB, N = c.N;
-  rp.book(R"(跨中截面弯矩\\[5pt])");
-  const float Mp = in.XM2 - N * c.ep / kM;
-  rp.book({R"($M_p=M-Ne_p=)", F(in.XM2, 12, 2), "-", F(N / 1000.0f, 9, 1), R"(\times)",
-           F(c.ep / 1000.0f, 9, 3), "=", F(Mp, 8, 2), R"(kN\bullet m$\\[9pt])"});
-  rp.result({" 跨中截面弯矩Mp=M-N×ep=", F(in.XM2, 12, 2), "-", F(N / 1000.0f, 9, 1), "×",
-             F(c.ep / 1000.0f, 9, 3), "=", F(Mp, 8, 2), "kN·m"});
+  const int b = in.IB, bf = in.IBF, hf = in.IHF, a2 = in.IAB, h0 = c.h0, hp = c.hp;
+  const float fc = c.fc, fy = c.fy0, a1 = c.a1, As = in.AS, Asp = in.ASB, N = c.Npu;
+  rp.book(R"(跨中截面对受拉钢筋合力点的弯矩(拉杆拉力$N$作用于$h_p$处)\\[5pt])");
+  const float Ne = in.XM2 * kM - N * static_cast<float>(hp - h0);
+  rp.book({R"($Ne=M-N(h_p-h_0)=)", F(in.XM2, 12, 2), "-", F(N / 1000.0f, 9, 1), R"(\times()", I(hp, 5),
+           "-", I(h0, 4), R"()\times10^{-3}=)", basis::Ffit(Ne / kM, 8, 2), R"(kN\bullet m$\\[9pt])"});
+  rp.result({" 对受拉钢筋合力点取矩Ne=M-N×(hp-h0)=", F(in.XM2, 12, 2), "-", F(N / 1000.0f, 9, 1), "×(",
+             I(hp, 5), "-", I(h0, 4), ")/1000=", basis::Ffit(Ne / kM, 8, 2), "kN·m"});
 
   rp.book(R"(受压区高度\\[5pt])");
   const float net = N + fy * As - fy * Asp;
@@ -220,17 +226,14 @@ bool eccentric_section(Report& rp, Check303& c) {
   }
 
   rp.book(R"(纵向力作用点至受拉钢筋中心距离\\[5pt])");
-  const float e0 = Mp * kM / N;
-  rp.book({R"($e_0=\frac{M_p}{N}=\frac{)", F(Mp, 12, 3), R"(\times10^6}{)", F(N, 9, 0), "}=",
-           F(e0, 12, 1), R"(mm,\ e_a=0$\\[9pt])"});
-  const float e = e0 + static_cast<float>(in.IH / 2 - in.IA);
-  rp.book({"$e=e_0+h/2-a=", F(e0, 12, 1), "+", I(in.IH, 4), "/2-", I(in.IA, 3), "=", F(e, 12, 1),
-           R"(mm$\\[9pt])"});
+  const float e = Ne / N;
+  rp.book({R"($e=\frac{Ne}{N}=\frac{)", basis::Ffit(Ne / kM, 12, 3), R"(\times10^6}{)", F(N, 9, 0), "}=",
+           basis::Ffit(e, 12, 1), R"(mm,\ e_a=0$\\[9pt])"});
   rp.book(R"(验算正截面承载力：\\[5pt])");
-  const float Ne = N * e;
-  rp.result({" Ne=", F(N, 12, 0), "×", F(e, 12, 1), "=", F(Ne / kM, 12, 2), "×10^6N·mm"});
-  rp.book({"$Ne=", F(N, 12, 0), R"(\times)", F(e, 12, 1), "=", F(Ne / kM, 12, 2),
+  rp.result({" Ne=", F(N, 12, 0), "×", basis::Ffit(e, 12, 1), "=", basis::Ffit(Ne / kM, 12, 2), "×10^6N·mm"});
+  rp.book({"$Ne=", F(N, 12, 0), R"(\times)", basis::Ffit(e, 12, 1), "=", basis::Ffit(Ne / kM, 12, 2),
            R"(\times10^6N\bullet mm$\\[9pt])"});
+
 
   float Mu = 0.0f;
   const float top = fy * Asp * static_cast<float>(h0 - a2);
@@ -291,10 +294,18 @@ bool section_check(Report& rp, Check303& c) {
   rp.result(" 7)验算正截面承载力");
   rp.book(R"(7)验算正截面承载力\\[5pt])");
   rp.book(R"(拉杆的拉力\\[5pt])");
-  c.N = c.sigma * c.in.AP;
-  rp.book({R"($N=(\sigma_p+\frac{\Delta N}{A_p})A_p=)", F(c.sigma, 6, 1), R"(\times)",
-           F(c.in.AP, 7, 1), R"(\times10^{-3}=)", F(c.N / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
-  rp.result({" 拉杆的拉力 N=(σp+△N/Ap)×Ap=", F(c.N / 1000.0f, 7, 1), "kN"});
+  // The section's capacity is an ultimate state: the tie at the design
+  // stress sigma_pu = sigma_pe + Delta sigma_p <= f_py of GB50367-2013
+  // 7.2.3, the force step 4 counts (the service stress of step 6 would check
+  // the section step 4 found sufficient against a smaller tie force, and a
+  // tie sized by 7.2.3 would fail it). The service force stays the camber's.
+  c.Npu = c.spu * c.in.AP;
+  rp.book(R"(正截面承载力按承载能力极限状态验算,\ 拉杆取设计应力$\sigma_{pu}=\sigma_{pe}+\Delta\sigma_p\leq f_{py}$)"
+          R"((GB50367-2013第7.2.3条),\ 与4)复核受弯承载力所取拉力相同;\ 6)的使用阶段应力只用于张拉应力验算和8)的挠度\\[9pt])");
+  rp.book({R"($N=\sigma_{pu}A_p=)", F(c.spu, 6, 1), R"(\times)", F(c.in.AP, 7, 1), R"(\times10^{-3}=)",
+           F(c.Npu / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
+  rp.result({" 拉杆的拉力(承载能力极限状态) N=σpu×Ap=", F(c.spu, 6, 1), "×", F(c.in.AP, 7, 1), "/1000=",
+             F(c.Npu / 1000.0f, 7, 1), "kN"});
   if (c.in.KS == 1) return strut_moment(rp, c);
   if (c.in.KS >= 2) return eccentric_section(rp, c);
   return true;
@@ -304,6 +315,10 @@ void deflection(Report& rp, Check303& c) {
   const SaggingTieBeam& in = c.in;
   rp.book(R"(8)验算梁的挠度：\\[5pt])");
   rp.result(" 8)验算梁的挠度：");
+  rp.book(R"(拉杆的拉力(使用阶段)\\[5pt])");
+  rp.book({R"($N=(\sigma_p+\frac{\Delta N}{A_p})A_p=)", F(c.sigma, 6, 1), R"(\times)",
+           F(in.AP, 7, 1), R"(\times10^{-3}=)", F(c.N / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
+  rp.result({" 拉杆的拉力 N=(σp+△N/Ap)×Ap=", F(c.N / 1000.0f, 7, 1), "kN"});
   const float L0 = static_cast<float>(in.LH0), EcI0 = c.EcI0, N = c.N;
   const float l02 = L0 * L0;
 

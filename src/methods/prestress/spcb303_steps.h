@@ -26,8 +26,12 @@ struct Check303 {
   float alpha = 0;
   // Step 5: lever arm ep and e1 = y0 - mp (mm), increments (kN).
   float ep = 0, e1 = 0, dNq = 0, dNp = 0;
-  // Step 6-7: the tie stress and force (N).
+  // Step 6: the tie stress in service (sigma_pe with the added loads'
+  // increments) and its force N (N), the force of the camber in step 8.
   float sigma = 0, N = 0;
+  // Step 7: the tie force at the ultimate state, sigma_pu Ap (N), the force
+  // step 4 counts.
+  float Npu = 0;
   std::string brief;  // the summary of the status line
 };
 

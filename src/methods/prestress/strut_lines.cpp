@@ -68,37 +68,44 @@ void strut_coefficients(Report& rp, float fc0, float fy0, float fpy) {
   rp.book({R"(\hspace{2em}3、角钢抗压强度$f_{py}=)", F(fpy, 4, 0), R"(N/mm^2$\\)"});
 }
 
-std::optional<float> control_stress(Report& rp, bool lateral, int l0, float ix, float fpy,
-                                    float fy, const char* lateral_lead) {
+std::optional<float> control_stress(Report& rp, StrutSides sides, bool lateral, int l0, float ix,
+                                    float fpy, float fy, const char* lateral_lead) {
   // GB50367-2013 7.4: the strut's length is half its whole length for
   // lateral tensioning (the tensioning bolts hold it at mid-height) and its
   // whole length for jacking, and it is checked as a battened (lattice)
-  // strut. The radius of gyration taken is i = 2 i_x, i_x that of one angle
-  // about its axis parallel to a leg. The four angles of the two-sided
-  // strut, battened around the column, buckle as one lattice about axes
-  // whose radius is about half the column's side less a_a, far above 2 i_x:
-  // 2 i_x lies on the safe side of it (the chord between battens kept to
-  // GB50017's lambda_1 limit). The one-sided strut takes the same rule.
-  const float fl0 = static_cast<float>(l0);
+  // strut. Its radius of gyration by the way its angles stand (StrutSides):
+  // 2 i_x for the four angles of the two-sided lattice, i_x for the two
+  // angles of one face, i_x that of one angle about its axis parallel to a
+  // leg.
+  const bool lattice = sides == StrutSides::TwoFaces;
+  const float i = lattice ? 2.0f * ix : ix;
   const int l = lateral ? l0 / 2 : l0;
-  const float lambda = lateral ? fl0 / (4.0f * ix) : fl0 / (2.0f * ix);
+  const float lambda = static_cast<float>(l) / i;
   // A slenderness of 1000 and more (F5.1): far beyond the table of phi.
   if (!basis::lines::prints(lambda, 5, 1)) {
     basis::lines::stop_beyond(rp, kStrutSlenderness, R"(角钢长细比$\lambda$)");
     return std::nullopt;
   }
-  rp.book({lateral ? lateral_lead : R"(顶升法,\ 取$l=l_0=)", I(l, 5),
-           R"(mm$,\ 长细比$\lambda=l/i=l/(2i_x)=\frac{)", I(l, 5), R"(}{2\times)",
-           F(ix, 6, 1), "}=", F(lambda, 5, 1), R"($\\[9pt])"});
-  rp.book(R"(格构式撑杆的回转半径取$i=2i_x$,\ $i_x$为单根角钢平行于肢边的回转半径\\[9pt])");
-  // GB50017-2003 appendix C: the table is entered with lambda sqrt(fy/235),
+  if (lattice) {
+    rp.book({lateral ? lateral_lead : R"(顶升法,\ 取$l=l_0=)", I(l, 5),
+             R"(mm$,\ 长细比$\lambda=l/i=l/(2i_x)=\frac{)", I(l, 5), R"(}{2\times)",
+             F(ix, 6, 1), "}=", F(lambda, 5, 1), R"($\\[9pt])"});
+    rp.book(R"(格构式撑杆的回转半径取$i=2i_x$,\ $i_x$为单根角钢平行于肢边的回转半径,\ )"
+            R"(为四肢格构截面回转半径的安全下限\\[9pt])");
+  } else {
+    rp.book({lateral ? lateral_lead : R"(顶升法,\ 取$l=l_0=)", I(l, 5),
+             R"(mm$,\ 长细比$\lambda=l/i=l/i_x=\frac{)", I(l, 5), "}{", F(ix, 6, 1), "}=",
+             F(lambda, 5, 1), R"($\\[9pt])"});
+    rp.book(R"(单侧撑杆两肢绕平行于柱面的实轴屈曲, 取$i=i_x$,\ $i_x$为单根角钢平行于肢边的回转半径\\[9pt])");
+  }
+  // GB50017-2017 appendix D: the table is entered with lambda sqrt(fy/235),
   // fy the yield strength of the steel (below 1000 sqrt(460/235) = 1399.1:
   // F6.1).
   const float entry = lambda * std::sqrt(fy / 235.0f);
   rp.book({R"($\lambda\sqrt{f_y/235}=)", F(lambda, 5, 1), R"(\times\sqrt{)", I(static_cast<int>(std::lround(fy)), 3), "/235}=",
            F(entry, 6, 1), R"($,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])"});
   const float phi1 = strut_phi(lambda, fy);
-  rp.book({R"(查钢结构设计标准GB50017-2003表C-2得$\varphi_1=)", F(phi1, 5, 3), R"($\\[9pt])"});
+  rp.book({R"(查钢结构设计标准GB50017-2017表D.0.2得$\varphi_1=)", F(phi1, 5, 3), R"($\\[9pt])"});
   const float scon = phi1 * 0.75f * fpy;
   rp.book({R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=)", F(phi1, 5, 3), R"(\times0.75\times)",
            F(fpy, 4, 0), "=", F(scon, 5, 1), R"(N/mm^2$\\[9pt])"});
@@ -132,7 +139,7 @@ bool strut_prestress(Report& rp, const StrutColumn& in, float ix, float fpy,
   rp.book(R"(5、计算预应力控制值\\[9pt])");
   const bool lateral = in.KEY == 1;
   const std::optional<float> limit =
-      control_stress(rp, lateral, l0, ix, fpy, basis::GETFAK(in.IQH), R"(取$l=l_0/2=)");
+      control_stress(rp, StrutSides::OneFace, lateral, l0, ix, fpy, basis::GETFAK(in.IQH), R"(取$l=l_0/2=)");
   if (!limit) {
     status = basis::lines::beyond(kStrutSlenderness);
     return false;

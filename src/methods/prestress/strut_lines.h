@@ -15,8 +15,8 @@
 
 namespace qov::prestress {
 
-// Stability factor phi1 of a strut of slenderness lambda (GB50017-2003
-// appendix C, curve b: table C-2 entered with lambda sqrt(fy/235), that is
+// Stability factor phi1 of a strut of slenderness lambda (GB50017-2017
+// appendix D, curve b: table D.0.2 entered with lambda sqrt(fy/235), that is
 // lambda_n = (lambda/pi) sqrt(fy/Ea), Ea = 206000) for a steel of YIELD
 // strength fy (235 for Q235, 345 for Q345 ...), not its design strength.
 float strut_phi(float lambda, float fy);
@@ -35,15 +35,28 @@ void strut_input(Report& rp, const StrutColumn& in, const char* bars);
 // "五、计算系数": fc0, fy0 = f'y0 and f'py.
 void strut_coefficients(Report& rp, float fc0, float fy0, float fpy);
 
+// How the strut's angles stand round the column, which decides the radius of
+// gyration its slenderness takes (GB50017-2017 7.2.2, 7.2.3):
+// - TwoFaces (305): four angles at the four corners, battened on two faces
+//   into one lattice round the column: i = 2 i_x, a safe lower bound of the
+//   lattice's radius (about half the column's side less the angle's z0).
+// - OneFace (306, 307): two angles at the corners of one face, battened
+//   across it: the pair buckles normal to the face about the material axis
+//   parallel to it through both angles, whose radius is one angle's i_x
+//   (about the axis through the battens i is about half the face's width,
+//   which never governs).
+enum class StrutSides { TwoFaces, OneFace };
+
 // The control stress sigma'con = phi1 beta3 f'py of the strut (beta3 0.75)
 // over its buckling length: l0/2 for lateral tensioning, l0 for jacking;
-// phi1 by the yield strength fy of the angles' steel (strut_phi).
+// the radius of gyration by `sides`; phi1 by the yield strength fy of the
+// angles' steel (strut_phi).
 // `lateral_lead` opens the lateral tensioning's length line; i_x is printed
 // with the decimal it has in the table of angles.
 // None for a slenderness beyond its column: the stop naming it
 // (lines::beyond(kStrutSlenderness)) is written.
-std::optional<float> control_stress(Report& rp, bool lateral, int l0, float ix, float fpy,
-                                    float fy, const char* lateral_lead);
+std::optional<float> control_stress(Report& rp, StrutSides sides, bool lateral, int l0, float ix,
+                                    float fpy, float fy, const char* lateral_lead);
 inline constexpr const char* kStrutSlenderness = "角钢长细比λ";
 
 // Jacking: dL = L sigma'p / (beta4 Ea) + a1 with its book lines (mm).
