@@ -107,7 +107,8 @@ TEST(Type403, SeismicFactorsTheAxialForceAndTheMoments) {
 // N 3000, Mm 300, Mn 0: e0 = 100, ei = 120, e = 355
 //   Nb = 1361909 < 3000000: small eccentricity
 //   T = (3000000 x 355 - 0.43 x 5720 x 460^2) / [(0.8 - 0.5176) x 420]
-//     = 544548640 / 118.608 = 4591196
+//     = 544548640 / 118.608 = 4591196 (N mm / mm: a force of the
+//     denominator of GB50010-2010 (6.2.17-8), printed in N, not a depth)
 //   xi = 0.5176 + (3000000 - 1361909) / (2631200 + 4591196) = 0.744; x = 342.4
 //   sigma_s0 = (0.8 x 460 / 342.43 - 1) x 660 = 49.3 N/mm2
 //   A'a = [1065000000 - 5720 x 342.43 x (485 - 171.2) - 243504000
@@ -119,7 +120,7 @@ TEST(Type403, SmallEccentricity) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " x=(Ne-0.43α1Fcbh01^2)/[(β1-ξb)(h01-a)]=       4591928.0mm",
+      " GB50010-2010式(6.2.17-8)分母项(Ne-0.43α1Fcbh01^2)/[(β1-ξb)(h01-a\")]=       4591928.0N",
       " ξ=           0.744, x=  342.4mm",
       " 小偏心受压, 所需角钢截面积Aa=A\"a=      2295.4mm^2",
   });

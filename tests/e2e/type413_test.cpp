@@ -58,7 +58,9 @@ TEST(Type413, StaticAnglesOnARectangle) {
       " b=  250mm, h=  600mm, b\"f=    0mm, h\"f=    0mm, a= 40mm, a\"=  0mm",
       " 角钢1:L50×5, Ap1=  480.mm^2, z0= 14.2mm, ix= 15.3mm",
       " 不考虑二次受力影响, 取εsp0=0.0",
-      " ψsp0=(0.8×0.0033×h0/x-0.0033-εsp0)/(Fpy/Esp)=   4.090",
+      " 取ψsp=1.0, x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)=  206.1mm",
+      " ψsp0=(0.8×0.0033×(h-aa)/x0-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 590.8/  206.1-0.0033-0.00000000)/(215./ 206000.)=   4.090",
+      " ψsp0>1, 取ψsp=1.0",
       " ξ=  0.368≤0.85ξb=0.4400, 满足要求。",
       " x=    206.1mm,弯矩提高     33.1%, Mu=   343.00kN·m",
       " 计算钢板粘贴延伸长度",
@@ -101,7 +103,8 @@ TEST(Type413, IterationHoldsEachFactorToOne) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " εsp0=αsp×M0k/(Es×As×h0)=0.00138323",
-      " ψsp0=(0.8×0.0033×h0/x-0.0033-εsp0)/(Fpy/Esp)=   0.213",
+      " 取ψsp=1.0, x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)=  304.1mm",
+      " ψsp0=(0.8×0.0033×(h-aa)/x0-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 588.2/  304.1-0.0033-0.00138323)/(410./ 206000.)=   0.213",
       " ξ=0.4725>0.85ξb=0.4400, 是超筋梁，取x=0.85ξbh_0=  246.4mm",
       " x=    246.4mm,弯矩提高     62.1%, Mu=   417.65kN·m",
       " Lsp≥200+Fsp×tsp/Fbd=200+ 410.×  6/0.715= 3640.6mm",
@@ -147,7 +150,9 @@ TEST(Type413, SeismicClassBUsesFcmAndDividesTheLimitedCapacity) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 角钢23:L75×8, Ap1=1150mm^2, z0=21.5mm, ix=22.8mm",
-      " ψsp0=(0.8×0.0033×h0/x-0.0033-εsp0)/(Fpy/Esp)=   3.460",
+      " 取ψsp=1.0, x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)=  213.3mm",
+      " ψsp0=(0.8×0.0033×(h-aa)/x0-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 586.5/  213.3-0.0033-0.00034581)/(215./ 206000.)=   3.460",
+      " ψsp0>1, 取ψsp=1.0",
       " ξ=  0.381≤0.85ξb=0.4400, 满足要求。",
       " x=    213.3mm,采取弯矩提高40%, Mu=   382.41kN·m",
       " 抗震设计, 按γRa·M≤Mu(GB50011-2010 5.4.2): MuE=Mu/γRa=   382.41/0.7500=   509.88kN·m",
@@ -210,8 +215,36 @@ TEST(Type413, FactorsBelowZeroAreHeldAtZero) {
       R"(属超筋梁,\ 取$x=0.85\xi_bh_0=0.440\times 560=  246.4mm$\\[9pt])",
   });
   expect_in_order(s.file(kResult), {
-      " ψsp0=(0.8×0.0033×h0/x-0.0033-εsp0)/(Fpy/Esp)=  -2.182",
+      " 取ψsp=1.0, x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)= 1451.0mm",
+      " ψsp0=(0.8×0.0033×(h-aa)/x0-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 561.9/ 1451.0-0.0033-0.00000000)/(215./ 206000.)=  -2.182",
+      " ψsp0<0, 取ψsp=0",
       " ξ=0.8464>0.85ξb=0.4400, 是超筋梁，取x=0.85ξbh_0=  246.4mm",
   });
   expect_typesets(s, "L1");
+}
+
+// A T beam of the second kind: b 250, h 600, b'f 550, h'f 100, a 45, C25
+// (fc 11.9), HRB400 As0 1520, two Q235 L50x5 (Asp 960, a_a 9.2, h - a_a
+// 590.8). The first root (psi_sp = 1) is printed with the overhang the
+// zone takes, and then its factor with the numbers it is worked from:
+//   T = 215 x 960 + 360 x 1520 = 753600 > 11.9 x 550 x 100 = 654500: web
+//   x0 = (753600 - 11.9 x (550 - 250) x 100) / (11.9 x 250)
+//      = 396600 / 2975 = 133.31 mm
+//   psi_sp0 = (0.8 x 0.0033 x 590.8 / 133.31 - 0.0033) / (215 / 206000)
+//           = (0.011700 - 0.0033) / 0.0010437 = 8.048 > 1: psi_sp = 1
+TEST(Type413, TeeOfTheSecondKindPrintsTheFirstRootBeforeItsFactor) {
+  Session s;
+  Outcome r = s.run_script(
+      "open 413\nset 1029 R413T\nset 1089 250\nset 1119 600\nset 1042 45\nset 1059 550\nset 1090 100\n"
+      "set 1057 0\nchoose 1035 17\nchoose 1036 4\nset 1007 1520\nset 1015 0\nset 1017 0.0\nchoose 1037 1\n"
+      "set 1021 0\ncheck 1060 0\nchoose 1040 3\nchoose 1039 1\npress 1113\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 不考虑二次受力影响, 取εsp0=0.0",
+      " 取ψsp=1.0, x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp-α1×Fc0×(B\"f-B)h\"f)/(α1×Fc0×B)=  133.3mm",
+      " ψsp0=(0.8×0.0033×(h-aa)/x0-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 590.8/  133.3-0.0033-0.00000000)/"
+      "(215./ 206000.)=   8.048",
+      " ψsp0>1, 取ψsp=1.0",
+      " ξ=  0.240≤0.85ξb=0.4400, 满足要求。",
+  });
 }

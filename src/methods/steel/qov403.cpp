@@ -205,7 +205,7 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       // printed as a negative relative depth.
       const bool none = !(x > 0.0f);
       rp.book({R"(\indent$)", none ? std::string(R"(\leq0)") : "=" + basis::Ffit(xi, 5, 3), R"($\\[9pt])"});
-      rp.result({" x=(Ne-0.43α1Fcbh01^2)/[(β1-ξb)(h01-a)]=", F(T, 16, 1), "mm"});
+      rp.result({" GB50010-2010式(6.2.17-8)分母项(Ne-0.43α1Fcbh01^2)/[(β1-ξb)(h01-a\")]=", F(T, 16, 1), "N"});
       rp.result(none ? std::string(" ξ≤0, x≤0") : line({" ξ=", F(xi, 16, 3), ", x=", F(x, 7, 1), "mm"}));
       // A depth that is not positive gives no stresses (the strain
       // compatibility divides by x).

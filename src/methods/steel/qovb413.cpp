@@ -204,8 +204,13 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     };
     // The result file names the root the record or the stop that follows
     // speaks of: at or below zero, or the branch x < 2a' it leads to.
-    const std::string x0_plain = std::string(" 取ψsp=1.0, x=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×") +
-                                 (tee ? "B\"f" : "B") + ")";
+    // (the zone of that root: the flange width, or the overhang taken off
+    // and the web width)
+    const bool web0 = zone_of(1.0f).web;
+    const std::string x0_formula = std::string("(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp") +
+                                   (web0 ? "-α1×Fc0×(B\"f-B)h\"f" : "") + ")/(α1×Fc0×" +
+                                   (tee && !web0 ? "B\"f" : "B") + ")";
+    const std::string x0_plain = " 取ψsp=1.0, x=" + x0_formula;
     if (bars_only) rp.result(x0_plain + flexure::twice_cover_bound(ap));
     if (!(x0 > 0.0f) && !bars_only) {
       rp.book(R"($x=x_0\leq0$\\[9pt])");
@@ -266,9 +271,20 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", F(ha, 6, 1), "/", basis::Ffit(x0, 7, 1), "-0.0033-",
                F(eps0 * 1.0e4f, 7, 3), R"(\times10^{-4}}{)", F(fsp, 4, 0), "/",
                F(kEsp, 8, 0), "}=", basis::Ffit(psi0_raw, 8, 4), R"($\\[9pt])"});
-      rp.result({" ψsp0=(0.8×0.0033×h0/x-0.0033-εsp0)/(Fpy/Esp)=", basis::Ffit(psi0_raw, 8, 3)});
-      if (psi0_raw > 1.0f) rp.book(R"($\psi_{sp0}>1$,\ 取$\psi_{sp}=1.0$\\[9pt])");
-      if (psi0_raw < 0.0f) rp.book(R"($\psi_{sp0}<0$,\ 取$\psi_{sp}=0$\\[9pt])");
+      // The first root, then its factor with the numbers it is worked from:
+      // the depth of the angles h - aa and that root.
+      rp.result({" 取ψsp=1.0, x0=", x0_formula, "=", basis::Ffit(x0, 7, 1), "mm"});
+      rp.result({" ψsp0=(0.8×0.0033×(h-aa)/x0-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033×", F(ha, 6, 1), "/",
+                 basis::Ffit(x0, 7, 1), "-0.0033-", F(eps0, 10, 8), ")/(", F(fsp, 4, 0), "/", F(kEsp, 8, 0),
+                 ")=", basis::Ffit(psi0_raw, 8, 3)});
+      if (psi0_raw > 1.0f) {
+        rp.book(R"($\psi_{sp0}>1$,\ 取$\psi_{sp}=1.0$\\[9pt])");
+        rp.result(" ψsp0>1, 取ψsp=1.0");
+      }
+      if (psi0_raw < 0.0f) {
+        rp.book(R"($\psi_{sp0}<0$,\ 取$\psi_{sp}=0$\\[9pt])");
+        rp.result(" ψsp0<0, 取ψsp=0");
+      }
 
       if (psi0 >= 1.0f) {
         rp.book(R"($\psi_{sp0}$与原假设的相同,\ $x$不必重算。\\[9pt])");
