@@ -58,18 +58,21 @@ void expect_typesets(const Session& s, int code) {
 //   Ar = (3575 x 180.71 - 366120) / 1122.45 = 279918 / 1122.45 = 249.38 mm2
 //   M = 250 > 1.6 Mu0 = 1.6 x 149.67 = 239.5 (JGJ/T325-2014 4.2.1-3): the
 //     design stops there, as 1102 would take ropes of 249.38 mm2 as
-//     carrying only 239.5 < 250 kN*m.
+//     carrying only 239.5 < 250 kN*m. One verdict: the refusal, no capacity
+//     "taken" at 1.6 Mu0 (that is the check's, 1102's, line).
 TEST(Type1101, RectangleAboveTheSixtyPerCentIncrease) {
   Session s;
   Outcome r = calculate(s, 1101, Beam{});
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
-  expect_in_order(s.file("PSWR梁正截面设计.OUT"), {
+  const std::string result = s.file("PSWR梁正截面设计.OUT");
+  EXPECT_EQ(result.find("取Mu=1.6Mu0"), std::string::npos) << result;
+  expect_in_order(result, {
       " 预应力高强钢丝绳受弯梁加固设计",
       " 钢丝绳标准抗拉强度：Fr=1650MPa",
       " Fy=360.MPa, M=   250.00kN·m",
       " 非抗震设计",
-      " b= 250mm, h=  500mm, a= 40mm, a\"=  0mm, As=      1017.0mm, A\"s=         0.0mm^2",
+      " b= 250mm, h=  500mm, a= 40mm, a\"=  0mm, As=      1017.0mm^2, A\"s=         0.0mm^2",
       " 由类似GB50367-2013式(10.2.3-1), 二次方程系数及解为：",
       " 2、计算加固梁受压区高度",
       " x=   180.7mm",
@@ -77,7 +80,6 @@ TEST(Type1101, RectangleAboveTheSixtyPerCentIncrease) {
       " 3、计算加固梁底所需钢丝绳截面积",
       " Ar=[Fc0×b×x-Fy(As-A\"s)]/Fr=  249.38mm^2",
       " 据JGJ/T325-2014第4.2.1-3条受弯承载力增量不宜超过60%，",
-      " 取Mu=1.6Mu0=    239.5kN·m",
       " M=    250.0kN·m>1.6Mu0=    239.5kN·m，不能按此加固！",
   });
   EXPECT_EQ(r.statuses().back(), "M=250.0kN·m>1.6Mu0=239.5kN·m，不能按此加固！");
@@ -92,10 +94,11 @@ TEST(Type1101, RectangleAboveTheSixtyPerCentIncrease) {
       R"(\leq \xi_{fb}=0.95\xi_b=0.95\times0.518=0.4918,\ $满足要求。\\[9pt])",
       R"(由JGJ/T325-2014式(4.2.5-1)\\[9pt])",
       R"(\indent$=\frac{1.00\times14.3\times 250\times 180.7-360.\times( 1017.0-    0.0)}{ 1122.}=  249.38mm^2$\\[9pt])",
-      R"(取$M=1.6M_{u0}=    239.5kN\bullet m$\\[9pt])",
+      R"(据JGJ/T325-2014第4.2.1-3条受弯承载力增量不宜超过60\%，\\[9pt])",
       R"($M=    250.0kN\bullet m>1.6M_{u0}=    239.5kN\bullet m$，不能按此加固！\\[9pt])",
       R"(\end{document})",
   });
+  EXPECT_EQ(s.book("L111", 1101).find(R"(取$M=1.6M_{u0}=)"), std::string::npos);
   expect_typesets(s, 1101);
 }
 
@@ -255,7 +258,7 @@ TEST(Type1102, RectangleWithSideRopes) {
   expect_in_order(s.file("PSWR梁正截面复核.OUT"), {
       " 预应力高强钢丝绳受弯梁加固复核",
       " b= 250,h= 500,b\"f=   0,h\"f=   0,as= 40,a\"s=  0mm,As=  1017.0,A\"s=     0.0mm^2",
-      " 钢丝绳截面积Ar=Ard+Arc=   48.32+   48.32=   96.64mm",
+      " 钢丝绳截面积Ar=Ard+Arc=   48.32+   48.32=   96.64mm^2",
       " 钢丝绳标准抗拉强度：Frk=1650,设计值Fr=1122.MPa",
       " 构件重要性：一般构件，非抗震设计",
       " 1、计算原梁受弯承载力",
@@ -325,7 +328,7 @@ TEST(Type1102, FirstClassTeeAboutTheCompressionBars) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("PSWR梁正截面复核.OUT"), {
       " x=(Fy×As+Fr×Ar-Fy×A\"s)/(α1×Fc×b\"f)=    58.6mm",
-      " x=   58.6mm<h\"_f, 属于第一类T形截面",
+      " x=   58.6mm≤h\"f, 属于第一类T形截面",
       " x=  58.6mm<2a\"=80mm, 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
       " 4、计算加固梁受弯承载力",
       " Mu=Fy×As×(h-as-a\"s)+Fr×Ard×(h-a\"s)+Fr×Arc×(h-ac-a\"s)=   306.12kN·m",
@@ -360,11 +363,11 @@ TEST(Type1102, SecondClassTeeCappedForAnImportantMember) {
       " 构件重要性：重要构件，非抗震设计",
       " a=(Fy×As×a0+Fr×Arc×Acd)/(Fy×As+Fr×Arc+Fr×Ard)=  34.9mm",
       " x=(Fy×As+Fr×Ar-Fy×A\"s)/(α1×Fc×b\"f)=   174.2mm",
-      " x=  174.2mm> h\"_f, 属于第二类T形截面, 重算x",
-      " x=[Fy×As+Fr×Ar-Fy×A\"s-α1×Fc×(b\"f-b)]/(α1×Fc×b)=   288.3mm",
+      " x=  174.2mm>h\"f, 属于第二类T形截面, 重算x",
+      " x=[Fy×As+Fr×Ar-Fy×A\"s-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc×b)=   288.3mm",
       " ξ=x/h00=  288.3/ 460=0.627",
       " ξ>0.90ξb=0.4659, 不满足要求。取0.90ξb",
-      " Mu=α1×Fc×b\"f×x×(h0-x/2)+α1×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\"s)=   244.70kN·m",
+      " Mu=α1×Fc×b×x×(h0-x/2)+α1×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\"s)=   244.70kN·m",
   });
   EXPECT_EQ(r.statuses().back(), "x=214.3mm,Mu=244.70kN·m");
   expect_in_order(s.book("L111", 1102), {

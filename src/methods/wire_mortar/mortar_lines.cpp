@@ -16,6 +16,11 @@ void stop(Report& rp, const std::string& reason) {
   finish(rp, reason);
 }
 
+void write_rope_increase_clause(Report& rp) {
+  rp.result(" 据JGJ/T325-2014第4.2.1-3条受弯承载力增量不宜超过60%，");
+  rp.book(R"(据JGJ/T325-2014第4.2.1-3条受弯承载力增量不宜超过60\%，\\[9pt])");
+}
+
 void write_rope_increase_cap(Report& rp, float Mu0) {
   const float cap = rope_increase_cap(Mu0) / 1.0e6f;
   rp.result(" 据JGJ/T325-2014第4.2.1-3条受弯承载力增量不宜超过60%，");

@@ -22,8 +22,11 @@ void stop(Report& rp, const std::string& reason);
 inline float rope_increase_cap(float Mu0) { return 1.6f * Mu0; }
 
 // The clause's two lines to the result file and the book, with 1.6 Mu0 in
-// kN*m (Mu0 in N*mm).
+// kN*m (Mu0 in N*mm): the check takes its capacity there.
 void write_rope_increase_cap(Report& rp, float Mu0);
+// The clause's first line alone: the design, which refuses a moment above
+// 1.6 Mu0 rather than taking a capacity, follows it with its refusal.
+void write_rope_increase_clause(Report& rp);
 
 // The book's tabbing line of a bar grade: "\>label  \ HRB400\\" (HPB up to
 // 300).

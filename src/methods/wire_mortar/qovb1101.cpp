@@ -82,7 +82,7 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   rp.result({" Fy=", F(fy, 4, 0), "MPa, M=", F(M, 9, 2), "kN·m"});
   rp.result(" 非抗震设计");
   rp.result({" b=", I(b, 4), "mm, h=", I(h, 5), "mm, a=", I(a, 3), "mm, a", kQ, "=", I(ap, 3),
-             "mm, As=", F(As, 12, 1), "mm, A", kQ, "s=", F(Asp, 12, 1), "mm^2"});
+             "mm, As=", F(As, 12, 1), "mm^2, A", kQ, "s=", F(Asp, 12, 1), "mm^2"});
   if (no_depth(rp, h, a)) return;
   if (bars && ap >= h) {
     stop(rp, line({"错误！a'=", I(ap, 7), "mm不小于h=", I(h, 7), "mm，无法计算！"}));
@@ -263,7 +263,7 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   // M, so the design refuses there (after the depth and its limits, which
   // decide first whether ropes at the soffit can carry M at all).
   if (Mp > rope_increase_cap(Mu0)) {
-    write_rope_increase_cap(rp, Mu0);
+    write_rope_increase_clause(rp);
     const std::string why = line({"M=", F(M, 9, 1), "kN·m>1.6Mu0=", F(rope_increase_cap(Mu0) / 1.0e6f, 9, 1),
                                   "kN·m，不能按此加固！"});
     rp.result(" " + why);

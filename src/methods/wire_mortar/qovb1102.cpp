@@ -116,7 +116,7 @@ void SB111B(Report& rp, const RopeSection& s, const float& x, float& Mu) {
   if (no_capacity(rp, Mu)) return;
   rp.book({R"(\indent$=)", basis::Ffit(Mw, 12, 0), "+", basis::Ffit(Mf, 12, 0), "+", basis::Ffit(Ms, 12, 0), "=",
            basis::Ffit(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
-  rp.result({" Mu=α1×Fc×b", kQ, "f×x×(h0-x/2)+α1×Fc×(b", kQ, "f-b)×", "h", kQ, "f×(h0-h", kQ,
+  rp.result({" Mu=α1×Fc×b×x×(h0-x/2)+α1×Fc×(b", kQ, "f-b)×", "h", kQ, "f×(h0-h", kQ,
              "f/2)+F", kQ, "y×A", kQ, "s×(h0-a", kQ, "s)=", basis::Ffit(Mu / 1.0e6f, 9, 2), "kN·m"});
 }
 
@@ -203,7 +203,7 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   // ac of 100 mm and more (side ropes above the lowest 200 mm) in full.
   rp.book({R"(\>梁两侧钢丝绳重心距梁底高度$a_c=)", basis::Ffit(ac, 4, 1), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
-  rp.result({" 钢丝绳截面积Ar=Ard+Arc=", F(Ard, 8, 2), "+", F(Arc, 8, 2), "=", F(Ar, 8, 2), "mm"});
+  rp.result({" 钢丝绳截面积Ar=Ard+Arc=", F(Ard, 8, 2), "+", F(Arc, 8, 2), "=", F(Ar, 8, 2), "mm^2"});
   rp.result({" 钢丝绳标准抗拉强度：Frk=", I(in.ISS, 4), ",设计值Fr=", F(fr, 5, 0), "MPa"});
 
   // 3. Loads; coefficients.
@@ -298,8 +298,8 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
     if (x <= f(hf)) {
       // First class: the flange holds the whole zone; no relative-depth limit.
       // A zone of no positive depth is said as such, not as a negative x.
-      rp.result({" x", basis::flexure::depth_or_branch(x, Fw(x, 7, 1) + "mm", "≤0"), "<h", kQ,
-                 "_f, 属于第一类T形截面"});
+      rp.result({" x", basis::flexure::depth_or_branch(x, Fw(x, 7, 1) + "mm", "≤0"), "≤h", kQ,
+                 "f, 属于第一类T形截面"});
       rp.book({R"($x)", basis::flexure::depth_or_branch(x, Fw(x, 7, 1) + "mm", R"(\leq0)"),
                R"(\leq h^,_f$,\ 属于第一类T形截面\\[9pt])"});
       if (about_bars) {
@@ -320,12 +320,12 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
       }
     } else {
       // Second class: the web takes what the flange overhang does not.
-      rp.result({" x=", F(x, 7, 1), "mm> h", kQ, "_f, 属于第二类T形截面, 重算x"});
+      rp.result({" x=", F(x, 7, 1), "mm>h", kQ, "f, 属于第二类T形截面, 重算x"});
       rp.book({R"($x=)", F(x, 7, 1), R"(mm> h^,_f$,\ 属于第二类T形截面,\ 重算$x$\\[9pt])"});
       rp.book(R"($x=\frac{f_{y0}A_{s0}+f_rA_r-f^,_{y0}A^,_s)"
               R"(-\alpha_1f_{c0}(b^,_f-b)h^,_f}{\alpha_1f_{c0}b}$\\[9pt])");
       x = (N - a1 * fc0 * f(bf - b) * f(hf)) / (a1 * fc0 * f(b));
-      rp.result({" x=[Fy×As+Fr×Ar-Fy×A", kQ, "s-α1×Fc×(b", kQ, "f-b)]/(α1×Fc×b)=", F(x, 8, 1),
+      rp.result({" x=[Fy×As+Fr×Ar-Fy×A", kQ, "s-α1×Fc×(b", kQ, "f-b)×h", kQ, "f]/(α1×Fc×b)=", F(x, 8, 1),
                  "mm"});
       rp.book(R"(\begin{small})");
       rp.book({R"($=\frac{)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "+", F(fr, 6, 0), R"(\times)",
