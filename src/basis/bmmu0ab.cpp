@@ -67,9 +67,9 @@ void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a
     if (As_p > 0.01f && x < two_a) {
       // The compression bars do not reach their yield strength.
       if (x < 0.0f)
-        rp.result({" 算出的x≤0, 取x=2a^,=", F(two_a, 7, 2), "mm"});
+        rp.result({" 算出的x≤0, 取x=2a\"=", F(two_a, 7, 2), "mm"});
       else
-        rp.result({" 算出的x=", Ffit(x, 6, 1), "mm, 取x=2a^,=", F(two_a, 7, 2), "mm"});
+        rp.result({" 算出的x=", Ffit(x, 6, 1), "mm, 取x=2a\"=", F(two_a, 7, 2), "mm"});
       // (a root below zero is no depth: the summary names the branch)
       brief = x < 0.0f ? "x<2a\"=" + F(two_a, 7, 2) + "mm, 对受压钢筋合力点取矩"
                        : "算出的x=" + Ffit(x, 6, 1) + "mm,取x=2a\"=" + F(two_a, 7, 2) + "mm";
@@ -115,9 +115,9 @@ void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a
     flexure::write_x_flange(rp, fy, As, As_p, alpha1, fcm, b_fp, x, a_sp);
     if (x <= h_fp) {
       if (x < 0.0f)  // (a root below zero is no depth: the branch x < 2a')
-        rp.result({" x=fy(As-A\"s)/(α1f_{cm0}b\"f)", flexure::twice_cover_bound(a_sp), "; 中和轴在翼缘内"});
+        rp.result({" x=fy(As-A\"s)/(α1Fcm0b\"f)", flexure::twice_cover_bound(a_sp), "; 中和轴在翼缘内"});
       else
-        rp.result({" x=fy(As-A\"s)/(α1f_{cm0}b\"f)=", Ffit(x, 7, 2), "mm; 中和轴在翼缘内"});
+        rp.result({" x=fy(As-A\"s)/(α1Fcm0b\"f)=", Ffit(x, 7, 2), "mm; 中和轴在翼缘内"});
     }
     if (x <= h_fp && As_p > 0.01f && x < two_a) {
       // Compression bars that do not yield (x < 2a's, also x <= 0 when A's >= As):

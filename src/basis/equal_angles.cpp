@@ -172,7 +172,7 @@ void WRGTLFPY(Report& rp, const int& k, int& t, float& A, float& ix, float& z0, 
   if (k != 50) book += ",\\ a_a=" + F(z0 - static_cast<float>(t), 5, 1) + "mm";
   rp.book({book, "$\\\\"});
 
-  const char* label = k == 27 ? "A_{p1}" : in(k, 46, 77) ? "A_p1" : "Ap1";
+  const char* label = "Ap1";
   const std::string r_z0 = "z0=" + sz0 + "mm", r_ix = "ix=" + six + "mm";
   rp.result({" 角钢", std::to_string(k), ":", row.name, ", ", label, "=", area, "mm^2, ",
              (ix_first_in_result(k) ? r_ix + ", " + r_z0 : r_z0 + ", " + r_ix)});

@@ -211,7 +211,7 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
         e0_out = e + a_s - h / 2.0f - ea;
         rp.book({R"($e_0=e+a_s-h/2-e_a=)", basis::Ffit(e, 7, 1), "+", I(a_s, 3), "-", I(h, 4), "/2-",
                  F(ea, 6, 1), "=", basis::Ffit(e0_out, 7, 1), R"(mm$\\[9pt])"});
-        rp.result(" e=[α1×Fc×b×x(h0-0.5x)+F\"y×A\"s(h0-a\"_s)]/N");
+        rp.result(" e=[α1×Fc×b×x(h0-0.5x)+F\"y×A\"s(h0-a\"s)]/N");
       } else {
         // Compression bars short of yield: moments about them (6.2.14).
         rp.book({R"($x\leq 2a^,_s=)", basis::Ffit(two_a, 4, 0), R"(mm$\\[9pt])"});

@@ -128,7 +128,7 @@ TEST_F(RCENM_, LargeEccentricityLines) {
   EXPECT_EQ(r[1], " Lc=   3000mm; N=  800.00 kN; ea=   20.00 mm");
   EXPECT_EQ(r[2], " Nb=  1362.0 kN");
   EXPECT_EQ(r[3], " x=(N-F\"y×A\"s+Fy×As)/(α1×Fcb)");
-  EXPECT_EQ(r[4], " e=[α1×Fc×b×x(h0-0.5x)+F\"y×A\"s(h0-a\"_s)]/N");
+  EXPECT_EQ(r[4], " e=[α1×Fc×b×x(h0-0.5x)+F\"y×A\"s(h0-a\"s)]/N");
   EXPECT_TRUE(starts(r[5], " M=N×e0=  800000.×    397.5=     3179631")) << r[5];
   EXPECT_TRUE(ends(r[5], ".=      317.96kN·m")) << r[5];
   EXPECT_EQ(r[6], " Mm0=M=      317.96kN·m");

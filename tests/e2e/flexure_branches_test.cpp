@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1090 250\nset 1120 600\nset 1042 40\nset 1057 40\nset 1059 1000\nset 1121 100\n"
                        "choose 1035 14\nchoose 1036 4\nset 1007 1520\nset 1015 402\ncheck 1060 0\nchoose 1037 2\n"
                        "choose 1040 3\nset 1086 8\nset 1089 3\nset 1119 50",
-             .result = {" x=   44.5mm<h\"_f, 属于第一类T形截面", below_result("  44.5", "80"),
+             .result = {" x=   44.5mm≤h\"f, 属于第一类T形截面", below_result("  44.5", "80"),
                         " Mu=Fy×As×(h-as-a\"s)+Fr×Ard×(h-a\"s)+Fr×Arc×(h-ac-a\"s)=   405.79kN·m"},
              .status = "x=44.5<2a'=80mm,Mu=405.79kN·m",
              .book = {below_book("  44.5", "80"),
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1090 250\nset 1120 600\nset 1042 40\nset 1057 40\nset 1059 600\nset 1121 60\n"
                        "choose 1035 14\nchoose 1036 4\nset 1007 1520\nset 1015 402\ncheck 1060 0\nchoose 1037 2\n"
                        "choose 1040 3\nset 1086 9\nset 1089 0\nset 1119 0",
-             .result = {" x=   64.5mm> h\"_f, 属于第二类T形截面, 重算x", below_result("  70.7", "80"),
+             .result = {" x=   64.5mm>h\"f, 属于第二类T形截面, 重算x", below_result("  70.7", "80"),
                         " Mu=Fy×As×(h-as-a\"s)+Fr×Ard×(h-a\"s)+Fr×Arc×(h-ac-a\"s)=   368.95kN·m"},
              .status = "x=70.7<2a'=80mm,Mu=368.95kN·m",
              .book = {below_book("  70.7", "80"),
@@ -644,7 +644,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 1102,
              .script = "choose 1036 4\nchoose 1035 3\nchoose 1037 3\nset 1120 8846\nset 1121 51\nset 1059 6222\n"
                        "set 1007 16.3\nset 1057 376\nset 1015 486.4\nset 1042 140\nset 1090 2689",
-             .result = {" x≤0<h\"_f, 属于第一类T形截面"},
+             .result = {" x≤0≤h\"f, 属于第一类T形截面"},
              .status = "x<2a'=752mm,Mu=48.88kN·m",
              .book = {R"($x\leq0\leq h^,_f$,\ 属于第一类T形截面\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "519 sigma_l1 of 28000 N/mm2",
              .code = 519, .seed = true,
              .script = "radio 1110\nset 1123 2\nset 1120 5",
-             .result = {" b= 200mm, h=  400mm, a= 40mm, a\"= 35mm, As=       942.0mm, A\"s=       226.0mm^2",
+             .result = {" b= 200mm, h=  400mm, a= 40mm, a\"= 35mm, As=       942.0mm^2, A\"s=       226.0mm^2",
                         " 错误！预应力损失σl1=28000，超出输出范围，无法计算！"},
              .status = "错误！预应力损失σl1=28000，超出输出范围，无法计算！"},
         // 520, seed slab 1200 wide, h0 = 160, C30, x = 6.29 mm: Mu0 = 14.3 x

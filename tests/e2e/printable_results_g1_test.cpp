@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 102, .seed = true,
              .script = "choose 1036 4\ncheck 1060 0\nset 1119 4983\nset 1090 2\nset 1042 128\nset 1007 48945.4\n"
                        "set 1015 18941.7",
-             .result = {" x=[Fy0×As0+αs×Fy×As-F^,_{y0}×A^,_{s0}]/(α1×Fc×b^,_f)≤0",
+             .result = {" x=[Fy0×As0+αs×Fy×As-F\"y0×A\"s0]/(α1×Fc×b\"f)≤0",
                         " x<2a\"=256mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
                         " Mu=Fy0×As0×(h01-a\")+αs×Fy×As×(h0-a\")=  1854.77kN·m"},
              .status = "x<2a'=256mm, 加固后梁Mu=1854.8kN·m",

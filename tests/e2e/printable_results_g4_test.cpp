@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 502,
              .script = "choose 1037 5\nset 1007 2082.6\nset 1015 76411.2\nset 1017 0.82\nset 1121 338",
              .result = {" ={270.× 2082.6-270.×76411.2+ 857.1× 55.91}/{ 1.000×  8.6× 250}<2a\"=80mm",
-                        " Mu=Fy×As×(h0-a\")+σ_{f,md}×Af×(h_{fe}-a\")=   319.23kN·m"},
+                        " Mu=Fy×As×(h0-a\")+σf,md×Af×(hfe-a\")=   319.23kN·m"},
              .status = "x<2a'=80mm; Mu=319.23kN·m",
              .book = {R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb}=\frac{270.\times 2082.6-270.\times76411.2+ 857.1\times 55.91}{ 1.000\times  8.6\times 250}<2a^,=80mm$\\[9pt])",
                       R"(\indent$=270.\times 2082.6\times( 560-  40)+ 857.1\times 55.91\times( 600-  40)=         319.23kN\bullet m$\\[9pt])"},

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 801,
              .script = "choose 1054 5\nchoose 1037 1\nset 1120 6000\nset 1007 48000\nset 1015 35000\nset 1017 29000\n"
                        "set 1119 0",
-             .result = {" A_{sm}= 2375.1, A_{sm1}=135720.0mm^2", " 二次方程系数A不大于0, 可能截面尺寸过小！"},
+             .result = {" Asm= 2375.1mm^2, Asm1=135720.0mm^2", " 二次方程系数A不大于0, 可能截面尺寸过小！"},
              .status = "二次方程系数A不大于0, 可能截面尺寸过小！",
              .book = {R"($=-  210000.\times(0.32\times135720.00+0.8\times2375.10)\times6000\times0.0033=-188484124672.0$\\[9pt])"}},
         // 801, b 199, h 334, side mesh at s1 = 418 mm (12 mm HRB335 bars,
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1040 2\nchoose 1036 5\nchoose 1052 1\nchoose 1054 5\nchoose 1035 9\ncheck 1060 1\n"
                        "choose 1037 5\nset 1089 199\nset 1007 70839.8\nset 1017 0.00\nset 1090 418\nset 1042 11\n"
                        "set 1059 45\nset 1119 272\nset 1015 99999.9\nset 1120 334\nset 1057 43",
-             .result = {" Asm=( 199/ 11+1)×  113.10= 2159.2mm^2", " A_{sm}= 2159.2, A_{sm1}=    0.0mm^2"},
+             .result = {" Asm=( 199/ 11+1)×  113.10= 2159.2mm^2", " Asm= 2159.2mm^2, Asm1=    0.0mm^2"},
              .book = {R"(侧面网筋每侧根数$n_1=\lfloor\frac{h}{s_1}\rfloor=\lfloor\frac{ 334}{418}\rfloor=  0$,\ $A_{sm1}=2n_1A_{s1}=2\times  0\times   113.10=    0.0mm^2$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 802 from its seed (b 250, h 500) under a point load, a 450 (h0 50)

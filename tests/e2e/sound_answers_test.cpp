@@ -40,9 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1036 4\nchoose 1037 5\nset 1059 0\nset 1007 0.030\nset 1019 99999.99",
              .result = {" e2max<0, 原柱不能承担柱端弯矩，取e2max=0",
                         " Mmmax＜M, 原柱承担力不足，需要加固！",
-                        " 加固后柱端能承担的最大偏心距e_{2max}=(e_{max}-e_a)/η=(      0.1- 20.0)/1.000=    -19.9mm",
+                        " 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(      0.1- 20.0)/1.000=    -19.9mm",
                         " e2max<0, 加固后柱不能承担柱端弯矩，取e2max=0",
-                        " 加固后柱端能承担的最大弯矩M_{2max}=Ne_{2max}=   2000000.0×      0.0=     0.00kN·m",
+                        " 加固后柱端能承担的最大弯矩M2max=N×e2max=   2000000.0×      0.0=     0.00kN·m",
                         " Mmmax＜M, 加固后柱承担力不足，需继续加固！"},
              .status = "Fcc＜Fc, 纤维约束太弱，没有效果。",
              .book = {R"(原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=(     13.1- 20.0)/1.000=     -6.9mm$\\[9pt])",
@@ -62,9 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 514,
              .script = "choose 1039 2\nchoose 1036 1\nset 1015 2755.16\nset 1007 0.569\nset 1017 5225.7",
              .result = {" Emax(=η×e0+ea)=Mmax/N=        39.7×10^6/    2755160.=     14.4mm",
-                        " 加固后柱端能承担的最大偏心距e_{2max}=(e_{max}-e_a)/η=(     14.4- 20.0)/1.163=     -4.8mm",
+                        " 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(     14.4- 20.0)/1.163=     -4.8mm",
                         " e2max<0, 加固后柱不能承担柱端弯矩，取e2max=0",
-                        " 加固后柱端能承担的最大弯矩M_{2max}=Ne_{2max}=   2755160.0×      0.0=     0.00kN·m",
+                        " 加固后柱端能承担的最大弯矩M2max=N×e2max=   2755160.0×      0.0=     0.00kN·m",
                         " Mmmax＜M, 加固后柱承担力不足，需继续加固！"},
              .book = {R"($e_{2max}<0$,\ 加固后柱不能承担柱端弯矩，取$e_{2max}=0$\\[9pt])",
                       R"(加固后柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   2755160.0\times      0.0=     0.00kN\bullet m$\\[9pt])"},
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "514 status of a column with no end moment",
              .code = 514,
              .script = "choose 1039 2\nchoose 1036 1\nset 1015 2690\nset 1007 0.569\nset 1017 5225.7\nset 1059 0",
-             .result = {" 加固后柱端能承担的最大偏心距e_{2max}=(e_{max}-e_a)/η=(     18.4- 20.0)/1.000=     -1.6mm",
+             .result = {" 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(     18.4- 20.0)/1.000=     -1.6mm",
                         " e2max<0, 加固后柱不能承担柱端弯矩，取e2max=0", " 轴心受压承载力Nu≥N满足要求。"},
              .status = "e2max<0, 加固后柱不能承担柱端弯矩，Mmmax=0, 加固后柱承担力不足！"},
         // 120, the existing circle of 4391 mm under N = 22502.21 kN: it
@@ -201,8 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1040 1\nchoose 1036 5\nchoose 1035 9\nchoose 1054 2\nchoose 1052 1\nchoose 1037 3\n"
                        "check 1060 1\nset 1059 587\nset 1119 0\nset 1015 1033.1\nset 1089 2990\nset 1042 60\n"
                        "set 1017 213.96\nset 1090 2\nset 1057 379\nset 1120 8122\nset 1007 85924.4",
-             .result = {" A_{sm,max}=(0.4×Mu0)/(Fmy×h0)=(0.4×   419561.77×10^6)/( 210.×7743)=103211.3mm^2",
-                        " A_{sm}≤A_{sm,max}, 满足CECS242-2016式(5.2.2-8)要求。"},
+             .result = {" Asm,max=(0.4×Mu0)/(Fmy×h0)=(0.4×   419561.77×10^6)/( 210.×7743)=103211.3mm^2",
+                        " Asm≤Asm,max, 满足CECS242-2016式(5.2.2-8)要求。"},
              .book = {R"($A_{sm,max}=\frac{0.4M_{u0}}{f_{my}{h_0}}=\frac{0.4\times   419561.77\times10^6}{ 210.\times7743}=103211.3mm^2$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 1102, a T section of the second class (flange 20 mm deep): the three

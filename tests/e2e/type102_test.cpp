@@ -73,7 +73,7 @@ TEST(Type102, FlangedBeamWithStrainLag) {
       " 一、原梁承载力",
       " 二、加固梁承载力复核",
       " ξb=0.8/(1+0.9*Fy/(0.0033×Es)+ε1/0.0033)=0.448",
-      " x=[Fy0×As0+αs×Fy×As-F^,_{y0}×A^,_{s0}]/(α1×Fc×b^,_f)=   56.7mm",
+      " x=[Fy0×As0+αs×Fy×As-F\"y0×A\"s0]/(α1×Fc×b\"f)=   56.7mm",
       " x/h01=   56.7/  400.0=0.142≤ξb0=0.550",
       " 4、计算截面受弯承载力Mu",
       " Mu=Fy0×As0×(h01-0.5x)+αs×Fy×As×(h0-0.5x)",
@@ -158,7 +158,7 @@ TEST(Type102, FlangedBeamWhoseZoneReachesTheWeb) {
       " x>h\"f, 重新计算x",
       " x=[Fy0×As0+αs×Fy×As-F\"y0×A\"s0-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc×b)=  108.7mm",
       " 4、计算截面受弯承载力Mu",
-      " Mu=αsfyAs(h_0-0.5x)+f_{y0}A_{s0}(h_{01}-0.5x)+f^,_{y0}A^,_{s0}(0.5x-a^,)",
+      " Mu=αs×Fy×As(h0-0.5x)+Fy0×As0(h01-0.5x)+F\"y0×A\"s0(0.5x-a\")",
       " =   301.39kN·m",  // F9.2
       " 加固后x/h0=  108.7/  460.0= 0.236",
   });

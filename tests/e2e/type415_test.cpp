@@ -85,7 +85,7 @@ TEST(Type415, SearchEndsAtTheMeanOfASwing) {
       " 2、加固计算",
       " 单个锚栓所能提供的抗剪承载力Rby=   78495.N",
       " 第一次计算, 假设x=0.25h=0.25× 400=   100.0mm",
-      " τc/Fc> [τc/Fc], 再次计算, 假设$x=    60.5mm",
+      " τc/Fc> [τc/Fc], 再次计算, 假设x=    60.5mm",
       " 梁主斜裂缝与梁纵轴的夹角α= 29.7度",
       " 箍筋拉力Tv=   95067.N",
       " 钢板拉力Tp=  284552.N",
@@ -106,7 +106,7 @@ TEST(Type415, SearchEndsAtTheMeanOfASwing) {
       " x=  60.5mm,受剪承载力提高 93.9%, Vb=   257.40kN",
   });
   // One pass written, not 42.
-  EXPECT_EQ(out.find("假设$x=x_0"), std::string::npos);
+  EXPECT_EQ(out.find("假设x=x_0"), std::string::npos);
   EXPECT_EQ(r.statuses().back(), "x=60.5mm,受剪承载力提高 93.9%, Vb=257.40kN");
   expect_in_order(s.book("L1", 415), {
       R"({锚固钢板侧面加固梁受剪承载力复核                                      }\\)",
@@ -154,7 +154,7 @@ TEST(Type415, SearchLeavingTheSectionIsReported) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string out = s.file(kOut);
-  expect_in_order(out, {" τc/Fc< [τc/Fc], 再次计算, 假设$x=x_0-1=     2.0mm",
+  expect_in_order(out, {" τc/Fc< [τc/Fc], 再次计算, 假设x=x0-1=     2.0mm",
                         " 剪压区高度x取任何值时剪压区混凝土剪力Vc均≤0（钢板、箍筋和纵筋销栓力之和超过支座反力的一半），",
                         " 剪压区混凝土达不到受剪极限状态，本方法不适用！"});
   EXPECT_EQ(out.find("nan"), std::string::npos);

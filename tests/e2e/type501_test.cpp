@@ -93,6 +93,8 @@ TEST(Type501, StaticRectangularDesign) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " 粘纤维单向织物（布）梁正截面受弯承载力设计",
+      // (the bar areas in mm^2, the sizes in mm)
+      " b= 250mm, h=  600mm, a= 40mm, As=      1256.0mm^2, A\"s=         0.0mm^2",
       " 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(      280.00-   224.62)/   224.62}×100%=   24.7%",
       " x=   160.4mm",
       " ξ≤0.85ξb=0.4400, 满足要求。",
@@ -154,7 +156,7 @@ TEST(Type501, StaticTeeSecondClassWithInitialStrainAndTwoLayers) {
       " x>h\"f, 属于第二类T形截面, 重算x=    94.5mm",
       " εf0=α1×M0k/(Es×As×H0)=0.00052563",
       " 取ψf=1.0",
-      " Afe=[α1Fc(b\"_f-b)h\"_f+α1Fc×b×x-Fy(As-A\"s)]/(ψf×Ff)",
+      " Afe=[α1Fc(b\"f-b)h\"f+α1Fc×b×x-Fy(As-A\"s)]/(ψf×Ff)",
       " Km=1.16-(Nf×Ef×tf)/308000=1.16-( 2×  230000.× 0.167)/308000=0.911",
       " 取Km=0.9",
       " Af=Afe/Km=  78.52/ 0.90=  87.2mm^2",

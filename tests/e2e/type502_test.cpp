@@ -76,15 +76,15 @@ TEST(Type502, StaticRectangularBeam) {
       " M0k<0.2Mu0不考虑二次受力",
       " 初始弯矩小于未加固截面受弯承载力的20%，不计二次受力影响。",
       " 解方程A=1; B=  0.0677654; C=     -0.0005946; Sq=      0.0834903",
-      " ε_{fe,m1}=  0.00786, x=    141.9mm",
+      " εfe,m1=  0.00786, x=    141.9mm",
       " βw=√[(2.25-Bf/b)/(1.25+Bf/b)]=   0.841",
-      " ε_{fe,m2}=  0.00676",
+      " εfe,m2=  0.00676",
       " Ffd/Ef= 1786./  210000.=  0.00850",
-      " ε_{f,md}=min{Ffd/Ef, ε_{fe,m1}, ε_{fe,m2}}=  0.00676",
-      " σ_{f,md}=Ef×ε_{f,md}=  210000.×  0.00676= 1420.4N/mm^2",
-      " ω=0.5+0.5×ε_{f,md}/ε_{fe,m1}=0.930",
-      " x={Fy×As-F\"y×A\"s+σ_{f,md}×Af}/{ω×Fc×b}",
-      " Mu=ω×Fc×b×x×(h0-0.5x)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)=   244.14kN·m",
+      " εf,md=min{Ffd/Ef, εfe,m1, εfe,m2}=  0.00676",
+      " σf,md=Ef×εf,md=  210000.×  0.00676= 1420.4N/mm^2",
+      " ω=0.5+0.5×εf,md/εfe,m1=0.930",
+      " x={Fy×As-F\"y×A\"s+σf,md×Af}/{ω×Fc×b}",
+      " Mu=ω×Fc×b×x×(h0-0.5x)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)=   244.14kN·m",
       " x=  150.2mm; Mu=   244.14kN·m",
   });
   ASSERT_FALSE(r.statuses().empty());
@@ -141,13 +141,13 @@ TEST(Type502, SeismicTeeWithInitialStrain) {
       " 原梁受弯承载力Mu0=   221.62kN·m",
       " 矩形ρ=As/(b×h0)=  0.01727",  // 1520 / (200 x 440) = 0.017273, the ratio alone
       " εi=h(εci+εsi)/h_0-εci=0.00043",
-      " ε_{fe,m1}=  0.01431, x=     73.2mm",
+      " εfe,m1=  0.01431, x=     73.2mm",
       " βw=√[(2.25-Bf/b)/(1.25+Bf/b)]=   0.522",
-      " ε_{fe,m2}<0.5ε_{fe,m1}取ε_{fe,m2}=0.5ε_{fe,m1}=  0.00715",
-      " ω=0.5+0.5×ε_{f,md}/ε_{fe,m1}=0.750",
-      " x={Fy×As-F\"y×A\"s+σ_{f,md}×Af}/{ω×Fc×b\"f}",
+      " εfe,m2<0.5εfe,m1取εfe,m2=0.5εfe,m1=  0.00715",
+      " ω=0.5+0.5×εf,md/εfe,m1=0.750",
+      " x={Fy×As-F\"y×A\"s+σf,md×Af}/{ω×Fc×b\"f}",
       " 求出的x>h\"f, 不符合假定，重求",
-      " Mu=ω×Fc×b×x×(h0-x/2)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)=   255.04kN·m",
+      " Mu=ω×Fc×b×x×(h0-x/2)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)=   255.04kN·m",
       " 抗震设计, 按γRa·M≤Mu(GB50011-2010 5.4.2): MuE=Mu/γRa=   255.04/0.7500=   340.06kN·m",
       " x=   95.0mm; MuE=   340.06kN·m",
   });
@@ -206,7 +206,7 @@ TEST(Type502, SheetWiderThanTheDebondingFactorAllows) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
       " βw: Bf=460.00mm>2.25b=2.25× 200mm, 根号下小于0, 取βw=0",
-      " ε_{fe,m2}<0.5ε_{fe,m1}取ε_{fe,m2}=0.5ε_{fe,m1}=  0.00261",
+      " εfe,m2<0.5εfe,m1取εfe,m2=0.5εfe,m1=  0.00261",
       " x=  229.2mm; Mu=   220.59kN·m",
   });
   expect_typesets(s);

@@ -176,7 +176,9 @@ TEST(Type511, LargeEccentricityCheck) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   const std::string result = s.file(kResult511);
   expect_in_order(result, {
-      " 既有纵向钢筋面积As0=A’s0=  1256.0mm^2, 偏心距e0=   800.00mm, Af=   163.10mm",
+      " 既有纵向钢筋面积As0=A’s0=  1256.0mm^2, 偏心距e0=   800.00mm, Af=   163.10mm^2",
+      // (Ac = 300 x 500; e0 a length, in mm)
+      " Ac=  150000.mm^2; e0=    800.00 mm",
       " Cm=0.934; ζc=0.2+2.7×(e0+ea)/h0=    5.013; 取ζc=1.0",
       " 偏心距 e=ei+h/2-a=   1018.2+ 500/2-  40=   1228.2mm",
       " x=[-B+√(B*B-4C)]/2=  180.7mm",

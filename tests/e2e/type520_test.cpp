@@ -244,7 +244,7 @@ TEST(Type520, SecondClassSectionWithAMomentAtBonding) {
       " ξ≤0.85ξb=0.4400, 满足要求。",
       " εf0=α1×M0k/(Es×As×H0)=0.00075350",
       " ψf=(0.8×0.0033×H/X-0.0033-εf0)/εf=      0.469",
-      " Afe=[α1Fc(b\"_f-b)h\"_f+α1Fc×b×x-Fy(As-A\"s)]/(ψf×Ff)",
+      " Afe=[α1Fc(b\"f-b)h\"f+α1Fc×b×x-Fy(As-A\"s)]/(ψf×Ff)",
       " Km=1.16-(Nf×Ef×tf)/308000=1.16-( 2×  230000.× 0.167)/308000=0.911",
       " 取Km=0.9",
       " Af=Afe/Km=  43.72/ 0.90=  48.6mm^2",

@@ -94,14 +94,14 @@ TEST(Type522, RectangleWithinXiB) {
       " PFRP梁承载力验算",
       " Fy=360.MPa; Mk=   250.00,M_G1k=    20.00kN·m",
       " 非抗震设计",
-      " b= 250mm, h=  600mm, a= 40mm, a\"=  0mm, As=      1256.0mm, A\"s=         0.0mm^2",
+      " b= 250mm, h=  600mm, a= 40mm, a\"=  0mm, As=      1256.0mm^2, A\"s=         0.0mm^2",
       " 预先计算, Ld0=200+Ffd×Tf/Ftv=200+ 1840.0×1.200/0.57=   4060mm",
       " 将εi代入GB50608-2020式(5.2.5)计算",
-      " ε_{fe,m2}<0.5ε_{fe,m1}取ε_{fe,m2}=0.5ε_{fe,m1}=  0.00331",
-      " ω=0.5+0.5×(Ffd/Ef)/ε_{fep,m1}=0.961",
-      " x={Fy×As-F\"y×A\"s+σ_{f,md}×Af}/{ω×Fc×b}",
+      " εfe,m2<0.5εfe,m1取εfe,m2=0.5εfe,m1=  0.00331",
+      " ω=0.5+0.5×(Ffd/Ef)/εfep,m1=0.961",
+      " x={Fy×As-F\"y×A\"s+σf,md×Af}/{ω×Fc×b}",
       " ={360.× 1256.0-360.×    0.0+1491.0×120.00}/{ 0.961× 14.3× 250}= 183.7mm",
-      " Mu=ω×Fc×b×x×(h0-x)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)=   302.60kN·m",
+      " Mu=ω×Fc×b×x×(h0-x)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)=   302.60kN·m",
       " 矩形截面γ\"f=0",
       " ρte=(As+Af×Ef/Es)/(0.5b×h)=( 1256.0+  120.0×  150000./  200000.)/(0.5× 250× 600)= 0.0179",
       " ψ=1.1-0.65Ftk/(ρte×σsk)=1.1-0.65×2.01/(0.0179×283.9)=0.8525",
@@ -154,7 +154,7 @@ TEST(Type522, HandCheckedBranches) {
     x.bf = 800, x.hf = 120, x.Af = 240.0, x.tf = 2.4, x.layers = 2, x.environment = 2;
     cases.push_back({"T within the flange, two plates, outdoor",
                      x,
-                     {" Mu=ω×Fc×b\"f×x×(h0-x)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)=   452.08kN·m",
+                     {" Mu=ω×Fc×b\"f×x×(h0-x)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)=   452.08kN·m",
                       " 有受压翼缘截面γ\"f=  0.471",
                       " 扣除反拱后简支梁在均布荷载作用下的挠度为：f=f1-fv= 16.794mm=l/    357.3"},
                      "Mu=452.08kN·m;Wmax=0.117mm,l/f=357.3",
@@ -180,8 +180,8 @@ TEST(Type522, HandCheckedBranches) {
     x.Mk = 300.0;
     cases.push_back({"T beyond the flange, three plates, marine",
                      x,
-                     {" x>h\"f, 重求x,ε_{fe,m1}", " 求出的x>h\"f, 不符合假定，重求",
-                      " Mu=ω×Fc×b×x×(h0-x)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)=   519.75kN·m",
+                     {" x>h\"f, 重求x,εfe,m1", " 求出的x>h\"f, 不符合假定，重求",
+                      " Mu=ω×Fc×b×x×(h0-x)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)=   519.75kN·m",
                       " 扣除反拱后简支梁在均布荷载作用下的挠度为：f=f1-fv= 15.405mm=l/    389.5"},
                      "Mu=519.75kN·m;Wmax=0.058mm,l/f=389.5",
                      {R"(\hspace{4em}\=\ 环境条件：\ 海洋环境、侵蚀性环境\\)"}});
@@ -193,7 +193,7 @@ TEST(Type522, HandCheckedBranches) {
     x.ap = 45, x.Asp = 1256.0;
     cases.push_back({"compression bars, x below 2a'",
                      x,
-                     {" Mu=Fy×As×(h0-a\")+σ_{f,md}×Af×(h-a\")=   355.41kN·m"},
+                     {" Mu=Fy×As×(h0-a\")+σf,md×Af×(h-a\")=   355.41kN·m"},
                      "Mu=355.41kN·m;Wmax=0.240mm,l/f=196.0",
                      {}});
   }
@@ -212,9 +212,9 @@ TEST(Type522, HandCheckedBranches) {
     x.As = 2250.0, x.Af = 700.0, x.psi = 0.6, x.tf = 3.6, x.layers = 3;
     cases.push_back({"compression zone beyond xi_b, no cracks",
                      x,
-                     {" ω=0.5+0.5×(Ffd/Ef)/ε_{fep,m1}=1.114", " ω>1.0, 取ω=1.0",
+                     {" ω=0.5+0.5×(Ffd/Ef)/εfep,m1=1.114", " ω>1.0, 取ω=1.0",
                       " 加纤维板后x= 494.2>ξb×h0= 0.518× 560= 289.9mm不符合要求！", " 令x=ξb×h0= 0.518× 560= 289.9mm",
-                      " Mu=ω×Fc×b×x×(h0-x)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)=   468.40kN·m",
+                      " Mu=ω×Fc×b×x×(h0-x)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)=   468.40kN·m",
                       " σsk≤0, 受拉钢筋未受拉, 不出现裂缝"},
                      "Mu=468.40kN·m;不出现裂缝,l/f=4632.8",
                      {R"($\sigma_{sk}\leq0$,\ 受拉钢筋未受拉,\ 不出现裂缝\\[9pt])", R"(要求不出现裂缝构件$B_s=0.85E_cI_0=0.85\times   30000.\times     5.35\times10^9=   136.40\times10^{12}N\bullet mm^2$\\[9pt])"}});
@@ -291,10 +291,10 @@ TEST(Type522, CompressionBlockFactorHeldToOne) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
-      " ω=0.5+0.5×(Ffd/Ef)/ε_{fep,m1}=1.058",
+      " ω=0.5+0.5×(Ffd/Ef)/εfep,m1=1.058",
       " ω>1.0, 取ω=1.0",
       " ={360.× 2454.0-360.×  402.0+1615.9× 70.00}/{ 1.000× 14.3× 250}= 238.3mm",
-      " Mu=ω×Fc×b×x×(h0-x)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)=   433.23kN·m",
+      " Mu=ω×Fc×b×x×(h0-x)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)=   433.23kN·m",
   });
   EXPECT_EQ(r.statuses().back(), "Mu=433.23kN·m;Wmax=0.151mm,l/f=282.3");
   expect_in_order(s.book("P522", 522), {

@@ -101,7 +101,7 @@ TEST(Type601, StaticRectangleWithSideMeshAndInitialStrain) {
   expect_in_order(result, {
       " 钢丝绳网片-聚合物砂浆加固梁正截面受弯承载力设计",
       " 混凝土C30, 纵筋400MPa, 钢丝绳强度1050.MPa, hr1= 150mm, 双排筋, Erw= 120000.MPa",
-      " b= 250mm, h=  600mm, a= 40mm, As=      1256.0mm, A\"s=         0.0mm^2",
+      " b= 250mm, h=  600mm, a= 40mm, As=      1256.0mm^2, A\"s=         0.0mm^2",
       " 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(      300.00-   224.62)/   224.62}×100%=   33.6%",
       " 由GB50367-2013式(10.2.3-1), 二次方程系数及解为：",
       " x=   173.3mm",

@@ -89,7 +89,7 @@ TEST(Type602, StaticRectangleAboveOnePointThreeMu0) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " PSCM梁正截面加固复核",
-      " b= 200mm, h=  400mm, a= 40mm, a\"=  0mm, As=       603.0mm, A\"s=         0.0mm^2",
+      " b= 200mm, h=  400mm, a= 40mm, a\"=  0mm, As=       603.0mm^2, A\"s=         0.0mm^2",
       " 不考虑二次受力，εf0=0",
       " 梁底钢绞线总截面积Asm= 20× 4.71=   94.20mm^2",
       " 梁侧钢绞线总截面积Asm1=2× 0× 4.71=   0.00mm^2",

@@ -120,7 +120,7 @@ TEST(Type802, AppraisalClassAConcentratedLoad) {
       " Vu0=(Vc+Fyv0×h0×Asv0/S0)/γRa=   220.57kN",
       " [V]=    482.7 kN",
       " γ=1-0.3V0k/Vu0=1-0.3×    50.00/   220.57=0.932",
-      "据CECS242-2016公式(5.4.2-4), V_{cm}=   107.91kN",
+      "据CECS242-2016公式(5.4.2-4), Vcm=   107.91kN",
       " Vu=Vu0+Vcm=  220.57+  107.91=   328.48kN",
       " Vu=   328.5kN≤1.6Vu0",
   });

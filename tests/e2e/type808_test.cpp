@@ -63,7 +63,7 @@ TEST(Type808, Ordinary) {
   expect_in_order(s.file(kResult), {
       " HPFL梁的裂缝宽度计算",
       " 钢筋截面面积： As= 2×  314.2+ 2×  254.5=  1137.4mm^2",
-      " d_eq=(Σn_i×d^2_i)/(Σn_i×v_i×d_i)=  12.99mm",
+      " d_eq=(Σn_i×d_i^2)/(Σn_i×v_i×d_i)=  12.99mm",
       " 非抗震设计",
       " b= 300.; h= 550; a=40; ho= 510.; c=  20.mm",
       " ρte=A_{s0}/[0.5(b+2t)×(h+t)]= 1782.9/[0.5× 300× 575]= 0.0207",

@@ -71,7 +71,7 @@ void QOVEMBSV(Report& rp, const Input1006& in) {
   float VVx = 0.0f;
   if (Vx >= 0.01f) {
     VVx = -Vx / nf;
-    rp.result({" 每个锚栓承受的剪力V^V_{si,x}=Vx/n=", F(Vx, 9, 2), "/", I(n, 2), "=", F(VVx, 9, 2),
+    rp.result({" 每个锚栓承受的剪力VVsi,x=Vx/n=", F(Vx, 9, 2), "/", I(n, 2), "=", F(VVx, 9, 2),
                "kN(取负号)"});
     rp.book({R"(每个锚栓承受的剪力$V^V_{si,x}=V_x/n=)", F(Vx, 9, 2), "/", I(n, 2), "=",
              F(VVx, 9, 2), R"(kN$(取负号)\\[9pt])"});
@@ -83,14 +83,14 @@ void QOVEMBSV(Report& rp, const Input1006& in) {
   float VVy = 0.0f;
   if (Vy >= 0.01f) {
     if (in.near_edge != 0) {
-      rp.result(" 构件下边缘边距c<10h_{ef}, 仅上排锚栓承受剪力");
+      rp.result(" 构件下边缘边距c<10hef, 仅上排锚栓承受剪力");
       VVy = Vy / static_cast<float>(L);
-      rp.result({" V^V_{si,y}=Vy/(列数)=", F(Vy, 9, 2), "/", I(L, 2), "=", F(VVy, 9, 2), "kN"});
+      rp.result({" VVsi,y=Vy/(列数)=", F(Vy, 9, 2), "/", I(L, 2), "=", F(VVy, 9, 2), "kN"});
       rp.book({R"(构件下边缘边距$c<10h_{ef}$,\ 仅上排锚栓承受剪力$V^V_{si,y}=Vy/$(列数)$=)",
                F(Vy, 9, 2), "/", I(L, 2), "=", F(VVy, 9, 2), R"(kN$\\[9pt])"});
     } else {
       VVy = Vy / nf;
-      rp.result({" 每个锚栓承受的剪力V^V_{si,y}=Vy/n=", F(Vy, 9, 2), "/", I(n, 2), "=",
+      rp.result({" 每个锚栓承受的剪力VVsi,y=Vy/n=", F(Vy, 9, 2), "/", I(n, 2), "=",
                  F(VVy, 9, 2), "kN"});
       rp.book({R"(每个锚栓承受的剪力$V^V_{si,y}=V_y/n=)", F(Vy, 9, 2), "/", I(n, 2), "=",
                F(VVy, 9, 2), R"(kN$\\[9pt])"});
@@ -138,12 +138,12 @@ void QOVEMBSV(Report& rp, const Input1006& in) {
         rp.close();
         return;
       }
-    rp.result({" V^T_{si,x}=Ty_i/(Σx_i^2+Σy_i^2)=", F(T, 9, 2), "×(", Ffit(yc, 7, 1), ")/(",
+    rp.result({" VTsi,x=Ty_i/(Σx_i^2+Σy_i^2)=", F(T, 9, 2), "×(", Ffit(yc, 7, 1), ")/(",
                Sx2, "+", Sy2, ")=", F(VTx, 9, 2), "kN"});
     rp.book({R"($V^T_{si,x}=\frac{Ty_i}{\Sigma x^2_i+\Sigma y^2_i}=\frac{)", F(T, 9, 2),
              R"(\times()", Ffit(yc, 7, 1), ")}{", Sx2, "+", Sy2, "}=", F(VTx, 9, 2),
              R"(kN$\\[9pt])"});
-    rp.result({" V^T_{si,y}=Tx_i/(Σx_i^2+Σy_i^2)=", F(T, 9, 2), "×(", Ffit(xc, 7, 1), ")/(",
+    rp.result({" VTsi,y=Tx_i/(Σx_i^2+Σy_i^2)=", F(T, 9, 2), "×(", Ffit(xc, 7, 1), ")/(",
                Sx2, "+", Sy2, ")=", F(VTy, 9, 2), "kN"});
     rp.book({R"($V^T_{si,y}=\frac{Tx_i}{\Sigma x^2_i+\Sigma y^2_i}=\frac{)", F(T, 9, 2),
              R"(\times()", Ffit(xc, 7, 1), ")}{", Sx2, "+", Sy2, "}=", F(VTy, 9, 2),

@@ -295,7 +295,7 @@ std::string design_ring(Report& rp, const Ring& r) {
   // 4. The axial ratio the ring must reach (E.0.3-1).
   // (the area of a circle above 3.5 m across printed in full)
   const float n1b = 1000.0f * r.N2 / (0.9f * r.alpha1 * r.fc * r.A);
-  rp.result({" RN1B=n_{1b}=N/(0.9α1×Fc×A)=", F(1000.0f * r.N2, 10, 1), "/(0.9×", F(r.alpha1, 6, 2),
+  rp.result({" RN1B=n1b=N/(0.9α1×Fc×A)=", F(1000.0f * r.N2, 10, 1), "/(0.9×", F(r.alpha1, 6, 2),
              "×", F(r.fc, 5, 1), "×", basis::Ffit(r.A, 9, 1), ")=", F(n1b, 9, 4)});
   rp.book({R"(方程左端$n_{1b}=N/(0.9\alpha_1 f_cA)=)", F(1000.0f * r.N2, 10, 1), R"(/(0.9\times)",
            F(r.alpha1, 6, 2), R"(\times)", F(r.fc, 5, 1), R"(\times)", basis::Ffit(r.A, 9, 1), ")=", F(n1b, 9, 4),

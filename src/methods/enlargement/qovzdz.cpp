@@ -219,7 +219,7 @@ float existing_bar_stress(Report& rp, const Beam& m, float x, float xib0) {
   rp.result({" σs0=(0.8×h01/x-1)×0.0033×Es0=(0.8×", F(m.h01, 7, 1), "/", basis::Ffit(x, 7, 1),
              "-1)×0.0033×", F(m.Es0, 9, 0), "=", basis::Ffit(raw, 6, 1), "MPa"});
   if (raw > m.fy0) {
-    rp.result(" 若σs0>f_{y0}取σs0=f_{y0}");
+    rp.result(" 若σs0>fy0取σs0=fy0");
     rp.book(R"(若$\sigma_{s0}>f_{y0}$取$\sigma_{s0}=f_{y0}$\\[9pt])");
   } else if (raw < -m.fy0) {
     // The bars lie in the compression zone: their stress is at most the
@@ -602,9 +602,9 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
              I(m.bf, 4), R"(}$\\[9pt])"});
     rp.book({R"(\indent$x)", x_book(x), R"($\\[9pt])"});
     if (x > 0.0f)
-      rp.result({" x=[Fy0×As0+αs×Fy×As-F^,_{y0}×A^,_{s0}", "]/(α1×Fc×b^,_f)=", basis::Ffit(x, 7, 1), "mm"});
+      rp.result({" x=[Fy0×As0+αs×Fy×As-F\"y0×A\"s0", "]/(α1×Fc×b\"f)=", basis::Ffit(x, 7, 1), "mm"});
     else
-      rp.result(" x=[Fy0×As0+αs×Fy×As-F^,_{y0}×A^,_{s0}]/(α1×Fc×b^,_f)≤0");
+      rp.result(" x=[Fy0×As0+αs×Fy×As-F\"y0×A\"s0]/(α1×Fc×b\"f)≤0");
     bool web = x > m.hf;
     if (!web && basis::branches::below_twice_cover(x, m.ap, m.Asp0)) {
       Mu = capacity_about_compression_bars(rp, m, x, As);
@@ -662,11 +662,11 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
         rp.book({R"(\indent$=)", basis::Ffit(Mu / M6, 7, 2), R"(kN\bullet m$\\[9pt])"});
       }
       if (m.seismic)
-        rp.result(y ? " Mu=[αs×Fy×As(h0-0.5x)+Fy0×As0(h01-0.5x)+f^,_{y0}A^,_{s0}(0.5x-a^,)]/γRa"
-                    : " Mu=[αs×Fy×As(h0-0.5x)+σs0×As0(h01-0.5x)+f^,_{y0}A^,_{s0}(0.5x-a^,)]/γRa");
+        rp.result(y ? " Mu=[αs×Fy×As(h0-0.5x)+Fy0×As0(h01-0.5x)+F\"y0×A\"s0(0.5x-a\")]/γRa"
+                    : " Mu=[αs×Fy×As(h0-0.5x)+σs0×As0(h01-0.5x)+F\"y0×A\"s0(0.5x-a\")]/γRa");
       else
-        rp.result(y ? " Mu=αsfyAs(h_0-0.5x)+f_{y0}A_{s0}(h_{01}-0.5x)+f^,_{y0}A^,_{s0}(0.5x-a^,)"
-                    : " Mu=αs×fy×As(h_0-0.5x)+σs0×A_{s0}(h_{01}-0.5x)+f^,_{y0}×A^,_{s0}(0.5x-a^,)");
+        rp.result(y ? " Mu=αs×Fy×As(h0-0.5x)+Fy0×As0(h01-0.5x)+F\"y0×A\"s0(0.5x-a\")"
+                    : " Mu=αs×Fy×As(h0-0.5x)+σs0×As0(h01-0.5x)+F\"y0×A\"s0(0.5x-a\")");
       rp.result({" =", F(Mu / M6, 9, 2), "kN·m"});
     } else {
       Mu = (s0 * m.As0 * (m.h01 - x / 2) + 0.9f * m.fy * As * (m.h0 - x / 2)) / gamma;

@@ -148,7 +148,7 @@ void HEAD5012(Report& rp, const int& CODE, const std::string& NAME, FrpBookInput
 
   // 11. Summary line of the section.
   rp.result({" b=", I(in.b, 4), "mm, h=", I(in.h, 5), "mm, a=", I(in.a, 3), "mm, As=",
-             F(in.As, 12, 1), "mm, A\"s=", F(in.Asp, 12, 1), "mm^2"});
+             F(in.As, 12, 1), "mm^2, A\"s=", F(in.Asp, 12, 1), "mm^2"});
 
   // 12.-13. Coefficients.
   rp.book(R"(五、计算系数\\)");

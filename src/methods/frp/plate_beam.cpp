@@ -39,7 +39,7 @@ void plate_beam_member(Report& rp, const PrestressedPlateInput& in) {
 
 void plate_beam_section_line(Report& rp, const PrestressedPlateInput& in) {
   rp.result({" b=", I(in.IB, 4), "mm, h=", I(in.IH, 5), "mm, a=", I(in.IA, 3), "mm, a\"=",
-             I(in.IAB, 3), "mm, As=", F(in.AS, 12, 1), "mm, A\"s=", F(in.ASB, 12, 1), "mm^2"});
+             I(in.IAB, 3), "mm, As=", F(in.AS, 12, 1), "mm^2, A\"s=", F(in.ASB, 12, 1), "mm^2"});
 }
 
 }  // namespace qov::frp

@@ -39,10 +39,10 @@ struct XFormula {
 const XFormula kX[2] = {
     // rectangular
     {R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb}=\frac{)",
-     " x={Fy×As-F\"y×A\"s+σ_{f,md}×Af}/{ω×Fc×b}"},
+     " x={Fy×As-F\"y×A\"s+σf,md×Af}/{ω×Fc×b}"},
     // T
     {R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb^,_f}=\frac{)",
-     " x={Fy×As-F\"y×A\"s+σ_{f,md}×Af}/{ω×Fc×b\"f}"},
+     " x={Fy×As-F\"y×A\"s+σf,md×Af}/{ω×Fc×b\"f}"},
 };
 
 // The capacity formulas: the compression zone in the web or flange (full),
@@ -59,18 +59,18 @@ MuFormula mu_formula(Zone z) {
   switch (z) {
     case Zone::Full:
       return {R"($M_u=\omega f_cbx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,)+\sigma_{f,md}A_f(h_{fe}-h_0)$\\[9pt])",
-              " Mu=ω×Fc×b×x×(h0-0.5x)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)="};
+              " Mu=ω×Fc×b×x×(h0-0.5x)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)="};
     case Zone::BelowTwoAp:
       return {R"($M_u=f_yA_s(h_0-a^,)+\sigma_{f,md}A_f(h_{fe}-a^,)$\\[9pt])",
-              " Mu=Fy×As×(h0-a\")+σ_{f,md}×Af×(h_{fe}-a\")="};
+              " Mu=Fy×As×(h0-a\")+σf,md×Af×(hfe-a\")="};
     case Zone::FlangeFull:
       return {R"($M_u=\omega f_cb^,_fx(h_0-x/2)+f^,_yA^,_s(h_0-a^,)+\sigma_{f,md}A_f(h_{fe}-h_0)$\\[9pt])",
-              " Mu=ω×Fc×b\"f×x×(h0-x/2)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)="};
+              " Mu=ω×Fc×b\"f×x×(h0-x/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)="};
     case Zone::WebAndFlange:
       break;
   }
   return {R"($M_u=\omega f_cbx(h_0-x/2)+\omega f_c(b^,_f-b)h^,_f(h_0-h^,_f/2)+f^,_yA^,_s(h_0-a^,)+\sigma_{f,md}A_f(h_{fe}-h_0)$\\[9pt])",
-          " Mu=ω×Fc×b×x×(h0-x/2)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)="};
+          " Mu=ω×Fc×b×x×(h0-x/2)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)="};
 }
 
 }  // namespace
@@ -266,7 +266,7 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
   CAL1EPSM1(rp, ap, b, bf, h, flag, Af, As, Asp, Ef, eps_i, fc, fy, x, e1);
   if (flag == 0 && tee && x > fl(hf)) {
     rp.book(R"($x>h^,_f$,\ 重求$x,\ \epsilon_{fe,m1}$\\[9pt])");
-    rp.result(" x>h\"f, 重求x,ε_{fe,m1}");
+    rp.result(" x>h\"f, 重求x,εfe,m1");
     CAL2EPSM1(rp, ap, b, bf, h, hf, flag, Af, As, Asp, Ef, eps_i, fc, fy, x, e1);
   }
   if (flag == 1) {
@@ -278,7 +278,7 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
   // The tension steel alone outweighs the compression zone at crushing: the
   // sheet would have to shorten, and the strain ratio of omega has no value.
   if (!(e1 > 0.0f)) {
-    const char* text = "ε_{fe,m1}≤0, 纤维布不能发挥作用，不能用此法加固！";
+    const char* text = "εfe,m1≤0, 纤维布不能发挥作用，不能用此法加固！";
     rp.book(R"($\epsilon_{fe,m1}\leq0$,\ 纤维布不能发挥作用，不能用此法加固！\\[9pt])");
     rp.result(std::string(" ") + text);
     finish_book(rp, text, 3);
@@ -292,7 +292,7 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
     e2 = 0.5f * e1;
     rp.book({R"($\epsilon_{fe,m2}<0.5\epsilon_{fe,m1}$取$\epsilon_{fe,m2}=0.5\epsilon_{fe,m1}=)",
              F(e2, 9, 5), R"($\\[9pt])"});
-    rp.result({" ε_{fe,m2}<0.5ε_{fe,m1}取ε_{fe,m2}=0.5ε_{fe,m1}=", F(e2, 9, 5)});
+    rp.result({" εfe,m2<0.5εfe,m1取εfe,m2=0.5εfe,m1=", F(e2, 9, 5)});
   }
   const float ratio = ffd / Ef;
   rp.book({R"($\frac{f_{fd}}{E_f}=\frac{)", F(ffd, 6, 0), "}{", F(Ef, 9, 0), "}=", F(ratio, 9, 5),
@@ -301,10 +301,10 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
   const float efmd = std::min({e2, e1, ratio});
   rp.book({R"($\epsilon_{f,md}=min{\{\frac{f_{fd}}{E_f}, \epsilon_{fe,m1}, \epsilon_{fe,m2}\}}=)",
            F(efmd, 9, 5), R"($\\[9pt])"});
-  rp.result({" ε_{f,md}=min{Ffd/Ef, ε_{fe,m1}, ε_{fe,m2}}=", F(efmd, 9, 5)});
+  rp.result({" εf,md=min{Ffd/Ef, εfe,m1, εfe,m2}=", F(efmd, 9, 5)});
   // The strength ratio governing gives ffd itself (Ef*(ffd/Ef) may round below it).
   const float s = efmd == ratio ? ffd : Ef * efmd;
-  rp.result({" σ_{f,md}=Ef×ε_{f,md}=", F(Ef, 9, 0), "×", F(efmd, 9, 5), "=", F(s, 7, 1), "N/mm^2"});
+  rp.result({" σf,md=Ef×εf,md=", F(Ef, 9, 0), "×", F(efmd, 9, 5), "=", F(s, 7, 1), "N/mm^2"});
   rp.book({R"($\sigma_{f,md}=E_f\epsilon_{f,md}=)", F(Ef, 9, 0), R"(\times)", F(efmd, 9, 5), "=",
            F(s, 7, 1), R"(N/mm^2$\\[9pt])"});
   float om = 1.0f;
@@ -313,7 +313,7 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
     rp.book(R"($\omega=1.0$\\[9pt])");
   } else {
     om = 0.5f + 0.5f * efmd / e1;
-    rp.result({" ω=0.5+0.5×ε_{f,md}/ε_{fe,m1}=", F(om, 5, 3)});
+    rp.result({" ω=0.5+0.5×εf,md/εfe,m1=", F(om, 5, 3)});
     rp.book({R"($\omega=0.5+0.5\frac{\epsilon_{f,md}}{\epsilon_{fe,m1}}=0.5+0.5\times\frac{)",
              F(efmd, 9, 5), "}{", F(e1, 9, 5), "}=", F(om, 5, 3), R"($\\[9pt])"});
     om = hold_block_factor(rp, om);
@@ -350,7 +350,7 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
     rp.book(R"(求出的$x>h^,_f$\, 不符合假定，重求\\[9pt])");
     const float over_flange = om * fc * (fl(bf) - fl(b)) * fl(hf);
     x = (T - over_flange) / (om * fc * fl(b));
-    rp.result(" x={Fy×As-F\"y×A\"s+σ_{f,md}×Af-ω×Fc×(b\"f-b)h\"f}/{ω×Fc×b}");
+    rp.result(" x={Fy×As-F\"y×A\"s+σf,md×Af-ω×Fc×(b\"f-b)h\"f}/{ω×Fc×b}");
     rp.book(R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f-\omega f_c(b^,_f-b)h^,_f}{\omega f_cb}$\\[9pt])");
     rp.book({R"($=\frac{)", sheet_numbers(), "-", F(om, 6, 3), R"(\times)", F(fc, 5, 1), R"(\times()",
              I(bf, 4), "-", I(b, 4), R"()\times)", I(hf, 4), "}{", F(om, 6, 3), R"(\times)", F(fc, 5, 1),

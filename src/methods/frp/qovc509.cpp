@@ -53,7 +53,7 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
   const float ff = eccentric_frp_sheet(rp, in, line({R"(\>纤维复合材截面积$A_f=)", F(Af, 9, 2), R"(mm^2$\\)"}));
   eccentric_frp_loads(rp, in);
   rp.book({seismic ? R"(\>偏心距$e_{0E}=)" : R"(\>偏心距$e_0=)", F(in.ZL, 9, 2), R"(mm$\\)"});
-  rp.book({R"(\>杆两端弯矩比$M_n/M_m=)", F(r, 9, 3), R"(mm$\\)"});
+  rp.book({R"(\>杆两端弯矩比$M_n/M_m=)", F(r, 9, 3), R"($\\)"});
   rp.book(R"(\end{tabbing})");
   // No axial force is given: under seismic design the force is the capacity
   // found below, and gamma_RE goes by its axial ratio (found with it).
@@ -67,7 +67,7 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
   const float fy = GETFY(in.IS0);
   eccentric_frp_coefficients(rp, in, fy, fc);
   rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As0, 8, 1), "mm^2, 偏心距e0=", F(in.ZL, 9, 2), "mm, Af=", F(Af, 9, 2),
-             "mm"});
+             "mm^2"});
   rp.book(R"(\indent\heiti【解】\songti\\[9pt])");
 
   auto run = [&]() -> std::string {
@@ -82,7 +82,7 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
       basis::lines::stop_lines(rp, beyond);
       return beyond;
     }
-    rp.result({" Ac=", F(fl(b) * fl(h), 9, 0), "mm^2; e0=", F(e0, 10, 2), " kN"});
+    rp.result({" Ac=", F(fl(b) * fl(h), 9, 0), "mm^2; e0=", F(e0, 10, 2), " mm"});
     float Cm = 1.0f, ei = 0, eta = 1.0f;
     ISDEFL2(rp, a, h, in.LH0, 2, e0, r, Cm, ei, eta);
     const float e = ei + 0.5f * fl(h) - fl(a);

@@ -587,7 +587,7 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
                F(As, 7, 1), "-", F(Asp, 7, 1), ")}{", F(psi, 7, 4), R"(\times)", F(ff, 6, 0),
                R"(}$\\[9pt])"});
       rp.book({"$=", F(Afe, 9, 1), R"(mm^2$\\[9pt])"});
-      rp.result(" Afe=[α1Fc(b\"_f-b)h\"_f+α1Fc×b×x-Fy(As-A\"s)]/(ψf×Ff)");
+      rp.result(" Afe=[α1Fc(b\"f-b)h\"f+α1Fc×b×x-Fy(As-A\"s)]/(ψf×Ff)");
       rp.result({" =[", F(a1, 4, 2), "×", F(fc0, 4, 1), "×(", I(bf, 4), "-", I(b, 4), ")×", I(hf, 4),
                  "+", F(a1, 4, 2), "×", F(fc0, 4, 1), "×", I(b, 4), "×", F(x, 6, 1), "-",
                  F(fy0, 4, 0), "×(", F(As, 7, 1), "-", F(Asp, 7, 1), ")]/(", F(psi, 7, 4), "×",

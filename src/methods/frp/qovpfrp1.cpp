@@ -85,7 +85,7 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
   rp.book({R"(\>弯矩设计值$ M=)", F(M, 12, 2), R"(kN\bullet m$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.result({" b=", I(b, 4), "mm, h=", I(h, 5), "mm, a=", I(a, 3), "mm, a\"=", I(ap, 3), "mm, As=",
-             F(As, 12, 1), "mm, A\"s=", F(Asp, 12, 1), "mm^2"});
+             F(As, 12, 1), "mm^2, A\"s=", F(Asp, 12, 1), "mm^2"});
 
   // 4. Coefficients.
   rp.book(R"(五、计算系数\\)");

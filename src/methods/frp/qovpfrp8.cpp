@@ -305,7 +305,7 @@ bool capacity(Report& rp, const PrestressedPlateInput& in, Beam& m, std::string&
   CAL1EPSM1(rp, ap, b, bf, h, flag, Af, As, Asp, kEf, eps_i, fc, fy, x, e1);
   if (flag == 0 && tee && x > fl(hf)) {
     rp.book(R"($x>h^,_f$,\ 重求$x,\ \epsilon_{fe,m1}$\\[9pt])");
-    rp.result(" x>h\"f, 重求x,ε_{fe,m1}");
+    rp.result(" x>h\"f, 重求x,εfe,m1");
     CAL2EPSM1(rp, ap, b, bf, h, hf, flag, Af, As, Asp, kEf, eps_i, fc, fy, x, e1);
   }
   if (flag == 1) {
@@ -325,7 +325,7 @@ bool capacity(Report& rp, const PrestressedPlateInput& in, Beam& m, std::string&
     e2 = 0.5f * e1;
     rp.book({R"($\epsilon_{fe,m2}<0.5\epsilon_{fe,m1}$取$\epsilon_{fe,m2}=0.5\epsilon_{fe,m1}=)", F(e2, 9, 5),
              R"($\\[9pt])"});
-    rp.result({" ε_{fe,m2}<0.5ε_{fe,m1}取ε_{fe,m2}=0.5ε_{fe,m1}=", F(e2, 9, 5)});
+    rp.result({" εfe,m2<0.5εfe,m1取εfe,m2=0.5εfe,m1=", F(e2, 9, 5)});
   }
 
   // 3. Stress of the plate at the ultimate state.
@@ -347,7 +347,7 @@ bool capacity(Report& rp, const PrestressedPlateInput& in, Beam& m, std::string&
 
   // 4. Compression-zone factor, 1.0 at most (GB50608-2020 5.2.4).
   float om = 0.5f + 0.5f * (m.ffd / kEf) / efep;
-  rp.result({" ω=0.5+0.5×(Ffd/Ef)/ε_{fep,m1}=", F(om, 5, 3)});
+  rp.result({" ω=0.5+0.5×(Ffd/Ef)/εfep,m1=", F(om, 5, 3)});
   rp.book({R"($\omega=0.5+0.5\frac{f_{fd}/E_f}{\epsilon_{fep,m1}}=0.5+0.5\times\frac{)", F(m.ffd, 9, 1), "/",
            F(kEf, 9, 0), "}{", F(efep, 9, 5), "}=", F(om, 5, 3), R"($\\[9pt])"});
   om = hold_block_factor(rp, om);
@@ -355,7 +355,7 @@ bool capacity(Report& rp, const PrestressedPlateInput& in, Beam& m, std::string&
   // 5. Depth of the compression zone over the full width.
   const int w = tee ? bf : b;
   x = (fy * As - fy * Asp + sfmd * Af) / (om * fc * fl(w));
-  rp.result(tee ? " x={Fy×As-F\"y×A\"s+σ_{f,md}×Af}/{ω×Fc×b\"f}" : " x={Fy×As-F\"y×A\"s+σ_{f,md}×Af}/{ω×Fc×b}");
+  rp.result(tee ? " x={Fy×As-F\"y×A\"s+σf,md×Af}/{ω×Fc×b\"f}" : " x={Fy×As-F\"y×A\"s+σf,md×Af}/{ω×Fc×b}");
   rp.result({" ={", F(fy, 4, 0), "×", F(As, 7, 1), "-", F(fy, 4, 0), "×", F(Asp, 7, 1), "+", F(sfmd, 6, 1), "×",
              Ffit(Af, 6, 2), "}/{", F(om, 6, 3), "×", F(fc, 5, 1), "×", I(w, 4), "}",
              basis::flexure::depth_or_branch(x, Ffit(x, 6, 1) + "mm", basis::flexure::twice_cover_bound(ap))});
@@ -382,7 +382,7 @@ bool capacity(Report& rp, const PrestressedPlateInput& in, Beam& m, std::string&
     rp.book({"$=", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(ap, 3), ")+", F(sfmd, 6, 1),
              R"(\times)", Ffit(Af, 7, 2), R"(\times()", I(h, 4), "-", I(ap, 3), ")=", F(m.Mu / 1.0e6f, 15, 2),
              R"(kN\bullet m$\\[9pt])"});
-    rp.result({" Mu=Fy×As×(h0-a\")+σ_{f,md}×Af×(h-a\")=", Ffit(m.Mu / 1.0e6f, 9, 2), "kN·m"});
+    rp.result({" Mu=Fy×As×(h0-a\")+σf,md×Af×(h-a\")=", Ffit(m.Mu / 1.0e6f, 9, 2), "kN·m"});
   } else if (!tee || x <= fl(hf)) {
     // B, C (rectangle) and D (within the flange).
     if (!tee && x > xl) x = limit_x(rp, m, x, status);
@@ -393,15 +393,15 @@ bool capacity(Report& rp, const PrestressedPlateInput& in, Beam& m, std::string&
     rp.book({"$=", F(om, 5, 3), R"(\times)", F(fc, 5, 1), R"(\times)", I(wb, 4), R"(\times)", Ffit(x, 6, 1), R"(\times()",
              I(h0, 4), R"(-0.5\times)", Ffit(x, 7, 1), R"()$\\[9pt])"});
     rest_line();
-    rp.result({tee ? " Mu=ω×Fc×b\"f×x×(h0-x)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)="
-                   : " Mu=ω×Fc×b×x×(h0-x)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)=",
+    rp.result({tee ? " Mu=ω×Fc×b\"f×x×(h0-x)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)="
+                   : " Mu=ω×Fc×b×x×(h0-x)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)=",
                Ffit(m.Mu / 1.0e6f, 9, 2), "kN·m"});
   } else {
     // E: the compression zone reaches below the flange.
     rp.result(" 求出的x>h\"f, 不符合假定，重求");
     rp.book(R"(求出的$x>h^,_f$\, 不符合假定，重求\\[9pt])");
     x = (fy * As - fy * Asp + sfmd * Af - om * fc * fl(bf - b) * fl(hf)) / (om * fc * fl(b));
-    rp.result(" x={Fy×As-F\"y×A\"s+σ_{f,md}×Af-ω×Fc×(b\"f-b)h\"f}/{ω×Fc×b}");
+    rp.result(" x={Fy×As-F\"y×A\"s+σf,md×Af-ω×Fc×(b\"f-b)h\"f}/{ω×Fc×b}");
     rp.result({" ={", F(fy, 4, 0), "×", F(As, 7, 1), "-", F(fy, 4, 0), "×", F(Asp, 7, 1), "+", F(sfmd, 6, 1), "×",
                Ffit(Af, 6, 2), "-", F(om, 6, 3), "×", F(fc, 5, 1), "×(", I(bf, 4), "-", I(b, 4), ")×", I(hf, 3), "}/{",
                F(om, 6, 3), "×", F(fc, 5, 1), "×", I(b, 4), "}=", Ffit(x, 6, 1), "mm"});
@@ -418,7 +418,7 @@ bool capacity(Report& rp, const PrestressedPlateInput& in, Beam& m, std::string&
              I(h0, 4), R"(-0.5\times)", Ffit(x, 7, 1), ")+", F(om, 5, 3), R"(\times)", F(fc, 5, 1), R"(\times()", I(bf, 4),
              "-", I(b, 4), R"()\times)", I(hf, 4), R"(\times()", I(h0, 4), "-", I(hf, 4), R"(/2)$\\[9pt])"});
     rest_line();
-    rp.result({" Mu=ω×Fc×b×x×(h0-x)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")+σ_{f,md}×Af×(h_{fe}-h0)=",
+    rp.result({" Mu=ω×Fc×b×x×(h0-x)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)=",
                Ffit(m.Mu / 1.0e6f, 9, 2), "kN·m"});
   }
   const float Mu = m.Mu / 1.0e6f;

@@ -105,7 +105,7 @@ float wrapped_magnifier(Report& rp, const WrappedCircleInput& in, float fc, floa
   rp.book({R"(由式(5.4.6-1),\ $\epsilon_{ccu}=0.0033+0.6k_{s\epsilon}\beta_j^{0.8}\epsilon_{ru}^{1.45})"
            R"(=0.0033+0.6\times1\times)",
            Ffit(betaj, 6, 3), R"(^{0.8}\times)", F(eps, 9, 6), "^{1.45}=", F(epsccu, 9, 6), R"($\\[9pt])"});
-  rp.result({" 由式(5.4.6-1), εccu=0.0033+0.6k_{sε}βj^{0.8}εru^{1.45}=", F(epsccu, 9, 6)});
+  rp.result({" 由式(5.4.6-1), εccu=0.0033+0.6ksε×βj^0.8×εru^1.45=", F(epsccu, 9, 6)});
   const float eta = 1.0f + (1.25f * epsccu + 0.0017f) * static_cast<float>(h0) * ratio * ratio * zeta1 * zeta2 /
                                (8.3f * ei);
   // A magnifier of 10 and more (a column far too slender for its load) is
@@ -272,12 +272,12 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
     M2max = Nn * e2max.taken;
     rp.book({R"(加固后柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta=()", F(emax, 9, 1), "-", F(ea, 5, 1), ")/",
              F(eta, 5, 3), "=", F(e2max.found, 9, 1), R"(mm$\\[9pt])"});
-    rp.result({" 加固后柱端能承担的最大偏心距e_{2max}=(e_{max}-e_a)/η=(", F(emax, 9, 1), "-", F(ea, 5, 1), ")/",
+    rp.result({" 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(", F(emax, 9, 1), "-", F(ea, 5, 1), ")/",
                F(eta, 5, 3), "=", F(e2max.found, 9, 1), "mm"});
     if (e2max.none()) basis::lines::no_end_moment(rp, "加固后柱");
     rp.book({R"(加固后柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", F(Nn, 12, 1), R"(\times)", F(e2max.taken, 9, 1), "=",
              basis::Ffit(M2max / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
-    rp.result({" 加固后柱端能承担的最大弯矩M_{2max}=Ne_{2max}=", F(Nn, 12, 1), "×", F(e2max.taken, 9, 1), "=",
+    rp.result({" 加固后柱端能承担的最大弯矩M2max=N×e2max=", F(Nn, 12, 1), "×", F(e2max.taken, 9, 1), "=",
                basis::Ffit(M2max / 1.0e6f, 9, 2), "kN·m"});
   }
 

@@ -76,7 +76,7 @@ void solve(Report& rp, int h, float A, float B, float C, float P, float eps_i, i
   rp.book({R"($x=\frac{0.8\epsilon_{cu}h}{\epsilon_{cu}+\epsilon_{fe,m1}+\epsilon_i}$)",
            R"($=\frac{0.8\times0.0033\times)", I(h, 4), "}{0.0033+", F(eps, 9, 5), "+",
            F(eps_i, 9, 5), "}=", F(x, 9, 2), R"(mm$\\[9pt])"});
-  rp.result({" ε_{fe,m1}=", F(eps, 9, 5), ", x=", F(x, 9, 1), "mm"});
+  rp.result({" εfe,m1=", F(eps, 9, 5), ", x=", F(x, 9, 1), "mm"});
 }
 
 }  // namespace
@@ -228,14 +228,14 @@ void CALEPSM2(Report& rp, const int& b, const int& environment, const int& Ld, c
     eps_fem2 = 0.0f;
     rp.book({R"($E_ft_f=)", F(Eftf, 9, 1), R"(,\ L_d=)", I(Ld, 5),
              R"(mm$,\ 不能计算,\ 取$\epsilon_{fe,m2}=0$\\[9pt])"});
-    rp.result({" Ef×tf=", F(Eftf, 9, 1), ", Ld=", I(Ld, 5), "mm, 不能计算, 取ε_{fe,m2}=0"});
+    rp.result({" Ef×tf=", F(Eftf, 9, 1), ", Ld=", I(Ld, 5), "mm, 不能计算, 取εfe,m2=0"});
   } else {
     eps_fem2 = (1.1f / std::sqrt(Eftf) - 0.2f / fl(Ld)) * bw * ft / gei;
     rp.book({R"($=\frac{(1.1/\sqrt{)", F(Ef, 9, 0), R"(\times)", F(tf, 5, 3), "}-0.2/", I(Ld, 5),
              R"()\times)", F(bw, 6, 3), R"(\times)", F(ft, 5, 2), "}{", F(gei, 5, 1), "}=",
              F(eps_fem2, 9, 5), R"($\\[9pt])"});
   }
-  rp.result({" ε_{fe,m2}=", F(eps_fem2, 9, 5)});
+  rp.result({" εfe,m2=", F(eps_fem2, 9, 5)});
 }
 
 void CAL1EPSM1(Report& rp, const int& /*a_sp*/, const int& b, const int& b_fp, const int& h,

@@ -104,7 +104,7 @@ void DELTAP(Report& rp, const int& KS, const int& l1, const int& l2, const int& 
   }
   const float d1p = free_term(rp, w2, ep, EcI0, true);
   const float d11 = flexibility(rp, l2, A0, Ap, Ec, EcI0, Ep, ep);
-  rp.result({" δ11={ep^2×L2}/{Ec×I0}+L2/(Ec×A0)+L2/(Ep×Ap)=", F(d11, 9, 4), "×10^{-6}m/kN"});
+  rp.result({" δ11=ep^2×L2/(Ec×I0)+L2/(Ec×A0)+L2/(Ep×Ap)=", F(d11, 9, 4), "×10^-6m/kN"});
   dNp = increment(rp, "N_p", d1p, d11);
   rp.result({" △Np={-△1p}/{δ11}=", F(dNp, 9, 4), "kN"});
 }
@@ -130,7 +130,7 @@ void DELTAQ(Report& rp, const int& KS, const int& l1, const int& l2, const int& 
   }
   const float d1p = free_term(rp, w2, ep, EcI0, false);
   const float d11 = flexibility(rp, l2, A0, Ap, Ec, EcI0, Ep, ep);
-  rp.result({" δ11={e^2_p×l2}/{Ec×I0}+l2/{Ec×A0}+l2/{Ep×Ap}=", F(d11, 9, 4), "×10^{-6}m/kN"});
+  rp.result({" δ11=ep^2×l2/(Ec×I0)+l2/(Ec×A0)+l2/(Ep×Ap)=", F(d11, 9, 4), "×10^-6m/kN"});
   dNq = increment(rp, "N_q", d1p, d11);
   rp.result({" △Nq={-△1p}/δ11=", F(dNq, 9, 4), "kN"});
 }

@@ -78,7 +78,7 @@ void QOV306(Report& rp, const std::string& NAME, const StrutColumn& in) {
   if (Nb < N01) {
     if (large) {
       rp.book(R"(加固后$N_b<N_{01}$,\ 是小偏心受压状态,\ 此加固方法不适用。\\[9pt])");
-      rp.result(" 加固后N_b<N_01, 是小偏心受压状态, 此加固方法不适用。");
+      rp.result(" 加固后Nb<N01, 是小偏心受压状态, 此加固方法不适用。");
       finish_as_written(rp, "加固后N_b<N_01, 是小偏压, 此方法不适用。");
     } else {
       rp.book(R"(考虑（或不考虑）自身挠曲二阶效应后，为小偏心受压状态\\[9pt])");
@@ -95,7 +95,7 @@ void QOV306(Report& rp, const std::string& NAME, const StrutColumn& in) {
   float e = 0.0f, x = 0.0f;
   bool about_bars = false;
   const float As = required_bars(rp, N01, ei, h, as, alpha1, fc0, b, fy0, large ? 10 : 11, e, x, about_bars);
-  rp.result({large ? " e=ei+0.5hc-a^,_s=" : " e=ei+0.5hc-a\"s=", F(ei, 7, 1), "+0.5×", I(h, 4),
+  rp.result({" e=ei+0.5hc-a\"s=", F(ei, 7, 1), "+0.5×", I(h, 4),
              "-", I(as, 3), "=", F(e, 7, 1), "mm"});
   rp.result({" x=N01/(α1×Fc×b)=", F(N01, 10, 0), "/(", F(alpha1, 4, 2), "×", F(fc0, 4, 1), "×",
              I(b, 4), ")=", F(x, 7, 1), "mm"});

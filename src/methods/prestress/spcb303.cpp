@@ -138,7 +138,7 @@ void section_properties(Report& rp, Check303& c) {
   c.EcI0 = c.Ec * 1000.0f * c.I0;
   rp.book({R"(梁弯曲刚度$E_cI_0=)", F(c.Ec, 9, 0), R"(\times10^3\times)", Ffit(c.I0, 9, 7), "=",
            F(c.EcI0, 15, 1), R"(kN\bullet m^2$\\[9pt])"});
-  rp.result({" 梁弯曲刚度E_cI_0=", F(c.EcI0, 15, 1), "kN·m^2"});
+  rp.result({" 梁弯曲刚度EcI0=", F(c.EcI0, 15, 1), "kN·m^2"});
 }
 
 // sigma_con = level x f_ptk (the yield strength for threaded bars).

@@ -332,7 +332,7 @@ void deflection(Report& rp, Check303& c) {
     rp.book(R"(加固前梁无裂缝，取$B_1=0.5E_cI_0$\\[9pt])");
   rp.book({R"(加固前简支梁在原荷载标准值作用下跨中挠度($B_1=)", b1, R"(E_cI_0$)\\[9pt])"});
   const float f1 = 5.0f * in.XM0 * l02 * 1.0e-3f / (48.0f * k1 * EcI0);
-  rp.result({" 加固前简支梁在原荷载标准值作用下跨中挠度(B1=", b1, "E_cI_0),f1=", F(f1, 6, 2), "mm"});
+  rp.result({" 加固前简支梁在原荷载标准值作用下跨中挠度(B1=", b1, "EcI0),f1=", F(f1, 6, 2), "mm"});
   rp.book({R"($f_1=\frac{5M_0l^2}{48B_1}=\frac{5\times)", F(in.XM0, 9, 2), R"(\times)",
            I(in.LH0, 5), R"(^2}{48\times)", b1, R"(\times)", F(EcI0, 15, 1), "}=", F(f1, 6, 2),
            R"(mm$\\[9pt])"});
@@ -346,7 +346,7 @@ void deflection(Report& rp, Check303& c) {
     rp.book({R"($f_p=\frac{Ne_pl^2}{12B_p}=\frac{)", F(N, 12, 2), R"(\times)", F(c.ep, 6, 1),
              R"(\times)", I(in.LH0, 5), R"(^2}{12\times0.75\times)", F(EcI0, 15, 1),
              R"(\times10^9}=)", F(fp, 9, 2), R"(mm$\\[9pt])"});
-    rp.result({" 预应力引起的反拱：跨中单支撑点,fp=", F(fp, 9, 2), R"(mm\\[9pt])"});
+    rp.result({" 预应力引起的反拱：跨中单支撑点,fp=", F(fp, 9, 2), "mm"});
   } else if (in.KS == 2) {
     const float l1 = static_cast<float>(c.l1), l3 = static_cast<float>(c.l3);
     rp.book(R"(预应力引起的反拱：跨内双支撑点($B_p=0.75E_cI_0$)\\[9pt])");

@@ -241,10 +241,11 @@ std::string unprintable(const Pass& p) {
 
 void announce(Report& rp, bool above, bool mean, float x) {
   const char* tex = above ? R"($\frac{\tau_c}{f_c}> [\frac{\tau_c}{f_c}]$)" : R"($\frac{\tau_c}{f_c}< [\frac{\tau_c}{f_c}]$)";
-  const char* out = above ? " τc/Fc> [τc/Fc], 再次计算, 假设$x=" : " τc/Fc< [τc/Fc], 再次计算, 假设$x=";
+  const char* out = above ? " τc/Fc> [τc/Fc], 再次计算, 假设x=" : " τc/Fc< [τc/Fc], 再次计算, 假设x=";
   const char* step = mean ? "" : above ? "x_0+1=" : "x_0-1=";
+  const char* plain_step = mean ? "" : above ? "x0+1=" : "x0-1=";
   rp.book({tex, R"(,\ 再次计算,\ 假设$x=)", step, F(x, 8, 1), R"(mm$\\[9pt])"});
-  rp.result({out, step, F(x, 8, 1), "mm"});
+  rp.result({out, plain_step, F(x, 8, 1), "mm"});
 }
 
 }  // namespace

@@ -172,8 +172,8 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
       rp.book(R"($N/N_u\geq 2\eta_0$,\ 根据T/CECS1217-2022式（4.3.1-1）解为：\\[9pt])");
       rp.book({R"($M=M_u\times\frac{1-N/N_u}{1-2\eta_0}=)", F(Mu, 9, 2), R"(\times\frac{1-)",
                basis::Ffit(r, 6, 3), "}{1-", F(eta2, 6, 3), "}=", F(Mmax, 9, 2), R"(kN\bullet m$\\[9pt])"});
-      rp.result({" M=Mu×{1-N/Nu}/{1-2η0}=", F(Mu, 9, 2), "×{1-", basis::Ffit(r, 6, 3), "}/{1-",
-                 F(eta2, 6, 3), "}=", F(Mmax, 9, 2), "kN·m"});
+      rp.result({" M=Mu×(1-N/Nu)/(1-2η0)=", F(Mu, 9, 2), "×(1-", basis::Ffit(r, 6, 3), ")/(1-",
+                 F(eta2, 6, 3), ")=", F(Mmax, 9, 2), "kN·m"});
     } else {
       Mmax = Mu * (1.0f + (1.0f - zeta0) * r * r / (eta0 * eta0) + 2.0f * (zeta0 - 1.0f) * r / eta0);
       rp.book(R"($N/N_u<2\eta_0$,\ 根据T/CECS1217-2022式（4.3.1-2）解为：\\[9pt])");
@@ -182,7 +182,7 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
                F(zeta0, 5, 3), "}{", F(eta0, 5, 3), "^2}(", basis::Ffit(r, 5, 3), R"()^2+\frac{2()",
                F(zeta0, 5, 3), "-1)}{", F(eta0, 5, 3), "}(", basis::Ffit(r, 5, 3), ")]=", F(Mmax, 9, 2),
                R"(kN\bullet m$\\[9pt])"});
-      rp.result({" M=Mu×[1+{1-ζ0}/{η0^2}(N/Nu)^2+(N/Nu)×2(ζ0-1)/η0]=", F(Mmax, 9, 2), "kN·m"});
+      rp.result({" M=Mu×[1+(1-ζ0)/η0^2×(N/Nu)^2+(N/Nu)×2(ζ0-1)/η0]=", F(Mmax, 9, 2), "kN·m"});
     }
   }
   rp.book({R"(加固柱在$N=)", F(in.N, 9, 2), R"(kN,\ M_{max}=)", F(Mmax, 9, 2),
@@ -222,7 +222,7 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
   const float Esc = 1.3f * kE * s.fsc;
   rp.book({R"(加固柱的组合弹性模量$E_{sc}=1.3k_Ef_{sc}=1.3\times)", F(kE, 9, 1), R"(\times)",
            F(s.fsc, 6, 2), "=", F(Esc, 9, 1), R"(MPa$\\[9pt])"});
-  rp.result({" 加固柱的组合弹性模量Esc=1.3k_E×Fsc=1.3×", F(kE, 9, 1), "×", F(s.fsc, 6, 2), "=",
+  rp.result({" 加固柱的组合弹性模量Esc=1.3kE×Fsc=1.3×", F(kE, 9, 1), "×", F(s.fsc, 6, 2), "=",
              F(Esc, 9, 1), "MPa"});
   const float NE = 9.86965f * Esc * s.A / (s.lambda * s.lambda);
   // A short column of metres has an N_E of 10^10 N and more, printed in
@@ -234,7 +234,7 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
   }
   rp.book({R"(欧拉临界力$N_E=\pi^2E_{sc}A/\lambda^2_{sc}=3.1416^2\times)", F(Esc, 9, 1), R"(\times)",
            F(s.A, 12, 0), "/", F(s.lambda, 7, 2), "^2=", basis::Ffit(NE, 12, 1), R"(N$\\[9pt])"});
-  rp.result({" 欧拉临界力N_E=", basis::Ffit(NE, 12, 1), "N"});
+  rp.result({" 欧拉临界力NE=", basis::Ffit(NE, 12, 1), "N"});
   const float NEk = NE / 1000.0f;
   const float d = 1.0f - phim * in.N / (NEk / 1.1f);
   const float phi = s.phi;
@@ -249,7 +249,7 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
     // N at or beyond NE/(1.1 phi_m): the amplified moment has no bound.
     rp.book({R"($1-\varphi_mN/(N_E/1.1)=)", basis::Ffit(d, 7, 4),
              R"(\leq0$,\ 不满足弯矩作用平面内的稳定性要求！\\[9pt])"});
-    rp.result({" 1-φmN/(N_E/1.1)=", basis::Ffit(d, 7, 4), "≤0, 不满足弯矩作用平面内的稳定性要求！"});
+    rp.result({" 1-φmN/(NE/1.1)=", basis::Ffit(d, 7, 4), "≤0, 不满足弯矩作用平面内的稳定性要求！"});
     in_plane = false;
   } else if (r >= phi3) {
     const float t1 = r / phi;
@@ -262,7 +262,7 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
              basis::Ffit(NEk, 9, 2), R"(/1.1)})\frac{)", F(beta, 5, 3), R"(\times)", F(in.Mm, 9, 2), "}{",
              F(Mu, 9, 2), R"(}$\\[9pt])"});
     rp.book({"$=", basis::Ffit(t1, 7, 4), "+", basis::Ffit(t2, 7, 4), "=", basis::Ffit(Sin, 5, 3), R"($\\[9pt])"});
-    rp.result({" N/(φNu)+({1-2φ^2η0}/{1-φmN/(N_E/1.1)})×{βm×Mm}/{Mu}=", basis::Ffit(Sin, 5, 3)});
+    rp.result({" N/(φNu)+[(1-2φ^2η0)/(1-φmN/(NE/1.1))]×(βm×Mm)/Mu=", basis::Ffit(Sin, 5, 3)});
   } else {
     const float t1 = (1.0f - zeta0) * r * r / (phi * phi * phi * eta0 * eta0);
     const float t2 = 2.0f * (zeta0 - 1.0f) * r / eta0;
@@ -278,7 +278,7 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
              R"(})$\\[9pt])"});
     rp.book({"$=-(", basis::Ffit(t1, 7, 4), ")-(", basis::Ffit(t2, 7, 4), ")+", basis::Ffit(t3, 7, 4), "=", basis::Ffit(Sin, 5, 2),
              R"($\\[9pt])"});
-    rp.result({" -{1-ζ0}/{φ^3η0^2}(N/Nu)^2-2(ζ0-1)/{η0}(N/Nu)+1/{1-φmN/(N_E/1.1)}×({βm×Mm}/{Mu})=",
+    rp.result({" -(1-ζ0)/(φ^3η0^2)(N/Nu)^2-2(ζ0-1)/η0(N/Nu)+1/(1-φmN/(NE/1.1))×(βm×Mm/Mu)=",
                basis::Ffit(Sin, 5, 2)});
   }
   if (in_plane) {
@@ -300,8 +300,8 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
   rp.book({R"($\frac{N}{\varphi N_u}+\frac{\beta_mM_m}{1.4M_u}=\frac{)", basis::Ffit(r, 5, 3), "}{", F(phi, 5, 3),
            R"(}+\frac{)", F(beta, 5, 3), R"(\times)", F(in.Mm, 9, 2), R"(}{1.4\times)", F(Mu, 9, 2),
            "}=", basis::Ffit(Sout, 6, 2), R"($\\[9pt])"});
-  rp.result({" N/{φN_u}+βmMm/{1.4Mu}=", basis::Ffit(r, 5, 3), "/{", F(phi, 5, 3), "}+/", F(beta, 5, 3), "×",
-             F(in.Mm, 9, 2), "/{1.4×", F(Mu, 9, 2), "}=", basis::Ffit(Sout, 6, 2)});
+  rp.result({" N/(φNu)+βmMm/(1.4Mu)=", basis::Ffit(r, 5, 3), "/", F(phi, 5, 3), "+", F(beta, 5, 3), "×",
+             F(in.Mm, 9, 2), "/(1.4×", F(Mu, 9, 2), ")=", basis::Ffit(Sout, 6, 2)});
   const bool out_plane = Sout <= 1.0f;
   if (out_plane) {
     rp.book({"$", basis::Ffit(Sout, 6, 2), R"(\leq 1$,\ 满足弯矩作用平面外的稳定性要求。\\[9pt])"});

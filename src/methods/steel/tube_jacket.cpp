@@ -101,19 +101,19 @@ bool jacketed_capacity(Report& rp, const TubeJacketColumn& in, float fc1, float 
   } else {
     rp.book({R"(加固柱截面的回转半径$i=0.289b_a=0.289\times)", I(in.D, 7), "=", F(i, 7, 1),
              R"(mm$\\[9pt])"});
-    rp.result({" 加固柱截面的回转半径i=0.289b_a=0.289×", I(in.D, 7), "=", F(i, 7, 1), "mm"});
+    rp.result({" 加固柱截面的回转半径i=0.289ba=0.289×", I(in.D, 7), "=", F(i, 7, 1), "mm"});
   }
   s.lambda = static_cast<float>(in.l0) / i;
   rp.book({R"(加固后柱的长细比$\lambda_{sc}=l_0/i=)", I(in.l0, 7), "/", F(i, 7, 1), "=",
            F(s.lambda, 7, 2), R"($\\[9pt])"});
-  rp.result({" 加固后柱的长细比λ_{sc}=L0/i=", I(in.l0, 7), "/", F(i, 7, 1), "=", F(s.lambda, 7, 2)});
+  rp.result({" 加固后柱的长细比λsc=L0/i=", I(in.l0, 7), "/", F(i, 7, 1), "=", F(s.lambda, 7, 2)});
   const float ln = 0.01f * s.lambda * (0.001f * fak + 0.781f);
   rp.book(R"(加固后柱的正则长细比\\[9pt])");
   rp.book({R"($\overline{\lambda_{sc}}=0.01\lambda_{sc}(0.001f_{ak}+0.781)=0.01\times)",
            F(s.lambda, 7, 2), R"(\times(0.001\times)", F(fak, 5, 1), "+0.781)=", F(ln, 7, 2),
            R"($\\[9pt])"});
   rp.result(" 加固后柱的正则长细比");
-  rp.result({" 正则λ_{sc}}=0.01λ_{sc}(0.001Fak+0.781)=0.01×", F(s.lambda, 7, 2), "×(0.001×",
+  rp.result({" 正则λsc=0.01λsc(0.001Fak+0.781)=0.01×", F(s.lambda, 7, 2), "×(0.001×",
              F(fak, 5, 1), "+0.781)=", F(ln, 7, 2)});
 
   // Stability factor (4.2.3).
@@ -127,7 +127,7 @@ bool jacketed_capacity(Report& rp, const TubeJacketColumn& in, float fc1, float 
            R"(^2+(1+0.25\times)", l, R"()]^2-4\times)", l, "^2}]=", F(s.phi, 6, 3),
            R"($\\[9pt])"});
   rp.result(" 加固后柱的轴心受压稳定系数");
-  rp.result({" φ=[正则λ^2_{sc}+(1+0.25正则λ_{sc})-\\sqrt{[正则λ^2_{sc}+(1+0.25正则λ_{sc})]^2-4正则λ^2_{sc}}]/{2正则λ^2_{sc}}=",
+  rp.result({" φ=[正则λsc^2+(1+0.25正则λsc)-√([正则λsc^2+(1+0.25正则λsc)]^2-4正则λsc^2)]/(2正则λsc^2)=",
              F(s.phi, 5, 3)});
 
   // Areas inside the tube and of its steel.
@@ -149,9 +149,9 @@ bool jacketed_capacity(Report& rp, const TubeJacketColumn& in, float fc1, float 
              F(s.A, 12, 0), R"(mm^2$\\[9pt])"});
     rp.book({R"(钢管的截面面积$A_a=(b_a+2t)^2-A=()", I(in.D, 4), R"(+2\times)", F(in.t, 4, 1),
              ")^2-", F(s.A, 12, 0), "=", F(s.Aa, 12, 0), R"(mm^2$\\[9pt])"});
-    rp.result({" 加固后柱的截面面积A=b_a×h_a=", I(in.D, 4), "×", I(in.D, 4), "=", F(s.A, 12, 0),
+    rp.result({" 加固后柱的截面面积A=ba×ha=", I(in.D, 4), "×", I(in.D, 4), "=", F(s.A, 12, 0),
                "mm^2"});
-    rp.result({" 钢管的截面面积Aa=(b_a+2t)^2-A=(", I(in.D, 4), "+2×", F(in.t, 4, 1), ")^2-",
+    rp.result({" 钢管的截面面积Aa=(ba+2t)^2-A=(", I(in.D, 4), "+2×", F(in.t, 4, 1), ")^2-",
                F(s.A, 12, 0), "=", F(s.Aa, 12, 0), "mm^2"});
   }
   s.A0 = s.A - in.As;
@@ -168,12 +168,12 @@ bool jacketed_capacity(Report& rp, const TubeJacketColumn& in, float fc1, float 
   if (column_round) {
     rp.book({R"(原柱混凝土的截面面积$A_{c1}=\pi D^2_1/4-A_s=3.1416\times)", I(in.D1, 4), "^2/4-",
              F(in.As, 7, 1), "=", F(Ac1, 12, 0), R"(mm^2$\\[9pt])"});
-    rp.result({" 原柱混凝土的截面面积Ac1=πD^2_1/4-As=3.1416×", I(in.D1, 4), "^2/4-",
+    rp.result({" 原柱混凝土的截面面积Ac1=πD1^2/4-As=3.1416×", I(in.D1, 4), "^2/4-",
                F(in.As, 7, 1), "=", F(Ac1, 12, 0), "mm^2"});
   } else {
     rp.book({R"(原柱混凝土的截面面积$A_{c1}=b^2_1-A_s=)", I(in.D1, 4), R"(\times)", I(in.D1, 4),
              "-", F(in.As, 7, 1), "=", F(Ac1, 12, 0), R"(mm^2$\\[9pt])"});
-    rp.result({" 原柱混凝土的截面面积Ac1=b^2_1-A_s=", I(in.D1, 4), "×", I(in.D1, 4), "-",
+    rp.result({" 原柱混凝土的截面面积Ac1=b1^2-As=", I(in.D1, 4), "×", I(in.D1, 4), "-",
                F(in.As, 7, 1), "=", F(Ac1, 12, 0), "mm^2"});
   }
   if (!(Ac1 > 0.0f)) {

@@ -186,7 +186,7 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   rp.book(M0k >= 0.01f ? R"(\>考虑二次受力影响。\\)" : R"(\>不计二次受力影响。\\)");
   rp.book(R"(\end{tabbing})");
   rp.result({" b=", I(b, 4), "mm, h=", I(h, 5), "mm, a=", I(a, 3), "mm, a", kQ, "=", I(ap, 3),
-             "mm, As=", F(As, 12, 1), "mm, A", kQ, "s=", F(Asp, 12, 1), "mm^2"});
+             "mm, As=", F(As, 12, 1), "mm^2, A", kQ, "s=", F(Asp, 12, 1), "mm^2"});
   if (h0 <= 0) {
     stop(rp, "错误！a=" + std::to_string(a) + "mm不小于h=" + std::to_string(h) + "mm，无法计算！");
     return;

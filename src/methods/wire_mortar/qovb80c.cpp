@@ -538,7 +538,7 @@ void QOVB80C(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   }
   rp.book(R"(\end{tabbing})");
   rp.result({" b=", I(b, 4), "mm, h=", I(h, 5), "mm, a=", I(a, 3), "mm, a", kQ, "=", I(ap, 3),
-             "mm, As=", F(As, 8, 1), "mm, A", kQ, "s=", F(Asp, 8, 1), "mm^2"});
+             "mm, As=", F(As, 8, 1), "mm^2, A", kQ, "s=", F(Asp, 8, 1), "mm^2"});
   if (h0 <= 0) {
     stop(rp, "错误！a=" + std::to_string(a) + "mm不小于h=" + std::to_string(h) + "mm，无法计算！");
     return;
@@ -612,7 +612,7 @@ void QOVB80C(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   const float ratio = 100.0f * M0k / (Mu0 / 1e6f);
   rp.book({R"($\frac{M_0}{M_{u0}}=\frac{)", F(M0k, 9, 2), R"(\times10^6}{)", F(Mu0 / 1e6, 17, 2),
            R"(\times10^6}=)", F(ratio, 6, 2), R"(\%$\\[9pt])"});
-  rp.result({" {M_0}/{M_{u0}=", F(M0k, 9, 2), "×10^6}/{", F(Mu0 / 1e6, 15, 2), "×10^6}=",
+  rp.result({" M0/Mu0=", F(M0k, 9, 2), "×10^6/(", F(Mu0 / 1e6, 15, 2), "×10^6)=",
              F(ratio, 6, 2), "%"});
 
   // 6. Mesh areas.
@@ -623,7 +623,7 @@ void QOVB80C(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   rp.book({R"($A_{sm}=(\frac{)", I(b, 4), "}{", I(in.JS, 3), R"(}+1)\times)", F(Abar, 8, 2), "=",
            basis::Ffit(Asm, 7, 1), R"(mm^2$\\[9pt])"});
   const float Asm_max = 0.4f * Mu0 / (fmy * h0);
-  rp.result({" A_{sm,max}=(0.4×Mu0)/(Fmy×h0)=(0.4×", F(Mu0 / 1e6, 12, 2), "×10^6)/(",
+  rp.result({" Asm,max=(0.4×Mu0)/(Fmy×h0)=(0.4×", F(Mu0 / 1e6, 12, 2), "×10^6)/(",
              F(fmy, 5, 0), "×", I(h0, 4), ")=", basis::Ffit(Asm_max, 7, 1), "mm^2"});
   rp.book({R"($A_{sm,max}=\frac{0.4M_{u0}}{f_{my}{h_0}}=\frac{0.4\times)", F(Mu0 / 1e6, 12, 2),
            R"(\times10^6}{)", F(fmy, 5, 0), R"(\times)", I(h0, 4), "}=", basis::Ffit(Asm_max, 7, 1),
@@ -634,7 +634,7 @@ void QOVB80C(Report& rp, const int& CODE, const std::string& NAME, const MortarB
     finish(rp, "Asm＞Asm,max,不满足CECS242式(5.2.2-8)");
     return;
   }
-  rp.result(" A_{sm}≤A_{sm,max}, 满足CECS242-2016式(5.2.2-8)要求。");
+  rp.result(" Asm≤Asm,max, 满足CECS242-2016式(5.2.2-8)要求。");
   rp.book(R"($A_{sm}\leq A_{sm,max}$,\ 满足CECS242-2016式(5.2.2-8)要求。\\[9pt])");
   // The side mesh counts whole bars: n1 = h div s1 a face, both faces.
   const int n1 = h / in.KS;
@@ -642,7 +642,7 @@ void QOVB80C(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   rp.book({R"(侧面网筋每侧根数$n_1=\lfloor\frac{h}{s_1}\rfloor=\lfloor\frac{)", I(h, 4), "}{", I(in.KS, 3),
            R"(}\rfloor=)", basis::Ifit(n1, 3), R"($,\ $A_{sm1}=2n_1A_{s1}=2\times)", basis::Ifit(n1, 3), R"(\times)",
            F(Abar, 9, 2), "=", basis::Ffit(Asm1, 7, 1), R"(mm^2$\\[9pt])"});
-  rp.result({" A_{sm}=", basis::Ffit(Asm, 7, 1), ", A_{sm1}=", basis::Ffit(Asm1, 7, 1), "mm^2"});
+  rp.result({" Asm=", basis::Ffit(Asm, 7, 1), "mm^2, Asm1=", basis::Ffit(Asm1, 7, 1), "mm^2"});
 
   // 7. The capacity, by the share of Mu0 that acts before strengthening.
   const Hpfl s{.b = b, .h = h, .h0 = h0, .a = a, .ap = ap, .t1 = in.MH, .seismic = seismic,

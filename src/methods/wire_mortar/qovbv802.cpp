@@ -326,7 +326,7 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
       rp.book({"$=[", basis::Ffit(Vm / 1000.0f, 7, 2), "+", basis::Ffit(Vs / 1000.0f, 7, 2), "]/", F(gra, 7, 4), "=",
                basis::Ffit(Vcm / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
     }
-    rp.result({"据CECS242-2016公式(5.4.2-4), V_{cm}=", basis::Ffit(Vcm / 1000.0f, 9, 2), "kN"});
+    rp.result({"据CECS242-2016公式(5.4.2-4), Vcm=", basis::Ffit(Vcm / 1000.0f, 9, 2), "kN"});
   } else {
     rp.book(R"(按照CECS242-2016公式(5.4.2-2)得\\[9pt])");
     const float k = seismic ? 0.84f : 1.4f;

@@ -77,7 +77,7 @@ void QOVBW808(Report& rp, const std::string& NAME, const CrackWidthInput& in) {
            "^2}{", I(n1, 3), R"(\times1\times)", I(d1, 2), "+", I(n2, 3), R"(\times1\times)",
            I(d2, 2), "+", I(n3, 3), R"(\times1\times)", I(d3, 2), "}=", F(deq, 5, 2),
            R"(mm$\\)"});
-  rp.result({" d_eq=(Σn_i×d^2_i)/(Σn_i×v_i×d_i)=", F(deq, 7, 2), "mm"});
+  rp.result({" d_eq=(Σn_i×d_i^2)/(Σn_i×v_i×d_i)=", F(deq, 7, 2), "mm"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
   rp.book(d == 7 ? line({R"(\>加固用纵筋直径：\ d=6.5mm\\)"})
                  : line({R"(\>加固用纵筋直径：\ d=)", I(d, 2), R"(mm\\)"}));

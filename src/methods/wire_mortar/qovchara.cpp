@@ -157,7 +157,7 @@ void QOVCHARA(Report& rp, const std::string& NAME, const WireWindingInput& in) {
     rp.book({R"($c=$25钢筋直径+钢丝半径$=)", F(cw, 9, 1), R"(mm$\\[9pt])"});
     rp.book({R"(绕丝的周长$l_{ss}=2\pi r+4\sqrt{(b/2-r)^2+c^2}+)", R"(4\sqrt{(h/2-r)^2+c^2}=)",
              F(lss, 9, 1), R"(mm$\\[9pt])"});
-    rp.result({" 绕丝的周长l_{ss}=", F(lss, 9, 1), "mm"});
+    rp.result({" 绕丝的周长lss=", F(lss, 9, 1), "mm"});
   } else {
     Acs = 3.1416f * f(h) * f(h) * 0.25f;
     rp.result({" 绕丝围束内原柱截面混凝土面积Acor=π×D^2/4=", basis::Ffit(Acs, 9, 1), "mm^2"});

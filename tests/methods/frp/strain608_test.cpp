@@ -218,7 +218,7 @@ TEST(DebondingStrain, IndoorLineByLine) {
   }));
   EXPECT_EQ(rp.result_records(), (Lines{
       R"( βw=√[(2.25-Bf/b)/(1.25+Bf/b)]=   0.841)",
-      " ε_{fe,m2}=  0.00676",
+      " εfe,m2=  0.00676",
   }));
 }
 
@@ -266,31 +266,31 @@ TEST(DebondingStrain, WideSheetShortLengthAndNoSheet) {
        {R"($\beta_w=\sqrt{\frac{2.25-B_f/b}{1.25+B_f/b}}=\sqrt{\frac{2.25-450.00/ 200}{1.25+450.00/ 200}}=   0.000$\\[9pt])",
         formula,
         R"($=\frac{(1.1/\sqrt{  210000.\times0.167}-0.2/  800)\times 0.000\times 1.43}{  1.0}=  0.00000$\\[9pt])"},
-       {R"( βw=√[(2.25-Bf/b)/(1.25+Bf/b)]=   0.000)", " ε_{fe,m2}=  0.00000"}},
+       {R"( βw=√[(2.25-Bf/b)/(1.25+Bf/b)]=   0.000)", " εfe,m2=  0.00000"}},
       // Bf = 451 > 2.25*200 = 450: the root has no real value; beta_w = 0.
       {"Bf above 2.25 b", 200, 800, 451, 0.167f,
        {R"($\beta_w=\sqrt{\frac{2.25-B_f/b}{1.25+B_f/b}}$,\ $B_f=451.00mm>2.25b=2.25\times 200mm$,\ 根号下小于0,\ 取$\beta_w=0$\\[9pt])",
         formula,
         R"($=\frac{(1.1/\sqrt{  210000.\times0.167}-0.2/  800)\times 0.000\times 1.43}{  1.0}=  0.00000$\\[9pt])"},
-       {" βw: Bf=451.00mm>2.25b=2.25× 200mm, 根号下小于0, 取βw=0", " ε_{fe,m2}=  0.00000"}},
+       {" βw: Bf=451.00mm>2.25b=2.25× 200mm, 根号下小于0, 取βw=0", " εfe,m2=  0.00000"}},
       // Ld = 0: 0.2/Ld undefined; eps = 0. beta_w = 0.84102 as above.
       {"Ld = 0", 250, 0, 200, 0.167f,
        {R"($\beta_w=\sqrt{\frac{2.25-B_f/b}{1.25+B_f/b}}=\sqrt{\frac{2.25-200.00/ 250}{1.25+200.00/ 250}}=   0.841$\\[9pt])",
         formula,
         R"($E_ft_f=  35070.0,\ L_d=    0mm$,\ 不能计算,\ 取$\epsilon_{fe,m2}=0$\\[9pt])"},
        {R"( βw=√[(2.25-Bf/b)/(1.25+Bf/b)]=   0.841)",
-        " Ef×tf=  35070.0, Ld=    0mm, 不能计算, 取ε_{fe,m2}=0", " ε_{fe,m2}=  0.00000"}},
+        " Ef×tf=  35070.0, Ld=    0mm, 不能计算, 取εfe,m2=0", " εfe,m2=  0.00000"}},
       // tf = 0: 1.1/sqrt(Ef*tf) undefined; eps = 0.
       {"tf = 0", 250, 800, 200, 0.0f,
        {R"($\beta_w=\sqrt{\frac{2.25-B_f/b}{1.25+B_f/b}}=\sqrt{\frac{2.25-200.00/ 250}{1.25+200.00/ 250}}=   0.841$\\[9pt])",
         formula, R"($E_ft_f=      0.0,\ L_d=  800mm$,\ 不能计算,\ 取$\epsilon_{fe,m2}=0$\\[9pt])"},
        {R"( βw=√[(2.25-Bf/b)/(1.25+Bf/b)]=   0.841)",
-        " Ef×tf=      0.0, Ld=  800mm, 不能计算, 取ε_{fe,m2}=0", " ε_{fe,m2}=  0.00000"}},
+        " Ef×tf=      0.0, Ld=  800mm, 不能计算, 取εfe,m2=0", " εfe,m2=  0.00000"}},
       // b = 0: Bf/b undefined; beta_w = 0.
       {"b = 0", 0, 800, 200, 0.167f,
        {R"($b=   0mm,\ B_f=200.00mm$,\ 不能计算$\beta_w$,\ 取$\beta_w=0$\\[9pt])", formula,
         R"($=\frac{(1.1/\sqrt{  210000.\times0.167}-0.2/  800)\times 0.000\times 1.43}{  1.0}=  0.00000$\\[9pt])"},
-       {" b=   0mm, Bf=200.00mm, 不能计算βw, 取βw=0", " ε_{fe,m2}=  0.00000"}},
+       {" b=   0mm, Bf=200.00mm, 不能计算βw, 取βw=0", " εfe,m2=  0.00000"}},
   };
   for (const DebondEdge& c : cases) {
     SCOPED_TRACE(c.what);
@@ -339,7 +339,7 @@ TEST(CrushingStrain, RectangleLineByLine) {
   }));
   EXPECT_EQ(rp.result_records(), (Lines{
       " 解方程A=1; B=  0.0554423; C=     -0.0004463; Sq=      0.0697069",
-      " ε_{fe,m1}=  0.00713, x=    144.0mm",
+      " εfe,m1=  0.00713, x=    144.0mm",
   }));
 }
 
@@ -369,7 +369,7 @@ TEST(CrushingStrain, FlangeWidthAtFullStiffness) {
   EXPECT_EQ(b[3], R"($=360.\times(  942.0-  226.0)\times(0.0033+ 0.0000)-0.8\times0.0033\times14.3\times 600\times 500=   -10474.99$\\[9pt])");
   EXPECT_EQ(rp.result_records(), (Lines{
       " 解方程A=1; B=  0.0400494; C=     -0.0014934; Sq=      0.0870501",
-      " ε_{fe,m1}=  0.02350, x=     49.3mm",
+      " εfe,m1=  0.02350, x=     49.3mm",
   }));
 }
 
@@ -403,7 +403,7 @@ TEST(CrushingStrain, WebAndFlangeOverhangLineByLine) {
   }));
   EXPECT_EQ(rp.result_records(), (Lines{
       " 解方程A=1; B=  0.0732036; C=     -0.0002877; Sq=      0.0806811",
-      " ε_{fe,m1}=  0.00374, x=    179.9mm",
+      " εfe,m1=  0.00374, x=    179.9mm",
   }));
 }
 
@@ -420,7 +420,7 @@ TEST(CrushingStrain, WebAndFlangeOverhangWithCompressionBars) {
   EXPECT_NEAR(eps, 0.0064176f, 2e-7f);
   EXPECT_NEAR(x, 135.84f, 0.01f);
   EXPECT_EQ(rp.book_records().at(0), R"($A=E_fA_f=  210000.\times   33.4=    7014000.$\\[9pt])");
-  EXPECT_EQ(rp.result_records().at(1), " ε_{fe,m1}=  0.00642, x=    135.8mm");
+  EXPECT_EQ(rp.result_records().at(1), " εfe,m1=  0.00642, x=    135.8mm");
 }
 
 // No solution: no sheet stiffness, or no compression force in the concrete
