@@ -108,7 +108,7 @@ void QOVEMBSL(Report& rp, const Input1005& in) {
     rp.result(" N/n-My_1/Σy_i^2<0");
     rp.book(R"($N/n-My_1/\Sigma y^2_i<0$\\[9pt])");
     const float sy2p = sum_of_squares(y, yn);
-    rp.result({" Σy\"_i^2=", Ffit(sy2p, 9, 0), "mm^2"});
+    rp.result({" Σy\"i^2=", Ffit(sy2p, 9, 0), "mm^2"});
     rp.book({R"($\Sigma (y^,_i)^2=)", Ffit(sy2p, 9, 0), R"(mm^2$\\[9pt])"});
     rp.result(" 根据GB50367-2013式(F.1.2-2),锚板中受力最大锚栓的拉力设计值为：");
     rp.book(R"(根据GB50367-2013式(F.1.2-2),\ 锚板中受力最大锚栓的拉力设计值为：\\[9pt])");
@@ -116,7 +116,7 @@ void QOVEMBSL(Report& rp, const Input1005& in) {
     const float y1p = y1 - yn;
     Nh = (1000.0f * M + N * l) * y1p / sy2p;
     if (!basis::prints(Nh, 9, 2)) return beyond("单锚栓最大拉力Nh/kN", Nh);
-    rp.result({" Nh=(M+Nl)y\"_1/Σy\"_i^2=(1000×", F(M, 9, 2), "+", F(N, 9, 2), "×", F(l, 7, 1),
+    rp.result({" Nh=(M+Nl)y\"1/Σy\"i^2=(1000×", F(M, 9, 2), "+", F(N, 9, 2), "×", F(l, 7, 1),
                ")×", F(y1p, 7, 1), "/", Ffit(sy2p, 9, 1), "=", F(Nh, 9, 2), "kN"});
     rp.book({R"($N_h=(M+Nl)y^,_1/\Sigma (y^,_i)^2=()", F(M, 9, 2), R"(\times10^3+)", F(N, 9, 2),
              R"(\times)", F(l, 7, 1), R"()\times)", F(y1p, 7, 1), "/", Ffit(sy2p, 9, 1), "=",
