@@ -472,14 +472,14 @@ INSTANTIATE_TEST_SUITE_P(
              .book = {R"($\zeta_1=\frac{0.5f_cbh}{N}=\frac{0.5\times 9.0\times1000\times 500}{         10.}=225000.000$\\[9pt])",
                       R"(取\ $\zeta_1=1$\\[9pt])"}},
         // 1203, h 400, l0 99999, As = A's = 1000, N 1000 kN: l0/h = 250,
-        // zeta2 = 1.15 - 0.01 x 249.9975 = -1.35: a slenderness no column
-        // has; the calculation stops.
+        // zeta2 = 1.15 - 0.01 x 249.9975 = -1.350 <= 0: beyond the formula;
+        // the calculation stops.
         Case{.what = "1203 zeta2 of -1.35 stops",
              .code = 1203,
              .script = "set 1086 400\nset 1057 99999\nset 1015 1000\nset 1017 1000\nset 1019 1000",
-             .result = {" 错误！长细比影响系数ζ2=-1.34997，超出输出范围，无法计算！"},
-             .status = "错误！长细比影响系数ζ2=-1.34997，超出输出范围，无法计算！",
-             .book = {R"(错误！长细比影响系数$\zeta_2$=-1.34997，超出输出范围，无法计算！\\[9pt])", R"(\end{document})"}},
+             .result = {" 长细比l0/h=250.0≥115, ζ2=1.15-0.01l0/h=-1.350≤0, 柱过于细长, 超出公式适用范围，无法计算！"},
+             .status = "长细比l0/h=250.0≥115, ζ2=1.15-0.01l0/h=-1.350≤0, 柱过于细长, 超出公式适用范围，无法计算！",
+             .book = {R"($l_0/h=250.0\geq115$,\ $\zeta_2=1.15-0.01l_0/h=-1.350\leq0$,\ 柱过于细长,\ 超出公式适用范围，无法计算！\\[9pt])", R"(\end{document})"}},
         // 1203, the defaults (b 400, h 500, a = a' 40, h0 460, C18: fcm 10.0;
         // fy 290) with As = A's = 1000 mm2 and N = 3000 kN:
         //   xi_b = 0.8 / (1 + 290 / 660) = 0.556, Nb = 1022.65 kN < N: small
