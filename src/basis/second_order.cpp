@@ -174,7 +174,9 @@ std::string write_second_order(Report& rp, const SecondOrderMethod& how, const S
                F(x.fc, 6, 3), "\\times", I(std::llround(s.A), 12), "}{", F(x.N, 12, 0), "}=",
                basis::Ffit(zeta, 10, 3), "$"});
       // (a zeta_c above 1 is taken as 1: its value is printed as wide as it needs)
-      plain_line = " Cm=" + F(Cm, 5, 3) + "; ζc=0.5×Fc×Ac/" + how.force_text + "=" + basis::Ffit(zeta, 8, 3);
+      const std::string force = std::string(how.force_text) == "N" ? std::string("; ζc=0.5×Fc×Ac/N=")
+                                                                    : "; ζc=0.5×Fc×Ac/" + std::string(how.force_text) + "=";
+      plain_line = " Cm=" + F(Cm, 5, 3) + force + basis::Ffit(zeta, 8, 3);
     } else {
       rp.book({"$\\zeta_c=0.2+2.7\\frac{e_i}{h_0}=0.2+2.7\\times\\frac{", F(ei, 9, 1), "}{",
                I(h0, 4), "}=", F(zeta, 7, 3), "$"});
