@@ -83,24 +83,22 @@ std::string SCPDELTA(Report& rp, const int& a, const float& A, const float& sele
   const float e0 = Mm * 1000.0f / N;
   const float ea = additional_eccentricity(static_cast<float>(h));
   rp.book({"$e_a=max[D/30,\\ 20]=", F(ea, 10, 1), "mm$\\\\[9pt]"});
-  const float ei = e0 + ea;
 
   const std::string moments = ratio <= 0.9f ? "$M_n/M_m\\leq0.9" : "$M_n/M_m>0.9";
   const std::string force = n <= 0.9f ? ",\\ N/(f_cA)\\leq0.9$" : ",\\ N/(f_cA)>0.9$";
   rp.book({moments, force, ",\\ 需考虑二阶效应\\\\[9pt]"});
 
-  // 6.2.4-2: Cm = 0.7 + 0.3 M1/M2, not below 0.7.
-  Cm = moment_factor(ratio);
-  rp.book({"$C_m=0.7+0.3M_n/M_m=", F(Cm, 5, 2), "$\\\\[9pt]"});
-  if (Cm < 0.7f) {
-    Cm = 0.7f;
-    rp.book("$C_m<0.7$,\\ 取$C_m=0.7$\\\\[9pt]");
-  }
-
-  // 6.2.4-4: zeta_c = 0.5 fc A / N, at most 1.
-  float zeta = zeta_c_of_force(fc, A, N * 1000.0f);
-  const OwnDeflection own =
-      own_deflection(zeta, lc, static_cast<float>(h), static_cast<float>(h0), ei);
+  // 6.2.4 (second_order): Cm = 0.7 + 0.3 M1/M2, not below 0.7; zeta_c =
+  // 0.5 fc A / N, at most 1; eta_ns; M = Cm eta_ns M2, not below M2.
+  const SecondOrder so = second_order(
+      {.h = static_cast<float>(h), .h0 = static_cast<float>(h0), .i = i, .A = A},
+      {.N = N * 1000.0f, .e0 = e0, .ratio = ratio, .fc = fc, .lc = lc, .counts = 1});
+  Cm = so.Cm;
+  rp.book({"$C_m=0.7+0.3M_n/M_m=", F(so.Cm_found, 5, 2), "$\\\\[9pt]"});
+  if (so.Cm_found < 0.7f) rp.book("$C_m<0.7$,\\ 取$C_m=0.7$\\\\[9pt]");
+  if (so.Cm_found > 1.0f) rp.book("$C_m>1$,\\ 取$C_m=1$\\\\[9pt]");
+  float zeta = so.zeta_found;
+  const OwnDeflection& own = so.own;
   // (a zeta_c above 1 is taken as 1: its value is printed as wide as it needs)
   rp.book({"$\\zeta_c=0.5f_cA/N=0.5\\times", F(fc, 4, 1), "\\times", F(A, 12, 0), "/",
            F(N * 1000.0f, 9, 0), "=", basis::Ffit(zeta, 7, 3), "$"});
@@ -129,11 +127,10 @@ std::string SCPDELTA(Report& rp, const int& a, const float& A, const float& sele
              ")]×", F(zeta, 6, 3), "×(", F(lc, 6, 0), "/", I(h, 4), ")^2=", F(eta_ns, 7, 5)});
 
   // 6.2.4-1: M = Cm eta_ns M2, taken as M2 when Cm eta_ns < 1.
-  CmNs = Cm * eta_ns;
-  if (CmNs <= 1.0f) {
-    rp.book({"$C_m\\eta_{ns}=", F(CmNs, 6, 3),
+  CmNs = so.taken;
+  if (so.factor <= 1.0f) {
+    rp.book({"$C_m\\eta_{ns}=", F(so.factor, 6, 3),
              "\\leq1.0$,\\ 取$C_m\\eta_{ns}=1.0,\\ M=M_m$\\\\[9pt]"});
-    CmNs = 1.0f;
   } else {
     rp.book({"$C_m\\eta_{ns}=", F(CmNs, 6, 3), ",\\ M=C_m\\eta_{ns}M_m=", F(CmNs * Mm, 12, 2),
              "kN\\bullet m$\\\\[9pt]"});
@@ -198,12 +195,16 @@ std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const
       !stop.empty())
     return stop;
 
+  float factor = 1.0f;  // Cm eta_ns, not below 1 (GB50010-2010 6.2.4-1)
   if (eta_ns > 1.001f) {
     // eta_ns of the existing concrete, GB50010-2010 6.2.4-3 and -4.
     const int h0 = D - a;
     float zeta = zeta_c_of_force(fc, Ac, N * 1000.0f);
-    const OwnDeflection own =
-        own_deflection(zeta, lcf, static_cast<float>(D), static_cast<float>(h0), e2 + ea);
+    const SecondOrder so = second_order(
+        {.h = static_cast<float>(D), .h0 = static_cast<float>(h0), .i = i, .A = Ac},
+        {.N = N * 1000.0f, .e0 = e2, .ratio = Mm != 0.0f ? Mn / Mm : 1.0f, .fc = fc, .lc = lcf, .counts = 1});
+    const OwnDeflection& own = so.own;
+    factor = so.taken;
     rp.book({"$\\zeta_c=\\frac{0.5f_{c0}A_c}{N}=\\frac{0.5\\times", F(fc, 6, 3), "\\times",
              F(Ac, 12, 0), "}{", F(N * 1000.0f, 12, 0), "}=", basis::Ffit(zeta, 10, 3), "$"});
     if (zeta > 1.0f) {
@@ -226,11 +227,16 @@ std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const
                "+", F(ea, 6, 2), ")]=", F(own.k, 7, 5)});
   }
 
-  // emax = eta_ns e2max + ea; a column that cannot take N at ea carries no
-  // end moment.
-  const EndEccentricity e2max = largest_end_eccentricity(emax, ea, eta_ns);
-  rp.book({"原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\\eta_{ns}=(", basis::Ffit(emax, 9, 1), "-",
-           F(ea, 5, 1), ")/", F(eta_ns, 5, 3), "=", basis::Ffit(e2max.found, 9, 1), "mm$\\\\[9pt]"});
+  // emax = Cm eta_ns e2max + ea (Cm eta_ns not below 1); a column that
+  // cannot take N at ea carries no end moment.
+  const EndEccentricity e2max = largest_end_eccentricity(emax, ea, factor);
+  if (factor > 1.0f || eta_ns <= 1.001f)
+    rp.book({"原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/(C_m\\eta_{ns})=(", basis::Ffit(emax, 9, 1), "-",
+             F(ea, 5, 1), ")/", F(factor, 5, 3), "=", basis::Ffit(e2max.found, 9, 1), "mm$\\\\[9pt]"});
+  else
+    rp.book({"$C_m\\eta_{ns}=", F(Cm, 5, 3), "\\times", F(eta_ns, 5, 3), "=", F(Cm * eta_ns, 6, 3), "<1$,\\ 取1,\\ ",
+             "原柱端能承担的最大偏心距$e_{2max}=e_{max}-e_a=", basis::Ffit(emax, 9, 1), "-", F(ea, 5, 1), "=",
+             basis::Ffit(e2max.found, 9, 1), "mm$\\\\[9pt]"});
   if (e2max.none()) lines::no_end_moment(rp, "原柱");
   M2max = N * 1000.0f * e2max.taken;
   rp.book({"原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=", F(N * 1000.0f, 12, 1), "\\times",

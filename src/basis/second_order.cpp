@@ -1,5 +1,6 @@
 #include "basis/second_order.h"
 
+#include <cmath>
 #include <string>
 
 #include "basis/kernel_lines.h"
@@ -69,41 +70,79 @@ OwnDeflection own_deflection(float zeta_c, float lc, float h, float h0, float ei
   return {.zeta = zeta, .k = k, .eta_ns = 1.0f + product};
 }
 
-std::string ISDEFL(Report& rp, const SecondOrderMethod& how, const int& a, const int& b, const int& h,
-                   const int& lc, const int& method, const float& fc, const float& e0, const float& ratio,
-                   const float& N, float& Cm, float& ei, float& eta_ns) {
-  const int h0 = h - a;
-  const float i = 0.289f * static_cast<float>(h);  // radius of gyration of the rectangle
-  const float ea = additional_eccentricity(static_cast<float>(h));
-  ei = e0 + ea;
+SecondOrderSection rectangle_section(int a, int b, int h) {
+  return {.h = static_cast<float>(h), .h0 = static_cast<float>(h - a), .i = 0.289f * static_cast<float>(h),
+          .A = static_cast<float>(static_cast<long long>(b) * h), .b = static_cast<float>(b)};
+}
+
+SecondOrder second_order(const SecondOrderSection& s, const SecondOrderActions& x) {
+  SecondOrder o;
+  o.ea = additional_eccentricity(s.h);
+  o.ei = x.e0 + o.ea;
+  o.slenderness = x.lc / s.i;
+  o.limit = 34.0f - 12.0f * x.ratio;
+  o.Cm_found = moment_factor(x.ratio);
+  if (x.counts >= 0) {
+    o.counts = x.counts == 1;
+  } else {
+    o.counts = x.ratio > 0.9f || o.slenderness > o.limit;
+  }
+  if (!o.counts) {
+    o.Cm = o.Cm_found;  // as found: the effect does not count
+    return o;
+  }
+  // 6.2.4-2: Cm = 0.7 + 0.3 M1/M2, not below 0.7 (and not above 1).
+  o.Cm = o.Cm_found > 1.0f ? 1.0f : o.Cm_found < 0.7f ? 0.7f : o.Cm_found;
+  // 6.2.4-4: zeta_c = 0.5 fc A / N, at most 1; without a given force the
+  // eccentricity form 0.2 + 2.7 ei/h0 of the former code.
+  o.zeta_found = x.N <= 0.0f ? zeta_c_of_eccentricity(o.ei, s.h0)
+                 : s.b > 0.0f ? zeta_c_of_force(x.fc, s.b, s.h, x.N)
+                              : zeta_c_of_force(x.fc, s.A, x.N);
+  o.own = own_deflection(o.zeta_found, x.lc, s.h, s.h0, o.ei, x.order);
+  // 6.2.4-1 (with psi of GB50367-2013 5.4.3): M = psi Cm eta_ns M2, not below M2.
+  o.factor = x.psi * o.Cm * o.own.eta_ns;
+  o.taken = o.factor >= 1.0f ? o.factor : 1.0f;
+  o.ei = o.factor >= 1.0f ? o.factor * x.e0 + o.ea : x.e0 + o.ea;
+  return o;
+}
+
+std::string write_second_order(Report& rp, const SecondOrderMethod& how, const SecondOrderSection& s,
+                               const SecondOrderActions& x, int method, SecondOrder& out) {
+  out = second_order(s, x);
+  const float e0 = x.e0, ratio = x.ratio, ea = out.ea, i = s.i;
+  const long long lc = std::llround(x.lc), h = std::llround(s.h), h0 = std::llround(s.h0);
+  float ei = e0 + ea;
   // Values beyond the columns that print them: a load or a column this
   // method does not treat. The stop is written, its text returned.
   if (!lines::prints(e0, 6, 1) || !lines::prints(ei, 9, 1)) return lines::stop_beyond(rp, "偏心距e0=M/N");
+  if (how.section != nullptr) {
+    rp.book({"二阶效应按", how.section, "计算:\\ $h=", I(h, 5), "mm,\\ h_0=", I(h0, 5), "mm,\\ i=", F(i, 7, 2),
+             "mm$\\\\[9pt]"});
+    rp.result({" 二阶效应按", how.section, "计算: h=", I(h, 5), "mm, h0=", I(h0, 5), "mm, i=", F(i, 7, 2), "mm"});
+  }
   plain_eccentricity_line(rp, e0, ea, ei);
 
   // 6.2.3: the own deflection may be left out when Mn/Mm <= 0.9 and
-  // lc/i <= 34 - 12 Mn/Mm (the axial ratio is not tested here).
-  bool counts = true;
-  if (ratio > 0.9f) {
-    rp.book("$M_n/M_m>0.9$,\\ 考虑自身挠曲二阶效应\\\\[9pt]");
-  } else {
-    rp.book({"$i=0.29h_c=", F(i, 7, 2), "mm$\\\\[9pt]"});
-    rp.book("$M_n/M_m \\leq 0.9$\\\\[9pt]");
-    const float slenderness = static_cast<float>(lc) / i;
-    const float limit = 34.0f - 12.0f * ratio;
-    if (!lines::prints(slenderness, 6, 2)) return lines::stop_beyond(rp, "长细比lc/i");
-    const std::string fraction = "$\\frac{l_c}{i}=\\frac{" + I(lc, 7) + "}{" + F(i, 7, 2) +
-                                 "}=" + F(slenderness, 6, 2);
-    if (slenderness <= limit) {
-      rp.book({"且", fraction, "\\leq 34-12(M_n/M_m)=", F(limit, 6, 2),
-               "$不考虑自身挠曲二阶效应\\\\[9pt]"});
-      eta_ns = 1.0f;
-      Cm = moment_factor(ratio);  // returned as it is, not held to 0.7
-      rp.book("$\\eta_{ns}=1.0$\\\\[9pt]");
-      counts = false;
+  // lc/i <= 34 - 12 Mn/Mm (the axial ratio is the caller's test).
+  const bool counts = out.counts;
+  if (how.counts < 0) {
+    if (ratio > 0.9f) {
+      rp.book("$M_n/M_m>0.9$,\\ 考虑自身挠曲二阶效应\\\\[9pt]");
     } else {
-      rp.book({"但", fraction, ">34-12(M_n/M_m)=", F(limit, 6, 2),
-               "$考虑自身挠曲二阶效应\\\\[9pt]"});
+      if (how.section == nullptr) rp.book({"$i=0.29h_c=", F(i, 7, 2), "mm$\\\\[9pt]"});
+      rp.book("$M_n/M_m \\leq 0.9$\\\\[9pt]");
+      const float slenderness = out.slenderness, limit = out.limit;
+      if (!lines::prints(slenderness, 6, 2)) return lines::stop_beyond(rp, "长细比lc/i");
+      const std::string fraction = "$\\frac{l_c}{i}=\\frac{" + I(lc, 7) + "}{" + F(i, 7, 2) +
+                                   "}=" + F(slenderness, 6, 2);
+      if (!counts) {
+        rp.book({"且", fraction, "\\leq 34-12(M_n/M_m)=", F(limit, 6, 2),
+                 "$不考虑自身挠曲二阶效应\\\\[9pt]"});
+        rp.book("$\\eta_{ns}=1.0$\\\\[9pt]");
+      } else {
+        rp.book({"但", fraction, ">34-12(M_n/M_m)=", F(limit, 6, 2),
+                 "$考虑自身挠曲二阶效应\\\\[9pt]"});
+      }
     }
   }
 
@@ -113,67 +152,63 @@ std::string ISDEFL(Report& rp, const SecondOrderMethod& how, const int& a, const
                F(ea, 8, 2), " mm"});
 
     // 6.2.4-2: Cm = 0.7 + 0.3 M1/M2, not below 0.7 (and not above 1).
-    const float cm = moment_factor(ratio);
+    const float cm = out.Cm_found;
     if (cm > 1.0f) {
       rp.book({"$C_m=0.7+0.3\\frac{M_n}{M_m}=0.7+0.3\\times", F(ratio, 6, 3), "=", F(cm, 7, 3),
                ">1$,\\ 取$C_m=1$\\\\[9pt]"});
-      Cm = 1.0f;
     } else if (cm < 0.7f) {
       rp.book({"$C_m=0.7+0.3\\frac{M_n}{M_m}=0.7+0.3\\times(", F(ratio, 6, 3), ")=", F(cm, 7, 3),
                "<0.7$,\\ 取$C_m=0.7$\\\\[9pt]"});
-      Cm = 0.7f;
     } else {
-      Cm = cm;
-      rp.book({"$C_m=0.7+0.3\\frac{M_n}{M_m}=0.7+0.3\\times(", F(ratio, 6, 3), ")=", F(Cm, 7, 3),
+      rp.book({"$C_m=0.7+0.3\\frac{M_n}{M_m}=0.7+0.3\\times(", F(ratio, 6, 3), ")=", F(out.Cm, 7, 3),
                "$\\\\[9pt]"});
     }
+    const float Cm = out.Cm;
 
     // 6.2.4-4: zeta_c = 0.5 fc A / N, at most 1; without a given force the
     // eccentricity form 0.2 + 2.7 ei/h0 of the former code.
-    float zeta;
-    std::string capped_line, plain_line;
-    if (N > 0.0f) {
-      zeta = zeta_c_of_force(fc, static_cast<float>(b), static_cast<float>(h), N * 1000.0f);
+    const float zeta = out.zeta_found;
+    std::string plain_line;
+    if (x.N > 0.0f) {
       rp.book({std::string("$\\zeta_c=\\frac{0.5f_cA_c}{"), how.force, "}=\\frac{0.5\\times",
-               F(fc, 6, 3), "\\times", I(static_cast<long long>(b) * h, 12), "}{",
-               F(N * 1000.0f, 12, 0), "}=", basis::Ffit(zeta, 10, 3), "$"});
+               F(x.fc, 6, 3), "\\times", I(std::llround(s.A), 12), "}{", F(x.N, 12, 0), "}=",
+               basis::Ffit(zeta, 10, 3), "$"});
       // (a zeta_c above 1 is taken as 1: its value is printed as wide as it needs)
-      plain_line = " Cm=" + F(Cm, 5, 3) + "; ζc=0.5×Fc×Ac/N=" + basis::Ffit(zeta, 8, 3);
+      const std::string force = std::string(how.force_text) == "N" ? std::string("; ζc=0.5×Fc×Ac/N=")
+                                                                    : "; ζc=0.5×Fc×Ac/" + std::string(how.force_text) + "=";
+      plain_line = " Cm=" + F(Cm, 5, 3) + force + basis::Ffit(zeta, 8, 3);
     } else {
-      zeta = zeta_c_of_eccentricity(ei, static_cast<float>(h0));
       rp.book({"$\\zeta_c=0.2+2.7\\frac{e_i}{h_0}=0.2+2.7\\times\\frac{", F(ei, 9, 1), "}{",
                I(h0, 4), "}=", F(zeta, 7, 3), "$"});
       plain_line = " Cm=" + F(Cm, 5, 3) + "; ζc=0.2+2.7×(e0+ea)/h0=" + F(zeta, 9, 3);
     }
-    const OwnDeflection own = own_deflection(zeta, static_cast<float>(lc), static_cast<float>(h),
-                                             static_cast<float>(h0), ei);
     if (zeta > 1.0f) {
       rp.book("$>1.0$,\\ 取$\\zeta_c=1.0$\\\\[9pt]");
       rp.result({plain_line, "; 取ζc=1.0"});
-      zeta = own.zeta;
     } else {
       rp.book("\\\\[9pt]");
       rp.result(plain_line);
     }
 
-    eta_ns = own.eta_ns;
+    const float eta_ns = out.own.eta_ns;
     if (!lines::prints(eta_ns, 5, 3))
       return lines::stop_beyond(rp, "偏心距增大系数ηns", R"(偏心距增大系数$\eta_{ns}$)");
     rp.book("$\\eta_{ns}=1+\\frac{1}{1300(M_m/N+e_a)/h_0}(\\frac{l_c}{h})^2"
            "\\zeta_c$\\\\[9pt]");
     rp.book({"\\indent$=1+\\frac{1}{1300\\times(", F(e0, 9, 1), "+", F(ea, 6, 1), ")/", I(h0, 4),
-             "}(\\frac{", I(lc, 7), "}{", I(h, 4), "})^2\\times", F(zeta, 5, 3), "=",
+             "}(\\frac{", I(lc, 7), "}{", I(h, 4), "})^2\\times", F(out.own.zeta, 5, 3), "=",
              F(eta_ns, 5, 3), "$\\\\[9pt]"});
     rp.result({" h0/[1300×(e0+ea)]=", F(static_cast<float>(h0), 5, 0), "/[1300×(", F(e0, 9, 2),
-               "+", F(ea, 6, 2), ")]=", F(own.k, 7, 5)});
+               "+", F(ea, 6, 2), ")]=", F(out.own.k, 7, 5)});
   }
 
+  const float Cm = out.Cm, eta_ns = out.own.eta_ns;
   switch (method) {
     case 0: {
       // 6.2.4-1: M = Cm eta_ns M2, taken as M2 when Cm eta_ns < 1.
       const float J = Cm * eta_ns;
-      if (J >= 1.0f) {
-        ei = J * e0 + ea;
+      if (counts && J >= 1.0f) {
+        ei = out.ei;
         if (!lines::prints(ei, 7, 1)) return lines::stop_beyond(rp, "偏心距ei");
         rp.book({"$e_i=C_m\\eta_{ns}e_0+e_a=", F(Cm, 5, 3), "\\times", F(eta_ns, 5, 3), "\\times",
                  F(e0, 6, 1), "+", F(ea, 6, 1), "=", F(ei, 7, 1), "mm$\\\\[9pt]"});
@@ -181,10 +216,19 @@ std::string ISDEFL(Report& rp, const SecondOrderMethod& how, const int& a, const
                    "+", F(ea, 6, 1), "=", F(ei, 7, 1), "mm"});
       } else {
         ei = e0 + ea;
-        rp.book({"$C_m\\eta_{ns}<1$,\\ 不考虑自身挠曲二阶效应,\\ $e_i=e_0+e_a=", F(e0, 9, 1), "+",
-                 F(ea, 9, 1), "=", F(ei, 9, 1), "mm$\\\\[9pt]"});
-        rp.result({" Cmηns<1, 不考虑自身挠曲二阶效应, ei=e0+ea=", F(e0, 9, 1), "+", F(ea, 9, 1),
-                   "=", F(ei, 9, 1), "mm"});
+        if (counts) {
+          // M = Cm eta_ns M2 is not taken below M2.
+          rp.book({"$C_m\\eta_{ns}=", F(Cm, 5, 3), "\\times", F(eta_ns, 5, 3), "=", F(J, 6, 3),
+                   "<1$,\\ 取$C_m\\eta_{ns}=1.0$,\\ $e_i=e_0+e_a=", F(e0, 9, 1), "+", F(ea, 9, 1), "=",
+                   F(ei, 9, 1), "mm$\\\\[9pt]"});
+          rp.result({" Cm×ηns=", F(Cm, 5, 3), "×", F(eta_ns, 5, 3), "=", F(J, 6, 3), "<1, 取Cm×ηns=1.0, ei=e0+ea=",
+                     F(e0, 9, 1), "+", F(ea, 9, 1), "=", F(ei, 9, 1), "mm"});
+        } else {
+          rp.book({"$C_m\\eta_{ns}<1$,\\ 不考虑自身挠曲二阶效应,\\ $e_i=e_0+e_a=", F(e0, 9, 1), "+",
+                   F(ea, 9, 1), "=", F(ei, 9, 1), "mm$\\\\[9pt]"});
+          rp.result({" Cmηns<1, 不考虑自身挠曲二阶效应, ei=e0+ea=", F(e0, 9, 1), "+", F(ea, 9, 1),
+                     "=", F(ei, 9, 1), "mm"});
+        }
       }
       break;
     }
@@ -213,7 +257,22 @@ std::string ISDEFL(Report& rp, const SecondOrderMethod& how, const int& a, const
     default:
       break;  // ei = e0 + ea
   }
+  out.ei = ei;
   return "";
+}
+
+std::string ISDEFL(Report& rp, const SecondOrderMethod& how, const int& a, const int& b, const int& h,
+                   const int& lc, const int& method, const float& fc, const float& e0, const float& ratio,
+                   const float& N, float& Cm, float& ei, float& eta_ns) {
+  const float psi = method == 1 ? 1.2f : method == 2 && how.asymmetric_psi ? 1.3f : 1.0f;
+  const SecondOrderActions x{.N = N * 1000.0f, .e0 = e0, .ratio = ratio, .fc = fc,
+                             .lc = static_cast<float>(lc), .psi = psi, .counts = how.counts, .order = how.order};
+  SecondOrder out;
+  std::string stop = write_second_order(rp, how, rectangle_section(a, b, h), x, method, out);
+  Cm = out.Cm;
+  eta_ns = out.own.eta_ns;
+  ei = out.ei;
+  return stop;
 }
 
 }  // namespace qov::basis

@@ -67,6 +67,56 @@ enum class EtaProduct {
 OwnDeflection own_deflection(float zeta_c, float lc, float h, float h0, float ei,
                              EtaProduct order = EtaProduct::Plain);
 
+// The section whose own deflection GB50010-2010 6.2.3 and 6.2.4 take: one
+// section for the test of 6.2.3, for eta_ns and for the design eccentricity.
+// Lengths in mm, the area in mm2.
+struct SecondOrderSection {
+  float h = 0;   // depth in the plane of bending (the diameter of a circle)
+  float h0 = 0;  // effective depth
+  float i = 0;   // radius of gyration
+  float A = 0;   // area of zeta_c = 0.5 fc A / N
+  float b = 0;   // a rectangle's width (A = b h, multiplied in that order); 0 otherwise
+};
+
+// A rectangle b x h with its bars at a from the tension face: h0 = h - a,
+// i = 0.289 h, A = b h.
+SecondOrderSection rectangle_section(int a, int b, int h);
+
+// The actions and the strengthening of the second-order steps.
+struct SecondOrderActions {
+  float N = 0;      // axial force, N; <= 0 takes zeta_c = 0.2 + 2.7 ei/h0
+  float e0 = 0;     // initial eccentricity M2/N, mm
+  float ratio = 1;  // end-moment ratio Mn/Mm (M1/M2)
+  float fc = 0;     // concrete strength of zeta_c, N/mm2
+  float lc = 0;     // effective length, mm
+  float psi = 1;    // GB50367-2013 5.4.3: 1.2 symmetric, 1.3 asymmetric
+                    // strengthening; 1 where the member's clause asks none
+  int counts = -1;  // -1: by the test of 6.2.3; 0 or 1: the caller's decision
+  EtaProduct order = EtaProduct::Plain;
+};
+
+// The second-order moment of GB50010-2010 6.2.3 and 6.2.4 composed once:
+// M = psi Cm eta_ns M2, the factor not below 1, ei = M/N + ea.
+struct SecondOrder {
+  bool counts = false;     // 6.2.3 asks for the own deflection
+  float ea = 0;            // additional eccentricity (6.2.5), mm
+  float slenderness = 0;   // lc / i
+  float limit = 0;         // 34 - 12 Mn/Mm
+  float Cm_found = 0;      // 0.7 + 0.3 Mn/Mm as found
+  float Cm = 1;            // held to 0.7 .. 1 where the effect counts
+  float zeta_found = 0;    // zeta_c as found (not held to 1)
+  OwnDeflection own{.zeta = 0, .k = 0, .eta_ns = 1};  // eta_ns 1 where it does not count
+  float factor = 1;        // psi Cm eta_ns
+  float taken = 1;         // factor, not below 1 (1 where the effect does not count)
+  float ei = 0;            // taken e0 + ea, mm
+};
+
+// Pure: the caller (or write_second_order) writes the records. The test of
+// 6.2.3 here: the own deflection may be left out where Mn/Mm <= 0.9 and
+// lc/i <= 34 - 12 Mn/Mm; a caller that tests the axial ratio N/(fc A) <= 0.9
+// as well sets `counts` itself.
+SecondOrder second_order(const SecondOrderSection& s, const SecondOrderActions& x);
+
 // What the strengthening method sets in the second-order steps.
 struct SecondOrderMethod {
   // The axial force as the zeta_c line names it ("N"; "N_{01}" where the
@@ -75,6 +125,14 @@ struct SecondOrderMethod {
   // Asymmetric strengthening (method 2) takes psi = 1.3; false where the
   // method needs Cm and eta_ns only and leaves ei to the caller.
   bool asymmetric_psi = true;
+  // The section the steps take, named in the book and the result file
+  // ("原柱截面"); nullptr leaves the rectangle of the arguments unnamed.
+  const char* section = nullptr;
+  // -1: the test of 6.2.3 decides (its lines written here); 0 or 1: the
+  // caller decided and wrote its test.
+  int counts = -1;
+  EtaProduct order = EtaProduct::Plain;
+  const char* force_text = "N";  // the axial force as the result file names it
 };
 
 // Design eccentricity ei (mm) of a column b x h (h in the plane of bending,
@@ -87,6 +145,13 @@ struct SecondOrderMethod {
 // prints it (e0, lc/i, Mn/Mm, eta_ns, ei: a load or a column this method
 // does not treat), the stop it wrote to both files, which the caller ends
 // its calculation with.
+// The same steps for the section `s` and the actions `x` (N in newtons; the
+// strengthening factor and the test as `how` and `method` set them: method 0
+// and 1 and 2 as ISDEFL's). `out` holds the composition; ei as ISDEFL's.
+[[nodiscard]] std::string write_second_order(Report& rp, const SecondOrderMethod& how,
+                                             const SecondOrderSection& s, const SecondOrderActions& x,
+                                             int method, SecondOrder& out);
+
 [[nodiscard]] std::string ISDEFL(Report& rp, const SecondOrderMethod& how, const int& a, const int& b,
                                  const int& h, const int& lc, const int& method, const float& fc,
                                  const float& e0, const float& ratio, const float& N, float& Cm, float& ei,

@@ -121,7 +121,8 @@ const Case kCases[] = {
     // h = 300, lc/i = 4500/86.7 = 51.90 > 34 + 12 = 46; Cm = 0.4 -> 0.7.
     // zeta_c = 0.5*14.3*90000/2.1e6 = 0.306429.
     // eta_ns = 1 + (4500/300)^2 * 0.306429*265/156000 = 1 + 18270.3/156000 = 1.117121.
-    // Cm eta_ns = 0.781984 < 1: ei = e0 + ea = 120.
+    // Cm eta_ns = 0.781984 < 1: taken as 1 (M = Cm eta_ns M2 not below M2),
+    // ei = e0 + ea = 120.
     {"method 0, Cm eta_ns below 1",
      110, 35, 300, 300, 4500, 0, 14.3f, 100.0f, -1.0f, 2100.0f,
      0.7f, 120.0f, 1.117121f,
@@ -134,11 +135,11 @@ const Case kCases[] = {
       R"(\\[9pt])",
       kEtaFormula,
       R"(\indent$=1+\frac{1}{1300\times(    100.0+  20.0)/ 265}(\frac{   4500}{ 300})^2\times0.306=1.117$\\[9pt])",
-      R"($C_m\eta_{ns}<1$,\ 不考虑自身挠曲二阶效应,\ $e_i=e_0+e_a=    100.0+     20.0=    120.0mm$\\[9pt])"},
+      R"($C_m\eta_{ns}=0.700\times1.117= 0.782<1$,\ 取$C_m\eta_{ns}=1.0$,\ $e_i=e_0+e_a=    100.0+     20.0=    120.0mm$\\[9pt])"},
      {" Lc=   4500mm; e0=    100.00 mm; Mn/Mm=-1.000; ea=   20.00 mm",
       " Cm=0.700; ζc=0.5×Fc×Ac/N=   0.306",
       " h0/[1300×(e0+ea)]= 265./[1300×(   100.00+ 20.00)]=0.00170",
-      " Cmηns<1, 不考虑自身挠曲二阶效应, ei=e0+ea=    100.0+     20.0=    120.0mm"}},
+      " Cm×ηns=0.700×1.117= 0.782<1, 取Cm×ηns=1.0, ei=e0+ea=    100.0+     20.0=    120.0mm"}},
 
     // h = 900: ea = 30; i = 260.1; lc/i = 8000/260.1 = 30.76 > 34 - 6 = 28.
     // Cm = 0.85; zeta_c = 0.5*14.3*360000/3e6 = 0.858.
@@ -341,4 +342,56 @@ TEST(OwnDeflection, ZetaCAndCm) {
       moment_factor(-0.5f) * own_deflection(0.8f, 1500.0f, 500.0f, 460.0f, 220.0f).eta_ns;
   EXPECT_NEAR(product, 0.556369f, 1e-6f);
   EXPECT_LT(product, 1.0f);
+}
+
+// The second-order moment composed once: the test of 6.2.3 (or the caller's
+// decision), Cm held to 0.7 .. 1, zeta_c, eta_ns, psi Cm eta_ns not below 1
+// and ei = (that factor) e0 + ea.
+TEST(SecondOrderRule, ComposesTheMomentOnce) {
+  const SecondOrderSection s = rectangle_section(40, 400, 600);  // h0 560, i 173.4, A 240000
+  EXPECT_FLOAT_EQ(s.h0, 560.0f);
+  EXPECT_FLOAT_EQ(s.i, 173.4f);
+  EXPECT_FLOAT_EQ(s.A, 240000.0f);
+  const struct {
+    const char* what;
+    SecondOrderActions x;
+    bool counts;
+    float Cm, eta_ns, taken, ei;
+  } rows[] = {
+      // Mn/Mm 0.8, lc/i = 4500/173.4 = 25.95 > 24.4: counts. Cm = 0.94,
+      // zeta_c = 0.5 x 14.3 x 240000 / 1.2e6 = 1.43 -> 1, eta_ns = 1 + 560 /
+      // (1300 x 395) x 56.25 = 1.061344; Cm eta_ns = 0.997663 < 1: taken 1,
+      // ei = 375 + 20 = 395.
+      {"factor below 1 taken as 1", {.N = 1.2e6f, .e0 = 375.0f, .ratio = 0.8f, .fc = 14.3f, .lc = 4500.0f},
+       true, 0.94f, 1.061344f, 1.0f, 395.0f},
+      // The same with psi 1.3 (GB50367-2013 5.4.3): 1.3 x 0.997663 = 1.296962,
+      // ei = 1.296962 x 375 + 20 = 506.36.
+      {"psi", {.N = 1.2e6f, .e0 = 375.0f, .ratio = 0.8f, .fc = 14.3f, .lc = 4500.0f, .psi = 1.3f},
+       true, 0.94f, 1.061344f, 1.296962f, 506.3607f},
+      // Mn/Mm -1: Cm 0.4 held to 0.7; lc 3000: lc/i = 17.30 <= 46, but the
+      // caller decided that the effect counts (an axial ratio above 0.9):
+      // eta_ns = 1 + 560 / (1300 x 120) x 25 x 1 = 1.089744 (zeta_c = 0.5 x
+      // 14.3 x 240000 / 1.5e6 = 1.144 -> 1); 0.7 x 1.089744 = 0.762821 < 1.
+      {"Cm held to 0.7, counts by the caller",
+       {.N = 1.5e6f, .e0 = 100.0f, .ratio = -1.0f, .fc = 14.3f, .lc = 3000.0f, .counts = 1},
+       true, 0.7f, 1.089744f, 1.0f, 120.0f},
+      // Mn/Mm 1.2 (Mn entered above Mm): Cm 1.06 held to 1; N 0: zeta_c =
+      // 0.2 + 2.7 x 120 / 560 = 0.778571, eta_ns = 1 + 25 x 0.778571 x 560
+      // / 156000 = 1.069872, ei = 1.069872 x 100 + 20 = 126.99.
+      {"Cm held to 1, zeta_c of the eccentricity",
+       {.N = 0.0f, .e0 = 100.0f, .ratio = 1.2f, .fc = 14.3f, .lc = 3000.0f}, true, 1.0f, 1.069872f,
+       1.069872f, 126.9872f},
+      // Mn/Mm 0.5, lc/i = 17.30 <= 28: no effect, eta_ns 1, ei = e0 + ea.
+      {"short column", {.N = 1.5e6f, .e0 = 100.0f, .ratio = 0.5f, .fc = 14.3f, .lc = 3000.0f}, false, 0.85f,
+       1.0f, 1.0f, 120.0f},
+  };
+  for (const auto& row : rows) {
+    const qov::basis::SecondOrder so = second_order(s, row.x);
+    EXPECT_EQ(so.counts, row.counts) << row.what;
+    EXPECT_NEAR(so.Cm, row.Cm, 1e-6f) << row.what;
+    EXPECT_NEAR(so.own.eta_ns, row.eta_ns, 2e-6f) << row.what;
+    EXPECT_NEAR(so.taken, row.taken, 2e-6f) << row.what;
+    EXPECT_GE(so.taken, 1.0f) << row.what;
+    EXPECT_NEAR(so.ei, row.ei, 1e-3f) << row.what;
+  }
 }

@@ -349,18 +349,23 @@ INSTANTIATE_TEST_SUITE_P(
              .absent = "算得A\"s"},
         // 120: D 400 C20 (2036 mm2 HRB335) in a ring to D 600 of C30 (fc 14.3,
         // A = 157080) with HRB400 at 40 (rs = 260), lc 4000, N = 3500, Mm =
-        // 150, Mn = 90: the ring's share N2 = 2192.0 kN at ei = 80.6 (e =
-        // 0.310), n = 2192.0e3 / (0.9 x 14.3 x 157080) = 1.0843. n1(0.55) =
-        // 0.402 < n: alpha beyond 0.55, GB50010-2010 E.0.3 with alpha_t nil
-        // above 2/3, over 0.9 alpha1 fc A (the new concrete and bars alike at
-        // 0.9): (E.0.3-1) 1.0843 = alpha (1 + s); (E.0.3-2) over 0.9 alpha1 fc
-        // A rs / pi, the concrete's resultant at the mean radius (r1 + r2)/2
-        // = 250, kappa = 250/260 = 0.962:
-        //   1.0843 pi 0.310 = 0.962 sin(pi alpha) + s sin(pi alpha):
-        //   alpha = 0.736, s1 = (1.0843 - 0.736)/0.736 = 0.472,
-        //   As2 = 0.472 x 14.3 x 157080 / 360 = 2946.6 mm2
-        // (2870 with the concrete at the bar circle, kappa = 1; the program
-        // had advised an axial design, 954 mm2, the moment left out).
+        // 150, Mn = 90: the existing circle under N1 = 1308.03 kN carries
+        // emax = 47.5, Cm eta_ns = 0.880 x 1.095 = 0.963 < 1 (GB50010-2010
+        // 6.2.4: M not below M2): e2max = 27.5, M2max = 35.92, the ring's
+        // Mm = 150 - 35.92 = 114.08; its share N2 = 2192.0 kN at e0 = 52.0,
+        // Cm = 0.7 + 0.3 x 90/114.08 = 0.937, Cm eta_ns = 1.064: ei = 1.064 x
+        // 52.0 + 20 = 75.4 (e = 0.290; by eta_ns alone ei was 80.6),
+        // n = 2192.0e3 / (0.9 x 14.3 x 157080) = 1.0843. n1(0.55) < n: alpha
+        // beyond 0.55, GB50010-2010 E.0.3 with alpha_t nil above 2/3, over
+        // 0.9 alpha1 fc A (the new concrete and bars alike at 0.9): (E.0.3-1)
+        // 1.0843 = alpha (1 + s); (E.0.3-2) over 0.9 alpha1 fc A rs / pi, the
+        // concrete's resultant at the mean radius (r1 + r2)/2 = 250, kappa =
+        // 250/260 = 0.962:
+        //   1.0843 pi 0.290 = 0.962 sin(pi alpha) + s sin(pi alpha):
+        //   alpha = 0.752, s1 = (1.0843 - 0.752)/0.752 = 0.443,
+        //   As2 = 0.443 x 14.3 x 157080 / 360 = 2761.1 mm2
+        // (2946.6 at ei = 80.6; the program had advised an axial design, 954
+        // mm2, the moment left out).
         Case{.what = "120 ring solved on to alpha = 1",
              .code = 120,
              .script = "set 1042 400\nset 1057 40\nset 1059 4000\nchoose 1035 12\nchoose 1036 3\nset 1015 3500\n"
@@ -368,8 +373,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "choose 1039 4\nchoose 1040 1\ncheck 1060 0",
              .result = {" 按GB50010-2010式(E.0.3-2), 混凝土合力位于平均半径: κ=(r1+r2)/(2rs)=(  200.0+  300.0)/(2×  260.0)= 0.962",
                         " α=0.55时抗力不足, 按GB50010-2010附录E.0.3在0~1之间求α(α>2/3时取αt=0)",
-                        " 解出α= 0.736, αt= 0.000, s1=(n-α)/(α-αt)=  0.472",
-                        " As2=s1×Fc×Ac/Fy=0.472×14.30× 157080.0/360.0=   2946.6mm^2"},
+                        " 解出α= 0.752, αt= 0.000, s1=(n-α)/(α-αt)=  0.443",
+                        " As2=s1×Fc×Ac/Fy=0.443×14.30× 157080.0/360.0=   2761.1mm^2"},
              .absent = "建议使用轴心受压计算"},
         // 116 (the branch below 2a'): 400 x 600 C30 enlarged to h1 = 650, a =
         // a'1 = 40, d = 90 (h0 610, h01 560), As0 = A's0 = 1256 HRB400, lc

@@ -371,9 +371,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "120 e_i of 10.7 km",
              .code = 120, .seed = true,
              .script = "choose 1039 4\nchoose 1040 8\ncheck 1060 0\nset 1015 0.12\nset 1017 45.88",
-             .result = {" e_i=ηns×e_0+e_a=1.000×10695933.0+  26.7=10695960.0mm",
+             .result = {" e_i=Cm×ηns×e_0+e_a=1.000×10695933.0+  26.7=10695960.0mm",
                         " e_i/r_s=10695960.0/    355.0=30129.465"},
-             .book = {R"($e_i=\eta_{ns}e_0+e_a=1.000\times10695933.0+  26.7=10695960.0mm$\\[9pt])"}}));
+             .book = {R"($e_i=C_m\eta_{ns}e_0+e_a=1.000\times10695933.0+  26.7=10695960.0mm$\\[9pt])"}}));
 
 TEST(PrintableResultsG1, AFieldTakesNoMoreThanItsRecordsPrint) {
   using Refused = qov::e2e::RefusedInput;

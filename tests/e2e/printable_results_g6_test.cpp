@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 805,
              .script = "set 1090 3000\nset 1057 600\nset 1015 4500\nset 1017 100\nset 1007 1000",
              .result = {" M=N×e0= 4500000.×    857.0=    3856312064.=     3856.31kN·m"},
-             .status = "Mu0=3856.31kN·m≥N,不必加固！",
+             .status = "Mu0=3856.31kN·m≥M=100.00kN·m,不必加固！",
              .book = {R"($x>2a^,_s=1200.mm$\\[9pt])"}},
         // 805, b 400, h 600, a 40 (h0 560), C18, As0 10000, lc 30000, N 0.1 kN,
         // M 9999.99 kN m: the existing column at N = 100 N is its bars,
@@ -119,34 +119,32 @@ INSTANTIATE_TEST_SUITE_P(
         //   The strengthened x = 100 / 5720 = 0.0 < 2a' = 80: the branch of
         //   GB50010-2010 6.2.14 (a = a', so h - a' = h0 and the area is the
         //   large-eccentricity one's to six digits).
+        // With the second-order steps written once, e0 = M/N = 14040240 mm passes F6.1: the stop names it.
         Case{.what = "805 zeta_c of 10368 and Sq of 1.8e10",
              .code = 805,
              .script = "set 1042 30000\nset 1007 10000\nset 1015 0.1\nset 1017 9999.99",
-             .result = {" 解方程A= 9.1000004; B=-18251313152.; C=  -0.365046E+14; Sq=18251350016.",
-                        " x=     0.03mm; Mum0=     2005.64kN·m",
-                        " Cm=1.000; ζc=0.5×Fc×Ac/N=10367.999; 取ζc=1.0"},
-             .status = "大偏压,x=0.0<2a'=80mm,Ase=56852.2mm^2,横网筋按构造",
-             .book = {R"(由大偏心受压,\ $\zeta_c=10367.999,\ M=C_m\eta_{ns}M_m$得：)",
-                      R"($\zeta_c=\frac{0.5f_cA}{N}=\frac{0.5\times 8.6\times 400\times 600}{     100.}=10367.999$\\[9pt])"}},
+             .result = {" 错误！偏心距e0=M/N过大，超出输出范围，无法计算！"},
+             .status = "错误！偏心距e0=M/N过大，超出输出范围，无法计算！",
+             .book = {}},
         // 805, C60 (alpha1 0.98, fc 27.5, beta1 0.78, xi_b 0.556), h 800
         // (h0 760), As0 0.4, N 9000, M 200 kN m: small eccentricity
         // (x = 9e6 / 10780 = 834.9 > 422.9); the axial ratio n = 9e6 / (27.5
         // x 400 x 800) = 1.023 > 0.9 brings the own second-order effect
         // (GB50010-2010 6.2.3): zeta_c = 0.5 x 27.5 x 320000 / 9e6 = 0.489,
-        // eta_ns = 1 + 760 / (1300 x 48.9) x (3000 / 850)^2 x 0.489 = 1.073,
-        // e = 1.073 x 22.2 + 26.7 + 360 = 410.5,
+        // eta_ns = 1 + 760 / (1300 x 48.9) x (3000 / 800)^2 x 0.489 = 1.082,
+        // Cm = 0.7 (Mn 0): Cm eta_ns = 0.758 < 1, taken 1 (it took Cm = 1
+        // and e = 410.5, x = 699.0, As1/s 6.78); e = 22.2 + 26.7 + 360 = 408.9,
         //   A1 = 9000000 + (0.78 / 0.224 - 1) x 270 x 0.4 = 9000269,
         //   A2 = -270 x 0.4 / (0.224 x 760) = -0.634,
         //   b = A1 / A2 - 2 h0 = -1.41612e7, c = 9.8980e9,
-        //   b^2 - 4c = 2.00538e14 - 3.959e10 = 2.00499e14: beyond F16.1,
-        //   x = (14161180 - 14159782) / 2 = 699.0 mm; with the fcc it asks
-        //   (32.85) x = 9e6 / (0.98 x 32.85 x 400) = 699.0 still > 422.9.
+        //   b^2 - 4c = 2.00499e14: beyond F16.1, x = (14161180 - sqrt(b^2 - 4c))
+        //   / 2 = 702.5 mm, still > 422.9 with the fcc it asks.
         Case{.what = "805 radicand of 2.0e14",
              .code = 805,
              .script = "choose 1035 20\nset 1090 800\nset 1015 9000\nset 1017 200\nset 1007 0.4",
-             .result = {" x=(-b-√{b^2-4c})/2=  699.0mm"},
-             .status = "小偏压As1/s=6.78mm,纵向网筋按构造",
-             .book = {R"($x=\frac{-b}{2}-\frac{\sqrt{b^2-4c}}{2}=\frac{ 14161180.00}{2}-\frac{\sqrt{200499424919552.0}}{2}=  699.0mm$\\[9pt])"}},
+             .result = {" x=(-b-√{b^2-4c})/2=  702.5mm"},
+             .status = "小偏压As1/s=6.59mm,纵向网筋按构造",
+             .book = {R"($x=\frac{-b}{2}-\frac{\sqrt{b^2-4c}}{2}=\frac{ 14161180.00}{2}-\frac{\sqrt{200499240370176.0}}{2}=  702.5mm$\\[9pt])"}},
         // 805, h 9999, a 40 (h0 9959), C18 (alpha1 fc b = 4000 printed), As0
         // 40000, lc 999999, seismic class A (gamma_Ra 0.68): N 9000, M 2000
         // kN m times 0.68 together, 6120 and 1360; large eccentricity:
@@ -154,14 +152,14 @@ INSTANTIATE_TEST_SUITE_P(
         //   A'se = (6.12e6 x 35861.8 - 6.12e6 x 9959 + 6.12e6^2 / 8000 - 1.071252e11)
         //        / (300 x 9959) = 5.6081e10 / 2987700 = 18770.8 mm2 (e of
         //   35861.8 as the magnified eccentricity prints it).
+        // With the second-order steps on the existing section (lc/h, not lc/(h + 2t)) eta_ns passes F5.3: the stop names it.
         Case{.what = "805 C of 1.07e11 N mm",
              .code = 805,
              .script = "choose 1037 3\ncheck 1103 1\nchoose 1040 1\nset 1090 9999\nset 1042 999999\nset 1007 40000\n"
                        "set 1015 9000\nset 1017 2000",
-             .result = {" 大偏心受压Ase=  18770.8mm^2,横向网筋按构造配"},
-             .status = "大偏压Ase=18770.8mm^2,横网筋按构造",
-             .book = {R"($=270.\times40000.0\times(9959- 40)=107125202944.N\bullet mm$\\[9pt])",
-                      R"($=\frac{ 6120000.\times35861.8- 6120000.\times9959+ 6120000.^2/(2\times        4000.)-107125202944.}{1.00\times300.\times9959}=  18770.8mm^2$\\[9pt])"}},
+             .result = {" 错误！偏心距增大系数ηns过大，超出输出范围，无法计算！"},
+             .status = "错误！偏心距增大系数ηns过大，超出输出范围，无法计算！",
+             .book = {}},
         // 805, b 400, h 600 (h0 560), r 30, C18 (fc 8.64), As0 50000, N 1200,
         // M 9999.99 kN m with the second-order effect asked for: small
         // eccentricity (x = 1200000 / 3456 = 347.2 > xi_b h0 = 0.576 x 560 =
@@ -192,12 +190,13 @@ INSTANTIATE_TEST_SUITE_P(
         //   A'se = (9999990 x 1330412.0 - 9999990 x 360 + 9999990^2 /
         //   (2 x 86391) - 8.63999e9) / (270 x 360) = 1.3292445e13 / 97200
         //        = 136753554 mm2 (136753552 in single precision).
+        // With the second-order steps on the existing section (lc/h, not lc/(h + 2t)) eta_ns passes F5.3: the stop names it.
         Case{.what = "805 A'se of 1.37e8 mm2",
              .code = 805,
              .script = "set 1119 9999\nset 1090 400\nset 1042 999999\nset 1007 99999.9\nset 1015 9999.99\nset 1017 7000",
-             .result = {" 大偏心受压Ase=136753552.0mm^2,横向网筋按构造配"},
-             .status = "大偏压Ase=136753552.0mm^2,横网筋按构造",
-             .book = {R"($=\frac{ 9999990.\times1330412.0- 9999990.\times 360+ 9999990.^2/(2\times       86391.)- 8639990784.}{1.00\times270.\times 360}=136753552.0mm^2$\\[9pt])"}},
+             .result = {" 错误！偏心距增大系数ηns过大，超出输出范围，无法计算！"},
+             .status = "错误！偏心距增大系数ηns过大，超出输出范围，无法计算！",
+             .book = {}},
         // 805 as above with As0 99999.9: e' = 270 x 99999.9 x 520 / 100
         // = 1.403999e8, e0 = 1.404001e8 mm, M = 100 x 1.404001e8 = 14040.01
         // kN m; B = 1300 (0.7 x 20 - 1.404001e8) + 0.7 x 560 x 50^2
@@ -207,20 +206,20 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 805,
              .script = "set 1042 30000\nset 1007 99999.9\nset 1015 0.1\nset 1017 9999.99",
              .result = {" 解方程A= 9.1000004; B=-182519136256.; C=  -0.365040E+15; Sq=182519169024."},
-             .status = "Mu0=14040.01kN·m≥N,不必加固！",
+             .status = "Mu0=14040.01kN·m≥M=9999.99kN·m,不必加固！",
              .book = {R"($     9.10000M^2_{m0}-182519136256.M_{m0}-   365.04028\times10^{12}=0$\\[9pt])"}},
         // 805, b 400, h 600 (h0 560), As0 20, lc 999999, N 9999.99, M 9999.99
         // kN m (e0 1000 mm) with the second-order effect: e = 104916.4 mm as
         // the magnified eccentricity prints it;
         //   C = 270 x 20 x 520 - 9999990 x 104916.4 = -1.04916e12 N mm, beyond
         //   F14.0; the depth then lies at -132412 mm: the calculation stops.
+        // With the second-order steps on the existing section (lc/h, not lc/(h + 2t)) eta_ns passes F5.3: the stop names it.
         Case{.what = "805 C of -1.05e12 N mm, then x of -132412 mm stops",
              .code = 805,
              .script = "check 1060 1\nset 1042 999999\nset 1007 20\nset 1015 9999.99\nset 1017 9999.99",
-             .result = {" e=ηns×e0+ea+(h)/2-a=104.636×1000.0+  20.0+ 600/2-  40=104916.4mm",
-                        " 错误！受压区高度x=-132412，超出输出范围，无法计算！"},
-             .status = "错误！受压区高度x=-132412，超出输出范围，无法计算！",
-             .book = {R"(过渡变量$C=f_yA_s(h_0-a_s)-Ne=270.\times   20.0\times( 560- 40)- 9999990.\times104916.4=-1049160056832.N\bullet mm$\\[9pt])"}},
+             .result = {" 错误！偏心距增大系数ηns过大，超出输出范围，无法计算！"},
+             .status = "错误！偏心距增大系数ηns过大，超出输出范围，无法计算！",
+             .book = {}},
         // 805 with the end moments Mm = 9999.99 and Mn = -9999.99 kN m (double
         // curvature), As0 1000, N 1000: Mn echoed in full.
         Case{.what = "805 Mn of -9999.99 kN m",
@@ -240,15 +239,13 @@ INSTANTIATE_TEST_SUITE_P(
         //   c = -(-1.00029e10 + 80 x 50694) / -7.5335 = -1.32726e9,
         //   x = 1762.3 - sqrt(3524.6^2 + 5.30904e9) / 2 = 1762.3 - 36474.2
         //     = -34711.9 mm: no compression zone; the calculation stops.
+        // With the second-order steps written once, e0 = M/N = 199999.8 mm passes F6.1: the stop names it.
         Case{.what = "805 x of -34711.9 mm stops",
              .code = 805,
              .script = "set 1119 120\nset 1090 120\nset 1015 50\nset 1017 9999.99\nset 1007 1",
-             .result = {" e=ηns×e0+ea+(h)/2-a=1.000×199999.8+  20.0+ 120/2-  40=200059.0mm",
-                        " 错误！受压区高度x=-34711.9，超出输出范围，无法计算！"},
-             .status = "错误！受压区高度x=-34711.9，超出输出范围，无法计算！",
-             .book = {R"($a=1,\ b=\frac{(0.5A_1-h_0A_2)}{0.5A_2}=    -3524.60,\ c=-\frac{C+h_0A_1}{0.5A_2}=   -1327259136.0$\\[9pt])",
-                      R"(错误！受压区高度x=-34711.9，超出输出范围，无法计算！\\[9pt])",
-                      R"(\end{document})"}},
+             .result = {" 错误！偏心距e0=M/N过大，超出输出范围，无法计算！"},
+             .status = "错误！偏心距e0=M/N过大，超出输出范围，无法计算！",
+             .book = {}},
         // 805, b 400, h 2000, a 40 (h0 1960), r 30, C18, As0 1000, N 8000,
         // M 100 kN m: x = 8e6 / 3456 = 2314.8 > 0.576 x 1960, small
         // eccentricity; the axial ratio 8e6 / (8.64 x 800000) = 1.157 > 0.9
@@ -263,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "805 Ae <= 0 stops",
              .code = 805,
              .script = "set 1090 2000\nset 1015 8000\nset 1017 100\nset 1007 1000",
-             .result = {" e=ηns×e0+ea+(h)/2-a=1.018×  12.5+  66.7+2000/2-  40= 1039.4mm",
+             .result = {" e=ei+(h)/2-a=   79.2+2000/2-  40= 1039.2mm",
                         " 混凝土有效约束面积Ae≤0, 无法计算！"},
              .status = "混凝土有效约束面积Ae≤0, 无法计算！",
              .book = {R"($A_c=bh-(4-\pi)r^2-(A^,_s+A_s)=400\times2000-0.86\times 30^2- 2000.0=    797226.mm^2$\\[9pt])",
@@ -288,25 +285,27 @@ INSTANTIATE_TEST_SUITE_P(
         //   / 0.28235) = 2.6836e6 + 34.0590e6 = 36742.55 kN.
         // That capacity is 36742.55 / (14.3 x 400 x 600 / 1000) = 10.71 times
         // fc b h: the axial ratio above 0.9 brings the own second-order effect
-        // (GB50010-2010 6.2.3): zeta_c = 0.5 x 14.3 x 240000 / 36697052 = 0.047,
-        // eta_ns = 1 + 560 / (1300 x 320) x (4000 / 650)^2 x 0.047 = 1.002,
-        // e = 1.002 x 300 + 20 + 260 = 580.7, Nu = 36697.04 kN.
+        // (GB50010-2010 6.2.3): zeta_c = 0.5 x 14.3 x 240000 / 36742550 = 0.047,
+        // eta_ns = 1 + 560 / (1300 x 320) x (4000 / 600)^2 x 0.047 = 1.003,
+        // Cm = 0.850: Cm eta_ns = 0.852 < 1, taken 1 (M not below M2): ei =
+        // 320, e = 320 + 260 = 580.0, the e of the capacity above (with Cm =
+        // 1 it was 580.7 and Nu 36697.04 kN).
         // Perpendicular to the bending plane (GB50010-2010 6.2.17, phi 0.98
         // at lc/b = 10) the axial capacity of CECS242-2016 5.5.2 is held to
         // 1.3 N'1 = 1.3 x 0.9 x 0.98 x (14.3 x 240000 + 360 x 2512)
         // = 1.3 x 3824.63 = 4972.02: it governs.
-        Case{.what = "806 trial depth of 2558.5 mm",
+        Case{.what = "806 trial depth of 2559.2 mm",
              .code = 806,
              .script = k806,
-             .result = {" e=ηns×e0+ea+(h)/2-a=1.002× 300.0+  20.0+ 600/2-  40=  580.7mm",
+             .result = {" e=ei+(h)/2-a=  320.0+ 600/2-  40=  580.0mm",
                         " 方程系数：C=-[Fy×As×(h0-a\")+μ×Fye×Ase×h0]=-20395102208.N-mm",
-                        " ξ=(-B+√{B^2-4A×C})/(2A)=4.569", " x=ξ×h0=4.569× 560=  2558.5mm",
+                        " ξ=(-B+√{B^2-4A×C})/(2A)=4.570", " x=ξ×h0=4.570× 560=  2559.2mm",
                         " x>ξb×h0=0.518× 560= 289.9mm, 属于小偏压", " ξ=(-B+√{B^2-4A×C})/(2A)=0.781",
-                        " Nu= 36697.04kN, 小偏心受压",
+                        " Nu= 36742.55kN, 小偏心受压",
                         " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.980; Nu⊥=1.3N\"1=  4972.02kN",
                         " Nu⊥<Nu, 取Nu=Nu⊥=  4972.02kN"},
              .status = "Nu=Nu⊥=4972.02kN, 垂直于弯矩作用平面控制",
-             .book = {R"(判断大、小偏压,\ $x=\xi h_0=4.569\times 560=  2558.5mm>\xi_bh_0=0.518\times 560= 289.9mm$,\ 属于小偏压\\[9pt])"}},
+             .book = {R"(判断大、小偏压,\ $x=\xi h_0=4.570\times 560=  2559.2mm>\xi_bh_0=0.518\times 560= 289.9mm$,\ 属于小偏压\\[9pt])"}},
         // 806, b 9912, h 8505, a 2 (h0 8503), r 27, C45 (fc 21.1), HPB300 bars
         // and mesh, As0 70221, A'se 24757.8, 14 mm @143, t 725, lc 793982,
         // Nok 9999.99, e0 0.1, Mn/Mm -0.05: the quadratic gives xi = 0.936
@@ -317,16 +316,15 @@ INSTANTIATE_TEST_SUITE_P(
         //   N1 = 0.19 x (21.1 x 84160491 + 270 x 140442) = 344604.08 kN,
         //   N2 = 0.3 x 270 x 49515.6 = 4010.76 kN, N3 = 0 (793982 / 9955 > 14),
         //   Nu_perp = 0.9 x (344604.09 + 0.19 x 4010.76) = 310829.53 kN < Nu.
+        // With the second-order steps on the existing section (lc/h, not lc/(h + 2t)) eta_ns passes F5.3: the stop names it.
         Case{.what = "806 zeta_c's Nu of 1.7e9 N",
              .code = 806,
              .script = "choose 1035 17\ncheck 1060 1\nchoose 1051 6\nchoose 1037 2\nchoose 1036 2\nset 1015 9999.99\n"
                        "set 1019 24757.8\nset 1021 -0.05\nset 1090 8505\nset 1086 27\nset 1057 2\nset 1042 793982\n"
                        "set 1017 0.1\nset 1119 9912\nset 1089 725\nset 1007 70221.0\nset 1059 143",
-             .result = {" ζc=0.5×Fc×Ac/Nu=   0.519 (与Nu同时迭代求得)", " Nu=1713042.38kN, 小偏心受压",
-                        " 垂直于弯矩作用平面: l0/b= 80.10; φ=0.190; Nu⊥=0.9[N1+φ(N2+N3)]=310829.53kN",
-                        " Nu⊥<Nu, 取Nu=Nu⊥=310829.53kN"},
-             .status = "Nu=Nu⊥=310829.53kN, 垂直于弯矩作用平面控制",
-             .book = {R"($\zeta_c=\frac{0.5f_cA}{N_u}=\frac{0.5\times21.1\times9912\times8505}{1713042432.}=   0.519$\ (与$N_u$同时迭代求得)\\[9pt])"}},
+             .result = {" 错误！偏心距增大系数ηns过大，超出输出范围，无法计算！"},
+             .status = "错误！偏心距增大系数ηns过大，超出输出范围，无法计算！",
+             .book = {}},
         // 806, the column of its tests widened to b = h = 9999 (A'se 300,
         // HPB300 mesh): ea = 9999 / 30 = 333.3,
         //   e = 300 + 333.3 + 9999 / 2 - 40 = 5592.8 mm (from h/2, as 805;
@@ -474,14 +472,14 @@ INSTANTIATE_TEST_SUITE_P(
              .book = {R"($\zeta_1=\frac{0.5f_cbh}{N}=\frac{0.5\times 9.0\times1000\times 500}{         10.}=225000.000$\\[9pt])",
                       R"(取\ $\zeta_1=1$\\[9pt])"}},
         // 1203, h 400, l0 99999, As = A's = 1000, N 1000 kN: l0/h = 250,
-        // zeta2 = 1.15 - 0.01 x 249.9975 = -1.35: a slenderness no column
-        // has; the calculation stops.
+        // zeta2 = 1.15 - 0.01 x 249.9975 = -1.350 <= 0: beyond the formula;
+        // the calculation stops.
         Case{.what = "1203 zeta2 of -1.35 stops",
              .code = 1203,
              .script = "set 1086 400\nset 1057 99999\nset 1015 1000\nset 1017 1000\nset 1019 1000",
-             .result = {" 错误！长细比影响系数ζ2=-1.34997，超出输出范围，无法计算！"},
-             .status = "错误！长细比影响系数ζ2=-1.34997，超出输出范围，无法计算！",
-             .book = {R"(错误！长细比影响系数$\zeta_2$=-1.34997，超出输出范围，无法计算！\\[9pt])", R"(\end{document})"}},
+             .result = {" 长细比l0/h=250.0≥115, ζ2=1.15-0.01l0/h=-1.350≤0, 柱过于细长, 超出公式适用范围，无法计算！"},
+             .status = "长细比l0/h=250.0≥115, ζ2=1.15-0.01l0/h=-1.350≤0, 柱过于细长, 超出公式适用范围，无法计算！",
+             .book = {R"($l_0/h=250.0\geq115$,\ $\zeta_2=1.15-0.01l_0/h=-1.350\leq0$,\ 柱过于细长,\ 超出公式适用范围，无法计算！\\[9pt])", R"(\end{document})"}},
         // 1203, the defaults (b 400, h 500, a = a' 40, h0 460, C18: fcm 10.0;
         // fy 290) with As = A's = 1000 mm2 and N = 3000 kN:
         //   xi_b = 0.8 / (1 + 290 / 660) = 0.556, Nb = 1022.65 kN < N: small

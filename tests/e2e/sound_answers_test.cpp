@@ -82,14 +82,15 @@ INSTANTIATE_TEST_SUITE_P(
                         " e2max<0, 加固后柱不能承担柱端弯矩，取e2max=0", " 轴心受压承载力Nu≥N满足要求。"},
              .status = "e2max<0, 加固后柱不能承担柱端弯矩，Mmmax=0, 加固后柱承担力不足！"},
         // 120, the existing circle of 4391 mm under N = 22502.21 kN: it
-        // carries N at emax = 0.0 mm < ea = 20 mm, eta_ns = 1.014: e2max =
-        // (0.0 - 20)/1.014 = -19.7 < 0, taken 0, M2max = 0 (was -443.87
-        // kN m); the ring is then designed for the whole moment.
+        // carries N at emax = 0.0 mm < ea = 20 mm, eta_ns = 1.014, Cm 0.9:
+        // Cm eta_ns = 0.913 < 1, taken 1: e2max = 0.0 - 20 = -20.0 < 0, taken
+        // 0, M2max = 0 (was -443.87 kN m); the ring is then designed for the
+        // whole moment.
         Case{.what = "120 existing circle below ea",
              .code = 120,
              .script = "check 1060 0\nchoose 1036 1\nset 1086 4391\nset 1015 22502.21\nset 1089 286",
              .result = {" e2max<0, 原柱不能承担柱端弯矩，取e2max=0", " Mmmax＜M, 原柱承担力不足，需要加固！"},
-             .book = {R"(原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=(      0.0- 20.0)/1.014=    -19.7mm$\\[9pt])",
+             .book = {R"($C_m\eta_{ns}=0.900\times1.014= 0.913<1$,\ 取1,\ 原柱端能承担的最大偏心距$e_{2max}=e_{max}-e_a=      0.0- 20.0=    -20.0mm$\\[9pt])",
                       R"($e_{2max}<0$,\ 原柱不能承担柱端弯矩，取$e_{2max}=0$\\[9pt])",
                       R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=  22502210.0\times      0.0=     0.00kN\bullet m$\\[9pt])",
                       R"($M_{mmax}< M$,\ 原柱承担力不足，需要加固！\\[9pt])"},
@@ -252,86 +253,92 @@ INSTANTIATE_TEST_SUITE_P(
         // 805 on the column of the 806 rows below (400 x 500, As0 1140, HRB400
         // mesh in 30 mm, Nok 400, mu 1) at N 3400, Mm = Mn = 30 (e0 8.8), the
         // box cleared: x = 3400000 / 5720 = 594.4 > 238.1, small eccentricity;
-        // Mn/Mm = 1 asks for the own second-order effect (GB50010-2010 6.2.3):
-        // zeta_c = 0.5 x 14.3 x 200000 / 3.4e6 = 0.421, eta_ns = 1 + 460 /
-        // (1300 x 28.8) x (4000 / 560)^2 x 0.421 = 1.263, e = 241.1; fcc =
-        // 15.31, As1/sh = (15.31 - 14.30) / (4 x 0.649) = 0.390, sigma_r =
-        // 0.253; with fcc x = 3400000 / (15.31 x 400) = 555.1, still small.
+        // Mn/Mm = 1 asks for the own second-order effect (GB50010-2010 6.2.3),
+        // on the existing section (h 500): zeta_c = 0.5 x 14.3 x 200000 / 3.4e6
+        // = 0.421, eta_ns = 1 + 460 / (1300 x 28.8) x (4000 / 500)^2 x 0.421 =
+        // 1.330, Cm = 1, ei = 1.330 x 8.8 + 20 = 31.7, e = 241.7; fcc = 15.36,
+        // As1/sh = (15.36 - 14.30) / (4 x 0.649) = 0.409, sigma_r = 0.266;
+        // with fcc x = 3400000 / (15.36 x 400) = 553.3, still small.
         // Perpendicular to the bending plane (6.2.17, CECS242-2016 5.5.2):
-        //   Nu_perp = 0.9 x (3567.70 + 0.98 x 4 x 0.253 x 400 x 500 / 1000)
-        //           = 0.9 x (3567.70 + 0.98 x 202.55) = 3389.58 < 3400 kN,
-        //   A'se = ((3400000 / 0.9 - 3567700) / 0.98 - 202547) / (2 x 0.3 x 360)
-        //        = 54.7 mm2 a face (it asked the transverse mesh only).
+        //   Nu_perp = 0.9 x (3567.70 + 0.98 x 4 x 0.2655 x 400 x 500 / 1000)
+        //           = 0.9 x (3567.70 + 0.98 x 212.42) = 3398.29 < 3400 kN,
+        //   A'se = ((3400000 / 0.9 - 3567700) / 0.98 - 212421) / (2 x 0.3 x 360)
+        //        = 9.0 mm2 a face (it asked the transverse mesh only; with
+        //   lc/(h + 2t) it was e 241.1 and A'se 54.7).
         Case{.what = "805 mesh the perpendicular axial check asks",
              .code = 805,
              .script = "set 1119 400\nset 1090 500\nset 1057 40\nset 1086 25\nchoose 1035 14\nchoose 1036 4\n"
                        "choose 1037 4\nset 1089 30\nset 1042 4000\nset 1007 1140\nset 1015 3400\nset 1017 30\n"
                        "set 1021 30\nset 1019 400\ncheck 1060 0\ncheck 1103 0",
              .result = {" 输入未选择考虑柱挠曲效应, 但按GB50010-2010第6.2.3条应考虑, 计入自身挠曲二阶效应",
-                        " e=ηns×e0+ea+(h)/2-a=1.263×   8.8+  20.0+ 500/2-  40=  241.1mm",
-                        " 按Fcc重新判断: x=N/(α1×Fcc×b)=   555.09mm≥ξb×h0=   238.1mm, 仍为小偏心受压",
-                        " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.980; Nu⊥=0.9[N1+φ(N2+N3)]=  3389.58kN",
-                        " Nu⊥<N, 垂直于弯矩作用平面需纵向网筋Ase=     54.7mm^2",
-                        " 小偏心受压As1/s= 0.390mm,Ase=     54.7mm^2"},
-             .status = "小偏压As1/s=0.39mm,Ase=54.7mm^2",
-             .book = {R"($=\frac{( 3400000./0.9-   3567700.)/0.980-    202547.}{2\times0.3\times1.000\times360.}=     54.7mm^2$\\[9pt])"}},
+                        " ei=Cm×ηns×e0+ea=1.000×1.330×   8.8+  20.0=   31.7mm",
+                        " e=ei+(h)/2-a=   31.7+ 500/2-  40=  241.7mm",
+                        " 按Fcc重新判断: x=N/(α1×Fcc×b)=   553.31mm≥ξb×h0=   238.1mm, 仍为小偏心受压",
+                        " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.980; Nu⊥=0.9[N1+φ(N2+N3)]=  3398.29kN",
+                        " Nu⊥<N, 垂直于弯矩作用平面需纵向网筋Ase=      9.0mm^2",
+                        " 小偏心受压As1/s= 0.409mm,Ase=      9.0mm^2"},
+             .status = "小偏压As1/s=0.41mm,Ase=9.0mm^2",
+             .book = {R"($=\frac{( 3400000./0.9-   3567700.)/0.980-    212421.}{2\times0.3\times1.000\times360.}=      9.0mm^2$\\[9pt])"}},
         // 806, column 400 x 500 (a 40, h0 460, r 25), C30 (fc 14.3), HRB400
         // bars As0 = A's0 = 1140 and mesh A'se = 120 a face, 6 mm @100, t 30,
         // lc 4000, Nok 400 (mu 1), fcc = 14.3 + 4 x 0.184 = 15.03, e0 120, Mn/Mm
         // = 1 with the box "考虑柱挠曲效应" cleared. Mn/Mm > 0.9: GB50010-2010
         // 6.2.3 asks for the member's own second-order effect, which the box
-        // cannot waive: zeta_c = 0.5 x 14.3 x 200000 / Nu = 0.678 with Nu,
-        // eta_ns = 1 + 460 / (1300 x 140) x (4000 / 560)^2 x 0.678 = 1.087,
-        // e = 1.087 x 120 + 20 + 210 = 360.5, xi = 0.672, Nu = 2108.87 kN (it
-        // said the effect counts and left it out: e = 350, 2194.79 kN).
+        // cannot waive: zeta_c = 0.5 x 14.3 x 200000 / Nu = 0.685 with Nu, on
+        // the existing section, Cm = 1:
+        // eta_ns = 1 + 460 / (1300 x 140) x (4000 / 500)^2 x 0.685 = 1.111,
+        // ei = 1.111 x 120 + 20 = 153.3, e = 363.3, xi = 0.799, Nu = 2086.70 kN
+        // (it said the effect counts and left it out: e = 350, 2194.79 kN;
+        // with lc/(h + 2t) it was e 360.5 and 2108.87 kN).
         Case{.what = "806 own second-order effect the clause asks for",
              .code = 806,
              .script = "set 1119 400\nset 1090 500\nset 1057 40\nset 1086 25\nchoose 1035 14\nchoose 1036 4\n"
                        "choose 1037 4\nset 1089 30\nset 1042 4000\nset 1007 1140\nset 1015 400\nset 1017 120\n"
                        "set 1021 1\nset 1019 120\nchoose 1051 1\nset 1059 100\ncheck 1060 0",
              .result = {" 输入未选择考虑柱挠曲效应, 但按GB50010-2010第6.2.3条应考虑, 计入自身挠曲二阶效应",
-                        " e=ηns×e0+ea+(h)/2-a=1.087× 120.0+  20.0+ 500/2-  40=  360.5mm",
-                        " Nu=  2108.87kN, 小偏心受压"},
-             .status = "Nu=2108.87kN, 小偏心受压",
+                        " ei=Cm×ηns×e0+ea=1.000×1.111× 120.0+  20.0=  153.3mm",
+                        " e=ei+(h)/2-a=  153.3+ 500/2-  40=  363.3mm",
+                        " Nu=  2086.70kN, 小偏心受压"},
+             .status = "Nu=2086.70kN, 小偏心受压",
              .book = {R"(\>不考虑柱自身挠曲二阶效应\\)", R"($M_n/M_m>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])",
                       R"(输入未选择考虑柱挠曲效应,\ 但按GB50010-2010第6.2.3条应考虑,\ 计入自身挠曲二阶效应\\[9pt])",
-                      R"(偏心距$e=\eta_{ns}e_0+e_a+\frac{h}{2}-a_s=1.087\times 120.0+  20.0+\frac{ 500}{2}-  40=  360.5mm$\\[9pt])"},
+                      R"(偏心距$e=e_i+\frac{h}{2}-a_s=  153.3+\frac{ 500}{2}-  40=  363.3mm$\\[9pt])"},
              .absent = "2194.79"},
         // The same column at e0 = 76 with Mn/Mm = 0.5 (lc/i = 4000 / 144.5 =
         // 27.7 <= 34 - 6 = 28): without the effect it carries 0.914 fc b h,
         // an axial ratio above 0.9 that asks for the effect (GB50010-2010
-        // 6.2.3): zeta_c = 0.5 x 14.3 x 200000 / 2529390 = 0.565, eta_ns = 1
-        // + 460 / (1300 x 96) x 51.02 x 0.565 = 1.106, e = 1.106 x 76 + 20 +
-        // 210 = 314.1, Nu = 2529.39 kN. Below 0.9 fc b h = 0.9 x 14.3 x
-        // 200000 = 2574.00 kN no force asks for the effect, and the column
-        // carries those without it (up to 2614 kN): Nu = 2574.00 kN.
+        // 6.2.3): zeta_c = 0.5 x 14.3 x 200000 / 2614030 = 0.547, eta_ns = 1
+        // + 460 / (1300 x 96) x 64 x 0.547 = 1.129, Cm = 0.7 + 0.3 x 0.5 =
+        // 0.85: Cm eta_ns = 0.960 < 1, M = M2: ei = 96, e = 306.0 as without
+        // the effect, Nu = 2614.03 kN (with Cm taken as 1 and lc/(h + 2t) it
+        // was e 314.1, 2529.39 kN, held at 0.9 fc b h = 2574.00 kN).
         Case{.what = "806 axial ratio that asks for the own effect",
              .code = 806,
              .script = "set 1119 400\nset 1090 500\nset 1057 40\nset 1086 25\nchoose 1035 14\nchoose 1036 4\n"
                        "choose 1037 4\nset 1089 30\nset 1042 4000\nset 1007 1140\nset 1015 400\nset 1017 76\n"
                        "set 1021 0.5\nset 1019 120\nchoose 1051 1\nset 1059 100\ncheck 1060 1",
              .result = {" 轴压比n=Nu/(Fc×b×h)= 0.914>0.9, 考虑自身挠曲二阶效应",
-                        " e=ηns×e0+ea+(h)/2-a=1.106×  76.0+  20.0+ 500/2-  40=  314.1mm",
-                        " Nu=  2529.39kN, 小偏心受压",
-                        " Nu<0.9×Fc×b×h, 轴压比不大于0.9时可不考虑自身挠曲二阶效应, 取Nu=0.9×Fc×b×h=  2574.00kN"},
-             .status = "Nu=0.9fcbh=2574.00kN"},
+                        " Cm×ηns=0.850×1.129= 0.960<1, 取Cm×ηns=1.0, ei=e0+ea=     76.0+     20.0=     96.0mm",
+                        " e=ei+(h)/2-a=   96.0+ 500/2-  40=  306.0mm",
+                        " Nu=  2614.03kN, 小偏心受压"},
+             .status = "Nu=2614.03kN, 小偏心受压"},
         // The same column at e0 = 10: with the effect (eta_ns = 1 + 460 /
-        // (1300 x 30) x 51.02 x 0.419 = 1.252, e = 242.5) the quadratic gives
-        // Nu = 3413.98 kN. Perpendicular to the bending plane the column is an
+        // (1300 x 30) x 64 x 0.420 = 1.317, Cm = 1, ei = 33.2, e = 243.2) the
+        // quadratic gives Nu = 3404.51 kN. Perpendicular to the bending plane the column is an
         // axial member (GB50010-2010 6.2.17, phi 0.98 at lc/b = 10) of
         // CECS242-2016 5.5.2: Ac = 200000 - 537.5 - 2280 = 197182,
         //   N1 = 0.98 x (14.3 x 197182 + 360 x 2280) = 3567.70 kN,
         //   N2 = 0.3 x 1 x 360 x 240 = 25.92 kN (the mortar not counted),
         //   N3 = 4 x 1 x 0.184 x 400 x 500 = 146.90 kN (4000 / 460 <= 14),
-        //   Nu_perp = 0.9 x (3567.70 + 0.98 x 172.82) = 3363.36 kN < 3413.98:
+        //   Nu_perp = 0.9 x (3567.70 + 0.98 x 172.82) = 3363.36 kN < 3404.51:
         // it governs (it gave 3450.95 kN without either).
         Case{.what = "806 axial capacity perpendicular to the bending plane",
              .code = 806,
              .script = "set 1119 400\nset 1090 500\nset 1057 40\nset 1086 25\nchoose 1035 14\nchoose 1036 4\n"
                        "choose 1037 4\nset 1089 30\nset 1042 4000\nset 1007 1140\nset 1015 400\nset 1017 10\n"
                        "set 1021 1\nset 1019 120\nchoose 1051 1\nset 1059 100\ncheck 1060 0",
-             .result = {" e=ηns×e0+ea+(h)/2-a=1.252×  10.0+  20.0+ 500/2-  40=  242.5mm",
-                        " Nu=  3413.98kN, 小偏心受压",
+             .result = {" e=ei+(h)/2-a=   33.2+ 500/2-  40=  243.2mm",
+                        " Nu=  3404.51kN, 小偏心受压",
                         " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.980; Nu⊥=0.9[N1+φ(N2+N3)]=  3363.36kN",
                         " Nu⊥<Nu, 取Nu=Nu⊥=  3363.36kN"},
              .status = "Nu=Nu⊥=3363.36kN, 垂直于弯矩作用平面控制",
@@ -552,7 +559,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 805 at b 257 (h 600, a 40, h0 560), C23 (fc 10.98), As0 433.7 of
         // 270 N/mm2, HPB mesh (fye 210), N 6006.48, Mm 3194.18 kN m (e0
         // 531.8): x = 6006480 / 2822 = 2128.6 > 322.6, small eccentricity;
-        // n = 3.55 > 0.9 brings eta_ns = 1.002, e = 813.0. The depth equation
+        // n = 3.55 > 0.9 brings the effect, Cm = 0.7 (Mn 0): Cm eta_ns < 1,
+        // ei = 531.8 + 20 = 551.8, e = 811.8 (813.0 with Cm = 1). The depth
+        // equation (b^2 - 4c = 73039144 at e = 811.8)
         //   A1 = 6006480 + 3.571 x 117113 - 117113 = 6307592, A2 = -933.51,
         //   b = (3153796 + 522766) / -466.76 = -7876.9,
         //   c = -(270 x 433.7 x 520 - 6006480 x 813.0 + 560 A1) / -466.76
@@ -568,7 +577,7 @@ INSTANTIATE_TEST_SUITE_P(
                         " 受拉侧控制: 取Fcc=N/(α1×b×ξb×h0)=    72.46N/mm^2",
                         " N>1.3N'1, 垂直于弯矩作用平面承载力不足, 不能用此法加固！"},
              .status = "N>1.3N'1, 垂直于弯矩作用平面承载力不足, 不能用此法加固！",
-             .book = {R"($x=\frac{-b}{2}-\frac{\sqrt{b^2-4c}}{2}=\frac{     7876.88}{2}-\frac{\sqrt{      73103304.0}}{2}$,\ 小偏心受压方程无正根,\ 受拉侧控制\\[9pt])"},
+             .book = {R"($x=\frac{-b}{2}-\frac{\sqrt{b^2-4c}}{2}=\frac{     7876.88}{2}-\frac{\sqrt{      73039144.0}}{2}$,\ 小偏心受压方程无正根,\ 受拉侧控制\\[9pt])"},
              .absent = "-336.6"},
         // 204 (replaced column design) with As 516.5 mm2, lc 277, N 200 kN,
         // M 179 kN m: the replaced section's quadratic, normalised, has B =

@@ -78,7 +78,7 @@ TEST(Type116, DesignsTheNewTensionBars) {
       R"(\hspace{2em}3、自身挠曲修正系数$\psi=1.3$\\)",
       R"($h_0=h_1-a=  610mm$\\[9pt])",
       R"(非抗震设计,\ $e_0=\frac{M}{N}=\frac{      600.00\times10^6}{ 1000000.}=       600.0mm$\\[9pt])",
-      R"($e=\eta_{ns}e_i+h_{0}-h_1/2=  621.7+ 610- 650/2=  906.7mm$\\[9pt])",
+      R"($e=e_i+h_{0}-h_1/2=  621.7+ 610- 650/2=  906.7mm$\\[9pt])",
       R"($x=\xi h_{0}=0.393\times 610=  239.5mm$\\[9pt])",
       R"($A_s=\frac{\alpha_1f_{c0}bx-N}{0.9f_y}=\frac{1.00\times 14.3\times 400\times  239.5- 1000000.}{0.9\times360.}=      1141.2mm^2$\\[9pt])",
       R"(\end{document})",
@@ -161,14 +161,19 @@ TEST(Type116, SeismicDesignScalesTheAxialForceAndTheMoments) {
 
 // The default column with lc 7600 and Mn = -300 (double curvature, Mn/Mm =
 // -0.5): lc/i = 7600/(0.289 x 650) = 40.46 > 34 + 6 = 40, so the second-order
-// effect is worked out:
+// effect is worked out on the section designed (h1 650, its bars at a = 40:
+// h0 = 610, as the flexural steps take it; with h0 = 650 - 90 = 560 of the
+// existing bars eta_ns was 1.095 and psi Cm eta_ns 0.996 < 1, As 1141.2):
 //   Cm = 0.7 + 0.3 x (-0.5) = 0.55 < 0.7: 0.7; zeta_c = 0.5 x 14.3 x 260000
-//   /1e6 = 1.859 > 1: 1.0 (h0 = 650 - 90 = 560)
-//   eta_ns = 1 + (7600/650)^2 x 1.0/(1300 x 621.67/560) = 1 + 136.71/1443.2
-//          = 1.095
-//   psi Cm eta_ns = 1.3 x 0.7 x 1.0947 = 0.996 < 1: ei = e0 + ea = 621.67,
-//   and the design is that of the first case (As = 1141.2).
-TEST(Type116, SecondOrderFactorBelowOneLeavesTheEccentricity) {
+//   /1e6 = 1.859 > 1: 1.0
+//   eta_ns = 1 + (7600/650)^2 x 1.0/(1300 x 621.67/610) = 1 + 136.71/1324.9
+//          = 1.1032
+//   psi Cm eta_ns = 1.3 x 0.7 x 1.1032 = 1.0039 >= 1:
+//   ei = 1.0039 x 600 + 21.67 = 624.0, e = 624.0 + 610 - 325 = 909.0
+//   alpha_s = (1e6 x 909.0 - 235.12e6) / 2128.41e6 = 0.3166,
+//   xi = 1 - sqrt(1 - 0.6332) = 0.394, x = 240.6,
+//   As = (14.3 x 400 x 240.57 - 1e6) / 324 = 1160.7
+TEST(Type116, SecondOrderFactorOfTheSectionDesigned) {
   Session s;
   Column x;
   x.lc = 7600, x.Mn = -300;
@@ -178,15 +183,69 @@ TEST(Type116, SecondOrderFactorBelowOneLeavesTheEccentricity) {
   expect_in_order(s.file(kResult), {
       " Lc=   7600mm; e0=    600.00 mm; Mn/Mm=-0.500; ea=   21.67 mm",
       " Cm=0.700; ζc=0.5×Fc×Ac/N=   1.859; 取ζc=1.0",
-      " x= 239.5mm, 算得As=      1141.2mm^2",
+      " h0/[1300×(e0+ea)]= 610./[1300×(   600.00+ 21.67)]=0.00075",
+      " x= 240.6mm, 算得As=      1160.7mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "x=239.5mm, 算得As=1141.2mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=240.6mm, 算得As=1160.7mm^2");
   expect_in_order(s.book("Z6", 116), {
       R"($C_m=0.7+0.3\frac{M_n}{M_m}=0.7+0.3\times(-0.500)=  0.550<0.7$,\ 取$C_m=0.7$\\[9pt])",
-      R"(\indent$=1+\frac{1}{1300\times(    600.0+  21.7)/ 560}(\frac{   7600}{ 650})^2\times1.000=1.095$\\[9pt])",
-      R"($\psi C_m\eta_{ns}= 0.996<1$\\[9pt])",
-      R"($e_i=e_0+e_a=    600.0+     21.7=    621.7mm$\\[9pt])",
-      R"($e=\eta_{ns}e_i+h_{0}-h_1/2=  621.7+ 610- 650/2=  906.7mm$\\[9pt])",
+      R"(\indent$=1+\frac{1}{1300\times(    600.0+  21.7)/ 610}(\frac{   7600}{ 650})^2\times1.000=1.103$\\[9pt])",
+      R"($e_i=\psi C_m\eta_{ns}e_0+e_a=1.3\times0.700\times1.103\times    600.0+     21.7=    624.0mm$\\[9pt])",
+      R"($e=e_i+h_{0}-h_1/2=  624.0+ 610- 650/2=  909.0mm$\\[9pt])",
+      R"($x=\xi h_{0}=0.394\times 610=  240.6mm$\\[9pt])",
   });
   expect_typesets(s);
+}
+
+// The second-order factor of the section designed, slender (lc 7000) and in
+// both branches. Existing 400 x 500, HRB400 1256 each face (a = a'1 = 40),
+// d 190 (h01 = 460), enlarged to h1 650 with new HRB400 at a 40 (h0 610);
+// psi = 1.3 (GB50367-2013 5.4.3), lc/i = 7000 / (0.289 x 650) = 37.26 > 26;
+// zeta_c = 0.5 x 14.3 x 400 x 650 / N above 1 for both: 1.
+//   Large eccentricity, N 900, Mm 450, Mn 300: Cm = 0.9,
+//     eta_ns = 1 + 610 / (1300 x 521.67) x (7000 / 650)^2 = 1.1043
+//     (1.079 with the existing h0 460 under h1 650: As 1305.4),
+//     ei = 1.3 x 0.9 x 1.1043 x 500 + 21.67 = 667.7, e = 667.7 + 610 - 325 = 952.7
+//     alpha_s = (900e3 x 952.7 - 360 x 1256 x 420) / (14.3 x 400 x 610^2)
+//             = 667.52e6 / 2128.41e6 = 0.3136, xi = 0.389, x = 237.6
+//     As = (14.3 x 400 x 237.57 - 900000) / 324 = 1416.4
+//   Small eccentricity, N 1500, Mm = Mn = 380: Cm = 1,
+//     eta_ns = 1 + 610 / (1300 x 275.0) x 115.98 = 1.1979,
+//     ei = 1.3 x 1.1979 x 253.33 + 21.67 = 416.2, e = 701.2;
+//     N e = a1 fc0 b x (h0 - x/2) + f'y0 A's0 (h0 - a'1) - sigma_s0 As0 (d - a),
+//     sigma_s0 = (0.8 x 460 / x - 1) 660: x = 314.8 (below xi_b h0 = 315.8:
+//     the new bars at fy), sigma_s0 = 111.5,
+//     As = (5720 x 314.83 + 452160 - 111.5 x 1256 - 1.5e6) / 324 = 1891.9
+//     (it printed x = xi_b h0 = 315.8, a depth that does not solve the
+//     equation, and As 1917.3).
+TEST(Type116, SlenderColumnInBothBranches) {
+  Column x;
+  x.h = 500, x.d = 190, x.lc = 7000, x.N = 900, x.Mm = 450, x.Mn = 300;
+  Session s;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " Cm=0.900; ζc=0.5×Fc×Ac/N=   2.066; 取ζc=1.0",
+      " h0/[1300×(e0+ea)]= 610./[1300×(   500.00+ 21.67)]=0.00090",
+      " x= 237.6mm, 算得As=      1416.4mm^2",
+  });
+  expect_in_order(s.book("Z6", 116), {
+      R"($e_i=\psi C_m\eta_{ns}e_0+e_a=1.3\times0.900\times1.104\times    500.0+     21.7=    667.7mm$\\[9pt])",
+      R"($e=e_i+h_{0}-h_1/2=  667.7+ 610- 650/2=  952.7mm$\\[9pt])",
+  });
+  expect_typesets(s);
+
+  x.N = 1500, x.Mm = 380, x.Mn = 380;
+  Session t;
+  r = calculate(t, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(t.file(kResult), {
+      " 小偏心受压, 解得x=  314.8mm; σs0=  111.5MPa; σs=  360.0MPa",
+      " As=(α1×Fc×b×x+F\"y0×A\"s0-σs0×As0-N)/(0.9×σs)=      1891.9mm^2",
+  });
+  expect_in_order(t.book("Z6", 116), {
+      R"($e_i=\psi C_m\eta_{ns}e_0+e_a=1.3\times1.000\times1.198\times    253.3+     21.7=    416.2mm$\\[9pt])",
+      R"($e=e_i+h_{0}-h_1/2=  416.2+ 610- 650/2=  701.2mm$\\[9pt])",
+  });
+  expect_typesets(t);
 }

@@ -93,7 +93,7 @@ TEST(Type117, DesignsTheNewCompressionBars) {
       R"($\eta_{ns}=1.0$\\[9pt])",
       R"($e_i=e_0+e_a=    150.0+     21.7=    171.7mm$\\[9pt])",
       R"($f_{cc}=\frac{1}{2}(f_{c0}+0.9f_c)=\frac{1}{2}(11.9+0.9\times14.3)=12.39N/mm^2$\\[9pt])",
-      R"($e=\psi\eta_{ns}e_i+h/2-a_0=  171.7+ 650/2-  40=  456.7mm$\\[9pt])",
+      R"($e=e_i+h_1/2-a=  171.7+ 650/2-  40=  456.7mm$\\[9pt])",
       R"(2、计算$x$三次方程系数\\[9pt])",
       R"($A=0.5\alpha_1f_{cc}b=0.5\times1.00\times12.39\times 400=    2477.$\\[9pt])",
       R"($B=-\alpha_1f_{cc}ba^,=-1.00\times12.39\times 400\times  40=   -198160.$\\[9pt])",

@@ -124,3 +124,58 @@ TEST(Type1203, NoCapacityLeftAfterTheSecondOrderIncrement) {
   auto tex = s.typeset("Z5", 1203);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// The slenderness factor zeta2 = 1.15 - 0.01 l0/h (GB50010-2002 7.3.10) and
+// the capacity against the slenderness: the defaults at N = 100 kN,
+//   x = (100000 - 290000 + 290000)/4000 = 25.0 < 2a = 80: e' = 290 x 1000 x
+//   420 / 100000 = 1218, eta ei = 1218 + 250 - 40 = 1428; zeta1 = 9 -> 1.
+//   l0 30000 (l0/h 60): Delta = 3600 x 0.55 x 460/1400 = 650.6,
+//     e0 = 1428 - 650.6 - 20 = 757.4, Mu = 75.74
+//   l0 38000 (76): Delta = 5776 x 0.39 x 0.32857 = 740.2, Mu = 66.78
+//   (l0/h)^2 zeta2 is largest at l0/h = 230/3 (2253.1) and falls beyond:
+//   held there, Delta = 2253.1 x 0.32857 = 740.3, Mu = 66.77 at l0 45000
+//   and 57000 (l0/h 114, zeta2 0.01; it gave 100.1 and more as zeta2 fell).
+//   l0 57500 (115): zeta2 = 0: beyond the formula, the calculation stops.
+// And the member whose zeta2 was -0.982 (l0/h 213.2; Mu 83017.43 kN m
+// against about 8444 at zeta2 = 0): it stops.
+TEST(Type1203, CapacityDoesNotRiseWithTheSlenderness) {
+  const struct {
+    int l0;
+    const char* status;
+  } rows[] = {
+      {30000, "大偏心受压Mu=75.74kN·m"},
+      {38000, "大偏心受压Mu=66.78kN·m"},
+      {45000, "大偏心受压Mu=66.77kN·m"},
+      {57000, "大偏心受压Mu=66.77kN·m"},
+      {57500, "长细比l0/h=115.0≥115, ζ2=1.15-0.01l0/h= 0.000≤0, 柱过于细长, 超出公式适用范围，无法计算！"},
+  };
+  for (const auto& row : rows) {
+    Session s;
+    s.open(1203).set(1029, "Z3S").set(1017, 1000.0).set(1019, 1000.0).set(1015, 100.0).set(1057, row.l0);
+    s.calculate();
+    Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_EQ(r.statuses().back(), row.status) << row.l0;
+    if (row.l0 == 45000) {
+      expect_in_order(s.book("Z3S", 1203), {
+          R"($l_0/h>230/3$,\ $(\frac{l_0}{h})^2\zeta_2$取其最大值$(\frac{230}{3})^2\times(1.15-\frac{2.3}{3})= 2253.1$,\ 不随长细比减小\\[9pt])",
+      });
+      auto tex = s.typeset("Z3S", 1203);
+      EXPECT_TRUE(tex.ok) << tex.message;
+    }
+  }
+  Session s;
+  s.open(1203).set(1029, "M1").choose(1036, 3).choose(1035, 14).choose(1040, 1).check(1060, true);
+  s.set(1057, 99999).set(1086, 469).set(1059, 1025).set(1017, 5423.7).set(1019, 98088.7).set(1042, 28);
+  s.set(1015, 39791.57);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "长细比l0/h=213.2≥115, ζ2=1.15-0.01l0/h=-0.982≤0, 柱过于细长, 超出公式适用范围，无法计算！");
+  EXPECT_EQ(s.file("单偏压柱复核弯矩.out").find("83017"), std::string::npos);
+  expect_in_order(s.book("M1", 1203), {
+      R"($l_0/h=213.2\geq115$,\ $\zeta_2=1.15-0.01l_0/h=-0.982\leq0$,\ 柱过于细长,\ 超出公式适用范围，无法计算！\\[9pt])",
+  });
+  auto tex = s.typeset("M1", 1203);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

@@ -110,7 +110,7 @@ TEST(Type120, DesignsTheRingBars) {
             " ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2\n"
             " =1+ 755./[1300×(  270.8+ 26.67)]× 0.939×( 3000./ 800)^2=  1.026\n"
             " 作用弯矩M=    377455552.0 长细比=  3.8\n"
-            " e_i=ηns×e_0+e_a=1.026×    270.8+  26.7=    304.5mm\n"
+            " e_i=Cm×ηns×e_0+e_a=1.026×    270.8+  26.7=    304.5mm\n"
             " e_i/r_s=    304.5/    355.0=    0.858\n"
             " 按GB50010-2010式(E.0.3-2), 混凝土合力位于平均半径: κ=(r1+r2)/(2rs)=(  300.0+  400.0)/(2×  355.0)= 0.986\n"
             " RN1B=n1b=N/(0.9α1×Fc×A)= 1393753.4/(0.9×  1.00× 11.9× 219912.0)=   0.5918\n"
@@ -142,7 +142,7 @@ TEST(Type120, DesignsTheRingBars) {
       R"(柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   1606246.6\times    138.5=   222.54kN\bullet m$\\[9pt])",
       R"(新增环形截面的配筋应按$N_m=  1393.75kN,\ M_m=   377.46kN\bullet m$设计\\[9pt])",
       R"($M_n/M_m>0.9,\ N/(f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])",
-      R"($e_i=\eta_{ns}e_0+e_a=1.026\times    270.8+  26.7=    304.5mm$\\[9pt])",
+      R"($e_i=C_m\eta_{ns}e_0+e_a=1.026\times    270.8+  26.7=    304.5mm$\\[9pt])",
       R"(按GB50010-2010式(E.0.3-2),\ 混凝土合力位于平均半径：$\kappa=\frac{r_1+r_2}{2r_s}=\frac{  300.0+  400.0}{2\times  355.0}= 0.986$\\[9pt])",
       R"($A_{s2}=s_1f_cA_c/f_y=0.354\times11.90\times 219912.0/300.0=   3090.5mm^2$\\[9pt])",
       R"( 配筋结果： 12根，直径D20钢筋，$A_s= 3770.4mm^2,\ \rho_s=1.71\%$\\[9pt])",
@@ -275,10 +275,12 @@ TEST(Type120, SeismicRatioOfTheExistingConcrete) {
 // circle keeps no end moment and the ring takes the whole 900 kN*m (not
 // 900 - M2max, which would be more than the moment).
 //   N2 = 5500 - 2944.79 = 2555.21, n1b = 2555214 / 2355258 = 1.0849;
-//   with kappa = 0.986 (E.0.3-2) the halving ends at alpha 0.531 (n1
-//   1.078), s1 = (0.986 x 0.995 - 1.667 x 1.078)/(1.026 x 1.078 - 1.593)
-//   = 1.677, As2 = 14626.7: 12 bars of 1218.9 each, 40 mm (1256.1):
-//   15073.2, rho = 15073.2/219912 = 6.85 %.
+//   the ring's Mn/Mm = 0: Cm = 0.7, Cm eta_ns < 1: M = M2 (GB50010-2010
+//   6.2.4), ei = 352.2 + 26.7 = 378.9 (it took eta_ns alone);
+//   with kappa = 0.986 (E.0.3-2) the halving ends at alpha 0.532 (n1
+//   1.092), s1 = 1.690, As2 = 1.690 x 11.9 x 219912 / 300 = 14738.9:
+//   12 bars of 1228.2 each, 40 mm (1256.1): 15073.2, rho = 15073.2/219912
+//   = 6.85 %.
 TEST(Type120, ExistingCircleOverloadedLeavesTheWholeMomentToTheRing) {
   Session s;
   Outcome r = calculate(s, "Y4", "set 1015 5500\nset 1019 900\nset 1021 0\nset 1017 100\n");
@@ -288,8 +290,9 @@ TEST(Type120, ExistingCircleOverloadedLeavesTheWholeMomentToTheRing) {
       " e2max<0, 原圆柱不能承担柱端弯矩，取e2max=0",
       " Mmmax＜Mm, 柱承载力不足！",
       " 新增环形截面的配筋应按N2=  2555.21kN, Mm=   900.00kN·m设计",
-      " 解出α=0.531 抗力=    1.078 RN1B=    1.085",
-      " As2=s1×Fc×Ac/Fy=1.677×11.90× 219912.0/300.0=  14626.7mm^2",
+      " e_i=Cm×ηns×e_0+e_a=1.000×    352.2+  26.7=    378.9mm",
+      " 解出α=0.532 抗力=    1.092 RN1B=    1.085",
+      " As2=s1×Fc×Ac/Fy=1.690×11.90× 219912.0/300.0=  14738.9mm^2",
       " N=  5500.0 M2=   900.0 bars12D40 As=15073.2mm^2,ρ=6.85%",
   });
   EXPECT_EQ(r.statuses().back(), "12根40mm直径钢筋,As=15073.2mm^2,ρ=6.85%");
@@ -342,4 +345,55 @@ TEST(Type120, UnconvergedSearchSaysSoAndPrintsItsLastResistance) {
   });
   expect_in_order(s.book("Y6", 120), {R"(搜索10步未收敛，取最后一步的$\alpha$计算\\[9pt])"});
   expect_typesets(s, "Y6");
+}
+
+// The moment of both second-order steps is M = Cm eta_ns M2, not below M2
+// (GB50010-2010 6.2.4): the existing circle's end moment divides emax - ea
+// by Cm eta_ns (at least 1), the ring's ei is Cm eta_ns e0 + ea.
+// Existing D 500 (a 40, h0 460), C25 (fc 11.9), HRB335 3217 (fy 300), lc
+// 5000; ring to D 700 C30 (fc 14.3), HRB400 (fy 360) at 45; static.
+//   N 5200, Mm 250, Mn 120: N1 = 2551.21, N2 = 2648.79 kN; the circle under
+//   N1: emax = 50.9; e2 = 98.0, zeta_c = 0.458, eta_ns = 1 + 460 / (1300 x
+//   118.0) x 10^2 x 0.458 = 1.137, Cm = 0.7 + 0.3 x 0.48 = 0.844: Cm eta_ns
+//   = 0.960 < 1, e2max = 50.9 - 20 = 30.9, M2max = 2551.2 x 30.9 = 78.78,
+//   Mr = 250 - 78.78 = 171.22 (by eta_ns alone e2max 27.2 and Mr 180.73).
+//   The ring: e0 = 171.22 / 2648.79 = 64.6, ea = 23.3, Cm = 0.7 + 0.3 x 120
+//   / 171.22 = 0.910, eta_ns = 1.149, Cm eta_ns = 1.046: ei = 1.046 x 64.6
+//   + 23.3 = 90.9 (ei = eta_ns e0 + ea = 101.3 before), alpha 0.749,
+//   As2 = 0.458 x 14.3 x 188496 / 360 = 3427.9 (3811.3 before).
+//   N 2200, Mm 600, Mn 300: N1 = 1079.36; emax 220.4, Cm eta_ns = 0.850 x
+//   1.061 = 0.902 < 1: e2max = 200.4, M2max = 216.35, Mr = 383.65; the
+//   ring's Cm eta_ns = 0.905 < 1: ei = 342.3 + 23.3 = 365.7,
+//   As2 = 0.417 x 14.3 x 188496 / 360 = 3120.6 (3373.1 before).
+TEST(Type120, MomentFactorInBothSteps) {
+  const std::string column =
+      "set 1042 500\nset 1057 40\nset 1059 5000\nchoose 1035 17\nset 1017 3217\nset 1086 700\nset 1089 45\n"
+      "choose 1037 3\nchoose 1039 4\nchoose 1040 1\ncheck 1060 0\n";
+  Session s;
+  Outcome r = calculate(s, "R1", column + "set 1015 5200\nset 1019 250\nset 1021 120\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 新增环形截面的配筋应按N2=  2648.79kN, Mm=   171.22kN·m设计",
+      " e_i=Cm×ηns×e_0+e_a=1.046×     64.6+  23.3=     90.9mm",
+  });
+  expect_in_order(s.book("R1", 120), {
+      R"($C_m\eta_{ns}=0.844\times1.137= 0.960<1$,\ 取1,\ 柱端能承担的最大偏心距$e_{2max}=e_{max}-e_a=     50.9- 20.0=     30.9mm$\\[9pt])",
+      R"(柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   2551205.5\times     30.9=    78.78kN\bullet m$\\[9pt])",
+      R"($C_m\eta_{ns}= 1.046,\ M=C_m\eta_{ns}M_m=      179.03kN\bullet m$\\[9pt])",
+      R"($A_{s2}=s_1f_cA_c/f_y=0.458\times14.30\times 188496.0/360.0=   3427.9mm^2$\\[9pt])",
+  });
+  expect_typesets(s, "R1");
+
+  Session t;
+  r = calculate(t, "R2", column + "set 1015 2200\nset 1019 600\nset 1021 300\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(t.file(kResult), {
+      " 新增环形截面的配筋应按N2=  1120.64kN, Mm=   383.65kN·m设计",
+      " e_i=Cm×ηns×e_0+e_a=1.000×    342.3+  23.3=    365.7mm",
+  });
+  expect_in_order(t.book("R2", 120), {
+      R"($C_m\eta_{ns}=0.850\times1.061= 0.902<1$,\ 取1,\ 柱端能承担的最大偏心距$e_{2max}=e_{max}-e_a=    220.4- 20.0=    200.4mm$\\[9pt])",
+      R"($A_{s2}=s_1f_cA_c/f_y=0.417\times14.30\times 188496.0/360.0=   3120.6mm^2$\\[9pt])",
+  });
+  expect_typesets(t, "R2");
 }

@@ -187,7 +187,8 @@ TEST(Type418, EndMomentFactorStaysOutOfTheSectionStrength) {
 // A circular existing column that is checked (N = 500: n = 500000 / (9.6 x
 // 70686) = 0.737) and falls short of Mm = 150: its check reduces the bar
 // ring for itself (CCIRCFH), while the jacketed section keeps the 1206 mm2
-// as entered.
+// as entered. (Its end moment divides emax - ea by Cm eta_ns, GB50010-2010
+// 6.2.4-1: 24.09 kN m; by eta_ns alone it was 23.13.)
 TEST(Type418, JacketKeepsTheBarsTheExistingCheckReduced) {
   Session s;
   Column x;
@@ -197,7 +198,7 @@ TEST(Type418, JacketKeepsTheBarsTheExistingCheckReduced) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " 1、计算原柱承载力",
-      " 原柱压弯承载力Mu0=       23.13kN·m<Mm=      150.00kN·m,需要加固！",
+      " 原柱压弯承载力Mu0=       24.09kN·m<Mm=      150.00kN·m,需要加固！",
       " 加固后柱的截面净面积A0=A-As=     125664.- 1206.0=     124458.mm^2",
       " 原柱混凝土的截面面积Ac1=πD1^2/4-As=3.1416× 300^2/4- 1206.0=      69480.mm^2",
       " 加固柱的轴心受压承载力Nu=FscA0+FyAs= 35.62×     124458.+270.0× 1206.0=       4758.kN",

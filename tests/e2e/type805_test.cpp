@@ -89,11 +89,16 @@ TEST(Type805, LargeEccentricity) {
   expect_typesets(s);
 }
 
-// Mn/Mm = 520/550 = 0.945 > 0.9: the own second-order effect counts.
+// Mn/Mm = 520/550 = 0.945 > 0.9: the own second-order effect counts, on the
+// existing section 400 x 600 (h0 560) whose equilibrium the design writes
+// (with lc/(h + 2t) = 4000/650 and Cm taken as 1 it was e = 983.4, A'se
+// 1054.9):
+//   Cm = 0.7 + 0.3 x 0.9455 = 0.984
 //   zeta_c = 0.5 x 14.3 x 400 x 600 / 800000 = 2.145 > 1: 1.0
-//   eta_ns = 1 + 560 / (1300 x 707.5) x (4000 / 650)^2 = 1.023
-//   e = 1.023 x 687.5 + 20 + 260 = 983.4
-//   A'se = (800000 x 983.4 - 448e6 + 55944056 - 235123200) / 151200 = 1054.9
+//   eta_ns = 1 + 560 / (1300 x 707.5) x (4000 / 600)^2 = 1.0271
+//   Cm eta_ns = 0.984 x 1.0271 = 1.0103 >= 1: ei = 1.0103 x 687.5 + 20 = 714.5
+//   e = 714.5 + 300 - 40 = 974.5
+//   A'se = (800000 x 974.5 - 448e6 + 55944056 - 235123200) / 151200 = 1008.3
 TEST(Type805, OwnSecondOrderEffect) {
   Session s;
   Column c;
@@ -101,15 +106,17 @@ TEST(Type805, OwnSecondOrderEffect) {
   Outcome r = calculate(s, c);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " Cm=1.000; ζc=0.5×Fc×Ac/N=   2.145; 取ζc=1.0",
-      " h0/[1300×(e0+ea)]= 560./[1300×( 687.5+  20.0)]=0.00061",
-      " e=ηns×e0+ea+(h)/2-a=1.023× 687.5+  20.0+ 600/2-  40=  983.4mm",
-      " 大偏心受压Ase=   1054.9mm^2,横向网筋按构造配",
+      " 二阶效应按原柱截面计算: h=  600mm, h0=  560mm, i= 173.40mm",
+      " Cm=0.984; ζc=0.5×Fc×Ac/N=   2.145; 取ζc=1.0",
+      " ei=Cm×ηns×e0+ea=0.984×1.027× 687.5+  20.0=  714.5mm",
+      " e=ei+(h)/2-a=  714.5+ 600/2-  40=  974.5mm",
+      " 大偏心受压Ase=   1008.3mm^2,横向网筋按构造配",
   });
-  EXPECT_EQ(r.statuses().back(), "大偏压Ase=1054.9mm^2,横网筋按构造");
+  EXPECT_EQ(r.statuses().back(), "大偏压Ase=1008.3mm^2,横网筋按构造");
   expect_in_order(s.book("Z805", 805), {
       R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])",
-      R"($=1+\frac{ 560}{1300\times( 687.5+  20.0)}\times(\frac{   4000}{  650.})^2\times1.000= 1.023$\\[9pt])",
+      R"(\indent$=1+\frac{1}{1300\times(    687.5+  20.0)/ 560}(\frac{   4000}{ 600})^2\times1.000=1.027$\\[9pt])",
+      R"(偏心距$e=e_i+\frac{h}{2}-a_s=  714.5+\frac{ 600}{2}-  40=  974.5mm$\\[9pt])",
   });
   expect_typesets(s);
 }
@@ -236,7 +243,7 @@ TEST(Type805, NoStrengtheningAndNoUsableLayer) {
     ASSERT_EQ(r.status, 0) << r.trace;
     EXPECT_EQ(lines_of(s.file(kResult)).back(),
               " 原柱压弯承载力Mu0=      403.18kN·m≥M=      400.00kN·m,不必加固！");
-    EXPECT_EQ(r.statuses().back(), "Mu0=403.18kN·m≥N,不必加固！");
+    EXPECT_EQ(r.statuses().back(), "Mu0=403.18kN·m≥M=400.00kN·m,不必加固！");
     expect_typesets(s);
   }
   {
@@ -343,4 +350,60 @@ TEST(Type805, CheckOf806GivesTheLoadBackOnRandomMembers) {
   EXPECT_GE(checked, 24);
   EXPECT_GE(small, 6);
   EXPECT_GE(large, 6);
+}
+
+// Where GB50010-2010 6.2.3 asks for the second-order effect by lc/i, the
+// strengthening step takes Cm = 0.7 + 0.3 Mn/Mm (6.2.4), on the existing
+// section, and the check 806 of the mesh found gives N back.
+// Column 400 x 600, a 40 (h0 560), r 25, t 25, C30 (fc 14.3), HRB400 As0 =
+// A's0 = 942, HRB400 mesh (f'ye 360), lc 4500, N 1200, Mm 450, Mn 360, N0k
+// 500 (beta below 0.2: mu = 1), the box cleared:
+//   Mn/Mm = 0.8, lc/i = 4500 / (0.289 x 600) = 4500 / 173.4 = 25.95
+//   > 34 - 12 x 0.8 = 24.4: the effect counts
+//   Cm = 0.7 + 0.3 x 0.8 = 0.94; zeta_c = 0.5 x 14.3 x 240000 / 1.2e6 = 1.43: 1
+//   eta_ns = 1 + 560 / (1300 x 395) x (4500 / 600)^2 = 1.0613
+//   Cm eta_ns = 0.94 x 1.0613 = 0.998 < 1: M = M2, ei = 375 + 20 = 395
+//   e = 395 + 300 - 40 = 655
+//   x = 1.2e6 / 5720 = 209.8 < 289.9 (and > 2a' = 80): large eccentricity
+//   C = 360 x 942 x 520 = 176342400
+//   A'se = (1.2e6 x 655 - 1.2e6 x 560 + 1.2e6^2 / 11440 - 176342400)
+//        / (360 x 560) = 63.53e6 / 201600 = 315.1
+// (with Cm taken as 1 it was e = 674.6 and A'se 431.8.)
+TEST(Type805, MomentFactorOfTheStrengthenedColumn) {
+  auto enter = [](Session& s, int code, double second, double third, double fourth) {
+    s.open(code);
+    s.set(1029, code == 805 ? "Z805C" : "Z806C").set(1119, 400).set(1090, 600).set(1057, 40).set(1086, 25);
+    s.choose(1035, 14).choose(1036, 4).choose(1037, 4).set(1089, 25).set(1042, 4500).set(1007, 942.0);
+    s.check(1060, false).set(1015, second).set(1017, third).set(1021, fourth);
+  };
+  Session s;
+  enter(s, 805, 1200, 450, 360);
+  s.set(1019, 500.0).check(1103, false);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 输入未选择考虑柱挠曲效应, 但按GB50010-2010第6.2.3条应考虑, 计入自身挠曲二阶效应",
+      " 二阶效应按原柱截面计算: h=  600mm, h0=  560mm, i= 173.40mm",
+      " Cm=0.940; ζc=0.5×Fc×Ac/N=   1.430; 取ζc=1.0",
+      " Cm×ηns=0.940×1.061= 0.998<1, 取Cm×ηns=1.0, ei=e0+ea=    375.0+     20.0=    395.0mm",
+      " e=ei+(h)/2-a=  395.0+ 600/2-  40=  655.0mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "大偏压Ase=315.1mm^2,横网筋按构造");
+  expect_in_order(s.book("Z805C", 805), {
+      R"(二阶效应按原柱截面计算:\ $h=  600mm,\ h_0=  560mm,\ i= 173.40mm$\\[9pt])",
+      R"($C_m=0.7+0.3\frac{M_n}{M_m}=0.7+0.3\times( 0.800)=  0.940$\\[9pt])",
+      R"($C_m\eta_{ns}=0.940\times1.061= 0.998<1$,\ 取$C_m\eta_{ns}=1.0$,\ $e_i=e_0+e_a=    375.0+     20.0=    395.0mm$\\[9pt])",
+  });
+  auto tex = s.typeset("Z805C", 805);
+  EXPECT_TRUE(tex.ok) << tex.message;
+
+  // 806 at e0 375, Mn/Mm 0.8 with A'se 315.1 (6 mm transverse bars at 300):
+  // the same e = 655 and Nu = 1205.23 kN >= 1200.
+  enter(s, 806, 500, 375, 0.8);
+  s.set(1019, 315.1).choose(1051, 1).set(1059, 300);
+  s.calculate();
+  r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "Nu=1205.23kN, 大偏心受压");
 }

@@ -95,10 +95,13 @@ TEST(Type806, LargeEccentricity) {
 
 // e0 60: small eccentricity; Mn/Mm 0.95 > 0.9: the own effect counts.
 //   zeta_c = 0.5 fc b h / N (GB50010-2010 6.2.4) with N the capacity sought,
-//   found together with Nu: 0.5 x 14.3 x 400 x 600 / 3477960 = 0.4934;
-//   eta_ns = 1 + 560 / (1300 x 80) x (4000 / 650)^2 x 0.4934 = 1.1006;
-//   e = 1.1006 x 60 + 20 + 300 - 40 = 346.04 (from h/2, as the large
-//   eccentricity above)
+//   found together with Nu: 0.5 x 14.3 x 400 x 600 / 3477440 = 0.4935;
+//   on the existing section (h 600, h0 560, as the equations take it):
+//   eta_ns = 1 + 560 / (1300 x 80) x (4000 / 600)^2 x 0.4935 = 1.1181,
+//   Cm = 0.7 + 0.3 x 0.95 = 0.985, Cm eta_ns = 1.1013;
+//   ei = 1.1013 x 60 + 20 = 86.08, e = 86.08 + 300 - 40 = 346.08 (from h/2,
+//   as the large eccentricity above; with lc/(h + 2t) and Cm = 1 it was
+//   346.04 and Nu 3477.96)
 //   The large-eccentricity equations first:
 //   B = 3376240 x (346.04 - 560) = -722.39e6, C = -280.48e6 (as above)
 //   xi = (722.39e6 + sqrt(5.2185e17 + 1.0606e18)) / 1.8907e9 = 1.047,
@@ -116,26 +119,28 @@ TEST(Type806, SmallEccentricityWithTheOwnEffect) {
   Outcome r = calculate(s, 60, 0.95);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " ζc=0.5×Fc×Ac/Nu=   0.493 (与Nu同时迭代求得)",
-      " h0/[1300×(e0+ea)]= 560./[1300×(  60.0+  20.0)]=0.00538",
-      " e=ηns×e0+ea+(h)/2-a=1.101×  60.0+  20.0+ 600/2-  40=  346.0mm",
-      " 方程系数：B=α1×Fcc×b×h0×(e-h0)= -722390656.N-mm",
+      " Cm=0.985; ζc=0.5×Fc×Ac/Nu=   0.493",
+      " h0/[1300×(e0+ea)]= 560./[1300×(    60.00+ 20.00)]=0.00538",
+      " ei=Cm×ηns×e0+ea=0.985×1.118×  60.0+  20.0=   86.1mm",
+      " (ζc与Nu同时迭代求得)",
+      " e=ei+(h)/2-a=   86.1+ 600/2-  40=  346.1mm",
+      " 方程系数：B=α1×Fcc×b×h0×(e-h0)= -722246208.N-mm",
       " ξ=(-B+√{B^2-4A×C})/(2A)=1.047",
-      " x=ξ×h0=1.047× 560=   586.6mm",
+      " x=ξ×h0=1.047× 560=   586.5mm",
       " x>ξb×h0=0.518× 560= 289.9mm, 属于小偏压",
-      " 小偏压方程系数：B=e×α1×Fcc×b×h0+e(Fy×As+μ×Fye×Ase)/(0.8-ξb)-α1×Fcc×b×h0^2=    -68978432.N-mm",
-      " 小偏压方程系数：C=eξb(Fy×As+μ×Fye×Ase)/(ξb-0.8)-Fy×As×(h0-a\")-μ×Fye×Ase×h0=       -618720192.N-mm",
+      " 小偏压方程系数：B=e×α1×Fcc×b×h0+e(Fy×As+μ×Fye×Ase)/(0.8-ξb)-α1×Fcc×b×h0^2=    -68753152.N-mm",
+      " 小偏压方程系数：C=eξb(Fy×As+μ×Fye×Ase)/(ξb-0.8)-Fy×As×(h0-a\")-μ×Fye×Ase×h0=       -618761984.N-mm",
       " ξ=(-B+√{B^2-4A×C})/(2A)=0.846",
-      " Nu=α1×Fcc×b×ξ×h0+Fy×As0+μ×Fye×Ase-(Fy×As0+μ×Fye×Ase)(ξ-0.8)/(ξb-0.8)=  3477.96kN",
-      " Nu=  3477.96kN, 小偏心受压",
+      " Nu=α1×Fcc×b×ξ×h0+Fy×As0+μ×Fye×Ase-(Fy×As0+μ×Fye×Ase)(ξ-0.8)/(ξb-0.8)=  3477.44kN",
+      " Nu=  3477.44kN, 小偏心受压",
   });
-  EXPECT_EQ(r.statuses().back(), "Nu=3477.96kN, 小偏心受压");
+  EXPECT_EQ(r.statuses().back(), "Nu=3477.44kN, 小偏心受压");
   expect_in_order(s.book("Z806", 806), {
       R"($M_n/M_m>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])",
-      R"(判断大、小偏压,\ $x=\xi h_0=1.047\times 560=   586.6mm>\xi_bh_0=0.518\times 560= 289.9mm$,\ 属于小偏压\\[9pt])",
+      R"(判断大、小偏压,\ $x=\xi h_0=1.047\times 560=   586.5mm>\xi_bh_0=0.518\times 560= 289.9mm$,\ 属于小偏压\\[9pt])",
       R"(按小偏心受压重新求$\xi$\\[9pt])",
       R"($\xi=\frac{-B+\sqrt{B^2-4AC}}{2A}=0.846$\\[9pt])",
-      R"(\indent$=     3477.96kN$\\[9pt])",
+      R"(\indent$=     3477.44kN$\\[9pt])",
   });
   expect_typesets(s);
 }
@@ -249,4 +254,39 @@ TEST(Type806, BranchWhereTheEquationsMeet) {
       EXPECT_TRUE(tex.ok) << tex.message;
     }
   }
+}
+
+// Small eccentricity with the far steel beyond -f'y: its stress (xi - 0.8) /
+// (xi_b - 0.8) fy is held at -f'y (GB50010-2010 6.2.8).
+// Column 400 x 400, a 80 (h0 320), r 20, t 25, C30, HRB400 As0 = A's0 = 603,
+// no longitudinal mesh, 6 mm transverse bars at 300 (fcc 14.61 printed in
+// A = 0.5 fcc b h0^2 = 299189152), lc 2400, e0 0.1, Mn/Mm 1 (the effect
+// counts): e = 140.12 (Cm = 1, eta_ns 1.203: ei = 20.12).
+//   The small-eccentricity root xi = 1.094 > 1.6 - xi_b = 1.082: held.
+//   With sigma_s = -f'y: N = K xi + 2 steel, K = 14.609 x 400 x 320 =
+//   1869932, steel = 360 x 603 = 217080; moments about the far bars:
+//   0.5 K h0 xi^2 + K (e - h0) xi + 2 steel e - 360 x 603 x 240 = 0
+//   C = 2 x 217080 x 140.12 - 52099200 = 8735424 (as printed)
+//   xi = 1.0976, Nu = 1869932 x 1.0976 + 434160 = 2486.69 kN (2488.33 with
+//   the far steel at -1.043 f'y); Nu perp = 2474.47 kN governs.
+TEST(Type806, FarSteelHeldAtTheCompressiveStrength) {
+  Session s;
+  s.open(806);
+  s.set(1029, "F806").set(1119, 400).set(1090, 400).set(1057, 80).set(1086, 20);
+  s.choose(1035, 14).choose(1036, 4).choose(1037, 4).set(1089, 25).set(1042, 2400).set(1007, 603.0);
+  s.check(1060, false).set(1015, 200.0).set(1017, 0.1).set(1021, 1.0).set(1019, 0.0);
+  s.choose(1051, 1).set(1059, 300);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " ξ=(-B+√{B^2-4A×C})/(2A)=1.094",
+      " ξ>1.6-ξb=1.082, 远侧钢筋应力取σs=-F\"y, 重新求ξ",
+      " 方程系数：C=2(Fy×As+μ×Fye×Ase)e-Fy×As×(h0-a\")-μ×Fye×Ase×h0=          8735424.N-mm",
+      " ξ=(-B+√{B^2-4A×C})/(2A)=1.098",
+      " Nu=α1×Fcc×b×ξ×h0+2(Fy×As0+μ×Fye×Ase)=  2486.69kN",
+      " Nu⊥<Nu, 取Nu=Nu⊥=  2474.47kN",
+  });
+  auto tex = s.typeset("F806", 806);
+  EXPECT_TRUE(tex.ok) << tex.message;
 }

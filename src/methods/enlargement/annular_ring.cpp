@@ -62,7 +62,6 @@ std::string RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/
   rp.book({"$e_0=M/N=", F(1000.0f * Mm, 15, 1), "/", F(N, 9, 1), "=", F(e0, 9, 1), R"(mm$\\[9pt])"});
   const float ea = basis::additional_eccentricity(fD);
   rp.book({R"($e_a=max[D/30,\ 20]=)", F(ea, 10, 1), R"(mm$\\[9pt])"});
-  const float ei = e0 + ea;
   if (r <= 0.9f && n <= 0.9f)
     rp.book(R"($M_n/M_m\leq0.9,\ N/(f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])");
   else if (n <= 0.9f)
@@ -72,19 +71,18 @@ std::string RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/
   else
     rp.book(R"($M_n/M_m>0.9,\ N/(f_cA)>0.9$,\ 需考虑二阶效应\\[9pt])");
 
-  // 6.2.4-2: Cm = 0.7 + 0.3 Mn/Mm, not below 0.7.
-  Cm = basis::moment_factor(r);
-  rp.book({"$C_m=0.7+0.3M_n/M_m=", F(Cm, 5, 2), R"($\\[9pt])"});
-  if (Cm < 0.7f) {
-    Cm = 0.7f;
-    rp.book(R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])");
-  }
-
-  // 6.2.4-4: zeta_c = 0.5 fc A / N, at most 1.
-  float zeta = basis::zeta_c_of_force(fc, A, 1000.0f * N);
-  const basis::OwnDeflection own =
-      basis::own_deflection(zeta, lc, fD, static_cast<float>(h0), ei,
-                            basis::EtaProduct::DepthFirst);
+  // 6.2.4 (basis::second_order): Cm = 0.7 + 0.3 Mn/Mm, not below 0.7;
+  // zeta_c = 0.5 fc A / N, at most 1; eta_ns; M = Cm eta_ns Mm, not below Mm.
+  const basis::SecondOrder so = basis::second_order(
+      {.h = fD, .h0 = static_cast<float>(h0), .i = i, .A = A},
+      {.N = 1000.0f * N, .e0 = e0, .ratio = r, .fc = fc, .lc = lc, .counts = 1,
+       .order = basis::EtaProduct::DepthFirst});
+  Cm = so.Cm;
+  rp.book({"$C_m=0.7+0.3M_n/M_m=", F(so.Cm_found, 5, 2), R"($\\[9pt])"});
+  if (so.Cm_found < 0.7f) rp.book(R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])");
+  if (so.Cm_found > 1.0f) rp.book(R"($C_m>1$,\ 取$C_m=1$\\[9pt])");
+  float zeta = so.zeta_found;
+  const basis::OwnDeflection& own = so.own;
   const std::string zeta_line = "$\\zeta_c=0.5f_cA/N=0.5\\times" + F(fc, 4, 1) + "\\times" +
                                 F(A, 12, 0) + "/" + F(1000.0f * N, 9, 0) + "=" + basis::Ffit(zeta, 7, 3) + "$";
   if (zeta > 1.0f) {
@@ -109,14 +107,13 @@ std::string RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/
              F(zeta, 6, 3), "×(", F(lc, 6, 0), "/", I(D, 4), ")^2=", F(eta_ns, 7, 3)});
 
   // 6.2.4-1: M = Cm eta_ns Mm, not below Mm.
-  const float J = Cm * eta_ns;
+  const float J = so.factor;
+  CmNs = so.taken;
   if (J <= 1.0f) {
     rp.book({"$C_m\\eta_{ns}=", F(J, 6, 3), R"(\leq1.0$,\ 取$C_m\eta_{ns}=1.0,\ M=M_m$\\[9pt])"});
-    CmNs = 1.0f;
   } else {
     rp.book({"$C_m\\eta_{ns}=", F(J, 6, 3), R"(,\ M=C_m\eta_{ns}M_m=)", F(J * Mm, 12, 2),
              R"(kN\bullet m$\\[9pt])"});
-    CmNs = J;
   }
   return "";
 }
@@ -272,9 +269,11 @@ std::string design_ring(Report& rp, const Ring& r) {
   const float rs = fD2 / 2.0f - static_cast<float>(r.a);
   const float ea = basis::additional_eccentricity(fD2);
   const float e0 = r.Mr / std::fabs(1000.0f * r.N2);
-  const float ei = eta * e0 + ea;
-  rp.result({" e_i=ηns×e_0+e_a=", F(eta, 5, 3), "×", basis::Ffit(e0, 9, 1), "+", F(ea, 6, 1), "=", basis::Ffit(ei, 9, 1), "mm"});
-  rp.book({R"($e_i=\eta_{ns}e_0+e_a=)", F(eta, 5, 3), R"(\times)", basis::Ffit(e0, 9, 1), "+", F(ea, 6, 1), "=",
+  // M = Cm eta_ns M2, not below M2 (GB50010-2010 6.2.4-1): ei = Cm eta_ns e0 + ea.
+  const float ei = CmNs * e0 + ea;
+  rp.result({" e_i=Cm×ηns×e_0+e_a=", F(CmNs, 5, 3), "×", basis::Ffit(e0, 9, 1), "+", F(ea, 6, 1), "=",
+             basis::Ffit(ei, 9, 1), "mm"});
+  rp.book({R"($e_i=C_m\eta_{ns}e_0+e_a=)", F(CmNs, 5, 3), R"(\times)", basis::Ffit(e0, 9, 1), "+", F(ea, 6, 1), "=",
            basis::Ffit(ei, 9, 1), R"(mm$\\[9pt])"});
   const float e = ei / rs;
   rp.result({" e_i/r_s=", basis::Ffit(ei, 9, 1), "/", F(rs, 9, 1), "=", F(e, 9, 3)});

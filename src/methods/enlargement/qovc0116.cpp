@@ -153,9 +153,10 @@ std::string small_eccentricity(Report& rp, const TensionLayer& t, float e) {
   rp.book(R"($Ne=\alpha_1f_{c0}bx(h_0-x/2)+f^,_{y0}A^,_{s0}(h_0-a^,_1)-\sigma_{s0}A_{s0}(d-a)$\\[9pt])");
   rp.book(R"($\sigma_{s0}=(\frac{0.8h_{01}}{x}-1)E_{s0}\epsilon_{cu}\le f_{y0},\ )"
           R"(\sigma_s=(\frac{0.8h_0}{x}-1)E_s\epsilon_{cu}\le f_y$\\[9pt])");
-  const double xb = static_cast<double>(t.xib) * t.h0;
-  const double x = basis::depth_where_rising(rising, xb, t.h0);
-  if (x < xb) {
+  // The root of the equation written (the function rises with x): below
+  // xi_b h0 too, where the new bars reach fy (their stress is held there).
+  const double x = basis::depth_where_rising(rising, 0.01, t.h0);
+  if (x < 0.01) {
     const std::string why = "小偏心受压, x≤h0时截面承载力仍不足, 截面尺寸过小！";
     rp.book(basis::book_text(why) + "\\\\[9pt]");  // the caller writes the summary to the result file
     return why;
@@ -186,7 +187,7 @@ std::string small_eccentricity(Report& rp, const TensionLayer& t, float e) {
 // its branch (GB50010-2010 6.2.17); returns the summary.
 std::string tension_layer(Report& rp, const TensionLayer& t, float ei) {
   const float e = ei + static_cast<float>(t.h0) - 0.5f * static_cast<float>(t.h1);
-  rp.book({R"($e=\eta_{ns}e_i+h_{0}-h_1/2=)", F(ei, 7, 1), "+", I(t.h0, 4), "-", I(t.h1, 4), "/2=",
+  rp.book({R"($e=e_i+h_{0}-h_1/2=)", F(ei, 7, 1), "+", I(t.h0, 4), "-", I(t.h1, 4), "/2=",
            F(e, 7, 1), R"(mm$\\[9pt])"});
   const double as = large_eccentricity_alpha_s(rp, t, e);
   if (1.0 - 2.0 * as <= 0.0) {
@@ -358,7 +359,9 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
 
   // 10. The second-order effect of a one-sided enlargement (psi = 1.3).
   float Cm = 0, ei = 0, eta = 0;
-  if (const std::string why = basis::ISDEFL(rp, basis::SecondOrderMethod{}, d, b, h1, in.LC, 2, fc0, e0,
+  // (the section designed: h1 deep, its bars at a from the face, h0 = h1 - a;
+  // ei holds psi Cm eta_ns)
+  if (const std::string why = basis::ISDEFL(rp, basis::SecondOrderMethod{}, a, b, h1, in.LC, 2, fc0, e0,
                                             Mn / Mm, N, Cm, ei, eta);
       !why.empty()) {
     stop(rp, why);
@@ -385,7 +388,7 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   rectangular_block((static_cast<float>(in.IC0) + 0.9f * static_cast<float>(in.ICS)) / 2.0f, alpha1,
                     beta1);
   const float e = ei + 0.5f * static_cast<float>(h1) - static_cast<float>(a);
-  rp.book({R"($e=\psi\eta_{ns}e_i+h/2-a_0=)", F(ei, 7, 1), "+", I(h1, 4), "/2-", I(a, 4), "=",
+  rp.book({R"($e=e_i+h_1/2-a=)", F(ei, 7, 1), "+", I(h1, 4), "/2-", I(a, 4), "=",
            F(e, 7, 1), R"(mm$\\[9pt])"});
 
   // The cubic in x with the strain-dependent stress of the tension bars.

@@ -190,13 +190,18 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
       !stop.empty())
     return finish_calculation(rp, stop);
 
-  // 11. The factor again with e2 of the existing circle (6.2.4-3).
+  // 11. The factor again with e2 of the existing circle (6.2.4-3), and
+  // Cm eta_ns not below 1 (6.2.4-1).
+  float factor = 1.0f;
   if (eta >= 1.01f) {
     const int h0 = D1 - a1;
     float zeta = basis::zeta_c_of_force(fc1, A1, N1 * 1000.0f);
-    const basis::OwnDeflection own =
-        basis::own_deflection(zeta, flc, fD1, static_cast<float>(h0), e2 + ea,
-                              basis::EtaProduct::FactorLast);
+    const basis::SecondOrder so = basis::second_order(
+        {.h = fD1, .h0 = static_cast<float>(h0), .i = i1, .A = A1},
+        {.N = N1 * 1000.0f, .e0 = e2, .ratio = M != 0.0f ? Mn / M : 1.0f, .fc = fc1, .lc = flc, .counts = 1,
+         .order = basis::EtaProduct::FactorLast});
+    const basis::OwnDeflection& own = so.own;
+    factor = so.taken;
     rp.book({R"($\zeta_c=\frac{0.5f_{c1}A_c}{N}=\frac{0.5\times)", F(fc1, 6, 3), R"(\times)",
              F(A1, 12, 0), "}{", F(N1 * 1000.0f, 12, 0), "}=", basis::Ffit(zeta, 10, 3), "$"});
     if (zeta > 1.0f) {
@@ -224,9 +229,15 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   // 12. The largest end moment of the existing circle under N1. An
   // eccentricity below ea (a circle that cannot carry N1 with any moment)
   // leaves it no end moment: the ring is not given more than the whole one.
-  const basis::EndEccentricity e2max = basis::largest_end_eccentricity(emax, ea, eta);
-  rp.book({R"(柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=()", F(emax, 9, 1), "-",
-           F(ea, 5, 1), ")/", F(eta, 5, 3), "=", F(e2max.found, 9, 1), R"(mm$\\[9pt])"});
+  // emax = Cm eta_ns e2max + ea.
+  const basis::EndEccentricity e2max = basis::largest_end_eccentricity(emax, ea, factor);
+  if (factor > 1.0f || eta < 1.01f)
+    rp.book({R"(柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/(C_m\eta_{ns})=()", F(emax, 9, 1), "-",
+             F(ea, 5, 1), ")/", F(factor, 5, 3), "=", F(e2max.found, 9, 1), R"(mm$\\[9pt])"});
+  else
+    rp.book({R"($C_m\eta_{ns}=)", F(Cm, 5, 3), R"(\times)", F(eta, 5, 3), "=", F(Cm * eta, 6, 3), R"(<1$,\ 取1,\ )",
+             R"(柱端能承担的最大偏心距$e_{2max}=e_{max}-e_a=)", F(emax, 9, 1), "-", F(ea, 5, 1), "=",
+             F(e2max.found, 9, 1), R"(mm$\\[9pt])"});
   if (e2max.none()) basis::lines::no_end_moment(rp, "原圆柱");
   const float M2max = N1 * 1000.0f * e2max.taken;
   rp.book({R"(柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", F(N1 * 1000.0f, 12, 1), R"(\times)",

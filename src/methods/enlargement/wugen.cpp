@@ -76,17 +76,21 @@ void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZo
   if (!z.failure.empty()) return;  // eccentricity_steps stopped
   const int h0 = s.h - s.a;
   const float fh = static_cast<float>(s.h), fh0 = static_cast<float>(h0), fb = static_cast<float>(s.b);
-  // E3. Cm (6.2.4-2) within 0.7 .. 1.
-  const float cm = basis::moment_factor(s.r);
-  const float Cm = std::clamp(cm, 0.7f, 1.0f);
+  // E3-E6 composed by the basis rule (GB50010-2010 6.2.4, without an axial
+  // force: zeta_c = 0.2 + 2.7 ei/h0), the lines below. Cm (6.2.4-2) within
+  // 0.7 .. 1.
+  const basis::SecondOrder so = basis::second_order(
+      {.h = fh, .h0 = fh0, .i = 0.289f * fh},
+      {.N = 0.0f, .e0 = s.e0, .ratio = s.r, .fc = 0.0f, .lc = static_cast<float>(s.lc), .counts = 1});
+  const float cm = so.Cm_found;
+  const float Cm = so.Cm;
   const std::string cm_line = R"($C_m=0.7+0.3\frac{M_n}{M_m}=0.7+0.3\times()" + F(s.r, 6, 3) + ")=" + F(cm, 7, 3);
   if (cm > 1.0f) rp.book(cm_line + R"(>1$,\ 取$C_m=1$\\[9pt])");
   else if (cm < 0.7f) rp.book(cm_line + R"(<0.7$,\ 取$C_m=0.7$\\[9pt])");
   else rp.book(cm_line + R"($\\[9pt])");
   // E4. zeta_c with ei = e0 + ea.
-  const float zc = basis::zeta_c_of_eccentricity(z.ei, fh0);
-  const basis::OwnDeflection own =
-      basis::own_deflection(zc, static_cast<float>(s.lc), fh, fh0, z.ei);
+  const float zc = so.zeta_found;
+  const basis::OwnDeflection& own = so.own;
   const float zeta = own.zeta;
   rp.book({R"($\zeta_c=0.2+2.7\frac{e_i}{h_0}=0.2+2.7\times\frac{)", F(z.ei, 9, 1), "}{", I(h0, 4), "}=",
            F(zc, 7, 3), "$"});
@@ -116,12 +120,12 @@ void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZo
   rp.book(R"(②计算受压区高度\\[9pt])");
   rp.book(R"( 先按大偏压建立方程，对压力作用点取矩\\[9pt])");
   const float ei0 = z.ei;
-  if (Cm * eta < 1.0f) {
+  if (so.factor < 1.0f) {
     z.ei = s.e0 + z.ea;
     rp.book({R"($C_m\eta_{ns}<1,\ e_i=e_0+e_a=)", basis::Ffit(s.e0, 6, 1), "+", F(z.ea, 6, 1), "=", basis::Ffit(z.ei, 7, 1),
              R"(mm$\\[9pt])"});
   } else {
-    z.ei = Cm * eta * s.e0 + z.ea;
+    z.ei = so.ei;
     rp.book({R"($e_i=C_m\eta_{ns}e_0+e_a=)", F(Cm, 5, 3), R"(\times)", F(eta, 5, 3), R"(\times)", basis::Ffit(s.e0, 6, 1),
              "+", F(z.ea, 6, 1), "=", basis::Ffit(z.ei, 7, 1), R"(mm$\\[9pt])"});
   }
@@ -130,7 +134,7 @@ void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZo
   rp.book({"$e=e_i+h/2-a_s=", basis::Ffit(z.ei, 6, 1), "+", I(s.h, 4), "/2-", I(s.a, 4), "=",
            basis::Ffit(z.e, 7, 1), R"(mm$\\[9pt])"});
   // The ei the steps go on with, by the name of its formula.
-  const bool magnified = !(Cm * eta < 1.0f);
+  const bool magnified = !(so.factor < 1.0f);
   const char* ei_name = magnified ? "mm; ei=Cmηns×e0+ea=" : "mm; ei=e0+ea=";
   rp.result({" Cm=", F(Cm, 5, 3), "; ηns=", F(eta, 6, 3), "; ea=", F(z.ea, 6, 1), ei_name,
              basis::Ffit(magnified ? z.ei : ei0, 6, 1), "mm"});

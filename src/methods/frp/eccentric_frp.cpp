@@ -76,13 +76,16 @@ void eccentric_frp_coefficients(Report& rp, const EccentricFrpInput& in, float f
   rp.result({" 既有混凝土C", I(in.IC0, 2), "; Fy0=", F(fy, 4, 0), "MPa; Lo=", I(in.LH0, 7), "mm"});
 }
 
-std::string second_order_beyond(float e0, int h, int h0, int lc, float zeta) {
+std::string second_order_beyond(const basis::SecondOrderSection& s, const basis::SecondOrderActions& x) {
+  const float e0 = x.e0;
   if (!basis::prints(e0, 6, 1)) return basis::beyond_output("偏心距e0/mm", e0);
-  const float fh = static_cast<float>(h), flc = static_cast<float>(lc);
-  const float slenderness = flc / (0.289f * fh);
+  basis::SecondOrderActions counted = x;
+  counted.counts = 1;
+  const basis::SecondOrder so = basis::second_order(s, counted);
+  const float slenderness = so.slenderness;
   if (!basis::prints(slenderness, 6, 2)) return basis::beyond_output("长细比lc/i", slenderness);
-  const float ei = e0 + std::max(fh / 30.0f, 20.0f);
-  const float eta = 1.0f + (flc / fh) * (flc / fh) * std::min(zeta, 1.0f) * static_cast<float>(h0) / (1300.0f * ei);
+  const float ei = e0 + so.ea;
+  const float eta = so.own.eta_ns;
   if (!basis::prints(eta, 5, 3)) return basis::beyond_output("弯矩增大系数ηns", eta);
   if (!basis::prints(eta * e0 + ei - e0, 7, 1)) return basis::beyond_output("偏心距ei/mm", eta * e0 + ei - e0);
   return "";

@@ -6,6 +6,7 @@
 #pragma once
 #include <string>
 
+#include "basis/second_order.h"
 #include "platform/report.h"
 
 namespace qov::frp {
@@ -86,9 +87,10 @@ void eccentric_frp_coefficients(Report& rp, const EccentricFrpInput& in, float f
 // What keeps a column's second-order effect (GB50010-2010 6.2.3 to 6.2.5,
 // the member of h and h0 with e0 and lc, mm) beyond what its records print:
 // e0 of 10 m or more, a slenderness lc/i of 1000 or more, a moment
-// magnifier eta_ns of 10 or more or a magnified ei of 100 m or more. `zeta`
-// is zeta_c before it is held to 1. The message that names the value, ""
-// when all print.
-std::string second_order_beyond(float e0, int h, int h0, int lc, float zeta);
+// magnifier eta_ns of 10 or more or a magnified ei of 100 m or more, eta_ns
+// as the basis rule second_order composes it for the section `s` and the
+// actions `x` (zeta_c from x.N, or from ei where x.N is 0). The message that
+// names the value, "" when all print.
+std::string second_order_beyond(const basis::SecondOrderSection& s, const basis::SecondOrderActions& x);
 
 }  // namespace qov::frp

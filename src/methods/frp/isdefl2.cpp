@@ -14,24 +14,26 @@ void ISDEFL2(Report& rp, const int& a, const int& h, const int& lc, const int& f
   const float fh = static_cast<float>(h), fh0 = static_cast<float>(h0), flc = static_cast<float>(lc);
   const float i = 0.289f * fh;
   const float ea = basis::additional_eccentricity(fh);  // GB50010-2010 6.2.5
+  // GB50010-2010 6.2.3, 6.2.4 composed by the basis rule; the lines below.
+  const basis::SecondOrder so = basis::second_order(
+      {.h = fh, .h0 = fh0, .i = i}, {.N = 0.0f, .e0 = e0, .ratio = r, .fc = 0.0f, .lc = flc, .psi = 1.3f});
   ei = e0 + ea;
   rp.book({"$e_i=e_0+e_a=", F(e0, 9, 1), "+", F(ea, 9, 1), "=", F(ei, 9, 1), R"(mm$\\[9pt])"});
 
   // 6.2.3: whether the member's own deflection counts.
-  bool counts = true;
+  const bool counts = so.counts;
   if (r > 0.9f) {
     rp.book(R"($M_n/M_m>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])");
   } else {
     rp.book({"$i=0.29h_c=", F(i, 7, 2), R"(mm$\\[9pt])"});
     rp.book(R"($M_n/M_m \leq 0.9$\\[9pt])");
-    const float limit = 34.0f - 12.0f * r, slender = flc / i;
-    if (slender <= limit) {
+    const float limit = so.limit, slender = so.slenderness;
+    if (!counts) {
       rp.book({R"(且$\frac{l_c}{i}=\frac{)", I(lc, 7), "}{", F(i, 7, 2), "}=", F(slender, 6, 2),
                R"(\leq 34-12(M_n/M_m)=)", F(limit, 6, 2), R"($不考虑自身挠曲二阶效应\\[9pt])"});
-      Cm = basis::moment_factor(r);
+      Cm = so.Cm;
       eta_ns = 1.0f;
       rp.book(R"($\eta_{ns}=1.0$\\[9pt])");
-      counts = false;
     } else {
       rp.book({R"(但$\frac{l_c}{i}=\frac{)", I(lc, 7), "}{", F(i, 7, 2), "}=", F(slender, 6, 2),
                ">34-12(M_n/M_m)=", F(limit, 6, 2), R"($考虑自身挠曲二阶效应\\[9pt])"});
@@ -40,20 +42,19 @@ void ISDEFL2(Report& rp, const int& a, const int& h, const int& lc, const int& f
   if (counts) {
     rp.result({" Lc=", I(lc, 8), "mm; e0=", F(e0, 10, 2), " mm; Mn/Mm=", F(r, 6, 3), "; ea=", F(ea, 8, 2), " mm"});
     // 6.2.4-2: Cm within 0.7 .. 1.
-    Cm = basis::moment_factor(r);
-    if (Cm > 1.0f) {
-      rp.book({R"($C_m=0.7+0.3\frac{M_n}{M_m}=0.7+0.3\times)", F(r, 6, 3), "=", F(Cm, 7, 3), R"(>1$,\ 取$C_m=1$\\[9pt])"});
-      Cm = 1.0f;
-    } else if (Cm < 0.7f) {
-      rp.book({R"($C_m=0.7+0.3\frac{M_n}{M_m}=0.7+0.3\times()", F(r, 6, 3), ")=", F(Cm, 7, 3),
+    Cm = so.Cm;
+    if (so.Cm_found > 1.0f) {
+      rp.book({R"($C_m=0.7+0.3\frac{M_n}{M_m}=0.7+0.3\times)", F(r, 6, 3), "=", F(so.Cm_found, 7, 3),
+               R"(>1$,\ 取$C_m=1$\\[9pt])"});
+    } else if (so.Cm_found < 0.7f) {
+      rp.book({R"($C_m=0.7+0.3\frac{M_n}{M_m}=0.7+0.3\times()", F(r, 6, 3), ")=", F(so.Cm_found, 7, 3),
                R"(<0.7$,\ 取$C_m=0.7$\\[9pt])"});
-      Cm = 0.7f;
     } else {
       rp.book({R"($C_m=0.7+0.3\frac{M_n}{M_m}=0.7+0.3\times()", F(r, 6, 3), ")=", F(Cm, 7, 3), R"($\\[9pt])"});
     }
     // 6.2.4-3 and -4 without the axial force.
-    const float zeta0 = basis::zeta_c_of_eccentricity(ei, fh0);
-    const basis::OwnDeflection own = basis::own_deflection(zeta0, flc, fh, fh0, ei);
+    const float zeta0 = so.zeta_found;
+    const basis::OwnDeflection& own = so.own;
     const float zeta = own.zeta;
     rp.book({R"($\zeta_c=0.2+2.7\frac{e_i}{h_0}=0.2+2.7\times\frac{)", F(ei, 9, 1), "}{", I(h0, 4), "}=", F(zeta0, 7, 3),
              // One math group: ">1.0" continues it (a closing "$" and an
@@ -73,7 +74,7 @@ void ISDEFL2(Report& rp, const int& a, const int& h, const int& lc, const int& f
   // (510, ISDEFL of the basis) takes it: ei = psi Cm eta_ns e0 + ea where
   // the member's own deflection counts and psi Cm eta_ns >= 1, else e0 + ea.
   rp.book(R"(采用非对称形式加固,\ 取修正系数$\psi=1.3$\\[9pt])");
-  const float factor = 1.3f * Cm * eta_ns;
+  const float factor = so.factor;
   if (!counts || factor < 1.0f) {
     ei = e0 + ea;
     if (counts) rp.book({R"($\psi C_m\eta_{ns}=)", F(factor, 6, 3), R"(<1$\\[9pt])"});
@@ -82,7 +83,7 @@ void ISDEFL2(Report& rp, const int& a, const int& h, const int& lc, const int& f
              R"(+e_a=)",
              F(e0, 9, 1), "+", F(ea, 9, 1), "=", F(ei, 9, 1), R"(mm$\\[9pt])"});
   } else {
-    ei = factor * e0 + ea;
+    ei = so.ei;
     rp.book({R"($e_i=\psi C_m\eta_{ns}e_0+e_a=1.3\times)", F(Cm, 5, 3), R"(\times)", F(eta_ns, 5, 3), R"(\times)",
              F(e0, 9, 1), "+", F(ea, 9, 1), "=", F(ei, 9, 1), R"(mm$\\[9pt])"});
   }

@@ -75,7 +75,8 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     // The existing column.
     // An eccentricity or slenderness beyond the method (and its records).
     const std::string beyond =
-        second_order_beyond(1000.0f * Mm / N, h, h0, lc, 0.5f * fc * fl(b) * fl(h) / (1000.0f * N));
+        second_order_beyond(basis::rectangle_section(h - h0, b, h),
+                            {.N = 1000.0f * N, .e0 = 1000.0f * Mm / N, .fc = fc, .lc = fl(lc)});
     if (!beyond.empty()) {
       basis::lines::stop_lines(rp, beyond);
       return beyond;

@@ -76,8 +76,8 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     if (seismic) basis::write_seismic_eccentricity(rp, in.ZL);
     if (older) rp.book({R"(抗震A类或B类建筑,\ 以下取$f_c=f_{cm}=)", F(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
     const float e0 = in.ZL;
-    const float ea = std::max(fl(h) / 30.0f, 20.0f);
-    const std::string beyond = second_order_beyond(e0, h, h0, in.LH0, 0.2f + 2.7f * (e0 + ea) / fl(h0));
+    const std::string beyond = second_order_beyond({.h = fl(h), .h0 = fl(h0), .i = 0.289f * fl(h)},
+                                                   {.N = 0.0f, .e0 = e0, .lc = fl(in.LH0)});
     if (!beyond.empty()) {
       basis::lines::stop_lines(rp, beyond);
       return beyond;

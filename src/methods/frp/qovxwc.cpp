@@ -182,9 +182,13 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   if (!prints(e2 + ea, 7, 1)) return stop(rp, beyond_output("偏心距ei=e2+ea/mm", e2 + ea));
   rp.book({R"($e_2=M_m/N=)", F(Mm, 9, 2), R"(\times10^3/)", F(in.ZL, 9, 2), "=", F(e2, 9, 1), R"(mm$\\[9pt])"});
   rp.book({R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)", I(D, 4), R"(}{30},\ 20\}=)", F(ea, 7, 1), R"(mm$\\[9pt])"});
-  float zetac = basis::zeta_c_of_force(fc, A, Nn);
-  const basis::OwnDeflection own =
-      basis::own_deflection(zetac, static_cast<float>(lc), fD, static_cast<float>(h0), e2 + ea);
+  // GB50010-2010 6.2.4 by the basis rule; the dialog takes the larger end
+  // moment only: Cm = 1 (end moments taken equal), M = eta_ns M2.
+  const basis::SecondOrder so = basis::second_order(
+      {.h = fD, .h0 = static_cast<float>(h0), .i = fD / 4.0f, .A = A},
+      {.N = Nn, .e0 = e2, .ratio = 1.0f, .fc = fc, .lc = static_cast<float>(lc), .counts = 1});
+  float zetac = so.zeta_found;
+  const basis::OwnDeflection& own = so.own;
   const std::string zc = line({R"($\zeta_c=\frac{0.5f_cA_c}{N}=\frac{0.5\times)", F(fc, 6, 3), R"(\times)", F(A, 12, 0),
                                "}{", F(Nn, 12, 0), "}=", Ffit(zetac, 10, 3), "$"});
   // Before it is held to 1.0: in full (a small N on a large section).
@@ -214,7 +218,7 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   // A column that cannot take N even at ea carries no end moment: not
   // enough, whatever the moment.
   if (emax > 0.0f) {
-    const basis::EndEccentricity e2max = basis::largest_end_eccentricity(emax, ea, etans);
+    const basis::EndEccentricity e2max = basis::largest_end_eccentricity(emax, ea, so.taken);
     const float M2max = Nn * e2max.taken;
     rp.book({R"(原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=()", F(emax, 9, 1), "-", F(ea, 5, 1), ")/",
              F(etans, 5, 3), "=", F(e2max.found, 9, 1), R"(mm$\\[9pt])"});

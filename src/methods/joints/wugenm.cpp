@@ -40,15 +40,36 @@ bool GTETADT(Report& rp, int a, int b, int h, int l0, float fc, float N, float& 
     rp.book({R"($\ l_0/h=)", F(r, 7, 1), R"($小于15,\ 取\ $\zeta_2=1$\\[9pt])"});
   } else {
     zeta2 = 1.15f - 0.01f * r;
-    // l0/h beyond 215 drives zeta2 below -1: a slenderness no column has.
-    if (!basis::prints(zeta2, 5, 3)) {
-      basis::lines::fault(rp, basis::beyond_output("长细比影响系数ζ2", zeta2));
+    // l0/h of 115 and more drives zeta2 to zero and below: the magnifier
+    // would fall to 1 and below and the capacity rise with the slenderness.
+    // A column that slender is beyond the formula (GB50010-2002 7.3.10).
+    if (!(zeta2 > 0.0f)) {
+      const std::string why = "长细比l0/h=" + basis::Ffit(r, 5, 1) + "≥115, ζ2=1.15-0.01l0/h=" +
+                              basis::Ffit(zeta2, 6, 3) + "≤0, 柱过于细长, 超出公式适用范围，无法计算！";
+      rp.result(" " + why);
+      rp.book({R"($l_0/h=)", basis::Ffit(r, 5, 1), R"(\geq115$,\ $\zeta_2=1.15-0.01l_0/h=)", basis::Ffit(zeta2, 6, 3),
+               R"(\leq0$,\ 柱过于细长,\ 超出公式适用范围，无法计算！\\[9pt])"});
+      rp.status(why);
       rp.book(R"(\end{document})");
       rp.close();
       return false;
     }
     rp.book({R"($\zeta_2=1.15-0.01\frac{l_0}{h}=1.15-0.01\times\frac{)", I(l0, 6), "}{", I(h, 4),
              "}=", F(zeta2, 5, 3), R"($\\[9pt])"});
+  }
+  // (l0/h)^2 zeta2 = (l0/h)^2 (1.15 - 0.01 l0/h) is largest at l0/h = 230/3
+  // and falls beyond it: there it is held at that largest value, so that no
+  // capacity rises with the slenderness.
+  constexpr float kPeakRatio = 230.0f / 3.0f;
+  if (r > kPeakRatio) {
+    const float peak = kPeakRatio * kPeakRatio * (1.15f - 0.01f * kPeakRatio);
+    delta = peak * zeta1 * static_cast<float>(h0) / 1400.0f;
+    rp.book({R"($l_0/h>230/3$,\ $(\frac{l_0}{h})^2\zeta_2$取其最大值$(\frac{230}{3})^2\times(1.15-\frac{2.3}{3})=)",
+             F(peak, 7, 1), R"($,\ 不随长细比减小\\[9pt])"});
+    rp.book({R"($\eta=1+\frac{1}{1400e_i/h_0}[(\frac{l_0}{h})^2\zeta_2]_{max}\zeta_1=1+\frac{1}{1400e_i/)", I(h0, 4),
+             R"(}\times)", F(peak, 7, 1), R"(\times)", F(zeta1, 5, 3), "=1+", basis::Ffit(delta, 7, 1),
+             R"(/e_i$\\[9pt])"});
+    return true;
   }
   delta = r * r * zeta1 * zeta2 * static_cast<float>(h0) / 1400.0f;
   rp.book({R"($\eta=1+\frac{1}{1400e_i/h_0}(\frac{l_0}{h})^2)",

@@ -84,11 +84,14 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
 
     // The member's own second-order effect (GB50010-2010 6.2.3, 6.2.4).
     rp.result({" Ac=", F(fb * fh, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
-    float Cm = 1.0f, ei = 0, eta = 1.0f;
-    if (std::string stop =
-            ISDEFL(rp, SecondOrderMethod{"N", false}, as, b, h, in.lc, 2, fc, e0, ratio, N, Cm, ei, eta);
+    basis::SecondOrder so;
+    if (std::string stop = basis::write_second_order(
+            rp, SecondOrderMethod{"N", false}, basis::rectangle_section(as, b, h),
+            {.N = N * 1000.0f, .e0 = e0, .ratio = ratio, .fc = fc, .lc = static_cast<float>(in.lc)}, 2, so);
         !stop.empty())
       return stop;
+    const float Cm = so.Cm, eta = so.own.eta_ns;
+    float ei = 0;
     rp.book("考虑自身挠曲二阶效应后的弯矩设计值：");
     float M = Cm * eta * Mm;
     rp.book({R"($M=C_m\eta_{ns}M_m=)", F(Cm, 5, 3), R"(\times)", F(eta, 5, 3), R"(\times)", F(Mm, 9, 2), "=",

@@ -75,6 +75,11 @@ void write_own_effect_required(Report& rp) {
   rp.result(" 输入未选择考虑柱挠曲效应, 但按GB50010-2010第6.2.3条应考虑, 计入自身挠曲二阶效应");
 }
 
+basis::SecondOrderMethod hpfl_second_order_method(const char* force, const char* force_text) {
+  return {.force = force, .asymmetric_psi = false, .section = "原柱截面", .counts = 1,
+          .order = basis::EtaProduct::FactorFirst, .force_text = force_text};
+}
+
 HpflPerpendicularCapacity hpfl_perpendicular(Report& rp, const HpflColumnInput& in, const HpflPerpendicular& p) {
   HpflPerpendicularCapacity c;
   const float b = static_cast<float>(in.IB), h = static_cast<float>(in.IH), r = static_cast<float>(in.IRS);

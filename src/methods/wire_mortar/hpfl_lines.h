@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "basis/second_order.h"
 #include "methods/wire_mortar/hpfl_column.h"
 #include "platform/report.h"
 
@@ -32,6 +33,13 @@ float hpfl_stress_level(Report& rp, const HpflColumnInput& in, const HpflColumnT
 // although the box leaves it out (GB50010-2010 6.2.3 asks for it): to the
 // book and the result file.
 void write_own_effect_required(Report& rp);
+
+// The second-order steps of 805 and 806 (basis::write_second_order): the
+// existing section b x h, named; the caller has decided that the effect
+// counts; no strengthening factor psi. `force` names the axial force of
+// zeta_c in the book ("N"; "N_u" where the check finds it with Nu),
+// `force_text` in the result file.
+basis::SecondOrderMethod hpfl_second_order_method(const char* force = "N", const char* force_text = "N");
 
 // GB50010-2010 6.2.17: perpendicular to the bending plane the eccentric
 // column is an axial member, phi by lc/b: its capacity by CECS242-2016 5.5.2

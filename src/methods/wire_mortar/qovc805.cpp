@@ -51,46 +51,39 @@ void no_usable_layer(Report& rp) {
   finish(rp, why);
 }
 
-// e = eta_ns e0 + ea + h/2 - a (GB50010-2010 6.2.4, 6.2.17) about the
-// existing section, eta_ns only with the member's own second-order effect
-// (KZY 1): zeta_c = 0.5 fc b h / N (not above 1), eta_ns = 1 + h0 / (1300
-// (e0 + ea)) (lc / (h + 2t))^2 zeta_c. N in newtons.
-float eccentricity(Report& rp, const HpflColumnInput& in, float e0, float fc, float N) {
-  const int a = in.IA, h = in.IH, h0 = h - a;
+// e = ei + h/2 - a (GB50010-2010 6.2.4, 6.2.17) about the existing
+// section's bars, ei = Cm eta_ns e0 + ea with the member's own second-order
+// effect (KZY 1), Cm eta_ns not below 1. The second-order steps take the
+// existing section b x h (h0 = h - a, i = 0.289 h), the section whose
+// equilibrium the design writes (the mortar layer is not counted in it):
+// one section for the test of 6.2.3, eta_ns and e. N in newtons; "" or the
+// stop written.
+std::string eccentricity(Report& rp, const HpflColumnInput& in, float e0, float ratio, float fc, float N,
+                         float& e) {
+  const int a = in.IA, h = in.IH;
   const float ea = basis::additional_eccentricity(f(h));
   const float half = f(h) / 2.0f - f(a);
   if (in.KZY != 1) {
-    const float e = e0 + ea + half;
+    e = e0 + ea + half;
     rp.result({" e=e0+ea+(h)/2-a=", basis::Ffit(e0, 6, 1), "+", F(ea, 6, 1), "+", I(h, 4), "/2-", I(a, 4), "=",
                basis::Ffit(e, 7, 1), "mm"});
     rp.book({R"(偏心距$e=e_0+e_a+\frac{h}{2}-a_s=)", basis::Ffit(e0, 6, 1), "+", F(ea, 6, 1), R"(+\frac{)",
              I(h, 4), "}{2}-", I(a, 4), "=", basis::Ffit(e, 7, 1), R"(mm$\\[9pt])"});
-    return e;
+    return "";
   }
-  const float zc = basis::zeta_c_of_force(fc, f(in.IB), f(h), N);
-  const float ht = f(h) + 2.0f * f(in.IT);
-  const basis::OwnDeflection own = basis::own_deflection(zc, f(in.LH0), ht, f(h0), e0 + ea,
-                                                         basis::EtaProduct::FactorFirst);
-  const float zeta = own.zeta;
-  rp.book({R"($\zeta_c=\frac{0.5f_cA}{N}=\frac{0.5\times)", F(fc, 4, 1), R"(\times)", I(in.IB, 4),
-           R"(\times)", I(h, 4), "}{", F(N, 9, 0), "}=", basis::Ffit(zc, 8, 3), R"($\\[9pt])"});
-  if (zc > 1.0f) rp.book(R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
-  rp.result({" Cm=", F(1.0f, 5, 3), "; ζc=0.5×Fc×Ac/N=", basis::Ffit(zc, 8, 3), zc > 1.0f ? "; 取ζc=1.0" : ""});
-  const float c = own.k;
-  const float eta = own.eta_ns;
-  rp.result({" h0/[1300×(e0+ea)]=", F(f(h0), 5, 0), "/[1300×(", basis::Ffit(e0, 6, 1), "+", F(ea, 6, 1), ")]=",
-             F(c, 7, 5)});
-  rp.book(R"($\eta_{ns}=1+\frac{h_0}{1300(e_0+e_a)}(\frac{l_c}{h+2t_m})^2\zeta_c$\\[9pt])");
-  rp.book({R"($=1+\frac{)", I(h0, 4), R"(}{1300\times()", basis::Ffit(e0, 6, 1), "+", F(ea, 6, 1),
-           R"()}\times(\frac{)", I(in.LH0, 7), "}{", F(ht, 6, 0), R"(})^2\times)", F(zeta, 5, 3), "=",
-           basis::Ffit(eta, 6, 3), R"($\\[9pt])"});
-  const float e = eta * e0 + ea + half;
-  rp.result({" e=ηns×e0+ea+(h)/2-a=", basis::Ffit(eta, 5, 3), "×", basis::Ffit(e0, 6, 1), "+", F(ea, 6, 1), "+", I(h, 4),
-             "/2-", I(a, 4), "=", basis::Ffit(e, 7, 1), "mm"});
-  rp.book({R"(偏心距$e=\eta_{ns}e_0+e_a+\frac{h}{2}-a_s=)", basis::Ffit(eta, 5, 3), R"(\times)", basis::Ffit(e0, 6, 1),
-           "+", F(ea, 6, 1), R"(+\frac{)", I(h, 4), "}{2}-", I(a, 4), "=", basis::Ffit(e, 7, 1),
-           R"(mm$\\[9pt])"});
-  return e;
+  basis::SecondOrder so;
+  const basis::SecondOrderActions x{.N = N, .e0 = e0, .ratio = ratio, .fc = fc, .lc = f(in.LH0), .counts = 1,
+                                    .order = basis::EtaProduct::FactorFirst};
+  if (std::string stop = basis::write_second_order(rp, hpfl_second_order_method(), basis::rectangle_section(a, in.IB, h),
+                                                   x, 0, so);
+      !stop.empty())
+    return stop;
+  e = so.ei + half;
+  rp.result({" e=ei+(h)/2-a=", basis::Ffit(so.ei, 7, 1), "+", I(h, 4), "/2-", I(a, 4), "=", basis::Ffit(e, 7, 1),
+             "mm"});
+  rp.book({R"(偏心距$e=e_i+\frac{h}{2}-a_s=)", basis::Ffit(so.ei, 7, 1), R"(+\frac{)", I(h, 4), "}{2}-", I(a, 4),
+           "=", basis::Ffit(e, 7, 1), R"(mm$\\[9pt])"});
+  return "";
 }
 
 }  // namespace
@@ -167,7 +160,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
              R"(kN\bullet m,$不必加固！\\)"});
     rp.result({" 原柱压弯承载力Mu0=", F(Mu0 / 1.0e6f, 12, 2), "kN·m≥M=", F(Mm, 12, 2),
                "kN·m,不必加固！"});
-    finish(rp, line({"Mu0=", F(Mu0 / 1.0e6f, 12, 2), "kN·m≥N,不必加固！"}));
+    finish(rp, line({"Mu0=", F(Mu0 / 1.0e6f, 12, 2), "kN·m≥M=", F(Mm, 12, 2), "kN·m,不必加固！"}));
     return;
   }
   rp.book(R"(二、柱压弯承载力加固设计\\[9pt])");
@@ -218,7 +211,11 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   }
   if (consider && in.KZY != 1) write_own_effect_required(rp);
   in.KZY = consider ? 1 : 0;
-  const float e = eccentricity(rp, in, 1000.0f * Mm / N, fc, A);
+  float e = 0;
+  if (std::string stop = eccentricity(rp, in, 1000.0f * Mm / N, Mn / Mm, fc, A, e); !stop.empty()) {
+    finish(rp, stop);
+    return;
+  }
 
   // 12. Large eccentricity: the longitudinal mesh of one side from the two
   // equations with the concrete at alpha1 fcc b (fcc = fc, or the confined

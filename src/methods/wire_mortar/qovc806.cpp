@@ -179,10 +179,9 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   // 9. Eccentricity about the tension bars, e = ei + h/2 - a (GB50010-2010
   // 6.2.17-3, as the design 805 takes it): the layers on both faces leave the
   // centroid where it was, h/2 - a from the bars the equations take moments
-  // about (h0 = h - a), whatever the layer's thickness; the layer enters only
-  // the slenderness lc / (h + 2t).
+  // about (h0 = h - a), whatever the layer's thickness. The second-order
+  // steps take the same existing section b x h (lc/i, eta_ns with lc/h).
   const float ea = basis::additional_eccentricity(f(h));
-  const int ht = h + 2 * t;
   const float half = f(h) / 2.0f - f(a);
 
   // The equations of steps 10-14, one place for the iteration below and the
@@ -198,6 +197,18 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     return Coefficients{e * a1 * fcc * f(b) * f(h0) + e * steel / (0.8f - xib) - a1 * fcc * f(b) * f(h0) * f(h0),
                         e * xib / (xib - 0.8f) * steel - fy * As0 * f(h0 - a) - mesh * f(h0)};
   };
+  // GB50010-2010 6.2.8: the far steel's stress (xi - 0.8)/(xi_b - 0.8) fy
+  // is not below -f'y: beyond xi = 1.6 - xi_b it is held there, and the
+  // equations with the far steel at -f'y (N = alpha1 fcc b xi h0 + 2 steel,
+  // the moment about the far bars as in the large eccentricity) give
+  // A xi^2 + B xi + C = 0 with B of the large eccentricity and
+  // C = 2 steel e - [fy As0 (h0 - a') + mu fye A'se h0].
+  const float xi_held = 1.6f - xib;
+  const float moment_of_bars = fy * As0 * f(h0 - a) + mesh * f(h0);
+  auto held_coefficients = [&](float e) {
+    return Coefficients{a1 * fcc * f(b) * f(h0) * (e - f(h0)), 2.0f * steel * e - moment_of_bars};
+  };
+  auto far_factor = [&](float xi) { return std::max((xi - 0.8f) / (xib - 0.8f), -1.0f); };
   auto root = [&](const Coefficients& k2) {
     const double disc = static_cast<double>(k2.B) * k2.B - 4.0 * static_cast<double>(A) * k2.C;
     if (!(A > 0) || !(disc >= 0) || !std::isfinite(disc)) return std::nanf("");
@@ -221,7 +232,11 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
                   xi_l};
   };
   // The root of the branch's equations at e.
-  auto xi_at = [&](float e, const Branch& br) { return br.large ? br.xi : root(coefficients(e, false)); };
+  auto small_root = [&](float e) {
+    const float xi = root(coefficients(e, false));
+    return xi > xi_held ? root(held_coefficients(e)) : xi;
+  };
+  auto xi_at = [&](float e, const Branch& br) { return br.large ? br.xi : small_root(e); };
   // x < 2a' (GB50010-2010 6.2.17 with 6.2.14, as the design 805 takes it):
   // the compression bars do not yield; moments about them, e' = e - h0 + a',
   // the bars at h0 and the tension mesh at h.
@@ -236,7 +251,12 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
                  a)) /
              (e - f(h0) + f(a));
     const float Nc = a1 * fcc * f(b) * xi * f(h0);
-    return large ? Nc : Nc + steel - (xi - 0.8f) / (xib - 0.8f) * steel;
+    if (large) return Nc;
+    if (xi * f(h0) <= f(h)) return Nc + steel - far_factor(xi) * steel;
+    // x held to h (GB50010-2010 6.2.17): the smaller of the force and the
+    // moment about the far bars the whole section balances.
+    const float Nh = a1 * fcc * f(b) * f(h);
+    return std::min(Nh + steel - far_factor(f(h) / f(h0)) * steel, (Nh * (f(h0) - f(h) / 2.0f) + moment_of_bars) / e);
   };
 
   // 8. The member's own second-order effect where GB50010-2010 6.2.3 asks
@@ -255,49 +275,43 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   if (in.KZY == 1) {
     // GB50010-2010 6.2.4: zeta_c = 0.5 fc A / N with the axial force the
     // column carries, as the design 805 takes it with its N. Here N is the
-    // capacity sought: zeta_c and Nu are found together, from zeta_c = 1.
-    auto own_at = [&](float zc) {
-      return basis::own_deflection(zc, f(lc), f(ht), f(h0), e0 + ea, basis::EtaProduct::FactorFirst);
+    // capacity sought: zeta_c and Nu are found together, from zeta_c = 1
+    // (N = 0.5 fc b h). The steps take the existing section, as 805's.
+    const basis::SecondOrderSection section = basis::rectangle_section(a, b, h);
+    auto actions = [&](float N) {
+      return basis::SecondOrderActions{.N = N, .e0 = e0, .ratio = in.XM1, .fc = fc, .lc = f(lc), .counts = 1,
+                                       .order = basis::EtaProduct::FactorFirst};
     };
-    float zc = 1.0f, Nu = 0.0f;
+    const float N_zeta_one = 0.5f * fc * f(b) * f(h);
+    float zc = 1.0f, Nu = 0.0f, N_trial = N_zeta_one;
     for (int i = 0; i < 100; ++i) {
-      const float ei = own_at(zc).eta_ns * e0 + ea + half;
+      const float ei = basis::second_order(section, actions(N_trial)).ei + half;
       const Branch br = branch_at(ei);
       const float xi = xi_at(ei, br);
       const float N = std::isnan(xi) ? std::nanf("") : capacity(xi, ei, br.large);
       if (!(N > 0.0f)) break;
       const float next = basis::zeta_c_of_force(fc, f(b), f(h), N);
       const bool settled = std::fabs(std::min(next, 1.0f) - std::min(zc, 1.0f)) < 1e-5f;
-      zc = next, Nu = N;
+      zc = next, Nu = N, N_trial = N;
       if (settled) break;
     }
-    const basis::OwnDeflection own = own_at(zc);
-    const float zeta = own.zeta;
-    if (Nu > 0.0f) {
-      rp.book({R"($\zeta_c=\frac{0.5f_cA}{N_u}=\frac{0.5\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
-               I(h, 4), "}{", basis::Ffit(Nu, 9, 0), "}=", basis::Ffit(zc, 8, 3), R"($)",
-               R"(\ (与$N_u$同时迭代求得)\\[9pt])"});
-      rp.result({" ζc=0.5×Fc×Ac/Nu=", basis::Ffit(zc, 8, 3), zc > 1.0f ? "; 取ζc=1.0" : "",
-                 " (与Nu同时迭代求得)"});
-    } else {
-      rp.book(R"(取$\zeta_c=1.0$\\[9pt])");
-      rp.result(" 取ζc=1.0");
+    // (no capacity found: zeta_c is taken as 1)
+    basis::SecondOrder so;
+    if (std::string stop = basis::write_second_order(rp, hpfl_second_order_method("N_u", "Nu"), section,
+                                                     actions(Nu > 0.0f ? Nu : N_zeta_one), 0, so);
+        !stop.empty()) {
+      finish(rp, stop);
+      return;
     }
-    if (zc > 1.0f && Nu > 0.0f) rp.book(R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
-    const float c = own.k;
-    const float eta = own.eta_ns;
-    rp.result({" h0/[1300×(e0+ea)]=", F(f(h0), 5, 0), "/[1300×(", F(e0, 6, 1), "+", F(ea, 6, 1),
-               ")]=", F(c, 7, 5)});
-    rp.book(R"($\eta_{ns}=1+\frac{h_0}{1300(e_0+e_a)}(\frac{l_c}{h+2t_m})^2\zeta_c$\\[9pt])");
-    rp.book({R"($=1+\frac{)", I(h0, 4), R"(}{1300\times()", F(e0, 6, 1), "+", F(ea, 6, 1),
-             R"()}\times(\frac{)", I(lc, 7), "}{", I(ht, 5), R"(})^2\times)", F(zeta, 5, 3), "=",
-             basis::Ffit(eta, 6, 3), R"($\\[9pt])"});
-    e = eta * e0 + ea + half;
-    rp.result({" e=ηns×e0+ea+(h)/2-a=", basis::Ffit(eta, 5, 3), "×", F(e0, 6, 1), "+", F(ea, 6, 1), "+",
-               basis::Ifit(h, 4), "/2-", I(a, 4), "=", basis::Ffit(e, 7, 1), "mm"});
-    rp.book({R"(偏心距$e=\eta_{ns}e_0+e_a+\frac{h}{2}-a_s=)", basis::Ffit(eta, 5, 3), R"(\times)",
-             F(e0, 6, 1), "+", F(ea, 6, 1), R"(+\frac{)", basis::Ifit(h, 4), "}{2}-", I(a, 4), "=",
-             basis::Ffit(e, 7, 1), R"(mm$\\[9pt])"});
+    if (Nu > 0.0f) {
+      rp.book(R"(其中$\zeta_c$与$N_u$同时迭代求得\\[9pt])");
+      rp.result(" (ζc与Nu同时迭代求得)");
+    }
+    e = so.ei + half;
+    rp.result({" e=ei+(h)/2-a=", basis::Ffit(so.ei, 7, 1), "+", basis::Ifit(h, 4), "/2-", I(a, 4), "=",
+               basis::Ffit(e, 7, 1), "mm"});
+    rp.book({R"(偏心距$e=e_i+\frac{h}{2}-a_s=)", basis::Ffit(so.ei, 7, 1), R"(+\frac{)", basis::Ifit(h, 4),
+             "}{2}-", I(a, 4), "=", basis::Ffit(e, 7, 1), R"(mm$\\[9pt])"});
   } else {
     e = e0 + ea + half;
     rp.result({" e=e0+ea+(h)/2-a=", F(e0, 6, 1), "+", F(ea, 6, 1), "+", basis::Ifit(h, 4), "/2-",
@@ -372,6 +386,18 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
                basis::Ffit(ks.C, 18, 0), "N-mm"});
     xi = root(ks);
     if (!written_root(xi, false)) return;
+    if (xi > xi_held) {
+      const Coefficients kh = held_coefficients(e);
+      rp.book({R"($\xi>1.6-\xi_b=)", F(xi_held, 5, 3),
+               R"($,\ 远侧钢筋应力取$\sigma_s=-f^,_y$(GB50010-2010第6.2.8条),\ 重新求$\xi$\\[9pt])"});
+      rp.book({R"($C=2(f_yA_s+\mu f_{ye}A^,_{se})e-f_yA_s(h_0-a_s)-\mu f_{ye}A^,_{se}h_0=)", basis::Ffit(kh.C, 18, 0),
+               R"($\\[9pt])"});
+      rp.result({" ξ>1.6-ξb=", F(xi_held, 5, 3), ", 远侧钢筋应力取σs=-F\"y, 重新求ξ"});
+      rp.result({" 方程系数：C=2(Fy×As+μ×Fye×Ase)e-Fy×As×(h0-a", kQ, ")-μ×Fye×Ase×h0=", basis::Ffit(kh.C, 18, 0),
+                 "N-mm"});
+      xi = root(kh);
+      if (!written_root(xi, false)) return;
+    }
   }
 
   // 14. The capacity.
@@ -400,6 +426,29 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
              R"(kN$\\[9pt])"});
     rp.result({" Nu=α1×Fcc×b×ξ×h0=", basis::Ffit(Nu / 1000.0f, 9, 2), "kN, 大偏心受压"});
     summary = line({"Nu=", basis::Ffit(Nu / 1000.0f, 9, 2), "kN, 大偏心受压"});
+  } else if (xi * f(h0) > f(h) || xi > xi_held) {
+    // The far steel held at -f'y, or the zone held to h.
+    if (xi * f(h0) > f(h)) {
+      const float Nh = a1 * fcc * f(b) * f(h);
+      const float N1 = Nh + steel - far_factor(f(h) / f(h0)) * steel;
+      const float N2 = (Nh * (f(h0) - f(h) / 2.0f) + moment_of_bars) / e;
+      rp.book({R"($x=\xi h_0>h$,\ 取$x=h=)", I(h, 4), R"(mm$,\ $N_u$取下面两式的较小值\\[9pt])"});
+      rp.book({R"($N_1=\alpha_1f_{cc}bh+(f_yA_s+\mu f_{ye}A^,_{se})[1-\max(\frac{h/h_0-0.8}{\xi_b-0.8},-1)]=)",
+               basis::Ffit(N1 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+      rp.book({R"($N_2=\frac{\alpha_1f_{cc}bh(h_0-h/2)+f_yA_s(h_0-a_s)+\mu f_{ye}A^,_{se}h_0}{e}=)",
+               basis::Ffit(N2 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+      rp.result({" x=ξ×h0>h, 取x=h: N1=α1×Fcc×b×h+(Fy×As0+μ×Fye×Ase)[1-max((h/h0-0.8)/(ξb-0.8),-1)]=",
+                 basis::Ffit(N1 / 1000.0f, 12, 2), "kN; N2=[α1×Fcc×b×h×(h0-h/2)+Fy×As0×(h0-a", kQ,
+                 ")+μ×Fye×Ase×h0]/e=", basis::Ffit(N2 / 1000.0f, 12, 2), "kN"});
+    } else {
+      rp.book(R"(代入CECS242-2016公式(5.5.5-1),\ 远侧钢筋应力$\sigma_s=-f^,_y$得\\[9pt])");
+      rp.book({R"($N_u=\alpha_1f_{cc}b\xi h_0+2(f_yA_s+\mu f_{ye}A^,_{se})=)", F(a1, 4, 2), R"(\times)",
+               basis::Ffit(fcc, 5, 2), R"(\times)", I(b, 4), R"(\times)", F(xi, 5, 3), R"(\times)", I(h0, 4),
+               R"(+2\times)", basis::Ffit(steel, 12, 0), "=", basis::Ffit(Nu / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+      rp.result({" Nu=α1×Fcc×b×ξ×h0+2(Fy×As0+μ×Fye×Ase)=", basis::Ffit(Nu / 1000.0f, 9, 2), "kN"});
+    }
+    rp.result({" Nu=", basis::Ffit(Nu / 1000.0f, 9, 2), "kN, 小偏心受压"});
+    summary = line({"Nu=", basis::Ffit(Nu / 1000.0f, 9, 2), "kN, 小偏心受压"});
   } else {
     rp.book(R"(代入CECS242-2016公式(5.5.5-1)，(5.5.5-9)，(5.5.5-10)得\\[9pt])");
     rp.result({" Nu=α1×Fcc×b×ξ×h0+Fy×As0+μ×Fye×Ase-(Fy×As0+μ×Fye×Ase)(ξ-0.8)/(ξb-0.8)=",
