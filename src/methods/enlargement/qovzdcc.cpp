@@ -5,7 +5,6 @@
 
 #include "basis/eccentric_branch_lines.h"
 #include "basis/eccentric_branches.h"
-#include "basis/jacketed_axial.h"
 #include "basis/stability.h"
 #include "basis/kernel_lines.h"
 #include "basis/polynomial_roots.h"
@@ -153,21 +152,11 @@ double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricCo
   // 10. GB50010-2010 6.2.17: the axial check perpendicular to the bending
   // plane, phi of 6.2.15 by lc/b, with GB50367-2013 (5.3.1) for the jacketed
   // section; the smaller capacity governs.
-  const float ratio_b = static_cast<float>(m.lc) / static_cast<float>(m.b);
-  const float phi = basis::GETRPHI(rp, 1, 1, ratio_b);
-  const double Ac0 = static_cast<double>(m.b1) * m.h1, Ac = static_cast<double>(m.b) * m.h - Ac0;
-  const double fy0c = std::min(m.fy0, 400.0f), fyc = std::min(m.fy, 400.0f);
-  const basis::JacketedAxial j = basis::jacketed_axial_capacity(phi, m.fc0, Ac0, fy0c, c.As0 + c.Asp0, m.fc, Ac,
-                                                                fyc, c.As + c.Asp);
-  rp.result({" 垂直于弯矩作用平面: l0/b=", F(ratio_b, 6, 2), "; φ=", F(phi, 5, 3),
-             j.net ? "; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×(Ac-As)+0.8Fy×As]=" : "; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=",
-             F(j.Nu / 1000.0, 12, 2), "kN"});
-  rp.book(R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(GB50367-2013式(5.3.1))：\\[9pt])");
-  rp.book({R"($l_0/b=)", F(ratio_b, 6, 2), R"(,\ \varphi=)", F(phi, 5, 3), R"(,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0})",
-           j.net ? R"(+0.8f_c(A_c-A^,_s)+0.8f^,_yA^,_s]=)" : R"(+0.8f_cA_c+0.8f^,_yA^,_s]=)", F(j.Nu / 1000.0, 12, 2),
-           R"(kN$\\[9pt])"});
-  if (j.Nu < Nu) {
-    Nu = j.Nu;
+  // (the existing concrete at its axial strength fc0, not the flexural
+  // fcm of a seismic appraisal)
+  const double Nu_perp = perpendicular_capacity(rp, m, c.As0 + c.Asp0, c.As + c.Asp);
+  if (Nu_perp < Nu) {
+    Nu = Nu_perp;
     rp.result({" Nu⊥<Nu, 取Nu=Nu⊥=", F(Nu / 1000.0, 12, 2), "kN"});
     rp.book({R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=)", F(Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
   }

@@ -275,27 +275,58 @@ std::string face_bars_summary(Report& rp, const SideEnlargedColumn& m, float x, 
   return "x=" + basis::Ffit(x, 6, 1) + "mm, " + bars + "按构造配筋=0.2%bh=" + basis::Ffit(A, 1, 1) + "mm^2";
 }
 
-std::string perpendicular_axial_check(Report& rp, const SideEnlargedColumn& m, double As0_total,
-                                      double Asp_total, double N) {
-  const float ratio_b = static_cast<float>(m.lc) / static_cast<float>(m.b);
-  const float phi = basis::GETRPHI(rp, 1, 1, ratio_b);
-  const double fc0 = basis::GETFC(rp, static_cast<float>(m.fcu0));  // the axial strength, not fcm
-  const double Ac0 = static_cast<double>(m.b1) * m.h1, Ac = static_cast<double>(m.b) * m.h - Ac0;
-  const double fy0 = std::min(m.fy0, 400.0f), fy = std::min(m.fy, 400.0f);
+namespace {
+
+// The terms of GB50367-2013 (5.3.1) for the check perpendicular to the
+// bending plane: phi by lc/b, the existing concrete at its axial strength
+// (not fcm), the bars' strengths held at 400 N/mm2 in compression.
+struct PerpendicularTerms {
+  float ratio_b, phi;
+  double fc0, Ac0, Ac, fy0, fy;
+};
+
+PerpendicularTerms perpendicular_terms(Report& rp, const SideEnlargedColumn& m) {
+  PerpendicularTerms t{};
+  t.ratio_b = static_cast<float>(m.lc) / static_cast<float>(m.b);
+  t.phi = basis::GETRPHI(rp, 1, 1, t.ratio_b);
+  t.fc0 = basis::GETFC(rp, static_cast<float>(m.fcu0));
+  t.Ac0 = static_cast<double>(m.b1) * m.h1, t.Ac = static_cast<double>(m.b) * m.h - t.Ac0;
+  t.fy0 = std::min(m.fy0, 400.0f), t.fy = std::min(m.fy, 400.0f);
+  return t;
+}
+
+basis::JacketedAxial perpendicular_capacity(Report& rp, const SideEnlargedColumn& m, const PerpendicularTerms& t,
+                                           double As0_total, double Asp_total) {
   const basis::JacketedAxial j =
-      basis::jacketed_axial_capacity(phi, fc0, Ac0, fy0, As0_total, m.fc, Ac, fy, Asp_total);
-  rp.result({" 垂直于弯矩作用平面: l0/b=", F(ratio_b, 6, 2), "; φ=", F(phi, 5, 3), "; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×",
-             j.net ? "(Ac-As)" : "Ac", "+0.8Fy×As]=", basis::Ffit(j.Nu / 1000.0, 12, 2), "kN"});
+      basis::jacketed_axial_capacity(t.phi, t.fc0, t.Ac0, t.fy0, As0_total, m.fc, t.Ac, t.fy, Asp_total);
+  rp.result({" 垂直于弯矩作用平面: l0/b=", F(t.ratio_b, 6, 2), "; φ=", F(t.phi, 5, 3), "; Nu⊥=0.9φ[Fc0×",
+             j.net ? "(Ac0-As0)" : "Ac0", "+Fy0×As0+0.8Fc×", j.net ? "(Ac-As)" : "Ac", "+0.8Fy×As]=",
+             basis::Ffit(j.Nu / 1000.0, 12, 2), "kN"});
   rp.book(R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(GB50367-2013式(5.3.1))：\\[9pt])");
-  rp.book({R"($l_0/b=)", F(ratio_b, 6, 2), R"(,\ \varphi=)", F(phi, 5, 3),
-           R"(,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0})",
+  if (j.net)
+    rp.book({R"(全部纵筋配筋率$\rho=\frac{A^,_{s0}+A^,_s}{A_{c0}+A_c}=)", F(100.0 * j.ratio, 5, 2),
+             R"(\%>3\%$,\ 截面积扣除钢筋面积(GB50010-2010第6.2.15条)\\[9pt])"});
+  rp.book({R"($l_0/b=)", F(t.ratio_b, 6, 2), R"(,\ \varphi=)", F(t.phi, 5, 3),
+           j.net ? R"(,\ N_{u\perp}=0.9\varphi[f_{c0}(A_{c0}-A^,_{s0})+f^,_{y0}A^,_{s0})"
+                 : R"(,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0})",
            j.net ? R"(+0.8f_c(A_c-A^,_s)+0.8f^,_yA^,_s]=)" : R"(+0.8f_cA_c+0.8f^,_yA^,_s]=)",
            basis::Ffit(j.Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
-  if (j.Nu >= N) return "";
-  // The new bars the axial check alone asks (net concrete above 3 %).
-  const double rest = N / (0.9 * phi) - fc0 * Ac0 - fy0 * As0_total - 0.8 * m.fc * Ac;
-  double need = rest / (0.8 * fy);
-  if (need / (Ac0 + Ac) > basis::kNetConcreteRatio) need = rest / (0.8 * (fy - m.fc));
+  return j;
+}
+
+}  // namespace
+
+double perpendicular_capacity(Report& rp, const SideEnlargedColumn& m, double As0_total, double Asp_total) {
+  return perpendicular_capacity(rp, m, perpendicular_terms(rp, m), As0_total, Asp_total).Nu;
+}
+
+std::string perpendicular_axial_check(Report& rp, const SideEnlargedColumn& m, double As0_total,
+                                      double Asp_total, double N) {
+  const PerpendicularTerms t = perpendicular_terms(rp, m);
+  if (perpendicular_capacity(rp, m, t, As0_total, Asp_total).Nu >= N) return "";
+  // The new bars the axial check alone asks (net concrete above 3 % of all
+  // the bars).
+  const double need = basis::jacketed_axial_bars(t.phi, t.fc0, t.Ac0, t.fy0, As0_total, m.fc, t.Ac, t.fy, N).Asp;
   rp.result({" Nu⊥<N, 垂直于弯矩作用平面需新增纵筋总面积A\"s,tot=", basis::Ffit(need, 10, 1), "mm^2"});
   rp.book({R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面需新增纵筋总面积$)", basis::Ffit(need, 10, 1),
            R"(mm^2$\\[9pt])"});
