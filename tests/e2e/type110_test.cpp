@@ -103,20 +103,70 @@ TEST(Type110, FarSideBarsYieldInTension) {
 // 300) x 1256] / 6192.5 would need bars of -187.4 mm2): at As = A's = 0 the
 // zone about the load line is x = 217.3 (the existing bars' forces cancel,
 // 6192.5 x 217.3 x (217.3/2 + 510 - 480) = 300 x 1256 x 425 - ... balanced),
-// Nu = 6192.5 x 217.3 = 1345.4 kN >= 1200: no bars by strength; the added bars
-// of a face by detailing, GB50010-2010 8.5.1: 0.2 % x 500 x 550 = 550.0 mm2.
+// Nu = 6192.5 x 217.3 = 1345.4 kN >= 1200: no bars by strength. The bars of
+// a face by detailing, GB50010-2010 8.5.1, the existing ones counted: 0.2 %
+// x 500 x 550 = 550 <= 1256, so the least added bars of a face, two of
+// 12 mm (GB50010-2010 9.3.1): 2 x 0.25 x 3.1416 x 144 = 226.2 mm2.
 TEST(Type110, NegativeAreaIsDetailing) {
   Session s;
   Column x;
   x.N = 1200, x.Mm = 300, x.Mn = 240;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(lines_of(s.file(kResult)).back(), " x= 217.3mm, As=A\"s按构造配筋=0.2%bh=550.0mm^2");
-  EXPECT_EQ(r.statuses().back(), "x=217.3mm, As=A\"s按构造配筋=0.2%bh=550.0mm^2");
+  expect_in_order(s.file(kResult), {
+      " 一侧纵筋最小配筋率0.2%(GB50010-2010第8.5.1条,计入原有As0): 0.002bh=0.002× 500× 550=550.0mm^2≤As0=1256.0mm^2",
+      " 每侧新增纵筋至少2φ12(GB50010-2010第9.3.1条): 2×0.25×3.1416×12^2=226.2mm^2",
+  });
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " x= 217.3mm, As=A\"s按构造配筋=226.2mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=217.3mm, As=A\"s按构造配筋=226.2mm^2");
   expect_in_order(s.book("Z1", 110),
                   {R"($A_s=A^,_s=0$时$N_u=     1345.35kN\geq N$\\[9pt])",
-                   R"(算得$A_s=A^,_s<0.2\%bh$,\ 按构造配筋(GB50010-2010第8.5.1条一侧纵向钢筋最小配筋率0.2\%)：$A_s=A^,_s=0.002\times 500\times 550=550.0mm^2$\\[9pt])"});
+                   R"(一侧纵向钢筋最小配筋率$0.2\%$(GB50010-2010第8.5.1条,\ 计入该侧原有钢筋$A_{s0}$)：\\[9pt])",
+                   R"(\indent$0.002bh=0.002\times 500\times 550=550.0mm^2\leq A_{s0}=1256.0mm^2$\\[9pt])",
+                   R"(每侧新增钢筋至少$2\phi12$(GB50010-2010第9.3.1条纵筋直径不小于12mm)：$2\times0.25\times3.1416\times12^2=226.2mm^2$\\[9pt])",
+                   R"(算得$A_s=A^,_s\leq0$小于构造要求,\ 按构造配筋：$A_s=A^,_s=226.2mm^2$\\[9pt])"});
   EXPECT_FALSE(std::regex_search(s.file(kResult), std::regex("=\\s*-[0-9]"))) << s.file(kResult);
+}
+
+// Every bar of a face counts toward its least area (GB50010-2010 8.5.1, 0.2 %
+// of b h): the existing bars beside the added ones. 400 x 400 enlarged to
+// 500 x 500 (d 90, a 40: h0 460, h01 410), C30 existing, C35 new (fcc = 0.5
+// x (14.3 + 0.9 x 16.7) = 14.665), HRB400 (fy0 = fy = 360), lc 3000 (lc/i =
+// 3000 / (0.289 x 500) = 20.8 <= 34 - 12 x 0.8: no second-order effect),
+// N 1500, Mn = 0.8 Mm; 0.2 % x 500 x 500 = 500 mm2. All four layers yield
+// (x >= 2d' = 180, the far ones beyond fy by plane sections), the bars'
+// forces cancel: x = 1.5e6 / (14.665 x 500) = 204.6, and
+//   As = [N e - 1.5e6 x (460 - 102.3) - 360 As0 (460 - 90) + 360 As0 (90 -
+//        40)] / (0.9 x 360 x 420), 136080 below.
+//   As0 1256, Mm 390: e0 260, ei 280, e = 280 + 250 - 40 = 490: As = (735.0
+//   - 536.57 - 167.30 + 22.61)e6 / 136080 = 394.9, with the existing 1256
+//   above 500: the strength's area (it was 500 by detailing).
+//   As0 200, Mm 247.5: e0 165, ei 185, e 395: As = (592.5 - 536.57 - 26.64
+//   + 3.60)e6 / 136080 = 241.7 < 500 - 200 = 300.0: by detailing, 300.0.
+TEST(Type110, TheExistingBarsOfAFaceCountTowardItsLeastArea) {
+  const struct {
+    double As0, Mm;
+    const char* status;
+  } cases[] = {
+      {1256, 390, "x=204.6mm, As=A\"s=394.9mm^2"},
+      {200, 247.5, "x=204.6mm, As=A\"s按构造配筋=300.0mm^2"},
+  };
+  Session s;
+  Column x;
+  x.b1 = 400, x.h1 = 400, x.b = 500, x.h = 500, x.a = 40, x.c0 = 30, x.cs = 35, x.s0 = 400, x.N = 1500;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.As0);
+    x.As0 = c.As0, x.Mm = c.Mm, x.Mn = 0.8 * c.Mm;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_EQ(r.statuses().back(), c.status);
+  }
+  expect_in_order(s.file(kResult), {
+      " As=A\"s=[N×e-α1×Fcc×b×x(h0-x/2)-σ\"s0×A\"s0(h0-d\")+σs0×As0(d-a)]/[0.9σ\"s(h0-a\")]=    241.7mm^2",
+      " 一侧纵筋最小配筋率0.2%(GB50010-2010第8.5.1条,计入原有As0): 0.002bh-As0=0.002× 500× 500-  200.0=300.0mm^2",
+  });
+  EXPECT_EQ(s.file(kResult).find("2φ12"), std::string::npos);
+  expect_typesets(s);
 }
 
 // N 4000, Mm 300, Mn 300 (Mn/Mm 1 > 0.9), lc 8000: the second-order effect.
@@ -282,8 +332,8 @@ TEST(Type110, QuarticWithoutRootIsFoundAgainByPlaneSections) {
       " x=  372.2mm; σ\"s= 360.0, σ\"s0= 300.0, σs0=  63.5, σs=  70.6N/mm^2",
       " As=A\"s=0时Nu=     2601.75kN≥N",
   });
-  EXPECT_EQ(lines_of(result).back(), " x= 372.2mm, As=A\"s按构造配筋=0.2%bh=550.0mm^2");
-  EXPECT_EQ(r.statuses().back(), "x=372.2mm, As=A\"s按构造配筋=0.2%bh=550.0mm^2");
+  EXPECT_EQ(lines_of(result).back(), " x= 372.2mm, As=A\"s按构造配筋=226.2mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=372.2mm, As=A\"s按构造配筋=226.2mm^2");
   expect_in_order(s.book("Z1", 110), {
       R"($A=0.5\alpha_1f_{cc}b(f^,_y+660)=0.5\times1.00\times12.39\times 500\times(360.+660)= 3158175.$\\[9pt])",
       R"(3、求解四次方程：至$x= 15035.0mm$未找到根，取$x= 15035.0mm$\\[9pt])",

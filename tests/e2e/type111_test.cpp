@@ -151,21 +151,24 @@ TEST(Type111, ShallowZoneAsksForMoreFarBars) {
 // Existing bars As0 2000 and added As 4000, N 600, Mm 500: the bars suffice,
 // A's = -1009.6 (root 294.7, both far-side bars elastic: sigma_s 262.8,
 // sigma_s0 164.2): the least area of a face by detailing (GB50010-2010
-// 8.5.1), 0.2 % x 500 x 550 = 550.0 mm2, no negative area printed.
+// 8.5.1), 0.2 % x 500 x 550 = 550.0 mm2, below the existing near bars A's0
+// 1256 alone: the least added bars of a face, two of 12 mm
+// (GB50010-2010 9.3.1), 226.2 mm2; no negative area taken.
 TEST(Type111, NegativeAreaIsDetailing) {
   Session s;
   Column x;
   x.As0 = 2000, x.As = 4000, x.N = 600, x.Mm = 500, x.Mn = 400;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "x=294.7mm, A\"s按构造配筋=0.2%bh=550.0mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=294.7mm, A\"s按构造配筋=226.2mm^2");
   expect_in_order(s.book("Z2", 111),
                   {R"($x= 294.7mm,\ A^,_s\leq0mm^2$\\[9pt])",
-                   R"(算得$A^,_s<0.2\%bh$,\ 按构造配筋(GB50010-2010第8.5.1条一侧纵向钢筋最小配筋率0.2\%)：$A^,_s=0.002\times 500\times 550=550.0mm^2$\\[9pt])"});
+                   R"(\indent$0.002bh=0.002\times 500\times 550=550.0mm^2\leq A^,_{s0}=1256.0mm^2$\\[9pt])",
+                   R"(算得$A^,_s\leq0$小于构造要求,\ 按构造配筋：$A^,_s=226.2mm^2$\\[9pt])"});
 }
 
-// The area the design names by detailing is one the check (112) accepts and
-// that gives the load back: the same column with A's = 550 at e0 = 500/600
+// An area by detailing is one the check (112) accepts and that gives the
+// load back: the same column with A's = 550 (0.2 % of b h) at e0 = 500/600
 // = 833.33 mm, Mn/Mm 0.8 (ei = 853.33, e = 1093.33): by plane sections
 // x = 281.9 (the near layers at yield, x >= 2d' = 180; sigma_s0 = 660 (0.8 x
 // 460/281.9 - 1) = 201.5, sigma_s = 660 (0.8 x 515/281.9 - 1) = 304.5),
@@ -194,16 +197,17 @@ TEST(Type111, DetailingAreaIsAcceptedByTheCheck) {
 //   A's = [1.44e6 x 593.33 - 6413.75 x 288.3 x 370.85 - 376800 x 425
 //         + 182.5 x 1256 x 55] / (0.85 x 360 x 480)
 //       = (854.40 - 685.74 - 160.14 + 12.61)e6 / 146880 = 143.9
-// (the scan's root to 0.2 mm; refined, x = 288.4, sigma_s0 = 182.2: 143.0),
-// below the least area of a face, 0.2 % x 500 x 550 = 550.0 mm2 (GB50010-2010
-// 8.5.1): by detailing.
+// (the scan's root to 0.2 mm; refined, x = 288.4, sigma_s0 = 182.2: 143.0):
+// with the existing near bars 1256 above the least area of a face, 0.2 % x
+// 500 x 550 = 550.0 mm2 (GB50010-2010 8.5.1), but below the least added bars
+// of a face, two of 12 mm, 226.2 mm2 (GB50010-2010 9.3.1): by detailing.
 TEST(Type111, SeismicDesignOfAClassBBuilding) {
   Session s;
   Column x;
   x.As = 2500, x.N = 1800, x.Mm = 600, x.Mn = 480, x.seismic = true, x.building = 2;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "x=288.4mm, A\"s按构造配筋=0.2%bh=550.0mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=288.4mm, A\"s按构造配筋=226.2mm^2");
   expect_in_order(s.file(kResult), {
       " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fcm+0.85Fc)=12.83N/mm^2",
       " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×  1800.00=  1440.00kN",

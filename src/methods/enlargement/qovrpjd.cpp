@@ -89,7 +89,8 @@ void close_design(Report& rp, const SideEnlargedColumn& m, float x, double As, f
   // section is no such sign.)
   const std::string over = face_bars_beyond(rp, "As=A\"s", R"($A_s=A^,_s$)", As);
   if (!over.empty()) return fail_column(rp, over);
-  std::string summary = face_bars_summary(rp, m, x, As, "As=A\"s", "A_s=A^,_s");
+  std::string summary =
+      face_bars_summary(rp, m, x, As, {"As=A\"s", "A_s=A^,_s", "As0", "A_{s0}", static_cast<double>(As0)});
   summary += perpendicular_axial_check(rp, m, 2.0 * As0, 2.0 * As, Nn);
   rp.result(" " + summary);
   finish_column(rp, summary);

@@ -209,7 +209,8 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
 
   // 15. The result: below the least area of a face (GB50010-2010 8.5.1)
   // the added bars are that area, by detailing.
-  std::string summary = face_bars_summary(rp, m, x, Asp, "A\"s", "A^,_s");
+  std::string summary =
+      face_bars_summary(rp, m, x, Asp, {"A\"s", "A^,_s", "A\"s0", "A^,_{s0}", static_cast<double>(in.AS0B)});
   summary += perpendicular_axial_check(rp, m, in.AS0 + in.AS0B, in.AS + Asp, c.N);
   rp.result(" " + summary);
   finish_column(rp, summary);

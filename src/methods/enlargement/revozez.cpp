@@ -74,7 +74,7 @@ float stability(Report& rp, const AxialColumnInput& in, float bmin) {
 // (mm2), over the enlarged section that puts it above 3 % (GB50010-2010
 // 6.2.15): the concrete is taken net of the bars.
 void net_concrete_lines(Report& rp, const JacketAreas& a, float As0, float Asp, double ratio) {
-  const std::string p = F(100.0 * ratio, 5, 2);
+  const std::string p = basis::Ffit(100.0 * ratio, 5, 2);
   const std::string area = F(a.Ac0 + a.Ac, 9, 0);
   rp.result({" 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(", F(As0, 9, 1), "+", basis::Ffit(Asp, 9, 1), ")/", area, "=", p,
              "% 大于 3%, 截面积扣除钢筋面积再算"});

@@ -264,15 +264,39 @@ std::string face_bars_beyond(Report& rp, const std::string& bars, const std::str
   return "所需" + bars + "为" + value + "mm^2>" + limit + "mm^2, 一侧钢筋过多, 截面太小, 请增大截面";
 }
 
-std::string face_bars_summary(Report& rp, const SideEnlargedColumn& m, float x, double& A, const std::string& bars,
-                              const std::string& bars_tex) {
+std::string face_bars_summary(Report& rp, const SideEnlargedColumn& m, float x, double& A, const FaceBars& face) {
   const double Amin = detailing_minimum(m);
-  if (!(A < Amin)) return "x=" + basis::Ffit(x, 6, 1) + "mm, " + bars + "=" + F(A, 12, 1) + "mm^2";
-  A = Amin;
-  rp.book({"算得$", bars_tex,
-           R"(<0.2\%bh$,\ 按构造配筋(GB50010-2010第8.5.1条一侧纵向钢筋最小配筋率0.2\%)：$)", bars_tex,
-           R"(=0.002\times)", I(m.b, 4), R"(\times)", I(m.h, 4), "=", basis::Ffit(A, 1, 1), R"(mm^2$\\[9pt])"});
-  return "x=" + basis::Ffit(x, 6, 1) + "mm, " + bars + "按构造配筋=0.2%bh=" + basis::Ffit(A, 1, 1) + "mm^2";
+  const double by_ratio = Amin - face.existing;
+  const double floor = std::max(by_ratio, kFaceBarsLeast);
+  if (!(A < floor)) return "x=" + basis::Ffit(x, 6, 1) + "mm, " + face.bars + "=" + F(A, 12, 1) + "mm^2";
+  const std::string b = I(m.b, 4), h = I(m.h, 4), E = F(face.existing, 7, 1);
+  rp.book({R"(一侧纵向钢筋最小配筋率$0.2\%$(GB50010-2010第8.5.1条,\ 计入该侧原有钢筋$)", face.existing_tex,
+           R"($)：\\[9pt])"});
+  if (by_ratio > 0.0) {
+    const std::string need = basis::Ffit(by_ratio, 1, 1);
+    rp.result({" 一侧纵筋最小配筋率0.2%(GB50010-2010第8.5.1条,计入原有", face.existing_name, "): 0.002bh-",
+               face.existing_name, "=0.002×", b, "×", h, "-", E, "=", need, "mm^2"});
+    rp.book({R"(\indent$0.002bh-)", face.existing_tex, R"(=0.002\times)", b, R"(\times)", h, "-", E, "=", need,
+             R"(mm^2$\\[9pt])"});
+  } else {
+    // (the existing bars alone hold the face's least area)
+    const std::string least = basis::Ffit(Amin, 1, 1);
+    rp.result({" 一侧纵筋最小配筋率0.2%(GB50010-2010第8.5.1条,计入原有", face.existing_name, "): 0.002bh=0.002×", b,
+               "×", h, "=", least, "mm^2≤", face.existing_name, "=", basis::Ffit(face.existing, 1, 1), "mm^2"});
+    rp.book({R"(\indent$0.002bh=0.002\times)", b, R"(\times)", h, "=", least, R"(mm^2\leq )", face.existing_tex,
+             "=", basis::Ffit(face.existing, 1, 1), R"(mm^2$\\[9pt])"});
+  }
+  const std::string least = F(kFaceBarsLeast, 5, 1);
+  if (by_ratio < kFaceBarsLeast) {
+    rp.result({" 每侧新增纵筋至少2φ12(GB50010-2010第9.3.1条): 2×0.25×3.1416×12^2=", least, "mm^2"});
+    rp.book({R"(每侧新增钢筋至少$2\phi12$(GB50010-2010第9.3.1条纵筋直径不小于12mm)：)",
+             R"($2\times0.25\times3.1416\times12^2=)", least, R"(mm^2$\\[9pt])"});
+  }
+  const std::string value = basis::Ffit(floor, 1, 1);
+  rp.book({"算得$", face.bars_tex, A > 0.0 ? "=" + basis::Ffit(A, 1, 1) + "mm^2" : std::string(R"(\leq0)"),
+           R"($小于构造要求,\ 按构造配筋：$)", face.bars_tex, "=", value, R"(mm^2$\\[9pt])"});
+  A = floor;
+  return "x=" + basis::Ffit(x, 6, 1) + "mm, " + face.bars + "按构造配筋=" + value + "mm^2";
 }
 
 namespace {

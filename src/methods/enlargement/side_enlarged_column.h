@@ -97,9 +97,13 @@ void layers_again(Report& rp, const SideEnlargedColumn& m, Again why, float x,
 void layer_stress_lines(Report& rp, const basis::LayeredDepth& r, const JacketStresses& st);
 
 // GB50010-2010 8.5.1: the bars of one face of a compression member at
-// least 0.2 % of the section, taken for the added bars of a face over the
-// enlarged section b h (mm2): the area a design "按构造" names.
+// least 0.2 % of the section, over the enlarged section b h (mm2); every bar
+// of the face counts, the existing ones with the added.
 double detailing_minimum(const SideEnlargedColumn& m);
+// The least added bars of a face: its two corner bars at the least diameter
+// of a column's bars, 12 mm (GB50010-2010 9.3.1), 2 x 0.25 x 3.1416 x 12^2
+// mm2, as the jacket of an axial column holds four.
+inline constexpr double kFaceBarsLeast = 2.0 * 0.25 * 3.1416 * 12.0 * 12.0;
 
 // The largest area of the bars of one face (mm2) the bar fields of these
 // columns take, and so the check of a designed section reads. A face asking
@@ -112,13 +116,18 @@ inline constexpr double kFaceBarsMax = 99999.9;
 // TeX.
 std::string face_bars_beyond(Report& rp, const std::string& bars, const std::string& bars_tex, double A);
 
+// The added bars of a face and the existing ones beside them: their names
+// in the summary and the result file and in TeX ("As=A\"s", "A_s=A^,_s";
+// "As0", "A_{s0}") and the existing area (mm2).
+struct FaceBars {
+  std::string bars, bars_tex, existing_name, existing_tex;
+  double existing = 0;
+};
 // The designed area of the added bars of a face, A (mm2), held to the
-// detailing minimum (GB50010-2010 8.5.1, `detailing_minimum`) with its book
-// line where it falls below; returns the summary with the depth x (mm).
-// `bars`, `bars_tex`: the bars' name in the summary and in TeX ("As=A\"s",
-// "A_s=A^,_s").
-std::string face_bars_summary(Report& rp, const SideEnlargedColumn& m, float x, double& A, const std::string& bars,
-                              const std::string& bars_tex);
+// detailing: with the existing bars of the face at least 0.2 % of b h
+// (`detailing_minimum`), and at least kFaceBarsLeast, with its records
+// where it falls below; returns the summary with the depth x (mm).
+std::string face_bars_summary(Report& rp, const SideEnlargedColumn& m, float x, double& A, const FaceBars& face);
 
 // GB50010-2010 6.2.17: the axial check perpendicular to the bending plane of
 // the designed section (GB50367-2013 5.3.1 with the net concrete above 3 %
