@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "e2e/column_enlargement_support.h"
 #include "e2e/e2e_support.h"
@@ -237,5 +238,35 @@ TEST(Type112, NoStepWhereTheDepthCrossedTwiceTheCover) {
         " x=  105.5mm, Nu=     1573.47kN",
     });
     EXPECT_EQ(r.statuses().back(), "x=105.5mm, Nu=1573.47kN");
+  }
+}
+
+// A bar-area field of dialog 105 takes the bound its range message shows:
+// 99999.9 mm2 (what F7.1 shows, held in single precision as 99999.898),
+// not refused as beyond "0.0～99999.8"; one tenth more is refused with that
+// bound, in 110, 111 and 112 alike.
+TEST(Type112, BarAreaFieldsTakeTheBoundTheyShow) {
+  const struct {
+    int code;
+    std::vector<int> fields;  // the bar areas the type shows
+  } types[] = {{110, {1007}}, {111, {1007, 1015, 1023}}, {112, {1007, 1015, 1023, 1043}}};
+  for (const auto& t : types) {
+    SCOPED_TRACE(t.code);
+    Session s;
+    Column x;
+    x.Asp0 = 1256, x.As = 628, x.Asp = 628;
+    x.N = t.code == 112 ? 150 : 1200, x.Mm = t.code == 112 ? 0.8 : 300, x.Mn = 240;
+    enter(s, t.code, "Z9", x);
+    for (int id : t.fields) s.set(id, "99999.9");
+    s.calculate();
+    Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    for (const auto& b : r.boxes) EXPECT_EQ(b.message.find("超出允许范围"), std::string::npos) << b.message;
+    enter(s, t.code, "Z9", x);
+    s.set(t.fields.back(), "100000.0").calculate();
+    r = s.run();
+    ASSERT_FALSE(r.boxes.empty()) << r.trace;
+    EXPECT_NE(r.boxes.back().message.find("中的100000.0超出允许范围（0.0～99999.9），请改正！"), std::string::npos)
+        << r.boxes.back().message;
   }
 }
