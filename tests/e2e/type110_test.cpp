@@ -84,15 +84,15 @@ TEST(Type110, FarSideBarsYieldInTension) {
   expect_in_order(s.book("Z1", 110), {
       R"({增大截面法加固对称配筋矩形偏心受压柱正截面承载力计算                  }\\)",
       R"(\>纵向钢筋截面积： \ $A_{s0}=A^,_{s0}=  1256.0mm^2$\\)",
-      R"(\hspace{3.5em}新旧混凝土组合截面的轴心抗压强度$f_{cc}=0.5(f_{c0}+0.9f_c)=12.39N/mm^2$\\)",
+      R"(\hspace{3.5em}新旧混凝土组合截面的轴心抗压强度$f_{cc}=0.5(f_{c0}+0.9f_c)=12.385N/mm^2$\\)",
       R"(由GB50367式(5.4.3-1),\ $e=e_i+0.5h_c-a=    520.0+0.5\times 550- 35=    760.0mm$\\[9pt])",
-      R"($A=0.5\alpha_1f_{cc}b(f^,_y+660)=0.5\times1.00\times12.39\times 500\times(360.+660)= 3158175.$\\[9pt])",
+      R"($A=0.5\alpha_1f_{cc}b(f^,_y+660)=0.5\times1.00\times12.385\times 500\times(360.+660)= 3158175.$\\[9pt])",
       R"($=(\frac{0.8\times 515.}{  234.5}-1)\times660=   499.6MPa$)",
       R"(,\ 取$\sigma_s=    360.MPa$\\[9pt])",
       R"(远侧钢筋应力超过其强度,\ 按GB50367-2013第5.4.2条取$\sigma_s\leq f_y$、$\sigma_{s0}\leq f_{y0}$,\ 重求$x$：\\[9pt])",
       R"($x=  193.8mm,\ \sigma^,_s= 360.0,\ \sigma^,_{s0}= 300.0,\ \sigma_{s0}= 300.0,\ \sigma_s= 360.0N/mm^2$($\sigma^,$受压为正,\ $\sigma$受拉为正)\\[9pt])",
       R"($A_s=A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-x/2)-\sigma^,_{s0}A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{0.9\sigma^,_s(h_0-a^,)}$\\[9pt])",
-      R"($=\frac{   1200000.\times  760.0-1.00\times12.39\times 500\times  193.8\times( 515-0.5\times  193.8)-( 300.0)\times 1256.0\times( 515- 90)+( 300.0)\times 1256.0\times(  90- 35)}{0.9\times 360.0\times( 515- 35)}=   1741.6mm^2$\\[9pt])",
+      R"($=\frac{   1200000.\times  760.0-1.00\times12.385\times 500\times  193.8\times( 515-0.5\times  193.8)-( 300.0)\times 1256.0\times( 515- 90)+( 300.0)\times 1256.0\times(  90- 35)}{0.9\times 360.0\times( 515- 35)}=   1741.6mm^2$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);
@@ -114,7 +114,7 @@ TEST(Type110, NegativeAreaIsDetailing) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " 一侧纵筋最小配筋率0.2%(GB50010-2010第8.5.1条,计入原有As0): 0.002bh=0.002× 500× 550=550.0mm^2≤As0=1256.0mm^2",
+      " 一侧纵筋≥0.2%bh(GB50010-2010 8.5.1,含原有As0): 0.002bh=0.002× 500× 550=550.0mm^2≤As0=1256.0mm^2",
       " 每侧新增纵筋至少2φ12(GB50010-2010第9.3.1条): 2×0.25×3.1416×12^2=226.2mm^2",
   });
   EXPECT_EQ(lines_of(s.file(kResult)).back(), " x= 217.3mm, As=A\"s按构造配筋=226.2mm^2");
@@ -163,7 +163,7 @@ TEST(Type110, TheExistingBarsOfAFaceCountTowardItsLeastArea) {
   }
   expect_in_order(s.file(kResult), {
       " As=A\"s=[N×e-α1×Fcc×b×x(h0-x/2)-σ\"s0×A\"s0(h0-d\")+σs0×As0(d-a)]/[0.9σ\"s(h0-a\")]=    241.7mm^2",
-      " 一侧纵筋最小配筋率0.2%(GB50010-2010第8.5.1条,计入原有As0): 0.002bh-As0=0.002× 500× 500-  200.0=300.0mm^2",
+      " 一侧纵筋≥0.2%bh(GB50010-2010 8.5.1,含原有As0): 0.002bh-As0=0.002× 500× 500-  200.0=300.0mm^2",
   });
   EXPECT_EQ(s.file(kResult).find("2φ12"), std::string::npos);
   expect_typesets(s);
@@ -292,7 +292,7 @@ TEST(Type110, SeismicDesignScalesTheAxialForceAndTheMoments) {
       " x= 159.6mm, As=A\"s=      1173.8mm^2",
   });
   expect_in_order(s.book("Z1", 110), {
-      R"(\hspace{3.5em}新旧混凝土组合截面的轴心抗压强度$f_{cc}=0.5(f_{cm}+0.85f_c)=12.03N/mm^2$\\)",
+      R"(\hspace{3.5em}新旧混凝土组合截面的轴心抗压强度$f_{cc}=0.5(f_{cm}+0.85f_c)=12.0275N/mm^2$\\)",
       R"(\hspace{3.5em}抗震设计时新增混凝土和钢筋的强度折减系数取0.85(JGJ116-2009第6章钢筋混凝土套加固的规定)\\)",
       R"($M_m=\gamma_{Ra}M_m=0.8000\times   600.00=   480.00kN\bullet m$\\[9pt])",
       R"(远侧钢筋应力超过其强度,\ 按GB50367-2013第5.4.2条取$\sigma_s\leq f_y$、$\sigma_{s0}\leq f_{y0}$,\ 重求$x$：\\[9pt])",
@@ -335,7 +335,7 @@ TEST(Type110, QuarticWithoutRootIsFoundAgainByPlaneSections) {
   EXPECT_EQ(lines_of(result).back(), " x= 372.2mm, As=A\"s按构造配筋=226.2mm^2");
   EXPECT_EQ(r.statuses().back(), "x=372.2mm, As=A\"s按构造配筋=226.2mm^2");
   expect_in_order(s.book("Z1", 110), {
-      R"($A=0.5\alpha_1f_{cc}b(f^,_y+660)=0.5\times1.00\times12.39\times 500\times(360.+660)= 3158175.$\\[9pt])",
+      R"($A=0.5\alpha_1f_{cc}b(f^,_y+660)=0.5\times1.00\times12.385\times 500\times(360.+660)= 3158175.$\\[9pt])",
       R"(3、求解四次方程：至$x= 15035.0mm$未找到根，取$x= 15035.0mm$\\[9pt])",
       R"(试算方程无根,\ 重求$x$：\\[9pt])",
       R"(\end{document})",

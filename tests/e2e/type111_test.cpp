@@ -67,7 +67,7 @@ TEST(Type111, BothFarSideBarsElastic) {
       " N=     4000.00 kN; Mm=  300.00kN·m; Mn=  240.00kN·m",
       " b= 500.mm; a=a\"= 35.mm; h=  550.mm; h0=  515.mm; h1= 450mm; d=d\"= 90mm",
       " C30; α1=1.00; β1=0.80; Fy= 360 N/mm^2; Fc=12.4 N/mm^2; ξb=0.518",
-      " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fc0+0.9Fc)=12.39N/mm^2",
+      " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fc0+0.9Fc)=12.385N/mm^2",
       " x= 436.1mm, A\"s=      2384.3mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "x=436.1mm, A\"s=2384.3mm^2");
@@ -77,8 +77,8 @@ TEST(Type111, BothFarSideBarsElastic) {
       R"(\>加固用纵向受拉钢筋截面积： \ $A_{s0}=   628.0mm^2$\\)",
       R"(\hspace{4em}轴向压力$N=  4000.00kN$\\)",
       R"(非抗震设计,\ $e_0=\frac{M}{N}=\frac{      300.00\times10^6}{ 4000000.}=  75.0mm$\\[9pt])",
-      R"($A=0.5\alpha_1f_{cc}b=0.5\times1.00\times12.39\times 500=    3096.$\\[9pt])",
-      R"($B=-\alpha_1f_{cc}ba=-1.00\times12.39\times 500\times 35=   -216738.$\\[9pt])",
+      R"($A=0.5\alpha_1f_{cc}b=0.5\times1.00\times12.385\times 500=    3096.$\\[9pt])",
+      R"($B=-\alpha_1f_{cc}ba=-1.00\times12.385\times 500\times 35=   -216738.$\\[9pt])",
       R"($x= 436.1mm,\ A^,_s=  2384.3mm^2$\\[9pt])",
   });
   EXPECT_EQ(s.book("Z2", 111).find("再次确定作用力远侧钢筋应力"), std::string::npos);
@@ -107,7 +107,7 @@ TEST(Type111, YieldingStressesHeldAtTheirStrength) {
       R"(,\ 取$\sigma_s=    360.MPa$\\[9pt])",
       R"(远侧钢筋应力超过其强度,\ 按GB50367-2013第5.4.2条取$\sigma_s\leq f_y$、$\sigma_{s0}\leq f_{y0}$,\ 重求$x$：\\[9pt])",
       R"($x=  248.6mm,\ \sigma^,_s= 360.0,\ \sigma^,_{s0}= 300.0,\ \sigma_{s0}= 300.0,\ \sigma_s= 360.0N/mm^2$($\sigma^,$受压为正,\ $\sigma$受拉为正)\\[9pt])",
-      R"($=\frac{  800000.-1.00\times12.39\times 500\times  248.6-( 300.0)\times 1256.0+0.9\times 360.0\times 4000.0+( 300.0)\times 1256.0}{0.9\times 360.0}=  1717.4mm^2$\\[9pt])",
+      R"($=\frac{  800000.-1.00\times12.385\times 500\times  248.6-( 300.0)\times 1256.0+0.9\times 360.0\times 4000.0+( 300.0)\times 1256.0}{0.9\times 360.0}=  1717.4mm^2$\\[9pt])",
   });
   expect_typesets(s);
 }
@@ -209,7 +209,7 @@ TEST(Type111, SeismicDesignOfAClassBBuilding) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_EQ(r.statuses().back(), "x=288.4mm, A\"s按构造配筋=226.2mm^2");
   expect_in_order(s.file(kResult), {
-      " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fcm+0.85Fc)=12.83N/mm^2",
+      " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fcm+0.85Fc)=12.8275N/mm^2",
       " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×  1800.00=  1440.00kN",
       " Mm=γRa×Mm=0.8000×   600.00=   480.00kN·m",
       " ei=e0+ea=    333.3+     20.0=    353.3mm",

@@ -66,7 +66,7 @@ TEST(Type112, AddedFarSideBarsElastic) {
       " e0=  150.00 mm; Mn/Mm=   0.800",
       " b= 500.mm; a=a\"= 35.mm; h=  550.mm; h0=  515.mm; b1= 400mm; h1= 450mm; d=d\"= 90mm",
       " 柱两端弯矩比值Mn/Mm=   0.800",
-      " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fc0+0.9Fc)=12.39N/mm^2",
+      " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fc0+0.9Fc)=12.385N/mm^2",
       " 1、判断是否考虑二阶效应",
       " 由GB50367式(5.4.3-1), e=ei+0.5hc-a=    170.0+0.5× 550- 35=    410.0mm",
       " 2、计算x三次方程系数, 求解三次方程",
@@ -79,10 +79,10 @@ TEST(Type112, AddedFarSideBarsElastic) {
       R"(\>加固受拉钢筋合力点至砼近边距离：\ $a=a^,_1= 35mm$\\)",
       R"(\>加固用纵向受压钢筋截面积： \ $A^,_{s0}=   628.0mm^2$\\)",
       R"(\hspace{4em}\=\ 偏心距$e_0=   150.00mm$\\)",
-      R"(假设轴压比$=0.2,\ N=0.2f_{cc}A=0.2\times12.4\times  275000.=      681.17kN$\\[9pt])",
+      R"(假设轴压比$=0.2,\ N=0.2f_{cc}A=0.2\times12.385\times  275000.=      681.17kN$\\[9pt])",
       R"($s=a_0-a= 90- 35= 55mm$\\[9pt])",
-      R"($B=\alpha_1f_{cc}b(e-h_0)=1.00\times12.39\times 500\times(    410.0- 515)=    -650212.5$\\[9pt])",
-      R"(\indent$=1.00\times12.39\times 500\times  319.7+0.9\times360.\times  628.0+300.\times 1256.0$\\[9pt])",
+      R"($B=\alpha_1f_{cc}b(e-h_0)=1.00\times12.385\times 500\times(    410.0- 515)=    -650212.5$\\[9pt])",
+      R"(\indent$=1.00\times12.385\times 500\times  319.7+0.9\times360.\times  628.0+300.\times 1256.0$\\[9pt])",
       R"($x=  319.7mm,\ N_u=     2326.80kN$\\[9pt])",
   });
   expect_typesets(s);
@@ -117,7 +117,7 @@ TEST(Type112, YieldingFarLayersHeldAtTheirStrength) {
   EXPECT_EQ(r.statuses().back(), "x=110.8mm, Nu=599.59kN");
   expect_in_order(s.book("Z3", 112), {
       R"($x=  110.8mm,\ \sigma^,_s= 360.0,\ \sigma^,_{s0}= 231.1,\ \sigma_{s0}= 300.0,\ \sigma_s= 360.0N/mm^2$($\sigma^,$受压为正,\ $\sigma$受拉为正)\\[9pt])",
-      R"(\indent$=1.00\times12.39\times 500\times  110.8+0.9\times 360.0\times  628.0+( 231.1)\times 1256.0$\\[9pt])",
+      R"(\indent$=1.00\times12.385\times 500\times  110.8+0.9\times 360.0\times  628.0+( 231.1)\times 1256.0$\\[9pt])",
       R"($x=  110.8mm,\ N_u=      599.59kN$\\[9pt])",
   });
   expect_typesets(s);

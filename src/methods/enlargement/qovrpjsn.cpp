@@ -32,10 +32,10 @@ void cubic(Report& rp, const Section& c, double& A, double& B, double& C, double
   const double a1 = m.alpha1, fcc = m.fcc, b = m.b, h0 = m.h0, h01 = m.h01, a = m.a, d = m.d;
   rp.book(R"(2、计算$x$三次方程系数\\[9pt])");
   A = 0.5 * a1 * fcc * b;
-  rp.book({R"($A=0.5\alpha_1f_{cc}b=0.5\times)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)",
+  rp.book({R"($A=0.5\alpha_1f_{cc}b=0.5\times)", F(a1, 4, 2), R"(\times)", fcc_text(m), R"(\times)",
            I(m.b, 4), "=", F(A, 9, 0), R"($\\[9pt])"});
   B = -a1 * fcc * b * a;
-  rp.book({R"($B=-\alpha_1f_{cc}ba=-)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)",
+  rp.book({R"($B=-\alpha_1f_{cc}ba=-)", F(a1, 4, 2), R"(\times)", fcc_text(m), R"(\times)",
            I(m.b, 4), R"(\times)", I(m.a, 3), "=", F(B, 11, 0), R"($\\[9pt])"});
   C = c.N * (c.e - h0 + a) +
       (h0 - a) * (m.fy0 * c.Asp0 + m.k * m.Es * 0.0033 * c.As + m.Es0 * 0.0033 * c.As0) -
@@ -172,6 +172,7 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
   if (!again) {
     // 9. Every layer as the cubic takes it: A's by (5.4.2-2).
     x = static_cast<float>(r.x);
+    depth_found_lines(rp, false, r, st);
     Asp = near_side_bars(c, x, static_cast<float>(st.ss0));
     rp.book({"$x=", F(x, 6, 1), Asp > 0.0 ? R"(mm,\ A^,_s=)" + basis::Ffit(Asp, 8, 1) : std::string(R"(mm,\ A^,_s\leq0)"),
              R"(mm^2$\\[9pt])"});
@@ -196,7 +197,7 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
     rp.book(R"(按GB50367式(5.4.2-1)计算$A^,_s$\\[9pt])");
     rp.book({R"($A^,_s=\frac{N-\alpha_1f_{cc}bx-\sigma^,_{s0}A^,_{s0}+)", c.k,
              R"(\sigma_sA_s+\sigma_{s0}A_{s0}}{)", c.k, R"(\sigma^,_s}$\\[9pt])"});
-    rp.book({R"($=\frac{)", F(c.N, 9, 0), "-", F(m.alpha1, 4, 2), R"(\times)", F(m.fcc, 5, 2), R"(\times)",
+    rp.book({R"($=\frac{)", F(c.N, 9, 0), "-", F(m.alpha1, 4, 2), R"(\times)", fcc_text(m), R"(\times)",
              I(m.b, 4), R"(\times)", F(x, 7, 1), "-(", F(st.sc0, 6, 1), R"()\times)", F(c.Asp0, 7, 1), "+", c.k,
              R"(\times)", F(st.ss, 6, 1), R"(\times)", F(c.As, 7, 1), "+(", F(st.ss0, 6, 1), R"()\times)",
              F(c.As0, 7, 1), "}{", c.k, R"(\times)", F(st.sc, 6, 1), "}", value, R"(mm^2$\\[9pt])"});

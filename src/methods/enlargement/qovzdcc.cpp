@@ -37,10 +37,10 @@ void cubic(Report& rp, const Section& c, double& A, double& B, double& C, double
   rp.result(" 2、计算x三次方程系数, 求解三次方程");
   rp.book(R"(2、计算$x$三次方程系数\\[9pt])");
   A = 0.5 * a1 * fcc * b;
-  rp.book({R"($A=0.5\alpha_1f_{cc}b=0.5\times)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)",
+  rp.book({R"($A=0.5\alpha_1f_{cc}b=0.5\times)", F(a1, 4, 2), R"(\times)", fcc_text(m), R"(\times)",
            I(m.b, 4), "=", F(A, 10, 1), R"($\\[9pt])"});
   B = a1 * fcc * b * (e - h0);
-  rp.book({R"($B=\alpha_1f_{cc}b(e-h_0)=)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)",
+  rp.book({R"($B=\alpha_1f_{cc}b(e-h_0)=)", F(a1, 4, 2), R"(\times)", fcc_text(m), R"(\times)",
            I(m.b, 4), R"(\times()", basis::Ffit(e, 9, 1), "-", I(m.h0, 4), ")=", F(B, 13, 1), R"($\\[9pt])"});
   const double t1 = k * m.fy * c.Asp * (e - h0 + a), t2 = m.fy0 * c.Asp0 * (e - h0 + d);
   const double t3 = k * 660.0 * c.As * e, t4 = 660.0 * c.As0 * (e - d + a);
@@ -127,12 +127,12 @@ double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricCo
   const JacketStresses st = jacket_stresses(sec, r.x);
   x = static_cast<float>(r.x);
   double Nu = r.Nu;
+  depth_found_lines(rp, again, r, st);
   if (again) {
-    layer_stress_lines(rp, r, st);
     rp.result({" Nu=α1×Fcc×b×x+", kt, "σ\"s×A\"s+σ\"s0×A\"s0-", kt, "σs×As-σs0×As0"});
     rp.book({R"($N_u=\alpha_1f_{cc}bx+)", kt, R"(\sigma^,_sA^,_s+\sigma^,_{s0}A^,_{s0}-)", kt,
              R"(\sigma_sA_s-\sigma_{s0}A_{s0}$\\[9pt])"});
-    rp.book({R"(\indent$=)", F(m.alpha1, 4, 2), R"(\times)", F(m.fcc, 5, 2), R"(\times)", I(m.b, 4), R"(\times)",
+    rp.book({R"(\indent$=)", F(m.alpha1, 4, 2), R"(\times)", fcc_text(m), R"(\times)", I(m.b, 4), R"(\times)",
              F(x, 7, 1), "+", kt, R"(\times)", F(st.sc, 6, 1), R"(\times)", F(c.Asp, 7, 1), "+(", F(st.sc0, 6, 1),
              R"()\times)", F(c.Asp0, 7, 1), R"($\\[9pt])"});
     rp.book({R"(\indent$-)", kt, R"(\times)", F(st.ss, 6, 1), R"(\times)", F(c.As, 7, 1), "-(", F(st.ss0, 6, 1),
@@ -142,7 +142,7 @@ double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricCo
     rp.result({" Nu=α1×Fcc×b×x+", kt, "F\"y×A\"s+F\"y0×A\"s0", "-", kt, "σs×As-σs0×As0"});
     rp.book({R"($N_u=\alpha_1f_{cc}bx+)", kt, R"(f^,_yA^,_s+f^,_{y0}A^,_{s0})", "-", kt,
              R"(\sigma_sA_s-\sigma_{s0}A_{s0}$\\[9pt])"});
-    rp.book({R"(\indent$=)", F(m.alpha1, 4, 2), R"(\times)", F(m.fcc, 5, 2), R"(\times)", I(m.b, 4),
+    rp.book({R"(\indent$=)", F(m.alpha1, 4, 2), R"(\times)", fcc_text(m), R"(\times)", I(m.b, 4),
              R"(\times)", F(x, 7, 1), "+", kt, R"(\times)", F(m.fy, 4, 0), R"(\times)", F(c.Asp, 7, 1),
              "+", F(m.fy0, 4, 0), R"(\times)", F(c.Asp0, 7, 1), R"($\\[9pt])"});
     rp.book({R"(\indent$-)", kt, R"(\times)", F(st.ss, 7, 1), R"(\times)", F(c.As, 7, 1), "-",
@@ -240,7 +240,7 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
     seismic_factor(rp, m, Na);
     result_fcc(rp, m);
     book_column_coefficients(rp, type, m);
-    rp.book({R"(假设轴压比$=0.2,\ N=0.2f_{cc}A=0.2\times)", F(m.fcc, 4, 1), R"(\times)", F(area, 9, 0),
+    rp.book({R"(假设轴压比$=0.2,\ N=0.2f_{cc}A=0.2\times)", fcc_text(m), R"(\times)", F(area, 9, 0),
              "=", F(Na, 12, 2), R"(kN$\\[9pt])"});
   }
 

@@ -1,6 +1,7 @@
 #include "methods/enlargement/side_enlarged_column.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "basis/concrete_factors.h"
 #include "basis/eccentric_branches.h"
@@ -49,6 +50,15 @@ SideEnlargedColumn side_enlarged_column(Report& rp, const EccentricColumnInput& 
   m.xib = basis::CKMAX(m.fcuc, m.grade);
   m.k = share;
   return m;
+}
+
+std::string fcc_text(const SideEnlargedColumn& m) {
+  std::string text;
+  for (int d = 2; d <= 4; ++d) {
+    text = F(m.fcc, d + 3, d);
+    if (std::abs(std::stod(text) - static_cast<double>(m.fcc)) < 1e-5 * std::max(1.0f, m.fcc)) break;
+  }
+  return text;
 }
 
 void open_column_book(Report& rp, const EccentricColumnType& type, const std::string& NAME,
@@ -109,7 +119,7 @@ void result_column_coefficients(Report& rp, const SideEnlargedColumn& m, float F
 void result_fcc(Report& rp, const SideEnlargedColumn& m) {
   rp.result({m.seismic ? " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fcm+0.85Fc)="
                        : " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fc0+0.9Fc)=",
-             F(m.fcc, 5, 2), "N/mm^2"});
+             fcc_text(m), "N/mm^2"});
 }
 
 void book_column_coefficients(Report& rp, const EccentricColumnType& type,
@@ -127,7 +137,7 @@ void book_column_coefficients(Report& rp, const EccentricColumnType& type,
            F(m.fc0, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}加固用混凝土轴心抗压强度$f_{c}=)", F(m.fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}新旧混凝土组合截面的轴心抗压强度$f_{cc})",
-           m.seismic ? R"(=0.5(f_{cm}+0.85f_c)=)" : R"(=0.5(f_{c0}+0.9f_c)=)", F(m.fcc, 5, 2),
+           m.seismic ? R"(=0.5(f_{cm}+0.85f_c)=)" : R"(=0.5(f_{c0}+0.9f_c)=)", fcc_text(m),
            R"(N/mm^2$\\)"});
   // Seismic design: the added concrete and bars at 0.85 of their strength,
   // the reduction the seismic strengthening code (JGJ116-2009, chapter 6,
@@ -252,6 +262,14 @@ void layer_stress_lines(Report& rp, const basis::LayeredDepth& r, const JacketSt
            R"(N/mm^2$($\sigma^,$受压为正,\ $\sigma$受拉为正)\\[9pt])"});
 }
 
+void depth_found_lines(Report& rp, bool again, const basis::LayeredDepth& r, const JacketStresses& st) {
+  if (!again) {
+    rp.result(" 试算根为数值搜索的近似值, 按截面平衡方程求精:");
+    rp.book(R"(试算根为数值搜索的近似值,\ 按截面平衡方程求精：\\[9pt])");
+  }
+  layer_stress_lines(rp, r, st);
+}
+
 double detailing_minimum(const SideEnlargedColumn& m) {
   return 0.002 * static_cast<double>(m.b) * m.h;
 }
@@ -274,14 +292,14 @@ std::string face_bars_summary(Report& rp, const SideEnlargedColumn& m, float x, 
            R"($)：\\[9pt])"});
   if (by_ratio > 0.0) {
     const std::string need = basis::Ffit(by_ratio, 1, 1);
-    rp.result({" 一侧纵筋最小配筋率0.2%(GB50010-2010第8.5.1条,计入原有", face.existing_name, "): 0.002bh-",
+    rp.result({" 一侧纵筋≥0.2%bh(GB50010-2010 8.5.1,含原有", face.existing_name, "): 0.002bh-",
                face.existing_name, "=0.002×", b, "×", h, "-", E, "=", need, "mm^2"});
     rp.book({R"(\indent$0.002bh-)", face.existing_tex, R"(=0.002\times)", b, R"(\times)", h, "-", E, "=", need,
              R"(mm^2$\\[9pt])"});
   } else {
     // (the existing bars alone hold the face's least area)
     const std::string least = basis::Ffit(Amin, 1, 1);
-    rp.result({" 一侧纵筋最小配筋率0.2%(GB50010-2010第8.5.1条,计入原有", face.existing_name, "): 0.002bh=0.002×", b,
+    rp.result({" 一侧纵筋≥0.2%bh(GB50010-2010 8.5.1,含原有", face.existing_name, "): 0.002bh=0.002×", b,
                "×", h, "=", least, "mm^2≤", face.existing_name, "=", basis::Ffit(face.existing, 1, 1), "mm^2"});
     rp.book({R"(\indent$0.002bh=0.002\times)", b, R"(\times)", h, "=", least, R"(mm^2\leq )", face.existing_tex,
              "=", basis::Ffit(face.existing, 1, 1), R"(mm^2$\\[9pt])"});

@@ -29,6 +29,11 @@ struct SideEnlargedColumn {
   float gra = 1.0f;        // gamma_Ra
 };
 
+// The combined strength fcc (N/mm2) as the records print it: to the last
+// decimal it has (0.5 (fc0 + 0.9 fc) has three, 0.5 (fcm + 0.85 fc) four),
+// so that the numbers a record prints give the value it prints.
+std::string fcc_text(const SideEnlargedColumn& m);
+
 // Geometry and material steps 1 to 7 (the kernels report grades outside their
 // tables); gamma_Ra is left for `seismic_factor`.
 SideEnlargedColumn side_enlarged_column(Report& rp, const EccentricColumnInput& in);
@@ -95,6 +100,10 @@ void layers_again(Report& rp, const SideEnlargedColumn& m, Again why, float x,
 // The records of the depth found (the whole section in compression
 // where it is) and the four stresses.
 void layer_stress_lines(Report& rp, const basis::LayeredDepth& r, const JacketStresses& st);
+// The records of the depth the section's equilibrium gives and its four
+// stresses; where the trial root stands (`again` false) the line before
+// says that the root printed was the search's approximation, refined here.
+void depth_found_lines(Report& rp, bool again, const basis::LayeredDepth& r, const JacketStresses& st);
 
 // GB50010-2010 8.5.1: the bars of one face of a compression member at
 // least 0.2 % of the section, over the enlarged section b h (mm2); every bar
