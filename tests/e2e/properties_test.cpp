@@ -1926,8 +1926,12 @@ const Pairs kDepthToMend = {};
 const std::set<int> kDepthTypesToMend = {};
 
 // Types outside the pair rows whose records print a depth, drawn from the
-// case each starts from (with the lines given here typed over it).
+// case each starts from (with the lines given here typed over it); and 110
+// to 112, whose records print the depth, the four layer stresses and the
+// force equation they satisfy, over their own cases as well as the pairs'
+// members.
 const std::vector<TypeCase> kDepthTypes = {
+    {110, ""}, {111, ""}, {112, ""},
     {116, "", kOneFaceLayer}, {306, ""}, {409, ""}, {410, ""}, {414, "", kSidePlate}, {415, ""}, {416, ""}, {515, ""},
     {520, ""}, {522, ""}, {809, ""},
     {117, kCase117, kOneFaceLayer},

@@ -197,10 +197,15 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   const JacketStresses st = jacket_stresses(sec, r.x);
   x = static_cast<float>(r.x);
   depth_found_lines(rp, again, r, st);
+  // The force equation at x with the area found (none: the capacity).
+  auto balance = [&](double area, const char* name, double value) {
+    force_equation_lines(rp, m, name, value, x, st, area, As0, As0, area);
+  };
   if (A <= 0.0) {
     // The section carries N without added bars.
     rp.result({" As=A\"s=0时Nu=", basis::Ffit(r.Nu / 1000.0, 12, 2), "kN≥N"});
     rp.book({R"($A_s=A^,_s=0$时$N_u=)", basis::Ffit(r.Nu / 1000.0, 12, 2), R"(kN\geq N$\\[9pt])"});
+    balance(0.0, "Nu", r.Nu);
     close_design(rp, m, x, 0.0, As0, Nn);
     return;
   }
@@ -213,6 +218,7 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
              R"(\times)", I(m.b, 4), R"(\times)", I(m.h, 5), "-(", F(st.sc0, 6, 1), R"()\times)", F(As0, 7, 1), "+(",
              F(st.ss0, 6, 1), R"()\times)", F(As0, 7, 1), "}{", k, R"(\times()", F(st.sc, 6, 1), "-(", F(st.ss, 6, 1),
              "))}=", basis::Ffit(A, 9, 1), R"(mm^2$\\[9pt])"});
+    balance(A, "N", Nn);
     close_design(rp, m, x, A, As0, Nn);
     return;
   }
@@ -227,6 +233,7 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
              I(m.h0, 4), "-", I(m.d, 3), ")+(", F(st.ss0, 6, 1), R"()\times)", F(As0, 7, 1), R"(\times()",
              I(m.d, 4), "-", I(m.a, 3), ")}{", k, R"(\times)", F(st.sc, 6, 1), R"(\times()", I(m.h0, 4), "-",
              I(m.a, 3), ")}=", basis::Ffit(A, 9, 1), R"(mm^2$\\[9pt])"});
+    balance(A, "N", Nn);
     close_design(rp, m, x, A, As0, Nn);
     return;
   }
@@ -247,6 +254,7 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
            ")}=", basis::Ffit(A, m.seismic ? 12 : 8, 1), R"(mm^2$\\[9pt])"});
 
   // 9. The result.
+  balance(A, "N", Nn);
   close_design(rp, m, x, A, As0, Nn);
 }
 

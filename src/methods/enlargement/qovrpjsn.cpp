@@ -203,6 +203,13 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
              F(c.As0, 7, 1), "}{", c.k, R"(\times)", F(st.sc, 6, 1), "}", value, R"(mm^2$\\[9pt])"});
   }
 
+  // The force equation at x with the bars found (none: the force the
+  // section carries there).
+  if (Asp > 0.0)
+    force_equation_lines(rp, m, "N", c.N, x, st, Asp, c.Asp0, c.As0, c.As);
+  else
+    force_equation_lines(rp, m, "Nu", c.N - rest, x, st, 0.0, c.Asp0, c.As0, c.As);
+
   // More bars on the face by strength than the fields hold (and its check
   // reads): the section is too small.
   const std::string over = face_bars_beyond(rp, "A\"s", R"($A^,_s$)", Asp);

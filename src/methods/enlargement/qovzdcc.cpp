@@ -129,7 +129,7 @@ double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricCo
   double Nu = r.Nu;
   depth_found_lines(rp, again, r, st);
   if (again) {
-    rp.result({" Nu=α1×Fcc×b×x+", kt, "σ\"s×A\"s+σ\"s0×A\"s0-", kt, "σs×As-σs0×As0"});
+    force_equation_lines(rp, m, "Nu", Nu, x, st, c.Asp, c.Asp0, c.As0, c.As);
     rp.book({R"($N_u=\alpha_1f_{cc}bx+)", kt, R"(\sigma^,_sA^,_s+\sigma^,_{s0}A^,_{s0}-)", kt,
              R"(\sigma_sA_s-\sigma_{s0}A_{s0}$\\[9pt])"});
     rp.book({R"(\indent$=)", F(m.alpha1, 4, 2), R"(\times)", fcc_text(m), R"(\times)", I(m.b, 4), R"(\times)",
@@ -139,7 +139,7 @@ double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricCo
              R"()\times)", F(c.As0, 7, 1), "=", basis::Ffit(Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
   } else {
     // 9. The capacity, every layer as the cubic takes it.
-    rp.result({" Nu=α1×Fcc×b×x+", kt, "F\"y×A\"s+F\"y0×A\"s0", "-", kt, "σs×As-σs0×As0"});
+    force_equation_lines(rp, m, "Nu", Nu, x, st, c.Asp, c.Asp0, c.As0, c.As);
     rp.book({R"($N_u=\alpha_1f_{cc}bx+)", kt, R"(f^,_yA^,_s+f^,_{y0}A^,_{s0})", "-", kt,
              R"(\sigma_sA_s-\sigma_{s0}A_{s0}$\\[9pt])"});
     rp.book({R"(\indent$=)", F(m.alpha1, 4, 2), R"(\times)", fcc_text(m), R"(\times)", I(m.b, 4),

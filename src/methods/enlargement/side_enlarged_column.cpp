@@ -270,6 +270,29 @@ void depth_found_lines(Report& rp, bool again, const basis::LayeredDepth& r, con
   layer_stress_lines(rp, r, st);
 }
 
+namespace {
+
+// A stress as a factor of a printed product: in brackets where negative.
+std::string stress_factor(double sigma) {
+  const std::string t = basis::Ffit(sigma, 3, 1);
+  return sigma < 0.0 ? "(" + t + ")" : t;
+}
+
+}  // namespace
+
+void force_equation_lines(Report& rp, const SideEnlargedColumn& m, const char* name, double value, float x,
+                          const JacketStresses& st, double Asp, double Asp0, double As0, double As) {
+  const std::string k = m.seismic ? "0.85" : "0.9";
+  const double Nc = static_cast<double>(m.alpha1) * m.fcc * m.b * x;
+  const std::string nc = basis::Ffit(Nc, 1, 0);
+  rp.result({" Nc=α1×Fcc×b×x=", F(m.alpha1, 4, 2), "×", fcc_text(m), "×", basis::Ifit(m.b, 1), "×",
+             basis::Ffit(x, 3, 1), "=", nc, "N"});
+  rp.result({" ", name, "=α1×Fcc×b×x+", k, "σ\"s×A\"s+σ\"s0×A\"s0-σs0×As0-", k, "σs×As"});
+  rp.result({"  =", nc, "+", k, "×", stress_factor(st.sc), "×", basis::Ffit(Asp, 3, 1), "+", stress_factor(st.sc0), "×",
+             basis::Ffit(Asp0, 3, 1), "-", stress_factor(st.ss0), "×", basis::Ffit(As0, 3, 1), "-", k, "×",
+             stress_factor(st.ss), "×", basis::Ffit(As, 3, 1), "=", basis::Ffit(value / 1000.0, 4, 2), "kN"});
+}
+
 double detailing_minimum(const SideEnlargedColumn& m) {
   return 0.002 * static_cast<double>(m.b) * m.h;
 }

@@ -105,6 +105,14 @@ void layer_stress_lines(Report& rp, const basis::LayeredDepth& r, const JacketSt
 // says that the root printed was the search's approximation, refined here.
 void depth_found_lines(Report& rp, bool again, const basis::LayeredDepth& r, const JacketStresses& st);
 
+// The force equation of the section at the depth x found, with the numbers
+// the records print: the concrete's force Nc = alpha1 fcc b x (N), then
+//   `name` = alpha1 fcc b x + k s's A's + s's0 A's0 - ss0 As0 - k ss As
+// with Nc's number and the layers' = value (N, kN printed)
+// with the four stresses `st` and the areas (mm2) of the four layers.
+void force_equation_lines(Report& rp, const SideEnlargedColumn& m, const char* name, double value, float x,
+                          const JacketStresses& st, double Asp, double Asp0, double As0, double As);
+
 // GB50010-2010 8.5.1: the bars of one face of a compression member at
 // least 0.2 % of the section, over the enlarged section b h (mm2); every bar
 // of the face counts, the existing ones with the added.
