@@ -219,7 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1039 2\nchoose 1052 2\nset 1086 88\nset 1089 9936\nset 1090 9999\nset 1017 99999.99",
              .result = {" 求解结束x=10754.5mm", " x=10754.5mm>h= 9999mm, 重求x",
                         " x=9999.0mm, As=A\"s=     84275.3mm^2, Nu⊥<N, 新增纵筋总面积需≥190339.1mm^2"},
-             .book = {R"($A_s=A^,_s=\frac{N-\alpha_1f_{cc}bh-\sigma^,_{s0}A^,_{s0}+\sigma_{s0}A_{s0}}{0.9(\sigma^,_s-\sigma_s)}=\frac{  99999992.-1.00\times12.385\times 500\times 9999-( 360.0)\times 1256.0+(-136.8)\times 1256.0}{0.9\times( 360.0-(-133.8))}=  84275.3mm^2$\\[9pt])"}},
+             .book = {R"($A_s=A^,_s=\frac{N-\alpha_1f_{cc}bh-\sigma^,_{s0}A^,_{s0}+\sigma_{s0}A_{s0}}{0.9(\sigma^,_s-\sigma_s)}$\\[9pt])",
+                      R"($=\frac{  99999992.-1.00\times12.385\times 500\times 9999-( 360.0)\times 1256.0+(-136.8)\times 1256.0}{0.9\times( 360.0-(-133.8))}=  84275.3mm^2$\\[9pt])"}},
         // 110, h 9999 (a 76, h0 9923), N = 99999.99 kN, Mm = 99999.99 kN m:
         // the quartic in x over its leading coefficient has D = -1.0364e12
         // (beyond F15.1); its root x = 9385.5 mm (refined: As = 99148.1 mm2).

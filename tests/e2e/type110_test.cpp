@@ -11,6 +11,9 @@
 // alpha1 = 1.0. Es eps_cu = 660.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 
@@ -95,7 +98,8 @@ TEST(Type110, FarSideBarsYieldInTension) {
       R"(远侧钢筋应力超过其强度,\ 按GB50367-2013第5.4.2条取$\sigma_s\leq f_y$、$\sigma_{s0}\leq f_{y0}$,\ 重求$x$：\\[9pt])",
       R"($x=  193.8mm,\ \sigma^,_s= 360.0,\ \sigma^,_{s0}= 300.0,\ \sigma_{s0}= 300.0,\ \sigma_s= 360.0N/mm^2$($\sigma^,$受压为正,\ $\sigma$受拉为正)\\[9pt])",
       R"($A_s=A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-x/2)-\sigma^,_{s0}A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{0.9\sigma^,_s(h_0-a^,)}$\\[9pt])",
-      R"($=\frac{   1200000.\times  760.0-1.00\times12.385\times 500\times  193.8\times( 515-0.5\times  193.8)-( 300.0)\times 1256.0\times( 515- 90)+( 300.0)\times 1256.0\times(  90- 35)}{0.9\times 360.0\times( 515- 35)}=   1741.6mm^2$\\[9pt])",
+      R"($=\frac{   1200000.\times  760.0-1.00\times12.385\times 500\times  193.8\times( 515-0.5\times  193.8)}{0.9\times 360.0\times( 515- 35)}$\\[9pt])",
+      R"($+\frac{-( 300.0)\times 1256.0\times( 515- 90)+( 300.0)\times 1256.0\times(  90- 35)}{0.9\times 360.0\times( 515- 35)}=   1741.6mm^2$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);
@@ -344,4 +348,43 @@ TEST(Type110, QuarticWithoutRootIsFoundAgainByPlaneSections) {
       R"(\end{document})",
   });
   expect_typesets(s);
+}
+
+namespace {
+
+// The widest overfull box a typeset book's log reports (pt; 0 for none).
+double widest_overfull(const std::filesystem::path& log) {
+  std::ifstream in(log);
+  static const std::regex box(R"(Overfull \\[hv]box \(([0-9.]+)pt too (wide|high)\))");
+  double widest = 0;
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (std::regex_search(line, m, box)) widest = std::max(widest, std::stod(m[1]));
+  }
+  return widest;
+}
+
+}  // namespace
+
+// The book stays on the page: a member (the dialog's defaults with b 805,
+// l 7226, As0 495.7, Mm 764.04 and the grades chosen below) whose records by
+// plane sections ran 136 pt beyond it (the fraction of As with the four
+// layers' moments in one numerator) and 5.6 pt (the rule of the layer
+// stresses with its formula in one line). The numerator is now two
+// fractions over the one denominator, the rule and its formula two lines.
+TEST(Type110, TheBookOfTheLayersByPlaneSectionsStaysOnThePage) {
+  Session s;
+  s.open(110).script("set 1029 Z1\nchoose 1036 5\nchoose 1035 6\nset 1019 764.04\nset 1042 7226\nset 1007 495.7\n"
+                     "set 1119 805\n");
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("Z1", 110), {
+      R"(各层钢筋应力按GB50010-2010第6.2.14条及式(6.2.8-1)：$x\geq2a^,_i$的受压层取$f^,_y$,\ 其余按平截面假定(中和轴以下受拉)：\\[9pt])",
+      R"($\sigma_{si}=E_s\epsilon_{cu}(\frac{0.8h_{0i}}{x}-1),\ -f^,_y\leq\sigma_{si}\leq f_y$\\[9pt])",
+      R"($+\frac{-( 264.0)\times  495.7\times( 515- 90)+( 360.0)\times  495.7\times(  90- 35)}{0.9\times 360.0\times( 515- 35)}=   3231.5mm^2$\\[9pt])",
+  });
+  auto tex = s.typeset("Z1", 110);
+  ASSERT_TRUE(tex.ok) << tex.message;
+  EXPECT_LE(widest_overfull(tex.log), 1.0);
 }

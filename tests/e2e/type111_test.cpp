@@ -107,7 +107,8 @@ TEST(Type111, YieldingStressesHeldAtTheirStrength) {
       R"(,\ 取$\sigma_s=    360.MPa$\\[9pt])",
       R"(远侧钢筋应力超过其强度,\ 按GB50367-2013第5.4.2条取$\sigma_s\leq f_y$、$\sigma_{s0}\leq f_{y0}$,\ 重求$x$：\\[9pt])",
       R"($x=  248.6mm,\ \sigma^,_s= 360.0,\ \sigma^,_{s0}= 300.0,\ \sigma_{s0}= 300.0,\ \sigma_s= 360.0N/mm^2$($\sigma^,$受压为正,\ $\sigma$受拉为正)\\[9pt])",
-      R"($=\frac{  800000.-1.00\times12.385\times 500\times  248.6-( 300.0)\times 1256.0+0.9\times 360.0\times 4000.0+( 300.0)\times 1256.0}{0.9\times 360.0}=  1717.4mm^2$\\[9pt])",
+      R"($=\frac{  800000.-1.00\times12.385\times 500\times  248.6}{0.9\times 360.0}$\\[9pt])",
+      R"($+\frac{-( 300.0)\times 1256.0+0.9\times 360.0\times 4000.0+( 300.0)\times 1256.0}{0.9\times 360.0}=  1717.4mm^2$\\[9pt])",
   });
   expect_typesets(s);
 }

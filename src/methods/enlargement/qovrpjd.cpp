@@ -185,9 +185,10 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   const bool again = why != Again::None;
   if (again)
     layers_again(rp, m, why, x,
-                 line({R"($N=\alpha_1f_{cc}bx+)", k, R"(\sigma^,_sA^,_s+\sigma^,_{s0}A^,_{s0}-\sigma_{s0}A_{s0}-)", k,
-                       R"(\sigma_sA_s,\ Ne=\alpha_1f_{cc}bx(h_0-x/2)+)", k,
-                       R"(\sigma^,_sA^,_s(h_0-a^,)+\sigma^,_{s0}A^,_{s0}(h_0-d^,)-\sigma_{s0}A_{s0}(d-a)$)"}));
+                 {line({R"($N=\alpha_1f_{cc}bx+)", k, R"(\sigma^,_sA^,_s+\sigma^,_{s0}A^,_{s0}-\sigma_{s0}A_{s0}-)", k,
+                        R"(\sigma_sA_s$)"}),
+                  line({R"($Ne=\alpha_1f_{cc}bx(h_0-x/2)+)", k,
+                        R"(\sigma^,_sA^,_s(h_0-a^,)+\sigma^,_{s0}A^,_{s0}(h_0-d^,)-\sigma_{s0}A_{s0}(d-a)$)"})});
   if (A < 0.0) {
     const std::string why_not = "新增钢筋面积达到截面面积仍不足, 截面太小, 请增大截面";
     rp.book(R"(新增钢筋面积达到截面面积仍不足,\ 截面太小,\ 请增大截面\\[9pt])");
@@ -214,7 +215,8 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
     rp.result({" As=A\"s=(N-α1×Fcc×b×h-σ\"s0×A\"s0+σs0×As0)/[", k, "(σ\"s-σs)]=", basis::Ffit(A, 9, 1),
                "mm^2"});
     rp.book({R"($A_s=A^,_s=\frac{N-\alpha_1f_{cc}bh-\sigma^,_{s0}A^,_{s0}+\sigma_{s0}A_{s0}}{)", k,
-             R"((\sigma^,_s-\sigma_s)}=\frac{)", F(Nn, 11, 0), "-", F(m.alpha1, 4, 2), R"(\times)", fcc_text(m),
+             R"((\sigma^,_s-\sigma_s)}$\\[9pt])"});
+    rp.book({R"($=\frac{)", F(Nn, 11, 0), "-", F(m.alpha1, 4, 2), R"(\times)", fcc_text(m),
              R"(\times)", I(m.b, 4), R"(\times)", I(m.h, 5), "-(", F(st.sc0, 6, 1), R"()\times)", F(As0, 7, 1), "+(",
              F(st.ss0, 6, 1), R"()\times)", F(As0, 7, 1), "}{", k, R"(\times()", F(st.sc, 6, 1), "-(", F(st.ss, 6, 1),
              "))}=", basis::Ffit(A, 9, 1), R"(mm^2$\\[9pt])"});
@@ -227,12 +229,15 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
                basis::Ffit(A, 9, 1), "mm^2"});
     rp.book({R"($A_s=A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-x/2)-\sigma^,_{s0}A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{)", k,
              R"(\sigma^,_s(h_0-a^,)}$\\[9pt])"});
+    // (the numerator in two fractions over one denominator, as the page holds it)
+    const std::string below = "}{" + std::string(k) + R"(\times)" + F(st.sc, 6, 1) + R"(\times()" + I(m.h0, 4) +
+                              "-" + I(m.a, 3) + ")}";
     rp.book({R"($=\frac{)", F(Nn, 11, 0), R"(\times)", F(e, 7, 1), "-", F(m.alpha1, 4, 2), R"(\times)",
              fcc_text(m), R"(\times)", I(m.b, 4), R"(\times)", F(x, 7, 1), R"(\times()", I(m.h0, 4),
-             R"(-0.5\times)", F(x, 7, 1), ")-(", F(st.sc0, 6, 1), R"()\times)", F(As0, 7, 1), R"(\times()",
-             I(m.h0, 4), "-", I(m.d, 3), ")+(", F(st.ss0, 6, 1), R"()\times)", F(As0, 7, 1), R"(\times()",
-             I(m.d, 4), "-", I(m.a, 3), ")}{", k, R"(\times)", F(st.sc, 6, 1), R"(\times()", I(m.h0, 4), "-",
-             I(m.a, 3), ")}=", basis::Ffit(A, 9, 1), R"(mm^2$\\[9pt])"});
+             R"(-0.5\times)", F(x, 7, 1), ")", below, R"($\\[9pt])"});
+    rp.book({R"($+\frac{-()", F(st.sc0, 6, 1), R"()\times)", F(As0, 7, 1), R"(\times()", I(m.h0, 4), "-",
+             I(m.d, 3), ")+(", F(st.ss0, 6, 1), R"()\times)", F(As0, 7, 1), R"(\times()", I(m.d, 4), "-", I(m.a, 3),
+             ")", below, "=", basis::Ffit(A, 9, 1), R"(mm^2$\\[9pt])"});
     balance(A, "N", Nn);
     close_design(rp, m, x, A, As0, Nn);
     return;

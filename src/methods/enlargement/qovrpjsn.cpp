@@ -164,8 +164,8 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
   const bool again = why != Again::None;
   if (again)
     layers_again(rp, m, why, x,
-                 line({R"($\alpha_1f_{cc}bx(x/2-a)+\sigma^,_{s0}A^,_{s0}(d-a)-\sigma_{s0}A_{s0}(h_0-d)-)", c.k,
-                       R"(\sigma_sA_s(h_0-a)+N(e-h_0+a)=0$)"}));
+                 {line({R"($\alpha_1f_{cc}bx(x/2-a)+\sigma^,_{s0}A^,_{s0}(d-a)-\sigma_{s0}A_{s0}(h_0-d)-)", c.k,
+                        R"(\sigma_sA_s(h_0-a)+N(e-h_0+a)=0$)"})});
   const JacketStresses st = jacket_stresses(sec, r.x);
   const double rest = c.N - basis::layered_force(sec, r.x);  // N, what A's must carry
   double Asp = 0;
@@ -197,10 +197,13 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
     rp.book(R"(按GB50367式(5.4.2-1)计算$A^,_s$\\[9pt])");
     rp.book({R"($A^,_s=\frac{N-\alpha_1f_{cc}bx-\sigma^,_{s0}A^,_{s0}+)", c.k,
              R"(\sigma_sA_s+\sigma_{s0}A_{s0}}{)", c.k, R"(\sigma^,_s}$\\[9pt])"});
+    // (the numerator in two fractions over one denominator, as the page holds it)
+    const std::string below = "}{" + std::string(c.k) + R"(\times)" + F(st.sc, 6, 1) + "}";
     rp.book({R"($=\frac{)", F(c.N, 9, 0), "-", F(m.alpha1, 4, 2), R"(\times)", fcc_text(m), R"(\times)",
-             I(m.b, 4), R"(\times)", F(x, 7, 1), "-(", F(st.sc0, 6, 1), R"()\times)", F(c.Asp0, 7, 1), "+", c.k,
-             R"(\times)", F(st.ss, 6, 1), R"(\times)", F(c.As, 7, 1), "+(", F(st.ss0, 6, 1), R"()\times)",
-             F(c.As0, 7, 1), "}{", c.k, R"(\times)", F(st.sc, 6, 1), "}", value, R"(mm^2$\\[9pt])"});
+             I(m.b, 4), R"(\times)", F(x, 7, 1), below, R"($\\[9pt])"});
+    rp.book({R"($+\frac{-()", F(st.sc0, 6, 1), R"()\times)", F(c.Asp0, 7, 1), "+", c.k, R"(\times)", F(st.ss, 6, 1),
+             R"(\times)", F(c.As, 7, 1), "+(", F(st.ss0, 6, 1), R"()\times)", F(c.As0, 7, 1), below, value,
+             R"(mm^2$\\[9pt])"});
   }
 
   // The force equation at x with the bars found (none: the force the

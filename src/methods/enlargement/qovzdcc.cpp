@@ -122,8 +122,9 @@ double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricCo
   const bool again = why != Again::None;
   if (again)
     layers_again(rp, m, why, x,
-                 line({R"($\alpha_1f_{cc}bx(e-h_0+x/2)+)", kt, R"(\sigma^,_sA^,_s(e-h_0+a^,)+\sigma^,_{s0}A^,_{s0}(e-h_0+d^,)-)",
-                       kt, R"(\sigma_sA_se-\sigma_{s0}A_{s0}(e-s)=0$)"}));
+                 {line({R"($\alpha_1f_{cc}bx(e-h_0+x/2)+)", kt,
+                        R"(\sigma^,_sA^,_s(e-h_0+a^,)+\sigma^,_{s0}A^,_{s0}(e-h_0+d^,)-)", kt,
+                        R"(\sigma_sA_se-\sigma_{s0}A_{s0}(e-s)=0$)"})});
   const JacketStresses st = jacket_stresses(sec, r.x);
   x = static_cast<float>(r.x);
   double Nu = r.Nu;

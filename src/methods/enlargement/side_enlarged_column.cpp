@@ -227,7 +227,7 @@ Again trial_fails(const SideEnlargedColumn& m, int clamp, float x, bool whole_se
 }
 
 void layers_again(Report& rp, const SideEnlargedColumn& m, Again why, float x,
-                  const std::string& equation) {
+                  const std::vector<std::string>& equations) {
   if (why == Again::NoRoot) {
     rp.result(" 试算方程无根, 重求x");
     rp.book(R"(试算方程无根,\ 重求$x$：\\[9pt])");
@@ -244,9 +244,9 @@ void layers_again(Report& rp, const SideEnlargedColumn& m, Again why, float x,
   }
   rp.result(" 各层钢筋应力按GB50010-2010第6.2.14条及式(6.2.8-1): x≥2a\"i的受压层取f\"y, 其余按平截面假定(中和轴以下受拉)");
   rp.book(R"(各层钢筋应力按GB50010-2010第6.2.14条及式(6.2.8-1)：$x\geq2a^,_i$的受压层取$f^,_y$,\ )"
-          R"(其余$\sigma_{si}=E_s\epsilon_{cu}(\frac{0.8h_{0i}}{x}-1)$(中和轴以下受拉),\ )"
-          R"($-f^,_y\leq\sigma_{si}\leq f_y$\\[9pt])");
-  rp.book({equation, R"(\\[9pt])"});
+          R"(其余按平截面假定(中和轴以下受拉)：\\[9pt])");
+  rp.book(R"($\sigma_{si}=E_s\epsilon_{cu}(\frac{0.8h_{0i}}{x}-1),\ -f^,_y\leq\sigma_{si}\leq f_y$\\[9pt])");
+  for (const std::string& e : equations) rp.book({e, R"(\\[9pt])"});
 }
 
 void layer_stress_lines(Report& rp, const basis::LayeredDepth& r, const JacketStresses& st) {

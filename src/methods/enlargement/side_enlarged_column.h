@@ -5,6 +5,7 @@
 // Lengths in mm, strengths in N/mm2.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "basis/eccentric_branches.h"
 #include "methods/enlargement/column_enlargement.h"
@@ -94,9 +95,10 @@ bool near_layers_yield(const SideEnlargedColumn& m, float x);
 enum class Again { None, FarBeyond, NearBelowYield, BeyondSection, NoRoot };
 Again trial_fails(const SideEnlargedColumn& m, int clamp, float x, bool whole_section);
 // The records of a trial depth x found again by plane sections: why, the
-// rule of each layer's stress and `equation` (the TeX of "... = 0").
+// rule of each layer's stress and `equations` (the TeX of "... = 0"), a
+// book line each.
 void layers_again(Report& rp, const SideEnlargedColumn& m, Again why, float x,
-                  const std::string& equation);
+                  const std::vector<std::string>& equations);
 // The records of the depth found (the whole section in compression
 // where it is) and the four stresses.
 void layer_stress_lines(Report& rp, const basis::LayeredDepth& r, const JacketStresses& st);
