@@ -1151,30 +1151,36 @@ std::vector<double> book_values(const std::string& book, const char* pattern) {
   return out;
 }
 
-// 109 above 3 % of new bars: the concrete counted is the net Ac - A's
-// (GB50010-2010 6.2.15) at 0.8 fc of the jacket (GB50367-2013 5.3.1), so the
-// capacity drops by 0.9 phi 0.8 fc A's (kN) as the ratio passes 3 %, phi,
-// fc and A's read from the net side's lines "=0.9 x phi[" and "+0.8 x fc x
-// (Ac - A's)": 0.9 x 0.998 x 0.8 x 14.3 x 9075.0 = 93.2 kN.
+// 109 above 3 % of all the bars: each concrete counted is net of the bars it
+// holds, Ac0 - A's0 at fc0 and Ac - A's at 0.8 fc of the jacket
+// (GB50010-2010 6.2.15, GB50367-2013 5.3.1), so the capacity drops by 0.9
+// phi (fc0 A's0 + 0.8 fc A's) (kN) as the ratio passes 3 %, phi, fc0, A's0,
+// fc and A's read from the net side's lines "=0.9 x phi[fc0 x (Ac0 - A's0)"
+// and "+0.8 x fc x (Ac - A's)": 0.9 x 1.0 x (11.9 x 1256 + 0.8 x 14.3 x
+// 17944.1) = 198.2 kN.
 double net_concrete_step(const std::string& book) {
-  const std::vector<double> phi = book_values(book, R"(\\indent\$=0\.9\\times\s*([0-9.]+)\[)");
+  const std::vector<double> old =
+      book_values(book, R"(\\indent\$=0\.9\\times\s*([0-9.]+)\[\s*([0-9.]+)\\times\(\s*[0-9.]+-\s*([0-9.]+)\))");
   const std::vector<double> bars =
       book_values(book, R"(\\indent\$\+0\.8\\times\s*([0-9.]+)\\times\(\s*[0-9.]+-\s*([0-9.]+)\))");
-  if (phi.size() != 1 || bars.size() != 2) return std::nan("");
-  return 0.9 * phi[0] * 0.8 * bars[0] * bars[1] / 1000.0;
+  if (old.size() != 3 || bars.size() != 2) return std::nan("");
+  return 0.9 * old[0] * (old[1] * old[2] + 0.8 * bars[0] * bars[1]) / 1000.0;
 }
 
-// 108 above 3 % of new bars: the same net concrete asks the same force of
-// the bars at 0.8 (f'y - fc) in place of 0.8 f'y, so the area rises from
-// A's,net (f'y - fc) / f'y to A's,net: by A's,net fc / f'y, f'y, fc and
-// A's,net read from the net side's line "}{0.8 x (f'y - fc)}= A's": 22117.8 x
-// 14.3 / 360 = 878.6 mm2 (19200.0 to 19994.2 where the 800 x 800 jacket
-// passes 3 %, 19994.2 x 14.3 / 360 = 794.2).
+// 108 above 3 % of all the bars: the same net concrete asks the same force
+// of the bars at 0.8 (f'y - fc) in place of 0.8 f'y and of fc0 A's0 more,
+// so the area rises from [0.8 (f'y - fc) A's,net - fc0 A's0] / (0.8 f'y) to
+// A's,net: by A's,net fc / f'y + fc0 A's0 / (0.8 f'y), fc0, A's0, f'y, fc
+// and A's,net read from the net side's lines "-fc0 x (Ac0 - A's0)",
+// "}{0.8 x (f'y - fc)}" and "= A's": 18740.3 x 14.3 / 360 + 11.9 x 1256 /
+// 288 = 796.3 mm2 (17944.0 to 18740.3 where the 800 x 800 jacket passes 3 %).
 double net_concrete_bars_step(const std::string& book) {
-  const std::vector<double> v =
-      book_values(book, R"(\{0\.8\\times\(\s*([0-9.]+)-\s*([0-9.]+)\)\}=\s*([0-9.]+)\\ mm\^2)");
-  if (v.size() != 3 || !(v[0] > 0.0)) return std::nan("");
-  return v[2] * v[1] / v[0];
+  const std::vector<double> old =
+      book_values(book, R"(\}-\s*([0-9.]+)\\times\(\s*[0-9.]+-\s*([0-9.]+)\)-)");
+  const std::vector<double> f = book_values(book, R"(\{0\.8\\times\(\s*([0-9.]+)-\s*([0-9.]+)\)\}\$)");
+  const std::vector<double> area = book_values(book, R"(\\indent\$=\s*([0-9.]+)\\ mm\^2)");
+  if (old.size() != 2 || f.size() != 2 || area.size() != 1 || !(f[0] > 0.0)) return std::nan("");
+  return area[0] * f[1] / f[0] + old[0] * old[1] / (0.8 * f[0]);
 }
 
 const std::vector<ClauseStep> kClauseSteps = {
