@@ -1582,11 +1582,12 @@ struct Literal {
 // Evaluates a printed arithmetic expression ("[ 270.×( 1473.0- 0.0)]/(1×
 // 9.6× 250)"): numbers, + - × * / ^, parentheses and brackets. Each number's
 // value is taken with `shift[i]` times its half digit added (the rounding
-// carried through).
+// carried through). A number the formula itself writes ("0.9" of
+// "N=α1×Fcc×b×x+0.9σ\"s×A\"s...") is its constant: exact.
 class Arithmetic {
  public:
   // false: not a pure expression of numbers.
-  bool parse(const std::string& text) {
+  bool parse(const std::string& text, const std::string& formula = "") {
     tokens_.clear();
     literals_.clear();
     std::size_t i = 0;
@@ -1617,7 +1618,7 @@ class Arithmetic {
         const double v = std::stod(digits) * std::pow(10.0, exponent);
         // (a whole number below ten written without a point is a count or
         // a factor: exact)
-        const double half = dot == std::string::npos && exponent == 0 && v < 10
+        const double half = (dot == std::string::npos && exponent == 0 && v < 10) || constant_of(formula, digits)
                                 ? 0
                                 : 0.5 * std::pow(10.0, exponent - decimals);
         literals_.push_back({v, half});
@@ -1701,6 +1702,18 @@ class Arithmetic {
     ok = false;
     return 0;
   }
+  // Whether `formula` writes the number `digits` itself (not as a part of
+  // a longer number).
+  static bool constant_of(const std::string& formula, const std::string& digits) {
+    if (digits.find('.') == std::string::npos) return false;
+    auto numeral = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.'; };
+    for (std::size_t at = formula.find(digits); at != std::string::npos; at = formula.find(digits, at + 1)) {
+      const bool free_before = at == 0 || !numeral(formula[at - 1]);
+      const std::size_t end = at + digits.size();
+      if (free_before && (end == formula.size() || !numeral(formula[end]))) return true;
+    }
+    return false;
+  }
   std::vector<char> tokens_;
   std::vector<Literal> literals_;
 };
@@ -1777,6 +1790,7 @@ RecordFault unsound_depth_record(const std::string& trace, int& checked) {
   };
   std::vector<Claim> pending;
   std::string carried;  // a formula whose numbers follow on the next line
+  std::string carried_formula;  // (that line, its symbols read for the constants it writes)
   auto holds = [](const std::string& op, const Printed& v, const Printed& bound) {
     const double room = v.half + bound.half + 1e-4 * std::abs(bound.value);
     const bool below = op == "≤" || op == "<" || op == "<=";
@@ -1810,11 +1824,17 @@ RecordFault unsound_depth_record(const std::string& trace, int& checked) {
     const std::string formula = parts[0].find_first_not_of(' ') == std::string::npos
                                     ? carried
                                     : parts[0] + "=" + (parts.size() > 1 ? parts[1] : "");
+    carried_formula = parts[0].find_first_not_of(' ') == std::string::npos ? carried_formula : seg;
     carried = parts.size() == 2 ? seg : "";
+    // (the formula's own text, its numbers left out: the constants it writes)
+    std::string symbols = parts[0].find_first_not_of(' ') == std::string::npos ? carried_formula : parts[0];
     if (parts.size() >= 3 && names_depth(formula))
       for (std::size_t i = 1; i + 1 < parts.size(); ++i) {
         Arithmetic a;
-        if (!a.parse(parts[i])) continue;
+        if (!a.parse(parts[i], symbols)) {
+          symbols += "=" + parts[i];
+          continue;
+        }
         const Printed shown = leading_number(parts[i + 1]);
         if (std::isnan(shown.value)) continue;
         ++checked;
@@ -1920,6 +1940,16 @@ TEST(PropertiesSupport, FindsADepthOffItsEquationOrBranch) {
   EXPECT_EQ(unsound_depth_record("|  ξ=1-√(1-2αs)= 0.550≤ξb=0.518, 大偏心受压\n", checked).segment,
             "ξ=1-√(1-2αs)= 0.550≤ξb=0.518");
   EXPECT_NE(unsound_depth_record("|  x=  95.1mm<2a\"=80mm\n", checked).segment, "");
+  // 110's force equation, its numbers on the next line; the 0.9 the formula
+  // writes is its constant, not a number rounded to 0.05 (which would let a
+  // 1 % error through where the bars' forces cancel): 1200000 + 0 = 1200.00
+  // kN, not 1212.00.
+  const std::string force = "|  N=α1×Fcc×b×x+0.9σ\"s×A\"s+σ\"s0×A\"s0-σs0×As0-0.9σs×As\n"
+                            "|   =1200000.+0.9×360.0×1741.6+300.0×1256.0-300.0×1256.0-0.9×360.0×1741.6=%skN\n";
+  std::snprintf(buf, sizeof buf, force.c_str(), "1200.00");
+  EXPECT_EQ(unsound_depth_record(buf, checked).segment, "");
+  std::snprintf(buf, sizeof buf, force.c_str(), "1212.00");
+  EXPECT_NE(unsound_depth_record(buf, checked).segment, "");
 }
 
 // Pairs whose records print a depth that is no root of their own quadratic,
