@@ -274,3 +274,23 @@ TEST(Type112, BarAreaFieldsTakeTheBoundTheyShow) {
         << r.boxes.back().message;
   }
 }
+
+// The check perpendicular to the bending plane (GB50010-2010 6.2.17,
+// GB50367-2013 5.3.1) takes the existing concrete at its axial strength fc0,
+// also where a seismic appraisal of an A- or B-class building takes the
+// older code's flexural strength fcm for the section in the plane: class B,
+// lc 6000 (lc/b = 12, phi 0.95), e0 20; all the bars (2 x 1256 + 2 x 628) /
+// 275000 = 1.37 % <= 3 %:
+//   Nu_perp = 0.9 x 0.95 x [11.9 x 180000 + 300 x 2512 + 0.8 x (14.3 x
+//   95000 + 360 x 1256)] = 0.855 x 4344128 = 3714.23 kN
+// (with fcm 13.5 it took 0.855 x 1.6 x 180000 = 246.24 kN more: 3960.47).
+TEST(Type112, PerpendicularCheckTakesTheAxialStrengthOfTheExistingConcrete) {
+  Session s;
+  Column x;
+  x.N = 20, x.lc = 6000, x.seismic = true, x.building = 2;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 垂直于弯矩作用平面: l0/b= 12.00; φ=0.950; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     3714.23kN",
+  });
+}

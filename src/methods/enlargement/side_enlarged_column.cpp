@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "basis/concrete_factors.h"
 #include "basis/eccentric_branches.h"
@@ -55,8 +56,8 @@ SideEnlargedColumn side_enlarged_column(Report& rp, const EccentricColumnInput& 
 std::string fcc_text(const SideEnlargedColumn& m) {
   std::string text;
   for (int d = 2; d <= 4; ++d) {
-    text = F(m.fcc, d + 3, d);
-    if (std::abs(std::stod(text) - static_cast<double>(m.fcc)) < 1e-5 * std::max(1.0f, m.fcc)) break;
+    text = basis::Ffit(m.fcc, d + 3, d);
+    if (std::abs(std::strtod(text.c_str(), nullptr) - static_cast<double>(m.fcc)) < 1e-5 * std::max(1.0f, m.fcc)) break;
   }
   return text;
 }
