@@ -1,23 +1,28 @@
 // The axial capacity of a column enlarged by a concrete jacket (GB50367-2013
 // 5.3.1) with the net concrete of GB50010-2010 6.2.15: the check of 109, and
 // the check perpendicular to the bending plane that GB50010-2010 6.2.17
-// asks of an eccentric column (112); and the cap on the bars a jacket holds,
-// which every answer of the design of the bars (108) meets. Areas in mm2,
-// strengths in N/mm2, the capacity in N. Values only: the records are the
-// caller's.
+// asks of an eccentric column (110-112); the new bars that capacity asks
+// (the design of 108, and of the axial check of 110, 111); and the cap on
+// the bars a jacket holds, which every answer of the design of the bars
+// (108) meets. Areas in mm2, strengths in N/mm2, forces in N. Values only:
+// the records are the caller's.
 #pragma once
 
 namespace qov::basis {
 
-// The ratio of the new bars above which they take their place out of the
-// new concrete (GB50010-2010 6.2.15: rho' > 3 %), as the design of the bars
-// (108) works it and the check must, so that the two agree: A's / (Ac0 + Ac).
+// GB50010-2010 6.2.15: above rho' = A's / A = 3 % of longitudinal bars, A's
+// all the longitudinal bars of the section and A the whole section, the
+// concrete is the net A - A's. For a jacketed column: (A's0 + A's) / (Ac0 +
+// Ac), the existing and the new bars over the enlarged section, and each
+// concrete less the bars it holds (Ac0 - A's0 and Ac - A's), so that the two
+// add up to the clause's A - A's.
 inline constexpr double kNetConcreteRatio = 0.03;
 
 struct JacketedAxial {
-  double Nu = 0;       // 0.9 phi [fc0 Ac0 + f'y0 A's0 + 0.8 (fc Ac,net + f'y A's)], N
-  double ratio = 0;    // A's / (Ac0 + Ac)
-  bool net = false;    // above 3 %: Ac,net = Ac - A's
+  // 0.9 phi [fc0 Ac0,net + f'y0 A's0 + 0.8 (fc Ac,net + f'y A's)], N
+  double Nu = 0;
+  double ratio = 0;  // (A's0 + A's) / (Ac0 + Ac)
+  bool net = false;  // above 3 %: Ac0,net = Ac0 - A's0, Ac,net = Ac - A's
 };
 
 // The most bars a jacket holds (GB50010-2010 9.3.1: the longitudinal bars of
@@ -34,10 +39,33 @@ struct JacketBarRatio {
 // kJacketBarRatioCap: the test every answer of a jacket's bars is held to.
 JacketBarRatio jacket_bar_ratio(double Asp, double Ac);
 
+// The ratio of all longitudinal bars, A's0 + A's, to the enlarged section
+// Ac0 + Ac (0 without a section), and whether it takes the net concrete.
+JacketedAxial jacketed_bar_ratio(double Ac0, double As0, double Ac, double Asp);
+
 // GB50367-2013 (5.3.1) with alpha_cs = 0.8: phi the stability factor, the
 // existing concrete Ac0 at fc0 with its bars A's0 at f'y0, the jacket's
-// concrete Ac at fc with the new bars A's at f'y.
+// concrete Ac at fc with the new bars A's at f'y; the net concrete above
+// kNetConcreteRatio of all the bars.
 JacketedAxial jacketed_axial_capacity(double phi, double fc0, double Ac0, double fy0, double As0, double fc,
                                       double Ac, double fy, double Asp);
+
+// The new bars A's (mm2) of a jacket for which jacketed_axial_capacity gives
+// N (N): `gross` with the whole concrete,
+//   A's = [N / (0.9 phi) - fc0 Ac0 - f'y0 A's0 - 0.8 fc Ac] / (0.8 f'y),
+// and, where the bars answered, at least `least` (mm2, the area a design
+// gives at the least), put all the bars above kNetConcreteRatio of the
+// section (`ratio` of that area), `Asp` with the net concrete,
+//   A's = [N / (0.9 phi) - fc0 (Ac0 - A's0) - f'y0 A's0 - 0.8 fc Ac] / [0.8 (f'y - fc)];
+// else Asp = gross. The capacity of max(Asp, least) is then at least N.
+struct JacketedBars {
+  double Nd = 0;     // N / (0.9 phi), N
+  double gross = 0;  // with the whole concrete, mm2
+  double Asp = 0;    // the answer, mm2 (below zero where the concrete alone carries N)
+  double ratio = 0;  // (A's0 + max(gross, least)) / (Ac0 + Ac)
+  bool net = false;
+};
+JacketedBars jacketed_axial_bars(double phi, double fc0, double Ac0, double fy0, double As0, double fc, double Ac,
+                                 double fy, double N, double least = 0.0);
 
 }  // namespace qov::basis

@@ -1,5 +1,6 @@
 // Ranges of numeric fields from the edit descriptors of their input-data
 // records.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -72,10 +73,16 @@ double nines_end(double sign, int d, const Descriptor& r, const Descriptor* show
 }
 
 // A value on the grid of `d` decimals: the nearest decimal at or below it
-// (`down`) or at or above it, as the double that text reads as.
+// (`down`) or at or above it, as the double that text reads as. A value
+// within single precision of a decimal is that decimal: a bound given as the
+// float a field holds (99999.9f is 99999.8984) is the bound it stands for,
+// 99999.9, not the decimal below it; the field then takes the bound it shows.
 double on_grid(double v, int d, bool down) {
   const double scale = std::pow(10.0, d);
-  const double n = down ? std::floor(v * scale + 1e-7) : std::ceil(v * scale - 1e-7);
+  const double x = v * scale;
+  const double nearest = std::round(x);
+  const double tol = std::max(1e-7, std::abs(x) * std::numeric_limits<float>::epsilon());
+  const double n = std::abs(x - nearest) <= tol ? nearest : down ? std::floor(x) : std::ceil(x);
   return std::strtod(in_decimals(n / scale, d).c_str(), nullptr) + 0.0;  // no "-0.00"
 }
 

@@ -511,7 +511,7 @@ const Row kRows[] = {
     // strength, 105 mm2, fall below the least area of a face, 0.2 % x 500 x
     // 500 = 500 mm2, and the design names that by detailing.)
     {"110/112 static, small eccentricity", 110, kColumn110 "set 1017 3600\nset 1019 180\nset 1021 180",
-     R"(As=A"s(?:按构造配筋=0\.2%bh)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
+     R"(As=A"s(?:按构造配筋)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
      kColumn110 "set 1015 {1007}\nset 1023 {A}\nset 1043 {A}\nset 1017 50\nset 1019 1",
      R"(Nu=\s*([0-9.]+)kN)", 3600, 0.65, 0.74},
     // Small eccentricity with other existing bars than the table's: 376 x 389
@@ -534,7 +534,7 @@ const Row kRows[] = {
      "set 1029 Z1\nset 1086 376\nset 1089 389\nset 1119 548\nset 1090 458\nset 1057 89\nset 1059 39\n"
      "set 1042 4190\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\nchoose 1052 2\nset 1007 1360\n"
      "set 1017 4020.07\nset 1019 201\nset 1021 201",
-     R"(As=A"s(?:按构造配筋=0\.2%bh)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
+     R"(As=A"s(?:按构造配筋)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
      "set 1029 Z1\nset 1086 376\nset 1089 389\nset 1119 548\nset 1090 458\nset 1057 89\nset 1059 39\n"
      "set 1042 4190\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\nchoose 1052 2\nset 1007 1360\n"
      "set 1015 {1007}\nset 1023 {A}\nset 1043 {A}\nset 1017 50\nset 1019 1",
@@ -880,18 +880,22 @@ const Row kRows[] = {
      kColumn403 "{A}\ncheck 1060 1\nchoose 1040 3\nset 1015 800\nset 1017 802.5\nset 1019 0.7", kNeCapacity, 0, 0.092,
      0.21, kNeDemand},
     // Above 3 %: the column of kColumn108 jacketed to 800 x 800 (Ac0 =
-    // 160000, A = 640000, Ac = 480000; l0/b = 5.6, phi 1.0), N = 12500 kN:
-    // Nd = 13888888.9, fc0 Ac0 + f'y0 A's0 + 0.8 fc Ac = 1904000 + 376800 +
-    // 5491200 = 7772000, A's = 6116888.9 / 288 = 21239.2, 3.32 % of A > 3 %:
-    // both take the bars out of the new concrete (GB50010-2010 6.2.15), A's =
-    // 6116888.9 / (0.8 x 345.7) = 22117.8 mm2, 4.61 % of Ac, within the
-    // jacket's 5 % (GB50010-2010 9.3.1). (On the 550 x 550 jacket every N
-    // above 3 % asks more than 5 % of Ac: N = 6000 asks 10008.0 mm2, 7.02 %,
-    // and is refused.) dNu/dA's = 0.9 phi 0.8 (f'y - fc) = 0.249 kN per mm2,
-    // below 3 % 0.9 phi 0.8 f'y = 0.259, the bound taken for both.
-    {"108/109 static, ratio above 3 %", 108, kColumn108 "set 1089 800\nset 1119 800\nset 1015 12500",
+    // 160000, A = 640000, Ac = 480000; l0/b = 5.6, phi 1.0), N = 11950 kN:
+    // Nd = 13277777.8, fc0 Ac0 + f'y0 A's0 + 0.8 fc Ac = 1904000 + 376800 +
+    // 5491200 = 7772000, A's = 5505777.8 / 288 = 19117.3; all the bars (1256
+    // + 19117.3) / 640000 = 3.18 % > 3 %: both take each concrete less the
+    // bars it holds (GB50010-2010 6.2.15), A's = (5505777.8 + 11.9 x 1256) /
+    // (0.8 x 345.7) = 19962.1 mm2, 4.16 % of Ac, within the jacket's 5 %
+    // (GB50010-2010 9.3.1); 16 bars of 40 mm, all the bars (1256 + 20106.2) /
+    // 640000 = 3.34 % (at N = 12500 the 22171.8 mm2 round up to 16 of 50 mm,
+    // 5.11 % of the section with the existing bars: refused). (On the 550 x
+    // 550 jacket every N above 3 % asks more than 5 % of Ac: N = 6000 asks
+    // 10062.0 mm2, 7.06 %, and is refused.) dNu/dA's = 0.9 phi 0.8 (f'y -
+    // fc) = 0.249 kN per mm2, below 3 % 0.9 phi 0.8 f'y = 0.259, the bound
+    // taken for both.
+    {"108/109 static, ratio above 3 %", 108, kColumn108 "set 1089 800\nset 1119 800\nset 1015 11950",
      R"(STATUS As=([0-9.]+)mm)", 0.1, 0.1, {}, 109, kColumn108 "set 1089 800\nset 1119 800\nset 1015 {A}",
-     R"(Nu=([0-9.]+)kN)", 12500, 0.259, 0.006},
+     R"(Nu=([0-9.]+)kN)", 11950, 0.259, 0.006},
     // Large eccentricity: N = 1500 kN, M = 360 kN m (e0 240): As = A's =
     // 980.0 mm2 a face, rounded up to 0.1 mm2. The bars' forces cancel; about
     // the far bars dNu/dA at most 0.9 f'y (h0 - a') / (e - h0 + x) = 324 x
@@ -899,7 +903,7 @@ const Row kRows[] = {
     // (At M = 300 the 446.7 mm2 by strength fall below the least area of a
     // face, 500 mm2, named by detailing.)
     {"110/112 static, large eccentricity", 110, kColumn110 "set 1017 1500\nset 1019 360\nset 1021 360",
-     R"(As=A"s(?:按构造配筋=0\.2%bh)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
+     R"(As=A"s(?:按构造配筋)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
      kColumn110 "set 1015 {1007}\nset 1023 {A}\nset 1043 {A}\nset 1017 240\nset 1019 1",
      R"(Nu=\s*([0-9.]+)kN)", 1500, 0.65, 0.74},
     // Large eccentricity with a large added area, the existing far bars below
@@ -915,14 +919,14 @@ const Row kRows[] = {
     // sigma_s0 = 255.8 in the moment one: 1.9 % short). dNu/dA at most both
     // added layers at full strength, 0.648 kN per mm2.
     {"110/112 static, large added area", 110, kColumn110Far "set 1017 2100\nset 1019 1021.3\nset 1021 510.65",
-     R"(As=A"s(?:按构造配筋=0\.2%bh)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
+     R"(As=A"s(?:按构造配筋)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
      kColumn110Far "set 1015 {1007}\nset 1023 {A}\nset 1043 {A}\nset 1017 486.33\nset 1019 0.5",
      R"(Nu=\s*([0-9.]+)kN)", 2100, 0.65, 0.74},
     // The existing far bars at yield (GB50367-2013 5.4.2): N = 800 kN, M =
     // 300 kN m (e0 375): As = A's = 702.5 mm2; 324 x 420 / (605 - 460 + 109)
     // = 0.54 kN per mm2.
     {"110/112 static, far bars at yield", 110, kColumn110 "set 1017 800\nset 1019 300\nset 1021 300",
-     R"(As=A"s(?:按构造配筋=0\.2%bh)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
+     R"(As=A"s(?:按构造配筋)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
      kColumn110 "set 1015 {1007}\nset 1023 {A}\nset 1043 {A}\nset 1017 375\nset 1019 1",
      R"(Nu=\s*([0-9.]+)kN)", 800, 0.54, 0.74},
     // 111 with As = 1200 mm2 on the far face, N = 1500 kN, M = 450 kN m (e0
@@ -930,7 +934,7 @@ const Row kRows[] = {
     // at most 0.9 f'y (h0 - a')/(e - h0 + x) = 324 x 420 / (510 - 460 + 115) =
     // 0.83 kN per mm2.
     {"111/112 static", 111, kColumn110 "set 1015 1256\nset 1023 1200\nset 1017 1500\nset 1019 450\nset 1021 450",
-     R"(A"s(?:按构造配筋=0\.2%bh)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
+     R"(A"s(?:按构造配筋)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
      kColumn110 "set 1015 1256\nset 1023 1200\nset 1043 {A}\nset 1017 300\nset 1019 1", R"(Nu=\s*([0-9.]+)kN)",
      1500, 0.83, 0.74},
     // 111 asking more than 9999.9 mm2 on a face, which its check takes (the
@@ -951,7 +955,7 @@ const Row kRows[] = {
      "set 1029 Z1\nset 1086 375\nset 1089 393\nset 1119 469\nset 1090 497\nset 1057 89\nset 1059 43\n"
      "set 1042 3759\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\nchoose 1052 2\nset 1007 1317\n"
      "set 1015 1145\nset 1023 1106\nset 1017 1716.55\nset 1019 514.97\nset 1021 514.97",
-     R"(A"s(?:按构造配筋=0\.2%bh)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
+     R"(A"s(?:按构造配筋)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
      "set 1029 Z1\nset 1086 375\nset 1089 393\nset 1119 469\nset 1090 497\nset 1057 89\nset 1059 43\n"
      "set 1042 3759\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\nchoose 1052 2\nset 1007 1317\n"
      "set 1015 1145\nset 1023 1106\nset 1043 {A}\nset 1017 300\nset 1019 1",
@@ -967,7 +971,7 @@ const Row kRows[] = {
     // at 360 below their neutral axis and dropped A's by 6.2.17). dNu/dA's
     // at most 0.9 f'y = 0.324 kN per mm2.
     {"111/112 static, existing near bars below yield", 111,
-     kColumn111Deep "set 1023 590\nset 1017 960\nset 1019 480\nset 1021 240", R"(A"s(?:按构造配筋=0\.2%bh)?=\s*([0-9.]+)mm)", 0.1, 0.1,
+     kColumn111Deep "set 1023 590\nset 1017 960\nset 1019 480\nset 1021 240", R"(A"s(?:按构造配筋)?=\s*([0-9.]+)mm)", 0.1, 0.1,
      {}, 112, kColumn111Deep "set 1023 590\nset 1043 {A}\nset 1017 500\nset 1019 0.5", R"(Nu=\s*([0-9.]+)kN)", 960,
      0.33, 0.74},
     // Seismic, class C, the same column with As = 600 under N = 1200, Mm =
@@ -977,7 +981,7 @@ const Row kRows[] = {
     // 0.75, so 0.80 by 5.4.2's rule), 0.85 x 360 / 0.80 = 0.383 kN per mm2.
     {"111/112 seismic, existing near bars below yield", 111,
      kColumn111Deep "check 1060 1\nchoose 1040 3\nset 1023 600\nset 1017 1200\nset 1019 600\nset 1021 300",
-     R"(A"s(?:按构造配筋=0\.2%bh)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
+     R"(A"s(?:按构造配筋)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
      kColumn111Deep "check 1060 1\nchoose 1040 3\nset 1023 600\nset 1043 {A}\nset 1017 500\nset 1019 0.5",
      R"(NuE=Nu/γRa=(?:[^\n]*=)?\s*([0-9.]+)kN)", 1200, 0.39, 0.93},
     // 510 -> 511: N 800 kN, Mm 420, Mn 315 kN m: Af = 127.5 mm2, rounded up to
@@ -991,7 +995,7 @@ const Row kRows[] = {
     // the static capacity at e0 = 280 by 0.8: 324 x 420 / (510 - 460 + 168.5)
     // / 0.8 = 0.78 kN per mm2, the search 0.74/0.8.
     {"110/112 seismic", 110, kColumn110 "check 1060 1\nchoose 1040 3\nset 1017 1500\nset 1019 420\nset 1021 420",
-     R"(As=A"s(?:按构造配筋=0\.2%bh)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
+     R"(As=A"s(?:按构造配筋)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
      kColumn110 "check 1060 1\nchoose 1040 3\nset 1015 {1007}\nset 1023 {A}\nset 1043 {A}\nset 1017 280\n"
      "set 1019 1",
      R"(NuE=Nu/γRa=(?:[^\n]*=)?\s*([0-9.]+)kN)", 1500, 0.78, 0.93},
@@ -1029,7 +1033,7 @@ const Row kRows[] = {
     // eccentricity above. (At N = 3500 kN, M = 105 the 225.7 mm2 by strength
     // fall below the least area of a face.)
     {"110/112 static, zeta_c below 1", 110, kColumn110 "set 1017 4000\nset 1019 120\nset 1021 120",
-     R"(As=A"s(?:按构造配筋=0\.2%bh)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
+     R"(As=A"s(?:按构造配筋)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
      kColumn110 "set 1015 {1007}\nset 1023 {A}\nset 1043 {A}\nset 1017 30\nset 1019 1", R"(Nu=\s*([0-9.]+)kN)", 4000,
      0.65, 0.74},
     // zeta_c below 1 near the balanced depth: 111 with As = 1200, N = 2000
@@ -1037,7 +1041,7 @@ const Row kRows[] = {
     // A's = 1866.9 mm2 (the eccentricity form's 1.0 gave 1987.87 kN); 0.83
     // kN per mm2 as above.
     {"111/112 static, zeta_c below 1", 111,
-     kColumn110 "set 1015 1256\nset 1023 1200\nset 1017 2000\nset 1019 400\nset 1021 400", R"(A"s(?:按构造配筋=0\.2%bh)?=\s*([0-9.]+)mm)",
+     kColumn110 "set 1015 1256\nset 1023 1200\nset 1017 2000\nset 1019 400\nset 1021 400", R"(A"s(?:按构造配筋)?=\s*([0-9.]+)mm)",
      0.1, 0.1, {}, 112, kColumn110 "set 1015 1256\nset 1023 1200\nset 1043 {A}\nset 1017 200\nset 1019 1",
      R"(Nu=\s*([0-9.]+)kN)", 2000, 0.83, 0.74},
 };

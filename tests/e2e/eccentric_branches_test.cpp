@@ -217,18 +217,20 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "x=274.4mm, As=A\"s=3669.0mm^2",
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 109: 400 x 400 C25 (fc0 11.9), 1256 mm2 HRB335, jacketed to 550 x
-        // 550 with C30 (fc 14.3) and the 10008 mm2 of HRB400 that 108 designs
-        // for N = 6000 kN (lc 4500, phi 0.998): 10008 / 302500 = 3.31 % > 3 %:
-        // the new bars out of the new concrete (GB50010-2010 6.2.15), as 108:
-        //   0.9 x 0.998 x [11.9 x 160000 + 300 x 1256 + 0.8 x 14.3 x 132492
-        //   + 0.8 x 360 x 10008] = 6000.0 kN (6102.86 on the gross area).
+        // 550 with C30 (fc 14.3) and the 10062.0 mm2 of HRB400 that 108 asks
+        // for N = 6000 kN (lc 4500, phi 0.998), rounded up to 10062.1: all
+        // the bars (1256 + 10062.1) / 302500 = 3.74 % > 3 %: each concrete less the bars it holds
+        // (GB50010-2010 6.2.15), as 108:
+        //   0.9 x 0.998 x [11.9 x (160000 - 1256) + 300 x 1256 + 0.8 x 14.3 x
+        //   (142500 - 10062.1) + 0.8 x 360 x 10062.1] = 6000.02 kN (6116.9 on the
+        //   gross areas).
         Case{.what = "109 above 3 % of bars gives 108's load back",
              .code = 109,
              .script = "set 1059 400\nset 1086 400\nset 1089 550\nset 1119 550\nchoose 1035 13\nchoose 1040 3\n"
-                       "choose 1036 3\nchoose 1051 4\nset 1042 4500\nset 1007 1256\nset 1015 10008",
-             .result = {" 配筋率= 3.31% 大于 3%, 截面积扣除钢筋面积再算",
-                        " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×(Ac-As)+0.8Fy×As]=   6000.0kN"},
-             .status = "φ=0.998; Nu=6000.00kN"},
+                       "choose 1036 3\nchoose 1051 4\nset 1042 4500\nset 1007 1256\nset 1015 10062.1",
+             .result = {" 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(   1256.0+  10062.1)/  302500.= 3.74% 大于 3%, 截面积扣除钢筋面积再算",
+                        " Nu=0.9φ[Fc0×(Ac0-As0)+Fy0×As0+0.8Fc×(Ac-As)+0.8Fy×As]=   6000.0kN"},
+             .status = "φ=0.998; Nu=6000.02kN"},
         // 511: 400 x 600 C30, a = a' = 50 (h0 550), HRB400 As0 = A's0 = 1520,
         // CFRP I (ff 2300) Af = 100, lc 4500, e0 = 4000, Mn/Mm = 0.75:
         // Cm = 0.925, eta_ns = 1 + 56.25 / (1300 x 4020 / 550) = 1.0059,
@@ -403,8 +405,9 @@ INSTANTIATE_TEST_SUITE_P(
         //   added near ones at 360), s's0 = 660 (1 - 108/x): x = 108.1, s's0 = 0.7,
         //   As = [500000 x 1022.2 - 8799 x 108.1 x (560 - 54.05) - 0.7 x 1256 x 425
         //        + 360 x 1256 x 95] / (0.9 x 360 x 520) = 429.7 mm2
-        // (349.9 carried 476.9 kN, 4.6 % short), below the least area of a face,
-        // 0.2 % x 600 x 600 = 720 mm2 (GB50010-2010 8.5.1): by detailing.
+        // (349.9 carried 476.9 kN, 4.6 % short); with the existing bars of
+        // the face, 1256, above its least area 0.2 % x 600 x 600 = 720 mm2
+        // (GB50010-2010 8.5.1), and above two bars of 12 mm: the strength's area.
         Case{.what = "110 existing near bars at the neutral axis",
              .code = 110,
              .script = "set 1086 400\nset 1089 400\nset 1119 600\nset 1090 600\nset 1057 135\nset 1059 40\n"
@@ -412,7 +415,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1017 500\nset 1019 300\nset 1021 300",
              .result = {" x=  108.1mm; σ\"s= 360.0, σ\"s0=   0.7, σs0= 360.0, σs= 360.0N/mm^2",
                         " As=A\"s=[N×e-α1×Fcc×b×x(h0-x/2)-σ\"s0×A\"s0(h0-d\")+σs0×As0(d-a)]/[0.9σ\"s(h0-a\")]=    429.7mm^2"},
-             .status = "x=108.1mm, As=A\"s按构造配筋=0.2%bh=720.0mm^2"},
+             .status = "x=108.1mm, As=A\"s=429.7mm^2"},
         // 403: 400 x 500 C30, a = a' = 40 (h01 460), As0 = A's0 = 942 HRB400,
         // angles Q235 (fa 215) at aa = 12, lc 4000, N = 300, Mm = 345, Mn =
         // 172.5: e0 = 1150, ei = 1170, x = 300000 / (14.3 x 400) = 52.4 < 2a's

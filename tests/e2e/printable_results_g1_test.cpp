@@ -178,25 +178,28 @@ INSTANTIATE_TEST_SUITE_P(
              .book = {R"(\indent$= 400\times(3500-3000)+( 400- 200)(3000-1500)$\\[9pt])"}},
         // 108, a circular column (b 0) with l0 = 999999 mm and N = 99999.99
         // kN: phi = 0.0001 at l0/D = 1666.67, so N / (0.9 phi) is of 8.2e11 N
-        // and A's = 3779498752 mm2 (beyond F12.2): 2406098 % of the new
-        // concrete, far above 5 %: the section is too small.
+        // and A's = 3779498752 mm2 (beyond F12.2), 1336721 % of the section
+        // with the existing bars (beyond F5.2): with the net concrete
+        // 3953756928 mm2, 2517034 % of the new concrete, far above 5 %: the
+        // section is too small.
         Case{.what = "108 A's of 3.8e9 mm2 for a column of 1 km",
              .code = 108,
              .script = "set 1059 0\nset 1089 0\nset 1042 999999\nset 1007 0.13\nset 1015 99999.99",
              .result = {" A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=3779498752.0mm^2",
-                        " 配筋率=2406098.00% 大于 5%, 截面太小，请增大后再算"},
+                        " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(      0.1+3779498752.0)/  282744.=1336721.14% 大于 3%, 截面积扣除钢筋面积再算",
+                        " 配筋率=2517034.00% 大于 5%, 截面太小，请增大后再算"},
              .book = {R"(\indent$=3779498752.00mm^2$\\[9pt])"}},
         // 110, b = h = 9999 (h0 9964), N = 81050.09 kN: the concrete carries
         // the load by far (without added bars Nu = 1154599.28 kN at x =
         // 9319.5 mm, beyond F6.1 ... printed in full); the added bars of a
-        // face by detailing, 0.2 % x 9999 x 9999 = 199960.0 mm2 (GB50010-2010
-        // 8.5.1), printed in full, and no negative area (the program printed
-        // -110280.7 mm2).
+        // face by detailing, 0.2 % x 9999 x 9999 less the existing 1256 of the
+        // face = 198704.0 mm2 (GB50010-2010 8.5.1), printed in full, and no
+        // negative area (the program printed -110280.7 mm2).
         Case{.what = "110 detailing area of 199960 mm2",
              .code = 110, .seed = true,
              .script = "choose 1052 2\ncheck 1060 0\nset 1089 9999\nset 1119 9999\nset 1090 9999\nset 1017 81050.09\n"
                        "set 1021 182.36",
-             .result = {" As=A\"s=0时Nu=  1154599.28kN≥N", " x=9319.5mm, As=A\"s按构造配筋=0.2%bh=199960.0mm^2"},
+             .result = {" As=A\"s=0时Nu=  1154599.28kN≥N", " x=9319.5mm, As=A\"s按构造配筋=198704.0mm^2"},
              .book = {R"($A_s=A^,_s=0$时$N_u=  1154599.28kN\geq N$\\[9pt])"},
              .absent = "-110280.7"},
         // 110, b 500, h 9999 (h0 9964), N = 99999.99 kN: the quartic gives
@@ -208,14 +211,16 @@ INSTANTIATE_TEST_SUITE_P(
         //        / [0.9 (360 + 133.8)] = 84275.3 mm2
         // (the program took the concrete 10754.5 mm deep: 68523.1). The
         // axial check perpendicular to the bending plane (GB50010-2010 6.2.17)
-        // gives 88173.08 kN < N: the new bars' total the axial check asks,
-        // 190231.0 mm2, printed whole in the summary.
+        // with each concrete less the bars it holds (all the bars above 3 %,
+        // GB50010-2010 6.2.15) gives 94576.72 kN < N: the new bars' total
+        // the axial check asks, 190339.1 mm2, printed whole in the summary.
         Case{.what = "110 x of 10754.5 mm",
              .code = 110, .seed = true,
              .script = "choose 1039 2\nchoose 1052 2\nset 1086 88\nset 1089 9936\nset 1090 9999\nset 1017 99999.99",
              .result = {" 求解结束x=10754.5mm", " x=10754.5mm>h= 9999mm, 重求x",
-                        " x=9999.0mm, As=A\"s=     84275.3mm^2, Nu⊥<N, 新增纵筋总面积需≥190231.0mm^2"},
-             .book = {R"($A_s=A^,_s=\frac{N-\alpha_1f_{cc}bh-\sigma^,_{s0}A^,_{s0}+\sigma_{s0}A_{s0}}{0.9(\sigma^,_s-\sigma_s)}=\frac{  99999992.-1.00\times12.39\times 500\times 9999-( 360.0)\times 1256.0+(-136.8)\times 1256.0}{0.9\times( 360.0-(-133.8))}=  84275.3mm^2$\\[9pt])"}},
+                        " x=9999.0mm, As=A\"s=     84275.3mm^2, Nu⊥<N, 新增纵筋总面积需≥190339.1mm^2"},
+             .book = {R"($A_s=A^,_s=\frac{N-\alpha_1f_{cc}bh-\sigma^,_{s0}A^,_{s0}+\sigma_{s0}A_{s0}}{0.9(\sigma^,_s-\sigma_s)}$\\[9pt])",
+                      R"($=\frac{  99999992.-1.00\times12.385\times 500\times 9999-( 360.0)\times 1256.0+(-136.8)\times 1256.0}{0.9\times( 360.0-(-133.8))}=  84275.3mm^2$\\[9pt])"}},
         // 110, h 9999 (a 76, h0 9923), N = 99999.99 kN, Mm = 99999.99 kN m:
         // the quartic in x over its leading coefficient has D = -1.0364e12
         // (beyond F15.1); its root x = 9385.5 mm (refined: As = 99148.1 mm2).
@@ -228,13 +233,15 @@ INSTANTIATE_TEST_SUITE_P(
         // 111, b 3205, h 9999 (h0 9964), A's0 5410.8 mm2, N 1200 kN: both far
         // layers held at their strength, x = 809.5 mm and A's by the force
         // equation below zero (-136462 mm2 by (5.4.2-2)): the added bars of a
-        // face by detailing, 0.2 % x 3205 x 9999 = 64093.6 mm2, printed in
-        // full; no negative area printed.
+        // face by detailing, 0.2 % x 3205 x 9999 less the existing near bars
+        // 5410.8 = 58682.8 mm2 (GB50010-2010 8.5.1), printed in full; no
+        // negative area printed.
         Case{.what = "111 detailing area of 64093.6 mm2",
              .code = 111, .seed = true,
              .script = "choose 1036 8\nset 1089 9999\nset 1119 3205\nset 1090 9999\nset 1015 5410.83",
-             .result = {" x= 809.5mm, A\"s按构造配筋=0.2%bh=64093.6mm^2"},
-             .book = {R"(算得$A^,_s<0.2\%bh$,\ 按构造配筋(GB50010-2010第8.5.1条一侧纵向钢筋最小配筋率0.2\%)：$A^,_s=0.002\times3205\times9999=64093.6mm^2$\\[9pt])"},
+             .result = {" x= 809.5mm, A\"s按构造配筋=58682.8mm^2"},
+             .book = {R"(\indent$0.002bh-A^,_{s0}=0.002\times3205\times9999- 5410.8=58682.8mm^2$\\[9pt])",
+                      R"(算得$A^,_s\leq0$小于构造要求,\ 按构造配筋：$A^,_s=58682.8mm^2$\\[9pt])"},
              .absent = "-136462"},
         // 112, seismic, b 99, h 550 (h0 515), d = d' = 270 mm (s = d - a =
         // 235), As0 7154.8 mm2, e0 4000 (gamma_Ra leaves it as entered) so
@@ -262,12 +269,15 @@ INSTANTIATE_TEST_SUITE_P(
         // depth within h balances the moments: the whole section in
         // compression, x = h = 550. The axial check perpendicular to the
         // bending plane (GB50010-2010 6.2.17, lc/b = 3000/500 = 6, phi 1)
-        // governs: Nu = 6342.92 kN.
+        // governs: all the bars (1256 + 9069.86 + 628 + 628) / 275000 = 4.2 %
+        // > 3 %, each concrete less the bars it holds (GB50010-2010 6.2.15):
+        // 6342.92 on the gross areas less the concrete the bars displace,
+        // 0.9 x (fc0 x 10325.86 + 0.8 x fc x 1256) = 88.8 kN: Nu = 6254.15 kN.
         Case{.what = "112 s of -184 mm",
              .code = 112, .seed = true,
              .script = "choose 1035 5\nchoose 1039 3\ncheck 1060 1\nset 1059 274\nset 1015 9069.86\nset 1017 0.08",
-             .result = {" 截面全部受压, 取x=h", " Nu⊥<Nu, 取Nu=Nu⊥=     6342.92kN",
-                        " x=  550.0mm, Nu=     6342.92kN"},
+             .result = {" 截面全部受压, 取x=h", " Nu⊥<Nu, 取Nu=Nu⊥=     6254.15kN",
+                        " x=  550.0mm, Nu=     6254.15kN"},
              .book = {R"($s=a_0-a= 90-274=-184mm$\\[9pt])",
                       R"(\indent$=-0.8\times660(0.85\times  628.0\times 276\times     21.1+   1256.0\times 460\times(     21.1--184.))$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},

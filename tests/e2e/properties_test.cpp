@@ -1151,30 +1151,36 @@ std::vector<double> book_values(const std::string& book, const char* pattern) {
   return out;
 }
 
-// 109 above 3 % of new bars: the concrete counted is the net Ac - A's
-// (GB50010-2010 6.2.15) at 0.8 fc of the jacket (GB50367-2013 5.3.1), so the
-// capacity drops by 0.9 phi 0.8 fc A's (kN) as the ratio passes 3 %, phi,
-// fc and A's read from the net side's lines "=0.9 x phi[" and "+0.8 x fc x
-// (Ac - A's)": 0.9 x 0.998 x 0.8 x 14.3 x 9075.0 = 93.2 kN.
+// 109 above 3 % of all the bars: each concrete counted is net of the bars it
+// holds, Ac0 - A's0 at fc0 and Ac - A's at 0.8 fc of the jacket
+// (GB50010-2010 6.2.15, GB50367-2013 5.3.1), so the capacity drops by 0.9
+// phi (fc0 A's0 + 0.8 fc A's) (kN) as the ratio passes 3 %, phi, fc0, A's0,
+// fc and A's read from the net side's lines "=0.9 x phi[fc0 x (Ac0 - A's0)"
+// and "+0.8 x fc x (Ac - A's)": 0.9 x 1.0 x (11.9 x 1256 + 0.8 x 14.3 x
+// 17944.1) = 198.2 kN.
 double net_concrete_step(const std::string& book) {
-  const std::vector<double> phi = book_values(book, R"(\\indent\$=0\.9\\times\s*([0-9.]+)\[)");
+  const std::vector<double> old =
+      book_values(book, R"(\\indent\$=0\.9\\times\s*([0-9.]+)\[\s*([0-9.]+)\\times\(\s*[0-9.]+-\s*([0-9.]+)\))");
   const std::vector<double> bars =
       book_values(book, R"(\\indent\$\+0\.8\\times\s*([0-9.]+)\\times\(\s*[0-9.]+-\s*([0-9.]+)\))");
-  if (phi.size() != 1 || bars.size() != 2) return std::nan("");
-  return 0.9 * phi[0] * 0.8 * bars[0] * bars[1] / 1000.0;
+  if (old.size() != 3 || bars.size() != 2) return std::nan("");
+  return 0.9 * old[0] * (old[1] * old[2] + 0.8 * bars[0] * bars[1]) / 1000.0;
 }
 
-// 108 above 3 % of new bars: the same net concrete asks the same force of
-// the bars at 0.8 (f'y - fc) in place of 0.8 f'y, so the area rises from
-// A's,net (f'y - fc) / f'y to A's,net: by A's,net fc / f'y, f'y, fc and
-// A's,net read from the net side's line "}{0.8 x (f'y - fc)}= A's": 22117.8 x
-// 14.3 / 360 = 878.6 mm2 (19200.0 to 19994.2 where the 800 x 800 jacket
-// passes 3 %, 19994.2 x 14.3 / 360 = 794.2).
+// 108 above 3 % of all the bars: the same net concrete asks the same force
+// of the bars at 0.8 (f'y - fc) in place of 0.8 f'y and of fc0 A's0 more,
+// so the area rises from [0.8 (f'y - fc) A's,net - fc0 A's0] / (0.8 f'y) to
+// A's,net: by A's,net fc / f'y + fc0 A's0 / (0.8 f'y), fc0, A's0, f'y, fc
+// and A's,net read from the net side's lines "-fc0 x (Ac0 - A's0)",
+// "}{0.8 x (f'y - fc)}" and "= A's": 18740.3 x 14.3 / 360 + 11.9 x 1256 /
+// 288 = 796.3 mm2 (17944.0 to 18740.3 where the 800 x 800 jacket passes 3 %).
 double net_concrete_bars_step(const std::string& book) {
-  const std::vector<double> v =
-      book_values(book, R"(\{0\.8\\times\(\s*([0-9.]+)-\s*([0-9.]+)\)\}=\s*([0-9.]+)\\ mm\^2)");
-  if (v.size() != 3 || !(v[0] > 0.0)) return std::nan("");
-  return v[2] * v[1] / v[0];
+  const std::vector<double> old =
+      book_values(book, R"(\}-\s*([0-9.]+)\\times\(\s*[0-9.]+-\s*([0-9.]+)\)-)");
+  const std::vector<double> f = book_values(book, R"(\{0\.8\\times\(\s*([0-9.]+)-\s*([0-9.]+)\)\}\$)");
+  const std::vector<double> area = book_values(book, R"(\\indent\$=\s*([0-9.]+)\\ mm\^2)");
+  if (old.size() != 2 || f.size() != 2 || area.size() != 1 || !(f[0] > 0.0)) return std::nan("");
+  return area[0] * f[1] / f[0] + old[0] * old[1] / (0.8 * f[0]);
 }
 
 const std::vector<ClauseStep> kClauseSteps = {
@@ -1576,11 +1582,12 @@ struct Literal {
 // Evaluates a printed arithmetic expression ("[ 270.×( 1473.0- 0.0)]/(1×
 // 9.6× 250)"): numbers, + - × * / ^, parentheses and brackets. Each number's
 // value is taken with `shift[i]` times its half digit added (the rounding
-// carried through).
+// carried through). A number the formula itself writes ("0.9" of
+// "N=α1×Fcc×b×x+0.9σ\"s×A\"s...") is its constant: exact.
 class Arithmetic {
  public:
   // false: not a pure expression of numbers.
-  bool parse(const std::string& text) {
+  bool parse(const std::string& text, const std::string& formula = "") {
     tokens_.clear();
     literals_.clear();
     std::size_t i = 0;
@@ -1611,7 +1618,7 @@ class Arithmetic {
         const double v = std::stod(digits) * std::pow(10.0, exponent);
         // (a whole number below ten written without a point is a count or
         // a factor: exact)
-        const double half = dot == std::string::npos && exponent == 0 && v < 10
+        const double half = (dot == std::string::npos && exponent == 0 && v < 10) || constant_of(formula, digits)
                                 ? 0
                                 : 0.5 * std::pow(10.0, exponent - decimals);
         literals_.push_back({v, half});
@@ -1695,6 +1702,18 @@ class Arithmetic {
     ok = false;
     return 0;
   }
+  // Whether `formula` writes the number `digits` itself (not as a part of
+  // a longer number).
+  static bool constant_of(const std::string& formula, const std::string& digits) {
+    if (digits.find('.') == std::string::npos) return false;
+    auto numeral = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.'; };
+    for (std::size_t at = formula.find(digits); at != std::string::npos; at = formula.find(digits, at + 1)) {
+      const bool free_before = at == 0 || !numeral(formula[at - 1]);
+      const std::size_t end = at + digits.size();
+      if (free_before && (end == formula.size() || !numeral(formula[end]))) return true;
+    }
+    return false;
+  }
   std::vector<char> tokens_;
   std::vector<Literal> literals_;
 };
@@ -1771,6 +1790,7 @@ RecordFault unsound_depth_record(const std::string& trace, int& checked) {
   };
   std::vector<Claim> pending;
   std::string carried;  // a formula whose numbers follow on the next line
+  std::string carried_formula;  // (that line, its symbols read for the constants it writes)
   auto holds = [](const std::string& op, const Printed& v, const Printed& bound) {
     const double room = v.half + bound.half + 1e-4 * std::abs(bound.value);
     const bool below = op == "≤" || op == "<" || op == "<=";
@@ -1804,11 +1824,17 @@ RecordFault unsound_depth_record(const std::string& trace, int& checked) {
     const std::string formula = parts[0].find_first_not_of(' ') == std::string::npos
                                     ? carried
                                     : parts[0] + "=" + (parts.size() > 1 ? parts[1] : "");
+    carried_formula = parts[0].find_first_not_of(' ') == std::string::npos ? carried_formula : seg;
     carried = parts.size() == 2 ? seg : "";
+    // (the formula's own text, its numbers left out: the constants it writes)
+    std::string symbols = parts[0].find_first_not_of(' ') == std::string::npos ? carried_formula : parts[0];
     if (parts.size() >= 3 && names_depth(formula))
       for (std::size_t i = 1; i + 1 < parts.size(); ++i) {
         Arithmetic a;
-        if (!a.parse(parts[i])) continue;
+        if (!a.parse(parts[i], symbols)) {
+          symbols += "=" + parts[i];
+          continue;
+        }
         const Printed shown = leading_number(parts[i + 1]);
         if (std::isnan(shown.value)) continue;
         ++checked;
@@ -1914,6 +1940,16 @@ TEST(PropertiesSupport, FindsADepthOffItsEquationOrBranch) {
   EXPECT_EQ(unsound_depth_record("|  ξ=1-√(1-2αs)= 0.550≤ξb=0.518, 大偏心受压\n", checked).segment,
             "ξ=1-√(1-2αs)= 0.550≤ξb=0.518");
   EXPECT_NE(unsound_depth_record("|  x=  95.1mm<2a\"=80mm\n", checked).segment, "");
+  // 110's force equation, its numbers on the next line; the 0.9 the formula
+  // writes is its constant, not a number rounded to 0.05 (which would let a
+  // 1 % error through where the bars' forces cancel): 1200000 + 0 = 1200.00
+  // kN, not 1212.00.
+  const std::string force = "|  N=α1×Fcc×b×x+0.9σ\"s×A\"s+σ\"s0×A\"s0-σs0×As0-0.9σs×As\n"
+                            "|   =1200000.+0.9×360.0×1741.6+300.0×1256.0-300.0×1256.0-0.9×360.0×1741.6=%skN\n";
+  std::snprintf(buf, sizeof buf, force.c_str(), "1200.00");
+  EXPECT_EQ(unsound_depth_record(buf, checked).segment, "");
+  std::snprintf(buf, sizeof buf, force.c_str(), "1212.00");
+  EXPECT_NE(unsound_depth_record(buf, checked).segment, "");
 }
 
 // Pairs whose records print a depth that is no root of their own quadratic,
@@ -1926,8 +1962,12 @@ const Pairs kDepthToMend = {};
 const std::set<int> kDepthTypesToMend = {};
 
 // Types outside the pair rows whose records print a depth, drawn from the
-// case each starts from (with the lines given here typed over it).
+// case each starts from (with the lines given here typed over it); and 110
+// to 112, whose records print the depth, the four layer stresses and the
+// force equation they satisfy, over their own cases as well as the pairs'
+// members.
 const std::vector<TypeCase> kDepthTypes = {
+    {110, ""}, {111, ""}, {112, ""},
     {116, "", kOneFaceLayer}, {306, ""}, {409, ""}, {410, ""}, {414, "", kSidePlate}, {415, ""}, {416, ""}, {515, ""},
     {520, ""}, {522, ""}, {809, ""},
     {117, kCase117, kOneFaceLayer},

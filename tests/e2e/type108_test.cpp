@@ -43,9 +43,11 @@ void expect_typesets(const Session& s) {
 }  // namespace
 
 // N 5000: Nd = 5e6 / 0.9 = 5555555.6; A's = (5555555.6 - 3588000) / (0.8 x
-// 360) = 6831.8; A's/A = 2.28 % <= 3 %, A's/Ac = 3.80 % <= 5 %.
+// 360) = 6831.8; all the bars (1256 + 6831.8) / 300000 = 2.70 % <= 3 %,
+// A's/Ac = 3.80 % <= 5 %.
 //   bars round 500 x 600: 4 + 4 a side, 12 bars; d = 2 sqrt(6831.8 / (12 x
-//   3.1416)) = 26.9 -> 28; As = 12 x 615.75 = 7389.0, rho = 2.46 %
+//   3.1416)) = 26.9 -> 28; As = 12 x 615.75 = 7389.0, the total ratio of
+//   all the bars (1256 + 7389.0) / 300000 = 2.88 %
 TEST(Type108, DesignsTheNewBars) {
   Session s;
   Column x;
@@ -70,7 +72,7 @@ TEST(Type108, DesignsTheNewBars) {
             " Ac0=  120000.; Ac+Ac0=  300000. mm^2; N=  5000.00 kN\n"
             " bhmin=  500., L0/bhmin=   6.00; φ= 1.0000\n"
             " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=   6831.8mm^2\n"
-            " 可选配12φ28钢筋,A\"s= 7389.0mm^2, ρ= 2.46%\n");
+            " 可选配12φ28钢筋,A\"s= 7389.0mm^2, ρ= 2.88%\n");
   EXPECT_EQ(r.statuses().back(), "As=6831.8mm^2");
   expect_in_order(s.book("Z1", 108), {
       R"({增大截面法加固轴压柱正截面承载力设计                                  }\\)",
@@ -83,7 +85,7 @@ TEST(Type108, DesignsTheNewBars) {
       R"(\indent$=\frac{\frac{    5000000.}{0.9\times1.000}- 9.6\times 120000.-300.\times      1256.0-0.8\times14.3\times 180000.}{0.8\times360.}$\\[9pt])",
       R"(\indent$=     6831.79mm^2$\\[9pt])",
       R"(可选配12根28mm直径钢筋,$A_s= 7389.0mm^2$\\[9pt])",
-      R"(截面总配筋率$\rho= 2.46\%$\\[9pt])",
+      R"(截面总配筋率$\rho=\frac{A^,_{s0}+A_s}{A_{c0}+A_c}=\frac{   1256.0+ 7389.0}{  300000.}= 2.88\%$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);
@@ -109,7 +111,8 @@ TEST(Type108, ExistingColumnSuffices) {
 
 // N 3000: A's = (3333333.3 - 3588000) / 288 = -884.3 < 0: the new concrete
 // alone carries N, four bars of 12 mm: As = 4 x 0.25 x 12^2 x 3.1416 =
-// 452.4, rho = 452.4 / 300000 = 0.15 %; the answer is that area, 452.4.
+// 452.4, rho = (1256 + 452.4) / 300000 = 0.57 %; the answer is that area,
+// 452.4.
 TEST(Type108, NewConcreteAloneTakesFourMinimumBars) {
   Session s;
   Column x;
@@ -119,7 +122,7 @@ TEST(Type108, NewConcreteAloneTakesFourMinimumBars) {
   expect_in_order(s.file(kResult), {
       " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=   -884.3mm^2",
       " 按4根最小钢筋直径12mm确定钢筋截面积As=452mm^2",
-      " 可选配 4φ12钢筋,A\"s=  452.4mm^2, ρ= 0.15%",
+      " 可选配 4φ12钢筋,A\"s=  452.4mm^2, ρ= 0.57%",
   });
   EXPECT_EQ(r.statuses().back(), "As=452.4mm^2");
   expect_in_order(s.book("Z1", 108), {
@@ -133,7 +136,7 @@ TEST(Type108, NewConcreteAloneTakesFourMinimumBars) {
 // the answer is 452.4 (it was 41.7, less than the 452 that N 3000 asked).
 // N 3360: Nd = 3733333.3, A's = 145333.3 / 288 = 504.6 > 452.4: the formula's
 // area, 12 bars round the section at d = 2 sqrt(504.6 / (12 x 3.1416)) = 7.3
-// -> 12 mm, As = 12 x 113.1 = 1357.2, rho 0.45 %. At N 3490.3 the formula
+// -> 12 mm, As = 12 x 113.1 = 1357.2, rho (1256 + 1357.2) / 300000 = 0.87 %. At N 3490.3 the formula
 // gives 452.4 itself (Nd = 3878111, 130303 / 288): the two answers meet.
 TEST(Type108, AnswerIsTheLeastFourBarsUpToTheirArea) {
   Session s;
@@ -144,24 +147,25 @@ TEST(Type108, AnswerIsTheLeastFourBarsUpToTheirArea) {
   expect_in_order(s.file(kResult), {
       " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=     41.7mm^2",
       " 按4根最小钢筋直径12mm确定钢筋截面积As=452mm^2",
-      " 可选配 4φ12钢筋,A\"s=  452.4mm^2, ρ= 0.15%",
+      " 可选配 4φ12钢筋,A\"s=  452.4mm^2, ρ= 0.57%",
   });
   EXPECT_EQ(r.statuses().back(), "As=452.4mm^2");
   x.N = 3360;
   r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(lines_of(s.file(kResult)).back(), " 可选配12φ12钢筋,A\"s= 1357.2mm^2, ρ= 0.45%");
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " 可选配12φ12钢筋,A\"s= 1357.2mm^2, ρ= 0.87%");
   EXPECT_EQ(r.statuses().back(), "As=504.6mm^2");
   EXPECT_EQ(s.file(kResult).find("按4根"), std::string::npos);
   expect_typesets(s);
 }
 
-// N 6000: Nd = 6666666.7, A's = 3078666.7 / 288 = 10689.8, A's/A = 3.56 %:
-// above 3 % the bars displace new concrete, A's = 3078666.7 / (0.8 x (360 -
-// 14.3)) = 11132.0; the ratio printed is the one tested, 3.56 %. The jacket
-// holds at most 5 % of its concrete in bars (GB50010-2010 9.3.1): 11132.0 /
-// 180000 = 6.18 % > 5 %, the section is too small (it proposed 12 bars of
-// 36 mm, 12214.5 mm2, 6.79 % of the new concrete).
+// N 6000: Nd = 6666666.7, A's = 3078666.7 / 288 = 10689.8; all the bars
+// (1256 + 10689.8) / 300000 = 3.98 % > 3 % (GB50010-2010 6.2.15): each
+// concrete less the bars it holds, A's = (3078666.7 + 9.6 x 1256) / (0.8 x
+// (360 - 14.3)) = 3090724.3 / 276.56 = 11175.6. The jacket holds at most 5 %
+// of its concrete in bars (GB50010-2010 9.3.1): 11175.6 / 180000 = 6.21 %
+// > 5 %, the section is too small (it proposed 12 bars of 36 mm, 12214.5
+// mm2, 6.79 % of the new concrete).
 TEST(Type108, AboveThreePerCentTheBarsDisplaceNewConcrete) {
   Session s;
   Column x;
@@ -169,18 +173,49 @@ TEST(Type108, AboveThreePerCentTheBarsDisplaceNewConcrete) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " 配筋率= 3.56% 大于 3%, 截面积扣除钢筋面积再算",
-      " N/(0.9φ)=  6666667.0N, As=     11132.0mm^2",
-      " 配筋率=  6.18% 大于 5%, 截面太小，请增大后再算",
+      " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(   1256.0+  10689.8)/  300000.= 3.98% 大于 3%, 截面积扣除钢筋面积再算",
+      " A\"s=[N/(0.9φ)-Fc0×(Ac0-As0)-Fy0×As0-0.8Fc×Ac]/[0.8×(Fy-Fc)]=  11175.6mm^2",
+      " 配筋率=  6.21% 大于 5%, 截面太小，请增大后再算",
   });
   EXPECT_EQ(s.file(kResult).find("可选配"), std::string::npos);
-  EXPECT_EQ(r.statuses().back(), "配筋率=6.18% 大于 5%, 截面太小，请增大后再算");
+  EXPECT_EQ(r.statuses().back(), "配筋率=6.21% 大于 5%, 截面太小，请增大后再算");
   expect_in_order(s.book("Z1", 108), {
-      R"( 配筋率= 3.56\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])",
-      R"($A^,_s=\frac{\frac{N}{0.9\varphi}-f_{c0}A_{c0}-f^,_{y0}A^,_{s0}-0.8f_cA_c}{0.8(f^,_y-f_c)}=\frac{\frac{ 6000000.}{0.9\times1.000}- 9.6\times  120000.-300.\times   1256.0-0.8\times14.3\times  180000.}{0.8\times( 360.-14.3)}=  11132.00\ mm^2$\\[9pt])",
-      R"( 配筋率=  6.18\%$>$5\%, 截面太小，请增大后再算\\[9pt])",
+      R"(全部纵筋配筋率$\rho=\frac{A^,_{s0}+A^,_s}{A_{c0}+A_c}=\frac{   1256.0+  10689.8}{  300000.}= 3.98\%>3\%$,\ 截面积扣除钢筋面积再算\\[9pt])",
+      R"($A^,_s=\frac{\frac{N}{0.9\varphi}-f_{c0}(A_{c0}-A^,_{s0})-f^,_{y0}A^,_{s0}-0.8f_cA_c}{0.8(f^,_y-f_c)}$\\[9pt])",
+      R"(\indent$=\frac{\frac{ 6000000.}{0.9\times1.000}- 9.6\times(  120000.-   1256.0)-300.\times   1256.0-0.8\times14.3\times  180000.}{0.8\times( 360.-14.3)}$\\[9pt])",
+      R"(\indent$=  11175.60\ mm^2$\\[9pt])",
+      R"( 配筋率=  6.21\%$>$5\%, 截面太小，请增大后再算\\[9pt])",
       R"(\end{document})",
   });
+  expect_typesets(s);
+}
+
+// The existing bars count toward the 3 % (GB50010-2010 6.2.15: A's is all
+// the longitudinal bars, A the whole section). 300 x 300 of C20 with 804
+// mm2 (HRB335) jacketed to 600 x 600 in C30 with HRB400, l0 4500 (l0/b =
+// 7.5, phi 1.0), N 6400: Ac0 = 90000, A = 360000, Ac = 270000;
+//   fc0 Ac0 + f'y0 A's0 + 0.8 fc Ac = 864000 + 241200 + 3088800 = 4194000
+//   Nd = 7111111.1, A's = 2917111.1 / 288 = 10128.9: the new bars alone
+//   2.81 %, all the bars (804 + 10128.9) / 360000 = 3.04 % > 3 %: net,
+//   A's = (2917111.1 + 9.6 x 804) / 276.56 = 2924829.5 / 276.56 = 10575.75
+//   (the whole concrete's 10128.9, 3.04 % all the same, carries as the check
+//   takes it 0.9 x [9.6 x (90000 - 804) + 241200 + 0.8 x 14.3 x (270000 -
+//   10128.9) + 0.8 x 360 x 10128.9] = 0.9 x 6987530.4 = 6288.8 kN < N)
+//   12 bars round 600 x 600, d = 2 sqrt(10575.8 / (12 x 3.1416)) = 33.5 ->
+//   36, As = 12214.5, rho = (804 + 12214.5) / 360000 = 3.62 %.
+TEST(Type108, TheExistingBarsCountTowardThreePerCent) {
+  Session s;
+  Column x;
+  x.b1 = 300, x.h1 = 300, x.b = 600, x.h = 600, x.l0 = 4500, x.As0 = 804, x.N = 6400;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=  10128.9mm^2",
+      " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(    804.0+  10128.9)/  360000.= 3.04% 大于 3%, 截面积扣除钢筋面积再算",
+      " A\"s=[N/(0.9φ)-Fc0×(Ac0-As0)-Fy0×As0-0.8Fc×Ac]/[0.8×(Fy-Fc)]=  10575.8mm^2",
+      " 可选配12φ36钢筋,A\"s=12214.5mm^2, ρ= 3.62%",
+  });
+  EXPECT_EQ(r.statuses().back(), "As=10575.8mm^2");
   expect_typesets(s);
 }
 
@@ -188,11 +223,12 @@ TEST(Type108, AboveThreePerCentTheBarsDisplaceNewConcrete) {
 // N 8000. A = 420000, Ac = 300000; l0/b = 3000/600 = 5: phi = 1.0.
 //   fc0 Ac0 + f'y0 A's0 + 0.8 fc Ac = 1152000 + 376800 + 3432000 = 4960800
 //   Nd = 8e6 / 0.9 = 8888888.9; A's = 3928088.9 / 288 = 13639.2,
-//   A's/A = 3.25 % > 3 %: net, A's = 3928088.9 / (0.8 x 345.7) = 14203.4,
-//   A's/Ac = 4.73 % <= 5 %: the answer.
+//   all the bars (1256 + 13639.2) / 420000 = 3.55 % > 3 %: net, A's =
+//   (3928088.9 + 9.6 x 1256) / (0.8 x 345.7) = 3940146.5 / 276.56 =
+//   14247.0, A's/Ac = 4.75 % <= 5 %: the answer.
 //   bars round 600 x 700: 4 on a side of 600, 5 on one of 700, 2 x (4 + 5) -
-//   4 = 14 bars; d = 2 sqrt(14203.4 / (14 x 3.1416)) = 35.9 -> 36; As = 14 x
-//   1017.88 = 14250.3, rho = 14250.3 / 420000 = 3.39 %
+//   4 = 14 bars; d = 2 sqrt(14247.0 / (14 x 3.1416)) = 35.996 -> 36; As = 14
+//   x 1017.88 = 14250.3, rho = (1256 + 14250.3) / 420000 = 3.69 %
 TEST(Type108, AboveThreePerCentAnAnswerWithinFivePerCentOfTheJacket) {
   Session s;
   Column x;
@@ -201,11 +237,11 @@ TEST(Type108, AboveThreePerCentAnAnswerWithinFivePerCentOfTheJacket) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=  13639.2mm^2",
-      " 配筋率= 3.25% 大于 3%, 截面积扣除钢筋面积再算",
-      " N/(0.9φ)=  8888889.0N, As=     14203.4mm^2",
-      " 可选配14φ36钢筋,A\"s=14250.3mm^2, ρ= 3.39%",
+      " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(   1256.0+  13639.2)/  420000.= 3.55% 大于 3%, 截面积扣除钢筋面积再算",
+      " A\"s=[N/(0.9φ)-Fc0×(Ac0-As0)-Fy0×As0-0.8Fc×Ac]/[0.8×(Fy-Fc)]=  14247.0mm^2",
+      " 可选配14φ36钢筋,A\"s=14250.3mm^2, ρ= 3.69%",
   });
-  EXPECT_EQ(r.statuses().back(), "As=14203.4mm^2");
+  EXPECT_EQ(r.statuses().back(), "As=14247.0mm^2");
   expect_typesets(s);
 }
 
@@ -215,27 +251,30 @@ TEST(Type108, AboveThreePerCentAnAnswerWithinFivePerCentOfTheJacket) {
 // l0 4500: Ac0 = 160000, A = 302500, Ac = 142500; l0/b = 8.18, phi = 1 -
 // 0.02 x 0.18/2 = 0.9982, 0.9 phi = 0.898364.
 //   fc0 Ac0 + f'y0 A's0 + 0.8 fc Ac = 1904000 + 376800 + 1630200 = 3911000
-//   N 5350: Nd = 5955270.6, A's = 2044270.6 / 288 = 7098.2, A's/A = 2.35 %,
-//     A's/Ac = 4.98 % <= 5 %: answered, 12 bars round 550 x 550 (4 a side),
-//     d = 2 sqrt(7098.2 / (12 x 3.1416)) = 27.4 -> 28, As = 12 x 615.75 =
-//     7389.0, rho = 7389.0 / 302500 = 2.44 %.
-//   N 5750: Nd = 6400526.2, A's = 2489526.2 / 288 = 8644.2, A's/A = 2.86 %,
-//     A's/Ac = 6.07 % > 5 %: refused.
-//   N 5900: Nd = 6567496.5, A's = 2656496.5 / 288 = 9223.9, A's/A = 3.05 %:
-//     net, A's = 2656496.5 / 276.56 = 9605.5, A's/Ac = 6.74 % > 5 %: refused.
-//   N 6000: Nd = 6678810.0, A's = 9610.5 (3.18 %), net 2767810.0 / 276.56
-//     = 10008.0, 7.02 % > 5 %: refused (it answered 12 bars of 36 mm).
-// The largest N answered: A's = 0.05 x 142500 = 7125, N = 0.898364 x
-// (3911000 + 288 x 7125) = 5356.9 kN.
+// All the bars over the section, (1256 + A's) / 302500, above 3 % take the
+// net concrete: A's = (Nd - 3911000 + 11.9 x 1256) / 276.56.
+//   N 5350: Nd = 5955270.6, A's = 2044270.6 / 288 = 7098.2, all the bars
+//     2.76 %, A's/Ac = 4.98 % <= 5 %: answered, 12 bars round 550 x 550 (4
+//     a side), d = 2 sqrt(7098.2 / (12 x 3.1416)) = 27.4 -> 28, As = 12 x
+//     615.75 = 7389.0, rho = (1256 + 7389.0) / 302500 = 2.86 %.
+//   N 5750: Nd = 6400526.2, A's = 2489526.2 / 288 = 8644.2, all the bars
+//     3.27 %: net, A's = 2504472.6 / 276.56 = 9055.9, A's/Ac = 6.35 % > 5 %:
+//     refused.
+//   N 5900: Nd = 6567496.5, A's = 9223.9 (3.46 %), net 2671442.9 / 276.56
+//     = 9659.6, A's/Ac = 6.78 % > 5 %: refused.
+//   N 6000: Nd = 6678810.0, A's = 9610.5 (3.59 %), net 2782756.4 / 276.56
+//     = 10062.0, 7.06 % > 5 %: refused (it answered 12 bars of 36 mm).
+// The largest N answered: A's = 0.05 x 142500 = 7125 (all the bars 2.77 %,
+// the whole concrete), N = 0.898364 x (3911000 + 288 x 7125) = 5356.9 kN.
 TEST(Type108, MoreLoadIsNeverAnsweredWhereLessIsRefused) {
   const struct {
     double N;
     const char* last;  // the last line of the result file
   } cases[] = {
-      {5350, " 可选配12φ28钢筋,A\"s= 7389.0mm^2, ρ= 2.44%"},
-      {5750, " 配筋率=  6.07% 大于 5%, 截面太小，请增大后再算"},
-      {5900, " 配筋率=  6.74% 大于 5%, 截面太小，请增大后再算"},
-      {6000, " 配筋率=  7.02% 大于 5%, 截面太小，请增大后再算"},
+      {5350, " 可选配12φ28钢筋,A\"s= 7389.0mm^2, ρ= 2.86%"},
+      {5750, " 配筋率=  6.35% 大于 5%, 截面太小，请增大后再算"},
+      {5900, " 配筋率=  6.78% 大于 5%, 截面太小，请增大后再算"},
+      {6000, " 配筋率=  7.06% 大于 5%, 截面太小，请增大后再算"},
   };
   Session s;
   Column x;
@@ -312,16 +351,17 @@ TEST(Type108, ThinJacketIsTooSmall) {
 // 400 x 400 enlarged to 1600 x 1600 (9 bars a side, 32 bars), N 45872:
 // Ac0 = 160000, Ac = 2400000, phi = 1.0 (l0/b 1.9); Nd = 50968889;
 // A's = (50968889 - 1536000 - 376800 - 27456000) / 288 = 75000.3
-// (A's/A = 2.93 %); d = 2 sqrt(75000.3 / (32 x 3.1416)) = 54.6 > 50: bars of
-// 50 mm (1963.5 each), 38.2 of them wanted: 32 + 8 = 40 bars, As = 78540.0
-// (32 + 4 would give only 70686), rho = 78540 / 2560000 = 3.07 %.
+// (all the bars (1256 + 75000.3) / 2560000 = 2.98 %); d = 2 sqrt(75000.3 /
+// (32 x 3.1416)) = 54.6 > 50: bars of 50 mm (1963.5 each), 38.2 of them
+// wanted: 32 + 8 = 40 bars, As = 78540.0 (32 + 4 would give only 70686),
+// rho = (1256 + 78540) / 2560000 = 3.12 %.
 TEST(Type108, BarsAbove50mmAddFourAtATimeUntilTheyGiveTheArea) {
   Session s;
   Column x;
   x.b1 = 400, x.h1 = 400, x.b = 1600, x.h = 1600, x.N = 45872;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(lines_of(s.file(kResult)).back(), " 可选配40φ50钢筋,A\"s=78540.0mm^2, ρ= 3.07%");
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " 可选配40φ50钢筋,A\"s=78540.0mm^2, ρ= 3.12%");
   EXPECT_EQ(r.statuses().back(), "As=75000.3mm^2");
   expect_typesets(s);
 }
@@ -329,8 +369,10 @@ TEST(Type108, BarsAbove50mmAddFourAtATimeUntilTheyGiveTheArea) {
 // A circular column: D0 400 enlarged to D 500 (b1 = b = 0), N 3500, l0 4000.
 // Ac0 = 0.7854 x 160000 = 125664, A = 196350, Ac = 70686; l0/D = 8:
 // phi = 1 - 0.013333 = 0.9867; Nd = 3.5e6 / (0.9 x 0.98667) = 3941440;
-// A's = (3941440 - 9.6 x 125664 - 376800 - 0.8 x 14.3 x 70686) / 288 = 5380.6
-// (A's/A = 2.74 %, A's/Ac = 7.61 % > 5 %): the jacket is too thin.
+// A's = (3941440 - 9.6 x 125664 - 376800 - 0.8 x 14.3 x 70686) / 288 = 5380.6;
+// all the bars (1256 + 5380.6) / 196350 = 3.38 % > 3 %: net, A's =
+// (1549613 + 9.6 x 1256) / 276.56 = 5646.8, A's/Ac = 7.99 % > 5 %: the
+// jacket is too thin.
 TEST(Type108, CircularColumn) {
   Session s;
   Column x;
@@ -341,7 +383,8 @@ TEST(Type108, CircularColumn) {
       " Ac0=  125664.; Ac+Ac0=  196350. mm^2; N=  3500.00 kN",
       " D=  500., L0/D=   8.00; φ= 0.9867",
       " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=   5380.6mm^2",
-      " 配筋率=  7.61% 大于 5%, 截面太小，请增大后再算",
+      " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(   1256.0+   5380.6)/  196350.= 3.38% 大于 3%, 截面积扣除钢筋面积再算",
+      " 配筋率=  7.99% 大于 5%, 截面太小，请增大后再算",
   });
   expect_in_order(s.book("Z1", 108), {
       R"(\hspace{4em}\=\ 圆柱截面直径：\ $D_0= 400mm$\\)",

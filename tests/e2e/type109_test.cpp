@@ -89,3 +89,50 @@ TEST(Type109, CircularColumnWithHeldBarStrength) {
   auto tex = s.typeset("Z2", 109);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// GB50010-2010 6.2.15 counts all the longitudinal bars over the whole
+// section: above 3 % the concrete is A - A's, A's all the bars, and so each
+// concrete less the bars it holds. 300 x 300 of C20 with 804 mm2 (HRB335)
+// jacketed to 600 x 600 in C30 with HRB400, l0 4500 (l0/b = 7.5, phi 1.0):
+// Ac0 = 90000, A = 360000, Ac = 270000.
+//   A's 10500: the new bars alone 2.92 %, all (804 + 10500) / 360000 =
+//   3.14 % > 3 %. The whole concrete would give 0.9 x (9.6 x 90000 + 300 x
+//   804 + 0.8 x 14.3 x 270000 + 0.8 x 360 x 10500) = 0.9 x 7218000 =
+//   6496.20 kN; net of the bars, less 0.9 x (9.6 x 804 + 0.8 x 14.3 x 10500)
+//   = 0.9 x 127838.4 = 115.05: Nu = 6381.15 kN (6388.1 were the existing
+//   bars left in the existing concrete).
+//   A's 10801 (3.22 %): 0.9 x (864000 + 241200 + 3088800 + 3110688) =
+//   6574.22, less 0.9 x (7718.4 + 123563.4) = 118.15: Nu = 6456.07 kN.
+TEST(Type109, AllTheBarsCountTowardThreePerCent) {
+  const struct {
+    double Asp;
+    const char* ratio;  // the result file's line of the ratio
+    const char* Nu;  // kN, to 0.1 in the result file
+    const char* status;
+  } cases[] = {
+      {10500, " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(    804.0+  10500.0)/  360000.= 3.14% 大于 3%, 截面积扣除钢筋面积再算",
+       "   6381.1kN", "φ=1.000; Nu=6381.15kN"},
+      {10801, " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(    804.0+  10801.0)/  360000.= 3.22% 大于 3%, 截面积扣除钢筋面积再算",
+       "   6456.1kN", "φ=1.000; Nu=6456.07kN"},
+  };
+  Session s;
+  Column x;
+  x.b1 = 300, x.h1 = 300, x.b = 600, x.h = 600, x.l0 = 4500, x.As0 = 804, x.ss = 400;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Asp);
+    x.N = c.Asp;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.file(kResult),
+                    {c.ratio, std::string(" Nu=0.9φ[Fc0×(Ac0-As0)+Fy0×As0+0.8Fc×(Ac-As)+0.8Fy×As]=") + c.Nu});
+    EXPECT_EQ(r.statuses().back(), c.status);
+  }
+  expect_in_order(s.book("Z2", 109), {
+      R"($N_u=0.9\varphi[f_{c0}(A_{c0}-A^,_{s0})+f^,_{y0}A^,_{s0}+0.8f_c(A_c-A^,_s)+0.8f^,_yA^,_s]$\\[9pt])",
+      R"(\indent$=0.9\times1.000[ 9.6\times(   90000.-    804.0)+300.\times    804.0$\\[9pt])",
+      R"(\indent$+0.8\times14.3\times(  270000.-  10801.0)+0.8\times360.\times  10801.0]$\\[9pt])",
+      R"(\indent$=     6456.07kN$\\[9pt])",
+  });
+  auto tex = s.typeset("Z2", 109);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

@@ -11,6 +11,9 @@
 // alpha1 = 1.0. Es eps_cu = 660.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 
@@ -78,21 +81,25 @@ TEST(Type110, FarSideBarsYieldInTension) {
             " 各层钢筋应力按GB50010-2010第6.2.14条及式(6.2.8-1): x≥2a\"i的受压层取f\"y, 其余按平截面假定(中和轴以下受拉)\n"
             " x=  193.8mm; σ\"s= 360.0, σ\"s0= 300.0, σs0= 300.0, σs= 360.0N/mm^2\n"
             " As=A\"s=[N×e-α1×Fcc×b×x(h0-x/2)-σ\"s0×A\"s0(h0-d\")+σs0×As0(d-a)]/[0.9σ\"s(h0-a\")]=   1741.6mm^2\n"
+            " Nc=α1×Fcc×b×x=1.00×12.385×500×193.8=1200000.N\n"
+            " N=α1×Fcc×b×x+0.9σ\"s×A\"s+σ\"s0×A\"s0-σs0×As0-0.9σs×As\n"
+            "  =1200000.+0.9×360.0×1741.6+300.0×1256.0-300.0×1256.0-0.9×360.0×1741.6=1200.00kN\n"
             " 垂直于弯矩作用平面: l0/b=  6.00; φ=1.000; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     4487.01kN\n"
             " x= 193.8mm, As=A\"s=      1741.6mm^2\n");
   EXPECT_EQ(r.statuses().back(), "x=193.8mm, As=A\"s=1741.6mm^2");
   expect_in_order(s.book("Z1", 110), {
       R"({增大截面法加固对称配筋矩形偏心受压柱正截面承载力计算                  }\\)",
       R"(\>纵向钢筋截面积： \ $A_{s0}=A^,_{s0}=  1256.0mm^2$\\)",
-      R"(\hspace{3.5em}新旧混凝土组合截面的轴心抗压强度$f_{cc}=0.5(f_{c0}+0.9f_c)=12.39N/mm^2$\\)",
+      R"(\hspace{3.5em}新旧混凝土组合截面的轴心抗压强度$f_{cc}=0.5(f_{c0}+0.9f_c)=12.385N/mm^2$\\)",
       R"(由GB50367式(5.4.3-1),\ $e=e_i+0.5h_c-a=    520.0+0.5\times 550- 35=    760.0mm$\\[9pt])",
-      R"($A=0.5\alpha_1f_{cc}b(f^,_y+660)=0.5\times1.00\times12.39\times 500\times(360.+660)= 3158175.$\\[9pt])",
+      R"($A=0.5\alpha_1f_{cc}b(f^,_y+660)=0.5\times1.00\times12.385\times 500\times(360.+660)= 3158175.$\\[9pt])",
       R"($=(\frac{0.8\times 515.}{  234.5}-1)\times660=   499.6MPa$)",
       R"(,\ 取$\sigma_s=    360.MPa$\\[9pt])",
       R"(远侧钢筋应力超过其强度,\ 按GB50367-2013第5.4.2条取$\sigma_s\leq f_y$、$\sigma_{s0}\leq f_{y0}$,\ 重求$x$：\\[9pt])",
       R"($x=  193.8mm,\ \sigma^,_s= 360.0,\ \sigma^,_{s0}= 300.0,\ \sigma_{s0}= 300.0,\ \sigma_s= 360.0N/mm^2$($\sigma^,$受压为正,\ $\sigma$受拉为正)\\[9pt])",
       R"($A_s=A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-x/2)-\sigma^,_{s0}A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{0.9\sigma^,_s(h_0-a^,)}$\\[9pt])",
-      R"($=\frac{   1200000.\times  760.0-1.00\times12.39\times 500\times  193.8\times( 515-0.5\times  193.8)-( 300.0)\times 1256.0\times( 515- 90)+( 300.0)\times 1256.0\times(  90- 35)}{0.9\times 360.0\times( 515- 35)}=   1741.6mm^2$\\[9pt])",
+      R"($=\frac{   1200000.\times  760.0-1.00\times12.385\times 500\times  193.8\times( 515-0.5\times  193.8)}{0.9\times 360.0\times( 515- 35)}$\\[9pt])",
+      R"($+\frac{-( 300.0)\times 1256.0\times( 515- 90)+( 300.0)\times 1256.0\times(  90- 35)}{0.9\times 360.0\times( 515- 35)}=   1741.6mm^2$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);
@@ -103,20 +110,70 @@ TEST(Type110, FarSideBarsYieldInTension) {
 // 300) x 1256] / 6192.5 would need bars of -187.4 mm2): at As = A's = 0 the
 // zone about the load line is x = 217.3 (the existing bars' forces cancel,
 // 6192.5 x 217.3 x (217.3/2 + 510 - 480) = 300 x 1256 x 425 - ... balanced),
-// Nu = 6192.5 x 217.3 = 1345.4 kN >= 1200: no bars by strength; the added bars
-// of a face by detailing, GB50010-2010 8.5.1: 0.2 % x 500 x 550 = 550.0 mm2.
+// Nu = 6192.5 x 217.3 = 1345.4 kN >= 1200: no bars by strength. The bars of
+// a face by detailing, GB50010-2010 8.5.1, the existing ones counted: 0.2 %
+// x 500 x 550 = 550 <= 1256, so the least added bars of a face, two of
+// 12 mm (GB50010-2010 9.3.1): 2 x 0.25 x 3.1416 x 144 = 226.2 mm2.
 TEST(Type110, NegativeAreaIsDetailing) {
   Session s;
   Column x;
   x.N = 1200, x.Mm = 300, x.Mn = 240;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(lines_of(s.file(kResult)).back(), " x= 217.3mm, As=A\"s按构造配筋=0.2%bh=550.0mm^2");
-  EXPECT_EQ(r.statuses().back(), "x=217.3mm, As=A\"s按构造配筋=0.2%bh=550.0mm^2");
+  expect_in_order(s.file(kResult), {
+      " 一侧纵筋≥0.2%bh(GB50010-2010 8.5.1,含原有As0): 0.002bh=0.002× 500× 550=550.0mm^2≤As0=1256.0mm^2",
+      " 每侧新增纵筋至少2φ12(GB50010-2010第9.3.1条): 2×0.25×3.1416×12^2=226.2mm^2",
+  });
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " x= 217.3mm, As=A\"s按构造配筋=226.2mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=217.3mm, As=A\"s按构造配筋=226.2mm^2");
   expect_in_order(s.book("Z1", 110),
                   {R"($A_s=A^,_s=0$时$N_u=     1345.35kN\geq N$\\[9pt])",
-                   R"(算得$A_s=A^,_s<0.2\%bh$,\ 按构造配筋(GB50010-2010第8.5.1条一侧纵向钢筋最小配筋率0.2\%)：$A_s=A^,_s=0.002\times 500\times 550=550.0mm^2$\\[9pt])"});
+                   R"(一侧纵向钢筋最小配筋率$0.2\%$(GB50010-2010第8.5.1条,\ 计入该侧原有钢筋$A_{s0}$)：\\[9pt])",
+                   R"(\indent$0.002bh=0.002\times 500\times 550=550.0mm^2\leq A_{s0}=1256.0mm^2$\\[9pt])",
+                   R"(每侧新增钢筋至少$2\phi12$(GB50010-2010第9.3.1条纵筋直径不小于12mm)：$2\times0.25\times3.1416\times12^2=226.2mm^2$\\[9pt])",
+                   R"(算得$A_s=A^,_s\leq0$小于构造要求,\ 按构造配筋：$A_s=A^,_s=226.2mm^2$\\[9pt])"});
   EXPECT_FALSE(std::regex_search(s.file(kResult), std::regex("=\\s*-[0-9]"))) << s.file(kResult);
+}
+
+// Every bar of a face counts toward its least area (GB50010-2010 8.5.1, 0.2 %
+// of b h): the existing bars beside the added ones. 400 x 400 enlarged to
+// 500 x 500 (d 90, a 40: h0 460, h01 410), C30 existing, C35 new (fcc = 0.5
+// x (14.3 + 0.9 x 16.7) = 14.665), HRB400 (fy0 = fy = 360), lc 3000 (lc/i =
+// 3000 / (0.289 x 500) = 20.8 <= 34 - 12 x 0.8: no second-order effect),
+// N 1500, Mn = 0.8 Mm; 0.2 % x 500 x 500 = 500 mm2. All four layers yield
+// (x >= 2d' = 180, the far ones beyond fy by plane sections), the bars'
+// forces cancel: x = 1.5e6 / (14.665 x 500) = 204.6, and
+//   As = [N e - 1.5e6 x (460 - 102.3) - 360 As0 (460 - 90) + 360 As0 (90 -
+//        40)] / (0.9 x 360 x 420), 136080 below.
+//   As0 1256, Mm 390: e0 260, ei 280, e = 280 + 250 - 40 = 490: As = (735.0
+//   - 536.57 - 167.30 + 22.61)e6 / 136080 = 394.9, with the existing 1256
+//   above 500: the strength's area (it was 500 by detailing).
+//   As0 200, Mm 247.5: e0 165, ei 185, e 395: As = (592.5 - 536.57 - 26.64
+//   + 3.60)e6 / 136080 = 241.7 < 500 - 200 = 300.0: by detailing, 300.0.
+TEST(Type110, TheExistingBarsOfAFaceCountTowardItsLeastArea) {
+  const struct {
+    double As0, Mm;
+    const char* status;
+  } cases[] = {
+      {1256, 390, "x=204.6mm, As=A\"s=394.9mm^2"},
+      {200, 247.5, "x=204.6mm, As=A\"s按构造配筋=300.0mm^2"},
+  };
+  Session s;
+  Column x;
+  x.b1 = 400, x.h1 = 400, x.b = 500, x.h = 500, x.a = 40, x.c0 = 30, x.cs = 35, x.s0 = 400, x.N = 1500;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.As0);
+    x.As0 = c.As0, x.Mm = c.Mm, x.Mn = 0.8 * c.Mm;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_EQ(r.statuses().back(), c.status);
+  }
+  expect_in_order(s.file(kResult), {
+      " As=A\"s=[N×e-α1×Fcc×b×x(h0-x/2)-σ\"s0×A\"s0(h0-d\")+σs0×As0(d-a)]/[0.9σ\"s(h0-a\")]=    241.7mm^2",
+      " 一侧纵筋≥0.2%bh(GB50010-2010 8.5.1,含原有As0): 0.002bh-As0=0.002× 500× 500-  200.0=300.0mm^2",
+  });
+  EXPECT_EQ(s.file(kResult).find("2φ12"), std::string::npos);
+  expect_typesets(s);
 }
 
 // N 4000, Mm 300, Mn 300 (Mn/Mm 1 > 0.9), lc 8000: the second-order effect.
@@ -158,18 +215,19 @@ TEST(Type110, BothFarSideBarsElasticWithTheSecondOrderEffect) {
 //   As = (8e6 - 3405875 - 753600) / 473.04 = 8118.8
 //   (the yielding case took the far bars at -360 with x = 363.3: 7710.7)
 // Perpendicular to the bending plane (GB50010-2010 6.2.17, GB50367-2013
-// 5.3.1, lc/b = 6, phi 1; Ac0 = 60000, Ac = 215000, new bars 15421.4 = 5.6 %
-// > 3 %: out of the new concrete):
-//   Nu_perp = 0.9 [11.9 x 60000 + 300 x 2512 + 0.8 (14.3 x 199578.6 + 360 x
-//   15421.4)] = 7372.9 kN < 8000: the axial check asks (8e6/0.9 - 714000 -
-//   753600 - 0.8 x 14.3 x 215000) / [0.8 (360 - 14.3)] = 17940.7 mm2 of new bars.
+// 5.3.1, lc/b = 6, phi 1; Ac0 = 60000, Ac = 215000, all the bars 2512 +
+// 15421.4 = 6.5 % > 3 % (GB50010-2010 6.2.15): each concrete less its bars):
+//   Nu_perp = 0.9 [11.9 x (60000 - 2512) + 300 x 2512 + 0.8 (14.3 x 199578.6
+//   + 360 x 15421.4)] = 7346.0 kN < 8000: the axial check asks (8e6/0.9 -
+//   11.9 x 57488 - 753600 - 0.8 x 14.3 x 215000) / [0.8 (360 - 14.3)] =
+//   4991581.7 / 276.56 = 18048.8 mm2 of new bars.
 TEST(Type110, FarSideBarYieldsInCompression) {
   Session s;
   Column x;
   x.b1 = 300, x.h1 = 200, x.d = 200, x.N = 8000, x.Mm = 50, x.Mn = 40;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "x=550.0mm, As=A\"s=8118.8mm^2, Nu⊥<N, 新增纵筋总面积需≥17940.7mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=550.0mm, As=A\"s=8118.8mm^2, Nu⊥<N, 新增纵筋总面积需≥18048.8mm^2");
   expect_in_order(s.book("Z1", 110), {
       R"(远侧钢筋应力超过其强度,\ 按GB50367-2013第5.4.2条取$\sigma_s\leq f_y$、$\sigma_{s0}\leq f_{y0}$,\ 重求$x$：\\[9pt])",
       R"(截面全部受压,\ 取$x=h$\\[9pt])",
@@ -184,7 +242,8 @@ TEST(Type110, FarSideBarYieldsInCompression) {
 // bars at x >= 2d' = 500 at -300, existing far ones 660 (0.8 x 300/550 - 1)
 // = -372 -> -300, added far ones -165.6):
 //   As = (1e7 - 3405875 - 753600) / 473.04 = 12346.8 mm2,
-// beyond what the axial check perpendicular to the bending plane allows.
+// beyond what the axial check perpendicular to the bending plane allows:
+// (1e7/0.9 - 11.9 x 57488 - 753600 - 2459600) / 276.56 = 26084.0 mm2.
 TEST(Type110, WholeSectionInCompressionWhereTheQuadraticHadNoRoot) {
   Session s;
   Column x;
@@ -192,8 +251,8 @@ TEST(Type110, WholeSectionInCompressionWhereTheQuadraticHadNoRoot) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_EQ(lines_of(s.file(kResult)).back(),
-            " x= 550.0mm, As=A\"s=     12346.8mm^2, Nu⊥<N, 新增纵筋总面积需≥25976.0mm^2");
-  EXPECT_EQ(r.statuses().back(), "x=550.0mm, As=A\"s=12346.8mm^2, Nu⊥<N, 新增纵筋总面积需≥25976.0mm^2");
+            " x= 550.0mm, As=A\"s=     12346.8mm^2, Nu⊥<N, 新增纵筋总面积需≥26084.0mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=550.0mm, As=A\"s=12346.8mm^2, Nu⊥<N, 新增纵筋总面积需≥26084.0mm^2");
   EXPECT_EQ(lines_of(s.book("Z1", 110)).back(), R"(\end{document})");
 }
 
@@ -240,7 +299,7 @@ TEST(Type110, SeismicDesignScalesTheAxialForceAndTheMoments) {
       " x= 159.6mm, As=A\"s=      1173.8mm^2",
   });
   expect_in_order(s.book("Z1", 110), {
-      R"(\hspace{3.5em}新旧混凝土组合截面的轴心抗压强度$f_{cc}=0.5(f_{cm}+0.85f_c)=12.03N/mm^2$\\)",
+      R"(\hspace{3.5em}新旧混凝土组合截面的轴心抗压强度$f_{cc}=0.5(f_{cm}+0.85f_c)=12.0275N/mm^2$\\)",
       R"(\hspace{3.5em}抗震设计时新增混凝土和钢筋的强度折减系数取0.85(JGJ116-2009第6章钢筋混凝土套加固的规定)\\)",
       R"($M_m=\gamma_{Ra}M_m=0.8000\times   600.00=   480.00kN\bullet m$\\[9pt])",
       R"(远侧钢筋应力超过其强度,\ 按GB50367-2013第5.4.2条取$\sigma_s\leq f_y$、$\sigma_{s0}\leq f_{y0}$,\ 重求$x$：\\[9pt])",
@@ -280,13 +339,52 @@ TEST(Type110, QuarticWithoutRootIsFoundAgainByPlaneSections) {
       " x=  372.2mm; σ\"s= 360.0, σ\"s0= 300.0, σs0=  63.5, σs=  70.6N/mm^2",
       " As=A\"s=0时Nu=     2601.75kN≥N",
   });
-  EXPECT_EQ(lines_of(result).back(), " x= 372.2mm, As=A\"s按构造配筋=0.2%bh=550.0mm^2");
-  EXPECT_EQ(r.statuses().back(), "x=372.2mm, As=A\"s按构造配筋=0.2%bh=550.0mm^2");
+  EXPECT_EQ(lines_of(result).back(), " x= 372.2mm, As=A\"s按构造配筋=226.2mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=372.2mm, As=A\"s按构造配筋=226.2mm^2");
   expect_in_order(s.book("Z1", 110), {
-      R"($A=0.5\alpha_1f_{cc}b(f^,_y+660)=0.5\times1.00\times12.39\times 500\times(360.+660)= 3158175.$\\[9pt])",
+      R"($A=0.5\alpha_1f_{cc}b(f^,_y+660)=0.5\times1.00\times12.385\times 500\times(360.+660)= 3158175.$\\[9pt])",
       R"(3、求解四次方程：至$x= 15035.0mm$未找到根，取$x= 15035.0mm$\\[9pt])",
       R"(试算方程无根,\ 重求$x$：\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);
+}
+
+namespace {
+
+// The widest overfull box a typeset book's log reports (pt; 0 for none).
+double widest_overfull(const std::filesystem::path& log) {
+  std::ifstream in(log);
+  static const std::regex box(R"(Overfull \\[hv]box \(([0-9.]+)pt too (wide|high)\))");
+  double widest = 0;
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (std::regex_search(line, m, box)) widest = std::max(widest, std::stod(m[1]));
+  }
+  return widest;
+}
+
+}  // namespace
+
+// The book stays on the page: a member (the dialog's defaults with b 805,
+// l 7226, As0 495.7, Mm 764.04 and the grades chosen below) whose records by
+// plane sections ran 136 pt beyond it (the fraction of As with the four
+// layers' moments in one numerator) and 5.6 pt (the rule of the layer
+// stresses with its formula in one line). The numerator is now two
+// fractions over the one denominator, the rule and its formula two lines.
+TEST(Type110, TheBookOfTheLayersByPlaneSectionsStaysOnThePage) {
+  Session s;
+  s.open(110).script("set 1029 Z1\nchoose 1036 5\nchoose 1035 6\nset 1019 764.04\nset 1042 7226\nset 1007 495.7\n"
+                     "set 1119 805\n");
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("Z1", 110), {
+      R"(各层钢筋应力按GB50010-2010第6.2.14条及式(6.2.8-1)：$x\geq2a^,_i$的受压层取$f^,_y$,\ 其余按平截面假定(中和轴以下受拉)：\\[9pt])",
+      R"($\sigma_{si}=E_s\epsilon_{cu}(\frac{0.8h_{0i}}{x}-1),\ -f^,_y\leq\sigma_{si}\leq f_y$\\[9pt])",
+      R"($+\frac{-( 264.0)\times  495.7\times( 515- 90)+( 360.0)\times  495.7\times(  90- 35)}{0.9\times 360.0\times( 515- 35)}=   3231.5mm^2$\\[9pt])",
+  });
+  auto tex = s.typeset("Z1", 110);
+  ASSERT_TRUE(tex.ok) << tex.message;
+  EXPECT_LE(widest_overfull(tex.log), 1.0);
 }

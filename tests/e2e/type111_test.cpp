@@ -67,7 +67,7 @@ TEST(Type111, BothFarSideBarsElastic) {
       " N=     4000.00 kN; Mm=  300.00kN·m; Mn=  240.00kN·m",
       " b= 500.mm; a=a\"= 35.mm; h=  550.mm; h0=  515.mm; h1= 450mm; d=d\"= 90mm",
       " C30; α1=1.00; β1=0.80; Fy= 360 N/mm^2; Fc=12.4 N/mm^2; ξb=0.518",
-      " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fc0+0.9Fc)=12.39N/mm^2",
+      " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fc0+0.9Fc)=12.385N/mm^2",
       " x= 436.1mm, A\"s=      2384.3mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "x=436.1mm, A\"s=2384.3mm^2");
@@ -77,8 +77,8 @@ TEST(Type111, BothFarSideBarsElastic) {
       R"(\>加固用纵向受拉钢筋截面积： \ $A_{s0}=   628.0mm^2$\\)",
       R"(\hspace{4em}轴向压力$N=  4000.00kN$\\)",
       R"(非抗震设计,\ $e_0=\frac{M}{N}=\frac{      300.00\times10^6}{ 4000000.}=  75.0mm$\\[9pt])",
-      R"($A=0.5\alpha_1f_{cc}b=0.5\times1.00\times12.39\times 500=    3096.$\\[9pt])",
-      R"($B=-\alpha_1f_{cc}ba=-1.00\times12.39\times 500\times 35=   -216738.$\\[9pt])",
+      R"($A=0.5\alpha_1f_{cc}b=0.5\times1.00\times12.385\times 500=    3096.$\\[9pt])",
+      R"($B=-\alpha_1f_{cc}ba=-1.00\times12.385\times 500\times 35=   -216738.$\\[9pt])",
       R"($x= 436.1mm,\ A^,_s=  2384.3mm^2$\\[9pt])",
   });
   EXPECT_EQ(s.book("Z2", 111).find("再次确定作用力远侧钢筋应力"), std::string::npos);
@@ -107,7 +107,8 @@ TEST(Type111, YieldingStressesHeldAtTheirStrength) {
       R"(,\ 取$\sigma_s=    360.MPa$\\[9pt])",
       R"(远侧钢筋应力超过其强度,\ 按GB50367-2013第5.4.2条取$\sigma_s\leq f_y$、$\sigma_{s0}\leq f_{y0}$,\ 重求$x$：\\[9pt])",
       R"($x=  248.6mm,\ \sigma^,_s= 360.0,\ \sigma^,_{s0}= 300.0,\ \sigma_{s0}= 300.0,\ \sigma_s= 360.0N/mm^2$($\sigma^,$受压为正,\ $\sigma$受拉为正)\\[9pt])",
-      R"($=\frac{  800000.-1.00\times12.39\times 500\times  248.6-( 300.0)\times 1256.0+0.9\times 360.0\times 4000.0+( 300.0)\times 1256.0}{0.9\times 360.0}=  1717.4mm^2$\\[9pt])",
+      R"($=\frac{  800000.-1.00\times12.385\times 500\times  248.6}{0.9\times 360.0}$\\[9pt])",
+      R"($+\frac{-( 300.0)\times 1256.0+0.9\times 360.0\times 4000.0+( 300.0)\times 1256.0}{0.9\times 360.0}=  1717.4mm^2$\\[9pt])",
   });
   expect_typesets(s);
 }
@@ -151,21 +152,24 @@ TEST(Type111, ShallowZoneAsksForMoreFarBars) {
 // Existing bars As0 2000 and added As 4000, N 600, Mm 500: the bars suffice,
 // A's = -1009.6 (root 294.7, both far-side bars elastic: sigma_s 262.8,
 // sigma_s0 164.2): the least area of a face by detailing (GB50010-2010
-// 8.5.1), 0.2 % x 500 x 550 = 550.0 mm2, no negative area printed.
+// 8.5.1), 0.2 % x 500 x 550 = 550.0 mm2, below the existing near bars A's0
+// 1256 alone: the least added bars of a face, two of 12 mm
+// (GB50010-2010 9.3.1), 226.2 mm2; no negative area taken.
 TEST(Type111, NegativeAreaIsDetailing) {
   Session s;
   Column x;
   x.As0 = 2000, x.As = 4000, x.N = 600, x.Mm = 500, x.Mn = 400;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "x=294.7mm, A\"s按构造配筋=0.2%bh=550.0mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=294.7mm, A\"s按构造配筋=226.2mm^2");
   expect_in_order(s.book("Z2", 111),
                   {R"($x= 294.7mm,\ A^,_s\leq0mm^2$\\[9pt])",
-                   R"(算得$A^,_s<0.2\%bh$,\ 按构造配筋(GB50010-2010第8.5.1条一侧纵向钢筋最小配筋率0.2\%)：$A^,_s=0.002\times 500\times 550=550.0mm^2$\\[9pt])"});
+                   R"(\indent$0.002bh=0.002\times 500\times 550=550.0mm^2\leq A^,_{s0}=1256.0mm^2$\\[9pt])",
+                   R"(算得$A^,_s\leq0$小于构造要求,\ 按构造配筋：$A^,_s=226.2mm^2$\\[9pt])"});
 }
 
-// The area the design names by detailing is one the check (112) accepts and
-// that gives the load back: the same column with A's = 550 at e0 = 500/600
+// An area by detailing is one the check (112) accepts and that gives the
+// load back: the same column with A's = 550 (0.2 % of b h) at e0 = 500/600
 // = 833.33 mm, Mn/Mm 0.8 (ei = 853.33, e = 1093.33): by plane sections
 // x = 281.9 (the near layers at yield, x >= 2d' = 180; sigma_s0 = 660 (0.8 x
 // 460/281.9 - 1) = 201.5, sigma_s = 660 (0.8 x 515/281.9 - 1) = 304.5),
@@ -194,18 +198,19 @@ TEST(Type111, DetailingAreaIsAcceptedByTheCheck) {
 //   A's = [1.44e6 x 593.33 - 6413.75 x 288.3 x 370.85 - 376800 x 425
 //         + 182.5 x 1256 x 55] / (0.85 x 360 x 480)
 //       = (854.40 - 685.74 - 160.14 + 12.61)e6 / 146880 = 143.9
-// (the scan's root to 0.2 mm; refined, x = 288.4, sigma_s0 = 182.2: 143.0),
-// below the least area of a face, 0.2 % x 500 x 550 = 550.0 mm2 (GB50010-2010
-// 8.5.1): by detailing.
+// (the scan's root to 0.2 mm; refined, x = 288.4, sigma_s0 = 182.2: 143.0):
+// with the existing near bars 1256 above the least area of a face, 0.2 % x
+// 500 x 550 = 550.0 mm2 (GB50010-2010 8.5.1), but below the least added bars
+// of a face, two of 12 mm, 226.2 mm2 (GB50010-2010 9.3.1): by detailing.
 TEST(Type111, SeismicDesignOfAClassBBuilding) {
   Session s;
   Column x;
   x.As = 2500, x.N = 1800, x.Mm = 600, x.Mn = 480, x.seismic = true, x.building = 2;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "x=288.4mm, A\"s按构造配筋=0.2%bh=550.0mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=288.4mm, A\"s按构造配筋=226.2mm^2");
   expect_in_order(s.file(kResult), {
-      " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fcm+0.85Fc)=12.83N/mm^2",
+      " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fcm+0.85Fc)=12.8275N/mm^2",
       " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×  1800.00=  1440.00kN",
       " Mm=γRa×Mm=0.8000×   600.00=   480.00kN·m",
       " ei=e0+ea=    333.3+     20.0=    353.3mm",

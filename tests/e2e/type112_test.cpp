@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "e2e/column_enlargement_support.h"
 #include "e2e/e2e_support.h"
@@ -65,11 +66,13 @@ TEST(Type112, AddedFarSideBarsElastic) {
       " e0=  150.00 mm; Mn/Mm=   0.800",
       " b= 500.mm; a=a\"= 35.mm; h=  550.mm; h0=  515.mm; b1= 400mm; h1= 450mm; d=d\"= 90mm",
       " 柱两端弯矩比值Mn/Mm=   0.800",
-      " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fc0+0.9Fc)=12.39N/mm^2",
+      " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fc0+0.9Fc)=12.385N/mm^2",
       " 1、判断是否考虑二阶效应",
       " 由GB50367式(5.4.3-1), e=ei+0.5hc-a=    170.0+0.5× 550- 35=    410.0mm",
       " 2、计算x三次方程系数, 求解三次方程",
-      " Nu=α1×Fcc×b×x+0.9F\"y×A\"s+F\"y0×A\"s0-0.9σs×As-σs0×As0",
+      " Nc=α1×Fcc×b×x=1.00×12.385×500×319.7=1979581.N",
+      " Nu=α1×Fcc×b×x+0.9σ\"s×A\"s+σ\"s0×A\"s0-σs0×As0-0.9σs×As",
+      "  =1979581.+0.9×360.0×628.0+300.0×1256.0-99.8×1256.0-0.9×190.6×628.0=2326.80kN",
       " x=  319.7mm, Nu=     2326.80kN",
   });
   EXPECT_EQ(r.statuses().back(), "x=319.7mm, Nu=2326.80kN");
@@ -78,10 +81,10 @@ TEST(Type112, AddedFarSideBarsElastic) {
       R"(\>加固受拉钢筋合力点至砼近边距离：\ $a=a^,_1= 35mm$\\)",
       R"(\>加固用纵向受压钢筋截面积： \ $A^,_{s0}=   628.0mm^2$\\)",
       R"(\hspace{4em}\=\ 偏心距$e_0=   150.00mm$\\)",
-      R"(假设轴压比$=0.2,\ N=0.2f_{cc}A=0.2\times12.4\times  275000.=      681.17kN$\\[9pt])",
+      R"(假设轴压比$=0.2,\ N=0.2f_{cc}A=0.2\times12.385\times  275000.=      681.17kN$\\[9pt])",
       R"($s=a_0-a= 90- 35= 55mm$\\[9pt])",
-      R"($B=\alpha_1f_{cc}b(e-h_0)=1.00\times12.39\times 500\times(    410.0- 515)=    -650212.5$\\[9pt])",
-      R"(\indent$=1.00\times12.39\times 500\times  319.7+0.9\times360.\times  628.0+300.\times 1256.0$\\[9pt])",
+      R"($B=\alpha_1f_{cc}b(e-h_0)=1.00\times12.385\times 500\times(    410.0- 515)=    -650212.5$\\[9pt])",
+      R"(\indent$=1.00\times12.385\times 500\times  319.7+0.9\times360.\times  628.0+300.\times 1256.0$\\[9pt])",
       R"($x=  319.7mm,\ N_u=     2326.80kN$\\[9pt])",
   });
   expect_typesets(s);
@@ -110,13 +113,15 @@ TEST(Type112, YieldingFarLayersHeldAtTheirStrength) {
   expect_in_order(s.file(kResult), {
       " 远侧钢筋应力超过其强度, 按GB50367-2013第5.4.2条取σs≤fy、σs0≤fy0, 重求x",
       " x=  110.8mm; σ\"s= 360.0, σ\"s0= 231.1, σs0= 300.0, σs= 360.0N/mm^2",
-      " Nu=α1×Fcc×b×x+0.9σ\"s×A\"s+σ\"s0×A\"s0-0.9σs×As-σs0×As0",
+      " Nc=α1×Fcc×b×x=1.00×12.385×500×110.8=686117.N",
+      " Nu=α1×Fcc×b×x+0.9σ\"s×A\"s+σ\"s0×A\"s0-σs0×As0-0.9σs×As",
+      "  =686117.+0.9×360.0×628.0+231.1×1256.0-300.0×1256.0-0.9×360.0×628.0=599.59kN",
       " x=  110.8mm, Nu=      599.59kN",
   });
   EXPECT_EQ(r.statuses().back(), "x=110.8mm, Nu=599.59kN");
   expect_in_order(s.book("Z3", 112), {
       R"($x=  110.8mm,\ \sigma^,_s= 360.0,\ \sigma^,_{s0}= 231.1,\ \sigma_{s0}= 300.0,\ \sigma_s= 360.0N/mm^2$($\sigma^,$受压为正,\ $\sigma$受拉为正)\\[9pt])",
-      R"(\indent$=1.00\times12.39\times 500\times  110.8+0.9\times 360.0\times  628.0+( 231.1)\times 1256.0$\\[9pt])",
+      R"(\indent$=1.00\times12.385\times 500\times  110.8+0.9\times 360.0\times  628.0+( 231.1)\times 1256.0$\\[9pt])",
       R"($x=  110.8mm,\ N_u=      599.59kN$\\[9pt])",
   });
   expect_typesets(s);
@@ -238,4 +243,54 @@ TEST(Type112, NoStepWhereTheDepthCrossedTwiceTheCover) {
     });
     EXPECT_EQ(r.statuses().back(), "x=105.5mm, Nu=1573.47kN");
   }
+}
+
+// A bar-area field of dialog 105 takes the bound its range message shows:
+// 99999.9 mm2 (what F7.1 shows, held in single precision as 99999.898),
+// not refused as beyond "0.0～99999.8"; one tenth more is refused with that
+// bound, in 110, 111 and 112 alike.
+TEST(Type112, BarAreaFieldsTakeTheBoundTheyShow) {
+  const struct {
+    int code;
+    std::vector<int> fields;  // the bar areas the type shows
+  } types[] = {{110, {1007}}, {111, {1007, 1015, 1023}}, {112, {1007, 1015, 1023, 1043}}};
+  for (const auto& t : types) {
+    SCOPED_TRACE(t.code);
+    Session s;
+    Column x;
+    x.Asp0 = 1256, x.As = 628, x.Asp = 628;
+    x.N = t.code == 112 ? 150 : 1200, x.Mm = t.code == 112 ? 0.8 : 300, x.Mn = 240;
+    enter(s, t.code, "Z9", x);
+    for (int id : t.fields) s.set(id, "99999.9");
+    s.calculate();
+    Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    for (const auto& b : r.boxes) EXPECT_EQ(b.message.find("超出允许范围"), std::string::npos) << b.message;
+    enter(s, t.code, "Z9", x);
+    s.set(t.fields.back(), "100000.0").calculate();
+    r = s.run();
+    ASSERT_FALSE(r.boxes.empty()) << r.trace;
+    EXPECT_NE(r.boxes.back().message.find("中的100000.0超出允许范围（0.0～99999.9），请改正！"), std::string::npos)
+        << r.boxes.back().message;
+  }
+}
+
+// The check perpendicular to the bending plane (GB50010-2010 6.2.17,
+// GB50367-2013 5.3.1) takes the existing concrete at its axial strength fc0,
+// also where a seismic appraisal of an A- or B-class building takes the
+// older code's flexural strength fcm for the section in the plane: class B,
+// lc 6000 (lc/b = 12, phi 0.95), e0 20; all the bars (2 x 1256 + 2 x 628) /
+// 275000 = 1.37 % <= 3 %:
+//   Nu_perp = 0.9 x 0.95 x [11.9 x 180000 + 300 x 2512 + 0.8 x (14.3 x
+//   95000 + 360 x 1256)] = 0.855 x 4344128 = 3714.23 kN
+// (with fcm 13.5 it took 0.855 x 1.6 x 180000 = 246.24 kN more: 3960.47).
+TEST(Type112, PerpendicularCheckTakesTheAxialStrengthOfTheExistingConcrete) {
+  Session s;
+  Column x;
+  x.N = 20, x.lc = 6000, x.seismic = true, x.building = 2;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 垂直于弯矩作用平面: l0/b= 12.00; φ=0.950; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     3714.23kN",
+  });
 }

@@ -102,6 +102,16 @@ TEST(RecordLimits, NarrowTheFieldsOwnRange) {
   EXPECT_EQ(range_end_text(ratio, ratio.lo), "0.30");
   EXPECT_EQ(range_end_text(ratio, ratio.hi), "12.34");
 
+  // A bound given as the float the field holds (99999.9f = 99999.898) is
+  // the decimal it stands for, on the grid of one decimal: the field takes
+  // the bound it shows.
+  ControlSpec area = field(ControlKind::RealEdit, "(f7.1)");
+  area.has_range = true;
+  area.lo = 0, area.hi = static_cast<double>(99999.9f);
+  hold_in_record(area, "F12.2");
+  EXPECT_EQ(area.hi, 99999.9);
+  EXPECT_EQ(range_end_text(area, area.hi), "99999.9");
+
   ControlSpec none = field(ControlKind::IntegerEdit);
   hold_in_record(none, "I3");
   EXPECT_TRUE(none.has_range);

@@ -31,11 +31,11 @@ Quartic quartic(Report& rp, const SideEnlargedColumn& m, double N, double e, dou
   rp.book(R"($E_s\epsilon_{cu}=200000\times0.0033=660;\ 0.8E_s\epsilon_{cu}=528$\\[9pt])");
   Quartic q{};
   q.A = static_cast<float>(0.5 * a1 * fcc * b * (fy + 660.0));
-  rp.book({R"($A=0.5\alpha_1f_{cc}b(f^,_y+660)=0.5\times)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2),
+  rp.book({R"($A=0.5\alpha_1f_{cc}b(f^,_y+660)=0.5\times)", F(a1, 4, 2), R"(\times)", fcc_text(m),
            R"(\times)", I(m.b, 4), R"(\times()", F(fy, 4, 0), "+660)=", basis::Ffit(q.A, 9, 0), R"($\\[9pt])"});
   q.B = static_cast<float>(-a1 * fcc * b * (924.0 * h0 + fy * a));
   rp.book(R"($B=-\alpha_1f_{cc}b(924h_0+f^,_ya^,)$\\[9pt])");
-  rp.book({"$=-", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)", I(m.b, 4), R"(\times(924\times)",
+  rp.book({"$=-", F(a1, 4, 2), R"(\times)", fcc_text(m), R"(\times)", I(m.b, 4), R"(\times(924\times)",
            I(m.h0, 4), "+", F(fy, 5, 0), R"(\times)", I(m.a, 3), ")=", basis::Ffit(q.B, 15, 0), R"($\\[9pt])"});
   q.C = static_cast<float>(528.0 * a1 * fcc * b * h0 * h0 +
                            (660.0 + fy) * (N * e - fy0 * As0 * (h0 - d) - 660.0 * As0 * (d - a)) +
@@ -43,7 +43,7 @@ Quartic quartic(Report& rp, const SideEnlargedColumn& m, double N, double e, dou
   rp.book(R"($C=528\alpha_1f_{cc}bh^2_0+(660+f_y)[Ne-f_{y0}A_{s0}(h_0-d))"
           R"(-660A_{s0}(d-a)]$\\[9pt])");
   rp.book(R"($+f_y(h_0-a)[(660+f_{y0})A_{s0}-N]$\\[9pt])");
-  rp.book({R"($=528\times)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)", I(m.b, 4),
+  rp.book({R"($=528\times)", F(a1, 4, 2), R"(\times)", fcc_text(m), R"(\times)", I(m.b, 4),
            R"(\times)", I(m.h0, 4), "^2+(660+", F(fy, 5, 0), ")[", F(N, 11, 0), R"(\times)",
            F(e, 7, 1), R"($\\[9pt])"});
   rp.book({"$-", F(fy0, 5, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(m.h0, 4), "-", I(m.d, 3),
@@ -89,7 +89,8 @@ void close_design(Report& rp, const SideEnlargedColumn& m, float x, double As, f
   // section is no such sign.)
   const std::string over = face_bars_beyond(rp, "As=A\"s", R"($A_s=A^,_s$)", As);
   if (!over.empty()) return fail_column(rp, over);
-  std::string summary = face_bars_summary(rp, m, x, As, "As=A\"s", "A_s=A^,_s");
+  std::string summary =
+      face_bars_summary(rp, m, x, As, {"As=A\"s", "A_s=A^,_s", "As0", "A_{s0}", static_cast<double>(As0)});
   summary += perpendicular_axial_check(rp, m, 2.0 * As0, 2.0 * As, Nn);
   rp.result(" " + summary);
   finish_column(rp, summary);
@@ -128,7 +129,7 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
     const basis::SectionActions s = basis::apply_seismic_section_rule(rp, m.gra, {N, Mm, Mn});
     N = s.N, Mm = s.Mm, Mn = s.Mn;
   }
-  rp.book({R"($\alpha_1=)", F(m.alpha1, 4, 2), R"(,\ f_{cc}=)", F(m.fcc, 5, 2), R"(,\ f_{y0}=)",
+  rp.book({R"($\alpha_1=)", F(m.alpha1, 4, 2), R"(,\ f_{cc}=)", fcc_text(m), R"(,\ f_{y0}=)",
            F(m.fy0, 4, 0), R"(,\ f_y=)", F(m.fy, 4, 0), R"(,\ f^,_y=)", F(m.fy, 4, 0),
            R"(MPa$\\[9pt])"});
   if (N < 0.0f) {
@@ -184,9 +185,10 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   const bool again = why != Again::None;
   if (again)
     layers_again(rp, m, why, x,
-                 line({R"($N=\alpha_1f_{cc}bx+)", k, R"(\sigma^,_sA^,_s+\sigma^,_{s0}A^,_{s0}-\sigma_{s0}A_{s0}-)", k,
-                       R"(\sigma_sA_s,\ Ne=\alpha_1f_{cc}bx(h_0-x/2)+)", k,
-                       R"(\sigma^,_sA^,_s(h_0-a^,)+\sigma^,_{s0}A^,_{s0}(h_0-d^,)-\sigma_{s0}A_{s0}(d-a)$)"}));
+                 {line({R"($N=\alpha_1f_{cc}bx+)", k, R"(\sigma^,_sA^,_s+\sigma^,_{s0}A^,_{s0}-\sigma_{s0}A_{s0}-)", k,
+                        R"(\sigma_sA_s$)"}),
+                  line({R"($Ne=\alpha_1f_{cc}bx(h_0-x/2)+)", k,
+                        R"(\sigma^,_sA^,_s(h_0-a^,)+\sigma^,_{s0}A^,_{s0}(h_0-d^,)-\sigma_{s0}A_{s0}(d-a)$)"})});
   if (A < 0.0) {
     const std::string why_not = "新增钢筋面积达到截面面积仍不足, 截面太小, 请增大截面";
     rp.book(R"(新增钢筋面积达到截面面积仍不足,\ 截面太小,\ 请增大截面\\[9pt])");
@@ -195,39 +197,48 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   }
   const JacketStresses st = jacket_stresses(sec, r.x);
   x = static_cast<float>(r.x);
+  depth_found_lines(rp, again, r, st);
+  // The force equation at x with the area found (none: the capacity).
+  auto balance = [&](double area, const char* name, double value) {
+    force_equation_lines(rp, m, name, value, x, st, area, As0, As0, area);
+  };
   if (A <= 0.0) {
     // The section carries N without added bars.
-    if (again) layer_stress_lines(rp, r, st);
     rp.result({" As=A\"s=0时Nu=", basis::Ffit(r.Nu / 1000.0, 12, 2), "kN≥N"});
     rp.book({R"($A_s=A^,_s=0$时$N_u=)", basis::Ffit(r.Nu / 1000.0, 12, 2), R"(kN\geq N$\\[9pt])"});
+    balance(0.0, "Nu", r.Nu);
     close_design(rp, m, x, 0.0, As0, Nn);
     return;
   }
   if (again && r.whole_section) {
     // The whole section in compression: As = A's from the forces at x = h.
-    layer_stress_lines(rp, r, st);
     rp.result({" As=A\"s=(N-α1×Fcc×b×h-σ\"s0×A\"s0+σs0×As0)/[", k, "(σ\"s-σs)]=", basis::Ffit(A, 9, 1),
                "mm^2"});
     rp.book({R"($A_s=A^,_s=\frac{N-\alpha_1f_{cc}bh-\sigma^,_{s0}A^,_{s0}+\sigma_{s0}A_{s0}}{)", k,
-             R"((\sigma^,_s-\sigma_s)}=\frac{)", F(Nn, 11, 0), "-", F(m.alpha1, 4, 2), R"(\times)", F(m.fcc, 5, 2),
+             R"((\sigma^,_s-\sigma_s)}$\\[9pt])"});
+    rp.book({R"($=\frac{)", F(Nn, 11, 0), "-", F(m.alpha1, 4, 2), R"(\times)", fcc_text(m),
              R"(\times)", I(m.b, 4), R"(\times)", I(m.h, 5), "-(", F(st.sc0, 6, 1), R"()\times)", F(As0, 7, 1), "+(",
              F(st.ss0, 6, 1), R"()\times)", F(As0, 7, 1), "}{", k, R"(\times()", F(st.sc, 6, 1), "-(", F(st.ss, 6, 1),
              "))}=", basis::Ffit(A, 9, 1), R"(mm^2$\\[9pt])"});
+    balance(A, "N", Nn);
     close_design(rp, m, x, A, As0, Nn);
     return;
   }
   if (again) {
-    layer_stress_lines(rp, r, st);
     rp.result({" As=A\"s=[N×e-α1×Fcc×b×x(h0-x/2)-σ\"s0×A\"s0(h0-d\")+σs0×As0(d-a)]/[", k, "σ\"s(h0-a\")]=",
                basis::Ffit(A, 9, 1), "mm^2"});
     rp.book({R"($A_s=A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-x/2)-\sigma^,_{s0}A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{)", k,
              R"(\sigma^,_s(h_0-a^,)}$\\[9pt])"});
+    // (the numerator in two fractions over one denominator, as the page holds it)
+    const std::string below = "}{" + std::string(k) + R"(\times)" + F(st.sc, 6, 1) + R"(\times()" + I(m.h0, 4) +
+                              "-" + I(m.a, 3) + ")}";
     rp.book({R"($=\frac{)", F(Nn, 11, 0), R"(\times)", F(e, 7, 1), "-", F(m.alpha1, 4, 2), R"(\times)",
-             F(m.fcc, 5, 2), R"(\times)", I(m.b, 4), R"(\times)", F(x, 7, 1), R"(\times()", I(m.h0, 4),
-             R"(-0.5\times)", F(x, 7, 1), ")-(", F(st.sc0, 6, 1), R"()\times)", F(As0, 7, 1), R"(\times()",
-             I(m.h0, 4), "-", I(m.d, 3), ")+(", F(st.ss0, 6, 1), R"()\times)", F(As0, 7, 1), R"(\times()",
-             I(m.d, 4), "-", I(m.a, 3), ")}{", k, R"(\times)", F(st.sc, 6, 1), R"(\times()", I(m.h0, 4), "-",
-             I(m.a, 3), ")}=", basis::Ffit(A, 9, 1), R"(mm^2$\\[9pt])"});
+             fcc_text(m), R"(\times)", I(m.b, 4), R"(\times)", F(x, 7, 1), R"(\times()", I(m.h0, 4),
+             R"(-0.5\times)", F(x, 7, 1), ")", below, R"($\\[9pt])"});
+    rp.book({R"($+\frac{-()", F(st.sc0, 6, 1), R"()\times)", F(As0, 7, 1), R"(\times()", I(m.h0, 4), "-",
+             I(m.d, 3), ")+(", F(st.ss0, 6, 1), R"()\times)", F(As0, 7, 1), R"(\times()", I(m.d, 4), "-", I(m.a, 3),
+             ")", below, "=", basis::Ffit(A, 9, 1), R"(mm^2$\\[9pt])"});
+    balance(A, "N", Nn);
     close_design(rp, m, x, A, As0, Nn);
     return;
   }
@@ -239,7 +250,7 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   const float ss0r = static_cast<float>(st.ss0);
   rp.book(added_bars_formula(m.seismic));
   rp.book({R"($=\frac{)", F(Nn, 14, 0), R"(\times)", F(e, 7, 1), "-", F(m.alpha1, 4, 2),
-           R"(\times)", F(m.fcc, 5, 2), R"(\times)", I(m.b, 4), R"(\times)", F(xc, 7, 1),
+           R"(\times)", fcc_text(m), R"(\times)", I(m.b, 4), R"(\times)", F(xc, 7, 1),
            R"(\times()", I(m.h0, 4), R"(-0.5\times)", F(xc, 7, 1), ")}{", k, R"(\times)",
            F(m.fy, 4, 0), R"(\times()", I(m.h0, 4), "-", I(m.a, 3), R"()}$\\[9pt])"});
   rp.book({R"($+\frac{-)", F(m.fy0, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(m.h0, 4), "-",
@@ -248,6 +259,7 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
            ")}=", basis::Ffit(A, m.seismic ? 12 : 8, 1), R"(mm^2$\\[9pt])"});
 
   // 9. The result.
+  balance(A, "N", Nn);
   close_design(rp, m, x, A, As0, Nn);
 }
 

@@ -32,10 +32,10 @@ void cubic(Report& rp, const Section& c, double& A, double& B, double& C, double
   const double a1 = m.alpha1, fcc = m.fcc, b = m.b, h0 = m.h0, h01 = m.h01, a = m.a, d = m.d;
   rp.book(R"(2、计算$x$三次方程系数\\[9pt])");
   A = 0.5 * a1 * fcc * b;
-  rp.book({R"($A=0.5\alpha_1f_{cc}b=0.5\times)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)",
+  rp.book({R"($A=0.5\alpha_1f_{cc}b=0.5\times)", F(a1, 4, 2), R"(\times)", fcc_text(m), R"(\times)",
            I(m.b, 4), "=", F(A, 9, 0), R"($\\[9pt])"});
   B = -a1 * fcc * b * a;
-  rp.book({R"($B=-\alpha_1f_{cc}ba=-)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)",
+  rp.book({R"($B=-\alpha_1f_{cc}ba=-)", F(a1, 4, 2), R"(\times)", fcc_text(m), R"(\times)",
            I(m.b, 4), R"(\times)", I(m.a, 3), "=", F(B, 11, 0), R"($\\[9pt])"});
   C = c.N * (c.e - h0 + a) +
       (h0 - a) * (m.fy0 * c.Asp0 + m.k * m.Es * 0.0033 * c.As + m.Es0 * 0.0033 * c.As0) -
@@ -164,14 +164,15 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
   const bool again = why != Again::None;
   if (again)
     layers_again(rp, m, why, x,
-                 line({R"($\alpha_1f_{cc}bx(x/2-a)+\sigma^,_{s0}A^,_{s0}(d-a)-\sigma_{s0}A_{s0}(h_0-d)-)", c.k,
-                       R"(\sigma_sA_s(h_0-a)+N(e-h_0+a)=0$)"}));
+                 {line({R"($\alpha_1f_{cc}bx(x/2-a)+\sigma^,_{s0}A^,_{s0}(d-a)-\sigma_{s0}A_{s0}(h_0-d)-)", c.k,
+                        R"(\sigma_sA_s(h_0-a)+N(e-h_0+a)=0$)"})});
   const JacketStresses st = jacket_stresses(sec, r.x);
   const double rest = c.N - basis::layered_force(sec, r.x);  // N, what A's must carry
   double Asp = 0;
   if (!again) {
     // 9. Every layer as the cubic takes it: A's by (5.4.2-2).
     x = static_cast<float>(r.x);
+    depth_found_lines(rp, false, r, st);
     Asp = near_side_bars(c, x, static_cast<float>(st.ss0));
     rp.book({"$x=", F(x, 6, 1), Asp > 0.0 ? R"(mm,\ A^,_s=)" + basis::Ffit(Asp, 8, 1) : std::string(R"(mm,\ A^,_s\leq0)"),
              R"(mm^2$\\[9pt])"});
@@ -196,11 +197,21 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
     rp.book(R"(按GB50367式(5.4.2-1)计算$A^,_s$\\[9pt])");
     rp.book({R"($A^,_s=\frac{N-\alpha_1f_{cc}bx-\sigma^,_{s0}A^,_{s0}+)", c.k,
              R"(\sigma_sA_s+\sigma_{s0}A_{s0}}{)", c.k, R"(\sigma^,_s}$\\[9pt])"});
-    rp.book({R"($=\frac{)", F(c.N, 9, 0), "-", F(m.alpha1, 4, 2), R"(\times)", F(m.fcc, 5, 2), R"(\times)",
-             I(m.b, 4), R"(\times)", F(x, 7, 1), "-(", F(st.sc0, 6, 1), R"()\times)", F(c.Asp0, 7, 1), "+", c.k,
-             R"(\times)", F(st.ss, 6, 1), R"(\times)", F(c.As, 7, 1), "+(", F(st.ss0, 6, 1), R"()\times)",
-             F(c.As0, 7, 1), "}{", c.k, R"(\times)", F(st.sc, 6, 1), "}", value, R"(mm^2$\\[9pt])"});
+    // (the numerator in two fractions over one denominator, as the page holds it)
+    const std::string below = "}{" + std::string(c.k) + R"(\times)" + F(st.sc, 6, 1) + "}";
+    rp.book({R"($=\frac{)", F(c.N, 9, 0), "-", F(m.alpha1, 4, 2), R"(\times)", fcc_text(m), R"(\times)",
+             I(m.b, 4), R"(\times)", F(x, 7, 1), below, R"($\\[9pt])"});
+    rp.book({R"($+\frac{-()", F(st.sc0, 6, 1), R"()\times)", F(c.Asp0, 7, 1), "+", c.k, R"(\times)", F(st.ss, 6, 1),
+             R"(\times)", F(c.As, 7, 1), "+(", F(st.ss0, 6, 1), R"()\times)", F(c.As0, 7, 1), below, value,
+             R"(mm^2$\\[9pt])"});
   }
+
+  // The force equation at x with the bars found (none: the force the
+  // section carries there).
+  if (Asp > 0.0)
+    force_equation_lines(rp, m, "N", c.N, x, st, Asp, c.Asp0, c.As0, c.As);
+  else
+    force_equation_lines(rp, m, "Nu", c.N - rest, x, st, 0.0, c.Asp0, c.As0, c.As);
 
   // More bars on the face by strength than the fields hold (and its check
   // reads): the section is too small.
@@ -209,7 +220,8 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
 
   // 15. The result: below the least area of a face (GB50010-2010 8.5.1)
   // the added bars are that area, by detailing.
-  std::string summary = face_bars_summary(rp, m, x, Asp, "A\"s", "A^,_s");
+  std::string summary =
+      face_bars_summary(rp, m, x, Asp, {"A\"s", "A^,_s", "A\"s0", "A^,_{s0}", static_cast<double>(in.AS0B)});
   summary += perpendicular_axial_check(rp, m, in.AS0 + in.AS0B, in.AS + Asp, c.N);
   rp.result(" " + summary);
   finish_column(rp, summary);

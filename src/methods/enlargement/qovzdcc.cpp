@@ -5,7 +5,6 @@
 
 #include "basis/eccentric_branch_lines.h"
 #include "basis/eccentric_branches.h"
-#include "basis/jacketed_axial.h"
 #include "basis/stability.h"
 #include "basis/kernel_lines.h"
 #include "basis/polynomial_roots.h"
@@ -38,10 +37,10 @@ void cubic(Report& rp, const Section& c, double& A, double& B, double& C, double
   rp.result(" 2、计算x三次方程系数, 求解三次方程");
   rp.book(R"(2、计算$x$三次方程系数\\[9pt])");
   A = 0.5 * a1 * fcc * b;
-  rp.book({R"($A=0.5\alpha_1f_{cc}b=0.5\times)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)",
+  rp.book({R"($A=0.5\alpha_1f_{cc}b=0.5\times)", F(a1, 4, 2), R"(\times)", fcc_text(m), R"(\times)",
            I(m.b, 4), "=", F(A, 10, 1), R"($\\[9pt])"});
   B = a1 * fcc * b * (e - h0);
-  rp.book({R"($B=\alpha_1f_{cc}b(e-h_0)=)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)",
+  rp.book({R"($B=\alpha_1f_{cc}b(e-h_0)=)", F(a1, 4, 2), R"(\times)", fcc_text(m), R"(\times)",
            I(m.b, 4), R"(\times()", basis::Ffit(e, 9, 1), "-", I(m.h0, 4), ")=", F(B, 13, 1), R"($\\[9pt])"});
   const double t1 = k * m.fy * c.Asp * (e - h0 + a), t2 = m.fy0 * c.Asp0 * (e - h0 + d);
   const double t3 = k * 660.0 * c.As * e, t4 = 660.0 * c.As0 * (e - d + a);
@@ -123,27 +122,28 @@ double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricCo
   const bool again = why != Again::None;
   if (again)
     layers_again(rp, m, why, x,
-                 line({R"($\alpha_1f_{cc}bx(e-h_0+x/2)+)", kt, R"(\sigma^,_sA^,_s(e-h_0+a^,)+\sigma^,_{s0}A^,_{s0}(e-h_0+d^,)-)",
-                       kt, R"(\sigma_sA_se-\sigma_{s0}A_{s0}(e-s)=0$)"}));
+                 {line({R"($\alpha_1f_{cc}bx(e-h_0+x/2)+)", kt,
+                        R"(\sigma^,_sA^,_s(e-h_0+a^,)+\sigma^,_{s0}A^,_{s0}(e-h_0+d^,)-)", kt,
+                        R"(\sigma_sA_se-\sigma_{s0}A_{s0}(e-s)=0$)"})});
   const JacketStresses st = jacket_stresses(sec, r.x);
   x = static_cast<float>(r.x);
   double Nu = r.Nu;
+  depth_found_lines(rp, again, r, st);
   if (again) {
-    layer_stress_lines(rp, r, st);
-    rp.result({" Nu=α1×Fcc×b×x+", kt, "σ\"s×A\"s+σ\"s0×A\"s0-", kt, "σs×As-σs0×As0"});
+    force_equation_lines(rp, m, "Nu", Nu, x, st, c.Asp, c.Asp0, c.As0, c.As);
     rp.book({R"($N_u=\alpha_1f_{cc}bx+)", kt, R"(\sigma^,_sA^,_s+\sigma^,_{s0}A^,_{s0}-)", kt,
              R"(\sigma_sA_s-\sigma_{s0}A_{s0}$\\[9pt])"});
-    rp.book({R"(\indent$=)", F(m.alpha1, 4, 2), R"(\times)", F(m.fcc, 5, 2), R"(\times)", I(m.b, 4), R"(\times)",
+    rp.book({R"(\indent$=)", F(m.alpha1, 4, 2), R"(\times)", fcc_text(m), R"(\times)", I(m.b, 4), R"(\times)",
              F(x, 7, 1), "+", kt, R"(\times)", F(st.sc, 6, 1), R"(\times)", F(c.Asp, 7, 1), "+(", F(st.sc0, 6, 1),
              R"()\times)", F(c.Asp0, 7, 1), R"($\\[9pt])"});
     rp.book({R"(\indent$-)", kt, R"(\times)", F(st.ss, 6, 1), R"(\times)", F(c.As, 7, 1), "-(", F(st.ss0, 6, 1),
              R"()\times)", F(c.As0, 7, 1), "=", basis::Ffit(Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
   } else {
     // 9. The capacity, every layer as the cubic takes it.
-    rp.result({" Nu=α1×Fcc×b×x+", kt, "F\"y×A\"s+F\"y0×A\"s0", "-", kt, "σs×As-σs0×As0"});
+    force_equation_lines(rp, m, "Nu", Nu, x, st, c.Asp, c.Asp0, c.As0, c.As);
     rp.book({R"($N_u=\alpha_1f_{cc}bx+)", kt, R"(f^,_yA^,_s+f^,_{y0}A^,_{s0})", "-", kt,
              R"(\sigma_sA_s-\sigma_{s0}A_{s0}$\\[9pt])"});
-    rp.book({R"(\indent$=)", F(m.alpha1, 4, 2), R"(\times)", F(m.fcc, 5, 2), R"(\times)", I(m.b, 4),
+    rp.book({R"(\indent$=)", F(m.alpha1, 4, 2), R"(\times)", fcc_text(m), R"(\times)", I(m.b, 4),
              R"(\times)", F(x, 7, 1), "+", kt, R"(\times)", F(m.fy, 4, 0), R"(\times)", F(c.Asp, 7, 1),
              "+", F(m.fy0, 4, 0), R"(\times)", F(c.Asp0, 7, 1), R"($\\[9pt])"});
     rp.book({R"(\indent$-)", kt, R"(\times)", F(st.ss, 7, 1), R"(\times)", F(c.As, 7, 1), "-",
@@ -153,21 +153,11 @@ double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricCo
   // 10. GB50010-2010 6.2.17: the axial check perpendicular to the bending
   // plane, phi of 6.2.15 by lc/b, with GB50367-2013 (5.3.1) for the jacketed
   // section; the smaller capacity governs.
-  const float ratio_b = static_cast<float>(m.lc) / static_cast<float>(m.b);
-  const float phi = basis::GETRPHI(rp, 1, 1, ratio_b);
-  const double Ac0 = static_cast<double>(m.b1) * m.h1, Ac = static_cast<double>(m.b) * m.h - Ac0;
-  const double fy0c = std::min(m.fy0, 400.0f), fyc = std::min(m.fy, 400.0f);
-  const basis::JacketedAxial j = basis::jacketed_axial_capacity(phi, m.fc0, Ac0, fy0c, c.As0 + c.Asp0, m.fc, Ac,
-                                                                fyc, c.As + c.Asp);
-  rp.result({" 垂直于弯矩作用平面: l0/b=", F(ratio_b, 6, 2), "; φ=", F(phi, 5, 3),
-             j.net ? "; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×(Ac-As)+0.8Fy×As]=" : "; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=",
-             F(j.Nu / 1000.0, 12, 2), "kN"});
-  rp.book(R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(GB50367-2013式(5.3.1))：\\[9pt])");
-  rp.book({R"($l_0/b=)", F(ratio_b, 6, 2), R"(,\ \varphi=)", F(phi, 5, 3), R"(,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0})",
-           j.net ? R"(+0.8f_c(A_c-A^,_s)+0.8f^,_yA^,_s]=)" : R"(+0.8f_cA_c+0.8f^,_yA^,_s]=)", F(j.Nu / 1000.0, 12, 2),
-           R"(kN$\\[9pt])"});
-  if (j.Nu < Nu) {
-    Nu = j.Nu;
+  // (the existing concrete at its axial strength fc0, not the flexural
+  // fcm of a seismic appraisal)
+  const double Nu_perp = perpendicular_capacity(rp, m, c.As0 + c.Asp0, c.As + c.Asp);
+  if (Nu_perp < Nu) {
+    Nu = Nu_perp;
     rp.result({" Nu⊥<Nu, 取Nu=Nu⊥=", F(Nu / 1000.0, 12, 2), "kN"});
     rp.book({R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=)", F(Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
   }
@@ -251,7 +241,7 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
     seismic_factor(rp, m, Na);
     result_fcc(rp, m);
     book_column_coefficients(rp, type, m);
-    rp.book({R"(假设轴压比$=0.2,\ N=0.2f_{cc}A=0.2\times)", F(m.fcc, 4, 1), R"(\times)", F(area, 9, 0),
+    rp.book({R"(假设轴压比$=0.2,\ N=0.2f_{cc}A=0.2\times)", fcc_text(m), R"(\times)", F(area, 9, 0),
              "=", F(Na, 12, 2), R"(kN$\\[9pt])"});
   }
 

@@ -70,6 +70,18 @@ float stability(Report& rp, const AxialColumnInput& in, float bmin) {
   return phi;
 }
 
+// The ratio of all the longitudinal bars, the existing A's0 and the new A's
+// (mm2), over the enlarged section that puts it above 3 % (GB50010-2010
+// 6.2.15): the concrete is taken net of the bars.
+void net_concrete_lines(Report& rp, const JacketAreas& a, float As0, float Asp, double ratio) {
+  const std::string p = basis::Ffit(100.0 * ratio, 5, 2);
+  const std::string area = F(a.Ac0 + a.Ac, 9, 0);
+  rp.result({" 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(", F(As0, 9, 1), "+", basis::Ffit(Asp, 9, 1), ")/", area, "=", p,
+             "% 大于 3%, 截面积扣除钢筋面积再算"});
+  rp.book({R"(全部纵筋配筋率$\rho=\frac{A^,_{s0}+A^,_s}{A_{c0}+A_c}=\frac{)", F(As0, 9, 1), "+",
+           basis::Ffit(Asp, 9, 1), "}{", area, "}=", p, R"(\%>3\%$,\ 截面积扣除钢筋面积再算\\[9pt])"});
+}
+
 // Number of bars round the enlarged section: KFDND1 of 1000 b + h/10. Sides
 // beyond its table (1600 mm) all give 9 bars; they are held at 1700 mm so that
 // the packed code neither overflows nor carries h into b.
@@ -142,7 +154,7 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   const float phi = stability(rp, in, a.bmin);
 
   // 10. Check: the capacity with the given new bars A's (GB50367-2013
-  // 5.3.1), above 3 % of bars the new ones out of the new concrete
+  // 5.3.1), above 3 % of all the bars each concrete less the bars it holds
   // (GB50010-2010 6.2.15), as the design takes them.
   if (!type.design) {
     const float Asp = in.ZL;
@@ -151,13 +163,11 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     const float Nu = static_cast<float>(j.Nu / 1000.0);
     rp.book({R"(新增混凝土截面积$A_c=)", F(a.Ac, 9, 0), R"(mm^2$\\[9pt])"});
     if (j.net) {
-      const float p = static_cast<float>(100.0 * j.ratio);
-      rp.result({" 配筋率=", basis::Ffit(p, 5, 2), "% 大于 3%, 截面积扣除钢筋面积再算"});
-      rp.book({" 配筋率=", basis::Ffit(p, 5, 2), R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])"});
-      rp.result({" Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×(Ac-As)+0.8Fy×As]=", F(Nu, 9, 1), "kN"});
-      rp.book(R"($N_u=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+0.8f_c(A_c-A^,_s)+0.8f^,_yA^,_s]$\\[9pt])");
-      rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), "[", F(fc0, 4, 1), R"(\times)", F(a.Ac0, 9, 0),
-               "+", F(fy0, 4, 0), R"(\times)", F(in.AS0, 9, 1), R"($\\[9pt])"});
+      net_concrete_lines(rp, a, in.AS0, Asp, j.ratio);
+      rp.result({" Nu=0.9φ[Fc0×(Ac0-As0)+Fy0×As0+0.8Fc×(Ac-As)+0.8Fy×As]=", F(Nu, 9, 1), "kN"});
+      rp.book(R"($N_u=0.9\varphi[f_{c0}(A_{c0}-A^,_{s0})+f^,_{y0}A^,_{s0}+0.8f_c(A_c-A^,_s)+0.8f^,_yA^,_s]$\\[9pt])");
+      rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), "[", F(fc0, 4, 1), R"(\times()", F(a.Ac0, 9, 0), "-",
+               F(in.AS0, 9, 1), ")+", F(fy0, 4, 0), R"(\times)", F(in.AS0, 9, 1), R"($\\[9pt])"});
       rp.book({R"(\indent$+0.8\times)", F(fc, 4, 1), R"(\times()", F(a.Ac, 9, 0), "-", F(Asp, 9, 1),
                R"()+0.8\times)", F(fy, 4, 0), R"(\times)", F(Asp, 9, 1), R"(]$\\[9pt])"});
     } else {
@@ -173,9 +183,11 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     return;
   }
 
-  // 11. Design: the new bars for N.
-  const float Nd = 1000.0f * N / (0.9f * phi);
-  float Asp = (Nd - fc0 * a.Ac0 - fy0 * in.AS0 - 0.8f * fc * a.Ac) / (0.8f * fy);
+  // 11. Design: the new bars for N, with the whole concrete.
+  const float least = 4.0f * 0.25f * 12.0f * 12.0f * 3.1416f;
+  const basis::JacketedBars bars =
+      basis::jacketed_axial_bars(phi, fc0, a.Ac0, fy0, in.AS0, fc, a.Ac, fy, 1000.0 * N, least);
+  float Asp = static_cast<float>(bars.gross);
   // A section of metres under a small load needs no bars by far: its
   // negative area, and its areas of 10^8 mm2, are printed in full.
   rp.result({" A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=", basis::Ffit(Asp, 9, 1), "mm^2"});
@@ -194,25 +206,21 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     finish_calculation(rp, squeezed("Ac=0, 截面太小，请增大后再算"));
     return;
   }
-  // Above 3 % of the whole section (GB50010-2010 6.2.15) the new bars take
-  // their place in the new concrete, as the check takes them. (Above 5 % of
-  // the whole section they are above 5 % of the new concrete as well: the
-  // cap below refuses them as the formula gave them.)
-  const float rho1 = Asp / (a.Ac0 + a.Ac);
-  if (rho1 > static_cast<float>(basis::kNetConcreteRatio) && rho1 <= 0.05f) {
-    const float p = 100.0f * rho1;
-    rp.result({" 配筋率=", basis::Ffit(p, 5, 2), "% 大于 3%, 截面积扣除钢筋面积再算"});
-    rp.book({" 配筋率=", basis::Ffit(p, 5, 2), R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])"});
-    // The new concrete less the bars: 0.8 fc (Ac - A's) + 0.8 f'y A's; the
-    // area is printed wider than the seven columns that overflow above 9999.99.
-    Asp = (Nd - fc0 * a.Ac0 - fy0 * in.AS0 - 0.8f * fc * a.Ac) / (0.8f * (fy - fc));
-    rp.book({R"($A^,_s=\frac{\frac{N}{0.9\varphi}-f_{c0}A_{c0}-f^,_{y0}A^,_{s0}-0.8f_cA_c})"
-             R"({0.8(f^,_y-f_c)}=\frac{\frac{)",
-             F(1000.0f * N, 9, 0), R"(}{0.9\times)", F(phi, 5, 3), "}-", F(fc0, 4, 1), R"(\times)",
-             F(a.Ac0, 9, 0), "-", F(fy0, 4, 0), R"(\times)", F(in.AS0, 9, 1), R"(-0.8\times)",
-             F(fc, 4, 1), R"(\times)", F(a.Ac, 9, 0), R"(}{0.8\times()", F(fy, 5, 0), "-",
-             F(fc, 4, 1), ")}=", F(Asp, 10, 2), R"(\ mm^2$\\[9pt])"});
-    rp.result({" N/(0.9φ)=", F(Nd, 11, 1), "N, As=", F(Asp, 12, 1), "mm^2"});
+  // Above 3 % of all the bars, the existing ones and the new ones (at the
+  // least four bars below), over the whole section (GB50010-2010 6.2.15)
+  // each concrete is taken less the bars it holds, as the check takes it;
+  // the cap below then holds the area found.
+  if (bars.net) {
+    net_concrete_lines(rp, a, in.AS0, std::max(Asp, least), bars.ratio);
+    Asp = static_cast<float>(bars.Asp);
+    rp.book(R"($A^,_s=\frac{\frac{N}{0.9\varphi}-f_{c0}(A_{c0}-A^,_{s0})-f^,_{y0}A^,_{s0}-0.8f_cA_c}{0.8(f^,_y-f_c)}$\\[9pt])");
+    rp.book({R"(\indent$=\frac{\frac{)", F(1000.0f * N, 9, 0), R"(}{0.9\times)", F(phi, 5, 3), "}-",
+             F(fc0, 4, 1), R"(\times()", F(a.Ac0, 9, 0), "-", F(in.AS0, 9, 1), ")-", F(fy0, 4, 0),
+             R"(\times)", F(in.AS0, 9, 1), R"(-0.8\times)", F(fc, 4, 1), R"(\times)", F(a.Ac, 9, 0),
+             R"(}{0.8\times()", F(fy, 5, 0), "-", F(fc, 4, 1), R"()}$\\[9pt])"});
+    rp.book({R"(\indent$=)", basis::Ffit(Asp, 10, 2), R"(\ mm^2$\\[9pt])"});
+    rp.result({" A\"s=[N/(0.9φ)-Fc0×(Ac0-As0)-Fy0×As0-0.8Fc×Ac]/[0.8×(Fy-Fc)]=", basis::Ffit(Asp, 9, 1),
+               "mm^2"});
   }
 
   // 13. The least the jacket is given is four bars of 12 mm (the least
@@ -221,7 +229,6 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   // is answered by that area, so that the answer joins the formula's where
   // the formula reaches 452.4 and never falls as N grows.
   long long n = nb;
-  const float least = 4.0f * 0.25f * 12.0f * 12.0f * 3.1416f;
   const bool detailing = Asp < least;
   if (detailing) {
     rp.book(R"(按4根最小钢筋直径12mm确定钢筋截面积$A_s=452mm^2$\\[9pt])");
@@ -258,17 +265,21 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     n += 4 * static_cast<long long>(std::ceil((need / one - static_cast<double>(n)) / 4.0));
   }
   const double As = static_cast<double>(n) * 0.25 * d * d * 3.1416;
-  const double rho = 100.0 * As / (static_cast<double>(a.Ac0) + a.Ac);
+  // The total ratio of GB50010-2010 9.3.1, of all the longitudinal bars,
+  // the existing and the new, over the enlarged section.
+  const double rho = 100.0 * (in.AS0 + As) / (static_cast<double>(a.Ac0) + a.Ac);
+  const std::string total = {R"(截面总配筋率$\rho=\frac{A^,_{s0}+A_s}{A_{c0}+A_c}=\frac{)" + F(in.AS0, 9, 1) + "+" +
+                             basis::Ffit(As, 7, 1) + "}{" + F(a.Ac0 + a.Ac, 9, 0) + "}="};
   // (the bars of a section of metres, a hundred and more, printed in full)
   if (rho <= 5.0) {
     rp.book({"可选配", basis::Ifit(n, 2), "根", I(d, 2), "mm直径钢筋,$A_s=", basis::Ffit(As, 7, 1), R"(mm^2$\\[9pt])"});
-    rp.book({R"(截面总配筋率$\rho=)", F(rho, 5, 2), R"(\%$\\[9pt])"});
+    rp.book({total, F(rho, 5, 2), R"(\%$\\[9pt])"});
     rp.result({" 可选配", basis::Ifit(n, 2), "φ", I(d, 2), "钢筋,A\"s=", basis::Ffit(As, 7, 1), "mm^2, ρ=", F(rho, 5, 2),
                "%"});
     finish_calculation(rp, squeezed("As=" + basis::Ffit(Asp, 7, 1) + "mm^2"));
     return;
   }
-  rp.book({R"(截面总配筋率$\rho=)", basis::Ffit(rho, 5, 2), R"(\%$,\ 超过5\%表明截面太小，承载力不足！\\[9pt])"});
+  rp.book({total, basis::Ffit(rho, 5, 2), R"(\%$,\ 超过5\%表明截面太小，承载力不足！\\[9pt])"});
   rp.result({" ρ=", basis::Ffit(rho, 5, 2), "%,超过5%表明截面太小，承载力不足！"});
   finish_calculation(rp, squeezed("ρ=" + basis::Ffit(rho, 5, 2) + "%,超过5%表明截面太小，承载力不足！"));
 }

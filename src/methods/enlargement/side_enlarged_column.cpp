@@ -1,6 +1,8 @@
 #include "methods/enlargement/side_enlarged_column.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "basis/concrete_factors.h"
 #include "basis/eccentric_branches.h"
@@ -49,6 +51,15 @@ SideEnlargedColumn side_enlarged_column(Report& rp, const EccentricColumnInput& 
   m.xib = basis::CKMAX(m.fcuc, m.grade);
   m.k = share;
   return m;
+}
+
+std::string fcc_text(const SideEnlargedColumn& m) {
+  std::string text;
+  for (int d = 2; d <= 4; ++d) {
+    text = basis::Ffit(m.fcc, d + 3, d);
+    if (std::abs(std::strtod(text.c_str(), nullptr) - static_cast<double>(m.fcc)) < 1e-5 * std::max(1.0f, m.fcc)) break;
+  }
+  return text;
 }
 
 void open_column_book(Report& rp, const EccentricColumnType& type, const std::string& NAME,
@@ -109,7 +120,7 @@ void result_column_coefficients(Report& rp, const SideEnlargedColumn& m, float F
 void result_fcc(Report& rp, const SideEnlargedColumn& m) {
   rp.result({m.seismic ? " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fcm+0.85Fc)="
                        : " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fc0+0.9Fc)=",
-             F(m.fcc, 5, 2), "N/mm^2"});
+             fcc_text(m), "N/mm^2"});
 }
 
 void book_column_coefficients(Report& rp, const EccentricColumnType& type,
@@ -127,7 +138,7 @@ void book_column_coefficients(Report& rp, const EccentricColumnType& type,
            F(m.fc0, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}加固用混凝土轴心抗压强度$f_{c}=)", F(m.fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}新旧混凝土组合截面的轴心抗压强度$f_{cc})",
-           m.seismic ? R"(=0.5(f_{cm}+0.85f_c)=)" : R"(=0.5(f_{c0}+0.9f_c)=)", F(m.fcc, 5, 2),
+           m.seismic ? R"(=0.5(f_{cm}+0.85f_c)=)" : R"(=0.5(f_{c0}+0.9f_c)=)", fcc_text(m),
            R"(N/mm^2$\\)"});
   // Seismic design: the added concrete and bars at 0.85 of their strength,
   // the reduction the seismic strengthening code (JGJ116-2009, chapter 6,
@@ -217,7 +228,7 @@ Again trial_fails(const SideEnlargedColumn& m, int clamp, float x, bool whole_se
 }
 
 void layers_again(Report& rp, const SideEnlargedColumn& m, Again why, float x,
-                  const std::string& equation) {
+                  const std::vector<std::string>& equations) {
   if (why == Again::NoRoot) {
     rp.result(" 试算方程无根, 重求x");
     rp.book(R"(试算方程无根,\ 重求$x$：\\[9pt])");
@@ -234,9 +245,9 @@ void layers_again(Report& rp, const SideEnlargedColumn& m, Again why, float x,
   }
   rp.result(" 各层钢筋应力按GB50010-2010第6.2.14条及式(6.2.8-1): x≥2a\"i的受压层取f\"y, 其余按平截面假定(中和轴以下受拉)");
   rp.book(R"(各层钢筋应力按GB50010-2010第6.2.14条及式(6.2.8-1)：$x\geq2a^,_i$的受压层取$f^,_y$,\ )"
-          R"(其余$\sigma_{si}=E_s\epsilon_{cu}(\frac{0.8h_{0i}}{x}-1)$(中和轴以下受拉),\ )"
-          R"($-f^,_y\leq\sigma_{si}\leq f_y$\\[9pt])");
-  rp.book({equation, R"(\\[9pt])"});
+          R"(其余按平截面假定(中和轴以下受拉)：\\[9pt])");
+  rp.book(R"($\sigma_{si}=E_s\epsilon_{cu}(\frac{0.8h_{0i}}{x}-1),\ -f^,_y\leq\sigma_{si}\leq f_y$\\[9pt])");
+  for (const std::string& e : equations) rp.book({e, R"(\\[9pt])"});
 }
 
 void layer_stress_lines(Report& rp, const basis::LayeredDepth& r, const JacketStresses& st) {
@@ -252,6 +263,37 @@ void layer_stress_lines(Report& rp, const basis::LayeredDepth& r, const JacketSt
            R"(N/mm^2$($\sigma^,$受压为正,\ $\sigma$受拉为正)\\[9pt])"});
 }
 
+void depth_found_lines(Report& rp, bool again, const basis::LayeredDepth& r, const JacketStresses& st) {
+  if (!again) {
+    rp.result(" 试算根为数值搜索的近似值, 按截面平衡方程求精:");
+    rp.book(R"(试算根为数值搜索的近似值,\ 按截面平衡方程求精：\\[9pt])");
+  }
+  layer_stress_lines(rp, r, st);
+}
+
+namespace {
+
+// A stress as a factor of a printed product: in brackets where negative.
+std::string stress_factor(double sigma) {
+  const std::string t = basis::Ffit(sigma, 3, 1);
+  return sigma < 0.0 ? "(" + t + ")" : t;
+}
+
+}  // namespace
+
+void force_equation_lines(Report& rp, const SideEnlargedColumn& m, const char* name, double value, float x,
+                          const JacketStresses& st, double Asp, double Asp0, double As0, double As) {
+  const std::string k = m.seismic ? "0.85" : "0.9";
+  const double Nc = static_cast<double>(m.alpha1) * m.fcc * m.b * x;
+  const std::string nc = basis::Ffit(Nc, 1, 0);
+  rp.result({" Nc=α1×Fcc×b×x=", F(m.alpha1, 4, 2), "×", fcc_text(m), "×", basis::Ifit(m.b, 1), "×",
+             basis::Ffit(x, 3, 1), "=", nc, "N"});
+  rp.result({" ", name, "=α1×Fcc×b×x+", k, "σ\"s×A\"s+σ\"s0×A\"s0-σs0×As0-", k, "σs×As"});
+  rp.result({"  =", nc, "+", k, "×", stress_factor(st.sc), "×", basis::Ffit(Asp, 3, 1), "+", stress_factor(st.sc0), "×",
+             basis::Ffit(Asp0, 3, 1), "-", stress_factor(st.ss0), "×", basis::Ffit(As0, 3, 1), "-", k, "×",
+             stress_factor(st.ss), "×", basis::Ffit(As, 3, 1), "=", basis::Ffit(value / 1000.0, 4, 2), "kN"});
+}
+
 double detailing_minimum(const SideEnlargedColumn& m) {
   return 0.002 * static_cast<double>(m.b) * m.h;
 }
@@ -264,38 +306,93 @@ std::string face_bars_beyond(Report& rp, const std::string& bars, const std::str
   return "所需" + bars + "为" + value + "mm^2>" + limit + "mm^2, 一侧钢筋过多, 截面太小, 请增大截面";
 }
 
-std::string face_bars_summary(Report& rp, const SideEnlargedColumn& m, float x, double& A, const std::string& bars,
-                              const std::string& bars_tex) {
+std::string face_bars_summary(Report& rp, const SideEnlargedColumn& m, float x, double& A, const FaceBars& face) {
   const double Amin = detailing_minimum(m);
-  if (!(A < Amin)) return "x=" + basis::Ffit(x, 6, 1) + "mm, " + bars + "=" + F(A, 12, 1) + "mm^2";
-  A = Amin;
-  rp.book({"算得$", bars_tex,
-           R"(<0.2\%bh$,\ 按构造配筋(GB50010-2010第8.5.1条一侧纵向钢筋最小配筋率0.2\%)：$)", bars_tex,
-           R"(=0.002\times)", I(m.b, 4), R"(\times)", I(m.h, 4), "=", basis::Ffit(A, 1, 1), R"(mm^2$\\[9pt])"});
-  return "x=" + basis::Ffit(x, 6, 1) + "mm, " + bars + "按构造配筋=0.2%bh=" + basis::Ffit(A, 1, 1) + "mm^2";
+  const double by_ratio = Amin - face.existing;
+  const double floor = std::max(by_ratio, kFaceBarsLeast);
+  if (!(A < floor)) return "x=" + basis::Ffit(x, 6, 1) + "mm, " + face.bars + "=" + F(A, 12, 1) + "mm^2";
+  const std::string b = I(m.b, 4), h = I(m.h, 4), E = F(face.existing, 7, 1);
+  rp.book({R"(一侧纵向钢筋最小配筋率$0.2\%$(GB50010-2010第8.5.1条,\ 计入该侧原有钢筋$)", face.existing_tex,
+           R"($)：\\[9pt])"});
+  if (by_ratio > 0.0) {
+    const std::string need = basis::Ffit(by_ratio, 1, 1);
+    rp.result({" 一侧纵筋≥0.2%bh(GB50010-2010 8.5.1,含原有", face.existing_name, "): 0.002bh-",
+               face.existing_name, "=0.002×", b, "×", h, "-", E, "=", need, "mm^2"});
+    rp.book({R"(\indent$0.002bh-)", face.existing_tex, R"(=0.002\times)", b, R"(\times)", h, "-", E, "=", need,
+             R"(mm^2$\\[9pt])"});
+  } else {
+    // (the existing bars alone hold the face's least area)
+    const std::string least = basis::Ffit(Amin, 1, 1);
+    rp.result({" 一侧纵筋≥0.2%bh(GB50010-2010 8.5.1,含原有", face.existing_name, "): 0.002bh=0.002×", b,
+               "×", h, "=", least, "mm^2≤", face.existing_name, "=", basis::Ffit(face.existing, 1, 1), "mm^2"});
+    rp.book({R"(\indent$0.002bh=0.002\times)", b, R"(\times)", h, "=", least, R"(mm^2\leq )", face.existing_tex,
+             "=", basis::Ffit(face.existing, 1, 1), R"(mm^2$\\[9pt])"});
+  }
+  const std::string least = F(kFaceBarsLeast, 5, 1);
+  if (by_ratio < kFaceBarsLeast) {
+    rp.result({" 每侧新增纵筋至少2φ12(GB50010-2010第9.3.1条): 2×0.25×3.1416×12^2=", least, "mm^2"});
+    rp.book({R"(每侧新增钢筋至少$2\phi12$(GB50010-2010第9.3.1条纵筋直径不小于12mm)：)",
+             R"($2\times0.25\times3.1416\times12^2=)", least, R"(mm^2$\\[9pt])"});
+  }
+  const std::string value = basis::Ffit(floor, 1, 1);
+  rp.book({"算得$", face.bars_tex, A > 0.0 ? "=" + basis::Ffit(A, 1, 1) + "mm^2" : std::string(R"(\leq0)"),
+           R"($小于构造要求,\ 按构造配筋：$)", face.bars_tex, "=", value, R"(mm^2$\\[9pt])"});
+  A = floor;
+  return "x=" + basis::Ffit(x, 6, 1) + "mm, " + face.bars + "按构造配筋=" + value + "mm^2";
+}
+
+namespace {
+
+// The terms of GB50367-2013 (5.3.1) for the check perpendicular to the
+// bending plane: phi by lc/b, the existing concrete at its axial strength
+// (not fcm), the bars' strengths held at 400 N/mm2 in compression.
+struct PerpendicularTerms {
+  float ratio_b, phi;
+  double fc0, Ac0, Ac, fy0, fy;
+};
+
+PerpendicularTerms perpendicular_terms(Report& rp, const SideEnlargedColumn& m) {
+  PerpendicularTerms t{};
+  t.ratio_b = static_cast<float>(m.lc) / static_cast<float>(m.b);
+  t.phi = basis::GETRPHI(rp, 1, 1, t.ratio_b);
+  t.fc0 = basis::GETFC(rp, static_cast<float>(m.fcu0));
+  t.Ac0 = static_cast<double>(m.b1) * m.h1, t.Ac = static_cast<double>(m.b) * m.h - t.Ac0;
+  t.fy0 = std::min(m.fy0, 400.0f), t.fy = std::min(m.fy, 400.0f);
+  return t;
+}
+
+basis::JacketedAxial perpendicular_capacity(Report& rp, const SideEnlargedColumn& m, const PerpendicularTerms& t,
+                                           double As0_total, double Asp_total) {
+  const basis::JacketedAxial j =
+      basis::jacketed_axial_capacity(t.phi, t.fc0, t.Ac0, t.fy0, As0_total, m.fc, t.Ac, t.fy, Asp_total);
+  rp.result({" 垂直于弯矩作用平面: l0/b=", F(t.ratio_b, 6, 2), "; φ=", F(t.phi, 5, 3), "; Nu⊥=0.9φ[Fc0×",
+             j.net ? "(Ac0-As0)" : "Ac0", "+Fy0×As0+0.8Fc×", j.net ? "(Ac-As)" : "Ac", "+0.8Fy×As]=",
+             basis::Ffit(j.Nu / 1000.0, 12, 2), "kN"});
+  rp.book(R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(GB50367-2013式(5.3.1))：\\[9pt])");
+  if (j.net)
+    rp.book({R"(全部纵筋配筋率$\rho=\frac{A^,_{s0}+A^,_s}{A_{c0}+A_c}=)", F(100.0 * j.ratio, 5, 2),
+             R"(\%>3\%$,\ 截面积扣除钢筋面积(GB50010-2010第6.2.15条)\\[9pt])"});
+  rp.book({R"($l_0/b=)", F(t.ratio_b, 6, 2), R"(,\ \varphi=)", F(t.phi, 5, 3),
+           j.net ? R"(,\ N_{u\perp}=0.9\varphi[f_{c0}(A_{c0}-A^,_{s0})+f^,_{y0}A^,_{s0})"
+                 : R"(,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0})",
+           j.net ? R"(+0.8f_c(A_c-A^,_s)+0.8f^,_yA^,_s]=)" : R"(+0.8f_cA_c+0.8f^,_yA^,_s]=)",
+           basis::Ffit(j.Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
+  return j;
+}
+
+}  // namespace
+
+double perpendicular_capacity(Report& rp, const SideEnlargedColumn& m, double As0_total, double Asp_total) {
+  return perpendicular_capacity(rp, m, perpendicular_terms(rp, m), As0_total, Asp_total).Nu;
 }
 
 std::string perpendicular_axial_check(Report& rp, const SideEnlargedColumn& m, double As0_total,
                                       double Asp_total, double N) {
-  const float ratio_b = static_cast<float>(m.lc) / static_cast<float>(m.b);
-  const float phi = basis::GETRPHI(rp, 1, 1, ratio_b);
-  const double fc0 = basis::GETFC(rp, static_cast<float>(m.fcu0));  // the axial strength, not fcm
-  const double Ac0 = static_cast<double>(m.b1) * m.h1, Ac = static_cast<double>(m.b) * m.h - Ac0;
-  const double fy0 = std::min(m.fy0, 400.0f), fy = std::min(m.fy, 400.0f);
-  const basis::JacketedAxial j =
-      basis::jacketed_axial_capacity(phi, fc0, Ac0, fy0, As0_total, m.fc, Ac, fy, Asp_total);
-  rp.result({" 垂直于弯矩作用平面: l0/b=", F(ratio_b, 6, 2), "; φ=", F(phi, 5, 3), "; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×",
-             j.net ? "(Ac-As)" : "Ac", "+0.8Fy×As]=", basis::Ffit(j.Nu / 1000.0, 12, 2), "kN"});
-  rp.book(R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(GB50367-2013式(5.3.1))：\\[9pt])");
-  rp.book({R"($l_0/b=)", F(ratio_b, 6, 2), R"(,\ \varphi=)", F(phi, 5, 3),
-           R"(,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0})",
-           j.net ? R"(+0.8f_c(A_c-A^,_s)+0.8f^,_yA^,_s]=)" : R"(+0.8f_cA_c+0.8f^,_yA^,_s]=)",
-           basis::Ffit(j.Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
-  if (j.Nu >= N) return "";
-  // The new bars the axial check alone asks (net concrete above 3 %).
-  const double rest = N / (0.9 * phi) - fc0 * Ac0 - fy0 * As0_total - 0.8 * m.fc * Ac;
-  double need = rest / (0.8 * fy);
-  if (need / (Ac0 + Ac) > basis::kNetConcreteRatio) need = rest / (0.8 * (fy - m.fc));
+  const PerpendicularTerms t = perpendicular_terms(rp, m);
+  if (perpendicular_capacity(rp, m, t, As0_total, Asp_total).Nu >= N) return "";
+  // The new bars the axial check alone asks (net concrete above 3 % of all
+  // the bars).
+  const double need = basis::jacketed_axial_bars(t.phi, t.fc0, t.Ac0, t.fy0, As0_total, m.fc, t.Ac, t.fy, N).Asp;
   rp.result({" Nu⊥<N, 垂直于弯矩作用平面需新增纵筋总面积A\"s,tot=", basis::Ffit(need, 10, 1), "mm^2"});
   rp.book({R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面需新增纵筋总面积$)", basis::Ffit(need, 10, 1),
            R"(mm^2$\\[9pt])"});

@@ -5,6 +5,7 @@
 // Lengths in mm, strengths in N/mm2.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "basis/eccentric_branches.h"
 #include "methods/enlargement/column_enlargement.h"
@@ -28,6 +29,11 @@ struct SideEnlargedColumn {
   float k;                 // 0.9, under seismic design 0.85: strength share of the added bars
   float gra = 1.0f;        // gamma_Ra
 };
+
+// The combined strength fcc (N/mm2) as the records print it: to the last
+// decimal it has (0.5 (fc0 + 0.9 fc) has three, 0.5 (fcm + 0.85 fc) four),
+// so that the numbers a record prints give the value it prints.
+std::string fcc_text(const SideEnlargedColumn& m);
 
 // Geometry and material steps 1 to 7 (the kernels report grades outside their
 // tables); gamma_Ra is left for `seismic_factor`.
@@ -89,17 +95,34 @@ bool near_layers_yield(const SideEnlargedColumn& m, float x);
 enum class Again { None, FarBeyond, NearBelowYield, BeyondSection, NoRoot };
 Again trial_fails(const SideEnlargedColumn& m, int clamp, float x, bool whole_section);
 // The records of a trial depth x found again by plane sections: why, the
-// rule of each layer's stress and `equation` (the TeX of "... = 0").
+// rule of each layer's stress and `equations` (the TeX of "... = 0"), a
+// book line each.
 void layers_again(Report& rp, const SideEnlargedColumn& m, Again why, float x,
-                  const std::string& equation);
+                  const std::vector<std::string>& equations);
 // The records of the depth found (the whole section in compression
 // where it is) and the four stresses.
 void layer_stress_lines(Report& rp, const basis::LayeredDepth& r, const JacketStresses& st);
+// The records of the depth the section's equilibrium gives and its four
+// stresses; where the trial root stands (`again` false) the line before
+// says that the root printed was the search's approximation, refined here.
+void depth_found_lines(Report& rp, bool again, const basis::LayeredDepth& r, const JacketStresses& st);
+
+// The force equation of the section at the depth x found, with the numbers
+// the records print: the concrete's force Nc = alpha1 fcc b x (N), then
+//   `name` = alpha1 fcc b x + k s's A's + s's0 A's0 - ss0 As0 - k ss As
+// with Nc's number and the layers' = value (N, kN printed)
+// with the four stresses `st` and the areas (mm2) of the four layers.
+void force_equation_lines(Report& rp, const SideEnlargedColumn& m, const char* name, double value, float x,
+                          const JacketStresses& st, double Asp, double Asp0, double As0, double As);
 
 // GB50010-2010 8.5.1: the bars of one face of a compression member at
-// least 0.2 % of the section, taken for the added bars of a face over the
-// enlarged section b h (mm2): the area a design "按构造" names.
+// least 0.2 % of the section, over the enlarged section b h (mm2); every bar
+// of the face counts, the existing ones with the added.
 double detailing_minimum(const SideEnlargedColumn& m);
+// The least added bars of a face: its two corner bars at the least diameter
+// of a column's bars, 12 mm (GB50010-2010 9.3.1), 2 x 0.25 x 3.1416 x 12^2
+// mm2, as the jacket of an axial column holds four.
+inline constexpr double kFaceBarsLeast = 2.0 * 0.25 * 3.1416 * 12.0 * 12.0;
 
 // The largest area of the bars of one face (mm2) the bar fields of these
 // columns take, and so the check of a designed section reads. A face asking
@@ -112,13 +135,18 @@ inline constexpr double kFaceBarsMax = 99999.9;
 // TeX.
 std::string face_bars_beyond(Report& rp, const std::string& bars, const std::string& bars_tex, double A);
 
+// The added bars of a face and the existing ones beside them: their names
+// in the summary and the result file and in TeX ("As=A\"s", "A_s=A^,_s";
+// "As0", "A_{s0}") and the existing area (mm2).
+struct FaceBars {
+  std::string bars, bars_tex, existing_name, existing_tex;
+  double existing = 0;
+};
 // The designed area of the added bars of a face, A (mm2), held to the
-// detailing minimum (GB50010-2010 8.5.1, `detailing_minimum`) with its book
-// line where it falls below; returns the summary with the depth x (mm).
-// `bars`, `bars_tex`: the bars' name in the summary and in TeX ("As=A\"s",
-// "A_s=A^,_s").
-std::string face_bars_summary(Report& rp, const SideEnlargedColumn& m, float x, double& A, const std::string& bars,
-                              const std::string& bars_tex);
+// detailing: with the existing bars of the face at least 0.2 % of b h
+// (`detailing_minimum`), and at least kFaceBarsLeast, with its records
+// where it falls below; returns the summary with the depth x (mm).
+std::string face_bars_summary(Report& rp, const SideEnlargedColumn& m, float x, double& A, const FaceBars& face);
 
 // GB50010-2010 6.2.17: the axial check perpendicular to the bending plane of
 // the designed section (GB50367-2013 5.3.1 with the net concrete above 3 %
@@ -126,6 +154,9 @@ std::string face_bars_summary(Report& rp, const SideEnlargedColumn& m, float x, 
 // ones Asp_total (mm2) under N (N), with its records; returns the words the
 // summary adds when the section falls short ("" when it carries N): the
 // new bars' total area the axial check asks.
+// The capacity of that check (N) with its records, the existing bars
+// As0_total and the new ones Asp_total (mm2).
+double perpendicular_capacity(Report& rp, const SideEnlargedColumn& m, double As0_total, double Asp_total);
 std::string perpendicular_axial_check(Report& rp, const SideEnlargedColumn& m, double As0_total,
                                       double Asp_total, double N);
 
