@@ -1,11 +1,18 @@
 #include "basis/shear_limit_lines.h"
 
+#include <cmath>
+
 #include "basis/column_stirrups.h"
 #include "basis/kernel_lines.h"
 #include "basis/output_limits.h"
 #include "platform/fortran.h"
 
 namespace qov::basis::lines {
+
+std::string limit_coefficient_text(float k) {
+  const bool two_places = std::fabs(k * 100.0f - std::round(k * 100.0f)) < 1.0e-3f;
+  return two_places ? Fw(k, 4, 2) : Fw(k, 6, 4);
+}
 
 void write_column_limit(Report& rp, const ColumnLimitLine& line, float beta_c, float fc, float V) {
   const std::string bc = Fw(beta_c, 4, 2), f = Fw(fc, 4, 1);

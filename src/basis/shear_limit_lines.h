@@ -9,6 +9,11 @@
 
 namespace qov::basis::lines {
 
+// A section-limit coefficient as the records print it and the limit uses it
+// (basis/shear_limits.h): 0.25, 0.20 and 0.15 to two places, one interpolated
+// by hw/b to four ("0.2145").
+std::string limit_coefficient_text(float k);
+
 // The section limit of a column with every factor it applies among its
 // numbers, [V] = k βc fc b h0 (/ gamma) = V: to the result file in N and to the
 // book in kN (GB50010-2010 6.3.1 static, 11.4.6 seismic; GB50023-2009 in the
