@@ -261,3 +261,30 @@ TEST(Type206, HeldZoneAboveTwiceTheCoverTakesThePlaneSectionStress) {
   });
   expect_typesets(d, 206);
 }
+
+// A moment above the bound of every replacement, on a beam whose zone never
+// goes below 2a': 300 x 650 (a 45, h0 605), a' 40, C20 existing, C35
+// replacement (fc 16.7), HRB400 As 2281, A's 402, M 470 (the existing beam
+// carries 411.6).
+//   fy As (h0 - a') = 360 x 2281 x 565 = 463.96 kN*m < 470: no replacement
+//   carries M (a zone of 2a' and more has its resultant no higher than a').
+//   The zone all in C35 is 360 x 1879 / (16.7 x 300) = 135.0 mm > 2a' = 80,
+//   so the lines state the bound as a bound, not a branch "xn < 2a'" and a
+//   capacity Mu = 463.96 this beam does not reach (its best replacement
+//   gives 445.4).
+TEST(Type206, MomentAboveTheBoundOfEveryReplacement) {
+  Beam x;
+  x.b = 300, x.h = 650, x.a = 45, x.ap = 40, x.c0 = 20, x.cs = 35, x.As = 2281, x.Asp = 402, x.M = 470;
+  Session s;
+  Outcome r = calculate(s, 206, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file("置换法受弯梁设计.OUT");
+  expect_in_order(result, {
+      " M>Fy×As×(h0-a\")=360.×  2281.0×( 605- 40)=   463.96kN·m, "
+      "为置换后受弯承载力的上限(GB50010-2010第6.2.10、6.2.14条), 置换混凝土不能承担作用弯矩！",
+  });
+  EXPECT_EQ(result.find("xn<2a"), std::string::npos) << result;
+  EXPECT_EQ(r.statuses().back(), "M>Fy×As×(h0-a')=463.96kN·m(承载力上限),置换混凝土不能承担作用弯矩！");
+  EXPECT_EQ(qov::shell::input_pool().IHN, 0);
+  expect_typesets(s, 206);
+}

@@ -202,21 +202,22 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
     finish_calculation(rp, gb_pad(brief, 95));
     return;
   }
-  // GB50010-2010 6.2.14: a zone shallower than 2a' leaves the compression
-  // bars below yield, and the moment about them, fy As (h0 - a'), is what the
-  // section carries whatever its concrete; the zone is that shallow exactly
-  // when M > fy As (h0 - a'): no replacement carries M.
+  // The bound of every replacement: a zone not shallower than 2a' has its
+  // compression resultant no higher than a', so Mu <= fy As (h0 - a')
+  // (GB50010-2010 6.2.10), and one shallower than 2a' carries exactly that
+  // (6.2.14). A moment above it is carried by no depth of replacement,
+  // whichever branch the beam's own zone takes: the lines state the bound as
+  // a bound, not as this beam's capacity.
   if (Asp > 0.0f && M > fy * As * static_cast<float>(h0 - ap)) {
     const float Mu2 = static_cast<float>(
         basis::branches::moment_about_compression_bars({{static_cast<double>(fy) * As, static_cast<double>(h0)}}, ap));
-    const std::string twice = basis::Ifit(2LL * ap, 1);
-    rp.result({" M>Fy×As×(h0-a\"), 即xn<2a\"=", twice, "mm, 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩"});
-    rp.book({R"($M>f_yA_s(h_0-a^,)$,\ 即$x_n<2a^,=)", twice,
-             R"(mm$,\ 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩\\[9pt])"});
-    rp.book({R"($M_u=f_yA_s(h_0-a^,)=)", F(fy, 4, 0), R"(\times)", F(As, 8, 1), R"(\times()", I(h0, 4), "-", I(ap, 3),
-             ")=", basis::Ffit(Mu2 / M6, 9, 2), R"(kN\bullet m<M$,\ 受拉钢筋不能承担作用弯矩，置换混凝土不能提高受弯承载力！\\[9pt])"});
-    rp.result({" Mu=Fy×As×(h0-a\")=", basis::Ffit(Mu2 / M6, 9, 2), "kN·m<M, 受拉钢筋不能承担作用弯矩，置换混凝土不能提高受弯承载力！"});
-    brief = "xn<2a'=" + twice + "mm,Mu=Fy×As×(h0-a')=" + basis::Ffit(Mu2 / M6, 1, 2) + "kN·m<M,置换混凝土不能提高受弯承载力！";
+    const std::string bound = basis::Ffit(Mu2 / M6, 9, 2);
+    const char* why = "为置换后受弯承载力的上限(GB50010-2010第6.2.10、6.2.14条)";
+    rp.result({" M>Fy×As×(h0-a\")=", F(fy, 4, 0), "×", F(As, 8, 1), "×(", I(h0, 4), "-", I(ap, 3), ")=", bound, "kN·m, ",
+               why, ", 置换混凝土不能承担作用弯矩！"});
+    rp.book({R"($M>f_yA_s(h_0-a^,)=)", F(fy, 4, 0), R"(\times)", F(As, 8, 1), R"(\times()", I(h0, 4), "-", I(ap, 3),
+             ")=", bound, R"(kN\bullet m$,\ )", why, R"(,\ 置换混凝土不能承担作用弯矩！\\[9pt])"});
+    brief = "M>Fy×As×(h0-a')=" + basis::Ffit(Mu2 / M6, 1, 2) + "kN·m(承载力上限),置换混凝土不能承担作用弯矩！";
     in.IHN = 0;
     finish_calculation(rp, gb_pad(brief, 95));
     return;
