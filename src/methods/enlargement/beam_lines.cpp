@@ -2,6 +2,7 @@
 
 #include "basis/concrete_factors.h"
 #include "basis/flexure_branches.h"
+#include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
@@ -131,13 +132,7 @@ float held_zone_bar_stress(Report& rp, float xb, int ap, float fcu, int bar_grad
   const float beta1 = basis::stress_block(fcu).beta1, ecu = basis::eps_cu(fcu), Es = basis::GETES(bar_grade);
   const float sp = static_cast<float>(basis::branches::held_zone_compression_stress(xb, ap, beta1, ecu, Es, fy, fy));
   if (!(2.0f * static_cast<float>(ap) > xb)) return sp;
-  const std::string v = basis::Ffit(sp, 6, 1), two_a = Iw(2 * ap, 3);
-  rp.result({" xn=ξb×h0<2a\"=", two_a, "mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): σ\"s=Es×εcu×(1-β1×a\"/xn)=",
-             Fw(Es, 7, 0), "×", Fw(ecu, 7, 5), "×(1-", Fw(beta1, 4, 2), "×", Iw(ap, 3), "/", Fw(xb, 7, 2), ")=", v,
-             "N/mm^2"});
-  rp.book({R"($x_n=\xi_bh_0<2a^,=)", two_a, R"(mm$,\ 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条)\\[9pt])"});
-  rp.book({R"($\sigma^,_s=E_s\varepsilon_{cu}(1-\beta_1a^,/x_n)=)", Fw(Es, 7, 0), R"(\times)", Fw(ecu, 7, 5),
-           R"(\times(1-)", Fw(beta1, 4, 2), R"(\times)", Iw(ap, 3), "/", Fw(xb, 7, 2), ")=", v, R"(N/mm^2$\\[9pt])"});
+  basis::flexure::write_held_bar_stress(rp, {"xn=ξb×h0", R"(x_n=\xi_bh_0)", "xn", "x_n"}, xb, ap, beta1, ecu, Es, sp);
   return sp;
 }
 
