@@ -208,7 +208,8 @@ TEST(Type207, FlangedZonePassingTheFlangeInTheLayer) {
 }
 
 
-// A zone held at xi_b h0 above 2a' (GB50010-2010 6.2.10): the tension bars
+// A zone held at xi_b h0 above 2a' (GB50010-2010 6.2.10), in the existing
+// beam's capacity and in the strengthened one's: the tension bars
 // are below yield there, so the capacity is never the branch about the
 // compression bars (fy As (h0 - a'), which credits them at yield); the
 // compression bars take their plane-section stress (6.2.8-1).
@@ -216,6 +217,9 @@ TEST(Type207, FlangedZonePassingTheFlangeInTheLayer) {
 // A's 500; existing C20 (fc0 9.6), replacement C30 (fc 14.3).
 //   xi_b = 0.8 / (1 + 435 / 660) = 0.48219; xb = 0.48219 x 440 = 212.16 < 2a' = 220
 //   sigma's = 200000 x 0.0033 x (1 - 0.8 x 110 / 212.16) = 660 x 0.58522 = 386.2
+//   existing beam (C20): x = 435 x 3500 / (9.6 x 200) = 793.0 > xb: held too,
+//     Mu0 = 9.6 x 200 x 212.16 x (440 - 106.08) + 386.2 x 500 x 330
+//         = 136.02 + 63.72 = 199.75 kN*m (f'y credited gave 207.80)
 //   207, hn 250, M 400: alpha1 fc b hn = 715000 < T = 435 x 3500 = 1522500;
 //     xn = (1522500 - 715000 + 9.6 x 200 x 250) / 1920 = 670.6 > xb: held at
 //     212.16, within the layer:
@@ -236,6 +240,11 @@ TEST(Type206, HeldZoneAboveTwiceTheCoverTakesThePlaneSectionStress) {
       " xn=ξb×h0<2a\"=220mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
       "σ\"s=Es×εcu×(1-β1×a\"/xn)=200000.×0.00330×(1-0.80×110/ 212.16)= 386.2N/mm^2";
   expect_in_order(c.file("置换法受弯梁复核.OUT"), {
+      " 取x=ξb×h0=0.482× 440=   212.2mm",
+      " x=ξb×h0<2a\"=220mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
+      "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×110/ 212.16)= 386.2N/mm^2",
+      " Mu0=α1×Fc×b×x(h0-x/2)+σ\"s×A\"s×(h0-a\")",
+      " =1.00× 9.6× 200×   212.16×( 440-0.5× 212.16)+ 386.2×    500.0×( 440-110)=      199.75kN·m",
       " Xn=  670.6mm>ξb×h0=  212.2mm, 超筋, 按GB50010-2010第6.2.10条取xn=ξb×h0",
       stress,
       " Mu=α1×Fc×b×x(h0-0.5x)+σ\"s×A\"s(h0-a\")=      266.35kN·m",
