@@ -129,13 +129,23 @@ float BMMU(Report& rp, const MeshSection& s, std::string& summary, bool& held) {
     const std::string last = line({"$-", F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), R"(\times()",
                                    I(s.h, 4), "-", F(static_cast<float>(h0), 7, 1), ")"});
     if (seismic) {
-      rp.result({" MuE=[α1Fcbx(h-x/2)+", fyc_result, "A", kQ, "s(h-a", kQ, ")-FyAs(h-h0)]/γRa"});
-      rp.book({R"($M_{uE}=[\alpha_1f_c b x(h-x/2)+)", fyc_book, R"(A^,_s(h-a^,)-f_yA_s(h-h_0)]/\gamma_{Ra}$\\[9pt])"});
+      if (fyc != s.fy) {
+        rp.result({" MuE=[α1Fcbx(h-x/2)+", fyc_result, "A", kQ, "s(h-a", kQ, ")-FyAs(h-h0)]/γRa"});
+        rp.book({R"($M_{uE}=[\alpha_1f_c b x(h-x/2)+)", fyc_book, R"(A^,_s(h-a^,)-f_yA_s(h-h_0)]/\gamma_{Ra}$\\[9pt])"});
+      } else {
+        rp.result({" MuE=[α1Fcbx(h-x/2)+F", kQ, "yA", kQ, "s(h-a", kQ, ")-FyAs(h-h0)]/γRa"});
+        rp.book(R"($M_{uE}=[\alpha_1f_c b x(h-x/2)+f^,_yA^,_s(h-a^,)-f_yA_s(h-h_0)]/\gamma_{Ra}$\\[9pt])");
+      }
       rp.book("$=[" + terms + R"($\\[9pt])");
       rp.book({last, "]/", F(s.gra, 6, 4), "=", basis::Ffit(Mu / 1e6, 7, 2), R"(kN\bullet m$\\[9pt])"});
     } else {
-      rp.result({" Mu=α1Fcbx(h-x/2)+", fyc_result, "A", kQ, "s(h-a", kQ, ")-FyAs(h-h0)"});
-      rp.book({R"($M_u=\alpha_1f_c b x(h-x/2)+)", fyc_book, R"(A^,_s(h-a^,)-f_yA_s(h-h_0)$\\[9pt])"});
+      if (fyc != s.fy) {
+        rp.result({" Mu=α1Fcbx(h-x/2)+", fyc_result, "A", kQ, "s(h-a", kQ, ")-FyAs(h-h0)"});
+        rp.book({R"($M_u=\alpha_1f_c b x(h-x/2)+)", fyc_book, R"(A^,_s(h-a^,)-f_yA_s(h-h_0)$\\[9pt])"});
+      } else {
+        rp.result({" Mu=α1Fcbx(h-x/2)+F", kQ, "yA", kQ, "s(h-a", kQ, ")-FyAs(h-h0)"});
+        rp.book(R"($M_u=\alpha_1f_c b x(h-x/2)+f^,_yA^,_s(h-a^,)-f_yA_s(h-h_0)$\\[9pt])");
+      }
       rp.book("$=" + terms + R"($\\[9pt])");
       rp.book({last, "=", basis::Ffit(Mu / 1e6, 7, 2), R"(kN\bullet m$\\[9pt])"});
     }
