@@ -4,6 +4,7 @@
 #include <string>
 
 #include "basis/concrete_factors.h"
+#include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/output_limits.h"
@@ -56,19 +57,32 @@ void write_x_rect(Report& rp, int grade, float fy, float As, float As_p, float a
 // Mu of a compression zone b wide with the compression bars (GB50010-2010
 // 6.2.10-1): the clause, the formula and its numbers to the book (x with
 // `book_decimals`) and to the result file.
+// A plane-section stress as the formulas print it: bracketed below zero.
+std::string held_stress_text(float sp) {
+  const std::string t = Ffit(sp, 6, 1);
+  return sp < 0.0f ? "(" + t + ")" : t;
+}
+
 float write_mu_rect(Report& rp, float alpha1, float fc, int b, float x, int h0, float fy,
-                    float As_p, int a_sp, int book_decimals) {
+                    float As_p, int a_sp, int book_decimals, bool plane = false) {
   const float M6 = 1.0e6f;
   rp.book(R"(按照《混凝土结构设计规范》式(6.2.10-1)\\[9pt])");
-  rp.result(" Mu0=α1×Fc×b×x(h0-x/2)+Fy×A\"s×(h0-a\")");
-  rp.book(R"($M_{u0}=\alpha_{10}f_{c0}bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
+  if (plane) {
+    // `fy` is the compression bars' plane-section stress of a held zone.
+    rp.result(" Mu0=α1×Fc×b×x(h0-x/2)+σ\"s×A\"s×(h0-a\")");
+    rp.book(R"($M_{u0}=\alpha_{10}f_{c0}bx(h_0-0.5x)+\sigma^,_sA^,_s(h_0-a^,)$\\[9pt])");
+  } else {
+    rp.result(" Mu0=α1×Fc×b×x(h0-x/2)+Fy×A\"s×(h0-a\")");
+    rp.book(R"($M_{u0}=\alpha_{10}f_{c0}bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
+  }
+  const std::string fyt = plane ? held_stress_text(fy) : F(fy, 5, 0);
   const float Mu = alpha1 * fc * b * x * (h0 - x / 2.0f) + fy * As_p * (h0 - a_sp);
   rp.book({R"(\indent$=)", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
            R"(\times)", F(x, 9, book_decimals), R"(\times()", I(h0, 4), R"(-0.5\times)",
-           Ffit(x, 7, book_decimals), ")+", F(fy, 5, 0), R"(\times)", F(As_p, 9, 1), R"(\times()",
+           Ffit(x, 7, book_decimals), ")+", fyt, R"(\times)", F(As_p, 9, 1), R"(\times()",
            I(h0, 4), "-", I(a_sp, 3), ")=", F(Mu / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
   rp.result({" =", F(alpha1, 4, 2), "×", F(fc, 4, 1), "×", I(b, 4), "×", F(x, 9, 2), "×(",
-             I(h0, 4), "-0.5×", Ffit(x, 7, 2), ")+", F(fy, 5, 0), "×", F(As_p, 9, 1), "×(",
+             I(h0, 4), "-0.5×", Ffit(x, 7, 2), ")+", fyt, "×", F(As_p, 9, 1), "×(",
              I(h0, 4), "-", I(a_sp, 3), ")=", F(Mu / M6, 12, 2), "kN·m"});
   return Mu;
 }
@@ -130,6 +144,18 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
   const float xb = xib * h0;
   const float two_a = 2.0f * a_sp;
   const float M6 = 1.0e6f;
+  // The compression bars' stress in a zone held at xi_b h0 (6.2.10): f'y,
+  // or where the held zone is shallower than 2a's their plane-section
+  // stress (6.2.8-1), with its line. A held zone is never the branch about
+  // the compression bars, and its bars below 2a's do not reach f'y.
+  auto held_bar_stress = [&](float xh) {
+    if (!(As_p > 0.01f) || !(xh < two_a)) return fy;
+    const float beta1 = stress_block(fcu).beta1, ecu = eps_cu(fcu), Es = GETES(bar_grade);
+    const float sp =
+        static_cast<float>(branches::held_zone_compression_stress(xh, a_sp, beta1, ecu, Es, fy, fy));
+    flexure::write_held_bar_stress(rp, {"x=ξb×h0", R"(x=\xi_bh_0)", "x", "x"}, xh, a_sp, beta1, ecu, Es, sp);
+    return sp;
+  };
 
   if (b_fp <= b) {
     // ---- rectangular section ----
@@ -173,7 +199,8 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
         rp.book({R"($x>\xi_bh_0$取$x=\xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "mm=",
                  F(xb, 7, 1), R"(mm$\\[9pt])"});
       }
-      Mu = write_mu_rect(rp, alpha1, fc, b, xu, h0, fy, As_p, a_sp, 2);
+      const float sp = over_flag == 1 ? held_bar_stress(xu) : fy;
+      Mu = write_mu_rect(rp, alpha1, fc, b, xu, h0, sp, As_p, a_sp, 2, sp != fy);
     }
     rp.status(brief);
     rp.result({" 原梁能承担弯矩 Mu0=", F(Mu / M6, 12, 1), "kN·m"});
@@ -211,21 +238,26 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
           gb50608_flag = 1;
           return;
         }
+        float sp = fy;
         if (x > xb) {
           over_flag = 1;
           x = xb;
           flexure::write_x_held_to_limit(rp, xib, h0, xb);
+          sp = held_bar_stress(x);
         }
-        Mu = alpha1 * fc * b_fp * x * (h0 - x / 2.0f) + fy * As_p * (h0 - a_sp);
-        rp.book(R"($M_{u0}=\alpha_1f_{c0}b^,_fx(h_0-x/2)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
-        rp.result(" Mu0=α1×Fc×b\"f×x×(h0-0.5x)+F\"y×A\"s×(h0-a\")");
+        const bool plane = sp != fy;
+        Mu = alpha1 * fc * b_fp * x * (h0 - x / 2.0f) + sp * As_p * (h0 - a_sp);
+        rp.book(plane ? R"($M_{u0}=\alpha_1f_{c0}b^,_fx(h_0-x/2)+\sigma^,_sA^,_s(h_0-a^,)$\\[9pt])"
+                      : R"($M_{u0}=\alpha_1f_{c0}b^,_fx(h_0-x/2)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
+        rp.result(plane ? " Mu0=α1×Fc×b\"f×x×(h0-0.5x)+σ\"s×A\"s×(h0-a\")"
+                        : " Mu0=α1×Fc×b\"f×x×(h0-0.5x)+F\"y×A\"s×(h0-a\")");
         rp.result({" =", F(alpha1, 4, 2), "×", F(fc, 4, 1), "×", I(b_fp, 4), "×", F(x, 9, 2),
-                   "×(", I(h0, 4), "-0.5×", Ffit(x, 7, 2), ")+", F(fy, 5, 0), "×", F(As_p, 9, 1),
-                   "×(", I(h0, 4), "-", I(a_sp, 3), ")=", F(Mu / M6, 12, 2), "kN·m"});
+                   "×(", I(h0, 4), "-0.5×", Ffit(x, 7, 2), ")+", plane ? held_stress_text(sp) : F(fy, 5, 0), "×",
+                   F(As_p, 9, 1), "×(", I(h0, 4), "-", I(a_sp, 3), ")=", F(Mu / M6, 12, 2), "kN·m"});
         rp.book({R"(\indent$=)", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b_fp, 4),
                  R"(\times)", F(x, 8, 1), R"(\times()", I(h0, 4), "-", F(x, 8, 1), "/2)+",
-                 F(fy, 4, 0), R"(\times)", F(As_p, 8, 1), R"(\times()", I(h0, 4), "-", I(a_sp, 3),
-                 ")=", F(Mu / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
+                 plane ? held_stress_text(sp) : F(fy, 4, 0), R"(\times)", F(As_p, 8, 1), R"(\times()", I(h0, 4),
+                 "-", I(a_sp, 3), ")=", F(Mu / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
       }
       return;
     }
@@ -279,7 +311,8 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
         flexure::write_mu_tension_only(rp, fy, As, h0, a_sp, Mu, 5, 8);
       }
     } else {
-      // Over-reinforced: x = xi_b h0, no check against 2a's.
+      // Over-reinforced: x = xi_b h0, never the branch about the compression
+      // bars; below 2a's the bars at their plane-section stress.
       over_flag = 1;
       x = xb;
       flexure::write_x_held_to_limit(rp, xib, h0, xb);
@@ -300,13 +333,15 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
         rp.book({R"(\indent$=)", F(Mu / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
         rp.result({r_flange, "=", F(Mu / M6, 12, 2), "kN·m"});
       } else {
-        Mu = M1 + fy * As_p * (h0 - a_sp);
-        rp.book({head_flange, R"(+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])"});
+        const float sp = held_bar_stress(x);
+        const bool plane = sp != fy;
+        Mu = M1 + sp * As_p * (h0 - a_sp);
+        rp.book({head_flange, plane ? R"(+\sigma^,_sA^,_s(h_0-a^,_s)$\\[9pt])" : R"(+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])"});
         rp.book(web_line);
         rp.book({flange_head, F(h_fp, 6, 1), R"()$\\[9pt])"});
-        rp.book({R"(\indent$+)", F(fy, 5, 0), R"(\times)", F(As_p, 9, 1), R"(\times()", I(h0, 4),
-                 "-", I(a_sp, 4), ")=", F(Mu / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
-        rp.result({r_flange, "+F\"yA\"s(h0-a\"s)=", F(Mu / M6, 12, 2), "kN·m"});
+        rp.book({R"(\indent$+)", plane ? held_stress_text(sp) : F(fy, 5, 0), R"(\times)", F(As_p, 9, 1),
+                 R"(\times()", I(h0, 4), "-", I(a_sp, 4), ")=", F(Mu / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
+        rp.result({r_flange, plane ? "+σ\"sA\"s(h0-a\"s)=" : "+F\"yA\"s(h0-a\"s)=", F(Mu / M6, 12, 2), "kN·m"});
       }
     }
     return;
@@ -372,15 +407,22 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
       xw = xb;
       flexure::write_x_held_to_limit(rp, xib, h0, xb);
       const float lever = h0 - u - h_fp / 2.0f;
-      Mu = alpha1 * fc * b * xw * (h0 - xw / 2.0f) + dflange * lever + fy * As_p * (h0 - a_sp);
-      rp.book(R"($M_{u0}=\alpha_{10}f_{c0}bx(h_0-x/2)+\alpha_{10}f_{c0}(b^,_f-b)h^,_f(h_0-u-h^,_f/2))"
-              R"(+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
+      const float sp = held_bar_stress(xw);
+      const bool plane = sp != fy;
+      Mu = alpha1 * fc * b * xw * (h0 - xw / 2.0f) + dflange * lever + sp * As_p * (h0 - a_sp);
+      if (plane)
+        rp.book(R"($M_{u0}=\alpha_{10}f_{c0}bx(h_0-x/2)+\alpha_{10}f_{c0}(b^,_f-b)h^,_f(h_0-u-h^,_f/2))"
+                R"(+\sigma^,_sA^,_s(h_0-a^,_s)$\\[9pt])");
+      else
+        rp.book(R"($M_{u0}=\alpha_{10}f_{c0}bx(h_0-x/2)+\alpha_{10}f_{c0}(b^,_f-b)h^,_f(h_0-u-h^,_f/2))"
+                R"(+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
       rp.book({R"($=)", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
                F(xw, 7, 1), R"(\times()", I(h0, 4), "-", F(xw, 7, 1), "/2)+", F(dflange, 10, 0),
-               R"(\times()", I(h0, 4), "-", I(u, 3), "-", Ffit(h_fp, 5, 1), "/2)+", F(fy, 4, 0),
-               R"(\times)", F(As_p, 7, 1), R"(\times()", I(h0, 4), "-", I(a_sp, 3), ")=",
-               F(Mu / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
-      rp.result({" Mu0=α1Fcbx(h0-x/2)+α1Fc(b\"f-b)h\"f(h0-u-h\"f/2)+F\"yA\"s(h0-a\"s)=",
+               R"(\times()", I(h0, 4), "-", I(u, 3), "-", Ffit(h_fp, 5, 1), "/2)+",
+               plane ? held_stress_text(sp) : F(fy, 4, 0), R"(\times)", F(As_p, 7, 1), R"(\times()", I(h0, 4), "-",
+               I(a_sp, 3), ")=", F(Mu / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.result({plane ? " Mu0=α1Fcbx(h0-x/2)+α1Fc(b\"f-b)h\"f(h0-u-h\"f/2)+σ\"sA\"s(h0-a\"s)="
+                       : " Mu0=α1Fcbx(h0-x/2)+α1Fc(b\"f-b)h\"f(h0-u-h\"f/2)+F\"yA\"s(h0-a\"s)=",
                  F(Mu / M6, 12, 2), "kN·m"});
     }
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "basis/concrete_factors.h"
+#include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/output_limits.h"
@@ -45,6 +46,20 @@ void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a
   const float xb = xib * h0;
   const float two_a = 2.0f * a_sp;
   const float M6 = 1.0e6f;
+  // The compression bars' stress in a zone held at xi_b h0: f'y, or where
+  // the held zone is shallower than 2a's their plane-section stress
+  // (GB50010-2010 6.2.8-1 in 6.2.10), with its line and its text.
+  auto held_bar_stress = [&](float xh, std::string& text) {
+    text = F(fy, 5, 0);
+    if (!(As_p > 0.01f) || !(xh < two_a)) return fy;
+    const float beta1 = stress_block(fcu).beta1, ecu = eps_cu(fcu), Es = GETES(bar_grade);
+    const float sp =
+        static_cast<float>(branches::held_zone_compression_stress(xh, a_sp, beta1, ecu, Es, fy, fy));
+    flexure::write_held_bar_stress(rp, {"x=ξb×h0", R"(x=\xi_bh_0)", "x", "x"}, xh, a_sp, beta1, ecu, Es, sp);
+    text = Ffit(sp, 6, 1);
+    if (sp < 0.0f) text = "(" + text + ")";
+    return sp;
+  };
 
   if (b_fp <= b) {
     // ---- rectangular section ----
@@ -95,14 +110,18 @@ void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a
         flexure::write_x_held_to_limit(rp, xib, h0, xb);
         brief = "取x=ξb×h0=" + F(xib, 5, 3) + "×" + I(h0, 4) + "=" + F(xb, 8, 1) + "mm";
       }
-      Mu = alpha1 * fcm * b * xu * (h0 - xu / 2.0f) + fy * As_p * (h0 - a_sp);
+      std::string spt;
+      const float sp = over_flag == 1 ? held_bar_stress(xu, spt) : (spt = F(fy, 5, 0), fy);
+      const bool plane = sp != fy;
+      Mu = alpha1 * fcm * b * xu * (h0 - xu / 2.0f) + sp * As_p * (h0 - a_sp);
       rp.book({std::string(kE021), R"(\\[9pt])"});
-      rp.result(" Mu=α1×Fc×b×x×(h0-x/2)+Fy×A\"s×(h0-a\")");
-      rp.book(R"($M_{u0}=\alpha_{10}f_{cm}bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
+      rp.result(plane ? " Mu=α1×Fc×b×x×(h0-x/2)+σ\"s×A\"s×(h0-a\")" : " Mu=α1×Fc×b×x×(h0-x/2)+Fy×A\"s×(h0-a\")");
+      rp.book(plane ? R"($M_{u0}=\alpha_{10}f_{cm}bx(h_0-0.5x)+\sigma^,_sA^,_s(h_0-a^,)$\\[9pt])"
+                    : R"($M_{u0}=\alpha_{10}f_{cm}bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
       if (grade <= 50)
         rp.book({R"(\indent$=1\times)", F(fcm, 4, 1), R"(\times)", I(b, 4), R"(\times)",
                  Ffit(xu, 6, 2), R"(\times()", I(h0, 4), R"(-0.5\times)", Ffit(xu, 7, 2), ")+",
-                 F(fy, 5, 0), R"(\times)", F(As_p, 9, 1), R"(\times()", I(h0, 4), "-", I(a_sp, 3),
+                 spt, R"(\times)", F(As_p, 9, 1), R"(\times()", I(h0, 4), "-", I(a_sp, 3),
                  R"()$\\[9pt])"});
       rp.book({R"(\indent$=)", Ffit(Mu / M6, 7, 2), R"(kN\bullet m$\\[9pt])"});
     }
@@ -196,7 +215,8 @@ void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a
           flexure::write_mu_tension_only(rp, fy, As, h0, a_sp, Mu, 4, 7);
         }
       } else {
-        // Over-reinforced: x = xi_b h0, no check against 2a's.
+        // Over-reinforced: x = xi_b h0, never the branch about the compression
+        // bars; below 2a's the bars at their plane-section stress.
         over_flag = 1;
         x = xb;
         flexure::write_x_held_to_limit(rp, xib, h0, xb);
@@ -217,14 +237,19 @@ void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a
           rp.result({" Mu=α1Fcmbx(h0-0.5x)+α1Fcm(b\"f-b)h\"f(h0-0.5h\"f)", Ffit(Mu / M6, 8, 2),
                      "kN·m"});
         } else {
-          Mu = M1 + fy * As_p * (h0 - a_sp);
-          rp.book(
-              R"($M_{u0}=\alpha_1f_{cm0}bx(h_0-0.5x)+\alpha_1f_{cm0}(b^,_f-b)h^,_f(h_0-0.5h^,_f)+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
+          std::string spt;
+          const float sp = held_bar_stress(x, spt);
+          const bool plane = sp != fy;
+          Mu = M1 + sp * As_p * (h0 - a_sp);
+          rp.book(plane
+                      ? R"($M_{u0}=\alpha_1f_{cm0}bx(h_0-0.5x)+\alpha_1f_{cm0}(b^,_f-b)h^,_f(h_0-0.5h^,_f)+\sigma^,_sA^,_s(h_0-a^,_s)$\\[9pt])"
+                      : R"($M_{u0}=\alpha_1f_{cm0}bx(h_0-0.5x)+\alpha_1f_{cm0}(b^,_f-b)h^,_f(h_0-0.5h^,_f)+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
           rp.book(web_line);
           rp.book(flange_line);
-          rp.book({R"(\indent$+)", F(fy, 5, 0), R"(\times)", F(As_p, 7, 1), R"(\times()", I(h0, 4),
+          rp.book({R"(\indent$+)", spt, R"(\times)", F(As_p, 7, 1), R"(\times()", I(h0, 4),
                    "-", I(a_sp, 4), ")=", F(Mu / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
-          rp.result({" Mu0=α1Fcmbx(h0-0.5x)+α1Fcm(b\"f-b)h\"f(h0-0.5h\"f)+F\"yA\"s(h0-a\"s)=",
+          rp.result({plane ? " Mu0=α1Fcmbx(h0-0.5x)+α1Fcm(b\"f-b)h\"f(h0-0.5h\"f)+σ\"sA\"s(h0-a\"s)="
+                           : " Mu0=α1Fcmbx(h0-0.5x)+α1Fcm(b\"f-b)h\"f(h0-0.5h\"f)+F\"yA\"s(h0-a\"s)=",
                      F(Mu / M6, 12, 2), "kN·m"});
         }
       }

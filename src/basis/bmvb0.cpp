@@ -9,6 +9,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/shear_limits.h"
+#include "basis/shear_limit_lines.h"
 
 namespace qov::basis {
 
@@ -80,12 +81,12 @@ void BMVB0(Report& rp, const int& load_case, const int& s, const int& n, const i
   const int label = 1;
   const float coef = FDSCALE(rp, b, ih0, h_fp, label);
   V = coef * bc * fc * b * h0;
-  rp.book({"$[V]=", F(coef, 4, 2), R"(\beta_cf_cbh_0=)", F(coef, 4, 2), R"(\times)", F(bc, 4, 2),
+  rp.book({"$[V]=", lines::limit_coefficient_text(coef), R"(\beta_cf_cbh_0=)", lines::limit_coefficient_text(coef), R"(\times)", F(bc, 4, 2),
            R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", F(h0, 5, 0), "=",
            F(V / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
   const float hw = h0 - h_fp;
   rp.result({" h0=", F(h0, 6, 0), "; hw/b=", F(hw, 5, 0), "/", I(b, 4), "=", F(hw / b, 7, 2),
-             "; [V]=", F(coef, 4, 2), "βc×Fc×b×h0=", F(V / 1000.0f, 12, 1), " kN"});
+             "; [V]=", lines::limit_coefficient_text(coef), "βc×Fc×b×h0=", F(V / 1000.0f, 12, 1), " kN"});
 
   // Concrete, GB50010-2010 6.3.4.
   const float Vs = stirrup_term(fyv, Asv, h0, s);
@@ -135,10 +136,10 @@ void BMVB0E(Report& rp, const int& load_case, const int& s, const int& n, const 
   // Section limit, GB50010-2010 11.3.3.
   const float coef = seismic_beam_limit_coefficient(kgb == 1);
   V = seismic_shear_limit(coef, bc, fc, static_cast<float>(b), h0, 0.85f);
-  rp.book({"$[V]=", F(coef, 4, 2), R"(\beta_cf_cbh_0/0.85=)", F(coef, 4, 2), R"(\times)",
+  rp.book({"$[V]=", lines::limit_coefficient_text(coef), R"(\beta_cf_cbh_0/0.85=)", lines::limit_coefficient_text(coef), R"(\times)",
            F(bc, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", F(b, 5, 0), R"(\times)", F(h0, 5, 0),
            "/0.85=", F(V / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-  rp.result({" h0=", F(h0, 6, 0), "; hw/b=", F(h0 / b, 7, 2), "; [V]=", F(coef, 4, 2),
+  rp.result({" h0=", F(h0, 6, 0), "; hw/b=", F(h0 / b, 7, 2), "; [V]=", lines::limit_coefficient_text(coef),
              "βc×Fc×b×h0/0.85=", F(V / 1000.0f, 9, 1), " kN"});
 
   // GB50010-2010 11.3.4.

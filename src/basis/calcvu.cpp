@@ -83,11 +83,10 @@ void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, 
     rp.book(R"(1、计算静载下柱斜截面受剪尺寸限制条件\\[9pt])");
     // GB50010-2010 6.3.1 in the band hw/b <= 4 that the records print (0.25).
     V1 = static_shear_limit(bc, fc, static_cast<float>(b), static_cast<float>(h10), 0.0f);
-    rp.book({R"($[V_1]=0.25\beta_cf_cbh_{10}=0.25\times)", F(bc, 4, 2), R"(\times)", F(fc, 4, 1),
-             R"(\times)", I(b, 4), R"(\times)", I(h10, 4), "=", F(V1 / 1000.0f, 12, 1),
-             R"(kN$\\[9pt])"});
-    rp.result({" [V1]=0.25βc×fc×b×h10=0.25×", F(fc, 4, 1), "×", F(b, 5, 0), "×",
-               F(h10, 5, 0), "=", F(V1, 12, 1), "N"});
+    lines::write_column_limit(rp,
+                              {" [V1]=0.25βc×fc×b×h10=", R"($[V_1]=0.25\beta_cf_cbh_{10}=)", "0.25", F(b, 5, 0),
+                               F(h10, 5, 0), I(b, 4), I(h10, 4), "", "", 12},
+                              bc, fc, V1);
     rp.status(" [Vy]=" + F(V1 / 1000.0f, 12, 1) + " kN");
   } else {
     rp.result(" 1、计算地震下柱斜截面受剪尺寸限制条件");
@@ -98,18 +97,17 @@ void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, 
     const float sc = seismic_column_limit_coefficient(lambda1);
     if (k == Case::Seismic) {
       V1 = seismic_shear_limit(sc, bc, fc, b, h10, 0.85f);
-      rp.result({" [V1]=sβc×Fc×b1×h10/γRa=", F(sc, 4, 2), "×", F(fc, 4, 1), "×", F(b, 5, 0),
-                 "×", F(h10, 5, 0), "/0.85=", F(V1, 12, 1), "N"});
-      rp.book({"$[V_1]=", F(sc, 4, 2), R"(\beta_cf_cb_1h_{10}/\gamma_{RE}=)", F(sc, 4, 2),
-               R"(\times)", F(bc, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
-               R"(\times)", I(h10, 4), "/0.85=", F(V1 / 1000.0f, 9, 1), R"(kN$\\[9pt])"});
+      lines::write_column_limit(rp,
+                                {" [V1]=sβc×Fc×b1×h10/γRE=", "$[V_1]=" + F(sc, 4, 2) + R"(\beta_cf_cb_1h_{10}/\gamma_{RE}=)",
+                                 F(sc, 4, 2), F(b, 5, 0), F(h10, 5, 0), I(b, 4), I(h10, 4), "0.85", "0.85", 9},
+                                bc, fc, V1);
       rp.status(" 截面限制条件! [Vy]=" + F(V1 / 1000.0f, 9, 1) + " kN");
     } else {
       V1 = seismic_shear_limit(sc, bc, fc, b, h10, gamma);
-      lines::write_appraisal_column_limit(rp, lambda1, sc, fc, static_cast<float>(b), static_cast<float>(h10),
-                                          gamma, V1,
-                                          {R"($[V_{1E}]=0.2f_cb_1h_{10}/\gamma_{Ra}=0.2\times)",
-                                           R"($[V_{1E}]=0.15f_cb_1h_{10}/\gamma_{Ra}=0.15\times)", I(b, 4), I(h10, 4)});
+      lines::write_appraisal_column_limit(rp, lambda1, sc, bc, fc, static_cast<float>(b),
+                                          static_cast<float>(h10), gamma, V1,
+                                          {R"($[V_{1E}]=0.2\beta_cf_cb_1h_{10}/\gamma_{Ra}=)",
+                                           R"($[V_{1E}]=0.15\beta_cf_cb_1h_{10}/\gamma_{Ra}=)", I(b, 4), I(h10, 4)});
     }
   }
 

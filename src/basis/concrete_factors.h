@@ -24,6 +24,10 @@ inline StressBlock stress_block(float grade) {
   return {1.0f - t, 0.8f - t};
 }
 
+// eps_cu of GB50010-2010 6.2.1-5, the ultimate compressive strain of the
+// concrete: 0.0033 up to C50, less by 0.00001 a grade above.
+inline float eps_cu(float grade) { return grade <= 50.0f ? 0.0033f : 0.0033f - (grade - 50.0f) / 100000.0f; }
+
 // alpha_1 and beta_1 of a whole grade.
 inline float alpha_1(int grade) { return stress_block(static_cast<float>(grade)).alpha1; }
 inline float beta_1(int grade) { return stress_block(static_cast<float>(grade)).beta1; }

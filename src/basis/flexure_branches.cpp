@@ -31,6 +31,12 @@ double plane_section_stress(double x, double d, double beta1, double eps_cu, dou
   return std::clamp(s, -fyc, fy);
 }
 
+double held_zone_compression_stress(double x, double a_sp, double beta1, double eps_cu, double Es,
+                                    double fy, double fyc) {
+  if (!(2.0 * a_sp > x)) return fyc;
+  return -plane_section_stress(x, a_sp, beta1, eps_cu, Es, fy, fyc);
+}
+
 double moment_at_depth_limit(double C, double xc, std::initializer_list<Tension> forces) {
   double T = 0.0, Td = 0.0;
   for (const Tension& t : forces) {

@@ -55,6 +55,15 @@ Depth held_to_limit(double x, double limit);
 double plane_section_stress(double x, double d, double beta1, double eps_cu, double Es, double fy,
                             double fyc, double eps0 = 0.0);
 
+// (b) The compression bars' stress (N/mm2, compression positive) in a zone
+// held at its limit x (GB50010-2010 6.2.10 at x = xi_b h0): f'y where x is not
+// below 2a's; below it their plane-section stress at a's (6.2.8-1),
+// Es eps_cu (1 - beta1 a's / x) within -fy ... f'y. A held zone is never
+// branch (a): the tension bars, below yield there, cannot be credited at fy
+// about the compression bars.
+double held_zone_compression_stress(double x, double a_sp, double beta1, double eps_cu, double Es,
+                                    double fy, double fyc);
+
 // (b) The capacity with the zone held at its limit (GB50010-2010 6.2.10 at
 // x = xi_b h0): the compression C (N, resultant at depth xc) is what the
 // section can develop there and the tension steel, below yield, balances it

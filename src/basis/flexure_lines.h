@@ -58,6 +58,21 @@ void write_below_twice_cover(Report& rp, float x, int a_sp);
 // The same branch for the status line: "x=52.4<2a'=80mm" or "x<2a'=80mm".
 std::string below_twice_cover_brief(float x, int a_sp);
 
+// A zone held at its limit x shallower than 2a's: the compression bars at
+// their plane-section stress sp (branches::held_zone_compression_stress),
+// with its numbers, to the result file and the book (" xn=ξb×h0<2a\"=220mm,
+// 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): σ\"s=Es×εcu×(1-β1×a\"/xn)=...").
+// `held` names the held depth ("xn=ξb×h0", book "x_n=\xi_bh_0"), `x` its
+// symbol ("xn", book "x_n").
+struct HeldDepthNames {
+  const char* held_result;
+  const char* held_book;
+  const char* x_result;
+  const char* x_book;
+};
+void write_held_bar_stress(Report& rp, const HeldDepthNames& names, float x, int a_sp, float beta1, float eps_cu,
+                           float Es, float sp);
+
 // The branch x beyond its limit `limit` (mm; `name` the limit as the clause
 // writes it, "0.85ξb×h0" in the result file, `book_name` in TeX), the zone
 // held there with the tension steel below yield: to the book and the result file.

@@ -10,6 +10,7 @@
 #include "basis/concrete_factors.h"
 #include "basis/output_limits.h"
 #include "basis/shear_limits.h"
+#include "basis/shear_limit_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 
@@ -147,33 +148,35 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
   if (kdz == 0) {
     const float coef = DEFVSCALE(rp, b, hw);
     V = coef * P;
-    const std::string nb = F(coef, 4, 2) + R"(\times)" + F(bc, 4, 2) + R"(\times)" +
+    const std::string kt = lines::limit_coefficient_text(coef);
+    const std::string nb = kt + R"(\times)" + F(bc, 4, 2) + R"(\times)" +
                            F(fc, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)" + I(h0, 4);
-    const std::string nr = F(coef, 4, 2) + "×" + F(bc, 4, 2) + "×" + F(fc, 4, 1) + "×" +
+    const std::string nr = kt + "×" + F(bc, 4, 2) + "×" + F(fc, 4, 1) + "×" +
                            I(b, 4) + "×" + I(h0, 4);
-    rp.book({(v103 ? "$[V_1]=" : "$"), F(coef, 4, 2), R"(\beta_cf_{c0}bh_0=)", nb, "=",
+    rp.book({(v103 ? "$[V_1]=" : "$"), kt, R"(\beta_cf_{c0}bh_0=)", nb, "=",
              Ffit(V / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
     rp.result({" h0=", F(fh0, 6, 0), "; hw/b=", F(static_cast<float>(hw) / b, 7, 2)});
-    rp.result({" ", vname, "=", F(coef, 4, 2), "βc×Fc0×b×", rh0, "=", nr, "=",
+    rp.result({" ", vname, "=", kt, "βc×Fc0×b×", rh0, "=", nr, "=",
                Ffit(V / 1000.0f, 12, 2), "kN"});
   } else {
     const float coef = seismic_beam_limit_coefficient(kgb == 1);
     V = coef * P / gamma;
-    const std::string nb = F(coef, 4, 2) + R"(\times)" + F(bc, 4, 2) + R"(\times)" +
+    const std::string kt = lines::limit_coefficient_text(coef);
+    const std::string nb = kt + R"(\times)" + F(bc, 4, 2) + R"(\times)" +
                            F(fc, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)" + I(h0, 4);
-    const std::string nr = F(coef, 4, 2) + "×" + F(bc, 4, 2) + "×" + F(fc, 4, 1) + "×" +
+    const std::string nr = kt + "×" + F(bc, 4, 2) + "×" + F(fc, 4, 1) + "×" +
                            I(b, 4) + "×" + I(h0, 4);
     const std::string ratio_text = kgb == 1 ? " 跨高比>2.5; " : " 跨高比≤2.5; ";
     const std::string coef_text = kgb == 1 ? "0.20" : "0.15";
     if (v103) {
-      rp.result({" [V1]=", F(coef, 4, 2), "βc×Fc0×b×h01/γRa=", nr, "/", g, "=",
+      rp.result({" [V1]=", kt, "βc×Fc0×b×h01/γRa=", nr, "/", g, "=",
                  Ffit(V / 1000.0f, 12, 2), "kN"});
-      rp.book({"$[V_{1E}]=", F(coef, 4, 2), R"(\beta_cf_{c0}bh_0/\gamma_{Ra}=)", nb, "/", g, "=",
+      rp.book({"$[V_{1E}]=", kt, R"(\beta_cf_{c0}bh_0/\gamma_{Ra}=)", nb, "/", g, "=",
                Ffit(V / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
       rp.result({ratio_text, "[V1]=", coef_text, "βc×Fc0×b×h01/γRa=", nr, "/", g, "=",
                  Ffit(V / 1000.0f, 12, 2), "kN"});
     } else {
-      rp.book({"$", F(coef, 4, 2), R"(\beta_cf_{c0}bh_0/0.85=)", nb, "/0.85=",
+      rp.book({"$", kt, R"(\beta_cf_{c0}bh_0/0.85=)", nb, "/0.85=",
                Ffit(V / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
       rp.result({ratio_text, "[V]=", coef_text, "βc×Fc0×b×h0/0.85=", nr, "/0.85=",
                  Ffit(V / 1000.0f, 12, 2), "kN"});

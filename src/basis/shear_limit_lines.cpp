@@ -1,5 +1,7 @@
 #include "basis/shear_limit_lines.h"
 
+#include <cmath>
+
 #include "basis/column_stirrups.h"
 #include "basis/kernel_lines.h"
 #include "basis/output_limits.h"
@@ -7,8 +9,23 @@
 
 namespace qov::basis::lines {
 
-void write_appraisal_column_limit(Report& rp, float lambda, float k, float fc, float b, float h0,
-                                  float gamma, float V, const LimitSection& book) {
+std::string limit_coefficient_text(float k) {
+  const bool two_places = std::fabs(k * 100.0f - std::round(k * 100.0f)) < 1.0e-3f;
+  return two_places ? Fw(k, 4, 2) : Fw(k, 6, 4);
+}
+
+void write_column_limit(Report& rp, const ColumnLimitLine& line, float beta_c, float fc, float V) {
+  const std::string bc = Fw(beta_c, 4, 2), f = Fw(fc, 4, 1);
+  const std::string gr = line.gamma_result.empty() ? "" : "/" + line.gamma_result;
+  const std::string gb = line.gamma_book.empty() ? "" : "/" + line.gamma_book;
+  rp.result({line.result_lead, line.k, "×", bc, "×", f, "×", line.b_result, "×", line.h0_result, gr, "=",
+             Fw(V, 12, 1), "N"});
+  rp.book({line.book_lead, line.k, R"(\times)", bc, R"(\times)", f, R"(\times)", line.b_book, R"(\times)",
+           line.h0_book, gb, "=", Ffit(V / 1000.0f, line.book_width, 1), R"(kN$\\[9pt])"});
+}
+
+void write_appraisal_column_limit(Report& rp, float lambda, float k, float beta_c, float fc, float b,
+                                  float h0, float gamma, float V, const LimitSection& book) {
   // The branch taken: the shear span against 2 (k is 0.20 or 0.15).
   const bool slender = k > 0.175f;
   const std::string lt = Ffit(lambda, 6, 3);
@@ -19,10 +36,11 @@ void write_appraisal_column_limit(Report& rp, float lambda, float k, float fc, f
     rp.result({" λ=Hn/(2h0)=", lt, "≤2, 短柱截面限制系数取0.15"});
     rp.book({R"($\lambda=)", lt, R"(\leq2$,\ 短柱截面限制系数取0.15\\[9pt])"});
   }
-  rp.result({slender ? " [Vy]=0.2Fc×b×h0/γRa=0.2×" : " [Vy]=0.15Fc×b×h0/γRa=0.15×", Fw(fc, 4, 1), "×",
-             Fw(b, 5, 0), "×", Fw(h0, 5, 0), "/", Fw(gamma, 7, 4), "=", Fw(V, 12, 1), "N"});
-  rp.book({slender ? book.lead_020 : book.lead_015, Fw(fc, 4, 1), R"(\times)", book.b, R"(\times)", book.h0, "/", Fw(gamma, 6, 4), "=",
-           Ffit(V / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
+  write_column_limit(rp,
+                     {slender ? " [Vy]=0.2βc×Fc×b×h0/γRa=" : " [Vy]=0.15βc×Fc×b×h0/γRa=",
+                      slender ? book.lead_020 : book.lead_015, slender ? "0.2" : "0.15", Fw(b, 5, 0), Fw(h0, 5, 0),
+                      book.b, book.h0, Fw(gamma, 7, 4), Fw(gamma, 6, 4), 7},
+                     beta_c, fc, V);
   rp.status(" 截面限制条件! [Vy]=" + Ffit(V / 1000.0f, 6, 1) + " kN");
 }
 

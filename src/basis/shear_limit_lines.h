@@ -9,9 +9,33 @@
 
 namespace qov::basis::lines {
 
+// A section-limit coefficient as the records print it and the limit uses it
+// (basis/shear_limits.h): 0.25, 0.20 and 0.15 to two places, one interpolated
+// by hw/b to four ("0.2145").
+std::string limit_coefficient_text(float k);
+
+// The section limit of a column with every factor it applies among its
+// numbers, [V] = k βc fc b h0 (/ gamma) = V: to the result file in N and to the
+// book in kN (GB50010-2010 6.3.1 static, 11.4.6 seismic; GB50023-2009 in the
+// appraisal). The caller gives the formula up to the first number
+// (`result_lead` " [V1]=0.25βc×fc×b×h10=", `book_lead`
+// "$[V_1]=0.25\beta_cf_cbh_{10}="), the coefficient k as printed, b and h0 as
+// it prints them, gamma as printed ("" without one) and the width of the
+// book's value; the status line stays the caller's.
+struct ColumnLimitLine {
+  std::string result_lead;
+  std::string book_lead;
+  std::string k;
+  std::string b_result, h0_result;
+  std::string b_book, h0_book;
+  std::string gamma_result, gamma_book;
+  int book_width;
+};
+void write_column_limit(Report& rp, const ColumnLimitLine& line, float beta_c, float fc, float V);
+
 // The limit as the caller's book writes it: the formula with its symbols up
 // to the first number, for k = 0.20 (`lead_020`, e.g.
-// "$[V_{1E}]=0.2f_cb_1h_{10}/\gamma_{Ra}=0.2\times") and k = 0.15
+// "$[V_{1E}]=0.2\beta_cf_cb_1h_{10}/\gamma_{Ra}=") and k = 0.15
 // (`lead_015`), and the numbers b and h0 as it prints them.
 struct LimitSection {
   const char* lead_020;
@@ -24,10 +48,11 @@ struct LimitSection {
 // buildings (GB50023-2009), [V] = k fc b h0 / gamma_Ra with k of
 // seismic_column_limit_coefficient: the shear span against 2 and the
 // coefficient taken ("λ=Hn/(2h0)=2.500＞2, 截面限制系数取0.2", or 0.15 for a
-// short column), the limit V (N) with its numbers, and the status line.
-// `lambda` the column's Hn/(2 h0), `k` the coefficient, `gamma` gamma_Ra.
-void write_appraisal_column_limit(Report& rp, float lambda, float k, float fc, float b, float h0,
-                                  float gamma, float V, const LimitSection& book);
+// short column), the limit V (N) with its numbers (write_column_limit), and
+// the status line. `lambda` the column's Hn/(2 h0), `k` the coefficient,
+// `gamma` gamma_Ra.
+void write_appraisal_column_limit(Report& rp, float lambda, float k, float beta_c, float fc, float b,
+                                  float h0, float gamma, float V, const LimitSection& book);
 
 // Hoops closed round a beam (bonded strips, wire-rope hoops) keep the
 // beam's largest stirrup spacing, GB50010-2010 table 9.2.9, by the depth h

@@ -8,7 +8,7 @@ namespace qov::basis {
 
 float static_limit_coefficient(float hw_over_b) {
   if (hw_over_b <= 4.0f) return 0.25f;
-  if (hw_over_b < 6.0f) return 0.025f * (14.0f - hw_over_b);
+  if (hw_over_b < 6.0f) return std::round(0.025f * (14.0f - hw_over_b) * 1.0e4f) / 1.0e4f;
   return 0.2f;
 }
 
@@ -31,7 +31,8 @@ float least_h0_static_limit(float V, float beta_c, float fc, float b, float t) {
   if (disc >= 0.0f) {
     const float h2 = 0.5f * (p - std::sqrt(disc));
     const float r = (h2 - t) / b;
-    if (r > 4.0f && r < 6.0f) return h2;
+    // The height whose limit, with the coefficient as printed, is V.
+    if (r > 4.0f && r < 6.0f) return V / (static_limit_coefficient(r) * w);
   }
   // hw/b >= 6: 0.20 w h0 = V.
   const float h3 = V / (0.2f * w);

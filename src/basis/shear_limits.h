@@ -9,7 +9,11 @@ namespace qov::basis {
 
 // GB50010-2010 6.3.1 and, for a strengthened member, GB50367-2013 5.3.1: the
 // coefficient of V <= k beta_c fc b h0 by the web ratio hw/b: 0.25 for
-// hw/b <= 4, 0.20 for hw/b >= 6, linear between (k = 0.025 (14 - hw/b)).
+// hw/b <= 4, 0.20 for hw/b >= 6, linear between (k = 0.025 (14 - hw/b)),
+// the interpolated one taken to the four places the records print
+// (basis/shear_limit_lines.h, limit_coefficient_text), so that the printed
+// numbers give the limit (0.2145 where 0.21 printed put the limit 2 % above
+// its numbers).
 float static_limit_coefficient(float hw_over_b);
 
 // [V] = k beta_c fc b h0 with k by hw/b above (hw = h0 less the flange of a

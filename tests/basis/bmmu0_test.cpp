@@ -458,3 +458,25 @@ TEST_F(Bmmu0ab, TSectionWithinTheFlangeBelowTwiceTheCoverTakesMomentsAboutTheCom
     EXPECT_EQ(b[b.size() - 2], R"($M_{u0}=f_yA_s(h_0-a^,_s)=300.\times 1964.0\times( 560- 35)=      309.33kN\bullet m$\\[9pt])") << As_p;
   }
 }
+
+// A zone held at xi_b h0 shallower than 2a's takes the compression bars at
+// their plane-section stress (GB50010-2010 6.2.8-1 in 6.2.10), not f'y:
+// 250 x 500 (h0 460), C30 (fcm 16.5), HRB335 (fy 300, xi_b 0.550), As 5200,
+// A's 300 at a' 175 (2a' = 350).
+//   x = 300 x 4900 / (16.5 x 250) = 356.4 >= 2a', > xi_b h0 = 253.0: held there
+//   sigma's = 200000 x 0.0033 x (1 - 0.8 x 175 / 253.0) = 660 x 0.44664 = 294.8
+//   Mu = 16.5 x 250 x 253.0 x (460 - 126.5) + 294.8 x 300 x 285
+//      = 348.05 + 25.21 = 373.26 kN*m (f'y credited gave 373.70)
+TEST_F(Bmmu0ab, HeldZoneShallowerThanTwiceTheCoverTakesThePlaneSectionStress) {
+  int over;
+  float x, Mu;
+  BMMU0AB(rp, 3, 40, 175, 250, 500, 250, 0, 30, 335, over, 5200.0f, 300.0f, x, Mu);
+  EXPECT_EQ(over, 1);
+  EXPECT_NEAR(Mu, 373.26e6f, 0.02e6f);
+  const Lines r = r8();
+  EXPECT_NE(std::find(r.begin(), r.end(),
+                      " x=ξb×h0<2a\"=350mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
+                      "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×175/ 253.00)= 294.8N/mm^2"),
+            r.end());
+  EXPECT_NE(std::find(r.begin(), r.end(), " Mu=α1×Fc×b×x×(h0-x/2)+σ\"s×A\"s×(h0-a\")"), r.end());
+}

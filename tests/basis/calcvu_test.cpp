@@ -111,7 +111,7 @@ TEST_F(Calcvu, StaticLines) {
   EXPECT_EQ(b[7], R"(\indent$=   438.38kN$\\[9pt])");
   ASSERT_EQ(r.size(), 6u);
   EXPECT_EQ(r[0], " 1、计算静载下柱斜截面受剪尺寸限制条件");
-  EXPECT_EQ(r[1], " [V1]=0.25βc×fc×b×h10=0.25×14.3× 400.× 460.=    657800.0N");
+  EXPECT_EQ(r[1], " [V1]=0.25βc×fc×b×h10=0.25×1.00×14.3× 400.× 460.=    657800.0N");
   EXPECT_EQ(r[2], " 2、计算受剪承载力");
   // N/(fc A) = 500000/(14.3*200000) = 0.175.
   EXPECT_EQ(r[3], " N/(FcA)= 0.175; Ft×b×h10y=       263120.0");
@@ -172,7 +172,7 @@ TEST_F(Calcvu, SeismicLines) {
   EXPECT_EQ(b[8], R"(\indent$=   435.27kN$\\[9pt])");
   ASSERT_EQ(r.size(), 4u);
   EXPECT_EQ(r[0], " 1、计算地震下柱斜截面受剪尺寸限制条件");
-  EXPECT_EQ(r[1], " [V1]=sβc×Fc×b1×h10/γRa=0.15×14.3× 400.× 460./0.85=    464329.4N");
+  EXPECT_EQ(r[1], " [V1]=sβc×Fc×b1×h10/γRE=0.15×1.00×14.3× 400.× 460./0.85=    464329.4N");
   EXPECT_EQ(r[2], " 2、确定加固前柱的受剪承载力");
   EXPECT_EQ(r[3], " Vcal=(Vc+Vn+Vs)/γRa=(    92.09+    28.00+   249.89)/0.85=   435.27kN");
   EXPECT_EQ(status(), " 截面限制条件! [Vy]=    464.3 kN");
@@ -200,13 +200,13 @@ TEST_F(Calcvu, AppraisalLines) {
   const Lines b = b9(), r = r8();
   ASSERT_EQ(b.size(), 10u);
   EXPECT_EQ(b[2], R"($\lambda= 2.000\leq2$,\ 短柱截面限制系数取0.15\\[9pt])");
-  EXPECT_EQ(b[3], R"($[V_{1E}]=0.15f_cb_1h_{10}/\gamma_{Ra}=0.15\times15.0\times 400\times 460/0.7500=  552.0kN$\\[9pt])");
+  EXPECT_EQ(b[3], R"($[V_{1E}]=0.15\beta_cf_cb_1h_{10}/\gamma_{Ra}=0.15\times1.00\times15.0\times 400\times 460/0.7500=  552.0kN$\\[9pt])");
   EXPECT_EQ(b[6], R"($0.3f_cA=0.3\times15.0\times 400\times 500=  900000.N$\\[9pt])");
   EXPECT_EQ(b[7], R"($V_{cal}=\frac{1}{\gamma_{Ra}}[\frac{0.16}{\lambda+1.5}f_cbh_0+f_{yv}\frac{A_{sv}}{s}h_0+0.056N]$\\[9pt])");
   EXPECT_EQ(b[8], R"(\indent$=\frac{1}{0.7500}[\frac{0.16}{2.00+1.5}\times15.0\times 400\times 460+270.\times\frac{  201.2}{ 100}\times 460+0.056\times     500000.]$\\[9pt])");
   EXPECT_EQ(b[9], R"(\indent$=   538.75kN$\\[9pt])");
   EXPECT_EQ(r[1], " λ=Hn/(2h0)= 2.000≤2, 短柱截面限制系数取0.15");
-  EXPECT_EQ(r[2], " [Vy]=0.15Fc×b×h0/γRa=0.15×15.0× 400.× 460./ 0.7500=    552000.0N");
+  EXPECT_EQ(r[2], " [Vy]=0.15βc×Fc×b×h0/γRa=0.15×1.00×15.0× 400.× 460./ 0.7500=    552000.0N");
   EXPECT_EQ(r[4], " Vcal=(Vc+Vn+Vs)/γRa=(   126.17+    28.00+   249.89)/ 0.7500=   538.75kN");
   EXPECT_EQ(status(), " 截面限制条件! [Vy]= 552.0 kN");
 
@@ -214,9 +214,9 @@ TEST_F(Calcvu, AppraisalLines) {
   run(kAppraisal, 2.01f, 500000.0f, V1, Vcal);
   const Lines b2 = b9(), r2 = r8();
   EXPECT_EQ(b2[2], R"($\lambda= 2.010>2$,\ 截面限制系数取0.2\\[9pt])");
-  EXPECT_EQ(b2[3], R"($[V_{1E}]=0.2f_cb_1h_{10}/\gamma_{Ra}=0.2\times15.0\times 400\times 460/0.7500=  736.0kN$\\[9pt])");
+  EXPECT_EQ(b2[3], R"($[V_{1E}]=0.2\beta_cf_cb_1h_{10}/\gamma_{Ra}=0.2\times1.00\times15.0\times 400\times 460/0.7500=  736.0kN$\\[9pt])");
   EXPECT_EQ(r2[1], " λ=Hn/(2h0)= 2.010＞2, 截面限制系数取0.2");
-  EXPECT_EQ(r2[2], " [Vy]=0.2Fc×b×h0/γRa=0.2×15.0× 400.× 460./ 0.7500=    736000.0N");
+  EXPECT_EQ(r2[2], " [Vy]=0.2βc×Fc×b×h0/γRa=0.2×1.00×15.0× 400.× 460./ 0.7500=    736000.0N");
   EXPECT_EQ(V1, 736000.0f);
 }
 

@@ -6,12 +6,14 @@
 using namespace qov::basis;
 
 // GB50010-2010 6.3.1: 0.25 up to hw/b = 4, 0.20 from 6, 0.025 (14 - hw/b)
-// between.
+// between, taken to the four places it is printed with (4.333: 0.241667 ->
+// 0.2417; 5.142: 0.21445 -> 0.2145 or 0.2144 by the float's last bit, kept
+// out of the table; 4.58: 0.2355).
 TEST(ShearLimits, StaticCoefficientByWebRatio) {
   const struct {
     float ratio, k;
   } rows[] = {{1.0f, 0.25f}, {4.0f, 0.25f}, {4.5f, 0.2375f}, {5.0f, 0.225f}, {5.9f, 0.2025f},
-              {6.0f, 0.2f}, {9.0f, 0.2f}};
+              {1300.0f / 300.0f, 0.2417f}, {4.58f, 0.2355f}, {5.777f, 0.2056f}, {6.0f, 0.2f}, {9.0f, 0.2f}};
   for (const auto& r : rows) EXPECT_NEAR(static_limit_coefficient(r.ratio), r.k, 1e-6f) << r.ratio;
   // 0.225 x 1.00 x 9.6 x 200 x 1000 with hw = 1000: 432000 N.
   EXPECT_NEAR(static_shear_limit(1.0f, 9.6f, 200.0f, 1000.0f, 1000.0f), 432000.0f, 0.5f);
@@ -35,6 +37,10 @@ TEST(ShearLimits, LeastHeightInEachBand) {
       // 400000 / (0.25 x 1440) = 1111 (5.56, not the first band); the middle
       // band's 2800^2 < 160 x 200 x 400000 / 1440; 400000 / (0.2 x 1440) = 1388.9 (6.94).
       {"last band", 400000.0f, 7.2f, 200.0f, 0.0f, 1388.89f},
+      // 0.025 (14 - h0/300) x 9.6 x 300 x h0 = 880000: h0^2 - 4200 h0 + 4888889 = 0,
+      // h0 = (4200 - sqrt(2973333))/2 = 1237.83 (4.126, k 0.246847); with k as
+      // printed, 0.2468: 880000 / (0.2468 x 2880) = 1238.07.
+      {"middle band, k as printed", 880000.0f, 9.6f, 300.0f, 0.0f, 1238.07f},
   };
   for (const auto& r : rows) {
     const float h0 = least_h0_static_limit(r.V, 1.0f, r.fc, r.b, r.t);

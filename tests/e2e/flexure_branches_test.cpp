@@ -857,14 +857,15 @@ INSTANTIATE_TEST_SUITE_P(
         //   GB50010-2010 6.2.14 Mu = 360 x 1520 x 400 = 218.88 kN*m < 222
         //   whatever the concrete (xn < 2a' is M > fy As (h0 - a')): the
         //   branch said by the comparison that decides it, not by the depth
-        //   of a uniform block that the design does not use.
+        //   of a uniform block that the design does not use; said as the
+        //   bound of every replacement it is.
         Case{.what = "206 xn below 2a'",
              .code = 206,
              .script = "set 1086 250\nset 1119 500\nset 1042 60\nset 1057 40\nchoose 1035 7\nchoose 1036 4\n"
                        "choose 1037 4\nset 1007 1520\nset 1015 1000\nset 1019 222",
-             .result = {" M>Fy×As×(h0-a\"), 即xn<2a\"=80mm, 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
-                        " Mu=Fy×As×(h0-a\")=   218.88kN·m<M, 受拉钢筋不能承担作用弯矩，置换混凝土不能提高受弯承载力！"},
-             .status = "xn<2a'=80mm,Mu=Fy×As×(h0-a')=218.88kN·m<M,置换混凝土不能提高受弯承载力！",
+             .result = {" M>Fy×As×(h0-a\")=360.×  1520.0×( 440- 40)=   218.88kN·m, "
+                        "为置换后受弯承载力的上限(GB50010-2010第6.2.10、6.2.14条), 置换混凝土不能承担作用弯矩！"},
+             .status = "M>Fy×As×(h0-a')=218.88kN·m(承载力上限),置换混凝土不能承担作用弯矩！",
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
              .absent = "46.7"},
         // 207 on that beam with 44 mm of C35: xn = 45.9 < 80, Mu = 218.88

@@ -113,8 +113,9 @@ void expect_typesets(const Session& s, const std::string& name) {
 //                  / (0.49 x 1.43 x 200 + 270 x 100.6 / 200)
 //               = (250000 - 61600 + 56056) / (140.14 + 135.81) = 244456 / 275.95 = 885.87 mm
 //   Adopted 885.87, h0n = 885 + 1 = 886; hw/b = 886/200 = 4.43
-//     s2 = 0.025 x (14 - 4.43) = 0.23925 (printed 0.24), not 0.25: re-check
-//     [V] = 0.23925 x 1.00 x 9.6 x 886 x 200 = 0.23925 x 1701120 = 406993 N = 406.99 kN >= 250
+//     s2 = 0.025 x (14 - 4.43) = 0.23925, taken as printed to four places,
+//     0.2393, not 0.25: re-check
+//     [V] = 0.2393 x 1.00 x 9.6 x 886 x 200 = 0.2393 x 1701120 = 407078 N = 407.08 kN >= 250
 TEST(Type103, StaticGeneralLoadCapacityGoverns) {
   Session s;
   Outcome r = calculate(s, Beam{});
@@ -131,7 +132,7 @@ TEST(Type103, StaticGeneralLoadCapacityGoverns) {
       " 由截面限制条件确定有效高度至少需要增加到Hv=  520.8mm",
       " h0=(V-αcv×Ft0×b×h01+αcv×αc×Ft×b×h01)/(αcv×αc×Ft×b+Fyv0×Asv0/s0)=    885.9mm",
       " 取两方法计算结果的较大值h0=    885.9mm",
-      " hw/b=  886/ 200=   4.43; [V]=    407.0 kN",
+      " hw/b=  886/ 200=   4.43; [V]=    407.1 kN",
       " 截面有效高度h0需增加到    886.mm,且满足截面限制条件",
   });
   // The last line is the outcome; nothing follows it.
@@ -177,9 +178,9 @@ TEST(Type103, StaticGeneralLoadCapacityGoverns) {
       R"(取两方法计算结果的较大值$h_0=    885.9mm$\\[9pt])",
       R"(3、再次验算截面尺寸限制条件\\[9pt])",
       R"($4< h_w/b=  886/ 200=  4.43<6$\\[9pt])",
-      R"(取值或插值$0.24b\beta_{c0}f_{c0}h_0=)",
-      R"(0.24\times 200\times1.00\times 9.6\times  886$\\[9pt])",
-      R"(\indent$=      406.99kN$)",
+      R"(取值或插值$0.2393b\beta_{c0}f_{c0}h_0=)",
+      R"(0.2393\times 200\times1.00\times 9.6\times  886$\\[9pt])",
+      R"(\indent$=      407.08kN$)",
       R"($\geq V$,\ 满足截面限制条件！\\[9pt])",
       R"(\end{document})",
   });
@@ -355,8 +356,9 @@ INSTANTIATE_TEST_SUITE_P(
 //     millimetres of 624.99994: 524)
 //   Capacity: h0 = (300000 - 0.7 x 1.10 x 200 x 600 + 0.49 x 1.43 x 200 x 600) / 275.95
 //               = (300000 - 92400 + 84084) / 275.95 = 291684 / 275.95 = 1057.02 mm
-//   h0n = 1058; hw = 1058 - 100 = 958, 958/200 = 4.79 -> s2 = 0.025 x 9.21 = 0.23025
-//   [V] = 0.23025 x 9.6 x 1058 x 200 = 0.23025 x 2031360 = 467721 N; 1057.02/200 = 5.29
+//   h0n = 1058; hw = 1058 - 100 = 958, 958/200 = 4.79 -> s2 = 0.025 x 9.21 = 0.23025,
+//   taken as printed, 0.2303: [V] = 0.2303 x 9.6 x 1058 x 200 = 0.2303 x 2031360
+//   = 467822 N (the result file's ratio is hw/b, 958/200, not h0/b)
 TEST(Type103, TSectionFlangeReducesTheWebHeight) {
   Session s;
   Beam x;
@@ -368,16 +370,16 @@ TEST(Type103, TSectionFlangeReducesTheWebHeight) {
       " [V1]=0.25βc×Fc0×b×h01=0.25×1.00× 9.6× 200× 600=      288.00kN",
       " 由截面限制条件确定有效高度至少需要增加到Hv=  625.0mm",
       " 取两方法计算结果的较大值h0=   1057.0mm",
-      " hw/b= 1058/ 200=   5.29; [V]=    467.7 kN",
+      " hw/b=  958/ 200=   4.79; [V]=    467.8 kN",
       " 截面有效高度h0需增加到   1057.mm,且满足截面限制条件",
   });
   expect_in_order(s.book("TL1", 103), {
       R"(\>T、或工字形截面翼缘高度：  \ $t= 100mm$\\)",
       R"($h_w/b=  524/ 200=  2.62\leq4$\\[9pt])",
       R"($4< h_w/b=  958/ 200=  4.79<6$\\[9pt])",
-      R"(取值或插值$0.23b\beta_{c0}f_{c0}h_0=)",
-      R"(0.23\times 200\times1.00\times 9.6\times 1058$\\[9pt])",
-      R"(\indent$=      467.72kN$)",
+      R"(取值或插值$0.2303b\beta_{c0}f_{c0}h_0=)",
+      R"(0.2303\times 200\times1.00\times 9.6\times 1058$\\[9pt])",
+      R"(\indent$=      467.82kN$)",
   });
   EXPECT_EQ(qov::shell::input_pool().IH0, 1058);
   expect_typesets(s, "TL1");

@@ -82,3 +82,33 @@ TEST(Type104, ConcentratedLoadOnATBeamFindsTheGrade) {
   auto tex = s.typeset("KL4", 104);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// A deep rectangular beam whose section-limit coefficients lie between 0.25
+// and 0.20 (GB50010-2010 6.3.1, 0.025 (14 - hw/b)): each is printed to four
+// places and the limit is that printed coefficient's. b = 300, h01 = 1300,
+// h0 = 1400, t = 0; C20 (fc0 9.6), 2 legs of 8 mm HPB300 at 150; V = 600 kN.
+//   Existing: hw/b = 1300/300 = 4.333, 0.025 x 9.667 = 0.241667 -> 0.2417;
+//     [V] = 0.2417 x 1.00 x 9.6 x 300 x 1300 = 0.2417 x 3744000 = 904924.8 N
+//     (two places, 0.24, gave numbers 1.1 % short of the limit)
+//   Strengthened: hw/b = 1400/300 = 4.667, 0.025 x 9.333 = 0.233333 -> 0.2333;
+//     [V] = 0.2333 x 1.00 x 9.6 x 300 x 1400 = 0.2333 x 4032000 = 940665.6 N
+TEST(Type104, InterpolatedLimitCoefficientsPrintedAndUsedToFourPlaces) {
+  Session s;
+  s.open(104);
+  s.set(1029, "KL4").set(1086, 300).set(1089, 1300).set(1119, 1400).set(1120, 0);
+  s.choose(1035, 8).choose(1036, 2).choose(1054, 3).set(1059, 2).choose(1074, 7);
+  s.set(1015, 600.0);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("增大梁受剪UC设计.OUT"), {
+      " [V]=0.2417βc×Fc0×b×h0=0.2417×1.00× 9.6× 300×1300=      904.92kN",
+      " hw/b= 1400/ 300=   4.67; [V]=    940.7 kN",
+  });
+  expect_in_order(s.book("KL4", 104), {
+      R"($0.2417\beta_cf_{c0}bh_0=0.2417\times1.00\times 9.6\times 300\times1300=      904.92kN$\\[9pt])",
+      R"($0.2333\beta_{c0}f_{c0}bh_0=0.2333\times1.00\times 9.6\times 300\times1400=      940.67kN$\\[9pt])",
+  });
+  auto tex = s.typeset("KL4", 104);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

@@ -49,7 +49,7 @@ TEST(Type121, SeismicClassC) {
             " C30; Fc2= 14.3; Ft2= 1.43MPa; βc= 1.00; Fyv=270.MPa\n"
             " 轴压比n= 0.214 柱截面x,y方向尺寸= 500mm; 500mm; a= 40mm\n"
             " 1、计算地震下柱斜截面受剪尺寸限制条件\n"
-            " [V1]=sβc×Fc×b×h0/γRa=0.20×11.9× 440.0× 400.0/0.85=    492799.9N\n"
+            " [V1]=sβc×Fc×b×h0/γRE=0.20×1.00×11.9× 440.0× 400.0/0.85=    492799.9N\n"
             " 2、确定加固前柱的受剪承载力\n"
             " Vcal=(Vc+Vn+Vs)/γRa=(    58.67+    28.00+    54.32)/0.85=   165.88kN\n"
             " Vu0E取[V1E]和计算值VcalE的较小者，即Vu0E=   165.88kN\n"
@@ -94,7 +94,7 @@ TEST(Type121, Static) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_EQ(r.statuses().back(), "加固后柱受剪承载力Vu=420.77kN");
   expect_in_order(s.book("C2", 121), {
-      R"($[V_1]=0.25\beta_cf_cbh_{10}=0.25\times1.00\times  11.9\times 440.0\times 400.0=       523.6kN$\\[9pt])",
+      R"($[V_1]=0.25\beta_cf_cbh_{10}=0.25\times1.00\times11.9\times 440.0\times 400.0=       523.6kN$\\[9pt])",
       R"($0.3f_cA_1=0.3\times11.9\times  196350.=  700969.N$\\[9pt])",
       R"($[V]=[V_1]+0.7\times0.25\beta_{c2}f_{c2}A_c=    523600.0+0.175\times1.00\times14.3\times  188496.=       995.3kN$\\[9pt])",
   });
@@ -117,7 +117,7 @@ TEST(Type121, SeismicClassA) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_EQ(r.statuses().back(), "加固后柱受剪承载力VuE=483.45kN");
   expect_in_order(s.book("C3", 121), {
-      R"($[V_{1E}]=0.2f_cbh_0/\gamma_{Ra}=0.2\times12.5\times 440.0\times 400.0/0.7225=  609.0kN$\\[9pt])",
+      R"($[V_{1E}]=0.2\beta_cf_cbh_0/\gamma_{Ra}=0.2\times1.00\times12.5\times 440.0\times 400.0/0.7225=  609.0kN$\\[9pt])",
       R"(\indent$=\frac{1}{0.7225}[\frac{0.16}{3.00+1.5}\times12.5\times 440.0\times 400.0+270.\times\frac{  100.6}{ 200}\times 400.0+0.056\times     500000.]$\\[9pt])",
       R"(\indent$=   222.21kN$\\[9pt])",
   });

@@ -206,3 +206,94 @@ TEST(Type207, FlangedZonePassingTheFlangeInTheLayer) {
   EXPECT_EQ(r.statuses().back(), "Xn=89.4mm, 加固后梁能承担弯矩Mu=300.9kN·m,满足要求");
   expect_typesets(s, 207);
 }
+
+
+// A zone held at xi_b h0 above 2a' (GB50010-2010 6.2.10), in the existing
+// beam's capacity and in the strengthened one's: the tension bars
+// are below yield there, so the capacity is never the branch about the
+// compression bars (fy As (h0 - a'), which credits them at yield); the
+// compression bars take their plane-section stress (6.2.8-1).
+// 200 x 500, a 60 (h0 440), a' 110, HRB500 (fy 435, Es 200000) As 4000,
+// A's 500; existing C20 (fc0 9.6), replacement C30 (fc 14.3).
+//   xi_b = 0.8 / (1 + 435 / 660) = 0.48219; xb = 0.48219 x 440 = 212.16 < 2a' = 220
+//   sigma's = 200000 x 0.0033 x (1 - 0.8 x 110 / 212.16) = 660 x 0.58522 = 386.2
+//   existing beam (C20): x = 435 x 3500 / (9.6 x 200) = 793.0 > xb: held too,
+//     Mu0 = 9.6 x 200 x 212.16 x (440 - 106.08) + 386.2 x 500 x 330
+//         = 136.02 + 63.72 = 199.75 kN*m (f'y credited gave 207.80)
+//   207, hn 250, M 400: alpha1 fc b hn = 715000 < T = 435 x 3500 = 1522500;
+//     xn = (1522500 - 715000 + 9.6 x 200 x 250) / 1920 = 670.6 > xb: held at
+//     212.16, within the layer:
+//     Mu = 14.3 x 200 x 212.16 x (440 - 106.08) + 386.2 x 500 x 330
+//        = 202.62 + 63.72 = 266.35 kN*m < 400 (fy As (h0 - a') = 574.2 was
+//        printed with "满足要求")
+//   206, M 250: T / (alpha1 fc b) = 532.3 > xb: held; Mub = 9.6 x 200 x 212.16
+//     x 333.92 + 63.72 = 199.75, Mut = 266.35 (the zone all replaced, as 207);
+//     hn = 440 - sqrt(440^2 - 2 (250 - 199.755) x 10^6 / (200 x 4.7)) = 145.56
+TEST(Type206, HeldZoneAboveTwiceTheCoverTakesThePlaneSectionStress) {
+  Beam x;
+  x.b = 200, x.h = 500, x.a = 60, x.ap = 110, x.c0 = 20, x.cs = 30, x.s0 = 500, x.As = 4000, x.Asp = 500;
+  x.hn = 250, x.M = 400;
+  Session c;
+  Outcome r = calculate(c, 207, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const char* const stress =
+      " xn=ξb×h0<2a\"=220mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
+      "σ\"s=Es×εcu×(1-β1×a\"/xn)=200000.×0.00330×(1-0.80×110/ 212.16)= 386.2N/mm^2";
+  expect_in_order(c.file("置换法受弯梁复核.OUT"), {
+      " 取x=ξb×h0=0.482× 440=   212.2mm",
+      " x=ξb×h0<2a\"=220mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
+      "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×110/ 212.16)= 386.2N/mm^2",
+      " Mu0=α1×Fc×b×x(h0-x/2)+σ\"s×A\"s×(h0-a\")",
+      " =1.00× 9.6× 200×   212.16×( 440-0.5× 212.16)+ 386.2×    500.0×( 440-110)=      199.75kN·m",
+      " Xn=  670.6mm>ξb×h0=  212.2mm, 超筋, 按GB50010-2010第6.2.10条取xn=ξb×h0",
+      stress,
+      " Mu=α1×Fc×b×x(h0-0.5x)+σ\"s×A\"s(h0-a\")=      266.35kN·m",
+      " Xn=  212.2mm, 加固后梁能承担弯矩Mu=    266.3kN·m,不满足要求",
+  });
+  EXPECT_EQ(c.file("置换法受弯梁复核.OUT").find("Fy×As×(h0-a\")"), std::string::npos);
+  expect_in_order(c.book("L3", 207), {
+      R"($\sigma^,_s=E_s\varepsilon_{cu}(1-\beta_1a^,/x_n)=200000.\times0.00330\times(1-0.80\times110/ 212.16)= 386.2N/mm^2$\\[9pt])",
+      R"($M_u=\alpha_1f_c b x(h_0-0.5x)+\sigma^,_sA^,_s(h_0-a^,)$\\[9pt])",
+      R"(\indent$+ 386.2\times  500.0\times( 440-110)= 266.35kN\bullet m$\\[9pt])",
+  });
+  expect_typesets(c, 207);
+
+  Session d;
+  x.M = 250;
+  r = calculate(d, 206, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(d.file("置换法受弯梁设计.OUT"), {
+      stress,
+      " Mu=α1×Fc×b×hn×(h0-hn/2)+α1×Fc0×b×(xn-hn)×(h0-(xn+hn)/2)+σ\"s×A\"s×(h0-a\")",
+      " hn=0时Mub=   199.75kN·m; hn=xn时Mut=   266.35kN·m",
+      " hn=h0-√[h0^2-2(M-Mub)/(α1×b×(Fc-Fc0))]=      145.56mm",
+  });
+  expect_typesets(d, 206);
+}
+
+// A moment above the bound of every replacement, on a beam whose zone never
+// goes below 2a': 300 x 650 (a 45, h0 605), a' 40, C20 existing, C35
+// replacement (fc 16.7), HRB400 As 2281, A's 402, M 470 (the existing beam
+// carries 411.6).
+//   fy As (h0 - a') = 360 x 2281 x 565 = 463.96 kN*m < 470: no replacement
+//   carries M (a zone of 2a' and more has its resultant no higher than a').
+//   The zone all in C35 is 360 x 1879 / (16.7 x 300) = 135.0 mm > 2a' = 80,
+//   so the lines state the bound as a bound, not a branch "xn < 2a'" and a
+//   capacity Mu = 463.96 this beam does not reach (its best replacement
+//   gives 445.4).
+TEST(Type206, MomentAboveTheBoundOfEveryReplacement) {
+  Beam x;
+  x.b = 300, x.h = 650, x.a = 45, x.ap = 40, x.c0 = 20, x.cs = 35, x.As = 2281, x.Asp = 402, x.M = 470;
+  Session s;
+  Outcome r = calculate(s, 206, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file("置换法受弯梁设计.OUT");
+  expect_in_order(result, {
+      " M>Fy×As×(h0-a\")=360.×  2281.0×( 605- 40)=   463.96kN·m, "
+      "为置换后受弯承载力的上限(GB50010-2010第6.2.10、6.2.14条), 置换混凝土不能承担作用弯矩！",
+  });
+  EXPECT_EQ(result.find("xn<2a"), std::string::npos) << result;
+  EXPECT_EQ(r.statuses().back(), "M>Fy×As×(h0-a')=463.96kN·m(承载力上限),置换混凝土不能承担作用弯矩！");
+  EXPECT_EQ(qov::shell::input_pool().IHN, 0);
+  expect_typesets(s, 206);
+}

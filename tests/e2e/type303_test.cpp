@@ -652,3 +652,39 @@ INSTANTIATE_TEST_SUITE_P(
                  "预应力损失不小于张拉控制应力，有效预应力σpe≤0，不能计算！",
                  " 预应力损失不小于张拉控制应力，有效预应力σpe≤0，不能计算！", "4)复核加固梁承载力"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+
+// A zone held at 0.85 xi_b h0 shallower than 2a' (GB50367-2013 7.2.3 with
+// GB50010-2010 6.2.10): the tension steel is below yield there, so the
+// capacity is never the branch about the compression bars (which credits
+// the bars and the tie at full strength); the compression bars take their
+// plane-section stress (6.2.8-1) in (7.2.3-1). The first beam with As 2600,
+// A's 300 at a' 150, M 450.
+//   Existing: x = 360 x 2300 / 3575 = 231.6 < 2a' = 300: Mu0 = 360 x 2600 x 410
+//     = 383.8 kN*m < 450
+//   x = (1012.1 x 280 + 360 x 2300) / 3575 = 310.9 >= 2a', > 0.85 x 0.51765 x 560
+//     = 246.40: held
+//   sigma's = 200000 x 0.0033 x (1 - 0.8 x 150 / 246.40) = 660 x 0.51299 = 338.6
+//   Mu = 3575 x 246.40 x (700 - 123.20) + 338.6 x 300 x 550 - 360 x 2600 x 140
+//      = 508.09 + 55.87 - 131.04 = 432.92 kN*m < 450 (the moment about the
+//      compression bars gave 383.76 + 283395 x 550 = 539.6, "满足")
+TEST(Type303, HeldZoneShallowerThanTwiceTheCoverTakesThePlaneSectionStress) {
+  Session s;
+  Beam x;
+  x.ap2 = 150, x.As = 2600, x.Asp = 300, x.M = 450;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 原梁能承担弯矩 Mu0=       383.8kN·m",
+      " x={σpu×Ap+Fy0×As0-F\"y0×A\"s0}/{α1×Fc0×b}=  310.9mm",
+      " 取x=  246.4mm",
+      " x=0.85ξb×h0<2a\"=300mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
+      "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×150/ 246.40)= 338.6N/mm^2",
+      " Mu=α1×Fc0×b×x×(hp-x/2)+σ\"s×A\"s×(hp-a\")-Fy0×As0×(hp-h0)=      432.92kN·m",
+      " 现加固配筋不满足受弯承载力要求！",
+  });
+  expect_in_order(s.book("L303", 303), {
+      R"($M_u=\alpha_1f_{c0}bx(h_p-x/2)+\sigma^,_sA^,_{s0}(h_p-a^,)-f_{y0}A_{s0}(h_p-h_0)$\\[9pt])",
+  });
+  expect_typesets(s, "L303");
+}

@@ -281,3 +281,26 @@ TEST(Type408, SeismicClassATakesGammaRa) {
   expect_in_order(book, {R"($V_u=V_u+V_a/\gamma_{Ra}= 289.09+ 206.40/0.7225=   574.76kN$\\[9pt])"});
   expect_typesets(s, 408);
 }
+
+// A deep beam, 300 x 1340 (h0 1300), V 1100: hw/b = 1300/300 = 4.333 puts
+// the section-limit coefficient between 0.25 and 0.20 (GB50010-2010 6.3.1),
+// 0.025 x (14 - 4.333) = 0.241667, printed to four places and used as
+// printed: [V] = 0.2417 x 1.00 x 14.3 x 300 x 1300 = 0.2417 x 5577000
+//   = 1347960.9 N (0.24 printed under the unrounded coefficient gave numbers
+//   0.7 % short of the limit).
+TEST(Type407, InterpolatedLimitCoefficientTakenAsPrinted) {
+  Session s;
+  StripBeam x;
+  x.b = 300, x.h = 1340, x.hsp = 1200, x.load = 1100.0;
+  Outcome r = calculate(s, 407, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file("粘钢板梁受剪设计.OUT");
+  const std::string book = s.book("L1", 407);
+  expect_in_order(result, {
+      " [V]=0.2417βc×Fc0×b×h0=0.2417×1.00×14.3× 300×1300=     1347.96kN",
+      " h0= 1300.; hw/b=1300./ 300=   4.33; [V]=0.2417βc×Fc×b×h0=      1348.0 kN",
+  });
+  EXPECT_NE(book.find(R"(0.2417\times1.00\times14.3\times 300\times1300.=     1347.96kN)"), std::string::npos)
+      << book;
+  expect_typesets(s, 407);
+}

@@ -65,7 +65,7 @@ TEST(Type411, StaticDesignWithTheReducedStripStrength) {
       " b=  400mm, h=  500mm, a= 40mm, Hn=  3000mm",
       " C30; Fc= 14.3; Ft= 1.43MPa; βc= 1.00; Fyv=270.MPa",
       " 轴压比n= 0.175 柱截面x,y方向尺寸=  400.mm;  500.mm; a= 40mm",
-      " [V1]=0.25βc×fc×b×h10=0.25×14.3× 400.× 460.=    657800.0N",
+      " [V1]=0.25βc×fc×b×h10=0.25×1.00×14.3× 400.× 460.=    657800.0N",
       " Vcal=Vc+Vn+Vs=   115.11+    35.00+   124.95=   275.06kN",
       " Vu取[Vy]和计算值Vcal的较小者，即Vu=   275.06kN",
       " 3、扁钢缀板承担剪力",
@@ -230,4 +230,41 @@ TEST(Type411, DesignHoldsTheLargestSpacingAndTheCheckAcceptsIt) {
   ASSERT_EQ(q.status, 0) << q.trace;
   EXPECT_TRUE(q.boxes.empty()) << q.trace;
   EXPECT_EQ(q.statuses().back(), "扁钢缀板加固柱的受剪承载力Vu=542.26 kN");
+}
+
+// The section limit prints beta_c among its numbers, the factor it applies
+// (GB50010-2010 6.3.1: beta_c = 1 - 0.00667 a grade above C50, 0.7999 for
+// C80, printed 0.80; 0.9333 for C60, printed 0.93).
+//   static, C80 (fc 35.9): [V1] = 0.25 x 0.7999 x 35.9 x 400 x 460
+//     = 0.19998 x 35.9 x 184000 = 1320955 N (0.80 printed gives 1321120)
+//   A-class appraisal, C60 (the older code's fc 26.5), lambda 3.26 > 2, k 0.2,
+//   gamma_Ra 0.7225: [Vy] = 0.2 x 0.9333 x 26.5 x 184000 / 0.7225
+//     = 910154 / 0.7225 = 1259729 N (the printed 0.93 gives 1255304, within
+//     the half unit of its last digit)
+TEST(Type411, SectionLimitPrintsBetaC) {
+  struct Row {
+    int fcu, labc;
+    bool seismic;
+    const char* result;
+    const char* book;
+  };
+  const Row rows[] = {
+      {80, 3, false, " [V1]=0.25βc×fc×b×h10=0.25×0.80×35.9× 400.× 460.=   1320954.8N",
+       R"($[V_1]=0.25\beta_cf_cbh_{10}=0.25\times0.80\times35.9\times 400\times 460=      1321.0kN$\\[9pt])"},
+      {60, 1, true, " [Vy]=0.2βc×Fc×b×h0/γRa=0.2×0.93×26.5× 400.× 460./ 0.7225=   1259728.9N",
+       R"($[V_{1E}]=0.2\beta_cf_cb_1h_{10}/\gamma_{Ra}=0.2\times0.93\times26.5\times 400\times 460/0.7225= 1259.7kN$\\[9pt])"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.fcu);
+    Session s;
+    Column x;
+    x.fcu = row.fcu;
+    x.labc = row.labc;
+    x.seismic = row.seismic;
+    Outcome r = calculate(s, 411, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.file("柱斜截面粘钢设计.OUT"), {row.result});
+    expect_in_order(s.book("Z1", 411), {row.book});
+    expect_typesets(s, 411);
+  }
 }

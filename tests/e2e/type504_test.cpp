@@ -157,3 +157,29 @@ TEST(Type504, RatioRaisedToOnePercentAfterStrengthening) {
   });
   expect_typesets(s);
 }
+
+// A narrow web under a wide compression flange: b 150, b'f 9999, h'f 100,
+// the rest as the T beam above, the sheet 150 wide. gamma'f passes ten and
+// prints in full in the stiffness's fraction (five places gave "*****").
+//   h'f / h0 = 100 / 540 = 0.185 <= 0.2: gamma'f = 9849 x 100 / (150 x 540) = 12.159
+//   rho = 1256 / 81000 = 0.015506; rho_te = 1256 / 45000 = 0.02791
+//   psi = 1.1 - 0.65 x 2.01 / (0.02791 x 135.58) = 0.7547
+//   den = 1.15 x 0.7547 + 0.2 + 6 x 6.667 x 0.015506 / (1 + 3.5 x 12.159)
+//       = 0.8679 + 0.2 + 0.62027 / 43.557 = 1.0822
+TEST(Type504, FlangeRatioAboveTenPrintsInFull) {
+  Session s;
+  Outcome r = calculate(s,
+                        "set 1029 L504\nset 1059 150\nset 1089 600\nset 1086 0\nset 1019 0\n"
+                        "set 1090 9999\nset 1023 100\nset 1057 6000\nset 1042 60\nset 1015 1256\n"
+                        "set 1017 226\nchoose 1035 3\nchoose 1036 2\nset 1007 80\nset 1043 150\n"
+                        "choose 1037 1\nset 1021 0.334\nset 1119 150\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 有受压翼缘截面γ\"f= 12.159",
+      " 短期刚度分母=     1.0822",
+  });
+  const std::string book = s.book("L504", 504);
+  EXPECT_NE(book.find(R"(\frac{6\times6.67\times0.0155}{1+3.5\times12.159}})"), std::string::npos);
+  EXPECT_EQ(book.find("*"), std::string::npos);
+  expect_typesets(s);
+}

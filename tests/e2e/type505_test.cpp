@@ -197,3 +197,29 @@ INSTANTIATE_TEST_SUITE_P(
              " 剪力满足剪压比要求！V≤[V]=       392.0kN; Af/Sf=  0.149 mm",
              "V≤[V]=392.0kN;纤维布用量Af/Sf=0.149mm"}),
     [](const ::testing::TestParamInfo<ShearStop>& i) { return std::string(i.param.name); });
+
+// 506 on a deep beam, b 300, h 1340 (h0 1300), V 1100: hw/b = 4.333 puts the
+// section-limit coefficient between 0.25 and 0.20 (GB50010-2010 6.3.1),
+// 0.025 x (14 - 4.333) = 0.241667, printed to four places and used as
+// printed in each of the three limit lines (the existing beam's, the
+// strengthened section's and the sheet design's):
+//   [V] = 0.2417 x 1.00 x 11.9 x 300 x 1300 = 0.2417 x 4641000 = 1121729.7 N
+//   (0.24 printed under the unrounded 0.241667 gave numbers 0.7 % short)
+TEST(Type506, InterpolatedLimitCoefficientTakenAsPrinted) {
+  Session s;
+  Outcome r = calculate(s, 506,
+                        "choose 1037 1\nchoose 1039 1\nchoose 1052 1\ncheck 1034 0\nset 1015 100\n"
+                        "set 1057 300\nset 1089 1340\nset 1007 1100\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult506), {
+      " [V]=0.2417βc×Fc0×b×h0=0.2417×1.00×11.9× 300×1300=     1121.73kN",
+      " h0= 1300.; hw/b=1300./ 300=   4.33; [V]=0.2417βc×Fc×b×h0=      1121.7 kN",
+      " 剪力满足剪压比要求！V≤[V]=      1121.7kN; Af/Sf=  0.479 mm",
+  });
+  expect_in_order(s.book("L505", 506), {
+      R"($0.2417\beta_cf_{c0}bh_0=0.2417\times1.00\times11.9\times 300\times1300=     1121.73kN$\\[9pt])",
+      R"($[V]=0.2417\beta_{c0}f_{c0}bh_0=0.2417\times1.00\times11.9\times 300\times1300=     1121.73kN$\\[9pt])",
+      R"($[V]=0.2417\beta_cf_cbh_0=0.2417\times1.00\times11.9\times 300\times1300.=     1121.73kN$\\[9pt])",
+  });
+  expect_typesets(s, 506);
+}

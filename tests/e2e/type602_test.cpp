@@ -274,3 +274,37 @@ TEST(Type602, ClassBTeeBelowTheFlangeTakesTheWebFormula) {
       << result;
   expect_typesets(s, "L602");
 }
+
+
+// A zone held at 0.85 xi_b h0 above 2a' (GB50367-2013 13.2.3, GB50010-2010
+// 6.2.10): the tension steel is below yield there, so the capacity is never
+// the branch about the compression bars (which credits the bars and the mesh
+// at their full strength); the compression bars take their plane-section
+// stress (6.2.8-1) in (13.2.3-1). The rectangle above with As 1600, A's 300
+// at a' 100.
+//   x = (360 x 1300 + 0.291 x 1050 x 94.2) / 2860 = 173.7 > 0.85 x 0.51765 x 360
+//     = 158.40: held, < 2a' = 200
+//   sigma's = 200000 x 0.0033 x (1 - 0.8 x 100 / 158.40) = 660 x 0.49495 = 326.7
+//   Mu = 2860 x 158.40 x (400 - 79.20) + 326.7 x 300 x 300 - 360 x 1600 x 40
+//      = 145.33 + 29.40 - 23.04 = 151.69 kN*m (the moment about the
+//      compression bars gave 360 x 1600 x 260 + 28783 x 300 = 158.39)
+TEST(Type602, HeldZoneAboveTwiceTheCoverTakesThePlaneSectionStress) {
+  Session s;
+  Beam x;
+  x.ap = 100, x.As = 1600, x.Asp = 300;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " x>0.85ξb×h0,取x=0.85ξb×h0=0.85×0.518× 360= 158.4mm",
+      " x=0.85ξb×h0<2a\"=200mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
+      "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×100/ 158.40)= 326.7N/mm^2",
+      " 由GB50367-2013式(13.2.3-1)",
+      " Mu=α1Fcbx(h-x/2)+σ\"sA\"s(h-a\")-FyAs(h-h0)",
+      " = 151.69kN·m",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=158.4mm, Mu=151.69kN·m");
+  expect_in_order(s.book("L602", 602), {
+      R"($M_u=\alpha_1f_c b x(h-x/2)+\sigma^,_sA^,_s(h-a^,)-f_yA_s(h-h_0)$\\[9pt])",
+  });
+  expect_typesets(s, "L602");
+}

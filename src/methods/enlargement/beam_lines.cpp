@@ -1,6 +1,11 @@
 #include "methods/enlargement/beam_lines.h"
 
+#include "basis/concrete_factors.h"
+#include "basis/flexure_branches.h"
+#include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
+#include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "platform/fortran.h"
 #include "platform/streams.h"
 #include "toolkit/toolkit.h"
@@ -122,6 +127,14 @@ void book_formula_5321(Report& rp) {
 }
 
 std::string squeezed(const std::string& text) { return basis::lines::squeezed(text, 2); }
+
+float held_zone_bar_stress(Report& rp, float xb, int ap, float fcu, int bar_grade, float fy) {
+  const float beta1 = basis::stress_block(fcu).beta1, ecu = basis::eps_cu(fcu), Es = basis::GETES(bar_grade);
+  const float sp = static_cast<float>(basis::branches::held_zone_compression_stress(xb, ap, beta1, ecu, Es, fy, fy));
+  if (!(2.0f * static_cast<float>(ap) > xb)) return sp;
+  basis::flexure::write_held_bar_stress(rp, {"xn=ξb×h0", R"(x_n=\xi_bh_0)", "xn", "x_n"}, xb, ap, beta1, ecu, Es, sp);
+  return sp;
+}
 
 void finish_calculation(Report& rp, const std::string& status) {
   rp.status(status);

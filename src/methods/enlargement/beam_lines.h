@@ -86,6 +86,15 @@ float book_alpha_cv(Report& rp, float lambda);
 // Book: the reference to formula (5.3.2-1) of GB50367-2013.
 void book_formula_5321(Report& rp);
 
+// The compression bars' stress (N/mm2, compression positive) of a replaced
+// beam whose zone is held at xi_b h0 = `xb` (GB50010-2010 6.2.10):
+// basis::branches::held_zone_compression_stress with the replacement
+// concrete's beta1 and eps_cu (grade `fcu`) and the bars' Es (`bar_grade`).
+// Where the held zone is shallower than 2a' it writes the lines that give
+// the stress (" xn=ξb×h0<2a\"=186mm, 受压钢筋应力按平截面假定..."); f'y = `fy`
+// otherwise, with no line.
+float held_zone_bar_stress(Report& rp, float xb, int ap, float fcu, int bar_grade, float fy);
+
 // The summary as the status line shows it: 95 columns, squeezed twice by
 // ACOMP (each call closes the blanks after one "=").
 std::string squeezed(const std::string& text);

@@ -43,11 +43,10 @@ void circular_shear(Report& rp, Case k, int D, float b, float h0, int d, int s, 
     rp.result(" 1、计算静载下柱斜截面受剪尺寸限制条件");
     rp.book(R"(1、计算静载下柱斜截面受剪尺寸限制条件\\[9pt])");
     V1 = basis::static_shear_limit(bc, fc, b, h0, 0.0f);  // the 0.25 band printed
-    rp.result({" [V1]=0.25βc×fc×b×h10=0.25×", F(fc, 4, 1), "×", F(b, 6, 1), "×", F(h0, 6, 1), "=",
-               F(V1, 12, 1), "N"});
-    rp.book({R"($[V_1]=0.25\beta_cf_cbh_{10}=0.25\times)", F(bc, 4, 2), R"(\times)", F(fc, 6, 1),
-             R"(\times)", F(b, 6, 1), R"(\times)", F(h0, 6, 1), "=", basis::Ffit(V1 / 1000.0f, 12, 1),
-             R"(kN$\\[9pt])"});
+    basis::lines::write_column_limit(rp,
+                                     {" [V1]=0.25βc×fc×b×h10=", R"($[V_1]=0.25\beta_cf_cbh_{10}=)", "0.25",
+                                      F(b, 6, 1), F(h0, 6, 1), F(b, 6, 1), F(h0, 6, 1), "", "", 12},
+                                     bc, fc, V1);
     rp.status(" [Vy]=" + basis::Ffit(V1 / 1000.0f, 12, 1) + " kN");
   } else {
     rp.result(" 1、计算地震下柱斜截面受剪尺寸限制条件");
@@ -60,17 +59,17 @@ void circular_shear(Report& rp, Case k, int D, float b, float h0, int d, int s, 
     const float sc = basis::seismic_column_limit_coefficient(lambda);
     if (k == Case::Seismic) {
       V1 = basis::seismic_shear_limit(sc, bc, fc, b, h0, 0.85f);
-      rp.result({" [V1]=sβc×Fc×b×h0/γRa=", F(sc, 4, 2), "×", F(fc, 4, 1), "×", F(b, 6, 1), "×",
-                 F(h0, 6, 1), "/0.85=", F(V1, 12, 1), "N"});
-      rp.book({"$[V_{1E}]=", F(sc, 4, 2), R"(\beta_cf_cbh_0/\gamma_{RE}=)", F(sc, 4, 2), R"(\times)",
-               F(bc, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", F(b, 6, 1), R"(\times)",
-               F(h0, 6, 1), "/0.85=", basis::Ffit(V1 / 1000.0f, 9, 1), R"(kN$\\[9pt])"});
+      basis::lines::write_column_limit(
+          rp,
+          {" [V1]=sβc×Fc×b×h0/γRE=", "$[V_{1E}]=" + F(sc, 4, 2) + R"(\beta_cf_cbh_0/\gamma_{RE}=)", F(sc, 4, 2),
+           F(b, 6, 1), F(h0, 6, 1), F(b, 6, 1), F(h0, 6, 1), "0.85", "0.85", 9},
+          bc, fc, V1);
       rp.status(" 截面限制条件! [Vy]=" + basis::Ffit(V1 / 1000.0f, 9, 1) + " kN");
     } else {
       V1 = basis::seismic_shear_limit(sc, bc, fc, b, h0, gamma);
-      basis::lines::write_appraisal_column_limit(rp, lambda, sc, fc, b, h0, gamma, V1,
-                                                 {R"($[V_{1E}]=0.2f_cbh_0/\gamma_{Ra}=0.2\times)",
-                                                  R"($[V_{1E}]=0.15f_cbh_0/\gamma_{Ra}=0.15\times)", F(b, 6, 1),
+      basis::lines::write_appraisal_column_limit(rp, lambda, sc, bc, fc, b, h0, gamma, V1,
+                                                 {R"($[V_{1E}]=0.2\beta_cf_cbh_0/\gamma_{Ra}=)",
+                                                  R"($[V_{1E}]=0.15\beta_cf_cbh_0/\gamma_{Ra}=)", F(b, 6, 1),
                                                   F(h0, 6, 1)});
     }
   }

@@ -32,7 +32,9 @@ const float M6 = 1.0e6f;
 struct OverReinforced {
   int b, h0, ap;
   float alpha1, fc, fc0;  // N/mm2
-  double fyAsp;           // f'y A's, N
+  float fy, Asp;          // f'y (N/mm2) and A's (mm2) of the compression bars
+  float fcu;              // grade of the replacement concrete (beta1, eps_cu)
+  int bar_grade;
   float M;                // N*mm
   double T;               // fy As - f'y A's, N
   float xb;               // xi_b h0, mm
@@ -43,7 +45,10 @@ struct OverReinforced {
 // over xn - hn of the existing, about the tension bars (GB50367-2013
 // 6.2.3-1), carries
 //   Mu(hn) = alpha1 fc b hn (h0 - hn/2) + alpha1 fc0 b (xn - hn)(h0 - (xn + hn)/2)
-//            + f'y A's (h0 - a')   (N*mm),
+//            + sigma's A's (h0 - a')   (N*mm),
+// sigma's = f'y, or the bars' plane-section stress where xn < 2a'
+// (held_zone_bar_stress: a held zone is never the branch about the
+// compression bars),
 // which rises with hn by alpha1 b (fc - fc0)(h0 - hn): the depth that
 // carries M is
 //   hn = h0 - sqrt(h0^2 - 2 (M - Mu(0)) / (alpha1 b (fc - fc0))),
@@ -51,25 +56,30 @@ struct OverReinforced {
 // the depth returned in IHN.
 void over_reinforced(Report& rp, ReplacedZoneInput& in, const OverReinforced& o, bool all_over = true) {
   const double u = static_cast<double>(o.alpha1) * o.b, h0 = o.h0, xn = o.xb;
-  auto Mu = [&](double hn) {
-    return u * o.fc * hn * (h0 - hn / 2.0) + u * o.fc0 * (xn - hn) * (h0 - (xn + hn) / 2.0) + o.fyAsp * (h0 - o.ap);
-  };
-  const double bottom = Mu(0.0), top = Mu(xn);
+  const bool plane = o.Asp > 0.0f && 2.0f * static_cast<float>(o.ap) > o.xb;
   const std::string x_all = basis::Ffit(static_cast<float>(o.T / (u * o.fc)), 9, 1);
   const std::string Txt = basis::Ffit(static_cast<float>(o.T / 1000.0), 9, 1);
   const std::string xbt = F(o.xb, 7, 1);
-  if (all_over)
+  if (all_over) {
     rp.result({" T=Fy×As-F\"y×A\"s=", Txt, "kN, 受压区全部置换x=T/(α1×Fc×b)=", x_all, "mm>ξb×h0=", xbt,
                "mm, 超筋"});
-  rp.result(" 按GB50010-2010第6.2.10条取xn=ξb×h0, 按GB50367-2013式(6.2.3-1)对受拉钢筋合力点取矩");
-  rp.result(" Mu=α1×Fc×b×hn×(h0-hn/2)+α1×Fc0×b×(xn-hn)×(h0-(xn+hn)/2)+F\"y×A\"s×(h0-a\")");
-  rp.result({" hn=0时Mub=", basis::Ffit(static_cast<float>(bottom / M6), 9, 2), "kN·m; hn=xn时Mut=",
-             basis::Ffit(static_cast<float>(top / M6), 9, 2), "kN·m"});
-  if (all_over)
     rp.book({R"($T=f_yA_s-f^,_yA^,_s=)", Txt, R"(kN$,\ 受压区全部置换$x=\frac{T}{\alpha_1f_cb}=)", x_all,
              R"(mm>\xi_bh_0=)", xbt, R"(mm$,\ 超筋\\[9pt])"});
+  }
+  rp.result(" 按GB50010-2010第6.2.10条取xn=ξb×h0, 按GB50367-2013式(6.2.3-1)对受拉钢筋合力点取矩");
   rp.book(R"(按GB50010-2010第6.2.10条取$x_n=\xi_bh_0$,\ 按GB50367-2013式(6.2.3-1)对受拉钢筋合力点取矩：\\[9pt])");
-  rp.book(R"($M_u=\alpha_1f_cbh_n(h_0-\frac{h_n}{2})+\alpha_1f_{c0}b(x_n-h_n)(h_0-\frac{x_n+h_n}{2})+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
+  const double fyAsp =
+      plane ? static_cast<double>(held_zone_bar_stress(rp, o.xb, o.ap, o.fcu, o.bar_grade, o.fy)) * o.Asp
+            : static_cast<double>(o.fy) * o.Asp;
+  auto Mu = [&](double hn) {
+    return u * o.fc * hn * (h0 - hn / 2.0) + u * o.fc0 * (xn - hn) * (h0 - (xn + hn) / 2.0) + fyAsp * (h0 - o.ap);
+  };
+  const double bottom = Mu(0.0), top = Mu(xn);
+  rp.result({" Mu=α1×Fc×b×hn×(h0-hn/2)+α1×Fc0×b×(xn-hn)×(h0-(xn+hn)/2)+", plane ? "σ\"s" : "F\"y", "×A\"s×(h0-a\")"});
+  rp.result({" hn=0时Mub=", basis::Ffit(static_cast<float>(bottom / M6), 9, 2), "kN·m; hn=xn时Mut=",
+             basis::Ffit(static_cast<float>(top / M6), 9, 2), "kN·m"});
+  rp.book({R"($M_u=\alpha_1f_cbh_n(h_0-\frac{h_n}{2})+\alpha_1f_{c0}b(x_n-h_n)(h_0-\frac{x_n+h_n}{2})+)",
+           plane ? R"(\sigma^,_s)" : "f^,_y", R"(A^,_s(h_0-a^,)$\\[9pt])"});
   rp.book({R"($h_n=0$时$M_{ub}=)", basis::Ffit(static_cast<float>(bottom / M6), 9, 2), R"(kN\bullet m$,\ $h_n=x_n$时$M_{ut}=)",
            basis::Ffit(static_cast<float>(top / M6), 9, 2), R"(kN\bullet m$\\[9pt])"});
   std::string brief;
@@ -192,21 +202,22 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
     finish_calculation(rp, gb_pad(brief, 95));
     return;
   }
-  // GB50010-2010 6.2.14: a zone shallower than 2a' leaves the compression
-  // bars below yield, and the moment about them, fy As (h0 - a'), is what the
-  // section carries whatever its concrete; the zone is that shallow exactly
-  // when M > fy As (h0 - a'): no replacement carries M.
+  // The bound of every replacement: a zone not shallower than 2a' has its
+  // compression resultant no higher than a', so Mu <= fy As (h0 - a')
+  // (GB50010-2010 6.2.10), and one shallower than 2a' carries exactly that
+  // (6.2.14). A moment above it is carried by no depth of replacement,
+  // whichever branch the beam's own zone takes: the lines state the bound as
+  // a bound, not as this beam's capacity.
   if (Asp > 0.0f && M > fy * As * static_cast<float>(h0 - ap)) {
     const float Mu2 = static_cast<float>(
         basis::branches::moment_about_compression_bars({{static_cast<double>(fy) * As, static_cast<double>(h0)}}, ap));
-    const std::string twice = basis::Ifit(2LL * ap, 1);
-    rp.result({" M>Fy×As×(h0-a\"), 即xn<2a\"=", twice, "mm, 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩"});
-    rp.book({R"($M>f_yA_s(h_0-a^,)$,\ 即$x_n<2a^,=)", twice,
-             R"(mm$,\ 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩\\[9pt])"});
-    rp.book({R"($M_u=f_yA_s(h_0-a^,)=)", F(fy, 4, 0), R"(\times)", F(As, 8, 1), R"(\times()", I(h0, 4), "-", I(ap, 3),
-             ")=", basis::Ffit(Mu2 / M6, 9, 2), R"(kN\bullet m<M$,\ 受拉钢筋不能承担作用弯矩，置换混凝土不能提高受弯承载力！\\[9pt])"});
-    rp.result({" Mu=Fy×As×(h0-a\")=", basis::Ffit(Mu2 / M6, 9, 2), "kN·m<M, 受拉钢筋不能承担作用弯矩，置换混凝土不能提高受弯承载力！"});
-    brief = "xn<2a'=" + twice + "mm,Mu=Fy×As×(h0-a')=" + basis::Ffit(Mu2 / M6, 1, 2) + "kN·m<M,置换混凝土不能提高受弯承载力！";
+    const std::string bound = basis::Ffit(Mu2 / M6, 9, 2);
+    const char* why = "为置换后受弯承载力的上限(GB50010-2010第6.2.10、6.2.14条)";
+    rp.result({" M>Fy×As×(h0-a\")=", F(fy, 4, 0), "×", F(As, 8, 1), "×(", I(h0, 4), "-", I(ap, 3), ")=", bound, "kN·m, ",
+               why, ", 置换混凝土不能承担作用弯矩！"});
+    rp.book({R"($M>f_yA_s(h_0-a^,)=)", F(fy, 4, 0), R"(\times)", F(As, 8, 1), R"(\times()", I(h0, 4), "-", I(ap, 3),
+             ")=", bound, R"(kN\bullet m$,\ )", why, R"(,\ 置换混凝土不能承担作用弯矩！\\[9pt])"});
+    brief = "M>Fy×As×(h0-a')=" + basis::Ffit(Mu2 / M6, 1, 2) + "kN·m(承载力上限),置换混凝土不能承担作用弯矩！";
     in.IHN = 0;
     finish_calculation(rp, gb_pad(brief, 95));
     return;
@@ -227,7 +238,8 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
   // section stays over-reinforced.
   if (T / (u * fc) > xb) {
     over_reinforced(rp, in, {.b = b, .h0 = h0, .ap = ap, .alpha1 = alpha1, .fc = fc, .fc0 = fc0,
-                             .fyAsp = static_cast<double>(fy) * Asp, .M = M, .T = T, .xb = xb});
+                             .fy = fy, .Asp = Asp, .fcu = static_cast<float>(in.ICS), .bar_grade = in.IS0,
+                             .M = M, .T = T, .xb = xb});
     return;
   }
   float xn = 0.0f;
@@ -287,7 +299,8 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
     // that brings the balance there: the depth is the one whose held
     // capacity carries M (at most that hn, where the two coincide).
     over_reinforced(rp, in, {.b = b, .h0 = h0, .ap = ap, .alpha1 = alpha1, .fc = fc, .fc0 = fc0,
-                             .fyAsp = static_cast<double>(fy) * Asp, .M = M, .T = T, .xb = xb},
+                             .fy = fy, .Asp = Asp, .fcu = static_cast<float>(in.ICS), .bar_grade = in.IS0,
+                             .M = M, .T = T, .xb = xb},
                     false);
     return;
   }

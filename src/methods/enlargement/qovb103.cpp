@@ -11,6 +11,7 @@
 #include "basis/rcbmv103.h"
 #include "basis/seismic.h"
 #include "basis/shear_limits.h"
+#include "basis/shear_limit_lines.h"
 #include "book/swritex.h"
 #include "book/texfig13.h"
 #include "methods/enlargement/beam_lines.h"
@@ -140,8 +141,8 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
       s = static_limit_coefficient((Hv - static_cast<float>(t)) / static_cast<float>(b));
       rp.result({hv_line, basis::Ffit(Hv, 7, 1), "mm"});
       rp.book(R"(由截面限制条件确定有效高度至少需要增加到\\[9pt])");
-      rp.book({R"($h_v=V/()", F(s, 4, 2), R"(\beta_{c0}f_{c0}b)$\\[9pt])"});
-      rp.book({"$=", F(Vn, 12, 0), "/(", F(s, 4, 2), R"(\times)", F(bc0, 4, 2), R"(\times)",
+      rp.book({R"($h_v=V/()", basis::lines::limit_coefficient_text(s), R"(\beta_{c0}f_{c0}b)$\\[9pt])"});
+      rp.book({"$=", F(Vn, 12, 0), "/(", basis::lines::limit_coefficient_text(s), R"(\times)", F(bc0, 4, 2), R"(\times)",
                F(fc0, 4, 1), R"(\times)", I(b, 4), ")=", basis::Ffit(Hv, 7, 1), R"(mm$\\[9pt])"});
     } else {
       // The Chinese comma stands outside the formula: no math font has it.
@@ -151,8 +152,8 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
       rp.book(R"(由截面限制条件确定有效高度至少需要增加到\\[9pt])");
       Hv = least_h0_seismic_limit(Vn, s, bc0, fc0, static_cast<float>(b), gra);
       rp.result({hv_line, basis::Ffit(Hv, 7, 1), "mm"});
-      rp.book({R"($h_v=\gamma_{Ra}V/()", F(s, 4, 2), R"(\beta_{c0}f_{c0}b)$\\[9pt])"});
-      rp.book({"$=", F(gra, 6, 4), R"(\times)", F(Vn, 12, 0), "/(", F(s, 4, 2), R"(\times)",
+      rp.book({R"($h_v=\gamma_{Ra}V/()", basis::lines::limit_coefficient_text(s), R"(\beta_{c0}f_{c0}b)$\\[9pt])"});
+      rp.book({"$=", F(gra, 6, 4), R"(\times)", F(Vn, 12, 0), "/(", basis::lines::limit_coefficient_text(s), R"(\times)",
                F(bc0, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), ")=",
                basis::Ffit(Hv, 7, 1), R"(mm$\\[9pt])"});
     }
@@ -250,19 +251,19 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
   }
   float Vlim = 0.0f;
   if (KDZ == 0) {
-    rp.book({R"(取值或插值$)", F(s2, 4, 2), R"(b\beta_{c0}f_{c0}h_0=)"});
-    rp.book({F(s2, 4, 2), R"(\times)", I(b, 4), R"(\times)", F(bc0, 4, 2), R"(\times)",
+    rp.book({R"(取值或插值$)", basis::lines::limit_coefficient_text(s2), R"(b\beta_{c0}f_{c0}h_0=)"});
+    rp.book({basis::lines::limit_coefficient_text(s2), R"(\times)", I(b, 4), R"(\times)", F(bc0, 4, 2), R"(\times)",
              F(fc0, 4, 1), R"(\times)", I(h0n, 5), R"($\\[9pt])"});
     Vlim = s2 * W;
     rp.book({R"(\indent$=)", F(Vlim / 1000, 12, 2), "kN$"});
-    rp.result({" hw/b=", I(h0n, 5), "/", I(b, 4), "=", F(h0 / b, 7, 2), "; [V]=",
+    rp.result({" hw/b=", I(h0n - t, 5), "/", I(b, 4), "=", F(static_cast<float>(h0n - t) / static_cast<float>(b), 7, 2), "; [V]=",
                F(Vlim / 1000, 9, 1), " kN"});
   } else {
     rp.book(R"(按照混凝土结构设计规范GB50010-2010第11.3.3条，截面尺寸限制条件\\[9pt])");
     Vlim = s2 * W / gra;
     rp.result({(KGB == 1 ? " 跨高比大于2.5; [V]=" : " 跨高比不大于2.5; [V]="), F(Vlim / 1000, 9, 1),
                " kN"});
-    rp.book({"$", F(s2, 4, 2), R"(\beta_cf_{c0}bh_0/)", F(gra, 6, 4), "=", F(s2, 4, 2), R"(\times)",
+    rp.book({"$", basis::lines::limit_coefficient_text(s2), R"(\beta_cf_{c0}bh_0/)", F(gra, 6, 4), "=", basis::lines::limit_coefficient_text(s2), R"(\times)",
              F(bc0, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0n, 5),
              "/", F(gra, 6, 4), "=", F(Vlim / 1000, 12, 2), R"(kN$\\[9pt])"});
   }
@@ -272,7 +273,7 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
     rp.book(R"($\geq V$,\ 满足截面限制条件！\\[9pt])");
   } else {
     rp.book(R"($< V$不满足截面限制条件！\\[9pt])");
-    rp.result({"剪力不满足截面限制条件！[V]=", F(s2, 4, 2), "βc×Fc×b×h0=", F(Vlim / 1000, 9, 1),
+    rp.result({"剪力不满足截面限制条件！[V]=", basis::lines::limit_coefficient_text(s2), "βc×Fc×b×h0=", F(Vlim / 1000, 9, 1),
                " kN"});
     BRIEFLINE = "剪力不满足截面限制条件！[V]=" + F(Vlim / 1000, 9, 1) + " kN";
   }

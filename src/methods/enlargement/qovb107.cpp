@@ -17,6 +17,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/shear_limits.h"
+#include "basis/shear_limit_lines.h"
 #include "book/swritex.h"
 #include "book/texfig13.h"
 #include "methods/enlargement/beam_lines.h"
@@ -117,15 +118,15 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
   if (!seismic) {
     const float k1 = basis::FDSCALE(rp, b1, h01, t, 1);
     V1 = basis::static_shear_limit(bc1, fc1, fb1, fh01, static_cast<float>(h01 - t));
-    rp.book({"$[V_1]=", F(k1, 4, 2), R"(\beta_{c1}f_{c1}b_1h_{01}=)", F(k1, 4, 2), zbook, "=",
+    rp.book({"$[V_1]=", basis::lines::limit_coefficient_text(k1), R"(\beta_{c1}f_{c1}b_1h_{01}=)", basis::lines::limit_coefficient_text(k1), zbook, "=",
              F(V1 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
     rp.result({" hw/b1=", I(h01 - t, 5), "/", I(b1, 4), "=",
-               F(static_cast<float>(h01 - t) / fb1, 7, 2), "; [V1]=", F(k1, 4, 2), "×",
+               F(static_cast<float>(h01 - t) / fb1, 7, 2), "; [V1]=", basis::lines::limit_coefficient_text(k1), "×",
                F(Z, 11, 0), "=", F(V1 / 1000.0f, 9, 1), " kN"});
   } else {
     const float k = basis::seismic_beam_limit_coefficient(long_span);
     V1 = basis::seismic_shear_limit(k, bc1, fc1, fb1, fh01, gra);
-    rp.book({"$[V_1]=", F(k, 4, 2), R"(\beta_{c1}f_{c1}b_1h_{01}/\gamma_{Ra}=)", F(k, 4, 2), zbook,
+    rp.book({"$[V_1]=", basis::lines::limit_coefficient_text(k), R"(\beta_{c1}f_{c1}b_1h_{01}/\gamma_{Ra}=)", basis::lines::limit_coefficient_text(k), zbook,
              "/", F(gra, 6, 4), "=", F(V1 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
   }
 
@@ -181,19 +182,19 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
     if (!seismic) {
       const float k2 = basis::FDSCALE(rp, b2, h0, t, 2);
       const float Vlim = basis::static_shear_limit(bc1, fc1, fb2, fh0, static_cast<float>(h0 - t));
-      rp.book({"$[V]=", F(k2, 4, 2), R"(\beta_{c1}f_{c1}b_2h_0=)", F(k2, 4, 2), R"(\times)",
+      rp.book({"$[V]=", basis::lines::limit_coefficient_text(k2), R"(\beta_{c1}f_{c1}b_2h_0=)", basis::lines::limit_coefficient_text(k2), R"(\times)",
                whole_tex, "=", F(Vlim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-      rp.result({" [V]=", F(k2, 4, 2), "βc1×Fc1×b2×h0=", F(k2, 4, 2), "×", whole, "=",
+      rp.result({" [V]=", basis::lines::limit_coefficient_text(k2), "βc1×Fc1×b2×h0=", basis::lines::limit_coefficient_text(k2), "×", whole, "=",
                  F(Vlim / 1000.0f, 12, 2), "kN"});
       return Vlim;
     }
     const float k = basis::seismic_beam_limit_coefficient(long_span);
     const float Vlim = basis::seismic_shear_limit(k, bc1, fc1, fb2, fh0, gra);
-    rp.book({long_span ? R"(跨高比$>2.5$,\ )" : R"(跨高比$\leq2.5$,\ )", "$[V]=", F(k, 4, 2),
-             R"(\beta_{c1}f_{c1}b_2h_0/\gamma_{Ra}=)", F(k, 4, 2), R"(\times)", whole_tex, "/",
+    rp.book({long_span ? R"(跨高比$>2.5$,\ )" : R"(跨高比$\leq2.5$,\ )", "$[V]=", basis::lines::limit_coefficient_text(k),
+             R"(\beta_{c1}f_{c1}b_2h_0/\gamma_{Ra}=)", basis::lines::limit_coefficient_text(k), R"(\times)", whole_tex, "/",
              F(gra, 6, 4), "=", basis::Ffit(Vlim / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
-    rp.result({(long_span ? " 跨高比＞2.5; [V]=" : " 跨高比≤2.5; [V]="), F(k, 4, 2),
-               "βc1×Fc1×b2×h0/γRa=", F(k, 4, 2), "×", whole, "/", F(gra, 6, 4), "=",
+    rp.result({(long_span ? " 跨高比＞2.5; [V]=" : " 跨高比≤2.5; [V]="), basis::lines::limit_coefficient_text(k),
+               "βc1×Fc1×b2×h0/γRa=", basis::lines::limit_coefficient_text(k), "×", whole, "/", F(gra, 6, 4), "=",
                basis::Ffit(Vlim / 1000.0f, 7, 2), "kN"});
     return Vlim;
   };

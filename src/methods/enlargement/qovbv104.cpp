@@ -12,6 +12,7 @@
 #include "basis/coefficients.h"
 #include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
+#include "basis/shear_limit_lines.h"
 #include "basis/materials.h"
 #include "basis/rcbmv.h"
 #include "book/swritex.h"
@@ -97,7 +98,7 @@ void QOVBV104(Report& rp, const int& CODE, const std::string& NAME, BeamShearInp
     const float s = basis::FDSCALE(rp, b, h0, t, 2);
     rp.book(R"(先按原混凝土强度,\ 验算截面尺寸\\[9pt])");
     const float Vlim = s * bc0 * fc0 * static_cast<float>(b) * static_cast<float>(h0);
-    rp.book({"$", F(s, 4, 2), R"(\beta_{c0}f_{c0}bh_0=)", F(s, 4, 2), R"(\times)", F(bc0, 4, 2),
+    rp.book({"$", basis::lines::limit_coefficient_text(s), R"(\beta_{c0}f_{c0}bh_0=)", basis::lines::limit_coefficient_text(s), R"(\times)", F(bc0, 4, 2),
              R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=",
              F(Vlim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
     rp.result({" hw/b=", I(h0 - t, 5), "/", I(b, 4), "=",
@@ -105,7 +106,7 @@ void QOVBV104(Report& rp, const int& CODE, const std::string& NAME, BeamShearInp
                F(Vlim / 1000.0f, 9, 1), " kN"});
     if (Vlim < V1000) {
       rp.book(R"($< V$不满足截面限制条件！\\[9pt])");
-      rp.result({"剪力不满足截面限制条件！[V]=", F(s, 4, 2), "βc×Fc×b×h0=",
+      rp.result({"剪力不满足截面限制条件！[V]=", basis::lines::limit_coefficient_text(s), "βc×Fc×b×h0=",
                  F(Vlim / 1000.0f, 9, 1), " kN"});
       brief = "剪力不满足截面限制条件！[V]=" + F(Vlim / 1000.0f, 9, 1) + " kN";
     } else {

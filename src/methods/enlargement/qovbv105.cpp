@@ -19,6 +19,7 @@
 #include "basis/materials.h"
 #include "basis/rcbmv103.h"
 #include "basis/shear_limits.h"
+#include "basis/shear_limit_lines.h"
 #include "book/swritex.h"
 #include "book/texfig13.h"
 #include "methods/enlargement/beam_lines.h"
@@ -114,19 +115,19 @@ void QOVBV105(Report& rp, const std::string& NAME, BeamShearInput& in) {
     const float s = basis::FDSCALE(rp, b, h0, t, 0);
     Vlim = basis::static_shear_limit(bc0, fc0, fb, fh0, static_cast<float>(h0 - t));
     rp.book(R"(按GB50367-2013第5.3.1条，取原混凝土强度$f_{c0}$和加固后截面$bh_0$\\[9pt])");
-    rp.book({"$[V]=", F(s, 4, 2), R"(\beta_{c0}f_{c0}bh_0=)", F(s, 4, 2), R"(\times)", whole_tex,
+    rp.book({"$[V]=", basis::lines::limit_coefficient_text(s), R"(\beta_{c0}f_{c0}bh_0=)", basis::lines::limit_coefficient_text(s), R"(\times)", whole_tex,
              "=", F(Vlim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-    rp.result({" [V]=", F(s, 4, 2), "βc0×Fc0×b×h0=", F(s, 4, 2), "×", whole, "=",
+    rp.result({" [V]=", basis::lines::limit_coefficient_text(s), "βc0×Fc0×b×h0=", basis::lines::limit_coefficient_text(s), "×", whole, "=",
                F(Vlim / 1000.0f, 9, 1), " kN"});
   } else {
     const float s = basis::seismic_beam_limit_coefficient(KGB == 1);
     Vlim = basis::seismic_shear_limit(s, bc0, fc0, fb, fh0, gra);
     rp.book({KGB == 1 ? R"(跨高比$>2.5$,\ )" : R"(跨高比$\leq2.5$,\ )",
              R"(取原混凝土强度$f_{c0}$和加固后截面$bh_0$\\[9pt])"});
-    rp.book({"$[V]=", F(s, 4, 2), R"(\beta_{c0}f_{c0}bh_0/\gamma_{Ra}=)", F(s, 4, 2), R"(\times)",
+    rp.book({"$[V]=", basis::lines::limit_coefficient_text(s), R"(\beta_{c0}f_{c0}bh_0/\gamma_{Ra}=)", basis::lines::limit_coefficient_text(s), R"(\times)",
              whole_tex, "/", F(gra, 6, 4), "=", F(Vlim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-    rp.result({(KGB == 1 ? " 跨高比＞2.5; [V]=" : " 跨高比≤2.5; [V]="), F(s, 4, 2),
-               "βc0×Fc0×b×h0/γRa=", F(s, 4, 2), "×", whole, "/", F(gra, 6, 4), "=",
+    rp.result({(KGB == 1 ? " 跨高比＞2.5; [V]=" : " 跨高比≤2.5; [V]="), basis::lines::limit_coefficient_text(s),
+               "βc0×Fc0×b×h0/γRa=", basis::lines::limit_coefficient_text(s), "×", whole, "/", F(gra, 6, 4), "=",
                F(Vlim / 1000.0f, 12, 2), " kN"});
   }
 

@@ -9,6 +9,7 @@
 #include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
+#include "basis/shear_limit_lines.h"
 #include "basis/materials.h"
 #include "basis/rcbmv.h"
 #include "book/swritex.h"
@@ -227,7 +228,7 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
   rp.book(R"(4、计算截面受剪承载力$V_u$\\[7pt])");
   const float k = DEFVSCALE(rp, b, h);
   const float Vlim = k * bc * fc0 * b * h0;
-  rp.book({"$[V]=", F(k, 4, 2), R"(\beta_cf_cbh_0=)", F(k, 4, 2), R"(\times)", F(bc, 4, 2),
+  rp.book({"$[V]=", basis::lines::limit_coefficient_text(k), R"(\beta_cf_cbh_0=)", basis::lines::limit_coefficient_text(k), R"(\times)", F(bc, 4, 2),
            R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=",
            F(Vlim / 1000, 12, 2), R"(kN$\\[9pt])"});
   // The joint between the old concrete and the new layer (GB50010-2010

@@ -122,14 +122,31 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
   // tension bars (GB50367-2013 6.2.3-1). Returns whether it was held.
   const float xib = CKMAX(static_cast<float>(in.ICS), in.IS0);
   const float xb = xib * h0;
+  bool held = false;
   auto held_at_limit = [&] {
     if (!(xn > xb)) return false;
+    held = true;
     rp.book({R"($x_n=)", basis::Ffit(xn, 7, 1), R"(mm> \xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=",
              F(xb, 7, 2), R"(mm$,\ 超筋,\ 按GB50010-2010第6.2.10条取$x_n=\xi_bh_0$\\[9pt])"});
     rp.result({" Xn=", basis::Ffit(xn, 7, 1), "mm>ξb×h0=", F(xb, 7, 1), "mm, 超筋, 按GB50010-2010第6.2.10条取xn=ξb×h0"});
     xn = xb;
     return true;
   };
+  // The compression bars' stress in the capacity: f'y, or, in a zone held at
+  // xi_b h0 shallower than 2a' (the tension bars below yield: never the
+  // branch about the compression bars, which credits them at yield), the
+  // plane-section stress at a' (GB50010-2010 6.2.8-1 in 6.2.10, compression
+  // positive, within -fy ... f'y), with the line that gives it.
+  float sp = fy;
+  std::string sp_book = "f^,_y", sp_result = "F\"y", sp_value = F(fy, 4, 0);
+  auto compression_bar_stress = [&] {
+    sp = fy, sp_book = "f^,_y", sp_result = "F\"y", sp_value = F(fy, 4, 0);
+    if (!held || !(2.0f * ap > xn) || !(Asp > 0.0f)) return;
+    sp = held_zone_bar_stress(rp, xn, ap, static_cast<float>(in.ICS), in.IS0, fy);
+    const std::string v = basis::Ffit(sp, 6, 1);
+    sp_book = R"(\sigma^,_s)", sp_result = "σ\"s", sp_value = sp < 0.0f ? "(" + v + ")" : v;
+  };
+
   // Mu taken about the compression bars when they do not yield (GB50010-2010 6.2.14).
   auto about_bars = [&] {
     rp.result({" xn<2a\"=", two_a, "mm"});
@@ -144,23 +161,34 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
   // the flange of a T section whose zone ends in it).
   auto one_block = [&](int width, float alpha, float f) {
     const bool fl = width != b;
-    if (2.0f * ap > xn) {
+    if (2.0f * ap > xn && !held) {
       about_bars();
       return;
     }
-    rp.result({" xn≥2a\"=", two_a, "mm"});
-    if (!fl) rp.book({R"($x_n\geq 2a^,=)", two_a, R"(mm$\\[9pt])"});
-    Mu = alpha * f * width * xn * (h0 - 0.5f * xn) + fy * Asp * (h0 - ap);
-    rp.book(fl ? R"($M_u=\alpha_1f_cb^,_fx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,)$\\[9pt])"
-               : R"($M_u=\alpha_1f_c b x(h_0-0.5x)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
+    compression_bar_stress();
+    if (!(2.0f * ap > xn)) {
+      rp.result({" xn≥2a\"=", two_a, "mm"});
+      if (!fl) rp.book({R"($x_n\geq 2a^,=)", two_a, R"(mm$\\[9pt])"});
+    }
+    Mu = alpha * f * width * xn * (h0 - 0.5f * xn) + sp * Asp * (h0 - ap);
+    const bool plane = sp != fy;
+    if (plane)
+      rp.book({fl ? R"($M_u=\alpha_1f_cb^,_fx(h_0-0.5x)+)" : R"($M_u=\alpha_1f_c b x(h_0-0.5x)+)", sp_book,
+               R"(A^,_s(h_0-a^,)$\\[9pt])"});
+    else
+      rp.book(fl ? R"($M_u=\alpha_1f_cb^,_fx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,)$\\[9pt])"
+                 : R"($M_u=\alpha_1f_c b x(h_0-0.5x)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
     rp.book({R"(\indent$=)", F(alpha, 4, 2), R"(\times)", F(f, 4, 1), R"(\times)", I(width, 4),
              R"(\times)", basis::Ffit(xn, 7, 2), R"(\times()", I(h0, 4), R"(-0.5\times)", basis::Ffit(xn, 7, 2),
              R"()$\\[9pt])"});
-    rp.book({R"(\indent$+)", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", I(h0, 4), "-",
+    rp.book({R"(\indent$+)", sp_value, R"(\times)", F(Asp, 7, 1), R"(\times()", I(h0, 4), "-",
              I(ap, 3), ")=", F(Mu / M6, 7, 2), R"(kN\bullet m$\\[9pt])"});
-    rp.result({fl ? " Mu=α1×Fc×b\"f×x(h0-0.5x)+F\"y×A\"s(h0-a\")="
-                  : " Mu=α1×Fc×b×x(h0-0.5x)+F\"y×A\"s(h0-a\")=",
-               F(Mu / M6, 12, 2), "kN·m"});
+    if (plane)
+      rp.result({fl ? " Mu=α1×Fc×b\"f×x(h0-0.5x)+" : " Mu=α1×Fc×b×x(h0-0.5x)+", sp_result, "×A\"s(h0-a\")=",
+                 F(Mu / M6, 12, 2), "kN·m"});
+    else
+      rp.result({fl ? " Mu=α1×Fc×b\"f×x(h0-0.5x)+F\"y×A\"s(h0-a\")=" : " Mu=α1×Fc×b×x(h0-0.5x)+F\"y×A\"s(h0-a\")=",
+                 F(Mu / M6, 12, 2), "kN·m"});
   };
 
   if (C >= T) {
@@ -187,19 +215,23 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
       if (held_at_limit() && xn <= hf) {
         // Held within the flange: a block b'f wide.
         one_block(bf, a1, fc);
-      } else if (2.0f * ap > xn) {
+      } else if (2.0f * ap > xn && !held) {
         about_bars();
       } else {
-        rp.result({" xn≥2a\"=", two_a, "mm"});
-        rp.book({R"($x_n\geq 2a^,=)", two_a, R"(mm$\\[9pt])"});
-        Mu = a1 * fc * b * xn * (h0 - 0.5f * xn) + Cf * (h0 - 0.5f * hf) + fy * Asp * (h0 - ap);
-        rp.book(R"($M_u=\alpha_1f_cbx(h_0-0.5x)+\alpha_1f_c(b^,_f-b)h^,_f(h_0-0.5h^,_f)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
+        compression_bar_stress();
+        if (!(2.0f * ap > xn)) {
+          rp.result({" xn≥2a\"=", two_a, "mm"});
+          rp.book({R"($x_n\geq 2a^,=)", two_a, R"(mm$\\[9pt])"});
+        }
+        Mu = a1 * fc * b * xn * (h0 - 0.5f * xn) + Cf * (h0 - 0.5f * hf) + sp * Asp * (h0 - ap);
+        rp.book({R"($M_u=\alpha_1f_cbx(h_0-0.5x)+\alpha_1f_c(b^,_f-b)h^,_f(h_0-0.5h^,_f)+)", sp_book,
+                 R"(A^,_s(h_0-a^,)$\\[9pt])"});
         rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
                  R"(\times)", basis::Ffit(xn, 7, 2), R"(\times()", I(h0, 4), R"(-0.5\times)", basis::Ffit(xn, 7, 2),
                  ")+", F(Cf, 10, 0), R"(\times()", I(h0, 4), R"(-0.5\times)", I(hf, 4), R"()$\\[9pt])"});
-        rp.book({R"(\indent$+)", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", I(h0, 4),
+        rp.book({R"(\indent$+)", sp_value, R"(\times)", F(Asp, 7, 1), R"(\times()", I(h0, 4),
                  "-", I(ap, 3), ")=", F(Mu / M6, 7, 2), R"(kN\bullet m$\\[9pt])"});
-        rp.result({" Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc×(b\"f-b)h\"f(h0-0.5h\"f)+F\"y×A\"s(h0-a\")=",
+        rp.result({" Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc×(b\"f-b)h\"f(h0-0.5h\"f)+", sp_result, "×A\"s(h0-a\")=",
                    F(Mu / M6, 12, 2), "kN·m"});
       }
     } else {
@@ -229,25 +261,29 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
     // Held at a limit within the layer: the zone is all replacement concrete.
     if (held_at_limit() && xn <= hn) {
       one_block(wz, a1, fc);
-    } else if (2.0f * ap > xn) {
+    } else if (2.0f * ap > xn && !held) {
       about_bars();
     } else {
-      rp.result({" xn≥2a\"=", two_a, "mm"});
-      rp.book({R"($x_n\geq 2a^,=)", two_a, R"(mm$\\[9pt])"});
+      compression_bar_stress();
+      if (!(2.0f * ap > xn)) {
+        rp.result({" xn≥2a\"=", two_a, "mm"});
+        rp.book({R"($x_n\geq 2a^,=)", two_a, R"(mm$\\[9pt])"});
+      }
       const float h00 = h0 - hn - (xn - hn) / 2.0f;
       rp.book({"$h_{00}=h_0-h_n-(x_n-h_n)/2=", I(h0, 4), "-", I(hn, 4), "-(", basis::Ffit(xn, 7, 1), "-",
                I(hn, 4), ")/2=", basis::Ffit(h00, 7, 1), R"(mm$\\[9pt])"});
-      Mu = a1 * fc * wz * hn * h0n + a10 * fc0 * wz * (xn - hn) * h00 + fy * Asp * (h0 - ap);
-      rp.book({R"($M_u=\alpha_1f_c)", wzb, "h_nh_{0n}+", R"(\alpha_{10}f_{c0})", wzb,
-               R"((x_n-h_n)h_{00}+f^,_yA^,_s(h_0-a^,)$\\[9pt])"});
+      Mu = a1 * fc * wz * hn * h0n + a10 * fc0 * wz * (xn - hn) * h00 + sp * Asp * (h0 - ap);
+      rp.book({R"($M_u=\alpha_1f_c)", wzb, "h_nh_{0n}+", R"(\alpha_{10}f_{c0})", wzb, "(x_n-h_n)h_{00}+", sp_book,
+               R"(A^,_s(h_0-a^,)$\\[9pt])"});
       rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(wz, 4),
                R"(\times)", I(hn, 4), R"(\times)", F(h0n, 6, 1), R"($\\[9pt])"});
       rp.book({R"(\indent$+)", F(a10, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(wz, 4),
                R"(\times()", basis::Ffit(xn, 7, 1), "-", I(hn, 4), R"()\times)", basis::Ffit(h00, 7, 1),
                R"($\\[9pt])"});
-      rp.book({R"(\indent$+)", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", I(h0, 4),
+      rp.book({R"(\indent$+)", sp_value, R"(\times)", F(Asp, 7, 1), R"(\times()", I(h0, 4),
                "-", I(ap, 3), ")=", F(Mu / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
-      rp.result({" Mu=α1×Fc×b×hn×h0n+", "α10×Fc0×b(xn-hn)h00+F\"y×A\"s(h0-a\")=",
+      rp.result({" Mu=α1×Fc×b×hn×h0n+",
+                 sp != fy ? "α10×Fc0×b(xn-hn)h00+σ\"s×A\"s(h0-a\")=" : "α10×Fc0×b(xn-hn)h00+F\"y×A\"s(h0-a\")=",
                  F(Mu / M6, 12, 2), "kN·m"});
     }
   }

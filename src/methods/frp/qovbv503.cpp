@@ -11,6 +11,7 @@
 #include "basis/seismic.h"
 #include "basis/seismic_shear.h"
 #include "basis/shear_limits.h"
+#include "basis/shear_limit_lines.h"
 #include "basis/shearspan.h"
 #include "book/swritex.h"
 #include "book/texfig13.h"
@@ -167,12 +168,12 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
   float Vlim = 0;
   auto section_fails = [&](float coef, float limit, const char* book_text) {
     rp.book(book_text);
-    rp.result({"剪力不满足截面限制条件！[V]=", F(coef, 4, 2), "βc×Fc×b×h0=", F(limit / 1000.0f, 9, 1), " kN"});
+    rp.result({"剪力不满足截面限制条件！[V]=", basis::lines::limit_coefficient_text(coef), "βc×Fc×b×h0=", F(limit / 1000.0f, 9, 1), " kN"});
     finish_book(rp, "剪力不满足截面限制条件！[V]=" + Fw(limit / 1000.0f, 9, 1) + " kN", 2);
   };
   if (!seismic) {
     Vlim = static_shear_limit(bc, fc, fl(b), fl(h0), fl(h0 - t));
-    rp.book({"$[V]=", F(k, 4, 2), R"(\beta_{c0}f_{c0}bh_0=)", F(k, 4, 2), R"(\times)", F(bc, 4, 2), R"(\times)",
+    rp.book({"$[V]=", basis::lines::limit_coefficient_text(k), R"(\beta_{c0}f_{c0}bh_0=)", basis::lines::limit_coefficient_text(k), R"(\times)", F(bc, 4, 2), R"(\times)",
              F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=", F(Vlim / 1000.0f, 12, 2),
              R"(kN$\\[9pt])"});
     if (Vlim < VN) {
@@ -188,7 +189,7 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
     const float coef = seismic_beam_limit_coefficient(in.KGB == 1);
     Vlim = seismic_shear_limit(coef, bcl, fcl, fl(b), fl(h0), gra);
     rp.result({in.KGB == 1 ? " L/h＞2.5; [V]=" : " L/h≤2.5; [V]=", F(Vlim / 1000.0f, 9, 1), " kN"});
-    rp.book({"$[V]=", F(coef, 4, 2), R"(\beta_cf_cbh_0/\gamma_{Ra}=)", F(coef, 4, 2), R"(\times)", F(bcl, 4, 2),
+    rp.book({"$[V]=", basis::lines::limit_coefficient_text(coef), R"(\beta_cf_cbh_0/\gamma_{Ra}=)", basis::lines::limit_coefficient_text(coef), R"(\times)", F(bcl, 4, 2),
              R"(\times)", F(fcl, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "/", F(gra, 6, 4), "=",
              F(Vlim / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     if (Vlim < VN) {

@@ -33,7 +33,8 @@ float short_term(Report& rp, float Es, float As, int h0, float psi, float aE, fl
   rp.result({" 短期刚度Bs=", E(Bs, 11, 4), "N·mm^2"});
   rp.book({R"(短期刚度$B_s=\frac{E_sA_sh^2_0}{1.15\psi+0.2+\frac{6\alpha\rho})", R"({1+3.5\gamma^,_f}}=\frac{)",
            F(Es, 7, 0), R"(\times)", basis::Ffit(As, 6, 1), R"(\times)", I(h0, 4), R"(^2}{1.15\times)", F(psi, 5, 3),
-           R"(+0.2+\frac{6\times)", F(aE, 4, 2), R"(\times)", F(rho, 6, 4), R"(}{1+3.5\times)", F(gf, 5, 3),
+           R"(+0.2+\frac{6\times)", basis::Ffit(aE, 4, 2), R"(\times)", F(rho, 6, 4), R"(}{1+3.5\times)",
+           basis::Ffit(gf, 5, 3),
            "}}=", F(Bs / 1.0e12f, 12, 3), R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
   return Bs;
 }

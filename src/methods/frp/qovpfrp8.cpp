@@ -524,7 +524,8 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
     rp.book({R"($=1.1-0.65\times\frac{)", F(m.ftk, 4, 2), "}{", F(rte, 6, 4), R"(\times)", Ffit(ssk, 5, 1),
              R"(\times[1+0.415\times)", F(Af, 8, 1), "/(", F(As, 7, 1), "+", F(Af, 7, 1), ")]}=", Ffit(psi, 9, 4),
              R"($\\[9pt])"});
-    rp.result({" ψ=1.1-0.65Ftk/(ρte×σsk)=1.1-0.65×", F(m.ftk, 4, 2), "/(", F(rte, 6, 4), "×", Ffit(ssk, 5, 1), ")=",
+    rp.result({" ψ=1.1-0.65Ftk/{ρte×σsk×[1+0.415Af/(As+Af)]}=1.1-0.65×", F(m.ftk, 4, 2), "/{", F(rte, 6, 4), "×",
+               Ffit(ssk, 5, 1), "×[1+0.415×", F(Af, 8, 1), "/(", F(As, 7, 1), "+", F(Af, 7, 1), ")]}=",
                Ffit(psi, 6, 4)});
     psi = basis::clamp_strain_factor(rp, psi);
     rp.book(R"(据GB50608-2020式(6.2.8-3)\\[5pt])");

@@ -158,7 +158,7 @@ void CALEPSI(Report& rp, const int& a, const int& b, const int& b_fp, const int&
     rp.book({R"($\gamma^,_f=\frac{(b^,_f-b)h^,_f}{bh_0}=\frac{()", I(b_fp, 4), "-", I(b, 4),
              R"()\times)", I(h_fp, 3), "}{", I(b, 4), R"(\times)", I(h0, 4), "}=", F(gf, 6, 3),
              R"($\\[9pt])"});
-    rp.result({" γ\"f={(b\"f-b)h\"f}/{b×h0}=", F(gf, 5, 3)});
+    rp.result({" γ\"f={(b\"f-b)h\"f}/{b×h0}=", basis::Ffit(gf, 5, 3)});
   } else {
     rp.book(R"($\gamma^,_f=\frac{(b^,_f-b)h^,_f}{bh_0}=0.0$\\[9pt])");
     rp.result(" γ\"f={(b\"f-b)h\"f}/{b×h0}=0.0");
@@ -168,8 +168,8 @@ void CALEPSI(Report& rp, const int& a, const int& b, const int& b_fp, const int&
   const float g = 1.0f + 3.5f * gf;
   const float zeta = g * aE * rho / (0.2f * g + 6.0f * aE * rho);
   rp.book({R"($\zeta=\frac{(1+3.5\gamma^,_f)\alpha_E\rho}{0.2(1+3.5\gamma^,_f)+6\alpha_E\rho}$)",
-           R"($=\frac{(1+3.5\times)", F(gf, 5, 3), R"()\times)", F(aE, 5, 3), R"(\times)", F(rho, 7, 5),
-           R"(}{0.2\times(1+3.5\times)", F(gf, 5, 3), R"()+6\times)", F(aE, 5, 3), R"(\times)",
+           R"($=\frac{(1+3.5\times)", basis::Ffit(gf, 5, 3), R"()\times)", F(aE, 5, 3), R"(\times)", F(rho, 7, 5),
+           R"(}{0.2\times(1+3.5\times)", basis::Ffit(gf, 5, 3), R"()+6\times)", F(aE, 5, 3), R"(\times)",
            F(rho, 7, 5), "}=", F(zeta, 7, 3), R"($\\[9pt])"});
   rp.result({" ζ={(1+3.5γ\"f)αE×ρ}/{0.2(1+3.5γ\")+6αE×ρ}=", F(zeta, 7, 3)});
 

@@ -28,6 +28,7 @@
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/shear_limits.h"
+#include "basis/shear_limit_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "book/texfigcg.h"
@@ -251,15 +252,10 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   const int ih0 = pos.h0;
   const float h0 = static_cast<float>(ih0), s = static_cast<float>(in.JS);
   const float r = h0 / b;
-  const float beta_raw = basis::static_limit_coefficient(r);
-  // The coefficient as printed and as the limit uses it: 0.25 and 0.20 to
-  // two places, one interpolated between them (h0/b from 4 to 6) taken to
-  // four, so that the printed numbers give the limit (0.2416667 of h0/b =
-  // 4.333 printed 0.2417 but used unrounded put the limit 0.014 % below
-  // what its numbers give, 0.12 kN at 848 kN).
-  const bool two_places = std::fabs(beta_raw * 100.0f - std::round(beta_raw * 100.0f)) < 1.0e-3f;
-  const float betav = two_places ? beta_raw : std::round(beta_raw * 1.0e4f) / 1.0e4f;
-  const std::string beta_text = two_places ? Fw(betav, 4, 2) : Fw(betav, 6, 4);
+  // The coefficient as printed and as the limit uses it (an interpolated one
+  // to four places, so that the printed numbers give the limit).
+  const float betav = basis::static_limit_coefficient(r);
+  const std::string beta_text = basis::lines::limit_coefficient_text(betav);
   const float limit = betav * fc * b * h0;
   const float v = 0.07f * fc * b * h0 + 1.5f * fyv * asv * h0 / s;
   const float vu = v < limit ? v : limit;

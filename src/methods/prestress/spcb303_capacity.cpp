@@ -3,9 +3,12 @@
 // section T/CECS 1111-2022 5.2.1).
 #include <cmath>
 
+#include "basis/concrete_factors.h"
 #include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
+#include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "methods/prestress/spcb303_steps.h"
 
 namespace qov::prestress {
@@ -77,23 +80,48 @@ float two_bar(Report& rp, const Section& s) {
   return Mu;
 }
 
-// GB50367-2013 (7.2.3-1) for a zone `w` wide (b, or b'f within the flange).
-float general(Report& rp, const Section& s, int w, float x) {
-  const float Mu = s.a1 * s.fc * w * x * (s.hp - x / 2.0f) + s.fy * s.Asp * (s.hp - s.ap2) -
+// The compression bars' stress in a zone held at 0.85 xi_b h0 (GB50010-2010
+// 6.2.10): f'y, or where the held zone is shallower than 2a' their
+// plane-section stress (6.2.8-1), with its line. A held zone is never the
+// branch about the compression bars: the tension steel is below yield there.
+float held_bar_stress(Report& rp, const Check303& c, const Section& s, float x) {
+  if (!s.top_bars() || !(x < 2.0f * s.ap2)) return s.fy;
+  const float grade = static_cast<float>(c.in.IC0);
+  const float beta1 = basis::stress_block(grade).beta1, ecu = basis::eps_cu(grade), Es = basis::GETES(c.in.IS0);
+  const float sp =
+      static_cast<float>(basis::branches::held_zone_compression_stress(x, s.ap2, beta1, ecu, Es, s.fy, s.fy));
+  basis::flexure::write_held_bar_stress(rp, {"x=0.85ξb×h0", R"(x=0.85\xi_bh_0)", "x", "x"}, x, s.ap2, beta1, ecu,
+                                        Es, sp);
+  return sp;
+}
+
+// GB50367-2013 (7.2.3-1) for a zone `w` wide (b, or b'f within the flange);
+// `sp` the compression bars' stress (f'y, or held_bar_stress's).
+float general(Report& rp, const Section& s, int w, float x, float sp) {
+  const float Mu = s.a1 * s.fc * w * x * (s.hp - x / 2.0f) + sp * s.Asp * (s.hp - s.ap2) -
                    s.fy * s.As * (s.hp - s.h0);
   rp.book(R"(据GB50367-2013式(7.2.3-1)\\[9pt])");
-  if (w == s.b) {
+  if (sp != s.fy) {
+    rp.book(w == s.b
+                ? R"($M_u=\alpha_1f_{c0}bx(h_p-x/2)+\sigma^,_sA^,_{s0}(h_p-a^,)-f_{y0}A_{s0}(h_p-h_0)$\\[9pt])"
+                : R"($M_u=\alpha_1f_{c0}b^,_fx(h_p-x/2)+\sigma^,_sA^,_{s0}(h_p-a^,)-f_{y0}A_{s0}(h_p-h_0)$\\[9pt])");
+  } else if (w == s.b) {
     rp.book(R"($M_u=\alpha_1f_{c0}bx(h_p-x/2)+f^,_{y0}A^,_{s0}(h_p-a^,)-f_{y0}A_{s0}(h_p-h_0)$\\[9pt])");
   } else {
     rp.book(R"($M_u=\alpha_1f_{c0}b^,_fx(h_p-x/2)+f^,_{y0}A^,_{s0}(h_p-a^,)-f_{y0}A_{s0}(h_p-h_0)$\\[9pt])");
   }
   rp.book({"$=", F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(w, 4), R"(\times)",
-           F(x, 7, 1), R"(\times()", I(s.hp, 4), "-", F(x, 7, 1), "/2)+", F(s.fy, 4, 0),
+           F(x, 7, 1), R"(\times()", I(s.hp, 4), "-", F(x, 7, 1), "/2)+",
+           sp != s.fy ? (sp < 0.0f ? "(" + basis::Ffit(sp, 6, 1) + ")" : basis::Ffit(sp, 6, 1)) : qov::Fw(s.fy, 4, 0),
            R"(\times)", F(s.Asp, 7, 1), R"(\times()", I(s.hp, 4), "-", I(s.ap2, 3),
            R"()$\\[9pt])"});
   rp.book({"$-", F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), R"(\times()", I(s.hp, 4), "-",
            I(s.h0, 4), ")=", F(Mu / kM, 12, 2), R"(kN\bullet m$\\[9pt])"});
-  if (w == s.b)
+  if (sp != s.fy)
+    rp.result({w == s.b ? " Mu=α1×Fc0×b×x×(hp-x/2)+σ\"s×A\"s×(hp-a\")-Fy0×As0×(hp-h0)="
+                        : " Mu=α1×Fc0×b\"f×x×(hp-x/2)+σ\"s×A\"s0×(hp-a\")-Fy0×As0×(hp-h0)=",
+               F(Mu / kM, 12, 2), "kN·m"});
+  else if (w == s.b)
     rp.result({" Mu=α1×Fc0×b×x×(hp-x/2)+F\"y×A\"s×(hp-a\")-Fy0×As0×(hp-h0)=", F(Mu / kM, 12, 2),
                "kN·m"});
   else
@@ -128,9 +156,10 @@ float rectangle(Report& rp, Check303& c, const Section& s) {
     below_two_a(rp, s, x);
     return two_bar(rp, s);
   }
-  (void)limit_depth(rp, c, x, c.brief, 7);
+  const bool held = limit_depth(rp, c, x, c.brief, 7);
+  if (held) return general(rp, s, s.b, x, held_bar_stress(rp, c, s, x));
   if (s.top_bars() && x < 2.0f * s.ap2) return two_bar(rp, s);
-  return general(rp, s, s.b, x);
+  return general(rp, s, s.b, x, s.fy);
 }
 
 float t_section(Report& rp, Check303& c, const Section& s) {
@@ -144,9 +173,10 @@ float t_section(Report& rp, Check303& c, const Section& s) {
   }
   if (x <= static_cast<float>(s.hf)) {
     // First kind: a rectangle b'f wide, its depth limited as the rectangle's.
-    (void)limit_depth(rp, c, x, c.brief, 6);
+    const bool held = limit_depth(rp, c, x, c.brief, 6);
+    if (held) return general(rp, s, s.bf, x, held_bar_stress(rp, c, s, x));
     if (s.top_bars() && x < 2.0f * s.ap2) return two_bar(rp, s);
-    return general(rp, s, s.bf, x);
+    return general(rp, s, s.bf, x, s.fy);
   }
   // Second kind: the whole flange and the web below it.
   rp.result(" x>h\"f, 是第2类T形梁, 重求x");

@@ -19,6 +19,10 @@ struct MeshSection {
   float alpha1 = 1, fc = 0, fy = 0, frw = 0, xib = 0;
   float As = 0, Asp = 0, Arw = 0;   // mm2
   float eta = 1, gra = 1, psi = 0;  // eta_r1, gamma_Ra, psi_rw
+  // The plane-section rule of a zone held at 0.85 xi_b h0 shallower than
+  // 2a' (GB50010-2010 6.2.8-1): beta1 and eps_cu of the concrete, Es of the
+  // bars.
+  float beta1 = 0.8f, ecu = 0.0033f, Es = 200000.0f;
 };
 
 // Depth x and capacity Mu (N*mm) of the rectangular zone, with its book and

@@ -193,7 +193,7 @@ void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
   rp.book({R"($\sigma_{sq}=\frac{M_q-M_{0q}}{0.87h_{m0}A_{s0}}=\frac{()", F(in.XM2, 8, 2), "-",
            F(in.XM1, 8, 2), R"()\times10^6}{0.87\times)", F(hm0, 11, 1), R"(\times)", basis::Ffit(As0, 7, 1),
            "}=", F(ssq, 5, 1), R"(N/mm^2$\\[9pt])"});
-  rp.result({" σsq=(Mq-M0q)/(0.87Hm0×As0)=", F(in.XM2, 8, 2), "-", F(in.XM1, 8, 2), "×10^6/(0.87×",
+  rp.result({" σsq=(Mq-M0q)/(0.87Hm0×As0)=(", F(in.XM2, 8, 2), "-", F(in.XM1, 8, 2), ")×10^6/(0.87×",
              F(hm0, 8, 1), "×", basis::Ffit(As0, 7, 1), ")=", F(ssq, 5, 1), "N/mm^2"});
   const float psi = strain_factor(rp, ftk, rte, ssq);
   rp.result({" Es=", F(Es, 8, 0), "MPa; Ftk=", F(ftk, 4, 2), "MPa;ψ=", F(psi, 5, 3), ";αcr=",

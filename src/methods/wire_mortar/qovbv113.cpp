@@ -117,16 +117,16 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
              F(static_cast<float>(hw) / static_cast<float>(b), 7, 2)});
   const float Vlim = basis::static_shear_limit(bc, fc0, static_cast<float>(b), static_cast<float>(h0),
                                                static_cast<float>(hw));
-  rp.book({R"($[V]=)", F(bv, 4, 2), R"(\beta_{c0}f_{c0}bh_0=)", F(bv, 4, 2), R"(\times)",
+  rp.book({R"($[V]=)", basis::lines::limit_coefficient_text(bv), R"(\beta_{c0}f_{c0}bh_0=)", basis::lines::limit_coefficient_text(bv), R"(\times)",
            F(bc, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=",
            F(Vlim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-  rp.result({" [V]=", F(bv, 4, 2), "βc0×Fc0×b×h0=", F(bv, 4, 2), "×", F(bc, 4, 2), "×",
+  rp.result({" [V]=", basis::lines::limit_coefficient_text(bv), "βc0×Fc0×b×h0=", basis::lines::limit_coefficient_text(bv), "×", F(bc, 4, 2), "×",
              F(fc0, 4, 1), "×", I(b, 4), "×", I(h0, 4), "=", F(Vlim / 1000.0f, 12, 2), "kN"});
 
   // 6. 1103: the section must take V.
   if (design && V > Vlim) {
     rp.book(R"($[V]< V$不满足截面限制条件！\\[9pt])");
-    rp.result({"剪力不满足截面限制条件！[V]=", F(bv, 4, 2), "βc×Fc×b×h0=", F(Vlim / 1000.0f, 9, 1),
+    rp.result({"剪力不满足截面限制条件！[V]=", basis::lines::limit_coefficient_text(bv), "βc×Fc×b×h0=", F(Vlim / 1000.0f, 9, 1),
                " kN"});
     finish(rp, line({"剪力不满足截面限制条件！[V]=", F(Vlim / 1000.0f, 9, 1), " kN"}));
     return;

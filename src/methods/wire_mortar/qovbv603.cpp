@@ -23,6 +23,7 @@
 #include "basis/seismic.h"
 #include "basis/seismic_shear.h"
 #include "basis/shear_limits.h"
+#include "basis/shear_limit_lines.h"
 #include "basis/shearspan.h"
 #include "book/swritex.h"
 #include "book/texfig13.h"
@@ -132,7 +133,7 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
   if (!seismic) {
     coef = basis::FDSCALE(rp, b, h0, tf, 0);
     Vlim = basis::static_shear_limit(bc, fc0, fb, fh0, static_cast<float>(h0 - tf));
-    rp.book({R"($[V]=)", F(coef, 4, 2), R"(\beta_{c0}f_{c0}bh_0=)", F(coef, 4, 2), R"(\times)",
+    rp.book({R"($[V]=)", basis::lines::limit_coefficient_text(coef), R"(\beta_{c0}f_{c0}bh_0=)", basis::lines::limit_coefficient_text(coef), R"(\times)",
              F(bc, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4),
              "=", F(Vlim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
     rp.result({" hw/b=", I(h0 - tf, 5), "/", I(b, 4), "=",
@@ -143,13 +144,13 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
     coef = basis::seismic_beam_limit_coefficient(in.KGB == 1);
     Vlim = basis::seismic_shear_limit(coef, bcl, fcl, fb, fh0, gra);
     rp.result({in.KGB == 1 ? " L/h＞2.5; [V]=" : " L/h≤2.5; [V]=", F(Vlim / 1000.0f, 9, 1), " kN"});
-    rp.book({R"($[V]=)", F(coef, 4, 2), R"(\beta_cf_cbh_0/\gamma_{Ra}=)", F(coef, 4, 2), R"(\times)",
+    rp.book({R"($[V]=)", basis::lines::limit_coefficient_text(coef), R"(\beta_cf_cbh_0/\gamma_{Ra}=)", basis::lines::limit_coefficient_text(coef), R"(\times)",
              F(bcl, 4, 2), R"(\times)", F(fcl, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4),
              "/", F(gra, 6, 4), "=", F(Vlim / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   }
   if (design && V > Vlim) {
     rp.book(seismic ? R"($[V]< Ve$不满足截面限制条件！\\[9pt])" : R"($[V]< V$不满足截面限制条件！\\[9pt])");
-    rp.result({"剪力不满足截面限制条件！[V]=", F(coef, 4, 2), "βc×Fc×b×h0=", F(Vlim / 1000.0f, 9, 1),
+    rp.result({"剪力不满足截面限制条件！[V]=", basis::lines::limit_coefficient_text(coef), "βc×Fc×b×h0=", F(Vlim / 1000.0f, 9, 1),
                " kN"});
     finish(rp, line({"剪力不满足截面限制条件！[V]=", F(Vlim / 1000.0f, 9, 1), " kN"}));
     return;

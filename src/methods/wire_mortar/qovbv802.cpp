@@ -15,6 +15,7 @@
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/shear_limits.h"
+#include "basis/shear_limit_lines.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
 #include "methods/wire_mortar/mortar_lines.h"
@@ -151,7 +152,7 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
   if (!seismic) {
     const float bv = basis::FDSCALE(rp, b, h0, t, 0);
     V0lim = basis::static_shear_limit(bc, fc0, fb, fh0, static_cast<float>(hw));
-    rp.book({"$", F(bv, 4, 2), R"(\beta_{c0}f_{c0}bh_0=)", F(bv, 4, 2), R"(\times)", F(bc, 4, 2),
+    rp.book({"$", basis::lines::limit_coefficient_text(bv), R"(\beta_{c0}f_{c0}bh_0=)", basis::lines::limit_coefficient_text(bv), R"(\times)", F(bc, 4, 2),
              R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=",
              basis::Ffit(V0lim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
     rp.result({" hw/b=", I(hw, 5), "/", I(b, 4), "=", F(static_cast<float>(hw) / fb, 7, 2),
@@ -270,7 +271,7 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
     // CECS242-2016 5.4.1 takes the laminated section b1 x h with the
     // existing concrete.
     V1lim = basis::static_shear_limit(bc, fc0, static_cast<float>(b1), fh, static_cast<float>(h - t));
-    rp.book({"$", F(bv1, 4, 2), R"(\beta_{c0}f_{c0}b_1h_{m0}=)", F(bv1, 4, 2), R"(\times)",
+    rp.book({"$", basis::lines::limit_coefficient_text(bv1), R"(\beta_{c0}f_{c0}b_1h_{m0}=)", basis::lines::limit_coefficient_text(bv1), R"(\times)",
              F(bc, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", basis::Ifit(b1, 4), R"(\times)", I(h, 4),
              "=", basis::Ffit(V1lim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
     rp.result({" hw/b1=", I(h - t, 4), "/", basis::Ifit(b1, 4), "=",
