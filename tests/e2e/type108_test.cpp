@@ -38,6 +38,9 @@ Outcome calculate(Session& s, const Column& x) {
 void expect_typesets(const Session& s) {
   auto tex = s.typeset("Z1", 108);
   EXPECT_TRUE(tex.ok) << tex.message;
+  // (the net-area A's line ran 19 pt off the page with its numbers after
+  // the formula)
+  EXPECT_EQ(qov::test::overfull_beyond(tex), "");
 }
 
 }  // namespace
@@ -177,7 +180,8 @@ TEST(Type108, AboveThreePerCentTheBarsDisplaceNewConcrete) {
   EXPECT_EQ(r.statuses().back(), "配筋率=6.18% 大于 5%, 截面太小，请增大后再算");
   expect_in_order(s.book("Z1", 108), {
       R"( 配筋率= 3.56\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])",
-      R"($A^,_s=\frac{\frac{N}{0.9\varphi}-f_{c0}A_{c0}-f^,_{y0}A^,_{s0}-0.8f_cA_c}{0.8(f^,_y-f_c)}=\frac{\frac{ 6000000.}{0.9\times1.000}- 9.6\times  120000.-300.\times   1256.0-0.8\times14.3\times  180000.}{0.8\times( 360.-14.3)}=  11132.00\ mm^2$\\[9pt])",
+      R"($A^,_s=\frac{\frac{N}{0.9\varphi}-f_{c0}A_{c0}-f^,_{y0}A^,_{s0}-0.8f_cA_c}{0.8(f^,_y-f_c)}$\\[9pt])",
+      R"(\indent$=\frac{\frac{ 6000000.}{0.9\times1.000}- 9.6\times  120000.-300.\times   1256.0-0.8\times14.3\times  180000.}{0.8\times( 360.-14.3)}=  11132.00\ mm^2$\\[9pt])",
       R"( 配筋率=  6.18\%$>$5\%, 截面太小，请增大后再算\\[9pt])",
       R"(\end{document})",
   });

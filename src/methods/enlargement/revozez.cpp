@@ -206,9 +206,10 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     // The new concrete less the bars: 0.8 fc (Ac - A's) + 0.8 f'y A's; the
     // area is printed wider than the seven columns that overflow above 9999.99.
     Asp = (Nd - fc0 * a.Ac0 - fy0 * in.AS0 - 0.8f * fc * a.Ac) / (0.8f * (fy - fc));
-    rp.book({R"($A^,_s=\frac{\frac{N}{0.9\varphi}-f_{c0}A_{c0}-f^,_{y0}A^,_{s0}-0.8f_cA_c})"
-             R"({0.8(f^,_y-f_c)}=\frac{\frac{)",
-             F(1000.0f * N, 9, 0), R"(}{0.9\times)", F(phi, 5, 3), "}-", F(fc0, 4, 1), R"(\times)",
+    // (the numbers on a line of their own: after the formula they run off
+    // the page)
+    rp.book(R"($A^,_s=\frac{\frac{N}{0.9\varphi}-f_{c0}A_{c0}-f^,_{y0}A^,_{s0}-0.8f_cA_c}{0.8(f^,_y-f_c)}$\\[9pt])");
+    rp.book({R"(\indent$=\frac{\frac{)", F(1000.0f * N, 9, 0), R"(}{0.9\times)", F(phi, 5, 3), "}-", F(fc0, 4, 1), R"(\times)",
              F(a.Ac0, 9, 0), "-", F(fy0, 4, 0), R"(\times)", F(in.AS0, 9, 1), R"(-0.8\times)",
              F(fc, 4, 1), R"(\times)", F(a.Ac, 9, 0), R"(}{0.8\times()", F(fy, 5, 0), "-",
              F(fc, 4, 1), ")}=", F(Asp, 10, 2), R"(\ mm^2$\\[9pt])"});
