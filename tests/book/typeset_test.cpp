@@ -215,6 +215,31 @@ TEST(TypesetHelper, CharacterWithoutAGlyphFails) {
   EXPECT_NE(r.message.find("no font has"), std::string::npos) << r.message;
 }
 
+TEST(TypesetHelper, LineOffThePageIsFound) {
+  // A fraction TeX cannot break, wider than the text: the book typesets,
+  // and the box that runs off the page is reported with how far and where
+  // (the paragraph of the book's lines); the line before it, which fits,
+  // is not.
+  BookFile book("off_the_page.tex");
+  qov::Report& rp = book.rp;
+  TEXHEAD2(rp, 2026, 3, 7, 101, standards_of(101), "KL1", "增大截面法加固梁正截面承载力设计");
+  rp.book("$x=1$\\\\[9pt]");
+  std::string wide = "$A=\\frac{";
+  for (int i = 0; i < 20; ++i) wide += "1234.5\\times";
+  rp.book(wide + "1}{2}$\\\\[9pt]");
+  rp.book("\\end{document}");
+  book.close();
+  auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
+  ASSERT_TRUE(r.ok) << r.message;
+  ASSERT_EQ(r.overfull.size(), 1u) << qov::test::overfull_beyond(r, 0);
+  EXPECT_GT(r.overfull[0].pt, 50);
+  EXPECT_NE(r.overfull[0].where.find("Overfull \\hbox"), std::string::npos) << r.overfull[0].where;
+  EXPECT_NE(r.overfull[0].where.find("in paragraph at lines"), std::string::npos) << r.overfull[0].where;
+  EXPECT_NE(r.overfull[0].content.find("A"), std::string::npos) << r.overfull[0].content;
+  EXPECT_NE(qov::test::overfull_beyond(r), "");
+  EXPECT_EQ(qov::test::overfull_beyond(r, 10000), "");
+}
+
 TEST(TypesetHelper, HungRunIsStopped) {
   // A run that never ends is killed at the time limit and reported.
   BookFile book("endless_book.tex");

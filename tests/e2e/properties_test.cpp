@@ -76,6 +76,7 @@
 
 #include "e2e/design_check_support.h"
 #include "e2e/e2e_support.h"
+#include "e2e/type_members.h"
 #include "resources/resource.h"
 #include "shell/types.h"
 
@@ -86,9 +87,17 @@ using qov::e2e::Session;
 
 namespace {
 
+using qov::e2e::decimals_of;
+using qov::e2e::kCase502;
+using qov::e2e::kCase801;
 using qov::e2e::last_value;
+using qov::e2e::numeric_sets;
 using qov::e2e::replaced;
+using qov::e2e::reset;
 using qov::e2e::script_of;
+using qov::e2e::SetLine;
+using qov::e2e::Tie;
+using qov::e2e::written_like;
 
 bool long_mode() { return std::getenv("QOV_PROPERTIES_LONG") != nullptr; }
 bool every_type() { return std::getenv("QOV_PROPERTIES_ALL") != nullptr; }
@@ -162,23 +171,6 @@ PairDraw draw_of(const PairRow& r) {
   return {r.what};
 }
 
-struct SetLine {
-  int field;
-  std::string value;
-};
-
-// The "set F V" lines of a script whose value is a number.
-std::vector<SetLine> numeric_sets(const std::string& script) {
-  static const std::regex re(R"(^set (\d+) (-?[0-9]+(?:\.[0-9]*)?)$)");
-  std::vector<SetLine> out;
-  std::istringstream in(script);
-  for (std::string line; std::getline(in, line);) {
-    std::smatch m;
-    if (std::regex_match(line, m, re)) out.push_back({std::stoi(m[1]), m[2]});
-  }
-  return out;
-}
-
 bool has_line(const std::vector<SetLine>& lines, const SetLine& l) {
   for (const SetLine& x : lines)
     if (x.field == l.field && x.value == l.value) return true;
@@ -203,9 +195,6 @@ double field_step(int code, int field) {
   return std::pow(10.0, -decimals);
 }
 
-// The decimals of a step (0.01: 2).
-int decimals_of(double step) { return std::max(0, static_cast<int>(std::lround(-std::log10(step)))); }
-
 // A value typed in a field of step `step`: the nearest multiple, in its
 // decimals.
 std::string typed(double v, double step) {
@@ -214,28 +203,8 @@ std::string typed(double v, double step) {
   return decimals_of(step) == 0 ? std::to_string(std::llround(on)) : qov::e2e::text_of(on, decimals_of(step));
 }
 
-// `v` written as `like` is: whole where it is whole, else to its decimals,
-// and to no more decimals than the field takes (`step`).
-std::string written_like(double v, const std::string& like, double step = 1e-6) {
-  const std::size_t dot = like.find('.');
-  const int decimals = std::min(dot == std::string::npos ? 0 : static_cast<int>(like.size() - dot - 1), decimals_of(step));
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", std::max(decimals, dot == std::string::npos || decimals_of(step) == 0 ? 0 : 1), v);
-  return buf;
-}
-
 // A value typed exactly enough for a load scaled by a factor.
 std::string load_text(double v) { return qov::e2e::text_of(v, 6); }
-
-// `script` with the line "set F old" made "set F new".
-std::string reset(const std::string& script, int field, const std::string& old, const std::string& now) {
-  const std::string from = "set " + std::to_string(field) + " " + old;
-  std::string out;
-  std::istringstream in(script);
-  for (std::string line; std::getline(in, line);)
-    out += (line == from ? "set " + std::to_string(field) + " " + now : line) + "\n";
-  return out;
-}
 
 bool kept(const PairDraw& d, int field) { return std::count(d.keep.begin(), d.keep.end(), field) > 0; }
 
@@ -551,16 +520,6 @@ void each_member(Findings& found, const Pairs& mend, const std::vector<PairRow>&
 
 // ---- Members of a type outside the pair rows ----------------------------------
 
-// 502: a 250 x 600 beam, 1256 mm2 of bars, a sheet 200 mm wide.
-constexpr const char* kCase502 = "set 1042 250\nset 1119 600\nset 1057 40\nset 1059 0\nset 1086 0\nset 1090 0\nchoose 1035 14\n"
-          "choose 1036 4\nset 1007 1256\nset 1015 0\nset 1017 0\nset 1121 200\nchoose 1037 1\nset 1021 0.167\n"
-          "choose 1039 1\nset 1120 800\ncheck 1060 0\nchoose 1040 3\ncheck 1103 0\n";
-
-// 801: a 250 x 600 beam, 2350 mm2 of bars, a mesh-mortar layer 30 mm.
-constexpr const char* kCase801 = "set 1089 250\nset 1120 600\nset 1057 40\nset 1059 0\nchoose 1035 13\nchoose 1036 4\nset 1007 2350\n"
-          "set 1015 0\nset 1017 50\nchoose 1052 4\nchoose 1054 5\nset 1042 50\nset 1090 100\nchoose 1037 1\n"
-          "set 1119 30\n";
-
 // 117: a 400 x 500 column, C30, new bars 1256 mm2, N 1600 kN, M 500/400 kN m.
 constexpr const char* kCase117 = "set 1089 400\nset 1119 500\nset 1042 40\nset 1057 650\nset 1059 190\nchoose 1035 14\nchoose 1039 4\n"
           "choose 1036 2\nchoose 1037 2\nset 1017 1600\nset 1019 500\nset 1021 400\nset 1007 1256\nset 1086 4000\n";
@@ -574,16 +533,6 @@ constexpr const char* kCase117BelowTwiceCover =
     "set 1089 400\nset 1119 500\nset 1042 40\nset 1057 560\nset 1059 70\nchoose 1035 14\nchoose 1039 4\n"
     "choose 1036 2\nchoose 1037 2\nset 1017 300\nset 1019 235\nset 1021 188\nset 1007 1256\nset 1086 4000\n";
 
-// A size the dialog accepts only in a sum with others (a plate's width
-// with its edge distances making up the beam's height, an enlarged height
-// above the existing one by less than the bars' depth): typed as the drawn
-// `base` less the drawn `minus` fields, plus what the case itself has over
-// that.
-struct Tie {
-  int field, base;
-  std::vector<int> minus = {};
-};
-
 // A type outside the pair rows and the lines typed over the case it
 // starts from (the fill fuzzer's seed, else its defaults), and the sizes
 // its dialog takes only tied to others.
@@ -593,84 +542,9 @@ struct TypeCase {
   std::vector<Tie> ties = {};
 };
 
-// 116 and 117 enlarge a column on one face: the height after h1 (1057) is
-// the existing h (1119) and the new layer, which the dialog takes thinner
-// than the depth d (d') of the existing bars below that face (1059).
-const std::vector<Tie> kOneFaceLayer = {{1057, 1119}};
-// 414's side plates: the plate's width hp (1059) and its edges' distances
-// to the beam's bottom and top ap, a'p (1089, 1119) make up h (1094).
-const std::vector<Tie> kSidePlate = {{1059, 1094, {1089, 1119}}};
-
-// A member of a type drawn from the case it starts from: every numeric
-// field typeable there moved by up to a tenth.
-// The script starts from the defaults: the case's choices, then its fields.
-std::vector<std::string> type_members(int code, const std::string& given, int count, unsigned relation,
-                                      const std::vector<Tie>& ties = {}) {
-  std::vector<std::string> out;
-  const auto [file, input] = qov::e2e::calculated_case(code);
-  Session look;
-  if (!file.empty()) look.put_bytes(file, input);
-  const Outcome opened = look.open(code).script(given).run();
-  const qov::shell::TypeRow* row = qov::shell::find_type(code);
-  if (!row || opened.status != 0) return out;
-  std::mt19937 rng(seed_of("type " + std::to_string(code), relation));
-  std::uniform_real_distribution<double> unit(-1, 1);
-  std::string choices;
-  for (const qov::ControlSpec& c : qov::find_dialog(row->dialog)->controls) {
-    const qov::tk::Field* f = opened.field(c.id);
-    if (!qov::e2e::typeable(f)) continue;
-    const std::string id = std::to_string(c.id);
-    if (c.kind == qov::ControlKind::ComboBox && f->selected > 0)
-      choices += "choose " + id + " " + std::to_string(f->selected) + "\n";
-    else if (c.kind == qov::ControlKind::CheckBox)
-      choices += "check " + id + " " + std::to_string(f->checked ? 1 : 0) + "\n";
-    else if (c.kind == qov::ControlKind::RadioButton && f->checked)
-      choices += "radio " + id + "\n";
-  }
-  for (int n = 0; n < count; ++n) {
-    const double spread = n == 0 ? 0 : n % 4 == 3 ? 0.025 : 0.1;
-    std::string lines = choices;
-    for (const qov::ControlSpec& c : qov::find_dialog(row->dialog)->controls) {
-      const qov::tk::Field* f = opened.field(c.id);
-      if (!qov::e2e::numeric(c.kind) || !qov::e2e::typeable(f)) continue;
-      const std::string text = opened.text(c.id);
-      char* end = nullptr;
-      const double v = std::strtod(text.c_str(), &end);
-      if (end == text.c_str()) continue;
-      if (v == 0) {  // (none of it: kept so)
-        lines += "set " + std::to_string(c.id) + " " + text + "\n";
-        continue;
-      }
-      std::string now = c.kind == qov::ControlKind::RealEdit
-                            ? written_like(v * (1 + spread * unit(rng)), text.find('.') == std::string::npos ? text + ".0" : text)
-                            : std::to_string(std::max(1L, std::lround(v * (1 + spread * unit(rng)))));
-      if (c.kind != qov::ControlKind::RealEdit && v < 10) now = text;  // a count or an index
-      lines += "set " + std::to_string(c.id) + " " + now + "\n";
-    }
-    // (a tied field typed from the others as drawn, the case's own excess
-    // kept)
-    for (const Tie& t : ties) {
-      auto value_in = [](const std::string& script, int field) {
-        for (const SetLine& l : numeric_sets(script))
-          if (l.field == field) return l.value;
-        return std::string();
-      };
-      const std::string drawn = value_in(lines, t.field), base = value_in(lines, t.base),
-                        was = opened.text(t.field), base_was = opened.text(t.base);
-      if (drawn.empty() || base.empty()) continue;
-      double now = std::stod(base), excess = std::stod(was) - std::stod(base_was);
-      for (int f : t.minus) {
-        const std::string v = value_in(lines, f);
-        if (v.empty()) continue;
-        now -= std::stod(v);
-        excess += std::stod(opened.text(f));
-      }
-      lines = reset(lines, t.field, drawn, written_like(now + excess, drawn));
-    }
-    out.push_back(lines);
-  }
-  return out;
-}
+// 116 and 117's layer on one face, 414's side plates (qov::e2e::ties_of).
+const std::vector<Tie> kOneFaceLayer = qov::e2e::ties_of(116);
+const std::vector<Tie> kSidePlate = qov::e2e::ties_of(414);
 
 // Runs `body` on `count` members of a type outside the pair rows (none
 // when the type is still to mend for the relation), with the type's name
@@ -680,7 +554,10 @@ void each_type_member(Findings& found, const TypeCase& from, const std::set<int>
   if (!every_type() && mend.count(from.code)) return;
   const std::string what = std::to_string(from.code);
   found.attempt(what);
-  for (const std::string& lines : type_members(from.code, from.lines, count, relation, from.ties)) {
+  // (drawn by qov::e2e::type_members, the draw fixed by the type and the
+  // relation)
+  const unsigned seed = seed_of("type " + std::to_string(from.code), relation);
+  for (const std::string& lines : qov::e2e::type_members(from.code, from.lines, count, seed, from.ties)) {
     if (found.failed(what)) break;
     body(what, lines);
   }

@@ -38,6 +38,9 @@ Outcome calculate(Session& s, const Column& x) {
 void expect_typesets(const Session& s) {
   auto tex = s.typeset("Z1", 108);
   EXPECT_TRUE(tex.ok) << tex.message;
+  // (the net-area A's line ran 19 pt off the page with its numbers after
+  // the formula)
+  EXPECT_EQ(qov::test::overfull_beyond(tex), "");
 }
 
 }  // namespace

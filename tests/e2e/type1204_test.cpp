@@ -97,10 +97,15 @@ TEST(Type1204, LargeEccentricTensionBeyondTheBalancedDepth) {
   EXPECT_EQ(r.statuses().back(), "大偏心受拉e0=2000.0 mm; Nu=260.16kN,满足要求。");
   expect_in_order(s.book("L6", 1204), {
       R"(\indent$=  0.748>\xi_b=0.576$\\[9pt])",
+      R"($N_{u1}=\frac{f_{cm}b\xi_bh^2_0(1-0.5\xi_b)+f^,_yA^,_s(h_0-a^,_s)}{\gamma_{Ra}e}$\\[9pt])",
+      R"(\indent$=[10.0\times 400\times0.576\times 460^2(1-0.5\times0.576)$\\[9pt])",
+      R"(\indent$+290.\times  400.0\times( 460- 40)]/(0.8500\times 1790.0)=  260.16kN$\\[9pt])",
       R"(取两者较小者，得$N_u=  260.16kN$\\[9pt])",
   });
   auto tex = s.typeset("L6", 1204);
   EXPECT_TRUE(tex.ok) << tex.message;
+  // (the N_u1 fraction in one line ran 66 pt off the page)
+  EXPECT_EQ(qov::test::overfull_beyond(tex), "");
 }
 
 // A zone beyond the balanced depth whose xi_b h0 lies below 2a: 400 x 195,

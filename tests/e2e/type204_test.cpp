@@ -132,9 +132,13 @@ TEST(Type204, SmallEccentricityNotApplicable) {
   expect_in_order(s.book("P4", 204), {
       R"(解得$x=  327.3mm$\\[9pt])",
       R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{0.584-0.80}{0.518-0.80}= 274.9MPa$\\[9pt])",
-      R"($N_u=\frac{\alpha_1f_cbx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)}{e}=\frac{1.00\times 9.6\times 300\times  327.3\times( 560-  163.6)+360.\times   1256.0\times( 560- 40)}{  580.0}=  1049.51kN$\\[9pt])",
+      R"($N_u=\frac{\alpha_1f_cbx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)}{e}$\\[9pt])",
+      R"(\indent$=[1.00\times 9.6\times 300\times  327.3\times( 560-  163.6)$\\[9pt])",
+      R"(\indent$+360.\times   1256.0\times( 560- 40)]/  580.0=  1049.51kN$\\[9pt])",
       R"(置换混凝土法不适用于小偏压柱，请改换加固方法！\\[9pt])",
   });
   auto tex = s.typeset("P4", 204);
   EXPECT_TRUE(tex.ok) << tex.message;
+  // (the N_u fraction in one line ran 48 pt off the page)
+  EXPECT_EQ(qov::test::overfull_beyond(tex), "");
 }

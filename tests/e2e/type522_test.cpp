@@ -6,10 +6,12 @@
 // gamma_e 1.0 / 1.1 / 1.2 indoor / outdoor / marine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/wired_fields.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::lines_of;
@@ -40,6 +42,31 @@ Outcome calculate(Session& s, const Beam& x) {
   s.set(1125, x.layers).set(1048, x.tf).set(1091, x.Ld);
   s.calculate();
   return s.run();
+}
+
+// A T beam of the fill seed with much steel (As 146.5, A's 15524.9 mm2,
+// Af 101.4 mm2): the stress of the concrete at the plates takes numbers
+// wider than the page after its formula (8.9 pt beyond it): they stand on a
+// line of their own.
+TEST(Type522, StressAtThePlatesStaysOnThePage) {
+  Session s;
+  const auto [input, seed] = qov::e2e::calculated_case(522);
+  s.put_bytes(input, seed);
+  s.open(522).set(1029, "W522");
+  s.script("set 1042 293\nset 1059 6\nset 1120 4\nset 1123 0\nset 1007 146.469116\nset 1015 15524.874\n"
+           "set 1043 101.377327\nset 1090 26\nset 1019 607.997681\nset 1021 1.92547476\nset 1086 26");
+  s.calculate();
+  const Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::vector<std::string> lines = lines_of(s.book("W522", 522));
+  const auto at = std::find(lines.begin(), lines.end(),
+                            R"($\sigma_{pc}=\frac{N_p}{A_n}+\frac{(N_pe_{pn}-M_{G1k})y_n}{I_n}$\\[9pt])");
+  ASSERT_NE(at, lines.end());
+  ASSERT_NE(at + 1, lines.end());
+  EXPECT_EQ((at + 1)->rfind(R"(\indent$=\frac{)", 0), 0u) << *(at + 1);
+  auto tex = s.typeset("W522", 522);
+  EXPECT_TRUE(tex.ok) << tex.message;
+  EXPECT_EQ(qov::test::overfull_beyond(tex), "");
 }
 
 }  // namespace

@@ -117,6 +117,16 @@ void read_log(const std::string& log, TexResult& r) {
       r.errors.push_back(e);
     } else if (l.find("Missing character: There is no") != std::string::npos) {
       r.missing.push_back(l);
+    } else if (l.rfind("Overfull \\", 0) == 0) {
+      // "Overfull \hbox (5.60242pt too wide) in paragraph at lines 75--134",
+      // then the box's content, broken at the log's line width, up to a
+      // blank line.
+      Overfull o;
+      o.where = l;
+      const auto open = l.find('(');
+      if (open != std::string::npos) o.pt = std::atof(l.c_str() + open + 1);
+      for (std::size_t k = i + 1; k < lines.size() && !lines[k].empty() && k < i + 40; ++k) o.content += lines[k];
+      r.overfull.push_back(o);
     }
     auto p = l.find("Output written on ");
     if (p != std::string::npos) {
@@ -183,6 +193,13 @@ fs::path artifacts_dir() {
 }
 
 fs::path source_dir() { return QOV_SOURCE_DIR; }
+
+std::string overfull_beyond(const TexResult& r, double pt) {
+  std::string out;
+  for (const Overfull& o : r.overfull)
+    if (o.pt > pt) out += o.where + ": " + o.content.substr(0, 200) + "\n";
+  return out;
+}
 
 TexResult typeset(const fs::path& gbk_book, const fs::path& out_dir, int timeout_s) {
   TexResult r;

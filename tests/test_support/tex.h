@@ -18,12 +18,23 @@
 
 namespace qov::test {
 
+// A box TeX could not fit: "Overfull \hbox (131.15747pt too wide) in
+// paragraph at lines 75--134", the amount in pt, and what the log shows of
+// the box's content (the lines after the message, up to a blank one).
+struct Overfull {
+  double pt = 0;
+  std::string where;    // the message as the log prints it
+  std::string content;  // the box's text in TeX's own notation
+};
+
 struct TexResult {
   bool ok = false;                  // a PDF was written, TeX reported no error and
                                     // every character had a glyph
   std::string message;              // on failure: what failed, with TeX's error lines
   std::vector<std::string> errors;  // the log's "! ..." errors, each with its "l.N" context
   std::vector<std::string> missing; // "Missing character" lines: text no font could show
+  std::vector<Overfull> overfull;   // boxes wider (or taller) than TeX could fit: text
+                                    // that runs off the page (no failure by itself)
   int pages = 0;                    // pages of the PDF, from the log
   std::filesystem::path pdf;        // in the output folder (empty when none was written)
   std::filesystem::path png;        // page 1 (empty when not rendered)
@@ -36,6 +47,11 @@ std::filesystem::path artifacts_dir();
 // The source tree of this build (for the committed files a test compares
 // with what the program makes now).
 std::filesystem::path source_dir();
+
+// The boxes of a typeset book wider (or taller) than TeX could fit by more
+// than `pt`, one line each ("" when there is none): text that runs off the
+// page. Within a point it goes into the margin unseen.
+std::string overfull_beyond(const TexResult& r, double pt = 1.0);
 
 // Typesets the book; timeout_s bounds the TeX run (a hung run is killed and
 // reported). Outputs are named after the book's stem in out_dir.

@@ -192,11 +192,12 @@ float small_eccentricity_check(Report& rp, const EccentricSection& s, float ei, 
     basis::lines::bar_stress_bound_lines(rp, "σs", R"(\sigma_s)", sigma);
   const float Nm = (s.alpha1 * s.fc * static_cast<float>(s.b) * x * (static_cast<float>(h0) - 0.5f * x) +
                     s.fy * s.Asb * static_cast<float>(h0 - s.a)) / e;
-  rp.book({R"($N_u=\frac{\alpha_1f_cbx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)}{e}=\frac{)", F(s.alpha1, 4, 2),
-           R"(\times)", F(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(\times)", basis::Ffit(x, 7, 1), R"(\times()",
-           I(h0, 4), "-", basis::Ffit(0.5f * x, 7, 1), ")+", F(s.fy, 4, 0), R"(\times)", F(s.Asb, 9, 1),
-           R"(\times()", I(h0, 4), "-", I(s.a, 3), ")}{", basis::Ffit(e, 7, 1), "}=",
-           basis::Ffit(Nm / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  // (the numbers over two lines: as one fraction they run off the page)
+  rp.book(R"($N_u=\frac{\alpha_1f_cbx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)}{e}$\\[9pt])");
+  rp.book({R"(\indent$=[)", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(\times)",
+           basis::Ffit(x, 7, 1), R"(\times()", I(h0, 4), "-", basis::Ffit(0.5f * x, 7, 1), R"()$\\[9pt])"});
+  rp.book({R"(\indent$+)", F(s.fy, 4, 0), R"(\times)", F(s.Asb, 9, 1), R"(\times()", I(h0, 4), "-", I(s.a, 3),
+           ")]/", basis::Ffit(e, 7, 1), "=", basis::Ffit(Nm / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   if (r.whole_section) {
     // The forces bound a section wholly in compression too.
     rp.book({R"($N_u\leq\alpha_1f_cbh+f^,_yA^,_s-\sigma_sA_s=)", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1),

@@ -160,7 +160,10 @@ bool prestress(Report& rp, const PrestressedPlateInput& in, Beam& m) {
   rp.book(R"(考虑梁自重后，预应力碳纤维复合板处的混凝土法向压应力为：\\[7pt])");
   const float spcI = NpI / m.An + (NpI * m.yn - m.MG1k * 1.0e6f) * m.yn / m.In;
   if (!prints(spcI, 7, 2)) return beyond(rp, beyond_output("混凝土法向压应力σpc", spcI));
-  rp.book({R"($\sigma_{pc}=\frac{N_p}{A_n}+\frac{(N_pe_{pn}-M_{G1k})y_n}{I_n}=\frac{)", Ffit(NpI, 9, 2), "}{",
+  // (the numbers on a line of their own, here and below: after the formula
+  // they run off the page)
+  rp.book(R"($\sigma_{pc}=\frac{N_p}{A_n}+\frac{(N_pe_{pn}-M_{G1k})y_n}{I_n}$\\[9pt])");
+  rp.book({R"(\indent$=\frac{)", Ffit(NpI, 9, 2), "}{",
            Ffit(m.An, 9, 0), R"(}+\frac{()", Ffit(NpI, 9, 2), R"(\times)", F(m.yn, 9, 1), "-", F(m.MG1k, 6, 2),
            R"(\times10^6)\times)", F(m.yn, 7, 1), "}{", Ffit(m.In / 1.0e9f, 7, 2), R"(\times10^9}=)", F(spcI, 7, 2),
            R"(N/mm^2$\\[9pt])"});
@@ -260,7 +263,8 @@ bool prestress(Report& rp, const PrestressedPlateInput& in, Beam& m) {
            F(m.sl3, 7, 2), R"(\times)", F(As, 7, 1), "}=", F(m.epn, 7, 1), R"(mm$\\[9pt])"});
   rp.book(R"(由预应力产生的碳纤维复材板处混凝土法向压应力：\\[9pt])");
   m.spc2 = m.Np / m.An + m.Np * m.epn * m.y0 / m.In;
-  rp.book({R"($\sigma_{pc}=\frac{N_p}{A_n}+\frac{N_pe_{pn}y_0}{I_n}=\frac{)", Ffit(m.Np, 9, 1), "}{", Ffit(m.An, 12, 0),
+  rp.book(R"($\sigma_{pc}=\frac{N_p}{A_n}+\frac{N_pe_{pn}y_0}{I_n}$\\[9pt])");
+  rp.book({R"(\indent$=\frac{)", Ffit(m.Np, 9, 1), "}{", Ffit(m.An, 12, 0),
            R"(}+\frac{)", Ffit(m.Np, 12, 1), R"(\times)", F(m.epn, 7, 1), R"(\times)", F(m.y0, 6, 1), "}{",
            Ffit(m.In / 1.0e9f, 9, 2), R"(\times10^9}=)", F(m.spc2, 6, 2), R"(N/mm^2$\\[9pt])"});
   rp.book(R"(梁截面下边缘混凝土法向应力等于0时的预应力碳纤维复材板处的应力：\\[9pt])");

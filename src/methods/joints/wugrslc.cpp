@@ -245,14 +245,16 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
                F(Asp, 7, 1), "-", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
                F(xib, 5, 3), R"(\times)", I(ih0, 4), tail, "=", basis::Ffit(na / 1000.0f, 8, 2),
                R"(kN$\\[9pt])"});
-      rp.book({plane ? (seismic ? R"($N_{u1}=\frac{f_{cm}b\xi_bh^2_0(1-0.5\xi_b)+\sigma^,_sA^,_s(h_0-a^,_s)}{\gamma_{Ra}e}=\frac{)"
-                                : R"($N_{u1}=\frac{f_{cm}b\xi_bh^2_0(1-0.5\xi_b)+\sigma^,_sA^,_s(h_0-a^,_s)}{e}=\frac{)")
-               : seismic ? R"($N_{u1}=\frac{f_{cm}b\xi_bh^2_0(1-0.5\xi_b)+f^,_yA^,_s(h_0-a^,_s)}{\gamma_{Ra}e}=\frac{)"
-                         : R"($N_{u1}=\frac{f_{cm}b\xi_bh^2_0(1-0.5\xi_b)+f^,_yA^,_s(h_0-a^,_s)}{e}=\frac{)",
-               F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", F(xib, 5, 3), R"(\times)",
-               I(ih0, 4), R"(^2(1-0.5\times)", F(xib, 5, 3), ")+", plane ? sig_term : basis::Ffit(fyp, 4, 0), R"(\times)",
-               F(Asp, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3), ")}{", g, basis::Ffit(e, 7, 1),
-               "}=", basis::Ffit(nu1 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+      // (the numbers over two lines: as one fraction they run off the page)
+      rp.book(plane ? (seismic ? R"($N_{u1}=\frac{f_{cm}b\xi_bh^2_0(1-0.5\xi_b)+\sigma^,_sA^,_s(h_0-a^,_s)}{\gamma_{Ra}e}$\\[9pt])"
+                               : R"($N_{u1}=\frac{f_{cm}b\xi_bh^2_0(1-0.5\xi_b)+\sigma^,_sA^,_s(h_0-a^,_s)}{e}$\\[9pt])")
+              : seismic ? R"($N_{u1}=\frac{f_{cm}b\xi_bh^2_0(1-0.5\xi_b)+f^,_yA^,_s(h_0-a^,_s)}{\gamma_{Ra}e}$\\[9pt])"
+                        : R"($N_{u1}=\frac{f_{cm}b\xi_bh^2_0(1-0.5\xi_b)+f^,_yA^,_s(h_0-a^,_s)}{e}$\\[9pt])");
+      rp.book({R"(\indent$=[)", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", F(xib, 5, 3), R"(\times)",
+               I(ih0, 4), R"(^2(1-0.5\times)", F(xib, 5, 3), R"()$\\[9pt])"});
+      rp.book({R"(\indent$+)", plane ? sig_term : basis::Ffit(fyp, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()",
+               I(ih0, 4), "-", I(in.IA, 3), ")]/", g.empty() ? basis::Ffit(e, 7, 1) : "(" + g + basis::Ffit(e, 7, 1) + ")",
+               "=", basis::Ffit(nu1 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
       rp.book({R"(取两者较小者，得$N_u=)", basis::Ffit(nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     }
     const bool ok = verdict(nu / 1000.0f);

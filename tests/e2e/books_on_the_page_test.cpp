@@ -1,0 +1,391 @@
+// The calculation books of random ordinary members, typeset as the engineer
+// typesets them (scripts/typeset-book, through qov::test::typeset and its
+// cache of books already typeset): no line runs off the page (TeX's
+// "Overfull \hbox": a box wider than the text by more than 1 pt, the end of a
+// formula cut off at the margin; a page's contents taller than it by more
+// than 1 pt alike) and every character has a glyph (no "Missing character"
+// in TeX's log). A box within 1 pt of the margin goes into it unseen.
+//
+// The members are drawn as the property tests draw those of a type
+// (qov::e2e::type_members): the case the type starts from, with the member
+// of its design/check pair row typed over it (or the lines of kGiven where
+// the case carries no load), then that member with every size, area and
+// load moved by up to a tenth. A member the calculation refuses (its book a
+// page that says so) is passed over; every type must typeset at least one
+// calculation's book.
+//
+// In CI: the types of kSample, three members each, the types whose books
+// carry the longest unbreakable formulas first. QOV_TYPESET_ALL=1 (the long
+// mode, scripts/typeset-books): every type, eight members each, and each
+// type's longest formula printed (to choose kSample again after books
+// change). QOV_TYPESET_TO_MEND=1 runs the types still to mend as well;
+// QOV_TYPESET_MEMBERS=n draws n members a type.
+// A failure prints the member as a qov-script script and the book's lines.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "e2e/design_check_support.h"
+#include "e2e/e2e_support.h"
+#include "e2e/type_members.h"
+#include "e2e/wired_fields.h"
+#include "shell/types.h"
+
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+bool long_mode() { return std::getenv("QOV_TYPESET_ALL") != nullptr; }
+
+// The types whose books run off the page today: each entry is a type to
+// mend, not a tolerance (none now: 110-112's fractions by plane sections
+// and their record line were the last).
+const std::set<int> kToMend = {};
+
+// The CI sample: the types whose books carry the longest formulas that TeX
+// cannot break (a fraction's numerator, a bracket), longest first, as the
+// long mode printed them (73 characters down to 49; the median type 27):
+// the column jacket's 110-112 first (a fraction of some 200 characters on
+// the branch that solves for x again), then the widest of the others.
+const std::vector<int> kSample = {110, 111, 112, 409, 513, 904, 302, 512, 515, 106, 805, 510,
+                                  403, 117, 522, 414, 405, 303, 1203, 108, 410, 306, 801, 401};
+
+std::vector<int> types_typeset() { return long_mode() ? qov::e2e::wired_codes() : kSample; }
+
+// QOV_TYPESET_MEMBERS=n draws n members a type (to look further).
+int members() {
+  if (const char* n = std::getenv("QOV_TYPESET_MEMBERS")) return std::max(1, std::atoi(n));
+  return long_mode() ? 8 : 3;
+}
+
+// ---- The longest formula TeX cannot break ---------------------------------------
+//
+// In a formula of the running text TeX breaks a line after a relation or a
+// binary operator at the formula's own level ("=", "+", "\times"), never
+// inside a group or a fraction. The width of the longest piece between such
+// points, counted in characters (a command one, a fraction the wider of its
+// parts), says which books come nearest the margin.
+
+struct Width {
+  std::size_t widest = 0;  // the widest piece that cannot break
+  std::size_t total = 0;   // the whole, unbroken
+};
+
+// The width of math text s from i to the end of the group it is in (or of
+// s); breaks: whether this level may break.
+Width math_width(const std::string& s, std::size_t& i, bool breaks) {
+  Width w;
+  std::size_t piece = 0;
+  auto close_piece = [&] {
+    w.widest = std::max(w.widest, piece);
+    piece = 0;
+  };
+  auto group = [&](std::size_t& at) {
+    // A brace group, or a single token, as one unbreakable unit.
+    while (at < s.size() && s[at] == ' ') ++at;
+    if (at < s.size() && s[at] == '{') {
+      ++at;
+      Width g = math_width(s, at, false);
+      return g.total;
+    }
+    if (at < s.size()) {
+      if (s[at] == '\\') {
+        ++at;
+        while (at < s.size() && std::isalpha(static_cast<unsigned char>(s[at]))) ++at;
+      } else {
+        ++at;
+      }
+      return std::size_t{1};
+    }
+    return std::size_t{0};
+  };
+  while (i < s.size()) {
+    const char c = s[i];
+    if (c == '}') {
+      ++i;
+      break;
+    }
+    if (c == '{') {
+      ++i;
+      const Width g = math_width(s, i, false);
+      piece += g.total;
+      w.total += g.total;
+      continue;
+    }
+    if (c == '\\') {
+      std::size_t e = i + 1;
+      while (e < s.size() && std::isalpha(static_cast<unsigned char>(s[e]))) ++e;
+      if (e == i + 1 && e < s.size()) ++e;  // \, \  \{
+      const std::string name = s.substr(i + 1, e - i - 1);
+      i = e;
+      if (name == "frac") {
+        const std::size_t a = group(i), b = group(i);
+        piece += std::max(a, b);
+        w.total += std::max(a, b);
+        continue;
+      }
+      if (name == "left" || name == "right") continue;
+      piece += 1;
+      w.total += 1;
+      if (breaks && (name == "times" || name == "leq" || name == "geq" || name == "le" || name == "ge" ||
+                     name == "approx" || name == "bullet" || name == "cdot" || name == "pm"))
+        close_piece();
+      continue;
+    }
+    ++i;
+    if (c == '^' || c == '_' || c == ' ') continue;
+    // (a character of several bytes counts once)
+    if ((static_cast<unsigned char>(c) & 0xC0) == 0x80) continue;
+    piece += 1;
+    w.total += 1;
+    if (breaks && (c == '=' || c == '+' || c == '-' || c == '<' || c == '>')) close_piece();
+  }
+  close_piece();
+  return w;
+}
+
+// The longest piece of a formula in the book's running text that TeX
+// cannot break, in characters.
+std::size_t longest_formula(const std::string& book) {
+  std::size_t widest = 0;
+  for (const std::string& line : qov::e2e::lines_of(book)) {
+    std::size_t at = 0;
+    for (;;) {
+      std::size_t open = line.find('$', at);
+      while (open != std::string::npos && open > 0 && line[open - 1] == '\\') open = line.find('$', open + 1);
+      if (open == std::string::npos) break;
+      std::size_t close = line.find('$', open + 1);
+      while (close != std::string::npos && line[close - 1] == '\\') close = line.find('$', close + 1);
+      if (close == std::string::npos) break;
+      const std::string math = line.substr(open + 1, close - open - 1);
+      std::size_t i = 0;
+      widest = std::max(widest, math_width(math, i, true).widest);
+      at = close + 1;
+    }
+  }
+  return widest;
+}
+
+TEST(BooksOnThePageSupport, MeasuresThePiecesTeXCannotBreak) {
+  // "120.0mm,\\ y=" runs from one "=" to the next: 11 characters (the
+  // spaces TeX drops in math not counted, "\\ " one).
+  EXPECT_EQ(longest_formula("$x=  120.0mm,\\ y=1$\\\\[9pt]"), 11u);
+  // A fraction is as wide as its wider part, and does not break inside.
+  EXPECT_EQ(longest_formula("$A=\\frac{1234+5678}{9}=3$"), 10u);
+  EXPECT_EQ(longest_formula("$A=\\frac{1}{(a+b)\\times c}$"), 7u);
+  // Scripts count as characters; an escaped dollar opens no formula.
+  EXPECT_EQ(longest_formula("$a^{2}_{0}+b$ and \\$5 $c=d$"), 4u);
+  EXPECT_EQ(longest_formula("text only\\\\"), 0u);
+}
+
+// ---- The test -------------------------------------------------------------------
+
+// "in paragraph at lines 75--134" -> 75, 134 (0, 0: none named).
+std::pair<int, int> lines_named(const std::string& where) {
+  const std::size_t at = where.find("lines ");
+  if (at == std::string::npos) {
+    const std::size_t line = where.find("at line ");
+    if (line == std::string::npos) return {0, 0};
+    const int n = std::atoi(where.c_str() + line + 8);
+    return {n, n};
+  }
+  const int from = std::atoi(where.c_str() + at + 6);
+  const std::size_t dash = where.find("--", at);
+  return {from, dash == std::string::npos ? from : std::atoi(where.c_str() + dash + 2)};
+}
+
+std::string without_spaces(const std::string& s) {
+  std::string out;
+  for (char c : s)
+    if (c != ' ') out += c;
+  return out;
+}
+
+// The book line (1-based) an overfull box comes from, of the paragraph TeX
+// names: the one holding the box's opening text (the log shows a line of
+// text with its font switches, "\TU/FandolSong-Regular(1)/m/n/10.53937 各 层
+// 钢 筋"), else the one with the widest formula TeX cannot break (a formula
+// shows as "N[] = [] = []"). 0: none.
+int source_line(const std::vector<std::string>& lines, const qov::test::Overfull& o) {
+  const auto [from, to] = lines_named(o.where);
+  static const std::regex font(R"(\\[A-Za-z0-9]+/\S*)");
+  std::string text = std::regex_replace(o.content, font, "");
+  text = without_spaces(qov::e2e::replaced(qov::e2e::replaced(text, "[]", ""), "|", ""));
+  // (the first six characters, a Chinese one three bytes)
+  std::size_t cut = 0;
+  for (int n = 0; n < 6 && cut < text.size(); ++n) {
+    ++cut;
+    while (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) ++cut;
+  }
+  text.resize(cut);
+  int widest = 0;
+  std::size_t width = 0;
+  for (int n = std::max(1, from); n <= std::min<int>(to, static_cast<int>(lines.size())); ++n) {
+    const std::string& l = lines[static_cast<std::size_t>(n - 1)];
+    if (text.size() >= 6 && without_spaces(l).find(text) != std::string::npos) return n;
+    if (const std::size_t w = longest_formula(l); w > width) widest = n, width = w;
+  }
+  return widest;
+}
+
+TEST(BooksOnThePageSupport, FindsTheLineABoxComesFrom) {
+  const std::vector<std::string> lines = {
+      R"(\begin{document})",
+      R"(各层钢筋应力按GB50010-2010第6.2.14条及式(6.2.8-1)：$x\geq2a^,_i$\\[9pt])",
+      R"($N_u=\frac{\alpha_1f_cbx(h_0-x/2)}{e}=\frac{1.00\times 9.6\times 300\times  327.3\times( 560-  163.6)}{580.0}$\\[9pt])",
+      R"($x=1$\\[9pt])",
+  };
+  qov::test::Overfull text{5.6, "Overfull \\hbox (5.60242pt too wide) in paragraph at lines 1--4",
+                           R"(\TU/FandolSong-Regular(1)/m/n/10.53937 各 层 钢 筋 应 力 按 \TU/lmr/m/n/10.53937 GB500)"};
+  EXPECT_EQ(source_line(lines, text), 2);
+  qov::test::Overfull math{48.3, "Overfull \\hbox (48.27008pt too wide) in paragraph at lines 1--4",
+                           R"(\OML/cmm/m/it/10.53937 N[] \OT1/cmr/m/n/10.53937 = [] = [] = [])"};
+  EXPECT_EQ(source_line(lines, math), 3);
+  EXPECT_EQ(lines_named("Overfull \\hbox (1.5pt too wide) detected at line 12"), std::make_pair(12, 12));
+}
+
+// Lines typed over the case of a type that is in no design/check pair row
+// and whose case does not calculate (no load, no bars): the members of the
+// type's own tests (typeNNN_test.cpp) that carry the loads.
+struct Given {
+  int code;
+  const char* lines;
+};
+const Given kGiven[] = {
+    // Beams: the loads, the existing bars (and a', none), C30 with HRB400
+    // where the case's grades do not go together.
+    {119, "set 1007 1256.0\n"},
+    {302, "choose 1035 14\nchoose 1036 4\nset 1057 0\nset 1007 1256.0\nset 1019 350.00\n"},
+    {304, "choose 1035 14\nchoose 1036 2\nchoose 1039 3\nchoose 1052 12\nchoose 1037 8\nset 1122 0\n"
+          "set 1023 280.0\n"},
+    {501, "set 1059 0\nset 1007 1256.0\nset 1019 280.00\n"},
+    {502, qov::e2e::kCase502},
+    {504, "set 1015 942\nset 1017 0\nchoose 1035 2\nchoose 1036 2\nset 1007 50\nset 1043 90\nchoose 1037 1\n"
+          "set 1021 0.167\nset 1119 200\n"},
+    {505, "set 1007 350.000\n"},
+    {506, "set 1007 350.000\nset 1015 120.50\n"},
+    {518, "set 1059 0\nset 1007 1256.0\nset 1019 280.00\n"},
+    {601, "set 1007 1256.0\nset 1019 300.00\n"},
+    {602, "set 1059 0\nset 1007 603.0\n"},
+    {801, qov::e2e::kCase801},
+    // Post-installed anchors: the anchors' places, sizes and grades.
+    {1001, "set 1122 250\nset 1123 450\nset 1089 200\nset 1042 300\nset 1057 0\nset 1059 0\nset 1086 0\n"
+           "set 1007 84.3\nchoose 1035 3\nchoose 1036 4\nchoose 1037 2\nchoose 1051 1\nchoose 1052 1\n"
+           "choose 1053 1\n"},
+    {1002, "set 1122 350\nset 1121 400\nset 1123 200\nset 1089 200\nset 1042 400\nset 1057 0\nset 1119 100\n"
+           "set 1086 400\nset 1007 201\nchoose 1035 2\nchoose 1036 6\nchoose 1037 4\nchoose 1051 4\n"
+           "choose 1052 1\nchoose 1053 2\nchoose 1054 3\n"},
+    {1003, "set 1122 300\nset 1121 300\nset 1123 200\nset 1089 125\nset 1042 300\nset 1057 50\nset 1119 0\n"
+           "set 1086 150\nset 1007 157\nchoose 1035 3\nchoose 1036 6\nchoose 1037 2\nchoose 1051 1\n"
+           "choose 1052 2\nchoose 1053 1\nchoose 1054 1\n"},
+    // Seismic columns and beams: the loads (and the stirrups' legs, the
+    // clear height).
+    {1201, "set 1057 4\nset 1007 500.00\nset 1015 1000.0\nset 1059 3000\n"},
+    {1202, "set 1059 0\nset 1086 2\nset 1007 2000.0\nset 1015 600.0\nset 1017 1500.0\n"},
+    {1203, "set 1017 1000.0\nset 1019 1000.0\nset 1015 500.00\n"},
+    {1204, "set 1017 1000.0\nset 1019 600.0\nset 1015 300.00\nset 1021 30.00\n"},
+    {1205, "choose 1039 3\nset 1057 4\nset 1086 100\nset 1059 2400\nset 1015 800.00\n"},
+};
+
+// The lines a type's members may be drawn over, in order of preference:
+// the member of the first design/check pair row the type is in (a check's
+// with the size the design asks for, rounded up to one the check accepts),
+// the lines of kGiven, and none (the type's own case, as the property
+// tests draw the types outside the pair rows).
+std::vector<std::string> member_lines(int code) {
+  std::vector<std::string> out;
+  for (const qov::e2e::PairRow& r : qov::e2e::design_check_rows()) {
+    if (r.design == code) {
+      out.push_back(r.design_script);
+      break;
+    }
+    if (r.check != code) continue;
+    Session s;
+    const Outcome d = s.run_script(qov::e2e::script_of(r.design, r.design_script));
+    const double q = qov::e2e::last_value(d.trace, r.read);
+    if (std::isnan(q)) continue;
+    if (const qov::e2e::Built up = qov::e2e::rounded_up(r, q); up.found) {
+      out.push_back(qov::e2e::with_size(r.check_script, up));
+      break;
+    }
+  }
+  for (const Given& g : kGiven)
+    if (g.code == code) out.push_back(g.lines);
+  out.push_back("");
+  return out;
+}
+
+// A calculation's book, not the page that says the input was refused: it
+// holds formulas.
+bool calculated(const std::string& book) { return longest_formula(book) > 0; }
+
+class BooksOnThePage : public ::testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Types, BooksOnThePage, ::testing::ValuesIn(types_typeset()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "code" + std::to_string(info.param);
+                         });
+
+TEST_P(BooksOnThePage, RandomMembersBooksFitThePageWithEveryGlyph) {
+  const int code = GetParam();
+  if (kToMend.count(code) && !std::getenv("QOV_TYPESET_TO_MEND")) GTEST_SKIP() << "still to mend";
+  const qov::shell::TypeRow& row = *qov::shell::find_type(code);
+  // (the first lines over which the case itself calculates)
+  std::vector<std::string> drawn;
+  for (const std::string& lines : member_lines(code)) {
+    drawn = qov::e2e::type_members(code, lines, members(), 104729u * static_cast<unsigned>(code) + 17u,
+                                   qov::e2e::ties_of(code));
+    if (drawn.empty()) continue;
+    Session s;
+    s.run_script(qov::e2e::script_of(code, "set 1029 P0\n" + drawn[0], row.calc_button));
+    if (calculated(s.book("P0", code))) break;
+  }
+  ASSERT_FALSE(drawn.empty()) << "the case of " << code << " does not open";
+  int typeset = 0;
+  std::size_t widest = 0;
+  for (std::size_t n = 0; n < drawn.size(); ++n) {
+    const std::string member = "P" + std::to_string(n);
+    const std::string script = qov::e2e::script_of(code, "set 1029 " + member + "\n" + drawn[n], row.calc_button);
+    Session s;
+    const Outcome out = s.run_script(script);
+    ASSERT_EQ(out.status, 0) << out.trace;
+    const std::string book = s.book(member, code);
+    if (book.empty()) continue;
+    if (!calculated(book)) continue;  // refused (a page that says so)
+    widest = std::max(widest, longest_formula(book));
+    const qov::test::TexResult tex = s.typeset(member, code, "books-on-the-page");
+    std::string faults;
+    if (!tex.ok && tex.missing.empty()) faults += tex.message + "\n";
+    const std::vector<std::string> lines = qov::e2e::lines_of(book);
+    for (const qov::test::Overfull& o : tex.overfull) {
+      if (o.pt <= 1.0) continue;
+      faults += o.where + "\n  box: " + o.content.substr(0, 200) + "\n";
+      if (const int n = source_line(lines, o); n > 0)
+        faults += "  l." + std::to_string(n) + ": " + lines[static_cast<std::size_t>(n - 1)] + "\n";
+    }
+    for (const std::string& m : tex.missing) faults += m + "\n";
+    ++typeset;
+    if (!faults.empty()) {
+      ADD_FAILURE() << "the book of " << code << " runs off the page or lacks a glyph:\n"
+                    << faults << "replay it with build/qov-script:\n"
+                    << script << "(then scripts/typeset-book on " << Session::book_name(member, code) << ")";
+      return;  // the first member of a type says enough
+    }
+  }
+  EXPECT_GT(typeset, 0) << "no member of " << code << " calculated";
+  RecordProperty("longest_formula", static_cast<int>(widest));
+  // (the long mode's list of each type's longest formula, to choose kSample
+  // by)
+  if (long_mode()) std::fprintf(stderr, "longest formula: %d %zu\n", code, widest);
+}
+
+}  // namespace
