@@ -107,9 +107,20 @@ std::vector<std::string> record_segments(const std::string& trace) {
 
 // Tokens: 'n' a number, '+' '-' '*' '/' '^', '(' ')', 'r' a root, 'm' min,
 // 'M' max, ',' between a function's arguments.
-bool PrintedArithmetic::parse(const std::string& text, bool single) {
+bool PrintedArithmetic::parse(const std::string& text, bool single, const std::string& formula) {
   tokens_.clear();
   literals_.clear();
+  // (the numbers the formula writes: "0.25βc", "0.87h0")
+  std::vector<std::string> constants;
+  for (std::size_t i = 0; i < formula.size(); ++i) {
+    if (!digit(formula[i]) || (i > 0 && (std::isalnum(static_cast<unsigned char>(formula[i - 1])) ||
+                                         formula[i - 1] == '.' || formula[i - 1] == '^')))
+      continue;
+    std::size_t end = i;
+    const Printed c = number_at(formula, i, end);
+    if (!std::isnan(c.value)) constants.push_back(formula.substr(i, end - i));
+    i = end;
+  }
   std::size_t i = 0;
   int operators = 0;
   while (i < text.size()) {
@@ -138,8 +149,15 @@ bool PrintedArithmetic::parse(const std::string& text, bool single) {
     }
     if (digit(static_cast<char>(c)) || c == '.') {
       std::size_t end = i;
-      const Printed p = number_at(text, i, end);
+      Printed p = number_at(text, i, end);
       if (std::isnan(p.value)) return false;
+      // (a number the formula writes, 0.5 of x/2, 1.00 of alpha_1 or beta_c:
+      // exact)
+      const std::string written = text.substr(i, end - i);
+      if ((p.value == 0.5 && formula.find("/2") != std::string::npos) ||
+          (p.value == 1 && (formula.find("α1") != std::string::npos || formula.find("β") != std::string::npos)) ||
+          std::count(constants.begin(), constants.end(), written) > 0)
+        p.half = 0;
       literals_.push_back(p);
       tokens_.push_back('n');
       i = end;
@@ -249,8 +267,9 @@ double PrintedArithmetic::unary(const std::vector<double>& s, std::size_t& at, s
     return 0;
   }
   const char t = tokens_[at++];
-  if (t == '-') return -unary(s, at, lit, ok);
-  if (t == '+') return unary(s, at, lit, ok);
+  // (a sign applies to the power after it: -528^2 is -(528^2))
+  if (t == '-') return -power(s, at, lit, ok);
+  if (t == '+') return power(s, at, lit, ok);
   if (t == 'r') return std::sqrt(power(s, at, lit, ok));
   if (t == 'n') {
     const Printed& l = literals_[lit];
@@ -305,7 +324,7 @@ const std::vector<Unit>& units() {
       {"N/mm", Quantity::Other, {1}},
       {"mm^2/mm", Quantity::Other, {1}}, {"mm^2", Quantity::Area, {1}}, {"mm²", Quantity::Area, {1}},
       {"mm2", Quantity::Area, {1}}, {"MPa", Quantity::Stress, {1}}, {"kN", Quantity::Force, {1e3, 1}},
-      {"mm", Quantity::Length, {1, 1e-3}}, {"N", Quantity::Force, {1}},
+      {"mm", Quantity::Length, {1, 1e-3}}, {"N", Quantity::Force, {1}}, {"%", Quantity::Other, {1, 0.01}},
   };
   return u;
 }
@@ -340,7 +359,7 @@ Value value_at_start(const std::string& part) {
     const std::size_t n = std::strlen(u.text);
     if (part.compare(end, n, u.text) != 0) continue;
     const char next = end + n < part.size() ? part[end + n] : ' ';
-    if (std::isalpha(static_cast<unsigned char>(next))) continue;
+    if (std::isalpha(static_cast<unsigned char>(next)) && u.text[0] != '%') continue;
     v.unit = &u;
     break;
   }
@@ -384,8 +403,8 @@ std::string factor_at(const std::string& f, std::size_t i) {
     while (j < f.size() && digit(f[j])) ++j;
     return f.substr(i, j - i);
   }
-  if (at("γRa") || at("γRE")) return f.substr(i, 5);
-  if (at("γ_Ra")) return "γRa";
+  if (at("γRa") || at("γ_Ra")) return "γRa";
+  if (at("γRE")) return "γRE";
   if (at("ηns")) return "ηns";
   if (at("Cm") && !after_letter && (i + 2 >= f.size() || !std::islower(static_cast<unsigned char>(f[i + 2]))))
     return "Cm";
@@ -408,7 +427,7 @@ bool is_factor(const std::string& label) { return !label.empty() && factor_at(la
 // an area A..., a moment M..., a force N..., V..., [V...], a length e..., x,
 // h0....
 Quantity quantity_of(const std::string& label) {
-  static const std::regex area(R"(^A[A-Za-z0-9"'’]*[A-Za-z0-9"'’]$)");
+  static const std::regex area(R"(^A[a-z"'’][A-Za-z0-9"'’]*$)");
   static const std::regex moment(R"(^M[A-Za-z0-9"']*$)");
   static const std::regex force(R"(^(N(?!e)[A-Za-z0-9"']*|V[A-Za-z0-9"']*|\[(N|V)[A-Za-z0-9]*\]|N)$)");
   static const std::regex length(R"(^(e|e0|ei|ea|e'|e"|x|xn|x0|h0|h01|a|a"|l0|L0|lc|Lc|Lo|hw|z)$)");
@@ -542,16 +561,11 @@ Printed value_alone(const std::string& part) {
 
 }  // namespace
 
-std::vector<LineFault> result_file_faults(const std::string& text, int& checked) {
-  std::vector<std::string> lines;
-  {
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) {
-      if (!l.empty() && l.back() == '\r') l.pop_back();
-      while (!l.empty() && l.back() == ' ') l.pop_back();
-      lines.push_back(l);
-    }
-  }
+namespace {
+
+// The faults of lines of plain text (a result file's, a book's read as
+// text): `plain` adds TeX and asterisks as faults.
+std::vector<LineFault> formula_faults(const std::vector<std::string>& lines, int& checked, bool plain) {
   // The values the file gives each factor ("βc= 0.80", "取ζc=1.0",
   // "ζc=0.5×Fc×Ac/N= 0.508").
   std::map<std::string, std::vector<Printed>> factor_values;
@@ -578,25 +592,20 @@ std::vector<LineFault> result_file_faults(const std::string& text, int& checked)
       const bool continues = parts[0].find_first_not_of(' ') == std::string::npos;
       const std::string label = continues ? carried_label : label_of(parts[0]);
       if (line_label.empty()) line_label = label;
-      if (parts.size() == 2 && !continues) {
-        carried_label = label;
-        carried_formula = parts[1];
-        carried_next = true;
-      }
       // The formula (the parts before the first that is numbers alone), then
       // the steps of the chain.
       std::string formula = continues ? carried_formula : "";
       bool numbers_seen = false;
       for (std::size_t i = 1; i < parts.size(); ++i) {
         PrintedArithmetic a;
-        const bool arithmetic = a.parse(parts[i]);
+        const bool arithmetic = a.parse(parts[i], false, formula);
         if (!arithmetic && !numbers_seen) {
           if (i + 1 < parts.size()) formula += parts[i];
           continue;
         }
         // (a number that follows a step: a value converted, "=294280832.=
         // 294.28kN·m")
-        if (!arithmetic && !a.parse(parts[i], true)) break;
+        if (!arithmetic && !a.parse(parts[i], true, formula)) break;
         if (!numbers_seen && arithmetic) {
           // Every factor the formula names stands among the numbers.
           for (const std::string& f : factors_in(formula)) {
@@ -619,7 +628,7 @@ std::vector<LineFault> result_file_faults(const std::string& text, int& checked)
         // ("597× 608- 386× 360=   362976.-   138960.=   224016.mm^2").
         PrintedArithmetic next;
         Value v;
-        if (next.parse(parts[i + 1])) {
+        if (next.parse(parts[i + 1], false, formula)) {
           const auto [nv, nspread] = next.with_rounding();
           v.number = {nv, nspread};
         } else {
@@ -631,6 +640,14 @@ std::vector<LineFault> result_file_faults(const std::string& text, int& checked)
         ++checked;
         const std::string wrong = step_fault(a, v);
         if (!wrong.empty()) faults.push_back({label, line, wrong + " (" + parts[i] + "=" + parts[i + 1] + ")"});
+      }
+      // (a formula with neither numbers nor a value: its numbers follow on
+      // the next line, "As=A"s=\frac{...}{...}")
+      if (!continues && !numbers_seen && std::isnan(value_at_start(parts.back()).number.value)) {
+        carried_label = label;
+        carried_formula.clear();
+        for (std::size_t i = 1; i < parts.size(); ++i) carried_formula += parts[i];
+        carried_next = true;
       }
       // The unit of the value names the symbol's quantity.
       const Value last = value_at_start(parts.back());
@@ -646,20 +663,114 @@ std::vector<LineFault> result_file_faults(const std::string& text, int& checked)
     }
     if (!carried_next) carried_label.clear(), carried_formula.clear();
     // TeX and asterisks have no place in the plain text.
-    if (line.find('\\') != std::string::npos || line.find('_') != std::string::npos ||
-        line.find("^{") != std::string::npos || line.find('$') != std::string::npos)
+    if (plain && (line.find('\\') != std::string::npos || line.find('_') != std::string::npos ||
+        line.find("^{") != std::string::npos || line.find('$') != std::string::npos))
       faults.push_back({line_label, line, "TeX in the plain-text result file"});
-    if (line.find('*') != std::string::npos) faults.push_back({line_label, line, "an asterisk"});
+    if (plain && line.find('*') != std::string::npos) faults.push_back({line_label, line, "an asterisk"});
     out.insert(out.end(), faults.begin(), faults.end());
   }
   return out;
 }
 
+// The text of a book's line as the result file would print it: math read
+// as plain arithmetic ("\frac{a}{b}" as (a)/(b), "\sqrt{a}" as √(a),
+// "\times" as ×, "f_{c0}" as fc0, "\beta_c" as βc, "kN\bullet m" as kN·m).
+std::string plain_of(std::string t) {
+  auto replace_all = [&](const std::string& what, const std::string& with) {
+    for (std::size_t p = t.find(what); p != std::string::npos; p = t.find(what, p + with.size())) t.replace(p, what.size(), with);
+  };
+  // (the group of braces that starts at `open`: its end, npos none)
+  auto group_end = [&](std::size_t open) {
+    int depth = 0;
+    for (std::size_t i = open; i < t.size(); ++i) {
+      if (t[i] == '{') ++depth;
+      if (t[i] == '}' && --depth == 0) return i;
+    }
+    return std::string::npos;
+  };
+  if (const std::size_t br = t.rfind("\\\\"); br != std::string::npos) t.erase(br);
+  for (const char* drop : {"\\noindent", "\\indent", "$", "\\left", "\\right", "\\,", "\\;", "\\!", "\\displaystyle"})
+    replace_all(drop, "");
+  for (const char* frac : {"\\dfrac", "\\tfrac", "\\frac"})
+    for (std::size_t p = t.find(frac); p != std::string::npos; p = t.find(frac)) {
+      const std::size_t a = p + std::strlen(frac), ae = t[a] == '{' ? group_end(a) : std::string::npos;
+      const std::size_t be = ae != std::string::npos && ae + 1 < t.size() && t[ae + 1] == '{' ? group_end(ae + 1)
+                                                                                        : std::string::npos;
+      if (be == std::string::npos) return "";
+      t = t.substr(0, p) + "(" + t.substr(a + 1, ae - a - 1) + ")/(" + t.substr(ae + 2, be - ae - 2) + ")" +
+          t.substr(be + 1);
+    }
+  for (std::size_t p = t.find("\\sqrt{"); p != std::string::npos; p = t.find("\\sqrt{")) {
+    const std::size_t e = group_end(p + 5);
+    if (e == std::string::npos) return "";
+    t = t.substr(0, p) + "√(" + t.substr(p + 6, e - p - 6) + ")" + t.substr(e + 1);
+  }
+  for (const auto& [tex, text] : std::vector<std::pair<const char*, const char*>>{
+           {"kN\\bullet m", "kN·m"}, {"kN\\cdot m", "kN·m"}, {"kN\\cdot{}m", "kN·m"}, {"N\\cdot mm", "N·mm"},
+           {"N\\bullet mm", "N·mm"}, {"\\times", "×"}, {"\\cdot", "×"}, {"\\leq", "≤"}, {"\\geq", "≥"},
+           {"\\le", "≤"}, {"\\ge", "≥"}, {"\\%", "%"}, {"\\ ", " "}, {"\\alpha", "α"}, {"\\beta", "β"},
+           {"\\gamma", "γ"}, {"\\delta", "δ"}, {"\\Delta", "△"}, {"\\varepsilon", "ε"}, {"\\epsilon", "ε"},
+           {"\\zeta", "ζ"}, {"\\eta", "η"}, {"\\theta", "θ"}, {"\\kappa", "κ"}, {"\\lambda", "λ"}, {"\\mu", "μ"},
+           {"\\xi", "ξ"}, {"\\pi", "π"}, {"\\rho", "ρ"}, {"\\sigma", "σ"}, {"\\tau", "τ"}, {"\\varphi", "φ"},
+           {"\\phi", "φ"}, {"\\psi", "ψ"}, {"\\omega", "ω"}, {"\\prime", "'"}, {"^,", "\""}, {"\\mathrm", ""},
+           {"\\text", ""}, {"\\rm", ""}}) {
+    replace_all(tex, text);
+    // (the blank that ends a command's name: "\xi h_0" is ξh0)
+    if (tex[0] == '\\' && *text && std::isalpha(static_cast<unsigned char>(tex[std::strlen(tex) - 1])))
+      replace_all(std::string(text) + " ", text);
+  }
+  // (subscripts written on: "h_{10}" as h10, "f_c" as fc; a power of ten
+  // kept a number: "10^{12}" as 10^12)
+  for (std::size_t p = t.find("_{"); p != std::string::npos; p = t.find("_{")) {
+    const std::size_t e = group_end(p + 1);
+    if (e == std::string::npos) return "";
+    t = t.substr(0, p) + t.substr(p + 2, e - p - 2) + t.substr(e + 1);
+  }
+  replace_all("_", "");
+  for (std::size_t p = t.find("^{"); p != std::string::npos; p = t.find("^{", p + 1)) {
+    const std::size_t e = group_end(p + 1);
+    if (e == std::string::npos) break;
+    const std::string in = t.substr(p + 2, e - p - 2);
+    if (!in.empty() && std::all_of(in.begin(), in.end(), [](char c) { return digit(c) || c == '-' || c == '.'; }))
+      t = t.substr(0, p + 1) + in + t.substr(e + 1);
+  }
+  replace_all("{", "(");
+  replace_all("}", ")");
+  return t;
+}
+
+}  // namespace
+
+std::vector<LineFault> result_file_faults(const std::string& text, int& checked) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    while (!l.empty() && l.back() == ' ') l.pop_back();
+    lines.push_back(l);
+  }
+  return formula_faults(lines, checked, true);
+}
+
 std::vector<LineFault> book_faults(const std::string& tex, int& checked) {
   std::vector<LineFault> out;
+  std::vector<std::string> lines, plain;
   std::istringstream in(tex);
   for (std::string line; std::getline(in, line);) {
-    ++checked;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+    // (a line that draws or sets the page is no formula)
+    plain.push_back(line.rfind("\\put", 0) == 0 || line.rfind("\\begin", 0) == 0 || line.rfind("\\end", 0) == 0
+                        ? ""
+                        : plain_of(line));
+  }
+  for (LineFault& f : formula_faults(plain, checked, false)) {
+    // (the book's own line)
+    const auto at = std::find(plain.begin(), plain.end(), f.line);
+    if (at != plain.end()) f.line = lines[static_cast<std::size_t>(at - plain.begin())];
+    out.push_back(f);
+  }
+  for (const std::string& line : lines) {
     // (a LaTeX command's starred form, "\circle*", "\section*", is no
     // asterisk printed)
     for (std::size_t i = line.find('*'); i != std::string::npos; i = line.find('*', i + 1)) {
@@ -668,7 +779,7 @@ std::vector<LineFault> book_faults(const std::string& tex, int& checked) {
       if (j < i && j > 0 && line[j - 1] == '\\') continue;
       if (i > 0 && line[i - 1] == '\\') continue;
       const std::size_t eq = line.find('=');
-      out.push_back({eq == std::string::npos ? "" : label_of(line.substr(0, eq)), line, "an asterisk"});
+      out.push_back({eq == std::string::npos ? "" : label_of(plain_of(line.substr(0, eq))), line, "an asterisk"});
       break;
     }
   }

@@ -47,8 +47,11 @@ std::vector<std::string> record_segments(const std::string& trace);
 class PrintedArithmetic {
  public:
   // false: not an expression of numbers alone (or a single number, unless
-  // `single` allows it).
-  bool parse(const std::string& text, bool single = false);
+  // `single` allows it). A number that `formula` (the formula the numbers
+  // stand for) writes itself ("0.25βc" and 0.25), 0.5 where it halves and
+  // 1.00 where it names alpha_1 or a beta are exact; every other number is
+  // its value within half its last digit.
+  bool parse(const std::string& text, bool single = false, const std::string& formula = "");
   double value(const std::vector<double>& shift, bool& ok) const;
   // The value as printed, and how far the rounding of its numbers can move
   // it (to first order).

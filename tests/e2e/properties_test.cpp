@@ -46,12 +46,19 @@
 //       bound, x lies on the side named. All within the rounding of what it
 //       prints. Besides the pair rows, types outside them are drawn from
 //       the case each starts from.
+//   PrintedFormulaLinesGiveTheirValue  every line of a result file (and of
+//       the book) that prints a formula with its numbers and then a value
+//       gives that value from those numbers, within the rounding of what it
+//       prints: each step of a chain, a factor the formula names by its
+//       symbol among the numbers, a unit naming the symbol's quantity; no TeX
+//       in the plain text and no asterisk anywhere (printed_lines.h). Besides
+//       the pair rows, every type is drawn from the case it starts from.
 //   Single types with a seismic option (SeismicEqualsStaticAtGammaRE) and
 //   single check types (MoreMaterialNeverCarriesLess) are drawn the same way.
 //
 // The seeds are fixed in the code: every run draws the same members.
 // QOV_PROPERTIES_LONG=1 draws ten times as many (scripts/properties --long);
-// QOV_PROPERTIES_ALL=1 runs the types still to mend as well;
+// QOV_PROPERTIES_ALL=1 runs the types and lines still to mend as well;
 // QOV_PROPERTIES_FINDINGS=DIR writes each failing member's script there. A
 // failure prints the member as a qov-script script (both runs) to paste
 // into a file and replay with build/qov-script.
@@ -1804,8 +1811,9 @@ TEST(Properties, PrintedDepthSolvesItsEquation) {
 // it prints (printed_lines.h): each step of a chain "a=b=c", a factor named
 // by its symbol among the numbers, the unit after the value naming the
 // symbol's quantity; no TeX in the plain text and no asterisk in the file
-// or the book. The members: the pair rows' (the design, then the check of
-// the size it asked for) and every type's own case.
+// or the book. The book's formulas with numbers (its math read as plain
+// arithmetic) keep the same rule. The members: the pair rows' (the design,
+// then the check of the size it asked for) and every type's own case.
 
 // Lines (type, label) that fail today: each entry is a line to mend, not a
 // tolerance (QOV_PROPERTIES_ALL=1 checks them too). The label is the name
@@ -1817,6 +1825,13 @@ const Lines kLinesToMend = {
     {113, "[V1]"}, {114, "[V1]"}, {121, "[V1]"}, {411, "[V1]"}, {412, "[V1]"}, {508, "[V1]"}, {509, "[V1]"},
     // (Mq-M0q) printed without its brackets.
     {809, "σsq"},
+    // The section-limit coefficient interpolated between hw/b 4 and 6 printed
+    // to two places (0.24 for 0.2447): the book's numbers give 815.8 where
+    // 800.0 is printed, the section limit 263.0 where 268.0 is.
+    {103, "hv"}, {105, "[V]"},
+    // The result file's psi leaves out the factor [1 + 0.415Af/(As + Af)] its
+    // value includes.
+    {522, "ψ"},
     // An area printed in mm ("As= 1256.0mm", "Af= 35.30mm", "Ar= 48.32mm"), a
     // length in kN ("e0= 550.00 kN").
     {503, "As"}, {511, "Af"}, {511, "e0"}, {519, "As"}, {522, "As"}, {801, "As"}, {1101, "As"}, {1102, "Ar"},
@@ -1838,6 +1853,14 @@ const Lines kLinesToMend = {
     {808, "ρte"}, {808, "σ_sq"}, {809, "ρte"}, {1005, ""}, {1005, "N/n-My_1/Σy_i^2"}, {1005, "Nh"},
     {1005, "Σy\"_i^2"}, {1005, "Σy_i^2"}, {1006, ""}, {1006, "V^T_{si,x}"}, {1006, "V^T_{si,y}"},
     {1006, "V^V_{si,x}"}, {1006, "V^V_{si,y}"}, {1006, "Σx_i^2"}, {1007, "N^b_t"}, {1007, "ld"},
+    // The book: a factor named and its product printed in its place ("e=ηns
+    // ei+h0-h1/2= 321.7+...", "e0=γRa Mm/(γRa N)=320672.00/622.87"), a trial
+    // gamma_Ra (0.75) the book never gives, psi naming the control-stress
+    // factor 0.55 beside the crack factor, B printed negative with a formula
+    // and numbers that give it positive, the crack width whose numbers give
+    // 0.0342 where 0.0406 is printed.
+    {112, "N"}, {116, "e"}, {117, "e"}, {301, "B"}, {409, "e0"}, {510, "e0"}, {519, "σcon"}, {520, "B"},
+    {808, "wmax"},
 };
 
 constexpr int kPrintedMembers = 20;
@@ -1897,6 +1920,22 @@ TEST(PropertiesSupport, FindsPrintedLinesOffTheirValue) {
   int checked = 0;
   EXPECT_EQ(qov::e2e::book_faults("=\\frac{6\\times6.12\\times0.0002}{1+3.5\\times*****}\n", checked).size(), 1u);
   EXPECT_TRUE(qov::e2e::book_faults("\\put( 10, 20){\\circle*{2}}\n", checked).empty());
+  // The book's math read as arithmetic: 1.00 x 14.3 x 229 x 669 is positive,
+  // not -2190774. A fraction on the line after its formula: (1200000 x 930 -
+  // 12.91 x 805 x 120 x 455 - 264 x 495.7 x 425 + 360 x 495.7 x 55) / (0.9 x
+  // 360 x 480) = 502763090 / 155520 = 3232.8, 3231.5 within the rounding of
+  // 12.91 (some 1.4), 3261.5 not.
+  EXPECT_EQ(qov::e2e::book_faults("$B=\\alpha_1f_{c0}bh_p=1.00\\times14.3\\times 229\\times 669= -2190774.$\\\\[9pt]\n",
+                                  checked)
+                .size(),
+            1u);
+  const std::string as =
+      "$A_s=A^,_s=\\frac{Ne-\\alpha_1f_{cc}bx(h_0-x/2)}{0.9\\sigma^,_s(h_0-a^,)}$\\\\[9pt]\n"
+      "$=\\frac{   1200000.\\times  930.0-1.00\\times12.91\\times 805\\times  120.0\\times( 515-0.5\\times  120.0)-"
+      "( 264.0)\\times  495.7\\times( 515- 90)+( 360.0)\\times  495.7\\times(  90- 35)}{0.9\\times 360.0\\times( 515- 35)}="
+      "   %smm^2$\\\\[9pt]\n";
+  EXPECT_TRUE(qov::e2e::book_faults(replaced(as, "%s", "3231.5"), checked).empty());
+  EXPECT_EQ(qov::e2e::book_faults(replaced(as, "%s", "3261.5"), checked).size(), 1u);
 }
 
 TEST(PropertiesSupport, ReadsPrintedLinesInTheirUnitsAndSteps) {
