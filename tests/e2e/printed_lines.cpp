@@ -598,7 +598,7 @@ std::vector<LineFault> formula_faults(const std::vector<std::string>& lines, int
       bool numbers_seen = false;
       for (std::size_t i = 1; i < parts.size(); ++i) {
         PrintedArithmetic a;
-        const bool arithmetic = a.parse(parts[i], false, formula);
+        const bool arithmetic = a.parse(parts[i], false, parts[0] + "=" + formula);
         if (!arithmetic && !numbers_seen) {
           if (i + 1 < parts.size()) formula += parts[i];
           continue;
@@ -621,6 +621,33 @@ std::vector<LineFault> formula_faults(const std::vector<std::string>& lines, int
                                 "the formula names " + f + " (printed " + shown(known->second.back().value) +
                                     ") and its numbers leave it out"});
           }
+          // And a factor's value among the numbers is named: a number written
+          // as the file writes beta_c or gamma_Ra ("0.7225") that the formula
+          // does not name (a factor of one, or a number the formula writes
+          // itself, aside).
+          // (only where the formula stands in the same statement; gamma_RE
+          // names gamma_Ra's value as well; "ψvcffh" names ψvc)
+          const std::vector<std::string> named = factors_in(formula + " " + label);
+          auto names = [&](const std::string& f) {
+            for (const std::string& n : named)
+              if (n.rfind(f, 0) == 0 || (f == "γRa" && n == "γRE") || (f == "γRE" && n == "γRa")) return true;
+            return false;
+          };
+          for (const auto& [f, values] : factor_values) {
+            // (beta_c and gamma_Ra: fixed values; a psi or zeta worked out
+            // may equal another number of the line by chance)
+            if (continues || formula.empty() || names(f) || (f.rfind("βc", 0) != 0 && f.rfind("γR", 0) != 0))
+              continue;
+            for (const Printed& l : a.literals())
+              for (const Printed& v : values)
+                if (l.half > 0 && l.value != 1 && l.value == v.value && l.half == v.half) {
+                  faults.push_back({label, line,
+                                    "its numbers print " + shown(v.value) + ", the value of " + f +
+                                        ", and the formula does not name " + f});
+                  goto named_checked;
+                }
+          }
+        named_checked:;
         }
         numbers_seen = true;
         if (i + 1 >= parts.size()) break;
@@ -689,6 +716,17 @@ std::string plain_of(std::string t) {
     return std::string::npos;
   };
   if (const std::size_t br = t.rfind("\\\\"); br != std::string::npos) t.erase(br);
+  // (a blank in math is none: "\frac{A_a}{s_a} h_{sp}")
+  for (std::size_t open = t.find('$'); open != std::string::npos; open = t.find('$', open + 1)) {
+    const std::size_t close = t.find('$', open + 1);
+    if (close == std::string::npos) break;
+    std::string math = t.substr(open + 1, close - open - 1);
+    for (std::size_t b = math.find(' '); b != std::string::npos; b = math.find(' ', b))
+      if (b > 0 && math[b - 1] == '\\') ++b;
+      else math.erase(b, 1);
+    t = t.substr(0, open + 1) + math + t.substr(close);
+    open += math.size() + 1;
+  }
   for (const char* drop : {"\\noindent", "\\indent", "$", "\\left", "\\right", "\\,", "\\;", "\\!", "\\displaystyle"})
     replace_all(drop, "");
   for (const char* frac : {"\\dfrac", "\\tfrac", "\\frac"})
@@ -706,7 +744,8 @@ std::string plain_of(std::string t) {
     t = t.substr(0, p) + "√(" + t.substr(p + 6, e - p - 6) + ")" + t.substr(e + 1);
   }
   for (const auto& [tex, text] : std::vector<std::pair<const char*, const char*>>{
-           {"kN\\bullet m", "kN·m"}, {"kN\\cdot m", "kN·m"}, {"kN\\cdot{}m", "kN·m"}, {"N\\cdot mm", "N·mm"},
+           {"kN\\bulletm", "kN·m"}, {"kN\\cdotm", "kN·m"}, {"kN\\cdot{}m", "kN·m"}, {"N\\cdotmm", "N·mm"},
+           {"N\\bulletmm", "N·mm"}, {"kN\\bullet m", "kN·m"}, {"kN\\cdot m", "kN·m"}, {"N\\cdot mm", "N·mm"},
            {"N\\bullet mm", "N·mm"}, {"\\times", "×"}, {"\\cdot", "×"}, {"\\leq", "≤"}, {"\\geq", "≥"},
            {"\\le", "≤"}, {"\\ge", "≥"}, {"\\%", "%"}, {"\\ ", " "}, {"\\alpha", "α"}, {"\\beta", "β"},
            {"\\gamma", "γ"}, {"\\delta", "δ"}, {"\\Delta", "△"}, {"\\varepsilon", "ε"}, {"\\epsilon", "ε"},

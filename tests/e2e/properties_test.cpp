@@ -1893,6 +1893,9 @@ TEST(PropertiesSupport, FindsPrintedLinesOffTheirValue) {
   EXPECT_EQ(v1[0], "[V1]: the formula names βc (printed 0.8) and its numbers leave it out");
   EXPECT_EQ(v1[1].rfind("[V1]: the numbers give 4.12809e+07, the line prints 3.30206e+07", 0), 0u) << v1[1];
   EXPECT_TRUE(faults_of(c80 + " [V1]=0.25βc×fc×b×h10=0.25×0.80×35.9×9999.× 460.=  33020568.0N\n").empty());
+  // Printed and not named: 0.80 is beta_c's, the formula leaves it out.
+  EXPECT_EQ(faults_of(c80 + " [V1]=0.25fc×b×h10=0.25×0.80×35.9×9999.× 460.=  33020568.0N\n"),
+            std::vector<std::string>{"[V1]: its numbers print 0.8, the value of βc, and the formula does not name βc"});
   // beta_c = 1.00 named and not printed, the value right all the same.
   EXPECT_EQ(faults_of(" C30; βc= 1.00\n [V1]=0.25βc×fc×b×h10=0.25×14.3× 393.× 441.=    619593.9N\n").size(), 1u);
   // (Mq - M0q) without its brackets: 918.61 - 0; with them 918.61e6 /
