@@ -1834,7 +1834,10 @@ const Lines kLinesToMend = {
     {522, "ψ"},
     // An area printed in mm ("As= 1256.0mm", "Af= 35.30mm", "Ar= 48.32mm"), a
     // length in kN ("e0= 550.00 kN").
-    {503, "As"}, {511, "Af"}, {511, "e0"}, {519, "As"}, {522, "As"}, {801, "As"}, {1101, "As"}, {1102, "Ar"},
+    {501, "As"}, {503, "As"}, {504, "As"}, {511, "Af"}, {511, "e0"}, {519, "As"}, {522, "As"}, {801, "As"},
+    {1101, "As"}, {1102, "Ar"},
+    // gamma'_f = 11.973 beyond its field in the book ("3.5\\times*****").
+    {504, "Bs"},
     // An asterisk for the product ("0.9*Fy", "√(B*B-4C)").
     {101, "ξb"}, {102, "ξb"}, {511, "x"}, {513, "x"},
     // TeX in the plain text: "_{...}", "\sqrt", "$x", subscripts "h_0",
@@ -1861,6 +1864,19 @@ const Lines kLinesToMend = {
     // 0.0342 where 0.0406 is printed.
     {112, "N"}, {116, "e"}, {117, "e"}, {301, "B"}, {409, "e0"}, {510, "e0"}, {519, "σcon"}, {520, "B"},
     {808, "wmax"},
+};
+
+// Types whose own case the dialog refuses, drawn from a member given here:
+// 501, a 250 x 600 beam with 1256 mm2 of bars and one CFRP layer at 300 kN m
+// (below the 40 % rise); 504, a T beam with a wide bottom flange, its
+// gamma'_f near 12.
+const std::vector<TypeCase> kPrintedTypes = {
+    {501, "set 1042 250\nset 1119 600\nset 1057 40\nset 1059 0\nset 1086 0\nset 1090 0\nchoose 1035 14\n"
+          "choose 1036 4\nset 1007 1256\nset 1015 0\nset 1017 0\nchoose 1037 1\nchoose 1052 2\nset 1089 1\n"
+          "radio 1111\nradio 1112\ncheck 1060 0\nchoose 1040 3\nset 1019 300\n"},
+    {504, "choose 1037 3\nchoose 1035 6\nchoose 1036 3\nset 1023 124.5\nset 1119 4765\nset 1086 4860\nset 1059 88\n"
+          "set 1090 8314\nset 1043 5.05\nset 1089 1289\nset 1017 105.3\nset 1015 19.43\nset 1007 0.16\n"
+          "set 1042 317\nset 1057 8712\nset 1019 0.0\nset 1021 0.098\n"},
 };
 
 constexpr int kPrintedMembers = 20;
@@ -2010,8 +2026,9 @@ TEST(Properties, PrintedFormulaLinesGiveTheirValue) {
               });
   for (int code : qov::e2e::wired_codes()) {
     std::vector<TypeCase> cases;
-    for (const TypeCase& t : kDepthTypes)
-      if (t.code == code) cases.push_back(t);
+    for (const std::vector<TypeCase>* from : {&kDepthTypes, &kPrintedTypes})
+      for (const TypeCase& t : *from)
+        if (t.code == code) cases.push_back(t);
     if (cases.empty()) cases.push_back({code, ""});
     for (const TypeCase& t : cases)
       each_type_member(found, t, {}, members(kPrintedMembers), 6, [&](const std::string& what, const std::string& lines) {
