@@ -46,12 +46,19 @@
 //       bound, x lies on the side named. All within the rounding of what it
 //       prints. Besides the pair rows, types outside them are drawn from
 //       the case each starts from.
+//   PrintedFormulaLinesGiveTheirValue  every line of a result file (and of
+//       the book) that prints a formula with its numbers and then a value
+//       gives that value from those numbers, within the rounding of what it
+//       prints: each step of a chain, a factor the formula names by its
+//       symbol among the numbers, a unit naming the symbol's quantity; no TeX
+//       in the plain text and no asterisk anywhere (printed_lines.h). Besides
+//       the pair rows, every type is drawn from the case it starts from.
 //   Single types with a seismic option (SeismicEqualsStaticAtGammaRE) and
 //   single check types (MoreMaterialNeverCarriesLess) are drawn the same way.
 //
 // The seeds are fixed in the code: every run draws the same members.
 // QOV_PROPERTIES_LONG=1 draws ten times as many (scripts/properties --long);
-// QOV_PROPERTIES_ALL=1 runs the types still to mend as well;
+// QOV_PROPERTIES_ALL=1 runs the types and lines still to mend as well;
 // QOV_PROPERTIES_FINDINGS=DIR writes each failing member's script there. A
 // failure prints the member as a qov-script script (both runs) to paste
 // into a file and replay with build/qov-script.
@@ -76,7 +83,9 @@
 
 #include "e2e/design_check_support.h"
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 #include "e2e/type_members.h"
+#include "e2e/wired_fields.h"
 #include "resources/resource.h"
 #include "shell/types.h"
 
@@ -91,7 +100,12 @@ using qov::e2e::decimals_of;
 using qov::e2e::kCase502;
 using qov::e2e::kCase801;
 using qov::e2e::last_value;
+using qov::e2e::Printed;
+using qov::e2e::leading_number;
 using qov::e2e::numeric_sets;
+using qov::e2e::printed_after_last_equals;
+using qov::e2e::record_segments;
+using qov::e2e::segments_of;
 using qov::e2e::replaced;
 using qov::e2e::reset;
 using qov::e2e::script_of;
@@ -1336,42 +1350,6 @@ void sweep_thresholds(Findings& found) {
 // coefficients explains (half their last digit, and the single precision
 // the coefficients were computed in).
 
-// The number a text ends its last "=" with, and half its last digit.
-struct Printed {
-  double value = std::nan("");
-  double half = 0;
-};
-Printed printed_after_last_equals(const std::string& segment) {
-  const std::size_t eq = segment.rfind('=');
-  if (eq == std::string::npos) return {};
-  static const std::regex number(R"(^\s*(-?)\s*([0-9]+)(\.([0-9]*))?(?:[Ee]([-+]?[0-9]+))?)");
-  std::smatch m;
-  const std::string rest = segment.substr(eq + 1);
-  if (!std::regex_search(rest, m, number)) return {};
-  const int decimals = m[4].matched ? static_cast<int>(m[4].length()) : 0;
-  const int exponent = m[5].matched ? std::stoi(m[5]) : 0;
-  const double v = std::stod(m[1].str() + m[2].str() + (m[3].matched ? m[3].str() : "")) * std::pow(10.0, exponent);
-  // (a whole number below ten written without a point, "A=1", is exact)
-  if (!m[3].matched && exponent == 0 && std::abs(v) < 10) return {v, 0};
-  return {v, 0.5 * std::pow(10.0, exponent - decimals)};
-}
-
-// The parts of a record line between the separators `at`, without their
-// leading blanks.
-std::vector<std::string> segments_of(const std::string& body, const char* at) {
-  std::vector<std::string> out;
-  std::size_t from = 0;
-  while (from <= body.size()) {
-    std::size_t end = body.find_first_of(at, from);
-    if (end == std::string::npos) end = body.size();
-    std::string seg = body.substr(from, end - from);
-    seg.erase(0, std::min(seg.size(), seg.find_first_not_of(' ')));
-    out.push_back(seg);
-    from = end + 1;
-  }
-  return out;
-}
-
 struct DepthCheck {
   std::string line;  // the line of x ("" none failed)
   double a, b, c, x;
@@ -1451,178 +1429,10 @@ TEST(PropertiesSupport, FindsADepthThatIsNoRootOfItsQuadratic) {
 // depth (or xi) with a bound ("x=57.7mm<2a\"=80mm", "x≤ξb×h0=...=186.4mm",
 // "ξ=0.425≤0.85ξb=0.4896"), the depth printed lies on the side named.
 
-// A printed number: its value and half its last digit.
-struct Literal {
-  double value, half;
-};
-
-// Evaluates a printed arithmetic expression ("[ 270.×( 1473.0- 0.0)]/(1×
-// 9.6× 250)"): numbers, + - × * / ^, parentheses and brackets. Each number's
-// value is taken with `shift[i]` times its half digit added (the rounding
-// carried through). A number the formula itself writes ("0.9" of
-// "N=α1×Fcc×b×x+0.9σ\"s×A\"s...") is its constant: exact.
-class Arithmetic {
- public:
-  // false: not a pure expression of numbers.
-  bool parse(const std::string& text, const std::string& formula = "") {
-    tokens_.clear();
-    literals_.clear();
-    std::size_t i = 0;
-    int operators = 0;
-    while (i < text.size()) {
-      const unsigned char c = static_cast<unsigned char>(text[i]);
-      if (c == ' ') { ++i; continue; }
-      if (text.compare(i, 2, "×") == 0) { tokens_.push_back('*'); i += 2; ++operators; continue; }
-      if (std::strchr("+-*/^", c) && c) { tokens_.push_back(static_cast<char>(c)); ++i; ++operators; continue; }
-      if (c == '(' || c == '[' || c == '{') { tokens_.push_back('('); ++i; continue; }
-      if (c == ')' || c == ']' || c == '}') { tokens_.push_back(')'); ++i; continue; }
-      if (std::isdigit(c) || c == '.') {
-        std::size_t j = i;
-        while (j < text.size() && (std::isdigit(static_cast<unsigned char>(text[j])) || text[j] == '.')) ++j;
-        const std::string digits = text.substr(i, j - i);
-        if (digits == ".") return false;
-        int exponent = 0;
-        if (j + 1 < text.size() && (text[j] == 'E' || text[j] == 'e') &&
-            (std::isdigit(static_cast<unsigned char>(text[j + 1])) || text[j + 1] == '-' || text[j + 1] == '+')) {
-          std::size_t k = j + 1;
-          if (text[k] == '-' || text[k] == '+') ++k;
-          while (k < text.size() && std::isdigit(static_cast<unsigned char>(text[k]))) ++k;
-          exponent = std::stoi(text.substr(j + 1, k - j - 1));
-          j = k;
-        }
-        const std::size_t dot = digits.find('.');
-        const int decimals = dot == std::string::npos ? 0 : static_cast<int>(digits.size() - dot - 1);
-        const double v = std::stod(digits) * std::pow(10.0, exponent);
-        // (a whole number below ten written without a point is a count or
-        // a factor: exact)
-        const double half = (dot == std::string::npos && exponent == 0 && v < 10) || constant_of(formula, digits)
-                                ? 0
-                                : 0.5 * std::pow(10.0, exponent - decimals);
-        literals_.push_back({v, half});
-        tokens_.push_back('n');
-        i = j;
-        continue;
-      }
-      return false;
-    }
-    if (operators == 0 || literals_.size() < 2) return false;
-    bool ok = true;
-    value(std::vector<double>(literals_.size(), 0), ok);
-    return ok;
-  }
-  double value(const std::vector<double>& shift, bool& ok) const {
-    std::size_t at = 0, lit = 0;
-    const double v = sum(shift, at, lit, ok);
-    if (at != tokens_.size()) ok = false;
-    return v;
-  }
-  // The value as printed, and how far the rounding of its numbers can move
-  // it (to first order).
-  std::pair<double, double> with_rounding() const {
-    bool ok = true;
-    std::vector<double> shift(literals_.size(), 0);
-    const double v = value(shift, ok);
-    double spread = 0;
-    for (std::size_t i = 0; i < shift.size(); ++i) {
-      shift[i] = 1;
-      const double up = value(shift, ok);
-      shift[i] = -1;
-      const double down = value(shift, ok);
-      shift[i] = 0;
-      spread += std::max(std::abs(up - v), std::abs(down - v));
-    }
-    return {v, spread};
-  }
-
- private:
-  double sum(const std::vector<double>& s, std::size_t& at, std::size_t& lit, bool& ok) const {
-    double v = product(s, at, lit, ok);
-    while (at < tokens_.size() && (tokens_[at] == '+' || tokens_[at] == '-')) {
-      const char op = tokens_[at++];
-      const double w = product(s, at, lit, ok);
-      v = op == '+' ? v + w : v - w;
-    }
-    return v;
-  }
-  double product(const std::vector<double>& s, std::size_t& at, std::size_t& lit, bool& ok) const {
-    double v = power(s, at, lit, ok);
-    while (at < tokens_.size() && (tokens_[at] == '*' || tokens_[at] == '/')) {
-      const char op = tokens_[at++];
-      const double w = power(s, at, lit, ok);
-      v = op == '*' ? v * w : v / w;
-    }
-    return v;
-  }
-  double power(const std::vector<double>& s, std::size_t& at, std::size_t& lit, bool& ok) const {
-    const double v = unary(s, at, lit, ok);
-    if (at < tokens_.size() && tokens_[at] == '^') {
-      ++at;
-      return std::pow(v, unary(s, at, lit, ok));
-    }
-    return v;
-  }
-  double unary(const std::vector<double>& s, std::size_t& at, std::size_t& lit, bool& ok) const {
-    if (at >= tokens_.size()) { ok = false; return 0; }
-    const char t = tokens_[at++];
-    if (t == '-') return -unary(s, at, lit, ok);
-    if (t == '+') return unary(s, at, lit, ok);
-    if (t == 'n') {
-      const Literal& l = literals_[lit];
-      return l.value + s[lit++] * l.half;
-    }
-    if (t == '(') {
-      const double v = sum(s, at, lit, ok);
-      if (at >= tokens_.size() || tokens_[at] != ')') ok = false;
-      else ++at;
-      return v;
-    }
-    ok = false;
-    return 0;
-  }
-  // Whether `formula` writes the number `digits` itself (not as a part of
-  // a longer number).
-  static bool constant_of(const std::string& formula, const std::string& digits) {
-    if (digits.find('.') == std::string::npos) return false;
-    auto numeral = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.'; };
-    for (std::size_t at = formula.find(digits); at != std::string::npos; at = formula.find(digits, at + 1)) {
-      const bool free_before = at == 0 || !numeral(formula[at - 1]);
-      const std::size_t end = at + digits.size();
-      if (free_before && (end == formula.size() || !numeral(formula[end]))) return true;
-    }
-    return false;
-  }
-  std::vector<char> tokens_;
-  std::vector<Literal> literals_;
-};
-
-// The number a text starts with (after blanks), and half its last digit.
-Printed leading_number(const std::string& text) {
-  static const std::regex number(R"(^\s*(-?)\s*([0-9]+)(\.([0-9]*))?(?:[Ee]([-+]?[0-9]+))?)");
-  std::smatch m;
-  if (!std::regex_search(text, m, number)) return {};
-  const int decimals = m[4].matched ? static_cast<int>(m[4].length()) : 0;
-  const int exponent = m[5].matched ? std::stoi(m[5]) : 0;
-  return {std::stod(m[1].str() + m[2].str() + (m[3].matched ? m[3].str() : "")) * std::pow(10.0, exponent),
-          0.5 * std::pow(10.0, exponent - decimals)};
-}
-
 // Whether a formula names the depth (or xi) as a symbol: x, xn, hn, x0, ξ.
 bool names_depth(const std::string& formula) {
   static const std::regex depth(R"((^|[^A-Za-z0-9_])(x|xn|hn|x0|x1)([^A-Za-z0-9_]|$))");
   return std::regex_search(formula, depth) || formula.find("ξ") != std::string::npos;
-}
-
-// The segments of a result's record lines ("| " lines, split at ';' and
-// at "," between two parts).
-std::vector<std::string> record_segments(const std::string& trace) {
-  std::vector<std::string> out;
-  std::istringstream in(trace);
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("|", 0) != 0) continue;
-    for (const std::string& seg : segments_of(line.substr(1), ";,")) out.push_back(seg);
-    out.push_back("");  // the end of a line
-  }
-  return out;
 }
 
 struct RecordFault {
@@ -1707,8 +1517,8 @@ RecordFault unsound_depth_record(const std::string& trace, int& checked) {
     std::string symbols = parts[0].find_first_not_of(' ') == std::string::npos ? carried_formula : parts[0];
     if (parts.size() >= 3 && names_depth(formula))
       for (std::size_t i = 1; i + 1 < parts.size(); ++i) {
-        Arithmetic a;
-        if (!a.parse(parts[i], symbols)) {
+        qov::e2e::PrintedArithmetic a;
+        if (!a.parse(parts[i], false, symbols)) {
           symbols += "=" + parts[i];
           continue;
         }
@@ -1896,6 +1706,243 @@ TEST(Properties, PrintedDepthSolvesItsEquation) {
       read(what, script, s.run_script(script).trace);
                      });
   EXPECT_GT(checked, 0) << "no record printed a depth and its equation";
+}
+
+// ---- 6. A printed formula gives its printed value ------------------------------
+
+// Every line of a result file that prints a formula with its numbers and then
+// a value gives that value from those numbers, within the rounding of what
+// it prints (printed_lines.h): each step of a chain "a=b=c", a factor named
+// by its symbol among the numbers, the unit after the value naming the
+// symbol's quantity; no TeX in the plain text and no asterisk in the file
+// or the book. The book's formulas with numbers (its math read as plain
+// arithmetic) keep the same rule. The members: the pair rows' (the design,
+// then the check of the size it asked for) and every type's own case.
+
+// Lines (type, label) that fail today: each entry is a line to mend, not a
+// tolerance (QOV_PROPERTIES_ALL=1 checks them too). The label is the name
+// before the line's first "=" (of its first formula for a line of TeX).
+using Lines = std::set<std::pair<int, std::string>>;
+const Lines kLinesToMend = {
+    // beta_c applied in the section limit, named and not among the numbers
+    // ("[V1]=0.25βc×fc×b×h10=0.25×14.3× 393.× 441.=619593.9N").
+    {113, "[V1]"}, {114, "[V1]"}, {121, "[V1]"}, {411, "[V1]"}, {412, "[V1]"}, {508, "[V1]"}, {509, "[V1]"},
+    // (Mq-M0q) printed without its brackets.
+    {809, "σsq"},
+    // The section-limit coefficient interpolated between hw/b 4 and 6 printed
+    // to two places (0.24 for 0.2447): the book's numbers give 815.8 where
+    // 800.0 is printed, the section limit 263.0 where 268.0 is.
+    {103, "hv"}, {105, "[V]"},
+    // The result file's psi leaves out the factor [1 + 0.415Af/(As + Af)] its
+    // value includes.
+    {522, "ψ"},
+    // An area printed in mm ("As= 1256.0mm", "Af= 35.30mm", "Ar= 48.32mm"), a
+    // length in kN ("e0= 550.00 kN").
+    {501, "As"}, {503, "As"}, {504, "As"}, {511, "Af"}, {511, "e0"}, {519, "As"}, {522, "As"}, {801, "As"},
+    {1101, "As"}, {1102, "Ar"},
+    // gamma'_f = 11.973 beyond its field in the book ("3.5\\times*****").
+    {504, "Bs"},
+    // An asterisk for the product ("0.9*Fy", "√(B*B-4C)").
+    {101, "ξb"}, {102, "ξb"}, {511, "x"}, {513, "x"},
+    // TeX in the plain text: "_{...}", "\sqrt", "$x", subscripts "h_0",
+    // "γ_Ra", "a\"_s", "a^,_s".
+    {107, "V_u"}, {107, "Vu"}, {118, "Vu"}, {118, "[V]"}, {118, "ρ_sh"}, {120, "RN1B"}, {120, "e_i"},
+    {120, "e_i/r_s"}, {120, "i"}, {206, ""}, {303, "E_cI_0"}, {306, "e"}, {403, "e"}, {407, "Vb0"}, {408, "Vb0"},
+    {409, "e"}, {413, "ξ"}, {415, "$x"}, {416, "h_R"}, {417, "Ac1"}, {417, "Ac2"}, {417, "λ_{sc}"}, {417, "λ_{sc}}"},
+    {417, "φ"}, {418, "-{1-ζ0}/{φ^3η0^2}(N/Nu)^2-2(ζ0-1)/{η0}(N/Nu)+1/{1-φmN/(N_E/1.1)}×({βm×Mm}/{Mu})"},
+    {418, "Ac1"}, {418, "Ac2"}, {418, "Esc"}, {418, "N/(φNu)+({1-2φ^2η0}/{1-φmN/(N_E/1.1)})×{βm×Mm}/{Mu}"},
+    {418, "N/{φN_u}+βmMm/{1.4Mu}"}, {418, "N_E"}, {418, "λ_{sc}"}, {418, "λ_{sc}}"}, {418, "φ"}, {502, "Mu"},
+    {502, "x"}, {502, "ε_{f,md}"}, {502, "ε_{fe,m1}"}, {502, "ε_{fe,m2}"}, {502, "σ_{f,md}"}, {502, "ω"},
+    {503, "σsq"}, {503, "ψ"}, {507, "A_cor"}, {507, "ρf"}, {510, "e"}, {514, "M_{2max}"}, {514, "e_{2max}"},
+    {514, "εccu"}, {519, "Fy"}, {519, "Mk"}, {520, "h_R"}, {522, "Fy"}, {522, "Mk"}, {522, "Mu"}, {522, "x"},
+    {522, "ε_{fe,m1}"}, {522, "ε_{fe,m2}"}, {522, "ω"}, {603, "Vb0"}, {604, "Vb0"}, {701, "l_{ss}"}, {801, ""},
+    {801, "A_{sm,max}"}, {801, "A_{sm}"}, {801, "{M_0}/{M_{u0}"}, {805, "e"}, {808, "Mq"}, {808, "d_eq"},
+    {808, "ρte"}, {808, "σ_sq"}, {809, "ρte"}, {1005, ""}, {1005, "N/n-My_1/Σy_i^2"}, {1005, "Nh"},
+    {1005, "Σy\"_i^2"}, {1005, "Σy_i^2"}, {1006, ""}, {1006, "V^T_{si,x}"}, {1006, "V^T_{si,y}"},
+    {1006, "V^V_{si,x}"}, {1006, "V^V_{si,y}"}, {1006, "Σx_i^2"}, {1007, "N^b_t"}, {1007, "ld"},
+    // The book: a factor named and its product printed in its place ("e=ηns
+    // ei+h0-h1/2= 321.7+...", "e0=γRa Mm/(γRa N)=320672.00/622.87"), a trial
+    // gamma_Ra (0.75) the book never gives, psi naming the control-stress
+    // factor 0.55 beside the crack factor, B printed negative with a formula
+    // and numbers that give it positive, the crack width whose numbers give
+    // 0.0342 where 0.0406 is printed.
+    {112, "N"}, {116, "e"}, {117, "e"}, {301, "B"}, {409, "e0"}, {510, "e0"}, {519, "σcon"}, {520, "B"},
+    {808, "wmax"},
+};
+
+// Types whose own case the dialog refuses, drawn from a member given here:
+// 501, a 250 x 600 beam with 1256 mm2 of bars and one CFRP layer at 300 kN m
+// (below the 40 % rise); 504, a T beam with a wide bottom flange, its
+// gamma'_f near 12.
+const std::vector<TypeCase> kPrintedTypes = {
+    {501, "set 1042 250\nset 1119 600\nset 1057 40\nset 1059 0\nset 1086 0\nset 1090 0\nchoose 1035 14\n"
+          "choose 1036 4\nset 1007 1256\nset 1015 0\nset 1017 0\nchoose 1037 1\nchoose 1052 2\nset 1089 1\n"
+          "radio 1111\nradio 1112\ncheck 1060 0\nchoose 1040 3\nset 1019 300\n"},
+    {504, "choose 1037 3\nchoose 1035 6\nchoose 1036 3\nset 1023 124.5\nset 1119 4765\nset 1086 4860\nset 1059 88\n"
+          "set 1090 8314\nset 1043 5.05\nset 1089 1289\nset 1017 105.3\nset 1015 19.43\nset 1007 0.16\n"
+          "set 1042 317\nset 1057 8712\nset 1019 0.0\nset 1021 0.098\n"},
+};
+
+constexpr int kPrintedMembers = 20;
+
+// The book a run of `code` wrote ("M1s103.tex"), "" none.
+std::string book_of(const Session& s, int code) {
+  const std::string tail = "s" + std::to_string(code) + ".tex";
+  for (const auto& e : std::filesystem::directory_iterator(s.folder())) {
+    const std::string name = qov::e2e::lower(e.path().filename().string());
+    if (name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0)
+      return s.file(e.path().filename().string());
+  }
+  return "";
+}
+
+// The faults of a result file's text, as "label: what" ("" none).
+std::vector<std::string> faults_of(const std::string& text) {
+  int checked = 0;
+  std::vector<std::string> out;
+  for (const qov::e2e::LineFault& f : qov::e2e::result_file_faults(text, checked)) out.push_back(f.label + ": " + f.what);
+  return out;
+}
+
+TEST(PropertiesSupport, FindsPrintedLinesOffTheirValue) {
+  // beta_c = 0.80 of C80 applied, not printed: 0.25 x 35.9 x 9999 x 460 =
+  // 41280871 N, the line prints 0.80 of it; printed, the numbers give it.
+  const std::string c80 = " C80; Fc= 35.9; Ft= 2.22MPa; βc= 0.80; Fyv=270.MPa\n";
+  const auto v1 = faults_of(c80 + " [V1]=0.25βc×fc×b×h10=0.25×35.9×9999.× 460.=  33020568.0N\n");
+  ASSERT_EQ(v1.size(), 2u);
+  EXPECT_EQ(v1[0], "[V1]: the formula names βc (printed 0.8) and its numbers leave it out");
+  EXPECT_EQ(v1[1].rfind("[V1]: the numbers give 4.12809e+07, the line prints 3.30206e+07", 0), 0u) << v1[1];
+  EXPECT_TRUE(faults_of(c80 + " [V1]=0.25βc×fc×b×h10=0.25×0.80×35.9×9999.× 460.=  33020568.0N\n").empty());
+  // Printed and not named: 0.80 is beta_c's, the formula leaves it out.
+  EXPECT_EQ(faults_of(c80 + " [V1]=0.25fc×b×h10=0.25×0.80×35.9×9999.× 460.=  33020568.0N\n"),
+            std::vector<std::string>{"[V1]: its numbers print 0.8, the value of βc, and the formula does not name βc"});
+  // beta_c = 1.00 named and not printed, the value right all the same.
+  EXPECT_EQ(faults_of(" C30; βc= 1.00\n [V1]=0.25βc×fc×b×h10=0.25×14.3× 393.× 441.=    619593.9N\n").size(), 1u);
+  // (Mq - M0q) without its brackets: 918.61 - 0; with them 918.61e6 /
+  // (0.87 x 1170.0 x 12806.8) = 70.47.
+  EXPECT_EQ(faults_of(" σsq=(Mq-M0q)/(0.87Hm0×As0)=  918.61-    0.00×10^6/(0.87×  1170.0×12806.8)= 70.5N/mm^2\n").size(),
+            1u);
+  EXPECT_TRUE(faults_of(" σsq=(Mq-M0q)/(0.87Hm0×As0)=(918.61-0.00)×10^6/(0.87×1170.0×12806.8)= 70.5N/mm^2\n").empty());
+  // The stirrup strength typed (1000) printed where 360 is used: 0.07 x 8.5
+  // x 888 x 9941 + 1.5 x 360 x 7 x 78.5 x 9941 / 200 = 20001.39 kN.
+  const std::string vu = " Vu=0.07Fc×b×h0+1.5Fyv×n×Asv1×h0/s\n =0.07× 8.5× 888×9941.+1.5×%s× 7×  78.5×9941./200= 20001.39kN\n";
+  EXPECT_EQ(faults_of(replaced(vu, "%s", "1000")).size(), 1u);
+  EXPECT_TRUE(faults_of(replaced(vu, "%s", "360.")).empty());
+  // A factor of psi left out of the line: 1.1 - 0.65 x 2.20 / (0.0100 x 118.3) = -0.109.
+  EXPECT_EQ(faults_of(" ψ=1.1-0.65Ftk/(ρte×σsk)=1.1-0.65×2.20/(0.0100×118.3)=-.0101\n").size(), 1u);
+  // A length in kN, an area in mm.
+  EXPECT_EQ(faults_of(" Ac=  192500.mm^2; e0=    550.00 kN\n"),
+            std::vector<std::string>{"e0: e0 is a length, printed in kN (a force)"});
+  EXPECT_EQ(faults_of(" 偏心距e0=   550.00mm, Af=    35.30mm\n"),
+            std::vector<std::string>{"Af: Af is an area, printed in mm (a length)"});
+  EXPECT_TRUE(faults_of(" 偏心距e0=   550.00mm, Af=    35.30mm^2\n").empty());
+  // TeX and an asterisk in the plain text.
+  EXPECT_EQ(faults_of(" e=[α1×Fc×b×x(h0-0.5x)+F\"y×A\"s(h0-a\"_s)]/N\n").size(), 1u);
+  EXPECT_EQ(faults_of(" ξb=0.8/(1+0.9*Fy/(0.0033×Es)+ε1/0.0033)=0.537\n").size(), 1u);
+  // A field too narrow in the book; a starred LaTeX command is none.
+  int checked = 0;
+  EXPECT_EQ(qov::e2e::book_faults("=\\frac{6\\times6.12\\times0.0002}{1+3.5\\times*****}\n", checked).size(), 1u);
+  EXPECT_TRUE(qov::e2e::book_faults("\\put( 10, 20){\\circle*{2}}\n", checked).empty());
+  // The book's math read as arithmetic: 1.00 x 14.3 x 229 x 669 is positive,
+  // not -2190774. A fraction on the line after its formula: (1200000 x 930 -
+  // 12.91 x 805 x 120 x 455 - 264 x 495.7 x 425 + 360 x 495.7 x 55) / (0.9 x
+  // 360 x 480) = 502763090 / 155520 = 3232.8, 3231.5 within the rounding of
+  // 12.91 (some 1.4), 3261.5 not.
+  EXPECT_EQ(qov::e2e::book_faults("$B=\\alpha_1f_{c0}bh_p=1.00\\times14.3\\times 229\\times 669= -2190774.$\\\\[9pt]\n",
+                                  checked)
+                .size(),
+            1u);
+  const std::string as =
+      "$A_s=A^,_s=\\frac{Ne-\\alpha_1f_{cc}bx(h_0-x/2)}{0.9\\sigma^,_s(h_0-a^,)}$\\\\[9pt]\n"
+      "$=\\frac{   1200000.\\times  930.0-1.00\\times12.91\\times 805\\times  120.0\\times( 515-0.5\\times  120.0)-"
+      "( 264.0)\\times  495.7\\times( 515- 90)+( 360.0)\\times  495.7\\times(  90- 35)}{0.9\\times 360.0\\times( 515- 35)}="
+      "   %smm^2$\\\\[9pt]\n";
+  EXPECT_TRUE(qov::e2e::book_faults(replaced(as, "%s", "3231.5"), checked).empty());
+  EXPECT_EQ(qov::e2e::book_faults(replaced(as, "%s", "3261.5"), checked).size(), 1u);
+}
+
+TEST(PropertiesSupport, ReadsPrintedLinesInTheirUnitsAndSteps) {
+  // Terms in kN and in N: 101.97 + 0 + 270 x 100.6 x 428 / 125 / 1000 = 194.97 kN.
+  const std::string vcs = " Vcs=Vc+Vb+Fyv×Asv×h01/s=      101.97+   0.00+270.×  100.6× 428/ 125=      %skN\n";
+  EXPECT_TRUE(faults_of(replaced(vcs, "%s", "194.97")).empty());
+  EXPECT_EQ(faults_of(replaced(vcs, "%s", "204.97")).size(), 1u);
+  // Each step of a chain: 597 x 608 = 362976, 362976 - 138960 = 224016.
+  const std::string ac = " Ac=b2×h2-b1×h1= 597× 608- 386× 360=   362976.-   138960.=   %s.mm^2\n";
+  EXPECT_TRUE(faults_of(replaced(ac, "%s", "224016")).empty());
+  EXPECT_EQ(faults_of(replaced(ac, "%s", "224916")).size(), 1u);
+  EXPECT_EQ(faults_of(" Ac=b2×h2-b1×h1= 597× 608- 386× 360=   363976.-   138960.=   225016.mm^2\n").size(), 1u);
+  // N mm to kN m, a power of ten after the value, a minimum, a root (560 -
+  // sqrt(313600 - 3e8 / 3575) = 80.7).
+  EXPECT_TRUE(faults_of(" M=N×e0=  600000.×    490.5=     294280832.=      294.28kN·m\n").empty());
+  EXPECT_TRUE(faults_of(" Ne=     263153.×      1370.1=      360.54×10^6N·mm\n").empty());
+  EXPECT_TRUE(faults_of(" b1j=min{bb+0.5h1,b1}=min{ 232+0.5× 552, 512}= 508mm\n").empty());
+  EXPECT_TRUE(faults_of(" x=h0-√(h0^2-2M/(Fc×b))= 560-√( 560^2-2×150000000./(14.3× 250))=   80.7mm\n").empty());
+  // The numbers of a formula on the line after it; a value the line says it
+  // turns the sign of.
+  EXPECT_TRUE(faults_of(" Vsc=0.7b[Ft0×h01+αc×Ft(h0-h01)]+Fyv0×h0×Asv0/s0\n"
+                        " =0.7× 268×[1.27× 428+0.7×1.43×( 484- 428)]+270.× 484× 100.6/125=      217.66 kN\n")
+                  .empty());
+  EXPECT_TRUE(faults_of(" V=Vx/n=    12.00/ 8=    -1.50kN(取负号)\n").empty());
+}
+
+TEST(Properties, PrintedFormulaLinesGiveTheirValue) {
+  Findings found("printed-lines", false);
+  int checked = 0;
+  // (QOV_PROPERTIES_FINDINGS: every failing line, mended or not, once a
+  // type and label, in printed-lines.txt)
+  std::set<std::pair<int, std::string>> listed;
+  std::ofstream list;
+  if (const char* dir = std::getenv("QOV_PROPERTIES_FINDINGS")) {
+    std::filesystem::create_directories(dir);
+    list.open(std::filesystem::path(dir) / "printed-lines.txt");
+  }
+  auto read = [&](const std::string& what, int code, const std::string& script, const Session& s) {
+    const qov::shell::TypeRow* row = qov::shell::find_type(code);
+    const int before = checked;
+    std::vector<qov::e2e::LineFault> faults = qov::e2e::result_file_faults(s.file(row->result), checked);
+    for (qov::e2e::LineFault& f : qov::e2e::book_faults(book_of(s, code), checked)) {
+      f.what = "(book) " + f.what;
+      faults.push_back(f);
+    }
+    if (checked > before) found.tried(what);
+    for (const qov::e2e::LineFault& f : faults)
+      if (list.is_open() && listed.insert({code, f.label + " " + f.what.substr(0, 12)}).second)
+        list << code << " | " << f.label << " | " << f.what << " | " << f.line << "\n# " << what << "\n"
+             << script << "\n";
+    for (const qov::e2e::LineFault& f : faults) {
+      if (!every_type() && kLinesToMend.count({code, f.label})) continue;
+      found.fail(what, std::to_string(code) + ", " + f.label + ": " + f.what + "\n" + f.line, {script});
+      return false;
+    }
+    return true;
+  };
+  each_member(found, {}, qov::e2e::design_check_rows(), 6, members(kPrintedMembers), 1,
+              [&](const PairRow& r, const PairDraw& d, const Member& m, Session& s, const std::string& design,
+                  const Outcome& dr, double q) {
+    (void)d;
+    (void)dr;
+    if (!read(r.what, r.design, design, s)) return;
+    if (const Built up = qov::e2e::rounded_up(r, q); !std::isnan(q) && up.found) {
+      const std::string check = script_of(r.check, qov::e2e::with_size(m.check, up), r.check_press);
+      s.run_script(check);
+      read(r.what, r.check, check, s);
+    }
+              });
+  for (int code : qov::e2e::wired_codes()) {
+    std::vector<TypeCase> cases;
+    for (const std::vector<TypeCase>* from : {&kDepthTypes, &kPrintedTypes})
+      for (const TypeCase& t : *from)
+        if (t.code == code) cases.push_back(t);
+    if (cases.empty()) cases.push_back({code, ""});
+    for (const TypeCase& t : cases)
+      each_type_member(found, t, {}, members(kPrintedMembers), 6, [&](const std::string& what, const std::string& lines) {
+        Session s;
+        const std::string script = script_of(t.code, lines);
+        s.run_script(script);
+        read(what, t.code, script, s);
+      });
+  }
+  EXPECT_GT(checked, 0) << "no result printed a formula with its numbers";
 }
 
 }  // namespace

@@ -1,0 +1,828 @@
+#include "e2e/printed_lines.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <regex>
+#include <sstream>
+
+namespace qov::e2e {
+
+Printed no_number() { return {std::nan(""), 0}; }
+
+namespace {
+
+bool digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// A number printed at `i` ("-.0101", "1116.", " 0.2145", "0.5364E+16"):
+// its value and half its last digit; `end` after it. A whole number below
+// ten written without a point (a count, "A=1", "2×") is exact when `exact`.
+Printed number_at(const std::string& t, std::size_t i, std::size_t& end, bool exact_small = true) {
+  std::size_t j = i;
+  bool negative = false;
+  if (j < t.size() && (t[j] == '-' || t[j] == '+')) {
+    negative = t[j] == '-';
+    ++j;
+    while (j < t.size() && t[j] == ' ') ++j;
+  }
+  const std::size_t from = j;
+  while (j < t.size() && digit(t[j])) ++j;
+  const std::size_t whole = j - from;
+  std::size_t decimals = 0;
+  bool point = false;
+  if (j < t.size() && t[j] == '.') {
+    point = true;
+    ++j;
+    while (j < t.size() && digit(t[j])) ++j, ++decimals;
+  }
+  if (whole + decimals == 0) return no_number();
+  int exponent = 0;
+  if (j + 1 < t.size() && (t[j] == 'E' || t[j] == 'e') &&
+      (digit(t[j + 1]) || ((t[j + 1] == '-' || t[j + 1] == '+') && j + 2 < t.size() && digit(t[j + 2])))) {
+    std::size_t k = j + 1;
+    if (t[k] == '-' || t[k] == '+') ++k;
+    while (k < t.size() && digit(t[k])) ++k;
+    exponent = std::atoi(t.substr(j + 1, k - j - 1).c_str());
+    j = k;
+  }
+  double v = std::strtod(t.substr(from, j - from).c_str(), nullptr);
+  if (negative) v = -v;
+  end = j;
+  if (exact_small && !point && exponent == 0 && std::abs(v) < 10) return {v, 0};
+  return {v, 0.5 * std::pow(10.0, exponent - static_cast<int>(decimals))};
+}
+
+std::size_t skip_blanks(const std::string& t, std::size_t i) {
+  while (i < t.size() && t[i] == ' ') ++i;
+  return i;
+}
+
+}  // namespace
+
+Printed leading_number(const std::string& text) {
+  std::size_t end = 0;
+  const std::size_t at = skip_blanks(text, 0);
+  return number_at(text, at, end, false);
+}
+
+Printed printed_after_last_equals(const std::string& segment) {
+  const std::size_t eq = segment.rfind('=');
+  if (eq == std::string::npos) return no_number();
+  std::size_t end = 0;
+  return number_at(segment, skip_blanks(segment, eq + 1), end);
+}
+
+std::vector<std::string> segments_of(const std::string& body, const char* at) {
+  std::vector<std::string> out;
+  std::size_t from = 0;
+  int depth = 0;
+  for (std::size_t i = 0; i <= body.size(); ++i) {
+    const char c = i < body.size() ? body[i] : '\0';
+    if (c == '(' || c == '[' || c == '{') ++depth;
+    if ((c == ')' || c == ']' || c == '}') && depth > 0) --depth;
+    if (i < body.size() && (depth > 0 || !std::strchr(at, c))) continue;
+    std::string seg = body.substr(from, i - from);
+    seg.erase(0, std::min(seg.size(), seg.find_first_not_of(' ')));
+    out.push_back(seg);
+    from = i + 1;
+  }
+  return out;
+}
+
+std::vector<std::string> record_segments(const std::string& trace) {
+  std::vector<std::string> out;
+  std::istringstream in(trace);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("|", 0) != 0) continue;
+    for (const std::string& seg : segments_of(line.substr(1), ";,")) out.push_back(seg);
+    out.push_back("");  // the end of a line
+  }
+  return out;
+}
+
+// ---- Printed arithmetic --------------------------------------------------------
+
+// Tokens: 'n' a number, '+' '-' '*' '/' '^', '(' ')', 'r' a root, 'm' min,
+// 'M' max, ',' between a function's arguments.
+bool PrintedArithmetic::parse(const std::string& text, bool single, const std::string& formula) {
+  tokens_.clear();
+  literals_.clear();
+  // (the numbers the formula writes: "0.25βc", "0.87h0")
+  std::vector<std::string> constants;
+  for (std::size_t i = 0; i < formula.size(); ++i) {
+    if (!digit(formula[i]) || (i > 0 && (std::isalnum(static_cast<unsigned char>(formula[i - 1])) ||
+                                         formula[i - 1] == '.' || formula[i - 1] == '^')))
+      continue;
+    std::size_t end = i;
+    const Printed c = number_at(formula, i, end);
+    if (!std::isnan(c.value)) constants.push_back(formula.substr(i, end - i));
+    i = end;
+  }
+  std::size_t i = 0;
+  int operators = 0;
+  while (i < text.size()) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    auto is = [&](const char* s) { return text.compare(i, std::strlen(s), s) == 0; };
+    if (c == ' ' || c == '%') { ++i; continue; }
+    if (is("×")) { tokens_.push_back('*'); i += 2; ++operators; continue; }
+    if (is("−")) { tokens_.push_back('-'); i += 3; ++operators; continue; }
+    if (is("√")) { tokens_.push_back('r'); i += 3; ++operators; continue; }
+    if (c && std::strchr("+-*/^", c)) { tokens_.push_back(static_cast<char>(c)); ++i; ++operators; continue; }
+    if (c == '(' || c == '[' || c == '{') { tokens_.push_back('('); ++i; continue; }
+    if (c == ')' || c == ']' || c == '}') { tokens_.push_back(')'); ++i; continue; }
+    if (c == ',') { tokens_.push_back(','); ++i; continue; }
+    if (is("min") || is("max")) {
+      tokens_.push_back(text[i + 1] == 'i' ? 'm' : 'M');
+      i += 3;
+      ++operators;
+      continue;
+    }
+    // (e^(...): the exponential)
+    if (c == 'e' && i + 1 < text.size() && text[i + 1] == '^') {
+      literals_.push_back({std::exp(1.0), 0});
+      tokens_.push_back('n');
+      ++i;
+      continue;
+    }
+    if (digit(static_cast<char>(c)) || c == '.') {
+      std::size_t end = i;
+      Printed p = number_at(text, i, end);
+      if (std::isnan(p.value)) return false;
+      // (a number the formula writes, 0.5 of x/2, 1.00 of alpha_1 or beta_c:
+      // exact)
+      const std::string written = text.substr(i, end - i);
+      if ((p.value == 0.5 && formula.find("/2") != std::string::npos) ||
+          (p.value == 1 && (formula.find("α1") != std::string::npos || formula.find("β") != std::string::npos)) ||
+          std::count(constants.begin(), constants.end(), written) > 0)
+        p.half = 0;
+      literals_.push_back(p);
+      tokens_.push_back('n');
+      i = end;
+      continue;
+    }
+    return false;
+  }
+  if (literals_.empty() || (!single && (operators == 0 || literals_.size() < 2))) return false;
+  bool ok = true;
+  value(std::vector<double>(literals_.size(), 0), ok);
+  return ok;
+}
+
+double PrintedArithmetic::value(const std::vector<double>& shift, bool& ok) const {
+  std::size_t at = 0, lit = 0;
+  term_ = 0;
+  const double v = sum(shift, at, lit, ok);
+  if (at != tokens_.size()) ok = false;
+  return v;
+}
+
+std::pair<double, double> PrintedArithmetic::with_rounding(const std::vector<double>* term_scale) const {
+  struct Scaled {
+    const PrintedArithmetic& a;
+    ~Scaled() { a.term_scale_ = nullptr; }
+  } scaled{*this};
+  term_scale_ = term_scale;
+  bool ok = true;
+  std::vector<double> shift(literals_.size(), 0);
+  const double v = value(shift, ok);
+  double spread = 0;
+  for (std::size_t i = 0; i < shift.size(); ++i) {
+    if (literals_[i].half == 0) continue;
+    shift[i] = 1;
+    const double up = value(shift, ok);
+    shift[i] = -1;
+    const double down = value(shift, ok);
+    shift[i] = 0;
+    spread += std::max(std::abs(up - v), std::abs(down - v));
+  }
+  return {v, spread};
+}
+
+double PrintedArithmetic::sum(const std::vector<double>& s, std::size_t& at, std::size_t& lit, bool& ok) const {
+  auto scale = [&](std::size_t k) {
+    return term_scale_ && k < term_scale_->size() ? (*term_scale_)[k] : 1.0;
+  };
+  const std::size_t first = term_++;
+  const double v0 = product(s, at, lit, ok);
+  double v = v0;
+  bool several = false;
+  while (at < tokens_.size() && (tokens_[at] == '+' || tokens_[at] == '-')) {
+    if (!several) v = v0 / scale(first);
+    several = true;
+    const char op = tokens_[at++];
+    const std::size_t k = term_++;
+    const double w = product(s, at, lit, ok) / scale(k);
+    v = op == '+' ? v + w : v - w;
+  }
+  return v;
+}
+
+std::size_t PrintedArithmetic::terms() const {
+  bool ok = true;
+  value(std::vector<double>(literals_.size(), 0), ok);
+  return term_;
+}
+
+double PrintedArithmetic::value_with_terms(const std::vector<double>& scale) const {
+  bool ok = true;
+  term_scale_ = &scale;
+  const double v = value(std::vector<double>(literals_.size(), 0), ok);
+  term_scale_ = nullptr;
+  return v;
+}
+
+double PrintedArithmetic::product(const std::vector<double>& s, std::size_t& at, std::size_t& lit, bool& ok) const {
+  double v = power(s, at, lit, ok);
+  while (at < tokens_.size()) {
+    const char t = tokens_[at];
+    if (t == '*' || t == '/') {
+      ++at;
+      const double w = power(s, at, lit, ok);
+      v = t == '*' ? v * w : v / w;
+    } else if (t == '(' || t == 'r' || t == 'm' || t == 'M') {
+      // (a factor written before a bracket or a root: "0.7(...)")
+      v *= power(s, at, lit, ok);
+    } else {
+      break;
+    }
+  }
+  return v;
+}
+
+double PrintedArithmetic::power(const std::vector<double>& s, std::size_t& at, std::size_t& lit, bool& ok) const {
+  const double v = unary(s, at, lit, ok);
+  if (at < tokens_.size() && tokens_[at] == '^') {
+    ++at;
+    return std::pow(v, unary(s, at, lit, ok));
+  }
+  return v;
+}
+
+double PrintedArithmetic::unary(const std::vector<double>& s, std::size_t& at, std::size_t& lit, bool& ok) const {
+  if (at >= tokens_.size()) {
+    ok = false;
+    return 0;
+  }
+  const char t = tokens_[at++];
+  // (a sign applies to the power after it: -528^2 is -(528^2))
+  if (t == '-') return -power(s, at, lit, ok);
+  if (t == '+') return power(s, at, lit, ok);
+  if (t == 'r') return std::sqrt(power(s, at, lit, ok));
+  if (t == 'n') {
+    const Printed& l = literals_[lit];
+    return l.value + s[lit++] * l.half;
+  }
+  if (t == '(') {
+    const double v = sum(s, at, lit, ok);
+    if (at >= tokens_.size() || tokens_[at] != ')') ok = false;
+    else ++at;
+    return v;
+  }
+  if (t == 'm' || t == 'M') {
+    if (at >= tokens_.size() || tokens_[at] != '(') {
+      ok = false;
+      return 0;
+    }
+    ++at;
+    double v = sum(s, at, lit, ok);
+    while (at < tokens_.size() && tokens_[at] == ',') {
+      ++at;
+      const double w = sum(s, at, lit, ok);
+      v = t == 'm' ? std::min(v, w) : std::max(v, w);
+    }
+    if (at >= tokens_.size() || tokens_[at] != ')') ok = false;
+    else ++at;
+    return v;
+  }
+  ok = false;
+  return 0;
+}
+
+// ---- The lines of a result file ------------------------------------------------
+
+namespace {
+
+// The quantity a unit names.
+enum class Quantity { None, Force, Moment, Length, Area, Stress, Other };
+
+struct Unit {
+  const char* text;
+  Quantity quantity;
+  std::vector<double> scales;  // what the numbers (in N, mm) are divided by
+};
+
+// The units a value is printed with, the longest first.
+const std::vector<Unit>& units() {
+  static const std::vector<Unit> u = {
+      {"kN·m", Quantity::Moment, {1e6, 1}}, {"kN•m", Quantity::Moment, {1e6, 1}}, {"kN.m", Quantity::Moment, {1e6, 1}},
+      {"kN-m", Quantity::Moment, {1e6, 1}}, {"kNm", Quantity::Moment, {1e6, 1}},
+      {"N·mm^2", Quantity::Other, {1}}, {"N·mm", Quantity::Moment, {1}}, {"N.mm", Quantity::Moment, {1}},
+      {"N/mm^2", Quantity::Stress, {1}}, {"N/mm²", Quantity::Stress, {1}}, {"N/mm2", Quantity::Stress, {1}},
+      {"N/mm", Quantity::Other, {1}},
+      {"mm^2/mm", Quantity::Other, {1}}, {"mm^2", Quantity::Area, {1}}, {"mm²", Quantity::Area, {1}},
+      {"mm2", Quantity::Area, {1}}, {"MPa", Quantity::Stress, {1}}, {"kN", Quantity::Force, {1e3, 1}},
+      {"mm", Quantity::Length, {1, 1e-3}}, {"N", Quantity::Force, {1}}, {"%", Quantity::Other, {1, 0.01}},
+  };
+  return u;
+}
+
+// The value printed at the start of `part` (" 341.24kN", "360.54×10^6N·mm",
+// "-.0101"): the number, the unit after it (nullptr: none known).
+struct Value {
+  Printed number = no_number();
+  const Unit* unit = nullptr;
+};
+Value value_at_start(const std::string& part) {
+  Value v;
+  std::size_t end = 0;
+  const std::size_t at = skip_blanks(part, 0);
+  if (at >= part.size() || !(digit(part[at]) || part[at] == '-' || part[at] == '.')) return v;
+  v.number = number_at(part, at, end, false);
+  if (std::isnan(v.number.value)) return v;
+  // (a power of ten after it: "×10^6")
+  if (part.compare(end, 5, "×10^") == 0) {
+    std::size_t e = end + 5, k = e;
+    if (k < part.size() && part[k] == '-') ++k;
+    while (k < part.size() && digit(part[k])) ++k;
+    if (k > e) {
+      const double p = std::pow(10.0, std::atof(part.substr(e, k - e).c_str()));
+      v.number.value *= p;
+      v.number.half *= p;
+      end = k;
+    }
+  }
+  end = skip_blanks(part, end);
+  for (const Unit& u : units()) {
+    const std::size_t n = std::strlen(u.text);
+    if (part.compare(end, n, u.text) != 0) continue;
+    const char next = end + n < part.size() ? part[end + n] : ' ';
+    if (std::isalpha(static_cast<unsigned char>(next)) && u.text[0] != '%') continue;
+    v.unit = &u;
+    break;
+  }
+  return v;
+}
+
+// A character that ends a label's symbol on its left: a blank, Chinese text
+// or full-width punctuation (lead bytes E3-EF), ASCII punctuation.
+bool label_stop(const std::string& s, std::size_t i) {
+  const unsigned char c = static_cast<unsigned char>(s[i]);
+  return c == ' ' || c == ':' || c == ';' || (c >= 0xE3 && c <= 0xEF);
+}
+
+// The symbol a formula names its value by: what stands before its first "="
+// after any words ("原梁抗震受弯承载力 Mu0E" → "Mu0E", "取ψ" → "ψ").
+std::string label_of(const std::string& before_equals) {
+  std::string s = before_equals;
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    if (label_stop(s, i)) from = i + n;
+    i += n;
+  }
+  return s.substr(std::min(from, s.size()));
+}
+
+// The factors the codes name by a symbol, as a formula names them: the
+// symbol at `i` ("βc1", "γRa", "γ_Ra", "Cm", "ηns", "ψsp", "ζc"), "" none.
+std::string factor_at(const std::string& f, std::size_t i) {
+  auto tail = [&](std::size_t from) {
+    std::size_t j = from;
+    while (j < f.size() && (std::islower(static_cast<unsigned char>(f[j])) || digit(f[j]))) ++j;
+    return j;
+  };
+  auto at = [&](const char* s) { return f.compare(i, std::strlen(s), s) == 0; };
+  const bool after_letter = i > 0 && std::isalpha(static_cast<unsigned char>(f[i - 1]));
+  if (at("βc")) {
+    std::size_t j = i + 3;
+    while (j < f.size() && digit(f[j])) ++j;
+    return f.substr(i, j - i);
+  }
+  if (at("γRa") || at("γ_Ra")) return "γRa";
+  if (at("γRE")) return "γRE";
+  if (at("ηns")) return "ηns";
+  if (at("Cm") && !after_letter && (i + 2 >= f.size() || !std::islower(static_cast<unsigned char>(f[i + 2]))))
+    return "Cm";
+  if (at("ψ") || at("ζ")) return f.substr(i, tail(i + 2) - i);
+  return "";
+}
+
+std::vector<std::string> factors_in(const std::string& formula) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < formula.size(); ++i) {
+    const std::string f = factor_at(formula, i);
+    if (!f.empty() && std::find(out.begin(), out.end(), f) == out.end()) out.push_back(f);
+  }
+  return out;
+}
+
+bool is_factor(const std::string& label) { return !label.empty() && factor_at(label, 0) == label; }
+
+// The quantity a symbol names by its letter (Quantity::None: not known):
+// an area A..., a moment M..., a force N..., V..., [V...], a length e..., x,
+// h0....
+Quantity quantity_of(const std::string& label) {
+  static const std::regex area(R"(^A[a-z"'’][A-Za-z0-9"'’]*$)");
+  static const std::regex moment(R"(^M[A-Za-z0-9"']*$)");
+  static const std::regex force(R"(^(N(?!e)[A-Za-z0-9"']*|V[A-Za-z0-9"']*|\[(N|V)[A-Za-z0-9]*\]|N)$)");
+  static const std::regex length(R"(^(e|e0|ei|ea|e'|e"|x|xn|x0|h0|h01|a|a"|l0|L0|lc|Lc|Lo|hw|z)$)");
+  if (std::regex_match(label, area)) return Quantity::Area;
+  if (std::regex_match(label, moment)) return Quantity::Moment;
+  if (std::regex_match(label, force)) return Quantity::Force;
+  if (std::regex_match(label, length)) return Quantity::Length;
+  return Quantity::None;
+}
+
+const char* name_of(Quantity q) {
+  switch (q) {
+    case Quantity::Force: return "a force";
+    case Quantity::Moment: return "a moment";
+    case Quantity::Length: return "a length";
+    case Quantity::Area: return "an area";
+    case Quantity::Stress: return "a stress";
+    default: return "something else";
+  }
+}
+
+std::string shown(double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.6g", v);
+  return buf;
+}
+
+// The "="-separated parts of a statement.
+std::vector<std::string> parts_of(const std::string& seg) {
+  std::vector<std::string> parts;
+  for (std::size_t from = 0;;) {
+    const std::size_t eq = seg.find('=', from);
+    parts.push_back(seg.substr(from, eq == std::string::npos ? std::string::npos : eq - from));
+    if (eq == std::string::npos) break;
+    from = eq + 1;
+  }
+  return parts;
+}
+
+bool chinese_at(const std::string& s, std::size_t i) {
+  const unsigned char c = static_cast<unsigned char>(s[i]);
+  return c >= 0xE3 && c <= 0xEF;
+}
+
+// A character a symbol is written with: letters, digits, quotes and primes,
+// Greek, brackets of "[V1]".
+bool symbol_char(const std::string& s, std::size_t i) {
+  const unsigned char c = static_cast<unsigned char>(s[i]);
+  return std::isalnum(c) || c == '"' || c == '\'' || c == '[' || c == ']' || c == 0xCE || c == 0xCF ||
+         ((c & 0xC0) == 0x80 && i > 0 && (static_cast<unsigned char>(s[i - 1]) == 0xCE ||
+                                          static_cast<unsigned char>(s[i - 1]) == 0xCF));
+}
+
+// The statements of a line: its parts between ';' and ',' (outside
+// brackets) and ':', a statement begun by a symbol after a blank ("hw/b2=
+// 1.58 Ac=..."), and one begun by words after the formula ("由M=...重新求得x=
+// 301.7mm").
+std::vector<std::string> statements_of(std::string line) {
+  for (const auto& [wide, narrow] : {std::pair{"，", ","}, std::pair{"；", ";"}, std::pair{"：", ":"}})
+    for (std::size_t p = line.find(wide); p != std::string::npos; p = line.find(wide, p + 1))
+      line.replace(p, 3, narrow);
+  std::vector<std::string> out;
+  for (std::string seg : segments_of(line, ";,:")) {
+    while (!seg.empty()) {
+      const std::size_t eq = seg.find('=');
+      std::size_t cut = std::string::npos;
+      if (eq != std::string::npos) {
+        int depth = 0;
+        for (std::size_t i = eq + 1; i < seg.size() && cut == std::string::npos; ++i) {
+          const char c = seg[i];
+          if (c == '(' || c == '[' || c == '{') ++depth;
+          if (c == ')' || c == ']' || c == '}') --depth;
+          if (depth > 0) continue;
+          if (chinese_at(seg, i)) {
+            cut = i;
+          } else if (c == ' ' && i > 0 && seg[i - 1] != ' ' && !std::strchr("=+-*/^(×", seg[i - 1]) &&
+                     i + 1 < seg.size() && (std::isalpha(static_cast<unsigned char>(seg[i + 1])) || seg[i + 1] == '[' ||
+                                            static_cast<unsigned char>(seg[i + 1]) == 0xCE ||
+                                            static_cast<unsigned char>(seg[i + 1]) == 0xCF)) {
+            std::size_t j = i + 1;
+            while (j < seg.size() && symbol_char(seg, j)) ++j;
+            if (j < seg.size() && seg[j] == '=') cut = i + 1;
+          }
+        }
+      }
+      out.push_back(seg.substr(0, cut));
+      if (cut == std::string::npos) break;
+      seg = seg.substr(cut);
+    }
+  }
+  return out;
+}
+
+// Whether the numbers `expr` give `v` in the unit printed after it (one of
+// its scales; a sum's terms each in N or in kN: "Vc+Fyv×Asv×h0/s= 101.97+
+// 270.× 100.6× 428/ 125= 194.97kN"). "" when they do, else what they give.
+std::string step_fault(const PrintedArithmetic& a, const Value& v) {
+  auto [x, spread] = a.with_rounding();
+  const std::vector<double> one = {1};
+  const std::vector<double>& scales = v.unit ? v.unit->scales : one;
+  auto near = [&](double got, double room) {
+    return std::abs(got - v.number.value) <= room + v.number.half + 1e-4 * std::abs(got) + 1e-9;
+  };
+  for (double s : scales)
+    if (near(x / s, spread / s)) return "";
+  // (the terms of its sums each in N or in kN, through every bracket)
+  if (const std::size_t n = a.terms(); scales.size() > 1 && n > 1 && n <= 10)
+    for (unsigned mask = 1; mask + 1 < (1u << n); ++mask) {
+      std::vector<double> scale(n, 1);
+      for (std::size_t k = 0; k < n; ++k)
+        if ((mask >> k) & 1) scale[k] = scales.front();
+      const double got = a.value_with_terms(scale);
+      if (std::abs(got - v.number.value) > 0.05 * std::abs(v.number.value) + v.number.half) continue;
+      const auto [w, room] = a.with_rounding(&scale);
+      if (near(w, room)) return "";
+    }
+  return "the numbers give " + shown(x / scales.front()) + ", the line prints " + shown(v.number.value);
+}
+
+// The number a part is alone ("0.8000", " 1.030", "0.80MPa"): the value a
+// factor is given.
+Printed value_alone(const std::string& part) {
+  const Value v = value_at_start(part);
+  if (std::isnan(v.number.value)) return no_number();
+  std::size_t end = 0;
+  number_at(part, skip_blanks(part, 0), end, false);
+  end = skip_blanks(part, end);
+  if (v.unit) end = skip_blanks(part, end + std::strlen(v.unit->text));
+  return end >= part.size() ? v.number : no_number();
+}
+
+}  // namespace
+
+namespace {
+
+// The faults of lines of plain text (a result file's, a book's read as
+// text): `plain` adds TeX and asterisks as faults.
+std::vector<LineFault> formula_faults(const std::vector<std::string>& lines, int& checked, bool plain) {
+  // The values the file gives each factor ("βc= 0.80", "取ζc=1.0",
+  // "ζc=0.5×Fc×Ac/N= 0.508").
+  std::map<std::string, std::vector<Printed>> factor_values;
+  for (const std::string& line : lines)
+    for (const std::string& st : statements_of(line)) {
+      const std::vector<std::string> parts = parts_of(st);
+      if (parts.size() < 2) continue;
+      std::string label = label_of(parts[0]);
+      if (label == "γ_Ra") label = "γRa";
+      if (!is_factor(label)) continue;
+      for (std::size_t i = 1; i < parts.size(); ++i)
+        if (const Printed p = value_alone(parts[i]); !std::isnan(p.value)) factor_values[label].push_back(p);
+    }
+
+  std::vector<LineFault> out;
+  std::string carried_label, carried_formula;  // a formula whose numbers follow on the next line
+  for (const std::string& line : lines) {
+    std::string line_label;
+    std::vector<LineFault> faults;
+    bool carried_next = false;
+    for (const std::string& st : statements_of(line)) {
+      const std::vector<std::string> parts = parts_of(st);
+      if (parts.size() < 2) continue;
+      const bool continues = parts[0].find_first_not_of(' ') == std::string::npos;
+      const std::string label = continues ? carried_label : label_of(parts[0]);
+      if (line_label.empty()) line_label = label;
+      // The formula (the parts before the first that is numbers alone), then
+      // the steps of the chain.
+      std::string formula = continues ? carried_formula : "";
+      bool numbers_seen = false;
+      for (std::size_t i = 1; i < parts.size(); ++i) {
+        PrintedArithmetic a;
+        const bool arithmetic = a.parse(parts[i], false, parts[0] + "=" + formula);
+        if (!arithmetic && !numbers_seen) {
+          if (i + 1 < parts.size()) formula += parts[i];
+          continue;
+        }
+        // (a number that follows a step: a value converted, "=294280832.=
+        // 294.28kN·m")
+        if (!arithmetic && !a.parse(parts[i], true, formula)) break;
+        if (!numbers_seen && arithmetic) {
+          // Every factor the formula names stands among the numbers.
+          for (const std::string& f : factors_in(formula)) {
+            auto known = factor_values.find(f);
+            if (known == factor_values.end()) continue;
+            bool among = false;
+            for (const Printed& l : a.literals())
+              for (const Printed& v : known->second)
+                if (std::abs(l.value - v.value) <= l.half + v.half + 1e-9) among = true;
+            ++checked;
+            if (!among)
+              faults.push_back({label, line,
+                                "the formula names " + f + " (printed " + shown(known->second.back().value) +
+                                    ") and its numbers leave it out"});
+          }
+          // And a factor's value among the numbers is named: a number written
+          // as the file writes beta_c or gamma_Ra ("0.7225") that the formula
+          // does not name (a factor of one, or a number the formula writes
+          // itself, aside).
+          // (only where the formula stands in the same statement; gamma_RE
+          // names gamma_Ra's value as well; "ψvcffh" names ψvc)
+          const std::vector<std::string> named = factors_in(formula + " " + label);
+          auto names = [&](const std::string& f) {
+            for (const std::string& n : named)
+              if (n.rfind(f, 0) == 0 || (f == "γRa" && n == "γRE") || (f == "γRE" && n == "γRa")) return true;
+            return false;
+          };
+          for (const auto& [f, values] : factor_values) {
+            // (beta_c and gamma_Ra: fixed values; a psi or zeta worked out
+            // may equal another number of the line by chance)
+            if (continues || formula.empty() || names(f) || (f.rfind("βc", 0) != 0 && f.rfind("γR", 0) != 0))
+              continue;
+            for (const Printed& l : a.literals())
+              for (const Printed& v : values)
+                if (l.half > 0 && l.value != 1 && l.value == v.value && l.half == v.half) {
+                  faults.push_back({label, line,
+                                    "its numbers print " + shown(v.value) + ", the value of " + f +
+                                        ", and the formula does not name " + f});
+                  goto named_checked;
+                }
+          }
+        named_checked:;
+        }
+        numbers_seen = true;
+        if (i + 1 >= parts.size()) break;
+        // The next part: the value, or the numbers again worked a step on
+        // ("597× 608- 386× 360=   362976.-   138960.=   224016.mm^2").
+        PrintedArithmetic next;
+        Value v;
+        if (next.parse(parts[i + 1], false, formula)) {
+          const auto [nv, nspread] = next.with_rounding();
+          v.number = {nv, nspread};
+        } else {
+          v = value_at_start(parts[i + 1]);
+        }
+        if (std::isnan(v.number.value)) break;
+        // (a value whose sign the line turns, saying so: "=    -1.50kN(取负号)")
+        if (parts[i + 1].find("(取负号)") != std::string::npos) v.number.value = -v.number.value;
+        ++checked;
+        const std::string wrong = step_fault(a, v);
+        if (!wrong.empty()) faults.push_back({label, line, wrong + " (" + parts[i] + "=" + parts[i + 1] + ")"});
+      }
+      // (a formula with neither numbers nor a value: its numbers follow on
+      // the next line, "As=A"s=\frac{...}{...}")
+      if (!continues && !numbers_seen && std::isnan(value_at_start(parts.back()).number.value)) {
+        carried_label = label;
+        carried_formula.clear();
+        for (std::size_t i = 1; i < parts.size(); ++i) carried_formula += parts[i];
+        carried_next = true;
+      }
+      // The unit of the value names the symbol's quantity.
+      const Value last = value_at_start(parts.back());
+      if (last.unit && !continues) {
+        const Quantity q = quantity_of(label);
+        const Quantity u = last.unit->quantity;
+        if (q != Quantity::None && u != Quantity::Other && u != q) {
+          ++checked;
+          faults.push_back({label, line,
+                            label + " is " + name_of(q) + ", printed in " + last.unit->text + " (" + name_of(u) + ")"});
+        }
+      }
+    }
+    if (!carried_next) carried_label.clear(), carried_formula.clear();
+    // TeX and asterisks have no place in the plain text.
+    if (plain && (line.find('\\') != std::string::npos || line.find('_') != std::string::npos ||
+        line.find("^{") != std::string::npos || line.find('$') != std::string::npos))
+      faults.push_back({line_label, line, "TeX in the plain-text result file"});
+    if (plain && line.find('*') != std::string::npos) faults.push_back({line_label, line, "an asterisk"});
+    out.insert(out.end(), faults.begin(), faults.end());
+  }
+  return out;
+}
+
+// The text of a book's line as the result file would print it: math read
+// as plain arithmetic ("\frac{a}{b}" as (a)/(b), "\sqrt{a}" as √(a),
+// "\times" as ×, "f_{c0}" as fc0, "\beta_c" as βc, "kN\bullet m" as kN·m).
+std::string plain_of(std::string t) {
+  auto replace_all = [&](const std::string& what, const std::string& with) {
+    for (std::size_t p = t.find(what); p != std::string::npos; p = t.find(what, p + with.size())) t.replace(p, what.size(), with);
+  };
+  // (the group of braces that starts at `open`: its end, npos none)
+  auto group_end = [&](std::size_t open) {
+    int depth = 0;
+    for (std::size_t i = open; i < t.size(); ++i) {
+      if (t[i] == '{') ++depth;
+      if (t[i] == '}' && --depth == 0) return i;
+    }
+    return std::string::npos;
+  };
+  if (const std::size_t br = t.rfind("\\\\"); br != std::string::npos) t.erase(br);
+  // (a blank in math is none: "\frac{A_a}{s_a} h_{sp}")
+  for (std::size_t open = t.find('$'); open != std::string::npos; open = t.find('$', open + 1)) {
+    const std::size_t close = t.find('$', open + 1);
+    if (close == std::string::npos) break;
+    std::string math = t.substr(open + 1, close - open - 1);
+    for (std::size_t b = math.find(' '); b != std::string::npos; b = math.find(' ', b))
+      if (b > 0 && math[b - 1] == '\\') ++b;
+      else math.erase(b, 1);
+    t = t.substr(0, open + 1) + math + t.substr(close);
+    open += math.size() + 1;
+  }
+  for (const char* drop : {"\\noindent", "\\indent", "$", "\\left", "\\right", "\\,", "\\;", "\\!", "\\displaystyle"})
+    replace_all(drop, "");
+  for (const char* frac : {"\\dfrac", "\\tfrac", "\\frac"})
+    for (std::size_t p = t.find(frac); p != std::string::npos; p = t.find(frac)) {
+      const std::size_t a = p + std::strlen(frac), ae = t[a] == '{' ? group_end(a) : std::string::npos;
+      const std::size_t be = ae != std::string::npos && ae + 1 < t.size() && t[ae + 1] == '{' ? group_end(ae + 1)
+                                                                                        : std::string::npos;
+      if (be == std::string::npos) return "";
+      t = t.substr(0, p) + "(" + t.substr(a + 1, ae - a - 1) + ")/(" + t.substr(ae + 2, be - ae - 2) + ")" +
+          t.substr(be + 1);
+    }
+  for (std::size_t p = t.find("\\sqrt{"); p != std::string::npos; p = t.find("\\sqrt{")) {
+    const std::size_t e = group_end(p + 5);
+    if (e == std::string::npos) return "";
+    t = t.substr(0, p) + "√(" + t.substr(p + 6, e - p - 6) + ")" + t.substr(e + 1);
+  }
+  for (const auto& [tex, text] : std::vector<std::pair<const char*, const char*>>{
+           {"kN\\bulletm", "kN·m"}, {"kN\\cdotm", "kN·m"}, {"kN\\cdot{}m", "kN·m"}, {"N\\cdotmm", "N·mm"},
+           {"N\\bulletmm", "N·mm"}, {"kN\\bullet m", "kN·m"}, {"kN\\cdot m", "kN·m"}, {"N\\cdot mm", "N·mm"},
+           {"N\\bullet mm", "N·mm"}, {"\\times", "×"}, {"\\cdot", "×"}, {"\\leq", "≤"}, {"\\geq", "≥"},
+           {"\\le", "≤"}, {"\\ge", "≥"}, {"\\%", "%"}, {"\\ ", " "}, {"\\alpha", "α"}, {"\\beta", "β"},
+           {"\\gamma", "γ"}, {"\\delta", "δ"}, {"\\Delta", "△"}, {"\\varepsilon", "ε"}, {"\\epsilon", "ε"},
+           {"\\zeta", "ζ"}, {"\\eta", "η"}, {"\\theta", "θ"}, {"\\kappa", "κ"}, {"\\lambda", "λ"}, {"\\mu", "μ"},
+           {"\\xi", "ξ"}, {"\\pi", "π"}, {"\\rho", "ρ"}, {"\\sigma", "σ"}, {"\\tau", "τ"}, {"\\varphi", "φ"},
+           {"\\phi", "φ"}, {"\\psi", "ψ"}, {"\\omega", "ω"}, {"\\prime", "'"}, {"^,", "\""}, {"\\mathrm", ""},
+           {"\\text", ""}, {"\\rm", ""}}) {
+    replace_all(tex, text);
+    // (the blank that ends a command's name: "\xi h_0" is ξh0)
+    if (tex[0] == '\\' && *text && std::isalpha(static_cast<unsigned char>(tex[std::strlen(tex) - 1])))
+      replace_all(std::string(text) + " ", text);
+  }
+  // (subscripts written on: "h_{10}" as h10, "f_c" as fc; a power of ten
+  // kept a number: "10^{12}" as 10^12)
+  for (std::size_t p = t.find("_{"); p != std::string::npos; p = t.find("_{")) {
+    const std::size_t e = group_end(p + 1);
+    if (e == std::string::npos) return "";
+    t = t.substr(0, p) + t.substr(p + 2, e - p - 2) + t.substr(e + 1);
+  }
+  replace_all("_", "");
+  for (std::size_t p = t.find("^{"); p != std::string::npos; p = t.find("^{", p + 1)) {
+    const std::size_t e = group_end(p + 1);
+    if (e == std::string::npos) break;
+    const std::string in = t.substr(p + 2, e - p - 2);
+    if (!in.empty() && std::all_of(in.begin(), in.end(), [](char c) { return digit(c) || c == '-' || c == '.'; }))
+      t = t.substr(0, p + 1) + in + t.substr(e + 1);
+  }
+  replace_all("{", "(");
+  replace_all("}", ")");
+  return t;
+}
+
+}  // namespace
+
+std::vector<LineFault> result_file_faults(const std::string& text, int& checked) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    while (!l.empty() && l.back() == ' ') l.pop_back();
+    lines.push_back(l);
+  }
+  return formula_faults(lines, checked, true);
+}
+
+std::vector<LineFault> book_faults(const std::string& tex, int& checked) {
+  std::vector<LineFault> out;
+  std::vector<std::string> lines, plain;
+  std::istringstream in(tex);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+    // (a line that draws or sets the page is no formula)
+    plain.push_back(line.rfind("\\put", 0) == 0 || line.rfind("\\begin", 0) == 0 || line.rfind("\\end", 0) == 0
+                        ? ""
+                        : plain_of(line));
+  }
+  for (LineFault& f : formula_faults(plain, checked, false)) {
+    // (the book's own line)
+    const auto at = std::find(plain.begin(), plain.end(), f.line);
+    if (at != plain.end()) f.line = lines[static_cast<std::size_t>(at - plain.begin())];
+    out.push_back(f);
+  }
+  for (const std::string& line : lines) {
+    // (a LaTeX command's starred form, "\circle*", "\section*", is no
+    // asterisk printed)
+    for (std::size_t i = line.find('*'); i != std::string::npos; i = line.find('*', i + 1)) {
+      std::size_t j = i;
+      while (j > 0 && std::isalpha(static_cast<unsigned char>(line[j - 1]))) --j;
+      if (j < i && j > 0 && line[j - 1] == '\\') continue;
+      if (i > 0 && line[i - 1] == '\\') continue;
+      const std::size_t eq = line.find('=');
+      out.push_back({eq == std::string::npos ? "" : label_of(plain_of(line.substr(0, eq))), line, "an asterisk"});
+      break;
+    }
+  }
+  return out;
+}
+
+}  // namespace qov::e2e
