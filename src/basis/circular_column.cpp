@@ -196,7 +196,8 @@ std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const
     return stop;
 
   float factor = 1.0f;  // Cm eta_ns, not below 1 (GB50010-2010 6.2.4-1)
-  if (eta_ns > 1.001f) {
+  const bool counted = eta_ns > 1.001f;
+  if (counted) {
     // eta_ns of the existing concrete, GB50010-2010 6.2.4-3 and -4.
     const int h0 = D - a;
     float zeta = zeta_c_of_force(fc, Ac, N * 1000.0f);
@@ -230,18 +231,26 @@ std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const
   // emax = Cm eta_ns e2max + ea (Cm eta_ns not below 1); a column that
   // cannot take N at ea carries no end moment.
   const EndEccentricity e2max = largest_end_eccentricity(emax, ea, factor);
-  if (factor > 1.0f || eta_ns <= 1.001f)
-    rp.book({"原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/(C_m\\eta_{ns})=(", basis::Ffit(emax, 9, 1), "-",
-             F(ea, 5, 1), ")/", F(factor, 5, 3), "=", basis::Ffit(e2max.found, 9, 1), "mm$\\\\[9pt]"});
-  else
-    rp.book({"$C_m\\eta_{ns}=", F(Cm, 5, 3), "\\times", F(eta_ns, 5, 3), "=", F(Cm * eta_ns, 6, 3), "<1$,\\ 取1,\\ ",
-             "原柱端能承担的最大偏心距$e_{2max}=e_{max}-e_a=", basis::Ffit(emax, 9, 1), "-", F(ea, 5, 1), "=",
-             basis::Ffit(e2max.found, 9, 1), "mm$\\\\[9pt]"});
+  write_largest_end_eccentricity(rp, "原柱端能承担的最大偏心距", emax, ea, counted, Cm, eta_ns, e2max.found);
   if (e2max.none()) lines::no_end_moment(rp, "原柱");
   M2max = N * 1000.0f * e2max.taken;
   rp.book({"原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=", F(N * 1000.0f, 12, 1), "\\times",
            basis::Ffit(e2max.taken, 9, 1), "=", F(M2max / 1.0e6f, 9, 2), "kN\\bullet m$\\\\[9pt]"});
   return "";
+}
+
+void write_largest_end_eccentricity(Report& rp, const char* lead, float emax, float ea, bool counted, float Cm,
+                                    float eta_ns, float found) {
+  if (!counted)
+    rp.book({lead, "$e_{2max}=e_{max}-e_a=", Ffit(emax, 9, 1), "-", F(ea, 5, 1), "=", Ffit(found, 9, 1),
+             "mm$\\\\[9pt]"});
+  else if (Cm * eta_ns > 1.0f)
+    rp.book({lead, "$e_{2max}=(e_{max}-e_a)/(C_m\\eta_{ns})=(", Ffit(emax, 9, 1), "-", F(ea, 5, 1), ")/(",
+             F(Cm, 5, 3), "\\times", F(eta_ns, 5, 3), ")=", Ffit(found, 9, 1), "mm$\\\\[9pt]"});
+  else
+    rp.book({"$C_m\\eta_{ns}=", F(Cm, 5, 3), "\\times", F(eta_ns, 5, 3), "=", F(Cm * eta_ns, 6, 3), "<1$,\\ 取1,\\ ",
+             lead, "$e_{2max}=e_{max}-e_a=", Ffit(emax, 9, 1), "-", F(ea, 5, 1), "=", Ffit(found, 9, 1),
+             "mm$\\\\[9pt]"});
 }
 
 }  // namespace qov::basis

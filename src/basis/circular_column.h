@@ -35,4 +35,11 @@ namespace qov::basis {
                                   const float& Ac, float& As, const float& fc, const float& fy,
                                   const float& Mn, const float& Mm, const float& N, float& M2max);
 
+// The book's line of the largest end eccentricity e2max = (emax - ea)/(Cm
+// eta_ns) (mm), `lead` the words before it: with the factors' numbers where
+// Cm eta_ns is above 1, taken as 1 below it (GB50010-2010 6.2.4-1), and
+// emax - ea alone where the own deflection is not counted (`counted` false).
+void write_largest_end_eccentricity(Report& rp, const char* lead, float emax, float ea, bool counted, float Cm,
+                                    float eta_ns, float found);
+
 }  // namespace qov::basis

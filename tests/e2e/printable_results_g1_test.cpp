@@ -377,13 +377,13 @@ INSTANTIATE_TEST_SUITE_P(
              .book = {R"($\zeta_c=\frac{0.5f_{c0}A_c}{N}=\frac{0.5\times11.440\times     282744.}{         70.}= 23104.225$)"}},
         // 120, N = 0.12 kN: the ring takes N2 = 55.8 N with M = 596.3 kN m:
         //   e0 = 596299712 / 55.75 = 10695933 mm (beyond F9.1),
-        //   ei = 1.000 x 10695933.0 + 26.7 = 10695960.0 mm.
+        //   ei = e0 + ea = 10695933.0 + 26.7 = 10695960.0 mm (no second-order factor).
         Case{.what = "120 e_i of 10.7 km",
              .code = 120, .seed = true,
              .script = "choose 1039 4\nchoose 1040 8\ncheck 1060 0\nset 1015 0.12\nset 1017 45.88",
-             .result = {" e_i=Cm×ηns×e_0+e_a=1.000×10695933.0+  26.7=10695960.0mm",
+             .result = {" ei=e0+ea=10695933.0+  26.7=10695960.0mm",
                         " e_i/r_s=10695960.0/    355.0=30129.465"},
-             .book = {R"($e_i=C_m\eta_{ns}e_0+e_a=1.000\times10695933.0+  26.7=10695960.0mm$\\[9pt])"}}));
+             .book = {R"($e_i=e_0+e_a=10695933.0+  26.7=10695960.0mm$\\[9pt])"}}));
 
 TEST(PrintableResultsG1, AFieldTakesNoMoreThanItsRecordsPrint) {
   using Refused = qov::e2e::RefusedInput;

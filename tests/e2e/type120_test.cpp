@@ -110,7 +110,7 @@ TEST(Type120, DesignsTheRingBars) {
             " ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2\n"
             " =1+ 755./[1300×(  270.8+ 26.67)]× 0.939×( 3000./ 800)^2=  1.026\n"
             " 作用弯矩M=    377455552.0 长细比=  3.8\n"
-            " e_i=Cm×ηns×e_0+e_a=1.026×    270.8+  26.7=    304.5mm\n"
+            " ei=Cm×ηns×e0+ea=1.000×1.026×    270.8+  26.7=    304.5mm\n"
             " e_i/r_s=    304.5/    355.0=    0.858\n"
             " 按GB50010-2010式(E.0.3-2), 混凝土合力位于平均半径: κ=(r1+r2)/(2rs)=(  300.0+  400.0)/(2×  355.0)= 0.986\n"
             " RN1B=n1b=N/(0.9α1×Fc×A)= 1393753.4/(0.9×  1.00× 11.9× 219912.0)=   0.5918\n"
@@ -142,7 +142,7 @@ TEST(Type120, DesignsTheRingBars) {
       R"(柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   1606246.6\times    138.5=   222.54kN\bullet m$\\[9pt])",
       R"(新增环形截面的配筋应按$N_m=  1393.75kN,\ M_m=   377.46kN\bullet m$设计\\[9pt])",
       R"($M_n/M_m>0.9,\ N/(f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])",
-      R"($e_i=C_m\eta_{ns}e_0+e_a=1.026\times    270.8+  26.7=    304.5mm$\\[9pt])",
+      R"($e_i=C_m\eta_{ns}e_0+e_a=1.000\times1.026\times    270.8+  26.7=    304.5mm$\\[9pt])",
       R"(按GB50010-2010式(E.0.3-2),\ 混凝土合力位于平均半径：$\kappa=\frac{r_1+r_2}{2r_s}=\frac{  300.0+  400.0}{2\times  355.0}= 0.986$\\[9pt])",
       R"($A_{s2}=s_1f_cA_c/f_y=0.354\times11.90\times 219912.0/300.0=   3090.5mm^2$\\[9pt])",
       R"( 配筋结果： 12根，直径D20钢筋，$A_s= 3770.4mm^2,\ \rho_s=1.71\%$\\[9pt])",
@@ -290,7 +290,7 @@ TEST(Type120, ExistingCircleOverloadedLeavesTheWholeMomentToTheRing) {
       " e2max<0, 原圆柱不能承担柱端弯矩，取e2max=0",
       " Mmmax＜Mm, 柱承载力不足！",
       " 新增环形截面的配筋应按N2=  2555.21kN, Mm=   900.00kN·m设计",
-      " e_i=Cm×ηns×e_0+e_a=1.000×    352.2+  26.7=    378.9mm",
+      " ei=e0+ea=    352.2+  26.7=    378.9mm",
       " 解出α=0.532 抗力=    1.092 RN1B=    1.085",
       " As2=s1×Fc×Ac/Fy=1.690×11.90× 219912.0/300.0=  14738.9mm^2",
       " N=  5500.0 M2=   900.0 bars12D40 As=15073.2mm^2,ρ=6.85%",
@@ -374,7 +374,7 @@ TEST(Type120, MomentFactorInBothSteps) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 新增环形截面的配筋应按N2=  2648.79kN, Mm=   171.22kN·m设计",
-      " e_i=Cm×ηns×e_0+e_a=1.046×     64.6+  23.3=     90.9mm",
+      " ei=Cm×ηns×e0+ea=0.910×1.149×     64.6+  23.3=     90.9mm",
   });
   expect_in_order(s.book("R1", 120), {
       R"($C_m\eta_{ns}=0.844\times1.137= 0.960<1$,\ 取1,\ 柱端能承担的最大偏心距$e_{2max}=e_{max}-e_a=     50.9- 20.0=     30.9mm$\\[9pt])",
@@ -389,7 +389,7 @@ TEST(Type120, MomentFactorInBothSteps) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(t.file(kResult), {
       " 新增环形截面的配筋应按N2=  1120.64kN, Mm=   383.65kN·m设计",
-      " e_i=Cm×ηns×e_0+e_a=1.000×    342.3+  23.3=    365.7mm",
+      " ei=e0+ea=    342.3+  23.3=    365.7mm",
   });
   expect_in_order(t.book("R2", 120), {
       R"($C_m\eta_{ns}=0.850\times1.061= 0.902<1$,\ 取1,\ 柱端能承担的最大偏心距$e_{2max}=e_{max}-e_a=    220.4- 20.0=    200.4mm$\\[9pt])",

@@ -271,10 +271,18 @@ std::string design_ring(Report& rp, const Ring& r) {
   const float e0 = r.Mr / std::fabs(1000.0f * r.N2);
   // M = Cm eta_ns M2, not below M2 (GB50010-2010 6.2.4-1): ei = Cm eta_ns e0 + ea.
   const float ei = CmNs * e0 + ea;
-  rp.result({" e_i=Cm×ηns×e_0+e_a=", F(CmNs, 5, 3), "×", basis::Ffit(e0, 9, 1), "+", F(ea, 6, 1), "=",
-             basis::Ffit(ei, 9, 1), "mm"});
-  rp.book({R"($e_i=C_m\eta_{ns}e_0+e_a=)", F(CmNs, 5, 3), R"(\times)", basis::Ffit(e0, 9, 1), "+", F(ea, 6, 1), "=",
-           basis::Ffit(ei, 9, 1), R"(mm$\\[9pt])"});
+  // (Cm eta_ns printed as its two factors where it counts, e0 alone where
+  // it is 1: not counted, or below 1 and taken as 1)
+  if (CmNs > 1.0f) {
+    rp.result({" ei=Cm×ηns×e0+ea=", F(Cm, 5, 3), "×", F(eta, 5, 3), "×", basis::Ffit(e0, 9, 1), "+", F(ea, 6, 1),
+               "=", basis::Ffit(ei, 9, 1), "mm"});
+    rp.book({R"($e_i=C_m\eta_{ns}e_0+e_a=)", F(Cm, 5, 3), R"(\times)", F(eta, 5, 3), R"(\times)",
+             basis::Ffit(e0, 9, 1), "+", F(ea, 6, 1), "=", basis::Ffit(ei, 9, 1), R"(mm$\\[9pt])"});
+  } else {
+    rp.result({" ei=e0+ea=", basis::Ffit(e0, 9, 1), "+", F(ea, 6, 1), "=", basis::Ffit(ei, 9, 1), "mm"});
+    rp.book({R"($e_i=e_0+e_a=)", basis::Ffit(e0, 9, 1), "+", F(ea, 6, 1), "=", basis::Ffit(ei, 9, 1),
+             R"(mm$\\[9pt])"});
+  }
   const float e = ei / rs;
   rp.result({" e_i/r_s=", basis::Ffit(ei, 9, 1), "/", F(rs, 9, 1), "=", F(e, 9, 3)});
   rp.book({"$e_i/r_s=", basis::Ffit(ei, 9, 1), "/", F(rs, 9, 1), "=", F(e, 9, 3), R"($\\[9pt])"});

@@ -193,7 +193,8 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   // 11. The factor again with e2 of the existing circle (6.2.4-3), and
   // Cm eta_ns not below 1 (6.2.4-1).
   float factor = 1.0f;
-  if (eta >= 1.01f) {
+  const bool counted = eta >= 1.01f;
+  if (counted) {
     const int h0 = D1 - a1;
     float zeta = basis::zeta_c_of_force(fc1, A1, N1 * 1000.0f);
     const basis::SecondOrder so = basis::second_order(
@@ -231,13 +232,7 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   // leaves it no end moment: the ring is not given more than the whole one.
   // emax = Cm eta_ns e2max + ea.
   const basis::EndEccentricity e2max = basis::largest_end_eccentricity(emax, ea, factor);
-  if (factor > 1.0f || eta < 1.01f)
-    rp.book({R"(柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/(C_m\eta_{ns})=()", F(emax, 9, 1), "-",
-             F(ea, 5, 1), ")/", F(factor, 5, 3), "=", F(e2max.found, 9, 1), R"(mm$\\[9pt])"});
-  else
-    rp.book({R"($C_m\eta_{ns}=)", F(Cm, 5, 3), R"(\times)", F(eta, 5, 3), "=", F(Cm * eta, 6, 3), R"(<1$,\ 取1,\ )",
-             R"(柱端能承担的最大偏心距$e_{2max}=e_{max}-e_a=)", F(emax, 9, 1), "-", F(ea, 5, 1), "=",
-             F(e2max.found, 9, 1), R"(mm$\\[9pt])"});
+  basis::write_largest_end_eccentricity(rp, "柱端能承担的最大偏心距", emax, ea, counted, Cm, eta, e2max.found);
   if (e2max.none()) basis::lines::no_end_moment(rp, "原圆柱");
   const float M2max = N1 * 1000.0f * e2max.taken;
   rp.book({R"(柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", F(N1 * 1000.0f, 12, 1), R"(\times)",
