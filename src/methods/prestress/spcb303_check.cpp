@@ -331,10 +331,11 @@ void deflection(Report& rp, Check303& c) {
   else
     rp.book(R"(加固前梁无裂缝，取$B_1=0.5E_cI_0$\\[9pt])");
   rp.book({R"(加固前简支梁在原荷载标准值作用下跨中挠度($B_1=)", b1, R"(E_cI_0$)\\[9pt])"});
+  // (M0 in kN m, l in mm and B1 in kN m2: the book prints them in N mm)
   const float f1 = 5.0f * in.XM0 * l02 * 1.0e-3f / (48.0f * k1 * EcI0);
   rp.result({" 加固前简支梁在原荷载标准值作用下跨中挠度(B1=", b1, "EcI0),f1=", F(f1, 6, 2), "mm"});
-  rp.book({R"($f_1=\frac{5M_0l^2}{48B_1}=\frac{5\times)", F(in.XM0, 9, 2), R"(\times)",
-           I(in.LH0, 5), R"(^2}{48\times)", b1, R"(\times)", F(EcI0, 15, 1), "}=", F(f1, 6, 2),
+  rp.book({R"($f_1=\frac{5M_0l^2}{48B_1}=\frac{5\times)", F(in.XM0, 9, 2), R"(\times10^6\times)",
+           I(in.LH0, 5), R"(^2}{48\times)", b1, R"(\times)", F(EcI0, 15, 1), R"(\times10^9}=)", F(f1, 6, 2),
            R"(mm$\\[9pt])"});
 
   // Camber from the tie, Bp = 0.75 EcI0.
