@@ -489,8 +489,19 @@ std::vector<std::string> statements_of(std::string line) {
   for (const auto& [wide, narrow] : {std::pair{"，", ","}, std::pair{"；", ";"}, std::pair{"：", ":"}})
     for (std::size_t p = line.find(wide); p != std::string::npos; p = line.find(wide, p + 1))
       line.replace(p, 3, narrow);
+  // (a comma inside a symbol's subscript, "VVsi,x=", before any "=" of its
+  // statement, joins the symbol: held apart as \x01 while the line is cut)
+  for (std::size_t p = line.find(','), from = 0; p != std::string::npos; p = line.find(',', p + 1)) {
+    if (p > 0 && p + 1 < line.size() && std::isalpha(static_cast<unsigned char>(line[p - 1])) &&
+        std::isalpha(static_cast<unsigned char>(line[p + 1])) &&
+        line.substr(from, p - from).find('=') == std::string::npos)
+      line[p] = '\x01';
+    else
+      from = p + 1;
+  }
   std::vector<std::string> out;
   for (std::string seg : segments_of(line, ";,:")) {
+    std::replace(seg.begin(), seg.end(), '\x01', ',');
     while (!seg.empty()) {
       const std::size_t eq = seg.find('=');
       std::size_t cut = std::string::npos;

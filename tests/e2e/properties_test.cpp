@@ -1724,50 +1724,24 @@ TEST(Properties, PrintedDepthSolvesItsEquation) {
 // before the line's first "=" (of its first formula for a line of TeX).
 using Lines = std::set<std::pair<int, std::string>>;
 const Lines kLinesToMend = {
-    // beta_c applied in the section limit, named and not among the numbers
-    // ("[V1]=0.25βc×fc×b×h10=0.25×14.3× 393.× 441.=619593.9N").
-    {113, "[V1]"}, {114, "[V1]"}, {121, "[V1]"}, {411, "[V1]"}, {412, "[V1]"}, {508, "[V1]"}, {509, "[V1]"},
-    // (Mq-M0q) printed without its brackets.
-    {809, "σsq"},
-    // The section-limit coefficient interpolated between hw/b 4 and 6 printed
-    // to two places (0.24 for 0.2447): the book's numbers give 815.8 where
-    // 800.0 is printed, the section limit 263.0 where 268.0 is.
-    {103, "hv"}, {105, "[V]"},
-    // The result file's psi leaves out the factor [1 + 0.415Af/(As + Af)] its
-    // value includes.
-    {522, "ψ"},
-    // An area printed in mm ("As= 1256.0mm", "Af= 35.30mm", "Ar= 48.32mm"), a
-    // length in kN ("e0= 550.00 kN").
-    {501, "As"}, {503, "As"}, {504, "As"}, {511, "Af"}, {511, "e0"}, {519, "As"}, {522, "As"}, {801, "As"},
-    {1101, "As"}, {1102, "Ar"},
-    // gamma'_f = 11.973 beyond its field in the book ("3.5\\times*****").
-    {504, "Bs"},
     // An asterisk for the product ("0.9*Fy", "√(B*B-4C)").
-    {101, "ξb"}, {102, "ξb"}, {511, "x"}, {513, "x"},
-    // TeX in the plain text: "_{...}", "\sqrt", "$x", subscripts "h_0",
-    // "γ_Ra", "a\"_s", "a^,_s".
-    {107, "V_u"}, {107, "Vu"}, {118, "Vu"}, {118, "[V]"}, {118, "ρ_sh"}, {120, "RN1B"}, {120, "e_i"},
-    {120, "e_i/r_s"}, {120, "i"}, {206, ""}, {303, "E_cI_0"}, {306, "e"}, {403, "e"}, {407, "Vb0"}, {408, "Vb0"},
-    {409, "e"}, {413, "ξ"}, {415, "$x"}, {416, "h_R"}, {417, "Ac1"}, {417, "Ac2"}, {417, "λ_{sc}"}, {417, "λ_{sc}}"},
-    {417, "φ"}, {418, "-{1-ζ0}/{φ^3η0^2}(N/Nu)^2-2(ζ0-1)/{η0}(N/Nu)+1/{1-φmN/(N_E/1.1)}×({βm×Mm}/{Mu})"},
-    {418, "Ac1"}, {418, "Ac2"}, {418, "Esc"}, {418, "N/(φNu)+({1-2φ^2η0}/{1-φmN/(N_E/1.1)})×{βm×Mm}/{Mu}"},
-    {418, "N/{φN_u}+βmMm/{1.4Mu}"}, {418, "N_E"}, {418, "λ_{sc}"}, {418, "λ_{sc}}"}, {418, "φ"}, {502, "Mu"},
-    {502, "x"}, {502, "ε_{f,md}"}, {502, "ε_{fe,m1}"}, {502, "ε_{fe,m2}"}, {502, "σ_{f,md}"}, {502, "ω"},
-    {503, "σsq"}, {503, "ψ"}, {507, "A_cor"}, {507, "ρf"}, {510, "e"}, {514, "M_{2max}"}, {514, "e_{2max}"},
-    {514, "εccu"}, {519, "Fy"}, {519, "Mk"}, {520, "h_R"}, {522, "Fy"}, {522, "Mk"}, {522, "Mu"}, {522, "x"},
-    {522, "ε_{fe,m1}"}, {522, "ε_{fe,m2}"}, {522, "ω"}, {603, "Vb0"}, {604, "Vb0"}, {701, "l_{ss}"}, {801, ""},
-    {801, "A_{sm,max}"}, {801, "A_{sm}"}, {801, "{M_0}/{M_{u0}"}, {805, "e"}, {808, "Mq"}, {808, "d_eq"},
-    {808, "ρte"}, {808, "σ_sq"}, {809, "ρte"}, {1005, ""}, {1005, "N/n-My_1/Σy_i^2"}, {1005, "Nh"},
-    {1005, "Σy\"_i^2"}, {1005, "Σy_i^2"}, {1006, ""}, {1006, "V^T_{si,x}"}, {1006, "V^T_{si,y}"},
-    {1006, "V^V_{si,x}"}, {1006, "V^V_{si,y}"}, {1006, "Σx_i^2"}, {1007, "N^b_t"}, {1007, "ld"},
-    // The book: a factor named and its product printed in its place ("e=ηns
-    // ei+h0-h1/2= 321.7+...", "e0=γRa Mm/(γRa N)=320672.00/622.87"), a trial
-    // gamma_Ra (0.75) the book never gives, psi naming the control-stress
-    // factor 0.55 beside the crack factor, B printed negative with a formula
-    // and numbers that give it positive, the crack width whose numbers give
-    // 0.0342 where 0.0406 is printed.
-    {112, "N"}, {116, "e"}, {117, "e"}, {301, "B"}, {409, "e0"}, {510, "e0"}, {519, "σcon"}, {520, "B"},
-    {808, "wmax"},
+    {101, "ξb"}, {511, "x"}, {513, "x"},
+    // TeX subscripts in the plain text ("h_0", "γ_Ra", "y_i", "N^b_t").
+    {1005, ""}, {1005, "N/n-My_1/Σy_i^2"}, {1005, "Σy_i^2"}, {1006, "VTsi,x"}, {1006, "VTsi,y"}, {1006, "Σx_i^2"},
+    {1007, "N^b_t"}, {1007, "ld"}, {107, "V_u"}, {107, "Vu"}, {118, "Vu"}, {118, "ρ_sh"}, {120, "e_i/r_s"},
+    {120, "i"}, {206, ""}, {407, "Vb0"}, {413, "ξ"}, {416, "h_R"}, {417, "Ac2"}, {418, "Ac2"}, {503, "σsq"},
+    {503, "ψ"}, {507, "A_cor"}, {507, "ρf"}, {519, "Fy"}, {519, "Mk"}, {520, "h_R"}, {522, "Fy"}, {522, "Mk"},
+    {603, "Vb0"}, {808, "Mq"}, {808, "d_eq"}, {808, "ρte"}, {808, "σ_sq"}, {809, "ρte"},
+    // The book: a factor named and its product printed in its place ("e0=γRa
+    // Mm/(γRa N)=320672.00/622.87"), a trial gamma_Ra (0.75) the book never
+    // gives, psi naming the control-stress factor 0.55 beside the crack
+    // factor, the crack width whose numbers give 0.0342 where 0.0406 is
+    // printed.
+    {112, "N"}, {409, "e0"}, {510, "e0"}, {519, "σcon"}, {808, "wmax"},
+    // (the same lines in the types that share them)
+    {102, "ξb"}, {408, "Vb0"}, {604, "Vb0"},
+    // (the same lines in the types that share them)
+    {118, "[V]"}, {417, "φ"}, {520, "B"},
 };
 
 // Types whose own case the dialog refuses, drawn from a member given here:
