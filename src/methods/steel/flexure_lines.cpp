@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "basis/concrete_factors.h"
+#include "basis/fibre_wire_rope.h"
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
@@ -80,6 +81,52 @@ LagDepth lag_depth(double K, double T, double a1fc, int b, int bf, int hf, float
   d.x = static_cast<float>(0.5 * (lo + hi));
   d.psi = static_cast<float>(psi(0.5 * (lo + hi)));
   return d;
+}
+
+LagStrain lag_strain(int b, int h, int h0, float As0, float M0k, float Es) {
+  LagStrain s;
+  s.rho = As0 / (0.5f * static_cast<float>(b) * static_cast<float>(h));
+  // (the factor to the four places the book prints, the strain from it)
+  s.alpha = std::round(CALALFF(1, s.rho) * 1.0e4f) / 1.0e4f;
+  s.eps0 = s.alpha * M0k * 1.0e6f / (Es * As0 * static_cast<float>(h0));
+  return s;
+}
+
+void write_lag_strain(Report& rp, const LagStrain& s, int b, int h, int h0, float As0, float M0k, float Es,
+                      const char* h0_tex) {
+  rp.book({R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{)", F(As0, 7, 1), R"(}{0.5\times)", I(b, 4), R"(\times)", I(h, 4),
+           "}=", F(s.rho, 8, 6), R"($,\ 查GB50367-2013表9.2.9，得$\alpha_{sp}=)", F(s.alpha, 6, 4), R"($\\[9pt])"});
+  rp.book(std::string(R"($\epsilon_{sp,0}=\frac{\alpha_{sp}M_{0k}}{E_sA_s)") + h0_tex + "}$");
+  rp.book({R"(\indent$=\frac{)", F(s.alpha, 6, 4), R"(\times)", F(M0k, 7, 2), R"(\times10^6}{)", F(Es, 8, 0),
+           R"(\times)", F(As0, 7, 1), R"(\times)", I(h0, 4), "}=", F(s.eps0 * 1.0e4f, 9, 4),
+           R"(\times10^{-4}$\\[9pt])"});
+  rp.result({" εsp0=αsp×M0k/(Es×As×h0)=", F(s.eps0, 10, 8)});
+}
+
+// The depths to the 0.1 and 0.01 mm and the strain to the 10^-8 the lines
+// print: the factor is worked from the numbers it is printed with (at a
+// shallow zone a depth rounded to 0.1 mm moves it in the second place).
+float printed_lag_factor(float hs, float x, float eps0, float fsp) {
+  return lag_factor(std::round(hs * 10.0f) / 10.0f, std::round(x * 100.0f) / 100.0f,
+                    std::round(eps0 * 1.0e8f) / 1.0e8f, fsp);
+}
+
+float write_lag_factor(Report& rp, const std::string& name, const std::string& hs_name, const std::string& x_name,
+                       float hs, float x, float eps0, float fsp, bool held_at_zero) {
+  const float psi = printed_lag_factor(hs, x, eps0, fsp);
+  rp.result({" ", name, "=(0.8×0.0033×", hs_name, "/", x_name, "-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033×",
+             F(hs, 6, 1), "/", basis::Ffit(x, 8, 2), "-0.0033-", F(eps0, 10, 8), ")/(", F(fsp, 4, 0), "/",
+             F(kEsp, 8, 0), ")=", basis::Ffit(psi, 8, 3)});
+  if (psi > 1.0f) rp.result(" " + name + ">1, 取ψsp=1.0");
+  if (held_at_zero && psi < 0.0f) rp.result(" " + name + "<0, 取ψsp=0");
+  return psi;
+}
+
+void book_lag_numbers(Report& rp, const std::string& head, float hs, float x, float eps0, float fsp,
+                      const std::string& tail) {
+  rp.book({head, R"(\frac{0.8\times0.0033\times)", F(hs, 6, 1), "/", basis::Ffit(x, 8, 2), "-0.0033-",
+           F(eps0 * 1.0e4f, 9, 4), R"(\times10^{-4}}{)", F(fsp, 4, 0), "/", F(kEsp, 8, 0), "}=",
+           basis::Ffit(printed_lag_factor(hs, x, eps0, fsp), 8, 4), tail});
 }
 
 void write_lag_depth(Report& rp, const LagDepth& d, bool above_twice_cover) {
