@@ -111,14 +111,14 @@ TEST(Type405, SeismicTeeWithAnglesAndCompressionBars) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
-      " 原梁抗震受弯承载力 Mu0E=Mu0/γRa}=  424.22/0.7500=  565.63kN·m",
+      " 原梁抗震受弯承载力 Mu0E=Mu0/γRa=  424.22/0.7500=  565.63kN·m",
       " 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(      450.00-   424.22)/   424.22}×100%=    6.1%",
       " A=  4290.0, B=  -5748600.0, C=    380037600., x=    69.7mm",
       " x≤h\"f, 属于第一类T形截面",
       " εsp0=αsp×M0k/(Es×As×h0)=0.00046231",
       " ψsp=(0.8×0.0033×(h-aa)/x-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 670.0/   80.00-0.0033-0.00046231)/(305./ "
       "206000.)=  12.392",
-      " ψsp>1, 取ψsp=1.0",
+      " ψsp>1, 取ψsp=1",
       " Asp=[γRa×M-Fy0×As0×(h01-a\")-Fsp×A\"sp×a\"]/[ψsp×Fsp×(h-aa-a\")]=  134.1mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "Mu0=424.2kN·m,提高  6.1%,受拉钢板或角钢Asp=134.1mm^2");

@@ -61,7 +61,7 @@ TEST(Type406, StaticPlateOnARectangle) {
       " x0=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)=  178.4mm",
       " ψsp=(0.8×0.0033×h/x0-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 600.0/  178.40-0.0033-0.00000000)/(215./ "
       "206000.)=   5.345",
-      " ψsp>1, 取ψsp=1.0",
+      " ψsp>1, 取ψsp=1",
       " ξ=  0.319≤0.85ξb=0.4400, 满足要求。",
       " 计算钢板粘贴延伸长度",
       " Lsp≥200+Fsp×tsp/Fbd=200+ 215.×  5/0.715= 1703.5mm",
@@ -190,7 +190,7 @@ TEST(Type406, IterationOverReinforcedAndTheFortyPerCentLimit) {
       // the second factor names the depth it is worked from, x (not x0)
       " ψsp=(0.8×0.0033×h/x-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 600.0/  261.11-0.0033-0.00069162)/(410./ "
       "206000.)=   1.042",
-      " ψsp>1, 取ψsp=1.0",
+      " ψsp>1, 取ψsp=1",
       " 取ψsp=1, 代回是无限往复, 故取上两次平均值x=  267.8mm",
       " ξ=0.4782>0.85ξb=0.4400, 是超筋梁，取x=0.85ξbh0=  246.4mm",
       " Lsp≥200+Fsp×tsp/Fbd=200+ 410.×  5/0.715= 3067.1mm",
@@ -220,7 +220,7 @@ TEST(Type406, ShallowDepthTakesMomentsAboutTheCompressionBars) {
   expect_in_order(s.file(kResult), {
       " x0=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)=   71.5mm",
       " x0<2a\", 取ψsp=1, 对受压钢筋合力点起矩，得：",
-      " Mu=Fy0×As0×(h0-a\")+ψsp×Fsp×Asp×(h-a\")+Fsp×A\"sp×a\"= 311.87kN·m",
+      " Mu=Fy0×As0×(h0-a\")+ψsp×Fsp×Asp×(h-aa-a\")+Fsp×A\"sp×a\"= 311.87kN·m",
       " x=     80.0mm,弯矩提高     13.1%, Mu=   311.87kN·m",
   });
   expect_typesets(s, "L1");

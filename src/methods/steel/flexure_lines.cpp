@@ -93,10 +93,11 @@ LagStrain lag_strain(int b, int h, int h0, float As0, float M0k, float Es) {
 }
 
 void write_lag_strain(Report& rp, const LagStrain& s, int b, int h, int h0, float As0, float M0k, float Es,
-                      const char* h0_tex) {
+                      bool h01) {
   rp.book({R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{)", F(As0, 7, 1), R"(}{0.5\times)", I(b, 4), R"(\times)", I(h, 4),
            "}=", F(s.rho, 8, 6), R"($,\ 查GB50367-2013表9.2.9，得$\alpha_{sp}=)", F(s.alpha, 6, 4), R"($\\[9pt])"});
-  rp.book(std::string(R"($\epsilon_{sp,0}=\frac{\alpha_{sp}M_{0k}}{E_sA_s)") + h0_tex + "}$");
+  rp.book(h01 ? R"($\epsilon_{sp,0}=\frac{\alpha_{sp}M_{0k}}{E_sA_sh_{01}}$)"
+              : R"($\epsilon_{sp,0}=\frac{\alpha_{sp}M_{0k}}{E_sA_sh_0}$)");
   rp.book({R"(\indent$=\frac{)", F(s.alpha, 6, 4), R"(\times)", F(M0k, 7, 2), R"(\times10^6}{)", F(Es, 8, 0),
            R"(\times)", F(As0, 7, 1), R"(\times)", I(h0, 4), "}=", F(s.eps0 * 1.0e4f, 9, 4),
            R"(\times10^{-4}$\\[9pt])"});
@@ -117,14 +118,16 @@ float write_lag_factor(Report& rp, const std::string& name, const std::string& h
   rp.result({" ", name, "=(0.8×0.0033×", hs_name, "/", x_name, "-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033×",
              F(hs, 6, 1), "/", basis::Ffit(x, 8, 2), "-0.0033-", F(eps0, 10, 8), ")/(", F(fsp, 4, 0), "/",
              F(kEsp, 8, 0), ")=", basis::Ffit(psi, 8, 3)});
-  if (psi > 1.0f) rp.result(" " + name + ">1, 取ψsp=1.0");
-  if (held_at_zero && psi < 0.0f) rp.result(" " + name + "<0, 取ψsp=0");
+  // (the first factor of an iteration, psi_sp0, or the factor psi_sp)
+  const bool first = name == "ψsp0";
+  if (psi > 1.0f) rp.result(first ? " ψsp0>1, 取ψsp=1.0" : " ψsp>1, 取ψsp=1");
+  if (held_at_zero && psi < 0.0f) rp.result(first ? " ψsp0<0, 取ψsp=0" : " ψsp<0, 取ψsp=0");
   return psi;
 }
 
-void book_lag_numbers(Report& rp, const std::string& head, float hs, float x, float eps0, float fsp,
+void book_lag_numbers(Report& rp, const std::string& opening, float hs, float x, float eps0, float fsp,
                       const std::string& tail) {
-  rp.book({head, R"(\frac{0.8\times0.0033\times)", F(hs, 6, 1), "/", basis::Ffit(x, 8, 2), "-0.0033-",
+  rp.book({opening, F(hs, 6, 1), "/", basis::Ffit(x, 8, 2), "-0.0033-",
            F(eps0 * 1.0e4f, 9, 4), R"(\times10^{-4}}{)", F(fsp, 4, 0), "/", F(kEsp, 8, 0), "}=",
            basis::Ffit(printed_lag_factor(hs, x, eps0, fsp), 8, 4), tail});
 }

@@ -69,7 +69,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       available = Mu0 / gra;
       rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", Ffit(Mu0k, 8, 2), "/",
                F(gra, 6, 4), "=", Ffit(available / 1.0e6f, 8, 2), R"(kN\bullet m$\\[9pt])"});
-      rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa}=", Ffit(Mu0k, 8, 2), "/", F(gra, 6, 4), "=",
+      rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", Ffit(Mu0k, 8, 2), "/", F(gra, 6, 4), "=",
                  Ffit(available / 1.0e6f, 8, 2), "kN·m"});
     }
 
@@ -233,14 +233,14 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     } else {
       const LagStrain ls = lag_strain(b, h, h - a, As0, M0k, m.Es);
       const float eps0 = ls.eps0;
-      write_lag_strain(rp, ls, b, h, h - a, As0, M0k, m.Es, "h_0");
+      write_lag_strain(rp, ls, b, h, h - a, As0, M0k, m.Es, false);
       // The depth of the bonded steel: the soffit h, or the angles' centroid
       // h - a_a.
       const float hpsi = static_cast<float>(angles ? h - aa : h);
       rp.book(std::string(R"($\psi_{sp}=\frac{0.8\epsilon_{cu})") + H +
               R"(/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])");
       psi = write_lag_factor(rp, "ψsp", angles ? "(h-aa)" : "h", "x", hpsi, x, eps0, fsp, false);
-      book_lag_numbers(rp, R"(\indent$=)", hpsi, x, eps0, fsp, R"($\\[9pt])");
+      book_lag_numbers(rp, R"(\indent$=\frac{0.8\times0.0033\times)", hpsi, x, eps0, fsp, R"($\\[9pt])");
       if (psi > 1.0f) {
         psi = 1.0f;
         rp.book(R"($\psi_{sp}>1$,\ 取$\psi_{sp}=1.0$\\[5pt])");

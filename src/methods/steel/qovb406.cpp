@@ -94,7 +94,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     } else {
       const LagStrain ls = lag_strain(b, h, h - a, As0, M0k, m.Es);
       eps0 = ls.eps0;
-      write_lag_strain(rp, ls, b, h, h - a, As0, M0k, m.Es, "h_0");
+      write_lag_strain(rp, ls, b, h, h - a, As0, M0k, m.Es, false);
     }
 
     // 3. Depth of the compression zone by force equilibrium (9.2.3-2): first
@@ -159,7 +159,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       rp.book({R"(\indent$=)", Ffit(Mu / 1.0e6f, 7, 2), R"(\times10^6N\bullet mm=)", Ffit(Mu / 1.0e6f, 7, 2),
                R"(kN\bullet m$\\[9pt])"});
       rp.result(std::string(" Mu=Fy0×As0×(h0-a\")") +
-                "+ψsp×Fsp×Asp×(h-a\")+Fsp×A\"sp×a\"=" + line({Ffit(Mu / 1.0e6f, 7, 2)}) + "kN·m");
+                "+ψsp×Fsp×Asp×(h-aa-a\")+Fsp×A\"sp×a\"=" + line({Ffit(Mu / 1.0e6f, 7, 2)}) + "kN·m");
     };
     // psi_sp of 9.2.3-3 for a depth (write_lag_factor): the depth of the
     // bonded steel the soffit h, or the angles' centroid h - a_a (named h_0
@@ -178,7 +178,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       rp.book(std::string(R"($\psi_{sp}=\frac{0.8\epsilon_{cu})") + H +
               R"(/x_0-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])");
       float psi = write_lag_factor(rp, "ψsp", hs_name, "x0", hpsi, x0, eps0, fsp, true);
-      book_lag_numbers(rp, R"(\indent$=)", hpsi, x0, eps0, fsp, R"($\\[9pt])");
+      book_lag_numbers(rp, R"(\indent$=\frac{0.8\times0.0033\times)", hpsi, x0, eps0, fsp, R"($\\[9pt])");
       if (psi > 1.0f) {
         psi = 1.0f;
         rp.book(R"($\psi_{sp}>1$,\ 取$\psi_{sp}=1.0$\\[9pt])");
@@ -231,7 +231,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
           // (the factor of the second depth x, as it comes out: at 1 and
           // above the iteration would go back and forth)
           const float psi2 = write_lag_factor(rp, "ψsp", hs_name, "x", hpsi, x, eps0, fsp, false);
-          book_lag_numbers(rp, R"(\indent$=)", hpsi, x, eps0, fsp, R"($\\[9pt])");
+          book_lag_numbers(rp, R"(\indent$=\frac{0.8\times0.0033\times)", hpsi, x, eps0, fsp, R"($\\[9pt])");
           if (psi2 >= 1.0f) {
             x = 0.5f * (x0 + x);
             rp.book({R"(取$\psi_{sp}=1.0$,\ 代回是无限往复,\ 故取上两次平均值$x=)", Ffit(x, 7, 1),
@@ -254,7 +254,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
           rp.book(R"(取$x=2a^,$求$\psi_{sp}$\\[9pt])");
           const float raw = write_lag_factor(rp, "ψsp", hs_name, "2a\"", hpsi, x2a, eps0, fsp, true);
           psi_b = raw > 1.0f ? 1.0f : raw < 0.0f ? 0.0f : raw;
-          book_lag_numbers(rp, R"($\psi_{sp}=)", hpsi, x2a, eps0, fsp,
+          book_lag_numbers(rp, R"($\psi_{sp}=\frac{0.8\times0.0033\times)", hpsi, x2a, eps0, fsp,
                            raw > 1.0f   ? R"(>1$,\ 取$\psi_{sp}=1.0$\\[9pt])"
                            : raw < 0.0f ? R"(<0$,\ 取$\psi_{sp}=0$\\[9pt])"
                                         : R"($\\[9pt])");

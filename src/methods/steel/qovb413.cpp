@@ -134,7 +134,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       // M0k alone, a beam this method does not strengthen.
       if (!lines::prints(eps0 * 1.0e4f, 6, 3))
         return lines::stop_beyond(rp, "初始应变εsp0", R"(初始应变$\epsilon_{sp,0}$)");
-      write_lag_strain(rp, ls, b, h, h0, As0, M0k, m.Es, "h_{01}");
+      write_lag_strain(rp, ls, b, h, h0, As0, M0k, m.Es, true);
     }
 
     // Depth by force equilibrium (9.2.3-2) and the strain-lag factor of
@@ -168,7 +168,10 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     auto x_numbers = [&](float psi) {
       const bool web = zone_of(psi).web;
       std::string s;
-      append(s, {F(fsp, 4, 0), R"(\times)", F(psi, 6, 4), R"(\times)", F(Asp, 9, 1), "+", F(fy, 4, 0),
+      // (a factor held at 1 or 0 to two places, one as it comes out to the
+      // four places of its own line)
+      const bool held = psi == 1.0f || psi == 0.0f;
+      append(s, {F(fsp, 4, 0), R"(\times)", held ? F(psi, 5, 2) : F(psi, 6, 4), R"(\times)", F(Asp, 9, 1), "+", F(fy, 4, 0),
                  R"(\times)", F(As0, 9, 1), "-", F(fy, 4, 0), R"(\times)", F(As0p, 9, 1), "-"});
       append(s, {F(fsp, 4, 0), R"(\times)", F(Aspp, 9, 1)});
       if (web)
@@ -265,7 +268,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       rp.result({" 取ψsp=1.0, x0=", x0_formula, "=", basis::Ffit(x0, 7, 1), "mm"});
       const float psi0_raw = write_lag_factor(rp, "ψsp0", "(h-aa)", "x0", ha, x0, eps0, fsp, true);
       const float psi0 = psi0_raw > 1.0f ? 1.0f : psi0_raw < 0.0f ? 0.0f : psi0_raw;
-      book_lag_numbers(rp, R"(\indent$=)", ha, x0, eps0, fsp, R"($\\[9pt])");
+      book_lag_numbers(rp, R"(\indent$=\frac{0.8\times0.0033\times)", ha, x0, eps0, fsp, R"($\\[9pt])");
       if (psi0_raw > 1.0f) rp.book(R"($\psi_{sp0}>1$,\ 取$\psi_{sp}=1.0$\\[9pt])");
       if (psi0_raw < 0.0f) rp.book(R"($\psi_{sp0}<0$,\ 取$\psi_{sp}=0$\\[9pt])");
 
@@ -281,7 +284,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         // (as it comes out, then the value held to 0 ... 1 it is taken as)
         const float psi1_raw = printed_lag_factor(ha, x1, eps0, fsp);
         const float psi1 = psi1_raw > 1.0f ? 1.0f : psi1_raw < 0.0f ? 0.0f : psi1_raw;
-        book_lag_numbers(rp, R"($\psi_{sp1}=)", ha, x1, eps0, fsp,
+        book_lag_numbers(rp, R"($\psi_{sp1}=\frac{0.8\times0.0033\times)", ha, x1, eps0, fsp,
                          psi1_raw > 1.0f   ? R"(>1$,\ 取$\psi_{sp1}=1.0$\\[9pt])"
                          : psi1_raw < 0.0f ? R"(<0$,\ 取$\psi_{sp1}=0$\\[9pt])"
                                            : R"($\\[9pt])");

@@ -196,13 +196,13 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
     } else {
       const LagStrain ls = lag_strain(b, h, h0, As0, M0k, m.Es);
       eps0 = ls.eps0;
-      write_lag_strain(rp, ls, b, h, h0, As0, M0k, m.Es, "h_0");
+      write_lag_strain(rp, ls, b, h, h0, As0, M0k, m.Es, false);
     }
     const float xp = below ? x2a : x;  // the depth of the strain-lag factor
-    rp.book(std::string(R"($\psi_{sp}=\frac{0.8\epsilon_{cu}h/)") + (below ? "2a^," : "x") +
-            R"(-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])");
+    rp.book(below ? R"($\psi_{sp}=\frac{0.8\epsilon_{cu}h/2a^,-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])"
+                  : R"($\psi_{sp}=\frac{0.8\epsilon_{cu}h/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])");
     float psi = write_lag_factor(rp, "ψsp", "h", below ? "2a\"" : "x", static_cast<float>(h), xp, eps0, fsp, false);
-    book_lag_numbers(rp, R"(\indent$=)", static_cast<float>(h), xp, eps0, fsp,
+    book_lag_numbers(rp, R"(\indent$=\frac{0.8\times0.0033\times)", static_cast<float>(h), xp, eps0, fsp,
                      psi > 1.0f ? R"(>1$,\ 取$\psi_{sp}=1.0$\\[5pt])" : R"($\\[9pt])");
     if (psi > 1.0f) psi = 1.0f;
     // A factor of 0 or below: the plate would not reach a tensile stress
@@ -236,25 +236,25 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
       if (flange) {
         Asp = (a1 * fc * static_cast<float>(b) * x + a1 * fc * static_cast<float>(bf - b) * static_cast<float>(hf) -
                fy * As0 + fy * As0p) / (psi * fsp);
-        rp.book(R"($A_{sp}=\frac{\alpha_1f_{c0}bx+\alpha_1f_{c0}(b^,_f-b)h^,_f-f_{y0}A_{s0}+f^,_{y0}A^,_{s0}}{\psi_{sp}f_{sp}}$\\[9pt])");
+        rp.book(R"($A_{sp}=\frac{\alpha_1f_{c0}bx+\alpha_1f_{c0}(b^,_f-b)h^,_f-f_{y0}A_{s0}+f^,_{y0}A^,_{s0}+f^,_{sp}A^,_{sp}}{\psi_{sp}f_{sp}}$\\[9pt])");
         rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
                  F(x, 7, 1), "+", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(bf, 4), "-", Ifit(b, 3),
                  R"()\times)", Ifit(hf, 3), "-", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), "}{", F(psi, 7, 3), R"(\times)",
                  F(fsp, 4, 0), R"(}$\\[9pt])"});
         rp.book({R"(\indent$+\frac{)", F(fy, 4, 0), R"(\times)", F(As0p, 7, 1), "}{", F(psi, 7, 3), R"(\times)",
                  F(fsp, 4, 0), R"(}$\\[9pt])"});
-        rp.result(" Asp=(α1×fc0×b×x+α1×fc0×(b\"f-b)×h\"f-fy0×As0+f\"y0×A\"s0)/(ψsp×Fsp)");
+        rp.result(" Asp=(α1×fc0×b×x+α1×fc0×(b\"f-b)×h\"f-fy0×As0+f\"y0×A\"s0+f\"sp×A\"sp)/(ψsp×Fsp)");
       } else {
         const int bx = narrowed ? bf : b;
         Asp = (a1 * fc * static_cast<float>(bx) * x - fy * As0 + fy * As0p) / (psi * fsp);
         rp.book(narrowed
-                    ? R"($A_{sp}=\frac{\alpha_1f_{c0}b^,_fx-f_{y0}A_{s0}+f^,_{y0}A^,_{s0}}{\psi_{sp}f_{sp}}$\\[9pt])"
-                    : R"($A_{sp}=\frac{\alpha_1f_{c0}bx-f_{y0}A_{s0}+f^,_{y0}A^,_{s0}}{\psi_{sp}f_{sp}}$\\[9pt])");
+                    ? R"($A_{sp}=\frac{\alpha_1f_{c0}b^,_fx-f_{y0}A_{s0}+f^,_{y0}A^,_{s0}+f^,_{sp}A^,_{sp}}{\psi_{sp}f_{sp}}$\\[9pt])"
+                    : R"($A_{sp}=\frac{\alpha_1f_{c0}bx-f_{y0}A_{s0}+f^,_{y0}A^,_{s0}+f^,_{sp}A^,_{sp}}{\psi_{sp}f_{sp}}$\\[9pt])");
         rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(bx, 4), R"(\times)",
                  F(x, 7, 1), "-", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), "+", F(fy, 4, 0), R"(\times)", F(As0p, 7, 1),
                  "}{", F(psi, 7, 3), R"(\times)", F(fsp, 4, 0), R"(}$\\[9pt])"});
-        rp.result(narrowed ? " Asp=(α1×fc0×b\"f×x-fy0×As0+f\"y0×A\"s0)/(ψsp×Fsp)"
-                           : " Asp=(α1×fc0×b×x-fy0×As0+f\"y0×A\"s0)/(ψsp×Fsp)");
+        rp.result(narrowed ? " Asp=(α1×fc0×b\"f×x-fy0×As0+f\"y0×A\"s0+f\"sp×A\"sp)/(ψsp×Fsp)"
+                           : " Asp=(α1×fc0×b×x-fy0×As0+f\"y0×A\"s0+f\"sp×A\"sp)/(ψsp×Fsp)");
       }
       rp.book({R"(\indent$=)", F(Asp, 7, 2), R"(mm^2$\\[9pt])"});
     }
