@@ -1,6 +1,7 @@
 #include "methods/steel/flexure_lines.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "basis/concrete_factors.h"
 #include "basis/fibre_wire_rope.h"
@@ -88,7 +89,9 @@ LagStrain lag_strain(int b, int h, int h0, float As0, float M0k, float Es) {
   s.rho = As0 / (0.5f * static_cast<float>(b) * static_cast<float>(h));
   // (the factor to the four places the book prints, the strain from it)
   s.alpha = std::round(CALALFF(1, s.rho) * 1.0e4f) / 1.0e4f;
-  s.eps0 = s.alpha * M0k * 1.0e6f / (Es * As0 * static_cast<float>(h0));
+  // (in double: the strain is printed to 10^-8, a digit float may miss)
+  s.eps0 = static_cast<float>(static_cast<double>(s.alpha) * M0k * 1.0e6 /
+                              (static_cast<double>(Es) * As0 * static_cast<double>(h0)));
   return s;
 }
 
@@ -99,7 +102,7 @@ void write_lag_strain(Report& rp, const LagStrain& s, int b, int h, int h0, floa
   rp.book(h01 ? R"($\epsilon_{sp,0}=\frac{\alpha_{sp}M_{0k}}{E_sA_sh_{01}}$)"
               : R"($\epsilon_{sp,0}=\frac{\alpha_{sp}M_{0k}}{E_sA_sh_0}$)");
   rp.book({R"(\indent$=\frac{)", F(s.alpha, 6, 4), R"(\times)", F(M0k, 7, 2), R"(\times10^6}{)", F(Es, 8, 0),
-           R"(\times)", F(As0, 7, 1), R"(\times)", I(h0, 4), "}=", F(s.eps0 * 1.0e4f, 9, 4),
+           R"(\times)", F(As0, 7, 1), R"(\times)", I(h0, 4), "}=", F(static_cast<double>(s.eps0) * 1.0e4, 9, 4),
            R"(\times10^{-4}$\\[9pt])"});
   rp.result({" εsp0=αsp×M0k/(Es×As×h0)=", F(s.eps0, 10, 8)});
 }
@@ -107,14 +110,22 @@ void write_lag_strain(Report& rp, const LagStrain& s, int b, int h, int h0, floa
 // The depths to the 0.1 and 0.01 mm and the strain to the 10^-8 the lines
 // print: the factor is worked from the numbers it is printed with (at a
 // shallow zone a depth rounded to 0.1 mm moves it in the second place).
-float printed_lag_factor(float hs, float x, float eps0, float fsp) {
-  return lag_factor(std::round(hs * 10.0f) / 10.0f, std::round(x * 100.0f) / 100.0f,
-                    std::round(eps0 * 1.0e8f) / 1.0e8f, fsp);
+double printed_lag_factor(float hs, float x, float eps0, float fsp) {
+  // (read back from the text the lines print, so that a value half-way
+  // between two printed ones is taken as the printer rounds it; a value
+  // the field cannot hold is taken as it is)
+  auto to = [](float v, int d) {
+    const std::string t = qov::Fw(v, 24, d);
+    char* end = nullptr;
+    const double r = std::strtod(t.c_str(), &end);
+    return end != t.c_str() ? r : static_cast<double>(v);
+  };
+  return lag_factor_exact(to(hs, 1), to(x, 2), to(eps0, 8), fsp);
 }
 
 float write_lag_factor(Report& rp, const std::string& name, const std::string& hs_name, const std::string& x_name,
                        float hs, float x, float eps0, float fsp, bool held_at_zero) {
-  const float psi = printed_lag_factor(hs, x, eps0, fsp);
+  const double psi = printed_lag_factor(hs, x, eps0, fsp);
   rp.result({" ", name, "=(0.8×0.0033×", hs_name, "/", x_name, "-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033×",
              F(hs, 6, 1), "/", basis::Ffit(x, 8, 2), "-0.0033-", F(eps0, 10, 8), ")/(", F(fsp, 4, 0), "/",
              F(kEsp, 8, 0), ")=", basis::Ffit(psi, 8, 3)});
@@ -122,13 +133,13 @@ float write_lag_factor(Report& rp, const std::string& name, const std::string& h
   const bool first = name == "ψsp0";
   if (psi > 1.0f) rp.result(first ? " ψsp0>1, 取ψsp=1.0" : " ψsp>1, 取ψsp=1");
   if (held_at_zero && psi < 0.0f) rp.result(first ? " ψsp0<0, 取ψsp=0" : " ψsp<0, 取ψsp=0");
-  return psi;
+  return static_cast<float>(psi);
 }
 
 void book_lag_numbers(Report& rp, const std::string& opening, float hs, float x, float eps0, float fsp,
                       const std::string& tail) {
   rp.book({opening, F(hs, 6, 1), "/", basis::Ffit(x, 8, 2), "-0.0033-",
-           F(eps0 * 1.0e4f, 9, 4), R"(\times10^{-4}}{)", F(fsp, 4, 0), "/", F(kEsp, 8, 0), "}=",
+           F(static_cast<double>(eps0) * 1.0e4, 9, 4), R"(\times10^{-4}}{)", F(fsp, 4, 0), "/", F(kEsp, 8, 0), "}=",
            basis::Ffit(printed_lag_factor(hs, x, eps0, fsp), 8, 4), tail});
 }
 

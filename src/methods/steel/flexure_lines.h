@@ -52,8 +52,13 @@ int limit_depth(int h, int a);
 //   psi_sp = (0.8 eps_cu hs / x - eps_cu - eps0) / (fsp / Esp),
 // eps_cu = 0.0033, hs the depth of the bonded steel (mm), eps0 its lag
 // strain from the load before strengthening, fsp its strength (N/mm2).
+// (worked in double: the lines print it to four places, a digit the float
+// it is kept in may miss)
+inline double lag_factor_exact(double hs, double x, double eps0, double fsp) {
+  return (0.00264 * hs / x - 0.0033 - eps0) / (fsp / static_cast<double>(kEsp));
+}
 inline float lag_factor(float hs, float x, float eps0, float fsp) {
-  return (0.00264f * hs / x - 0.0033f - eps0) / (fsp / kEsp);
+  return static_cast<float>(lag_factor_exact(hs, x, eps0, fsp));
 }
 // The lag strain of the bonded steel under the moment M0k (kN*m) acting
 // when it is bonded, GB50367-2013 (9.2.8):
@@ -87,7 +92,7 @@ void write_lag_strain(Report& rp, const LagStrain& s, int b, int h, int h0, floa
 // (" ψsp<0, 取ψsp=0"; the callers that stop at or below 0 say so
 // themselves). The book's number line comes from book_lag_numbers, with the
 // same numbers.
-float printed_lag_factor(float hs, float x, float eps0, float fsp);
+double printed_lag_factor(float hs, float x, float eps0, float fsp);
 float write_lag_factor(Report& rp, const std::string& name, const std::string& hs_name, const std::string& x_name,
                        float hs, float x, float eps0, float fsp, bool held_at_zero);
 // The book's number line of that factor: `opening` (up to the first number,

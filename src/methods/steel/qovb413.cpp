@@ -282,7 +282,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         if (!(x1 > 0.0f)) return below(x1);
         rp.book(R"(由求得的$x$求$\psi_{sp}$\\[9pt])");
         // (as it comes out, then the value held to 0 ... 1 it is taken as)
-        const float psi1_raw = printed_lag_factor(ha, x1, eps0, fsp);
+        const float psi1_raw = static_cast<float>(printed_lag_factor(ha, x1, eps0, fsp));
         const float psi1 = psi1_raw > 1.0f ? 1.0f : psi1_raw < 0.0f ? 0.0f : psi1_raw;
         book_lag_numbers(rp, R"($\psi_{sp1}=\frac{0.8\times0.0033\times)", ha, x1, eps0, fsp,
                          psi1_raw > 1.0f   ? R"(>1$,\ 取$\psi_{sp1}=1.0$\\[9pt])"
