@@ -471,7 +471,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 405, .seed = true,
              .script = "choose 1035 17\nradio 1112\ncheck 1060 1\nset 1089 9999\nset 1119 5311\nset 1042 322\n"
                        "set 1007 66916.5\nset 1021 99.86",
-             .result = {" 原梁抗震受弯承载力 Mu0E=Mu0/γRa}=88766.84/0.7500=118355.78kN·m"},
+             .result = {" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=88766.84/0.7500=118355.78kN·m"},
              .status = "原梁能承担弯矩 Mu0E=118355.78kN·m>作用弯矩，不必加固！",
              .book = {R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=88766.84/0.7500=118355.78kN\bullet m$\\[9pt])"}},
         // 405, seismic, a beam 250 x 9846 (a 40, h01 9806) with a' = 999,

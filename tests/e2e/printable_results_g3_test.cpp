@@ -326,14 +326,18 @@ INSTANTIATE_TEST_SUITE_P(
         // 416, b'f = 9999, As0 = 100 and M = 5 kN m (C30, fc 14.3; h 180):
         //   A = 0.5 x 14.3 x 9999 = 71492.9, B = -14.3 x 9999 x 180,
         //   C = 5e6 + 270 x 100 x 20 = 5540000, x = 0.2154 mm,
-        //   psi_sp = (0.00264 x 180 / 0.2154 - 0.0033) / (215 / 206000) = 2110.8,
+        //   psi_sp from the depth printed to 0.01 mm, 0.22 (0.2154 gives 2110.8):
+        //   (0.00264 x 180 / 0.22 - 0.0033) / (215 / 206000)
+        //     = (2.16 - 0.0033) / 0.00104369 = 2066.4195,
         // beyond 1, taken as 1.
-        Case{.what = "416 strain factor of 2110.8",
+        Case{.what = "416 strain factor of 2066.4",
              .code = 416,
              .script = "set 1089 9999\nset 1007 100\nset 1019 5",
-             .result = {" ψsp=(0.8×0.0033×h/x-0.0033-εsp0)/(Fpy/Esp)=2110.831", " ψsp>1, 取ψsp=1"},
+             .result = {" ψsp=(0.8×0.0033×h/x-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 180.0/    0.22-0.0033-0.00000000)/"
+                        "(215./ 206000.)=2066.420",
+                        " ψsp>1, 取ψsp=1"},
              .status = "Mu0=4.3kN·m,提高 15.8%,受拉钢板Asp=   17.7mm^2",
-             .book = {R"(\indent$=\frac{0.8\times0.0033\times 180/   0.22-0.0033-0.00000}{215./ 206000.}=2110.8311>1$,\ 取$\psi_{sp}=1.0$\\[5pt])"}},
+             .book = {R"(\indent$=\frac{0.8\times0.0033\times 180.0/    0.22-0.0033-   0.0000\times10^{-4}}{215./ 206000.}=2066.4195>1$,\ 取$\psi_{sp}=1.0$\\[5pt])"}},
         // 416, the defaults with M0k = 10000 and M = 20000 kN m: the slab
         // carries Mu0 = 14.3 x 1200 x 6.29 x (160 - 3.15) = 16.94 kN m, so
         // the moment before strengthening exceeds it; M0k printed whole.

@@ -91,9 +91,12 @@ TEST(Type405, StaticPlateOnARectangle) {
 //     = -5748600; C = 450e6 - 360 x 402 x 630 + 360 x 1964 x 30 = 380037600
 //   x1 = (5748600 - 5150233) / 8580 = 69.7 < 2a': the larger root 1270 > h,
 //     so x = 69.7 <= h'f (first type), raised to 2a' = 80; xi = 80/670 = 0.119
-//   rho_te = 1964 / (0.5 x 250 x 700) = 0.02245 -> alpha_sp = 1.15 + 0.05 x
-//     0.245 = 1.16; eps0 = 1.16 x 100e6 / (2e5 x 1964 x 640) = 0.00046
-//   psi = (0.00264 x 670 / 80 - 0.0033 - 0.00046) / (305 / 206000) = 12.39 -> 1
+//   rho_te = 1964 / (0.5 x 250 x 700) = 0.022446 -> alpha_sp = 1.15 + 0.05 x
+//     0.2446 = 1.1622 (to four places); eps0 = 1.1622 x 100e6 / (2e5 x 1964
+//     x 640) = 116.22e6 / 251392e6 = 0.00046231
+//   psi from the angles' depth h - a_a = 670 (not h0 = h - a):
+//     (0.00264 x 670 / 80 - 0.0033 - 0.00046231) / (305 / 206000)
+//     = (0.0221100 - 0.0037623) / 0.00148058 = 12.392 -> 1
 //   x < 2a' with A's0: moments about the compression bars; gamma_Ra acts on
 //   M alone (gamma_Ra M <= Mu, GB50011-2010 5.4.2), the angles at their
 //   full strength:
@@ -108,14 +111,15 @@ TEST(Type405, SeismicTeeWithAnglesAndCompressionBars) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
-      " 原梁抗震受弯承载力 Mu0E=Mu0/γRa}=  424.22/0.7500=  565.63kN·m",
+      " 原梁抗震受弯承载力 Mu0E=Mu0/γRa=  424.22/0.7500=  565.63kN·m",
       " 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(      450.00-   424.22)/   424.22}×100%=    6.1%",
       " A=  4290.0, B=  -5748600.0, C=    380037600., x=    69.7mm",
       " x≤h\"f, 属于第一类T形截面",
-      " εsp0=αsp×M0k/(Es×As×h0)=0.00046",
-      " ψsp=(0.8×0.0033×h0/x-0.0033-εsp0)/(Fpy/Esp)= 12.392",
+      " εsp0=αsp×M0k/(Es×As×h0)=0.00046231",
+      " ψsp=(0.8×0.0033×(h-aa)/x-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 670.0/   80.00-0.0033-0.00046231)/(305./ "
+      "206000.)=  12.392",
       " ψsp>1, 取ψsp=1",
-      " Asp=[γRa×M-Fy0×As0×(h01-a\")-Fsp×A\"sp×a\"]/[ψsp×Fsp×(h0-a\")]=  134.1mm^2",
+      " Asp=[γRa×M-Fy0×As0×(h01-a\")-Fsp×A\"sp×a\"]/[ψsp×Fsp×(h-aa-a\")]=  134.1mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "Mu0=424.2kN·m,提高  6.1%,受拉钢板或角钢Asp=134.1mm^2");
   expect_in_order(s.book("L1", 405), {
@@ -124,7 +128,10 @@ TEST(Type405, SeismicTeeWithAnglesAndCompressionBars) {
       R"($h_0=h-a_a= 700- 30= 670mm$\\[9pt])",
       R"($\gamma_{Ra}M=\alpha_1f_{c0}b^,_fx(h_0-0.5x)+f^,_{y0}A^,_{s0}(h_0-a^,)+f^,_{sp}A^,_{sp}h_0-f_{y0}A_{s0}(a-a_a)$\\[9pt])",
       R"($x<2a^,$取$x=2a^,= 80mm$\\[5pt])",
-      R"(\indent$=\frac{0.8\times0.0033\times 670/  80.00-0.0033-0.00046}{305./ 206000.}=  12.3922$\\[9pt])",
+      R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{ 1964.0}{0.5\times 250\times 700}=0.022446$,\ 查GB50367-2013表9.2.9，得$\alpha_{sp}=1.1622$\\[9pt])",
+      R"(\indent$=\frac{1.1622\times 100.00\times10^6}{ 200000.\times 1964.0\times 640}=   4.6231\times10^{-4}$\\[9pt])",
+      R"($\psi_{sp}=\frac{0.8\epsilon_{cu}h_0/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])",
+      R"(\indent$=\frac{0.8\times0.0033\times 670.0/   80.00-0.0033-   4.6231\times10^{-4}}{305./ 206000.}= 12.3922$\\[9pt])",
       R"(对受压钢筋合力点起矩，得：\\[5pt])",
   });
   expect_typesets(s, "L1");

@@ -43,7 +43,10 @@ void expect_typesets(const Session& s, const std::string& name) {
 //       = 108000 x (160 - 3.15) = 16.94 kN*m; R = (20 - 16.94) / 16.94 = 18.1 %
 //   A = 0.5 x 14.3 x 1200 = 8580; B = -14.3 x 1200 x 180 = -3088800
 //   C = 20e6 + 270 x 400 x 20 = 22160000; x = 7.32 <= h'f: first type
-//   xi = 7.32 / 180 = 0.041 <= 0.85 x 0.576 = 0.4896; psi = 59.0 -> 1
+//   xi = 7.32 / 180 = 0.041 <= 0.85 x 0.576 = 0.4896
+//   psi = (0.00264 x 180 / 7.32 - 0.0033) / (215 / 206000)
+//       = (0.064918 - 0.0033) / 0.00104369 = 59.039 -> 1 (from the depth to
+//       0.01 mm it is printed with: 7.3 would give 59.21)
 //   Asp = (14.3 x 1200 x 7.323 - 108000) / 215 = 82.2 mm2
 TEST(Type416, TheFirstOpeningsSlabIsDesigned) {
   Session s;
@@ -60,7 +63,8 @@ TEST(Type416, TheFirstOpeningsSlabIsDesigned) {
       " A=  8580.0, B=  -3088800.0, C=     22160000., x=     7.3mm",
       " x≤h\"f, 属于第一类T形截面",
       " ξ≤0.85ξb=0.4896, 满足要求。",
-      " ψsp=(0.8×0.0033×h/x-0.0033-εsp0)/(Fpy/Esp)= 59.011",
+      " ψsp=(0.8×0.0033×h/x-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 180.0/    7.32-0.0033-0.00000000)/(215./ "
+      "206000.)=  59.039",
       " ψsp>1, 取ψsp=1",
       " Asp=(α1×fc0×b\"f×x-fy0×As0+f\"y0×A\"s0+f\"sp×A\"sp)/(ψsp×Fsp)",
       " Mu0=   16.9kN·m,提高 18.1%,受拉钢板Asp=   82.2mm^2",
@@ -74,7 +78,7 @@ TEST(Type416, TheFirstOpeningsSlabIsDesigned) {
       R"($  20.00\times10^6=1.00\times14.3\times1200x( 180-0.5x)$)",
       R"($+0$)",
       R"($+0-270.\times  400.0\times( 180- 160)$\\[9pt])",
-      R"(\indent$=\frac{0.8\times0.0033\times 180/   7.32-0.0033-0.00000}{215./ 206000.}=  59.0108>1$,\ 取$\psi_{sp}=1.0$\\[5pt])",
+      R"(\indent$=\frac{0.8\times0.0033\times 180.0/    7.32-0.0033-   0.0000\times10^{-4}}{215./ 206000.}= 59.0387>1$,\ 取$\psi_{sp}=1.0$\\[5pt])",
       R"(\indent$=  82.17mm^2$\\[9pt])",
       R"(\end{document})",
   });
@@ -93,8 +97,10 @@ TEST(Type416, TheFirstOpeningsSlabIsDesigned) {
 //   C = 116304000 - 14.3 x 345 x 42 x (250 - 21) = 68853600; x = 92.7
 //   xi = 92.7 / 225 = 0.412 <= 0.4400 (on h0, GB50367-2013 9.2.3: M 110 gives
 //   x = 101.7, 0.452 on h0, over-reinforced); rho = 1256 / (0.5 x 255 x 250)
-//   = 0.0394 -> 1.25
-//   eps0 = 1.247 x 40e6 / (2e5 x 1256 x 225) = 0.00088; psi = 2.81 -> 1
+//   = 0.039404 -> alpha_sp 1.2470 (to four places)
+//   eps0 = 1.2470 x 40e6 / (2e5 x 1256 x 225) = 49.88e6 / 56520e6 = 0.00088252
+//   psi = (0.00264 x 250 / 92.72 - 0.0033 - 0.00088252) / (215 / 206000)
+//       = (0.0071182 - 0.0041825) / 0.00104369 = 2.813 -> 1
 //   Asp = (14.3 x 255 x 92.72 + 14.3 x 345 x 42 - 360 x 1256) / 215 = 433.32 mm2
 TEST(Type416, SecondTypeSectionWithAMomentAtBonding) {
   Session s;
@@ -108,7 +114,10 @@ TEST(Type416, SecondTypeSectionWithAMomentAtBonding) {
       " x>h\"f, 属于第二类T形截面",
       " A=  1823.2, B=   -911625.0, C=     68853600., x=    92.7mm",
       " ξ≤0.85ξb=0.4400, 满足要求。",
-      " εsp0=αsp×M0k/(Es×As×h0)=0.00088",
+      " εsp0=αsp×M0k/(Es×As×h0)=0.00088252",
+      " ψsp=(0.8×0.0033×h/x-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 250.0/   92.72-0.0033-0.00088252)/(215./ "
+      "206000.)=   2.813",
+      " ψsp>1, 取ψsp=1",
       " Asp=(α1×fc0×b×x+α1×fc0×(b\"f-b)×h\"f-fy0×As0+f\"y0×A\"s0+f\"sp×A\"sp)/(ψsp×Fsp)",
       " Mu0=   89.2kN·m,提高 17.7%,受拉钢板Asp=  433.3mm^2",
   });
@@ -116,7 +125,9 @@ TEST(Type416, SecondTypeSectionWithAMomentAtBonding) {
   expect_in_order(s.book("B1", 416), {
       R"(\hspace{2em}3、钢板强度设计值$f_{py}=215.N/mm^2$,\ 考虑二次受力影响\\)",
       R"($ 105.00\times10^6=1.00\times14.3\times 255x( 250-x/2)+1.00\times14.3\times 345\times  42\times( 250-  42/2)+$\\[9pt])",
-      R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{ 1256.0}{0.5\times 255\times 250}=0.03940$,\ 查GB50367-2013表9.2.9，得$\alpha_{sp}= 1.25$\\[9pt])",
+      R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{ 1256.0}{0.5\times 255\times 250}=0.039404$,\ 查GB50367-2013表9.2.9，得$\alpha_{sp}=1.2470$\\[9pt])",
+      R"(\indent$=\frac{1.2470\times  40.00\times10^6}{ 200000.\times 1256.0\times 225}=   8.8252\times10^{-4}$\\[9pt])",
+      R"(\indent$=\frac{0.8\times0.0033\times 250.0/   92.72-0.0033-   8.8252\times10^{-4}}{215./ 206000.}=  2.8128>1$,\ 取$\psi_{sp}=1.0$\\[5pt])",
       R"(\indent$= 433.32mm^2$\\[9pt])",
   });
   expect_typesets(s, "B1");

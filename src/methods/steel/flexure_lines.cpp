@@ -1,8 +1,10 @@
 #include "methods/steel/flexure_lines.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "basis/concrete_factors.h"
+#include "basis/fibre_wire_rope.h"
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
@@ -80,6 +82,65 @@ LagDepth lag_depth(double K, double T, double a1fc, int b, int bf, int hf, float
   d.x = static_cast<float>(0.5 * (lo + hi));
   d.psi = static_cast<float>(psi(0.5 * (lo + hi)));
   return d;
+}
+
+LagStrain lag_strain(int b, int h, int h0, float As0, float M0k, float Es) {
+  LagStrain s;
+  s.rho = As0 / (0.5f * static_cast<float>(b) * static_cast<float>(h));
+  // (the factor to the four places the book prints, the strain from it)
+  s.alpha = std::round(CALALFF(1, s.rho) * 1.0e4f) / 1.0e4f;
+  // (in double: the strain is printed to 10^-8, a digit float may miss)
+  s.eps0 = static_cast<float>(static_cast<double>(s.alpha) * M0k * 1.0e6 /
+                              (static_cast<double>(Es) * As0 * static_cast<double>(h0)));
+  return s;
+}
+
+void write_lag_strain(Report& rp, const LagStrain& s, int b, int h, int h0, float As0, float M0k, float Es,
+                      bool h01) {
+  rp.book({R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{)", F(As0, 7, 1), R"(}{0.5\times)", I(b, 4), R"(\times)", I(h, 4),
+           "}=", F(s.rho, 8, 6), R"($,\ 查GB50367-2013表9.2.9，得$\alpha_{sp}=)", F(s.alpha, 6, 4), R"($\\[9pt])"});
+  rp.book(h01 ? R"($\epsilon_{sp,0}=\frac{\alpha_{sp}M_{0k}}{E_sA_sh_{01}}$)"
+              : R"($\epsilon_{sp,0}=\frac{\alpha_{sp}M_{0k}}{E_sA_sh_0}$)");
+  rp.book({R"(\indent$=\frac{)", F(s.alpha, 6, 4), R"(\times)", F(M0k, 7, 2), R"(\times10^6}{)", F(Es, 8, 0),
+           R"(\times)", F(As0, 7, 1), R"(\times)", I(h0, 4), "}=", F(static_cast<double>(s.eps0) * 1.0e4, 9, 4),
+           R"(\times10^{-4}$\\[9pt])"});
+  rp.result({" εsp0=αsp×M0k/(Es×As×h0)=", F(s.eps0, 10, 8)});
+}
+
+// The depths to the 0.1 and 0.01 mm and the strain to the 10^-8 the lines
+// print: the factor is worked from the numbers it is printed with (at a
+// shallow zone a depth rounded to 0.1 mm moves it in the second place).
+double printed_lag_factor(float hs, float x, float eps0, float fsp) {
+  // (read back from the text the lines print, so that a value half-way
+  // between two printed ones is taken as the printer rounds it; a value
+  // the field cannot hold is taken as it is)
+  auto to = [](float v, int d) {
+    const std::string t = qov::Fw(v, 24, d);
+    char* end = nullptr;
+    const double r = std::strtod(t.c_str(), &end);
+    return end != t.c_str() ? r : static_cast<double>(v);
+  };
+  return lag_factor_exact(to(hs, 1), to(x, 2), to(eps0, 8), fsp);
+}
+
+float write_lag_factor(Report& rp, const std::string& name, const std::string& hs_name, const std::string& x_name,
+                       float hs, float x, float eps0, float fsp, bool held_at_zero) {
+  const double psi = printed_lag_factor(hs, x, eps0, fsp);
+  rp.result({" ", name, "=(0.8×0.0033×", hs_name, "/", x_name, "-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033×",
+             F(hs, 6, 1), "/", basis::Ffit(x, 8, 2), "-0.0033-", F(eps0, 10, 8), ")/(", F(fsp, 4, 0), "/",
+             F(kEsp, 8, 0), ")=", basis::Ffit(psi, 8, 3)});
+  // (the first factor of an iteration, psi_sp0, or the factor psi_sp)
+  const bool first = name == "ψsp0";
+  if (psi > 1.0f) rp.result(first ? " ψsp0>1, 取ψsp=1.0" : " ψsp>1, 取ψsp=1");
+  if (held_at_zero && psi < 0.0f) rp.result(first ? " ψsp0<0, 取ψsp=0" : " ψsp<0, 取ψsp=0");
+  return static_cast<float>(psi);
+}
+
+void book_lag_numbers(Report& rp, const std::string& opening, float hs, float x, float eps0, float fsp,
+                      const std::string& tail) {
+  rp.book({opening, F(hs, 6, 1), "/", basis::Ffit(x, 8, 2), "-0.0033-",
+           F(static_cast<double>(eps0) * 1.0e4, 9, 4), R"(\times10^{-4}}{)", F(fsp, 4, 0), "/", F(kEsp, 8, 0), "}=",
+           basis::Ffit(printed_lag_factor(hs, x, eps0, fsp), 8, 4), tail});
 }
 
 void write_lag_depth(Report& rp, const LagDepth& d, bool above_twice_cover) {

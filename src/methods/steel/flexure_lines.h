@@ -52,9 +52,55 @@ int limit_depth(int h, int a);
 //   psi_sp = (0.8 eps_cu hs / x - eps_cu - eps0) / (fsp / Esp),
 // eps_cu = 0.0033, hs the depth of the bonded steel (mm), eps0 its lag
 // strain from the load before strengthening, fsp its strength (N/mm2).
-inline float lag_factor(float hs, float x, float eps0, float fsp) {
-  return (0.00264f * hs / x - 0.0033f - eps0) / (fsp / kEsp);
+// (worked in double: the lines print it to four places, a digit the float
+// it is kept in may miss)
+inline double lag_factor_exact(double hs, double x, double eps0, double fsp) {
+  return (0.00264 * hs / x - 0.0033 - eps0) / (fsp / static_cast<double>(kEsp));
 }
+inline float lag_factor(float hs, float x, float eps0, float fsp) {
+  return static_cast<float>(lag_factor_exact(hs, x, eps0, fsp));
+}
+// The lag strain of the bonded steel under the moment M0k (kN*m) acting
+// when it is bonded, GB50367-2013 (9.2.8):
+//   eps_sp0 = alpha_sp M0k / (Es As0 h0),
+// alpha_sp of table 9.2.9 read at rho_te = As0 / (0.5 b h) (CALALFF) and
+// taken to the four places it is printed with;
+// Es (N/mm2), As0 the existing tension bars (mm2), h0 = h - a (mm).
+struct LagStrain {
+  float rho = 0;     // rho_te
+  float alpha = 0;   // alpha_sp
+  float eps0 = 0;    // eps_sp0
+};
+LagStrain lag_strain(int b, int h, int h0, float As0, float M0k, float Es);
+// That strain in the book (the ratio, the table's factor to four places
+// and the formula with its numbers; h - a named h_{01} where `h01`, where
+// the book's h_0 is the depth of angles, else h_0) and its value in the
+// result file.
+void write_lag_strain(Report& rp, const LagStrain& s, int b, int h, int h0, float As0, float M0k, float Es,
+                      bool h01);
+// The strain-lag factor at the depth x as the lines print it
+// (printed_lag_factor: worked from hs to 0.1 mm, x to 0.01 mm and eps0 to
+// 10^-8, the numbers they show; at a shallow zone a depth rounded to 0.1 mm
+// would move it in the second place), written with those numbers and
+// returned as it comes out of them. The result file:
+//   " ψsp0=(0.8×0.0033×(h-aa)/x0-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 590.8/
+//    206.06-0.0033-0.00000000)/(215./ 206000.)=   4.091"
+// `name` the factor's name (ψsp, ψsp0), `hs_name` and `x_name` those of the
+// depth of the bonded steel and of the zone as the caller uses them ("h",
+// "(h-aa)"; "x", "x0", "2a\""); then, where it is held, " ψsp0>1, 取ψsp=1.0"
+// (" ψsp>1, 取ψsp=1") and, with `held_at_zero`, " ψsp0<0, 取ψsp=0"
+// (" ψsp<0, 取ψsp=0"; the callers that stop at or below 0 say so
+// themselves). The book's number line comes from book_lag_numbers, with the
+// same numbers.
+double printed_lag_factor(float hs, float x, float eps0, float fsp);
+float write_lag_factor(Report& rp, const std::string& name, const std::string& hs_name, const std::string& x_name,
+                       float hs, float x, float eps0, float fsp, bool held_at_zero);
+// The book's number line of that factor: `opening` (up to the first number,
+// e.g. "\indent$=\frac{0.8\times0.0033\times"), then
+// "hs/x-0.0033-eps0}{fsp/Esp}=", the factor as it comes out and `tail` (a
+// clamp and the end of the line), with the numbers the result file prints.
+void book_lag_numbers(Report& rp, const std::string& opening, float hs, float x, float eps0, float fsp,
+                      const std::string& tail);
 // The depth of a beam whose bonded steel lags (GB50367-2013 9.2.3-2 with the
 // factor psi_sp of 9.2.3-3): the root of
 //   F(x) = C(x) + K - psi(x) T,

@@ -69,7 +69,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       available = Mu0 / gra;
       rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", Ffit(Mu0k, 8, 2), "/",
                F(gra, 6, 4), "=", Ffit(available / 1.0e6f, 8, 2), R"(kN\bullet m$\\[9pt])"});
-      rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa}=", Ffit(Mu0k, 8, 2), "/", F(gra, 6, 4), "=",
+      rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", Ffit(Mu0k, 8, 2), "/", F(gra, 6, 4), "=",
                  Ffit(available / 1.0e6f, 8, 2), "kN·m"});
     }
 
@@ -231,31 +231,19 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       rp.book(R"(不考虑二次受力影响,\ 取$\psi_{sp}=1.0$\\[9pt])");
       rp.result(" 不考虑二次受力影响, 取ψsp=1.0");
     } else {
-      const float rho = As0 / (0.5f * static_cast<float>(b) * static_cast<float>(h));
-      const float asp = CALALFF(1, rho);
-      rp.book({R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{)", F(As0, 7, 1), R"(}{0.5\times)", I(b, 4),
-               R"(\times)", I(h, 4), "}=", F(rho, 7, 5), R"($,\ 查GB50367-2013表9.2.9，得$\alpha_{sp}=)",
-               F(asp, 5, 2), R"($\\[9pt])"});
-      const float eps0 = asp * M0k * 1.0e6f / (m.Es * As0 * static_cast<float>(h - a));
-      rp.book(R"($\epsilon_{sp,0}=\frac{\alpha_{sp}M_{0k}}{E_sA_sh_0}$)");
-      rp.book({R"(\indent$=\frac{)", F(asp, 5, 2), R"(\times)", F(M0k, 7, 2), R"(\times10^6}{)",
-               F(m.Es, 8, 0), R"(\times)", F(As0, 7, 1), R"(\times)", I(h - a, 4), "}=",
-               F(eps0, 7, 5), R"($\\[9pt])"});
-      rp.result({" εsp0=αsp×M0k/(Es×As×h0)=", F(eps0, 7, 5)});
-      const int hpsi = angles ? h - aa : h;
-      psi = lag_factor(static_cast<float>(hpsi), x, eps0, fsp);
+      const LagStrain ls = lag_strain(b, h, h - a, As0, M0k, m.Es);
+      const float eps0 = ls.eps0;
+      write_lag_strain(rp, ls, b, h, h - a, As0, M0k, m.Es, false);
+      // The depth of the bonded steel: the soffit h, or the angles' centroid
+      // h - a_a.
+      const float hpsi = static_cast<float>(angles ? h - aa : h);
       rp.book(std::string(R"($\psi_{sp}=\frac{0.8\epsilon_{cu})") + H +
               R"(/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])");
-      rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", I(hpsi, 4), "/", Ffit(x, 7, 2), "-0.0033-",
-               F(eps0, 7, 5), "}{", F(fsp, 4, 0), "/", F(kEsp, 8, 0), "}=", Ffit(psi, 9, 4),
-               R"($\\[9pt])"});
-      rp.result({angles ? " ψsp=(0.8×0.0033×h0/x-0.0033-εsp0)/(Fpy/Esp)="
-                        : " ψsp=(0.8×0.0033×h/x-0.0033-εsp0)/(Fpy/Esp)=",
-                 Ffit(psi, 7, 3)});
+      psi = write_lag_factor(rp, "ψsp", angles ? "(h-aa)" : "h", "x", hpsi, x, eps0, fsp, false);
+      book_lag_numbers(rp, R"(\indent$=\frac{0.8\times0.0033\times)", hpsi, x, eps0, fsp, R"($\\[9pt])");
       if (psi > 1.0f) {
         psi = 1.0f;
         rp.book(R"($\psi_{sp}>1$,\ 取$\psi_{sp}=1.0$\\[5pt])");
-        rp.result(" ψsp>1, 取ψsp=1");
       }
       // A factor of 0 or below: the bonded steel would not reach a tensile
       // stress before the concrete crushes; no area can be designed.
@@ -317,7 +305,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                Ffit(fsp * Aspp * static_cast<float>(ap) / 1.0e6f, 7, 2), R"(}{)", F(den / 1.0e6f, 9, 5),
                "}=", Ffit(Asp, 7, 2), R"(mm^2$\\[9pt])"});
       const std::string gr = seismic ? "γRa×" : "";
-      rp.result({" Asp=[", gr, "M-Fy0×As0×(h01-a\")-Fsp×A\"sp×a\"]/[ψsp×Fsp×(h0-a\")]=",
+      rp.result({" Asp=[", gr, "M-Fy0×As0×(h01-a\")-Fsp×A\"sp×a\"]/[ψsp×Fsp×(h-aa-a\")]=",
                  Ffit(Asp, 7, 1), "mm^2"});
     }
     // No tension steel needed by the equilibrium (the compression steel and

@@ -92,15 +92,9 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       rp.book(R"(不考虑二次受力影响,\ 取$\epsilon_{sp,0}=0.0$\\[9pt])");
       rp.result(" 不考虑二次受力影响, 取εsp0=0.0");
     } else {
-      const float rho = As0 / (0.5f * static_cast<float>(b) * static_cast<float>(h));
-      const float asp = CALALFF(1, rho);
-      rp.book({R"(查GB50367-2013表9.2.9，得$\alpha_{sp}=)", F(asp, 5, 2), R"($\\[9pt])"});
-      eps0 = asp * M0k * 1.0e6f / (m.Es * As0 * static_cast<float>(h - a));
-      rp.book(R"($\epsilon_{sp,0}=\frac{\alpha_{sp}M_{0k}}{E_sA_sh_0}$)");
-      rp.book({R"($=\frac{)", F(asp, 5, 2), R"(\times)", F(M0k, 7, 2), R"(\times10^6}{)", F(m.Es, 8, 0),
-               R"(\times)", F(As0, 7, 1), R"(\times)", I(h - a, 4), "}=", F(eps0 * 1.0e4f, 8, 3),
-               R"(\times10^{-4}$\\[9pt])"});
-      rp.result({" εsp0=αsp×M0k/(Es×As×h0)=", F(eps0, 10, 8)});
+      const LagStrain ls = lag_strain(b, h, h - a, As0, M0k, m.Es);
+      eps0 = ls.eps0;
+      write_lag_strain(rp, ls, b, h, h - a, As0, M0k, m.Es, false);
     }
 
     // 3. Depth of the compression zone by force equilibrium (9.2.3-2): first
@@ -165,14 +159,14 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       rp.book({R"(\indent$=)", Ffit(Mu / 1.0e6f, 7, 2), R"(\times10^6N\bullet mm=)", Ffit(Mu / 1.0e6f, 7, 2),
                R"(kN\bullet m$\\[9pt])"});
       rp.result(std::string(" Mu=Fy0×As0×(h0-a\")") +
-                "+ψsp×Fsp×Asp×(h-a\")+Fsp×A\"sp×a\"=" + line({Ffit(Mu / 1.0e6f, 7, 2)}) + "kN·m");
+                "+ψsp×Fsp×Asp×(h-aa-a\")+Fsp×A\"sp×a\"=" + line({Ffit(Mu / 1.0e6f, 7, 2)}) + "kN·m");
     };
-    // psi_sp of 9.2.3-3 for a depth.
-    const int hpsi = angles ? h - aa : h;
+    // psi_sp of 9.2.3-3 for a depth (write_lag_factor): the depth of the
+    // bonded steel the soffit h, or the angles' centroid h - a_a (named h_0
+    // in the book).
+    const float hpsi = static_cast<float>(angles ? h - aa : h);
     const char* H = angles ? "h_0" : "h";
-    auto psi_of = [&](float xx) {
-      return lag_factor(static_cast<float>(hpsi), xx, eps0, fsp);
-    };
+    const char* const hs_name = angles ? "(h-aa)" : "h";
     if (x0 < x2a || !(x0 > 0.0f)) {
       rp.book(R"($x_0<2a^,$,\ 取$\psi_{sp}=1$,\ 对受压钢筋合力点起矩，得：\\[5pt])");
       rp.result(" x0<2a\", 取ψsp=1, 对受压钢筋合力点起矩，得：");
@@ -181,23 +175,16 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       // psi_sp of 9.2.3-3 for the first depth, held to 0 ... 1: a factor
       // below 0 would have the bonded steel in compression.
       rp.book(R"(由初次求得的$x_0$求$\psi_{sp}$\\[9pt])");
-      float psi = psi_of(x0);
       rp.book(std::string(R"($\psi_{sp}=\frac{0.8\epsilon_{cu})") + H +
               R"(/x_0-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])");
-      rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", I(hpsi, 4), "/", Ffit(x0, 7, 2), "-0.0033-",
-               F(eps0 * 1.0e4f, 7, 3), R"(\times10^{-4}}{)", F(fsp, 4, 0), "/", F(kEsp, 8, 0), "}=",
-               Ffit(psi, 9, 5), R"($\\[9pt])"});
-      if (angles)
-        rp.result({" ψsp=(0.8×0.0033×h0/x0-0.0033-εsp0)/(Fpy/Esp)=", Ffit(psi, 7, 3)});
-      else
-        rp.result({" ψsp=(0.8×0.0033×h/x0-0.0033-εsp0)/(Fpy/Esp)=", Ffit(psi, 9, 5)});
+      float psi = write_lag_factor(rp, "ψsp", hs_name, "x0", hpsi, x0, eps0, fsp, true);
+      book_lag_numbers(rp, R"(\indent$=\frac{0.8\times0.0033\times)", hpsi, x0, eps0, fsp, R"($\\[9pt])");
       if (psi > 1.0f) {
         psi = 1.0f;
         rp.book(R"($\psi_{sp}>1$,\ 取$\psi_{sp}=1.0$\\[9pt])");
       } else if (psi < 0.0f) {
         psi = 0.0f;
         rp.book(R"($\psi_{sp}<0$,\ 取$\psi_{sp}=0$\\[9pt])");
-        rp.result(" ψsp<0, 取ψsp=0");
       }
       bool below = false;  // the depth lies below 2a'
       if (psi >= 1.0f) {
@@ -239,16 +226,12 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
           return "求得的受压区高度x≤0, 受压区钢材过多, 不能按此式复核！";
         } else {
           rp.book(R"(由求得的$x$求$\psi_{sp}$\\[9pt])");
-          const float psi2 = psi_of(x);
           rp.book(std::string(R"($\psi_{sp}=\frac{0.8\epsilon_{cu})") + H +
                   R"(/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])");
-          rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", I(hpsi, 4), "/", Ffit(x, 7, 2), "-0.0033-",
-                   F(eps0 * 1.0e4f, 7, 3), R"(\times10^{-4}}{)", F(fsp, 4, 0), "/", F(kEsp, 8, 0), "}=",
-                   Ffit(psi2, 9, 5), R"($\\[9pt])"});
-          // The record of the second factor reads as that of the first.
-          rp.result({angles ? " ψsp=(0.8×0.0033×h0/x0-0.0033-εsp0)/(Fpy/Esp)="
-                            : " ψsp=(0.8×0.0033×h/x0-0.0033-εsp0)/(Fpy/Esp)=",
-                     Ffit(psi2, 7, 3)});
+          // (the factor of the second depth x, as it comes out: at 1 and
+          // above the iteration would go back and forth)
+          const float psi2 = write_lag_factor(rp, "ψsp", hs_name, "x", hpsi, x, eps0, fsp, false);
+          book_lag_numbers(rp, R"(\indent$=\frac{0.8\times0.0033\times)", hpsi, x, eps0, fsp, R"($\\[9pt])");
           if (psi2 >= 1.0f) {
             x = 0.5f * (x0 + x);
             rp.book({R"(取$\psi_{sp}=1.0$,\ 代回是无限往复,\ 故取上两次平均值$x=)", Ffit(x, 7, 1),
@@ -264,16 +247,22 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       // takes in this branch (9.2.3-3, held to 0 ... 1).
       if (below) {
         flexure::write_below_twice_cover(rp, x, ap);
-        const float raw = ap > 0 ? psi_of(x2a) : 1.0f, psi_b = raw > 1.0f ? 1.0f : raw < 0.0f ? 0.0f : raw;
-        rp.book({R"(取$x=2a^,$求$\psi_{sp}=\frac{0.8\times0.0033\times)", I(hpsi, 4), "/", I(2 * ap, 3),
-                 "-0.0033-", F(eps0 * 1.0e4f, 7, 3), R"(\times10^{-4}}{)", F(fsp, 4, 0), "/", F(kEsp, 8, 0),
-                 "}=", Ffit(raw, 9, 5),
-                 raw > 1.0f   ? R"(>1$,\ 取$\psi_{sp}=1.0$\\[9pt])"
-                 : raw < 0.0f ? R"(<0$,\ 取$\psi_{sp}=0$\\[9pt])"
-                              : R"($\\[9pt])"});
-        rp.result({angles ? " ψsp=(0.8×0.0033×h0/2a\"-0.0033-εsp0)/(Fpy/Esp)="
-                          : " ψsp=(0.8×0.0033×h/2a\"-0.0033-εsp0)/(Fpy/Esp)=",
-                   Ffit(psi_b, 7, 3), ", 对受压钢筋合力点起矩，得："});
+        // (at a' = 0 the factor of a zone of no depth grows without bound:
+        // held to 1)
+        float psi_b = 1.0f;
+        if (ap > 0) {
+          rp.book(R"(取$x=2a^,$求$\psi_{sp}$\\[9pt])");
+          const float raw = write_lag_factor(rp, "ψsp", hs_name, "2a\"", hpsi, x2a, eps0, fsp, true);
+          psi_b = raw > 1.0f ? 1.0f : raw < 0.0f ? 0.0f : raw;
+          book_lag_numbers(rp, R"($\psi_{sp}=\frac{0.8\times0.0033\times)", hpsi, x2a, eps0, fsp,
+                           raw > 1.0f   ? R"(>1$,\ 取$\psi_{sp}=1.0$\\[9pt])"
+                           : raw < 0.0f ? R"(<0$,\ 取$\psi_{sp}=0$\\[9pt])"
+                                        : R"($\\[9pt])");
+        } else {
+          rp.book(R"($x=2a^,=0$,\ 取$\psi_{sp}=1.0$\\[9pt])");
+          rp.result(" x=2a\"=0, 取ψsp=1.0");
+        }
+        rp.result(" 对受压钢筋合力点起矩，得：");
         about_bars(psi_b);
       } else {
         // 4. Relative depth against 0.85 xi_b; an over-reinforced section is

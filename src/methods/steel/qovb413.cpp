@@ -128,19 +128,13 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       rp.book(R"(不考虑二次受力影响,\ 取$\epsilon_{sp,0}=0.0$\\[9pt])");
       rp.result(" 不考虑二次受力影响, 取εsp0=0.0");
     } else {
-      const float rho = As0 / (0.5f * static_cast<float>(b) * static_cast<float>(h));
-      const float asp = CALALFF(1, rho);
-      rp.book({R"(查GB50367-2013表9.2.9，得$\alpha_{sp}=)", F(asp, 5, 2), R"($\\[9pt])"});
-      eps0 = asp * M0k * 1.0e6f / (m.Es * As0 * static_cast<float>(h0));
+      const LagStrain ls = lag_strain(b, h, h0, As0, M0k, m.Es);
+      eps0 = ls.eps0;
       // A strain of 1 % and more (F6.3 of 10^-4): bars far past yield under
       // M0k alone, a beam this method does not strengthen.
       if (!lines::prints(eps0 * 1.0e4f, 6, 3))
         return lines::stop_beyond(rp, "初始应变εsp0", R"(初始应变$\epsilon_{sp,0}$)");
-      rp.book(R"($\epsilon_{sp,0}=\frac{\alpha_{sp}M_{0k}}{E_sA_sh_{01}}$)");
-      rp.book({R"($=\frac{)", F(asp, 5, 2), R"(\times)", F(M0k, 7, 2), R"(\times10^6}{)", F(m.Es, 8, 0),
-               R"(\times)", F(As0, 7, 1), R"(\times)", I(h0, 4), "}=", F(eps0 * 1.0e4f, 8, 3),
-               R"(\times10^{-4}$\\[9pt])"});
-      rp.result({" εsp0=αsp×M0k/(Es×As×h0)=", F(eps0, 10, 8)});
+      write_lag_strain(rp, ls, b, h, h0, As0, M0k, m.Es, true);
     }
 
     // Depth by force equilibrium (9.2.3-2) and the strain-lag factor of
@@ -174,7 +168,10 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     auto x_numbers = [&](float psi) {
       const bool web = zone_of(psi).web;
       std::string s;
-      append(s, {F(fsp, 4, 0), R"(\times)", F(psi, 5, 2), R"(\times)", F(Asp, 9, 1), "+", F(fy, 4, 0),
+      // (a factor held at 1 or 0 to two places, one as it comes out to the
+      // four places of its own line)
+      const bool held = psi == 1.0f || psi == 0.0f;
+      append(s, {F(fsp, 4, 0), R"(\times)", held ? F(psi, 5, 2) : F(psi, 6, 4), R"(\times)", F(Asp, 9, 1), "+", F(fy, 4, 0),
                  R"(\times)", F(As0, 9, 1), "-", F(fy, 4, 0), R"(\times)", F(As0p, 9, 1), "-"});
       append(s, {F(fsp, 4, 0), R"(\times)", F(Aspp, 9, 1)});
       if (web)
@@ -264,27 +261,16 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // The strain-lag factor and the depth, iterated (9.2.3-2, 9.2.3-3).
     auto iterate = [&]() {
       rp.book(R"(由初次求得的$x$求$\psi_{sp0}$\\[9pt])");
-      const float psi0_raw = psi_raw(x0);
-      float psi0 = psi_of(x0);
       rp.book(std::string(R"($\psi_{sp0}=\frac{0.8\epsilon_{cu}h_0/x-\epsilon_{cu}-\epsilon_{sp,0}})") + fE +
               R"($\\[9pt])");
-      rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", F(ha, 6, 1), "/", basis::Ffit(x0, 7, 1), "-0.0033-",
-               F(eps0 * 1.0e4f, 7, 3), R"(\times10^{-4}}{)", F(fsp, 4, 0), "/",
-               F(kEsp, 8, 0), "}=", basis::Ffit(psi0_raw, 8, 4), R"($\\[9pt])"});
       // The first root, then its factor with the numbers it is worked from:
       // the depth of the angles h - aa and that root.
       rp.result({" 取ψsp=1.0, x0=", x0_formula, "=", basis::Ffit(x0, 7, 1), "mm"});
-      rp.result({" ψsp0=(0.8×0.0033×(h-aa)/x0-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033×", F(ha, 6, 1), "/",
-                 basis::Ffit(x0, 7, 1), "-0.0033-", F(eps0, 10, 8), ")/(", F(fsp, 4, 0), "/", F(kEsp, 8, 0),
-                 ")=", basis::Ffit(psi0_raw, 8, 3)});
-      if (psi0_raw > 1.0f) {
-        rp.book(R"($\psi_{sp0}>1$,\ 取$\psi_{sp}=1.0$\\[9pt])");
-        rp.result(" ψsp0>1, 取ψsp=1.0");
-      }
-      if (psi0_raw < 0.0f) {
-        rp.book(R"($\psi_{sp0}<0$,\ 取$\psi_{sp}=0$\\[9pt])");
-        rp.result(" ψsp0<0, 取ψsp=0");
-      }
+      const float psi0_raw = write_lag_factor(rp, "ψsp0", "(h-aa)", "x0", ha, x0, eps0, fsp, true);
+      const float psi0 = psi0_raw > 1.0f ? 1.0f : psi0_raw < 0.0f ? 0.0f : psi0_raw;
+      book_lag_numbers(rp, R"(\indent$=\frac{0.8\times0.0033\times)", ha, x0, eps0, fsp, R"($\\[9pt])");
+      if (psi0_raw > 1.0f) rp.book(R"($\psi_{sp0}>1$,\ 取$\psi_{sp}=1.0$\\[9pt])");
+      if (psi0_raw < 0.0f) rp.book(R"($\psi_{sp0}<0$,\ 取$\psi_{sp}=0$\\[9pt])");
 
       if (psi0 >= 1.0f) {
         rp.book(R"($\psi_{sp0}$与原假设的相同,\ $x$不必重算。\\[9pt])");
@@ -295,10 +281,13 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                  flexure::depth_or_branch(x1, basis::Ffit(x1, 7, 1) + "mm", no_zone), R"($\\[9pt])"});
         if (!(x1 > 0.0f)) return below(x1);
         rp.book(R"(由求得的$x$求$\psi_{sp}$\\[9pt])");
-        const float psi1 = psi_of(x1);
-        rp.book({R"($\psi_{sp1}=\frac{0.8\times0.0033\times)", F(ha, 6, 1), "/", basis::Ffit(x1, 9, 2), "-0.0033-",
-                 F(eps0 * 1.0e4f, 6, 3), R"(\times10^{-4}}{)", F(fsp, 4, 0), "/",
-                 F(kEsp, 8, 0), "}=", basis::Ffit(psi1, 7, 4), R"($\\[9pt])"});
+        // (as it comes out, then the value held to 0 ... 1 it is taken as)
+        const float psi1_raw = static_cast<float>(printed_lag_factor(ha, x1, eps0, fsp));
+        const float psi1 = psi1_raw > 1.0f ? 1.0f : psi1_raw < 0.0f ? 0.0f : psi1_raw;
+        book_lag_numbers(rp, R"($\psi_{sp1}=\frac{0.8\times0.0033\times)", ha, x1, eps0, fsp,
+                         psi1_raw > 1.0f   ? R"(>1$,\ 取$\psi_{sp1}=1.0$\\[9pt])"
+                         : psi1_raw < 0.0f ? R"(<0$,\ 取$\psi_{sp1}=0$\\[9pt])"
+                                           : R"($\\[9pt])");
         if (!settled(psi0, psi1, x1)) {
           const float x2 = mean_depth(R"(取$x_2=0.5(x_0+x_1)=)", x0, x1);
           const float psi2 = psi_of(x2);

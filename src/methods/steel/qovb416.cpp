@@ -194,28 +194,17 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
       rp.book(R"(不考虑二次受力影响,\ 取$\epsilon_{sp,0}=0.0$\\[9pt])");
       rp.result(" 不考虑二次受力影响, 取εsp0=0.0");
     } else {
-      const float rho = As0 / (0.5f * static_cast<float>(b) * static_cast<float>(h));
-      const float asp = CALALFF(1, rho);
-      rp.book({R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{)", F(As0, 7, 1), R"(}{0.5\times)", I(b, 4), R"(\times)",
-               I(h, 4), "}=", F(rho, 7, 5), R"($,\ 查GB50367-2013表9.2.9，得$\alpha_{sp}=)", F(asp, 5, 2),
-               R"($\\[9pt])"});
-      eps0 = asp * M0k * 1.0e6f / (m.Es * As0 * static_cast<float>(h0));
-      rp.book(R"($\epsilon_{sp,0}=\frac{\alpha_{sp}M_{0k}}{E_sA_sh_0}$)");
-      rp.book({R"($=\frac{)", F(asp, 5, 2), R"(\times)", F(M0k, 7, 2), R"(\times10^6}{)", F(m.Es, 8, 0), R"(\times)",
-               F(As0, 7, 1), R"(\times)", I(h0, 4), "}=", F(eps0, 7, 5), R"($\\[9pt])"});
-      rp.result({" εsp0=αsp×M0k/(Es×As×h0)=", F(eps0, 7, 5)});
+      const LagStrain ls = lag_strain(b, h, h0, As0, M0k, m.Es);
+      eps0 = ls.eps0;
+      write_lag_strain(rp, ls, b, h, h0, As0, M0k, m.Es, false);
     }
     const float xp = below ? x2a : x;  // the depth of the strain-lag factor
-    float psi = lag_factor(static_cast<float>(h), xp, eps0, fsp);
-    rp.book(R"($\psi_{sp}=\frac{0.8\epsilon_{cu}h/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])");
-    rp.book({R"(\indent$=\frac{0.8\times0.0033\times)", I(h, 4), "/", F(xp, 7, 2), "-0.0033-", F(eps0, 7, 5), "}{",
-             F(fsp, 4, 0), "/", F(kEsp, 8, 0), "}=", Ffit(psi, 9, 4),
-             psi > 1.0f ? R"(>1$,\ 取$\psi_{sp}=1.0$\\[5pt])" : R"($\\[9pt])"});
-    rp.result({" ψsp=(0.8×0.0033×h/x-0.0033-εsp0)/(Fpy/Esp)=", Ffit(psi, 7, 3)});
-    if (psi > 1.0f) {
-      rp.result(" ψsp>1, 取ψsp=1");
-      psi = 1.0f;
-    }
+    rp.book(below ? R"($\psi_{sp}=\frac{0.8\epsilon_{cu}h/2a^,-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])"
+                  : R"($\psi_{sp}=\frac{0.8\epsilon_{cu}h/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])");
+    float psi = write_lag_factor(rp, "ψsp", "h", below ? "2a\"" : "x", static_cast<float>(h), xp, eps0, fsp, false);
+    book_lag_numbers(rp, R"(\indent$=\frac{0.8\times0.0033\times)", static_cast<float>(h), xp, eps0, fsp,
+                     psi > 1.0f ? R"(>1$,\ 取$\psi_{sp}=1.0$\\[5pt])" : R"($\\[9pt])");
+    if (psi > 1.0f) psi = 1.0f;
     // A factor of 0 or below: the plate would not reach a tensile stress
     // before the concrete crushes; no area can be designed.
     if (!(psi > 0.0f)) {
@@ -229,7 +218,7 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
       // Moments about the compression bars (GB50010-2010 6.2.14): the
       // existing bars at h0, the plate at the soffit.
       rp.book(R"(对受压钢筋合力点起矩，得：\\[5pt])");
-      rp.book(R"($A_{sp}=\frac{M-f_{y0}A_{s0}(h_{01}-a^,)-f^,_{sp}A^,_{sp}a^,}{\psi_{sp}f_{sp}(h-a_a-a^,)}$\\[9pt])");
+      rp.book(R"($A_{sp}=\frac{M-f_{y0}A_{s0}(h_0-a^,)}{\psi_{sp}f_{sp}(h-a^,)}$\\[9pt])");
       const float t1 = fy * As0 * static_cast<float>(h0 - ap);
       const float den = psi * fsp * static_cast<float>(h - ap);
       Asp = static_cast<float>(branches::area_about_compression_bars(
@@ -240,7 +229,7 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
                I(h, 4), "-", I(ap, 4), R"()}$\\[9pt])"});
       rp.book({R"(\indent$=\frac{)", F(M, 7, 2), R"(\times10^6-)", F(t1 / 1.0e6f, 7, 2), R"(\times10^6}{)",
                F(den, 12, 0), "}=", F(Asp, 7, 2), R"(mm^2$\\[9pt])"});
-      rp.result({" Asp=[M-Fy0×As0×(h01-a\")]/[ψsp×Fsp×(h0-a\")]=", F(Asp, 7, 1), "mm^2"});
+      rp.result({" Asp=[M-Fy0×As0×(h0-a\")]/[ψsp×Fsp×(h-a\")]=", F(Asp, 7, 1), "mm^2"});
     } else {
       rp.book(R"(由《混凝土结构加固设计规范》GB50367-2013式(9.2.3-2)\\[5pt])");
       const bool flange = narrowed && x > static_cast<float>(hf);
