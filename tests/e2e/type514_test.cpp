@@ -216,6 +216,49 @@ TEST(Type514, WeakWrapRunsToTheVerdict) {
   expect_typesets(s);
 }
 
+// The slenderness factor zeta2 = (1.15 + 30 eps_ru) - (0.01 + 6 eps_ru)
+// l0/h of GB50608-2020 (5.4.14) falls with l0/h, but no accepted column
+// takes it to zero: the wrap is refused above [l0/h] = 12.5 - 375 eps_ru,k
+// and eps_ru <= eps_ru,k / 1.4, so eps_ru <= (12.5 - l0/h) / 525, and
+//   zeta2 >= 1.15 - 0.01 r - (6 r - 30)(12.5 - r) / 525 (r = l0/h > 5),
+// least at r = 9.19: 1.0581 - 0.1585 = 0.90 (above 1.1 for r <= 5). And
+// (l0/h)^2 zeta2 rises up to r = 2 (1.15 + 30 eps) / [3 (0.01 + 6 eps)],
+// beyond [l0/h] for every eps_ru (the quadratic 1.925 - 149.25 eps + 9450
+// eps^2 has no root), so eta rises and the capacity falls with the length
+// up to the refusal. The column of WrapFallsShort (eps_ru 0.004252,
+// [l0/h] = 10.27, emax = 76.04, e_i = 86.67, zeta1 0.866, eps_ccu 0.005101,
+// (1.25 eps_ccu + 0.0017) h0 / (8.3 e_i) = 0.0080763 x 460 / 719.36 =
+// 0.0051644):
+//   lc 4000, r 8.0: zeta2 = 1.27756 - 0.035512 x 8 = 0.993, eta 1.284, M2max 130.90
+//   lc 4600, r 9.2: zeta2 = 0.951, eta = 1 + 0.0051644 x 84.64 x 0.866 x 0.951
+//     = 1.360, e2max = 56.04 / 1.360 = 41.2, M2max 123.63
+//   lc 5100, r 10.2: zeta2 = 1.27756 - 0.36222 = 0.915, eta = 1 + 0.0051644 x
+//     104.04 x 0.866 x 0.915 = 1.426, e2max = 56.04 / 1.426 = 39.3, M2max 117.91
+//   lc 5200, r 10.4 > 10.27: refused.
+TEST(Type514, CapacityFallsWithTheSlendernessUpToTheLimit) {
+  struct Row {
+    int lc;
+    const char* zeta2;  // the result file's line, empty where refused
+    const char* status;
+  };
+  const Row rows[] = {
+      {4000, " ζ2=(1.15+30εru)-(0.01+6εru)L0/h=  0.993", "Mmmax=130.90kN·m＜M, 加固后柱承担力不足！"},
+      {4600, " ζ2=(1.15+30εru)-(0.01+6εru)L0/h=  0.951", "Mmmax=123.63kN·m＜M, 加固后柱承担力不足！"},
+      {5100, " ζ2=(1.15+30εru)-(0.01+6εru)L0/h=  0.915", "Mmmax=117.91kN·m＜M, 加固后柱承担力不足！"},
+      {5200, "", "柱长细比＞允许的柱长细比, 不能用此法加固！"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.lc);
+    Session s;
+    Outcome r = calculate(s, "set 1059 " + std::to_string(row.lc) + "\n");
+    ASSERT_EQ(r.status, 0) << r.trace;
+    ASSERT_TRUE(r.boxes.empty()) << r.trace;
+    const std::string result = s.file(kResult);
+    if (*row.zeta2) EXPECT_NE(result.find(std::string(row.zeta2) + "\n"), std::string::npos) << result;
+    EXPECT_EQ(r.statuses().back(), row.status);
+  }
+}
+
 namespace {
 
 struct Case {
