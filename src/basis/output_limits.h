@@ -2,7 +2,10 @@
 // value means that the input lies beyond what the method treats, and the
 // calculation stops with a message that names the value.
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -26,6 +29,20 @@ inline std::string Ifit(long long v, int w) {
   std::string s = Iw(v, w);
   while (s.find('*') != std::string::npos && w < 40) s = Iw(v, ++w);
   return s;
+}
+
+// A concrete strength worked from others (N/mm2: the combined fcc = 0.5 (fc0
+// + 0.9 fc) of new and existing concrete, a confined fcc) as every record
+// prints it: to the last decimal it has, from two up to four (0.5 (fc0 + 0.9
+// fc) has three, 0.5 (fcm + 0.85 fc) four; a strength of more decimals to
+// four), so that the numbers a record prints give the value it prints.
+inline std::string fcc_text(float fcc) {
+  std::string text;
+  for (int d = 2; d <= 4; ++d) {
+    text = Ffit(fcc, d + 3, d);
+    if (std::abs(std::strtod(text.c_str(), nullptr) - static_cast<double>(fcc)) < 1e-5 * std::max(1.0f, fcc)) break;
+  }
+  return text;
 }
 
 // "错误！轴压比n=21737.4，超出输出范围，无法计算！": the value with six

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "basis/jacketed_axial.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/piecewise.h"
@@ -116,11 +117,14 @@ bool COLUMN0(Report& rp, const int& b, const int& h, const int& fcu, const int& 
              Fw(phi, 7, 4)});
 
   // GB50010-2010 6.2.15: Nu = 0.9 phi (fc A + fy' As'), A less As when the
-  // ratio exceeds 3 %.
-  float Nk;
-  if (As / Ac > 0.03f) {
-    Nu = 0.9f * phi * (fc * (Ac - As) + fy * As) / 1000.0f;
-    Nk = 0.9f * phi * (fck * (Ac - As) + fyk * As) / 1000.0f;
+  // ratio of all the longitudinal bars As to the whole section A exceeds
+  // 3 %: the rule of the jacketed columns with no jacket.
+  const auto capacity = [&](float f, float fyv) {
+    return static_cast<float>(jacketed_axial_capacity(phi, f, Ac, fyv, As, 0.0, 0.0, 0.0, 0.0).Nu / 1000.0);
+  };
+  Nu = capacity(fc, fy);
+  const float Nk = capacity(fck, fyk);
+  if (jacketed_bar_ratio(Ac, As, 0.0, 0.0).net) {
     auto numbers = [&](float f, float fyv, float n) {
       return "  =0.9×" + Fw(phi, 5, 3) + "×[" + Fw(f, 4, 1) + "×(" + Fw(Ac, 9, 0) + "-" +
              Fw(As, 9, 1) + ")+" + Fw(fyv, 4, 0) + "×" + Fw(As, 9, 1) + "]=" + Fw(n, 11, 2) + "kN";
@@ -134,8 +138,6 @@ bool COLUMN0(Report& rp, const int& b, const int& h, const int& fcu, const int& 
     rp.book(
         {"$N_{uk}=0.9\\varphi[f_{ck}(A_c-A_s)+f^,_{yk}A_s]=", Fw(Nk, 11, 2), "\\ kN$\\\\[9pt]"});
   } else {
-    Nu = 0.9f * phi * (fc * Ac + fy * As) / 1000.0f;
-    Nk = 0.9f * phi * (fck * Ac + fyk * As) / 1000.0f;
     auto result_line = [&](float f, float fyv, float n) {
       return "  =0.9×" + Fw(phi, 5, 3) + "×(" + Fw(f, 4, 1) + "×" + Fw(Ac, 9, 0) + "+" +
              Fw(fyv, 4, 0) + "×" + Fw(As, 9, 1) + ")=" + Fw(n, 11, 2) + "kN";

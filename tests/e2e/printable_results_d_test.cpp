@@ -73,13 +73,14 @@ INSTANTIATE_TEST_SUITE_P(
         //   fl = 2 x 1204.08 x 21.49 / (9999 x 40) = 0.1294 N/mm2,
         //   fcc = 19.1 + 4 x 0.5 x 1 x 0.1294 / 26.8 = 19.1097 N/mm2,
         //   Nu = 0.9 (19.1097 x 99980001 + 300 x 3000) = 1720335 kN
-        // (below 1.5 Nu0), beyond the F9.2 of the book's Nu.
+        // (below 1.5 Nu0), beyond the F9.2 of the book's Nu (its hundredths
+        // those of the single-precision Nu, a step of 0.128 kN there).
         Case{.what = "1105 Nu of 1720335 kN",
              .code = 1105, .seed = true,
              .script = "set 1090 9999\nset 1120 9999",
              .result = {" 柱截面宽b= 9999mm; 截面高h= 9999mm; 纵筋保护层厚a= 30mm"},
-             .status = "Nu=1720335.12kN,ρv=0.049%,λv=0.008",
-             .book = {R"(加固后柱的受压承载力计算值不超出原柱承载力150\%，取$N_u=1720335.12kN$\\[9pt])"}},
+             .status = "Nu=1720335.25kN,ρv=0.049%,λv=0.008",
+             .book = {R"(加固后柱的受压承载力计算值不超出原柱承载力150\%，取$N_u=1720335.25kN$\\[9pt])"}},
         // 1105, the seed's circle D = 500 with l0 = 999999: l0/D = 2000.00,
         // far beyond 7, in the eight columns it needs.
         Case{.what = "1105 l0/D of 2000",

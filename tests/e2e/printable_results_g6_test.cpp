@@ -167,8 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 322.6: sigma_s would pass fy (GB50010-2010 6.2.8), the far bars
         // yield and the tension side governs (k = 0.02509 x 2 x 270 / 600 =
         // 0.02258):
-        //   fcc = 1200000 / (400 x 322.6) = 9.30,
-        //   As1/sh = (9.30 - 8.64) / (4 x 1.00 x 0.02258) = 7.315 mm2/mm,
+        //   fcc = 1200000 / (400 x 322.6) = 9.3006 (printed as it is taken),
+        //   As1/sh = (9.3006 - 8.64) / (4 x 1.00 x 0.02258) = 7.315 mm2/mm,
         // and at x = 322.6 (e = 8613.3, C = 270 x 50000 x 520 = 7.02e9)
         //   A'se = (1200000 x 8053.3 + 1200000 x 161.3 - 7.02e9) / (270 x 560)
         //        = 2.83752e9 / 151200 = 18766.7 mm2.
@@ -178,11 +178,11 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 805,
              .script = "check 1060 1\nchoose 1040 3\nset 1007 50000\nset 1015 1200\nset 1017 9999.99",
              .result = {" x<ξb×h0=   322.6mm, 受拉钢筋屈服",
-                        " 受拉侧控制: 取Fcc=N/(α1×b×ξb×h0)=     9.30N/mm^2",
-                        " As1/sh=(Fcc-Fc)/(  0.023×4μ)=(     9.30- 8.64)/( 0.023×4×1.00)= 7.315mm^2/mm",
+                        " 受拉侧控制: 取Fcc=N/(α1×b×ξb×h0)= 9.3006N/mm^2",
+                        " As1/sh=(Fcc-Fc)/(  0.023×4μ)=( 9.3006- 8.64)/( 0.023×4×1.00)= 7.315mm^2/mm",
                         " 大偏心受压Ase=  18766.7mm^2,As1/s= 7.315mm"},
              .status = "大偏压Ase=18766.7mm^2,As1/s=7.31mm",
-             .book = {R"($\frac{A_{s1}}{s_h}=\frac{f_{cc}-f_c}{4\mu k}=\frac{     9.30- 8.64}{4\times1.00\times 0.023}= 7.315mm^2/mm$\\[9pt])"}},
+             .book = {R"($\frac{A_{s1}}{s_h}=\frac{f_{cc}-f_c}{4\mu k}=\frac{ 9.3006- 8.64}{4\times1.00\times 0.023}= 7.315mm^2/mm$\\[9pt])"}},
         // 805, b 9999, h 400 (h0 360), bars 270, As0 99999.9, lc 999999,
         // N 9999.99, M 7000 kN m, large eccentricity with e as the magnified
         // eccentricity prints it (1330412.0 mm):

@@ -568,14 +568,14 @@ INSTANTIATE_TEST_SUITE_P(
         //   c = -(270 x 433.7 x 520 - 6006480 x 813.0 + 560 A1) / -466.76
         //     = -2764500, x = (7876.9 - sqrt(73103304)) / 2 = -336.6 < 0:
         // no positive root; the tension side governs (it printed x = -336.6):
-        // fcc = 6006480 / (257 x 322.6) = 72.46. Perpendicular to the bending
+        // fcc = 6006480 / (257 x 322.6) = 72.456. Perpendicular to the bending
         // plane N > 1.3 N'1 = 2153.27 kN: no mesh carries it.
         Case{.what = "805 small-eccentricity root below zero",
              .code = 805,
              .script = "choose 1035 11\nchoose 1037 1\nset 1119 257\nset 1007 433.748749\nset 1015 6006.47949\n"
                        "set 1017 3194.17529\nset 1019 0.0",
              .result = {" x=(-b-√{b^2-4c})/2: 小偏心受压方程无正根, 受拉侧控制",
-                        " 受拉侧控制: 取Fcc=N/(α1×b×ξb×h0)=    72.46N/mm^2",
+                        " 受拉侧控制: 取Fcc=N/(α1×b×ξb×h0)=72.456N/mm^2",
                         " N>1.3N'1, 垂直于弯矩作用平面承载力不足, 不能用此法加固！"},
              .status = "N>1.3N'1, 垂直于弯矩作用平面承载力不足, 不能用此法加固！",
              .book = {R"($x=\frac{-b}{2}-\frac{\sqrt{b^2-4c}}{2}=\frac{     7876.88}{2}-\frac{\sqrt{      73039144.0}}{2}$,\ 小偏心受压方程无正根,\ 受拉侧控制\\[9pt])"},

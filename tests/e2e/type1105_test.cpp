@@ -45,11 +45,13 @@ void expect_typesets(const Session& s) {
 // fc0,k 20.1), 8 mm HPB300 stirrups (fyv 270) at 100 with 3 legs each way,
 // ropes of 1650 (fr = 1650/1.47 = 1122.4), 4.5 mm (Ar 12.08) at 30, l0 3000.
 //   l0/b = 7.50 <= 8.
-//   fl = 2 x 1122.4 x 12.08 / (500 x 30) = 1.808; kr = 0.8^1.4 = 0.732;
-//   fcc = 14.3 + 2 x 0.732 x 1.808 / 20.1 = 14.43.
+//   fl = 2 x 1122.45 x 12.08 / (500 x 30) = 1.8079; kr = 0.8^1.4 = 0.73168;
+//   fcc = 14.3 + 2 x 0.73168 x 1.8079 / 20.1 = 14.4316, printed as it is
+//   taken (to two places, 14.43, the printed numbers of Nu would give
+//   3411612, 292 N short of the printed value).
 //   Ac = 200000, rho = 0.0126 <= 0.03: Nu0 = 0.9 (14.3 x 200000 + 360 x
-//   2513) = 3388212, Nu = 0.9 (14.43 x 200000 + 904680) = 3411905, below
-//   1.5 Nu0.
+//   2513) = 3388212, Nu = 0.9 (14.4316 x 200000 + 904680) = 3411900
+//   (3411904 from fcc's unprinted digits), below 1.5 Nu0.
 //   lx = 348, ly = 448, Acor = 340 x 440 = 149600; rho_v,sv = (3 x 348 +
 //   3 x 448) x 64 x 3.1416 / (4 x 149600 x 100) = 0.80237 %.
 //   fc = 16.7 (fc0 below it); ur = 1800; rho_v,r = 0.5 x 0.732 x 12.08 x
@@ -81,8 +83,9 @@ TEST(Type1105, RectangularColumn) {
       R"($l_0/b=  3000/ 400=   7.50\le 8$,\ 柱的长细比满足要求\\[9pt])",
       R"($f_l=\frac{2f_rA_r}{Ds_r}=\frac{2\times1122.4\times 12.08}{  500\times 30}=       1.808N/mm^2$\\[9pt])",
       R"(矩形截面长宽比影响系数,\ $k_r=(\frac{b}{h})^{1.4}=(\frac{ 400}{ 500})^{1.4}= 0.73$\\[9pt])",
-      R"($f_{cc}=f_{c0}+4k_sk_rf_l/f_{c0,k}=14.3+4\times0.5\times 0.732\times 1.808/20.1=       14.43N/mm^2$\\[9pt])",
+      R"($f_{cc}=f_{c0}+4k_sk_rf_l/f_{c0,k}=14.3+4\times0.5\times 0.732\times 1.808/20.1=14.4316N/mm^2$\\[9pt])",
       R"($N_{u0}=0.9(f_{c0}A_c+f^,_yA^,_s)=0.9\times( 14.3\times    200000.0+360.\times  2513.0)=    3388212.N$\\[9pt])",
+      R"($N_u=0.9(f_{cc}A_c+f^,_yA^,_s)=0.9\times(14.4316\times    200000.0+360.\times  2513.0)=    3411904.N$\\[9pt])",
       R"(加固后柱的受压承载力计算值不超出原柱承载力150\%，取$N_u=  3411.90kN$\\[9pt])",
       R"($\rho_{v,sv}=\frac{(nl_y+ml_x)d^2\pi}{4A_{cor}s}=\frac{( 3\times   448.+ 3\times   348.)\times 8.0^2\pi}{4\times     149600.\times100}=  0.8024\%$\\[9pt])",
       R"($\lambda_v=\rho_v\frac{f_{yv,0}}{f_{c0}}= 0.00802\times\frac{270.}{16.7}=  0.130$\\[9pt])",
@@ -96,10 +99,10 @@ TEST(Type1105, RectangularColumn) {
 // 19.1, fc0,k 26.8), 10 mm HRB335 stirrups (fyv 300) at 150 with 3 legs,
 // ropes of 1770 (fr 1204.1), 6.0 mm (Ar 21.49) at 40, l0 3000.
 //   l0/D = 6.00 <= 7.
-//   fl = 2 x 1204.1 x 21.49 / (500 x 40) = 2.588; fcc = 19.1 + 4 x 2.588 /
-//   26.8 = 19.49.
+//   fl = 2 x 1204.08 x 21.49 / (500 x 40) = 2.5874; fcc = 19.1 + 4 x 2.5874
+//   / 26.8 = 19.4862.
 //   Ac = 196350, rho = 0.0153: Nu0 = 0.9 (19.1 x 196350 + 900000) =
-//   4185256, Nu = 4253504.
+//   4185256, Nu = 0.9 (19.4862 x 196350 + 900000) = 4253504.
 //   dcor = 440: rho_vo = 4 x 78.54 / (440 x 150) = 0.00476; three legs add
 //   2 x 440 x 100 x 3.1416 / (4 x 152053 x 150) = 0.00303: 0.00779.
 //   ur = 1571; rho_v,r = 21.49 x 1570.8 x 0.4 x 1204.1 / (40 x 196350 x 300)
@@ -123,10 +126,10 @@ TEST(Type1105, CircularColumnWithThreeLegs) {
   expect_in_order(s.book("Z1105", 1105), {
       R"($l_0/D=  3000/ 500=   6.00\le 7$,\ 柱的长细比满足要求\\[9pt])",
       R"(矩形截面长宽比影响系数,\ 圆形截面$k_r=1$\\[9pt])",
-      R"($f_{cc}=f_{c0}+4k_sk_rf_l/f_{c0,k}=19.1+4\times1\times1\times 2.588/26.8=       19.49N/mm^2$\\[9pt])",
+      R"($f_{cc}=f_{c0}+4k_sk_rf_l/f_{c0,k}=19.1+4\times1\times1\times 2.588/26.8=19.4862N/mm^2$\\[9pt])",
       R"($A_c=\pi D^2/4=3.1416\times 500^2/4=    196350.0mm^2$\\[9pt])",
       R"($N_{u0}=0.9(f_{c0}A_c+f^,_yA^,_s)=0.9\times( 19.1\times    196350.0+300.\times  3000.0)=    4185256.N$\\[9pt])",
-      R"($N_u=0.9(f_{cc}A_c+f^,_yA^,_s)=0.9\times( 19.49\times    196350.0+300.\times  3000.0)=    4253504.N$\\[9pt])",
+      R"($N_u=0.9(f_{cc}A_c+f^,_yA^,_s)=0.9\times(19.4862\times    196350.0+300.\times  3000.0)=    4253504.N$\\[9pt])",
       R"(加固后柱的受压承载力计算值不超出原柱承载力150\%，取$N_u=  4253.50kN$\\[9pt])",
       R"(外圈筋的配箍率$\rho_{vo}=\frac{4A_{ss1}}{d_{cor}s}=\frac{4\times 78.54}{ 440\times150}= 0.00476$\\[9pt])",
       R"(外圈筋的配箍率+二直径长拉筋产生的配箍率$\rho_{v}= 0.00779$\\[9pt])",
@@ -185,11 +188,13 @@ TEST(Type1105, CoverOfHalfTheSectionStops) {
 // A circular C15 column (fc0 7.2, fc0,k 10.0) D 300, a 30, 8 mm HPB300
 // stirrups at 100 with 2 legs, ropes of 1770 (fr 1204.1), 7.0 mm (Ar 29.25)
 // at 20, l0 2000 (6.67 <= 7): fl = 2 x 1204.1 x 29.25 / (300 x 20) = 11.740,
-// fcc = 7.2 + 4 x 11.740 / 10.0 = 11.90; Ac = 70686.
-//   A's 2200 (HRB335): rho = 0.0311 above 0.03 takes A's out of Ac:
-//   Nu0 = 0.9 [7.2 (70686 - 2200) + 300 x 2200] = 1037789, Nu = 0.9 [11.90 x
-//   68486 + 660000] = 1327233, below 1.5 Nu0.
-//   A's 0: Nu0 = 0.9 x 7.2 x 70686 = 458045, Nu = 0.9 x 11.90 x 70686 =
+// fcc = 7.2 + 4 x 11.740 / 10.0 = 11.896; Ac = 70686.
+//   A's 2200 (HRB335): rho = 2200 / 70686 = 0.0311, all the bars over the
+//   whole section (GB50010-2010 6.2.15), above 0.03 takes A's out of Ac:
+//   Nu0 = 0.9 [7.2 (70686 - 2200) + 300 x 2200] = 1037789, Nu = 0.9 [11.896
+//   x 68486 + 660000] = 1327238 (1327234 from fcc's unprinted digits; from
+//   the 11.90 it was printed as, 1327485), below 1.5 Nu0.
+//   A's 0: Nu0 = 0.9 x 7.2 x 70686 = 458045, Nu = 0.9 x 11.896 x 70686 =
 //   756787 above 1.5 Nu0: Nu = 687068.
 TEST(Type1105, HeavyBarsAndTheGainLimit) {
   Column x;
@@ -201,7 +206,7 @@ TEST(Type1105, HeavyBarsAndTheGainLimit) {
     ASSERT_EQ(r.status, 0) << r.trace;
     expect_in_order(s.book("Z1105", 1105), {
         R"($N_{u0}=0.9[f_{c0}(A_c-A^,_s)+f^,_yA^,_s]=0.9\times[  7.2\times(     70686.0-  2200.0)+300.\times  2200.0]=    1037789.N$\\[9pt])",
-        R"($N_u=0.9[f_{cc}(A_c-A^,_s)+f^,_yA^,_s]=0.9\times[ 11.90\times(     70686.0-  2200.0)+300.\times  2200.0]=    1327233.N$\\[9pt])",
+        R"($N_u=0.9[f_{cc}(A_c-A^,_s)+f^,_yA^,_s]=0.9\times[11.896\times(     70686.0-  2200.0)+300.\times  2200.0]=    1327234.N$\\[9pt])",
         R"(加固后柱的受压承载力计算值不超出原柱承载力150\%，取$N_u=  1327.23kN$\\[9pt])",
     });
     EXPECT_EQ(r.statuses().back().find("Nu=1327.23kN,"), 0u) << r.statuses().back();
@@ -213,7 +218,7 @@ TEST(Type1105, HeavyBarsAndTheGainLimit) {
     Outcome r = calculate(s, x);
     ASSERT_EQ(r.status, 0) << r.trace;
     expect_in_order(s.book("Z1105", 1105), {
-        R"($N_u=0.9(f_{cc}A_c+f^,_yA^,_s)=0.9\times( 11.90\times     70686.0+300.\times     0.0)=     756787.N$\\[9pt])",
+        R"($N_u=0.9(f_{cc}A_c+f^,_yA^,_s)=0.9\times(11.896\times     70686.0+300.\times     0.0)=     756787.N$\\[9pt])",
         R"(加固后柱的受压承载力计算值超出原柱承载力150\%，取$N_u=1.5N_{u0}=   687.07kN$\\[9pt])",
     });
     EXPECT_EQ(r.statuses().back().find("Nu=687.07kN,"), 0u) << r.statuses().back();

@@ -92,15 +92,21 @@ TEST(Type117, DesignsTheNewCompressionBars) {
       R"(且$\frac{l_c}{i}=\frac{   3000}{ 187.85}= 15.97\leq 34-12(M_n/M_m)= 24.40$不考虑自身挠曲二阶效应\\[9pt])",
       R"($\eta_{ns}=1.0$\\[9pt])",
       R"($e_i=e_0+e_a=    150.0+     21.7=    171.7mm$\\[9pt])",
-      R"($f_{cc}=\frac{1}{2}(f_{c0}+0.9f_c)=\frac{1}{2}(11.9+0.9\times14.3)=12.39N/mm^2$\\[9pt])",
+      // fcc printed as it is taken, 12.385, in every line that uses it: the
+      // A's fraction's printed numbers give (3000000 - 12.385 x 400 x 433.8
+      // - 376800 + 82.4 x 1256) / 324 = 577651.6 / 324 = 1782.9, its printed
+      // value (from 12.39 they would give 1780.2).
+      R"($f_{cc}=\frac{1}{2}(f_{c0}+0.9f_c)=\frac{1}{2}(11.9+0.9\times14.3)=12.385N/mm^2$\\[9pt])",
       R"($e=e_i+h_1/2-a=  171.7+ 650/2-  40=  456.7mm$\\[9pt])",
       R"(2、计算$x$三次方程系数\\[9pt])",
-      R"($A=0.5\alpha_1f_{cc}b=0.5\times1.00\times12.39\times 400=    2477.$\\[9pt])",
-      R"($B=-\alpha_1f_{cc}ba^,=-1.00\times12.39\times 400\times  40=   -198160.$\\[9pt])",
+      R"($A=0.5\alpha_1f_{cc}b=0.5\times1.00\times12.385\times 400=    2477.$\\[9pt])",
+      R"($B=-\alpha_1f_{cc}ba^,=-1.00\times12.385\times 400\times  40=   -198160.$\\[9pt])",
       R"($=    -339999939.-     195936000.+     687283200.=     151347261.$\\[9pt])",  // e in single precision
       R"($=-0.8\times0.0033\times  200000.\times   1256.0\times 610\times( 610- 40)$\\[9pt])",
       R"($=(\frac{0.8\times 610}{  433.9}-1)\times660=    82.3MPa$\\[9pt])",
       R"($Ne=\alpha_1f_{cc}bx(h_0-x/2)+0.9f^,_{y}A^,_{s}(h_0-a^,)+\sigma^,_{s0}A^,_{s0}(h_0-d^,)$\\[9pt])",
+      R"($=\frac{    3000000.-1.00\times12.385\times 400\times  433.8-  300.0\times   1256.0+   82.4\times   1256.0}{0.9\times360.}$\\[9pt])",
+      R"($=      1782.9mm^2$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);

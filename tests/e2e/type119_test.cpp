@@ -79,7 +79,9 @@ TEST(Type119, LayerWithoutBarsTakesTheMeanStrength) {
       " ξb=0.8/(1+Fy0/(0.0033×Es0))=0.550",
       " x=(Fy0×As0)/(0.9×α1×Fc×b)=(300.× 1256.0)/(0.9×1.00×14.3× 200)=    146.4mm",
       " x<ξb×h0=0.550× 480= 264.00mm, 满足要求！",
-      " x=(Fy0×As0)/(α1×Fc×b)=(300.× 1256.0)/(1.00×11.2× 200)=    167.7mm",
+      // The mean strength printed as it is taken, 11.235: the printed numbers
+      // give 376800 / (11.235 x 200) = 167.69 (from 11.2 they would give 168.2).
+      " x=(Fy0×As0)/(α1×Fc×b)=(300.× 1256.0)/(1.00×11.235× 200)=    167.7mm",
       " 3、计算截面受弯承载力Mu",
       " V=1.2Ft0×B×H0+0.85Fyv×H0×JZS×Ag/S",
       " 叠合梁斜截面受剪承载力(GB50010-2010 H.0.3, 6.3.4)，混凝土取C20",
@@ -92,7 +94,7 @@ TEST(Type119, LayerWithoutBarsTakesTheMeanStrength) {
       R"({梁仅在受压区增大截面加固承载力复核                                    }\\)",
       R"(\>箍筋肢数Jz=   2,\ 箍筋直径d= 8mm,\ 间距s=200mm\\)",
       R"(\hspace{4em}\=\ 混凝土叠合层高度： \ $d= 120mm$\\)",
-      R"($1.25x\geq d,\ and\ (f_{c0}+0.9f_c)/2=11.2<0.9f_c$\\[9pt])",
+      R"($1.25x\geq d,\ and\ (f_{c0}+0.9f_c)/2=11.235<0.9f_c$\\[9pt])",
       R"($[V]=0.25\beta_cf_cbh_0=0.25\times1.00\times 9.6\times 200\times 480=      230.40kN$\\[9pt])",
       R"($V=1.2\times1.10\times 200\times 480+0.85\times270.\times\frac{ 100.6}{ 200}\times 480=  182.13kN$\\[9pt])",
       R"(叠合梁斜截面受剪承载力，由GB50010-2010第H.0.3条按式(6.3.4-2)，混凝土取C20\\[9pt])",

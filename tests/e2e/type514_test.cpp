@@ -45,12 +45,13 @@ void expect_typesets(const Session& s) {
 //   e2max = (52.2 - 20)/1.122 = 28.7; M2max = 3e6 x 28.73 = 86.19 < 200: strengthen
 //   l0/D = 8.00 <= [l0/h] = 12.5 - 375 x 0.005952 = 10.27
 //   beta_j = 210000 x 0.334/(20.1 x 250) = 13.958; eps_ru = 0.004252
-//   fcc = 14.3 + 3.5 x 280.56 x (1 - 0.4657) x 0.004252 = 16.53
+//   fcc = 14.3 + 3.5 x 280.56 x (1 - 0.4657) x 0.004252 = 16.5308, printed as
+//   it is taken in every line that uses it
 //   Wrapped: P = 16.53 x 196350 = 3245816; N(0.75) = 0.90915 P + 0.8125 Q > 3e6:
 //     alpha halved in [0.1, 0.75] to 0.6369; alpha_c = 0.671, alpha_t = 0.170;
 //     M = [0.667 P x 250 x 0.909^3 + 210 Q (0.859 + 0.508)]/pi = 228.11, emax = 76.0
 //   [l0/h]2 = 14.3 x 5/(16.53 x (1 + 30 x 0.005952)) = 3.67 < 8: eta by 5.4.14
-//   zeta1 = 0.8 x 16.53 x 196350/3e6 = 0.866; zeta2 = 1.1776 - 0.03551 x 8 = 0.993
+//   zeta1 = 0.8 x 16.53 x 196350/3e6 = 0.866; zeta2 = 1.2776 - 0.03551 x 8 = 0.993
 //   eps_ccu = 0.0033 + 0.6 x 13.958^0.8 x 0.004252^1.45 = 0.005101
 //   eta = 1 + (0.0063763 + 0.0017)/(8.3 x 86.67) x 460 x 64 x 0.866 x 0.993 = 1.284
 //   e2max = (76.0 - 20)/1.284 = 43.6; M2max = 130.90 < 200
@@ -84,17 +85,17 @@ TEST(Type514, WrapFallsShort) {
             " 约束刚度参数：βj=Ef×Tf/(Fck×R)=  210000.×0.334/( 20.1× 250.)=   13.958\n"
             " εru=εru,k/(γf×γe)= 0.005952/(1.4×1.0)= 0.004252\n"
             " 复材约束混凝土的轴心抗压强度设计值\n"
-            " Fcc=14.3+3.5×  210000.× 0.334×( 1.000-6.5/13.958)× 0.004252/ 250.=  16.53MPa\n"
+            " Fcc=14.3+3.5×  210000.× 0.334×( 1.000-6.5/13.958)× 0.004252/ 250.=16.5308MPa\n"
             " Fcc≤1.75Fc, 满足GB50608-2020第5.4.4条要求。\n"
             " A=0.25πD^2=0.25×3.1416×  500^2=     196350.mm^2\n"
             " 迭代至抗力与作用力相差不到200N, α= 0.6369\n"
             " 求解得α=    0.6369, Nr=    3000010.N\n"
             " M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×[sin(παc)+sin(παt)]/π\n"
-            " =(0.667×1.00×16.53×     196350.× 250× 0.909^3+ 360.×   3000.0× 210×[ 0.859+( 0.508)])/3.1416\n"
+            " =(0.667×1.00×16.5308×     196350.× 250× 0.909^3+ 360.×   3000.0× 210×[ 0.859+( 0.508)])/3.1416\n"
             " =      228.11kN·m\n"
             " α=0.6369\n"
             " Emax(=η×e0+ea)=Mmax/N=       228.1×10^6/    3000000.=     76.0mm\n"
-            " ζ1=0.8×Fcc×A/N=0.8×  16.53×   196350.0/   3000000.0=  0.866\n"
+            " ζ1=0.8×Fcc×A/N=0.8×16.5308×   196350.0/   3000000.0=  0.866\n"
             " ζ2=(1.15+30εru)-(0.01+6εru)L0/h=  0.993\n"
             " 由式(5.4.6-1), εccu=0.0033+0.6ksε×βj^0.8×εru^1.45= 0.005101\n"
             " η=1+{1.25×εccu+0.0017}/{8.3ei}×H0×(L0/h)^2×ζ1×ζ2= 1.284\n"
@@ -103,7 +104,7 @@ TEST(Type514, WrapFallsShort) {
             " Mmmax＜M, 加固后柱承担力不足，需继续加固！\n"
             " 平面外按轴心受压柱承载力复核\n"
             " N=0.9φ[Fcc×Ac+Fy×As]\n"
-            "  =0.9×0.987×(16.53×     196350.+360.×   3000.0)=    3841.33kN\n"
+            "  =0.9×0.987×(16.5308×     196350.+360.×   3000.0)=    3841.33kN\n"
             " 轴心受压承载力Nu≥N满足要求。\n");
   EXPECT_EQ(r.statuses().back(), "Mmmax=130.90kN·m＜M, 加固后柱承担力不足！");
   expect_in_order(s.book("Y514", 514), {
@@ -112,11 +113,11 @@ TEST(Type514, WrapFallsShort) {
       R"(\indent$=1+\frac{1}{1300\times(     66.7+  20.0)/ 460}(\frac{   4000}{ 500})^2\times0.468=1.122$\\[9pt])",
       R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   3000000.0\times     28.7=    86.19kN\bullet m$\\[9pt])",
       R"($M_{mmax}< M$,\ 原柱承担力不足，需要加固！\\[9pt])",
-      R"($f_{cc}=14.3+3.5\times\frac{  210000.\times 0.334}{ 250.}( 1.000-\frac{6.5}{13.958})\times 0.004252=  16.53MPa$\\[9pt])",
+      R"($f_{cc}=14.3+3.5\times\frac{  210000.\times 0.334}{ 250.}( 1.000-\frac{6.5}{13.958})\times 0.004252=16.5308MPa$\\[9pt])",
       R"($\pi\alpha= 2.001,\ sin\pi\alpha= 0.909,\ \alpha_t=1.125-1.5\alpha= 0.170,\ sin\pi\alpha_t= 0.508$\\[9pt])",
-      R"($[l_0/h]=\frac{f_c[5+15(e_2-e_1)/h]}{f_{cc}(1+30\epsilon_{ru,k})}=\frac{ 14.3\times[5+15\times0/  500]}{ 16.53\times(1+30\times 0.005952)}=   3.67$\\[9pt])",
+      R"($[l_0/h]=\frac{f_c[5+15(e_2-e_1)/h]}{f_{cc}(1+30\epsilon_{ru,k})}=\frac{ 14.3\times[5+15\times0/  500]}{16.5308\times(1+30\times 0.005952)}=   3.67$\\[9pt])",
       R"($l_0/h=  8.00>[l_0/h]$,\ 按GB50608-2020第5.4.14条计算$\eta$\\[9pt])",
-      R"($N_u=0.9\varphi(f_{cc}A+f^,_yA^,_s)=0.9\times0.987\times(16.5\times  196350.+360.\times      3000.0)=    3841.33\ kN$\\[9pt])",
+      R"($N_u=0.9\varphi(f_{cc}A+f^,_yA^,_s)=0.9\times0.987\times(16.5308\times  196350.+360.\times      3000.0)=    3841.33\ kN$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);
@@ -174,7 +175,7 @@ TEST(Type514, ExistingSectionTooSmall) {
 }
 
 // A weak wrap, tf 0.1: beta_j = 210000 x 0.1/(20.1 x 250) = 4.179 < 6.5,
-// fcc = 14.3 + 3.5 x 84 x (1 - 1.5554) x 0.004252 = 13.61 < fc. The check
+// fcc = 14.3 + 3.5 x 84 x (1 - 1.5554) x 0.004252 = 13.6058 < fc. The check
 // runs on with fcc to the verdict, and the weak wrap's message ends it in
 // place of the out-of-plane check.
 //   Wrapped: P = 13.606 x 196350 = 2671500; N(alpha) = alpha P (1 - sin
@@ -195,9 +196,9 @@ TEST(Type514, WeakWrapRunsToTheVerdict) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " 约束刚度参数：βj=Ef×Tf/(Fck×R)=  210000.×0.100/( 20.1× 250.)=    4.179",
-      " Fcc=14.3+3.5×  210000.× 0.100×( 1.000-6.5/ 4.179)× 0.004252/ 250.=  13.61MPa",
-      " =(0.667×1.00×13.61×     196350.× 250× 0.810^3+ 360.×   3000.0× 210×[ 0.709+( 0.236)])/3.1416",
-      " ζ1=0.8×Fcc×A/N=0.8×  13.61×   196350.0/   3000000.0=  0.712",
+      " Fcc=14.3+3.5×  210000.× 0.100×( 1.000-6.5/ 4.179)× 0.004252/ 250.=13.6058MPa",
+      " =(0.667×1.00×13.6058×     196350.× 250× 0.810^3+ 360.×   3000.0× 210×[ 0.709+( 0.236)])/3.1416",
+      " ζ1=0.8×Fcc×A/N=0.8×13.6058×   196350.0/   3000000.0=  0.712",
       " 由式(5.4.6-1), εccu=0.0033+0.6ksε×βj^0.8×εru^1.45= 0.003986",
       " η=1+{1.25×εccu+0.0017}/{8.3ei}×H0×(L0/h)^2×ζ1×ζ2= 1.194",
       " 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(     47.9- 20.0)/1.194=     23.3mm",
@@ -213,6 +214,49 @@ TEST(Type514, WeakWrapRunsToTheVerdict) {
       R"(\end{document})",
   });
   expect_typesets(s);
+}
+
+// The slenderness factor zeta2 = (1.15 + 30 eps_ru) - (0.01 + 6 eps_ru)
+// l0/h of GB50608-2020 (5.4.14) falls with l0/h, but no accepted column
+// takes it to zero: the wrap is refused above [l0/h] = 12.5 - 375 eps_ru,k
+// and eps_ru <= eps_ru,k / 1.4, so eps_ru <= (12.5 - l0/h) / 525, and
+//   zeta2 >= 1.15 - 0.01 r - (6 r - 30)(12.5 - r) / 525 (r = l0/h > 5),
+// least at r = 9.19: 1.0581 - 0.1585 = 0.90 (above 1.1 for r <= 5). And
+// (l0/h)^2 zeta2 rises up to r = 2 (1.15 + 30 eps) / [3 (0.01 + 6 eps)],
+// beyond [l0/h] for every eps_ru (the quadratic 1.925 - 149.25 eps + 9450
+// eps^2 has no root), so eta rises and the capacity falls with the length
+// up to the refusal. The column of WrapFallsShort (eps_ru 0.004252,
+// [l0/h] = 10.27, emax = 76.04, e_i = 86.67, zeta1 0.866, eps_ccu 0.005101,
+// (1.25 eps_ccu + 0.0017) h0 / (8.3 e_i) = 0.0080763 x 460 / 719.36 =
+// 0.0051644):
+//   lc 4000, r 8.0: zeta2 = 1.27756 - 0.035512 x 8 = 0.993, eta 1.284, M2max 130.90
+//   lc 4600, r 9.2: zeta2 = 0.951, eta = 1 + 0.0051644 x 84.64 x 0.866 x 0.951
+//     = 1.360, e2max = 56.04 / 1.360 = 41.2, M2max 123.63
+//   lc 5100, r 10.2: zeta2 = 1.27756 - 0.36222 = 0.915, eta = 1 + 0.0051644 x
+//     104.04 x 0.866 x 0.915 = 1.426, e2max = 56.04 / 1.426 = 39.3, M2max 117.91
+//   lc 5200, r 10.4 > 10.27: refused.
+TEST(Type514, CapacityFallsWithTheSlendernessUpToTheLimit) {
+  struct Row {
+    int lc;
+    const char* zeta2;  // the result file's line, empty where refused
+    const char* status;
+  };
+  const Row rows[] = {
+      {4000, " ζ2=(1.15+30εru)-(0.01+6εru)L0/h=  0.993", "Mmmax=130.90kN·m＜M, 加固后柱承担力不足！"},
+      {4600, " ζ2=(1.15+30εru)-(0.01+6εru)L0/h=  0.951", "Mmmax=123.63kN·m＜M, 加固后柱承担力不足！"},
+      {5100, " ζ2=(1.15+30εru)-(0.01+6εru)L0/h=  0.915", "Mmmax=117.91kN·m＜M, 加固后柱承担力不足！"},
+      {5200, "", "柱长细比＞允许的柱长细比, 不能用此法加固！"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.lc);
+    Session s;
+    Outcome r = calculate(s, "set 1059 " + std::to_string(row.lc) + "\n");
+    ASSERT_EQ(r.status, 0) << r.trace;
+    ASSERT_TRUE(r.boxes.empty()) << r.trace;
+    const std::string result = s.file(kResult);
+    if (*row.zeta2) EXPECT_NE(result.find(std::string(row.zeta2) + "\n"), std::string::npos) << result;
+    EXPECT_EQ(r.statuses().back(), row.status);
+  }
 }
 
 namespace {

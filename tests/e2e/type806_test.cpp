@@ -8,7 +8,7 @@
 // at 100; Nok 500: beta = 500 / 5141 = 0.097, mu = 1.
 //   rho_t = 2 x 50.3 x 1000 / (100 x 400 x 600) = 0.0042
 //   Ke = 100981 / 236714 = 0.427; sigma_r = 0.427 x 2 x 270 x 400 x 0.0041917
-//   / 2000 = 0.193; fcc = 14.3 + 4 x 0.193 = 15.07
+//   / 2000 = 0.19312; fcc = 14.3 + 4 x 0.19312 = 15.0725 (15.07 below)
 //   xi_b h0 = 0.5176 x 560 = 289.9 mm: the branch is large eccentricity
 //   while the depth of the large-eccentricity equations x = xi h0 lies
 //   within it (GB50010-2010 6.2.17).
@@ -81,13 +81,13 @@ TEST(Type806, LargeEccentricity) {
       R"(\>钢筋网片的箍筋直径：  \ $d=  8mm$\\)",
       R"(\hspace{4em}\=\ 静力作用\\)",
       R"(柱第一次受力的应力水平指标$\beta=N_{0k}/N_{1k}=   500.00/  5141.00= 0.097$\\[9pt])",
-      R"($f_{cc}=f_c+4\mu\sigma_r=14.3+4\times1.000\times0.193=15.07N/mm^2$\\[9pt])",
+      R"($f_{cc}=f_c+4\mu\sigma_r=14.3+4\times1.000\times0.193=15.0725N/mm^2$\\[9pt])",
       R"($M_n/M_m\leq 0.9$\\[9pt])",
       R"(且$\frac{l_c}{i}=\frac{   4000}{ 173.40}= 23.07\leq 34-12(M_n/M_m)= 28.00$不考虑自身挠曲二阶效应\\[9pt])",
       R"(先按大偏心受压求$\xi$,\ 以$x=\xi h_0$与$\xi_bh_0$判断大、小偏压\\[9pt])",
       R"($\xi=\frac{-B+\sqrt{B^2-4AC}}{2A}=0.279$\\[9pt])",
       R"(判断大、小偏压,\ $x=\xi h_0=0.279\times 560=   156.1mm\leq\xi_bh_0=0.518\times 560= 289.9mm$,\ 属于大偏压\\[9pt])",
-      R"($N_u=\alpha_1f_{cc}b\xi h_0=1.00\times15.07\times 400\times0.279\times 560=   941.07kN$\\[9pt])",
+      R"($N_u=\alpha_1f_{cc}b\xi h_0=1.00\times15.0725\times 400\times0.279\times 560=   941.07kN$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);

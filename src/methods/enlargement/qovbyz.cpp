@@ -11,6 +11,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/shear_limit_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/rcbmv.h"
 #include "book/swritex.h"
 #include "book/texfig0101.h"
@@ -163,15 +164,15 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
     const float f = (fc0 + 0.9f * fc) / 2.0f;
     if (d < 1.25f * x && f < 0.9f * fc) {
       // The zone reaches the existing concrete: the mean of both strengths.
-      rp.book({R"($1.25x\geq d,\ and\ (f_{c0}+0.9f_c)/2=)", F(f, 4, 1), R"(<0.9f_c$\\[9pt])"});
+      rp.book({R"($1.25x\geq d,\ and\ (f_{c0}+0.9f_c)/2=)", basis::fcc_text(f), R"(<0.9f_c$\\[9pt])"});
       rp.book(R"(取$f_c=(f_{c0}+0.9f_c)/2$,\ 重算$x$\\[9pt])");
       fc = f;
       x = fy0 * As0 / (alpha1 * fc * b);
       rp.book({R"($x=\frac{f_{y0}A_{s0}}{\alpha_1f_cb}=\frac{)", F(fy0, 4, 0), R"(\times)",
-               F(As0, 8, 1), "}{", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)",
+               F(As0, 8, 1), "}{", F(alpha1, 4, 2), R"(\times)", basis::fcc_text(fc), R"(\times)",
                I(b, 4), "}=", F(x, 9, 1), R"(mm$\\[9pt])"});
       rp.result({" x=(Fy0×As0)/(α1×Fc×b)=(", F(fy0, 4, 0), "×", F(As0, 7, 1), ")/(",
-                 F(alpha1, 4, 2), "×", F(fc, 4, 1), "×", I(b, 4), ")=", F(x, 9, 1), "mm"});
+                 F(alpha1, 4, 2), "×", basis::fcc_text(fc), "×", I(b, 4), ")=", F(x, 9, 1), "mm"});
       if (!within_limit(x)) {
         finish_calculation(rp, squeezed(squeezed(brief)));
         return;

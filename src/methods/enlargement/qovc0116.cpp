@@ -9,6 +9,7 @@
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/polynomial_roots.h"
 #include "basis/second_order.h"
 #include "basis/seismic.h"
@@ -74,9 +75,9 @@ void stop(Report& rp, const std::string& reason) { finish_calculation(rp, reason
 
 // The lines of A = 0.5 alpha1 fcc b and B = -alpha1 fcc b a'.
 void book_A_B(Report& rp, float a1, float fcc, int b, int ap, float A, float B) {
-  rp.book({R"($A=0.5\alpha_1f_{cc}b=0.5\times)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)",
+  rp.book({R"($A=0.5\alpha_1f_{cc}b=0.5\times)", F(a1, 4, 2), R"(\times)", basis::fcc_text(fcc), R"(\times)",
            I(b, 4), "=", F(A, 9, 0), R"($\\[9pt])"});
-  rp.book({R"($B=-\alpha_1f_{cc}ba^,=-)", F(a1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)",
+  rp.book({R"($B=-\alpha_1f_{cc}ba^,=-)", F(a1, 4, 2), R"(\times)", basis::fcc_text(fcc), R"(\times)",
            I(b, 4), R"(\times)", I(ap, 4), "=", F(B, 11, 0), R"($\\[9pt])"});
 }
 
@@ -384,7 +385,7 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   const float fc = basis::GETFC(rp, static_cast<float>(in.ICS));
   const float fcc = (fc0 + 0.9f * fc) / 2.0f;
   rp.book({R"($f_{cc}=\frac{1}{2}(f_{c0}+0.9f_c)=\frac{1}{2}()", F(fc0, 4, 1), R"(+0.9\times)",
-           F(fc, 4, 1), ")=", F(fcc, 5, 2), R"(N/mm^2$\\[9pt])"});
+           F(fc, 4, 1), ")=", basis::fcc_text(fcc), R"(N/mm^2$\\[9pt])"});
   rectangular_block((static_cast<float>(in.IC0) + 0.9f * static_cast<float>(in.ICS)) / 2.0f, alpha1,
                     beta1);
   const float e = ei + 0.5f * static_cast<float>(h1) - static_cast<float>(a);
@@ -504,7 +505,7 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   rp.result({" x=", F(x, 7, 1), "mm; σ\"s0=", F(sc0, 7, 1), "MPa; σs0=", F(ss0, 7, 1), "MPa"});
   const float Asp = static_cast<float>((Nn - kb * x - sc0 * As0 + ss0 * As0) / (0.9 * fy));
   rp.book(R"($A^,_s=\frac{N-\alpha_1f_{cc}bx-\sigma^,_{s0}A^,_{s0}+\sigma_{s0}A_{s0}}{0.9f^,_y}$\\[9pt])");
-  rp.book({R"($=\frac{)", F(Nn, 12, 0), "-", F(alpha1, 4, 2), R"(\times)", F(fcc, 5, 2), R"(\times)",
+  rp.book({R"($=\frac{)", F(Nn, 12, 0), "-", F(alpha1, 4, 2), R"(\times)", basis::fcc_text(fcc), R"(\times)",
            I(b, 4), R"(\times)", F(x, 7, 1), "-", F(sc0, 7, 1), R"(\times)", F(As0, 9, 1), "+",
            F(ss0, 7, 1), R"(\times)", F(As0, 9, 1), R"(}{0.9\times)", F(fy, 4, 0), R"(}$\\[9pt])"});
   rp.book({"$=", F(Asp, 12, 1), R"(mm^2$\\[9pt])"});

@@ -53,14 +53,7 @@ SideEnlargedColumn side_enlarged_column(Report& rp, const EccentricColumnInput& 
   return m;
 }
 
-std::string fcc_text(const SideEnlargedColumn& m) {
-  std::string text;
-  for (int d = 2; d <= 4; ++d) {
-    text = basis::Ffit(m.fcc, d + 3, d);
-    if (std::abs(std::strtod(text.c_str(), nullptr) - static_cast<double>(m.fcc)) < 1e-5 * std::max(1.0f, m.fcc)) break;
-  }
-  return text;
-}
+std::string fcc_text(const SideEnlargedColumn& m) { return basis::fcc_text(m.fcc); }
 
 void open_column_book(Report& rp, const EccentricColumnType& type, const std::string& NAME,
                       const SideEnlargedColumn& m) {

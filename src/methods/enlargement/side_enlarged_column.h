@@ -30,9 +30,9 @@ struct SideEnlargedColumn {
   float gra = 1.0f;        // gamma_Ra
 };
 
-// The combined strength fcc (N/mm2) as the records print it: to the last
-// decimal it has (0.5 (fc0 + 0.9 fc) has three, 0.5 (fcm + 0.85 fc) four),
-// so that the numbers a record prints give the value it prints.
+// The combined strength fcc (N/mm2) as the records print it (basis::fcc_text:
+// to the last decimal it has, 0.5 (fc0 + 0.9 fc) three, 0.5 (fcm + 0.85 fc)
+// four), so that the numbers a record prints give the value it prints.
 std::string fcc_text(const SideEnlargedColumn& m);
 
 // Geometry and material steps 1 to 7 (the kernels report grades outside their

@@ -380,7 +380,7 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
            R"($\\[9pt])"});
   rp.book(R"(复材约束加固混凝土偏压构件矩形应力图系数：\\[9pt])");
   alpha1 = 1.17f - 0.2f * fcc / fc;
-  rp.book({R"($\alpha_1=1.17-0.2\times f_{cc}/f_c=1.17-0.2\times)", F(fcc, 6, 2), "/", F(fc, 5, 1), "=",
+  rp.book({R"($\alpha_1=1.17-0.2\times f_{cc}/f_c=1.17-0.2\times)", basis::fcc_text(fcc), "/", F(fc, 5, 1), "=",
            F(alpha1, 5, 3), R"(;\ \beta_1=0.9$\\[9pt])"});
   rp.book(R"(复材约束加固混凝土截面界限受压区高度：\\[9pt])");
   xib = basis::balanced_height(0.9f, fy, Es, epsccu);

@@ -67,7 +67,7 @@ float wrapped_magnifier(Report& rp, const WrappedCircleInput& in, float fc, floa
   const int de = in.IE2 - in.IE1;
   const float limit = fc * (5.0f + 15.0f * static_cast<float>(de) / static_cast<float>(D)) / (fcc * (1.0f + 30.0f * epsk));
   rp.book({R"($[l_0/h]=\frac{f_c[5+15(e_2-e_1)/h]}{f_{cc}(1+30\epsilon_{ru,k})}=\frac{)", F(fc, 5, 1),
-           R"(\times[5+15\times)", I(de, 1), "/", I(D, 5), "]}{", F(fcc, 6, 2), R"(\times(1+30\times)", F(epsk, 9, 6),
+           R"(\times[5+15\times)", I(de, 1), "/", I(D, 5), "]}{", basis::fcc_text(fcc), R"(\times(1+30\times)", F(epsk, 9, 6),
            ")}=", F(limit, 7, 2), R"($\\[9pt])"});
   if (ratio <= limit) {
     rp.book({"$l_0/h=", F(ratio, 6, 2), R"(\leq [l_0/h]$,\ 由GB50608-2020第5.4.14条取$\eta=1$\\[9pt])"});
@@ -76,9 +76,9 @@ float wrapped_magnifier(Report& rp, const WrappedCircleInput& in, float fc, floa
   }
   rp.book({"$l_0/h=", F(ratio, 6, 2), R"(>[l_0/h]$,\ 按GB50608-2020第5.4.14条计算$\eta$\\[9pt])"});
   float zeta1 = 0.8f * fcc * A / Nn;
-  const std::string z1 = line({R"($\zeta_1=0.8f_{cc}A/N=0.8\times)", F(fcc, 7, 2), R"(\times)", F(A, 12, 0), "/",
+  const std::string z1 = line({R"($\zeta_1=0.8f_{cc}A/N=0.8\times)", basis::fcc_text(fcc), R"(\times)", F(A, 12, 0), "/",
                                F(Nn, 12, 1), "=", Ffit(zeta1, 7, 3), "$"});
-  const std::string z1r = line({" ζ1=0.8×Fcc×A/N=0.8×", F(fcc, 7, 2), "×", F(A, 11, 1), "/", F(Nn, 12, 1), "=",
+  const std::string z1r = line({" ζ1=0.8×Fcc×A/N=0.8×", basis::fcc_text(fcc), "×", F(A, 11, 1), "/", F(Nn, 12, 1), "=",
                                 Ffit(zeta1, 7, 3)});
   // Before it is held to 1.0: in full (a small N on a large section).
   if (zeta1 > 1.0f) {
@@ -312,9 +312,9 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   const float fy1 = std::min(fy, 400.0f);
   const float Nu = 0.9f * phi * (fcc * A + fy1 * As);
   rp.result(" N=0.9φ[Fcc×Ac+Fy×As]");
-  rp.result({"  =0.9×", F(phi, 5, 3), "×(", F(fcc, 5, 2), "×", F(A, 12, 0), "+", F(fy1, 4, 0), "×", F(As, 9, 1),
+  rp.result({"  =0.9×", F(phi, 5, 3), "×(", basis::fcc_text(fcc), "×", F(A, 12, 0), "+", F(fy1, 4, 0), "×", F(As, 9, 1),
              ")=", F(Nu / 1000.0f, 11, 2), "kN"});
-  rp.book({R"($N_u=0.9\varphi(f_{cc}A+f^,_yA^,_s)=0.9\times)", F(phi, 5, 3), R"(\times()", F(fcc, 4, 1), R"(\times)",
+  rp.book({R"($N_u=0.9\varphi(f_{cc}A+f^,_yA^,_s)=0.9\times)", F(phi, 5, 3), R"(\times()", basis::fcc_text(fcc), R"(\times)",
            F(A, 9, 0), "+", F(fy1, 4, 0), R"(\times)", F(As, 12, 1), ")=", F(Nu / 1000.0f, 11, 2), R"(\ kN$\\[9pt])"});
   if (Nu >= Nn) {
     rp.book(R"(轴心受压承载力$N_u\geq N$满足要求。\\[9pt])");

@@ -152,7 +152,7 @@ void QOVXWZYB(Report& rp, const std::string& NAME, const AxialRatioInput& in) {
   if (!prints(n, 5, 2)) return frp::stop(rp, beyond_output("轴压比n", n));
   rp.book({R"(柱加固前轴压比$n_0=\frac{N}{f_cA_0}=\frac{)", F(N, 9, 2), R"(\times10^3}{)", F(fc, 5, 2), R"(\times)",
            F(A0, 9, 0), "}=", F(n0, 5, 2), R"($\\[9pt])"});
-  rp.book({R"(柱加固后轴压比$n=\frac{N}{f_{cc}A_c}=\frac{)", F(N, 9, 2), R"(\times10^3}{)", F(fcc, 5, 2), R"(\times)",
+  rp.book({R"(柱加固后轴压比$n=\frac{N}{f_{cc}A_c}=\frac{)", F(N, 9, 2), R"(\times10^3}{)", basis::fcc_text(fcc), R"(\times)",
            F(Ac, 9, 0), "}=", F(n, 5, 2), R"($\\[9pt])"});
   rp.result({" 轴压比：加固前n0=", F(n0, 6, 3), ",加固后n=", F(n, 6, 3)});
   finish_book(rp, line({"轴压比：加固前n0=", F(n0, 6, 3), ",加固后n=", F(n, 6, 3)}), 0);

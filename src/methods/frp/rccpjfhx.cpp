@@ -42,7 +42,7 @@ bool RCCPJFHX(Report& rp, const int& a, const int& D, const int& /*flag*/, const
   // 1. The section.
   rp.book({R"($A=0.25\pi D^2=0.25\times3.1416\times)", I(D, 5), "^2=", F(A, 12, 0), R"(mm^2$\\[9pt])"});
   rp.result({" A=0.25πD^2=0.25×3.1416×", I(D, 5), "^2=", F(A, 12, 0), "mm^2"});
-  rp.book({R"($\alpha_1Af_c=)", F(1.0, 5, 2), R"(\times)", F(A, 12, 0), R"(\times)", F(fcc, 5, 1), "=", F(P, 12, 0),
+  rp.book({R"($\alpha_1Af_c=)", F(1.0, 5, 2), R"(\times)", F(A, 12, 0), R"(\times)", basis::fcc_text(fcc), "=", F(P, 12, 0),
            R"(N$\\[9pt])"});
   rp.book({R"($f_yA_s=)", F(fy, 5, 0), R"(\times)", F(As, 9, 1), "=", F(Q, 12, 0), R"(N$\\[9pt])"});
 
@@ -109,10 +109,10 @@ bool RCCPJFHX(Report& rp, const int& a, const int& D, const int& /*flag*/, const
     rp.result(" M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×[sin(παc)+sin(παt)]/π");
     rp.book(R"($M=\frac{2}{3}\alpha_1f_cAr\frac{sin^3\pi\alpha}{\pi}+)"
             R"(f_yA_sr_s\frac{sin\pi\alpha_c+sin\pi\alpha_t}{\pi}$\\[9pt])");
-    rp.book({R"($=(0.667\times1.00\times)", F(fcc, 5, 2), R"(\times)", F(A, 12, 0), R"(\times)", I(r_mm, 4),
+    rp.book({R"($=(0.667\times1.00\times)", basis::fcc_text(fcc), R"(\times)", F(A, 12, 0), R"(\times)", I(r_mm, 4),
              R"(\times)", F(s, 6, 3), "^3+", F(fy, 5, 0), R"(\times)", F(As, 9, 1), R"(\times)", I(rs_mm, 4),
              R"(\times[)", F(sc, 6, 3), "+(", F(st, 6, 3), R"()])/3.1416$\\[9pt])"});
-    rp.result({" =(0.667×1.00×", F(fcc, 5, 2), "×", F(A, 12, 0), "×", I(r_mm, 4), "×", F(s, 6, 3), "^3+",
+    rp.result({" =(0.667×1.00×", basis::fcc_text(fcc), "×", F(A, 12, 0), "×", I(r_mm, 4), "×", F(s, 6, 3), "^3+",
                F(fy, 5, 0), "×", F(As, 9, 1), "×", I(rs_mm, 4), "×[", F(sc, 6, 3), "+(", F(st, 6, 3),
                ")])/3.1416"});
   } else {
@@ -124,10 +124,10 @@ bool RCCPJFHX(Report& rp, const int& a, const int& D, const int& /*flag*/, const
     rp.book(R"($M=\frac{2}{3}\alpha_1f_cAr\frac{sin^3\pi\alpha}{\pi}+)"
             R"(f_yA_sr_s\frac{sin\pi\alpha_c}{\pi}$\\[9pt])");
     rp.result(" M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×sin(παc)/π");
-    rp.book({R"($=[0.667\times1.00\times)", F(fcc, 5, 2), R"(\times)", F(A, 12, 0), R"(\times)", I(r_mm, 4),
+    rp.book({R"($=[0.667\times1.00\times)", basis::fcc_text(fcc), R"(\times)", F(A, 12, 0), R"(\times)", I(r_mm, 4),
              R"(\times)", F(s, 6, 3), "^3+", F(fy, 5, 0), R"(\times)", F(As, 9, 1), R"(\times)", I(rs_mm, 4),
              R"(\times)", F(sc, 6, 3), R"(]/3.1416$\\[9pt])"});
-    rp.result({" =(0.667×1.00×", F(fcc, 5, 2), "×", F(A, 12, 0), "×", I(r_mm, 4), "×", F(s, 6, 3), "^3+",
+    rp.result({" =(0.667×1.00×", basis::fcc_text(fcc), "×", F(A, 12, 0), "×", I(r_mm, 4), "×", F(s, 6, 3), "^3+",
                F(fy, 5, 0), "×", F(As, 9, 1), "×", I(rs_mm, 4), "×", F(sc, 6, 3), ")/3.1416"});
   }
   rp.result({" =", F(Mu / 1.0e6f, 12, 2), "kN·m"});

@@ -83,16 +83,16 @@ float confined_strength(Report& rp, float fc, float Ef, float tf, float R, float
   rp.book(R"($f_{cc}=f_c+3.5\frac{E_ft_f}{R}(k_{s\sigma }-\frac{6.5}{\beta_j})\epsilon_{ru}$\\[9pt])");
   rp.book({"$f_{cc}=", F(fc, 4, 1), R"(+3.5\times\frac{)", F(Ef, 9, 0), R"(\times)", F(tf, 6, 3), "}{", F(R, 5, 0),
            times ? R"(}\times()" : "}(", F(ks, 6, 3), R"(-\frac{6.5}{)", basis::Ffit(betaj, 6, 3), R"(})\times)", F(eps, 9, 6),
-           "=", basis::Ffit(fcc, 7, 2), R"(MPa$\\[9pt])"});
+           "=", basis::fcc_text(fcc), R"(MPa$\\[9pt])"});
   rp.result({" Fcc=", F(fc, 4, 1), "+3.5×", F(Ef, 9, 0), "×", F(tf, 6, 3), "×(", F(ks, 6, 3), "-6.5/",
-             basis::Ffit(betaj, 6, 3), ")×", F(eps, 9, 6), "/", F(R, 5, 0), "=", basis::Ffit(fcc, 7, 2), "MPa"});
+             basis::Ffit(betaj, 6, 3), ")×", F(eps, 9, 6), "/", F(R, 5, 0), "=", basis::fcc_text(fcc), "MPa"});
   if (fcc <= 1.75f * fc) {
     rp.book(R"($f_{cc}\leq 1.75f_c$,\ 满足GB50608-2020第5.4.4条要求。\\[9pt])");
     rp.result(" Fcc≤1.75Fc, 满足GB50608-2020第5.4.4条要求。");
   } else {
     fcc = 1.75f * fc;
-    rp.book({R"($f_{cc}>1.75f_c$,\ 按GB50608-2020第5.4.4条取$f_{cc}=1.75f_c=)", F(fcc, 5, 2), R"(N/mm^2$\\[9pt])"});
-    rp.result({" Fcc＞1.75Fc, 按GB50608-2020第5.4.4条取Fcc=1.75Fc=", F(fcc, 5, 2), "N/mm^2"});
+    rp.book({R"($f_{cc}>1.75f_c$,\ 按GB50608-2020第5.4.4条取$f_{cc}=1.75f_c=)", basis::fcc_text(fcc), R"(N/mm^2$\\[9pt])"});
+    rp.result({" Fcc＞1.75Fc, 按GB50608-2020第5.4.4条取Fcc=1.75Fc=", basis::fcc_text(fcc), "N/mm^2"});
   }
   return fcc;
 }

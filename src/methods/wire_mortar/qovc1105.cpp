@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+#include "basis/jacketed_axial.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
@@ -30,18 +31,22 @@ namespace {
 
 float f(long long v) { return static_cast<float>(v); }
 
-// 0.9 (f A + f'y A's), A's taken out of A above 3 %, with its book line.
-float axial_capacity(Report& rp, const char* head, const char* strength, float fc, int w,
-                     float Ac, float fy, float As, bool net) {
-  const float N = net ? 0.9f * (fc * (Ac - As) + fy * As) : 0.9f * (fc * Ac + fy * As);
-  if (!net)
-    rp.book({"$", head, "=0.9(", strength, R"(A_c+f^,_yA^,_s)=0.9\times()", F(fc, w, w - 4),
-             R"(\times)", F(Ac, 12, 1), "+", F(fy, 4, 0), R"(\times)", F(As, 8, 1), ")=", F(N, 12, 0),
-             R"(N$\\[9pt])"});
+// 0.9 (f A + f'y A's) with its book line: the rule of GB50010-2010 6.2.15
+// that the jacketed columns take (basis::jacketed_axial_capacity), here with
+// no jacket and phi = 1 (l0/b <= 8): A's all the longitudinal bars of the
+// column and A its whole section, A's taken out of A above 3 %. `fc` the
+// strength of the concrete, `f` its text as it is taken.
+float axial_capacity(Report& rp, const char* head, const char* strength, float fc, const std::string& f, float Ac,
+                     float fy, float As) {
+  const basis::JacketedAxial cap = basis::jacketed_axial_capacity(1.0, fc, Ac, fy, As, 0.0, 0.0, 0.0, 0.0);
+  const float N = static_cast<float>(cap.Nu);
+  if (!cap.net)
+    rp.book({"$", head, "=0.9(", strength, R"(A_c+f^,_yA^,_s)=0.9\times()", f, R"(\times)", F(Ac, 12, 1), "+",
+             F(fy, 4, 0), R"(\times)", F(As, 8, 1), ")=", F(N, 12, 0), R"(N$\\[9pt])"});
   else
-    rp.book({"$", head, "=0.9[", strength, R"((A_c-A^,_s)+f^,_yA^,_s]=0.9\times[)", F(fc, w, w - 4),
-             R"(\times()", F(Ac, 12, 1), "-", F(As, 8, 1), ")+", F(fy, 4, 0), R"(\times)",
-             F(As, 8, 1), "]=", F(N, 12, 0), R"(N$\\[9pt])"});
+    rp.book({"$", head, "=0.9[", strength, R"((A_c-A^,_s)+f^,_yA^,_s]=0.9\times[)", f, R"(\times()",
+             F(Ac, 12, 1), "-", F(As, 8, 1), ")+", F(fy, 4, 0), R"(\times)", F(As, 8, 1), "]=", F(N, 12, 0),
+             R"(N$\\[9pt])"});
   return N;
 }
 
@@ -154,7 +159,7 @@ void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
     rp.book(R"(矩形截面长宽比影响系数,\ 圆形截面$k_r=1$\\[9pt])");
     fcc = fc0 + 4.0f * fl / fc0k;
     rp.book({R"($f_{cc}=f_{c0}+4k_sk_rf_l/f_{c0,k}=)", F(fc0, 4, 1), R"(+4\times1\times1\times)",
-             F(fl, 6, 3), "/", F(fc0k, 4, 1), "=", F(fcc, 12, 2), R"(N/mm^2$\\[9pt])"});
+             F(fl, 6, 3), "/", F(fc0k, 4, 1), "=", basis::fcc_text(fcc), R"(N/mm^2$\\[9pt])"});
   } else {
     ks = 0.5f;
     kr = std::pow(f(b) / f(h), 1.4f);
@@ -162,7 +167,7 @@ void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
              "})^{1.4}=", F(kr, 5, 2), R"($\\[9pt])"});
     fcc = fc0 + 2.0f * kr * fl / fc0k;
     rp.book({R"($f_{cc}=f_{c0}+4k_sk_rf_l/f_{c0,k}=)", F(fc0, 4, 1), R"(+4\times0.5\times)",
-             F(kr, 6, 3), R"(\times)", F(fl, 6, 3), "/", F(fc0k, 4, 1), "=", F(fcc, 12, 2),
+             F(kr, 6, 3), R"(\times)", F(fl, 6, 3), "/", F(fc0k, 4, 1), "=", basis::fcc_text(fcc),
              R"(N/mm^2$\\[9pt])"});
   }
 
@@ -176,13 +181,13 @@ void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
     Ac = f(static_cast<long long>(b) * h);
     rp.book({R"($A_c=bh=)", I(b, 4), R"(\times)", I(h, 4), "=", F(Ac, 12, 1), R"(mm^2$\\[9pt])"});
   }
-  const float rho = As / Ac;
+  // All the longitudinal bars over the whole section (GB50010-2010 6.2.15).
+  const float rho = static_cast<float>(basis::jacketed_bar_ratio(Ac, As, 0.0, 0.0).ratio);
   rp.book({R"(原有纵筋配筋率,\ $\rho=A_s/A_c=)", F(As, 8, 1), "/", F(Ac, 12, 1), "=", F(rho, 8, 4),
            R"($\\[9pt])"});
-  const bool net = !(rho <= 0.03f);
-  const float Nu0 = axial_capacity(rp, "N_{u0}", "f_{c0}", fc0, 5, Ac, fy, As, net);
+  const float Nu0 = axial_capacity(rp, "N_{u0}", "f_{c0}", fc0, basis::Ffit(fc0, 5, 1), Ac, fy, As);
   rp.book(R"(4、加固后柱的受压承载力计算值\\[9pt])");
-  float Nu = axial_capacity(rp, "N_u", "f_{cc}", fcc, 6, Ac, fy, As, net);
+  float Nu = axial_capacity(rp, "N_u", "f_{cc}", fcc, basis::fcc_text(fcc), Ac, fy, As);
   // The capacity of a column of metres square (1000000 kN and more) in full.
   if (Nu > 1.5f * Nu0) {
     Nu = 1.5f * Nu0;

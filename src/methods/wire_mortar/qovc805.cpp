@@ -405,15 +405,15 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
         rp.book({R"($Ah_0+C=)", basis::Ffit(den, 14, 0),
                  R"(\leq0$,\ 小偏心受压方程无解,\ 受拉侧控制：取使$x=\xi_bh_0$的约束混凝土强度\\[9pt])"});
       rp.book({R"($f_{cc}=\frac{N}{\alpha_1b\xi_bh_0}=\frac{)", F(A, 9, 0), "}{", F(k.alpha1, 4, 2), R"(\times)",
-               I(b, 4), R"(\times)", F(xbh0, 8, 1), "}=", F(fcc, 9, 2), R"(N/mm^2$\\[9pt])"});
+               I(b, 4), R"(\times)", F(xbh0, 8, 1), "}=", basis::fcc_text(fcc), R"(N/mm^2$\\[9pt])"});
       rp.result({negative_root || yielded ? " 受拉侧控制: 取Fcc=N/(α1×b×ξb×h0)=" : " A×h0+C≤0, 小偏心受压方程无解, 受拉侧控制: 取Fcc=N/(α1×b×ξb×h0)=",
-                 basis::Ffit(fcc, 9, 2), "N/mm^2"});
+                 basis::fcc_text(fcc), "N/mm^2"});
     } else {
       fcc = Ax * Ax / (2.0f * Bs * den);
       rp.result({" Fcc=A^2/[2B(A×h0+C)]=", F(Ax, 12, 0), "^2/[2×", F(Bs, 8, 1), "×(", F(Ax, 12, 0), "×",
-                 I(h0, 4), "+", basis::Ffit(C, 14, 0), ")]=", F(fcc, 9, 2), "N/mm^2"});
+                 I(h0, 4), "+", basis::Ffit(C, 14, 0), ")]=", basis::fcc_text(fcc), "N/mm^2"});
       rp.book({R"($f_{cc}=\frac{A^2}{2B(Ah_0+C)}=\frac{)", F(Ax, 12, 0), R"(^2}{2\times)", F(Bs, 8, 1),
-               R"(\times()", F(Ax, 12, 0), R"(\times)", I(h0, 4), "+", basis::Ffit(C, 14, 0), ")}=", F(fcc, 9, 2),
+               R"(\times()", F(Ax, 12, 0), R"(\times)", I(h0, 4), "+", basis::Ffit(C, 14, 0), ")}=", basis::fcc_text(fcc),
                R"(N/mm^2$\\[9pt])"});
     }
     rp.book(R"(所需要的横向网筋配置量\\[9pt])");
@@ -429,9 +429,9 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
       }
       need = (fcc - fc) / (4.0f * mu * kr);
       sigma_r = kr * need;
-      rp.result({" As1/sh=(Fcc-Fc)/(", F(kr, 7, 3), "×4μ)=(", F(fcc, 9, 2), "-", F(fc, 5, 2), ")/(",
+      rp.result({" As1/sh=(Fcc-Fc)/(", F(kr, 7, 3), "×4μ)=(", basis::fcc_text(fcc), "-", F(fc, 5, 2), ")/(",
                  F(kr, 6, 3), "×4×", F(mu, 4, 2), ")=", basis::Ffit(need, 6, 3), "mm^2/mm"});
-      rp.book({R"($\frac{A_{s1}}{s_h}=\frac{f_{cc}-f_c}{4\mu k}=\frac{)", F(fcc, 9, 2), "-",
+      rp.book({R"($\frac{A_{s1}}{s_h}=\frac{f_{cc}-f_c}{4\mu k}=\frac{)", basis::fcc_text(fcc), "-",
                F(fc, 5, 2), R"(}{4\times)", F(mu, 4, 2), R"(\times)", F(kr, 6, 3), "}=", basis::Ffit(need, 6, 3),
                R"(mm^2/mm$\\[9pt])"});
       // 17. The branch again with the confined strength the design relies on
@@ -443,7 +443,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
       const float xcc = no_root ? xbh0 : A / Bcc;
       if (!no_root) {
         rp.book({R"(按所需约束混凝土强度重新判断：$x=\frac{N}{\alpha_1f_{cc}b}=\frac{)", F(A, 9, 0), "}{",
-                 F(k.alpha1, 4, 2), R"(\times)", basis::Ffit(fcc, 5, 2), R"(\times)", I(b, 4), "}=", F(xcc, 9, 2),
+                 F(k.alpha1, 4, 2), R"(\times)", basis::fcc_text(fcc), R"(\times)", I(b, 4), "}=", F(xcc, 9, 2),
                  xcc < xbh0 ? R"(mm<\xi_bh_0=)" : R"(mm\geq\xi_bh_0=)", F(xbh0, 8, 1),
                  xcc < xbh0 ? R"(mm$,\ 是大偏心受压,\ 受拉侧控制\\[9pt])" : R"(mm$,\ 仍为小偏心受压\\[9pt])"});
         rp.result({" 按Fcc重新判断: x=N/(α1×Fcc×b)=", F(xcc, 9, 2), xcc < xbh0 ? "mm<ξb×h0=" : "mm≥ξb×h0=",
@@ -452,7 +452,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
       if (no_root || xcc < xbh0) {
         tension_side = true;
         rp.book({R"(纵向网筋按大偏心受压计算,\ 式中$B=\alpha_1f_{cc}b=)", F(k.alpha1, 4, 2), R"(\times)",
-                 basis::Ffit(fcc, 5, 2), R"(\times)", I(b, 4), "=", basis::Ffit(Bcc, 13, 0), R"(N/mm$\\[9pt])"});
+                 basis::fcc_text(fcc), R"(\times)", I(b, 4), "=", basis::Ffit(Bcc, 13, 0), R"(N/mm$\\[9pt])"});
         if (!longitudinal(Bcc, xcc, lon)) return;
       }
     } else {

@@ -166,7 +166,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
            F(rho, 6, 4), "=", basis::Ffit(sr, 5, 3), R"(N/mm^2$\\[9pt])"});
   const float fcc = fc + 4.0f * mu * sr;
   rp.book({R"($f_{cc}=f_c+4\mu\sigma_r=)", F(fc, 4, 1), R"(+4\times)", F(mu, 5, 3), R"(\times)",
-           basis::Ffit(sr, 5, 3), "=", basis::Ffit(fcc, 5, 2), R"(N/mm^2$\\[9pt])"});
+           basis::Ffit(sr, 5, 3), "=", basis::fcc_text(fcc), R"(N/mm^2$\\[9pt])"});
   if (!(fcc > 0)) {
     stop_as(rp, R"($f_{cc}\leq0$,\ 无法计算！)", "Fcc≤0, 无法计算！");
     return;
@@ -322,7 +322,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
 
   // 10.-12. The quadratic in xi.
   rp.book(R"(3、求加固柱的相对受压区高度\\[9pt])");
-  rp.book({R"($A=0.5\alpha_1f_{cc}bh_0^2=0.5\times)", F(a1, 4, 2), R"(\times)", basis::Ffit(fcc, 5, 2),
+  rp.book({R"($A=0.5\alpha_1f_{cc}bh_0^2=0.5\times)", F(a1, 4, 2), R"(\times)", basis::fcc_text(fcc),
            R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "^2=", basis::Ffit(A, 12, 0), R"($\\[9pt])"});
   // First the large-eccentricity equations; their depth against xi_b h0
   // decides the branch.
@@ -334,7 +334,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   rp.result({" 方程系数：A=0.5α1×Fcc×b×h0^2=", basis::Ffit(A, 12, 0), "N-mm"});
   rp.result({" 方程系数：B=α1×Fcc×b×h0×(e-h0)=", basis::Ffit(kl.B, 12, 0), "N-mm"});
   rp.result({" 方程系数：C=-[Fy×As×(h0-a", kQ, ")+μ×Fye×Ase×h0]=", basis::Ffit(kl.C, 12, 0), "N-mm"});
-  rp.book({R"($B=\alpha_1f_{cc}bh_0(e-h_0)=)", F(a1, 4, 2), R"(\times)", basis::Ffit(fcc, 5, 2), R"(\times)",
+  rp.book({R"($B=\alpha_1f_{cc}bh_0(e-h_0)=)", F(a1, 4, 2), R"(\times)", basis::fcc_text(fcc), R"(\times)",
            I(b, 4), R"(\times)", I(h0, 4), R"(\times()", basis::Ffit(e, 7, 1), "-", I(h0, 4), ")=",
            basis::Ffit(kl.B, 14, 0), R"($\\[9pt])"});
   rp.book({R"($C=-[f_yA_s(h_0-a_s)+\mu f_{ye}A^,_{se}h_0]=-[)", F(fy, 4, 0), R"(\times)",
@@ -421,7 +421,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
                     "kN, 大偏心受压"});
   } else if (large) {
     rp.book(R"(代入CECS242-2016公式(5.5.5-1)得\\[9pt])");
-    rp.book({R"($N_u=\alpha_1f_{cc}b\xi h_0=)", F(a1, 4, 2), R"(\times)", basis::Ffit(fcc, 5, 2), R"(\times)",
+    rp.book({R"($N_u=\alpha_1f_{cc}b\xi h_0=)", F(a1, 4, 2), R"(\times)", basis::fcc_text(fcc), R"(\times)",
              I(b, 4), R"(\times)", F(xi, 5, 3), R"(\times)", I(h0, 4), "=", basis::Ffit(Nu / 1000.0f, 9, 2),
              R"(kN$\\[9pt])"});
     rp.result({" Nu=α1×Fcc×b×ξ×h0=", basis::Ffit(Nu / 1000.0f, 9, 2), "kN, 大偏心受压"});
@@ -443,7 +443,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     } else {
       rp.book(R"(代入CECS242-2016公式(5.5.5-1),\ 远侧钢筋应力$\sigma_s=-f^,_y$得\\[9pt])");
       rp.book({R"($N_u=\alpha_1f_{cc}b\xi h_0+2(f_yA_s+\mu f_{ye}A^,_{se})=)", F(a1, 4, 2), R"(\times)",
-               basis::Ffit(fcc, 5, 2), R"(\times)", I(b, 4), R"(\times)", F(xi, 5, 3), R"(\times)", I(h0, 4),
+               basis::fcc_text(fcc), R"(\times)", I(b, 4), R"(\times)", F(xi, 5, 3), R"(\times)", I(h0, 4),
                R"(+2\times)", basis::Ffit(steel, 12, 0), "=", basis::Ffit(Nu / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
       rp.result({" Nu=α1×Fcc×b×ξ×h0+2(Fy×As0+μ×Fye×Ase)=", basis::Ffit(Nu / 1000.0f, 9, 2), "kN"});
     }
@@ -455,7 +455,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
                basis::Ffit(Nu / 1000.0f, 9, 2), "kN"});
     rp.book(R"($N_u=\alpha_1f_{cc}b\xi h_0+f_yA_s+\mu f_{ye}A^,_{se}-(f_yA_s+\mu f_{ye}A^,_{se}))"
             R"(\frac{\xi-0.8}{\xi_b-0.8}$\\[9pt])");
-    rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", basis::Ffit(fcc, 5, 2), R"(\times)", I(b, 4),
+    rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", basis::fcc_text(fcc), R"(\times)", I(b, 4),
              R"(\times)", F(xi, 5, 3), R"(\times)", I(h0, 4), "+", F(fy, 4, 0), R"(\times)",
              F(As0, 7, 1), "+", F(mu, 5, 3), R"(\times)", F(fye, 4, 0), R"(\times)", F(Ase, 7, 1),
              R"($\\[9pt])"});
