@@ -688,3 +688,35 @@ TEST(Type303, HeldZoneShallowerThanTwiceTheCoverTakesThePlaneSectionStress) {
   });
   expect_typesets(s, "L303");
 }
+
+// A zone between 0.85 xi_b h0 and 2a' is held at the limit first: the branch
+// about the compression bars, which credits the tension steel and the tie at
+// full strength, is a zone's within the limit only. The first beam with
+// As 2300, A's 300 at a' 150, M 470.
+//   Existing: x = 360 x 2000 / 3575 = 201.4 < xi_b h0 = 289.9 and < 2a' = 300:
+//     the branch stands, Mu0 = 360 x 2300 x 410 = 339.48 kN*m
+//   x = (1012.1 x 280 + 360 x 2000) / 3575 = 280.7 > 0.85 x 0.51765 x 560
+//     = 246.40 and < 2a' = 300: held
+//   sigma's = 200000 x 0.0033 x (1 - 0.8 x 150 / 246.40) = 338.6
+//   Mu = 3575 x 246.40 x (700 - 123.20) + 338.6 x 300 x 550 - 360 x 2300 x 140
+//      = 508.09 + 55.87 - 115.92 = 448.04 kN*m < 470 (the branch taken first
+//      gave 339.48 + 1012.1 x 280 x 550 / 10^6 = 495.34, "满足")
+TEST(Type303, ZoneBetweenTheLimitAndTwiceTheCoverIsHeldFirst) {
+  Session s;
+  Beam x;
+  x.ap2 = 150, x.As = 2300, x.Asp = 300, x.M = 470;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = s.file(kResult);
+  expect_in_order(out, {
+      " 原梁能承担弯矩 Mu0=       339.5kN·m",
+      " x={σpu×Ap+Fy0×As0-F\"y0×A\"s0}/{α1×Fc0×b}=  280.7mm",
+      " 取x=  246.4mm",
+      " x=0.85ξb×h0<2a\"=300mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
+      "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×150/ 246.40)= 338.6N/mm^2",
+      " Mu=α1×Fc0×b×x×(hp-x/2)+σ\"s×A\"s×(hp-a\")-Fy0×As0×(hp-h0)=      448.04kN·m",
+      " 现加固配筋不满足受弯承载力要求！",
+  });
+  EXPECT_EQ(out.find("Mu=Fy×As×(h0-a\")+σpu×Ap×(hp-a\")"), std::string::npos) << out;
+  expect_typesets(s, "L303");
+}

@@ -150,15 +150,21 @@ bool limit_depth(Report& rp, const Check303& c, float& x, std::string& brief, in
   return true;
 }
 
+// The zone is held at 0.85 xi_b h0 first: only a zone within the limit and
+// shallower than 2a' is the branch about the compression bars, which takes
+// the tension steel at its design strength (a held zone does not yield it).
+bool about_compression_bars(const Check303& c, const Section& s, float x) {
+  return s.top_bars() && x < 2.0f * s.ap2 && !(x > 0.85f * c.xib * static_cast<float>(c.h0));
+}
+
 float rectangle(Report& rp, Check303& c, const Section& s) {
   float x = depth_in_web(rp, s);
-  if (s.top_bars() && x < 2.0f * s.ap2) {
+  if (about_compression_bars(c, s, x)) {
     below_two_a(rp, s, x);
     return two_bar(rp, s);
   }
   const bool held = limit_depth(rp, c, x, c.brief, 7);
   if (held) return general(rp, s, s.b, x, held_bar_stress(rp, c, s, x));
-  if (s.top_bars() && x < 2.0f * s.ap2) return two_bar(rp, s);
   return general(rp, s, s.b, x, s.fy);
 }
 
@@ -167,7 +173,7 @@ float t_section(Report& rp, Check303& c, const Section& s) {
   rp.book(R"($x=\frac{\sigma_{pu}A_p+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}}{\alpha_1f_{c0}b^,_f}$\\[9pt])");
   rp.book(fraction(s, s.bf, x));
   rp.result({" x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0]/(α1×Fc0×b\"f))=", F(x, 7, 1), "mm"});
-  if (s.top_bars() && x < 2.0f * s.ap2) {
+  if (about_compression_bars(c, s, x)) {
     below_two_a(rp, s, x);
     return two_bar(rp, s);
   }
@@ -175,7 +181,6 @@ float t_section(Report& rp, Check303& c, const Section& s) {
     // First kind: a rectangle b'f wide, its depth limited as the rectangle's.
     const bool held = limit_depth(rp, c, x, c.brief, 6);
     if (held) return general(rp, s, s.bf, x, held_bar_stress(rp, c, s, x));
-    if (s.top_bars() && x < 2.0f * s.ap2) return two_bar(rp, s);
     return general(rp, s, s.bf, x, s.fy);
   }
   // Second kind: the whole flange and the web below it.
