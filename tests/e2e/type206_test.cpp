@@ -337,3 +337,27 @@ TEST(Type207, ExistingZoneBetweenTheLimitAndTwiceTheCoverIsHeldFirst) {
   EXPECT_EQ(r.statuses().back(), "Xn=166.3mm, 加固后梁能承担弯矩Mu=208.1kN·m,满足要求");
   expect_typesets(c, 207);
 }
+
+// The same zone within a flange (b'f 400, h'f 250 deeper than it), As 2400:
+//   x = 435 x 1900 / (9.6 x 400) = 215.2 <= h'f, > xb = 212.16, < 2a' = 220: held
+//   Mu0 = 9.6 x 400 x 212.16 x 333.92 + 386.2 x 500 x 330 = 272.05 + 63.73
+//       = 335.78 kN*m (was 435 x 2400 x 330 = 344.52)
+TEST(Type207, ExistingZoneInTheFlangeBetweenTheLimitAndTwiceTheCoverIsHeldFirst) {
+  Beam x;
+  x.b = 200, x.h = 500, x.bf = 400, x.hf = 250, x.a = 60, x.ap = 110, x.c0 = 20, x.cs = 30, x.s0 = 500;
+  x.As = 2400, x.Asp = 500, x.hn = 100, x.M = 340;
+  Session c;
+  Outcome r = calculate(c, 207, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = c.file("置换法受弯梁复核.OUT");
+  expect_in_order(out, {
+      " x=fy(As-A\"s)/(α1×Fc×b\"f)= 215.23mm; 中和轴在翼缘内",
+      " x>ξb×h0=0.482× 440= 212.2mm,取x= 212.2mm",
+      " x=ξb×h0<2a\"=220mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
+      "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×110/ 212.16)= 386.2N/mm^2",
+      " Mu0=α1×Fc×b\"f×x×(h0-0.5x)+σ\"s×A\"s×(h0-a\")",
+      " =1.00× 9.6× 400×   212.16×( 440-0.5× 212.16)+ 386.2×    500.0×( 440-110)=      335.78kN·m",
+  });
+  EXPECT_EQ(out.find("Mu0=Fy×As×(h0-a\")"), std::string::npos) << out;
+  expect_typesets(c, 207);
+}

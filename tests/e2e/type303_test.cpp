@@ -720,3 +720,53 @@ TEST(Type303, ZoneBetweenTheLimitAndTwiceTheCoverIsHeldFirst) {
   EXPECT_EQ(out.find("Mu=Fy×As×(h0-a\")+σpu×Ap×(hp-a\")"), std::string::npos) << out;
   expect_typesets(s, "L303");
 }
+
+// The first-kind T the same way: a zone within the flange between
+// 0.85 xi_b h0 and 2a' is held first. The first beam with b'f 500, h'f 280,
+// As 4700, A's 300 at a' 150, M 840.
+//   Existing: x = 360 x 4400 / (14.3 x 500) = 221.5 <= h'f, < xi_b h0 = 289.9
+//     and < 2a' = 300: the branch stands, Mu0 = 360 x 4700 x 410 = 693.7 kN*m
+//   x = (1012.1 x 280 + 360 x 4400) / 7150 = 261.2 <= h'f, > 246.40 and < 300:
+//     held, sigma's = 338.6 as above
+//   Mu = 7150 x 246.40 x (700 - 123.20) + 338.6 x 300 x 550 - 360 x 4700 x 140
+//      = 1016.18 + 55.87 - 236.88 = 835.17 kN*m < 840 (the branch taken first
+//      gave 693.72 + 1012.1 x 280 x 550 / 10^6 = 849.58, "满足")
+// And the rectangle under a lowered flange (x1 <= u) holds its zone at
+// xi_b h0 as the plain rectangle does: h 400 (h0 360), b'f 600, h'f 100,
+// u 200, As 2200, A's 300 at a' 40, M 214.
+//   x1 = (360 x 1900 + 14.3 x 350 x 200) / 8580 = 196.4 <= u: a rectangle b wide,
+//   x = 360 x 1900 / 3575 = 191.3 > xi_b h0 = 0.51765 x 360 = 186.35: held
+//   (x > 2a' = 80: the compression bars at f'y)
+//   Mu0 = 3575 x 186.35 x (360 - 93.18) + 360 x 300 x 320 = 177.76 + 34.56
+//       = 212.32 kN*m < 214 (the zone taken at 191.3 gave 215.37, "不必加固")
+TEST(Type303, FlangeAndLoweredFlangeZonesAreHeldFirst) {
+  Session s;
+  Beam x;
+  x.ap2 = 150, x.bf = 500, x.hf = 280, x.As = 4700, x.Asp = 300, x.M = 840;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 原梁能承担弯矩 Mu0=       693.7kN·m",
+      " x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0]/(α1×Fc0×b\"f))=  261.2mm",
+      " 取x=  246.4mm",
+      " x=0.85ξb×h0<2a\"=300mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
+      "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×150/ 246.40)= 338.6N/mm^2",
+      " Mu=α1×Fc0×b\"f×x×(hp-x/2)+σ\"s×A\"s0×(hp-a\")-Fy0×As0×(hp-h0)=      835.17kN·m",
+      " 现加固配筋不满足受弯承载力要求！",
+  });
+  expect_typesets(s, "L303");
+
+  Session t;
+  Beam y;
+  y.h = 400, y.bf = 600, y.hf = 100, y.u = 200, y.ap2 = 40, y.As = 2200, y.Asp = 300, y.M = 214;
+  r = calculate(t, y);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = t.file(kResult);
+  expect_in_order(out, {
+      " x=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[ 360.×(  2200.0-   300.0)]/(1×14.3× 250)=  191.3mm",
+      " x>ξb×h0=0.518× 360= 186.4mm,取x= 186.4mm",
+      " Mu0=α1×Fc×b×x(h0-x/2)+Fy×A\"s×(h0-a\")",
+      " =1.00×14.3× 250×   186.35×( 360-0.5× 186.35)+ 360.×    300.0×( 360- 40)=      212.32kN·m",
+  });
+  EXPECT_EQ(out.find("不必加固"), std::string::npos) << out;
+}
