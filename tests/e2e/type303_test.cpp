@@ -770,3 +770,41 @@ TEST(Type303, FlangeAndLoweredFlangeZonesAreHeldFirst) {
   });
   EXPECT_EQ(out.find("不必加固"), std::string::npos) << out;
 }
+
+// A second-kind T: the zone is the web's, tested against the limit and then
+// against 2a' (not the depth a b'f-wide zone would have), and held at the
+// limit below 2a' its compression bars take their plane-section stress.
+// The first beam with b'f 500, h'f 100, As 3300, A's 300 at a' 150, M 640.
+//   Existing: 360 x 3000 / 7150 = 151.0 > h'f; x = (1080000 - 357500) / 3575
+//     = 202.1 <= 289.9 and < 2a': Mu0 = 360 x 3300 x 410 = 487.1 kN*m < 640
+//   x = (283388 + 1080000) / 7150 = 190.7 > h'f: second kind,
+//   x = (1363388 - 357500) / 3575 = 281.4 > 246.40: held (the 190.7 of b'f
+//     was taken as the branch about the compression bars: 487.08 + 155.86
+//     = 642.94, "满足")
+//   Mu = 3575 x 246.40 x (700 - 123.20) + 357500 x (700 - 50)
+//        + 338.6 x 300 x 550 - 360 x 3300 x 140
+//      = 508.09 + 232.38 + 55.86 - 166.32 = 630.01 kN*m < 640
+TEST(Type303, SecondKindTeeZoneIsTheWebsHeldFirst) {
+  Session s;
+  Beam x;
+  x.ap2 = 150, x.bf = 500, x.hf = 100, x.As = 3300, x.Asp = 300, x.M = 640;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 原梁能承担弯矩 Mu=    487.1kN·m<作用弯矩，有必要加固！",
+      " x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0]/(α1×Fc0×b\"f))=  190.7mm",
+      " x>h\"f, 是第2类T形梁, 重求x",
+      " x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc0×b)=  281.4mm",
+      " 取x=  246.4mm",
+      " x=0.85ξb×h0<2a\"=300mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
+      "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×150/ 246.40)= 338.6N/mm^2",
+      " Mu=α1×Fc0×b×x×(hp-x/2)+α1×Fc0×(b\"f-b)×h\"f×(hp-h\"f/2)+σ\"s×A\"s0×(hp-a\")-Fy0×As0×(hp-h0)",
+      " =      630.01kN·m",
+      " 现加固配筋不满足受弯承载力要求！",
+  });
+  expect_in_order(s.book("L303", 303), {
+      R"($M_u=\alpha_1f_{c0}bx(h_p-x/2)+\alpha_1f_{c0}(b^,_f-b)h^,_f(h_p-h^,_f/2)+\sigma^,_sA^,_{s0}(h_p-a^,)-f_{y0}A_{s0}(h_p-h_0)$\\[9pt])",
+      R"($+ 338.6\times  300.0\times( 700-150)-360.\times 3300.0\times( 700- 560)=      630.01kN\bullet m$\\[9pt])",
+  });
+  expect_typesets(s, "L303");
+}
