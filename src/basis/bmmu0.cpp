@@ -165,7 +165,11 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
     write_x_rect(rp, grade, fy, As, As_p, alpha1, fc, b, x, a_sp);
     rp.result({" αsmax=", F(asmax, 6, 3), "; ξb=", F(xib, 6, 3)});
 
-    if (As_p > 0.01f && x < two_a) {
+    // A zone beyond xi_b h0 is held there first (6.2.10-3): held, it is
+    // never the branch about the compression bars (6.2.14 takes the tension
+    // bars at yield, which an over-reinforced zone does not give); only a
+    // zone within the limit and shallower than 2a' is that branch.
+    if (As_p > 0.01f && x < two_a && !(x > xb)) {
       // (a root below zero is no depth: the summary names the branch)
       brief = x < 0.0f ? "x<2a\"=" + F(two_a, 7, 2) + "mm, 对受压钢筋合力点取矩"
                        : "算出的x=" + Ffit(x, 6, 1) + "mm, 2a\"=" + F(two_a, 7, 2) + "mm";
@@ -221,7 +225,9 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
         rp.result({" x=fy(As-A\"s)/(α1×Fc×b\"f)", flexure::twice_cover_bound(a_sp), "; 中和轴在翼缘内"});
       else
         rp.result({" x=fy(As-A\"s)/(α1×Fc×b\"f)=", Ffit(x, 7, 2), "mm; 中和轴在翼缘内"});
-      if (As_p >= 0.1f && x < two_a) {
+      // Held first, as the rectangle: a zone beyond xi_b h0 is never the
+      // branch about the compression bars.
+      if (As_p >= 0.1f && x < two_a && !(x > xb)) {
         Mu = fy * As * (h0 - a_sp);
         rp.result(" 按照《混凝土结构设计规范》式(6.2.14), Mu0=Fy×As×(h0-a\")");
         rp.result({" 原梁能承担弯矩 Mu0=", F(Mu / M6, 12, 1), "kN·m"});
@@ -373,13 +379,22 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
     rp.book(R"($x<u$与$x>u$假定不符，重新求$x$\\[9pt])");
     const float xr = fy * (As - As_p) / (alpha1 * fc * b);
     write_x_rect(rp, grade, fy, As, As_p, alpha1, fc, b, xr, a_sp);
-    // Compression bars far above the tension bars put x below 2a' (even
-    // below zero): moments about them, as for the plain rectangle; the
-    // stress-block form would give a capacity of the wrong sign.
-    if (As_p > 0.01f && xr < two_a)
+    // The rectangle's rules in the rectangle's order: a zone beyond xi_b h0
+    // (6.2.10-3) is held there, its compression bars below 2a' at their
+    // plane-section stress; within the limit, compression bars far above
+    // the tension bars put x below 2a' (even below zero): moments about
+    // them (6.2.14), as for the plain rectangle; the stress-block form
+    // would give a capacity of the wrong sign.
+    if (xr > xb) {
+      over_flag = 1;
+      flexure::write_x_held_to_limit(rp, xib, h0, xb);
+      const float sp = held_bar_stress(xb);
+      Mu = write_mu_rect(rp, alpha1, fc, b, xb, h0, sp, As_p, a_sp, 1, sp != fy);
+    } else if (As_p > 0.01f && xr < two_a) {
       Mu = write_mu_about_compression_bars(rp, fy, As, xr, two_a, h0, a_sp);
-    else
+    } else {
       Mu = write_mu_rect(rp, alpha1, fc, b, xr, h0, fy, As_p, a_sp, 1);
+    }
   } else if (x1 <= u + h_fp) {
     // The zone ends within the flange.
     lowered_moment(x1, R"(\alpha_1f_c(b^,_f-b)h^,_f(x/2-u-h^,_f/2)$\\[9pt])");

@@ -79,7 +79,10 @@ void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a
                R"($\\[9pt])"});
     rp.result({" αsmax=", F(asmax, 6, 3), "; ξb=", F(xib, 6, 3)});
 
-    if (As_p > 0.01f && x < two_a) {
+    // A zone beyond xi_b h0 is held there first (GB50010-2010 6.2.10-3):
+    // held, it is never the branch about the compression bars, which takes
+    // the tension bars at yield an over-reinforced zone does not give.
+    if (As_p > 0.01f && x < two_a && !(x > xb)) {
       // The compression bars do not reach their yield strength.
       if (x < 0.0f)
         rp.result({" 算出的x≤0, 取x=2a\"=", F(two_a, 7, 2), "mm"});
@@ -138,7 +141,7 @@ void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a
       else
         rp.result({" x=fy(As-A\"s)/(α1Fcm0b\"f)=", Ffit(x, 7, 2), "mm; 中和轴在翼缘内"});
     }
-    if (x <= h_fp && As_p > 0.01f && x < two_a) {
+    if (x <= h_fp && As_p > 0.01f && x < two_a && !(x > xb)) {
       // Compression bars that do not yield (x < 2a's, also x <= 0 when A's >= As):
       // moments about them, as E.0.2-1 takes them for the rectangle, instead of a
       // zero or negative concrete term.

@@ -179,3 +179,49 @@ TEST(Type1203, CapacityDoesNotRiseWithTheSlenderness) {
   auto tex = s.typeset("M1", 1203);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// Small eccentricity with the depth below 2a' (possible only where
+// xi_b h0 < 2a'): the compression bars short of f'y take their plane-section
+// stress (GB50010-2010 6.2.8-1 with the older code's beta1 0.8, eps_cu 0.0033)
+// and the depth is found again with it. 400 x 300, a 80 (h0 220), C30
+// (fc 15.0, fcm 16.5), fy 360 (Es 200000), As = A's = 1000, N 800 kN, l0 3000.
+//   xi_b = 0.8 / (1 + 360/660) = 0.51765, xi_b h0 = 113.9 < 2a = 160
+//   Nb = 16.5 x 400 x 220 x 0.51765 = 751.62 kN < N: small eccentricity
+//   x = 117.8 (f'y taken): sigma's = 660 x (1 - 64/117.8) = 301.4 < 360
+//   A = 6600 + 360000/(0.28235 x 220) = 12395.46
+//   B = 660 x 1000 - 0.8 x 360000/0.28235 - 800000 = 660000 - 1020000 - 800000 = -1160000
+//   C = -660 x 0.8 x 80 x 1000 = -42240000
+//   x = (1160000 + sqrt(1.3456e12 + 2.0944e12)) / 24790.92 = 121.6 mm
+//   sigma's = 660 x (1 - 64/121.61) = 312.6 N/mm2
+//   e = (6600 x 121.61 x 159.20 + 312.6 x 1000 x 140)/800000
+//     = (127.77e6 + 43.77e6)/800000 = 214.4; eta ei = 214.4 - 150 + 80 = 144.4
+//   Delta = 10^2 x 220/1400 = 15.7, ei = 128.7, e0 = 108.7, Mu = 86.97 kN*m
+//   (f'y taken at x = 117.8 gave e 219.6 and Mu 91.07)
+TEST(Type1203, SmallEccentricityBelowTwiceTheCoverTakesThePlaneSectionStress) {
+  Session s;
+  s.open(1203).set(1029, "Z7").choose(1036, 5).choose(1035, 14);
+  s.set(1059, 400).set(1086, 300).set(1042, 80).set(1017, 1000.0).set(1019, 1000.0).set(1015, 800.0);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("单偏压柱复核弯矩.out"), {
+      " =16.5× 400× 220×0.518+360.×( 1000.0- 1000.0)=      751.62kN",
+      " x=  117.8mm<2a\"=160mm, 受压钢筋未达屈服, 按平截面假定(GB50010-2010第6.2.8条)重求x:",
+      " A=Fcm×b-Fy×As/[(ξb-0.8)h0]= 12395.46, B=Es×εcu×A\"s+0.8Fy×As/(ξb-0.8)-N=   -1160000., "
+      "C=-Es×εcu×β1×a\"×A\"s=    -42240000.",
+      " x=[-B+√(B^2-4AC)]/(2A)=  121.6mm",
+      " x<2a\"=160mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
+      "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80× 80/ 121.61)= 312.6N/mm^2",
+      " e0=ei-ea=  128.7-  20.0=  108.7mm",
+      " N×e0=  800000.×    108.7=      86970128.=       86.97kN·m",
+  });
+  EXPECT_EQ(r.statuses().back(), "小偏心受压Mu=86.97kN·m");
+  expect_in_order(s.book("Z7", 1203), {
+      R"($x=\frac{-B+\sqrt{B^2-4AC}}{2A}=  121.6mm$\\[9pt])",
+      R"($e=\frac{f_{cm}bx(h_0-0.5x)+\sigma^,_sA^,_s(h_0-a^,_s)}{N}$\\[9pt])",
+      R"(\indent$=\frac{16.5\times 400\times  121.6\times( 220-0.5\times  121.6)+ 312.6\times 1000.0\times( 220- 80)}{  800000.}$\\[9pt])",
+      R"(\indent$=     214.4mm$\\[9pt])",
+  });
+  auto tex = s.typeset("Z7", 1203);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

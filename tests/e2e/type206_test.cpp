@@ -297,3 +297,67 @@ TEST(Type206, MomentAboveTheBoundOfEveryReplacement) {
   EXPECT_EQ(qov::shell::input_pool().IHN, 0);
   expect_typesets(s, 206);
 }
+
+// The existing beam's zone between xi_b h0 and 2a' (possible where
+// xi_b h0 < 2a'): held at xi_b h0 first (GB50010-2010 6.2.10-3), its
+// compression bars at their plane-section stress; never the branch about the
+// compression bars, which credits the tension bars, below yield there, at fy.
+// 200 x 500, a 60 (h0 440), a' 110, HRB500 (fy 435) As 1450, A's 500,
+// existing C20 (fc0 9.6), replacement C30 (fc 14.3) hn 100, M 205.
+//   x = 435 x (1450 - 500) / (9.6 x 200) = 215.2 > xb = 0.48219 x 440 = 212.16
+//     and < 2a' = 220
+//   sigma's = 200000 x 0.0033 x (1 - 0.8 x 110 / 212.16) = 386.2
+//   Mu0 = 9.6 x 200 x 212.16 x (440 - 106.08) + 386.2 x 500 x 330
+//       = 136.02 + 63.72 = 199.75 kN*m (was 435 x 1450 x 330 = 208.15)
+//   By plane sections (6.2.1) the section gives 201.7 (neutral axis 269.0,
+//   tension bars at 419.5 < fy): the held zone is on the safe side of it,
+//   the branch 3.2 % above it.
+//   The strengthened zone: xn = (435 x 950 - 14.3 x 200 x 100 + 9.6 x 200 x
+//   100) / (9.6 x 200) = 166.3 <= xb and < 2a': the branch stands there,
+//   Mu = 208.15 >= 205.
+TEST(Type207, ExistingZoneBetweenTheLimitAndTwiceTheCoverIsHeldFirst) {
+  Beam x;
+  x.b = 200, x.h = 500, x.a = 60, x.ap = 110, x.c0 = 20, x.cs = 30, x.s0 = 500, x.As = 1450, x.Asp = 500;
+  x.hn = 100, x.M = 205;
+  Session c;
+  Outcome r = calculate(c, 207, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = c.file("置换法受弯梁复核.OUT");
+  expect_in_order(out, {
+      " x=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[ 435.×(  1450.0-   500.0)]/(1× 9.6× 200)=  215.2mm",
+      " 取x=ξb×h0=0.482× 440=   212.2mm",
+      " x=ξb×h0<2a\"=220mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
+      "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×110/ 212.16)= 386.2N/mm^2",
+      " =1.00× 9.6× 200×   212.16×( 440-0.5× 212.16)+ 386.2×    500.0×( 440-110)=      199.75kN·m",
+      " 原梁能承担弯矩 Mu0=       199.8kN·m",
+      " xn<2a\"=220mm",
+      " Mu=Fy×As×(h0-a\")=435.×   1450.0×( 440-110)=      208.15kN·m",
+  });
+  EXPECT_EQ(out.find("算出的x="), std::string::npos) << out;
+  EXPECT_EQ(r.statuses().back(), "Xn=166.3mm, 加固后梁能承担弯矩Mu=208.1kN·m,满足要求");
+  expect_typesets(c, 207);
+}
+
+// The same zone within a flange (b'f 400, h'f 250 deeper than it), As 2400:
+//   x = 435 x 1900 / (9.6 x 400) = 215.2 <= h'f, > xb = 212.16, < 2a' = 220: held
+//   Mu0 = 9.6 x 400 x 212.16 x 333.92 + 386.2 x 500 x 330 = 272.05 + 63.73
+//       = 335.78 kN*m (was 435 x 2400 x 330 = 344.52)
+TEST(Type207, ExistingZoneInTheFlangeBetweenTheLimitAndTwiceTheCoverIsHeldFirst) {
+  Beam x;
+  x.b = 200, x.h = 500, x.bf = 400, x.hf = 250, x.a = 60, x.ap = 110, x.c0 = 20, x.cs = 30, x.s0 = 500;
+  x.As = 2400, x.Asp = 500, x.hn = 100, x.M = 340;
+  Session c;
+  Outcome r = calculate(c, 207, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = c.file("置换法受弯梁复核.OUT");
+  expect_in_order(out, {
+      " x=fy(As-A\"s)/(α1×Fc×b\"f)= 215.23mm; 中和轴在翼缘内",
+      " x>ξb×h0=0.482× 440= 212.2mm,取x= 212.2mm",
+      " x=ξb×h0<2a\"=220mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
+      "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×110/ 212.16)= 386.2N/mm^2",
+      " Mu0=α1×Fc×b\"f×x×(h0-0.5x)+σ\"s×A\"s×(h0-a\")",
+      " =1.00× 9.6× 400×   212.16×( 440-0.5× 212.16)+ 386.2×    500.0×( 440-110)=      335.78kN·m",
+  });
+  EXPECT_EQ(out.find("Mu0=Fy×As×(h0-a\")"), std::string::npos) << out;
+  expect_typesets(c, 207);
+}

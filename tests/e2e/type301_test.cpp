@@ -433,3 +433,27 @@ TEST(Type301, BasketSectionZoneEndingInTheFlange) {
   EXPECT_EQ(r.statuses().back(), "Ap=190.2可配 2φ15.2mm,Ap=280.0mm^2,σpt=758.0MPa");
   expect_typesets(s, "L301");
 }
+
+// A needed depth beyond 0.85 xi_b h0 is refused even below 2a': the branch
+// about the compression bars would design the tie at full strength where the
+// zone, beyond the limit, does not give it (303 holds such a zone, and would
+// not give the moment back). The first beam with A's 300 at a' 150, M 550.
+//   C = 550e6 - 360 x 300 x 550 + 360 x 1256 x 140 = 553902400,
+//   / 1787.5: x^2 - 1400 x + 309875 = 0, sqrt(1400^2 - 4 x 309875) = 848.8,
+//   x = (1400 - 848.8) / 2 = 275.6 > 0.85 x 0.518 x 560 = 246.4 (and < 2a' =
+//   300: the branch gave Ap = (550e6 - 185.39e6) / (1216 x 550) = 545.2 mm2)
+TEST(Type301, DepthBeyondTheLimitBelowTwiceTheCoverIsRefused) {
+  Session s;
+  Beam x;
+  x.ap2 = 150, x.Asp = 300, x.M = 550;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = s.file(kResult);
+  expect_in_order(out, {
+      " 解方程A=1; B=     -1400.; C=        309875.; Sq=          848.8",
+      " 算得x= 275.6mm>0.85ξbh0,不符合要求",
+  });
+  EXPECT_EQ(out.find("Ap=[M-Fy×As×(h-a-a\")]"), std::string::npos) << out;
+  EXPECT_EQ(r.statuses().back(), "算得x=275.6mm>0.85ξbh0,不符合要求");
+  expect_typesets(s, "L301");
+}

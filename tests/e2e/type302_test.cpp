@@ -271,3 +271,23 @@ TEST(Type302, WarnedMomentAndFirstClassTeeAtTwiceTheCover) {
     expect_typesets(s, "L302");
   }
 }
+
+// A needed depth beyond 0.85 xi_b h0 is refused even below 2a' (the branch
+// about the compression bars would design the tie at full strength where the
+// zone does not give it). The first beam with A's 300 at a' 150, M 520:
+//   2 (520e6 - 360 x 300 x 550 + 360 x 1256 x 140) / (14.3 x 250 x 700^2)
+//     = 1047804800 / 1751750000 = 0.598147
+//   x = 700 (1 - sqrt(0.401853)) = 700 x 0.366081 = 256.3 > 246.4 (and < 2a'
+//   = 300: the branch took x = 2a' and designed the tie)
+TEST(Type302, DepthBeyondTheLimitBelowTwiceTheCoverIsRefused) {
+  Session s;
+  Beam t;
+  t.ap2 = 150, t.Asp = 300, t.M = 520;
+  Outcome r = calculate(s, t);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = s.file(kResult);
+  expect_in_order(out, {" 算得x= 256.3mm,不符合要求，不能用此法加固"});
+  EXPECT_EQ(out.find("<2a\"=300mm"), std::string::npos) << out;
+  EXPECT_EQ(r.statuses().back(), "算得x=256.3mm>0.85ξb,不符合要求，不能用此法加固");
+  expect_typesets(s, "L302");
+}

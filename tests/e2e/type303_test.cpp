@@ -688,3 +688,123 @@ TEST(Type303, HeldZoneShallowerThanTwiceTheCoverTakesThePlaneSectionStress) {
   });
   expect_typesets(s, "L303");
 }
+
+// A zone between 0.85 xi_b h0 and 2a' is held at the limit first: the branch
+// about the compression bars, which credits the tension steel and the tie at
+// full strength, is a zone's within the limit only. The first beam with
+// As 2300, A's 300 at a' 150, M 470.
+//   Existing: x = 360 x 2000 / 3575 = 201.4 < xi_b h0 = 289.9 and < 2a' = 300:
+//     the branch stands, Mu0 = 360 x 2300 x 410 = 339.48 kN*m
+//   x = (1012.1 x 280 + 360 x 2000) / 3575 = 280.7 > 0.85 x 0.51765 x 560
+//     = 246.40 and < 2a' = 300: held
+//   sigma's = 200000 x 0.0033 x (1 - 0.8 x 150 / 246.40) = 338.6
+//   Mu = 3575 x 246.40 x (700 - 123.20) + 338.6 x 300 x 550 - 360 x 2300 x 140
+//      = 508.09 + 55.87 - 115.92 = 448.04 kN*m < 470 (the branch taken first
+//      gave 339.48 + 1012.1 x 280 x 550 / 10^6 = 495.34, "满足")
+TEST(Type303, ZoneBetweenTheLimitAndTwiceTheCoverIsHeldFirst) {
+  Session s;
+  Beam x;
+  x.ap2 = 150, x.As = 2300, x.Asp = 300, x.M = 470;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = s.file(kResult);
+  expect_in_order(out, {
+      " 原梁能承担弯矩 Mu0=       339.5kN·m",
+      " x={σpu×Ap+Fy0×As0-F\"y0×A\"s0}/{α1×Fc0×b}=  280.7mm",
+      " 取x=  246.4mm",
+      " x=0.85ξb×h0<2a\"=300mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
+      "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×150/ 246.40)= 338.6N/mm^2",
+      " Mu=α1×Fc0×b×x×(hp-x/2)+σ\"s×A\"s×(hp-a\")-Fy0×As0×(hp-h0)=      448.04kN·m",
+      " 现加固配筋不满足受弯承载力要求！",
+  });
+  EXPECT_EQ(out.find("Mu=Fy×As×(h0-a\")+σpu×Ap×(hp-a\")"), std::string::npos) << out;
+  expect_typesets(s, "L303");
+}
+
+// The first-kind T the same way: a zone within the flange between
+// 0.85 xi_b h0 and 2a' is held first. The first beam with b'f 500, h'f 280,
+// As 4700, A's 300 at a' 150, M 840.
+//   Existing: x = 360 x 4400 / (14.3 x 500) = 221.5 <= h'f, < xi_b h0 = 289.9
+//     and < 2a' = 300: the branch stands, Mu0 = 360 x 4700 x 410 = 693.7 kN*m
+//   x = (1012.1 x 280 + 360 x 4400) / 7150 = 261.2 <= h'f, > 246.40 and < 300:
+//     held, sigma's = 338.6 as above
+//   Mu = 7150 x 246.40 x (700 - 123.20) + 338.6 x 300 x 550 - 360 x 4700 x 140
+//      = 1016.18 + 55.87 - 236.88 = 835.17 kN*m < 840 (the branch taken first
+//      gave 693.72 + 1012.1 x 280 x 550 / 10^6 = 849.58, "满足")
+// And the rectangle under a lowered flange (x1 <= u) holds its zone at
+// xi_b h0 as the plain rectangle does: h 400 (h0 360), b'f 600, h'f 100,
+// u 200, As 2200, A's 300 at a' 40, M 214.
+//   x1 = (360 x 1900 + 14.3 x 350 x 200) / 8580 = 196.4 <= u: a rectangle b wide,
+//   x = 360 x 1900 / 3575 = 191.3 > xi_b h0 = 0.51765 x 360 = 186.35: held
+//   (x > 2a' = 80: the compression bars at f'y)
+//   Mu0 = 3575 x 186.35 x (360 - 93.18) + 360 x 300 x 320 = 177.76 + 34.56
+//       = 212.32 kN*m < 214 (the zone taken at 191.3 gave 215.37, "不必加固")
+TEST(Type303, FlangeAndLoweredFlangeZonesAreHeldFirst) {
+  Session s;
+  Beam x;
+  x.ap2 = 150, x.bf = 500, x.hf = 280, x.As = 4700, x.Asp = 300, x.M = 840;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 原梁能承担弯矩 Mu0=       693.7kN·m",
+      " x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0]/(α1×Fc0×b\"f))=  261.2mm",
+      " 取x=  246.4mm",
+      " x=0.85ξb×h0<2a\"=300mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
+      "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×150/ 246.40)= 338.6N/mm^2",
+      " Mu=α1×Fc0×b\"f×x×(hp-x/2)+σ\"s×A\"s0×(hp-a\")-Fy0×As0×(hp-h0)=      835.17kN·m",
+      " 现加固配筋不满足受弯承载力要求！",
+  });
+  expect_typesets(s, "L303");
+
+  Session t;
+  Beam y;
+  y.h = 400, y.bf = 600, y.hf = 100, y.u = 200, y.ap2 = 40, y.As = 2200, y.Asp = 300, y.M = 214;
+  r = calculate(t, y);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = t.file(kResult);
+  expect_in_order(out, {
+      " x=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[ 360.×(  2200.0-   300.0)]/(1×14.3× 250)=  191.3mm",
+      " x>ξb×h0=0.518× 360= 186.4mm,取x= 186.4mm",
+      " Mu0=α1×Fc×b×x(h0-x/2)+Fy×A\"s×(h0-a\")",
+      " =1.00×14.3× 250×   186.35×( 360-0.5× 186.35)+ 360.×    300.0×( 360- 40)=      212.32kN·m",
+  });
+  EXPECT_EQ(out.find("不必加固"), std::string::npos) << out;
+}
+
+// A second-kind T: the zone is the web's, tested against the limit and then
+// against 2a' (not the depth a b'f-wide zone would have), and held at the
+// limit below 2a' its compression bars take their plane-section stress.
+// The first beam with b'f 500, h'f 100, As 3300, A's 300 at a' 150, M 640.
+//   Existing: 360 x 3000 / 7150 = 151.0 > h'f; x = (1080000 - 357500) / 3575
+//     = 202.1 <= 289.9 and < 2a': Mu0 = 360 x 3300 x 410 = 487.1 kN*m < 640
+//   x = (283388 + 1080000) / 7150 = 190.7 > h'f: second kind,
+//   x = (1363388 - 357500) / 3575 = 281.4 > 246.40: held (the 190.7 of b'f
+//     was taken as the branch about the compression bars: 487.08 + 155.86
+//     = 642.94, "满足")
+//   Mu = 3575 x 246.40 x (700 - 123.20) + 357500 x (700 - 50)
+//        + 338.6 x 300 x 550 - 360 x 3300 x 140
+//      = 508.09 + 232.38 + 55.86 - 166.32 = 630.01 kN*m < 640
+TEST(Type303, SecondKindTeeZoneIsTheWebsHeldFirst) {
+  Session s;
+  Beam x;
+  x.ap2 = 150, x.bf = 500, x.hf = 100, x.As = 3300, x.Asp = 300, x.M = 640;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 原梁能承担弯矩 Mu=    487.1kN·m<作用弯矩，有必要加固！",
+      " x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0]/(α1×Fc0×b\"f))=  190.7mm",
+      " x>h\"f, 是第2类T形梁, 重求x",
+      " x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc0×b)=  281.4mm",
+      " 取x=  246.4mm",
+      " x=0.85ξb×h0<2a\"=300mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
+      "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×150/ 246.40)= 338.6N/mm^2",
+      " Mu=α1×Fc0×b×x×(hp-x/2)+α1×Fc0×(b\"f-b)×h\"f×(hp-h\"f/2)+σ\"s×A\"s0×(hp-a\")-Fy0×As0×(hp-h0)",
+      " =      630.01kN·m",
+      " 现加固配筋不满足受弯承载力要求！",
+  });
+  expect_in_order(s.book("L303", 303), {
+      R"($M_u=\alpha_1f_{c0}bx(h_p-x/2)+\alpha_1f_{c0}(b^,_f-b)h^,_f(h_p-h^,_f/2)+\sigma^,_sA^,_{s0}(h_p-a^,)-f_{y0}A_{s0}(h_p-h_0)$\\[9pt])",
+      R"($+ 338.6\times  300.0\times( 700-150)-360.\times 3300.0\times( 700- 560)=      630.01kN\bullet m$\\[9pt])",
+  });
+  expect_typesets(s, "L303");
+}

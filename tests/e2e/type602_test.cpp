@@ -308,3 +308,32 @@ TEST(Type602, HeldZoneAboveTwiceTheCoverTakesThePlaneSectionStress) {
   });
   expect_typesets(s, "L602");
 }
+
+// The existing beam of a B-class building (GB50023-2009 E.0.2 with fcm):
+// a zone between xi_b h0 and 2a' is held at xi_b h0 first, never the branch
+// about the compression bars. 200 x 400 (h0 360), a' 120, C30 (fcm 16.5),
+// HRB400 As 2200, A's 300, seismic.
+//   x = 360 x 1900 / (16.5 x 200) = 207.3 > xi_b h0 = 0.51765 x 360 = 186.35,
+//     < 2a' = 240: held
+//   sigma's = 200000 x 0.0033 x (1 - 0.8 x 120 / 186.35) = 320.0
+//   Mu = 3300 x 186.35 x (360 - 93.18) + 320.0 x 300 x 240 = 164.09 + 23.04
+//      = 187.1 kN*m, Mu0E = 187.13 / 0.75 = 249.50 (the branch gave
+//      360 x 2200 x 240 = 190.08, 253.44); the beam is over-reinforced, and
+//      strengthening its soffit does not raise its capacity.
+TEST(Type602, ClassBExistingZoneBetweenTheLimitAndTwiceTheCoverIsHeldFirst) {
+  Session s;
+  Beam x;
+  x.h = 400, x.ap = 120, x.As = 2200, x.Asp = 300, x.seismic = true, x.labc = 2;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " x>ξb×h0=0.518× 360= 186.4mm,取x= 186.4mm",
+      " x=ξb×h0<2a\"=240mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
+      "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×120/ 186.35)= 320.0N/mm^2",
+      " Mu=α1×Fc×b×x×(h0-x/2)+σ\"s×A\"s×(h0-a\")",
+      " 原梁能承担弯矩 Mu=    187.1kN·m",
+      " 原梁抗震受弯承载力 Mu0E=Mu0/γRa=  249.50kN·m",
+      " 原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力",
+  });
+  EXPECT_EQ(r.statuses().back(), "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力");
+}

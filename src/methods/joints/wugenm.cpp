@@ -4,7 +4,9 @@
 //   N_b = f_cm b h0 xi_b + f_y (A'_s - A_s), xi_b = 0.8/(1 + f_y/(0.0033 E_s));
 //   gamma_Ra N > N_b, small eccentricity:
 //     x = h0 (gamma N - f_y A'_s - 0.8/(xi_b - 0.8) f_y A_s)
-//         /(f_cm b h0 - 1/(xi_b - 0.8) f_y A_s);
+//         /(f_cm b h0 - 1/(xi_b - 0.8) f_y A_s),
+//     below 2a (only where xi_b h0 < 2a) with A'_s at its plane-section
+//     stress where that is below f'_y, x found again with it;
 //   otherwise large eccentricity: x = (gamma N - f_y A'_s + f_y A_s)/(f_cm b);
 //   e (about A_s) from the moments, eta e_i = e - h/2 + a (or e' + h/2 - a
 //   for x <= 2a), e_i = eta e_i - Delta undoing the moment magnifier,
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
@@ -78,6 +81,37 @@ bool GTETADT(Report& rp, int a, int b, int h, int l0, float fc, float N, float& 
            basis::Ffit(delta, 7, 1), R"(/e_i$\\[9pt])"});
   return true;
 }
+
+namespace {
+
+// The older code's plane-section constants (GBJ10-89): the block's depth
+// 0.8 of the neutral axis's, the ultimate strain 0.0033.
+constexpr float kOlderBeta1 = 0.8f;
+constexpr float kOlderEpsCu = 0.0033f;
+
+// Small eccentricity with the compression bars below yield (x < 2a'): the
+// depth x (mm) that balances N (N) with A's at its plane-section stress
+// (GB50010-2010 6.2.8-1 with the older code's constants),
+//   N = fcm b x + Es eps_cu (1 - beta1 a'/x) A's - fy (x/h0 - 0.8)/(xi_b - 0.8) As,
+// times x the quadratic qa x^2 + qb x + qc = 0, its positive root:
+//   qa = fcm b - fy As/[(xi_b - 0.8) h0], qb = Es eps_cu A's + 0.8 fy As/(xi_b - 0.8) - N,
+//   qc = -Es eps_cu beta1 a' A's.
+// Lengths in mm, strengths in N/mm2, areas in mm2.
+struct PlaneSectionDepth {
+  float qa, qb, qc, x;
+};
+PlaneSectionDepth small_eccentricity_depth_below_2a(float N, float fcm, float b, float h0, float a, float fy,
+                                                    float Es, float xib, float As, float Asp) {
+  const double k = 1.0 / (static_cast<double>(xib) - 0.8);
+  const double E = static_cast<double>(Es) * kOlderEpsCu;
+  const double qa = static_cast<double>(fcm) * b - fy * static_cast<double>(As) * k / h0;
+  const double qb = E * Asp + 0.8 * fy * static_cast<double>(As) * k - N;
+  const double qc = -E * kOlderBeta1 * a * Asp;
+  const double x = (-qb + std::sqrt(qb * qb - 4.0 * qa * qc)) / (2.0 * qa);
+  return {static_cast<float>(qa), static_cast<float>(qb), static_cast<float>(qc), static_cast<float>(x)};
+}
+
+}  // namespace
 
 float older_code_xib(float fy) {
   return basis::balanced_height(0.8f, fy, older_code_Es(fy), 0.0033f);
@@ -164,7 +198,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
   if (small) {
     // 7. Small eccentricity.
     const float k = 1.0f / (xib - 0.8f);
-    const float x = h0 * (gn - fy * Asp - 0.8f * fy * As * k) / (fcm * b * h0 - fy * As * k);
+    float x = h0 * (gn - fy * Asp - 0.8f * fy * As * k) / (fcm * b * h0 - fy * As * k);
     rp.book(seismic ? R"($\gamma_{Ra}N>N_b$,\ 是小偏心受压。\\[9pt])"
                     : R"($N>N_b$,\ 是小偏心受压。\\[9pt])");
     rp.book(R"(②计算截面受压区高度\\[9pt])");
@@ -177,6 +211,39 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
              F(As, 7, 1), "}{", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4),
              R"(-\frac{1}{)", F(xib, 5, 3), R"(-0.8}\times)", basis::Ffit(fy, 4, 0), R"(\times)",
              F(As, 7, 1), R"(})\times)", I(ih0, 4), "=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+    // A depth below 2a' (possible only where xi_b h0 < 2a', h0 < 3.6a'): the
+    // compression bars short of f'y take their plane-section stress
+    // (GB50010-2010 6.2.8-1 with the older code's beta1 0.8, eps_cu 0.0033),
+    // and the depth is found again with it; where that stress reaches f'y
+    // the depth stands.
+    float fyc = fy;
+    const float Es = older_code_Es(fy);
+    if (Asp > 0.0f && x < 2.0f * a) {
+      const float at_x = static_cast<float>(basis::branches::held_zone_compression_stress(
+          x, a, kOlderBeta1, kOlderEpsCu, Es, fy, fy));
+      if (at_x < fy) {
+        const PlaneSectionDepth d = small_eccentricity_depth_below_2a(gn, fcm, b, h0, a, fy, Es, xib, As, Asp);
+        const std::string x0 = basis::Ffit(x, 7, 1), two_a = basis::Ifit(2 * in.IA, 3);
+        rp.result({" x=", x0, "mm<2a\"=", two_a, "mm, 受压钢筋未达屈服, 按平截面假定(GB50010-2010第6.2.8条)重求x:"});
+        rp.result(" N=Fcm×b×x+Es×εcu×(1-β1×a\"/x)×A\"s-Fy×(x/h0-0.8)/(ξb-0.8)×As, 即A×x^2+B×x+C=0:");
+        rp.result({" A=Fcm×b-Fy×As/[(ξb-0.8)h0]=", basis::Ffit(d.qa, 9, 2), ", B=Es×εcu×A\"s+0.8Fy×As/(ξb-0.8)-N=",
+                   basis::Ffit(d.qb, 12, 0), ", C=-Es×εcu×β1×a\"×A\"s=", basis::Ffit(d.qc, 14, 0)});
+        rp.result({" x=[-B+√(B^2-4AC)]/(2A)=", basis::Ffit(d.x, 7, 1), "mm"});
+        rp.book({"$x=", x0, "mm<2a^,=", two_a,
+                 R"(mm$,\ 受压钢筋未达屈服,\ 按平截面假定(GB50010-2010第6.2.8条)重求$x$:\\[9pt])"});
+        rp.book(seismic ? R"($\gamma_{Ra}N=f_{cm}bx+E_s\varepsilon_{cu}(1-\beta_1a^,/x)A^,_s-\frac{f_y}{\xi_b-0.8}(\frac{x}{h_0}-0.8)A_s$,\ 即$Ax^2+Bx+C=0$\\[9pt])"
+                        : R"($N=f_{cm}bx+E_s\varepsilon_{cu}(1-\beta_1a^,/x)A^,_s-\frac{f_y}{\xi_b-0.8}(\frac{x}{h_0}-0.8)A_s$,\ 即$Ax^2+Bx+C=0$\\[9pt])");
+        rp.book({R"($A=f_{cm}b-\frac{f_yA_s}{(\xi_b-0.8)h_0}=)", basis::Ffit(d.qa, 9, 2), R"($\\[9pt])"});
+        rp.book({R"($B=E_s\varepsilon_{cu}A^,_s+\frac{0.8f_yA_s}{\xi_b-0.8}-)", seismic ? R"(\gamma_{Ra}N=)" : "N=",
+                 basis::Ffit(d.qb, 12, 0), R"($\\[9pt])"});
+        rp.book({R"($C=-E_s\varepsilon_{cu}\beta_1a^,A^,_s=)", basis::Ffit(d.qc, 14, 0), R"($\\[9pt])"});
+        rp.book({R"($x=\frac{-B+\sqrt{B^2-4AC}}{2A}=)", basis::Ffit(d.x, 7, 1), R"(mm$\\[9pt])"});
+        x = d.x;
+        fyc = static_cast<float>(
+            basis::branches::held_zone_compression_stress(x, a, kOlderBeta1, kOlderEpsCu, Es, fy, fy));
+        basis::flexure::write_held_bar_stress(rp, {"x", "x", "x", "x"}, x, in.IA, kOlderBeta1, kOlderEpsCu, Es, fyc);
+      }
+    }
     // A depth beyond the section (x > h): the force equation, which rises
     // with x, has no root within it, so even the whole section in
     // compression (x = h, sigma_s = fy (h/h0 - 0.8)/(xi_b - 0.8) held to
@@ -213,12 +280,17 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
       rp.close();
       return;
     }
-    const float e = (fcm * b * x * (h0 - 0.5f * x) + fy * Asp * (h0 - a)) / gn;
+    const bool plane = fyc != fy;
+    const float e = (fcm * b * x * (h0 - 0.5f * x) + fyc * Asp * (h0 - a)) / gn;
     eta_ei = e - h / 2.0f + a;
     rp.book(R"(③计算偏心距$e_0$\\[9pt])");
-    rp.book({R"($e=\frac{f_{cm}bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)})", e_den});
+    rp.book({plane ? R"($e=\frac{f_{cm}bx(h_0-0.5x)+\sigma^,_sA^,_s(h_0-a^,_s)})"
+                   : R"($e=\frac{f_{cm}bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)})",
+             e_den});
+    const std::string fyc_text =
+        !plane ? basis::Ffit(fy, 4, 0) : fyc < 0.0f ? "(" + basis::Ffit(fyc, 6, 1) + ")" : basis::Ffit(fyc, 6, 1);
     rp.book({R"(\indent$=\frac{)", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", basis::Ffit(x, 7, 1),
-             R"(\times()", I(ih0, 4), R"(-0.5\times)", basis::Ffit(x, 7, 1), ")+", basis::Ffit(fy, 4, 0), R"(\times)",
+             R"(\times()", I(ih0, 4), R"(-0.5\times)", basis::Ffit(x, 7, 1), ")+", fyc_text, R"(\times)",
              F(Asp, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3), ")}{", g, F(n1, 9, 0),
              R"(}$\\[9pt])"});
     rp.book({R"(\indent$=)", basis::Ffit(e, 10, 1), R"(mm$\\[9pt])"});

@@ -189,7 +189,11 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   if (!second_class) {
     const float xlim = 0.85f * xib * h0;
     const float two_a = 2.0f * ap2;
-    if (Asp > 0.01f && x < two_a) {
+    // The depth is tested against its limit first: a zone beyond
+    // 0.85 xi_b h0 is refused even below 2a' (the branch about the
+    // compression bars takes the bars at full strength, which such a zone
+    // does not give; 303 holds it there).
+    if (Asp > 0.01f && x < two_a && !(x > xlim)) {
       // The compression bars do not yield: x is taken as 2a', the moment of
       // the existing bars about the compression bars (GB50010-2010 6.2.14).
       if (flanged) {

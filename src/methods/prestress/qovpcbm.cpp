@@ -308,7 +308,11 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
       return;
     }
     const float xlim = 0.85f * xib * h0;
-    if (x < 2.0f * ap2) {
+    // The depth is tested against its limit first: a zone beyond
+    // 0.85 xi_b h0 is refused even below 2a' (the branch about the
+    // compression bars takes the existing bars and the tie at full strength,
+    // which such a zone does not give; 303 holds it there).
+    if (x < 2.0f * ap2 && !(x > xlim)) {
       // The compression bars do not yield: moments about them.
       rp.book({R"($x<2a^,=)", I(2 * ap2, 3), R"(mm$\\[9pt])"});
       const float den = sigma_p * static_cast<float>(h + ap - ap2);

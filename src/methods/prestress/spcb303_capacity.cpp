@@ -150,15 +150,21 @@ bool limit_depth(Report& rp, const Check303& c, float& x, std::string& brief, in
   return true;
 }
 
+// The zone is held at 0.85 xi_b h0 first: only a zone within the limit and
+// shallower than 2a' is the branch about the compression bars, which takes
+// the tension steel at its design strength (a held zone does not yield it).
+bool about_compression_bars(const Check303& c, const Section& s, float x) {
+  return s.top_bars() && x < 2.0f * s.ap2 && !(x > 0.85f * c.xib * static_cast<float>(c.h0));
+}
+
 float rectangle(Report& rp, Check303& c, const Section& s) {
   float x = depth_in_web(rp, s);
-  if (s.top_bars() && x < 2.0f * s.ap2) {
+  if (about_compression_bars(c, s, x)) {
     below_two_a(rp, s, x);
     return two_bar(rp, s);
   }
   const bool held = limit_depth(rp, c, x, c.brief, 7);
   if (held) return general(rp, s, s.b, x, held_bar_stress(rp, c, s, x));
-  if (s.top_bars() && x < 2.0f * s.ap2) return two_bar(rp, s);
   return general(rp, s, s.b, x, s.fy);
 }
 
@@ -167,15 +173,14 @@ float t_section(Report& rp, Check303& c, const Section& s) {
   rp.book(R"($x=\frac{\sigma_{pu}A_p+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}}{\alpha_1f_{c0}b^,_f}$\\[9pt])");
   rp.book(fraction(s, s.bf, x));
   rp.result({" x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0]/(α1×Fc0×b\"f))=", F(x, 7, 1), "mm"});
-  if (s.top_bars() && x < 2.0f * s.ap2) {
-    below_two_a(rp, s, x);
-    return two_bar(rp, s);
-  }
   if (x <= static_cast<float>(s.hf)) {
     // First kind: a rectangle b'f wide, its depth limited as the rectangle's.
+    if (about_compression_bars(c, s, x)) {
+      below_two_a(rp, s, x);
+      return two_bar(rp, s);
+    }
     const bool held = limit_depth(rp, c, x, c.brief, 6);
     if (held) return general(rp, s, s.bf, x, held_bar_stress(rp, c, s, x));
-    if (s.top_bars() && x < 2.0f * s.ap2) return two_bar(rp, s);
     return general(rp, s, s.bf, x, s.fy);
   }
   // Second kind: the whole flange and the web below it.
@@ -183,23 +188,37 @@ float t_section(Report& rp, Check303& c, const Section& s) {
   rp.book(R"($x>h^,_f$\, 是第2类T形梁,\ 重求$x$\\[9pt])");
   x = depth_below_flange(rp, s, 4);
   rp.result({" x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc0×b)=", F(x, 7, 1), "mm"});
+  // The zone is the web's: tested against 2a' as the first kind's is, once
+  // it is known to lie within the limit.
+  if (about_compression_bars(c, s, x)) {
+    below_two_a(rp, s, x);
+    return two_bar(rp, s);
+  }
   // The depth is limited here as in the first kind: a zone beyond the
   // section (tendons and bars stronger than all its concrete) is no depth.
-  (void)limit_depth(rp, c, x, c.brief, 7);
+  // Held at the limit below 2a', the compression bars take their
+  // plane-section stress, as in the first kind.
+  const bool held = limit_depth(rp, c, x, c.brief, 7);
+  const float sp = held ? held_bar_stress(rp, c, s, x) : s.fy;
+  const bool plane = sp != s.fy;
   const int half = s.hf / 2;
   const float Mu = s.a1 * s.fc * s.b * x * (s.hp - x / 2.0f) +
                    s.a1 * s.fc * (s.bf - s.b) * s.hf * static_cast<float>(s.hp - half) +
-                   s.fy * s.Asp * (s.hp - s.ap2) - s.fy * s.As * (s.hp - s.h0);
-  rp.book(R"($M_u=\alpha_1f_{c0}bx(h_p-x/2)+\alpha_1f_{c0}(b^,_f-b)h^,_f(h_p-h^,_f/2)+f^,_{y0}A^,_{s0}(h_p-a^,)-f_{y0}A_{s0}(h_p-h_0)$\\[9pt])");
+                   sp * s.Asp * (s.hp - s.ap2) - s.fy * s.As * (s.hp - s.h0);
+  rp.book(plane ? R"($M_u=\alpha_1f_{c0}bx(h_p-x/2)+\alpha_1f_{c0}(b^,_f-b)h^,_f(h_p-h^,_f/2)+\sigma^,_sA^,_{s0}(h_p-a^,)-f_{y0}A_{s0}(h_p-h_0)$\\[9pt])"
+                : R"($M_u=\alpha_1f_{c0}bx(h_p-x/2)+\alpha_1f_{c0}(b^,_f-b)h^,_f(h_p-h^,_f/2)+f^,_{y0}A^,_{s0}(h_p-a^,)-f_{y0}A_{s0}(h_p-h_0)$\\[9pt])");
   rp.book({"$=", F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(\times)",
            F(x, 7, 1), R"(\times()", I(s.hp, 4), "-", F(x, 7, 1), R"(/2)$\\[9pt])"});
   rp.book({"$+", F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times()", I(s.bf, 4), "-",
            I(s.b, 4), R"()\times)", I(s.hf, 4), R"(\times()", I(s.hp, 4), "-", I(half, 4),
            R"()$\\[9pt])"});
-  rp.book({"$+", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()", I(s.hp, 4), "-",
+  const std::string spt =
+      !plane ? qov::Fw(s.fy, 4, 0) : sp < 0.0f ? "(" + basis::Ffit(sp, 6, 1) + ")" : basis::Ffit(sp, 6, 1);
+  rp.book({"$+", spt, R"(\times)", F(s.Asp, 7, 1), R"(\times()", I(s.hp, 4), "-",
            I(s.ap2, 3), ")-", F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), R"(\times()", I(s.hp, 4),
            "-", I(s.h0, 4), ")=", F(Mu / kM, 12, 2), R"(kN\bullet m$\\[9pt])"});
-  rp.result(" Mu=α1×Fc0×b×x×(hp-x/2)+α1×Fc0×(b\"f-b)×h\"f×(hp-h\"f/2)+F\"y0×A\"s0×(hp-a\")-Fy0×As0×(hp-h0)");
+  rp.result(plane ? " Mu=α1×Fc0×b×x×(hp-x/2)+α1×Fc0×(b\"f-b)×h\"f×(hp-h\"f/2)+σ\"s×A\"s0×(hp-a\")-Fy0×As0×(hp-h0)"
+                  : " Mu=α1×Fc0×b×x×(hp-x/2)+α1×Fc0×(b\"f-b)×h\"f×(hp-h\"f/2)+F\"y0×A\"s0×(hp-a\")-Fy0×As0×(hp-h0)");
   rp.result({" =", F(Mu / kM, 12, 2), "kN·m"});
   return Mu;
 }
