@@ -35,6 +35,9 @@ Outcome calculate(Session& s, const Column& x) {
 void expect_typesets(const Session& s) {
   auto tex = s.typeset("Z6", 116);
   EXPECT_TRUE(tex.ok) << tex.message;
+  // (the small-eccentricity As line ran 38 pt off the page with its numbers
+  // after the formula)
+  EXPECT_EQ(qov::test::overfull_beyond(tex), "");
 }
 
 }  // namespace

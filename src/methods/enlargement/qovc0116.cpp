@@ -177,8 +177,10 @@ std::string small_eccentricity(Report& rp, const TensionLayer& t, float e) {
   const float As = static_cast<float>(
       (k * x + static_cast<double>(t.fy0) * t.As0 - ss0 * t.As0 - t.N) / (0.9 * ss));
   rp.result({" As=(α1×Fc×b×x+F\"y0×A\"s0-σs0×As0-N)/(0.9×σs)=", F(As, 12, 1), "mm^2"});
-  rp.book({R"($A_s=\frac{\alpha_1f_{c0}bx+f^,_{y0}A^,_{s0}-\sigma_{s0}A_{s0}-N}{0.9\sigma_s}=\frac{)",
-           F(t.alpha1, 4, 2), R"(\times)", F(t.fc0, 5, 1), R"(\times)", I(t.b, 4), R"(\times)", F(x, 7, 1), "+",
+  // (the numbers on a line of their own: after the formula they run off the
+  // page)
+  rp.book(R"($A_s=\frac{\alpha_1f_{c0}bx+f^,_{y0}A^,_{s0}-\sigma_{s0}A_{s0}-N}{0.9\sigma_s}$\\[9pt])");
+  rp.book({R"(\indent$=\frac{)", F(t.alpha1, 4, 2), R"(\times)", F(t.fc0, 5, 1), R"(\times)", I(t.b, 4), R"(\times)", F(x, 7, 1), "+",
            F(t.fy0, 4, 0), R"(\times)", F(t.As0, 7, 1), "-", F(ss0, 7, 1), R"(\times)", F(t.As0, 7, 1), "-",
            F(t.N, 9, 0), R"(}{0.9\times)", F(ss, 7, 1), "}=", F(As, 12, 1), R"(mm^2$\\[9pt])"});
   return area_summary(rp, static_cast<float>(x), As);
