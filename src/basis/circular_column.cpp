@@ -244,9 +244,13 @@ void write_largest_end_eccentricity(Report& rp, const char* lead, float emax, fl
   if (!counted)
     rp.book({lead, "$e_{2max}=e_{max}-e_a=", Ffit(emax, 9, 1), "-", F(ea, 5, 1), "=", Ffit(found, 9, 1),
              "mm$\\\\[9pt]"});
-  else if (Cm * eta_ns > 1.0f)
-    rp.book({lead, "$e_{2max}=(e_{max}-e_a)/(C_m\\eta_{ns})=(", Ffit(emax, 9, 1), "-", F(ea, 5, 1), ")/(",
-             F(Cm, 5, 3), "\\times", F(eta_ns, 5, 3), ")=", Ffit(found, 9, 1), "mm$\\\\[9pt]"});
+  else if (Cm * eta_ns > 1.0f) {
+    // (the numbers on a line of their own: with wide ones the line runs off
+    // the page)
+    rp.book({lead, "$e_{2max}=(e_{max}-e_a)/(C_m\\eta_{ns})$\\\\[9pt]"});
+    rp.book({"\\indent$=(", Ffit(emax, 9, 1), "-", F(ea, 5, 1), ")/(", F(Cm, 5, 3), "\\times", F(eta_ns, 5, 3),
+             ")=", Ffit(found, 9, 1), "mm$\\\\[9pt]"});
+  }
   else
     rp.book({"$C_m\\eta_{ns}=", F(Cm, 5, 3), "\\times", F(eta_ns, 5, 3), "=", F(Cm * eta_ns, 6, 3), "<1$,\\ 取1,\\ ",
              lead, "$e_{2max}=e_{max}-e_a=", Ffit(emax, 9, 1), "-", F(ea, 5, 1), "=", Ffit(found, 9, 1),
