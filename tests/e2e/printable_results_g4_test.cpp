@@ -169,14 +169,15 @@ INSTANTIATE_TEST_SUITE_P(
         // 510, the seed (N = 400 kN) in seismic design (gamma_Ra 0.80) with
         // Mm = 1500 kN m: both times 0.80, e0 = 1200e6 / 320e3 = 3750.0 mm,
         // ei = 3770.0, e = 3980.0; M = 2 (320000 x 4020 - Fy0 As0 (h0 - a'))
-        // / (a1 fc b h^2) beyond 1: no real depth, named.
+        // / (a1 fc b h^2) beyond 1: no real depth, named. The book's e0 prints
+        // the factor with the entered actions, 0.8 x 1500e6 / (0.8 x 400000).
         Case{.what = "510 seismic e0 of 3750 mm",
              .code = 510, .seed = true,
              .script = "check 1103 1\nset 1017 1500",
              .result = {" Mm=γRa×Mm=0.8000×  1500.00=  1200.00kN·m",
                         " 偏心距 e=ei+h/2-a=   3770.0+ 500/2-  40=   3980.0mm"},
              .status = "根号下(1.0-M)=-1.172小于零！请检查输入数据！",
-             .book = {R"(抗震设计,\ $e_0=\frac{\gamma_{Ra}M}{\gamma_{Ra}N}=\frac{     1200.00\times10^6}{  320000.}=3750.0mm$\\[9pt])"}},
+             .book = {R"(抗震设计,\ $e_0=\frac{\gamma_{Ra}M}{\gamma_{Ra}N}=\frac{0.8000\times     1500.00\times10^6}{0.8000\times  400000.}=3750.0mm$\\[9pt])"}},
         // 511, the seed (seismic, e0 = 1000 mm, which gamma_Ra leaves as it
         // is) made C70 (alpha1 0.96, fc 31.8), b = h = 9999 (a 40, h0 9959):
         // ea = 9999 / 30 = 333.3, ei = 1333.3, e = 1333.3 + 4999.5 - 40 =

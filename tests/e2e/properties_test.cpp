@@ -1732,16 +1732,10 @@ const Lines kLinesToMend = {
     {120, "i"}, {206, ""}, {407, "Vb0"}, {413, "ξ"}, {416, "h_R"}, {417, "Ac2"}, {418, "Ac2"}, {503, "σsq"},
     {503, "ψ"}, {507, "A_cor"}, {507, "ρf"}, {519, "Fy"}, {519, "Mk"}, {520, "h_R"}, {522, "Fy"}, {522, "Mk"},
     {603, "Vb0"}, {808, "Mq"}, {808, "d_eq"}, {808, "ρte"}, {808, "σ_sq"}, {809, "ρte"},
-    // The book: a factor named and its product printed in its place ("e0=γRa
-    // Mm/(γRa N)=320672.00/622.87"), a trial gamma_Ra (0.75) the book never
-    // gives, psi naming the control-stress factor 0.55 beside the crack
-    // factor, the crack width whose numbers give 0.0342 where 0.0406 is
-    // printed.
-    {112, "N"}, {409, "e0"}, {510, "e0"}, {519, "σcon"}, {808, "wmax"},
     // (the same lines in the types that share them)
     {102, "ξb"}, {408, "Vb0"}, {604, "Vb0"},
     // (the same lines in the types that share them)
-    {118, "[V]"}, {417, "φ"}, {520, "B"},
+    {118, "[V]"},
 };
 
 // Types whose own case the dialog refuses, drawn from a member given here:

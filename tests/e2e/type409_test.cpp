@@ -103,7 +103,8 @@ TEST(Type409, SeismicFactorsTheActionsOnce) {
   });
   EXPECT_EQ(r.statuses().back(), "大偏心受压, 所需粘钢Asp=730.2mm^2");
   expect_in_order(s.book("Z1", 409), {
-      R"(抗震设计,\ $e_0=\gamma_{Ra}M_m/(\gamma_{Ra}N)=400000.00/   640.00=     625.0mm$\\[9pt])",
+      // (the factor among the numbers: 0.8 x 500000 / (0.8 x 800) = 625)
+      R"(抗震设计,\ $e_0=\gamma_{Ra}M_m/(\gamma_{Ra}N)=0.8000\times500000.00/(0.8000\times   800.00)=     625.0mm$\\[9pt])",
       R"(偏心距$e=e_i+h/2-a_s=    645.0+ 500/2-  40=    855.0mm$\\[9pt])",
   });
   expect_typesets(s);

@@ -55,6 +55,8 @@ void expect_typesets(const Session& s, const std::string& name) {
 //   Nu0 = 0.9 x 0.9575 x (9.6 x 70686 + 270 x 1206) / 1000 = 865.37 < 2000
 //   i = 0.25 x 400 = 100; lambda_sc = 30; normalised 0.01 x 30 x (0.235 + 0.781) = 0.3048
 //   L = 0.0929, S = L + 1 + 0.0762 = 1.1691; phi = (S - sqrt(S^2 - 4L)) / 2L = 0.923
+//   (the book prints 0.3048, the digits phi is worked with: 0.30 would give
+//   0.924 beside the 0.923 printed)
 //   A = 125664, Aa = 0.7854 x 420^2 - A = 12881, A0 = 124458
 //   Ac1 = 70686 - 1206 = 69480; Ac2 = A - 70686 = 54978 (Ac1 + Ac2 = A0)
 //   fcw = (9.6 x 69480 + 19.1 x 54978) / 124458 = 13.80
@@ -111,7 +113,8 @@ TEST(Type417, CircularTubeOnACircularColumnCarriesTheLoad) {
       R"(\hspace{4em}\=\ 轴心压力$N=  2000.00kN$\\)",
       R"(\hspace{2em}原钢筋抗压强度$f_y=270.N/mm^2$\\)",
       R"(原柱承载力$N_{u0}=      865.37kN< N=     2000.00kN,$需要加固！\\)",
-      R"($=\frac{1}{2\times   0.30^2}[   0.30^2+(1+0.25\times   0.30)-\sqrt{[   0.30^2+(1+0.25\times   0.30)]^2-4\times   0.30^2}]= 0.923$\\[9pt])",
+      R"($\overline{\lambda_{sc}}=0.01\lambda_{sc}(0.001f_{ak}+0.781)=0.01\times  30.00\times(0.001\times235.0+0.781)= 0.3048$\\[9pt])",
+      R"($=\frac{1}{2\times 0.3048^2}[ 0.3048^2+(1+0.25\times 0.3048)-\sqrt{[ 0.3048^2+(1+0.25\times 0.3048)]^2-4\times 0.3048^2}]= 0.923$\\[9pt])",
       R"(后浇混凝土的截面面积$A_{c2}=A-\pi D^2_1/4=     125664.-      70686.=      54978.mm^2$\\[9pt])",
       R"(加固柱的套箍系数$\xi=\alpha \frac{f_a}{f_{cw}}= 0.103\times\frac{ 215.0}{ 13.80}= 1.613$\\[9pt])",
       R"($\varphi N_u= 0.923\times     4758.24=  4392.17kN$\\[9pt])",

@@ -115,7 +115,9 @@ TEST(Type501, StaticRectangularDesign) {
       R"(\hspace{4em}\=\ 非抗震设计\\)",
       R"($= 600\times[1-0.733]=  160.4mm$\\[9pt])",
       R"(\indent$=\frac{1.00\times14.3\times 250\times 160.4-360.\times( 1256.0-    0.0)}{ 0.9392\times 1600.}=    80.7mm^2$\\[9pt])",
-      R"(碳纤维布总宽度为：$B=  80.7/ 0.111=   728.mm$\\[9pt])",
+      // (80.7 / 0.111 + 0.5 = 727.5: the half the width is rounded up by
+      // printed, as in the result file)
+      R"(碳纤维布总宽度为：$B=  80.7/ 0.111+0.5=   728.mm$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s, "L501");

@@ -88,6 +88,7 @@ TEST(Type510, HandCheckedBranches) {
     Column column;
     std::vector<std::string> result;
     std::string status;
+    std::vector<std::string> book = {};
   };
   std::vector<Case> cases;
   {
@@ -119,6 +120,8 @@ TEST(Type510, HandCheckedBranches) {
     //   x = 500 (1 - sqrt(0.597)) = 113.6
     //   Af = (14.3 x 300 x 113.6 - 320000) / 2300 = 72.8 mm2 (the sheet at its
     //   full strength: gamma_Ra acts once, on the actions)
+    // The book's e0 prints the factor with the entered actions:
+    //   0.8 x 320 x 10^6 / (0.8 x 400000) = 800.0 mm
     Column x;
     x.seismic = true;
     cases.push_back({"seismic C class",
@@ -127,7 +130,8 @@ TEST(Type510, HandCheckedBranches) {
                       " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×   400.00=   320.00kN",
                       " Mm=γRa×Mm=0.8000×   320.00=   256.00kN·m", " Mm0是两个中较小的=      250.71kN·m",
                       " 偏心距 e=ei+h/2-a=   1018.6+ 500/2-  40=   1228.6mm", " x= 113.6 mm; ξ=0.247"},
-                     "大偏心受压, 所需纤维复合材截面积Af=72.8mm^2"});
+                     "大偏心受压, 所需纤维复合材截面积Af=72.8mm^2",
+                     {R"(抗震设计,\ $e_0=\frac{\gamma_{Ra}M}{\gamma_{Ra}N}=\frac{0.8000\times      320.00\times10^6}{0.8000\times  400000.}= 800.0mm$\\[9pt])"}});
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -138,6 +142,7 @@ TEST(Type510, HandCheckedBranches) {
     const std::string result = s.file(kResult);
     for (const std::string& want : c.result) EXPECT_NE(result.find(want), std::string::npos) << want << "\n" << result;
     if (!c.status.empty()) EXPECT_EQ(r.statuses().back(), c.status);
+    if (!c.book.empty()) expect_in_order(s.book("Z510", 510), c.book);
     auto tex = s.typeset("Z510", 510);
     EXPECT_TRUE(tex.ok) << tex.message;
   }

@@ -100,7 +100,9 @@ TEST(Type519, CrackedRectangle) {
   EXPECT_EQ(r.statuses().back(), "梁裂缝Wmax=0.288mm,简支梁挠度f=53.58mm");
   const std::string book = s.book("P519", 519);
   expect_in_order(book, {
-      R"(控制应力$\sigma_{con}=\psi \times f_{fk}=0.60\times 2400.= 1440.MPa$\\[7pt])",
+      // (the ratio entered stands in the formula, 0.60 x 2400 = 1440: psi is
+      // the crack-width factor of this book)
+      R"(控制应力$\sigma_{con}=0.60f_{fk}=0.60\times 2400.= 1440.MPa$\\[7pt])",
       R"($\sigma_{l1}=\frac{a}{l}E_f=\frac{  2}{  4800}\times  160000.=   66.7MPa$\\[9pt])",
       R"($\sigma_{pcI}\leq 0.5f_{cuk}$,\ 满足要求\\[5pt])",
       R"($\sigma_{l}=\sigma_{lI}+\sigma_{l2}+\sigma_{l3}+\sigma_{l4}=  66.67+  31.68+  82.86+  28.80= 210.01N/mm^2$\\[9pt])",

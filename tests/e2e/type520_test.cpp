@@ -176,7 +176,9 @@ TEST(Type520, TheFirstOpeningsSlabIsDesigned) {
       R"(由GB50367-2013式(10.2.3-2)\\[9pt])",
       R"($A_{fe}=\frac{\alpha_1f_{c0}b^,_fx-f_{y0}(A_{s0}-A^,_{s0})}{\psi_ff_f}$\\[9pt])",
       R"(\indent$=\frac{1.00\times14.3\times1200\times   7.3-270.\times(  400.0-    0.0)}{ 1.0000\times 2300.}=     7.7mm^2$\\[9pt])",
-      R"(碳纤维布总宽度为：$B=   7.7/ 0.111=    70.mm$\\[9pt])",
+      // (the half added before the width is printed whole: 7.7 / 0.111 + 0.5
+      // = 69.9, 70 mm)
+      R"(碳纤维布总宽度为：$B=   7.7/ 0.111+0.5=    70.mm$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s, "B520");

@@ -143,7 +143,9 @@ TEST(Type522, RectangleWithinXiB) {
   const std::string book = s.book("P522", 522);
   expect_in_order(book, {
       R"(\hspace{4em}\=\ 环境条件：\ 室内环境\\)",
-      R"(控制应力$\sigma_{con}=\psi \times f_{fk}=0.50\times 2300.= 1150.MPa$\\[7pt])",
+      // (0.50 x 2300 = 1150, the ratio entered in the formula: psi is the
+      // crack-width factor below)
+      R"(控制应力$\sigma_{con}=0.50f_{fk}=0.50\times 2300.= 1150.MPa$\\[7pt])",
       R"($\sigma_{l}=\sigma_{l1}+\sigma_{l2}+\sigma_{l3}+\sigma_{l4}=  60.00+  28.75+  39.25+  27.00= 155.00N/mm^2$\\[9pt])",
       R"($\sigma_{pc}\leq 0.8f_{ck}= 16.1N/mm^2$,\ 满足要求\\[5pt])",
       R"($\sigma_{pt}\leq f_{tk}= 2.01N/mm^2$,\ 满足要求\\[5pt])",

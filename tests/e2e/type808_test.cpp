@@ -116,14 +116,18 @@ TEST(Type808, RepeatedLoadsAndCoverAboveItsLimit) {
       R"(\>加固用纵筋直径：\ d=6.5mm\\)",
       R"(受重复荷载作用构件裂缝宽度计算,\ 取$\psi=1.0$\\[9pt])",
       R"($\psi=1.0$\\[9pt])",
-      R"(\indent$=1.9\times1.000\times\frac{142.7}{  200000.}(1.9\times70+\frac{0.05\times12.99}{0.0220})=0.2075mm$\\[9pt])",
+      R"(按GB50010-2010\ 7.1.2,\ $c_s>65mm$时取$c_s=65mm$\\[9pt])",
+      R"(\indent$=1.9\times1.000\times\frac{142.7}{  200000.}(1.9\times65+\frac{0.05\times12.99}{0.0220})=0.2075mm$\\[9pt])",
   });
   expect_typesets(s);
 }
 
 // Mq = 10 kN.m with a cover of 15 taken as 20: sigma_sq = 12.6 N/mm2,
 // psi = 1.1 - 0.65 x 2.39/(0.0207 x 12.6) = -4.85, held at 0.2;
-// wmax = 1.9 x 0.2 x 12.6/200000 x 69.41 = 0.0017 mm.
+// wmax = 1.9 x 0.2 x 12.6/200000 x (1.9 x 20 + 0.05 x 12.99/0.0207)
+//      = 2.394e-5 x 69.41 = 0.0017 mm. The book's numbers print the cover
+// used (20, not the 15 entered): with 15 they would give 2.394e-5 x 59.91
+// = 0.0014 mm beside the 0.0017 printed.
 TEST(Type808, SmallMomentHoldsPsiAtItsLowerBound) {
   Session s;
   Beam x;
@@ -137,6 +141,12 @@ TEST(Type808, SmallMomentHoldsPsiAtItsLowerBound) {
       " Mq=  10.00kN·m;Wmax=1.9ψσsq(1.9Cs+0.05d_eq/ρte)/Es=   0.0017mm",
   });
   EXPECT_EQ(r.statuses().back(), "Deq=12.99mm, Wmax=0.0017mm");
+  expect_in_order(s.book("L808", 808), {
+      R"(\>保护层厚度：\ $c_s= 15mm$\\)",
+      R"(按GB50010-2010\ 7.1.2,\ $c_s<20mm$时取$c_s=20mm$\\[9pt])",
+      R"(\indent$=1.9\times0.200\times\frac{ 12.6}{  200000.}(1.9\times20+\frac{0.05\times12.99}{0.0207})=0.0017mm$\\[9pt])",
+  });
+  expect_typesets(s);
 }
 
 // A moment of 0 leaves no bar stress: the quotient of psi has no value, psi

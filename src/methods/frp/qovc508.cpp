@@ -110,8 +110,11 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
                F(e0, 6, 1), R"(mm$\\[9pt])"});
     } else {
       e0 = 1000.0f * Mm / N;
-      rp.book({R"(抗震设计,\ $e_0=\frac{\gamma_{Ra}M}{\gamma_{Ra}N}=\frac{)", F(Mm, 12, 2), R"(\times10^6}{)", F(Nn, 9, 0),
-               "}=", F(e0, 6, 1), R"(mm$\\[9pt])"});
+      // Mm and N are the entered actions times gamma_Ra: the line prints the
+      // factor and the entered actions.
+      rp.book({R"(抗震设计,\ $e_0=\frac{\gamma_{Ra}M}{\gamma_{Ra}N}=\frac{)", Fw(gra, 6, 4), R"(\times)", F(in.E0, 12, 2),
+               R"(\times10^6}{)", Fw(gra, 6, 4), R"(\times)", F(1000.0f * in.ZL, 9, 0), "}=", F(e0, 6, 1),
+               R"(mm$\\[9pt])"});
       if (in.LABC <= 2)
         rp.book({R"(抗震A类或B类建筑,\ 以下取$f_c=f_{cm}=)", F(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
     }

@@ -607,7 +607,7 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
   const float B = Af / in.TF + 0.5f;
   rp.book(R"(实际应粘贴的碳纤维布面积：\\[9pt])");
   rp.book({"$A_f=A_{fe}/k_m=", F(Afe, 7, 2), "/", F(km, 5, 3), "=", F(Af, 9, 1), R"(mm^2$\\[9pt])"});
-  rp.book({"碳纤维布总宽度为：$B=", F(Af, 6, 1), "/", F(in.TF, 6, 3), "=", F(B, 7, 0), R"(mm$\\[9pt])"});
+  rp.book({"碳纤维布总宽度为：$B=", F(Af, 6, 1), "/", F(in.TF, 6, 3), "+0.5=", F(B, 7, 0), R"(mm$\\[9pt])"});
   rp.result(" 实际应粘贴的碳纤维布面积:");
   rp.result({" Af=Afe/Km=", F(Afe, 7, 2), "/", F(km, 5, 2), "=", F(Af, 6, 1), "mm^2"});
   rp.result({" 碳纤维布总宽度为：B=", F(Af, 6, 1), "/", F(in.TF, 6, 3), "+0.5=", F(B, 7, 0), "mm"});

@@ -148,7 +148,7 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
   // GB50010-2010 10.2).
   rp.book(R"(2、控制应力和跨中截面预应力损失\\[9pt])");
   const float scon = in.PSI * ffk;
-  rp.book({R"(控制应力$\sigma_{con}=\psi \times f_{fk}=)", F(in.PSI, 4, 2), R"(\times)", F(ffk, 6, 0), "=",
+  rp.book({R"(控制应力$\sigma_{con}=)", F(in.PSI, 4, 2), "f_{fk}=", F(in.PSI, 4, 2), R"(\times)", F(ffk, 6, 0), "=",
            F(scon, 6, 0), R"(MPa$\\[7pt])"});
   rp.book(R"(锚具变形和碳纤维复合板内缩引起的预应力损失\\[7pt])");
   // A loss above any control stress (a plate of a few centimetres) is beyond

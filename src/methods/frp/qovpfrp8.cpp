@@ -135,7 +135,7 @@ bool prestress(Report& rp, const PrestressedPlateInput& in, Beam& m) {
   // Control stress and the first losses (GB50608-2020 6.2.3).
   rp.book(R"(2、控制应力和跨中截面预应力损失\\[9pt])");
   m.scon = in.PSI * kFfk;
-  rp.book({R"(控制应力$\sigma_{con}=\psi \times f_{fk}=)", F(in.PSI, 4, 2), R"(\times)", F(kFfk, 6, 0), "=",
+  rp.book({R"(控制应力$\sigma_{con}=)", F(in.PSI, 4, 2), "f_{fk}=", F(in.PSI, 4, 2), R"(\times)", F(kFfk, 6, 0), "=",
            F(m.scon, 6, 0), R"(MPa$\\[7pt])"});
   rp.book(R"(锚具变形和碳纤维复合板内缩引起的预应力损失\\[7pt])");
   const float sl1 = fl(in.IAA) * kEf / fl(in.LT);

@@ -77,8 +77,15 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As, 8, 1), "mm^2, 轴心压力N=", F(N, 9, 2), "kN, M2=", F(Mm, 9, 2),
                "kN·m"});
     e0 = 1000.0f * Mm / N;
-    rp.book({seismic ? R"(抗震设计,\ $e_0=\gamma_{Ra}M_m/(\gamma_{Ra}N)=)" : R"(非抗震设计,\ $e_0=M_m/N=)",
-             basis::Ffit(1000.0f * Mm, 9, 2), "/", F(N, 9, 2), "=", basis::Ffit(e0, 10, 1), R"(mm$\\[9pt])"});
+    // Under seismic design Mm and N above are the entered actions times
+    // gamma_Ra: the line prints the factor and the entered actions.
+    if (seismic)
+      rp.book({R"(抗震设计,\ $e_0=\gamma_{Ra}M_m/(\gamma_{Ra}N)=)", Fw(gra, 6, 4), R"(\times)",
+               basis::Ffit(1000.0f * in.e0, 9, 2), "/(", Fw(gra, 6, 4), R"(\times)", F(in.N, 9, 2), ")=",
+               basis::Ffit(e0, 10, 1), R"(mm$\\[9pt])"});
+    else
+      rp.book({R"(非抗震设计,\ $e_0=M_m/N=)", basis::Ffit(1000.0f * Mm, 9, 2), "/", F(N, 9, 2), "=",
+               basis::Ffit(e0, 10, 1), R"(mm$\\[9pt])"});
     if (seismic && m.older)
       rp.book({R"(抗震A类或B类建筑,\ 以下取$f_c=f_{cm}=)", F(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
 

@@ -109,8 +109,10 @@ bool jacketed_capacity(Report& rp, const TubeJacketColumn& in, float fc1, float 
   rp.result({" 加固后柱的长细比λsc=L0/i=", I(in.l0, 7), "/", F(i, 7, 1), "=", F(s.lambda, 7, 2)});
   const float ln = 0.01f * s.lambda * (0.001f * fak + 0.781f);
   rp.book(R"(加固后柱的正则长细比\\[9pt])");
+  // (to four places in the book: the stability factor below prints the
+  // digits it is worked out with)
   rp.book({R"($\overline{\lambda_{sc}}=0.01\lambda_{sc}(0.001f_{ak}+0.781)=0.01\times)",
-           F(s.lambda, 7, 2), R"(\times(0.001\times)", F(fak, 5, 1), "+0.781)=", F(ln, 7, 2),
+           F(s.lambda, 7, 2), R"(\times(0.001\times)", F(fak, 5, 1), "+0.781)=", F(ln, 7, 4),
            R"($\\[9pt])"});
   rp.result(" 加固后柱的正则长细比");
   rp.result({" 正则λsc=0.01λsc(0.001Fak+0.781)=0.01×", F(s.lambda, 7, 2), "×(0.001×",
@@ -120,7 +122,7 @@ bool jacketed_capacity(Report& rp, const TubeJacketColumn& in, float fc1, float 
   const float L = ln * ln;
   const float S = L + 1.0f + 0.25f * ln;
   s.phi = (S - std::sqrt(S * S - 4.0f * L)) / (2.0f * L);
-  const std::string l = line({F(ln, 7, 2)});
+  const std::string l = line({F(ln, 7, 4)});
   rp.book(R"(加固后柱的轴心受压稳定系数\\[9pt])");
   rp.book(R"($\varphi=\frac{1}{2\overline{\lambda^2_{sc}}}[\overline{\lambda^2_{sc}}+(1+0.25\overline{\lambda_{sc}})-\sqrt{[\overline{\lambda^2_{sc}}+(1+0.25\overline{\lambda_{sc}})]^2-4\overline{\lambda^2_{sc}}}]$\\[9pt])");
   rp.book({R"($=\frac{1}{2\times)", l, "^2}[", l, R"(^2+(1+0.25\times)", l, R"()-\sqrt{[)", l,

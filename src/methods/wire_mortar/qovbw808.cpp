@@ -153,8 +153,13 @@ void QOVBW808(Report& rp, const std::string& NAME, const CrackWidthInput& in) {
   if (!basis::prints(wmax, 6, 4)) return stop(rp, basis::beyond_output("裂缝宽度Wmax/mm", wmax));
   rp.book({R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_s}{E_s}(1.9c_s+)",
            R"(0.05\frac{d_{eq}}{\rho_{te}})$\\[9pt])"});
+  // The cover enters held to 20 .. 65 mm (GB50010-2010 7.1.2): the line
+  // prints the cover used, and says so where it is not the one entered.
+  if (cs != in.IC)
+    rp.book({R"(按GB50010-2010\ 7.1.2,\ )", cs == 20 ? R"($c_s<20mm$时)" : R"($c_s>65mm$时)", "取$c_s=", I(cs, 2),
+             R"(mm$\\[9pt])"});
   rp.book({R"(\indent$=1.9\times)", F(psi, 5, 3), R"(\times\frac{)", F(ssq, 5, 1), "}{",
-           F(in.ES, 9, 0), R"(}(1.9\times)", I(in.IC, 2), "+", R"(\frac{0.05\times)", F(deq, 5, 2),
+           F(in.ES, 9, 0), R"(}(1.9\times)", I(cs, 2), "+", R"(\frac{0.05\times)", F(deq, 5, 2),
            "}{", basis::Ffit(rte, 6, 4), "})=", F(wmax, 6, 4), R"(mm$\\[9pt])"});
   rp.result({" Mq=", F(in.XM2, 7, 2), "kN·m;Wmax=1.9ψσsq(1.9Cs+0.05d_eq/ρte)/Es=", F(wmax, 9, 4),
              "mm"});
