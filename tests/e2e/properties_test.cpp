@@ -1742,10 +1742,6 @@ const Lines kLinesToMend = {
     {102, "ξb"}, {408, "Vb0"}, {604, "Vb0"},
     // (the same lines in the types that share them)
     {118, "[V]"}, {417, "φ"}, {520, "B"},
-    // The book of 1202: its head prints the shear's gamma_Ra (0.85 B,
-    // 0.7225 A) as the member's, and the end moments take the flexure's
-    // (0.75, 0.6375): "M0E=M0/γRa=377.37/0.7500".
-    {1202, "M0E"},
 };
 
 // Types whose own case the dialog refuses (no load, no bars) and that are
