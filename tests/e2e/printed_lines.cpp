@@ -769,12 +769,15 @@ std::string plain_of(std::string t) {
     if (tex[0] == '\\' && *text && std::isalpha(static_cast<unsigned char>(tex[std::strlen(tex) - 1])))
       replace_all(std::string(text) + " ", text);
   }
-  // (subscripts written on: "h_{10}" as h10, "f_c" as fc; a power of ten
-  // kept a number: "10^{12}" as 10^12)
+  // (subscripts written on: "h_{10}" as h10, "f_c" as fc, "s_{cr,N}" as
+  // scrN, its comma no statement's end; a power of ten kept a number:
+  // "10^{12}" as 10^12)
   for (std::size_t p = t.find("_{"); p != std::string::npos; p = t.find("_{")) {
     const std::size_t e = group_end(p + 1);
     if (e == std::string::npos) return "";
-    t = t.substr(0, p) + t.substr(p + 2, e - p - 2) + t.substr(e + 1);
+    std::string sub = t.substr(p + 2, e - p - 2);
+    sub.erase(std::remove(sub.begin(), sub.end(), ','), sub.end());
+    t = t.substr(0, p) + sub + t.substr(e + 1);
   }
   replace_all("_", "");
   for (std::size_t p = t.find("^{"); p != std::string::npos; p = t.find("^{", p + 1)) {

@@ -1738,10 +1738,12 @@ const Lines kLinesToMend = {
     {118, "[V]"},
 };
 
-// Types whose own case the dialog refuses, drawn from a member given here:
-// 501, a 250 x 600 beam with 1256 mm2 of bars and one CFRP layer at 300 kN m
-// (below the 40 % rise); 504, a T beam with a wide bottom flange, its
-// gamma'_f near 12.
+// Types whose own case the dialog refuses (no load, no bars) and that are
+// in no pair row, drawn from a member given here: 501, a 250 x 600 beam with
+// 1256 mm2 of bars and one CFRP layer at 300 kN m (below the 40 % rise);
+// 504, a T beam with a wide bottom flange, its gamma'_f near 12; the others
+// the loads, bars and anchors of their own end-to-end tests
+// (typeNNN_test.cpp).
 const std::vector<TypeCase> kPrintedTypes = {
     {501, "set 1042 250\nset 1119 600\nset 1057 40\nset 1059 0\nset 1086 0\nset 1090 0\nchoose 1035 14\n"
           "choose 1036 4\nset 1007 1256\nset 1015 0\nset 1017 0\nchoose 1037 1\nchoose 1052 2\nset 1089 1\n"
@@ -1749,13 +1751,36 @@ const std::vector<TypeCase> kPrintedTypes = {
     {504, "choose 1037 3\nchoose 1035 6\nchoose 1036 3\nset 1023 124.5\nset 1119 4765\nset 1086 4860\nset 1059 88\n"
           "set 1090 8314\nset 1043 5.05\nset 1089 1289\nset 1017 105.3\nset 1015 19.43\nset 1007 0.16\n"
           "set 1042 317\nset 1057 8712\nset 1019 0.0\nset 1021 0.098\n"},
+    {119, "set 1007 1256.0\n"},
+    {302, "choose 1035 14\nchoose 1036 4\nset 1057 0\nset 1007 1256.0\nset 1019 350.00\n"},
+    {304, "choose 1035 14\nchoose 1036 2\nchoose 1039 3\nchoose 1052 12\nchoose 1037 8\nset 1122 0\n"
+          "set 1023 280.0\n"},
+    {505, "set 1007 350.000\n"},
+    {506, "set 1007 350.000\nset 1015 120.50\n"},
+    {518, "set 1059 0\nset 1007 1256.0\nset 1019 280.00\n"},
+    {601, "set 1007 1256.0\nset 1019 300.00\n"},
+    {602, "set 1059 0\nset 1007 603.0\n"},
+    {1001, "set 1122 250\nset 1123 450\nset 1089 200\nset 1042 300\nset 1057 0\nset 1059 0\nset 1086 0\n"
+           "set 1007 84.3\nchoose 1035 3\nchoose 1036 4\nchoose 1037 2\nchoose 1051 1\nchoose 1052 1\n"
+           "choose 1053 1\n"},
+    {1002, "set 1122 350\nset 1121 400\nset 1123 200\nset 1089 200\nset 1042 400\nset 1057 0\nset 1119 100\n"
+           "set 1086 400\nset 1007 201\nchoose 1035 2\nchoose 1036 6\nchoose 1037 4\nchoose 1051 4\n"
+           "choose 1052 1\nchoose 1053 2\nchoose 1054 3\n"},
+    {1003, "set 1122 300\nset 1121 300\nset 1123 200\nset 1089 125\nset 1042 300\nset 1057 50\nset 1119 0\n"
+           "set 1086 150\nset 1007 157\nchoose 1035 3\nchoose 1036 6\nchoose 1037 2\nchoose 1051 1\n"
+           "choose 1052 2\nchoose 1053 1\nchoose 1054 1\n"},
+    {1201, "set 1057 4\nset 1007 500.00\nset 1015 1000.0\nset 1059 3000\n"},
+    {1203, "set 1017 1000.0\nset 1019 1000.0\nset 1015 500.00\n"},
+    {1204, "set 1017 1000.0\nset 1019 600.0\nset 1015 300.00\nset 1021 30.00\n"},
+    {1205, "choose 1039 3\nset 1057 4\nset 1086 100\nset 1059 2400\nset 1015 800.00\n"},
 };
 
 constexpr int kPrintedMembers = 20;
 
-// The book a run of `code` wrote ("M1s103.tex"), "" none.
+// The book a run of `code` wrote ("M1s103.tex", "M1sc04.tex" of 1204), ""
+// none.
 std::string book_of(const Session& s, int code) {
-  const std::string tail = "s" + std::to_string(code) + ".tex";
+  const std::string tail = qov::e2e::lower(Session::book_name("", code));
   for (const auto& e : std::filesystem::directory_iterator(s.folder())) {
     const std::string name = qov::e2e::lower(e.path().filename().string());
     if (name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0)
@@ -1811,6 +1836,8 @@ TEST(PropertiesSupport, FindsPrintedLinesOffTheirValue) {
   int checked = 0;
   EXPECT_EQ(qov::e2e::book_faults("=\\frac{6\\times6.12\\times0.0002}{1+3.5\\times*****}\n", checked).size(), 1u);
   EXPECT_TRUE(qov::e2e::book_faults("\\put( 10, 20){\\circle*{2}}\n", checked).empty());
+  // A comma inside a subscript ends no statement: A0c,N = 600^2 = 360000 mm2.
+  EXPECT_TRUE(qov::e2e::book_faults("$A^0_{c,N}=s^2_{cr,N}= 600.0^2= 360000.0mm^2$\\\\[9pt]\n", checked).empty());
   // The book's math read as arithmetic: 1.00 x 14.3 x 229 x 669 is positive,
   // not -2190774. A fraction on the line after its formula: (1200000 x 930 -
   // 12.91 x 805 x 120 x 455 - 264 x 495.7 x 425 + 360 x 495.7 x 55) / (0.9 x

@@ -68,7 +68,7 @@ TEST(Type1202, BClassBeamWithoutTopBarsAtMidSpan) {
       "{" + qov::gb_pad("鉴定计算梁受弯承载力", 70) + R"(}\\)",
       R"(\>梁端负筋截面积$As =   2000.0mm^2$,\ 该钢筋合力点至砼近边距离\ $a^,= 40mm$\\)",
       R"(\>跨中负筋截面积$A^,s=      0.0mm^2$,\ 该钢筋合力点至砼近边距离\ $a^,=  0mm$\\)",
-      R"(\hspace{4em}\=\ 先进行非抗震设计,\ 再抗震设计: B类建筑,\ $\gamma_{Ra}=0.8500$\\)",
+      R"(\hspace{4em}\=\ 先进行非抗震设计,\ 再抗震设计: B类建筑,\ 受剪$\gamma_{Ra}=0.8500$,\ 受弯$\gamma_{Ra}=0.7500$\\)",
       R"($h_0= 750- 40=  710mm$\\[9pt])",
       R"($x=\frac{f_y(A_s-A^,_s)}{f_{cm}b}=\frac{ 290.\times(   2000.0-    600.0)}{10.0\times 300}=    135.3mm$\\[9pt])",
       R"($=10.0\times 300\times 135.3\times( 710- 135.3/2)+ 290.\times    600.0\times( 710- 40)=   377.37kN\bullet m$\\[9pt])",
@@ -121,7 +121,7 @@ TEST(Type1202, AClassBeamWhereTheLimitsGovern) {
   });
   EXPECT_EQ(r.statuses().back(), "梁端Me-=231.3;Me+=128.9跨中M=98.6,V=196.9;Ve=176.0kN");
   expect_in_order(s.book("KL3", 1202), {
-      R"(\hspace{4em}\=\ 先进行非抗震设计,\ 再抗震设计: A类建筑,\ $\gamma_{Ra}=0.7225$\\)",
+      R"(\hspace{4em}\=\ 先进行非抗震设计,\ 再抗震设计: A类建筑,\ 受剪$\gamma_{Ra}=0.7225$,\ 受弯$\gamma_{Ra}=0.6375$\\)",
       R"(\hspace{2em}3、混凝土弯曲抗压强度$f_{cm}=13.5N/mm^2$\\)",
       R"($[V]=0.2323f_{c}bh_0=0.2323\times12.5\times 120\times 565=   196.87kN$\\[9pt])",
       R"($=(0.056\times12.5\times 120\times 565.+1.2\times 210\times 2\times  50.3\times 565./100)/0.7225=   263.94kN$\\[9pt])",

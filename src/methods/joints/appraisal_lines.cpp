@@ -29,13 +29,14 @@ void book_existing_stirrups(Report& rp, int d, int legs, int s) {
   rp.book({R"(\>原箍筋间距：\ )", I(s, 3), R"(mm\\)"});
 }
 
-void book_static_then_seismic(Report& rp, bool a_class, const char* lead) {
-  if (a_class)
-    rp.book({lead, R"(先进行非抗震设计,\ 再抗震设计: A类建筑,\ $\gamma_{Ra}=)", F(0.7225, 6, 4),
+void book_static_then_seismic(Report& rp, bool a_class, const char* lead, float flexure) {
+  const char* head = a_class ? R"(先进行非抗震设计,\ 再抗震设计: A类建筑,\ )" : R"(先进行非抗震设计,\ 再抗震设计: B类建筑,\ )";
+  const float shear = a_class ? 0.7225f : 0.85f;
+  if (flexure > 0.0f)
+    rp.book({lead, head, R"(受剪$\gamma_{Ra}=)", F(shear, 6, 4), R"($,\ 受弯$\gamma_{Ra}=)", F(flexure, 6, 4),
              R"($\\)"});
   else
-    rp.book({lead, R"(先进行非抗震设计,\ 再抗震设计: B类建筑,\ $\gamma_{Ra}=)", F(0.85, 6, 4),
-             R"($\\)"});
+    rp.book({lead, head, R"($\gamma_{Ra}=)", F(shear, 6, 4), R"($\\)"});
 }
 
 void book_seismic_line(Report& rp, bool seismic, int labc, float gamma) {

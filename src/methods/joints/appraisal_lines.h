@@ -19,8 +19,10 @@ void book_section(Report& rp, int b, int h);
 void book_existing_stirrups(Report& rp, int d, int legs, int s);
 
 // The gamma_Ra line that opens the loads block of a beam or a column checked
-// first without and then with earthquake action (0.7225 A, 0.85 B).
-void book_static_then_seismic(Report& rp, bool a_class, const char* lead);
+// first without and then with earthquake action (0.7225 A, 0.85 B, the
+// shear's), and the flexure's where the member takes that as well
+// (`flexure`, 0 none): each factor named by the action it adjusts.
+void book_static_then_seismic(Report& rp, bool a_class, const char* lead, float flexure = 0.0f);
 
 // The seismic line of a loads block: "非抗震设计", or the A- or B-class
 // building (labc 1: A) with its gamma_Ra.

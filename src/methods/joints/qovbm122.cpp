@@ -190,7 +190,9 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book(R"(\end{tabbing})");
   rp.book(R"(2、荷载和地震设防信息\\)");
   rp.book(R"(\begin{tabbing})");
-  book_static_then_seismic(rp, a_class, R"(\hspace{4em}\=\ )");
+  // gamma_Ra of the flexure and of the shear (A class 0.85 of B's).
+  const float gamma_m = a_class ? 0.6375f : 0.75f, gamma_v = a_class ? 0.7225f : 0.85f;
+  book_static_then_seismic(rp, a_class, R"(\hspace{4em}\=\ )", gamma_m);
   rp.book(R"(\end{tabbing})");
 
   const float grade = static_cast<float>(in.ICS);
@@ -203,7 +205,6 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   const int fyv_used = static_cast<int>(std::lround(fyv));
   const float asv1 = basis::FASGJ(rp, in.IDG);
   const float asv = static_cast<float>(in.JZS) * asv1;
-  const float gamma_m = a_class ? 0.6375f : 0.75f, gamma_v = a_class ? 0.7225f : 0.85f;
   const float xib = older_code_xib(fy);
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原纵筋抗拉强度$f_{y}=)", F(fy, 5, 0), R"(N/mm^2$\\)"});
