@@ -8,7 +8,7 @@
 //
 // The members are drawn as the property tests draw those of a type
 // (qov::e2e::type_members): the case the type starts from, with the member
-// of its design/check pair row typed over it (or the lines of kGiven where
+// of its design/check pair row typed over it (or the lines given for the type (given_member) where
 // the case carries no load), then that member with every size, area and
 // load moved by up to a tenth. A member the calculation refuses (its book a
 // page that says so) is passed over; every type must typeset at least one
@@ -253,53 +253,11 @@ TEST(BooksOnThePageSupport, FindsTheLineABoxComesFrom) {
   EXPECT_EQ(lines_named("Overfull \\hbox (1.5pt too wide) detected at line 12"), std::make_pair(12, 12));
 }
 
-// Lines typed over the case of a type that is in no design/check pair row
-// and whose case does not calculate (no load, no bars): the members of the
-// type's own tests (typeNNN_test.cpp) that carry the loads.
-struct Given {
-  int code;
-  const char* lines;
-};
-const Given kGiven[] = {
-    // Beams: the loads, the existing bars (and a', none), C30 with HRB400
-    // where the case's grades do not go together.
-    {119, "set 1007 1256.0\n"},
-    {302, "choose 1035 14\nchoose 1036 4\nset 1057 0\nset 1007 1256.0\nset 1019 350.00\n"},
-    {304, "choose 1035 14\nchoose 1036 2\nchoose 1039 3\nchoose 1052 12\nchoose 1037 8\nset 1122 0\n"
-          "set 1023 280.0\n"},
-    {501, "set 1059 0\nset 1007 1256.0\nset 1019 280.00\n"},
-    {502, qov::e2e::kCase502},
-    {504, "set 1015 942\nset 1017 0\nchoose 1035 2\nchoose 1036 2\nset 1007 50\nset 1043 90\nchoose 1037 1\n"
-          "set 1021 0.167\nset 1119 200\n"},
-    {505, "set 1007 350.000\n"},
-    {506, "set 1007 350.000\nset 1015 120.50\n"},
-    {518, "set 1059 0\nset 1007 1256.0\nset 1019 280.00\n"},
-    {601, "set 1007 1256.0\nset 1019 300.00\n"},
-    {602, "set 1059 0\nset 1007 603.0\n"},
-    {801, qov::e2e::kCase801},
-    // Post-installed anchors: the anchors' places, sizes and grades.
-    {1001, "set 1122 250\nset 1123 450\nset 1089 200\nset 1042 300\nset 1057 0\nset 1059 0\nset 1086 0\n"
-           "set 1007 84.3\nchoose 1035 3\nchoose 1036 4\nchoose 1037 2\nchoose 1051 1\nchoose 1052 1\n"
-           "choose 1053 1\n"},
-    {1002, "set 1122 350\nset 1121 400\nset 1123 200\nset 1089 200\nset 1042 400\nset 1057 0\nset 1119 100\n"
-           "set 1086 400\nset 1007 201\nchoose 1035 2\nchoose 1036 6\nchoose 1037 4\nchoose 1051 4\n"
-           "choose 1052 1\nchoose 1053 2\nchoose 1054 3\n"},
-    {1003, "set 1122 300\nset 1121 300\nset 1123 200\nset 1089 125\nset 1042 300\nset 1057 50\nset 1119 0\n"
-           "set 1086 150\nset 1007 157\nchoose 1035 3\nchoose 1036 6\nchoose 1037 2\nchoose 1051 1\n"
-           "choose 1052 2\nchoose 1053 1\nchoose 1054 1\n"},
-    // Seismic columns and beams: the loads (and the stirrups' legs, the
-    // clear height).
-    {1201, "set 1057 4\nset 1007 500.00\nset 1015 1000.0\nset 1059 3000\n"},
-    {1202, "set 1059 0\nset 1086 2\nset 1007 2000.0\nset 1015 600.0\nset 1017 1500.0\n"},
-    {1203, "set 1017 1000.0\nset 1019 1000.0\nset 1015 500.00\n"},
-    {1204, "set 1017 1000.0\nset 1019 600.0\nset 1015 300.00\nset 1021 30.00\n"},
-    {1205, "choose 1039 3\nset 1057 4\nset 1086 100\nset 1059 2400\nset 1015 800.00\n"},
-};
 
 // The lines a type's members may be drawn over, in order of preference:
 // the member of the first design/check pair row the type is in (a check's
 // with the size the design asks for, rounded up to one the check accepts),
-// the lines of kGiven, and none (the type's own case, as the property
+// the lines given for the type (given_member), and none (the type's own case, as the property
 // tests draw the types outside the pair rows).
 std::vector<std::string> member_lines(int code) {
   std::vector<std::string> out;
@@ -318,8 +276,7 @@ std::vector<std::string> member_lines(int code) {
       break;
     }
   }
-  for (const Given& g : kGiven)
-    if (g.code == code) out.push_back(g.lines);
+  if (const char* given = qov::e2e::given_member(code)) out.push_back(given);
   out.push_back("");
   return out;
 }

@@ -1744,36 +1744,19 @@ const Lines kLinesToMend = {
 // 504, a T beam with a wide bottom flange, its gamma'_f near 12; the others
 // the loads, bars and anchors of their own end-to-end tests
 // (typeNNN_test.cpp).
-const std::vector<TypeCase> kPrintedTypes = {
-    {501, "set 1042 250\nset 1119 600\nset 1057 40\nset 1059 0\nset 1086 0\nset 1090 0\nchoose 1035 14\n"
-          "choose 1036 4\nset 1007 1256\nset 1015 0\nset 1017 0\nchoose 1037 1\nchoose 1052 2\nset 1089 1\n"
-          "radio 1111\nradio 1112\ncheck 1060 0\nchoose 1040 3\nset 1019 300\n"},
-    {504, "choose 1037 3\nchoose 1035 6\nchoose 1036 3\nset 1023 124.5\nset 1119 4765\nset 1086 4860\nset 1059 88\n"
-          "set 1090 8314\nset 1043 5.05\nset 1089 1289\nset 1017 105.3\nset 1015 19.43\nset 1007 0.16\n"
-          "set 1042 317\nset 1057 8712\nset 1019 0.0\nset 1021 0.098\n"},
-    {119, "set 1007 1256.0\n"},
-    {302, "choose 1035 14\nchoose 1036 4\nset 1057 0\nset 1007 1256.0\nset 1019 350.00\n"},
-    {304, "choose 1035 14\nchoose 1036 2\nchoose 1039 3\nchoose 1052 12\nchoose 1037 8\nset 1122 0\n"
-          "set 1023 280.0\n"},
-    {505, "set 1007 350.000\n"},
-    {506, "set 1007 350.000\nset 1015 120.50\n"},
-    {518, "set 1059 0\nset 1007 1256.0\nset 1019 280.00\n"},
-    {601, "set 1007 1256.0\nset 1019 300.00\n"},
-    {602, "set 1059 0\nset 1007 603.0\n"},
-    {1001, "set 1122 250\nset 1123 450\nset 1089 200\nset 1042 300\nset 1057 0\nset 1059 0\nset 1086 0\n"
-           "set 1007 84.3\nchoose 1035 3\nchoose 1036 4\nchoose 1037 2\nchoose 1051 1\nchoose 1052 1\n"
-           "choose 1053 1\n"},
-    {1002, "set 1122 350\nset 1121 400\nset 1123 200\nset 1089 200\nset 1042 400\nset 1057 0\nset 1119 100\n"
-           "set 1086 400\nset 1007 201\nchoose 1035 2\nchoose 1036 6\nchoose 1037 4\nchoose 1051 4\n"
-           "choose 1052 1\nchoose 1053 2\nchoose 1054 3\n"},
-    {1003, "set 1122 300\nset 1121 300\nset 1123 200\nset 1089 125\nset 1042 300\nset 1057 50\nset 1119 0\n"
-           "set 1086 150\nset 1007 157\nchoose 1035 3\nchoose 1036 6\nchoose 1037 2\nchoose 1051 1\n"
-           "choose 1052 2\nchoose 1053 1\nchoose 1054 1\n"},
-    {1201, "set 1057 4\nset 1007 500.00\nset 1015 1000.0\nset 1059 3000\n"},
-    {1203, "set 1017 1000.0\nset 1019 1000.0\nset 1015 500.00\n"},
-    {1204, "set 1017 1000.0\nset 1019 600.0\nset 1015 300.00\nset 1021 30.00\n"},
-    {1205, "choose 1039 3\nset 1057 4\nset 1086 100\nset 1059 2400\nset 1015 800.00\n"},
-};
+const std::vector<TypeCase> kPrintedTypes = [] {
+  std::vector<TypeCase> out = {
+      {501, "set 1042 250\nset 1119 600\nset 1057 40\nset 1059 0\nset 1086 0\nset 1090 0\nchoose 1035 14\n"
+            "choose 1036 4\nset 1007 1256\nset 1015 0\nset 1017 0\nchoose 1037 1\nchoose 1052 2\nset 1089 1\n"
+            "radio 1111\nradio 1112\ncheck 1060 0\nchoose 1040 3\nset 1019 300\n"},
+      {504, "choose 1037 3\nchoose 1035 6\nchoose 1036 3\nset 1023 124.5\nset 1119 4765\nset 1086 4860\nset 1059 88\n"
+            "set 1090 8314\nset 1043 5.05\nset 1089 1289\nset 1017 105.3\nset 1015 19.43\nset 1007 0.16\n"
+            "set 1042 317\nset 1057 8712\nset 1019 0.0\nset 1021 0.098\n"},
+  };
+  for (int code : {119, 302, 304, 505, 506, 518, 601, 602, 1001, 1002, 1003, 1201, 1203, 1204, 1205})
+    out.push_back({code, qov::e2e::given_member(code)});
+  return out;
+}();
 
 constexpr int kPrintedMembers = 20;
 

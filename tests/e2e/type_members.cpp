@@ -119,4 +119,57 @@ std::vector<std::string> type_members(int code, const std::string& given, int co
   return out;
 }
 
+// Lines typed over the case of a type that is in no design/check pair row
+// and whose case does not calculate (no load, no bars): the members of the
+// type's own tests (typeNNN_test.cpp) that carry the loads.
+namespace {
+
+struct Given {
+  int code;
+  const char* lines;
+};
+const Given kGiven[] = {
+    // Beams: the loads, the existing bars (and a', none), C30 with HRB400
+    // where the case's grades do not go together.
+    {119, "set 1007 1256.0\n"},
+    {302, "choose 1035 14\nchoose 1036 4\nset 1057 0\nset 1007 1256.0\nset 1019 350.00\n"},
+    {304, "choose 1035 14\nchoose 1036 2\nchoose 1039 3\nchoose 1052 12\nchoose 1037 8\nset 1122 0\n"
+          "set 1023 280.0\n"},
+    {501, "set 1059 0\nset 1007 1256.0\nset 1019 280.00\n"},
+    {502, kCase502},
+    {504, "set 1015 942\nset 1017 0\nchoose 1035 2\nchoose 1036 2\nset 1007 50\nset 1043 90\nchoose 1037 1\n"
+          "set 1021 0.167\nset 1119 200\n"},
+    {505, "set 1007 350.000\n"},
+    {506, "set 1007 350.000\nset 1015 120.50\n"},
+    {518, "set 1059 0\nset 1007 1256.0\nset 1019 280.00\n"},
+    {601, "set 1007 1256.0\nset 1019 300.00\n"},
+    {602, "set 1059 0\nset 1007 603.0\n"},
+    {801, kCase801},
+    // Post-installed anchors: the anchors' places, sizes and grades.
+    {1001, "set 1122 250\nset 1123 450\nset 1089 200\nset 1042 300\nset 1057 0\nset 1059 0\nset 1086 0\n"
+           "set 1007 84.3\nchoose 1035 3\nchoose 1036 4\nchoose 1037 2\nchoose 1051 1\nchoose 1052 1\n"
+           "choose 1053 1\n"},
+    {1002, "set 1122 350\nset 1121 400\nset 1123 200\nset 1089 200\nset 1042 400\nset 1057 0\nset 1119 100\n"
+           "set 1086 400\nset 1007 201\nchoose 1035 2\nchoose 1036 6\nchoose 1037 4\nchoose 1051 4\n"
+           "choose 1052 1\nchoose 1053 2\nchoose 1054 3\n"},
+    {1003, "set 1122 300\nset 1121 300\nset 1123 200\nset 1089 125\nset 1042 300\nset 1057 50\nset 1119 0\n"
+           "set 1086 150\nset 1007 157\nchoose 1035 3\nchoose 1036 6\nchoose 1037 2\nchoose 1051 1\n"
+           "choose 1052 2\nchoose 1053 1\nchoose 1054 1\n"},
+    // Seismic columns and beams: the loads (and the stirrups' legs, the
+    // clear height).
+    {1201, "set 1057 4\nset 1007 500.00\nset 1015 1000.0\nset 1059 3000\n"},
+    {1202, "set 1059 0\nset 1086 2\nset 1007 2000.0\nset 1015 600.0\nset 1017 1500.0\n"},
+    {1203, "set 1017 1000.0\nset 1019 1000.0\nset 1015 500.00\n"},
+    {1204, "set 1017 1000.0\nset 1019 600.0\nset 1015 300.00\nset 1021 30.00\n"},
+    {1205, "choose 1039 3\nset 1057 4\nset 1086 100\nset 1059 2400\nset 1015 800.00\n"},
+};
+
+}  // namespace
+
+const char* given_member(int code) {
+  for (const Given& g : kGiven)
+    if (g.code == code) return g.lines;
+  return nullptr;
+}
+
 }  // namespace qov::e2e

@@ -69,4 +69,10 @@ std::vector<Tie> ties_of(int code);
 std::vector<std::string> type_members(int code, const std::string& given, int count, unsigned seed,
                                       const std::vector<Tie>& ties = {});
 
+// Lines typed over the case of a type that is in no design/check pair row
+// and whose own case does not calculate (no load, no bars): the members of
+// the type's own tests (typeNNN_test.cpp) that carry the loads; nullptr for
+// a type without them.
+const char* given_member(int code);
+
 }  // namespace qov::e2e
