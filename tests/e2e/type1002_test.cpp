@@ -68,14 +68,14 @@ TEST(Type1002, SingleAnchorFailsInTheSteel) {
       " 非地震设防，构件厚度h=  300mm, ψuv=1.0",
       " 碳钢及合金钢锚栓，性能等级：5.8，Fud,t=310, Fud,v=180 N/mm^2",
       " 重型自切底锚栓HDA, 机械锚栓",
-      " 混凝土C30, A^0_cV=4.5(c1)^2=4.5× 420^2= 793800.0mm^2",
+      " 混凝土C30, A0cV=4.5(c1)^2=4.5× 420^2= 793800.0mm^2",
       " 锚栓直径d0=12mm",
       " AcV=(c2+c2')min(h,1.5c1)=( 450+ 450)×  300.0= 270000.0mm^2",
       " ψsv=0.7+0.2×c2/c1=0.7+0.2× 450/ 420= 0.91",
       " ψhv=(1.5×c1/h)^(1/3)=(1.5× 420/ 300)^(1/3)= 1.28",
       " ψav=1",
       " ψev=1/[1+(2ev/)3c1))]=1",
-      " ψv=ψsv×ψhv×ψav×ψev×ψuv×AcV/A^0_cV",
+      " ψv=ψsv×ψhv×ψav×ψev×ψuv×AcV/A0cV",
       " = 0.91× 1.28× 1.00× 1.00× 1.00×  270000.0/  793800.0= 0.40",
       " 基材混凝土的受剪承载力设计值Vc",
       " Vc=0.18ψv√(Fcuk)×c1^(1.5)×d0^(0.3)×hef^(0.2)",
@@ -175,7 +175,7 @@ TEST(Type1002, ConcreteEdgeGoverns) {
       " 地震设防烈度6度，构件厚度h=  400mm, ψuv=1.4",
       " 柱锥式定型化学高强FHB, 胶粘型锚栓",
       " 锚栓直径d0=16mm",
-      " AcV=A0_V= 180000.0mm^2",
+      " AcV=A0cV= 180000.0mm^2",
       " ψsv=0.7+0.2×c2/c1=0.7+0.2× 350/ 200= 1.05",
       " 取ψsv=1",
       " ψhv=(1.5×c1/h)^(1/3)=(1.5× 200/ 400)^(1/3)= 0.91",
@@ -278,7 +278,7 @@ TEST(Type1003, LeverArmWithNutAndTooMuchTension) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::vector<std::string> file = lines_of(t.file("有杠杆臂锚栓受剪.OUT"));
   ASSERT_FALSE(file.empty());
-  EXPECT_EQ(file.back(), " σ≥f_ud,t，锚栓承受的轴向拉应力过大，应增强锚栓！");
+  EXPECT_EQ(file.back(), " σ≥Fud,t，锚栓承受的轴向拉应力过大，应增强锚栓！");
   EXPECT_EQ(r.statuses().back(), "锚栓拉应力σ≥f_ud,t，应增强锚栓！");
   expect_in_order(t.book("ML3", 1003), {
       R"($\sigma\geq f_{ud,t}$锚栓承受的轴向拉应力过大，应增强锚栓！\\[9pt])",

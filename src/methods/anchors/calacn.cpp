@@ -113,7 +113,7 @@ void CALACN(Report& rp, const ConeGroup& g, float& AcN) {
         rp.book(spirit);
         rp.book({R"($A_{c,N}=(c_1+c_{cr,N})s_{cr,N}+A^0_{c,N}=()", I(c1, 4), "+", basis::Ffit(ccr, 6, 1),
                  R"()\times)", basis::Ffit(scr, 6, 1), "+", basis::Ffit(A0, 9, 1), book_ac(AcN)});
-        rp.result({" AcN=(c1+CcrN)ScrN+A^0_cN=(", I(c1, 4), "+", basis::Ffit(ccr, 6, 1), ")×", basis::Ffit(scr, 6, 1),
+        rp.result({" AcN=(c1+CcrN)ScrN+A0cN=(", I(c1, 4), "+", basis::Ffit(ccr, 6, 1), ")×", basis::Ffit(scr, 6, 1),
                    "+", basis::Ffit(A0, 9, 1), result_ac(AcN)});
       } else if (c1 > ccr_i && c2 < ccr_i) {
         AcN = (fc2 + ccr) * 2.0f * scr;

@@ -103,7 +103,7 @@ void SANCHOR1(Report& rp, const Input1001& in) {
   rp.book(R"(六、计算\\)");
   rp.book(R"(1、基材混凝土受拉承载力验算\\[9pt])");
   rp.book({R"($A^0_{c,N}=s^2_{cr,N}=)", basis::Ffit(scr, 6, 1), "^2=", basis::Ffit(A0, 9, 1), R"(mm^2$\\[9pt])"});
-  rp.result({" 混凝土C", I(in.concrete, 2), ", A^0_cN=ScrN^2=", basis::Ffit(scr, 6, 1), "^2=", basis::Ffit(A0, 9, 1),
+  rp.result({" 混凝土C", I(in.concrete, 2), ", A0cN=ScrN^2=", basis::Ffit(scr, 6, 1), "^2=", basis::Ffit(A0, 9, 1),
              "mm^2"});
 
   float AcN = 0.0f;
@@ -127,7 +127,7 @@ void SANCHOR1(Report& rp, const Input1001& in) {
   // GB50367-2013 (16.3.3-1), psi_s,h = 0.95.
   rp.book(R"(据GB50367-2013式(16.3.3-1)计算基材混凝土受拉承载力修正系数$\psi_N$\\[9pt])");
   const float psiN = 0.95f * psi_e * AcN / A0;
-  rp.result({" ψN=ψsh×ψeN×AcN/A^0_cN=0.95×", F(psi_e, 5, 2), "×", basis::Ffit(AcN, 10, 1), "/",
+  rp.result({" ψN=ψsh×ψeN×AcN/A0cN=0.95×", F(psi_e, 5, 2), "×", basis::Ffit(AcN, 10, 1), "/",
              basis::Ffit(A0, 10, 1), "=", F(psiN, 5, 2)});
   rp.book({R"($\psi_N=\psi_{s,h}\psi_{e,N}A_{c,N}/A^0_{c,N}=0.95\times)", F(psi_e, 5, 2),
            R"(\times)", basis::Ffit(AcN, 10, 1), "/", basis::Ffit(A0, 10, 1), "=", F(psiN, 5, 2), R"($\\[9pt])"});

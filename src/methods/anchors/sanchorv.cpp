@@ -61,7 +61,7 @@ void CALACV(Report& rp, const int& c1, const int& c2, const int& s1, const int& 
       AcV = A0;
       rp.book(R"(单锚栓$c_2\ge 1.5c_1$,\ 且$h\ge 1.5c_1$,\ 据GB50367-2013式(16.3.9)为：\\[9pt])");
       rp.book({R"($A_{c,V}=A^0_{c,V}=)", Ffit(AcV, 9, 1), R"(mm^2$\\[9pt])"});
-      rp.result({" AcV=A0_V", result_ac(AcV)});
+      rp.result({" AcV=A0cV", result_ac(AcV)});
     } else if (fh >= c15) {
       AcV = c15 * (c15 + fc2);
       rp.book(R"(单锚栓$c_2<1.5c_1$,\ 且$h\ge 1.5c_1$,\ 据GB50367-2013式(16.3.10-1)为：\\[9pt])");
@@ -136,7 +136,7 @@ void CALACV(Report& rp, const int& c1, const int& c2, const int& s1, const int& 
     rp.book({R"($A_{c,V}=nA^0_{c,V}=)", I(n, 1), R"(\times)", Ffit(A0, 9, 1), "=",
              Ffit(AcV, 9, 1),
              R"(mm^2$\\[9pt])"});
-    rp.result({" AcV=nA0_V=", I(n, 1), "×", Ffit(A0, 9, 1), result_ac(AcV)});
+    rp.result({" AcV=nA0cV=", I(n, 1), "×", Ffit(A0, 9, 1), result_ac(AcV)});
   }
 }
 
@@ -214,7 +214,7 @@ void SANCHORV(Report& rp, const InputShear& in) {
   // A0 of an edge distance of 1.5 m and more (an anchor far from the edge) in full.
   rp.book({R"($A^0_{c,V}=4.5c^2_1=4.5\times)", I(c1, 4), "^2=", Ffit(A0, 9, 1),
            R"(mm^2$\\[9pt])"});
-  rp.result({" 混凝土C", I(in.concrete, 2), ", A^0_cV=4.5(c1)^2=4.5×", I(c1, 4), "^2=",
+  rp.result({" 混凝土C", I(in.concrete, 2), ", A0cV=4.5(c1)^2=4.5×", I(c1, 4), "^2=",
              Ffit(A0, 9, 1), "mm^2"});
   rp.result({" 锚栓直径d0=", I(d, 2), "mm"});
 
@@ -290,7 +290,7 @@ void SANCHORV(Report& rp, const InputShear& in) {
     // GB50367-2013 (16.3.7-1).
     rp.book(R"(据GB50367-2013式(16.3.7-1)计算基材混凝土受剪承载力修正系数$\psi_{v}$\\[9pt])");
     const float psi_v = psi_s * psi_h * psi_a * psi_e * in.psi_uv * AcV / A0;
-    rp.result(" ψv=ψsv×ψhv×ψav×ψev×ψuv×AcV/A^0_cV");
+    rp.result(" ψv=ψsv×ψhv×ψav×ψev×ψuv×AcV/A0cV");
     rp.result({" =", F(psi_s, 5, 2), "×", F(psi_h, 5, 2), "×", F(psi_a, 5, 2), "×", F(psi_e, 5, 2),
                "×", F(in.psi_uv, 5, 2), "×", Ffit(AcV, 10, 1), "/", Ffit(A0, 10, 1), "=",
                F(psi_v, 5, 2)});
@@ -343,7 +343,7 @@ void SANCHORV(Report& rp, const InputShear& in) {
              R"(N/mm^2$\\[9pt])"});
     if (sigma >= fud_t) {
       rp.book(R"($\sigma\geq f_{ud,t}$锚栓承受的轴向拉应力过大，应增强锚栓！\\[9pt])");
-      rp.result(" σ≥f_ud,t，锚栓承受的轴向拉应力过大，应增强锚栓！");
+      rp.result(" σ≥Fud,t，锚栓承受的轴向拉应力过大，应增强锚栓！");
       basis::lines::squeezed_status(rp, "锚栓拉应力σ≥f_ud,t，应增强锚栓！", 2);
       capacity = false;
     } else {

@@ -98,7 +98,7 @@ void SPCB304(Report& rp, const std::string& NAME, const SaggingTieShear& in) {
   rp.book({R"(预应力筋倾斜段高度差$h_p=a_b+a_p=)", I(ab, 4), "+(", I(ap, 6), ")=", I(hp, 4),
            R"(mm$\\[9pt])"});
   rp.book(R"(支座区段预应力筋与梁纵向轴线的夹角$\alpha$\\[9pt])");
-  rp.result({" 预应力筋倾斜段高度差hp=a_b+a_p=", I(ab, 4), "+(", I(ap, 6), ")=", I(hp, 4), "mm"});
+  rp.result({" 预应力筋倾斜段高度差hp=ab+ap=", I(ab, 4), "+(", I(ap, 6), ")=", I(hp, 4), "mm"});
   const float alpha = std::atan(static_cast<float>(hp) / static_cast<float>(L));
   const float deg = alpha * 180.0f / 3.1416f;
   rp.result({" 支座区段预应力筋与梁纵向轴线的夹角α=arctan(hp/L)=", F(deg, 5, 1), "度"});
