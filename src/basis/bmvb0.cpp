@@ -209,7 +209,7 @@ void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, cons
              R"(\times)", F(h0, 5, 0), R"(+1.2\times)", F(fyv, 4, 0), R"(\times\frac{)",
              Ffit(Asv, 7, 1), "}{", I(s, 3), R"(}\times)", F(h0, 5, 0), ")=", Ffit(Vb0 / 1000.0f, 7, 2),
              R"(kN$\\[9pt])"});
-    rp.result(" Vb0=(0.056×Fc×b×h0+1.2Fyv×Asv×h0/s)/γ_Ra");
+    rp.result(" Vb0=(0.056×Fc×b×h0+1.2Fyv×Asv×h0/s)/γRa");
     rp.result({" =(0.056×", F(fc, 4, 1), "×", I(b, 4), "×", F(h0, 5, 0), "+1.2×", F(fyv, 4, 0),
                "×", Ffit(Asv, 5, 1), "×", F(h0, 5, 0), "/", I(s, 3), ")/", g, "=",
                Ffit(Vb0 / 1000.0f, 7, 2), " kN"});

@@ -35,7 +35,7 @@ void CIRCHOLE(Report& rp, const int& a, const int& a_p, const int& bf_p, const i
   rp.book({"截面受压翼缘高度：\\ $h^,_f=h_1+(D-h_R)/2=", Ffit(hf_p, 5, 1), "mm$\\\\[9pt]"});
 
   rp.result(" 根据截面积不变、截面惯性矩不变的原则，将圆孔转换成矩形孔。");
-  rp.result({" 矩形孔高h_R=0.866D=", Ffit(hR, 5, 1), "mm, 矩形孔宽b_R=0.907D=", Ffit(bR, 5, 1), "mm"});
+  rp.result({" 矩形孔高hR=0.866D=", Ffit(hR, 5, 1), "mm, 矩形孔宽bR=0.907D=", Ffit(bR, 5, 1), "mm"});
   rp.result({" 工字形截面尺寸b=", Ffit(b, 6, 1), "mm, h=", I(h, 5), "mm, b\"f=", I(bf_p, 5),
              "mm, h\"f=", Ffit(hf_p, 5, 1), "mm, a=", I(a, 3), "mm, a\"=", I(a_p, 3), "mm"});
 }

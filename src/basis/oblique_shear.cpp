@@ -146,11 +146,11 @@ std::string column_oblique_shear(Report& rp, const int& b, const int& h, const i
              R"(\times)", I(b, 4), R"(\times)", I(h0, 4), R"(\times sin)", F(theta, 5, 1),
              R"(^\circ=)", F(Vly / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
     if (vx > Vlx)
-      rp.result({" V=", F(vx, 12, 1), ">Fv=AvβcFcBHocosθ=", F(0.25f, 4, 2), "*", F(bc, 4, 2), "*",
-                 F(fc, 4, 1), "*", F(h, 5, 0), "*", F(b0, 5, 0), "*", F(cs, 6, 4), "=", F(Vlx, 12, 1)});
+      rp.result({" V=", F(vx, 12, 1), ">Fv=AvβcFcBHocosθ=", F(0.25f, 4, 2), "×", F(bc, 4, 2), "×",
+                 F(fc, 4, 1), "×", F(h, 5, 0), "×", F(b0, 5, 0), "×", F(cs, 6, 4), "=", F(Vlx, 12, 1)});
     if (vy > Vly)
-      rp.result({" V=", F(vy, 12, 1), ">Fv=AvβcFcHBosinθ=", F(0.25f, 4, 2), "*", F(bc, 4, 2), "*",
-                 F(fc, 4, 1), "*", F(b, 5, 0), "*", F(h0, 5, 0), "*", F(sn, 6, 4), "=", F(Vly, 12, 1)});
+      rp.result({" V=", F(vy, 12, 1), ">Fv=AvβcFcHBosinθ=", F(0.25f, 4, 2), "×", F(bc, 4, 2), "×",
+                 F(fc, 4, 1), "×", F(b, 5, 0), "×", F(h0, 5, 0), "×", F(sn, 6, 4), "=", F(Vly, 12, 1)});
     if (vx > Vlx || vy > Vly) return section_failure();
     rp.status("θ=" + F(theta, 4, 1) + "度;满足尺寸条件[Vx,Vy]=" + F(Vlx / 1000.0f, 5, 0) +
                   "," + F(Vly / 1000.0f, 5, 0) + "kN");

@@ -130,7 +130,7 @@ TEST_F(Bmvb0, AppraisalGeneralLoad) {
   EXPECT_EQ(b[2], R"($=\frac{1}{0.7500}(0.056\times15.0\times 250.\times 500.+1.2\times270.\times\frac{  100.6}{200}\times 500.)= 248.65kN$\\[9pt])");
   ASSERT_EQ(r.size(), 3u);
   EXPECT_EQ(r[0], " h0=  500.; hw/b=   2.00; 跨高比＞2.5; [V]=0.2fcbh0/0.7500=    500.0 kN");
-  EXPECT_EQ(r[1], " Vb0=(0.056×Fc×b×h0+1.2Fyv×Asv×h0/s)/γ_Ra");
+  EXPECT_EQ(r[1], " Vb0=(0.056×Fc×b×h0+1.2Fyv×Asv×h0/s)/γRa");
   EXPECT_EQ(r[2], " =(0.056×15.0× 250× 500.+1.2×270.×100.6× 500./200)/0.7500= 248.65 kN");
 }
 

@@ -29,7 +29,7 @@ const Case kCases[] = {
       R"(可解得：$h_R=0.866D= 69.3mm,\ b_R=0.907D= 72.6mm$\\[9pt])",
       R"(截面等效腹板宽度：\ $b=b^,_f-nb_R=1200- 8\times 72.6= 619.5mm$\\[9pt])",
       R"(截面受压翼缘高度：\ $h^,_f=h_1+(D-h_R)/2= 30.4mm$\\[9pt])"},
-     {kRuleResult, " 矩形孔高h_R=0.866D= 69.3mm, 矩形孔宽b_R=0.907D= 72.6mm",
+     {kRuleResult, " 矩形孔高hR=0.866D= 69.3mm, 矩形孔宽bR=0.907D= 72.6mm",
       " 工字形截面尺寸b= 619.5mm, h=  120mm, b\"f= 1200mm, h\"f= 30.4mm, a= 20mm, a\"= 15mm"}},
     // The values are written as they come, whether they agree or not.
     {"values taken as given", 25, 30, 600, 180, 3, 50.0f, 999.9f, 0.0f, 10.0f,
@@ -37,7 +37,7 @@ const Case kCases[] = {
       R"(可解得：$h_R=0.866D= 10.0mm,\ b_R=0.907D= 50.0mm$\\[9pt])",
       R"(截面等效腹板宽度：\ $b=b^,_f-nb_R= 600- 3\times 50.0= 999.9mm$\\[9pt])",
       R"(截面受压翼缘高度：\ $h^,_f=h_1+(D-h_R)/2=  0.0mm$\\[9pt])"},
-     {kRuleResult, " 矩形孔高h_R=0.866D= 10.0mm, 矩形孔宽b_R=0.907D= 50.0mm",
+     {kRuleResult, " 矩形孔高hR=0.866D= 10.0mm, 矩形孔宽bR=0.907D= 50.0mm",
       " 工字形截面尺寸b= 999.9mm, h=  180mm, b\"f=  600mm, h\"f=  0.0mm, a= 25mm, a\"= 30mm"}},
 };
 

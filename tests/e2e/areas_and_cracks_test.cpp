@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "519 kappa_cr held to 1.0",
              .code = 519, .seed = true,
              .script = "check 1060 1\nset 1042 1159",
-             .result = {" Mk=  80.50kN·m;Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es=   0.3692mm", " κcr>1.0, 取 κcr=1.0",
+             .result = {" Mk=  80.50kN·m;Wmax=1.5ψσsk(1.9Cs+0.08deq/ρte)/Es=   0.3692mm", " κcr>1.0, 取 κcr=1.0",
                         " 长期刚度B=Mk×Bs/[Mq(θ-1)+Mk]= 78.812×10^12N·mm^2",
                         " 加固后简支梁挠度f=5Mk×Lo×Lo/(48B)=    1.702mm=Lo/   2349.7",
                         " 梁裂缝Wmax=   0.369mm,简支梁挠度f=  1.70mm"},

@@ -680,7 +680,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1089 250\nset 1119 600\nset 1042 40\nset 1059 0\nset 1090 0\nset 1057 0\n"
                        "choose 1035 18\nchoose 1036 4\nset 1007 2200\nset 1015 0\nset 1017 0\nchoose 1037 1\n"
                        "set 1021 0\nchoose 1039 20",
-             .result = {" ξ=0.5548>0.85ξb=0.4400, 是超筋梁，取x=0.85ξbh_0=  246.4mm"},
+             .result = {" ξ=0.5548>0.85ξb=0.4400, 是超筋梁，取x=0.85ξb×h0=  246.4mm"},
              .status = "x=246.4mm,弯矩提高      7.8%, Mu=   383.42kN·m,Lsp≥ 1703.5mm"},
         // 413 on a T beam: 200 x 550, b'f 500, h'f 100, a 40 (h0 510), C25
         // (fc 11.9), HRB400 As0 = 1140, no A's0, two L50x5 (Asp 960, a_a =

@@ -382,7 +382,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 120, .seed = true,
              .script = "choose 1039 4\nchoose 1040 8\ncheck 1060 0\nset 1015 0.12\nset 1017 45.88",
              .result = {" ei=e0+ea=10695933.0+  26.7=10695960.0mm",
-                        " e_i/r_s=10695960.0/    355.0=30129.465"},
+                        " ei/rs=10695960.0/    355.0=30129.465"},
              .book = {R"($e_i=e_0+e_a=10695933.0+  26.7=10695960.0mm$\\[9pt])"}}));
 
 TEST(PrintableResultsG1, AFieldTakesNoMoreThanItsRecordsPrint) {

@@ -298,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "416 a hole of 1200 mm",
              .code = 416,
              .script = "set 1089 3000\nset 1119 2250\nset 1059 1000\nset 1090 50\nset 1120 1",
-             .result = {" 矩形孔高h_R=0.866D=1039.2mm, 矩形孔宽b_R=0.907D=1088.4mm",
+             .result = {" 矩形孔高hR=0.866D=1039.2mm, 矩形孔宽bR=0.907D=1088.4mm",
                         " 工字形截面尺寸b=1911.6mm, h= 2250mm, b\"f= 3000mm, h\"f=1080.4mm, a= 20mm, a\"=  0mm"},
              .status = "原梁受弯承载力足够，不必加固！",
              .book = {R"(可解得：$h_R=0.866D=1039.2mm,\ b_R=0.907D=1088.4mm$\\[9pt])",

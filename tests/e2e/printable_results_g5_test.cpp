@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "520 equivalent hole of 1133.8 mm",
              .code = 520, .seed = true,
              .script = "set 1119 1300\nset 1120 1\nset 1089 1500",
-             .result = {" 矩形孔高h_R=0.866D=1082.5mm, 矩形孔宽b_R=0.907D=1133.8mm"},
+             .result = {" 矩形孔高hR=0.866D=1082.5mm, 矩形孔宽bR=0.907D=1133.8mm"},
              .status = "原梁能承担弯矩 Mu0=138.0kN·m>作用弯矩，不必加固！",
              .book = {R"(可解得：$h_R=0.866D=1082.5mm,\ b_R=0.907D=1133.8mm$\\[9pt])"}},
         // 520, the seed's slab 5000 deep and 1500 wide with h1 3600 (h2 25) and
@@ -281,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 522, .seed = true,
              .script = "set 1121 7979\nset 1057 999\nset 1122 2\nset 1120 16339\nset 1123 8\nset 1043 3493.9397\n"
                        "set 1017 35811.832\nset 1048 9.999",
-             .result = {" Fy=360.MPa; Mk= 35811.83,M_G1k=    20.00kN·m", " σsk≤0, 受拉钢筋未受拉, 不出现裂缝"},
+             .result = {" Fy=360.MPa; Mk= 35811.83,MG1k=    20.00kN·m", " σsk≤0, 受拉钢筋未受拉, 不出现裂缝"},
              .status = "Mu=43209.83kN·m;不出现裂缝,l/f=40487.1",
              .book = {R"($e=\frac{M_k}{N_0}=\frac{(35811.83)\times10^6}{ 3267494.75}=    10960.0mm$\\[9pt])",
                       R"($f_1=\frac{5M_kl^2}{48B}=\frac{5\times35811.83\times10^6\times  6000^2}{48\times271823.281\times10^{12}}=    0.494mm$\\[9pt])"}},

@@ -379,7 +379,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "1003 sigma of 2e7 N/mm2",
              .code = 1003,
              .script = "choose 1051 3\nset 1007 1\nset 1015 20000\nset 1089 100",
-             .result = {" σ≥f_ud,t，锚栓承受的轴向拉应力过大，应增强锚栓！"},
+             .result = {" σ≥Fud,t，锚栓承受的轴向拉应力过大，应增强锚栓！"},
              .status = "锚栓拉应力σ≥f_ud,t，应增强锚栓！",
              .book = {R"(锚栓承受的轴向拉应力$\sigma=\frac{N}{nA_s}=\frac{20000000.}{ 1\times     1.0}=20000000.0N/mm^2$\\[9pt])"}},
         // 1102, b 250, h 500, C18 (fc0 = 7.2 + 3/5 x 2.4 = 8.64), bars 270,

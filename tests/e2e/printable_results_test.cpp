@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 513, .seed = true,
              .script = "choose 1035 8\ncheck 1103 0\nchoose 1051 5\nset 1086 55\nset 1042 75691\nset 1019 96094.0625\n"
                        "set 1015 8170.53516",
-             .result = {" x=[-B-√(B*B-4C)]/2<2a\"=80mm"},
+             .result = {" x=[-B-√(B^2-4C)]/2<2a\"=80mm"},
              .book = {R"($x=[-B-\sqrt{B^2-4\times C}]/2<2a^,=80mm$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
              .absent = "-25394.2"}));

@@ -1722,21 +1722,9 @@ TEST(Properties, PrintedDepthSolvesItsEquation) {
 // Lines (type, label) that fail today: each entry is a line to mend, not a
 // tolerance (QOV_PROPERTIES_ALL=1 checks them too). The label is the name
 // before the line's first "=" (of its first formula for a line of TeX).
+// None now.
 using Lines = std::set<std::pair<int, std::string>>;
-const Lines kLinesToMend = {
-    // An asterisk for the product ("0.9*Fy", "√(B*B-4C)").
-    {101, "ξb"}, {511, "x"}, {513, "x"},
-    // TeX subscripts in the plain text ("h_0", "γ_Ra", "y_i", "N^b_t").
-    {1005, ""}, {1005, "N/n-My_1/Σy_i^2"}, {1005, "Σy_i^2"}, {1006, "VTsi,x"}, {1006, "VTsi,y"}, {1006, "Σx_i^2"},
-    {1007, "N^b_t"}, {1007, "ld"}, {107, "V_u"}, {107, "Vu"}, {118, "Vu"}, {118, "ρ_sh"}, {120, "e_i/r_s"},
-    {120, "i"}, {206, ""}, {407, "Vb0"}, {413, "ξ"}, {416, "h_R"}, {417, "Ac2"}, {418, "Ac2"}, {503, "σsq"},
-    {503, "ψ"}, {507, "A_cor"}, {507, "ρf"}, {519, "Fy"}, {519, "Mk"}, {520, "h_R"}, {522, "Fy"}, {522, "Mk"},
-    {603, "Vb0"}, {808, "Mq"}, {808, "d_eq"}, {808, "ρte"}, {808, "σ_sq"}, {809, "ρte"},
-    // (the same lines in the types that share them)
-    {102, "ξb"}, {408, "Vb0"}, {604, "Vb0"},
-    // (the same lines in the types that share them)
-    {118, "[V]"},
-};
+const Lines kLinesToMend = {};
 
 // Types whose own case the dialog refuses (no load, no bars) and that are
 // in no pair row, drawn from a member given here: 501, a 250 x 600 beam with

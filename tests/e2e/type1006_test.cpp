@@ -56,9 +56,9 @@ TEST(Type1006, TorsionOnANearEdgeGroup) {
       " 每个锚栓承受的剪力VVsi,x=Vx/n=    12.00/ 8=    -1.50kN(取负号)",
       " 构件下边缘边距c<10hef, 仅上排锚栓承受剪力",
       " VVsi,y=Vy/(列数)=     8.00/ 4=     2.00kN",
-      " Σx_i^2=  102010.mm^2, Σy_i^2=   45000.mm^2",
-      " VTsi,x=Ty_i/(Σx_i^2+Σy_i^2)=     3.00×(  -75.0)/(  102010.+   45000.)=    -1.53kN",
-      " VTsi,y=Tx_i/(Σx_i^2+Σy_i^2)=     3.00×(  151.5)/(  102010.+   45000.)=     3.09kN",
+      " Σxi^2=  102010.mm^2, Σyi^2=   45000.mm^2",
+      " VTsi,x=Tyi/(Σxi^2+Σyi^2)=     3.00×(  -75.0)/(  102010.+   45000.)=    -1.53kN",
+      " VTsi,y=Txi/(Σxi^2+Σyi^2)=     3.00×(  151.5)/(  102010.+   45000.)=     3.09kN",
       " 根据GB50367-2013式(F.2.4),外边缘右下角部一个锚栓承受的组合剪力设计值",
       " 右下角单锚栓组合剪力=     5.93kN"}));
   EXPECT_EQ(r.statuses().back(), "右下角锚栓组合剪力=5.93kN");
@@ -135,9 +135,9 @@ TEST(Type1006, OneRowUnderTorsion) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   const std::string result = s.file("锚栓剪力作用计算.OUT");
   expect_in_order(result, {
-      " Σx_i^2=   20000.mm^2, Σy_i^2=       0.mm^2",
-      " VTsi,x=Ty_i/(Σx_i^2+Σy_i^2)=     2.00×(    0.0)/(   20000.+       0.)=     0.00kN",
-      " VTsi,y=Tx_i/(Σx_i^2+Σy_i^2)=     2.00×(  100.0)/(   20000.+       0.)=    10.00kN",
+      " Σxi^2=   20000.mm^2, Σyi^2=       0.mm^2",
+      " VTsi,x=Tyi/(Σxi^2+Σyi^2)=     2.00×(    0.0)/(   20000.+       0.)=     0.00kN",
+      " VTsi,y=Txi/(Σxi^2+Σyi^2)=     2.00×(  100.0)/(   20000.+       0.)=    10.00kN",
       " 右下角单锚栓组合剪力=    10.00kN",
   });
   EXPECT_EQ(result.find("-0."), std::string::npos) << result;

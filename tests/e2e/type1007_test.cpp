@@ -66,8 +66,8 @@ TEST(Type1007, SeismicSiteLowGradeTopTier) {
                       " 保护层c=30mm, 植筋直径=25mm, 箍筋直径≥8mm, αspt=1.00",
                       " C30混凝土, s1≥7d且, s2≥3.5d, Fbd=4.5N/mm^2",
                       " ls=0.2×αspt×d×Fy/Fbd=0.2×1.00×25×360./4.500=  400.mm",
-                      " N^b_t=Fy×As=360.×  490.9=  176715.N",
-                      " ld=ψ_N×ψae×ls=1.10×1.25×  400.=  550.mm",
+                      " Nbt=Fy×As=360.×  490.9=  176715.N",
+                      " ld=ψN×ψae×ls=1.10×1.25×  400.=  550.mm",
                       " lmin=max(0.3ls,10d,100)=max(  120.,250,100)=  250.mm (GB50367-2013第15.3.1条)"}));
   ASSERT_FALSE(r.statuses().empty());
   EXPECT_EQ(r.statuses().back(), "N^b_t=176.7kN, Ld=550.mm");
@@ -146,8 +146,8 @@ TEST(Type1007, FastCuringCantileverMiddleTier) {
                 " 保护层c=25mm, 植筋直径=32mm, 箍筋直径=6mm, αspt=1.25",
                 R"( C45混凝土, s1≥6d且, s2≥3d,\ Fbd=4.775N/mm^2)",
                 " ls=0.2×αspt×d×Fy/(0.8×Fbd)=0.2×1.25×32×435./(0.8×4.775)=  911.mm",
-                " N^b_t=Fy×As=435.×  804.2=  349849.N",
-                " ld=ψ_N×ψae×ls=1.50×1.00×  911.= 1366.mm",
+                " Nbt=Fy×As=435.×  804.2=  349849.N",
+                " ld=ψN×ψae×ls=1.50×1.00×  911.= 1366.mm",
                 " lmin=1.5×max(0.3ls,10d,100)=1.5×max(  273.,320,100)=  480.mm (GB50367-2013第15.3.1条)"}));
   EXPECT_EQ(r.statuses().back(), "N^b_t=349.8kN, Ld=1366.mm");
   expect_in_order(s.book("ZJ2", 1007), {
@@ -181,8 +181,8 @@ TEST(Type1007, LowGradeAtTheLeastSpacings) {
                 " 保护层c≥25mm, 植筋直径≤20mm, αspt=1.00",
                 R"( C25混凝土, s1≥5d, s2≥2.5d,\ Fbd=2.70N/mm^2)",
                 " ls=0.2×αspt×d×Fy/Fbd=0.2×1.00×12×360./2.700=  320.mm",
-                " N^b_t=Fy×As=360.×  113.1=   40715.N",
-                " ld=ψ_N×ψae×ls=1.00×1.10×  320.=  352.mm",
+                " Nbt=Fy×As=360.×  113.1=   40715.N",
+                " ld=ψN×ψae×ls=1.00×1.10×  320.=  352.mm",
                 " lmin=max(0.3ls,10d,100)=max(   96.,120,100)=  120.mm (GB50367-2013第15.3.1条)"}));
   EXPECT_EQ(r.statuses().back(), "N^b_t=40.7kN, Ld=352.mm");
   expect_in_order(s.book("ZJ3", 1007), {
@@ -210,7 +210,7 @@ TEST(Type1007, LeastAnchorageOfABondedBar) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
       " ls=0.2×αspt×d×Fy/Fbd=0.2×1.00× 8×300./5.000=   96.mm",
-      " ld=ψ_N×ψae×ls=1.00×1.00×   96.=   96.mm",
+      " ld=ψN×ψae×ls=1.00×1.00×   96.=   96.mm",
       " lmin=max(0.3ls,10d,100)=max(   29., 80,100)=  100.mm (GB50367-2013第15.3.1条)",
       " ld<lmin, 取ld=lmin=  100.mm",
   });
@@ -226,7 +226,7 @@ TEST(Type1007, LeastAnchorageOfABondedBar) {
   r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " ld=ψ_N×ψae×ls=1.50×1.00×   96.=  144.mm",
+      " ld=ψN×ψae×ls=1.50×1.00×   96.=  144.mm",
       " lmin=1.5×max(0.3ls,10d,100)=1.5×max(   29., 80,100)=  150.mm (GB50367-2013第15.3.1条)",
       " ld<lmin, 取ld=lmin=  150.mm",
   });

@@ -69,7 +69,7 @@ TEST(Type206, DepthOfTheReplacement) {
   const std::string result = s.file("置换法受弯梁设计.OUT");
   expect_in_order(result, {
       " b=  250mm, h=  500mm, a= 40mm, a\"=  0mm",
-      " M_u<M, 需要加固",
+      " Mu<M, 需要加固",
       " 按GB50367-2013式(6.2.3-1,-2), 置换层与原混凝土受压区各绕其合力点取矩",
       " T=Fy×As-F\"y×A\"s=    452.2kN",
       " M00=T×h0-T^2/(2α1×Fc0×b)+F\"y×A\"s×(h0-a\")=   151.20kN·m",

@@ -157,7 +157,7 @@ TEST(Type303, TwoStrutsRectangleStrandsBothAddedLoads) {
       " △1p={-ω2×ep}/{Ec×I0}=          -0.2261×10^{-3}m",
       " δ11=ep^2×l2/(Ec×I0)+l2/(Ec×A0)+l2/(Ep×Ap)=  39.0804×10^-6m/kN",
       " △Nq={-△1p}/δ11=   5.7867kN",
-      " ω2=△P(l^2-4l^2_1)/8=  20.00×(  6.00^2-4×  2.00^2)/8=   50.00kN·m^2",
+      " ω2=△P(l^2-4l1^2)/8=  20.00×(  6.00^2-4×  2.00^2)/8=   50.00kN·m^2",
       " △1p={-ω2×ep}/{Ec×I0}=          -0.1305×10^{-3}m",
       " δ11=ep^2×L2/(Ec×I0)+L2/(Ec×A0)+L2/(Ep×Ap)=  39.0804×10^-6m/kN",
       " △Np={-△1p}/{δ11}=   3.3385kN",
@@ -323,9 +323,9 @@ TEST(Type303, MidSpanStrutWithoutSagStops) {
   expect_in_order(result, {
       " 现加固配筋满足受弯承载力要求！",
       " 跨中截面,ep=mp+ap=  280+(  -280)=      0.0mm",
-      " e_p<0.5 mm, 预应力筋不是跨中单支点支撑形式，不能计算",
+      " ep<0.5 mm, 预应力筋不是跨中单支点支撑形式，不能计算",
   });
-  EXPECT_EQ(qov::e2e::lines_of(result).back(), " e_p<0.5 mm, 预应力筋不是跨中单支点支撑形式，不能计算");
+  EXPECT_EQ(qov::e2e::lines_of(result).back(), " ep<0.5 mm, 预应力筋不是跨中单支点支撑形式，不能计算");
   EXPECT_EQ(r.statuses().back(), "e_p<0.5mm,预应力筋不是跨中单支点支撑形式，不能计算");
   expect_in_order(s.book("L303", 303), {
       R"(跨中截面,\ $e_p=m_p+a_p=  280+(  -280)=      0.0mm$\\[5pt])",

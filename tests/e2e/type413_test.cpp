@@ -109,7 +109,7 @@ TEST(Type413, IterationHoldsEachFactorToOne) {
       " εsp0=αsp×M0k/(Es×As×h0)=0.00138323",
       " 取ψsp=1.0, x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)=  304.1mm",
       " ψsp0=(0.8×0.0033×(h-aa)/x0-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 588.2/  304.07-0.0033-0.00138323)/(410./ 206000.)=   0.213",
-      " ξ=0.4725>0.85ξb=0.4400, 是超筋梁，取x=0.85ξbh_0=  246.4mm",
+      " ξ=0.4725>0.85ξb=0.4400, 是超筋梁，取x=0.85ξb×h0=  246.4mm",
       " x=    246.4mm,弯矩提高     62.1%, Mu=   417.65kN·m",
       " Lsp≥200+Fsp×tsp/Fbd=200+ 410.×  6/0.715= 3640.6mm",
   });
@@ -194,7 +194,7 @@ TEST(Type413, StaticIncreaseHeldToFortyPercent) {
   Outcome r = calculate(s, angles(23));
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " ξ=0.5119>0.85ξb=0.4400, 是超筋梁，取x=0.85ξbh_0=  246.4mm",
+      " ξ=0.5119>0.85ξb=0.4400, 是超筋梁，取x=0.85ξb×h0=  246.4mm",
       " x=    246.4mm,采取弯矩提高40%, Mu=   360.68kN·m",
       " Lsp≥200+Fsp×tsp/Fbd=200+ 215.×  8/0.715= 2605.6mm",
   });
@@ -225,7 +225,7 @@ TEST(Type413, FactorsBelowZeroAreHeldAtZero) {
       " 取ψsp=1.0, x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)= 1451.0mm",
       " ψsp0=(0.8×0.0033×(h-aa)/x0-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 561.9/ 1450.96-0.0033-0.00000000)/(215./ 206000.)=  -2.182",
       " ψsp0<0, 取ψsp=0",
-      " ξ=0.8464>0.85ξb=0.4400, 是超筋梁，取x=0.85ξbh_0=  246.4mm",
+      " ξ=0.8464>0.85ξb=0.4400, 是超筋梁，取x=0.85ξb×h0=  246.4mm",
   });
   expect_typesets(s, "L1");
 }

@@ -57,7 +57,7 @@ TEST(Type416, TheFirstOpeningsSlabIsDesigned) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " 非抗震设计",
-      " 矩形孔高h_R=0.866D=112.6mm, 矩形孔宽b_R=0.907D=117.9mm",
+      " 矩形孔高hR=0.866D=112.6mm, 矩形孔宽bR=0.907D=117.9mm",
       " 工字形截面尺寸b= 256.7mm, h=  180mm, b\"f= 1200mm, h\"f= 33.7mm, a= 20mm, a\"=  0mm",
       " 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(       20.00-    16.94)/    16.94}×100%=   18.1%",
       " A=  8580.0, B=  -3088800.0, C=     22160000., x=     7.3mm",

@@ -140,7 +140,7 @@ TEST(Type502, SeismicTeeWithInitialStrain) {
       " 原梁抗震受弯承载力 Mu0E=Mu0/γRa=  221.62/0.75=  295.49kN·m",
       " 原梁受弯承载力Mu0=   221.62kN·m",
       " 矩形ρ=As/(b×h0)=  0.01727",  // 1520 / (200 x 440) = 0.017273, the ratio alone
-      " εi=h(εci+εsi)/h_0-εci=0.00043",
+      " εi=h(εci+εsi)/h0-εci=0.00043",
       " εfe,m1=  0.01431, x=     73.2mm",
       " βw=√[(2.25-Bf/b)/(1.25+Bf/b)]=   0.522",
       " εfe,m2<0.5εfe,m1取εfe,m2=0.5εfe,m1=  0.00715",

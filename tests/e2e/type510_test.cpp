@@ -186,7 +186,7 @@ TEST(Type511, LargeEccentricityCheck) {
       " Ac=  150000.mm^2; e0=    800.00 mm",
       " Cm=0.934; ζc=0.2+2.7×(e0+ea)/h0=    5.013; 取ζc=1.0",
       " 偏心距 e=ei+h/2-a=   1018.2+ 500/2-  40=   1228.2mm",
-      " x=[-B+√(B*B-4C)]/2=  180.7mm",
+      " x=[-B+√(B^2-4C)]/2=  180.7mm",
       " Nu=α1×fc×b×x-Ff×Af=1.00×14.3× 300×   180.7- 2300.×   163.1=  400181.N",
   });
   EXPECT_EQ(r.statuses().back(), "x=180.7mm,大偏压, Nu=  400.2kN");
@@ -220,7 +220,7 @@ TEST(Type511, Seismic) {
     EXPECT_TRUE(r.boxes.empty()) << r.trace;
     const std::string result = s.file(kResult511);
     expect_in_order(result, {" 偏心距e0=M/N=  1000.00mm不变", " 偏心距 e=ei+h/2-a=   1261.2+ 500/2-  40=   1471.2mm",
-                             " x=[-B+√(B*B-4C)]/2=  161.6mm",
+                             " x=[-B+√(B^2-4C)]/2=  161.6mm",
                              " Nu=α1×fc×b×x-Ff×Af=1.00×14.3× 300×   161.6- 2300.×   163.1=  317940.N",
                              " γRE=0.80, γRa=0.8000: NuE=   317.94/0.8000=   397.43kN, n=    397425./(14.3×  150000.)=0.185≥0.15, 相符",
                              " 抗震设计, 按γRa·N≤Nu(GB50011-2010 5.4.2): NuE=Nu/γRa=   317.94/0.8000=   397.43kN"});

@@ -84,13 +84,13 @@ TEST(Type519, CrackedRectangle) {
   expect_in_order(result, {
       " PFRP梁裂缝和挠度",
       " 纤维品种1:碳纤维条形板高强I级2400, 设计值Ff=1600.MPa(一般构件)",
-      " Fy=360.MPa; Mk=   150.00,M_G1k=    10.00kN·m",
+      " Fy=360.MPa; Mk=   150.00,MG1k=    10.00kN·m",
       " 非抗震设计",
       " b= 200mm, h=  500mm, a= 40mm, a\"=  0mm, As=       942.0mm^2, A\"s=         0.0mm^2",
       " 矩形截面γ\"f=0",
       " ρte=(As+Af×Ef/Es)/(0.5b×h)=(  942.0+  100.0×  160000./  200000.)/(0.5× 200× 500)= 0.0204",
       " ψ=1.1-0.65Ftk/(ρte×σsk)=1.1-0.65×2.01/(0.0204×335.7)=0.9096",
-      " Mk= 150.00kN·m;Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es=   0.2881mm",
+      " Mk= 150.00kN·m;Wmax=1.5ψσsk(1.9Cs+0.08deq/ρte)/Es=   0.2881mm",
       " 未输入准永久组合弯矩, 偏于安全取Mq=Mk, θ=2.0",
       " 长期刚度B=Mk×Bs/[Mq(θ-1)+Mk]= 10.497×10^12N·mm^2",
       " 加固后简支梁挠度f=5Mk×Lo×Lo/(48B)=   53.585mm=Lo/    112.0",
@@ -178,7 +178,7 @@ TEST(Type519, HandCheckedBranches) {
     x.slip = 0, x.dT = 0, x.psi = 0.3, x.repeated = true;
     cases.push_back({"repeated load, least loss",
                      x,
-                     {" 直接承受重复荷载, 取 ψ=1.0", " Mk= 150.00kN·m;Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es=   0.3459mm",
+                     {" 直接承受重复荷载, 取 ψ=1.0", " Mk= 150.00kN·m;Wmax=1.5ψσsk(1.9Cs+0.08deq/ρte)/Es=   0.3459mm",
                       " 长期刚度B=Mk×Bs/[Mq(θ-1)+Mk]=  9.750×10^12N·mm^2",
                       " 梁裂缝Wmax=   0.346mm,简支梁挠度f= 57.69mm"},
                      "梁裂缝Wmax=0.346mm,简支梁挠度f=57.69mm",
@@ -288,7 +288,7 @@ TEST(Type519, TensionAtThePlateTakenAsZeroInTheCreepLoss) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
       " σpcI<0, 为拉应力, 计算收缩徐变损失时取σpcI=0",
-      " Mk= 230.00kN·m;Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es=   0.2737mm",
+      " Mk= 230.00kN·m;Wmax=1.5ψσsk(1.9Cs+0.08deq/ρte)/Es=   0.2737mm",
       " 长期刚度B=Mk×Bs/[Mq(θ-1)+Mk]= 46.020×10^12N·mm^2",
       " 梁裂缝Wmax=   0.274mm,简支梁挠度f= 20.66mm",
   });

@@ -121,7 +121,7 @@ TEST(Type522, RectangleWithinXiB) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " PFRP梁承载力验算",
-      " Fy=360.MPa; Mk=   250.00,M_G1k=    20.00kN·m",
+      " Fy=360.MPa; Mk=   250.00,MG1k=    20.00kN·m",
       " 非抗震设计",
       " b= 250mm, h=  600mm, a= 40mm, a\"=  0mm, As=      1256.0mm^2, A\"s=         0.0mm^2",
       " 预先计算, Ld0=200+Ffd×Tf/Ftv=200+ 1840.0×1.200/0.57=   4060mm",
@@ -134,7 +134,7 @@ TEST(Type522, RectangleWithinXiB) {
       " 矩形截面γ\"f=0",
       " ρte=(As+Af×Ef/Es)/(0.5b×h)=( 1256.0+  120.0×  150000./  200000.)/(0.5× 250× 600)= 0.0179",
       " ψ=1.1-0.65Ftk/{ρte×σsk×[1+0.415Af/(As+Af)]}=1.1-0.65×2.01/{0.0179×283.9×[1+0.415×   120.0/( 1256.0+  120.0)]}=0.8525",
-      " Mk= 250.00kN·m;Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es=   0.2399mm",
+      " Mk= 250.00kN·m;Wmax=1.5ψσsk(1.9Cs+0.08deq/ρte)/Es=   0.2399mm",
       " 加固后简支梁挠度f1=5Mk×Lo×Lo/(48B)=   36.233mm",
       " 预应力引起的梁跨中反拱变形为：fv= 2.0776",
       " 扣除反拱后简支梁在均布荷载作用下的挠度为：f=f1-fv= 34.156mm=l/    175.7",

@@ -63,14 +63,14 @@ TEST(Type808, Ordinary) {
   expect_in_order(s.file(kResult), {
       " HPFL梁的裂缝宽度计算",
       " 钢筋截面面积： As= 2×  314.2+ 2×  254.5=  1137.4mm^2",
-      " d_eq=(Σn_i×d_i^2)/(Σn_i×v_i×d_i)=  12.99mm",
+      " deq=(Σni×di^2)/(Σni×vi×di)=  12.99mm",
       " 非抗震设计",
       " b= 300.; h= 550; a=40; ho= 510.; c=  20.mm",
-      " ρte=A_{s0}/[0.5(b+2t)×(h+t)]= 1782.9/[0.5× 300× 575]= 0.0207",
-      " σ_sq=M/(0.87h0×As)=  120.00×10^6/(0.87× 510× 1782.9)=151.7N/mm^2",
+      " ρte=As0/[0.5(b+2t)×(h+t)]= 1782.9/[0.5× 300× 575]= 0.0207",
+      " σsq=M/(0.87h0×As)=  120.00×10^6/(0.87× 510× 1782.9)=151.7N/mm^2",
       " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×2.39/(0.0207×151.7)=   0.6046",
       " Es= 200000.MPa; Ftk=2.39MPa; ψ=0.605; αcr=1.90",
-      " Mq= 120.00kN·m;Wmax=1.9ψσsq(1.9Cs+0.05d_eq/ρte)/Es=   0.0605mm",
+      " Mq= 120.00kN·m;Wmax=1.9ψσsq(1.9Cs+0.05deq/ρte)/Es=   0.0605mm",
   });
   EXPECT_EQ(r.statuses().back(), "Deq=12.99mm, Wmax=0.0605mm");
   expect_in_order(s.book("L808", 808), {
@@ -105,10 +105,10 @@ TEST(Type808, RepeatedLoadsAndCoverAboveItsLimit) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " b= 250; h= 550; a=40; ho= 510.; c=  65.mm受重复荷载构件",
-      " ρte=A_{s0}/[0.5(b+2t)×(h+t)]= 1895.0/[0.5× 300× 575]= 0.0220",
+      " ρte=As0/[0.5(b+2t)×(h+t)]= 1895.0/[0.5× 300× 575]= 0.0220",
       " ψ=1",
       " Es= 200000.MPa; Ftk=2.39MPa; ψ=1.000; αcr=1.90",
-      " Mq= 120.00kN·m;Wmax=1.9ψσsq(1.9Cs+0.05d_eq/ρte)/Es=   0.2075mm",
+      " Mq= 120.00kN·m;Wmax=1.9ψσsq(1.9Cs+0.05deq/ρte)/Es=   0.2075mm",
   });
   EXPECT_EQ(r.statuses().back(), "Deq=12.99mm, Wmax=0.2075mm");
   expect_in_order(s.book("L808", 808), {
@@ -138,7 +138,7 @@ TEST(Type808, SmallMomentHoldsPsiAtItsLowerBound) {
       " b= 300.; h= 550; a=40; ho= 510.; c=  20.mm",
       " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×2.39/(0.0207× 12.6)=  -4.8451",
       " ψ<0.2, 取 ψ=0.2",
-      " Mq=  10.00kN·m;Wmax=1.9ψσsq(1.9Cs+0.05d_eq/ρte)/Es=   0.0017mm",
+      " Mq=  10.00kN·m;Wmax=1.9ψσsq(1.9Cs+0.05deq/ρte)/Es=   0.0017mm",
   });
   EXPECT_EQ(r.statuses().back(), "Deq=12.99mm, Wmax=0.0017mm");
   expect_in_order(s.book("L808", 808), {
@@ -159,9 +159,9 @@ TEST(Type808, NoMomentNoCrack) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
-      " σ_sq=M/(0.87h0×As)=    0.00×10^6/(0.87× 510× 1782.9)=  0.0N/mm^2",
+      " σsq=M/(0.87h0×As)=    0.00×10^6/(0.87× 510× 1782.9)=  0.0N/mm^2",
       " ψ<0.2, 取 ψ=0.2",
-      " Mq=   0.00kN·m;Wmax=1.9ψσsq(1.9Cs+0.05d_eq/ρte)/Es=   0.0000mm",
+      " Mq=   0.00kN·m;Wmax=1.9ψσsq(1.9Cs+0.05deq/ρte)/Es=   0.0000mm",
   });
   EXPECT_EQ(result.find("ψ=1.1-0.65Ftk"), std::string::npos);
   EXPECT_EQ(r.statuses().back(), "Deq=12.99mm, Wmax=0.0000mm");

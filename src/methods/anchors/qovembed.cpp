@@ -232,12 +232,12 @@ void QOVEMBED(Report& rp, const BarInput& in) {
   rp.book(R"(单根植筋锚固的承载力设计值\\)");
   rp.book({R"($N^b_t=f_yA_s=)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "=", F(Nt, 9, 0),
            R"(N$\\[9pt])"});
-  rp.result({" N^b_t=Fy×As=", F(fy, 4, 0), "×", F(As, 7, 1), "=", F(Nt, 9, 0), "N"});
+  rp.result({" Nbt=Fy×As=", F(fy, 4, 0), "×", F(As, 7, 1), "=", F(Nt, 9, 0), "N"});
   const float ld_calc = psiN * ae.value * ls;
   rp.book(R"(植筋锚固深度设计值\\)");
   rp.book({R"($l_d=\psi_N\psi_{ae}l_s=)", F(psiN, 4, 2), R"(\times)", F(ae.value, 4, 2), R"(\times)",
            F(ls, 6, 0), "=", F(ld_calc, 6, 0), R"(mm$\\[9pt])"});
-  rp.result({" ld=ψ_N×ψae×ls=", F(psiN, 4, 2), "×", F(ae.value, 4, 2), "×", F(ls, 6, 0), "=",
+  rp.result({" ld=ψN×ψae×ls=", F(psiN, 4, 2), "×", F(ae.value, 4, 2), "×", F(ls, 6, 0), "=",
              F(ld_calc, 6, 0), "mm"});
   // The least anchorage (GB50367-2013 15.3.1), 1.5 times in a cantilever
   // member (psi_br 1.5; the dialog takes psi_br above 1.4 as one).

@@ -82,7 +82,7 @@ void QOVEMBSL(Report& rp, const Input1005& in) {
   }
   const float y1 = y.front(), yn = y.back();
   // Sums of squares of a group of metres across in full.
-  rp.result({" Σy_i^2=", Ffit(sy2, 9, 0), "mm^2"});
+  rp.result({" Σyi^2=", Ffit(sy2, 9, 0), "mm^2"});
   rp.book({R"($\Sigma y^2_i=)", Ffit(sy2, 9, 0), R"(mm^2$\\[9pt])"});
 
   // Tension of the anchor at y1 when every anchor is in tension; a moment
@@ -96,7 +96,7 @@ void QOVEMBSL(Report& rp, const Input1005& in) {
     rp.close();
   };
   if (!basis::prints(H, 9, 2)) return beyond("最外列锚栓拉力/kN", H);
-  rp.result({" N/n-My_1/Σy_i^2=", F(N, 9, 2), "/", I(n, 3), "-1000×", F(M, 9, 2), "×",
+  rp.result({" N/n-My1/Σyi^2=", F(N, 9, 2), "/", I(n, 3), "-1000×", F(M, 9, 2), "×",
              F(y1, 7, 1), "/", Ffit(sy2, 9, 0), "=", F(H, 9, 2)});
   rp.book({R"($N/n-My_1/\Sigma y^2_i=\frac{)", F(N, 9, 2), "}{", I(n, 3), R"(}-\frac{)",
            F(M, 9, 2), R"(\times10^3\times)", F(y1, 7, 1), "}{", Ffit(sy2, 9, 0), "}=", F(H, 9, 2),
@@ -105,7 +105,7 @@ void QOVEMBSL(Report& rp, const Input1005& in) {
   float Nh = 0.0f;
   if (H < 0.0f) {
     // GB50367-2013 (F.1.2-2): the group turns about its last anchor.
-    rp.result(" N/n-My_1/Σy_i^2<0");
+    rp.result(" N/n-My1/Σyi^2<0");
     rp.book(R"($N/n-My_1/\Sigma y^2_i<0$\\[9pt])");
     const float sy2p = sum_of_squares(y, yn);
     rp.result({" Σy\"i^2=", Ffit(sy2p, 9, 0), "mm^2"});
@@ -123,13 +123,13 @@ void QOVEMBSL(Report& rp, const Input1005& in) {
              F(Nh, 9, 2), R"(kN$\\[9pt])"});
   } else {
     // GB50367-2013 (F.1.2-1): every anchor in tension.
-    rp.result(" N/n-My_1/Σy_i^2≥0");
+    rp.result(" N/n-My1/Σyi^2≥0");
     rp.book(R"($N/n-My_1/\Sigma y^2_i\ge 0$\\[9pt])");
     rp.result(" 根据GB50367-2013式(F.1.2-1),锚板中受力最大锚栓的拉力设计值为：");
     rp.book(R"(根据GB50367-2013式(F.1.2-1),\ 锚板中受力最大锚栓的拉力设计值为：\\[9pt])");
     Nh = N / nf + 1000.0f * M * y1 / sy2;
     if (!basis::prints(Nh, 9, 2)) return beyond("单锚栓最大拉力Nh/kN", Nh);
-    rp.result({" Nh=N/n+(My_1/Σy_i^2)=", F(N, 9, 2), "/", I(n, 3), "+1000×", F(M, 9, 2), "×",
+    rp.result({" Nh=N/n+(My1/Σyi^2)=", F(N, 9, 2), "/", I(n, 3), "+1000×", F(M, 9, 2), "×",
                F(y1, 7, 1), "/", Ffit(sy2, 9, 1), "=", F(Nh, 9, 2), "kN"});
     rp.book({R"($N_h=N/n+(My_1/\Sigma y^2_i)=\frac{)", F(N, 9, 2), "}{", I(n, 3), R"(}+\frac{)",
              F(M, 9, 2), R"(\times10^3\times)", F(y1, 7, 1), "}{", Ffit(sy2, 9, 1), "}=",

@@ -117,7 +117,7 @@ void QOVEMBSV(Report& rp, const Input1006& in) {
     rp.book(R"(外边缘右下角部一个锚栓承受由扭矩引起的剪力\\[5pt])");
     // Sums of squares of a group of metres across in full.
     const std::string Sx2 = Ffit(sx2, 9, 0), Sy2 = Ffit(sy2, 9, 0);
-    rp.result({" Σx_i^2=", Sx2, "mm^2, Σy_i^2=", Sy2, "mm^2"});
+    rp.result({" Σxi^2=", Sx2, "mm^2, Σyi^2=", Sy2, "mm^2"});
     rp.book({R"($\Sigma x^2_i=)", Sx2, R"(mm^2,\ \Sigma y^2_i=)", Sy2, R"(mm^2$\\[9pt])"});
     // The corner anchor, row 1 and column L; a single row lies on y = 0
     // (0.0, not a negated zero).
@@ -138,12 +138,12 @@ void QOVEMBSV(Report& rp, const Input1006& in) {
         rp.close();
         return;
       }
-    rp.result({" VTsi,x=Ty_i/(Σx_i^2+Σy_i^2)=", F(T, 9, 2), "×(", Ffit(yc, 7, 1), ")/(",
+    rp.result({" VTsi,x=Tyi/(Σxi^2+Σyi^2)=", F(T, 9, 2), "×(", Ffit(yc, 7, 1), ")/(",
                Sx2, "+", Sy2, ")=", F(VTx, 9, 2), "kN"});
     rp.book({R"($V^T_{si,x}=\frac{Ty_i}{\Sigma x^2_i+\Sigma y^2_i}=\frac{)", F(T, 9, 2),
              R"(\times()", Ffit(yc, 7, 1), ")}{", Sx2, "+", Sy2, "}=", F(VTx, 9, 2),
              R"(kN$\\[9pt])"});
-    rp.result({" VTsi,y=Tx_i/(Σx_i^2+Σy_i^2)=", F(T, 9, 2), "×(", Ffit(xc, 7, 1), ")/(",
+    rp.result({" VTsi,y=Txi/(Σxi^2+Σyi^2)=", F(T, 9, 2), "×(", Ffit(xc, 7, 1), ")/(",
                Sx2, "+", Sy2, ")=", F(VTy, 9, 2), "kN"});
     rp.book({R"($V^T_{si,y}=\frac{Tx_i}{\Sigma x^2_i+\Sigma y^2_i}=\frac{)", F(T, 9, 2),
              R"(\times()", Ffit(xc, 7, 1), ")}{", Sx2, "+", Sy2, "}=", F(VTy, 9, 2),

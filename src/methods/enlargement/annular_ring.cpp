@@ -257,7 +257,7 @@ std::string design_ring(Report& rp, const Ring& r) {
   const float i = std::sqrt(fD1 * fD1 + fD2 * fD2) / 4.0f;
   rp.book({R"(圆环截面惯性矩$i=\sqrt{D^2_2+D^2_1}/4=)", F(i, 7, 1), R"(mm,\ l_c/i=)", F(flc / i, 9, 2),
            R"($\\[9pt])"});
-  rp.result({" 圆环截面惯性矩i=√{D^2_2+D^2_1}/4=", F(i, 7, 1), "mm, lc/i=", F(flc / i, 9, 2)});
+  rp.result({" 圆环截面惯性矩i=√(D2^2+D1^2)/4=", F(i, 7, 1), "mm, lc/i=", F(flc / i, 9, 2)});
   float eta = 1, Cm = 0, CmNs = 1;
   if (std::string stop = RCPDELTA(rp, r.a, r.A, r.D1, r.D2, flc / i, r.fc, flc, i, r.N2, r.Mn,
                                  r.Mr / 1.0e6f, eta, Cm, CmNs);
@@ -284,7 +284,7 @@ std::string design_ring(Report& rp, const Ring& r) {
              R"(mm$\\[9pt])"});
   }
   const float e = ei / rs;
-  rp.result({" e_i/r_s=", basis::Ffit(ei, 9, 1), "/", F(rs, 9, 1), "=", F(e, 9, 3)});
+  rp.result({" ei/rs=", basis::Ffit(ei, 9, 1), "/", F(rs, 9, 1), "=", F(e, 9, 3)});
   rp.book({"$e_i/r_s=", basis::Ffit(ei, 9, 1), "/", F(rs, 9, 1), "=", F(e, 9, 3), R"($\\[9pt])"});
   // GB50010-2010 (E.0.3-2): the concrete's moment alpha1 fc A (r1 + r2)
   // sin(pi alpha) / (2 pi), its resultant at the ring's mean radius, the

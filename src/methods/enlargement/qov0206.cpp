@@ -160,7 +160,7 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
     finish_calculation(rp, gb_pad(brief, 95));
     return;
   }
-  rp.result(" M_u<M, 需要加固");
+  rp.result(" Mu<M, 需要加固");
   rp.book(R"($M_u<M$,\ 需要加固\\[9pt])");
 
   // What the tension bars carry at all: about the top of the section with no

@@ -233,11 +233,10 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
              R"(}\times)", I(h01, 4), close, R"($\\[9pt])"});
   };
   // Check: Vu at most [V].
-  auto limit_strengthened = [&](float& Vu, float Vlim, const char* name8, int decimals) {
+  auto limit_strengthened = [&](float& Vu, float Vlim, int decimals) {
     rp.book({R"(\indent$=)", F(Vu / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
     if (Vlim < Vu) Vu = Vlim;
-    rp.result({std::string(" 加固后梁受剪承载力是二者的较小值，即"), name8, "=",
-               F(Vu / 1000.0f, 12, 2), "kN"});
+    rp.result({" 加固后梁受剪承载力是二者的较小值，即Vu=", F(Vu / 1000.0f, 12, 2), "kN"});
     rp.book({R"(加固后梁受剪承载力是二者的较小值，即$V_{u}=)", F(Vu / 1000.0f, 12, 2),
              R"(kN$\\[9pt])"});
     brief = "[V]=" + F(Vlim / 1000.0f, 12, decimals) + "kN;受剪承载力Vu=" +
@@ -291,13 +290,13 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
       }
     } else {
       float Vu = acv * (ft1 * fb1 * fh01 + 0.7f * ft2 * Ac) + 0.9f * fyv2 * asv2 * fh0 + Vs0;
-      rp.result(" Vu=αcv(Ft0×b×h01+αc×Ft×Ac)+αs×FyvAsv×h0/s+Fyv0×h_01×Asv0/s0");
+      rp.result(" Vu=αcv(Ft0×b×h01+αc×Ft×Ac)+αs×FyvAsv×h0/s+Fyv0×h01×Asv0/s0");
       rp.book(R"($V_u=\alpha_{cv}(f_{t1}bh_{01}+\alpha_cf_{t2}A_c)+\alpha_sf_{yv})"
              R"(\frac{A_{sv2}}{s2}h_0+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}$\\[9pt])");
       rp.book({R"(\indent$=)", F(acv, 5, 3), R"(\times()", F(ft1, 4, 2), ac_tex, basis::Ffit(Ac, 8, 0),
                R"()$\\[9pt])"});
       new_stirrups_line("");
-      limit_strengthened(Vu, Vlim, "Vu", 2);
+      limit_strengthened(Vu, Vlim, 2);
     }
   } else if (!seismic) {
     // Case B: static, general load.
@@ -327,12 +326,12 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
       }
     } else {
       float Vu = 0.7f * (ft1 * fb1 * fh01 + 0.7f * ft2 * Ac) + 0.9f * fyv2 * asv2 * fh0 + Vs0;
-      rp.result(" Vu=0.7(Ft0×b×h01+αc×Ft×Ac)+αs×FyvAsv×h0/s+Fyv0×h_01×Asv0/s0");
+      rp.result(" Vu=0.7(Ft0×b×h01+αc×Ft×Ac)+αs×FyvAsv×h0/s+Fyv0×h01×Asv0/s0");
       rp.book(R"($V_u=0.7(f_{t1}b_1h_{01}+\alpha_cf_{t2}A_c)+\alpha_sf_{yv2})"
              R"(\frac{A_{sv2}}{s_2}h_0+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}$\\[9pt])");
       rp.book({R"(\indent$=0.7\times()", F(ft1, 4, 2), ac_tex, basis::Ffit(Ac, 8, 0), R"()$\\[9pt])"});
       new_stirrups_line("");
-      limit_strengthened(Vu, Vlim, "V_u", 1);
+      limit_strengthened(Vu, Vlim, 1);
     }
   } else {
     // Case C: seismic, general load.
@@ -372,7 +371,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
       rp.book({R"(\indent$=\frac{1}{)", F(gra, 6, 4), R"(}[0.42\times()", F(ft1, 4, 2), ac_tex,
                basis::Ffit(Ac, 8, 0), R"()$\\[9pt])"});
       new_stirrups_line("]");
-      limit_strengthened(Vu, Vlim, "Vu", 1);
+      limit_strengthened(Vu, Vlim, 1);
     }
   }
 

@@ -163,7 +163,7 @@ float limit_depth(Report& rp, const Beam& m) {
   rp.book({R"($\xi_b=\frac{0.8}{1+\frac{0.9f_y}{0.0033E_s}+\frac{\epsilon_{s1}}{0.0033}}=)",
            R"(\frac{0.8}{1+\frac{0.9\times)", F(m.fy, 4, 0), R"(}{0.0033\times)", F(m.Es, 8, 0),
            R"(}+\frac{)", basis::Ffit(es1, 8, 5), "}{0.0033}}=", F(xib, 5, 3), R"($\\[9pt])"});
-  rp.result({" ξb=0.8/(1+0.9*Fy/(0.0033×Es)+ε1/0.0033)=", F(xib, 5, 3)});
+  rp.result({" ξb=0.8/(1+0.9×Fy/(0.0033×Es)+ε1/0.0033)=", F(xib, 5, 3)});
   return xib;
 }
 

@@ -198,13 +198,13 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
                              R"(}\times)" + I(w.hw0, 5);
     if (!tension) {
       Vu = Vc + Vs;
-      rp.result(" Vu=(0.5f_t0×bw×hw0+0.13N×Aw/A)/(λ-0.5)+Fy0h×Ash0×h_w0/s");
+      rp.result(" Vu=(0.5Ft0×bw×hw0+0.13N×Aw/A)/(λ-0.5)+Fy0h×Ash0×hw0/s");
       rp.book(R"($V_u=\frac{1}{\lambda-0.5}(0.5f_tb_wh_{w0}+)"
               R"(0.13N\frac{A_w}{A})+f_{yh}\frac{A_{sh}}{s}h_{w0}$\\[9pt])");
       rp.book(numbers);
       rp.book({bars, "=", F(Vu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     } else {
-      rp.result(" Vu=(0.5Ft×bw×hw0-0.13N×Aw/A)/(λ-0.5)+f_yh×A_sh×h_w0/s");
+      rp.result(" Vu=(0.5Ft×bw×hw0-0.13N×Aw/A)/(λ-0.5)+Fyh×Ash×hw0/s");
       rp.book(R"($V_u=\frac{1}{\lambda-0.5}(0.5f_tb_wh_{w0}-)"
               R"(0.13N\frac{A_w}{A})+f_{yh}\frac{A_{sh}}{s}h_{w0}$\\[9pt])");
       rp.book(numbers);
@@ -276,7 +276,7 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
 
   // 9, 10. Capacity and decision.
   w.Vr = std::min(Vlim, Vu) / 1000.0f;
-  rp.result({" 取[V]和Vu较小值, 得剪力墙受剪承载力=", F(w.Vr, 9, 2), "kN,水平分布筋的配筋率ρ_sh=",
+  rp.result({" 取[V]和Vu较小值, 得剪力墙受剪承载力=", F(w.Vr, 9, 2), "kN,水平分布筋的配筋率ρsh=",
              basis::Ffit(100.0f * rho, 6, 4), "%"});
   rp.book({R"(取$[V]$和$V_u$较小值,\ 原剪力墙受剪承载力=$)", F(w.Vr, 9, 2), R"(kN$\\[9pt])"});
   rp.book({R"(原水平分布筋的配筋率$\rho_{sh}=\frac{A_{sh}}{bs}=)", basis::Ffit(100.0f * rho, 6, 4), R"(\%$\\[9pt])"});
@@ -347,7 +347,7 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
     // 13. Static: the new concrete's section term by alpha_cs 0.8, its
     // shear term by alpha_c 0.7, the new bars by alpha_s 0.9.
     Vlim = 0.25f * w.bc0 * w.fc0 * fIB * fh + 0.25f * 0.8f * w.bc1 * w.fc1 * fb1 * fh;
-    rp.result(" [V]=0.25βc0f_c0b_wh_w0+0.25βc1αcsf_c1b_1h_w0");
+    rp.result(" [V]=0.25βc0×Fc0×bw×hw0+0.25βc1×αcs×Fc1×b1×hw0");
     rp.result({" =0.25×", F(w.bc0, 4, 2), "×", F(w.fc0, 4, 1), "×", I(in.IB, 4), "×", I(w.hw0, 4), "+0.25×",
                F(w.bc1, 4, 2), "×0.8×", F(w.fc1, 4, 1), "×", I(b1, 4), "×", I(w.hw0, 4), "=",
                F(Vlim / 1000.0f, 9, 1), "kN"});

@@ -76,11 +76,11 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
   rp.book({R"($\sigma_{sq}=\frac{M_q}{0.87h_0A_s}=\frac{)", F(Mq, 8, 2), R"(\times10^6}{0.87\times)",
            I(h0, 4), R"(\times)", F(As, 7, 1), "}=", F(ssq, 7, 1), R"(N/mm^2$\\[9pt])"});
   bars_line();
-  rp.result({" σsq=Mq/(0.87h_0A_s)=", F(Mq, 9, 2), "×10^6/(0.87×", I(h0, 4), "×", F(As, 7, 1), ")=",
+  rp.result({" σsq=Mq/(0.87h0×As)=", F(Mq, 9, 2), "×10^6/(0.87×", I(h0, 4), "×", F(As, 7, 1), ")=",
              F(ssq, 5, 1), "N/mm^2"});
   // 4. Strain distribution factor of the bars.
   float psi = psi_of(ftk, rte * ssq);
-  rp.result({" ψ=1.1-0.65F_tk/(ρte×σsq)=1.1-0.65×", F(ftk, 4, 2), "/(", basis::Ffit(rte, 7, 5), "×", F(ssq, 5, 1),
+  rp.result({" ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×", F(ftk, 4, 2), "/(", basis::Ffit(rte, 7, 5), "×", F(ssq, 5, 1),
              ")=", basis::Ffit(psi, 9, 4)});
   rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)", F(ftk, 4, 2), "}{",
            basis::Ffit(rte, 7, 5), R"(\times)", F(ssq, 5, 1), "}=", basis::Ffit(psi, 9, 4), R"($\\[9pt])"});
@@ -118,7 +118,7 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
            R"(\times10^6}{0.87\times)", I(h0, 4), R"(\times(1+)", F(bef, 6, 3), R"()\times)", F(As, 7, 1),
            "}=", F(ssq, 7, 1), R"(N/mm^2$\\[9pt])"});
   bars_line();
-  rp.result({" σsq=Mq/[0.87h_0(1+βf)A_s]=", F(Mq, 9, 2), "×10^6/[0.87×", I(h0, 4), "×(1+", F(bef, 6, 3),
+  rp.result({" σsq=Mq/[0.87h0(1+βf)As]=", F(Mq, 9, 2), "×10^6/[0.87×", I(h0, 4), "×(1+", F(bef, 6, 3),
              ")×", F(As, 7, 1), "]=", F(ssq, 5, 1), "N/mm^2"});
   // 9. A sheet less stiff than 210000 N/mm2 counts with its area and
   // thickness reduced in proportion.
@@ -141,7 +141,7 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
   // 11. Strain distribution factor with the sheet.
   const float share = 1.0f + 0.415f * Af / (As + Af);
   psi = psi_of(ftk, rte * ssq * share);
-  rp.result(" ψ=1.1-0.65F_tk/{ρte×σsq×[1+0.415×Af/(As+Af)]}");
+  rp.result(" ψ=1.1-0.65Ftk/{ρte×σsq×[1+0.415×Af/(As+Af)]}");
   rp.result({" =1.1-0.65×", F(ftk, 4, 2), "/{", basis::Ffit(rte, 7, 5), "×", F(ssq, 5, 1), "×[1+0.415×", F(Af, 8, 2),
              "/(", F(As, 7, 1), "+", F(Af, 8, 2), ")]}=", basis::Ffit(psi, 9, 4)});
   rp.book(R"($\psi=1.1-\frac{0.65f_{tk}}{\rho_{te}\sigma_{sq}[1+0.415A_f/(A_s+A_f)]}$\\[9pt])");

@@ -132,7 +132,7 @@ void QOVC505(Report& rp, const std::string& NAME, const ConfinedColumnInput& in)
     rp.book({R"($\rho_s=\frac{A^,_s}{0.25\pi D^2}=\frac{)", F(As, 7, 1), R"(}{0.25\pi \times)", I(D, 4),
              "^2}=", F(rhos, 6, 4), R"($\\[9pt])"});
     rp.book(R"($k_c=0.95$\\[9pt])");
-    rp.result({" A_cor=0.25πD^2=0.25π×", I(D, 4), "^2=", F(Acor, 11, 0), "mm^2"});
+    rp.result({" Acor=0.25πD^2=0.25π×", I(D, 4), "^2=", F(Acor, 11, 0), "mm^2"});
     rp.result({" ρs=A\"s/(0.25πD^2)=", F(As, 7, 1), "/(0.25×3.1416×", I(D, 4), "^2)=", F(rhos, 6, 4)});
     rp.result(" kc=0.95");
   } else {
@@ -179,7 +179,7 @@ void QOVC505(Report& rp, const std::string& NAME, const ConfinedColumnInput& in)
   if (circle) {
     rp.book({R"($\rho_f=\frac{4n_ft_f}{D}=\frac{4\times)", I(nf, 2), R"(\times)", F(tf, 5, 3), "}{", I(D, 4),
              "}=", F(100.0f * rhof, 6, 3), R"(\%$\\[9pt])"});
-    rp.result({" ρf=4n_f×t_f/D=4×", I(nf, 2), "×", F(tf, 5, 3), "/", I(D, 4), "=", F(100.0f * rhof, 6, 3), "%"});
+    rp.result({" ρf=4nf×tf/D=4×", I(nf, 2), "×", F(tf, 5, 3), "/", I(D, 4), "=", F(100.0f * rhof, 6, 3), "%"});
   } else {
     rp.book({R"($\rho_f=\frac{2n_ft_f(b+h)}{A_{cor}}=\frac{2\times)", I(nf, 2), R"(\times)", F(tf, 5, 3),
              R"(\times()", I(b, 3), "+", I(h, 3), ")}{", F(Acor, 11, 0), "}=", F(100.0f * rhof, 6, 3),

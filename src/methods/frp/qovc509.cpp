@@ -109,7 +109,7 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     // C' < 0 for positive inputs: the radicand is positive.
     const float x = (-Bn + std::sqrt(Bn * Bn - 4.0f * Cn)) / 2.0f;
     rp.book({R"($x=[-B+\sqrt{B^2-4\times C}]/2=)", F(x, 7, 1), R"(mm$\\[9pt])"});
-    rp.result({" x=[-B+√(B*B-4C)]/2=", F(x, 7, 1), "mm"});
+    rp.result({" x=[-B+√(B^2-4C)]/2=", F(x, 7, 1), "mm"});
 
     rp.book(R"(判断大、小偏压\\[9pt])");
     const float xb = xib * fl(h0);

@@ -96,10 +96,10 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     if (x < 0.0f) {
       rp.book({R"($x=[-B-\sqrt{B^2-4\times C}]/2)",
                outside ? basis::flexure::twice_cover_bound_book(a) : std::string(R"(\leq0)"), R"($\\[9pt])"});
-      rp.result({" x=[-B-√(B*B-4C)]/2", outside ? basis::flexure::twice_cover_bound(a) : std::string("≤0")});
+      rp.result({" x=[-B-√(B^2-4C)]/2", outside ? basis::flexure::twice_cover_bound(a) : std::string("≤0")});
     } else {
       rp.book({R"($x=[-B-\sqrt{B^2-4\times C}]/2=)", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
-      rp.result({" x=[-B-√(B*B-4C)]/2=", basis::Ffit(x, 7, 1), "mm"});
+      rp.result({" x=[-B-√(B^2-4C)]/2=", basis::Ffit(x, 7, 1), "mm"});
     }
 
     if (std::string stop = balanced_depth_stop(rp, x, xib, h0); !stop.empty()) return stop;

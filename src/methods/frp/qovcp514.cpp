@@ -75,7 +75,7 @@ void QOVCP514(Report& rp, const std::string& NAME, const ColumnDuctilityInput& i
     rp.book({R"(环向围束的有效约束系数$k_c=)", F(kc, 4, 2), R"($\\[9pt])"});
     rp.book(R"(由GB50367-2013式(10.4.4-2)\\[9pt])");
     rhof = 4.0f * static_cast<float>(nf) * tf / static_cast<float>(h);
-    rp.result({" ρ_f=4n_f×t_f/D=", Ffit(100.0f * rhof, 9, 5), "%"});
+    rp.result({" ρf=4nf×tf/D=", Ffit(100.0f * rhof, 9, 5), "%"});
     rp.book({R"($\rho_f=\frac{4n_ft_f}{D}=\frac{4\times)", I(nf, 2), R"(\times)", F(tf, 5, 3), "}{", I(h, 5),
              "}=", Ffit(100.0f * rhof, 9, 5), R"(\%$\\[9pt])"});
   }

@@ -114,7 +114,7 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
   rp.book({R"(\>张拉端锚具变形和纤维带内缩值：\ $a=)", I(in.IAA, 4), R"(mm$\\)"});
   rp.book({R"(\>年平均最高（或最低）温度与预应力张拉锚固时的温差$\Delta T=)", I(in.KDT, 3), R"($度\\)"});
   rp.book(R"(\end{tabbing})");
-  rp.result({" Fy=", F(fy, 4, 0), "MPa; Mk=", F(Mk, 9, 2), ",M_G1k=", F(MG1k, 9, 2), "kN·m"});
+  rp.result({" Fy=", F(fy, 4, 0), "MPa; Mk=", F(Mk, 9, 2), ",MG1k=", F(MG1k, 9, 2), "kN·m"});
 
   // 4. Loads.
   rp.book(R"(3、荷载和地震设防信息\\)");
@@ -338,7 +338,7 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
                F(psi, 5, 3), R"(\times\frac{)", F(ssk, 9, 1), "}{", F(Es, 9, 0), R"(}(1.9\times)", I(cs, 2),
                R"(+\frac{0.08\times)", F(in.DEQ, 5, 1), "}{", F(rte, 6, 4), "})=", F(wmax, 9, 4),
                R"(mm$\\[9pt])"});
-      rp.result({" Mk=", Ffit(Mk, 7, 2), "kN·m;Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es=", F(wmax, 9, 4), "mm"});
+      rp.result({" Mk=", Ffit(Mk, 7, 2), "kN·m;Wmax=1.5ψσsk(1.9Cs+0.08deq/ρte)/Es=", F(wmax, 9, 4), "mm"});
     }
   }
 

@@ -78,7 +78,7 @@ void input_block(Report& rp, const PrestressedPlateInput& in, Beam& m, float gam
   rp.book({R"(\>张拉端锚具变形和纤维带内缩值：\ $a=)", I(in.IAA, 4), R"(mm$\\)"});
   rp.book({R"(\>年平均最高（或最低）温度与预应力张拉锚固时的温差$\Delta T=)", I(in.KDT, 3), R"($度\\)"});
   rp.book(R"(\end{tabbing})");
-  rp.result({" Fy=", F(m.fy, 4, 0), "MPa; Mk=", F(m.Mk, 9, 2), ",M_G1k=", F(m.MG1k, 9, 2), "kN·m"});
+  rp.result({" Fy=", F(m.fy, 4, 0), "MPa; Mk=", F(m.Mk, 9, 2), ",MG1k=", F(m.MG1k, 9, 2), "kN·m"});
 
   rp.book(R"(3、荷载和地震设防信息\\)");
   rp.book(R"(\begin{tabbing})");
@@ -547,7 +547,7 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
     rp.book({R"($=1.5\times)", Ffit(psi, 6, 4), R"(\times\frac{)", Ffit(ssk, 9, 1), "}{", F(Es, 9, 0), R"(}(1.9\times)", I(cs, 2),
              "+", R"(\frac{0.08\times)", F(in.DEQ, 5, 2), "}{", F(rte, 6, 4), R"(})\frac{1}{1+)", Ffit(beta, 6, 3), "}=",
              Ffit(wmax, 9, 4), R"(mm$\\[9pt])"});
-    rp.result({" Mk=", Ffit(Mk, 7, 2), "kN·m;Wmax=1.5ψσsk(1.9Cs+0.08d_eq/ρte)/Es=", Ffit(wmax, 9, 4), "mm"});
+    rp.result({" Mk=", Ffit(Mk, 7, 2), "kN·m;Wmax=1.5ψσsk(1.9Cs+0.08deq/ρte)/Es=", Ffit(wmax, 9, 4), "mm"});
   }
 
   // 11. Short-term stiffness.

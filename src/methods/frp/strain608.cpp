@@ -186,7 +186,7 @@ void CALEPSI(Report& rp, const int& a, const int& b, const int& b_fp, const int&
   rp.book({R"($\epsilon_{ci}=\frac{M_i}{\zeta E_cbh^2_0}=\frac{)", basis::Ffit(Mi, 7, 2), R"(\times10^6}{)",
            F(zeta, 7, 3), R"(\times)", F(Ec, 9, 0), R"(\times)", I(b, 4), R"(\times)", I(h0, 4),
            "^2}=", F(eci, 7, 5), R"($\\[9pt])"});
-  rp.result({" εci={Mi}/{ζ×Ec×b×h^2_0}={", basis::Ffit(Mi, 7, 2), "×10^6}/{", F(zeta, 7, 3), "×", F(Ec, 9, 0),
+  rp.result({" εci={Mi}/{ζ×Ec×b×h0^2}={", basis::Ffit(Mi, 7, 2), "×10^6}/{", F(zeta, 7, 3), "×", F(Ec, 9, 0),
              "×", I(b, 4), "×", I(h0, 4), "^2}=", F(eci, 7, 5)});
 
   // 11. Strain of the tension face, by plane sections.
@@ -195,7 +195,7 @@ void CALEPSI(Report& rp, const int& a, const int& b, const int& b_fp, const int&
   rp.book({R"($\epsilon_i=\frac{h}{h_0}(\epsilon_{ci}+\epsilon_{si})-\epsilon_{ci}=\frac{)", I(h, 4),
            "}{", I(h0, 4), R"(}\times()", F(eci, 9, 5), "+", F(esi, 9, 5), ")-", F(eci, 9, 5), "=",
            F(eps_i, 7, 5), R"($\\[9pt])"});
-  rp.result({" εi=h(εci+εsi)/h_0-εci=", F(eps_i, 7, 5)});
+  rp.result({" εi=h(εci+εsi)/h0-εci=", F(eps_i, 7, 5)});
 }
 
 void CALEPSM2(Report& rp, const int& b, const int& environment, const int& Ld, const float& Bf,

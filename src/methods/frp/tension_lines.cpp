@@ -27,8 +27,8 @@ float tension_e_prime(Report& rp, float e0, int h, int a) {
 
 std::string small_tension_stop(Report& rp) {
   rp.book(R"(小偏拉柱不能用此法加固！\\[9pt])");
-  rp.result(" e0≤0.5*h-a, 小偏心受拉不能用此法加固！");
-  return "e0≤0.5*h-a, 小偏心受拉不能用此法加固！";
+  rp.result(" e0≤0.5h-a, 小偏心受拉不能用此法加固！");
+  return "e0≤0.5h-a, 小偏心受拉不能用此法加固！";
 }
 
 std::string negative_radicand_stop(Report& rp, float radicand) {

@@ -92,7 +92,7 @@ void DELTAP(Report& rp, const int& KS, const int& l1, const int& l2, const int& 
   float w2 = 0.0f;
   if (l1 > 0) {
     w2 = dP * (l * l - 4.0f * l1m * l1m) / 8.0f;
-    rp.result({" ω2=△P(l^2-4l^2_1)/8=", F(dP, 7, 2), "×(", F(l, 6, 2), "^2-4×", F(l1m, 6, 2),
+    rp.result({" ω2=△P(l^2-4l1^2)/8=", F(dP, 7, 2), "×(", F(l, 6, 2), "^2-4×", F(l1m, 6, 2),
                "^2)/8=", F(w2, 8, 2), "kN·m^2"});
     rp.book({R"($\omega_2=\Delta P(l^2-4l^2_1)/8=)", F(dP, 7, 2), R"(\times()", F(l, 6, 2),
              R"(^2-4\times)", F(l1m, 6, 2), "^2)/8=", F(w2, 8, 2), R"(kN\bullet m^2$\\[5pt])"});

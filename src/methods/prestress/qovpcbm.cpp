@@ -330,7 +330,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
                ")-", I(ap2, 3), "]}=", Ffit(Ap, 8, 1), R"(mm^2$\\[9pt])"});
       rp.result({" x", basis::flexure::depth_or_branch(x, Ffit(x, 5, 1) + "<2a\"=" + Iw(2 * ap2, 3) + "mm",
                                                       basis::flexure::twice_cover_bound(ap2))});
-      rp.result(" Ap=[M-Fy×As×(h-a-a\")]/[σp×(h-a_p-a\")]");
+      rp.result(" Ap=[M-Fy×As×(h-a-a\")]/[σp×(h-ap-a\")]");
       rp.result({" =[", F(in.XM2, 9, 2), "×10^6-", F(fy, 6, 1), "×", F(As, 9, 1), "×(", I(h, 4), "-",
                  I(a, 3), "-", I(ap2, 3), ")]/{", F(sigma_p, 7, 1), "×[", I(h, 4), "-(", I(-ap, 5), ")-",
                  I(ap2, 3), "]}=", Ffit(Ap, 8, 1), "mm^2"});

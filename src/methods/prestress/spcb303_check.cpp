@@ -41,7 +41,7 @@ bool tie_increments(Report& rp, Check303& c) {
   }
   if (in.KS == 1 && c.ep < 0.5f) {
     rp.book(R"($e_p<0.5 mm$,\ 预应力筋不是跨中单支点支撑形式，不能计算\\[5pt])");
-    rp.result(" e_p<0.5 mm, 预应力筋不是跨中单支点支撑形式，不能计算");
+    rp.result(" ep<0.5 mm, 预应力筋不是跨中单支点支撑形式，不能计算");
     c.brief = "e_p<0.5mm,预应力筋不是跨中单支点支撑形式，不能计算";
     return false;
   }

@@ -341,7 +341,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                F(m.xib, 5, 3), "=", F(xifb, 6, 4), R"(,\ $满足要求。\\[9pt])"});
     } else {
       const float xl = xifb * static_cast<float>(h0);
-      rp.result({" ξ=", basis::Ffit(xi, 6, 4), ">0.85ξb=", F(xifb, 6, 4), ", 是超筋梁，取x=0.85ξbh_0=", F(xl, 7, 1),
+      rp.result({" ξ=", basis::Ffit(xi, 6, 4), ">0.85ξb=", F(xifb, 6, 4), ", 是超筋梁，取x=0.85ξb×h0=", F(xl, 7, 1),
                  "mm"});
       rp.book({R"($\xi=)", basis::Ffit(x, 6, 1), "/", I(h0, 4), "=", basis::Ffit(xi, 5, 3), R"(> \xi_{b,f}=0.85\xi_b=0.85\times)",
                F(m.xib, 5, 3), "=", F(xifb, 5, 3), R"($\\[9pt])"});

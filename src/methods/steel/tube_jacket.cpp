@@ -188,12 +188,12 @@ bool jacketed_capacity(Report& rp, const TubeJacketColumn& in, float fc1, float 
   if (column_round) {
     rp.book({R"(后浇混凝土的截面面积$A_{c2}=A-\pi D^2_1/4=)", F(s.A, 12, 0), "-", F(column, 12, 0),
              "=", F(Ac2, 12, 0), R"(mm^2$\\[9pt])"});
-    rp.result({" 后浇混凝土的截面面积Ac2=A-πD^2_1/4=", F(s.A, 12, 0), "-", F(column, 12, 0), "=",
+    rp.result({" 后浇混凝土的截面面积Ac2=A-πD1^2/4=", F(s.A, 12, 0), "-", F(column, 12, 0), "=",
                F(Ac2, 12, 0), "mm^2"});
   } else {
     rp.book({R"(后浇混凝土的截面面积$A_{c2}=A-b^2_1=)", F(s.A, 12, 0), "-", F(column, 12, 0), "=",
              F(Ac2, 12, 0), R"(mm^2$\\[9pt])"});
-    rp.result({" 后浇混凝土的截面面积Ac2=A-b^2_1=", F(s.A, 12, 0), "-", F(column, 12, 0), "=",
+    rp.result({" 后浇混凝土的截面面积Ac2=A-b1^2=", F(s.A, 12, 0), "-", F(column, 12, 0), "=",
                F(Ac2, 12, 0), "mm^2"});
   }
 

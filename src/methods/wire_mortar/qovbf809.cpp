@@ -181,7 +181,7 @@ void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
   rp.book({R"($\rho=\frac{A_{s0}}{(b+2t)h_0}=\frac{)", basis::Ffit(As0, 7, 1), "}{", basis::Ifit(b1, 4), R"(\times)",
            I(h0, 4), "}=", basis::Ffit(rho1, 7, 4), R"($\\[9pt])"});
   const float rte =
-      effective_ratio(rp, As0, b1, h + t, kHpflEffectiveRatioBook, " ρte=A_{s0}/[0.5(b+2t)(h+t)]=");
+      effective_ratio(rp, As0, b1, h + t, kHpflEffectiveRatioBook, " ρte=As0/[0.5(b+2t)(h+t)]=");
 
   // 15, 16. Bar stress under the increment and psi.
   rp.book(R"(按CECS242-2016式(5.6.2-2)\\[9pt])");

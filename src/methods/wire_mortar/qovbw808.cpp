@@ -77,7 +77,7 @@ void QOVBW808(Report& rp, const std::string& NAME, const CrackWidthInput& in) {
            "^2}{", I(n1, 3), R"(\times1\times)", I(d1, 2), "+", I(n2, 3), R"(\times1\times)",
            I(d2, 2), "+", I(n3, 3), R"(\times1\times)", I(d3, 2), "}=", F(deq, 5, 2),
            R"(mm$\\)"});
-  rp.result({" d_eq=(Σn_i×d_i^2)/(Σn_i×v_i×d_i)=", F(deq, 7, 2), "mm"});
+  rp.result({" deq=(Σni×di^2)/(Σni×vi×di)=", F(deq, 7, 2), "mm"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
   rp.book(d == 7 ? line({R"(\>加固用纵筋直径：\ d=6.5mm\\)"})
                  : line({R"(\>加固用纵筋直径：\ d=)", I(d, 2), R"(mm\\)"}));
@@ -126,7 +126,7 @@ void QOVBW808(Report& rp, const std::string& NAME, const CrackWidthInput& in) {
 
   // 10. Effective reinforcement ratio of the strengthened section.
   const float rte = effective_ratio(rp, As0, b + 2 * t, h + t, kHpflEffectiveRatioBook,
-                                    " ρte=A_{s0}/[0.5(b+2t)×(h+t)]=");
+                                    " ρte=As0/[0.5(b+2t)×(h+t)]=");
 
   // 11, 12. Bar stress and the strain-distribution factor.
   const float ssq = in.XM2 * 1.0e6f / (0.87f * static_cast<float>(h0) * As0);
@@ -134,7 +134,7 @@ void QOVBW808(Report& rp, const std::string& NAME, const CrackWidthInput& in) {
   if (!basis::prints(ssq, 5, 1)) return stop(rp, basis::beyond_output("钢筋应力σsq", ssq));
   rp.book({R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{)", F(in.XM2, 8, 2), R"(\times10^6}{0.87\times)",
            I(h0, 4), R"(\times)", basis::Ffit(As0, 7, 1), "}=", F(ssq, 5, 1), R"(N/mm^2$\\[9pt])"});
-  rp.result({" σ_sq=M/(0.87h0×As)=", F(in.XM2, 8, 2), "×10^6/(0.87×", I(h0, 4), "×", basis::Ffit(As0, 7, 1),
+  rp.result({" σsq=M/(0.87h0×As)=", F(in.XM2, 8, 2), "×10^6/(0.87×", I(h0, 4), "×", basis::Ffit(As0, 7, 1),
              ")=", F(ssq, 5, 1), "N/mm^2"});
   const float ftk = basis::GETFTK(rp, static_cast<float>(in.ICS));
   float psi = 1.0f;
@@ -161,7 +161,7 @@ void QOVBW808(Report& rp, const std::string& NAME, const CrackWidthInput& in) {
   rp.book({R"(\indent$=1.9\times)", F(psi, 5, 3), R"(\times\frac{)", F(ssq, 5, 1), "}{",
            F(in.ES, 9, 0), R"(}(1.9\times)", I(cs, 2), "+", R"(\frac{0.05\times)", F(deq, 5, 2),
            "}{", basis::Ffit(rte, 6, 4), "})=", F(wmax, 6, 4), R"(mm$\\[9pt])"});
-  rp.result({" Mq=", F(in.XM2, 7, 2), "kN·m;Wmax=1.9ψσsq(1.9Cs+0.05d_eq/ρte)/Es=", F(wmax, 9, 4),
+  rp.result({" Mq=", F(in.XM2, 7, 2), "kN·m;Wmax=1.9ψσsq(1.9Cs+0.05deq/ρte)/Es=", F(wmax, 9, 4),
              "mm"});
 
   // 15. Summary.

@@ -185,14 +185,14 @@ TEST_F(Qovb107, CheckStaticGeneralLoad) {
   const Case cases[] = {
       // Asv2/s2 = 0.5: + 0.9 x 270 x 0.5 x 500 = 60750: Vu = 237524.7 N < [V].
       {"stirrups govern", 0.5f, "     0.50", " 0.500", "      237.52", "      237.52",
-       {" Vu=0.7(Ft0×b×h01+αc×Ft×Ac)+αs×FyvAsv×h0/s+Fyv0×h_01×Asv0/s0",
-        " 加固后梁受剪承载力是二者的较小值，即V_u=      237.52kN",
+       {" Vu=0.7(Ft0×b×h01+αc×Ft×Ac)+αs×FyvAsv×h0/s+Fyv0×h01×Asv0/s0",
+        " 加固后梁受剪承载力是二者的较小值，即Vu=      237.52kN",
         " [V]=       360.0kN;受剪承载力Vu=       237.5 kN"},
        "[V]=360.0kN;受剪承载力Vu=237.5 kN"},
       // Asv2/s2 = 2.0: + 243000: Vu = 419774.7 N > [V] = 360000 N: [V] governs.
       {"over-reinforced jacket", 2.0f, "     2.00", " 2.000", "      419.77", "      360.00",
-       {" Vu=0.7(Ft0×b×h01+αc×Ft×Ac)+αs×FyvAsv×h0/s+Fyv0×h_01×Asv0/s0",
-        " 加固后梁受剪承载力是二者的较小值，即V_u=      360.00kN",
+       {" Vu=0.7(Ft0×b×h01+αc×Ft×Ac)+αs×FyvAsv×h0/s+Fyv0×h01×Asv0/s0",
+        " 加固后梁受剪承载力是二者的较小值，即Vu=      360.00kN",
         " [V]=       360.0kN;受剪承载力Vu=       360.0 kN"},
        "[V]=360.0kN;受剪承载力Vu=360.0 kN"},
   };

@@ -326,8 +326,8 @@ TEST_F(RCVPJ_, SectionTooSmallForTheShear) {
   const Lines b = body(), r = r8();
   EXPECT_EQ(b.back(), R"(\end{document})");
   // theta = 45: 643500*0.70711 = 455023.2, 657800*0.70711 = 465134.8.
-  EXPECT_EQ(r[r.size() - 3], " V=   1000000.0>Fv=AvβcFcBHocosθ=0.25*1.00*14.3* 500.* 360.*0.7071=    455023.2");
-  EXPECT_EQ(r[r.size() - 2], " V=   1000000.0>Fv=AvβcFcHBosinθ=0.25*1.00*14.3* 400.* 460.*0.7071=    465134.8");
+  EXPECT_EQ(r[r.size() - 3], " V=   1000000.0>Fv=AvβcFcBHocosθ=0.25×1.00×14.3× 500.× 360.×0.7071=    455023.2");
+  EXPECT_EQ(r[r.size() - 2], " V=   1000000.0>Fv=AvβcFcHBosinθ=0.25×1.00×14.3× 400.× 460.×0.7071=    465134.8");
   EXPECT_EQ(r.back(), " 截面尺寸不满足要求");
   EXPECT_EQ(status(), "截面尺寸偏小，承载力不够 !");
 }
