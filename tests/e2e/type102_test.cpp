@@ -195,3 +195,35 @@ TEST(Type102, SeismicClassADividesByGammaRa) {
   EXPECT_EQ(r.statuses().back(), "x=169.9mm, 加固后梁Mu=319.6kN·m,x/h0=0.333");
   expect_typesets(s);
 }
+
+// A zone past the limit depth and shallower than 2a' is refused by the limit
+// (GB50367-2013 5.2.3), never taken about the compression bars with every
+// tension bar at yield (6.2.14), which such a zone does not give. Rectangle
+// b 200, h01 250 enlarged to h 300 (a 40, h0 260), a' 60 (2a' 120), C30
+// (fc 14.3), existing 1256 mm2 HRB335 below and 402 mm2 above, added 226 mm2
+// HRB400, M0k = 60 kN*m:
+//   eps_s0 = 60e6 / (0.85 x 250 x 1256 x 2e5) = 0.0011240
+//   eps_s1 = (1.6 x 260 / 250 - 0.6) x 0.0011240 = 1.064 x 0.0011240 = 0.0011960
+//   xi_b = 0.8 / (1 + 0.490909 + 0.0011960 / 0.0033) = 0.8 / 1.853321 = 0.432
+//   xi_b h0 = 0.431658 x 260 = 112.23
+//   N = 300 x 1256 + 0.9 x 360 x 226 - 300 x 402 = 376800 + 73224 - 120600 = 329424
+//   x = 329424 / (14.3 x 200) = 115.2: x / h01 = 0.461 <= xi_b0 0.550 (fy0)
+//   x = 115.2 > xi_b h0 = 112.23: refused. (The branch below 2a' it took
+//   before gave Mu = 376800 x (250 - 60) + 73224 x (260 - 60) = 86.24 kN*m.)
+TEST(Type102, ZoneBeyondTheLimitAndBelowTwiceCoverIsRefused) {
+  Session s;
+  Beam x;
+  x.h01 = 250, x.h = 300, x.bf = 0, x.hf = 0, x.ap = 60, x.Asp0 = 402, x.As0 = 1256, x.M0k = 60, x.As = 226;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " ξb=0.8/(1+0.9*Fy/(0.0033×Es)+ε1/0.0033)=0.432",
+      " x=(Fy0×As0+αs×Fy×As-F\"y0×A\"s0)/(α1×Fc×b)=  115.2mm",
+      " x/h01=  115.2/  250.0=0.461≤ξb0=0.550",
+  });
+  EXPECT_EQ(lines_of(result).back(), " x>ξb×h0=0.432× 260=   112.23mm, 不满足要求！");
+  EXPECT_EQ(result.find("对受压钢筋合力点取矩"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "x>ξb×h0=0.432×h0=112.23mm,不满足要求！");
+  expect_typesets(s);
+}

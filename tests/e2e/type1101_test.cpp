@@ -190,6 +190,31 @@ TEST(Type1101, MomentsAboutTheCompressionBars) {
   expect_typesets(s, 1101);
 }
 
+// 1101 with a zone beyond the limit and shallower than 2a': refused by the
+// limit, the branch about the compression bars never named. 250 x 200,
+// a 35 (h0 165), a' 45 (2a' 90), As0 603, A's0 226, M 53, a general member.
+//   Mu0 (x0 = 360 x 377 / 3575 = 38.0 < 90): 360 x 603 x 120 = 26.05 kN*m < M
+//   D = 1 - 2 (53e6 + 360 x 603 x 35 - 360 x 226 x 155) / (3575 x 200^2)
+//     = 1 - 2 x 47987000 / 143000000 = 0.328853; x = 200 (1 - 0.573457) = 85.3
+//   xi = 85.31 / 165 = 0.517 > 0.95 xi_b = 0.4918, though x < 2a' = 90
+TEST(Type1101, ZoneBeyondTheLimitBelowTwiceCoverIsRefused) {
+  Session s;
+  Beam x;
+  x.h = 200, x.a = 35, x.ap = 45, x.As = 603, x.Asp = 226, x.M = 53;
+  Outcome r = calculate(s, 1101, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file("PSWR梁正截面设计.OUT");
+  expect_in_order(result, {
+      " x=    85.3mm",
+      " ξ>0.95ξb=0.4918, 不满足要求。取0.95ξb",
+      " ξ>0.95ξb,原截面(接近)超筋不能仅在受拉区采用PSWR法加固。",
+  });
+  EXPECT_EQ(result.find("对受压钢筋合力点取矩"), std::string::npos);
+  EXPECT_EQ(s.book("L111", 1101).find("对受压钢筋合力点取矩"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "ξ>0.95ξb,原截面(接近)超筋不能仅在受拉区采用PSWR法加固。");
+  expect_typesets(s, 1101);
+}
+
 // The stops and the limits of 1101 on the rectangle of the first test.
 //   M 100 < Mu0 = 149.67: no strengthening.
 //   M 600: D = 1 - 2 x 614644800 / 893750000 < 0: no real depth.

@@ -808,3 +808,37 @@ TEST(Type303, SecondKindTeeZoneIsTheWebsHeldFirst) {
   });
   expect_typesets(s, "L303");
 }
+
+// The basket section's zone within the ledges beyond xi_b h0 = 0.4 h0
+// (T/CECS 1111-2022 5.2.1) is held there as the zone below the ledges is:
+// the tie no longer reaches sigma_pu, the moments are taken about it. The
+// first beam with ledges b'f 500, h'f 120 at u 200, As 2418, A's 226 (a' 40),
+// M 500.
+//   x = (1012.14 x 280 + 360 x (2418 - 226) + 14.3 x 250 x 200) / (14.3 x 500)
+//     = (283399 + 789120 + 715000) / 7150 = 250.0, within u ... u + h'f = 320
+//   > 0.4 x 560 = 224: x = 224, the ledges compressed over 224 - 200 = 24
+//   Mu = 3575 x 224 x (700 - 112) + 3575 x 24 x (700 - 200 - 12)
+//        + 360 x 226 x (700 - 40) - 360 x 2418 x (700 - 560)
+//      = 470.870 + 41.870 + 53.698 - 121.867 = 444.57 kN*m < 500
+//   (the zone taken at 250.0 with the tie at sigma_pu gave
+//   283399 x 575 + 870480 x 435 + 81360 x 85 - 3575 x 50 x 100 = 530.65, "满足")
+TEST(Type303, BasketZoneWithinTheLedgesIsHeldAtTheLimit) {
+  Session s;
+  Beam t;
+  t.bf = 500, t.hf = 120, t.u = 200, t.ap2 = 40, t.Asp = 226, t.As = 2418, t.M = 500;
+  Outcome r = calculate(s, t);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0+α1×Fc0×(b\"f-b)×u]/{α1×Fc0×b\"f}=  250.0mm",
+      " 取x=ξb×h0=0.4× 560=   224.0mm",
+      " 受压区高度受限，预应力筋未达σpu，对预应力筋合力点取矩",
+      " Mu=α1×Fc0×b×x×(hp-x/2)+α1×Fc0×(b\"f-b)(x-u)(hp-u-(x-u)/2)+F\"yA\"s(hp-a\")-FyAs(hp-h0)=      444.57kN·m",
+      " 现加固配筋不满足受弯承载力要求！",
+  });
+  EXPECT_EQ(r.statuses().back(), "现加固配筋不满足受弯承载力要求！");
+  expect_in_order(s.book("L303", 303), {
+      R"($=1.00\times14.3\times 250\times  224.0\times( 700-  224.0/2)+1.00\times14.3\times( 500- 250)\times(  224.0-200)\times( 700-200-(  224.0-200)/2)$\\[9pt])",
+      R"($+360.\times  226.0\times( 700- 40)-360.\times 2418.0\times( 700- 560)=      444.57kN\bullet m$\\[9pt])",
+  });
+  expect_typesets(s, "L303");
+}

@@ -269,3 +269,40 @@ TEST(Type406, FactorBelowZeroIsHeldAtZero) {
   expect_in_order(s.book("L1", 406), {R"($\psi_{sp}<0$,\ 取$\psi_{sp}=0$\\[9pt])"});
   expect_typesets(s, "L1");
 }
+
+// A zone beyond the limit depth and shallower than 2a' is held at the limit
+// first (GB50367-2013 9.2.3), never taken about the compression bars with the
+// bars and the plate at yield (6.2.14), which such a zone does not give; the
+// compression bars take their plane-section stress (GB50010-2010 6.2.8-1).
+// Rectangle 200 x 160, a 32 (h0 128), a' 45 (2a' 90), C30, HRB400 603 mm2
+// below and 226 above, plate 480 mm2 Q235, no moment at bonding:
+//   Mu0 = 360 x 603 x (128 - 45) = 18.02 kN*m (x = 47.5 < 2a')
+//   x0 = (215 x 480 + 360 x 603 - 360 x 226) / (14.3 x 200) = 238920 / 2860 = 83.54
+//   psi = (0.00264 x 160 / 83.54 - 0.0033) / (215 / 206000) = 1.683 -> 1
+//   xi = 83.54 / 128 = 0.653 > 0.85 xi_b = 0.85 x 0.517647 = 0.4400: x = 0.44 x 128 = 56.32
+//   sigma's = 2e5 x 0.0033 x (1 - 0.8 x 45 / 56.32) = 660 x 0.360795 = 238.1 MPa
+//   Mu = 14.3 x 200 x 56.32 x (160 - 28.16) + 238.12 x 226 x (160 - 45) - 360 x 603 x 32
+//      = 21.236e6 + 6.189e6 - 6.947e6 = 20.48 kN*m, (20.48 - 18.02) / 18.02 = 13.7 %
+//   (the branch below 2a' it took before: 360 x 603 x 83 + 215 x 480 x 115 = 29.89 kN*m)
+TEST(Type406, ZoneBeyondTheLimitAndBelowTwiceCoverIsHeld) {
+  Session s;
+  Beam x = plate(480);
+  x.b = 200, x.h = 160, x.a = 32, x.ap = 45, x.As0 = 603, x.As0p = 226;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 原梁能承担弯矩 Mu0=        18.0kN·m",
+      " ξ=0.6526>0.85ξb=0.4400, 是超筋梁，取x=0.85ξbh0=   56.3mm",
+      " x=0.85ξb×h0<2a\"= 90mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
+      "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80× 45/  56.32)= 238.1N/mm^2",
+      " x=     56.3mm,弯矩提高     13.7%, Mu=    20.48kN·m",
+  });
+  EXPECT_EQ(result.find("对受压钢筋合力点起矩"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "x=56.3mm,弯矩提高=13.7%, Mu=20.48kN·m,Lsp≥ 1703.5mm");
+  expect_in_order(s.book("L1", 406), {
+      R"($M_u=\alpha_1f_{c0}bx(h-x/2)+\sigma^,_sA^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a$\\[9pt])",
+      R"(\indent$=1.00\times14.3\times 200\times   56.3\times( 160-   56.3/2)+ 238.1\times  226.0\times( 160- 45)+215.\times    0.0\times 160-360.\times  603.0\times 32=       20.48kN\bullet m$\\[9pt])",
+  });
+  expect_typesets(s, "L1");
+}

@@ -255,3 +255,43 @@ TEST(Type413, TeeOfTheSecondKindPrintsTheFirstRootBeforeItsFactor) {
       " ξ=  0.240≤0.85ξb=0.4400, 满足要求。",
   });
 }
+
+// A zone beyond the limit depth and shallower than 2a' is held at the limit
+// first (GB50367-2013 9.2.3), never taken about the compression bars with the
+// bars and the angles at yield (6.2.14), which such a zone does not give; the
+// compression bars take their plane-section stress (GB50010-2010 6.2.8-1).
+// Rectangle 300 x 300, a 40 (h0 260), a' 80 (2a' 160), C30, HRB400 1964 mm2
+// below and 1017 above, two L50x5 (Asp 960, a_a 9.2), no moment at bonding:
+//   Mu0 = 360 x 1964 x (260 - 80) = 127.27 kN*m (x = 79.5 < 2a')
+//   x0 = (215 x 960 + 360 x (1964 - 1017)) / (14.3 x 300) = 547320 / 4290 = 127.6
+//   psi0 = (0.00264 x 290.8 / 127.58 - 0.0033) / (215 / 206000) > 1 -> 1
+//   xi = 127.6 / 260 = 0.4907 > 0.85 xi_b = 0.4400: x = 0.44 x 260 = 114.4
+//   sigma's = 2e5 x 0.0033 x (1 - 0.8 x 80 / 114.4) = 660 x 0.440559 = 290.8 MPa
+//   Mu = 4290 x 114.4 x (300 - 57.2) + 290.77 x 1017 x (300 - 80) - 360 x 1964 x 40
+//        - 215 x 960 x 9.2 = 119.160e6 + 65.057e6 - 28.282e6 - 1.899e6 = 154.04 kN*m
+//   (154.04 - 127.27) / 127.27 = 21.0 %
+//   (the branch below 2a' it took before: 127.27 + 215 x 960 x (290.8 - 80) / 1e6
+//   = 170.78 kN*m)
+TEST(Type413, ZoneBeyondTheLimitAndBelowTwiceCoverIsHeld) {
+  Session s;
+  Beam x = angles(1);
+  x.b = 300, x.h = 300, x.a = 40, x.ap = 80, x.As0 = 1964, x.As0p = 1017;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 原梁能承担弯矩 Mu0=       127.3kN·m",
+      " ξ=0.4907>0.85ξb=0.4400, 是超筋梁，取x=0.85ξbh_0=  114.4mm",
+      " x=0.85ξb×h0<2a\"=160mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
+      "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80× 80/ 114.40)= 290.8N/mm^2",
+      " x=    114.4mm,弯矩提高     21.0%, Mu=   154.04kN·m",
+  });
+  EXPECT_EQ(result.find("对受压钢筋合力点"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "x=114.4mm,弯矩提高     21.0%, Mu=   154.04kN·m,Lsp≥ 1703.5mm");
+  expect_in_order(s.book("L1", 413), {
+      R"($M_u=\alpha_1f_{c0}bx(h-x/2)+\sigma^,_sA^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a-\psi_{sp}f_{sp}A_{sp}a_a$\\[9pt])",
+      R"(\indent$=1.00\times14.3\times 300\times  114.4\times( 300-  114.4/2)+ 290.8\times 1017.0\times( 300- 80)$\\[9pt])",
+      R"(\indent$=      154.04kN\bullet m$\\[9pt])",
+  });
+  expect_typesets(s, "L1");
+}

@@ -477,3 +477,29 @@ TEST(Type501, HandCheckedBranches) {
     expect_typesets(s, c.beam.name);
   }
 }
+
+// A zone beyond the limit and shallower than 2a': refused by the limit
+// (GB50367-2013 10.2.2), the branch about the compression bars never named.
+// 250 x 200, a 35 (h0 165), a' 45 (2a' 90), As = A's = 2945, M 172.
+//   Mu0 = 360 x 2945 x (165 - 45) = 127.22 kN*m (x0 = 0 < 2a'); r = 35.2 %
+//   F = 172e6 + 360 x 2945 x 35 - 360 x 2945 x 155 = 44776000
+//   x = 200 [1 - sqrt(1 - 2 x 44776000 / (3575 x 200^2))] = 200 (1 - 0.611361) = 77.7
+//   xi = 77.73 / 165 = 0.471 > 0.85 xi_b = 0.4400, though x < 2a' = 90
+TEST(Type501, ZoneBeyondTheLimitBelowTwiceCoverIsRefused) {
+  Session s;
+  Beam x;
+  x.h = 200, x.a = 35, x.ap = 45, x.As = 2945, x.Asp = 2945, x.M = 172;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 原梁能承担弯矩 Mu0=       127.2kN·m",
+      " x=    77.7mm",
+      " ξ>0.85ξb=0.4400, 取ξ=0.4400,x=   72.6mm",
+      " ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区粘纤维加固。",
+  });
+  EXPECT_EQ(result.find("对受压钢筋合力点取矩"), std::string::npos);
+  EXPECT_EQ(s.book("L501", 501).find("对受压钢筋合力点取矩"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区粘纤维加固。");
+  expect_typesets(s, "L501");
+}

@@ -253,3 +253,40 @@ TEST(Type801, FirstLoadingClassAUsesTheOlderCodeValues) {
   });
   expect_typesets(s, "L801");
 }
+
+// First loading with the zone held at xi_b h shallower than 2a': the
+// compression bars take their plane-section stress in the held compression
+// (GB50010-2010 6.2.8-1 in 6.2.10), not f'y. 250 x 200, a 35 (h0 165),
+// a' 70 (2a' 140), C30, As 1240 and A's 402 of HRB400, no M0k; mesh of 8 mm
+// bars (item 4, fmy 360, 50.3 mm2) at 60 on the soffit and 50 on the sides,
+// mortar fmc 14.3, 10 mm thick.
+//   Existing: x = 360 x 838 / 3575 = 84.4 < 2a': Mu0 = 360 x 1240 x 95 = 42.41
+//   Asm = (250/60 + 1) x 50.3 = 259.9; Asm1 = 402.4; x = 115.1 > xi_b h = 0.517647 x 200 = 103.53
+//   sigma's = 2e5 x 0.0033 x (1 - 0.8 x 70 / 103.53) = 660 x 0.459094 = 303.0 MPa
+//   C = (3575 + 2 x 14.3 x 10) x 103.53 + 303.0 x 402 = 399727 + 121806 = 521.5 kN
+//   T3 = 0.8 x 360 x 402.4 x (200 - 103.53) / 200 = 55900;
+//   T = 360 x 1240 + 360 x 259.88 + 55900 = 446400 + 93558 + 55900 = 595.9 kN
+//   dT = (446400 x 165 + 93558 x 200 + 55900 x 161.41) / 595858 = 170.16
+//   xc = (399727 x 51.76 + 121806 x 70) / 521533 = 56.02
+//   Mu = 521533 x (170.16 - 56.02) = 59.53 kN*m (61.82 with A's at f'y)
+TEST(Type801, FirstLoadingHeldZoneBelowTwiceCover) {
+  Session s;
+  Beam x;
+  x.h = 200, x.a = 35, x.ap = 70, x.As = 1240, x.Asp = 402, x.M0k = 0;
+  x.mesh_item = 4, x.diameter_item = 3, x.soffit = 60, x.side = 50, x.mortar_item = 1, x.t = 10;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 原梁能承担弯矩 Mu0=        42.4kN·m",
+      " 据CECS242-2016公式(5.3.1-2),x=  115.1mm",
+      " x=  115.1mm>ξb×h=  103.5mm, 按CECS242-2016第5.3.1条取x=ξb×h=  103.5mm, 受拉钢筋未达屈服，其合力与受压区合力平衡",
+      " x=ξb×h<2a\"=140mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
+      "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80× 70/ 103.53)= 303.0N/mm^2",
+      " C=    521.5kN, T=    595.9kN, C/T= 0.875, Mu=C(dT-xc)=  59.53kN·m",
+      " 一次受力计算,x= 103.5mm, Mu=   59.53kN·m",
+  });
+  expect_in_order(s.book("L801", 801), {
+      R"($C=(\alpha_1f_cb+2\alpha_1f_{mc}t_1)x+\sigma^,_sA^,_s$,\ $T=f_yA_s+f_{my}A_{sm}+0.8f_{my1}A_{sm1}(h-x)/h$\\[9pt])",
+  });
+  expect_typesets(s, "L801");
+}

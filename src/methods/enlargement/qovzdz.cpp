@@ -342,27 +342,32 @@ bool solve(Report& rp, float A, float B, float C, int h0, int ap, float& x) {
   return true;
 }
 
-// x < 2a' (GB50010-2010 6.2.14 in the form of GB50367-2013 5.2.3): the
-// compression bars do not yield; moments about them, the existing bars
-// (yielding in so shallow a zone) at h01 and the added ones at h0:
-// Mu = [fy0 As0 (h01 - a') + alpha_s fy As (h0 - a')] / gamma_Ra.
-float capacity_about_compression_bars(Report& rp, const Beam& m, float x, float As) {
+// x < 2a' (GB50010-2010 6.2.14 in the form of GB50367-2013 5.2.3), the
+// zone within its limit xi_b h0 (a zone beyond it is refused before this
+// branch: it does not yield the tension bars this branch takes at yield):
+// the compression bars do not yield; moments about them, the existing bars
+// at h01 at their stress s0 (fy0, or sigma_s0 by plane sections where x/h01
+// passes xi_b0) and the added ones at h0:
+// Mu = [s0 As0 (h01 - a') + alpha_s fy As (h0 - a')] / gamma_Ra.
+float capacity_about_compression_bars(Report& rp, const Beam& m, float x, float As, float s0) {
   basis::flexure::write_below_twice_cover(rp, x, m.ap);
   const float gamma = m.seismic ? m.gra : 1.0f;
+  const bool y = s0 == m.fy0;
   const double Mu = basis::branches::moment_about_compression_bars(
-                        {{static_cast<double>(m.fy0) * m.As0, static_cast<double>(m.h01)},
+                        {{static_cast<double>(s0) * m.As0, static_cast<double>(m.h01)},
                          {0.9 * m.fy * As, static_cast<double>(m.h0)}},
                         m.ap) /
                     gamma;
   rp.book(R"(4、计算截面受弯承载力$M_u$\\[7pt])");
-  rp.book({m.seismic ? "$M_u=[" : "$M_u=", R"(f_{y0}A_{s0}(h_{01}-a^,)+\alpha_sf_yA_s(h_0-a^,))",
-           m.seismic ? R"(]/\gamma_{Ra})" : "", R"($\\[9pt])"});
-  rp.book({R"(\indent$=)", m.seismic ? "[" : "", F(m.fy0, 4, 0), R"(\times)", F(m.As0, 9, 1),
+  rp.book({m.seismic ? "$M_u=[" : "$M_u=", y ? "f_{y0}A_{s0}" : R"(\sigma_{s0}A_{s0})",
+           R"((h_{01}-a^,)+\alpha_sf_yA_s(h_0-a^,))", m.seismic ? R"(]/\gamma_{Ra})" : "", R"($\\[9pt])"});
+  rp.book({R"(\indent$=)", m.seismic ? "[" : "", y ? F(s0, 4, 0) : F(s0, 6, 1), R"(\times)", F(m.As0, 9, 1),
            R"(\times()", I(m.h01, 4), "-", I(m.ap, 3), R"()+0.9\times)", F(m.fy, 4, 0),
            R"(\times)", basis::Ffit(As, 7, 1), R"(\times()", I(m.h0, 4), "-", I(m.ap, 3), ")",
            m.seismic ? "]/" + F(m.gra, 6, 4) : "", "=", basis::Ffit(Mu / M6, 9, 2),
            R"(kN\bullet m$\\[9pt])"});
-  rp.result({std::string(" Mu=") + (m.seismic ? "[" : "") + "Fy0×As0×(h01-a\")+αs×Fy×As×(h0-a\")" +
+  rp.result({std::string(" Mu=") + (m.seismic ? "[" : "") + (y ? "Fy0" : "σs0") +
+                 "×As0×(h01-a\")+αs×Fy×As×(h0-a\")" +
                  (m.seismic ? "]/γRa" : "") + "=",
              basis::Ffit(Mu / M6, 9, 2), "kN·m"});
   return static_cast<float>(Mu);
@@ -544,6 +549,27 @@ void close_check(Report& rp, const Beam& m, float x, float Mu, std::string& brie
   brief = "x=" + basis::Ffit(x, 7, 1) + "mm, 加固后梁Mu=" + F(Mu / M6, 8, 1) + "kN·m,x/h0=" + F(xh0, 5, 3);
 }
 
+// Code 102, the depth x found (and found again where the existing bars do
+// not yield): the stress s0 of the existing bars, then the limit
+// x <= xi_b h0 (GB50367-2013 5.2.3) before the branch x < 2a' is tried. A
+// zone beyond the limit is refused; it is never the branch about the
+// compression bars, which takes the tension bars at yield (GB50010-2010
+// 6.2.14) where such a zone does not yield them. True when the check ends
+// here: refused, or the branch x < 2a' taken and closed (Mu its capacity).
+bool limited_or_about_bars(Report& rp, const Beam& m, float x, float As, float xib, float xib0,
+                           float& s0, float& Mu, std::string& brief) {
+  const bool about_bars = basis::branches::below_twice_cover(x, m.ap, m.Asp0);
+  // A zone of no depth (the compression bars outweigh the tension): the
+  // existing bars yield, no ratio x/h01 to print.
+  s0 = about_bars && !(x > 0.0f) ? m.fy0 : existing_bar_stress(rp, m, x, xib0);
+  if (!within_limit(rp, x, xib, m.h0, 9, brief)) return true;
+  if (!about_bars) return false;
+  within_limit_lines(rp, xib, m.h0);
+  Mu = capacity_about_compression_bars(rp, m, x, As, s0);
+  close_check(rp, m, x, Mu, brief);
+  return true;
+}
+
 // Code 102: the capacity of the enlarged section with the given added bars.
 void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float xib,
            std::string& brief) {
@@ -566,13 +592,8 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
       rp.result({" x=(Fy0×As0+αs×Fy×As-F\"y0×A\"s0)/(α1×Fc×b)=", basis::Ffit(x, 7, 1), "mm"});
     else
       rp.result(" x=(Fy0×As0+αs×Fy×As-F\"y0×A\"s0)/(α1×Fc×b)≤0");
-    if (basis::branches::below_twice_cover(x, m.ap, m.Asp0)) {
-      Mu = capacity_about_compression_bars(rp, m, x, As);
-      return close_check(rp, m, x, Mu, brief);
-    }
     x = check_depth(rp, m, As, x, xib0);
-    s0 = existing_bar_stress(rp, m, x, xib0);
-    if (!within_limit(rp, x, xib, m.h0, 9, brief)) return;
+    if (limited_or_about_bars(rp, m, x, As, xib, xib0, s0, Mu, brief)) return;
     rp.book(R"(4、计算截面受弯承载力$M_u$\\[7pt])");
     within_limit_lines(rp, xib, m.h0);
     Mu = (0.9f * m.fy * As * (m.h0 - x / 2) + s0 * m.As0 * (m.h01 - x / 2) +
@@ -606,10 +627,6 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
     else
       rp.result(" x=[Fy0×As0+αs×Fy×As-F\"y0×A\"s0]/(α1×Fc×b\"f)≤0");
     bool web = x > m.hf;
-    if (!web && basis::branches::below_twice_cover(x, m.ap, m.Asp0)) {
-      Mu = capacity_about_compression_bars(rp, m, x, As);
-      return close_check(rp, m, x, Mu, brief);
-    }
     if (web) {
       rp.result(" x>h\"f, 重新计算x");
       rp.book(R"($x>h^,_f$,\ 重新计算$x$\\[9pt])");
@@ -623,19 +640,15 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
       rp.book({R"(\indent$=)", basis::Ffit(x, 6, 1), R"(mm$\\[9pt])"});
       rp.result({" x=[Fy0×As0+αs×Fy×As-F\"y0×A\"s0", "-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc×b)=",
                  basis::Ffit(x, 7, 1), "mm"});
-      // The web's zone below a flange thinner than 2a'.
-      if (basis::branches::below_twice_cover(x, m.ap, m.Asp0)) {
-        Mu = capacity_about_compression_bars(rp, m, x, As);
-        return close_check(rp, m, x, Mu, brief);
-      }
     }
     x = check_depth(rp, m, As, x, xib0);
     web = x > m.hf;
-    s0 = existing_bar_stress(rp, m, x, xib0);
+    // GB50367-2013 5.2.3-3: the flanged section is limited as the rectangular
+    // one; the web's zone below a flange thinner than 2a' is the branch about
+    // the compression bars as the flange's is.
+    if (limited_or_about_bars(rp, m, x, As, xib, xib0, s0, Mu, brief)) return;
     rp.result(" 4、计算截面受弯承载力Mu");
     rp.book(R"(4、计算截面受弯承载力$M_u$\\[7pt])");
-    // GB50367-2013 5.2.3-3: the flanged section is limited as the rectangular one.
-    if (!within_limit(rp, x, xib, m.h0, 9, brief)) return;
     within_limit_lines(rp, xib, m.h0);
     const bool y = s0 == m.fy0;
     const std::string sv = y ? F(s0, 4, 0) : F(s0, 6, 1);

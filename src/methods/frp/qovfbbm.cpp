@@ -423,19 +423,11 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
     }
   }
 
-  // 10. x < 2a' with compression bars (GB50010-2010 6.2.14 in the form of
-  // GB50367-2013 10.2.3): the bars do not yield, the sheet's area comes from
-  // the moments about them (step 13). The strain factor is taken at x = 2a',
-  // the zone those moments assume, the least strain the sheet is counted on
-  // for; the relative depth is that of the zone found.
+  // 10. The zone found: x < 2a' with compression bars is the branch about
+  // them (step 10b), once its relative depth is within the limit (step 11):
+  // a zone beyond it is refused, never taken about the compression bars.
   const bool bars_govern = !rope && Asp >= 0.1f && x < 2.0f * static_cast<float>(ap);
   const float x_found = x;
-  if (bars_govern) {
-    flexure::write_below_twice_cover(rp, x_found, ap);
-    rp.book({R"($\psi_f$按$x=2a^,=)", Ifit(2 * ap, 1), R"(mm$计算\\[9pt])"});
-    rp.result({" ψf按x=2a\"=", Ifit(2 * ap, 1), "mm计算"});
-    x = 2.0f * static_cast<float>(ap);
-  }
 
   // 11. Relative depth against 0.85 xi_b (GB50367-2013 10.2.2).
   const float xib = CKMAX(grade, in.IS0);
@@ -459,6 +451,18 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
     rp.book(R"($\xi>0.85\xi_b$原截面(接近)超筋不能仅在受拉区)" + what + R"(\\[9pt])");
     finish(rp, "ξ>0.85ξb,原截面(接近)超筋不能仅在受拉区" + what);
     return;
+  }
+
+  // 10b. x < 2a' with compression bars (GB50010-2010 6.2.14 in the form of
+  // GB50367-2013 10.2.3): the bars do not yield, the sheet's area comes from
+  // the moments about them (step 13). The strain factor is taken at x = 2a',
+  // the zone those moments assume, the least strain the sheet is counted on
+  // for; the relative depth is that of the zone found.
+  if (bars_govern) {
+    flexure::write_below_twice_cover(rp, x_found, ap);
+    rp.book({R"($\psi_f$按$x=2a^,=)", Ifit(2 * ap, 1), R"(mm$计算\\[9pt])"});
+    rp.result({" ψf按x=2a\"=", Ifit(2 * ap, 1), "mm计算"});
+    x = 2.0f * static_cast<float>(ap);
   }
 
   // 12. Initial strain of the moment acting at strengthening (10.2.8).

@@ -9,6 +9,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "platform/fortran.h"
 #include "methods/prestress/spcb303_steps.h"
 
 namespace qov::prestress {
@@ -84,14 +85,15 @@ float two_bar(Report& rp, const Section& s) {
 // 6.2.10): f'y, or where the held zone is shallower than 2a' their
 // plane-section stress (6.2.8-1), with its line. A held zone is never the
 // branch about the compression bars: the tension steel is below yield there.
-float held_bar_stress(Report& rp, const Check303& c, const Section& s, float x) {
+float held_bar_stress(Report& rp, const Check303& c, const Section& s, float x,
+                      const basis::flexure::HeldDepthNames& held = {"x=0.85ξb×h0", R"(x=0.85\xi_bh_0)", "x",
+                                                                    "x"}) {
   if (!s.top_bars() || !(x < 2.0f * s.ap2)) return s.fy;
   const float grade = static_cast<float>(c.in.IC0);
   const float beta1 = basis::stress_block(grade).beta1, ecu = basis::eps_cu(grade), Es = basis::GETES(c.in.IS0);
   const float sp =
       static_cast<float>(basis::branches::held_zone_compression_stress(x, s.ap2, beta1, ecu, Es, s.fy, s.fy));
-  basis::flexure::write_held_bar_stress(rp, {"x=0.85ξb×h0", R"(x=0.85\xi_bh_0)", "x", "x"}, x, s.ap2, beta1, ecu,
-                                        Es, sp);
+  basis::flexure::write_held_bar_stress(rp, held, x, s.ap2, beta1, ecu, Es, sp);
   return sp;
 }
 
@@ -234,6 +236,63 @@ std::string basket_first_terms(const Section& s, float x) {
 const char* const kBasketFormula =
     R"($M_u=\sigma_{pu}A_p(h_p-x/2)+f_yA_s(h_0-x/2)+f^,_yA^,_s(x/2-a^,)+\alpha_1f_{c0}(b^,_f-b)h^,_f(x/2-u-h^,_f/2)$\\[9pt])";
 
+// The basket section's zone beyond its limit xi_b h0 = 0.4 h0 (T/CECS
+// 1111-2022 5.2.1), whichever depth the balance gave it (in the web above
+// the ledges, within them or below them): the zone is held at 0.4 h0 and the
+// tie no longer reaches sigma_pu with it. The compression the held zone
+// develops is what the tension balances, and the moments are taken about the
+// tie, as GB50367-2013 (7.2.3-1) takes them for the rectangle (the tie's
+// force left free):
+//   Mu = a1 fc b x (hp - x/2) + a1 fc (b'f - b) t (hp - u - t/2)
+//        + sigma's A's (hp - a') - fy As (hp - h0),
+// t = min(x - u, h'f) the depth of the ledges within the held zone (none
+// where the zone ends above them), sigma's = f'y, or below 2a' the
+// compression bars' plane-section stress (GB50010-2010 6.2.8-1 in 6.2.10).
+// A held zone is never the branch about the compression bars.
+float basket_held(Report& rp, Check303& c, const Section& s) {
+  const float x = 0.4f * static_cast<float>(s.h0);
+  rp.result({" 取x=ξb×h0=0.4×", I(s.h0, 4), "=", F(x, 8, 1), "mm"});
+  c.brief = line({"取x=ξb×h0=0.4×", I(s.h0, 4), "=", F(x, 8, 1), "mm"});
+  rp.book({R"(据T/CECS 1111-2022第5.2.1条$x>\xi_bh_0$取$x=\xi_bh_0=0.4\times)", I(s.h0, 4),
+           "mm=", F(x, 7, 1), R"(mm$\\[9pt])"});
+  const float u = static_cast<float>(s.u), hf = static_cast<float>(s.hf);
+  // The ledges' depth within the held zone: all of h'f, part of it, or none.
+  const bool full = x >= u + hf, none = !(x > u);
+  const float t = full ? hf : none ? 0.0f : x - u;
+  const float sp = held_bar_stress(rp, c, s, x, {"x=ξb×h0", R"(x=\xi_bh_0)", "x", "x"});
+  const bool plane = sp != s.fy;
+  const float ledge = s.a1 * s.fc * (s.bf - s.b) * t * (s.hp - u - t / 2.0f);
+  const float Mu = s.a1 * s.fc * s.b * x * (s.hp - x / 2.0f) + ledge + sp * s.Asp * (s.hp - s.ap2) -
+                   s.fy * s.As * (s.hp - static_cast<float>(s.h0));
+  const char* const bars_book = plane ? R"(\sigma^,_sA^,_s)" : "f^,_yA^,_s";
+  const char* const bars_result = plane ? "σ\"sA\"s" : "F\"yA\"s";
+  const std::string ledge_book = full ? R"(+\alpha_1f_{c0}(b^,_f-b)h^,_f(h_p-u-h^,_f/2))"
+                                 : none ? ""
+                                        : R"(+\alpha_1f_{c0}(b^,_f-b)(x-u)(h_p-u-(x-u)/2))";
+  const std::string ledge_result = full ? "+α1×Fc0×(b\"f-b)h\"f(hp-u-h\"f/2)"
+                                   : none ? ""
+                                          : "+α1×Fc0×(b\"f-b)(x-u)(hp-u-(x-u)/2)";
+  rp.result(" 受压区高度受限，预应力筋未达σpu，对预应力筋合力点取矩");
+  rp.book(R"(受压区高度受限，预应力筋未达$\sigma_{pu}$，对预应力筋合力点取矩\\[9pt])");
+  rp.book({R"($M_u=\alpha_1f_{c0}bx(h_p-x/2))", ledge_book, "+", bars_book, R"((h_p-a^,)-f_yA_s(h_p-h_0)$\\[9pt])"});
+  std::string nums = line({"$=", F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(\times)",
+                           F(x, 7, 1), R"(\times()", I(s.hp, 4), "-", F(x, 7, 1), "/2)"});
+  if (full)
+    append(nums, {"+", F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times()", I(s.bf, 4), "-", I(s.b, 4),
+                  R"()\times)", I(s.hf, 3), R"(\times()", I(s.hp, 4), "-", I(s.u, 3), "-", I(s.hf, 3), "/2)"});
+  else if (!none)
+    append(nums, {"+", F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times()", I(s.bf, 4), "-", I(s.b, 4),
+                  R"()\times()", F(x, 7, 1), "-", I(s.u, 3), R"()\times()", I(s.hp, 4), "-", I(s.u, 3), "-(",
+                  F(x, 7, 1), "-", I(s.u, 3), ")/2)"});
+  rp.book(nums + R"($\\[9pt])");
+  rp.book({"$+", plane ? basis::Ffit(sp, 6, 1) : qov::Fw(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()",
+           I(s.hp, 4), "-", I(s.ap2, 3), ")-", F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), R"(\times()", I(s.hp, 4),
+           "-", I(s.h0, 4), ")=", F(Mu / kM, 12, 2), R"(kN\bullet m$\\[9pt])"});
+  rp.result({" Mu=α1×Fc0×b×x×(hp-x/2)", ledge_result, "+", bars_result, "(hp-a\")-FyAs(hp-h0)=", F(Mu / kM, 12, 2),
+             "kN·m"});
+  return Mu;
+}
+
 float basket(Report& rp, Check303& c, const Section& s) {
   const float h0 = static_cast<float>(s.h0);
   float x = (s.T + s.a1 * s.fc * (s.bf - s.b) * s.u) / (s.a1 * s.fc * s.bf);
@@ -248,6 +307,8 @@ float basket(Report& rp, Check303& c, const Section& s) {
   if (x >= static_cast<float>(s.u) && x <= static_cast<float>(s.u + s.hf)) {
     rp.book({"$", I(s.u, 3), R"(\leq x=)", F(x, 7, 1), R"(\leq)", I(s.u + s.hf, 4),
              R"($上式在适用范围内。\\[9pt])"});
+    // The limit 0.4 h0 holds for a zone within the ledges as below them.
+    if (x > 0.4f * h0) return basket_held(rp, c, s);
     // The ledge is compressed only over x - u, the depth the balance of x
     // gives it, its centroid at (u + x)/2: about x/2 the strip's lever is -u/2.
     const float strip = s.a1 * s.fc * (s.bf - s.b) * (x - static_cast<float>(s.u));
@@ -268,8 +329,10 @@ float basket(Report& rp, Check303& c, const Section& s) {
     rp.book({"$x=", F(x, 7, 1), "<u=", I(s.u, 4), R"($上式不在适用范围内。需要重新求解$x$\\[9pt])"});
     rp.result({" x=", F(x, 7, 1), "<u=", I(s.u, 4), ",上式不在适用范围内。需要重新求解x"});
     x = depth_in_web(rp, s);
-    // x < 2a' (T/CECS 1111-2022 5.2.1 as GB50010-2010 6.2.14): moments about
-    // the compression bars.
+    // The limit 0.4 h0 first (a zone beyond it is held, never the branch
+    // about the compression bars); then x < 2a' (T/CECS 1111-2022 5.2.1 as
+    // GB50010-2010 6.2.14): moments about the compression bars.
+    if (x > 0.4f * h0) return basket_held(rp, c, s);
     if (basis::branches::below_twice_cover(x, s.ap2, s.Asp)) {
       below_two_a(rp, s, x);
       return two_bar(rp, s);
@@ -288,35 +351,7 @@ float basket(Report& rp, Check303& c, const Section& s) {
   rp.result({" x=", F(x, 7, 1), ">u+h\"f=", I(s.u + s.hf, 4), ",上式不在适用范围内。需要重新求解x"});
   x = depth_below_flange(rp, s, 3);
   rp.result({" x={σpu×Ap+Fy0×As0-F\"y0×A\"s0-α1×Fc0×(b\"f-b)h\"f}/{α1×Fc0×b}=", F(x, 7, 1), "mm"});
-  if (x > 0.4f * h0) {
-    x = 0.4f * h0;
-    rp.result({" 取x=ξb×h0=0.4×", I(s.h0, 4), "=", F(x, 8, 1), "mm"});
-    c.brief = line({"取x=ξb×h0=0.4×", I(s.h0, 4), "=", F(x, 8, 1), "mm"});
-    rp.book({R"(据T/CECS 1111-2022第5.2.1条$x>\xi_bh_0$取$x=\xi_bh_0=0.4\times)", I(s.h0, 4),
-             "mm=", F(x, 7, 1), R"(mm$\\[9pt])"});
-    // With the zone held the tie no longer reaches sigma_pu with it: the
-    // compression the held zone develops is what the tension balances, and
-    // the moments are taken about the tie, as GB50367-2013 (7.2.3-1) takes
-    // them for the rectangle (the tie's force left free):
-    //   Mu = a1 fc b x (hp - x/2) + a1 fc (b'f - b) h'f (hp - u - h'f/2)
-    //        + f'y A's (hp - a') - fy As (hp - h0).
-    const float Mu = s.a1 * s.fc * s.b * x * (s.hp - x / 2.0f) +
-                     overhang * (s.hp - s.u - static_cast<float>(s.hf) / 2.0f) +
-                     s.fy * s.Asp * (s.hp - s.ap2) - s.fy * s.As * (s.hp - h0);
-    rp.result(" 受压区高度受限，预应力筋未达σpu，对预应力筋合力点取矩");
-    rp.book(R"(受压区高度受限，预应力筋未达$\sigma_{pu}$，对预应力筋合力点取矩\\[9pt])");
-    rp.book(R"($M_u=\alpha_1f_{c0}bx(h_p-x/2)+\alpha_1f_{c0}(b^,_f-b)h^,_f(h_p-u-h^,_f/2)+f^,_yA^,_s(h_p-a^,)-f_yA_s(h_p-h_0)$\\[9pt])");
-    rp.book({"$=", F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(\times)",
-             F(x, 7, 1), R"(\times()", I(s.hp, 4), "-", F(x, 7, 1), "/2)+", F(s.a1, 4, 2), R"(\times)",
-             F(s.fc, 4, 1), R"(\times()", I(s.bf, 4), "-", I(s.b, 4), R"()\times)", I(s.hf, 3),
-             R"(\times()", I(s.hp, 4), "-", I(s.u, 3), "-", I(s.hf, 3), R"(/2)$\\[9pt])"});
-    rp.book({"$+", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()", I(s.hp, 4), "-",
-             I(s.ap2, 3), ")-", F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), R"(\times()", I(s.hp, 4),
-             "-", I(s.h0, 4), ")=", F(Mu / kM, 12, 2), R"(kN\bullet m$\\[9pt])"});
-    rp.result({" Mu=α1×Fc0×b×x×(hp-x/2)+α1×Fc0×(b\"f-b)h\"f(hp-u-h\"f/2)+F\"yA\"s(hp-a\")-FyAs(hp-h0)=",
-               F(Mu / kM, 12, 2), "kN·m"});
-    return Mu;
-  }
+  if (x > 0.4f * h0) return basket_held(rp, c, s);
   const float Mu = s.spu * s.Ap * (s.hp - x / 2.0f) + s.fy * s.As * (h0 - x / 2.0f) +
                    s.fy * s.Asp * (x / 2.0f - s.ap2) +
                    overhang * (x / 2.0f - s.u - static_cast<float>(s.hf) / 2.0f);

@@ -2,6 +2,7 @@
 
 #include "basis/bmmu0.h"
 #include "basis/bmmu0ab.h"
+#include "basis/concrete_factors.h"
 #include "basis/fibre_wire_rope.h"
 #include "basis/flexure_increase.h"
 #include "basis/flexure_branches.h"
@@ -11,6 +12,7 @@
 #include "basis/seismic_section.h"
 #include "basis/tee_zone.h"
 #include "book/swritex.h"
+#include "platform/fortran.h"
 #include "book/texfigpc.h"
 #include "basis/flexure_lines.h"
 #include "methods/steel/flexure_lines.h"
@@ -167,7 +169,13 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     const float hpsi = static_cast<float>(angles ? h - aa : h);
     const char* H = angles ? "h_0" : "h";
     const char* const hs_name = angles ? "(h-aa)" : "h";
-    if (x0 < x2a || !(x0 > 0.0f)) {
+    // The limit depth 0.85 xi_b h0 (9.2.3-3) is tested before the branch
+    // x0 < 2a': a zone beyond it is held there (step 4), never taken about
+    // the compression bars with the tension steel at yield, which such a
+    // zone does not give.
+    const float hxi = static_cast<float>(limit_depth(h, a));
+    const float xifb = 0.85f * m.xib;
+    if (!(x0 > 0.0f) || (x0 < x2a && !(x0 > xifb * hxi))) {
       rp.book(R"($x_0<2a^,$,\ 取$\psi_{sp}=1$,\ 对受压钢筋合力点起矩，得：\\[5pt])");
       rp.result(" x0<2a\", 取ψsp=1, 对受压钢筋合力点起矩，得：");
       about_bars(1.0f);
@@ -267,8 +275,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       } else {
         // 4. Relative depth against 0.85 xi_b; an over-reinforced section is
         // held at 0.85 xi_b h0.
-        const float hxi = static_cast<float>(limit_depth(h, a));
-        const float xi = x / hxi, xifb = 0.85f * m.xib;
+        const float xi = x / hxi;
         if (xi <= xifb) {
           rp.result({" ξ=", F(xi, 7, 3), "≤0.85ξb=", F(xifb, 6, 4), ", 满足要求。"});
           rp.book({R"($\xi=\frac{x}{h_0}=\frac{)", Ffit(x, 7, 1), "}{", I(static_cast<int>(hxi), 4), "}=", F(xi, 7, 3),
@@ -308,17 +315,31 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         // The existing bars below the angles (a < a_a) add their moment
         // about the angles; above them (the usual case) they take it away.
         const bool bars_below = angles && !about_bars_h0 && a < aa;
+        // A held zone shallower than 2a': the compression bars at their
+        // plane-section stress (GB50010-2010 6.2.8-1 in 6.2.10), not f'y0.
+        float fyc = fy0;
+        std::string fyc_text = qov::Fw(fy0, 4, 0);
+        const char* fyc_book = "f^,_{y0}";
+        if (held && branches::below_twice_cover(x, ap, As0p)) {
+          const float beta1 = stress_block(static_cast<float>(in.fcu)).beta1, ecu = eps_cu(static_cast<float>(in.fcu));
+          fyc = static_cast<float>(branches::held_zone_compression_stress(x, ap, beta1, ecu, m.Es, fy0, fy0));
+          flexure::write_held_bar_stress(rp, {"x=0.85ξb×h0", R"(x=0.85\xi_bh_0)", "x", "x"}, x, ap, beta1, ecu, m.Es,
+                                         fyc);
+          fyc_text = Ffit(fyc, 6, 1);
+          if (fyc < 0.0f) fyc_text = "(" + fyc_text + ")";
+          fyc_book = R"(\sigma^,_s)";
+        }
         const int bw = tee_block_width(x, b, bf, hf);
         const bool flange = tee && bw == b;
         const float sum = fsp * Aspp * static_cast<float>(hd) +
-                          fy0 * As0p * static_cast<float>(hd - ap) +
+                          fyc * As0p * static_cast<float>(hd - ap) +
                           static_cast<float>(tee_zone_moment(x, a1 * fc0, b, bf, hf, hd)) -
                           (about_bars_h0 ? 0.0f : fy0 * As0 * static_cast<float>(a - aa));
         Mu = sum;
         const std::string web = std::string(tee && !flange ? "b^,_fx(" : "bx(") + Hd + "-x/2)";
         const std::string eq = std::string(R"(\alpha_1f_{c0})") + web +
                                (flange ? std::string(R"(+\alpha_1f_{c0}(b^,_f-b)h^,_f()") + Hd + "-h^,_f/2)" : "") +
-                               R"(+f^,_{y0}A^,_{s0}()" + Hd + R"(-a^,)+f^,_{sp}A^,_{sp})" + Hd +
+                               "+" + fyc_book + "A^,_{s0}(" + Hd + R"(-a^,)+f^,_{sp}A^,_{sp})" + Hd +
                                (about_bars_h0 ? ""
                                 : bars_below ? "+f_{y0}A_{s0}(a_a-a)"
                                 : angles     ? "-f_{y0}A_{s0}(a-a_a)"
@@ -331,7 +352,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         if (flange)
           append(s, {"+", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(bf - b, 4), R"(\times)",
                      I(hf, 4), R"(\times()", I(hd, 4), "-", I(hf, 4), "/2)"});
-        append(s, {"+", F(fy0, 4, 0), R"(\times)", F(As0p, 7, 1), R"(\times()", I(hd, 4), "-", I(ap, 3),
+        append(s, {"+", fyc_text, R"(\times)", F(As0p, 7, 1), R"(\times()", I(hd, 4), "-", I(ap, 3),
                    ")+"});
         append(s, {F(fsp, 4, 0), R"(\times)", F(Aspp, 7, 1), R"(\times)", I(hd, 4)});
         if (!about_bars_h0)

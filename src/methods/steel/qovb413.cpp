@@ -4,6 +4,7 @@
 
 #include "basis/kernel_lines.h"
 #include "basis/bmmu0.h"
+#include "basis/concrete_factors.h"
 #include "basis/equal_angles.h"
 #include "basis/flexure_branches.h"
 #include "basis/fibre_wire_rope.h"
@@ -12,6 +13,7 @@
 #include "basis/seismic_section.h"
 #include "basis/tee_zone.h"
 #include "book/swritex.h"
+#include "platform/fortran.h"
 #include "book/texfigpc.h"
 #include "basis/flexure_lines.h"
 #include "methods/steel/flexure_lines.h"
@@ -314,7 +316,12 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // them, the existing bars at h0, the angles at h - a_a and the steel on
     // the compression face (at the extreme fibre, yielding) a' above them:
     //   Mu = fy0 As0 (h0 - a') + psi_sp f_sp A_sp (h - a_a - a') + f'sp A'sp a'.
-    if (branches::below_twice_cover(x, ap, As0p)) {
+    // The limit depth 0.85 xi_b h0 is tested first: a zone beyond it is held
+    // there below, never taken about the compression bars with the bars and
+    // the angles at yield, which such a zone does not give.
+    const float xi = x / static_cast<float>(h0), xifb = 0.85f * m.xib;
+    const bool held = xi > xifb;  // x held at 0.85 xi_b h0 (over-reinforced)
+    if (!held && branches::below_twice_cover(x, ap, As0p)) {
       flexure::write_below_twice_cover(rp, x, ap);
       const float Mu = static_cast<float>(branches::moment_about_compression_bars(
           {{static_cast<double>(fy) * As0, static_cast<double>(h0)},
@@ -333,8 +340,6 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       depth.resize(depth.size() - 2);  // the "mm" the close writes
       return close(Mu, depth);
     }
-    const float xi = x / static_cast<float>(h0), xifb = 0.85f * m.xib;
-    const bool held = xi > xifb;  // x held at 0.85 xi_b h0 (over-reinforced)
     if (xi <= xifb) {
       rp.result({" ξ=", F(xi, 7, 3), "≤0.85ξb=", F(xifb, 6, 4), ", 满足要求。"});
       rp.book({R"($\xi=)", F(x, 6, 1), "/", I(h0, 4), "=", F(xi, 5, 3), R"( \leq \xi_{fb}=0.85\xi_b=0.85\times)",
@@ -355,26 +360,40 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
 
     // Capacity by moments about the soffit (9.2.3-1).
     rp.book(R"(由《混凝土结构加固设计规范》GB50367-2013式(9.2.3-1)\\[9pt])");
+    // A held zone shallower than 2a': the compression bars at their
+    // plane-section stress (GB50010-2010 6.2.8-1 in 6.2.10), not f'y0.
+    float fyc = fy;
+    std::string fyc_text = qov::Fw(fy, 4, 0);
+    std::string fyc_book = "f^,_{y0}";
+    if (held && branches::below_twice_cover(x, ap, As0p)) {
+      const float grade = static_cast<float>(in.fcu);
+      const float beta1 = stress_block(grade).beta1, ecu = eps_cu(grade);
+      fyc = static_cast<float>(branches::held_zone_compression_stress(x, ap, beta1, ecu, m.Es, fy, fy));
+      flexure::write_held_bar_stress(rp, {"x=0.85ξb×h0", R"(x=0.85\xi_bh_0)", "x", "x"}, x, ap, beta1, ecu, m.Es, fyc);
+      fyc_text = basis::Ffit(fyc, 6, 1);
+      if (fyc < 0.0f) fyc_text = "(" + fyc_text + ")";
+      fyc_book = R"(\sigma^,_s)";
+    }
     // The zone of a T section as the depth took it (GB50010-2010 6.2.11):
     // the flange width within h'f, else the web and the overhang at h'f/2.
     const int bw = tee_block_width(x, b, bf, hf);
     const bool overhang = tee && bw == b;
     const float Mu = static_cast<float>(tee_zone_moment(x, a1fc, b, bf, hf, h)) +
-                     fy * As0p * static_cast<float>(h - ap) + fsp * Aspp * static_cast<float>(h) -
+                     fyc * As0p * static_cast<float>(h - ap) + fsp * Aspp * static_cast<float>(h) -
                      fy * As0 * static_cast<float>(a) - psi * fsp * Asp * aa;
     if (!tee)
-      rp.book(R"($M_u=\alpha_1f_{c0}bx(h-x/2)+f^,_{y0}A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a-)"
+      rp.book(R"($M_u=\alpha_1f_{c0}bx(h-x/2)+)" + fyc_book + R"(A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a-)"
               R"(\psi_{sp}f_{sp}A_{sp}a_a$\\[9pt])");
     else
       rp.book(std::string(overhang ? R"($M_u=\alpha_1f_{c0}bx(h-x/2)+\alpha_1f_{c0}(b^,_f-b)h^,_f(h-h^,_f/2))"
                                    : R"($M_u=\alpha_1f_{c0}b^,_fx(h-x/2))") +
-              R"(+f^,_{y0}A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a-\psi_{sp}f_{sp}A_{sp}a_a$\\[9pt])");
+              "+" + fyc_book + R"(A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a-\psi_{sp}f_{sp}A_{sp}a_a$\\[9pt])");
     rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(bw, 4), R"(\times)", F(x, 7, 1),
              R"(\times()", I(h, 4), "-", F(x, 7, 1), "/2)",
              overhang ? line({"+", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4),
                               R"()\times)", I(hf, 4), R"(\times()", I(h, 4), "-", I(hf, 4), "/2)"})
                       : std::string(),
-             "+", F(fy, 4, 0), R"(\times)", F(As0p, 7, 1), R"(\times()",
+             "+", fyc_text, R"(\times)", F(As0p, 7, 1), R"(\times()",
              I(h, 4), "-", I(ap, 3), R"()$\\[9pt])"});
     rp.book({R"(\indent$+)", F(fsp, 4, 0), R"(\times)", F(Aspp, 7, 1), R"(\times)", I(h, 4), "-", F(fy, 5, 0),
              R"(\times)", F(As0, 7, 1), R"(\times)", I(a, 3), "-", F(psi, 7, 4), R"(\times)", F(fsp, 4, 0),

@@ -176,8 +176,9 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   }
 
   // 10. Compression bars and the relative depth.
+  // The relative depth is tested before the branch x < 2a' is named: a zone
+  // beyond the limit is refused, never taken about the compression bars.
   const bool about_bars = basis::branches::below_twice_cover(x, ap, Asp) && bars;
-  if (about_bars) basis::flexure::write_below_twice_cover(rp, x, ap);
   const float xi = x / static_cast<float>(h0);
   if (x < 0.0f)
     rp.book(R"($\xi=\frac{x}{h_0}<0)");
@@ -204,6 +205,8 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   } else {
     rp.book(R"($\\[9pt])");
   }
+
+  if (about_bars) basis::flexure::write_below_twice_cover(rp, x, ap);
 
   // 11. The rope area.
   rp.result(" 3、计算加固梁底所需钢丝绳截面积");

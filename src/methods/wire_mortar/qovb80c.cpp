@@ -57,6 +57,23 @@ std::string diameter_text(int IDG) {
   return IDG == 7 ? std::string("6.5") : line({I(IDG, 2)});
 }
 
+// The compression bars' stress in a zone held at its limit x (GB50010-2010
+// 6.2.10): f'y, or where the held zone is shallower than 2a' their
+// plane-section stress (6.2.8-1, beta1 0.8 and eps_cu 0.0033 as CECS242-2016
+// takes them), with its line (`held` the held depth's names). A held zone is
+// never the branch about the compression bars: the tension steel is below
+// yield there.
+float held_bar_stress(Report& rp, const Hpfl& s, float x, const basis::flexure::HeldDepthNames& held) {
+  if (!basis::branches::below_twice_cover(x, s.ap, s.Asp)) return s.fy;
+  const float sp =
+      static_cast<float>(basis::branches::held_zone_compression_stress(x, s.ap, 0.8, kEcu, s.Es, s.fy, s.fy));
+  basis::flexure::write_held_bar_stress(rp, held, x, s.ap, 0.8f, kEcu, s.Es, sp);
+  return sp;
+}
+
+// The compression bars' force as C's line names it.
+const char* held_bars_book(float sp, const Hpfl& s) { return sp == s.fy ? "f^,_yA^,_s" : R"(\sigma^,_sA^,_s)"; }
+
 // First loading, CECS242-2016 5.3.1; returns the summary.
 // The branch that took the capacity about the compression bars, named in
 // the closing lines in place of a root below zero.
@@ -136,8 +153,9 @@ std::string first_loading(Report& rp, const Hpfl& s) {
     // (concrete, side mortar and compression bars) balances it at the levels of
     // the tension forces, each scaled by C / T:
     //   Mu = C (dT - xc), xc the depth of C, dT that of the tension.
+    const float sp = held_bar_stress(rp, s, x, {"x=ξb×h", R"(x=\xi_bh_{m0})", "x", "x"});
     const float Cc = (s.alpha1 * s.fc * s.b + 2 * s.alpha1 * s.fmc * s.t1) * x;
-    const float Cs = s.fy * s.Asp, C = Cc + Cs;
+    const float Cs = sp * s.Asp, C = Cc + Cs;
     const float xc = (Cc * x / 2 + Cs * s.ap) / C;
     const float T = s.fy * s.As + s.fmy * s.Asm + T3;
     Mu = static_cast<float>(basis::branches::moment_at_depth_limit(
@@ -145,7 +163,8 @@ std::string first_loading(Report& rp, const Hpfl& s) {
                      {static_cast<double>(s.fmy) * s.Asm, static_cast<double>(s.h)},
                      {T3, 0.6 * s.h + 0.4 * x}})) /
          g;
-    rp.book(R"($C=(\alpha_1f_cb+2\alpha_1f_{mc}t_1)x+f^,_yA^,_s$,\ $T=f_yA_s+f_{my}A_{sm}+0.8f_{my1}A_{sm1}(h-x)/h$\\[9pt])");
+    rp.book(std::string(R"($C=(\alpha_1f_cb+2\alpha_1f_{mc}t_1)x+)") + held_bars_book(sp, s) +
+            R"($,\ $T=f_yA_s+f_{my}A_{sm}+0.8f_{my1}A_{sm1}(h-x)/h$\\[9pt])");
     rp.book({"$C=", basis::Ffit(C / 1e3f, 9, 1), R"(kN,\ T=)", basis::Ffit(T / 1e3f, 9, 1), R"(kN,\ C/T=)",
              F(C / T, 6, 3), R"($,\ 受拉钢筋及网筋按$C/T$达到的应力与受压区合力平衡\\[9pt])"});
     rp.book({s.seismic ? "$M_u=C(d_T-x_c)/\\gamma_{Ra}=" : "$M_u=C(d_T-x_c)=", basis::Ffit(Mu / 1e6, 7, 2),
@@ -230,8 +249,9 @@ std::string held_at_bars_limit(Report& rp, const Hpfl& s, float esm0, float x_fo
   basis::flexure::write_depth_held(rp, x_found, x, "ξb0×h0", R"(\xi_{b0}h_0)", "CECS242-2016第5.3.3条");
   const float sm = static_cast<float>(basis::branches::plane_section_stress(x, s.h, 0.8, kEcu, s.Esm, s.fmy, 0.0, esm0));
   const float T3 = 0.4f * sm * s.Asm1 * (s.h - x) / s.h;  // the side mesh below the zone
+  const float sp = held_bar_stress(rp, s, x, {"x=ξb0×h0", R"(x=\xi_{b0}h_0)", "x", "x"});
   const float Cc = (s.alpha1 * s.fc * s.b + 2 * s.alpha1 * s.fmc * s.t1) * x;
-  const float Cs = s.fy * s.Asp, C = Cc + Cs;
+  const float Cs = sp * s.Asp, C = Cc + Cs;
   const float xc = (Cc * x / 2 + Cs * s.ap) / C;
   const float T = s.fy * s.As + sm * s.Asm + T3;
   const float Mu = static_cast<float>(basis::branches::moment_at_depth_limit(
@@ -240,7 +260,7 @@ std::string held_at_bars_limit(Report& rp, const Hpfl& s, float esm0, float x_fo
                                {T3, x / 2.0 + (2.2 * s.h - 0.7 * x) / 3.0}})) /
                    g;
   rp.book({R"($\sigma_{sm}=E_{sm}[\epsilon_{cu}(0.8h/x-1)-\epsilon_{sm0}]=)", basis::Ffit(sm, 6, 1),
-           R"(MPa$,\ $C=(\alpha_1f_cb+2\alpha_1f_{mc}t_1)x+f^,_yA^,_s=)", basis::Ffit(C / 1e3f, 9, 1),
+           R"(MPa$,\ $C=(\alpha_1f_cb+2\alpha_1f_{mc}t_1)x+)", held_bars_book(sp, s), "=", basis::Ffit(C / 1e3f, 9, 1),
            R"(kN$,\ $T=f_yA_s+\sigma_{sm}[A_{sm}+0.4A_{sm1}(h-x)/h]=)", basis::Ffit(T / 1e3f, 9, 1), R"(kN$\\[9pt])"});
   rp.book({s.seismic ? "$M_u=C(d_T-x_c)/\\gamma_{Ra}=" : "$M_u=C(d_T-x_c)=", basis::Ffit(Mu / 1e6, 7, 2),
            R"(kN\bullet m$\\[9pt])"});
