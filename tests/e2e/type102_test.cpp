@@ -218,7 +218,7 @@ TEST(Type102, ZoneBeyondTheLimitAndBelowTwiceCoverIsRefused) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
-      " ξb=0.8/(1+0.9*Fy/(0.0033×Es)+ε1/0.0033)=0.432",
+      " ξb=0.8/(1+0.9×Fy/(0.0033×Es)+ε1/0.0033)=0.432",
       " x=(Fy0×As0+αs×Fy×As-F\"y0×A\"s0)/(α1×Fc×b)=  115.2mm",
       " x/h01=  115.2/  250.0=0.461≤ξb0=0.550",
   });

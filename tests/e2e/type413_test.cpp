@@ -281,7 +281,7 @@ TEST(Type413, ZoneBeyondTheLimitAndBelowTwiceCoverIsHeld) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " 原梁能承担弯矩 Mu0=       127.3kN·m",
-      " ξ=0.4907>0.85ξb=0.4400, 是超筋梁，取x=0.85ξbh_0=  114.4mm",
+      " ξ=0.4907>0.85ξb=0.4400, 是超筋梁，取x=0.85ξb×h0=  114.4mm",
       " x=0.85ξb×h0<2a\"=160mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
       "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80× 80/ 114.40)= 290.8N/mm^2",
       " x=    114.4mm,弯矩提高     21.0%, Mu=   154.04kN·m",
