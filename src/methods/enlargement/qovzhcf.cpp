@@ -170,10 +170,13 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     const bool core_net = bars.net && !bars.band, band_net = bars.net && bars.band;
     const float Ac0 = core_net ? r.Ac0 - in.AS0 : r.Ac0, Az = band_net ? r.Azh - in.AS0 : r.Azh;
     const float Nu = 0.9f * phi * (ac * fc * Az + fc0 * Ac0 + fy0 * in.AS0) / 1000.0f;
-    rp.result({" Nu=0.9φ[Fc0×", core_net ? "(Ac0-As0)" : "Ac0", "+αcFc×", band_net ? "(Azh-As0)" : "Azh",
-               "+Fy0×As0]=", basis::Ffit(Nu, 9, 2), "kN"});
-    rp.book({R"($N=0.9\varphi(f_{c0})", core_net ? R"((A_{c0}-A^,_{s0}))" : "A_{c0}", R"(+\alpha_cf_c)",
-             band_net ? R"((A_{zh}-A^,_{s0}))" : "A_{zh}", R"(+f^,_{y0}A^,_{s0})$\\[9pt])"});
+    rp.result({core_net   ? " Nu=0.9φ[Fc0×(Ac0-As0)+αcFc×Azh+Fy0×As0]="
+               : band_net ? " Nu=0.9φ[Fc0×Ac0+αcFc×(Azh-As0)+Fy0×As0]="
+                          : " Nu=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=",
+               basis::Ffit(Nu, 9, 2), "kN"});
+    rp.book(core_net   ? R"($N=0.9\varphi[f_{c0}(A_{c0}-A^,_{s0})+\alpha_cf_cA_{zh}+f^,_{y0}A^,_{s0}]$\\[9pt])"
+            : band_net ? R"($N=0.9\varphi[f_{c0}A_{c0}+\alpha_cf_c(A_{zh}-A^,_{s0})+f^,_{y0}A^,_{s0}]$\\[9pt])"
+                       : R"($N=0.9\varphi(f_{c0}A_{c0}+\alpha_cf_cA_{zh}+f^,_{y0}A^,_{s0})$\\[9pt])");
     const std::string core = core_net ? line({"(", basis::Ffit(r.Ac0, 9, 0), "-", F(in.AS0, 9, 0), ")"})
                                       : line({basis::Ffit(r.Ac0, 9, 0)});
     const std::string band = band_net ? line({"(", basis::Ffit(r.Azh, 9, 1), "-", F(in.AS0, 9, 0), ")"})
@@ -217,10 +220,13 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
       finish_calculation(rp, why);
       return;
     }
-    rp.result({" Fc=[N/(0.9φ)-Fc0×", core_net ? "(Ac0-As0)" : "Ac0", "-Fy0×As0]/(αc×",
-               band_net ? "(Azh-As0)" : "Azh", ")=", F(fcr, 9, 2), "MPa"});
-    rp.book({R"($f_c=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}-f_{c0})", core_net ? "(A_{c0}-A_{s0})" : "A_{c0}",
-             R"(}{\alpha_c)", band_net ? "(A_{zh}-A_{s0})" : "A_{zh}", R"(}$\\[9pt])"});
+    rp.result({core_net   ? " Fc=[N/(0.9φ)-Fc0×(Ac0-As0)-Fy0×As0]/(αc×Azh)="
+               : band_net ? " Fc=[N/(0.9φ)-Fc0×Ac0-Fy0×As0]/(αc×(Azh-As0))="
+                          : " Fc=[N/(0.9φ)-Fc0×Ac0-Fy0×As0]/(αc×Azh)=",
+               F(fcr, 9, 2), "MPa"});
+    rp.book(core_net   ? R"($f_c=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}-f_{c0}(A_{c0}-A_{s0})}{\alpha_cA_{zh}}$\\[9pt])"
+            : band_net ? R"($f_c=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}-f_{c0}A_{c0}}{\alpha_c(A_{zh}-A_{s0})}$\\[9pt])"
+                       : R"($f_c=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}-f_{c0}A_{c0}}{\alpha_cA_{zh}}$\\[9pt])");
     const std::string core = core_net ? line({"(", F(r.Ac0, 9, 0), "-", F(in.AS0, 9, 1), ")"}) : line({F(r.Ac0, 9, 0)});
     const std::string area = band_net ? line({"(", F(r.Azh, 9, 0), "-", F(in.AS0, 9, 1), ")"}) : line({F(r.Azh, 9, 0)});
     rp.book({R"(\indent$=\frac{\frac{)", basis::Ffit(1000.0f * N, 12, 0), R"(}{0.9\times)", F(phi, 5, 3), "}-",
@@ -261,19 +267,20 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     finish_calculation(rp, squeezed("Azh<0,原构件承载力足够！"));
     return;
   }
-  const char* netr = bars.net ? "+αcFc×As0" : "";
   const std::string netn = bars.net ? line({"+", F(ac, 3, 1), "×", F(fc, 4, 1), "×", F(in.AS0, 12, 1)}) : "";
   const std::string netb =
       bars.net ? line({"+", F(ac, 3, 1), R"(\times)", F(fc, 4, 1), R"(\times)", F(in.AS0, 12, 1)}) : "";
   const std::string netv = bars.net ? line({"+", basis::Ffit(back, 11, 0)}) : "";
-  rp.result({" Azh=[N/(0.9φ)-Fy0As0", netr, "-Fc0×Ac0]/(αcFc-Fc0)"});
+  rp.result(bars.net ? " Azh=[N/(0.9φ)-Fy0As0+αcFc×As0-Fc0×Ac0]/(αcFc-Fc0)"
+                     : " Azh=[N/(0.9φ)-Fy0As0-Fc0×Ac0]/(αcFc-Fc0)");
   rp.result({" =[", basis::Ffit(1000.0f * N, 12, 0), "/(0.9×", F(phi, 5, 3), ")-", F(fy0, 4, 0), "×",
              F(in.AS0, 12, 1), netn, "-", F(fc0, 4, 1), "×", basis::Ffit(A0, 8, 0), "]/(", F(ac, 3, 1), "×",
              F(fc, 4, 1), "-", F(fc0, 4, 1), ")"});
   rp.result({" =[", basis::Ffit(Nd, 11, 0), "-", basis::Ffit(fy0 * in.AS0, 11, 0), netv, "-",
              basis::Ffit(fc0 * A0, 11, 0), "]/", F(k, 4, 1), "=", basis::Ffit(Azh, 14, 1), "mm^2"});
-  rp.book({R"($A_{zh}=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0})", bars.net ? R"(+\alpha_cf_cA_{s0})" : "",
-           R"(-f_{c0}A_{c0}}{\alpha_cf_c-f_{c0}}$\\[9pt])"});
+  rp.book(bars.net
+              ? R"($A_{zh}=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}+\alpha_cf_cA_{s0}-f_{c0}A_{c0}}{\alpha_cf_c-f_{c0}}$\\[9pt])"
+              : R"($A_{zh}=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}-f_{c0}A_{c0}}{\alpha_cf_c-f_{c0}}$\\[9pt])");
   rp.book({R"(\indent$=\frac{\frac{)", basis::Ffit(1000.0f * N, 12, 0), R"(}{0.9\times)", F(phi, 5, 3), "}-",
            F(fy0, 4, 0), R"(\times)", F(in.AS0, 12, 1), netb, "-", F(fc0, 4, 1), R"(\times)",
            basis::Ffit(A0, 8, 0), "}{", F(ac, 3, 1), R"(\times)", F(fc, 4, 1), "-", F(fc0, 4, 1), R"(}$\\[9pt])"});

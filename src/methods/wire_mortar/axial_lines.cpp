@@ -153,7 +153,8 @@ void book_existing_axial(Report& rp, const ExistingAxial& c, bool characteristic
   const char* fys = characteristic ? "f^,_{yk}" : "f^,_y";
   const std::string value = characteristic ? line({F(N / 1000.0f, 8, 2)}) : line({F(N / 1000.0f, 7, 1)});
   if (!c.net) {
-    rp.book({"$", head, R"(=0.9\varphi()", fs, "A_c+", fys, R"(A^,_s)$\\[9pt])"});
+    rp.book(characteristic ? R"($N^,_{1k}=0.9\varphi(f_{ck}A_c+f^,_{yk}A^,_s)$\\[9pt])"
+                           : R"($N^,_1=0.9\varphi(f_cA_c+f^,_yA^,_s)$\\[9pt])");
     rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), R"(\times()", F(f, 4, 1), R"(\times)", F(A, 9, 0), "+", fy,
              R"(\times)", F(As, 7, 1), ")=", value, R"(kN$\\[9pt])"});
   } else {
