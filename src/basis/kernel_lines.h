@@ -2,6 +2,7 @@
 // edit descriptors under short names, the status line of the open dialog, and
 // the report of input that a kernel cannot calculate with.
 #pragma once
+#include <cmath>
 #include <string>
 
 #include "basis/book_text.h"
@@ -84,6 +85,18 @@ inline void fault_spacing(Report& rp, int s) {
 }
 inline void fault_flag(Report& rp, const char* what, int value) {
   fault(rp, std::string("错误！") + what + "=" + std::to_string(value) + "，应为0或1，无法计算！");
+}
+
+// The ratio of all the longitudinal bars A's (mm2) to the whole section A
+// (mm2) of a column that takes the net concrete A - A's above 3 %
+// (GB50010-2010 6.2.15, basis::jacketed_bar_ratio), in the result file and
+// the book; `ratio` is A's/A as the rule took it.
+inline void net_concrete(Report& rp, double As, double A, double ratio) {
+  const std::string p = Ffit(100.0 * ratio, 4, 2), bars = Ffit(As, 3, 1), area = Ifit(std::llround(A), 1);
+  rp.result({" 全部纵筋配筋率ρ=A\"s/A=", bars, "/", area, "=", p,
+             "% 大于 3%, 截面积扣除钢筋面积再算"});
+  rp.book({R"(全部纵筋配筋率$\rho=A^,_s/A=)", bars, "/", area, "=", p,
+           R"(\%>3\%$,\ 截面积扣除钢筋面积再算(GB50010-2010第6.2.15条)\\[9pt])"});
 }
 
 }  // namespace qov::basis::lines

@@ -69,16 +69,18 @@ INSTANTIATE_TEST_SUITE_P(
              .book = {R"($e_{2max}<0$,\ 加固后柱不能承担柱端弯矩，取$e_{2max}=0$\\[9pt])",
                       R"(加固后柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   2755160.0\times      0.0=     0.00kN\bullet m$\\[9pt])"},
              .absent = "-18.52"},
-        // The same column under N = 2690 kN with l0 = 0 (eta = 1): the
-        // wrapped circle carries N at emax = 49.51e6/2690000 = 18.4 mm < ea =
-        // 20: e2max = -1.6 < 0, taken 0; out of plane (fcc held to 1.75 fc =
-        // 15.12) Nu = 0.9 x 1.0 x (15.12 x 125664 + 210 x 5225.7) = 2697.7 kN
-        // >= N, so the status line is the end-moment verdict, which names the
-        // branch.
+        // The same column with As = 3700 (2.94 %) under N = 2405 kN with l0 =
+        // 0 (eta = 1): the wrapped circle carries N at emax = 43.9e6/2405000 =
+        // 18.3 mm < ea = 20: e2max = -1.7 < 0, taken 0; out of plane (fcc
+        // held to 1.75 fc = 15.12) Nu = 0.9 x 1.0 x (15.12 x 125664 + 210 x
+        // 3700) = 2409.34 kN >= N, so the status line is the end-moment
+        // verdict, which names the branch. (With As = 5225.7, 4.16 %, the
+        // out-of-plane check takes the net concrete of GB50010-2010 6.2.15,
+        // 2626.58 kN, below every N at which emax < ea.)
         Case{.what = "514 status of a column with no end moment",
              .code = 514,
-             .script = "choose 1039 2\nchoose 1036 1\nset 1015 2690\nset 1007 0.569\nset 1017 5225.7\nset 1059 0",
-             .result = {" 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(     18.4- 20.0)/1.000=     -1.6mm",
+             .script = "choose 1039 2\nchoose 1036 1\nset 1015 2405\nset 1007 0.569\nset 1017 3700\nset 1059 0",
+             .result = {" 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(     18.3- 20.0)/1.000=     -1.7mm",
                         " e2max<0, 加固后柱不能承担柱端弯矩，取e2max=0", " 轴心受压承载力Nu≥N满足要求。"},
              .status = "e2max<0, 加固后柱不能承担柱端弯矩，Mmmax=0, 加固后柱承担力不足！"},
         // 120, the existing circle of 4391 mm under N = 22502.21 kN: it

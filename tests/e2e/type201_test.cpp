@@ -173,3 +173,43 @@ TEST(Type201, CircularColumn) {
   });
   expect_typesets(s);
 }
+
+// GB50010-2010 6.2.15 in GB50367-2013 6.3.1: above 3 % of bars over the
+// whole section 300 x 400 = 120000 (3600 mm2) the concrete is net of them,
+// out of the band here (14.3 > 9.6): alpha_c fc A's0 more to carry.
+// Propped C30, N 2300: Nd = 2.3e6 / 0.882 = 2607709.8; k = 4.7.
+//   A's0 4000 (3.33 %): Azh = (2607710 - 300 x 4000 + 14.3 x 4000 - 9.6 x
+//     120000) / 4.7 = 312909.8 / 4.7 = 66576.5 (54406.3 with the whole band);
+//     T = (700 - sqrt(700^2 - 4 x 66576.5)) / 4 = 56.8 -> 57. 203 at t = 57:
+//     Azh 66804, Ac0 53196, Nu = 0.882 x (14.3 x 62804 + 9.6 x 53196 +
+//     1200000) = 2300.94 kN >= 2300.
+//   A's0 3500 (2.92 %), unchanged: Azh = (2607710 - 1050000 - 1152000) / 4.7
+//     = 86321.2; T = (700 - sqrt(490000 - 345285)) / 4 = 79.9 -> 80
+TEST(Type201, NetOfBarsAboveThreePerCent) {
+  const struct {
+    double As0;
+    const char* ratio;  // nullptr: below 3 %
+    const char* Azh;
+    const char* status;
+  } rows[] = {
+      {4000.0, " 全部纵筋配筋率ρ=A\"s/A=4000.0/120000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
+       " =[   2607710.-   1200000.+     57200.-   1152000.]/ 4.7=       66576.5mm^2", "置换Azh=66577.mm^2;置换厚 57mm"},
+      {3500.0, nullptr, " =[   2607710.-   1050000.-   1152000.]/ 4.7=       86321.2mm^2", "置换Azh=86321.mm^2;置换厚 80mm"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "A's0 " << row.As0);
+    Session s;
+    Column x;
+    x.ss = 1, x.N = 2300, x.As0 = row.As0;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string result = s.file(kResult);
+    const auto band = result.find(" 2、计算加固柱所需的置换混凝土截面积");
+    ASSERT_NE(band, std::string::npos) << result;
+    EXPECT_EQ(result.find("全部纵筋配筋率", band) != std::string::npos, row.ratio != nullptr) << result;
+    if (row.ratio) expect_in_order(result.substr(band), {row.ratio, " Azh=[N/(0.9φ)-Fy0As0+αcFc×As0-Fc0×Ac0]/(αcFc-Fc0)"});
+    expect_in_order(result, {row.Azh});
+    EXPECT_EQ(r.statuses().back(), row.status);
+    expect_typesets(s);
+  }
+}

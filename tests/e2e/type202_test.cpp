@@ -87,3 +87,41 @@ TEST(Type202, RequiredStrengthAboveC80) {
   expect_in_order(s.book("Z4", 202), {R"(求出的置换混凝土强度太高( 100.)说明置换面积偏小\\[9pt])"});
   expect_typesets(s);
 }
+
+// GB50010-2010 6.2.15 in GB50367-2013 6.3.1: above 3 % of bars over 120000
+// (3600 mm2) the concrete is net of them, out of the band where the strength
+// found is above the core's. t 50, propped (alpha_c 1.0), N 2300: Nd =
+// 2.3e6 / 0.882 = 2607710; Azh = Ac0 = 60000.
+//   A's0 4000 (3.33 %): fc = (2607710 - 9.6 x 60000 - 300 x 4000) / (60000 -
+//     4000) = 831710 / 56000 = 14.85 >= 9.6 -> C35 (16.7); 13.86 with the
+//     whole band would take C30 (14.3), whose capacity by 203 is 2272.74 kN
+//     < 2300
+//   A's0 3500 (2.92 %), unchanged: fc = 981710 / 60000 = 16.36 -> C35
+TEST(Type202, NetOfBarsAboveThreePerCent) {
+  const struct {
+    double As0;
+    const char* ratio;  // nullptr: below 3 %
+    const char* fc;
+    const char* status;
+  } rows[] = {
+      {4000.0, " 全部纵筋配筋率ρ=A\"s/A=4000.0/120000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
+       " Fc=[N/(0.9φ)-Fc0×Ac0-Fy0×As0]/(αc×(Azh-As0))=    14.85MPa", "φ=0.980;Fc=14.85MPa,取用C35"},
+      {3500.0, nullptr, " Fc=[N/(0.9φ)-Fc0×Ac0-Fy0×As0]/(αc×Azh)=    16.36MPa", "φ=0.980;Fc=16.36MPa,取用C35"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "A's0 " << row.As0);
+    Session s;
+    Column x = band();
+    x.ss = 1, x.N = 2300, x.As0 = row.As0;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string result = s.file(kResult);
+    const auto at = result.find(" 2、计算加固柱所需的置换混凝土截面积");
+    ASSERT_NE(at, std::string::npos) << result;
+    EXPECT_EQ(result.find("全部纵筋配筋率", at) != std::string::npos, row.ratio != nullptr) << result;
+    if (row.ratio) expect_in_order(result.substr(at), {row.ratio});
+    expect_in_order(result, {row.fc});
+    EXPECT_EQ(r.statuses().back(), row.status);
+    expect_typesets(s);
+  }
+}

@@ -86,3 +86,47 @@ TEST(Type203, CircularColumn) {
   });
   expect_typesets(s);
 }
+
+// GB50010-2010 6.2.15 in 6.3.1: above 3 % of bars over the whole section
+// 300 x 400 = 120000 (3600 mm2) the concrete is net of them, taken out of
+// the stronger concrete (the lower bound wherever the bars stand). t 50:
+// Azh = Ac0 = 60000; phi 0.98, 0.9 phi = 0.882; f'y0 300.
+//   A's0 4000 (3.33 %), C30 propped (14.3 > 9.6, out of the band):
+//     Nu = 0.882 x [9.6 x 60000 + 14.3 x (60000 - 4000) + 300 x 4000]
+//        = 0.882 x 2576800 = 2272.74 kN (2323.19 with the whole band)
+//   A's0 4000, C25 not propped (0.8 x 11.9 = 9.52 < 9.6, out of the core):
+//     Nu = 0.882 x [9.6 x (60000 - 4000) + 9.52 x 60000 + 1200000]
+//        = 0.882 x 2308800 = 2036.36 kN
+//   A's0 3500 (2.92 %), C30 propped, unchanged:
+//     Nu = 0.882 x (576000 + 858000 + 1050000) = 2190.89 kN
+TEST(Type203, NetOfBarsAboveThreePerCent) {
+  const struct {
+    int cs, ss;
+    double As0;
+    const char* ratio;  // nullptr: below 3 %
+    const char* Nu;
+  } rows[] = {
+      {30, 1, 4000.0, " 全部纵筋配筋率ρ=A\"s/A=4000.0/120000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
+       " Nu=0.9φ[Fc0×Ac0+αcFc×(Azh-As0)+Fy0×As0]=  2272.74kN"},
+      {25, 0, 4000.0, " 全部纵筋配筋率ρ=A\"s/A=4000.0/120000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
+       " Nu=0.9φ[Fc0×(Ac0-As0)+αcFc×Azh+Fy0×As0]=  2036.36kN"},
+      {30, 1, 3500.0, nullptr, " Nu=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=  2190.89kN"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "C" << row.cs << " A's0 " << row.As0);
+    Session s;
+    Column x;
+    x.b = 50, x.cs = row.cs, x.ss = row.ss, x.As0 = row.As0;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string result = s.file(kResult);
+    // The existing column's ratio line (COLUMN0) is its own; the band's
+    // follows the replaced area.
+    const auto band = result.find(" 2、计算柱加固后的承载力");
+    ASSERT_NE(band, std::string::npos) << result;
+    EXPECT_EQ(result.find("全部纵筋配筋率", band) != std::string::npos, row.ratio != nullptr) << result;
+    if (row.ratio) expect_in_order(result.substr(band), {row.ratio});
+    expect_in_order(result, {row.Nu});
+    expect_typesets(s);
+  }
+}

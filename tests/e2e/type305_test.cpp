@@ -186,3 +186,37 @@ TEST(Type305, PrestressAboveTheControlStressIsRefused) {
   EXPECT_EQ(book.find(R"(\Delta L)"), std::string::npos);
   expect_typesets(s, "Z305X");
 }
+
+// The column's share of GB50367-2013 7.3.2 by GB50010-2010 6.2.15: above 3 %
+// of bars over Ac0 = 400 x 450 = 180000 (5400 mm2) the concrete is Ac0 - A's0;
+// phi = 0.99, 0.9 phi = 0.891, the struts 0.9 x 215 x 2916 = 564246 N.
+//   A's0 = 6000 (3.33 %): Nu = 0.891 x [11.9 x (180000 - 6000) + 300 x 6000
+//     + 564246] = 0.891 x 4434846 = 3951.45 kN (4015.07 with the whole Ac0)
+//   A's0 = 5000 (2.78 %), unchanged: Nu = 0.891 x (11.9 x 180000 + 300 x 5000
+//     + 564246) = 0.891 x 4206246 = 3747.77 kN
+TEST(Type305, ColumnNetOfBarsAboveThreePerCent) {
+  const struct {
+    double As0;
+    const char* ratio;  // nullptr: below 3 %
+    const char* Nu;
+    const char* status;
+  } rows[] = {
+      {6000.0, " 全部纵筋配筋率ρ=A\"s/A=6000.0/180000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
+       " Nu=0.9φ[Fc0×(Ac0-As0)+Fy0×As0+0.9Fy×Ap]=   3951.4kN", "加固后Nu=3951.45kN, 张拉△H=51.6mm"},
+      {5000.0, nullptr, " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=   3747.8kN", "加固后Nu=3747.77kN, 张拉△H=51.6mm"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "A's0 " << row.As0);
+    Session s;
+    Column x;
+    x.As0 = row.As0;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string result = s.file(kResult);
+    EXPECT_EQ(result.find("全部纵筋配筋率") != std::string::npos, row.ratio != nullptr) << result;
+    if (row.ratio) expect_in_order(result, {row.ratio});
+    expect_in_order(result, {row.Nu});
+    EXPECT_EQ(r.statuses().back(), row.status);
+    expect_typesets(s, "Z305");
+  }
+}

@@ -110,3 +110,34 @@ TEST(Type401, NoAreaNeededIsNotReportedAsADesign) {
   auto tex = s.typeset("Z1", 401);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// The existing column's share by GB50010-2010 6.2.15 (402's member): above
+// 3 % of bars over Ac0 = 250000 the concrete is Ac0 - A's0. N 5000 kN:
+//   A's0 8000 (3.20 %): A'a = (5000000/0.9 - 1.1 x 9.6 x 242000 - 270 x
+//     8000)/(0.9 x 210) = (5555555.6 - 2555520 - 2160000)/189 = 4444.6 mm2
+//     (3997.6 with the whole Ac0; 402 gives 5026.43 kN >= 5000 at 4600)
+//   A's0 7000 (2.80 %), unchanged: A'a = (5555555.6 - 2640000 - 1890000)/189
+//     = 5426.2 mm2
+TEST(Type401, NetOfBarsAboveThreePerCent) {
+  const struct {
+    double As0;
+    bool net;
+    const char* status;
+  } rows[] = {
+      {8000.0, true, "型钢A\"a=[N/(0.9φ)-ψscFc0×(Ac0-As0)-Fy0×As0]/(αaFa)=4444.6mm^2"},
+      {7000.0, false, "型钢A\"a=[N/(0.9φ)-ψscFc0×Ac0-Fy0×As0]/(αaFa)=5426.2mm^2"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "A's0 " << row.As0);
+    Session s;
+    JacketedColumn x;
+    x.load = 5000, x.As0p = row.As0;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string result = s.file(kResult);
+    const auto at = result.find(" 2、计算加固柱所需的型钢截面积");
+    ASSERT_NE(at, std::string::npos) << result;
+    EXPECT_EQ(result.find("全部纵筋配筋率", at) != std::string::npos, row.net) << result;
+    EXPECT_EQ(r.statuses().back(), row.status);
+  }
+}

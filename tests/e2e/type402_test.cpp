@@ -78,3 +78,38 @@ TEST(Type402, SlenderColumnWithoutSections) {
   auto tex = s.typeset("Z1", 402);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// The existing column's share of 8.2.1 by GB50010-2010 6.2.15: above 3 % of
+// bars over Ac0 = 250000 (7500 mm2) its concrete is Ac0 - A's0. A'a 4600,
+// 0.9 x 210 x 4600 = 869400 N.
+//   A's0 8000 (3.20 %): Nu = 0.9 (1.1 x 9.6 x (250000 - 8000) + 270 x 8000 +
+//     869400) = 0.9 x 5584920 = 5026.43 kN (5102.46 with the whole Ac0)
+//   A's0 7000 (2.80 %), unchanged: Nu = 0.9 (2640000 + 1890000 + 869400)
+//     = 4859.46 kN
+TEST(Type402, NetOfBarsAboveThreePerCent) {
+  const struct {
+    double As0;
+    const char* ratio;  // nullptr: below 3 %
+    const char* status;
+  } rows[] = {
+      {8000.0, " 全部纵筋配筋率ρ=A\"s/A=8000.0/250000=3.20% 大于 3%, 截面积扣除钢筋面积再算",
+       "φ=1.000,Nu=0.9φ[ψscFc0×(Ac0-As0)+Fy0×As0+αaFa×Aa]=5026.43kN"},
+      {7000.0, nullptr, "φ=1.000,Nu=0.9φ[ψscFc0×Ac0+Fy0×As0+αaFa×Aa]=4859.46kN"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "A's0 " << row.As0);
+    Session s;
+    JacketedColumn x;
+    x.load = 4600, x.As0p = row.As0;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string result = s.file(kResult);
+    const auto at = result.find(" 2、计算柱加固后的承载力");
+    ASSERT_NE(at, std::string::npos) << result;
+    EXPECT_EQ(result.find("全部纵筋配筋率", at) != std::string::npos, row.ratio != nullptr) << result;
+    if (row.ratio) expect_in_order(result.substr(at), {row.ratio});
+    EXPECT_EQ(r.statuses().back(), row.status);
+    auto tex = s.typeset("Z1", 402);
+    EXPECT_TRUE(tex.ok) << tex.message;
+  }
+}

@@ -309,3 +309,34 @@ INSTANTIATE_TEST_SUITE_P(
              " 二分法迭代100次后抗力Nr=    20.90kN与作用力相差仍超过200N，求不出α，无法计算！",
              "二分法迭代求不出α，无法计算！"}),
     [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
+
+// Out of plane by GB50010-2010 6.2.15 with fcc: above 3 % of bars over A =
+// 196349.5 (5890.5 mm2) the concrete is A - A's. D 500 as above, fcc 16.5308,
+// phi(l0/d = 8) = 1 - 0.02 x 1/1.5 = 0.98667 (printed 0.987), 0.9 phi =
+// 0.888; Mm 600 kN m, beyond the existing column, so that the wrap is checked.
+//   As = 6000 (3.06 %): Nu = 0.888 x [16.5308 x (196349.5 - 6000) + 360 x 6000]
+//     = 0.888 x 5306630 = 4712.29 kN, printed 4712.30 (4800.36 with the whole A)
+//   As = 5800 (2.95 %), unchanged: Nu = 0.888 x (16.5308 x 196349.5 + 360 x
+//     5800) = 0.888 x 5333815 = 4736.43 kN, printed 4736.44
+TEST(Type514, OutOfPlaneNetOfBarsAboveThreePerCent) {
+  const struct {
+    const char* As;
+    const char* ratio;  // nullptr: below 3 %
+    const char* Nu;
+  } rows[] = {
+      {"6000", " 全部纵筋配筋率ρ=A\"s/A=6000.0/196350=3.06% 大于 3%, 截面积扣除钢筋面积再算",
+       "  =0.9×0.987×[16.5308×(     196350.-   6000.0)+360.×   6000.0]=    4712.30kN"},
+      {"5800", nullptr, "  =0.9×0.987×(16.5308×     196350.+360.×   5800.0)=    4736.44kN"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.As);
+    Session s;
+    Outcome r = calculate(s, std::string("set 1019 600\nset 1017 ") + row.As + "\n");
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string result = s.file(kResult);
+    EXPECT_EQ(result.find("全部纵筋配筋率") != std::string::npos, row.ratio != nullptr) << result;
+    if (row.ratio) expect_in_order(result, {row.ratio, " N=0.9φ[Fcc×(Ac-As)+Fy×As]"});
+    expect_in_order(result, {" 平面外按轴心受压柱承载力复核", row.Nu});
+    expect_typesets(s);
+  }
+}

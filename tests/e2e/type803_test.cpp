@@ -21,6 +21,7 @@ namespace {
 struct Column {
   int code = 803, b = 300, h = 400, l0 = 3000;
   double N0k = 500;
+  double As = 1256.0;
 };
 
 const char* result_file(int code) {
@@ -33,7 +34,7 @@ Outcome calculate(Session& s, const Column& x) {
   if (x.code == 804) s.set(1119, 30);
   s.choose(1035, 14).choose(1036, 3).choose(1040, 4).choose(1051, 4).choose(1052, 2);
   s.choose(1054, 1).set(1090, 50).set(1042, x.l0);
-  s.set(1007, 1256.0).set(1017, 600.0).set(1015, x.N0k);
+  s.set(1007, x.As).set(1017, 600.0).set(1015, x.N0k);
   s.calculate();
   return s.run();
 }
@@ -242,4 +243,44 @@ TEST(Type804, WiderThanHighAndSlender) {
       R"($R^,=0.5\sqrt{(h-2c)^2+b^2}=0.5\times\sqrt{( 400-2\times 30)^2+ 300^2}=  226.7mm$\\[9pt])",
   });
   expect_typesets(s, 804);
+}
+
+// The existing column's N'1 and N'1k by GB50010-2010 6.2.15: above 3 % of
+// bars over the whole section A = 300 x 400 = 120000 (3600 mm2) the concrete
+// is A - A's; phi = 0.98, 0.9 phi = 0.882.
+//   A's = 4000 (3.33 %): N'1 = 0.882 x [14.3 x (120000 - 4000) + 360 x 4000]
+//     = 0.882 x 3098800 = 2733.1 kN (2803.2 with the whole concrete);
+//     N'1k = 0.882 x [20.1 x 116000 + 400 x 4000] = 3467.67 kN (3538.58)
+//   A's = 3500 (2.92 %), unchanged: N'1 = 0.882 x (14.3 x 120000 + 360 x 3500)
+//     = 2624.8 kN; N'1k = 0.882 x (20.1 x 120000 + 400 x 3500) = 3362.18 kN
+// 804 counts N'1 on the same rectangle.
+TEST(Type803, ExistingColumnNetOfBarsAboveThreePerCent) {
+  const struct {
+    int code;
+    double As;
+    bool net;
+    const char* N1k;     // 803's result line
+    const char* status;  // its head, N'1
+  } rows[] = {
+      {803, 4000.0, true, " N\"1k=0.9φ[Fck×(Ac-A\"s)+F\"yk×A\"s]= 3467.67kN", "原Nu=2733.1kN,"},
+      {803, 3500.0, false, " N\"1k=0.9φ(Fck×Ac+F\"yk×A\"s)= 3362.18kN", "原Nu=2624.8kN,"},
+      {804, 4000.0, true, nullptr, "原Nu=2733.1kN,"},
+      {804, 3500.0, false, nullptr, "原Nu=2624.8kN,"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.code << " A's " << row.As);
+    Session s;
+    Column x;
+    x.code = row.code;
+    x.As = row.As;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string out = s.file(result_file(row.code));
+    const std::string ratio = " 全部纵筋配筋率ρ=A\"s/A=4000.0/120000=3.33% 大于 3%, 截面积扣除钢筋面积再算";
+    EXPECT_EQ(out.find("全部纵筋配筋率") != std::string::npos, row.net) << out;
+    if (row.net) expect_in_order(out, {ratio});
+    if (row.N1k) expect_in_order(out, {row.N1k});
+    EXPECT_EQ(r.statuses().back().rfind(row.status, 0), 0u) << r.statuses().back();
+    expect_typesets(s, row.code);
+  }
 }

@@ -290,3 +290,40 @@ TEST(Type806, FarSteelHeldAtTheCompressiveStrength) {
   auto tex = s.typeset("F806", 806);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// The existing column's characteristic capacity N1k (for beta) by
+// GB50010-2010 6.2.15: above 3 % of the bars of both faces over 400 x 600 =
+// 240000 (7200 mm2) the concrete is bh - A's - As. lc/b = 10, phi 0.98,
+// 0.882; fck 20.1, fyk 400.
+//   A's = As = 3700 (7400, 3.08 %): N1k = 0.882 x [20.1 x (240000 - 7400) +
+//     400 x 7400] = 0.882 x 7635260 = 6734.30 kN (6865.49 with the whole bh)
+//   3500 (7000, 2.92 %), unchanged: N1k = 0.882 x (20.1 x 240000 + 400 x
+//     7000) = 6724.37 kN
+TEST(Type806, ExistingColumnNetOfBarsAboveThreePerCent) {
+  const struct {
+    double As;
+    const char* ratio;  // nullptr: below 3 %
+    const char* N1k;
+  } rows[] = {
+      {3700.0, R"(全部纵筋配筋率$\rho=A^,_s/A=7400.0/240000=3.08\%>3\%$,\ 截面积扣除钢筋面积再算(GB50010-2010第6.2.15条)\\[9pt])",
+       R"($=0.9\times0.980\times[20.1\times( 400\times 600- 7400.0)+400\times 7400.0]=  6734.30kN$\\[9pt])"},
+      {3500.0, nullptr, R"($=0.9\times0.980\times(20.1\times 400\times 600+400\times 7000.0)=  6724.37kN$\\[9pt])"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "A's " << row.As);
+    Session s;
+    s.open(806);
+    s.set(1029, "Z806").set(1119, 400).set(1090, 600).set(1057, 40).set(1086, 30).set(1089, 25);
+    s.set(1042, 4000).choose(1035, 14).choose(1036, 4).choose(1037, 2).set(1007, row.As);
+    s.set(1015, 500.0).set(1017, 500).set(1021, 0.5).set(1019, 300.0).check(1060, true);
+    s.choose(1051, 3).set(1059, 100);
+    s.calculate();
+    Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string book = s.book("Z806", 806);
+    EXPECT_EQ(book.find("全部纵筋配筋率") != std::string::npos, row.ratio != nullptr);
+    if (row.ratio) expect_in_order(book, {row.ratio});
+    expect_in_order(book, {row.N1k});
+    expect_typesets(s);
+  }
+}

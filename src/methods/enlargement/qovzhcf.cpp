@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "basis/jacketed_axial.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/stability.h"
@@ -46,6 +47,24 @@ void too_large_area(Report& rp, const std::string& brief = "根号下值<0,置�
   rp.book(R"(置换面积过大，需要增大截面或强度等级才能承受作用的荷载！\\[9pt])");
   rp.result(" 置换面积过大，需要增大截面或强度等级才能承受作用的荷载！");
   finish_calculation(rp, squeezed(brief));
+}
+
+// GB50367-2013 (6.3.1): N <= 0.9 phi (fc0 Ac0 + alpha_c fc Azh + f'y0 A's0),
+// the existing column's formula of GB50010-2010 6.2.15 with the replaced
+// band: above 3 % of the bars A's0 over the whole section A0 (basis::
+// jacketed_bar_ratio, the rule of the jacketed columns) the concrete is net
+// of the bars. The bars may stand in the core or in the band, so they are
+// taken out of the concrete of the larger strength (alpha_c fc against fc0):
+// the lower bound wherever they stand.
+struct NetBars {
+  bool net = false;
+  bool band = false;  // out of the band (alpha_c fc >= fc0), else out of the core
+  double ratio = 0;
+};
+NetBars net_bars(Report& rp, float A0, float As0, float band_strength, float fc0) {
+  const basis::JacketedAxial r = basis::jacketed_bar_ratio(A0, As0, 0.0, 0.0);
+  if (r.net) basis::lines::net_concrete(rp, As0, A0, r.ratio);
+  return NetBars{r.net, band_strength >= fc0, r.ratio};
 }
 
 }  // namespace
@@ -147,12 +166,24 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   // column of metres, printed in full).
   if (type.code == 203) {
     const Replaced r = replaced_band(rp, in, t);
-    const float Nu = 0.9f * phi * (ac * fc * r.Azh + fc0 * r.Ac0 + fy0 * in.AS0) / 1000.0f;
-    rp.result({" Nu=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=", basis::Ffit(Nu, 9, 2), "kN"});
-    rp.book(R"($N=0.9\varphi(f_{c0}A_{c0}+\alpha_cf_cA_{zh}+f^,_{y0}A^,_{s0})$\\[9pt])");
-    rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), R"(\times()", F(fc0, 4, 1), R"(\times)",
-             basis::Ffit(r.Ac0, 9, 0), "+", F(ac, 3, 1), R"(\times)", F(fc, 4, 1), R"(\times)", basis::Ffit(r.Azh, 9, 1),
-             "+", F(fy0, 4, 0), R"(\times)", F(in.AS0, 9, 0), ")=", basis::Ffit(Nu, 9, 2), R"(kN$\\[9pt])"});
+    const NetBars bars = net_bars(rp, A0, in.AS0, ac * fc, fc0);
+    const bool core_net = bars.net && !bars.band, band_net = bars.net && bars.band;
+    const float Ac0 = core_net ? r.Ac0 - in.AS0 : r.Ac0, Az = band_net ? r.Azh - in.AS0 : r.Azh;
+    const float Nu = 0.9f * phi * (ac * fc * Az + fc0 * Ac0 + fy0 * in.AS0) / 1000.0f;
+    rp.result({core_net   ? " Nu=0.9φ[Fc0×(Ac0-As0)+αcFc×Azh+Fy0×As0]="
+               : band_net ? " Nu=0.9φ[Fc0×Ac0+αcFc×(Azh-As0)+Fy0×As0]="
+                          : " Nu=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=",
+               basis::Ffit(Nu, 9, 2), "kN"});
+    rp.book(core_net   ? R"($N=0.9\varphi[f_{c0}(A_{c0}-A^,_{s0})+\alpha_cf_cA_{zh}+f^,_{y0}A^,_{s0}]$\\[9pt])"
+            : band_net ? R"($N=0.9\varphi[f_{c0}A_{c0}+\alpha_cf_c(A_{zh}-A^,_{s0})+f^,_{y0}A^,_{s0}]$\\[9pt])"
+                       : R"($N=0.9\varphi(f_{c0}A_{c0}+\alpha_cf_cA_{zh}+f^,_{y0}A^,_{s0})$\\[9pt])");
+    const std::string core = core_net ? line({"(", basis::Ffit(r.Ac0, 9, 0), "-", F(in.AS0, 9, 0), ")"})
+                                      : line({basis::Ffit(r.Ac0, 9, 0)});
+    const std::string band = band_net ? line({"(", basis::Ffit(r.Azh, 9, 1), "-", F(in.AS0, 9, 0), ")"})
+                                      : line({basis::Ffit(r.Azh, 9, 1)});
+    rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), R"(\times()", F(fc0, 4, 1), R"(\times)", core, "+",
+             F(ac, 3, 1), R"(\times)", F(fc, 4, 1), R"(\times)", band, "+", F(fy0, 4, 0), R"(\times)",
+             F(in.AS0, 9, 0), ")=", basis::Ffit(Nu, 9, 2), R"(kN$\\[9pt])"});
     rp.result({" 置换混凝土柱的轴心受压承载力N=", basis::Ffit(Nu, 9, 2), "kN"});
     rp.book({R"(置换混凝土柱的轴心受压承载力$N=)", basis::Ffit(Nu, 9, 2), R"(kN$\\[9pt])"});
     finish_calculation(rp, squeezed("置换混凝土柱轴压承载力N=" + basis::Ffit(Nu, 9, 2) + "kN"));
@@ -162,8 +193,25 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   // 11. 202: the strength the band must have, and the grade that gives it.
   if (type.code == 202) {
     const Replaced r = replaced_band(rp, in, t);
-    const float fcr =
-        (1000.0f * N / (0.9f * phi) - fy0 * in.AS0 - fc0 * r.Ac0) / (ac * r.Azh);
+    // Above 3 % the bars come out of the band where the strength found
+    // puts it above the core (alpha_c fc >= fc0), else out of the core.
+    const basis::JacketedAxial rule = basis::jacketed_bar_ratio(A0, in.AS0, 0.0, 0.0);
+    const float Nd = 1000.0f * N / (0.9f * phi);
+    float Az = r.Azh, Ac0 = r.Ac0;
+    float fcr = (Nd - fy0 * in.AS0 - fc0 * Ac0) / (ac * Az);
+    if (rule.net) {
+      basis::lines::net_concrete(rp, in.AS0, A0, rule.ratio);
+      const float band = r.Azh - in.AS0;
+      const float in_band = band > 0.0f ? (Nd - fy0 * in.AS0 - fc0 * r.Ac0) / (ac * band) : 0.0f;
+      if (band > 0.0f && ac * in_band >= fc0) {
+        Az = band;
+        fcr = in_band;
+      } else {
+        Ac0 = r.Ac0 - in.AS0;
+        fcr = (Nd - fy0 * in.AS0 - fc0 * Ac0) / (ac * Az);
+      }
+    }
+    const bool band_net = Az != r.Azh, core_net = Ac0 != r.Ac0;
     // A strength of a million MPa (a slenderness of thousands, phi near 0)
     // asks no concrete a grade can give.
     if (!basis::prints(fcr, 9, 2)) {
@@ -172,12 +220,18 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
       finish_calculation(rp, why);
       return;
     }
-    rp.result({" Fc=[N/(0.9φ)-Fc0×Ac0-Fy0×As0]/(αc×Azh)=", F(fcr, 9, 2), "MPa"});
-    rp.book(R"($f_c=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}-f_{c0}A_{c0}}{\alpha_cA_{zh}}$\\[9pt])");
+    rp.result({core_net   ? " Fc=[N/(0.9φ)-Fc0×(Ac0-As0)-Fy0×As0]/(αc×Azh)="
+               : band_net ? " Fc=[N/(0.9φ)-Fc0×Ac0-Fy0×As0]/(αc×(Azh-As0))="
+                          : " Fc=[N/(0.9φ)-Fc0×Ac0-Fy0×As0]/(αc×Azh)=",
+               F(fcr, 9, 2), "MPa"});
+    rp.book(core_net   ? R"($f_c=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}-f_{c0}(A_{c0}-A_{s0})}{\alpha_cA_{zh}}$\\[9pt])"
+            : band_net ? R"($f_c=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}-f_{c0}A_{c0}}{\alpha_c(A_{zh}-A_{s0})}$\\[9pt])"
+                       : R"($f_c=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}-f_{c0}A_{c0}}{\alpha_cA_{zh}}$\\[9pt])");
+    const std::string core = core_net ? line({"(", F(r.Ac0, 9, 0), "-", F(in.AS0, 9, 1), ")"}) : line({F(r.Ac0, 9, 0)});
+    const std::string area = band_net ? line({"(", F(r.Azh, 9, 0), "-", F(in.AS0, 9, 1), ")"}) : line({F(r.Azh, 9, 0)});
     rp.book({R"(\indent$=\frac{\frac{)", basis::Ffit(1000.0f * N, 12, 0), R"(}{0.9\times)", F(phi, 5, 3), "}-",
-             F(fc0, 4, 1), R"(\times)", F(r.Ac0, 9, 0), "-", F(fy0, 4, 0), R"(\times)",
-             F(in.AS0, 12, 1), "}{", F(ac, 3, 1), R"(\times)", F(r.Azh, 9, 0), "}=", F(fcr, 9, 2),
-             R"(MPa$\\[9pt])"});
+             F(fc0, 4, 1), R"(\times)", core, "-", F(fy0, 4, 0), R"(\times)", F(in.AS0, 12, 1), "}{", F(ac, 3, 1),
+             R"(\times)", area, "}=", F(fcr, 9, 2), R"(MPa$\\[9pt])"});
     const int g = basis::IFCTOCS(fcr);
     if (g <= 80) {
       const float fcg = basis::GETFC(rp, static_cast<float>(g));
@@ -202,25 +256,36 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     return;
   }
   const float Nd = 1000.0f * N / (0.9f * phi);
-  Azh = (Nd - fy0 * in.AS0 - fc0 * A0) / k;
+  // Above 3 % the bars come out of the band (alpha_c fc > fc0 here):
+  // alpha_c fc A's0 more to carry.
+  const NetBars bars = net_bars(rp, A0, in.AS0, ac * fc, fc0);
+  const float back = bars.net ? ac * fc * in.AS0 : 0.0f;
+  Azh = (Nd - fy0 * in.AS0 + back - fc0 * A0) / k;
   if (Azh <= 0.0f) {
     rp.book(R"($Azh<0$,\ 原构件承载力足够！\\[9pt])");
     rp.result(" Azh<0,原构件承载力足够！");
     finish_calculation(rp, squeezed("Azh<0,原构件承载力足够！"));
     return;
   }
-  rp.result(" Azh=[N/(0.9φ)-Fy0As0-Fc0×Ac0]/(αcFc-Fc0)");
+  const std::string netn = bars.net ? line({"+", F(ac, 3, 1), "×", F(fc, 4, 1), "×", F(in.AS0, 12, 1)}) : "";
+  const std::string netb =
+      bars.net ? line({"+", F(ac, 3, 1), R"(\times)", F(fc, 4, 1), R"(\times)", F(in.AS0, 12, 1)}) : "";
+  const std::string netv = bars.net ? line({"+", basis::Ffit(back, 11, 0)}) : "";
+  rp.result(bars.net ? " Azh=[N/(0.9φ)-Fy0As0+αcFc×As0-Fc0×Ac0]/(αcFc-Fc0)"
+                     : " Azh=[N/(0.9φ)-Fy0As0-Fc0×Ac0]/(αcFc-Fc0)");
   rp.result({" =[", basis::Ffit(1000.0f * N, 12, 0), "/(0.9×", F(phi, 5, 3), ")-", F(fy0, 4, 0), "×",
-             F(in.AS0, 12, 1), "-", F(fc0, 4, 1), "×", basis::Ffit(A0, 8, 0), "]/(", F(ac, 3, 1), "×",
+             F(in.AS0, 12, 1), netn, "-", F(fc0, 4, 1), "×", basis::Ffit(A0, 8, 0), "]/(", F(ac, 3, 1), "×",
              F(fc, 4, 1), "-", F(fc0, 4, 1), ")"});
-  rp.result({" =[", basis::Ffit(Nd, 11, 0), "-", basis::Ffit(fy0 * in.AS0, 11, 0), "-", basis::Ffit(fc0 * A0, 11, 0), "]/",
-             F(k, 4, 1), "=", basis::Ffit(Azh, 14, 1), "mm^2"});
-  rp.book(R"($A_{zh}=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}-f_{c0}A_{c0}}{\alpha_cf_c-f_{c0}}$\\[9pt])");
+  rp.result({" =[", basis::Ffit(Nd, 11, 0), "-", basis::Ffit(fy0 * in.AS0, 11, 0), netv, "-",
+             basis::Ffit(fc0 * A0, 11, 0), "]/", F(k, 4, 1), "=", basis::Ffit(Azh, 14, 1), "mm^2"});
+  rp.book(bars.net
+              ? R"($A_{zh}=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}+\alpha_cf_cA_{s0}-f_{c0}A_{c0}}{\alpha_cf_c-f_{c0}}$\\[9pt])"
+              : R"($A_{zh}=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}-f_{c0}A_{c0}}{\alpha_cf_c-f_{c0}}$\\[9pt])");
   rp.book({R"(\indent$=\frac{\frac{)", basis::Ffit(1000.0f * N, 12, 0), R"(}{0.9\times)", F(phi, 5, 3), "}-",
-           F(fy0, 4, 0), R"(\times)", F(in.AS0, 12, 1), "-", F(fc0, 4, 1), R"(\times)", basis::Ffit(A0, 8, 0),
-           "}{", F(ac, 3, 1), R"(\times)", F(fc, 4, 1), "-", F(fc0, 4, 1), R"(}$\\[9pt])"});
-  rp.book({R"(\indent$=\frac{)", basis::Ffit(Nd, 14, 0), "-", basis::Ffit(fy0 * in.AS0, 11, 0), "-", basis::Ffit(fc0 * A0, 11, 0),
-           "}{", F(k, 4, 1), "}=", basis::Ffit(Azh, 14, 0), R"(mm^2$\\[9pt])"});
+           F(fy0, 4, 0), R"(\times)", F(in.AS0, 12, 1), netb, "-", F(fc0, 4, 1), R"(\times)",
+           basis::Ffit(A0, 8, 0), "}{", F(ac, 3, 1), R"(\times)", F(fc, 4, 1), "-", F(fc0, 4, 1), R"(}$\\[9pt])"});
+  rp.book({R"(\indent$=\frac{)", basis::Ffit(Nd, 14, 0), "-", basis::Ffit(fy0 * in.AS0, 11, 0), netv, "-",
+           basis::Ffit(fc0 * A0, 11, 0), "}{", F(k, 4, 1), "}=", basis::Ffit(Azh, 14, 0), R"(mm^2$\\[9pt])"});
 
   // The thickness of a band of that area: a circle pi t (D - t), a rectangle
   // 2t (b + h - 2t). An area not below the whole section fits no band (its

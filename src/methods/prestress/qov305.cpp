@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "basis/equal_angles.h"
+#include "basis/jacketed_axial.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/stability.h"
@@ -63,14 +64,22 @@ void QOV305(Report& rp, const std::string& NAME, const StrutColumn& in, int& NER
            R"(,\ \varphi=)", F(phi, 5, 3), R"($\\[9pt])"});
   rp.result({" L0/b=", F(ratio, 7, 2), "; φ=", F(phi, 7, 4)});
 
-  // GB50367-2013 (7.3.2): Nu = 0.9 phi (fc0 Ac0 + f'y0 A's0 + beta2 f'py A'p).
-  const float Nu = 0.9f * phi * (fc0 * Ac0 + fy0 * in.AS0 + 0.9f * fpy * Ap) / 1000.0f;
-  rp.book(R"($N_u=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+\beta_2f^,_{py}A^,_p]$\\[9pt])");
-  rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), "[", F(fc0, 4, 1), R"(\times)", F(Ac0, 9, 0),
+  // GB50367-2013 (7.3.2): Nu = 0.9 phi (fc0 Ac0 + f'y0 A's0 + beta2 f'py A'p),
+  // the column's share that of GB50010-2010 6.2.15: its concrete net of the
+  // bars above 3 % of them (the struts stand outside the section).
+  const JacketedAxial column = jacketed_axial_capacity(phi, fc0, Ac0, fy0, in.AS0, 0.0, 0.0, 0.0, 0.0);
+  const float Nu = static_cast<float>(column.Nu + 0.9 * phi * 0.9 * fpy * Ap) / 1000.0f;
+  if (column.net) lines::net_concrete(rp, in.AS0, Ac0, column.ratio);
+  const char* concrete = column.net ? "(A_{c0}-A^,_{s0})" : "A_{c0}";
+  rp.book({R"($N_u=0.9\varphi[f_{c0})", concrete, R"(+f^,_{y0}A^,_{s0}+\beta_2f^,_{py}A^,_p]$\\[9pt])"});
+  const std::string area =
+      column.net ? line({"(", F(Ac0, 9, 0), "-", F(in.AS0, 7, 1), ")"}) : line({F(Ac0, 9, 0)});
+  rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), "[", F(fc0, 4, 1), R"(\times)", area,
            "+", F(fy0, 4, 0), R"(\times)", F(in.AS0, 7, 1), R"(+0.9\times)", F(fpy, 4, 0),
            R"(\times)", F(Ap, 7, 1), R"(]$\\[9pt])"});
   rp.book({R"(\indent$=)", F(Nu, 12, 2), R"(kN$\\[9pt])"});
-  rp.result({" Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=", F(Nu, 9, 1), "kN"});
+  rp.result({column.net ? " Nu=0.9φ[Fc0×(Ac0-As0)+Fy0×As0+0.9Fy×Ap]=" : " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=",
+             F(Nu, 9, 1), "kN"});
   // A section of kilometres: no capacity that the records could print.
   if (!(Nu < 1.0e9f)) {
     lines::fault(rp, "错误！截面过大，承载力超出输出范围，无法计算！");

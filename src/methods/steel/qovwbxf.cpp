@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "basis/jacketed_axial.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/stability.h"
@@ -109,9 +110,17 @@ void QOVWBXF(Report& rp, const Column132Type& type, const std::string& NAME, con
              F(phi, 5, 3), R"($\\[9pt])"});
     rp.result({" L0/b=", F(lambda, 7, 2), "; φ=", F(phi, 7, 4)});
 
+    // GB50367-2013 (8.2.1), the existing column's share that of GB50010-2010
+    // 6.2.15: its concrete net of the bars above 3 % of them (the angles
+    // stand outside the section).
+    const JacketedAxial bars = jacketed_bar_ratio(Ac0, As0p, 0.0, 0.0);
+    if (bars.net) lines::net_concrete(rp, As0p, Ac0, bars.ratio);
+    const float Acn = bars.net ? Ac0 - As0p : Ac0;
+    const std::string concrete =
+        bars.net ? line({"(", basis::Ffit(Ac0, 8, 0), "-", F(As0p, 9, 1), ")"}) : basis::Ffit(Ac0, 8, 0);
     if (type.design) {
       // Section area from GB50367-2013 (8.2.1) solved for A'a.
-      const float t1 = 1000.0f * N / (0.9f * phi), t2 = psi * fc0 * Ac0, t3 = fy0 * As0p;
+      const float t1 = 1000.0f * N / (0.9f * phi), t2 = psi * fc0 * Acn, t3 = fy0 * As0p;
       const float den = alpha * fa;
       const float Aa = (t1 - t2 - t3) / den;
       // A required area beyond F9.1 (ten square metres of steel, or none at
@@ -120,13 +129,17 @@ void QOVWBXF(Report& rp, const Column132Type& type, const std::string& NAME, con
       // asks for no steel and is printed in full.
       if (!std::isfinite(Aa) || (Aa > 0.0f && !lines::prints(Aa, 9, 1)))
         return lines::stop_beyond(rp, "所需型钢截面积A'a", R"(所需型钢截面积$A^,_a$)");
-      rp.book(R"($A^,_a=\frac{N/(0.9\varphi)-\psi_{sc}f_{c0}A_{c0}-f^,_{y0}A^,_{s0}}{\alpha_af^,_a}$\\[9pt])");
+      rp.book(bars.net
+                  ? R"($A^,_a=\frac{N/(0.9\varphi)-\psi_{sc}f_{c0}(A_{c0}-A^,_{s0})-f^,_{y0}A^,_{s0}}{\alpha_af^,_a}$\\[9pt])"
+                  : R"($A^,_a=\frac{N/(0.9\varphi)-\psi_{sc}f_{c0}A_{c0}-f^,_{y0}A^,_{s0}}{\alpha_af^,_a}$\\[9pt])");
       rp.book({R"($=\frac{)", F(1000.0f * N, 12, 0), R"(/(0.9\times)", F(phi, 9, 4), ")-", F(psi, 3, 1), R"(\times)",
-               F(fc0, 4, 1), R"(\times)", basis::Ffit(Ac0, 8, 0), "-", F(fy0, 4, 0), R"(\times)", F(As0p, 9, 1), "}{",
+               F(fc0, 4, 1), R"(\times)", concrete, "-", F(fy0, 4, 0), R"(\times)", F(As0p, 9, 1), "}{",
                F(alpha, 3, 1), R"(\times)", I(in.fa, 4), R"(}$\\[9pt])"});
       rp.book({R"($=\frac{)", F(t1, 12, 0), "-", F(t2, 12, 0), "-", F(t3, 12, 0), "}{", F(den, 9, 1), "}=",
                basis::Ffit(Aa, 12, 2), R"(mm^2$\\[9pt])"});
-      rp.result({" A\"a=[N/(0.9φ)-ψsc×Fc0×Ac0-Fy0×As0]/(αa×Fa)=", basis::Ffit(Aa, 9, 1), "mm^2"});
+      rp.result({bars.net ? " A\"a=[N/(0.9φ)-ψsc×Fc0×(Ac0-As0)-Fy0×As0]/(αa×Fa)="
+                          : " A\"a=[N/(0.9φ)-ψsc×Fc0×Ac0-Fy0×As0]/(αa×Fa)=",
+                 basis::Ffit(Aa, 9, 1), "mm^2"});
       // No area needed: the existing column with the confinement of the
       // frame carries N; the sections are set by the detailing rules.
       if (Aa <= 0.0f) {
@@ -134,18 +147,24 @@ void QOVWBXF(Report& rp, const Column132Type& type, const std::string& NAME, con
         rp.result(" 计算所需型钢截面积A\"a≤0, 按构造配置型钢。");
         return "计算所需型钢截面积A\"a≤0, 按构造配置型钢。";
       }
-      return line({"型钢A\"a=[N/(0.9φ)-ψscFc0×Ac0-Fy0×As0]/(αaFa)=", F(Aa, 12, 1), "mm^2"});
+      return line({bars.net ? "型钢A\"a=[N/(0.9φ)-ψscFc0×(Ac0-As0)-Fy0×As0]/(αaFa)="
+                            : "型钢A\"a=[N/(0.9φ)-ψscFc0×Ac0-Fy0×As0]/(αaFa)=",
+                   F(Aa, 12, 1), "mm^2"});
     }
     // Capacity of the jacketed column, GB50367-2013 (8.2.1).
     const float Aa = in.load;
-    const float Nu = 0.9f * phi * (psi * fc0 * Ac0 + fy0 * As0p + alpha * fa * Aa) / 1000.0f;
-    rp.book(R"($N_u=0.9\varphi[\psi_{sc}f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+\alpha_af^,_aA^,_a]$\\[9pt])");
+    const float Nu = 0.9f * phi * (psi * fc0 * Acn + fy0 * As0p + alpha * fa * Aa) / 1000.0f;
+    rp.book(bars.net ? R"($N_u=0.9\varphi[\psi_{sc}f_{c0}(A_{c0}-A^,_{s0})+f^,_{y0}A^,_{s0}+\alpha_af^,_aA^,_a]$\\[9pt])"
+                     : R"($N_u=0.9\varphi[\psi_{sc}f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+\alpha_af^,_aA^,_a]$\\[9pt])");
     rp.book({R"($=0.9\times)", F(phi, 6, 3), R"(\times[)", F(psi, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)",
-             F(Ac0, 9, 0), "+", F(fy0, 4, 0), R"(\times)", F(As0p, 7, 1), "+", F(alpha, 3, 1), R"(\times)",
+             bars.net ? line({"(", F(Ac0, 9, 0), "-", F(As0p, 9, 1), ")"}) : line({F(Ac0, 9, 0)}), "+", F(fy0, 4, 0), R"(\times)", F(As0p, 7, 1), "+", F(alpha, 3, 1), R"(\times)",
              I(in.fa, 4), R"(\times)", F(Aa, 12, 1), R"(]$\\[9pt])"});
     rp.book({R"(\indent$=)", F(Nu, 12, 2), R"(kN$\\[9pt])"});
-    rp.result({" Nu=0.9φ[ψsc×Fc0×Ac0+Fy0×As0+αa×Fa×Aa]=", F(Nu, 12, 1), "kN"});
-    return line({"φ=", F(phi, 5, 3), ",Nu=0.9φ[ψscFc0×Ac0+Fy0×As0+αaFa×Aa]=", F(Nu, 12, 2), "kN"});
+    rp.result({bars.net ? " Nu=0.9φ[ψsc×Fc0×(Ac0-As0)+Fy0×As0+αa×Fa×Aa]=" : " Nu=0.9φ[ψsc×Fc0×Ac0+Fy0×As0+αa×Fa×Aa]=",
+               F(Nu, 12, 1), "kN"});
+    return line({"φ=", F(phi, 5, 3),
+                 bars.net ? ",Nu=0.9φ[ψscFc0×(Ac0-As0)+Fy0×As0+αaFa×Aa]=" : ",Nu=0.9φ[ψscFc0×Ac0+Fy0×As0+αaFa×Aa]=",
+                 F(Nu, 12, 2), "kN"});
   };
   finish(rp, run(), 2);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "basis/jacketed_axial.h"
 #include "basis/output_limits.h"
 #include "methods/wire_mortar/hpfl_column.h"
 #include "methods/wire_mortar/mortar_lines.h"
@@ -137,6 +138,30 @@ bool stop_on_unprintable_capacity(Report& rp, float N1p, float N1k, float beta) 
   for (const auto& v : values)
     if (stop_unless_prints(rp, v.what, v.value, v.w, v.d)) return true;
   return false;
+}
+
+ExistingAxial existing_axial(float phi, float fc, float fck, float A, float fy, float fyk, float As) {
+  const basis::JacketedAxial d = basis::jacketed_axial_capacity(phi, fc, A, fy, As, 0.0, 0.0, 0.0, 0.0);
+  const basis::JacketedAxial k = basis::jacketed_axial_capacity(phi, fck, A, fyk, As, 0.0, 0.0, 0.0, 0.0);
+  return ExistingAxial{static_cast<float>(d.Nu), static_cast<float>(k.Nu), d.ratio, d.net};
+}
+
+void book_existing_axial(Report& rp, const ExistingAxial& c, bool characteristic, float phi, float f, float A,
+                         const std::string& fy, float As, float N) {
+  const char* head = characteristic ? "N^,_{1k}" : "N^,_1";
+  const char* fs = characteristic ? "f_{ck}" : "f_c";
+  const char* fys = characteristic ? "f^,_{yk}" : "f^,_y";
+  const std::string value = characteristic ? line({F(N / 1000.0f, 8, 2)}) : line({F(N / 1000.0f, 7, 1)});
+  if (!c.net) {
+    rp.book(characteristic ? R"($N^,_{1k}=0.9\varphi(f_{ck}A_c+f^,_{yk}A^,_s)$\\[9pt])"
+                           : R"($N^,_1=0.9\varphi(f_cA_c+f^,_yA^,_s)$\\[9pt])");
+    rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), R"(\times()", F(f, 4, 1), R"(\times)", F(A, 9, 0), "+", fy,
+             R"(\times)", F(As, 7, 1), ")=", value, R"(kN$\\[9pt])"});
+  } else {
+    rp.book({"$", head, R"(=0.9\varphi[)", fs, "(A_c-A^,_s)+", fys, R"(A^,_s]$\\[9pt])"});
+    rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), R"(\times[)", F(f, 4, 1), R"(\times()", F(A, 9, 0), "-",
+             F(As, 7, 1), ")+", fy, R"(\times)", F(As, 7, 1), "]=", value, R"(kN$\\[9pt])"});
+  }
 }
 
 bool stop_unless_prints(Report& rp, const char* what, float v, int w, int d) {

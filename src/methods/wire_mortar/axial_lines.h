@@ -50,4 +50,22 @@ bool stop_unless_prints(Report& rp, const char* what, float v, int w, int d);
 // with the value named (true).
 bool stop_on_unprintable_capacity(Report& rp, float N1p, float N1k, float beta);
 
+// The existing column's axial capacity before strengthening, design N'1 and
+// characteristic N'1k (N): GB50010-2010 6.2.15, 0.9 phi (fc A + f'y A's),
+// the concrete A (mm2, the whole section) less the bars A's (mm2) where they
+// are above 3 % of it (basis::jacketed_axial_capacity, the one rule of the
+// net concrete). `net` says which.
+struct ExistingAxial {
+  float N1p = 0, N1k = 0;
+  double ratio = 0;  // A's / A
+  bool net = false;
+};
+ExistingAxial existing_axial(float phi, float fc, float fck, float A, float fy, float fyk, float As);
+
+// Book: the formula line of N'1 (`characteristic` false) or N'1k and its
+// numbers, the gross or the net concrete as `c.net` says; `f` the concrete
+// strength, `fy` the text of the bars' strength, N the capacity (N).
+void book_existing_axial(Report& rp, const ExistingAxial& c, bool characteristic, float phi, float f, float A,
+                         const std::string& fy, float As, float N);
+
 }  // namespace qov::wire_mortar

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "basis/jacketed_axial.h"
+#include "basis/kernel_lines.h"
 #include "basis/output_limits.h"
 #include "basis/stability.h"
 #include "platform/line.h"
@@ -43,13 +45,25 @@ float hpfl_stress_level(Report& rp, const HpflColumnInput& in, const HpflColumnT
   const float phi = basis::GETRPHI(rp, 1, 1, lambda);
   rp.book({R"(设$l_0=l_c,\ l_c/b=)", basis::Ffit(lambda, 5, 1), R"(;\ \phi=)", F(phi, 5, 3), R"($\\[9pt])"});
   const float As2 = 2.0f * in.AS0;
-  const float N1k = 0.9f * phi * (fck * b * h + static_cast<float>(in.IS0) * As2);
+  // GB50010-2010 6.2.15 with the characteristic strengths: the concrete net
+  // of the bars above 3 % of them (the jacketed columns' rule).
+  const basis::JacketedAxial cap =
+      basis::jacketed_axial_capacity(phi, fck, b * h, static_cast<float>(in.IS0), As2, 0.0, 0.0, 0.0, 0.0);
+  const float N1k = static_cast<float>(cap.Nu);
   // The characteristic strengths fck and fyk, the bars of both faces, in
   // the formula as in its numbers.
-  rp.book(R"($N_{1k}=0.9\phi (f_{ck}bh+f_{yk}(A^,_s+A_s))$\\[9pt])");
-  rp.book({R"($=0.9\times)", F(phi, 5, 3), R"(\times()", F(fck, 4, 1), R"(\times)", I(in.IB, 4),
-           R"(\times)", I(in.IH, 4), "+", I(in.IS0, 3), R"(\times)", basis::Ffit(As2, 7, 1), ")=",
-           basis::Ffit(N1k / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  if (!cap.net) {
+    rp.book(R"($N_{1k}=0.9\phi (f_{ck}bh+f_{yk}(A^,_s+A_s))$\\[9pt])");
+    rp.book({R"($=0.9\times)", F(phi, 5, 3), R"(\times()", F(fck, 4, 1), R"(\times)", I(in.IB, 4),
+             R"(\times)", I(in.IH, 4), "+", I(in.IS0, 3), R"(\times)", basis::Ffit(As2, 7, 1), ")=",
+             basis::Ffit(N1k / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  } else {
+    basis::lines::net_concrete(rp, As2, b * h, cap.ratio);
+    rp.book(R"($N_{1k}=0.9\phi [f_{ck}(bh-A^,_s-A_s)+f_{yk}(A^,_s+A_s)]$\\[9pt])");
+    rp.book({R"($=0.9\times)", F(phi, 5, 3), R"(\times[)", F(fck, 4, 1), R"(\times()", I(in.IB, 4),
+             R"(\times)", I(in.IH, 4), "-", basis::Ffit(As2, 7, 1), ")+", I(in.IS0, 3), R"(\times)",
+             basis::Ffit(As2, 7, 1), "]=", basis::Ffit(N1k / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  }
   const float beta = 1000.0f * Nok / N1k;
   const int d = type.design ? 2 : 3;
   rp.book({R"(柱第一次受力的应力水平指标$\beta=N_{0k}/N_{1k}=)", F(Nok, 9, 2), "/",

@@ -5,10 +5,13 @@
 //   N2 = k mu (f'ye A'se + fmc Am)                    (5.5.2-3, 5.5.2-4), k = 0.3
 //   N3 = 4 mu sigma_r A, the confinement of the hoops  (5.5.2-6), only for
 //        l0/(b + 2tm) <= 14 (rectangle) or l0/(D + 2tm) <= 12 (circle);
-//   mu by the stress level beta = N0k/N'1k of the column before strengthening.
+//   mu by the stress level beta = N0k/N'1k of the column before strengthening,
+//   N'1 and N'1k its axial capacity by GB50010-2010 6.2.15 (the concrete net
+//   of the bars above 3 % of them).
 #include "methods/wire_mortar/qovc803.h"
 
 #include "basis/bars.h"
+#include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/stability.h"
@@ -77,24 +80,21 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   rp.result({circle ? " 加固前长细比lo/d=" : " 加固前长细比lo/b=", F(lambda, 7, 2), " 稳定系数φ=",
              F(phi, 6, 3)});
 
-  // 7. Design and characteristic capacity of the existing column.
+  // 7. Design and characteristic capacity of the existing column
+  // (GB50010-2010 6.2.15, net of the bars above 3 %).
   const float A = circle ? 0.785f * static_cast<float>(D) * static_cast<float>(D)
                          : static_cast<float>(static_cast<long long>(b) * h);
-  const float N1p = 0.9f * phi * (fc * A + fy * in.AS0);
-  const float N1k = 0.9f * phi * (fck * A + static_cast<float>(in.IS0) * in.AS0);
+  const ExistingAxial cap = existing_axial(phi, fc, fck, A, fy, static_cast<float>(in.IS0), in.AS0);
+  const float N1p = cap.N1p, N1k = cap.N1k;
   const float beta = 1000.0f * in.ZL / N1k;
   if (stop_on_unprintable_capacity(rp, N1p, N1k, beta)) return;
+  if (cap.net) basis::lines::net_concrete(rp, in.AS0, A, cap.ratio);
   rp.book(R"(加固前受压构件轴向承载力设计值\\)");
-  rp.book(R"($N^,_1=0.9\varphi(f_cA_c+f^,_yA^,_s)$\\[9pt])");
-  rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), R"(\times()", F(fc, 4, 1), R"(\times)", F(A, 9, 0),
-           "+", F(fy, 4, 0), R"(\times)", F(in.AS0, 7, 1), ")=", F(N1p / 1000.0f, 7, 1),
-           R"(kN$\\[9pt])"});
+  book_existing_axial(rp, cap, false, phi, fc, A, line({F(fy, 4, 0)}), in.AS0, N1p);
   rp.book(R"(加固前受压构件轴向承载力标准值\\[9pt])");
-  rp.book(R"($N^,_{1k}=0.9\varphi(f_{ck}A_c+f^,_{yk}A^,_s)$\\[9pt])");
-  rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), R"(\times()", F(fck, 4, 1), R"(\times)", F(A, 9, 0),
-           "+", I(in.IS0, 4), R"(\times)", F(in.AS0, 7, 1), ")=", F(N1k / 1000.0f, 8, 2),
-           R"(kN$\\[9pt])"});
-  rp.result({" N\"1k=0.9φ(Fck×Ac+F\"yk×A\"s)=", F(N1k / 1000.0f, 8, 2), "kN"});
+  book_existing_axial(rp, cap, true, phi, fck, A, line({I(in.IS0, 4)}), in.AS0, N1k);
+  rp.result({cap.net ? " N\"1k=0.9φ[Fck×(Ac-A\"s)+F\"yk×A\"s]=" : " N\"1k=0.9φ(Fck×Ac+F\"yk×A\"s)=",
+             F(N1k / 1000.0f, 8, 2), "kN"});
 
   // 8, 9. Stress level before strengthening and the utilisation factor.
   const std::string ratio =

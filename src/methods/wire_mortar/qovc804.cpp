@@ -4,12 +4,15 @@
 //   Nu = 0.9 [N1 + phi (N2 + N3)] <= 1.3 N'1 with
 //   N1 = phi (fc Ac + f'y A's), Ac = bh - (4 - pi) r^2 - A's;
 //   N2 = k mu [f'ye A'se + fmc (pi R^2 - bh - A'se)], k = 0.3;
-//   N3 = 4 mu sigma_r A for l0/(2R) <= 12, Ke = 1, rho_t = 2 As1/(sh R).
+//   N3 = 4 mu sigma_r A for l0/(2R) <= 12, Ke = 1, rho_t = 2 As1/(sh R);
+//   N'1, N'1k the existing column's by GB50010-2010 6.2.15 (the concrete net
+//   of the bars above 3 % of them).
 #include "methods/wire_mortar/qovc804.h"
 
 #include <cmath>
 
 #include "basis/bars.h"
+#include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/stability.h"
@@ -62,20 +65,15 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   rp.book({R"(原柱长细比$l_0/b=)", I(l0, 7), "/", I(bmin, 4), "=", F(lambda, 6, 1), R"($\\[9pt])"});
   const float phi = basis::GETRPHI(rp, 1, 1, lambda);
   rp.result({" 加固前长细比lo/d=", F(lambda, 7, 2), " 稳定系数φ=", F(phi, 6, 3)});
-  const float N1p = 0.9f * phi * (fc * A + fy * in.AS0);
-  const float N1k = 0.9f * phi * (fck * A + static_cast<float>(in.IS0) * in.AS0);
+  const ExistingAxial cap = existing_axial(phi, fc, fck, A, fy, static_cast<float>(in.IS0), in.AS0);
+  const float N1p = cap.N1p, N1k = cap.N1k;
   const float beta = 1000.0f * in.ZL / N1k;
   if (stop_on_unprintable_capacity(rp, N1p, N1k, beta)) return;
+  if (cap.net) basis::lines::net_concrete(rp, in.AS0, A, cap.ratio);
   rp.book(R"(加固前受压构件轴向承载力设计值\\)");
-  rp.book(R"($N^,_1=0.9\varphi(f_cA_c+f^,_yA^,_s)$\\[9pt])");
-  rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), R"(\times()", F(fc, 4, 1), R"(\times)", F(A, 9, 0),
-           "+", F(fy, 4, 0), R"(\times)", F(in.AS0, 7, 1), ")=", F(N1p / 1000.0f, 7, 1),
-           R"(kN$\\[9pt])"});
+  book_existing_axial(rp, cap, false, phi, fc, A, line({F(fy, 4, 0)}), in.AS0, N1p);
   rp.book(R"(加固前受压构件轴向承载力标准值\\)");
-  rp.book(R"($N^,_{1k}=0.9\varphi(f_{ck}A_c+f^,_{yk}A^,_s)$\\[9pt])");
-  rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), R"(\times()", F(fck, 4, 1), R"(\times)", F(A, 9, 0),
-           "+", I(in.IS0, 4), R"(\times)", F(in.AS0, 7, 1), ")=", F(N1k / 1000.0f, 8, 2),
-           R"(kN$\\[9pt])"});
+  book_existing_axial(rp, cap, true, phi, fck, A, line({I(in.IS0, 4)}), in.AS0, N1k);
   rp.book({R"(柱第一次受力的应力水平指标$\beta=N_{0k}/N^,_{1k}=)", F(in.ZL, 9, 2), "/",
            F(N1k / 1000.0f, 9, 2), "=", F(beta, 5, 3), R"($\\[9pt])"});
   const float mu = utilisation_factor(rp, beta, false);
