@@ -159,15 +159,22 @@ bool about_compression_bars(const Check303& c, const Section& s, float x) {
   return s.top_bars() && x < 2.0f * s.ap2 && !(x > 0.85f * c.xib * static_cast<float>(c.h0));
 }
 
-float rectangle(Report& rp, Check303& c, const Section& s) {
-  float x = depth_in_web(rp, s);
+// A zone w wide (the rectangle; the first kind of T, b'f wide): the branch
+// about the compression bars, or the zone held at the limit (its bars at
+// their plane-section stress), or the zone as found. `width` is the field
+// the limit line prints the limit depth in.
+float zone_of_one_width(Report& rp, Check303& c, const Section& s, int w, float x, int width) {
   if (about_compression_bars(c, s, x)) {
     below_two_a(rp, s, x);
     return two_bar(rp, s);
   }
-  const bool held = limit_depth(rp, c, x, c.brief, 7);
-  if (held) return general(rp, s, s.b, x, held_bar_stress(rp, c, s, x));
-  return general(rp, s, s.b, x, s.fy);
+  const bool held = limit_depth(rp, c, x, c.brief, width);
+  if (held) return general(rp, s, w, x, held_bar_stress(rp, c, s, x));
+  return general(rp, s, w, x, s.fy);
+}
+
+float rectangle(Report& rp, Check303& c, const Section& s) {
+  return zone_of_one_width(rp, c, s, s.b, depth_in_web(rp, s), 7);
 }
 
 float t_section(Report& rp, Check303& c, const Section& s) {
@@ -177,13 +184,7 @@ float t_section(Report& rp, Check303& c, const Section& s) {
   rp.result({" x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0]/(α1×Fc0×b\"f))=", F(x, 7, 1), "mm"});
   if (x <= static_cast<float>(s.hf)) {
     // First kind: a rectangle b'f wide, its depth limited as the rectangle's.
-    if (about_compression_bars(c, s, x)) {
-      below_two_a(rp, s, x);
-      return two_bar(rp, s);
-    }
-    const bool held = limit_depth(rp, c, x, c.brief, 6);
-    if (held) return general(rp, s, s.bf, x, held_bar_stress(rp, c, s, x));
-    return general(rp, s, s.bf, x, s.fy);
+    return zone_of_one_width(rp, c, s, s.bf, x, 6);
   }
   // Second kind: the whole flange and the web below it.
   rp.result(" x>h\"f, 是第2类T形梁, 重求x");
