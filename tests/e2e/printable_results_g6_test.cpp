@@ -179,10 +179,10 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "check 1060 1\nchoose 1040 3\nset 1007 50000\nset 1015 1200\nset 1017 9999.99",
              .result = {" x<ξb×h0=   322.6mm, 受拉钢筋屈服",
                         " 受拉侧控制: 取Fcc=N/(α1×b×ξb×h0)= 9.3006N/mm^2",
-                        " As1/sh=(Fcc-Fc)/(  0.023×4μ)=( 9.3006- 8.64)/( 0.023×4×1.00)= 7.315mm^2/mm",
+                        " As1/sh=(Fcc-Fc)/( 0.02258×4μ)=( 9.3006- 8.64)/( 0.02258×4×1.00)= 7.315mm^2/mm",
                         " 大偏心受压Ase=  18766.7mm^2,As1/s= 7.315mm"},
              .status = "大偏压Ase=18766.7mm^2,As1/s=7.31mm",
-             .book = {R"($\frac{A_{s1}}{s_h}=\frac{f_{cc}-f_c}{4\mu k}=\frac{ 9.3006- 8.64}{4\times1.00\times 0.023}= 7.315mm^2/mm$\\[9pt])"}},
+             .book = {R"($\frac{A_{s1}}{s_h}=\frac{f_{cc}-f_c}{4\mu k}=\frac{ 9.3006- 8.64}{4\times1.00\times 0.02258}= 7.315mm^2/mm$\\[9pt])"}},
         // 805, b 9999, h 400 (h0 360), bars 270, As0 99999.9, lc 999999,
         // N 9999.99, M 7000 kN m, large eccentricity with e as the magnified
         // eccentricity prints it (1330412.0 mm):

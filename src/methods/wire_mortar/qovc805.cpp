@@ -375,8 +375,8 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     const float kr = Ke * k.psi0 * fye / f(h);
     rp.book({R"($\sigma_r=\frac{K_e\psi_0f^,_{ye}}{h}\frac{A_{s1}}{s_h}=\frac{)", F(Ke, 6, 3),
              R"(\times)", F(k.psi0, 4, 2), R"(\times)", F(fye, 4, 0), "}{", I(h, 4),
-             R"(}\frac{A_{s1}}{s_h}=)", F(kr, 7, 3), R"(\frac{A_{s1}}{s_h}$\\[9pt])"});
-    rp.result({" σr=", F(kr, 7, 3), "As1/sh"});
+             R"(}\frac{A_{s1}}{s_h}=)", F(kr, 8, 5), R"(\frac{A_{s1}}{s_h}$\\[9pt])"});
+    rp.result({" σr=", F(kr, 8, 5), "As1/sh"});
 
     // 16. The confined strength the section needs, and the transverse mesh.
     rp.book(R"(计算考虑约束效应的混凝土强度设计值\\[9pt])");
@@ -429,10 +429,10 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
       }
       need = (fcc - fc) / (4.0f * mu * kr);
       sigma_r = kr * need;
-      rp.result({" As1/sh=(Fcc-Fc)/(", F(kr, 7, 3), "×4μ)=(", basis::fcc_text(fcc), "-", F(fc, 5, 2), ")/(",
-                 F(kr, 6, 3), "×4×", F(mu, 4, 2), ")=", basis::Ffit(need, 6, 3), "mm^2/mm"});
+      rp.result({" As1/sh=(Fcc-Fc)/(", F(kr, 8, 5), "×4μ)=(", basis::fcc_text(fcc), "-", F(fc, 5, 2), ")/(",
+                 F(kr, 8, 5), "×4×", F(mu, 4, 2), ")=", basis::Ffit(need, 6, 3), "mm^2/mm"});
       rp.book({R"($\frac{A_{s1}}{s_h}=\frac{f_{cc}-f_c}{4\mu k}=\frac{)", basis::fcc_text(fcc), "-",
-               F(fc, 5, 2), R"(}{4\times)", F(mu, 4, 2), R"(\times)", F(kr, 6, 3), "}=", basis::Ffit(need, 6, 3),
+               F(fc, 5, 2), R"(}{4\times)", F(mu, 4, 2), R"(\times)", F(kr, 8, 5), "}=", basis::Ffit(need, 6, 3),
                R"(mm^2/mm$\\[9pt])"});
       // 17. The branch again with the confined strength the design relies on
       // (GB50010-2010 6.2.17 with fcc, as the check 806 takes it): with fcc the
