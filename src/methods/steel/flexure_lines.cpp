@@ -5,6 +5,7 @@
 
 #include "basis/concrete_factors.h"
 #include "basis/fibre_wire_rope.h"
+#include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
@@ -141,6 +142,19 @@ void book_lag_numbers(Report& rp, const std::string& opening, float hs, float x,
   rp.book({opening, F(hs, 6, 1), "/", basis::Ffit(x, 8, 2), "-0.0033-",
            F(static_cast<double>(eps0) * 1.0e4, 9, 4), R"(\times10^{-4}}{)", F(fsp, 4, 0), "/", F(kEsp, 8, 0), "}=",
            basis::Ffit(printed_lag_factor(hs, x, eps0, fsp), 8, 4), tail});
+}
+
+CompressionBars compression_bars(Report& rp, bool held, float x, int ap, float As0p, int fcu, float Es, float fy0) {
+  CompressionBars c{fy0, qov::Fw(fy0, 4, 0)};
+  if (!held || !branches::below_twice_cover(x, ap, As0p)) return c;
+  const float grade = static_cast<float>(fcu);
+  const float beta1 = stress_block(grade).beta1, ecu = eps_cu(grade);
+  c.stress = static_cast<float>(branches::held_zone_compression_stress(x, ap, beta1, ecu, Es, fy0, fy0));
+  flexure::write_held_bar_stress(rp, {"x=0.85ξb×h0", R"(x=0.85\xi_bh_0)", "x", "x"}, x, ap, beta1, ecu, Es, c.stress);
+  c.text = basis::Ffit(c.stress, 6, 1);
+  if (c.stress < 0.0f) c.text = "(" + c.text + ")";
+  c.book = R"(\sigma^,_s)";
+  return c;
 }
 
 void write_lag_depth(Report& rp, const LagDepth& d, bool above_twice_cover) {

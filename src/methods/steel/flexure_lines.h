@@ -121,6 +121,18 @@ LagDepth lag_depth(double K, double T, double a1fc, int b, int bf, int hf, float
 // The root lag_depth found and its factor, in the book and the result file;
 // the book says the root lies at or above 2a' where `above_twice_cover`.
 void write_lag_depth(Report& rp, const LagDepth& d, bool above_twice_cover);
+// The compression bars in the capacity of a zone `held` at 0.85 xi_b h0
+// (GB50367-2013 9.2.3-3): f'y0, or where that zone is shallower than 2a'
+// their plane-section stress (GB50010-2010 6.2.8-1 in 6.2.10, concrete of
+// grade C`fcu`), with its line to the result file and the book. `text` the
+// stress as the capacity's number line prints it (bracketed where
+// negative), `book` its symbol there.
+struct CompressionBars {
+  float stress = 0;
+  std::string text;
+  const char* book = "f^,_{y0}";
+};
+CompressionBars compression_bars(Report& rp, bool held, float x, int ap, float As0p, int fcu, float Es, float fy0);
 // A discriminant not above 0: the reason in both files; returns the summary.
 std::string no_real_depth(Report& rp);
 // M0k above the existing capacity Mu0 (N*mm): the reason in both files;

@@ -2,7 +2,6 @@
 
 #include "basis/bmmu0.h"
 #include "basis/bmmu0ab.h"
-#include "basis/concrete_factors.h"
 #include "basis/fibre_wire_rope.h"
 #include "basis/flexure_increase.h"
 #include "basis/flexure_branches.h"
@@ -12,7 +11,6 @@
 #include "basis/seismic_section.h"
 #include "basis/tee_zone.h"
 #include "book/swritex.h"
-#include "platform/fortran.h"
 #include "book/texfigpc.h"
 #include "basis/flexure_lines.h"
 #include "methods/steel/flexure_lines.h"
@@ -317,18 +315,10 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         const bool bars_below = angles && !about_bars_h0 && a < aa;
         // A held zone shallower than 2a': the compression bars at their
         // plane-section stress (GB50010-2010 6.2.8-1 in 6.2.10), not f'y0.
-        float fyc = fy0;
-        std::string fyc_text = qov::Fw(fy0, 4, 0);
-        const char* fyc_book = "f^,_{y0}";
-        if (held && branches::below_twice_cover(x, ap, As0p)) {
-          const float beta1 = stress_block(static_cast<float>(in.fcu)).beta1, ecu = eps_cu(static_cast<float>(in.fcu));
-          fyc = static_cast<float>(branches::held_zone_compression_stress(x, ap, beta1, ecu, m.Es, fy0, fy0));
-          flexure::write_held_bar_stress(rp, {"x=0.85ξb×h0", R"(x=0.85\xi_bh_0)", "x", "x"}, x, ap, beta1, ecu, m.Es,
-                                         fyc);
-          fyc_text = Ffit(fyc, 6, 1);
-          if (fyc < 0.0f) fyc_text = "(" + fyc_text + ")";
-          fyc_book = R"(\sigma^,_s)";
-        }
+        const CompressionBars cb = compression_bars(rp, held, x, ap, As0p, in.fcu, m.Es, fy0);
+        const float fyc = cb.stress;
+        const std::string& fyc_text = cb.text;
+        const char* const fyc_book = cb.book;
         const int bw = tee_block_width(x, b, bf, hf);
         const bool flange = tee && bw == b;
         const float sum = fsp * Aspp * static_cast<float>(hd) +

@@ -4,7 +4,6 @@
 
 #include "basis/kernel_lines.h"
 #include "basis/bmmu0.h"
-#include "basis/concrete_factors.h"
 #include "basis/equal_angles.h"
 #include "basis/flexure_branches.h"
 #include "basis/fibre_wire_rope.h"
@@ -13,7 +12,6 @@
 #include "basis/seismic_section.h"
 #include "basis/tee_zone.h"
 #include "book/swritex.h"
-#include "platform/fortran.h"
 #include "book/texfigpc.h"
 #include "basis/flexure_lines.h"
 #include "methods/steel/flexure_lines.h"
@@ -362,18 +360,10 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     rp.book(R"(由《混凝土结构加固设计规范》GB50367-2013式(9.2.3-1)\\[9pt])");
     // A held zone shallower than 2a': the compression bars at their
     // plane-section stress (GB50010-2010 6.2.8-1 in 6.2.10), not f'y0.
-    float fyc = fy;
-    std::string fyc_text = qov::Fw(fy, 4, 0);
-    std::string fyc_book = "f^,_{y0}";
-    if (held && branches::below_twice_cover(x, ap, As0p)) {
-      const float grade = static_cast<float>(in.fcu);
-      const float beta1 = stress_block(grade).beta1, ecu = eps_cu(grade);
-      fyc = static_cast<float>(branches::held_zone_compression_stress(x, ap, beta1, ecu, m.Es, fy, fy));
-      flexure::write_held_bar_stress(rp, {"x=0.85ξb×h0", R"(x=0.85\xi_bh_0)", "x", "x"}, x, ap, beta1, ecu, m.Es, fyc);
-      fyc_text = basis::Ffit(fyc, 6, 1);
-      if (fyc < 0.0f) fyc_text = "(" + fyc_text + ")";
-      fyc_book = R"(\sigma^,_s)";
-    }
+    const CompressionBars cb = compression_bars(rp, held, x, ap, As0p, in.fcu, m.Es, fy);
+    const float fyc = cb.stress;
+    const std::string& fyc_text = cb.text;
+    const std::string fyc_book = cb.book;
     // The zone of a T section as the depth took it (GB50010-2010 6.2.11):
     // the flange width within h'f, else the web and the overhang at h'f/2.
     const int bw = tee_block_width(x, b, bf, hf);
