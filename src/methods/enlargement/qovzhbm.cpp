@@ -171,24 +171,18 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
       if (!fl) rp.book({R"($x_n\geq 2a^,=)", two_a, R"(mm$\\[9pt])"});
     }
     Mu = alpha * f * width * xn * (h0 - 0.5f * xn) + sp * Asp * (h0 - ap);
+    // (the bars' names as the stress taken: f'y where it is f'y)
     const bool plane = sp != fy;
-    if (plane)
-      rp.book({fl ? R"($M_u=\alpha_1f_cb^,_fx(h_0-0.5x)+)" : R"($M_u=\alpha_1f_c b x(h_0-0.5x)+)", sp_book,
-               R"(A^,_s(h_0-a^,)$\\[9pt])"});
-    else
-      rp.book(fl ? R"($M_u=\alpha_1f_cb^,_fx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,)$\\[9pt])"
-                 : R"($M_u=\alpha_1f_c b x(h_0-0.5x)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
+    const std::string bars_book = plane ? sp_book : "f^,_y", bars_result = plane ? sp_result : "F\"y";
+    rp.book({fl ? R"($M_u=\alpha_1f_cb^,_fx(h_0-0.5x)+)" : R"($M_u=\alpha_1f_c b x(h_0-0.5x)+)", bars_book,
+             R"(A^,_s(h_0-a^,)$\\[9pt])"});
     rp.book({R"(\indent$=)", F(alpha, 4, 2), R"(\times)", F(f, 4, 1), R"(\times)", I(width, 4),
              R"(\times)", basis::Ffit(xn, 7, 2), R"(\times()", I(h0, 4), R"(-0.5\times)", basis::Ffit(xn, 7, 2),
              R"()$\\[9pt])"});
     rp.book({R"(\indent$+)", sp_value, R"(\times)", F(Asp, 7, 1), R"(\times()", I(h0, 4), "-",
              I(ap, 3), ")=", F(Mu / M6, 7, 2), R"(kN\bullet m$\\[9pt])"});
-    if (plane)
-      rp.result({fl ? " Mu=α1×Fc×b\"f×x(h0-0.5x)+" : " Mu=α1×Fc×b×x(h0-0.5x)+", sp_result, "×A\"s(h0-a\")=",
-                 F(Mu / M6, 12, 2), "kN·m"});
-    else
-      rp.result({fl ? " Mu=α1×Fc×b\"f×x(h0-0.5x)+F\"y×A\"s(h0-a\")=" : " Mu=α1×Fc×b×x(h0-0.5x)+F\"y×A\"s(h0-a\")=",
-                 F(Mu / M6, 12, 2), "kN·m"});
+    rp.result({fl ? " Mu=α1×Fc×b\"f×x(h0-0.5x)+" : " Mu=α1×Fc×b×x(h0-0.5x)+", bars_result, "×A\"s(h0-a\")=",
+               F(Mu / M6, 12, 2), "kN·m"});
   };
 
   if (C >= T) {
@@ -282,8 +276,7 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
                R"($\\[9pt])"});
       rp.book({R"(\indent$+)", sp_value, R"(\times)", F(Asp, 7, 1), R"(\times()", I(h0, 4),
                "-", I(ap, 3), ")=", F(Mu / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
-      rp.result({" Mu=α1×Fc×b×hn×h0n+",
-                 sp != fy ? "α10×Fc0×b(xn-hn)h00+σ\"s×A\"s(h0-a\")=" : "α10×Fc0×b(xn-hn)h00+F\"y×A\"s(h0-a\")=",
+      rp.result({" Mu=α1×Fc×b×hn×h0n+α10×Fc0×b(xn-hn)h00+", sp != fy ? sp_result : "F\"y", "×A\"s(h0-a\")=",
                  F(Mu / M6, 12, 2), "kN·m"});
     }
   }

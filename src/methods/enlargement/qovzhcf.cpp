@@ -55,16 +55,12 @@ void too_large_area(Report& rp, const std::string& brief = "根号下值<0,置�
 // jacketed_bar_ratio, the rule of the jacketed columns) the concrete is net
 // of the bars. The bars may stand in the core or in the band, so they are
 // taken out of the concrete of the larger strength (alpha_c fc against fc0):
-// the lower bound wherever they stand.
-struct NetBars {
-  bool net = false;
-  bool band = false;  // out of the band (alpha_c fc >= fc0), else out of the core
-  double ratio = 0;
-};
-NetBars net_bars(Report& rp, float A0, float As0, float band_strength, float fc0) {
+// the lower bound wherever they stand. Writes the ratio's line where it is
+// above 3 % and returns whether the concrete is net.
+bool net_bars(Report& rp, float A0, float As0) {
   const basis::JacketedAxial r = basis::jacketed_bar_ratio(A0, As0, 0.0, 0.0);
   if (r.net) basis::lines::net_concrete(rp, As0, A0, r.ratio);
-  return NetBars{r.net, band_strength >= fc0, r.ratio};
+  return r.net;
 }
 
 }  // namespace
@@ -166,8 +162,8 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   // column of metres, printed in full).
   if (type.code == 203) {
     const Replaced r = replaced_band(rp, in, t);
-    const NetBars bars = net_bars(rp, A0, in.AS0, ac * fc, fc0);
-    const bool core_net = bars.net && !bars.band, band_net = bars.net && bars.band;
+    const bool net = net_bars(rp, A0, in.AS0), band_first = ac * fc >= fc0;
+    const bool core_net = net && !band_first, band_net = net && band_first;
     const float Ac0 = core_net ? r.Ac0 - in.AS0 : r.Ac0, Az = band_net ? r.Azh - in.AS0 : r.Azh;
     const float Nu = 0.9f * phi * (ac * fc * Az + fc0 * Ac0 + fy0 * in.AS0) / 1000.0f;
     rp.result({core_net   ? " Nu=0.9φ[Fc0×(Ac0-As0)+αcFc×Azh+Fy0×As0]="
@@ -195,12 +191,11 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     const Replaced r = replaced_band(rp, in, t);
     // Above 3 % the bars come out of the band where the strength found
     // puts it above the core (alpha_c fc >= fc0), else out of the core.
-    const basis::JacketedAxial rule = basis::jacketed_bar_ratio(A0, in.AS0, 0.0, 0.0);
+    const bool net = net_bars(rp, A0, in.AS0);
     const float Nd = 1000.0f * N / (0.9f * phi);
     float Az = r.Azh, Ac0 = r.Ac0;
     float fcr = (Nd - fy0 * in.AS0 - fc0 * Ac0) / (ac * Az);
-    if (rule.net) {
-      basis::lines::net_concrete(rp, in.AS0, A0, rule.ratio);
+    if (net) {
       const float band = r.Azh - in.AS0;
       const float in_band = band > 0.0f ? (Nd - fy0 * in.AS0 - fc0 * r.Ac0) / (ac * band) : 0.0f;
       if (band > 0.0f && ac * in_band >= fc0) {
@@ -258,8 +253,8 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   const float Nd = 1000.0f * N / (0.9f * phi);
   // Above 3 % the bars come out of the band (alpha_c fc > fc0 here):
   // alpha_c fc A's0 more to carry.
-  const NetBars bars = net_bars(rp, A0, in.AS0, ac * fc, fc0);
-  const float back = bars.net ? ac * fc * in.AS0 : 0.0f;
+  const bool net = net_bars(rp, A0, in.AS0);
+  const float back = net ? ac * fc * in.AS0 : 0.0f;
   Azh = (Nd - fy0 * in.AS0 + back - fc0 * A0) / k;
   if (Azh <= 0.0f) {
     rp.book(R"($Azh<0$,\ 原构件承载力足够！\\[9pt])");
@@ -267,18 +262,18 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     finish_calculation(rp, squeezed("Azh<0,原构件承载力足够！"));
     return;
   }
-  const std::string netn = bars.net ? line({"+", F(ac, 3, 1), "×", F(fc, 4, 1), "×", F(in.AS0, 12, 1)}) : "";
+  const std::string netn = net ? line({"+", F(ac, 3, 1), "×", F(fc, 4, 1), "×", F(in.AS0, 12, 1)}) : "";
   const std::string netb =
-      bars.net ? line({"+", F(ac, 3, 1), R"(\times)", F(fc, 4, 1), R"(\times)", F(in.AS0, 12, 1)}) : "";
-  const std::string netv = bars.net ? line({"+", basis::Ffit(back, 11, 0)}) : "";
-  rp.result(bars.net ? " Azh=[N/(0.9φ)-Fy0As0+αcFc×As0-Fc0×Ac0]/(αcFc-Fc0)"
+      net ? line({"+", F(ac, 3, 1), R"(\times)", F(fc, 4, 1), R"(\times)", F(in.AS0, 12, 1)}) : "";
+  const std::string netv = net ? line({"+", basis::Ffit(back, 11, 0)}) : "";
+  rp.result(net ? " Azh=[N/(0.9φ)-Fy0As0+αcFc×As0-Fc0×Ac0]/(αcFc-Fc0)"
                      : " Azh=[N/(0.9φ)-Fy0As0-Fc0×Ac0]/(αcFc-Fc0)");
   rp.result({" =[", basis::Ffit(1000.0f * N, 12, 0), "/(0.9×", F(phi, 5, 3), ")-", F(fy0, 4, 0), "×",
              F(in.AS0, 12, 1), netn, "-", F(fc0, 4, 1), "×", basis::Ffit(A0, 8, 0), "]/(", F(ac, 3, 1), "×",
              F(fc, 4, 1), "-", F(fc0, 4, 1), ")"});
   rp.result({" =[", basis::Ffit(Nd, 11, 0), "-", basis::Ffit(fy0 * in.AS0, 11, 0), netv, "-",
              basis::Ffit(fc0 * A0, 11, 0), "]/", F(k, 4, 1), "=", basis::Ffit(Azh, 14, 1), "mm^2"});
-  rp.book(bars.net
+  rp.book(net
               ? R"($A_{zh}=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}+\alpha_cf_cA_{s0}-f_{c0}A_{c0}}{\alpha_cf_c-f_{c0}}$\\[9pt])"
               : R"($A_{zh}=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}-f_{c0}A_{c0}}{\alpha_cf_c-f_{c0}}$\\[9pt])");
   rp.book({R"(\indent$=\frac{\frac{)", basis::Ffit(1000.0f * N, 12, 0), R"(}{0.9\times)", F(phi, 5, 3), "}-",

@@ -154,11 +154,11 @@ std::string face_bars_summary(Report& rp, const SideEnlargedColumn& m, float x, 
 // ones Asp_total (mm2) under N (N), with its records; returns the words the
 // summary adds when the section falls short ("" when it carries N): the
 // new bars' total area the axial check asks.
+std::string perpendicular_axial_check(Report& rp, const SideEnlargedColumn& m, double As0_total,
+                                      double Asp_total, double N);
 // The capacity of that check (N) with its records, the existing bars
 // As0_total and the new ones Asp_total (mm2).
 double perpendicular_capacity(Report& rp, const SideEnlargedColumn& m, double As0_total, double Asp_total);
-std::string perpendicular_axial_check(Report& rp, const SideEnlargedColumn& m, double As0_total,
-                                      double Asp_total, double N);
 
 // The end of a calculation: the summary squeezed into the status line.
 void finish_column(Report& rp, const std::string& summary);
