@@ -267,8 +267,7 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
     status = line({"[Vj]=", F(limit1 / 1000.0f, 9, 2), "kN, Vj=", F(vj / 1000.0f, 9, 2), "kN"});
   } else {
     rp.book({R"($\frac{A_{sv1}}{s_1}=\frac{\gamma_{Ra}V_1-)", vc0_formula, "-",
-             split.narrower ? R"(f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s}-\psi_11.1f_{t1}b_{1j}(h_{1j}-h_j)})"
-                            : R"(f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s}-\psi_11.1f_{t1}(b_{1j}h_{1j}-b_jh_j)})",
+             R"(f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s}-)", vc1_formula, "}",
              R"({\psi_1f_{yv1}(h_{b0}-a^,)}$\\[9pt])"});
     const float need = (gra * v - psi_c * vc0 - vs0 - 0.5f * vc1) / (0.5f * fyv1 * lever);
     rp.book({R"($=\frac{)", F(gra, 6, 4), R"(\times)", F(v, 9, 0), "-", basis::Ffit(psi_c, 5, 3), R"(\times)",

@@ -36,6 +36,28 @@ namespace {
 
 const char* const kQ = "\"";  // a prime in the result file
 
+// The compression bars' stress in (13.2.3-1): f'y, or in a zone held at
+// 0.85 xi_b h0 shallower than 2a' their plane-section stress (GB50010-2010
+// 6.2.8-1 in 6.2.10) with its line; the value as the formula's numbers print
+// it and its symbol in the result file and the book.
+struct BarStress {
+  float f;
+  std::string text;
+  const char* result;
+  const char* book;
+};
+BarStress compression_bar_stress(Report& rp, const MeshSection& s, float x, bool held) {
+  if (!held || !basis::branches::below_twice_cover(x, s.ap, s.Asp)) return {s.fy, qov::Fw(s.fy, 4, 0), "F\"y", "f^,_y"};
+  const float sp = static_cast<float>(
+      basis::branches::held_zone_compression_stress(x, s.ap, s.beta1, s.ecu, s.Es, s.fy, s.fy));
+  basis::flexure::write_held_bar_stress(rp, {"x=0.85ξb×h0", R"(x=0.85\xi_bh_0)", "x", "x"}, x, s.ap, s.beta1, s.ecu,
+                                        s.Es, sp);
+  const std::string text = basis::Ffit(sp, 6, 1);
+  const bool below_yield = sp != s.fy;
+  return {sp, sp < 0.0f ? "(" + text + ")" : text, below_yield ? "σ\"s" : "F\"y",
+          below_yield ? R"(\sigma^,_s)" : "f^,_y"};
+}
+
 }  // namespace
 
 float wire_rope_modulus(float frw) { return frw <= 1140.0f ? 110000.0f : 120000.0f; }
@@ -81,20 +103,7 @@ float BMMU(Report& rp, const MeshSection& s, std::string& summary, bool& held) {
   // A held zone is never the branch x < 2a': the tension steel is below
   // yield there. Shallower than 2a', its compression bars take their
   // plane-section stress in (13.2.3-1) (GB50010-2010 6.2.8-1 in 6.2.10).
-  float fyc = s.fy;
-  std::string fyc_text = qov::Fw(s.fy, 4, 0);
-  const char* fyc_result = "F\"y";
-  const char* fyc_book = "f^,_y";
-  if (held && basis::branches::below_twice_cover(x, s.ap, s.Asp)) {
-    fyc = static_cast<float>(
-        basis::branches::held_zone_compression_stress(x, s.ap, s.beta1, s.ecu, s.Es, s.fy, s.fy));
-    basis::flexure::write_held_bar_stress(rp, {"x=0.85ξb×h0", R"(x=0.85\xi_bh_0)", "x", "x"}, x, s.ap, s.beta1, s.ecu,
-                                          s.Es, fyc);
-    fyc_text = basis::Ffit(fyc, 6, 1);
-    if (fyc < 0.0f) fyc_text = "(" + fyc_text + ")";
-    fyc_result = "σ\"s";
-    fyc_book = R"(\sigma^,_s)";
-  }
+  const BarStress bars = compression_bar_stress(rp, s, x, held);
   if (!held && basis::branches::below_twice_cover(x, s.ap, s.Asp)) {
     // 3. x < 2a' (GB50010-2010 6.2.14 in the form of GB50367-2013 13.2.3):
     // moments about the compression bars, the bars at h0 and the mesh at h.
@@ -120,32 +129,22 @@ float BMMU(Report& rp, const MeshSection& s, std::string& summary, bool& held) {
     // 4. Moments about the soffit, where the mesh lies (13.2.3-1).
     rp.book(R"(由GB50367-2013式(13.2.3-1)\\[9pt])");
     rp.result(" 由GB50367-2013式(13.2.3-1)");
-    Mu = (s.alpha1 * s.fc * s.b * x * (s.h - x / 2) + fyc * s.Asp * (s.h - s.ap) -
+    Mu = (s.alpha1 * s.fc * s.b * x * (s.h - x / 2) + bars.f * s.Asp * (s.h - s.ap) -
           s.fy * s.As * (s.h - h0)) / g;
     const std::string terms =
         line({F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(\times)",
-              basis::Ffit(x, 7, 1), R"(\times()", I(s.h, 4), "-", basis::Ffit(x, 7, 1), "/2)+", fyc_text,
+              basis::Ffit(x, 7, 1), R"(\times()", I(s.h, 4), "-", basis::Ffit(x, 7, 1), "/2)+", bars.text,
               R"(\times)", F(s.Asp, 7, 1), R"(\times()", I(s.h, 4), "-", I(s.ap, 3), ")"});
     const std::string last = line({"$-", F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), R"(\times()",
                                    I(s.h, 4), "-", F(static_cast<float>(h0), 7, 1), ")"});
     if (seismic) {
-      if (fyc != s.fy) {
-        rp.result({" MuE=[α1Fcbx(h-x/2)+", fyc_result, "A", kQ, "s(h-a", kQ, ")-FyAs(h-h0)]/γRa"});
-        rp.book({R"($M_{uE}=[\alpha_1f_c b x(h-x/2)+)", fyc_book, R"(A^,_s(h-a^,)-f_yA_s(h-h_0)]/\gamma_{Ra}$\\[9pt])"});
-      } else {
-        rp.result({" MuE=[α1Fcbx(h-x/2)+F", kQ, "yA", kQ, "s(h-a", kQ, ")-FyAs(h-h0)]/γRa"});
-        rp.book(R"($M_{uE}=[\alpha_1f_c b x(h-x/2)+f^,_yA^,_s(h-a^,)-f_yA_s(h-h_0)]/\gamma_{Ra}$\\[9pt])");
-      }
+      rp.result({" MuE=[α1Fcbx(h-x/2)+", bars.result, "A", kQ, "s(h-a", kQ, ")-FyAs(h-h0)]/γRa"});
+      rp.book({R"($M_{uE}=[\alpha_1f_c b x(h-x/2)+)", bars.book, R"(A^,_s(h-a^,)-f_yA_s(h-h_0)]/\gamma_{Ra}$\\[9pt])"});
       rp.book("$=[" + terms + R"($\\[9pt])");
       rp.book({last, "]/", F(s.gra, 6, 4), "=", basis::Ffit(Mu / 1e6, 7, 2), R"(kN\bullet m$\\[9pt])"});
     } else {
-      if (fyc != s.fy) {
-        rp.result({" Mu=α1Fcbx(h-x/2)+", fyc_result, "A", kQ, "s(h-a", kQ, ")-FyAs(h-h0)"});
-        rp.book({R"($M_u=\alpha_1f_c b x(h-x/2)+)", fyc_book, R"(A^,_s(h-a^,)-f_yA_s(h-h_0)$\\[9pt])"});
-      } else {
-        rp.result({" Mu=α1Fcbx(h-x/2)+F", kQ, "yA", kQ, "s(h-a", kQ, ")-FyAs(h-h0)"});
-        rp.book(R"($M_u=\alpha_1f_c b x(h-x/2)+f^,_yA^,_s(h-a^,)-f_yA_s(h-h_0)$\\[9pt])");
-      }
+      rp.result({" Mu=α1Fcbx(h-x/2)+", bars.result, "A", kQ, "s(h-a", kQ, ")-FyAs(h-h0)"});
+      rp.book({R"($M_u=\alpha_1f_c b x(h-x/2)+)", bars.book, R"(A^,_s(h-a^,)-f_yA_s(h-h_0)$\\[9pt])"});
       rp.book("$=" + terms + R"($\\[9pt])");
       rp.book({last, "=", basis::Ffit(Mu / 1e6, 7, 2), R"(kN\bullet m$\\[9pt])"});
     }
@@ -405,28 +404,18 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
     }
     // A held zone shallower than 2a': the compression bars at their
     // plane-section stress (GB50010-2010 6.2.8-1 in 6.2.10), as the rectangle.
-    float fyc = fy;
-    std::string fyc_text = qov::Fw(fy, 4, 0);
-    if (held && basis::branches::below_twice_cover(x, ap, Asp)) {
-      fyc = static_cast<float>(
-          basis::branches::held_zone_compression_stress(x, ap, s.beta1, s.ecu, s.Es, fy, fy));
-      basis::flexure::write_held_bar_stress(rp, {"x=0.85ξb×h0", R"(x=0.85\xi_bh_0)", "x", "x"}, x, ap, s.beta1, s.ecu,
-                                            s.Es, fyc);
-      fyc_text = basis::Ffit(fyc, 6, 1);
-      if (fyc < 0.0f) fyc_text = "(" + fyc_text + ")";
-    }
-    const bool plane = fyc != fy;
+    const BarStress bars = compression_bar_stress(rp, s, x, held);
     Mu = a1 * fc * b * x * (h - x / 2) + a1 * fc * (bf - b) * hf * (h - hf / 2.0f) +
-         fyc * Asp * (h - ap) - fy * As * (h - h0);
-    rp.result({" Mu=α1×Fc×b×x(h-x/2)+α1×Fc×h", kQ, "f(b", kQ, "f-b)(h-h", kQ, "f/2)+", plane ? "σ\"s" : "F\"y",
+         bars.f * Asp * (h - ap) - fy * As * (h - h0);
+    rp.result({" Mu=α1×Fc×b×x(h-x/2)+α1×Fc×h", kQ, "f(b", kQ, "f-b)(h-h", kQ, "f/2)+", bars.result,
                "×A", kQ, "s(h-a", kQ, ")-Fy×As(h-h0)"});
-    rp.book({R"($M_u=\alpha_1f_c b x(h-x/2)+\alpha_1f_c(b^,_f-b)h^,_f(h-h^,_f/2)+)", plane ? R"(\sigma^,_s)" : "f^,_y",
+    rp.book({R"($M_u=\alpha_1f_c b x(h-x/2)+\alpha_1f_c(b^,_f-b)h^,_f(h-h^,_f/2)+)", bars.book,
              R"(A^,_s(h-a^,)-f_yA_s(h-h_0)$\\[9pt])"});
     rp.book({"$=", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
              basis::Ffit(x, 7, 1), R"(\times()", I(h, 4), "-", basis::Ffit(x, 7, 1), R"(/2)$\\[9pt])"});
     rp.book({"$+", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4),
              R"()\times)", I(hf, 4), R"(\times()", I(h, 4), "-", I(hf, 4), R"(/2)$\\[9pt])"});
-    rp.book({"$+", fyc_text, R"(\times)", F(Asp, 7, 1), R"(\times()", I(h, 4), "-", I(ap, 3),
+    rp.book({"$+", bars.text, R"(\times)", F(Asp, 7, 1), R"(\times()", I(h, 4), "-", I(ap, 3),
              ")-", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h, 4), "-",
              F(static_cast<float>(h0), 7, 1), ")=", basis::Ffit(Mu / 1e6, 7, 2), R"(kN\bullet m$\\[9pt])"});
     rp.result({" =", basis::Ffit(Mu / 1e6, 7, 2), "kN·m"});

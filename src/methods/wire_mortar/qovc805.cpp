@@ -212,7 +212,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   if (consider && in.KZY != 1) write_own_effect_required(rp);
   in.KZY = consider ? 1 : 0;
   float e = 0;
-  if (std::string stop = eccentricity(rp, in, 1000.0f * Mm / N, Mn / Mm, fc, A, e); !stop.empty()) {
+  if (std::string stop = eccentricity(rp, in, 1000.0f * Mm / N, rm, fc, A, e); !stop.empty()) {
     finish(rp, stop);
     return;
   }

@@ -243,6 +243,17 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   auto below = [&](float xi, float e, bool large) {
     return large && basis::branches::below_twice_cover(xi * f(h0), a, As0) && e - f(h0) + f(a) > 0.0f;
   };
+  // x held to h (GB50010-2010 6.2.17): Nu the smaller of the force N1 and
+  // the moment about the far bars N2 (divided by e) the whole section
+  // balances.
+  struct WholeSection {
+    float N1, N2;
+  };
+  auto whole_section = [&](float e) {
+    const float Nh = a1 * fcc * f(b) * f(h);
+    return WholeSection{Nh + steel - far_factor(f(h) / f(h0)) * steel,
+                        (Nh * (f(h0) - f(h) / 2.0f) + moment_of_bars) / e};
+  };
   auto capacity = [&](float xi, float e, bool large) {
     if (below(xi, e, large))
       return static_cast<float>(basis::branches::moment_about_compression_bars(
@@ -253,10 +264,8 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     const float Nc = a1 * fcc * f(b) * xi * f(h0);
     if (large) return Nc;
     if (xi * f(h0) <= f(h)) return Nc + steel - far_factor(xi) * steel;
-    // x held to h (GB50010-2010 6.2.17): the smaller of the force and the
-    // moment about the far bars the whole section balances.
-    const float Nh = a1 * fcc * f(b) * f(h);
-    return std::min(Nh + steel - far_factor(f(h) / f(h0)) * steel, (Nh * (f(h0) - f(h) / 2.0f) + moment_of_bars) / e);
+    const WholeSection w = whole_section(e);
+    return std::min(w.N1, w.N2);
   };
 
   // 8. The member's own second-order effect where GB50010-2010 6.2.3 asks
@@ -429,9 +438,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   } else if (xi * f(h0) > f(h) || xi > xi_held) {
     // The far steel held at -f'y, or the zone held to h.
     if (xi * f(h0) > f(h)) {
-      const float Nh = a1 * fcc * f(b) * f(h);
-      const float N1 = Nh + steel - far_factor(f(h) / f(h0)) * steel;
-      const float N2 = (Nh * (f(h0) - f(h) / 2.0f) + moment_of_bars) / e;
+      const auto [N1, N2] = whole_section(e);
       rp.book({R"($x=\xi h_0>h$,\ 取$x=h=)", I(h, 4), R"(mm$,\ $N_u$取下面两式的较小值\\[9pt])"});
       rp.book({R"($N_1=\alpha_1f_{cc}bh+(f_yA_s+\mu f_{ye}A^,_{se})[1-\max(\frac{h/h_0-0.8}{\xi_b-0.8},-1)]=)",
                basis::Ffit(N1 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
