@@ -56,8 +56,7 @@ void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a
     const float sp =
         static_cast<float>(branches::held_zone_compression_stress(xh, a_sp, beta1, ecu, Es, fy, fy));
     flexure::write_held_bar_stress(rp, {"x=ξb×h0", R"(x=\xi_bh_0)", "x", "x"}, xh, a_sp, beta1, ecu, Es, sp);
-    text = Ffit(sp, 6, 1);
-    if (sp < 0.0f) text = "(" + text + ")";
+    text = flexure::held_stress_text(sp);
     return sp;
   };
 

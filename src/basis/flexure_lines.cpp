@@ -104,4 +104,9 @@ void write_held_bar_stress(Report& rp, const HeldDepthNames& names, float x, int
            R"(N/mm^2$\\[9pt])"});
 }
 
+std::string held_stress_text(float sp) {
+  const std::string t = Ffit(sp, 6, 1);
+  return sp < 0.0f ? "(" + t + ")" : t;
+}
+
 }  // namespace qov::basis::flexure

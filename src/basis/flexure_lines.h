@@ -73,6 +73,10 @@ struct HeldDepthNames {
 void write_held_bar_stress(Report& rp, const HeldDepthNames& names, float x, int a_sp, float beta1, float eps_cu,
                            float Es, float sp);
 
+// The compression bars' plane-section stress (N/mm2) as a formula's numbers
+// print it: "312.4", bracketed below zero ("(-85.2)").
+std::string held_stress_text(float sp);
+
 // The branch x beyond its limit `limit` (mm; `name` the limit as the clause
 // writes it, "0.85ξb×h0" in the result file, `book_name` in TeX), the zone
 // held there with the tension steel below yield: to the book and the result file.

@@ -114,7 +114,7 @@ float general(Report& rp, const Section& s, int w, float x, float sp) {
   }
   rp.book({"$=", F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(w, 4), R"(\times)",
            F(x, 7, 1), R"(\times()", I(s.hp, 4), "-", F(x, 7, 1), "/2)+",
-           sp != s.fy ? (sp < 0.0f ? "(" + basis::Ffit(sp, 6, 1) + ")" : basis::Ffit(sp, 6, 1)) : qov::Fw(s.fy, 4, 0),
+           sp != s.fy ? basis::flexure::held_stress_text(sp) : qov::Fw(s.fy, 4, 0),
            R"(\times)", F(s.Asp, 7, 1), R"(\times()", I(s.hp, 4), "-", I(s.ap2, 3),
            R"()$\\[9pt])"});
   rp.book({"$-", F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), R"(\times()", I(s.hp, 4), "-",
@@ -216,7 +216,7 @@ float t_section(Report& rp, Check303& c, const Section& s) {
            I(s.b, 4), R"()\times)", I(s.hf, 4), R"(\times()", I(s.hp, 4), "-", I(half, 4),
            R"()$\\[9pt])"});
   const std::string spt =
-      !plane ? qov::Fw(s.fy, 4, 0) : sp < 0.0f ? "(" + basis::Ffit(sp, 6, 1) + ")" : basis::Ffit(sp, 6, 1);
+      !plane ? qov::Fw(s.fy, 4, 0) : basis::flexure::held_stress_text(sp);
   rp.book({"$+", spt, R"(\times)", F(s.Asp, 7, 1), R"(\times()", I(s.hp, 4), "-",
            I(s.ap2, 3), ")-", F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), R"(\times()", I(s.hp, 4),
            "-", I(s.h0, 4), ")=", F(Mu / kM, 12, 2), R"(kN\bullet m$\\[9pt])"});
