@@ -4,7 +4,6 @@
 #include <string>
 
 #include "basis/concrete_factors.h"
-#include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/output_limits.h"
@@ -143,12 +142,7 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
   // stress (6.2.8-1), with its line. A held zone is never the branch about
   // the compression bars, and its bars below 2a's do not reach f'y.
   auto held_bar_stress = [&](float xh) {
-    if (!(As_p > 0.01f) || !(xh < two_a)) return fy;
-    const float beta1 = stress_block(fcu).beta1, ecu = eps_cu(fcu), Es = GETES(bar_grade);
-    const float sp =
-        static_cast<float>(branches::held_zone_compression_stress(xh, a_sp, beta1, ecu, Es, fy, fy));
-    flexure::write_held_bar_stress(rp, {"x=ξb×h0", R"(x=\xi_bh_0)", "x", "x"}, xh, a_sp, beta1, ecu, Es, sp);
-    return sp;
+    return flexure::held_bar_stress(rp, {"x=ξb×h0", R"(x=\xi_bh_0)", "x", "x"}, xh, a_sp, As_p, fcu, bar_grade, fy);
   };
 
   if (b_fp <= b) {

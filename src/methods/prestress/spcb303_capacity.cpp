@@ -3,11 +3,9 @@
 // section T/CECS 1111-2022 5.2.1).
 #include <cmath>
 
-#include "basis/concrete_factors.h"
 #include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
-#include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "platform/fortran.h"
 #include "methods/prestress/spcb303_steps.h"
@@ -88,13 +86,7 @@ float two_bar(Report& rp, const Section& s) {
 float held_bar_stress(Report& rp, const Check303& c, const Section& s, float x,
                       const basis::flexure::HeldDepthNames& held = {"x=0.85ξb×h0", R"(x=0.85\xi_bh_0)", "x",
                                                                     "x"}) {
-  if (!s.top_bars() || !(x < 2.0f * s.ap2)) return s.fy;
-  const float grade = static_cast<float>(c.in.IC0);
-  const float beta1 = basis::stress_block(grade).beta1, ecu = basis::eps_cu(grade), Es = basis::GETES(c.in.IS0);
-  const float sp =
-      static_cast<float>(basis::branches::held_zone_compression_stress(x, s.ap2, beta1, ecu, Es, s.fy, s.fy));
-  basis::flexure::write_held_bar_stress(rp, held, x, s.ap2, beta1, ecu, Es, sp);
-  return sp;
+  return basis::flexure::held_bar_stress(rp, held, x, s.ap2, s.Asp, static_cast<float>(c.in.IC0), c.in.IS0, s.fy);
 }
 
 // GB50367-2013 (7.2.3-1) for a zone `w` wide (b, or b'f within the flange);
