@@ -278,7 +278,7 @@ float basket_held(Report& rp, Check303& c, const Section& s) {
                   R"()\times()", F(x, 7, 1), "-", I(s.u, 3), R"()\times()", I(s.hp, 4), "-", I(s.u, 3), "-(",
                   F(x, 7, 1), "-", I(s.u, 3), ")/2)"});
   rp.book(nums + R"($\\[9pt])");
-  rp.book({"$+", plane ? basis::Ffit(sp, 6, 1) : qov::Fw(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()",
+  rp.book({"$+", plane ? basis::flexure::held_stress_text(sp) : qov::Fw(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()",
            I(s.hp, 4), "-", I(s.ap2, 3), ")-", F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), R"(\times()", I(s.hp, 4),
            "-", I(s.h0, 4), ")=", F(Mu / kM, 12, 2), R"(kN\bullet m$\\[9pt])"});
   rp.result({" Mu=α1×Fc0×b×x×(hp-x/2)", ledge_result, "+", bars_result, "(hp-a\")-FyAs(hp-h0)=", F(Mu / kM, 12, 2),
