@@ -4,7 +4,6 @@
 #include <string>
 
 #include "basis/concrete_factors.h"
-#include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/output_limits.h"
@@ -57,12 +56,6 @@ void write_x_rect(Report& rp, int grade, float fy, float As, float As_p, float a
 // Mu of a compression zone b wide with the compression bars (GB50010-2010
 // 6.2.10-1): the clause, the formula and its numbers to the book (x with
 // `book_decimals`) and to the result file.
-// A plane-section stress as the formulas print it: bracketed below zero.
-std::string held_stress_text(float sp) {
-  const std::string t = Ffit(sp, 6, 1);
-  return sp < 0.0f ? "(" + t + ")" : t;
-}
-
 float write_mu_rect(Report& rp, float alpha1, float fc, int b, float x, int h0, float fy,
                     float As_p, int a_sp, int book_decimals, bool plane = false) {
   const float M6 = 1.0e6f;
@@ -75,7 +68,7 @@ float write_mu_rect(Report& rp, float alpha1, float fc, int b, float x, int h0, 
     rp.result(" Mu0=α1×Fc×b×x(h0-x/2)+Fy×A\"s×(h0-a\")");
     rp.book(R"($M_{u0}=\alpha_{10}f_{c0}bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
   }
-  const std::string fyt = plane ? held_stress_text(fy) : F(fy, 5, 0);
+  const std::string fyt = plane ? flexure::held_stress_text(fy) : F(fy, 5, 0);
   const float Mu = alpha1 * fc * b * x * (h0 - x / 2.0f) + fy * As_p * (h0 - a_sp);
   rp.book({R"(\indent$=)", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
            R"(\times)", F(x, 9, book_decimals), R"(\times()", I(h0, 4), R"(-0.5\times)",
@@ -149,12 +142,7 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
   // stress (6.2.8-1), with its line. A held zone is never the branch about
   // the compression bars, and its bars below 2a's do not reach f'y.
   auto held_bar_stress = [&](float xh) {
-    if (!(As_p > 0.01f) || !(xh < two_a)) return fy;
-    const float beta1 = stress_block(fcu).beta1, ecu = eps_cu(fcu), Es = GETES(bar_grade);
-    const float sp =
-        static_cast<float>(branches::held_zone_compression_stress(xh, a_sp, beta1, ecu, Es, fy, fy));
-    flexure::write_held_bar_stress(rp, {"x=ξb×h0", R"(x=\xi_bh_0)", "x", "x"}, xh, a_sp, beta1, ecu, Es, sp);
-    return sp;
+    return flexure::held_bar_stress(rp, {"x=ξb×h0", R"(x=\xi_bh_0)", "x", "x"}, xh, a_sp, As_p, fcu, bar_grade, fy);
   };
 
   if (b_fp <= b) {
@@ -258,11 +246,11 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
         rp.result(plane ? " Mu0=α1×Fc×b\"f×x×(h0-0.5x)+σ\"s×A\"s×(h0-a\")"
                         : " Mu0=α1×Fc×b\"f×x×(h0-0.5x)+F\"y×A\"s×(h0-a\")");
         rp.result({" =", F(alpha1, 4, 2), "×", F(fc, 4, 1), "×", I(b_fp, 4), "×", F(x, 9, 2),
-                   "×(", I(h0, 4), "-0.5×", Ffit(x, 7, 2), ")+", plane ? held_stress_text(sp) : F(fy, 5, 0), "×",
+                   "×(", I(h0, 4), "-0.5×", Ffit(x, 7, 2), ")+", plane ? flexure::held_stress_text(sp) : F(fy, 5, 0), "×",
                    F(As_p, 9, 1), "×(", I(h0, 4), "-", I(a_sp, 3), ")=", F(Mu / M6, 12, 2), "kN·m"});
         rp.book({R"(\indent$=)", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b_fp, 4),
                  R"(\times)", F(x, 8, 1), R"(\times()", I(h0, 4), "-", F(x, 8, 1), "/2)+",
-                 plane ? held_stress_text(sp) : F(fy, 4, 0), R"(\times)", F(As_p, 8, 1), R"(\times()", I(h0, 4),
+                 plane ? flexure::held_stress_text(sp) : F(fy, 4, 0), R"(\times)", F(As_p, 8, 1), R"(\times()", I(h0, 4),
                  "-", I(a_sp, 3), ")=", F(Mu / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
       }
       return;
@@ -345,7 +333,7 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
         rp.book({head_flange, plane ? R"(+\sigma^,_sA^,_s(h_0-a^,_s)$\\[9pt])" : R"(+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])"});
         rp.book(web_line);
         rp.book({flange_head, F(h_fp, 6, 1), R"()$\\[9pt])"});
-        rp.book({R"(\indent$+)", plane ? held_stress_text(sp) : F(fy, 5, 0), R"(\times)", F(As_p, 9, 1),
+        rp.book({R"(\indent$+)", plane ? flexure::held_stress_text(sp) : F(fy, 5, 0), R"(\times)", F(As_p, 9, 1),
                  R"(\times()", I(h0, 4), "-", I(a_sp, 4), ")=", F(Mu / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
         rp.result({r_flange, plane ? "+σ\"sA\"s(h0-a\"s)=" : "+F\"yA\"s(h0-a\"s)=", F(Mu / M6, 12, 2), "kN·m"});
       }
@@ -434,7 +422,7 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
       rp.book({R"($=)", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
                F(xw, 7, 1), R"(\times()", I(h0, 4), "-", F(xw, 7, 1), "/2)+", F(dflange, 10, 0),
                R"(\times()", I(h0, 4), "-", I(u, 3), "-", Ffit(h_fp, 5, 1), "/2)+",
-               plane ? held_stress_text(sp) : F(fy, 4, 0), R"(\times)", F(As_p, 7, 1), R"(\times()", I(h0, 4), "-",
+               plane ? flexure::held_stress_text(sp) : F(fy, 4, 0), R"(\times)", F(As_p, 7, 1), R"(\times()", I(h0, 4), "-",
                I(a_sp, 3), ")=", F(Mu / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
       rp.result({plane ? " Mu0=α1Fcbx(h0-x/2)+α1Fc(b\"f-b)h\"f(h0-u-h\"f/2)+σ\"sA\"s(h0-a\"s)="
                        : " Mu0=α1Fcbx(h0-x/2)+α1Fc(b\"f-b)h\"f(h0-u-h\"f/2)+F\"yA\"s(h0-a\"s)=",

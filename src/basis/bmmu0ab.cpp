@@ -5,7 +5,6 @@
 #include <string>
 
 #include "basis/concrete_factors.h"
-#include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/output_limits.h"
@@ -52,12 +51,9 @@ void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a
   auto held_bar_stress = [&](float xh, std::string& text) {
     text = F(fy, 5, 0);
     if (!(As_p > 0.01f) || !(xh < two_a)) return fy;
-    const float beta1 = stress_block(fcu).beta1, ecu = eps_cu(fcu), Es = GETES(bar_grade);
     const float sp =
-        static_cast<float>(branches::held_zone_compression_stress(xh, a_sp, beta1, ecu, Es, fy, fy));
-    flexure::write_held_bar_stress(rp, {"x=ξb×h0", R"(x=\xi_bh_0)", "x", "x"}, xh, a_sp, beta1, ecu, Es, sp);
-    text = Ffit(sp, 6, 1);
-    if (sp < 0.0f) text = "(" + text + ")";
+        flexure::held_bar_stress(rp, {"x=ξb×h0", R"(x=\xi_bh_0)", "x", "x"}, xh, a_sp, As_p, fcu, bar_grade, fy);
+    text = flexure::held_stress_text(sp);
     return sp;
   };
 

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "basis/concrete_factors.h"
+#include "basis/flexure_branches.h"
 #include "basis/kernel_lines.h"
+#include "basis/materials.h"
 #include "basis/output_limits.h"
 
 namespace qov::basis::flexure {
@@ -108,6 +111,20 @@ void write_held_bar_stress(Report& rp, const HeldDepthNames& names, float x, int
   rp.book({R"($\sigma^,_s=E_s\varepsilon_{cu}(1-\beta_1a^,/)", names.x_book, ")=", F(Es, 7, 0), R"(\times)",
            F(eps_cu, 7, 5), R"(\times(1-)", F(beta1, 4, 2), R"(\times)", I(a_sp, 3), "/", F(x, 7, 2), ")=", given,
            held ? R"(N/mm^2$,\ 取$\sigma^,_s=)" + v : "", R"(N/mm^2$\\[9pt])"});
+}
+
+float held_bar_stress(Report& rp, const HeldDepthNames& names, float x, int a_sp, float As_p, float grade,
+                      int bar_grade, float fy) {
+  if (!(As_p > 0.01f) || !(x < 2.0f * static_cast<float>(a_sp))) return fy;
+  const float beta1 = stress_block(grade).beta1, ecu = eps_cu(grade), Es = GETES(bar_grade);
+  const float sp = static_cast<float>(branches::held_zone_compression_stress(x, a_sp, beta1, ecu, Es, fy, fy));
+  write_held_bar_stress(rp, names, x, a_sp, beta1, ecu, Es, sp);
+  return sp;
+}
+
+std::string held_stress_text(float sp) {
+  const std::string t = Ffit(sp, 6, 1);
+  return sp < 0.0f ? "(" + t + ")" : t;
 }
 
 }  // namespace qov::basis::flexure

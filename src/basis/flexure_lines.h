@@ -73,6 +73,18 @@ struct HeldDepthNames {
 void write_held_bar_stress(Report& rp, const HeldDepthNames& names, float x, int a_sp, float beta1, float eps_cu,
                            float Es, float sp);
 
+// The compression bars' stress (N/mm2) in a zone held at its limit x, of a
+// concrete of grade `grade` and bars of grade `bar_grade` (fy = f'y): f'y
+// without compression bars (A's not above 0.01 mm2) or where x is not below
+// 2a's; else their plane-section stress (branches::held_zone_compression_stress,
+// GB50010-2010 6.2.8-1 in 6.2.10) with its line (write_held_bar_stress).
+float held_bar_stress(Report& rp, const HeldDepthNames& names, float x, int a_sp, float As_p, float grade,
+                      int bar_grade, float fy);
+
+// The compression bars' plane-section stress (N/mm2) as a formula's numbers
+// print it: "312.4", bracketed below zero ("(-85.2)").
+std::string held_stress_text(float sp);
+
 // The branch x beyond its limit `limit` (mm; `name` the limit as the clause
 // writes it, "0.85ξb×h0" in the result file, `book_name` in TeX), the zone
 // held there with the tension steel below yield: to the book and the result file.

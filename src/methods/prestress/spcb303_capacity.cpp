@@ -3,11 +3,9 @@
 // section T/CECS 1111-2022 5.2.1).
 #include <cmath>
 
-#include "basis/concrete_factors.h"
 #include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
-#include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "platform/fortran.h"
 #include "methods/prestress/spcb303_steps.h"
@@ -88,13 +86,7 @@ float two_bar(Report& rp, const Section& s) {
 float held_bar_stress(Report& rp, const Check303& c, const Section& s, float x,
                       const basis::flexure::HeldDepthNames& held = {"x=0.85ξb×h0", R"(x=0.85\xi_bh_0)", "x",
                                                                     "x"}) {
-  if (!s.top_bars() || !(x < 2.0f * s.ap2)) return s.fy;
-  const float grade = static_cast<float>(c.in.IC0);
-  const float beta1 = basis::stress_block(grade).beta1, ecu = basis::eps_cu(grade), Es = basis::GETES(c.in.IS0);
-  const float sp =
-      static_cast<float>(basis::branches::held_zone_compression_stress(x, s.ap2, beta1, ecu, Es, s.fy, s.fy));
-  basis::flexure::write_held_bar_stress(rp, held, x, s.ap2, beta1, ecu, Es, sp);
-  return sp;
+  return basis::flexure::held_bar_stress(rp, held, x, s.ap2, s.Asp, static_cast<float>(c.in.IC0), c.in.IS0, s.fy);
 }
 
 // GB50367-2013 (7.2.3-1) for a zone `w` wide (b, or b'f within the flange);
@@ -114,7 +106,7 @@ float general(Report& rp, const Section& s, int w, float x, float sp) {
   }
   rp.book({"$=", F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(w, 4), R"(\times)",
            F(x, 7, 1), R"(\times()", I(s.hp, 4), "-", F(x, 7, 1), "/2)+",
-           sp != s.fy ? (sp < 0.0f ? "(" + basis::Ffit(sp, 6, 1) + ")" : basis::Ffit(sp, 6, 1)) : qov::Fw(s.fy, 4, 0),
+           sp != s.fy ? basis::flexure::held_stress_text(sp) : qov::Fw(s.fy, 4, 0),
            R"(\times)", F(s.Asp, 7, 1), R"(\times()", I(s.hp, 4), "-", I(s.ap2, 3),
            R"()$\\[9pt])"});
   rp.book({"$-", F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), R"(\times()", I(s.hp, 4), "-",
@@ -216,7 +208,7 @@ float t_section(Report& rp, Check303& c, const Section& s) {
            I(s.b, 4), R"()\times)", I(s.hf, 4), R"(\times()", I(s.hp, 4), "-", I(half, 4),
            R"()$\\[9pt])"});
   const std::string spt =
-      !plane ? qov::Fw(s.fy, 4, 0) : sp < 0.0f ? "(" + basis::Ffit(sp, 6, 1) + ")" : basis::Ffit(sp, 6, 1);
+      !plane ? qov::Fw(s.fy, 4, 0) : basis::flexure::held_stress_text(sp);
   rp.book({"$+", spt, R"(\times)", F(s.Asp, 7, 1), R"(\times()", I(s.hp, 4), "-",
            I(s.ap2, 3), ")-", F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), R"(\times()", I(s.hp, 4),
            "-", I(s.h0, 4), ")=", F(Mu / kM, 12, 2), R"(kN\bullet m$\\[9pt])"});
@@ -286,7 +278,7 @@ float basket_held(Report& rp, Check303& c, const Section& s) {
                   R"()\times()", F(x, 7, 1), "-", I(s.u, 3), R"()\times()", I(s.hp, 4), "-", I(s.u, 3), "-(",
                   F(x, 7, 1), "-", I(s.u, 3), ")/2)"});
   rp.book(nums + R"($\\[9pt])");
-  rp.book({"$+", plane ? basis::Ffit(sp, 6, 1) : qov::Fw(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()",
+  rp.book({"$+", plane ? basis::flexure::held_stress_text(sp) : qov::Fw(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()",
            I(s.hp, 4), "-", I(s.ap2, 3), ")-", F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), R"(\times()", I(s.hp, 4),
            "-", I(s.h0, 4), ")=", F(Mu / kM, 12, 2), R"(kN\bullet m$\\[9pt])"});
   rp.result({" Mu=α1×Fc0×b×x×(hp-x/2)", ledge_result, "+", bars_result, "(hp-a\")-FyAs(hp-h0)=", F(Mu / kM, 12, 2),
