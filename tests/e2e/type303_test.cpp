@@ -721,6 +721,35 @@ TEST(Type303, ZoneBetweenTheLimitAndTwiceTheCoverIsHeldFirst) {
   expect_typesets(s, "L303");
 }
 
+// The section under the tie force (step 7) holds its zone the same way.
+// The member above at M 440 (step 4: 448.04 >= 440): N = 1012.1 x 280 =
+// 283.4 kN, Ne = 440 - 283.4 x 0.140 = 400.32 kN*m;
+//   x = (283400 + 360 x 2300 - 360 x 300) / 3575 = 280.7 > 0.85 xi_b h0 =
+//   246.4 and < 2a' = 300: held, sigma's = 338.6 as above (not the branch
+//   about the compression bars, which gave 360 x 2300 x 410 + 283400 x 410
+//   = 455.7 kN*m with the tension bars at yield)
+//   Mu = 3575 x 246.4 x (560 - 123.2) + 338.6 x 300 x 410 = 384.77 + 41.65
+//      = 426.41 kN*m >= 400.32
+TEST(Type303, SectionUnderTheTieHoldsItsZoneFirst) {
+  Session s;
+  Beam x;
+  x.ap2 = 150, x.As = 2300, x.Asp = 300, x.M = 440;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = s.file(kResult);
+  expect_in_order(out, {
+      " 7)验算正截面承载力",
+      " x=(N+Fy×As-F\"y×A\"s)/{α1×Fc×b}=  280.7mm",
+      " 外荷载和预应力共同作用下，ξ>ξpb, 取x=ξpbH0=   246.4mm",
+      " x=ξpb×h0<2a\"=300mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
+      "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×150/ 246.40)= 338.6N/mm^2",
+      " Mu=α1×Fc×b×x×(h0-x/2)+σ\"s×A\"s×(h0-a\")=      426.41kN·m",
+      " Mu≥Ne, 满足正截面承载力要求",
+  });
+  EXPECT_EQ(out.find("Ne\"≤Fy×As×(h0-a\")"), std::string::npos) << out;
+  expect_typesets(s, "L303");
+}
+
 // The first-kind T the same way: a zone within the flange between
 // 0.85 xi_b h0 and 2a' is held first. The first beam with b'f 500, h'f 280,
 // As 4700, A's 300 at a' 150, M 840.

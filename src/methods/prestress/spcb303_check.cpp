@@ -207,23 +207,34 @@ bool eccentric_section(Report& rp, Check303& c) {
       rp.book({"$=", F(x, 7, 1), R"(mm$\\[9pt])"});
     }
   }
-  const bool top_bars = Asp > 0.01f;
-  if (basis::branches::below_twice_cover(x, a2, Asp)) {
-    basis::flexure::write_below_twice_cover(rp, x, a2);
+  // The zone is tested against its limit first: a zone held there is never
+  // the branch about the compression bars (its tension bars do not yield),
+  // and only the first kind's zone within it and shallower than 2a' is.
+  const float xlim = 0.85f * c.xib * static_cast<float>(h0);
+  const bool held = x > xlim;
+  if (!held) {
+    rp.book({R"($x\leq \xi_{pb} h_0=0.85\times)", F(c.xib, 5, 3), R"(\times)", I(h0, 4), "=",
+             F(xlim, 6, 1), R"(mm$\\[9pt])"});
   } else {
-    const float xlim = 0.85f * c.xib * static_cast<float>(h0);
-    if (x <= xlim) {
-      rp.book({R"($x\leq \xi_{pb} h_0=0.85\times)", F(c.xib, 5, 3), R"(\times)", I(h0, 4), "=",
-               F(xlim, 6, 1), R"(mm$\\[9pt])"});
-    } else {
-      rp.book({R"($x> \xi_{pb} h_0=0.85\times)", F(c.xib, 5, 3), R"(\times)", I(h0, 4), "=",
-               F(xlim, 6, 1), R"(mm$\\[9pt])"});
-      x = xlim;
-      rp.book({R"(外荷载和预应力共同作用下，$\xi> \xi_{pb}$,\ 取$x=\xi_{pb}h_0=)", F(x, 8, 1),
-               R"(mm$\\[5pt])"});
-      rp.result({" 外荷载和预应力共同作用下，ξ>ξpb, 取x=ξpbH0=", F(x, 8, 1), "mm"});
-    }
+    rp.book({R"($x> \xi_{pb} h_0=0.85\times)", F(c.xib, 5, 3), R"(\times)", I(h0, 4), "=",
+             F(xlim, 6, 1), R"(mm$\\[9pt])"});
+    x = xlim;
+    rp.book({R"(外荷载和预应力共同作用下，$\xi> \xi_{pb}$,\ 取$x=\xi_{pb}h_0=)", F(x, 8, 1),
+             R"(mm$\\[5pt])"});
+    rp.result({" 外荷载和预应力共同作用下，ξ>ξpb, 取x=ξpbH0=", F(x, 8, 1), "mm"});
   }
+  const bool about_bars = !held && kind < 2 && basis::branches::below_twice_cover(x, a2, Asp);
+  if (about_bars) basis::flexure::write_below_twice_cover(rp, x, a2);
+  // Elsewhere, a zone shallower than 2a' (held, or the second kind's web)
+  // takes its compression bars at their plane-section stress
+  // (GB50010-2010 6.2.8-1), not f'y.
+  const float sp = about_bars ? fy
+                   : held     ? basis::flexure::held_bar_stress(rp, {"x=ξpb×h0", R"(x=\xi_{pb}h_0)", "x", "x"}, x, a2,
+                                                                Asp, static_cast<float>(in.IC0), in.IS0, fy)
+                              : basis::flexure::held_bar_stress(rp, {"x", "x", "x", "x"}, x, a2, Asp,
+                                                                static_cast<float>(in.IC0), in.IS0, fy);
+  const bool plane = sp != fy;
+  const std::string sp_text = plane ? basis::flexure::held_stress_text(sp) : line({F(fy, 4, 0)});
 
   rp.book(R"(纵向力作用点至受拉钢筋中心距离\\[5pt])");
   const float e = Ne / N;
@@ -236,8 +247,8 @@ bool eccentric_section(Report& rp, Check303& c) {
 
 
   float Mu = 0.0f;
-  const float top = fy * Asp * static_cast<float>(h0 - a2);
-  if (kind < 2 && top_bars && x < 2.0f * a2) {
+  const float top = sp * Asp * static_cast<float>(h0 - a2);
+  if (about_bars) {
     // GB50010-2010 6.2.17 with 6.2.14: moments about the compression bars,
     // N e' <= fy As (h0 - a'), e' = e - (h0 - a'). The tie's force is the load
     // N itself (in Ne), not a bar of the section a second time. Against Ne
@@ -256,26 +267,31 @@ bool eccentric_section(Report& rp, Check303& c) {
   } else if (kind < 2) {
     const int w = kind == 0 ? b : bf;
     Mu = a1 * fc * w * x * (h0 - x / 2.0f) + top;
-    rp.book(kind == 0 ? R"($M_u=\alpha_1f_c b x(h_0-x/2)+f^,_yA^,_s(h_0-a^,)$\\[9pt])"
-                      : R"($M_u=\alpha_1f_cb^,_fx(h_0-x/2)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
+    const std::string bars = plane ? R"(\sigma^,_sA^,_s(h_0-a^,)$\\[9pt])" : R"(f^,_yA^,_s(h_0-a^,)$\\[9pt])";
+    rp.book((kind == 0 ? std::string(R"($M_u=\alpha_1f_c b x(h_0-x/2)+)") : std::string(R"($M_u=\alpha_1f_cb^,_fx(h_0-x/2)+)")) +
+            bars);
     rp.book({"$=", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(w, 4), R"(\times)",
-             F(x, 7, 1), R"(\times()", I(h0, 4), "-", F(x, 7, 1), "/2)+", F(fy, 4, 0), R"(\times)",
+             F(x, 7, 1), R"(\times()", I(h0, 4), "-", F(x, 7, 1), "/2)+", sp_text, R"(\times)",
              F(Asp, 7, 1), R"(\times()", I(h0, 4), "-", I(a2, 3), R"()$\\[9pt])"});
     rp.book({"$=", F(Mu / kM, 12, 2), R"(\times10^6N\bullet mm$\\[9pt])"});
     if (kind == 0)
-      rp.result({" Mu=α1×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\")=", F(Mu / kM, 12, 2), "kN·m"});
+      rp.result({plane ? " Mu=α1×Fc×b×x×(h0-x/2)+σ\"s×A\"s×(h0-a\")=" : " Mu=α1×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\")=",
+                 F(Mu / kM, 12, 2), "kN·m"});
     else
-      rp.result({" Mu=α1×Fc×b\"f×x(h0-x/2)+F\"y×A\"s(h0-a\")=", F(Mu / kM, 12, 2), "kN·m"});
+      rp.result({plane ? " Mu=α1×Fc×b\"f×x(h0-x/2)+σ\"s×A\"s(h0-a\")=" : " Mu=α1×Fc×b\"f×x(h0-x/2)+F\"y×A\"s(h0-a\")=",
+                 F(Mu / kM, 12, 2), "kN·m"});
   } else {
     Mu = a1 * fc * (b * x * (h0 - x / 2.0f) + (bf - b) * hf * (h0 - hf / 2.0f)) + top;
-    rp.book(R"($M_u=\alpha_1f_c[bx(h_0-x/2)+(b^,_f-b)h^,_f(h_0-h^,_f/2)]+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
+    rp.book(plane ? R"($M_u=\alpha_1f_c[bx(h_0-x/2)+(b^,_f-b)h^,_f(h_0-h^,_f/2)]+\sigma^,_sA^,_s(h_0-a^,)$\\[9pt])"
+                  : R"($M_u=\alpha_1f_c[bx(h_0-x/2)+(b^,_f-b)h^,_f(h_0-h^,_f/2)]+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
     rp.book({"$=", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times[)", I(b, 4), R"(\times)",
              F(x, 7, 1), R"(\times()", I(h0, 4), "-", F(x, 7, 1), R"(/2)$\\[9pt])"});
     rp.book({"$+(", I(bf, 4), "-", I(b, 4), R"()\times)", I(hf, 4), R"(\times()", I(h0, 4), "-",
-             I(hf, 3), "/2)]+", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", I(h0, 4), "-",
+             I(hf, 3), "/2)]+", sp_text, R"(\times)", F(Asp, 7, 1), R"(\times()", I(h0, 4), "-",
              I(a2, 3), ")=", F(Mu / kM, 12, 2), R"(\times10^6N\bullet mm$\\[9pt])"});
-    rp.result({" Mu=α1Fc[bx(h0-x/2)+(b\"f-b)h\"f(h0-h\"f/2)]+F\"yA\"s(h0-a\")=", F(Mu / kM, 12, 2),
-               "kN·m"});
+    rp.result({plane ? " Mu=α1Fc[bx(h0-x/2)+(b\"f-b)h\"f(h0-h\"f/2)]+σ\"sA\"s(h0-a\")="
+                     : " Mu=α1Fc[bx(h0-x/2)+(b\"f-b)h\"f(h0-h\"f/2)]+F\"yA\"s(h0-a\")=",
+               F(Mu / kM, 12, 2), "kN·m"});
   }
   if (Mu >= Ne) {
     rp.result(" Mu≥Ne, 满足正截面承载力要求");
