@@ -122,9 +122,9 @@ float held_bar_stress(Report& rp, const HeldDepthNames& names, float x, int a_sp
   return sp;
 }
 
-std::string held_stress_text(float sp) {
-  const std::string t = Ffit(sp, 6, 1);
-  return sp < 0.0f ? "(" + t + ")" : t;
+std::string held_stress_text(double sp, int w, int d) {
+  const std::string t = Ffit(sp, w, d);
+  return sp < 0.0 ? "(" + t + ")" : t;
 }
 
 }  // namespace qov::basis::flexure

@@ -278,8 +278,7 @@ float ALFSMAX(const float& fcu, const int& bar_grade) {
 float CKMAX(const float& fcu, const int& bar_grade) {
   // GB50010-2010 6.2.7: xi_b = beta1 / (1 + fy / (Es eps_cu)); 6.2.6 for beta1
   // and eps_cu above C50. Plain bars up to C50 keep the tabulated values.
-  float beta1 = 0.8f;
-  if (fcu > 50) beta1 = 0.8f - 0.002f * (fcu - 50);
+  const float beta1 = stress_block(fcu).beta1;
   const float ecu = eps_cu(fcu);
   float es = GETES(bar_grade);
   float fy = GETFY(bar_grade);

@@ -6,6 +6,7 @@
 
 #include "basis/concrete_factors.h"
 #include "basis/eccentric_branches.h"
+#include "basis/flexure_lines.h"
 #include "basis/jacketed_axial.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
@@ -267,10 +268,7 @@ void depth_found_lines(Report& rp, bool again, const basis::LayeredDepth& r, con
 namespace {
 
 // A stress as a factor of a printed product: in brackets where negative.
-std::string stress_factor(double sigma) {
-  const std::string t = basis::Ffit(sigma, 3, 1);
-  return sigma < 0.0 ? "(" + t + ")" : t;
-}
+std::string stress_factor(double sigma) { return basis::flexure::held_stress_text(sigma, 3, 1); }
 
 }  // namespace
 

@@ -151,8 +151,7 @@ CompressionBars compression_bars(Report& rp, bool held, float x, int ap, float A
   const float beta1 = stress_block(grade).beta1, ecu = eps_cu(grade);
   c.stress = static_cast<float>(branches::held_zone_compression_stress(x, ap, beta1, ecu, Es, fy0, fy0));
   flexure::write_held_bar_stress(rp, {"x=0.85ξb×h0", R"(x=0.85\xi_bh_0)", "x", "x"}, x, ap, beta1, ecu, Es, c.stress);
-  c.text = basis::Ffit(c.stress, 6, 1);
-  if (c.stress < 0.0f) c.text = "(" + c.text + ")";
+  c.text = flexure::held_stress_text(c.stress);
   c.book = R"(\sigma^,_s)";
   return c;
 }

@@ -52,9 +52,8 @@ BarStress compression_bar_stress(Report& rp, const MeshSection& s, float x, bool
       basis::branches::held_zone_compression_stress(x, s.ap, s.beta1, s.ecu, s.Es, s.fy, s.fy));
   basis::flexure::write_held_bar_stress(rp, {"x=0.85ξb×h0", R"(x=0.85\xi_bh_0)", "x", "x"}, x, s.ap, s.beta1, s.ecu,
                                         s.Es, sp);
-  const std::string text = basis::Ffit(sp, 6, 1);
   const bool below_yield = sp != s.fy;
-  return {sp, sp < 0.0f ? "(" + text + ")" : text, below_yield ? "σ\"s" : "F\"y",
+  return {sp, basis::flexure::held_stress_text(sp), below_yield ? "σ\"s" : "F\"y",
           below_yield ? R"(\sigma^,_s)" : "f^,_y"};
 }
 
