@@ -118,13 +118,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "open 103\nset 1029 B103B\nset 1086 200\nset 1089 760\nset 1120 0\nchoose 1035 3\nchoose 1036 1\nchoose 1039 3\nchoose 1054 4\nchoose 1074 1\nset 1059 2\nset 1015 400\npress 1113\npress 1105\n",
                   {"h0需增加到   1389.mm,且满足截面限制条件"},
                   "B103B", 103},
-        // 415, 250 x 600 (h0 560), C30, two 3 mm plates: Vb0 + Tp cos(alpha)
-        // = 201.82 + 422.2 = 624.02 kN, above [V] = 0.25 x 1.00 x 14.3 x 250 x 560
-        // = 500.5 kN (hw/b 2.24 <= 4): Vb = 500.50 kN, (500.5 - 201.82)/201.82
-        // = 148.0 % more.
+        // 415, 250 x 600 (h0 560), C30, two 2 mm plates 440 wide from 150 below
+        // the top: the search ends at x = 104.5 (a swing between 104 and 105),
+        // sigma_c = (474292 - 360 x 402)/(250 x 104.5 - 402) = 12.8 MPa < fc and
+        // tau_c/fc = 1.579/14.3 = 0.110, [tau_c/fc] = 0.111: a zone not crushed.
+        // Vb0 + Tp cos(alpha) = 201.82 + 366366 x cos 26.84 deg/1000 = 201.82 +
+        // 326.9 = 528.7 kN, above [V] = 0.25 x 1.00 x 14.3 x 250 x 560 = 500.5 kN
+        // (hw/b 2.24 <= 4): Vb = 500.50 kN, (500.5 - 201.82)/201.82 = 148.0 %
+        // more. (Two 3 mm plates from 80 below the top reach the limit state
+        // only with sigma_c = 54.7 MPa: a crushed zone, no capacity.)
         LimitCase{"SidePlatesHeldToTheLimit415",
-                  "open 415\nset 1029 L415V\nset 1120 250\nset 1121 600\nset 1042 40\nchoose 1035 14\nchoose 1036 4\nchoose 1037 2\nset 1059 2\nchoose 1039 3\nchoose 1052 12\nset 1007 1473\nset 1015 402\nset 1086 1000\nset 1057 100\nset 1127 6\nset 1089 440\nset 1119 80\nset 1090 235\nset 1123 16\nset 1122 16\nset 1125 2\nset 1091 640\ncheck 1060 1\npress 1113\n",
-                  {"x=31.0mm,受剪承载力提高148.0%, Vb=500.50kN"},
+                  "open 415\nset 1029 L415V\nset 1120 250\nset 1121 600\nset 1042 40\nchoose 1035 14\nchoose 1036 4\nchoose 1037 2\nset 1059 2\nchoose 1039 3\nchoose 1052 12\nset 1007 1473\nset 1015 402\nset 1086 1000\nset 1057 100\nset 1127 4\nset 1089 440\nset 1119 150\nset 1090 235\nset 1123 16\nset 1122 16\nset 1125 2\nset 1091 640\ncheck 1060 1\npress 1113\n",
+                  {"x=104.5mm,受剪承载力提高148.0%, Vb=500.50kN"},
                   "L415V", 415},
         // 415, lambda 2.7, two 4 mm plates: at x = 150, Vc = Pu/2 - Vd - Tp cos
         // - Tv = 802 - 14 - 950 - 190 = -352 kN, and every depth from 1 to 559 mm
