@@ -74,10 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "S114B", 114},
         // 411 and 412, the column of 509 with Q235 strips: [Vy] = 381.18 kN as
         // above. 411 refuses V = 400 kN (> 381.18); 412 holds the capacity with
-        // strips at 400.1 mm to 381.18 kN (435.31 before). 1205 on the same column
-        // prints the same limit.
+        // strips at 400 mm (the largest spacing of the column's hoops,
+        // min(400, b, h) = 400, which 400.1 would break) to 381.18 kN (290.87 +
+        // 144.48/0.85 = 460.85 before). 1205 on the same column prints the same
+        // limit.
         LimitCase{"ClassBShortColumnStrips411And412",
-                  "open 411\nset 1029 S411B\nset 1086 400\nset 1089 400\nset 1042 40\nchoose 1035 18\nchoose 1036 2\nchoose 1037 1\nchoose 1039 3\nset 1057 2\nchoose 1052 1\nset 1007 800\nset 1015 400\nset 1059 1200\ncheck 1060 1\nchoose 1040 2\nchoose 1053 3\nchoose 1054 6\npress 1113\npress 1105\nopen 412\nset 1029 S412B\nset 1086 400\nset 1089 400\nset 1042 40\nchoose 1035 18\nchoose 1036 2\nchoose 1037 1\nchoose 1039 3\nset 1057 2\nchoose 1052 1\nset 1007 800\nset 1015 400.1\nset 1059 1200\ncheck 1060 1\nchoose 1040 2\nchoose 1053 3\nchoose 1054 6\npress 1113\npress 1105\nopen 1205\nset 1029 S1205B\nset 1089 400\nset 1119 400\nset 1042 40\nchoose 1035 14\nchoose 1036 1\nset 1059 1200\nchoose 1039 3\nset 1057 2\nset 1086 100\nset 1015 800\nchoose 1040 2\npress 1113\n",
+                  "open 411\nset 1029 S411B\nset 1086 400\nset 1089 400\nset 1042 40\nchoose 1035 18\nchoose 1036 2\nchoose 1037 1\nchoose 1039 3\nset 1057 2\nchoose 1052 1\nset 1007 800\nset 1015 400\nset 1059 1200\ncheck 1060 1\nchoose 1040 2\nchoose 1053 3\nchoose 1054 6\npress 1113\npress 1105\nopen 412\nset 1029 S412B\nset 1086 400\nset 1089 400\nset 1042 40\nchoose 1035 18\nchoose 1036 2\nchoose 1037 1\nchoose 1039 3\nset 1057 2\nchoose 1052 1\nset 1007 800\nset 1015 400\nset 1059 1200\ncheck 1060 1\nchoose 1040 2\nchoose 1053 3\nchoose 1054 6\npress 1113\npress 1105\nopen 1205\nset 1029 S1205B\nset 1089 400\nset 1119 400\nset 1042 40\nchoose 1035 14\nchoose 1036 1\nset 1059 1200\nchoose 1039 3\nset 1057 2\nset 1086 100\nset 1015 800\nchoose 1040 2\npress 1113\n",
                   {"V=400.00kN＞[Vy]=381.18kN,截面尺寸不足,不能用粘扁钢箍加固！", "扁钢缀板加固柱的受剪承载力Vu=381.18 kN"},
                   "S412B", 412},
         // 807, the same column with a bar mesh in mortar: Vu0 + Vcm = 290.87
