@@ -125,14 +125,47 @@ TEST(Type413, IterationHoldsEachFactorToOne) {
       // the factor as it comes out, then the value it is held to
       R"($\psi_{sp1}=\frac{0.8\times0.0033\times 588.2/  172.45-0.0033-  13.8323\times10^{-4}}{410./ 206000.}=  2.1712>1$,\ 取$\psi_{sp1}=1.0$\\[9pt])",
       R"(取$x_2=0.5(x_0+x_1)= 238.3mm$\\[9pt])",
-      R"($\psi_{sp2}=\frac{0.8\epsilon_{cu}h_0/x_2-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}= 0.922$\\[9pt])",
+      R"($\psi_{sp2}=\frac{0.8\epsilon_{cu}(h-a_a)/x_2-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}= 0.922$\\[9pt])",
       R"($x_3=\frac{\psi_{sp2}f_{sp}A_{sp}+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}-f^,_{sp}A^,_{sp}}{\alpha_1f_{c0}b}= 291.0mm$\\[9pt])",
       R"(取$x_4=0.5(x_2+x_3)= 264.6mm$\\[9pt])",
       R"(属超筋梁,\ 取$x=0.85\xi_bh_0=0.440\times 560=  246.4mm$\\[9pt])",
-      R"($\psi_{sp}=\frac{0.8\epsilon_{cu}h_0/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}= 0.813$\\[9pt])",
+      R"($\psi_{sp}=\frac{0.8\epsilon_{cu}(h-a_a)/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}= 0.813$\\[9pt])",
       R"(\indent$=      417.65kN\bullet m$\\[9pt])",
   });
   expect_typesets(s, "L1");
+}
+
+// Two L70x7 (A1 942, z0 19.9: Asp 1884, a_a 12.9, h - a_a = 337.1) of Q235
+// on 300 x 350, a 40 (h0 310), a' 70, HRB500 (fy 435) As0 1520, A's0 628,
+// C30, M0k 60 (eps_sp0 = 0.00076070; 215/206000 = 0.00104369). Each factor
+// line prints the value its formula gives, held to 1 after it where it
+// exceeds 1, and names the depth of the angles h - a_a it is worked from:
+//   x0 = 184.87, psi0 = (0.00264 x 337.1/184.87 - 0.0033 - 0.00076070)/0.00104369 = 0.723 < 1
+//   x1 = 158.59, psi1 = 1.486 > 1 (held to 1)
+//   x2 = (184.87 + 158.59)/2 = 171.73:
+//   psi2 = (0.00264 x 337.1/171.73 - 0.0040607)/0.00104369 = (0.0051822 - 0.0040607)/0.00104369
+//        = 1.075 > 1, taken as 1.0 (it printed "= 1.000")
+//   then x3 = x0 = 184.9, psi3 0.722, x4 = 178.3, psi 0.892; xi = 178.3/310 > 0.85 xi_b:
+//   x held at 0.85 x 0.482 x 310 = 127.1:
+//   psi = (0.00264 x 337.1/127.06 - 0.0040607)/0.00104369 = (0.0070042 - 0.0040607)/0.00104369
+//       = 2.820 > 1, taken as 1.0 (it printed "= 1.000")
+TEST(Type413, HeldFactorsPrintTheirOwnValueThenTheOneTaken) {
+  Session s;
+  Beam x;
+  x.name = "R413L", x.b = 300, x.h = 350, x.ap = 70, x.bar = 500, x.As0 = 1520, x.As0p = 628, x.M0k = 60;
+  x.angle = 18;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("R413L", 413), {
+      R"($\psi_{sp0}=\frac{0.8\epsilon_{cu}(h-a_a)/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])",
+      R"($\psi_{sp1}=\frac{0.8\times0.0033\times 337.1/  158.59-0.0033-   7.6070\times10^{-4}}{215./ 206000.}=  1.4860>1$,\ 取$\psi_{sp1}=1.0$\\[9pt])",
+      R"($\psi_{sp2}=\frac{0.8\epsilon_{cu}(h-a_a)/x_2-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}= 1.075>1$,\ 取$\psi_{sp2}=1.0$\\[9pt])",
+      R"($\psi_{sp3}=\frac{0.8\epsilon_{cu}(h-a_a)/x_3-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}= 0.722$\\[9pt])",
+      R"($\psi_{sp}=\frac{0.8\epsilon_{cu}(h-a_a)/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}= 2.820>1$,\ 取$\psi_{sp}=1.0$\\[9pt])",
+  });
+  EXPECT_EQ(s.book("R413L", 413).find(R"(= 1.000$\\[9pt])"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "x=127.1mm,弯矩提高     19.3%, Mu=   189.38kN·m,Lsp≥ 2304.9mm");
+  expect_typesets(s, "R413L");
 }
 
 // Seismic check of a B-class building: fcm 16.5 of the older code, the

@@ -226,6 +226,14 @@ std::string check(Report& rp, const HoopBeam& x, const Shares& v, float fsp, flo
     Vu = limit;
     rp.book({R"(受剪承载力应不大于剪压比限值$V_u=[V_y]=)", Ffit(limit, 7, 2), R"(kN$\\[9pt])"});
   }
+  // The strips close round the beam as hoops: the largest stirrup spacing
+  // the design holds them to (GB50010-2010 table 9.2.9) binds the check
+  // too, at the shear its capacity gives the beam.
+  if (const int smax = basis::lines::beam_stirrup_spacing_broken(
+          rp, Sa, x.h, 1000.0f * Vu, v.ft, static_cast<float>(x.b), static_cast<float>(x.h - x.a),
+          {"s_a", "sa", "smax"}, {"V_u", "Vu"}))
+    return line({"扁钢缀板加固梁的受剪承载力Vu=", Ffit(Vu, 8, 2), " kN, 但扁钢间距sa>smax=", I(smax, 3),
+                 "mm, 不满足构造要求"});
   return line({"扁钢缀板加固梁的受剪承载力Vu=", Ffit(Vu, 8, 2), " kN"});
 }
 

@@ -11,6 +11,7 @@
 #include "basis/materials.h"
 #include "basis/seismic.h"
 #include "basis/seismic_shear.h"
+#include "basis/shear_limit_lines.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
 #include "methods/steel/column_lines.h"
@@ -192,13 +193,7 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
       // The strips close around the column as hoops: they keep the largest
       // spacing of its stirrups (GB50010-2010 9.3.2), 400 mm and the shorter
       // side, however little shear they carry.
-      const int smax = column_stirrup_spacing_limit(fb, fh);
-      if (sa > static_cast<float>(smax)) {
-        sa = static_cast<float>(smax);
-        rp.book({R"($s_a>s_{max}=\min(400,b,h)=)", I(smax, 3), R"(mm$(GB50010-2010第9.3.2条构造要求),\ 取$s_a=)",
-                 Ffit(sa, 6, 1), R"(mm$\\[9pt])"});
-        rp.result({" sa>smax=min(400,b,h)=", I(smax, 3), "mm(GB50010-2010第9.3.2条构造要求), 取sa=", Ffit(sa, 6, 1), "mm"});
-      }
+      sa = lines::hold_to_column_stirrup_spacing(rp, sa, fb, fh, {"s_a", "sa", "smax"});
       return line({"扁钢缀板承担Va=", F(Va / 1000.0f, 9, 2), "kN, 缀板用量Aa/s=", F(AaSa, 9, 3), "mm,缀板s=",
                    Ffit(sa, 6, 1), "mm"});
     }
@@ -234,6 +229,11 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
       Vu = limit;
       rp.book({R"(受剪承载力应不大于剪压比限值$V_u=[V_y]=)", Ffit(limit, 7, 2), R"(kN$\\[9pt])"});
     }
+    // The strips close round the column as its hoops: the largest spacing
+    // the design holds them to (GB50010-2010 9.3.2) binds the check too.
+    if (const int smax = lines::column_stirrup_spacing_broken(rp, S, fb, fh, {"s_a", "sa", "smax"}))
+      return line({"扁钢缀板加固柱的受剪承载力Vu=", Ffit(Vu, 8, 2), " kN, 但缀板间距sa>smax=", I(smax, 3),
+                   "mm, 不满足构造要求"});
     return line({"扁钢缀板加固柱的受剪承载力Vu=", Ffit(Vu, 8, 2), " kN"});
   };
   finish(rp, run(), 2);
