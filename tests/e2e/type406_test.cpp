@@ -72,7 +72,7 @@ TEST(Type406, StaticPlateOnARectangle) {
       R"({粘钢板加固梁正截面受弯承载力复核                                      }\\)",
       R"(\>梁底补强加固钢板截面积$A_{sp}=   500.00mm^2$\\)",
       R"(\>梁底补强加固钢板厚度$t_{sp}=   5mm$\\)",
-      R"(\hspace{2em}3、钢板强度设计值$f_{sp}=215.N/mm^2$,\ 不考虑二次受力影响\\)",
+      R"(\hspace{2em}3、钢板强度设计值$f_{sp}=215.N/mm^2$\ (Q235,\ $t\leq16$mm),\ 不考虑二次受力影响\\)",
       R"($\psi_{sp}f_{sp}A_{sp}=   107500.N,\ f_{y0}A_{s0}=   530280.N,\ x_0=  178.4mm$\\[9pt])",
       R"($\psi_{sp}$与原假设的相同,\ $x$不必重算。\\[9pt])",
       R"(\indent$=1.00\times14.3\times 250\times  178.4\times( 600-  178.4/2)+360.\times    0.0\times( 600-  0)+215.\times    0.0\times 600-360.\times 1473.0\times 40=      304.57kN\bullet m$\\[9pt])",
