@@ -273,17 +273,6 @@ SteelStrength structural_steel_strength(int steel_class, float t) {
   return {r.f[row], r.fy[row], band};
 }
 
-const char* steel_band_text(int band) {
-  switch (band) {
-    case 0: return "t≤16mm";
-    case 1: return "16<t≤40mm";
-    case 2: return "40<t≤63mm";
-    case 3: return "63<t≤80mm";
-    case 4: return "80<t≤100mm";
-    default: return "t>100mm";
-  }
-}
-
 const char* steel_band_tex(int band) {
   switch (band) {
     case 0: return R"($t\leq16$mm)";
@@ -293,10 +282,6 @@ const char* steel_band_tex(int band) {
     case 4: return R"($80<t\leq100$mm)";
     default: return R"($t>100$mm)";
   }
-}
-
-std::string steel_band_note(int steel_class, const SteelStrength& s) {
-  return std::string(" (") + steel_grade_name(steel_class) + ", " + steel_band_text(s.band) + ")";
 }
 
 std::string steel_band_note_tex(int steel_class, const SteelStrength& s) {

@@ -68,14 +68,11 @@ struct SteelStrength {
   int band = 0;
 };
 SteelStrength structural_steel_strength(int steel_class, float t);
-// The thickness band of a SteelStrength as the result file writes it
-// ("t≤16mm", "16<t≤40mm", ...) and as the book writes it in text mode
-// ("$t\leq16$mm", "$16<t\leq40$mm", ...).
-const char* steel_band_text(int band);
+// The thickness band of a SteelStrength as the book writes it in text mode
+// ("$t\leq16$mm", "$16<t\leq40$mm", ..., "$t>100$mm").
 const char* steel_band_tex(int band);
-// The strength's note after its value: " (Q235, 16<t≤40mm)" in the result
-// file, "\ (Q235,\ $16<t\leq40$mm)" in the book (text mode).
-std::string steel_band_note(int steel_class, const SteelStrength& s);
+// The strength's note the book puts after its value (after the closing $ of
+// the value's formula): "\ (Q235,\ $16<t\leq40$mm)".
 std::string steel_band_note_tex(int steel_class, const SteelStrength& s);
 // "Q235" ... "Q460" of the steel class 1 ... 5 as the books name them
 // (another class: "Q235").
