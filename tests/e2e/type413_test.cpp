@@ -223,6 +223,7 @@ TEST(Type413, FactorsBelowZeroAreHeldAtZero) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string book = s.book("L1", 413);
   expect_in_order(book, {
+      R"(\hspace{2em}3、角钢强度设计值$f_{py}=205.N/mm^2$\ (Q235,\ $16<t\leq40$mm)\\)",
       R"($\psi_{sp0}<0$,\ 取$\psi_{sp}=0$\\[9pt])",
       R"(属超筋梁,\ 取$x=0.85\xi_bh_0=0.440\times 560=  246.4mm$\\[9pt])",
   });
