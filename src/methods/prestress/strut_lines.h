@@ -19,7 +19,7 @@ namespace qov::prestress {
 // Stability factor phi1 of a strut of slenderness lambda (GB50017-2017
 // appendix D, curve b: table D.0.2 entered with lambda sqrt(fy/235), that is
 // lambda_n = (lambda/pi) sqrt(fy/Ea), Ea = 206000) for a steel of YIELD
-// strength fy (235 for Q235, 345 for Q345 ...), not its design strength.
+// strength fy (by the angle's thickness, strut_steel), not its design strength.
 float strut_phi(float lambda, float fy);
 
 // The book head with the 70-column title and the section drawing.
