@@ -243,15 +243,16 @@ int steel_index(int c) { return (c >= 1 && c <= 5) ? c - 1 : 0; }
 // GB50017-2017 table 4.4.1, design strength f and yield strength fy
 // (N/mm2) by thickness t (mm), bands t <= 16, 16 < t <= 40, 40 < t <= 63,
 // 63 < t <= 80, 80 < t <= 100. Q235 has one row from 40 to 100 mm; Q390,
-// Q420 and Q460 one from 63 to 100 mm. The second class, which the system
-// names Q345, is the table's Q355 (its f 305 at t <= 16 is that row's).
+// Q420 and Q460 one from 63 to 100 mm. The second class is Q345 as the
+// table names it: f 305 ... 270 and its own yield point 345 ... 305 by
+// thickness (the yield point of its name up to 16 mm).
 struct SteelRow {
   float f[5];
   float fy[5];
 };
 constexpr SteelRow kSteelByThickness[] = {
     {{215, 205, 200, 200, 200}, {235, 225, 215, 215, 215}},  // Q235
-    {{305, 295, 290, 280, 270}, {355, 345, 335, 325, 315}},  // Q355
+    {{305, 295, 290, 280, 270}, {345, 335, 325, 315, 305}},  // Q345
     {{345, 330, 310, 295, 295}, {390, 370, 350, 330, 330}},  // Q390
     {{375, 355, 320, 305, 305}, {420, 400, 380, 360, 360}},  // Q420
     {{410, 390, 355, 340, 340}, {460, 440, 420, 400, 400}},  // Q460

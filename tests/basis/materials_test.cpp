@@ -190,8 +190,8 @@ TEST(Steel, ElasticModulusByGradeNumber) {
     EXPECT_EQ(GETES(c.grade), c.es) << c.grade;
 }
 
-// GB50017-2017 table 4.4.1 across each band's edge: f / fy of Q235, Q355
-// (the second class), Q390, Q420, Q460 just inside and just past 16, 40, 63,
+// GB50017-2017 table 4.4.1 across each band's edge: f / fy of Q235, Q345
+// (the second class, its own yield point by thickness), Q390, Q420, Q460 just inside and just past 16, 40, 63,
 // 80 and 100 mm; past 100 mm the 100 mm values with their own band.
 TEST(Steel, StructuralSteelByThickness) {
   struct Case {
@@ -206,10 +206,10 @@ TEST(Steel, StructuralSteelByThickness) {
       {1, 17, 205, 225, 1, R"($16<t\leq40$mm)"}, {1, 40, 205, 225, 1, R"($16<t\leq40$mm)"},
       {1, 41, 200, 215, 2, R"($40<t\leq63$mm)"}, {1, 100, 200, 215, 4, R"($80<t\leq100$mm)"},
       {1, 101, 200, 215, 5, R"($t>100$mm)"},
-      {2, 16, 305, 355, 0, R"($t\leq16$mm)"},    {2, 16.5f, 295, 345, 1, R"($16<t\leq40$mm)"},
-      {2, 40, 295, 345, 1, R"($16<t\leq40$mm)"}, {2, 41, 290, 335, 2, R"($40<t\leq63$mm)"},
-      {2, 63, 290, 335, 2, R"($40<t\leq63$mm)"}, {2, 64, 280, 325, 3, R"($63<t\leq80$mm)"},
-      {2, 81, 270, 315, 4, R"($80<t\leq100$mm)"},
+      {2, 16, 305, 345, 0, R"($t\leq16$mm)"},    {2, 16.5f, 295, 335, 1, R"($16<t\leq40$mm)"},
+      {2, 40, 295, 335, 1, R"($16<t\leq40$mm)"}, {2, 41, 290, 325, 2, R"($40<t\leq63$mm)"},
+      {2, 63, 290, 325, 2, R"($40<t\leq63$mm)"}, {2, 64, 280, 315, 3, R"($63<t\leq80$mm)"},
+      {2, 81, 270, 305, 4, R"($80<t\leq100$mm)"},
       {3, 16, 345, 390, 0, R"($t\leq16$mm)"},    {3, 17, 330, 370, 1, R"($16<t\leq40$mm)"},
       {3, 41, 310, 350, 2, R"($40<t\leq63$mm)"}, {3, 64, 295, 330, 3, R"($63<t\leq80$mm)"},
       {4, 16, 375, 420, 0, R"($t\leq16$mm)"},    {4, 17, 355, 400, 1, R"($16<t\leq40$mm)"},

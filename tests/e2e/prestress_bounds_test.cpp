@@ -159,19 +159,18 @@ INSTANTIATE_TEST_SUITE_P(
                       R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.857\times0.75\times215.=138.2N/mm^2$\\[9pt])",
                       R"(取$L=l_0/2= 2250mm$\\[9pt])",
                       R"($L_1=\sqrt{L^2+\Delta H^2}=\sqrt{ 2250^2+  58.0^2}=  2250.7mm$\\[9pt])"}},
-        // The same in Q345 (f 305, fy 355: the Q355 row of GB50017-2017
-        //   table 4.4.1, t = 10 <= 16): entered at 49.78 sqrt(355/235) =
-        //   61.2, lambda_n = 0.6578, phi1 = (1.5950 - 0.9019) / 0.8653 =
-        //   0.801 (table at 61.2: 0.801), sigma'con = 0.8010 x 0.75 x 305 =
-        //   183.2 (with f: 0.824, 188.5).
+        // The same in Q345 (f 305, fy 345): entered at 49.78 sqrt(345/235) =
+        //   60.3, lambda_n = 0.6484, phi1 = (1.5800 - 0.9025) / 0.8409 =
+        //   0.806 (table at 60.3: 0.805), sigma'con = 0.8056 x 0.75 x 305 =
+        //   184.3 (with f: 0.824, 188.5).
         Case{.what = "305 phi1 by the yield strength of Q345",
              .code = 305,
              .script = "set 1086 400\nset 1089 400\nchoose 1035 13\nchoose 1036 3\nradio 1110\nchoose 1037 2\n"
                        "choose 1039 25\nset 1042 4500\nset 1007 1256\nset 1119 50",
-             .result = {" σ\"p≤σ\"con=183.2MPa, 符合要求。"},
-             .book = {R"($\lambda\sqrt{f_y/235}= 49.8\times\sqrt{355/235}=  61.2$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
-                      R"(查钢结构设计标准GB50017-2017表D.0.2得$\varphi_1=0.801$\\[9pt])",
-                      R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.801\times0.75\times305.=183.2N/mm^2$\\[9pt])"}},
+             .result = {" σ\"p≤σ\"con=184.3MPa, 符合要求。"},
+             .book = {R"($\lambda\sqrt{f_y/235}= 49.8\times\sqrt{345/235}=  60.3$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
+                      R"(查钢结构设计标准GB50017-2017表D.0.2得$\varphi_1=0.806$\\[9pt])",
+                      R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.806\times0.75\times305.=184.3N/mm^2$\\[9pt])"}},
         // 306 as k306 at sigma'p = 8375 N/mm2 in Q235 (f_ak = 235).
         Case{.what = "306 sigma'p of 8375 refused",
              .code = 306,

@@ -5,8 +5,7 @@
 // hand; every book is typeset.
 //
 // Design values: C25 fc 11.9 (GB50010-2010 table 4.1.4); HRB335 fy 300;
-// angles Q235 f 215 (yield 235), Q345 f 305 (yield 355: the Q355 row)
-// (GB50017-2017 table 4.4.1, t <= 16);
+// angles Q235 f 215 (yield 235), Q345 f 305 (yield 345) (GB50017, t <= 16);
 // the strut's phi1 is that of GB50017-2017 table D.0.2 (curve b), entered with
 // lambda sqrt(fy/235), fy the yield strength: lambda_n = (lambda/pi)
 // sqrt(fy/206000). L63x6 (item 12):
@@ -118,10 +117,10 @@ TEST(Type305, LateralTensioningGivesTheDeflection) {
 // Jacking with Q345 angles, sigma'p = 80 (above 80 is only warned of).
 //   Nu = 0.891 x (2142000 + 376800 + 0.9 x 305 x 2916) / 1000
 //      = 0.891 x 3319242 / 1000 = 2957.44 kN
-//   lambda = 3600 / (2 x 19.3) = 93.26; table D.0.2 at 93.26 sqrt(355/235) = 114.6:
-//   lambda_n = 93.26 / 3.1416 x sqrt(355 / 206000) = 1.2324
-//   phi1 = (2.85348 - 1.43782) / 3.03752 = 0.466 (table at 114.6: 0.466);
-//   sigma'con = 0.4661 x 0.75 x 305 = 106.6
+//   lambda = 3600 / (2 x 19.3) = 93.26; table D.0.2 at 93.26 sqrt(345/235) = 113.0:
+//   lambda_n = 93.26 / 3.1416 x sqrt(345 / 206000) = 1.2149
+//   phi1 = (2.80549 - 1.63034) / 2.95196 = 0.475 (table at 113: 0.475);
+//   sigma'con = 0.4753 x 0.75 x 305 = 108.7
 //   dL = 3600 x 80 / 185400 + 4 = 1.553 + 4 = 5.6 mm
 TEST(Type305, JackingGivesTheShortening) {
   Session s;
@@ -134,7 +133,7 @@ TEST(Type305, JackingGivesTheShortening) {
   expect_in_order(result, {
       " b=  400mm, h=  450mm, l0=   3600mm, 顶升法",
       " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=   2957.4kN",
-      " σ\"p≤σ\"con=106.6MPa, 符合要求。",
+      " σ\"p≤σ\"con=108.7MPa, 符合要求。",
       " △L=(Lσ\"p)/(0.9Ea)+4=  5.6mm",
       " 加固后承载力Nu=     2957.44kN, 顶升量△L=  5.6mm",
   });
@@ -146,8 +145,8 @@ TEST(Type305, JackingGivesTheShortening) {
       R"(\hspace{4em}\=\ 顶升法\\)",
       R"(\>加固用型钢强度等级：  \ Q345\\)",
       R"(顶升法,\ 取$l=l_0= 3600mm$,\ 长细比$\lambda=l/i=l/(2i_x)=\frac{ 3600}{2\times  19.3}= 93.3$\\[9pt])",
-      R"($\lambda\sqrt{f_y/235}= 93.3\times\sqrt{355/235}= 114.6$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
-      R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.466\times0.75\times305.=106.6N/mm^2$\\[9pt])",
+      R"($\lambda\sqrt{f_y/235}= 93.3\times\sqrt{345/235}= 113.0$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
+      R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.475\times0.75\times305.=108.7N/mm^2$\\[9pt])",
       R"(取$L=l_0$\\[9pt])",
       R"(计算顶升量$\Delta L$\\[9pt])",
       R"($=\frac{ 3600\times   80}{0.9\times206000}+4=  5.6mm$\\[9pt])",

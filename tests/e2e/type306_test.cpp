@@ -157,10 +157,9 @@ TEST(Type306, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
 //   e = 89.15 + 210 = 299.1; x = 799779 / 5720 = 139.8
 //   As = 799779 x (299.15 - (460 - 69.91)) / 126000 = -577.2 <= 0: by detailing
 //   The strut's own steel: lambda = 2500 / 19.3 = 129.5 (i = i_x), entered
-//   at 129.5 sqrt(355/235) = 159.2 (fy = 355 the yield strength of the
-//   class, the Q355 row of GB50017-2017 table 4.4.1 at t = 6 <= 16):
-//   lambda_n = 129.53 / 3.1416 x sqrt(355 / 206000) = 1.7116,
-//   phi1 = (4.40820 - 2.77730) / 5.85942 = 0.278; sigma'con = 0.2783 x 0.75 x 305 = 63.7
+//   at 129.5 sqrt(345/235) = 156.9 (fy = 345 the yield strength of Q345):
+//   lambda_n = 129.53 / 3.1416 x sqrt(345 / 206000) = 1.6874,
+//   phi1 = (4.31839 - 2.69440) / 5.69437 = 0.285; sigma'con = 0.2852 x 0.75 x 305 = 65.2
 //   dL = 2500 x 60 / 185400 + 4 = 4.8 mm
 TEST(Type306, SmallEccentricityBelowNbIsCheckedWithTheStrutsOwnSteel) {
   Session s;
@@ -177,7 +176,7 @@ TEST(Type306, SmallEccentricityBelowNbIsCheckedWithTheStrutsOwnSteel) {
       " x=N01/(α1×Fc×b)=   799779./(1.00×14.3× 400)=  139.8mm",
       " A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y(h0-a\"s)]= -577.2mm^2",
       " 计算所需钢筋截面积As≤0, 原柱钢筋按构造配置即可, 满足承载力要求！",
-      " σ\"p≤σ\"con= 63.7MPa, 符合要求。",
+      " σ\"p≤σ\"con= 65.2MPa, 符合要求。",
       " △L=(Lσ\"p)/(0.9Ea)+4=  4.8mm",
       " 加固后原柱需要配筋As≤As0满足要求！顶升量△L=  4.8mm",
   });
@@ -195,8 +194,8 @@ TEST(Type306, SmallEccentricityBelowNbIsCheckedWithTheStrutsOwnSteel) {
       R"($N_b\ge N_{01}$,\ 确认是大偏心受压状态\\[9pt])",
       R"($x=\frac{N_{01}}{\alpha_1f_{c0}b}=\frac{    799779.}{1.00\times14.3\times 400}=  139.8mm$\\[9pt])",
       R"(顶升法,\ 取$l=l_0= 2500mm$,\ 长细比$\lambda=l/i=l/i_x=\frac{ 2500}{  19.3}=129.5$\\[9pt])",
-      R"($\lambda\sqrt{f_y/235}=129.5\times\sqrt{355/235}= 159.2$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
-      R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.278\times0.75\times305.= 63.7N/mm^2$\\[9pt])",
+      R"($\lambda\sqrt{f_y/235}=129.5\times\sqrt{345/235}= 156.9$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
+      R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.285\times0.75\times305.= 65.2N/mm^2$\\[9pt])",
       R"($=\frac{ 2500\times   60}{0.9\times206000}+4=  4.8mm$\\[9pt])",
   });
   expect_typesets(s, "Z306J");

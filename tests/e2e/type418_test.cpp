@@ -122,11 +122,8 @@ TEST(Type418, CircularJacketPassesBothStabilityChecks) {
 //   r = 1500 / 8875.08 = 0.169 < 0.361; beta_m = 0.6 - 0.2 = 0.4
 //   Mmax = 941.09 x [1 - 0.179 x 0.169^2 / 0.180^2 + 0.358 x 0.169 / 0.180] = 1109.04
 //   (beta_m only in the stability checks)
-//   the class-2 tube of t = 8 <= 16 at fak = 355 (the Q355 row of GB50017-2017
-//   table 4.4.1): normalised slenderness 0.2768 x (0.355 + 0.781) = 0.3145, phi = 0.9204
-//   2 phi^3 eta0 = 0.281 > r: (4.3.5-2)
-//   -(-0.2010) - 0.3356 + 0.4 x 400 / 941.09 / 0.9956 = 0.04;
-//   out 0.1690 / 0.9204 + 0.4 x 400 / (1.4 x 941.09) = 0.1836 + 0.1214 = 0.3051 -> 0.31
+//   2 phi^3 eta0 = 0.282 > r: (4.3.5-2)
+//   -(-0.2010) - 0.3356 + 0.4 x 400 / 941.09 / 0.9956 = 0.04; out 0.1835 + 0.1214 = 0.30
 TEST(Type418, SquareJacketByTheSecondFormulas) {
   Session s;
   Column x = square_column();
@@ -144,7 +141,7 @@ TEST(Type418, SquareJacketByTheSecondFormulas) {
       " 方形外套钢管附加挠度影响系数φm=0.25",
       " -(1-ζ0)/(φ^3η0^2)(N/Nu)^2-2(ζ0-1)/η0(N/Nu)+1/(1-φmN/(NE/1.1))×(βm×Mm/Mu)= 0.04",
       "  0.04≤1, 满足弯矩作用平面内的稳定性要求。",
-      "  0.31≤1, 满足弯矩作用平面外的稳定性要求。",
+      "  0.30≤1, 满足弯矩作用平面外的稳定性要求。",
       " Mmax=  1109.04kN·m,满足面内、面外稳定要求！",
   });
   ASSERT_FALSE(r.statuses().empty());
