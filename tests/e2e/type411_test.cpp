@@ -79,6 +79,8 @@ TEST(Type411, StaticDesignWithTheReducedStripStrength) {
       R"({粘钢板法加固柱斜截面承载力设计                                        }\\)",
       R"(\hspace{4em}剪力：\ $V=   400.00kN$\\)",
       R"(\hspace{2em}混凝土抗拉强度$f_t=1.43N/mm^2$\\)",
+      // strips of 4 mm: Q235 at 215 (GB50017-2017 table 4.4.1, t <= 16)
+      R"(\hspace{2em}扁钢缀板抗拉强度$f_{ay}=215.N/mm^2$\ (Q235,\ $t\leq16$mm)\\)",
       R"($h_0= 500- 40=  460mm,\ A_{sv}= 2\times  50.3= 100.6mm^2$\\[9pt])",
       R"(按JGJ116-2009式(6.3.5-3),并取静力下扁钢强度折减系数0.9得\\[9pt])",
       R"(\end{document})",

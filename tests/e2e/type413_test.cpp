@@ -71,7 +71,7 @@ TEST(Type413, StaticAnglesOnARectangle) {
   expect_in_order(s.book("L1", 413), {
       R"({粘角钢加固梁正截面受弯承载力复核                                      }\\)",
       R"(\hspace{2em}不考虑二次受力影响\\)",
-      R"(\hspace{2em}3、角钢强度设计值$f_{py}=215.N/mm^2$\\)",
+      R"(\hspace{2em}3、角钢强度设计值$f_{py}=215.N/mm^2$\ (Q235,\ $t\leq16$mm)\\)",
       R"(\hspace{3.5em}加固后截面高度$h_0=h-a_{a}= 600-  9.2=  590.8mm$\\)",
       R"($=  206.1mm$\\[9pt])",
       R"($\psi_{sp0}$与原假设的相同,\ $x$不必重算。\\[9pt])",
@@ -239,9 +239,14 @@ TEST(Type413, StaticIncreaseHeldToFortyPercent) {
   expect_typesets(s, "L1");
 }
 
-// Two L220x26 (A1 10830, t 26, z0 64.1) on the 250 x 600 beam:
-//   x0 = (215 x 21660 + 530280) / 3575 = 1450.9 > h
-//   psi0 = (0.00264 x 561.9 / 1450.9 - 0.0033) / (215 / 206000) = -2.18 -> 0
+// Two L220x26 (A1 10830, t 26, z0 64.1) on the 250 x 600 beam; legs of
+// 26 mm take Q235 at f = 205 (GB50017-2017 table 4.4.1, 16 < t <= 40):
+//   x0 = (205 x 21660 + 530280) / 3575 = 4970580 / 3575 = 1390.37 > h
+//   psi0 = (0.00264 x 561.9 / 1390.37 - 0.0033) / (205 / 206000)
+//        = (0.0010669 - 0.0033) / 0.00099515 = -2.244 -> 0
+//   x1 = 530280 / 3575 = 148.33, psi1 = 6.73 -> 1; x2 = (1390.37 + 148.33) / 2
+//   = 769.35, psi2 = -1.38 -> 0, x3 = 148.33, psi3 -> 1; x4 = (769.35 + 148.33)
+//   / 2 = 458.84, xi = 458.84 / 560 = 0.8194 > 0.4400
 // The first depth exceeds the beam, the
 // factor of that depth falls below 0 and is held at 0, as every factor of
 // the iteration is held to 0 ... 1; the over-reinforced depth follows.
@@ -251,14 +256,15 @@ TEST(Type413, FactorsBelowZeroAreHeldAtZero) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string book = s.book("L1", 413);
   expect_in_order(book, {
+      R"(\hspace{2em}3、角钢强度设计值$f_{py}=205.N/mm^2$\ (Q235,\ $16<t\leq40$mm)\\)",
       R"($\psi_{sp0}<0$,\ 取$\psi_{sp}=0$\\[9pt])",
       R"(属超筋梁,\ 取$x=0.85\xi_bh_0=0.440\times 560=  246.4mm$\\[9pt])",
   });
   expect_in_order(s.file(kResult), {
-      " 取ψsp=1.0, x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)= 1451.0mm",
-      " ψsp0=(0.8×0.0033×(h-aa)/x0-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 561.9/ 1450.96-0.0033-0.00000000)/(215./ 206000.)=  -2.182",
+      " 取ψsp=1.0, x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)= 1390.4mm",
+      " ψsp0=(0.8×0.0033×(h-aa)/x0-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 561.9/ 1390.37-0.0033-0.00000000)/(205./ 206000.)=  -2.244",
       " ψsp0<0, 取ψsp=0",
-      " ξ=0.8464>0.85ξb=0.4400, 是超筋梁，取x=0.85ξb×h0=  246.4mm",
+      " ξ=0.8194>0.85ξb=0.4400, 是超筋梁，取x=0.85ξb×h0=  246.4mm",
   });
   expect_typesets(s, "L1");
 }

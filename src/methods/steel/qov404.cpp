@@ -33,7 +33,9 @@ struct Stresses {
 void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   const int b = in.b, h = in.h, as = in.a, h01 = h - as;
   const bool seismic = in.seismic == 1;
-  const ColumnMaterials m = column_materials(rp, in, true);
+  // The angles' strength by their leg thickness.
+  const ColumnMaterials m =
+      column_materials(rp, in, true, static_cast<float>(equal_angle_thickness(in.angle)));
   const float a1 = m.alpha1, fc = m.fc, fy = m.fy, fa = m.fa, Es = m.Es;
   const float As = in.As0, ratio = in.second;
   float N = in.N;  // kN; under seismic design gamma_Ra N (step 6)

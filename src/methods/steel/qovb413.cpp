@@ -24,7 +24,8 @@ using namespace qov::basis;
 void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110& in) {
   const int b = in.b, h = in.h, bf = in.bf, hf = in.hf, a = in.a, ap = in.ap;
   const bool seismic = in.seismic == 1, older = seismic && in.labc < 3;
-  Materials m = materials(rp, in.fcu, in.bar, in.steel);
+  // The angles' strength by their leg thickness.
+  Materials m = materials(rp, in.fcu, in.bar, in.steel, static_cast<float>(equal_angle_thickness(in.angle)));
   // A- and B-class buildings in seismic design: the flexural compressive
   // strength fcm of the older code (GB50023-2009 appendix E).
   if (older) m.fc0 = GETFCMA(rp, static_cast<float>(in.fcu));
@@ -61,7 +62,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
   rp.book({older ? R"(\hspace{2em}1、混凝土弯曲抗压强度$f_{cm}=)" : R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)",
            F(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y}=f^,_{y}=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}3、角钢强度设计值$f_{py}=)", F(fsp, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}3、角钢强度设计值$f_{py}=)", F(fsp, 4, 0), R"(N/mm^2$)", m.fsp_band, R"(\\)"});
 
   auto run = [&]() -> std::string {
     // The two angles: area, centroid a_a = z0 - t above the soffit.

@@ -249,7 +249,9 @@ void QOV0407(Report& rp, const HoopBeamType& type, const std::string& NAME, cons
   const bool older = x.seismic == 1 && x.labc <= 2;
   const float fc = older ? GETFCA(rp, cube) : GETFC(rp, cube);
   const float ft = GETFT(rp, cube);
-  const float fsp = GETFA(x.steel);
+  // The strips' strength by their thickness t.
+  const SteelStrength strip = structural_steel_strength(x.steel, static_cast<float>(x.t));
+  const float fsp = strip.f;
   const float fyv = GETFYV(x.stirrup);
   const float a1 = alpha_1(x.fcu);
 
@@ -284,7 +286,8 @@ void QOV0407(Report& rp, const HoopBeamType& type, const std::string& NAME, cons
   rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(MPa$\\)"});
   rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(MPa$\\)"});
   if (!older) rp.book({R"(\hspace{3.5em}原混凝土抗拉强度$f_{t}=)", F(ft, 4, 2), R"(MPa$\\)"});
-  rp.book({R"(\hspace{2em}3、扁钢抗拉强度$f_{sp}=)", F(fsp, 4, 0), R"(MPa$\\)"});
+  rp.book({R"(\hspace{2em}3、扁钢抗拉强度$f_{sp}=)", F(fsp, 4, 0), R"(MPa$)", steel_band_note_tex(x.steel, strip),
+           R"(\\)"});
   const float psi = strip_factor(rp, x, h0);
 
   auto run = [&]() -> std::string {

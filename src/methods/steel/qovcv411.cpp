@@ -89,7 +89,9 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
 
   // 4. Coefficients.
   const float cube = static_cast<float>(x.fcu);
-  const float fay = GETFA(x.steel);
+  // The strips' strength by their thickness t.
+  const SteelStrength strip = structural_steel_strength(x.steel, static_cast<float>(x.t));
+  const float fay = strip.f;
   const float fc = older ? GETFCA(rp, cube) : GETFC(rp, cube);
   const float ft = GETFT(rp, cube);
   const float bc = beta_c(cube);
@@ -98,7 +100,8 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
   rp.book({R"(\hspace{2em}箍筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}混凝土抗压强度$f_c=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
   if (!older) rp.book({R"(\hspace{2em}混凝土抗拉强度$f_t=)", F(ft, 4, 2), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}扁钢缀板抗拉强度$f_{ay}=)", F(fay, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}扁钢缀板抗拉强度$f_{ay}=)", F(fay, 4, 0), R"(N/mm^2$)", steel_band_note_tex(x.steel, strip),
+           R"(\\)"});
 
   // 5. The existing column.
   const float Asv1 = FASGJ(rp, x.d), Asv = static_cast<float>(x.legs) * Asv1;
