@@ -97,20 +97,24 @@ void input_block(Report& rp, const PrestressedPlateInput& in, Beam& m, float gam
            F(m.Ec, 9, 0), R"(MPa$\\)"});
 }
 
-// 8.240 step 6: the bond length Ld0 for reference (GB50608-2020 5.2.6).
-void bond_length(Report& rp, const Beam& m) {
-  float ftv = 0.4f * m.ft;
-  if (ftv < 0.4f) ftv = 0.4f;
-  if (ftv > 0.7f) ftv = 0.7f;
-  rp.book({R"($L_d$预先计算,\ $f_{tv}=0.4f_t=0.4\times)", F(m.ft, 4, 2), "=", F(ftv, 4, 2), R"(N/mm^2$\\)"});
-  // The quotient in whole millimetres; the fields keep it far below the
-  // integer range (ffd <= 1840, tf < 10^4, ftv >= 0.4).
-  const float q = m.ffd * m.tf / ftv;
-  const int Ld0 = 200 + static_cast<int>(q < 2.0e9f ? q : 2.0e9f);
-  rp.book({R"($L_{d0}=200+f_{fd}t_f/f_{tv}=200+)", F(m.ffd, 7, 1), R"(\times)", F(m.tf, 5, 3), "/", F(ftv, 4, 2),
-           "=", I(Ld0, 7), R"(mm$\\[9pt])"});
-  rp.result({" 预先计算, Ld0=200+Ffd×Tf/Ftv=200+", F(m.ffd, 7, 1), "×", F(m.tf, 5, 3), "/", F(ftv, 4, 2), "=",
-             I(Ld0, 7), "mm"});
+// An edge stress of the concrete under the prestress and the self-weight
+// (compression positive, as the lines that work it out print it), judged by
+// its sign against the limits of GB50010-2010 10.1.11 for this stage:
+// a compression sigma_cc <= 0.8 f'ck, a tension sigma_ct <= f'tk. The line
+// says which it is. `sym` is the subscript of the stress (pc, pt). Reported
+// only: the verdict stops nothing.
+void judge_edge_stress(Report& rp, const char* sym, float s, float fck, float ftk) {
+  const std::string name = line({R"(\sigma_{)", sym, "}"});
+  if (s >= 0.0f) {
+    const float limit = 0.8f * fck;
+    const bool ok = s <= limit;
+    rp.book({"$", name, R"(\geq0$,\ 为压应力,\ $)", name, ok ? R"(\leq )" : "> ", "0.8f_{ck}=", F(limit, 5, 1),
+             R"(N/mm^2$,\ )", ok ? "满足要求" : "不满足要求", R"((GB50010-2010第10.1.11条)\\[5pt])"});
+  } else {
+    const bool ok = -s <= ftk;
+    rp.book({"$", name, R"(<0$,\ 为拉应力,\ $|)", name, ok ? R"(|\leq )" : "|> ", "f_{tk}=", F(ftk, 5, 2),
+             R"(N/mm^2$,\ )", ok ? "满足要求" : "不满足要求", R"((GB50010-2010第10.1.11条)\\[5pt])"});
+  }
 }
 
 // 8.240 steps 8 to 15: the transformed section, the losses, the effective
@@ -238,18 +242,12 @@ bool prestress(Report& rp, const PrestressedPlateInput& in, Beam& m) {
   const float spc = m.Np / m.A0 + (m.Np * m.epn - Mself) * m.y0 / m.I0;
   rp.book({R"($\sigma_{pc}=\frac{N_p}{A_0}+\frac{(N_pe_{pn}-M_{G1k})y_0}{I_0}=)", F(spc, 7, 2),
            R"(N/mm^2$\\[9pt])"});
-  if (spc <= 0.8f * m.fck)
-    rp.book({R"($\sigma_{pc}\leq 0.8f_{ck}=)", F(0.8f * m.fck, 5, 1), R"(N/mm^2$,\ 满足要求\\[5pt])"});
-  else
-    rp.book(R"($\sigma_{pc}> 0.8f_{ck}$,\ 不满足要求\\[5pt])");
+  judge_edge_stress(rp, "pc", spc, m.fck, m.ftk);
   rp.book(R"(截面受压边缘处混凝土法向预拉应力为：\\[5pt])");
   rp.book(R"($\sigma_{pt}=\frac{N_p}{A_0}-\frac{(N_pe_{pn}-M_{G1k})(h-y_0)}{I_0}$\\[9pt])");
   const float spt = m.Np / m.A0 - (m.Np * m.epn - Mself) * (fl(h) - m.y0) / m.I0;
   rp.book({"$=", F(spt, 7, 2), R"(N/mm^2$\\[9pt])"});
-  if (std::fabs(spt) <= m.ftk)
-    rp.book({R"($\sigma_{pt}\leq f_{tk}=)", F(m.ftk, 5, 2), R"(N/mm^2$,\ 满足要求\\[5pt])"});
-  else
-    rp.book(R"($\sigma_{pt}> f_{tk}$,\ 不满足要求\\[5pt])");
+  judge_edge_stress(rp, "pt", spt, m.fck, m.ftk);
 
   // Prestrain of the plate at zero concrete stress at the soffit.
   rp.book(R"(梁截面下边缘混凝土法向应力等于0时的预应力纤维板应力：\\[9pt])");
@@ -397,8 +395,9 @@ bool capacity(Report& rp, const PrestressedPlateInput& in, Beam& m, std::string&
     rp.book({"$=", F(om, 5, 3), R"(\times)", F(fc, 5, 1), R"(\times)", I(wb, 4), R"(\times)", Ffit(x, 6, 1), R"(\times()",
              I(h0, 4), R"(-0.5\times)", Ffit(x, 7, 1), R"()$\\[9pt])"});
     rest_line();
-    rp.result({tee ? " Mu=ω×Fc×b\"f×x×(h0-x)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)="
-                   : " Mu=ω×Fc×b×x×(h0-x)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)=",
+    // (the lever arm of the zone is h0 - x/2, as the book and the value have it)
+    rp.result({tee ? " Mu=ω×Fc×b\"f×x×(h0-x/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)="
+                   : " Mu=ω×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)=",
                Ffit(m.Mu / 1.0e6f, 9, 2), "kN·m"});
   } else {
     // E: the compression zone reaches below the flange.
@@ -422,8 +421,10 @@ bool capacity(Report& rp, const PrestressedPlateInput& in, Beam& m, std::string&
              I(h0, 4), R"(-0.5\times)", Ffit(x, 7, 1), ")+", F(om, 5, 3), R"(\times)", F(fc, 5, 1), R"(\times()", I(bf, 4),
              "-", I(b, 4), R"()\times)", I(hf, 4), R"(\times()", I(h0, 4), "-", I(hf, 4), R"(/2)$\\[9pt])"});
     rest_line();
-    rp.result({" Mu=ω×Fc×b×x×(h0-x)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)=",
-               Ffit(m.Mu / 1.0e6f, 9, 2), "kN·m"});
+    // The result box shows 110 columns of a record: the formula and its value
+    // on two records, so that the unit is not cut off the moment.
+    rp.result(" Mu=ω×Fc×b×x×(h0-x/2)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)");
+    rp.result({" =", Ffit(m.Mu / 1.0e6f, 9, 2), "kN·m"});
   }
   const float Mu = m.Mu / 1.0e6f;
   status = line({"x=", Ffit(x, 6, 1), "mm,Mu=", Ffit(Mu, 9, 2), "kN·m"});
@@ -663,7 +664,8 @@ void QOVPFRP8(Report& rp, const int& CODE, const std::string& NAME, const Prestr
 
   // 2. to 6. Input, coefficients and the bond length for reference.
   input_block(rp, in, m, gamma_e);
-  bond_length(rp, m);
+  // The bond length for reference (8.240 step 6); reported only.
+  reference_bond_length(rp, m.ft, m.ffd, m.tf);
 
   // 7. The existing beam: GB50608-2020 5.2.3 allows no flexural
   // strengthening of a compression zone deeper than 0.8 xi_b h0.
