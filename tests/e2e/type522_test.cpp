@@ -360,6 +360,14 @@ TEST(Type522, CompressionBlockFactorHeldToOne) {
 // used with: ffd = 2300 / 1.25 = 1840, ftv = 0.4 x 1.43 = 0.572 (printed
 // 0.57 before, whose numbers give 1840 x 1.4 / 0.57 = 4519 + 200 = 4719);
 //   Ld0 = 200 + int(1840 x 1.4 / 0.572) = 200 + int(4503.5) = 4703
+// Ratios print to the five places they are used with:
+//   rho = (70 x 150000 / 200000 + 1256) / (150000 + 6.667 x 1256) = 1308.5 / 158373
+//     = 0.00826; sigma_pc of the first losses is a tension, taken as 0:
+//     sigma_l3 = 30 / (1 + 15 x 0.00826) = 30 / 1.1239 = 26.69 (at 0.0083 the
+//     line's numbers gave 26.68)
+//   rho = (1256 + 70) / (250 x 560) = 0.00947; no flange (gamma_f 0):
+//     omega = 1 + 0.21 / (6.667 x 0.00947) - 0.7 = 1 + 3.326 - 0.7 = 3.626 (at
+//     0.0095 the numbers gave 3.616)
 TEST(Type522, EdgeStressesJudgedByTheirSignAndBondLengthPrintsItsFactor) {
   Session s;
   Beam x;
@@ -372,11 +380,14 @@ TEST(Type522, EdgeStressesJudgedByTheirSignAndBondLengthPrintsItsFactor) {
   expect_in_order(book, {
       R"($L_d$预先计算,\ $f_{tv}=0.4f_t=0.4\times1.43=0.572N/mm^2$\\)",
       R"($L_{d0}=200+f_{fd}t_f/f_{tv}=200+ 1840.0\times1.400/0.572=   4703mm$\\[9pt])",
+      R"($\sigma_{l3}=\frac{30+8\sigma_{pc}}{1+15\rho}=\frac{30+8\times   0.00}{1+15\times0.00826}=  26.69N/mm^2$\\[9pt])",
       R"($N_p=(\sigma_{con}-\sigma_{l})A_f-\sigma_{l3}A_{s}=(1380.00- 141.76)\times   70.0-  26.69\times 1256.0=   53151.40N$\\[9pt])",
       R"($\sigma_{pc}=\frac{N_p}{A_0}+\frac{(N_pe_{pn}-M_{G1k})y_0}{I_0}=  -1.57N/mm^2$\\[9pt])",
       R"($\sigma_{pc}<0$,\ 为拉应力,\ $|\sigma_{pc}|\leq f_{tk}= 2.01N/mm^2$,\ 满足要求(GB50010-2010第10.1.11条)\\[5pt])",
       R"($=   2.37N/mm^2$\\[9pt])",
       R"($\sigma_{pt}\geq0$,\ 为压应力,\ $\sigma_{pt}\leq 0.8f_{ck}= 16.1N/mm^2$,\ 满足要求(GB50010-2010第10.1.11条)\\[5pt])",
+      R"($\rho=(A_s+A_f)/(bh_0)=(  1256.0+   70.0)/( 250\times 560)=0.00947$\\[9pt])",
+      R"($\omega=[1+0.21/(\alpha_{Es}\rho)](1+0.45\gamma_f)-0.7=[1+0.21/(6.667\times0.00947)](1+0.45\times 0.00)-0.7=  3.626$\\[9pt])",
   });
   EXPECT_EQ(book.find(R"($\sigma_{pt}> f_{tk}$)"), std::string::npos);
   auto tex = s.typeset("P522", 522);

@@ -180,10 +180,12 @@ bool prestress(Report& rp, const PrestressedPlateInput& in, Beam& m) {
            F(m.Es, 8, 0), "+", F(As, 7, 1), "}{", F(m.Ac, 9, 0), "+", F(m.aEs, 6, 2), R"(\times)", F(As, 7, 1),
            "}=", F(rho, 7, 5), R"($\\[9pt])"});
   const float spc_loss = creep_loss_precompression(rp, spcI, R"(\sigma_{pc})", "σpc");
+  // (rho to the five places its own line prints: at four the line's
+  // numbers did not give the sigma_l3 it prints)
   m.sl3 = (30.0f + 8.0f * spc_loss) / (1.0f + 15.0f * rho);
   if (!prints(m.sl3, 7, 2)) return beyond(rp, beyond_output("预应力损失σl3", m.sl3));
   rp.book({R"($\sigma_{l3}=\frac{30+8\sigma_{pc}}{1+15\rho}=\frac{30+8\times)", F(spc_loss, 7, 2), R"(}{1+15\times)",
-           Ffit(rho, 7, 4), "}=", F(m.sl3, 7, 2), R"(N/mm^2$\\[9pt])"});
+           Ffit(rho, 7, 5), "}=", F(m.sl3, 7, 2), R"(N/mm^2$\\[9pt])"});
   rp.book(R"(由季节温差造成的预应力损失$\sigma_{l4}$\\[5pt])");
   const float sl4 = fl(in.KDT) * 9.0e-6f * kEf;
   rp.book({R"($\sigma_{l4}=\Delta T \mid \alpha_f-\alpha_c \mid E_f=)", I(in.KDT, 3), R"(\times9\times10^{-6}\times)",
@@ -573,12 +575,14 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
     float kcr = Mcr / Mk;
     rp.book({R"($\kappa_{cr}=M_{cr}/M_k=)", Ffit(Mcr, 7, 2), "/", Ffit(Mk, 7, 2), "=", Ffit(kcr, 6, 3), R"($\\[9pt])"});
     kcr = basis::clamp_cracking_ratio(rp, kcr);
+    // The ratio to five places, here and where omega takes it: at four the
+    // printed numbers gave omega up to 0.01 off the value printed.
     const float rho = (As + Af) / (fl(b) * fl(h0));
     rp.book({R"($\rho=(A_s+A_f)/(bh_0)=()", F(As, 8, 1), "+", F(Af, 7, 1), ")/(", I(b, 4), R"(\times)", I(h0, 4), ")=",
-             Ffit(rho, 7, 4), R"($\\[9pt])"});
+             Ffit(rho, 7, 5), R"($\\[9pt])"});
     const float om = (1.0f + 0.21f / (m.aEs * rho)) * (1.0f + 0.45f * gf) - 0.7f;
     rp.book({R"($\omega=[1+0.21/(\alpha_{Es}\rho)](1+0.45\gamma_f)-0.7=[1+0.21/()", F(m.aEs, 5, 3), R"(\times)",
-             Ffit(rho, 7, 4), R"()](1+0.45\times)", Ffit(gf, 5, 2), ")-0.7=", Ffit(om, 7, 3), R"($\\[9pt])"});
+             Ffit(rho, 7, 5), R"()](1+0.45\times)", Ffit(gf, 5, 2), ")-0.7=", Ffit(om, 7, 3), R"($\\[9pt])"});
     Bs = 0.85f * m.Ec * m.I0 / (kcr + (1.0f - kcr) * om);
     rp.book({R"(允许出现裂缝的构件$B_s=\frac{0.85E_cI_0}{\kappa+(1-\kappa)\omega}=\frac{0.85\times)", F(m.Ec, 9, 0),
              R"(\times)", Ffit(m.I0 / 1.0e9f, 9, 2), R"(\times10^9}{)", Ffit(kcr, 5, 3), "+(1-", Ffit(kcr, 5, 3), R"()\times)",
