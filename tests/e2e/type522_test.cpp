@@ -416,3 +416,26 @@ TEST(Type522, BondStrengthHeldAtItsBoundPrintsAsHeld) {
   });
   EXPECT_EQ(r.statuses().back(), "有效预拉力不得小于0，需要增大纤维板面积");
 }
+
+// A total loss below 80 N/mm2 is held there, and the book says so under the
+// symbol of the total loss. The member of the edge-stress case with no
+// anchorage slip and no temperature difference:
+//   sigma_l1 = 0 / 5600 x 150000 = 0; sigma_l2 = 0.025 x 1380 = 34.50;
+//   sigma_l3 = 26.69 (as there); sigma_l4 = 0 x 9e-6 x 150000 = 0
+//   sigma_l = 0 + 34.50 + 26.69 + 0 = 61.19 < 80: taken as 80
+//   Np = (1380 - 80) x 70 - 26.692 x 1256 = 91000 - 33525.2 = 57474.84 N
+TEST(Type522, TotalLossHeldAtItsLeastIsSaid) {
+  Session s;
+  Beam x;
+  x.ap = 35, x.Asp = 226, x.Af = 70, x.tf = 1.4, x.psi = 0.6, x.lt = 5600, x.Ld = 800, x.cover = 30;
+  x.Mk = 220, x.MG1k = 50, x.Mq = 190, x.slip = 0, x.dT = 0;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("P522", 522), {
+      R"($\sigma_{l}=\sigma_{l1}+\sigma_{l2}+\sigma_{l3}+\sigma_{l4}=   0.00+  34.50+  26.69+   0.00=  61.19N/mm^2$\\[9pt])",
+      R"($\sigma_{l}<80N/mm^2$,\ 取$\sigma_{l}=80.0N/mm^2$\\[9pt])",
+      R"($N_p=(\sigma_{con}-\sigma_{l})A_f-\sigma_{l3}A_{s}=(1380.00-  80.00)\times   70.0-  26.69\times 1256.0=   57474.84N$\\[9pt])",
+  });
+  auto tex = s.typeset("P522", 522);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

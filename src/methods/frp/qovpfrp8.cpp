@@ -196,8 +196,10 @@ bool prestress(Report& rp, const PrestressedPlateInput& in, Beam& m) {
   rp.book({R"($\sigma_{l}=\sigma_{l1}+\sigma_{l2}+\sigma_{l3}+\sigma_{l4}=)", F(sl1, 7, 2), "+", F(sl2, 7, 2), "+",
            F(m.sl3, 7, 2), "+", F(sl4, 7, 2), "=", F(m.sl, 7, 2), R"(N/mm^2$\\[9pt])"});
   if (m.sl < 80.0f) {
+    // The total loss is taken as 80 N/mm2 at least: the line says it is
+    // held, under the symbol of the total loss just printed.
     m.sl = 80.0f;
-    rp.book(R"(取$\sigma_{ll}=80.0N/mm^2$\\[9pt])");
+    rp.book(R"($\sigma_{l}<80N/mm^2$,\ 取$\sigma_{l}=80.0N/mm^2$\\[9pt])");
   }
 
   // Effective prestress. A plate whose losses take its whole control
