@@ -12,6 +12,7 @@
 
 #include "e2e/e2e_support.h"
 #include "e2e/wired_fields.h"
+#include "platform/text.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::lines_of;
@@ -138,8 +139,11 @@ TEST(Type522, RectangleWithinXiB) {
       " ={360.× 1256.0-360.×    0.0+1491.0×120.00}/{ 0.961× 14.3× 250}= 183.7mm",
       " Mu=ω×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)=   302.60kN·m",
       " 矩形截面γ\"f=0",
-      " ρte=(As+Af×Ef/Es)/(0.5b×h)=( 1256.0+  120.0×  150000./  200000.)/(0.5× 250× 600)= 0.0179",
-      " ψ=1.1-0.65Ftk/{ρte×σsk×[1+0.415Af/(As+Af)]}=1.1-0.65×2.01/{0.0179×283.9×[1+0.415×   120.0/( 1256.0+  120.0)]}=0.8525",
+      // (rho_te to the five places psi and w_max take it with: 1346 / 75000
+      // = 0.01795; the formula and its numbers on two records of the box)
+      " ρte=(As+Af×Ef/Es)/(0.5b×h)=( 1256.0+  120.0×  150000./  200000.)/(0.5× 250× 600)=0.01795",
+      " ψ=1.1-0.65Ftk/{ρte×σsk×[1+0.415Af/(As+Af)]}",
+      " =1.1-0.65×2.01/{0.01795×283.9×[1+0.415×   120.0/( 1256.0+  120.0)]}=0.8525",
       " Mk= 250.00kN·m;Wmax=1.5ψσsk(1.9Cs+0.08deq/ρte)/Es=   0.2399mm",
       " 加固后简支梁挠度f1=5Mk×Lo×Lo/(48B)=   36.233mm",
       " 预应力引起的梁跨中反拱变形为：fv= 2.0776",
@@ -375,7 +379,10 @@ TEST(Type522, EdgeStressesJudgedByTheirSignAndBondLengthPrintsItsFactor) {
   x.Mk = 220, x.MG1k = 50, x.Mq = 190;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  expect_in_order(s.file(kResult), {" 预先计算, Ld0=200+Ffd×Tf/Ftv=200+ 1840.0×1.400/0.572=   4703mm"});
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {" 预先计算, Ld0=200+Ffd×Tf/Ftv=200+ 1840.0×1.400/0.572=   4703mm"});
+  // Every record whole in the result box (110 columns).
+  for (const std::string& record : lines_of(result)) EXPECT_LE(qov::gb_width(record), 110) << record;
   const std::string book = s.book("P522", 522);
   expect_in_order(book, {
       R"($L_d$预先计算,\ $f_{tv}=0.4f_t=0.4\times1.43=0.572N/mm^2$\\)",

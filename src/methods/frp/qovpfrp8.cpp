@@ -519,21 +519,25 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
   float wmax = 0;
   if (arm && !basis::no_crack(rp, ssk)) {
     rp.book(R"(据GB50367-2013式(11.2.8-4)\\[5pt])");
+    // rho_te to five places wherever it is printed: psi and w_max take it so.
     float rte = (As + Af * kEf / Es) / (0.5f * fl(b) * fl(h));
     rp.book({R"($\rho_{te}=\frac{A_s+A_fE_f/E_s}{A_{te}}=\frac{)", F(As, 7, 1), "+", F(Af, 7, 1), R"(\times)",
-             F(kEf, 9, 0), "/", F(Es, 9, 0), R"(}{0.5\times)", I(b, 4), R"(\times)", I(h, 4), "}=", F(rte, 7, 4),
+             F(kEf, 9, 0), "/", F(Es, 9, 0), R"(}{0.5\times)", I(b, 4), R"(\times)", I(h, 4), "}=", F(rte, 7, 5),
              R"($\\[9pt])"});
     rp.result({" ρte=(As+Af×Ef/Es)/(0.5b×h)=(", F(As, 7, 1), "+", F(Af, 7, 1), "×", F(kEf, 9, 0), "/", F(Es, 9, 0),
-               ")/(0.5×", I(b, 4), "×", I(h, 4), ")=", F(rte, 7, 4)});
+               ")/(0.5×", I(b, 4), "×", I(h, 4), ")=", F(rte, 7, 5)});
     rte = basis::clamp_effective_ratio(rp, rte, {.book = kEffectiveRatioBook5pt});
     rp.book(R"(据GB50608-2020式(6.2.8-2)\\[5pt])");
     rp.book(R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk})"
             R"([1+0.415A_f/(A_s+A_f)]}$\\[9pt])");
     float psi = 1.1f - 0.65f * m.ftk / (rte * ssk * (1.0f + 0.415f * Af / (As + Af)));
-    rp.book({R"($=1.1-0.65\times\frac{)", F(m.ftk, 4, 2), "}{", F(rte, 6, 4), R"(\times)", Ffit(ssk, 5, 1),
+    rp.book({R"($=1.1-0.65\times\frac{)", F(m.ftk, 4, 2), "}{", F(rte, 7, 5), R"(\times)", Ffit(ssk, 5, 1),
              R"(\times[1+0.415\times)", F(Af, 8, 1), "/(", F(As, 7, 1), "+", F(Af, 7, 1), ")]}=", Ffit(psi, 9, 4),
              R"($\\[9pt])"});
-    rp.result({" ψ=1.1-0.65Ftk/{ρte×σsk×[1+0.415Af/(As+Af)]}=1.1-0.65×", F(m.ftk, 4, 2), "/{", F(rte, 6, 4), "×",
+    // The formula and its numbers on two records: the result box shows 110
+    // columns of one, and the value stands at the end.
+    rp.result(" ψ=1.1-0.65Ftk/{ρte×σsk×[1+0.415Af/(As+Af)]}");
+    rp.result({" =1.1-0.65×", F(m.ftk, 4, 2), "/{", F(rte, 7, 5), "×",
                Ffit(ssk, 5, 1), "×[1+0.415×", F(Af, 8, 1), "/(", F(As, 7, 1), "+", F(Af, 7, 1), ")]}=",
                Ffit(psi, 6, 4)});
     psi = basis::clamp_strain_factor(rp, psi);
@@ -550,7 +554,7 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
     // A crack of a metre is beyond the method.
     if (!prints(wmax, 7, 3)) return beyond(rp, beyond_output("裂缝宽度Wmax/mm", wmax)), "";
     rp.book({R"($=1.5\times)", Ffit(psi, 6, 4), R"(\times\frac{)", Ffit(ssk, 9, 1), "}{", F(Es, 9, 0), R"(}(1.9\times)", I(cs, 2),
-             "+", R"(\frac{0.08\times)", F(in.DEQ, 5, 2), "}{", F(rte, 6, 4), R"(})\frac{1}{1+)", Ffit(beta, 6, 3), "}=",
+             "+", R"(\frac{0.08\times)", F(in.DEQ, 5, 2), "}{", F(rte, 7, 5), R"(})\frac{1}{1+)", Ffit(beta, 6, 3), "}=",
              Ffit(wmax, 9, 4), R"(mm$\\[9pt])"});
     rp.result({" Mk=", Ffit(Mk, 7, 2), "kN·m;Wmax=1.5ψσsk(1.9Cs+0.08deq/ρte)/Es=", Ffit(wmax, 9, 4), "mm"});
   }
