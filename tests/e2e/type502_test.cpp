@@ -72,7 +72,7 @@ TEST(Type502, StaticRectangularBeam) {
       " 粘纤维布梁正截面受弯承载力复核",
       " Fy=360.MPa, Mi=     0.00kN·m; JBF=   200mm",
       " b= 250mm, h=  600mm, a= 40mm, a\"=  0mm, As=      1256.0mm^2, A\"s=         0.0mm^2",
-      " 预先计算, Ld0=200+Ffd×Tf/Ftv=200+ 1785.7×0.167/0.572=    721mm",
+      " 预先计算, Ld0=200+Ffd×Tf/Ftv=200+ 1785.71×0.167/0.572=    721mm",
       " 原梁受弯承载力Mu0=   224.62kN·m",
       " M0k<0.2Mu0不考虑二次受力",
       " 初始弯矩小于未加固截面受弯承载力的20%，不计二次受力影响。",
@@ -275,11 +275,11 @@ INSTANTIATE_TEST_SUITE_P(
 // The formula of this zone is the longest: the result box shows 110 columns
 // of a record, so its value stands on a record of its own and keeps its
 // unit (the box showed "=   647.62kN").
-//   ffd = 3000 / 1.4 = 2142.9; Ld0 = 200 + int(2142.86 x 0.167 / 0.572)
+//   ffd = 3000 / 1.4 = 2142.86; Ld0 = 200 + int(2142.86 x 0.167 / 0.572)
 //   = 200 + int(625.6) = 825
 // C45 (ft 1.80) holds the bond strength at its bound, and the book says so:
 //   ftv = 0.4 x 1.80 = 0.720 > 0.7: taken as 0.700;
-//   Ld0 = 200 + int(1785.7 x 0.167 / 0.7) = 200 + int(426.0) = 626
+//   Ld0 = 200 + int(1785.71 x 0.167 / 0.7) = 200 + int(426.0) = 626
 TEST(Type502, TeeWebZoneMomentKeepsItsUnitAndHeldBondStrengthIsSaid) {
   {
     Session s;
@@ -289,7 +289,7 @@ TEST(Type502, TeeWebZoneMomentKeepsItsUnitAndHeldBondStrengthIsSaid) {
     ASSERT_EQ(r.status, 0) << r.trace;
     const std::string result = s.file(kResult);
     expect_in_order(result, {
-        " 预先计算, Ld0=200+Ffd×Tf/Ftv=200+ 2142.9×0.167/0.572=    825mm",
+        " 预先计算, Ld0=200+Ffd×Tf/Ftv=200+ 2142.86×0.167/0.572=    825mm",
         " Mu=ω×Fc×b×x×(h0-x/2)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)",
         " =   647.62kN·m",
         " x=  218.8mm; Mu=   647.62kN·m",
@@ -303,10 +303,10 @@ TEST(Type502, TeeWebZoneMomentKeepsItsUnitAndHeldBondStrengthIsSaid) {
     Session s;
     Outcome r = calculate(s, "choose 1035 17\n");
     ASSERT_EQ(r.status, 0) << r.trace;
-    expect_in_order(s.file(kResult), {" 预先计算, Ld0=200+Ffd×Tf/Ftv=200+ 1785.7×0.167/0.700=    626mm"});
+    expect_in_order(s.file(kResult), {" 预先计算, Ld0=200+Ffd×Tf/Ftv=200+ 1785.71×0.167/0.700=    626mm"});
     expect_in_order(s.book("L502", 502), {
         R"($L_d$预先计算,\ $f_{tv}=0.4f_t=0.4\times1.80=0.720>0.700N/mm^2$,\ 取$f_{tv}=0.700N/mm^2$\\)",
-        R"($L_{d0}=200+f_{fd}t_f/f_{tv}=200+ 1785.7\times0.167/0.700=    626mm$\\[9pt])",
+        R"($L_{d0}=200+f_{fd}t_f/f_{tv}=200+ 1785.71\times0.167/0.700=    626mm$\\[9pt])",
     });
     expect_typesets(s);
   }

@@ -131,7 +131,7 @@ TEST(Type522, RectangleWithinXiB) {
       " Fy=360.MPa; Mk=   250.00,MG1k=    20.00kN·m",
       " 非抗震设计",
       " b= 250mm, h=  600mm, a= 40mm, a\"=  0mm, As=      1256.0mm^2, A\"s=         0.0mm^2",
-      " 预先计算, Ld0=200+Ffd×Tf/Ftv=200+ 1840.0×1.200/0.572=   4060mm",
+      " 预先计算, Ld0=200+Ffd×Tf/Ftv=200+ 1840.00×1.200/0.572=   4060mm",
       " 将εi代入GB50608-2020式(5.2.5)计算",
       " εfe,m2<0.5εfe,m1取εfe,m2=0.5εfe,m1=  0.00331",
       " ω=0.5+0.5×(Ffd/Ef)/εfep,m1=0.961",
@@ -380,13 +380,13 @@ TEST(Type522, EdgeStressesJudgedByTheirSignAndBondLengthPrintsItsFactor) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
-  expect_in_order(result, {" 预先计算, Ld0=200+Ffd×Tf/Ftv=200+ 1840.0×1.400/0.572=   4703mm"});
+  expect_in_order(result, {" 预先计算, Ld0=200+Ffd×Tf/Ftv=200+ 1840.00×1.400/0.572=   4703mm"});
   // Every record whole in the result box (110 columns).
   for (const std::string& record : lines_of(result)) EXPECT_LE(qov::gb_width(record), 110) << record;
   const std::string book = s.book("P522", 522);
   expect_in_order(book, {
       R"($L_d$预先计算,\ $f_{tv}=0.4f_t=0.4\times1.43=0.572N/mm^2$\\)",
-      R"($L_{d0}=200+f_{fd}t_f/f_{tv}=200+ 1840.0\times1.400/0.572=   4703mm$\\[9pt])",
+      R"($L_{d0}=200+f_{fd}t_f/f_{tv}=200+ 1840.00\times1.400/0.572=   4703mm$\\[9pt])",
       R"($\sigma_{l3}=\frac{30+8\sigma_{pc}}{1+15\rho}=\frac{30+8\times   0.00}{1+15\times0.00826}=  26.69N/mm^2$\\[9pt])",
       R"($N_p=(\sigma_{con}-\sigma_{l})A_f-\sigma_{l3}A_{s}=(1380.00- 141.76)\times   70.0-  26.69\times 1256.0=   53151.40N$\\[9pt])",
       R"($\sigma_{pc}=\frac{N_p}{A_0}+\frac{(N_pe_{pn}-M_{G1k})y_0}{I_0}=  -1.57N/mm^2$\\[9pt])",
@@ -403,7 +403,8 @@ TEST(Type522, EdgeStressesJudgedByTheirSignAndBondLengthPrintsItsFactor) {
 
 // A bond strength held at its bound prints as held: the formula's own value,
 // then the value taken. The member of a random fill (C60: ft 2.14; marine:
-// ffd = 2300 / (1.25 x 1.2) = 1533.3; tf 6.512):
+// ffd = 2300 / (1.25 x 1.2) = 1533.33, printed to two places in the Ld0
+// lines (at one, 1533.3 x 6.512 / 0.7 = 14263.99 gave 14463); tf 6.512):
 //   ftv = 0.4 x 2.14 = 0.856 > 0.7: taken as 0.700
 //   Ld0 = 200 + int(1533.33 x 6.512 / 0.7) = 200 + int(14264.3) = 14464
 // (the plate keeps no prestress afterwards: the check stops there, as before)
@@ -416,10 +417,10 @@ TEST(Type522, BondStrengthHeldAtItsBoundPrintsAsHeld) {
       "set 1122 1\nset 1123 0\nset 1090 82\nset 1043 0.4\nset 1007 1689.7\nset 1048 6.512\nset 1019 25.66\n"
       "set 1086 949\npress 1113\n");
   ASSERT_EQ(r.status, 0) << r.trace;
-  expect_in_order(s.file(kResult), {" 预先计算, Ld0=200+Ffd×Tf/Ftv=200+ 1533.3×6.512/0.700=  14464mm"});
+  expect_in_order(s.file(kResult), {" 预先计算, Ld0=200+Ffd×Tf/Ftv=200+ 1533.33×6.512/0.700=  14464mm"});
   expect_in_order(s.book("M1", 522), {
       R"($L_d$预先计算,\ $f_{tv}=0.4f_t=0.4\times2.14=0.856>0.700N/mm^2$,\ 取$f_{tv}=0.700N/mm^2$\\)",
-      R"($L_{d0}=200+f_{fd}t_f/f_{tv}=200+ 1533.3\times6.512/0.700=  14464mm$\\[9pt])",
+      R"($L_{d0}=200+f_{fd}t_f/f_{tv}=200+ 1533.33\times6.512/0.700=  14464mm$\\[9pt])",
   });
   EXPECT_EQ(r.statuses().back(), "有效预拉力不得小于0，需要增大纤维板面积");
 }
