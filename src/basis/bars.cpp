@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "basis/output_limits.h"
 #include "platform/fortran.h"
 #include "platform/streams.h"
 
@@ -109,7 +110,9 @@ int IFINDSD(Report& rp, const float& A) {
   };
   for (const BarArea& e : kTable)
     if (A <= e.area) return e.d;
-  rp.result(" 选筋出错 for FINDSD, 钢筋直径 > 40mm");
+  // No bar of the table reaches the area: the line says by how much, in the
+  // engineer's terms; the caller says what can be done instead.
+  rp.result({" 单根钢筋所需面积", Ffit(A, 1, 1), "mm^2>直径40mm钢筋面积1256.6mm^2, 无合适直径的钢筋"});
   return 60;
 }
 

@@ -92,7 +92,7 @@ TEST_F(BarAreas, SmallestDiameterReachingArea) {
     EXPECT_EQ(IFINDSD(rp, c.a), c.d) << c.a;
   EXPECT_TRUE(r8().empty());
   EXPECT_EQ(IFINDSD(rp, 1300), 60);
-  EXPECT_EQ(r8(), Lines{" 选筋出错 for FINDSD, 钢筋直径 > 40mm"});
+  EXPECT_EQ(r8(), Lines{" 单根钢筋所需面积1300.0mm^2>直径40mm钢筋面积1256.6mm^2, 无合适直径的钢筋"});
 }
 
 TEST(BarCounts, BarsOnCircle) {

@@ -109,7 +109,8 @@ TEST(Type302, RectangleBelowTheLimit) {
 // (hp = 550); M = 260 kN*m.
 //   Existing: x = 300 x 716 / (11.9 x 400) = 45.13 < 2a' = 70:
 //     Mu0 = 300 x 942 x 430 = 121.52 kN*m
-//   Mf = 11.9 x 400 x 80 x (465 - 40) = 161.84 kN*m < M: second class
+//   The kind about the tie, as the depth equation is taken:
+//   Mf = 11.9 x 400 x 80 x (550 - 40) = 194.21 kN*m < M: second class
 //   Mfl = 11.9 x 200 x 80 x (550 - 40) = 97104000
 //   Ms = 300 x 226 x 515 = 34917000; fy As0 (hp - h0) = 300 x 942 x 85 = 24021000
 //   R = 1 - 2 (260e6 - 97104000 - 34917000 + 24021000)/(11.9 x 200 x 550^2)
@@ -137,7 +138,7 @@ TEST(Type302, SecondClassTeeSection) {
   });
   EXPECT_EQ(r.statuses().back(), "x=131.9mm,Ap=1157.1mm^2,可配2φ28,Ap=1231.5mm^2");
   expect_in_order(s.book("L302", 302), {
-      R"(\indent$=      161.84kN\bullet m<M$属第2类T形梁\\[9pt])",
+      R"(\indent$=      194.21kN\bullet m<M$属第2类T形梁\\[9pt])",
       R"(\begin{small})",
       R"(\indent$=1.00\times11.9( 400- 200)\times 80\times( 550- 80/2)=   97104000.$\\[9pt])",
       R"($f^,_{y0}A^,_{s0}(h_p-a^,)=300.\times  226.0\times( 550-  35)=  34917000.0$\\[9pt])",
@@ -231,7 +232,7 @@ TEST(Type302, WarningsAndEnds) {
 // h'f 100, a = 35 (h0 = 465), a' = 40, A's0 = 226, C25, HRB335, As0 = 942;
 // tie HRB400 at 0.8, ap = 50 (hp = 550); M = 150.
 //   Mu0 = 300 x 942 x (465 - 40) = 120.105 kN*m (x0 = 36.1 < 80)
-//   Mf = 11.9 x 500 x 100 x 415 = 246.925 kN*m (246.92 in single precision) >= M
+//   Mf = 11.9 x 500 x 100 x (550 - 50) = 297.50 kN*m >= M (about the tie)
 //   R = 1 - 2 (150e6 - 34578000 + 24021000)/(11.9 x 500 x 550^2) = 0.845053,
 //   x = 550 x 0.080732 = 44.4 < 2a' = 80: x = 80, y'0 = 40
 //   dM = 150e6 - 282600 x 425 = 29.90 kN*m; Ap,est = 29.895e6/158400 = 188.7
@@ -264,7 +265,7 @@ TEST(Type302, WarnedMomentAndFirstClassTeeAtTwiceTheCover) {
         " 可配2φ14mm钢筋, Ap=    307.9mm^2",
     });
     expect_in_order(s.book("L302", 302), {
-        R"(\indent$=      246.92kN\bullet m\ge M$属第1类T形梁\\[9pt])",
+        R"(\indent$=      297.50kN\bullet m\ge M$属第1类T形梁\\[9pt])",
         R"(算出的$x=  44.4mm,\ $取$x=2a^,=   80.0mm$\\[9pt])",
         R"(求受压区形心至截面上边缘的距离$y^,_0=0.5x=   40.0mm$\\[9pt])",
     });
@@ -290,4 +291,107 @@ TEST(Type302, DepthBeyondTheLimitBelowTwiceTheCoverIsRefused) {
   EXPECT_EQ(out.find("<2a\"=300mm"), std::string::npos) << out;
   EXPECT_EQ(r.statuses().back(), "算得x=256.3mm>0.85ξb,不符合要求，不能用此法加固");
   expect_typesets(s, "L302");
+}
+
+// The kind of a T section is told about the tie, as the depth equation takes
+// its moments: a zone within the flange is the first kind. T beam b 250,
+// h 650, b'f 600, h'f 100, a 40 (h0 610), a' 35, C30 (fc 14.3), HRB400 (fy
+// 360), As0 1520, A's0 226; tie HRB400 (fpy 360) at 0.5, ap 100 (hp 750).
+//   Existing: x0 = 360 x (1520 - 226)/(14.3 x 600) = 54.3 < 2a' = 70:
+//     Mu0 = 360 x 1520 x (610 - 35) = 314.64 kN*m
+// M 500: flange about the tie 14.3 x 600 x 100 x (750 - 50) = 600.60 kN*m
+//   >= 500: first kind (about h0 it would be 14.3 x 600 x 100 x 560 = 480.48
+//   < 500, the second kind, for a zone that ends inside the flange)
+//   R = 1 - 2 (500e6 - 360 x 226 x 715 + 360 x 1520 x 140)/(14.3 x 600 x 750^2)
+//     = 1 - 2 x 518435600/4826250000 = 0.785160; x = 750 (1 - 0.886093) = 85.4
+//   70 <= 85.4 <= 0.85 x 0.518 x 610 = 268.6 (< h'f = 100: in the flange)
+//   dM = 500e6 - 547200 x (610 - 42.72) = 189.58 kN*m
+//   Ap,est = 189.58e6/(360 x 0.8 x 750) = 877.69; dN = 360 x 877.69 = 315970
+//   sigma_con = 0.5 x 400 = 200 (< 0.8 fpy = 288); sigma_l = 10
+//   Apt = 315970/190 = 1663.0; per bar 831.5 -> 36 mm: 2 x 1017.9 = 2035.8
+// M 700 (> 600.60: truly the second kind):
+//   Mfl = 14.3 x 350 x 100 x 700 = 350350000
+//   R = 1 - 2 (700e6 - 350350000 - 58172400 + 76608000)/(14.3 x 250 x 750^2)
+//     = 1 - 2 x 368085600/2010937500 = 0.633916; x = 750 (1 - 0.796189) = 152.9
+//   dM = 700 - 314.64 = 385.36 kN*m; Ap,est = 385.36e6/216000 = 1784.07
+//   Apt = 360 x 1784.07/190 = 3380.4; per bar 1690.2 > 1256.6 (40 mm): no pair
+TEST(Type302, TeeKindToldAboutTheTie) {
+  Beam t;
+  t.name = "L302A", t.b = 250, t.h = 650, t.bf = 600, t.hf = 100, t.a = 40, t.ap2 = 35;
+  t.As = 1520, t.Asp = 226, t.tie_item = 4, t.level = 0.5, t.ap = 100;
+  {
+    Session s;
+    t.M = 500;
+    Outcome r = calculate(s, t);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_EQ(r.statuses().back(), "x=85.4mm,Ap=1663.0mm^2,可配2φ36,Ap=2035.8mm^2");
+    const std::string result = s.file(kResult);
+    expect_in_order(result, {
+        " 原梁能承担弯矩 Mu0=       314.6kN·m",
+        " x=  85.4 mm; ξ=0.140",
+        " 由GB50367-2013式(7.3.1-1), Ap=△M/(Fpy×ηh02)=   877.69mm^2",
+        " 可配2φ36mm钢筋, Ap=   2035.8mm^2",
+    });
+    EXPECT_EQ(result.find("第2类"), std::string::npos) << result;
+    expect_in_order(s.book("L302A", 302), {
+        R"($\alpha_1f_cb^,_fh^,_f(h_p-0.5h^,_f)=1.00\times14.3\times 600\times100\times( 750-0.5\times100)$\\[9pt])",
+        R"(\indent$=      600.60kN\bullet m\ge M$属第1类T形梁\\[9pt])",
+        R"($=   85.4mm$\\[9pt])",
+        R"($A_{pt}=\frac{\Delta N}{\sigma_{c,min}-\sigma_l}=\frac{  315970.}{200.00- 10.00}= 1663.0mm^2$\\[9pt])",
+    });
+    expect_typesets(s, "L302A");
+  }
+  {
+    Session s;
+    t.name = "L302B", t.M = 700;
+    Outcome r = calculate(s, t);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.file(kResult), {
+        " =1.00×14.3×( 600- 250)×100×( 750-100/2)=  350350016.",
+        " 加固后x=  152.9mm",
+        " △M=M-Mu0=      385.36kN·m",
+        " 由GB50367-2013式(7.3.1-1), Ap=△M/(Fpy×ηh02)=  1784.07mm^2",
+        " 所需钢筋面积, Ap=   3380.4mm^2",
+    });
+    expect_in_order(s.book("L302B", 302), {R"(\indent$=      600.60kN\bullet m<M$属第2类T形梁\\[9pt])"});
+    EXPECT_EQ(r.statuses().back(), "所需钢筋面积,Ap=3380.4mm^2,两根直径40mm的钢筋不足");
+    expect_typesets(s, "L302B");
+  }
+}
+
+// No pair of bars up to 40 mm carries the tie force: the result file says so
+// in the engineer's terms and what can be done, never the selection
+// routine's own name. Rectangle 300 x 500, a = a' = 40 (h0 460), C30,
+// HRB335 (fy 300) As0 942, A's0 402; tie HRB400 (fpy 360) at 0.5, ap 80
+// (hp 580); M 420.
+//   Mu0 = 300 x 942 x (460 - 40) = 118.69 kN*m; 2.5 Mu0 = 296.7 < 420: warned
+//   R = 1 - 2 (420e6 - 300 x 402 x 540 + 300 x 942 x 120)/(14.3 x 300 x 580^2)
+//     = 1 - 2 x 388788000/1443156000 = 0.461198; x = 580 (1 - 0.679115) = 186.1
+//     (80 <= 186.1 <= 0.85 x 0.55 x 460 = 215.1)
+//   dM = 420e6 - 282600 x (460 - 93.06) = 316.30 kN*m
+//   Ap,est = 316.30e6/(360 x 0.8 x 580) = 1893.57; dN = 681685
+//   Apt = 681685/(200 - 10) = 3587.8; per bar 1793.9 > 1256.6 (40 mm)
+TEST(Type302, NoPairOfBarsSaysWhatCanBeDone) {
+  Session s;
+  Beam t;
+  t.name = "P302F", t.b = 300, t.h = 500, t.a = 40, t.ap2 = 40, t.bar_item = 3, t.tie_item = 4;
+  t.As = 942, t.Asp = 402, t.M = 420, t.level = 0.5, t.ap = 80;
+  Outcome r = calculate(s, t);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " M＞2.5×Mu0=2.5×   118.69kN·m，不宜用此法提高梁的受弯承载力",
+      " x= 186.1 mm; ξ=0.405",
+      " 由GB50367-2013式(7.3.1-1), Ap=△M/(Fpy×ηh02)=  1893.57mm^2",
+      " 单根钢筋所需面积1793.9mm^2>直径40mm钢筋面积1256.6mm^2, 无合适直径的钢筋",
+      " 所需钢筋面积, Ap=   3587.8mm^2",
+      " 两根直径40mm的钢筋不足，可加大拉杆至梁底的距离ap、提高拉杆钢筋强度等级，或改用预应力钢绞线拉杆",
+  });
+  EXPECT_EQ(result.find("FINDSD"), std::string::npos) << result;
+  EXPECT_EQ(r.statuses().back(), "所需钢筋面积,Ap=3587.8mm^2,两根直径40mm的钢筋不足");
+  expect_in_order(s.book("P302F", 302), {
+      R"(所需钢筋面积,\ $A_p=   3587.8mm^2$\\[9pt])",
+      R"(两根直径40mm的钢筋不足，可加大拉杆至梁底的距离ap、提高拉杆钢筋强度等级，或改用预应力钢绞线拉杆\\[9pt])",
+  });
+  expect_typesets(s, "P302F");
 }

@@ -312,7 +312,8 @@ TEST(Type303, MidSpanStrutTSectionThreadedBarUniformLoad) {
 // and the tie has no sag to act through. The capacity check still passes
 // (Mp = 1012.2 x 280 x (288.2 - 280) = 2.33 kN*m, Mu = 224.62 + 2.33 = 226.95
 // >= M = 225), then the check stops in both files and the status line; the
-// book writes e_p in math mode.
+// book writes e_p in math mode, the result file and the status line (plain
+// text, no TeX) ep.
 TEST(Type303, MidSpanStrutWithoutSagStops) {
   Session s;
   Beam t;
@@ -326,7 +327,7 @@ TEST(Type303, MidSpanStrutWithoutSagStops) {
       " ep<0.5 mm, 预应力筋不是跨中单支点支撑形式，不能计算",
   });
   EXPECT_EQ(qov::e2e::lines_of(result).back(), " ep<0.5 mm, 预应力筋不是跨中单支点支撑形式，不能计算");
-  EXPECT_EQ(r.statuses().back(), "e_p<0.5mm,预应力筋不是跨中单支点支撑形式，不能计算");
+  EXPECT_EQ(r.statuses().back(), "ep<0.5mm,预应力筋不是跨中单支点支撑形式，不能计算");
   expect_in_order(s.book("L303", 303), {
       R"(跨中截面,\ $e_p=m_p+a_p=  280+(  -280)=      0.0mm$\\[5pt])",
       R"($e_p<0.5 mm$,\ 预应力筋不是跨中单支点支撑形式，不能计算\\[5pt])",
@@ -561,6 +562,32 @@ INSTANTIATE_TEST_SUITE_P(
                      " 拉杆的拉力(承载能力极限状态) N=σpu×Ap=1213.2×  169.6/1000=  205.8kN",
                      " 对受拉钢筋合力点取矩Ne=M-N×(hp-h0)=      430.00-    205.8×(  750- 610)/1000=  401.19kN·m",
                      " Mu=α1×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\")=      401.77kN·m",
+                     " Mu≥Ne, 满足正截面承载力要求"}},
+        // T beam of the second kind under the tie: b 250, h 700, b'f 500, h'f
+        // 100, a 60 (h0 640), a' 40, C25 (fc 11.9), HRB400 As 2945, A's 402;
+        // strand 1860, Ap 169.6 at 0.80, ap 100 (hp 800), two struts, M 700.
+        // The result file carries the web's depth beside the web's Mu:
+        //   N = 1242.2 x 169.6 = 210677 N; Ne = 700 - 210.68 x 0.160 = 666.29
+        //   over b'f: x = (210677 + 360 x 2945 - 360 x 402)/(11.9 x 500)
+        //     = 1126157/5950 = 189.3 > h'f = 100: the second kind
+        //   x = (1126157 - 11.9 x 250 x 100)/(11.9 x 250) = 828657/2975 = 278.5
+        //     (<= 0.85 x 0.518 x 640 = 281.8; >= 2a' = 80)
+        //   Mu = 11.9 x [250 x 278.54 x (640 - 139.27) + 250 x 100 x 590]
+        //        + 360 x 402 x 600 = 415.07 + 175.53 + 86.83 = 677.29 >= Ne
+        //   (with the printed 189.3 the same formula gives 569.5: the line of
+        //   the flange width's depth alone did not give the Mu beside it)
+        SectionCase{"TeeSecondKindPrintsTheWebDepth",
+                    "set 1029 R303T2\nset 1119 250\nset 1123 700\nset 1059 500\nset 1125 100\nset 1091 0\n"
+                    "set 1042 60\nset 1057 40\nchoose 1035 13\nchoose 1036 4\nset 1007 2945\nset 1015 402\n"
+                    "set 1019 700\nchoose 1037 8\nset 1021 0.80\nset 1089 100\nchoose 1039 2\nset 1090 8400\n"
+                    "set 1017 200\nset 1043 0\nset 1048 0\nset 1023 169.6\nset 1086 5\ncheck 1103 1\n"
+                    "set 1121 0\nset 1120 2800\nset 1122 8600\nset 1052 0.5\nset 1027 0.004\nset 1026 0.2\n"
+                    "check 1060 1\n",
+                    {" 对受拉钢筋合力点取矩Ne=M-N×(hp-h0)=      700.00-    210.7×(  800- 640)/1000=  666.29kN·m",
+                     " x=(N+Fy×As-F\"y×A\"s)/{α1×Fc×b\"f}=  189.3mm",
+                     " x>h\"f, 第2类T形梁, 重求x",
+                     " x=(N+Fy×As-F\"y×A\"s-α1×Fc×(b\"f-b)×h\"f)/{α1×Fc×b}=  278.5mm",
+                     " Mu=α1Fc[bx(h0-x/2)+(b\"f-b)h\"f(h0-h\"f/2)]+F\"yA\"s(h0-a\")=      677.29kN·m",
                      " Mu≥Ne, 满足正截面承载力要求"}}),
     [](const ::testing::TestParamInfo<SectionCase>& i) { return std::string(i.param.name); });
 

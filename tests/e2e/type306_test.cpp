@@ -311,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
         // N = 2500, Mm = Mn = 800: N01 = 2217877 N > N_b, e0 = 328.9 > 0.3 h0.
         EarlyEnd{"LargeAboveNb", [](Column& x) { x.N = 2500, x.Mm = 800, x.Mn = 800; },
                  " 加固后Nb<N01, 是小偏心受压状态, 此加固方法不适用。",
-                 "加固后N_b<N_01, 是小偏压, 此方法不适用。",
+                 "加固后Nb<N01, 是小偏压, 此方法不适用。",
                  R"(加固后$N_b<N_{01}$,\ 是小偏心受压状态,\ 此加固方法不适用。\\[9pt])"},
         // N = 2500, Mm = Mn = 100: e0 = 29469250 / 2217877 = 13.3, ei = 39.1.
         EarlyEnd{"SmallAboveNb", [](Column& x) { x.N = 2500, x.Mm = 100, x.Mn = 100; },

@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
         // N = 2500, M = 800: N01 = 2217877 N > N_b, e0 = 328.9 > 0.3 h0.
         EarlyEnd{"LargeAboveNb", [](Column& x) { x.N = 2500, x.M = 800; },
                  " 加固后Nb<N01, 是小偏心受压状态, 此加固方法不适用。",
-                 "加固后N_b<N_01, 是小偏压, 此方法不适用。",
+                 "加固后Nb<N01, 是小偏压, 此方法不适用。",
                  R"(加固后$N_b<N_{01}$,\ 是小偏心受压状态,\ 此加固方法不适用。\\[9pt])"},
         // N = 2500, M = 100: e0 = 13.3, zeta_c = 0.645, eta_s = 1.855, ei = 44.7.
         EarlyEnd{"SmallAboveNb", [](Column& x) { x.N = 2500, x.M = 100; },

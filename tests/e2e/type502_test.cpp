@@ -13,6 +13,7 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
+#include "platform/text.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::Outcome;
@@ -71,7 +72,7 @@ TEST(Type502, StaticRectangularBeam) {
       " 粘纤维布梁正截面受弯承载力复核",
       " Fy=360.MPa, Mi=     0.00kN·m; JBF=   200mm",
       " b= 250mm, h=  600mm, a= 40mm, a\"=  0mm, As=      1256.0mm^2, A\"s=         0.0mm^2",
-      " 预先计算, Ld0=200+Ffd×Tf/Ftv=200+ 1785.7×0.167/0.57=    721mm",
+      " 预先计算, Ld0=200+Ffd×Tf/Ftv=200+ 1785.71×0.167/0.572=    721mm",
       " 原梁受弯承载力Mu0=   224.62kN·m",
       " M0k<0.2Mu0不考虑二次受力",
       " 初始弯矩小于未加固截面受弯承载力的20%，不计二次受力影响。",
@@ -147,7 +148,8 @@ TEST(Type502, SeismicTeeWithInitialStrain) {
       " ω=0.5+0.5×εf,md/εfe,m1=0.750",
       " x={Fy×As-F\"y×A\"s+σf,md×Af}/{ω×Fc×b\"f}",
       " 求出的x>h\"f, 不符合假定，重求",
-      " Mu=ω×Fc×b×x×(h0-x/2)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)=   255.04kN·m",
+      " Mu=ω×Fc×b×x×(h0-x/2)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)",
+      " =   255.04kN·m",
       " 抗震设计, 按γRa·M≤Mu(GB50011-2010 5.4.2): MuE=Mu/γRa=   255.04/0.7500=   340.06kN·m",
       " x=   95.0mm; MuE=   340.06kN·m",
   });
@@ -261,3 +263,51 @@ INSTANTIATE_TEST_SUITE_P(
              " 加纤维后x= 339.8>ξb×h0= 0.518× 560= 289.9mm不符合要求！",
              "加纤维后x=339.8>ξb×h0=289.9mm不符合要求！"}),
     [](const ::testing::TestParamInfo<Stop>& i) { return std::string(i.param.name); });
+
+// A T beam whose zone reaches the web (the repro member F2T): b 250, h 600,
+// b'f 550, h'f 100, a 65 (h0 535), a' 70, C30, HRB400 As 3927, A's 628,
+// Mi 200, CFS3000 (ffk 3000, Ef 210000) 200 x 0.167 (Af 33.4), Ld 800.
+//   omega = 1.000, sigma_f,md = 704.6, x = 218.8 (from the lines above it)
+//   Mu = 14.3 x 250 x 218.8 x (535 - 109.4) + 14.3 x 300 x 100 x (535 - 50)
+//        + 360 x 628 x (535 - 70) + 704.6 x 33.4 x 65
+//      = 332.90 + 208.07 + 105.13 + 1.53 = 647.63 kN*m (647.62 in single
+//      precision)
+// The formula of this zone is the longest: the result box shows 110 columns
+// of a record, so its value stands on a record of its own and keeps its
+// unit (the box showed "=   647.62kN").
+//   ffd = 3000 / 1.4 = 2142.86; Ld0 = 200 + int(2142.86 x 0.167 / 0.572)
+//   = 200 + int(625.6) = 825
+// C45 (ft 1.80) holds the bond strength at its bound, and the book says so:
+//   ftv = 0.4 x 1.80 = 0.720 > 0.7: taken as 0.700;
+//   Ld0 = 200 + int(1785.71 x 0.167 / 0.7) = 200 + int(426.0) = 626
+TEST(Type502, TeeWebZoneMomentKeepsItsUnitAndHeldBondStrengthIsSaid) {
+  {
+    Session s;
+    Outcome r = calculate(s,
+                          "set 1057 65\nset 1059 70\nset 1086 550\nset 1090 100\nset 1007 3927\n"
+                          "set 1015 628\nset 1017 200\nchoose 1037 2\n");
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string result = s.file(kResult);
+    expect_in_order(result, {
+        " 预先计算, Ld0=200+Ffd×Tf/Ftv=200+ 2142.86×0.167/0.572=    825mm",
+        " Mu=ω×Fc×b×x×(h0-x/2)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)",
+        " =   647.62kN·m",
+        " x=  218.8mm; Mu=   647.62kN·m",
+    });
+    for (const std::string& record : qov::e2e::lines_of(result))
+      EXPECT_LE(qov::gb_width(record), 110) << record;
+    EXPECT_EQ(r.statuses().back(), "x=218.8mm; Mu=647.62kN·m");
+    expect_typesets(s);
+  }
+  {
+    Session s;
+    Outcome r = calculate(s, "choose 1035 17\n");
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.file(kResult), {" 预先计算, Ld0=200+Ffd×Tf/Ftv=200+ 1785.71×0.167/0.700=    626mm"});
+    expect_in_order(s.book("L502", 502), {
+        R"($L_d$预先计算,\ $f_{tv}=0.4f_t=0.4\times1.80=0.720>0.700N/mm^2$,\ 取$f_{tv}=0.700N/mm^2$\\)",
+        R"($L_{d0}=200+f_{fd}t_f/f_{tv}=200+ 1785.71\times0.167/0.700=    626mm$\\[9pt])",
+    });
+    expect_typesets(s);
+  }
+}

@@ -98,6 +98,7 @@ TEST(Type503, LightBeamWithGlassSheet) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
       " b= 200.; h= 500; bf=   0; hf=  0.0; a=40; ho= 460.; c= 15mm",
+      " cs=15mm<20mm, 取cs=20mm",  // the held cover is said before the formula takes it
       " 取ρte=0.01",
       " =1.9×   0.6347× 248.6×(1.9× 20+0.08×16.00/0.01000)/200000.=   0.2488mm",
       " ρte=(As+Af)/[0.5bh+(bf-b)hf]=   444.86/[0.5× 200× 500+(   0- 200)×  0.0]=0.00890",
@@ -107,6 +108,7 @@ TEST(Type503, LightBeamWithGlassSheet) {
   });
   EXPECT_EQ(r.statuses().back(), "输出Wmax=0.1340 mm");
   expect_in_order(s.book("L503", 503), {
+      R"($c_s=15mm<20mm$,\ 取$c_s=20mm$(GB50010-2010第7.1.2条)\\[9pt])",
       R"($E_f<210000MPa$,\ 取$A_f=A_f\times E_f/210000=   42.86mm^2,\ t_f=t_f\times E_f/210000=  0.214mm$\\[9pt])",
       R"($\rho_{te}<0.01$,\ 取$\rho_{te}=0.01$\\[9pt])",
   });

@@ -12,6 +12,7 @@
 
 #include "e2e/e2e_support.h"
 #include "e2e/wired_fields.h"
+#include "platform/text.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::lines_of;
@@ -84,6 +85,12 @@ TEST(Type522, StressAtThePlatesStaysOnThePage) {
 //   sigma_l3 = (30 + 8 x 1.781) / (1 + 15 x 0.0085) = 39.25; sigma_l4 = 27.0; sigma_l = 155.00
 //   Np = 995.0 x 120 - 39.25 x 1256 = 70105; epn = 316.3
 //   A0 = 157117 + 5 x 120 = 157717; I0 = 4.959e9 + 288.22^2 x 120 = 4.969e9
+//   edge stresses under prestress and self-weight (compression positive):
+//     Np epn - MG1k = 70105 x 316.35 - 20e6 = 2.178e6
+//     bottom sigma_pc = 0.4445 + 2.178e6 x 288.22 / 4.969e9 = 0.57 >= 0: a
+//     compression, <= 0.8 fck = 0.8 x 20.1 = 16.1
+//     top sigma_pt = 0.4445 - 2.178e6 x 311.78 / 4.969e9 = 0.31 >= 0: a
+//     compression as well, judged against 16.1 (not ftk)
 //   sigma_pc2 = 70105 / 157117 + 70105 x 316.35 x 288.22 / 4.959e9 = 1.735
 //   sigma_0 = 995.0 + 5 x 1.735 = 1003.68; eps_fp0 = 0.00669
 //   eps_fe,m1: B = 0.0033 + 360 x 1256 / 18e6 = 0.02842, C = (452160 x 0.0033
@@ -124,16 +131,19 @@ TEST(Type522, RectangleWithinXiB) {
       " Fy=360.MPa; Mk=   250.00,MG1k=    20.00kN·m",
       " 非抗震设计",
       " b= 250mm, h=  600mm, a= 40mm, a\"=  0mm, As=      1256.0mm^2, A\"s=         0.0mm^2",
-      " 预先计算, Ld0=200+Ffd×Tf/Ftv=200+ 1840.0×1.200/0.57=   4060mm",
+      " 预先计算, Ld0=200+Ffd×Tf/Ftv=200+ 1840.00×1.200/0.572=   4060mm",
       " 将εi代入GB50608-2020式(5.2.5)计算",
       " εfe,m2<0.5εfe,m1取εfe,m2=0.5εfe,m1=  0.00331",
       " ω=0.5+0.5×(Ffd/Ef)/εfep,m1=0.961",
       " x={Fy×As-F\"y×A\"s+σf,md×Af}/{ω×Fc×b}",
       " ={360.× 1256.0-360.×    0.0+1491.0×120.00}/{ 0.961× 14.3× 250}= 183.7mm",
-      " Mu=ω×Fc×b×x×(h0-x)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)=   302.60kN·m",
+      " Mu=ω×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)=   302.60kN·m",
       " 矩形截面γ\"f=0",
-      " ρte=(As+Af×Ef/Es)/(0.5b×h)=( 1256.0+  120.0×  150000./  200000.)/(0.5× 250× 600)= 0.0179",
-      " ψ=1.1-0.65Ftk/{ρte×σsk×[1+0.415Af/(As+Af)]}=1.1-0.65×2.01/{0.0179×283.9×[1+0.415×   120.0/( 1256.0+  120.0)]}=0.8525",
+      // (rho_te to the five places psi and w_max take it with: 1346 / 75000
+      // = 0.01795; the formula and its numbers on two records of the box)
+      " ρte=(As+Af×Ef/Es)/(0.5b×h)=( 1256.0+  120.0×  150000./  200000.)/(0.5× 250× 600)=0.01795",
+      " ψ=1.1-0.65Ftk/{ρte×σsk×[1+0.415Af/(As+Af)]}",
+      " =1.1-0.65×2.01/{0.01795×283.9×[1+0.415×   120.0/( 1256.0+  120.0)]}=0.8525",
       " Mk= 250.00kN·m;Wmax=1.5ψσsk(1.9Cs+0.08deq/ρte)/Es=   0.2399mm",
       " 加固后简支梁挠度f1=5Mk×Lo×Lo/(48B)=   36.233mm",
       " 预应力引起的梁跨中反拱变形为：fv= 2.0776",
@@ -147,8 +157,8 @@ TEST(Type522, RectangleWithinXiB) {
       // crack-width factor below)
       R"(控制应力$\sigma_{con}=0.50f_{fk}=0.50\times 2300.= 1150.MPa$\\[7pt])",
       R"($\sigma_{l}=\sigma_{l1}+\sigma_{l2}+\sigma_{l3}+\sigma_{l4}=  60.00+  28.75+  39.25+  27.00= 155.00N/mm^2$\\[9pt])",
-      R"($\sigma_{pc}\leq 0.8f_{ck}= 16.1N/mm^2$,\ 满足要求\\[5pt])",
-      R"($\sigma_{pt}\leq f_{tk}= 2.01N/mm^2$,\ 满足要求\\[5pt])",
+      R"($\sigma_{pc}\geq0$,\ 为压应力,\ $\sigma_{pc}\leq 0.8f_{ck}= 16.1N/mm^2$,\ 满足要求(GB50010-2010第10.1.11条)\\[5pt])",
+      R"($\sigma_{pt}\geq0$,\ 为压应力,\ $\sigma_{pt}\leq 0.8f_{ck}= 16.1N/mm^2$,\ 满足要求(GB50010-2010第10.1.11条)\\[5pt])",
       R"($\sigma_{f,md}=min{\{f_{fd}, E_f\epsilon_{fep,m1}, E_f\epsilon_{fe,m2}+\sigma_{pe}\}}=   1491.0N/mm^2$\\[9pt])",
       R"($\gamma=(0.7+120/h)\times1.55=(0.7+120/ 600)\times1.55=   1.39$\\[9pt])",
   });
@@ -185,7 +195,7 @@ TEST(Type522, HandCheckedBranches) {
     x.bf = 800, x.hf = 120, x.Af = 240.0, x.tf = 2.4, x.layers = 2, x.environment = 2;
     cases.push_back({"T within the flange, two plates, outdoor",
                      x,
-                     {" Mu=ω×Fc×b\"f×x×(h0-x)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)=   452.08kN·m",
+                     {" Mu=ω×Fc×b\"f×x×(h0-x/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)=   452.08kN·m",
                       " 有受压翼缘截面γ\"f=  0.471",
                       " 扣除反拱后简支梁在均布荷载作用下的挠度为：f=f1-fv= 16.794mm=l/    357.3"},
                      "Mu=452.08kN·m;Wmax=0.117mm,l/f=357.3",
@@ -212,7 +222,8 @@ TEST(Type522, HandCheckedBranches) {
     cases.push_back({"T beyond the flange, three plates, marine",
                      x,
                      {" x>h\"f, 重求x,εfe,m1", " 求出的x>h\"f, 不符合假定，重求",
-                      " Mu=ω×Fc×b×x×(h0-x)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)=   519.75kN·m",
+                      " Mu=ω×Fc×b×x×(h0-x/2)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)",
+                      " =   519.75kN·m",
                       " 扣除反拱后简支梁在均布荷载作用下的挠度为：f=f1-fv= 15.405mm=l/    389.5"},
                      "Mu=519.75kN·m;Wmax=0.058mm,l/f=389.5",
                      {R"(\hspace{4em}\=\ 环境条件：\ 海洋环境、侵蚀性环境\\)"}});
@@ -245,7 +256,7 @@ TEST(Type522, HandCheckedBranches) {
                      x,
                      {" ω=0.5+0.5×(Ffd/Ef)/εfep,m1=1.114", " ω>1.0, 取ω=1.0",
                       " 加纤维板后x= 494.2>ξb×h0= 0.518× 560= 289.9mm不符合要求！", " 令x=ξb×h0= 0.518× 560= 289.9mm",
-                      " Mu=ω×Fc×b×x×(h0-x)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)=   468.40kN·m",
+                      " Mu=ω×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)=   468.40kN·m",
                       " σsk≤0, 受拉钢筋未受拉, 不出现裂缝"},
                      "Mu=468.40kN·m;不出现裂缝,l/f=4632.8",
                      {R"($\sigma_{sk}\leq0$,\ 受拉钢筋未受拉,\ 不出现裂缝\\[9pt])", R"(要求不出现裂缝构件$B_s=0.85E_cI_0=0.85\times   30000.\times     5.35\times10^9=   136.40\times10^{12}N\bullet mm^2$\\[9pt])"}});
@@ -325,11 +336,113 @@ TEST(Type522, CompressionBlockFactorHeldToOne) {
       " ω=0.5+0.5×(Ffd/Ef)/εfep,m1=1.058",
       " ω>1.0, 取ω=1.0",
       " ={360.× 2454.0-360.×  402.0+1615.9× 70.00}/{ 1.000× 14.3× 250}= 238.3mm",
-      " Mu=ω×Fc×b×x×(h0-x)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)=   433.23kN·m",
+      " Mu=ω×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)=   433.23kN·m",
   });
   EXPECT_EQ(r.statuses().back(), "Mu=433.23kN·m;Wmax=0.151mm,l/f=282.3");
   expect_in_order(s.book("P522", 522), {
       R"($\omega>1.0$,\ 取$\omega=1.0$\\[9pt])",
+  });
+  auto tex = s.typeset("P522", 522);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// The edge stresses of the concrete under the prestress and the self-weight
+// are judged by their sign (compression positive, as the lines print them)
+// against the limits of GB50010-2010 10.1.11 for this stage: a compression
+// against 0.8 fck, a tension by its magnitude against ftk. Rectangle 250 x
+// 600, a 40, a' 35, As 1256, A's 226, one plate Af 70 of tf 1.4 at 0.6 ffk,
+// slip 2 over lt 5600, dT 20, indoor, span 6000, Ld 800, Mk 220, MG1k 50,
+// Mq 190, cs 30, deq 20. From the book's own lines: Np = 53151.4 N,
+// A0 = 158748, epn = 315.7, y0 = 290.5 (h - y0 = 309.5), I0 = 5.0626e9;
+//   Np epn - MG1k = 53151.4 x 315.7 - 50e6 = 16.78e6 - 50e6 = -33.22e6
+//   bottom sigma_pc = 0.335 + (-33.22e6) x 290.5 / 5.0626e9 = 0.335 - 1.906
+//     = -1.57 < 0: a tension, |-1.57| <= ftk = 2.01
+//   top sigma_pt = 0.335 - (-33.22e6) x 309.5 / 5.0626e9 = 0.335 + 2.031
+//     = +2.37 >= 0: a compression, <= 0.8 fck = 0.8 x 20.1 = 16.1 (it was
+//     judged against ftk as a tension above it, "不满足要求")
+// The bond length for reference prints its strength to the places it is
+// used with: ffd = 2300 / 1.25 = 1840, ftv = 0.4 x 1.43 = 0.572 (printed
+// 0.57 before, whose numbers give 1840 x 1.4 / 0.57 = 4519 + 200 = 4719);
+//   Ld0 = 200 + int(1840 x 1.4 / 0.572) = 200 + int(4503.5) = 4703
+// Ratios print to the five places they are used with:
+//   rho = (70 x 150000 / 200000 + 1256) / (150000 + 6.667 x 1256) = 1308.5 / 158373
+//     = 0.00826; sigma_pc of the first losses is a tension, taken as 0:
+//     sigma_l3 = 30 / (1 + 15 x 0.00826) = 30 / 1.1239 = 26.69 (at 0.0083 the
+//     line's numbers gave 26.68)
+//   rho = (1256 + 70) / (250 x 560) = 0.00947; no flange (gamma_f 0):
+//     omega = 1 + 0.21 / (6.667 x 0.00947) - 0.7 = 1 + 3.326 - 0.7 = 3.626 (at
+//     0.0095 the numbers gave 3.616)
+TEST(Type522, EdgeStressesJudgedByTheirSignAndBondLengthPrintsItsFactor) {
+  Session s;
+  Beam x;
+  x.ap = 35, x.Asp = 226, x.Af = 70, x.tf = 1.4, x.psi = 0.6, x.lt = 5600, x.Ld = 800, x.cover = 30;
+  x.Mk = 220, x.MG1k = 50, x.Mq = 190;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {" 预先计算, Ld0=200+Ffd×Tf/Ftv=200+ 1840.00×1.400/0.572=   4703mm"});
+  // Every record whole in the result box (110 columns).
+  for (const std::string& record : lines_of(result)) EXPECT_LE(qov::gb_width(record), 110) << record;
+  const std::string book = s.book("P522", 522);
+  expect_in_order(book, {
+      R"($L_d$预先计算,\ $f_{tv}=0.4f_t=0.4\times1.43=0.572N/mm^2$\\)",
+      R"($L_{d0}=200+f_{fd}t_f/f_{tv}=200+ 1840.00\times1.400/0.572=   4703mm$\\[9pt])",
+      R"($\sigma_{l3}=\frac{30+8\sigma_{pc}}{1+15\rho}=\frac{30+8\times   0.00}{1+15\times0.00826}=  26.69N/mm^2$\\[9pt])",
+      R"($N_p=(\sigma_{con}-\sigma_{l})A_f-\sigma_{l3}A_{s}=(1380.00- 141.76)\times   70.0-  26.69\times 1256.0=   53151.40N$\\[9pt])",
+      R"($\sigma_{pc}=\frac{N_p}{A_0}+\frac{(N_pe_{pn}-M_{G1k})y_0}{I_0}=  -1.57N/mm^2$\\[9pt])",
+      R"($\sigma_{pc}<0$,\ 为拉应力,\ $|\sigma_{pc}|\leq f_{tk}= 2.01N/mm^2$,\ 满足要求(GB50010-2010第10.1.11条)\\[5pt])",
+      R"($=   2.37N/mm^2$\\[9pt])",
+      R"($\sigma_{pt}\geq0$,\ 为压应力,\ $\sigma_{pt}\leq 0.8f_{ck}= 16.1N/mm^2$,\ 满足要求(GB50010-2010第10.1.11条)\\[5pt])",
+      R"($\rho=(A_s+A_f)/(bh_0)=(  1256.0+   70.0)/( 250\times 560)=0.00947$\\[9pt])",
+      R"($\omega=[1+0.21/(\alpha_{Es}\rho)](1+0.45\gamma_f)-0.7=[1+0.21/(6.667\times0.00947)](1+0.45\times 0.00)-0.7=  3.626$\\[9pt])",
+  });
+  EXPECT_EQ(book.find(R"($\sigma_{pt}> f_{tk}$)"), std::string::npos);
+  auto tex = s.typeset("P522", 522);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// A bond strength held at its bound prints as held: the formula's own value,
+// then the value taken. The member of a random fill (C60: ft 2.14; marine:
+// ffd = 2300 / (1.25 x 1.2) = 1533.33, printed to two places in the Ld0
+// lines (at one, 1533.3 x 6.512 / 0.7 = 14263.99 gave 14463); tf 6.512):
+//   ftv = 0.4 x 2.14 = 0.856 > 0.7: taken as 0.700
+//   Ld0 = 200 + int(1533.33 x 6.512 / 0.7) = 200 + int(14264.3) = 14464
+// (the plate keeps no prestress afterwards: the check stops there, as before)
+TEST(Type522, BondStrengthHeldAtItsBoundPrintsAsHeld) {
+  Session s;
+  Outcome r = s.run_script(
+      "open 522\nset 1029 M1\nchoose 1037 3\nchoose 1036 3\nchoose 1035 22\nset 1017 97209.36\nset 1042 3937\n"
+      "set 1023 0.11\nset 1057 7\nset 1089 771\nset 1121 9999\nset 1120 55870\nset 1015 76590.1\n"
+      "set 1046 0.18\nset 1119 161\nset 1021 15521.31\nset 1059 496\nset 1091 99999\nset 1125 2\n"
+      "set 1122 1\nset 1123 0\nset 1090 82\nset 1043 0.4\nset 1007 1689.7\nset 1048 6.512\nset 1019 25.66\n"
+      "set 1086 949\npress 1113\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {" 预先计算, Ld0=200+Ffd×Tf/Ftv=200+ 1533.33×6.512/0.700=  14464mm"});
+  expect_in_order(s.book("M1", 522), {
+      R"($L_d$预先计算,\ $f_{tv}=0.4f_t=0.4\times2.14=0.856>0.700N/mm^2$,\ 取$f_{tv}=0.700N/mm^2$\\)",
+      R"($L_{d0}=200+f_{fd}t_f/f_{tv}=200+ 1533.33\times6.512/0.700=  14464mm$\\[9pt])",
+  });
+  EXPECT_EQ(r.statuses().back(), "有效预拉力不得小于0，需要增大纤维板面积");
+}
+
+// A total loss below 80 N/mm2 is held there, and the book says so under the
+// symbol of the total loss. The member of the edge-stress case with no
+// anchorage slip and no temperature difference:
+//   sigma_l1 = 0 / 5600 x 150000 = 0; sigma_l2 = 0.025 x 1380 = 34.50;
+//   sigma_l3 = 26.69 (as there); sigma_l4 = 0 x 9e-6 x 150000 = 0
+//   sigma_l = 0 + 34.50 + 26.69 + 0 = 61.19 < 80: taken as 80
+//   Np = (1380 - 80) x 70 - 26.692 x 1256 = 91000 - 33525.2 = 57474.84 N
+TEST(Type522, TotalLossHeldAtItsLeastIsSaid) {
+  Session s;
+  Beam x;
+  x.ap = 35, x.Asp = 226, x.Af = 70, x.tf = 1.4, x.psi = 0.6, x.lt = 5600, x.Ld = 800, x.cover = 30;
+  x.Mk = 220, x.MG1k = 50, x.Mq = 190, x.slip = 0, x.dT = 0;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("P522", 522), {
+      R"($\sigma_{l}=\sigma_{l1}+\sigma_{l2}+\sigma_{l3}+\sigma_{l4}=   0.00+  34.50+  26.69+   0.00=  61.19N/mm^2$\\[9pt])",
+      R"($\sigma_{l}<80N/mm^2$,\ 取$\sigma_{l}=80.0N/mm^2$\\[9pt])",
+      R"($N_p=(\sigma_{con}-\sigma_{l})A_f-\sigma_{l3}A_{s}=(1380.00-  80.00)\times   70.0-  26.69\times 1256.0=   57474.84N$\\[9pt])",
   });
   auto tex = s.typeset("P522", 522);
   EXPECT_TRUE(tex.ok) << tex.message;

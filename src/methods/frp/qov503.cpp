@@ -52,7 +52,15 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
   rp.result({" 混凝土C", I(in.ICS, 2), ", Es=", F(Es, 8, 0), "MPa, As=", basis::Ffit(As, 6, 1), "mm^2, 弯矩Mq=",
              F(Mq, 9, 2), "kN·m"});
   const float ftk = basis::GETFTK(rp, fl(in.ICS));
+  // The cover in the crack-width formula is held to 20 .. 65 mm
+  // (GB50010-2010 7.1.2): a held cover is said, then taken.
   const int csu = std::clamp(cs, 20, 65);
+  if (csu != cs) {
+    const char* side = cs < csu ? "<" : ">";
+    rp.book({"$c_s=", basis::Ifit(cs, 1), "mm", side, basis::Ifit(csu, 1), R"(mm$,\ 取$c_s=)", basis::Ifit(csu, 1),
+             R"(mm$(GB50010-2010第7.1.2条)\\[9pt])"});
+    rp.result({" cs=", basis::Ifit(cs, 1), "mm", side, basis::Ifit(csu, 1), "mm, 取cs=", basis::Ifit(csu, 1), "mm"});
+  }
 
   // Before strengthening.
   rp.book(R"(原梁截面（未加固前）裂缝宽度计算：\\[9pt])");

@@ -70,7 +70,7 @@ MuFormula mu_formula(Zone z) {
       break;
   }
   return {R"($M_u=\omega f_cbx(h_0-x/2)+\omega f_c(b^,_f-b)h^,_f(h_0-h^,_f/2)+f^,_yA^,_s(h_0-a^,)+\sigma_{f,md}A_f(h_{fe}-h_0)$\\[9pt])",
-          " Mu=ω×Fc×b×x×(h0-x/2)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)="};
+          " Mu=ω×Fc×b×x×(h0-x/2)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)"};
 }
 
 }  // namespace
@@ -170,14 +170,7 @@ void HEAD502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
            R"(N/mm^2$\\)"});
 
   // 8. Reference extension length (reported; the calculation uses Ld).
-  const float ftv = std::clamp(0.4f * ft, 0.4f, 0.7f);
-  const int Ld0 = 200 + static_cast<int>(sheet.ffd * tf / ftv);
-  rp.book({R"($L_d$预先计算,\ $f_{tv}=0.4f_t=0.4\times)", F(ft, 4, 2), "=", F(ftv, 4, 2),
-           R"(N/mm^2$\\)"});
-  rp.book({R"($L_{d0}=200+f_{fd}t_f/f_{tv}=200+)", F(sheet.ffd, 7, 1), R"(\times)", F(tf, 5, 3), "/",
-           F(ftv, 4, 2), "=", I(Ld0, 7), R"(mm$\\[9pt])"});
-  rp.result({" 预先计算, Ld0=200+Ffd×Tf/Ftv=200+", F(sheet.ffd, 7, 1), "×", F(tf, 5, 3), "/",
-             F(ftv, 4, 2), "=", I(Ld0, 7), "mm"});
+  reference_bond_length(rp, ft, sheet.ffd, tf);
   rp.book(R"(六、计算\\)");
 }
 
@@ -413,7 +406,15 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
                    zone == Zone::BelowTwoAp ? line({"(", I(h, 4), "-", I(ap, 4), ")"}) : Iw(a, 4)});
   rp.book(mf.book);
   rp.book({R"(\indent$=)", numbers, "=", F(Mu / 1.0e6f, 15, 2), R"(kN\bullet m$\\[9pt])"});
-  rp.result({mf.result, Ffit(Mu / 1.0e6f, 9, 2), "kN·m"});
+  // The result box shows 110 columns of a record: the longest formula (the
+  // zone below the flange) gives its value on a record of its own, so that
+  // the unit is not cut off the moment.
+  if (zone == Zone::WebAndFlange) {
+    rp.result(mf.result);
+    rp.result({" =", Ffit(Mu / 1.0e6f, 9, 2), "kN·m"});
+  } else {
+    rp.result({mf.result, Ffit(Mu / 1.0e6f, 9, 2), "kN·m"});
+  }
   if (seismic) {
     const float MuE = Mu / gra;
     basis::write_seismic_moment_capacity(rp, gra, Mu / 1.0e6f, MuE / 1.0e6f);

@@ -97,20 +97,24 @@ void input_block(Report& rp, const PrestressedPlateInput& in, Beam& m, float gam
            F(m.Ec, 9, 0), R"(MPa$\\)"});
 }
 
-// 8.240 step 6: the bond length Ld0 for reference (GB50608-2020 5.2.6).
-void bond_length(Report& rp, const Beam& m) {
-  float ftv = 0.4f * m.ft;
-  if (ftv < 0.4f) ftv = 0.4f;
-  if (ftv > 0.7f) ftv = 0.7f;
-  rp.book({R"($L_d$预先计算,\ $f_{tv}=0.4f_t=0.4\times)", F(m.ft, 4, 2), "=", F(ftv, 4, 2), R"(N/mm^2$\\)"});
-  // The quotient in whole millimetres; the fields keep it far below the
-  // integer range (ffd <= 1840, tf < 10^4, ftv >= 0.4).
-  const float q = m.ffd * m.tf / ftv;
-  const int Ld0 = 200 + static_cast<int>(q < 2.0e9f ? q : 2.0e9f);
-  rp.book({R"($L_{d0}=200+f_{fd}t_f/f_{tv}=200+)", F(m.ffd, 7, 1), R"(\times)", F(m.tf, 5, 3), "/", F(ftv, 4, 2),
-           "=", I(Ld0, 7), R"(mm$\\[9pt])"});
-  rp.result({" 预先计算, Ld0=200+Ffd×Tf/Ftv=200+", F(m.ffd, 7, 1), "×", F(m.tf, 5, 3), "/", F(ftv, 4, 2), "=",
-             I(Ld0, 7), "mm"});
+// An edge stress of the concrete under the prestress and the self-weight
+// (compression positive, as the lines that work it out print it), judged by
+// its sign against the limits of GB50010-2010 10.1.11 for this stage:
+// a compression sigma_cc <= 0.8 f'ck, a tension sigma_ct <= f'tk. The line
+// says which it is. `sym` is the subscript of the stress (pc, pt). Reported
+// only: the verdict stops nothing.
+void judge_edge_stress(Report& rp, const char* sym, float s, float fck, float ftk) {
+  const std::string name = line({R"(\sigma_{)", sym, "}"});
+  if (s >= 0.0f) {
+    const float limit = 0.8f * fck;
+    const bool ok = s <= limit;
+    rp.book({"$", name, R"(\geq0$,\ 为压应力,\ $)", name, ok ? R"(\leq )" : "> ", "0.8f_{ck}=", F(limit, 5, 1),
+             R"(N/mm^2$,\ )", ok ? "满足要求" : "不满足要求", R"((GB50010-2010第10.1.11条)\\[5pt])"});
+  } else {
+    const bool ok = -s <= ftk;
+    rp.book({"$", name, R"(<0$,\ 为拉应力,\ $|)", name, ok ? R"(|\leq )" : "|> ", "f_{tk}=", F(ftk, 5, 2),
+             R"(N/mm^2$,\ )", ok ? "满足要求" : "不满足要求", R"((GB50010-2010第10.1.11条)\\[5pt])"});
+  }
 }
 
 // 8.240 steps 8 to 15: the transformed section, the losses, the effective
@@ -176,10 +180,12 @@ bool prestress(Report& rp, const PrestressedPlateInput& in, Beam& m) {
            F(m.Es, 8, 0), "+", F(As, 7, 1), "}{", F(m.Ac, 9, 0), "+", F(m.aEs, 6, 2), R"(\times)", F(As, 7, 1),
            "}=", F(rho, 7, 5), R"($\\[9pt])"});
   const float spc_loss = creep_loss_precompression(rp, spcI, R"(\sigma_{pc})", "σpc");
+  // (rho to the five places its own line prints: at four the line's
+  // numbers did not give the sigma_l3 it prints)
   m.sl3 = (30.0f + 8.0f * spc_loss) / (1.0f + 15.0f * rho);
   if (!prints(m.sl3, 7, 2)) return beyond(rp, beyond_output("预应力损失σl3", m.sl3));
   rp.book({R"($\sigma_{l3}=\frac{30+8\sigma_{pc}}{1+15\rho}=\frac{30+8\times)", F(spc_loss, 7, 2), R"(}{1+15\times)",
-           Ffit(rho, 7, 4), "}=", F(m.sl3, 7, 2), R"(N/mm^2$\\[9pt])"});
+           Ffit(rho, 7, 5), "}=", F(m.sl3, 7, 2), R"(N/mm^2$\\[9pt])"});
   rp.book(R"(由季节温差造成的预应力损失$\sigma_{l4}$\\[5pt])");
   const float sl4 = fl(in.KDT) * 9.0e-6f * kEf;
   rp.book({R"($\sigma_{l4}=\Delta T \mid \alpha_f-\alpha_c \mid E_f=)", I(in.KDT, 3), R"(\times9\times10^{-6}\times)",
@@ -190,8 +196,10 @@ bool prestress(Report& rp, const PrestressedPlateInput& in, Beam& m) {
   rp.book({R"($\sigma_{l}=\sigma_{l1}+\sigma_{l2}+\sigma_{l3}+\sigma_{l4}=)", F(sl1, 7, 2), "+", F(sl2, 7, 2), "+",
            F(m.sl3, 7, 2), "+", F(sl4, 7, 2), "=", F(m.sl, 7, 2), R"(N/mm^2$\\[9pt])"});
   if (m.sl < 80.0f) {
+    // The total loss is taken as 80 N/mm2 at least: the line says it is
+    // held, under the symbol of the total loss just printed.
     m.sl = 80.0f;
-    rp.book(R"(取$\sigma_{ll}=80.0N/mm^2$\\[9pt])");
+    rp.book(R"($\sigma_{l}<80N/mm^2$,\ 取$\sigma_{l}=80.0N/mm^2$\\[9pt])");
   }
 
   // Effective prestress. A plate whose losses take its whole control
@@ -238,18 +246,12 @@ bool prestress(Report& rp, const PrestressedPlateInput& in, Beam& m) {
   const float spc = m.Np / m.A0 + (m.Np * m.epn - Mself) * m.y0 / m.I0;
   rp.book({R"($\sigma_{pc}=\frac{N_p}{A_0}+\frac{(N_pe_{pn}-M_{G1k})y_0}{I_0}=)", F(spc, 7, 2),
            R"(N/mm^2$\\[9pt])"});
-  if (spc <= 0.8f * m.fck)
-    rp.book({R"($\sigma_{pc}\leq 0.8f_{ck}=)", F(0.8f * m.fck, 5, 1), R"(N/mm^2$,\ 满足要求\\[5pt])"});
-  else
-    rp.book(R"($\sigma_{pc}> 0.8f_{ck}$,\ 不满足要求\\[5pt])");
+  judge_edge_stress(rp, "pc", spc, m.fck, m.ftk);
   rp.book(R"(截面受压边缘处混凝土法向预拉应力为：\\[5pt])");
   rp.book(R"($\sigma_{pt}=\frac{N_p}{A_0}-\frac{(N_pe_{pn}-M_{G1k})(h-y_0)}{I_0}$\\[9pt])");
   const float spt = m.Np / m.A0 - (m.Np * m.epn - Mself) * (fl(h) - m.y0) / m.I0;
   rp.book({"$=", F(spt, 7, 2), R"(N/mm^2$\\[9pt])"});
-  if (std::fabs(spt) <= m.ftk)
-    rp.book({R"($\sigma_{pt}\leq f_{tk}=)", F(m.ftk, 5, 2), R"(N/mm^2$,\ 满足要求\\[5pt])"});
-  else
-    rp.book(R"($\sigma_{pt}> f_{tk}$,\ 不满足要求\\[5pt])");
+  judge_edge_stress(rp, "pt", spt, m.fck, m.ftk);
 
   // Prestrain of the plate at zero concrete stress at the soffit.
   rp.book(R"(梁截面下边缘混凝土法向应力等于0时的预应力纤维板应力：\\[9pt])");
@@ -397,8 +399,9 @@ bool capacity(Report& rp, const PrestressedPlateInput& in, Beam& m, std::string&
     rp.book({"$=", F(om, 5, 3), R"(\times)", F(fc, 5, 1), R"(\times)", I(wb, 4), R"(\times)", Ffit(x, 6, 1), R"(\times()",
              I(h0, 4), R"(-0.5\times)", Ffit(x, 7, 1), R"()$\\[9pt])"});
     rest_line();
-    rp.result({tee ? " Mu=ω×Fc×b\"f×x×(h0-x)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)="
-                   : " Mu=ω×Fc×b×x×(h0-x)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)=",
+    // (the lever arm of the zone is h0 - x/2, as the book and the value have it)
+    rp.result({tee ? " Mu=ω×Fc×b\"f×x×(h0-x/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)="
+                   : " Mu=ω×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)=",
                Ffit(m.Mu / 1.0e6f, 9, 2), "kN·m"});
   } else {
     // E: the compression zone reaches below the flange.
@@ -422,8 +425,10 @@ bool capacity(Report& rp, const PrestressedPlateInput& in, Beam& m, std::string&
              I(h0, 4), R"(-0.5\times)", Ffit(x, 7, 1), ")+", F(om, 5, 3), R"(\times)", F(fc, 5, 1), R"(\times()", I(bf, 4),
              "-", I(b, 4), R"()\times)", I(hf, 4), R"(\times()", I(h0, 4), "-", I(hf, 4), R"(/2)$\\[9pt])"});
     rest_line();
-    rp.result({" Mu=ω×Fc×b×x×(h0-x)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)=",
-               Ffit(m.Mu / 1.0e6f, 9, 2), "kN·m"});
+    // The result box shows 110 columns of a record: the formula and its value
+    // on two records, so that the unit is not cut off the moment.
+    rp.result(" Mu=ω×Fc×b×x×(h0-x/2)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)");
+    rp.result({" =", Ffit(m.Mu / 1.0e6f, 9, 2), "kN·m"});
   }
   const float Mu = m.Mu / 1.0e6f;
   status = line({"x=", Ffit(x, 6, 1), "mm,Mu=", Ffit(Mu, 9, 2), "kN·m"});
@@ -514,21 +519,25 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
   float wmax = 0;
   if (arm && !basis::no_crack(rp, ssk)) {
     rp.book(R"(据GB50367-2013式(11.2.8-4)\\[5pt])");
+    // rho_te to five places wherever it is printed: psi and w_max take it so.
     float rte = (As + Af * kEf / Es) / (0.5f * fl(b) * fl(h));
     rp.book({R"($\rho_{te}=\frac{A_s+A_fE_f/E_s}{A_{te}}=\frac{)", F(As, 7, 1), "+", F(Af, 7, 1), R"(\times)",
-             F(kEf, 9, 0), "/", F(Es, 9, 0), R"(}{0.5\times)", I(b, 4), R"(\times)", I(h, 4), "}=", F(rte, 7, 4),
+             F(kEf, 9, 0), "/", F(Es, 9, 0), R"(}{0.5\times)", I(b, 4), R"(\times)", I(h, 4), "}=", F(rte, 7, 5),
              R"($\\[9pt])"});
     rp.result({" ρte=(As+Af×Ef/Es)/(0.5b×h)=(", F(As, 7, 1), "+", F(Af, 7, 1), "×", F(kEf, 9, 0), "/", F(Es, 9, 0),
-               ")/(0.5×", I(b, 4), "×", I(h, 4), ")=", F(rte, 7, 4)});
+               ")/(0.5×", I(b, 4), "×", I(h, 4), ")=", F(rte, 7, 5)});
     rte = basis::clamp_effective_ratio(rp, rte, {.book = kEffectiveRatioBook5pt});
     rp.book(R"(据GB50608-2020式(6.2.8-2)\\[5pt])");
     rp.book(R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk})"
             R"([1+0.415A_f/(A_s+A_f)]}$\\[9pt])");
     float psi = 1.1f - 0.65f * m.ftk / (rte * ssk * (1.0f + 0.415f * Af / (As + Af)));
-    rp.book({R"($=1.1-0.65\times\frac{)", F(m.ftk, 4, 2), "}{", F(rte, 6, 4), R"(\times)", Ffit(ssk, 5, 1),
+    rp.book({R"($=1.1-0.65\times\frac{)", F(m.ftk, 4, 2), "}{", F(rte, 7, 5), R"(\times)", Ffit(ssk, 5, 1),
              R"(\times[1+0.415\times)", F(Af, 8, 1), "/(", F(As, 7, 1), "+", F(Af, 7, 1), ")]}=", Ffit(psi, 9, 4),
              R"($\\[9pt])"});
-    rp.result({" ψ=1.1-0.65Ftk/{ρte×σsk×[1+0.415Af/(As+Af)]}=1.1-0.65×", F(m.ftk, 4, 2), "/{", F(rte, 6, 4), "×",
+    // The formula and its numbers on two records: the result box shows 110
+    // columns of one, and the value stands at the end.
+    rp.result(" ψ=1.1-0.65Ftk/{ρte×σsk×[1+0.415Af/(As+Af)]}");
+    rp.result({" =1.1-0.65×", F(m.ftk, 4, 2), "/{", F(rte, 7, 5), "×",
                Ffit(ssk, 5, 1), "×[1+0.415×", F(Af, 8, 1), "/(", F(As, 7, 1), "+", F(Af, 7, 1), ")]}=",
                Ffit(psi, 6, 4)});
     psi = basis::clamp_strain_factor(rp, psi);
@@ -545,7 +554,7 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
     // A crack of a metre is beyond the method.
     if (!prints(wmax, 7, 3)) return beyond(rp, beyond_output("裂缝宽度Wmax/mm", wmax)), "";
     rp.book({R"($=1.5\times)", Ffit(psi, 6, 4), R"(\times\frac{)", Ffit(ssk, 9, 1), "}{", F(Es, 9, 0), R"(}(1.9\times)", I(cs, 2),
-             "+", R"(\frac{0.08\times)", F(in.DEQ, 5, 2), "}{", F(rte, 6, 4), R"(})\frac{1}{1+)", Ffit(beta, 6, 3), "}=",
+             "+", R"(\frac{0.08\times)", F(in.DEQ, 5, 2), "}{", F(rte, 7, 5), R"(})\frac{1}{1+)", Ffit(beta, 6, 3), "}=",
              Ffit(wmax, 9, 4), R"(mm$\\[9pt])"});
     rp.result({" Mk=", Ffit(Mk, 7, 2), "kN·m;Wmax=1.5ψσsk(1.9Cs+0.08deq/ρte)/Es=", Ffit(wmax, 9, 4), "mm"});
   }
@@ -572,12 +581,14 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
     float kcr = Mcr / Mk;
     rp.book({R"($\kappa_{cr}=M_{cr}/M_k=)", Ffit(Mcr, 7, 2), "/", Ffit(Mk, 7, 2), "=", Ffit(kcr, 6, 3), R"($\\[9pt])"});
     kcr = basis::clamp_cracking_ratio(rp, kcr);
+    // The ratio to five places, here and where omega takes it: at four the
+    // printed numbers gave omega up to 0.01 off the value printed.
     const float rho = (As + Af) / (fl(b) * fl(h0));
     rp.book({R"($\rho=(A_s+A_f)/(bh_0)=()", F(As, 8, 1), "+", F(Af, 7, 1), ")/(", I(b, 4), R"(\times)", I(h0, 4), ")=",
-             Ffit(rho, 7, 4), R"($\\[9pt])"});
+             Ffit(rho, 7, 5), R"($\\[9pt])"});
     const float om = (1.0f + 0.21f / (m.aEs * rho)) * (1.0f + 0.45f * gf) - 0.7f;
     rp.book({R"($\omega=[1+0.21/(\alpha_{Es}\rho)](1+0.45\gamma_f)-0.7=[1+0.21/()", F(m.aEs, 5, 3), R"(\times)",
-             Ffit(rho, 7, 4), R"()](1+0.45\times)", Ffit(gf, 5, 2), ")-0.7=", Ffit(om, 7, 3), R"($\\[9pt])"});
+             Ffit(rho, 7, 5), R"()](1+0.45\times)", Ffit(gf, 5, 2), ")-0.7=", Ffit(om, 7, 3), R"($\\[9pt])"});
     Bs = 0.85f * m.Ec * m.I0 / (kcr + (1.0f - kcr) * om);
     rp.book({R"(允许出现裂缝的构件$B_s=\frac{0.85E_cI_0}{\kappa+(1-\kappa)\omega}=\frac{0.85\times)", F(m.Ec, 9, 0),
              R"(\times)", Ffit(m.I0 / 1.0e9f, 9, 2), R"(\times10^9}{)", Ffit(kcr, 5, 3), "+(1-", Ffit(kcr, 5, 3), R"()\times)",
@@ -663,7 +674,8 @@ void QOVPFRP8(Report& rp, const int& CODE, const std::string& NAME, const Prestr
 
   // 2. to 6. Input, coefficients and the bond length for reference.
   input_block(rp, in, m, gamma_e);
-  bond_length(rp, m);
+  // The bond length for reference (8.240 step 6); reported only.
+  reference_bond_length(rp, m.ft, m.ffd, m.tf);
 
   // 7. The existing beam: GB50608-2020 5.2.3 allows no flexural
   // strengthening of a compression zone deeper than 0.8 xi_b h0.

@@ -293,4 +293,27 @@ float hold_block_factor(Report& rp, float omega) {
   return 1.0f;
 }
 
+int reference_bond_length(Report& rp, float ft, float ffd, float tf) {
+  const float raw = 0.4f * ft;
+  const float ftv = raw < 0.4f ? 0.4f : raw > 0.7f ? 0.7f : raw;
+  const bool held = ftv != raw;
+  const std::string given = basis::Ffit(raw, 5, 3), used = basis::Ffit(ftv, 5, 3);
+  rp.book({R"($L_d$预先计算,\ $f_{tv}=0.4f_t=0.4\times)", basis::Ffit(ft, 4, 2), "=", given,
+           held ? line({raw > ftv ? ">" : "<", used, R"(N/mm^2$,\ 取$f_{tv}=)", used}) : std::string(),
+           R"(N/mm^2$\\)"});
+  // ffd to two places here (the input block prints it to one): the quotient
+  // is truncated, and 2300 / 1.5 = 1533.33 printed 1533.3 gave a length 1 mm
+  // short of the one printed.
+  // The quotient in whole millimetres; the fields keep it far below the
+  // integer range for the sheets and plates the dialogs take (ffd of a few
+  // thousand N/mm2, tf < 10^4, ftv >= 0.4); held there all the same.
+  const float q = ffd * tf / ftv;
+  const int Ld0 = 200 + static_cast<int>(q < 2.0e9f ? q : 2.0e9f);
+  rp.book({R"($L_{d0}=200+f_{fd}t_f/f_{tv}=200+)", basis::Ffit(ffd, 8, 2), R"(\times)", F(tf, 5, 3), "/", used, "=",
+           I(Ld0, 7), R"(mm$\\[9pt])"});
+  rp.result({" 预先计算, Ld0=200+Ffd×Tf/Ftv=200+", basis::Ffit(ffd, 8, 2), "×", F(tf, 5, 3), "/", used, "=", I(Ld0, 7),
+             "mm"});
+  return Ld0;
+}
+
 }  // namespace qov::frp

@@ -57,4 +57,12 @@ void CAL2EPSM1(Report& rp, const int& a_sp, const int& b, const int& b_fp, const
 // first and the whole block acts). With the lines that say so when held.
 float hold_block_factor(Report& rp, float omega);
 
+// The bond length for reference, Ld0 = 200 + ffd tf / ftv (mm, the quotient
+// in whole millimetres; GB50608-2020 5.2.6), ftv = 0.4 ft held to
+// 0.4 .. 0.7 N/mm2. Ld0 is reported only: the entered Ld is what the
+// debonding strain takes. Writes the two book lines and the result line; the
+// bond strength prints to the three places 0.4 ft has (ft to two), so the
+// line gives its value from its own numbers, and a held ftv prints as held.
+int reference_bond_length(Report& rp, float ft, float ffd, float tf);
+
 }  // namespace qov::frp

@@ -81,7 +81,8 @@ void QOV306(Report& rp, const std::string& NAME, const StrutColumn& in) {
     if (large) {
       rp.book(R"(加固后$N_b<N_{01}$,\ 是小偏心受压状态,\ 此加固方法不适用。\\[9pt])");
       rp.result(" 加固后Nb<N01, 是小偏心受压状态, 此加固方法不适用。");
-      finish_as_written(rp, "加固后N_b<N_01, 是小偏压, 此方法不适用。");
+      // (the status line is plain text: no TeX subscripts)
+      finish_as_written(rp, "加固后Nb<N01, 是小偏压, 此方法不适用。");
     } else {
       rp.book(R"(考虑（或不考虑）自身挠曲二阶效应后，为小偏心受压状态\\[9pt])");
       rp.book(R"(此加固方法不能用于小偏心受压状态\\[9pt])");

@@ -122,9 +122,14 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   bool second_class = false;
   if (flanged) {
     rp.book(R"(按照《混凝土结构设计规范》式(6.2.11)\\[9pt])");
-    const float Mf = a1 * fc * bf * hff * (h0 - 0.5f * hff);
-    rp.book({R"($\alpha_1f_cb^,_fh^,_f(h_0-0.5h^,_f)=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1),
-             R"(\times)", I(bf, 4), R"(\times)", I(hf, 3), R"(\times()", I(h0, 4), R"(-0.5\times)",
+    // The kind is told by the equation it selects: the depth below is found
+    // from moments about the tie (hp below the top), so the flange is tested
+    // about the tie as well, alpha1 fc b'f h'f (hp - h'f/2) >= M
+    // (GB50010-2010 6.2.11 with the lever arm of the tie). A test about h0
+    // would call a zone within the flange the second kind.
+    const float Mf = a1 * fc * bf * hff * (static_cast<float>(hp) - 0.5f * hff);
+    rp.book({R"($\alpha_1f_cb^,_fh^,_f(h_p-0.5h^,_f)=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1),
+             R"(\times)", I(bf, 4), R"(\times)", I(hf, 3), R"(\times()", I(hp, 4), R"(-0.5\times)",
              I(hf, 3), R"()$\\[9pt])"});
     if (M <= Mf) {
       rp.book({R"(\indent$=)", F(Mf / M6, 12, 2), R"(kN\bullet m\ge M$属第1类T形梁\\[9pt])"});
@@ -273,9 +278,16 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
     const std::string depth = x < 0.0f ? line({"x<2a\"=", I(2 * ap2, 4)}) : line({"x=", F(x, 7, 1)});
     finish(rp, line({depth, "mm,Ap=", F(Apt, 9, 1), "mm^2,可配2φ", I(d, 2), ",Ap=", F(Ap_sel, 9, 1), "mm^2"}));
   } else {
+    // No pair of bars up to 40 mm carries the force: the area is answered
+    // and the engineer told what lowers it (a deeper tie lengthens the
+    // lever hp; a higher grade raises sigma_c,min up to 0.8 fpy) or what
+    // carries it instead.
+    const char* const kNoPair = "两根直径40mm的钢筋不足，可加大拉杆至梁底的距离ap、提高拉杆钢筋强度等级，或改用预应力钢绞线拉杆";
     rp.book({R"(所需钢筋面积,\ $A_p=)", F(Apt, 9, 1), R"(mm^2$\\[9pt])"});
+    rp.book(line({kNoPair, R"(\\[9pt])"}));
     rp.result({" 所需钢筋面积, Ap=", F(Apt, 9, 1), "mm^2"});
-    finish(rp, line({"所需钢筋面积,Ap=", F(Apt, 9, 1), "mm^2"}));
+    rp.result(line({" ", kNoPair}));
+    finish(rp, line({"所需钢筋面积,Ap=", F(Apt, 9, 1), "mm^2,两根直径40mm的钢筋不足"}));
   }
 }
 

@@ -42,7 +42,7 @@ bool tie_increments(Report& rp, Check303& c) {
   if (in.KS == 1 && c.ep < 0.5f) {
     rp.book(R"($e_p<0.5 mm$,\ 预应力筋不是跨中单支点支撑形式，不能计算\\[5pt])");
     rp.result(" ep<0.5 mm, 预应力筋不是跨中单支点支撑形式，不能计算");
-    c.brief = "e_p<0.5mm,预应力筋不是跨中单支点支撑形式，不能计算";
+    c.brief = "ep<0.5mm,预应力筋不是跨中单支点支撑形式，不能计算";
     return false;
   }
   rp.book(R"(梁端预应力筋锚固点高度至截面重心线距离\\[9pt])");
@@ -205,6 +205,10 @@ bool eccentric_section(Report& rp, Check303& c) {
                I(bf, 4), "-", I(b, 4), R"()\times)", I(hf, 4), "}{", F(a1, 4, 2), R"(\times)",
                F(fc, 4, 1), R"(\times)", I(b, 4), R"(}$\\[9pt])"});
       rp.book({"$=", F(x, 7, 1), R"(mm$\\[9pt])"});
+      // The result file carries the web's depth as well: the capacity below
+      // is the second kind's, worked with this depth, not the flange width's.
+      rp.result(" x>h\"f, 第2类T形梁, 重求x");
+      rp.result({" x=(N+Fy×As-F\"y×A\"s-α1×Fc×(b\"f-b)×h\"f)/{α1×Fc×b}=", F(x, 7, 1), "mm"});
     }
   }
   // The zone is tested against its limit first: a zone held there is never
