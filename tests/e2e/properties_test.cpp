@@ -1726,6 +1726,9 @@ TEST(Properties, PrintedDepthSolvesItsEquation) {
 using Lines = std::set<std::pair<int, std::string>>;
 const Lines kLinesToMend = {};
 
+// The same for the books' lines (the label read from the line's TeX).
+const Lines kBookLinesToMend = {};
+
 // Types whose own case the dialog refuses (no load, no bars) and that are
 // in no pair row, drawn from a member given here: 501, a 250 x 600 beam with
 // 1256 mm2 of bars and one CFRP layer at 300 kN m (below the 40 % rise);
@@ -1747,6 +1750,10 @@ const std::vector<TypeCase> kPrintedTypes = [] {
 }();
 
 constexpr int kPrintedMembers = 20;
+// The books: a smaller sample in CI (every pair row and every type all the
+// same); the long mode draws ten times as many.
+constexpr int kBookPairMembers = 3;
+constexpr int kBookTypeMembers = 3;
 
 // The book a run of `code` wrote ("M1s103.tex", "M1sc04.tex" of 1204), ""
 // none.
@@ -1851,38 +1858,13 @@ TEST(PropertiesSupport, ReadsPrintedLinesInTheirUnitsAndSteps) {
   EXPECT_TRUE(faults_of(" V=Vx/n=    12.00/ 8=    -1.50kN(取负号)\n").empty());
 }
 
-TEST(Properties, PrintedFormulaLinesGiveTheirValue) {
-  Findings found("printed-lines", false);
-  int checked = 0;
-  // (QOV_PROPERTIES_FINDINGS: every failing line, mended or not, once a
-  // type and label, in printed-lines.txt)
-  std::set<std::pair<int, std::string>> listed;
-  std::ofstream list;
-  if (const char* dir = std::getenv("QOV_PROPERTIES_FINDINGS")) {
-    std::filesystem::create_directories(dir);
-    list.open(std::filesystem::path(dir) / "printed-lines.txt");
-  }
-  auto read = [&](const std::string& what, int code, const std::string& script, const Session& s) {
-    const qov::shell::TypeRow* row = qov::shell::find_type(code);
-    const int before = checked;
-    std::vector<qov::e2e::LineFault> faults = qov::e2e::result_file_faults(s.file(row->result), checked);
-    for (qov::e2e::LineFault& f : qov::e2e::book_faults(book_of(s, code), checked)) {
-      f.what = "(book) " + f.what;
-      faults.push_back(f);
-    }
-    if (checked > before) found.tried(what);
-    for (const qov::e2e::LineFault& f : faults)
-      if (list.is_open() && listed.insert({code, f.label + " " + f.what.substr(0, 12)}).second)
-        list << code << " | " << f.label << " | " << f.what << " | " << f.line << "\n# " << what << "\n"
-             << script << "\n";
-    for (const qov::e2e::LineFault& f : faults) {
-      if (!every_type() && kLinesToMend.count({code, f.label})) continue;
-      found.fail(what, std::to_string(code) + ", " + f.label + ": " + f.what + "\n" + f.line, {script});
-      return false;
-    }
-    return true;
-  };
-  each_member(found, {}, qov::e2e::design_check_rows(), 6, members(kPrintedMembers), 1,
+// The runs the printed-line relations read: the pair rows' members (the
+// design, then the check of the size it asked for), then every type drawn
+// from its own case; `read` is given the findings' name, the type, the
+// script and the session that ran it, and returns false once it failed.
+using PrintedRead = std::function<bool(const std::string&, int, const std::string&, const Session&)>;
+void each_printed_run(Findings& found, unsigned relation, int pair_members, int type_members, const PrintedRead& read) {
+  each_member(found, {}, qov::e2e::design_check_rows(), relation, pair_members, 1,
               [&](const PairRow& r, const PairDraw& d, const Member& m, Session& s, const std::string& design,
                   const Outcome& dr, double q) {
     (void)d;
@@ -1901,14 +1883,79 @@ TEST(Properties, PrintedFormulaLinesGiveTheirValue) {
         if (t.code == code) cases.push_back(t);
     if (cases.empty()) cases.push_back({code, ""});
     for (const TypeCase& t : cases)
-      each_type_member(found, t, {}, members(kPrintedMembers), 6, [&](const std::string& what, const std::string& lines) {
+      each_type_member(found, t, {}, type_members, relation, [&](const std::string& what, const std::string& lines) {
         Session s;
         const std::string script = script_of(t.code, lines);
         s.run_script(script);
         read(what, t.code, script, s);
       });
   }
+}
+
+// Reports the faults of one run: each failing line once a type and label
+// in `list` (QOV_PROPERTIES_FINDINGS), and the first not still to mend as
+// the run's failure. false: it failed.
+class PrintedFaults {
+ public:
+  PrintedFaults(Findings& found, const char* list_name, const Lines& to_mend)
+      : found_(found), to_mend_(to_mend) {
+    if (const char* dir = std::getenv("QOV_PROPERTIES_FINDINGS")) {
+      std::filesystem::create_directories(dir);
+      list_.open(std::filesystem::path(dir) / list_name);
+    }
+  }
+  bool report(const std::string& what, int code, const std::string& script,
+              const std::vector<qov::e2e::LineFault>& faults) {
+    for (const qov::e2e::LineFault& f : faults)
+      if (list_.is_open() && listed_.insert({code, f.label + " " + f.what.substr(0, 12)}).second)
+        list_ << code << " | " << f.label << " | " << f.what << " | " << f.line << "\n# " << what << "\n"
+              << script << "\n";
+    for (const qov::e2e::LineFault& f : faults) {
+      if (!every_type() && to_mend_.count({code, f.label})) continue;
+      found_.fail(what, std::to_string(code) + ", " + f.label + ": " + f.what + "\n" + f.line, {script});
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  Findings& found_;
+  const Lines& to_mend_;
+  std::set<std::pair<int, std::string>> listed_;
+  std::ofstream list_;
+};
+
+TEST(Properties, PrintedFormulaLinesGiveTheirValue) {
+  Findings found("printed-lines", false);
+  int checked = 0;
+  // (QOV_PROPERTIES_FINDINGS: every failing line, mended or not, once a
+  // type and label, in printed-lines.txt)
+  PrintedFaults faults(found, "printed-lines.txt", kLinesToMend);
+  each_printed_run(found, 6, members(kPrintedMembers), members(kPrintedMembers),
+                   [&](const std::string& what, int code, const std::string& script, const Session& s) {
+    const int before = checked;
+    const std::vector<qov::e2e::LineFault> f =
+        qov::e2e::result_file_faults(s.file(qov::shell::find_type(code)->result), checked);
+    if (checked > before) found.tried(what);
+    return faults.report(what, code, script, f);
+  });
   EXPECT_GT(checked, 0) << "no result printed a formula with its numbers";
+}
+
+TEST(Properties, BookFormulaLinesGiveTheirValue) {
+  Findings found("book-lines", false);
+  int checked = 0;
+  // (QOV_PROPERTIES_FINDINGS: every failing line, mended or not, once a
+  // type and label, in book-lines.txt)
+  PrintedFaults faults(found, "book-lines.txt", kBookLinesToMend);
+  each_printed_run(found, 7, members(kBookPairMembers), members(kBookTypeMembers),
+                   [&](const std::string& what, int code, const std::string& script, const Session& s) {
+    const int before = checked;
+    const std::vector<qov::e2e::LineFault> f = qov::e2e::book_faults(book_of(s, code), checked);
+    if (checked > before) found.tried(what);
+    return faults.report(what, code, script, f);
+  });
+  EXPECT_GT(checked, 0) << "no book printed a formula with its numbers";
 }
 
 }  // namespace
