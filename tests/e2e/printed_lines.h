@@ -61,6 +61,10 @@ class PrintedArithmetic {
   // term k divided by `scale[k]` (a term printed in N among terms in kN).
   std::size_t terms() const;
   double value_with_terms(const std::vector<double>& scale) const;
+  // Whether term k (after terms()) may stand in the unit of the value: a
+  // term inside a bracket, or one of the outer sum that is a number alone
+  // ("101.97+ 0.00+270.× 100.6× 428/ 125").
+  bool term_alone(std::size_t k) const { return k < alone_.size() && alone_[k]; }
 
  private:
   double sum(const std::vector<double>& s, std::size_t& at, std::size_t& lit, bool& ok) const;
@@ -71,6 +75,8 @@ class PrintedArithmetic {
   std::vector<Printed> literals_;
   mutable const std::vector<double>* term_scale_ = nullptr;
   mutable std::size_t term_ = 0;
+  mutable int depth_ = 0;
+  mutable std::vector<bool> alone_;
 };
 
 // A line of a result file (or book) that fails: the label of its formula

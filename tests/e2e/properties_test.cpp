@@ -1834,6 +1834,162 @@ TEST(PropertiesSupport, FindsPrintedLinesOffTheirValue) {
   EXPECT_EQ(qov::e2e::book_faults(replaced(as, "%s", "3261.5"), checked).size(), 1u);
 }
 
+// The faults of a book's text, as "label: what".
+std::vector<std::string> book_faults_of(const std::string& tex) {
+  int checked = 0;
+  std::vector<std::string> out;
+  for (const qov::e2e::LineFault& f : qov::e2e::book_faults(tex, checked)) out.push_back(f.label + ": " + f.what);
+  return out;
+}
+
+// A book's line (or lines) and the number of faults the reader finds in it.
+struct BookCase {
+  const char* what;
+  std::string tex;
+  std::size_t faults;
+};
+
+TEST(PropertiesSupport, ReadsBookFormulaLinesAsOneChain) {
+  const std::vector<BookCase> cases = {
+      // A formula, its numbers on the next line, its value on the one after:
+      // (215 x 1.00 x 1884 + 435 x 1520 - 435 x 628 - 215 x 0) / (1.00 x
+      // 14.3 x 300) = (405060 + 661200 - 273180) / 4290 = 793080 / 4290 =
+      // 184.87; 194.9 is off.
+      {"x0 in three lines",
+       "$x_0=\\frac{\\psi_{sp}f_{sp}A_{sp}+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}-f^,_{sp}A^,_{sp}}{\\alpha_1f_{c0}b}$\\\\[9pt]\n"
+       "$=\\frac{215.\\times 1.00\\times   1884.0+435.\\times   1520.0-435.\\times    628.0-215.\\times      0.0}"
+       "{1.00\\times14.3\\times 300}$\\\\[9pt]\n"
+       "$=  184.9mm$\\\\[9pt]\n",
+       0},
+      {"x0 in three lines, off",
+       "$x_0=\\frac{\\psi_{sp}f_{sp}A_{sp}+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}-f^,_{sp}A^,_{sp}}{\\alpha_1f_{c0}b}$\\\\[9pt]\n"
+       "$=\\frac{215.\\times 1.00\\times   1884.0+435.\\times   1520.0-435.\\times    628.0-215.\\times      0.0}"
+       "{1.00\\times14.3\\times 300}$\\\\[9pt]\n"
+       "$=  194.9mm$\\\\[9pt]\n",
+       1},
+      // Numbers that go on with "\indent$+" and the value on its own line:
+      // 14.3 x 300 x 127.1 x (350 - 63.55) + 369.1 x 628 x 280 + 0 - 435 x
+      // 1520 x 40 - 215 x 1884 x 12.9 = 156.19e6 + 64.90e6 - 26.45e6 -
+      // 5.23e6 = 189.42e6 N mm, 189.38 within the rounding of x (0.05 mm
+      // moves it 0.05 kN m); 198.38 is off.
+      {"Mu over four lines",
+       "$M_u=\\alpha_1f_{c0}bx(h-x/2)+\\sigma^,_sA^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a-\\psi_{sp}f_{sp}A_{sp}a_a$"
+       "\\\\[9pt]\n"
+       "\\indent$=1.00\\times14.3\\times 300\\times  127.1\\times( 350-  127.1/2)+ 369.1\\times  628.0\\times( 350- 70)$"
+       "\\\\[9pt]\n"
+       "\\indent$+215.\\times    0.0\\times 350- 435.\\times 1520.0\\times 40- 1.0000\\times215.\\times 1884.0\\times 12.9$"
+       "\\\\[9pt]\n"
+       "\\indent$=      %skN\\bullet m$\\\\[9pt]\n",
+       0},
+      // A fraction whose source line breaks inside its braces: (300000 + 360
+      // x (942 - 942)) / (1.00 x 14.3 x 392) = 300000 / 5605.6 = 53.5.
+      {"a fraction broken in the source",
+       "$x=\\frac{N-f^,_yA^,_s+f_yA_s}{\\alpha_1f_cb}=\\frac{\n"
+       "     300000.+360.\\times(    942.0-    942.0)}{1.00\\times14.3\\times 392}=  53.5mm$\\\\[9pt]\n",
+       0},
+      // Terms in kN of numbers in N: 1.4 x 0.5 x 0.903 x 1.02 x 30 x 500 =
+      // 9671 N, 0.9 x 0.903 x 270 x 56.6 x 500 / 50 = 124197 N; 9.71 + 124.18
+      // = 133.89 kN within the rounding of t0 = 30 (0.5 mm: 0.16 kN).
+      {"terms in kN",
+       "$V_{cm}=1.4\\beta_2\\gamma f_tt_0h+\\alpha_2\\gamma f_{yv}\\frac{A_{sv}}{s}h_{m0}$\\\\[9pt]\n"
+       "$=1.4\\times0.5\\times0.903\\times1.02\\times  30\\times 500+0.9\\times0.903\\times270.\\times   56.6\\times 500/ 50$"
+       "\\\\[9pt]\n"
+       "$=   9.71+ 124.18= 133.88kN$\\\\[9pt]\n",
+       0},
+      // A power of ten is exact: 454 x [1 - sqrt(1 - 2 x 299.48e6 / (14.3 x
+      // 250 x 454^2))] = 454 x (1 - 0.43261) = 257.6.
+      {"a power of ten",
+       "$x=h(1-\\sqrt{1-2\\times\\frac{M+f_{y0}A_sa_s-f^,_{y0}A^,_s(h-a^,_s)}{\\alpha_1f_{c0}bh^2}})$\\\\[9pt]\n"
+       "\\begin{small}\n"
+       "$= 454\\times[1-\\sqrt{1-2\\times\\frac{ 285.28\\times10^6+360.\\times 1066.0\\times 37-360.\\times    0.0\\times"
+       "( 454-  0)}{1.00\\times14.3\\times 250\\times 454^2}}]$\\\\[9pt]\n"
+       "\\end{small}\n"
+       "$=  257.6mm$\\\\[9pt]\n",
+       0},
+      // Braces printed and a unit set upright: max{600 / 30, 20} = 20.0;
+      // 0.5 x 14.3 x 200 x 100 = 143000 N = 143.0 kN.
+      {"max with printed braces", "$e_a=\\max\\{\\frac{h}{30},\\ 20\\}=\\max\\{\\frac{ 600}{30},\\ 20\\}=   20.0mm$\\\\[9pt]\n",
+       0},
+      {"max with printed braces, off",
+       "$e_a=\\max\\{\\frac{h}{30},\\ 20\\}=\\max\\{\\frac{ 900}{30},\\ 20\\}=   20.0mm$\\\\[9pt]\n", 1},
+      {"a unit set upright", "$N=0.5f_cbx=0.5\\times14.3\\times 200\\times 100=143.0\\mathrm{kN}$\\\\[9pt]\n", 0},
+      // Brackets that do not pair: "(560.0 - 499 + 84))".
+      {"brackets that do not pair",
+       "\\indent$=0.9\\times360.\\times  226.3\\times(    560.0- 499+ 43)$\\\\[9pt]\n"
+       "$+360.\\times 1342.0\\times(    560.0- 499+ 84))$\\\\[9pt]\n",
+       1},
+      // A drawing is no formula.
+      {"a drawing", "\\draw[blue] ( 0.75, 0.75) circle [radius= 1.00];\n", 0},
+  };
+  for (const BookCase& c : cases) {
+    const std::string tex = replaced(c.tex, "%s", "189.38");
+    EXPECT_EQ(book_faults_of(tex).size(), c.faults) << c.what << "\n" << tex;
+  }
+  EXPECT_EQ(book_faults_of(replaced(cases[2].tex, "%s", "198.38")).size(), 1u);
+}
+
+// Book lines a reviewer found off their numbers, as the program printed them
+// (the reader flags each), and as they read once mended (it passes them).
+TEST(PropertiesSupport, FindsBookLinesOffTheirValue) {
+  const std::vector<BookCase> cases = {
+      // 204: 360 x (1.255 - 0.80) / (0.518 - 0.80) = 360 x 0.455 / -0.282 =
+      // -580.9 MPa, printed as the stress it is held to.
+      {"204 sigma_s held unsaid",
+       "$\\sigma_s=f_y\\frac{\\xi-\\beta_1}{\\xi_b-\\beta_1}=360.\\times\\frac{1.255-0.80}{0.518-0.80}=-360.0MPa$\\\\[9pt]\n",
+       1},
+      {"204 sigma_s held said",
+       "$\\sigma_s=f_y\\frac{\\xi-\\beta_1}{\\xi_b-\\beta_1}=360.\\times\\frac{1.255-0.80}{0.518-0.80}=-580.9MPa$,\\ "
+       "取$\\sigma_s=-f^,_y=-360.0MPa$\\\\[9pt]\n",
+       0},
+      // 522: 0.4 x 2.14 = 0.856, printed as the 0.70 it is capped at.
+      {"522 f_tv capped unsaid", "$L_d$预先计算,\\ $f_{tv}=0.4f_t=0.4\\times2.14=0.70N/mm^2$\\\\\n", 1},
+      {"522 f_tv capped said",
+       "$L_d$预先计算,\\ $f_{tv}=0.4f_t=0.4\\times2.14=0.86N/mm^2$,\\ 取$f_{tv}=0.70N/mm^2$\\\\\n", 0},
+      // 601: hr1 / h = 150 / 500 = 0.30, printed as the table's last column
+      // (as printed, "h_{r1}/h= 0.25" carries no numbers to read).
+      {"601 hr1/h capped unsaid", "$h/b=500/200= 2.5,\\ h_{r1}/h=150/500= 0.25$\\\\[5pt]\n", 1},
+      {"601 hr1/h capped said", "$h/b=500/200= 2.5,\\ h_{r1}/h=150/500= 0.30>0.25$,\\ 取$h_{r1}/h=0.25$\\\\[5pt]\n", 0},
+      // 413: at x2 = 171.73 the lag factor is (0.00264 x 337.1 / 171.73 -
+      // 0.0033 - 0.00076070) / (215 / 206000) = 0.0011216 / 0.0010437 = 1.074;
+      // at x = 127.06, (0.0070040 - 0.0040607) / 0.0010437 = 2.820; each
+      // held at 1 (as printed, these lines carry no numbers: here with the
+      // numbers the formula takes, h - aa = 337.1).
+      {"413 psi_sp2 held unsaid",
+       "$\\psi_{sp2}=\\frac{0.8\\epsilon_{cu}(h-a_a)/x_2-\\epsilon_{cu}-\\epsilon_{sp,0}}{f_{sp}/E_{sp}}=\\frac{0.8\\times0.0033\\times 337.1/  171.73-0.0033-   7.6070\\times10^{-4}}{215./ 206000.}=  1.000$"
+       "\\\\[9pt]\n",
+       1},
+      {"413 psi_sp2 held said",
+       "$\\psi_{sp2}=\\frac{0.8\\epsilon_{cu}(h-a_a)/x_2-\\epsilon_{cu}-\\epsilon_{sp,0}}{f_{sp}/E_{sp}}=\\frac{0.8\\times0.0033\\times 337.1/  171.73-0.0033-   7.6070\\times10^{-4}}{215./ 206000.}=  1.074>1$"
+       ",\\ 取$\\psi_{sp2}=1.0$\\\\[9pt]\n",
+       0},
+      {"413 psi_sp held unsaid",
+       "$\\psi_{sp}=\\frac{0.8\\epsilon_{cu}(h-a_a)/x-\\epsilon_{cu}-\\epsilon_{sp,0}}{f_{sp}/E_{sp}}=\\frac{0.8\\times0.0033\\times 337.1/  127.06-0.0033-   7.6070\\times10^{-4}}{215./ 206000.}=  1.000$"
+       "\\\\[9pt]\n",
+       1},
+      {"413 psi_sp held said",
+       "$\\psi_{sp}=\\frac{0.8\\epsilon_{cu}(h-a_a)/x-\\epsilon_{cu}-\\epsilon_{sp,0}}{f_{sp}/E_{sp}}=\\frac{0.8\\times0.0033\\times 337.1/  127.06-0.0033-   7.6070\\times10^{-4}}{215./ 206000.}=  2.820>1$"
+       ",\\ 取$\\psi_{sp}=1.0$\\\\[9pt]\n",
+       0},
+      // 118: a tension N = -9999.99 kN substituted as +9999.99: 11.9 x 200 x
+      // 9999.99 / (11.9 x 200 + 11.9 x 100) = +6666.66 kN from the numbers,
+      // printed -6666.66; with its sign the numbers give -6666.66.
+      {"118 N0 sign dropped",
+       "$N_0=\\frac{f_{c0}b_wN}{f_{c0}b_w+f_{c1}b_1}=\\frac{11.9\\times 200\\times  9999.99}{11.9\\times 200+11.9\\times 100}"
+       "= -6666.66kN$\\\\[9pt]\n",
+       1},
+      {"118 N0 sign kept",
+       "$N_0=\\frac{f_{c0}b_wN}{f_{c0}b_w+f_{c1}b_1}=\\frac{11.9\\times 200\\times  (-9999.99)}{11.9\\times 200+11.9\\times 100}"
+       "= -6666.66kN$\\\\[9pt]\n",
+       0},
+      // 118: -498366 + 14624874 = 14126508 N, printed 14126.51 without its
+      // unit; in kN it reads.
+      {"118 Vu0 terms in N, no unit",
+       "$=    -498366.+   14624874.= 14126.51$\\ 取\\ $V_{u0}=   14624874.= 14624.87kN$\\\\[9pt]\n", 1},
+      {"118 Vu0 terms in N, in kN", "$=    -498366.+   14624874.= 14126.51kN$\\\\[9pt]\n", 0},
+  };
+  for (const BookCase& c : cases) EXPECT_EQ(book_faults_of(c.tex).size(), c.faults) << c.what << "\n" << c.tex;
+}
+
 TEST(PropertiesSupport, ReadsPrintedLinesInTheirUnitsAndSteps) {
   // Terms in kN and in N: 101.97 + 0 + 270 x 100.6 x 428 / 125 / 1000 = 194.97 kN.
   const std::string vcs = " Vcs=Vc+Vb+Fyv×Asv×h01/s=      101.97+   0.00+270.×  100.6× 428/ 125=      %skN\n";
