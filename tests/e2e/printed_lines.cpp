@@ -105,11 +105,12 @@ std::vector<std::string> record_segments(const std::string& trace) {
 
 // ---- Printed arithmetic --------------------------------------------------------
 
-// Tokens: 'n' a number, '+' '-' '*' '/' '^', '(' ')', 'r' a root, 'm' min,
+// Tokens: 'n' a number, 'p' pi, '+' '-' '*' '/' '^', '(' ')', 'r' a root, 'm' min,
 // 'M' max, ',' between a function's arguments.
 bool PrintedArithmetic::parse(const std::string& text, bool single, const std::string& formula) {
   tokens_.clear();
   literals_.clear();
+  signed_.clear();
   // (the numbers the formula writes: "0.25βc", "0.87h0")
   std::vector<std::string> constants;
   for (std::size_t i = 0; i < formula.size(); ++i) {
@@ -130,6 +131,8 @@ bool PrintedArithmetic::parse(const std::string& text, bool single, const std::s
     if (is("×")) { tokens_.push_back('*'); i += 2; ++operators; continue; }
     if (is("−")) { tokens_.push_back('-'); i += 3; ++operators; continue; }
     if (is("√")) { tokens_.push_back('r'); i += 3; ++operators; continue; }
+    // (pi, "(4-π)× 20^2", "6.0^2π": exact, a factor of what stands before it)
+    if (is("π")) { tokens_.push_back('p'); i += 2; continue; }
     if (c && std::strchr("+-*/^", c)) { tokens_.push_back(static_cast<char>(c)); ++i; ++operators; continue; }
     if (c == '(' || c == '[' || c == '{') { tokens_.push_back('('); ++i; continue; }
     if (c == ')' || c == ']' || c == '}') { tokens_.push_back(')'); ++i; continue; }
@@ -165,6 +168,10 @@ bool PrintedArithmetic::parse(const std::string& text, bool single, const std::s
           std::count(constants.begin(), constants.end(), written) > 0)
         p.half = 0;
       literals_.push_back(p);
+      // (a minus that follows a bracket, an operator or nothing is the
+      // number's own sign)
+      const std::size_t n = tokens_.size();
+      signed_.push_back(n > 0 && tokens_[n - 1] == '-' && (n == 1 || std::strchr("(,*/^", tokens_[n - 2])));
       tokens_.push_back('n');
       i = end;
       continue;
@@ -263,7 +270,7 @@ double PrintedArithmetic::product(const std::vector<double>& s, std::size_t& at,
       ++at;
       const double w = power(s, at, lit, ok);
       v = t == '*' ? v * w : v / w;
-    } else if (t == '(' || t == 'r' || t == 'm' || t == 'M') {
+    } else if (t == '(' || t == 'r' || t == 'm' || t == 'M' || t == 'p') {
       // (a factor written before a bracket or a root: "0.7(...)")
       v *= power(s, at, lit, ok);
     } else {
@@ -292,6 +299,7 @@ double PrintedArithmetic::unary(const std::vector<double>& s, std::size_t& at, s
   if (t == '-') return -power(s, at, lit, ok);
   if (t == '+') return power(s, at, lit, ok);
   if (t == 'r') return std::sqrt(power(s, at, lit, ok));
+  if (t == 'p') return std::acos(-1.0);
   if (t == 'n') {
     const Printed& l = literals_[lit];
     return l.value + s[lit++] * l.half;
@@ -641,17 +649,35 @@ bool unpaired(const std::string& part) {
   return numbers >= 2 && operators > 0 && depth != 0;
 }
 
+// Whether a formula names `symbol` (one a capital starts): the symbol, not
+// the start of a longer one ("N" in "fc0bwN/(...)", not in "Nu" or "N0").
+bool names_symbol(const std::string& formula, const std::string& symbol) {
+  for (std::size_t p = formula.find(symbol); p != std::string::npos; p = formula.find(symbol, p + 1)) {
+    const std::size_t e = p + symbol.size();
+    if (e < formula.size() && (std::isalnum(static_cast<unsigned char>(formula[e])) || formula[e] == '"' ||
+                               formula[e] == '\'' || formula[e] == '_'))
+      continue;
+    return true;
+  }
+  return false;
+}
+
 // The faults of lines of plain text (a result file's, a book's read as
 // text): `plain` adds TeX and asterisks as faults.
 std::vector<LineFault> formula_faults(const std::vector<std::string>& lines, int& checked, bool plain) {
   // The values the file gives each factor ("βc= 0.80", "取ζc=1.0",
   // "ζc=0.5×Fc×Ac/N= 0.508").
   std::map<std::string, std::vector<Printed>> factor_values;
+  // The values given below nought, printed alone ("轴力设计值: N= -9999.99kN"),
+  // of a symbol a capital letter starts.
+  std::map<std::string, std::vector<Printed>> negative_values;
   for (const std::string& line : lines)
     for (const std::string& st : statements_of(line)) {
       const std::vector<std::string> parts = parts_of(st);
       if (parts.size() < 2) continue;
       std::string label = label_of(parts[0]);
+      if (parts.size() == 2 && !label.empty() && std::isupper(static_cast<unsigned char>(label[0])))
+        if (const Printed p = value_alone(parts[1]); p.value < 0 && p.half > 0) negative_values[label].push_back(p);
       if (label == "γ_Ra") label = "γRa";
       if (!is_factor(label)) continue;
       for (std::size_t i = 1; i < parts.size(); ++i)
@@ -731,6 +757,21 @@ std::vector<LineFault> formula_faults(const std::vector<std::string>& lines, int
                 }
           }
         named_checked:;
+          // A value below nought the formula names is among its numbers
+          // with its sign: its magnitude printed without one drops it.
+          for (const auto& [symbol, values] : negative_values) {
+            if (!names_symbol(formula, symbol)) continue;
+            bool dropped = false, kept = false;
+            for (std::size_t k = 0; k < a.literals().size(); ++k)
+              for (const Printed& v : values)
+                if (a.literals()[k].value == -v.value && a.literals()[k].half == v.half)
+                  (a.signed_literal(k) ? kept : dropped) = true;
+            if (dropped && !kept) {
+              ++checked;
+              faults.push_back({label, line, "its numbers print " + symbol + " = " + shown(values.back().value) +
+                                                 " without its sign"});
+            }
+          }
         }
         numbers_seen = true;
         if (i + 1 >= parts.size()) break;

@@ -57,6 +57,8 @@ class PrintedArithmetic {
   // it (to first order).
   std::pair<double, double> with_rounding(const std::vector<double>* term_scale = nullptr) const;
   const std::vector<Printed>& literals() const { return literals_; }
+  // Whether literal i is printed with a sign of its own ("×( -9999.99)").
+  bool signed_literal(std::size_t i) const { return i < signed_.size() && signed_[i]; }
   // The sums' terms, counted through every bracket, and the value with
   // term k divided by `scale[k]` (a term printed in N among terms in kN).
   std::size_t terms() const;
@@ -73,6 +75,7 @@ class PrintedArithmetic {
   double unary(const std::vector<double>& s, std::size_t& at, std::size_t& lit, bool& ok) const;
   std::vector<char> tokens_;
   std::vector<Printed> literals_;
+  std::vector<bool> signed_;
   mutable const std::vector<double>* term_scale_ = nullptr;
   mutable std::size_t term_ = 0;
   mutable int depth_ = 0;

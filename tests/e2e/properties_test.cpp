@@ -1918,6 +1918,11 @@ TEST(PropertiesSupport, ReadsBookFormulaLinesAsOneChain) {
        "\\indent$=0.9\\times360.\\times  226.3\\times(    560.0- 499+ 43)$\\\\[9pt]\n"
        "$+360.\\times 1342.0\\times(    560.0- 499+ 84))$\\\\[9pt]\n",
        1},
+      // Pi among the numbers: 120000 - (4 - 3.14159) x 400 - 1256 = 118400.6;
+      // 119401 is off (beyond the rounding of the whole sizes, some 370).
+      {"pi", "$A_c=bh-(4-\\pi)r^2-A^,_s=  300\\times  400-(4-\\pi)\\times 20^2- 1256.0=    118401.mm^2$\\\\[9pt]\n", 0},
+      {"pi, off", "$A_c=bh-(4-\\pi)r^2-A^,_s=  300\\times  400-(4-\\pi)\\times 20^2- 1256.0=    119401.mm^2$\\\\[9pt]\n",
+       1},
       // A drawing is no formula.
       {"a drawing", "\\draw[blue] ( 0.75, 0.75) circle [radius= 1.00];\n", 0},
   };
@@ -1972,12 +1977,21 @@ TEST(PropertiesSupport, FindsBookLinesOffTheirValue) {
        0},
       // 118: a tension N = -9999.99 kN substituted as +9999.99: 11.9 x 200 x
       // 9999.99 / (11.9 x 200 + 11.9 x 100) = +6666.66 kN from the numbers,
-      // printed -6666.66; with its sign the numbers give -6666.66.
+      // printed -6666.66 (two faults: the value, the sign dropped); printed
+      // +6666.66 the value agrees with the numbers and the sign is still
+      // dropped; with its sign the numbers give -6666.66.
       {"118 N0 sign dropped",
+       "\\>轴力设计值：$ N= -9999.99kN$\\\\\n"
        "$N_0=\\frac{f_{c0}b_wN}{f_{c0}b_w+f_{c1}b_1}=\\frac{11.9\\times 200\\times  9999.99}{11.9\\times 200+11.9\\times 100}"
        "= -6666.66kN$\\\\[9pt]\n",
+       2},
+      {"118 N0 sign dropped, the value with it",
+       "\\>轴力设计值：$ N= -9999.99kN$\\\\\n"
+       "$N_0=\\frac{f_{c0}b_wN}{f_{c0}b_w+f_{c1}b_1}=\\frac{11.9\\times 200\\times  9999.99}{11.9\\times 200+11.9\\times 100}"
+       "= 6666.66kN$\\\\[9pt]\n",
        1},
       {"118 N0 sign kept",
+       "\\>轴力设计值：$ N= -9999.99kN$\\\\\n"
        "$N_0=\\frac{f_{c0}b_wN}{f_{c0}b_w+f_{c1}b_1}=\\frac{11.9\\times 200\\times  (-9999.99)}{11.9\\times 200+11.9\\times 100}"
        "= -6666.66kN$\\\\[9pt]\n",
        0},
