@@ -826,6 +826,89 @@ std::vector<LineFault> formula_faults(const std::vector<std::string>& lines, int
   return out;
 }
 
+// The faults of a ratio (or sum, or product) of symbols alone that names
+// itself and then its value ("h/b= 2.5, hr1/h= 0.25") whose every symbol the
+// text gives one value alone ("h= 500mm", "hr1= 150mm"): the symbols' values
+// (in N and mm), as printed, give the value. A symbol given several values
+// (a depth tried again, a factor held, a letter used twice) is none to read.
+std::vector<LineFault> ratio_faults(const std::vector<std::string>& lines, int& checked) {
+  std::map<std::string, std::vector<std::pair<Printed, std::string>>> given;
+  auto symbol = [](const std::string& t) {
+    if (t.empty() || digit(t[0])) return false;
+    for (std::size_t i = 0; i < t.size(); ++i)
+      if (!symbol_char(t, i) || t[i] == '[' || t[i] == ']') return false;
+    return true;
+  };
+  for (const std::string& line : lines)
+    for (const std::string& st : statements_of(line)) {
+      const std::vector<std::string> parts = parts_of(st);
+      if (parts.size() < 2) continue;
+      const std::string label = label_of(parts[0]);
+      if (!symbol(label)) continue;
+      const Printed p = value_alone(parts.back());
+      if (std::isnan(p.value)) continue;
+      // (as printed, in N and mm: "80.50×10^6" of 80.50 kN·m)
+      const std::size_t at = skip_blanks(parts.back(), 0);
+      std::size_t end = at;
+      number_at(parts.back(), at, end, false);
+      std::string text = parts.back().substr(at, end - at);
+      const Value v = value_at_start(parts.back());
+      if (v.unit && v.unit->scales.front() != 1)
+        text += "×10^" + std::to_string(static_cast<int>(std::lround(std::log10(v.unit->scales.front()))));
+      given[label].push_back({p, text});
+    }
+  std::map<std::string, std::string> one;
+  for (const auto& [name, values] : given) {
+    bool same = true;
+    for (const auto& [v, text] : values)
+      if (std::abs(v.value - values.front().first.value) > v.half + values.front().first.half + 1e-12) same = false;
+    if (same) one[name] = values.front().second;
+  }
+  std::vector<LineFault> out;
+  for (const std::string& line : lines)
+    for (const std::string& st : statements_of(line)) {
+      const std::vector<std::string> parts = parts_of(st);
+      if (parts.size() != 2) continue;
+      // (a value held, "取hr1/h=0.25", is the held one)
+      const std::string f = label_of(parts[0]);
+      const Printed v = value_alone(parts[1]);
+      if (std::isnan(v.value) || value_at_start(parts[1]).unit || parts[0].find("取") != std::string::npos ||
+          (f.find_first_of("/+-") == std::string::npos && f.find("×") == std::string::npos))
+        continue;
+      // The symbols with their values in their places, each symbol known.
+      std::string text;
+      bool read = true;
+      for (std::size_t i = 0; i < f.size() && read;) {
+        if (std::strchr("+-/()", f[i])) {
+          text += f[i++];
+          continue;
+        }
+        if (f.compare(i, 2, "×") == 0) {
+          text += "×";
+          i += 2;
+          continue;
+        }
+        // (the longest symbol known that stands here)
+        std::size_t best = 0;
+        for (const auto& [name, printed] : one)
+          if (name.size() > best && f.compare(i, name.size(), name) == 0) best = name.size();
+        if (best == 0) {
+          read = false;
+          break;
+        }
+        text += "(" + one[f.substr(i, best)] + ")";
+        i += best;
+      }
+      PrintedArithmetic a;
+      if (!read || !a.parse(text, false, "")) continue;
+      ++checked;
+      const std::string wrong = step_fault(a, Value{v, nullptr});
+      if (!wrong.empty())
+        out.push_back({f, line, wrong + " (" + f + " with the values given: " + text + "=" + parts[1] + ")"});
+    }
+  return out;
+}
+
 // The text of a book's line as the result file would print it: math read
 // as plain arithmetic ("\frac{a}{b}" as (a)/(b), "\sqrt{a}" as √(a),
 // "\times" as ×, "f_{c0}" as fc0, "\beta_c" as βc, "kN\bullet m" as kN·m).
@@ -992,7 +1075,9 @@ std::vector<LineFault> book_faults(const std::string& tex, int& checked) {
     }
     chain_open = plain.back().find('=') != std::string::npos;
   }
-  for (LineFault& f : formula_faults(plain, checked, false)) {
+  std::vector<LineFault> faults = formula_faults(plain, checked, false);
+  for (LineFault& f : ratio_faults(plain, checked)) faults.push_back(f);
+  for (LineFault& f : faults) {
     // (the book's own lines)
     const auto at = std::find(plain.begin(), plain.end(), f.line);
     if (at != plain.end()) f.line = source[static_cast<std::size_t>(at - plain.begin())];

@@ -46,13 +46,20 @@
 //       bound, x lies on the side named. All within the rounding of what it
 //       prints. Besides the pair rows, types outside them are drawn from
 //       the case each starts from.
-//   PrintedFormulaLinesGiveTheirValue  every line of a result file (and of
-//       the book) that prints a formula with its numbers and then a value
-//       gives that value from those numbers, within the rounding of what it
-//       prints: each step of a chain, a factor the formula names by its
-//       symbol among the numbers, a unit naming the symbol's quantity; no TeX
-//       in the plain text and no asterisk anywhere (printed_lines.h). Besides
-//       the pair rows, every type is drawn from the case it starts from.
+//   PrintedFormulaLinesGiveTheirValue  every line of a result file that
+//       prints a formula with its numbers and then a value gives that value
+//       from those numbers, within the rounding of what it prints: each step
+//       of a chain, a factor the formula names by its symbol among the
+//       numbers, a value below nought it names substituted with its sign,
+//       brackets that pair, a unit naming the symbol's quantity; no TeX in
+//       the plain text and no asterisk (printed_lines.h). Besides the pair
+//       rows, every type is drawn from the case it starts from.
+//   BookFormulaLinesGiveTheirValue  the same for every line of the books,
+//       their math read as arithmetic, a formula read as one chain with its
+//       numbers and value on the lines below it ("\indent$=...$"); a value
+//       held or capped is printed as held, its formula's own value and then
+//       "取...=" the held one. A smaller sample in CI; every pair row and
+//       every type in both modes.
 //   Single types with a seismic option (SeismicEqualsStaticAtGammaRE) and
 //   single check types (MoreMaterialNeverCarriesLess) are drawn the same way.
 //
@@ -1716,8 +1723,9 @@ TEST(Properties, PrintedDepthSolvesItsEquation) {
 // by its symbol among the numbers, the unit after the value naming the
 // symbol's quantity; no TeX in the plain text and no asterisk in the file
 // or the book. The book's formulas with numbers (its math read as plain
-// arithmetic) keep the same rule. The members: the pair rows' (the design,
-// then the check of the size it asked for) and every type's own case.
+// arithmetic, a formula's lines read as one chain) keep the same rule, in a
+// test of their own. The members: the pair rows' (the design, then the
+// check of the size it asked for) and every type's own case.
 
 // Lines (type, label) that fail today: each entry is a line to mend, not a
 // tolerance (QOV_PROPERTIES_ALL=1 checks them too). The label is the name
@@ -1950,10 +1958,19 @@ TEST(PropertiesSupport, FindsBookLinesOffTheirValue) {
       {"522 f_tv capped unsaid", "$L_d$预先计算,\\ $f_{tv}=0.4f_t=0.4\\times2.14=0.70N/mm^2$\\\\\n", 1},
       {"522 f_tv capped said",
        "$L_d$预先计算,\\ $f_{tv}=0.4f_t=0.4\\times2.14=0.86N/mm^2$,\\ 取$f_{tv}=0.70N/mm^2$\\\\\n", 0},
-      // 601: hr1 / h = 150 / 500 = 0.30, printed as the table's last column
-      // (as printed, "h_{r1}/h= 0.25" carries no numbers to read).
-      {"601 hr1/h capped unsaid", "$h/b=500/200= 2.5,\\ h_{r1}/h=150/500= 0.25$\\\\[5pt]\n", 1},
-      {"601 hr1/h capped said", "$h/b=500/200= 2.5,\\ h_{r1}/h=150/500= 0.30>0.25$,\\ 取$h_{r1}/h=0.25$\\\\[5pt]\n", 0},
+      // 601: hr1 / h = 150 / 500 = 0.30 (h 500 and hr1 150 given above it,
+      // h / b = 500 / 200 = 2.5), printed as the table's last column 0.25.
+      {"601 hr1/h capped unsaid",
+       "\\>截面高度：  \\ $h= 500mm$\\\\\n\\>截面宽度：  \\ $b= 200mm$\\\\\n"
+       "\\hspace{4em}\\=\\ 钢丝绳强度1200.$MPa,\\ h_{r1}= 150mm,\\ E_{rw}= 120000.MPa$\\\\\n"
+       "$h/b= 2.5,\\ h_{r1}/h= 0.25$,\\ 查GB50367-2013表13.2.3,\\ $\\eta_{r1}=1.79$\\\\[5pt]\n",
+       1},
+      {"601 hr1/h capped said",
+       "\\>截面高度：  \\ $h= 500mm$\\\\\n\\>截面宽度：  \\ $b= 200mm$\\\\\n"
+       "\\hspace{4em}\\=\\ 钢丝绳强度1200.$MPa,\\ h_{r1}= 150mm,\\ E_{rw}= 120000.MPa$\\\\\n"
+       "$h/b= 2.5,\\ h_{r1}/h= 0.30>0.25$,\\ 取$h_{r1}/h=0.25$,\\ 查GB50367-2013表13.2.3,\\ $\\eta_{r1}=1.79$\\\\[5pt]\n",
+       0},
+      {"601 hr1/h with its numbers, capped unsaid", "$h/b=500/200= 2.5,\\ h_{r1}/h=150/500= 0.25$\\\\[5pt]\n", 1},
       // 413: at x2 = 171.73 the lag factor is (0.00264 x 337.1 / 171.73 -
       // 0.0033 - 0.00076070) / (215 / 206000) = 0.0011216 / 0.0010437 = 1.074;
       // at x = 127.06, (0.0070040 - 0.0040607) / 0.0010437 = 2.820; each
