@@ -1012,7 +1012,9 @@ std::vector<LineFault> result_file_faults(const std::string& text, int& checked)
     while (!l.empty() && l.back() == ' ') l.pop_back();
     lines.push_back(l);
   }
-  return formula_faults(lines, checked, true);
+  std::vector<LineFault> out = formula_faults(lines, checked, true);
+  for (LineFault& f : ratio_faults(lines, checked)) out.push_back(f);
+  return out;
 }
 
 std::vector<LineFault> book_faults(const std::string& tex, int& checked) {
