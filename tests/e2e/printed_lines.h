@@ -91,14 +91,20 @@ struct LineFault {
 
 // Every fault of a result file's text (UTF-8, one record a line): a step
 // of a printed chain whose numbers do not give the value after it, a factor
-// named and not among the numbers, a unit that names another quantity than
-// the symbol, TeX in the plain text, an asterisk. `checked` counts the
+// named and not among the numbers, a value given below nought that a
+// formula names and prints without its sign, numbers whose brackets do not
+// pair, a ratio of symbols ("hr1/h= 0.25") that the values given its
+// symbols do not give, a unit that names another quantity than the symbol,
+// TeX in the plain text, an asterisk. A value held is printed as held: the
+// formula's own value, then "取...=" the held one. `checked` counts the
 // steps and lines read.
 std::vector<LineFault> result_file_faults(const std::string& text, int& checked);
 
 // The same for a calculation book (LaTeX): the steps of its formulas with
-// numbers ("\times", "\frac{}{}", "\sqrt{}" read as arithmetic) and its
-// asterisks.
+// numbers ("\times", "\frac{}{}", "\sqrt{}", "\max\{\}" read as
+// arithmetic), a formula read as one chain with the numbers and the value
+// on the lines below it ("\indent$=...$", "\indent$+...$", a source line
+// broken inside a fraction), and its asterisks.
 std::vector<LineFault> book_faults(const std::string& tex, int& checked);
 
 }  // namespace qov::e2e
