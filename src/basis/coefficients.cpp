@@ -67,7 +67,12 @@ float CALETAR1(Report& rp, const int& b, const int& h, const int& hr1) {
   // the earlier one as the table is read, not the one a rounding favours.
   double q1 = b != 0 ? static_cast<double>(h) / b : 0.0;
   double q2 = h != 0 ? static_cast<double>(hr1) / h : 0.0;
-  if (q2 > 0.25) q2 = 0.25;
+  // A side mesh higher than a quarter of the beam is read in the table's
+  // last column (0.25): the line prints the beam's own ratio, then the one
+  // the table is read with.
+  const float given = static_cast<float>(q2);
+  const bool capped = q2 > 0.25;
+  if (capped) q2 = 0.25;
   const float r1 = static_cast<float>(q1), r2 = static_cast<float>(q2);
 
   constexpr double kColumn[] = {0.05, 0.10, 0.15, 0.20, 0.25};
@@ -80,12 +85,16 @@ float CALETAR1(Report& rp, const int& b, const int& h, const int& hr1) {
   // flatter than h/b = 0.875, gains nothing from the sides (eta_r1 = 1.0, as
   // with no side mesh); a beam deeper than h/b = 4.75 keeps the last row.
   float eta = 1.0f;
+  const bool deepest = col >= 0 && row > 10;  // read in the last row, h/b = 4.5
   if (col >= 0 && row >= 0) eta = kEtaR1[row > 10 ? 10 : row][col];
 
   // A slab-like beam of h/b = 100 and more prints its ratio in full.
-  rp.book({"$h/b=", Ffit(r1, 4, 1), ",\\ h_{r1}/h=", Fw(r2, 5, 2),
+  const std::string hb_book = deepest ? R"($,\ 取$h/b=4.5)" : "", hb = deepest ? ", 取h/b=4.5" : "";
+  const std::string ratio = Fw(capped ? given : r2, 5, 2);
+  const std::string held_book = capped ? R"($,\ 取$h_{r1}/h=0.25)" : "", held = capped ? ", 取hr1/h=0.25" : "";
+  rp.book({"$h/b=", Ffit(r1, 4, 1), hb_book, ",\\ h_{r1}/h=", ratio, held_book,
            "$,\\ 查GB50367-2013表13.2.3,\\ $\\eta_{r1}=", Fw(eta, 4, 2), "$\\\\[5pt]"});
-  rp.result({" h/b=", Ffit(r1, 4, 1), ", hr1/h=", Fw(r2, 5, 2), ", 查GB50367-2013表13.2.3, ηr1=",
+  rp.result({" h/b=", Ffit(r1, 4, 1), hb, ", hr1/h=", ratio, held, ", 查GB50367-2013表13.2.3, ηr1=",
              Fw(eta, 4, 2)});
   return eta;
 }

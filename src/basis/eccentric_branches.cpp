@@ -25,9 +25,12 @@ double area_about_compression_bars(double N, double ep, double other, double f, 
   return branches::area_about_compression_bars(N * ep - other, {}, f, z, 0.0);
 }
 
+double bar_stress_by_xi_formula(double xi, double xib, double beta1, double fy) {
+  return fy * (xi - beta1) / (xib - beta1);
+}
+
 double bar_stress_by_xi(double xi, double xib, double beta1, double fy, double fyc) {
-  const double s = fy * (xi - beta1) / (xib - beta1);
-  return std::clamp(s, -fyc, fy);
+  return std::clamp(bar_stress_by_xi_formula(xi, xib, beta1, fy), -fyc, fy);
 }
 
 double bar_stress_by_plane_sections(double x, double h0i, double beta1, double Es, double ecu,

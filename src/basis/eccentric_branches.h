@@ -45,7 +45,9 @@ double area_about_compression_bars(double N, double ep, double other, double f, 
 
 // GB50010-2010 (6.2.8-3): the stress of the bars of the far face in small
 // eccentricity sigma_s = fy (xi - beta1)/(xi_b - beta1) (N/mm2, tension
-// positive), held to -f'y <= sigma_s <= fy: never every bar at yield.
+// positive), as the formula gives it (a line prints it before the hold).
+double bar_stress_by_xi_formula(double xi, double xib, double beta1, double fy);
+// The same held to -f'y <= sigma_s <= fy: never every bar at yield.
 double bar_stress_by_xi(double xi, double xib, double beta1, double fy, double fyc);
 
 // GB50010-2010 (6.2.8-1), and GB50367-2013 (5.4.2-3), (5.4.2-4): the stress

@@ -147,6 +147,8 @@ const std::string& equal_angle_list() {
   return items;
 }
 
+int equal_angle_thickness(int k) { return (k >= 1 && k <= 84) ? kAngles[k - 1].t : 0; }
+
 void WRGTLFPY(Report& rp, const int& k, int& t, float& A, float& ix, float& z0, int& flag) {
   flag = 0;
   if (k < 1 || k > 84) {

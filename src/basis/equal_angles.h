@@ -15,6 +15,10 @@ namespace qov::basis {
 // and gives t = 0, A = ix = z0 = 1.0 and flag 1.
 void WRGTLFPY(Report& rp, const int& k, int& t, float& A, float& ix, float& z0, int& flag);
 
+// The leg thickness t (mm) of angle k, the thickness its steel's strength
+// goes by; 0 for a number outside the table. Writes nothing.
+int equal_angle_thickness(int k);
+
 // The selection list of the sections ("  L50×5" ... "L220×26"), 8 columns
 // each, right-aligned, in the order of their numbers.
 const std::string& equal_angle_list();

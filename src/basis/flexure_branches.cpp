@@ -37,14 +37,20 @@ double held_zone_compression_stress(double x, double a_sp, double beta1, double 
   return -plane_section_stress(x, a_sp, beta1, eps_cu, Es, fy, fyc);
 }
 
-double moment_at_depth_limit(double C, double xc, std::initializer_list<Tension> forces) {
+double tension_depth(std::initializer_list<Tension> forces) {
   double T = 0.0, Td = 0.0;
   for (const Tension& t : forces) {
     T += t.force;
     Td += t.force * t.depth;
   }
+  return T > 0.0 ? Td / T : 0.0;
+}
+
+double moment_at_depth_limit(double C, double xc, std::initializer_list<Tension> forces) {
+  double T = 0.0;
+  for (const Tension& t : forces) T += t.force;
   if (!(T > 0.0)) return 0.0;
-  return C * (Td / T - xc);
+  return C * (tension_depth(forces) - xc);
 }
 
 }  // namespace qov::basis::branches

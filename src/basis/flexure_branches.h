@@ -70,5 +70,8 @@ double held_zone_compression_stress(double x, double a_sp, double beta1, double 
 // at the levels of the forces it would carry at yield (each scaled by C / T):
 // Mu = C (dT - xc), dT the depth of the tension resultant.
 double moment_at_depth_limit(double C, double xc, std::initializer_list<Tension> forces);
+// dT of it: the depth (mm) of the resultant of the tension forces,
+// sum(T d)/sum(T); 0 without tension.
+double tension_depth(std::initializer_list<Tension> forces);
 
 }  // namespace qov::basis::branches

@@ -82,8 +82,9 @@ float held_bar_stress(Report& rp, const HeldDepthNames& names, float x, int a_sp
                       int bar_grade, float fy);
 
 // The compression bars' plane-section stress (N/mm2) as a formula's numbers
-// print it: "312.4", bracketed below zero ("(-85.2)").
-std::string held_stress_text(float sp);
+// print it: "312.4", bracketed below zero ("(-85.2)"), in a field `w` wide
+// with `d` decimals (widened where the value needs it).
+std::string held_stress_text(double sp, int w = 6, int d = 1);
 
 // The branch x beyond its limit `limit` (mm; `name` the limit as the clause
 // writes it, "0.85ξb×h0" in the result file, `book_name` in TeX), the zone

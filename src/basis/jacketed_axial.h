@@ -29,6 +29,10 @@ struct JacketedAxial {
 // a column at most 5 % of its concrete), taken over the new concrete that
 // holds the new bars: A's / Ac <= 5 %. A jacket asking more is too thin.
 inline constexpr double kJacketBarRatioCap = 0.05;
+// The least new bars of a jacket: four corner bars of 12 mm, the least
+// diameter of column bars (GB50010-2010 9.3.1), 4 x 0.25 x 12^2 x 3.1416 =
+// 452.4 mm2.
+inline constexpr double kJacketBarsLeast = 4.0 * 0.25 * 12.0 * 12.0 * 3.1416;
 
 struct JacketBarRatio {
   double ratio = 0;      // A's / Ac (0 without new concrete)

@@ -235,15 +235,59 @@ float GETES(const int& grade) {
 }
 
 namespace {
-// Q235, Q355, Q390, Q420, Q460: design strength f and yield strength fy.
-constexpr float kSteelF[] = {215, 305, 345, 375, 410};
+// The yield point in the grade's name of Q235, Q345, Q390, Q420, Q460.
 constexpr float kSteelFy[] = {235, 345, 390, 420, 460};
 // A class outside 1..5 is taken as Q235, the weakest steel of the list.
 int steel_index(int c) { return (c >= 1 && c <= 5) ? c - 1 : 0; }
+
+// GB50017-2017 table 4.4.1, design strength f and yield strength fy
+// (N/mm2) by thickness t (mm), bands t <= 16, 16 < t <= 40, 40 < t <= 63,
+// 63 < t <= 80, 80 < t <= 100. Q235 has one row from 40 to 100 mm; Q390,
+// Q420 and Q460 one from 63 to 100 mm. The second class is Q345 as the
+// table names it: f 305 ... 270 and its own yield point 345 ... 305 by
+// thickness (the yield point of its name up to 16 mm).
+struct SteelRow {
+  float f[5];
+  float fy[5];
+};
+constexpr SteelRow kSteelByThickness[] = {
+    {{215, 205, 200, 200, 200}, {235, 225, 215, 215, 215}},  // Q235
+    {{305, 295, 290, 280, 270}, {345, 335, 325, 315, 305}},  // Q345
+    {{345, 330, 310, 295, 295}, {390, 370, 350, 330, 330}},  // Q390
+    {{375, 355, 320, 305, 305}, {420, 400, 380, 360, 360}},  // Q420
+    {{410, 390, 355, 340, 340}, {460, 440, 420, 400, 400}},  // Q460
+};
+constexpr float kBandTop[] = {16, 40, 63, 80, 100};
 }  // namespace
 
-float GETFA(const int& steel_class) { return kSteelF[steel_index(steel_class)]; }
+float GETFA(const int& steel_class) {
+  return kSteelByThickness[steel_index(steel_class)].f[0];
+}
 float GETFAK(const int& steel_class) { return kSteelFy[steel_index(steel_class)]; }
+
+SteelStrength structural_steel_strength(int steel_class, float t) {
+  int band = 0;
+  while (band < 5 && t > kBandTop[band]) ++band;
+  // Beyond 100 mm the table gives nothing: the values at 100 mm are kept.
+  const int row = band < 5 ? band : 4;
+  const SteelRow& r = kSteelByThickness[steel_index(steel_class)];
+  return {r.f[row], r.fy[row], band};
+}
+
+const char* steel_band_tex(int band) {
+  switch (band) {
+    case 0: return R"($t\leq16$mm)";
+    case 1: return R"($16<t\leq40$mm)";
+    case 2: return R"($40<t\leq63$mm)";
+    case 3: return R"($63<t\leq80$mm)";
+    case 4: return R"($80<t\leq100$mm)";
+    default: return R"($t>100$mm)";
+  }
+}
+
+std::string steel_band_note_tex(int steel_class, const SteelStrength& s) {
+  return std::string(R"(\ ()") + steel_grade_name(steel_class) + R"(,\ )" + steel_band_tex(s.band) + ")";
+}
 
 const char* steel_grade_name(int steel_class) {
   switch (steel_class) {
@@ -278,8 +322,7 @@ float ALFSMAX(const float& fcu, const int& bar_grade) {
 float CKMAX(const float& fcu, const int& bar_grade) {
   // GB50010-2010 6.2.7: xi_b = beta1 / (1 + fy / (Es eps_cu)); 6.2.6 for beta1
   // and eps_cu above C50. Plain bars up to C50 keep the tabulated values.
-  float beta1 = 0.8f;
-  if (fcu > 50) beta1 = 0.8f - 0.002f * (fcu - 50);
+  const float beta1 = stress_block(fcu).beta1;
   const float ecu = eps_cu(fcu);
   float es = GETES(bar_grade);
   float fy = GETFY(bar_grade);

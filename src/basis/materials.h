@@ -9,6 +9,8 @@
 // pause, or the status bar, per function; and a result-file line); the
 // calculation goes on.
 #pragma once
+#include <string>
+
 #include "platform/report.h"
 
 namespace qov::basis {
@@ -48,10 +50,32 @@ float GETFYV(const int& grade);
 inline float stirrup_shear_strength(float fyv) { return fyv > 360.0f ? 360.0f : fyv; }
 // Es, elastic modulus of bar, wire-rope and prestressing steel, by grade number.
 float GETES(const int& grade);
-// f, design strength of structural steel, class 1..5 (Q235, Q355, Q390, Q420, Q460).
+// f, design strength of structural steel, class 1..5 (Q235, Q355, Q390, Q420,
+// Q460), at t <= 16 mm: the value of a steel whose thickness is not yet
+// chosen (a designed area); a given element takes structural_steel_strength.
 float GETFA(const int& steel_class);
-// fy, yield strength of structural steel, class 1..5.
+// fy, yield strength of structural steel, class 1..5: the value the grade's
+// name carries (235, 345, 390, 420, 460), the one the width-to-thickness
+// limits take in 235/fy.
 float GETFAK(const int& steel_class);
+
+// Design strength f and yield strength fy of a structural steel element t mm
+// thick (GB50017-2017 table 4.4.1): both fall as the plate, leg or wall gets
+// thicker. `band` is the row of the table the thickness falls in (0 for
+// t <= 16, then 16 < t <= 40, 40 < t <= 63, 63 < t <= 80, 80 < t <= 100 and
+// beyond 100 mm, where the table stops and the 100 mm values are kept).
+struct SteelStrength {
+  float f = 0;
+  float fy = 0;
+  int band = 0;
+};
+SteelStrength structural_steel_strength(int steel_class, float t);
+// The thickness band of a SteelStrength as the book writes it in text mode
+// ("$t\leq16$mm", "$16<t\leq40$mm", ..., "$t>100$mm").
+const char* steel_band_tex(int band);
+// The strength's note the book puts after its value (after the closing $ of
+// the value's formula): "\ (Q235,\ $16<t\leq40$mm)".
+std::string steel_band_note_tex(int steel_class, const SteelStrength& s);
 // "Q235" ... "Q460" of the steel class 1 ... 5 as the books name them
 // (another class: "Q235").
 const char* steel_grade_name(int steel_class);

@@ -44,11 +44,64 @@ void write_appraisal_column_limit(Report& rp, float lambda, float k, float beta_
   rp.status(" 截面限制条件! [Vy]=" + Ffit(V / 1000.0f, 6, 1) + " kN");
 }
 
+namespace {
+
+// The beam's largest stirrup spacing for a shear V (N): table 9.2.9 by the
+// depth h and V against 0.7 ft b h0 (Vc, N).
+struct BeamSpacingLimit {
+  float Vc;
+  bool above;
+  int smax;
+};
+BeamSpacingLimit beam_spacing_limit(int h, float V, float ft, float b, float h0) {
+  const float Vc = 0.7f * ft * b * h0;
+  const bool above = V > Vc;
+  return {Vc, above, beam_stirrup_spacing_limit(static_cast<float>(h), above)};
+}
+
+}  // namespace
+
+int beam_stirrup_spacing_broken(Report& rp, float s, int h, float V, float ft, float b, float h0,
+                               const HoopSymbols& sym, const ShearSymbols& shear) {
+  const BeamSpacingLimit l = beam_spacing_limit(h, V, ft, b, h0);
+  if (!(s > static_cast<float>(l.smax))) return 0;
+  rp.book({"$", sym.book, "=", Ffit(s, 6, 1), R"(mm>s_{max}=)", I(l.smax, 3),
+           R"(mm$(GB50010-2010表9.2.9构造要求,\ $h=)", I(h, 4), R"(mm,\ )", shear.book,
+           l.above ? R"(>0.7f_tbh_0=)" : R"(\leq0.7f_tbh_0=)", Ffit(l.Vc / 1000.0f, 9, 2),
+           R"(kN$),\ 不满足构造要求\\[9pt])"});
+  rp.result({" ", sym.plain, "=", Ffit(s, 6, 1), "mm>", sym.plain_max, "=", I(l.smax, 3),
+             "mm(GB50010-2010表9.2.9构造要求, h=", I(h, 4), "mm, ", shear.plain, l.above ? ">0.7ftbh0=" : "≤0.7ftbh0=",
+             Ffit(l.Vc / 1000.0f, 9, 2), "kN), 不满足构造要求"});
+  return l.smax;
+}
+
+float hold_to_column_stirrup_spacing(Report& rp, float s, float b, float h, const HoopSymbols& sym) {
+  const int smax = column_stirrup_spacing_limit(b, h);
+  if (!(s > static_cast<float>(smax))) return s;
+  const float held = static_cast<float>(smax);
+  rp.book({"$", sym.book, R"(>s_{max}=\min(400,b,h)=)", I(smax, 3), R"(mm$(GB50010-2010第9.3.2条构造要求),\ 取$)",
+           sym.book, "=", Ffit(held, 6, 1), R"(mm$\\[9pt])"});
+  rp.result({" ", sym.plain, ">", sym.plain_max, "=min(400,b,h)=", I(smax, 3), "mm(GB50010-2010第9.3.2条构造要求), 取",
+             sym.plain, "=", Ffit(held, 6, 1), "mm"});
+  return held;
+}
+
+int column_stirrup_spacing_broken(Report& rp, float s, float b, float h, const HoopSymbols& sym) {
+  const int smax = column_stirrup_spacing_limit(b, h);
+  if (!(s > static_cast<float>(smax))) return 0;
+  rp.book({"$", sym.book, "=", Ffit(s, 6, 1), R"(mm>s_{max}=\min(400,b,h)=)", I(smax, 3),
+           R"(mm$(GB50010-2010第9.3.2条构造要求),\ 不满足构造要求\\[9pt])"});
+  rp.result({" ", sym.plain, "=", Ffit(s, 6, 1), "mm>", sym.plain_max, "=min(400,b,h)=", I(smax, 3),
+             "mm(GB50010-2010第9.3.2条构造要求), 不满足构造要求"});
+  return smax;
+}
+
 float hold_to_beam_stirrup_spacing(Report& rp, float s, int h, float V, float ft, float b, float h0,
                                    const HoopSymbols& sym) {
-  const float Vc = 0.7f * ft * b * h0;  // N
-  const bool above = V > Vc;
-  const int smax = beam_stirrup_spacing_limit(static_cast<float>(h), above);
+  const BeamSpacingLimit l = beam_spacing_limit(h, V, ft, b, h0);
+  const float Vc = l.Vc;
+  const bool above = l.above;
+  const int smax = l.smax;
   if (!(s > static_cast<float>(smax))) return s;
   const float held = static_cast<float>(smax);
   rp.book({"$", sym.book, R"(>s_{max}=)", I(smax, 3), R"(mm$(GB50010-2010表9.2.9构造要求,\ $h=)", I(h, 4),

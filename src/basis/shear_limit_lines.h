@@ -70,4 +70,28 @@ struct HoopSymbols {
 float hold_to_beam_stirrup_spacing(Report& rp, float s, int h, float V, float ft, float b, float h0,
                                    const HoopSymbols& sym);
 
+// The same largest spacing for the check of such hoops at a given spacing
+// `s`: the check holds the shear its capacity `V` (N) gives the beam, named
+// by `shear` ("V_u" in the book, "Vu" in the result file), against
+// 0.7 ft b h0 as the design holds its load. Returns 0 where `s` keeps the
+// limit; where it does not, the limit, after the line that says so (" sa= 400.0mm>smax=250mm(GB50010-2010
+// 表9.2.9构造要求, h= 600mm, Vu>0.7ftbh0= 141.39kN), 不满足构造要求"); the
+// caller's verdict then says that the hoops break it, whatever their strength.
+struct ShearSymbols {
+  const char* book;
+  const char* plain;
+};
+int beam_stirrup_spacing_broken(Report& rp, float s, int h, float V, float ft, float b, float h0,
+                               const HoopSymbols& sym, const ShearSymbols& shear);
+
+// Hoops closed round a column (bonded strips) keep its largest stirrup
+// spacing min(400, b, h) (GB50010-2010 9.3.2, column_stirrup_spacing_limit):
+// the design's spacing `s` held to it, said where it is (" sa>smax=
+// min(400,b,h)=400mm(GB50010-2010第9.3.2条构造要求), 取sa= 400.0mm"); the
+// check's spacing tested against it: 0 where kept, else the limit, after
+// the line that says so (" sa= 500.0mm>smax=min(400,b,h)=400mm(GB50010-2010
+// 第9.3.2条构造要求), 不满足构造要求").
+float hold_to_column_stirrup_spacing(Report& rp, float s, float b, float h, const HoopSymbols& sym);
+int column_stirrup_spacing_broken(Report& rp, float s, float b, float h, const HoopSymbols& sym);
+
 }  // namespace qov::basis::lines

@@ -17,7 +17,7 @@ using lines::I;
 void DEFLE(Report& rp, const int& b, const int& h, const int& a_s, const int& grade,
            const float& As, const float& As_p, const float& bf, const float& hf, const float& bf_p,
            const float& hf_p, const float& Es, const float& unused, const float& Mq, float& rho,
-           float& rho_p, float& Bs) {
+           float& rho_p, float& Bs, const char* moment) {
   if (b <= 0 || As <= 0.0f) {
     if (b <= 0) lines::fault_width(rp, b);
     else lines::fault(rp, "错误！受拉钢筋面积As=0，无法计算！");
@@ -71,7 +71,7 @@ void DEFLE(Report& rp, const int& b, const int& h, const int& a_s, const int& gr
              R"($\\[9pt])"});
   }
   psi = clamp_strain_factor(rp, psi, {.below_result = nullptr, .above_result = nullptr});
-  rp.result({" Mq=", F(Mq, 8, 2), "kN·m; σsq=", F(ssq, 9, 2), "MPa; ψ=", F(psi, 9, 4)});
+  rp.result({" ", moment, "=", F(Mq, 8, 2), "kN·m; σsq=", F(ssq, 9, 2), "MPa; ψ=", F(psi, 9, 4)});
 
   // 5. Compression flange: gamma'f with h'f not above 0.2 h0; a flange of
   // many times the web in full.

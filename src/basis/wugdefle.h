@@ -8,12 +8,14 @@ namespace qov::basis {
 // b web width, h depth, a_s tension bars to the tension face (mm); concrete
 // grade; As, A's (mm2); bf, hf tension flange and b'f, h'f compression flange
 // (mm, width 0 when there is none); Es (N/mm2); the twelfth argument is not
-// read; Mq (kN*m). Out: rho = As/(b h0), rho' = A's/(b h0) and Bs (N*mm2).
+// read; Mq (kN*m), the moment the beam carries, which the result file names
+// `moment` (an existing beam before strengthening carries its M0k). Out:
+// rho = As/(b h0), rho' = A's/(b h0) and Bs (N*mm2).
 // A width b <= 0 or As <= 0 is reported in both files and the status line
 // and gives rho = rho' = Bs = 0.
 void DEFLE(Report& rp, const int& b, const int& h, const int& a_s, const int& grade,
            const float& As, const float& As_p, const float& bf, const float& hf, const float& bf_p,
            const float& hf_p, const float& Es, const float& unused, const float& Mq, float& rho,
-           float& rho_p, float& Bs);
+           float& rho_p, float& Bs, const char* moment = "Mq");
 
 }  // namespace qov::basis

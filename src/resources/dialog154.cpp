@@ -29,11 +29,13 @@ DialogSpec make_dialog_154() {
           c(1001, K::GroupBox, "作用力和承载力/kN(输入)"),
           c(1002, K::Label, "N -拉力作用设计值"),
           force(kTension),
-          c(1005, K::Label, "Nc-混凝土抗拉承载力设计值"),
+          // The capacities' labels name the anchor steel's, as the first
+          // exponent (2.0) stands for; the type renames them with the choice.
+          c(1005, K::Label, "Nc-锚栓钢材抗拉承载力设计值"),
           force(kTensionCapacity),
           c(1006, K::Label, "V -剪力作用设计值"),
           force(kShear),
-          c(1008, K::Label, "Vc-混凝土抗剪承载力设计值"),
+          c(1008, K::Label, "Vc-锚栓钢材抗剪承载力设计值"),
           force(kShearCapacity),
           c(1009, K::GroupBox, "破坏模式影响指数α(输入)"),
           exponent,

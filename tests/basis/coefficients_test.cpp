@@ -46,9 +46,10 @@ TEST_F(WireRopeSideFactor, TableWindowsAndBothLines) {
   EXPECT_FLOAT_EQ(CALETAR1(rp, 250, 500, 100), 1.56f);  // h/b 2.0, hr1/h 0.20
   EXPECT_EQ(b9(), Lines{"$h/b= 2.0,\\ h_{r1}/h= 0.20$,\\ 查GB50367-2013表13.2.3,\\ $\\eta_{r1}=1.56$\\\\[5pt]"});
   EXPECT_EQ(r8(), Lines{" h/b= 2.0, hr1/h= 0.20, 查GB50367-2013表13.2.3, ηr1=1.56"});
-  // hr1/h = 250/600 = 0.4167 is capped to 0.25 (and printed so); h/b 3.0 -> 1.95.
+  // hr1/h = 250/600 = 0.4167 is read at the last column 0.25: the line
+  // prints the beam's 0.42, then the column taken; h/b 3.0 -> 1.95.
   EXPECT_FLOAT_EQ(CALETAR1(rp, 200, 600, 250), 1.95f);
-  EXPECT_EQ(r8(), Lines{" h/b= 3.0, hr1/h= 0.25, 查GB50367-2013表13.2.3, ηr1=1.95"});
+  EXPECT_EQ(r8(), Lines{" h/b= 3.0, hr1/h= 0.42, 取hr1/h=0.25, 查GB50367-2013表13.2.3, ηr1=1.95"});
 
   struct Case {
     int b, h, hr1;
@@ -75,6 +76,6 @@ TEST_F(WireRopeSideFactor, OutsideTheTable) {
   EXPECT_FLOAT_EQ(CALETAR1(rp, 100, 500, 50), 1.76f);  // h/b 5.0, 0.10
   EXPECT_EQ(r8(), (Lines{" h/b= 2.5, hr1/h= 0.02, 查GB50367-2013表13.2.3, ηr1=1.00",
                          " h/b= 0.8, hr1/h= 0.10, 查GB50367-2013表13.2.3, ηr1=1.00",
-                         " h/b= 5.0, hr1/h= 0.10, 查GB50367-2013表13.2.3, ηr1=1.76"}));
+                         " h/b= 5.0, 取h/b=4.5, hr1/h= 0.10, 查GB50367-2013表13.2.3, ηr1=1.76"}));
   EXPECT_EQ(b9().size(), 3u);
 }

@@ -190,6 +190,48 @@ TEST(Steel, ElasticModulusByGradeNumber) {
     EXPECT_EQ(GETES(c.grade), c.es) << c.grade;
 }
 
+// GB50017-2017 table 4.4.1 across each band's edge: f / fy of Q235, Q345
+// (the second class, its own yield point by thickness), Q390, Q420, Q460 just inside and just past 16, 40, 63,
+// 80 and 100 mm; past 100 mm the 100 mm values with their own band.
+TEST(Steel, StructuralSteelByThickness) {
+  struct Case {
+    int steel;
+    float t;
+    float f, fy;
+    int band;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, 4, 215, 235, 0, R"($t\leq16$mm)"},     {1, 16, 215, 235, 0, R"($t\leq16$mm)"},
+      {1, 17, 205, 225, 1, R"($16<t\leq40$mm)"}, {1, 40, 205, 225, 1, R"($16<t\leq40$mm)"},
+      {1, 41, 200, 215, 2, R"($40<t\leq63$mm)"}, {1, 100, 200, 215, 4, R"($80<t\leq100$mm)"},
+      {1, 101, 200, 215, 5, R"($t>100$mm)"},
+      {2, 16, 305, 345, 0, R"($t\leq16$mm)"},    {2, 16.5f, 295, 335, 1, R"($16<t\leq40$mm)"},
+      {2, 40, 295, 335, 1, R"($16<t\leq40$mm)"}, {2, 41, 290, 325, 2, R"($40<t\leq63$mm)"},
+      {2, 63, 290, 325, 2, R"($40<t\leq63$mm)"}, {2, 64, 280, 315, 3, R"($63<t\leq80$mm)"},
+      {2, 81, 270, 305, 4, R"($80<t\leq100$mm)"},
+      {3, 16, 345, 390, 0, R"($t\leq16$mm)"},    {3, 17, 330, 370, 1, R"($16<t\leq40$mm)"},
+      {3, 41, 310, 350, 2, R"($40<t\leq63$mm)"}, {3, 64, 295, 330, 3, R"($63<t\leq80$mm)"},
+      {4, 16, 375, 420, 0, R"($t\leq16$mm)"},    {4, 17, 355, 400, 1, R"($16<t\leq40$mm)"},
+      {4, 41, 320, 380, 2, R"($40<t\leq63$mm)"}, {4, 90, 305, 360, 4, R"($80<t\leq100$mm)"},
+      {5, 16, 410, 460, 0, R"($t\leq16$mm)"},    {5, 17, 390, 440, 1, R"($16<t\leq40$mm)"},
+      {5, 41, 355, 420, 2, R"($40<t\leq63$mm)"}, {5, 70, 340, 400, 3, R"($63<t\leq80$mm)"},
+  };
+  for (const Case& c : cases) {
+    const SteelStrength s = structural_steel_strength(c.steel, c.t);
+    EXPECT_EQ(s.f, c.f) << c.steel << " " << c.t;
+    EXPECT_EQ(s.fy, c.fy) << c.steel << " " << c.t;
+    EXPECT_EQ(s.band, c.band) << c.steel << " " << c.t;
+    EXPECT_STREQ(steel_band_tex(s.band), c.text) << c.steel << " " << c.t;
+  }
+  // The design strength of a grade is that of its thinnest band.
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(GETFA(k), structural_steel_strength(k, 10).f) << k;
+  // The notes name the grade as the books do (Q345 for the second class).
+  EXPECT_EQ(steel_band_note_tex(2, structural_steel_strength(2, 18)), R"(\ (Q345,\ $16<t\leq40$mm))");
+  EXPECT_EQ(steel_band_note_tex(1, structural_steel_strength(1, 18)), R"(\ (Q235,\ $16<t\leq40$mm))");
+  EXPECT_EQ(steel_band_note_tex(1, structural_steel_strength(1, 16)), R"(\ (Q235,\ $t\leq16$mm))");
+}
+
 TEST(Steel, StructuralSteelAndWireRope) {
   const float f[] = {215, 305, 345, 375, 410}, fy[] = {235, 345, 390, 420, 460};
   for (int k = 1; k <= 5; ++k) {

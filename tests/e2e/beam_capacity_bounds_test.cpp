@@ -154,11 +154,14 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1057 40\nset 1015 5000\nset 1086 559",
              .status = "x=80.0mm,弯矩提高=0.1%, Mu=207.02kN·m,Lsp≥ 2154.5mm"},
         // 406: 250 x 600, a 278 (h0 322), C20 (9.6), bars
-        // 270, As0 1473, angles a_a 26 with Asp 12472.26 and t 96:
+        // 270, As0 1473, angles a_a 26 with Asp 12472.26 and t 96 (Q235 at
+        // f 200, GB50017-2017 table 4.4.1, 80 < t <= 100):
         //   Mu0 = 9.6 x 250 x 165.7 x (322 - 82.9) = 95.11 kN m;
-        //   the angles make the section over-reinforced (x = 724.4, xi =
-        //   724.4 / 322 = 2.2496 on the existing h0 of GB50367-2013 9.2.3; it
-        //   divided by h - a_a = 574: 1.2620), x is held at
+        //   x0 = (200 x 12472.26 + 397710) / 2400 = 1205.07, psi < 0 -> 0;
+        //   x = 397710 / 2400 = 165.71, psi 6.02 -> 1; the mean
+        //   x = (1205.07 + 165.71) / 2 = 685.39:
+        //   the angles make the section over-reinforced (xi =
+        //   685.39 / 322 = 2.1285 on the existing h0 of GB50367-2013 9.2.3), x is held at
         //   0.85 xi_b h0 = 0.85 x 0.576 x 322 = 157.7 mm, and about the angles
         //   Mu = 9.6 x 250 x 157.7 x (574 - 78.8) - 270 x 1473 x (278 - 26)
         //      = 187.35 - 100.22 = 87.13 kN m <= Mu0:
@@ -166,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "406 over-reinforced by the plate",
              .code = 406,
              .script = "check 1060 0\nset 1059 0\nset 1086 26\nset 1042 278\nset 1120 96\nset 1019 12472.26",
-             .result = {" ξ=2.2496>0.85ξb=0.4896, 是超筋梁，取x=0.85ξbh0=  157.7mm",
+             .result = {" ξ=2.1285>0.85ξb=0.4896, 是超筋梁，取x=0.85ξbh0=  157.7mm",
                         " Mu≤Mu0, 加固后是超筋梁，仅梁底加强不能提高梁的受弯承载力"},
              .status = "加固后是超筋梁，仅梁底加强不能提高梁的受弯承载力",
              .book = {R"($M_u=    87.13kN\bullet m\leq M_{u0}=    95.11kN\bullet m$,\ 加固后是超筋梁，仅梁底加强不能提高梁的受弯承载力\\[9pt])"},

@@ -322,7 +322,8 @@ INSTANTIATE_TEST_SUITE_P(
         //   310.6 = 1190.5 kN; T = 846000 + 244296 + 0.8 x 360 x 1357.2 x
         //   289.4 / 600 = 1278.8 kN (C/T = 0.931); the tension resultant at
         //   dT = (846000 x 560 + 244296 x 600 + 188530 x 484.2) / 1278826 =
-        //   556.5, Mu = 1190.5 x (556.5 - 155.3) = 477.60 kN*m.
+        //   556.5, xc = 310.6/2 = 155.3 (no compression bars),
+        //   Mu = 1190.5 x (556.5 - 155.3) = 477.60 kN*m.
         Case{.what = "801 first loading x above xi_b h",
              .code = 801,
              .script = "set 1089 250\nset 1120 600\nset 1057 40\nset 1059 0\nchoose 1035 13\nchoose 1036 4\n"
@@ -330,7 +331,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1090 100\nchoose 1037 1\nset 1119 30",
              .result = {" x=  330.3mm>ξb×h=  310.6mm, 按CECS242-2016第5.3.1条取x=ξb×h=  310.6mm, "
                         "受拉钢筋未达屈服，其合力与受压区合力平衡",
-                        " C=   1190.5kN, T=   1278.8kN, C/T= 0.931, Mu=C(dT-xc)= 477.60kN·m"},
+                        " C=   1190.5kN, T=   1278.8kN, C/T= 0.931, xc= 155.29mm, dT= 556.47mm, "
+                        "Mu=C(dT-xc)=1190485.×( 556.47- 155.29)= 477.60kN·m"},
              .status = "一次受力,x=310.6mm, Mu=477.60kN·m",
              .book = {R"($x=  330.3mm>\xi_bh_{m0}=  310.6mm$,\ 按CECS242-2016第5.3.1条取$x=\xi_bh_{m0}=  310.6mm$,\ 受拉钢筋未达屈服，其合力与受压区合力平衡\\[9pt])"}},
         // 801 second loading: 250 x 600, C30, As 2700, M0k 300; mesh 10 mm
@@ -817,7 +819,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1090 100\nchoose 1037 1\nset 1119 10",
              .result = {" x=  243.7mm>ξb0×h0=  238.1mm, 按CECS242-2016第5.3.3条取x=ξb0×h0=  238.1mm, "
                         "受拉钢筋未达屈服，其合力与受压区合力平衡",
-                        " σsm= 334.8MPa, C=    634.8kN, T=    659.5kN, Mu=C(dT-xc)= 218.67kN·m"},
+                        " σsm= 334.8MPa, C=    634.8kN, T=    659.5kN, xc= 119.06mm, dT= 463.51mm, "
+                        "Mu=C(dT-xc)= 634822.×( 463.51- 119.06)= 218.67kN·m"},
              .status = "二次受力,x=ξb0×h0=238.1mm, Mu=218.67kN·m",
              .book = {R"($x=  243.7mm>\xi_{b0}h_0=  238.1mm$,\ 按CECS242-2016第5.3.3条取$x=\xi_{b0}h_0=  238.1mm$,\ 受拉钢筋未达屈服，其合力与受压区合力平衡\\[9pt])"}},
         // 303 with two struts (the beam of the one-strut case): x = 291.1 >

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "201 b + h of 10000 mm in the band thickness",
              .code = 201,
              .script = "set 1059 9800\nset 1086 200\nset 1042 1000\nset 1015 20000\nchoose 1036 5",
-             .result = {" =[  22222222.-    339120.-  18816000.]/ 5.7=      539982.7mm^2", " 置换混凝土厚度Tzh= 28mm"},
+             .result = {" =[  22222222.-    339120.-  18816000.]/ 5.68=      539982.7mm^2", " 置换混凝土厚度Tzh= 28mm"},
              .status = "置换Azh=539983.mm^2;置换厚 28mm",
              .book = {R"($T_{zh}=\frac{b+h-\sqrt{(b+h)^2-4A_{zh}}}{4}=\frac{10000-\sqrt{10000^2-4\times     539983.}}{4}=   27.1mm$\\[9pt])"}},
         // 201, a round column D 9999 (b 0), l0 999999 (l0/D = 100: phi =

@@ -352,9 +352,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "601 strain factor of 465 taken as 1",
              .code = 601,
              .script = "set 1007 1\nset 1019 0.09",
-             .result = {" ψrw=(0.8εcu×IH/X-εcu-εf0)/(Frw/Erw)=464.9739", " 取ψrw=1.0"},
+             .result = {" ψrw=(0.8εcu×IH/X-εcu-εrw0)/(Frw/Erw)=464.9739", " 取ψrw=1.0"},
              .status = "Arw=[Fc0×b×x-Fy(As-A\"s)]/(ηr1×ψrw×Frw)=0.06mm^2",
-             .book = {R"($\psi_{rw}=\frac{0.8\epsilon_{cu}h/x-\epsilon_{cu}-\epsilon_{f0}}{f_{rw}/E_{rw}}=\frac{0.8\times0.0033\times 300/    0.2-0.0033-0.00000}{1050./ 120000.}=464.9739$\\[9pt])",
+             .book = {R"($\psi_{rw}=\frac{0.8\epsilon_{cu}h/x-\epsilon_{cu}-\epsilon_{rw,0}}{f_{rw}/E_{rw}}=\frac{0.8\times0.0033\times 300/    0.2-0.0033-0.00000}{1050./ 120000.}=464.9739$\\[9pt])",
                       R"(取$\psi_{rw}=1.0$\\[9pt])"}},
         // 604, the seed's beam 130 deep (a 35, h0 95) under a concentrated
         // load 99999 mm from the support:

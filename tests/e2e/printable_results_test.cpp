@@ -194,13 +194,14 @@ INSTANTIATE_TEST_SUITE_P(
         // 602 from its calculated case, a section 96 wide and 9999 deep (a
         // 0, a' 40, C23, As 4.3, A's 27768.7): the side-mesh factor's table
         // is read with h/b = 9999/96 = 104.2, beyond F4.1, printed whole; the
-        // ratio is past the table's last row (4.75), which it keeps.
+        // ratio is past the table's last row (4.75): it is read in the row
+        // h/b = 4.5, and the line says so (取h/b=4.5).
         Case{.what = "602 h/b of 104.2",
              .code = 602, .seed = true,
              .script = "radio 1112\ncheck 1103 0\nset 1089 96\nset 1120 9999\nset 1057 0\nset 1007 4.31691456\n"
                        "set 1015 27768.6543\nset 1042 0",
-             .result = {" h/b=104.2, hr1/h= 0.03, 查GB50367-2013表13.2.3, ηr1=1.41"},
-             .book = {R"($h/b=104.2,\ h_{r1}/h= 0.03$,\ 查GB50367-2013表13.2.3,\ $\eta_{r1}=1.41$\\[5pt])"}},
+             .result = {" h/b=104.2, 取h/b=4.5, hr1/h= 0.03, 查GB50367-2013表13.2.3, ηr1=1.41"},
+             .book = {R"($h/b=104.2$,\ 取$h/b=4.5,\ h_{r1}/h= 0.03$,\ 查GB50367-2013表13.2.3,\ $\eta_{r1}=1.41$\\[5pt])"}},
         // 302 from the defaults with a beam 9999 wide, hp 1740 (h 1690 with
         // the tendon 50 below the soffit), As 0.17, A's 386.9, M = 82951.77 kN m:
         // the existing beam carries almost nothing (Mu0 = 0.06 kN m), and the

@@ -74,10 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "S114B", 114},
         // 411 and 412, the column of 509 with Q235 strips: [Vy] = 381.18 kN as
         // above. 411 refuses V = 400 kN (> 381.18); 412 holds the capacity with
-        // strips at 400.1 mm to 381.18 kN (435.31 before). 1205 on the same column
-        // prints the same limit.
+        // strips at 400 mm (the largest spacing of the column's hoops,
+        // min(400, b, h) = 400, which 400.1 would break) to 381.18 kN (290.87 +
+        // 144.48/0.85 = 460.85 before). 1205 on the same column prints the same
+        // limit.
         LimitCase{"ClassBShortColumnStrips411And412",
-                  "open 411\nset 1029 S411B\nset 1086 400\nset 1089 400\nset 1042 40\nchoose 1035 18\nchoose 1036 2\nchoose 1037 1\nchoose 1039 3\nset 1057 2\nchoose 1052 1\nset 1007 800\nset 1015 400\nset 1059 1200\ncheck 1060 1\nchoose 1040 2\nchoose 1053 3\nchoose 1054 6\npress 1113\npress 1105\nopen 412\nset 1029 S412B\nset 1086 400\nset 1089 400\nset 1042 40\nchoose 1035 18\nchoose 1036 2\nchoose 1037 1\nchoose 1039 3\nset 1057 2\nchoose 1052 1\nset 1007 800\nset 1015 400.1\nset 1059 1200\ncheck 1060 1\nchoose 1040 2\nchoose 1053 3\nchoose 1054 6\npress 1113\npress 1105\nopen 1205\nset 1029 S1205B\nset 1089 400\nset 1119 400\nset 1042 40\nchoose 1035 14\nchoose 1036 1\nset 1059 1200\nchoose 1039 3\nset 1057 2\nset 1086 100\nset 1015 800\nchoose 1040 2\npress 1113\n",
+                  "open 411\nset 1029 S411B\nset 1086 400\nset 1089 400\nset 1042 40\nchoose 1035 18\nchoose 1036 2\nchoose 1037 1\nchoose 1039 3\nset 1057 2\nchoose 1052 1\nset 1007 800\nset 1015 400\nset 1059 1200\ncheck 1060 1\nchoose 1040 2\nchoose 1053 3\nchoose 1054 6\npress 1113\npress 1105\nopen 412\nset 1029 S412B\nset 1086 400\nset 1089 400\nset 1042 40\nchoose 1035 18\nchoose 1036 2\nchoose 1037 1\nchoose 1039 3\nset 1057 2\nchoose 1052 1\nset 1007 800\nset 1015 400\nset 1059 1200\ncheck 1060 1\nchoose 1040 2\nchoose 1053 3\nchoose 1054 6\npress 1113\npress 1105\nopen 1205\nset 1029 S1205B\nset 1089 400\nset 1119 400\nset 1042 40\nchoose 1035 14\nchoose 1036 1\nset 1059 1200\nchoose 1039 3\nset 1057 2\nset 1086 100\nset 1015 800\nchoose 1040 2\npress 1113\n",
                   {"V=400.00kN＞[Vy]=381.18kN,截面尺寸不足,不能用粘扁钢箍加固！", "扁钢缀板加固柱的受剪承载力Vu=381.18 kN"},
                   "S412B", 412},
         // 807, the same column with a bar mesh in mortar: Vu0 + Vcm = 290.87
@@ -118,13 +120,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "open 103\nset 1029 B103B\nset 1086 200\nset 1089 760\nset 1120 0\nchoose 1035 3\nchoose 1036 1\nchoose 1039 3\nchoose 1054 4\nchoose 1074 1\nset 1059 2\nset 1015 400\npress 1113\npress 1105\n",
                   {"h0需增加到   1389.mm,且满足截面限制条件"},
                   "B103B", 103},
-        // 415, 250 x 600 (h0 560), C30, two 3 mm plates: Vb0 + Tp cos(alpha)
-        // = 201.82 + 422.2 = 624.02 kN, above [V] = 0.25 x 1.00 x 14.3 x 250 x 560
-        // = 500.5 kN (hw/b 2.24 <= 4): Vb = 500.50 kN, (500.5 - 201.82)/201.82
-        // = 148.0 % more.
+        // 415, 250 x 600 (h0 560), C30, two 2 mm plates 440 wide from 150 below
+        // the top: the search ends at x = 104.5 (a swing between 104 and 105),
+        // sigma_c = (474292 - 360 x 402)/(250 x 104.5 - 402) = 12.8 MPa < fc and
+        // tau_c/fc = 1.579/14.3 = 0.110, [tau_c/fc] = 0.111: a zone not crushed.
+        // Vb0 + Tp cos(alpha) = 201.82 + 366366 x cos 26.84 deg/1000 = 201.82 +
+        // 326.9 = 528.7 kN, above [V] = 0.25 x 1.00 x 14.3 x 250 x 560 = 500.5 kN
+        // (hw/b 2.24 <= 4): Vb = 500.50 kN, (500.5 - 201.82)/201.82 = 148.0 %
+        // more. (Two 3 mm plates from 80 below the top reach the limit state
+        // only with sigma_c = 54.7 MPa: a crushed zone, no capacity.)
         LimitCase{"SidePlatesHeldToTheLimit415",
-                  "open 415\nset 1029 L415V\nset 1120 250\nset 1121 600\nset 1042 40\nchoose 1035 14\nchoose 1036 4\nchoose 1037 2\nset 1059 2\nchoose 1039 3\nchoose 1052 12\nset 1007 1473\nset 1015 402\nset 1086 1000\nset 1057 100\nset 1127 6\nset 1089 440\nset 1119 80\nset 1090 235\nset 1123 16\nset 1122 16\nset 1125 2\nset 1091 640\ncheck 1060 1\npress 1113\n",
-                  {"x=31.0mm,受剪承载力提高148.0%, Vb=500.50kN"},
+                  "open 415\nset 1029 L415V\nset 1120 250\nset 1121 600\nset 1042 40\nchoose 1035 14\nchoose 1036 4\nchoose 1037 2\nset 1059 2\nchoose 1039 3\nchoose 1052 12\nset 1007 1473\nset 1015 402\nset 1086 1000\nset 1057 100\nset 1127 4\nset 1089 440\nset 1119 150\nset 1090 235\nset 1123 16\nset 1122 16\nset 1125 2\nset 1091 640\ncheck 1060 1\npress 1113\n",
+                  {"x=104.5mm,受剪承载力提高148.0%, Vb=500.50kN"},
                   "L415V", 415},
         // 415, lambda 2.7, two 4 mm plates: at x = 150, Vc = Pu/2 - Vd - Tp cos
         // - Tv = 802 - 14 - 950 - 190 = -352 kN, and every depth from 1 to 559 mm

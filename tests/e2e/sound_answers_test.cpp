@@ -689,29 +689,33 @@ INSTANTIATE_TEST_SUITE_P(
              .book = {R"($x=  16441.5mm>h= 500mm$,\ 截面全部受压,\ 取$x=h$:\\[9pt])",
                       R"(\indent$=1.00\times14.3\times 400\times 500+360.\times 1520.0+0.9\times345.\times 4874.0-( -174.2)\times 1520.0-0.9\times( -162.6)\times 4874.0=  5898.72kN$\\[9pt])"},
              .absent = "Mu≤0"},
-        // 413 from its fill seed with angles L73 and M0k 3131.96 kN m: psi_sp0
-        // = -1.722 < 0, taken 0, and x1 = (215 x 0 x 12392 + 270 x 1473 -
-        // 270 x 0 - 215 x 3132)/(9.6 x 250) = (397710 - 673380)/2400 =
-        // -114.9 mm: the iterated factor overshot (it stopped there, "受压区
-        // 钢材过多", with no compression bars). The force equation with the
-        // factor of its own depth, psi(x) = 0.00264 x 566.7 / x / (215 /
-        // 206000) - 3.1619 = 1433.45 / x - 3.1619, rises with x and is below 0
-        // near x = 0 (x0 = 995.3 > 0):
-        //   2400 x + 673380 - 397710 - (1433.45 / x - 3.1619) x 2664280 = 0,
-        //   2400 x^2 + (275670 + 8424087) x - 3819133000 = 0, x = 395.8,
-        //   psi_sp = 1433.45 / 395.8 - 3.1619 = 0.460;
-        //   xi = 395.8 / 560 = 0.707 > 0.85 x 0.576 = 0.4896: held at 274.2
+        // 413 from its fill seed with angles L73 (L180x18: legs of 18 mm,
+        // Q235 at f 205 by GB50017-2017 table 4.4.1, 16 < t <= 40, for the
+        // angles and the steel on the compression face alike) and M0k
+        // 3131.96 kN m: x0 = (205 x 12392 + 397710 - 205 x 3132) / 2400 =
+        // 956.67, psi_sp0 = -1.745 < 0, taken 0, and x1 = (205 x 0 x 12392 +
+        // 270 x 1473 - 270 x 0 - 205 x 3132)/(9.6 x 250) = (397710 -
+        // 642060)/2400 = -101.8 mm: the iterated factor overshot (it stopped
+        // there, "受压区钢材过多", with no compression bars). The force
+        // equation with the factor of its own depth, psi(x) = 0.00264 x 566.7
+        // / x / (205 / 206000) - 0.0033 / (205 / 206000) = 1503.39 / x -
+        // 3.3161, rises with x and is below 0 near x = 0; psi f Asp does not
+        // hang on f (1503.39 x 2540360 = 1433.45 x 2664280 = 3819133000):
+        //   2400 x + 642060 - 397710 - (1503.39 / x - 3.3161) x 2540360 = 0,
+        //   2400 x^2 + (244350 + 8424087) x - 3819133000 = 0, x = 397.0,
+        //   psi_sp = 1503.39 / 396.95 - 3.3161 = 0.471;
+        //   xi = 397.0 / 560 = 0.709 > 0.85 x 0.576 = 0.4896: held at 274.2
         //   (psi_sp 1 there),
-        //   Mu = 2400 x 274.2 x 462.9 + 215 x 3132 x 600 - 270 x 1473 x 40
-        //        - 215 x 12392 x 33.3 = 304.63 + 404.03 - 15.91 - 88.72
-        //      = 604.01 kN m (218.3 % above Mu0 = 189.76).
+        //   Mu = 2400 x 274.18 x 462.91 + 205 x 3132 x 600 - 270 x 1473 x 40
+        //        - 205 x 12392 x 33.3 = 304.61 + 385.24 - 15.91 - 84.59
+        //      = 589.34 kN m (210.6 % above Mu0 = 189.76).
         Case{.what = "413 iterated root below zero",
              .code = 413, .seed = true,
              .script = "choose 1039 73\nradio 1112\nset 1021 3131.96118",
-             .result = {" 由式(9.2.3-2)与式(9.2.3-3)联立求解，得x=  395.8mm, ψsp= 0.460",
-                        " x=    274.2mm,弯矩提高    218.3%, Mu=   604.01kN·m"},
-             .book = {R"($x_1=\frac{215.\times 0.00\times  12392.0+270.\times   1473.0-270.\times      0.0-215.\times   3132.0}{1.00\times 9.6\times 250}\leq0$\\[9pt])",
-                      R"(由式(9.2.3-2)与式(9.2.3-3)联立求解，得$x=  395.8mm,\ \psi_{sp}= 0.460$\\[9pt])"},
+             .result = {" 由式(9.2.3-2)与式(9.2.3-3)联立求解，得x=  397.0mm, ψsp= 0.471",
+                        " x=    274.2mm,弯矩提高    210.6%, Mu=   589.34kN·m"},
+             .book = {R"($x_1=\frac{205.\times 0.00\times  12392.0+270.\times   1473.0-270.\times      0.0-205.\times   3132.0}{1.00\times 9.6\times 250}\leq0$\\[9pt])",
+                      R"(由式(9.2.3-2)与式(9.2.3-3)联立求解，得$x=  397.0mm,\ \psi_{sp}= 0.471$\\[9pt])"},
              .absent = "受压区钢材过多"},
         // 413 from its fill seed with angles L50x6 (Asp 1138) and 8044.6 mm2
         // of steel on the compression face, no compression bars: x0 = (215 x
@@ -727,25 +731,26 @@ INSTANTIATE_TEST_SUITE_P(
                         " 求得的受压区高度x≤0, 受压区钢材过多, 不能按此式复核！"},
              .book = {R"($x=x_0\leq0$\\[9pt])",
                       R"(求得的受压区高度$x\leq0$,\ 受压区钢材过多,\ 不能按此式复核！\\[9pt])"}},
-        // The same member with compression bars, A's0 300 at a' 40: x1 =
-        //   (397710 - 81000 - 673380) / 2400 = -148.6 < 2a' = 80 (it stopped:
-        //   "受压区钢材过多"). The iteration does not settle it; the force
-        //   equation with psi(x) = 0.00264 x 566.7 / x / (215 / 206000) -
-        //   3.1619 = 1433.45 / x - 3.1619 does: F(80) = 192000 + 81000 +
-        //   673380 - 397710 - 2664280 < 0, the root lies above 2a':
-        //   2400 x^2 + (356670 + 3.1619 x 2664280) x - 1433.45 x 2664280 = 0,
-        //   x = 392.8, psi_sp = 0.488; xi = 392.8 / 560 = 0.701 > 0.85 x 0.576
-        //   = 0.4896: held at 274.2 (psi_sp 1 there),
-        //   Mu = 2400 x 274.2 x 462.9 + 270 x 300 x 560 + 215 x 3132 x 600
-        //        - 270 x 1473 x 40 - 215 x 12392 x 33.3 = 304.63 + 45.36
-        //        + 404.03 - 15.91 - 88.72 = 649.37 kN m.
+        // The same member with compression bars, A's0 300 at a' 40 (x0 =
+        //   (2540360 + 397710 - 81000 - 642060) / 2400 = 922.92, psi_sp0 =
+        //   -1.687): x1 = (397710 - 81000 - 642060) / 2400 = -135.6 < 2a' = 80
+        //   (it stopped: "受压区钢材过多"). The iteration does not settle it;
+        //   the force equation with psi(x) = 1503.39 / x - 3.3161 does:
+        //   F(80) = 192000 + 81000 + 642060 - 397710 - 2540360 x (1503.39 /
+        //   80 - 3.3161) < 0, the root lies above 2a':
+        //   2400 x^2 + (325350 + 8424087) x - 3819133000 = 0,
+        //   x = 393.9, psi_sp = 1503.39 / 393.93 - 3.3161 = 0.500; xi = 393.9 / 560
+        //   = 0.704 > 0.85 x 0.576 = 0.4896: held at 274.2 (psi_sp 1 there),
+        //   Mu = 2400 x 274.18 x 462.91 + 270 x 300 x 560 + 205 x 3132 x 600
+        //        - 270 x 1473 x 40 - 205 x 12392 x 33.3 = 304.61 + 45.36
+        //        + 385.24 - 15.91 - 84.59 = 634.70 kN m (219.6 % above 198.58).
         Case{.what = "413 iterated root below zero with compression bars",
              .code = 413, .seed = true,
              .script = "choose 1039 73\nradio 1112\nset 1021 3131.96118\nset 1057 40\nset 1015 300",
-             .result = {" 由式(9.2.3-2)与式(9.2.3-3)联立求解，得x=  392.8mm, ψsp= 0.488",
-                        " x=    274.2mm,弯矩提高    227.0%, Mu=   649.37kN·m"},
-             .book = {R"($x_1=\frac{215.\times 0.00\times  12392.0+270.\times   1473.0-270.\times    300.0-215.\times   3132.0}{1.00\times 9.6\times 250}<2a^,=80mm$\\[9pt])",
-                      R"(由式(9.2.3-2)与式(9.2.3-3)联立求解，得$x=  392.8mm\geq2a^,,\ \psi_{sp}= 0.488$\\[9pt])"},
+             .result = {" 由式(9.2.3-2)与式(9.2.3-3)联立求解，得x=  393.9mm, ψsp= 0.500",
+                        " x=    274.2mm,弯矩提高    219.6%, Mu=   634.70kN·m"},
+             .book = {R"($x_1=\frac{205.\times 0.00\times  12392.0+270.\times   1473.0-270.\times    300.0-205.\times   3132.0}{1.00\times 9.6\times 250}<2a^,=80mm$\\[9pt])",
+                      R"(由式(9.2.3-2)与式(9.2.3-3)联立求解，得$x=  393.9mm\geq2a^,,\ \psi_{sp}= 0.500$\\[9pt])"},
              .absent = "受压区钢材过多"},
         // 406 from its fill seed with a' = 0 and the compression-face plate of
         // 9999.9 mm2: x0 below zero with no compression bars to take the
@@ -757,12 +762,12 @@ INSTANTIATE_TEST_SUITE_P(
                         " x0<2a\", 取ψsp=1, 对受压钢筋合力点起矩，得："}},
         // 602 from its fill seed (200 wide, fc 33.8 with alpha1 0.95), As
         // 42140.2 and A's 51816.5 mm2: the mesh's depth x = [270 x (42140.2 -
-        // 51816.5) + 1.47 x 1.00 x 1050 x 39.40]/(0.95 x 33.8 x 200) =
+        // 51816.5) + 1.47 x 1.000 x 1050 x 39.40]/(0.95 x 33.8 x 200) =
         // (-2612601 + 60813)/6422 = -397.4 mm: no depth, x < 2a' = 80 mm.
         Case{.what = "602 root below zero",
              .code = 602, .seed = true,
              .script = "choose 1035 23\nradio 1112\nradio 1115\ncheck 1103 1\nset 1007 42140.2227\nset 1015 51816.543",
-             .result = {" x=[270.×(42140.2-51816.5)+1.47×1.00×1050.×   39.40]/(0.95×33.8× 200)<2a\"=80mm"},
+             .result = {" x=[270.×(42140.2-51816.5)+1.47×1.000×1050.×   39.40]/(0.95×33.8× 200)<2a\"=80mm"},
              .book = {R"($x<2a^,=80mm$(受压区高度不为正),\ 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩\\[9pt])"}},
         // 522 from its fill seed (T beam b'f 800, C30 fc 14.3, a' 6), As 146.5
         // and A's 15524.9 mm2: x = (360 x 146.5 - 360 x 15524.9 + 1672.7 x

@@ -32,6 +32,8 @@ void enter(Session& s, const std::string& name, const char* N, const char* Nc, c
 // N = 10, Nc = 20, V = 10, Vc = 20, alpha = 2.0:
 //   beta_N = 10/20 = 0.500, beta_V = 10/20 = 0.500;
 //   S = 0.5^2 + 0.5^2 = 0.250 + 0.250 = 0.500 <= 1: passes.
+// alpha = 2.0 holds only where both tension and shear are governed by the
+// anchor steel, so Nc and Vc are named the steel's capacities.
 TEST(Type1004, HalfOfBothCapacitiesPasses) {
   Session s;
   enter(s, "MS1", "10", "20", "10", "20", 1);
@@ -41,9 +43,9 @@ TEST(Type1004, HalfOfBothCapacitiesPasses) {
 
   const std::vector<std::string> file = lines_of(s.file(kResult));
   EXPECT_EQ(file, (std::vector<std::string>{
-                      " 拉力作用设计值与混凝土抗拉承载力设计值之比：",
+                      " 拉力作用设计值与锚栓钢材抗拉承载力设计值之比：",
                       " βn=N/Nc=    10.00/    20.00=0.500",
-                      " 剪力作用设计值与混凝土抗剪承载力设计值之比：",
+                      " 剪力作用设计值与锚栓钢材抗剪承载力设计值之比：",
                       " βv=V/Vc=    10.00/    20.00=0.500",
                       " 根据GB50367-2013式(16.3.12)",
                       " (βn)^α+(βv)^α=(0.500)^2.0+(0.500)^2.0=  0.500",
@@ -64,11 +66,13 @@ TEST(Type1004, HalfOfBothCapacitiesPasses) {
       R"(四、输入信息\\)",
       R"(\hspace{4em}\=\ 锚栓所受拉力作用设计值：\ $N=    10.00kN$\\)",
       R"(\>锚栓所受剪力作用设计值：\ $V=    10.00kN$\\)",
-      R"(\>混凝土抗拉承载力设计值：\ $N_c=    20.00kN$\\)",
-      R"(\>混凝土抗剪承载力设计值：\ $V_c=    20.00kN$\\)",
+      R"(\>锚栓钢材抗拉承载力设计值：\ $N_c=    20.00kN$\\)",
+      R"(\>锚栓钢材抗剪承载力设计值：\ $V_c=    20.00kN$\\)",
       R"(\>受拉、剪破坏模式影响的指数：\ $\alpha=      2.0$\\)",
       R"(五、计算\\)",
+      R"(拉力作用设计值与锚栓钢材抗拉承载力设计值之比：$\beta_N$\\[9pt])",
       R"($\beta_N=N/N_c=    10.00/    20.00=0.500$\\[9pt])",
+      R"(剪力作用设计值与锚栓钢材抗剪承载力设计值之比：$\beta_V$\\[9pt])",
       R"($\beta_V=V/V_c=    10.00/    20.00=0.500$\\[9pt])",
       R"(根据GB50367-2013式(16.3.12)\\[9pt])",
       R"($\beta_N^\alpha+\beta_V^\alpha=0.500^{2.0}+0.500^{2.0}=  0.500$\\[9pt])",
@@ -89,7 +93,9 @@ TEST(Type1004, NineTenthsOfBothCapacitiesFails) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
+      " 拉力作用设计值与混凝土抗拉承载力设计值之比：",
       " βn=N/Nc=    18.00/    20.00=0.900",
+      " 剪力作用设计值与混凝土抗剪承载力设计值之比：",
       " βv=V/Vc=    18.00/    20.00=0.900",
       " (βn)^α+(βv)^α=(0.900)^1.5+(0.900)^1.5=  1.708",
       " (βn)^α+(βv)^α=  1.708不满足要求！",
@@ -97,6 +103,8 @@ TEST(Type1004, NineTenthsOfBothCapacitiesFails) {
   EXPECT_EQ(r.statuses().back(), "(βn)^α+(βv)^α=1.708不满足！");
   const std::string book = s.book("MS2", 1004);
   expect_in_order(book, {
+      R"(\>混凝土抗拉承载力设计值：\ $N_c=    20.00kN$\\)",
+      R"(\>混凝土抗剪承载力设计值：\ $V_c=    20.00kN$\\)",
       R"(\>受拉、剪破坏模式影响的指数：\ $\alpha=      1.5$\\)",
       R"($\beta_N^\alpha+\beta_V^\alpha=0.900^{1.5}+0.900^{1.5}=  1.708$\\[9pt])",
       R"(不满足要求！\\[9pt])",
@@ -148,4 +156,38 @@ TEST(Type1004, TensionAboveItsCapacityIsRefused) {
   EXPECT_EQ(r.boxes[0].title, "错误！");
   EXPECT_EQ(r.statuses().back(), "输入数据有误，或超出软件能力！");
   EXPECT_EQ(r.result_box(), "输入数据有误，或超出软件能力！");
+}
+
+// The dialog names the capacities by the exponent chosen: opened on item 1
+// (alpha = 2.0, tension and shear both governed by the anchor steel) the
+// fields ask for the anchor steel's capacities; item 2 (alpha = 1.5) turns
+// them back to the concrete's, and item 1 again to the steel's. With the
+// steel's capacities of an M12 5.8 anchor, Nc = 26.10 kN, and N = 18.30 kN:
+// beta_N = 18.30/26.10 = 0.701 (not 18.30/40 = 0.458 of a concrete cone).
+TEST(Type1004, CapacityLabelsFollowTheExponent) {
+  Session s;
+  s.open(1004);
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.text(1005), "Nc-锚栓钢材抗拉承载力设计值");
+  EXPECT_EQ(r.text(1008), "Vc-锚栓钢材抗剪承载力设计值");
+
+  s.open(1004).choose(1052, 2);
+  r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.text(1005), "Nc-混凝土抗拉承载力设计值");
+  EXPECT_EQ(r.text(1008), "Vc-混凝土抗剪承载力设计值");
+
+  s.open(1004).choose(1052, 2).choose(1052, 1);
+  r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.text(1005), "Nc-锚栓钢材抗拉承载力设计值");
+
+  enter(s, "MS6", "18.3", "26.1", "0", "20", 1);
+  r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 拉力作用设计值与锚栓钢材抗拉承载力设计值之比：",
+      " βn=N/Nc=    18.30/    26.10=0.701",
+  });
 }

@@ -128,11 +128,13 @@ TEST(Type1007, SeismicSiteLowGradeTopTier) {
 // cantilever (psi_br 1.5), fast-curing adhesive, intensity 8, site 1 or 2.
 //   As = 0.7854 x 32^2 = 804.2; psi_N = 1.50; psi_ae = 1.0 (above C30);
 //   alpha_spt = 1.25 (d 32, c 25, stirrups 6);
-//   fbd: s1 = 200 < 7d = 224; s1 >= 6d = 192 and s2 = 100 >= 3d = 96: 4.775;
-//   ls = 0.2 x 1.25 x 32 x 435 / (0.8 x 4.775) = 3480 / 3.82 = 911 mm;
-//   N = 435 x 804.25 = 349849 N; ld = 1.50 x 1.00 x 910.99 = 1366 mm, above
-//   the least anchorage of a cantilever 1.5 x max(0.3 x 911, 10 x 32, 100)
-//   = 1.5 x 320 = 480 mm (GB50367 15.3.1).
+//   fbd: s1 = 200 < 7d = 224; s1 >= 6d = 192 and s2 = 100 >= 3d = 96:
+//   C45 lies a quarter of the way from C40 (4.5) to C60 (5.0) in that tier,
+//   4.5 + 0.5/4 = 4.625;
+//   ls = 0.2 x 1.25 x 32 x 435 / (0.8 x 4.625) = 3480 / 3.7 = 940.5 mm;
+//   N = 435 x 804.25 = 349849 N; ld = 1.50 x 1.00 x 940.54 = 1410.8 mm,
+//   above the least anchorage of a cantilever 1.5 x max(0.3 x 940.5 = 282,
+//   10 x 32, 100) = 1.5 x 320 = 480 mm (GB50367 15.3.1).
 TEST(Type1007, FastCuringCantileverMiddleTier) {
   Session s;
   enter(s, {"ZJ2", 17, 3, 11, 1, 1, 3, 1, 200, 100, true, "1.5", "1.0", "1.0"});
@@ -144,19 +146,19 @@ TEST(Type1007, FastCuringCantileverMiddleTier) {
                 " ψN=ψbr×ψw×ψT=1.50×1.00×1.00=1.50",
                 " 混凝土强度等级高于C30, ψae=1.0",
                 " 保护层c=25mm, 植筋直径=32mm, 箍筋直径=6mm, αspt=1.25",
-                R"( C45混凝土, s1≥6d且, s2≥3d,\ Fbd=4.775N/mm^2)",
-                " ls=0.2×αspt×d×Fy/(0.8×Fbd)=0.2×1.25×32×435./(0.8×4.775)=  911.mm",
+                R"( C45混凝土, s1≥6d且, s2≥3d,\ Fbd=4.625N/mm^2)",
+                " ls=0.2×αspt×d×Fy/(0.8×Fbd)=0.2×1.25×32×435./(0.8×4.625)=  941.mm",
                 " Nbt=Fy×As=435.×  804.2=  349849.N",
-                " ld=ψN×ψae×ls=1.50×1.00×  911.= 1366.mm",
-                " lmin=1.5×max(0.3ls,10d,100)=1.5×max(  273.,320,100)=  480.mm (GB50367-2013第15.3.1条)"}));
-  EXPECT_EQ(r.statuses().back(), "N^b_t=349.8kN, Ld=1366.mm");
+                " ld=ψN×ψae×ls=1.50×1.00×  941.= 1411.mm",
+                " lmin=1.5×max(0.3ls,10d,100)=1.5×max(  282.,320,100)=  480.mm (GB50367-2013第15.3.1条)"}));
+  EXPECT_EQ(r.statuses().back(), "N^b_t=349.8kN, Ld=1411.mm");
   expect_in_order(s.book("ZJ2", 1007), {
       R"(\>采用快固型胶粘剂\\)",
       R"(\hspace{4em}\=\ 设防烈度：8度\\)",
       R"(\>场地类别：1或2类\\)",
       R"(\hspace{2em}混凝土强度等级高于C30,\ $\psi_{ae}=1.0$\\)",
-      R"(\hspace{2em}C45混凝土,\ $s_1\geq 6d$且,\ $s_2\geq 3d,\ f_{bd}=4.775N/mm^2$\\)",
-      R"($l_s=0.2\alpha_{spt}df_y/(0.8f_{bd})=0.2\times1.25\times32\times435./(0.8\times4.775)=  911.mm$\\[9pt])",
+      R"(\hspace{2em}C45混凝土,\ $s_1\geq 6d$且,\ $s_2\geq 3d,\ f_{bd}=4.625N/mm^2$\\)",
+      R"($l_s=0.2\alpha_{spt}df_y/(0.8f_{bd})=0.2\times1.25\times32\times435./(0.8\times4.625)=  941.mm$\\[9pt])",
   });
   auto tex = s.typeset("ZJ2", 1007);
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -233,4 +235,38 @@ TEST(Type1007, LeastAnchorageOfABondedBar) {
   EXPECT_EQ(r.statuses().back(), "N^b_t=15.1kN, Ld=150.mm");
   tex = s.typeset("ZJ1007C", 1007);
   EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// The 6d tier rises with the concrete: a 16 mm HRB400 bar (fy 360), c = 30,
+// stirrups 8, s1 = 100 (6.25d, below 7d = 112), s2 = 50 (3.125d), intensity
+// 6 or less, every factor 1.0, in C45 and then in C50.
+//   C45: fbd = 4.5 + (5.0 - 4.5)/4 = 4.625 (a quarter of the way from C40
+//   to C60); ls = 0.2 x 1.00 x 16 x 360/4.625 = 1152/4.625 = 249.1 mm;
+//   ld = 1.00 x 1.0 x 249.1 = 249 mm, above max(0.3 x 249 = 75, 160, 100)
+//   = 160 mm; N = 360 x 0.7854 x 16^2 = 360 x 201.06 = 72382 N.
+//   C50: fbd = 4.75; ls = 1152/4.75 = 242.5 mm: the weaker concrete needs the
+//   longer bar.
+TEST(Type1007, MiddleTierBondRisesWithTheConcrete) {
+  Session s;
+  enter(s, {"ZJ45", 17, 2, 5, 2, 2, 1, 1, 100, 50, false, "1.0", "1.0", "1.0"});
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      R"( C45混凝土, s1≥6d且, s2≥3d,\ Fbd=4.625N/mm^2)",
+      " ls=0.2×αspt×d×Fy/Fbd=0.2×1.00×16×360./4.625=  249.mm",
+      " ld=ψN×ψae×ls=1.00×1.00×  249.=  249.mm",
+  });
+  EXPECT_EQ(r.statuses().back(), "N^b_t=72.4kN, Ld=249.mm");
+  expect_in_order(s.book("ZJ45", 1007), {
+      R"(\hspace{2em}C45混凝土,\ $s_1\geq 6d$且,\ $s_2\geq 3d,\ f_{bd}=4.625N/mm^2$\\)",
+  });
+
+  enter(s, {"ZJ50", 18, 2, 5, 2, 2, 1, 1, 100, 50, false, "1.0", "1.0", "1.0"});
+  r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " C50混凝土, s1≥6d且, s2≥3d, Fbd=4.75N/mm^2",
+      " ls=0.2×αspt×d×Fy/Fbd=0.2×1.00×16×360./4.750=  243.mm",
+  });
 }

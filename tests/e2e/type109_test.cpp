@@ -136,3 +136,46 @@ TEST(Type109, AllTheBarsCountTowardThreePerCent) {
   auto tex = s.typeset("Z2", 109);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// The new bars against the detailing the design 108 holds them to
+// (GB50010-2010 9.3.1): at least four bars of 12 mm, 4 x 0.25 x 12^2 x
+// 3.1416 = 452.4 mm2, and at most 5 % of the new concrete Ac = 180000 mm2
+// (9000 mm2). The capacity is printed all the same; the verdict says where
+// the bars break the detailing.
+//   A's 300: Nu = 0.9 x (376800 + 1152000 + 2059200 + 0.8 x 360 x 300)
+//     = 0.9 x 3674400 = 3306.96 kN; 300 < 452.4
+//   A's 10000: (1256 + 10000)/300000 = 3.75 % > 3 %, the net concrete:
+//     Nu = 0.9 x [9.6 x (120000 - 1256) + 300 x 1256 + 0.8 x 14.3 x (180000 - 10000)
+//     + 0.8 x 360 x 10000] = 0.9 x 6341542.4 = 5707.39 kN; 10000/180000 = 5.56 % > 5 %
+//   A's 452.4 keeps both and is said nothing of.
+TEST(Type109, NewBarsOutsideTheDesignsDetailingAreSaid) {
+  const struct {
+    double Asp;
+    const char* line;
+    const char* status;
+  } cases[] = {
+      {300, " A\"s=  300.0mm^2<4φ12=452.4mm^2(GB50010-2010第9.3.1条纵筋直径不小于12mm), 不满足构造要求",
+       "φ=1.000; Nu=3306.96kN, A\"s<452.4mm^2不满足构造要求"},
+      {10000, " 新增纵筋配筋率A\"s/Ac=  5.56%>5%(GB50010-2010第9.3.1条), 不满足构造要求",
+       "φ=1.000; Nu=5707.39kN, A\"s/Ac>5%不满足构造要求"},
+      {452.4, nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Asp);
+    Session s;
+    Column x;
+    x.N = c.Asp;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_TRUE(r.boxes.empty()) << r.trace;
+    const std::string out = s.file(kResult);
+    if (c.line) {
+      EXPECT_EQ(lines_of(out).back(), c.line);
+      EXPECT_EQ(r.statuses().back(), c.status);
+      auto tex = s.typeset("Z2", 109);
+      EXPECT_TRUE(tex.ok) << tex.message;
+    } else {
+      EXPECT_EQ(out.find("构造要求"), std::string::npos);
+    }
+  }
+}

@@ -301,3 +301,48 @@ TEST(Type112, PerpendicularCheckTakesTheAxialStrengthOfTheExistingConcrete) {
       " 垂直于弯矩作用平面: l0/b= 12.00; φ=0.950; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     3714.23kN",
   });
 }
+
+// The added bars of each face against the least area the designs 110 and
+// 111 hold them to: with the existing bars of the face at least 0.2 % of
+// the enlarged b h (GB50010-2010 8.5.1), and at least two 12 mm corner bars
+// (9.3.1). 0.002 x 500 x 550 = 550 mm2; 2 x 0.25 x 3.1416 x 12^2 = 226.2 mm2.
+//   As0 = A's0 = 1256: max(550 - 1256, 226.2) = 226.2; As = 200 falls short,
+//     A's = 628 holds it.
+//   As0 = A's0 = 226: max(550 - 226, 226.2) = 324.0; As = 628 holds it,
+//     A's = 300 falls short.
+// The capacity is printed all the same; the verdict says which face breaks
+// the detailing. (e0 150, as above.)
+TEST(Type112, AddedBarsBelowTheDesignsLeastAreaAreSaid) {
+  const struct {
+    double existing, As, Asp;
+    const char* line;
+    const char* verdict;
+  } cases[] = {
+      {1256, 200, 628,
+       " As=  200.0mm^2<  226.2mm^2(一侧纵筋≥0.2%bh(含原有As0)且新增至少2φ12, GB50010-2010第8.5.1、9.3.1条), 不满足构造要求",
+       ", As<226.2mm^2不满足构造要求"},
+      {226, 628, 300,
+       " A\"s=  300.0mm^2<  324.0mm^2(一侧纵筋≥0.2%bh(含原有A\"s0)且新增至少2φ12, GB50010-2010第8.5.1、9.3.1条), "
+       "不满足构造要求",
+       ", A\"s<324.0mm^2不满足构造要求"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.verdict);
+    Session s;
+    Column x;
+    x.N = 150, x.Mm = 0.8, x.As0 = c.existing, x.Asp0 = c.existing, x.As = c.As, x.Asp = c.Asp;
+    enter(s, 112, "Z3", x);
+    s.calculate();
+    Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_TRUE(r.boxes.empty()) << r.trace;
+    const std::string out = s.file(kResult);
+    expect_in_order(out, {c.line});
+    const std::string status = r.statuses().back();
+    ASSERT_GE(status.size(), std::string(c.verdict).size());
+    EXPECT_EQ(status.substr(status.size() - std::string(c.verdict).size()), c.verdict) << status;
+    EXPECT_EQ(status.rfind("x=", 0), 0u) << status;
+    EXPECT_EQ(out.find("构造要求"), out.rfind("构造要求")) << "one face only";
+    expect_typesets(s);
+  }
+}

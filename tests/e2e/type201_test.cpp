@@ -59,7 +59,7 @@ TEST(Type201, ThicknessOfTheReplacedBand) {
       " L0/b=  10.00; φ= 0.9800",
       " Azh=[N/(0.9φ)-Fy0As0-Fc0×Ac0]/(αcFc-Fc0)",
       " =[    1600000./(0.9×0.980)-300.×      1256.0- 9.6× 120000.]/(1.0×14.3- 9.6)",
-      " =[   1814059.-    376800.-   1152000.]/ 4.7=       60693.4mm^2",
+      " =[   1814059.-    376800.-   1152000.]/ 4.70=       60693.4mm^2",
       " 置换混凝土厚度Tzh= 51mm",
   });
   EXPECT_EQ(r.statuses().back(), "置换Azh=60693.mm^2;置换厚 51mm");
@@ -70,7 +70,7 @@ TEST(Type201, ThicknessOfTheReplacedBand) {
       R"(\>置换混凝土的强度利用系数, \ $\alpha_c=1.0$\\)",
       R"(\hspace{3.5em}加固混凝土抗压强度$f_{c}=14.3N/mm^2$\\)",
       R"(长细比$l_0/b=   3000/ 300=   10.00,\ \varphi=0.980$\\[9pt])",
-      R"(\indent$=\frac{      1814059.-    376800.-   1152000.}{ 4.7}=        60693.mm^2$\\[9pt])",
+      R"(\indent$=\frac{      1814059.-    376800.-   1152000.}{ 4.70}=        60693.mm^2$\\[9pt])",
       R"($T_{zh}=\frac{b+h-\sqrt{(b+h)^2-4A_{zh}}}{4}=\frac{ 700-\sqrt{ 700^2-4\times      60693.}}{4}=   50.7mm$\\[9pt])",
       R"(置换厚$T_{zh}= 51mm$\\[9pt])",
       R"(\end{document})",
@@ -111,7 +111,7 @@ TEST(Type201, ABandLeavingNoCoreIsTooLarge) {
   EXPECT_EQ(lines_of(s.file(kResult)).back(), " 置换面积过大，需要增大截面或强度等级才能承受作用的荷载！");
   EXPECT_EQ(r.statuses().back(), "置换面积过大，需增大截面或强度！");
   expect_in_order(s.book("Z3", 201), {
-      R"(\indent$=\frac{      2092517.-    376800.-   1152000.}{ 4.7}=       119940.mm^2$\\[9pt])",
+      R"(\indent$=\frac{      2092517.-    376800.-   1152000.}{ 4.70}=       119940.mm^2$\\[9pt])",
       R"(置换面积过大，需要增大截面或强度等级才能承受作用的荷载！\\[9pt])",
       R"(\end{document})",
   });
@@ -193,8 +193,8 @@ TEST(Type201, NetOfBarsAboveThreePerCent) {
     const char* status;
   } rows[] = {
       {4000.0, " 全部纵筋配筋率ρ=A\"s/A=4000.0/120000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
-       " =[   2607710.-   1200000.+     57200.-   1152000.]/ 4.7=       66576.5mm^2", "置换Azh=66577.mm^2;置换厚 57mm"},
-      {3500.0, nullptr, " =[   2607710.-   1050000.-   1152000.]/ 4.7=       86321.2mm^2", "置换Azh=86321.mm^2;置换厚 80mm"},
+       " =[   2607710.-   1200000.+     57200.-   1152000.]/ 4.70=       66576.5mm^2", "置换Azh=66577.mm^2;置换厚 57mm"},
+      {3500.0, nullptr, " =[   2607710.-   1050000.-   1152000.]/ 4.70=       86321.2mm^2", "置换Azh=86321.mm^2;置换厚 80mm"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(testing::Message() << "A's0 " << row.As0);
@@ -212,4 +212,29 @@ TEST(Type201, NetOfBarsAboveThreePerCent) {
     EXPECT_EQ(r.statuses().back(), row.status);
     expect_typesets(s);
   }
+}
+
+// The divisor alpha_c fc - fc0 printed to the hundredths its product has:
+// C30 existing (fc0 14.3), C40 replaced (fc 19.1) without props (alpha_c
+// 0.8): k = 0.8 x 19.1 - 14.3 = 15.28 - 14.3 = 0.98 (one place, "1.0", put
+// the line 2 % off its sum). N 1900, phi 0.98:
+//   Nd = 1.9e6/(0.9 x 0.98) = 2154195; Azh = (2154195 - 300 x 1256
+//   - 14.3 x 120000)/0.98 = (2154195 - 376800 - 1716000)/0.98 = 61395/0.98
+//   = 62648 mm2 (62647.9 in the program's single precision, where 0.98 is
+//   15.28 - 14.3 to a millionth); T = (700 - sqrt(700^2 - 4 x 62648))/4 = (700 - 489.3)/4
+//   = 52.7 -> 53 mm.
+TEST(Type201, DivisorPrintedToItsHundredths) {
+  Session s;
+  Column x;
+  x.c0 = 30, x.cs = 40, x.ss = 0, x.N = 1900;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " =[    1900000./(0.9×0.980)-300.×      1256.0-14.3× 120000.]/(0.8×19.1-14.3)",
+      " =[   2154195.-    376800.-   1716000.]/ 0.98=       62647.9mm^2",
+      " 置换混凝土厚度Tzh= 53mm",
+  });
+  expect_in_order(s.book("Z3", 201), {
+      R"(\indent$=\frac{      2154195.-    376800.-   1716000.}{ 0.98}=        62648.mm^2$\\[9pt])",
+  });
 }

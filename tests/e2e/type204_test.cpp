@@ -142,3 +142,30 @@ TEST(Type204, SmallEccentricityNotApplicable) {
   // (the N_u fraction in one line ran 48 pt off the page)
   EXPECT_EQ(qov::test::overfull_beyond(tex), "");
 }
+
+// A column 300 x 600 with a = 80 (h0 520), C20, HRB400, As = 402 on the far
+// face and A's = 3000 on the near one, N 3000 kN, Mm 6, Mn 3 kN*m: e0 = 2,
+// ea = 20, ei = 22, e = 22 + 300 - 80 = 242 mm. The existing section is
+// wholly in compression, x held at h = 600: xi = 600/520 = 1.154, and the
+// far bars' stress by GB50010-2010 (6.2.8-3), with xi_b = 0.8/(1 + 360/
+// (2e5 x 0.0033)) = 0.5176, is 360 x (1.1538 - 0.8)/(0.5176 - 0.8)
+// = 360 x 0.3538/(-0.2824) = -451.2 N/mm2: the line prints that, then the
+// hold at -f'y = -360.0. Nu <= 9.6 x 300 x 600 + 360 x 3000 + 360 x 402
+// = 1728000 + 1080000 + 144720 = 2952.72 kN.
+TEST(Type204, FarBarStressPrintedBeforeItsHold) {
+  Session s;
+  s.open(204).set(1029, "P9").set(1086, 300).set(1089, 600).set(1057, 3000).set(1042, 80);
+  s.choose(1035, 12).choose(1036, 2).set(1017, 402.0).set(1019, 3000.0);
+  s.set(1015, 3000.0).set(1021, 6.0).set(1023, 3.0).choose(1037, 3).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " σs超过强度设计值, 取σs=-fy=  -360.0MPa",
+      " 小偏心受压, x=   600.00mm; σs= -360.0MPa; Nu=     2952.72kN",
+  });
+  expect_in_order(s.book("P9", 204), {
+      R"(截面全部受压,\ 取$x=h= 600mm$\\[9pt])",
+      R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{1.154-0.80}{0.518-0.80}=-451.2MPa$\\[9pt])",
+      R"($\sigma_s$超过强度设计值,\ 取$\sigma_s=-f_y=  -360.0MPa$\\[9pt])",
+  });
+}

@@ -96,7 +96,7 @@ TEST(Type305, LateralTensioningGivesTheDeflection) {
       R"(\hspace{4em}\=\ 横向张拉法\\)",
       R"(\>加固用型钢强度等级：  \ Q235\\)",
       R"(\>撑杆预加的压应力$\sigma^,_p=  60MPa$\\)",
-      R"(\hspace{2em}3、角钢抗压强度$f_{py}=215.N/mm^2$\\)",
+      R"(\hspace{2em}3、角钢抗压强度$f_{py}=215.N/mm^2$\ (Q235,\ $t\leq16$mm)\\)",
       R"(长细比$l_0/bhmin=   3600/  400.=   9.0,\ \varphi=0.990$\\[9pt])",
       R"(\indent$=0.9\times0.990[11.9\times  180000.+300.\times 1256.0+0.9\times215.\times 2916.0]$\\[9pt])",
       R"(\indent$=     2746.99kN$\\[9pt])",
@@ -218,5 +218,65 @@ TEST(Type305, ColumnNetOfBarsAboveThreePerCent) {
     expect_in_order(result, {row.Nu});
     EXPECT_EQ(r.statuses().back(), row.status);
     expect_typesets(s, "Z305");
+  }
+}
+
+// The angles' strength by their leg thickness (GB50017-2017 table 4.4.1):
+// Q235 f 215 / fy 235 up to 16 mm, 205 / 225 above. Column 600 x 600 C30
+// (fc 14.3), HRB400 A's0 3217 (fy 360), l0 6000 (l0/b = 10, phi 0.98),
+// lateral tensioning (l = 3000), sigma'p 60; four angles on both sides.
+//   L200x16 (t 16, A1 6201, ix 61.8): A'p = 24804
+//     Nu = 0.9 x 0.98 x (14.3 x 360000 + 360 x 3217 + 0.9 x 215 x 24804) / 1000
+//        = 0.882 x (5148000 + 1158120 + 4799574) / 1000 = 9795.22 kN
+//     lambda = 3000 / (2 x 61.8) = 24.27, entered at 24.27 sqrt(235/235);
+//     lambda_n = 24.27 / 3.1416 x sqrt(235 / 206000) = 0.2609,
+//     phi1 = (1.11138 - 0.98122) / 0.13619 = 0.956,
+//     sigma'con = 0.9558 x 0.75 x 215 = 154.1
+//   L200x18 (t 18, A1 6930, ix 61.5): A'p = 27720, f 205, fy 225
+//     Nu = 0.882 x (5148000 + 1158120 + 0.9 x 205 x 27720) / 1000
+//        = 0.882 x (6306120 + 5114340) / 1000 = 10072.85 kN (215 gave 10292.89)
+//     lambda = 3000 / 123 = 24.39, entered at 24.39 sqrt(225/235) = 23.9;
+//     lambda_n = 24.39 / 3.1416 x sqrt(225 / 206000) = 0.2566,
+//     phi1 = (1.10781 - 0.98179) / 0.13167 = 0.957,
+//     sigma'con = 0.9571 x 0.75 x 205 = 147.2 (215 and 235 gave 154.1)
+//   dH = 3000 x sqrt(2.2 x 60 / 206000) + 6 = 3000 x 0.025314 + 6 = 81.9 mm either way.
+TEST(Type305, AngleStrengthGoesByItsLegThickness) {
+  struct Row {
+    int angle_item;
+    const char* fpy;
+    const char* Nu_values;
+    const char* entry;
+    const char* scon_book;
+    const char* Nu;
+    const char* scon;
+    const char* status;
+  };
+  const Row rows[] = {
+      {75, R"(\hspace{2em}3、角钢抗压强度$f_{py}=215.N/mm^2$\ (Q235,\ $t\leq16$mm)\\)",
+       R"(\indent$=0.9\times0.980[14.3\times  360000.+360.\times 3217.0+0.9\times215.\times24804.0]$\\[9pt])",
+       R"($\lambda\sqrt{f_y/235}= 24.3\times\sqrt{235/235}=  24.3$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
+       R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.956\times0.75\times215.=154.1N/mm^2$\\[9pt])",
+       " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=   9795.2kN", " σ\"p≤σ\"con=154.1MPa, 符合要求。",
+       "加固后Nu=9795.22kN, 张拉△H=81.9mm"},
+      {76, R"(\hspace{2em}3、角钢抗压强度$f_{py}=205.N/mm^2$\ (Q235,\ $16<t\leq40$mm)\\)",
+       R"(\indent$=0.9\times0.980[14.3\times  360000.+360.\times 3217.0+0.9\times205.\times27720.0]$\\[9pt])",
+       R"($\lambda\sqrt{f_y/235}= 24.4\times\sqrt{225/235}=  23.9$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
+       R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.957\times0.75\times205.=147.2N/mm^2$\\[9pt])",
+       " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=  10072.8kN", " σ\"p≤σ\"con=147.2MPa, 符合要求。",
+       "加固后Nu=10072.85kN, 张拉△H=81.9mm"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.angle_item);
+    Session s;
+    Column x;
+    x.name = "S5B", x.b = 600, x.h = 600, x.l0 = 6000, x.concrete_item = 14, x.bar_item = 4;
+    x.angle_item = row.angle_item, x.As0 = 3217;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_TRUE(r.boxes.empty()) << r.trace;
+    expect_in_order(s.file(kResult), {row.Nu, row.scon});
+    EXPECT_EQ(r.statuses().back(), row.status);
+    expect_in_order(s.book("S5B", 305), {row.fpy, row.Nu_values, row.entry, row.scon_book});
+    expect_typesets(s, "S5B");
   }
 }

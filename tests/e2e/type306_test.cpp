@@ -116,7 +116,7 @@ TEST(Type306, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
       R"(\>轴向压力$N=   800.00kN$\\)",
       R"(\>弯矩设计值$ M_m=      300.00kN\bullet m$\\)",
       R"(\>弯矩设计值$ M_n=      240.00kN\bullet m$\\)",
-      R"(\hspace{2em}3、角钢抗压强度$f_{py}=215.N/mm^2$\\)",
+      R"(\hspace{2em}3、角钢抗压强度$f_{py}=215.N/mm^2$\ (Q235,\ $t\leq16$mm)\\)",
       R"(六、计算\\)",
       R"(两根角钢截面积$A^’_p=  1458.mm^2$,\ 强度$f^’_{py}=215.MPa$\\[9pt])",
       R"($N_{01}=N-0.9f^,_{py}A^,_p=   800000.-0.9\times215.\times 1458.0=      517.88kN$\\[9pt])",
@@ -230,6 +230,38 @@ TEST(Type306, OneSidedStrutBucklesAboutItsMaterialAxis) {
       R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.566\times0.75\times215.= 91.2N/mm^2$\\[9pt])",
   });
   expect_typesets(s, "Z306I");
+}
+
+// Two L180x18 (t 18, A1 6196, ix 55.0: A'p = 12392) of Q235 on an 800 x 800
+// C35 column (fc 16.7), a 45, HRB400 As0 = A's0 = 4000, l0 6000, lateral
+// tensioning, N 6000, Mm 1200, Mn 800, sigma'p 60. Legs of 18 mm take Q235
+// at f 205, fy 225 (GB50017-2017 table 4.4.1, 16 < t <= 40):
+//   N01 = 6000000 - 0.9 x 205 x 12392 = 6000000 - 2286324 = 3713.68 kN (215 gave 3602.15)
+//   M01 = 1200e6 - 0.45 x 205 x 12392 x 800 = 1200e6 - 914529600 = 285.47 kN*m
+//   e0 = 285.47e6 / 3713676 = 76.9 mm; x = 3713676 / (16.7 x 800) = 278.0 mm
+//   lambda = 3000 / 55.0 = 54.5, entered at 54.5 sqrt(225/235) = 53.4;
+//   lambda_n = 54.55 / 3.1416 x sqrt(225 / 206000) = 0.5738,
+//   phi1 = (1.46640 - 0.91285) / 0.65851 = 0.841,
+//   sigma'con = 0.8406 x 0.75 x 205 = 129.2 (215 and 235 gave 134.6)
+TEST(Type306, ThickAnglesTakeTheirThicknessBand) {
+  Session s;
+  Column x;
+  x.name = "S6T", x.b = 800, x.h = 800, x.a = 45, x.l0 = 6000, x.concrete_item = 15, x.bar_item = 4;
+  x.angle_item = 73, x.As0 = 4000, x.N = 6000, x.Mm = 1200, x.Mn = 800;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {" 角钢73:L180×18, Ap1=6196mm^2, ix=55.0mm, z0=51.3mm",
+                                    " x=N01/(α1×Fc×b)=  3713676./(1.00×16.7× 800)=  278.0mm",
+                                    " σ\"p≤σ\"con=129.2MPa, 符合要求。"});
+  expect_in_order(s.book("S6T", 306), {
+      R"(\hspace{2em}3、角钢抗压强度$f_{py}=205.N/mm^2$\ (Q235,\ $16<t\leq40$mm)\\)",
+      R"($N_{01}=N-0.9f^,_{py}A^,_p=  6000000.-0.9\times205.\times12392.0=     3713.68kN$\\[9pt])",
+      R"($e_0=\frac{M_{01}}{N_{01}}=\frac{  285.47\times10^6}{     3713.68\times10^3}=    76.9mm$\\[9pt])",
+      R"($\lambda\sqrt{f_y/235}= 54.5\times\sqrt{225/235}=  53.4$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
+      R"(查钢结构设计标准GB50017-2017表D.0.2得$\varphi_1=0.841$\\[9pt])",
+      R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.841\times0.75\times205.=129.2N/mm^2$\\[9pt])",
+  });
+  expect_typesets(s, "S6T");
 }
 
 namespace {

@@ -144,8 +144,9 @@ TEST(Type307, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
 //   e = 88.3 + 250 - 40 = 298.3, e" = 88.26 - 250 + 40 = -121.74,
 //   As = (799779 x 298.3 - 5720 x 139.8 x (460 - 69.9)) / (300 x 420)
 //      = (238.5e6 - 311.9e6) / 126000 < 0: the existing bars suffice.
-//   The strut (i = i_x): lambda = 2500 / 19.3 = 129.5, phi1 = 0.285 and
-//   sigma'con = 65.2 >= 60 as in 306; dL = 2500 x 60 / 185400 + 4 = 4.8 mm.
+//   The strut (i = i_x): lambda = 2500 / 19.3 = 129.5, phi1 = 0.278 and
+//   sigma'con = 63.7 >= 60 as in 306 (fy 355 of the class up to 16 mm);
+//   dL = 2500 x 60 / 185400 + 4 = 4.8 mm.
 TEST(Type307, SmallEccentricityGuessIsDecidedByTheDepth) {
   Session s;
   Column x;
@@ -172,6 +173,37 @@ TEST(Type307, SmallEccentricityGuessIsDecidedByTheDepth) {
       R"(\end{document})",
   });
   expect_typesets(s, "Z307J");
+}
+
+// Two L200x20 (t 20, A1 7651, ix 61.2: A'p = 15302) of Q235 on an 800 x 800
+// C35 bent-frame column, a 45, HRB400 As0 = A's0 = 4000, l0 6000, lateral
+// tensioning, N 6000, M 1200, sigma'p 50. Legs of 20 mm take Q235 at f 205,
+// fy 225 (GB50017-2017 table 4.4.1, 16 < t <= 40):
+//   N01 = 6000000 - 0.9 x 205 x 15302 = 6000000 - 2823219 = 3176.78 kN
+//   M01 = 1200e6 - 0.45 x 205 x 15302 x 800 = 1200e6 - 1129287600 = 70.71 kN*m
+//   lambda = 3000 / 61.2 = 49.0, entered at 49.0 sqrt(225/235) = 48.0;
+//   lambda_n = 49.02 / 3.1416 x sqrt(225 / 206000) = 0.5157,
+//   phi1 = (1.38562 - 0.92535) / 0.53184 = 0.865,
+//   sigma'con = 0.8654 x 0.75 x 205 = 133.1
+TEST(Type307, ThickAnglesTakeTheirThicknessBand) {
+  Session s;
+  Column x;
+  x.name = "S7T", x.b = 800, x.h = 800, x.a = 45, x.l0 = 6000, x.concrete_item = 15, x.bar_item = 4;
+  x.angle_item = 77, x.As0 = 4000, x.N = 6000, x.M = 1200;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {" 角钢77:L200×20, Ap1=7651mm^2, ix=61.2mm, z0=56.9mm",
+                                    " σ\"p≤σ\"con=133.1MPa, 符合要求。"});
+  expect_in_order(s.book("S7T", 307), {
+      R"(\hspace{2em}3、角钢抗压强度$f_{py}=205.N/mm^2$\ (Q235,\ $16<t\leq40$mm)\\)",
+      R"($N_{01}=N-0.9f^,_{py}A^,_p=  6000000.-0.9\times205.\times15302.0=     3176.78kN$\\[9pt])",
+      R"($M_{01}=M-0.9f^,_{py}A^,_ph/2=     1200.\times10^6-0.9\times205.\times15302.0\times 800/2$\\[9pt])",
+      R"($=  70.71kN\bullet m$\\[9pt])",
+      R"($\lambda\sqrt{f_y/235}= 49.0\times\sqrt{225/235}=  48.0$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
+      R"(查钢结构设计标准GB50017-2017表D.0.2得$\varphi_1=0.865$\\[9pt])",
+      R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.865\times0.75\times205.=133.1N/mm^2$\\[9pt])",
+  });
+  expect_typesets(s, "S7T");
 }
 
 // The one-sided strut's radius of gyration. Two Q235 L90x7 (item 33: A 1230,

@@ -165,3 +165,31 @@ TEST(Type404, AnglesAtTheirStrengthTakeTheForceEquation) {
   EXPECT_EQ(r.statuses().back(), "Ne=684.75<=958.75,所选角钢满足！");
   expect_typesets(s);
 }
+
+// Four L180x18 (A1 6196, t 18, z0 51.3): legs of 18 mm take Q235 at f'a 205
+// (GB50017-2017 table 4.4.1, 16 < t <= 40). A_a = 12392, a_a = 51.3 - 18 =
+// 33.3, h0 = 466.7; N 800, e0 400: ei = 420, e = 420 + 250 - 33.3 = 636.7.
+//   The first root (x 263.8) strains the angles past f'a: both at yield,
+//   x = 800000 / 5720 = 139.86; Ne = 800 x 0.6367 = 509.36 kN*m
+//   Mu = 800000 x (466.7 - 69.93) + 547200 x (466.7 - 40) - 547200 x (40 - 33.3)
+//        + 0.9 x 205 x 12392 x (466.7 - 33.3)
+//      = 317.42 + 233.49 - 3.67 + 990.89 = 1538.13 kN*m (215 gave 1586.47)
+TEST(Type404, ThickAnglesTakeTheirThicknessBand) {
+  Session s;
+  Outcome r = calculate(s, column(73, 400));
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 角钢73:L180×18, Ap1=6196mm^2, ix=55.0mm, z0=51.3mm",
+      " N×e=      509.36≤        1538.13kN·m, 所选角钢满足承载力要求！",
+  });
+  expect_in_order(s.book("Z1", 404), {
+      R"(\hspace{2em}3、钢板强度设计值$f_{py}=205.N/mm^2$\ (Q235,\ $16<t\leq40$mm)\\)",
+      R"($B=(360.+  200000.\times0.0033)\times 1520.0+0.9\times(205.+  206000.\times0.0033)\times12392.0$\\[9pt])",
+      R"($\sigma_{s0}=f_{y0},\ \sigma_a=f_a$时由力平衡$x=\frac{N}{\alpha_1f_{c0}b}=\frac{   800000.}{ 5720.0}=  139.9mm$\\[9pt])",
+      R"($Ne=      800.00\times  0.6367=      509.36kN\bullet m$\\[9pt])",
+      R"(\indent$-  360.0\times 1520.0\times( 40- 33.3)+0.9\times205.\times  12392.0\times( 466.7- 33.3)$\\[9pt])",
+      R"(\indent$=        1538.13kN\bullet m$\\[9pt])",
+  });
+  expect_typesets(s);
+}

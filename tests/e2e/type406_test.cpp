@@ -72,7 +72,7 @@ TEST(Type406, StaticPlateOnARectangle) {
       R"({粘钢板加固梁正截面受弯承载力复核                                      }\\)",
       R"(\>梁底补强加固钢板截面积$A_{sp}=   500.00mm^2$\\)",
       R"(\>梁底补强加固钢板厚度$t_{sp}=   5mm$\\)",
-      R"(\hspace{2em}3、钢板强度设计值$f_{sp}=215.N/mm^2$,\ 不考虑二次受力影响\\)",
+      R"(\hspace{2em}3、钢板强度设计值$f_{sp}=215.N/mm^2$\ (Q235,\ $t\leq16$mm),\ 不考虑二次受力影响\\)",
       R"($\psi_{sp}f_{sp}A_{sp}=   107500.N,\ f_{y0}A_{s0}=   530280.N,\ x_0=  178.4mm$\\[9pt])",
       R"($\psi_{sp}$与原假设的相同,\ $x$不必重算。\\[9pt])",
       R"(\indent$=1.00\times14.3\times 250\times  178.4\times( 600-  178.4/2)+360.\times    0.0\times( 600-  0)+215.\times    0.0\times 600-360.\times 1473.0\times 40=      304.57kN\bullet m$\\[9pt])",
@@ -81,6 +81,57 @@ TEST(Type406, StaticPlateOnARectangle) {
       R"(\end{document})",
   });
   expect_typesets(s, "L1");
+}
+
+// The plate's strength by its thickness t_sp (GB50017-2017 table 4.4.1, Q235:
+// 215 up to 16 mm, 205 to 40 mm, 200 beyond), the plate of 500 mm2 on the
+// beam above at the edges of the bands:
+//   x0 = (fsp x 500 + 530280) / 3575; psi > 1 each time; Mu = 3575 x0 (600 - x0/2) - 21.21e6
+//   lsp = 200 + fsp t_sp / 0.715
+//   t 16, f 215: x0 = 637780 / 3575 = 178.40, Mu = 304.57, R 18.2 %, lsp = 200 + 3440 / 0.715 = 5011.2
+//   t 17, f 205: x0 = 632780 / 3575 = 177.00, Mu = 302.46, R 17.4 %, lsp = 200 + 3485 / 0.715 = 5074.1
+//   t 40, f 205: x0 = 177.00, Mu = 302.46, lsp = 200 + 8200 / 0.715 = 11668.5
+//   t 41, f 200: x0 = 630280 / 3575 = 176.30, Mu = 301.40, R 17.0 %, lsp = 200 + 8200 / 0.715 = 11668.5
+//   (psi at 17 mm: (0.00264 x 600 / 177.00 - 0.0033) / (205 / 206000) = 5.677)
+TEST(Type406, PlateStrengthGoesByItsThickness) {
+  struct Row {
+    int tsp;
+    const char* fsp;
+    const char* x0;
+    const char* lsp;
+    const char* status;
+  };
+  const Row rows[] = {
+      {16, R"(\hspace{2em}3、钢板强度设计值$f_{sp}=215.N/mm^2$\ (Q235,\ $t\leq16$mm),\ 不考虑二次受力影响\\)",
+       " x0=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)=  178.4mm",
+       " Lsp≥200+Fsp×tsp/Fbd=200+ 215.× 16/0.715= 5011.2mm",
+       "x=178.4mm,弯矩提高=18.2%, Mu=304.57kN·m,Lsp≥ 5011.2mm"},
+      {17, R"(\hspace{2em}3、钢板强度设计值$f_{sp}=205.N/mm^2$\ (Q235,\ $16<t\leq40$mm),\ 不考虑二次受力影响\\)",
+       " x0=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)=  177.0mm",
+       " Lsp≥200+Fsp×tsp/Fbd=200+ 205.× 17/0.715= 5074.1mm",
+       "x=177.0mm,弯矩提高=17.4%, Mu=302.46kN·m,Lsp≥ 5074.1mm"},
+      {40, R"(\hspace{2em}3、钢板强度设计值$f_{sp}=205.N/mm^2$\ (Q235,\ $16<t\leq40$mm),\ 不考虑二次受力影响\\)",
+       " x0=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)=  177.0mm",
+       " Lsp≥200+Fsp×tsp/Fbd=200+ 205.× 40/0.715=11668.5mm",
+       "x=177.0mm,弯矩提高=17.4%, Mu=302.46kN·m,Lsp≥11668.5mm"},
+      {41, R"(\hspace{2em}3、钢板强度设计值$f_{sp}=200.N/mm^2$\ (Q235,\ $40<t\leq63$mm),\ 不考虑二次受力影响\\)",
+       " x0=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)=  176.3mm",
+       " Lsp≥200+Fsp×tsp/Fbd=200+ 200.× 41/0.715=11668.5mm",
+       "x=176.3mm,弯矩提高=17.0%, Mu=301.40kN·m,Lsp≥11668.5mm"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.tsp);
+    Session s;
+    Beam x = plate(500);
+    x.tsp = row.tsp;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_TRUE(r.boxes.empty()) << r.trace;
+    expect_in_order(s.file(kResult), {row.x0, " ψsp>1, 取ψsp=1", row.lsp});
+    EXPECT_EQ(r.statuses().back(), row.status);
+    expect_in_order(s.book("L1", 406), {row.fsp});
+    expect_typesets(s, "L1");
+  }
 }
 
 // Seismic check of an A-class building (gamma_Ra 0.6375): the existing beam

@@ -78,6 +78,8 @@ TEST(Type407, StaticDesignGivesTheStripSpacing) {
       R"(\hspace{4em}\=\ 一般荷载梁\\)",
       R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=270.MPa$\\)",
       R"(\hspace{3.5em}原混凝土抗拉强度$f_{t}=1.43MPa$\\)",
+      // strips of 4 mm: Q235 at 215 (GB50017-2017 table 4.4.1, t <= 16)
+      R"(\hspace{2em}3、扁钢抗拉强度$f_{sp}=215.MPa$\ (Q235,\ $t\leq16$mm)\\)",
       R"(\hspace{3.5em}钢板抗剪强度折减系数$\psi_{vb}=0.92$\\)",
       R"($V_{b,sp}=V-V_{b0}=        300000.-  216194.=   83806.N$\\[9pt])",
       R"($=\frac{   83806.}{215.\times 0.92\times 500}=       0.847mm$\\[9pt])",
@@ -212,6 +214,47 @@ TEST(Type408, StaticCheckAddsTheStrips) {
   });
   EXPECT_EQ(s.book("L1", 408).find("剪力作用值"), std::string::npos);
   expect_typesets(s, 408);
+}
+
+// The strips keep in the check the largest stirrup spacing the design holds
+// them to (GB50010-2010 table 9.2.9, h 600 in 500 < h <= 800). Adhesive
+// anchored U-hoops (psi_vb 0.92), general load:
+//   S_a 400: Va = 0.92 x 215 x 2 x 4 x 60 x 500/400 = 118.68 kN; Vu = 216.19 + 118.68 = 334.87 kN
+//   Vu > 0.7 x 1.43 x 250 x 560 = 140.14 kN: smax = 250 < 400, said so, the
+//   capacity still printed; S_a 250 (the design's 250 at V 240):
+//   Va = 0.92 x 215 x 480 x 500/250 = 189.89 kN, Vu = 406.08 kN, 250 kept.
+TEST(Type408, SpacingBeyondTheDesignsLimitIsSaid) {
+  const struct {
+    double Sa;
+    const char* status;
+    bool broken;
+  } cases[] = {
+      {400.0, "扁钢缀板加固梁的受剪承载力Vu=334.87 kN, 但扁钢间距sa>smax=250mm, 不满足构造要求", true},
+      {250.0, "扁钢缀板加固梁的受剪承载力Vu=406.08 kN", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    Session s;
+    StripBeam x;
+    x.load = c.Sa;
+    Outcome r = calculate(s, 408, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_TRUE(r.boxes.empty()) << r.trace;
+    EXPECT_EQ(r.statuses().back(), c.status);
+    const std::string out = s.file("粘钢板梁受剪复核.OUT");
+    if (c.broken) {
+      expect_in_order(out, {
+          " Vu=Vcs+Va= 216.19+ 118.68=   334.87kN",
+          " sa= 400.0mm>smax=250mm(GB50010-2010表9.2.9构造要求, h= 600mm, Vu>0.7ftbh0=   140.14kN), 不满足构造要求",
+      });
+      expect_in_order(s.book("L1", 408), {
+          R"($s_a= 400.0mm>s_{max}=250mm$(GB50010-2010表9.2.9构造要求,\ $h= 600mm,\ V_u>0.7f_tbh_0=   140.14kN$),\ 不满足构造要求\\[9pt])",
+      });
+      expect_typesets(s, 408);
+    } else {
+      EXPECT_EQ(out.find("构造要求"), std::string::npos);
+    }
+  }
 }
 
 // S_a 60: Va = 258000 x 200/60 = 860000 N; Vu = 1076.19 > [V] 500.50: held.

@@ -79,6 +79,8 @@ TEST(Type411, StaticDesignWithTheReducedStripStrength) {
       R"({粘钢板法加固柱斜截面承载力设计                                        }\\)",
       R"(\hspace{4em}剪力：\ $V=   400.00kN$\\)",
       R"(\hspace{2em}混凝土抗拉强度$f_t=1.43N/mm^2$\\)",
+      // strips of 4 mm: Q235 at 215 (GB50017-2017 table 4.4.1, t <= 16)
+      R"(\hspace{2em}扁钢缀板抗拉强度$f_{ay}=215.N/mm^2$\ (Q235,\ $t\leq16$mm)\\)",
       R"($h_0= 500- 40=  460mm,\ A_{sv}= 2\times  50.3= 100.6mm^2$\\[9pt])",
       R"(按JGJ116-2009式(6.3.5-3),并取静力下扁钢强度折减系数0.9得\\[9pt])",
       R"(\end{document})",
@@ -191,6 +193,43 @@ TEST(Type412, CapacityHeldToTheSectionLimitUnderTension) {
   EXPECT_EQ(r.statuses().back(), "扁钢缀板加固柱的受剪承载力Vu=657.80 kN");
   expect_in_order(s.book("Z1", 412), {R"(受剪承载力应不大于剪压比限值$V_u=[V_y]= 657.80kN$\\[9pt])"});
   expect_typesets(s, 412);
+}
+
+// The strips keep in the check the largest spacing of the column's hoops
+// the design holds them to, min(400, b, h) (GB50010-2010 9.3.2). Column
+// 400 x 500 (h0 460), C30, 2 x 8 mm at 200, N 800, Hn 3000, strips 4 x 60:
+//   Vu = 115.11 + 56.00 + 62.47 = 233.59 kN (the column as it is)
+//   S 500: Va = 0.9 x 215 x 2 x 4 x 60 x 500/500 = 92.88 kN, Vu = 326.47 kN;
+//     500 > min(400, 400, 500) = 400: said so, the capacity still printed
+//   S 400: Va = 116.10 kN, Vu = 349.69 kN, the limit kept.
+TEST(Type412, SpacingBeyondTheDesignsLimitIsSaid) {
+  const std::string column =
+      "set 1029 Z1\nset 1086 400\nset 1089 500\nset 1042 40\nchoose 1035 18\nchoose 1036 2\nchoose 1037 1\n"
+      "choose 1039 3\nset 1057 2\nchoose 1052 12\nset 1007 800\nset 1059 3000\nchoose 1053 1\nchoose 1054 5\n";
+  Session s;
+  s.open(412).script(column + "set 1015 500");
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("柱斜截面粘钢复核.OUT"), {
+      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   233.59kN",
+      " Vu=Vcs+Va= 233.59+  92.88=   326.47kN",
+      " sa= 500.0mm>smax=min(400,b,h)=400mm(GB50010-2010第9.3.2条构造要求), 不满足构造要求",
+  });
+  EXPECT_EQ(r.statuses().back(), "扁钢缀板加固柱的受剪承载力Vu=326.47 kN, 但缀板间距sa>smax=400mm, 不满足构造要求");
+  expect_in_order(s.book("Z1", 412), {
+      R"($s_a= 500.0mm>s_{max}=\min(400,b,h)=400mm$(GB50010-2010第9.3.2条构造要求),\ 不满足构造要求\\[9pt])",
+  });
+  expect_typesets(s, 412);
+
+  Session c;
+  c.open(412).script(column + "set 1015 400");
+  c.calculate();
+  Outcome q = c.run();
+  ASSERT_EQ(q.status, 0) << q.trace;
+  EXPECT_EQ(q.statuses().back(), "扁钢缀板加固柱的受剪承载力Vu=349.69 kN");
+  EXPECT_EQ(c.file("柱斜截面粘钢复核.OUT").find("构造要求"), std::string::npos);
 }
 
 // A seismic design (class C) whose strips carry little: column 400 x 500, a

@@ -71,7 +71,7 @@ TEST(Type413, StaticAnglesOnARectangle) {
   expect_in_order(s.book("L1", 413), {
       R"({粘角钢加固梁正截面受弯承载力复核                                      }\\)",
       R"(\hspace{2em}不考虑二次受力影响\\)",
-      R"(\hspace{2em}3、角钢强度设计值$f_{py}=215.N/mm^2$\\)",
+      R"(\hspace{2em}3、角钢强度设计值$f_{py}=215.N/mm^2$\ (Q235,\ $t\leq16$mm)\\)",
       R"(\hspace{3.5em}加固后截面高度$h_0=h-a_{a}= 600-  9.2=  590.8mm$\\)",
       R"($=  206.1mm$\\[9pt])",
       R"($\psi_{sp0}$与原假设的相同,\ $x$不必重算。\\[9pt])",
@@ -125,14 +125,47 @@ TEST(Type413, IterationHoldsEachFactorToOne) {
       // the factor as it comes out, then the value it is held to
       R"($\psi_{sp1}=\frac{0.8\times0.0033\times 588.2/  172.45-0.0033-  13.8323\times10^{-4}}{410./ 206000.}=  2.1712>1$,\ 取$\psi_{sp1}=1.0$\\[9pt])",
       R"(取$x_2=0.5(x_0+x_1)= 238.3mm$\\[9pt])",
-      R"($\psi_{sp2}=\frac{0.8\epsilon_{cu}h_0/x_2-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}= 0.922$\\[9pt])",
+      R"($\psi_{sp2}=\frac{0.8\epsilon_{cu}(h-a_a)/x_2-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}= 0.922$\\[9pt])",
       R"($x_3=\frac{\psi_{sp2}f_{sp}A_{sp}+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}-f^,_{sp}A^,_{sp}}{\alpha_1f_{c0}b}= 291.0mm$\\[9pt])",
       R"(取$x_4=0.5(x_2+x_3)= 264.6mm$\\[9pt])",
       R"(属超筋梁,\ 取$x=0.85\xi_bh_0=0.440\times 560=  246.4mm$\\[9pt])",
-      R"($\psi_{sp}=\frac{0.8\epsilon_{cu}h_0/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}= 0.813$\\[9pt])",
+      R"($\psi_{sp}=\frac{0.8\epsilon_{cu}(h-a_a)/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}= 0.813$\\[9pt])",
       R"(\indent$=      417.65kN\bullet m$\\[9pt])",
   });
   expect_typesets(s, "L1");
+}
+
+// Two L70x7 (A1 942, z0 19.9: Asp 1884, a_a 12.9, h - a_a = 337.1) of Q235
+// on 300 x 350, a 40 (h0 310), a' 70, HRB500 (fy 435) As0 1520, A's0 628,
+// C30, M0k 60 (eps_sp0 = 0.00076070; 215/206000 = 0.00104369). Each factor
+// line prints the value its formula gives, held to 1 after it where it
+// exceeds 1, and names the depth of the angles h - a_a it is worked from:
+//   x0 = 184.87, psi0 = (0.00264 x 337.1/184.87 - 0.0033 - 0.00076070)/0.00104369 = 0.723 < 1
+//   x1 = 158.59, psi1 = 1.486 > 1 (held to 1)
+//   x2 = (184.87 + 158.59)/2 = 171.73:
+//   psi2 = (0.00264 x 337.1/171.73 - 0.0040607)/0.00104369 = (0.0051822 - 0.0040607)/0.00104369
+//        = 1.075 > 1, taken as 1.0 (it printed "= 1.000")
+//   then x3 = x0 = 184.9, psi3 0.722, x4 = 178.3, psi 0.892; xi = 178.3/310 > 0.85 xi_b:
+//   x held at 0.85 x 0.482 x 310 = 127.1:
+//   psi = (0.00264 x 337.1/127.06 - 0.0040607)/0.00104369 = (0.0070042 - 0.0040607)/0.00104369
+//       = 2.820 > 1, taken as 1.0 (it printed "= 1.000")
+TEST(Type413, HeldFactorsPrintTheirOwnValueThenTheOneTaken) {
+  Session s;
+  Beam x;
+  x.name = "R413L", x.b = 300, x.h = 350, x.ap = 70, x.bar = 500, x.As0 = 1520, x.As0p = 628, x.M0k = 60;
+  x.angle = 18;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("R413L", 413), {
+      R"($\psi_{sp0}=\frac{0.8\epsilon_{cu}(h-a_a)/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])",
+      R"($\psi_{sp1}=\frac{0.8\times0.0033\times 337.1/  158.59-0.0033-   7.6070\times10^{-4}}{215./ 206000.}=  1.4860>1$,\ 取$\psi_{sp1}=1.0$\\[9pt])",
+      R"($\psi_{sp2}=\frac{0.8\epsilon_{cu}(h-a_a)/x_2-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}= 1.075>1$,\ 取$\psi_{sp2}=1.0$\\[9pt])",
+      R"($\psi_{sp3}=\frac{0.8\epsilon_{cu}(h-a_a)/x_3-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}= 0.722$\\[9pt])",
+      R"($\psi_{sp}=\frac{0.8\epsilon_{cu}(h-a_a)/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}= 2.820>1$,\ 取$\psi_{sp}=1.0$\\[9pt])",
+  });
+  EXPECT_EQ(s.book("R413L", 413).find(R"(= 1.000$\\[9pt])"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "x=127.1mm,弯矩提高     19.3%, Mu=   189.38kN·m,Lsp≥ 2304.9mm");
+  expect_typesets(s, "R413L");
 }
 
 // Seismic check of a B-class building: fcm 16.5 of the older code, the
@@ -206,9 +239,14 @@ TEST(Type413, StaticIncreaseHeldToFortyPercent) {
   expect_typesets(s, "L1");
 }
 
-// Two L220x26 (A1 10830, t 26, z0 64.1) on the 250 x 600 beam:
-//   x0 = (215 x 21660 + 530280) / 3575 = 1450.9 > h
-//   psi0 = (0.00264 x 561.9 / 1450.9 - 0.0033) / (215 / 206000) = -2.18 -> 0
+// Two L220x26 (A1 10830, t 26, z0 64.1) on the 250 x 600 beam; legs of
+// 26 mm take Q235 at f = 205 (GB50017-2017 table 4.4.1, 16 < t <= 40):
+//   x0 = (205 x 21660 + 530280) / 3575 = 4970580 / 3575 = 1390.37 > h
+//   psi0 = (0.00264 x 561.9 / 1390.37 - 0.0033) / (205 / 206000)
+//        = (0.0010669 - 0.0033) / 0.00099515 = -2.244 -> 0
+//   x1 = 530280 / 3575 = 148.33, psi1 = 6.73 -> 1; x2 = (1390.37 + 148.33) / 2
+//   = 769.35, psi2 = -1.38 -> 0, x3 = 148.33, psi3 -> 1; x4 = (769.35 + 148.33)
+//   / 2 = 458.84, xi = 458.84 / 560 = 0.8194 > 0.4400
 // The first depth exceeds the beam, the
 // factor of that depth falls below 0 and is held at 0, as every factor of
 // the iteration is held to 0 ... 1; the over-reinforced depth follows.
@@ -218,14 +256,15 @@ TEST(Type413, FactorsBelowZeroAreHeldAtZero) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string book = s.book("L1", 413);
   expect_in_order(book, {
+      R"(\hspace{2em}3、角钢强度设计值$f_{py}=205.N/mm^2$\ (Q235,\ $16<t\leq40$mm)\\)",
       R"($\psi_{sp0}<0$,\ 取$\psi_{sp}=0$\\[9pt])",
       R"(属超筋梁,\ 取$x=0.85\xi_bh_0=0.440\times 560=  246.4mm$\\[9pt])",
   });
   expect_in_order(s.file(kResult), {
-      " 取ψsp=1.0, x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)= 1451.0mm",
-      " ψsp0=(0.8×0.0033×(h-aa)/x0-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 561.9/ 1450.96-0.0033-0.00000000)/(215./ 206000.)=  -2.182",
+      " 取ψsp=1.0, x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)= 1390.4mm",
+      " ψsp0=(0.8×0.0033×(h-aa)/x0-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 561.9/ 1390.37-0.0033-0.00000000)/(205./ 206000.)=  -2.244",
       " ψsp0<0, 取ψsp=0",
-      " ξ=0.8464>0.85ξb=0.4400, 是超筋梁，取x=0.85ξb×h0=  246.4mm",
+      " ξ=0.8194>0.85ξb=0.4400, 是超筋梁，取x=0.85ξb×h0=  246.4mm",
   });
   expect_typesets(s, "L1");
 }

@@ -167,15 +167,30 @@ TEST(Type414, WideSpacingWithoutRibNeedsCloserBolts) {
   expect_typesets(s);
 }
 
-// Rib 4 thick < 1.2 x 4 = 4.8: refused.
+// Rib 4 thick < 1.2 x 4 = 4.8: refused; a rib 6 thick (>= 4.8) but 20 wide
+// < 6 x 4 = 24: refused as well. The status line is plain text, its symbols
+// without TeX subscripts (tst, tp; not t_st, t_p).
 TEST(Type414, ThinRibFails) {
-  Session s;
-  PlatedBeam x;
-  x.ts = 4;
-  Outcome r = calculate(s, x);
-  ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "加劲肋厚度t_st=4mm< 1.2t_p, 不满足要求。");
-  expect_typesets(s);
+  const struct {
+    int ts, bs;
+    const char* out;
+    const char* status;
+  } cases[] = {
+      {4, 40, " 加劲肋厚度tst=  4mm< 1.2tp, 不满足要求。", "加劲肋厚度tst=4mm< 1.2tp, 不满足要求。"},
+      {6, 20, " 加劲肋宽度bst= 20mm< 6tp, 不满足要求。", "加劲肋宽度bst=20mm< 6tp, 不满足要求。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    Session s;
+    PlatedBeam x;
+    x.ts = c.ts, x.bs = c.bs;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.file(kOut), {c.out});
+    EXPECT_EQ(r.statuses().back(), c.status);
+    EXPECT_EQ(r.statuses().back().find('_'), std::string::npos);
+    expect_typesets(s);
+  }
 }
 
 // No rib and s_b 150 <= sbr: the bolts enter p at 1.5 s_b and there are no

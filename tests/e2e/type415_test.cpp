@@ -65,12 +65,12 @@ const char* const kOut = "BSP梁的受剪复核.OUT";
 //   z1 = (2 x 250/3 + 39.5)/sin alpha = 416.1 mm
 //   Pu = 2/600 [333282 x 30.25 + 192281.8 x 299.5 + 284552 x 416.1 + (8980 + 95067/2) x 299.5/tan alpha]
 //      = 719108 N; Vc = 359554 - 8980 - 284552 cos alpha - 95067 = 8344 N
-//   sigma_c = (333282 - 360 x 226)/(200 x 60.5 - 226) = 21.2 >= fc: [tau/fc] = 0.044
-//   tau_c = 8344/(12100 + 5.667 x 226) = 0.62; tau/fc = 0.0436, within 0.001 of 0.044
-//   Vb = 132756 + 284552 cos alpha = 132756 + 247162 = 379918 N, above the
-//   section limit of the beam (GB50010-2010 6.3.1, hw/b = 360/200 = 1.8):
-//   [V] = 0.25 x 1.00 x 14.3 x 200 x 360 = 257400 N: Vb = 257.40 kN
-//   (+(257400 - 132756)/132756 = 93.9 %)
+//   sigma_c = (333282 - 360 x 226)/(200 x 60.5 - 226) = 251922/11874 = 21.2 >= fc: [tau/fc] = 0.044
+//   tau_c = 8344/(12100 + 5.667 x 226) = 0.624; tau/fc = 0.624/14.3 = 0.044, the criterion met
+// But the state is reached with the zone under 21.2 MPa > fc = 14.3 MPa: its
+// concrete has crushed, the criterion's floor 0.044 is no shear strength of
+// it, and the plates' Tp cos(alpha) = 247162 N is no gain of the beam. The
+// calculation stops there, with the stress, and reports no capacity.
 TEST(Type415, SearchEndsAtTheMeanOfASwing) {
   Session s;
   Outcome r = calculate(s, ShearSpan{});
@@ -97,28 +97,174 @@ TEST(Type415, SearchEndsAtTheMeanOfASwing) {
       " 支座反力Pu=  719108.N",
       " 剪压区混凝土剪力Vc=    8344.N",
       " 剪压区混凝土压应力σc=  21.2MPa",
-      " 剪压区混凝土剪应力τc=   0.6MPa",
+      " 剪压区混凝土剪应力τc= 0.624MPa",
       " 根据剪压区混凝土压剪强度准则计算最大允许剪应力[τc/Fc]=0.044",
-      " τc/Fc≈[τc/Fc], 达到受剪极限状态, 不再迭代。",
-      " 钢板提供的受剪承载力Tp×cosα=  284552.×cos 29.70=  247162.N",
-      " Vb>[V], 取截面限制条件允许的剪力Vb=[V]=   257.40kN",
-      " 加固后梁的受剪承载力Vb=   257.40kN",
-      " x=  60.5mm,受剪承载力提高 93.9%, Vb=   257.40kN",
+      " τc/Fc= 0.624/ 14.3= 0.044≈[τc/Fc]= 0.044, 达到受剪极限状态, 不再迭代。",
+      " σc=  21.2MPa>fc= 14.3MPa, 剪压区混凝土已压碎，不是受剪极限状态，不能由此得出加固后梁的受剪承载力！",
   });
-  // One pass written, not 42.
+  // One pass written, not 42; no gain, no capacity.
   EXPECT_EQ(out.find("假设x=x_0"), std::string::npos);
-  EXPECT_EQ(r.statuses().back(), "x=60.5mm,受剪承载力提高 93.9%, Vb=257.40kN");
+  EXPECT_EQ(out.find("受剪承载力提高"), std::string::npos);
+  EXPECT_EQ(out.find("Tp×cosα"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "x=60.5mm, σc=21.2MPa>fc= 14.3MPa, 剪压区混凝土压碎, 不是受剪极限状态！");
   expect_in_order(s.book("L1", 415), {
       R"({锚固钢板侧面加固梁受剪承载力复核                                      }\\)",
       R"(\>集中荷载作用下的独立梁\\)",
       R"(\>集中荷载作用点至支座的距离$L_{ds}=  600mm$\\)",
       R"(\hspace{2em}2、箍筋抗拉强度$f_{yv}=270.MPa$\\)",
       R"($x\le a^,_p,\ A_p=t_p(d_b-a^,_p)/\sin\alpha= 6\times( 350- 100)/\sin(  0.52)= 3027.2mm^2$\\[9pt])",
+      R"($\tau_c=\frac{V_c}{bx+(\alpha_E-1)A^,_s}=\frac{    8344.}{ 200\times   60.5+(  6.67-1)\times  226.0}= 0.624MPa$\\[9pt])",
       R"($=0.044$\\[9pt])",
-      R"($V_b=V_{b0}+T_p\cos\alpha=  132756.+  247162.=  379918.N$\\[9pt])",
-      R"($V_b>[V]$,\ 取截面限制条件允许的剪力$V_b=[V]=   257.40kN$\\[9pt])",
+      R"($\frac{\tau_c}{f_c}=\frac{ 0.624}{ 14.3}= 0.044\approx [\frac{\tau_c}{f_c}]= 0.044$,\ 达到受剪极限状态,\ 不再迭代。\\[9pt])",
+      R"($\sigma_c=  21.2MPa>f_c= 14.3MPa$,\ 剪压区混凝土已压碎，不是受剪极限状态，不能由此得出加固后梁的受剪承载力！\\[9pt])",
       R"(\end{document})",
   });
+  expect_typesets(s);
+}
+
+// Plates 2 thick in all, 300 wide from a'_p 100, the load at a = 800,
+// stirrups at 200. The search swings between 64 and 65 mm:
+//   at 64, sigma_c = 14.31 >= fc, [tau/fc] = 0.044, tau_c/fc = 0.704/14.3 = 0.049: above;
+//   at 65, sigma_c = 14.10, [tau/fc] = 0.059, tau_c/fc = 0.670/14.3 = 0.047: below;
+// and the mean 64.5 misses the band as well (0.687/14.3 = 0.048 against 0.051).
+// The search goes on between 64 and 65 by halving in steps of 0.1 mm: 64.2
+// (0.697/14.3 = 0.049 against 0.046, above), then 64.3, which meets it:
+//   alpha = atan((360 - 64.3)/(800 - 75)) = atan(295.7/725) = 0.3873 rad = 22.19 deg
+//   Ap = 2 x 300/sin alpha = 1588.7 mm2 (x <= a'_p); Tp = 0.4 x 235 x 1588.7 = 149341 N
+//   Pst = 942 x (2 x 0.4 x 235/0.8) x cos alpha = 942 x 235 x 0.92595 = 204977 N
+//   Pc = 149341 x 0.37766 + 204977 = 261376 N
+//   Tv = 270 x 100.6 x 725/200 = 98462 N ((h0 - x)/tan alpha = a - b1 = 725)
+//   z1 = (2 x 300/3 + (100 - 64.3))/sin alpha = 235.7/0.37766 = 624.1 mm
+//   Pu = 2/800 [261376 x 32.15 + 204977 x 295.7 + 149341 x 624.1 + (8980 + 98462/2) x 725]
+//      = 511059 N; Vc = 255530 - 8980 - 138282 - 98462 = 9805 N
+//   sigma_c = (261376 - 360 x 226)/(200 x 64.3 - 226) = 180016/12634 = 14.25 < fc
+//   [tau/fc] = sqrt(0.0089 + 0.097 x 0.9965 - 0.104 x 0.9965^2) = sqrt(0.00229) = 0.048
+//   tau_c = 9805/(12860 + 5.667 x 226) = 0.693; 0.693/14.3 = 0.048: met, zone not crushed
+//   Vb0 = 1.75/(2.22 + 1) x 1.43 x 200 x 360 + 270 x 100.6 x 360/200 = 55.92 + 48.89 = 104.81 kN
+//   Vb = 104.81 + 149341 x cos 22.19 deg/1000 = 104.81 + 138.28 = 243.09 kN < [V] = 257.4 kN
+//   (243.09 - 104.81)/104.81 = 131.9 % more
+TEST(Type415, SwingMissingTheBandIsHalvedUntilTheCriterionIsMet) {
+  Session s;
+  ShearSpan x;
+  x.tp = 2, x.hp = 300, x.lds = 800, x.s_item = 12;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = s.file(kOut);
+  expect_in_order(out, {
+      " Vb0=Vc+Fyv×Asv×h0/s=       55.92+270.× 100.6× 360./ 200=      104.81kN",
+      " τc/Fc> [τc/Fc], 再次计算, 假设x=    64.3mm",
+      " 梁主斜裂缝与梁纵轴的夹角α= 22.2度",
+      " 箍筋拉力Tv=   98462.N",
+      " 钢板拉力Tp=  149341.N",
+      " 受拉纵筋拉力Pst=204976.5N",
+      " 剪压区混凝土轴压力Pc=  261376.N",
+      " 钢板拉力作用点到混凝土剪压区底端的距离z1=  624.1mm",
+      " 支座反力Pu=  511059.N",
+      " 剪压区混凝土剪力Vc=    9805.N",
+      " 剪压区混凝土压应力σc=  14.2MPa",
+      " 剪压区混凝土剪应力τc= 0.693MPa",
+      " 根据剪压区混凝土压剪强度准则计算最大允许剪应力[τc/Fc]= 0.048",
+      " τc/Fc= 0.693/ 14.3= 0.048≈[τc/Fc]= 0.048, 达到受剪极限状态, 不再迭代。",
+      " 钢板提供的受剪承载力Tp×cosα=  149341.×cos 22.19=  138282.N",
+      " 加固后梁的受剪承载力Vb=   243.09kN",
+      " x=  64.3mm,受剪承载力提高131.9%, Vb=   243.09kN",
+  });
+  EXPECT_EQ(out.find("Vb>[V]"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "x=64.3mm,受剪承载力提高131.9%, Vb=243.09kN");
+  expect_typesets(s);
+}
+
+// Plates 4 thick in all, stirrups at 200: x falls from 100 by 1 mm a pass
+// and meets the criterion at 80 (the 21st pass):
+//   alpha = atan(280/525) = 0.4900 rad = 28.07 deg; Ap = 4 x 250/sin alpha = 2125.0;
+//   Tp = 0.4 x 235 x 2125.0 = 199750 N; Pst = 942 x 235 x cos alpha = 195326.5 N;
+//   Pc = 199750 x 0.47059 + 195326.5 = 289326 N
+//   sigma_c = (289326 - 81360)/(200 x 80 - 226) = 207966/15774 = 13.2 < fc
+//   [tau/fc] = sqrt(0.0089 + 0.097 x 0.9217 - 0.104 x 0.8495) = sqrt(0.00996) = 0.100
+//   tau_c = 25019/(16000 + 1280.7) = 1.448; 1.448/14.3 = 0.101: within 0.001
+//   Vb0 = 67.57 + 270 x 100.6 x 360/200 = 67.57 + 48.89 = 116.46 kN (116459 N);
+//   Vb = 116.46 + 199750 x cos 28.07 deg/1000
+//   = 116.46 + 176.25 = 292.71 kN > [V] = 0.25 x 1.00 x 14.3 x 200 x 360 = 257.4 kN:
+//   Vb = 257.40 kN, (257.40 - 116.46)/116.46 = 121.0 % more
+TEST(Type415, CapacityHeldToTheSectionLimit) {
+  Session s;
+  ShearSpan x;
+  x.tp = 4, x.s_item = 12;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = s.file(kOut);
+  expect_in_order(out, {
+      " τc/Fc< [τc/Fc], 再次计算, 假设x=x0-1=    80.0mm",
+      " 钢板拉力Tp=  199750.N",
+      " 受拉纵筋拉力Pst=195326.5N",
+      " 剪压区混凝土轴压力Pc=  289326.N",
+      " 剪压区混凝土压应力σc=  13.2MPa",
+      " 剪压区混凝土剪应力τc= 1.448MPa",
+      " 根据剪压区混凝土压剪强度准则计算最大允许剪应力[τc/Fc]= 0.100",
+      " τc/Fc= 1.448/ 14.3= 0.101≈[τc/Fc]= 0.100, 达到受剪极限状态, 不再迭代。",
+      " 钢板提供的受剪承载力Tp×cosα=  199750.×cos 28.07=  176250.N",
+      " Vb>[V], 取截面限制条件允许的剪力Vb=[V]=   257.40kN",
+      " 加固后梁的受剪承载力Vb=   257.40kN",
+      " x=  80.0mm,受剪承载力提高121.0%, Vb=   257.40kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=80.0mm,受剪承载力提高121.0%, Vb=257.40kN");
+  expect_in_order(s.book("L1", 415), {
+      R"($V_b=V_{b0}+T_p\cos\alpha=  116459.+  176250.=  292709.N$\\[9pt])",
+      R"($V_b>[V]$,\ 取截面限制条件允许的剪力$V_b=[V]=   257.40kN$\\[9pt])",
+  });
+  expect_typesets(s);
+}
+
+// The beam 250 x 600 (h0 560), C30, As 1473, A's 226, stirrups 8 mm at 150
+// (Vb0 = 227.17 kN), a = 1000, b1 = 100; plates 6 thick in all, 520 wide
+// from a'_p 40 (d_p 560), 20 bolts. Vc stays below zero from x = 150 down
+// to 11 mm and the search goes on (sigma_c >= fc takes the floor 0.044); it
+// swings between 8 and 9 mm:
+//   at 8, tau_c/fc = 0.701/14.3 = 0.049 > 0.044 + 0.001; at 9, 0.427/14.3 = 0.030;
+//   the mean 8.5: 0.559/14.3 = 0.039, outside the band; halving: 8.2 meets it:
+//   alpha = atan(551.8/900) = 0.5500 rad; Ap = 6 x (560 - 8.2)/sin alpha = 6339.1;
+//   Tp = 0.4 x 235 x 6339.1 = 561096 N; Pst = 1473 x 235 x cos alpha = 295104.9 N;
+//   Pc = 561096 x 0.5227 + 295104.9 = 588385 N
+//   sigma_c = (588385 - 360 x 226)/(250 x 8.2 - 226) = 507025/1824 = 278.0 MPa
+//   tau_c = 2140/(2050 + 5.667 x 226) = 0.643; 0.643/14.3 = 0.045, within 0.001 of 0.044
+// A zone under 278 MPa (19 fc) has crushed: no ultimate state, no gain (the
+// 120.3 % it reported rested on it). With a = 1500 and plates 8 thick, Vc is
+// below zero at every depth (at x = 150: Pu/2 - Vd - Tp cos(alpha) - Tv =
+// 802 - 14 - 1053 - 190 = -355 kN): the method does not apply, said as such
+// (the search no longer stops on the stress of its last, 1 mm deep zone).
+TEST(Type415, CrushedZoneIsNoUltimateState) {
+  Session s;
+  ShearSpan x;
+  x.b = 250, x.h = 600, x.As = 1473, x.lds = 1000, x.b1 = 100;
+  x.tp = 6, x.hp = 520, x.apt = 40, x.m = 20;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  std::string out = s.file(kOut);
+  expect_in_order(out, {
+      " Vb0=Vc+Fyv×Asv×h0/s=      125.77+270.× 100.6× 560./ 150=      227.17kN",
+      " τc/Fc< [τc/Fc], 再次计算, 假设x=     8.2mm",
+      " 钢板拉力Tp=  561096.N",
+      " 受拉纵筋拉力Pst=295104.9N",
+      " 剪压区混凝土轴压力Pc=  588385.N",
+      " 剪压区混凝土剪力Vc=    2140.N",
+      " 剪压区混凝土压应力σc= 278.0MPa",
+      " 剪压区混凝土剪应力τc= 0.643MPa",
+      " τc/Fc= 0.643/ 14.3= 0.045≈[τc/Fc]= 0.044, 达到受剪极限状态, 不再迭代。",
+      " σc= 278.0MPa>fc= 14.3MPa, 剪压区混凝土已压碎，不是受剪极限状态，不能由此得出加固后梁的受剪承载力！",
+  });
+  EXPECT_EQ(out.find("受剪承载力提高"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "x=8.2mm, σc=278.0MPa>fc= 14.3MPa, 剪压区混凝土压碎, 不是受剪极限状态！");
+  expect_typesets(s);
+
+  x.lds = 1500, x.tp = 8;
+  r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  out = s.file(kOut);
+  expect_in_order(out, {" 第一次计算, 假设x=0.25h=0.25× 600=   150.0mm",
+                        " 剪压区高度x取任何值时剪压区混凝土剪力Vc均≤0（钢板、箍筋和纵筋销栓力之和超过支座反力的一半），",
+                        " 剪压区混凝土达不到受剪极限状态，本方法不适用！"});
+  EXPECT_EQ(out.find("超出输出范围"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "钢板过强, 剪压区混凝土剪力Vc≤0, 本方法不适用！");
   expect_typesets(s);
 }
 

@@ -170,6 +170,55 @@ TEST(Type417, SquareTubeOnASquareColumnFallsShort) {
   expect_typesets(s, "Z417S");
 }
 
+// The tube's strength by its wall (GB50017-2017 table 4.4.1, Q235: fak 235,
+// fa 215 up to 16 mm; 225, 205 above) on the first opening's column in a
+// tube of 600 (C40 fill): A = 282744, A0 = 281538, Ac1 = 69480, Ac2 = 212058,
+// fcw = (9.6 x 69480 + 19.1 x 212058) / 281538 = 16.76,
+// C' = -0.24 x 16.76 / 14.4 + 0.104 = -0.175; i = 150, lambda_sc = 20.
+//   t 16: normalised 0.2 x (0.235 + 0.781) = 0.2032, phi = 0.950
+//         Aa = 3.1416 x 632^2 / 4 - A = 30964; alpha = 0.110; B' = 0.133 x 215 / 213 + 0.918 = 1.052
+//         xi = 0.1100 x 215 / 16.76 = 1.411; fsc = (1.212 + 1.485 - 0.349) x 16.76 = 39.34
+//         Nu = 39.34 x 281538 + 270 x 1206 = 11401.5 kN; phi Nu = 0.9498 x 11401.5 = 10828.9
+//   t 17: normalised 0.2 x (0.225 + 0.781) = 0.2012, phi = 0.950
+//         Aa = 3.1416 x 634^2 / 4 - A = 32952; alpha = 0.117; B' = 0.133 x 205 / 213 + 0.918 = 1.046
+//         xi = 0.1170 x 205 / 16.76 = 1.432; fsc = (1.212 + 1.498 - 0.359) x 16.76 = 39.38
+//         Nu = 39.38 x 281538 + 270 x 1206 = 11413.6 kN; phi Nu = 0.9503 x 11413.6 = 10846.2
+TEST(Type417, TubeStrengthGoesByItsWall) {
+  struct Row {
+    double t;
+    const char* fak_line;
+    const char* B;
+    const char* xi;
+    const char* phiNu;
+    const char* fak_book;
+    const char* fa_book;
+  };
+  const Row rows[] = {
+      {16, " 正则λsc=0.01λsc(0.001Fak+0.781)=0.01×  20.00×(0.001×235.0+0.781)=   0.20",
+       " B\"=0.133Fa/213+0.918=0.133× 215.0/213+0.918=  1.052",
+       " 加固柱的套箍系数ξ=αFa/Fcw= 0.110× 215.0/ 16.76= 1.411", " φNu= 0.950×    11401.50= 10828.93kN",
+       R"(\hspace{2em}外套钢管的抗压强度标准值$f_{ak}= 235.0N/mm^2$\ (Q235,\ $t\leq16$mm)\\)",
+       R"(\hspace{2em}外套钢管的抗压强度设计值$f_{a}= 215.0N/mm^2$\ (Q235,\ $t\leq16$mm)\\)"},
+      {17, " 正则λsc=0.01λsc(0.001Fak+0.781)=0.01×  20.00×(0.001×225.0+0.781)=   0.20",
+       " B\"=0.133Fa/213+0.918=0.133× 205.0/213+0.918=  1.046",
+       " 加固柱的套箍系数ξ=αFa/Fcw= 0.117× 205.0/ 16.76= 1.432", " φNu= 0.950×    11413.62= 10846.23kN",
+       R"(\hspace{2em}外套钢管的抗压强度标准值$f_{ak}= 225.0N/mm^2$\ (Q235,\ $16<t\leq40$mm)\\)",
+       R"(\hspace{2em}外套钢管的抗压强度设计值$f_{a}= 205.0N/mm^2$\ (Q235,\ $16<t\leq40$mm)\\)"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.t);
+    Session s;
+    Column x;
+    x.name = "T417", x.D = 600, x.t = row.t;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_TRUE(r.boxes.empty()) << r.trace;
+    expect_in_order(s.file(kResult), {row.fak_line, row.B, row.xi, row.phiNu});
+    expect_in_order(s.book("T417", 417), {R"(\>外套钢管的强度等级：\ Q235\\)", row.fak_book, row.fa_book});
+    expect_typesets(s, "T417");
+  }
+}
+
 namespace {
 
 // Each early end: its last result line, its status line and its book line.
@@ -212,10 +261,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "Nu0=865.37kN≥N=500.00kN,不必加固！",
                  R"(原柱承载力$N_{u0}=      865.37kN\geq N=      500.00kN,$不必加固！\\)"},
         // t = 20 round D = 360: A = 101788, Aa = 125664 - 101788 = 23876,
-        // Ac1 + Ac2 = 69480 + 31102 = 100582, fcw = 12.54,
-        // xi = 23876 / 100582 x 215 / 12.54 = 4.071.
+        // Ac1 + Ac2 = 69480 + 31102 = 100582, fcw = 12.54; the wall of
+        // 20 mm takes Q235 at fa = 205 (16 < t <= 40):
+        // xi = 23876 / 100582 x 205 / 12.54 = 3.881.
         EarlyEnd{"ThickTube", [](Column& x) { x.D = 360, x.t = 20; },
-                 " 加固柱的套箍系数ξ=4.071。其不得大于2.0！", "加固柱的套箍系数ξ=4.071。其不得大于2.0！",
+                 " 加固柱的套箍系数ξ=3.881。其不得大于2.0！", "加固柱的套箍系数ξ=3.881。其不得大于2.0！",
                  R"(加固柱的套箍系数$\xi$不得大于$2.0$！退出\\[9pt])"},
         // t = 4 round D = 540 (D/t = 135) with C80: Aa = 6836,
         // Ac1 + Ac2 = 69480 + 158337, fcw = 27.88, xi = 0.0300 x 215 / 27.88 = 0.231.

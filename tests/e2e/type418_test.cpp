@@ -156,6 +156,39 @@ TEST(Type418, SquareJacketByTheSecondFormulas) {
   expect_typesets(s, "Z418S");
 }
 
+// The tube's yield and design strengths by its wall: the first opening's
+// column in a Q235 tube of 600 x 17 (GB50017-2017 table 4.4.1, 16 < t <= 40:
+// fak 225, fa 205), N 2000, Mm 150, Mn 100. As in type417_test.cpp: xi =
+// 0.1170 x 205 / 16.76 = 1.432, fsc = 39.38, Nu = 11413.6 kN, phi = 0.9503.
+//   kE = (0.192 x 225 / 235 + 0.488) x 206000 / (0.67 x 225)
+//      = (0.18383 + 0.488) x 1366.50 = 918.1 (fak 235 gave 889.7)
+//   Wsc = 3.1416 x 600^3 / 32 = 21205800; gamma_m = 1.22 + 0.44 ln 1.532 = 1.408
+//   Mu = 1.4077 x 21205800 x 39.384 = 1175.65 kN*m
+//   out of plane 2000 / 11413.6 / 0.9503 + 0.867 x 150 / (1.4 x 1175.65)
+//     = 0.1844 + 0.0790 = 0.26
+TEST(Type418, TubeStrengthGoesByItsWall) {
+  Session s;
+  Column x;
+  x.name = "T418", x.D = 600, x.t = 17;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 正则λsc=0.01λsc(0.001Fak+0.781)=0.01×  20.00×(0.001×225.0+0.781)=   0.20",
+      " 加固柱的套箍系数ξ=αFa/Fcw= 0.117× 205.0/ 16.76= 1.432",
+      " 加固柱的受弯承载力Mu=γm×Wsc×Fsc=1.408×   21205800.×39.384=  1175.65kN·m",
+      " 加固柱的组合弹性模量Esc=1.3kE×Fsc=1.3×    918.1× 39.38=  47003.4MPa",
+      " N/(φNu)+βmMm/(1.4Mu)=0.175/0.950+0.867×   150.00/(1.4×  1175.65)=  0.26",
+  });
+  EXPECT_EQ(r.statuses().back(), "Mmax=1378.23kN·m,满足面内、面外稳定要求！");
+  expect_in_order(s.book("T418", 418), {
+      R"(\hspace{2em}外套钢管的抗压强度标准值$f_{ak}= 225.0N/mm^2$\ (Q235,\ $16<t\leq40$mm)\\)",
+      R"(\hspace{2em}外套钢管的抗压强度设计值$f_{a}= 205.0N/mm^2$\ (Q235,\ $16<t\leq40$mm)\\)",
+      R"($\overline{\lambda_{sc}}=0.01\lambda_{sc}(0.001f_{ak}+0.781)=0.01\times  20.00\times(0.001\times225.0+0.781)= 0.2012$\\[9pt])",
+  });
+  expect_typesets(s, "T418");
+}
+
 // The reported column: 400 x 400 C20 (1256 mm2, grade 300, l0 4500) in a
 // square Q235 tube of 500 inside, t 8, filled with C40; N 2000, Mm 900,
 // Mn -450 (double curvature): Mu = 718.35 kN m, N/Nu = 0.287 < 2 eta0 =

@@ -156,7 +156,7 @@ TEST(Type501, StaticTeeSecondClassWithInitialStrainAndTwoLayers) {
   expect_in_order(result, {
       " x=    84.8mm",
       " x>h\"f, 属于第二类T形截面, 重算x=    94.5mm",
-      " εf0=α1×M0k/(Es×As×H0)=0.00052563",
+      " εf0=αf×M0k/(Es×As×H0)=0.00052563",
       " 取ψf=1.0",
       " Afe=[α1Fc(b\"f-b)h\"f+α1Fc×b×x-Fy(As-A\"s)]/(ψf×Ff)",
       " Km=1.16-(Nf×Ef×tf)/308000=1.16-( 2×  230000.× 0.167)/308000=0.911",
@@ -340,7 +340,7 @@ TEST(Type501, HandCheckedBranches) {
     x.layers = 3, x.thickness = 2, x.one_row = false;
     cases.push_back({"rectangle, two rows, three layers", x,
                      {" 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(      260.00-   195.28)/   195.28}×100%=   33.1%",
-                      " x=   123.0mm", " ξ≤0.85ξb=0.4675, 满足要求。", " εf0=α1×M0k/(Es×As×H0)=0.00044862",
+                      " x=   123.0mm", " ξ≤0.85ξb=0.4675, 满足要求。", " εf0=αf×M0k/(Es×As×H0)=0.00044862",
                       " ψf=(0.8×0.0033×H/X-0.0033-εf0)/εf=      1.304", " 取ψf=1.0",
                       " Km=1.16-(Nf×Ef×tf)/308000=1.16-( 3×  230000.× 0.167)/308000=0.786",
                       " Af=Afe/Km=  81.67/ 0.79= 103.9mm^2", " 碳纤维布总宽度为：B= 103.9/ 0.167+0.5=   623.mm"},
@@ -399,7 +399,7 @@ TEST(Type501, HandCheckedBranches) {
                       " 弯矩提高系数：{(M-Mu0E)/Mu0E}×100%={(      200.00-   162.02)/   162.02}×100%=   23.4%",
                       " x=    17.2mm",
                       " x=  17.2mm<2a\"=70mm, 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
-                      " ψf按x=2a\"=70mm计算", " εf0=α1×M0k/(Es×As×H0)=0.00042194",
+                      " ψf按x=2a\"=70mm计算", " εf0=αf×M0k/(Es×As×H0)=0.00042194",
                       " Afe=[γRa×M-fy0×As0×(h0-a\")]/[ψsp×fsp×(h-a\")]=   38.3mm^2"},
                      "x=17.2<2a'=70mm,Afe=38.3mm^2,应粘贴面积:38.3mm^2,纤维布总宽=230.mm",
                      {R"(\hspace{4em}\=\ 抗震设计,\ B类建筑,\ 后续使用所限40年,\ $\gamma_{Ra}=\gamma_{RE}=0.75$\\)",
@@ -426,7 +426,7 @@ TEST(Type501, HandCheckedBranches) {
     x.name = "H501", x.b = 200, x.h = 500, x.bf = 600, x.hf = 100, x.bars = 335, x.M0k = 30.0;
     x.M = 210.0, x.layers = 2, x.important = false;
     cases.push_back({"T beam within the flange", x,
-                     {" x=    55.6mm", " εf0=α1×M0k/(Es×As×H0)=0.00027469",
+                     {" x=    55.6mm", " εf0=αf×M0k/(Es×As×H0)=0.00027469",
                       " Afe=(α1Fc×b\"f×x-Fy×(As-A\"s))/(ψf×Ff)", " 取Km=0.9",
                       " Af=Afe/Km=  43.40/ 0.90=  48.2mm^2"},
                      "Afe=43.4mm^2,应粘贴面积:48.2mm^2,纤维布总宽=435.mm",

@@ -103,13 +103,13 @@ TEST(Type601, StaticRectangleWithSideMeshAndInitialStrain) {
       " 混凝土C30, 纵筋400MPa, 钢丝绳强度1050.MPa, hr1= 150mm, 双排筋, Erw= 120000.MPa",
       " b= 250mm, h=  600mm, a= 40mm, As=      1256.0mm^2, A\"s=         0.0mm^2",
       " 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(      300.00-   224.62)/   224.62}×100%=   33.6%",
-      " 由GB50367-2013式(10.2.3-1), 二次方程系数及解为：",
+      " 由GB50367-2013式(13.2.3-1), 二次方程系数及解为：",
       " x=   173.3mm",
       " ξ≤0.85ξb=0.4400, 满足要求。",
-      " εf0=α1×M0k/(Es×As×H0)=0.00083077",
+      " εrw0=αrw×M0k/(Es×As×H0)=0.00083077",
       " h/b= 2.4, hr1/h= 0.25, 查GB50367-2013表13.2.3, ηr1=1.79",
       " ηr1=1.79",
-      " ψrw=(0.8εcu×IH/X-εcu-εf0)/(Frw/Erw)= 0.5723",
+      " ψrw=(0.8εcu×IH/X-εcu-εrw0)/(Frw/Erw)= 0.5723",
       " Arw=[Fc0×b×x-Fy(As-A\"s)]/(ηr1×ψrw×Frw)=  155.70mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "Arw=[Fc0×b×x-Fy(As-A\"s)]/(ηr1×ψrw×Frw)=155.70mm^2");
@@ -129,8 +129,8 @@ TEST(Type601, StaticRectangleWithSideMeshAndInitialStrain) {
       R"(查GB50367-2013表13.2.4,\ 得$\alpha_{rw}=1.169$\\[9pt])",
       R"($\frac{1.169\times 100.00\times10^6}{200000.\times 1256.0\times 560}=0.00083$\\[9pt])",
       R"($h_{r1}= 150mm$,\ 查GB50367-2013表13.2.3,\ $\eta_{r1}=1.79$\\[9pt])",
-      R"($\psi_{rw}=\frac{0.8\epsilon_{cu}h/x-\epsilon_{cu}-\epsilon_{f0}}{f_{rw}/E_{rw}}=\frac{0.8\times0.0033\times 600/  173.3-0.0033-0.00083}{1050./ 120000.}= 0.5723$\\[9pt])",
-      R"($A_{rwE}=\frac{\alpha_1f_{c0}bx-f_{y0}(A_{s0}-A^,_{s0})}{\eta_{r1}\psi_{rw}f_{rw}}$\\[9pt])",
+      R"($\psi_{rw}=\frac{0.8\epsilon_{cu}h/x-\epsilon_{cu}-\epsilon_{rw,0}}{f_{rw}/E_{rw}}=\frac{0.8\times0.0033\times 600/  173.3-0.0033-0.00083}{1050./ 120000.}= 0.5723$\\[9pt])",
+      R"($A_{rw}=\frac{\alpha_1f_{c0}bx-f_{y0}(A_{s0}-A^,_{s0})}{\eta_{r1}\psi_{rw}f_{rw}}$\\[9pt])",
       R"(\indent$=\frac{1.00\times14.3\times 250\times 173.3-360.\times( 1256.0-    0.0)}{1.79\times 0.5723\times 1050.}=  155.70mm^2$\\[9pt])",
       R"(\end{document})",
   });
@@ -178,10 +178,10 @@ TEST(Type601, SeismicTeeSecondClassAppliesGammaRaOnce) {
       " x>h\"f, 属于第二类T形截面, 重算x=    91.3mm",
       " ξ≤0.85ξb=0.4400, 满足要求。",
       " ηr1=1.00",
-      " ψrw=(0.8εcu×IH/X-εcu-εf0)/(Frw/Erw)= 0.9347",
+      " ψrw=(0.8εcu×IH/X-εcu-εrw0)/(Frw/Erw)= 0.9347",
       " Arw={Fc0×[b×x+h\"f(b\"f-b)]-Fy(As-A\"s)}/(ηr1×ψrw×Frw)=   88.80mm^2",
   });
-  EXPECT_EQ(result.find(" εf0="), std::string::npos);  // M0k 0: no initial strain
+  EXPECT_EQ(result.find(" εrw0="), std::string::npos);  // M0k 0: no initial strain
   EXPECT_EQ(r.statuses().back(),
             "Arw={Fc0×[b×x+h\"f(b\"f-b)]-Fy(As-A\"s)}/(ηr1×ψrw×Frw)=88.80mm^2");
   EXPECT_FLOAT_EQ(qov::shell::input_pool().XM2, 285.0f);
@@ -198,6 +198,47 @@ TEST(Type601, SeismicTeeSecondClassAppliesGammaRaOnce) {
       R"(抗震设计$A_{rwE}=A_{rw}=   88.80mm^2$\\[9pt])",
       R"(\end{document})",
   });
+  expect_typesets(s, "L601");
+}
+
+// A side mesh higher than the table reaches: 200 x 500, a = a' = 40 (h0
+// 460), C30, HRB335 (fy 300) As 942, A's 628, M0k 60, M 150, hr1 150, rope
+// 1200, Erw 120000, one row.
+//   Existing: x0 = 300 x 314/(14.3 x 200) = 32.9 < 2a' = 80:
+//     Mu0 = 300 x 942 x (460 - 40) = 118.69 kN*m; r = 26.4 %
+//   F = 150e6 + 282600 x 40 - 300 x 628 x 460 = 74640000
+//   x = 500 [1 - sqrt(1 - 2F/(14.3 x 200 x 500^2))] = 500 (1 - 0.889504) = 55.2
+//   rho_te = 942/(0.5 x 200 x 500) = 0.01884: alpha_rw (one row) = 0.90
+//     + 0.25 x 0.884 = 1.121; eps_rw0 = 1.121 x 60e6/(2e5 x 942 x 460) = 0.000776
+//   h/b = 2.5, hr1/h = 150/500 = 0.30, beyond the table's last column 0.25:
+//     eta_r1 = 1.79 read at 0.25, and the line says so after the beam's 0.30
+//   psi_rw = (0.00264 x 500/55.25 - 0.0033 - 0.000776)/0.01 = 1.98 -> 1.0
+//   x < 2a': Arw = (150e6 - 282600 x 420)/(1.79 x 1.0 x 1200 x 460)
+//     = 31308000/988080 = 31.69 mm2
+// The moments about the mesh are the wire-rope clause's (13.2.3-1), the
+// initial strain is the mesh's eps_rw0 with alpha_rw, and the static area is
+// A_rw (A_rwE names a seismic design's).
+TEST(Type601, SideMeshAboveTheTableHeldAtItsLastColumn) {
+  Session s;
+  Beam x;
+  x.b = 200, x.h = 500, x.ap = 40, x.bar_item = 3, x.As = 942.0, x.Asp = 628.0;
+  x.M0k = 60.0, x.M = 150.0, x.hr1 = 150, x.rope_item = 4, x.two_rows = false;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 由GB50367-2013式(13.2.3-1), 二次方程系数及解为：",
+      " x=    55.2mm",
+      " εrw0=αrw×M0k/(Es×As×H0)=0.00077610",
+      " h/b= 2.5, hr1/h= 0.30, 取hr1/h=0.25, 查GB50367-2013表13.2.3, ηr1=1.79",
+      " 取ψrw=1.0",
+      " Arw=[M-Fy×As(h0-a\")]/[ηr1×ψrw×Frw(h-a\")]=   31.69mm^2",
+  });
+  expect_in_order(s.book("L601", 601), {
+      R"(由GB50367-2013式(13.2.3-1),\ 二次方程系数及解为：\\[9pt])",
+      R"($h/b= 2.5,\ h_{r1}/h= 0.30$,\ 取$h_{r1}/h=0.25$,\ 查GB50367-2013表13.2.3,\ $\eta_{r1}=1.79$\\[5pt])",
+      R"($A_{rw}=\frac{M-f_{y0}A_{s0}(h_0-a^,)}{\eta_{r1}\psi_{rw}f_{rw}(h-a^,)}$\\[9pt])",
+  });
+  EXPECT_EQ(s.book("L601", 601).find("A_{rwE}"), std::string::npos);
   expect_typesets(s, "L601");
 }
 
@@ -222,7 +263,7 @@ TEST(Type601, CompressionBarsGovernAndPsiHeldAtOne) {
       " 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(      280.00-   235.12)/   235.12}×100%=   19.1%",
       " x=    21.3mm",
       " ξ≤0.85ξb=0.4400, 满足要求。",
-      " ψrw=(0.8εcu×IH/X-εcu-εf0)/(Frw/Erw)= 7.8174",
+      " ψrw=(0.8εcu×IH/X-εcu-εrw0)/(Frw/Erw)= 7.8174",
       " 取ψrw=1.0",
       " Arw=[M-Fy×As(h0-a\")]/[ηr1×ψrw×Frw(h-a\")]=   80.14mm^2",
   });
@@ -232,7 +273,7 @@ TEST(Type601, CompressionBarsGovernAndPsiHeldAtOne) {
   const std::string book = s.book("L601", 601);
   expect_in_order(book, {
       R"(取$\psi_{rw}=1.0$\\[9pt])",
-      R"($A_{rwE}=\frac{M-f_{y0}A_{s0}(h_0-a^,)}{\eta_{r1}\psi_{rw}f_{rw}(h-a^,)}$\\[9pt])",
+      R"($A_{rw}=\frac{M-f_{y0}A_{s0}(h_0-a^,)}{\eta_{r1}\psi_{rw}f_{rw}(h-a^,)}$\\[9pt])",
       R"(\indent$=\frac{  280.00\times10^6-360.\times 1256.0\times( 560- 40)}{1.00\times 1.0000\times 1000.\times( 600- 40)}=   80.14mm^2$\\[9pt])",
   });
   expect_typesets(s, "L601");

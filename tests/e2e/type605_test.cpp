@@ -56,6 +56,11 @@ void expect_typesets(const Session& s) {
 //   0.7526, D = 0.8655 + 0.2 + 0.4147 = 1.4802, Bs = 2e5 x 965.6 x 465.7^2 /
 //   1.4802 = 28.30e12, Bl = 14.15e12, f2 = 5 x 40e6 x 6000^2 / (48 x
 //   14.149e12) = 10.602; f = 19.052.
+// The lines name what they hold: b is the web's 200 every formula takes
+// (not b + 2t = 250), the existing beam's moment is M0k = 40 (Mq is 80),
+// and the centroid y prints its numbers: (65 x 360 x 942.0 + 25 x 1050 x
+// 39.40/2 + 0)/(360 x 942.0 + 1050 x 39.40) = (22042800 + 517125)/380490
+// = 59.29, h0 = 500 + 25 - 59.3 = 465.7.
 TEST(Type605, RectangularBeamWithSoffitMesh) {
   Session s;
   Outcome r = calculate(s, Beam{});
@@ -65,14 +70,14 @@ TEST(Type605, RectangularBeamWithSoffitMesh) {
       " PSCM加固梁的挠度计算",
       " 钢丝绳网钢丝强度1050.MPa",
       " 非抗震设计",
-      " b= 250.; h= 500; a=40; ho= 460.; T= 25mm",
+      " b= 200.; h= 500; a=40; ho= 460.; T= 25mm",
       " As=  942.0, A\"s=     0.0mm^2",
-      " Mq=   40.00kN·m; σsq=   106.10MPa; ψ=   0.4464",
+      " M0k=   40.00kN·m; σsq=   106.10MPa; ψ=   0.4464",
       " 短期刚度Bs= 0.3550E+14N·mm^2",
       // (the ratio with the ratios it divides: 0 / 0.01024)
       " ρ\"/ρ=0.0000/0.0102= 0.000 θ=2.000",
       " 长期刚度Bl=(短期刚度/θ)=,   17.750×10^12N·mm^2",
-      " 加固前简支梁跨中挠度f1=5Mq×Lo×Lo/(48B)=    8.451mm; Fmax=Lo/    710.0",
+      " 加固前简支梁跨中挠度f1=5M0k×Lo×Lo/(48B)=    8.451mm; Fmax=Lo/    710.0",
       " ρte=As/[0.5b(h+t)]=  965.6/[0.5× 200× 525]= 0.0184",
       " σsq=Mq/(0.87h0×As)=   80.00×10^6/(0.87× 465.7×  965.6)=204.5N/mm^2",
       " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×2.01/(0.0184×204.5)=   0.7526",
@@ -89,12 +94,13 @@ TEST(Type605, RectangularBeamWithSoffitMesh) {
       R"({钢丝绳网片-聚合物砂浆加固(PSCM)梁的挠度计算                           }\\)",
       R"(\>钢丝绳网钢丝强度1050.MPa\\)",
       R"(\>加固用纵筋根数：梁底10根；\ 单梁侧 0根\\)",
-      R"($f_1=\frac{5M_ql^2_0}{48B_l}=\frac{5\times  40.00\times10^6\times 6000.^2}{48\times      17.750\times10^{12}}=       8.451mm;\ f_{max}=l_0/    710.0$\\[9pt])",
+      R"($f_1=\frac{5M_{0k}l^2_0}{48B_l}=\frac{5\times  40.00\times10^6\times 6000.^2}{48\times      17.750\times10^{12}}=       8.451mm;\ f_{max}=l_0/    710.0$\\[9pt])",
       R"(梁底$A_{rw0}= 10\times  3.94=    39.4mm^2,\ )",
       R"($梁侧$A_{rw1}=  0\times  3.94=     0.0mm^2$\\[9pt])",
       R"(新增纵向受拉钢丝绳网片截面面积$A_{rw}=A_{rw0}+A_{rw1}=    39.4mm^2$\\[9pt])",
-      R"(钢筋重心至梁底距离$=\frac{(a+t)f_yA_{s0}+tf_{rw}A_{rw0}/2+[t+(m+1)s]f_{rw}A_{rw1}/2}{f_yA_{s0}+f_{rw}A_{rw}}=   59.3mm$\\[9pt])",
-      R"(加固截面有效高度$h_0=   465.7mm$\\[9pt])",
+      R"(钢筋重心至梁底距离$y=\frac{(a+t)f_yA_{s0}+tf_{rw}A_{rw0}/2+[t+(m+1)s]f_{rw}A_{rw1}/2}{f_yA_{s0}+f_{rw}A_{rw}}$\\[9pt])",
+      R"(\indent$=\frac{  65\times360.\times  942.0+ 25\times1050.\times   39.40/2+( 25+  1\times  0)\times1050.\times    0.00/2}{360.\times  942.0+1050.\times   39.40}=   59.3mm$\\[9pt])",
+      R"(加固截面有效高度$h_0=h+t-y= 500+ 25-   59.3=   465.7mm$\\[9pt])",
       R"(总挠度$f=f_1+f_2=    8.451+   10.602=   19.052mm$\\[9pt])",
       R"(\end{document})",
   });
@@ -129,12 +135,12 @@ TEST(Type605, TBeamWithSideMeshAndNoMomentBefore) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
       " 钢丝绳网钢丝强度1670.MPa",
-      " b= 310.; h= 600; a=45; ho= 555.; T= 30mm",
+      " b= 250.; h= 600; a=45; ho= 555.; T= 30mm",
       " As= 1520.0, A\"s=   402.0mm^2",
-      " Mq=    0.00kN·m; σsq=     0.00MPa; ψ=   0.2000",
+      " M0k=    0.00kN·m; σsq=     0.00MPa; ψ=   0.2000",
       " 有受压翼缘截面γ\"f=  0.252",
       " ρ\"/ρ=0.0029/0.0110= 0.264 θ=1.894",
-      " 加固前简支梁跨中挠度f1=5Mq×Lo×Lo/(48B)=    0.000mm",
+      " 加固前简支梁跨中挠度f1=5M0k×Lo×Lo/(48B)=    0.000mm",
       " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×1.78/(0.0204×191.0)=   0.8032",
       " 有受压翼缘截面γ\"f=  0.249",
       " 短期刚度分母=     1.3857",
@@ -147,7 +153,7 @@ TEST(Type605, TBeamWithSideMeshAndNoMomentBefore) {
   const std::string book = s.book("L605", 605);
   expect_in_order(book, {
       R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])",
-      R"($f_1=\frac{5M_ql^2_0}{48B_l}=\frac{5\times   0.00\times10^6\times 7200.^2}{48\times      72.767\times10^{12}}=       0.000mm$\\[9pt])",
+      R"($f_1=\frac{5M_{0k}l^2_0}{48B_l}=\frac{5\times   0.00\times10^6\times 7200.^2}{48\times      72.767\times10^{12}}=       0.000mm$\\[9pt])",
       R"($梁侧$A_{rw1}=  6\times  7.45=    44.7mm^2$\\[9pt])",
       R"($\gamma^,_f=\frac{h^,_f(b^,_f-b)}{bh_0}=\frac{ 100\times( 600- 250)}{ 250\times 561.6}=0.249$\\[9pt])",
       R"($B_s=\frac{200000.\times1607.2\times 561.6^2}{1.15\times0.803+0.2+\frac{6\times7.14\times0.0114}{1+3.5\times0.249}}=      73.157\times10^{12}N\bullet mm^2$\\[9pt])",
@@ -175,11 +181,11 @@ TEST(Type605, CompressionBarsAboveTensionBarsHoldThetaAt16) {
   expect_in_order(s.file(kResult), {
       " 纵筋配筋率ρ= 0.00326; ρ\"= 0.01739; ρte= 0.00600",
       " ρte<0.01, 取ρte=0.01",
-      " Mq=   40.00kN·m; σsq=   333.17MPa; ψ=   0.7079",
+      " M0k=   40.00kN·m; σsq=   333.17MPa; ψ=   0.7079",
       // (0.01739 / 0.00326 = 5.333)
       " ρ\"/ρ=0.0174/0.0033= 5.333 θ=-.133",
       " ρ\">ρ, 取 θ=1.6",
-      " 加固前简支梁跨中挠度f1=5Mq×Lo×Lo/(48B)=   21.635mm; Fmax=Lo/    277.3",
+      " 加固前简支梁跨中挠度f1=5M0k×Lo×Lo/(48B)=   21.635mm; Fmax=Lo/    277.3",
       " 总挠度f=f1+f2=   21.635+   22.236=   43.870mm",
   });
   expect_in_order(s.book("L605", 605), {R"($\rho^,>\rho$,\ 取$\theta=1.6$\\[9pt])"});

@@ -190,8 +190,10 @@ TEST(Type801, SecondLoadingBeyondTheBalancedDepthSolvesTheQuadratic) {
         " 据CECS242-2016公式(5.3.3-3),εsm1=(0.8h-x)εcu/x-εsm0=0.0015470",
         " x=  243.7mm>ξb0×h0=  238.1mm, 按CECS242-2016第5.3.3条取x=ξb0×h0=  238.1mm, "
         "受拉钢筋未达屈服，其合力与受压区合力平衡",
-        seismic ? " σsm= 334.8MPa, C=    634.8kN, T=    659.5kN, Mu=C(dT-xc)/γRa= 291.55kN·m"
-                : " σsm= 334.8MPa, C=    634.8kN, T=    659.5kN, Mu=C(dT-xc)= 218.67kN·m",
+        seismic ? " σsm= 334.8MPa, C=    634.8kN, T=    659.5kN, xc= 119.06mm, dT= 463.51mm, "
+                  "Mu=C(dT-xc)/γRa= 634822.×( 463.51- 119.06)/0.75= 291.55kN·m"
+                : " σsm= 334.8MPa, C=    634.8kN, T=    659.5kN, xc= 119.06mm, dT= 463.51mm, "
+                  "Mu=C(dT-xc)= 634822.×( 463.51- 119.06)= 218.67kN·m",
     });
     EXPECT_EQ(r.statuses().back(), seismic ? "二次受力,x=ξb0×h0=238.1mm, Mu=291.55kN·m"
                                            : "二次受力,x=ξb0×h0=238.1mm, Mu=218.67kN·m");
@@ -282,11 +284,14 @@ TEST(Type801, FirstLoadingHeldZoneBelowTwiceCover) {
       " x=  115.1mm>ξb×h=  103.5mm, 按CECS242-2016第5.3.1条取x=ξb×h=  103.5mm, 受拉钢筋未达屈服，其合力与受压区合力平衡",
       " x=ξb×h<2a\"=140mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
       "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80× 70/ 103.53)= 303.0N/mm^2",
-      " C=    521.5kN, T=    595.9kN, C/T= 0.875, Mu=C(dT-xc)=  59.53kN·m",
+      " C=    521.5kN, T=    595.9kN, C/T= 0.875, xc=  56.02mm, dT= 170.16mm, "
+      "Mu=C(dT-xc)= 521533.×( 170.16-  56.02)=  59.53kN·m",
       " 一次受力计算,x= 103.5mm, Mu=   59.53kN·m",
   });
   expect_in_order(s.book("L801", 801), {
       R"($C=(\alpha_1f_cb+2\alpha_1f_{mc}t_1)x+\sigma^,_sA^,_s$,\ $T=f_yA_s+f_{my}A_{sm}+0.8f_{my1}A_{sm1}(h-x)/h$\\[9pt])",
+      R"(受压区合力至受压边缘$x_c=  56.02mm$,\ 受拉合力至受压边缘$d_T= 170.16mm$\\[9pt])",
+      R"($M_u=C(d_T-x_c)= 521533.\times( 170.16-  56.02)=  59.53kN\bullet m$\\[9pt])",
   });
   expect_typesets(s, "L801");
 }

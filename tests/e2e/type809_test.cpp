@@ -72,7 +72,7 @@ TEST(Type809, WithinTheTable) {
       // (the ratio with the ratios it divides: 0 / (1140 / (250 x 560)) = 0 / 0.0081)
       " ρ\"/ρ=0.0000/0.0081= 0.000 θ=2.000",
       " 长期刚度Bl=(短期刚度/θ)=,   40.825×10^12N·mm^2",
-      " 加固前简支梁跨中挠度F1=5Mq×Lo×Lo/(48B)=    5.511mm; Fmax=Lo/   1088.7",
+      " 加固前简支梁跨中挠度F1=5M0q×Lo×Lo/(48B)=    5.511mm; Fmax=Lo/   1088.7",
       " ρte=As0/[0.5(b+2t)(h+t)]= 1783.1/[0.5× 300× 625]= 0.0190",
       " σsq=(Mq-M0q)/(0.87Hm0×As0)=(  120.00-   60.00)×10^6/(0.87×   600.0× 1783.1)= 64.5N/mm^2",
       " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×2.01/(0.0190× 64.5)=   0.0344",
@@ -93,7 +93,7 @@ TEST(Type809, WithinTheTable) {
       R"(A_{sm1}= 16\times   28.3=   452.8mm^2$\\[9pt])",
       R"(原梁承载力$M_{u0}=      206.27kN\bullet m$\\[9pt])",
       R"(长期刚度$B_l(=$短期刚度/$\theta)=     40.825\times10^{12}N\bullet mm^2$\\[9pt])",
-      R"($f_{max}=\frac{5M_ql^2_0}{48B_l}=\frac{5\times  60.00\times10^6\times 6000.^2}{48\times      40.825\times10^{12}}=    5.511mm;\ f_{max}=l_0/   1088.7$\\[9pt])",
+      R"($f_{max}=\frac{5M_{0q}l^2_0}{48B_l}=\frac{5\times  60.00\times10^6\times 6000.^2}{48\times      40.825\times10^{12}}=    5.511mm;\ f_{max}=l_0/   1088.7$\\[9pt])",
       R"($\frac{M_{0k}}{M_{u0}}=\frac{  60.00}{  206.3}=0.291\leq 0.7$,\ 可不卸载进行加固！\\[9pt])",
       R"(查CECS242-2016表(5.7.3)得$\lambda^,= 0.505$\\[9pt])",
       R"(\indent$= 1140.0+\frac{  200000.}{  200000.}(\frac{ 600+0.5\times 6}{ 560}\times  311.3+0.68\times  452.8)= 1783.1mm^2$\\[9pt])",
@@ -124,7 +124,7 @@ TEST(Type809, CompressionBarsAndThinBars) {
       " As= 1140.0, A\"s=   402.0mm^2",
       " 原梁能承担弯矩 Mu0=       213.4kN·m",
       " ρ\"/ρ=0.0029/0.0081= 0.353 θ=1.859",
-      " 加固前简支梁跨中挠度F1=5Mq×Lo×Lo/(48B)=   20.836mm; Fmax=Lo/    288.0",
+      " 加固前简支梁跨中挠度F1=5M0q×Lo×Lo/(48B)=   20.836mm; Fmax=Lo/    288.0",
       " ρte=As0/[0.5(b+2t)(h+t)]= 1894.8/[0.5× 300× 625]= 0.0202",
       // (the strengthened section's: 0.00287 / (1894.8 / (300 x 560)) = 0.00287 / 0.0113 = 0.255)
       " ρ\"/ρ=0.0029/0.0113= 0.255 θ=1.898",
@@ -161,7 +161,7 @@ TEST(Type809, CompressionBarsAboveTensionBarsHoldThetaAt16) {
       " ρ\"/ρ=0.0109/0.0081= 1.333 θ=1.467",
       " ρ\">ρ, 取 θ=1.6",
       " 长期刚度Bl=(短期刚度/θ)=,   51.031×10^12N·mm^2",
-      " 加固前简支梁跨中挠度F1=5Mq×Lo×Lo/(48B)=    4.409mm; Fmax=Lo/   1360.8",
+      " 加固前简支梁跨中挠度F1=5M0q×Lo×Lo/(48B)=    4.409mm; Fmax=Lo/   1360.8",
       " ρ\"/ρ=0.0109/0.0106= 1.023 θ=1.591",
       " ρ\">ρ, 取 θ=1.6",
       " 长期刚度Bl=(短期刚度/θ)=      41.668×10^12N·mm^2",
@@ -209,8 +209,8 @@ TEST(Type809, NoMoment) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
-      " Mq=    0.00kN·m; σsq=     0.00MPa; ψ=   0.2000",
-      " 加固前简支梁跨中挠度F1=5Mq×Lo×Lo/(48B)=    0.000mm",
+      " M0q=    0.00kN·m; σsq=     0.00MPa; ψ=   0.2000",
+      " 加固前简支梁跨中挠度F1=5M0q×Lo×Lo/(48B)=    0.000mm",
       " ψ<0.2, 取 ψ=0.2",
       " 总挠度f=f1+f2=    0.000+    0.000=    0.000mm",
   });
@@ -218,4 +218,31 @@ TEST(Type809, NoMoment) {
   EXPECT_EQ(result.find("ψ=1.1-0.65Ftk"), std::string::npos);
   EXPECT_EQ(r.statuses().back(), "总挠度f=0.000mm");
   expect_typesets(s);
+}
+
+// A compression cover a' = 999 typed (2a' = 1998, four digits) on a beam
+// h 619, a 25 (h0 594), C18 (fc 9.6), b 606, As 62781.7, A's 8.5: the
+// existing zone x = 360 x 62773.2/(9.6 x 606) = 3884.5 is held at
+// xi_b h0 = 0.5176 x 594 = 307.48, shallower than 2a' = 1998, so the
+// compression bars take their plane-section stress
+// 2e5 x 0.0033 x (1 - 0.8 x 999/307.48) = 660 x (1 - 2.5992) = -1055.5,
+// held at -360.0. The cover prints in full, no asterisks.
+TEST(Type809, HeldZoneBelowAFourDigitTwiceCover) {
+  Session s;
+  s.open(809).script(
+      "set 1029 M1\nchoose 1039 1\nchoose 1037 4\nchoose 1036 4\nchoose 1054 5\nchoose 1035 8\n"
+      "set 1119 999\nset 1090 606\nset 1120 619\nset 1089 11\nset 1057 35\nset 1019 90074.18\n"
+      "set 1017 62781.7\nset 1086 22\nset 1007 0.59\nset 1015 8.5\nset 1042 25\nset 1059 4941\n");
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 取x=ξb×h0=0.518× 594=   307.5mm",
+      " x=ξb×h0<2a\"=1998mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
+      "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×999/ 307.48)=-1055.5N/mm^2, 取σ\"s=-360.0N/mm^2",
+  });
+  expect_in_order(s.book("M1", 809), {
+      R"($x=\xi_bh_0<2a^,=1998mm$,\ 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条)\\[9pt])",
+  });
+  EXPECT_EQ(s.file(kResult).find("***"), std::string::npos);
 }

@@ -1,7 +1,9 @@
 #include "methods/anchors/exponent_list.h"
 
 #include <cmath>
+#include <string>
 
+#include "resources/dialog154_fields.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::anchors {
@@ -24,6 +26,14 @@ void GTCOMCAL(const int& field, std::string_view, float& alpha) {
 
 void STCOMCAL(const float& alpha, const int& field, std::string_view) {
   WDialogPutMenu(field, kExponentItems, 35, 2, exponent_item(alpha));
+}
+
+const char* capacity_owner(float alpha) { return exponent_item(alpha) == 1 ? "锚栓钢材" : "混凝土"; }
+
+void label_capacities(float alpha) {
+  const std::string owner = capacity_owner(alpha);
+  WDialogPutString(dlg154::kTensionCapacityLabel, "Nc-" + owner + "抗拉承载力设计值");
+  WDialogPutString(dlg154::kShearCapacityLabel, "Vc-" + owner + "抗剪承载力设计值");
 }
 
 }  // namespace qov::anchors

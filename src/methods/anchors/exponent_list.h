@@ -18,4 +18,14 @@ void GTCOMCAL(const int& field, std::string_view items, float& alpha);
 // Fills the list and selects the item of alpha.
 void STCOMCAL(const float& alpha, const int& field, std::string_view items);
 
+// Whose capacities Nc and Vc are: alpha = 2.0 is taken only when tension and
+// shear are both governed by the steel of the anchor, so the ratios are
+// then N and V over the anchor steel's capacities; with 1.5 over the
+// concrete's. "锚栓钢材" or "混凝土", as the labels and the lines name them.
+const char* capacity_owner(float alpha);
+
+// Labels 1005 and 1008 of dialog 154 named after the capacities alpha
+// stands for.
+void label_capacities(float alpha);
+
 }  // namespace qov::anchors

@@ -22,6 +22,7 @@ const char* const kNames = " ALF,ZL,ZLC,VL,VC";
 
 void put_values(float alpha, float zl, float zlc, float vl, float vc) {
   STCOMCAL(alpha, kExponent, kExponentItems);
+  label_capacities(alpha);
   WDialogPutReal(kTension, zl, "(F8.2)");
   WDialogPutReal(kTensionCapacity, zlc, "(F8.2)");
   WDialogPutReal(kShear, vl, "(F8.2)");

@@ -20,10 +20,13 @@ std::string two_decimals(float v) {
   return text;
 }
 
-// One concrete grade of the bond-strength table: fbd for s1 >= 7d and
-// s2 >= 3.5d, for s1 >= 6d and s2 >= 3d, and for s1 >= 5d and s2 >= 2.5d, as
-// numbers and as the table writes them (grades below C30 have the last tier
-// only).
+// One concrete grade of the bond-strength table (GB50367-2013 15.2.4): fbd
+// for s1 >= 7d and s2 >= 3.5d, for s1 >= 6d and s2 >= 3d, and for s1 >= 5d
+// and s2 >= 2.5d, as numbers and as the table writes them (grades below C30
+// have the last tier only). The grades between the table's own columns (C30,
+// C40, C60) are interpolated along each tier, C45 of the 6d tier too:
+// 4.5 + (5.0 - 4.5)/4 = 4.625, below C50's 4.75 as the bond rises with the
+// concrete.
 struct BondRow {
   int grade;
   float value[3];
@@ -40,7 +43,7 @@ const BondRow kBond[] = {
     {30, {4.5f, 4.0f, 3.7f}, {"4.5", "4.0", "3.7"}},
     {35, {4.75f, 4.25f, 3.85f}, {"4.75", "4.25", "3.85"}},
     {40, {5.0f, 4.5f, 4.0f}, {"5.0", "4.5", "4.0"}},
-    {45, {5.125f, 4.775f, 4.125f}, {"5.125", "4.775", "4.125"}},
+    {45, {5.125f, 4.625f, 4.125f}, {"5.125", "4.625", "4.125"}},
     {50, {5.25f, 4.75f, 4.25f}, {"5.25", "4.75", "4.25"}},
     {55, {5.375f, 4.875f, 4.375f}, {"5.375", "4.875", "4.375"}},
     {60, {5.5f, 5.0f, 4.5f}, {"5.5", "5.0", "4.5"}},
@@ -123,7 +126,7 @@ FactorLines bond_strength(int concrete, int d, int s1, int s2) {
                         text, "N/mm^2"})};
   // The table's own result lines of three cells.
   if (row.grade == 25) out.result = R"( C25混凝土, s1≥5d, s2≥2.5d,\ Fbd=2.70N/mm^2)";
-  if (row.grade == 45 && tier == 1) out.result = R"( C45混凝土, s1≥6d且, s2≥3d,\ Fbd=4.775N/mm^2)";
+  if (row.grade == 45 && tier == 1) out.result = R"( C45混凝土, s1≥6d且, s2≥3d,\ Fbd=4.625N/mm^2)";
   if (row.grade == 50 && tier == 0) out.result = " C50混凝土, s_1≥7d且, s2≥3.5d, Fbd=5.25N/mm^2";
   return out;
 }

@@ -5,6 +5,7 @@
 #include "basis/kernel_lines.h"
 #include "book/swritex.h"
 #include "book/texfigmsanv.h"
+#include "methods/anchors/exponent_list.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::anchors {
@@ -28,24 +29,27 @@ void QOVMSANV(Report& rp, const InteractionInput& in) {
   rp.book(R"(\begin{tabbing})");
   rp.book({R"(\hspace{4em}\=\ 锚栓所受拉力作用设计值：\ $N=)", F(N, 9, 2), R"(kN$\\)"});
   rp.book({R"(\>锚栓所受剪力作用设计值：\ $V=)", F(V, 9, 2), R"(kN$\\)"});
-  rp.book({R"(\>混凝土抗拉承载力设计值：\ $N_c=)", F(Nc, 9, 2), R"(kN$\\)"});
-  rp.book({R"(\>混凝土抗剪承载力设计值：\ $V_c=)", F(Vc, 9, 2), R"(kN$\\)"});
+  // With alpha = 2.0 the capacities are the anchor steel's, else the
+  // concrete's: the lines name them so.
+  const std::string owner = capacity_owner(alpha);
+  rp.book({R"(\>)", owner, R"(抗拉承载力设计值：\ $N_c=)", F(Nc, 9, 2), R"(kN$\\)"});
+  rp.book({R"(\>)", owner, R"(抗剪承载力设计值：\ $V_c=)", F(Vc, 9, 2), R"(kN$\\)"});
   rp.book({R"(\>受拉、剪破坏模式影响的指数：\ $\alpha=)", F(alpha, 9, 1), R"($\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(五、计算\\)");
 
   // 3. Tension ratio.
   const float bN = action_ratio(N, Nc);
-  rp.result(" 拉力作用设计值与混凝土抗拉承载力设计值之比：");
+  rp.result({" 拉力作用设计值与", owner, "抗拉承载力设计值之比："});
   rp.result({" βn=N/Nc=", F(N, 9, 2), "/", F(Nc, 9, 2), "=", F(bN, 5, 3)});
-  rp.book(R"(拉力作用设计值与混凝土抗拉承载力设计值之比：$\beta_N$\\[9pt])");
+  rp.book({"拉力作用设计值与", owner, R"(抗拉承载力设计值之比：$\beta_N$\\[9pt])"});
   rp.book({R"($\beta_N=N/N_c=)", F(N, 9, 2), "/", F(Nc, 9, 2), "=", F(bN, 5, 3), R"($\\[9pt])"});
 
   // 4. Shear ratio.
   const float bV = action_ratio(V, Vc);
-  rp.result(" 剪力作用设计值与混凝土抗剪承载力设计值之比：");
+  rp.result({" 剪力作用设计值与", owner, "抗剪承载力设计值之比："});
   rp.result({" βv=V/Vc=", F(V, 9, 2), "/", F(Vc, 9, 2), "=", F(bV, 5, 3)});
-  rp.book(R"(剪力作用设计值与混凝土抗剪承载力设计值之比：$\beta_V$\\[9pt])");
+  rp.book({"剪力作用设计值与", owner, R"(抗剪承载力设计值之比：$\beta_V$\\[9pt])"});
   rp.book({R"($\beta_V=V/V_c=)", F(V, 9, 2), "/", F(Vc, 9, 2), "=", F(bV, 5, 3), R"($\\[9pt])"});
 
   // 5. GB50367-2013 (16.3.12).

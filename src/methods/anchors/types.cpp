@@ -7,6 +7,7 @@
 #include "basis/lists.h"
 #include "methods/anchors/anchors.h"
 #include "methods/anchors/bar_lists.h"
+#include "methods/anchors/exponent_list.h"
 #include "methods/anchors/figmsl.h"
 #include "methods/anchors/lists.h"
 #include "preview/figanchor.h"
@@ -15,6 +16,7 @@
 #include "resources/dialog139_fields.h"
 #include "resources/dialog140_fields.h"
 #include "resources/dialog150_fields.h"
+#include "resources/dialog154_fields.h"
 #include "shell/type_rows.h"
 
 // Rows name only the members they set; the others keep their defaults.
@@ -87,7 +89,13 @@ std::optional<TypeRow> anchors_row(int code) {
         .result = "锚栓拉剪受力验算.OUT",
         .view = "锚栓拉剪受力验算.out",
         .redraw_height = 170,
-        .figure = [](V&, const int&) { FIGMSANV(); },
+        // the capacities' labels follow the exponent chosen
+        .figure = [](V&, const int&) {
+          float alpha = 2.0f;
+          GTCOMCAL(dlg154::kExponent, kExponentItems, alpha);
+          label_capacities(alpha);
+          FIGMSANV();
+        },
       };
     case 1005:
       return TypeRow{.code = 1005,

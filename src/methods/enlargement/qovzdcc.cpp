@@ -171,6 +171,11 @@ double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricCo
     summary = "x=" + F(x, 7, 1) + "mm, " +
               basis::write_seismic_axial_capacity(rp, m.gra, Nuk, basis::seismic_axial_capacity(m.gra, Nuk));
   }
+  // 12. The added bars of each face against the least area the designs 110
+  // and 111 hold them to (GB50010-2010 8.5.1 with the existing bars of the
+  // face, 9.3.1): the capacity stands, the verdict says where they fall short.
+  summary += face_bars_short(rp, m, c.As, {"As", "A_s", "As0", "A_{s0}", c.As0});
+  summary += face_bars_short(rp, m, c.Asp, {"A\"s", "A^,_s", "A\"s0", "A^,_{s0}", c.Asp0});
   finish_column(rp, summary);
   return Nu;
 }

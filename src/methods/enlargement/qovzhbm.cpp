@@ -143,8 +143,7 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
     sp = fy, sp_book = "f^,_y", sp_result = "F\"y", sp_value = F(fy, 4, 0);
     if (!held || !(2.0f * ap > xn) || !(Asp > 0.0f)) return;
     sp = held_zone_bar_stress(rp, xn, ap, static_cast<float>(in.ICS), in.IS0, fy);
-    const std::string v = basis::Ffit(sp, 6, 1);
-    sp_book = R"(\sigma^,_s)", sp_result = "σ\"s", sp_value = sp < 0.0f ? "(" + v + ")" : v;
+    sp_book = R"(\sigma^,_s)", sp_result = "σ\"s", sp_value = basis::flexure::held_stress_text(sp);
   };
 
   // Mu taken about the compression bars when they do not yield (GB50010-2010 6.2.14).

@@ -272,7 +272,7 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
              F(in.AS0, 12, 1), netn, "-", F(fc0, 4, 1), "×", basis::Ffit(A0, 8, 0), "]/(", F(ac, 3, 1), "×",
              F(fc, 4, 1), "-", F(fc0, 4, 1), ")"});
   rp.result({" =[", basis::Ffit(Nd, 11, 0), "-", basis::Ffit(fy0 * in.AS0, 11, 0), netv, "-",
-             basis::Ffit(fc0 * A0, 11, 0), "]/", F(k, 4, 1), "=", basis::Ffit(Azh, 14, 1), "mm^2"});
+             basis::Ffit(fc0 * A0, 11, 0), "]/", F(k, 5, 2), "=", basis::Ffit(Azh, 14, 1), "mm^2"});
   rp.book(net
               ? R"($A_{zh}=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}+\alpha_cf_cA_{s0}-f_{c0}A_{c0}}{\alpha_cf_c-f_{c0}}$\\[9pt])"
               : R"($A_{zh}=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}-f_{c0}A_{c0}}{\alpha_cf_c-f_{c0}}$\\[9pt])");
@@ -280,7 +280,7 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
            F(fy0, 4, 0), R"(\times)", F(in.AS0, 12, 1), netb, "-", F(fc0, 4, 1), R"(\times)",
            basis::Ffit(A0, 8, 0), "}{", F(ac, 3, 1), R"(\times)", F(fc, 4, 1), "-", F(fc0, 4, 1), R"(}$\\[9pt])"});
   rp.book({R"(\indent$=\frac{)", basis::Ffit(Nd, 14, 0), "-", basis::Ffit(fy0 * in.AS0, 11, 0), netv, "-",
-           basis::Ffit(fc0 * A0, 11, 0), "}{", F(k, 4, 1), "}=", basis::Ffit(Azh, 14, 0), R"(mm^2$\\[9pt])"});
+           basis::Ffit(fc0 * A0, 11, 0), "}{", F(k, 5, 2), "}=", basis::Ffit(Azh, 14, 0), R"(mm^2$\\[9pt])"});
 
   // The thickness of a band of that area: a circle pi t (D - t), a rectangle
   // 2t (b + h - 2t). An area not below the whole section fits no band (its

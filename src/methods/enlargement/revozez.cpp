@@ -179,12 +179,30 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
                F(fy, 4, 0), R"(\times)", F(Asp, 9, 1), R"(]$\\[9pt])"});
     }
     rp.book({R"(\indent$=)", F(Nu, 12, 2), R"(kN$\\[9pt])"});
-    finish_calculation(rp, squeezed("φ=" + F(phi, 5, 3) + "; Nu=" + F(Nu, 12, 2) + "kN"));
+    // The new bars against the detailing the design 108 holds them to: at
+    // least four bars of 12 mm, at most 5 % of the new concrete (GB50010-2010
+    // 9.3.1). The capacity stands; the verdict says where they break it.
+    std::string short_of;
+    if (Asp < static_cast<float>(basis::kJacketBarsLeast)) {
+      const std::string area = basis::Ffit(Asp, 7, 1), l = F(basis::kJacketBarsLeast, 5, 1);
+      rp.result({" A\"s=", area, "mm^2<4φ12=", l, "mm^2(GB50010-2010第9.3.1条纵筋直径不小于12mm), 不满足构造要求"});
+      rp.book({"$A^,_s=", area, R"(mm^2<4\phi12=)", l,
+               R"(mm^2$(GB50010-2010第9.3.1条纵筋直径不小于12mm),\ 不满足构造要求\\[9pt])"});
+      short_of = ", A\"s<" + l + "mm^2不满足构造要求";
+    }
+    const basis::JacketBarRatio cap = basis::jacket_bar_ratio(Asp, a.Ac);
+    if (cap.exceeds) {
+      const std::string p = basis::Ffit(static_cast<float>(100.0 * cap.ratio), 6, 2);
+      rp.result({" 新增纵筋配筋率A\"s/Ac=", p, "%>5%(GB50010-2010第9.3.1条), 不满足构造要求"});
+      rp.book({R"(新增纵筋配筋率$A^,_s/A_c=)", p, R"(\%>5\%$(GB50010-2010第9.3.1条),\ 不满足构造要求\\[9pt])"});
+      short_of = ", A\"s/Ac>5%不满足构造要求";
+    }
+    finish_calculation(rp, squeezed("φ=" + F(phi, 5, 3) + "; Nu=" + F(Nu, 12, 2) + "kN" + short_of));
     return;
   }
 
   // 11. Design: the new bars for N, with the whole concrete.
-  const float least = 4.0f * 0.25f * 12.0f * 12.0f * 3.1416f;
+  const float least = static_cast<float>(basis::kJacketBarsLeast);
   const basis::JacketedBars bars =
       basis::jacketed_axial_bars(phi, fc0, a.Ac0, fy0, in.AS0, fc, a.Ac, fy, 1000.0 * N, least);
   float Asp = static_cast<float>(bars.gross);

@@ -6,6 +6,7 @@
 
 #include "basis/concrete_factors.h"
 #include "basis/eccentric_branches.h"
+#include "basis/flexure_lines.h"
 #include "basis/jacketed_axial.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
@@ -267,10 +268,7 @@ void depth_found_lines(Report& rp, bool again, const basis::LayeredDepth& r, con
 namespace {
 
 // A stress as a factor of a printed product: in brackets where negative.
-std::string stress_factor(double sigma) {
-  const std::string t = basis::Ffit(sigma, 3, 1);
-  return sigma < 0.0 ? "(" + t + ")" : t;
-}
+std::string stress_factor(double sigma) { return basis::flexure::held_stress_text(sigma, 3, 1); }
 
 }  // namespace
 
@@ -299,10 +297,25 @@ std::string face_bars_beyond(Report& rp, const std::string& bars, const std::str
   return "所需" + bars + "为" + value + "mm^2>" + limit + "mm^2, 一侧钢筋过多, 截面太小, 请增大截面";
 }
 
+double face_bars_floor(const SideEnlargedColumn& m, double existing) {
+  return std::max(detailing_minimum(m) - existing, kFaceBarsLeast);
+}
+
+std::string face_bars_short(Report& rp, const SideEnlargedColumn& m, double A, const FaceBars& face) {
+  const double floor = face_bars_floor(m, face.existing);
+  if (!(A < floor)) return "";
+  const std::string a = basis::Ffit(A, 7, 1), f = basis::Ffit(floor, 7, 1);
+  rp.result({" ", face.bars, "=", a, "mm^2<", f, "mm^2(一侧纵筋≥0.2%bh(含原有", face.existing_name,
+             ")且新增至少2φ12, GB50010-2010第8.5.1、9.3.1条), 不满足构造要求"});
+  rp.book({"$", face.bars_tex, "=", a, "mm^2<", f, R"(mm^2$(一侧纵筋$\geq0.2\%bh$(含原有$)", face.existing_tex,
+           R"($)且新增至少$2\phi12$,\ GB50010-2010第8.5.1、9.3.1条),\ 不满足构造要求\\[9pt])"});
+  return ", " + face.bars + "<" + basis::Ffit(floor, 1, 1) + "mm^2不满足构造要求";
+}
+
 std::string face_bars_summary(Report& rp, const SideEnlargedColumn& m, float x, double& A, const FaceBars& face) {
   const double Amin = detailing_minimum(m);
   const double by_ratio = Amin - face.existing;
-  const double floor = std::max(by_ratio, kFaceBarsLeast);
+  const double floor = face_bars_floor(m, face.existing);
   if (!(A < floor)) return "x=" + basis::Ffit(x, 6, 1) + "mm, " + face.bars + "=" + F(A, 12, 1) + "mm^2";
   const std::string b = I(m.b, 4), h = I(m.h, 4), E = F(face.existing, 7, 1);
   rp.book({R"(一侧纵向钢筋最小配筋率$0.2\%$(GB50010-2010第8.5.1条,\ 计入该侧原有钢筋$)", face.existing_tex,

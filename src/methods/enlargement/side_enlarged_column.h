@@ -147,6 +147,14 @@ struct FaceBars {
 // (`detailing_minimum`), and at least kFaceBarsLeast, with its records
 // where it falls below; returns the summary with the depth x (mm).
 std::string face_bars_summary(Report& rp, const SideEnlargedColumn& m, float x, double& A, const FaceBars& face);
+// That least area of the added bars of a face beside `existing` (mm2):
+// 0.002 b h less the existing bars, and at least kFaceBarsLeast.
+double face_bars_floor(const SideEnlargedColumn& m, double existing);
+// The check of given bars of a face, A (mm2), against the same least area:
+// "" where A holds it; else, after the lines that say so (" As=  200.0mm^2<
+// 226.2mm^2(一侧纵筋≥0.2%bh且新增至少2φ12, GB50010-2010第8.5.1、9.3.1条),
+// 不满足构造要求"), the words the summary adds.
+std::string face_bars_short(Report& rp, const SideEnlargedColumn& m, double A, const FaceBars& face);
 
 // GB50010-2010 6.2.17: the axial check perpendicular to the bending plane of
 // the designed section (GB50367-2013 5.3.1 with the net concrete above 3 %

@@ -185,10 +185,14 @@ float small_eccentricity_check(Report& rp, const EccentricSection& s, float ei, 
   if (r.whole_section)
     rp.book({R"(截面全部受压,\ 取$x=h=)", I(s.h, 4), R"(mm$\\[9pt])"});
   rp.book({R"(解得$x=)", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+  // The stress its numbers give; held to -f'y or fy, the next line says so.
+  const bool bound = basis::bar_stress_at_bound(sigma, s.fy, s.fy);
+  const float given = bound ? static_cast<float>(basis::bar_stress_by_xi_formula(r.x / h0, xib, beta1, s.fy))
+                            : sigma;
   rp.book({R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=)", F(s.fy, 4, 0), R"(\times\frac{)",
            F(x / static_cast<float>(h0), 5, 3), "-", F(beta1, 4, 2), "}{", F(xib, 5, 3), "-", F(beta1, 4, 2),
-           "}=", basis::Ffit(sigma, 6, 1), R"(MPa$\\[9pt])"});
-  if (basis::bar_stress_at_bound(sigma, s.fy, s.fy))
+           "}=", basis::Ffit(given, 6, 1), R"(MPa$\\[9pt])"});
+  if (bound)
     basis::lines::bar_stress_bound_lines(rp, "σs", R"(\sigma_s)", sigma);
   const float Nm = (s.alpha1 * s.fc * static_cast<float>(s.b) * x * (static_cast<float>(h0) - 0.5f * x) +
                     s.fy * s.Asb * static_cast<float>(h0 - s.a)) / e;

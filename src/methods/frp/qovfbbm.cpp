@@ -125,10 +125,10 @@ void WireRopeArea(Report& rp, const BeamFlexureInput& in, float fc0, float fy0, 
   }
   rp.result({" ηr1=", F(eta, 4, 2)});
   float psi = (0.8f * kEpsCu * static_cast<float>(h) / x - kEpsCu - ef0) / (frw / Erw);
-  rp.book({R"($\psi_{rw}=\frac{0.8\epsilon_{cu}h/x-\epsilon_{cu}-\epsilon_{f0}}{f_{rw}/E_{rw}}=\frac{0.8\times0.0033\times)",
+  rp.book({R"($\psi_{rw}=\frac{0.8\epsilon_{cu}h/x-\epsilon_{cu}-\epsilon_{rw,0}}{f_{rw}/E_{rw}}=\frac{0.8\times0.0033\times)",
            I(h, 4), "/", F(x, 7, 1), "-0.0033-", F(ef0, 7, 5), "}{", F(frw, 5, 0), "/", F(Erw, 8, 0), "}=",
            Ffit(psi, 7, 4), R"($\\[9pt])"});
-  rp.result({" ψrw=(0.8εcu×IH/X-εcu-εf0)/(Frw/Erw)=", Ffit(psi, 7, 4)});
+  rp.result({" ψrw=(0.8εcu×IH/X-εcu-εrw0)/(Frw/Erw)=", Ffit(psi, 7, 4)});
   if (psi > 1.0f) {
     psi = 1.0f;
     rp.book(R"(取$\psi_{rw}=1.0$\\[9pt])");
@@ -142,6 +142,8 @@ void WireRopeArea(Report& rp, const BeamFlexureInput& in, float fc0, float fy0, 
   const float D = eta * psi * frw;
   const float C = fy0 * (As - Asp);
   const char* fc = older ? "f_{cm}" : "f_{c0}";
+  // The area of a seismic design carries the suffix E.
+  const char* const area = seismic ? "A_{rwE}" : "A_{rw}";
   float Arw = 0;
   std::string text;     // status line
   std::string written;  // result file, when it differs from " " + text
@@ -152,7 +154,7 @@ void WireRopeArea(Report& rp, const BeamFlexureInput& in, float fc0, float fy0, 
     flexure::write_below_twice_cover(rp, x, ap);
     Arw = static_cast<float>(branches::area_about_compression_bars(
         M * 1.0e6, {{static_cast<double>(fy0) * As, static_cast<double>(h0)}}, D, h, ap));
-    rp.book(R"($A_{rwE}=\frac{M-f_{y0}A_{s0}(h_0-a^,)}{\eta_{r1}\psi_{rw}f_{rw}(h-a^,)}$\\[9pt])");
+    rp.book({"$", area, R"(=\frac{M-f_{y0}A_{s0}(h_0-a^,)}{\eta_{r1}\psi_{rw}f_{rw}(h-a^,)}$\\[9pt])"});
     rp.book({R"(\indent$=\frac{)", F(M, 8, 2), R"(\times10^6-)", F(fy0, 4, 0), R"(\times)", F(As, 7, 1),
              R"(\times()", I(h0, 4), "-", I(ap, 3), ")}{", F(eta, 4, 2), R"(\times)", F(psi, 7, 4),
              R"(\times)", F(frw, 6, 0), R"(\times()", I(h, 4), "-", I(ap, 3), ")}=", F(Arw, 8, 2),
@@ -161,7 +163,7 @@ void WireRopeArea(Report& rp, const BeamFlexureInput& in, float fc0, float fy0, 
     text = line({"Arw=[M-Fy×As×(h0-a\")]/[ηr1×ψrw×Frw×(h-a\")]=", F(Arw, 8, 2), "mm^2"});
   } else if (!tee) {
     Arw = (a1 * fc0 * static_cast<float>(b) * x - C) / D;
-    rp.book({R"($A_{rwE}=\frac{\alpha_1)", fc, R"(bx-f_{y0}(A_{s0}-A^,_{s0})}{\eta_{r1}\psi_{rw}f_{rw}}$\\[9pt])"});
+    rp.book({"$", area, R"(=\frac{\alpha_1)", fc, R"(bx-f_{y0}(A_{s0}-A^,_{s0})}{\eta_{r1}\psi_{rw}f_{rw}}$\\[9pt])"});
     rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4),
              R"(\times)", F(x, 6, 1), "-", F(fy0, 4, 0), R"(\times()", F(As, 7, 1), "-", F(Asp, 7, 1),
              ")}{", F(eta, 4, 2), R"(\times)", F(psi, 7, 4), R"(\times)", F(frw, 6, 0), "}=",
@@ -322,8 +324,11 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
 
   // 7. Does the existing beam carry M?
   rp.book(R"(2、计算加固梁受弯承载力\\[9pt])");
-  rp.book(R"(由GB50367-2013式(10.2.3-1),\ 二次方程系数及解为：\\[9pt])");
-  rp.result(" 由GB50367-2013式(10.2.3-1), 二次方程系数及解为：");
+  // The moments about the added layer: GB50367-2013 (10.2.3-1) for a sheet,
+  // (13.2.3-1) for a wire-rope mesh.
+  const char* const clause = rope ? "13.2.3-1" : "10.2.3-1";
+  rp.book({R"(由GB50367-2013式()", clause, R"(),\ 二次方程系数及解为：\\[9pt])"});
+  rp.result({" 由GB50367-2013式(", clause, "), 二次方程系数及解为："});
   if (M * 1.0e6f <= Mu) {
     if (seismic) {
       rp.book({R"(原梁能承担弯矩$M_{u0E}=)", F(mu, 9, 2), R"(kN\bullet m>$作用弯矩，不必加固！\\[9pt])"});
@@ -496,7 +501,7 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
                  : R"($\epsilon_{f0}=\frac{\alpha_fM_{0k}}{E_sA_sh_0}=$)");
     rp.book({R"($\frac{)", F(af, 5, 3), R"(\times)", Ffit(M0k, 7, 2), R"(\times10^6}{)", F(Es, 7, 0),
              R"(\times)", F(As, 7, 1), R"(\times)", I(h0, 4), "}=", F(ef0, 7, 5), R"($\\[9pt])"});
-    rp.result({" εf0=α1×M0k/(Es×As×H0)=", F(ef0, 10, 8)});
+    rp.result({rope ? " εrw0=αrw×M0k/(Es×As×H0)=" : " εf0=αf×M0k/(Es×As×H0)=", F(ef0, 10, 8)});
   }
 
   if (rope) {

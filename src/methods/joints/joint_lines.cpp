@@ -71,6 +71,14 @@ void write_joint_width(Report& rp, int bc, int hc, int bb, int e0, const basis::
   basis::lines::fault(rp, kEccentricityBeyondQuarter);
 }
 
+bool refuse_eccentric_joint(Report& rp, int e) {
+  if (e == 0) return false;
+  basis::lines::fault(rp, kEccentricJointRefused);
+  rp.book(R"(\end{document})");
+  rp.close();
+  return true;
+}
+
 void book_stirrup_strength_cap(Report& rp, float chosen, float used) {
   if (!(used < chosen)) return;
   rp.result({" 箍筋强度", F(chosen, 5, 0), "N/mm^2用于受剪时取", F(used, 4, 0),

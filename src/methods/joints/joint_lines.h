@@ -37,6 +37,12 @@ inline constexpr const char* kEccentricityBeyondQuarter =
 // calculation.
 inline constexpr const char* kEccentricJointRefused = "暂不能计算柱与梁偏心的节点！";
 
+// A joint with its beams off the column's axis (e != 0) is beyond the types
+// that calculate joints on the axis only: the refusal is reported as a fault,
+// the book closed, and true returned (the caller stops); false otherwise,
+// nothing written.
+bool refuse_eccentric_joint(Report& rp, int e);
+
 // The effective width w of a joint core (basis::joint_width of bc, hc, bb,
 // e0) with the rule it comes from and its numbers, to the result file and the
 // book; enlarged: the joint of the enlarged column (b_1j, b_1, h_1). An

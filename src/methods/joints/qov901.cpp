@@ -44,12 +44,7 @@ void QOV901(Report& rp, const JointType& type, const std::string& NAME, const Jo
   book::TEXFIGJT(rp, type.figure, in.IB0, in.IH0, in.LB, in.HB, in.IEC, in.KSBM);
   // A joint with its beams off the column's axis is beyond this type: refused
   // before anything is calculated.
-  if (in.IEC != 0) {
-    basis::lines::fault(rp, kEccentricJointRefused);
-    rp.book(R"(\end{document})");
-    rp.close();
-    return;
-  }
+  if (refuse_eccentric_joint(rp, in.IEC)) return;
 
   book_existing_joint(rp, in, fyv);
   rp.book(R"(\>非9度一级抗震框架节点\\)");

@@ -86,9 +86,7 @@ bool flexure(Report& rp, Flexure& f, int ib, float fy, float fcm, float xib,
   const float Es = older_code_Es(fy);
   const float sigma_raw = Es * 0.0033f * (1.0f - 0.8f * ac / f.x);
   const float sigma_c =
-      held && below
-          ? -static_cast<float>(basis::branches::plane_section_stress(f.x, ac, 0.8, 0.0033, Es, fy, fy))
-          : fy;
+      held ? static_cast<float>(basis::branches::held_zone_compression_stress(f.x, ac, 0.8, 0.0033, Es, fy, fy)) : fy;
   f.M = !below || held ? fcm * b * f.x * (h0 - f.x / 2.0f) + sigma_c * f.Ac * (h0 - ac)
                        : fy * f.At * (h0 - ac);
   // Square metres of bars give moments beyond their records: beyond the method.
@@ -101,7 +99,7 @@ bool flexure(Report& rp, Flexure& f, int ib, float fy, float fcm, float xib,
     const std::string raw = basis::Ffit(sigma_raw, 7, 1);
     const std::string sig = basis::Ffit(sigma_c, 7, 1);
     const bool capped = sigma_c != sigma_raw;
-    const std::string sig_term = sigma_c < 0.0f ? "(" + sig + ")" : sig;
+    const std::string sig_term = basis::flexure::held_stress_text(sigma_c, 7);
     rp.book({"$x=", F(f.x, 6, 1), R"(mm<2a^,$,\ 受压钢筋应力按平截面假定\\[9pt])"});
     rp.book({R"($\sigma^,_s=E_s\varepsilon_{cu}(1-0.8a^,/x)=)", F(Es, 7, 0), R"(\times0.0033\times(1-0.8\times)",
              I(f.ac, 3), "/", F(f.x, 6, 1), ")=", raw, "N/mm^2",

@@ -255,7 +255,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
       const float sig = std::clamp(raw, -fy, fy);
       const float nu = fcm * b * h + fy * Asp - sig * As;
       const auto bracket = [](float v) {
-        return v < 0.0f ? line({"(", basis::Ffit(v, 7, 1), ")"}) : basis::Ffit(v, 7, 1);
+        return basis::flexure::held_stress_text(v, 7);
       };
       rp.book({"$x=", basis::Ffit(x, 7, 1), "mm>h=", I(in.IH, 4), R"(mm$,\ 截面全部受压,\ 取$x=h$:\\[9pt])"});
       rp.book({R"($\sigma_s=\frac{f_y}{\xi_b-0.8}(\frac{h}{h_0}-0.8)=\frac{)", basis::Ffit(fy, 4, 0), "}{",
@@ -288,7 +288,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
                    : R"($e=\frac{f_{cm}bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)})",
              e_den});
     const std::string fyc_text =
-        !plane ? basis::Ffit(fy, 4, 0) : fyc < 0.0f ? "(" + basis::Ffit(fyc, 6, 1) + ")" : basis::Ffit(fyc, 6, 1);
+        !plane ? basis::Ffit(fy, 4, 0) : basis::flexure::held_stress_text(fyc);
     rp.book({R"(\indent$=\frac{)", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", basis::Ffit(x, 7, 1),
              R"(\times()", I(ih0, 4), R"(-0.5\times)", basis::Ffit(x, 7, 1), ")+", fyc_text, R"(\times)",
              F(Asp, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3), ")}{", g, F(n1, 9, 0),

@@ -210,8 +210,7 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
       const float Es = older_code_Es(fy);
       const float sigma_raw = Es * 0.0033f * (1.0f - 0.8f * a / xb);
       const float sigma_c =
-          plane ? -static_cast<float>(basis::branches::plane_section_stress(xb, a, 0.8, 0.0033, Es, fy, fyp))
-                : fyp;
+          static_cast<float>(basis::branches::held_zone_compression_stress(xb, a, 0.8, 0.0033, Es, fy, fyp));
       const float na = (fy * As - sigma_c * Asp - fcm * b * xib * h0) / gamma;
       const float nu1 =
           (fcm * b * xib * h0 * h0 * (1.0f - 0.5f * xib) + sigma_c * Asp * lever) / (gamma * e);
@@ -223,7 +222,7 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
                  R"($计算\\[9pt])"});
       // sigma'_s as printed (a tension in brackets).
       const std::string sig = basis::Ffit(sigma_c, 6, 1);
-      const std::string sig_term = sigma_c < 0.0f ? "(" + sig + ")" : sig;
+      const std::string sig_term = basis::flexure::held_stress_text(sigma_c);
       if (plane) {
         rp.book({R"(\indent$\xi_bh_0=)", F(xb, 6, 1), R"(mm<2a^,_s=)", I(2 * in.IA, 4),
                  R"(mm$,\ 受压钢筋应力按平截面假定\\[9pt])"});

@@ -28,7 +28,9 @@ void QOV305(Report& rp, const std::string& NAME, const StrutColumn& in, int& NER
   const int b = in.IB, h = in.IH, l0 = in.LC, sp = in.ISGMP;
   const float bmin = static_cast<float>(std::min(b, h));
   const float fc0 = GETFC(rp, static_cast<float>(in.IC0));
-  const float fpy = GETFA(in.IQH);
+  // The angles' strength by their leg thickness.
+  const SteelStrength steel = strut_steel(in);
+  const float fpy = steel.f;
 
   strut_book_head(rp, 305, NAME, "双侧型钢预应力撑杆加固轴压柱复核",
                   book::ColumnFigure::CornerAngles, b, h);
@@ -37,7 +39,7 @@ void QOV305(Report& rp, const std::string& NAME, const StrutColumn& in, int& NER
   rp.book(R"(\end{tabbing})");
 
   const float fy0 = GETFY(in.IS0);
-  strut_coefficients(rp, fc0, fy0, fpy);
+  strut_coefficients(rp, fc0, fy0, in.IQH, steel);
 
   int t = 0;
   float Ap1 = 0.0f, ix = 0.0f, z0 = 0.0f;
@@ -90,7 +92,7 @@ void QOV305(Report& rp, const std::string& NAME, const StrutColumn& in, int& NER
 
   rp.book(R"(计算预应力控制值\\[9pt])");
   const std::optional<float> limit =
-      control_stress(rp, StrutSides::TwoFaces, lateral, l0, ix, fpy, GETFAK(in.IQH),
+      control_stress(rp, StrutSides::TwoFaces, lateral, l0, ix, fpy, steel.fy,
                      R"(横向张拉法,\ 取$l=l_0/2=)");
   if (!limit) {
     end(rp, lines::beyond(kStrutSlenderness));

@@ -28,8 +28,10 @@ void QOV306(Report& rp, const std::string& NAME, const StrutColumn& in) {
   rp.book(R"(\end{tabbing})");
 
   const float fy0 = GETFY(in.IS0);
-  const float fpy = GETFA(in.IQH);
-  strut_coefficients(rp, fc0, fy0, fpy);
+  // The angles' strength by their leg thickness.
+  const SteelStrength steel = strut_steel(in);
+  const float fpy = steel.f;
+  strut_coefficients(rp, fc0, fy0, in.IQH, steel);
 
   int t = 0, flag = 0;
   float Ap1 = 0.0f, ix = 0.0f, z0 = 0.0f;
@@ -115,7 +117,7 @@ void QOV306(Report& rp, const std::string& NAME, const StrutColumn& in) {
   // too: a strut stressed beyond its control stress leaves the one verdict
   // that it does not.
   const StrutMovementTexts texts{"加固后As≤As0,满足！顶升量△L=", "加固后As≤As0,满足！张拉△H=", 6};
-  if (!strut_prestress(rp, in, ix, fpy, texts, status)) {
+  if (!strut_prestress(rp, in, ix, steel, texts, status)) {
     finish_as_written(rp, status);
     return;
   }

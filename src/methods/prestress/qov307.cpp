@@ -28,8 +28,10 @@ void QOV307(Report& rp, const std::string& NAME, const StrutColumn& in) {
   rp.book(R"(\end{tabbing})");
 
   const float fy0 = GETFY(in.IS0);
-  const float fpy = GETFA(in.IQH);
-  strut_coefficients(rp, fc0, fy0, fpy);
+  // The angles' strength by their leg thickness.
+  const SteelStrength steel = strut_steel(in);
+  const float fpy = steel.f;
+  strut_coefficients(rp, fc0, fy0, in.IQH, steel);
 
   int t = 0, flag = 0;
   float Ap1 = 0.0f, ix = 0.0f, z0 = 0.0f;
@@ -148,7 +150,7 @@ void QOV307(Report& rp, const std::string& NAME, const StrutColumn& in) {
 
   // The strut's prestress against its control stress.
   const StrutMovementTexts texts{"加固后As≤As0,满足！顶升△L=", "加固后As≤As0,满足!张拉△H=", 5};
-  if (!strut_prestress(rp, in, ix, fpy, texts, status)) {
+  if (!strut_prestress(rp, in, ix, steel, texts, status)) {
     finish(rp, status);
     return;
   }

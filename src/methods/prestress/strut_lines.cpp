@@ -4,6 +4,7 @@
 
 #include "basis/eccentric_branch_lines.h"
 #include "basis/eccentric_branches.h"
+#include "basis/equal_angles.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "book/swritex.h"
@@ -60,12 +61,18 @@ void strut_input(Report& rp, const StrutColumn& in, const char* bars) {
   rp.result({" 既有纵向钢筋面积A’s0=", F(in.AS0, 8, 1), "mm^2"});
 }
 
-void strut_coefficients(Report& rp, float fc0, float fy0, float fpy) {
+basis::SteelStrength strut_steel(const StrutColumn& in) {
+  return basis::structural_steel_strength(in.IQH, static_cast<float>(basis::equal_angle_thickness(in.ISS)));
+}
+
+void strut_coefficients(Report& rp, float fc0, float fy0, int steel_class,
+                        const basis::SteelStrength& fpy) {
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", F(fc0, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy0, 4, 0),
            R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}3、角钢抗压强度$f_{py}=)", F(fpy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}3、角钢抗压强度$f_{py}=)", F(fpy.f, 4, 0), R"(N/mm^2$)",
+           basis::steel_band_note_tex(steel_class, fpy), R"(\\)"});
 }
 
 std::optional<float> control_stress(Report& rp, StrutSides sides, bool lateral, int l0, float ix,
@@ -133,13 +140,13 @@ float lateral_deflection(Report& rp, int l0, int sp) {
   return dH;
 }
 
-bool strut_prestress(Report& rp, const StrutColumn& in, float ix, float fpy,
+bool strut_prestress(Report& rp, const StrutColumn& in, float ix, const basis::SteelStrength& steel,
                      const StrutMovementTexts& texts, std::string& status) {
   const int sp = in.ISGMP, l0 = in.LC;
   rp.book(R"(5、计算预应力控制值\\[9pt])");
   const bool lateral = in.KEY == 1;
   const std::optional<float> limit =
-      control_stress(rp, StrutSides::OneFace, lateral, l0, ix, fpy, basis::GETFAK(in.IQH), R"(取$l=l_0/2=)");
+      control_stress(rp, StrutSides::OneFace, lateral, l0, ix, steel.f, steel.fy, R"(取$l=l_0/2=)");
   if (!limit) {
     status = basis::lines::beyond(kStrutSlenderness);
     return false;

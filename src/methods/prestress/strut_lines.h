@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "basis/materials.h"
 #include "book/texfigcg.h"
 #include "methods/prestress/inputs.h"
 #include "platform/report.h"
@@ -18,7 +19,7 @@ namespace qov::prestress {
 // Stability factor phi1 of a strut of slenderness lambda (GB50017-2017
 // appendix D, curve b: table D.0.2 entered with lambda sqrt(fy/235), that is
 // lambda_n = (lambda/pi) sqrt(fy/Ea), Ea = 206000) for a steel of YIELD
-// strength fy (235 for Q235, 345 for Q345 ...), not its design strength.
+// strength fy (by the angle's thickness, strut_steel), not its design strength.
 float strut_phi(float lambda, float fy);
 
 // The book head with the 70-column title and the section drawing.
@@ -32,8 +33,15 @@ void strut_book_head(Report& rp, int code, const std::string& name, const char* 
 // its value.
 void strut_input(Report& rp, const StrutColumn& in, const char* bars);
 
-// "五、计算系数": fc0, fy0 = f'y0 and f'py.
-void strut_coefficients(Report& rp, float fc0, float fy0, float fpy);
+// The strength of the strut's angles: f'py and the yield fy of its steel
+// class in.IQH by the leg thickness of its angle in.ISS (GB50017-2017 table
+// 4.4.1; an angle outside the table takes the t <= 16 row, its lookup then
+// stops the calculation).
+basis::SteelStrength strut_steel(const StrutColumn& in);
+
+// "五、计算系数": fc0, fy0 = f'y0 and f'py with its grade and thickness band.
+void strut_coefficients(Report& rp, float fc0, float fy0, int steel_class,
+                        const basis::SteelStrength& fpy);
 
 // How the strut's angles stand round the column, which decides the radius of
 // gyration its slenderness takes (GB50017-2017 7.2.2, 7.2.3):
@@ -80,10 +88,11 @@ struct StrutMovementTexts {
 // "5、计算预应力控制值" of the one-sided strut (306, 307): sigma'p = in.ISGMP
 // against its control stress over the buckling length from l0 = in.LC, then the
 // jacking shortening or the lateral deflection with the tensioned length,
-// and the result file's lines. `status` gets the summary: the refusal when
+// and the result file's lines; the control stress by the angles' f'py and
+// yield fy of `steel`. `status` gets the summary: the refusal when
 // sigma'p exceeds sigma'con (the function then returns false), else the
 // movement after `texts`' lead.
-bool strut_prestress(Report& rp, const StrutColumn& in, float ix, float fpy,
+bool strut_prestress(Report& rp, const StrutColumn& in, float ix, const basis::SteelStrength& steel,
                      const StrutMovementTexts& texts, std::string& status);
 
 // GB50367-2013 (7.4.2-1, -2): the load left to the existing column beside a

@@ -9,7 +9,7 @@ namespace qov::steel {
 
 using namespace qov::basis;
 
-ColumnMaterials column_materials(Report& rp, const EccentricColumn& x, bool older_fcm) {
+ColumnMaterials column_materials(Report& rp, const EccentricColumn& x, bool older_fcm, float t) {
   ColumnMaterials m;
   const float c = static_cast<float>(x.fcu);
   m.older = older_fcm && x.seismic == 1 && x.labc < 3;
@@ -17,7 +17,13 @@ ColumnMaterials column_materials(Report& rp, const EccentricColumn& x, bool olde
   m.fy = GETFY(x.bar);
   m.Es = GETES(x.bar);
   m.xib = CKMAX(c, x.bar);
-  m.fa = GETFA(x.steel);
+  if (t > 0) {
+    const SteelStrength steel = structural_steel_strength(x.steel, t);
+    m.fa = steel.f;
+    m.fa_band = steel_band_note_tex(x.steel, steel);
+  } else {
+    m.fa = GETFA(x.steel);
+  }
   // alpha_1 and beta_1, GB50010-2010 6.2.6: 1.0 and 0.8 up to C50, 0.94 and
   // 0.74 from C80, linear between.
   m.alpha1 = alpha_1(x.fcu);
@@ -64,7 +70,7 @@ void book_column_coefficients(Report& rp, const ColumnMaterials& m) {
   rp.book({m.older ? R"(\hspace{2em}1、混凝土弯曲抗压强度$f_{cm}=)" : R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)",
            F(m.fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(m.fy, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}3、钢板强度设计值$f_{py}=)", F(m.fa, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}3、钢板强度设计值$f_{py}=)", F(m.fa, 4, 0), R"(N/mm^2$)", m.fa_band, R"(\\)"});
 }
 
 }  // namespace qov::steel

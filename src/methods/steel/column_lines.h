@@ -3,6 +3,8 @@
 // Lengths in mm, areas in mm2, forces in kN, moments in kN*m, strengths in
 // N/mm2.
 #pragma once
+#include <string>
+
 #include "methods/steel/gpdlg403.h"
 #include "platform/report.h"
 
@@ -20,8 +22,13 @@ struct ColumnMaterials {
   float xib = 0;       // relative balanced depth
   float fa = 0;        // bonded steel
   float alpha1 = 1, beta1 = 0.8f;
+  std::string fa_band;  // the book's grade and thickness band after fa; empty for a designed area
 };
-ColumnMaterials column_materials(Report& rp, const EccentricColumn& x, bool older_fcm);
+// `t` the thickness of the bonded steel (an angle's leg) when the member is
+// checked with a given section: fa then by that thickness (GB50017-2017
+// table 4.4.1) and the book names its band. A design (t = 0), whose steel is
+// still to be chosen, takes the row of t <= 16.
+ColumnMaterials column_materials(Report& rp, const EccentricColumn& x, bool older_fcm, float t = 0);
 
 // "四、输入信息" and its block "1、原构件信息": the section, concrete and bars.
 //   bar_label  "钢筋强度等级" (403) or "纵筋强度等级"

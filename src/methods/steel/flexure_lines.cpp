@@ -15,14 +15,20 @@ namespace qov::steel {
 
 using namespace qov::basis;
 
-Materials materials(Report& rp, int fcu, int bar, int steel) {
+Materials materials(Report& rp, int fcu, int bar, int steel, float t) {
   Materials m;
   const float c = static_cast<float>(fcu);
   m.fc0 = GETFC(rp, c);
   m.fy0 = GETFY(bar);
   m.Es = GETES(bar);
   m.xib = CKMAX(c, bar);
-  m.fsp = GETFA(steel);
+  if (t > 0) {
+    const SteelStrength s = structural_steel_strength(steel, t);
+    m.fsp = s.f;
+    m.fsp_band = steel_band_note_tex(steel, s);
+  } else {
+    m.fsp = GETFA(steel);
+  }
   m.alpha1 = alpha_1(fcu);
   return m;
 }
@@ -54,8 +60,8 @@ void book_coefficients(Report& rp, const Materials& m, float M0k, const char* st
   rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", F(m.fc0, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y}=f^,_{y}=)", F(m.fy0, 4, 0),
            R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}3、)", steel_label, "=", F(m.fsp, 4, 0),
-           M0k > 0.01f ? R"(N/mm^2$,\ 考虑二次受力影响\\)" : R"(N/mm^2$,\ 不考虑二次受力影响\\)"});
+  rp.book({R"(\hspace{2em}3、)", steel_label, "=", F(m.fsp, 4, 0), R"(N/mm^2$)", m.fsp_band,
+           M0k > 0.01f ? R"(,\ 考虑二次受力影响\\)" : R"(,\ 不考虑二次受力影响\\)"});
 }
 
 int limit_depth(int h, int a) { return h - a; }
@@ -151,8 +157,7 @@ CompressionBars compression_bars(Report& rp, bool held, float x, int ap, float A
   const float beta1 = stress_block(grade).beta1, ecu = eps_cu(grade);
   c.stress = static_cast<float>(branches::held_zone_compression_stress(x, ap, beta1, ecu, Es, fy0, fy0));
   flexure::write_held_bar_stress(rp, {"x=0.85ξb×h0", R"(x=0.85\xi_bh_0)", "x", "x"}, x, ap, beta1, ecu, Es, c.stress);
-  c.text = basis::Ffit(c.stress, 6, 1);
-  if (c.stress < 0.0f) c.text = "(" + c.text + ")";
+  c.text = flexure::held_stress_text(c.stress);
   c.book = R"(\sigma^,_s)";
   return c;
 }

@@ -18,9 +18,14 @@ struct Materials {
   float xib = 0;     // relative balanced depth
   float fsp = 0;     // bonded steel
   float alpha1 = 1;  // equivalent stress block factor
+  std::string fsp_band;  // the book's grade and thickness band after fsp; empty for a designed area
 };
 constexpr float kEsp = 206000.0f;  // modulus of the bonded steel
-Materials materials(Report& rp, int fcu, int bar, int steel);
+// `t` the thickness of the bonded steel (plate, or an angle's leg) when the
+// beam is checked with a given section: fsp then by that thickness
+// (GB50017-2017 table 4.4.1) and the book names its band. A design (t = 0),
+// whose steel is still to be chosen, takes the row of t <= 16.
+Materials materials(Report& rp, int fcu, int bar, int steel, float t = 0);
 
 // The book's "1、原构件信息" block of a beam (tabbing environment).
 struct ExistingSection {

@@ -33,7 +33,9 @@ struct Stresses {
 void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   const int b = in.b, h = in.h, as = in.a, h01 = h - as;
   const bool seismic = in.seismic == 1;
-  const ColumnMaterials m = column_materials(rp, in, true);
+  // The angles' strength by their leg thickness.
+  const ColumnMaterials m =
+      column_materials(rp, in, true, static_cast<float>(equal_angle_thickness(in.angle)));
   const float a1 = m.alpha1, fc = m.fc, fy = m.fy, fa = m.fa, Es = m.Es;
   const float As = in.As0, ratio = in.second;
   float N = in.N;  // kN; under seismic design gamma_Ra N (step 6)
@@ -202,7 +204,7 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       const float sa = std::fmin((0.8f * h0 / fh - 1.0f) * ecu_Ea, fa);
       const float Nuh = (a1 * fc * fb * fh + fy * As + 0.9f * fa * Aa - ss * As - 0.9f * sa * Aa) / 1000.0f;
       const auto signed_stress = [](float v) {
-        return v < 0.0f ? line({"(", basis::Ffit(v, 7, 1), ")"}) : basis::Ffit(v, 7, 1);
+        return basis::flexure::held_stress_text(v, 7);
       };
       rp.book({"$x=", basis::Ffit(x, 9, 1), R"(mm>h=)", I(h, 4), R"(mm$,\ 截面全部受压,\ 取$x=h$:\\[9pt])"});
       rp.book(std::string(R"($N_u=\alpha_1)") + fc_name +
@@ -262,7 +264,7 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", basis::Ffit(x, 6, 1),
              R"(\times()", F(h0, 6, 1), R"(-0.5\times)", basis::Ffit(x, 6, 1), ")+", F(fy, 4, 0), R"(\times)", F(As, 9, 1),
              R"(\times()", F(h0, 6, 1), "-", I(as, 3), R"()$\\[9pt])"});
-    const std::string sig = s.sigs0 < 0.0f ? line({"(", basis::Ffit(s.sigs0, 7, 1), ")"}) : line({basis::Ffit(s.sigs0, 7, 1)});
+    const std::string sig = basis::flexure::held_stress_text(s.sigs0, 7);
     rp.book({R"(\indent$-)", sig, R"(\times)", F(As, 7, 1), R"(\times()", I(as, 3), "-", F(aa, 5, 1),
              R"()+0.9\times)", F(fa, 4, 0), R"(\times)", F(Aa, 9, 1), R"(\times()", F(h0, 6, 1), "-", F(aa, 5, 1),
              R"()$\\[9pt])"});

@@ -23,7 +23,8 @@ using namespace qov::basis;
 void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110& in) {
   const int b = in.b, h = in.h, bf = in.bf, hf = in.hf, a = in.a, ap = in.ap, aa = in.aa;
   const bool angles = aa > 0, tee = b < bf, seismic = in.seismic == 1;
-  const Materials m = materials(rp, in.fcu, in.bar, in.steel);
+  // The bonded steel's strength by its thickness t_sp.
+  const Materials m = materials(rp, in.fcu, in.bar, in.steel, static_cast<float>(in.tsp));
   const float a1 = m.alpha1, fc0 = m.fc0, fy0 = m.fy0, fsp = m.fsp;
   const float As0 = in.As0, As0p = in.As0p, Aspp = in.Aspp, M0k = in.M0k, Asp = in.M;
   const ExistingSection sec{b, h, bf, hf, a, ap, in.rows, in.fcu, in.bar, As0, As0p};

@@ -24,7 +24,8 @@ using namespace qov::basis;
 void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110& in) {
   const int b = in.b, h = in.h, bf = in.bf, hf = in.hf, a = in.a, ap = in.ap;
   const bool seismic = in.seismic == 1, older = seismic && in.labc < 3;
-  Materials m = materials(rp, in.fcu, in.bar, in.steel);
+  // The angles' strength by their leg thickness.
+  Materials m = materials(rp, in.fcu, in.bar, in.steel, static_cast<float>(equal_angle_thickness(in.angle)));
   // A- and B-class buildings in seismic design: the flexural compressive
   // strength fcm of the older code (GB50023-2009 appendix E).
   if (older) m.fc0 = GETFCMA(rp, static_cast<float>(in.fcu));
@@ -61,7 +62,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
   rp.book({older ? R"(\hspace{2em}1、混凝土弯曲抗压强度$f_{cm}=)" : R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)",
            F(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y}=f^,_{y}=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}3、角钢强度设计值$f_{py}=)", F(fsp, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}3、角钢强度设计值$f_{py}=)", F(fsp, 4, 0), R"(N/mm^2$)", m.fsp_band, R"(\\)"});
 
   auto run = [&]() -> std::string {
     // The two angles: area, centroid a_a = z0 - t above the soffit.
@@ -215,9 +216,17 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       return no_depth();
     }
 
-    auto book_psi = [&](const char* name, const char* xname, float value) {
-      rp.book(std::string(R"($\psi_{)") + name + R"(}=\frac{0.8\epsilon_{cu}h_0/)" + xname +
-              R"(-\epsilon_{cu}-\epsilon_{sp,0}})" + fE + "=" + line({basis::Ffit(value, 6, 3)}) + R"($\\[9pt])");
+    // The factor at the depth x as its formula gives it, then, where it
+    // is held to 0 ... 1, the value taken (">1, 取psi=1.0"). The depth of
+    // the angles is h - a_a, not the h0 of the existing bars.
+    auto book_psi = [&](const char* name, const char* xname, float xv) {
+      const float raw = psi_raw(xv);
+      const std::string psi_name = std::string(R"(\psi_{)") + name + "}";
+      const std::string held = raw > 1.0f   ? R"(>1$,\ 取$)" + psi_name + "=1.0$"
+                               : raw < 0.0f ? R"(<0$,\ 取$)" + psi_name + "=0$"
+                                            : std::string("$");
+      rp.book("$" + psi_name + R"(=\frac{0.8\epsilon_{cu}(h-a_a)/)" + xname + R"(-\epsilon_{cu}-\epsilon_{sp,0}})" + fE +
+              "=" + line({basis::Ffit(raw, 6, 3)}) + held + R"(\\[9pt])");
     };
     float x = x0, psi = 1.0f;
     // The line of an iterated root below zero: the branch it leads to.
@@ -237,7 +246,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       psi = d.psi;
       if (d.below) {
         x = xr;
-        book_psi("sp", "2a^,", psi);
+        book_psi("sp", "2a^,", static_cast<float>(2 * ap));
         return;
       }
       x = d.x;
@@ -261,7 +270,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // The strain-lag factor and the depth, iterated (9.2.3-2, 9.2.3-3).
     auto iterate = [&]() {
       rp.book(R"(由初次求得的$x$求$\psi_{sp0}$\\[9pt])");
-      rp.book(std::string(R"($\psi_{sp0}=\frac{0.8\epsilon_{cu}h_0/x-\epsilon_{cu}-\epsilon_{sp,0}})") + fE +
+      rp.book(std::string(R"($\psi_{sp0}=\frac{0.8\epsilon_{cu}(h-a_a)/x-\epsilon_{cu}-\epsilon_{sp,0}})") + fE +
               R"($\\[9pt])");
       // The first root, then its factor with the numbers it is worked from:
       // the depth of the angles h - aa and that root.
@@ -291,17 +300,17 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         if (!settled(psi0, psi1, x1)) {
           const float x2 = mean_depth(R"(取$x_2=0.5(x_0+x_1)=)", x0, x1);
           const float psi2 = psi_of(x2);
-          book_psi("sp2", "x_2", psi2);
+          book_psi("sp2", "x_2", x2);
           const float x3 = x_of(psi2);
           rp.book("$x_3=" + x_formula("sp2", psi2) + flexure::depth_or_branch(x3, basis::Ffit(x3, 6, 1) + "mm", no_zone) +
                   R"($\\[9pt])");
           if (!(x3 > 0.0f)) return below(x3);
           const float psi3 = psi_of(x3);
-          book_psi("sp3", "x_3", psi3);
+          book_psi("sp3", "x_3", x3);
           if (!settled(psi2, psi3, x3)) {
             const float x4 = mean_depth(R"(取$x_4=0.5(x_2+x_3)=)", x2, x3);
             psi = psi_of(x4);
-            book_psi("sp", "x_4", psi);
+            book_psi("sp", "x_4", x4);
             x = x4;
           }
         }
@@ -353,7 +362,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       x = xl;
       // The factor of this depth.
       psi = psi_of(x);
-      book_psi("sp", "x", psi);
+      book_psi("sp", "x", x);
     }
 
     // Capacity by moments about the soffit (9.2.3-1).

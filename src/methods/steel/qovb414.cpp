@@ -154,13 +154,13 @@ std::string check_bolts(Report& rp, const SidePlateBeam& x) {
   if (static_cast<float>(x.ts) < 1.2f * tp) {
     rp.book({R"(加劲肋厚度$t_{st}=)", I(x.ts, 3), R"(mm< 1.2t_p$,\ 不满足要求。\\[9pt])"});
     rp.result({" 加劲肋厚度tst=", I(x.ts, 3), "mm< 1.2tp, 不满足要求。"});
-    return line({"加劲肋厚度t_st=", I(x.ts, 3), "mm< 1.2t_p, 不满足要求。"});
+    return line({"加劲肋厚度tst=", I(x.ts, 3), "mm< 1.2tp, 不满足要求。"});
   }
   rp.book({R"(加劲肋厚度$t_{st}=)", I(x.ts, 3), R"(mm\ge 1.2t_p$,\ 满足要求。\\[9pt])"});
   if (static_cast<long long>(x.bs) < 6LL * x.tp) {
     rp.book({R"(加劲肋宽度$b_{st}=)", I(x.bs, 3), R"(mm< 6t_p$,\ 不满足要求。\\[9pt])"});
     rp.result({" 加劲肋宽度bst=", I(x.bs, 3), "mm< 6tp, 不满足要求。"});
-    return line({"加劲肋宽度b_st=", I(x.bs, 3), "mm< 6t_p, 不满足要求。"});
+    return line({"加劲肋宽度bst=", I(x.bs, 3), "mm< 6tp, 不满足要求。"});
   }
   rp.book({R"(加劲肋宽度$b_{st}=)", I(x.bs, 3), R"(mm\ge 6t_p$,\ 满足要求。\\[9pt])"});
   rp.result({" 加劲肋厚度tst=", I(x.ts, 3), "mm,宽度bst=", I(x.bs, 3), "mm, 满足要求。"});

@@ -1,6 +1,8 @@
 #include "methods/steel/qovbspv.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "basis/kernel_lines.h"
 #include "basis/bars.h"
@@ -98,6 +100,25 @@ Pass compute(const Span& s, float x) {
   }
   p.r = p.tau / s.fc;
   return p;
+}
+
+// tau_c as its lines print it (to 0.001 MPa: to 0.1 MPa the ratio tau_c/fc
+// would move by 0.007, seven times the band the search tests).
+std::string tau_text(float tau) { return Ffit(tau, 6, 3); }
+
+// tau_c/fc worked from the printed tau_c and fc, to the three places it is
+// printed with.
+float printed_ratio(const Span& s, const Pass& p) {
+  const double tau = std::strtod(tau_text(p.tau).c_str(), nullptr);
+  const double fc = std::strtod(Fw(s.fc, 5, 1).c_str(), nullptr);
+  return static_cast<float>(std::round(tau / fc * 1000.0) / 1000.0);
+}
+float printed_limit(const Pass& p) { return static_cast<float>(std::round(p.L * 1000.0) / 1000.0); }
+
+// The limit state of the criterion, tau_c/fc within 0.001 of [tau_c/fc],
+// tested on the values the book prints.
+bool meets(const Span& s, const Pass& p) {
+  return std::fabs(printed_ratio(s, p) - printed_limit(p)) <= 0.001f + 1.0e-5f;
 }
 
 // The lines of one pass, up to its verdict when it has one.
@@ -202,9 +223,9 @@ void write(Report& rp, const Span& s, const Pass& p) {
 
   rp.book(R"(剪压区混凝土剪应力$\tau_c$\\[9pt])");
   rp.book({R"($\tau_c=\frac{V_c}{bx+(\alpha_E-1)A^,_s}=\frac{)", F(p.Vc, 9, 0), "}{", I(in.b, 4), R"(\times)",
-           F(p.x, 7, 1), "+(", F(s.alphaE, 6, 2), R"(-1)\times)", F(in.Asp, 7, 1), "}=", F(p.tau, 6, 1),
+           F(p.x, 7, 1), "+(", F(s.alphaE, 6, 2), R"(-1)\times)", F(in.Asp, 7, 1), "}=", tau_text(p.tau),
            R"(MPa$\\[9pt])"});
-  rp.result({" 剪压区混凝土剪应力τc=", F(p.tau, 6, 1), "MPa"});
+  rp.result({" 剪压区混凝土剪应力τc=", tau_text(p.tau), "MPa"});
 
   rp.book(R"(根据剪压区混凝土压剪强度准则计算最大允许剪应力\\[9pt])");
   rp.book(R"($[\frac{\tau_c}{f_c}]=\sqrt{0.0089+0.097\frac{\sigma_c}{f_c}-0.104(\frac{\sigma_c}{f_c})^2}$\\[9pt])");
@@ -376,11 +397,47 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
     int k = 0;
     float xodd = 0, xeven = 0;
     bool stepped = false, led_above = false, led_mean = false;  // the step that led to xc
+    // Whether tau_c/fc of a pass lies above the criterion (on the printed
+    // values, as the band is tested).
+    auto above_of = [&](const Pass& q) { return printed_ratio(s, q) > printed_limit(q); };
     Pass p;
+    bool missed = false;  // a swing whose bracket holds no depth in the band
+    float miss_lo = 0, miss_hi = 0;
     while (true) {
       p = compute(s, xc);
-      if (p.verdict != Pass::Calculated || k > 1000 || std::fabs(p.r - p.L) <= 0.001f) break;
-      const bool above = p.r > p.L + 0.001f;
+      if (p.verdict != Pass::Calculated || meets(s, p)) break;
+      if (k > 1000) {
+        // The pass at the mean of a swing missed the band as well: the
+        // criterion is crossed between the two depths of the swing. The
+        // search goes on inside them in steps of 0.1 mm, by halving, until a
+        // depth meets it.
+        const float lo = std::min(xodd, xeven);
+        const bool lo_above = above_of(compute(s, lo));
+        const bool mean_above = above_of(p);
+        int ilo = 0, ihi = 10;
+        const int imid = static_cast<int>(std::lround((xc - lo) / 0.1f));
+        (mean_above == lo_above ? ilo : ihi) = imid;
+        bool found = false;
+        Pass last = p;
+        while (ihi - ilo > 1) {
+          const int i = (ilo + ihi) / 2;
+          const Pass q = compute(s, lo + 0.1f * static_cast<float>(i));
+          if (q.verdict != Pass::Calculated || meets(s, q)) {
+            p = q, found = true;
+            break;
+          }
+          (above_of(q) == lo_above ? ilo : ihi) = i;
+          last = q;
+        }
+        led_above = above_of(last), led_mean = true;
+        if (!found) {
+          missed = true, miss_lo = lo + 0.1f * static_cast<float>(ilo), miss_hi = lo + 0.1f * static_cast<float>(ihi);
+          p = last;
+        }
+        xc = p.x;
+        break;
+      }
+      const bool above = above_of(p);
       ++k;
       float next = xc + (above ? 1.0f : -1.0f);
       const float same = k % 2 == 1 ? xodd : xeven;
@@ -392,25 +449,55 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
         (k % 2 == 1 ? xodd : xeven) = next;
       }
       if (!takes(s, next)) {
-        if (const std::string what = unprintable(p); !what.empty()) return lines::stop_beyond(rp, what);
-        if (stepped) announce(rp, led_above, led_mean, xc);
-        write(rp, s, p);
+        // The pass is written where its values print; a zone that never
+        // carries shear is said to be so whatever the last pass gave.
+        const std::string what = unprintable(p);
+        if (what.empty()) {
+          if (stepped) announce(rp, led_above, led_mean, xc);
+          write(rp, s, p);
+        }
         if (p.Vc <= 0.0f && !concrete_shear_somewhere(s)) return plates_too_strong();
+        if (!what.empty())
+          return lines::stop_beyond(rp, line({"剪压区高度x=", F(p.x, 6, 1), "mm时的", what}));
         return outside(next);
       }
       xc = next;
       stepped = true, led_above = above, led_mean = mean;
     }
-    if (const std::string what = unprintable(p); !what.empty()) return lines::stop_beyond(rp, what);
+    if (const std::string what = unprintable(p); !what.empty())
+      return lines::stop_beyond(rp, line({"剪压区高度x=", F(p.x, 6, 1), "mm时的", what}));
     if (stepped) announce(rp, led_above, led_mean, xc);
     write(rp, s, p);
     if (p.verdict == Pass::TooFewBolts) return "剪压区锚栓抗剪承载力不满足要求，即锚栓数量不足。";
     if (p.verdict == Pass::PlatesIdle) return "钢板不起作用，梁的受剪承载力没有提高！";
 
+    // tau_c/fc against the criterion, with the numbers it is worked from.
+    const std::string ratio = Fw(printed_ratio(s, p), 6, 3), limit = Fw(printed_limit(p), 6, 3);
+    const std::string fc_text = Fw(s.fc, 5, 1), tau = tau_text(p.tau);
+    if (missed) {
+      // Depths 0.1 mm apart on either side of the criterion, neither within
+      // 0.001 of it: no depth the search can print reaches the limit state.
+      const std::string between = line({"剪压区高度x在", F(miss_lo, 6, 1), "mm与", F(miss_hi, 6, 1), "mm之间"});
+      rp.book({between, R"($\frac{\tau_c}{f_c}$越过$[\frac{\tau_c}{f_c}]$而两者之差均大于0.001，未达到受剪极限状态，无法计算！\\[9pt])"});
+      rp.result({" ", between, "τc/Fc越过[τc/Fc]而两者之差均大于0.001，未达到受剪极限状态，无法计算！"});
+      return line({between, "τc/Fc越过[τc/Fc], 未达到受剪极限状态，无法计算！"});
+    }
+    rp.book({R"($\frac{\tau_c}{f_c}=\frac{)", tau, "}{", fc_text, "}=", ratio, R"(\approx [\frac{\tau_c}{f_c}]=)", limit,
+             R"($,\ 达到受剪极限状态,\ 不再迭代。\\[9pt])"});
+    rp.result({" τc/Fc=", tau, "/", fc_text, "=", ratio, "≈[τc/Fc]=", limit, ", 达到受剪极限状态, 不再迭代。"});
+    // The criterion holds only for a zone whose concrete is not crushed: a
+    // state reached with sigma_c above fc (the criterion's floor 0.044 taken
+    // there) is no ultimate state of the beam, and gives no capacity.
+    if (p.sigma > s.fc) {
+      rp.book({R"($\sigma_c=)", F(p.sigma, 6, 1), R"(MPa>f_c=)", fc_text,
+               R"(MPa$,\ 剪压区混凝土已压碎，不是受剪极限状态，不能由此得出加固后梁的受剪承载力！\\[9pt])"});
+      rp.result({" σc=", F(p.sigma, 6, 1), "MPa>fc=", fc_text,
+                 "MPa, 剪压区混凝土已压碎，不是受剪极限状态，不能由此得出加固后梁的受剪承载力！"});
+      return line({"x=", F(p.x, 6, 1), "mm, σc=", F(p.sigma, 6, 1), "MPa>fc=", fc_text, "MPa, 剪压区混凝土压碎, 不是受剪极限状态！"});
+    }
+
     // The limit state: the plates' share over the existing capacity.
     const float cs = std::cos(p.alpha), share = p.Tp * cs;
-    rp.book({R"($\frac{\tau_c}{f_c}=)", F(p.L, 6, 3), R"(\approx [\frac{\tau_c}{f_c}]$,\ 达到受剪极限状态,\ 不再迭代。\\[9pt])"});
-    rp.result(" τc/Fc≈[τc/Fc], 达到受剪极限状态, 不再迭代。");
     rp.book({R"(钢板提供的受剪承载力$T_p\cos\alpha=)", F(p.Tp, 9, 0), R"(\times\cos)", F(p.alpha, 6, 2), "=",
              F(share, 9, 0), R"(N$\\[9pt])"});
     rp.result({" 钢板提供的受剪承载力Tp×cosα=", F(p.Tp, 9, 0), "×cos", F(p.deg, 6, 2), "=", F(share, 9, 0), "N"});

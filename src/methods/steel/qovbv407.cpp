@@ -226,6 +226,14 @@ std::string check(Report& rp, const HoopBeam& x, const Shares& v, float fsp, flo
     Vu = limit;
     rp.book({R"(受剪承载力应不大于剪压比限值$V_u=[V_y]=)", Ffit(limit, 7, 2), R"(kN$\\[9pt])"});
   }
+  // The strips close round the beam as hoops: the largest stirrup spacing
+  // the design holds them to (GB50010-2010 table 9.2.9) binds the check
+  // too, at the shear its capacity gives the beam.
+  if (const int smax = basis::lines::beam_stirrup_spacing_broken(
+          rp, Sa, x.h, 1000.0f * Vu, v.ft, static_cast<float>(x.b), static_cast<float>(x.h - x.a),
+          {"s_a", "sa", "smax"}, {"V_u", "Vu"}))
+    return line({"扁钢缀板加固梁的受剪承载力Vu=", Ffit(Vu, 8, 2), " kN, 但扁钢间距sa>smax=", I(smax, 3),
+                 "mm, 不满足构造要求"});
   return line({"扁钢缀板加固梁的受剪承载力Vu=", Ffit(Vu, 8, 2), " kN"});
 }
 
@@ -241,7 +249,9 @@ void QOV0407(Report& rp, const HoopBeamType& type, const std::string& NAME, cons
   const bool older = x.seismic == 1 && x.labc <= 2;
   const float fc = older ? GETFCA(rp, cube) : GETFC(rp, cube);
   const float ft = GETFT(rp, cube);
-  const float fsp = GETFA(x.steel);
+  // The strips' strength by their thickness t.
+  const SteelStrength strip = structural_steel_strength(x.steel, static_cast<float>(x.t));
+  const float fsp = strip.f;
   const float fyv = GETFYV(x.stirrup);
   const float a1 = alpha_1(x.fcu);
 
@@ -276,7 +286,8 @@ void QOV0407(Report& rp, const HoopBeamType& type, const std::string& NAME, cons
   rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(MPa$\\)"});
   rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(MPa$\\)"});
   if (!older) rp.book({R"(\hspace{3.5em}原混凝土抗拉强度$f_{t}=)", F(ft, 4, 2), R"(MPa$\\)"});
-  rp.book({R"(\hspace{2em}3、扁钢抗拉强度$f_{sp}=)", F(fsp, 4, 0), R"(MPa$\\)"});
+  rp.book({R"(\hspace{2em}3、扁钢抗拉强度$f_{sp}=)", F(fsp, 4, 0), R"(MPa$)", steel_band_note_tex(x.steel, strip),
+           R"(\\)"});
   const float psi = strip_factor(rp, x, h0);
 
   auto run = [&]() -> std::string {

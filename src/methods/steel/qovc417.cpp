@@ -13,7 +13,9 @@ using namespace qov::basis;
 void QOVC417(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
   const float fc1 = GETFC(rp, static_cast<float>(in.fcu0));
   const float fc2 = GETFC(rp, static_cast<float>(in.fcu_new));
-  const float fak = GETFAK(in.steel), fa = GETFA(in.steel);
+  // The tube's yield and design strengths by its wall thickness.
+  const SteelStrength tube = tube_steel(in);
+  const float fak = tube.fy, fa = tube.f;
   tube_jacket_head(rp, 417, NAME, "外套钢管混凝土加固混凝土轴压柱正截面承载力复核", in);
   rp.book({R"(\hspace{4em}\=\ 轴心压力$N=)", F(in.N, 9, 2), R"(kN$\\)"});
   rp.result({" 既有纵向钢筋面积As=", F(in.As, 8, 1), "mm^2, 轴心压力N=", F(in.N, 9, 2), "kN"});

@@ -82,7 +82,9 @@ bool existing_column_carries(Report& rp, const TubeJacketColumn& in, float fc1, 
 void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
   const float fc1 = GETFC(rp, static_cast<float>(in.fcu0));
   const float fc2 = GETFC(rp, static_cast<float>(in.fcu_new));
-  const float fak = GETFAK(in.steel), fa = GETFA(in.steel);
+  // The tube's yield and design strengths by its wall thickness.
+  const SteelStrength tube = tube_steel(in);
+  const float fak = tube.fy, fa = tube.f;
   const bool round = circular_tube(in.jacket);
   tube_jacket_head(rp, 418, NAME, "外套钢管混凝土加固混凝土偏压柱正截面承载力复核", in);
   rp.book({R"(\hspace{4em}\=\ 轴心压力$N=)", F(in.N, 9, 2), R"(kN$\\)"});

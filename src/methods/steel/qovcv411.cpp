@@ -11,6 +11,7 @@
 #include "basis/materials.h"
 #include "basis/seismic.h"
 #include "basis/seismic_shear.h"
+#include "basis/shear_limit_lines.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
 #include "methods/steel/column_lines.h"
@@ -88,7 +89,9 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
 
   // 4. Coefficients.
   const float cube = static_cast<float>(x.fcu);
-  const float fay = GETFA(x.steel);
+  // The strips' strength by their thickness t.
+  const SteelStrength strip = structural_steel_strength(x.steel, static_cast<float>(x.t));
+  const float fay = strip.f;
   const float fc = older ? GETFCA(rp, cube) : GETFC(rp, cube);
   const float ft = GETFT(rp, cube);
   const float bc = beta_c(cube);
@@ -97,7 +100,8 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
   rp.book({R"(\hspace{2em}箍筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}混凝土抗压强度$f_c=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
   if (!older) rp.book({R"(\hspace{2em}混凝土抗拉强度$f_t=)", F(ft, 4, 2), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}扁钢缀板抗拉强度$f_{ay}=)", F(fay, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}扁钢缀板抗拉强度$f_{ay}=)", F(fay, 4, 0), R"(N/mm^2$)", steel_band_note_tex(x.steel, strip),
+           R"(\\)"});
 
   // 5. The existing column.
   const float Asv1 = FASGJ(rp, x.d), Asv = static_cast<float>(x.legs) * Asv1;
@@ -192,13 +196,7 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
       // The strips close around the column as hoops: they keep the largest
       // spacing of its stirrups (GB50010-2010 9.3.2), 400 mm and the shorter
       // side, however little shear they carry.
-      const int smax = column_stirrup_spacing_limit(fb, fh);
-      if (sa > static_cast<float>(smax)) {
-        sa = static_cast<float>(smax);
-        rp.book({R"($s_a>s_{max}=\min(400,b,h)=)", I(smax, 3), R"(mm$(GB50010-2010第9.3.2条构造要求),\ 取$s_a=)",
-                 Ffit(sa, 6, 1), R"(mm$\\[9pt])"});
-        rp.result({" sa>smax=min(400,b,h)=", I(smax, 3), "mm(GB50010-2010第9.3.2条构造要求), 取sa=", Ffit(sa, 6, 1), "mm"});
-      }
+      sa = lines::hold_to_column_stirrup_spacing(rp, sa, fb, fh, {"s_a", "sa", "smax"});
       return line({"扁钢缀板承担Va=", F(Va / 1000.0f, 9, 2), "kN, 缀板用量Aa/s=", F(AaSa, 9, 3), "mm,缀板s=",
                    Ffit(sa, 6, 1), "mm"});
     }
@@ -234,6 +232,11 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
       Vu = limit;
       rp.book({R"(受剪承载力应不大于剪压比限值$V_u=[V_y]=)", Ffit(limit, 7, 2), R"(kN$\\[9pt])"});
     }
+    // The strips close round the column as its hoops: the largest spacing
+    // the design holds them to (GB50010-2010 9.3.2) binds the check too.
+    if (const int smax = lines::column_stirrup_spacing_broken(rp, S, fb, fh, {"s_a", "sa", "smax"}))
+      return line({"扁钢缀板加固柱的受剪承载力Vu=", Ffit(Vu, 8, 2), " kN, 但缀板间距sa>smax=", I(smax, 3),
+                   "mm, 不满足构造要求"});
     return line({"扁钢缀板加固柱的受剪承载力Vu=", Ffit(Vu, 8, 2), " kN"});
   };
   finish(rp, run(), 2);

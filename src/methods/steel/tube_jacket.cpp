@@ -65,6 +65,10 @@ void tube_jacket_head(Report& rp, int code, const std::string& NAME, const char*
   rp.book(R"(\begin{tabbing})");
 }
 
+basis::SteelStrength tube_steel(const TubeJacketColumn& in) {
+  return basis::structural_steel_strength(in.steel, in.t);
+}
+
 void tube_jacket_values(Report& rp, const TubeJacketColumn& in, float fc1, float fc2, float& fy,
                         float fak, float fa) {
   fy = basis::GETFY(in.bar);
@@ -76,8 +80,9 @@ void tube_jacket_values(Report& rp, const TubeJacketColumn& in, float fc1, float
   rp.book({R"(\hspace{2em}原钢筋抗压强度$f_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}原混凝土抗压强度$f_{c1}=)", F(fc1, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}加固混凝土抗压强度$f_{c2}=)", F(fc2, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}外套钢管的抗压强度标准值$f_{ak}=)", F(fak, 6, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}外套钢管的抗压强度设计值$f_{a}=)", F(fa, 6, 1), R"(N/mm^2$\\)"});
+  const std::string band = basis::steel_band_note_tex(in.steel, tube_steel(in));
+  rp.book({R"(\hspace{2em}外套钢管的抗压强度标准值$f_{ak}=)", F(fak, 6, 1), R"(N/mm^2$)", band, R"(\\)"});
+  rp.book({R"(\hspace{2em}外套钢管的抗压强度设计值$f_{a}=)", F(fa, 6, 1), R"(N/mm^2$)", band, R"(\\)"});
   rp.book(R"(六、计算\\)");
   rp.book(R"(1、计算原柱承载力\\[9pt])");
   rp.result(" 1、计算原柱承载力");

@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 
+#include "basis/materials.h"
 #include "platform/report.h"
 
 namespace qov::steel {
@@ -61,9 +62,13 @@ struct TubeSection {
 void tube_jacket_head(Report& rp, int code, const std::string& NAME, const char* title,
                       const TubeJacketColumn& in);
 
+// The tube steel's yield strength fak and design strength fa by its grade
+// and wall thickness t (GB50017-2017 table 4.4.1).
+basis::SteelStrength tube_steel(const TubeJacketColumn& in);
+
 // After the loads: the result file's lines of the section and the grades,
 // "五、计算系数" with fy (the bars' strength, at most 400), fc1, fc2, fak and
-// fa, and the headings "六、计算" and "1、计算原柱承载力".
+// fa (each with the tube's grade and thickness band), and the headings "六、计算" and "1、计算原柱承载力".
 void tube_jacket_values(Report& rp, const TubeJacketColumn& in, float fc1, float fc2, float& fy,
                         float fak, float fa);
 

@@ -52,9 +52,8 @@ BarStress compression_bar_stress(Report& rp, const MeshSection& s, float x, bool
       basis::branches::held_zone_compression_stress(x, s.ap, s.beta1, s.ecu, s.Es, s.fy, s.fy));
   basis::flexure::write_held_bar_stress(rp, {"x=0.85ξb×h0", R"(x=0.85\xi_bh_0)", "x", "x"}, x, s.ap, s.beta1, s.ecu,
                                         s.Es, sp);
-  const std::string text = basis::Ffit(sp, 6, 1);
   const bool below_yield = sp != s.fy;
-  return {sp, sp < 0.0f ? "(" + text + ")" : text, below_yield ? "σ\"s" : "F\"y",
+  return {sp, basis::flexure::held_stress_text(sp), below_yield ? "σ\"s" : "F\"y",
           below_yield ? R"(\sigma^,_s)" : "f^,_y"};
 }
 
@@ -79,10 +78,10 @@ float BMMU(Report& rp, const MeshSection& s, std::string& summary, bool& held) {
     return none ? bound : "=" + basis::Ffit(x, 7, 1) + "mm";
   };
   rp.result({" x=[", F(s.fy, 4, 0), "×(", F(s.As, 7, 1), "-", F(s.Asp, 7, 1), ")+",
-             F(s.eta, 4, 2), "×", F(s.psi, 4, 2), "×", F(s.frw, 5, 0), "×", F(s.Arw, 8, 2), "]/(",
+             F(s.eta, 4, 2), "×", F(s.psi, 5, 3), "×", F(s.frw, 5, 0), "×", F(s.Arw, 8, 2), "]/(",
              F(s.alpha1, 4, 2), "×", F(s.fc, 4, 1), "×", I(s.b, 4), ")", below_or(basis::flexure::twice_cover_bound(s.ap))});
   rp.book({R"($x=\frac{)", F(s.fy, 4, 0), R"(\times()", F(s.As, 7, 1), "-", F(s.Asp, 7, 1), ")+",
-           F(s.eta, 4, 2), R"(\times)", F(s.psi, 4, 2), R"(\times)", F(s.frw, 5, 0),
+           F(s.eta, 4, 2), R"(\times)", F(s.psi, 5, 3), R"(\times)", F(s.frw, 5, 0),
            R"(\times)", F(s.Arw, 8, 2), "}{", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1),
            R"(\times)", I(s.b, 4), "}", below_or(basis::flexure::twice_cover_bound_book(s.ap)), R"($\\[9pt])"});
   // 2. Depth limit 0.85 xi_b h0.
@@ -292,9 +291,9 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
     rp.book({R"($\frac{)", F(arw, 5, 3), R"(\times)", basis::Ffit(M0k, 7, 2), R"(\times10^6}{)",
              F(Es, 7, 0), R"(\times)", F(As, 7, 1), R"(\times)", I(h0, 4), "}=", F(eps0, 7, 5),
              R"($\\[9pt])"});
-    rp.result({" 考虑二次受力，εf0=α1×M0k/(Es×As×H0)=", F(eps0, 10, 8)});
+    rp.result({" 考虑二次受力，εrw0=αrw×M0k/(Es×As×H0)=", F(eps0, 10, 8)});
   } else {
-    rp.result(" 不考虑二次受力，εf0=0");
+    rp.result(" 不考虑二次受力，εrw0=0");
   }
 
   // 7. The strands.

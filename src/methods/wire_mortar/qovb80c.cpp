@@ -74,6 +74,26 @@ float held_bar_stress(Report& rp, const Hpfl& s, float x, const basis::flexure::
 // The compression bars' force as C's line names it.
 const char* held_bars_book(float sp, const Hpfl& s) { return sp == s.fy ? "f^,_yA^,_s" : R"(\sigma^,_sA^,_s)"; }
 
+// The capacity of a held zone, Mu = C (dT - xc) (over gamma_Ra in a seismic
+// design), with its lever arms: xc the depth of C (N), dT that of the
+// tension's resultant (mm). The book's lines, and the result file's tail
+// after ", ".
+struct HeldMomentLines {
+  std::string levers, book, result;
+};
+HeldMomentLines held_moment_lines(const Hpfl& s, float C, float xc, float dT, float Mu) {
+  const std::string c = basis::Ffit(C, 8, 0), d = basis::Ffit(dT, 7, 2), x = basis::Ffit(xc, 7, 2);
+  const std::string g = s.seismic ? line({"/", F(s.gra, 4, 2)}) : std::string();
+  const std::string mu = basis::Ffit(Mu / 1e6, 7, 2);
+  HeldMomentLines l;
+  l.levers = line({R"(受压区合力至受压边缘$x_c=)", x, R"(mm$,\ 受拉合力至受压边缘$d_T=)", d, R"(mm$\\[9pt])"});
+  l.book = line({s.seismic ? "$M_u=C(d_T-x_c)/\\gamma_{Ra}=" : "$M_u=C(d_T-x_c)=", c, R"(\times()", d, "-", x, ")",
+                 g, "=", mu, R"(kN\bullet m$\\[9pt])"});
+  l.result = line({"xc=", x, "mm, dT=", d, "mm, Mu=C(dT-xc)", s.seismic ? "/γRa" : "", "=", c, "×(", d, "-", x,
+                   ")", g, "=", mu, "kN·m"});
+  return l;
+}
+
 // First loading, CECS242-2016 5.3.1; returns the summary.
 // The branch that took the capacity about the compression bars, named in
 // the closing lines in place of a root below zero.
@@ -158,20 +178,21 @@ std::string first_loading(Report& rp, const Hpfl& s) {
     const float Cs = sp * s.Asp, C = Cc + Cs;
     const float xc = (Cc * x / 2 + Cs * s.ap) / C;
     const float T = s.fy * s.As + s.fmy * s.Asm + T3;
-    Mu = static_cast<float>(basis::branches::moment_at_depth_limit(
-             C, xc, {{static_cast<double>(s.fy) * s.As, static_cast<double>(s.h0)},
-                     {static_cast<double>(s.fmy) * s.Asm, static_cast<double>(s.h)},
-                     {T3, 0.6 * s.h + 0.4 * x}})) /
-         g;
+    const std::initializer_list<basis::branches::Tension> forces = {
+        {static_cast<double>(s.fy) * s.As, static_cast<double>(s.h0)},
+        {static_cast<double>(s.fmy) * s.Asm, static_cast<double>(s.h)},
+        {T3, 0.6 * s.h + 0.4 * x}};
+    Mu = static_cast<float>(basis::branches::moment_at_depth_limit(C, xc, forces)) / g;
+    const HeldMomentLines lines =
+        held_moment_lines(s, C, xc, static_cast<float>(basis::branches::tension_depth(forces)), Mu);
     rp.book(std::string(R"($C=(\alpha_1f_cb+2\alpha_1f_{mc}t_1)x+)") + held_bars_book(sp, s) +
             R"($,\ $T=f_yA_s+f_{my}A_{sm}+0.8f_{my1}A_{sm1}(h-x)/h$\\[9pt])");
     rp.book({"$C=", basis::Ffit(C / 1e3f, 9, 1), R"(kN,\ T=)", basis::Ffit(T / 1e3f, 9, 1), R"(kN,\ C/T=)",
              F(C / T, 6, 3), R"($,\ 受拉钢筋及网筋按$C/T$达到的应力与受压区合力平衡\\[9pt])"});
-    rp.book({s.seismic ? "$M_u=C(d_T-x_c)/\\gamma_{Ra}=" : "$M_u=C(d_T-x_c)=", basis::Ffit(Mu / 1e6, 7, 2),
-             R"(kN\bullet m$\\[9pt])"});
+    rp.book(lines.levers);
+    rp.book(lines.book);
     rp.result({" C=", basis::Ffit(C / 1e3f, 9, 1), "kN, T=", basis::Ffit(T / 1e3f, 9, 1), "kN, C/T=",
-               F(C / T, 6, 3), ", Mu=C(dT-xc)", s.seismic ? "/γRa" : "", "=", basis::Ffit(Mu / 1e6, 7, 2),
-               "kN·m"});
+               F(C / T, 6, 3), ", ", lines.result});
   } else if (!basis::branches::below_twice_cover(x, s.ap, s.Asp)) {
     Mu = (s.fy * s.As * (s.h0 - x / 2) + s.fmy * s.Asm * (s.h - x / 2) +
           s.fmy * s.Asm1 * 0.8f * (s.h - x) / s.h * (0.6f * s.h - 0.1f * x) +
@@ -254,18 +275,20 @@ std::string held_at_bars_limit(Report& rp, const Hpfl& s, float esm0, float x_fo
   const float Cs = sp * s.Asp, C = Cc + Cs;
   const float xc = (Cc * x / 2 + Cs * s.ap) / C;
   const float T = s.fy * s.As + sm * s.Asm + T3;
-  const float Mu = static_cast<float>(basis::branches::moment_at_depth_limit(
-                       C, xc, {{static_cast<double>(s.fy) * s.As, static_cast<double>(s.h0)},
-                               {static_cast<double>(sm) * s.Asm, static_cast<double>(s.h)},
-                               {T3, x / 2.0 + (2.2 * s.h - 0.7 * x) / 3.0}})) /
-                   g;
+  const std::initializer_list<basis::branches::Tension> forces = {
+      {static_cast<double>(s.fy) * s.As, static_cast<double>(s.h0)},
+      {static_cast<double>(sm) * s.Asm, static_cast<double>(s.h)},
+      {T3, x / 2.0 + (2.2 * s.h - 0.7 * x) / 3.0}};
+  const float Mu = static_cast<float>(basis::branches::moment_at_depth_limit(C, xc, forces)) / g;
+  const HeldMomentLines lines =
+      held_moment_lines(s, C, xc, static_cast<float>(basis::branches::tension_depth(forces)), Mu);
   rp.book({R"($\sigma_{sm}=E_{sm}[\epsilon_{cu}(0.8h/x-1)-\epsilon_{sm0}]=)", basis::Ffit(sm, 6, 1),
            R"(MPa$,\ $C=(\alpha_1f_cb+2\alpha_1f_{mc}t_1)x+)", held_bars_book(sp, s), "=", basis::Ffit(C / 1e3f, 9, 1),
            R"(kN$,\ $T=f_yA_s+\sigma_{sm}[A_{sm}+0.4A_{sm1}(h-x)/h]=)", basis::Ffit(T / 1e3f, 9, 1), R"(kN$\\[9pt])"});
-  rp.book({s.seismic ? "$M_u=C(d_T-x_c)/\\gamma_{Ra}=" : "$M_u=C(d_T-x_c)=", basis::Ffit(Mu / 1e6, 7, 2),
-           R"(kN\bullet m$\\[9pt])"});
+  rp.book(lines.levers);
+  rp.book(lines.book);
   rp.result({" σsm=", basis::Ffit(sm, 6, 1), "MPa, C=", basis::Ffit(C / 1e3f, 9, 1), "kN, T=", basis::Ffit(T / 1e3f, 9, 1),
-             "kN, Mu=C(dT-xc)", s.seismic ? "/γRa" : "", "=", basis::Ffit(Mu / 1e6, 7, 2), "kN·m"});
+             "kN, ", lines.result});
   rp.result({" 二次受力计算,x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
   return line({"二次受力,x=ξb0×h0=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
 }

@@ -130,7 +130,7 @@ void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
     if (!basis::prints(ssq0, 5, 1)) return stop(rp, basis::beyond_output("钢筋应力σsq", ssq0));
   }
   basis::DEFLE(rp, b, h, a, in.ICS, in.AS, in.ASB, 0.0f, 0.0f, 0.0f, 0.0f, Es, l0, in.XM1, rho,
-               rho_p, Bs);
+               rho_p, Bs, "M0q");
   // The deflection divides by the stiffness.
   if (Bs <= 0.0f || rho <= 0.0f) {
     stop(rp, "错误！原梁短期刚度Bs≤0，无法计算！");
@@ -148,10 +148,10 @@ void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
   const float f1 = midspan(in.XM1, l0, Bl);
   if (!basis::prints(f1, 9, 3)) return stop(rp, basis::beyond_output("挠度f1/mm", f1));
   const std::string f1_book =
-      line({R"($f_{max}=\frac{5M_ql^2_0}{48B_l}=\frac{5\times)", F(in.XM1, 7, 2),
+      line({R"($f_{max}=\frac{5M_{0q}l^2_0}{48B_l}=\frac{5\times)", F(in.XM1, 7, 2),
             R"(\times10^6\times)", F(l0, 6, 0), R"(^2}{48\times)", F(Bl / 1.0e12f, 12, 3),
             R"(\times10^{12}}=)", F(f1, 9, 3), "mm"});
-  const std::string f1_result = line({" 加固前简支梁跨中挠度F1=5Mq×Lo×Lo/(48B)=", F(f1, 9, 3), "mm"});
+  const std::string f1_result = line({" 加固前简支梁跨中挠度F1=5M0q×Lo×Lo/(48B)=", F(f1, 9, 3), "mm"});
   if (f1 > 0.0f) {
     rp.book({f1_book, R"(;\ f_{max}=l_0/)", basis::Ffit(l0 / f1, 9, 1), R"($\\[9pt])"});
     rp.result({f1_result, "; Fmax=Lo/", basis::Ffit(l0 / f1, 9, 1)});

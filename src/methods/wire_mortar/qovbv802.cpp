@@ -335,7 +335,7 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
     const std::string tex = line({g, R"(\times)", F(ft0, 4, 2), R"(\times)", I(tm, 4), R"(\times)",
                                   I(h, 4), R"(+0.9\times)", g, R"(\times)", F(fyv, 4, 0),
                                   R"(\times)", F(Asv, 7, 1), R"(\times)", I(h, 4), "/", I(sv, 3)});
-    const std::string plain = line({g, "×", F(ft0, 4, 1), "×", I(tm, 4), "×", I(h, 4), "+0.9×", g,
+    const std::string plain = line({g, "×", F(ft0, 4, 2), "×", I(tm, 4), "×", I(h, 4), "+0.9×", g,
                                     "×", F(fyv, 4, 0), "×", F(Asv, 7, 1), "×", I(h, 4), "/",
                                     I(sv, 3)});
     if (!seismic) {

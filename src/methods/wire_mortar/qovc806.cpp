@@ -440,10 +440,19 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     if (xi * f(h0) > f(h)) {
       const auto [N1, N2] = whole_section(e);
       rp.book({R"($x=\xi h_0>h$,\ 取$x=h=)", I(h, 4), R"(mm$,\ $N_u$取下面两式的较小值\\[9pt])"});
-      rp.book({R"($N_1=\alpha_1f_{cc}bh+(f_yA_s+\mu f_{ye}A^,_{se})[1-\max(\frac{h/h_0-0.8}{\xi_b-0.8},-1)]=)",
-               basis::Ffit(N1 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-      rp.book({R"($N_2=\frac{\alpha_1f_{cc}bh(h_0-h/2)+f_yA_s(h_0-a_s)+\mu f_{ye}A^,_{se}h_0}{e}=)",
+      // N1, N2 and the smaller with their numbers (the whole section at x = h).
+      rp.book(R"($N_1=\alpha_1f_{cc}bh+(f_yA_s+\mu f_{ye}A^,_{se})[1-\max(\frac{h/h_0-0.8}{\xi_b-0.8},-1)]$\\[9pt])");
+      rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", basis::fcc_text(fcc), R"(\times)", I(b, 4), R"(\times)",
+               I(h, 4), "+", basis::Ffit(steel, 12, 0), R"(\times[1-\max(\frac{)", I(h, 4), "/", I(h0, 4),
+               "-0.8}{", F(xib, 5, 3), "-0.8},-1)]=", basis::Ffit(N1 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+      rp.book(R"($N_2=\frac{\alpha_1f_{cc}bh(h_0-h/2)+f_yA_s(h_0-a_s)+\mu f_{ye}A^,_{se}h_0}{e}$\\[9pt])");
+      rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::fcc_text(fcc), R"(\times)", I(b, 4),
+               R"(\times)", I(h, 4), R"(\times()", I(h0, 4), "-", I(h, 4), "/2)+", F(fy, 4, 0), R"(\times)",
+               F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")+", F(mu, 5, 3), R"(\times)", F(fye, 4, 0),
+               R"(\times)", F(Ase, 7, 1), R"(\times)", I(h0, 4), "}{", basis::Ffit(e, 7, 1), "}=",
                basis::Ffit(N2 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+      rp.book({R"($N_u=\min(N_1,N_2)=\min()", basis::Ffit(N1 / 1000.0f, 12, 2), ",", basis::Ffit(N2 / 1000.0f, 12, 2),
+               ")=", basis::Ffit(Nu / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
       rp.result({" x=ξ×h0>h, 取x=h: N1=α1×Fcc×b×h+(Fy×As0+μ×Fye×Ase)[1-max((h/h0-0.8)/(ξb-0.8),-1)]=",
                  basis::Ffit(N1 / 1000.0f, 12, 2), "kN; N2=[α1×Fcc×b×h×(h0-h/2)+Fy×As0×(h0-a", kQ,
                  ")+μ×Fye×Ase×h0]/e=", basis::Ffit(N2 / 1000.0f, 12, 2), "kN"});

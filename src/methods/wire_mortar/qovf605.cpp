@@ -105,7 +105,8 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
   const float Arw0 = f(n) * A1, Arw1 = 2.0f * f(m) * A1;
   const float aE = Es / Ec;
   // A widened section of 10000 mm and more in full.
-  rp.result({" b=", basis::Ffit(f(b + 2LL * t), 5, 0), "; h=", I(h, 4), "; a=", I(a, 2), "; ho=",
+  // The web the formulas take (the mortar on its sides is not counted).
+  rp.result({" b=", basis::Ffit(f(b), 5, 0), "; h=", I(h, 4), "; a=", I(a, 2), "; ho=",
              F(f(h0), 5, 0), "; T=", I(t, 3), "mm"});
   rp.result({" As=", F(As0, 7, 1), ", A\"s=", F(Asp, 8, 1), "mm^2"});
   // Tension bars at or above the top leave no effective depth.
@@ -124,7 +125,7 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
     if (!basis::prints(ssq0, 5, 1)) return stop(rp, basis::beyond_output("钢筋应力σsq", ssq0));
   }
   basis::DEFLE(rp, b, h, a, in.ICS, As0, Asp, 0.0f, 0.0f, f(bf), f(hf), Es, l0, M0k, rho, rho_p,
-               Bs0);
+               Bs0, "M0k");
   rp.book(R"(2、计算加固前梁长期刚度\\[9pt])");
   const float theta0 = long_term_factor(rp, rho_p, rho);
   const float Bl0 = Bs0 / theta0;
@@ -135,11 +136,11 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
   // Without M0k there is no deflection to compare the span with.
   const bool ratio1 = f1 > 0.0f;
   if (!basis::prints(f1, 9, 3)) return stop(rp, basis::beyond_output("挠度f1/mm", f1));
-  rp.book({R"($f_1=\frac{5M_ql^2_0}{48B_l}=\frac{5\times)", F(M0k, 7, 2), R"(\times10^6\times)",
+  rp.book({R"($f_1=\frac{5M_{0k}l^2_0}{48B_l}=\frac{5\times)", F(M0k, 7, 2), R"(\times10^6\times)",
            F(l0, 6, 0), R"(^2}{48\times)", F(Bl0 / 1.0e12f, 12, 3), R"(\times10^{12}}=)", F(f1, 12, 3),
            ratio1 ? line({R"(mm;\ f_{max}=l_0/)", basis::Ffit(l0 / f1, 9, 1), R"($\\[9pt])"})
                   : std::string(R"(mm$\\[9pt])")});
-  rp.result({" 加固前简支梁跨中挠度f1=5Mq×Lo×Lo/(48B)=", F(f1, 9, 3),
+  rp.result({" 加固前简支梁跨中挠度f1=5M0k×Lo×Lo/(48B)=", F(f1, 9, 3),
              ratio1 ? line({"mm; Fmax=Lo/", basis::Ffit(l0 / f1, 9, 1)}) : std::string("mm")});
 
   // 10. The mesh as bars.
@@ -160,11 +161,18 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
   const float y = (f(a + t) * fy * As0 + 0.5f * f(t) * frw * Arw0 +
                    (0.5f * f(t) + 0.5f * f(m + 1LL) * f(s)) * frw * Arw1) /
                   (fy * As0 + frw * Arw);
-  rp.book({R"(钢筋重心至梁底距离$=\frac{(a+t)f_yA_{s0}+tf_{rw}A_{rw0}/2+)",
-           R"([t+(m+1)s]f_{rw}A_{rw1}/2}{f_yA_{s0}+f_{rw}A_{rw}}=)", F(y, 7, 1), R"(mm$\\[9pt])"});
+  rp.book({R"(钢筋重心至梁底距离$y=\frac{(a+t)f_yA_{s0}+tf_{rw}A_{rw0}/2+)",
+           R"([t+(m+1)s]f_{rw}A_{rw1}/2}{f_yA_{s0}+f_{rw}A_{rw}}$\\[9pt])"});
+  // Its numbers, the areas to the hundredths they are summed with.
+  rp.book({R"(\indent$=\frac{)", I(a + t, 4), R"(\times)", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), "+",
+           I(t, 3), R"(\times)", F(frw, 5, 0), R"(\times)", basis::Ffit(Arw0, 8, 2), "/2+(", I(t, 3), "+",
+           I(m + 1LL, 3), R"(\times)", I(s, 3), R"()\times)", F(frw, 5, 0), R"(\times)", basis::Ffit(Arw1, 8, 2),
+           "/2}{", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), "+", F(frw, 5, 0), R"(\times)", basis::Ffit(Arw, 8, 2),
+           "}=", F(y, 7, 1), R"(mm$\\[9pt])"});
   // A deep beam with its layer (10000 mm and more) in full.
   const float h1 = f(h + t) - y;
-  rp.book({R"(加固截面有效高度$h_0=)", F(h1, 8, 1), R"(mm$\\[9pt])"});
+  rp.book({R"(加固截面有效高度$h_0=h+t-y=)", I(h, 4), "+", I(t, 3), "-", F(y, 7, 1), "=",
+           F(h1, 8, 1), R"(mm$\\[9pt])"});
   // Side wires spread above the top leave no effective depth.
   if (!(h1 > 0.0f)) {
     stop(rp, "钢筋网片重心不低于加固截面顶面, 有效高度h0不大于0, 无法计算！");

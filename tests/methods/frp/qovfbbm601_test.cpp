@@ -30,7 +30,7 @@ TEST(QOVFBBM601, RectangularMeshArea) {
   const auto& r = rp.result_records();
   EXPECT_TRUE(has(r, " x=   160.4mm"));
   EXPECT_TRUE(has(r, " ηr1=1.00"));
-  EXPECT_TRUE(has(r, " ψrw=(0.8εcu×IH/X-εcu-εf0)/(Frw/Erw)= 0.7561"));
+  EXPECT_TRUE(has(r, " ψrw=(0.8εcu×IH/X-εcu-εrw0)/(Frw/Erw)= 0.7561"));
   EXPECT_EQ(r.back(), " Arw=[Fc0×b×x-Fy(As-A\"s)]/(ηr1×ψrw×Frw)=  160.45mm^2");
   EXPECT_EQ(rp.last_status(), "Arw=[Fc0×b×x-Fy(As-A\"s)]/(ηr1×ψrw×Frw)=160.45mm^2");
   EXPECT_EQ(rp.book_records().back(), R"(\end{document})");
