@@ -105,11 +105,12 @@ std::vector<std::string> record_segments(const std::string& trace) {
 
 // ---- Printed arithmetic --------------------------------------------------------
 
-// Tokens: 'n' a number, '+' '-' '*' '/' '^', '(' ')', 'r' a root, 'm' min,
+// Tokens: 'n' a number, 'p' pi, '+' '-' '*' '/' '^', '(' ')', 'r' a root, 'm' min,
 // 'M' max, ',' between a function's arguments.
 bool PrintedArithmetic::parse(const std::string& text, bool single, const std::string& formula) {
   tokens_.clear();
   literals_.clear();
+  signed_.clear();
   // (the numbers the formula writes: "0.25βc", "0.87h0")
   std::vector<std::string> constants;
   for (std::size_t i = 0; i < formula.size(); ++i) {
@@ -130,6 +131,8 @@ bool PrintedArithmetic::parse(const std::string& text, bool single, const std::s
     if (is("×")) { tokens_.push_back('*'); i += 2; ++operators; continue; }
     if (is("−")) { tokens_.push_back('-'); i += 3; ++operators; continue; }
     if (is("√")) { tokens_.push_back('r'); i += 3; ++operators; continue; }
+    // (pi, "(4-π)× 20^2", "6.0^2π": exact, a factor of what stands before it)
+    if (is("π")) { tokens_.push_back('p'); i += 2; continue; }
     if (c && std::strchr("+-*/^", c)) { tokens_.push_back(static_cast<char>(c)); ++i; ++operators; continue; }
     if (c == '(' || c == '[' || c == '{') { tokens_.push_back('('); ++i; continue; }
     if (c == ')' || c == ']' || c == '}') { tokens_.push_back(')'); ++i; continue; }
@@ -154,11 +157,21 @@ bool PrintedArithmetic::parse(const std::string& text, bool single, const std::s
       // (a number the formula writes, 0.5 of x/2, 1.00 of alpha_1 or beta_c:
       // exact)
       const std::string written = text.substr(i, end - i);
-      if ((p.value == 0.5 && formula.find("/2") != std::string::npos) ||
+      // (the ten of a power of ten, "285.28×10^6", and a power: exact)
+      const std::size_t after = skip_blanks(text, end);
+      if ((written == "10" && after < text.size() && text[after] == '^') || (!tokens_.empty() && tokens_.back() == '^'))
+        p.half = 0;
+      // (0.0033 of eps_cu, the ultimate strain the codes fix)
+      if ((p.value == 0.0033 && formula.find("εcu") != std::string::npos) ||
+          (p.value == 0.5 && formula.find("/2") != std::string::npos) ||
           (p.value == 1 && (formula.find("α1") != std::string::npos || formula.find("β") != std::string::npos)) ||
           std::count(constants.begin(), constants.end(), written) > 0)
         p.half = 0;
       literals_.push_back(p);
+      // (a minus that follows a bracket, an operator or nothing is the
+      // number's own sign)
+      const std::size_t n = tokens_.size();
+      signed_.push_back(n > 0 && tokens_[n - 1] == '-' && (n == 1 || std::strchr("(,*/^", tokens_[n - 2])));
       tokens_.push_back('n');
       i = end;
       continue;
@@ -174,6 +187,8 @@ bool PrintedArithmetic::parse(const std::string& text, bool single, const std::s
 double PrintedArithmetic::value(const std::vector<double>& shift, bool& ok) const {
   std::size_t at = 0, lit = 0;
   term_ = 0;
+  depth_ = 0;
+  alone_.clear();
   const double v = sum(shift, at, lit, ok);
   if (at != tokens_.size()) ok = false;
   return v;
@@ -196,7 +211,10 @@ std::pair<double, double> PrintedArithmetic::with_rounding(const std::vector<dou
     shift[i] = -1;
     const double down = value(shift, ok);
     shift[i] = 0;
-    spread += std::max(std::abs(up - v), std::abs(down - v));
+    // (a shift that leaves the arithmetic's domain, a root of a negative
+    // number, moves it by the other shift alone)
+    const double du = std::abs(up - v), dd = std::abs(down - v);
+    spread += std::isnan(du) ? (std::isnan(dd) ? 0 : dd) : std::isnan(dd) ? du : std::max(du, dd);
   }
   return {v, spread};
 }
@@ -205,8 +223,17 @@ double PrintedArithmetic::sum(const std::vector<double>& s, std::size_t& at, std
   auto scale = [&](std::size_t k) {
     return term_scale_ && k < term_scale_->size() ? (*term_scale_)[k] : 1.0;
   };
+  const bool outer = depth_++ == 0;
+  // (the term k read by `product`: whether it may stand alone)
+  auto term = [&](std::size_t k) {
+    const std::size_t from = at;
+    const double w = product(s, at, lit, ok);
+    if (alone_.size() <= k) alone_.resize(k + 1, true);
+    alone_[k] = !outer || (at == from + 1 && tokens_[from] == 'n');
+    return w;
+  };
   const std::size_t first = term_++;
-  const double v0 = product(s, at, lit, ok);
+  const double v0 = term(first);
   double v = v0;
   bool several = false;
   while (at < tokens_.size() && (tokens_[at] == '+' || tokens_[at] == '-')) {
@@ -214,9 +241,10 @@ double PrintedArithmetic::sum(const std::vector<double>& s, std::size_t& at, std
     several = true;
     const char op = tokens_[at++];
     const std::size_t k = term_++;
-    const double w = product(s, at, lit, ok) / scale(k);
+    const double w = term(k) / scale(k);
     v = op == '+' ? v + w : v - w;
   }
+  --depth_;
   return v;
 }
 
@@ -242,7 +270,7 @@ double PrintedArithmetic::product(const std::vector<double>& s, std::size_t& at,
       ++at;
       const double w = power(s, at, lit, ok);
       v = t == '*' ? v * w : v / w;
-    } else if (t == '(' || t == 'r' || t == 'm' || t == 'M') {
+    } else if (t == '(' || t == 'r' || t == 'm' || t == 'M' || t == 'p') {
       // (a factor written before a bracket or a root: "0.7(...)")
       v *= power(s, at, lit, ok);
     } else {
@@ -271,6 +299,7 @@ double PrintedArithmetic::unary(const std::vector<double>& s, std::size_t& at, s
   if (t == '-') return -power(s, at, lit, ok);
   if (t == '+') return power(s, at, lit, ok);
   if (t == 'r') return std::sqrt(power(s, at, lit, ok));
+  if (t == 'p') return std::acos(-1.0);
   if (t == 'n') {
     const Printed& l = literals_[lit];
     return l.value + s[lit++] * l.half;
@@ -550,6 +579,11 @@ std::string step_fault(const PrintedArithmetic& a, const Value& v) {
       std::vector<double> scale(n, 1);
       for (std::size_t k = 0; k < n; ++k)
         if ((mask >> k) & 1) scale[k] = scales.front();
+      // (a term left in the unit of the value is a number printed alone)
+      bool alone = true;
+      for (std::size_t k = 0; k < n; ++k)
+        if (scale[k] == 1 && !a.term_alone(k)) alone = false;
+      if (!alone) continue;
       const double got = a.value_with_terms(scale);
       if (std::abs(got - v.number.value) > 0.05 * std::abs(v.number.value) + v.number.half) continue;
       const auto [w, room] = a.with_rounding(&scale);
@@ -574,17 +608,76 @@ Printed value_alone(const std::string& part) {
 
 namespace {
 
+// A formula's numbers without the unit its last number carries ("0.85×
+// 0.576× 260mm").
+std::string numbers_of(const std::string& part) {
+  std::size_t end = part.find_last_not_of(' ');
+  if (end == std::string::npos) return part;
+  for (const Unit& u : units()) {
+    const std::size_t n = std::strlen(u.text);
+    if (end + 1 < n || part.compare(end + 1 - n, n, u.text) != 0) continue;
+    const std::size_t before = part.find_last_not_of(' ', end - n);
+    if (before != std::string::npos && end + 1 > n && (digit(part[before]) || part[before] == '.'))
+      return part.substr(0, before + 1);
+    break;
+  }
+  return part;
+}
+
+// Whether a part is numbers and operators alone whose brackets do not pair
+// ("(560.0- 499+ 84))").
+bool unpaired(const std::string& part) {
+  // (two numbers and an operator at least: "0.85)" is the end of a remark
+  // in brackets, "(抗震设计=0.85)")
+  int depth = 0, numbers = 0, operators = 0;
+  for (std::size_t i = 0; i < part.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(part[i]);
+    if (part.compare(i, 2, "×") == 0 || part.compare(i, 3, "√") == 0 || part.compare(i, 3, "−") == 0) {
+      i += part.compare(i, 2, "×") == 0 ? 1 : 2;
+      ++operators;
+      continue;
+    }
+    if (std::strchr("+-*/^", c)) ++operators;
+    if (digit(static_cast<char>(c)) && (i == 0 || !(digit(part[i - 1]) || part[i - 1] == '.'))) ++numbers;
+    else if (c == '(' || c == '[' || c == '{') ++depth;
+    else if (c == ')' || c == ']' || c == '}') {
+      --depth;
+    } else if (!digit(static_cast<char>(c)) && !std::strchr(" .+-*/^", c)) {
+      return false;
+    }
+  }
+  return numbers >= 2 && operators > 0 && depth != 0;
+}
+
+// Whether a formula names `symbol` (one a capital starts): the symbol, not
+// the start of a longer one ("N" in "fc0bwN/(...)", not in "Nu" or "N0").
+bool names_symbol(const std::string& formula, const std::string& symbol) {
+  for (std::size_t p = formula.find(symbol); p != std::string::npos; p = formula.find(symbol, p + 1)) {
+    const std::size_t e = p + symbol.size();
+    if (e < formula.size() && (std::isalnum(static_cast<unsigned char>(formula[e])) || formula[e] == '"' ||
+                               formula[e] == '\'' || formula[e] == '_'))
+      continue;
+    return true;
+  }
+  return false;
+}
+
 // The faults of lines of plain text (a result file's, a book's read as
 // text): `plain` adds TeX and asterisks as faults.
 std::vector<LineFault> formula_faults(const std::vector<std::string>& lines, int& checked, bool plain) {
   // The values the file gives each factor ("βc= 0.80", "取ζc=1.0",
   // "ζc=0.5×Fc×Ac/N= 0.508").
   std::map<std::string, std::vector<Printed>> factor_values;
+  // The values given below nought, printed alone ("轴力设计值: N= -9999.99kN"),
+  // of a symbol a capital letter starts.
+  std::map<std::string, std::vector<Printed>> negative_values;
   for (const std::string& line : lines)
     for (const std::string& st : statements_of(line)) {
       const std::vector<std::string> parts = parts_of(st);
       if (parts.size() < 2) continue;
       std::string label = label_of(parts[0]);
+      if (parts.size() == 2 && !label.empty() && std::isupper(static_cast<unsigned char>(label[0])))
+        if (const Printed p = value_alone(parts[1]); p.value < 0 && p.half > 0) negative_values[label].push_back(p);
       if (label == "γ_Ra") label = "γRa";
       if (!is_factor(label)) continue;
       for (std::size_t i = 1; i < parts.size(); ++i)
@@ -609,7 +702,12 @@ std::vector<LineFault> formula_faults(const std::vector<std::string>& lines, int
       bool numbers_seen = false;
       for (std::size_t i = 1; i < parts.size(); ++i) {
         PrintedArithmetic a;
-        const bool arithmetic = a.parse(parts[i], false, parts[0] + "=" + formula);
+        const bool arithmetic = a.parse(numbers_of(parts[i]), false, parts[0] + "=" + formula);
+        if (!arithmetic && unpaired(numbers_of(parts[i]))) {
+          ++checked;
+          faults.push_back({label, line, "the brackets of its numbers do not pair (" + parts[i] + ")"});
+          break;
+        }
         if (!arithmetic && !numbers_seen) {
           if (i + 1 < parts.size()) formula += parts[i];
           continue;
@@ -659,6 +757,21 @@ std::vector<LineFault> formula_faults(const std::vector<std::string>& lines, int
                 }
           }
         named_checked:;
+          // A value below nought the formula names is among its numbers
+          // with its sign: its magnitude printed without one drops it.
+          for (const auto& [symbol, values] : negative_values) {
+            if (!names_symbol(formula, symbol)) continue;
+            bool dropped = false, kept = false;
+            for (std::size_t k = 0; k < a.literals().size(); ++k)
+              for (const Printed& v : values)
+                if (a.literals()[k].value == -v.value && a.literals()[k].half == v.half)
+                  (a.signed_literal(k) ? kept : dropped) = true;
+            if (dropped && !kept) {
+              ++checked;
+              faults.push_back({label, line, "its numbers print " + symbol + " = " + shown(values.back().value) +
+                                                 " without its sign"});
+            }
+          }
         }
         numbers_seen = true;
         if (i + 1 >= parts.size()) break;
@@ -669,6 +782,9 @@ std::vector<LineFault> formula_faults(const std::vector<std::string>& lines, int
         if (next.parse(parts[i + 1], false, formula)) {
           const auto [nv, nspread] = next.with_rounding();
           v.number = {nv, nspread};
+          // (in the unit of the value the chain ends with: "=1.4×0.5×...×
+          // 500+...= 9.71+ 124.18= 133.88kN", terms in kN of numbers in N)
+          v.unit = value_at_start(parts.back()).unit;
         } else {
           v = value_at_start(parts[i + 1]);
         }
@@ -710,6 +826,89 @@ std::vector<LineFault> formula_faults(const std::vector<std::string>& lines, int
   return out;
 }
 
+// The faults of a ratio (or sum, or product) of symbols alone that names
+// itself and then its value ("h/b= 2.5, hr1/h= 0.25") whose every symbol the
+// text gives one value alone ("h= 500mm", "hr1= 150mm"): the symbols' values
+// (in N and mm), as printed, give the value. A symbol given several values
+// (a depth tried again, a factor held, a letter used twice) is none to read.
+std::vector<LineFault> ratio_faults(const std::vector<std::string>& lines, int& checked) {
+  std::map<std::string, std::vector<std::pair<Printed, std::string>>> given;
+  auto symbol = [](const std::string& t) {
+    if (t.empty() || digit(t[0])) return false;
+    for (std::size_t i = 0; i < t.size(); ++i)
+      if (!symbol_char(t, i) || t[i] == '[' || t[i] == ']') return false;
+    return true;
+  };
+  for (const std::string& line : lines)
+    for (const std::string& st : statements_of(line)) {
+      const std::vector<std::string> parts = parts_of(st);
+      if (parts.size() < 2) continue;
+      const std::string label = label_of(parts[0]);
+      if (!symbol(label)) continue;
+      const Printed p = value_alone(parts.back());
+      if (std::isnan(p.value)) continue;
+      // (as printed, in N and mm: "80.50×10^6" of 80.50 kN·m)
+      const std::size_t at = skip_blanks(parts.back(), 0);
+      std::size_t end = at;
+      number_at(parts.back(), at, end, false);
+      std::string text = parts.back().substr(at, end - at);
+      const Value v = value_at_start(parts.back());
+      if (v.unit && v.unit->scales.front() != 1)
+        text += "×10^" + std::to_string(static_cast<int>(std::lround(std::log10(v.unit->scales.front()))));
+      given[label].push_back({p, text});
+    }
+  std::map<std::string, std::string> one;
+  for (const auto& [name, values] : given) {
+    bool same = true;
+    for (const auto& [v, text] : values)
+      if (std::abs(v.value - values.front().first.value) > v.half + values.front().first.half + 1e-12) same = false;
+    if (same) one[name] = values.front().second;
+  }
+  std::vector<LineFault> out;
+  for (const std::string& line : lines)
+    for (const std::string& st : statements_of(line)) {
+      const std::vector<std::string> parts = parts_of(st);
+      if (parts.size() != 2) continue;
+      // (a value held, "取hr1/h=0.25", is the held one)
+      const std::string f = label_of(parts[0]);
+      const Printed v = value_alone(parts[1]);
+      if (std::isnan(v.value) || value_at_start(parts[1]).unit || parts[0].find("取") != std::string::npos ||
+          (f.find_first_of("/+-") == std::string::npos && f.find("×") == std::string::npos))
+        continue;
+      // The symbols with their values in their places, each symbol known.
+      std::string text;
+      bool read = true;
+      for (std::size_t i = 0; i < f.size() && read;) {
+        if (std::strchr("+-/()", f[i])) {
+          text += f[i++];
+          continue;
+        }
+        if (f.compare(i, 2, "×") == 0) {
+          text += "×";
+          i += 2;
+          continue;
+        }
+        // (the longest symbol known that stands here)
+        std::size_t best = 0;
+        for (const auto& [name, printed] : one)
+          if (name.size() > best && f.compare(i, name.size(), name) == 0) best = name.size();
+        if (best == 0) {
+          read = false;
+          break;
+        }
+        text += "(" + one[f.substr(i, best)] + ")";
+        i += best;
+      }
+      PrintedArithmetic a;
+      if (!read || !a.parse(text, false, "")) continue;
+      ++checked;
+      const std::string wrong = step_fault(a, Value{v, nullptr});
+      if (!wrong.empty())
+        out.push_back({f, line, wrong + " (" + f + " with the values given: " + text + "=" + parts[1] + ")"});
+    }
+  return out;
+}
+
 // The text of a book's line as the result file would print it: math read
 // as plain arithmetic ("\frac{a}{b}" as (a)/(b), "\sqrt{a}" as √(a),
 // "\times" as ×, "f_{c0}" as fc0, "\beta_c" as βc, "kN\bullet m" as kN·m).
@@ -738,6 +937,16 @@ std::string plain_of(std::string t) {
     t = t.substr(0, open + 1) + math + t.substr(close);
     open += math.size() + 1;
   }
+  // (a brace printed, "\\max\\{a,\\ b\\}": a group of the arithmetic; a unit
+  // or word set upright, "\\mathrm{kN}": its text)
+  replace_all("\\{", "{");
+  replace_all("\\}", "}");
+  for (const char* upright : {"\\mathrm{", "\\text{", "\\rm{", "\\mbox{"})
+    for (std::size_t p = t.find(upright); p != std::string::npos; p = t.find(upright, p)) {
+      const std::size_t open = p + std::strlen(upright) - 1, e = group_end(open);
+      if (e == std::string::npos) break;
+      t = t.substr(0, p) + t.substr(open + 1, e - open - 1) + t.substr(e + 1);
+    }
   for (const char* drop : {"\\noindent", "\\indent", "$", "\\left", "\\right", "\\,", "\\;", "\\!", "\\displaystyle"})
     replace_all(drop, "");
   for (const char* frac : {"\\dfrac", "\\tfrac", "\\frac"})
@@ -762,7 +971,8 @@ std::string plain_of(std::string t) {
            {"\\gamma", "γ"}, {"\\delta", "δ"}, {"\\Delta", "△"}, {"\\varepsilon", "ε"}, {"\\epsilon", "ε"},
            {"\\zeta", "ζ"}, {"\\eta", "η"}, {"\\theta", "θ"}, {"\\kappa", "κ"}, {"\\lambda", "λ"}, {"\\mu", "μ"},
            {"\\xi", "ξ"}, {"\\pi", "π"}, {"\\rho", "ρ"}, {"\\sigma", "σ"}, {"\\tau", "τ"}, {"\\varphi", "φ"},
-           {"\\phi", "φ"}, {"\\psi", "ψ"}, {"\\omega", "ω"}, {"\\prime", "'"}, {"^,", "\""}, {"\\mathrm", ""},
+           {"\\phi", "φ"}, {"\\psi", "ψ"}, {"\\omega", "ω"}, {"\\prime", "'"}, {"^,", "\""}, {"\\max", "max"},
+           {"\\min", "min"}, {"\\mathrm", ""},
            {"\\text", ""}, {"\\rm", ""}}) {
     replace_all(tex, text);
     // (the blank that ends a command's name: "\xi h_0" is ξh0)
@@ -802,25 +1012,77 @@ std::vector<LineFault> result_file_faults(const std::string& text, int& checked)
     while (!l.empty() && l.back() == ' ') l.pop_back();
     lines.push_back(l);
   }
-  return formula_faults(lines, checked, true);
+  std::vector<LineFault> out = formula_faults(lines, checked, true);
+  for (LineFault& f : ratio_faults(lines, checked)) out.push_back(f);
+  return out;
 }
 
 std::vector<LineFault> book_faults(const std::string& tex, int& checked) {
   std::vector<LineFault> out;
-  std::vector<std::string> lines, plain;
+  std::vector<std::string> lines;
   std::istringstream in(tex);
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     lines.push_back(line);
-    // (a line that draws or sets the page is no formula)
-    plain.push_back(line.rfind("\\put", 0) == 0 || line.rfind("\\begin", 0) == 0 || line.rfind("\\end", 0) == 0
-                        ? ""
-                        : plain_of(line));
   }
-  for (LineFault& f : formula_faults(plain, checked, false)) {
-    // (the book's own line)
+  // The book's formulas: a source line whose braces or math stay open goes
+  // on in the next ("$x=\frac{N-...}{\alpha_1f_cb}=\frac{" and the
+  // numbers below it); a line whose math starts with "=" or with an operator
+  // ("\indent$=...", "\indent$+0.8\times..."), or that follows a line
+  // ending with "=", goes on with the formula above it: the chain is read as
+  // one. `source` keeps the book's lines of each formula for the report.
+  std::vector<std::string> plain, source;
+  bool chain_open = false;  // the last formula may go on
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string raw = lines[i], from = lines[i];
+    auto open = [](const std::string& t) {
+      int depth = 0, dollars = 0;
+      for (std::size_t k = 0; k < t.size(); ++k) {
+        if (t[k] == '\\' && k + 1 < t.size() && std::strchr("{}$", t[k + 1])) {
+          ++k;
+          continue;
+        }
+        depth += t[k] == '{' ? 1 : t[k] == '}' ? -1 : 0;
+        dollars += t[k] == '$';
+      }
+      return depth > 0 || dollars % 2 == 1;
+    };
+    for (int more = 0; more < 6 && open(raw) && i + 1 < lines.size(); ++more) {
+      raw += lines[++i];
+      from += "\n" + lines[i];
+    }
+    // (a line that draws or sets the page is no formula)
+    if (raw.rfind("\\put", 0) == 0 || raw.rfind("\\begin", 0) == 0 || raw.rfind("\\end", 0) == 0 ||
+        raw.rfind("\\draw", 0) == 0 || raw.rfind("\\fill", 0) == 0 || raw.rfind("\\node", 0) == 0 ||
+        raw.rfind("\\path", 0) == 0)
+      continue;
+    std::string p = plain_of(raw);
+    const std::size_t first = p.find_first_not_of(' ');
+    if (first == std::string::npos) continue;
+    auto starts = [&](const char* s) { return p.compare(first, std::strlen(s), s) == 0; };
+    auto ends = [](const std::string& t, const char* s) {
+      std::size_t e = t.find_last_not_of(' ');
+      const std::size_t n = std::strlen(s);
+      return e != std::string::npos && e + 1 >= n && t.compare(e + 1 - n, n, s) == 0;
+    };
+    const bool goes_on = starts("=") || starts("+") || starts("-") || starts("×") || starts("−");
+    if (chain_open && !plain.empty() &&
+        (goes_on || ends(plain.back(), "=") || ends(plain.back(), "+") || ends(plain.back(), "-") ||
+         ends(plain.back(), "×") || ends(plain.back(), "[") || ends(plain.back(), "("))) {
+      plain.back() += p.substr(first);
+      source.back() += "\n" + from;
+    } else {
+      plain.push_back(p);
+      source.push_back(from);
+    }
+    chain_open = plain.back().find('=') != std::string::npos;
+  }
+  std::vector<LineFault> faults = formula_faults(plain, checked, false);
+  for (LineFault& f : ratio_faults(plain, checked)) faults.push_back(f);
+  for (LineFault& f : faults) {
+    // (the book's own lines)
     const auto at = std::find(plain.begin(), plain.end(), f.line);
-    if (at != plain.end()) f.line = lines[static_cast<std::size_t>(at - plain.begin())];
+    if (at != plain.end()) f.line = source[static_cast<std::size_t>(at - plain.begin())];
     out.push_back(f);
   }
   for (const std::string& line : lines) {

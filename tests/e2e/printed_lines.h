@@ -57,10 +57,16 @@ class PrintedArithmetic {
   // it (to first order).
   std::pair<double, double> with_rounding(const std::vector<double>* term_scale = nullptr) const;
   const std::vector<Printed>& literals() const { return literals_; }
+  // Whether literal i is printed with a sign of its own ("×( -9999.99)").
+  bool signed_literal(std::size_t i) const { return i < signed_.size() && signed_[i]; }
   // The sums' terms, counted through every bracket, and the value with
   // term k divided by `scale[k]` (a term printed in N among terms in kN).
   std::size_t terms() const;
   double value_with_terms(const std::vector<double>& scale) const;
+  // Whether term k (after terms()) may stand in the unit of the value: a
+  // term inside a bracket, or one of the outer sum that is a number alone
+  // ("101.97+ 0.00+270.× 100.6× 428/ 125").
+  bool term_alone(std::size_t k) const { return k < alone_.size() && alone_[k]; }
 
  private:
   double sum(const std::vector<double>& s, std::size_t& at, std::size_t& lit, bool& ok) const;
@@ -69,8 +75,11 @@ class PrintedArithmetic {
   double unary(const std::vector<double>& s, std::size_t& at, std::size_t& lit, bool& ok) const;
   std::vector<char> tokens_;
   std::vector<Printed> literals_;
+  std::vector<bool> signed_;
   mutable const std::vector<double>* term_scale_ = nullptr;
   mutable std::size_t term_ = 0;
+  mutable int depth_ = 0;
+  mutable std::vector<bool> alone_;
 };
 
 // A line of a result file (or book) that fails: the label of its formula
@@ -82,14 +91,20 @@ struct LineFault {
 
 // Every fault of a result file's text (UTF-8, one record a line): a step
 // of a printed chain whose numbers do not give the value after it, a factor
-// named and not among the numbers, a unit that names another quantity than
-// the symbol, TeX in the plain text, an asterisk. `checked` counts the
+// named and not among the numbers, a value given below nought that a
+// formula names and prints without its sign, numbers whose brackets do not
+// pair, a ratio of symbols ("hr1/h= 0.25") that the values given its
+// symbols do not give, a unit that names another quantity than the symbol,
+// TeX in the plain text, an asterisk. A value held is printed as held: the
+// formula's own value, then "取...=" the held one. `checked` counts the
 // steps and lines read.
 std::vector<LineFault> result_file_faults(const std::string& text, int& checked);
 
 // The same for a calculation book (LaTeX): the steps of its formulas with
-// numbers ("\times", "\frac{}{}", "\sqrt{}" read as arithmetic) and its
-// asterisks.
+// numbers ("\times", "\frac{}{}", "\sqrt{}", "\max\{\}" read as
+// arithmetic), a formula read as one chain with the numbers and the value
+// on the lines below it ("\indent$=...$", "\indent$+...$", a source line
+// broken inside a fraction), and its asterisks.
 std::vector<LineFault> book_faults(const std::string& tex, int& checked);
 
 }  // namespace qov::e2e

@@ -46,13 +46,20 @@
 //       bound, x lies on the side named. All within the rounding of what it
 //       prints. Besides the pair rows, types outside them are drawn from
 //       the case each starts from.
-//   PrintedFormulaLinesGiveTheirValue  every line of a result file (and of
-//       the book) that prints a formula with its numbers and then a value
-//       gives that value from those numbers, within the rounding of what it
-//       prints: each step of a chain, a factor the formula names by its
-//       symbol among the numbers, a unit naming the symbol's quantity; no TeX
-//       in the plain text and no asterisk anywhere (printed_lines.h). Besides
-//       the pair rows, every type is drawn from the case it starts from.
+//   PrintedFormulaLinesGiveTheirValue  every line of a result file that
+//       prints a formula with its numbers and then a value gives that value
+//       from those numbers, within the rounding of what it prints: each step
+//       of a chain, a factor the formula names by its symbol among the
+//       numbers, a value below nought it names substituted with its sign,
+//       brackets that pair, a unit naming the symbol's quantity; no TeX in
+//       the plain text and no asterisk (printed_lines.h). Besides the pair
+//       rows, every type is drawn from the case it starts from.
+//   BookFormulaLinesGiveTheirValue  the same for every line of the books,
+//       their math read as arithmetic, a formula read as one chain with its
+//       numbers and value on the lines below it ("\indent$=...$"); a value
+//       held or capped is printed as held, its formula's own value and then
+//       "取...=" the held one. A smaller sample in CI; every pair row and
+//       every type in both modes.
 //   Single types with a seismic option (SeismicEqualsStaticAtGammaRE) and
 //   single check types (MoreMaterialNeverCarriesLess) are drawn the same way.
 //
@@ -1716,8 +1723,9 @@ TEST(Properties, PrintedDepthSolvesItsEquation) {
 // by its symbol among the numbers, the unit after the value naming the
 // symbol's quantity; no TeX in the plain text and no asterisk in the file
 // or the book. The book's formulas with numbers (its math read as plain
-// arithmetic) keep the same rule. The members: the pair rows' (the design,
-// then the check of the size it asked for) and every type's own case.
+// arithmetic, a formula's lines read as one chain) keep the same rule, in a
+// test of their own. The members: the pair rows' (the design, then the
+// check of the size it asked for) and every type's own case.
 
 // Lines (type, label) that fail today: each entry is a line to mend, not a
 // tolerance (QOV_PROPERTIES_ALL=1 checks them too). The label is the name
@@ -1725,6 +1733,9 @@ TEST(Properties, PrintedDepthSolvesItsEquation) {
 // None now.
 using Lines = std::set<std::pair<int, std::string>>;
 const Lines kLinesToMend = {};
+
+// The same for the books' lines (the label read from the line's TeX).
+const Lines kBookLinesToMend = {};
 
 // Types whose own case the dialog refuses (no load, no bars) and that are
 // in no pair row, drawn from a member given here: 501, a 250 x 600 beam with
@@ -1747,6 +1758,10 @@ const std::vector<TypeCase> kPrintedTypes = [] {
 }();
 
 constexpr int kPrintedMembers = 20;
+// The books: a smaller sample in CI (every pair row and every type all the
+// same); the long mode draws ten times as many.
+constexpr int kBookPairMembers = 3;
+constexpr int kBookTypeMembers = 3;
 
 // The book a run of `code` wrote ("M1s103.tex", "M1sc04.tex" of 1204), ""
 // none.
@@ -1827,6 +1842,185 @@ TEST(PropertiesSupport, FindsPrintedLinesOffTheirValue) {
   EXPECT_EQ(qov::e2e::book_faults(replaced(as, "%s", "3261.5"), checked).size(), 1u);
 }
 
+// The faults of a book's text, as "label: what".
+std::vector<std::string> book_faults_of(const std::string& tex) {
+  int checked = 0;
+  std::vector<std::string> out;
+  for (const qov::e2e::LineFault& f : qov::e2e::book_faults(tex, checked)) out.push_back(f.label + ": " + f.what);
+  return out;
+}
+
+// A book's line (or lines) and the number of faults the reader finds in it.
+struct BookCase {
+  const char* what;
+  std::string tex;
+  std::size_t faults;
+};
+
+TEST(PropertiesSupport, ReadsBookFormulaLinesAsOneChain) {
+  const std::vector<BookCase> cases = {
+      // A formula, its numbers on the next line, its value on the one after:
+      // (215 x 1.00 x 1884 + 435 x 1520 - 435 x 628 - 215 x 0) / (1.00 x
+      // 14.3 x 300) = (405060 + 661200 - 273180) / 4290 = 793080 / 4290 =
+      // 184.87; 194.9 is off.
+      {"x0 in three lines",
+       "$x_0=\\frac{\\psi_{sp}f_{sp}A_{sp}+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}-f^,_{sp}A^,_{sp}}{\\alpha_1f_{c0}b}$\\\\[9pt]\n"
+       "$=\\frac{215.\\times 1.00\\times   1884.0+435.\\times   1520.0-435.\\times    628.0-215.\\times      0.0}"
+       "{1.00\\times14.3\\times 300}$\\\\[9pt]\n"
+       "$=  184.9mm$\\\\[9pt]\n",
+       0},
+      {"x0 in three lines, off",
+       "$x_0=\\frac{\\psi_{sp}f_{sp}A_{sp}+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}-f^,_{sp}A^,_{sp}}{\\alpha_1f_{c0}b}$\\\\[9pt]\n"
+       "$=\\frac{215.\\times 1.00\\times   1884.0+435.\\times   1520.0-435.\\times    628.0-215.\\times      0.0}"
+       "{1.00\\times14.3\\times 300}$\\\\[9pt]\n"
+       "$=  194.9mm$\\\\[9pt]\n",
+       1},
+      // Numbers that go on with "\indent$+" and the value on its own line:
+      // 14.3 x 300 x 127.1 x (350 - 63.55) + 369.1 x 628 x 280 + 0 - 435 x
+      // 1520 x 40 - 215 x 1884 x 12.9 = 156.19e6 + 64.90e6 - 26.45e6 -
+      // 5.23e6 = 189.42e6 N mm, 189.38 within the rounding of x (0.05 mm
+      // moves it 0.05 kN m); 198.38 is off.
+      {"Mu over four lines",
+       "$M_u=\\alpha_1f_{c0}bx(h-x/2)+\\sigma^,_sA^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a-\\psi_{sp}f_{sp}A_{sp}a_a$"
+       "\\\\[9pt]\n"
+       "\\indent$=1.00\\times14.3\\times 300\\times  127.1\\times( 350-  127.1/2)+ 369.1\\times  628.0\\times( 350- 70)$"
+       "\\\\[9pt]\n"
+       "\\indent$+215.\\times    0.0\\times 350- 435.\\times 1520.0\\times 40- 1.0000\\times215.\\times 1884.0\\times 12.9$"
+       "\\\\[9pt]\n"
+       "\\indent$=      %skN\\bullet m$\\\\[9pt]\n",
+       0},
+      // A fraction whose source line breaks inside its braces: (300000 + 360
+      // x (942 - 942)) / (1.00 x 14.3 x 392) = 300000 / 5605.6 = 53.5.
+      {"a fraction broken in the source",
+       "$x=\\frac{N-f^,_yA^,_s+f_yA_s}{\\alpha_1f_cb}=\\frac{\n"
+       "     300000.+360.\\times(    942.0-    942.0)}{1.00\\times14.3\\times 392}=  53.5mm$\\\\[9pt]\n",
+       0},
+      // Terms in kN of numbers in N: 1.4 x 0.5 x 0.903 x 1.02 x 30 x 500 =
+      // 9671 N, 0.9 x 0.903 x 270 x 56.6 x 500 / 50 = 124197 N; 9.71 + 124.18
+      // = 133.89 kN within the rounding of t0 = 30 (0.5 mm: 0.16 kN).
+      {"terms in kN",
+       "$V_{cm}=1.4\\beta_2\\gamma f_tt_0h+\\alpha_2\\gamma f_{yv}\\frac{A_{sv}}{s}h_{m0}$\\\\[9pt]\n"
+       "$=1.4\\times0.5\\times0.903\\times1.02\\times  30\\times 500+0.9\\times0.903\\times270.\\times   56.6\\times 500/ 50$"
+       "\\\\[9pt]\n"
+       "$=   9.71+ 124.18= 133.88kN$\\\\[9pt]\n",
+       0},
+      // A power of ten is exact: 454 x [1 - sqrt(1 - 2 x 299.48e6 / (14.3 x
+      // 250 x 454^2))] = 454 x (1 - 0.43261) = 257.6.
+      {"a power of ten",
+       "$x=h(1-\\sqrt{1-2\\times\\frac{M+f_{y0}A_sa_s-f^,_{y0}A^,_s(h-a^,_s)}{\\alpha_1f_{c0}bh^2}})$\\\\[9pt]\n"
+       "\\begin{small}\n"
+       "$= 454\\times[1-\\sqrt{1-2\\times\\frac{ 285.28\\times10^6+360.\\times 1066.0\\times 37-360.\\times    0.0\\times"
+       "( 454-  0)}{1.00\\times14.3\\times 250\\times 454^2}}]$\\\\[9pt]\n"
+       "\\end{small}\n"
+       "$=  257.6mm$\\\\[9pt]\n",
+       0},
+      // Braces printed and a unit set upright: max{600 / 30, 20} = 20.0;
+      // 0.5 x 14.3 x 200 x 100 = 143000 N = 143.0 kN.
+      {"max with printed braces", "$e_a=\\max\\{\\frac{h}{30},\\ 20\\}=\\max\\{\\frac{ 600}{30},\\ 20\\}=   20.0mm$\\\\[9pt]\n",
+       0},
+      {"max with printed braces, off",
+       "$e_a=\\max\\{\\frac{h}{30},\\ 20\\}=\\max\\{\\frac{ 900}{30},\\ 20\\}=   20.0mm$\\\\[9pt]\n", 1},
+      {"a unit set upright", "$N=0.5f_cbx=0.5\\times14.3\\times 200\\times 100=143.0\\mathrm{kN}$\\\\[9pt]\n", 0},
+      // Brackets that do not pair: "(560.0 - 499 + 84))".
+      {"brackets that do not pair",
+       "\\indent$=0.9\\times360.\\times  226.3\\times(    560.0- 499+ 43)$\\\\[9pt]\n"
+       "$+360.\\times 1342.0\\times(    560.0- 499+ 84))$\\\\[9pt]\n",
+       1},
+      // Pi among the numbers: 120000 - (4 - 3.14159) x 400 - 1256 = 118400.6;
+      // 119401 is off (beyond the rounding of the whole sizes, some 370).
+      {"pi", "$A_c=bh-(4-\\pi)r^2-A^,_s=  300\\times  400-(4-\\pi)\\times 20^2- 1256.0=    118401.mm^2$\\\\[9pt]\n", 0},
+      {"pi, off", "$A_c=bh-(4-\\pi)r^2-A^,_s=  300\\times  400-(4-\\pi)\\times 20^2- 1256.0=    119401.mm^2$\\\\[9pt]\n",
+       1},
+      // A drawing is no formula.
+      {"a drawing", "\\draw[blue] ( 0.75, 0.75) circle [radius= 1.00];\n", 0},
+  };
+  for (const BookCase& c : cases) {
+    const std::string tex = replaced(c.tex, "%s", "189.38");
+    EXPECT_EQ(book_faults_of(tex).size(), c.faults) << c.what << "\n" << tex;
+  }
+  EXPECT_EQ(book_faults_of(replaced(cases[2].tex, "%s", "198.38")).size(), 1u);
+}
+
+// Book lines a reviewer found off their numbers, as the program printed them
+// (the reader flags each), and as they read once mended (it passes them).
+TEST(PropertiesSupport, FindsBookLinesOffTheirValue) {
+  const std::vector<BookCase> cases = {
+      // 204: 360 x (1.255 - 0.80) / (0.518 - 0.80) = 360 x 0.455 / -0.282 =
+      // -580.9 MPa, printed as the stress it is held to.
+      {"204 sigma_s held unsaid",
+       "$\\sigma_s=f_y\\frac{\\xi-\\beta_1}{\\xi_b-\\beta_1}=360.\\times\\frac{1.255-0.80}{0.518-0.80}=-360.0MPa$\\\\[9pt]\n",
+       1},
+      {"204 sigma_s held said",
+       "$\\sigma_s=f_y\\frac{\\xi-\\beta_1}{\\xi_b-\\beta_1}=360.\\times\\frac{1.255-0.80}{0.518-0.80}=-580.9MPa$,\\ "
+       "取$\\sigma_s=-f^,_y=-360.0MPa$\\\\[9pt]\n",
+       0},
+      // 522: 0.4 x 2.14 = 0.856, printed as the 0.70 it is capped at.
+      {"522 f_tv capped unsaid", "$L_d$预先计算,\\ $f_{tv}=0.4f_t=0.4\\times2.14=0.70N/mm^2$\\\\\n", 1},
+      {"522 f_tv capped said",
+       "$L_d$预先计算,\\ $f_{tv}=0.4f_t=0.4\\times2.14=0.86N/mm^2$,\\ 取$f_{tv}=0.70N/mm^2$\\\\\n", 0},
+      // 601: hr1 / h = 150 / 500 = 0.30 (h 500 and hr1 150 given above it,
+      // h / b = 500 / 200 = 2.5), printed as the table's last column 0.25.
+      {"601 hr1/h capped unsaid",
+       "\\>截面高度：  \\ $h= 500mm$\\\\\n\\>截面宽度：  \\ $b= 200mm$\\\\\n"
+       "\\hspace{4em}\\=\\ 钢丝绳强度1200.$MPa,\\ h_{r1}= 150mm,\\ E_{rw}= 120000.MPa$\\\\\n"
+       "$h/b= 2.5,\\ h_{r1}/h= 0.25$,\\ 查GB50367-2013表13.2.3,\\ $\\eta_{r1}=1.79$\\\\[5pt]\n",
+       1},
+      {"601 hr1/h capped said",
+       "\\>截面高度：  \\ $h= 500mm$\\\\\n\\>截面宽度：  \\ $b= 200mm$\\\\\n"
+       "\\hspace{4em}\\=\\ 钢丝绳强度1200.$MPa,\\ h_{r1}= 150mm,\\ E_{rw}= 120000.MPa$\\\\\n"
+       "$h/b= 2.5,\\ h_{r1}/h= 0.30>0.25$,\\ 取$h_{r1}/h=0.25$,\\ 查GB50367-2013表13.2.3,\\ $\\eta_{r1}=1.79$\\\\[5pt]\n",
+       0},
+      {"601 hr1/h with its numbers, capped unsaid", "$h/b=500/200= 2.5,\\ h_{r1}/h=150/500= 0.25$\\\\[5pt]\n", 1},
+      // 413: at x2 = 171.73 the lag factor is (0.00264 x 337.1 / 171.73 -
+      // 0.0033 - 0.00076070) / (215 / 206000) = 0.0011216 / 0.0010437 = 1.074;
+      // at x = 127.06, (0.0070040 - 0.0040607) / 0.0010437 = 2.820; each
+      // held at 1 (as printed, these lines carry no numbers: here with the
+      // numbers the formula takes, h - aa = 337.1).
+      {"413 psi_sp2 held unsaid",
+       "$\\psi_{sp2}=\\frac{0.8\\epsilon_{cu}(h-a_a)/x_2-\\epsilon_{cu}-\\epsilon_{sp,0}}{f_{sp}/E_{sp}}=\\frac{0.8\\times0.0033\\times 337.1/  171.73-0.0033-   7.6070\\times10^{-4}}{215./ 206000.}=  1.000$"
+       "\\\\[9pt]\n",
+       1},
+      {"413 psi_sp2 held said",
+       "$\\psi_{sp2}=\\frac{0.8\\epsilon_{cu}(h-a_a)/x_2-\\epsilon_{cu}-\\epsilon_{sp,0}}{f_{sp}/E_{sp}}=\\frac{0.8\\times0.0033\\times 337.1/  171.73-0.0033-   7.6070\\times10^{-4}}{215./ 206000.}=  1.074>1$"
+       ",\\ 取$\\psi_{sp2}=1.0$\\\\[9pt]\n",
+       0},
+      {"413 psi_sp held unsaid",
+       "$\\psi_{sp}=\\frac{0.8\\epsilon_{cu}(h-a_a)/x-\\epsilon_{cu}-\\epsilon_{sp,0}}{f_{sp}/E_{sp}}=\\frac{0.8\\times0.0033\\times 337.1/  127.06-0.0033-   7.6070\\times10^{-4}}{215./ 206000.}=  1.000$"
+       "\\\\[9pt]\n",
+       1},
+      {"413 psi_sp held said",
+       "$\\psi_{sp}=\\frac{0.8\\epsilon_{cu}(h-a_a)/x-\\epsilon_{cu}-\\epsilon_{sp,0}}{f_{sp}/E_{sp}}=\\frac{0.8\\times0.0033\\times 337.1/  127.06-0.0033-   7.6070\\times10^{-4}}{215./ 206000.}=  2.820>1$"
+       ",\\ 取$\\psi_{sp}=1.0$\\\\[9pt]\n",
+       0},
+      // 118: a tension N = -9999.99 kN substituted as +9999.99: 11.9 x 200 x
+      // 9999.99 / (11.9 x 200 + 11.9 x 100) = +6666.66 kN from the numbers,
+      // printed -6666.66 (two faults: the value, the sign dropped); printed
+      // +6666.66 the value agrees with the numbers and the sign is still
+      // dropped; with its sign the numbers give -6666.66.
+      {"118 N0 sign dropped",
+       "\\>轴力设计值：$ N= -9999.99kN$\\\\\n"
+       "$N_0=\\frac{f_{c0}b_wN}{f_{c0}b_w+f_{c1}b_1}=\\frac{11.9\\times 200\\times  9999.99}{11.9\\times 200+11.9\\times 100}"
+       "= -6666.66kN$\\\\[9pt]\n",
+       2},
+      {"118 N0 sign dropped, the value with it",
+       "\\>轴力设计值：$ N= -9999.99kN$\\\\\n"
+       "$N_0=\\frac{f_{c0}b_wN}{f_{c0}b_w+f_{c1}b_1}=\\frac{11.9\\times 200\\times  9999.99}{11.9\\times 200+11.9\\times 100}"
+       "= 6666.66kN$\\\\[9pt]\n",
+       1},
+      {"118 N0 sign kept",
+       "\\>轴力设计值：$ N= -9999.99kN$\\\\\n"
+       "$N_0=\\frac{f_{c0}b_wN}{f_{c0}b_w+f_{c1}b_1}=\\frac{11.9\\times 200\\times  (-9999.99)}{11.9\\times 200+11.9\\times 100}"
+       "= -6666.66kN$\\\\[9pt]\n",
+       0},
+      // 118: -498366 + 14624874 = 14126508 N, printed 14126.51 without its
+      // unit; in kN it reads.
+      {"118 Vu0 terms in N, no unit",
+       "$=    -498366.+   14624874.= 14126.51$\\ 取\\ $V_{u0}=   14624874.= 14624.87kN$\\\\[9pt]\n", 1},
+      {"118 Vu0 terms in N, in kN", "$=    -498366.+   14624874.= 14126.51kN$\\\\[9pt]\n", 0},
+  };
+  for (const BookCase& c : cases) EXPECT_EQ(book_faults_of(c.tex).size(), c.faults) << c.what << "\n" << c.tex;
+}
+
 TEST(PropertiesSupport, ReadsPrintedLinesInTheirUnitsAndSteps) {
   // Terms in kN and in N: 101.97 + 0 + 270 x 100.6 x 428 / 125 / 1000 = 194.97 kN.
   const std::string vcs = " Vcs=Vc+Vb+Fyv×Asv×h01/s=      101.97+   0.00+270.×  100.6× 428/ 125=      %skN\n";
@@ -1851,38 +2045,13 @@ TEST(PropertiesSupport, ReadsPrintedLinesInTheirUnitsAndSteps) {
   EXPECT_TRUE(faults_of(" V=Vx/n=    12.00/ 8=    -1.50kN(取负号)\n").empty());
 }
 
-TEST(Properties, PrintedFormulaLinesGiveTheirValue) {
-  Findings found("printed-lines", false);
-  int checked = 0;
-  // (QOV_PROPERTIES_FINDINGS: every failing line, mended or not, once a
-  // type and label, in printed-lines.txt)
-  std::set<std::pair<int, std::string>> listed;
-  std::ofstream list;
-  if (const char* dir = std::getenv("QOV_PROPERTIES_FINDINGS")) {
-    std::filesystem::create_directories(dir);
-    list.open(std::filesystem::path(dir) / "printed-lines.txt");
-  }
-  auto read = [&](const std::string& what, int code, const std::string& script, const Session& s) {
-    const qov::shell::TypeRow* row = qov::shell::find_type(code);
-    const int before = checked;
-    std::vector<qov::e2e::LineFault> faults = qov::e2e::result_file_faults(s.file(row->result), checked);
-    for (qov::e2e::LineFault& f : qov::e2e::book_faults(book_of(s, code), checked)) {
-      f.what = "(book) " + f.what;
-      faults.push_back(f);
-    }
-    if (checked > before) found.tried(what);
-    for (const qov::e2e::LineFault& f : faults)
-      if (list.is_open() && listed.insert({code, f.label + " " + f.what.substr(0, 12)}).second)
-        list << code << " | " << f.label << " | " << f.what << " | " << f.line << "\n# " << what << "\n"
-             << script << "\n";
-    for (const qov::e2e::LineFault& f : faults) {
-      if (!every_type() && kLinesToMend.count({code, f.label})) continue;
-      found.fail(what, std::to_string(code) + ", " + f.label + ": " + f.what + "\n" + f.line, {script});
-      return false;
-    }
-    return true;
-  };
-  each_member(found, {}, qov::e2e::design_check_rows(), 6, members(kPrintedMembers), 1,
+// The runs the printed-line relations read: the pair rows' members (the
+// design, then the check of the size it asked for), then every type drawn
+// from its own case; `read` is given the findings' name, the type, the
+// script and the session that ran it, and returns false once it failed.
+using PrintedRead = std::function<bool(const std::string&, int, const std::string&, const Session&)>;
+void each_printed_run(Findings& found, unsigned relation, int pair_members, int type_members, const PrintedRead& read) {
+  each_member(found, {}, qov::e2e::design_check_rows(), relation, pair_members, 1,
               [&](const PairRow& r, const PairDraw& d, const Member& m, Session& s, const std::string& design,
                   const Outcome& dr, double q) {
     (void)d;
@@ -1901,14 +2070,79 @@ TEST(Properties, PrintedFormulaLinesGiveTheirValue) {
         if (t.code == code) cases.push_back(t);
     if (cases.empty()) cases.push_back({code, ""});
     for (const TypeCase& t : cases)
-      each_type_member(found, t, {}, members(kPrintedMembers), 6, [&](const std::string& what, const std::string& lines) {
+      each_type_member(found, t, {}, type_members, relation, [&](const std::string& what, const std::string& lines) {
         Session s;
         const std::string script = script_of(t.code, lines);
         s.run_script(script);
         read(what, t.code, script, s);
       });
   }
+}
+
+// Reports the faults of one run: each failing line once a type and label
+// in `list` (QOV_PROPERTIES_FINDINGS), and the first not still to mend as
+// the run's failure. false: it failed.
+class PrintedFaults {
+ public:
+  PrintedFaults(Findings& found, const char* list_name, const Lines& to_mend)
+      : found_(found), to_mend_(to_mend) {
+    if (const char* dir = std::getenv("QOV_PROPERTIES_FINDINGS")) {
+      std::filesystem::create_directories(dir);
+      list_.open(std::filesystem::path(dir) / list_name);
+    }
+  }
+  bool report(const std::string& what, int code, const std::string& script,
+              const std::vector<qov::e2e::LineFault>& faults) {
+    for (const qov::e2e::LineFault& f : faults)
+      if (list_.is_open() && listed_.insert({code, f.label + " " + f.what.substr(0, 12)}).second)
+        list_ << code << " | " << f.label << " | " << f.what << " | " << f.line << "\n# " << what << "\n"
+              << script << "\n";
+    for (const qov::e2e::LineFault& f : faults) {
+      if (!every_type() && to_mend_.count({code, f.label})) continue;
+      found_.fail(what, std::to_string(code) + ", " + f.label + ": " + f.what + "\n" + f.line, {script});
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  Findings& found_;
+  const Lines& to_mend_;
+  std::set<std::pair<int, std::string>> listed_;
+  std::ofstream list_;
+};
+
+TEST(Properties, PrintedFormulaLinesGiveTheirValue) {
+  Findings found("printed-lines", false);
+  int checked = 0;
+  // (QOV_PROPERTIES_FINDINGS: every failing line, mended or not, once a
+  // type and label, in printed-lines.txt)
+  PrintedFaults faults(found, "printed-lines.txt", kLinesToMend);
+  each_printed_run(found, 6, members(kPrintedMembers), members(kPrintedMembers),
+                   [&](const std::string& what, int code, const std::string& script, const Session& s) {
+    const int before = checked;
+    const std::vector<qov::e2e::LineFault> f =
+        qov::e2e::result_file_faults(s.file(qov::shell::find_type(code)->result), checked);
+    if (checked > before) found.tried(what);
+    return faults.report(what, code, script, f);
+  });
   EXPECT_GT(checked, 0) << "no result printed a formula with its numbers";
+}
+
+TEST(Properties, BookFormulaLinesGiveTheirValue) {
+  Findings found("book-lines", false);
+  int checked = 0;
+  // (QOV_PROPERTIES_FINDINGS: every failing line, mended or not, once a
+  // type and label, in book-lines.txt)
+  PrintedFaults faults(found, "book-lines.txt", kBookLinesToMend);
+  each_printed_run(found, 7, members(kBookPairMembers), members(kBookTypeMembers),
+                   [&](const std::string& what, int code, const std::string& script, const Session& s) {
+    const int before = checked;
+    const std::vector<qov::e2e::LineFault> f = qov::e2e::book_faults(book_of(s, code), checked);
+    if (checked > before) found.tried(what);
+    return faults.report(what, code, script, f);
+  });
+  EXPECT_GT(checked, 0) << "no book printed a formula with its numbers";
 }
 
 }  // namespace

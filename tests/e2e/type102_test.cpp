@@ -227,3 +227,27 @@ TEST(Type102, ZoneBeyondTheLimitAndBelowTwiceCoverIsRefused) {
   EXPECT_EQ(r.statuses().back(), "x>ξb×h0=0.432×h0=112.23mm,不满足要求！");
   expect_typesets(s);
 }
+
+// The book's moment of a rectangular beam is printed in kN·m, the unit of
+// its numbers (N·mm / 10^6). Rectangle b 250, h01 520 enlarged to h 580
+// (a 40, h0 540), a' 40, C25 (fc 11.9), existing 1600 mm2 HRB400 below and
+// 400 mm2 above, added 160 mm2 HRB400, no M0k (eps_s1 = 0):
+//   x = (360 x 1600 + 0.9 x 360 x 160 - 360 x 400) / (11.9 x 250)
+//     = (576000 + 51840 - 144000) / 2975 = 162.6 > 2a' = 80
+//   x / h01 = 0.313 <= 0.518; xi_b = 0.8 / (1 + 360 / 660) = 0.518, x / h0 = 0.301
+//   Mu = 51840 x (540 - 81.32) + 576000 x (520 - 81.32) + 144000 x (81.32 - 40)
+//      = 23.78e6 + 252.68e6 + 5.95e6 = 282.41e6 N·mm = 282.41 kN·m
+TEST(Type102, RectangularBeamPrintsItsMomentInKilonewtonMetres) {
+  Session s;
+  Beam x;
+  x.b = 250, x.h01 = 520, x.h = 580, x.bf = 0, x.hf = 0, x.ap = 40, x.c0 = 25, x.s0 = 400;
+  x.Asp0 = 400, x.As0 = 1600, x.M0k = 0, x.As = 160;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("L2", 102), {
+      R"($M_u=0.9f_yA_s(h_0-x/2)+f_{y0}A_{s0}(h_{01}-x/2)+f^,_{y0}A^,_{s0}(x/2-a^,)$\\[9pt])",
+      R"(\indent$=0.9\times360.\times  160.0\times( 540- 162.6/2)+360.\times   1600.0\times( 520- 162.6/2)$\\[9pt])",
+      R"(\indent$+360.\times    400.0\times(  162.6/2- 40)=      282.41kN\bullet m$\\[9pt])",
+  });
+  expect_typesets(s);
+}

@@ -84,6 +84,12 @@ TEST(Type112, AddedFarSideBarsElastic) {
       R"(假设轴压比$=0.2,\ N=0.2f_{cc}A=0.2\times12.385\times  275000.=      681.17kN$\\[9pt])",
       R"($s=a_0-a= 90- 35= 55mm$\\[9pt])",
       R"($B=\alpha_1f_{cc}b(e-h_0)=1.00\times12.385\times 500\times(    410.0- 515)=    -650212.5$\\[9pt])",
+      // (C's terms, each bracket closed once: -14243040 - 5652000 + 152943116
+      // + 294280800 = 427328876)
+      R"(\indent$=0.9\times360.\times  628.0\times(    410.0- 515+ 35)$\\[9pt])",
+      R"($+300.\times 1256.0\times(    410.0- 515+ 90)$\\[9pt])",
+      R"(\indent$+0.9\times660\times  628.0\times    410.0+660\times 1256.0\times(    410.0-  90+ 35)$\\[9pt])",
+      R"(\indent$=    -14243040.+(     -5652000.)+    152943116.+    294280800.=    427328876.$\\[9pt])",
       R"(\indent$=1.00\times12.385\times 500\times  319.7+0.9\times360.\times  628.0+300.\times 1256.0$\\[9pt])",
       R"($x=  319.7mm,\ N_u=     2326.80kN$\\[9pt])",
   });

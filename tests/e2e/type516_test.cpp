@@ -217,9 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
              " 据《混凝土结构加固设计规范》GB50367-2013第10.4.2条, 不能进行环向约束加固计算",
              "据GB50367-2013第10.4.2条不能计算"},
         // 440 / 300 = 1.47 <= 1.5 passes the proportion check whichever side
-        // is named first (the ratio printed is the longer side over the shorter).
+        // is named first; the result prints h/b as it names it, 300 / 440 =
+        // 0.68 (the book the longer side over the shorter as b/h).
         Stop{"WideRectangleWithin516", 516, "set 1120 440\nset 1121 300\nset 1090 46\nset 1007 0.5\n",
-             " 柱截面宽b=  440mm; 截面高h=  300mm; h/b= 1.47, 纵筋保护层厚c= 30mm",
+             " 柱截面宽b=  440mm; 截面高h=  300mm; h/b= 0.68, 纵筋保护层厚c= 30mm",
              "原柱体积配箍率≥需要的,不需加固！"},
         // A 700 x 700 square: the longer side above the 600 mm the clause allows.
         Stop{"LargeSquare516", 516, "set 1120 700\nset 1121 700\nset 1090 70\n",
@@ -239,6 +240,22 @@ INSTANTIATE_TEST_SUITE_P(
              " 倒角半径rc=  700mm过大，弦长b-0.594rc或h-0.594rc≤0，不能圆弧化处理！",
              "倒角半径过大，不能圆弧化处理，无法计算！"}),
     [](const ::testing::TestParamInfo<Stop>& i) { return std::string(i.param.name); });
+
+// A rectangle wider than high, b 440, h 300: the result's h/b is 300 / 440
+// = 0.682, the book's proportion line names the ratio it prints, the longer
+// side over the shorter, b/h = 440 / 300 = 1.467 <= 1.5.
+TEST(Type516, WideRectangleNamesItsRatioAsItStands) {
+  Session s;
+  Outcome r = calculate(s, 516, "set 1120 440\nset 1121 300\nset 1090 46\nset 1007 0.5\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_NE(s.file(kResult516).find(" 柱截面宽b=  440mm; 截面高h=  300mm; h/b= 0.68, 纵筋保护层厚c= 30mm\n"),
+            std::string::npos);
+  expect_in_order(s.book("Z516", 516), {
+      R"(判断构件截面高宽比条件\\[9pt])",
+      R"($b/h=  440/ 300= 1.47\leq 1.5$\\[9pt])",
+  });
+  expect_typesets(s, 516);
+}
 
 // 517 on a circle with a glass product and the axial-load ratio above 0.5:
 // eps_fe = 0.008 x 0.8 = 0.0064 (GB50608-2020 table 5.5.2).

@@ -52,7 +52,7 @@ void cubic(Report& rp, const Section& c, double& A, double& B, double& C, double
   rp.book({R"(\indent$=)", kt, R"(\times)", F(m.fy, 4, 0), R"(\times)", F(c.Asp, 7, 1), R"(\times()",
            basis::Ffit(e, 9, 1), "-", I(m.h0, 4), "+", I(m.a, 3), R"()$\\[9pt])"});
   rp.book({"$+", F(m.fy0, 4, 0), R"(\times)", F(c.Asp0, 7, 1), R"(\times()", basis::Ffit(e, 9, 1), "-",
-           I(m.h0, 4), "+", I(m.d, 3), ")", R"()$\\[9pt])"});
+           I(m.h0, 4), "+", I(m.d, 3), R"()$\\[9pt])"});
   rp.book({R"(\indent$+)", kt, R"(\times660\times)", F(c.As, 7, 1), R"(\times)", basis::Ffit(e, 9, 1),
            R"(+660\times)", F(c.As0, 7, 1), R"(\times()", basis::Ffit(e, 9, 1), "-", I(m.d, 4), "+", I(m.a, 3),
            R"()$\\[9pt])"});

@@ -608,7 +608,7 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
              I(m.h01, 4), "-", basis::Ffit(x, 6, 1), R"(/2)$\\[9pt])"});
     rp.book({R"(\indent$+)", F(m.fy0, 4, 0), R"(\times)", F(m.Asp0, 9, 1), R"(\times()",
              basis::Ffit(x, 7, 1), "/2-", I(m.ap, 3), ")", m.seismic ? "]/" + F(m.gra, 6, 4) : "", "=",
-             F(Mu / M6, 12, 2), R"(kN$\\[9pt])"});
+             F(Mu / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
     std::string r = std::string(" Mu=") + (m.seismic ? "[" : "") + "0.9Fy×As×(h0-x/2)+" +
                     (y ? "Fy0×As0" : "σs0×As0") + "×(h01-x/2)+F\"y0×A\"s0×" + "(x/2-a\")" +
                     (m.seismic ? "]/γRa" : "") + "=";

@@ -88,10 +88,13 @@ bool missing_hoop_ratio(Report& rp, const ColumnDuctilityInput& in, bool side_li
     rp.book(R"(判断构件截面高宽比条件\\[9pt])");
     const int hl = b > h ? b : h, bs = b > h ? h : b;
     const float r = basis::long_over_short(static_cast<float>(b), static_cast<float>(h));
-    rp.result({" 柱截面宽b=", I(b, 5), "mm; 截面高h=", I(h, 5), "mm; h/b=", basis::Ffit(r, 5, 2), ", 纵筋保护层厚c=",
-               I(c, 3), "mm"});
+    // (the result names h/b and prints it; the check and the book take the
+    // longer side over the shorter, named as they stand: b/h where b > h)
+    const char* ratio = b > h ? "$b/h=" : "$h/b=";
+    rp.result({" 柱截面宽b=", I(b, 5), "mm; 截面高h=", I(h, 5), "mm; h/b=",
+               basis::Ffit(static_cast<float>(h) / static_cast<float>(b), 5, 2), ", 纵筋保护层厚c=", I(c, 3), "mm"});
     if (r > 1.5f) {
-      rp.book({"$h/b=", I(hl, 5), "/", I(bs, 4), "=", basis::Ffit(r, 5, 2), R"(>1.5$\\[9pt])"});
+      rp.book({ratio, I(hl, 5), "/", I(bs, 4), "=", basis::Ffit(r, 5, 2), R"(>1.5$\\[9pt])"});
       rp.book({kClause, R"(,\ 不能进行环向约束加固计算\\[9pt])"});
       rp.result({" 长边/短边=", I(hl, 5), "/", I(bs, 4), "=", basis::Ffit(r, 5, 2), ">1.5"});
       rp.result({" ", kClause, ", 不能进行环向约束加固计算"});
@@ -106,7 +109,7 @@ bool missing_hoop_ratio(Report& rp, const ColumnDuctilityInput& in, bool side_li
       brief = "据GB50367-2013第10.4.2条不能计算";
       return false;
     }
-    rp.book({"$h/b=", I(hl, 5), "/", I(bs, 4), "=", basis::Ffit(r, 5, 2), R"(\leq 1.5$\\[9pt])"});
+    rp.book({ratio, I(hl, 5), "/", I(bs, 4), "=", basis::Ffit(r, 5, 2), R"(\leq 1.5$\\[9pt])"});
     rp.book({kClause, R"(,\ 可进行环向约束加固计算\\[9pt])"});
   }
 

@@ -56,7 +56,10 @@ float long_term_factor(Report& rp, float rho_p, float rho) {
   float theta = 1.6f + 0.4f * (1.0f - ratio);
   rp.book({R"($\theta=1.6+0.4(1-\frac{\rho^,}{\rho})=1.6+0.4(1-\frac{)", basis::Ffit(rho_p, 6, 4), "}{",
            basis::Ffit(rho, 6, 4), "})=", basis::Ffit(theta, 5, 3), R"($\\[9pt])"});
-  rp.result({" ρ\"/ρ=", basis::Ffit(ratio, 6, 3), " θ=", basis::Ffit(theta, 5, 3)});
+  // (with the ratios it divides: the strengthened section's are printed
+  // nowhere else)
+  rp.result({" ρ\"/ρ=", basis::Ffit(rho_p, 6, 4), "/", basis::Ffit(rho, 6, 4), "=", basis::Ffit(ratio, 6, 3), " θ=",
+             basis::Ffit(theta, 5, 3)});
   if (ratio > 1.0f) {
     theta = 1.6f;
     rp.book(R"($\rho^,>\rho$,\ 取$\theta=1.6$\\[9pt])");

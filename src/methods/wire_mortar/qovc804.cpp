@@ -93,7 +93,7 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   rp.book({R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=)", F(phi, 5, 3), R"(\times()", F(fc, 4, 1), R"(\times)",
            F(Ac, 9, 0), "+", F(fy, 4, 0), R"(\times)", F(in.AS0, 7, 1), ")=", F(N1 / 1000.0f, 9, 2),
            R"(kN$\\[9pt])"});
-  rp.result({" N1=φ(Fc×Ac+F\"y×A\"s)=", F(phi, 5, 3), "×", F(fc, 4, 1), "×", F(Ac, 9, 0), "+",
+  rp.result({" N1=φ(Fc×Ac+F\"y×A\"s)=", F(phi, 5, 3), "×(", F(fc, 4, 1), "×", F(Ac, 9, 0), "+",
              F(fy, 4, 0), "×", F(in.AS0, 7, 1), ")=", F(N1 / 1000.0f, 9, 2), "kN"});
 
   // 6. The circle round the rectangle and N2 of the mesh and the mortar.
