@@ -1758,10 +1758,11 @@ const std::vector<TypeCase> kPrintedTypes = [] {
 }();
 
 constexpr int kPrintedMembers = 20;
-// The books: a smaller sample in CI (every pair row and every type all the
-// same); the long mode draws ten times as many.
-constexpr int kBookPairMembers = 3;
-constexpr int kBookTypeMembers = 3;
+// The books: as many members as the result files (every pair row and every
+// type), drawn from a seed of their own; the long mode draws ten times as
+// many.
+constexpr int kBookPairMembers = 20;
+constexpr int kBookTypeMembers = 20;
 
 // The book a run of `code` wrote ("M1s103.tex", "M1sc04.tex" of 1204), ""
 // none.

@@ -588,7 +588,7 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
              Ffit(rho, 7, 5), R"($\\[9pt])"});
     const float om = (1.0f + 0.21f / (m.aEs * rho)) * (1.0f + 0.45f * gf) - 0.7f;
     rp.book({R"($\omega=[1+0.21/(\alpha_{Es}\rho)](1+0.45\gamma_f)-0.7=[1+0.21/()", F(m.aEs, 5, 3), R"(\times)",
-             Ffit(rho, 7, 5), R"()](1+0.45\times)", Ffit(gf, 5, 2), ")-0.7=", Ffit(om, 7, 3), R"($\\[9pt])"});
+             Ffit(rho, 7, 5), R"()](1+0.45\times)", Ffit(gf, 5, 3), ")-0.7=", Ffit(om, 7, 3), R"($\\[9pt])"});
     Bs = 0.85f * m.Ec * m.I0 / (kcr + (1.0f - kcr) * om);
     rp.book({R"(允许出现裂缝的构件$B_s=\frac{0.85E_cI_0}{\kappa+(1-\kappa)\omega}=\frac{0.85\times)", F(m.Ec, 9, 0),
              R"(\times)", Ffit(m.I0 / 1.0e9f, 9, 2), R"(\times10^9}{)", Ffit(kcr, 5, 3), "+(1-", Ffit(kcr, 5, 3), R"()\times)",
