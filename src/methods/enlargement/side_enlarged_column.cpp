@@ -8,6 +8,7 @@
 #include "basis/eccentric_branches.h"
 #include "basis/jacketed_axial.h"
 #include "basis/kernel_lines.h"
+#include "basis/least_bar_ratio.h"
 #include "basis/materials.h"
 #include "basis/second_order.h"
 #include "basis/seismic.h"
@@ -300,9 +301,15 @@ std::string face_bars_beyond(Report& rp, const std::string& bars, const std::str
 }
 
 std::string face_bars_summary(Report& rp, const SideEnlargedColumn& m, float x, double& A, const FaceBars& face) {
+  const double bh = static_cast<double>(m.b) * m.h;
   const double Amin = detailing_minimum(m);
   const double by_ratio = Amin - face.existing;
-  const double floor = std::max(by_ratio, kFaceBarsLeast);
+  // All the longitudinal bars, the existing and the added, by the table's
+  // row of the added bars and the stronger concrete of the section.
+  const basis::LeastBarRatio least_all = basis::compression_bars_least_ratio(m.grade, std::max(m.fcu0, m.fcu));
+  const double all = least_all.ratio * bh;
+  const double by_total = (all - face.others) / face.faces;
+  const double floor = std::max({by_ratio, by_total, kFaceBarsLeast});
   if (!(A < floor)) return "x=" + basis::Ffit(x, 6, 1) + "mm, " + face.bars + "=" + F(A, 12, 1) + "mm^2";
   const std::string b = I(m.b, 4), h = I(m.h, 4), E = F(face.existing, 7, 1);
   rp.book({R"(一侧纵向钢筋最小配筋率$0.2\%$(GB50010-2010第8.5.1条,\ 计入该侧原有钢筋$)", face.existing_tex,
@@ -321,11 +328,33 @@ std::string face_bars_summary(Report& rp, const SideEnlargedColumn& m, float x, 
     rp.book({R"(\indent$0.002bh=0.002\times)", b, R"(\times)", h, "=", least, R"(mm^2\leq )", face.existing_tex,
              "=", basis::Ffit(face.existing, 1, 1), R"(mm^2$\\[9pt])"});
   }
+  // The total of all the bars: the added area of a face is what the total
+  // leaves to it, shared among the faces designed.
+  const std::string k = least_ratio_factor(least_all);
+  rp.book(least_ratio_book(least_all, m.grade));
+  const std::string head = least_ratio_result(least_all, m.grade, "bh");
+  if (by_total > 0.0) {
+    const std::string need = basis::Ffit(by_total, 1, 1);
+    const bool shared = face.faces > 1;
+    const std::string n = I(face.faces, 1);
+    rp.result({head, shared ? "(" : "", k, "bh-", face.others_name, shared ? ")/" + n : "", "=", shared ? "(" : "",
+               k, "×", b, "×", h, "-", face.others_numbers, shared ? ")/" + n : "", "=", need, "mm^2"});
+    rp.book({R"(\indent$)", shared ? "(" : "", k, "bh-", face.others_tex, shared ? ")/" + n : "", "=",
+             shared ? "(" : "", k, R"(\times)", b, R"(\times)", h, "-", face.others_numbers_tex,
+             shared ? ")/" + n : "", "=", need, R"(mm^2$\\[9pt])"});
+  } else {
+    // (the other bars alone hold the section's least total)
+    const std::string total = basis::Ffit(all, 1, 1), others = basis::Ffit(face.others, 1, 1);
+    rp.result({head, k, "bh=", k, "×", b, "×", h, "=", total, "mm^2≤", face.others_name, "=",
+               face.others_numbers, "=", others, "mm^2"});
+    rp.book({R"(\indent$)", k, R"(bh=)", k, R"(\times)", b, R"(\times)", h, "=", total, R"(mm^2\leq )",
+             face.others_tex, "=", face.others_numbers_tex, "=", others, R"(mm^2$\\[9pt])"});
+  }
   const std::string least = F(kFaceBarsLeast, 5, 1);
-  if (by_ratio < kFaceBarsLeast) {
-    rp.result({" 每侧新增纵筋至少2φ12(GB50010-2010第9.3.1条): 2×0.25×3.1416×12^2=", least, "mm^2"});
-    rp.book({R"(每侧新增钢筋至少$2\phi12$(GB50010-2010第9.3.1条纵筋直径不小于12mm)：)",
-             R"($2\times0.25\times3.1416\times12^2=)", least, R"(mm^2$\\[9pt])"});
+  if (std::max(by_ratio, by_total) < kFaceBarsLeast) {
+    rp.result({" 每侧新增纵筋至少2φ14(GB50367-2013第5.5节): 2×0.25×3.1416×14^2=", least, "mm^2"});
+    rp.book({R"(每侧新增钢筋至少$2\phi14$(GB50367-2013第5.5节柱的新增纵筋直径不小于14mm)：)",
+             R"($2\times0.25\times3.1416\times14^2=)", least, R"(mm^2$\\[9pt])"});
   }
   const std::string value = basis::Ffit(floor, 1, 1);
   rp.book({"算得$", face.bars_tex, A > 0.0 ? "=" + basis::Ffit(A, 1, 1) + "mm^2" : std::string(R"(\leq0)"),

@@ -120,9 +120,9 @@ void force_equation_lines(Report& rp, const SideEnlargedColumn& m, const char* n
 // of the face counts, the existing ones with the added.
 double detailing_minimum(const SideEnlargedColumn& m);
 // The least added bars of a face: its two corner bars at the least diameter
-// of a column's bars, 12 mm (GB50010-2010 9.3.1), 2 x 0.25 x 3.1416 x 12^2
-// mm2, as the jacket of an axial column holds four.
-inline constexpr double kFaceBarsLeast = 2.0 * 0.25 * 3.1416 * 12.0 * 12.0;
+// of the new longitudinal bars of an enlarged column, 14 mm (GB50367-2013
+// 5.5, detailing of section enlargement), 2 x 0.25 x 3.1416 x 14^2 mm2.
+inline constexpr double kFaceBarsLeast = 2.0 * 0.25 * 3.1416 * 14.0 * 14.0;
 
 // The largest area of the bars of one face (mm2) the bar fields of these
 // columns take, and so the check of a designed section reads. A face asking
@@ -137,15 +137,24 @@ std::string face_bars_beyond(Report& rp, const std::string& bars, const std::str
 
 // The added bars of a face and the existing ones beside them: their names
 // in the summary and the result file and in TeX ("As=A\"s", "A_s=A^,_s";
-// "As0", "A_{s0}") and the existing area (mm2).
+// "As0", "A_{s0}") and the existing area (mm2); and the other bars of the
+// section, which count in the total of all its longitudinal bars: their
+// area (mm2), as the result file and TeX write it subtracted ("2As0",
+// "(As0+A\"s0+As)") and with its numbers ("2×402.0", "2\times402.0"), and
+// the number of faces the added area is designed for (2 where As = A's).
 struct FaceBars {
   std::string bars, bars_tex, existing_name, existing_tex;
   double existing = 0;
+  double others = 0;
+  std::string others_name, others_tex, others_numbers, others_numbers_tex;
+  int faces = 1;
 };
 // The designed area of the added bars of a face, A (mm2), held to the
 // detailing: with the existing bars of the face at least 0.2 % of b h
-// (`detailing_minimum`), and at least kFaceBarsLeast, with its records
-// where it falls below; returns the summary with the depth x (mm).
+// (`detailing_minimum`), all the longitudinal bars of the section at least
+// the least ratio of GB50010-2010 8.5.1 by the added bars' grade and the
+// concrete, and at least kFaceBarsLeast, with its records where it falls
+// below; returns the summary with the depth x (mm).
 std::string face_bars_summary(Report& rp, const SideEnlargedColumn& m, float x, double& A, const FaceBars& face);
 
 // GB50010-2010 6.2.17: the axial check perpendicular to the bending plane of
