@@ -289,7 +289,7 @@ void force_equation_lines(Report& rp, const SideEnlargedColumn& m, const char* n
 }
 
 double detailing_minimum(const SideEnlargedColumn& m) {
-  return 0.002 * static_cast<double>(m.b) * m.h;
+  return basis::kFaceBarsLeastRatio * static_cast<double>(m.b) * m.h;
 }
 
 std::string face_bars_beyond(Report& rp, const std::string& bars, const std::string& bars_tex, double A) {
