@@ -288,10 +288,6 @@ void force_equation_lines(Report& rp, const SideEnlargedColumn& m, const char* n
              stress_factor(st.ss), "×", basis::Ffit(As, 3, 1), "=", basis::Ffit(value / 1000.0, 4, 2), "kN"});
 }
 
-double detailing_minimum(const SideEnlargedColumn& m) {
-  return basis::kFaceBarsLeastRatio * static_cast<double>(m.b) * m.h;
-}
-
 std::string face_bars_beyond(Report& rp, const std::string& bars, const std::string& bars_tex, double A) {
   if (!(A > kFaceBarsMax)) return "";
   const std::string value = basis::Ffit(A, 1, 1), limit = F(kFaceBarsMax, 7, 1);
@@ -300,54 +296,82 @@ std::string face_bars_beyond(Report& rp, const std::string& bars, const std::str
   return "所需" + bars + "为" + value + "mm^2>" + limit + "mm^2, 一侧钢筋过多, 截面太小, 请增大截面";
 }
 
+DetailingSection detailing_section(const SideEnlargedColumn& m) {
+  DetailingSection s;
+  s.b = m.b, s.h = m.h, s.grade = m.grade, s.fcu0 = m.fcu0, s.fcu = m.fcu;
+  return s;
+}
+
+namespace {
+
+// All the longitudinal bars, the existing and the added, by the table's
+// row of the added bars and the stronger concrete of the section.
+basis::LeastBarRatio least_of_all(const DetailingSection& s) {
+  return basis::compression_bars_least_ratio(s.grade, std::max(s.fcu0, s.fcu));
+}
+
+}  // namespace
+
+double face_bars_floor(const DetailingSection& s, const FaceBars& face) {
+  const double bh = static_cast<double>(s.b) * s.h;
+  const double by_ratio = basis::kFaceBarsLeastRatio * bh - face.existing;
+  const double by_total = (least_of_all(s).ratio * bh - face.others) / face.faces;
+  return std::max({by_ratio, by_total, kFaceBarsLeast});
+}
+
 std::string face_bars_summary(Report& rp, const SideEnlargedColumn& m, float x, double& A, const FaceBars& face) {
-  const double bh = static_cast<double>(m.b) * m.h;
-  const double Amin = detailing_minimum(m);
+  return face_bars_summary(rp, detailing_section(m), x, A, face);
+}
+
+std::string face_bars_summary(Report& rp, const DetailingSection& s, float x, double& A, const FaceBars& face) {
+  const double bh = static_cast<double>(s.b) * s.h;
+  const double Amin = basis::kFaceBarsLeastRatio * bh;
   const double by_ratio = Amin - face.existing;
-  // All the longitudinal bars, the existing and the added, by the table's
-  // row of the added bars and the stronger concrete of the section.
-  const basis::LeastBarRatio least_all = basis::compression_bars_least_ratio(m.grade, std::max(m.fcu0, m.fcu));
+  const basis::LeastBarRatio least_all = least_of_all(s);
   const double all = least_all.ratio * bh;
   const double by_total = (all - face.others) / face.faces;
-  const double floor = std::max({by_ratio, by_total, kFaceBarsLeast});
+  const double floor = face_bars_floor(s, face);
   if (!(A < floor)) return "x=" + basis::Ffit(x, 6, 1) + "mm, " + face.bars + "=" + F(A, 12, 1) + "mm^2";
-  const std::string b = I(m.b, 4), h = I(m.h, 4), E = F(face.existing, 7, 1);
+  const std::string b = I(s.b, 4), h = I(s.h, 4), E = F(face.existing, 7, 1);
+  const std::string bh_name = std::string("b") + s.h_name, bh_tex = std::string("b") + s.h_tex;
   rp.book({R"(一侧纵向钢筋最小配筋率$0.2\%$(GB50010-2010第8.5.1条,\ 计入该侧原有钢筋$)", face.existing_tex,
            R"($)：\\[9pt])"});
   if (by_ratio > 0.0) {
     const std::string need = basis::Ffit(by_ratio, 1, 1);
-    rp.result({" 一侧纵筋≥0.2%bh(GB50010-2010 8.5.1,含原有", face.existing_name, "): 0.002bh-",
+    rp.result({" 一侧纵筋≥0.2%", bh_name, "(GB50010-2010 8.5.1,含原有", face.existing_name, "): 0.002", bh_name, "-",
                face.existing_name, "=0.002×", b, "×", h, "-", E, "=", need, "mm^2"});
-    rp.book({R"(\indent$0.002bh-)", face.existing_tex, R"(=0.002\times)", b, R"(\times)", h, "-", E, "=", need,
-             R"(mm^2$\\[9pt])"});
+    rp.book({R"(\indent$0.002)", bh_tex, "-", face.existing_tex, R"(=0.002\times)", b, R"(\times)", h, "-", E, "=",
+             need, R"(mm^2$\\[9pt])"});
   } else {
     // (the existing bars alone hold the face's least area)
     const std::string least = basis::Ffit(Amin, 1, 1);
-    rp.result({" 一侧纵筋≥0.2%bh(GB50010-2010 8.5.1,含原有", face.existing_name, "): 0.002bh=0.002×", b,
-               "×", h, "=", least, "mm^2≤", face.existing_name, "=", basis::Ffit(face.existing, 1, 1), "mm^2"});
-    rp.book({R"(\indent$0.002bh=0.002\times)", b, R"(\times)", h, "=", least, R"(mm^2\leq )", face.existing_tex,
-             "=", basis::Ffit(face.existing, 1, 1), R"(mm^2$\\[9pt])"});
+    rp.result({" 一侧纵筋≥0.2%", bh_name, "(GB50010-2010 8.5.1,含原有", face.existing_name, "): 0.002", bh_name,
+               "=0.002×", b, "×", h, "=", least, "mm^2≤", face.existing_name, "=", basis::Ffit(face.existing, 1, 1),
+               "mm^2"});
+    rp.book({R"(\indent$0.002)", bh_tex, R"(=0.002\times)", b, R"(\times)", h, "=", least, R"(mm^2\leq )",
+             face.existing_tex, "=", basis::Ffit(face.existing, 1, 1), R"(mm^2$\\[9pt])"});
   }
   // The total of all the bars: the added area of a face is what the total
   // leaves to it, shared among the faces designed.
   const std::string k = least_ratio_factor(least_all);
-  rp.book(least_ratio_book(least_all, m.grade));
-  const std::string head = least_ratio_result(least_all, m.grade, "bh");
+  rp.book(least_ratio_book(least_all, s.grade));
+  const std::string head = least_ratio_result(least_all, s.grade, bh_name.c_str());
   if (by_total > 0.0) {
     const std::string need = basis::Ffit(by_total, 1, 1);
     const bool shared = face.faces > 1;
     const std::string n = I(face.faces, 1);
-    rp.result({head, shared ? "(" : "", k, "bh-", face.others_name, shared ? ")/" + n : "", "=", shared ? "(" : "",
-               k, "×", b, "×", h, "-", face.others_numbers, shared ? ")/" + n : "", "=", need, "mm^2"});
-    rp.book({R"(\indent$)", shared ? "(" : "", k, "bh-", face.others_tex, shared ? ")/" + n : "", "=",
+    rp.result({head, shared ? "(" : "", k, bh_name, "-", face.others_name, shared ? ")/" + n : "", "=",
+               shared ? "(" : "", k, "×", b, "×", h, "-", face.others_numbers, shared ? ")/" + n : "", "=", need,
+               "mm^2"});
+    rp.book({R"(\indent$)", shared ? "(" : "", k, bh_tex, "-", face.others_tex, shared ? ")/" + n : "", "=",
              shared ? "(" : "", k, R"(\times)", b, R"(\times)", h, "-", face.others_numbers_tex,
              shared ? ")/" + n : "", "=", need, R"(mm^2$\\[9pt])"});
   } else {
     // (the other bars alone hold the section's least total)
     const std::string total = basis::Ffit(all, 1, 1), others = basis::Ffit(face.others, 1, 1);
-    rp.result({head, k, "bh=", k, "×", b, "×", h, "=", total, "mm^2≤", face.others_name, "=",
+    rp.result({head, k, bh_name, "=", k, "×", b, "×", h, "=", total, "mm^2≤", face.others_name, "=",
                face.others_numbers, "=", others, "mm^2"});
-    rp.book({R"(\indent$)", k, R"(bh=)", k, R"(\times)", b, R"(\times)", h, "=", total, R"(mm^2\leq )",
+    rp.book({R"(\indent$)", k, bh_tex, "=", k, R"(\times)", b, R"(\times)", h, "=", total, R"(mm^2\leq )",
              face.others_tex, "=", face.others_numbers_tex, "=", others, R"(mm^2$\\[9pt])"});
   }
   const std::string least = F(kFaceBarsLeast, 5, 1);

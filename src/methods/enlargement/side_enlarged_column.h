@@ -115,10 +115,6 @@ void depth_found_lines(Report& rp, bool again, const basis::LayeredDepth& r, con
 void force_equation_lines(Report& rp, const SideEnlargedColumn& m, const char* name, double value, float x,
                           const JacketStresses& st, double Asp, double Asp0, double As0, double As);
 
-// GB50010-2010 8.5.1: the bars of one face of a compression member at
-// least 0.2 % of the section, over the enlarged section b h (mm2); every bar
-// of the face counts, the existing ones with the added.
-double detailing_minimum(const SideEnlargedColumn& m);
 // The least added bars of a face: its two corner bars at the least diameter
 // of the new longitudinal bars of an enlarged column, 14 mm (GB50367-2013
 // 5.5, detailing of section enlargement), 2 x 0.25 x 3.1416 x 14^2 mm2.
@@ -149,12 +145,26 @@ struct FaceBars {
   std::string others_name, others_tex, others_numbers, others_numbers_tex;
   int faces = 1;
 };
-// The designed area of the added bars of a face, A (mm2), held to the
-// detailing: with the existing bars of the face at least 0.2 % of b h
-// (`detailing_minimum`), all the longitudinal bars of the section at least
-// the least ratio of GB50010-2010 8.5.1 by the added bars' grade and the
-// concrete, and at least kFaceBarsLeast, with its records where it falls
-// below; returns the summary with the depth x (mm).
+// The section a face's least bars are read over, b x h (mm), with the
+// name of its depth in the result file and in TeX ("h"; "h1", "h_1" where h
+// is the existing depth), the grade of the added bars and the grades of the
+// existing and the new concrete.
+struct DetailingSection {
+  int b = 0, h = 0;
+  int grade = 0, fcu0 = 0, fcu = 0;
+  const char* h_name = "h";
+  const char* h_tex = "h";
+};
+DetailingSection detailing_section(const SideEnlargedColumn& m);
+// The least area of the added bars of a face (mm2): with the existing bars
+// of the face at least 0.2 % of b h, all the longitudinal bars of the
+// section at least the least ratio of GB50010-2010 8.5.1 by the added bars'
+// grade and the stronger concrete, and at least kFaceBarsLeast.
+double face_bars_floor(const DetailingSection& s, const FaceBars& face);
+// The designed area of the added bars of a face, A (mm2), held to
+// `face_bars_floor`, with its records where it falls below; returns the
+// summary with the depth x (mm).
+std::string face_bars_summary(Report& rp, const DetailingSection& s, float x, double& A, const FaceBars& face);
 std::string face_bars_summary(Report& rp, const SideEnlargedColumn& m, float x, double& A, const FaceBars& face);
 
 // GB50010-2010 6.2.17: the axial check perpendicular to the bending plane of
