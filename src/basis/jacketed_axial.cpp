@@ -4,14 +4,14 @@
 
 namespace qov::basis {
 
-JacketBarRatio jacket_bar_ratio(double Asp, double Ac) {
+JacketBarRatio jacket_bar_ratio(double As0, double Asp, double Ac0, double Ac) {
   JacketBarRatio r;
   if (!(Ac > 0.0)) {
     r.exceeds = Asp > 0.0;
     return r;
   }
-  r.ratio = Asp / Ac;
-  r.exceeds = r.ratio > kJacketBarRatioCap;
+  r.ratio = (As0 + Asp) / (Ac0 + Ac);
+  r.exceeds = r.ratio > kColumnBarRatioCap;
   return r;
 }
 

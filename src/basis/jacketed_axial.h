@@ -3,8 +3,8 @@
 // the check perpendicular to the bending plane that GB50010-2010 6.2.17
 // asks of an eccentric column (110-112); the new bars that capacity asks
 // (the design of 108, and of the axial check of 110, 111); and the cap on
-// the bars a jacket holds, which every answer of the design of the bars
-// (108) meets. Areas in mm2, strengths in N/mm2, forces in N. Values only:
+// all the bars of the enlarged column, which every answer of the design of
+// the bars (108) meets. Areas in mm2, strengths in N/mm2, forces in N. Values only:
 // the records are the caller's.
 #pragma once
 
@@ -25,23 +25,22 @@ struct JacketedAxial {
   bool net = false;  // above 3 %: Ac0,net = Ac0 - A's0, Ac,net = Ac - A's
 };
 
-// The most bars a jacket holds (GB50010-2010 9.3.1: the longitudinal bars of
-// a column at most 5 % of its concrete), taken over the new concrete that
-// holds the new bars: A's / Ac <= 5 %. A jacket asking more is too thin.
-inline constexpr double kJacketBarRatioCap = 0.05;
-// The least new bars of a jacket: four corner bars of 12 mm, the least
-// diameter of column bars (GB50010-2010 9.3.1), 4 x 0.25 x 12^2 x 3.1416 =
-// 452.4 mm2.
-inline constexpr double kJacketBarsLeast = 4.0 * 0.25 * 12.0 * 12.0 * 3.1416;
+// The most bars a column holds (GB50010-2010 9.3.1: all the longitudinal
+// bars at most 5 % of the section): for a jacketed column the existing and
+// the new bars over the enlarged section, (A's0 + A's) / (Ac0 + Ac) <= 5 %,
+// the same ratio that 6.2.15 reads against 3 %. A jacket asking more is too
+// thin.
+inline constexpr double kColumnBarRatioCap = 0.05;
 
 struct JacketBarRatio {
-  double ratio = 0;      // A's / Ac (0 without new concrete)
-  bool exceeds = false;  // above kJacketBarRatioCap, or bars with no new concrete
+  double ratio = 0;      // (A's0 + A's) / (Ac0 + Ac)
+  bool exceeds = false;  // above kColumnBarRatioCap, or new bars with no new concrete
 };
 
-// The ratio of the new bars A's (mm2) to the new concrete Ac (mm2) against
-// kJacketBarRatioCap: the test every answer of a jacket's bars is held to.
-JacketBarRatio jacket_bar_ratio(double Asp, double Ac);
+// The ratio of all the bars, the existing A's0 and the new A's (mm2), to the
+// enlarged section, the existing concrete Ac0 with the new Ac (mm2), against
+// kColumnBarRatioCap: the test every answer of a jacket's bars is held to.
+JacketBarRatio jacket_bar_ratio(double As0, double Asp, double Ac0, double Ac);
 
 // The ratio of all longitudinal bars, A's0 + A's, to the enlarged section
 // Ac0 + Ac (0 without a section), and whether it takes the net concrete.

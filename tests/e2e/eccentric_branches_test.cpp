@@ -224,17 +224,16 @@ INSTANTIATE_TEST_SUITE_P(
         //   0.9 x 0.998 x [11.9 x (160000 - 1256) + 300 x 1256 + 0.8 x 14.3 x
         //   (142500 - 10062.1) + 0.8 x 360 x 10062.1] = 6000.02 kN (6116.9 on the
         //   gross areas).
-        // The new bars are 10062.1/142500 = 7.06 % of the new concrete, above
-        // the 5 % the design holds a jacket to (GB50010-2010 9.3.1; 108 refuses
-        // this jacket as too thin): the check says so after the capacity.
+        // All the bars are 3.74 % of the whole section, within the 5 % the
+        // design holds them to (GB50010-2010 9.3.1; the new bars alone are
+        // 7.06 % of the jacket, which no rule reads): nothing more is said.
         Case{.what = "109 above 3 % of bars gives 108's load back",
              .code = 109,
              .script = "set 1059 400\nset 1086 400\nset 1089 550\nset 1119 550\nchoose 1035 13\nchoose 1040 3\n"
                        "choose 1036 3\nchoose 1051 4\nset 1042 4500\nset 1007 1256\nset 1015 10062.1",
              .result = {" 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(   1256.0+  10062.1)/  302500.= 3.74% 大于 3%, 截面积扣除钢筋面积再算",
-                        " Nu=0.9φ[Fc0×(Ac0-As0)+Fy0×As0+0.8Fc×(Ac-As)+0.8Fy×As]=   6000.0kN",
-                        " 新增纵筋配筋率A\"s/Ac=  7.06%>5%(GB50010-2010第9.3.1条), 不满足构造要求"},
-             .status = "φ=0.998; Nu=6000.02kN, A\"s/Ac>5%不满足构造要求"},
+                        " Nu=0.9φ[Fc0×(Ac0-As0)+Fy0×As0+0.8Fc×(Ac-As)+0.8Fy×As]=   6000.0kN"},
+             .status = "φ=0.998; Nu=6000.02kN"},
         // 511: 400 x 600 C30, a = a' = 50 (h0 550), HRB400 As0 = A's0 = 1520,
         // CFRP I (ff 2300) Af = 100, lc 4500, e0 = 4000, Mn/Mm = 0.75:
         // Cm = 0.925, eta_ns = 1 + 56.25 / (1300 x 4020 / 550) = 1.0059,

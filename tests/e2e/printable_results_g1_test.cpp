@@ -180,26 +180,29 @@ INSTANTIATE_TEST_SUITE_P(
         // kN: phi = 0.0001 at l0/D = 1666.67, so N / (0.9 phi) is of 8.2e11 N
         // and A's = 3779498752 mm2 (beyond F12.2), 1336721 % of the section
         // with the existing bars (beyond F5.2): with the net concrete
-        // 3953756928 mm2, 2517034 % of the new concrete, far above 5 %: the
-        // section is too small.
+        // 3953756928 mm2, all the bars (0.13 + 3953756928) / 282744 =
+        // 1398352 % of the section, far above 5 %: the section is too small.
         Case{.what = "108 A's of 3.8e9 mm2 for a column of 1 km",
              .code = 108,
              .script = "set 1059 0\nset 1089 0\nset 1042 999999\nset 1007 0.13\nset 1015 99999.99",
              .result = {" A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=3779498752.0mm^2",
                         " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(      0.1+3779498752.0)/  282744.=1336721.14% 大于 3%, 截面积扣除钢筋面积再算",
-                        " 配筋率=2517034.00% 大于 5%, 截面太小，请增大后再算"},
+                        " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(      0.1+3953756928.0)/  282744.=1398352.19% 大于 5%"
+                        "(GB50010-2010 9.3.1), 截面太小，请增大后再算"},
              .book = {R"(\indent$=3779498752.00mm^2$\\[9pt])"}},
         // 110, b = h = 9999 (h0 9964), N = 81050.09 kN: the concrete carries
         // the load by far (without added bars Nu = 1154599.28 kN at x =
         // 9319.5 mm, beyond F6.1 ... printed in full); the added bars of a
-        // face by detailing, 0.2 % x 9999 x 9999 less the existing 1256 of the
-        // face = 198704.0 mm2 (GB50010-2010 8.5.1), printed in full, and no
-        // negative area (the program printed -110280.7 mm2).
+        // face by detailing (GB50010-2010 8.5.1): 0.2 % x 9999 x 9999 less
+        // the existing 1256 of the face = 198704.0 mm2, and all the bars at
+        // least 0.55 %, (0.0055 x 9999 x 9999 - 2 x 1256) / 2 = 273689.0 mm2
+        // a face, printed in full, and no negative area (the program printed
+        // -110280.7 mm2).
         Case{.what = "110 detailing area of 199960 mm2",
              .code = 110, .seed = true,
              .script = "choose 1052 2\ncheck 1060 0\nset 1089 9999\nset 1119 9999\nset 1090 9999\nset 1017 81050.09\n"
                        "set 1021 182.36",
-             .result = {" As=A\"s=0时Nu=  1154599.28kN≥N", " x=9319.5mm, As=A\"s按构造配筋=198704.0mm^2"},
+             .result = {" As=A\"s=0时Nu=  1154599.28kN≥N", " x=9319.5mm, As=A\"s按构造配筋=273689.0mm^2"},
              .book = {R"($A_s=A^,_s=0$时$N_u=  1154599.28kN\geq N$\\[9pt])"},
              .absent = "-110280.7"},
         // 110, b 500, h 9999 (h0 9964), N = 99999.99 kN: the quartic gives
@@ -233,15 +236,17 @@ INSTANTIATE_TEST_SUITE_P(
         // 111, b 3205, h 9999 (h0 9964), A's0 5410.8 mm2, N 1200 kN: both far
         // layers held at their strength, x = 809.5 mm and A's by the force
         // equation below zero (-136462 mm2 by (5.4.2-2)): the added bars of a
-        // face by detailing, 0.2 % x 3205 x 9999 less the existing near bars
-        // 5410.8 = 58682.8 mm2 (GB50010-2010 8.5.1), printed in full; no
-        // negative area printed.
+        // face by detailing (GB50010-2010 8.5.1), 0.2 % x 3205 x 9999 less
+        // the existing near bars 5410.8 (as the field holds them) = 58682.8
+        // mm2, and all the bars at least 0.55 %: 0.0055 x 3205 x 9999 -
+        // (1256 + 5410.8 + 2500) = 176257.4 - 9166.8 = 167090.6 mm2, printed
+        // in full; no negative area printed.
         Case{.what = "111 detailing area of 64093.6 mm2",
              .code = 111, .seed = true,
              .script = "choose 1036 8\nset 1089 9999\nset 1119 3205\nset 1090 9999\nset 1015 5410.83",
-             .result = {" x= 809.5mm, A\"s按构造配筋=58682.8mm^2"},
+             .result = {" x= 809.5mm, A\"s按构造配筋=167090.6mm^2"},
              .book = {R"(\indent$0.002bh-A^,_{s0}=0.002\times3205\times9999- 5410.8=58682.8mm^2$\\[9pt])",
-                      R"(算得$A^,_s\leq0$小于构造要求,\ 按构造配筋：$A^,_s=58682.8mm^2$\\[9pt])"},
+                      R"(算得$A^,_s\leq0$小于构造要求,\ 按构造配筋：$A^,_s=167090.6mm^2$\\[9pt])"},
              .absent = "-136462"},
         // 112, seismic, b 99, h 550 (h0 515), d = d' = 270 mm (s = d - a =
         // 235), As0 7154.8 mm2, e0 4000 (gamma_Ra leaves it as entered) so

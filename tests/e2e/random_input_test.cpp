@@ -802,7 +802,7 @@ TEST(RandomInputNegative, FindsNegativeResultsAndSignedZeros) {
       {{" Nu=α1×fc×b×hn+α10×fc0×b×(Xn-hn)+f\"y×A\"s-fy×As= -5139.06kN", " 小偏心受压柱用此法加固还不能计算！"}, ""},
       {{" 错误！有效高度h0=h-a=   -342mm，无法计算！"}, ""},
       {{" As=(α1×Fc×B×x-N)/(0.9×Fy)=      -987.2mm^2", " x= 155.0mm, 算得As<0,承载力足够，不必加固。"}, ""},
-      {{" A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)= -2116.7mm^2", " 按4根最小钢筋直径12mm确定钢筋截面积As=452mm^2"}, ""},
+      {{" A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)= -2116.7mm^2", " 算得A\"s小于构造要求, 按构造配筋:"}, ""},
       // What may be negative: the axial term, inputs, eccentricities,
       // stresses, differences, the terms of a sum, a quadratic's
       // coefficients, a bolt's signed share.

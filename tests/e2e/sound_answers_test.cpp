@@ -519,24 +519,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 108, 400 x 400 C25 (fc0 11.9) with 1256 mm2 of HRB335 (f'y0 300)
         // jacketed to 550 x 550 in C30 (fc 14.3), HRB400 bars (f'y 360), l0
-        // 4500 (phi 0.9982), N 5900: Nd = 5.9e6 / (0.9 x 0.9982) = 6567496.5,
+        // 4500 (phi 0.9982), N 7000: Nd = 7e6 / (0.9 x 0.9982) = 7791945.0,
         // fc0 Ac0 + f'y0 A's0 + 0.8 fc Ac = 1904000 + 376800 + 1630200 =
-        // 3911000, A's = 2656496.5 / 288 = 9223.9; all the bars (1256 +
-        // 9223.9) / 302500 = 3.46 % > 3 %: each concrete less the bars it
-        // holds, A's = (2656496.5 + 11.9 x 1256) / (0.8 x 345.7) = 9659.5 =
-        // 6.78 % of the new concrete 142500 > 5 % (GB50010-2010 9.3.1): the
-        // jacket is too thin and the calculation ends (it proposed 12 bars of
-        // 32 mm, while N 5750 with 6.07 % was refused).
-        Case{.what = "108 net bars above 5 % of the jacket",
+        // 3911000, A's = 3880945.0 / 288 = 13475.5; all the bars (1256 +
+        // 13475.5) / 302500 = 4.87 % > 3 %: each concrete less the bars it
+        // holds, A's = (3880945.0 + 11.9 x 1256) / (0.8 x 345.7) = 14087.0;
+        // all the bars (1256 + 14087.0) / 302500 = 5.07 % > 5 %
+        // (GB50010-2010 9.3.1): the section is too small and the calculation
+        // ends, the line naming the ratio it tested, the one of the line
+        // before. (N 5900, all the bars 3.46 %, net 9659.5, 3.61 %, was
+        // refused at 6.78 % of the new concrete alone, a ratio no line named.)
+        Case{.what = "108 net bars above 5 % of the section",
              .code = 108,
              .script = "set 1059 400\nset 1086 400\nset 1089 550\nset 1119 550\nchoose 1035 13\nchoose 1040 3\n"
-                       "choose 1036 3\nchoose 1051 4\nset 1042 4500\nset 1007 1256\nset 1015 5900",
-             .result = {" 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(   1256.0+   9223.9)/  302500.= 3.46% 大于 3%, 截面积扣除钢筋面积再算",
-                        " A\"s=[N/(0.9φ)-Fc0×(Ac0-As0)-Fy0×As0-0.8Fc×Ac]/[0.8×(Fy-Fc)]=   9659.5mm^2",
-                        " 配筋率=  6.78% 大于 5%, 截面太小，请增大后再算"},
-             .status = "配筋率=6.78% 大于 5%, 截面太小，请增大后再算",
-             .book = {R"(全部纵筋配筋率$\rho=\frac{A^,_{s0}+A^,_s}{A_{c0}+A_c}=\frac{   1256.0+   9223.9}{  302500.}= 3.46\%>3\%$,\ 截面积扣除钢筋面积再算\\[9pt])",
-                      R"( 配筋率=  6.78\%$>$5\%, 截面太小，请增大后再算\\[9pt])", R"(\end{document})"},
+                       "choose 1036 3\nchoose 1051 4\nset 1042 4500\nset 1007 1256\nset 1015 7000",
+             .result = {" 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(   1256.0+  13475.5)/  302500.= 4.87% 大于 3%, 截面积扣除钢筋面积再算",
+                        " A\"s=[N/(0.9φ)-Fc0×(Ac0-As0)-Fy0×As0-0.8Fc×Ac]/[0.8×(Fy-Fc)]=  14087.0mm^2",
+                        " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(   1256.0+  14087.0)/  302500.= 5.07% 大于 5%"
+                        "(GB50010-2010 9.3.1), 截面太小，请增大后再算"},
+             .status = "全部纵筋配筋率ρ=5.07% 大于 5%, 截面太小，请增大后再算",
+             .book = {R"(全部纵筋配筋率$\rho=\frac{A^,_{s0}+A^,_s}{A_{c0}+A_c}=\frac{   1256.0+  13475.5}{  302500.}= 4.87\%>3\%$,\ 截面积扣除钢筋面积再算\\[9pt])",
+                      R"(全部纵筋配筋率$\rho=\frac{A^,_{s0}+A^,_s}{A_{c0}+A_c}=\frac{   1256.0+  14087.0}{  302500.}= 5.07\%>5\%$(GB50010-2010第9.3.1条),\ 截面太小，请增大后再算\\[9pt])",
+                      R"(\end{document})"},
              .absent = "可选配"},
         // 501, 250 x 600 (a 40, a' 40), C23 with HRB400 bars As 1256 on the
         // (10.2.3-2) path (x = 135.1 mm, xi = 0.241): GB50010 4.1.2 does not

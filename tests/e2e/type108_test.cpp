@@ -113,9 +113,11 @@ TEST(Type108, ExistingColumnSuffices) {
 }
 
 // N 3000: A's = (3333333.3 - 3588000) / 288 = -884.3 < 0: the new concrete
-// alone carries N, four bars of 12 mm: As = 4 x 0.25 x 12^2 x 3.1416 =
-// 452.4, rho = (1256 + 452.4) / 300000 = 0.57 %; the answer is that area,
-// 452.4.
+// alone carries N. The least new bars: all the longitudinal bars at least
+// 0.55 % of the section (GB50010-2010 8.5.1, new bars of 400 N/mm2, C30),
+// 0.0055 x 300000 - 1256 = 394.0, below four bars of 14 mm (the least new
+// column bar of section enlargement): 4 x 0.25 x 14^2 x 3.1416 = 615.8,
+// rho = (1256 + 615.8) / 300000 = 0.62 %; the answer is that area, 615.8.
 TEST(Type108, NewConcreteAloneTakesFourMinimumBars) {
   Session s;
   Column x;
@@ -124,23 +126,90 @@ TEST(Type108, NewConcreteAloneTakesFourMinimumBars) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=   -884.3mm^2",
-      " 按4根最小钢筋直径12mm确定钢筋截面积As=452mm^2",
-      " 可选配 4φ12钢筋,A\"s=  452.4mm^2, ρ= 0.57%",
+      " 全部纵筋≥0.55%A(GB50010-2010 8.5.1,新增纵筋400MPa级,含原有钢筋): 0.0055A-A\"s0=0.0055×  300000.-1256.0=394.0mm^2",
+      " 按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积As=615.8mm^2",
+      " 可选配 4φ14钢筋,A\"s=  615.8mm^2, ρ= 0.62%",
   });
-  EXPECT_EQ(r.statuses().back(), "As=452.4mm^2");
+  EXPECT_EQ(r.statuses().back(), "As=615.8mm^2");
   expect_in_order(s.book("Z1", 108), {
-      R"(按4根最小钢筋直径12mm确定钢筋截面积$A_s=452mm^2$\\[9pt])",
-      R"(可选配 4根12mm直径钢筋,$A_s=  452.4mm^2$\\[9pt])",
+      R"(全部纵向钢筋最小配筋率$0.55\%$(GB50010-2010第8.5.1条,\ 新增纵筋400MPa级,\ 计入原有钢筋)：\\[9pt])",
+      R"(\indent$0.0055A-A^,_{s0}=0.0055\times  300000.-1256.0=394.0mm^2$\\[9pt])",
+      R"(按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积$A_s=615.8mm^2$\\[9pt])",
+      R"(可选配 4根14mm直径钢筋,$A_s=  615.8mm^2$\\[9pt])",
   });
+  expect_typesets(s);
+}
+
+// The least of all the longitudinal bars, the existing ones counted
+// (GB50010-2010 8.5.1), by the new bars' grade and the concrete: 400 x 400
+// with 1256 mm2 (HRB335, C20) jacketed to 600 x 600, l0 3000 (phi 1.0),
+// N 3000; Ac0 = 160000, A = 360000, Ac = 200000. Nu0 = 0.9 x 1.0 x (9.6 x
+// 160000 + 300 x 1256) = 1721.52 kN < N; the formula asks less than nothing
+// (HRB400, C30: A's = (3333333.3 - 1536000 - 376800 - 2288000) / 288 =
+// -3012.0), so the least area answers:
+//   HRB400, C30: 0.55 %: 0.0055 x 360000 - 1256 = 724.0 > 615.8 (4 of 14);
+//   HRB500, C30: 0.50 %: 1800 - 1256 = 544.0 < 615.8: the four bars;
+//   HRB400, C60 new concrete: 0.55 + 0.10 = 0.65 %: 2340 - 1256 = 1084.0;
+//   HRB335, C30: 0.60 %: 2160 - 1256 = 904.0.
+// Bars by the least area round 600 x 600: 12, d = 2 sqrt(1084.0 / (12 x
+// 3.1416)) = 10.7 -> 12, held to 14 mm: As = 12 x 153.94 = 1847.3, rho =
+// (1256 + 1847.3) / 360000 = 0.86 %; the four bars: (1256 + 615.8) /
+// 360000 = 0.52 %. (It answered 4 bars of 12 mm, 452.4: all the bars 0.47 %.)
+TEST(Type108, AllTheBarsReachTheLeastRatioOfAColumn) {
+  const struct {
+    int ss, cs;
+    const char* rule;  // the result file's line of the least ratio
+    const char* basis;
+    const char* bars;
+    const char* status;
+  } cases[] = {
+      {400, 30,
+       " 全部纵筋≥0.55%A(GB50010-2010 8.5.1,新增纵筋400MPa级,含原有钢筋): 0.0055A-A\"s0=0.0055×  360000.-1256.0=724.0mm^2",
+       " 按全部纵筋最小配筋率确定钢筋截面积As=724.0mm^2", " 可选配12φ14钢筋,A\"s= 1847.3mm^2, ρ= 0.86%",
+       "As=724.0mm^2"},
+      {500, 30,
+       " 全部纵筋≥0.50%A(GB50010-2010 8.5.1,新增纵筋500MPa级,含原有钢筋): 0.0050A-A\"s0=0.0050×  360000.-1256.0=544.0mm^2",
+       " 按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积As=615.8mm^2",
+       " 可选配 4φ14钢筋,A\"s=  615.8mm^2, ρ= 0.52%", "As=615.8mm^2"},
+      {400, 60,
+       " 全部纵筋≥0.65%A(GB50010-2010 8.5.1,新增纵筋400MPa级,C60及以上加0.10%,含原有钢筋): "
+       "0.0065A-A\"s0=0.0065×  360000.-1256.0=1084.0mm^2",
+       " 按全部纵筋最小配筋率确定钢筋截面积As=1084.0mm^2", " 可选配12φ14钢筋,A\"s= 1847.3mm^2, ρ= 0.86%",
+       "As=1084.0mm^2"},
+      {335, 30,
+       " 全部纵筋≥0.60%A(GB50010-2010 8.5.1,新增纵筋335MPa级,含原有钢筋): 0.0060A-A\"s0=0.0060×  360000.-1256.0=904.0mm^2",
+       " 按全部纵筋最小配筋率确定钢筋截面积As=904.0mm^2", " 可选配12φ14钢筋,A\"s= 1847.3mm^2, ρ= 0.86%",
+       "As=904.0mm^2"},
+  };
+  Session s;
+  Column x;
+  x.b1 = 400, x.h1 = 400, x.b = 600, x.h = 600, x.N = 3000;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rule);
+    x.ss = c.ss, x.cs = c.cs;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.file(kResult), {c.rule, c.basis, c.bars});
+    EXPECT_EQ(r.statuses().back(), c.status);
+  }
+  // (the last member, HRB335: its book)
+  expect_in_order(s.book("Z1", 108), {
+      R"(全部纵向钢筋最小配筋率$0.60\%$(GB50010-2010第8.5.1条,\ 新增纵筋335MPa级,\ 计入原有钢筋)：\\[9pt])",
+      R"(\indent$0.0060A-A^,_{s0}=0.0060\times  360000.-1256.0=904.0mm^2$\\[9pt])",
+      R"(按全部纵筋最小配筋率确定钢筋截面积$A_s=904.0mm^2$\\[9pt])",
+      R"(可选配12根14mm直径钢筋,$A_s= 1847.3mm^2$\\[9pt])",
+  });
+  expect_typesets(s);
 }
 
 // The answer never falls as N grows. N 3240: Nd = 3600000, A's = (3600000 -
-// 3588000) / 288 = 41.7 mm2, a few bars' worth below the least four of 12 mm:
-// the answer is 452.4 (it was 41.7, less than the 452 that N 3000 asked).
-// N 3360: Nd = 3733333.3, A's = 145333.3 / 288 = 504.6 > 452.4: the formula's
-// area, 12 bars round the section at d = 2 sqrt(504.6 / (12 x 3.1416)) = 7.3
-// -> 12 mm, As = 12 x 113.1 = 1357.2, rho (1256 + 1357.2) / 300000 = 0.87 %. At N 3490.3 the formula
-// gives 452.4 itself (Nd = 3878111, 130303 / 288): the two answers meet.
+// 3588000) / 288 = 41.7 mm2, a few bars' worth below the least four of 14 mm:
+// the answer is 615.8 (it was 41.7, less than what N 3000 asked).
+// N 3420: Nd = 3800000, A's = 212000 / 288 = 736.1 > 615.8: the formula's
+// area, 12 bars round the section at d = 2 sqrt(736.1 / (12 x 3.1416)) = 8.8
+// -> 12, held to 14 mm: As = 12 x 153.94 = 1847.3, rho (1256 + 1847.3) /
+// 300000 = 1.03 %. At N 3388.8 the formula gives 615.8 itself (Nd =
+// 3765336, 177336 / 288): the two answers meet.
 TEST(Type108, AnswerIsTheLeastFourBarsUpToTheirArea) {
   Session s;
   Column x;
@@ -149,15 +218,15 @@ TEST(Type108, AnswerIsTheLeastFourBarsUpToTheirArea) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=     41.7mm^2",
-      " 按4根最小钢筋直径12mm确定钢筋截面积As=452mm^2",
-      " 可选配 4φ12钢筋,A\"s=  452.4mm^2, ρ= 0.57%",
+      " 按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积As=615.8mm^2",
+      " 可选配 4φ14钢筋,A\"s=  615.8mm^2, ρ= 0.62%",
   });
-  EXPECT_EQ(r.statuses().back(), "As=452.4mm^2");
-  x.N = 3360;
+  EXPECT_EQ(r.statuses().back(), "As=615.8mm^2");
+  x.N = 3420;
   r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(lines_of(s.file(kResult)).back(), " 可选配12φ12钢筋,A\"s= 1357.2mm^2, ρ= 0.87%");
-  EXPECT_EQ(r.statuses().back(), "As=504.6mm^2");
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " 可选配12φ14钢筋,A\"s= 1847.3mm^2, ρ= 1.03%");
+  EXPECT_EQ(r.statuses().back(), "As=736.1mm^2");
   EXPECT_EQ(s.file(kResult).find("按4根"), std::string::npos);
   expect_typesets(s);
 }
@@ -165,10 +234,12 @@ TEST(Type108, AnswerIsTheLeastFourBarsUpToTheirArea) {
 // N 6000: Nd = 6666666.7, A's = 3078666.7 / 288 = 10689.8; all the bars
 // (1256 + 10689.8) / 300000 = 3.98 % > 3 % (GB50010-2010 6.2.15): each
 // concrete less the bars it holds, A's = (3078666.7 + 9.6 x 1256) / (0.8 x
-// (360 - 14.3)) = 3090724.3 / 276.56 = 11175.6. The jacket holds at most 5 %
-// of its concrete in bars (GB50010-2010 9.3.1): 11175.6 / 180000 = 6.21 %
-// > 5 %, the section is too small (it proposed 12 bars of 36 mm, 12214.5
-// mm2, 6.79 % of the new concrete).
+// (360 - 14.3)) = 3090724.3 / 276.56 = 11175.6. All the bars at most 5 % of
+// the section (GB50010-2010 9.3.1): (1256 + 11175.6) / 300000 = 4.14 %, the
+// answer (it refused the member at 11175.6 / 180000 = 6.21 % of the new
+// concrete alone). 12 bars round 500 x 600, d = 2 sqrt(11175.6 / (12 x
+// 3.1416)) = 34.4 -> 36, As = 12 x 1017.88 = 12214.5, rho = (1256 +
+// 12214.5) / 300000 = 4.49 %.
 TEST(Type108, AboveThreePerCentTheBarsDisplaceNewConcrete) {
   Session s;
   Column x;
@@ -178,16 +249,16 @@ TEST(Type108, AboveThreePerCentTheBarsDisplaceNewConcrete) {
   expect_in_order(s.file(kResult), {
       " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(   1256.0+  10689.8)/  300000.= 3.98% 大于 3%, 截面积扣除钢筋面积再算",
       " A\"s=[N/(0.9φ)-Fc0×(Ac0-As0)-Fy0×As0-0.8Fc×Ac]/[0.8×(Fy-Fc)]=  11175.6mm^2",
-      " 配筋率=  6.21% 大于 5%, 截面太小，请增大后再算",
+      " 可选配12φ36钢筋,A\"s=12214.5mm^2, ρ= 4.49%",
   });
-  EXPECT_EQ(s.file(kResult).find("可选配"), std::string::npos);
-  EXPECT_EQ(r.statuses().back(), "配筋率=6.21% 大于 5%, 截面太小，请增大后再算");
+  EXPECT_EQ(s.file(kResult).find("大于 5%"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "As=11175.6mm^2");
   expect_in_order(s.book("Z1", 108), {
       R"(全部纵筋配筋率$\rho=\frac{A^,_{s0}+A^,_s}{A_{c0}+A_c}=\frac{   1256.0+  10689.8}{  300000.}= 3.98\%>3\%$,\ 截面积扣除钢筋面积再算\\[9pt])",
       R"($A^,_s=\frac{\frac{N}{0.9\varphi}-f_{c0}(A_{c0}-A^,_{s0})-f^,_{y0}A^,_{s0}-0.8f_cA_c}{0.8(f^,_y-f_c)}$\\[9pt])",
       R"(\indent$=\frac{\frac{ 6000000.}{0.9\times1.000}- 9.6\times(  120000.-   1256.0)-300.\times   1256.0-0.8\times14.3\times  180000.}{0.8\times( 360.-14.3)}$\\[9pt])",
       R"(\indent$=  11175.60\ mm^2$\\[9pt])",
-      R"( 配筋率=  6.21\%$>$5\%, 截面太小，请增大后再算\\[9pt])",
+      R"(可选配12根36mm直径钢筋,$A_s=12214.5mm^2$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);
@@ -228,11 +299,12 @@ TEST(Type108, TheExistingBarsCountTowardThreePerCent) {
 //   Nd = 8e6 / 0.9 = 8888888.9; A's = 3928088.9 / 288 = 13639.2,
 //   all the bars (1256 + 13639.2) / 420000 = 3.55 % > 3 %: net, A's =
 //   (3928088.9 + 9.6 x 1256) / (0.8 x 345.7) = 3940146.5 / 276.56 =
-//   14247.0, A's/Ac = 4.75 % <= 5 %: the answer.
+//   14247.0, all the bars (1256 + 14247.0) / 420000 = 3.69 % <= 5 %: the
+//   answer.
 //   bars round 600 x 700: 4 on a side of 600, 5 on one of 700, 2 x (4 + 5) -
 //   4 = 14 bars; d = 2 sqrt(14247.0 / (14 x 3.1416)) = 35.996 -> 36; As = 14
 //   x 1017.88 = 14250.3, rho = (1256 + 14250.3) / 420000 = 3.69 %
-TEST(Type108, AboveThreePerCentAnAnswerWithinFivePerCentOfTheJacket) {
+TEST(Type108, AboveThreePerCentAnAnswerWithinFivePerCentOfTheSection) {
   Session s;
   Column x;
   x.b = 600, x.h = 700, x.N = 8000;
@@ -255,50 +327,69 @@ TEST(Type108, AboveThreePerCentAnAnswerWithinFivePerCentOfTheJacket) {
 // 0.02 x 0.18/2 = 0.9982, 0.9 phi = 0.898364.
 //   fc0 Ac0 + f'y0 A's0 + 0.8 fc Ac = 1904000 + 376800 + 1630200 = 3911000
 // All the bars over the section, (1256 + A's) / 302500, above 3 % take the
-// net concrete: A's = (Nd - 3911000 + 11.9 x 1256) / 276.56.
+// net concrete: A's = (Nd - 3911000 + 11.9 x 1256) / 276.56; above 5 % the
+// section is too small (GB50010-2010 9.3.1).
 //   N 5350: Nd = 5955270.6, A's = 2044270.6 / 288 = 7098.2, all the bars
-//     2.76 %, A's/Ac = 4.98 % <= 5 %: answered, 12 bars round 550 x 550 (4
-//     a side), d = 2 sqrt(7098.2 / (12 x 3.1416)) = 27.4 -> 28, As = 12 x
-//     615.75 = 7389.0, rho = (1256 + 7389.0) / 302500 = 2.86 %.
-//   N 5750: Nd = 6400526.2, A's = 2489526.2 / 288 = 8644.2, all the bars
-//     3.27 %: net, A's = 2504472.6 / 276.56 = 9055.9, A's/Ac = 6.35 % > 5 %:
-//     refused.
-//   N 5900: Nd = 6567496.5, A's = 9223.9 (3.46 %), net 2671442.9 / 276.56
-//     = 9659.6, A's/Ac = 6.78 % > 5 %: refused.
+//     2.76 %: answered, 12 bars round 550 x 550 (4 a side), d = 2 sqrt(7098.2
+//     / (12 x 3.1416)) = 27.4 -> 28, As = 12 x 615.75 = 7389.0, rho = (1256
+//     + 7389.0) / 302500 = 2.86 %.
 //   N 6000: Nd = 6678810.0, A's = 9610.5 (3.59 %), net 2782756.4 / 276.56
-//     = 10062.0, 7.06 % > 5 %: refused (it answered 12 bars of 36 mm).
-// The largest N answered: A's = 0.05 x 142500 = 7125 (all the bars 2.77 %,
-// the whole concrete), N = 0.898364 x (3911000 + 288 x 7125) = 5356.9 kN.
+//     = 10062.0, all the bars 3.74 %: answered (it was refused at 10062.0 /
+//     142500 = 7.06 % of the new concrete), d = 2 sqrt(10062.0 / 37.699) =
+//     32.7 -> 36, As = 12214.5, rho = (1256 + 12214.5) / 302500 = 4.45 %.
+//   N 6600: Nd = 7346691.0, A's = 11929.5, net 3450637.4 / 276.56 = 12477.0
+//     (4.54 %): the bars proposed, d = 2 sqrt(12477.0 / 37.699) = 36.4 -> 40,
+//     As = 12 x 1256.64 = 15079.6, are (1256 + 15079.6) / 302500 = 5.40 %
+//     of the section: too small a section for the bars it asks.
+//   N 7000: Nd = 7791945.0, A's = 13475.5, net 3895891.4 / 276.56 = 14087.0,
+//     all the bars (1256 + 14087.0) / 302500 = 5.07 % > 5 %: refused.
 TEST(Type108, MoreLoadIsNeverAnsweredWhereLessIsRefused) {
   const struct {
     double N;
     const char* last;  // the last line of the result file
   } cases[] = {
       {5350, " 可选配12φ28钢筋,A\"s= 7389.0mm^2, ρ= 2.86%"},
-      {5750, " 配筋率=  6.35% 大于 5%, 截面太小，请增大后再算"},
-      {5900, " 配筋率=  6.78% 大于 5%, 截面太小，请增大后再算"},
-      {6000, " 配筋率=  7.06% 大于 5%, 截面太小，请增大后再算"},
+      {6000, " 可选配12φ36钢筋,A\"s=12214.5mm^2, ρ= 4.45%"},
+      {6600, " ρ= 5.40%,超过5%表明截面太小，承载力不足！"},
+      {7000, " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(   1256.0+  14087.0)/  302500.= 5.07% 大于 5%(GB50010-2010 9.3.1), "
+             "截面太小，请增大后再算"},
   };
   Session s;
   Column x;
   x.b1 = 400, x.h1 = 400, x.b = 550, x.h = 550, x.l0 = 4500, x.c0 = 25;
+  Outcome r;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.N);
     x.N = c.N;
-    Outcome r = calculate(s, x);
+    r = calculate(s, x);
     ASSERT_EQ(r.status, 0) << r.trace;
     EXPECT_EQ(lines_of(s.file(kResult)).back(), c.last);
   }
-  // (The net branch's refusal at N 5900, book and status line: the
-  // sound-answers table.)
+  // The refusal names its ratio, the one the line before tested against
+  // 3 %: all the bars over the whole section.
+  EXPECT_EQ(r.statuses().back(), "全部纵筋配筋率ρ=5.07% 大于 5%, 截面太小，请增大后再算");
+  expect_in_order(s.book("Z1", 108), {
+      R"(全部纵筋配筋率$\rho=\frac{A^,_{s0}+A^,_s}{A_{c0}+A_c}=\frac{   1256.0+  13475.5}{  302500.}= 4.87\%>3\%$,\ 截面积扣除钢筋面积再算\\[9pt])",
+      R"(全部纵筋配筋率$\rho=\frac{A^,_{s0}+A^,_s}{A_{c0}+A_c}=\frac{   1256.0+  14087.0}{  302500.}= 5.07\%>5\%$(GB50010-2010第9.3.1条),\ 截面太小，请增大后再算\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
 }
 
-// The four bars of 12 mm are held to the same cap: 300 x 400 enlarged to
-// 310 x 410, N 1400. Ac = 127100 - 120000 = 7100; l0/b = 3000/310 = 9.68,
-// phi = 1 - 0.02 x 1.68/2 = 0.9832; Nd = 1.4e6 / (0.9 x 0.9832) = 1582097;
-// A's = (1582097 - 1152000 - 376800 - 0.8 x 14.3 x 7100 = 81224) / 288 =
-// -97.0: four bars of 12 mm, 452.4 mm2, 452.4 / 7100 = 6.37 % > 5 %: too
-// thin a jacket to hold them (it proposed the four bars).
+// The least bars are held to the same cap. 300 x 400 enlarged to 310 x
+// 410, N 1400: Ac = 127100 - 120000 = 7100; l0/b = 3000/310 = 9.68, phi = 1
+// - 0.02 x 1.68/2 = 0.9832; Nd = 1.4e6 / (0.9 x 0.9832) = 1582097; A's =
+// (1582097 - 1152000 - 376800 - 0.8 x 14.3 x 7100 = 81224) / 288 = -97.0;
+// the least: 0.0055 x 127100 = 699.0 <= 1256 held by the existing bars,
+// four bars of 14 mm, 615.8; all the bars (1256 + 615.8) / 127100 = 1.47 %
+// <= 5 %: answered (it refused the four bars at 6.37 % of the new concrete).
+// With existing bars of 6000 mm2 (5 % of the existing section; Nu0 = 0.9 x
+// 0.98 x (9.6 x 120000 + 300 x 6000) = 2603.66 kN), N 2700: Nd = 2.7e6 /
+// (0.9 x 0.9832) = 3051181, A's = (3051181 - 1152000 - 1800000 - 81224) /
+// 288 = 62.4; with the least four bars all the bars are (6000 + 615.8) /
+// 127100 = 5.21 % > 3 %: net, (3051181 - 9.6 x 114000 - 1800000 - 81224) /
+// 276.56 = 273.2, still the four bars, and 5.21 % > 5 %: the section is too
+// small for them.
 //
 // And a section not enlarged at all (300 x 400 kept, Ac = 0), N 2500: phi
 // 0.98, Nd = 2834467.1, A's = (2834467.1 - 1528800) / 288 = 4533.6, 3.78 %
@@ -312,14 +403,29 @@ TEST(Type108, TheLeastBarsAndNoJacketAreHeldToTheCap) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=    -97.0mm^2",
-      " 按4根最小钢筋直径12mm确定钢筋截面积As=452mm^2",
-      " 配筋率=  6.37% 大于 5%, 截面太小，请增大后再算",
+      " 全部纵筋≥0.55%A(GB50010-2010 8.5.1,新增纵筋400MPa级,含原有钢筋): 0.0055A=0.0055×  127100.=699.0mm^2≤A\"s0=1256.0mm^2",
+      " 按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积As=615.8mm^2",
+      " 可选配 4φ14钢筋,A\"s=  615.8mm^2, ρ= 1.47%",
   });
-  EXPECT_EQ(s.file(kResult).find("可选配"), std::string::npos);
-  EXPECT_EQ(r.statuses().back(), "配筋率=6.37% 大于 5%, 截面太小，请增大后再算");
+  EXPECT_EQ(r.statuses().back(), "As=615.8mm^2");
   expect_typesets(s);
 
-  x.b = 300, x.h = 400, x.N = 2500;
+  x.As0 = 6000, x.N = 2700;
+  r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=     62.4mm^2",
+      " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(   6000.0+    615.8)/  127100.= 5.21% 大于 3%, 截面积扣除钢筋面积再算",
+      " A\"s=[N/(0.9φ)-Fc0×(Ac0-As0)-Fy0×As0-0.8Fc×Ac]/[0.8×(Fy-Fc)]=    273.2mm^2",
+      " 按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积As=615.8mm^2",
+      " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(   6000.0+    615.8)/  127100.= 5.21% 大于 5%(GB50010-2010 9.3.1), "
+      "截面太小，请增大后再算",
+  });
+  EXPECT_EQ(s.file(kResult).find("可选配"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "全部纵筋配筋率ρ=5.21% 大于 5%, 截面太小，请增大后再算");
+  expect_typesets(s);
+
+  x.As0 = 1256, x.b = 300, x.h = 400, x.N = 2500;
   r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
@@ -335,17 +441,21 @@ TEST(Type108, TheLeastBarsAndNoJacketAreHeldToTheCap) {
 // A jacket of 20 mm: 300 x 400 to 340 x 440, N 2400. Ac = 149600 - 120000 =
 // 29600; l0/b = 3000/340 = 8.82, phi = 1 - 0.01 x 0.82 = 0.9918;
 // Nd = 2.4e6 / (0.9 x 0.9918) = 2688810; A's = (2688810 - 1152000 - 376800 -
-// 338624) / 288 = 2852.0; A's/A = 1.91 % but A's/Ac = 9.64 % > 5 %: stop.
-TEST(Type108, ThinJacketIsTooSmall) {
+// 338624) / 288 = 2852.0; all the bars (1256 + 2852.0) / 149600 = 2.75 %
+// <= 5 %: answered (it stopped at A's/Ac = 9.64 %, a ratio of the new
+// concrete alone). 10 bars round 340 x 440, d = 2 sqrt(2852.0 / (10 x
+// 3.1416)) = 19.1 -> 20, As = 10 x 314.16 = 3141.6, rho = (1256 + 3141.6) /
+// 149600 = 2.94 %.
+TEST(Type108, ThinJacketIsHeldToTheRatioOfTheWholeSection) {
   Session s;
   Column x;
   x.b = 340, x.h = 440, x.N = 2400;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(lines_of(s.file(kResult)).back(), " 配筋率=  9.64% 大于 5%, 截面太小，请增大后再算");
-  EXPECT_EQ(r.statuses().back(), "配筋率=9.64% 大于 5%, 截面太小，请增大后再算");
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " 可选配10φ20钢筋,A\"s= 3141.6mm^2, ρ= 2.94%");
+  EXPECT_EQ(r.statuses().back(), "As=2852.0mm^2");
   expect_in_order(s.book("Z1", 108), {
-      R"( 配筋率=  9.64\%$>$5\%, 截面太小，请增大后再算\\[9pt])",
+      R"(可选配10根20mm直径钢筋,$A_s= 3141.6mm^2$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);
@@ -374,8 +484,11 @@ TEST(Type108, BarsAbove50mmAddFourAtATimeUntilTheyGiveTheArea) {
 // phi = 1 - 0.013333 = 0.9867; Nd = 3.5e6 / (0.9 x 0.98667) = 3941440;
 // A's = (3941440 - 9.6 x 125664 - 376800 - 0.8 x 14.3 x 70686) / 288 = 5380.6;
 // all the bars (1256 + 5380.6) / 196350 = 3.38 % > 3 %: net, A's =
-// (1549613 + 9.6 x 1256) / 276.56 = 5646.8, A's/Ac = 7.99 % > 5 %: the
-// jacket is too thin.
+// (1549613 + 9.6 x 1256) / 276.56 = 5646.8, all the bars (1256 + 5646.8) /
+// 196350 = 3.52 % <= 5 %: answered (it stopped at 5646.8 / 70686 = 7.99 %
+// of the new concrete). 8 bars round D 500, d = 2 sqrt(5646.8 / (8 x
+// 3.1416)) = 30.0 -> 32, As = 8 x 804.25 = 6434.0, rho = (1256 + 6434.0) /
+// 196350 = 3.92 %.
 TEST(Type108, CircularColumn) {
   Session s;
   Column x;
@@ -387,7 +500,7 @@ TEST(Type108, CircularColumn) {
       " D=  500., L0/D=   8.00; φ= 0.9867",
       " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=   5380.6mm^2",
       " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(   1256.0+   5380.6)/  196350.= 3.38% 大于 3%, 截面积扣除钢筋面积再算",
-      " 配筋率=  7.99% 大于 5%, 截面太小，请增大后再算",
+      " 可选配 8φ32钢筋,A\"s= 6434.0mm^2, ρ= 3.92%",
   });
   expect_in_order(s.book("Z1", 108), {
       R"(\hspace{4em}\=\ 圆柱截面直径：\ $D_0= 400mm$\\)",

@@ -137,28 +137,30 @@ TEST(Type109, AllTheBarsCountTowardThreePerCent) {
   EXPECT_TRUE(tex.ok) << tex.message;
 }
 
-// The new bars against the detailing the design 108 holds them to
-// (GB50010-2010 9.3.1): at least four bars of 12 mm, 4 x 0.25 x 12^2 x
-// 3.1416 = 452.4 mm2, and at most 5 % of the new concrete Ac = 180000 mm2
-// (9000 mm2). The capacity is printed all the same; the verdict says where
-// the bars break the detailing.
+// The new bars against the detailing the design 108 holds them to: at least
+// four bars of 14 mm, 4 x 0.25 x 14^2 x 3.1416 = 615.8 mm2, and all the bars
+// at the least ratio of a column (GB50010-2010 8.5.1, 400 MPa new bars:
+// 0.55 % of 300000 = 1650 - 1256 = 394 mm2, so 615.8 governs); all the bars
+// at most 5 % of the whole section (9.3.1), 15000 mm2 of it. The capacity is
+// printed all the same; the verdict says where the bars break the detailing.
 //   A's 300: Nu = 0.9 x (376800 + 1152000 + 2059200 + 0.8 x 360 x 300)
-//     = 0.9 x 3674400 = 3306.96 kN; 300 < 452.4
-//   A's 10000: (1256 + 10000)/300000 = 3.75 % > 3 %, the net concrete:
-//     Nu = 0.9 x [9.6 x (120000 - 1256) + 300 x 1256 + 0.8 x 14.3 x (180000 - 10000)
-//     + 0.8 x 360 x 10000] = 0.9 x 6341542.4 = 5707.39 kN; 10000/180000 = 5.56 % > 5 %
-//   A's 452.4 keeps both and is said nothing of.
+//     = 0.9 x 3674400 = 3306.96 kN; 300 < 615.8
+//   A's 15000: (1256 + 15000)/300000 = 5.42 % > 5 % (above 3 %, net concrete):
+//     Nu = 0.9 x [9.6 x (120000 - 1256) + 300 x 1256 + 0.8 x 14.3 x (180000 - 15000)
+//     + 0.8 x 360 x 15000] = 0.9 x 7724342.4 = 6951.91 kN
+//   A's 10000: (1256 + 10000)/300000 = 3.75 %, within 5 % of the whole
+//   section (it was 5.56 % of the jacket alone), and A's 615.8 are said nothing of.
 TEST(Type109, NewBarsOutsideTheDesignsDetailingAreSaid) {
   const struct {
     double Asp;
     const char* line;
     const char* status;
   } cases[] = {
-      {300, " A\"s=  300.0mm^2<4φ12=452.4mm^2(GB50010-2010第9.3.1条纵筋直径不小于12mm), 不满足构造要求",
-       "φ=1.000; Nu=3306.96kN, A\"s<452.4mm^2不满足构造要求"},
-      {10000, " 新增纵筋配筋率A\"s/Ac=  5.56%>5%(GB50010-2010第9.3.1条), 不满足构造要求",
-       "φ=1.000; Nu=5707.39kN, A\"s/Ac>5%不满足构造要求"},
-      {452.4, nullptr, nullptr},
+      {300, " A\"s=  300.0mm^2<615.8mm^2(新增纵筋至少4φ14(GB50367-2013第5.5节), 全部纵筋≥0.0055A(GB50010-2010第8.5.1条)), 不满足构造要求",
+       "φ=1.000; Nu=3306.96kN, A\"s<615.8mm^2不满足构造要求"},
+      {15000, " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(   1256.0+  15000.0)/  300000.= 5.42%>5%(GB50010-2010第9.3.1条), 不满足构造要求", "φ=1.000; Nu=6951.91kN, ρ>5%不满足构造要求"},
+      {10000, nullptr, nullptr},
+      {615.8, nullptr, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Asp);

@@ -112,8 +112,11 @@ TEST(Type110, FarSideBarsYieldInTension) {
 // 6192.5 x 217.3 x (217.3/2 + 510 - 480) = 300 x 1256 x 425 - ... balanced),
 // Nu = 6192.5 x 217.3 = 1345.4 kN >= 1200: no bars by strength. The bars of
 // a face by detailing, GB50010-2010 8.5.1, the existing ones counted: 0.2 %
-// x 500 x 550 = 550 <= 1256, so the least added bars of a face, two of
-// 12 mm (GB50010-2010 9.3.1): 2 x 0.25 x 3.1416 x 144 = 226.2 mm2.
+// x 500 x 550 = 550 <= 1256; all the bars at least 0.55 % (new bars of 400
+// N/mm2, C30): 0.0055 x 500 x 550 = 1512.5 <= 2 x 1256 = 2512.0; so the
+// least added bars of a face, two of 14 mm (the least new column bar of
+// section enlargement): 2 x 0.25 x 3.1416 x 196 = 307.9 mm2 (it answered
+// two of 12 mm, 226.2).
 TEST(Type110, NegativeAreaIsDetailing) {
   Session s;
   Column x;
@@ -122,16 +125,20 @@ TEST(Type110, NegativeAreaIsDetailing) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 一侧纵筋≥0.2%bh(GB50010-2010 8.5.1,含原有As0): 0.002bh=0.002× 500× 550=550.0mm^2≤As0=1256.0mm^2",
-      " 每侧新增纵筋至少2φ12(GB50010-2010第9.3.1条): 2×0.25×3.1416×12^2=226.2mm^2",
+      " 全部纵筋≥0.55%bh(GB50010-2010 8.5.1,新增纵筋400MPa级,含原有钢筋): "
+      "0.0055bh=0.0055× 500× 550=1512.5mm^2≤2As0=2×1256.0=2512.0mm^2",
+      " 每侧新增纵筋至少2φ14(GB50367-2013第5.5节): 2×0.25×3.1416×14^2=307.9mm^2",
   });
-  EXPECT_EQ(lines_of(s.file(kResult)).back(), " x= 217.3mm, As=A\"s按构造配筋=226.2mm^2");
-  EXPECT_EQ(r.statuses().back(), "x=217.3mm, As=A\"s按构造配筋=226.2mm^2");
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " x= 217.3mm, As=A\"s按构造配筋=307.9mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=217.3mm, As=A\"s按构造配筋=307.9mm^2");
   expect_in_order(s.book("Z1", 110),
                   {R"($A_s=A^,_s=0$时$N_u=     1345.35kN\geq N$\\[9pt])",
                    R"(一侧纵向钢筋最小配筋率$0.2\%$(GB50010-2010第8.5.1条,\ 计入该侧原有钢筋$A_{s0}$)：\\[9pt])",
                    R"(\indent$0.002bh=0.002\times 500\times 550=550.0mm^2\leq A_{s0}=1256.0mm^2$\\[9pt])",
-                   R"(每侧新增钢筋至少$2\phi12$(GB50010-2010第9.3.1条纵筋直径不小于12mm)：$2\times0.25\times3.1416\times12^2=226.2mm^2$\\[9pt])",
-                   R"(算得$A_s=A^,_s\leq0$小于构造要求,\ 按构造配筋：$A_s=A^,_s=226.2mm^2$\\[9pt])"});
+                   R"(全部纵向钢筋最小配筋率$0.55\%$(GB50010-2010第8.5.1条,\ 新增纵筋400MPa级,\ 计入原有钢筋)：\\[9pt])",
+                   R"(\indent$0.0055bh=0.0055\times 500\times 550=1512.5mm^2\leq 2A_{s0}=2\times1256.0=2512.0mm^2$\\[9pt])",
+                   R"(每侧新增钢筋至少$2\phi14$(GB50367-2013第5.5节柱的新增纵筋直径不小于14mm)：$2\times0.25\times3.1416\times14^2=307.9mm^2$\\[9pt])",
+                   R"(算得$A_s=A^,_s\leq0$小于构造要求,\ 按构造配筋：$A_s=A^,_s=307.9mm^2$\\[9pt])"});
   EXPECT_FALSE(std::regex_search(s.file(kResult), std::regex("=\\s*-[0-9]"))) << s.file(kResult);
 }
 
@@ -149,14 +156,18 @@ TEST(Type110, NegativeAreaIsDetailing) {
 //   - 536.57 - 167.30 + 22.61)e6 / 136080 = 394.9, with the existing 1256
 //   above 500: the strength's area (it was 500 by detailing).
 //   As0 200, Mm 247.5: e0 165, ei 185, e 395: As = (592.5 - 536.57 - 26.64
-//   + 3.60)e6 / 136080 = 241.7 < 500 - 200 = 300.0: by detailing, 300.0.
+//   + 3.60)e6 / 136080 = 241.7 < 500 - 200 = 300.0 of the face, and all the
+//   bars at least 0.55 % (new bars of 400 N/mm2, C35; GB50010-2010 8.5.1),
+//   (0.0055 x 500 x 500 - 2 x 200) / 2 = 487.5 a face: by detailing, 487.5
+//   (it answered the face's 300.0: all the bars 0.40 %). With As = A's both
+//   designed, the total's 0.55 % / 2 a face is always above the face's 0.2 %.
 TEST(Type110, TheExistingBarsOfAFaceCountTowardItsLeastArea) {
   const struct {
     double As0, Mm;
     const char* status;
   } cases[] = {
       {1256, 390, "x=204.6mm, As=A\"s=394.9mm^2"},
-      {200, 247.5, "x=204.6mm, As=A\"s按构造配筋=300.0mm^2"},
+      {200, 247.5, "x=204.6mm, As=A\"s按构造配筋=487.5mm^2"},
   };
   Session s;
   Column x;
@@ -171,8 +182,45 @@ TEST(Type110, TheExistingBarsOfAFaceCountTowardItsLeastArea) {
   expect_in_order(s.file(kResult), {
       " As=A\"s=[N×e-α1×Fcc×b×x(h0-x/2)-σ\"s0×A\"s0(h0-d\")+σs0×As0(d-a)]/[0.9σ\"s(h0-a\")]=    241.7mm^2",
       " 一侧纵筋≥0.2%bh(GB50010-2010 8.5.1,含原有As0): 0.002bh-As0=0.002× 500× 500-  200.0=300.0mm^2",
+      " 全部纵筋≥0.55%bh(GB50010-2010 8.5.1,新增纵筋400MPa级,含原有钢筋): "
+      "(0.0055bh-2As0)/2=(0.0055× 500× 500-2×200.0)/2=487.5mm^2",
   });
-  EXPECT_EQ(s.file(kResult).find("2φ12"), std::string::npos);
+  EXPECT_EQ(s.file(kResult).find("2φ14"), std::string::npos);
+  expect_typesets(s);
+}
+
+// All the longitudinal bars of the section, the existing ones counted, at
+// least the least ratio of a compression member (GB50010-2010 8.5.1), not
+// only one face's 0.2 %. 400 x 400 of C25 with 2 bars of 16 mm a face (402
+// mm2, HRB335) jacketed to 600 x 600 in C30 with HRB400 (d 135, a 40: h0
+// 560), lc 3600 (lc/i = 3600 / (0.289 x 600) = 20.8: no second-order
+// effect); N 900, Mm 280, Mn 150: e0 = 311.1, ei = 331.1, e = 331.1 + 300 -
+// 40 = 591.1; fcc = 12.385. By strength As = A's = 249.6 at x = 131.1
+// (plane sections). The least:
+//   a face: 0.002 x 600 x 600 - 402 = 720 - 402 = 318.0;
+//   all the bars, 0.55 % (new bars of 400 N/mm2, C30): (0.0055 x 360000 -
+//   2 x 402) / 2 = (1980 - 804) / 2 = 588.0 a face (it answered 318.0: all
+//   the bars (2 x 402 + 2 x 318) / 360000 = 0.40 %).
+TEST(Type110, AllTheBarsReachTheLeastRatioOfAColumn) {
+  Session s;
+  Column x;
+  x.b1 = 400, x.h1 = 400, x.b = 600, x.h = 600, x.d = 135, x.a = 40, x.lc = 3600;
+  x.As0 = 402, x.N = 900, x.Mm = 280, x.Mn = 150;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 一侧纵筋≥0.2%bh(GB50010-2010 8.5.1,含原有As0): 0.002bh-As0=0.002× 600× 600-  402.0=318.0mm^2",
+      " 全部纵筋≥0.55%bh(GB50010-2010 8.5.1,新增纵筋400MPa级,含原有钢筋): "
+      "(0.0055bh-2As0)/2=(0.0055× 600× 600-2×402.0)/2=588.0mm^2",
+  });
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " x= 131.1mm, As=A\"s按构造配筋=588.0mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=131.1mm, As=A\"s按构造配筋=588.0mm^2");
+  expect_in_order(s.book("Z1", 110), {
+      R"(\indent$0.002bh-A_{s0}=0.002\times 600\times 600-  402.0=318.0mm^2$\\[9pt])",
+      R"(全部纵向钢筋最小配筋率$0.55\%$(GB50010-2010第8.5.1条,\ 新增纵筋400MPa级,\ 计入原有钢筋)：\\[9pt])",
+      R"(\indent$(0.0055bh-2A_{s0})/2=(0.0055\times 600\times 600-2\times402.0)/2=588.0mm^2$\\[9pt])",
+      R"(算得$A_s=A^,_s=249.6mm^2$小于构造要求,\ 按构造配筋：$A_s=A^,_s=588.0mm^2$\\[9pt])",
+  });
   expect_typesets(s);
 }
 
@@ -322,7 +370,9 @@ TEST(Type110, SeismicDesignScalesTheAxialForceAndTheMoments) {
 //   below the face, x = 372.2 (near layers at yield, the far ones at
 //   660 (0.8 x 510/372.2 - 1) = 63.5 and 660 (0.8 x 515/372.2 - 1) = 70.6),
 //   Nu = 6192.5 x 372.2 + 300 x 1256 - 63.5 x 1256 = 2601.8 kN >= 10 kN:
-//   the added bars of a face by detailing, 0.2 % x 500 x 550 = 550 mm2.
+//   the added bars of a face by detailing: 0.2 % x 500 x 550 = 550 mm2 and
+//   0.55 % of all the bars, 1512.5 mm2, both held by the existing 1256 a
+//   face; two bars of 14 mm, 307.9 mm2.
 TEST(Type110, QuarticWithoutRootIsFoundAgainByPlaneSections) {
   Session s;
   Column x;
@@ -339,8 +389,8 @@ TEST(Type110, QuarticWithoutRootIsFoundAgainByPlaneSections) {
       " x=  372.2mm; σ\"s= 360.0, σ\"s0= 300.0, σs0=  63.5, σs=  70.6N/mm^2",
       " As=A\"s=0时Nu=     2601.75kN≥N",
   });
-  EXPECT_EQ(lines_of(result).back(), " x= 372.2mm, As=A\"s按构造配筋=226.2mm^2");
-  EXPECT_EQ(r.statuses().back(), "x=372.2mm, As=A\"s按构造配筋=226.2mm^2");
+  EXPECT_EQ(lines_of(result).back(), " x= 372.2mm, As=A\"s按构造配筋=307.9mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=372.2mm, As=A\"s按构造配筋=307.9mm^2");
   expect_in_order(s.book("Z1", 110), {
       R"($A=0.5\alpha_1f_{cc}b(f^,_y+660)=0.5\times1.00\times12.385\times 500\times(360.+660)= 3158175.$\\[9pt])",
       R"(3、求解四次方程：至$x= 15035.0mm$未找到根，取$x= 15035.0mm$\\[9pt])",

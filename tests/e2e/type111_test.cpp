@@ -153,19 +153,72 @@ TEST(Type111, ShallowZoneAsksForMoreFarBars) {
 // A's = -1009.6 (root 294.7, both far-side bars elastic: sigma_s 262.8,
 // sigma_s0 164.2): the least area of a face by detailing (GB50010-2010
 // 8.5.1), 0.2 % x 500 x 550 = 550.0 mm2, below the existing near bars A's0
-// 1256 alone: the least added bars of a face, two of 12 mm
-// (GB50010-2010 9.3.1), 226.2 mm2; no negative area taken.
+// 1256 alone; all the bars at least 0.55 % (new bars of 400 N/mm2),
+// 0.0055 x 500 x 550 = 1512.5 mm2, below As0 + A's0 + As = 2000 + 1256 +
+// 4000 = 7256.0: the least added bars of a face, two of 14 mm (the least new
+// column bar of section enlargement), 307.9 mm2; no negative area taken.
 TEST(Type111, NegativeAreaIsDetailing) {
   Session s;
   Column x;
   x.As0 = 2000, x.As = 4000, x.N = 600, x.Mm = 500, x.Mn = 400;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "x=294.7mm, A\"s按构造配筋=226.2mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=294.7mm, A\"s按构造配筋=307.9mm^2");
   expect_in_order(s.book("Z2", 111),
                   {R"($x= 294.7mm,\ A^,_s\leq0mm^2$\\[9pt])",
                    R"(\indent$0.002bh=0.002\times 500\times 550=550.0mm^2\leq A^,_{s0}=1256.0mm^2$\\[9pt])",
-                   R"(算得$A^,_s\leq0$小于构造要求,\ 按构造配筋：$A^,_s=226.2mm^2$\\[9pt])"});
+                   R"(\indent$0.0055bh=0.0055\times 500\times 550=1512.5mm^2\leq (A_{s0}+A^,_{s0}+A_s)=(2000.0+1256.0+4000.0)=7256.0mm^2$\\[9pt])",
+                   R"(算得$A^,_s\leq0$小于构造要求,\ 按构造配筋：$A^,_s=307.9mm^2$\\[9pt])"});
+}
+
+// The near face's added bars A's by detailing hold all the longitudinal
+// bars of the section to the least ratio of a compression member
+// (GB50010-2010 8.5.1), the existing ones and the given As counted, and the
+// face to its 0.2 %, whichever asks more. 400 x 400 of C25 (HRB335) jacketed
+// to 600 x 600 in C30 with HRB400 (d 135, a 40), lc 3600, N 900, Mm 300,
+// Mn 150; fcc = 12.385; the least of all the bars 0.55 %: 0.0055 x 600 x
+// 600 = 1980.0 mm2; a face 0.2 %: 720.0 mm2.
+//   As0 = A's0 = As = 402 (2 bars of 16 mm): by strength A's = 216.4 (x =
+//   137.7, plane sections); the face 720 - 402 = 318.0, all the bars 1980 -
+//   (402 + 402 + 402) = 774.0: 774.0 (it answered 318.0: all the bars (3 x
+//   402 + 318) / 360000 = 0.42 %).
+//   As0 402, A's0 100, As 4000: A's <= 0 by strength (x = 338.3); all the
+//   bars 402 + 100 + 4000 = 4502.0 >= 1980.0 already, the face 720 - 100 =
+//   620.0: 620.0.
+TEST(Type111, AllTheBarsReachTheLeastRatioOfAColumn) {
+  const struct {
+    double Asp0, As;
+    const char* total;  // the result file's line of all the bars
+    const char* status;
+  } cases[] = {
+      {402, 402,
+       " 全部纵筋≥0.55%bh(GB50010-2010 8.5.1,新增纵筋400MPa级,含原有钢筋): "
+       "0.0055bh-(As0+A\"s0+As)=0.0055× 600× 600-(402.0+402.0+402.0)=774.0mm^2",
+       "x=137.7mm, A\"s按构造配筋=774.0mm^2"},
+      {100, 4000,
+       " 全部纵筋≥0.55%bh(GB50010-2010 8.5.1,新增纵筋400MPa级,含原有钢筋): "
+       "0.0055bh=0.0055× 600× 600=1980.0mm^2≤(As0+A\"s0+As)=(402.0+100.0+4000.0)=4502.0mm^2",
+       "x=338.3mm, A\"s按构造配筋=620.0mm^2"},
+  };
+  Session s;
+  Column x;
+  x.b1 = 400, x.h1 = 400, x.b = 600, x.h = 600, x.d = 135, x.a = 40, x.lc = 3600;
+  x.As0 = 402, x.N = 900, x.Mm = 300, x.Mn = 150;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    x.Asp0 = c.Asp0, x.As = c.As;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.file(kResult), {c.total});
+    EXPECT_EQ(r.statuses().back(), c.status);
+  }
+  expect_in_order(s.book("Z2", 111), {
+      R"(\indent$0.002bh-A^,_{s0}=0.002\times 600\times 600-  100.0=620.0mm^2$\\[9pt])",
+      R"(全部纵向钢筋最小配筋率$0.55\%$(GB50010-2010第8.5.1条,\ 新增纵筋400MPa级,\ 计入原有钢筋)：\\[9pt])",
+      R"(\indent$0.0055bh=0.0055\times 600\times 600=1980.0mm^2\leq (A_{s0}+A^,_{s0}+A_s)=(402.0+100.0+4000.0)=4502.0mm^2$\\[9pt])",
+      R"(算得$A^,_s\leq0$小于构造要求,\ 按构造配筋：$A^,_s=620.0mm^2$\\[9pt])",
+  });
+  expect_typesets(s);
 }
 
 // An area by detailing is one the check (112) accepts and that gives the
@@ -200,15 +253,16 @@ TEST(Type111, DetailingAreaIsAcceptedByTheCheck) {
 //       = (854.40 - 685.74 - 160.14 + 12.61)e6 / 146880 = 143.9
 // (the scan's root to 0.2 mm; refined, x = 288.4, sigma_s0 = 182.2: 143.0):
 // with the existing near bars 1256 above the least area of a face, 0.2 % x
-// 500 x 550 = 550.0 mm2 (GB50010-2010 8.5.1), but below the least added bars
-// of a face, two of 12 mm, 226.2 mm2 (GB50010-2010 9.3.1): by detailing.
+// 500 x 550 = 550.0 mm2 (GB50010-2010 8.5.1), all the bars 1256 + 1256 +
+// 2500 = 5012 above 0.55 % x 500 x 550 = 1512.5 mm2, but below the least
+// added bars of a face, two of 14 mm, 307.9 mm2: by detailing.
 TEST(Type111, SeismicDesignOfAClassBBuilding) {
   Session s;
   Column x;
   x.As = 2500, x.N = 1800, x.Mm = 600, x.Mn = 480, x.seismic = true, x.building = 2;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "x=288.4mm, A\"s按构造配筋=226.2mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=288.4mm, A\"s按构造配筋=307.9mm^2");
   expect_in_order(s.file(kResult), {
       " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fcm+0.85Fc)=12.8275N/mm^2",
       " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×  1800.00=  1440.00kN",

@@ -252,3 +252,38 @@ TEST(Type116, SlenderColumnInBothBranches) {
   });
   expect_typesets(t);
 }
+
+// The new tension bars by detailing: all the longitudinal bars of the
+// enlarged section at least the least ratio of a compression member
+// (GB50010-2010 8.5.1), the existing ones counted. The column with existing
+// bars As0 = A's0 = 400 (HRB400), N 1000, Mm 330, Mn 264: e0 = 330, ei =
+// 351.67, e = 351.67 + 610 - 325 = 636.67;
+//   alpha_s = (1e6 x 636.67 - 360 x 400 x 520) / (14.3 x 400 x 610^2)
+//           = (636.67e6 - 74.88e6) / 2128.41e6 = 0.2639
+//   xi = 1 - sqrt(1 - 0.5279) = 0.3129, x = 190.9 (large eccentricity)
+//   As = (14.3 x 400 x 190.9 - 1e6) / (0.9 x 360) = 283.2
+// The least: the tension face 0.2 % x 400 x 650 - 400 = 520 - 400 = 120.0;
+// all the bars 0.55 % (new bars of 400 N/mm2, C30): 0.0055 x 400 x 650 - 2 x
+// 400 = 1430 - 800 = 630.0: the new bars 630.0 (it answered 283.2, all the
+// bars (800 + 283.2) / 260000 = 0.42 %).
+TEST(Type116, AllTheBarsReachTheLeastRatioOfAColumn) {
+  Session s;
+  Column x;
+  x.As0 = 400, x.Mm = 330, x.Mn = 264;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " As=(α1×Fc×B×x-N)/(0.9×Fy)=       283.2mm^2",
+      " 一侧纵筋≥0.2%bh1(GB50010-2010 8.5.1,含原有As0): 0.002bh1-As0=0.002× 400× 650-  400.0=120.0mm^2",
+      " 全部纵筋≥0.55%bh1(GB50010-2010 8.5.1,新增纵筋400MPa级,含原有钢筋): 0.0055bh1-2As0=0.0055× 400× 650-2×400.0=630.0mm^2",
+      " x= 190.9mm, As按构造配筋=630.0mm^2",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=190.9mm, As按构造配筋=630.0mm^2");
+  expect_in_order(s.book("Z6", 116), {
+      R"(\indent$0.002bh_1-A_{s0}=0.002\times 400\times 650-  400.0=120.0mm^2$\\[9pt])",
+      R"(全部纵向钢筋最小配筋率$0.55\%$(GB50010-2010第8.5.1条,\ 新增纵筋400MPa级,\ 计入原有钢筋)：\\[9pt])",
+      R"(\indent$0.0055bh_1-2A_{s0}=0.0055\times 400\times 650-2\times400.0=630.0mm^2$\\[9pt])",
+      R"(算得$A_s=283.2mm^2$小于构造要求,\ 按构造配筋：$A_s=630.0mm^2$\\[9pt])",
+  });
+  expect_typesets(s);
+}

@@ -159,3 +159,36 @@ TEST(Type117, SeismicAtSIsStaticAtGammaS) {
   EXPECT_NE(t.trace.find(want), std::string::npos) << t.trace;
   EXPECT_NE(e.trace.find("Mm=γRa×Mm=0.8000×   515.50=   412.40kN·m"), std::string::npos) << e.trace;
 }
+
+// The new compression bars by detailing (GB50010-2010 8.5.1, the existing
+// bars counted). The column in C30 with C30 new concrete (fcc = 0.5 x (14.3
+// + 0.9 x 14.3) = 13.585, alpha1 1.0), existing HRB400 As0 = A's0 = 400,
+// new HRB400; N 1600, Mm 340, Mn 272: e0 = 212.5, ei = 234.17, e = 234.17 +
+// 325 - 40 = 519.17. Both existing layers held at 360 (by plane sections
+// 660 x (1 - 0.8 x 90 / 283.1) = 492 and 660 x (0.8 x 610 / 283.1 - 1) =
+// 478), the depth from
+//   13.585 x 400 x x (x/2 - 40) + 1.6e6 (519.17 - 570) + 360 x 400 x 50
+//     - 360 x 400 x 570 = 2717 x^2 - 217360 x - 156.21e6 = 0:
+//   x = (217360 + sqrt(217360^2 + 4 x 2717 x 156.21e6)) / 5434 = 283.1
+//   A's = (1.6e6 - 5434 x 283.1 - 360 x 400 + 360 x 400) / 324 = 190.3
+// The least: the face 0.2 % x 400 x 650 - 400 = 120.0; all the bars 0.55 %:
+// 1430 - 2 x 400 = 630.0: the new bars 630.0 (it answered 190.3).
+TEST(Type117, AllTheBarsReachTheLeastRatioOfAColumn) {
+  Session s;
+  Column x;
+  x.As0 = 400, x.N = 1600, x.Mm = 340, x.Mn = 272;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 一侧纵筋≥0.2%bh1(GB50010-2010 8.5.1,含原有A\"s0): 0.002bh1-A\"s0=0.002× 400× 650-  400.0=120.0mm^2",
+      " 全部纵筋≥0.55%bh1(GB50010-2010 8.5.1,新增纵筋400MPa级,含原有钢筋): 0.0055bh1-2As0=0.0055× 400× 650-2×400.0=630.0mm^2",
+      " x= 283.1mm, A\"s按构造配筋=630.0mm^2",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=283.1mm, A\"s按构造配筋=630.0mm^2");
+  expect_in_order(s.book("Z7", 117), {
+      R"(全部纵向钢筋最小配筋率$0.55\%$(GB50010-2010第8.5.1条,\ 新增纵筋400MPa级,\ 计入原有钢筋)：\\[9pt])",
+      R"(\indent$0.0055bh_1-2A_{s0}=0.0055\times 400\times 650-2\times400.0=630.0mm^2$\\[9pt])",
+      R"(算得$A^,_s=190.3mm^2$小于构造要求,\ 按构造配筋：$A^,_s=630.0mm^2$\\[9pt])",
+  });
+  expect_typesets(s);
+}

@@ -126,6 +126,31 @@ void book_formula_5321(Report& rp) {
   rp.book(R"(由《混凝土结构加固设计规范》GB50367-2013式(5.3.2-1)\\[9pt])");
 }
 
+namespace {
+
+// The ratio in per cent as the book prints it, `percent` the TeX of "%":
+// "0.55\%", or with concrete of C60 and above "0.55\%+0.10\%=0.65\%".
+std::string least_ratio_percent(const basis::LeastBarRatio& r, const char* percent) {
+  const std::string row = F(100.0 * r.row, 4, 2);
+  if (!r.strong_concrete) return row + percent;
+  return row + percent + "+0.10" + percent + "=" + F(100.0 * r.ratio, 4, 2) + percent;
+}
+
+}  // namespace
+
+std::string least_ratio_result(const basis::LeastBarRatio& r, int bar_grade, const char* area) {
+  return line({" 全部纵筋≥", F(100.0 * r.ratio, 4, 2), "%", area, "(GB50010-2010 8.5.1,新增纵筋", I(bar_grade, 3),
+               "MPa级", r.strong_concrete ? ",C60及以上加0.10%" : "", ",含原有钢筋): "});
+}
+
+std::string least_ratio_book(const basis::LeastBarRatio& r, int bar_grade) {
+  return line({R"(全部纵向钢筋最小配筋率$)", least_ratio_percent(r, R"(\%)"), R"($(GB50010-2010第8.5.1条,\ 新增纵筋)",
+               I(bar_grade, 3), "MPa级", r.strong_concrete ? R"(,\ 混凝土C60及以上)" : "",
+               R"(,\ 计入原有钢筋)：\\[9pt])"});
+}
+
+std::string least_ratio_factor(const basis::LeastBarRatio& r) { return F(r.ratio, 6, 4); }
+
 std::string squeezed(const std::string& text) { return basis::lines::squeezed(text, 2); }
 
 float held_zone_bar_stress(Report& rp, float xb, int ap, float fcu, int bar_grade, float fy) {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "basis/least_bar_ratio.h"
 #include "platform/report.h"
 
 namespace qov::enlargement {
@@ -94,6 +95,16 @@ void book_formula_5321(Report& rp);
 // the stress (" xn=ξb×h0<2a\"=186mm, 受压钢筋应力按平截面假定..."); f'y = `fy`
 // otherwise, with no line.
 float held_zone_bar_stress(Report& rp, float xb, int ap, float fcu, int bar_grade, float fy);
+
+// The least ratio of all the longitudinal bars of an enlarged column
+// (GB50010-2010 8.5.1, basis::compression_bars_least_ratio) as its records
+// name it, with the grade of the new bars that chose the table's row and
+// the section it is taken over (`area`: "bh", "A"): the head of the result
+// line (" 全部纵筋≥0.55%bh(GB50010-2010 8.5.1,新增纵筋400MPa级,含原有钢筋): ")
+// and the book's line; its factor as the formulas print it ("0.0055").
+std::string least_ratio_result(const basis::LeastBarRatio& r, int bar_grade, const char* area);
+std::string least_ratio_book(const basis::LeastBarRatio& r, int bar_grade);
+std::string least_ratio_factor(const basis::LeastBarRatio& r);
 
 // The summary as the status line shows it: 95 columns, squeezed twice by
 // ACOMP (each call closes the blanks after one "=").

@@ -17,6 +17,7 @@
 #include "book/swritex.h"
 #include "book/texfig0101.h"
 #include "methods/enlargement/beam_lines.h"
+#include "methods/enlargement/side_enlarged_column.h"
 #include "platform/text.h"
 #include "toolkit/toolkit.h"
 
@@ -88,6 +89,7 @@ struct TensionLayer {
   int b, h1, h0, a, d;
   float alpha1, beta1, fc0, fy0, fy, Es0, Es, xib, As0;
   double N;  // N
+  int grade, fcu0, fcu;  // the new bars' grade, the existing and new concrete (detailing)
 };
 
 // GB50367-2013 5.4.2 with the existing tension bars at yield (large
@@ -105,14 +107,38 @@ double large_eccentricity_alpha_s(Report& rp, const TensionLayer& t, float e) {
   return as;
 }
 
+// The new layer's bars of a one-sided enlargement held to the detailing
+// (`face_bars_summary`) over the enlarged section b x h1: the existing bars
+// of the face (As0, the same on both faces) counted toward the face's 0.2 %,
+// both existing faces toward the least ratio of all the bars.
+FaceBars layer_face(const char* bars, const char* bars_tex, const char* existing, const char* existing_tex,
+                    double As0) {
+  const std::string E = basis::Ffit(As0, 1, 1);
+  return {bars, bars_tex, existing, existing_tex, As0, 2.0 * As0, "2As0", "2A_{s0}", "2×" + E, R"(2\times)" + E, 1};
+}
+DetailingSection layer_section(int b, int h1, int grade, int fcu0, int fcu) {
+  DetailingSection s;
+  s.b = b, s.h = h1, s.grade = grade, s.fcu0 = fcu0, s.fcu = fcu, s.h_name = "h1", s.h_tex = "h_1";
+  return s;
+}
+
 // The summary of a designed area (or of a section that needs none); a
 // depth at or below zero (a zone the compression bars alone balance) is
 // said as such.
-std::string area_summary(Report& rp, float x, float As) {
+std::string area_summary(Report& rp, const TensionLayer& t, float x, float As) {
   const bool depth = x > 0.0f;
-  if (As > 0.0f)
+  if (As > 0.0f) {
+    // Below the detailing the new bars are the least the layer is given.
+    const DetailingSection sec = layer_section(t.b, t.h1, t.grade, t.fcu0, t.fcu);
+    const FaceBars face = layer_face("As", "A_s", "As0", "A_{s0}", t.As0);
+    if (As < face_bars_floor(sec, face)) {
+      double A = As;
+      const std::string summary = face_bars_summary(rp, sec, x, A, face);
+      return depth ? summary : "x<0" + summary.substr(summary.find(','));
+    }
     return depth ? "x=" + basis::Ffit(x, 6, 1) + "mm, 算得As=" + F(As, 12, 1) + "mm^2"
                  : "x<0, 算得As=" + F(As, 12, 1) + "mm^2";
+  }
   rp.book(R"(算得As<0,承载力足够，不必加固。\\[9pt])");
   return depth ? "x=" + basis::Ffit(x, 6, 1) + "mm, 算得As<0,承载力足够，不必加固。"
                : std::string("x<0, 算得As<0,承载力足够，不必加固。");
@@ -132,7 +158,7 @@ std::string below_twice_cover(Report& rp, const TensionLayer& t, float ei, float
            R"(\times)", basis::Ffit(ep, 7, 1), "-", F(t.fy0, 4, 0), R"(\times)", F(t.As0, 7, 1), R"(\times()",
            I(h01, 4), "-", I(t.a, 3), R"()}{0.9\times)", F(t.fy, 4, 0), R"(\times()", I(t.h0, 4), "-",
            I(t.a, 3), ")}=", F(As, 12, 1), R"(mm^2$\\[9pt])"});
-  return area_summary(rp, x, As);
+  return area_summary(rp, t, x, As);
 }
 
 // x > xi_b h0 (or no depth of the large-eccentricity equation): GB50367-2013
@@ -183,7 +209,7 @@ std::string small_eccentricity(Report& rp, const TensionLayer& t, float e) {
   rp.book({R"(\indent$=\frac{)", F(t.alpha1, 4, 2), R"(\times)", F(t.fc0, 5, 1), R"(\times)", I(t.b, 4), R"(\times)", F(x, 7, 1), "+",
            F(t.fy0, 4, 0), R"(\times)", F(t.As0, 7, 1), "-", F(ss0, 7, 1), R"(\times)", F(t.As0, 7, 1), "-",
            F(t.N, 9, 0), R"(}{0.9\times)", F(ss, 7, 1), "}=", F(As, 12, 1), R"(mm^2$\\[9pt])"});
-  return area_summary(rp, static_cast<float>(x), As);
+  return area_summary(rp, t, static_cast<float>(x), As);
 }
 
 // The tension-side layer: the depth by the large-eccentricity equation, then
@@ -219,7 +245,7 @@ std::string tension_layer(Report& rp, const TensionLayer& t, float ei) {
   rp.book({R"($A_s=\frac{\alpha_1f_{c0}bx-N}{0.9f_y}=\frac{)", F(t.alpha1, 4, 2), R"(\times)", F(t.fc0, 5, 1),
            R"(\times)", I(t.b, 4), R"(\times)", basis::Ffit(x, 7, 1), "-", F(t.N, 9, 0), R"(}{0.9\times)",
            F(t.fy, 4, 0), "}=", F(As, 12, 1), R"(mm^2$\\[9pt])"});
-  return area_summary(rp, x, As);
+  return area_summary(rp, t, x, As);
 }
 
 // The compression-side layer at a depth x below twice the cover a' of the
@@ -374,7 +400,7 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   if (!top) {
     const TensionLayer t{.b = b, .h1 = h1, .h0 = h0, .a = a, .d = d, .alpha1 = alpha1, .beta1 = beta1,
                          .fc0 = fc0, .fy0 = fy0, .fy = fy, .Es0 = Es0, .Es = basis::GETES(in.ISS),
-                         .xib = xib, .As0 = in.AS0, .N = Nn};
+                         .xib = xib, .As0 = in.AS0, .N = Nn, .grade = in.ISS, .fcu0 = in.IC0, .fcu = in.ICS};
     const std::string summary = tension_layer(rp, t, ei);
     rp.result(" " + summary);
     finish_calculation(rp, squeezed(summary));
@@ -513,7 +539,13 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   rp.book({"$=", F(Asp, 12, 1), R"(mm^2$\\[9pt])"});
   rp.result({" A\"s=(N-α1×Fc×B×x-σ\"s0×A\"s0+σs0×As0)/(0.9×Fy)=", F(Asp, 12, 1), "mm^2"});
   std::string summary;
-  if (Asp > 0.0f) {
+  const DetailingSection sec = layer_section(b, h1, in.ISS, in.IC0, in.ICS);
+  const FaceBars face = layer_face("A\"s", "A^,_s", "A\"s0", "A^,_{s0}", As0);
+  if (Asp > 0.0f && Asp < face_bars_floor(sec, face)) {
+    // Below the detailing the new bars are the least the layer is given.
+    double A = Asp;
+    summary = face_bars_summary(rp, sec, x, A, face);
+  } else if (Asp > 0.0f) {
     summary = "x=" + F(x, 6, 1) + "mm, 算得A\"s=" + F(Asp, 12, 1) + "mm^2";
   } else {
     summary = "x=" + F(x, 6, 1) + "mm, 原构件承载力足够。";

@@ -79,8 +79,9 @@ const char* added_bars_formula(bool seismic) {
                    R"(A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{0.9f^,_y(h_0-a^,)}$\\[9pt])";
 }
 
-// The closing lines of the design: below the least area of a face
-// (GB50010-2010 8.5.1) the added bars are that area, by detailing; the axial
+// The closing lines of the design: below the least area of a face or of
+// all the bars (GB50010-2010 8.5.1) the added bars are that area, by
+// detailing; the axial
 // check perpendicular to the bending plane; the summary to the result file
 // and the status line, with the depth x (mm).
 void close_design(Report& rp, const SideEnlargedColumn& m, float x, double As, float As0, double Nn) {
@@ -89,8 +90,11 @@ void close_design(Report& rp, const SideEnlargedColumn& m, float x, double As, f
   // section is no such sign.)
   const std::string over = face_bars_beyond(rp, "As=A\"s", R"($A_s=A^,_s$)", As);
   if (!over.empty()) return fail_column(rp, over);
-  std::string summary =
-      face_bars_summary(rp, m, x, As, {"As=A\"s", "A_s=A^,_s", "As0", "A_{s0}", static_cast<double>(As0)});
+  // The other bars of the section: the existing ones of both faces.
+  const std::string E = basis::Ffit(As0, 1, 1);
+  std::string summary = face_bars_summary(rp, m, x, As,
+                                          {"As=A\"s", "A_s=A^,_s", "As0", "A_{s0}", static_cast<double>(As0),
+                                           2.0 * As0, "2As0", "2A_{s0}", "2×" + E, R"(2\times)" + E, 2});
   summary += perpendicular_axial_check(rp, m, 2.0 * As0, 2.0 * As, Nn);
   rp.result(" " + summary);
   finish_column(rp, summary);

@@ -218,10 +218,17 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
   const std::string over = face_bars_beyond(rp, "A\"s", R"($A^,_s$)", Asp);
   if (!over.empty()) return fail_column(rp, over);
 
-  // 15. The result: below the least area of a face (GB50010-2010 8.5.1)
-  // the added bars are that area, by detailing.
-  std::string summary =
-      face_bars_summary(rp, m, x, Asp, {"A\"s", "A^,_s", "A\"s0", "A^,_{s0}", static_cast<double>(in.AS0B)});
+  // 15. The result: below the least area of a face or of all the bars
+  // (GB50010-2010 8.5.1) the added bars are that area, by detailing.
+  // The other bars of the section: the existing ones of both faces and the
+  // added far-side bars given.
+  const double others = static_cast<double>(in.AS0) + in.AS0B + in.AS;
+  const std::string numbers =
+      basis::Ffit(in.AS0, 1, 1) + "+" + basis::Ffit(in.AS0B, 1, 1) + "+" + basis::Ffit(in.AS, 1, 1);
+  std::string summary = face_bars_summary(
+      rp, m, x, Asp,
+      {"A\"s", "A^,_s", "A\"s0", "A^,_{s0}", static_cast<double>(in.AS0B), others, "(As0+A\"s0+As)",
+       "(A_{s0}+A^,_{s0}+A_s)", "(" + numbers + ")", "(" + numbers + ")", 1});
   summary += perpendicular_axial_check(rp, m, in.AS0 + in.AS0B, in.AS + Asp, c.N);
   rp.result(" " + summary);
   finish_column(rp, summary);

@@ -172,10 +172,16 @@ double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricCo
               basis::write_seismic_axial_capacity(rp, m.gra, Nuk, basis::seismic_axial_capacity(m.gra, Nuk));
   }
   // 12. The added bars of each face against the least area the designs 110
-  // and 111 hold them to (GB50010-2010 8.5.1 with the existing bars of the
-  // face, 9.3.1): the capacity stands, the verdict says where they fall short.
-  summary += face_bars_short(rp, m, c.As, {"As", "A_s", "As0", "A_{s0}", c.As0});
-  summary += face_bars_short(rp, m, c.Asp, {"A\"s", "A^,_s", "A\"s0", "A^,_{s0}", c.Asp0});
+  // and 111 hold them to (GB50010-2010 8.5.1: one face with its existing
+  // bars, and all the bars of the section; new bars of 14 mm at least): the
+  // capacity stands, the verdict says where they fall short.
+  FaceBars tension, compression;
+  tension.bars = "As", tension.bars_tex = "A_s", tension.existing_name = "As0", tension.existing_tex = "A_{s0}";
+  tension.existing = c.As0, tension.others = c.As0 + c.Asp0 + c.Asp;
+  compression.bars = "A\"s", compression.bars_tex = "A^,_s", compression.existing_name = "A\"s0";
+  compression.existing_tex = "A^,_{s0}", compression.existing = c.Asp0, compression.others = c.As0 + c.Asp0 + c.As;
+  summary += face_bars_short(rp, m, c.As, tension);
+  summary += face_bars_short(rp, m, c.Asp, compression);
   finish_column(rp, summary);
   return Nu;
 }

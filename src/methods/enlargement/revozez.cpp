@@ -6,6 +6,7 @@
 #include "basis/bars.h"
 #include "basis/jacketed_axial.h"
 #include "basis/kernel_lines.h"
+#include "basis/least_bar_ratio.h"
 #include "basis/materials.h"
 #include "basis/stability.h"
 #include "methods/enlargement/axial_column_lines.h"
@@ -71,15 +72,79 @@ float stability(Report& rp, const AxialColumnInput& in, float bmin) {
 }
 
 // The ratio of all the longitudinal bars, the existing A's0 and the new A's
-// (mm2), over the enlarged section that puts it above 3 % (GB50010-2010
-// 6.2.15): the concrete is taken net of the bars.
-void net_concrete_lines(Report& rp, const JacketAreas& a, float As0, float Asp, double ratio) {
-  const std::string p = basis::Ffit(100.0 * ratio, 5, 2);
+// (mm2), over the enlarged section, with its numbers: the result file's
+// "ρ=(As0+A"s)/(Ac0+Ac)=(...)/...=" and the book's, then the ratio (%).
+struct AllBarsRatio {
+  std::string result, book, percent;
+};
+AllBarsRatio all_bars_ratio(const JacketAreas& a, float As0, float Asp, double ratio) {
   const std::string area = F(a.Ac0 + a.Ac, 9, 0);
-  rp.result({" 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(", F(As0, 9, 1), "+", basis::Ffit(Asp, 9, 1), ")/", area, "=", p,
-             "% 大于 3%, 截面积扣除钢筋面积再算"});
-  rp.book({R"(全部纵筋配筋率$\rho=\frac{A^,_{s0}+A^,_s}{A_{c0}+A_c}=\frac{)", F(As0, 9, 1), "+",
-           basis::Ffit(Asp, 9, 1), "}{", area, "}=", p, R"(\%>3\%$,\ 截面积扣除钢筋面积再算\\[9pt])"});
+  AllBarsRatio t;
+  t.percent = basis::Ffit(100.0 * ratio, 5, 2);
+  t.result = line({"全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(", F(As0, 9, 1), "+", basis::Ffit(Asp, 9, 1), ")/", area,
+                   "=", t.percent});
+  t.book = line({R"(全部纵筋配筋率$\rho=\frac{A^,_{s0}+A^,_s}{A_{c0}+A_c}=\frac{)", F(As0, 9, 1), "+",
+                 basis::Ffit(Asp, 9, 1), "}{", area, "}=", t.percent});
+  return t;
+}
+
+// The ratio of all the longitudinal bars that puts it above 3 %
+// (GB50010-2010 6.2.15): the concrete is taken net of the bars.
+void net_concrete_lines(Report& rp, const JacketAreas& a, float As0, float Asp, double ratio) {
+  const AllBarsRatio t = all_bars_ratio(a, As0, Asp, ratio);
+  rp.result({" ", t.result, "% 大于 3%, 截面积扣除钢筋面积再算"});
+  rp.book({t.book, R"(\%>3\%$,\ 截面积扣除钢筋面积再算\\[9pt])"});
+}
+
+// The least new bars of a jacket (mm2): four corner bars of the least
+// diameter of the new longitudinal bars of an enlarged column, 14 mm
+// (GB50367-2013 5.5, detailing of section enlargement),
+// 4 x 0.25 x 14^2 x 3.1416 = 615.8 mm2.
+constexpr float kLeastBars = 4.0f * 0.25f * 14.0f * 14.0f * 3.1416f;
+constexpr int kLeastDiameter = 14;
+
+// The least new bars of the design (mm2): the four bars of kLeastBars, and
+// enough that all the longitudinal bars, the existing A's0 with the new,
+// reach the least ratio of a compression member over the enlarged section
+// (GB50010-2010 8.5.1, by the new bars' grade and the stronger concrete).
+struct LeastNewBars {
+  basis::LeastBarRatio rule;
+  double by_ratio = 0;  // rho_min (Ac0 + Ac) - A's0, mm2 (below 0 where the existing bars hold it)
+  float area = 0;       // the larger of by_ratio and kLeastBars
+};
+LeastNewBars least_new_bars(const AxialColumnInput& in, const JacketAreas& a) {
+  LeastNewBars l;
+  l.rule = basis::compression_bars_least_ratio(in.ISS, std::max(in.IC0, in.ICS));
+  l.by_ratio = l.rule.ratio * (static_cast<double>(a.Ac0) + a.Ac) - in.AS0;
+  l.area = std::max(kLeastBars, static_cast<float>(l.by_ratio));
+  return l;
+}
+
+// The records of the least new bars where the design answers them.
+void least_new_bars_lines(Report& rp, const AxialColumnInput& in, const JacketAreas& a, const LeastNewBars& l) {
+  rp.result(" 算得A\"s小于构造要求, 按构造配筋:");
+  rp.book(R"(算得$A^,_s$小于构造要求,\ 按构造配筋：\\[9pt])");
+  const std::string k = least_ratio_factor(l.rule), A = F(a.Ac0 + a.Ac, 9, 0), E = basis::Ffit(in.AS0, 1, 1);
+  rp.book(least_ratio_book(l.rule, in.ISS));
+  const std::string head = least_ratio_result(l.rule, in.ISS, "A");
+  if (l.by_ratio > 0.0) {
+    const std::string need = basis::Ffit(l.by_ratio, 1, 1);
+    rp.result({head, k, "A-A\"s0=", k, "×", A, "-", E, "=", need, "mm^2"});
+    rp.book({R"(\indent$)", k, "A-A^,_{s0}=", k, R"(\times)", A, "-", E, "=", need, R"(mm^2$\\[9pt])"});
+  } else {
+    // (the existing bars alone hold the least total)
+    const std::string total = basis::Ffit(l.rule.ratio * (static_cast<double>(a.Ac0) + a.Ac), 1, 1);
+    rp.result({head, k, "A=", k, "×", A, "=", total, "mm^2≤A\"s0=", E, "mm^2"});
+    rp.book({R"(\indent$)", k, "A=", k, R"(\times)", A, "=", total, R"(mm^2\leq A^,_{s0}=)", E, R"(mm^2$\\[9pt])"});
+  }
+  const std::string area = basis::Ffit(l.area, 1, 1);
+  if (l.by_ratio < kLeastBars) {
+    rp.book({R"(按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积$A_s=)", area, R"(mm^2$\\[9pt])"});
+    rp.result({" 按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积As=", area, "mm^2"});
+  } else {
+    rp.book({R"(按全部纵筋最小配筋率确定钢筋截面积$A_s=)", area, R"(mm^2$\\[9pt])"});
+    rp.result({" 按全部纵筋最小配筋率确定钢筋截面积As=", area, "mm^2"});
+  }
 }
 
 // Number of bars round the enlarged section: KFDND1 of 1000 b + h/10. Sides
@@ -180,29 +245,35 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     }
     rp.book({R"(\indent$=)", F(Nu, 12, 2), R"(kN$\\[9pt])"});
     // The new bars against the detailing the design 108 holds them to: at
-    // least four bars of 12 mm, at most 5 % of the new concrete (GB50010-2010
-    // 9.3.1). The capacity stands; the verdict says where they break it.
+    // least its least new bars (four of 14 mm, and all the bars at the
+    // least ratio of a column), all the bars at most 5 % of the section
+    // (GB50010-2010 9.3.1). The capacity stands; the verdict says where they
+    // break it.
     std::string short_of;
-    if (Asp < static_cast<float>(basis::kJacketBarsLeast)) {
-      const std::string area = basis::Ffit(Asp, 7, 1), l = F(basis::kJacketBarsLeast, 5, 1);
-      rp.result({" A\"s=", area, "mm^2<4φ12=", l, "mm^2(GB50010-2010第9.3.1条纵筋直径不小于12mm), 不满足构造要求"});
-      rp.book({"$A^,_s=", area, R"(mm^2<4\phi12=)", l,
-               R"(mm^2$(GB50010-2010第9.3.1条纵筋直径不小于12mm),\ 不满足构造要求\\[9pt])"});
+    const LeastNewBars least_bars = least_new_bars(in, a);
+    if (Asp < least_bars.area) {
+      const std::string area = basis::Ffit(Asp, 7, 1), l = basis::Ffit(least_bars.area, 5, 1);
+      const std::string k = least_ratio_factor(least_bars.rule);
+      rp.result({" A\"s=", area, "mm^2<", l, "mm^2(新增纵筋至少4φ14(GB50367-2013第5.5节), 全部纵筋≥", k,
+                 "A(GB50010-2010第8.5.1条)), 不满足构造要求"});
+      rp.book({"$A^,_s=", area, "mm^2<", l, R"(mm^2$(新增纵筋至少$4\phi14$(GB50367-2013第5.5节),\ 全部纵筋$\geq)", k,
+               R"(A$(GB50010-2010第8.5.1条)),\ 不满足构造要求\\[9pt])"});
       short_of = ", A\"s<" + l + "mm^2不满足构造要求";
     }
-    const basis::JacketBarRatio cap = basis::jacket_bar_ratio(Asp, a.Ac);
+    const basis::JacketBarRatio cap = basis::jacket_bar_ratio(in.AS0, Asp, a.Ac0, a.Ac);
     if (cap.exceeds) {
-      const std::string p = basis::Ffit(static_cast<float>(100.0 * cap.ratio), 6, 2);
-      rp.result({" 新增纵筋配筋率A\"s/Ac=", p, "%>5%(GB50010-2010第9.3.1条), 不满足构造要求"});
-      rp.book({R"(新增纵筋配筋率$A^,_s/A_c=)", p, R"(\%>5\%$(GB50010-2010第9.3.1条),\ 不满足构造要求\\[9pt])"});
-      short_of = ", A\"s/Ac>5%不满足构造要求";
+      const AllBarsRatio t = all_bars_ratio(a, in.AS0, Asp, cap.ratio);
+      rp.result({" ", t.result, "%>5%(GB50010-2010第9.3.1条), 不满足构造要求"});
+      rp.book({t.book, R"(\%>5\%$(GB50010-2010第9.3.1条),\ 不满足构造要求\\[9pt])"});
+      short_of = ", ρ>5%不满足构造要求";
     }
     finish_calculation(rp, squeezed("φ=" + F(phi, 5, 3) + "; Nu=" + F(Nu, 12, 2) + "kN" + short_of));
     return;
   }
 
   // 11. Design: the new bars for N, with the whole concrete.
-  const float least = static_cast<float>(basis::kJacketBarsLeast);
+  const LeastNewBars least_bars = least_new_bars(in, a);
+  const float least = least_bars.area;
   const basis::JacketedBars bars =
       basis::jacketed_axial_bars(phi, fc0, a.Ac0, fy0, in.AS0, fc, a.Ac, fy, 1000.0 * N, least);
   float Asp = static_cast<float>(bars.gross);
@@ -225,7 +296,7 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     return;
   }
   // Above 3 % of all the bars, the existing ones and the new ones (at the
-  // least four bars below), over the whole section (GB50010-2010 6.2.15)
+  // least new bars below), over the whole section (GB50010-2010 6.2.15)
   // each concrete is taken less the bars it holds, as the check takes it;
   // the cap below then holds the area found.
   if (bars.net) {
@@ -241,31 +312,31 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
                "mm^2"});
   }
 
-  // 13. The least the jacket is given is four bars of 12 mm (the least
-  // diameter of column bars, GB50010-2010 9.3.1): 4 x 0.25 x 12^2 x 3.1416 =
-  // 452.4 mm2. Any area the formula asks below it (none at all, or a few mm2)
-  // is answered by that area, so that the answer joins the formula's where
-  // the formula reaches 452.4 and never falls as N grows.
+  // 13. The least the jacket is given (`least_new_bars`): four bars of
+  // 14 mm, and all the bars at the least ratio of a compression member. Any
+  // area the formula asks below it (none at all, or a few mm2) is answered
+  // by that area, so that the answer joins the formula's where the formula
+  // reaches it and never falls as N grows.
   long long n = nb;
   const bool detailing = Asp < least;
   if (detailing) {
-    rp.book(R"(按4根最小钢筋直径12mm确定钢筋截面积$A_s=452mm^2$\\[9pt])");
-    rp.result(" 按4根最小钢筋直径12mm确定钢筋截面积As=452mm^2");
-    n = 4;
+    least_new_bars_lines(rp, in, a, least_bars);
+    if (least_bars.by_ratio < kLeastBars) n = 4;
     Asp = least;
   }
 
   // The area answered, by the formula (gross or net) or by detailing, held
-  // to the jacket's cap (GB50010-2010 9.3.1 over the new concrete): at most
-  // 5 % of Ac, or the jacket is too thin. Every branch meets this one test,
-  // so that a larger N never gets an answer where a smaller one is refused
-  // (the answer grows with N, and jumps up where the net concrete starts).
-  const basis::JacketBarRatio cap = basis::jacket_bar_ratio(Asp, a.Ac);
+  // to the column's cap (GB50010-2010 9.3.1): all the bars, the existing and
+  // the new, at most 5 % of the enlarged section, the ratio that 6.2.15
+  // reads against 3 % above. Every branch meets this one test, so that a
+  // larger N never gets an answer where a smaller one is refused (the answer
+  // grows with N, and jumps up where the net concrete starts).
+  const basis::JacketBarRatio cap = basis::jacket_bar_ratio(in.AS0, Asp, a.Ac0, a.Ac);
   if (cap.exceeds) {
-    const float p = static_cast<float>(100.0 * cap.ratio);
-    rp.result({" 配筋率=", basis::Ffit(p, 6, 2), "% 大于 5%, 截面太小，请增大后再算"});
-    rp.book({" 配筋率=", basis::Ffit(p, 6, 2), R"(\%$>$5\%, 截面太小，请增大后再算\\[9pt])"});
-    finish_calculation(rp, squeezed("配筋率=" + basis::Ffit(p, 6, 2) + "% 大于 5%, 截面太小，请增大后再算"));
+    const AllBarsRatio t = all_bars_ratio(a, in.AS0, Asp, cap.ratio);
+    rp.result({" ", t.result, "% 大于 5%(GB50010-2010 9.3.1), 截面太小，请增大后再算"});
+    rp.book({t.book, R"(\%>5\%$(GB50010-2010第9.3.1条),\ 截面太小，请增大后再算\\[9pt])"});
+    finish_calculation(rp, squeezed("全部纵筋配筋率ρ=" + t.percent + "% 大于 5%, 截面太小，请增大后再算"));
     return;
   }
 
@@ -274,10 +345,11 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   const double need = Asp;
   const double dd = 2.0 * std::sqrt(need / (static_cast<double>(n) * 3.1416));
   int d = 50;
-  if (detailing) {
-    d = 12;  // the four bars of the least area themselves
+  if (detailing && n == 4) {
+    d = kLeastDiameter;  // the four bars of the least area themselves
   } else if (dd <= 50.0) {
-    d = JDTOID(static_cast<float>(dd));
+    // (no new column bar below 14 mm, GB50367-2013 5.5)
+    d = std::max(JDTOID(static_cast<float>(dd)), kLeastDiameter);
   } else {
     const double one = 0.25 * 50.0 * 50.0 * 3.1416;
     n += 4 * static_cast<long long>(std::ceil((need / one - static_cast<double>(n)) / 4.0));

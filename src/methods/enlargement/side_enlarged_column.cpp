@@ -9,6 +9,7 @@
 #include "basis/flexure_lines.h"
 #include "basis/jacketed_axial.h"
 #include "basis/kernel_lines.h"
+#include "basis/least_bar_ratio.h"
 #include "basis/materials.h"
 #include "basis/second_order.h"
 #include "basis/seismic.h"
@@ -285,10 +286,6 @@ void force_equation_lines(Report& rp, const SideEnlargedColumn& m, const char* n
              stress_factor(st.ss), "×", basis::Ffit(As, 3, 1), "=", basis::Ffit(value / 1000.0, 4, 2), "kN"});
 }
 
-double detailing_minimum(const SideEnlargedColumn& m) {
-  return 0.002 * static_cast<double>(m.b) * m.h;
-}
-
 std::string face_bars_beyond(Report& rp, const std::string& bars, const std::string& bars_tex, double A) {
   if (!(A > kFaceBarsMax)) return "";
   const std::string value = basis::Ffit(A, 1, 1), limit = F(kFaceBarsMax, 7, 1);
@@ -297,48 +294,102 @@ std::string face_bars_beyond(Report& rp, const std::string& bars, const std::str
   return "所需" + bars + "为" + value + "mm^2>" + limit + "mm^2, 一侧钢筋过多, 截面太小, 请增大截面";
 }
 
-double face_bars_floor(const SideEnlargedColumn& m, double existing) {
-  return std::max(detailing_minimum(m) - existing, kFaceBarsLeast);
+DetailingSection detailing_section(const SideEnlargedColumn& m) {
+  DetailingSection s;
+  s.b = m.b, s.h = m.h, s.grade = m.grade, s.fcu0 = m.fcu0, s.fcu = m.fcu;
+  return s;
+}
+
+namespace {
+
+// All the longitudinal bars, the existing and the added, by the table's
+// row of the added bars and the stronger concrete of the section.
+basis::LeastBarRatio least_of_all(const DetailingSection& s) {
+  return basis::compression_bars_least_ratio(s.grade, std::max(s.fcu0, s.fcu));
+}
+
+}  // namespace
+
+double face_bars_floor(const DetailingSection& s, const FaceBars& face) {
+  const double bh = static_cast<double>(s.b) * s.h;
+  const double by_ratio = basis::kFaceBarsLeastRatio * bh - face.existing;
+  const double by_total = (least_of_all(s).ratio * bh - face.others) / face.faces;
+  return std::max({by_ratio, by_total, kFaceBarsLeast});
 }
 
 std::string face_bars_short(Report& rp, const SideEnlargedColumn& m, double A, const FaceBars& face) {
-  const double floor = face_bars_floor(m, face.existing);
+  const DetailingSection s = detailing_section(m);
+  const double floor = face_bars_floor(s, face);
   if (!(A < floor)) return "";
   const std::string a = basis::Ffit(A, 7, 1), f = basis::Ffit(floor, 7, 1);
-  rp.result({" ", face.bars, "=", a, "mm^2<", f, "mm^2(一侧纵筋≥0.2%bh(含原有", face.existing_name,
-             ")且新增至少2φ12, GB50010-2010第8.5.1、9.3.1条), 不满足构造要求"});
+  const std::string k = least_ratio_factor(least_of_all(s));
+  rp.result({" ", face.bars, "=", a, "mm^2<", f, "mm^2(一侧纵筋≥0.2%bh(含原有", face.existing_name, "), 全部纵筋≥", k,
+             "bh, 新增至少2φ14, GB50010-2010第8.5.1条, GB50367-2013第5.5节), 不满足构造要求"});
   rp.book({"$", face.bars_tex, "=", a, "mm^2<", f, R"(mm^2$(一侧纵筋$\geq0.2\%bh$(含原有$)", face.existing_tex,
-           R"($)且新增至少$2\phi12$,\ GB50010-2010第8.5.1、9.3.1条),\ 不满足构造要求\\[9pt])"});
+           R"($),\ 全部纵筋$\geq)", k, R"(bh$,\ 新增至少$2\phi14$,\ GB50010-2010第8.5.1条,\ GB50367-2013第5.5节),\ 不满足构造要求\\[9pt])"});
   return ", " + face.bars + "<" + basis::Ffit(floor, 1, 1) + "mm^2不满足构造要求";
 }
 
 std::string face_bars_summary(Report& rp, const SideEnlargedColumn& m, float x, double& A, const FaceBars& face) {
-  const double Amin = detailing_minimum(m);
+  return face_bars_summary(rp, detailing_section(m), x, A, face);
+}
+
+std::string face_bars_summary(Report& rp, const DetailingSection& s, float x, double& A, const FaceBars& face) {
+  const double bh = static_cast<double>(s.b) * s.h;
+  const double Amin = basis::kFaceBarsLeastRatio * bh;
   const double by_ratio = Amin - face.existing;
-  const double floor = face_bars_floor(m, face.existing);
+  const basis::LeastBarRatio least_all = least_of_all(s);
+  const double all = least_all.ratio * bh;
+  const double by_total = (all - face.others) / face.faces;
+  const double floor = face_bars_floor(s, face);
   if (!(A < floor)) return "x=" + basis::Ffit(x, 6, 1) + "mm, " + face.bars + "=" + F(A, 12, 1) + "mm^2";
-  const std::string b = I(m.b, 4), h = I(m.h, 4), E = F(face.existing, 7, 1);
+  const std::string b = I(s.b, 4), h = I(s.h, 4), E = F(face.existing, 7, 1);
+  const std::string bh_name = std::string("b") + s.h_name, bh_tex = std::string("b") + s.h_tex;
   rp.book({R"(一侧纵向钢筋最小配筋率$0.2\%$(GB50010-2010第8.5.1条,\ 计入该侧原有钢筋$)", face.existing_tex,
            R"($)：\\[9pt])"});
   if (by_ratio > 0.0) {
     const std::string need = basis::Ffit(by_ratio, 1, 1);
-    rp.result({" 一侧纵筋≥0.2%bh(GB50010-2010 8.5.1,含原有", face.existing_name, "): 0.002bh-",
+    rp.result({" 一侧纵筋≥0.2%", bh_name, "(GB50010-2010 8.5.1,含原有", face.existing_name, "): 0.002", bh_name, "-",
                face.existing_name, "=0.002×", b, "×", h, "-", E, "=", need, "mm^2"});
-    rp.book({R"(\indent$0.002bh-)", face.existing_tex, R"(=0.002\times)", b, R"(\times)", h, "-", E, "=", need,
-             R"(mm^2$\\[9pt])"});
+    rp.book({R"(\indent$0.002)", bh_tex, "-", face.existing_tex, R"(=0.002\times)", b, R"(\times)", h, "-", E, "=",
+             need, R"(mm^2$\\[9pt])"});
   } else {
     // (the existing bars alone hold the face's least area)
     const std::string least = basis::Ffit(Amin, 1, 1);
-    rp.result({" 一侧纵筋≥0.2%bh(GB50010-2010 8.5.1,含原有", face.existing_name, "): 0.002bh=0.002×", b,
-               "×", h, "=", least, "mm^2≤", face.existing_name, "=", basis::Ffit(face.existing, 1, 1), "mm^2"});
-    rp.book({R"(\indent$0.002bh=0.002\times)", b, R"(\times)", h, "=", least, R"(mm^2\leq )", face.existing_tex,
-             "=", basis::Ffit(face.existing, 1, 1), R"(mm^2$\\[9pt])"});
+    rp.result({" 一侧纵筋≥0.2%", bh_name, "(GB50010-2010 8.5.1,含原有", face.existing_name, "): 0.002", bh_name,
+               "=0.002×", b, "×", h, "=", least, "mm^2≤", face.existing_name, "=", basis::Ffit(face.existing, 1, 1),
+               "mm^2"});
+    rp.book({R"(\indent$0.002)", bh_tex, R"(=0.002\times)", b, R"(\times)", h, "=", least, R"(mm^2\leq )",
+             face.existing_tex, "=", basis::Ffit(face.existing, 1, 1), R"(mm^2$\\[9pt])"});
+  }
+  // The total of all the bars: the added area of a face is what the total
+  // leaves to it, shared among the faces designed.
+  const std::string k = least_ratio_factor(least_all);
+  rp.book(least_ratio_book(least_all, s.grade));
+  const std::string head = least_ratio_result(least_all, s.grade, bh_name.c_str());
+  if (by_total > 0.0) {
+    const std::string need = basis::Ffit(by_total, 1, 1);
+    const bool shared = face.faces > 1;
+    const std::string n = I(face.faces, 1);
+    rp.result({head, shared ? "(" : "", k, bh_name, "-", face.others_name, shared ? ")/" + n : "", "=",
+               shared ? "(" : "", k, "×", b, "×", h, "-", face.others_numbers, shared ? ")/" + n : "", "=", need,
+               "mm^2"});
+    rp.book({R"(\indent$)", shared ? "(" : "", k, bh_tex, "-", face.others_tex, shared ? ")/" + n : "", "=",
+             shared ? "(" : "", k, R"(\times)", b, R"(\times)", h, "-", face.others_numbers_tex,
+             shared ? ")/" + n : "", "=", need, R"(mm^2$\\[9pt])"});
+  } else {
+    // (the other bars alone hold the section's least total)
+    const std::string total = basis::Ffit(all, 1, 1), others = basis::Ffit(face.others, 1, 1);
+    rp.result({head, k, bh_name, "=", k, "×", b, "×", h, "=", total, "mm^2≤", face.others_name, "=",
+               face.others_numbers, "=", others, "mm^2"});
+    rp.book({R"(\indent$)", k, bh_tex, "=", k, R"(\times)", b, R"(\times)", h, "=", total, R"(mm^2\leq )",
+             face.others_tex, "=", face.others_numbers_tex, "=", others, R"(mm^2$\\[9pt])"});
   }
   const std::string least = F(kFaceBarsLeast, 5, 1);
-  if (by_ratio < kFaceBarsLeast) {
-    rp.result({" 每侧新增纵筋至少2φ12(GB50010-2010第9.3.1条): 2×0.25×3.1416×12^2=", least, "mm^2"});
-    rp.book({R"(每侧新增钢筋至少$2\phi12$(GB50010-2010第9.3.1条纵筋直径不小于12mm)：)",
-             R"($2\times0.25\times3.1416\times12^2=)", least, R"(mm^2$\\[9pt])"});
+  if (std::max(by_ratio, by_total) < kFaceBarsLeast) {
+    rp.result({" 每侧新增纵筋至少2φ14(GB50367-2013第5.5节): 2×0.25×3.1416×14^2=", least, "mm^2"});
+    rp.book({R"(每侧新增钢筋至少$2\phi14$(GB50367-2013第5.5节柱的新增纵筋直径不小于14mm)：)",
+             R"($2\times0.25\times3.1416\times14^2=)", least, R"(mm^2$\\[9pt])"});
   }
   const std::string value = basis::Ffit(floor, 1, 1);
   rp.book({"算得$", face.bars_tex, A > 0.0 ? "=" + basis::Ffit(A, 1, 1) + "mm^2" : std::string(R"(\leq0)"),

@@ -115,14 +115,10 @@ void depth_found_lines(Report& rp, bool again, const basis::LayeredDepth& r, con
 void force_equation_lines(Report& rp, const SideEnlargedColumn& m, const char* name, double value, float x,
                           const JacketStresses& st, double Asp, double Asp0, double As0, double As);
 
-// GB50010-2010 8.5.1: the bars of one face of a compression member at
-// least 0.2 % of the section, over the enlarged section b h (mm2); every bar
-// of the face counts, the existing ones with the added.
-double detailing_minimum(const SideEnlargedColumn& m);
 // The least added bars of a face: its two corner bars at the least diameter
-// of a column's bars, 12 mm (GB50010-2010 9.3.1), 2 x 0.25 x 3.1416 x 12^2
-// mm2, as the jacket of an axial column holds four.
-inline constexpr double kFaceBarsLeast = 2.0 * 0.25 * 3.1416 * 12.0 * 12.0;
+// of the new longitudinal bars of an enlarged column, 14 mm (GB50367-2013
+// 5.5, detailing of section enlargement), 2 x 0.25 x 3.1416 x 14^2 mm2.
+inline constexpr double kFaceBarsLeast = 2.0 * 0.25 * 3.1416 * 14.0 * 14.0;
 
 // The largest area of the bars of one face (mm2) the bar fields of these
 // columns take, and so the check of a designed section reads. A face asking
@@ -137,23 +133,43 @@ std::string face_bars_beyond(Report& rp, const std::string& bars, const std::str
 
 // The added bars of a face and the existing ones beside them: their names
 // in the summary and the result file and in TeX ("As=A\"s", "A_s=A^,_s";
-// "As0", "A_{s0}") and the existing area (mm2).
+// "As0", "A_{s0}") and the existing area (mm2); and the other bars of the
+// section, which count in the total of all its longitudinal bars: their
+// area (mm2), as the result file and TeX write it subtracted ("2As0",
+// "(As0+A\"s0+As)") and with its numbers ("2×402.0", "2\times402.0"), and
+// the number of faces the added area is designed for (2 where As = A's).
 struct FaceBars {
   std::string bars, bars_tex, existing_name, existing_tex;
   double existing = 0;
+  double others = 0;
+  std::string others_name, others_tex, others_numbers, others_numbers_tex;
+  int faces = 1;
 };
-// The designed area of the added bars of a face, A (mm2), held to the
-// detailing: with the existing bars of the face at least 0.2 % of b h
-// (`detailing_minimum`), and at least kFaceBarsLeast, with its records
-// where it falls below; returns the summary with the depth x (mm).
+// The section a face's least bars are read over, b x h (mm), with the
+// name of its depth in the result file and in TeX ("h"; "h1", "h_1" where h
+// is the existing depth), the grade of the added bars and the grades of the
+// existing and the new concrete.
+struct DetailingSection {
+  int b = 0, h = 0;
+  int grade = 0, fcu0 = 0, fcu = 0;
+  const char* h_name = "h";
+  const char* h_tex = "h";
+};
+DetailingSection detailing_section(const SideEnlargedColumn& m);
+// The least area of the added bars of a face (mm2): with the existing bars
+// of the face at least 0.2 % of b h, all the longitudinal bars of the
+// section at least the least ratio of GB50010-2010 8.5.1 by the added bars'
+// grade and the stronger concrete, and at least kFaceBarsLeast.
+double face_bars_floor(const DetailingSection& s, const FaceBars& face);
+// The designed area of the added bars of a face, A (mm2), held to
+// `face_bars_floor`, with its records where it falls below; returns the
+// summary with the depth x (mm).
+std::string face_bars_summary(Report& rp, const DetailingSection& s, float x, double& A, const FaceBars& face);
 std::string face_bars_summary(Report& rp, const SideEnlargedColumn& m, float x, double& A, const FaceBars& face);
-// That least area of the added bars of a face beside `existing` (mm2):
-// 0.002 b h less the existing bars, and at least kFaceBarsLeast.
-double face_bars_floor(const SideEnlargedColumn& m, double existing);
-// The check of given bars of a face, A (mm2), against the same least area:
-// "" where A holds it; else, after the lines that say so (" As=  200.0mm^2<
-// 226.2mm^2(一侧纵筋≥0.2%bh且新增至少2φ12, GB50010-2010第8.5.1、9.3.1条),
-// 不满足构造要求"), the words the summary adds.
+// The check of given bars of a face, A (mm2), against the same least area
+// (`face_bars_floor` over the section of m, the other bars of `face` counted
+// in the total): "" where A holds it; else, after the lines that say so,
+// the words the summary adds.
 std::string face_bars_short(Report& rp, const SideEnlargedColumn& m, double A, const FaceBars& face);
 
 // GB50010-2010 6.2.17: the axial check perpendicular to the bending plane of
