@@ -843,9 +843,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The existing beam's summary on the way (the kernel of every beam type):
 // a root below zero is named as the branch x < 2a', in every status line.
-// 809 from its fill seed with h 969, b 9999 (as a', a root of -26.4 mm
-// against 2a' = 1938 mm) and 801 from its fill seed with A's 19525.9 mm2
-// (x = -162.8 mm in the first loading's closing line).
+// 809 from its fill seed with b 9999 and a' 969 in a beam of h 1000 (a = 0:
+// h0 - a' = 31 mm), a root of 300 x (942.0 - 13525.0)/(1 x 14.3 x 9999) =
+// -26.4 mm against 2a' = 1938 mm; and 801 from its fill seed with A's
+// 19525.9 mm2 (x = -162.8 mm in the first loading's closing line).
 TEST(SoundAnswersStatus, NoStatusLineShowsADepthBelowZero) {
   struct Case {
     int code;
@@ -853,7 +854,8 @@ TEST(SoundAnswersStatus, NoStatusLineShowsADepthBelowZero) {
     const char* branch;  // the status line that names the branch
   };
   const Case cases[] = {
-      {809, "choose 1036 3\nchoose 1037 3\nchoose 1039 5\nset 1090 9999\nset 1042 0\nset 1119 969\nset 1015 13525.0068\n",
+      {809, "choose 1036 3\nchoose 1037 3\nchoose 1039 5\nset 1090 9999\nset 1042 0\nset 1119 969\nset 1120 1000\n"
+            "set 1015 13525.0068\n",
        "x<2a\"=1938.00mm, 对受压钢筋合力点取矩"},
       {801, "choose 1036 2\nchoose 1052 2\ncheck 1060 0\nset 1089 1941\nset 1007 3866.0249\nset 1015 19525.8594\n"
             "set 1042 712\n",
