@@ -363,7 +363,7 @@ basis::JacketedAxial perpendicular_capacity(Report& rp, const SideEnlargedColumn
              basis::Ffit(j.Nu / 1000.0, 12, 2), "kN"});
   rp.book(R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(GB50367-2013式(5.3.1))：\\[9pt])");
   if (j.net)
-    rp.book({R"(全部纵筋配筋率$\rho=\frac{A^,_{s0}+A^,_s}{A_{c0}+A_c}=)", basis::Ffit(100.0 * j.ratio, 5, 2),
+    rp.book({R"(全部纵筋配筋率$\rho=\frac{A^,_{s0}+A^,_s}{A_{c0}+A_c}=)", F(100.0 * j.ratio, 5, 2),
              R"(\%>3\%$,\ 截面积扣除钢筋面积(GB50010-2010第6.2.15条)\\[9pt])"});
   rp.book({R"($l_0/b=)", F(t.ratio_b, 6, 2), R"(,\ \varphi=)", F(t.phi, 5, 3),
            j.net ? R"(,\ N_{u\perp}=0.9\varphi[f_{c0}(A_{c0}-A^,_{s0})+f^,_{y0}A^,_{s0})"
