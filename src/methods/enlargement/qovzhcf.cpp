@@ -179,8 +179,7 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   if (type.code == 202) {
     const ReplacedAreas r = replaced_band(rp, in, t);
     // Above 3 % the bars come out of the band where the strength found
-    // puts it above the core (alpha_c fc >= fc0), else out of the core; out
-    // of the band all the same where the core cannot hold them.
+    // puts it above the core (alpha_c fc >= fc0), else out of the core.
     const bool net = net_bars(rp, A0, in.AS0);
     const float Nd = 1000.0f * N / (0.9f * phi);
     float Az = r.Azh, Ac0 = r.Ac0;
@@ -188,7 +187,7 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     if (net) {
       const float band = r.Azh - in.AS0;
       const float in_band = band > 0.0f ? (Nd - fy0 * in.AS0 - fc0 * r.Ac0) / (ac * band) : 0.0f;
-      if (band > 0.0f && (ac * in_band >= fc0 || !(r.Ac0 > in.AS0))) {
+      if (band > 0.0f && ac * in_band >= fc0) {
         Az = band;
         fcr = in_band;
       } else {
