@@ -68,6 +68,8 @@ void check_effective_depth(int IA, int IAB, int IH, float ASB, int& NERR) {
     Rejections(NERR).reject("a或a'过大，截面有效高度h0不能小于等于0 ！");
 }
 
+bool bars_leave_concrete(double bars, double concrete) { return !(bars > 0.0) || bars < concrete; }
+
 void check_flange_depth(int IHF, int IH, int& NERR) {
   if (IHF >= IH) Rejections(NERR).reject("h’f不能大于h！");
 }

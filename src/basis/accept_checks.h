@@ -73,6 +73,13 @@ void check_compression_bars(float ASB, int IAB, int& NERR);
 // a' when there are compression bars (A's > 0), a + a' formed in 64 bits
 // (NERR = 1).
 void check_effective_depth(int IA, int IAB, int IH, float ASB, int& NERR);
+// The bars of a section leave it concrete: a bar area `bars` (mm2) inside
+// the concrete `concrete` (mm2) that holds it, bars - concrete < 0, so that
+// the net concrete A - As of GB50010-2010 6.2.15 stays above zero. No bars
+// pass whatever the concrete (a jacket of no thickness holding no new bars).
+// A value for the caller, which names the field in its message box.
+bool bars_leave_concrete(double bars, double concrete);
+
 // A compression flange h'f deep inside the height h: h'f < h (NERR = 1).
 void check_flange_depth(int IHF, int IH, int& NERR);
 

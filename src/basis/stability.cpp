@@ -74,6 +74,11 @@ bool beyond_slenderness(Report& rp, float ratio, float& Nu) {
 
 }  // namespace
 
+float existing_column_area(int b, int h) {
+  const float hf = static_cast<float>(h);
+  return b == 0 ? 0.25f * 3.1415925f * hf * hf : static_cast<float>(b) * hf;
+}
+
 bool COLUMN0(Report& rp, const int& b, const int& h, const int& fcu, const int& grade,
              const int& l0, const float& As, float& Nu) {
   const float fcuf = static_cast<float>(fcu);
@@ -86,7 +91,7 @@ bool COLUMN0(Report& rp, const int& b, const int& h, const int& fcu, const int& 
 
   if (b == 0) {
     // Circular column, h is the diameter D.
-    Ac = 0.25f * 3.1415925f * static_cast<float>(h) * static_cast<float>(h);
+    Ac = existing_column_area(b, h);
     rp.book({"原柱截面积$A_{c0}=0.25\\times3.1416\\times", Iw(h, 7), "^2=", Fw(Ac, 12, 1),
              "mm^2$\\\\[9pt]"});
     ratio = static_cast<float>(l0) / static_cast<float>(h);
@@ -98,7 +103,7 @@ bool COLUMN0(Report& rp, const int& b, const int& h, const int& fcu, const int& 
   } else {
     // Rectangular column. Any width other than 0 is taken as a rectangle, so
     // that the area and the slenderness are always defined.
-    Ac = static_cast<float>(b) * static_cast<float>(h);
+    Ac = existing_column_area(b, h);
     rp.book({"原柱截面积$A_{c0}=", Iw(b, 8), "\\times", Iw(h, 8), "=", Fw(Ac, 12, 1),
              "mm^2$\\\\[9pt]"});
     ratio = static_cast<float>(l0) / bhmin;

@@ -9,6 +9,9 @@ namespace qov::basis {
 float GETPHIC(Report& rp, const float& ratio);
 // phi of a rectangular column by l0/b; the first two arguments are not read.
 float GETRPHI(Report& rp, const int& unused1, const int& unused2, const float& ratio);
+// The area (mm2) of the existing column that COLUMN0 takes: b x h, or the
+// circle 0.25 x 3.1415925 x h^2 where b = 0 (h the diameter).
+float existing_column_area(int b, int h);
 // Axial capacity Nu (kN) of an existing column b x h (b = 0: circular, h the
 // diameter), with its steps written to the result file and the book. False
 // (Nu 0) for a slenderness l0/b beyond its column (F6.1): the stop naming it

@@ -86,7 +86,28 @@ TEST_F(AxialColumnDialog, AcceptChecks) {
       {"b < b1 and h < h1", 108, [] { put(1089, "299"); put(1119, "399"); },
        {error("增大加固后的柱宽b不得小于原柱宽b1！"),
         error("增大加固后的柱截面高h不得小于原截面高h1！")}, 1},
-      {"b = b1 and h = h1 pass", 109, [] { put(1089, "300"); put(1119, "400"); }, {}, 0},
+      // No jacket holds no added bars: A's = 0 passes, the default 804 mm2
+      // stands in no concrete (300 x 400 - 300 x 400 = 0).
+      {"b = b1 and h = h1 pass", 109, [] { put(1089, "300"); put(1119, "400"); put(1015, "0"); }, {}, 0},
+      {"added bars in no jacket", 109, [] { put(1089, "300"); put(1119, "400"); },
+       {error("补配纵筋截面积A’s应小于新增混凝土截面积！")}, 1},
+      // The jacket of 400 x 400 round 300 x 400: 160000 - 120000 = 40000 mm2.
+      {"added bars of the whole jacket", 109, [] { put(1089, "400"); put(1119, "400"); put(1015, "40000"); },
+       {error("补配纵筋截面积A’s应小于新增混凝土截面积！")}, 1},
+      {"added bars below the jacket pass", 109, [] { put(1089, "400"); put(1119, "400"); put(1015, "39999.9"); },
+       {}, 0},
+      // The existing section 300 x 400 = 120000 mm2; a circle of 400,
+      // 0.25 x 3.1415925 x 400^2 = 125663.7 mm2.
+      {"A's0 of the whole section", 108, [] { put(1007, "120000.0"); },
+       {error("既有纵筋截面积A’s0应小于原柱截面积！")}, 1},
+      {"A's0 below the section passes", 201, [] { put(1007, "119999.9"); }, {}, 0},
+      {"A's0 beyond the circle", 109, [] { put(1059, "0"); put(1089, "0"); put(1007, "125663.8"); },
+       {error("既有纵筋截面积A’s0应小于原柱截面积！")}, 1},
+      {"A's0 within the circle passes", 201, [] { put(1059, "0"); put(1007, "125663.6"); }, {}, 0},
+      // A band of t = 1 round 300 x 400: 2 x 1 x (300 + 400 - 2) = 1396 mm2.
+      {"band no larger than the bars", 203, [] { put(1089, "1"); put(1007, "1396.0"); },
+       {error("置换混凝土厚度t过小，置换混凝土面积Azh应大于既有纵筋截面积A’s0！")}, 1},
+      {"band larger than the bars passes", 202, [] { put(1089, "1"); put(1007, "1395.9"); }, {}, 0},
       {"circle with a width", 108, [] { put(1059, "0"); }, {error("圆截面b不能大于0 ！")}, 1},
       {"circle", 109, [] { put(1059, "0"); put(1089, "0"); }, {}, 0},
       {"sizes not checked in 201", 201, [] { put(1089, "0"); put(1119, "0"); }, {}, 0},

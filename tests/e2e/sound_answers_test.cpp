@@ -236,6 +236,21 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1042 5\nset 1121 20\nset 1119 29\nset 1120 9728",
              .status = "x=479.3mm,Mu=182385.56kN·m",
              .book = {R"(\indent$=100876427264.+ 7160096256.+74349035520.=182385.56kN\bullet m$\\[9pt])"}},
+        // 809, a beam of h = 2100 with a = 25 (h0 = 2075) and a' = 999: the
+        // depth held at x = xi_b h0 = 0.518 x 2075 = 1074.1 mm, below 2a' =
+        // 2 x 999 = 1998 mm (was "***" in its three columns), the
+        // compression bars at sigma's = 200000 x 0.0033 x (1 - 0.80 x 999 /
+        // 1074.12) = 660 x 0.25595 = 168.9 N/mm2.
+        Case{.what = "809 2a' of 1998 mm",
+             .code = 809,
+             .script = "choose 1039 1\nchoose 1037 4\nchoose 1036 4\nchoose 1054 5\nchoose 1035 8\nset 1119 999\n"
+                       "set 1090 606\nset 1120 2100\nset 1089 11\nset 1057 35\nset 1019 90074.18\nset 1017 62781.7\n"
+                       "set 1086 22\nset 1007 0.59\nset 1015 8.5\nset 1042 25\nset 1059 4941",
+             .result = {" 取x=ξb×h0=0.518×2075=  1074.1mm",
+                        " x=ξb×h0<2a\"=1998mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
+                        "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×999/1074.12)= 168.9N/mm^2"},
+             .book = {R"($x=\xi_bh_0<2a^,=1998mm$,\ 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条)\\[9pt])"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 120, a ring of D2 = 710 about D1 = 469: A2 = pi (710^2 - 469^2)/4 =
         // 223163 mm2; 18 bars of 40 mm, As = 22609.8 mm2: rho = 22609.8 /
         // 223163 = 10.13 %, the same in the result file, the book and the
@@ -852,9 +867,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The existing beam's summary on the way (the kernel of every beam type):
 // a root below zero is named as the branch x < 2a', in every status line.
-// 809 from its fill seed with h 969, b 9999 (as a', a root of -26.4 mm
-// against 2a' = 1938 mm) and 801 from its fill seed with A's 19525.9 mm2
-// (x = -162.8 mm in the first loading's closing line).
+// 809 from its fill seed with b 9999 and a' 969 in a beam of h 1000 (a = 0:
+// h0 - a' = 31 mm), a root of 300 x (942.0 - 13525.0)/(1 x 14.3 x 9999) =
+// -26.4 mm against 2a' = 1938 mm; and 801 from its fill seed with A's
+// 19525.9 mm2 (x = -162.8 mm in the first loading's closing line).
 TEST(SoundAnswersStatus, NoStatusLineShowsADepthBelowZero) {
   struct Case {
     int code;
@@ -862,7 +878,8 @@ TEST(SoundAnswersStatus, NoStatusLineShowsADepthBelowZero) {
     const char* branch;  // the status line that names the branch
   };
   const Case cases[] = {
-      {809, "choose 1036 3\nchoose 1037 3\nchoose 1039 5\nset 1090 9999\nset 1042 0\nset 1119 969\nset 1015 13525.0068\n",
+      {809, "choose 1036 3\nchoose 1037 3\nchoose 1039 5\nset 1090 9999\nset 1042 0\nset 1119 969\nset 1120 1000\n"
+            "set 1015 13525.0068\n",
        "x<2a\"=1938.00mm, 对受压钢筋合力点取矩"},
       {801, "choose 1036 2\nchoose 1052 2\ncheck 1060 0\nset 1089 1941\nset 1007 3866.0249\nset 1015 19525.8594\n"
             "set 1042 712\n",

@@ -99,24 +99,31 @@ TEST(Type203, CircularColumn) {
 //        = 0.882 x 2308800 = 2036.36 kN
 //   A's0 3500 (2.92 %), C30 propped, unchanged:
 //     Nu = 0.882 x (576000 + 858000 + 1050000) = 2190.89 kN
+//   t 140, A's0 4000, C25 not propped: the core (300 - 280)(400 - 280) =
+//   2400 mm2 cannot hold the bars, they are taken out of the band Azh =
+//   120000 - 2400 = 117600 (was 2400 - 4000 = -1600 of net core):
+//     Nu = 0.882 x [9.6 x 2400 + 9.52 x (117600 - 4000) + 1200000]
+//        = 0.882 x (23040 + 1081472 + 1200000) = 0.882 x 2304512 = 2032.58 kN
 TEST(Type203, NetOfBarsAboveThreePerCent) {
   const struct {
-    int cs, ss;
+    int t, cs, ss;
     double As0;
     const char* ratio;  // nullptr: below 3 %
     const char* Nu;
   } rows[] = {
-      {30, 1, 4000.0, " 全部纵筋配筋率ρ=A\"s/A=4000.0/120000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
+      {50, 30, 1, 4000.0, " 全部纵筋配筋率ρ=A\"s/A=4000.0/120000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
        " Nu=0.9φ[Fc0×Ac0+αcFc×(Azh-As0)+Fy0×As0]=  2272.74kN"},
-      {25, 0, 4000.0, " 全部纵筋配筋率ρ=A\"s/A=4000.0/120000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
+      {50, 25, 0, 4000.0, " 全部纵筋配筋率ρ=A\"s/A=4000.0/120000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
        " Nu=0.9φ[Fc0×(Ac0-As0)+αcFc×Azh+Fy0×As0]=  2036.36kN"},
-      {30, 1, 3500.0, nullptr, " Nu=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=  2190.89kN"},
+      {50, 30, 1, 3500.0, nullptr, " Nu=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=  2190.89kN"},
+      {140, 25, 0, 4000.0, " 全部纵筋配筋率ρ=A\"s/A=4000.0/120000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
+       " Nu=0.9φ[Fc0×Ac0+αcFc×(Azh-As0)+Fy0×As0]=  2032.58kN"},
   };
   for (const auto& row : rows) {
-    SCOPED_TRACE(testing::Message() << "C" << row.cs << " A's0 " << row.As0);
+    SCOPED_TRACE(testing::Message() << "t " << row.t << " C" << row.cs << " A's0 " << row.As0);
     Session s;
     Column x;
-    x.b = 50, x.cs = row.cs, x.ss = row.ss, x.As0 = row.As0;
+    x.b = row.t, x.cs = row.cs, x.ss = row.ss, x.As0 = row.As0;
     Outcome r = calculate(s, x);
     ASSERT_EQ(r.status, 0) << r.trace;
     const std::string result = s.file(kResult);

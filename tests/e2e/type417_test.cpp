@@ -271,10 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Ac1 + Ac2 = 69480 + 158337, fcw = 27.88, xi = 0.0300 x 215 / 27.88 = 0.231.
         EarlyEnd{"ThinTube", [](Column& x) { x.D = 540, x.t = 4, x.new_item = 9; },
                  " 加固柱的套箍系数ξ=0.231。其不得小于0.5！", "加固柱的套箍系数ξ=0.231。其不得小于0.5！",
-                 R"(加固柱的套箍系数$\xi$不得小于$0.5$！退出\\[9pt])"},
-        // Bars of 80000 mm2 in a column of 70686 mm2: no existing concrete.
-        EarlyEnd{"BarsFillTheColumn", [](Column& x) { x.As = 80000, x.N = 30000; },
-                 " Ac1≤0, 纵筋面积不小于原柱截面面积，无法计算！",
-                 "Ac1≤0, 纵筋面积不小于原柱截面面积，无法计算！",
-                 R"($A_{c1}\leq0$,\ 纵筋面积不小于原柱截面面积，无法计算！\\[9pt])"}),
+                 R"(加固柱的套箍系数$\xi$不得小于$0.5$！退出\\[9pt])"}),
+    // (Bars of 80000 mm2 in a column of 70686 mm2 are refused by the dialog:
+    // tests/e2e/bars_in_section_test.cpp.)
     [](const ::testing::TestParamInfo<EarlyEnd>& i) { return std::string(i.param.name); });

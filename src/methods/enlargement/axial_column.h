@@ -46,6 +46,20 @@ struct AxialColumnType {
 // the thickness 202 and 203 accept, and of the thickness 201 may answer.
 bool band_leaves_core(int b0, int h0, int t);
 
+// The area (mm2) of a column section b x h, or of a circle of diameter h
+// where b is 0: 0.7854 h^2. The existing column (b1, h1) and the enlarged
+// one (b, h) of 108, 109, and the whole section A0 of 201-203.
+float column_area(int b, int h);
+
+// The replaced band of thickness t (mm2) round the core of existing
+// concrete left inside it: a circle of diameter h0 (b0 = 0), Azh = 3.1416 t
+// (h0 - t) and Ac0 = 0.7854 h0^2 - Azh; a rectangle b0 x h0, Azh = 2t (b0 +
+// h0 - 2t) and Ac0 = (b0 - 2t)(h0 - 2t) (GB50367-2013 6.3.1).
+struct ReplacedAreas {
+  float Azh = 0, Ac0 = 0;
+};
+ReplacedAreas replaced_areas(int b0, int h0, int t);
+
 // The group's table: codes 108, 109, 201, 202, 203 in order.
 extern const AxialColumnType kAxialColumnTypes[5];
 // The row of a code of dialog 137 (108's for any other number).

@@ -19,21 +19,12 @@ namespace {
 
 // The replaced band of thickness t and the core left inside it (mm2), with
 // their book lines.
-struct Replaced {
-  float Azh, Ac0;
-};
-Replaced replaced_band(Report& rp, const AxialColumnInput& in, int t) {
-  const float tf = static_cast<float>(t), D = static_cast<float>(in.IH0);
-  Replaced r{};
+ReplacedAreas replaced_band(Report& rp, const AxialColumnInput& in, int t) {
+  const ReplacedAreas r = replaced_areas(in.IB0, in.IH0, t);
   if (in.IB0 < 1) {
-    r.Azh = 3.1416f * tf * (D - tf);
-    r.Ac0 = 0.7854f * D * D - r.Azh;
     rp.book({R"(置换混凝土面积$A_{zh}=\pi t(D_0-t)=)", F(r.Azh, 9, 0), R"(mm^2$\\[9pt])"});
     rp.book({R"(既有混凝土面积$A_{c0}=A_0-A_{zh}=)", F(r.Ac0, 9, 0), R"(mm^2$\\[9pt])"});
   } else {
-    const float b = static_cast<float>(in.IB0), h = D;
-    r.Azh = 2.0f * tf * (b + h - 2.0f * tf);
-    r.Ac0 = (h - 2.0f * tf) * (b - 2.0f * tf);
     rp.book({R"(置换混凝土面积$A_{zh}=2t(b+h-2t)=)", F(r.Azh, 9, 0), R"(mm^2$\\[9pt])"});
     rp.book({R"(既有混凝土面积$A_{c0}=(b-2t)(h-2t)=)", F(r.Ac0, 9, 0), R"(mm^2$\\[9pt])"});
   }
@@ -55,7 +46,9 @@ void too_large_area(Report& rp, const std::string& brief = "根号下值<0,置�
 // jacketed_bar_ratio, the rule of the jacketed columns) the concrete is net
 // of the bars. The bars may stand in the core or in the band, so they are
 // taken out of the concrete of the larger strength (alpha_c fc against fc0):
-// the lower bound wherever they stand. Writes the ratio's line where it is
+// the lower bound wherever they stand; a core whose area does not exceed the
+// bars cannot hold them, and they are taken out of the band (the dialog
+// keeps the band larger than the bars). Writes the ratio's line where it is
 // above 3 % and returns whether the concrete is net.
 bool net_bars(Report& rp, float A0, float As0) {
   const basis::JacketedAxial r = basis::jacketed_bar_ratio(A0, As0, 0.0, 0.0);
@@ -127,13 +120,9 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
 
   // 8. The gross area and the band of the given thickness.
   const float Df = static_cast<float>(D);
-  const float A0 = circle ? 0.7854f * Df * Df : static_cast<float>(in.IB0) * Df;
+  const float A0 = column_area(in.IB0, D);
   float Azh = 0;
-  if (type.thickness_given) {
-    const float tf = static_cast<float>(t);
-    Azh = circle ? 3.1416f * tf * (Df - tf)
-                 : 2.0f * tf * (static_cast<float>(in.IB0) + Df - 2.0f * tf);
-  }
+  if (type.thickness_given) Azh = replaced_areas(in.IB0, D, t).Azh;
   if (type.code == 201)
     rp.result({" Ac0=", basis::Ffit(A0, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
   else if (type.code == 202)
@@ -161,9 +150,9 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   // 10. 203: the capacity of the column with the replaced band (of a
   // column of metres, printed in full).
   if (type.code == 203) {
-    const Replaced r = replaced_band(rp, in, t);
+    const ReplacedAreas r = replaced_band(rp, in, t);
     const bool net = net_bars(rp, A0, in.AS0), band_first = ac * fc >= fc0;
-    const bool core_net = net && !band_first, band_net = net && band_first;
+    const bool band_net = net && (band_first || !(r.Ac0 > in.AS0)), core_net = net && !band_net;
     const float Ac0 = core_net ? r.Ac0 - in.AS0 : r.Ac0, Az = band_net ? r.Azh - in.AS0 : r.Azh;
     const float Nu = 0.9f * phi * (ac * fc * Az + fc0 * Ac0 + fy0 * in.AS0) / 1000.0f;
     rp.result({core_net   ? " Nu=0.9φ[Fc0×(Ac0-As0)+αcFc×Azh+Fy0×As0]="
@@ -188,7 +177,7 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
 
   // 11. 202: the strength the band must have, and the grade that gives it.
   if (type.code == 202) {
-    const Replaced r = replaced_band(rp, in, t);
+    const ReplacedAreas r = replaced_band(rp, in, t);
     // Above 3 % the bars come out of the band where the strength found
     // puts it above the core (alpha_c fc >= fc0), else out of the core.
     const bool net = net_bars(rp, A0, in.AS0);

@@ -35,15 +35,15 @@ struct JacketAreas {
 JacketAreas jacket_areas(Report& rp, const AxialColumnInput& in) {
   JacketAreas a{};
   if (in.IB0 >= 1) {
-    a.A = static_cast<float>(in.IB) * static_cast<float>(in.IH);
-    a.Ac0 = static_cast<float>(in.IB0) * static_cast<float>(in.IH0);
+    a.A = column_area(in.IB, in.IH);
+    a.Ac0 = column_area(in.IB0, in.IH0);
     a.Ac = a.A - a.Ac0;
     a.bmin = static_cast<float>(std::min(in.IB, in.IH));
     rp.book({R"(新增混凝土截面积$A_c=)", I(in.IB, 8), R"(\times)", I(in.IH, 8), "-A_{c0}=",
              F(a.A, 12, 1), "-", F(a.Ac0, 12, 0), "=", F(a.Ac, 12, 0), R"(mm^2$\\[9pt])"});
   } else {
-    a.A = 0.7854f * static_cast<float>(in.IH) * static_cast<float>(in.IH);
-    a.Ac0 = 0.7854f * static_cast<float>(in.IH0) * static_cast<float>(in.IH0);
+    a.A = column_area(0, in.IH);
+    a.Ac0 = column_area(0, in.IH0);
     a.Ac = a.A - a.Ac0;
     a.bmin = static_cast<float>(in.IH);
     rp.book(R"(新增混凝土截面积\\[9pt])");

@@ -4,6 +4,7 @@
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
+#include "basis/stability.h"
 #include "methods/frp/column_wrap.h"
 #include "methods/frp/wrap_checks.h"
 #include "platform/fortran.h"
@@ -98,6 +99,11 @@ void GPDLGXYCZ(const int& MODE, const int& LPATH, std::string& PATH, std::string
   if (in.IA < 10) {
     input_message("输入的 a 不能小于允许值 10 mm！");
     ++NERR;
+  } else if (in.IH >= 300 && 2 * static_cast<long long>(in.IA) >= in.IH) {
+    // Bars at or beyond the axis (r_s = D/2 - a not above 0) leave no
+    // section to bend: their lever arm and the capacity turn negative.
+    input_message("输入的 a 应小于半径D/2！");
+    ++NERR;
   }
   GTCOMBCO(dlg158::kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
   reject_below_c15(in.ICS, NERR);
@@ -116,6 +122,12 @@ void GPDLGXYCZ(const int& MODE, const int& LPATH, std::string& PATH, std::string
   WDialogGetReal(dlg158::kBarArea, in.AS);
   if (in.AS < 0.001f) {
     input_message("输入的 As 不能≤ 0 ！");
+    ++NERR;
+  }
+  // The out-of-plane check takes the bars out of the circle's concrete above
+  // 3 % of them (GB50010-2010 6.2.15): they must leave it concrete.
+  if (in.IH >= 300 && !bars_leave_concrete(in.AS, existing_column_area(0, in.IH))) {
+    input_message("输入的 As 应小于截面积πD^2/4！");
     ++NERR;
   }
   WDialogGetReal(dlg158::kMoment, in.XM);

@@ -82,8 +82,7 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
 
   // 7. Design and characteristic capacity of the existing column
   // (GB50010-2010 6.2.15, net of the bars above 3 %).
-  const float A = circle ? 0.785f * static_cast<float>(D) * static_cast<float>(D)
-                         : static_cast<float>(static_cast<long long>(b) * h);
+  const float A = existing_axial_area(circle ? 0 : b, D);
   const ExistingAxial cap = existing_axial(phi, fc, fck, A, fy, static_cast<float>(in.IS0), in.AS0);
   const float N1p = cap.N1p, N1k = cap.N1k;
   const float beta = 1000.0f * in.ZL / N1k;

@@ -34,7 +34,7 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   int year = 0, month = 0, day = 0;
   WinDate(year, month, day);
   const int bmin = b <= h ? b : h;
-  const float A = static_cast<float>(static_cast<long long>(b) * h);
+  const float A = existing_axial_area(b, h);
   const float fy = basis::GETFY(in.IS0), fye = basis::GETFY(in.ISS), fyh = basis::GETFY(in.JSS);
   const float fcu = static_cast<float>(in.IC0);
   const float fc = basis::GETFC(rp, fcu);
