@@ -221,25 +221,26 @@ TEST(Type809, NoMoment) {
 }
 
 // A compression cover a' = 999 typed (2a' = 1998, four digits) on a beam
-// h 619, a 25 (h0 594), C18 (fc 9.6), b 606, As 62781.7, A's 8.5: the
+// h 1400, a 25 (h0 1375), C18 (fc 9.6), b 606, As 62781.7, A's 8.5: the
 // existing zone x = 360 x 62773.2/(9.6 x 606) = 3884.5 is held at
-// xi_b h0 = 0.5176 x 594 = 307.48, shallower than 2a' = 1998, so the
+// xi_b h0 = 0.51765 x 1375 = 711.76, shallower than 2a' = 1998, so the
 // compression bars take their plane-section stress
-// 2e5 x 0.0033 x (1 - 0.8 x 999/307.48) = 660 x (1 - 2.5992) = -1055.5,
-// held at -360.0. The cover prints in full, no asterisks.
+// 2e5 x 0.0033 x (1 - 0.8 x 999/711.76) = 660 x (1 - 1.12285) = -81.1.
+// The cover prints in full, no asterisks. (A cover that leaves no depth,
+// a' = 999 on a 619 mm beam, is refused by the dialog.)
 TEST(Type809, HeldZoneBelowAFourDigitTwiceCover) {
   Session s;
   s.open(809).script(
       "set 1029 M1\nchoose 1039 1\nchoose 1037 4\nchoose 1036 4\nchoose 1054 5\nchoose 1035 8\n"
-      "set 1119 999\nset 1090 606\nset 1120 619\nset 1089 11\nset 1057 35\nset 1019 90074.18\n"
+      "set 1119 999\nset 1090 606\nset 1120 1400\nset 1089 11\nset 1057 35\nset 1019 90074.18\n"
       "set 1017 62781.7\nset 1086 22\nset 1007 0.59\nset 1015 8.5\nset 1042 25\nset 1059 4941\n");
   s.calculate();
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " 取x=ξb×h0=0.518× 594=   307.5mm",
+      " 取x=ξb×h0=0.518×1375=   711.8mm",
       " x=ξb×h0<2a\"=1998mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
-      "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×999/ 307.48)=-1055.5N/mm^2, 取σ\"s=-360.0N/mm^2",
+      "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×999/ 711.76)= -81.1N/mm^2",
   });
   expect_in_order(s.book("M1", 809), {
       R"($x=\xi_bh_0<2a^,=1998mm$,\ 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条)\\[9pt])",
