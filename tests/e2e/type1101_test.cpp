@@ -69,7 +69,7 @@ TEST(Type1101, RectangleAboveTheSixtyPerCentIncrease) {
   EXPECT_EQ(result.find("取Mu=1.6Mu0"), std::string::npos) << result;
   expect_in_order(result, {
       " 预应力高强钢丝绳受弯梁加固设计",
-      " 钢丝绳标准抗拉强度：Fr=1650MPa",
+      " 钢丝绳标准抗拉强度：Frk=1650MPa, 设计值Fr=Frk/1.47=1122.4MPa",
       " Fy=360.MPa, M=   250.00kN·m",
       " 非抗震设计",
       " b= 250mm, h=  500mm, a= 40mm, a\"=  0mm, As=      1017.0mm^2, A\"s=         0.0mm^2",
@@ -85,7 +85,7 @@ TEST(Type1101, RectangleAboveTheSixtyPerCentIncrease) {
   EXPECT_EQ(r.statuses().back(), "M=250.0kN·m>1.6Mu0=239.5kN·m，不能按此加固！");
   expect_in_order(s.book("L111", 1101), {
       R"({预应力高强钢丝绳(PSWR)梁底加固受弯承载力设计                          }\\)",
-      R"(\hspace{4em}\=\ 钢丝绳标准抗拉强度：\ $f_r=1650MPa$\\)",
+      R"(\hspace{4em}\=\ 钢丝绳标准抗拉强度：\ $f_{rk}=1650MPa$\\)",
       R"(\>钢丝绳布置在梁底。\\)",
       R"(\hspace{4em}\=\ 构件重要性：\ 一般构件\\)",
       R"(\>弯矩设计值$ M=      250.00kN\bullet m$\\)",

@@ -75,7 +75,7 @@ TEST(Type1103, GeneralLoadClosedHoops) {
   EXPECT_EQ(r.statuses().back(), "V≤[V]=505.0kN;预应力高强钢丝绳间距Sr=46.9mm");
   expect_in_order(s.book("L113", 1103), {
       R"({预应力高强钢丝绳加固(PSWR)受弯构件斜截面设计                          }\\)",
-      R"(\hspace{4em}\=\ 钢丝绳标准抗拉强度：\ $f_r=1650MPa$\\)",
+      R"(\hspace{4em}\=\ 钢丝绳标准抗拉强度：\ $f_{rk}=1650MPa$\\)",
       R"(\>钢丝绳直径：\ $d= 4.5mm$,\ 截面积$A_{r1}=  12.08mm^2$\\)",
       R"(\>钢丝绳箍筋形式：封闭形\\)",
       R"(\hspace{3.5em}高强钢丝绳抗拉强度设计值$f_r=f_{rk}/1.47=1122.MPa$\\)",

@@ -61,7 +61,7 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   book_rope_beam(rp, in);
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
-  rp.book({R"(\hspace{4em}\=\ 钢丝绳标准抗拉强度：\ $f_r=)", I(in.ISS, 4), R"(MPa$\\)"});
+  rp.book({R"(\hspace{4em}\=\ 钢丝绳标准抗拉强度：\ $f_{rk}=)", I(in.ISS, 4), R"(MPa$\\)"});
   rp.book(R"(\>钢丝绳布置在梁底。\\)");
   rp.book(R"(\end{tabbing})");
   rp.book(R"(3、荷载和地震设防信息\\)");
@@ -78,7 +78,9 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   const float fr = static_cast<float>(in.ISS) / 1.47f;
   const float a1 = basis::alpha_1(in.ICS);
   const float xib = basis::CKMAX(fcu, in.IS0);
-  rp.result({" 钢丝绳标准抗拉强度：Fr=", I(in.ISS, 4), "MPa"});
+  // The standard strength and the design strength the areas divide by,
+  // each by its own name.
+  rp.result({" 钢丝绳标准抗拉强度：Frk=", I(in.ISS, 4), "MPa, 设计值Fr=Frk/1.47=", F(fr, 6, 1), "MPa"});
   rp.result({" Fy=", F(fy, 4, 0), "MPa, M=", F(M, 9, 2), "kN·m"});
   rp.result(" 非抗震设计");
   rp.result({" b=", I(b, 4), "mm, h=", I(h, 5), "mm, a=", I(a, 3), "mm, a", kQ, "=", I(ap, 3),

@@ -70,7 +70,7 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
   const float Ar = 2.0f * Ar1;
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
-  rp.book({R"(\hspace{4em}\=\ 钢丝绳标准抗拉强度：\ $f_r=)", I(in.ISS, 4), R"(MPa$\\)"});
+  rp.book({R"(\hspace{4em}\=\ 钢丝绳标准抗拉强度：\ $f_{rk}=)", I(in.ISS, 4), R"(MPa$\\)"});
   rp.book({R"(\>钢丝绳直径：\ $d=)", F(in.DG, 4, 1), R"(mm$,\ 截面积$A_{r1}=)", F(Ar1, 7, 2),
            R"(mm^2$\\)"});
   rp.book({R"(\>钢丝绳布置高度：\ $h_r=)", I(hr, 4), R"(mm$\\)"});
