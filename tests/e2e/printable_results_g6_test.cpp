@@ -380,7 +380,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 1003,
              .script = "choose 1051 3\nset 1007 1\nset 1015 20000\nset 1089 100",
              .result = {" σ≥Fud,t，锚栓承受的轴向拉应力过大，应增强锚栓！"},
-             .status = "锚栓拉应力σ≥f_ud,t，应增强锚栓！",
+             .status = "锚栓拉应力σ≥Fud,t，应增强锚栓！",
              .book = {R"(锚栓承受的轴向拉应力$\sigma=\frac{N}{nA_s}=\frac{20000000.}{ 1\times     1.0}=20000000.0N/mm^2$\\[9pt])"}},
         // 1102, b 250, h 500, C18 (fc0 = 7.2 + 3/5 x 2.4 = 8.64), bars 270,
         // As 100, A's 90000, a' 40, no ropes:
@@ -524,7 +524,10 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1035 14\nset 1015 1\nset 1021 200\nset 1017 1000\nset 1019 1000",
              .result = {" e0=200000.0 mm; e=199790.0 mm; e\"=200210.0 mm,ξ<2a\"/h0=0.174"},
              .status = "大偏心受拉e0=200000.0 mm; Nu=0.61kN,不满足要求。",
-             .book = {R"(\indent$=(1+\frac{199790.0}{ 460})-\sqrt{(1+\frac{199790.0}{ 460})^2-\frac{2(290.\times 1000.0\times199790.0-290.\times 1000.0\times200210.0)}{16.5\times 400\times 460^2}}$\\[9pt])",
+             // (c = 2 x 290 x 1000 x (199790 - 200210) / (16.5 x 400 x 460^2)
+             // = -243600000 / 1396560000 = -0.1744, below zero in brackets)
+             .book = {R"(\indent$c=\frac{2(290.\times 1000.0\times199790.0-290.\times 1000.0\times200210.0)}{16.5\times 400\times 460^2}=  -0.1744$\\[9pt])",
+                      R"(\indent$\xi=(1+\frac{199790.0}{ 460})-\sqrt{(1+\frac{199790.0}{ 460})^2-(  -0.1744)}$\\[9pt])",
                       R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{290.\times 1000.0\times( 460- 40)}{200210.0}=    0.61kN$\\[9pt])"}}));
 
 }  // namespace
