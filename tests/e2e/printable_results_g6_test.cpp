@@ -395,7 +395,7 @@ INSTANTIATE_TEST_SUITE_P(
                         " x<2a\"=80mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
                         " Mu=Fy×As×(h-as-a\"s)+Fr×Ard×(h-a\"s)+Fr×Arc×(h-ac-a\"s)=    11.34kN·m"},
              .status = "x<2a'=80mm,Mu=11.34kN·m",
-             .book = {R"($x=\frac{270.\times  100.0+ 1122.\times   0.00-270.\times90000.0}{1.00\times 8.6\times 250}\leq0$\\[9pt])"}},
+             .book = {R"($x=\frac{270.\times  100.0+ 1122.4\times   0.00-270.\times90000.0}{1.00\times 8.6\times 250}\leq0$\\[9pt])"}},
         // 1102, h 6000, As 1000, two side ropes (m 2, 2 x 2 x 5.37 = 21.48
         // mm2) at S 700: ac = 700 x 3 / 2 = 1050.0 mm (beyond F5.1), fr =
         // 1650 / 1.47 = 1122.4;
@@ -406,7 +406,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1120 6000\nset 1089 2\nset 1119 700\nset 1007 1000",
              .result = {" a=(Fy×As×a0+Fr×Arc×Acd)/(Fy×As+Fr×Arc+Fr×Ard)= 122.8mm"},
              .status = "x=136.2mm,Mu=1708.52kN·m",
-             .book = {R"($=\frac{270.\times 1000.0\times 40+ 1122.\times  21.48\times1050.0+0}{270.\times 1000.0+ 1122.\times  21.48+ 1122.\times   0.00}= 122.8mm$\\[9pt])"}},
+             .book = {R"($=\frac{270.\times 1000.0\times 40+ 1122.4\times  21.48\times1050.0+0}{270.\times 1000.0+ 1122.4\times  21.48+ 1122.4\times   0.00}= 122.8mm$\\[9pt])"}},
         // 1102, a T beam b 250, b'f 1700, h'f 1100, h 9000 (h0 8960), C16
         // (fc0 = 7.2 + 2.4 / 5 = 7.68), As 99999.9: x = 270 x 99999.9 /
         // (7.68 x 1700) = 2068.0 > h'f, x = (26999973 - 7.68 x 1450 x 1100)

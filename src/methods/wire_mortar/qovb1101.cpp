@@ -220,13 +220,13 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
     rp.book(R"($A_{r}=\frac{M-f_{y0}A_{s0}(h_0-a^,)}{f_{r}(h-a^,)}$\\[9pt])");
     rp.book({R"(\indent$=\frac{)", F(M, 9, 2), R"(\times10^6-)", F(fy, 4, 0), R"(\times)",
              F(As, 9, 1), R"(\times()", F(static_cast<float>(h0), 6, 1), "-", I(ap, 3), ")}{",
-             F(fr, 6, 0), R"(\times()", I(h, 4), "-", I(ap, 3), ")}=", F(Ar, 8, 2),
+             F(fr, 7, 1), R"(\times()", I(h, 4), "-", I(ap, 3), ")}=", F(Ar, 8, 2),
              R"(mm^2$\\[9pt])"});
     rp.result({" Ar=[M-FyAs(h0-a", kQ, ")]/[Fr(h-a", kQ, ")]=", F(Ar, 8, 2), "mm^2"});
   } else {
     rp.book(R"(由JGJ/T325-2014式(4.2.5-1)\\[9pt])");
     const std::string bars_off = line({F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(Asp, 7, 1),
-                                       ")}{", F(fr, 6, 0), "}"});
+                                       ")}{", F(fr, 7, 1), "}"});
     if (!tee || x <= static_cast<float>(hf)) {
       Ar = (a1 * fc0 * static_cast<float>(bw) * x - fy * (As - Asp)) / fr;
       rp.book(tee ? R"($A_{r}=\frac{\alpha_1f_{c0}b^,_fx-f_{y0}(A_{s0}-A^,_{s0})}{f_{r}}$\\[9pt])"

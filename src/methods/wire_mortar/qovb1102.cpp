@@ -204,7 +204,7 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   rp.book({R"(\>梁两侧钢丝绳重心距梁底高度$a_c=)", basis::Ffit(ac, 4, 1), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.result({" 钢丝绳截面积Ar=Ard+Arc=", F(Ard, 8, 2), "+", F(Arc, 8, 2), "=", F(Ar, 8, 2), "mm^2"});
-  rp.result({" 钢丝绳标准抗拉强度：Frk=", I(in.ISS, 4), ",设计值Fr=", F(fr, 5, 0), "MPa"});
+  rp.result({" 钢丝绳标准抗拉强度：Frk=", I(in.ISS, 4), ",设计值Fr=", F(fr, 6, 1), "MPa"});
 
   // 3. Loads; coefficients.
   rp.book(R"(3、荷载和地震设防信息\\)");
@@ -245,8 +245,8 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   rp.book(R"($a=\frac{f_{y0}A_{s0}a_0+f_{rc}A_{rc}a_c+f_{rd}A_{rd}0})"
           R"({f_{y0}A_{s0}+f_{rc}A_{rc}+f_{rd}A_{rd}}$\\[9pt])");
   rp.book({R"($=\frac{)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times)", I(a0, 3), "+",
-           F(fr, 6, 0), R"(\times)", F(Arc, 7, 2), R"(\times)", basis::Ffit(ac, 5, 1), "+0}{", F(fy, 4, 0),
-           R"(\times)", F(As, 7, 1), "+", F(fr, 6, 0), R"(\times)", F(Arc, 7, 2), "+", F(fr, 6, 0),
+           F(fr, 7, 1), R"(\times)", F(Arc, 7, 2), R"(\times)", basis::Ffit(ac, 5, 1), "+0}{", F(fy, 4, 0),
+           R"(\times)", F(As, 7, 1), "+", F(fr, 7, 1), R"(\times)", F(Arc, 7, 2), "+", F(fr, 7, 1),
            R"(\times)", F(Ard, 7, 2), "}=", F(a, 6, 1), R"(mm$\\[9pt])"});
   const float h0 = f(h) - a;
   rp.result({" h0=h-a=", I(h, 5), "-", F(a, 6, 1), "=", F(h0, 6, 1), "mm"});
@@ -265,7 +265,7 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   const int bw = tee ? bf : b;
   float x = N / (a1 * fc0 * f(bw));
   const std::string numbers =
-      line({R"(=\frac{)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "+", F(fr, 6, 0), R"(\times)",
+      line({R"(=\frac{)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "+", F(fr, 7, 1), R"(\times)",
             F(Ar, 7, 2), "-", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), "}{", F(a1, 4, 2),
             R"(\times)", F(fc0, 4, 1), R"(\times)", I(bw, 4), "}",
             x > 0.0f ? "=" + basis::Ffit(x, 7, 1) + "mm" : R"(\leq0)", R"($\\[9pt])"});
@@ -328,7 +328,7 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
       rp.result({" x=[Fy×As+Fr×Ar-Fy×A", kQ, "s-α1×Fc×(b", kQ, "f-b)×h", kQ, "f]/(α1×Fc×b)=", F(x, 8, 1),
                  "mm"});
       rp.book(R"(\begin{small})");
-      rp.book({R"($=\frac{)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "+", F(fr, 6, 0), R"(\times)",
+      rp.book({R"($=\frac{)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "+", F(fr, 7, 1), R"(\times)",
                F(Ar, 7, 2), "-", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), "-", F(a1, 4, 2),
                R"(\times)", F(fc0, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4), R"()\times)",
                I(hf, 3), "}{", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), "}=",
