@@ -113,6 +113,19 @@ INSTANTIATE_TEST_SUITE_P(
                  .book = {R"($i=0.289h_c= 202.30mm$\\[9pt])",
                           R"(且$\frac{l_c}{i}=\frac{   4000}{ 202.30}= 19.77\leq 34-12(M_n/M_m)= 24.53$不考虑自身挠曲二阶效应\\[9pt])"},
                  .absent = {"Cm×ηns<1", "0.29h_c"}},
+        // 511 (the column of its own tests: 300 x 500, a 40, lc 4000, e0 800,
+        // Af 163.1) at Mn/Mm = 0.3: i = 0.289 x 500 = 144.50, lc/i = 27.68
+        // <= 34 - 12 x 0.3 = 30.40: the own deflection left out, no Cm or
+        // eta_ns worked: ei = 800 + 20 = 820.0 mm.
+        LineCase{.what = "511 no Cm eta_ns claimed where none is worked",
+                 .code = 511,
+                 .script = "set 1086 300\nset 1089 500\nset 1057 40\nset 1042 4000\nchoose 1035 14\nchoose 1036 4\n"
+                           "choose 1051 1\nchoose 1040 3\nset 1007 1256.0\nset 1015 800\nset 1017 163.1\nset 1019 0.3\n"
+                           "check 1103 0",
+                 .book = {R"($i=0.289h_c= 144.50mm$\\[9pt])",
+                          R"(且$\frac{l_c}{i}=\frac{   4000}{ 144.50}= 27.68\leq 34-12(M_n/M_m)= 30.40$不考虑自身挠曲二阶效应\\[9pt])",
+                          R"(不考虑自身挠曲二阶效应,\ $e_i=e_0+e_a=    800.0+     20.0=    820.0mm$\\[9pt])"},
+                 .absent = {"C_m\\eta_{ns}<1"}},
         LineCase{.what = "118 the new layer's term by its own symbols",
                  .code = 118,
                  .script = k118,
