@@ -358,7 +358,8 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
   // 5. Eccentricity.
   rp.book(R"(①求偏心距\\[9pt])");
   const float e0 = 1000.0f * M / N;
-  rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(M, 12, 2), R"(\times10^3}{)", F(N, 9, 1), "}=",
+  // (N in the two places it is entered with: a force of 0.03 kN is no 0.0)
+  rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(M, 12, 2), R"(\times10^3}{)", F(N, 10, 2), "}=",
            basis::Ffit(e0, 7, 1), R"(mm$\\[9pt])"});
 
   // 6. Small eccentric tension when N lies between the two bar layers.

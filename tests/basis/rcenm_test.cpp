@@ -349,7 +349,7 @@ TEST_F(RCRSLC_, SmallEccentricTensionLines) {
   EXPECT_EQ(r[6], " 小偏心受拉e0=    40.0 mm; Nu= 558.55kN");
   ASSERT_EQ(b.size(), 9u);
   EXPECT_EQ(b[0], R"(①求偏心距\\[9pt])");
-  EXPECT_EQ(b[1], R"($e_0=\frac{M}{N}=\frac{       20.00\times10^3}{    500.0}=   40.0mm$\\[9pt])");
+  EXPECT_EQ(b[1], R"($e_0=\frac{M}{N}=\frac{       20.00\times10^3}{    500.00}=   40.0mm$\\[9pt])");
   EXPECT_EQ(b[2], R"($e_0\leq 0.5(h_0-a^,_s)=0.5\times( 460- 40)= 210mm$属于小偏心受拉\\[9pt])");
   EXPECT_EQ(b[3], R"(②计算配筋\\[9pt])");
   EXPECT_EQ(b[4], R"($e=h/2-e_0-a_s=0.5\times  500-   40.0- 40= 170.0mm$\\[9pt])");
@@ -365,7 +365,7 @@ TEST_F(RCRSLC_, SeismicActionsKeepTheEccentricityAndTheCapacity) {
   // the lines are the static ones, no factor inside the kernel.
   run(kTension[1]);
   const Lines b = b9();
-  EXPECT_EQ(b[1], R"($e_0=\frac{M}{N}=\frac{       15.00\times10^3}{    375.0}=   40.0mm$\\[9pt])");
+  EXPECT_EQ(b[1], R"($e_0=\frac{M}{N}=\frac{       15.00\times10^3}{    375.00}=   40.0mm$\\[9pt])");
   EXPECT_EQ(b[6], R"($N_u=\frac{f_yA^,_s(h_0-a_s)}{e}=\frac{360.\times  628.0\times( 460- 40)}{  170.0}=  558.55kN$\\[9pt])");
   EXPECT_EQ(b[7], R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{e^,}=\frac{360.\times 1256.0\times( 460- 40)}{  250.0}=  759.63kN$\\[9pt])");
 }

@@ -242,12 +242,14 @@ INSTANTIATE_TEST_SUITE_P(
         //       / (13.5 x 409 x 1226^2) = 135.3618;
         //   xi = k - sqrt(k^2 - c), k = 1 + 26875480/1226 = 21922.27:
         //   c / (2k) = 0.0031. The root with the fraction's numbers in it ran
-        //   4.1 pt off the page.
+        //   4.1 pt off the page. e0 = 806.28e3 / 0.03 = 26876000 mm, N
+        //   printed in the two places it is entered with (it was "0.0").
         LineCase{.what = "1204 the relative depth of a long eccentricity on the page",
                  .code = 1204,
                  .script = "choose 1035 13\nchoose 1036 4\nchoose 1040 1\ncheck 1060 0\nset 1019 754.1\n"
                            "set 1021 806.28\nset 1015 0.03\nset 1086 1409\nset 1059 409\nset 1017 815.6\nset 1042 183",
-                 .book = {R"($\xi=(1+\frac{e}{h_0})-\sqrt{(1+\frac{e}{h_0})^2-c},\ c=\frac{2(f_yA_se-f^,_yA^,_se^,)}{f_{cm}bh^2_0}$\\[9pt])",
+                 .book = {R"($e_0=\frac{M}{N}=\frac{      806.28\times10^3}{   0.03}=26876000.0mm$\\[9pt])",
+                          R"($\xi=(1+\frac{e}{h_0})-\sqrt{(1+\frac{e}{h_0})^2-c},\ c=\frac{2(f_yA_se-f^,_yA^,_se^,)}{f_{cm}bh^2_0}$\\[9pt])",
                           R"(\indent$c=\frac{2(340.\times  815.6\times26875480.0-340.\times  754.1\times26876520.0)}{13.5\times 409\times1226^2}= 135.3618$\\[9pt])",
                           R"(\indent$\xi=(1+\frac{26875480.0}{1226})-\sqrt{(1+\frac{26875480.0}{1226})^2- 135.3618}$\\[9pt])"}}));
 
