@@ -37,18 +37,18 @@ bool with_psi(Report& rp, const char* psi, float psi_value, float Cm, float eta_
   return true;
 }
 
+}  // namespace
+
 // The reason GB50010-2010 6.2.3 leaves the own deflection out, for the
 // result-file line that says so: the test's numbers where the steps made it
 // (Mn/Mm <= 0.9 and lc/i <= 34 - 12 Mn/Mm), the clause where the caller
 // decided and wrote its test.
-std::string not_counted_reason(const SecondOrderMethod& how, float ratio, const SecondOrder& out) {
+std::string left_out_reason(const SecondOrderMethod& how, float ratio, const SecondOrder& out) {
   if (how.counts >= 0) return "按GB50010-2010第6.2.3条";
   // (an end-moment ratio far below zero, and its limit, in full)
   return "Mn/Mm=" + Ffit(ratio, 6, 3) + "≤0.9, lc/i=" + Ffit(out.slenderness, 6, 2) + "≤34-12(Mn/Mm)=" +
          Ffit(out.limit, 6, 2) + ", ";
 }
-
-}  // namespace
 
 float additional_eccentricity(float h) {
   const float ea = h / 30.0f;
@@ -240,7 +240,7 @@ std::string write_second_order(Report& rp, const SecondOrderMethod& how, const S
           // and the lines give the test's reason.
           rp.book({"不考虑自身挠曲二阶效应,\\ $e_i=e_0+e_a=", F(e0, 9, 1), "+", F(ea, 9, 1), "=", F(ei, 9, 1),
                    "mm$\\\\[9pt]"});
-          rp.result({" ", not_counted_reason(how, ratio, out), "不考虑自身挠曲二阶效应, ei=e0+ea=", F(e0, 9, 1), "+",
+          rp.result({" ", left_out_reason(how, ratio, out), "不考虑自身挠曲二阶效应, ei=e0+ea=", F(e0, 9, 1), "+",
                      F(ea, 9, 1), "=", F(ei, 9, 1), "mm"});
         }
       }
@@ -265,7 +265,7 @@ std::string write_second_order(Report& rp, const SecondOrderMethod& how, const S
         ei = e0 + ea;
         plain_eccentricity_line(rp, e0, ea, ei);
         // (6.2.3 left the own deflection out: no Cm or eta_ns is worked)
-        rp.result({" ", not_counted_reason(how, ratio, out), "不考虑自身挠曲二阶效应, ei=e0+ea=", F(e0, 12, 1), "+",
+        rp.result({" ", left_out_reason(how, ratio, out), "不考虑自身挠曲二阶效应, ei=e0+ea=", F(e0, 12, 1), "+",
                    F(ea, 6, 1), "=", F(ei, 12, 1), "mm"});
       }
       break;
