@@ -72,8 +72,8 @@ bool about_compression_bars(Report& rp, const RopeSection& s, const RopeForces& 
       s.ap));
   rp.book(R"($M_u=f_yA_s(h-a_s-a^,_s)+f_rA_{rd}(h-a^,_s)+f_rA_{rc}(h-a_c-a^,_s)$\\[9pt])");
   rp.book({R"(\indent$=)", F(s.fy, 4, 0), R"(\times)", F(r.As, 9, 1), R"(\times()", I(s.h, 4), "-",
-           I(s.a, 3), "-", I(s.ap, 3), ")+", F(r.fr, 6, 0), R"(\times)", F(r.Ard, 8, 2),
-           R"(\times()", I(s.h, 4), "-", I(s.ap, 3), ")+", F(r.fr, 6, 0), R"(\times)",
+           I(s.a, 3), "-", I(s.ap, 3), ")+", F(r.fr, 7, 1), R"(\times)", F(r.Ard, 8, 2),
+           R"(\times()", I(s.h, 4), "-", I(s.ap, 3), ")+", F(r.fr, 7, 1), R"(\times)",
            F(r.Arc, 8, 2), R"(\times()", I(s.h, 4), "-", basis::Ffit(r.ac, 5, 1), "-", I(s.ap, 3),
            R"()$\\[9pt])"});
   if (no_capacity(rp, Mu)) return false;
