@@ -74,7 +74,7 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
   if (ratio > 0.9f) {
     rp.book(R"($M_n/M_m>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])");
   } else {
-    rp.book({R"($i=0.29h_c=)", F(i, 7, 2), R"(mm$\\[9pt])"});
+    rp.book({R"($i=0.289h_c=)", F(i, 7, 2), R"(mm$\\[9pt])"});
     rp.book(R"($M_n/M_m \leq 0.9$\\[9pt])");
     const float limit = 34.0f - 12.0f * ratio;
     const float slender = lc / i;
@@ -358,7 +358,8 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
   // 5. Eccentricity.
   rp.book(R"(①求偏心距\\[9pt])");
   const float e0 = 1000.0f * M / N;
-  rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(M, 12, 2), R"(\times10^3}{)", F(N, 9, 1), "}=",
+  // (N in the two places it is entered with: a force of 0.03 kN is no 0.0)
+  rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(M, 12, 2), R"(\times10^3}{)", F(N, 10, 2), "}=",
            basis::Ffit(e0, 7, 1), R"(mm$\\[9pt])"});
 
   // 6. Small eccentric tension when N lies between the two bar layers.
@@ -425,13 +426,19 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
                      (static_cast<double>(a1) * fc * b * h0 * h0);
     const double root = k * k - c;
     const float xi = static_cast<float>(root <= 0.0 ? k : c / (k + std::sqrt(root)));
-    rp.book(R"($\xi=(1+\frac{e}{h_0})-\sqrt{(1+\frac{e}{h_0})^2-)"
-           R"(\frac{2(f_yA_se-f^,_yA^,_se^,)}{\alpha_1f_cbh^2_0}}$\\[9pt])");
-    rp.book({R"(\indent$=(1+\frac{)", basis::Ffit(e, 7, 1), "}{", I(h0, 4), R"(})-\sqrt{(1+\frac{)",
-             basis::Ffit(e, 7, 1), "}{", I(h0, 4), R"(})^2-\frac{2()", F(fy, 4, 0), R"(\times)", F(As, 7, 1),
-             R"(\times)", basis::Ffit(e, 7, 1), "-", F(fyp, 4, 0), R"(\times)", F(As_p, 7, 1), R"(\times)",
-             basis::Ffit(ep, 7, 1), ")}{", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
-             R"(\times)", I(h0, 4), R"(^2}}$\\[9pt])"});
+    // The fraction under the root worked on a line of its own (as c): the
+    // root with the fraction's numbers in it ran off the page where e is
+    // long.
+    // (c below zero substituted in brackets)
+    const std::string c_text = c < 0 ? "(" + basis::Ffit(static_cast<float>(c), 9, 4) + ")" : basis::Ffit(static_cast<float>(c), 9, 4);
+    rp.book(R"($\xi=(1+\frac{e}{h_0})-\sqrt{(1+\frac{e}{h_0})^2-c},\ )"
+           R"(c=\frac{2(f_yA_se-f^,_yA^,_se^,)}{\alpha_1f_cbh^2_0}$\\[9pt])");
+    rp.book({R"(\indent$c=\frac{2()", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times)", basis::Ffit(e, 7, 1), "-",
+             F(fyp, 4, 0), R"(\times)", F(As_p, 7, 1), R"(\times)", basis::Ffit(ep, 7, 1), ")}{", F(a1, 4, 2),
+             R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "^2}=", basis::Ffit(static_cast<float>(c), 9, 4),
+             R"($\\[9pt])"});
+    rp.book({R"(\indent$\xi=(1+\frac{)", basis::Ffit(e, 7, 1), "}{", I(h0, 4), R"(})-\sqrt{(1+\frac{)",
+             basis::Ffit(e, 7, 1), "}{", I(h0, 4), "})^2-", c_text, R"(}$\\[9pt])"});
     const float r2a = 2.0f * a_s / h0;
     // A root below zero is no relative depth: the lines name the branch it
     // takes (below 2a's/h0) instead.

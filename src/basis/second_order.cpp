@@ -39,6 +39,17 @@ bool with_psi(Report& rp, const char* psi, float psi_value, float Cm, float eta_
 
 }  // namespace
 
+// The reason GB50010-2010 6.2.3 leaves the own deflection out, for the
+// result-file line that says so: the test's numbers where the steps made it
+// (Mn/Mm <= 0.9 and lc/i <= 34 - 12 Mn/Mm), the clause where the caller
+// decided and wrote its test.
+std::string left_out_reason(const SecondOrderMethod& how, float ratio, const SecondOrder& out) {
+  if (how.counts >= 0) return "按GB50010-2010第6.2.3条";
+  // (an end-moment ratio far below zero, and its limit, in full)
+  return "Mn/Mm=" + Ffit(ratio, 6, 3) + "≤0.9, lc/i=" + Ffit(out.slenderness, 6, 2) + "≤34-12(Mn/Mm)=" +
+         Ffit(out.limit, 6, 2) + ", ";
+}
+
 float additional_eccentricity(float h) {
   const float ea = h / 30.0f;
   return ea < 20.0f ? 20.0f : ea;
@@ -129,7 +140,8 @@ std::string write_second_order(Report& rp, const SecondOrderMethod& how, const S
     if (ratio > 0.9f) {
       rp.book("$M_n/M_m>0.9$,\\ 考虑自身挠曲二阶效应\\\\[9pt]");
     } else {
-      if (how.section == nullptr) rp.book({"$i=0.29h_c=", F(i, 7, 2), "mm$\\\\[9pt]"});
+      // (the factor printed as the value is worked: i = 0.289 h)
+      if (how.section == nullptr) rp.book({"$i=0.289h_c=", F(i, 7, 2), "mm$\\\\[9pt]"});
       rp.book("$M_n/M_m \\leq 0.9$\\\\[9pt]");
       const float slenderness = out.slenderness, limit = out.limit;
       if (!lines::prints(slenderness, 6, 2)) return lines::stop_beyond(rp, "长细比lc/i");
@@ -224,10 +236,12 @@ std::string write_second_order(Report& rp, const SecondOrderMethod& how, const S
           rp.result({" Cm×ηns=", F(Cm, 5, 3), "×", F(eta_ns, 5, 3), "=", F(J, 6, 3), "<1, 取Cm×ηns=1.0, ei=e0+ea=",
                      F(e0, 9, 1), "+", F(ea, 9, 1), "=", F(ei, 9, 1), "mm"});
         } else {
-          rp.book({"$C_m\\eta_{ns}<1$,\\ 不考虑自身挠曲二阶效应,\\ $e_i=e_0+e_a=", F(e0, 9, 1), "+",
-                   F(ea, 9, 1), "=", F(ei, 9, 1), "mm$\\\\[9pt]"});
-          rp.result({" Cmηns<1, 不考虑自身挠曲二阶效应, ei=e0+ea=", F(e0, 9, 1), "+", F(ea, 9, 1),
-                     "=", F(ei, 9, 1), "mm"});
+          // 6.2.3 left the own deflection out: no Cm or eta_ns is worked,
+          // and the lines give the test's reason.
+          rp.book({"不考虑自身挠曲二阶效应,\\ $e_i=e_0+e_a=", F(e0, 9, 1), "+", F(ea, 9, 1), "=", F(ei, 9, 1),
+                   "mm$\\\\[9pt]"});
+          rp.result({" ", left_out_reason(how, ratio, out), "不考虑自身挠曲二阶效应, ei=e0+ea=", F(e0, 9, 1), "+",
+                     F(ea, 9, 1), "=", F(ei, 9, 1), "mm"});
         }
       }
       break;
@@ -250,7 +264,8 @@ std::string write_second_order(Report& rp, const SecondOrderMethod& how, const S
       } else {
         ei = e0 + ea;
         plain_eccentricity_line(rp, e0, ea, ei);
-        rp.result({" Cm×ηns<1, 取1, 不考虑自身挠曲二阶效应, ei=e0+ea=", F(e0, 12, 1), "+",
+        // (6.2.3 left the own deflection out: no Cm or eta_ns is worked)
+        rp.result({" ", left_out_reason(how, ratio, out), "不考虑自身挠曲二阶效应, ei=e0+ea=", F(e0, 12, 1), "+",
                    F(ea, 6, 1), "=", F(ei, 12, 1), "mm"});
       }
       break;

@@ -118,6 +118,7 @@ struct SecondOrder {
 SecondOrder second_order(const SecondOrderSection& s, const SecondOrderActions& x);
 
 // What the strengthening method sets in the second-order steps.
+
 struct SecondOrderMethod {
   // The axial force as the zeta_c line names it ("N"; "N_{01}" where the
   // force is that of the strut-braced column).
@@ -134,6 +135,12 @@ struct SecondOrderMethod {
   EtaProduct order = EtaProduct::Plain;
   const char* force_text = "N";  // the axial force as the result file names it
 };
+
+// The result-file text of why GB50010-2010 6.2.3 leaves the own deflection
+// out, to stand before "不考虑自身挠曲二阶效应": the test's numbers where
+// the steps made it ("Mn/Mm=…≤0.9, lc/i=…≤34-12(Mn/Mm)=…, "), the clause
+// where the caller decided.
+std::string left_out_reason(const SecondOrderMethod& how, float ratio, const SecondOrder& out);
 
 // Design eccentricity ei (mm) of a column b x h (h in the plane of bending,
 // a from the tension face to the bar centroid, lc the effective length) under

@@ -101,7 +101,7 @@ TEST_F(RCENM_, LargeEccentricityLines) {
   EXPECT_EQ(b[0], R"($M_n/M_m= 0.500,\ N=      800.00kN$,\ 非抗震设计\\[9pt])");
   EXPECT_EQ(b[1], R"($h_0=h-a_s=  500- 40=  460mm$\\[9pt])");
   EXPECT_EQ(b[2], R"($e_a$取$\frac{h}{30}$和$20mm$的较大值，即取$e_a=   20.0mm$\\[9pt])");
-  EXPECT_EQ(b[3], R"($i=0.29h_c= 144.50mm$\\[9pt])");
+  EXPECT_EQ(b[3], R"($i=0.289h_c= 144.50mm$\\[9pt])");
   EXPECT_EQ(b[4], R"($M_n/M_m \leq 0.9$\\[9pt])");
   EXPECT_EQ(b[5], R"(且$\frac{l_c}{i}=\frac{   3000}{ 144.50}= 20.76\leq 34-12(M_n/M_m)= 28.00$不考虑自身挠曲二阶效应\\[9pt])");
   EXPECT_EQ(b[6], R"(①判断大小偏压\\[9pt])");
@@ -349,7 +349,7 @@ TEST_F(RCRSLC_, SmallEccentricTensionLines) {
   EXPECT_EQ(r[6], " 小偏心受拉e0=    40.0 mm; Nu= 558.55kN");
   ASSERT_EQ(b.size(), 9u);
   EXPECT_EQ(b[0], R"(①求偏心距\\[9pt])");
-  EXPECT_EQ(b[1], R"($e_0=\frac{M}{N}=\frac{       20.00\times10^3}{    500.0}=   40.0mm$\\[9pt])");
+  EXPECT_EQ(b[1], R"($e_0=\frac{M}{N}=\frac{       20.00\times10^3}{    500.00}=   40.0mm$\\[9pt])");
   EXPECT_EQ(b[2], R"($e_0\leq 0.5(h_0-a^,_s)=0.5\times( 460- 40)= 210mm$属于小偏心受拉\\[9pt])");
   EXPECT_EQ(b[3], R"(②计算配筋\\[9pt])");
   EXPECT_EQ(b[4], R"($e=h/2-e_0-a_s=0.5\times  500-   40.0- 40= 170.0mm$\\[9pt])");
@@ -365,7 +365,7 @@ TEST_F(RCRSLC_, SeismicActionsKeepTheEccentricityAndTheCapacity) {
   // the lines are the static ones, no factor inside the kernel.
   run(kTension[1]);
   const Lines b = b9();
-  EXPECT_EQ(b[1], R"($e_0=\frac{M}{N}=\frac{       15.00\times10^3}{    375.0}=   40.0mm$\\[9pt])");
+  EXPECT_EQ(b[1], R"($e_0=\frac{M}{N}=\frac{       15.00\times10^3}{    375.00}=   40.0mm$\\[9pt])");
   EXPECT_EQ(b[6], R"($N_u=\frac{f_yA^,_s(h_0-a_s)}{e}=\frac{360.\times  628.0\times( 460- 40)}{  170.0}=  558.55kN$\\[9pt])");
   EXPECT_EQ(b[7], R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{e^,}=\frac{360.\times 1256.0\times( 460- 40)}{  250.0}=  759.63kN$\\[9pt])");
 }
@@ -383,15 +383,20 @@ TEST_F(RCRSLC_, TensionOnTheBarsAtTheLimitIsSmallAndWellDefined) {
 TEST_F(RCRSLC_, LargeEccentricTensionLines) {
   run(kTension[3]);
   const Lines b = b9(), r = r8();
-  ASSERT_EQ(b.size(), 11u);
+  ASSERT_EQ(b.size(), 12u);
   EXPECT_EQ(b[2], R"($e_0>0.5(h_0-a^,_s)=0.5\times( 460- 40)= 210mm$属于大偏心受拉\\[9pt])");
   EXPECT_EQ(b[4], R"($e=e_0-h/2+a^,_s=  750.0-0.5\times  500+ 40= 540.0mm$\\[9pt])");
   EXPECT_EQ(b[5], R"($e^,=e_0+h/2-a^,_s=  750.0+0.5\times  500- 40= 960.0mm$\\[9pt])");
-  EXPECT_EQ(b[6], R"($\xi=(1+\frac{e}{h_0})-\sqrt{(1+\frac{e}{h_0})^2-\frac{2(f_yA_se-f^,_yA^,_se^,)}{\alpha_1f_cbh^2_0}}$\\[9pt])");
-  EXPECT_EQ(b[7], R"(\indent$=(1+\frac{  540.0}{ 460})-\sqrt{(1+\frac{  540.0}{ 460})^2-\frac{2(360.\times 3000.0\times  540.0-360.\times  402.0\times  960.0)}{1.00\times14.3\times 300\times 460^2}}$\\[9pt])");
-  EXPECT_EQ(b[8], R"(\indent$=  0.238)");
-  EXPECT_EQ(b[9], R"(\geq\frac{2a^,_s}{h_0}=\frac{2\times 40}{ 460}=  0.174$,\ 且$\leq\xi_b=0.518$\\[9pt])");
-  EXPECT_EQ(b[10], R"($N_u=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi h_0=360.\times 3000.0-360.\times  402.0-1.00\times14.3\times 300\times0.238\times 460=  465.26kN$\\[9pt])");
+  // The fraction under the root on a line of its own:
+  //   c = 2 (360 x 3000 x 540 - 360 x 402 x 960) / (14.3 x 300 x 460^2)
+  //     = 888537600 / 907764000 = 0.9788;
+  //   xi = 2.1739 - sqrt(2.1739^2 - 0.9788) = 0.238.
+  EXPECT_EQ(b[6], R"($\xi=(1+\frac{e}{h_0})-\sqrt{(1+\frac{e}{h_0})^2-c},\ c=\frac{2(f_yA_se-f^,_yA^,_se^,)}{\alpha_1f_cbh^2_0}$\\[9pt])");
+  EXPECT_EQ(b[7], R"(\indent$c=\frac{2(360.\times 3000.0\times  540.0-360.\times  402.0\times  960.0)}{1.00\times14.3\times 300\times 460^2}=   0.9788$\\[9pt])");
+  EXPECT_EQ(b[8], R"(\indent$\xi=(1+\frac{  540.0}{ 460})-\sqrt{(1+\frac{  540.0}{ 460})^2-   0.9788}$\\[9pt])");
+  EXPECT_EQ(b[9], R"(\indent$=  0.238)");
+  EXPECT_EQ(b[10], R"(\geq\frac{2a^,_s}{h_0}=\frac{2\times 40}{ 460}=  0.174$,\ 且$\leq\xi_b=0.518$\\[9pt])");
+  EXPECT_EQ(b[11], R"($N_u=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi h_0=360.\times 3000.0-360.\times  402.0-1.00\times14.3\times 300\times0.238\times 460=  465.26kN$\\[9pt])");
   EXPECT_EQ(r[4], " e0= 750.0 mm; e= 540.0 mm; e\"= 960.0 mm,ξ=0.238");
   EXPECT_EQ(r[5], " 大偏拉e0=   750.0mm;Nu= 465.26kN≥N满足。");
   EXPECT_EQ(status(), "大偏拉e0=750.0mm;Nu=465.26kN≥N满足。");
@@ -400,37 +405,37 @@ TEST_F(RCRSLC_, LargeEccentricTensionLines) {
 TEST_F(RCRSLC_, LargeEccentricTensionSubCaseLines) {
   run(kTension[5]);
   Lines b = b9();
-  EXPECT_EQ(b[9], R"(<\frac{2a^,_s}{h_0}=\frac{2\times 40}{ 460}=  0.174$\\[9pt])");
-  EXPECT_EQ(b[10], R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{360.\times 1964.0\times( 460- 40)}{  960.0}=  309.33kN$\\[9pt])");
+  EXPECT_EQ(b[10], R"(<\frac{2a^,_s}{h_0}=\frac{2\times 40}{ 460}=  0.174$\\[9pt])");
+  EXPECT_EQ(b[11], R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{360.\times 1964.0\times( 460- 40)}{  960.0}=  309.33kN$\\[9pt])");
 
   run(kTension[7]);
   b = b9();
-  ASSERT_EQ(b.size(), 15u);
-  EXPECT_EQ(b[9], R"(>\xi_b=0.518$\\[9pt])");
-  EXPECT_EQ(b[10], R"($N_u=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi_bh_0$\\[9pt])");
-  EXPECT_EQ(b[11], R"($=360.\times 8000.0-360.\times  402.0-1.00\times14.3\times 300\times0.518\times 460=     1713.76kN$\\[9pt])");
-  EXPECT_EQ(b[12], R"($N_{u1}=[\alpha_1f_cb\xi_bh^2_0(1-0.5\xi_b)+f^,_yA^,_s(h_0-a^,_s)]/e$\\[9pt])");
-  EXPECT_EQ(b[13], R"($=[1.00\times14.3\times 300\times0.518\times 460^2\times(1-0.5\times0.518)+360.\times  402.0\times( 460- 40)]/  540.0=      757.52kN$\\[9pt])");
-  EXPECT_EQ(b[14], R"(取两者较小者，得$N_u=  757.52kN$\\[9pt])");
+  ASSERT_EQ(b.size(), 16u);
+  EXPECT_EQ(b[10], R"(>\xi_b=0.518$\\[9pt])");
+  EXPECT_EQ(b[11], R"($N_u=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi_bh_0$\\[9pt])");
+  EXPECT_EQ(b[12], R"($=360.\times 8000.0-360.\times  402.0-1.00\times14.3\times 300\times0.518\times 460=     1713.76kN$\\[9pt])");
+  EXPECT_EQ(b[13], R"($N_{u1}=[\alpha_1f_cb\xi_bh^2_0(1-0.5\xi_b)+f^,_yA^,_s(h_0-a^,_s)]/e$\\[9pt])");
+  EXPECT_EQ(b[14], R"($=[1.00\times14.3\times 300\times0.518\times 460^2\times(1-0.5\times0.518)+360.\times  402.0\times( 460- 40)]/  540.0=      757.52kN$\\[9pt])");
+  EXPECT_EQ(b[15], R"(取两者较小者，得$N_u=  757.52kN$\\[9pt])");
 
   // e0 = 1000: Nu = 1713.76, Nu1 = 517.80 over e = 790, the smaller.
   run(kTension[8]);
   b = b9();
-  ASSERT_EQ(b.size(), 15u);
-  EXPECT_EQ(b[11], R"($=360.\times 8000.0-360.\times  402.0-1.00\times14.3\times 300\times0.518\times 460=     1713.76kN$\\[9pt])");
-  EXPECT_EQ(b[13], R"($=[1.00\times14.3\times 300\times0.518\times 460^2\times(1-0.5\times0.518)+360.\times  402.0\times( 460- 40)]/  790.0=      517.80kN$\\[9pt])");
-  EXPECT_EQ(b[14], R"(取两者较小者，得$N_u=  517.80kN$\\[9pt])");
+  ASSERT_EQ(b.size(), 16u);
+  EXPECT_EQ(b[12], R"($=360.\times 8000.0-360.\times  402.0-1.00\times14.3\times 300\times0.518\times 460=     1713.76kN$\\[9pt])");
+  EXPECT_EQ(b[14], R"($=[1.00\times14.3\times 300\times0.518\times 460^2\times(1-0.5\times0.518)+360.\times  402.0\times( 460- 40)]/  790.0=      517.80kN$\\[9pt])");
+  EXPECT_EQ(b[15], R"(取两者较小者，得$N_u=  517.80kN$\\[9pt])");
 
   // The seismic actions of the case between: the static line at e0 = 750.
   run(kTension[4]);
   b = b9();
-  EXPECT_EQ(b[10], R"($N_u=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi h_0=360.\times 3000.0-360.\times  402.0-1.00\times14.3\times 300\times0.238\times 460=  465.26kN$\\[9pt])");
+  EXPECT_EQ(b[11], R"($N_u=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi h_0=360.\times 3000.0-360.\times  402.0-1.00\times14.3\times 300\times0.238\times 460=  465.26kN$\\[9pt])");
 
   // No real root: xi = 1 + e/h0.
   run(kTension[9]);
   b = b9();
-  EXPECT_EQ(b[8], R"(\indent$=  2.174)");
-  EXPECT_EQ(b[9], R"(>\xi_b=0.518$\\[9pt])");
+  EXPECT_EQ(b[9], R"(\indent$=  2.174)");
+  EXPECT_EQ(b[10], R"(>\xi_b=0.518$\\[9pt])");
 }
 
 TEST_F(RCRSLC_, CapacityBelowTheTensionDoesNotSuffice) {

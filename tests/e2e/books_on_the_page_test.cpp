@@ -10,15 +10,21 @@
 // (qov::e2e::type_members): the case the type starts from, with the member
 // of its design/check pair row typed over it (or the lines given for the type (given_member) where
 // the case carries no load), then that member with every size, area and
-// load moved by up to a tenth. A member the calculation refuses (its book a
-// page that says so) is passed over; every type must typeset at least one
-// calculation's book.
+// load moved by up to a tenth. Then members at the fields' extremes, where
+// the longest numbers are printed (extreme_members): the first member with
+// every check box turned over (seismic design where the case is static),
+// with its loads far apart (a force at its least under a moment at its
+// most: an eccentricity of kilometres), and with its areas ten times as
+// large. A member the calculation
+// refuses (its book a page that says so) is passed over; every type must
+// typeset at least one calculation's book.
 //
-// In CI: the types of kSample, three members each, the types whose books
-// carry the longest unbreakable formulas first. QOV_TYPESET_ALL=1 (the long
-// mode, scripts/typeset-books): every type, eight members each, and each
-// type's longest formula printed (to choose kSample again after books
-// change). QOV_TYPESET_TO_MEND=1 runs the types still to mend as well;
+// In CI: the types of kSample, three members each and up to four at the
+// extremes (a member the calculation refuses costs no typesetting), the types whose books carry the longest unbreakable formulas
+// first. QOV_TYPESET_ALL=1 (the long mode, scripts/typeset-books): every
+// type, eight members each and those at the extremes (every pair of loads
+// far apart), and each type's longest formula printed (to choose kSample
+// again after books change). QOV_TYPESET_TO_MEND=1 runs the types still to mend as well;
 // QOV_TYPESET_MEMBERS=n draws n members a type.
 // A failure prints the member as a qov-script script and the book's lines.
 #include <gtest/gtest.h>
@@ -30,6 +36,7 @@
 #include <cstdlib>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,6 +44,7 @@
 #include "e2e/e2e_support.h"
 #include "e2e/type_members.h"
 #include "e2e/wired_fields.h"
+#include "resources/resource.h"
 #include "shell/types.h"
 
 using qov::e2e::Outcome;
@@ -56,8 +64,10 @@ const std::set<int> kToMend = {};
 // long mode printed them (73 characters down to 49; the median type 27):
 // the column jacket's 110-112 first (a fraction of some 200 characters on
 // the branch that solves for x again), then the widest of the others.
+// 1204 joins them for its eccentric tension, whose relative depth prints e
+// twice in a root (e of eight digits at the least axial force).
 const std::vector<int> kSample = {110, 111, 112, 409, 513, 904, 302, 512, 515, 106, 805, 510,
-                                  403, 117, 522, 414, 405, 303, 1203, 108, 410, 306, 801, 401};
+                                  403, 117, 522, 414, 405, 303, 1203, 108, 410, 306, 801, 401, 1204};
 
 std::vector<int> types_typeset() { return long_mode() ? qov::e2e::wired_codes() : kSample; }
 
@@ -65,6 +75,88 @@ std::vector<int> types_typeset() { return long_mode() ? qov::e2e::wired_codes() 
 int members() {
   if (const char* n = std::getenv("QOV_TYPESET_MEMBERS")) return std::max(1, std::atoi(n));
   return long_mode() ? 8 : 3;
+}
+
+// ---- Members at the fields' extremes ---------------------------------------------
+//
+// Drawn from a type's first member (its lines: the choices, then "set F V"
+// of every numeric field), where the longest numbers of a book are printed:
+//  - every check box turned over (seismic design where the case is static);
+//  - the loads far apart (the dialogs write forces and moments, kN and
+//    kN m, in two decimals, the areas in one, the sizes whole): one load at
+//    its least (a unit of its last decimal), and at a thousandth of its
+//    value, under another at a thousand times it, within the field's range:
+//    a force at its least under a moment at its most is an eccentricity of
+//    kilometres. The first load under the second (the axial force under the
+//    moment where the dialog has both; every ordered pair of loads when
+//    `all_pairs`);
+//  - every area at ten times its value, within its range.
+struct Drawn {
+  int field;
+  std::string value;
+  const qov::ControlSpec* spec;
+};
+
+// v written in the decimals of the field's value, within its range, not below
+// one unit of its last decimal.
+std::string moved(const Drawn& d, double v) {
+  const std::size_t dot = d.value.find('.');
+  const int decimals = dot == std::string::npos ? 0 : static_cast<int>(d.value.size() - dot - 1);
+  const double unit = std::pow(10.0, -decimals);
+  if (d.spec->has_range) {
+    if (v < d.spec->lo) v = d.spec->lo;
+    if (d.spec->hi >= d.spec->lo && v > d.spec->hi) return qov::range_end_text(*d.spec, d.spec->hi);
+  }
+  v = std::max(v, unit);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+  return buf;
+}
+
+std::vector<std::string> extreme_members(int code, const std::string& first, bool all_pairs) {
+  std::vector<std::string> out;
+  const qov::DialogSpec* dialog = qov::find_dialog(qov::shell::find_type(code)->dialog);
+  if (!dialog || first.empty()) return out;
+  std::string turned;
+  bool any = false;
+  std::istringstream in(first);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("check ", 0) == 0 && line.size() > 2) {
+      line.back() = line.back() == '0' ? '1' : '0';
+      any = true;
+    }
+    turned += line + "\n";
+  }
+  if (any) out.push_back(turned);
+  std::vector<Drawn> loads, areas;
+  for (const qov::e2e::SetLine& l : qov::e2e::numeric_sets(first)) {
+    const std::size_t dot = l.value.find('.');
+    if (dot == std::string::npos || !(std::strtod(l.value.c_str(), nullptr) > 0)) continue;
+    for (const qov::ControlSpec& c : dialog->controls) {
+      if (c.id != l.field || c.kind != qov::ControlKind::RealEdit) continue;
+      const std::size_t decimals = l.value.size() - dot - 1;
+      if (decimals == 2) loads.push_back({l.field, l.value, &c});
+      if (decimals == 1) areas.push_back({l.field, l.value, &c});
+      break;
+    }
+  }
+  for (std::size_t i = 0; i < loads.size(); ++i)
+    for (std::size_t j = 0; j < loads.size(); ++j) {
+      if (i == j || (!all_pairs && (i != 0 || j != 1))) continue;
+      const double vi = std::strtod(loads[i].value.c_str(), nullptr), vj = std::strtod(loads[j].value.c_str(), nullptr);
+      const std::string far = qov::e2e::reset(first, loads[j].field, loads[j].value, moved(loads[j], vj * 1000));
+      // (its least, and a thousandth where a dialog takes no less than a
+      // tenth)
+      for (const double least : {0.0, vi / 1000})
+        out.push_back(qov::e2e::reset(far, loads[i].field, loads[i].value, moved(loads[i], least)));
+    }
+  if (!areas.empty()) {
+    std::string lines = first;
+    for (const Drawn& d : areas)
+      lines = qov::e2e::reset(lines, d.field, d.value, moved(d, 10 * std::strtod(d.value.c_str(), nullptr)));
+    out.push_back(lines);
+  }
+  return out;
 }
 
 // ---- The longest formula TeX cannot break ---------------------------------------
@@ -307,6 +399,8 @@ TEST_P(BooksOnThePage, RandomMembersBooksFitThePageWithEveryGlyph) {
     if (calculated(s.book("P0", code))) break;
   }
   ASSERT_FALSE(drawn.empty()) << "the case of " << code << " does not open";
+  for (std::string& x : extreme_members(code, drawn[0], long_mode()))
+    drawn.push_back(std::move(x));
   int typeset = 0;
   std::size_t widest = 0;
   for (std::size_t n = 0; n < drawn.size(); ++n) {

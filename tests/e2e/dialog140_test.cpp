@@ -219,5 +219,5 @@ TEST(Dialog140Program, TheDefaultsCalculate) {
   qov::e2e::Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "N^b_t=40.7kN, Ld=413.mm");
+  EXPECT_EQ(r.statuses().back(), "Nbt=40.7kN, Ld=413.mm");
 }

@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                         " Mu=Fy×As×(h-as-a\"s)+Fr×Ard×(h-a\"s)+Fr×Arc×(h-ac-a\"s)=   405.79kN·m"},
              .status = "x=44.5<2a'=80mm,Mu=405.79kN·m",
              .book = {below_book("  44.5", "80"),
-                      R"(\indent$=360.\times   1520.0\times( 600- 40- 40)+ 1122.\times  119.36\times( 600- 40)+ 1122.\times   89.52\times( 600-100.0- 40)$\\[9pt])"}},
+                      R"(\indent$=360.\times   1520.0\times( 600- 40- 40)+ 1122.4\times  119.36\times( 600- 40)+ 1122.4\times   89.52\times( 600-100.0- 40)$\\[9pt])"}},
         // The same beam with the soffit ropes only: x = (547200 + 133977 -
         // 144720) / 14300 = 37.5; 284.54 + 75.03 = 359.57 kN*m (was 363.88).
         Case{.what = "1102 tee soffit ropes x below 2a'",
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                         " Mu=Fy×As×(h-as-a\"s)+Fr×Ard×(h-a\"s)+Fr×Arc×(h-ac-a\"s)=   368.95kN·m"},
              .status = "x=70.7<2a'=80mm,Mu=368.95kN·m",
              .book = {below_book("  70.7", "80"),
-                      R"(\indent$=360.\times   1520.0\times( 600- 40- 40)+ 1122.\times  134.28\times( 600- 40)+ 1122.\times    0.00\times( 600-  0.0- 40)$\\[9pt])"},
+                      R"(\indent$=360.\times   1520.0\times( 600- 40- 40)+ 1122.4\times  134.28\times( 600- 40)+ 1122.4\times    0.00\times( 600-  0.0- 40)$\\[9pt])"},
              .absent = "ξ=x/h00"},
         // 601 T beam 250 x 600, flange 1000 x 100, a = a' = 40, C30, As0 =
         // 1473, A's0 = 628 (HRB400), M0k = 0, M = 380, rope mesh 1050 at the

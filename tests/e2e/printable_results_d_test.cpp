@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 1103,
              .script = "set 1007 187.8",
              .result = {" Vbr=V-Vb0=   187.80-   187.59=     0.21kN",
-                        " Sr=(ψv1×ψv2×Fr×Ar×Hr)/Vbr=(0.95×0.40×1122.× 10.74× 600)/     209.=13170.7mm",
+                        " Sr=(ψv1×ψv2×Fr×Ar×Hr)/Vbr=(0.95×0.40×1122.4× 10.74× 600)/     209.=13170.7mm",
                         " Sr>Smax=250mm(GB50010-2010表9.2.9构造要求, h= 600mm, V>0.7ftbh0=   101.25kN), 取Sr= 250.0mm"},
              .status = "V≤[V]=305.1kN;预应力高强钢丝绳间距Sr=250.0mm"},
         // 1103, a flange t = 566 deeper than h0 = 565: no web is left.

@@ -380,7 +380,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 1003,
              .script = "choose 1051 3\nset 1007 1\nset 1015 20000\nset 1089 100",
              .result = {" σ≥Fud,t，锚栓承受的轴向拉应力过大，应增强锚栓！"},
-             .status = "锚栓拉应力σ≥f_ud,t，应增强锚栓！",
+             .status = "锚栓拉应力σ≥Fud,t，应增强锚栓！",
              .book = {R"(锚栓承受的轴向拉应力$\sigma=\frac{N}{nA_s}=\frac{20000000.}{ 1\times     1.0}=20000000.0N/mm^2$\\[9pt])"}},
         // 1102, b 250, h 500, C18 (fc0 = 7.2 + 3/5 x 2.4 = 8.64), bars 270,
         // As 100, A's 90000, a' 40, no ropes:
@@ -395,7 +395,7 @@ INSTANTIATE_TEST_SUITE_P(
                         " x<2a\"=80mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
                         " Mu=Fy×As×(h-as-a\"s)+Fr×Ard×(h-a\"s)+Fr×Arc×(h-ac-a\"s)=    11.34kN·m"},
              .status = "x<2a'=80mm,Mu=11.34kN·m",
-             .book = {R"($x=\frac{270.\times  100.0+ 1122.\times   0.00-270.\times90000.0}{1.00\times 8.6\times 250}\leq0$\\[9pt])"}},
+             .book = {R"($x=\frac{270.\times  100.0+ 1122.4\times   0.00-270.\times90000.0}{1.00\times 8.6\times 250}\leq0$\\[9pt])"}},
         // 1102, h 6000, As 1000, two side ropes (m 2, 2 x 2 x 5.37 = 21.48
         // mm2) at S 700: ac = 700 x 3 / 2 = 1050.0 mm (beyond F5.1), fr =
         // 1650 / 1.47 = 1122.4;
@@ -406,7 +406,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1120 6000\nset 1089 2\nset 1119 700\nset 1007 1000",
              .result = {" a=(Fy×As×a0+Fr×Arc×Acd)/(Fy×As+Fr×Arc+Fr×Ard)= 122.8mm"},
              .status = "x=136.2mm,Mu=1708.52kN·m",
-             .book = {R"($=\frac{270.\times 1000.0\times 40+ 1122.\times  21.48\times1050.0+0}{270.\times 1000.0+ 1122.\times  21.48+ 1122.\times   0.00}= 122.8mm$\\[9pt])"}},
+             .book = {R"($=\frac{270.\times 1000.0\times 40+ 1122.4\times  21.48\times1050.0+0}{270.\times 1000.0+ 1122.4\times  21.48+ 1122.4\times   0.00}= 122.8mm$\\[9pt])"}},
         // 1102, a T beam b 250, b'f 1700, h'f 1100, h 9000 (h0 8960), C16
         // (fc0 = 7.2 + 2.4 / 5 = 7.68), As 99999.9: x = 270 x 99999.9 /
         // (7.68 x 1700) = 2068.0 > h'f, x = (26999973 - 7.68 x 1450 x 1100)
@@ -524,7 +524,10 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1035 14\nset 1015 1\nset 1021 200\nset 1017 1000\nset 1019 1000",
              .result = {" e0=200000.0 mm; e=199790.0 mm; e\"=200210.0 mm,ξ<2a\"/h0=0.174"},
              .status = "大偏心受拉e0=200000.0 mm; Nu=0.61kN,不满足要求。",
-             .book = {R"(\indent$=(1+\frac{199790.0}{ 460})-\sqrt{(1+\frac{199790.0}{ 460})^2-\frac{2(290.\times 1000.0\times199790.0-290.\times 1000.0\times200210.0)}{16.5\times 400\times 460^2}}$\\[9pt])",
+             // (c = 2 x 290 x 1000 x (199790 - 200210) / (16.5 x 400 x 460^2)
+             // = -243600000 / 1396560000 = -0.1744, below zero in brackets)
+             .book = {R"(\indent$c=\frac{2(290.\times 1000.0\times199790.0-290.\times 1000.0\times200210.0)}{16.5\times 400\times 460^2}=  -0.1744$\\[9pt])",
+                      R"(\indent$\xi=(1+\frac{199790.0}{ 460})-\sqrt{(1+\frac{199790.0}{ 460})^2-(  -0.1744)}$\\[9pt])",
                       R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{290.\times 1000.0\times( 460- 40)}{200210.0}=    0.61kN$\\[9pt])"}}));
 
 }  // namespace

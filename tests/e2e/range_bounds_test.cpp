@@ -85,7 +85,7 @@ TEST(RangeBoundsOf1204, TheTopMomentPrintsWhole) {
   });
   expect_in_order(s.book("L6", 1204), {
       R"(\>所受弯矩,\ $M=999.99kN\bullet m$\\)",
-      R"($e_0=\frac{M}{N}=\frac{      999.99\times10^3}{ 300.0}= 3333.3mm$\\[9pt])",
+      R"($e_0=\frac{M}{N}=\frac{      999.99\times10^3}{ 300.00}= 3333.3mm$\\[9pt])",
   });
 }
 

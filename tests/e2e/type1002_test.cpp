@@ -279,7 +279,7 @@ TEST(Type1003, LeverArmWithNutAndTooMuchTension) {
   const std::vector<std::string> file = lines_of(t.file("有杠杆臂锚栓受剪.OUT"));
   ASSERT_FALSE(file.empty());
   EXPECT_EQ(file.back(), " σ≥Fud,t，锚栓承受的轴向拉应力过大，应增强锚栓！");
-  EXPECT_EQ(r.statuses().back(), "锚栓拉应力σ≥f_ud,t，应增强锚栓！");
+  EXPECT_EQ(r.statuses().back(), "锚栓拉应力σ≥Fud,t，应增强锚栓！");
   expect_in_order(t.book("ML3", 1003), {
       R"($\sigma\geq f_{ud,t}$锚栓承受的轴向拉应力过大，应增强锚栓！\\[9pt])",
       R"(\end{document})",

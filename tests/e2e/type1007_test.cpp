@@ -70,7 +70,7 @@ TEST(Type1007, SeismicSiteLowGradeTopTier) {
                       " ld=ψN×ψae×ls=1.10×1.25×  400.=  550.mm",
                       " lmin=max(0.3ls,10d,100)=max(  120.,250,100)=  250.mm (GB50367-2013第15.3.1条)"}));
   ASSERT_FALSE(r.statuses().empty());
-  EXPECT_EQ(r.statuses().back(), "N^b_t=176.7kN, Ld=550.mm");
+  EXPECT_EQ(r.statuses().back(), "Nbt=176.7kN, Ld=550.mm");
   const std::vector<std::string> box = lines_of(r.result_box());
   ASSERT_EQ(box.size(), file.size());
   for (std::size_t i = 0; i < box.size(); ++i) EXPECT_EQ(qov::rtrim(box[i]), file[i]);
@@ -146,12 +146,12 @@ TEST(Type1007, FastCuringCantileverMiddleTier) {
                 " ψN=ψbr×ψw×ψT=1.50×1.00×1.00=1.50",
                 " 混凝土强度等级高于C30, ψae=1.0",
                 " 保护层c=25mm, 植筋直径=32mm, 箍筋直径=6mm, αspt=1.25",
-                R"( C45混凝土, s1≥6d且, s2≥3d,\ Fbd=4.625N/mm^2)",
+                " C45混凝土, s1≥6d且, s2≥3d, Fbd=4.625N/mm^2",
                 " ls=0.2×αspt×d×Fy/(0.8×Fbd)=0.2×1.25×32×435./(0.8×4.625)=  941.mm",
                 " Nbt=Fy×As=435.×  804.2=  349849.N",
                 " ld=ψN×ψae×ls=1.50×1.00×  941.= 1411.mm",
                 " lmin=1.5×max(0.3ls,10d,100)=1.5×max(  282.,320,100)=  480.mm (GB50367-2013第15.3.1条)"}));
-  EXPECT_EQ(r.statuses().back(), "N^b_t=349.8kN, Ld=1411.mm");
+  EXPECT_EQ(r.statuses().back(), "Nbt=349.8kN, Ld=1411.mm");
   expect_in_order(s.book("ZJ2", 1007), {
       R"(\>采用快固型胶粘剂\\)",
       R"(\hspace{4em}\=\ 设防烈度：8度\\)",
@@ -181,12 +181,12 @@ TEST(Type1007, LowGradeAtTheLeastSpacings) {
                 " ψN=ψbr×ψw×ψT=1.00×1.00×1.00=1.00",
                 " 混凝土强度等级不高于C30, 6度区, ψae=1.10",
                 " 保护层c≥25mm, 植筋直径≤20mm, αspt=1.00",
-                R"( C25混凝土, s1≥5d, s2≥2.5d,\ Fbd=2.70N/mm^2)",
+                " C25混凝土, s1≥5d, s2≥2.5d, Fbd=2.70N/mm^2",
                 " ls=0.2×αspt×d×Fy/Fbd=0.2×1.00×12×360./2.700=  320.mm",
                 " Nbt=Fy×As=360.×  113.1=   40715.N",
                 " ld=ψN×ψae×ls=1.00×1.10×  320.=  352.mm",
                 " lmin=max(0.3ls,10d,100)=max(   96.,120,100)=  120.mm (GB50367-2013第15.3.1条)"}));
-  EXPECT_EQ(r.statuses().back(), "N^b_t=40.7kN, Ld=352.mm");
+  EXPECT_EQ(r.statuses().back(), "Nbt=40.7kN, Ld=352.mm");
   expect_in_order(s.book("ZJ3", 1007), {
       R"(\hspace{4em}\=\ 设防烈度：6度或低于6度\\)",
       R"(\>场地类别：1或2类\\)",
@@ -216,7 +216,7 @@ TEST(Type1007, LeastAnchorageOfABondedBar) {
       " lmin=max(0.3ls,10d,100)=max(   29., 80,100)=  100.mm (GB50367-2013第15.3.1条)",
       " ld<lmin, 取ld=lmin=  100.mm",
   });
-  EXPECT_EQ(r.statuses().back(), "N^b_t=15.1kN, Ld=100.mm");
+  EXPECT_EQ(r.statuses().back(), "Nbt=15.1kN, Ld=100.mm");
   expect_in_order(s.book("ZJ1007", 1007), {
       R"(最小锚固深度$l_{min}=\max(0.3l_s,10d,100)=\max(   29., 80,100)=  100.mm$\ (GB50367-2013第15.3.1条)\\[9pt])",
       R"($l_d<l_{min}$,\ 取$l_d=l_{min}=  100.mm$\\[9pt])",
@@ -232,7 +232,7 @@ TEST(Type1007, LeastAnchorageOfABondedBar) {
       " lmin=1.5×max(0.3ls,10d,100)=1.5×max(   29., 80,100)=  150.mm (GB50367-2013第15.3.1条)",
       " ld<lmin, 取ld=lmin=  150.mm",
   });
-  EXPECT_EQ(r.statuses().back(), "N^b_t=15.1kN, Ld=150.mm");
+  EXPECT_EQ(r.statuses().back(), "Nbt=15.1kN, Ld=150.mm");
   tex = s.typeset("ZJ1007C", 1007);
   EXPECT_TRUE(tex.ok) << tex.message;
 }

@@ -158,7 +158,11 @@ TEST(Type102, FlangedBeamWhoseZoneReachesTheWeb) {
       " x>h\"f, 重新计算x",
       " x=[Fy0×As0+αs×Fy×As-F\"y0×A\"s0-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc×b)=  108.7mm",
       " 4、计算截面受弯承载力Mu",
-      " Mu=αs×Fy×As(h0-0.5x)+Fy0×As0(h01-0.5x)+F\"y0×A\"s0(0.5x-a\")",
+      // (the four terms the value holds, with their numbers: the compression
+      // bars' term 0, the flange overhang's 14.3 x 400 x 80 x 14.37 = 6.58e6)
+      " Mu=αs×Fy×As(h0-0.5x)+Fy0×As0(h01-0.5x)+F\"y0×A\"s0(0.5x-a\")+α1×Fc×(b\"f-b)×h\"f×(0.5x-0.5h\"f)",
+      " =0.9×360.× 1500.0×( 460-0.5× 108.7)+300.×    942.0×( 400-0.5× 108.7)+300.×      0.0×(0.5× 108.7-  0)"
+      "+1.00×14.3×( 600- 200)×  80×(0.5× 108.7-0.5×  80)",
       " =   301.39kN·m",  // F9.2
       " 加固后x/h0=  108.7/  460.0= 0.236",
   });

@@ -69,7 +69,7 @@ TEST(Type1101, RectangleAboveTheSixtyPerCentIncrease) {
   EXPECT_EQ(result.find("取Mu=1.6Mu0"), std::string::npos) << result;
   expect_in_order(result, {
       " 预应力高强钢丝绳受弯梁加固设计",
-      " 钢丝绳标准抗拉强度：Fr=1650MPa",
+      " 钢丝绳标准抗拉强度：Frk=1650MPa, 设计值Fr=Frk/1.47=1122.4MPa",
       " Fy=360.MPa, M=   250.00kN·m",
       " 非抗震设计",
       " b= 250mm, h=  500mm, a= 40mm, a\"=  0mm, As=      1017.0mm^2, A\"s=         0.0mm^2",
@@ -85,15 +85,17 @@ TEST(Type1101, RectangleAboveTheSixtyPerCentIncrease) {
   EXPECT_EQ(r.statuses().back(), "M=250.0kN·m>1.6Mu0=239.5kN·m，不能按此加固！");
   expect_in_order(s.book("L111", 1101), {
       R"({预应力高强钢丝绳(PSWR)梁底加固受弯承载力设计                          }\\)",
-      R"(\hspace{4em}\=\ 钢丝绳标准抗拉强度：\ $f_r=1650MPa$\\)",
+      R"(\hspace{4em}\=\ 钢丝绳标准抗拉强度：\ $f_{rk}=1650MPa$\\)",
       R"(\>钢丝绳布置在梁底。\\)",
       R"(\hspace{4em}\=\ 构件重要性：\ 一般构件\\)",
       R"(\>弯矩设计值$ M=      250.00kN\bullet m$\\)",
-      R"(\hspace{3.5em}高强钢丝绳抗拉强度设计值$f_r=f_{rk}/1.47=1122.N/mm^2$\\)",
+      // (f_r printed to the tenth it divides with: 279918 / 1122.4 = 249.39;
+      // "1122." gave 249.48)
+      R"(\hspace{3.5em}高强钢丝绳抗拉强度设计值$f_r=f_{rk}/1.47=1122.4N/mm^2$\\)",
       R"($=  180.7mm$\\[9pt])",
       R"(\leq \xi_{fb}=0.95\xi_b=0.95\times0.518=0.4918,\ $满足要求。\\[9pt])",
       R"(由JGJ/T325-2014式(4.2.5-1)\\[9pt])",
-      R"(\indent$=\frac{1.00\times14.3\times 250\times 180.7-360.\times( 1017.0-    0.0)}{ 1122.}=  249.38mm^2$\\[9pt])",
+      R"(\indent$=\frac{1.00\times14.3\times 250\times 180.7-360.\times( 1017.0-    0.0)}{ 1122.4}=  249.38mm^2$\\[9pt])",
       R"(据JGJ/T325-2014第4.2.1-3条受弯承载力增量不宜超过60\%，\\[9pt])",
       R"($M=    250.0kN\bullet m>1.6M_{u0}=    239.5kN\bullet m$，不能按此加固！\\[9pt])",
       R"(\end{document})",
@@ -185,7 +187,7 @@ TEST(Type1101, MomentsAboutTheCompressionBars) {
   EXPECT_EQ(r.statuses().back(), "x=77.7<2a'=80mm,Ar=50.80mm^2");
   expect_in_order(s.book("L111", 1101), {
       R"($x=  77.7mm<2a^,=80mm$,\ 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩\\[9pt])",
-      R"(\indent$=\frac{   180.00\times10^6-360.\times   1017.0\times( 460.0- 40)}{ 1122.\times( 500- 40)}=   50.80mm^2$\\[9pt])",
+      R"(\indent$=\frac{   180.00\times10^6-360.\times   1017.0\times( 460.0- 40)}{ 1122.4\times( 500- 40)}=   50.80mm^2$\\[9pt])",
   });
   expect_typesets(s, 1101);
 }
@@ -284,7 +286,7 @@ TEST(Type1102, RectangleWithSideRopes) {
       " 预应力高强钢丝绳受弯梁加固复核",
       " b= 250,h= 500,b\"f=   0,h\"f=   0,as= 40,a\"s=  0mm,As=  1017.0,A\"s=     0.0mm^2",
       " 钢丝绳截面积Ar=Ard+Arc=   48.32+   48.32=   96.64mm^2",
-      " 钢丝绳标准抗拉强度：Frk=1650,设计值Fr=1122.MPa",
+      " 钢丝绳标准抗拉强度：Frk=1650,设计值Fr=1122.4MPa",
       " 构件重要性：一般构件，非抗震设计",
       " 1、计算原梁受弯承载力",
       " 2、计算加固梁所有钢筋、钢丝绳重心距梁底高度",

@@ -61,7 +61,7 @@ TEST(Type1103, GeneralLoadClosedHoops) {
   expect_in_order(result, {
       " b= 250; h=  600; a= 35; hrw=    0; 箍筋直径= 8 mm",
       " 原有砼C30; Fc= 14.3; 箍筋Fyv0=  270.MPa;剪力设计值V=   350.00 kN",
-      " 钢丝绳标准抗拉强度：Frk=1650,设计值Fr=1122.MPa",
+      " 钢丝绳标准抗拉强度：Frk=1650,设计值Fr=1122.4MPa",
       " 钢丝绳直径：d= 4.5mm, 截面积Ar1=  12.08mm^2",
       " 钢丝绳箍筋形式：封闭形",
       " 非抗震设计",
@@ -69,18 +69,18 @@ TEST(Type1103, GeneralLoadClosedHoops) {
       " [V]=0.25βc0×Fc0×b×h0=0.25×1.00×14.3× 250× 565=      504.97kN",
       " Vbr=V-Vb0=   350.00-   218.12=   131.88kN",
       " 查JGJ325-2014表4,3,3得ψv1=0.95;ψv2=0.40",
-      " Sr=(ψv1×ψv2×Fr×Ar×Hr)/Vbr=(0.95×0.40×1122.× 24.16× 600)/  131876.=  46.9mm",
+      " Sr=(ψv1×ψv2×Fr×Ar×Hr)/Vbr=(0.95×0.40×1122.4× 24.16× 600)/  131876.=  46.9mm",
       " 满足剪压比要求！V≤[V]=    505.0kN; 预应力高强钢丝绳间距Sr=  46.9mm",
   });
   EXPECT_EQ(r.statuses().back(), "V≤[V]=505.0kN;预应力高强钢丝绳间距Sr=46.9mm");
   expect_in_order(s.book("L113", 1103), {
       R"({预应力高强钢丝绳加固(PSWR)受弯构件斜截面设计                          }\\)",
-      R"(\hspace{4em}\=\ 钢丝绳标准抗拉强度：\ $f_r=1650MPa$\\)",
+      R"(\hspace{4em}\=\ 钢丝绳标准抗拉强度：\ $f_{rk}=1650MPa$\\)",
       R"(\>钢丝绳直径：\ $d= 4.5mm$,\ 截面积$A_{r1}=  12.08mm^2$\\)",
       R"(\>钢丝绳箍筋形式：封闭形\\)",
-      R"(\hspace{3.5em}高强钢丝绳抗拉强度设计值$f_r=f_{rk}/1.47=1122.MPa$\\)",
+      R"(\hspace{3.5em}高强钢丝绳抗拉强度设计值$f_r=f_{rk}/1.47=1122.4MPa$\\)",
       R"(查JGJ325-2014表4.3.3得：$\psi_{v1}=0.95$,\ 普通构件$\psi_{v2}=0.40$\\[9pt])",
-      R"($=\frac{0.95\times0.40\times1122.\times 24.16\times 600}{    131876.}=  46.9mm$\\[9pt])",
+      R"($=\frac{0.95\times0.40\times1122.4\times 24.16\times 600}{    131876.}=  46.9mm$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s, "L113", 1103);
@@ -129,7 +129,7 @@ TEST(Type1103, SpacingHeldToTheBeamsLargestStirrupSpacing) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("PSWR梁斜截面设计.OUT"), {
       " Vbr=V-Vb0=   220.00-   218.12=     1.88kN",
-      " Sr=(ψv1×ψv2×Fr×Ar×Hr)/Vbr=(0.95×0.40×1122.× 24.16× 600)/    1876.=3295.6mm",
+      " Sr=(ψv1×ψv2×Fr×Ar×Hr)/Vbr=(0.95×0.40×1122.4× 24.16× 600)/    1876.=3295.6mm",
       " Sr>Smax=250mm(GB50010-2010表9.2.9构造要求, h= 600mm, V>0.7ftbh0=   141.39kN), 取Sr= 250.0mm",
       " 满足剪压比要求！V≤[V]=    505.0kN; 预应力高强钢丝绳间距Sr= 250.0mm",
   });
@@ -163,7 +163,7 @@ TEST(Type1104, ConcentratedLoadOtherHoopsOnAFrameBeam) {
       "钢丝绳箍筋形式：其他形, 钢丝绳布置高度：hr= 450mm",
       " 查JGJ325-2014表4,3,3得ψv1=0.60;ψv2=0.25",
       " Vbr=ψv1×ψv2×Fr×Ar×Hr/Sr",
-      " =0.60×0.25×1122.× 24.16× 450/ 100.0=  18.30kN",
+      " =0.60×0.25×1122.4× 24.16× 450/ 100.0=  18.30kN",
       " Vu=Vb0+Vbr=  194.56+   18.30=  212.86kN",
       " Vu取[V]和Vb0+Vbr的较小值, Vu=  212.86kN",
   });
@@ -173,7 +173,7 @@ TEST(Type1104, ConcentratedLoadOtherHoopsOnAFrameBeam) {
       R"(\hspace{4em}\=\ 集中力为主,\ $a= 1130mm,\ S_r=100.000mm$\\)",
       R"(\>此构件是框架梁或悬臂构件\\)",
       R"(查JGJ325-2014表4.3.3得：$\psi_{v1}=0.60$,\ 框架或悬挑构件$\psi_{v2}=0.25$\\[9pt])",
-      R"($0.60\times0.25\times1122.\times 24.16\times 450/ 100.0=   18.30kN$\\[9pt])",
+      R"($0.60\times0.25\times1122.4\times 24.16\times 450/ 100.0=   18.30kN$\\[9pt])",
   });
   expect_typesets(s, "L113", 1104);
 }

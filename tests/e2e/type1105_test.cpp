@@ -65,7 +65,7 @@ TEST(Type1105, RectangularColumn) {
   expect_in_order(s.file(kResult), {
       " 柱截面宽b=  400mm; 截面高h=  500mm; 纵筋保护层厚a= 30mm",
       " 箍筋直径d= 8mm;箍筋间距s=100mm;箍筋肢数:b边= 3; h边= 3",
-      " 原箍筋抗拉强度设计值 Fyv= 270. N/mm^2, 钢丝绳抗拉强度标准值 Fr=Frk/1.47=1122.4N/mm^2",
+      " 原箍筋抗拉强度设计值 Fyv= 270. N/mm^2, 钢丝绳抗拉强度设计值 Fr=Frk/1.47=1122.4N/mm^2",
       " L0/B=  3000/ 400=   7.50≤8, 柱的长细比满足要求",
       " Lx=   348. mm; Ly=   448. mm; Acor=     149600. mm^2",
       " ρv,sv=(n×Ly+n×Lx)d^2×π/(4Acor×s)",
@@ -88,9 +88,11 @@ TEST(Type1105, RectangularColumn) {
       R"($N_u=0.9(f_{cc}A_c+f^,_yA^,_s)=0.9\times(14.4316\times    200000.0+360.\times  2513.0)=    3411904.N$\\[9pt])",
       R"(加固后柱的受压承载力计算值不超出原柱承载力150\%，取$N_u=  3411.90kN$\\[9pt])",
       R"($\rho_{v,sv}=\frac{(nl_y+ml_x)d^2\pi}{4A_{cor}s}=\frac{( 3\times   448.+ 3\times   348.)\times 8.0^2\pi}{4\times     149600.\times100}=  0.8024\%$\\[9pt])",
-      R"($\lambda_v=\rho_v\frac{f_{yv,0}}{f_{c0}}= 0.00802\times\frac{270.}{16.7}=  0.130$\\[9pt])",
+      // (C30: f_c0 = 14.3 below C35's 16.7, which divides)
+      R"($f_{c0}=14.3N/mm^2$,\ 混凝土强度等级低于C35,\ 据GB50011-2010第6.3.9条按C35取$f_c=16.7N/mm^2$\\[9pt])",
+      R"($\lambda_v=\rho_v\frac{f_{yv,0}}{f_c}= 0.00802\times\frac{270.}{16.7}=  0.130$\\[9pt])",
       R"($\rho_{v,r}=k_sk_r\frac{A_ru_r}{s_rA}\bullet \frac{\psi_ef_r}{f_{yv,0}}=0.5\times0.732\times\frac{ 12.08\times    1800.}{ 30\times     200000.}\bullet \frac{0.4\times1122.4}{270.}=  0.22047\%$\\[9pt])",
-      R"($\lambda_v=\rho_v\frac{f_{yv,0}}{f_{c0}}= 0.01023\times\frac{270.}{16.7}=  0.165$\\[9pt])",
+      R"($\lambda_v=\rho_v\frac{f_{yv,0}}{f_c}= 0.01023\times\frac{270.}{16.7}=  0.165$\\[9pt])",
   });
   expect_typesets(s);
 }
@@ -118,7 +120,7 @@ TEST(Type1105, CircularColumnWithThreeLegs) {
   expect_in_order(s.file(kResult), {
       " 柱截面宽b=    0mm; 截面高h=  500mm; 纵筋保护层厚a= 30mm",
       " 箍筋直径d=10mm;箍筋间距s=150mm;箍筋肢数:b边= 3; h边= 3",
-      " 原箍筋抗拉强度设计值 Fyv= 300. N/mm^2, 钢丝绳抗拉强度标准值 Fr=Frk/1.47=1204.1N/mm^2",
+      " 原箍筋抗拉强度设计值 Fyv= 300. N/mm^2, 钢丝绳抗拉强度设计值 Fr=Frk/1.47=1204.1N/mm^2",
       " L0/D=  3000/ 500=   6.00≤7, 柱的长细比满足要求",
       " 计算结果：ρv=ρv,sv+ρv,r= 0.779%+ 0.690%= 1.469%",
   });
@@ -133,11 +135,13 @@ TEST(Type1105, CircularColumnWithThreeLegs) {
       R"(加固后柱的受压承载力计算值不超出原柱承载力150\%，取$N_u=  4253.50kN$\\[9pt])",
       R"(外圈筋的配箍率$\rho_{vo}=\frac{4A_{ss1}}{d_{cor}s}=\frac{4\times 78.54}{ 440\times150}= 0.00476$\\[9pt])",
       R"(外圈筋的配箍率+二直径长拉筋产生的配箍率$\rho_{v}= 0.00779$\\[9pt])",
-      R"($\lambda_v=\rho_v\frac{f_{yv,0}}{f_{c0}}= 0.00779\times\frac{300.}{19.1}=  0.122$\\[9pt])",
+      // (C40: f_c0 = 19.1 divides)
+      R"($f_c=f_{c0}=19.1N/mm^2$\\[9pt])",
+      R"($\lambda_v=\rho_v\frac{f_{yv,0}}{f_c}= 0.00779\times\frac{300.}{19.1}=  0.122$\\[9pt])",
       R"(柱截面周长$u_r=\pi D=3.1416\times 500=    1571.mm$\\[9pt])",
       R"($\rho_{v,r}=k_sk_r\frac{A_ru_r}{s_rA}\bullet \frac{\psi_ef_r}{f_{yv,0}}=1.0\times1.000\times\frac{ 21.49\times    1571.}{ 40\times     196350.}\bullet \frac{0.4\times1204.1}{300.}=  0.69002\%$\\[9pt])",
       R"($\rho_{v}=\rho_{v,sv}+\rho_{v,r}= 0.00779+ 0.00690=  0.01469$\\[9pt])",
-      R"($\lambda_v=\rho_v\frac{f_{yv,0}}{f_{c0}}= 0.01469\times\frac{300.}{19.1}=  0.231$\\[9pt])",
+      R"($\lambda_v=\rho_v\frac{f_{yv,0}}{f_c}= 0.01469\times\frac{300.}{19.1}=  0.231$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);

@@ -164,7 +164,8 @@ TEST(Type112, SeismicCapacityOverGammaRa) {
   expect_in_order(s.book("Z3", 112), {
       R"(\hspace{3.5em}抗震设计时新增混凝土和钢筋的强度折减系数取0.85(JGJ116-2009第6章钢筋混凝土套加固的规定)\\)",
       // (the trial factor named before it is used: 585.39 / 0.75 = 780.52)
-      R"(轴压比按抗震承载力取,\ 以轴压比小于0.15时的$\gamma_{Ra}$试算,\ 取$\gamma_{Ra}=0.7500,\ N=N_u/\gamma_{Ra}=      585.39/0.7500=      780.52kN$\\[9pt])",
+      R"(轴压比按抗震承载力取,\ 以轴压比小于0.15时的$\gamma_{Ra}$试算\\[9pt])",
+      R"(取$\gamma_{Ra}=0.7500,\ N=N_u/\gamma_{Ra}=      585.39/0.7500=      780.52kN$\\[9pt])",
   });
   expect_typesets(s);
 }

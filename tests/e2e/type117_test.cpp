@@ -74,7 +74,9 @@ TEST(Type117, DesignsTheNewCompressionBars) {
   EXPECT_EQ(lines[4], " C25; α1=1.00; β1=0.80; Fy= 360 N/mm^2; Fc=11.9 N/mm^2; ξb=0.518");
   expect_in_order(s.file(kResult), {
       " e0=Mm/N=   450000.00/     3000.00=       150.0mm",
-      " Cm×ηns<1, 取1, 不考虑自身挠曲二阶效应, ei=e0+ea=       150.0+  21.7=       171.7mm",
+      // (Mn/Mm = 360/450 = 0.800; lc/i = 3000/(0.289 x 650) = 15.97 <= 34 -
+      // 12 x 0.8 = 24.40: no second-order effect, for that reason)
+      " Mn/Mm= 0.800≤0.9, lc/i= 15.97≤34-12(Mn/Mm)= 24.40, 不考虑自身挠曲二阶效应, ei=e0+ea=       150.0+  21.7=       171.7mm",
       " σs0=(0.8h01/x-1)×Es0×εcu=    82.3MPa",
       " 原受压钢筋应力σ\"s0按平截面假定(GB50010-2010第6.2.8条), 不超过F\"y0, 与σs0一并代入下面方程组",
       " x=  433.8mm; σ\"s0=  300.0MPa; σs0=   82.4MPa",

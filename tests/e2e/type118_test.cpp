@@ -63,7 +63,7 @@ TEST(Type118, StaticCompression) {
             " [V]=0.25βc0×Fc0×bw×hw0+0.25βc1×αcs×Fc1×b1×hw0\n"
             " =0.25×1.00×11.9× 200×2800+0.25×1.00×0.8×14.3× 100×2800=   2466.8kN\n"
             " Vu0=(0.5Ft0×bw×hw0+0.13N0×Aw/A)/(λ-0.5)+Fyh×Ash0×hw0/s\n"
-            " Vu1=(0.5αc×Ft0×bw×hw0+0.13N1×Aw/A)/(λ-0.5)+αs×Fyh×Ash0×hw0/s\n"
+            " Vu1=(0.5αc×Ft1×b1×hw0+0.13N1×Aw/A)/(λ-0.5)+αs×Fyh1×Ash1×hw0/s1\n"
             " Vu=Vu0+Vu1=   817.08+   901.08=  1718.16kN\n"
             " Vu=  1718.16kN\n"
             " 取[V]和Vu较小值, 得剪力墙受剪承载力=  1718.16kN\n"
@@ -152,7 +152,9 @@ TEST(Type118, StaticTension) {
   EXPECT_EQ(r.statuses().back(), "剪力墙受剪承载力=1204.40kN≥V=600.00kN，加固后满足要求！");
   expect_in_order(s.book("W3", 118), {
       R"($=     -34400.+     380268.$\ 取\ $     380268.=   380.27kN$\\[9pt])",
-      R"($N_0=\frac{f_{c0}b_wN}{f_{c0}b_w+f_{c1}b_1}=\frac{11.9\times 200\times  3000.00}{11.9\times 200+14.3\times 100}= -1874.02kN$\\[9pt])",
+      // (the tension substituted with its sign: 11.9 x 200 x (-3000) / 3810
+      // = -1874.02)
+      R"($N_0=\frac{f_{c0}b_wN}{f_{c0}b_w+f_{c1}b_1}=\frac{11.9\times 200\times( -3000.00)}{11.9\times 200+14.3\times 100}= -1874.02kN$\\[9pt])",
       R"($=     111978.+     380268.=   492.25kN$\\[9pt])",
       R"($+0.9\times270.\times\frac{  157.0}{150}\times 2800$\\[9pt])",
       R"($=      -6238.+     712152.$\ 取\ $V_{u1}=     712152.=   712.15kN$\\[9pt])",

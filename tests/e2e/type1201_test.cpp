@@ -91,7 +91,7 @@ TEST(Type1201, SmallEccentricityShearGoverns) {
       " 轴向压力N=  1500.00kN; 箍筋间距s=150mm",
       " 纵筋是HPB级钢, ξbk=0.60",
       " N=  1500.00kN> ξbk×Fcmk×b×h0",
-      " Mcy=Fyk×As(h0-a\"s)+ξ(1-0.5ξ)Fcmk×b×h^2-N(h/2-a\"s)",
+      " Mcy=Fyk×As(h0-a\"s)+ξ(1-0.5ξ)Fcmk×b×h0^2-N(h/2-a\"s)",
       " Mcy=      260.39kN·m",
       " N=  1500.00kN>0.3Fck×b×h=0.3×12.1× 400× 500=   726.00kN, 取N=0.3Fck×b×h",
       " Vcy2=(Vc+Vn+Vs)=(    96.96+    40.66+    95.70)=   233.32kN",

@@ -40,7 +40,7 @@ TEST(Type1204, SmallEccentricTension) {
       R"(\hspace{4em}\=\ 轴向拉力：\ $N=      300.00kN$\\)",
       R"(\>所受弯矩,\ $M= 30.00kN\bullet m$\\)",
       R"(\hspace{2em}2、原纵筋抗压强度$f^,_{y}= 290.N/mm^2$\\)",
-      R"($e_0=\frac{M}{N}=\frac{       30.00\times10^3}{ 300.0}=  100.0mm$\\[9pt])",
+      R"($e_0=\frac{M}{N}=\frac{       30.00\times10^3}{ 300.00}=  100.0mm$\\[9pt])",
       R"($e_0\leq 0.5(h_0-a^,_s)=0.5\times( 460- 40)= 210mm$属于小偏心受拉\\[9pt])",
       R"($e=h/2-e_0-a_s=0.5\times  500-  100.0- 40= 110.0mm$\\[9pt])",
       R"($N_u=\frac{f_yA^,_s(h_0-a_s)}{e}=\frac{290.\times  600.0\times( 460- 40)}{  110.0}=  664.36kN$\\[9pt])",

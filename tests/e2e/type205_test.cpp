@@ -29,7 +29,8 @@ Session& enter_column(Session& s, const char* name, double e0, int hn) {
 
 }  // namespace
 
-// e0 = 500, hn = 150. lc/i = 17.3 <= 26.8: no second-order effect, ei = 520,
+// e0 = 500, hn = 150. lc/i = 3000/(0.289 x 600) = 17.30 <= 34 - 12 x 0.6
+// = 26.80: no second-order effect (the result file says so), ei = 520,
 // e = 780, e' = 260.
 // Existing: x = (-440 + 920.2)/2 = 240.09 <= 290: Nu0 = 9.6 x 300 x 240.09
 //   = 691.45 kN.
@@ -49,7 +50,7 @@ TEST(Type205, ZoneBelowTheReplacedBand) {
   EXPECT_EQ(s.file(kResult),
             " 非抗震设计\n"
             " b=  300.; h=  600.; a= 40mm; C30; Fy=360.MPa; As= 1256.0; A\"s= 1256.0mm^2\n"
-            " Cmηns<1, 不考虑自身挠曲二阶效应, ei=e0+ea=    500.0+     20.0=    520.0mm\n"
+            " Mn/Mm= 0.600≤0.9, lc/i= 17.30≤34-12(Mn/Mm)= 26.80, 不考虑自身挠曲二阶效应, ei=e0+ea=    500.0+     20.0=    520.0mm\n"
             " Cm=0.880; ηns= 1.000; ea=  20.0mm; ei=e0+ea= 520.0mm\n"
             " 首次解方程A=1; B=       440.; C=       -163280.; Sq=          920.2\n"
             " x=   240.09mm; Nu=      691.45 kN\n"

@@ -36,7 +36,9 @@ void expect_typesets(const Session& s) {
 
 }  // namespace
 
-// N 800, Mm 400, Mn 300: Cm = 0.925 < 1, M = Mm = 400.
+// N 800, Mm 400, Mn 300 (Mn/Mm 0.75): lc/i = 3000/(0.289 x 500) = 20.76 <=
+//   34 - 12 x 0.75 = 25.00: no second-order effect (GB50010-2010 6.2.3),
+//   M = Mm = 400, no Cm eta_ns worked.
 //   e0 = 400000 / 800 = 500; ei = 520; e = 520 + 250 - 40 = 730
 //   x by the force and moment equations together (GB50367-2013 9.3), the
 //   moments about the plate: S = 800000 x 770 - 360 x 1520 x 460
@@ -54,7 +56,7 @@ TEST(Type409, DesignsThePlate) {
       " 既有混凝土C30; Fy0=360.MPa; Lo=   3000mm",
       " 既有纵向钢筋面积As0=A’s0=  1520.0mm^2, 轴心压力N=   800.00kN, M2=   400.00kN·m",
       " Ac=  200000. mm^2; N=    800.00 kN",
-      " Cm×ηns<1.0, 取Cm×ηns=1.0, M=Mm=   400.00kN·m",
+      " Mn/Mm= 0.750≤0.9, lc/i= 20.76≤34-12(Mn/Mm)= 25.00, 不考虑自身挠曲二阶效应, M=Mm=   400.00kN·m",
       " x=h[1-√(1-2[N(e+a)-F\"y×A\"s(h-a\")+Fy×As×a]/(α1×Fc×b×h^2))]=  160.9mm",
       " Asp=[Ne-α1×Fc×b×x×(h0-x/2)-FyA\"s(h0-a\")]/(Fsp×a)=  560.4mm^2",
       " 大偏心受压, 所需粘钢截面积Asp=   560.4mm^2",
@@ -67,8 +69,7 @@ TEST(Type409, DesignsThePlate) {
       R"(\>顶升法\\)",
       R"(二、柱压弯承载力加固设计\\[9pt])",
       R"(非抗震设计,\ $e_0=M_m/N=400000.00/   800.00=     500.0mm$\\[9pt])",
-      R"($M=C_m\eta_{ns}M_m=0.925\times1.000\times   400.00=   370.00kN\bullet m$\\[9pt])",
-      R"($C_m\eta_{ns}<1.0$,\ 取$C_m\eta_{ns}=1.0$,\ $M=M_m=   400.00kN\bullet m$\\[9pt])",
+      R"(不考虑自身挠曲二阶效应,\ $M=M_m=   400.00kN\bullet m$\\[9pt])",
       R"($e_i=e_0+e_a=  500.0+   20.0=  520.0mm$\\[9pt])",
       R"(偏心距$e=e_i+h/2-a_s=    520.0+ 500/2-  40=    730.0mm$\\[9pt])",
       R"(由GB50367-2013第9.3节的力平衡与力矩平衡方程联立(对钢板合力点取矩)得：\\[9pt])",

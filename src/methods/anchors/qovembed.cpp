@@ -124,10 +124,11 @@ FactorLines bond_strength(int concrete, int d, int s1, int s2) {
                         R"(N/mm^2$\\)"}),
                   line({" C", grade, "混凝土, s1≥", kS1[tier], "d且, s2≥", kS2[tier], "d, Fbd=",
                         text, "N/mm^2"})};
-  // The table's own result lines of three cells.
-  if (row.grade == 25) out.result = R"( C25混凝土, s1≥5d, s2≥2.5d,\ Fbd=2.70N/mm^2)";
-  if (row.grade == 45 && tier == 1) out.result = R"( C45混凝土, s1≥6d且, s2≥3d,\ Fbd=4.625N/mm^2)";
-  if (row.grade == 50 && tier == 0) out.result = " C50混凝土, s_1≥7d且, s2≥3.5d, Fbd=5.25N/mm^2";
+  // The table's own result lines of three cells (plain text, as every
+  // result line).
+  if (row.grade == 25) out.result = " C25混凝土, s1≥5d, s2≥2.5d, Fbd=2.70N/mm^2";
+  if (row.grade == 45 && tier == 1) out.result = " C45混凝土, s1≥6d且, s2≥3d, Fbd=4.625N/mm^2";
+  if (row.grade == 50 && tier == 0) out.result = " C50混凝土, s1≥7d且, s2≥3.5d, Fbd=5.25N/mm^2";
   return out;
 }
 
@@ -262,7 +263,7 @@ void QOVEMBED(Report& rp, const BarInput& in) {
 
   // 8. Status line.
   basis::lines::squeezed_status(
-      rp, line({"N^b_t=", F(Nt / 1000.0f, 6, 1), "kN, Ld=", F(ld, 6, 0), "mm"}), 2);
+      rp, line({"Nbt=", F(Nt / 1000.0f, 6, 1), "kN, Ld=", F(ld, 6, 0), "mm"}), 2);
   rp.book(R"(\end{document})");
   rp.close();
 }

@@ -344,7 +344,7 @@ void SANCHORV(Report& rp, const InputShear& in) {
     if (sigma >= fud_t) {
       rp.book(R"($\sigma\geq f_{ud,t}$锚栓承受的轴向拉应力过大，应增强锚栓！\\[9pt])");
       rp.result(" σ≥Fud,t，锚栓承受的轴向拉应力过大，应增强锚栓！");
-      basis::lines::squeezed_status(rp, "锚栓拉应力σ≥f_ud,t，应增强锚栓！", 2);
+      basis::lines::squeezed_status(rp, "锚栓拉应力σ≥Fud,t，应增强锚栓！", 2);
       capacity = false;
     } else {
       const float am = in.key == 1 ? 2.0f : 1.0f;

@@ -246,8 +246,10 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
     book_column_coefficients(rp, type, m);
     // The ratio is taken at the trial gamma_Ra of a ratio below 0.15 (the
     // book says so: the gamma_Ra decided, printed above, may be the larger).
-    rp.book({R"(轴压比按抗震承载力取,\ 以轴压比小于0.15时的$\gamma_{Ra}$试算,\ 取$\gamma_{Ra}=)", F(low.gra, 6, 4),
-             R"(,\ N=N_u/\gamma_{Ra}=)", F(N, 12, 2), "/", F(low.gra, 6, 4), "=", F(NuE, 12, 2), R"(kN$\\[9pt])"});
+    // (two lines: the text and the trial in one ran off the page)
+    rp.book(R"(轴压比按抗震承载力取,\ 以轴压比小于0.15时的$\gamma_{Ra}$试算\\[9pt])");
+    rp.book({R"(取$\gamma_{Ra}=)", F(low.gra, 6, 4), R"(,\ N=N_u/\gamma_{Ra}=)", F(N, 12, 2), "/", F(low.gra, 6, 4), "=",
+             F(NuE, 12, 2), R"(kN$\\[9pt])"});
   } else {
     seismic_factor(rp, m, Na);
     result_fcc(rp, m);

@@ -662,24 +662,27 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
                R"((h_{01}-0.5x)+f^,_{y0}A^,_{s0}(0.5x-a^,)$\\[9pt])"});
       rp.book({R"(\indent$+\alpha_1f_{c0}(b^,_f-b)h^,_f(0.5x-0.5h^,_f))",
                m.seismic ? R"(]/\gamma_{Ra})" : "", R"($\\[9pt])"});
-      if (m.seismic) {
-        rp.book({"$=", F(Mu / M6, 9, 2), R"(kN\bullet m$\\[9pt])"});
-      } else {
-        rp.book({R"(\indent$=0.9\times)", F(m.fy, 4, 0), R"(\times)", basis::Ffit(As, 7, 1), R"(\times()",
-                 I(m.h0, 4), R"(-0.5\times)", basis::Ffit(x, 6, 1), ")+", sv, R"(\times)", F(m.As0, 9, 1),
-                 R"(\times()", I(m.h01, 4), R"(-0.5\times)", basis::Ffit(x, 6, 1), R"()$\\[9pt])"});
-        rp.book({R"(\indent$+)", F(m.fy0, 4, 0), R"(\times)", F(m.Asp0, 9, 1), R"(\times(0.5\times)",
-                 basis::Ffit(x, 6, 1), "-", I(m.ap, 3), ")+", F(m.alpha1, 4, 2), R"(\times)", F(m.fc, 4, 1),
-                 R"(\times()", I(m.bf, 4), "-", I(m.b, 4), R"()\times)", I(m.hf, 4),
-                 R"(\times(0.5\times)", basis::Ffit(x, 6, 1), R"(-0.5\times)", I(m.hf, 4), R"()$\\[9pt])"});
-        rp.book({R"(\indent$=)", basis::Ffit(Mu / M6, 7, 2), R"(kN\bullet m$\\[9pt])"});
-      }
-      if (m.seismic)
-        rp.result(y ? " Mu=[αs×Fy×As(h0-0.5x)+Fy0×As0(h01-0.5x)+F\"y0×A\"s0(0.5x-a\")]/γRa"
-                    : " Mu=[αs×Fy×As(h0-0.5x)+σs0×As0(h01-0.5x)+F\"y0×A\"s0(0.5x-a\")]/γRa");
-      else
-        rp.result(y ? " Mu=αs×Fy×As(h0-0.5x)+Fy0×As0(h01-0.5x)+F\"y0×A\"s0(0.5x-a\")"
-                    : " Mu=αs×Fy×As(h0-0.5x)+σs0×As0(h01-0.5x)+F\"y0×A\"s0(0.5x-a\")");
+      // (its numbers in seismic design too, the bracket over gamma_Ra)
+      rp.book({R"(\indent$=)", m.seismic ? "[" : "", R"(0.9\times)", F(m.fy, 4, 0), R"(\times)", basis::Ffit(As, 7, 1), R"(\times()",
+               I(m.h0, 4), R"(-0.5\times)", basis::Ffit(x, 6, 1), ")+", sv, R"(\times)", F(m.As0, 9, 1),
+               R"(\times()", I(m.h01, 4), R"(-0.5\times)", basis::Ffit(x, 6, 1), R"()$\\[9pt])"});
+      rp.book({R"(\indent$+)", F(m.fy0, 4, 0), R"(\times)", F(m.Asp0, 9, 1), R"(\times(0.5\times)",
+               basis::Ffit(x, 6, 1), "-", I(m.ap, 3), ")+", F(m.alpha1, 4, 2), R"(\times)", F(m.fc, 4, 1),
+               R"(\times()", I(m.bf, 4), "-", I(m.b, 4), R"()\times)", I(m.hf, 4),
+               R"(\times(0.5\times)", basis::Ffit(x, 6, 1), R"(-0.5\times)", I(m.hf, 4), ")",
+               m.seismic ? "]/" + F(m.gra, 6, 4) : "", R"($\\[9pt])"});
+      rp.book({R"(\indent$=)", basis::Ffit(Mu / M6, 7, 2), R"(kN\bullet m$\\[9pt])"});
+      // The result file names the four terms the value holds (the flange
+      // overhang's among them) and their numbers, as the book does.
+      rp.result({" Mu=", m.seismic ? "[" : "", "αs×Fy×As(h0-0.5x)+", y ? "Fy0×As0" : "σs0×As0",
+                 "(h01-0.5x)+F\"y0×A\"s0(0.5x-a\")+α1×Fc×(b\"f-b)×h\"f×(0.5x-0.5h\"f)",
+                 m.seismic ? "]/γRa" : ""});
+      rp.result({" =", m.seismic ? "[" : "", "0.9×", F(m.fy, 4, 0), "×", basis::Ffit(As, 7, 1), "×(", I(m.h0, 4),
+                 "-0.5×", basis::Ffit(x, 6, 1), ")+", sv, "×", F(m.As0, 9, 1), "×(", I(m.h01, 4), "-0.5×",
+                 basis::Ffit(x, 6, 1), ")+", F(m.fy0, 4, 0), "×", F(m.Asp0, 9, 1), "×(0.5×", basis::Ffit(x, 6, 1),
+                 "-", I(m.ap, 3), ")+", F(m.alpha1, 4, 2), "×", F(m.fc, 4, 1), "×(", I(m.bf, 4), "-", I(m.b, 4),
+                 ")×", I(m.hf, 4), "×(0.5×", basis::Ffit(x, 6, 1), "-0.5×", I(m.hf, 4), ")",
+                 m.seismic ? "]/" + F(m.gra, 6, 4) : ""});
       rp.result({" =", F(Mu / M6, 9, 2), "kN·m"});
     } else {
       Mu = (s0 * m.As0 * (m.h01 - x / 2) + 0.9f * m.fy * As * (m.h0 - x / 2)) / gamma;

@@ -129,7 +129,7 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
   rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", F(w.fc0, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}原混凝土抗拉强度$f_{t0}=)", F(w.ft0, 5, 2), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}新增混凝土抗压强度$f_{c1}=)", F(w.fc1, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}新增混凝土抗拉强度$f_{t}=)", F(w.ft1, 5, 2), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}新增混凝土抗拉强度$f_{t1}=)", F(w.ft1, 5, 2), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
 
   // 4. The shear compared: in seismic design the wall's shear amplified by
@@ -324,15 +324,17 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
       R"(0.2(f_{c0}b_w+f_{c1}b_1)h_w=0.2\times()" + F(w.fc0, 4, 1) + R"(\times)" + I(in.IB, 4) +
           "+" + F(w.fc1, 4, 1) + R"(\times)" + I(b1, 4) + R"()\times)" + I(in.IH, 5));
   const float N0 = w.fc0 * fIB * N / den, N1 = w.fc1 * fb1 * N / den;
-  const float Nabs = std::fabs(N);
+  // N substituted with its sign: a tension (below zero) gives shares below
+  // zero, printed so.
+  const std::string n_in = N < 0.0f ? "(" + F(N, 9, 2) + ")" : F(N, 9, 2);
   rp.result({" N0=Fc0×Bw×N/(Fc0×Bw+Fc1×B1)=", F(N0, 9, 2), "kN"});
   rp.result({" N1=Fc1×B1×N/(Fc0×Bw+Fc1×B1)=", F(N1, 9, 2), "kN"});
   const std::string shares = "}{" + F(w.fc0, 4, 1) + R"(\times)" + I(in.IB, 4) + "+" + F(w.fc1, 4, 1) +
                              R"(\times)" + I(b1, 4) + "}=";
   rp.book({R"($N_0=\frac{f_{c0}b_wN}{f_{c0}b_w+f_{c1}b_1}=\frac{)", F(w.fc0, 4, 1), R"(\times)", I(in.IB, 4),
-           R"(\times)", F(Nabs, 9, 2), shares, F(N0, 9, 2), R"(kN$\\[9pt])"});
+           R"(\times)", n_in, shares, F(N0, 9, 2), R"(kN$\\[9pt])"});
   rp.book({R"($N_1=\frac{f_{c1}b_1N}{f_{c0}b_w+f_{c1}b_1}=\frac{)", F(w.fc1, 4, 1), R"(\times)", I(b1, 4),
-           R"(\times)", F(Nabs, 9, 2), shares, F(N1, 9, 2), R"(kN$\\[9pt])"});
+           R"(\times)", n_in, shares, F(N1, 9, 2), R"(kN$\\[9pt])"});
   rp.book({R"($A_{sh1}=n_1A_{s11}=)", I(w.MZ1, 2), R"(\times)", F(FASGJ(rp, in.IDG1), 9, 1), "=", F(w.Ash1, 9, 1),
            R"(mm^2$\\[9pt])"});
   rp.book(R"(截面限制条件\\[9pt])");
@@ -378,10 +380,10 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
     const float Vu0 = t0.capacity;
     if (!tension) {
       rp.result(" Vu0=(0.5Ft0×bw×hw0+0.13N0×Aw/A)/(λ-0.5)+Fyh×Ash0×hw0/s");
-      rp.book(R"($V_{u0}=\frac{1}{\lambda-0.5}(0.5f_tb_wh_{w0}+0.13N_0\frac{A_w}{A})+f_{yh}\frac{A_{sh}}{s}h_{w0}$\\[9pt])");
+      rp.book(R"($V_{u0}=\frac{1}{\lambda-0.5}(0.5f_{t0}b_wh_{w0}+0.13N_0\frac{A_w}{A})+f_{yh0}\frac{A_{sh0}}{s}h_{w0}$\\[9pt])");
     } else {
-      rp.result(" Vu0=(0.5Ft×bw×hw0-0.13N0×Aw/A)/(λ-0.5)+Fyh×Ash×hw0/s");
-      rp.book(R"($V_{u0}=\frac{1}{\lambda-0.5}(0.5f_tb_wh_{w0}-0.13N_0\frac{A_w}{A})+f_{yh}\frac{A_{sh}}{s}h_{w0}$\\[9pt])");
+      rp.result(" Vu0=(0.5Ft0×bw×hw0-0.13N0×Aw/A)/(λ-0.5)+Fyh×Ash0×hw0/s");
+      rp.book(R"($V_{u0}=\frac{1}{\lambda-0.5}(0.5f_{t0}b_wh_{w0}-0.13N_0\frac{A_w}{A})+f_{yh0}\frac{A_{sh0}}{s}h_{w0}$\\[9pt])");
     }
     rp.book({R"($=\frac{1}{)", lam, R"(-0.5}(0.5\times)", F(w.ft0, 4, 2), R"(\times)", I(in.IB, 4), R"(\times)",
              I(w.hw0, 5), sign, n0});
@@ -393,17 +395,17 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
         rp.book({"$=", F(Vc0, 12, 0), "+", F(Vs0, 12, 0), "=", F(Vu0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
       else
         rp.book({"$=", F(Vc0, 12, 0), "+", F(Vs0, 12, 0), "=", F((Vc0 + Vs0) / 1000.0f, 9, 2),
-                 R"($\ 取\ $V_{u0}=)", F(Vs0, 12, 0), "=", F(Vs0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+                 R"(kN$\ 取\ $V_{u0}=)", F(Vs0, 12, 0), "=", F(Vs0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     }
     // The new layer as the existing part.
     const TensionShear t1 = capacity(Vc1, Vs1);
     const float Vu1 = t1.capacity;
     if (!tension) {
-      rp.result(" Vu1=(0.5αc×Ft0×bw×hw0+0.13N1×Aw/A)/(λ-0.5)+αs×Fyh×Ash0×hw0/s");
-      rp.book(R"($V_{u1}=\frac{1}{\lambda-0.5}(0.5\alpha_cf_tb_wh_{w0}+0.13N_1\frac{A_w}{A})+\alpha_sf_{yh}\frac{A_{sh}}{s}h_{w0}$\\[9pt])");
+      rp.result(" Vu1=(0.5αc×Ft1×b1×hw0+0.13N1×Aw/A)/(λ-0.5)+αs×Fyh1×Ash1×hw0/s1");
+      rp.book(R"($V_{u1}=\frac{1}{\lambda-0.5}(0.5\alpha_cf_{t1}b_1h_{w0}+0.13N_1\frac{A_w}{A})+\alpha_sf_{yh1}\frac{A_{sh1}}{s_1}h_{w0}$\\[9pt])");
     } else {
-      rp.result(" Vu1=(0.5αc×Ft0×bw×hw0-0.13N1×Aw/A)/(λ-0.5)+αs×fy0×Ash0×hw0/s");
-      rp.book(R"($V_{u1}=\frac{1}{\lambda-0.5}(0.5\alpha_cf_tb_wh_{w0}-0.13N_1\frac{A_w}{A})+\alpha_sf_{yh}\frac{A_{sh}}{s}h_{w0}$\\[9pt])");
+      rp.result(" Vu1=(0.5αc×Ft1×b1×hw0-0.13N1×Aw/A)/(λ-0.5)+αs×Fyh1×Ash1×hw0/s1");
+      rp.book(R"($V_{u1}=\frac{1}{\lambda-0.5}(0.5\alpha_cf_{t1}b_1h_{w0}-0.13N_1\frac{A_w}{A})+\alpha_sf_{yh1}\frac{A_{sh1}}{s_1}h_{w0}$\\[9pt])");
     }
     rp.book({R"($=\frac{1}{)", lam, R"(-0.5}(0.5\times0.7\times)", F(w.ft1, 4, 2), R"(\times)", I(b1, 4),
              R"(\times)", I(w.hw0, 5), sign, n1});
@@ -468,23 +470,23 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
     if (!tension) {
       VEu0 = (Vc0 + Vs0e) / w.gra;
       VEu1 = (Vc1 + Vs1e) / w.gra;
-      rp.result(" Veu0=(1/γRa)[(0.4Ft×bw×hw0+0.1N0×Aw/A)/(λ-0.5)+0.8Fy×h×Ash×hw0/s]");
+      rp.result(" Veu0=(1/γRa)[(0.4Ft0×bw×hw0+0.1N0×Aw/A)/(λ-0.5)+0.8Fyh0×Ash0×hw0/s]");
       rp.book(R"($V_{Eu0}=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5})"
-              R"((0.4f_tb_wh_{w0}+0.1N_0\frac{A_w}{A})+0.8f_{yh}\frac{A_{sh}}{s}h_{w0}]$\\[9pt])");
+              R"((0.4f_{t0}b_wh_{w0}+0.1N_0\frac{A_w}{A})+0.8f_{yh0}\frac{A_{sh0}}{s}h_{w0}]$\\[9pt])");
       rp.book(R"(\indent$=\frac{1}{)" + d + R"(}[\frac{1}{)" + t0 + R"(+0.1\times)" + n0);
       rp.book(R"(\indent$+0.8\times)" + bars0);
       rp.book({R"(\indent$=\frac{1}{)", d, "}[", basis::Ffit(Vc0, 9, 1), "+", basis::Ffit(Vs0e, 9, 1), "]=", F(VEu0 / 1000.0f, 9, 2),
                R"(kN$\\[9pt])"});
-      rp.result(" Veu1=(1/γRa)[(0.4αc×Ft×bw×hw0+0.1N0×Aw/A)/(λ-0.5)+0.8αs×Fyh1×Ash1×hw0/s]");
+      rp.result(" Veu1=(1/γRa)[(0.4αc×Ft1×b1×hw0+0.1N1×Aw/A)/(λ-0.5)+0.8αs×Fyh1×Ash1×hw0/s1]");
       rp.book(R"($V_{Eu1}=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5})"
               R"((0.4\alpha_cf_{t1}b_1h_{w0}+0.1N_1\frac{A_w}{A}))"
-              R"(+0.8\alpha_sf_{yh1}\frac{A_{sh1}}{s1}h_{w0}]$\\[9pt])");
+              R"(+0.8\alpha_sf_{yh1}\frac{A_{sh1}}{s_1}h_{w0}]$\\[9pt])");
       rp.book(R"(\indent$=\frac{1}{)" + d + R"(}[\frac{1}{)" + t1 + R"(+0.1\times)" + n1);
       rp.book(R"(\indent$+0.8\times0.9\times)" + bars1);
       rp.book({R"(\indent$=\frac{1}{)", d, "}[", basis::Ffit(Vc1, 9, 1), "+", basis::Ffit(Vs1e, 9, 1), "]=", F(VEu1 / 1000.0f, 9, 2),
                R"(kN$\\[9pt])"});
     } else {
-      rp.result(" Veu0=(1/γRa)[(0.4Ft0×bw×hw0-0.1N0×Aw/A)/(λ-0.5)+0.8Fy×h×Ash×hw0/s]");
+      rp.result(" Veu0=(1/γRa)[(0.4Ft0×bw×hw0-0.1N0×Aw/A)/(λ-0.5)+0.8Fyh0×Ash0×hw0/s]");
       rp.book(R"($V_{Eu0}=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5})"
               R"((0.4f_{t0}b_wh_{w0}-0.1N_0\frac{A_w}{A})+0.8f_{yh0}\frac{A_{sh0}}{s_0}h_{w0}]$\\[9pt])");
       rp.book(R"(\indent$=\frac{1}{)" + d + R"(}[\frac{1}{)" + t0 + R"(-0.1\times)" + n0);
@@ -500,7 +502,7 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
                  R"(]$\ 取\ $V_u=\frac{1}{)", g, "}[", F(Vs0e, 12, 0), "]=", F(VEu0 / 1000.0f, 9, 2),
                  R"(kN$\\[9pt])"});
       }
-      rp.result(" Veu1=(1/γRa)[(0.4Ft0×bw×hw0-0.1N1×Aw/A)/(λ-0.5)+0.8Fy×h×Ash×hw0/s]");
+      rp.result(" Veu1=(1/γRa)[(0.4αc×Ft1×b1×hw0-0.1N1×Aw/A)/(λ-0.5)+0.8αs×Fyh1×Ash1×hw0/s1]");
       rp.book(R"($V_{Eu1}=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5})"
               R"((0.4\alpha_cf_{t1}b_1h_{w0}-0.1N_1\frac{A_w}{A}))"
               R"(+0.8\alpha_sf_{yh1}\frac{A_{sh1}}{s_1}h_{w0}]$\\[9pt])");

@@ -25,7 +25,7 @@ void ISDEFL2(Report& rp, const int& a, const int& h, const int& lc, const int& f
   if (r > 0.9f) {
     rp.book(R"($M_n/M_m>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])");
   } else {
-    rp.book({"$i=0.29h_c=", F(i, 7, 2), R"(mm$\\[9pt])"});
+    rp.book({"$i=0.289h_c=", F(i, 7, 2), R"(mm$\\[9pt])"});
     rp.book(R"($M_n/M_m \leq 0.9$\\[9pt])");
     const float limit = so.limit, slender = so.slenderness;
     if (!counts) {
@@ -77,11 +77,17 @@ void ISDEFL2(Report& rp, const int& a, const int& h, const int& lc, const int& f
   const float factor = so.factor;
   if (!counts || factor < 1.0f) {
     ei = e0 + ea;
-    if (counts) rp.book({R"($\psi C_m\eta_{ns}=)", F(factor, 6, 3), R"(<1$\\[9pt])"});
-    // (psi Cm eta_ns < 1, or the deflection not counted: Cm eta_ns < 1 too)
-    rp.book({R"(不考虑自身挠曲二阶效应,\ $C_m\eta_{ns}<1,\ e_i=e_0)"
-             R"(+e_a=)",
-             F(e0, 9, 1), "+", F(ea, 9, 1), "=", F(ei, 9, 1), R"(mm$\\[9pt])"});
+    if (counts) {
+      rp.book({R"($\psi C_m\eta_{ns}=)", F(factor, 6, 3), R"(<1$\\[9pt])"});
+      rp.book({R"(不考虑自身挠曲二阶效应,\ $C_m\eta_{ns}<1,\ e_i=e_0)"
+               R"(+e_a=)",
+               F(e0, 9, 1), "+", F(ea, 9, 1), "=", F(ei, 9, 1), R"(mm$\\[9pt])"});
+    } else {
+      // 6.2.3 left the own deflection out (the line above says why): no
+      // Cm or eta_ns was worked to compare with 1.
+      rp.book({R"(不考虑自身挠曲二阶效应,\ $e_i=e_0+e_a=)", F(e0, 9, 1), "+", F(ea, 9, 1), "=", F(ei, 9, 1),
+               R"(mm$\\[9pt])"});
+    }
   } else {
     ei = so.ei;
     rp.book({R"($e_i=\psi C_m\eta_{ns}e_0+e_a=1.3\times)", F(Cm, 5, 3), R"(\times)", F(eta_ns, 5, 3), R"(\times)",

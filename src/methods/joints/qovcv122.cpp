@@ -176,7 +176,7 @@ void QOVCV122(Report& rp, const AppraisalType& type, const std::string& NAME,
     rp.book({"$-", force, R"(\times(0.5\times)", I(in.IH, 4), "-", I(in.IA, 3), ")=",
              F(mcy / 1.0e6f, 9, 1), R"(kN\bullet m$\\[9pt])"});
     rp.result({" N=", F(in.ZL, 9, 2), "kN> ξbk×Fcmk×b×h0"});
-    rp.result(" Mcy=Fyk×As(h0-a\"s)+ξ(1-0.5ξ)Fcmk×b×h^2-N(h/2-a\"s)");
+    rp.result(" Mcy=Fyk×As(h0-a\"s)+ξ(1-0.5ξ)Fcmk×b×h0^2-N(h/2-a\"s)");
   }
   // An axial force beyond what the section carries with any moment leaves
   // Mcy <= 0: the column has no storey shear capacity to report (a negative

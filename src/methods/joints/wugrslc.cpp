@@ -98,7 +98,8 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
   }
   const float e0 = 1000.0f * M / N;
   rp.book(R"(①求偏心距\\[9pt])");
-  rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(M, 12, 2), R"(\times10^3}{)", basis::Ffit(N, 6, 1), "}=",
+  // (N in the two places it is entered with: a force of 0.03 kN is no 0.0)
+  rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(M, 12, 2), R"(\times10^3}{)", basis::Ffit(N, 7, 2), "}=",
            basis::Ffit(e0, 7, 1), R"(mm$\\[9pt])"});
   const int half = in.IH / 2 - in.IA;
   const std::string g = seismic ? line({F(gamma, 6, 4), R"(\times)"}) : "";
@@ -154,7 +155,9 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
     // 7. Large eccentric tension.
     const float e = e0 - 0.5f * h + a, ep = e0 + 0.5f * h - a;
     const float k = 1.0f + e / h0;
-    const float radicand = k * k - 2.0f * (fy * As * e - fyp * Asp * ep) / (fcm * b * h0 * h0);
+    // c = 2 (fy As e - f'y A's e') / (fcm b h0^2), xi = k - sqrt(k^2 - c)
+    const float c = 2.0f * (fy * As * e - fyp * Asp * ep) / (fcm * b * h0 * h0);
+    const float radicand = k * k - c;
     const bool real = radicand >= 0.0f;
     const float xi = real ? k - std::sqrt(radicand) : 0.0f;
     rp.book({R"($e_0>0.5(h_0-a^,_s)=0.5\times()", I(ih0, 4), "-", I(in.IA, 3), ")=", I(half, 4),
@@ -164,13 +167,18 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
              "=", basis::Ffit(e, 6, 1), R"(mm$\\[9pt])"});
     rp.book({R"($e^,=e_0+h/2-a^,_s=)", basis::Ffit(e0, 7, 1), R"(+0.5\times)", I(in.IH, 5), "-",
              I(in.IA, 3), "=", basis::Ffit(ep, 6, 1), R"(mm$\\[9pt])"});
-    rp.book(R"($\xi=(1+\frac{e}{h_0})-\sqrt{(1+\frac{e}{h_0})^2-)"
-            R"(\frac{2(f_yA_se-f^,_yA^,_se^,)}{f_{cm}bh^2_0}}$\\[9pt])");
-    rp.book({R"(\indent$=(1+\frac{)", basis::Ffit(e, 7, 1), "}{", I(ih0, 4), R"(})-\sqrt{(1+\frac{)",
-             basis::Ffit(e, 7, 1), "}{", I(ih0, 4), R"(})^2-\frac{2()", basis::Ffit(fy, 4, 0), R"(\times)", F(As, 7, 1),
-             R"(\times)", basis::Ffit(e, 7, 1), "-", basis::Ffit(fyp, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times)",
-             basis::Ffit(ep, 7, 1), ")}{", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4),
-             R"(^2}}$\\[9pt])"});
+    // The fraction under the root worked on a line of its own (as c): the
+    // root with the fraction's numbers in it ran off the page where e is
+    // long.
+    // (c below zero substituted in brackets)
+    const std::string c_text = c < 0 ? "(" + basis::Ffit(c, 9, 4) + ")" : basis::Ffit(c, 9, 4);
+    rp.book(R"($\xi=(1+\frac{e}{h_0})-\sqrt{(1+\frac{e}{h_0})^2-c},\ )"
+            R"(c=\frac{2(f_yA_se-f^,_yA^,_se^,)}{f_{cm}bh^2_0}$\\[9pt])");
+    rp.book({R"(\indent$c=\frac{2()", basis::Ffit(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times)", basis::Ffit(e, 7, 1),
+             "-", basis::Ffit(fyp, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times)", basis::Ffit(ep, 7, 1), ")}{",
+             F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4), "^2}=", basis::Ffit(c, 9, 4), R"($\\[9pt])"});
+    rp.book({R"(\indent$\xi=(1+\frac{)", basis::Ffit(e, 7, 1), "}{", I(ih0, 4), R"(})-\sqrt{(1+\frac{)",
+             basis::Ffit(e, 7, 1), "}{", I(ih0, 4), "})^2-", c_text, R"(}$\\[9pt])"});
     const float two_a = 2.0f * a / h0;
     const std::string head = g.empty() ? "$N_u=" : R"($N_u=()";
     const std::string tail = g.empty() ? "" : line({")/", F(gamma, 6, 4)});

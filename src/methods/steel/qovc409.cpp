@@ -99,13 +99,21 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       return stop;
     const float Cm = so.Cm, eta = so.own.eta_ns;
     float ei = 0;
-    rp.book("考虑自身挠曲二阶效应后的弯矩设计值：");
     float M = Cm * eta * Mm;
-    rp.book({R"($M=C_m\eta_{ns}M_m=)", F(Cm, 5, 3), R"(\times)", F(eta, 5, 3), R"(\times)", F(Mm, 9, 2), "=",
-             F(M, 9, 2), R"(kN\bullet m$\\[9pt])"});
+    if (!so.counts) {
+      // 6.2.3 left the own deflection out: M = Mm, no Cm eta_ns worked.
+      M = Mm;
+      rp.book({R"(不考虑自身挠曲二阶效应,\ $M=M_m=)", F(M, 9, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.result({" ", basis::left_out_reason(SecondOrderMethod{"N", false}, ratio, so), "不考虑自身挠曲二阶效应, M=Mm=",
+                 F(M, 9, 2), "kN·m"});
+    } else {
+      rp.book("考虑自身挠曲二阶效应后的弯矩设计值：");
+      rp.book({R"($M=C_m\eta_{ns}M_m=)", F(Cm, 5, 3), R"(\times)", F(eta, 5, 3), R"(\times)", F(Mm, 9, 2), "=",
+               F(M, 9, 2), R"(kN\bullet m$\\[9pt])"});
+    }
     // GB50010-2010 (6.2.4-1): Cm eta_ns below 1.0 is taken as 1.0, M not
     // below the larger end moment.
-    if (Cm * eta < 1.0f) {
+    if (so.counts && Cm * eta < 1.0f) {
       M = Mm;
       rp.book({R"($C_m\eta_{ns}<1.0$,\ 取$C_m\eta_{ns}=1.0$,\ $M=M_m=)", F(M, 9, 2), R"(kN\bullet m$\\[9pt])"});
       rp.result({" Cm×ηns<1.0, 取Cm×ηns=1.0, M=Mm=", F(M, 9, 2), "kN·m"});

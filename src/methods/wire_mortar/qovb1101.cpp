@@ -61,7 +61,7 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   book_rope_beam(rp, in);
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
-  rp.book({R"(\hspace{4em}\=\ 钢丝绳标准抗拉强度：\ $f_r=)", I(in.ISS, 4), R"(MPa$\\)"});
+  rp.book({R"(\hspace{4em}\=\ 钢丝绳标准抗拉强度：\ $f_{rk}=)", I(in.ISS, 4), R"(MPa$\\)"});
   rp.book(R"(\>钢丝绳布置在梁底。\\)");
   rp.book(R"(\end{tabbing})");
   rp.book(R"(3、荷载和地震设防信息\\)");
@@ -78,7 +78,9 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   const float fr = static_cast<float>(in.ISS) / 1.47f;
   const float a1 = basis::alpha_1(in.ICS);
   const float xib = basis::CKMAX(fcu, in.IS0);
-  rp.result({" 钢丝绳标准抗拉强度：Fr=", I(in.ISS, 4), "MPa"});
+  // The standard strength and the design strength the areas divide by,
+  // each by its own name.
+  rp.result({" 钢丝绳标准抗拉强度：Frk=", I(in.ISS, 4), "MPa, 设计值Fr=Frk/1.47=", F(fr, 6, 1), "MPa"});
   rp.result({" Fy=", F(fy, 4, 0), "MPa, M=", F(M, 9, 2), "kN·m"});
   rp.result(" 非抗震设计");
   rp.result({" b=", I(b, 4), "mm, h=", I(h, 5), "mm, a=", I(a, 3), "mm, a", kQ, "=", I(ap, 3),
@@ -218,13 +220,13 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
     rp.book(R"($A_{r}=\frac{M-f_{y0}A_{s0}(h_0-a^,)}{f_{r}(h-a^,)}$\\[9pt])");
     rp.book({R"(\indent$=\frac{)", F(M, 9, 2), R"(\times10^6-)", F(fy, 4, 0), R"(\times)",
              F(As, 9, 1), R"(\times()", F(static_cast<float>(h0), 6, 1), "-", I(ap, 3), ")}{",
-             F(fr, 6, 0), R"(\times()", I(h, 4), "-", I(ap, 3), ")}=", F(Ar, 8, 2),
+             F(fr, 7, 1), R"(\times()", I(h, 4), "-", I(ap, 3), ")}=", F(Ar, 8, 2),
              R"(mm^2$\\[9pt])"});
     rp.result({" Ar=[M-FyAs(h0-a", kQ, ")]/[Fr(h-a", kQ, ")]=", F(Ar, 8, 2), "mm^2"});
   } else {
     rp.book(R"(由JGJ/T325-2014式(4.2.5-1)\\[9pt])");
     const std::string bars_off = line({F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(Asp, 7, 1),
-                                       ")}{", F(fr, 6, 0), "}"});
+                                       ")}{", F(fr, 7, 1), "}"});
     if (!tee || x <= static_cast<float>(hf)) {
       Ar = (a1 * fc0 * static_cast<float>(bw) * x - fy * (As - Asp)) / fr;
       rp.book(tee ? R"($A_{r}=\frac{\alpha_1f_{c0}b^,_fx-f_{y0}(A_{s0}-A^,_{s0})}{f_{r}}$\\[9pt])"

@@ -72,8 +72,8 @@ bool about_compression_bars(Report& rp, const RopeSection& s, const RopeForces& 
       s.ap));
   rp.book(R"($M_u=f_yA_s(h-a_s-a^,_s)+f_rA_{rd}(h-a^,_s)+f_rA_{rc}(h-a_c-a^,_s)$\\[9pt])");
   rp.book({R"(\indent$=)", F(s.fy, 4, 0), R"(\times)", F(r.As, 9, 1), R"(\times()", I(s.h, 4), "-",
-           I(s.a, 3), "-", I(s.ap, 3), ")+", F(r.fr, 6, 0), R"(\times)", F(r.Ard, 8, 2),
-           R"(\times()", I(s.h, 4), "-", I(s.ap, 3), ")+", F(r.fr, 6, 0), R"(\times)",
+           I(s.a, 3), "-", I(s.ap, 3), ")+", F(r.fr, 7, 1), R"(\times)", F(r.Ard, 8, 2),
+           R"(\times()", I(s.h, 4), "-", I(s.ap, 3), ")+", F(r.fr, 7, 1), R"(\times)",
            F(r.Arc, 8, 2), R"(\times()", I(s.h, 4), "-", basis::Ffit(r.ac, 5, 1), "-", I(s.ap, 3),
            R"()$\\[9pt])"});
   if (no_capacity(rp, Mu)) return false;
@@ -190,7 +190,7 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   book_rope_beam(rp, in);
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
-  rp.book({R"(\hspace{4em}\=\ 钢丝绳标准抗拉强度：\ $f_r=)", I(in.ISS, 4), R"(MPa$\\)"});
+  rp.book({R"(\hspace{4em}\=\ 钢丝绳标准抗拉强度：\ $f_{rk}=)", I(in.ISS, 4), R"(MPa$\\)"});
   rp.book({R"(\>钢丝绳直径：\ $d=)", F(in.DG, 4, 1), R"(mm$,\ 截面积$A_{r1}=)", F(Ar1, 7, 2),
            R"(mm^2$\\)"});
   rp.book({R"(\>钢丝绳布置在梁底的根数。n=)", I(n, 2), R"(\\)"});
@@ -204,7 +204,7 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   rp.book({R"(\>梁两侧钢丝绳重心距梁底高度$a_c=)", basis::Ffit(ac, 4, 1), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.result({" 钢丝绳截面积Ar=Ard+Arc=", F(Ard, 8, 2), "+", F(Arc, 8, 2), "=", F(Ar, 8, 2), "mm^2"});
-  rp.result({" 钢丝绳标准抗拉强度：Frk=", I(in.ISS, 4), ",设计值Fr=", F(fr, 5, 0), "MPa"});
+  rp.result({" 钢丝绳标准抗拉强度：Frk=", I(in.ISS, 4), ",设计值Fr=", F(fr, 6, 1), "MPa"});
 
   // 3. Loads; coefficients.
   rp.book(R"(3、荷载和地震设防信息\\)");
@@ -245,8 +245,8 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   rp.book(R"($a=\frac{f_{y0}A_{s0}a_0+f_{rc}A_{rc}a_c+f_{rd}A_{rd}0})"
           R"({f_{y0}A_{s0}+f_{rc}A_{rc}+f_{rd}A_{rd}}$\\[9pt])");
   rp.book({R"($=\frac{)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times)", I(a0, 3), "+",
-           F(fr, 6, 0), R"(\times)", F(Arc, 7, 2), R"(\times)", basis::Ffit(ac, 5, 1), "+0}{", F(fy, 4, 0),
-           R"(\times)", F(As, 7, 1), "+", F(fr, 6, 0), R"(\times)", F(Arc, 7, 2), "+", F(fr, 6, 0),
+           F(fr, 7, 1), R"(\times)", F(Arc, 7, 2), R"(\times)", basis::Ffit(ac, 5, 1), "+0}{", F(fy, 4, 0),
+           R"(\times)", F(As, 7, 1), "+", F(fr, 7, 1), R"(\times)", F(Arc, 7, 2), "+", F(fr, 7, 1),
            R"(\times)", F(Ard, 7, 2), "}=", F(a, 6, 1), R"(mm$\\[9pt])"});
   const float h0 = f(h) - a;
   rp.result({" h0=h-a=", I(h, 5), "-", F(a, 6, 1), "=", F(h0, 6, 1), "mm"});
@@ -265,7 +265,7 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   const int bw = tee ? bf : b;
   float x = N / (a1 * fc0 * f(bw));
   const std::string numbers =
-      line({R"(=\frac{)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "+", F(fr, 6, 0), R"(\times)",
+      line({R"(=\frac{)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "+", F(fr, 7, 1), R"(\times)",
             F(Ar, 7, 2), "-", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), "}{", F(a1, 4, 2),
             R"(\times)", F(fc0, 4, 1), R"(\times)", I(bw, 4), "}",
             x > 0.0f ? "=" + basis::Ffit(x, 7, 1) + "mm" : R"(\leq0)", R"($\\[9pt])"});
@@ -328,7 +328,7 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
       rp.result({" x=[Fy×As+Fr×Ar-Fy×A", kQ, "s-α1×Fc×(b", kQ, "f-b)×h", kQ, "f]/(α1×Fc×b)=", F(x, 8, 1),
                  "mm"});
       rp.book(R"(\begin{small})");
-      rp.book({R"($=\frac{)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "+", F(fr, 6, 0), R"(\times)",
+      rp.book({R"($=\frac{)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "+", F(fr, 7, 1), R"(\times)",
                F(Ar, 7, 2), "-", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), "-", F(a1, 4, 2),
                R"(\times)", F(fc0, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4), R"()\times)",
                I(hf, 3), "}{", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), "}=",

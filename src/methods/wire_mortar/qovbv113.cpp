@@ -70,13 +70,13 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
   const float Ar = 2.0f * Ar1;
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
-  rp.book({R"(\hspace{4em}\=\ 钢丝绳标准抗拉强度：\ $f_r=)", I(in.ISS, 4), R"(MPa$\\)"});
+  rp.book({R"(\hspace{4em}\=\ 钢丝绳标准抗拉强度：\ $f_{rk}=)", I(in.ISS, 4), R"(MPa$\\)"});
   rp.book({R"(\>钢丝绳直径：\ $d=)", F(in.DG, 4, 1), R"(mm$,\ 截面积$A_{r1}=)", F(Ar1, 7, 2),
            R"(mm^2$\\)"});
   rp.book({R"(\>钢丝绳布置高度：\ $h_r=)", I(hr, 4), R"(mm$\\)"});
   rp.book(in.KZY == 1 ? R"(\>钢丝绳箍筋形式：封闭形\\)" : R"(\>钢丝绳箍筋形式：其他形式\\)");
   rp.book(R"(\end{tabbing})");
-  rp.result({" 钢丝绳标准抗拉强度：Frk=", I(in.ISS, 4), ",设计值Fr=", F(fr, 5, 0), "MPa"});
+  rp.result({" 钢丝绳标准抗拉强度：Frk=", I(in.ISS, 4), ",设计值Fr=", F(fr, 6, 1), "MPa"});
   rp.result({" 钢丝绳直径：d=", F(in.DG, 4, 1), "mm, 截面积Ar1=", F(Ar1, 7, 2), "mm^2"});
   if (in.KZY == 1)
     rp.result(" 钢丝绳箍筋形式：封闭形");
@@ -107,7 +107,7 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(MPa$\\)"});
   rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", F(fc0, 4, 1), R"(MPa$\\)"});
-  rp.book({R"(\hspace{3.5em}高强钢丝绳抗拉强度设计值$f_r=f_{rk}/1.47=)", F(fr, 5, 0), R"(MPa$\\)"});
+  rp.book({R"(\hspace{3.5em}高强钢丝绳抗拉强度设计值$f_r=f_{rk}/1.47=)", F(fr, 6, 1), R"(MPa$\\)"});
   rp.book(R"(六、计算\\)");
 
   // 5. Section limit.
@@ -158,8 +158,8 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
   rp.result({" 查JGJ325-2014表4,3,3得ψv1=", F(psi1, 4, 2), ";ψv2=", F(psi2, 4, 2)});
   const float capacity = psi1 * psi2 * fr * Ar * static_cast<float>(hr);  // N*mm
   const std::string terms = line({F(psi1, 4, 2), R"(\times)", F(psi2, 4, 2), R"(\times)",
-                                  F(fr, 5, 0), R"(\times)", F(Ar, 6, 2), R"(\times)", I(hr, 4)});
-  const std::string plain = line({F(psi1, 4, 2), "×", F(psi2, 4, 2), "×", F(fr, 5, 0), "×",
+                                  F(fr, 6, 1), R"(\times)", F(Ar, 6, 2), R"(\times)", I(hr, 4)});
+  const std::string plain = line({F(psi1, 4, 2), "×", F(psi2, 4, 2), "×", F(fr, 6, 1), "×",
                                   F(Ar, 6, 2), "×", I(hr, 4)});
 
   if (design) {

@@ -6,7 +6,8 @@
 //   Nu = 0.9 (fcc Ac + f'y A's), A's taken out of Ac above 3 %, no more
 //   than 1.5 Nu0;
 //   the ropes as hoops: rho_v,r = ks kr Ar ur / (sr Ac) psi_e fr / fyv,0,
-//   psi_e = 0.4 (4.4.7); rho_v = rho_v,sv + rho_v,r, lambda_v = rho_v fyv / fc.
+//   psi_e = 0.4 (4.4.7); rho_v = rho_v,sv + rho_v,r, lambda_v = rho_v fyv / fc (fc not below
+//   C35's 16.7, GB50011-2010 6.3.9).
 #include "methods/wire_mortar/qovc1105.h"
 
 #include <cmath>
@@ -109,7 +110,7 @@ void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
   rp.book(R"(\end{tabbing})");
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
-  rp.book({R"(\hspace{4em}\=\ 钢丝绳标准抗拉强度：\ $f_r=)", I(in.IGS, 4), R"(MPa$\\)"});
+  rp.book({R"(\hspace{4em}\=\ 钢丝绳标准抗拉强度：\ $f_{rk}=)", I(in.IGS, 4), R"(MPa$\\)"});
   const float Ar = ASOFGSS(rp, in.DG);
   rp.book({R"(\hspace{4em}\=\ 绕丝直径$d=)", F(in.DG, 4, 1), R"(mm$截面积$A_r=)", F(Ar, 6, 2),
            R"(mm^2$\\)"});
@@ -127,7 +128,7 @@ void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
   rp.result({" 柱截面宽b=", I(b, 5), "mm; 截面高h=", I(h, 5), "mm; 纵筋保护层厚a=", I(a, 3), "mm"});
   rp.result({in.IDG == 7 ? std::string(" 箍筋直径d=6.5mm") : line({" 箍筋直径d=", I(in.IDG, 2), "mm"}),
              ";箍筋间距s=", I(s, 3), "mm;箍筋肢数:b边=", I(in.NB, 2), "; h边=", I(in.NH, 2)});
-  rp.result({" 原箍筋抗拉强度设计值 Fyv=", F(fyv, 5, 0), " N/mm^2, 钢丝绳抗拉强度标准值 Fr=Frk/1.47=",
+  rp.result({" 原箍筋抗拉强度设计值 Fyv=", F(fyv, 5, 0), " N/mm^2, 钢丝绳抗拉强度设计值 Fr=Frk/1.47=",
              F(fr, 6, 1), "N/mm^2"});
 
   // 7. Slenderness: l0/b <= 8, a circular column l0/D <= 7.
@@ -217,10 +218,16 @@ void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
 
   // 12. Stirrup characteristic value of the existing column.
   rp.book(R"(原柱的配箍特征值\\[9pt])");
+  // GB50011-2010 6.3.9: lambda_v = rho_v fyv / fc, fc of a grade below C35
+  // taken as C35's (16.7 N/mm2); the book says which strength divides.
   const float fc = fc0 <= 16.7f ? 16.7f : fc0;
+  if (fc0 < 16.7f)
+    rp.book({R"($f_{c0}=)", F(fc0, 4, 1), R"(N/mm^2$,\ 混凝土强度等级低于C35,\ 据GB50011-2010第6.3.9条按C35取$f_c=16.7N/mm^2$\\[9pt])"});
+  else
+    rp.book({R"($f_c=f_{c0}=)", F(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
   auto characteristic = [&](float r) {
     const float lambda = r * fyv / fc;
-    rp.book({R"($\lambda_v=\rho_v\frac{f_{yv,0}}{f_{c0}}=)", F(r, 8, 5), R"(\times\frac{)", F(fyv, 4, 0),
+    rp.book({R"($\lambda_v=\rho_v\frac{f_{yv,0}}{f_c}=)", F(r, 8, 5), R"(\times\frac{)", F(fyv, 4, 0),
              "}{", F(fc, 4, 1), "}=", F(lambda, 7, 3), R"($\\[9pt])"});
     return lambda;
   };

@@ -1,0 +1,256 @@
+// Book and result-file lines a reviewer checks with a calculator: each line
+// names the quantities whose numbers enter it (the new layer's strength and
+// width, not the existing web's; h0^2 where h0^2 is used; the design
+// strength of a rope where it divides), prints its factors to the places
+// they are worked with, substitutes a value with its sign, gives the reason
+// a step is left out as the book gives it, holds no TeX where the text is
+// plain, and stays on the page. Each case enters a member, presses the
+// type's calculate button and reads the lines in order; the texts the lines
+// held before must be gone; the book is typeset and no box of it runs off
+// the page by more than 1 pt. The numbers are worked out by hand above each
+// case.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+#include "shell/types.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+struct LineCase {
+  const char* what = "";
+  int code = 0;
+  const char* script = "";              // qov-script lines typed over the type's defaults
+  std::vector<std::string> result{};    // result-file lines, in order
+  std::vector<std::string> book{};      // book lines, in order
+  const char* status = nullptr;         // the last status line (nullptr: any)
+  std::vector<std::string> absent{};    // texts neither the result file nor the book holds
+};
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.what; }
+
+class PrintedSymbols : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(PrintedSymbols, LinesNameWhatEntersThemAndStayOnThePage) {
+  const LineCase& c = GetParam();
+  const qov::shell::TypeRow* row = qov::shell::find_type(c.code);
+  ASSERT_NE(row, nullptr) << c.code;
+  Session s;
+  s.open(c.code).set(1029, "Z1").script(c.script).press(row->calc_button);
+  const Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(row->result), book = s.book("Z1", c.code);
+  expect_in_order(result, c.result);
+  expect_in_order(book, c.book);
+  if (c.status) {
+    ASSERT_FALSE(r.statuses().empty()) << r.trace;
+    EXPECT_EQ(r.statuses().back(), c.status) << r.trace;
+  }
+  for (const std::string& a : c.absent) {
+    EXPECT_EQ(result.find(a), std::string::npos) << a << "\n" << result;
+    EXPECT_EQ(book.find(a), std::string::npos) << a;
+  }
+  const auto tex = s.typeset("Z1", c.code, "e2e-printed-symbols");
+  EXPECT_TRUE(tex.ok) << tex.message;
+  for (const auto& o : tex.overfull)
+    EXPECT_LE(o.pt, 1.0) << o.where << "\n  box: " << o.content.substr(0, 300);
+}
+
+// 110: existing 400 x 400 C25 (HRB335 402 a face), jacket 600 x 600 C30
+// HRB400, lc 6000, N 1200, Mm 400, Mn 200 (Mn/Mm 0.5).
+//   i = 0.289 x 600 = 173.40 (0.29 x 600 would be 174.00);
+//   lc/i = 6000/173.40 = 34.60 > 34 - 12 x 0.5 = 28.00: the own deflection
+//   counts.
+#define k110 \
+  "set 1086 400\nset 1089 400\nset 1119 600\nset 1090 600\nset 1057 135\nset 1059 40\nset 1042 6000\n" \
+  "choose 1035 13\nchoose 1036 3\nchoose 1039 1\nchoose 1052 2\nchoose 1040 3\ncheck 1060 0\nset 1007 402\n" \
+  "set 1017 1200\nset 1019 400\nset 1021 200"
+
+// 116: existing 350 x 550 C30, HRB400 942 a face, enlarged on the tension
+// side to 700, lc 4000; N 700, Mm 380, Mn 300.
+//   Mn/Mm = 300/380 = 0.789 <= 0.9; i = 0.289 x 700 = 202.30;
+//   lc/i = 4000/202.30 = 19.77 <= 34 - 12 x 0.789 = 24.53: the own
+//   deflection is left out, no Cm or eta_ns is worked;
+//   e0 = 380000/700 = 542.9, ea = 700/30 = 23.3, ei = 566.2 mm.
+#define k116 \
+  "set 1089 350\nset 1119 550\nset 1042 40\nset 1057 700\nset 1059 190\nchoose 1035 14\nchoose 1036 2\n" \
+  "choose 1037 2\nset 1017 700\nset 1019 380\nset 1021 300\nset 1007 942\nset 1086 4000\ncheck 1060 0\n" \
+  "choose 1040 3"
+
+// 118: wall 200 x 3000, a 200, C30 (fc0 14.3), HPB300 2 phi8 @200; N 2000,
+// M 2500, V 1400; thickened by b1 = 100 of C35 (fc1 16.7, ft1 1.57) with
+// HRB400 (fy1 360) 1 phi10 @200 (Ash1 78.5).
+//   N1 = 16.7 x 100 x 2000 / (14.3 x 200 + 16.7 x 100) = 737.31 kN;
+//   Vu1 = 0.5 x 0.7 x 1.57 x 100 x 2800 + 0.13 x 737307 x 1
+//       + 0.9 x 360 x 78.5 / 200 x 2800
+//       = 153860 + 95850 + 356076 = 605786 N = 605.79 kN
+//   (with the web's bw 200 and ft0 1.43 the concrete term would be 280280).
+#define k118 \
+  "set 1059 200\nset 1086 3000\nset 1042 200\nchoose 1039 3\nset 1057 2\nchoose 1037 3\nchoose 1035 3\n" \
+  "choose 1040 2\nset 1007 2500\nset 1015 2000\nset 1017 1400\nset 1121 100\nchoose 1036 4\nchoose 1051 4\n" \
+  "choose 1052 4\nset 1122 1\nset 1123 200"
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrintedSymbols,
+    ::testing::Values(
+        LineCase{.what = "110 radius of gyration 0.289h",
+                 .code = 110,
+                 .script = k110,
+                 .book = {R"($i=0.289h_c= 173.40mm$\\[9pt])",
+                          R"(但$\frac{l_c}{i}=\frac{   6000}{ 173.40}= 34.60>34-12(M_n/M_m)= 28.00$考虑自身挠曲二阶效应\\[9pt])"},
+                 .absent = {"0.29h_c"}},
+        LineCase{.what = "116 the reason no second-order effect is worked",
+                 .code = 116,
+                 .script = k116,
+                 .result = {" Mn/Mm= 0.789≤0.9, lc/i= 19.77≤34-12(Mn/Mm)= 24.53, 不考虑自身挠曲二阶效应, "
+                            "ei=e0+ea=       542.9+  23.3=       566.2mm"},
+                 .book = {R"($i=0.289h_c= 202.30mm$\\[9pt])",
+                          R"(且$\frac{l_c}{i}=\frac{   4000}{ 202.30}= 19.77\leq 34-12(M_n/M_m)= 24.53$不考虑自身挠曲二阶效应\\[9pt])"},
+                 .absent = {"Cm×ηns<1", "0.29h_c"}},
+        // 511 (the column of its own tests: 300 x 500, a 40, lc 4000, e0 800,
+        // Af 163.1) at Mn/Mm = 0.3: i = 0.289 x 500 = 144.50, lc/i = 27.68
+        // <= 34 - 12 x 0.3 = 30.40: the own deflection left out, no Cm or
+        // eta_ns worked: ei = 800 + 20 = 820.0 mm.
+        LineCase{.what = "511 no Cm eta_ns claimed where none is worked",
+                 .code = 511,
+                 .script = "set 1086 300\nset 1089 500\nset 1057 40\nset 1042 4000\nchoose 1035 14\nchoose 1036 4\n"
+                           "choose 1051 1\nchoose 1040 3\nset 1007 1256.0\nset 1015 800\nset 1017 163.1\nset 1019 0.3\n"
+                           "check 1103 0",
+                 .book = {R"($i=0.289h_c= 144.50mm$\\[9pt])",
+                          R"(且$\frac{l_c}{i}=\frac{   4000}{ 144.50}= 27.68\leq 34-12(M_n/M_m)= 30.40$不考虑自身挠曲二阶效应\\[9pt])",
+                          R"(不考虑自身挠曲二阶效应,\ $e_i=e_0+e_a=    800.0+     20.0=    820.0mm$\\[9pt])"},
+                 .absent = {"C_m\\eta_{ns}<1"}},
+        LineCase{.what = "118 the new layer's term by its own symbols",
+                 .code = 118,
+                 .script = k118,
+                 .result = {" Vu1=(0.5αc×Ft1×b1×hw0+0.13N1×Aw/A)/(λ-0.5)+αs×Fyh1×Ash1×hw0/s1",
+                            " Vu=Vu0+Vu1=   944.82+   605.79=  1550.60kN"},
+                 .book = {R"(\hspace{3.5em}新增混凝土抗拉强度$f_{t1}= 1.57N/mm^2$\\)",
+                          R"($V_{u1}=\frac{1}{\lambda-0.5}(0.5\alpha_cf_{t1}b_1h_{w0}+0.13N_1\frac{A_w}{A})+\alpha_sf_{yh1}\frac{A_{sh1}}{s_1}h_{w0}$\\[9pt])",
+                          R"($=\frac{1}{1.50-0.5}(0.5\times0.7\times1.57\times 100\times 2800+0.13\times  737307.\times\frac{     900000.}{     900000.})$\\[9pt])"},
+                 .absent = {"Ft0×bw×hw0+0.13N1", "αs×Fyh×Ash0"}},
+        // 118 of the type's defaults (wall 200 x 3000, hw0 2900, fc 11.9,
+        // thickened by 100 of the same concrete), 99 bars a layer, under a
+        // tension N = -9999.99 kN:
+        //   N0 = 11.9 x 200 x (-9999.99) / (11.9 x 200 + 11.9 x 100)
+        //      = -23799976 / 3570 = -6666.66 kN, N1 = -3333.33 kN;
+        //   Vu0: -498366 + 14624874 = 14126508 N = 14126.51 kN, the concrete
+        //   term below zero dropped: Vu0 = 14624.87 kN.
+        LineCase{.what = "118 a tension substituted with its sign",
+                 .code = 118,
+                 .script = "choose 1039 2\nchoose 1053 3\nchoose 1054 3\nchoose 1051 1\nset 1017 9999.99\n"
+                           "set 1090 0\nset 1057 99\nset 1015 -9999.99\nset 1122 2",
+                 .result = {" N0=Fc0×Bw×N/(Fc0×Bw+Fc1×B1)= -6666.66kN", " N1=Fc1×B1×N/(Fc0×Bw+Fc1×B1)= -3333.33kN"},
+                 .book = {R"($N_0=\frac{f_{c0}b_wN}{f_{c0}b_w+f_{c1}b_1}=\frac{11.9\times 200\times( -9999.99)}{11.9\times 200+11.9\times 100}= -6666.66kN$\\[9pt])",
+                          R"($N_1=\frac{f_{c1}b_1N}{f_{c0}b_w+f_{c1}b_1}=\frac{11.9\times 100\times( -9999.99)}{11.9\times 200+11.9\times 100}= -3333.33kN$\\[9pt])",
+                          R"($=    -498366.+   14624874.= 14126.51kN$\ 取\ $V_{u0}=   14624874.= 14624.87kN$\\[9pt])"}},
+        // 1201, column 400 x 400, a 40 (h0 360), C20 (fcmk 15.0), fyk 335,
+        // As = A's = 942, N 1500 kN > xi_bk fcmk b h0 = 1188 kN: xi = 0.641,
+        //   Mcy = 335 x 942 x 320 + 0.641 x (1 - 0.3205) x 15 x 400 x 360^2
+        //       - 1.5e6 x (200 - 40) = 199.7 kN m (with h^2 = 400^2: 279.2);
+        //   the formula names h0^2.
+        LineCase{.what = "1201 the small-eccentricity moment names h0^2",
+                 .code = 1201,
+                 .script = "set 1086 400\nset 1089 400\nset 1042 40\nchoose 1035 8\nchoose 1036 3\nchoose 1037 1\n"
+                           "choose 1039 3\nset 1057 2\nchoose 1052 12\nset 1007 1500\nset 1015 942\nset 1059 2800",
+                 .result = {" Mcy=Fyk×As(h0-a\"s)+ξ(1-0.5ξ)Fcmk×b×h0^2-N(h/2-a\"s)", " Mcy=      199.72kN·m"},
+                 .absent = {"Fcmk×b×h^2"}},
+        // 1105, column 400 x 500 C25 (fc0 11.9), stirrups HPB300 (fyv 270):
+        // lambda_v divides by C35's 16.7 (GB50011-2010 6.3.9), and says so:
+        //   0.00267 x 270 / 16.7 = 0.043; 0.00488 x 270 / 16.7 = 0.079;
+        // the rope's design strength 1650 / 1.47 = 1122.4 by that name.
+        LineCase{.what = "1105 lambda_v names the strength it divides by",
+                 .code = 1105,
+                 .script = "set 1090 400\nset 1120 500\nset 1042 30\nset 1119 3000\nchoose 1035 13\nchoose 1040 4\n"
+                           "choose 1037 2\nchoose 1053 2\nchoose 1039 3\nchoose 1051 12\nset 1059 2\nset 1086 2\n"
+                           "choose 1052 2\nset 1089 30\nset 1007 1884",
+                 .result = {" 原箍筋抗拉强度设计值 Fyv= 270. N/mm^2, 钢丝绳抗拉强度设计值 Fr=Frk/1.47=1122.4N/mm^2"},
+                 .book = {R"(\hspace{4em}\=\ 钢丝绳标准抗拉强度：\ $f_{rk}=1650MPa$\\)",
+                          R"($f_{c0}=11.9N/mm^2$,\ 混凝土强度等级低于C35,\ 据GB50011-2010第6.3.9条按C35取$f_c=16.7N/mm^2$\\[9pt])",
+                          R"($\lambda_v=\rho_v\frac{f_{yv,0}}{f_c}= 0.00267\times\frac{270.}{16.7}=  0.043$\\[9pt])",
+                          R"($\lambda_v=\rho_v\frac{f_{yv,0}}{f_c}= 0.00488\times\frac{270.}{16.7}=  0.079$\\[9pt])"},
+                 .status = "Nu=2780.93kN,ρv=0.488%,λv=0.079",
+                 .absent = {"frac{f_{yv,0}}{f_{c0}}", "钢丝绳抗拉强度标准值 Fr"}},
+        // 1101, beam 250 x 550, C30 (fc0 14.3), HRB400 As 2454, A's 509,
+        // ropes of 1650: fr = 1650/1.47 = 1122.4; x = 236.5,
+        //   Ar = (14.3 x 250 x 236.5 - 360 x 1945)/1122.4 = 145287/1122.4
+        //      = 129.44 (129.47 from x's unprinted digits); by the standard
+        //   strength 1650 it would be 88.05: the echo names both strengths.
+        LineCase{.what = "1101 the rope's standard and design strengths",
+                 .code = 1101,
+                 .script = "set 1090 250\nset 1120 550\nset 1042 60\nset 1057 70\nset 1059 0\nset 1121 0\n"
+                           "choose 1035 14\nchoose 1036 4\nset 1007 2454\nset 1015 509\nset 1017 400\ncheck 1060 0\n"
+                           "choose 1037 2",
+                 .result = {" 钢丝绳标准抗拉强度：Frk=1650MPa, 设计值Fr=Frk/1.47=1122.4MPa",
+                            " Ar=[Fc0×b×x-Fy(As-A\"s)]/Fr=  129.47mm^2"},
+                 .book = {R"(\hspace{4em}\=\ 钢丝绳标准抗拉强度：\ $f_{rk}=1650MPa$\\)"},
+                 .absent = {"钢丝绳标准抗拉强度：Fr="}},
+        // 102, T beam b 250, b'f 600, h'f 100, h01 540 -> h 700 (h0 660),
+        // a' 80, C25 (fc0 11.9), As0 3927 (300), A's0 628, As 763 (360):
+        // x = 275.8 > h'f, the four terms
+        //   0.9 x 360 x 763 x (660 - 137.9)   = 129.07
+        //   300 x 3927 x (540 - 137.9)        = 473.71
+        //   300 x 628 x (137.9 - 80)          =  10.91
+        //   11.9 x 350 x 100 x (137.9 - 50)   =  36.61
+        //   Mu = 650.30 kN m (650.31 from x's unprinted digits).
+        LineCase{.what = "102 second-kind T: the flange term in the result file",
+                 .code = 102,
+                 .script = "set 1059 250\nset 1086 540\nset 1089 700\nset 1119 600\nset 1090 100\nchoose 1035 13\n"
+                           "choose 1036 3\nchoose 1037 4\nset 1057 40\nset 1042 80\nset 1007 628\nset 1015 3927\n"
+                           "set 1017 200\nset 1019 763\ncheck 1060 0\nchoose 1040 3",
+                 .result = {" Mu=αs×Fy×As(h0-0.5x)+Fy0×As0(h01-0.5x)+F\"y0×A\"s0(0.5x-a\")+α1×Fc×(b\"f-b)×h\"f×(0.5x-0.5h\"f)",
+                            " =0.9×360.×  763.0×( 660-0.5× 275.8)+300.×   3927.0×( 540-0.5× 275.8)+300.×    628.0×"
+                            "(0.5× 275.8- 80)+1.00×11.9×( 600- 250)× 100×(0.5× 275.8-0.5× 100)",
+                            " =   650.31kN·m"}},
+        // 102 as above in seismic design (class C, gamma_Ra 0.75): the same
+        // four terms over gamma_Ra, their numbers in the book too:
+        //   650.30 / 0.75 = 867.07 kN m (867.09 from x's unprinted digits).
+        LineCase{.what = "102 second-kind T in seismic design: the numbers over gamma_Ra",
+                 .code = 102,
+                 .script = "set 1059 250\nset 1086 540\nset 1089 700\nset 1119 600\nset 1090 100\nchoose 1035 13\n"
+                           "choose 1036 3\nchoose 1037 4\nset 1057 40\nset 1042 80\nset 1007 628\nset 1015 3927\n"
+                           "set 1017 200\nset 1019 763\ncheck 1060 1\nchoose 1040 3",
+                 .result = {" Mu=[αs×Fy×As(h0-0.5x)+Fy0×As0(h01-0.5x)+F\"y0×A\"s0(0.5x-a\")+α1×Fc×(b\"f-b)×h\"f×(0.5x-0.5h\"f)]/γRa",
+                            " =[0.9×360.×  763.0×( 660-0.5× 275.8)+300.×   3927.0×( 540-0.5× 275.8)+300.×    628.0×"
+                            "(0.5× 275.8- 80)+1.00×11.9×( 600- 250)× 100×(0.5× 275.8-0.5× 100)]/0.7500",
+                            " =   867.09kN·m"},
+                 .book = {R"(\indent$=[0.9\times360.\times  763.0\times( 660-0.5\times 275.8)+300.\times   3927.0\times( 540-0.5\times 275.8)$\\[9pt])",
+                          R"(\indent$+300.\times    628.0\times(0.5\times 275.8- 80)+1.00\times11.9\times( 600- 250)\times 100\times(0.5\times 275.8-0.5\times 100)]/0.7500$\\[9pt])",
+                          R"(\indent$= 867.09kN\bullet m$\\[9pt])"}},
+        // 112 in seismic design: the trial gamma_Ra of an axial ratio below
+        // 0.15 (0.75), N = Nu/gamma_Ra = 1695.08/0.75 = 2260.11 (2260.10 in
+        // single precision), on a line of its own: the text and the trial
+        // in one line ran 14.9 pt off the page.
+        LineCase{.what = "112 the seismic trial line on the page",
+                 .code = 112,
+                 .script = "choose 1052 2\ncheck 1060 1\nchoose 1035 7\nchoose 1036 12\nchoose 1040 2\nchoose 1039 3\n"
+                           "set 1090 537\nset 1089 370\nset 1042 1287\nset 1059 17\nset 1023 235.4\nset 1015 1305.2\n"
+                           "set 1086 449\nset 1007 1505.0\nset 1017 385.48\nset 1057 128\nset 1019 0.68\n"
+                           "set 1043 1531.3\nset 1119 1308",
+                 .book = {R"(轴压比按抗震承载力取,\ 以轴压比小于0.15时的$\gamma_{Ra}$试算\\[9pt])",
+                          R"(取$\gamma_{Ra}=0.7500,\ N=N_u/\gamma_{Ra}=     1695.08/0.7500=     2260.10kN$\\[9pt])"}},
+        // 1204, eccentric tension at N = 0.03 kN under M = 806.28 kN m:
+        // h 1409, b 409, a 183 (h0 1226), fcm 13.5, fy = f'y = 340,
+        // As 815.6, A's 754.1; e = 26875480.0, e' = 26876520.0;
+        //   c = 2 (340 x 815.6 x 26875480 - 340 x 754.1 x 26876520)
+        //       / (13.5 x 409 x 1226^2) = 135.3618;
+        //   xi = k - sqrt(k^2 - c), k = 1 + 26875480/1226 = 21922.27:
+        //   c / (2k) = 0.0031. The root with the fraction's numbers in it ran
+        //   4.1 pt off the page. e0 = 806.28e3 / 0.03 = 26876000 mm, N
+        //   printed in the two places it is entered with (it was "0.0").
+        LineCase{.what = "1204 the relative depth of a long eccentricity on the page",
+                 .code = 1204,
+                 .script = "choose 1035 13\nchoose 1036 4\nchoose 1040 1\ncheck 1060 0\nset 1019 754.1\n"
+                           "set 1021 806.28\nset 1015 0.03\nset 1086 1409\nset 1059 409\nset 1017 815.6\nset 1042 183",
+                 .book = {R"($e_0=\frac{M}{N}=\frac{      806.28\times10^3}{   0.03}=26876000.0mm$\\[9pt])",
+                          R"($\xi=(1+\frac{e}{h_0})-\sqrt{(1+\frac{e}{h_0})^2-c},\ c=\frac{2(f_yA_se-f^,_yA^,_se^,)}{f_{cm}bh^2_0}$\\[9pt])",
+                          R"(\indent$c=\frac{2(340.\times  815.6\times26875480.0-340.\times  754.1\times26876520.0)}{13.5\times 409\times1226^2}= 135.3618$\\[9pt])",
+                          R"(\indent$\xi=(1+\frac{26875480.0}{1226})-\sqrt{(1+\frac{26875480.0}{1226})^2- 135.3618}$\\[9pt])"}}));
+
+}  // namespace
