@@ -96,22 +96,49 @@ void write_depth_held(Report& rp, float x, float limit, const std::string& name,
              name, "=", Ffit(limit, 7, 1), "mm, 受拉钢筋未达屈服，其合力与受压区合力平衡"});
 }
 
-void write_held_bar_stress(Report& rp, const HeldDepthNames& names, float x, int a_sp, float beta1, float eps_cu,
-                           float Es, float sp) {
+namespace {
+
+// The stress the strain gives, and whether the strengths hold it (sp).
+struct HeldStressText {
+  std::string v, two_a, given;
+  bool held;
+};
+HeldStressText held_stress_texts(int a_sp, float x, float beta1, float eps_cu, float Es, float sp) {
   // A cover of 500 mm and more (2a' of four digits) in full.
-  const std::string v = Ffit(sp, 6, 1), two_a = Ifit(2LL * a_sp, 3);
+  HeldStressText t;
+  t.v = Ffit(sp, 6, 1), t.two_a = Ifit(2LL * a_sp, 3);
   // The strain's stress as the formula gives it; held to the strengths
   // (sp), the line says so after it.
   const double raw = static_cast<double>(Es) * eps_cu * (1.0 - static_cast<double>(beta1) * a_sp / x);
-  const bool held = std::abs(raw - static_cast<double>(sp)) > 0.05;
-  const std::string given = held ? Ffit(static_cast<float>(raw), 6, 1) : v;
-  rp.result({" ", names.held_result, "<2a\"=", two_a, "mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): σ\"s=Es×εcu×(1-β1×a\"/",
-             names.x_result, ")=", F(Es, 7, 0), "×", F(eps_cu, 7, 5), "×(1-", F(beta1, 4, 2), "×", Ifit(a_sp, 3), "/",
-             F(x, 7, 2), ")=", given, "N/mm^2", held ? ", 取σ\"s=" + v + "N/mm^2" : ""});
-  rp.book({"$", names.held_book, "<2a^,=", two_a, R"(mm$,\ 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条)\\[9pt])"});
+  t.held = std::abs(raw - static_cast<double>(sp)) > 0.05;
+  t.given = t.held ? Ffit(static_cast<float>(raw), 6, 1) : t.v;
+  return t;
+}
+
+}  // namespace
+
+std::string held_bar_stress_result(const HeldDepthNames& names, float x, int a_sp, float beta1, float eps_cu,
+                                   float Es, float sp) {
+  const HeldStressText t = held_stress_texts(a_sp, x, beta1, eps_cu, Es, sp);
+  return line({" ", names.held_result, "<2a\"=", t.two_a,
+               "mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): σ\"s=Es×εcu×(1-β1×a\"/", names.x_result, ")=",
+               F(Es, 7, 0), "×", F(eps_cu, 7, 5), "×(1-", F(beta1, 4, 2), "×", Ifit(a_sp, 3), "/", F(x, 7, 2), ")=",
+               t.given, "N/mm^2", t.held ? ", 取σ\"s=" + t.v + "N/mm^2" : ""});
+}
+
+void write_held_bar_stress_book(Report& rp, const HeldDepthNames& names, float x, int a_sp, float beta1,
+                                float eps_cu, float Es, float sp) {
+  const HeldStressText t = held_stress_texts(a_sp, x, beta1, eps_cu, Es, sp);
+  rp.book({"$", names.held_book, "<2a^,=", t.two_a, R"(mm$,\ 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条)\\[9pt])"});
   rp.book({R"($\sigma^,_s=E_s\varepsilon_{cu}(1-\beta_1a^,/)", names.x_book, ")=", F(Es, 7, 0), R"(\times)",
-           F(eps_cu, 7, 5), R"(\times(1-)", F(beta1, 4, 2), R"(\times)", Ifit(a_sp, 3), "/", F(x, 7, 2), ")=", given,
-           held ? R"(N/mm^2$,\ 取$\sigma^,_s=)" + v : "", R"(N/mm^2$\\[9pt])"});
+           F(eps_cu, 7, 5), R"(\times(1-)", F(beta1, 4, 2), R"(\times)", Ifit(a_sp, 3), "/", F(x, 7, 2), ")=", t.given,
+           t.held ? R"(N/mm^2$,\ 取$\sigma^,_s=)" + t.v : "", R"(N/mm^2$\\[9pt])"});
+}
+
+void write_held_bar_stress(Report& rp, const HeldDepthNames& names, float x, int a_sp, float beta1, float eps_cu,
+                           float Es, float sp) {
+  rp.result(held_bar_stress_result(names, x, a_sp, beta1, eps_cu, Es, sp));
+  write_held_bar_stress_book(rp, names, x, a_sp, beta1, eps_cu, Es, sp);
 }
 
 float held_bar_stress(Report& rp, const HeldDepthNames& names, float x, int a_sp, float As_p, float grade,

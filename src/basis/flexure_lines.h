@@ -72,6 +72,12 @@ struct HeldDepthNames {
 };
 void write_held_bar_stress(Report& rp, const HeldDepthNames& names, float x, int a_sp, float beta1, float eps_cu,
                            float Es, float sp);
+// Its result-file line alone (for a caller that writes it later), and its
+// book lines alone.
+std::string held_bar_stress_result(const HeldDepthNames& names, float x, int a_sp, float beta1, float eps_cu,
+                                   float Es, float sp);
+void write_held_bar_stress_book(Report& rp, const HeldDepthNames& names, float x, int a_sp, float beta1,
+                                float eps_cu, float Es, float sp);
 
 // The compression bars' stress (N/mm2) in a zone held at its limit x, of a
 // concrete of grade `grade` and bars of grade `bar_grade` (fy = f'y): f'y

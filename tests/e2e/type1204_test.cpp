@@ -130,8 +130,8 @@ TEST(Type1204, ZoneHeldAtTheBalancedDepthBelowTwiceTheCover) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file("矩形受拉构件复核.out"), {
       " e0= 600.0 mm; e= 562.5 mm; e\"= 637.5 mm,ξ=0.720",
-      " ξb×h0=  77.8mm<2a\"; σ's=Es×0.0033×(1-0.8a\"/(ξb×h0))=200000.×0.0033×(1-0.8× 60/  77.8)=  "
-      "252.6N/mm^2",
+      " ξb×h0<2a\"=120mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
+      "σ\"s=Es×εcu×(1-β1×a\"/(ξb×h0))=200000.×0.00330×(1-0.80× 60/  77.76)= 252.6N/mm^2",
       " 大偏心受拉e0=   600.0 mm; Nu=  66.62kN, 不满足强度要求。",
   });
   EXPECT_EQ(r.statuses().back(), "大偏心受拉e0=600.0 mm; Nu=66.62kN,不满足要求。");

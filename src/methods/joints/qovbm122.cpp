@@ -84,7 +84,6 @@ bool flexure(Report& rp, Flexure& f, int ib, float fy, float fcm, float xib,
   // the older code's beta_1 0.8 and eps_cu 0.0033; compression positive).
   const bool below = f.x < 2.0f * ac;
   const float Es = older_code_Es(fy);
-  const float sigma_raw = Es * 0.0033f * (1.0f - 0.8f * ac / f.x);
   const float sigma_c =
       held ? static_cast<float>(basis::branches::held_zone_compression_stress(f.x, ac, 0.8, 0.0033, Es, fy, fy)) : fy;
   f.M = !below || held ? fcm * b * f.x * (h0 - f.x / 2.0f) + sigma_c * f.Ac * (h0 - ac)
@@ -95,25 +94,16 @@ bool flexure(Report& rp, Flexure& f, int ib, float fy, float fcm, float xib,
     return false;
   }
   if (held && below) {
-    // sigma'_s as printed: in full, with the bound it is held to.
-    const std::string raw = basis::Ffit(sigma_raw, 7, 1);
-    const std::string sig = basis::Ffit(sigma_c, 7, 1);
-    const bool capped = sigma_c != sigma_raw;
+    // sigma'_s as printed: the strain's stress, then the bound it is held
+    // to (the older code's beta_1 0.8 and eps_cu 0.0033).
     const std::string sig_term = basis::flexure::held_stress_text(sigma_c, 7);
-    rp.book({"$x=", F(f.x, 6, 1), R"(mm<2a^,$,\ 受压钢筋应力按平截面假定\\[9pt])"});
-    rp.book({R"($\sigma^,_s=E_s\varepsilon_{cu}(1-0.8a^,/x)=)", F(Es, 7, 0), R"(\times0.0033\times(1-0.8\times)",
-             I(f.ac, 3), "/", F(f.x, 6, 1), ")=", raw, "N/mm^2",
-             capped ? line({R"($,\ 取$\sigma^,_s=)", sig, "N/mm^2"}) : std::string(), R"($\\[9pt])"});
+    basis::flexure::write_held_bar_stress(rp, {"x", "x", "x", "x"}, f.x, f.ac, 0.8f, 0.0033f, Es, sigma_c);
     rp.book(R"(无地震作用组合下：$M_{0}=f_{cm}bx(h_0-x/2)+\sigma^,_sA^,_s(h_0-a^,)$\\[9pt])");
     rp.book({"$=", F(fcm, 4, 1), R"(\times)", I(ib, 4), R"(\times)", F(f.x, 6, 1), R"(\times()",
              I(f.h0, 4), "-", F(f.x, 6, 1), "/2)+", sig_term, R"(\times)", F(f.Ac, 9, 1),
              R"(\times()", I(f.h0, 4), "-", I(f.ac, 3), ")=", F(f.M / 1.0e6f, 9, 2),
              R"(kN\bullet m$\\[9pt])"});
-    rp.result({" x=", F(f.x, 6, 1), "mm<2a\", 受压钢筋应力按平截面假定"});
-    rp.result({" σ's=Es×0.0033×(1-0.8a\"/x)=", F(Es, 7, 0), "×0.0033×(1-0.8×", I(f.ac, 3), "/",
-               F(f.x, 6, 1), ")=", raw, "N/mm^2",
-               capped ? line({",取σ's=", sig, "N/mm^2"}) : std::string()});
-    rp.result(" 无地震作用组合下：M0=Fcm×b×x(h0-x/2)+σ's×A\"s(h0-a\")");
+    rp.result(" 无地震作用组合下：M0=Fcm×b×x(h0-x/2)+σ\"s×A\"s(h0-a\")");
     rp.result({" =", F(fcm, 4, 1), "×", I(ib, 4), "×", F(f.x, 6, 1), "×(", I(f.h0, 4), "-",
                F(f.x, 6, 1), "/2)+", sig_term, "×", F(f.Ac, 9, 1), "×(", I(f.h0, 4), "-",
                I(f.ac, 3), ")=", F(f.M / 1.0e6f, 9, 2), "kN·m"});

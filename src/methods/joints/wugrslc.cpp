@@ -216,7 +216,6 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
       const float xb = xib * h0;
       const bool plane = xb < 2.0f * a;
       const float Es = older_code_Es(fy);
-      const float sigma_raw = Es * 0.0033f * (1.0f - 0.8f * a / xb);
       const float sigma_c =
           static_cast<float>(basis::branches::held_zone_compression_stress(xb, a, 0.8, 0.0033, Es, fy, fyp));
       const float na = (fy * As - sigma_c * Asp - fcm * b * xib * h0) / gamma;
@@ -229,20 +228,13 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
         rp.book({R"(\indent 根号内为负，$\xi$无实数解，按$\xi>\xi_b=)", F(xib, 5, 3),
                  R"($计算\\[9pt])"});
       // sigma'_s as printed (a tension in brackets).
-      const std::string sig = basis::Ffit(sigma_c, 6, 1);
       const std::string sig_term = basis::flexure::held_stress_text(sigma_c);
       if (plane) {
-        rp.book({R"(\indent$\xi_bh_0=)", F(xb, 6, 1), R"(mm<2a^,_s=)", I(2 * in.IA, 4),
-                 R"(mm$,\ 受压钢筋应力按平截面假定\\[9pt])"});
-        rp.book({R"($\sigma^,_s=E_s\varepsilon_{cu}(1-0.8a^,_s/\xi_bh_0)=)", F(Es, 7, 0),
-                 R"(\times0.0033\times(1-0.8\times)", I(in.IA, 3), "/", F(xb, 6, 1), ")=",
-                 basis::Ffit(sigma_raw, 7, 1), "N/mm^2",
-                 sigma_c != sigma_raw ? line({R"($,\ 取$\sigma^,_s=)", sig, "N/mm^2"}) : std::string(),
-                 R"($\\[9pt])"});
-        sigma_line = line({" ξb×h0=", F(xb, 6, 1), "mm<2a\"; σ's=Es×0.0033×(1-0.8a\"/(ξb×h0))=",
-                           F(Es, 7, 0), "×0.0033×(1-0.8×", I(in.IA, 3), "/", F(xb, 6, 1), ")=",
-                           basis::Ffit(sigma_raw, 7, 1), "N/mm^2",
-                           sigma_c != sigma_raw ? line({",取σ's=", sig, "N/mm^2"}) : std::string()});
+        // (the older code's beta_1 0.8 and eps_cu 0.0033; the result line is
+        // written after the eccentricities)
+        const basis::flexure::HeldDepthNames names{"ξb×h0", R"(\xi_bh_0)", "(ξb×h0)", R"(\xi_bh_0)"};
+        basis::flexure::write_held_bar_stress_book(rp, names, xb, in.IA, 0.8f, 0.0033f, Es, sigma_c);
+        sigma_line = basis::flexure::held_bar_stress_result(names, xb, in.IA, 0.8f, 0.0033f, Es, sigma_c);
       }
       rp.book({plane ? (seismic ? R"($N_u=(f_yA_s-\sigma^,_sA^,_s-f_{cm}b\xi_bh_0)/\gamma_{Ra}=()"
                                 : R"($N_u=f_yA_s-\sigma^,_sA^,_s-f_{cm}b\xi_bh_0=)")
