@@ -253,7 +253,7 @@ TEST(Type1007, MiddleTierBondRisesWithTheConcrete) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
-      R"( C45混凝土, s1≥6d且, s2≥3d,\ Fbd=4.625N/mm^2)",
+      " C45混凝土, s1≥6d且, s2≥3d, Fbd=4.625N/mm^2",
       " ls=0.2×αspt×d×Fy/Fbd=0.2×1.00×16×360./4.625=  249.mm",
       " ld=ψN×ψae×ls=1.00×1.00×  249.=  249.mm",
   });
