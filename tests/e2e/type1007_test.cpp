@@ -257,7 +257,7 @@ TEST(Type1007, MiddleTierBondRisesWithTheConcrete) {
       " ls=0.2×αspt×d×Fy/Fbd=0.2×1.00×16×360./4.625=  249.mm",
       " ld=ψN×ψae×ls=1.00×1.00×  249.=  249.mm",
   });
-  EXPECT_EQ(r.statuses().back(), "N^b_t=72.4kN, Ld=249.mm");
+  EXPECT_EQ(r.statuses().back(), "Nbt=72.4kN, Ld=249.mm");
   expect_in_order(s.book("ZJ45", 1007), {
       R"(\hspace{2em}C45混凝土,\ $s_1\geq 6d$且,\ $s_2\geq 3d,\ f_{bd}=4.625N/mm^2$\\)",
   });
