@@ -4,6 +4,7 @@
 #pragma once
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "basis/book_text.h"
 #include "basis/output_limits.h"
@@ -87,16 +88,89 @@ inline void fault_flag(Report& rp, const char* what, int value) {
   fault(rp, std::string("错误！") + what + "=" + std::to_string(value) + "，应为0或1，无法计算！");
 }
 
-// The ratio of all the longitudinal bars A's (mm2) to the whole section A
-// (mm2) of a column that takes the net concrete A - A's above 3 %
-// (GB50010-2010 6.2.15, basis::jacketed_bar_ratio), in the result file and
-// the book; `ratio` is A's/A as the rule took it.
+// One term of a sum the ratio of all the longitudinal bars names and prints:
+// its name in the result file and in TeX, and its area (mm2).
+struct AreaTerm {
+  const char* name;
+  const char* tex;
+  double value;
+};
+
+// The ratio of all the longitudinal bars of a column to its whole section
+// (GB50010-2010 6.2.15 reads it against 3 %, 9.3.1 against 5 %): the bars
+// summed over the areas summed, by names and then by numbers (a sum of one
+// term without its parentheses), then the ratio (%) as the caller took it.
+// `result` is the result file's "全部纵筋配筋率ρ=...=p" (no leading blank),
+// `book` the book's, its math left open for the verdict; `percent` is p.
+struct AllBarsRatio {
+  std::string result, book, percent;
+};
+inline AllBarsRatio all_bars_ratio(const std::vector<AreaTerm>& bars, const std::vector<AreaTerm>& areas,
+                                   double ratio) {
+  struct Sum {
+    std::string names, tex, numbers;
+    bool many = false;
+    // the sum in the result file: in parentheses where it has more than one term
+    std::string text(const std::string& x) const { return many ? "(" + x + ")" : x; }
+  };
+  auto sum = [](const std::vector<AreaTerm>& terms, bool bars) {
+    Sum s;
+    s.many = terms.size() > 1;
+    for (const AreaTerm& t : terms) {
+      const char* plus = s.names.empty() ? "" : "+";
+      s.names += plus + std::string(t.name);
+      s.tex += plus + std::string(t.tex);
+      s.numbers += plus + (bars ? Ffit(t.value, 3, 1) : Ifit(std::llround(t.value), 1));
+    }
+    return s;
+  };
+  const Sum b = sum(bars, true), a = sum(areas, false);
+  AllBarsRatio t;
+  t.percent = Ffit(100.0 * ratio, 4, 2);
+  t.result = "全部纵筋配筋率ρ=" + b.text(b.names) + "/" + a.text(a.names) + "=" + b.text(b.numbers) + "/" +
+             a.text(a.numbers) + "=" + t.percent;
+  if (b.many || a.many)
+    t.book = R"(全部纵筋配筋率$\rho=\frac{)" + b.tex + "}{" + a.tex + R"(}=\frac{)" + b.numbers + "}{" + a.numbers +
+             "}=" + t.percent;
+  else
+    t.book = R"(全部纵筋配筋率$\rho=)" + b.tex + "/" + a.tex + "=" + b.numbers + "/" + a.numbers + "=" + t.percent;
+  return t;
+}
+
+// Above 3 % of all the bars the concrete is taken net of them
+// (GB50010-2010 6.2.15): the ratio's lines in the result file and the book.
+inline void net_concrete(Report& rp, const std::vector<AreaTerm>& bars, const std::vector<AreaTerm>& areas,
+                         double ratio) {
+  const AllBarsRatio t = all_bars_ratio(bars, areas, ratio);
+  rp.result({" ", t.result, "% 大于 3%, 截面积扣除钢筋面积再算"});
+  rp.book({t.book, R"(\%>3\%$,\ 截面积扣除钢筋面积再算(GB50010-2010第6.2.15条)\\[9pt])"});
+}
+
+// The same for a column of one section: all its longitudinal bars A's (mm2)
+// over the whole section A (mm2); `ratio` is A's/A as the rule took it.
 inline void net_concrete(Report& rp, double As, double A, double ratio) {
-  const std::string p = Ffit(100.0 * ratio, 4, 2), bars = Ffit(As, 3, 1), area = Ifit(std::llround(A), 1);
-  rp.result({" 全部纵筋配筋率ρ=A\"s/A=", bars, "/", area, "=", p,
-             "% 大于 3%, 截面积扣除钢筋面积再算"});
-  rp.book({R"(全部纵筋配筋率$\rho=A^,_s/A=)", bars, "/", area, "=", p,
-           R"(\%>3\%$,\ 截面积扣除钢筋面积再算(GB50010-2010第6.2.15条)\\[9pt])"});
+  net_concrete(rp, {{"A\"s", "A^,_s", As}}, {{"A", "A", A}}, ratio);
+}
+
+// A design that answers more bars than a column holds (GB50010-2010 9.3.1:
+// all the longitudinal bars at most 5 % of the section): the ratio's lines,
+// and the summary the design stops with.
+inline std::string bars_over_cap(Report& rp, const std::vector<AreaTerm>& bars,
+                                 const std::vector<AreaTerm>& areas, double ratio) {
+  const AllBarsRatio t = all_bars_ratio(bars, areas, ratio);
+  rp.result({" ", t.result, "% 大于 5%(GB50010-2010 9.3.1), 截面太小，请增大后再算"});
+  rp.book({t.book, R"(\%>5\%$(GB50010-2010第9.3.1条),\ 截面太小，请增大后再算\\[9pt])"});
+  return "全部纵筋配筋率ρ=" + t.percent + "% 大于 5%, 截面太小，请增大后再算";
+}
+
+// A check whose given bars pass that 5 %: the ratio's lines, and the words
+// the summary adds (the capacity stands).
+inline std::string bars_break_cap(Report& rp, const std::vector<AreaTerm>& bars,
+                                  const std::vector<AreaTerm>& areas, double ratio) {
+  const AllBarsRatio t = all_bars_ratio(bars, areas, ratio);
+  rp.result({" ", t.result, "%>5%(GB50010-2010第9.3.1条), 不满足构造要求"});
+  rp.book({t.book, R"(\%>5\%$(GB50010-2010第9.3.1条),\ 不满足构造要求\\[9pt])"});
+  return ", ρ>5%不满足构造要求";
 }
 
 }  // namespace qov::basis::lines

@@ -952,25 +952,30 @@ const Row kRows[] = {
      kColumn110 "set 1015 1256\nset 1023 1200\nset 1043 {A}\nset 1017 300\nset 1019 1", R"(Nu=\s*([0-9.]+)kN)",
      1500, 0.83, 0.74},
     // 111 asking more than 9999.9 mm2 on a face, which its check takes (the
-    // bar fields hold up to 99999.9): 375 x 393 enlarged to 469 x 497, d 89,
-    // a 43 (h0 454, h01 408), C30 existing, C35 new (fcc = 0.5 (14.3 + 0.9 x
-    // 16.7) = 14.665), HRB400, lc 3759; As0 1317, A's0 1145, As 1106; N =
-    // 1716.55 kN, Mm = Mn = 514.97 (e0 300.0, ea 20): zeta_c = 0.5 x 14.665
-    // x 233093 / 1716550 = 0.996, e = 402.4 + 248.5 - 43 = 607.9. By plane
-    // sections x = 53.3 < 2a' = 86: the added near bars at 660 (1 - 0.8 x
-    // 43 / 53.3) = 234, the existing ones below the neutral axis in tension
-    // 660 (0.8 x 89 / 53.3 - 1) = 221, the far layers at 360:
-    //   A's = (1716550 - 14.665 x 469 x 53.3 + 221 x 1145 + 0.9 x 360 x 1106
-    //         + 360 x 1317) / (0.9 x 234) = 11544 mm2 (11542.0 at the unrounded
-    //         depth), rounded up to 11542.1;
-    // dNu/dA's at most 0.9 f'y (h0 - a') / (e - h0 + x) = 324 x 411 / (607.9
-    // - 454 + 53.3) = 0.64 kN per mm2.
+    // bar fields hold up to 99999.9), in a section that holds it: 506 x 393
+    // enlarged to 600 x 497, d 89, a 43 (h0 454, h01 408), C30 existing, C35
+    // new (fcc = 0.5 (14.3 + 0.9 x 16.7) = 14.665), HRB400, lc 3759; As0
+    // 1317, A's0 1145, As 1106; N = 1716.55 kN, Mm = Mn = 514.97 (e0 300.0,
+    // ea 20): zeta_c = 0.5 x 14.665 x 298200 / 1716550 = 1.274 -> 1.0,
+    // eta_ns = 1 + (3759/497)^2 x 454 / (1300 x 320) = 1.0624, ei = 1.2 x
+    // 1.0624 x 300 + 20 = 402.5, e = 402.5 + 248.5 - 43 = 608.0. By plane
+    // sections x = 54.9 < 2a' = 86: the added near bars at 660 (1 - 0.8 x
+    // 43 / 54.95) = 246.8, the existing ones below the neutral axis in
+    // tension 660 (0.8 x 89 / 54.95 - 1) = 195.2, the far layers at 360:
+    //   A's = (1716550 - 14.665 x 600 x 54.95 + 195.2 x 1145 + 0.9 x 360 x 1106
+    //         + 360 x 1317) / (0.9 x 246.8) = 2289047 / 222.12 = 10305.4 mm2
+    //         (10305.8 at the unrounded depth), rounded up to 10305.9;
+    // all the bars 1317 + 1145 + 1106 + 10305.8 = 13873.8 = 4.65 % of 600 x
+    // 497 = 298200, within the 5 % of GB50010-2010 9.3.1 (the member of 469
+    // wide asked 11542 mm2, 6.5 % of its section, and is now refused);
+    // dNu/dA's at most 0.9 f'y (h0 - a') / (e - h0 + x) = 324 x 411 / (608.0
+    // - 454 + 54.9) = 0.64 kN per mm2.
     {"111/112 static, more than 9999.9 mm2 on a face", 111,
-     "set 1029 Z1\nset 1086 375\nset 1089 393\nset 1119 469\nset 1090 497\nset 1057 89\nset 1059 43\n"
+     "set 1029 Z1\nset 1086 506\nset 1089 393\nset 1119 600\nset 1090 497\nset 1057 89\nset 1059 43\n"
      "set 1042 3759\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\nchoose 1052 2\nset 1007 1317\n"
      "set 1015 1145\nset 1023 1106\nset 1017 1716.55\nset 1019 514.97\nset 1021 514.97",
      R"(A"s(?:按构造配筋)?=\s*([0-9.]+)mm)", 0.1, 0.1, {}, 112,
-     "set 1029 Z1\nset 1086 375\nset 1089 393\nset 1119 469\nset 1090 497\nset 1057 89\nset 1059 43\n"
+     "set 1029 Z1\nset 1086 506\nset 1089 393\nset 1119 600\nset 1090 497\nset 1057 89\nset 1059 43\n"
      "set 1042 3759\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\nchoose 1052 2\nset 1007 1317\n"
      "set 1015 1145\nset 1023 1106\nset 1043 {A}\nset 1017 300\nset 1019 1",
      R"(Nu=\s*([0-9.]+)kN)", 1716.55, 0.64, 0.006},

@@ -262,20 +262,21 @@ TEST(Type110, BothFarSideBarsElasticWithTheSecondOrderEffect) {
 //   8e6 = 6192.5 x 550 + 300 x 1256 x 2 + 0.9 As (360 + 165.6)
 //   As = (8e6 - 3405875 - 753600) / 473.04 = 8118.8
 //   (the yielding case took the far bars at -360 with x = 363.3: 7710.7)
-// Perpendicular to the bending plane (GB50010-2010 6.2.17, GB50367-2013
-// 5.3.1, lc/b = 6, phi 1; Ac0 = 60000, Ac = 215000, all the bars 2512 +
-// 15421.4 = 6.5 % > 3 % (GB50010-2010 6.2.15): each concrete less its bars):
-//   Nu_perp = 0.9 [11.9 x (60000 - 2512) + 300 x 2512 + 0.8 (14.3 x 199578.6
-//   + 360 x 15421.4)] = 7346.0 kN < 8000: the axial check asks (8e6/0.9 -
-//   11.9 x 57488 - 753600 - 0.8 x 14.3 x 215000) / [0.8 (360 - 14.3)] =
-//   4991581.7 / 276.56 = 18048.8 mm2 of new bars.
+// All the bars, the existing 2 x 1256 = 2512 and the added 2 x 8118.8 =
+// 16237.6, over the whole section 500 x 550 = 60000 + 215000 = 275000:
+// 18749.6 / 275000 = 6.82 % > 5 % (GB50010-2010 9.3.1), more than the column
+// holds: the design stops, the section too small (the axial check
+// perpendicular to the bending plane is not reached).
 TEST(Type110, FarSideBarYieldsInCompression) {
   Session s;
   Column x;
   x.b1 = 300, x.h1 = 200, x.d = 200, x.N = 8000, x.Mm = 50, x.Mn = 40;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "x=550.0mm, As=A\"s=8118.8mm^2, Nu⊥<N, 新增纵筋总面积需≥18048.8mm^2");
+  EXPECT_EQ(r.statuses().back(), "全部纵筋配筋率ρ=6.82% 大于 5%, 截面太小，请增大后再算");
+  EXPECT_EQ(lines_of(s.file(kResult)).back(),
+            " 全部纵筋配筋率ρ=(As0,tot+A\"s,tot)/(Ac0+Ac)=(2512.0+16237.6)/(60000+215000)=6.82% 大于 5%"
+            "(GB50010-2010 9.3.1), 截面太小，请增大后再算");
   expect_in_order(s.book("Z1", 110), {
       R"(远侧钢筋应力超过其强度,\ 按GB50367-2013第5.4.2条取$\sigma_s\leq f_y$、$\sigma_{s0}\leq f_{y0}$,\ 重求$x$：\\[9pt])",
       R"(截面全部受压,\ 取$x=h$\\[9pt])",
@@ -290,8 +291,9 @@ TEST(Type110, FarSideBarYieldsInCompression) {
 // bars at x >= 2d' = 500 at -300, existing far ones 660 (0.8 x 300/550 - 1)
 // = -372 -> -300, added far ones -165.6):
 //   As = (1e7 - 3405875 - 753600) / 473.04 = 12346.8 mm2,
-// beyond what the axial check perpendicular to the bending plane allows:
-// (1e7/0.9 - 11.9 x 57488 - 753600 - 2459600) / 276.56 = 26084.0 mm2.
+// and all the bars (2512 + 2 x 12346.8) / (60000 + 215000) = 27205.6 /
+// 275000 = 9.89 % > 5 % (GB50010-2010 9.3.1): more than the column holds,
+// the design stops.
 TEST(Type110, WholeSectionInCompressionWhereTheQuadraticHadNoRoot) {
   Session s;
   Column x;
@@ -299,8 +301,9 @@ TEST(Type110, WholeSectionInCompressionWhereTheQuadraticHadNoRoot) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_EQ(lines_of(s.file(kResult)).back(),
-            " x= 550.0mm, As=A\"s=     12346.8mm^2, Nu⊥<N, 新增纵筋总面积需≥26084.0mm^2");
-  EXPECT_EQ(r.statuses().back(), "x=550.0mm, As=A\"s=12346.8mm^2, Nu⊥<N, 新增纵筋总面积需≥26084.0mm^2");
+            " 全部纵筋配筋率ρ=(As0,tot+A\"s,tot)/(Ac0+Ac)=(2512.0+24693.6)/(60000+215000)=9.89% 大于 5%"
+            "(GB50010-2010 9.3.1), 截面太小，请增大后再算");
+  EXPECT_EQ(r.statuses().back(), "全部纵筋配筋率ρ=9.89% 大于 5%, 截面太小，请增大后再算");
   EXPECT_EQ(lines_of(s.book("Z1", 110)).back(), R"(\end{document})");
 }
 

@@ -279,3 +279,38 @@ TEST(Type111, SeismicDesignOfAClassBBuilding) {
   expect_typesets(s);
 }
 
+
+// N 8000, Mm 50, Mn 40 with As 628: e0 6.25, ei 26.25; the cubic's far
+// layers beyond their strength, every layer by plane sections: no depth
+// within the section balances, the whole section in compression, x = h =
+// 550: the added near bars and the existing near ones (x >= 2d' = 180) at
+// 360 and 300, the existing far ones 660 (0.8 x 460/550 - 1) = -218.4, the
+// added far ones 660 (0.8 x 515/550 - 1) = -165.6:
+//   A's = (8e6 - 12.385 x 500 x 550 - 300 x 1256 + 0.9 x (-165.6) x 628
+//         + (-218.4) x 1256) / (0.9 x 360)
+//       = (8e6 - 3405875 - 376800 - 93597.1 - 274310.4) / 324 = 11880.9
+// All the bars, the existing 2 x 1256 = 2512 and the added 628 + 11880.9 =
+// 12508.9, over 500 x 550 = 180000 + 95000 = 275000: 15020.9 / 275000 =
+// 5.46 % > 5 % (GB50010-2010 9.3.1): more than the column holds, the design
+// stops before the axial check perpendicular to the bending plane.
+TEST(Type111, MoreBarsThanTheColumnHoldsStops) {
+  Session s;
+  Column x;
+  x.As = 628, x.N = 8000, x.Mm = 50, x.Mn = 40;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " x=  550.0mm; σ\"s= 360.0, σ\"s0= 300.0, σs0=-218.4, σs=-165.6N/mm^2",
+      " A\"s=(N-α1×Fcc×b×x-σ\"s0×A\"s0+0.9σs×As+σs0×As0)/(0.9σ\"s)= 11880.9mm^2",
+  });
+  EXPECT_EQ(lines_of(s.file(kResult)).back(),
+            " 全部纵筋配筋率ρ=(As0,tot+A\"s,tot)/(Ac0+Ac)=(2512.0+12508.9)/(180000+95000)=5.46% 大于 5%"
+            "(GB50010-2010 9.3.1), 截面太小，请增大后再算");
+  EXPECT_EQ(r.statuses().back(), "全部纵筋配筋率ρ=5.46% 大于 5%, 截面太小，请增大后再算");
+  EXPECT_EQ(s.file(kResult).find("Nu⊥"), std::string::npos);
+  expect_in_order(s.book("Z2", 111), {
+      R"(全部纵筋配筋率$\rho=\frac{A_{s0,tot}+A^,_{s,tot}}{A_{c0}+A_c}=\frac{2512.0+12508.9}{180000+95000}=5.46\%>5\%$(GB50010-2010第9.3.1条),\ 截面太小，请增大后再算\\[9pt])",
+  });
+  expect_typesets(s);
+}

@@ -337,6 +337,13 @@ TEST(Type112, AddedBarsBelowTheDesignsLeastAreaAreSaid) {
        " A\"s=  500.0mm^2<  560.5mm^2(一侧纵筋≥0.2%bh(含原有A\"s0), 全部纵筋≥0.0055bh, 新增至少2φ14, GB50010-2010第8.5.1条, "
        "GB50367-2013第5.5节), 不满足构造要求",
        ", A\"s<560.5mm^2不满足构造要求", true},
+      // Given bars As = A's = 6000 beside the existing 2 x 1256: all the bars
+      // (2512 + 12000) / (400 x 450 + 95000) = 14512 / 275000 = 5.28 % > 5 %
+      // (GB50010-2010 9.3.1); the capacity stands.
+      {1256, 6000, 6000,
+       " 全部纵筋配筋率ρ=(As0,tot+A\"s,tot)/(Ac0+Ac)=(2512.0+12000.0)/(180000+95000)=5.28%>5%(GB50010-2010第9.3.1条), "
+       "不满足构造要求",
+       ", ρ>5%不满足构造要求", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.verdict);

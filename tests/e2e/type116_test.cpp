@@ -287,3 +287,32 @@ TEST(Type116, AllTheBarsReachTheLeastRatioOfAColumn) {
   });
   expect_typesets(s);
 }
+
+// Existing bars As0 = A's0 = 5800 (4.83 % of the existing 400 x 600), N 1000,
+// Mm 1520, Mn 1216: e0 = 1520, ei = 1541.67, e = 1541.67 + 610 - 325 = 1826.67
+//   alpha_s = (1e6 x 1826.67 - 360 x 5800 x 520) / (14.3 x 400 x 610^2)
+//           = (1826.67e6 - 1085.76e6) / 2128.41e6 = 0.348
+//   xi = 1 - sqrt(1 - 0.6962) = 0.449 <= 0.518, x = 273.8 >= 80: large
+//   eccentricity, As = (14.3 x 400 x 273.8 - 1e6) / (0.9 x 360) = 1747.0
+// All the bars, 2 x 5800 + 1747.0 = 13347.0, over b h1 = 400 x 600 + 400 x
+// 50 = 260000: 5.13 % > 5 % (GB50010-2010 9.3.1): the design stops, the
+// section too small.
+TEST(Type116, MoreBarsThanTheColumnHoldsStops) {
+  Session s;
+  Column x;
+  x.As0 = 5800, x.Mm = 1520, x.Mn = 1216;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " ξ=1-√(1-2αs)= 0.449≤ξb=0.518, 大偏心受压",
+      " As=(α1×Fc×B×x-N)/(0.9×Fy)=      1747.0mm^2",
+      " 全部纵筋配筋率ρ=(2As0+As)/(bh+b(h1-h))=(11600.0+1747.0)/(240000+20000)=5.13% 大于 5%(GB50010-2010 9.3.1), "
+      "截面太小，请增大后再算",
+  });
+  EXPECT_EQ(r.statuses().back(), "全部纵筋配筋率ρ=5.13% 大于 5%, 截面太小，请增大后再算");
+  expect_in_order(s.book("Z6", 116), {
+      R"(全部纵筋配筋率$\rho=\frac{2A_{s0}+A_s}{bh+b(h_1-h)}=\frac{11600.0+1747.0}{240000+20000}=5.13\%>5\%$(GB50010-2010第9.3.1条),\ 截面太小，请增大后再算\\[9pt])",
+  });
+  expect_typesets(s);
+}

@@ -194,3 +194,27 @@ TEST(Type117, AllTheBarsReachTheLeastRatioOfAColumn) {
   });
   expect_typesets(s);
 }
+
+// N 8000, Mm 400: e0 = 50, ei = 71.67; the cubic's root 818.5 lies beyond
+// h1: the whole section in compression, x = h1 = 650, the existing
+// compression bars at 300, the existing tension bars 660 (0.8 x 610/650 -
+// 1) = -164.5:
+//   A's = (8e6 - 12.385 x 400 x 650 - 300 x 1256 + (-164.5) x 1256) / (0.9 x 360)
+//       = (8e6 - 3220100 - 376800 - 206602) / 324 = 12952.2
+// All the bars, 2 x 1256 + 12952.2 = 15464.2, over b h1 = 400 x 600 + 400 x
+// 50 = 260000: 5.95 % > 5 % (GB50010-2010 9.3.1): the design stops, the
+// section too small.
+TEST(Type117, MoreBarsThanTheColumnHoldsStops) {
+  Session s;
+  Outcome r = calculate(s, column(8000, 400));
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " x=  650.0mm; σ\"s0=  300.0MPa; σs0= -164.5MPa",
+      " A\"s=(N-α1×Fc×B×x-σ\"s0×A\"s0+σs0×As0)/(0.9×Fy)=     12952.2mm^2",
+      " 全部纵筋配筋率ρ=(2As0+A\"s)/(bh+b(h1-h))=(2512.0+12952.2)/(240000+20000)=5.95% 大于 5%(GB50010-2010 9.3.1), "
+      "截面太小，请增大后再算",
+  });
+  EXPECT_EQ(r.statuses().back(), "全部纵筋配筋率ρ=5.95% 大于 5%, 截面太小，请增大后再算");
+  expect_typesets(s);
+}

@@ -7,6 +7,7 @@
 #include "basis/eccentric_branches.h"
 #include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
+#include "basis/jacketed_axial.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
@@ -86,7 +87,7 @@ void book_A_B(Report& rp, float a1, float fcc, int b, int ap, float A, float B) 
 // face, the existing tension bars at d, the existing compression bars A's0
 // at a'1 = a from the compression face (their stress f'y0).
 struct TensionLayer {
-  int b, h1, h0, a, d;
+  int b, h, h1, h0, a, d;  // h the existing depth
   float alpha1, beta1, fc0, fy0, fy, Es0, Es, xib, As0;
   double N;  // N
   int grade, fcu0, fcu;  // the new bars' grade, the existing and new concrete (detailing)
@@ -122,6 +123,20 @@ DetailingSection layer_section(int b, int h1, int grade, int fcu0, int fcu) {
   return s;
 }
 
+// All the longitudinal bars of the enlarged column, the existing of both
+// faces 2As0 and the new layer's A (mm2), at most 5 % of its section
+// b h1 (GB50010-2010 9.3.1), the existing b h with the new b (h1 - h):
+// "" within; else, after the ratio's lines, the summary the design stops
+// with.
+std::string layer_over_cap(Report& rp, int b, int h, int h1, double As0, double A, const char* bars,
+                           const char* bars_tex) {
+  const double Ac0 = static_cast<double>(b) * h, Ac = static_cast<double>(b) * (h1 - h);
+  const basis::JacketBarRatio cap = basis::jacket_bar_ratio(2.0 * As0, A, Ac0, Ac);
+  if (!cap.exceeds) return "";
+  return basis::lines::bars_over_cap(rp, {{"2As0", "2A_{s0}", 2.0 * As0}, {bars, bars_tex, A}},
+                                     {{"bh", "bh", Ac0}, {"b(h1-h)", "b(h_1-h)", Ac}}, cap.ratio);
+}
+
 // The summary of a designed area (or of a section that needs none); a
 // depth at or below zero (a zone the compression bars alone balance) is
 // said as such.
@@ -134,8 +149,12 @@ std::string area_summary(Report& rp, const TensionLayer& t, float x, float As) {
     if (As < face_bars_floor(sec, face)) {
       double A = As;
       const std::string summary = face_bars_summary(rp, sec, x, A, face);
+      const std::string too_many = layer_over_cap(rp, t.b, t.h, t.h1, t.As0, A, "As", "A_s");
+      if (!too_many.empty()) return too_many;
       return depth ? summary : "x<0" + summary.substr(summary.find(','));
     }
+    const std::string too_many = layer_over_cap(rp, t.b, t.h, t.h1, t.As0, As, "As", "A_s");
+    if (!too_many.empty()) return too_many;
     return depth ? "x=" + basis::Ffit(x, 6, 1) + "mm, 算得As=" + F(As, 12, 1) + "mm^2"
                  : "x<0, 算得As=" + F(As, 12, 1) + "mm^2";
   }
@@ -398,7 +417,7 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   }
 
   if (!top) {
-    const TensionLayer t{.b = b, .h1 = h1, .h0 = h0, .a = a, .d = d, .alpha1 = alpha1, .beta1 = beta1,
+    const TensionLayer t{.b = b, .h = in.IH, .h1 = h1, .h0 = h0, .a = a, .d = d, .alpha1 = alpha1, .beta1 = beta1,
                          .fc0 = fc0, .fy0 = fy0, .fy = fy, .Es0 = Es0, .Es = basis::GETES(in.ISS),
                          .xib = xib, .As0 = in.AS0, .N = Nn, .grade = in.ISS, .fcu0 = in.IC0, .fcu = in.ICS};
     const std::string summary = tension_layer(rp, t, ei);
@@ -545,8 +564,12 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
     // Below the detailing the new bars are the least the layer is given.
     double A = Asp;
     summary = face_bars_summary(rp, sec, x, A, face);
+    const std::string too_many = layer_over_cap(rp, b, in.IH, h1, As0, A, "A\"s", "A^,_s");
+    if (!too_many.empty()) summary = too_many;
   } else if (Asp > 0.0f) {
     summary = "x=" + F(x, 6, 1) + "mm, 算得A\"s=" + F(Asp, 12, 1) + "mm^2";
+    const std::string too_many = layer_over_cap(rp, b, in.IH, h1, As0, Asp, "A\"s", "A^,_s");
+    if (!too_many.empty()) summary = too_many;
   } else {
     summary = "x=" + F(x, 6, 1) + "mm, 原构件承载力足够。";
     rp.book({"$x=", F(x, 6, 1), R"(mm$, 原构件承载力足够。\\[9pt])"});

@@ -81,7 +81,7 @@ const char* added_bars_formula(bool seismic) {
 
 // The closing lines of the design: below the least area of a face or of
 // all the bars (GB50010-2010 8.5.1) the added bars are that area, by
-// detailing; the axial
+// detailing; all the bars at most 5 % of the section (9.3.1); the axial
 // check perpendicular to the bending plane; the summary to the result file
 // and the status line, with the depth x (mm).
 void close_design(Report& rp, const SideEnlargedColumn& m, float x, double As, float As0, double Nn) {
@@ -95,6 +95,10 @@ void close_design(Report& rp, const SideEnlargedColumn& m, float x, double As, f
   std::string summary = face_bars_summary(rp, m, x, As,
                                           {"As=A\"s", "A_s=A^,_s", "As0", "A_{s0}", static_cast<double>(As0),
                                            2.0 * As0, "2As0", "2A_{s0}", "2×" + E, R"(2\times)" + E, 2});
+  // All the bars, the existing and the added of both faces, held to the
+  // column's 5 % (GB50010-2010 9.3.1) before the axial check reads them.
+  const std::string too_many = bars_over_cap(rp, m, 2.0 * As0, 2.0 * As);
+  if (!too_many.empty()) return finish_column(rp, too_many);
   summary += perpendicular_axial_check(rp, m, 2.0 * As0, 2.0 * As, Nn);
   rp.result(" " + summary);
   finish_column(rp, summary);

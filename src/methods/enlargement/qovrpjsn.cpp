@@ -229,6 +229,11 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
       rp, m, x, Asp,
       {"A\"s", "A^,_s", "A\"s0", "A^,_{s0}", static_cast<double>(in.AS0B), others, "(As0+A\"s0+As)",
        "(A_{s0}+A^,_{s0}+A_s)", "(" + numbers + ")", "(" + numbers + ")", 1});
+  // All the bars, the existing of both faces, the far-side As given and the
+  // A's answered, held to the column's 5 % (GB50010-2010 9.3.1) before the
+  // axial check reads them.
+  const std::string too_many = bars_over_cap(rp, m, in.AS0 + in.AS0B, in.AS + Asp);
+  if (!too_many.empty()) return finish_column(rp, too_many);
   summary += perpendicular_axial_check(rp, m, in.AS0 + in.AS0B, in.AS + Asp, c.N);
   rp.result(" " + summary);
   finish_column(rp, summary);

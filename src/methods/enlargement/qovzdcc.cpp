@@ -182,6 +182,8 @@ double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricCo
   compression.existing_tex = "A^,_{s0}", compression.existing = c.Asp0, compression.others = c.As0 + c.Asp0 + c.As;
   summary += face_bars_short(rp, m, c.As, tension);
   summary += face_bars_short(rp, m, c.Asp, compression);
+  // And all the bars at most 5 % of the section (GB50010-2010 9.3.1).
+  summary += bars_break_cap(rp, m, c.As0 + c.Asp0, c.As + c.Asp);
   finish_column(rp, summary);
   return Nu;
 }

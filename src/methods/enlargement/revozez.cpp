@@ -71,29 +71,13 @@ float stability(Report& rp, const AxialColumnInput& in, float bmin) {
   return phi;
 }
 
-// The ratio of all the longitudinal bars, the existing A's0 and the new A's
-// (mm2), over the enlarged section, with its numbers: the result file's
-// "ρ=(As0+A"s)/(Ac0+Ac)=(...)/...=" and the book's, then the ratio (%).
-struct AllBarsRatio {
-  std::string result, book, percent;
-};
-AllBarsRatio all_bars_ratio(const JacketAreas& a, float As0, float Asp, double ratio) {
-  const std::string area = F(a.Ac0 + a.Ac, 9, 0);
-  AllBarsRatio t;
-  t.percent = basis::Ffit(100.0 * ratio, 5, 2);
-  t.result = line({"全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(", F(As0, 9, 1), "+", basis::Ffit(Asp, 9, 1), ")/", area,
-                   "=", t.percent});
-  t.book = line({R"(全部纵筋配筋率$\rho=\frac{A^,_{s0}+A^,_s}{A_{c0}+A_c}=\frac{)", F(As0, 9, 1), "+",
-                 basis::Ffit(Asp, 9, 1), "}{", area, "}=", t.percent});
-  return t;
-}
-
 // The ratio of all the longitudinal bars that puts it above 3 %
-// (GB50010-2010 6.2.15): the concrete is taken net of the bars.
+// (GB50010-2010 6.2.15): the concrete is taken net of the bars. All the
+// bars are the existing A's0 and the new A's (mm2), the section the existing
+// concrete Ac0 with the new Ac.
 void net_concrete_lines(Report& rp, const JacketAreas& a, float As0, float Asp, double ratio) {
-  const AllBarsRatio t = all_bars_ratio(a, As0, Asp, ratio);
-  rp.result({" ", t.result, "% 大于 3%, 截面积扣除钢筋面积再算"});
-  rp.book({t.book, R"(\%>3\%$,\ 截面积扣除钢筋面积再算\\[9pt])"});
+  basis::lines::net_concrete(rp, {{"As0", "A^,_{s0}", As0}, {"A\"s", "A^,_s", Asp}},
+                             {{"Ac0", "A_{c0}", a.Ac0}, {"Ac", "A_c", a.Ac}}, ratio);
 }
 
 // The least new bars of a jacket (mm2): four corner bars of the least
@@ -261,12 +245,9 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
       short_of = ", A\"s<" + l + "mm^2不满足构造要求";
     }
     const basis::JacketBarRatio cap = basis::jacket_bar_ratio(in.AS0, Asp, a.Ac0, a.Ac);
-    if (cap.exceeds) {
-      const AllBarsRatio t = all_bars_ratio(a, in.AS0, Asp, cap.ratio);
-      rp.result({" ", t.result, "%>5%(GB50010-2010第9.3.1条), 不满足构造要求"});
-      rp.book({t.book, R"(\%>5\%$(GB50010-2010第9.3.1条),\ 不满足构造要求\\[9pt])"});
-      short_of = ", ρ>5%不满足构造要求";
-    }
+    if (cap.exceeds)
+      short_of = basis::lines::bars_break_cap(rp, {{"As0", "A^,_{s0}", in.AS0}, {"A\"s", "A^,_s", Asp}},
+                                              {{"Ac0", "A_{c0}", a.Ac0}, {"Ac", "A_c", a.Ac}}, cap.ratio);
     finish_calculation(rp, squeezed("φ=" + F(phi, 5, 3) + "; Nu=" + F(Nu, 12, 2) + "kN" + short_of));
     return;
   }
@@ -333,10 +314,9 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   // grows with N, and jumps up where the net concrete starts).
   const basis::JacketBarRatio cap = basis::jacket_bar_ratio(in.AS0, Asp, a.Ac0, a.Ac);
   if (cap.exceeds) {
-    const AllBarsRatio t = all_bars_ratio(a, in.AS0, Asp, cap.ratio);
-    rp.result({" ", t.result, "% 大于 5%(GB50010-2010 9.3.1), 截面太小，请增大后再算"});
-    rp.book({t.book, R"(\%>5\%$(GB50010-2010第9.3.1条),\ 截面太小，请增大后再算\\[9pt])"});
-    finish_calculation(rp, squeezed("全部纵筋配筋率ρ=" + t.percent + "% 大于 5%, 截面太小，请增大后再算"));
+    finish_calculation(rp, squeezed(basis::lines::bars_over_cap(
+                               rp, {{"As0", "A^,_{s0}", in.AS0}, {"A\"s", "A^,_s", Asp}},
+                               {{"Ac0", "A_{c0}", a.Ac0}, {"Ac", "A_c", a.Ac}}, cap.ratio)));
     return;
   }
 

@@ -400,6 +400,19 @@ std::string face_bars_summary(Report& rp, const DetailingSection& s, float x, do
 
 namespace {
 
+// All the longitudinal bars of the enlarged column, the existing A's0 and
+// the added A's (mm2), and its section, the existing concrete Ac0 = b1 h1
+// with the jacket's Ac = b h - Ac0 (mm2), as the ratio's lines print them:
+// the bars by the names of the axial formula they stand in, or (`totals`)
+// as the totals of all the faces, "As0,tot", "A\"s,tot".
+std::vector<basis::lines::AreaTerm> bar_terms(double As0_total, double Asp_total, bool totals = false) {
+  if (totals) return {{"As0,tot", "A_{s0,tot}", As0_total}, {"A\"s,tot", "A^,_{s,tot}", Asp_total}};
+  return {{"As0", "A^,_{s0}", As0_total}, {"A\"s", "A^,_s", Asp_total}};
+}
+std::vector<basis::lines::AreaTerm> area_terms(double Ac0, double Ac) {
+  return {{"Ac0", "A_{c0}", Ac0}, {"Ac", "A_c", Ac}};
+}
+
 // The terms of GB50367-2013 (5.3.1) for the check perpendicular to the
 // bending plane: phi by lc/b, the existing concrete at its axial strength
 // (not fcm), the bars' strengths held at 400 N/mm2 in compression.
@@ -427,7 +440,7 @@ basis::JacketedAxial perpendicular_capacity(Report& rp, const SideEnlargedColumn
              basis::Ffit(j.Nu / 1000.0, 12, 2), "kN"});
   rp.book(R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(GB50367-2013式(5.3.1))：\\[9pt])");
   if (j.net)
-    rp.book({R"(全部纵筋配筋率$\rho=\frac{A^,_{s0}+A^,_s}{A_{c0}+A_c}=)", F(100.0 * j.ratio, 5, 2),
+    rp.book({basis::lines::all_bars_ratio(bar_terms(As0_total, Asp_total), area_terms(t.Ac0, t.Ac), j.ratio).book,
              R"(\%>3\%$,\ 截面积扣除钢筋面积(GB50010-2010第6.2.15条)\\[9pt])"});
   rp.book({R"($l_0/b=)", F(t.ratio_b, 6, 2), R"(,\ \varphi=)", F(t.phi, 5, 3),
            j.net ? R"(,\ N_{u\perp}=0.9\varphi[f_{c0}(A_{c0}-A^,_{s0})+f^,_{y0}A^,_{s0})"
@@ -443,6 +456,30 @@ double perpendicular_capacity(Report& rp, const SideEnlargedColumn& m, double As
   return perpendicular_capacity(rp, m, perpendicular_terms(rp, m), As0_total, Asp_total).Nu;
 }
 
+namespace {
+
+// The ratio of all the bars of m against kColumnBarRatioCap.
+basis::JacketBarRatio all_bars_cap(const SideEnlargedColumn& m, double As0_total, double Asp_total) {
+  const double Ac0 = static_cast<double>(m.b1) * m.h1, Ac = static_cast<double>(m.b) * m.h - Ac0;
+  return basis::jacket_bar_ratio(As0_total, Asp_total, Ac0, Ac);
+}
+
+}  // namespace
+
+std::string bars_over_cap(Report& rp, const SideEnlargedColumn& m, double As0_total, double Asp_total) {
+  const basis::JacketBarRatio cap = all_bars_cap(m, As0_total, Asp_total);
+  if (!cap.exceeds) return "";
+  const double Ac0 = static_cast<double>(m.b1) * m.h1, Ac = static_cast<double>(m.b) * m.h - Ac0;
+  return basis::lines::bars_over_cap(rp, bar_terms(As0_total, Asp_total, true), area_terms(Ac0, Ac), cap.ratio);
+}
+
+std::string bars_break_cap(Report& rp, const SideEnlargedColumn& m, double As0_total, double Asp_total) {
+  const basis::JacketBarRatio cap = all_bars_cap(m, As0_total, Asp_total);
+  if (!cap.exceeds) return "";
+  const double Ac0 = static_cast<double>(m.b1) * m.h1, Ac = static_cast<double>(m.b) * m.h - Ac0;
+  return basis::lines::bars_break_cap(rp, bar_terms(As0_total, Asp_total, true), area_terms(Ac0, Ac), cap.ratio);
+}
+
 std::string perpendicular_axial_check(Report& rp, const SideEnlargedColumn& m, double As0_total,
                                       double Asp_total, double N) {
   const PerpendicularTerms t = perpendicular_terms(rp, m);
@@ -453,6 +490,9 @@ std::string perpendicular_axial_check(Report& rp, const SideEnlargedColumn& m, d
   rp.result({" Nu⊥<N, 垂直于弯矩作用平面需新增纵筋总面积A\"s,tot=", basis::Ffit(need, 10, 1), "mm^2"});
   rp.book({R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面需新增纵筋总面积$)", basis::Ffit(need, 10, 1),
            R"(mm^2$\\[9pt])"});
+  // More than the column holds (GB50010-2010 9.3.1): no bars answer it.
+  const std::string too_many = bars_over_cap(rp, m, As0_total, need);
+  if (!too_many.empty()) return ", Nu⊥<N, " + too_many;
   return ", Nu⊥<N, 新增纵筋总面积需≥" + basis::Ffit(need, 1, 1) + "mm^2";
 }
 

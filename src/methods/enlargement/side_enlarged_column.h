@@ -184,6 +184,16 @@ std::string perpendicular_axial_check(Report& rp, const SideEnlargedColumn& m, d
 // As0_total and the new ones Asp_total (mm2).
 double perpendicular_capacity(Report& rp, const SideEnlargedColumn& m, double As0_total, double Asp_total);
 
+// GB50010-2010 9.3.1: all the longitudinal bars of the enlarged column, the
+// existing As0_total and the added Asp_total (mm2), at most 5 % of its whole
+// section b h (basis::jacket_bar_ratio over b1 h1 and the jacket). For a
+// design that answers bars: "" where they are within; else, after the
+// ratio's lines, the summary the design stops with.
+std::string bars_over_cap(Report& rp, const SideEnlargedColumn& m, double As0_total, double Asp_total);
+// For a check of given bars: "" where they are within; else, after the
+// ratio's lines, the words the summary adds (the capacity stands).
+std::string bars_break_cap(Report& rp, const SideEnlargedColumn& m, double As0_total, double Asp_total);
+
 // The end of a calculation: the summary squeezed into the status line.
 void finish_column(Report& rp, const std::string& summary);
 // The end of a calculation that failed: its reason in the status line,
