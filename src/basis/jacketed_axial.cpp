@@ -12,6 +12,7 @@ JacketBarRatio jacket_bar_ratio(double As0, double Asp, double Ac0, double Ac) {
   }
   r.ratio = (As0 + Asp) / (Ac0 + Ac);
   r.exceeds = r.ratio > kColumnBarRatioCap;
+  r.fills_jacket = Asp >= Ac;
   return r;
 }
 

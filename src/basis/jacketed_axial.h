@@ -35,6 +35,10 @@ inline constexpr double kColumnBarRatioCap = 0.05;
 struct JacketBarRatio {
   double ratio = 0;      // (A's0 + A's) / (Ac0 + Ac)
   bool exceeds = false;  // above kColumnBarRatioCap, or new bars with no new concrete
+  // The new bars not below the new concrete that holds them, A's >= Ac: the
+  // jacket's net concrete Ac - A's (GB50010-2010 6.2.15) would be none, so
+  // the jacket is too thin for them whatever the ratio of all the bars.
+  bool fills_jacket = false;
 };
 
 // The ratio of all the bars, the existing A's0 and the new A's (mm2), to the

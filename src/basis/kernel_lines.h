@@ -152,6 +152,18 @@ inline void net_concrete(Report& rp, double As, double A, double ratio) {
   net_concrete(rp, {{"A\"s", "A^,_s", As}}, {{"A", "A", A}}, ratio);
 }
 
+// A design that answers new bars not below the new concrete that holds them
+// (`bars` over `jacket`, mm2; JacketBarRatio::fills_jacket): the lines that
+// say so, and the summary the design stops with.
+inline std::string bars_fill_jacket(Report& rp, const AreaTerm& bars, const AreaTerm& jacket) {
+  const std::string b = Ffit(bars.value, 3, 1), c = Ifit(std::llround(jacket.value), 1);
+  rp.result({" 新增纵筋截面积", bars.name, "=", b, "mm^2≥新增混凝土截面积", jacket.name, "=", c,
+             "mm^2, 截面太小，请增大后再算"});
+  rp.book({"新增纵筋截面积$", bars.tex, "=", b, R"(mm^2\geq$新增混凝土截面积$)", jacket.tex, "=", c,
+           R"(mm^2$,\ 截面太小，请增大后再算\\[9pt])"});
+  return "新增纵筋" + b + "mm^2≥新增混凝土" + c + "mm^2, 截面太小，请增大后再算";
+}
+
 // A design that answers more bars than a column holds (GB50010-2010 9.3.1:
 // all the longitudinal bars at most 5 % of the section): the ratio's lines,
 // and the summary the design stops with.

@@ -323,6 +323,27 @@ TEST(Type110, MoreBarsThanAFaceHoldsStops) {
                   {R"(所需$A_s=A^,_s$为$118046.1mm^2>99999.9mm^2$,\ 一侧钢筋过多,\ 截面太小,\ 请增大截面\\[9pt])"});
 }
 
+// A jacket 5 mm thick (490 x 540 inside 500 x 550, Ac = 275000 - 264600 =
+// 10400 mm2) under N 6600, Mm 50: the whole section in compression (x = h),
+//   As = A's = (6600000 - 3405875 - 300 x 1256 - 170.4 x 1256)
+//             / [0.9 x (360 + 165.6)] = 2603293 / 473.04 = 5503.3 mm2,
+// both faces 11006.7 mm2 >= 10400 mm2 of jacket, while all the bars,
+// (2512 + 11006.7) / 275000 = 4.92 %, stay within 5 %. The jacket's net
+// concrete Ac - A's would be below nought: the design stops, and the check
+// perpendicular to the bending plane is not worked with it.
+TEST(Type110, NewBarsThatFillTheJacketStop) {
+  Session s;
+  Column x;
+  x.b1 = 490, x.h1 = 540, x.d = 40, x.N = 6600, x.Mm = 50, x.Mn = 40;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = s.file(kResult);
+  EXPECT_EQ(lines_of(out).back(), " 新增纵筋截面积A\"s,tot=11006.7mm^2≥新增混凝土截面积Ac=10400mm^2, 截面太小，请增大后再算");
+  EXPECT_EQ(out.find("垂直于弯矩作用平面:"), std::string::npos) << out;
+  EXPECT_NE(r.statuses().back().find("截面太小，请增大后再算"), std::string::npos) << r.statuses().back();
+  expect_typesets(s);
+}
+
 // Seismic design of a C-class building: fcc = 0.5 (11.9 + 0.85 x 14.3) =
 // 12.03 (the seismic share 0.85 of the added concrete and bars);
 // n = 1.2e6 / (12.03 x 275000) = 0.363 >= 0.15: gamma_Ra = 0.80.

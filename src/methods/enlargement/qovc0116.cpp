@@ -132,6 +132,8 @@ std::string layer_over_cap(Report& rp, int b, int h, int h1, double As0, double 
                            const char* bars_tex) {
   const double Ac0 = static_cast<double>(b) * h, Ac = static_cast<double>(b) * (h1 - h);
   const basis::JacketBarRatio cap = basis::jacket_bar_ratio(2.0 * As0, A, Ac0, Ac);
+  if (cap.fills_jacket && !cap.exceeds)
+    return basis::lines::bars_fill_jacket(rp, {bars, bars_tex, A}, {"b(h1-h)", "b(h_1-h)", Ac});
   if (!cap.exceeds) return "";
   return basis::lines::bars_over_cap(rp, {{"2As0", "2A_{s0}", 2.0 * As0}, {bars, bars_tex, A}},
                                      {{"bh", "bh", Ac0}, {"b(h1-h)", "b(h_1-h)", Ac}}, cap.ratio);

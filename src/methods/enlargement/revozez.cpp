@@ -313,6 +313,10 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   // larger N never gets an answer where a smaller one is refused (the answer
   // grows with N, and jumps up where the net concrete starts).
   const basis::JacketBarRatio cap = basis::jacket_bar_ratio(in.AS0, Asp, a.Ac0, a.Ac);
+  if (cap.fills_jacket && !cap.exceeds) {
+    finish_calculation(rp, squeezed(basis::lines::bars_fill_jacket(rp, {"A\"s", "A^,_s", Asp}, {"Ac", "A_c", a.Ac})));
+    return;
+  }
   if (cap.exceeds) {
     finish_calculation(rp, squeezed(basis::lines::bars_over_cap(
                                rp, {{"As0", "A^,_{s0}", in.AS0}, {"A\"s", "A^,_s", Asp}},

@@ -468,8 +468,10 @@ basis::JacketBarRatio all_bars_cap(const SideEnlargedColumn& m, double As0_total
 
 std::string bars_over_cap(Report& rp, const SideEnlargedColumn& m, double As0_total, double Asp_total) {
   const basis::JacketBarRatio cap = all_bars_cap(m, As0_total, Asp_total);
-  if (!cap.exceeds) return "";
   const double Ac0 = static_cast<double>(m.b1) * m.h1, Ac = static_cast<double>(m.b) * m.h - Ac0;
+  if (cap.fills_jacket && !cap.exceeds)
+    return basis::lines::bars_fill_jacket(rp, {"A\"s,tot", "A^,_{s,tot}", Asp_total}, {"Ac", "A_c", Ac});
+  if (!cap.exceeds) return "";
   return basis::lines::bars_over_cap(rp, bar_terms(As0_total, Asp_total, true), area_terms(Ac0, Ac), cap.ratio);
 }
 
