@@ -84,8 +84,10 @@ TEST(Type1105, RectangularColumn) {
       R"($f_l=\frac{2f_rA_r}{Ds_r}=\frac{2\times1122.4\times 12.08}{  500\times 30}=       1.808N/mm^2$\\[9pt])",
       R"(矩形截面长宽比影响系数,\ $k_r=(\frac{b}{h})^{1.4}=(\frac{ 400}{ 500})^{1.4}= 0.73$\\[9pt])",
       R"($f_{cc}=f_{c0}+4k_sk_rf_l/f_{c0,k}=14.3+4\times0.5\times 0.732\times 1.808/20.1=14.4316N/mm^2$\\[9pt])",
-      R"($N_{u0}=0.9(f_{c0}A_c+f^,_yA^,_s)=0.9\times( 14.3\times    200000.0+360.\times  2513.0)=    3388212.N$\\[9pt])",
-      R"($N_u=0.9(f_{cc}A_c+f^,_yA^,_s)=0.9\times(14.4316\times    200000.0+360.\times  2513.0)=    3411904.N$\\[9pt])",
+      R"($N_{u0}=0.9(f_{c0}A_c+f^,_yA^,_s)$\\[9pt])",
+      R"(\indent$=0.9\times( 14.3\times    200000.0+360.\times  2513.0)=    3388212.N$\\[9pt])",
+      R"($N_u=0.9(f_{cc}A_c+f^,_yA^,_s)$\\[9pt])",
+      R"(\indent$=0.9\times(14.4316\times    200000.0+360.\times  2513.0)=    3411904.N$\\[9pt])",
       R"(加固后柱的受压承载力计算值不超出原柱承载力150\%，取$N_u=  3411.90kN$\\[9pt])",
       R"($\rho_{v,sv}=\frac{(nl_y+ml_x)d^2\pi}{4A_{cor}s}=\frac{( 3\times   448.+ 3\times   348.)\times 8.0^2\pi}{4\times     149600.\times100}=  0.8024\%$\\[9pt])",
       // (C30: f_c0 = 14.3 below C35's 16.7, which divides)
@@ -130,8 +132,10 @@ TEST(Type1105, CircularColumnWithThreeLegs) {
       R"(矩形截面长宽比影响系数,\ 圆形截面$k_r=1$\\[9pt])",
       R"($f_{cc}=f_{c0}+4k_sk_rf_l/f_{c0,k}=19.1+4\times1\times1\times 2.588/26.8=19.4862N/mm^2$\\[9pt])",
       R"($A_c=\pi D^2/4=3.1416\times 500^2/4=    196350.0mm^2$\\[9pt])",
-      R"($N_{u0}=0.9(f_{c0}A_c+f^,_yA^,_s)=0.9\times( 19.1\times    196350.0+300.\times  3000.0)=    4185256.N$\\[9pt])",
-      R"($N_u=0.9(f_{cc}A_c+f^,_yA^,_s)=0.9\times(19.4862\times    196350.0+300.\times  3000.0)=    4253504.N$\\[9pt])",
+      R"($N_{u0}=0.9(f_{c0}A_c+f^,_yA^,_s)$\\[9pt])",
+      R"(\indent$=0.9\times( 19.1\times    196350.0+300.\times  3000.0)=    4185256.N$\\[9pt])",
+      R"($N_u=0.9(f_{cc}A_c+f^,_yA^,_s)$\\[9pt])",
+      R"(\indent$=0.9\times(19.4862\times    196350.0+300.\times  3000.0)=    4253504.N$\\[9pt])",
       R"(加固后柱的受压承载力计算值不超出原柱承载力150\%，取$N_u=  4253.50kN$\\[9pt])",
       R"(外圈筋的配箍率$\rho_{vo}=\frac{4A_{ss1}}{d_{cor}s}=\frac{4\times 78.54}{ 440\times150}= 0.00476$\\[9pt])",
       R"(外圈筋的配箍率+二直径长拉筋产生的配箍率$\rho_{v}= 0.00779$\\[9pt])",
@@ -209,8 +213,10 @@ TEST(Type1105, HeavyBarsAndTheGainLimit) {
     Outcome r = calculate(s, x);
     ASSERT_EQ(r.status, 0) << r.trace;
     expect_in_order(s.book("Z1105", 1105), {
-        R"($N_{u0}=0.9[f_{c0}(A_c-A^,_s)+f^,_yA^,_s]=0.9\times[  7.2\times(     70686.0-  2200.0)+300.\times  2200.0]=    1037789.N$\\[9pt])",
-        R"($N_u=0.9[f_{cc}(A_c-A^,_s)+f^,_yA^,_s]=0.9\times[11.896\times(     70686.0-  2200.0)+300.\times  2200.0]=    1327234.N$\\[9pt])",
+        R"($N_{u0}=0.9[f_{c0}(A_c-A^,_s)+f^,_yA^,_s]$\\[9pt])",
+      R"(\indent$=0.9\times[  7.2\times(     70686.0-  2200.0)+300.\times  2200.0]=    1037789.N$\\[9pt])",
+        R"($N_u=0.9[f_{cc}(A_c-A^,_s)+f^,_yA^,_s]$\\[9pt])",
+      R"(\indent$=0.9\times[11.896\times(     70686.0-  2200.0)+300.\times  2200.0]=    1327234.N$\\[9pt])",
         R"(加固后柱的受压承载力计算值不超出原柱承载力150\%，取$N_u=  1327.23kN$\\[9pt])",
     });
     EXPECT_EQ(r.statuses().back().find("Nu=1327.23kN,"), 0u) << r.statuses().back();
@@ -222,7 +228,8 @@ TEST(Type1105, HeavyBarsAndTheGainLimit) {
     Outcome r = calculate(s, x);
     ASSERT_EQ(r.status, 0) << r.trace;
     expect_in_order(s.book("Z1105", 1105), {
-        R"($N_u=0.9(f_{cc}A_c+f^,_yA^,_s)=0.9\times(11.896\times     70686.0+300.\times     0.0)=     756787.N$\\[9pt])",
+        R"($N_u=0.9(f_{cc}A_c+f^,_yA^,_s)$\\[9pt])",
+      R"(\indent$=0.9\times(11.896\times     70686.0+300.\times     0.0)=     756787.N$\\[9pt])",
         R"(加固后柱的受压承载力计算值超出原柱承载力150\%，取$N_u=1.5N_{u0}=   687.07kN$\\[9pt])",
     });
     EXPECT_EQ(r.statuses().back().find("Nu=687.07kN,"), 0u) << r.statuses().back();

@@ -146,22 +146,27 @@ ExistingAxial existing_axial(float phi, float fc, float fck, float A, float fy, 
   return ExistingAxial{static_cast<float>(d.Nu), static_cast<float>(k.Nu), d.ratio, d.net};
 }
 
+void book_axial_of_one_section(Report& rp, const char* head, const char* f_symbol, const char* fy_symbol,
+                               const AxialLineNumbers& n, bool net, const std::string& value) {
+  const char* phi_symbol = n.phi.empty() ? "" : R"(\varphi)";
+  const std::string phi = n.phi.empty() ? "" : n.phi + R"(\times)";
+  if (!net) {
+    rp.book({"$", head, "=0.9", phi_symbol, "(", f_symbol, "A_c+", fy_symbol, R"(A^,_s)$\\[9pt])"});
+    rp.book({R"(\indent$=0.9\times)", phi, "(", n.f, R"(\times)", n.A, "+", n.fy, R"(\times)", n.As, ")=", value,
+             R"($\\[9pt])"});
+  } else {
+    rp.book({"$", head, "=0.9", phi_symbol, "[", f_symbol, "(A_c-A^,_s)+", fy_symbol, R"(A^,_s]$\\[9pt])"});
+    rp.book({R"(\indent$=0.9\times)", phi, "[", n.f, R"(\times()", n.A, "-", n.As, ")+", n.fy, R"(\times)", n.As,
+             "]=", value, R"($\\[9pt])"});
+  }
+}
+
 void book_existing_axial(Report& rp, const ExistingAxial& c, bool characteristic, float phi, float f, float A,
                          const std::string& fy, float As, float N) {
-  const char* head = characteristic ? "N^,_{1k}" : "N^,_1";
-  const char* fs = characteristic ? "f_{ck}" : "f_c";
-  const char* fys = characteristic ? "f^,_{yk}" : "f^,_y";
   const std::string value = characteristic ? line({F(N / 1000.0f, 8, 2)}) : line({F(N / 1000.0f, 7, 1)});
-  if (!c.net) {
-    rp.book(characteristic ? R"($N^,_{1k}=0.9\varphi(f_{ck}A_c+f^,_{yk}A^,_s)$\\[9pt])"
-                           : R"($N^,_1=0.9\varphi(f_cA_c+f^,_yA^,_s)$\\[9pt])");
-    rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), R"(\times()", F(f, 4, 1), R"(\times)", F(A, 9, 0), "+", fy,
-             R"(\times)", F(As, 7, 1), ")=", value, R"(kN$\\[9pt])"});
-  } else {
-    rp.book({"$", head, R"(=0.9\varphi[)", fs, "(A_c-A^,_s)+", fys, R"(A^,_s]$\\[9pt])"});
-    rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), R"(\times[)", F(f, 4, 1), R"(\times()", F(A, 9, 0), "-",
-             F(As, 7, 1), ")+", fy, R"(\times)", F(As, 7, 1), "]=", value, R"(kN$\\[9pt])"});
-  }
+  book_axial_of_one_section(rp, characteristic ? "N^,_{1k}" : "N^,_1", characteristic ? "f_{ck}" : "f_c",
+                            characteristic ? "f^,_{yk}" : "f^,_y",
+                            {qov::Fw(phi, 5, 3), qov::Fw(f, 4, 1), qov::Fw(A, 9, 0), fy, qov::Fw(As, 7, 1)}, c.net, value + "kN");
 }
 
 bool stop_unless_prints(Report& rp, const char* what, float v, int w, int d) {

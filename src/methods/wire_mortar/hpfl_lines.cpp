@@ -7,6 +7,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/output_limits.h"
 #include "basis/stability.h"
+#include "methods/wire_mortar/axial_lines.h"
 #include "platform/line.h"
 
 namespace qov::wire_mortar {
@@ -142,9 +143,16 @@ void write_hpfl_perpendicular(Report& rp, const HpflColumnInput& in, const HpflP
   rp.book({R"($N_{u\perp}=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[)", basis::Ffit(c.N1 / 1000.0f, 9, 2), "+",
            F(c.phi, 5, 3), R"(\times()", basis::Ffit(c.N2 / 1000.0f, 9, 2), "+", basis::Ffit(c.N3 / 1000.0f, 9, 2),
            ")]=", basis::Ffit(c.axial.found / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-  if (c.axial.capped())
-    rp.book({R"($N_{u\perp}>1.3N^,_1=1.3\times0.9\varphi(f_cbh+f^,_yA^,_s)=)",
+  if (c.axial.capped()) {
+    // The existing column's own capacity N'1 with its numbers, then 1.3 N'1.
+    book_axial_of_one_section(rp, "N^,_1", "f_c", "f^,_y",
+                              {qov::Fw(c.phi, 5, 3), qov::Fw(p.fc, 4, 1), basis::Ffit(static_cast<float>(in.IB) * static_cast<float>(in.IH), 9, 0),
+                               qov::Fw(p.fy, 4, 0),
+                               basis::Ffit(As, 8, 1)},
+                              false, basis::Ffit(c.N1p / 1000.0f, 9, 2) + "kN");
+    rp.book({R"($N_{u\perp}>1.3N^,_1=1.3\times)", basis::Ffit(c.N1p / 1000.0f, 9, 2), "=",
              basis::Ffit(1.3f * c.N1p / 1000.0f, 9, 2), R"(kN$,\ 取$N_{u\perp}=1.3N^,_1$\\[9pt])"});
+  }
   rp.result({" 垂直于弯矩作用平面: l0/b=", basis::Ffit(c.ratio_b, 6, 2), "; φ=", F(c.phi, 5, 3),
              c.axial.capped() ? "; Nu⊥=1.3N\"1=" : "; Nu⊥=0.9[N1+φ(N2+N3)]=",
              basis::Ffit(c.axial.Nu / 1000.0f, 9, 2), "kN"});

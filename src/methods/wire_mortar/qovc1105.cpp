@@ -20,6 +20,7 @@
 #include "book/texfigst.h"
 #include "book/texzdcfig.h"
 #include "methods/wire_mortar/asofgss.h"
+#include "methods/wire_mortar/axial_lines.h"
 #include "methods/wire_mortar/hoop_ratio.h"
 #include "methods/wire_mortar/mortar_lines.h"
 #include "platform/fortran.h"
@@ -41,13 +42,8 @@ float axial_capacity(Report& rp, const char* head, const char* strength, float f
                      float fy, float As) {
   const basis::JacketedAxial cap = basis::jacketed_axial_capacity(1.0, fc, Ac, fy, As, 0.0, 0.0, 0.0, 0.0);
   const float N = static_cast<float>(cap.Nu);
-  if (!cap.net)
-    rp.book({"$", head, "=0.9(", strength, R"(A_c+f^,_yA^,_s)=0.9\times()", f, R"(\times)", F(Ac, 12, 1), "+",
-             F(fy, 4, 0), R"(\times)", F(As, 8, 1), ")=", F(N, 12, 0), R"(N$\\[9pt])"});
-  else
-    rp.book({"$", head, "=0.9[", strength, R"((A_c-A^,_s)+f^,_yA^,_s]=0.9\times[)", f, R"(\times()",
-             F(Ac, 12, 1), "-", F(As, 8, 1), ")+", F(fy, 4, 0), R"(\times)", F(As, 8, 1), "]=", F(N, 12, 0),
-             R"(N$\\[9pt])"});
+  book_axial_of_one_section(rp, head, strength, "f^,_y", {"", f, qov::Fw(Ac, 12, 1), qov::Fw(fy, 4, 0), qov::Fw(As, 8, 1)}, cap.net,
+                            qov::Fw(N, 12, 0) + "N");
   return N;
 }
 
