@@ -146,16 +146,19 @@ ExistingAxial existing_axial(float phi, float fc, float fck, float A, float fy, 
   return ExistingAxial{static_cast<float>(d.Nu), static_cast<float>(k.Nu), d.ratio, d.net};
 }
 
-void book_axial_of_one_section(Report& rp, const char* head, const char* f_symbol, const char* fy_symbol,
-                               const AxialLineNumbers& n, bool net, const std::string& value) {
+void book_axial_of_one_section(Report& rp, const AxialLineNames& names, const AxialLineNumbers& n, bool net,
+                               const std::string& value) {
   const char* phi_symbol = n.phi.empty() ? "" : R"(\varphi)";
   const std::string phi = n.phi.empty() ? "" : n.phi + R"(\times)";
+  if (names.formula) rp.book(names.formula);
   if (!net) {
-    rp.book({"$", head, "=0.9", phi_symbol, "(", f_symbol, "A_c+", fy_symbol, R"(A^,_s)$\\[9pt])"});
+    if (!names.formula)
+      rp.book({"$", names.head, "=0.9", phi_symbol, "(", names.f, "A_c+", names.fy, R"(A^,_s)$\\[9pt])"});
     rp.book({R"(\indent$=0.9\times)", phi, "(", n.f, R"(\times)", n.A, "+", n.fy, R"(\times)", n.As, ")=", value,
              R"($\\[9pt])"});
   } else {
-    rp.book({"$", head, "=0.9", phi_symbol, "[", f_symbol, "(A_c-A^,_s)+", fy_symbol, R"(A^,_s]$\\[9pt])"});
+    if (!names.formula)
+      rp.book({"$", names.head, "=0.9", phi_symbol, "[", names.f, "(A_c-A^,_s)+", names.fy, R"(A^,_s]$\\[9pt])"});
     rp.book({R"(\indent$=0.9\times)", phi, "[", n.f, R"(\times()", n.A, "-", n.As, ")+", n.fy, R"(\times)", n.As,
              "]=", value, R"($\\[9pt])"});
   }
@@ -164,9 +167,14 @@ void book_axial_of_one_section(Report& rp, const char* head, const char* f_symbo
 void book_existing_axial(Report& rp, const ExistingAxial& c, bool characteristic, float phi, float f, float A,
                          const std::string& fy, float As, float N) {
   const std::string value = characteristic ? line({F(N / 1000.0f, 8, 2)}) : line({F(N / 1000.0f, 7, 1)});
-  book_axial_of_one_section(rp, characteristic ? "N^,_{1k}" : "N^,_1", characteristic ? "f_{ck}" : "f_c",
-                            characteristic ? "f^,_{yk}" : "f^,_y",
-                            {qov::Fw(phi, 5, 3), qov::Fw(f, 4, 1), qov::Fw(A, 9, 0), fy, qov::Fw(As, 7, 1)}, c.net, value + "kN");
+  // (the gross formula's lines as they stand; the net one from its symbols)
+  const char* gross = characteristic ? R"($N^,_{1k}=0.9\varphi(f_{ck}A_c+f^,_{yk}A^,_s)$\\[9pt])"
+                                     : R"($N^,_1=0.9\varphi(f_cA_c+f^,_yA^,_s)$\\[9pt])";
+  book_axial_of_one_section(rp,
+                            {c.net ? nullptr : gross, characteristic ? "N^,_{1k}" : "N^,_1",
+                             characteristic ? "f_{ck}" : "f_c", characteristic ? "f^,_{yk}" : "f^,_y"},
+                            {qov::Fw(phi, 5, 3), qov::Fw(f, 4, 1), qov::Fw(A, 9, 0), fy, qov::Fw(As, 7, 1)}, c.net,
+                            value + "kN");
 }
 
 bool stop_unless_prints(Report& rp, const char* what, float v, int w, int d) {

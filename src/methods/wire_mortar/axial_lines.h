@@ -65,14 +65,21 @@ ExistingAxial existing_axial(float phi, float fc, float fck, float A, float fy, 
 
 // The book lines of 0.9 phi (f A + f'y A's), the axial capacity of a column
 // of one section (GB50010-2010 6.2.15; `net`: the bars taken out of the
-// concrete above 3 %): the formula under `head` (TeX) with the symbols of its
-// strengths, then its numbers as the caller prints them and `value` with its
-// unit. An empty `phi`: phi = 1 (a short column), 0.9 alone.
+// concrete above 3 %): `formula`, the formula's line as the caller names its
+// quantities (nullptr: written from `head` and the symbols of its
+// strengths), then its numbers as the caller prints them and `value` with
+// its unit. An empty `phi`: phi = 1 (a short column), 0.9 alone.
 struct AxialLineNumbers {
   std::string phi, f, A, fy, As;
 };
-void book_axial_of_one_section(Report& rp, const char* head, const char* f_symbol, const char* fy_symbol,
-                               const AxialLineNumbers& n, bool net, const std::string& value);
+struct AxialLineNames {
+  const char* formula;  // the whole formula line, or nullptr
+  const char* head;
+  const char* f;
+  const char* fy;
+};
+void book_axial_of_one_section(Report& rp, const AxialLineNames& names, const AxialLineNumbers& n, bool net,
+                               const std::string& value);
 
 // Book: the formula line of N'1 (`characteristic` false) or N'1k and its
 // numbers, the gross or the net concrete as `c.net` says; `f` the concrete

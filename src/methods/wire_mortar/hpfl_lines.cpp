@@ -145,7 +145,7 @@ void write_hpfl_perpendicular(Report& rp, const HpflColumnInput& in, const HpflP
            ")]=", basis::Ffit(c.axial.found / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   if (c.axial.capped()) {
     // The existing column's own capacity N'1 with its numbers, then 1.3 N'1.
-    book_axial_of_one_section(rp, "N^,_1", "f_c", "f^,_y",
+    book_axial_of_one_section(rp, {R"($N^,_1=0.9\varphi(f_cA_c+f^,_yA^,_s)$\\[9pt])", "N^,_1", "f_c", "f^,_y"},
                               {qov::Fw(c.phi, 5, 3), qov::Fw(p.fc, 4, 1), basis::Ffit(static_cast<float>(in.IB) * static_cast<float>(in.IH), 9, 0),
                                qov::Fw(p.fy, 4, 0),
                                basis::Ffit(As, 8, 1)},

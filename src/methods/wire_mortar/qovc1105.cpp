@@ -42,7 +42,7 @@ float axial_capacity(Report& rp, const char* head, const char* strength, float f
                      float fy, float As) {
   const basis::JacketedAxial cap = basis::jacketed_axial_capacity(1.0, fc, Ac, fy, As, 0.0, 0.0, 0.0, 0.0);
   const float N = static_cast<float>(cap.Nu);
-  book_axial_of_one_section(rp, head, strength, "f^,_y", {"", f, qov::Fw(Ac, 12, 1), qov::Fw(fy, 4, 0), qov::Fw(As, 8, 1)}, cap.net,
+  book_axial_of_one_section(rp, {nullptr, head, strength, "f^,_y"}, {"", f, qov::Fw(Ac, 12, 1), qov::Fw(fy, 4, 0), qov::Fw(As, 8, 1)}, cap.net,
                             qov::Fw(N, 12, 0) + "N");
   return N;
 }
