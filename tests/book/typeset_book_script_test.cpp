@@ -18,9 +18,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int typeset_book(const std::string& args, std::string& out) {
+// `env` is put before the command as the shell's assignments.
+int typeset_book(const std::string& args, std::string& out, const std::string& env = "") {
   const fs::path script = fs::path(QOV_SOURCE_DIR) / "scripts" / "typeset-book";
-  FILE* p = popen(("'" + script.string() + "' " + args + " 2>&1").c_str(), "r");
+  FILE* p = popen((env + " '" + script.string() + "' " + args + " 2>&1").c_str(), "r");
   if (!p) return -1;
   char buf[512];
   out.clear();
@@ -69,6 +70,88 @@ TEST(TypesetBookScript, ReportsWhatFails) {
   EXPECT_NE(out.find("l.3 \\undefinedcommand"), std::string::npos) << out;
   EXPECT_TRUE(fs::exists(dir.path() / "out" / "bad.log"));
   EXPECT_FALSE(fs::exists(dir.path() / "out" / "bad.pdf"));
+}
+
+// What the tests read from a log: the errors with the line they name, the
+// overfull boxes with their content, and the page count.
+std::string what_the_tests_read(const std::string& log) {
+  std::istringstream in(log);
+  std::string line, out;
+  int content = 0;
+  while (std::getline(in, line)) {
+    if (content > 0 && !line.empty()) {
+      out += line + "\n";
+      continue;
+    }
+    content = 0;
+    if (line.rfind("! ", 0) == 0 || line.rfind("l.", 0) == 0 || line.rfind("Overfull \\", 0) == 0) {
+      out += line + "\n";
+      if (line.rfind("Overfull", 0) == 0) content = 1;
+    }
+    if (auto p = line.find("Output written on "); p != std::string::npos)
+      out += line.substr(p, line.find(')', p) - p) + "\n";
+  }
+  return out;
+}
+
+std::string first_line(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+// A book of the program's own preamble (any paper height) runs on the format
+// that holds graphpap, xcolor and tikz, made once into the typeset-book
+// cache; the log reports the same overfull box (a formula wider than the
+// line, in a box TeX cannot break), the same pages and the same error as a
+// plain run. A run that fails
+// on the format is run plainly, so a failure's log is the plain run's.
+TEST(TypesetBookScript, OwnPreambleRunsOnTheFormatAndReportsAsAPlainRun) {
+  TempRoot dir;
+  const std::string head =
+      "% !Mode:: \"TeX:ACP:Hard\"\n"
+      "\\documentclass{article}\n"
+      "\\usepackage[paperwidth=210mm,paperheight=160mm,text={170mm,138mm},left=25.0mm,top=20pt]{geometry}\n"
+      "\\renewcommand{\\rmdefault}{ptm}\n"
+      "\\usepackage[space,fntef]{ctex}\n"
+      "\\everymath{\\displaystyle}\n"
+      "\\usepackage{graphpap,xcolor}\n"
+      "\\usepackage{tikz}\n"
+      "\\begin{document}\n";
+  const fs::path good = dir.path() / "R1s103.tex";
+  std::ofstream(good, std::ios::binary) << qov::utf8_to_gbk(
+      head +
+      "\\indent《混凝土结构加固设计规范》GB50367-2013②\\\\\n"
+      "\\mbox{$M=123456789012345678901234567890123456789012345678901234567890\\times10^6N\\cdot mm"
+      "=123456789012345678901234567890$}\\\\\n"
+      "\\begin{tikzpicture}\\draw[red] (0,0) rectangle (3,2);\\end{tikzpicture}\n"
+      "\\newpage 温度 20℃\n"
+      "\\end{document}\n");
+  const fs::path bad = dir.path() / "R2s103.tex";
+  std::ofstream(bad, std::ios::binary) << qov::utf8_to_gbk(head + "\\undefinedcommand\n\\end{document}\n");
+
+  const std::string cache = "QOV_TYPESET_CACHE='" + (dir.path() / "cache").string() + "'";
+  const std::string fmt_out = (dir.path() / "fmt").string(), plain_out = (dir.path() / "plain").string();
+  std::string out;
+  ASSERT_EQ(typeset_book("'" + good.string() + "' '" + fmt_out + "'", out, cache), 0) << out;
+  ASSERT_EQ(typeset_book("'" + good.string() + "' '" + plain_out + "'", out, "QOV_TYPESET_CACHE=off"), 0)
+      << out;
+  const std::string on_format = read(dir.path() / "fmt" / "R1s103.log");
+  const std::string plainly = read(dir.path() / "plain" / "R1s103.log");
+  EXPECT_NE(first_line(on_format).find("format=qovbook"), std::string::npos) << first_line(on_format);
+  EXPECT_NE(first_line(plainly).find("format=xelatex"), std::string::npos) << first_line(plainly);
+  // The formula overflows the 170 mm line by some 115 pt; the picture and
+  // the \\newpage make two pages.
+  EXPECT_NE(on_format.find("Overfull \\hbox"), std::string::npos) << on_format;
+  EXPECT_NE(on_format.find("(2 pages"), std::string::npos) << on_format;
+  EXPECT_EQ(what_the_tests_read(on_format), what_the_tests_read(plainly));
+  EXPECT_EQ(on_format.find("Missing character"), std::string::npos) << on_format;
+  EXPECT_TRUE(fs::exists(dir.path() / "fmt" / "R1s103.pdf"));
+
+  std::string out_plain;
+  EXPECT_EQ(typeset_book("'" + bad.string() + "' '" + fmt_out + "'", out, cache), 1) << out;
+  EXPECT_EQ(typeset_book("'" + bad.string() + "' '" + plain_out + "'", out_plain, "QOV_TYPESET_CACHE=off"), 1)
+      << out_plain;
+  EXPECT_NE(out.find("l.10 \\undefinedcommand"), std::string::npos) << out;
+  EXPECT_EQ(what_the_tests_read(read(dir.path() / "fmt" / "R2s103.log")),
+            what_the_tests_read(read(dir.path() / "plain" / "R2s103.log")));
+  EXPECT_FALSE(fs::exists(dir.path() / "fmt" / "R2s103.pdf"));
 }
 
 }  // namespace
