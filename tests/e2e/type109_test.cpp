@@ -181,3 +181,19 @@ TEST(Type109, NewBarsOutsideTheDesignsDetailingAreSaid) {
     }
   }
 }
+
+// Given bars that break both rules are said both: existing A's0 = 15000 and
+// new A's = 300 in the member above (Ac0 120000, Ac 180000): 300 < 615.8 (the
+// four bars of 14 mm; 0.0055 x 300000 = 1650 < 15000, so the ratio asks
+// nothing), and (15000 + 300)/300000 = 5.10 % > 5 %. Above 3 %, net concrete:
+//   Nu = 0.9 x [9.6 x (120000 - 15000) + 300 x 15000 + 0.8 x 14.3 x (180000 - 300)
+//      + 0.8 x 360 x 300] = 0.9 x 7650168 = 6885.15 kN
+TEST(Type109, BarsBreakingBothRulesAreSaidBoth) {
+  Session s;
+  Column x;
+  x.As0 = 15000, x.N = 300;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "φ=1.000; Nu=6885.15kN, A\"s<615.8mm^2不满足构造要求, ρ>5%不满足构造要求");
+}

@@ -246,7 +246,7 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     }
     const basis::JacketBarRatio cap = basis::jacket_bar_ratio(in.AS0, Asp, a.Ac0, a.Ac);
     if (cap.exceeds)
-      short_of = basis::lines::bars_break_cap(rp, {{"As0", "A^,_{s0}", in.AS0}, {"A\"s", "A^,_s", Asp}},
+      short_of += basis::lines::bars_break_cap(rp, {{"As0", "A^,_{s0}", in.AS0}, {"A\"s", "A^,_s", Asp}},
                                               {{"Ac0", "A_{c0}", a.Ac0}, {"Ac", "A_c", a.Ac}}, cap.ratio);
     finish_calculation(rp, squeezed("φ=" + F(phi, 5, 3) + "; Nu=" + F(Nu, 12, 2) + "kN" + short_of));
     return;
