@@ -124,11 +124,8 @@ FactorLines bond_strength(int concrete, int d, int s1, int s2) {
                         R"(N/mm^2$\\)"}),
                   line({" C", grade, "混凝土, s1≥", kS1[tier], "d且, s2≥", kS2[tier], "d, Fbd=",
                         text, "N/mm^2"})};
-  // The table's own result lines of three cells (plain text, as every
-  // result line).
+  // The table's own result line of C25 (plain text, as every result line).
   if (row.grade == 25) out.result = " C25混凝土, s1≥5d, s2≥2.5d, Fbd=2.70N/mm^2";
-  if (row.grade == 45 && tier == 1) out.result = " C45混凝土, s1≥6d且, s2≥3d, Fbd=4.625N/mm^2";
-  if (row.grade == 50 && tier == 0) out.result = " C50混凝土, s1≥7d且, s2≥3.5d, Fbd=5.25N/mm^2";
   return out;
 }
 

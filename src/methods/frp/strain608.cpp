@@ -1,5 +1,7 @@
 #include "methods/frp/strain608.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "basis/crack_width.h"
@@ -295,7 +297,7 @@ float hold_block_factor(Report& rp, float omega) {
 
 int reference_bond_length(Report& rp, float ft, float ffd, float tf) {
   const float raw = 0.4f * ft;
-  const float ftv = raw < 0.4f ? 0.4f : raw > 0.7f ? 0.7f : raw;
+  const float ftv = std::clamp(raw, 0.4f, 0.7f);
   const bool held = ftv != raw;
   const std::string given = basis::Ffit(raw, 5, 3), used = basis::Ffit(ftv, 5, 3);
   rp.book({R"($L_d$预先计算,\ $f_{tv}=0.4f_t=0.4\times)", basis::Ffit(ft, 4, 2), "=", given,
