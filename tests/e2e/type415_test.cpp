@@ -99,7 +99,7 @@ TEST(Type415, SearchEndsAtTheMeanOfASwing) {
       " 剪压区混凝土压应力σc=  21.2MPa",
       " 剪压区混凝土剪应力τc= 0.624MPa",
       " 根据剪压区混凝土压剪强度准则计算最大允许剪应力[τc/Fc]=0.044",
-      " τc/Fc= 0.624/ 14.3= 0.044≈[τc/Fc]= 0.044, 达到受剪极限状态, 不再迭代。",
+      " τc/Fc= 0.624/ 14.3= 0.044≈[τc/Fc]= 0.044, 不再迭代。",
       " σc=  21.2MPa>fc= 14.3MPa, 剪压区混凝土已压碎，不是受剪极限状态，不能由此得出加固后梁的受剪承载力！",
   });
   // One pass written, not 42; no gain, no capacity.
@@ -115,7 +115,7 @@ TEST(Type415, SearchEndsAtTheMeanOfASwing) {
       R"($x\le a^,_p,\ A_p=t_p(d_b-a^,_p)/\sin\alpha= 6\times( 350- 100)/\sin(  0.52)= 3027.2mm^2$\\[9pt])",
       R"($\tau_c=\frac{V_c}{bx+(\alpha_E-1)A^,_s}=\frac{    8344.}{ 200\times   60.5+(  6.67-1)\times  226.0}= 0.624MPa$\\[9pt])",
       R"($=0.044$\\[9pt])",
-      R"($\frac{\tau_c}{f_c}=\frac{ 0.624}{ 14.3}= 0.044\approx [\frac{\tau_c}{f_c}]= 0.044$,\ 达到受剪极限状态,\ 不再迭代。\\[9pt])",
+      R"($\frac{\tau_c}{f_c}=\frac{ 0.624}{ 14.3}= 0.044\approx [\frac{\tau_c}{f_c}]= 0.044$,\ 不再迭代。\\[9pt])",
       R"($\sigma_c=  21.2MPa>f_c= 14.3MPa$,\ 剪压区混凝土已压碎，不是受剪极限状态，不能由此得出加固后梁的受剪承载力！\\[9pt])",
       R"(\end{document})",
   });
@@ -249,7 +249,7 @@ TEST(Type415, CrushedZoneIsNoUltimateState) {
       " 剪压区混凝土剪力Vc=    2140.N",
       " 剪压区混凝土压应力σc= 278.0MPa",
       " 剪压区混凝土剪应力τc= 0.643MPa",
-      " τc/Fc= 0.643/ 14.3= 0.045≈[τc/Fc]= 0.044, 达到受剪极限状态, 不再迭代。",
+      " τc/Fc= 0.643/ 14.3= 0.045≈[τc/Fc]= 0.044, 不再迭代。",
       " σc= 278.0MPa>fc= 14.3MPa, 剪压区混凝土已压碎，不是受剪极限状态，不能由此得出加固后梁的受剪承载力！",
   });
   EXPECT_EQ(out.find("受剪承载力提高"), std::string::npos);

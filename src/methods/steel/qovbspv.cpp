@@ -482,13 +482,16 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
       rp.result({" ", between, "τc/Fc越过[τc/Fc]而两者之差均大于0.001，未达到受剪极限状态，无法计算！"});
       return line({between, "τc/Fc越过[τc/Fc], 未达到受剪极限状态，无法计算！"});
     }
-    rp.book({R"($\frac{\tau_c}{f_c}=\frac{)", tau, "}{", fc_text, "}=", ratio, R"(\approx [\frac{\tau_c}{f_c}]=)", limit,
-             R"($,\ 达到受剪极限状态,\ 不再迭代。\\[9pt])"});
-    rp.result({" τc/Fc=", tau, "/", fc_text, "=", ratio, "≈[τc/Fc]=", limit, ", 达到受剪极限状态, 不再迭代。"});
     // The criterion holds only for a zone whose concrete is not crushed: a
     // state reached with sigma_c above fc (the criterion's floor 0.044 taken
-    // there) is no ultimate state of the beam, and gives no capacity.
-    if (p.sigma > s.fc) {
+    // there) is no ultimate state of the beam, and gives no capacity; its
+    // criterion line then says only that the iteration ends.
+    const bool crushed = p.sigma > s.fc;
+    rp.book({R"($\frac{\tau_c}{f_c}=\frac{)", tau, "}{", fc_text, "}=", ratio, R"(\approx [\frac{\tau_c}{f_c}]=)", limit,
+             crushed ? R"($,\ 不再迭代。\\[9pt])" : R"($,\ 达到受剪极限状态,\ 不再迭代。\\[9pt])"});
+    rp.result({" τc/Fc=", tau, "/", fc_text, "=", ratio, "≈[τc/Fc]=", limit,
+               crushed ? ", 不再迭代。" : ", 达到受剪极限状态, 不再迭代。"});
+    if (crushed) {
       rp.book({R"($\sigma_c=)", F(p.sigma, 6, 1), R"(MPa>f_c=)", fc_text,
                R"(MPa$,\ 剪压区混凝土已压碎，不是受剪极限状态，不能由此得出加固后梁的受剪承载力！\\[9pt])"});
       rp.result({" σc=", F(p.sigma, 6, 1), "MPa>fc=", fc_text,
