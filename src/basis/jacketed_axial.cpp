@@ -7,7 +7,7 @@ namespace qov::basis {
 JacketBarRatio jacket_bar_ratio(double As0, double Asp, double Ac0, double Ac) {
   JacketBarRatio r;
   if (!(Ac > 0.0)) {
-    r.exceeds = Asp > 0.0;
+    r.fills_jacket = Asp > 0.0;
     return r;
   }
   r.ratio = (As0 + Asp) / (Ac0 + Ac);

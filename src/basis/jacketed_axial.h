@@ -34,10 +34,11 @@ inline constexpr double kColumnBarRatioCap = 0.05;
 
 struct JacketBarRatio {
   double ratio = 0;      // (A's0 + A's) / (Ac0 + Ac)
-  bool exceeds = false;  // above kColumnBarRatioCap, or new bars with no new concrete
+  bool exceeds = false;  // above kColumnBarRatioCap
   // The new bars not below the new concrete that holds them, A's >= Ac: the
   // jacket's net concrete Ac - A's (GB50010-2010 6.2.15) would be none, so
-  // the jacket is too thin for them whatever the ratio of all the bars.
+  // the jacket is too thin for them whatever the ratio of all the bars
+  // (new bars with no new concrete at all among them; the ratio is then 0).
   bool fills_jacket = false;
 };
 
