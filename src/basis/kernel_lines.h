@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "basis/book_text.h"
+#include "basis/jacketed_axial.h"
 #include "basis/output_limits.h"
 #include "platform/fortran.h"
 #include "platform/report.h"
@@ -173,6 +174,21 @@ inline std::string bars_over_cap(Report& rp, const std::vector<AreaTerm>& bars,
   rp.result({" ", t.result, "% 大于 5%(GB50010-2010 9.3.1), 截面太小，请增大后再算"});
   rp.book({t.book, R"(\%>5\%$(GB50010-2010第9.3.1条),\ 截面太小，请增大后再算\\[9pt])"});
   return "全部纵筋配筋率ρ=" + t.percent + "% 大于 5%, 截面太小，请增大后再算";
+}
+
+// A design's answer of new bars held to what its jacket holds (basis::
+// jacket_bar_ratio): the new bars not below the new concrete that holds them
+// (`bars_fill_jacket`), else all the bars above 5 % of the section
+// (`bars_over_cap`, GB50010-2010 9.3.1). `bars` are the existing and the
+// new bars, `areas` the existing concrete and the jacket's, each in that
+// order (mm2). "" where the answer is within both; else the lines and the
+// summary the design stops with.
+inline std::string bars_beyond_jacket(Report& rp, const std::vector<AreaTerm>& bars,
+                                      const std::vector<AreaTerm>& areas) {
+  const JacketBarRatio cap = jacket_bar_ratio(bars[0].value, bars[1].value, areas[0].value, areas[1].value);
+  if (cap.fills_jacket && !cap.exceeds) return bars_fill_jacket(rp, bars[1], areas[1]);
+  if (!cap.exceeds) return "";
+  return bars_over_cap(rp, bars, areas, cap.ratio);
 }
 
 // A check whose given bars pass that 5 %: the ratio's lines, and the words

@@ -114,8 +114,9 @@ TEST(Type108, ExistingColumnSuffices) {
 
 // N 3000: A's = (3333333.3 - 3588000) / 288 = -884.3 < 0: the new concrete
 // alone carries N. The least new bars: all the longitudinal bars at least
-// 0.55 % of the section (GB50010-2010 8.5.1, new bars of 400 N/mm2, C30),
-// 0.0055 x 300000 - 1256 = 394.0, below four bars of 14 mm (the least new
+// 0.60 % of the section (GB50010-2010 8.5.1: existing HRB335 beside new
+// HRB400, the weaker grade's row; C30), 0.0060 x 300000 - 1256 = 544.0,
+// below four bars of 14 mm (the least new
 // column bar of section enlargement): 4 x 0.25 x 14^2 x 3.1416 = 615.8,
 // rho = (1256 + 615.8) / 300000 = 0.62 %; the answer is that area, 615.8.
 TEST(Type108, NewConcreteAloneTakesFourMinimumBars) {
@@ -126,14 +127,14 @@ TEST(Type108, NewConcreteAloneTakesFourMinimumBars) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=   -884.3mm^2",
-      " 全部纵筋≥0.55%A(GB50010-2010 8.5.1,新增纵筋400MPa级,含原有钢筋): 0.0055A-A\"s0=0.0055×  300000.-1256.0=394.0mm^2",
+      " 全部纵筋≥0.60%A(GB50010-2010 8.5.1,原纵筋较弱335MPa级,含原有钢筋): 0.0060A-A\"s0=0.0060×  300000.-1256.0=544.0mm^2",
       " 按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积As=615.8mm^2",
       " 可选配 4φ14钢筋,A\"s=  615.8mm^2, ρ= 0.62%",
   });
   EXPECT_EQ(r.statuses().back(), "As=615.8mm^2");
   expect_in_order(s.book("Z1", 108), {
-      R"(全部纵向钢筋最小配筋率$0.55\%$(GB50010-2010第8.5.1条,\ 新增纵筋400MPa级,\ 计入原有钢筋)：\\[9pt])",
-      R"(\indent$0.0055A-A^,_{s0}=0.0055\times  300000.-1256.0=394.0mm^2$\\[9pt])",
+      R"(全部纵向钢筋最小配筋率$0.60\%$(GB50010-2010第8.5.1条,\ 原纵筋较弱335MPa级,\ 计入原有钢筋)：\\[9pt])",
+      R"(\indent$0.0060A-A^,_{s0}=0.0060\times  300000.-1256.0=544.0mm^2$\\[9pt])",
       R"(按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积$A_s=615.8mm^2$\\[9pt])",
       R"(可选配 4根14mm直径钢筋,$A_s=  615.8mm^2$\\[9pt])",
   });
@@ -141,43 +142,55 @@ TEST(Type108, NewConcreteAloneTakesFourMinimumBars) {
 }
 
 // The least of all the longitudinal bars, the existing ones counted
-// (GB50010-2010 8.5.1), by the new bars' grade and the concrete: 400 x 400
-// with 1256 mm2 (HRB335, C20) jacketed to 600 x 600, l0 3000 (phi 1.0),
-// N 3000; Ac0 = 160000, A = 360000, Ac = 200000. Nu0 = 0.9 x 1.0 x (9.6 x
-// 160000 + 300 x 1256) = 1721.52 kN < N; the formula asks less than nothing
-// (HRB400, C30: A's = (3333333.3 - 1536000 - 376800 - 2288000) / 288 =
-// -3012.0), so the least area answers:
+// (GB50010-2010 8.5.1), by the bars' grade and the concrete: 400 x 400
+// with 1256 mm2 (C20) jacketed to 600 x 600, l0 3000 (phi 1.0), N 3000;
+// Ac0 = 160000, A = 360000, Ac = 200000. Nu0 = 0.9 x 1.0 x (9.6 x 160000 +
+// f'y0 x 1256) <= 0.9 x (1536000 + 400 x 1256) = 1834.6 kN < N; the formula
+// asks less than nothing (HRB400 both, C30: A's = (3333333.3 - 1536000 -
+// 452160 - 2288000) / 288 = -3273.7), so the least area answers; the
+// existing bars of the new bars' grade:
 //   HRB400, C30: 0.55 %: 0.0055 x 360000 - 1256 = 724.0 > 615.8 (4 of 14);
 //   HRB500, C30: 0.50 %: 1800 - 1256 = 544.0 < 615.8: the four bars;
 //   HRB400, C60 new concrete: 0.55 + 0.10 = 0.65 %: 2340 - 1256 = 1084.0;
-//   HRB335, C30: 0.60 %: 2160 - 1256 = 904.0.
+//   HRB335, C30: 0.60 %: 2160 - 1256 = 904.0;
+// and existing HRB335 beside new HRB400 (or HRB500): the row of the weaker
+// grade, 0.60 %, 904.0 (the new bars' 0.55 % would leave the section
+// 0.0055 x 360000 = 1980 < 2160 of its own bars' row).
 // Bars by the least area round 600 x 600: 12, d = 2 sqrt(1084.0 / (12 x
 // 3.1416)) = 10.7 -> 12, held to 14 mm: As = 12 x 153.94 = 1847.3, rho =
 // (1256 + 1847.3) / 360000 = 0.86 %; the four bars: (1256 + 615.8) /
 // 360000 = 0.52 %. (It answered 4 bars of 12 mm, 452.4: all the bars 0.47 %.)
 TEST(Type108, AllTheBarsReachTheLeastRatioOfAColumn) {
   const struct {
-    int ss, cs;
+    int s0, ss, cs;
     const char* rule;  // the result file's line of the least ratio
     const char* basis;
     const char* bars;
     const char* status;
   } cases[] = {
-      {400, 30,
+      {400, 400, 30,
        " 全部纵筋≥0.55%A(GB50010-2010 8.5.1,新增纵筋400MPa级,含原有钢筋): 0.0055A-A\"s0=0.0055×  360000.-1256.0=724.0mm^2",
        " 按全部纵筋最小配筋率确定钢筋截面积As=724.0mm^2", " 可选配12φ14钢筋,A\"s= 1847.3mm^2, ρ= 0.86%",
        "As=724.0mm^2"},
-      {500, 30,
+      {500, 500, 30,
        " 全部纵筋≥0.50%A(GB50010-2010 8.5.1,新增纵筋500MPa级,含原有钢筋): 0.0050A-A\"s0=0.0050×  360000.-1256.0=544.0mm^2",
        " 按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积As=615.8mm^2",
        " 可选配 4φ14钢筋,A\"s=  615.8mm^2, ρ= 0.52%", "As=615.8mm^2"},
-      {400, 60,
+      {400, 400, 60,
        " 全部纵筋≥0.65%A(GB50010-2010 8.5.1,新增纵筋400MPa级,C60及以上加0.10%,含原有钢筋): "
        "0.0065A-A\"s0=0.0065×  360000.-1256.0=1084.0mm^2",
        " 按全部纵筋最小配筋率确定钢筋截面积As=1084.0mm^2", " 可选配12φ14钢筋,A\"s= 1847.3mm^2, ρ= 0.86%",
        "As=1084.0mm^2"},
-      {335, 30,
+      {335, 335, 30,
        " 全部纵筋≥0.60%A(GB50010-2010 8.5.1,新增纵筋335MPa级,含原有钢筋): 0.0060A-A\"s0=0.0060×  360000.-1256.0=904.0mm^2",
+       " 按全部纵筋最小配筋率确定钢筋截面积As=904.0mm^2", " 可选配12φ14钢筋,A\"s= 1847.3mm^2, ρ= 0.86%",
+       "As=904.0mm^2"},
+      {335, 400, 30,
+       " 全部纵筋≥0.60%A(GB50010-2010 8.5.1,原纵筋较弱335MPa级,含原有钢筋): 0.0060A-A\"s0=0.0060×  360000.-1256.0=904.0mm^2",
+       " 按全部纵筋最小配筋率确定钢筋截面积As=904.0mm^2", " 可选配12φ14钢筋,A\"s= 1847.3mm^2, ρ= 0.86%",
+       "As=904.0mm^2"},
+      {335, 500, 30,
+       " 全部纵筋≥0.60%A(GB50010-2010 8.5.1,原纵筋较弱335MPa级,含原有钢筋): 0.0060A-A\"s0=0.0060×  360000.-1256.0=904.0mm^2",
        " 按全部纵筋最小配筋率确定钢筋截面积As=904.0mm^2", " 可选配12φ14钢筋,A\"s= 1847.3mm^2, ρ= 0.86%",
        "As=904.0mm^2"},
   };
@@ -186,15 +199,15 @@ TEST(Type108, AllTheBarsReachTheLeastRatioOfAColumn) {
   x.b1 = 400, x.h1 = 400, x.b = 600, x.h = 600, x.N = 3000;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rule);
-    x.ss = c.ss, x.cs = c.cs;
+    x.s0 = c.s0, x.ss = c.ss, x.cs = c.cs;
     Outcome r = calculate(s, x);
     ASSERT_EQ(r.status, 0) << r.trace;
     expect_in_order(s.file(kResult), {c.rule, c.basis, c.bars});
     EXPECT_EQ(r.statuses().back(), c.status);
   }
-  // (the last member, HRB335: its book)
+  // (the last member, existing HRB335 and new HRB500: its book)
   expect_in_order(s.book("Z1", 108), {
-      R"(全部纵向钢筋最小配筋率$0.60\%$(GB50010-2010第8.5.1条,\ 新增纵筋335MPa级,\ 计入原有钢筋)：\\[9pt])",
+      R"(全部纵向钢筋最小配筋率$0.60\%$(GB50010-2010第8.5.1条,\ 原纵筋较弱335MPa级,\ 计入原有钢筋)：\\[9pt])",
       R"(\indent$0.0060A-A^,_{s0}=0.0060\times  360000.-1256.0=904.0mm^2$\\[9pt])",
       R"(按全部纵筋最小配筋率确定钢筋截面积$A_s=904.0mm^2$\\[9pt])",
       R"(可选配12根14mm直径钢筋,$A_s= 1847.3mm^2$\\[9pt])",
@@ -338,9 +351,14 @@ TEST(Type108, AboveThreePerCentAnAnswerWithinFivePerCentOfTheSection) {
 //     142500 = 7.06 % of the new concrete), d = 2 sqrt(10062.0 / 37.699) =
 //     32.7 -> 36, As = 12214.5, rho = (1256 + 12214.5) / 302500 = 4.45 %.
 //   N 6600: Nd = 7346691.0, A's = 11929.5, net 3450637.4 / 276.56 = 12477.0
-//     (4.54 %): the bars proposed, d = 2 sqrt(12477.0 / 37.699) = 36.4 -> 40,
-//     As = 12 x 1256.64 = 15079.6, are (1256 + 15079.6) / 302500 = 5.40 %
-//     of the section: too small a section for the bars it asks.
+//     (4.54 %): answered; 12 bars of one diameter, d = 2 sqrt(12477.0 /
+//     37.699) = 36.4 -> 40, As = 12 x 1256.64 = 15079.6, would be (1256 +
+//     15079.6) / 302500 = 5.40 % of the section; of 36 and 40 mm the least
+//     area not below 12477.0 within 5 % (at most 0.05 x 302500 - 1256 =
+//     13869.0): 12 x 1017.88 = 12214.5 short; 8 x 1017.88 + 4 x 1256.64 =
+//     13169.6, rho = (1256 + 13169.6) / 302500 = 4.77 %; 4 x 1017.88 + 8 x
+//     1256.64 = 14124.6 above 13869.0. (It called the section too small
+//     for the area that 4.54 % had let through.)
 //   N 7000: Nd = 7791945.0, A's = 13475.5, net 3895891.4 / 276.56 = 14087.0,
 //     all the bars (1256 + 14087.0) / 302500 = 5.07 % > 5 %: refused.
 TEST(Type108, MoreLoadIsNeverAnsweredWhereLessIsRefused) {
@@ -350,7 +368,7 @@ TEST(Type108, MoreLoadIsNeverAnsweredWhereLessIsRefused) {
   } cases[] = {
       {5350, " 可选配12φ28钢筋,A\"s= 7389.0mm^2, ρ= 2.86%"},
       {6000, " 可选配12φ36钢筋,A\"s=12214.5mm^2, ρ= 4.45%"},
-      {6600, " ρ= 5.40%,超过5%表明截面太小，承载力不足！"},
+      {6600, " 可选配8φ36+4φ40钢筋,A\"s=13169.6mm^2, ρ= 4.77%"},
       {7000, " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(1256.0+14087.0)/(160000+142500)=5.07% 大于 5%(GB50010-2010 9.3.1), "
              "截面太小，请增大后再算"},
   };
@@ -380,7 +398,8 @@ TEST(Type108, MoreLoadIsNeverAnsweredWhereLessIsRefused) {
 // 410, N 1400: Ac = 127100 - 120000 = 7100; l0/b = 3000/310 = 9.68, phi = 1
 // - 0.02 x 1.68/2 = 0.9832; Nd = 1.4e6 / (0.9 x 0.9832) = 1582097; A's =
 // (1582097 - 1152000 - 376800 - 0.8 x 14.3 x 7100 = 81224) / 288 = -97.0;
-// the least: 0.0055 x 127100 = 699.0 <= 1256 held by the existing bars,
+// the least: 0.0060 x 127100 = 762.6 <= 1256 held by the existing bars (the
+// row of their HRB335, weaker than the new HRB400),
 // four bars of 14 mm, 615.8; all the bars (1256 + 615.8) / 127100 = 1.47 %
 // <= 5 %: answered (it refused the four bars at 6.37 % of the new concrete).
 // With existing bars of 6000 mm2 (5 % of the existing section; Nu0 = 0.9 x
@@ -403,7 +422,7 @@ TEST(Type108, TheLeastBarsAndNoJacketAreHeldToTheCap) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=    -97.0mm^2",
-      " 全部纵筋≥0.55%A(GB50010-2010 8.5.1,新增纵筋400MPa级,含原有钢筋): 0.0055A=0.0055×  127100.=699.0mm^2≤A\"s0=1256.0mm^2",
+      " 全部纵筋≥0.60%A(GB50010-2010 8.5.1,原纵筋较弱335MPa级,含原有钢筋): 0.0060A=0.0060×  127100.=762.6mm^2≤A\"s0=1256.0mm^2",
       " 按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积As=615.8mm^2",
       " 可选配 4φ14钢筋,A\"s=  615.8mm^2, ρ= 1.47%",
   });
@@ -510,4 +529,55 @@ TEST(Type108, CircularColumn) {
       R"(长细比$l_0/d=   4000/  500.=    8.00,\ \varphi=0.987$\\[9pt])",
   });
   expect_typesets(s);
+}
+
+// The 5 % of GB50010-2010 9.3.1 judges the area the design asks; the bars
+// proposed are an arrangement within both limits the area kept (all the
+// bars at most 5 % of the section, the new bars below the jacket's concrete
+// Ac), or the answer gives the area and says that no listed arrangement fits.
+//   Q6, circular: D 400 C25 with 804.2 (HRB335) jacketed to D 550 in C30,
+//   HRB400, l0 4400 (l0/D 8.0, phi 0.9867), N 5200: A = 0.7854 x 550^2 =
+//   237583, Ac0 125664, Ac 111919; net A's = 10299.4 (4.67 % with the
+//   existing bars). 8 bars of one diameter: d = 2 sqrt(10299.4 / (8 x
+//   3.1416)) = 40.5 -> 50, 8 x 1963.5 = 15708.0 would be 6.95 % (it said
+//   "超过5%表明截面太小，承载力不足！"). Within 0.05 x 237583 - 804.2 =
+//   11075.0: 8 bars of 40/50 mm give 10053.1 (short) or 12880.5 and more
+//   (above); 12 bars: 8 x 804.25 + 4 x 1017.88 = 10505.5 >= 10299.4, rho
+//   (804.2 + 10505.5) / 237583 = 4.76 %.
+//   B3: 350 x 350 C20 with 1017.9 (HRB335) to 500 x 500 C30, HRB400, l0
+//   4000, N 5400: net A's = 11099.9; 12 x 1017.88 = 12214.5 would be 5.29 %;
+//   within 0.05 x 250000 - 1017.9 = 11482.1: 4 x 804.25 + 8 x 1017.88 =
+//   11360.0, rho (1017.9 + 11360.0) / 250000 = 4.95 %.
+//   D1, a jacket of 5 mm: 600 x 600 C25 with 1000 (HRB400) to 610 x 610 C30,
+//   l0 4880 (phi 1.0), N 7280: Ac = 372100 - 360000 = 12100, A's = 11998.7
+//   (< Ac, 3.49 %). 16 bars: 16 x 804.25 = 12868.0 >= Ac (which 109 then
+//   refused); 16 of 28/32 mm give 11360.0 (short) or 12114.1 (>= Ac); 20
+//   of 25/28 mm 11815.5 (short) or 12315.0; 24 of 25/28 mm 11781.0 (short)
+//   or 12280.5: none lies in [11998.7, 12100): the area is the answer.
+TEST(Type108, TheBarsProposedHoldBothLimitsOrTheAreaIsTheAnswer) {
+  const struct {
+    Column x;
+    const char* last;  // the last line of the result file
+    const char* status;
+  } cases[] = {
+      {{0, 400, 0, 550, 4400, 25, 30, 335, 400, 804.2, 5200},
+       " 可选配8φ32+4φ36钢筋,A\"s=10505.5mm^2, ρ= 4.76%", "As=10299.4mm^2"},
+      {{350, 350, 500, 500, 4000, 20, 30, 335, 400, 1017.9, 5400},
+       " 可选配4φ32+8φ36钢筋,A\"s=11360.0mm^2, ρ= 4.95%", "As=11099.9mm^2"},
+      {{600, 600, 610, 610, 4880, 25, 30, 400, 400, 1000, 7280},
+       " 所需A\"s=11998.7mm^2, 列出的直径与根数均不能同时满足ρ≤5%及As<Ac, 请按所需面积另行配筋",
+       "As=11998.7mm^2, 无列出的配筋同时满足ρ≤5%及As<Ac"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    Session s;
+    Outcome r = calculate(s, c.x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_TRUE(r.boxes.empty()) << r.trace;
+    const std::string out = s.file(kResult);
+    EXPECT_EQ(lines_of(out).back(), c.last);
+    EXPECT_EQ(r.statuses().back(), c.status);
+    EXPECT_EQ(out.find("承载力不足"), std::string::npos);
+    expect_typesets(s);
+  }
 }

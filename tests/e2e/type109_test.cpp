@@ -139,8 +139,9 @@ TEST(Type109, AllTheBarsCountTowardThreePerCent) {
 
 // The new bars against the detailing the design 108 holds them to: at least
 // four bars of 14 mm, 4 x 0.25 x 14^2 x 3.1416 = 615.8 mm2, and all the bars
-// at the least ratio of a column (GB50010-2010 8.5.1, 400 MPa new bars:
-// 0.55 % of 300000 = 1650 - 1256 = 394 mm2, so 615.8 governs); all the bars
+// at the least ratio of a column (GB50010-2010 8.5.1, the row of the weaker
+// grade, the existing HRB335 beside the new HRB400: 0.60 % of 300000 = 1800
+// - 1256 = 544 mm2, so 615.8 governs); all the bars
 // at most 5 % of the whole section (9.3.1), 15000 mm2 of it. The capacity is
 // printed all the same; the verdict says where the bars break the detailing.
 //   A's 300: Nu = 0.9 x (376800 + 1152000 + 2059200 + 0.8 x 360 x 300)
@@ -156,7 +157,7 @@ TEST(Type109, NewBarsOutsideTheDesignsDetailingAreSaid) {
     const char* line;
     const char* status;
   } cases[] = {
-      {300, " A\"s=  300.0mm^2<615.8mm^2(新增纵筋至少4φ14(GB50367-2013第5.5节), 全部纵筋≥0.0055A(GB50010-2010第8.5.1条)), 不满足构造要求",
+      {300, " A\"s=  300.0mm^2<615.8mm^2(新增纵筋至少4φ14(GB50367-2013第5.5节), 全部纵筋≥0.0060A(GB50010-2010第8.5.1条)), 不满足构造要求",
        "φ=1.000; Nu=3306.96kN, A\"s<615.8mm^2不满足构造要求"},
       {15000, " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(1256.0+15000.0)/(120000+180000)=5.42%>5%(GB50010-2010第9.3.1条), 不满足构造要求", "φ=1.000; Nu=6951.91kN, ρ>5%不满足构造要求"},
       {10000, nullptr, nullptr},
@@ -184,7 +185,7 @@ TEST(Type109, NewBarsOutsideTheDesignsDetailingAreSaid) {
 
 // Given bars that break both rules are said both: existing A's0 = 15000 and
 // new A's = 300 in the member above (Ac0 120000, Ac 180000): 300 < 615.8 (the
-// four bars of 14 mm; 0.0055 x 300000 = 1650 < 15000, so the ratio asks
+// four bars of 14 mm; 0.0060 x 300000 = 1800 < 15000, so the ratio asks
 // nothing), and (15000 + 300)/300000 = 5.10 % > 5 %. Above 3 %, net concrete:
 //   Nu = 0.9 x [9.6 x (120000 - 15000) + 300 x 15000 + 0.8 x 14.3 x (180000 - 300)
 //      + 0.8 x 360 x 300] = 0.9 x 7650168 = 6885.15 kN

@@ -112,8 +112,9 @@ TEST(Type110, FarSideBarsYieldInTension) {
 // 6192.5 x 217.3 x (217.3/2 + 510 - 480) = 300 x 1256 x 425 - ... balanced),
 // Nu = 6192.5 x 217.3 = 1345.4 kN >= 1200: no bars by strength. The bars of
 // a face by detailing, GB50010-2010 8.5.1, the existing ones counted: 0.2 %
-// x 500 x 550 = 550 <= 1256; all the bars at least 0.55 % (new bars of 400
-// N/mm2, C30): 0.0055 x 500 x 550 = 1512.5 <= 2 x 1256 = 2512.0; so the
+// x 500 x 550 = 550 <= 1256; all the bars at least 0.60 % (the existing
+// HRB335's row, weaker than the new HRB400; C30): 0.0060 x 500 x 550 =
+// 1650.0 <= 2 x 1256 = 2512.0; so the
 // least added bars of a face, two of 14 mm (the least new column bar of
 // section enlargement): 2 x 0.25 x 3.1416 x 196 = 307.9 mm2 (it answered
 // two of 12 mm, 226.2).
@@ -125,8 +126,8 @@ TEST(Type110, NegativeAreaIsDetailing) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 一侧纵筋≥0.2%bh(GB50010-2010 8.5.1,含原有As0): 0.002bh=0.002× 500× 550=550.0mm^2≤As0=1256.0mm^2",
-      " 全部纵筋≥0.55%bh(GB50010-2010 8.5.1,新增纵筋400MPa级,含原有钢筋): "
-      "0.0055bh=0.0055× 500× 550=1512.5mm^2≤2As0=2×1256.0=2512.0mm^2",
+      " 全部纵筋≥0.60%bh(GB50010-2010 8.5.1,原纵筋较弱335MPa级,含原有钢筋): "
+      "0.0060bh=0.0060× 500× 550=1650.0mm^2≤2As0=2×1256.0=2512.0mm^2",
       " 每侧新增纵筋至少2φ14(GB50367-2013第5.5节): 2×0.25×3.1416×14^2=307.9mm^2",
   });
   EXPECT_EQ(lines_of(s.file(kResult)).back(), " x= 217.3mm, As=A\"s按构造配筋=307.9mm^2");
@@ -135,8 +136,8 @@ TEST(Type110, NegativeAreaIsDetailing) {
                   {R"($A_s=A^,_s=0$时$N_u=     1345.35kN\geq N$\\[9pt])",
                    R"(一侧纵向钢筋最小配筋率$0.2\%$(GB50010-2010第8.5.1条,\ 计入该侧原有钢筋$A_{s0}$)：\\[9pt])",
                    R"(\indent$0.002bh=0.002\times 500\times 550=550.0mm^2\leq A_{s0}=1256.0mm^2$\\[9pt])",
-                   R"(全部纵向钢筋最小配筋率$0.55\%$(GB50010-2010第8.5.1条,\ 新增纵筋400MPa级,\ 计入原有钢筋)：\\[9pt])",
-                   R"(\indent$0.0055bh=0.0055\times 500\times 550=1512.5mm^2\leq 2A_{s0}=2\times1256.0=2512.0mm^2$\\[9pt])",
+                   R"(全部纵向钢筋最小配筋率$0.60\%$(GB50010-2010第8.5.1条,\ 原纵筋较弱335MPa级,\ 计入原有钢筋)：\\[9pt])",
+                   R"(\indent$0.0060bh=0.0060\times 500\times 550=1650.0mm^2\leq 2A_{s0}=2\times1256.0=2512.0mm^2$\\[9pt])",
                    R"(每侧新增钢筋至少$2\phi14$(GB50367-2013第5.5节柱的新增纵筋直径不小于14mm)：$2\times0.25\times3.1416\times14^2=307.9mm^2$\\[9pt])",
                    R"(算得$A_s=A^,_s\leq0$小于构造要求,\ 按构造配筋：$A_s=A^,_s=307.9mm^2$\\[9pt])"});
   EXPECT_FALSE(std::regex_search(s.file(kResult), std::regex("=\\s*-[0-9]"))) << s.file(kResult);
@@ -198,8 +199,9 @@ TEST(Type110, TheExistingBarsOfAFaceCountTowardItsLeastArea) {
 // 40 = 591.1; fcc = 12.385. By strength As = A's = 249.6 at x = 131.1
 // (plane sections). The least:
 //   a face: 0.002 x 600 x 600 - 402 = 720 - 402 = 318.0;
-//   all the bars, 0.55 % (new bars of 400 N/mm2, C30): (0.0055 x 360000 -
-//   2 x 402) / 2 = (1980 - 804) / 2 = 588.0 a face (it answered 318.0: all
+//   all the bars, 0.60 % (the existing HRB335's row, weaker than the new
+//   HRB400; C30): (0.0060 x 360000 - 2 x 402) / 2 = (2160 - 804) / 2 =
+//   678.0 a face (it answered 318.0: all
 //   the bars (2 x 402 + 2 x 318) / 360000 = 0.40 %).
 TEST(Type110, AllTheBarsReachTheLeastRatioOfAColumn) {
   Session s;
@@ -210,16 +212,16 @@ TEST(Type110, AllTheBarsReachTheLeastRatioOfAColumn) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 一侧纵筋≥0.2%bh(GB50010-2010 8.5.1,含原有As0): 0.002bh-As0=0.002× 600× 600-  402.0=318.0mm^2",
-      " 全部纵筋≥0.55%bh(GB50010-2010 8.5.1,新增纵筋400MPa级,含原有钢筋): "
-      "(0.0055bh-2As0)/2=(0.0055× 600× 600-2×402.0)/2=588.0mm^2",
+      " 全部纵筋≥0.60%bh(GB50010-2010 8.5.1,原纵筋较弱335MPa级,含原有钢筋): "
+      "(0.0060bh-2As0)/2=(0.0060× 600× 600-2×402.0)/2=678.0mm^2",
   });
-  EXPECT_EQ(lines_of(s.file(kResult)).back(), " x= 131.1mm, As=A\"s按构造配筋=588.0mm^2");
-  EXPECT_EQ(r.statuses().back(), "x=131.1mm, As=A\"s按构造配筋=588.0mm^2");
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " x= 131.1mm, As=A\"s按构造配筋=678.0mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=131.1mm, As=A\"s按构造配筋=678.0mm^2");
   expect_in_order(s.book("Z1", 110), {
       R"(\indent$0.002bh-A_{s0}=0.002\times 600\times 600-  402.0=318.0mm^2$\\[9pt])",
-      R"(全部纵向钢筋最小配筋率$0.55\%$(GB50010-2010第8.5.1条,\ 新增纵筋400MPa级,\ 计入原有钢筋)：\\[9pt])",
-      R"(\indent$(0.0055bh-2A_{s0})/2=(0.0055\times 600\times 600-2\times402.0)/2=588.0mm^2$\\[9pt])",
-      R"(算得$A_s=A^,_s=249.6mm^2$小于构造要求,\ 按构造配筋：$A_s=A^,_s=588.0mm^2$\\[9pt])",
+      R"(全部纵向钢筋最小配筋率$0.60\%$(GB50010-2010第8.5.1条,\ 原纵筋较弱335MPa级,\ 计入原有钢筋)：\\[9pt])",
+      R"(\indent$(0.0060bh-2A_{s0})/2=(0.0060\times 600\times 600-2\times402.0)/2=678.0mm^2$\\[9pt])",
+      R"(算得$A_s=A^,_s=249.6mm^2$小于构造要求,\ 按构造配筋：$A_s=A^,_s=678.0mm^2$\\[9pt])",
   });
   expect_typesets(s);
 }

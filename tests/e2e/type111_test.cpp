@@ -153,8 +153,8 @@ TEST(Type111, ShallowZoneAsksForMoreFarBars) {
 // A's = -1009.6 (root 294.7, both far-side bars elastic: sigma_s 262.8,
 // sigma_s0 164.2): the least area of a face by detailing (GB50010-2010
 // 8.5.1), 0.2 % x 500 x 550 = 550.0 mm2, below the existing near bars A's0
-// 1256 alone; all the bars at least 0.55 % (new bars of 400 N/mm2),
-// 0.0055 x 500 x 550 = 1512.5 mm2, below As0 + A's0 + As = 2000 + 1256 +
+// 1256 alone; all the bars at least 0.60 % (the existing HRB335 beside the
+// new HRB400), 0.0060 x 500 x 550 = 1650.0 mm2, below As0 + A's0 + As = 2000 + 1256 +
 // 4000 = 7256.0: the least added bars of a face, two of 14 mm (the least new
 // column bar of section enlargement), 307.9 mm2; no negative area taken.
 TEST(Type111, NegativeAreaIsDetailing) {
@@ -167,7 +167,7 @@ TEST(Type111, NegativeAreaIsDetailing) {
   expect_in_order(s.book("Z2", 111),
                   {R"($x= 294.7mm,\ A^,_s\leq0mm^2$\\[9pt])",
                    R"(\indent$0.002bh=0.002\times 500\times 550=550.0mm^2\leq A^,_{s0}=1256.0mm^2$\\[9pt])",
-                   R"(\indent$0.0055bh=0.0055\times 500\times 550=1512.5mm^2\leq (A_{s0}+A^,_{s0}+A_s)=(2000.0+1256.0+4000.0)=7256.0mm^2$\\[9pt])",
+                   R"(\indent$0.0060bh=0.0060\times 500\times 550=1650.0mm^2\leq (A_{s0}+A^,_{s0}+A_s)=(2000.0+1256.0+4000.0)=7256.0mm^2$\\[9pt])",
                    R"(算得$A^,_s\leq0$小于构造要求,\ 按构造配筋：$A^,_s=307.9mm^2$\\[9pt])"});
 }
 
@@ -176,14 +176,15 @@ TEST(Type111, NegativeAreaIsDetailing) {
 // (GB50010-2010 8.5.1), the existing ones and the given As counted, and the
 // face to its 0.2 %, whichever asks more. 400 x 400 of C25 (HRB335) jacketed
 // to 600 x 600 in C30 with HRB400 (d 135, a 40), lc 3600, N 900, Mm 300,
-// Mn 150; fcc = 12.385; the least of all the bars 0.55 %: 0.0055 x 600 x
-// 600 = 1980.0 mm2; a face 0.2 %: 720.0 mm2.
+// Mn 150; fcc = 12.385; the least of all the bars 0.60 % (the existing
+// HRB335's row, weaker than the new HRB400): 0.0060 x 600 x 600 = 2160.0
+// mm2; a face 0.2 %: 720.0 mm2.
 //   As0 = A's0 = As = 402 (2 bars of 16 mm): by strength A's = 216.4 (x =
-//   137.7, plane sections); the face 720 - 402 = 318.0, all the bars 1980 -
-//   (402 + 402 + 402) = 774.0: 774.0 (it answered 318.0: all the bars (3 x
+//   137.7, plane sections); the face 720 - 402 = 318.0, all the bars 2160 -
+//   (402 + 402 + 402) = 954.0: 954.0 (it answered 318.0: all the bars (3 x
 //   402 + 318) / 360000 = 0.42 %).
 //   As0 402, A's0 100, As 4000: A's <= 0 by strength (x = 338.3); all the
-//   bars 402 + 100 + 4000 = 4502.0 >= 1980.0 already, the face 720 - 100 =
+//   bars 402 + 100 + 4000 = 4502.0 >= 2160.0 already, the face 720 - 100 =
 //   620.0: 620.0.
 TEST(Type111, AllTheBarsReachTheLeastRatioOfAColumn) {
   const struct {
@@ -192,12 +193,12 @@ TEST(Type111, AllTheBarsReachTheLeastRatioOfAColumn) {
     const char* status;
   } cases[] = {
       {402, 402,
-       " 全部纵筋≥0.55%bh(GB50010-2010 8.5.1,新增纵筋400MPa级,含原有钢筋): "
-       "0.0055bh-(As0+A\"s0+As)=0.0055× 600× 600-(402.0+402.0+402.0)=774.0mm^2",
-       "x=137.7mm, A\"s按构造配筋=774.0mm^2"},
+       " 全部纵筋≥0.60%bh(GB50010-2010 8.5.1,原纵筋较弱335MPa级,含原有钢筋): "
+       "0.0060bh-(As0+A\"s0+As)=0.0060× 600× 600-(402.0+402.0+402.0)=954.0mm^2",
+       "x=137.7mm, A\"s按构造配筋=954.0mm^2"},
       {100, 4000,
-       " 全部纵筋≥0.55%bh(GB50010-2010 8.5.1,新增纵筋400MPa级,含原有钢筋): "
-       "0.0055bh=0.0055× 600× 600=1980.0mm^2≤(As0+A\"s0+As)=(402.0+100.0+4000.0)=4502.0mm^2",
+       " 全部纵筋≥0.60%bh(GB50010-2010 8.5.1,原纵筋较弱335MPa级,含原有钢筋): "
+       "0.0060bh=0.0060× 600× 600=2160.0mm^2≤(As0+A\"s0+As)=(402.0+100.0+4000.0)=4502.0mm^2",
        "x=338.3mm, A\"s按构造配筋=620.0mm^2"},
   };
   Session s;
@@ -214,8 +215,8 @@ TEST(Type111, AllTheBarsReachTheLeastRatioOfAColumn) {
   }
   expect_in_order(s.book("Z2", 111), {
       R"(\indent$0.002bh-A^,_{s0}=0.002\times 600\times 600-  100.0=620.0mm^2$\\[9pt])",
-      R"(全部纵向钢筋最小配筋率$0.55\%$(GB50010-2010第8.5.1条,\ 新增纵筋400MPa级,\ 计入原有钢筋)：\\[9pt])",
-      R"(\indent$0.0055bh=0.0055\times 600\times 600=1980.0mm^2\leq (A_{s0}+A^,_{s0}+A_s)=(402.0+100.0+4000.0)=4502.0mm^2$\\[9pt])",
+      R"(全部纵向钢筋最小配筋率$0.60\%$(GB50010-2010第8.5.1条,\ 原纵筋较弱335MPa级,\ 计入原有钢筋)：\\[9pt])",
+      R"(\indent$0.0060bh=0.0060\times 600\times 600=2160.0mm^2\leq (A_{s0}+A^,_{s0}+A_s)=(402.0+100.0+4000.0)=4502.0mm^2$\\[9pt])",
       R"(算得$A^,_s\leq0$小于构造要求,\ 按构造配筋：$A^,_s=620.0mm^2$\\[9pt])",
   });
   expect_typesets(s);

@@ -306,16 +306,17 @@ TEST(Type112, PerpendicularCheckTakesTheAxialStrengthOfTheExistingConcrete) {
 // The added bars of each face against the least area the designs 110 and
 // 111 hold them to (GB50010-2010 8.5.1): with the existing bars of the face
 // at least 0.2 % of the enlarged b h, 0.002 x 500 x 550 = 550 mm2; all the
-// bars of the section at least 0.55 % of it (400 MPa new bars, C30),
-// 0.0055 x 275000 = 1512.5 mm2, each face's share what the other bars leave;
+// bars of the section at least 0.60 % of it (the row of the existing HRB335
+// bars, weaker than the new HRB400; C30), 0.0060 x 275000 = 1650.0 mm2, each
+// face's share what the other bars leave;
 // new bars of 14 mm at least, 2 x 0.25 x 3.1416 x 14^2 = 307.9 mm2.
 //   As0 = A's0 = 1256, As 200, A's 628: the total (3140 without As) holds,
-//     max(550 - 1256, 1512.5 - 3140, 307.9) = 307.9; As = 200 falls short,
+//     max(550 - 1256, 1650 - 3140, 307.9) = 307.9; As = 200 falls short,
 //     A's = 628 holds it.
-//   As0 = A's0 = 226, As 1000, A's 300: for A's max(550 - 226, 1512.5 -
-//     1452, 307.9) = 324.0, A's = 300 falls short; As holds 760.5.
-//   As0 = A's0 = 226, As = A's = 500: all the bars 1452 < 1512.5, so each
-//     face falls short of 1512.5 - 952 = 560.5 (the face's 324.0 less).
+//   As0 = A's0 = 226, As 1000, A's 300: for A's max(550 - 226, 1650 -
+//     1452, 307.9) = 324.0, A's = 300 falls short; As holds 898.0.
+//   As0 = A's0 = 226, As = A's = 500: all the bars 1452 < 1650, so each
+//     face falls short of 1650 - 952 = 698.0 (the face's 324.0 less).
 // The capacity is printed all the same; the verdict says which face breaks
 // the detailing. (e0 150, as above.)
 TEST(Type112, AddedBarsBelowTheDesignsLeastAreaAreSaid) {
@@ -326,17 +327,17 @@ TEST(Type112, AddedBarsBelowTheDesignsLeastAreaAreSaid) {
     bool both_faces;
   } cases[] = {
       {1256, 200, 628,
-       " As=  200.0mm^2<  307.9mm^2(一侧纵筋≥0.2%bh(含原有As0), 全部纵筋≥0.0055bh, 新增至少2φ14, GB50010-2010第8.5.1条, "
+       " As=  200.0mm^2<  307.9mm^2(一侧纵筋≥0.2%bh(含原有As0), 全部纵筋≥0.0060bh, 新增至少2φ14, GB50010-2010第8.5.1条, "
        "GB50367-2013第5.5节), 不满足构造要求",
        ", As<307.9mm^2不满足构造要求", false},
       {226, 1000, 300,
-       " A\"s=  300.0mm^2<  324.0mm^2(一侧纵筋≥0.2%bh(含原有A\"s0), 全部纵筋≥0.0055bh, 新增至少2φ14, GB50010-2010第8.5.1条, "
+       " A\"s=  300.0mm^2<  324.0mm^2(一侧纵筋≥0.2%bh(含原有A\"s0), 全部纵筋≥0.0060bh, 新增至少2φ14, GB50010-2010第8.5.1条, "
        "GB50367-2013第5.5节), 不满足构造要求",
        ", A\"s<324.0mm^2不满足构造要求", false},
       {226, 500, 500,
-       " A\"s=  500.0mm^2<  560.5mm^2(一侧纵筋≥0.2%bh(含原有A\"s0), 全部纵筋≥0.0055bh, 新增至少2φ14, GB50010-2010第8.5.1条, "
+       " A\"s=  500.0mm^2<  698.0mm^2(一侧纵筋≥0.2%bh(含原有A\"s0), 全部纵筋≥0.0060bh, 新增至少2φ14, GB50010-2010第8.5.1条, "
        "GB50367-2013第5.5节), 不满足构造要求",
-       ", A\"s<560.5mm^2不满足构造要求", true},
+       ", A\"s<698.0mm^2不满足构造要求", true},
       // Given bars As = A's = 6000 beside the existing 2 x 1256: all the bars
       // (2512 + 12000) / (400 x 450 + 95000) = 14512 / 275000 = 5.28 % > 5 %
       // (GB50010-2010 9.3.1); the capacity stands.

@@ -96,7 +96,16 @@ TEST(Type116, DesignsTheNewTensionBars) {
 // GB50010-2010 6.2.17 about the existing compression bars,
 //   e' = ei - h1/2 + a'1 = 171.67 - 325 + 40 = -113.3 (the force between the layers),
 //   As = [N e' - fy0 As0 (h01 - a'1)] / [0.9 fy (h0 - a'1)]
-//      = (-113.3e6 - 360 x 1256 x 520) / (0.9 x 360 x 570) < 0: the column suffices.
+//      = (-113.3e6 - 360 x 1256 x 520) / (0.9 x 360 x 570) < 0: no new bars
+// by calculation, and the existing column alone (400 x 600, both covers 40
+// (d - (h1 - h) = 90 - 50), h0 560) carries N and Mm (GB50010-2010 6.2.17,
+// symmetric bars): Nb = 14.3 x 400 x 560 x 0.518 = 1659.3 kN >= N, large
+// eccentricity, x = 1e6 / (14.3 x 400) = 174.8 (80 <= x <= 290.1),
+//   e = [5720 x 174.8 x (560 - 87.4) + 360 x 1256 x 520] / 1e6
+//     = (472.6e6 + 235.1e6) / 1e6 = 707.7, ei = 707.7 - 300 + 40 = 447.7,
+//   e0 = 447.7 - 20 = 427.7: Mu0 = 427.7 kN m (no second-order effect:
+//   Mn/Mm 0.8, lc/i = 3000 / 173.4 = 17.3 <= 24.4) >= Mm 150: the member
+//   needs no strengthening, as its capacity says.
 TEST(Type116, ShallowZoneTakesMomentsAboutTheCompressionBars) {
   Session s;
   Column x;
@@ -107,10 +116,12 @@ TEST(Type116, ShallowZoneTakesMomentsAboutTheCompressionBars) {
       " x=   67.2mm<2a\"=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
       " e\"=ei-h/2+a\"=  171.7-  650/2+ 40= -113.3mm",
   });
+  expect_in_order(s.file(kResult), {" 原柱压弯承载力Mu0=      427.71kN·m≥Mm=      150.00kN·m"});
   EXPECT_EQ(lines_of(s.file(kResult)).back(), " x=  67.2mm, 算得As<0,承载力足够，不必加固。");
   EXPECT_EQ(r.statuses().back(), "x=67.2mm, 算得As<0,承载力足够，不必加固。");
   expect_in_order(s.book("Z6", 116), {
       R"($x=   67.2mm<2a^,=  80mm$,\ 按GB50010-2010第6.2.17条对受压钢筋合力点取矩\\[9pt])",
+      R"(原柱压弯承载力$M_{u0}=      427.71kN\bullet m\geq M_m=      150.00kN\bullet m$\\[9pt])",
       R"(算得As<0,承载力足够，不必加固。\\[9pt])",
       R"(\end{document})",
   });
@@ -119,13 +130,15 @@ TEST(Type116, ShallowZoneTakesMomentsAboutTheCompressionBars) {
 
 // Mm 400, Mn 320: e0 400, ei 421.67, e 706.67; alpha_s = (706.67e6 -
 // 235.12e6) / 2128.41e6 = 0.2216, xi = 0.2537, x = 154.8;
-// As = (14.3 x 400 x 154.8 - 1e6) / 324 = -353.9 <= 0: the column suffices.
+// As = (14.3 x 400 x 154.8 - 1e6) / 324 = -353.9 <= 0, and the existing
+// column alone carries Mu0 = 427.7 kN m >= 400 (as above): it suffices.
 TEST(Type116, ExistingSectionSuffices) {
   Session s;
   Column x;
   x.Mm = 400, x.Mn = 320;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {" 原柱压弯承载力Mu0=      427.71kN·m≥Mm=      400.00kN·m"});
   EXPECT_EQ(lines_of(s.file(kResult)).back(), " x= 154.8mm, 算得As<0,承载力足够，不必加固。");
   EXPECT_EQ(r.statuses().back(), "x=154.8mm, 算得As<0,承载力足够，不必加固。");
   expect_in_order(s.book("Z6", 116), {R"(算得As<0,承载力足够，不必加固。\\[9pt])"});
@@ -314,5 +327,34 @@ TEST(Type116, MoreBarsThanTheColumnHoldsStops) {
   expect_in_order(s.book("Z6", 116), {
       R"(全部纵筋配筋率$\rho=\frac{2A_{s0}+A_s}{bh+b(h_1-h)}=\frac{11600.0+1747.0}{240000+20000}=5.13\%>5\%$(GB50010-2010第9.3.1条),\ 截面太小，请增大后再算\\[9pt])",
   });
+  expect_typesets(s);
+}
+
+// No new bars by calculation, the existing column short: 400 x 500 C30,
+// HRB400 2 phi 16 = 402.1 a face (a 40, d 190: 40 from the old face),
+// enlarged on the tension side to h1 650, lc 4000, N 1000, Mm 230, Mn 150:
+// the large-eccentricity depth gives As = -324.5 (x 156.4). The existing
+// column alone (h0 460): Nb = 14.3 x 400 x 460 x 0.518 = 1363.0 kN >= N,
+// x = 1e6 / 5720 = 174.8, e = (5720 x 174.8 x 372.6 + 360 x 402.1 x 420) /
+// 1e6 = 433.4, ei = 433.4 - 250 + 40 = 223.4, e0 = 203.4: Mu0 = 203.4 kN m
+// < 230 (at e0 230 + 20 it carries about 834 kN < 1000): the new layer is
+// needed, its bars by detailing: a face 0.2 % x 400 x 650 - 402.1 = 117.9,
+// all the bars 0.55 % x 400 x 650 - 2 x 402.1 = 625.8 (it answered "不必
+// 加固"). Across the bending plane l0/b = 10, phi 0.98: 0.9 x 0.98 x [14.3 x
+// 200000 + 360 x 804.2 + 0.8 (14.3 x 60000 + 360 x 625.8)] = 3542.2 kN >= N.
+TEST(Type116, NoBarsByCalculationYetTheExistingColumnShortTakesTheDetailing) {
+  Session s;
+  Column x;
+  x.h = 500, x.d = 190, x.lc = 4000, x.As0 = 402.1, x.N = 1000, x.Mm = 230, x.Mn = 150;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " As=(α1×Fc×B×x-N)/(0.9×Fy)=      -324.5mm^2",
+      " 原柱压弯承载力Mu0=      203.38kN·m<Mm=      230.00kN·m, 原构件承载力不足, 新增钢筋按构造配置",
+      " 全部纵筋≥0.55%bh1(GB50010-2010 8.5.1,新增纵筋400MPa级,含原有钢筋): 0.0055bh1-2As0=0.0055× 400× 650-2×402.1=625.8mm^2",
+      " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.980; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     3542.24kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=156.4mm, As按构造配筋=625.8mm^2");
+  EXPECT_EQ(s.file(kResult).find("不必加固"), std::string::npos);
   expect_typesets(s);
 }

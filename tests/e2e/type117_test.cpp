@@ -218,3 +218,95 @@ TEST(Type117, MoreBarsThanTheColumnHoldsStops) {
   EXPECT_EQ(r.statuses().back(), "全部纵筋配筋率ρ=5.95% 大于 5%, 截面太小，请增大后再算");
   expect_typesets(s);
 }
+
+// Where the enlarged section needs no new bars by calculation, "原构件承载力
+// 足够" only where the existing column alone carries N and Mm (GB50010-2010
+// 6.2.17; its capacity printed); else the new concrete carries part of the
+// load and its new bars take the detailing (GB50010-2010 8.5.1 over b h1,
+// the existing bars counted, and 2 phi 14 of GB50367-2013 5.5).
+// K2: 400 x 500 C30 enlarged on the compression side to h1 650 with C35
+// (d' 190: the existing compression bars 190 - 150 = 40 below the old face),
+// HRB400 2 phi 16 = 402.1 a face, lc 4000.
+//   N 1800, Mm 250, Mn 150: the enlarged section gives x 343.7 and A's =
+//   -769.7. The existing column alone (h0 460): Nb = 14.3 x 400 x 460 x
+//   0.518 = 1363.0 kN < N, small eccentricity (6.2.8-3), x = (1800000 -
+//   144756 + 2.8369 x 144756) x 460 / (2631200 + 144756 / 0.282) = 302.2,
+//   e = (5720 x 302.2 x 308.9 + 144756 x 420) / 1.8e6 = 330.4, ei = 330.4 -
+//   250 + 40 = 120.4, e0 = ei - 20 = 100.4: M = 1800 x 0.1004 = 180.8 kN m
+//   < 250, less again with its own second-order effect (lc/i = 4000 /
+//   144.5 = 27.7 > 34 - 12 x 0.6 = 26.8: Mu0 178.46 as the end moment):
+//   the existing column does not carry the load. The new bars: a face 0.2 %
+//   x 400 x 650 - 402.1 = 117.9; all the bars 0.55 % x 400 x 650 - 2 x
+//   402.1 = 1430 - 804.2 = 625.8; 2 phi 14 = 307.9: A's = 625.8 (it answered
+//   no bars and "原构件承载力足够").
+//   N 1000, Mm 150, Mn 100: A's = -2085.0; the existing column: Nb 1363.0 >=
+//   N, large eccentricity, x = 1e6 / 5720 = 174.8 (80 ... 238.3), e = (5720
+//   x 174.8 x 372.6 + 144756 x 420) / 1e6 = 433.4, ei = 223.4, e0 = 203.4:
+//   Mu0 = 203.4 kN m >= 150 (lc/i 27.7 <= 34 - 12 x 0.667 = 26.0 fails, but
+//   the end moment is the smaller, as printed): the member suffices.
+// Z117A: 450 x 450 C25 to h1 600 with C30, HRB400 942 a face, lc 4200, N
+//   2600, Mm 180, Mn 120: A's = -243.9; the existing column carries about
+//   2017 kN at ei 89.2 (Mu0 33.09 kN m at N 2600) < 2600: the detailing,
+//   a face 0.2 % x 450 x 600 = 540 <= 942, all the bars 0.55 % x 270000 =
+//   1485 <= 1884: 2 phi 14 = 307.9.
+TEST(Type117, TheExistingColumnAloneDecidesWhetherNoStrengtheningIsNeeded) {
+  const struct {
+    int b, h, c0, cs, lc;
+    double As0, N, Mm, Mn;
+    const char* capacity;  // the result file's line of the existing column
+    const char* status;
+  } cases[] = {
+      {400, 500, 30, 35, 4000, 402.1, 1800, 250, 150,
+       " 原柱压弯承载力Mu0=      178.46kN·m<Mm=      250.00kN·m, 原构件承载力不足, 新增钢筋按构造配置",
+       "x=343.7mm, A\"s按构造配筋=625.8mm^2"},
+      {400, 500, 30, 35, 4000, 402.1, 1000, 150, 100, " 原柱压弯承载力Mu0=      203.38kN·m≥Mm=      150.00kN·m",
+       "x=288.9mm, 原构件承载力足够。"},
+      {450, 450, 25, 30, 4200, 942, 2600, 180, 120,
+       " 原柱压弯承载力Mu0=       33.09kN·m<Mm=      180.00kN·m, 原构件承载力不足, 新增钢筋按构造配置",
+       "x=425.7mm, A\"s按构造配筋=307.9mm^2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    Session s;
+    Column x;
+    x.b = c.b, x.h = c.h, x.h1 = c.h + 150, x.a = 40, x.d = 190, x.lc = c.lc;
+    x.c0 = c.c0, x.cs = c.cs, x.s0 = 400, x.ss = 400;
+    x.As0 = c.As0, x.N = c.N, x.Mm = c.Mm, x.Mn = c.Mn;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_TRUE(r.boxes.empty()) << r.trace;
+    expect_in_order(s.file(kResult), {" 新增钢筋按计算不需要, 验算原柱单独的压弯承载力(GB50010-2010 6.2.17):", c.capacity});
+    EXPECT_EQ(r.statuses().back(), c.status);
+    expect_typesets(s);
+  }
+}
+
+// GB50010-2010 6.2.17: the design is checked as an axial member across its
+// bending plane, as the columns enlarged on their sides are. Z117P: 400 x
+// 400 C30, HRB400 1256 a face, to h1 550 with C35 (fc 16.7), new HRB400, lc
+// 6000, N 3600, Mm = Mn = 90: A's = 1246.5 (x 453.6). Across the plane l0/b
+// = 6000 / 400 = 15, phi = 0.895 (table 6.2.15: 14 -> 0.92, 16 -> 0.87),
+//   Nu = 0.9 x 0.895 x [14.3 x 160000 + 360 x 2512 + 0.8 (16.7 x 60000 +
+//        360 x 1246.5)] = 0.8055 x 4352912.0 = 3506.3 kN < 3600,
+// all the bars (2512 + 1246.5) / 220000 = 1.71 % (gross): the new bars the
+// axial check asks, (3600000 / 0.8055 - 2288000 - 904320 - 801600) / 288 =
+// 1650.5 (it answered 1246.5: 24.5 % short).
+TEST(Type117, TheDesignIsCheckedAsAnAxialMemberAcrossItsBendingPlane) {
+  Session s;
+  Column x;
+  x.b = 400, x.h = 400, x.h1 = 550, x.a = 40, x.d = 190, x.lc = 6000;
+  x.c0 = 30, x.cs = 35, x.s0 = 400, x.ss = 400;
+  x.As0 = 1256, x.N = 3600, x.Mm = 90, x.Mn = 90;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 垂直于弯矩作用平面: l0/b= 15.00; φ=0.895; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     3506.26kN",
+      " Nu⊥<N, 垂直于弯矩作用平面需新增纵筋总面积A\"s,tot=    1650.5mm^2",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=453.6mm, 算得A\"s=1246.5mm^2, Nu⊥<N, 新增纵筋总面积需≥1650.5mm^2");
+  expect_in_order(s.book("Z7", 117), {
+      R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(GB50367-2013式(5.3.1))：\\[9pt])",
+      R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面需新增纵筋总面积$    1650.5mm^2$\\[9pt])",
+  });
+  expect_typesets(s);
+}

@@ -136,16 +136,20 @@ std::string least_ratio_percent(const basis::LeastBarRatio& r, const char* perce
   return row + percent + "+0.10" + percent + "=" + F(100.0 * r.ratio, 4, 2) + percent;
 }
 
+// The bars whose grade chose the row: the new bars, or the existing ones
+// where they are of the weaker grade.
+const char* bars_of_row(const basis::LeastBarRatio& r) { return r.existing ? "原纵筋较弱" : "新增纵筋"; }
+
 }  // namespace
 
-std::string least_ratio_result(const basis::LeastBarRatio& r, int bar_grade, const char* area) {
-  return line({" 全部纵筋≥", F(100.0 * r.ratio, 4, 2), "%", area, "(GB50010-2010 8.5.1,新增纵筋", I(bar_grade, 3),
+std::string least_ratio_result(const basis::LeastBarRatio& r, const char* area) {
+  return line({" 全部纵筋≥", F(100.0 * r.ratio, 4, 2), "%", area, "(GB50010-2010 8.5.1,", bars_of_row(r), I(r.grade, 3),
                "MPa级", r.strong_concrete ? ",C60及以上加0.10%" : "", ",含原有钢筋): "});
 }
 
-std::string least_ratio_book(const basis::LeastBarRatio& r, int bar_grade) {
-  return line({R"(全部纵向钢筋最小配筋率$)", least_ratio_percent(r, R"(\%)"), R"($(GB50010-2010第8.5.1条,\ 新增纵筋)",
-               I(bar_grade, 3), "MPa级", r.strong_concrete ? R"(,\ 混凝土C60及以上)" : "",
+std::string least_ratio_book(const basis::LeastBarRatio& r) {
+  return line({R"(全部纵向钢筋最小配筋率$)", least_ratio_percent(r, R"(\%)"), R"($(GB50010-2010第8.5.1条,\ )", bars_of_row(r),
+               I(r.grade, 3), "MPa级", r.strong_concrete ? R"(,\ 混凝土C60及以上)" : "",
                R"(,\ 计入原有钢筋)：\\[9pt])"});
 }
 

@@ -98,12 +98,14 @@ float held_zone_bar_stress(Report& rp, float xb, int ap, float fcu, int bar_grad
 
 // The least ratio of all the longitudinal bars of an enlarged column
 // (GB50010-2010 8.5.1, basis::compression_bars_least_ratio) as its records
-// name it, with the grade of the new bars that chose the table's row and
-// the section it is taken over (`area`: "bh", "A"): the head of the result
-// line (" 全部纵筋≥0.55%bh(GB50010-2010 8.5.1,新增纵筋400MPa级,含原有钢筋): ")
-// and the book's line; its factor as the formulas print it ("0.0055").
-std::string least_ratio_result(const basis::LeastBarRatio& r, int bar_grade, const char* area);
-std::string least_ratio_book(const basis::LeastBarRatio& r, int bar_grade);
+// name it, with the grade of the bars that chose the table's row (the new
+// bars', or the existing bars' where they are the weaker grade:
+// "原纵筋较弱335MPa级") and the section it is taken over (`area`: "bh",
+// "A"): the head of the result line (" 全部纵筋≥0.55%bh(GB50010-2010
+// 8.5.1,新增纵筋400MPa级,含原有钢筋): ") and the book's line; its factor as
+// the formulas print it ("0.0055").
+std::string least_ratio_result(const basis::LeastBarRatio& r, const char* area);
+std::string least_ratio_book(const basis::LeastBarRatio& r);
 std::string least_ratio_factor(const basis::LeastBarRatio& r);
 
 // The summary as the status line shows it: 95 columns, squeezed twice by

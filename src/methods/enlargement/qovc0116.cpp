@@ -1,5 +1,6 @@
 #include "methods/enlargement/qovc0116.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "basis/concrete_factors.h"
@@ -12,6 +13,7 @@
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/polynomial_roots.h"
+#include "basis/rcenm.h"
 #include "basis/second_order.h"
 #include "basis/seismic.h"
 #include "basis/seismic_section.h"
@@ -83,6 +85,46 @@ void book_A_B(Report& rp, float a1, float fcc, int b, int ap, float A, float B) 
            I(b, 4), R"(\times)", I(ap, 4), "=", F(B, 11, 0), R"($\\[9pt])"});
 }
 
+// The existing column alone, before the new layer: b x h with the equal bars
+// As0 of both faces at the larger of their two covers (the face the layer
+// is cast on moved its bars' distance d to h1 - h + the cover), its
+// concrete and bars, the calculation length, the seismic flags and the
+// actions (kN, kN*m; under seismic design times gamma_Ra).
+struct ExistingColumn {
+  int a, b, h, fcu0, grade0, kdz, labc, lc;
+  float As0, N, Mm, Mn;
+};
+
+ExistingColumn existing_column(const OneSidedColumnInput& in, float N, float Mm, float Mn) {
+  const int cover = std::max(in.IA0, in.IA - (in.IH1 - in.IH));
+  return {cover, in.IB, in.IH, in.IC0, in.IS0, in.KDZ, in.LABC, in.LC, in.AS0, N, Mm, Mn};
+}
+
+// Where the enlarged section needs no calculated bars: whether the existing
+// column alone carries N and Mm (GB50010-2010 6.2.3 to 6.2.5 and 6.2.17 by
+// basis::RCENM: the largest end moment Mu0 it carries under N, kN*m), with
+// its records. Only then is the member strong enough unstrengthened; else
+// the new concrete carries part of the load and its bars take the
+// detailing.
+bool existing_column_carries(Report& rp, const ExistingColumn& c, float& Mu0) {
+  rp.book({R"(新增钢筋按计算不需要,\ 验算原柱$b\times h=)", I(c.b, 4), R"(\times)", I(c.h, 4),
+           R"(mm$单独的压弯承载力(GB50010-2010第6.2.17条)：\\[9pt])"});
+  rp.result(" 新增钢筋按计算不需要, 验算原柱单独的压弯承载力(GB50010-2010 6.2.17):");
+  float e0 = 1000.0f * c.Mm / c.N, capacity = 0;
+  int flag = 0;
+  const float ratio = c.Mn / c.Mm;
+  basis::RCENM(rp, c.a, c.b, c.h, c.fcu0, c.grade0, c.kdz, c.As0, c.As0, e0, c.N, c.labc, c.lc, ratio, flag,
+               capacity);
+  Mu0 = capacity / 1.0e6f;
+  const bool carries = c.Mm <= Mu0;
+  const std::string mu = F(Mu0, 12, 2), mm = F(c.Mm, 12, 2);
+  rp.result({" 原柱压弯承载力Mu0=", mu, carries ? "kN·m≥Mm=" : "kN·m<Mm=", mm, "kN·m",
+             carries ? "" : ", 原构件承载力不足, 新增钢筋按构造配置"});
+  rp.book({R"(原柱压弯承载力$M_{u0}=)", mu, carries ? R"(kN\bullet m\geq M_m=)" : R"(kN\bullet m<M_m=)", mm,
+           R"(kN\bullet m$)", carries ? "" : R"(,\ 原构件承载力不足,\ 新增钢筋按构造配置)", R"(\\[9pt])"});
+  return carries;
+}
+
 // The tension-side layer (116): the new bars As at a from the enlarged
 // face, the existing tension bars at d, the existing compression bars A's0
 // at a'1 = a from the compression face (their stress f'y0).
@@ -90,7 +132,8 @@ struct TensionLayer {
   int b, h, h1, h0, a, d;  // h the existing depth
   float alpha1, beta1, fc0, fy0, fy, Es0, Es, xib, As0;
   double N;  // N
-  int grade, fcu0, fcu;  // the new bars' grade, the existing and new concrete (detailing)
+  int grade0, grade, fcu0, fcu;  // the existing and the new bars' grades, the existing and new concrete (detailing)
+  ExistingColumn existing;  // the column before the layer, for a section that needs no bars
 };
 
 // GB50367-2013 5.4.2 with the existing tension bars at yield (large
@@ -117,9 +160,9 @@ FaceBars layer_face(const char* bars, const char* bars_tex, const char* existing
   const std::string E = basis::Ffit(As0, 1, 1);
   return {bars, bars_tex, existing, existing_tex, As0, 2.0 * As0, "2As0", "2A_{s0}", "2×" + E, R"(2\times)" + E, 1};
 }
-DetailingSection layer_section(int b, int h1, int grade, int fcu0, int fcu) {
+DetailingSection layer_section(int b, int h1, int grade0, int grade, int fcu0, int fcu) {
   DetailingSection s;
-  s.b = b, s.h = h1, s.grade = grade, s.fcu0 = fcu0, s.fcu = fcu, s.h_name = "h1", s.h_tex = "h_1";
+  s.b = b, s.h = h1, s.grade0 = grade0, s.grade = grade, s.fcu0 = fcu0, s.fcu = fcu, s.h_name = "h1", s.h_tex = "h_1";
   return s;
 }
 
@@ -131,43 +174,43 @@ DetailingSection layer_section(int b, int h1, int grade, int fcu0, int fcu) {
 std::string layer_over_cap(Report& rp, int b, int h, int h1, double As0, double A, const char* bars,
                            const char* bars_tex) {
   const double Ac0 = static_cast<double>(b) * h, Ac = static_cast<double>(b) * (h1 - h);
-  const basis::JacketBarRatio cap = basis::jacket_bar_ratio(2.0 * As0, A, Ac0, Ac);
-  if (cap.fills_jacket && !cap.exceeds)
-    return basis::lines::bars_fill_jacket(rp, {bars, bars_tex, A}, {"b(h1-h)", "b(h_1-h)", Ac});
-  if (!cap.exceeds) return "";
-  return basis::lines::bars_over_cap(rp, {{"2As0", "2A_{s0}", 2.0 * As0}, {bars, bars_tex, A}},
-                                     {{"bh", "bh", Ac0}, {"b(h1-h)", "b(h_1-h)", Ac}}, cap.ratio);
+  return basis::lines::bars_beyond_jacket(rp, {{"2As0", "2A_{s0}", 2.0 * As0}, {bars, bars_tex, A}},
+                                          {{"bh", "bh", Ac0}, {"b(h1-h)", "b(h_1-h)", Ac}});
 }
 
 // The summary of a designed area (or of a section that needs none); a
 // depth at or below zero (a zone the compression bars alone balance) is
-// said as such.
-std::string area_summary(Report& rp, const TensionLayer& t, float x, float As) {
+// said as such. `answered`: the new bars the design gives (mm2; below zero
+// where it gives none: too many for the section, or none needed).
+std::string area_summary(Report& rp, const TensionLayer& t, float x, float As, double& answered) {
   const bool depth = x > 0.0f;
-  if (As > 0.0f) {
-    // Below the detailing the new bars are the least the layer is given.
-    const DetailingSection sec = layer_section(t.b, t.h1, t.grade, t.fcu0, t.fcu);
-    const FaceBars face = layer_face("As", "A_s", "As0", "A_{s0}", t.As0);
-    if (As < face_bars_floor(sec, face)) {
-      double A = As;
-      const std::string summary = face_bars_summary(rp, sec, x, A, face);
-      const std::string too_many = layer_over_cap(rp, t.b, t.h, t.h1, t.As0, A, "As", "A_s");
-      if (!too_many.empty()) return too_many;
-      return depth ? summary : "x<0" + summary.substr(summary.find(','));
-    }
-    const std::string too_many = layer_over_cap(rp, t.b, t.h, t.h1, t.As0, As, "As", "A_s");
-    if (!too_many.empty()) return too_many;
-    return depth ? "x=" + basis::Ffit(x, 6, 1) + "mm, 算得As=" + F(As, 12, 1) + "mm^2"
-                 : "x<0, 算得As=" + F(As, 12, 1) + "mm^2";
+  const DetailingSection sec = layer_section(t.b, t.h1, t.grade0, t.grade, t.fcu0, t.fcu);
+  const FaceBars face = layer_face("As", "A_s", "As0", "A_{s0}", t.As0);
+  float Mu0 = 0;
+  if (!(As > 0.0f) && existing_column_carries(rp, t.existing, Mu0)) {
+    rp.book(R"(算得As<0,承载力足够，不必加固。\\[9pt])");
+    return depth ? "x=" + basis::Ffit(x, 6, 1) + "mm, 算得As<0,承载力足够，不必加固。"
+                 : std::string("x<0, 算得As<0,承载力足够，不必加固。");
   }
-  rp.book(R"(算得As<0,承载力足够，不必加固。\\[9pt])");
-  return depth ? "x=" + basis::Ffit(x, 6, 1) + "mm, 算得As<0,承载力足够，不必加固。"
-               : std::string("x<0, 算得As<0,承载力足够，不必加固。");
+  if (As < face_bars_floor(sec, face)) {
+    // Below the detailing the new bars are the least the layer is given.
+    double A = As;
+    const std::string summary = face_bars_summary(rp, sec, x, A, face);
+    const std::string too_many = layer_over_cap(rp, t.b, t.h, t.h1, t.As0, A, "As", "A_s");
+    if (!too_many.empty()) return too_many;
+    answered = A;
+    return depth ? summary : "x<0" + summary.substr(summary.find(','));
+  }
+  const std::string too_many = layer_over_cap(rp, t.b, t.h, t.h1, t.As0, As, "As", "A_s");
+  if (!too_many.empty()) return too_many;
+  answered = As;
+  return depth ? "x=" + basis::Ffit(x, 6, 1) + "mm, 算得As=" + F(As, 12, 1) + "mm^2"
+               : "x<0, 算得As=" + F(As, 12, 1) + "mm^2";
 }
 
 // x < 2a'1: GB50010-2010 6.2.17 about the existing compression bars,
 // N e' = 0.9 fy As (h0 - a'1) + fy0 As0 (h01 - a'1), e' = ei - h1/2 + a'1.
-std::string below_twice_cover(Report& rp, const TensionLayer& t, float ei, float x) {
+std::string below_twice_cover(Report& rp, const TensionLayer& t, float ei, float x, double& answered) {
   const double ep = basis::eccentricity_about_compression_bars(ei, t.h1, t.a);
   basis::lines::below_twice_cover_lines(rp, x, 2 * t.a, ei, t.h1, t.a, ep);
   const int h01 = t.h1 - t.d;
@@ -179,14 +222,14 @@ std::string below_twice_cover(Report& rp, const TensionLayer& t, float ei, float
            R"(\times)", basis::Ffit(ep, 7, 1), "-", F(t.fy0, 4, 0), R"(\times)", F(t.As0, 7, 1), R"(\times()",
            I(h01, 4), "-", I(t.a, 3), R"()}{0.9\times)", F(t.fy, 4, 0), R"(\times()", I(t.h0, 4), "-",
            I(t.a, 3), ")}=", F(As, 12, 1), R"(mm^2$\\[9pt])"});
-  return area_summary(rp, t, x, As);
+  return area_summary(rp, t, x, As, answered);
 }
 
 // x > xi_b h0 (or no depth of the large-eccentricity equation): GB50367-2013
 // 5.4.2 with the stresses of the existing and the new tension bars by plane
 // sections, (5.4.2-3) and (5.4.2-4), each held to its design strength;
 // moments about the new bars give x, the forces As.
-std::string small_eccentricity(Report& rp, const TensionLayer& t, float e) {
+std::string small_eccentricity(Report& rp, const TensionLayer& t, float e, double& answered) {
   constexpr double kEcu = 0.0033;
   const int h01 = t.h1 - t.d;
   const double k = static_cast<double>(t.alpha1) * t.fc0 * t.b;
@@ -230,12 +273,12 @@ std::string small_eccentricity(Report& rp, const TensionLayer& t, float e) {
   rp.book({R"(\indent$=\frac{)", F(t.alpha1, 4, 2), R"(\times)", F(t.fc0, 5, 1), R"(\times)", I(t.b, 4), R"(\times)", F(x, 7, 1), "+",
            F(t.fy0, 4, 0), R"(\times)", F(t.As0, 7, 1), "-", F(ss0, 7, 1), R"(\times)", F(t.As0, 7, 1), "-",
            F(t.N, 9, 0), R"(}{0.9\times)", F(ss, 7, 1), "}=", F(As, 12, 1), R"(mm^2$\\[9pt])"});
-  return area_summary(rp, t, static_cast<float>(x), As);
+  return area_summary(rp, t, static_cast<float>(x), As, answered);
 }
 
 // The tension-side layer: the depth by the large-eccentricity equation, then
 // its branch (GB50010-2010 6.2.17); returns the summary.
-std::string tension_layer(Report& rp, const TensionLayer& t, float ei) {
+std::string tension_layer(Report& rp, const TensionLayer& t, float ei, double& answered) {
   const float e = ei + static_cast<float>(t.h0) - 0.5f * static_cast<float>(t.h1);
   rp.book({R"($e=e_i+h_{0}-h_1/2=)", F(ei, 7, 1), "+", I(t.h0, 4), "-", I(t.h1, 4), "/2=",
            F(e, 7, 1), R"(mm$\\[9pt])"});
@@ -243,16 +286,16 @@ std::string tension_layer(Report& rp, const TensionLayer& t, float ei) {
   if (1.0 - 2.0 * as <= 0.0) {
     rp.result(" 1-2αs≤0, 大偏心受压方程无解, 按小偏心受压计算");
     rp.book(R"($1-2\alpha_s\leq0$,\ 大偏心受压方程无解,\ 按小偏心受压计算\\[9pt])");
-    return small_eccentricity(rp, t, e);
+    return small_eccentricity(rp, t, e, answered);
   }
   const double xi = 1.0 - std::sqrt(1.0 - 2.0 * as);
   const float x = static_cast<float>(xi * t.h0);
   switch (basis::eccentric_branch(x, static_cast<double>(t.xib) * t.h0, 2.0 * t.a)) {
     case basis::EccentricBranch::SmallEccentricity:
       basis::lines::small_eccentricity_lines(rp, xi, t.xib, "GB50367-2013式(5.4.2-3)、(5.4.2-4)");
-      return small_eccentricity(rp, t, e);
+      return small_eccentricity(rp, t, e, answered);
     case basis::EccentricBranch::BelowTwiceCover:
-      return below_twice_cover(rp, t, ei, x);
+      return below_twice_cover(rp, t, ei, x, answered);
     case basis::EccentricBranch::LargeEccentricity:
       break;
   }
@@ -266,7 +309,7 @@ std::string tension_layer(Report& rp, const TensionLayer& t, float ei) {
   rp.book({R"($A_s=\frac{\alpha_1f_{c0}bx-N}{0.9f_y}=\frac{)", F(t.alpha1, 4, 2), R"(\times)", F(t.fc0, 5, 1),
            R"(\times)", I(t.b, 4), R"(\times)", basis::Ffit(x, 7, 1), "-", F(t.N, 9, 0), R"(}{0.9\times)",
            F(t.fy, 4, 0), "}=", F(As, 12, 1), R"(mm^2$\\[9pt])"});
-  return area_summary(rp, t, x, As);
+  return area_summary(rp, t, x, As, answered);
 }
 
 // The compression-side layer at a depth x below twice the cover a' of the
@@ -289,7 +332,7 @@ struct NewCompressionBars {
 // 2a' the equations above balance N e' only with the concrete's moment about
 // the new bars, so the tension alone falls short by it.) The verdict to the
 // book; returns the summary, for the result file and the status line.
-std::string new_bars_below_twice_cover(Report& rp, const NewCompressionBars& c, float ei, double x) {
+std::string new_bars_below_twice_cover(Report& rp, const NewCompressionBars& c, float ei, double x, bool& holds) {
   const double ep = basis::eccentricity_about_compression_bars(ei, c.h1, c.a);
   basis::lines::below_twice_cover_lines(rp, x, 2 * c.a, ei, c.h1, c.a, ep);
   const double Mt = basis::branches::moment_about_compression_bars(
@@ -312,11 +355,25 @@ std::string new_bars_below_twice_cover(Report& rp, const NewCompressionBars& c, 
   rp.book({R"($Ne^,=)", F(c.N, 11, 0), R"(\times)", basis::Ffit(ep, 7, 1), "=", basis::Ffit(Ne / 1.0e6, 9, 2),
            R"(kN\bullet m$\\[9pt])"});
   const std::string depth = basis::flexure::below_twice_cover_brief(static_cast<float>(x), c.a);
-  const bool holds = Ne <= Mt;
+  holds = Ne <= Mt;
   const char* verdict = holds ? "原有钢筋足够, 新增受压钢筋按构造配置。"
                               : "原受拉钢筋不足, 受压侧增大截面不能加固此柱, 应加固受拉侧！";
   rp.book({holds ? R"($Ne^,\leq M^,_u$,\ )" : R"($Ne^,>M^,_u$,\ )", verdict, R"(\\[9pt])"});
   return depth + (holds ? ", N×e\"≤Mu\", " : ", N×e\">Mu\", ") + verdict;
+}
+
+// GB50010-2010 6.2.17: the axial check of the enlarged column
+// perpendicular to its bending plane (`perpendicular_axial_check`, as the
+// columns enlarged on their sides), b across that plane, the existing
+// section b h with its bars 2As0 and the new layer b (h1 - h) with the new
+// bars A (mm2) under N (N); the words the summary adds.
+std::string perpendicular_check(Report& rp, const OneSidedColumnInput& in, double A, double N) {
+  PerpendicularColumn c;
+  c.b = in.IB, c.lc = in.LC, c.fcu0 = in.IC0;
+  c.fc = basis::GETFC(rp, static_cast<float>(in.ICS));
+  c.fy0 = basis::GETFY(in.IS0), c.fy = basis::GETFY(in.ISS);
+  c.Ac0 = static_cast<double>(in.IB) * in.IH, c.Ac = static_cast<double>(in.IB) * (in.IH1 - in.IH);
+  return perpendicular_axial_check(rp, c, 2.0 * in.AS0, A, N);
 }
 
 }  // namespace
@@ -421,8 +478,11 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   if (!top) {
     const TensionLayer t{.b = b, .h = in.IH, .h1 = h1, .h0 = h0, .a = a, .d = d, .alpha1 = alpha1, .beta1 = beta1,
                          .fc0 = fc0, .fy0 = fy0, .fy = fy, .Es0 = Es0, .Es = basis::GETES(in.ISS),
-                         .xib = xib, .As0 = in.AS0, .N = Nn, .grade = in.ISS, .fcu0 = in.IC0, .fcu = in.ICS};
-    const std::string summary = tension_layer(rp, t, ei);
+                         .xib = xib, .As0 = in.AS0, .N = Nn, .grade0 = in.IS0, .grade = in.ISS, .fcu0 = in.IC0, .fcu = in.ICS,
+                         .existing = existing_column(in, N, Mm, Mn)};
+    double answered = -1.0;
+    std::string summary = tension_layer(rp, t, ei, answered);
+    if (answered >= 0.0) summary += perpendicular_check(rp, in, answered, Nn);
     rp.result(" " + summary);
     finish_calculation(rp, squeezed(summary));
     return;
@@ -541,7 +601,17 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
       basis::EccentricBranch::BelowTwiceCover) {
     const NewCompressionBars c{.h1 = h1, .h0 = h0, .a = a, .d = d, .As0 = As0, .N = Nn,
                                .ss0 = ss0_of(xr), .sc0 = sc0_of(xr)};
-    const std::string summary = new_bars_below_twice_cover(rp, c, ei, xr);
+    bool holds = false;
+    std::string summary = new_bars_below_twice_cover(rp, c, ei, xr, holds);
+    if (holds) {
+      // The new bars by detailing, and the column with them across the
+      // bending plane.
+      const DetailingSection sec = layer_section(b, h1, in.IS0, in.ISS, in.IC0, in.ICS);
+      double A = 0.0;
+      const std::string least = face_bars_summary(rp, sec, static_cast<float>(xr),  A,
+                                                  layer_face("A\"s", "A^,_s", "A\"s0", "A^,_{s0}", As0));
+      summary += " " + least.substr(least.find(", ") + 2) + perpendicular_check(rp, in, A, Nn);
+    }
     rp.result(" " + summary);
     finish_calculation(rp, squeezed(summary));
     return;
@@ -560,22 +630,29 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   rp.book({"$=", F(Asp, 12, 1), R"(mm^2$\\[9pt])"});
   rp.result({" A\"s=(N-α1×Fc×B×x-σ\"s0×A\"s0+σs0×As0)/(0.9×Fy)=", F(Asp, 12, 1), "mm^2"});
   std::string summary;
-  const DetailingSection sec = layer_section(b, h1, in.ISS, in.IC0, in.ICS);
+  double answered = -1.0;  // the new bars given, mm2
+  const DetailingSection sec = layer_section(b, h1, in.IS0, in.ISS, in.IC0, in.ICS);
   const FaceBars face = layer_face("A\"s", "A^,_s", "A\"s0", "A^,_{s0}", As0);
-  if (Asp > 0.0f && Asp < face_bars_floor(sec, face)) {
-    // Below the detailing the new bars are the least the layer is given.
+  float Mu0 = 0;
+  if (!(Asp > 0.0f) && existing_column_carries(rp, existing_column(in, N, Mm, Mn), Mu0)) {
+    // The existing column alone carries the load: no strengthening needed.
+    summary = "x=" + F(x, 6, 1) + "mm, 原构件承载力足够。";
+    rp.book({"$x=", F(x, 6, 1), R"(mm$, 原构件承载力足够。\\[9pt])"});
+  } else if (Asp < face_bars_floor(sec, face)) {
+    // Below the detailing (or with none calculated where the existing
+    // column falls short) the new bars are the least the layer is given.
     double A = Asp;
     summary = face_bars_summary(rp, sec, x, A, face);
     const std::string too_many = layer_over_cap(rp, b, in.IH, h1, As0, A, "A\"s", "A^,_s");
     if (!too_many.empty()) summary = too_many;
-  } else if (Asp > 0.0f) {
+    else answered = A;
+  } else {
     summary = "x=" + F(x, 6, 1) + "mm, 算得A\"s=" + F(Asp, 12, 1) + "mm^2";
     const std::string too_many = layer_over_cap(rp, b, in.IH, h1, As0, Asp, "A\"s", "A^,_s");
     if (!too_many.empty()) summary = too_many;
-  } else {
-    summary = "x=" + F(x, 6, 1) + "mm, 原构件承载力足够。";
-    rp.book({"$x=", F(x, 6, 1), R"(mm$, 原构件承载力足够。\\[9pt])"});
+    else answered = Asp;
   }
+  if (answered >= 0.0) summary += perpendicular_check(rp, in, answered, Nn);
   rp.result(" " + summary);
   finish_calculation(rp, squeezed(summary));
 }

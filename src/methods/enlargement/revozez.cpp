@@ -90,7 +90,8 @@ constexpr int kLeastDiameter = 14;
 // The least new bars of the design (mm2): the four bars of kLeastBars, and
 // enough that all the longitudinal bars, the existing A's0 with the new,
 // reach the least ratio of a compression member over the enlarged section
-// (GB50010-2010 8.5.1, by the new bars' grade and the stronger concrete).
+// (GB50010-2010 8.5.1, by the weaker grade of the existing and the new bars
+// and the stronger concrete).
 struct LeastNewBars {
   basis::LeastBarRatio rule;
   double by_ratio = 0;  // rho_min (Ac0 + Ac) - A's0, mm2 (below 0 where the existing bars hold it)
@@ -98,7 +99,7 @@ struct LeastNewBars {
 };
 LeastNewBars least_new_bars(const AxialColumnInput& in, const JacketAreas& a) {
   LeastNewBars l;
-  l.rule = basis::compression_bars_least_ratio(in.ISS, std::max(in.IC0, in.ICS));
+  l.rule = basis::compression_bars_least_ratio(in.IS0, in.ISS, std::max(in.IC0, in.ICS));
   l.by_ratio = l.rule.ratio * (static_cast<double>(a.Ac0) + a.Ac) - in.AS0;
   l.area = std::max(kLeastBars, static_cast<float>(l.by_ratio));
   return l;
@@ -109,8 +110,8 @@ void least_new_bars_lines(Report& rp, const AxialColumnInput& in, const JacketAr
   rp.result(" 算得A\"s小于构造要求, 按构造配筋:");
   rp.book(R"(算得$A^,_s$小于构造要求,\ 按构造配筋：\\[9pt])");
   const std::string k = least_ratio_factor(l.rule), A = F(a.Ac0 + a.Ac, 9, 0), E = basis::Ffit(in.AS0, 1, 1);
-  rp.book(least_ratio_book(l.rule, in.ISS));
-  const std::string head = least_ratio_result(l.rule, in.ISS, "A");
+  rp.book(least_ratio_book(l.rule));
+  const std::string head = least_ratio_result(l.rule, "A");
   if (l.by_ratio > 0.0) {
     const std::string need = basis::Ffit(l.by_ratio, 1, 1);
     rp.result({head, k, "A-A\"s0=", k, "×", A, "-", E, "=", need, "mm^2"});
@@ -137,6 +138,84 @@ void least_new_bars_lines(Report& rp, const AxialColumnInput& in, const JacketAr
 int perimeter_bars(const AxialColumnInput& in) {
   const int b = std::min(in.IB, 1700), h = std::min(in.IH, 1700);
   return basis::KFDND1(1000 * b + h / 10);
+}
+
+// A proposal of bars round the enlarged section for the area A's a design
+// answers: n bars of the diameter d, `large` of them of the next diameter
+// of the series dl (none where large = 0), their area (mm2); `fits` where
+// it holds both limits the answer itself has kept (GB50010-2010 9.3.1: all
+// the bars, the existing A's0 with these, at most 5 % of the section; the
+// new bars below the jacket's concrete Ac that holds them).
+struct BarProposal {
+  long long n = 0, large = 0;
+  int d = 0, dl = 0;
+  double area = 0;
+  bool fits = false;
+};
+
+double bar_area(int d) { return 0.25 * d * d * 3.1416; }
+
+// The diameters of the new longitudinal bars of a column (no bar below
+// 14 mm, GB50367-2013 5.5), as JDTOID's series names them.
+constexpr int kColumnDiameters[] = {14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
+
+bool within_limits(double area, float As0, const JacketAreas& a) {
+  const basis::JacketBarRatio cap = basis::jacket_bar_ratio(As0, area, a.Ac0, a.Ac);
+  return !cap.exceeds && !cap.fills_jacket;
+}
+
+// The bars for the area `need` (mm2): nb bars at the diameter of the series
+// that gives it (four bars of 14 mm where the least bars are four), beyond
+// 50 mm four more bars at a time until they give it. Where those pass a
+// limit (a diameter of the series rounds the area up by up to a third), the
+// least area not below `need` that holds both, with nb, nb + 4 or nb + 8
+// bars of two neighbouring diameters, the larger ones in fours (in twos
+// where the number is not a multiple of four), so that the section stays
+// symmetric; `fits` false where none does.
+BarProposal bar_proposal(int nb, bool four_least, double need, float As0, const JacketAreas& a) {
+  BarProposal p;
+  p.n = four_least ? 4 : nb;
+  const double dd = 2.0 * std::sqrt(need / (static_cast<double>(p.n) * 3.1416));
+  p.d = 50;
+  if (four_least) {
+    p.d = kLeastDiameter;  // the four bars of the least area themselves
+  } else if (dd <= 50.0) {
+    // (no new column bar below 14 mm, GB50367-2013 5.5)
+    p.d = std::max(JDTOID(static_cast<float>(dd)), kLeastDiameter);
+  } else {
+    p.n += 4 * static_cast<long long>(std::ceil((need / bar_area(50) - static_cast<double>(p.n)) / 4.0));
+  }
+  p.area = static_cast<double>(p.n) * bar_area(p.d);
+  p.fits = within_limits(p.area, As0, a);
+  if (p.fits) return p;
+  const long long first = p.n;
+  BarProposal best;
+  for (long long n = first; n <= first + 8 && !best.fits; n += 4) {
+    const long long step = n % 4 == 0 ? 4 : 2;
+    for (std::size_t i = 0; i + 1 < std::size(kColumnDiameters); ++i) {
+      const int d = kColumnDiameters[i], dl = kColumnDiameters[i + 1];
+      for (long long large = 0; large <= n; large += step) {
+        const double area = static_cast<double>(n - large) * bar_area(d) + static_cast<double>(large) * bar_area(dl);
+        if (area < need || !within_limits(area, As0, a)) continue;
+        if (!best.fits || area < best.area) {
+          best = {n, large, d, dl, area, true};
+          if (large == n) best = {n, 0, dl, 0, area, true};  // all of the larger diameter
+        }
+      }
+    }
+  }
+  return best;
+}
+
+// The bars as the book and the result file name them, less the last
+// diameter's unit: "12根36" and "8根32mm+4根36", "12φ36" and "8φ32+4φ36".
+std::string bars_book(const BarProposal& p) {
+  if (p.large == 0) return basis::Ifit(p.n, 2) + "根" + I(p.d, 2);
+  return basis::Ifit(p.n - p.large, 1) + "根" + I(p.d, 2) + "mm+" + basis::Ifit(p.large, 1) + "根" + I(p.dl, 2);
+}
+std::string bars_result(const BarProposal& p) {
+  if (p.large == 0) return basis::Ifit(p.n, 2) + "φ" + I(p.d, 2);
+  return basis::Ifit(p.n - p.large, 1) + "φ" + I(p.d, 2) + "+" + basis::Ifit(p.large, 1) + "φ" + I(p.dl, 2);
 }
 
 }  // namespace
@@ -298,7 +377,7 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   // area the formula asks below it (none at all, or a few mm2) is answered
   // by that area, so that the answer joins the formula's where the formula
   // reaches it and never falls as N grows.
-  long long n = nb;
+  int n = nb;
   const bool detailing = Asp < least;
   if (detailing) {
     least_new_bars_lines(rp, in, a, least_bars);
@@ -312,50 +391,37 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   // reads against 3 % above. Every branch meets this one test, so that a
   // larger N never gets an answer where a smaller one is refused (the answer
   // grows with N, and jumps up where the net concrete starts).
-  const basis::JacketBarRatio cap = basis::jacket_bar_ratio(in.AS0, Asp, a.Ac0, a.Ac);
-  if (cap.fills_jacket && !cap.exceeds) {
-    finish_calculation(rp, squeezed(basis::lines::bars_fill_jacket(rp, {"A\"s", "A^,_s", Asp}, {"Ac", "A_c", a.Ac})));
-    return;
-  }
-  if (cap.exceeds) {
-    finish_calculation(rp, squeezed(basis::lines::bars_over_cap(
-                               rp, {{"As0", "A^,_{s0}", in.AS0}, {"A\"s", "A^,_s", Asp}},
-                               {{"Ac0", "A_{c0}", a.Ac0}, {"Ac", "A_c", a.Ac}}, cap.ratio)));
+  if (const std::string beyond = basis::lines::bars_beyond_jacket(
+          rp, {{"As0", "A^,_{s0}", in.AS0}, {"A\"s", "A^,_s", Asp}}, {{"Ac0", "A_{c0}", a.Ac0}, {"Ac", "A_c", a.Ac}});
+      !beyond.empty()) {
+    finish_calculation(rp, squeezed(beyond));
     return;
   }
 
   // 14. The bars: nb round the section at the diameter of the series that
-  // gives the area; beyond 50 mm four more bars at a time until they give it.
-  const double need = Asp;
-  const double dd = 2.0 * std::sqrt(need / (static_cast<double>(n) * 3.1416));
-  int d = 50;
-  if (detailing && n == 4) {
-    d = kLeastDiameter;  // the four bars of the least area themselves
-  } else if (dd <= 50.0) {
-    // (no new column bar below 14 mm, GB50367-2013 5.5)
-    d = std::max(JDTOID(static_cast<float>(dd)), kLeastDiameter);
-  } else {
-    const double one = 0.25 * 50.0 * 50.0 * 3.1416;
-    n += 4 * static_cast<long long>(std::ceil((need / one - static_cast<double>(n)) / 4.0));
+  // gives the area; beyond 50 mm four more bars at a time until they give it;
+  // where those pass a limit the area itself has kept, two neighbouring
+  // diameters of the series (`bar_proposal`).
+  const BarProposal p = bar_proposal(nb, detailing && n == 4, Asp, in.AS0, a);
+  if (!p.fits) {
+    const std::string need = basis::Ffit(Asp, 7, 1);
+    rp.book({R"(所需$A^,_s=)", need, R"(mm^2$,\ 列出的钢筋直径($14\sim50mm$)与根数均不能同时满足)",
+             R"($\rho\leq5\%$及$A_s<A_c$,\ 请按所需面积另行配筋\\[9pt])"});
+    rp.result({" 所需A\"s=", need, "mm^2, 列出的直径与根数均不能同时满足ρ≤5%及As<Ac, 请按所需面积另行配筋"});
+    finish_calculation(rp, squeezed("As=" + need + "mm^2, 无列出的配筋同时满足ρ≤5%及As<Ac"));
+    return;
   }
-  const double As = static_cast<double>(n) * 0.25 * d * d * 3.1416;
+  const double As = p.area;
   // The total ratio of GB50010-2010 9.3.1, of all the longitudinal bars,
   // the existing and the new, over the enlarged section.
   const double rho = 100.0 * (in.AS0 + As) / (static_cast<double>(a.Ac0) + a.Ac);
   const std::string total = {R"(截面总配筋率$\rho=\frac{A^,_{s0}+A_s}{A_{c0}+A_c}=\frac{)" + F(in.AS0, 9, 1) + "+" +
                              basis::Ffit(As, 7, 1) + "}{" + F(a.Ac0 + a.Ac, 9, 0) + "}="};
   // (the bars of a section of metres, a hundred and more, printed in full)
-  if (rho <= 5.0) {
-    rp.book({"可选配", basis::Ifit(n, 2), "根", I(d, 2), "mm直径钢筋,$A_s=", basis::Ffit(As, 7, 1), R"(mm^2$\\[9pt])"});
-    rp.book({total, F(rho, 5, 2), R"(\%$\\[9pt])"});
-    rp.result({" 可选配", basis::Ifit(n, 2), "φ", I(d, 2), "钢筋,A\"s=", basis::Ffit(As, 7, 1), "mm^2, ρ=", F(rho, 5, 2),
-               "%"});
-    finish_calculation(rp, squeezed("As=" + basis::Ffit(Asp, 7, 1) + "mm^2"));
-    return;
-  }
-  rp.book({total, basis::Ffit(rho, 5, 2), R"(\%$,\ 超过5\%表明截面太小，承载力不足！\\[9pt])"});
-  rp.result({" ρ=", basis::Ffit(rho, 5, 2), "%,超过5%表明截面太小，承载力不足！"});
-  finish_calculation(rp, squeezed("ρ=" + basis::Ffit(rho, 5, 2) + "%,超过5%表明截面太小，承载力不足！"));
+  rp.book({"可选配", bars_book(p), R"(mm直径钢筋,$A_s=)", basis::Ffit(As, 7, 1), R"(mm^2$\\[9pt])"});
+  rp.book({total, F(rho, 5, 2), R"(\%$\\[9pt])"});
+  rp.result({" 可选配", bars_result(p), "钢筋,A\"s=", basis::Ffit(As, 7, 1), "mm^2, ρ=", F(rho, 5, 2), "%"});
+  finish_calculation(rp, squeezed("As=" + basis::Ffit(Asp, 7, 1) + "mm^2"));
 }
 
 }  // namespace qov::enlargement

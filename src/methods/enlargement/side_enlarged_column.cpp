@@ -296,16 +296,16 @@ std::string face_bars_beyond(Report& rp, const std::string& bars, const std::str
 
 DetailingSection detailing_section(const SideEnlargedColumn& m) {
   DetailingSection s;
-  s.b = m.b, s.h = m.h, s.grade = m.grade, s.fcu0 = m.fcu0, s.fcu = m.fcu;
+  s.b = m.b, s.h = m.h, s.grade0 = m.grade0, s.grade = m.grade, s.fcu0 = m.fcu0, s.fcu = m.fcu;
   return s;
 }
 
 namespace {
 
 // All the longitudinal bars, the existing and the added, by the table's
-// row of the added bars and the stronger concrete of the section.
+// row of the weaker of their grades and the stronger concrete of the section.
 basis::LeastBarRatio least_of_all(const DetailingSection& s) {
-  return basis::compression_bars_least_ratio(s.grade, std::max(s.fcu0, s.fcu));
+  return basis::compression_bars_least_ratio(s.grade0, s.grade, std::max(s.fcu0, s.fcu));
 }
 
 }  // namespace
@@ -365,8 +365,8 @@ std::string face_bars_summary(Report& rp, const DetailingSection& s, float x, do
   // The total of all the bars: the added area of a face is what the total
   // leaves to it, shared among the faces designed.
   const std::string k = least_ratio_factor(least_all);
-  rp.book(least_ratio_book(least_all, s.grade));
-  const std::string head = least_ratio_result(least_all, s.grade, bh_name.c_str());
+  rp.book(least_ratio_book(least_all));
+  const std::string head = least_ratio_result(least_all, bh_name.c_str());
   if (by_total > 0.0) {
     const std::string need = basis::Ffit(by_total, 1, 1);
     const bool shared = face.faces > 1;
@@ -418,23 +418,23 @@ std::vector<basis::lines::AreaTerm> area_terms(double Ac0, double Ac) {
 // (not fcm), the bars' strengths held at 400 N/mm2 in compression.
 struct PerpendicularTerms {
   float ratio_b, phi;
-  double fc0, Ac0, Ac, fy0, fy;
+  double fc0, Ac0, Ac, fy0, fy, fc;
 };
 
-PerpendicularTerms perpendicular_terms(Report& rp, const SideEnlargedColumn& m) {
+PerpendicularTerms perpendicular_terms(Report& rp, const PerpendicularColumn& c) {
   PerpendicularTerms t{};
-  t.ratio_b = static_cast<float>(m.lc) / static_cast<float>(m.b);
+  t.ratio_b = static_cast<float>(c.lc) / static_cast<float>(c.b);
   t.phi = basis::GETRPHI(rp, 1, 1, t.ratio_b);
-  t.fc0 = basis::GETFC(rp, static_cast<float>(m.fcu0));
-  t.Ac0 = static_cast<double>(m.b1) * m.h1, t.Ac = static_cast<double>(m.b) * m.h - t.Ac0;
-  t.fy0 = std::min(m.fy0, 400.0f), t.fy = std::min(m.fy, 400.0f);
+  t.fc0 = basis::GETFC(rp, static_cast<float>(c.fcu0));
+  t.Ac0 = c.Ac0, t.Ac = c.Ac;
+  t.fy0 = std::min(c.fy0, 400.0f), t.fy = std::min(c.fy, 400.0f), t.fc = c.fc;
   return t;
 }
 
-basis::JacketedAxial perpendicular_capacity(Report& rp, const SideEnlargedColumn& m, const PerpendicularTerms& t,
-                                           double As0_total, double Asp_total) {
+basis::JacketedAxial perpendicular_capacity(Report& rp, const PerpendicularTerms& t, double As0_total,
+                                           double Asp_total) {
   const basis::JacketedAxial j =
-      basis::jacketed_axial_capacity(t.phi, t.fc0, t.Ac0, t.fy0, As0_total, m.fc, t.Ac, t.fy, Asp_total);
+      basis::jacketed_axial_capacity(t.phi, t.fc0, t.Ac0, t.fy0, As0_total, t.fc, t.Ac, t.fy, Asp_total);
   rp.result({" 垂直于弯矩作用平面: l0/b=", F(t.ratio_b, 6, 2), "; φ=", F(t.phi, 5, 3), "; Nu⊥=0.9φ[Fc0×",
              j.net ? "(Ac0-As0)" : "Ac0", "+Fy0×As0+0.8Fc×", j.net ? "(Ac-As)" : "Ac", "+0.8Fy×As]=",
              basis::Ffit(j.Nu / 1000.0, 12, 2), "kN"});
@@ -452,8 +452,14 @@ basis::JacketedAxial perpendicular_capacity(Report& rp, const SideEnlargedColumn
 
 }  // namespace
 
+PerpendicularColumn perpendicular_column(const SideEnlargedColumn& m) {
+  const double Ac0 = static_cast<double>(m.b1) * m.h1;
+  return {.b = m.b, .lc = m.lc, .fcu0 = m.fcu0, .fc = m.fc, .fy0 = m.fy0, .fy = m.fy, .Ac0 = Ac0,
+          .Ac = static_cast<double>(m.b) * m.h - Ac0};
+}
+
 double perpendicular_capacity(Report& rp, const SideEnlargedColumn& m, double As0_total, double Asp_total) {
-  return perpendicular_capacity(rp, m, perpendicular_terms(rp, m), As0_total, Asp_total).Nu;
+  return perpendicular_capacity(rp, perpendicular_terms(rp, perpendicular_column(m)), As0_total, Asp_total).Nu;
 }
 
 namespace {
@@ -467,12 +473,8 @@ basis::JacketBarRatio all_bars_cap(const SideEnlargedColumn& m, double As0_total
 }  // namespace
 
 std::string bars_over_cap(Report& rp, const SideEnlargedColumn& m, double As0_total, double Asp_total) {
-  const basis::JacketBarRatio cap = all_bars_cap(m, As0_total, Asp_total);
   const double Ac0 = static_cast<double>(m.b1) * m.h1, Ac = static_cast<double>(m.b) * m.h - Ac0;
-  if (cap.fills_jacket && !cap.exceeds)
-    return basis::lines::bars_fill_jacket(rp, {"A\"s,tot", "A^,_{s,tot}", Asp_total}, {"Ac", "A_c", Ac});
-  if (!cap.exceeds) return "";
-  return basis::lines::bars_over_cap(rp, bar_terms(As0_total, Asp_total, true), area_terms(Ac0, Ac), cap.ratio);
+  return basis::lines::bars_beyond_jacket(rp, bar_terms(As0_total, Asp_total, true), area_terms(Ac0, Ac));
 }
 
 std::string bars_break_cap(Report& rp, const SideEnlargedColumn& m, double As0_total, double Asp_total) {
@@ -482,20 +484,26 @@ std::string bars_break_cap(Report& rp, const SideEnlargedColumn& m, double As0_t
   return basis::lines::bars_break_cap(rp, bar_terms(As0_total, Asp_total, true), area_terms(Ac0, Ac), cap.ratio);
 }
 
-std::string perpendicular_axial_check(Report& rp, const SideEnlargedColumn& m, double As0_total,
+std::string perpendicular_axial_check(Report& rp, const PerpendicularColumn& c, double As0_total,
                                       double Asp_total, double N) {
-  const PerpendicularTerms t = perpendicular_terms(rp, m);
-  if (perpendicular_capacity(rp, m, t, As0_total, Asp_total).Nu >= N) return "";
+  const PerpendicularTerms t = perpendicular_terms(rp, c);
+  if (perpendicular_capacity(rp, t, As0_total, Asp_total).Nu >= N) return "";
   // The new bars the axial check alone asks (net concrete above 3 % of all
   // the bars).
-  const double need = basis::jacketed_axial_bars(t.phi, t.fc0, t.Ac0, t.fy0, As0_total, m.fc, t.Ac, t.fy, N).Asp;
+  const double need = basis::jacketed_axial_bars(t.phi, t.fc0, t.Ac0, t.fy0, As0_total, t.fc, t.Ac, t.fy, N).Asp;
   rp.result({" Nu⊥<N, 垂直于弯矩作用平面需新增纵筋总面积A\"s,tot=", basis::Ffit(need, 10, 1), "mm^2"});
   rp.book({R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面需新增纵筋总面积$)", basis::Ffit(need, 10, 1),
            R"(mm^2$\\[9pt])"});
   // More than the column holds (GB50010-2010 9.3.1): no bars answer it.
-  const std::string too_many = bars_over_cap(rp, m, As0_total, need);
+  const std::string too_many =
+      basis::lines::bars_beyond_jacket(rp, bar_terms(As0_total, need, true), area_terms(c.Ac0, c.Ac));
   if (!too_many.empty()) return ", Nu⊥<N, " + too_many;
   return ", Nu⊥<N, 新增纵筋总面积需≥" + basis::Ffit(need, 1, 1) + "mm^2";
+}
+
+std::string perpendicular_axial_check(Report& rp, const SideEnlargedColumn& m, double As0_total,
+                                      double Asp_total, double N) {
+  return perpendicular_axial_check(rp, perpendicular_column(m), As0_total, Asp_total, N);
 }
 
 void finish_column(Report& rp, const std::string& summary) {

@@ -147,19 +147,19 @@ struct FaceBars {
 };
 // The section a face's least bars are read over, b x h (mm), with the
 // name of its depth in the result file and in TeX ("h"; "h1", "h_1" where h
-// is the existing depth), the grade of the added bars and the grades of the
-// existing and the new concrete.
+// is the existing depth), the grades of the existing and the added bars and
+// of the existing and the new concrete.
 struct DetailingSection {
   int b = 0, h = 0;
-  int grade = 0, fcu0 = 0, fcu = 0;
+  int grade0 = 0, grade = 0, fcu0 = 0, fcu = 0;
   const char* h_name = "h";
   const char* h_tex = "h";
 };
 DetailingSection detailing_section(const SideEnlargedColumn& m);
 // The least area of the added bars of a face (mm2): with the existing bars
 // of the face at least 0.2 % of b h, all the longitudinal bars of the
-// section at least the least ratio of GB50010-2010 8.5.1 by the added bars'
-// grade and the stronger concrete, and at least kFaceBarsLeast.
+// section at least the least ratio of GB50010-2010 8.5.1 by the weaker of
+// the bars' grades and the stronger concrete, and at least kFaceBarsLeast.
 double face_bars_floor(const DetailingSection& s, const FaceBars& face);
 // The designed area of the added bars of a face, A (mm2), held to
 // `face_bars_floor`, with its records where it falls below; returns the
@@ -172,12 +172,27 @@ std::string face_bars_summary(Report& rp, const SideEnlargedColumn& m, float x, 
 // the words the summary adds.
 std::string face_bars_short(Report& rp, const SideEnlargedColumn& m, double A, const FaceBars& face);
 
+// The enlarged column as the axial check perpendicular to the bending plane
+// reads it: its side b across that plane (mm; l0/b chooses phi), the
+// calculation length lc (mm), the existing concrete's cube grade, the new
+// concrete's strength fc and the existing and new bars' fy0, fy (N/mm2),
+// and the existing concrete Ac0 with the new Ac (mm2). A column enlarged
+// on its sides (110-112) or on one side only (116, 117).
+struct PerpendicularColumn {
+  int b = 0, lc = 0, fcu0 = 0;
+  float fc = 0, fy0 = 0, fy = 0;
+  double Ac0 = 0, Ac = 0;
+};
+PerpendicularColumn perpendicular_column(const SideEnlargedColumn& m);
+
 // GB50010-2010 6.2.17: the axial check perpendicular to the bending plane of
 // the designed section (GB50367-2013 5.3.1 with the net concrete above 3 %
 // of bars, phi of 6.2.15 by lc/b), the existing bars As0_total and the new
 // ones Asp_total (mm2) under N (N), with its records; returns the words the
 // summary adds when the section falls short ("" when it carries N): the
 // new bars' total area the axial check asks.
+std::string perpendicular_axial_check(Report& rp, const PerpendicularColumn& c, double As0_total,
+                                      double Asp_total, double N);
 std::string perpendicular_axial_check(Report& rp, const SideEnlargedColumn& m, double As0_total,
                                       double Asp_total, double N);
 // The capacity of that check (N) with its records, the existing bars
