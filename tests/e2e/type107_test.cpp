@@ -55,6 +55,9 @@ TEST(Type107, SeismicCheckOfAWidenedTBeam) {
       " 新增箍筋锚固在梁和楼板顶面,Ht=h0=  500mm",
       " 增设钢筋混凝土三面围套，采用加锚式或胶锚式箍筋",
       " 抗震设计：C类建筑, γRa= 0.8500",
+      // (the jacket's sides, (300 - 200)/2 = 50 mm, thinner than the 60 mm
+      // of a cast layer on a beam, GB50367-2013 5.5.1)
+      " 新增混凝土层厚度(b2-b)/2=50mm<60mm(GB50367-2013第5.5.1条,梁、柱现浇; 喷射混凝土不小于50mm), 不满足构造要求",
       " Vu0=(0.42Ft1×b1×h01+Fyv1×Asv1×h01/s1)/γRa",
       " 原梁受剪承载力是二者的较小值，即Vu0=      128.70kN",
       " 加固后梁的承载力",

@@ -578,6 +578,15 @@ TEST(Type108, TheBarsProposedHoldBothLimitsOrTheAreaIsTheAnswer) {
     EXPECT_EQ(lines_of(out).back(), c.last);
     EXPECT_EQ(r.statuses().back(), c.status);
     EXPECT_EQ(out.find("承载力不足"), std::string::npos);
+    // The 5 mm jacket of D1 against the 60 mm of a cast layer on a column
+    // (GB50367-2013 5.5.1); the others' (550 - 400)/2 = 75 and (500 -
+    // 350)/2 = 75 mm hold it.
+    const std::string thin =
+        " 新增混凝土层厚度(b-b0)/2=5mm<60mm(GB50367-2013第5.5.1条,梁、柱现浇; 喷射混凝土不小于50mm), 不满足构造要求";
+    if (c.x.b == 610)
+      expect_in_order(out, {thin});
+    else
+      EXPECT_EQ(out.find("新增混凝土层厚度"), std::string::npos);
     expect_typesets(s);
   }
 }

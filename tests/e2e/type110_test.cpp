@@ -85,6 +85,9 @@ TEST(Type110, FarSideBarsYieldInTension) {
             " N=α1×Fcc×b×x+0.9σ\"s×A\"s+σ\"s0×A\"s0-σs0×As0-0.9σs×As\n"
             "  =1200000.+0.9×360.0×1741.6+300.0×1256.0-300.0×1256.0-0.9×360.0×1741.6=1200.00kN\n"
             " 垂直于弯矩作用平面: l0/b=  6.00; φ=1.000; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     4487.01kN\n"
+            // (the jacket, (500 - 400)/2 = (550 - 450)/2 = 50 mm a side, is
+            // thinner than the 60 mm of a cast layer, GB50367-2013 5.5.1)
+            " 新增混凝土层厚度(b-b1)/2=50mm<60mm(GB50367-2013第5.5.1条,梁、柱现浇; 喷射混凝土不小于50mm), 不满足构造要求\n"
             " x= 193.8mm, As=A\"s=      1741.6mm^2\n");
   EXPECT_EQ(r.statuses().back(), "x=193.8mm, As=A\"s=1741.6mm^2");
   expect_in_order(s.book("Z1", 110), {

@@ -362,10 +362,14 @@ TEST(Type112, AddedBarsBelowTheDesignsLeastAreaAreSaid) {
     ASSERT_GE(status.size(), std::string(c.verdict).size());
     EXPECT_EQ(status.substr(status.size() - std::string(c.verdict).size()), c.verdict) << status;
     EXPECT_EQ(status.rfind("x=", 0), 0u) << status;
+    // (the faces' verdicts; the jacket's 50 mm a side, thinner than the 60 mm
+    // of GB50367-2013 5.5.1, is said on a line of its own)
+    const std::string face = "mm^2(一侧纵筋";
     if (c.both_faces)
-      EXPECT_NE(out.find("构造要求"), out.rfind("构造要求")) << "both faces";
+      EXPECT_NE(out.find(face), out.rfind(face)) << "both faces";
     else
-      EXPECT_EQ(out.find("构造要求"), out.rfind("构造要求")) << "one face only";
+      EXPECT_EQ(out.find(face), out.rfind(face)) << "one face only";
+    expect_in_order(out, {" 新增混凝土层厚度(b-b1)/2=50mm<60mm(GB50367-2013第5.5.1条,梁、柱现浇; 喷射混凝土不小于50mm), 不满足构造要求"});
     expect_typesets(s);
   }
 }

@@ -39,7 +39,11 @@ const char* const kHead =
     " Vu0取[V1]和计算值Vcal的较小者，即Vu0=   199.71kN\n"
     " Ac=b2×h2-b1×h1= 500× 600- 400× 500=   300000.-   200000.=   100000.mm^2\n";
 
+// The jacket, 50 mm a side ((500 - 400)/2, (600 - 500)/2), is thinner than
+// the 60 mm of a cast layer on a column (GB50367-2013 5.5.1): said before
+// the enlarged section's limit.
 const char* const kLimit =
+    " 新增混凝土层厚度(b2-b1)/2=50mm<60mm(GB50367-2013第5.5.1条,梁、柱现浇; 喷射混凝土不小于50mm), 不满足构造要求\n"
     " 3、计算静载下围套加固柱斜截面受剪尺寸限制条件\n"
     " [V]=[V1]+0.175βc2×Fc2×Ac=    547400.0+0.175×1.00× 14.3×  100000.=      797.65kN\n";
 

@@ -310,3 +310,24 @@ TEST(Type117, TheDesignIsCheckedAsAnAxialMemberAcrossItsBendingPlane) {
   });
   expect_typesets(s);
 }
+
+// The new layer, h1 - h, against the least of a layer on a column
+// (GB50367-2013 5.5.1: 60 mm cast, 50 mm sprayed; the fields do not say
+// which): h 600 to h1 650, 50 mm, is said; to h1 660, 60 mm, is not.
+// (N 3000, Mm 450 as the design above.)
+TEST(Type117, ALayerThinnerThanTheClauseAllowsIsSaid) {
+  for (const int h1 : {650, 660}) {
+    SCOPED_TRACE(h1);
+    Session s;
+    Column x = column(3000, 450);
+    x.h1 = h1;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string line =
+        " 新增混凝土层厚度h1-h=50mm<60mm(GB50367-2013第5.5.1条,梁、柱现浇; 喷射混凝土不小于50mm), 不满足构造要求";
+    if (h1 == 650)
+      expect_in_order(s.file(kResult), {line, " x= 433.8mm, 算得A\"s=      1782.9mm^2"});
+    else
+      EXPECT_EQ(s.file(kResult).find("新增混凝土层厚度"), std::string::npos);
+  }
+}

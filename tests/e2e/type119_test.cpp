@@ -135,3 +135,4 @@ TEST(Type119, DepthBeyondTheLimitFails) {
   EXPECT_EQ(r.statuses().back(), "x>ξb×h0=0.550×h0=264.00mm,不满足要求！");
   expect_typesets(s);
 }
+

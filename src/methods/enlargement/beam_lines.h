@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "basis/layer_lines.h"
 #include "basis/least_bar_ratio.h"
 #include "platform/report.h"
 

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "basis/layer_lines.h"
 #include "basis/bars.h"
 #include "basis/coefficients.h"
 #include "basis/concrete_factors.h"
@@ -108,6 +109,9 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
                          {R"(\hspace{3.5em}加固箍筋抗拉强度)", "f_{yv2}", fyv2, 0},
                          {R"(\hspace{2em}2、原混凝土抗压强度)", "f_{c1}", fc1, 1},
                          {R"(\hspace{3.5em}加固混凝土抗压强度)", "f_{c2}", fc2, 1}});
+  // The jacket's sides against the least thickness of a new layer on a beam
+  // (GB50367-2013 5.5.1; the layer under the beam is not among the fields).
+  basis::lines::thin_layer(rp, "(b2-b)/2", "(b_2-b)/2", 0.5 * (b2 - b1), basis::LayerOn::BeamOrColumn);
   rp.book(R"(1、原梁承载力\\[9pt])");
 
   // Step 2: section limit of the existing beam.
@@ -375,7 +379,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
     }
   }
 
-  // Step 4: summary, end of the book.
+  // Step 4: the summary, the end of the book.
   finish_calculation(rp, squeezed(brief));
 }
 

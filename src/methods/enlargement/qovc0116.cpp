@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "basis/layer_lines.h"
 #include "basis/concrete_factors.h"
 #include "basis/eccentric_branch_lines.h"
 #include "basis/eccentric_branches.h"
@@ -376,6 +377,12 @@ std::string perpendicular_check(Report& rp, const OneSidedColumnInput& in, doubl
   return perpendicular_axial_check(rp, c, 2.0 * in.AS0, A, N);
 }
 
+// The new layer, h1 - h thick, against the least of a layer on a column
+// (GB50367-2013 5.5.1, `thin_layer`); the words a summary adds.
+std::string layer_too_thin(Report& rp, const OneSidedColumnInput& in) {
+  return basis::lines::thin_layer(rp, "h1-h", "h_1-h", in.IH1 - in.IH, basis::LayerOn::BeamOrColumn);
+}
+
 }  // namespace
 
 void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
@@ -482,7 +489,10 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
                          .existing = existing_column(in, N, Mm, Mn)};
     double answered = -1.0;
     std::string summary = tension_layer(rp, t, ei, answered);
-    if (answered >= 0.0) summary += perpendicular_check(rp, in, answered, Nn);
+    if (answered >= 0.0) {
+      summary += perpendicular_check(rp, in, answered, Nn);
+      layer_too_thin(rp, in);
+    }
     rp.result(" " + summary);
     finish_calculation(rp, squeezed(summary));
     return;
@@ -611,6 +621,7 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
       const std::string least = face_bars_summary(rp, sec, static_cast<float>(xr),  A,
                                                   layer_face("A\"s", "A^,_s", "A\"s0", "A^,_{s0}", As0));
       summary += " " + least.substr(least.find(", ") + 2) + perpendicular_check(rp, in, A, Nn);
+      layer_too_thin(rp, in);
     }
     rp.result(" " + summary);
     finish_calculation(rp, squeezed(summary));
@@ -652,7 +663,10 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
     if (!too_many.empty()) summary = too_many;
     else answered = Asp;
   }
-  if (answered >= 0.0) summary += perpendicular_check(rp, in, answered, Nn);
+  if (answered >= 0.0) {
+    summary += perpendicular_check(rp, in, answered, Nn);
+    layer_too_thin(rp, in);
+  }
   rp.result(" " + summary);
   finish_calculation(rp, squeezed(summary));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "basis/layer_lines.h"
 #include "basis/bars.h"
 #include "basis/calcvu.h"
 #include "basis/concrete_factors.h"
@@ -468,6 +469,13 @@ void QOVCV113(Report& rp, const ColumnShearType& type, const std::string& NAME,
       return line({"Vu0=", vu0, "kN≥V=", v, "kN,不必加固！"});
     }
 
+    // The jacket against the least thickness of a new layer on a column
+    // (GB50367-2013 5.5.1).
+    if (type.circular)
+      basis::lines::thin_layer(rp, "(D2-D1)/2", "(D_2-D_1)/2", 0.5 * (in.IH2 - in.IH1), basis::LayerOn::BeamOrColumn);
+    else
+      basis::lines::thin_jacket(rp, {"(b2-b1)/2", "(b_2-b_1)/2", 0.5 * (in.IB2 - in.IB1)},
+                                {"(h2-h1)/2", "(h_2-h_1)/2", 0.5 * (in.IH2 - in.IH1)});
     // 11, 12. The section limit of the enlarged column.
     section_limit(rp, type, j);
     if (type.design) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "basis/layer_lines.h"
 #include "basis/bars.h"
 #include "basis/jacketed_axial.h"
 #include "basis/kernel_lines.h"
@@ -69,6 +70,14 @@ float stability(Report& rp, const AxialColumnInput& in, float bmin) {
            R"(,\ \varphi=)", F(phi, 5, 3), R"($\\[9pt])"});
   rp.result({" bhmin=", F(bmin, 6, 0), ", L0/bhmin=", F(ratio, 7, 2), "; φ=", F(phi, 7, 4)});
   return phi;
+}
+
+// The jacket against the least thickness of a new layer on a column
+// (GB50367-2013 5.5.1, `thin_layer`): its thinnest side, (b - b0)/2 or
+// (h - h0)/2 (a side not enlarged has no layer), (D - D0)/2 round a circle.
+std::string jacket_too_thin(Report& rp, const AxialColumnInput& in) {
+  if (in.IB0 < 1) return basis::lines::thin_layer(rp, "(D-D0)/2", "(D-D_0)/2", 0.5 * (in.IH - in.IH0), basis::LayerOn::BeamOrColumn);
+  return basis::lines::thin_jacket(rp, {"(b-b0)/2", "(b-b_0)/2", 0.5 * (in.IB - in.IB0)}, {"(h-h0)/2", "(h-h_0)/2", 0.5 * (in.IH - in.IH0)});
 }
 
 // The ratio of all the longitudinal bars that puts it above 3 %
@@ -280,6 +289,7 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   else
     rp.result({" Ac0=", F(a.Ac0, 9, 0), "; Ac+Ac0=", F(a.Ac + a.Ac0, 9, 0), " mm^2"});
   const float phi = stability(rp, in, a.bmin);
+  jacket_too_thin(rp, in);
 
   // 10. Check: the capacity with the given new bars A's (GB50367-2013
   // 5.3.1), above 3 % of all the bars each concrete less the bars it holds

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "basis/layer_lines.h"
 #include "basis/concrete_factors.h"
 #include "basis/eccentric_branches.h"
 #include "basis/flexure_lines.h"
@@ -504,6 +505,10 @@ std::string perpendicular_axial_check(Report& rp, const PerpendicularColumn& c, 
 std::string perpendicular_axial_check(Report& rp, const SideEnlargedColumn& m, double As0_total,
                                       double Asp_total, double N) {
   return perpendicular_axial_check(rp, perpendicular_column(m), As0_total, Asp_total, N);
+}
+
+std::string jacket_too_thin(Report& rp, const SideEnlargedColumn& m) {
+  return basis::lines::thin_jacket(rp, {"(b-b1)/2", "(b-b_1)/2", 0.5 * (m.b - m.b1)}, {"(h-h1)/2", "(h-h_1)/2", 0.5 * (m.h - m.h1)});
 }
 
 void finish_column(Report& rp, const std::string& summary) {

@@ -209,6 +209,11 @@ std::string bars_over_cap(Report& rp, const SideEnlargedColumn& m, double As0_to
 // ratio's lines, the words the summary adds (the capacity stands).
 std::string bars_break_cap(Report& rp, const SideEnlargedColumn& m, double As0_total, double Asp_total);
 
+// The jacket against the least thickness of a new layer on a column
+// (GB50367-2013 5.5.1, `thin_layer`): its thinner side, (b - b1)/2 or
+// (h - h1)/2 (a side not enlarged has no layer); the words a summary adds.
+std::string jacket_too_thin(Report& rp, const SideEnlargedColumn& m);
+
 // The end of a calculation: the summary squeezed into the status line.
 void finish_column(Report& rp, const std::string& summary);
 // The end of a calculation that failed: its reason in the status line,

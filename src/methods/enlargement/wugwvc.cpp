@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "basis/layer_lines.h"
 #include "basis/bars.h"
 #include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
@@ -571,7 +572,13 @@ void WUGWVC(Report& rp, const std::string& NAME, ShearWallInput& in) {
 
   // 3 - 10. The existing wall; 11 - 15 the thickened one when needed.
   std::string brief;
-  if (!existing_wall(rp, in, w, brief)) brief = thickened_wall(rp, in, w);
+  if (!existing_wall(rp, in, w, brief)) {
+    // The added layer against the least thickness of GB50367-2013 5.5.1,
+    // which names beams, columns and slabs: a wall carrying axial force and
+    // shear is held to a column's.
+    basis::lines::thin_layer(rp, "t", "t", in.IBT, basis::LayerOn::BeamOrColumn);
+    brief = thickened_wall(rp, in, w);
+  }
 
   // 16. The summary, squeezed, and the end of the book.
   finish_calculation(rp, squeezed(brief));

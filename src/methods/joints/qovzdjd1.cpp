@@ -16,6 +16,7 @@
 #include "basis/bars.h"
 #include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
+#include "basis/layer_lines.h"
 #include "basis/output_limits.h"
 #include "basis/materials.h"
 #include "basis/seismic.h"
@@ -121,6 +122,10 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
     return;
   }
 
+  // The column's new concrete round the joint against the least thickness
+  // of a new layer on a column (GB50367-2013 5.5.1).
+  basis::lines::thin_jacket(rp, {"(b1-bc)/2", "(b_1-b_c)/2", 0.5 * (in.IB - in.IB0)},
+                            {"(h1-hc)/2", "(h_1-h_c)/2", 0.5 * (in.IH - in.IH0)});
   rp.book(R"(检验加固后节点截面限制条件\\)");
   // The enlarged joint's width by the same rule at the same e0 (within b_c/4
   // of the existing column, and so within b_1/4).
