@@ -86,6 +86,9 @@ TEST(HandCheck, Type106StaticGeneralLoadWidenedTBeam) {
       " 新增箍筋锚固在梁和楼板顶面,Ht=h0=  550mm",
       " 增设钢筋混凝土三面围套，采用加锚式或胶锚式箍筋",
       " 非抗震设计",
+      // (the jacket's sides, (350 - 250)/2 = 50 mm, thinner than the 60 mm
+      // of a cast layer on a beam, GB50367-2013 5.5.1)
+      " 新增混凝土层厚度(b2-b)/2=50mm<60mm(GB50367-2013第5.5.1条,梁、柱现浇; 喷射混凝土不小于50mm), 不满足构造要求",
       " hw/b1=  350/ 250=   1.40; [V1]=0.25×   1338750.=    334.7 kN",
       " Vu0=0.7Ft1×b1×h01+Fyv1×Asv1×h01/s1",
       " =0.7×1.27× 250× 450+210.×    56.6× 450/150=      135.67kN",

@@ -196,14 +196,15 @@ INSTANTIATE_TEST_SUITE_P(
         // 9319.5 mm, beyond F6.1 ... printed in full); the added bars of a
         // face by detailing (GB50010-2010 8.5.1): 0.2 % x 9999 x 9999 less
         // the existing 1256 of the face = 198704.0 mm2, and all the bars at
-        // least 0.55 %, (0.0055 x 9999 x 9999 - 2 x 1256) / 2 = 273689.0 mm2
-        // a face, printed in full, and no negative area (the program printed
+        // least 0.60 % (the existing HRB335's row, weaker than the new
+        // bars'), (0.0060 x 9999 x 9999 - 2 x 1256) / 2 = 298684.0 mm2 a
+        // face, printed in full, and no negative area (the program printed
         // -110280.7 mm2).
         Case{.what = "110 detailing area of 199960 mm2",
              .code = 110, .seed = true,
              .script = "choose 1052 2\ncheck 1060 0\nset 1089 9999\nset 1119 9999\nset 1090 9999\nset 1017 81050.09\n"
                        "set 1021 182.36",
-             .result = {" As=A\"s=0时Nu=  1154599.28kN≥N", " x=9319.5mm, As=A\"s按构造配筋=273689.0mm^2"},
+             .result = {" As=A\"s=0时Nu=  1154599.28kN≥N", " x=9319.5mm, As=A\"s按构造配筋=298684.0mm^2"},
              .book = {R"($A_s=A^,_s=0$时$N_u=  1154599.28kN\geq N$\\[9pt])"},
              .absent = "-110280.7"},
         // 110, b 500, h 9999 (h0 9964), N = 99999.99 kN: the quartic gives
@@ -239,15 +240,16 @@ INSTANTIATE_TEST_SUITE_P(
         // equation below zero (-136462 mm2 by (5.4.2-2)): the added bars of a
         // face by detailing (GB50010-2010 8.5.1), 0.2 % x 3205 x 9999 less
         // the existing near bars 5410.8 (as the field holds them) = 58682.8
-        // mm2, and all the bars at least 0.55 %: 0.0055 x 3205 x 9999 -
-        // (1256 + 5410.8 + 2500) = 176257.4 - 9166.8 = 167090.6 mm2, printed
+        // mm2, and all the bars at least 0.60 % (the existing HRB335's row):
+        // 0.0060 x 3205 x 9999 - (1256 + 5410.8 + 2500) = 192280.8 - 9166.8
+        // = 183114.0 mm2, printed
         // in full; no negative area printed.
         Case{.what = "111 detailing area of 64093.6 mm2",
              .code = 111, .seed = true,
              .script = "choose 1036 8\nset 1089 9999\nset 1119 3205\nset 1090 9999\nset 1015 5410.83",
-             .result = {" x= 809.5mm, A\"s按构造配筋=167090.6mm^2"},
+             .result = {" x= 809.5mm, A\"s按构造配筋=183114.0mm^2"},
              .book = {R"(\indent$0.002bh-A^,_{s0}=0.002\times3205\times9999- 5410.8=58682.8mm^2$\\[9pt])",
-                      R"(算得$A^,_s\leq0$小于构造要求,\ 按构造配筋：$A^,_s=167090.6mm^2$\\[9pt])"},
+                      R"(算得$A^,_s\leq0$小于构造要求,\ 按构造配筋：$A^,_s=183114.0mm^2$\\[9pt])"},
              .absent = "-136462"},
         // 112, seismic, b 99, h 550 (h0 515), d = d' = 270 mm (s = d - a =
         // 235), As0 7154.8 mm2, e0 4000 (gamma_Ra leaves it as entered) so

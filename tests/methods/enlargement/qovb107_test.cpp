@@ -64,6 +64,9 @@ const Lines kStaticSteps = {
     " 新增箍筋锚固在梁和楼板顶面,Ht=h0=  500mm",
     " 增设钢筋混凝土三面围套，采用加锚式或胶锚式箍筋",
     " 非抗震设计",
+    // (the jacket's sides, (300 - 200)/2 = 50 mm, thinner than the 60 mm of
+    // a cast layer on a beam, GB50367-2013 5.5.1)
+    " 新增混凝土层厚度(b2-b)/2=50mm<60mm(GB50367-2013第5.5.1条,梁、柱现浇; 喷射混凝土不小于50mm), 不满足构造要求",
     " hw/b1=  310/ 200=   1.55; [V1]=0.25×    768000.=    192.0 kN",
     " Vu0=0.7Ft1×b1×h01+Fyv1×Asv1×h01/s1",
     " =0.7×1.10× 200× 400+270.×   100.6× 400/150=      134.03kN",
@@ -157,7 +160,7 @@ TEST_F(Qovb107, DesignStaticSectionLimit) {
     const Lines b = book();
     if (c.passes) {
       EXPECT_TRUE(InOrder(b, {R"(作用剪力不大于$[V]$,\ 满足截面限制条件。\\[9pt])"}));
-      EXPECT_TRUE(Nowhere(result(), "不满足"));
+      EXPECT_TRUE(Nowhere(result(), "不满足截面限制条件"));
     } else {
       EXPECT_EQ(result().back(), " 作用剪力大于[V], 不满足截面限制条件！");
       EXPECT_TRUE(InOrder(b, {R"(作用剪力大于$[V]$,\ 不满足截面限制条件！\\[9pt])",
@@ -338,6 +341,7 @@ TEST_F(Qovb107, DesignSeismic) {
                      " 新增箍筋锚固在梁和楼板顶面,Ht=h0=  500mm",
                      " 增设钢筋混凝土三面围套，采用加锚式或胶锚式箍筋",
                      " 抗震设计：B类建筑, γRa= 0.8500",
+                     " 新增混凝土层厚度(b2-b)/2=50mm<60mm(GB50367-2013第5.5.1条,梁、柱现浇; 喷射混凝土不小于50mm), 不满足构造要求",
                      " Vu0=(0.42Ft1×b1×h01+Fyv1×Asv1×h01/s1)/γRa",
                      " 原梁受剪承载力是二者的较小值，即Vu0=      128.70kN",
                      " 加固后梁的承载力",
@@ -379,6 +383,7 @@ TEST_F(Qovb107, CheckSeismic) {
   run({.code = 107, .name = "KL3C", .kdz = 1, .V = 0.5f});
   EXPECT_EQ(From(result(), " 抗震设计："),
             (Lines{" 抗震设计：C类建筑, γRa= 0.8500",
+                   " 新增混凝土层厚度(b2-b)/2=50mm<60mm(GB50367-2013第5.5.1条,梁、柱现浇; 喷射混凝土不小于50mm), 不满足构造要求",
                    " Vu0=(0.42Ft1×b1×h01+Fyv1×Asv1×h01/s1)/γRa",
                    " 原梁受剪承载力是二者的较小值，即Vu0=      128.70kN",
                    " 加固后梁的承载力",
