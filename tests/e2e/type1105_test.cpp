@@ -138,10 +138,10 @@ TEST(Type1105, CircularColumnWithThreeLegs) {
       R"(\indent$=0.9\times(19.4862\times    196350.0+300.\times  3000.0)=    4253504.N$\\[9pt])",
       R"(加固后柱的受压承载力计算值不超出原柱承载力150\%，取$N_u=  4253.50kN$\\[9pt])",
       R"(外圈筋的配箍率$\rho_{vo}=\frac{4A_{ss1}}{d_{cor}s}=\frac{4\times 78.54}{ 440\times150}= 0.00476$\\[9pt])",
-      // the ties' part with its numbers: 2 x 440 x 78.54/(152053 x 150) = 0.00303
-      R"($A_{cor}=\pi d_{cor}^2/4=3.1416\times 440^2/4=     152053.mm^2$\\[9pt])",
-      R"(外圈筋的配箍率+二直径长拉筋产生的配箍率\\[9pt])",
-      R"($\rho_{v}=\rho_{vo}+\frac{2d_{cor}A_{ss1}}{A_{cor}s}= 0.00476+\frac{2\times 440\times 78.54}{     152053.\times150}= 0.00779$\\[9pt])",
+      // the ties' part with its numbers: 2 x 440 x 78.54/(3.1416 x 440^2/4 x 150)
+      // = 69115/(152053 x 150) = 0.00303
+      R"(外圈筋的配箍率+二直径长拉筋产生的配箍率,\ $A_{cor}=\pi d_{cor}^2/4$\\[9pt])",
+      R"($\rho_{v}=\rho_{vo}+\frac{2d_{cor}A_{ss1}}{A_{cor}s}= 0.00476+\frac{2\times 440\times 78.54}{3.1416\times 440^2/4\times150}= 0.00779$\\[9pt])",
       // (C40: f_c0 = 19.1 divides)
       R"($f_c=f_{c0}=19.1N/mm^2$\\[9pt])",
       R"($\lambda_v=\rho_v\frac{f_{yv,0}}{f_c}= 0.00779\times\frac{300.}{19.1}=  0.122$\\[9pt])",
@@ -245,8 +245,8 @@ TEST(Type1105, HeavyBarsAndTheGainLimit) {
 //   to the places that show it ("8.00>8" read as printed is not above 8).
 //   R1105B: circular D 450, c 35 (d_cor 380), phi8 @100 with 4 legs:
 //     rho_vo = 4 x 50.27/(380 x 100) = 0.00529; A_cor = 3.1416 x 380^2/4 =
-//     113411 (F12.0 of 113411.8: 113412.); the four ties of 0.8 d_cor add
-//     3.2 x 380 x 50.27/(113412 x 100) = 0.00539: rho_v = 0.01068.
+//     113411.8; the four ties of 0.8 d_cor add 3.2 x 380 x 50.27/(113411.8 x
+//     100) = 0.00539: rho_v = 0.01068.
 TEST(Type1105, RatiosWithTheNumbersAndPlacesThatShowThem) {
   Session s;
   s.script(
@@ -266,9 +266,8 @@ TEST(Type1105, RatiosWithTheNumbersAndPlacesThatShowThem) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.book("R1105B", 1105), {
       R"(外圈筋的配箍率$\rho_{vo}=\frac{4A_{ss1}}{d_{cor}s}=\frac{4\times 50.27}{ 380\times100}= 0.00529$\\[9pt])",
-      R"($A_{cor}=\pi d_{cor}^2/4=3.1416\times 380^2/4=     113412.mm^2$\\[9pt])",
-      R"(外圈筋的配箍率+四根0.8直径长拉筋产生的配箍率\\[9pt])",
-      R"($\rho_{v}=\rho_{vo}+\frac{3.2d_{cor}A_{ss1}}{A_{cor}s}= 0.00529+\frac{3.2\times 380\times 50.27}{     113412.\times100}= 0.01068$\\[9pt])",
+      R"(外圈筋的配箍率+四根0.8直径长拉筋产生的配箍率,\ $A_{cor}=\pi d_{cor}^2/4$\\[9pt])",
+      R"($\rho_{v}=\rho_{vo}+\frac{3.2d_{cor}A_{ss1}}{A_{cor}s}= 0.00529+\frac{3.2\times 380\times 50.27}{3.1416\times 380^2/4\times100}= 0.01068$\\[9pt])",
   });
   auto tex = s.typeset("R1105B", 1105);
   EXPECT_TRUE(tex.ok) << tex.message;

@@ -64,12 +64,13 @@ void CCPVE(Report& rp, const int& a, const float& d, const int& D, const int& s,
   const float ties = n == 3 ? 2.0f : 3.2f;
   const char* const k = n == 3 ? "2" : "3.2";
   rho_v = rho_vo + ties * f(dcor) * d * d * 3.1416f / (4.0f * Acor * f(s));
-  rp.book({R"($A_{cor}=\pi d_{cor}^2/4=3.1416\times)", I(dcor, 4), "^2/4=", F(Acor, 12, 0), R"(mm^2$\\[9pt])"});
+  // (A_cor = pi d_cor^2/4 written out among the numbers: a core of a few
+  // millimetres rounds to a whole number that would not give the value)
   rp.book({n == 3 ? R"(外圈筋的配箍率+二直径长拉筋产生的配箍率)" : R"(外圈筋的配箍率+四根0.8直径长拉筋产生的配箍率)",
-           R"(\\[9pt])"});
+           R"(,\ $A_{cor}=\pi d_{cor}^2/4$\\[9pt])"});
   rp.book({R"($\rho_{v}=\rho_{vo}+\frac{)", k, R"(d_{cor}A_{ss1}}{A_{cor}s}=)", F(rho_vo, 8, 5), R"(+\frac{)", k,
-           R"(\times)", I(dcor, 4), R"(\times)", F(Ass1, 6, 2), "}{", F(Acor, 12, 0), R"(\times)", I(s, 3), "}=",
-           F(rho_v, 8, 5), R"($\\[9pt])"});
+           R"(\times)", I(dcor, 4), R"(\times)", F(Ass1, 6, 2), R"(}{3.1416\times)", I(dcor, 4), R"(^2/4\times)",
+           I(s, 3), "}=", F(rho_v, 8, 5), R"($\\[9pt])"});
 }
 
 void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
