@@ -22,10 +22,12 @@ inline void below_twice_cover_lines(Report& rp, double x, int two_ap, double ei,
 }
 
 // x > xi_b h0: small eccentricity, the far bars' stress by `rule` (the
-// clause of the stress formula, plain text).
+// clause of the stress formula, plain text). `xi` is the relative depth the
+// large-eccentricity equations give (all the bars at yield), which decides
+// the branch: the line says so, the section's own depth comes after it.
 inline void small_eccentricity_lines(Report& rp, double xi, double xib, const std::string& rule) {
-  rp.result({" ξ=", F(xi, 6, 3), ">ξb=", F(xib, 6, 3), ", 小偏心受压, 远侧钢筋应力按", rule});
-  rp.book({R"($\xi=)", F(xi, 6, 3), R"(>\xi_b=)", F(xib, 6, 3), R"($,\ 小偏心受压,\ 远侧钢筋应力按)",
+  rp.result({" 按大偏心受压算得ξ=", F(xi, 6, 3), ">ξb=", F(xib, 6, 3), ", 小偏心受压, 远侧钢筋应力按", rule});
+  rp.book({R"(按大偏心受压算得$\xi=)", F(xi, 6, 3), R"(>\xi_b=)", F(xib, 6, 3), R"($,\ 小偏心受压,\ 远侧钢筋应力按)",
            book_text(rule), R"(\\[9pt])"});
 }
 

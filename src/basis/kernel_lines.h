@@ -38,6 +38,19 @@ inline void squeezed_status(Report& rp, const std::string& text, int calls) {
   rp.status(squeezed(text, calls));
 }
 
+// A result-file formula and its value ("=" and the value with its unit): on
+// one record where it fits the 110 columns of a record that the result box
+// shows, else the value on a record of its own (" =value"), so that the box
+// never cuts the value off its formula.
+inline void result_formula_value(Report& rp, const std::string& formula, const std::string& value) {
+  if (gb_width(formula) + 1 + gb_width(value) <= 110) {
+    rp.result(formula + "=" + value);
+  } else {
+    rp.result(formula);
+    rp.result(" =" + value);
+  }
+}
+
 // The reason a calculation stops: as it is in the result file, typeset in
 // the calculation book (Greek letters in math mode, % escaped).
 inline void stop_lines(Report& rp, const std::string& reason) {

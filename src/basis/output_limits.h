@@ -31,6 +31,15 @@ inline std::string Ifit(long long v, int w) {
   return s;
 }
 
+// The decimals that show a value on its side of a limit it is compared with:
+// `d`, or more (up to six) while the two read alike at d places. A ratio
+// 2801/350 = 8.0029 refused against 8 reads "8.00>8" at two places and
+// "8.003>8" at three.
+inline int places_apart(double v, double limit, int d) {
+  while (d < 6 && v != limit && Fw(v, 30, d) == Fw(limit, 30, d)) ++d;
+  return d;
+}
+
 // A concrete strength worked from others (N/mm2: the combined fcc = 0.5 (fc0
 // + 0.9 fc) of new and existing concrete, a confined fcc) as every record
 // prints it: to the last decimal it has, from two up to four (0.5 (fc0 + 0.9

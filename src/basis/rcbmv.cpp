@@ -38,10 +38,10 @@ void WUGBMVC(Report& rp, const int& b, const int& h, const int& t, const int& gr
              const int& stirrup_grade, const int& a_s, int& d, const int& n,
              const int& load_case, const int& kdz, const int& kgb, const int& bent_grade,
              const int& bent_d, const int& bent_n, const int& bent_angle, const int& a,
-             const int& s, float& Vu0) {
+             const int& s, float& Vu0, bool older) {
   float V = 0.0f;
   detail::existing_beam_shear(rp, false, b, h, t, grade, stirrup_grade, a_s, d, n, load_case, kdz,
-                              kgb, bent_grade, bent_d, bent_n, bent_angle, a, s, 0.85f, V, Vu0);
+                              kgb, bent_grade, bent_d, bent_n, bent_angle, a, s, 0.85f, V, Vu0, older);
 }
 
 namespace detail {
@@ -63,7 +63,7 @@ float bent_fy(int grade) {
 void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, int stirrup_grade,
                          int a_s, int& d, int n, int load_case, int kdz, int kgb, int bent_grade,
                          int bent_d, int bent_n, int bent_angle, int a, int s, float gamma,
-                         float& V1, float& Vu0) {
+                         float& V1, float& Vu0, bool older) {
   bool ok = true;
   if (b <= 0) {
     lines::fault_width(rp, b);
@@ -91,10 +91,10 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
   const int hw = h0 - t;
   const float fh0 = static_cast<float>(h0);
   const float fcu = static_cast<float>(grade);
-  const float fc = GETFC(rp, fcu);
-  const float ft = GETFT(rp, fcu);
+  const float fc = older ? GETFCA(rp, fcu) : GETFC(rp, fcu);
+  const float ft = older ? GETFTA(rp, fcu) : GETFT(rp, fcu);
   const float alpha1 = grade > 50 ? 1.0f - (grade - 50) * 0.002f : 1.0f;
-  const float bc = beta_c(grade);
+  const float bc = older ? 1.0f : beta_c(grade);
   // 235 -> 210, 300 -> 270, 335 -> 300, 400 and 500 -> 360; a grade between
   // the classes takes the class below it.
   const float fyv = GETFYV(stirrup_grade);

@@ -17,23 +17,25 @@ float DEFVSCALE(Report& rp, const int& b, const int& hw);
 // flag, span-to-depth selector (seismic only: 1 above 2.5), bent-up bar grade,
 // diameter, count and angle (degrees), a (distance of the concentrated load),
 // s (stirrup spacing) -> Vu0, the smaller of the capacity and the section
-// limit (seismic factor 0.85).
+// limit (seismic factor 0.85); `older` as existing_beam_shear's.
 // A width b <= 0, a flag outside 0 and 1, or stirrups without a positive
 // spacing is reported in the three outputs and gives Vu0 = 0.
 void WUGBMVC(Report& rp, const int& b, const int& h, const int& t, const int& grade,
              const int& stirrup_grade, const int& a_s, int& d, const int& n,
              const int& load_case, const int& kdz, const int& kgb, const int& bent_grade,
              const int& bent_d, const int& bent_n, const int& bent_angle, const int& a,
-             const int& s, float& Vu0);
+             const int& s, float& Vu0, bool older = false);
 
 namespace detail {
 // The steps shared by WUGBMVC and RCBV103. v103 chooses the texts of RCBV103
 // (effective depth h01, limit [V1]) and gamma is the seismic adjustment factor
-// (0.85 in WUGBMVC).
+// (0.85 in WUGBMVC). `older`: the existing concrete of a class A or B
+// building in seismic appraisal, taken at the older code's fc and ft (GETFCA,
+// GETFTA, beta_c 1.0), the strengths every line of its calculation takes.
 void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, int stirrup_grade,
                          int a_s, int& d, int n, int load_case, int kdz, int kgb, int bent_grade,
                          int bent_d, int bent_n, int bent_angle, int a, int s, float gamma,
-                         float& V1, float& Vu0);
+                         float& V1, float& Vu0, bool older = false);
 }  // namespace detail
 
 }  // namespace qov::basis

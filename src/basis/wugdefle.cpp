@@ -14,6 +14,16 @@ namespace qov::basis {
 using lines::F;
 using lines::I;
 
+void no_compression_flange_lines(Report& rp, bool inverted_t) {
+  if (inverted_t) {
+    rp.book(R"(倒T形截面,\ 无受压翼缘,\ $\gamma^,_f=0$\\[9pt])");
+    rp.result(" 倒T形截面,无受压翼缘,受压翼缘截面面积与腹板有效面积的比值γ\"f=0");
+  } else {
+    rp.book(R"(矩形截面$\gamma^,_f=0$\\[9pt])");
+    rp.result(" 矩形截面,受压翼缘截面面积与腹板有效面积的比值γ\"f=0");
+  }
+}
+
 void DEFLE(Report& rp, const int& b, const int& h, const int& a_s, const int& grade,
            const float& As, const float& As_p, const float& bf, const float& hf, const float& bf_p,
            const float& hf_p, const float& Es, const float& unused, const float& Mq, float& rho,
@@ -76,9 +86,9 @@ void DEFLE(Report& rp, const int& b, const int& h, const int& a_s, const int& gr
   // 5. Compression flange: gamma'f with h'f not above 0.2 h0; a flange of
   // many times the web in full.
   float gf = 0.0f;
-  if (bf < b && bf_p < b) {
-    rp.book(R"(矩形截面$\gamma^,_f=0$\\[9pt])");
-    rp.result(" 矩形截面,受压翼缘截面面积与腹板有效面积的比值γ\"f=0");
+  // (a compression flange no wider than the web adds nothing)
+  if (bf_p <= b) {
+    no_compression_flange_lines(rp, bf > b);
   } else {
     if (hf_p > 0.2f * h0) {
       gf = 0.2f * (bf_p - b) / b;
@@ -90,12 +100,6 @@ void DEFLE(Report& rp, const int& b, const int& h, const int& a_s, const int& gr
       rp.book({R"($\gamma^,_f=\frac{h^,_f(b^,_f-b)}{bh_0}=\frac{)", F(hf_p, 6, 1), R"(\times()",
                F(bf_p, 6, 1), "-", I(b, 4), ")}{", I(b, 4), R"(\times)", I(h0, 4), "}=",
                Ffit(gf, 5, 3), R"($\\[9pt])"});
-    }
-    // A tension flange with no compression flange (b'f < b): no flange
-    // area adds to the compression zone.
-    if (gf < 0.0f) {
-      gf = 0.0f;
-      rp.book(R"($\gamma^,_f<0$,\ 取$\gamma^,_f=0$\\[9pt])");
     }
     rp.result({" 有受压翼缘截面γ\"f=", F(gf, 7, 3)});
   }

@@ -13,6 +13,11 @@ namespace qov::basis {
 // rho = As/(b h0), rho' = A's/(b h0) and Bs (N*mm2).
 // A width b <= 0 or As <= 0 is reported in both files and the status line
 // and gives rho = rho' = Bs = 0.
+// The lines of a section whose compression flange adds nothing, gamma'f = 0
+// (GB50010-2010 7.2.3): a rectangle, or with a tension flange `inverted_t`
+// (an inverted T, the flange on the tension side only).
+void no_compression_flange_lines(Report& rp, bool inverted_t);
+
 void DEFLE(Report& rp, const int& b, const int& h, const int& a_s, const int& grade,
            const float& As, const float& As_p, const float& bf, const float& hf, const float& bf_p,
            const float& hf_p, const float& Es, const float& unused, const float& Mq, float& rho,

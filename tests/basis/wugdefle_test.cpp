@@ -113,14 +113,15 @@ TEST_F(DEFLE_, FlangeLines) {
   run(kStiffness[6], rho, rho_p, Bs);
   b = b9();
   EXPECT_EQ(b[1], R"($\rho_{te}=\frac{A_s}{0.5bh+(b_f-b)h_f}=\frac{   1256.0}{0.5\times 250\times 500+( 500.0- 250)\times100.0}=0.01435$\\[9pt])");
-  EXPECT_EQ(b[4], R"($\gamma^,_f=\frac{h^,_f(b^,_f-b)}{bh_0}=\frac{  80.0\times(   0.0- 250)}{ 250\times 460}=-.174$\\[9pt])");
-  EXPECT_EQ(b[5], R"($\gamma^,_f<0$,\ 取$\gamma^,_f=0$\\[9pt])");
-  EXPECT_EQ(r8()[2], " 有受压翼缘截面γ\"f=  0.000");
-  // A tension flange and a compression flange of no depth: gamma'f = 0 as it is.
+  // A tension flange only (b'f 0 < b): an inverted T, gamma'f = 0 said as
+  // such, not as a section with a compression flange.
+  EXPECT_EQ(b[4], R"(倒T形截面,\ 无受压翼缘,\ $\gamma^,_f=0$\\[9pt])");
+  EXPECT_EQ(r8()[2], " 倒T形截面,无受压翼缘,受压翼缘截面面积与腹板有效面积的比值γ\"f=0");
+  // A tension flange and a compression flange of no depth: the same.
   const StiffnessCase c = {"", 0.0f, 500.0f, 100.0f, 0.0f, 0.0f, 100.0f, 0.0f, 0.0f, 0.0f};
   run(c, rho, rho_p, Bs);
   b = b9();
-  EXPECT_EQ(b[4], R"($\gamma^,_f=\frac{h^,_f(b^,_f-b)}{bh_0}=\frac{   0.0\times(   0.0- 250)}{ 250\times 460}=0.000$\\[9pt])");
+  EXPECT_EQ(b[4], R"(倒T形截面,\ 无受压翼缘,\ $\gamma^,_f=0$\\[9pt])");
   EXPECT_EQ(b.size(), 6u);
 }
 

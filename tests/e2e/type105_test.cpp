@@ -86,3 +86,36 @@ TEST(Type105, StaticCheckOfATBeamWithStirrupsBelowTheMinimum) {
   auto tex = s.typeset("KL5", 105);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// Seismic appraisal of a class B building: the existing concrete C25 takes
+// the older code's fc0 12.5, ft0 1.30 in every line, the existing beam's as
+// the strengthened beam's. b 300, h01 560 -> h0 680, HPB300 2 x phi8 @150
+// (Asv 100.6), new layer C35 (ft 1.57), span/depth <= 2.5, gamma_Ra 0.85.
+//   rho_sv,min = 0.24 x 1.30/270 = 0.116 %
+//   [V1E] = 0.15 x 1.00 x 12.5 x 300 x 560/0.85 = 370.59 kN (not 11.9: 352.80)
+//   Vc = 0.42 x 1.30 x 300 x 560/0.85 = 107.92 kN (not 1.27: 105.42)
+//   Vcs = 107.92 + 270 x 100.6 x 560/(0.85 x 150) = 107.92 + 119.30 = 227.22 kN
+//   [V] = 0.15 x 1.00 x 12.5 x 300 x 680/0.85 = 450.00 kN
+//   Vcs = 0.42/0.85 x 300 x (1.30 x 560 + 0.7 x 1.57 x 120) + 270/0.85 x 100.6/150 x 680
+//       = 127.80 + 144.87 = 272.33 kN (unchanged)
+TEST(Type105, ClassBTakesTheOlderStrengthsInEveryLine) {
+  Session s;
+  s.script(
+      "open 105\nset 1029 V105T\nset 1086 300\nset 1089 560\nset 1119 680\nset 1120 0\nchoose 1035 13\n"
+      "choose 1036 2\nchoose 1054 3\nset 1059 2\nchoose 1074 7\ncheck 1060 0\nset 1042 0\nchoose 1039 4\n"
+      "check 1103 1\ncheck 1069 0\nchoose 1040 2\npress 1113\n");
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("V105T", 105);
+  expect_in_order(book, {
+      R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=12.5N/mm^2$\\)",
+      R"($[V_{1E}]=0.15\beta_cf_{c0}bh_0/\gamma_{Ra}=0.15\times1.00\times12.5\times 300\times 560/0.8500=      370.59kN$\\[9pt])",
+      R"($V_c=0.42f_{t0}bh_{01}/\gamma_{Ra}=0.42\times1.30\times 300\times 560/0.8500=   107.92kN$\\[9pt])",
+      R"($=      107.92+270.\times  100.6\times 560/(0.8500\times 150)=      227.22kN$\\[9pt])",
+      R"($[V]=0.15\beta_{c0}f_{c0}bh_0/\gamma_{Ra}=0.15\times1.00\times12.5\times 300\times 680/0.8500=      450.00kN$\\[9pt])",
+      R"(\indent$=\frac{0.42}{0.8500}\times 300\times[1.30\times 560+0.7\times1.57\times( 680- 560)]+\frac{270.}{0.8500}\times\frac{  100.6}{ 150}\times 680$\\[9pt])",
+      R"(\indent$=      272.33kN$\\[9pt])",
+  });
+  EXPECT_EQ(book.find(R"(\times11.9\times)"), std::string::npos);
+  EXPECT_EQ(book.find(R"(\times1.27\times)"), std::string::npos);
+}

@@ -78,7 +78,7 @@ TEST(Type1105, RectangularColumn) {
       R"(\indent《预应力高强钢丝绳加固混凝土结构技术规程》JGJ/T325-2014②\\)",
       R"(\>纵筋强度等级：  \ HRB400\\)",
       R"(\>箍筋强度等级：  \ HPB300\\)",
-      R"(\hspace{4em}\=\ 绕丝直径$d= 4.5mm$截面积$A_r= 12.08mm^2$\\)",
+      R"(\hspace{4em}\=\ 绕丝直径$d_r= 4.5mm$截面积$A_r= 12.08mm^2$\\)",
       R"(\hspace{3.5em}钢丝绳抗拉强度设计值$f_{r}=f_{rk}/1.47=1122.4N/mm^2$\\)",
       R"($l_0/b=  3000/ 400=   7.50\le 8$,\ 柱的长细比满足要求\\[9pt])",
       R"($f_l=\frac{2f_rA_r}{Ds_r}=\frac{2\times1122.4\times 12.08}{  500\times 30}=       1.808N/mm^2$\\[9pt])",
@@ -138,7 +138,10 @@ TEST(Type1105, CircularColumnWithThreeLegs) {
       R"(\indent$=0.9\times(19.4862\times    196350.0+300.\times  3000.0)=    4253504.N$\\[9pt])",
       R"(加固后柱的受压承载力计算值不超出原柱承载力150\%，取$N_u=  4253.50kN$\\[9pt])",
       R"(外圈筋的配箍率$\rho_{vo}=\frac{4A_{ss1}}{d_{cor}s}=\frac{4\times 78.54}{ 440\times150}= 0.00476$\\[9pt])",
-      R"(外圈筋的配箍率+二直径长拉筋产生的配箍率$\rho_{v}= 0.00779$\\[9pt])",
+      // the ties' part with its numbers: 2 x 440 x 78.54/(3.1416 x 440^2/4 x 150)
+      // = 69115/(152053 x 150) = 0.00303
+      R"(外圈筋的配箍率+二直径长拉筋产生的配箍率,\ $A_{cor}=\pi d_{cor}^2/4$\\[9pt])",
+      R"($\rho_{v}=\rho_{vo}+\frac{2d_{cor}A_{ss1}}{A_{cor}s}= 0.00476+\frac{2\times 440\times 78.54}{3.1416\times 440^2/4\times150}= 0.00779$\\[9pt])",
       // (C40: f_c0 = 19.1 divides)
       R"($f_c=f_{c0}=19.1N/mm^2$\\[9pt])",
       R"($\lambda_v=\rho_v\frac{f_{yv,0}}{f_c}= 0.00779\times\frac{300.}{19.1}=  0.122$\\[9pt])",
@@ -235,4 +238,37 @@ TEST(Type1105, HeavyBarsAndTheGainLimit) {
     EXPECT_EQ(r.statuses().back().find("Nu=687.07kN,"), 0u) << r.statuses().back();
     expect_typesets(s);
   }
+}
+
+// Lines a reader checks by their own numbers.
+//   R1105D: 350 x 500, l0 2801: 2801/350 = 8.003 > 8 is refused, and printed
+//   to the places that show it ("8.00>8" read as printed is not above 8).
+//   R1105B: circular D 450, c 35 (d_cor 380), phi8 @100 with 4 legs:
+//     rho_vo = 4 x 50.27/(380 x 100) = 0.00529; A_cor = 3.1416 x 380^2/4 =
+//     113411.8; the four ties of 0.8 d_cor add 3.2 x 380 x 50.27/(113411.8 x
+//     100) = 0.00539: rho_v = 0.01068.
+TEST(Type1105, RatiosWithTheNumbersAndPlacesThatShowThem) {
+  Session s;
+  s.script(
+      "open 1105\nset 1029 R1105D\nset 1090 350\nset 1120 500\nset 1042 30\nset 1119 2801\nchoose 1035 13\n"
+      "choose 1040 4\nchoose 1037 2\nchoose 1053 2\nchoose 1039 3\nchoose 1051 7\nset 1059 2\nset 1086 2\n"
+      "choose 1052 3\nset 1089 30\nset 1007 5890\npress 1113\n");
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " L0/B=  2801/ 350=   8.003>8, 柱的长细比不满足要求");
+  EXPECT_EQ(r.statuses().back(), "L0/B=2801/ 350=8.003>8,柱的长细比不满足要求");
+  expect_in_order(s.book("R1105D", 1105), {R"($l_0/b=  2801/ 350=   8.003>8$,\ 柱的长细比不满足要求\\[9pt])"});
+
+  s.script("open 1105\nset 1029 R1105B\nset 1090 0\nset 1120 450\nset 1042 35\nset 1119 3150\nchoose 1035 8\nchoose 1040 3\n"
+           "choose 1037 2\nchoose 1053 1\nchoose 1039 3\nchoose 1051 1\nset 1059 4\nset 1086 4\nchoose 1052 2\n"
+           "set 1089 20\nset 1007 3927\npress 1113\n");
+  r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("R1105B", 1105), {
+      R"(外圈筋的配箍率$\rho_{vo}=\frac{4A_{ss1}}{d_{cor}s}=\frac{4\times 50.27}{ 380\times100}= 0.00529$\\[9pt])",
+      R"(外圈筋的配箍率+四根0.8直径长拉筋产生的配箍率,\ $A_{cor}=\pi d_{cor}^2/4$\\[9pt])",
+      R"($\rho_{v}=\rho_{vo}+\frac{3.2d_{cor}A_{ss1}}{A_{cor}s}= 0.00529+\frac{3.2\times 380\times 50.27}{3.1416\times 380^2/4\times100}= 0.01068$\\[9pt])",
+  });
+  auto tex = s.typeset("R1105B", 1105);
+  EXPECT_TRUE(tex.ok) << tex.message;
 }

@@ -72,7 +72,7 @@ TEST(Type118, StaticCompression) {
   expect_in_order(s.book("W1", 118), {
       R"(\>水平钢筋直径：\ $d= 8mm$,\ 一层内根数：\ $n=  2$,\ 竖向间距：$s= 200mm$\\)",
       R"(\>新增水平钢筋直径：\ $d=10mm$,\ 一层内根数：\ $n=  2$,\ 竖向间距：$s= 150mm$\\)",
-      R"($A_{sh}=nA_{s10}= 2\times  50.3=  100.6mm^2,\ \lambda=\frac{M}{Vh_0}=\frac{ 2000.00}{1000.00\times  2.800}=     0.71$\\[9pt])",
+      R"($A_{sh}=nA_{s10}= 2\times  50.3=  100.6mm^2,\ \lambda=\frac{M}{Vh_0}=\frac{ 2000.00}{1000.00\times  2.800}=     0.71<1.5$,\ 取$\lambda=1.5$\\[9pt])",
       R"($+270.\times\frac{  100.6}{200}\times 2800=   865.87kN$\\[9pt])",
       R"($N_0=\frac{f_{c0}b_wN}{f_{c0}b_w+f_{c1}b_1}=\frac{11.9\times 200\times  1000.00}{11.9\times 200+14.3\times 100}=   624.67kN$\\[9pt])",
       R"($A_{sh1}=n_1A_{s11}= 2\times     78.5=    157.0mm^2$\\[9pt])",
@@ -228,7 +228,8 @@ TEST(Type118, NoLayerNoNewBars) {
 
 // A flange narrower than the thickened web lies within it and adds nothing
 // to A: compression flange 250 x 400 on a web of 200 + 100.
-//   existing A = 600000 + 50 x 400 = 620000; thickened A = Aw = 900000
+//   existing A = 600000 + 50 x 400 = 620000; thickened A = Aw = 900000, the
+//   book saying 250 - 200 - 100 = -50 < 0, taken 0
 TEST(Type118, FlangeWithinTheThickenedWeb) {
   Session s;
   enter_wall(s, "W6", 1000.0, 1000.0).set(1089, 250).set(1119, 400).calculate();
@@ -236,7 +237,8 @@ TEST(Type118, FlangeWithinTheThickenedWeb) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.book("W6", 118), {
       R"($=     600000.+(   0- 200)\times    0+( 250- 200)\times  400=     620000.mm^2$\\[9pt])",
-      R"($=     900000.+(   0- 200- 100)\times    0+( 250- 200- 100)\times  400=     900000.mm^2$\\[9pt])",
+      R"($b^,_f-b-b_1= 250- 200- 100=  -50<0$,\ 翼缘不伸出加厚后的腹板,\ 取$(b^,_f-b-b_1)h^,_f=0$\\[9pt])",
+      R"($=     900000.+(   0- 200- 100)\times    0+0=     900000.mm^2$\\[9pt])",
   });
 }
 
@@ -327,7 +329,8 @@ TEST(Type118, SeismicShearSpanFromTheComputedForces) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
-      " Ash=nAs1= 2× 50.3= 100.6mm^2; λ=M/(V×h0)=1.96;取λ=2.0",
+      // within 1.5 .. 2.2 the ratio is taken as worked, 1.96 (not "2.0")
+      " Ash=nAs1= 2× 50.3= 100.6mm^2; λ=M/(V×h0)=1.96;取λ=1.96",
       " Vu=   735.77kN",
       " 原剪力墙受剪承载力＜V=   840.00kN，需要加固！",
   });
@@ -338,4 +341,81 @@ TEST(Type118, SeismicShearSpanFromTheComputedForces) {
   });
   auto tex = s.typeset("Q118S", 118);
   EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// Lines that print a value held, or a force without its sign, say so.
+//   W118X: bw 180, hw 2400, a 150 (hw0 2250), C25, M 1800, V 900:
+//     lambda = 1800/(900 x 2.25) = 0.89 < 1.5, taken as 1.5 (JGJ3-2010
+//     7.2.10): the book says it before it works with 1/(1.50 - 0.5).
+//   W118F: bw 200, flanges 250 x 250 both, +100 mm: b_f - b - b_1 = 250 - 200
+//     - 100 = -50 < 0, the flange adds nothing: A = Aw = 300 x 3000 = 900 000
+//     (the terms printed as worked gave 900 000 - 2 x 12 500 = 875 000).
+//   W118Y: N = -800 kN (tension), seismic class C: JGJ3-2010 7.2.11 takes the
+//     tension's magnitude, so the formulas name |N|, |N_0| (-505.08 kN
+//     substituted as 505077.), |N_1|.
+//   W118T: seismic class A, lambda 900/(330 x 1.85) = 1.47: s = 0.15;
+//     [V] = 0.15 x (1.00 x 9.6 x 180 x 1850 + 1.00 x 0.8 x 14.3 x 70 x 1850)
+//     / 0.7225 = 0.15 x (3 196 800 + 1 481 480)/0.7225 = 971.3 kN: the result
+//     line opens the bracket it closes.
+TEST(Type118, HeldAndSignedLinesSayWhatTheyUse) {
+  struct Row {
+    const char* name;
+    const char* entry;
+    std::vector<std::string> book;
+    std::vector<std::string> result;
+  };
+  const std::vector<Row> rows = {
+      {"W118X",
+       "set 1059 180\nset 1086 2400\nset 1042 150\nchoose 1039 3\nset 1057 2\nchoose 1037 3\nchoose 1035 2\n"
+       "choose 1040 2\nset 1007 1800\nset 1015 1500\nset 1017 900\nset 1121 80\nchoose 1036 3\nchoose 1051 4\n"
+       "choose 1052 3\nset 1122 1\nset 1123 150\ncheck 1060 0\n",
+       {R"($A_{sh}=nA_{s10}= 2\times  50.3=  100.6mm^2,\ \lambda=\frac{M}{Vh_0}=\frac{ 1800.00}{ 900.00\times  2.250}=     0.89<1.5$,\ 取$\lambda=1.5$\\[9pt])",
+        R"($=\frac{1}{1.50-0.5}(0.5\times1.27\times 180\times 2250+0.13\times 1028160.\times\frac{     432000.}{     432000.})$\\[9pt])"},
+       {" Ash=nAs1= 2× 50.3= 100.6mm^2; λ=M/(V×h0)=0.89;取λ=1.5"}},
+      {"W118F",
+       "set 1059 200\nset 1086 3000\nset 1089 250\nset 1119 250\nset 1090 250\nset 1120 250\nset 1042 200\n"
+       "choose 1035 3\nchoose 1040 4\nchoose 1037 4\nchoose 1039 3\nset 1057 2\nset 1007 3000\nset 1015 3000\n"
+       "set 1017 1500\nset 1121 100\nchoose 1036 4\nchoose 1051 4\nchoose 1052 4\nset 1122 1\nset 1123 200\n",
+       {R"($b_f-b-b_1= 250- 200- 100=  -50<0$,\ 翼缘不伸出加厚后的腹板,\ 取$(b_f-b-b_1)h_f=0$\\[9pt])",
+        R"($b^,_f-b-b_1= 250- 200- 100=  -50<0$,\ 翼缘不伸出加厚后的腹板,\ 取$(b^,_f-b-b_1)h^,_f=0$\\[9pt])",
+        R"($A=A_w+(b_f-b-b_1)h_f+(b^,_f-b-b_1)h^,_f$\\[9pt])",
+        R"($=     900000.+0+0=     900000.mm^2$\\[9pt])"},
+       {}},
+      {"W118Y",
+       "set 1059 200\nset 1086 3600\nset 1042 200\nchoose 1039 2\nset 1057 2\nchoose 1037 4\nchoose 1035 3\n"
+       "choose 1040 3\nset 1007 4200\nset 1015 -800\nset 1017 1300\nset 1121 100\nchoose 1036 4\n"
+       "choose 1051 4\nchoose 1052 4\nset 1122 2\nset 1123 150\ncheck 1060 1\nchoose 1053 3\nchoose 1054 2\n",
+       {R"($V_u=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5}(0.4f_tb_wh_{w0}-0.1|N|\frac{A_w}{A})+0.8f_{yh}\frac{A_{sh}}{s}h_{w0}]$\\[9pt])",
+        R"(\indent$=\frac{1}{0.85}[\frac{1}{1.50-0.5}(0.4\times1.43\times 200\times3400-0.1\times     800000.\times\frac{  720000.}{  720000.})$\\[9pt])",
+        R"($V_{Eu0}=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5}(0.4f_{t0}b_wh_{w0}-0.1|N_0|\frac{A_w}{A})+0.8f_{yh0}\frac{A_{sh0}}{s_0}h_{w0}]$\\[9pt])",
+        R"(\indent$=\frac{1}{0.85}[\frac{1}{1.50-0.5}(0.4\times1.43\times 200\times3400-0.1\times     505077.\times\frac{ 1080000.}{ 1080000.})$\\[9pt])",
+        R"($V_{Eu1}=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5}(0.4\alpha_cf_{t1}b_1h_{w0}-0.1|N_1|\frac{A_w}{A})+0.8\alpha_sf_{yh1}\frac{A_{sh1}}{s_1}h_{w0}]$\\[9pt])",
+        R"(\indent$=\frac{1}{ 0.8500}[\frac{1}{1.50-0.5}(0.4\times0.7\times1.57\times 100\times3400-0.1\times     294923.\times\frac{ 1080000.}{ 1080000.})$\\[9pt])"},
+       {" Vu=(1/γRa)[(0.4Ft0×bw×hw0-0.1|N|×Aw/A)/(λ-0.5)+0.8Fyh×Ash×hw0/s]",
+        " Veu0=(1/γRa)[(0.4Ft0×bw×hw0-0.1|N0|×Aw/A)/(λ-0.5)+0.8Fyh0×Ash0×hw0/s]",
+        " Veu1=(1/γRa)[(0.4αc×Ft1×b1×hw0-0.1|N1|×Aw/A)/(λ-0.5)+0.8αs×Fyh1×Ash1×hw0/s1]"}},
+      {"W118T",
+       "set 1059 180\nset 1086 2000\nset 1089 0\nset 1119 0\nset 1090 0\nset 1120 0\nset 1042 150\n"
+       "choose 1035 1\nchoose 1040 2\nchoose 1037 3\nchoose 1039 3\nset 1057 2\nset 1007 900\nset 1015 -800\n"
+       "set 1017 330\nset 1121 70\nchoose 1036 3\nchoose 1051 4\nchoose 1052 3\nset 1122 1\nset 1123 150\n"
+       "check 1060 1\nchoose 1053 1\nchoose 1054 2\n",
+       {},
+       {" [V]=0.15(βc×Fc0×bw×hw0+βc1×αcs×Fc1×b1×hw0)/γRa",
+        " =0.15×(1.00× 9.6× 180×1850+1.00×0.8×14.3×  70×1850)/ 0.7225=    971.3kN"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Session s;
+    s.script(std::string("open 118\nset 1029 ") + row.name + "\n" + row.entry + "press 1113\n");
+    Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_TRUE(r.boxes.empty()) << r.trace;
+    expect_in_order(s.book(row.name, 118), row.book);
+    expect_in_order(s.file(kResult), row.result);
+    // (one book with the held lines typeset is enough here)
+    if (row.name == std::string("W118F")) {
+      auto tex = s.typeset(row.name, 118);
+      EXPECT_TRUE(tex.ok) << tex.message;
+    }
+  }
 }

@@ -52,6 +52,10 @@ TEST(Type1201, LargeEccentricityFlexureGoverns) {
       R"(\>纵筋强度等级：  \ HRB370\\)",
       R"(\>箍筋强度等级：  \ HRB315\\)",
       R"(\>原箍筋直径= 6mm\\)",
+      // the bars' and the stirrups' strengths under the symbols the formulas
+      // use: f_yk 370 and f_yvk 315 (Vcy2's "f_yvk A_sv h0/s")
+      R"(\hspace{2em}1、原纵筋抗拉强度$f_{yk}= 370N/mm^2$\\)",
+      R"(\hspace{2em}2、原箍筋抗拉强度$f_{yvk}= 315N/mm^2$\\)",
       R"(\hspace{2em}3、混凝土抗压强度标准值$f_{ck}=12.1N/mm^2$\\)",
       R"($h_0= 500- 40=  460mm,\ A_{sv}= 4\times  28.3= 113.2mm^2$\\[9pt])",
       R"($\xi_{bk}f_{cmk}bh_0=0.55\times13.3\times 400\times 460=   1346.0kN$\\[9pt])",

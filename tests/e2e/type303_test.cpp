@@ -143,7 +143,7 @@ TEST(Type303, TwoStrutsRectangleStrandsBothAddedLoads) {
       " 跨中点C损失σl2=σl2b+σl2c= 30.98+  1.67= 32.65MPa",
       " σl4=0.125(σcon/Fptk-0.5)σcon=0.125×( 1116./ 1860.-0.5)× 1116.=  13.95MPa",
       " ④第一批预应力损失σlI=σl1+σl2+σl4=157.26+ 32.65+ 13.95=203.86MPa",
-      " 水平拉杆跨中截面的有效预应力σpe=σcon-σi= 912.1MPa",
+      " 水平拉杆跨中截面的有效预应力σpe=σcon-σl= 912.1MPa",
       " 体外预应力筋的应力设计值σpu=σpe+△σp= 912.1+100=1012.1MPa",
       " 4)复核加固梁承载力",
       " x={σpu×Ap+Fy0×As0-F\"y0×A\"s0}/{α1×Fc0×b}=  205.8mm",
@@ -154,11 +154,11 @@ TEST(Type303, TwoStrutsRectangleStrandsBothAddedLoads) {
       " 跨中截面,ep=y0+ap=    288.2+(   100)=    388.2mm",
       " e1=y0-mp=  288.2-  500=   -211.8mm",
       " ω2=△q[l^3/12-l1^2(l/2-l1/3)]=    86.67kN·m^2",
-      " △1p={-ω2×ep}/{Ec×I0}=          -0.2261×10^{-3}m",
+      " △1p=-ω2×ep/(Ec×I0)=          -0.2261×10^-3m",
       " δ11=ep^2×l2/(Ec×I0)+l2/(Ec×A0)+l2/(Ep×Ap)=  39.0804×10^-6m/kN",
       " △Nq={-△1p}/δ11=   5.7867kN",
       " ω2=△P(l^2-4l1^2)/8=  20.00×(  6.00^2-4×  2.00^2)/8=   50.00kN·m^2",
-      " △1p={-ω2×ep}/{Ec×I0}=          -0.1305×10^{-3}m",
+      " △1p=-ω2×ep/(Ec×I0)=          -0.1305×10^-3m",
       " δ11=ep^2×L2/(Ec×I0)+L2/(Ec×A0)+L2/(Ep×Ap)=  39.0804×10^-6m/kN",
       " △Np={-△1p}/{δ11}=   3.3385kN",
       " 6)验算拉杆的拉应力",
@@ -266,7 +266,7 @@ TEST(Type303, MidSpanStrutTSectionThreadedBarUniformLoad) {
       " 跨中点损失σl2=σcon×[1-1/e^(κx+μθ)]=  651.0×[1-1/e^( 0.0015×  3.2+ 0.30×0.2000)]= 40.85MPa",
       " σl4=0.03σcon=0.03× 651.=  19.53MPa",
       " ④第一批预应力损失σlI=σl1+σl2+σl4= 31.25+ 40.85+ 19.53= 91.63MPa",
-      " 水平拉杆跨中截面的有效预应力σpe=σcon-σi= 559.4MPa",
+      " 水平拉杆跨中截面的有效预应力σpe=σcon-σl= 559.4MPa",
       " 体外预应力筋的应力设计值σpu=σpe+△σp= 559.4+100= 659.4MPa",
       " 现加固配筋满足受弯承载力要求！",
       " 跨中截面,ep=y0+ap=    286.8+(   150)=    436.8mm",
@@ -450,7 +450,7 @@ TEST(Type303, NoStrutHrbTiePointLoad) {
       " 跨中截面,ep=y0+ap=    288.2+(    50)=    338.2mm",
       " e1=y0-mp=  288.2-  600=   -311.8mm",
       " ω2=△Pl^2/8=  40.00×  6.00^2/8=  180.00kN·m^2",
-      " △1p={-ω2×ep}/{Ec×I0}=          -0.4092×10^{-3}m",
+      " △1p=-ω2×ep/(Ec×I0)=          -0.4092×10^-3m",
       " δ11=ep^2×L2/(Ec×I0)+L2/(Ec×A0)+L2/(Ep×Ap)=  35.8862×10^-6m/kN",
       " △Np={-△1p}/{δ11}=  11.4025kN",
       " σp+△Np/Ap= 194.6+            11402.5/ 1000.0=              206.0N/mm^2",
@@ -803,7 +803,7 @@ TEST(Type303, FlangeAndLoweredFlangeZonesAreHeldFirst) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 原梁能承担弯矩 Mu0=       693.7kN·m",
-      " x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0]/(α1×Fc0×b\"f))=  261.2mm",
+      " x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0]/(α1×Fc0×b\"f)=  261.2mm",
       " 取x=  246.4mm",
       " x=0.85ξb×h0<2a\"=300mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
       "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×150/ 246.40)= 338.6N/mm^2",
@@ -848,7 +848,7 @@ TEST(Type303, SecondKindTeeZoneIsTheWebsHeldFirst) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 原梁能承担弯矩 Mu=    487.1kN·m<作用弯矩，有必要加固！",
-      " x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0]/(α1×Fc0×b\"f))=  190.7mm",
+      " x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0]/(α1×Fc0×b\"f)=  190.7mm",
       " x>h\"f, 是第2类T形梁, 重求x",
       " x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc0×b)=  281.4mm",
       " 取x=  246.4mm",
@@ -897,4 +897,30 @@ TEST(Type303, BasketZoneWithinTheLedgesIsHeldAtTheLimit) {
       R"($+360.\times  226.0\times( 700- 40)-360.\times 2418.0\times( 700- 560)=      444.57kN\bullet m$\\[9pt])",
   });
   expect_typesets(s, "L303");
+}
+
+// The added load is a load per metre, and the free term's bracket is closed:
+// T beam 300/650 x 650 (h'f 120), C30, strand 1860 Ap 560 at 0.60, l0 7200,
+// l1 2400, l 7400, two supports, cracked; M0k 150, M 500, added 8 kN/m.
+//   omega_2 = 8.00 x [7.20^3/12 - 2.40^2 x (7.20/2 - 2.40/3)]
+//           = 8 x [31.104 - 5.76 x 2.8] = 8 x 14.976 = 119.81 kN.m^2
+//   M_k2 = 8.00 x 7.20^2/(1.5 x 8) = 34.56 kN.m (the load in kN/m)
+TEST(Type303, AddedLoadPerMetreAndClosedBracket) {
+  Session s;
+  s.script(
+      "open 303\nset 1029 R303Y\nset 1119 300\nset 1123 650\nset 1059 650\nset 1125 120\nset 1091 0\n"
+      "set 1042 45\nset 1057 40\nchoose 1035 14\nchoose 1036 4\nset 1007 1884\nset 1015 402\nset 1019 500\n"
+      "choose 1037 8\nset 1021 0.6\nset 1089 100\nchoose 1039 2\nset 1090 7200\nset 1017 150\nset 1043 8\n"
+      "set 1048 0\nset 1023 560\nset 1086 5\ncheck 1103 1\nset 1121 0\nset 1120 2400\nset 1122 7400\n"
+      "set 1052 0.3\nset 1027 0.004\nset 1026 0.2\ncheck 1060 1\npress 1113\n");
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("R303Y", 303), {
+      R"(\>新增加的均布荷载设计值:\ $\Delta q=     8.00kN/m$\\)",
+      R"($\omega_2=\Delta q[l^3/12-l_1^2(l/2-l_1/3)]$\\[5pt])",
+      R"($=   8.00\times[  7.20^3/12-  2.40^2\times(  7.20/2-  2.40/3)]=   119.81kN\bullet m^2$\\[5pt])",
+  });
+  const std::string result = s.file(kResult);
+  EXPECT_EQ(result.find("{-ω2"), std::string::npos);
+  EXPECT_EQ(result.find("))="), std::string::npos);
 }

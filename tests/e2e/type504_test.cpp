@@ -103,8 +103,11 @@ TEST(Type504, InvertedTeeWithoutCompressionBars) {
                         "choose 1037 1\nset 1021 0.167\nset 1119 200\n");
   ASSERT_EQ(r.status, 0) << r.trace;
   ASSERT_EQ(r.boxes.size(), 0u) << r.trace;
+  // gamma'f = 0 said as the inverted T's, not as "有受压翼缘截面" (it has
+  // none); the strengthened beam works with the same gamma'f
   expect_in_order(s.file(kResult), {
       " ρte<0.01, 取ρte=0.01",
+      " 倒T形截面,无受压翼缘,受压翼缘截面面积与腹板有效面积的比值γ\"f=0",
       " 倒T形梁,θ增加20%, θ=    2.400",
       " 加固前简支梁跨中挠度F1=5Mq×Lo×Lo/(48B)=  13.44mm; F1=Lo/    669.8",
       " 倒T形梁,θ增加20%, θ=    2.400",
@@ -113,8 +116,10 @@ TEST(Type504, InvertedTeeWithoutCompressionBars) {
   EXPECT_EQ(r.statuses().back(), "加固后简支梁跨中总挠度f=23.96mm");
   expect_in_order(s.book("L504", 504), {
       R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])",
+      R"(倒T形截面,\ 无受压翼缘,\ $\gamma^,_f=0$\\[9pt])",
       R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])",
   });
+  EXPECT_EQ(s.file(kResult).find("有受压翼缘截面"), std::string::npos);
   expect_typesets(s);
 }
 

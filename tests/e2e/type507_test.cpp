@@ -164,3 +164,13 @@ TEST(Type507, HighStrengthConcrete) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_NE(s.file(kResult).find("=0.5×0.80×0.950×"), std::string::npos) << s.file(kResult);
 }
+
+// A slenderness just above its limit is printed to the places that show it:
+// l0/D = 4812/400 = 12.03 > 12 (at one place "12.0", which is not above 12).
+TEST(Type507, SlendernessJustAboveTheLimitShowsWhy) {
+  Session s;
+  Outcome r = calculate(s, "set 1086 0\nset 1089 400\nset 1059 4812\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {" 长细比l0/D=   4812/ 400=  12.03"});
+  expect_in_order(s.book("Z507", 507), {R"(长细比$l_0/D=   4812/ 400=  12.03$\\[9pt])"});
+}

@@ -170,7 +170,7 @@ TEST(Type520, TheFirstOpeningsSlabIsDesigned) {
       R"($\frac{M-M_{u0}}{M_{u0}}\times100\%=\frac{       20.00-    16.94}{    16.94}\times100\%=   18.1\%$)",
       R"($\leq 40\%$\\[9pt])",
       R"(2、计算加固梁受弯承载力\\[9pt])",
-      R"($x=h(1-\sqrt{1-2\times\frac{M+f_{y0}A_sa-f^,_{y0}A^,_s(h-a^,)}{\alpha_1f_{c0}b^,_fh^2}})$\\[9pt])",
+      R"($x=h(1-\sqrt{1-2\times\frac{M+f_{y0}A_{s0}a-f^,_{y0}A^,_{s0}(h-a^,)}{\alpha_1f_{c0}b^,_fh^2}})$\\[9pt])",
       R"($=    7.3mm\leq h^,_f$,\ 属于第一类T形截面\\[9pt])",
       R"($\xi=\frac{x}{h_0}=\frac{    7.3}{ 160}=0.046\leq \xi_{fb}=0.85\xi_b=0.85\times0.576=0.4896,\ $满足要求。\\[9pt])",
       R"(由GB50367-2013式(10.2.3-2)\\[9pt])",

@@ -389,14 +389,24 @@ TEST(Type522, EdgeStressesJudgedByTheirSignAndBondLengthPrintsItsFactor) {
       R"($L_{d0}=200+f_{fd}t_f/f_{tv}=200+ 1840.00\times1.400/0.572=   4703mm$\\[9pt])",
       R"($\sigma_{l3}=\frac{30+8\sigma_{pc}}{1+15\rho}=\frac{30+8\times   0.00}{1+15\times0.00826}=  26.69N/mm^2$\\[9pt])",
       R"($N_p=(\sigma_{con}-\sigma_{l})A_f-\sigma_{l3}A_{s}=(1380.00- 141.76)\times   70.0-  26.69\times 1256.0=   53151.40N$\\[9pt])",
-      R"($\sigma_{pc}=\frac{N_p}{A_0}+\frac{(N_pe_{pn}-M_{G1k})y_0}{I_0}=  -1.57N/mm^2$\\[9pt])",
+      // The headings name the edge, the lines under them the sign; the
+      // stresses with their numbers:
+      //   53151.4/158748.0 + (53151.4 x 315.7 - 50.00e6) x 290.5/5062556160
+      //   = 0.335 - 33220103 x 290.5/5.0626e9 = 0.335 - 1.906 = -1.57 (a tension)
+      //   and 0.335 + 33220103 x (600 - 290.5)/5.0626e9 = 0.335 + 2.031 = 2.37.
+      R"(截面受拉边缘处混凝土法向应力(压为正)为：\\[5pt])",
+      R"($\sigma_{pc}=\frac{N_p}{A_0}+\frac{(N_pe_{pn}-M_{G1k})y_0}{I_0}$\\[9pt])",
+      R"(\indent$=\frac{  53151.4}{ 158748.0}+\frac{(  53151.4\times  315.7-   50.00\times10^6)\times 290.5}{ 5062556160.}=  -1.57N/mm^2$\\[9pt])",
       R"($\sigma_{pc}<0$,\ 为拉应力,\ $|\sigma_{pc}|\leq f_{tk}= 2.01N/mm^2$,\ 满足要求(GB50010-2010第10.1.11条)\\[5pt])",
-      R"($=   2.37N/mm^2$\\[9pt])",
+      R"(截面受压边缘处混凝土法向应力(压为正)为：\\[5pt])",
+      R"(\indent$=\frac{  53151.4}{ 158748.0}-\frac{(  53151.4\times  315.7-   50.00\times10^6)\times(  600- 290.5)}{ 5062556160.}=   2.37N/mm^2$\\[9pt])",
       R"($\sigma_{pt}\geq0$,\ 为压应力,\ $\sigma_{pt}\leq 0.8f_{ck}= 16.1N/mm^2$,\ 满足要求(GB50010-2010第10.1.11条)\\[5pt])",
       R"($\rho=(A_s+A_f)/(bh_0)=(  1256.0+   70.0)/( 250\times 560)=0.00947$\\[9pt])",
       R"($\omega=[1+0.21/(\alpha_{Es}\rho)](1+0.45\gamma_f)-0.7=[1+0.21/(6.667\times0.00947)](1+0.45\times0.000)-0.7=  3.626$\\[9pt])",
   });
   EXPECT_EQ(book.find(R"($\sigma_{pt}> f_{tk}$)"), std::string::npos);
+  EXPECT_EQ(book.find("预压应力为"), std::string::npos);
+  EXPECT_EQ(book.find("预拉应力为"), std::string::npos);
   auto tex = s.typeset("P522", 522);
   EXPECT_TRUE(tex.ok) << tex.message;
 }

@@ -107,12 +107,13 @@ TEST(Type601, StaticRectangleWithSideMeshAndInitialStrain) {
       " x=   173.3mm",
       " ξ≤0.85ξb=0.4400, 满足要求。",
       " εrw0=αrw×M0k/(Es×As×H0)=0.00083077",
+      // eta_r1 looked up once (h/b 600/250 = 2.4, hr1/h = 150/600 = 0.25: 1.79)
       " h/b= 2.4, hr1/h= 0.25, 查GB50367-2013表13.2.3, ηr1=1.79",
-      " ηr1=1.79",
       " ψrw=(0.8εcu×IH/X-εcu-εrw0)/(Frw/Erw)= 0.5723",
       " Arw=[Fc0×b×x-Fy(As-A\"s)]/(ηr1×ψrw×Frw)=  155.70mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "Arw=[Fc0×b×x-Fy(As-A\"s)]/(ηr1×ψrw×Frw)=155.70mm^2");
+  EXPECT_EQ(result.find("\n ηr1="), std::string::npos);
   // The result box shows the result file.
   std::vector<std::string> box = lines_of(r.result_box()), file = lines_of(result);
   ASSERT_EQ(box.size(), file.size());
@@ -128,7 +129,6 @@ TEST(Type601, StaticRectangleWithSideMeshAndInitialStrain) {
       R"($= 600\times[1-0.711]=  173.3mm$\\[9pt])",
       R"(查GB50367-2013表13.2.4,\ 得$\alpha_{rw}=1.169$\\[9pt])",
       R"($\frac{1.169\times 100.00\times10^6}{200000.\times 1256.0\times 560}=0.00083$\\[9pt])",
-      R"($h_{r1}= 150mm$,\ 查GB50367-2013表13.2.3,\ $\eta_{r1}=1.79$\\[9pt])",
       R"($\psi_{rw}=\frac{0.8\epsilon_{cu}h/x-\epsilon_{cu}-\epsilon_{rw,0}}{f_{rw}/E_{rw}}=\frac{0.8\times0.0033\times 600/  173.3-0.0033-0.00083}{1050./ 120000.}= 0.5723$\\[9pt])",
       R"($A_{rw}=\frac{\alpha_1f_{c0}bx-f_{y0}(A_{s0}-A^,_{s0})}{\eta_{r1}\psi_{rw}f_{rw}}$\\[9pt])",
       R"(\indent$=\frac{1.00\times14.3\times 250\times 173.3-360.\times( 1256.0-    0.0)}{1.79\times 0.5723\times 1050.}=  155.70mm^2$\\[9pt])",
@@ -395,7 +395,7 @@ TEST(Type601, SeismicClassAUsesTheOlderStrength) {
   expect_in_order(s.book("L601", 601), {
       R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\)",
       R"(抗震设计,\ 以下的$M$代表的是$\gamma_{Ra}M=0.6375\times  420.00=  267.75kN\bullet m$\\[9pt])",
-      R"($x=h[1-\sqrt{1-2\times\frac{M+f_{y0}A_sa-f^,_{y0}A^,_s(h-a^,)}{\alpha_1f_{cm}bh^2}}]$\\[9pt])",
+      R"($x=h[1-\sqrt{1-2\times\frac{M+f_{y0}A_{s0}a-f^,_{y0}A^,_{s0}(h-a^,)}{\alpha_1f_{cm}bh^2}}]$\\[9pt])",
       R"($A_{rwE}=\frac{\alpha_1f_{cm}bx-f_{y0}(A_{s0}-A^,_{s0})}{\eta_{r1}\psi_{rw}f_{rw}}$\\[9pt])",
   });
   expect_typesets(s, "L601");

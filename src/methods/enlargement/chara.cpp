@@ -81,11 +81,11 @@ void CHARA(Report& rp, const std::string& NAME, const ColumnRatioInput& in) {
   rp.book({R"($l_{y0}=h_0-2(c_0-d_0/2)=)", I(h0, 5), R"(-2\times()", I(c0, 3), "-", shown(in.IDG, 2),
            "/2)=", F(ly0, 8, 0), R"(mm$\\[9pt])"});
   rp.result({" Lx0=", F(lx0, 7, 0), "mm;Ly0=", F(ly0, 7, 0), "mm"});
-  rp.book({R"($l_x=b-2(a-d/2)=)", I(b, 5), R"(-2\times()", I(c, 3), "-", shown(in.JDG, 2), "/2)=",
+  rp.book({R"($l_x=b-2(c-d/2)=)", I(b, 5), R"(-2\times()", I(c, 3), "-", shown(in.JDG, 2), "/2)=",
            F(lx, 8, 0), R"(mm$\\[9pt])"});
-  rp.book({R"($l_y=h-2(a-d/2)=)", I(h, 5), R"(-2\times()", I(c, 3), "-", shown(in.JDG, 2), "/2)=",
+  rp.book({R"($l_y=h-2(c-d/2)=)", I(h, 5), R"(-2\times()", I(c, 3), "-", shown(in.JDG, 2), "/2)=",
            F(ly, 8, 0), R"(mm$\\[9pt])"});
-  rp.book({R"($A_{cor}=(b-2a)(h-2a)=()", I(b, 5), R"(-2\times)", I(c, 3), R"()\times()", I(h, 5),
+  rp.book({R"($A_{cor}=(b-2c)(h-2c)=()", I(b, 5), R"(-2\times)", I(c, 3), R"()\times()", I(h, 5),
            R"(-2\times)", I(c, 3), ")=", F(Acor, 12, 0), R"(mm^2$\\[9pt])"});
   rp.result({" Lx=", F(lx, 7, 0), " mm; Ly=", F(ly, 7, 0), " mm; Acor=", F(Acor, 12, 0), " mm^2"});
 

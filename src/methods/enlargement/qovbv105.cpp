@@ -43,8 +43,9 @@ void QOVBV105(Report& rp, const std::string& NAME, BeamShearInput& in) {
   const int dh = h0 - h01;
   const float g0 = static_cast<float>(IC0), gs = static_cast<float>(ICS);
   // Seismic appraisal of an A- or B-class building takes the older code's
-  // values for the existing concrete; the new concrete is cast and specified
-  // to today's code (as 103 designs it).
+  // values for the existing concrete, in the existing beam's lines as in the
+  // strengthened beam's; the new concrete is cast and specified to today's
+  // code (as 103 designs it).
   const bool older = KDZ >= 1 && (LABC == 1 || LABC == 2);
   const float ft0 = older ? basis::GETFTA(rp, g0) : basis::GETFT(rp, g0);
   const float fc0 = older ? basis::GETFCA(rp, g0) : basis::GETFC(rp, g0);
@@ -90,7 +91,8 @@ void QOVBV105(Report& rp, const std::string& NAME, BeamShearInput& in) {
                                           .stirrup_grade = IS0, .a_s = a_s, .n = n,
                                           .load_case = JIZONG, .kdz = KDZ, .kgb = KGB,
                                           .bent_grade = no_grade, .bent_d = bent_d,
-                                          .bent_n = no_bars, .bent_angle = angle, .a = a, .s = s0};
+                                          .bent_n = no_bars, .bent_angle = angle, .a = a, .s = s0,
+                                          .older = older};
   basis::RCBV103(rp, existing, IDG, gra, V1, Vu0);
   rp.book({R"(原梁承载力$V_{u0}=)", F(Vu0 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
   rp.result({" 原梁承载力Vu0=", F(Vu0 / 1000.0f, 12, 2), "kN"});

@@ -41,6 +41,9 @@ void eccentricity_steps(Report& rp, const EccentricSection& s, CompressionZone& 
     return;
   }
   const std::string values = R"(\frac{l_c}{i}=\frac{)" + I(s.lc, 7) + "}{" + F(i, 7, 2) + "}=" + F(ratio, 6, 2);
+  z.slenderness = ratio;
+  z.limit = limit;
+  z.own_deflection = ratio > limit;
   if (ratio <= limit)
     rp.book({"且$", values, R"(\leq 34-12(M_n/M_m)=)", F(limit, 6, 2), R"($不考虑自身挠曲二阶效应\\[9pt])"});
   else
@@ -72,10 +75,14 @@ void solve_zone(Report& rp, float B, float C, CompressionZone& z, int a) {
   z.solved = true;
 }
 
-void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZone& z) {
-  if (!z.failure.empty()) return;  // eccentricity_steps stopped
+namespace {
+
+// E3-E6 where GB50010-2010 6.2.3 asks for the own deflection: Cm, zeta_c,
+// eta_ns and the design eccentricity ei (Cm eta_ns not taken below 1), with
+// their lines; false where eta_ns is beyond its record (the stop written).
+bool magnified_eccentricity(Report& rp, const EccentricSection& s, CompressionZone& z) {
   const int h0 = s.h - s.a;
-  const float fh = static_cast<float>(s.h), fh0 = static_cast<float>(h0), fb = static_cast<float>(s.b);
+  const float fh = static_cast<float>(s.h), fh0 = static_cast<float>(h0);
   // E3-E6 composed by the basis rule (GB50010-2010 6.2.4, without an axial
   // force: zeta_c = 0.2 + 2.7 ei/h0), the lines below. Cm (6.2.4-2) within
   // 0.7 .. 1.
@@ -108,7 +115,7 @@ void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZo
   if (!basis::lines::prints(eta, 5, 3)) {
     z.failure = basis::lines::stop_beyond(rp, "偏心距增大系数ηns", R"(偏心距增大系数$\eta_{ns}$)");
     z.solved = false;
-    return;
+    return false;
   }
   rp.book(R"($\eta_{ns}=1+\frac{1}{1300(M_m/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])");
   rp.book({R"(\indent$=1+\frac{1}{1300\times()", F(s.e0, 9, 1), "+", F(z.ea, 6, 1), ")/", I(h0, 4),
@@ -121,18 +128,16 @@ void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZo
   rp.book(R"( 先按大偏压建立方程，对压力作用点取矩\\[9pt])");
   const float ei0 = z.ei;
   if (so.factor < 1.0f) {
+    // M = Cm eta_ns M2 is not taken below M2 (the neighbours' line).
     z.ei = s.e0 + z.ea;
-    rp.book({R"($C_m\eta_{ns}<1,\ e_i=e_0+e_a=)", basis::Ffit(s.e0, 6, 1), "+", F(z.ea, 6, 1), "=", basis::Ffit(z.ei, 7, 1),
-             R"(mm$\\[9pt])"});
+    rp.book({R"($C_m\eta_{ns}=)", F(Cm, 5, 3), R"(\times)", F(eta, 5, 3), "=", F(so.factor, 6, 3),
+             R"(<1$,\ 取$C_m\eta_{ns}=1.0$,\ $e_i=e_0+e_a=)", basis::Ffit(s.e0, 6, 1), "+", F(z.ea, 6, 1), "=",
+             basis::Ffit(z.ei, 7, 1), R"(mm$\\[9pt])"});
   } else {
     z.ei = so.ei;
     rp.book({R"($e_i=C_m\eta_{ns}e_0+e_a=)", F(Cm, 5, 3), R"(\times)", F(eta, 5, 3), R"(\times)", basis::Ffit(s.e0, 6, 1),
              "+", F(z.ea, 6, 1), "=", basis::Ffit(z.ei, 7, 1), R"(mm$\\[9pt])"});
   }
-  z.e = z.ei + 0.5f * fh - static_cast<float>(s.a);
-  z.eb = static_cast<float>(basis::eccentricity_about_compression_bars(z.ei, fh, s.a));
-  rp.book({"$e=e_i+h/2-a_s=", basis::Ffit(z.ei, 6, 1), "+", I(s.h, 4), "/2-", I(s.a, 4), "=",
-           basis::Ffit(z.e, 7, 1), R"(mm$\\[9pt])"});
   // The ei the steps go on with, by the name of its formula.
   const bool magnified = !(so.factor < 1.0f);
   const char* ei_name = magnified ? "mm; ei=Cmηns×e0+ea=" : "mm; ei=e0+ea=";
@@ -140,6 +145,36 @@ void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZo
              basis::Ffit(magnified ? z.ei : ei0, 6, 1), "mm"});
   rp.status(line({"Cm=", F(Cm, 5, 3), ";ηns=", F(eta, 6, 3), "; ea=", F(z.ea, 6, 1), ei_name,
                   basis::Ffit(magnified ? z.ei : ei0, 6, 1), "mm"}));
+  return true;
+}
+
+}  // namespace
+
+void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZone& z) {
+  if (!z.failure.empty()) return;  // eccentricity_steps stopped
+  const float fh = static_cast<float>(s.h), fb = static_cast<float>(s.b);
+  if (z.own_deflection) {
+    if (!magnified_eccentricity(rp, s, z)) return;
+  } else {
+    // 6.2.3 left the own deflection out: no Cm or eta_ns is worked, and the
+    // lines give the test's reason (as basis::write_second_order's do).
+    z.ei = s.e0 + z.ea;
+    rp.book(R"(②计算受压区高度\\[9pt])");
+    rp.book(R"( 先按大偏压建立方程，对压力作用点取矩\\[9pt])");
+    rp.book({R"(不考虑自身挠曲二阶效应,\ $e_i=e_0+e_a=)", basis::Ffit(s.e0, 6, 1), "+", F(z.ea, 6, 1), "=",
+             basis::Ffit(z.ei, 7, 1), R"(mm$\\[9pt])"});
+    basis::SecondOrder test;
+    test.slenderness = z.slenderness;
+    test.limit = z.limit;
+    const std::string reason = basis::left_out_reason(basis::SecondOrderMethod{}, s.r, test);
+    rp.result({" ", reason, "不考虑自身挠曲二阶效应, ei=e0+ea=", F(s.e0, 9, 1), "+", F(z.ea, 9, 1), "=",
+               F(z.ei, 9, 1), "mm"});
+    rp.status(line({"不考虑自身挠曲二阶效应, ea=", F(z.ea, 6, 1), "mm; ei=e0+ea=", basis::Ffit(z.ei, 6, 1), "mm"}));
+  }
+  z.e = z.ei + 0.5f * fh - static_cast<float>(s.a);
+  z.eb = static_cast<float>(basis::eccentricity_about_compression_bars(z.ei, fh, s.a));
+  rp.book({"$e=e_i+h/2-a_s=", basis::Ffit(z.ei, 6, 1), "+", I(s.h, 4), "/2-", I(s.a, 4), "=",
+           basis::Ffit(z.e, 7, 1), R"(mm$\\[9pt])"});
   // E7. The quadratic of the moments about the axial force (large
   // eccentricity).
   rp.book(R"(③确定方程$Ax^2+Bx+C=0$的系数$A,\ B,\ C$\\[9pt])");

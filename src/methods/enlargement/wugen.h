@@ -28,15 +28,21 @@ struct CompressionZone {
   float e = 0, eb = 0;     // distances of the load from As and from A's
   float x = 0;             // depth of the compression zone
   std::string failure;     // the brief line of an unsolved quadratic
+  // GB50010-2010 6.2.3: whether the member's own deflection counts, and the
+  // test's slenderness lc/i and limit 34 - 12 Mn/Mm where it was made.
+  bool own_deflection = true;
+  float slenderness = 0, limit = 0;
 };
 
-// Accidental eccentricity and the second-order decision (book only); a
-// slenderness beyond its record leaves `failure` set (and `solved` false).
+// Accidental eccentricity and the second-order decision of 6.2.3 (book
+// lines, and `own_deflection`); a slenderness beyond its record leaves
+// `failure` set (and `solved` false).
 void eccentricity_steps(Report& rp, const EccentricSection& s, CompressionZone& z);
 // The largest initial eccentricity e_i = e0 + e_a the steps print (F6.1), mm.
 inline constexpr float kLargestPrintedEi = 9999.9f;
-// Cm, zeta_c, eta_ns, ei and e, and the quadratic in x; after
-// eccentricity_steps (nothing after a failure there). An unsolved quadratic,
+// Cm, zeta_c, eta_ns (where 6.2.3 leaves the own deflection in), ei and e,
+// and the quadratic in x; after eccentricity_steps (nothing after a failure
+// there). An unsolved quadratic,
 // or eta_ns beyond its record, is reported in both streams and leaves
 // `failure` set.
 void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZone& z);

@@ -90,6 +90,15 @@ void book_input(Report& rp, const ShearWallInput& in, const Wall& w) {
   rp.book(R"(\end{tabbing})");
 }
 
+// The end of the book line of the shear-span ratio: "$" where it is used as
+// worked, else the bound it is held to (JGJ3-2010 7.2.10: 1.5 .. 2.2), as the
+// result line says it ("<1.5$,\ 取$\lambda=1.5$").
+std::string held_lambda(const Wall& w) {
+  if (w.lambda < 1.5f) return R"(<1.5$,\ 取$\lambda=1.5$)";
+  if (w.lambda > 2.2f) return R"(>2.2$,\ 取$\lambda=2.2$)";
+  return "$";
+}
+
 // The concrete term of one layer, (c ft b hw0 +/- k N Aw/A)/(lambda - 0.5), and
 // the book lines "$=\frac{1}{...}(...)$" of it; `n` is the layer's axial share
 // in kN (signed), `kind` its symbols.
@@ -160,11 +169,17 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
   w.hw0 = in.IH - in.IA;
   w.lambda = in.M / (in.V * static_cast<float>(w.hw0) / 1000.0f);
   w.lam = std::clamp(w.lambda, 1.5f, 2.2f);
+  // Printed to the places that show it beside the bound it is held to and,
+  // in seismic design, beside the 2.5 that chooses the section limit.
+  const int dl = std::max(basis::places_apart(w.lambda, w.lam, 2),
+                          w.seismic ? basis::places_apart(w.lambda, 2.5, 2) : 2);
   rp.book({R"($A_{sh}=nA_{s10}=)", I(in.MZS, 2), R"(\times)", F(bar0, 6, 1), "=", F(w.Ash0, 7, 1),
            R"(mm^2,\ \lambda=\frac{M}{Vh_0}=\frac{)", F(in.M, 8, 2), "}{", basis::Ffit(in.V, 7, 2), R"(\times)",
-           F(static_cast<float>(w.hw0) / 1000.0f, 7, 3), "}=", basis::Ffit(w.lambda, 9, 2), R"($\\[9pt])"});
+           F(static_cast<float>(w.hw0) / 1000.0f, 7, 3), "}=", basis::Ffit(w.lambda, 9, dl), held_lambda(w),
+           R"(\\[9pt])"});
   rp.result({" Ash=nAs1=", I(in.MZS, 2), "×", F(bar0, 5, 1), "=", basis::Ffit(w.Ash0, 6, 1), "mm^2; λ=M/(V×h0)=",
-             basis::Ffit(w.lambda, 4, 2), ";取λ=", F(w.lam, 3, 1)});
+             basis::Ffit(w.lambda, 4, dl), ";取λ=",
+             w.lam == w.lambda ? basis::Ffit(w.lambda, 4, dl) : F(w.lam, 3, 1)});
   const float rho = w.Ash0 / (static_cast<float>(in.JS) * static_cast<float>(in.IB));
   rp.book(R"(截面限制条件, 依据《高规》JGJ3(7.2.7-1或2)\\[9pt])");
 
@@ -205,9 +220,9 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
       rp.book(numbers);
       rp.book({bars, "=", F(Vu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     } else {
-      rp.result(" Vu=(0.5Ft×bw×hw0-0.13N×Aw/A)/(λ-0.5)+Fyh×Ash×hw0/s");
+      rp.result(" Vu=(0.5Ft×bw×hw0-0.13|N|×Aw/A)/(λ-0.5)+Fyh×Ash×hw0/s");
       rp.book(R"($V_u=\frac{1}{\lambda-0.5}(0.5f_tb_wh_{w0}-)"
-              R"(0.13N\frac{A_w}{A})+f_{yh}\frac{A_{sh}}{s}h_{w0}$\\[9pt])");
+              R"(0.13|N|\frac{A_w}{A})+f_{yh}\frac{A_{sh}}{s}h_{w0}$\\[9pt])");
       rp.book(numbers);
       rp.book(bars + R"($\\[9pt])");
       if (Vc >= 0.0f) {
@@ -254,9 +269,9 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
       rp.book({R"(\indent$=\frac{1}{)", g, "}[", basis::Ffit(Vc, 9, 1), "+", basis::Ffit(Vs, 9, 1), "]=", F(Vu / 1000.0f, 9, 2),
                R"(kN$\\[9pt])"});
     } else {
-      rp.result(" Vu=(1/γRa)[(0.4Ft0×bw×hw0-0.1N×Aw/A)/(λ-0.5)+0.8Fyh×Ash×hw0/s]");
+      rp.result(" Vu=(1/γRa)[(0.4Ft0×bw×hw0-0.1|N|×Aw/A)/(λ-0.5)+0.8Fyh×Ash×hw0/s]");
       rp.book(R"($V_u=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5})"
-              R"((0.4f_tb_wh_{w0}-0.1N\frac{A_w}{A})+0.8f_{yh}\frac{A_{sh}}{s}h_{w0}])"
+              R"((0.4f_tb_wh_{w0}-0.1|N|\frac{A_w}{A})+0.8f_{yh}\frac{A_{sh}}{s}h_{w0}])"
               R"($\\[9pt])");
       rp.book(numbers);
       rp.book(bars);
@@ -310,10 +325,19 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
   rp.book(R"(加固后剪力墙的受剪承载力\\[9pt])");
   rp.book({R"($A_w=(b+b_1)h=()", I(in.IB, 4), "+", I(b1, 4), R"()\times)", I(in.IH, 5), "=", F(Aw, 12, 0),
            R"(mm^2$\\[9pt])"});
+  // A flange that does not stand out of the thickened web is said so, and
+  // its term is printed as the 0 it is taken at.
+  auto flange = [&](int bf, int hf, long long out, const char* width, const char* area) {
+    const std::string worked = "(" + I(bf, 4) + "-" + I(in.IB, 4) + "-" + I(b1, 4) + R"()\times)" + I(hf, 5);
+    if (out >= 0 || hf == 0) return worked;
+    rp.book({"$", width, "=", I(bf, 4), "-", I(in.IB, 4), "-", I(b1, 4), "=", I(out, 5), R"(<0$,\ 翼缘不伸出加厚后的腹板,\ 取$)",
+             area, R"(=0$\\[9pt])"});
+    return std::string("0");
+  };
+  const std::string tension_flange = flange(in.IBB, in.IHB, bottom, "b_f-b-b_1", "(b_f-b-b_1)h_f");
+  const std::string compression_flange = flange(in.IBF, in.IHF, top, "b^,_f-b-b_1", "(b^,_f-b-b_1)h^,_f");
   rp.book(R"($A=A_w+(b_f-b-b_1)h_f+(b^,_f-b-b_1)h^,_f$\\[9pt])");
-  rp.book({"$=", F(Aw, 12, 0), "+(", I(in.IBB, 4), "-", I(in.IB, 4), "-", I(b1, 4), R"()\times)", I(in.IHB, 5),
-           "+(", I(in.IBF, 4), "-", I(in.IB, 4), "-", I(b1, 4), R"()\times)", I(in.IHF, 5), "=", F(A, 12, 0),
-           R"(mm^2$\\[9pt])"});
+  rp.book({"$=", F(Aw, 12, 0), "+", tension_flange, "+", compression_flange, "=", F(A, 12, 0), R"(mm^2$\\[9pt])"});
 
   // 12. Axial shares by fc times thickness.
   const float fIB = static_cast<float>(in.IB), fb1 = static_cast<float>(b1), fh = static_cast<float>(w.hw0);
@@ -383,8 +407,8 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
       rp.result(" Vu0=(0.5Ft0×bw×hw0+0.13N0×Aw/A)/(λ-0.5)+Fyh×Ash0×hw0/s");
       rp.book(R"($V_{u0}=\frac{1}{\lambda-0.5}(0.5f_{t0}b_wh_{w0}+0.13N_0\frac{A_w}{A})+f_{yh0}\frac{A_{sh0}}{s}h_{w0}$\\[9pt])");
     } else {
-      rp.result(" Vu0=(0.5Ft0×bw×hw0-0.13N0×Aw/A)/(λ-0.5)+Fyh×Ash0×hw0/s");
-      rp.book(R"($V_{u0}=\frac{1}{\lambda-0.5}(0.5f_{t0}b_wh_{w0}-0.13N_0\frac{A_w}{A})+f_{yh0}\frac{A_{sh0}}{s}h_{w0}$\\[9pt])");
+      rp.result(" Vu0=(0.5Ft0×bw×hw0-0.13|N0|×Aw/A)/(λ-0.5)+Fyh×Ash0×hw0/s");
+      rp.book(R"($V_{u0}=\frac{1}{\lambda-0.5}(0.5f_{t0}b_wh_{w0}-0.13|N_0|\frac{A_w}{A})+f_{yh0}\frac{A_{sh0}}{s}h_{w0}$\\[9pt])");
     }
     rp.book({R"($=\frac{1}{)", lam, R"(-0.5}(0.5\times)", F(w.ft0, 4, 2), R"(\times)", I(in.IB, 4), R"(\times)",
              I(w.hw0, 5), sign, n0});
@@ -405,8 +429,8 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
       rp.result(" Vu1=(0.5αc×Ft1×b1×hw0+0.13N1×Aw/A)/(λ-0.5)+αs×Fyh1×Ash1×hw0/s1");
       rp.book(R"($V_{u1}=\frac{1}{\lambda-0.5}(0.5\alpha_cf_{t1}b_1h_{w0}+0.13N_1\frac{A_w}{A})+\alpha_sf_{yh1}\frac{A_{sh1}}{s_1}h_{w0}$\\[9pt])");
     } else {
-      rp.result(" Vu1=(0.5αc×Ft1×b1×hw0-0.13N1×Aw/A)/(λ-0.5)+αs×Fyh1×Ash1×hw0/s1");
-      rp.book(R"($V_{u1}=\frac{1}{\lambda-0.5}(0.5\alpha_cf_{t1}b_1h_{w0}-0.13N_1\frac{A_w}{A})+\alpha_sf_{yh1}\frac{A_{sh1}}{s_1}h_{w0}$\\[9pt])");
+      rp.result(" Vu1=(0.5αc×Ft1×b1×hw0-0.13|N1|×Aw/A)/(λ-0.5)+αs×Fyh1×Ash1×hw0/s1");
+      rp.book(R"($V_{u1}=\frac{1}{\lambda-0.5}(0.5\alpha_cf_{t1}b_1h_{w0}-0.13|N_1|\frac{A_w}{A})+\alpha_sf_{yh1}\frac{A_{sh1}}{s_1}h_{w0}$\\[9pt])");
     }
     rp.book({R"($=\frac{1}{)", lam, R"(-0.5}(0.5\times0.7\times)", F(w.ft1, 4, 2), R"(\times)", I(b1, 4),
              R"(\times)", I(w.hw0, 5), sign, n1});
@@ -443,7 +467,7 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
       rp.book(R"($=0.2\times()" + bv);
     } else {
       rp.result(" [V]=0.15(βc×Fc0×bw×hw0+βc1×αcs×Fc1×b1×hw0)/γRa");
-      rp.result(" =0.15×" + rv);
+      rp.result(" =0.15×(" + rv);
       rp.book(R"($[V]=0.15(\beta_{c0}f_{c0}b_w+\beta_{c1}\alpha_{cs}f_{c1}b_1)h_{w0}/\gamma_{Ra}$\\[9pt])");
       rp.book(R"($=0.15\times()" + bv);
     }
@@ -487,9 +511,9 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
       rp.book({R"(\indent$=\frac{1}{)", d, "}[", basis::Ffit(Vc1, 9, 1), "+", basis::Ffit(Vs1e, 9, 1), "]=", F(VEu1 / 1000.0f, 9, 2),
                R"(kN$\\[9pt])"});
     } else {
-      rp.result(" Veu0=(1/γRa)[(0.4Ft0×bw×hw0-0.1N0×Aw/A)/(λ-0.5)+0.8Fyh0×Ash0×hw0/s]");
+      rp.result(" Veu0=(1/γRa)[(0.4Ft0×bw×hw0-0.1|N0|×Aw/A)/(λ-0.5)+0.8Fyh0×Ash0×hw0/s]");
       rp.book(R"($V_{Eu0}=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5})"
-              R"((0.4f_{t0}b_wh_{w0}-0.1N_0\frac{A_w}{A})+0.8f_{yh0}\frac{A_{sh0}}{s_0}h_{w0}]$\\[9pt])");
+              R"((0.4f_{t0}b_wh_{w0}-0.1|N_0|\frac{A_w}{A})+0.8f_{yh0}\frac{A_{sh0}}{s_0}h_{w0}]$\\[9pt])");
       rp.book(R"(\indent$=\frac{1}{)" + d + R"(}[\frac{1}{)" + t0 + R"(-0.1\times)" + n0);
       rp.book(R"(\indent$+0.8\times)" + bars0);
       if (Vc0 >= 0.0f) {
@@ -503,9 +527,9 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
                  R"(]$\ 取\ $V_u=\frac{1}{)", g, "}[", F(Vs0e, 12, 0), "]=", F(VEu0 / 1000.0f, 9, 2),
                  R"(kN$\\[9pt])"});
       }
-      rp.result(" Veu1=(1/γRa)[(0.4αc×Ft1×b1×hw0-0.1N1×Aw/A)/(λ-0.5)+0.8αs×Fyh1×Ash1×hw0/s1]");
+      rp.result(" Veu1=(1/γRa)[(0.4αc×Ft1×b1×hw0-0.1|N1|×Aw/A)/(λ-0.5)+0.8αs×Fyh1×Ash1×hw0/s1]");
       rp.book(R"($V_{Eu1}=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5})"
-              R"((0.4\alpha_cf_{t1}b_1h_{w0}-0.1N_1\frac{A_w}{A}))"
+              R"((0.4\alpha_cf_{t1}b_1h_{w0}-0.1|N_1|\frac{A_w}{A}))"
               R"(+0.8\alpha_sf_{yh1}\frac{A_{sh1}}{s_1}h_{w0}]$\\[9pt])");
       rp.book(R"(\indent$=\frac{1}{)" + g + R"(}[\frac{1}{)" + t1 + R"(-0.1\times)" + n1);
       rp.book(R"(\indent$+0.8\times0.9\times)" + bars1);

@@ -139,9 +139,9 @@ bool missing_hoop_ratio(Report& rp, const ColumnDuctilityInput& in, bool side_li
     const float Acor = static_cast<float>(core_b * core_h);
     rhove = (static_cast<float>(nb) * ly + static_cast<float>(nh) * lx) * d * d * 3.1416f /
             (4.0f * Acor * static_cast<float>(s));
-    rp.book({R"($l_x=b-2(a-d/2)=)", I(b, 5), R"(-2\times()", I(c, 3), "-", F(d, 4, 1), "/2)=", F(lx, 8, 0),
+    rp.book({R"($l_x=b-2(c-d/2)=)", I(b, 5), R"(-2\times()", I(c, 3), "-", F(d, 4, 1), "/2)=", F(lx, 8, 0),
              R"(mm$\\[9pt])"});
-    rp.book({R"($l_y=h-2(a-d/2)=)", I(h, 5), R"(-2\times()", I(c, 3), "-", F(d, 4, 1), "/2)=", F(ly, 8, 0),
+    rp.book({R"($l_y=h-2(c-d/2)=)", I(h, 5), R"(-2\times()", I(c, 3), "-", F(d, 4, 1), "/2)=", F(ly, 8, 0),
              R"(mm$\\[9pt])"});
     rp.book({"$A_{cor}=(b-2c)(h-2c)=(", I(b, 5), R"(-2\times)", I(c, 3), R"()\times()", I(h, 5), R"(-2\times)",
              I(c, 3), ")=", F(Acor, 12, 0), R"(mm^2$\\[9pt])"});

@@ -5,6 +5,7 @@
 #include "basis/bmmu0.h"
 #include "basis/bmmu0ab.h"
 #include "basis/flexure_lines.h"
+#include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/seismic.h"
@@ -59,13 +60,13 @@ MuFormula mu_formula(Zone z) {
   switch (z) {
     case Zone::Full:
       return {R"($M_u=\omega f_cbx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,)+\sigma_{f,md}A_f(h_{fe}-h_0)$\\[9pt])",
-              " Mu=ω×Fc×b×x×(h0-0.5x)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)="};
+              " Mu=ω×Fc×b×x×(h0-0.5x)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)"};
     case Zone::BelowTwoAp:
       return {R"($M_u=f_yA_s(h_0-a^,)+\sigma_{f,md}A_f(h_{fe}-a^,)$\\[9pt])",
-              " Mu=Fy×As×(h0-a\")+σf,md×Af×(hfe-a\")="};
+              " Mu=Fy×As×(h0-a\")+σf,md×Af×(hfe-a\")"};
     case Zone::FlangeFull:
       return {R"($M_u=\omega f_cb^,_fx(h_0-x/2)+f^,_yA^,_s(h_0-a^,)+\sigma_{f,md}A_f(h_{fe}-h_0)$\\[9pt])",
-              " Mu=ω×Fc×b\"f×x×(h0-x/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)="};
+              " Mu=ω×Fc×b\"f×x×(h0-x/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)"};
     case Zone::WebAndFlange:
       break;
   }
@@ -406,15 +407,7 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
                    zone == Zone::BelowTwoAp ? line({"(", I(h, 4), "-", I(ap, 4), ")"}) : Iw(a, 4)});
   rp.book(mf.book);
   rp.book({R"(\indent$=)", numbers, "=", F(Mu / 1.0e6f, 15, 2), R"(kN\bullet m$\\[9pt])"});
-  // The result box shows 110 columns of a record: the longest formula (the
-  // zone below the flange) gives its value on a record of its own, so that
-  // the unit is not cut off the moment.
-  if (zone == Zone::WebAndFlange) {
-    rp.result(mf.result);
-    rp.result({" =", Ffit(Mu / 1.0e6f, 9, 2), "kN·m"});
-  } else {
-    rp.result({mf.result, Ffit(Mu / 1.0e6f, 9, 2), "kN·m"});
-  }
+  basis::lines::result_formula_value(rp, mf.result, Ffit(Mu / 1.0e6f, 9, 2) + "kN·m");
   if (seismic) {
     const float MuE = Mu / gra;
     basis::write_seismic_moment_capacity(rp, gra, Mu / 1.0e6f, MuE / 1.0e6f);

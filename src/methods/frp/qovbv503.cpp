@@ -50,8 +50,12 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
   const bool gb608 = type.gb50608;
   const bool seismic = in.KDZ == 1;
   const float grade = fl(in.IC0);
-  const float fc = seismic && in.LABC < 3 ? GETFCMA(rp, grade) : GETFC(rp, grade);
-  const float ft = GETFT(rp, grade);
+  // A- and B-class buildings in seismic appraisal: the existing concrete at
+  // the older code's fc (GB50023-2009) in every line, the existing beam's
+  // kernel, the coefficients and the section limit alike.
+  const bool older = seismic && in.LABC < 3;
+  const float fc = older ? GETFCA(rp, grade) : GETFC(rp, grade);
+  const float ft = older ? GETFTA(rp, grade) : GETFT(rp, grade);
   const float bc = beta_c(grade);
   const float fyv = GETFYV(in.IS0);
   const float V = in.V, VI = in.VI;
@@ -149,7 +153,7 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
   const int no_grade = 0, bent_d = 6, no_bars = 0, angle = 45;
   float Vu0 = 0;
   WUGBMVC(rp, b, h, t, in.IC0, in.IS0, a, d, n, in.JIZONG, in.KDZ, in.KGB, no_grade, bent_d, no_bars,
-          angle, in.LDIS, s, Vu0);
+          angle, in.LDIS, s, Vu0, older);
   if (V <= Vu0 / 1000.0f) {
     const std::string values = Fw(Vu0 / 1000.0f, 12, 2) + "kN≥V=" + Fw(V, 9, 2);
     rp.book({R"(原梁承载力$V_{u0}=)", F(Vu0 / 1000.0f, 12, 2), R"(kN\geq V=)", F(V, 9, 2),
@@ -184,8 +188,7 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
     // GB50010-2010 11.3.3 by the span-to-depth ratio; A- and B-class
     // buildings with the older code's fc and gamma_Ra (GB50023-2009), as the
     // existing beam's kernel below.
-    const bool older = in.LABC == 1 || in.LABC == 2;
-    const float fcl = older ? GETFCA(rp, grade) : fc, bcl = older ? 1.0f : bc;
+    const float fcl = fc, bcl = older ? 1.0f : bc;
     const float coef = seismic_beam_limit_coefficient(in.KGB == 1);
     Vlim = seismic_shear_limit(coef, bcl, fcl, fl(b), fl(h0), gra);
     rp.result({in.KGB == 1 ? " L/h＞2.5; [V]=" : " L/h≤2.5; [V]=", F(Vlim / 1000.0f, 9, 1), " kN"});
@@ -206,7 +209,7 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
   if (!seismic)
     BMVB0(rp, in.JIZONG, s, n, in.LDIS, t, Asv1, b, fl(h0), grade, fyv, Vb0, Vlim);
   else if (in.LABC < 3)
-    BMVB0EAB(rp, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, fl(h0), GETFCA(rp, grade), fyv, gra, Vb0, Vlim);
+    BMVB0EAB(rp, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, fl(h0), fc, fyv, gra, Vb0, Vlim);
   else
     BMVB0E(rp, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, fl(h0), grade, fyv, Vb0, Vlim);
 

@@ -102,8 +102,11 @@ void QOVC505(Report& rp, const std::string& NAME, const ConfinedColumnInput& in)
   const float lambda = static_cast<float>(in.LH0) / static_cast<float>(D);
   if (!prints(lambda, 6, 1)) return stop(rp, beyond_output("长细比l0/" + std::string(circle ? "D" : "b"), lambda));
   const char* side = circle ? "D" : "b";
-  rp.result({" 长细比l0/", side, "=", I(in.LH0, 7), "/", I(D, 4), "=", F(lambda, 6, 1)});
-  rp.book({"长细比$l_0/", side, "=", I(in.LH0, 7), "/", I(D, 4), "=", F(lambda, 6, 1), R"($\\[9pt])"});
+  // Printed to the places that show it beside its limit (14.03 > 14, not "14.0").
+  const int places = basis::places_apart(lambda, circle ? 12.0 : 14.0, 1);
+  const std::string ratio = basis::Ffit(lambda, 5 + places, places);
+  rp.result({" 长细比l0/", side, "=", I(in.LH0, 7), "/", I(D, 4), "=", ratio});
+  rp.book({"长细比$l_0/", side, "=", I(in.LH0, 7), "/", I(D, 4), "=", ratio, R"($\\[9pt])"});
   const int longer = std::max(b, h);
   const bool allowed = circle ? lambda <= 12.0f
                               : lambda <= 14.0f && longer <= 600 &&

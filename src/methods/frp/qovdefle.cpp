@@ -3,6 +3,7 @@
 #include "basis/crack_width.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/wugdefle.h"
 #include "methods/frp/finish_book.h"
 #include "methods/frp/head5012.h"
 #include "platform/line.h"
@@ -91,10 +92,10 @@ BeamStiffness DEFLEXW(Report& rp, int b, int h, int a, int fcu, float As, float 
   const float psi = crack_psi(rp, ftk, rte, ssq);
   // 5. Compression flange: h'f at most 0.2 h0 counts (a flange no wider than
   // the web adds nothing).
-  if (bf >= b || bfc >= b) {
+  if (bfc > b) {
     const float r = hfc / fl(h0);
     rp.book({R"($h^,_f/h_0=)", F(hfc, 6, 1), "/", I(h0, 4), "=", F(r, 5, 3), R"($\\[9pt])"});
-    const float over = bfc > b ? fl(bfc) - fl(b) : 0.0f;
+    const float over = fl(bfc) - fl(b);
     if (r <= 0.2f) {
       s.gf = over * hfc / (fl(b) * fl(h0));
     } else {
@@ -104,8 +105,7 @@ BeamStiffness DEFLEXW(Report& rp, int b, int h, int a, int fcu, float As, float 
     rp.result({" 有受压翼缘截面γ\"f=", F(s.gf, 7, 3)});
   } else {
     s.gf = 0.0f;
-    rp.book(R"(矩形截面$\gamma^,_f=0$\\[9pt])");
-    rp.result(" 矩形截面,受压翼缘截面面积与腹板有效面积的比值γ\"f=0");
+    basis::no_compression_flange_lines(rp, bf > b);
   }
   // 6. Short-term stiffness.
   s.Bs = short_term(rp, Es, As, h0, psi, s.aE, s.rho, s.gf);

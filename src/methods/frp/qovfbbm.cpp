@@ -117,13 +117,12 @@ void WireRopeArea(Report& rp, const BeamFlexureInput& in, float fc0, float fy0, 
   const int h0 = h - a;
   float eta = 1.0f;
   if (in.IH1 != 0) {
+    // (the look-up writes its own lines: h/b, hr1/h and eta_r1 once)
     eta = CALETAR1(rp, b, h, in.IH1);
-    rp.book({"$h_{r1}=", I(in.IH1, 4), R"(mm$,\ 查GB50367-2013表13.2.3,\ $\eta_{r1}=)", F(eta, 4, 2),
-             R"($\\[9pt])"});
   } else {
     rp.book(R"($h_{r1}=0,\ \eta_{r1}=1$\\[9pt])");
+    rp.result({" ηr1=", F(eta, 4, 2)});
   }
-  rp.result({" ηr1=", F(eta, 4, 2)});
   float psi = (0.8f * kEpsCu * static_cast<float>(h) / x - kEpsCu - ef0) / (frw / Erw);
   rp.book({R"($\psi_{rw}=\frac{0.8\epsilon_{cu}h/x-\epsilon_{cu}-\epsilon_{rw,0}}{f_{rw}/E_{rw}}=\frac{0.8\times0.0033\times)",
            I(h, 4), "/", F(x, 7, 1), "-0.0033-", F(ef0, 7, 5), "}{", F(frw, 5, 0), "/", F(Erw, 8, 0), "}=",
@@ -356,10 +355,10 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
   float under = 1.0f - q;
   float x = 0;
   if (!tee) {
-    rp.book({"$x=h[1-\\sqrt{1-2\\times\\frac{M+f_{y0}A_sa-f^,_{y0}A^,_s(h-a^,)}{\\alpha_1", fc_name,
+    rp.book({"$x=h[1-\\sqrt{1-2\\times\\frac{M+f_{y0}A_{s0}a-f^,_{y0}A^,_{s0}(h-a^,)}{\\alpha_1", fc_name,
              "bh^2}}]$\\\\[9pt]"});
   } else {
-    rp.book({"$x=h(1-\\sqrt{1-2\\times\\frac{M+f_{y0}A_sa-f^,_{y0}A^,_s(h-a^,)}{\\alpha_1", fc_name,
+    rp.book({"$x=h(1-\\sqrt{1-2\\times\\frac{M+f_{y0}A_{s0}a-f^,_{y0}A^,_{s0}(h-a^,)}{\\alpha_1", fc_name,
              "b^,_fh^2}})$\\\\[9pt]"});
   }
   rp.book(R"(\begin{small})");

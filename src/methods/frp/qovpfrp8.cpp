@@ -5,6 +5,7 @@
 #include "basis/bmmu0.h"
 #include "basis/crack_width.h"
 #include "basis/flexure_lines.h"
+#include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/transformed_section.h"
@@ -242,15 +243,21 @@ bool prestress(Report& rp, const PrestressedPlateInput& in, Beam& m) {
 
   // Concrete stresses from the prestress and the self-weight (reported).
   const float Mself = m.MG1k * 1.0e6f;
-  rp.book(R"(截面受拉边缘处混凝土法向预压应力为：\\[5pt])");
+  // The headings name the edge, not the sign: the line under each says
+  // whether the stress (compression positive) is a compression or a tension.
   const float spc = m.Np / m.A0 + (m.Np * m.epn - Mself) * m.y0 / m.I0;
-  rp.book({R"($\sigma_{pc}=\frac{N_p}{A_0}+\frac{(N_pe_{pn}-M_{G1k})y_0}{I_0}=)", F(spc, 7, 2),
-           R"(N/mm^2$\\[9pt])"});
-  judge_edge_stress(rp, "pc", spc, m.fck, m.ftk);
-  rp.book(R"(截面受压边缘处混凝土法向预拉应力为：\\[5pt])");
-  rp.book(R"($\sigma_{pt}=\frac{N_p}{A_0}-\frac{(N_pe_{pn}-M_{G1k})(h-y_0)}{I_0}$\\[9pt])");
   const float spt = m.Np / m.A0 - (m.Np * m.epn - Mself) * (fl(h) - m.y0) / m.I0;
-  rp.book({"$=", F(spt, 7, 2), R"(N/mm^2$\\[9pt])"});
+  const std::string axial = R"(\indent$=\frac{)" + Ffit(m.Np, 9, 1) + "}{" + Ffit(m.A0, 9, 1) + "}";
+  const std::string bending = line({R"(\frac{()", Ffit(m.Np, 9, 1), R"(\times)", F(m.epn, 7, 1), "-",
+                                    F(m.MG1k, 8, 2), R"(\times10^6)\times)"});
+  rp.book(R"(截面受拉边缘处混凝土法向应力(压为正)为：\\[5pt])");
+  rp.book(R"($\sigma_{pc}=\frac{N_p}{A_0}+\frac{(N_pe_{pn}-M_{G1k})y_0}{I_0}$\\[9pt])");
+  rp.book({axial, "+", bending, F(m.y0, 6, 1), "}{", Ffit(m.I0, 12, 0), "}=", F(spc, 7, 2), R"(N/mm^2$\\[9pt])"});
+  judge_edge_stress(rp, "pc", spc, m.fck, m.ftk);
+  rp.book(R"(截面受压边缘处混凝土法向应力(压为正)为：\\[5pt])");
+  rp.book(R"($\sigma_{pt}=\frac{N_p}{A_0}-\frac{(N_pe_{pn}-M_{G1k})(h-y_0)}{I_0}$\\[9pt])");
+  rp.book({axial, "-", bending, "(", I(h, 5), "-", F(m.y0, 6, 1), ")}{", Ffit(m.I0, 12, 0), "}=", F(spt, 7, 2),
+           R"(N/mm^2$\\[9pt])"});
   judge_edge_stress(rp, "pt", spt, m.fck, m.ftk);
 
   // Prestrain of the plate at zero concrete stress at the soffit.
@@ -388,7 +395,7 @@ bool capacity(Report& rp, const PrestressedPlateInput& in, Beam& m, std::string&
     rp.book({"$=", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(ap, 3), ")+", F(sfmd, 6, 1),
              R"(\times)", Ffit(Af, 7, 2), R"(\times()", I(h, 4), "-", I(ap, 3), ")=", F(m.Mu / 1.0e6f, 15, 2),
              R"(kN\bullet m$\\[9pt])"});
-    rp.result({" Mu=Fy×As×(h0-a\")+σf,md×Af×(h-a\")=", Ffit(m.Mu / 1.0e6f, 9, 2), "kN·m"});
+    lines::result_formula_value(rp, " Mu=Fy×As×(h0-a\")+σf,md×Af×(h-a\")", Ffit(m.Mu / 1.0e6f, 9, 2) + "kN·m");
   } else if (!tee || x <= fl(hf)) {
     // B, C (rectangle) and D (within the flange).
     if (!tee && x > xl) x = limit_x(rp, m, x, status);
@@ -400,9 +407,10 @@ bool capacity(Report& rp, const PrestressedPlateInput& in, Beam& m, std::string&
              I(h0, 4), R"(-0.5\times)", Ffit(x, 7, 1), R"()$\\[9pt])"});
     rest_line();
     // (the lever arm of the zone is h0 - x/2, as the book and the value have it)
-    rp.result({tee ? " Mu=ω×Fc×b\"f×x×(h0-x/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)="
-                   : " Mu=ω×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)=",
-               Ffit(m.Mu / 1.0e6f, 9, 2), "kN·m"});
+    lines::result_formula_value(rp,
+                         tee ? " Mu=ω×Fc×b\"f×x×(h0-x/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)"
+                             : " Mu=ω×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)",
+                         Ffit(m.Mu / 1.0e6f, 9, 2) + "kN·m");
   } else {
     // E: the compression zone reaches below the flange.
     rp.result(" 求出的x>h\"f, 不符合假定，重求");
@@ -425,10 +433,9 @@ bool capacity(Report& rp, const PrestressedPlateInput& in, Beam& m, std::string&
              I(h0, 4), R"(-0.5\times)", Ffit(x, 7, 1), ")+", F(om, 5, 3), R"(\times)", F(fc, 5, 1), R"(\times()", I(bf, 4),
              "-", I(b, 4), R"()\times)", I(hf, 4), R"(\times()", I(h0, 4), "-", I(hf, 4), R"(/2)$\\[9pt])"});
     rest_line();
-    // The result box shows 110 columns of a record: the formula and its value
-    // on two records, so that the unit is not cut off the moment.
-    rp.result(" Mu=ω×Fc×b×x×(h0-x/2)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)");
-    rp.result({" =", Ffit(m.Mu / 1.0e6f, 9, 2), "kN·m"});
+    lines::result_formula_value(rp,
+                         " Mu=ω×Fc×b×x×(h0-x/2)+ω×Fc×(b\"f-b)×h\"f×(h0-h\"f/2)+F\"y×A\"s×(h0-a\")+σf,md×Af×(hfe-h0)",
+                         Ffit(m.Mu / 1.0e6f, 9, 2) + "kN·m");
   }
   const float Mu = m.Mu / 1.0e6f;
   status = line({"x=", Ffit(x, 6, 1), "mm,Mu=", Ffit(Mu, 9, 2), "kN·m"});

@@ -95,7 +95,7 @@ void QOVXWZYB(Report& rp, const std::string& NAME, const AxialRatioInput& in) {
     R = 0.5f * std::sqrt(fb * fb + fh * fh);
     rp.book({R"(几何参数$R=0.5\sqrt{b^2+h^2}=0.5\times\sqrt{)", I(b, 4), "^2+", I(h, 4), "^2}=", F(R, 6, 0),
              R"(mm$\\[9pt])"});
-    rp.result({" 几何参数R=√(B×B+H×H)=", F(R, 6, 0), "mm"});
+    rp.result({" 几何参数R=0.5√(B×B+H×H)=", F(R, 6, 0), "mm"});
   }
   const float betaj = confinement_stiffness(rp, Ef, tf, fck, R);
   const float eps = design_rupture_strain(rp, kind, in.JHJ, epsk);

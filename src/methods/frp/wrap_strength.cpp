@@ -30,15 +30,20 @@ bool wrap_slenderness(Report& rp, int lc, const std::string& side, float ratio, 
   rp.book({R"(允许的柱长细比,\ $[l_0/h]=12.5-375\epsilon_{ru,k}=12.5-375\times)", F(epsk, 9, 6), "=",
            F(allowed, 6, 2), R"($\\[9pt])"});
   rp.result({" 允许的柱长细比, [Lo/h]=12.5-375×εru,k=12.5-375×", F(epsk, 9, 6), "=", F(allowed, 6, 2)});
+  // Where the two read alike at two places, the verdict prints them to the
+  // places that show which is larger.
+  const int places = basis::places_apart(ratio, allowed, 2);
+  const std::string apart = places > 2 ? "=" + basis::Ffit(ratio, 4 + places, places) : std::string();
+  const std::string limit_apart = places > 2 ? "=" + basis::Ffit(allowed, 4 + places, places) : std::string();
   if (ratio > allowed) {
     // The math fonts have no full-width ">": the relation is set as ">".
-    rp.book(R"($l_0/h>[l_0/h]$,\ 柱长细比＞允许的柱长细比, 不能用此法加固！\\[9pt])");
-    rp.result(" L0/h＞[L0/h], 柱长细比＞允许的柱长细比, 不能用此法加固！");
+    rp.book({"$l_0/h", apart, ">[l_0/h]", limit_apart, R"($,\ 柱长细比＞允许的柱长细比, 不能用此法加固！\\[9pt])"});
+    rp.result({" L0/h", apart, "＞[L0/h]", limit_apart, ", 柱长细比＞允许的柱长细比, 不能用此法加固！"});
     stop = "柱长细比＞允许的柱长细比, 不能用此法加固！";
     return false;
   }
-  rp.book(R"($l_0/h\leq [l_0/h]$,\ 柱长细比≤允许的柱长细比, 可以用此法加固！\\[9pt])");
-  rp.result(" L0/h≤[L0/h], 柱长细比≤允许的柱长细比, 可以用此法加固！");
+  rp.book({"$l_0/h", apart, R"(\leq [l_0/h])", limit_apart, R"($,\ 柱长细比≤允许的柱长细比, 可以用此法加固！\\[9pt])"});
+  rp.result({" L0/h", apart, "≤[L0/h]", limit_apart, ", 柱长细比≤允许的柱长细比, 可以用此法加固！"});
   return true;
 }
 

@@ -87,7 +87,7 @@ void QOVCV122(Report& rp, const AppraisalType& type, const std::string& NAME,
   // 4. Coefficients, the summary lines and h0.
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原纵筋抗拉强度$f_{yk}=)", I(in.ISS, 4), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、原箍筋抗拉强度$f_{yk}=)", I(in.JSS, 4), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原箍筋抗拉强度$f_{yvk}=)", I(in.JSS, 4), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、混凝土抗压强度标准值$f_{ck}=)", F(fck, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}4、混凝土弯曲抗压强度标准值$f_{cmk}=)", F(fcmk, 4, 1),
            R"(N/mm^2$\\)"});

@@ -12,7 +12,7 @@ namespace {
 // stands before or after it as the caller's routine writes it.
 float free_term(Report& rp, float w2, float ep, float EcI0, bool result_first) {
   const float d1p = -w2 * (ep / 1000.0f) / EcI0;
-  const std::string r = line({" △1p={-ω2×ep}/{Ec×I0}=", F(d1p * 1.0e3f, 17, 4), "×10^{-3}m"});
+  const std::string r = line({" △1p=-ω2×ep/(Ec×I0)=", F(d1p * 1.0e3f, 17, 4), "×10^-3m"});
   if (result_first) rp.result(r);
   rp.book({R"($\Delta_{1p}=\frac{-\omega_2e_p}{E_cI_0}=\frac{-)", F(w2, 12, 1), R"(\times)",
            F(ep / 1000.0f, 6, 3), "}{", F(EcI0, 12, 1), "}=", F(d1p * 1.0e3f, 17, 4),
@@ -120,7 +120,7 @@ void DELTAQ(Report& rp, const int& KS, const int& l1, const int& l2, const int& 
     rp.book(R"($\omega_2=\Delta q[l^3/12-l_1^2(l/2-l_1/3)]$\\[5pt])");
     w2 = dq * (l * l * l / 12.0f - l1m * l1m * (l / 2.0f - l1m / 3.0f));
     rp.book({"$=", F(dq, 7, 2), R"(\times[)", F(l, 6, 2), "^3/12-", F(l1m, 6, 2), R"(^2\times()",
-             F(l, 6, 2), "/2-", F(l1m, 6, 2), "/3]=", F(w2, 9, 2), R"(kN\bullet m^2$\\[5pt])"});
+             F(l, 6, 2), "/2-", F(l1m, 6, 2), "/3)]=", F(w2, 9, 2), R"(kN\bullet m^2$\\[5pt])"});
     rp.result({" ω2=△q[l^3/12-l1^2(l/2-l1/3)]=", F(w2, 9, 2), "kN·m^2"});
   } else {
     w2 = dq * l * l * l / 12.0f;

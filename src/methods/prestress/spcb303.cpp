@@ -73,7 +73,7 @@ void book_input(Report& rp, Check303& c) {
   book_non_seismic(rp);
   rp.book({R"(\>加固前作用弯矩标准值:\ $M_{0k}=)", F(in.XM0, 9, 2), R"(kN\bullet m$\\)"});
   rp.book({R"(\>加固后弯矩设计值:\ $ M=)", F(in.XM2, 9, 2), R"(kN\bullet m$\\)"});
-  rp.book({R"(\>新增加的均布荷载设计值:\ $\Delta q=)", F(in.XMQ, 9, 2), R"(kN\bullet m$\\)"});
+  rp.book({R"(\>新增加的均布荷载设计值:\ $\Delta q=)", F(in.XMQ, 9, 2), R"(kN/m$\\)"});
   rp.book({R"(\>新增加的跨中集中荷载设计值:\ $\Delta P=)", F(in.PLD, 9, 2), R"(kN$\\)"});
   rp.book(R"(\end{tabbing})");
 
@@ -262,7 +262,7 @@ bool losses(Report& rp, Check303& c) {
   rp.result({" ④第一批预应力损失σlI=σl1+σl2+σl4=", Ffit(l1, 6, 2), "+", Ffit(l2, 6, 2), "+",
              Ffit(l4, 6, 2), "=", Ffit(lI, 6, 2), "MPa"});
   c.spe = s - lI;
-  rp.result({" 水平拉杆跨中截面的有效预应力σpe=σcon-σi=", Ffit(c.spe, 6, 1), "MPa"});
+  rp.result({" 水平拉杆跨中截面的有效预应力σpe=σcon-σl=", Ffit(c.spe, 6, 1), "MPa"});
   rp.book(R"(水平拉杆跨中截面的有效预应力\\[5pt])");
   rp.book({R"($\sigma_{pe}=\sigma_{con}-\sigma_{l}=)", F(s, 6, 1), "-", Ffit(lI, 6, 1), "=",
            Ffit(c.spe, 6, 1), R"(MPa$\\[9pt])"});

@@ -173,7 +173,7 @@ float t_section(Report& rp, Check303& c, const Section& s) {
   float x = s.T / (s.a1 * s.fc * s.bf);
   rp.book(R"($x=\frac{\sigma_{pu}A_p+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}}{\alpha_1f_{c0}b^,_f}$\\[9pt])");
   rp.book(fraction(s, s.bf, x));
-  rp.result({" x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0]/(α1×Fc0×b\"f))=", F(x, 7, 1), "mm"});
+  rp.result({" x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0]/(α1×Fc0×b\"f)=", F(x, 7, 1), "mm"});
   if (x <= static_cast<float>(s.hf)) {
     // First kind: a rectangle b'f wide, its depth limited as the rectangle's.
     return zone_of_one_width(rp, c, s, s.bf, x, 6);

@@ -24,11 +24,11 @@ bool rectangular_hoop_ratio(Report& rp, int b, int h, int c, float d, int NB, in
   }
   const float lx = f(b - 2LL * c) + d, ly = f(h - 2LL * c) + d;
   const float Acor = f((static_cast<long long>(b) - 2LL * c) * (static_cast<long long>(h) - 2LL * c));
-  rp.book({R"($l_x=b-2(a-d/2)=)", I(b, 5), R"(-2\times()", I(c, 3), "-", F(d, 4, 1), "/2)=",
+  rp.book({R"($l_x=b-2(c-d/2)=)", I(b, 5), R"(-2\times()", I(c, 3), "-", F(d, 4, 1), "/2)=",
            F(lx, 8, 0), R"(mm$\\[9pt])"});
-  rp.book({R"($l_y=h-2(a-d/2)=)", I(h, 5), R"(-2\times()", I(c, 3), "-", F(d, 4, 1), "/2)=",
+  rp.book({R"($l_y=h-2(c-d/2)=)", I(h, 5), R"(-2\times()", I(c, 3), "-", F(d, 4, 1), "/2)=",
            F(ly, 8, 0), R"(mm$\\[9pt])"});
-  rp.book({R"($A_{cor}=(b-2a)(h-2a)=()", I(b, 5), R"(-2\times)", I(c, 3), R"()\times()", I(h, 5),
+  rp.book({R"($A_{cor}=(b-2c)(h-2c)=()", I(b, 5), R"(-2\times)", I(c, 3), R"()\times()", I(h, 5),
            R"(-2\times)", I(c, 3), ")=", F(Acor, 12, 0), R"(mm^2$\\[9pt])"});
   rp.result({" Lx=", F(lx, 7, 0), " mm; Ly=", F(ly, 7, 0), " mm; Acor=", F(Acor, 12, 0), " mm^2"});
   rho = (f(NB) * ly + f(NH) * lx) * d * d * 3.1416f / (4.0f * Acor * f(s));

@@ -43,7 +43,11 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
                        .diameter = in.IDG, .legs = n, .spacing = s};
   const int h0 = h - a, hrw = h - tf;
   const float fcu = static_cast<float>(in.IC0);
-  const float fc0 = basis::GETFC(rp, fcu);
+  // A- and B-class buildings in seismic appraisal: the existing concrete at
+  // the older code's fc (GB50023-2009) in every line, the existing beam's
+  // kernel, the coefficients and the section limit alike.
+  const bool older = seismic && (in.LABC == 1 || in.LABC == 2);
+  const float fc0 = older ? basis::GETFCA(rp, fcu) : basis::GETFC(rp, fcu);
   const float bc = basis::beta_c(in.IC0);
   const float Asv1 = basis::FASGJ(rp, in.IDG);
   const float fyv = basis::GETFYV(in.IS0);
@@ -111,7 +115,7 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
   int d = in.IDG;  // raised to 8 mm for a beam above 800 mm; Asv1 keeps the entered one
   float Vu0 = 0.0f;
   basis::WUGBMVC(rp, b, h, tf, in.IC0, in.IS0, a, d, n, in.JIZONG, in.KDZ, in.KGB, 0, 6, 0, 45,
-                 in.LDIS, s, Vu0);
+                 in.LDIS, s, Vu0, older);
   if (design && V <= Vu0) {
     const std::string vu0 = Fw(Vu0 / 1000.0f, 12, 2), v = Fw(in.VB, 9, 2);
     rp.book({R"(原梁承载力$V_{u0}=)", vu0, R"(kN\geq V=)", v, R"(kN,$不必加固！\\)"});
@@ -139,8 +143,7 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
     rp.result({" hw/b=", I(h0 - tf, 5), "/", I(b, 4), "=",
                F(static_cast<float>(h0 - tf) / fb, 7, 2), "; [V]=", F(Vlim / 1000.0f, 9, 1), " kN"});
   } else {
-    const bool older = in.LABC == 1 || in.LABC == 2;
-    const float fcl = older ? basis::GETFCA(rp, fcu) : fc0, bcl = older ? 1.0f : bc;
+    const float fcl = fc0, bcl = older ? 1.0f : bc;
     coef = basis::seismic_beam_limit_coefficient(in.KGB == 1);
     Vlim = basis::seismic_shear_limit(coef, bcl, fcl, fb, fh0, gra);
     rp.result({in.KGB == 1 ? " L/h＞2.5; [V]=" : " L/h≤2.5; [V]=", F(Vlim / 1000.0f, 9, 1), " kN"});
@@ -164,8 +167,7 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
   if (!seismic) {
     basis::BMVB00(rp, in.JIZONG, s, n, in.LDIS, tf, Asv1, b, h0, fcu, fyv, Vb0);
   } else if (in.LABC == 1 || in.LABC == 2) {
-    const float fca = basis::GETFCA(rp, fcu);
-    basis::BMVB0EAB(rp, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, static_cast<float>(h0), fca, fyv, gra,
+    basis::BMVB0EAB(rp, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, static_cast<float>(h0), fc0, fyv, gra,
                     Vb0, Vlim);
   } else {
     basis::BMVB0E(rp, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, static_cast<float>(h0), fcu,

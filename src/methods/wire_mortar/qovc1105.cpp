@@ -58,14 +58,19 @@ void CCPVE(Report& rp, const int& a, const float& d, const int& D, const int& s,
            I(dcor, 4), R"(\times)", I(s, 3), "}=", F(rho_vo, 8, 5), R"($\\[9pt])"});
   const float Acor = f(dcor) * f(dcor) * 3.1416f * 0.25f;
   rho_v = rho_vo;
-  if (n == 3) {
-    rho_v = rho_vo + 2.0f * f(dcor) * d * d * 3.1416f / (4.0f * Acor * f(s));
-    rp.book({R"(外圈筋的配箍率+二直径长拉筋产生的配箍率$\rho_{v}=)", F(rho_v, 8, 5), R"($\\[9pt])"});
-  } else if (n == 4) {
-    rho_v = rho_vo + 3.2f * f(dcor) * d * d * 3.1416f / (4.0f * Acor * f(s));
-    rp.book({R"(外圈筋的配箍率+四根0.8直径长拉筋产生的配箍率$\rho_{v}=)", F(rho_v, 8, 5),
-             R"($\\[9pt])"});
-  }
+  if (n != 3 && n != 4) return;
+  // The cross ties as lengths of the core diameter, each of one bar's area:
+  // two through the centre (3 legs), or four of 0.8 d_cor (4 legs).
+  const float ties = n == 3 ? 2.0f : 3.2f;
+  const char* const k = n == 3 ? "2" : "3.2";
+  rho_v = rho_vo + ties * f(dcor) * d * d * 3.1416f / (4.0f * Acor * f(s));
+  // (A_cor = pi d_cor^2/4 written out among the numbers: a core of a few
+  // millimetres rounds to a whole number that would not give the value)
+  rp.book({n == 3 ? R"(外圈筋的配箍率+二直径长拉筋产生的配箍率)" : R"(外圈筋的配箍率+四根0.8直径长拉筋产生的配箍率)",
+           R"(,\ $A_{cor}=\pi d_{cor}^2/4$\\[9pt])"});
+  rp.book({R"($\rho_{v}=\rho_{vo}+\frac{)", k, R"(d_{cor}A_{ss1}}{A_{cor}s}=)", F(rho_vo, 8, 5), R"(+\frac{)", k,
+           R"(\times)", I(dcor, 4), R"(\times)", F(Ass1, 6, 2), R"(}{3.1416\times)", I(dcor, 4), R"(^2/4\times)",
+           I(s, 3), "}=", F(rho_v, 8, 5), R"($\\[9pt])"});
 }
 
 void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
@@ -108,7 +113,7 @@ void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
   rp.book(R"(\begin{tabbing})");
   rp.book({R"(\hspace{4em}\=\ 钢丝绳标准抗拉强度：\ $f_{rk}=)", I(in.IGS, 4), R"(MPa$\\)"});
   const float Ar = ASOFGSS(rp, in.DG);
-  rp.book({R"(\hspace{4em}\=\ 绕丝直径$d=)", F(in.DG, 4, 1), R"(mm$截面积$A_r=)", F(Ar, 6, 2),
+  rp.book({R"(\hspace{4em}\=\ 绕丝直径$d_r=)", F(in.DG, 4, 1), R"(mm$截面积$A_r=)", F(Ar, 6, 2),
            R"(mm^2$\\)"});
   rp.book({R"(\>绕丝间距\ $s=)", I(sr, 3), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
@@ -133,7 +138,9 @@ void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
   const float ratio = f(l0) / f(side);
   const char* const limit = round ? "7" : "8";
   // A ratio far beyond the limit (a column of 1 km) in full.
-  const std::string shown = line({I(l0, 6), "/", I(side, 4), "=", basis::Ffit(ratio, 7, 2)});
+  // Printed to the places that show it beside its limit (2801/350 = 8.003 > 8).
+  const int places = basis::places_apart(ratio, round ? 7.0 : 8.0, 2);
+  const std::string shown = line({I(l0, 6), "/", I(side, 4), "=", basis::Ffit(ratio, 5 + places, places)});
   const char* const tex = round ? "$l_0/D=" : "$l_0/b=";
   const char* const text = round ? "L0/D=" : "L0/B=";
   if (ratio > (round ? 7.0f : 8.0f)) {

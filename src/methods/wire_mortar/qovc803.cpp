@@ -159,16 +159,19 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   const float psi0 = confinement_factor(in.IC0);
   const int across = static_cast<int>(static_cast<long long>(side) + 2LL * tm);
   const float lambda1 = static_cast<float>(l0) / static_cast<float>(across);
+  // The ratio to the places that show it beside its limit (12.03 > 12, not "12.0").
+  const double limit = circle ? 12.0 : 14.0;
+  const int p1 = basis::places_apart(lambda1, limit, 1), p2 = basis::places_apart(lambda1, limit, 2);
   std::string head;
   if (!circle) {
-    rp.result({" 加固后长细比l0/b=", F(lambda1, 7, 2)});
+    rp.result({" 加固后长细比l0/b=", F(lambda1, 5 + p2, p2)});
     head = line({R"(加固后柱长细比$\frac{l_0}{b+2t_m}=\frac{)", I(l0, 6), "}{", I(bmin, 4),
-                 R"(+2\times)", I(tm, 3), "}=", F(lambda1, 6, 1), "$"});
+                 R"(+2\times)", I(tm, 3), "}=", F(lambda1, 5 + p1, p1), "$"});
   } else {
     head = line({R"(加固后柱长细比$\frac{l_0}{D+2t_m}=\frac{)", I(l0, 6), "}{", I(D, 4),
-                 R"(+2\times)", I(tm, 3), "}=", F(lambda1, 6, 1), "$"});
+                 R"(+2\times)", I(tm, 3), "}=", F(lambda1, 5 + p1, p1), "$"});
     rp.result({" 加固后柱长细比l0/(D+2tm)=", I(l0, 6), "/(", I(D, 4), "+2×", I(tm, 3), ")=",
-               F(lambda1, 6, 1)});
+               F(lambda1, 5 + p1, p1)});
   }
   float N3 = 0.0f;
   if (hpfl_confinement_counts(lambda1, circle)) {

@@ -116,9 +116,11 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   // 7. N3 of the confinement by the hoops, only for a short column.
   rp.book(R"(4、计算$N_3$\\[9pt])");
   const float lambda2 = static_cast<float>(l0) / (2.0f * R);
-  rp.result({" 加固后长细比lo/d=", F(lambda2, 7, 2)});
+  // The ratio to the places that show it beside its limit (12.03 > 12, not "12.0").
+  const int p1 = basis::places_apart(lambda2, 12.0, 1), p2 = basis::places_apart(lambda2, 12.0, 2);
+  rp.result({" 加固后长细比lo/d=", F(lambda2, 5 + p2, p2)});
   const std::string head = line({R"(加固后柱长细比$\frac{l_0}{2R}=\frac{)", I(l0, 6), R"(}{2\times)",
-                                 F(R, 6, 1), "}=", F(lambda2, 6, 1), "$"});
+                                 F(R, 6, 1), "}=", F(lambda2, 5 + p1, p1), "$"});
   float N3 = 0.0f;
   if (hpfl_confinement_counts(lambda2, true)) {
     rp.book({head, R"($\leq 12$,\ 可以考虑横向网筋的约束作用\\[9pt])"});

@@ -56,7 +56,7 @@ void QOVCHARA(Report& rp, const std::string& NAME, const WireWindingInput& in) {
   rp.book(R"(\end{tabbing})");
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
-  rp.book({R"(\hspace{4em}\=\ 绕丝直径$d=)", I(in.IDS, 2), R"(mm$\\)"});
+  rp.book({R"(\hspace{4em}\=\ 绕丝直径$d_{ss}=)", I(in.IDS, 2), R"(mm$\\)"});
   rp.book({R"(\>绕丝间距\ $s=)", I(ss, 3), R"(mm$\\)"});
   rp.book({R"(\>倒角半径：\ )", I(r, 4), R"(mm\\)"});
   rp.book(R"(\end{tabbing})");
