@@ -4,6 +4,7 @@
 #include <string>
 
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
 
 namespace qov::basis {
 
@@ -183,7 +184,7 @@ std::string write_second_order(Report& rp, const SecondOrderMethod& how, const S
     std::string plain_line;
     if (x.N > 0.0f) {
       rp.book({std::string("$\\zeta_c=\\frac{0.5f_cA_c}{"), how.force, "}=\\frac{0.5\\times",
-               F(x.fc, 6, 3), "\\times", I(std::llround(s.A), 12), "}{", F(x.N, 12, 0), "}=",
+               basis::Fstr(x.fc, 6, 3), "\\times", I(std::llround(s.A), 12), "}{", F(x.N, 12, 0), "}=",
                basis::Ffit(zeta, 10, 3), "$"});
       // (a zeta_c above 1 is taken as 1: its value is printed as wide as it needs)
       const std::string force = std::string(how.force_text) == "N" ? std::string("; ζc=0.5×Fc×Ac/N=")

@@ -11,6 +11,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/least_bar_ratio.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/second_order.h"
 #include "basis/seismic.h"
 #include "basis/stability.h"
@@ -130,8 +131,8 @@ void book_column_coefficients(Report& rp, const EccentricColumnType& type,
   }
   rp.book({m.fcm && !type.asymmetric ? R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=)"
                                      : R"(\hspace{2em}2、原混凝土轴心抗压强度$f_{c0}=)",
-           F(m.fc0, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}加固用混凝土轴心抗压强度$f_{c}=)", F(m.fc, 4, 1), R"(N/mm^2$\\)"});
+           basis::Fstr(m.fc0, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}加固用混凝土轴心抗压强度$f_{c}=)", basis::Fstr(m.fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}新旧混凝土组合截面的轴心抗压强度$f_{cc})",
            m.seismic ? R"(=0.5(f_{cm}+0.85f_c)=)" : R"(=0.5(f_{c0}+0.9f_c)=)", fcc_text(m),
            R"(N/mm^2$\\)"});

@@ -13,6 +13,7 @@
 #include "book/swritex.h"
 #include "book/texfigpc.h"
 #include "basis/flexure_lines.h"
+#include "basis/output_limits.h"
 #include "methods/steel/flexure_lines.h"
 #include "toolkit/toolkit.h"
 
@@ -337,11 +338,11 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                                              : "-f_{y0}A_{s0}a");
         if (flange) rp.book(R"(\begin{small})");
         rp.book("$M_u=" + eq + R"($\\[9pt])");
-        std::string s = line({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1),
+        std::string s = line({R"(\indent$=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1),
                               R"(\times)", I(bw, 4), R"(\times)", Ffit(x, 7, 1), R"(\times()", I(hd, 4), "-",
                               Ffit(x, 7, 1), "/2)"});
         if (flange)
-          append(s, {"+", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(bf - b, 4), R"(\times)",
+          append(s, {"+", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(bf - b, 4), R"(\times)",
                      I(hf, 4), R"(\times()", I(hd, 4), "-", I(hf, 4), "/2)"});
         append(s, {"+", fyc_text, R"(\times)", F(As0p, 7, 1), R"(\times()", I(hd, 4), "-", I(ap, 3),
                    ")+"});
