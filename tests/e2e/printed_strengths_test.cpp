@@ -119,6 +119,88 @@ INSTANTIATE_TEST_SUITE_P(
                  .book = {R"($\xi_{bk}f_{cmk}bh_0=0.55\times15.667\times 450\times 410=   1589.8kN$\\[9pt])",
                           R"($N=  1800.00kN>0.3f_{ck}bh=0.3\times14.133\times 450\times 450=   858.58kN$,\ 取$N=0.3f_{ck}bh$\\[9pt])"},
                  .absent = {R"(15.7\times)", R"(14.1\times)"}},
+        // 110, seismic class C: existing 400 x 500 C25 (fc0 11.9, the design
+        // strength: fcm is taken for A and B classes only), jacket 600 x 700
+        // C30 (fc 14.3) at 0.85: fcc = 0.5 x (11.9 + 0.85 x 14.3) = 12.0275;
+        // N 1500 kN over fcc A:
+        //   n = 1500000/(12.0275 x 420000) = 0.297 (the line named f_c and
+        //   printed 12.0, whose numbers gave 0.298);
+        // perpendicular to the bending plane, l0/b = 5200/600 = 8.67, phi =
+        // 1 - 0.02 x 0.667/2 = 0.9933:
+        //   Nu = 0.9 x 0.9933 x [11.9 x 200000 + 300 x 1206 + 0.8 x 14.3 x
+        //   220000 + 0.8 x 360 x 1104] = 0.89397 x 5576552 = 4985.3 kN
+        //   (printed 4985.44 from phi 0.99333).
+        LineCase{.what = "110 fcc under its own name, the perpendicular capacity with its numbers",
+                 .code = 110,
+                 .script = "set 1086 400\nset 1089 500\nset 1119 600\nset 1090 700\nset 1057 140\nset 1059 40\n"
+                           "set 1042 5200\nchoose 1035 13\nchoose 1036 3\nchoose 1039 1\nchoose 1052 2\n"
+                           "choose 1040 3\ncheck 1060 1\nset 1007 603\nset 1017 1500\nset 1019 520\nset 1021 -300",
+                 .book = {R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{cc}A}=\frac{   1500000.}{12.0275\times  420000.}=0.297$\\[9pt])",
+                          R"(\hspace{3.5em}新旧混凝土组合截面的轴心抗压强度$f_{cc}=0.5(f_{c0}+0.85f_c)=12.0275N/mm^2$\\)",
+                          R"($l_0/b=  8.67,\ \varphi=0.9933,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+0.8f_cA_c+0.8f^,_yA^,_s]$\\[9pt])",
+                          R"(\indent$=0.9\times0.9933[11.9\times  200000.+300.\times   1206.0$\\[9pt])",
+                          R"(\indent$+0.8\times14.3\times  220000.+0.8\times360.\times   1104.0]$\\[9pt])",
+                          R"(\indent$=     4985.44kN$\\[9pt])"},
+                 .absent = {"f_{cm}+0.85", "Fcm+0.85", R"(\frac{N}{f_cA})", R"(12.0\times)"}},
+        // 112, seismic class C: 450 x 500 C25 jacketed to 650 x 700 C30:
+        // fcc 12.0275 as in 110; zeta_c over the whole enlarged section A =
+        // 650 x 700 = 455000 at the capacity Nu 3704.84 kN:
+        //   zeta_c = 0.5 x 12.0275 x 455000/3704838 = 2736256/3704838 = 0.739.
+        LineCase{.what = "112 zeta_c names fcc and the whole section",
+                 .code = 112,
+                 .script = "set 1086 450\nset 1089 500\nset 1119 650\nset 1090 700\nset 1057 140\nset 1059 40\n"
+                           "set 1042 5500\nchoose 1035 13\nchoose 1036 3\nchoose 1039 1\nchoose 1052 2\n"
+                           "choose 1040 3\ncheck 1060 1\nset 1007 942\nset 1015 942\nset 1023 1256\nset 1043 1256\n"
+                           "set 1017 120\nset 1019 1.0",
+                 .result = {" 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fc0+0.85Fc)=12.0275N/mm^2",
+                            " Cm=1.000; ζc=0.5×Fcc×A/N=   0.739"},
+                 .book = {R"($\zeta_c=\frac{0.5f_{cc}A}{N_u}=\frac{0.5\times12.0275\times      455000}{    3704838.}=     0.739$)"},
+                 .absent = {R"(0.5f_cA_c}{N_u})", "12.028"}},
+        // 112, seismic class C: 400 x 500 C30 jacketed to 550 x 650 C35:
+        // fcc = 0.5 x (14.3 + 0.85 x 16.7) = 14.2475; the trial force
+        // N = 1363813 N over fcc A = 14.2475 x 357500:
+        //   n = 1363813/5093481 = 0.268 (printed "14.2" the numbers gave 0.269).
+        LineCase{.what = "112 axial ratio with fcc to its four places",
+                 .code = 112,
+                 .script = "set 1086 400\nset 1089 500\nset 1119 550\nset 1090 650\nset 1057 115\nset 1059 40\n"
+                           "set 1042 4000\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\nchoose 1052 2\n"
+                           "check 1060 1\nchoose 1040 3\nset 1007 763.4\nset 1015 763.4\nset 1023 1472.6\n"
+                           "set 1043 1472.6\nset 1017 600\nset 1019 0.5",
+                 .book = {R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{cc}A}=\frac{   1363813.}{14.2475\times  357500.}=0.268$\\[9pt])"},
+                 .absent = {R"(14.2\times)"}},
+        // 406, seismic class C (gamma_Ra 0.75): the existing beam's static
+        // Mu0 = 212.52, its seismic Mu0E = 212.52/0.75 = 283.35 kN.m; the
+        // plated beam gives 311.20/0.75 = 414.93 > 1.4 x 283.35: the cap is
+        // the seismic one, named so,
+        //   MuE = 1.4 Mu0E = 1.4 x 283.35 = 396.69 (printed 396.70 from
+        //   283.354); 1.4 Mu0 = 297.53 is not it.
+        LineCase{.what = "406 seismic cap names the seismic capacities",
+                 .code = 406,
+                 .script = "set 1089 250\nset 1119 550\nset 1042 40\nset 1059 600\nset 1090 110\nset 1057 40\n"
+                           "choose 1035 18\nchoose 1036 4\nset 1007 1256\nset 1015 308\nset 1017 80\nset 1019 900\n"
+                           "choose 1037 1\nset 1021 0\nset 1086 0\nset 1120 4\ncheck 1060 1",
+                 .result = {" 弯矩提高系数>40.0%, 取MuE=1.4Mu0E=1.4×283.35=396.70kN·m"},
+                 .book = {R"(弯矩提高系数$>40.0\%$,\ 取$M_{uE}=1.4M_{u0E}=1.4\times283.35=396.70kN\bullet m$\\[9pt])"},
+                 .absent = {"取Mu=1.4Mu0=", R"(取$M_u=1.4M_{u0}=)"}},
+        // 404, Q345 angles L180x18: the strength of an 18 mm leg, 16 < t <=
+        // 40, f = 295 N/mm^2 (GB50017-2017 table 4.4.1), named by the
+        // angle it belongs to.
+        LineCase{.what = "404 the angle's strength named an angle's",
+                 .code = 404,
+                 .script = "set 1086 600\nset 1089 600\nset 1057 40\nchoose 1035 18\nchoose 1036 4\nchoose 1037 2\n"
+                           "choose 1039 73\nset 1042 5000\nset 1007 1964\nset 1015 3000\nset 1017 266.67\n"
+                           "set 1019 0.75",
+                 .book = {R"(\hspace{2em}3、角钢强度设计值$f_{py}=295.N/mm^2$\ (Q345,\ $16<t\leq40$mm)\\)"},
+                 .absent = {"钢板强度设计值"}},
+        // 1002, e_v = 0: psi_e,v = 1/[1 + 2 e_v/(3 c1)] = 1, its brackets
+        // paired as GB50367-2013 (16.3.7-5) writes it.
+        LineCase{.what = "1002 psi_e,v brackets pair",
+                 .code = 1002,
+                 .script = "choose 1035 3\nchoose 1036 6\nchoose 1037 2\nchoose 1051 2\nchoose 1052 2\nchoose 1053 3\n"
+                           "choose 1054 1\nset 1042 250\nset 1057 0\nset 1086 120\nset 1089 150\nset 1007 157\n"
+                           "set 1119 0\nset 1121 600\nset 1122 300\nset 1123 150",
+                 .result = {" ψev=1/[1+2ev/(3c1)]=1"},
+                 .absent = {"(2ev/)3c1))"}},
         // 1202, B-class beam 250 x 600 of C21 (older code fc = 10 + 0.3333 =
         // 10.3333), a 40 (h0 560), fyv 210, 2 phi 8 @100 (Asv 100.6).
         //   [V] = 0.25 x 10.3333 x 250 x 560 = 361.67 kN;

@@ -218,18 +218,11 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
       net_concrete_lines(rp, a, in.AS0, Asp, j.ratio);
       rp.result({" Nu=0.9φ[Fc0×(Ac0-As0)+Fy0×As0+0.8Fc×(Ac-As)+0.8Fy×As]=", F(Nu, 9, 1), "kN"});
       rp.book(R"($N_u=0.9\varphi[f_{c0}(A_{c0}-A^,_{s0})+f^,_{y0}A^,_{s0}+0.8f_c(A_c-A^,_s)+0.8f^,_yA^,_s]$\\[9pt])");
-      rp.book({R"(\indent$=0.9\times)", F(phi, 6, 4), "[", basis::Fstr(fc0, 4, 1), R"(\times()", F(a.Ac0, 9, 0), "-",
-               F(in.AS0, 9, 1), ")+", F(fy0, 4, 0), R"(\times)", F(in.AS0, 9, 1), R"($\\[9pt])"});
-      rp.book({R"(\indent$+0.8\times)", basis::Fstr(fc, 4, 1), R"(\times()", F(a.Ac, 9, 0), "-", F(Asp, 9, 1),
-               R"()+0.8\times)", F(fy, 4, 0), R"(\times)", F(Asp, 9, 1), R"(]$\\[9pt])"});
     } else {
       rp.result({" Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=", F(Nu, 9, 1), "kN"});
       rp.book(R"($N_u=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+0.8f_cA_c+0.8f^,_yA^,_s]$\\[9pt])");
-      rp.book({R"(\indent$=0.9\times)", F(phi, 6, 4), "[", basis::Fstr(fc0, 4, 1), R"(\times)", F(a.Ac0, 9, 0),
-               "+", F(fy0, 4, 0), R"(\times)", F(in.AS0, 9, 1), R"($\\[9pt])"});
-      rp.book({R"(\indent$+0.8\times)", basis::Fstr(fc, 4, 1), R"(\times)", F(a.Ac, 9, 0), R"(+0.8\times)",
-               F(fy, 4, 0), R"(\times)", F(Asp, 9, 1), R"(]$\\[9pt])"});
     }
+    book_jacketed_axial_numbers(rp, phi, fc0, a.Ac0, fy0, in.AS0, fc, a.Ac, fy, Asp, j.net);
     rp.book({R"(\indent$=)", F(Nu, 12, 2), R"(kN$\\[9pt])"});
     // The new bars against the detailing the design 108 holds them to: at
     // least its least new bars (four of 14 mm, and all the bars at the

@@ -51,7 +51,9 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
   rp.book({R"(\>加固前原作用弯矩标准值:\ $M_0=)", F(M0k, 9, 2), R"(kN\bullet m$\\)"});
   rp.book({R"(\>加固后弯矩设计值:\ $ M=)", F(M, 9, 2), R"(kN\bullet m$\\)"});
   rp.book(R"(\end{tabbing})");
-  book_coefficients(rp, m, M0k, R"(钢板强度设计值$f_{py})");
+  // The strength of the steel on the tension face by its shape: angles
+  // where their centroid is given, else a plate.
+  book_coefficients(rp, m, M0k, angles ? R"(角钢强度设计值$f_{py})" : R"(钢板强度设计值$f_{py})");
   rp.book(R"(六、计算\\)");
   result_dimensions(rp, sec);
 

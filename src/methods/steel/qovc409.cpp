@@ -45,7 +45,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   book_moments(rp, N, Mm, Mn);
   float gra = 1.0f;
   DEFGRA(rp, in.seismic, in.labc, fb, fh, fc, N, gra);
-  book_column_coefficients(rp, m);
+  book_column_coefficients(rp, m, "钢板");
   rp.book(R"(六、计算\\)");
   if (seismic) {
     // gamma_Ra S <= R (GB50011-2010 5.4.2): N and the moments times gamma_Ra
