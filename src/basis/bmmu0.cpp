@@ -41,15 +41,15 @@ void write_x_rect(Report& rp, int grade, float fy, float As, float As_p, float a
   const std::string end = flexure::depth_or_branch(x, Ffit(x, 7, 1) + "mm", flexure::twice_cover_bound(a_sp));
   if (grade <= 50) {
     rp.book({std::string(kBookRect), F(fy, 5, 0), R"(\times()", F(As, 8, 1), "-", F(As_p, 8, 1),
-             R"()}{1\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "}", book_end, R"($\\[9pt])"});
+             R"()}{1\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), "}", book_end, R"($\\[9pt])"});
     rp.result({" x=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[", F(fy, 5, 0), "×(", F(As, 8, 1), "-",
-               F(As_p, 8, 1), ")]/(1×", F(fc, 4, 1), "×", I(b, 4), ")", end});
+               F(As_p, 8, 1), ")]/(1×", basis::Fstr(fc, 4, 1), "×", I(b, 4), ")", end});
   } else {
     rp.book({std::string(kBookRect), F(fy, 5, 0), R"(\times()", F(As, 8, 1), "-", F(As_p, 8, 1),
-             ")}{", F(alpha1, 5, 3), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "}", book_end,
+             ")}{", F(alpha1, 5, 3), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), "}", book_end,
              R"($\\[9pt])"});
     rp.result({" x=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[", F(fy, 5, 0), "×(", F(As, 8, 1), "-",
-               F(As_p, 8, 1), ")]/(", F(alpha1, 5, 3), "×", F(fc, 4, 1), "×", I(b, 4), ")", end});
+               F(As_p, 8, 1), ")]/(", F(alpha1, 5, 3), "×", basis::Fstr(fc, 4, 1), "×", I(b, 4), ")", end});
   }
 }
 
@@ -70,11 +70,11 @@ float write_mu_rect(Report& rp, float alpha1, float fc, int b, float x, int h0, 
   }
   const std::string fyt = plane ? flexure::held_stress_text(fy) : F(fy, 5, 0);
   const float Mu = alpha1 * fc * b * x * (h0 - x / 2.0f) + fy * As_p * (h0 - a_sp);
-  rp.book({R"(\indent$=)", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
+  rp.book({R"(\indent$=)", F(alpha1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
            R"(\times)", F(x, 9, book_decimals), R"(\times()", I(h0, 4), R"(-0.5\times)",
            Ffit(x, 7, book_decimals), ")+", fyt, R"(\times)", F(As_p, 9, 1), R"(\times()",
            I(h0, 4), "-", I(a_sp, 3), ")=", F(Mu / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
-  rp.result({" =", F(alpha1, 4, 2), "×", F(fc, 4, 1), "×", I(b, 4), "×", F(x, 9, 2), "×(",
+  rp.result({" =", F(alpha1, 4, 2), "×", basis::Fstr(fc, 4, 1), "×", I(b, 4), "×", F(x, 9, 2), "×(",
              I(h0, 4), "-0.5×", Ffit(x, 7, 2), ")+", fyt, "×", F(As_p, 9, 1), "×(",
              I(h0, 4), "-", I(a_sp, 3), ")=", F(Mu / M6, 12, 2), "kN·m"});
   return Mu;
@@ -107,8 +107,8 @@ void write_x_web(Report& rp, float fy, float As, float As_p, float alpha1, float
                  int b, float h_fp, float x) {
   rp.book(R"($x=\frac{f_yA_s-f^,_yA^,_s-\alpha_1f_{c0}(b^,_f-b)h^,_f}{\alpha_1f_{c0}b}$\\[9pt])");
   rp.book({R"(\indent$=\frac{)", F(fy, 4, 0), R"(\times()", F(As, 9, 1), "-", F(As_p, 9, 1), ")-",
-           F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(b_fp, 5), "-", I(b, 4),
-           R"()\times)", F(h_fp, 6, 1), "}{", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1),
+           F(alpha1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times()", I(b_fp, 5), "-", I(b, 4),
+           R"()\times)", F(h_fp, 6, 1), "}{", F(alpha1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1),
            R"(\times)", I(b, 4), "}=", Ffit(x, 6, 1), R"(mm$\\[9pt])"});
 }
 
@@ -245,10 +245,10 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
                       : R"($M_{u0}=\alpha_1f_{c0}b^,_fx(h_0-x/2)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
         rp.result(plane ? " Mu0=α1×Fc×b\"f×x×(h0-0.5x)+σ\"s×A\"s×(h0-a\")"
                         : " Mu0=α1×Fc×b\"f×x×(h0-0.5x)+F\"y×A\"s×(h0-a\")");
-        rp.result({" =", F(alpha1, 4, 2), "×", F(fc, 4, 1), "×", I(b_fp, 4), "×", F(x, 9, 2),
+        rp.result({" =", F(alpha1, 4, 2), "×", basis::Fstr(fc, 4, 1), "×", I(b_fp, 4), "×", F(x, 9, 2),
                    "×(", I(h0, 4), "-0.5×", Ffit(x, 7, 2), ")+", plane ? flexure::held_stress_text(sp) : F(fy, 5, 0), "×",
                    F(As_p, 9, 1), "×(", I(h0, 4), "-", I(a_sp, 3), ")=", F(Mu / M6, 12, 2), "kN·m"});
-        rp.book({R"(\indent$=)", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b_fp, 4),
+        rp.book({R"(\indent$=)", F(alpha1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b_fp, 4),
                  R"(\times)", F(x, 8, 1), R"(\times()", I(h0, 4), "-", F(x, 8, 1), "/2)+",
                  plane ? flexure::held_stress_text(sp) : F(fy, 4, 0), R"(\times)", F(As_p, 8, 1), R"(\times()", I(h0, 4),
                  "-", I(a_sp, 3), ")=", F(Mu / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
@@ -277,7 +277,7 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
       const float M1 = alpha1 * fc * b * x * (h0 - x / 2.0f) + dflange * (h0 - h_fp / 2.0f);
       const std::string web_line = flexure::web_term_numbers(alpha1, fc, b, x, h0);
       const std::string flange_line = R"(\indent$+)" + F(alpha1, 5, 3) + R"(\times)" +
-                                      F(fc, 4, 1) + R"(\times()" + I(b_fp, 5) + "-" + I(b, 4) +
+                                      basis::Fstr(fc, 4, 1) + R"(\times()" + I(b_fp, 5) + "-" + I(b, 4) +
                                       R"()\times)" + F(h_fp, 6, 1) + R"(\times()" + I(h0, 4) +
                                       R"(-0.5\times)" + F(h_fp, 6, 1) + ")";
       if (As_p < 0.1f) {
@@ -316,7 +316,7 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
       const std::string web_line =
           flexure::web_term_numbers(alpha1, fc, b, xb, h0) + R"($\\[9pt])";
       const std::string flange_head = R"(\indent$+)" + F(alpha1, 5, 3) + R"(\times)" +
-                                      F(fc, 4, 1) + R"(\times()" + I(b_fp, 5) + "-" + I(b, 4) +
+                                      basis::Fstr(fc, 4, 1) + R"(\times()" + I(b_fp, 5) + "-" + I(b, 4) +
                                       R"()\times)" + F(h_fp, 6, 1) + R"(\times()" + I(h0, 4) +
                                       R"(-0.5\times)";
       if (As_p <= 0.01f) {
@@ -348,8 +348,8 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
   const float x1 = x;
   rp.book(R"($x=\frac{f_y(A_s-A^,_s)+\alpha_1f_{c0}(b^,_f-b)u}{\alpha_1f_{c0}b^,_f}$\\[9pt])");
   rp.book({R"($=\frac{)", F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(As_p, 7, 1), ")+",
-           F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(b_fp, 4), "-", I(b, 4),
-           R"()\times)", I(u, 3), "}{", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)",
+           F(alpha1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times()", I(b_fp, 4), "-", I(b, 4),
+           R"()\times)", I(u, 3), "}{", F(alpha1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)",
            I(b_fp, 4), "}", flexure::depth_or_branch(x1, Ffit(x1, 7, 2) + "mm", R"(\leq u=)" + Ifit(u, 1) + "mm"),
            R"($\\[9pt])"});
   // Mu of a zone x deep that reaches into the flange; `flange_term` ends the
@@ -393,8 +393,8 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
     write_x_web(rp, fy, As, As_p, alpha1, fc, b_fp, b, h_fp, xw);
     if (grade <= 50)
       rp.result({" x=[Fy×As-F\"y×A\"s-α10×Fc0×(b\"f-b)h\"f]/(α10×Fc0×b)=[", F(fy, 5, 0),
-                 "×(", F(As, 8, 1), "-", F(As_p, 8, 1), ")-1×", F(fc, 4, 1), "×(", I(b_fp, 4),
-                 "-", I(b, 4), ")×", F(h_fp, 6, 1), "]/(1×", F(fc, 4, 1), "×", I(b, 4), ")=",
+                 "×(", F(As, 8, 1), "-", F(As_p, 8, 1), ")-1×", basis::Fstr(fc, 4, 1), "×(", I(b_fp, 4),
+                 "-", I(b, 4), ")×", F(h_fp, 6, 1), "]/(1×", basis::Fstr(fc, 4, 1), "×", I(b, 4), ")=",
                  F(xw, 7, 1), "mm"});
     else
       rp.result({" x=[Fy×As-f\"y×A\"s-α1×Fc0(b\"f-b)h\"f]/(α1×Fc0×b)=", F(xw, 8, 2), "mm"});
@@ -419,7 +419,7 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
       else
         rp.book(R"($M_{u0}=\alpha_{10}f_{c0}bx(h_0-x/2)+\alpha_{10}f_{c0}(b^,_f-b)h^,_f(h_0-u-h^,_f/2))"
                 R"(+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
-      rp.book({R"($=)", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
+      rp.book({R"($=)", F(alpha1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
                F(xw, 7, 1), R"(\times()", I(h0, 4), "-", F(xw, 7, 1), "/2)+", F(dflange, 10, 0),
                R"(\times()", I(h0, 4), "-", I(u, 3), "-", Ffit(h_fp, 5, 1), "/2)+",
                plane ? flexure::held_stress_text(sp) : F(fy, 4, 0), R"(\times)", F(As_p, 7, 1), R"(\times()", I(h0, 4), "-",

@@ -69,9 +69,9 @@ void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a
     const std::string x_end =
         flexure::depth_or_branch(x, Ffit(x, 7, 1) + "mm", flexure::twice_cover_bound_book(a_sp));
     if (grade <= 50)
-      rp.book({head, R"(1\times)", F(fcm, 4, 1), R"(\times)", I(b, 4), "}", x_end, R"($\\[9pt])"});
+      rp.book({head, R"(1\times)", basis::Fstr(fcm, 4, 1), R"(\times)", I(b, 4), "}", x_end, R"($\\[9pt])"});
     else
-      rp.book({head, F(alpha1, 5, 3), R"(\times)", F(fcm, 4, 1), R"(\times)", I(b, 4), "}", x_end,
+      rp.book({head, F(alpha1, 5, 3), R"(\times)", basis::Fstr(fcm, 4, 1), R"(\times)", I(b, 4), "}", x_end,
                R"($\\[9pt])"});
     rp.result({" αsmax=", F(asmax, 6, 3), "; ξb=", F(xib, 6, 3)});
 
@@ -118,7 +118,7 @@ void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a
       rp.book(plane ? R"($M_{u0}=\alpha_{10}f_{cm}bx(h_0-0.5x)+\sigma^,_sA^,_s(h_0-a^,)$\\[9pt])"
                     : R"($M_{u0}=\alpha_{10}f_{cm}bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
       if (grade <= 50)
-        rp.book({R"(\indent$=1\times)", F(fcm, 4, 1), R"(\times)", I(b, 4), R"(\times)",
+        rp.book({R"(\indent$=1\times)", basis::Fstr(fcm, 4, 1), R"(\times)", I(b, 4), R"(\times)",
                  Ffit(xu, 6, 2), R"(\times()", I(h0, 4), R"(-0.5\times)", Ffit(xu, 7, 2), ")+",
                  spt, R"(\times)", F(As_p, 9, 1), R"(\times()", I(h0, 4), "-", I(a_sp, 3),
                  R"()$\\[9pt])"});
@@ -160,11 +160,11 @@ void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a
       Mu = alpha1 * fcm * b_fp * x * (h0 - x / 2.0f);
       // A deep wide flange gives x of 1000 mm and Mu of 10^5 kN m and more:
       // printed in full.
-      const std::string nums = F(alpha1, 4, 2) + "×" + F(fcm, 4, 1) + "×" + I(b_fp, 5) + "×" +
+      const std::string nums = F(alpha1, 4, 2) + "×" + basis::Fstr(fcm, 4, 1) + "×" + I(b_fp, 5) + "×" +
                                Ffit(x, 6, 2) + "×(" + I(h0, 4) + "-0.5×" + Ffit(x, 6, 2) + ")=" +
                                Ffit(Mu / M6, 8, 2);
       rp.result({" Mu=α1×fc×b\"f×x(h0-0.5x)=", nums, "kN·m"});
-      rp.book({R"(\indent$=)", F(alpha1, 4, 2), R"(\times)", F(fcm, 4, 1), R"(\times)", I(b_fp, 5),
+      rp.book({R"(\indent$=)", F(alpha1, 4, 2), R"(\times)", basis::Fstr(fcm, 4, 1), R"(\times)", I(b_fp, 5),
                R"(\times)", Ffit(x, 6, 2), R"(\times()", I(h0, 4), R"(-0.5\times)", Ffit(x, 6, 2), ")=",
                Ffit(Mu / M6, 8, 2), R"(kN\bullet m$\\[9pt])"});
     } else {
@@ -174,11 +174,11 @@ void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a
       x = (fy * (As - As_p) - dflange) / (alpha1 * fcm * b);
       rp.result({" x=[FyAs-f\"yA\"s-α1Fcm0(b\"f-b)h\"f]/(α1Fcm0b)=", F(x, 8, 2), "mm"});
       rp.book({R"(\indent$=\frac{)", F(fy, 4, 0), R"(\times()", F(As, 9, 1), "-", F(As_p, 9, 1),
-               ")-", F(alpha1, 4, 2), R"(\times)", F(fcm, 4, 1), R"(\times()", I(b_fp, 5), "-",
-               I(b, 4), R"()\times)", I(h_fp, 5), "}{", F(alpha1, 4, 2), R"(\times)", F(fcm, 4, 1),
+               ")-", F(alpha1, 4, 2), R"(\times)", basis::Fstr(fcm, 4, 1), R"(\times()", I(b_fp, 5), "-",
+               I(b, 4), R"()\times)", I(h_fp, 5), "}{", F(alpha1, 4, 2), R"(\times)", basis::Fstr(fcm, 4, 1),
                R"(\times)", I(b, 4), "}=", basis::Ffit(x, 6, 1), R"(mm$\\[9pt])"});
       const std::string flange_head = R"(\indent$+)" + F(alpha1, 5, 3) + R"(\times)" +
-                                      F(fcm, 4, 1) + R"(\times()" + I(b_fp, 5) + "-" +
+                                      basis::Fstr(fcm, 4, 1) + R"(\times()" + I(b_fp, 5) + "-" +
                                       I(b, 4) + R"()\times)";
       if (x <= xb) {
         flexure::write_x_within_limit(rp, xib, h0, xb);

@@ -97,7 +97,7 @@ void BMVB0(Report& rp, const int& load_case, const int& s, const int& n, const i
   const float coef = FDSCALE(rp, b, ih0, h_fp, label);
   V = coef * bc * fc * b * h0;
   rp.book({"$[V]=", lines::limit_coefficient_text(coef), R"(\beta_cf_cbh_0=)", lines::limit_coefficient_text(coef), R"(\times)", F(bc, 4, 2),
-           R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", F(h0, 5, 0), "=",
+           R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", F(h0, 5, 0), "=",
            F(V / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
   const float hw = h0 - h_fp;
   rp.result({" h0=", F(h0, 6, 0), "; hw/b=", F(hw, 5, 0), "/", I(b, 4), "=", F(hw / b, 7, 2),
@@ -108,7 +108,7 @@ void BMVB0(Report& rp, const int& load_case, const int& s, const int& n, const i
   float Vc;
   if (load_case == 0) {
     Vc = 0.7f * ft * b * h0;
-    rp.book({R"($V_c=0.7f_tbh_0=0.7\times)", F(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)",
+    rp.book({R"($V_c=0.7f_tbh_0=0.7\times)", basis::Fstr(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)",
              F(h0, 5, 0), "=", F(Vc / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
     rp.result({" Vc=0.7×Ft×b×h0=", Ffit(Vc / 1000.0f, 7, 1), "; Vs=", F(Vs / 1000.0f, 12, 2),
                " kN"});
@@ -117,7 +117,7 @@ void BMVB0(Report& rp, const int& load_case, const int& s, const int& n, const i
     const float lam = shear_span(rp, a, h0, F(h0, 5, 0), 1.5f, "1.5", ratio);
     Vc = 1.75f * ft * b * h0 / (lam + 1.0f);
     rp.book({R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)", F(lam, 4, 2), R"(+1}\times)",
-             F(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", F(h0, 5, 0), "=",
+             basis::Fstr(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", F(h0, 5, 0), "=",
              Ffit(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
     rp.result({" λ=", F(lam, 7, 2), "; Vc=1.75×Ft×B×h0/(λ+1)=", Ffit(Vc / 1000.0f, 7, 1), " kN"});
   }
@@ -143,7 +143,7 @@ void BMVB0E(Report& rp, const int& load_case, const int& s, const int& n, const 
   const float coef = seismic_beam_limit_coefficient(kgb == 1);
   V = seismic_shear_limit(coef, bc, fc, static_cast<float>(b), h0, 0.85f);
   rp.book({"$[V]=", lines::limit_coefficient_text(coef), R"(\beta_cf_cbh_0/0.85=)", lines::limit_coefficient_text(coef), R"(\times)",
-           F(bc, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", F(b, 5, 0), R"(\times)", F(h0, 5, 0),
+           F(bc, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", F(b, 5, 0), R"(\times)", F(h0, 5, 0),
            "/0.85=", F(V / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   rp.result({" h0=", F(h0, 6, 0), "; hw/b=", F(h0 / b, 7, 2), "; [V]=", lines::limit_coefficient_text(coef),
              "βc×Fc×b×h0/0.85=", F(V / 1000.0f, 9, 1), " kN"});
@@ -153,7 +153,7 @@ void BMVB0E(Report& rp, const int& load_case, const int& s, const int& n, const 
   float Vc;
   if (load_case == 0) {
     Vc = 0.42f * ft * b * h0;
-    rp.book({R"($V_c=0.42f_tbh_0=0.42\times)", F(ft, 4, 2), R"(\times)", F(b, 5, 0), R"(\times)",
+    rp.book({R"($V_c=0.42f_tbh_0=0.42\times)", basis::Fstr(ft, 4, 2), R"(\times)", F(b, 5, 0), R"(\times)",
              F(h0, 5, 0), "=", Ffit(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
     rp.result({" Vc=0.42×Ft×b×h0=", Ffit(Vc / 1000.0f, 7, 1), "; Vs=", Ffit(Vs / 1000.0f, 7, 2),
                " kN"});
@@ -162,7 +162,7 @@ void BMVB0E(Report& rp, const int& load_case, const int& s, const int& n, const 
     const float lam = shear_span(rp, a, h0, F(h0, 5, 0), 1.5f, "1.5", ratio);
     Vc = 1.05f * ft * b * h0 / (lam + 1.0f);
     rp.book({R"($V_c=\frac{1.05}{\lambda+1.0}f_tbh_0=\frac{1.05}{)", F(lam, 4, 2), R"(+1}\times)",
-             F(ft, 4, 2), R"(\times)", F(b, 5, 0), R"(\times)", F(h0, 5, 0), "=",
+             basis::Fstr(ft, 4, 2), R"(\times)", F(b, 5, 0), R"(\times)", F(h0, 5, 0), "=",
              Ffit(Vc / 1000.0f, 7, 2), R"($\\[9pt])"});
     rp.result({" λ=", F(ratio, 7, 2), "; Vc=", Ffit(Vc / 1000.0f, 7, 1), " kN"});
   }
@@ -190,7 +190,7 @@ void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, cons
   V = seismic_shear_limit(coef, 1.0f, fc, static_cast<float>(b), h0, gamma_ra);
   rp.book({kgb == 1 ? R"(跨高比$>2.5$,\ $[V]=0.2f_cbh_0/\gamma_{Ra}=0.2\times)"
                    : R"(跨高比$\leq2.5$,\ $[V]=0.15f_cbh_0/\gamma_{Ra}=0.15\times)",
-           F(fc, 4, 1), R"(\times)", F(b, 5, 0),
+           basis::Fstr(fc, 4, 1), R"(\times)", F(b, 5, 0),
            R"(\times)", F(h0, 5, 0), "/", g, "=", Ffit(V / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
   rp.result({" h0=", F(h0, 6, 0), "; hw/b=", F(h0 / b, 7, 2),
              kgb == 1 ? "; 跨高比＞2.5" : "; 跨高比≤2.5",
@@ -202,12 +202,12 @@ void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, cons
     const float Vs12 = s > 0 ? 1.2f * fyv * Asv * h0 / s : 0.0f;
     Vb0 = (0.056f * fc * b * h0 + Vs12) / gamma_ra;
     rp.book(R"($V_{b0}=\frac{1}{\gamma_{Ra}}(0.056f_cbh_0+1.2f_{yv}\frac{A_{sv}}{s}h_0)$\\[9pt])");
-    rp.book({R"($=\frac{1}{)", g, R"(}(0.056\times)", F(fc, 4, 1), R"(\times)", F(b, 5, 0),
+    rp.book({R"($=\frac{1}{)", g, R"(}(0.056\times)", basis::Fstr(fc, 4, 1), R"(\times)", F(b, 5, 0),
              R"(\times)", F(h0, 5, 0), R"(+1.2\times)", F(fyv, 4, 0), R"(\times\frac{)",
              Ffit(Asv, 7, 1), "}{", I(s, 3), R"(}\times)", F(h0, 5, 0), ")=", Ffit(Vb0 / 1000.0f, 7, 2),
              R"(kN$\\[9pt])"});
     rp.result(" Vb0=(0.056×Fc×b×h0+1.2Fyv×Asv×h0/s)/γRa");
-    rp.result({" =(0.056×", F(fc, 4, 1), "×", I(b, 4), "×", F(h0, 5, 0), "+1.2×", F(fyv, 4, 0),
+    rp.result({" =(0.056×", basis::Fstr(fc, 4, 1), "×", I(b, 4), "×", F(h0, 5, 0), "+1.2×", F(fyv, 4, 0),
                "×", Ffit(Asv, 5, 1), "×", F(h0, 5, 0), "/", I(s, 3), ")/", g, "=",
                Ffit(Vb0 / 1000.0f, 7, 2), " kN"});
     return;
@@ -217,7 +217,7 @@ void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, cons
   const float lam = shear_span(rp, a, h0, F(h0, 5, 0), 1.4f, "1.4", ratio);
   const float Vc = 0.16f * fc * b * h0 / (lam + 1.5f);
   rp.book({R"($V_c=\frac{0.16}{\lambda+1.5}\beta_hf_cbh_0=\frac{0.16}{)", F(lam, 4, 2),
-           R"(+1.5}\times)", F(fc, 4, 1), R"(\times)", F(b, 5, 0), R"(\times)", F(h0, 5, 0), "=",
+           R"(+1.5}\times)", basis::Fstr(fc, 4, 1), R"(\times)", F(b, 5, 0), R"(\times)", F(h0, 5, 0), "=",
            Ffit(Vc / 1000.0f, 7, 2), R"($\\[9pt])"});
   rp.result({" λ=", F(ratio, 7, 2), "; Vc=", Ffit(Vc / 1000.0f, 7, 1), " kN"});
   Vb0 = (Vc + Vs) / gamma_ra;
@@ -256,7 +256,7 @@ void BMVB00(Report& rp, const int& load_case, const int& s, const int& n, const 
   float Vc;
   if (load_case == 0) {
     Vc = 0.7f * ft * b * h0;
-    rp.book({R"($V_c=0.7f_tbh_0=0.7\times)", F(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)",
+    rp.book({R"($V_c=0.7f_tbh_0=0.7\times)", basis::Fstr(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)",
              I(h0, 5), "=", Ffit(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
     rp.result({" Vc=0.7×Ft×b×h0=", Ffit(Vc / 1000.0f, 7, 1), "; Vs=", Ffit(Vs / 1000.0f, 7, 2), " kN"});
   } else {
@@ -264,7 +264,7 @@ void BMVB00(Report& rp, const int& load_case, const int& s, const int& n, const 
     const float lam = shear_span(rp, a, static_cast<float>(h0), I(h0, 4), 1.5f, "1.5", ratio);
     Vc = 1.75f * ft * b * h0 / (lam + 1.0f);
     rp.book({R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)", F(lam, 4, 2), R"(+1}\times)",
-             F(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=",
+             basis::Fstr(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=",
              Ffit(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
     rp.result({" λ=", F(lam, 7, 2), "; Vc=", Ffit(Vc / 1000.0f, 7, 1), " kN"});
   }

@@ -142,7 +142,7 @@ void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, 
   // largest sections: printed in the columns it needs).
   const float Nmax = 0.3f * fc * b * h;
   rp.book({(k == Case::Appraisal ? R"($0.3f_cA=0.3\times)" : R"($0.3f_cA_1=0.3\times)"),
-           F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), "=", Ffit(Nmax, 9, 0),
+           basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), "=", Ffit(Nmax, 9, 0),
            R"(N$\\[9pt])"});
 
   // 6. Axial-force term: compression adds, tension takes away.
@@ -166,7 +166,7 @@ void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, 
     case Case::Static:
       Vn = tension ? -0.2f * Nabs : 0.07f * Nused;
       formula = R"($V_{cal}=\frac{1.75}{\lambda_1+1}f_tb_1h_{10}+f_{yv}\frac{A_{sv}}{s}h_{10})";
-      numbers = R"(\indent$=\frac{1.75}{)" + F(lam, 4, 2) + R"(+1}\times)" + F(ft, 4, 2) +
+      numbers = R"(\indent$=\frac{1.75}{)" + F(lam, 4, 2) + R"(+1}\times)" + basis::Fstr(ft, 4, 2) +
                 R"(\times)" + I(b, 4) + R"(\times)" + I(h10, 4) + stirrups;
       axial_term("0.2", "0.07", "");
       break;
@@ -175,7 +175,7 @@ void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, 
       formula = R"($V_{cal}=\frac{1}{\gamma_{RE}})"
                 R"([\frac{1.05}{\lambda_1+1}f_tb_1h_{10}+f_{yv}\frac{A_{sv}}{s}h_{10})";
       numbers = R"(\indent$=\frac{1}{0.85}[\frac{1.05}{)" + F(lam, 4, 2) + R"(+1}\times)" +
-                F(ft, 4, 2) + R"(\times)" + I(b, 4) + R"(\times)" + I(h10, 4) + stirrups;
+                basis::Fstr(ft, 4, 2) + R"(\times)" + I(b, 4) + R"(\times)" + I(h10, 4) + stirrups;
       axial_term("0.2", "0.056", "]");
       break;
     case Case::Appraisal:
@@ -183,7 +183,7 @@ void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, 
       formula = R"($V_{cal}=\frac{1}{\gamma_{Ra}})"
                 R"([\frac{0.16}{\lambda+1.5}f_cbh_0+f_{yv}\frac{A_{sv}}{s}h_0)";
       numbers = R"(\indent$=\frac{1}{)" + g + R"(}[\frac{0.16}{)" + F(lam, 4, 2) +
-                R"(+1.5}\times)" + F(fc, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)" +
+                R"(+1.5}\times)" + basis::Fstr(fc, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)" +
                 I(h10, 4) + stirrups;
       axial_term("0.16", "0.056", "]");
       break;
@@ -256,17 +256,17 @@ float axial_increment_within_cap(Report& rp, float N, float dN, float fc, float 
     // N alone reaches 0.3 fc A: no room is left, and none is printed below
     // zero.
     rp.book({R"(加固增加的轴力受$N+\Delta N\leq0.3f_cA$限制，$N=)", Ffit(Nc, 11, 0),
-             R"(N\geq0.3f_cA=0.3\times)", F(fc, 4, 1), R"(\times)", area_b, "=", Ffit(Nmax, 11, 0),
+             R"(N\geq0.3f_cA=0.3\times)", basis::Fstr(fc, 4, 1), R"(\times)", area_b, "=", Ffit(Nmax, 11, 0),
              R"(N$，取$\Delta N=0$\\[9pt])"});
-    rp.result({" N+△N≤0.3fcA: N=", Ffit(Nc, 11, 0), "N≥0.3fcA=0.3×", F(fc, 4, 1), "×", area_r, "=",
+    rp.result({" N+△N≤0.3fcA: N=", Ffit(Nc, 11, 0), "N≥0.3fcA=0.3×", basis::Fstr(fc, 4, 1), "×", area_r, "=",
                Ffit(Nmax, 11, 0), "N, 取△N=0"});
     return counted;
   }
   const std::string room = Ffit(Nmax - Nc, 11, 0);
-  rp.book({R"(加固增加的轴力受$N+\Delta N\leq0.3f_cA$限制，$0.3f_cA-N=0.3\times)", F(fc, 4, 1),
+  rp.book({R"(加固增加的轴力受$N+\Delta N\leq0.3f_cA$限制，$0.3f_cA-N=0.3\times)", basis::Fstr(fc, 4, 1),
            R"(\times)", area_b, "-", Ffit(Nc, 11, 0), "=", room, R"(N$，取$\Delta N=)", taken,
            R"(N$\\[9pt])"});
-  rp.result({" N+△N≤0.3fcA: 0.3fcA-N=0.3×", F(fc, 4, 1), "×", area_r, "-", Ffit(Nc, 11, 0), "=", room,
+  rp.result({" N+△N≤0.3fcA: 0.3fcA-N=0.3×", basis::Fstr(fc, 4, 1), "×", area_r, "-", Ffit(Nc, 11, 0), "=", room,
              "N, 取△N=", taken, "N"});
   return counted;
 }

@@ -4,6 +4,7 @@
 
 #include "basis/cpjfh.h"
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
 #include "basis/second_order.h"
 
 namespace qov::basis {
@@ -69,7 +70,7 @@ std::string SCPDELTA(Report& rp, const int& a, const float& A, const float& sele
   const float n = N * 1000.0f / (fc * A);
   // An axial ratio of 10 and more (F5.3): a load no column carries.
   if (!lines::prints(n, 5, 3)) return lines::stop_beyond(rp, "轴压比n=N/(fcA)");
-  rp.book({"$n=N/(f_cA)=", F(N * 1000.0f, 9, 0), "/(", F(fc, 4, 1), "\\times", F(A, 9, 0), ")=",
+  rp.book({"$n=N/(f_cA)=", F(N * 1000.0f, 9, 0), "/(", basis::Fstr(fc, 4, 1), "\\times", F(A, 9, 0), ")=",
            F(n, 5, 3), "$\\\\[9pt]"});
   if (ratio <= 0.9f && n <= 0.9f && r <= limit) {
     rp.book("$M_n/M_m\\leq 0.9,\\ n\\leq 0.9,\\ l_c/i\\leq34-12M_n/M_m$,\\ "
@@ -100,7 +101,7 @@ std::string SCPDELTA(Report& rp, const int& a, const float& A, const float& sele
   float zeta = so.zeta_found;
   const OwnDeflection& own = so.own;
   // (a zeta_c above 1 is taken as 1: its value is printed as wide as it needs)
-  rp.book({"$\\zeta_c=0.5f_cA/N=0.5\\times", F(fc, 4, 1), "\\times", F(A, 12, 0), "/",
+  rp.book({"$\\zeta_c=0.5f_cA/N=0.5\\times", basis::Fstr(fc, 4, 1), "\\times", F(A, 12, 0), "/",
            F(N * 1000.0f, 9, 0), "=", basis::Ffit(zeta, 7, 3), "$"});
   if (zeta > 1.0f) {
     zeta = own.zeta;
@@ -206,7 +207,7 @@ std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const
         {.N = N * 1000.0f, .e0 = e2, .ratio = Mm != 0.0f ? Mn / Mm : 1.0f, .fc = fc, .lc = lcf, .counts = 1});
     const OwnDeflection& own = so.own;
     factor = so.taken;
-    rp.book({"$\\zeta_c=\\frac{0.5f_{c0}A_c}{N}=\\frac{0.5\\times", F(fc, 6, 3), "\\times",
+    rp.book({"$\\zeta_c=\\frac{0.5f_{c0}A_c}{N}=\\frac{0.5\\times", basis::Fstr(fc, 6, 3), "\\times",
              F(Ac, 12, 0), "}{", F(N * 1000.0f, 12, 0), "}=", basis::Ffit(zeta, 10, 3), "$"});
     if (zeta > 1.0f) {
       rp.book("$>1.0$,\\ 取$\\zeta_c=1.0$\\\\[9pt]");

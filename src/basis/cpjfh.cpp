@@ -5,6 +5,7 @@
 #include <string>
 
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
 
 namespace qov::basis {
 
@@ -109,13 +110,13 @@ void RCCPJDD(Report& rp, const int& a1, const int& D1, const float& A1, const fl
              R"(,\ r_{s1}=r_1-a_1$\\[9pt])"});
     rp.book(R"($M=\frac{2}{3}\alpha_1f_{c1}A_1r_1\frac{sin^3\pi\alpha}{\pi}+)"
            R"(f_{y1}A_{s1}r_{s1}\frac{sin\pi\alpha+sin\pi\alpha_t}{\pi}$\\[9pt])");
-    rp.book({R"($=(0.667\times1.00\times)", F(fc1, 5, 2), R"(\times)", F(A1, 12, 0), R"(\times)",
+    rp.book({R"($=(0.667\times1.00\times)", basis::Fstr(fc1, 5, 2), R"(\times)", F(A1, 12, 0), R"(\times)",
              I(r_mm, 4), R"(\times)", F(s, 6, 3), "^3+", F(fy1, 5, 0), R"(\times)", F(As1, 9, 1),
              R"(\times)", I(rs_mm, 4), R"(\times[)", F(s, 6, 3), "+(", F(t, 6, 3),
              R"()])/3.1416$\\[9pt])"});
     rp.book({"$=", F(M / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
     rp.result(" M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×[sin(πα)+sin(παt)]/π");
-    rp.result({" =(0.667×1.00×", F(fc1, 5, 2), "×", F(A1, 12, 0), "×", I(r_mm, 4), "×",
+    rp.result({" =(0.667×1.00×", basis::Fstr(fc1, 5, 2), "×", F(A1, 12, 0), "×", I(r_mm, 4), "×",
                F(s, 6, 3), "^3+", F(fy1, 5, 0), "×", F(As1, 9, 1), "×", I(rs_mm, 4), "×[",
                F(s, 6, 3), "+(", F(t, 6, 3), ")])/3.1416"});
   } else {
@@ -124,12 +125,12 @@ void RCCPJDD(Report& rp, const int& a1, const int& D1, const float& A1, const fl
              R"(,\ \alpha_{t1}=0$\\[9pt])"});
     rp.book(R"($M=\frac{2}{3}\alpha_1f_{c1}A_1r_1\frac{sin^3\pi\alpha}{\pi}+)"
            R"(f_{y1}A_{s1}r_{s1}\frac{sin\pi\alpha}{\pi}$\\[9pt])");
-    rp.book({R"($=[0.667\times1.00\times)", F(fc1, 5, 2), R"(\times)", F(A1, 12, 0), R"(\times)",
+    rp.book({R"($=[0.667\times1.00\times)", basis::Fstr(fc1, 5, 2), R"(\times)", F(A1, 12, 0), R"(\times)",
              I(r_mm, 4), R"(\times)", F(s, 6, 3), "^3+", F(fy1, 5, 0), R"(\times)", F(As1, 9, 1),
              R"(\times)", I(rs_mm, 4), R"(\times)", F(s, 6, 3), R"(]/3.1416$\\[9pt])"});
     rp.book({"$=", F(M / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
     rp.result(" M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×sin(πα)/π");
-    rp.result({" =(0.667×1.00×", F(fc1, 5, 2), "×", F(A1, 12, 0), "×", I(r_mm, 4), "×",
+    rp.result({" =(0.667×1.00×", basis::Fstr(fc1, 5, 2), "×", F(A1, 12, 0), "×", I(r_mm, 4), "×",
                F(s, 6, 3), "^3+", F(fy1, 5, 0), "×", F(As1, 9, 1), "×", I(rs_mm, 4), "×",
                F(s, 6, 3), ")/3.1416"});
   }
@@ -153,7 +154,7 @@ void RCCPJFH(Report& rp, const int& a1, const int& D1, const int& unused, const 
   rp.result({" A=0.25πD^2=0.25×3.1416×", I(D1, 5), "^2=", F(A1, 12, 0), "mm^2"});
   const float alpha1 = 1.0f;
   rp.book({R"($\alpha_1A_1f_{c1}=)", F(alpha1, 5, 2), R"(\times)", F(A1, 12, 0), R"(\times)",
-           F(fc1, 5, 1), "=", F(alpha1 * A1 * fc1, 12, 0), R"(N$\\[9pt])"});
+           basis::Fstr(fc1, 5, 1), "=", F(alpha1 * A1 * fc1, 12, 0), R"(N$\\[9pt])"});
   rp.book({R"($f_{y1}A_{s1}=)", F(fy1, 5, 0), R"(\times)", F(As1, 9, 1), "=", F(fy1 * As1, 12, 0),
            R"(N$\\[9pt])"});
   // 3.

@@ -30,7 +30,7 @@ void write_x_held_to_limit(Report& rp, float xib, int h0, float xb) {
 void write_x_flange(Report& rp, float fy, float As, float As_p, float alpha1, float fc, int b_fp,
                     float x, int a_sp) {
   rp.book({R"($x=\frac{f_y(A_s-A^,_s)}{\alpha_1f_{c0}b^,_f}=\frac{)", F(fy, 4, 0), R"(\times()",
-           F(As, 7, 1), "-", F(As_p, 7, 1), ")}{", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1),
+           F(As, 7, 1), "-", F(As_p, 7, 1), ")}{", F(alpha1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1),
            R"(\times)", I(b_fp, 4), "}", depth_or_branch(x, Ffit(x, 7, 2) + "mm", twice_cover_bound_book(a_sp)),
            R"($\\[9pt])"});
 }
@@ -43,7 +43,7 @@ std::string twice_cover_bound(int a_sp) { return "<2a\"=" + Ifit(2LL * a_sp, 1) 
 std::string twice_cover_bound_book(int a_sp) { return "<2a^,=" + Ifit(2LL * a_sp, 1) + "mm"; }
 
 std::string web_term_numbers(float alpha1, float fc, int b, float x, int h0) {
-  return R"(\indent$=)" + F(alpha1, 5, 3) + R"(\times)" + F(fc, 4, 1) + R"(\times)" + I(b, 4) +
+  return R"(\indent$=)" + F(alpha1, 5, 3) + R"(\times)" + basis::Fstr(fc, 4, 1) + R"(\times)" + I(b, 4) +
          R"(\times)" + F(x, 6, 1) + R"(\times()" + I(h0, 4) + R"(-0.5\times)" + F(x, 6, 1) +
          ")";
 }

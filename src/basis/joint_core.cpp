@@ -11,6 +11,7 @@
 
 #include "basis/bars.h"
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
 
 namespace qov::basis {
 
@@ -166,7 +167,7 @@ std::string RNDPJC(Report& rp, const int& D, const int& d, int& n, const int& gr
 
   // 4, 5. Section limit 0.3 eta_j fc Aj / gamma_RE.
   const float Vjmax = 0.3f * eta_j * fc * Aj / 0.85f;
-  rp.book({R"($0.3\eta f_cA_j/\gamma_{RE}=0.3\times)", F(eta_j, 3, 1), R"(\times)", F(fc, 4, 1),
+  rp.book({R"($0.3\eta f_cA_j/\gamma_{RE}=0.3\times)", F(eta_j, 3, 1), R"(\times)", basis::Fstr(fc, 4, 1),
            R"(\times)", F(Aj, 12, 0), "/0.85=", F(Vjmax / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
   if (Vjmax < Vj) {
     rp.result({" 柱上节点不满足尺寸要求！Vjmax=", F(Vj / 1000.0f, 9, 2), " >",

@@ -11,6 +11,7 @@
 #include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "platform/text.h"
 
 namespace qov::basis {
@@ -100,7 +101,7 @@ std::string column_oblique_shear(Report& rp, const int& b, const int& h, const i
   const float ft = GETFT(rp, fcf);
   const float bc = beta_c(fcf);
   const float fyv = GETFYV(stirrup_grade);
-  rp.result({" C", I(fcu, 2), "; Fc=", F(fc, 5, 1), "; Ft=", F(ft, 5, 2), "; βc=", F(bc, 5, 2),
+  rp.result({" C", I(fcu, 2), "; Fc=", basis::Fstr(fc, 5, 1), "; Ft=", basis::Fstr(ft, 5, 2), "; βc=", F(bc, 5, 2),
              "; Fyv=", F(fyv, 4, 0), "MPa"});
   const int b0 = b - a, h0 = h - a;
   const float A = static_cast<float>(b) * h;
@@ -139,18 +140,18 @@ std::string column_oblique_shear(Report& rp, const int& b, const int& h, const i
     const float Vly = 0.25f * bc * fc * b * h0 * sn;
     rp.result({" θ=", F(theta, 6, 1), "度; 0.25βcFcBHocosθ=", F(Vlx, 9, 1),
                "; 0.25βcFcHBosinθ=", F(Vly, 12, 1)});
-    rp.book({R"($0.25\beta_cf_chb_0con\theta=0.25\times)", F(bc, 4, 2), R"(\times)", F(fc, 4, 1),
+    rp.book({R"($0.25\beta_cf_chb_0con\theta=0.25\times)", F(bc, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1),
              R"(\times)", I(h, 4), R"(\times)", I(b0, 4), R"(\times con)", F(theta, 5, 1),
              R"(^\circ=)", F(Vlx / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
-    rp.book({R"($0.25\beta_cf_cbh_0sin\theta=0.25\times)", F(bc, 4, 2), R"(\times)", F(fc, 4, 1),
+    rp.book({R"($0.25\beta_cf_cbh_0sin\theta=0.25\times)", F(bc, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1),
              R"(\times)", I(b, 4), R"(\times)", I(h0, 4), R"(\times sin)", F(theta, 5, 1),
              R"(^\circ=)", F(Vly / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
     if (vx > Vlx)
       rp.result({" V=", F(vx, 12, 1), ">Fv=AvβcFcBHocosθ=", F(0.25f, 4, 2), "×", F(bc, 4, 2), "×",
-                 F(fc, 4, 1), "×", F(h, 5, 0), "×", F(b0, 5, 0), "×", F(cs, 6, 4), "=", F(Vlx, 12, 1)});
+                 basis::Fstr(fc, 4, 1), "×", F(h, 5, 0), "×", F(b0, 5, 0), "×", F(cs, 6, 4), "=", F(Vlx, 12, 1)});
     if (vy > Vly)
       rp.result({" V=", F(vy, 12, 1), ">Fv=AvβcFcHBosinθ=", F(0.25f, 4, 2), "×", F(bc, 4, 2), "×",
-                 F(fc, 4, 1), "×", F(b, 5, 0), "×", F(h0, 5, 0), "×", F(sn, 6, 4), "=", F(Vly, 12, 1)});
+                 basis::Fstr(fc, 4, 1), "×", F(b, 5, 0), "×", F(h0, 5, 0), "×", F(sn, 6, 4), "=", F(Vly, 12, 1)});
     if (vx > Vlx || vy > Vly) return section_failure();
     rp.status("θ=" + F(theta, 4, 1) + "度;满足尺寸条件[Vx,Vy]=" + F(Vlx / 1000.0f, 5, 0) +
                   "," + F(Vly / 1000.0f, 5, 0) + "kN");
@@ -190,7 +191,7 @@ std::string column_oblique_shear(Report& rp, const int& b, const int& h, const i
     const std::string lx_head = R"($\lambda_x=\frac{H_n}{2b_0}=\frac{)" + F(1000.0f * Hn, 7, 0) +
                                 R"(}{2\times)" + I(b0, 4) + "}=";
     lambda_lines(lx_head, lx, "x");
-    rp.book({R"($0.3f_cA=0.3\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), "=",
+    rp.book({R"($0.3f_cA=0.3\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), "=",
              F(Nlim, 9, 0), "N"});
     rp.book(N1 <= Nlim ? std::string(R"(\geq N$\\[9pt])")
                       : R"(<N$,\ 取$N=0.3f_cA=)" + F(Nlim, 9, 0) + R"(N$\\[9pt])");
@@ -202,7 +203,7 @@ std::string column_oblique_shear(Report& rp, const int& b, const int& h, const i
     const float Vcxn = share(Vcx);
     rp.book({R"(\indent$=\frac{1}{)", F(fyv, 4, 0), R"(\times)", I(b0, 4), "}(",
              F(Vux / 1000.0f, 6, 1), R"(\times10^3-\frac{1.75}{)", F(lxh, 4, 2), R"(+1}\times)",
-             F(ft, 4, 2), R"(\times)", I(h, 4), R"(\times)", I(b0, 4), axial, R"()$\\[9pt])"});
+             basis::Fstr(ft, 4, 2), R"(\times)", I(h, 4), R"(\times)", I(b0, 4), axial, R"()$\\[9pt])"});
     asx = (Vux - Vcxn) / (fyv * b0);
     if (asx < 0.0f) asx = 0.0f;
     rp.book({R"(\indent$=)", F(asx, 5, 3), R"(mm^2/mm$\\[9pt])"});
@@ -219,7 +220,7 @@ std::string column_oblique_shear(Report& rp, const int& b, const int& h, const i
     const float Vcyn = share(Vcy);
     rp.book({R"(\indent$=\frac{1}{)", F(fyv, 4, 0), R"(\times)", I(h0, 4), "}(",
              F(Vuy / 1000.0f, 6, 1), R"(\times10^3-\frac{1.75}{)", F(lyh, 4, 2), R"(+1}\times)",
-             F(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), axial, R"()$\\[9pt])"});
+             basis::Fstr(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), axial, R"()$\\[9pt])"});
     asy = (Vuy - Vcyn) / (fyv * h0);
     if (asy < 0.0f) asy = 0.0f;
     rp.book({R"(\indent$=)", F(asy, 5, 3), R"(mm^2/mm$\\[9pt])"});

@@ -40,19 +40,28 @@ inline int places_apart(double v, double limit, int d) {
   return d;
 }
 
-// A concrete strength worked from others (N/mm2: the combined fcc = 0.5 (fc0
-// + 0.9 fc) of new and existing concrete, a confined fcc) as every record
-// prints it: to the last decimal it has, from two up to four (0.5 (fc0 + 0.9
-// fc) has three, 0.5 (fcm + 0.85 fc) four; a strength of more decimals to
-// four), so that the numbers a record prints give the value it prints.
-inline std::string fcc_text(float fcc) {
-  std::string text;
-  for (int d = 2; d <= 4; ++d) {
-    text = Ffit(fcc, d + 3, d);
-    if (std::abs(std::strtod(text.c_str(), nullptr) - static_cast<double>(fcc)) < 1e-5 * std::max(1.0f, fcc)) break;
+// A material strength (N/mm2) as every record prints it: in Fw.d where d
+// decimals hold it, else to the last decimal it has, up to four, the field
+// widened by the decimals added. A strength is worked with all its decimals:
+// a concrete between two rows of a strength table is interpolated (C23: fc =
+// 9.6 + 0.46 x 3 = 10.98, ft = 1.10 + 0.034 x 3 = 1.202; the older code's
+// C21 fc = 10 + 0.3333), and a strength worked from others has the decimals
+// of its formula (0.5 (fc0 + 0.9 fc) three, 0.5 (fcm + 0.85 fc) four); to
+// fewer places the numbers a line prints would not give the value it prints
+// (10.98 printed 11.0 moves a quotient with 16.7 - fc0 by 2 %). The
+// strengths of the tables' rows print as they always have (14.3 in F4.1).
+inline std::string Fstr(double v, int w, int d) {
+  int k = d;
+  for (; k < 4; ++k) {
+    const double scale = std::pow(10.0, k);
+    if (std::abs(std::round(v * scale) / scale - v) < 1e-5 * std::max(1.0, std::abs(v))) break;
   }
-  return text;
+  return Ffit(v, w + (k - d), k);
 }
+
+// The combined strength fcc of new and existing concrete, or a confined fcc
+// (N/mm2), as every record prints it: Fstr with two places at least.
+inline std::string fcc_text(float fcc) { return Fstr(fcc, 5, 2); }
 
 // "错误！轴压比n=21737.4，超出输出范围，无法计算！": the value with six
 // significant digits, without an exponent below 10^9.

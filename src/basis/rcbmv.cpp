@@ -114,7 +114,7 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
   // 2, 3. Section and materials.
   rp.result({" b=", I(b, 4), "; h=", basis::Ifit(h, 4), "; h0=", I(h0, 4), "; t=", I(t, 4), "; hw=", I(hw, 4),
              (d == 7 ? std::string("; 箍筋直径=6.5 mm") : "; 箍筋直径=" + I(d, 2) + " mm")});
-  rp.result({" C", I(grade, 2), "; α1=", F(alpha1, 5, 3), (v103 ? "; Fc0=" : "; Fc="), F(fc, 5, 1),
+  rp.result({" C", I(grade, 2), "; α1=", F(alpha1, 5, 3), (v103 ? "; Fc0=" : "; Fc="), basis::Fstr(fc, 5, 1),
              "; 箍筋Fyv=", F(fyv, 6, 0), "MPa; s=", I(s, 4), " mm"});
 
   // 4. Design situation.
@@ -150,8 +150,8 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
     V = coef * P;
     const std::string kt = lines::limit_coefficient_text(coef);
     const std::string nb = kt + R"(\times)" + F(bc, 4, 2) + R"(\times)" +
-                           F(fc, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)" + I(h0, 4);
-    const std::string nr = kt + "×" + F(bc, 4, 2) + "×" + F(fc, 4, 1) + "×" +
+                           basis::Fstr(fc, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)" + I(h0, 4);
+    const std::string nr = kt + "×" + F(bc, 4, 2) + "×" + basis::Fstr(fc, 4, 1) + "×" +
                            I(b, 4) + "×" + I(h0, 4);
     rp.book({(v103 ? "$[V_1]=" : "$"), kt, R"(\beta_cf_{c0}bh_0=)", nb, "=",
              Ffit(V / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
@@ -163,8 +163,8 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
     V = coef * P / gamma;
     const std::string kt = lines::limit_coefficient_text(coef);
     const std::string nb = kt + R"(\times)" + F(bc, 4, 2) + R"(\times)" +
-                           F(fc, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)" + I(h0, 4);
-    const std::string nr = kt + "×" + F(bc, 4, 2) + "×" + F(fc, 4, 1) + "×" +
+                           basis::Fstr(fc, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)" + I(h0, 4);
+    const std::string nr = kt + "×" + F(bc, 4, 2) + "×" + basis::Fstr(fc, 4, 1) + "×" +
                            I(b, 4) + "×" + I(h0, 4);
     const std::string ratio_text = kgb == 1 ? " 跨高比>2.5; " : " 跨高比≤2.5; ";
     const std::string coef_text = kgb == 1 ? "0.20" : "0.15";
@@ -216,7 +216,7 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
     if (load_case == 0) {
       Vu = 0.7f * bh * ft * b * fh0;
       rp.book({R"($V_u=0.7\beta_hf_{t0})", bh0, R"($\\[9pt])"});
-      rp.book({R"($=0.7\times)", F(bh, 5, 3), R"(\times)", F(ft, 4, 2), R"(\times)", I(b, 4),
+      rp.book({R"($=0.7\times)", F(bh, 5, 3), R"(\times)", basis::Fstr(ft, 4, 2), R"(\times)", I(b, 4),
                R"(\times)", I(h0, 4), "=", Ffit(Vu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
       rp.result({" Vu=0.7×βh×Ft0×b×", rh0, "=", Ffit(Vu / 1000.0f, 7, 1), "; Vb=", F(0.0f, 7, 2),
                  "; Vs=", F(0.0f, 9, 2), "kN"});
@@ -224,7 +224,7 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
       write_lambda();
       Vu = 1.75f * bh * ft * b * fh0 / (lam + 1.0f);
       rp.book({R"($V_u=\frac{1.75}{\lambda+1.0}\beta_hf_{t0})", bh0, R"(=\frac{1.75}{)",
-               F(lam, 4, 2), R"(+1}\times)", F(bh, 5, 3), R"(\times)", F(ft, 4, 2), R"(\times)",
+               F(lam, 4, 2), R"(+1}\times)", F(bh, 5, 3), R"(\times)", basis::Fstr(ft, 4, 2), R"(\times)",
                I(b, 4), R"(\times)", I(h0, 4), "=", Ffit(Vu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
       rp.result({" λ=", Ffit(ratio, 7, 2), "; Vc=1.75βh×Ft0×b×", rh0, "/(λ+1)=",
                  Ffit(Vu / 1000.0f, 9, 2), "kN"});
@@ -254,13 +254,13 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
     if (load_case == 0) {
       if (kdz == 0) {
         Vc = 0.7f * ft * b * fh0;
-        rp.book({R"($V_c=0.7f_{t0})", bh0, R"(=0.7\times)", F(ft, 4, 2), R"(\times)", I(b, 4),
+        rp.book({R"($V_c=0.7f_{t0})", bh0, R"(=0.7\times)", basis::Fstr(ft, 4, 2), R"(\times)", I(b, 4),
                  R"(\times)", I(h0, 4), "=", Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
         rp.result({" Vc=0.7×Ft0×b×", rh0, "=", Ffit(Vc / 1000.0f, 7, 1), "; Vb=",
                    Ffit(Vb / 1000.0f, 7, 2), "; Vs=", Ffit(Vs / 1000.0f, 9, 2), "kN"});
       } else {
         Vc = 0.42f * ft * b * fh0 / gamma;
-        const std::string nums = F(ft, 4, 2) + R"(\times)" + I(b, 4) + R"(\times)" + I(h0, 4);
+        const std::string nums = basis::Fstr(ft, 4, 2) + R"(\times)" + I(b, 4) + R"(\times)" + I(h0, 4);
         if (v103) {
           rp.book({R"($V_c=0.42f_{t0}bh_{01}/\gamma_{Ra}=0.42\times)", nums, "/", g, "=",
                    Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
@@ -275,8 +275,8 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
       }
     } else {
       write_lambda();
-      const std::string nb = F(ft, 4, 2) + R"(\times)" + I(b, 4) + R"(\times)" + I(h0, 4);
-      const std::string nr = F(ft, 4, 2) + "×" + I(b, 4) + "×" + I(h0, 4);
+      const std::string nb = basis::Fstr(ft, 4, 2) + R"(\times)" + I(b, 4) + R"(\times)" + I(h0, 4);
+      const std::string nr = basis::Fstr(ft, 4, 2) + "×" + I(b, 4) + "×" + I(h0, 4);
       if (kdz == 0) {
         Vc = 1.75f * ft * b * fh0 / (lam + 1.0f);
         rp.book({R"($V_c=\frac{1.75}{\lambda+1.0}f_{t0})", bh0, R"(=\frac{1.75}{)", F(lam, 4, 2),

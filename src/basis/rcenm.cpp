@@ -97,7 +97,7 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
   const float Nb = a1 * fc * b * h0 * xib + fy * (As_p - As);
   rp.book(R"(①判断大小偏压\\[9pt])");
   rp.book(R"($N_b=\alpha_1f_cbh_0\xi_b+f_y(A^,_s-A_s)$\\[9pt])");
-  rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
+  rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
            I(h0, 4), R"(\times)", F(xib, 5, 3), "+", F(fy, 4, 0), R"(\times()", F(As_p, 7, 1), "-",
            F(As, 7, 1), ")=", F(Nb / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
   rp.result({" Nb=", Ffit(Nb / 1000.0f, 8, 1), " kN"});
@@ -136,7 +136,7 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
     rp.book(R"({\alpha_1f_cbh_0-\frac{1}{\xi_b-0.8}f_yA_s})h_0$\\[9pt])");
     rp.book({R"(\indent$=(\frac{)", (seismic ? Ffit(Nn, 9, 1) : F(Nn, 12, 1)), "-", F(fy, 4, 0),
              R"(\times)", F(As_p, 7, 1), R"(-\frac{0.8}{)", F(xib, 5, 3), R"(-0.8}\times)",
-             F(fy, 4, 0), R"(\times)", F(As, 7, 1), "}{", F(a1, 4, 2), R"(\times)", F(fc, 4, 1),
+             F(fy, 4, 0), R"(\times)", F(As, 7, 1), "}{", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1),
              R"(\times)", I(b, 4), R"(\times)", I(h0, 4), R"(-\frac{1}{)", F(xib, 5, 3),
              R"(-0.8}\times)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(})\times)", I(h0, 4), "=",
              basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
@@ -146,7 +146,7 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
     rp.book(seismic
                ? R"($e=\frac{\alpha_1f_c b x(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{\gamma_{RE}N}$\\[9pt])"
                : R"($e=\frac{\alpha_1f_c b x(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{N}$\\[9pt])");
-    rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
+    rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
              R"(\times)", basis::Ffit(x, 7, 1), R"(\times()", I(h0, 4), R"(-0.5\times)", basis::Ffit(x, 7, 1), ")+",
              F(fy, 4, 0), R"(\times)", F(As_p, 7, 1), R"(\times()", I(h0, 4), "-", I(a_s, 3), ")}{",
              F(Nn, 9, 0), R"(}$\\[9pt])"});
@@ -185,7 +185,7 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
     rp.result(" x=(N-F\"y×A\"s+Fy×As)/(α1×Fcb)");
     rp.book(R"($x=\frac{N-f^,_yA^,_s+f_yA_s}{\alpha_1f_cb}=\frac{)");
     rp.book({F(Nn, 12, 0), "+", F(fy, 4, 0), R"(\times()", F(As, 9, 1), "-", F(As_p, 9, 1), ")}{",
-             F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "}=", basis::Ffit(x, 6, 1),
+             F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), "}=", basis::Ffit(x, 6, 1),
              R"(mm$\\[9pt])"});
     const float xb = xib * h0;
     if (x > xb) {
@@ -201,7 +201,7 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
         rp.book(R"(③计算偏心距$e_0$\\[9pt])");
         rp.book(R"($e=\frac{\alpha_1f_c b x(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{N}$\\[9pt])");
         const float e = (a1 * fc * b * x * (h0 - 0.5f * x) + fy * As_p * (h0 - a_s)) / Nn;
-        rp.book({R"(\indent$=\frac{)", F(a1, 4, 1), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
+        rp.book({R"(\indent$=\frac{)", F(a1, 4, 1), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
                  R"(\times)", basis::Ffit(x, 6, 1), R"(\times()", I(h0, 4), R"(-0.5\times)", basis::Ffit(x, 6, 1), ")+",
                  F(fy, 4, 0), R"(\times)", F(As_p, 9, 1), R"(\times()", I(h0, 4), "-", I(a_s, 3),
                  ")}{", F(Nn, 9, 0), R"(}$\\[9pt])"});
@@ -346,7 +346,7 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
   else if (bar_grade < 400) fy = fyp = 300.0f, steel = "; Fy=F\"y= 300 N/mm^2; Fc=";
   else if (bar_grade <= 405) fy = fyp = 360.0f, steel = " Fy=F\"y= 360 N/mm^2; Fc=";
   else fy = 435.0f, fyp = 410.0f, steel = " Fy= 435, F\"y= 410 N/mm^2; Fc=";
-  rp.result({" C", I(grade, 2), steel, F(fc, 4, 1), " N/mm^2; ξb=", F(xib, 5, 3)});
+  rp.result({" C", I(grade, 2), steel, basis::Fstr(fc, 4, 1), " N/mm^2; ξb=", F(xib, 5, 3)});
 
   // 4.
   if (N <= 0.0f) {
@@ -435,7 +435,7 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
            R"(c=\frac{2(f_yA_se-f^,_yA^,_se^,)}{\alpha_1f_cbh^2_0}$\\[9pt])");
     rp.book({R"(\indent$c=\frac{2()", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times)", basis::Ffit(e, 7, 1), "-",
              F(fyp, 4, 0), R"(\times)", F(As_p, 7, 1), R"(\times)", basis::Ffit(ep, 7, 1), ")}{", F(a1, 4, 2),
-             R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "^2}=", basis::Ffit(static_cast<float>(c), 9, 4),
+             R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "^2}=", basis::Ffit(static_cast<float>(c), 9, 4),
              R"($\\[9pt])"});
     rp.book({R"(\indent$\xi=(1+\frac{)", basis::Ffit(e, 7, 1), "}{", I(h0, 4), R"(})-\sqrt{(1+\frac{)",
              basis::Ffit(e, 7, 1), "}{", I(h0, 4), "})^2-", c_text, R"(}$\\[9pt])"});
@@ -449,7 +449,7 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
         R"(\frac{2a^,_s}{h_0}=\frac{2\times)" + I(a_s, 3) + "}{" + I(h0, 4) + "}=" + F(r2a, 7, 3);
     const std::string bars = F(fy, 4, 0) + R"(\times)" + F(As, 7, 1) + "-" + F(fyp, 4, 0) +
                              R"(\times)" + F(As_p, 7, 1) + "-" + F(a1, 4, 2) + R"(\times)" +
-                             F(fc, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)";
+                             basis::Fstr(fc, 4, 1) + R"(\times)" + I(b, 4) + R"(\times)";
     if (xi < r2a || xi < 0.0f) {
       // Compression bars short of yield: moments about them.
       rp.book({"<", two_a, R"($\\[9pt])"});
@@ -468,7 +468,7 @@ void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& g
       // Nu1 = [alpha1 fc b xi_b h0^2 (1 - 0.5 xi_b) + f'y A's (h0 - a's)] / e.
       rp.book({">\\xi_b=", F(xib, 5, 3), R"($\\[9pt])"});
       Nu = fy * As - fyp * As_p - a1 * fc * b * xib * h0;
-      const std::string conc = F(a1, 4, 2) + R"(\times)" + F(fc, 4, 1) + R"(\times)" + I(b, 4) +
+      const std::string conc = F(a1, 4, 2) + R"(\times)" + basis::Fstr(fc, 4, 1) + R"(\times)" + I(b, 4) +
                                R"(\times)" + F(xib, 5, 3) + R"(\times)" + I(h0, 4) +
                                R"(^2\times(1-0.5\times)" + F(xib, 5, 3) + ")+" + F(fyp, 4, 0) +
                                R"(\times)" + F(As_p, 7, 1) + R"(\times)" + a_h0 + "]/";

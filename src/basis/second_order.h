@@ -134,6 +134,14 @@ struct SecondOrderMethod {
   int counts = -1;
   EtaProduct order = EtaProduct::Plain;
   const char* force_text = "N";  // the axial force as the result file names it
+  // The strength and the area of zeta_c = 0.5 fc A / N as the book and the
+  // result file name them: the section's own concrete "f_c" ("Fc") over
+  // "A_c" ("Ac"); a column enlarged on its sides works with the combined
+  // fcc over the whole enlarged section ("f_{cc}", "A").
+  const char* strength = "f_c";
+  const char* strength_text = "Fc";
+  const char* area = "A_c";
+  const char* area_text = "Ac";
 };
 
 // The result-file text of why GB50010-2010 6.2.3 leaves the own deflection

@@ -39,9 +39,9 @@ constexpr char kNextLead[] = "\\>抗震设计,\\ ";                 // at the ta
 constexpr char kNonSeismic[] = "\\hspace{4em}\\=\\ 非抗震设计\\\\";
 
 // Axial-compression ratio n = N / (fc A), N in newtons.
-std::string ratio_line(float N, float fc, float b, float h, float n) {
-  return "\\hspace{4em}\\=\\ 轴压比$n=\\frac{N}{f_cA}=\\frac{" + Fw(N * 1000.0f, 11, 0) + "}{" +
-         Fw(fc, 4, 1) + "\\times" + Fw(b * h, 9, 0) + "}=" + Fw(n, 5, 3) + "$\\\\[9pt]";
+std::string ratio_line(float N, float fc, float b, float h, float n, const char* fc_symbol = "f_c") {
+  return "\\hspace{4em}\\=\\ 轴压比$n=\\frac{N}{" + std::string(fc_symbol) + "A}=\\frac{" + Fw(N * 1000.0f, 11, 0) + "}{" +
+         basis::Fstr(fc, 4, 1) + "\\times" + Fw(b * h, 9, 0) + "}=" + Fw(n, 5, 3) + "$\\\\[9pt]";
 }
 constexpr char kRatioUnknown[] = "\\hspace{4em}\\=\\ 轴压比未知，偏安全假设轴压比大于0.15\\\\";
 
@@ -57,7 +57,7 @@ void check_lines(Report& rp, float gre) {
 }  // namespace
 
 void DEFGRA(Report& rp, const int& kdz, const int& labc, const float& b, const float& h,
-            const float& fc, const float& N, float& gra) {
+            const float& fc, const float& N, float& gra, const char* fc_symbol) {
   rp.book("\\begin{tabbing}");
   if (kdz == 1) {
     const BuildingClass c = building(labc);
@@ -68,13 +68,13 @@ void DEFGRA(Report& rp, const int& kdz, const int& labc, const float& b, const f
       gra = c.a_class ? 0.7225f : 0.85f;
     } else if (n < 0.15f) {
       // Ratio below 0.15: gamma_RE = 0.75.
-      rp.book(ratio_line(N, fc, b, h, n));
+      rp.book(ratio_line(N, fc, b, h, n, fc_symbol));
       rp.book(class_line(kNextLead, c, "0.75", "0.6375", "\\\\"));
       gra = c.a_class ? 0.6375f : 0.75f;
     } else {
       // Ratio 0.15 or more: gamma_RE = 0.80. A ratio above 10 means that no
       // axial force was given; 0.80 is then the safe assumption.
-      rp.book(n <= 10 ? ratio_line(N, fc, b, h, n) : kRatioUnknown);
+      rp.book(n <= 10 ? ratio_line(N, fc, b, h, n, fc_symbol) : kRatioUnknown);
       rp.book(class_line(kNextLead, c, "0.80", "0.68", "\\\\"));
       gra = c.a_class ? 0.68f : 0.80f;
     }
@@ -103,7 +103,7 @@ void DEFGRA403(Report& rp, const int& kdz, const int& labc, const float& b, cons
         // included, which belong to no action of the code): it is taken as
         // entered, the safe side, and the user is asked to check it.
         gra = gre;
-        rp.result({" 轴压比n=N/(Fc×A)=", Fw(N * 1000.0f, 11, 0), "/(", Fw(fc, 4, 1), "×",
+        rp.result({" 轴压比n=N/(Fc×A)=", Fw(N * 1000.0f, 11, 0), "/(", basis::Fstr(fc, 4, 1), "×",
                    Fw(b * h, 9, 0), ")=", Fw(n, 5, 3)});
         check_lines(rp, gre);
       }
@@ -150,7 +150,7 @@ std::string ratio_text(float n) {
 void trial_lines(Report& rp, const CapacityRatioTrial& t, float Nu, float fc, float A) {
   const bool low = t.n < 0.15f;
   const std::string gre = Fw(t.gre, 4, 2), gra = Fw(t.gra, 6, 4), nu = Ffit(Nu, 9, 2), nue = Ffit(t.NuE, 9, 2),
-                    N = Ffit(t.NuE * 1000.0f, 11, 0), f = Fw(fc, 4, 1), a = Ffit(A, 9, 0), n = ratio_text(t.n);
+                    N = Ffit(t.NuE * 1000.0f, 11, 0), f = basis::Fstr(fc, 4, 1), a = Ffit(A, 9, 0), n = ratio_text(t.n);
   rp.result({" γRE=", gre, ", γRa=", gra, ": NuE=", nu, "/", gra, "=", nue, "kN, n=", N, "/(", f, "×", a, ")=", n,
              low ? "<0.15, " : "≥0.15, ", t.holds ? "相符" : "不符"});
   rp.book({R"($\gamma_{RE}=)", gre, R"(,\ \gamma_{Ra}=)", gra, R"(:\ N_{uE}=)", nu, "/", gra, "=", nue,
@@ -198,7 +198,7 @@ std::string write_seismic_capacity_by_ratio(Report& rp, const CapacityRatioFacto
   trial_lines(rp, f.at080, Nu, fc, A);
   if (!f.at080.holds) trial_lines(rp, f.at075, Nu, fc, A);
   if (!f.at_limit) return write_seismic_axial_capacity(rp, f.gra, Nu, f.NuE);
-  const std::string fw = Fw(fc, 4, 1), a = Ffit(A, 9, 0), nue = Ffit(f.NuE, 9, 2);
+  const std::string fw = basis::Fstr(fc, 4, 1), a = Ffit(A, 9, 0), nue = Ffit(f.NuE, 9, 2);
   rp.result({" 轴压比0.15以下γRE=0.75均满足, 达0.15时γRE=0.80不满足: NuE=0.15×fc×A=0.15×", fw, "×", a, "=", nue,
              "kN"});
   rp.book({R"(轴压比0.15以下$\gamma_{RE}=0.75$均满足,\ 达0.15时$\gamma_{RE}=0.80$不满足:\ $N_{uE}=0.15f_cA=0.15\times)", fw,

@@ -9,9 +9,13 @@
 
 namespace qov::basis {
 
-// Columns under axial force N (kN) by the axial-compression ratio.
+// Columns under axial force N (kN) by the axial-compression ratio n = N /
+// (fc b h); `fc_symbol` names the strength in the ratio's book line: the
+// section's concrete "f_c", the combined "f_{cc}" of a column enlarged on
+// its sides, the existing "f_{c0}" of a column whose existing section
+// carries the force.
 void DEFGRA(Report& rp, const int& kdz, const int& labc, const float& b, const float& h,
-            const float& fc, const float& N, float& gra);
+            const float& fc, const float& N, float& gra, const char* fc_symbol = "f_c");
 // As DEFGRA with the gamma_RE entered by the user (type 403), checked against the ratio.
 void DEFGRA403(Report& rp, const int& kdz, const int& labc, const float& b, const float& h,
                const float& fc, const float& N, const float& gre, float& gra);

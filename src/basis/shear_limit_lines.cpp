@@ -15,7 +15,7 @@ std::string limit_coefficient_text(float k) {
 }
 
 void write_column_limit(Report& rp, const ColumnLimitLine& line, float beta_c, float fc, float V) {
-  const std::string bc = Fw(beta_c, 4, 2), f = Fw(fc, 4, 1);
+  const std::string bc = Fw(beta_c, 4, 2), f = basis::Fstr(fc, 4, 1);
   const std::string gr = line.gamma_result.empty() ? "" : "/" + line.gamma_result;
   const std::string gb = line.gamma_book.empty() ? "" : "/" + line.gamma_book;
   rp.result({line.result_lead, line.k, "×", bc, "×", f, "×", line.b_result, "×", line.h0_result, gr, "=",

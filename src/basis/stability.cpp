@@ -133,7 +133,7 @@ bool COLUMN0(Report& rp, const int& b, const int& h, const int& fcu, const int& 
   const float Nk = capacity(fck, fyk);
   if (jacketed_bar_ratio(Ac, As, 0.0, 0.0).net) {
     auto numbers = [&](float f, float fyv, float n) {
-      return "  =0.9×" + Fw(phi, 5, 3) + "×[" + Fw(f, 4, 1) + "×(" + Fw(Ac, 9, 0) + "-" +
+      return "  =0.9×" + Fw(phi, 5, 3) + "×[" + Fstr(f, 4, 1) + "×(" + Fw(Ac, 9, 0) + "-" +
              Fw(As, 9, 1) + ")+" + Fw(fyv, 4, 0) + "×" + Fw(As, 9, 1) + "]=" + Fw(n, 11, 2) + "kN";
     };
     rp.result({" 配筋率=", Fw(rho, 9, 2), "% 大于 3%, 截面积扣除钢筋面积计算"});
@@ -146,11 +146,11 @@ bool COLUMN0(Report& rp, const int& b, const int& h, const int& fcu, const int& 
         {"$N_{uk}=0.9\\varphi[f_{ck}(A_c-A_s)+f^,_{yk}A_s]=", Fw(Nk, 11, 2), "\\ kN$\\\\[9pt]"});
   } else {
     auto result_line = [&](float f, float fyv, float n) {
-      return "  =0.9×" + Fw(phi, 5, 3) + "×(" + Fw(f, 4, 1) + "×" + Fw(Ac, 9, 0) + "+" +
+      return "  =0.9×" + Fw(phi, 5, 3) + "×(" + Fstr(f, 4, 1) + "×" + Fw(Ac, 9, 0) + "+" +
              Fw(fyv, 4, 0) + "×" + Fw(As, 9, 1) + ")=" + Fw(n, 11, 2) + "kN";
     };
     auto book_line = [&](float f, float fyv, float n) {
-      return "$=0.9\\times" + Fw(phi, 5, 3) + "\\times(" + Fw(f, 4, 1) + "\\times" + Fw(Ac, 9, 0) +
+      return "$=0.9\\times" + Fw(phi, 5, 3) + "\\times(" + Fstr(f, 4, 1) + "\\times" + Fw(Ac, 9, 0) +
              "+" + Fw(fyv, 4, 0) + "\\times" + Fw(As, 12, 1) + ")=" + Fw(n, 11, 2) +
              "\\ kN$\\\\[9pt]";
     };

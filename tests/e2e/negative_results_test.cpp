@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                         " Vj=[ψc×Vc0+Vs0+0.5×Vc1+0.5×Fyv1×Asv1×(hb0-a\")/s1]/γRa=   235.93kN"},
              .status = "[Vj]=487.91kN, Vj=235.93kN",
              .book = {R"(轴向力为拉力，取$N=0$\\[9pt])",
-                      R"($=1.1\times1.00\times1.02\times 200\times 300+0.05\times1.00\times         0.\times\frac{ 200}{ 200}=     67584.N$\\[9pt])",
+                      R"($=1.1\times1.00\times1.024\times 200\times 300+0.05\times1.00\times         0.\times\frac{ 200}{ 200}=     67584.N$\\[9pt])",
                       R"($=   235.93kN$\\[9pt])"}},
         // 522 (seed: b 250, h 600, b'f 800, As 1256 of 360, no A's, C30 fc
         // 14.3) with the tension bars' cover a = 590 (h0 = 10):

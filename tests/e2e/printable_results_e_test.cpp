@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "M0k=74252.93kN·m不得大于Mu0=1905.18kN·m！",
              .book = {R"(\>梁跨中预应力筋两支点间距离\ $l_2=721120mm$\\)",
                       R"(\>梁端预应力钢筋锚固点至梁底的距离：\ $m_p=h-d_p= 354mm$\\)",
-                      R"($=\frac{210.\times(23143.6-53570.2)+1.00\times10.1\times( 783- 205)\times  6}{1.00\times10.1\times 783}\leq u=6mm$\\[9pt])",
+                      R"($=\frac{210.\times(23143.6-53570.2)+1.00\times10.06\times( 783- 205)\times  6}{1.00\times10.06\times 783}\leq u=6mm$\\[9pt])",
                       R"($x<u$与$x>u$假定不符，重新求$x$\\[9pt])"},
              .absent = "-806"},
         // 306, seed (400 x 500 of C30, fy0 = 300, N = 800 kN, M = 300 kN m)

@@ -63,11 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "502 Af of 1250 mm2 and x of -1342 mm",
              .code = 502,
              .script = "set 1007 1000\nset 1015 20000\nset 1121 250\nset 1021 5",
-             .result = {" ={270.× 1000.0-270.×20000.0+1785.7×1250.00}/{ 1.000×  8.6× 250}<2a\"=80mm",
+             .result = {" ={270.× 1000.0-270.×20000.0+1785.7×1250.00}/{ 1.000×  8.64× 250}<2a\"=80mm",
                         " x<2a'=80mm; Mu=  1390.40kN·m"},
              .status = "x<2a'=80mm; Mu=1390.40kN·m",
              .book = {R"(\>纤维布宽：\ $B_f=  250mm$,\ 纤维截面积$A_f=B_ft_f=1250.00mm^2$\\)",
-                      R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb}=\frac{270.\times 1000.0-270.\times20000.0+1785.7\times1250.00}{ 1.000\times  8.6\times 250}<2a^,=80mm$\\[9pt])"},
+                      R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb}=\frac{270.\times 1000.0-270.\times20000.0+1785.7\times1250.00}{ 1.000\times  8.64\times 250}<2a^,=80mm$\\[9pt])"},
              .absent = "-1341.6"},
         // 502, the defaults with As = 2082.6, A's = 76411.2 mm2 and a glass
         // sheet GFS1500 (ffd = 1500 / (1.40 x 1.25) = 857.1, Ef 75000, tf
@@ -83,10 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "502 x of -9269 mm said as x < 2a'",
              .code = 502,
              .script = "choose 1037 5\nset 1007 2082.6\nset 1015 76411.2\nset 1017 0.82\nset 1121 338",
-             .result = {" ={270.× 2082.6-270.×76411.2+ 857.1× 55.91}/{ 1.000×  8.6× 250}<2a\"=80mm",
+             .result = {" ={270.× 2082.6-270.×76411.2+ 857.1× 55.91}/{ 1.000×  8.64× 250}<2a\"=80mm",
                         " Mu=Fy×As×(h0-a\")+σf,md×Af×(hfe-a\")=   319.23kN·m"},
              .status = "x<2a'=80mm; Mu=319.23kN·m",
-             .book = {R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb}=\frac{270.\times 2082.6-270.\times76411.2+ 857.1\times 55.91}{ 1.000\times  8.6\times 250}<2a^,=80mm$\\[9pt])",
+             .book = {R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb}=\frac{270.\times 2082.6-270.\times76411.2+ 857.1\times 55.91}{ 1.000\times  8.64\times 250}<2a^,=80mm$\\[9pt])",
                       R"(\indent$=270.\times 2082.6\times( 560-  40)+ 857.1\times 55.91\times( 600-  40)=         319.23kN\bullet m$\\[9pt])"},
              .absent = "-9268.9"},
         // 502, b 400, h 2000, As = 1000, A's = 20000 mm2, a sheet Bf = 1200
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 502,
              .script = "set 1042 400\nset 1119 2000\nset 1007 1000\nset 1015 20000\nset 1121 1200",
              .result = {" βw: Bf=1200.00mm>2.25b=2.25× 400mm, 根号下小于0, 取βw=0",
-                        " ={270.× 1000.0-270.×20000.0+1785.7×187.04}/{ 1.000×  8.6× 400}<2a\"=80mm"},
+                        " ={270.× 1000.0-270.×20000.0+1785.7×187.04}/{ 1.000×  8.64× 400}<2a\"=80mm"},
              .status = "x<2a'=80mm; Mu=1173.04kN·m",
              .book = {R"($\beta_w=\sqrt{\frac{2.25-B_f/b}{1.25+B_f/b}}$,\ $B_f=1200.00mm>2.25b=2.25\times 400mm$,\ 根号下小于0,\ 取$\beta_w=0$\\[9pt])"}},
         // 502, As = 1000 mm2, a' = 0 and Mi = 15000 kN m echoed in full:

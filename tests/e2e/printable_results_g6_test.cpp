@@ -369,7 +369,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1042 9999\nset 1089 1200\nset 1122 9999\nset 1123 9999",
              .result = {" 混凝土C25, A0cN=ScrN^2=3600.0^2=12960000.0mm^2",
                         " AcN=ScrN^2=3600.0^2=12960000.0mm^2",
-                        " ψN=ψsh×ψeN×AcN/A0cN=0.95× 1.00×12960000.0/12960000.0= 0.95"},
+                        " ψN=ψsh×ψeN×AcN/A0cN=0.95×1.000×12960000.0/12960000.0= 0.95"},
              .status = "混凝土和钢材破坏较小值Nct=3.70kN",
              .book = {R"($A^0_{c,N}=s^2_{cr,N}=3600.0^2=12960000.0mm^2$\\[9pt])",
                       R"($A_{c,N}=s^2_{cr,N}=3600.0^2=12960000.0mm^2$\\[9pt])"}},
@@ -395,7 +395,7 @@ INSTANTIATE_TEST_SUITE_P(
                         " x<2a\"=80mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
                         " Mu=Fy×As×(h-as-a\"s)+Fr×Ard×(h-a\"s)+Fr×Arc×(h-ac-a\"s)=    11.34kN·m"},
              .status = "x<2a'=80mm,Mu=11.34kN·m",
-             .book = {R"($x=\frac{270.\times  100.0+ 1122.4\times   0.00-270.\times90000.0}{1.00\times 8.6\times 250}\leq0$\\[9pt])"}},
+             .book = {R"($x=\frac{270.\times  100.0+ 1122.4\times   0.00-270.\times90000.0}{1.00\times 8.64\times 250}\leq0$\\[9pt])"}},
         // 1102, h 6000, As 1000, two side ropes (m 2, 2 x 2 x 5.37 = 21.48
         // mm2) at S 700: ac = 700 x 3 / 2 = 1050.0 mm (beyond F5.1), fr =
         // 1650 / 1.47 = 1122.4;
@@ -418,7 +418,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1035 4\nset 1120 9000\nset 1059 1700\nset 1121 1100\nset 1007 99999.9",
              .result = {" x>ξb×h0=0.576×8960=5161.0mm,取x=5161.0mm"},
              .status = "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力",
-             .book = {R"(\indent$+1.000\times 7.7\times( 1700- 250)\times1100.0\times(8960-0.5\times1100.0)$\\[9pt])",
+             .book = {R"(\indent$+1.000\times 7.68\times( 1700- 250)\times1100.0\times(8960-0.5\times1100.0)$\\[9pt])",
                       R"(\indent$=   166234.08kN\bullet m$\\[9pt])"}},
         // 1102, b 9999, h 8000 (h0 7960), C18 (fc0 8.64), As 50000, no
         // ropes: x = 270 x 50000 / (8.64 x 9999) = 156.27 mm,

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "502 compression bars outweighing the tension",
              .code = 502,
              .script = "set 1007 600\nset 1015 1500\nset 1121 250\nset 1021 0.167",
-             .result = {" ={270.×  600.0-270.× 1500.0+1785.7× 41.75}/{ 1.000×  8.6× 250}<2a\"=80mm",
+             .result = {" ={270.×  600.0-270.× 1500.0+1785.7× 41.75}/{ 1.000×  8.64× 250}<2a\"=80mm",
                         " Mu=Fy×As×(h0-a\")+σf,md×Af×(hfe-a\")=   125.99kN·m",
                         " x<2a'=80mm; Mu=   125.99kN·m"},
              .status = "x<2a'=80mm; Mu=125.99kN·m",

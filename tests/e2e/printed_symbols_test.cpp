@@ -270,3 +270,8 @@ INSTANTIATE_TEST_SUITE_P(
                           R"(\indent$\xi=(1+\frac{26875480.0}{1226})-\sqrt{(1+\frac{26875480.0}{1226})^2- 135.3618}$\\[9pt])"}}));
 
 }  // namespace
+
+// (the cases' macros end with this unit: a batch compiles others after it)
+#undef k110
+#undef k116
+#undef k118

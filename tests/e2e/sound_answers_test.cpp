@@ -670,7 +670,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 101, .seed = true,
              .script = "choose 1037 1\ncheck 1060 1\nset 1089 9999\nset 1090 308\nset 1007 39163.6719\nset 1015 0.931981683",
              .result = {" x=fy(As-A\"s)/(α1×Fc×b\"f)<2a\"=80mm; 中和轴在翼缘内"},
-             .book = {R"($x=\frac{f_y(A_s-A^,_s)}{\alpha_1f_{c0}b^,_f}=\frac{270.\times(    0.9-39163.7)}{1.00\times 8.6\times 600}<2a^,=80mm$\\[9pt])"}},
+             .book = {R"($x=\frac{f_y(A_s-A^,_s)}{\alpha_1f_{c0}b^,_f}=\frac{270.\times(    0.9-39163.7)}{1.00\times 8.64\times 600}<2a^,=80mm$\\[9pt])"}},
         // 404 from its fill seed (400 x 500, a 40, C20 fc 10.52, HRB335 fy0
         // 300, As0 = A's0 = 1520, angles L62 of 6982 mm2 a face, aa 29.5, h0
         // 470.5), N 800 kN at e0 400 + 20 (e = 640.5): the first root, both

@@ -84,8 +84,8 @@ TEST(Type108, DesignsTheNewBars) {
       R"(\hspace{4em}\=\ 轴心压力$N=  5000.00kN$\\)",
       R"(\hspace{3.5em}加固钢筋抗压强度$f^,_y=360.N/mm^2$\\)",
       R"(新增混凝土截面积$A_c=     500\times     600-A_{c0}=    300000.0-     120000.=     180000.mm^2$\\[9pt])",
-      R"(长细比$l_0/b=   3000/  500.=    6.00,\ \varphi=1.000$\\[9pt])",
-      R"(\indent$=\frac{\frac{    5000000.}{0.9\times1.000}- 9.6\times 120000.-300.\times      1256.0-0.8\times14.3\times 180000.}{0.8\times360.}$\\[9pt])",
+      R"(长细比$l_0/b=   3000/  500.=    6.00,\ \varphi=1.0000$\\[9pt])",
+      R"(\indent$=\frac{\frac{    5000000.}{0.9\times1.0000}- 9.6\times 120000.-300.\times      1256.0-0.8\times14.3\times 180000.}{0.8\times360.}$\\[9pt])",
       R"(\indent$=     6831.79mm^2$\\[9pt])",
       R"(可选配12根28mm直径钢筋,$A_s= 7389.0mm^2$\\[9pt])",
       R"(截面总配筋率$\rho=\frac{A^,_{s0}+A_s}{A_{c0}+A_c}=\frac{   1256.0+ 7389.0}{  300000.}= 2.88\%$\\[9pt])",
@@ -269,7 +269,7 @@ TEST(Type108, AboveThreePerCentTheBarsDisplaceNewConcrete) {
   expect_in_order(s.book("Z1", 108), {
       R"(全部纵筋配筋率$\rho=\frac{A^,_{s0}+A^,_s}{A_{c0}+A_c}=\frac{1256.0+10689.8}{120000+180000}=3.98\%>3\%$,\ 截面积扣除钢筋面积再算(GB50010-2010第6.2.15条)\\[9pt])",
       R"($A^,_s=\frac{\frac{N}{0.9\varphi}-f_{c0}(A_{c0}-A^,_{s0})-f^,_{y0}A^,_{s0}-0.8f_cA_c}{0.8(f^,_y-f_c)}$\\[9pt])",
-      R"(\indent$=\frac{\frac{ 6000000.}{0.9\times1.000}- 9.6\times(  120000.-   1256.0)-300.\times   1256.0-0.8\times14.3\times  180000.}{0.8\times( 360.-14.3)}$\\[9pt])",
+      R"(\indent$=\frac{\frac{ 6000000.}{0.9\times1.0000}- 9.6\times(  120000.-   1256.0)-300.\times   1256.0-0.8\times14.3\times  180000.}{0.8\times( 360.-14.3)}$\\[9pt])",
       R"(\indent$=  11175.60\ mm^2$\\[9pt])",
       R"(可选配12根36mm直径钢筋,$A_s=12214.5mm^2$\\[9pt])",
       R"(\end{document})",
@@ -526,7 +526,8 @@ TEST(Type108, CircularColumn) {
       R"(\hspace{4em}\=\ 加固后圆柱截面直径： \ $D= 500mm$\\)",
       R"(新增混凝土截面积\\[9pt])",
       R"($A_c=0.25\times3.1416\times    500^2-A_{c0}=    196350.0-     125664.=      70686.mm^2$\\[9pt])",
-      R"(长细比$l_0/d=   4000/  500.=    8.00,\ \varphi=0.987$\\[9pt])",
+      // phi to the four places the bars are worked with: 1 - 0.02 x (8 - 7)/1.5 = 0.98667.
+      R"(长细比$l_0/d=   4000/  500.=    8.00,\ \varphi=0.9867$\\[9pt])",
   });
   expect_typesets(s);
 }

@@ -62,7 +62,7 @@ TEST(Type109, CapacityOfTheEnlargedColumn) {
       R"(2、计算柱加固后的承载力\\[9pt])",
       R"(新增混凝土截面积$A_c=  180000.mm^2$\\[9pt])",
       R"($N_u=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+0.8f_cA_c+0.8f^,_yA^,_s]$\\[9pt])",
-      R"(\indent$=0.9\times1.000[ 9.6\times  120000.+300.\times   1256.0$\\[9pt])",
+      R"(\indent$=0.9\times1.0000[ 9.6\times  120000.+300.\times   1256.0$\\[9pt])",
       R"(\indent$+0.8\times14.3\times  180000.+0.8\times360.\times   1256.0]$\\[9pt])",
       R"(\indent$=     3554.76kN$\\[9pt])",
       R"(\end{document})",
@@ -129,7 +129,7 @@ TEST(Type109, AllTheBarsCountTowardThreePerCent) {
   }
   expect_in_order(s.book("Z2", 109), {
       R"($N_u=0.9\varphi[f_{c0}(A_{c0}-A^,_{s0})+f^,_{y0}A^,_{s0}+0.8f_c(A_c-A^,_s)+0.8f^,_yA^,_s]$\\[9pt])",
-      R"(\indent$=0.9\times1.000[ 9.6\times(   90000.-    804.0)+300.\times    804.0$\\[9pt])",
+      R"(\indent$=0.9\times1.0000[ 9.6\times(   90000.-    804.0)+300.\times    804.0$\\[9pt])",
       R"(\indent$+0.8\times14.3\times(  270000.-  10801.0)+0.8\times360.\times  10801.0]$\\[9pt])",
       R"(\indent$=     6456.07kN$\\[9pt])",
   });

@@ -376,7 +376,7 @@ TEST(Type110, SeismicDesignScalesTheAxialForceAndTheMoments) {
       " x= 159.6mm, As=A\"s=      1173.8mm^2",
   });
   expect_in_order(s.book("Z1", 110), {
-      R"(\hspace{3.5em}新旧混凝土组合截面的轴心抗压强度$f_{cc}=0.5(f_{cm}+0.85f_c)=12.0275N/mm^2$\\)",
+      R"(\hspace{3.5em}新旧混凝土组合截面的轴心抗压强度$f_{cc}=0.5(f_{c0}+0.85f_c)=12.0275N/mm^2$\\)",
       R"(\hspace{3.5em}抗震设计时新增混凝土和钢筋的强度折减系数取0.85(JGJ116-2009第6章钢筋混凝土套加固的规定)\\)",
       R"($M_m=\gamma_{Ra}M_m=0.8000\times   600.00=   480.00kN\bullet m$\\[9pt])",
       R"(远侧钢筋应力超过其强度,\ 按GB50367-2013第5.4.2条取$\sigma_s\leq f_y$、$\sigma_{s0}\leq f_{y0}$,\ 重求$x$：\\[9pt])",

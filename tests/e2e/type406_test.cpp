@@ -162,7 +162,7 @@ TEST(Type406, SeismicClassAUsesTheAppraisalCapacity) {
       " εsp0=αsp×M0k/(Es×As×h0)=0.00103742",
       " x0=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)=  180.0mm",
       " 抗震设计, 按γRa·M≤Mu(GB50011-2010 5.4.2): MuE=Mu/γRa=   388.04/0.6375=   608.69kN·m",
-      " 弯矩提高系数>40.0%, 取Mu=1.4Mu0=      599.86kN·m",
+      " 弯矩提高系数>40.0%, 取MuE=1.4Mu0E=1.4×428.47=599.86kN·m",
       " x= 180.0mm, Mu=   599.86kN·m",
   });
   EXPECT_EQ(r.statuses().back(), "x=180.0mm, Mu=599.86kN·m,Lsp≥ 2004.2mm");
@@ -245,13 +245,13 @@ TEST(Type406, IterationOverReinforcedAndTheFortyPerCentLimit) {
       " 取ψsp=1, 代回是无限往复, 故取上两次平均值x=  267.8mm",
       " ξ=0.4782>0.85ξb=0.4400, 是超筋梁，取x=0.85ξbh0=  246.4mm",
       " Lsp≥200+Fsp×tsp/Fbd=200+ 410.×  5/0.715= 3067.1mm",
-      " 弯矩提高系数>40.0%, 取Mu=1.4Mu0=      360.68kN·m",
+      " 弯矩提高系数>40.0%, 取Mu=1.4Mu0=1.4×257.63=360.68kN·m",
   });
   EXPECT_EQ(r.statuses().back(), "弯矩提高系数>40.0%, 取Mu=1.4Mu0=360.68kN·m");
   expect_in_order(s.book("L1", 406), {
       R"($\psi_{sp}<1$与原假设的不相同,\ 下面重算$x$。\\[9pt])",
       R"(属超筋梁,\ 取$x=0.85\xi_bh_0=  246.4mm$\\[9pt])",
-      R"(弯矩提高系数$>40.0\%$,\ 取$M_u=1.4M_{u0}=   360.68kN\bullet m$\\[9pt])",
+      R"(弯矩提高系数$>40.0\%$,\ 取$M_u=1.4M_{u0}=1.4\times257.63=360.68kN\bullet m$\\[9pt])",
   });
   expect_typesets(s, "L1");
 }
@@ -315,7 +315,7 @@ TEST(Type406, FactorBelowZeroIsHeldAtZero) {
       " ψsp<0, 取ψsp=0",
       " x=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)=  148.3mm",
       " 取ψsp=1, 代回是无限往复, 故取上两次平均值x=  328.7mm",
-      " 弯矩提高系数>40.0%, 取Mu=1.4Mu0=      360.68kN·m",
+      " 弯矩提高系数>40.0%, 取Mu=1.4Mu0=1.4×257.63=360.68kN·m",
   });
   expect_in_order(s.book("L1", 406), {R"($\psi_{sp}<0$,\ 取$\psi_{sp}=0$\\[9pt])"});
   expect_typesets(s, "L1");

@@ -127,9 +127,9 @@ void SANCHOR1(Report& rp, const Input1001& in) {
   // GB50367-2013 (16.3.3-1), psi_s,h = 0.95.
   rp.book(R"(据GB50367-2013式(16.3.3-1)计算基材混凝土受拉承载力修正系数$\psi_N$\\[9pt])");
   const float psiN = 0.95f * psi_e * AcN / A0;
-  rp.result({" ψN=ψsh×ψeN×AcN/A0cN=0.95×", F(psi_e, 5, 2), "×", basis::Ffit(AcN, 10, 1), "/",
+  rp.result({" ψN=ψsh×ψeN×AcN/A0cN=0.95×", F(psi_e, 5, 3), "×", basis::Ffit(AcN, 10, 1), "/",
              basis::Ffit(A0, 10, 1), "=", F(psiN, 5, 2)});
-  rp.book({R"($\psi_N=\psi_{s,h}\psi_{e,N}A_{c,N}/A^0_{c,N}=0.95\times)", F(psi_e, 5, 2),
+  rp.book({R"($\psi_N=\psi_{s,h}\psi_{e,N}A_{c,N}/A^0_{c,N}=0.95\times)", F(psi_e, 5, 3),
            R"(\times)", basis::Ffit(AcN, 10, 1), "/", basis::Ffit(A0, 10, 1), "=", F(psiN, 5, 2), R"($\\[9pt])"});
 
   // GB50367-2013 (16.3.2-1) mechanical, (16.3.2-2) adhesive.

@@ -274,7 +274,7 @@ void SANCHORV(Report& rp, const InputShear& in) {
     float psi_e = 1.0f;
     if (ev == 0) {
       rp.book(R"($\psi_{e,v}=\frac{1}{1+2e_v/(3c_1)}=1$\\[9pt])");
-      rp.result(" ψev=1/[1+(2ev/)3c1))]=1");
+      rp.result(" ψev=1/[1+2ev/(3c1)]=1");
     } else {
       psi_e = 1.0f / (1.0f + 2.0f * static_cast<float>(ev) / (3.0f * fc1));
       rp.book({R"($\psi_{e,v}=\frac{1}{1+2e_v/(3c_1)}=\frac{1}{1+(2\times)", I(ev, 4), R"(/(3\times)",
@@ -291,12 +291,13 @@ void SANCHORV(Report& rp, const InputShear& in) {
     rp.book(R"(据GB50367-2013式(16.3.7-1)计算基材混凝土受剪承载力修正系数$\psi_{v}$\\[9pt])");
     const float psi_v = psi_s * psi_h * psi_a * psi_e * in.psi_uv * AcV / A0;
     rp.result(" ψv=ψsv×ψhv×ψav×ψev×ψuv×AcV/A0cV");
-    rp.result({" =", F(psi_s, 5, 2), "×", F(psi_h, 5, 2), "×", F(psi_a, 5, 2), "×", F(psi_e, 5, 2),
+    // (each factor to the places its own line prints it: psi_a and psi_e three)
+    rp.result({" =", F(psi_s, 5, 2), "×", F(psi_h, 5, 2), "×", F(psi_a, 5, 3), "×", F(psi_e, 5, 3),
                "×", F(in.psi_uv, 5, 2), "×", Ffit(AcV, 10, 1), "/", Ffit(A0, 10, 1), "=",
                F(psi_v, 5, 2)});
     rp.book(R"($\psi_v=\psi_{s,v}\psi_{h,v}\psi_{a,v}\psi_{e,v}\psi_{u,v}A_{c,V}/A^0_{c,V}$\\[9pt])");
     rp.book({R"(\indent$=)", F(psi_s, 5, 2), R"(\times)", F(psi_h, 5, 2), R"(\times)",
-             F(psi_a, 5, 2), R"(\times)", F(psi_e, 5, 2), R"(\times)", F(in.psi_uv, 5, 2),
+             F(psi_a, 5, 3), R"(\times)", F(psi_e, 5, 3), R"(\times)", F(in.psi_uv, 5, 2),
              R"(\times)", Ffit(AcV, 10, 1), "/", Ffit(A0, 10, 1), "=", F(psi_v, 5, 2),
              R"($\\[9pt])"});
 

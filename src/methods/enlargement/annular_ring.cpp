@@ -5,6 +5,7 @@
 
 #include "basis/bars.h"
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
 #include "basis/second_order.h"
 
 namespace qov::enlargement {
@@ -46,7 +47,7 @@ std::string RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/
   rp.book({"$34-12M_n/M_m=", F(L, 6, 1),
            lci > L ? R"($,\ 所以$l_c/i>34-12M_n/M_m$\\[9pt])" : R"($,\ 所以$l_c/i\leq34-12M_n/M_m$\\[9pt])"});
   rp.book({"$M_n/M_m=", F(Mn, 8, 2), "/", basis::Ffit(Mm, 7, 2), "=", F(r, 6, 3), R"($\\[9pt])"});
-  rp.book({"$N/(0.9f_cA)=", F(1000.0f * N, 9, 0), R"(/(0.9\times)", F(fc, 4, 1), R"(\times)",
+  rp.book({"$N/(0.9f_cA)=", F(1000.0f * N, 9, 0), R"(/(0.9\times)", basis::Fstr(fc, 4, 1), R"(\times)",
            F(A, 9, 0), ")=", F(n, 5, 3), R"($\\[9pt])"});
   if (r <= 0.9f && n <= 0.9f && lci <= L) {
     rp.book(R"($M_n/M_m\leq 0.9,\ n\leq 0.9,\ l_c/i\leq34-12M_n/M_m$,\ 不必考虑挠曲二阶效应\\[9pt])");
@@ -83,7 +84,7 @@ std::string RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/
   if (so.Cm_found > 1.0f) rp.book(R"($C_m>1$,\ 取$C_m=1$\\[9pt])");
   float zeta = so.zeta_found;
   const basis::OwnDeflection& own = so.own;
-  const std::string zeta_line = "$\\zeta_c=0.5f_cA/N=0.5\\times" + F(fc, 4, 1) + "\\times" +
+  const std::string zeta_line = "$\\zeta_c=0.5f_cA/N=0.5\\times" + basis::Fstr(fc, 4, 1) + "\\times" +
                                 F(A, 12, 0) + "/" + F(1000.0f * N, 9, 0) + "=" + basis::Ffit(zeta, 7, 3) + "$";
   if (zeta > 1.0f) {
     rp.book({zeta_line, R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])"});
@@ -144,9 +145,9 @@ std::string ring_bars(Report& rp, const Ring& r, float alpha, float s1) {
   // 10. The bar area; a negative s1 asks for no bars. (The area of a ring
   // of metres, and its bars, printed in full.)
   float As2 = s1 * r.fc * r.A / r.fy;
-  rp.result({" As2=s1×Fc×Ac/Fy=", F(s1, 5, 3), "×", F(r.fc, 5, 2), "×", basis::Ffit(r.A, 9, 1), "/", F(r.fy, 5, 1),
+  rp.result({" As2=s1×Fc×Ac/Fy=", F(s1, 5, 3), "×", basis::Fstr(r.fc, 5, 2), "×", basis::Ffit(r.A, 9, 1), "/", F(r.fy, 5, 1),
              "=", basis::Ffit(As2, 9, 1), "mm^2"});
-  rp.book({R"($A_{s2}=s_1f_cA_c/f_y=)", F(s1, 5, 3), R"(\times)", F(r.fc, 5, 2), R"(\times)", basis::Ffit(r.A, 9, 1),
+  rp.book({R"($A_{s2}=s_1f_cA_c/f_y=)", F(s1, 5, 3), R"(\times)", basis::Fstr(r.fc, 5, 2), R"(\times)", basis::Ffit(r.A, 9, 1),
            "/", F(r.fy, 5, 1), "=", basis::Ffit(As2, 9, 1), R"(mm^2$\\[9pt])"});
   if (As2 < 0.0f) {
     rp.book(R"($A_{s2}<0$,\ 按计算不需配筋，取$A_{s2}=0$，按构造或最小配筋率配筋\\[9pt])");
@@ -303,9 +304,9 @@ std::string design_ring(Report& rp, const Ring& r) {
   // (the area of a circle above 3.5 m across printed in full)
   const float n1b = 1000.0f * r.N2 / (0.9f * r.alpha1 * r.fc * r.A);
   rp.result({" RN1B=n1b=N/(0.9α1×Fc×A)=", F(1000.0f * r.N2, 10, 1), "/(0.9×", F(r.alpha1, 6, 2),
-             "×", F(r.fc, 5, 1), "×", basis::Ffit(r.A, 9, 1), ")=", F(n1b, 9, 4)});
+             "×", basis::Fstr(r.fc, 5, 1), "×", basis::Ffit(r.A, 9, 1), ")=", F(n1b, 9, 4)});
   rp.book({R"(方程左端$n_{1b}=N/(0.9\alpha_1 f_cA)=)", F(1000.0f * r.N2, 10, 1), R"(/(0.9\times)",
-           F(r.alpha1, 6, 2), R"(\times)", F(r.fc, 5, 1), R"(\times)", basis::Ffit(r.A, 9, 1), ")=", F(n1b, 9, 4),
+           F(r.alpha1, 6, 2), R"(\times)", basis::Fstr(r.fc, 5, 1), R"(\times)", basis::Ffit(r.A, 9, 1), ")=", F(n1b, 9, 4),
            R"($\\[9pt])"});
 
   // 5. The bounds of alpha: 0.1 and 0.55; a ring that needs more

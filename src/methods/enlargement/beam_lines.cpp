@@ -89,7 +89,7 @@ void book_load_block(Report& rp, bool seismic, int LABC, float gra, int KGB,
 void book_coefficients(Report& rp, std::initializer_list<Strength> strengths) {
   rp.book(R"(五、计算系数\\)");
   for (const Strength& s : strengths)
-    rp.book({s.lead, "$", s.symbol, "=", F(s.value, 4, s.decimals), R"(N/mm^2$\\)"});
+    rp.book({s.lead, "$", s.symbol, "=", basis::Fstr(s.value, 4, s.decimals), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
 }
 

@@ -7,6 +7,7 @@
 
 #include "basis/bars.h"
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
 #include "basis/shear_limits.h"
 #include "basis/shear_limit_lines.h"
 
@@ -110,7 +111,7 @@ void circular_shear(Report& rp, Case k, int D, float b, float h0, int d, int s, 
 
   // 6. The axial compression counts up to 0.3 fc A.
   const float Nmax = 0.3f * fc * A;
-  rp.book({(k == Case::Static ? R"($0.3f_cA_1=0.3\times)" : R"($0.3f_cA=0.3\times)"), F(fc, 4, 1),
+  rp.book({(k == Case::Static ? R"($0.3f_cA_1=0.3\times)" : R"($0.3f_cA=0.3\times)"), basis::Fstr(fc, 4, 1),
            R"(\times)", basis::Ffit(A, 9, 0), "=", basis::Ffit(Nmax, 9, 0), R"(N$\\[9pt])"});
   const float Nused = N <= Nmax ? N : Nmax;
 
@@ -125,7 +126,7 @@ void circular_shear(Report& rp, Case k, int D, float b, float h0, int d, int s, 
       Vn = 0.07f * Nused;
       rp.book(R"($V_{cal}=\frac{1.75}{\lambda_1+1}f_tb_1h_{10}+f_{yv}\frac{A_{sv}}{s}h_{10})"
               R"(+0.07N$\\[9pt])");
-      rp.book({R"(\indent$=\frac{1.75}{)", F(lam, 4, 2), R"(+1}\times)", F(ft, 4, 2), R"(\times)",
+      rp.book({R"(\indent$=\frac{1.75}{)", F(lam, 4, 2), R"(+1}\times)", basis::Fstr(ft, 4, 2), R"(\times)",
                F(b, 6, 1), R"(\times)", F(h0, 6, 1), stirrups, R"(+0.07\times)", axial,
                R"($\\[9pt])"});
       break;
@@ -134,7 +135,7 @@ void circular_shear(Report& rp, Case k, int D, float b, float h0, int d, int s, 
       rp.book(R"($V_{cal}=\frac{1}{\gamma_{RE}})"
               R"([\frac{1.05}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0)"
               R"(+0.056N]$\\[9pt])");
-      rp.book({R"(\indent$=\frac{1}{0.85}[\frac{1.05}{)", F(lam, 4, 2), R"(+1}\times)", F(ft, 4, 2),
+      rp.book({R"(\indent$=\frac{1}{0.85}[\frac{1.05}{)", F(lam, 4, 2), R"(+1}\times)", basis::Fstr(ft, 4, 2),
                R"(\times)", F(b, 6, 1), R"(\times)", F(h0, 6, 1), stirrups, R"(+0.056\times)", axial,
                R"(]$\\[9pt])"});
       break;
@@ -144,7 +145,7 @@ void circular_shear(Report& rp, Case k, int D, float b, float h0, int d, int s, 
               R"([\frac{0.16}{\lambda_1+1.5}f_cb_1h_{10}+f_{yv}\frac{A_{sv}}{s}h_{10})"
               R"(+0.056N]$\\[9pt])");
       rp.book({R"(\indent$=\frac{1}{)", g, R"(}[\frac{0.16}{)", F(lam, 4, 2), R"(+1.5}\times)",
-               F(fc, 4, 1), R"(\times)", F(b, 6, 1), R"(\times)", F(h0, 6, 1), stirrups,
+               basis::Fstr(fc, 4, 1), R"(\times)", F(b, 6, 1), R"(\times)", F(h0, 6, 1), stirrups,
                R"(+0.056\times)", axial, R"(]$\\[9pt])"});
       break;
   }

@@ -8,6 +8,7 @@
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "book/swritex.h"
 #include "book/texfigzh.h"
 #include "methods/enlargement/beam_lines.h"
@@ -142,8 +143,8 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
   rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(a, 3), "mm, a\"=", I(ap, 3), "mm"});
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、钢筋抗拉强度$f_{y}=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", F(fc0, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}加固混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}加固混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
   rp.book(R"(原梁承载力\\[9pt])");
   rp.book({"$h_0=h-a_s=", I(h, 5), "-", I(a, 3), "=", I(h0, 5), R"(mm$\\[9pt])"});
@@ -312,9 +313,9 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
     rp.book({R"($h_n=\frac{f_yA_s-f^,_yA^,_s-\alpha_1f_{c0}bx_n})",
              R"({\alpha_1b(f_c-f_{c0})}$\\[9pt])"});
     rp.book({R"(\indent$=\frac{)", F(fy, 4, 0), R"(\times)", F(As, 8, 1), "-", F(fy, 4, 0),
-             R"(\times)", F(Asp, 8, 1), "-", F(alpha1, 4, 2), R"(\times)", F(fc0, 4, 1),
+             R"(\times)", F(Asp, 8, 1), "-", F(alpha1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1),
              R"(\times)", I(b, 4), R"(\times)", F(xn, 12, 1), "}{", F(alpha1, 4, 2), R"(\times)",
-             I(b, 4), R"(\times()", F(fc, 4, 1), "-", F(fc0, 4, 1), ")}=", F(hn, 12, 2),
+             I(b, 4), R"(\times()", basis::Fstr(fc, 4, 1), "-", basis::Fstr(fc0, 4, 1), ")}=", F(hn, 12, 2),
              R"(mm$\\[9pt])"});
   };
   const std::string double_result = " hn=(Fy×As-F\"y×A\"s-α1×Fc0×b×x)/(α1×b×(Fc-Fc0))=";
@@ -323,9 +324,9 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
     if (!doubly) {
       rp.book({R"($h_n=\frac{f_yA_s-\alpha_1f_{c0}bx_n}{\alpha_1b(f_c-f_{c0})})", R"(=\frac{)",
                F(fy, 4, 0), R"(\times)", F(As, 8, 1), "-", F(alpha1, 4, 2), R"(\times)",
-               F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", F(xn, 8, 1), "}{",
-               F(alpha1, 4, 2), R"(\times)", I(b, 4), R"(\times()", F(fc, 4, 1), "-",
-               F(fc0, 4, 1), ")}=", F(hn, 12, 2), R"(mm$\\[9pt])"});
+               basis::Fstr(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", F(xn, 8, 1), "}{",
+               F(alpha1, 4, 2), R"(\times)", I(b, 4), R"(\times()", basis::Fstr(fc, 4, 1), "-",
+               basis::Fstr(fc0, 4, 1), ")}=", F(hn, 12, 2), R"(mm$\\[9pt])"});
       rp.result({" hn=(Fy×As-α1×Fc0×b×x)/(α1×b×(Fc-Fc0))=", F(hn, 12, 2), "mm"});
     } else {
       double_lines();

@@ -7,6 +7,7 @@
 #include "basis/bars.h"
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/rcbmv.h"
 #include "basis/rcbmv103.h"
 #include "basis/seismic.h"
@@ -51,7 +52,7 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
   const ExistingBeam beam{.b = b, .h01 = h01, .t = t, .concrete = IC0, .steel = IS0,
                           .diameter = IDG, .legs = n, .spacing = s0};
   rp.result({" b=", I(b, 4), "; h01=", I(h01, 5), result_flange_stirrups(beam)});
-  rp.result({" 原有砼C", I(IC0, 2), "; 后浇砼C", I(ICS, 2), "; Fc=", F(fc, 5, 1), "; 箍筋Fyv0=",
+  rp.result({" 原有砼C", I(IC0, 2), "; 后浇砼C", I(ICS, 2), "; Fc=", basis::Fstr(fc, 5, 1), "; 箍筋Fyv0=",
              F(fyv0, 6, 0), "MPa;剪力设计值V=", F(V, 9, 2), " kN"});
 
   // 2. Book head and the section figure.
@@ -143,7 +144,7 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
       rp.book(R"(由截面限制条件确定有效高度至少需要增加到\\[9pt])");
       rp.book({R"($h_v=V/()", basis::lines::limit_coefficient_text(s), R"(\beta_{c0}f_{c0}b)$\\[9pt])"});
       rp.book({"$=", F(Vn, 12, 0), "/(", basis::lines::limit_coefficient_text(s), R"(\times)", F(bc0, 4, 2), R"(\times)",
-               F(fc0, 4, 1), R"(\times)", I(b, 4), ")=", basis::Ffit(Hv, 7, 1), R"(mm$\\[9pt])"});
+               basis::Fstr(fc0, 4, 1), R"(\times)", I(b, 4), ")=", basis::Ffit(Hv, 7, 1), R"(mm$\\[9pt])"});
     } else {
       // The Chinese comma stands outside the formula: no math font has it.
       s = seismic_beam_limit_coefficient(KGB == 1);
@@ -154,7 +155,7 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
       rp.result({hv_line, basis::Ffit(Hv, 7, 1), "mm"});
       rp.book({R"($h_v=\gamma_{Ra}V/()", basis::lines::limit_coefficient_text(s), R"(\beta_{c0}f_{c0}b)$\\[9pt])"});
       rp.book({"$=", F(gra, 6, 4), R"(\times)", F(Vn, 12, 0), "/(", basis::lines::limit_coefficient_text(s), R"(\times)",
-               F(bc0, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), ")=",
+               F(bc0, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(b, 4), ")=",
                basis::Ffit(Hv, 7, 1), R"(mm$\\[9pt])"});
     }
   } else {
@@ -184,10 +185,10 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
     h0 = (Vn - acv * ft0 * b * h01 + 0.7f * acv * ft * b * h01) /
          (0.7f * acv * ft * b + fyv0 * Asv / s0);
     rp.result({h0_result, F(h0, 9, 1), "mm"});
-    rp.book({R"(\indent$=\frac{)", F(Vn, 11, 0), "-", F(acv, 7, 3), R"(\times)", F(ft0, 5, 2),
+    rp.book({R"(\indent$=\frac{)", F(Vn, 11, 0), "-", F(acv, 7, 3), R"(\times)", basis::Fstr(ft0, 5, 2),
              R"(\times)", I(b, 4), R"(\times)", I(h01, 4), "+", F(acv, 7, 3), R"(\times0.7\times)",
-             F(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", I(h01, 4), "}"});
-    rp.book({"{", F(acv, 7, 3), R"(\times0.7\times)", F(ft, 4, 2), R"(\times)", I(b, 4), "+",
+             basis::Fstr(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", I(h01, 4), "}"});
+    rp.book({"{", F(acv, 7, 3), R"(\times0.7\times)", basis::Fstr(ft, 4, 2), R"(\times)", I(b, 4), "+",
              F(fyv0, 4, 0), R"(\times\frac{)", F(Asv, 7, 1), "}{", I(s0, 4), "}}=", F(h0, 9, 1),
              R"(mm$\\[9pt])"});
     rp.result({" λ=", F(lambda, 7, 2), "; Vc=", F(Vc / 1000, 7, 1), " kN"});
@@ -199,10 +200,10 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
              R"({\alpha_c0.7f_tb+f_{yv0}\frac{A_{sv0}}{s_0}}$\\[9pt])");
       h0 = (Vn - 0.7f * ft0 * b * h01 + 0.49f * ft * b * h01) / (0.49f * ft * b + fyv0 * Asv / s0);
       rp.result({h0_result, F(h0, 9, 1), "mm"});
-      rp.book({R"(\indent$=\frac{)", F(Vn, 11, 0), R"(-0.7\times)", F(ft0, 5, 2), R"(\times)",
-               I(b, 4), R"(\times)", I(h01, 4), R"(+0.7\times0.7\times)", F(ft, 4, 2), R"(\times)",
+      rp.book({R"(\indent$=\frac{)", F(Vn, 11, 0), R"(-0.7\times)", basis::Fstr(ft0, 5, 2), R"(\times)",
+               I(b, 4), R"(\times)", I(h01, 4), R"(+0.7\times0.7\times)", basis::Fstr(ft, 4, 2), R"(\times)",
                I(b, 4), R"(\times)", I(h01, 4), "}"});
-      rp.book({R"({0.7\times0.7\times)", F(ft, 4, 2), R"(\times)", I(b, 4), "+", F(fyv0, 4, 0),
+      rp.book({R"({0.7\times0.7\times)", basis::Fstr(ft, 4, 2), R"(\times)", I(b, 4), "+", F(fyv0, 4, 0),
                R"(\times\frac{)", F(Asv, 7, 1), "}{", I(s0, 4), "}}=", F(h0, 9, 1),
                R"(mm$\\[9pt])"});
     } else {
@@ -217,10 +218,10 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
       rp.result({" h0=(γRa×V-0.6αcv×Ft0×b×h01+0.6αcv×αc×Ft×b×h01)/(0.6αcv×αc×Ft×b+Fyv0×Asv0/s0)=",
                  F(h0, 9, 1), "mm"});
       rp.book({R"(\indent$=\frac{)", F(gra, 6, 4), R"(\times)", F(Vn, 11, 0), R"(-0.42\times)",
-               F(ft0, 5, 2), R"(\times)", I(b, 4), R"(\times)", I(h01, 4),
-               R"(+0.42\times0.7\times)", F(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", I(h01, 4),
+               basis::Fstr(ft0, 5, 2), R"(\times)", I(b, 4), R"(\times)", I(h01, 4),
+               R"(+0.42\times0.7\times)", basis::Fstr(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", I(h01, 4),
                "}"});
-      rp.book({R"({0.42\times0.7\times)", F(ft, 4, 2), R"(\times)", I(b, 4), "+", F(fyv0, 4, 0),
+      rp.book({R"({0.42\times0.7\times)", basis::Fstr(ft, 4, 2), R"(\times)", I(b, 4), "+", F(fyv0, 4, 0),
                R"(\times\frac{)", F(Asv, 7, 1), "}{", I(s0, 4), R"(}}$\\[9pt])"});
       rp.book({R"(\indent$=)", F(h0, 9, 1), R"(mm$\\[9pt])"});
     }
@@ -253,7 +254,7 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
   if (KDZ == 0) {
     rp.book({R"(取值或插值$)", basis::lines::limit_coefficient_text(s2), R"(b\beta_{c0}f_{c0}h_0=)"});
     rp.book({basis::lines::limit_coefficient_text(s2), R"(\times)", I(b, 4), R"(\times)", F(bc0, 4, 2), R"(\times)",
-             F(fc0, 4, 1), R"(\times)", I(h0n, 5), R"($\\[9pt])"});
+             basis::Fstr(fc0, 4, 1), R"(\times)", I(h0n, 5), R"($\\[9pt])"});
     Vlim = s2 * W;
     rp.book({R"(\indent$=)", F(Vlim / 1000, 12, 2), "kN$"});
     rp.result({" hw/b=", I(h0n - t, 5), "/", I(b, 4), "=", F(static_cast<float>(h0n - t) / static_cast<float>(b), 7, 2), "; [V]=",
@@ -264,7 +265,7 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
     rp.result({(KGB == 1 ? " 跨高比大于2.5; [V]=" : " 跨高比不大于2.5; [V]="), F(Vlim / 1000, 9, 1),
                " kN"});
     rp.book({"$", basis::lines::limit_coefficient_text(s2), R"(\beta_cf_{c0}bh_0/)", F(gra, 6, 4), "=", basis::lines::limit_coefficient_text(s2), R"(\times)",
-             F(bc0, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0n, 5),
+             F(bc0, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0n, 5),
              "/", F(gra, 6, 4), "=", F(Vlim / 1000, 12, 2), R"(kN$\\[9pt])"});
   }
   if (Vn <= Vlim) {

@@ -17,6 +17,7 @@
 #include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/shear_limits.h"
 #include "basis/shear_limit_lines.h"
 #include "book/swritex.h"
@@ -69,7 +70,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
   rp.result(
       {" b=", I(b1, 4), "; h01=", I(h01, 5), "; h0=", I(h0, 5), result_flange_stirrups(beam)});
   const std::string materials = " 原有砼C" + I(IC0, 2) + "; 后浇砼C" + I(ICS, 2) + "; Fc=" +
-                                F(fc2, 5, 1) + "; 箍筋Fyv0=" + F(fyv1, 6, 0);
+                                basis::Fstr(fc2, 5, 1) + "; 箍筋Fyv0=" + F(fyv1, 6, 0);
   if (design) rp.result({materials, "MPa;剪力设计值V=", F(V, 9, 2), " kN"});
   else rp.result({materials, "MPa;Asv/s=", F(V, 9, 2), "mm"});
 
@@ -116,7 +117,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
 
   // Step 2: section limit of the existing beam.
   const float Z = bc1 * fc1 * fb1 * fh01;
-  const std::string zbook = R"(\times)" + F(bc1, 4, 2) + R"(\times)" + F(fc1, 4, 1) +
+  const std::string zbook = R"(\times)" + F(bc1, 4, 2) + R"(\times)" + basis::Fstr(fc1, 4, 1) +
                             R"(\times)" + I(b1, 4) + R"(\times)" + I(h01, 4);
   float V1;
   if (!seismic) {
@@ -179,8 +180,8 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
   // 11.3.3, over gamma_Ra).
   auto strengthened_limit = [&]() -> float {
     const std::string whole =
-        F(bc1, 4, 2) + "×" + F(fc1, 4, 1) + "×" + I(b2, 4) + "×" + I(h0, 4);
-    const std::string whole_tex = F(bc1, 4, 2) + R"(\times)" + F(fc1, 4, 1) + R"(\times)" +
+        F(bc1, 4, 2) + "×" + basis::Fstr(fc1, 4, 1) + "×" + I(b2, 4) + "×" + I(h0, 4);
+    const std::string whole_tex = F(bc1, 4, 2) + R"(\times)" + basis::Fstr(fc1, 4, 1) + R"(\times)" +
                                   I(b2, 4) + R"(\times)" + I(h0, 4);
     rp.book(R"(按GB50367-2013第5.3.1条，取原混凝土强度$f_{c1}$和加固后截面$b_2h_0$\\[9pt])");
     if (!seismic) {
@@ -248,7 +249,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
     rp.result({" ", brief});
   };
   const std::string ac_tex = R"(\times)" + I(b1, 4) + R"(\times)" + I(h01, 4) +
-                             R"(+0.7\times)" + F(ft2, 4, 2) + R"(\times)";
+                             R"(+0.7\times)" + basis::Fstr(ft2, 4, 2) + R"(\times)";
   const std::string existing_stirrups = R"(\times\frac{)" + basis::Ffit(Asv1, 6, 1) + "}{" + I(s1, 3) +
                                         R"(}\times)" + I(h01, 4);
 
@@ -263,10 +264,10 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
     rp.book(ending);
     const float acv = book_alpha_cv(rp, lam);
     const float Vc0 = 1.75f * ft1 * fb1 * fh01 / (lam + 1.0f);
-    rp.result({" Vc0=1.75×", F(ft1, 4, 2), "×", I(b1, 4), "×", I(h01, 4), "/(", F(lam, 4, 2),
+    rp.result({" Vc0=1.75×", basis::Fstr(ft1, 4, 2), "×", I(b1, 4), "×", I(h01, 4), "/(", F(lam, 4, 2),
                "+1)=", F(Vc0 / 1000.0f, 12, 2), "kN"});
     rp.book({R"($V_{c0}=\frac{1.75}{\lambda+1.0}f_{t0}bh_{01}=\frac{1.75}{)", F(lam, 4, 2),
-             R"(+1}\times)", F(ft1, 4, 2), R"(\times)", I(b1, 4), R"(\times)", I(h01, 4), "=",
+             R"(+1}\times)", basis::Fstr(ft1, 4, 2), R"(\times)", I(b1, 4), R"(\times)", I(h01, 4), "=",
              basis::Ffit(Vc0 / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
     float Vu0 = Vc0 + Vs0;
     rp.book(
@@ -287,7 +288,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
         rp.book(R"($\frac{A_{sv}}{s}=\frac{V-\alpha_{cv}(bf_{t0}h_{01}+)"
                R"(\alpha_cf_tA_c)-f_{yv0}\frac{A_{sv0}}{s_0}h_{01}}{\alpha_sf_{yv}h_t}$\\[9pt])");
         rp.book({R"(\indent$=\frac{)", F(Vn, 11, 0), "-", F(acv, 5, 3), R"(\times()", I(b1, 4),
-                 R"(\times)", F(ft1, 4, 2), R"(\times)", I(h01, 4), R"(+0.7\times)", F(ft2, 4, 2),
+                 R"(\times)", basis::Fstr(ft1, 4, 2), R"(\times)", I(h01, 4), R"(+0.7\times)", basis::Fstr(ft2, 4, 2),
                  R"(\times)", basis::Ffit(Ac, 9, 0), ")-", F(fyv1, 4, 0), existing_stirrups, R"(}{0.9\times)",
                  F(fyv2, 4, 0), R"(\times)", I(h0, 4), R"(}$\\[9pt])"});
         report_stirrups(q, " Asv/s=", "Asv/s", true, 12);
@@ -297,7 +298,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
       rp.result(" Vu=αcv(Ft0×b×h01+αc×Ft×Ac)+αs×FyvAsv×h0/s+Fyv0×h01×Asv0/s0");
       rp.book(R"($V_u=\alpha_{cv}(f_{t1}bh_{01}+\alpha_cf_{t2}A_c)+\alpha_sf_{yv})"
              R"(\frac{A_{sv2}}{s2}h_0+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}$\\[9pt])");
-      rp.book({R"(\indent$=)", F(acv, 5, 3), R"(\times()", F(ft1, 4, 2), ac_tex, basis::Ffit(Ac, 8, 0),
+      rp.book({R"(\indent$=)", F(acv, 5, 3), R"(\times()", basis::Fstr(ft1, 4, 2), ac_tex, basis::Ffit(Ac, 8, 0),
                R"()$\\[9pt])"});
       new_stirrups_line("");
       limit_strengthened(Vu, Vlim, 2);
@@ -307,10 +308,10 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
     float Vu0 = 0.7f * ft1 * fb1 * fh01 + Vs0;
     rp.result(" Vu0=0.7Ft1×b1×h01+Fyv1×Asv1×h01/s1");
     rp.book(R"($V_{u0}=0.7f_{t1}b_1h_{01}+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}$\\[9pt])");
-    rp.book({R"(\indent$=0.7\times)", F(ft1, 4, 2), R"(\times)", I(b1, 4), R"(\times)", I(h01, 4),
+    rp.book({R"(\indent$=0.7\times)", basis::Fstr(ft1, 4, 2), R"(\times)", I(b1, 4), R"(\times)", I(h01, 4),
              "+", F(fyv1, 4, 0), R"(\times\frac{)", basis::Ffit(Asv1, 8, 1), "}{", I(s1, 3), R"(}\times)",
              I(h01, 4), "=", F(Vu0 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-    rp.result({" =0.7×", F(ft1, 4, 2), "×", I(b1, 4), "×", I(h01, 4), "+", F(fyv1, 4, 0), "×",
+    rp.result({" =0.7×", basis::Fstr(ft1, 4, 2), "×", I(b1, 4), "×", I(h01, 4), "+", F(fyv1, 4, 0), "×",
                basis::Ffit(Asv1, 8, 1), "×", I(h01, 4), "/", I(s1, 3), "=", F(Vu0 / 1000.0f, 12, 2), "kN"});
     limit_existing(Vu0);
     strengthened_heading();
@@ -323,7 +324,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
         rp.book(R"($\frac{A_{sv2}}{s_2}=\frac{V-\alpha_{cv}(b_1f_{t1}h_{01}+)"
                R"(\alpha_cf_{t2}A_c)-f_{yv1}\frac{A_{sv1}}{s_1}h_{01}}{\alpha_sf_{yv2}h_0}$\\[9pt])");
         rp.book({R"(\indent$=\frac{)", F(Vn, 11, 0), R"(-0.7\times()", I(b1, 4), R"(\times)",
-                 F(ft1, 4, 2), R"(\times)", I(h01, 4), R"(+0.7\times)", F(ft2, 4, 2), R"(\times)",
+                 basis::Fstr(ft1, 4, 2), R"(\times)", I(h01, 4), R"(+0.7\times)", basis::Fstr(ft2, 4, 2), R"(\times)",
                  basis::Ffit(Ac, 9, 0), ")-", F(fyv1, 4, 0), existing_stirrups, R"(}{0.9\times)",
                  F(fyv2, 4, 0), R"(\times)", I(h0, 4), R"(}$\\[9pt])"});
         report_stirrups(q, "", "Asv2/s2", false, 12);
@@ -333,7 +334,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
       rp.result(" Vu=0.7(Ft0×b×h01+αc×Ft×Ac)+αs×FyvAsv×h0/s+Fyv0×h01×Asv0/s0");
       rp.book(R"($V_u=0.7(f_{t1}b_1h_{01}+\alpha_cf_{t2}A_c)+\alpha_sf_{yv2})"
              R"(\frac{A_{sv2}}{s_2}h_0+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}$\\[9pt])");
-      rp.book({R"(\indent$=0.7\times()", F(ft1, 4, 2), ac_tex, basis::Ffit(Ac, 8, 0), R"()$\\[9pt])"});
+      rp.book({R"(\indent$=0.7\times()", basis::Fstr(ft1, 4, 2), ac_tex, basis::Ffit(Ac, 8, 0), R"()$\\[9pt])"});
       new_stirrups_line("");
       limit_strengthened(Vu, Vlim, 1);
     }
@@ -343,7 +344,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
     rp.result(" Vu0=(0.42Ft1×b1×h01+Fyv1×Asv1×h01/s1)/γRa");
     rp.book(
         R"($V_{u0}=(0.42f_{t1}b_1h_{01}+f_{yv1}\frac{A_{sv1}}{s_1}h_{01})/\gamma_{Ra}$\\[9pt])");
-    rp.book({R"(\indent$=(0.42\times)", F(ft1, 4, 2), R"(\times)", I(b1, 4), R"(\times)", I(h01, 4),
+    rp.book({R"(\indent$=(0.42\times)", basis::Fstr(ft1, 4, 2), R"(\times)", I(b1, 4), R"(\times)", I(h01, 4),
              "+", F(fyv1, 4, 0), existing_stirrups, ")/", F(gra, 6, 4), "=",
              F(Vu0 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
     limit_existing(Vu0);
@@ -360,8 +361,8 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
                R"(\alpha_cf_{t2}A_c)-f_{yv1}\frac{A_{sv1}}{s_1}h_{01}}{\alpha_sf_{yv2}h_0}$\\[9pt])");
         rp.book(R"(\begin{small})");
         rp.book({R"(\indent$=\frac{)", F(gra, 6, 4), R"(\times)", F(Vn, 11, 0), R"(-0.42\times()",
-                 I(b1, 4), R"(\times)", F(ft1, 4, 2), R"(\times)", I(h01, 4), R"(+0.7\times)",
-                 F(ft2, 4, 2), R"(\times)", basis::Ffit(Ac, 9, 0), ")-", F(fyv1, 4, 0), existing_stirrups,
+                 I(b1, 4), R"(\times)", basis::Fstr(ft1, 4, 2), R"(\times)", I(h01, 4), R"(+0.7\times)",
+                 basis::Fstr(ft2, 4, 2), R"(\times)", basis::Ffit(Ac, 9, 0), ")-", F(fyv1, 4, 0), existing_stirrups,
                  R"(}{0.9\times)", F(fyv2, 4, 0), R"(\times)", I(h0, 4), R"(}$\\[9pt])"});
         rp.book(R"(\end{small})");
         report_stirrups(q, head8, "Asv2/s2", true, 9);
@@ -372,7 +373,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
       rp.book(
           R"($V_u=\frac{1}{\gamma_{Ra}}[0.42(f_{t2}b_1h_{01}+\alpha_cf_{t2}A_c)+\alpha_sf_{yv2})"
           R"(\frac{A_{sv2}}{s_2}h_0+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}]$\\[9pt])");
-      rp.book({R"(\indent$=\frac{1}{)", F(gra, 6, 4), R"(}[0.42\times()", F(ft1, 4, 2), ac_tex,
+      rp.book({R"(\indent$=\frac{1}{)", F(gra, 6, 4), R"(}[0.42\times()", basis::Fstr(ft1, 4, 2), ac_tex,
                basis::Ffit(Ac, 8, 0), R"()$\\[9pt])"});
       new_stirrups_line("]");
       limit_strengthened(Vu, Vlim, 1);

@@ -14,6 +14,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/shear_limit_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/rcbmv.h"
 #include "book/swritex.h"
 #include "book/texfig13.h"
@@ -43,7 +44,7 @@ void QOVBV104(Report& rp, const int& CODE, const std::string& NAME, BeamShearInp
 
   // 1. Input summary.
   result_section(rp, b, h01, h0, IDG);
-  rp.result({" 原有砼C", I(IC0, 2), "; Fc=", F(fc0, 5, 1), "; 箍筋Fyv0=", F(fyv0, 6, 0),
+  rp.result({" 原有砼C", I(IC0, 2), "; Fc=", basis::Fstr(fc0, 5, 1), "; 箍筋Fyv0=", F(fyv0, 6, 0),
              "MPa;剪力设计值V=", F(V, 9, 2), " kN"});
 
   // 2. Book head and section figure.
@@ -99,7 +100,7 @@ void QOVBV104(Report& rp, const int& CODE, const std::string& NAME, BeamShearInp
     rp.book(R"(先按原混凝土强度,\ 验算截面尺寸\\[9pt])");
     const float Vlim = s * bc0 * fc0 * static_cast<float>(b) * static_cast<float>(h0);
     rp.book({"$", basis::lines::limit_coefficient_text(s), R"(\beta_{c0}f_{c0}bh_0=)", basis::lines::limit_coefficient_text(s), R"(\times)", F(bc0, 4, 2),
-             R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=",
+             R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=",
              F(Vlim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
     rp.result({" hw/b=", I(h0 - t, 5), "/", I(b, 4), "=",
                F(static_cast<float>(h0 - t) / static_cast<float>(b), 7, 2), "; [V]=",
@@ -127,7 +128,7 @@ void QOVBV104(Report& rp, const int& CODE, const std::string& NAME, BeamShearInp
         book_formula_5321(rp);
         V0 = acv * fb * ft0 * fh01 + Vs;
         rp.book(R"($V_0=\alpha_{cv}bf_{t0}h_{01}+f_{yv0}\frac{A_{sv0}}{s_0}h_0$\\[9pt])");
-        rp.book({R"(\indent$=)", F(acv, 6, 3), R"(\times)", I(b, 4), R"(\times)", F(ft0, 4, 2),
+        rp.book({R"(\indent$=)", F(acv, 6, 3), R"(\times)", I(b, 4), R"(\times)", basis::Fstr(ft0, 4, 2),
                  R"(\times)", I(h01, 4), "+", stirrups, "=", F(V0 / 1000.0f, 12, 2),
                  R"(kN$\\[9pt])"});
         denom = acv * 0.7f * fb * static_cast<float>(dh);
@@ -137,7 +138,7 @@ void QOVBV104(Report& rp, const int& CODE, const std::string& NAME, BeamShearInp
         book_formula_5321(rp);
         V0 = 0.7f * fb * ft0 * fh01 + Vs;
         rp.book(R"($V_0=0.7bf_{t0}h_{01}+f_{yv0}\frac{A_{sv0}}{s_0}h_0$\\[9pt])");
-        rp.book({R"(\indent$=0.7\times)", I(b, 4), R"(\times)", F(ft0, 4, 2), R"(\times)",
+        rp.book({R"(\indent$=0.7\times)", I(b, 4), R"(\times)", basis::Fstr(ft0, 4, 2), R"(\times)",
                  I(h01, 4), "+", stirrups, "=", F(V0 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
         denom = 0.49f * fb * static_cast<float>(dh);
         rp.book(R"($f_t=\frac{V-V_0}{0.7\alpha_cb(h_0-h_{01})}$\\[9pt])");

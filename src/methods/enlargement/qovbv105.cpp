@@ -17,6 +17,7 @@
 #include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/rcbmv103.h"
 #include "basis/shear_limits.h"
 #include "basis/shear_limit_lines.h"
@@ -57,7 +58,7 @@ void QOVBV105(Report& rp, const std::string& NAME, BeamShearInput& in) {
 
   // 1. Input summary.
   result_section(rp, b, h01, h0, IDG);
-  rp.result({" 原有砼C", I(IC0, 2), "; 后浇砼C", I(ICS, 2), "; Fc=", F(fc, 5, 1), "; 箍筋Fyv0=",
+  rp.result({" 原有砼C", I(IC0, 2), "; 后浇砼C", I(ICS, 2), "; Fc=", basis::Fstr(fc, 5, 1), "; 箍筋Fyv0=",
              F(fyv0, 6, 0), "MPa"});
 
   // 2. Book head and section figure.
@@ -108,8 +109,8 @@ void QOVBV105(Report& rp, const std::string& NAME, BeamShearInput& in) {
   // existing concrete's fc (seismic: the coefficient of GB50010-2010 11.3.3
   // by the span-to-depth ratio, over gamma_Ra).
   float Vlim;
-  const std::string whole = F(bc0, 4, 2) + "×" + F(fc0, 4, 1) + "×" + I(b, 4) + "×" + I(h0, 4);
-  const std::string whole_tex = F(bc0, 4, 2) + R"(\times)" + F(fc0, 4, 1) + R"(\times)" +
+  const std::string whole = F(bc0, 4, 2) + "×" + basis::Fstr(fc0, 4, 1) + "×" + I(b, 4) + "×" + I(h0, 4);
+  const std::string whole_tex = F(bc0, 4, 2) + R"(\times)" + basis::Fstr(fc0, 4, 1) + R"(\times)" +
                                 I(b, 4) + R"(\times)" + I(h0, 4);
   if (KDZ == 0) {
     rp.result(
@@ -136,10 +137,10 @@ void QOVBV105(Report& rp, const std::string& NAME, BeamShearInput& in) {
   // 6. Shear resistance, GB50367-2013 (5.3.2-1).
   rp.book(R"(2、判别配箍是否足够\\[9pt])");
   const float Vs = fyv0 * static_cast<float>(n) * Asv1 * fh0 / static_cast<float>(s0);
-  const std::string layer_tex = R"(\times[)" + F(ft0, 4, 2) + R"(\times)" + I(h01, 4) +
-                                R"(+0.7\times)" + F(ft, 4, 2) + R"(\times()" + I(h0, 4) + "-" +
+  const std::string layer_tex = R"(\times[)" + basis::Fstr(ft0, 4, 2) + R"(\times)" + I(h01, 4) +
+                                R"(+0.7\times)" + basis::Fstr(ft, 4, 2) + R"(\times()" + I(h0, 4) + "-" +
                                 I(h01, 4) + ")]+";
-  const std::string layer_txt = "×[" + F(ft0, 4, 2) + "×" + I(h01, 4) + "+0.7×" + F(ft, 4, 2) +
+  const std::string layer_txt = "×[" + basis::Fstr(ft0, 4, 2) + "×" + I(h01, 4) + "+0.7×" + basis::Fstr(ft, 4, 2) +
                                 "×(" + I(h0, 4) + "-" + I(h01, 4) + ")]+";
   const std::string stirrups_tex = F(fyv0, 4, 0) + R"(\times\frac{)" + F(nAsv1, 6, 1) + "}{" +
                                    I(s0, 3) + R"(}\times)" + I(h0, 4) + R"($\\[9pt])";

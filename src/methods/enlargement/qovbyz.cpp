@@ -97,13 +97,13 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
            R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}加固钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢筋弹性模量$E_s=)", F(Es, 9, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\[9pt])");
   rp.result({" Fy0=", F(fy0, 4, 0), "; Fy=", F(fy, 4, 0), "MPa"});
   rp.result(" 非抗震设计");
   rp.result({" b=", I(b, 5), "mm, h1=", I(h1, 5), "mm, d=", I(d, 5), "mm, a=", I(a, 3),
              "mm, a\"=", I(ap, 3), "mm"});
-  rp.result({" 既有混凝土C", I(in.IC0, 2), ",Fc0=", F(fc0, 5, 1), ",既有钢筋:As0=", F(As0, 7, 1),
+  rp.result({" 既有混凝土C", I(in.IC0, 2), ",Fc0=", basis::Fstr(fc0, 5, 1), ",既有钢筋:As0=", F(As0, 7, 1),
              "mm^2; A\"s0=", F(As1, 7, 1), "mm^2"});
 
   // 1. The existing beam, for information.
@@ -153,10 +153,10 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
   if (As1 < 0.1f) {
     x = fy0 * As0 / (0.9f * alpha1 * fc * b);
     rp.book({R"($x=\frac{f_{y0}A_{s0}}{0.9\alpha_1f_cb}=\frac{)", F(fy0, 4, 0), R"(\times)",
-             F(As0, 8, 1), R"(}{0.9\times)", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1),
+             F(As0, 8, 1), R"(}{0.9\times)", F(alpha1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1),
              R"(\times)", I(b, 4), "}=", F(x, 9, 1), R"(mm$\\[9pt])"});
     rp.result({" x=(Fy0×As0)/(0.9×α1×Fc×b)=(", F(fy0, 4, 0), "×", F(As0, 7, 1), ")/(0.9×",
-               F(alpha1, 4, 2), "×", F(fc, 4, 1), "×", I(b, 4), ")=", F(x, 9, 1), "mm"});
+               F(alpha1, 4, 2), "×", basis::Fstr(fc, 4, 1), "×", I(b, 4), ")=", F(x, 9, 1), "mm"});
     if (!within_limit(x)) {
       finish_calculation(rp, squeezed(squeezed(brief)));
       return;
@@ -193,11 +193,11 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
     const std::string x_end = x < 0.0f ? basis::flexure::twice_cover_bound(ap) : "=" + F(x, 9, 1) + "mm";
     rp.book({R"($x=\frac{f_{y0}A_{s0}-0.9f^,_yA^,_{s1}}{0.9\alpha_1f_cb}=\frac{)", F(fy0, 4, 0),
              R"(\times)", F(As0, 8, 1), R"(-0.9\times)", F(fy, 4, 0), R"(\times)", F(As1, 8, 1),
-             R"(}{0.9\times)", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "}", x_tex,
+             R"(}{0.9\times)", F(alpha1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), "}", x_tex,
              R"($\\[9pt])"});
     rp.result({" X=(Fy0×As0-0.9×F\"y×A\"s1)/(0.9×α1×Fc×b)=(", F(fy0, 4, 0), "×", F(As0, 8, 1),
                "-0.9×", F(fy, 4, 0), "×", F(As1, 8, 1), ")/(0.9×", F(alpha1, 4, 2), "×",
-               F(fc, 4, 1), "×", I(b, 4), ")", x_end});
+               basis::Fstr(fc, 4, 1), "×", I(b, 4), ")", x_end});
     if (!within_limit(x)) {
       finish_calculation(rp, squeezed(squeezed(brief)));
       return;
@@ -230,7 +230,7 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
   const float k = DEFVSCALE(rp, b, h);
   const float Vlim = k * bc * fc0 * b * h0;
   rp.book({"$[V]=", basis::lines::limit_coefficient_text(k), R"(\beta_cf_cbh_0=)", basis::lines::limit_coefficient_text(k), R"(\times)", F(bc, 4, 2),
-           R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=",
+           R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=",
            F(Vlim / 1000, 12, 2), R"(kN$\\[9pt])"});
   // The joint between the old concrete and the new layer (GB50010-2010
   // H.0.4) and the diagonal shear of the composite beam itself (H.0.3, by
@@ -244,11 +244,11 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
   const float Asv = in.JZS * Asv1;
   const float rho = Asv / (static_cast<float>(in.JS) * b);
   const float V = 1.2f * ft * b * h0 + 0.85f * fyv * (Asv / in.JS) * h0;
-  rp.book({R"($V=1.2\times)", F(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", I(h0, 4),
+  rp.book({R"($V=1.2\times)", basis::Fstr(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", I(h0, 4),
            R"(+0.85\times)", F(fyv, 4, 0), R"(\times\frac{)", basis::Ffit(Asv, 6, 1), "}{", I(in.JS, 4),
            R"(}\times)", I(h0, 4), "=", basis::Ffit(V / 1000, 8, 2), R"(kN$\\[9pt])"});
   rp.result(" V=1.2Ft0×B×H0+0.85Fyv×H0×JZS×Ag/S");
-  rp.result({" =1.2×", F(ft, 4, 2), "×", I(b, 4), "×", I(h0, 4), "+0.85×", F(fyv, 4, 0), "×",
+  rp.result({" =1.2×", basis::Fstr(ft, 4, 2), "×", I(b, 4), "×", I(h0, 4), "+0.85×", F(fyv, 4, 0), "×",
              I(h0, 4), "×", I(in.JZS, 2), "×", F(Asv1, 6, 1), "/", I(in.JS, 4), "=",
              basis::Ffit(V / 1000, 8, 2), "kN"});
   rp.book({R"(叠合梁斜截面受剪承载力，由GB50010-2010第H.0.3条按式(6.3.4-2)，混凝土取C)", I(low_grade, 2),

@@ -146,7 +146,7 @@ double large_eccentricity_alpha_s(Report& rp, const TensionLayer& t, float e) {
   rp.book(R"($\alpha_s=\frac{Ne-f^,_{y0}A^,_{s0}[(h_{0}-a^,_1)-(d-a)]}{\alpha_1f_cbh^2_{0}}$\\[9pt])");
   rp.book({R"($=\frac{)", F(t.N, 11, 0), R"(\times)", F(e, 7, 1), "-", F(t.fy0, 4, 0), R"(\times)",
            F(t.As0, 7, 1), R"(\times[()", I(t.h0, 4), "-", I(t.a, 3), ")-(", I(t.d, 3), "-", I(t.a, 3),
-           ")]}{", F(t.alpha1, 4, 2), R"(\times)", F(t.fc0, 4, 1), R"(\times)", I(t.b, 4), R"(\times)",
+           ")]}{", F(t.alpha1, 4, 2), R"(\times)", basis::Fstr(t.fc0, 4, 1), R"(\times)", I(t.b, 4), R"(\times)",
            I(t.h0, 4), "^2}=", basis::Ffit(as, 5, 3), R"($\\[9pt])"});
   rp.result({" αs={N×e-F\"y0×A\"s0[(h0-a\"1)-(d-a)]}/{α1×Fc×b×h0^2}=", basis::Ffit(as, 5, 3)});
   return as;
@@ -271,7 +271,7 @@ std::string small_eccentricity(Report& rp, const TensionLayer& t, float e, doubl
   // (the numbers on a line of their own: after the formula they run off the
   // page)
   rp.book(R"($A_s=\frac{\alpha_1f_{c0}bx+f^,_{y0}A^,_{s0}-\sigma_{s0}A_{s0}-N}{0.9\sigma_s}$\\[9pt])");
-  rp.book({R"(\indent$=\frac{)", F(t.alpha1, 4, 2), R"(\times)", F(t.fc0, 5, 1), R"(\times)", I(t.b, 4), R"(\times)", F(x, 7, 1), "+",
+  rp.book({R"(\indent$=\frac{)", F(t.alpha1, 4, 2), R"(\times)", basis::Fstr(t.fc0, 5, 1), R"(\times)", I(t.b, 4), R"(\times)", F(x, 7, 1), "+",
            F(t.fy0, 4, 0), R"(\times)", F(t.As0, 7, 1), "-", F(ss0, 7, 1), R"(\times)", F(t.As0, 7, 1), "-",
            F(t.N, 9, 0), R"(}{0.9\times)", F(ss, 7, 1), "}=", F(As, 12, 1), R"(mm^2$\\[9pt])"});
   return area_summary(rp, t, static_cast<float>(x), As, answered);
@@ -307,7 +307,7 @@ std::string tension_layer(Report& rp, const TensionLayer& t, float ei, double& a
            R"(mm$\\[9pt])"});
   const float As = static_cast<float>((static_cast<double>(t.alpha1) * t.fc0 * t.b * x - t.N) / (0.9 * t.fy));
   rp.result({" As=(α1×Fc×B×x-N)/(0.9×Fy)=", F(As, 12, 1), "mm^2"});
-  rp.book({R"($A_s=\frac{\alpha_1f_{c0}bx-N}{0.9f_y}=\frac{)", F(t.alpha1, 4, 2), R"(\times)", F(t.fc0, 5, 1),
+  rp.book({R"($A_s=\frac{\alpha_1f_{c0}bx-N}{0.9f_y}=\frac{)", F(t.alpha1, 4, 2), R"(\times)", basis::Fstr(t.fc0, 5, 1),
            R"(\times)", I(t.b, 4), R"(\times)", basis::Ffit(x, 7, 1), "-", F(t.N, 9, 0), R"(}{0.9\times)",
            F(t.fy, 4, 0), "}=", F(As, 12, 1), R"(mm^2$\\[9pt])"});
   return area_summary(rp, t, x, As, answered);
@@ -414,7 +414,7 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   // their grade.
   const float fc0 = basis::GETFC(rp, static_cast<float>(in.IC0));
   if (!top)
-    rp.book({R"(认为拉区混凝土对截面受压强度不起作用，$f_{cc}=f_c=)", F(fc0, 4, 1),
+    rp.book({R"(认为拉区混凝土对截面受压强度不起作用，$f_{cc}=f_c=)", basis::Fstr(fc0, 4, 1),
              R"(N/mm^2$\\[9pt])"});
   float gra = 1.0f;
   basis::DEFGRA(rp, in.KDZ, in.LABC, static_cast<float>(b), static_cast<float>(in.IH), fc0, N, gra);
@@ -424,15 +424,15 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   const float xib = basis::CKMAX(static_cast<float>(in.IC0), in.ISS);
   const float fy = basis::GETFY(in.ISS);
   rp.result({" C", I(in.IC0, 2), "; α1=", F(alpha1, 4, 2), "; β1=", F(beta1, 4, 2), "; Fy= ",
-             I(static_cast<long long>(fy), 3), " N/mm^2; Fc=", F(fc0, 4, 1), " N/mm^2; ξb=",
+             I(static_cast<long long>(fy), 3), " N/mm^2; Fc=", basis::Fstr(fc0, 4, 1), " N/mm^2; ξb=",
              F(xib, 5, 3)});
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy0, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}加固用钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、原混凝土轴心抗压强度$f_{c0}=)", F(fc0, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土轴心抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(\hspace{2em}3、自身挠曲修正系数$\psi=1.3$\\)");
   rp.book(R"(六、计算\\)");
-  rp.book({R"($\alpha_1=)", F(alpha1, 4, 2), R"(,\ f_{c0}=)", F(fc0, 5, 2), R"(,\ f_{y0}=)",
+  rp.book({R"($\alpha_1=)", F(alpha1, 4, 2), R"(,\ f_{c0}=)", basis::Fstr(fc0, 5, 2), R"(,\ f_{y0}=)",
            F(fy0, 4, 0), R"(,\ f_y=)", F(fy, 4, 0), R"(,\ f^,_y=)", F(fy, 4, 0), R"(MPa$\\[9pt])"});
   rp.book({R"($h_0=h_1-a=)", I(h0, 5), R"(mm$\\[9pt])"});
 
@@ -503,8 +503,8 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   // far face at the stress sigma_s0 of the strain at the depth x.
   const float fc = basis::GETFC(rp, static_cast<float>(in.ICS));
   const float fcc = (fc0 + 0.9f * fc) / 2.0f;
-  rp.book({R"($f_{cc}=\frac{1}{2}(f_{c0}+0.9f_c)=\frac{1}{2}()", F(fc0, 4, 1), R"(+0.9\times)",
-           F(fc, 4, 1), ")=", basis::fcc_text(fcc), R"(N/mm^2$\\[9pt])"});
+  rp.book({R"($f_{cc}=\frac{1}{2}(f_{c0}+0.9f_c)=\frac{1}{2}()", basis::Fstr(fc0, 4, 1), R"(+0.9\times)",
+           basis::Fstr(fc, 4, 1), ")=", basis::fcc_text(fcc), R"(N/mm^2$\\[9pt])"});
   rectangular_block((static_cast<float>(in.IC0) + 0.9f * static_cast<float>(in.ICS)) / 2.0f, alpha1,
                     beta1);
   const float e = ei + 0.5f * static_cast<float>(h1) - static_cast<float>(a);

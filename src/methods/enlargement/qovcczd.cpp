@@ -9,6 +9,7 @@
 #include "basis/cpjfh.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/second_order.h"
 #include "basis/seismic_section.h"
 #include "book/swritex.h"
@@ -153,9 +154,9 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   const float N2 = N - N1;
   rp.book(R"(原圆柱、新增的圆环柱分担的轴向力：\\[9pt])");
   rp.book({R"($N_1=\frac{\alpha_{11}f_{c1}A_1N}{\alpha_{11}f_{c1}A_1+0.9\alpha_{12}f_{c2}A_2}=\frac{)",
-           F(a11, 4, 2), R"(\times)", F(fc1, 4, 1), R"(\times)", F(A1, 9, 0), R"(\times)", F(N, 9, 2),
-           "}{", F(a11, 4, 2), R"(\times)", F(fc1, 4, 1), R"(\times)", F(A1, 9, 0), R"(+0.9\times)",
-           F(a12, 4, 2), R"(\times)", F(fc2, 4, 1), R"(\times)", F(A2, 9, 0), "}=", F(N1, 9, 2),
+           F(a11, 4, 2), R"(\times)", basis::Fstr(fc1, 4, 1), R"(\times)", F(A1, 9, 0), R"(\times)", F(N, 9, 2),
+           "}{", F(a11, 4, 2), R"(\times)", basis::Fstr(fc1, 4, 1), R"(\times)", F(A1, 9, 0), R"(+0.9\times)",
+           F(a12, 4, 2), R"(\times)", basis::Fstr(fc2, 4, 1), R"(\times)", F(A2, 9, 0), "}=", F(N1, 9, 2),
            R"(kN$\\[9pt])"});
   rp.book({"$N_2=N-N_1=", F(N, 9, 2), "-", F(N1, 9, 2), "=", F(N2, 9, 2), R"(kN$\\[9pt])"});
 
@@ -166,7 +167,7 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
 
   // 7, 8. The largest eccentricity of the existing circle under N1.
   rp.book(R"(原圆柱在$N_1$作用下能承担的弯矩$M_n$\\[9pt])");
-  rp.book({"$n=N_1/(f_cA)=", F(N1 * 1000.0f, 9, 0), "/(", F(fc1, 4, 1), R"(\times)", F(A1, 9, 0),
+  rp.book({"$n=N_1/(f_cA)=", F(N1 * 1000.0f, 9, 0), "/(", basis::Fstr(fc1, 4, 1), R"(\times)", F(A1, 9, 0),
            ")=", F(N1 * 1000.0f / (fc1 * A1), 5, 3), R"($\\[9pt])"});
   float Mmax1 = 0;
   basis::RCCPJDD(rp, a1, D1, A1, As, fc1, fy1, N1 * 1000.0f, Mmax1);
@@ -204,7 +205,7 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
          .order = basis::EtaProduct::FactorLast});
     const basis::OwnDeflection& own = so.own;
     factor = so.taken;
-    rp.book({R"($\zeta_c=\frac{0.5f_{c1}A_c}{N}=\frac{0.5\times)", F(fc1, 6, 3), R"(\times)",
+    rp.book({R"($\zeta_c=\frac{0.5f_{c1}A_c}{N}=\frac{0.5\times)", basis::Fstr(fc1, 6, 3), R"(\times)",
              F(A1, 12, 0), "}{", F(N1 * 1000.0f, 12, 0), "}=", basis::Ffit(zeta, 10, 3), "$"});
     if (zeta > 1.0f) {
       rp.book(R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");

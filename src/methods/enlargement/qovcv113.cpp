@@ -9,6 +9,7 @@
 #include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/seismic.h"
 #include "basis/seismic_shear.h"
 #include "basis/shearspan.h"
@@ -144,9 +145,9 @@ bool existing_column(Report& rp, const ColumnShearType& type, const ColumnShearI
   // An axial ratio beyond what its record prints (|n| of 100 and more, a
   // tension of 10 and more): a load no section of this size takes.
   if (!basis::lines::prints(n, 6, 3)) return false;
-  rp.result({" C", I(in.IC0, 2), "; Fc0=", F(j.fc1, 5, 1), "; Ft0=", F(j.ft1, 5, 2), "MPa; βc=",
+  rp.result({" C", I(in.IC0, 2), "; Fc0=", basis::Fstr(j.fc1, 5, 1), "; Ft0=", basis::Fstr(j.ft1, 5, 2), "MPa; βc=",
              F(j.bc1, 5, 2), "; Fyv=", F(j.fyv1, 4, 0), "MPa"});
-  rp.result({" C", I(in.ICS, 2), "; Fc2=", F(j.fc2, 5, 1), "; Ft2=", F(j.ft2, 5, 2), "MPa; βc=",
+  rp.result({" C", I(in.ICS, 2), "; Fc2=", basis::Fstr(j.fc2, 5, 1), "; Ft2=", basis::Fstr(j.ft2, 5, 2), "MPa; βc=",
              F(j.bc2, 5, 2), "; Fyv=", F(j.fyv2, 4, 0), "MPa"});
   rp.result({" 轴压比n=", F(n, 6, 3), " 柱截面x,y方向尺寸=", I(b1, 4), "mm;", I(in.IH1, 4), "mm; a=",
              I(in.IA, 3), "mm"});
@@ -155,10 +156,10 @@ bool existing_column(Report& rp, const ColumnShearType& type, const ColumnShearI
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=)", F(j.fyv1, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}加固用箍筋抗拉强度$f_{yv2}=)", F(j.fyv2, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c1}=)", F(j.fc1, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}原混凝土抗拉强度$f_{t1}=)", F(j.ft1, 4, 2), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}加固用混凝土抗压强度$f_{c2}=)", F(j.fc2, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}加固用混凝土抗拉强度$f_{t2}=)", F(j.ft2, 4, 2), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c1}=)", basis::Fstr(j.fc1, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}原混凝土抗拉强度$f_{t1}=)", basis::Fstr(j.ft1, 4, 2), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}加固用混凝土抗压强度$f_{c2}=)", basis::Fstr(j.fc2, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}加固用混凝土抗拉强度$f_{t2}=)", basis::Fstr(j.ft2, 4, 2), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
   rp.book(R"(原柱受剪承载力计算\\[9pt])");
 
@@ -249,7 +250,7 @@ void section_limit(Report& rp, const ColumnShearType& type, Jacket& j) {
     rp.result(" 3、计算静载下围套加固柱斜截面受剪尺寸限制条件");
     rp.book(R"(3、计算静载下围套加固柱斜截面受剪尺寸限制条件\\[9pt])");
     j.Vlim = j.V1 + 0.175f * j.bc2 * j.fc2 * j.Ac;
-    const std::string values = v1 + R"(+0.175\times)" + bc2 + R"(\times)" + F(j.fc2, 4, 1) +
+    const std::string values = v1 + R"(+0.175\times)" + bc2 + R"(\times)" + basis::Fstr(j.fc2, 4, 1) +
                                R"(\times)" + ac + "=" + F(j.Vlim / 1000.0f, 12, 1) + R"(kN$\\[9pt])";
     if (type.design) {
       rp.book(R"($[V]=[V_1]+0.7\times0.25\beta_{c2}f_{c2}A_c=$\\[9pt])");
@@ -257,7 +258,7 @@ void section_limit(Report& rp, const ColumnShearType& type, Jacket& j) {
     } else {
       rp.book(R"($[V]=[V_1]+0.7\times0.25\beta_{c2}f_{c2}A_c=)" + values);
     }
-    rp.result({" [V]=[V1]+0.175βc2×Fc2×Ac=", v1, "+0.175×", bc2, "×", F(j.fc2, 5, 1), "×", ac, "=",
+    rp.result({" [V]=[V1]+0.175βc2×Fc2×Ac=", v1, "+0.175×", bc2, "×", basis::Fstr(j.fc2, 5, 1), "×", ac, "=",
                F(j.Vlim / 1000.0f, 12, 2), "kN"});
     return;
   }
@@ -267,7 +268,7 @@ void section_limit(Report& rp, const ColumnShearType& type, Jacket& j) {
   j.Vlim = j.V1 + 0.7f * s * j.bc2 * j.fc2 * j.Ac / j.gra;
   const std::string ss = F(s, 4, 2);
   const std::string values = v1 + R"(+0.7\times)" + ss + R"(\times)" + bc2 + R"(\times)" +
-                             F(j.fc2, 4, 1) + R"(\times)" + ac + "/" + F(j.gra, 6, 4) + "=" +
+                             basis::Fstr(j.fc2, 4, 1) + R"(\times)" + ac + "/" + F(j.gra, 6, 4) + "=" +
                              F(j.Vlim / 1000.0f, 12, 1) + R"(kN$\\[9pt])";
   const std::string formula = R"($[V]=[V_{1E}]+0.7\times)" + ss + R"(\beta_{c2}f_{c2}A_c/\gamma_{Ra})";
   if (type.design) {
@@ -276,7 +277,7 @@ void section_limit(Report& rp, const ColumnShearType& type, Jacket& j) {
   } else {
     rp.book(formula + "=" + values);
   }
-  rp.result({" [V]=[V1]+0.7×", ss, "βc2×Fc2×Ac/γRa=", v1, "+0.7×", ss, "×", bc2, "×", F(j.fc2, 5, 1),
+  rp.result({" [V]=[V1]+0.7×", ss, "βc2×Fc2×Ac/γRa=", v1, "+0.7×", ss, "×", bc2, "×", basis::Fstr(j.fc2, 5, 1),
              "×", ac, "/", F(j.gra, 6, 4), "=", F(j.Vlim / 1000.0f, 12, 2), "kN"});
 }
 
@@ -336,7 +337,7 @@ std::string design(Report& rp, const ColumnShearInput& in, const Jacket& j) {
     rp.book(R"($\frac{A_{sv2}}{s_2}=\frac{V_{cz}-\frac{1.75}{\lambda+1.0})"
             R"(\alpha_cf_{t2}A_c-0.07\Delta N}{\alpha_sf_{yv2}h_{20}}$\\[9pt])");
     rp.book({R"(\indent$=\frac{)", F(Vcz, 10, 0), R"(-\frac{1.75}{)", F(lam, 5, 2),
-             R"(+1.0}\times0.7\times)", F(j.ft2, 4, 2), R"(\times)", F(j.Ac, 10, 0),
+             R"(+1.0}\times0.7\times)", basis::Fstr(j.ft2, 4, 2), R"(\times)", F(j.Ac, 10, 0),
              R"(-0.07\times)", F(1000.0f * j.dN, 9, 0), below, "=", F(q, 7, 3),
              R"(mm^2/mm$\\[9pt])"});
     rp.result({" Asv2/s2={Vcz-[1.75/(λ+1)]×αc×Ft2×Ac-0.07△N}/(Fyv2×h0)=", F(q, 7, 3), "mm^2/mm"});
@@ -347,7 +348,7 @@ std::string design(Report& rp, const ColumnShearInput& in, const Jacket& j) {
     rp.book(R"($\frac{A_{sv2}}{s_2}=\frac{\gamma_{Ra}V_{czE}-\frac{1.05}{\lambda+1.0})"
             R"(\alpha_cf_{t2}A_c-0.056\Delta N}{\alpha_sf_{yv2}h_0}$\\[9pt])");
     rp.book({R"($=\frac{)", F(j.gra, 6, 4), R"(\times)", F(Vcz, 10, 0), R"(-\frac{1.05}{)",
-             F(lam, 5, 2), R"(+1.0}\times0.7\times)", F(j.ft2, 4, 2), R"(\times)", F(j.Ac, 10, 0),
+             F(lam, 5, 2), R"(+1.0}\times0.7\times)", basis::Fstr(j.ft2, 4, 2), R"(\times)", F(j.Ac, 10, 0),
              R"(-0.056\times)", F(1000.0f * j.dN, 9, 0), below, R"($\\[9pt])"});
     rp.book({"$=", F(q, 7, 3), R"(mm^2/mm$\\[9pt])"});
     rp.result({" Asv/s=(γRa×Vcze-(1.05/(DLAMY+1.0))×0.7×Ft2×Ac-0.056×DZ)/(αs×Fyv2×h0)=", F(q, 7, 3),
@@ -380,7 +381,7 @@ std::string check(Report& rp, const ColumnShearType& type, const ColumnShearInpu
     const float Vn = 70.0f * j.dN;
     Vcz = Vc + Vs + Vn;
     const std::string tail = R"(\alpha_sf_{yv2}\frac{A_{sv2}}{s_2}h_{20}+0.07\Delta N$\\[9pt])";
-    const std::string numbers = R"(\times0.7\times)" + F(j.ft2, 4, 2) + R"(\times)" + F(j.Ac, 10, 0) +
+    const std::string numbers = R"(\times0.7\times)" + basis::Fstr(j.ft2, 4, 2) + R"(\times)" + F(j.Ac, 10, 0) +
                                 stirrups + R"(+0.07\times)" + added + R"($\\[9pt])";
     if (l2 <= 1.0f) {
       rp.book(R"($V_{cz}=\frac{1.75}{2}\alpha_cf_{t2}A_c+)" + tail);
@@ -405,7 +406,7 @@ std::string check(Report& rp, const ColumnShearType& type, const ColumnShearInpu
     rp.book(R"($V_{czE}=\frac{1}{\gamma_{Ra}}[\frac{1.05}{\lambda_2+1.0})"
             R"(\alpha_cf_{t2}A_c+\alpha_sf_{yv2}\frac{A_{sv2}}{s_2}h_{20}+0.056\Delta N]$\\[9pt])");
     rp.book({R"(\indent$=\frac{1}{)", g, R"(}[\frac{1.05}{)", F(lam, 5, 2), R"(+1.0}\times0.7\times)",
-             F(j.ft2, 4, 2), R"(\times)", F(j.Ac, 10, 0), stirrups, R"(+0.056\times)", added,
+             basis::Fstr(j.ft2, 4, 2), R"(\times)", F(j.Ac, 10, 0), stirrups, R"(+0.056\times)", added,
              R"(]$\\[9pt])"});
     rp.book({R"(\indent$=\frac{1}{)", g, "}[", F(Vc, 10, 0), "+", F(Vs, 10, 0), "+", F(Vn, 10, 0),
              "]=", Ffit(Vcz / 1000.0f, 7, 2), R"(kN$\\[9pt])"});

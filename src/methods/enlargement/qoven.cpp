@@ -8,6 +8,7 @@
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/second_order.h"
 #include "book/swritex.h"
 #include "book/texfigzh.h"
@@ -55,8 +56,8 @@ void book_input(Report& rp, const ReplacedColumnInput& in, const Check& c) {
              F(c.fy, 4, 0), "MPa; As=", F(c.As, 7, 1), "; A\"s=", F(c.Asb, 7, 1), "mm^2"});
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(c.fy, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、混凝土抗压强度$f_{c0}=)", F(c.fc0, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}置换混凝土抗压强度$f_{c}=)", F(c.fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、混凝土抗压强度$f_{c0}=)", basis::Fstr(c.fc0, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}置换混凝土抗压强度$f_{c}=)", basis::Fstr(c.fc, 4, 1), R"(N/mm^2$\\)"});
 }
 
 // GB50010-2010 6.2.17 with a zone below 2a's: the compression bars do not
@@ -100,9 +101,9 @@ void existing_column(Report& rp, const Check& c) {
   const float A = 0.5f * c.a10 * c.fc0 * c.fb;
   float B = c.a10 * c.fc0 * c.fb * (c.ei - 0.5f * c.fh);
   float C = c.fy * (c.Asb * (c.ei - 0.5f * c.fh + c.fa) - c.As * (c.ei + 0.5f * c.fh - c.fa));
-  rp.book({R"($A=0.5\alpha_1f_{c0}b=0.5\times)", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)",
+  rp.book({R"($A=0.5\alpha_1f_{c0}b=0.5\times)", F(c.a10, 4, 2), R"(\times)", basis::Fstr(c.fc0, 4, 1), R"(\times)",
            I(c.b, 4), "=", basis::Ffit(A, 7, 1), R"($\\[9pt])"});
-  rp.book({R"($B=\alpha_1f_{c0}b(e_i-0.5h)=)", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)",
+  rp.book({R"($B=\alpha_1f_{c0}b(e_i-0.5h)=)", F(c.a10, 4, 2), R"(\times)", basis::Fstr(c.fc0, 4, 1), R"(\times)",
            I(c.b, 4), R"(\times()", basis::Ffit(c.ei, 6, 1), R"(-0.5\times)", I(c.h, 4), ")=", basis::Ffit(B, 10, 0), R"($\\[9pt])"});
   rp.book(R"($C=f_y[A^,_s(e_i-0.5h+a^,_s)-A_s(e_i+0.5h-a_s)]$\\[9pt])");
   rp.book({R"(\indent$=)", F(c.fy, 4, 0), R"(\times[)", F(c.Asb, 9, 1), R"(\times()", basis::Ffit(c.ei, 6, 1),
@@ -126,7 +127,7 @@ void existing_column(Report& rp, const Check& c) {
     rp.book(R"(3、计算承载力$N_u$\\[9pt])");
     rp.book(R"($x>2a^,_s,\ x\leq\xi_bh_0$,\ 大偏心受压\\[9pt])");
     rp.book(R"($N_u=\alpha_1f_{c0}bx+f_y(A^,_s-A_s)$\\[9pt])");
-    rp.book({R"(\indent$=)", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)", I(c.b, 4), R"(\times)",
+    rp.book({R"(\indent$=)", F(c.a10, 4, 2), R"(\times)", basis::Fstr(c.fc0, 4, 1), R"(\times)", I(c.b, 4), R"(\times)",
              basis::Ffit(x, 6, 1), "+", F(c.fy, 4, 0), R"(\times()", F(c.Asb, 7, 1), "-", F(c.As, 7, 1), ")=",
              basis::Ffit(Nu0 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     rp.result({" x=", basis::Ffit(x, 9, 2), "mm; Nu=", basis::Ffit(Nu0 / 1000.0f, 12, 2), " kN"});
@@ -155,10 +156,10 @@ std::string strengthened_column(Report& rp, const Check& c) {
   float A = 0.5f * k;
   float B = k * (c.e - c.fh0);
   float C = c.fy * (c.Asb - c.As) * c.e - c.fy * c.Asb * (c.fh0 - c.fa);
-  rp.book({R"($A=0.5\alpha_1f_cb=0.5\times)", F(c.a1, 4, 2), R"(\times)", F(c.fc, 4, 1), R"(\times)", I(c.b, 4), "=",
+  rp.book({R"($A=0.5\alpha_1f_cb=0.5\times)", F(c.a1, 4, 2), R"(\times)", basis::Fstr(c.fc, 4, 1), R"(\times)", I(c.b, 4), "=",
            basis::Ffit(A, 9, 0), R"($\\[9pt])"});
-  rp.result({" A=0.5×α1Fc×b=0.5×", F(c.a1, 4, 2), "×", F(c.fc, 4, 1), "×", I(c.b, 4), "=", basis::Ffit(A, 9, 0)});
-  rp.book({R"($B=\alpha_1f_cb(e-h_0)=)", F(c.a1, 4, 2), R"(\times)", F(c.fc, 4, 1), R"(\times)", I(c.b, 4),
+  rp.result({" A=0.5×α1Fc×b=0.5×", F(c.a1, 4, 2), "×", basis::Fstr(c.fc, 4, 1), "×", I(c.b, 4), "=", basis::Ffit(A, 9, 0)});
+  rp.book({R"($B=\alpha_1f_cb(e-h_0)=)", F(c.a1, 4, 2), R"(\times)", basis::Fstr(c.fc, 4, 1), R"(\times)", I(c.b, 4),
            R"(\times()", basis::Ffit(c.e, 7, 1), "-", I(c.h0, 4), ")=", basis::Ffit(B, 12, 0), R"($\\[9pt])"});
   rp.book({R"($C=f^,_y(A^,_s-A_s)e-f^,_yA^,_s(h_0-a^,)=)", basis::Ffit(C, 20, 0), R"($\\[9pt])"});
   rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
@@ -200,7 +201,7 @@ std::string strengthened_column(Report& rp, const Check& c) {
     rp.book(R"($x_n\le h_n$,\ 代入规范GB50010-2010公式(6.2.17-1)，得\\[9pt])");
     rp.book(R"($N_u=\alpha_1f_c b x_n+f^,_yA^,_s-f_yA_s$\\[9pt])");
     Nu = k * xn + c.fy * c.Asb - c.fy * c.As;
-    rp.book({R"(\indent$=)", F(c.a1, 4, 2), R"(\times)", F(c.fc, 4, 1), R"(\times)", I(c.b, 4), R"(\times)",
+    rp.book({R"(\indent$=)", F(c.a1, 4, 2), R"(\times)", basis::Fstr(c.fc, 4, 1), R"(\times)", I(c.b, 4), R"(\times)",
              basis::Ffit(xn, 7, 1), "+", F(c.fy, 4, 0), R"(\times)", F(c.Asb, 7, 1), "-", F(c.fy, 4, 0), R"(\times)",
              F(c.As, 7, 1), R"($\\[9pt])"});
     rp.book({R"(\indent$=)", basis::Ffit(Nu / 1000.0f, 12, 2), R"(\times10^3N$\\[9pt])"});
@@ -214,15 +215,15 @@ std::string strengthened_column(Report& rp, const Check& c) {
     const float t1 = k * fhn * (c.e - h0n), t2 = k0 * fhn * (c.fh0 - 0.5f * fhn - c.e);
     const float t3 = c.fy * c.Asb * (c.e - c.fh0 + c.fa), t4 = c.fy * c.As * c.e;
     C = t1 + t2 + t3 - t4;
-    rp.book({R"($A=0.5\alpha_{10}f_{c0}b=0.5\times)", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)",
+    rp.book({R"($A=0.5\alpha_{10}f_{c0}b=0.5\times)", F(c.a10, 4, 2), R"(\times)", basis::Fstr(c.fc0, 4, 1), R"(\times)",
              I(c.b, 4), "=", basis::Ffit(A, 9, 0), R"($\\[9pt])"});
-    rp.book({R"($B=\alpha_{01}f_{c0}b(e-h_0)=)", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)", I(c.b, 4),
+    rp.book({R"($B=\alpha_{01}f_{c0}b(e-h_0)=)", F(c.a10, 4, 2), R"(\times)", basis::Fstr(c.fc0, 4, 1), R"(\times)", I(c.b, 4),
              R"(\times()", basis::Ffit(c.e, 7, 1), "-", I(c.h0, 4), ")=", basis::Ffit(B, 10, 0), R"($\\[9pt])"});
     rp.book(R"($C=\alpha_1f_cbh_n(e-h_{0n})+\alpha_{10}f_{c0}bh_n(h_0-0.5h_n-e))"
             R"(+f^,_yA^,_s(e-h_0+a^,_s)-f_yA_se$\\[9pt])");
-    rp.book({R"(\indent$=)", F(c.a1, 4, 2), R"(\times)", F(c.fc, 4, 1), R"(\times)", I(c.b, 4), R"(\times)",
+    rp.book({R"(\indent$=)", F(c.a1, 4, 2), R"(\times)", basis::Fstr(c.fc, 4, 1), R"(\times)", I(c.b, 4), R"(\times)",
              I(c.hn, 4), R"(\times()", basis::Ffit(c.e, 7, 1), "-", F(h0n, 6, 1), R"()$\\[9pt])"});
-    rp.book({R"(\indent$+)", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)", I(c.b, 4), R"(\times)",
+    rp.book({R"(\indent$+)", F(c.a10, 4, 2), R"(\times)", basis::Fstr(c.fc0, 4, 1), R"(\times)", I(c.b, 4), R"(\times)",
              I(c.hn, 4), R"(\times()", I(c.h0, 4), R"(-0.5\times)", I(c.hn, 4), "-", basis::Ffit(c.e, 7, 1), R"()$\\[9pt])"});
     rp.book({R"(\indent$+)", F(c.fy, 4, 0), R"(\times)", F(c.Asb, 7, 1), R"(\times()", basis::Ffit(c.e, 7, 1), "-", I(c.h0, 4),
              "+", I(c.a, 3), ")-", F(c.fy, 4, 0), R"(\times)", F(c.As, 7, 1), R"(\times)", basis::Ffit(c.e, 7, 1),
@@ -237,8 +238,8 @@ std::string strengthened_column(Report& rp, const Check& c) {
     rp.book(R"($N_u=\alpha_1f_cbh_n+\alpha_{10}f_{c0}b(x_n-h_n)+f^,_yA^,_s-f_yA_s$\\[9pt])");
     Nu = k * fhn + k0 * (xn - fhn) + c.fy * c.Asb - c.fy * c.As;
     rp.result({" Nu=α1×fc×b×hn+α10×fc0×b×(Xn-hn)+f\"y×A\"s-fy×As=", basis::Ffit(Nu / 1000.0f, 9, 2), "kN"});
-    rp.book({R"(\indent$=)", F(c.a1, 4, 2), R"(\times)", F(c.fc, 4, 1), R"(\times)", I(c.b, 4), R"(\times)",
-             I(c.hn, 4), "+", F(c.a10, 4, 2), R"(\times)", F(c.fc0, 4, 1), R"(\times)", I(c.b, 4), R"(\times()",
+    rp.book({R"(\indent$=)", F(c.a1, 4, 2), R"(\times)", basis::Fstr(c.fc, 4, 1), R"(\times)", I(c.b, 4), R"(\times)",
+             I(c.hn, 4), "+", F(c.a10, 4, 2), R"(\times)", basis::Fstr(c.fc0, 4, 1), R"(\times)", I(c.b, 4), R"(\times()",
              basis::Ffit(xn, 7, 1), "-", I(c.hn, 4), R"()$\\[9pt])"});
     rp.book({R"(\indent$+)", F(c.fy, 4, 0), R"(\times)", F(c.Asb, 7, 1), "-", F(c.fy, 4, 0), R"(\times)",
              F(c.As, 7, 1), R"($\\[9pt])"});

@@ -7,6 +7,7 @@
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/second_order.h"
 #include "book/swritex.h"
 #include "book/texfigzh.h"
@@ -40,8 +41,8 @@ void book_input(Report& rp, const ReplacedColumnInput& in, float r, float fy, fl
   rp.book(R"(\end{tabbing})");
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、混凝土抗压强度$f_{c0}=)", F(fc0, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}置换混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、混凝土抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}置换混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
 }
 
 }  // namespace
@@ -131,7 +132,7 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
       rp.book(R"(④计算加固后承载力$N_u$\\[9pt])");
       rp.book(R"($x>2a^,_s,\ x\leq\xi_bh_0$,\ 大偏心受压\\[9pt])");
       rp.book(R"($N_u=\alpha_1f_c b x+f_y(A^,_s-A_s)$\\[9pt])");
-      rp.book({R"(\indent$=)", F(s.alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
+      rp.book({R"(\indent$=)", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
                F(x, 6, 1), "+", F(fy, 4, 0), R"(\times()", F(in.ASB, 7, 1), "-", F(in.AS, 7, 1), ")=",
                basis::Ffit(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
       rp.book({R"(置换深度$h_n=x=)", F(x, 9, 2), "mm;Nu=", F(Nu / 1000.0f, 12, 2), R"(kN$\\[9pt])"});

@@ -6,6 +6,7 @@
 #include "basis/eccentric_branch_lines.h"
 #include "basis/eccentric_branches.h"
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
 #include "basis/polynomial_roots.h"
 #include "basis/seismic_section.h"
 #include "methods/enlargement/side_enlarged_column.h"
@@ -99,7 +100,7 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
   rp.book({R"(\hspace{4em}弯矩设计值$ M_n=)", F(Mn, 12, 2), R"(kN\bullet m$\\)"});
   rp.book(R"(\end{tabbing})");
   if (m.fcm)
-    rp.book({R"(抗震A类或B类建筑,\ 以下取$f_{c0}=f_{cm}=)", F(m.fc0, 4, 1), R"(N/mm^2$\\[9pt])"});
+    rp.book({R"(抗震A类或B类建筑,\ 以下取$f_{c0}=f_{cm}=)", basis::Fstr(m.fc0, 4, 1), R"(N/mm^2$\\[9pt])"});
 
   // 3. Coefficients.
   seismic_factor(rp, m, N);

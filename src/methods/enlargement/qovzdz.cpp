@@ -11,6 +11,7 @@
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "book/swritex.h"
 #include "book/texfig0101.h"
 #include "methods/enlargement/beam_lines.h"
@@ -90,14 +91,14 @@ void input_lines(Report& rp, const Beam& m, const TensionEnlargementInput& in) {
   rp.result({" b=", I(m.b, 5), "mm, h01=", I(m.h01, 5), "mm, h=", I(m.h, 5), "mm, a=",
              I(m.a, 3), "mm, a\"=", I(m.ap, 3), "mm, b\"f=", I(in.IBF, 4), "mm, h\"f=",
              I(in.IHF, 3), "mm"});
-  rp.result({" 既有混凝土C", I(in.IC0, 2), ",Fc0=", F(m.fc, 5, 1), ",既有钢筋:As0=",
+  rp.result({" 既有混凝土C", I(in.IC0, 2), ",Fc0=", basis::Fstr(m.fc, 5, 1), ",既有钢筋:As0=",
              F(m.As0, 7, 1), "mm^2; A\"s0=", F(m.Asp0, 7, 1), "mm^2"});
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em} 1、原钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(m.fy0, 4, 0),
            R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em} 加固钢筋抗拉、抗压强度$f_y=f^,_y=)", F(m.fy, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em} 钢筋弹性模量$E_s=)", F(m.Es, 9, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em} 2、混凝土抗压强度$f_{c}=)", F(m.fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em} 2、混凝土抗压强度$f_{c}=)", basis::Fstr(m.fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\[9pt])");
 }
 
@@ -385,10 +386,10 @@ void design(Report& rp, const Beam& m, const TensionEnlargementInput& in, float 
   float C = Mg + m.fy0 * m.As0 * (m.h0 - m.h01) - m.fy0 * m.Asp0 * (m.h0 - m.ap);
   const char* wname = m.flanged ? "b^,_f" : "b";
   rp.book({R"($A=0.5\alpha_1f_c)", wname, R"(=0.5\times)", F(m.alpha1, 4, 2), R"(\times)",
-           F(m.fc, 4, 1), R"(\times)", I(w, 4), "=", basis::Ffit(A, 9, 0), R"($\\[9pt])"});
+           basis::Fstr(m.fc, 4, 1), R"(\times)", I(w, 4), "=", basis::Ffit(A, 9, 0), R"($\\[9pt])"});
   rp.result({" A=0.5×α1×Fc×b=", basis::Ffit(A, 9, 0)});
   rp.book({R"($B=-\alpha_1f_c)", wname, R"(h_0=-)", F(m.alpha1, 4, 2), R"(\times)",
-           F(m.fc, 4, 1), R"(\times)", I(w, 4), R"(\times)", I(m.h0, 4), "=", basis::Ffit(B, 11, 0),
+           basis::Fstr(m.fc, 4, 1), R"(\times)", I(w, 4), R"(\times)", I(m.h0, 4), "=", basis::Ffit(B, 11, 0),
            R"($\\[9pt])"});
   if (!m.flanged) rp.result({" B=-α1×Fc×b×h0=", basis::Ffit(B, 11, 0)});
   const std::string mterm = m.seismic ? F(m.gra, 6, 4) + R"(\times)" + F(m.M, 10, 2)
@@ -422,10 +423,10 @@ void design(Report& rp, const Beam& m, const TensionEnlargementInput& in, float 
     B = -m.alpha1 * m.fc * m.b * m.h0;
     const float half_hf = static_cast<float>(m.hf / 2);
     C -= m.alpha1 * m.fc * (m.bf - m.b) * m.hf * (m.h0 - half_hf);
-    rp.book({R"($A=0.5\alpha_1f_cb=0.5\times)", F(m.alpha1, 4, 2), R"(\times)", F(m.fc, 4, 1),
+    rp.book({R"($A=0.5\alpha_1f_cb=0.5\times)", F(m.alpha1, 4, 2), R"(\times)", basis::Fstr(m.fc, 4, 1),
              R"(\times)", I(m.b, 4), "=", basis::Ffit(A, 9, 0), R"($\\[9pt])"});
     rp.result({" A=0.5×α1×Fc×b=", basis::Ffit(A, 9, 0)});
-    rp.book({R"($B=-\alpha_1f_cbh_0=-)", F(m.alpha1, 4, 2), R"(\times)", F(m.fc, 4, 1),
+    rp.book({R"($B=-\alpha_1f_cbh_0=-)", F(m.alpha1, 4, 2), R"(\times)", basis::Fstr(m.fc, 4, 1),
              R"(\times)", I(m.b, 4), R"(\times)", I(m.h0, 4), "=", basis::Ffit(B, 11, 0), R"($\\[9pt])"});
     rp.result({" B=-α1×Fc×b×h0=", basis::Ffit(B, 11, 0)});
     rp.book(R"($C=C-\alpha_1f_c(b^,_f-b)h^,_f(h_0-h^,_f/2)$\\[9pt])");
@@ -478,19 +479,19 @@ void design(Report& rp, const Beam& m, const TensionEnlargementInput& in, float 
     if (!m.flanged) {
       Cc = m.alpha1 * m.fc * m.b * x;
       cbook = R"(\alpha_1f_cbx)";
-      cval = F(m.alpha1, 4, 2) + R"(\times)" + F(m.fc, 4, 1) + R"(\times)" + I(m.b, 4) +
+      cval = F(m.alpha1, 4, 2) + R"(\times)" + basis::Fstr(m.fc, 4, 1) + R"(\times)" + I(m.b, 4) +
              R"(\times)" + basis::Ffit(x, 7, 1);
     } else if (x <= m.hf) {
       rp.result(" x≤h\"f, 属于第一类T形截面");
       Cc = m.alpha1 * m.fc * m.bf * x;
       cbook = R"(\alpha_1f_cb^,_fx)";
-      cval = F(m.alpha1, 4, 2) + R"(\times)" + F(m.fc, 4, 1) + R"(\times)" + I(m.bf, 4) +
+      cval = F(m.alpha1, 4, 2) + R"(\times)" + basis::Fstr(m.fc, 4, 1) + R"(\times)" + I(m.bf, 4) +
              R"(\times)" + basis::Ffit(x, 7, 1);
     } else {
       rp.result(" x>h\"f, 属于第二类T形截面");
       Cc = m.alpha1 * m.fc * (m.b * x + static_cast<float>(m.bf - m.b) * m.hf);
       cbook = R"(\alpha_1f_c[bx+(b^,_f-b)h^,_f])";
-      cval = F(m.alpha1, 4, 2) + R"(\times)" + F(m.fc, 4, 1) + R"(\times[)" + I(m.b, 4) +
+      cval = F(m.alpha1, 4, 2) + R"(\times)" + basis::Fstr(m.fc, 4, 1) + R"(\times[)" + I(m.b, 4) +
              R"(\times)" + basis::Ffit(x, 7, 1) + "+(" + I(m.bf, 4) + "-" + I(m.b, 4) + R"()\times)" +
              I(m.hf, 4) + "]";
     }
@@ -586,7 +587,7 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
     rp.book({R"($x=\frac{f_{y0}A_{s0}+\alpha_sf_yA_s-f^,_{y0}A^,_{s0}}{\alpha_1f_cb}=\frac{)",
              F(m.fy0, 4, 0), R"(\times)", F(m.As0, 9, 1), R"(+0.9\times)", F(m.fy, 4, 0),
              R"(\times)", F(As, 9, 1), "-", F(m.fy0, 4, 0), R"(\times)", F(m.Asp0, 9, 1), "}{",
-             F(m.alpha1, 4, 2), R"(\times)", F(m.fc, 4, 1), R"(\times)", I(m.b, 4), "}",
+             F(m.alpha1, 4, 2), R"(\times)", basis::Fstr(m.fc, 4, 1), R"(\times)", I(m.b, 4), "}",
              x_book(x), R"($\\[9pt])"});
     if (x > 0.0f)
       rp.result({" x=(Fy0×As0+αs×Fy×As-F\"y0×A\"s0)/(α1×Fc×b)=", basis::Ffit(x, 7, 1), "mm"});
@@ -619,7 +620,7 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
              R"(}{\alpha_1f_{c0}b^,_f}$\\[9pt])"});
     rp.book({R"(\indent$=\frac{)", F(m.fy0, 4, 0), R"(\times)", F(m.As0, 9, 1), R"(+0.9\times)",
              F(m.fy, 4, 0), R"(\times)", F(As, 9, 1), "-", F(m.fy0, 4, 0), R"(\times)",
-             F(m.Asp0, 9, 1), "}{", F(m.alpha1, 4, 2), R"(\times)", F(m.fc, 4, 1), R"(\times)",
+             F(m.Asp0, 9, 1), "}{", F(m.alpha1, 4, 2), R"(\times)", basis::Fstr(m.fc, 4, 1), R"(\times)",
              I(m.bf, 4), R"(}$\\[9pt])"});
     rp.book({R"(\indent$x)", x_book(x), R"($\\[9pt])"});
     if (x > 0.0f)
@@ -634,8 +635,8 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
       rp.book({R"($x=\frac{f_{y0}A_{s0}+\alpha_sf_yA_s-f^,_{y0}A^,_{s0}-\alpha_1f_c(b^,_f-b)h^,_f})",
                R"({\alpha_1f_cb}$\\[9pt])"});
       rp.book({R"(\indent$=\frac{)", F(N, 12, 0), "-", F(m.alpha1, 4, 2), R"(\times)",
-               F(m.fc, 4, 1), R"(\times()", I(m.bf, 4), "-", I(m.b, 4), R"()\times)",
-               I(m.hf, 4), "}{", F(m.alpha1, 4, 2), R"(\times)", F(m.fc, 4, 1), R"(\times)",
+               basis::Fstr(m.fc, 4, 1), R"(\times()", I(m.bf, 4), "-", I(m.b, 4), R"()\times)",
+               I(m.hf, 4), "}{", F(m.alpha1, 4, 2), R"(\times)", basis::Fstr(m.fc, 4, 1), R"(\times)",
                I(m.b, 4), R"(}$\\[9pt])"});
       rp.book({R"(\indent$=)", basis::Ffit(x, 6, 1), R"(mm$\\[9pt])"});
       rp.result({" x=[Fy0×As0+αs×Fy×As-F\"y0×A\"s0", "-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc×b)=",
@@ -667,7 +668,7 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
                I(m.h0, 4), R"(-0.5\times)", basis::Ffit(x, 6, 1), ")+", sv, R"(\times)", F(m.As0, 9, 1),
                R"(\times()", I(m.h01, 4), R"(-0.5\times)", basis::Ffit(x, 6, 1), R"()$\\[9pt])"});
       rp.book({R"(\indent$+)", F(m.fy0, 4, 0), R"(\times)", F(m.Asp0, 9, 1), R"(\times(0.5\times)",
-               basis::Ffit(x, 6, 1), "-", I(m.ap, 3), ")+", F(m.alpha1, 4, 2), R"(\times)", F(m.fc, 4, 1),
+               basis::Ffit(x, 6, 1), "-", I(m.ap, 3), ")+", F(m.alpha1, 4, 2), R"(\times)", basis::Fstr(m.fc, 4, 1),
                R"(\times()", I(m.bf, 4), "-", I(m.b, 4), R"()\times)", I(m.hf, 4),
                R"(\times(0.5\times)", basis::Ffit(x, 6, 1), R"(-0.5\times)", I(m.hf, 4), ")",
                m.seismic ? "]/" + F(m.gra, 6, 4) : "", R"($\\[9pt])"});
@@ -680,7 +681,7 @@ void check(Report& rp, const Beam& m, const TensionEnlargementInput& in, float x
       rp.result({" =", m.seismic ? "[" : "", "0.9×", F(m.fy, 4, 0), "×", basis::Ffit(As, 7, 1), "×(", I(m.h0, 4),
                  "-0.5×", basis::Ffit(x, 6, 1), ")+", sv, "×", F(m.As0, 9, 1), "×(", I(m.h01, 4), "-0.5×",
                  basis::Ffit(x, 6, 1), ")+", F(m.fy0, 4, 0), "×", F(m.Asp0, 9, 1), "×(0.5×", basis::Ffit(x, 6, 1),
-                 "-", I(m.ap, 3), ")+", F(m.alpha1, 4, 2), "×", F(m.fc, 4, 1), "×(", I(m.bf, 4), "-", I(m.b, 4),
+                 "-", I(m.ap, 3), ")+", F(m.alpha1, 4, 2), "×", basis::Fstr(m.fc, 4, 1), "×(", I(m.bf, 4), "-", I(m.b, 4),
                  ")×", I(m.hf, 4), "×(0.5×", basis::Ffit(x, 6, 1), "-0.5×", I(m.hf, 4), ")",
                  m.seismic ? "]/" + F(m.gra, 6, 4) : ""});
       rp.result({" =", F(Mu / M6, 9, 2), "kN·m"});

@@ -6,6 +6,7 @@
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/section_lines.h"
 #include "book/swritex.h"
 #include "book/texfigbmt.h"
@@ -65,7 +66,7 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
   rp.book(R"(\end{tabbing})");
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
   rp.book({"$h_0=h-a_s=", I(h, 5), "-", I(a, 3), "=", I(h0, 5), R"(mm$\\[9pt])"});
   rp.book({"$h_{0n}=h-a_s-0.5h_n=", I(h, 5), "-", I(a, 3), R"(-0.5\times)", I(hn, 4), "=",
@@ -99,11 +100,11 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
                                      : a1 * fc * w * hn;
   const float T = fy * (As - Asp);
   if (flanged && hn > hf)
-    rp.book({R"($\alpha_1f_c[b^,_fh^,_f+b(h_n-h^,_f)]=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times[)",
+    rp.book({R"($\alpha_1f_c[b^,_fh^,_f+b(h_n-h^,_f)]=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times[)",
              I(bf, 4), R"(\times)", I(hf, 4), "+", I(b, 4), R"(\times()", I(hn, 4), "-", I(hf, 4), ")]=",
              basis::Ffit(C / 1000, 7, 1), R"(\times10^3N$\\[9pt])"});
   else
-    rp.book({R"($\alpha_1f_c)", wb, "h_n=", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)",
+    rp.book({R"($\alpha_1f_c)", wb, "h_n=", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)",
              I(w, 4), R"(\times)", I(hn, 4), "=", basis::Ffit(C / 1000, 7, 1), R"(\times10^3N$\\[9pt])"});
   rp.book({R"($f_yA_s-f^,_yA^,_s=)", F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(Asp, 7, 1),
            ")=", basis::Ffit(T / 1000, 7, 1), R"(\times10^3N$\\[9pt])"});
@@ -170,7 +171,7 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
     const std::string bars_book = plane ? sp_book : "f^,_y", bars_result = plane ? sp_result : "F\"y";
     rp.book({fl ? R"($M_u=\alpha_1f_cb^,_fx(h_0-0.5x)+)" : R"($M_u=\alpha_1f_c b x(h_0-0.5x)+)", bars_book,
              R"(A^,_s(h_0-a^,)$\\[9pt])"});
-    rp.book({R"(\indent$=)", F(alpha, 4, 2), R"(\times)", F(f, 4, 1), R"(\times)", I(width, 4),
+    rp.book({R"(\indent$=)", F(alpha, 4, 2), R"(\times)", basis::Fstr(f, 4, 1), R"(\times)", I(width, 4),
              R"(\times)", basis::Ffit(xn, 7, 2), R"(\times()", I(h0, 4), R"(-0.5\times)", basis::Ffit(xn, 7, 2),
              R"()$\\[9pt])"});
     rp.book({R"(\indent$+)", sp_value, R"(\times)", F(Asp, 7, 1), R"(\times()", I(h0, 4), "-",
@@ -186,7 +187,7 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
     rp.book({flanged ? R"($x_n=\frac{f_yA_s-f^,_yA^,_s}{\alpha_1f_cb^,_f}=\frac{)"
                      : R"($x_n=\frac{f_yA_s-f^,_yA^,_s}{\alpha_1f_cb}=\frac{)",
              F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(Asp, 7, 1), ")}{", F(a1, 4, 2),
-             R"(\times)", F(fc, 4, 1), R"(\times)", I(w, 4), "}",
+             R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(w, 4), "}",
              // compression bars of more force than the tension bars: no
              // depth, the branch xn < 2a' below
              basis::flexure::depth_or_branch(xn, basis::Ffit(xn, 7, 2) + "mm",
@@ -214,7 +215,7 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
         Mu = a1 * fc * b * xn * (h0 - 0.5f * xn) + Cf * (h0 - 0.5f * hf) + sp * Asp * (h0 - ap);
         rp.book({R"($M_u=\alpha_1f_cbx(h_0-0.5x)+\alpha_1f_c(b^,_f-b)h^,_f(h_0-0.5h^,_f)+)", sp_book,
                  R"(A^,_s(h_0-a^,)$\\[9pt])"});
-        rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
+        rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
                  R"(\times)", basis::Ffit(xn, 7, 2), R"(\times()", I(h0, 4), R"(-0.5\times)", basis::Ffit(xn, 7, 2),
                  ")+", F(Cf, 10, 0), R"(\times()", I(h0, 4), R"(-0.5\times)", I(hf, 4), R"()$\\[9pt])"});
         rp.book({R"(\indent$+)", sp_value, R"(\times)", F(Asp, 7, 1), R"(\times()", I(h0, 4),
@@ -241,10 +242,10 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
     const char* wzb = wz == b ? "b" : "b^,_f";
     rp.book({R"($x_n=\frac{f_yA_s-f^,_yA^,_s-\alpha_1f_c)", wzb, "h_n+",
              R"(\alpha_{10}f_{c0})", wzb, R"(h_n}{\alpha_{10}f_{c0})", wzb, R"(}$\\[9pt])"});
-    rp.book({R"(\indent$=\frac{)", F(T, 10, 0), "-", F(a1, 4, 2), R"(\times)", F(fc, 4, 1),
+    rp.book({R"(\indent$=\frac{)", F(T, 10, 0), "-", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1),
              R"(\times)", I(wz, 4), R"(\times)", I(hn, 4), "+", F(a10, 4, 2), R"(\times)",
-             F(fc0, 4, 1), R"(\times)", I(wz, 4), R"(\times)", I(hn, 4), "}{", F(a10, 4, 2),
-             R"(\times)", F(fc0, 4, 1), R"(\times)", I(wz, 4), R"(}$\\[9pt])"});
+             basis::Fstr(fc0, 4, 1), R"(\times)", I(wz, 4), R"(\times)", I(hn, 4), "}{", F(a10, 4, 2),
+             R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(wz, 4), R"(}$\\[9pt])"});
     rp.book({R"(\indent$=)", basis::Ffit(xn, 7, 2), R"(mm$\\[9pt])"});
     // Held at a limit within the layer: the zone is all replacement concrete.
     if (held_at_limit() && xn <= hn) {
@@ -263,9 +264,9 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
       Mu = a1 * fc * wz * hn * h0n + a10 * fc0 * wz * (xn - hn) * h00 + sp * Asp * (h0 - ap);
       rp.book({R"($M_u=\alpha_1f_c)", wzb, "h_nh_{0n}+", R"(\alpha_{10}f_{c0})", wzb, "(x_n-h_n)h_{00}+", sp_book,
                R"(A^,_s(h_0-a^,)$\\[9pt])"});
-      rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(wz, 4),
+      rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(wz, 4),
                R"(\times)", I(hn, 4), R"(\times)", F(h0n, 6, 1), R"($\\[9pt])"});
-      rp.book({R"(\indent$+)", F(a10, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(wz, 4),
+      rp.book({R"(\indent$+)", F(a10, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(wz, 4),
                R"(\times()", basis::Ffit(xn, 7, 1), "-", I(hn, 4), R"()\times)", basis::Ffit(h00, 7, 1),
                R"($\\[9pt])"});
       rp.book({R"(\indent$+)", sp_value, R"(\times)", F(Asp, 7, 1), R"(\times()", I(h0, 4),

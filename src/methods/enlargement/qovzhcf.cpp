@@ -6,6 +6,7 @@
 #include "basis/jacketed_axial.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/stability.h"
 #include "methods/enlargement/axial_column_lines.h"
 #include "methods/enlargement/beam_lines.h"
@@ -103,9 +104,9 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     rp.result({" 既有纵向钢筋面积A’s0=", F(in.AS0, 8, 1), "mm^2"});
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原钢筋抗压强度$f^,_{y0}=)", F(fy0, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", F(fc0, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
   if (type.code != 202)
-    rp.book({R"(\hspace{3.5em}加固混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+    rp.book({R"(\hspace{3.5em}加固混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
 
   // 6, 7. The existing column; a design it carries needs no replacement.
   float Nu0 = 0;
@@ -166,8 +167,8 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
                                       : line({basis::Ffit(r.Ac0, 9, 0)});
     const std::string band = band_net ? line({"(", basis::Ffit(r.Azh, 9, 1), "-", F(in.AS0, 9, 0), ")"})
                                       : line({basis::Ffit(r.Azh, 9, 1)});
-    rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), R"(\times()", F(fc0, 4, 1), R"(\times)", core, "+",
-             F(ac, 3, 1), R"(\times)", F(fc, 4, 1), R"(\times)", band, "+", F(fy0, 4, 0), R"(\times)",
+    rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), R"(\times()", basis::Fstr(fc0, 4, 1), R"(\times)", core, "+",
+             F(ac, 3, 1), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", band, "+", F(fy0, 4, 0), R"(\times)",
              F(in.AS0, 9, 0), ")=", basis::Ffit(Nu, 9, 2), R"(kN$\\[9pt])"});
     rp.result({" 置换混凝土柱的轴心受压承载力N=", basis::Ffit(Nu, 9, 2), "kN"});
     rp.book({R"(置换混凝土柱的轴心受压承载力$N=)", basis::Ffit(Nu, 9, 2), R"(kN$\\[9pt])"});
@@ -214,13 +215,13 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     const std::string core = core_net ? line({"(", F(r.Ac0, 9, 0), "-", F(in.AS0, 9, 1), ")"}) : line({F(r.Ac0, 9, 0)});
     const std::string area = band_net ? line({"(", F(r.Azh, 9, 0), "-", F(in.AS0, 9, 1), ")"}) : line({F(r.Azh, 9, 0)});
     rp.book({R"(\indent$=\frac{\frac{)", basis::Ffit(1000.0f * N, 12, 0), R"(}{0.9\times)", F(phi, 5, 3), "}-",
-             F(fc0, 4, 1), R"(\times)", core, "-", F(fy0, 4, 0), R"(\times)", F(in.AS0, 12, 1), "}{", F(ac, 3, 1),
+             basis::Fstr(fc0, 4, 1), R"(\times)", core, "-", F(fy0, 4, 0), R"(\times)", F(in.AS0, 12, 1), "}{", F(ac, 3, 1),
              R"(\times)", area, "}=", F(fcr, 9, 2), R"(MPa$\\[9pt])"});
     const int g = basis::IFCTOCS(fcr);
     if (g <= 80) {
       const float fcg = basis::GETFC(rp, static_cast<float>(g));
-      rp.result({" 取用C", I(g, 2), "混凝土,设计值为", F(fcg, 4, 1), "MPa"});
-      rp.book({"取用C", I(g, 2), "混凝土,设计值为", F(fcg, 4, 1), "MPa"});
+      rp.result({" 取用C", I(g, 2), "混凝土,设计值为", basis::Fstr(fcg, 4, 1), "MPa"});
+      rp.book({"取用C", I(g, 2), "混凝土,设计值为", basis::Fstr(fcg, 4, 1), "MPa"});
       finish_calculation(rp, squeezed("φ=" + F(phi, 5, 3) + ";Fc=" + F(fcr, 5, 2) + "MPa,取用C" +
                                       I(g, 2)));
     } else {
@@ -251,23 +252,23 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     finish_calculation(rp, squeezed("Azh<0,原构件承载力足够！"));
     return;
   }
-  const std::string netn = net ? line({"+", F(ac, 3, 1), "×", F(fc, 4, 1), "×", F(in.AS0, 12, 1)}) : "";
+  const std::string netn = net ? line({"+", F(ac, 3, 1), "×", basis::Fstr(fc, 4, 1), "×", F(in.AS0, 12, 1)}) : "";
   const std::string netb =
-      net ? line({"+", F(ac, 3, 1), R"(\times)", F(fc, 4, 1), R"(\times)", F(in.AS0, 12, 1)}) : "";
+      net ? line({"+", F(ac, 3, 1), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", F(in.AS0, 12, 1)}) : "";
   const std::string netv = net ? line({"+", basis::Ffit(back, 11, 0)}) : "";
   rp.result(net ? " Azh=[N/(0.9φ)-Fy0As0+αcFc×As0-Fc0×Ac0]/(αcFc-Fc0)"
                      : " Azh=[N/(0.9φ)-Fy0As0-Fc0×Ac0]/(αcFc-Fc0)");
   rp.result({" =[", basis::Ffit(1000.0f * N, 12, 0), "/(0.9×", F(phi, 5, 3), ")-", F(fy0, 4, 0), "×",
-             F(in.AS0, 12, 1), netn, "-", F(fc0, 4, 1), "×", basis::Ffit(A0, 8, 0), "]/(", F(ac, 3, 1), "×",
-             F(fc, 4, 1), "-", F(fc0, 4, 1), ")"});
+             F(in.AS0, 12, 1), netn, "-", basis::Fstr(fc0, 4, 1), "×", basis::Ffit(A0, 8, 0), "]/(", F(ac, 3, 1), "×",
+             basis::Fstr(fc, 4, 1), "-", basis::Fstr(fc0, 4, 1), ")"});
   rp.result({" =[", basis::Ffit(Nd, 11, 0), "-", basis::Ffit(fy0 * in.AS0, 11, 0), netv, "-",
              basis::Ffit(fc0 * A0, 11, 0), "]/", F(k, 5, 2), "=", basis::Ffit(Azh, 14, 1), "mm^2"});
   rp.book(net
               ? R"($A_{zh}=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}+\alpha_cf_cA_{s0}-f_{c0}A_{c0}}{\alpha_cf_c-f_{c0}}$\\[9pt])"
               : R"($A_{zh}=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}-f_{c0}A_{c0}}{\alpha_cf_c-f_{c0}}$\\[9pt])");
   rp.book({R"(\indent$=\frac{\frac{)", basis::Ffit(1000.0f * N, 12, 0), R"(}{0.9\times)", F(phi, 5, 3), "}-",
-           F(fy0, 4, 0), R"(\times)", F(in.AS0, 12, 1), netb, "-", F(fc0, 4, 1), R"(\times)",
-           basis::Ffit(A0, 8, 0), "}{", F(ac, 3, 1), R"(\times)", F(fc, 4, 1), "-", F(fc0, 4, 1), R"(}$\\[9pt])"});
+           F(fy0, 4, 0), R"(\times)", F(in.AS0, 12, 1), netb, "-", basis::Fstr(fc0, 4, 1), R"(\times)",
+           basis::Ffit(A0, 8, 0), "}{", F(ac, 3, 1), R"(\times)", basis::Fstr(fc, 4, 1), "-", basis::Fstr(fc0, 4, 1), R"(}$\\[9pt])"});
   rp.book({R"(\indent$=\frac{)", basis::Ffit(Nd, 14, 0), "-", basis::Ffit(fy0 * in.AS0, 11, 0), netv, "-",
            basis::Ffit(fc0 * A0, 11, 0), "}{", F(k, 5, 2), "}=", basis::Ffit(Azh, 14, 0), R"(mm^2$\\[9pt])"});
 

@@ -9,6 +9,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/least_bar_ratio.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/stability.h"
 #include "methods/enlargement/axial_column_lines.h"
 #include "methods/enlargement/beam_lines.h"
@@ -55,19 +56,21 @@ JacketAreas jacket_areas(Report& rp, const AxialColumnInput& in) {
 }
 
 // The stability factor of the enlarged section by l0 over its smaller side
-// (its diameter).
+// (its diameter), printed to the four places it is worked with: the new bars
+// are a small difference of large forces, and phi to three places (0.993 for
+// 0.9927) moves them by half a per cent.
 float stability(Report& rp, const AxialColumnInput& in, float bmin) {
   const float ratio = static_cast<float>(in.LH0) / bmin;
   if (in.IB0 < 1) {
     const float phi = basis::GETPHIC(rp, ratio);
     rp.book({R"(长细比$l_0/d=)", I(in.LH0, 7), "/", F(bmin, 6, 0), "=", F(ratio, 8, 2),
-             R"(,\ \varphi=)", F(phi, 5, 3), R"($\\[9pt])"});
+             R"(,\ \varphi=)", F(phi, 6, 4), R"($\\[9pt])"});
     rp.result({" D=", F(bmin, 6, 0), ", L0/D=", F(ratio, 7, 2), "; φ=", F(phi, 7, 4)});
     return phi;
   }
   const float phi = basis::GETRPHI(rp, 1, 1, ratio);
   rp.book({R"(长细比$l_0/b=)", I(in.LH0, 7), "/", F(bmin, 6, 0), "=", F(ratio, 8, 2),
-           R"(,\ \varphi=)", F(phi, 5, 3), R"($\\[9pt])"});
+           R"(,\ \varphi=)", F(phi, 6, 4), R"($\\[9pt])"});
   rp.result({" bhmin=", F(bmin, 6, 0), ", L0/bhmin=", F(ratio, 7, 2), "; φ=", F(phi, 7, 4)});
   return phi;
 }
@@ -266,8 +269,8 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原钢筋抗压强度$f^,_{y0}=)", F(fy0, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}加固钢筋抗压强度$f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", F(fc0, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}加固混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}加固混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
 
   // 6, 7. The existing column; a design it carries needs no strengthening.
   float Nu0 = 0;
@@ -304,18 +307,11 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
       net_concrete_lines(rp, a, in.AS0, Asp, j.ratio);
       rp.result({" Nu=0.9φ[Fc0×(Ac0-As0)+Fy0×As0+0.8Fc×(Ac-As)+0.8Fy×As]=", F(Nu, 9, 1), "kN"});
       rp.book(R"($N_u=0.9\varphi[f_{c0}(A_{c0}-A^,_{s0})+f^,_{y0}A^,_{s0}+0.8f_c(A_c-A^,_s)+0.8f^,_yA^,_s]$\\[9pt])");
-      rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), "[", F(fc0, 4, 1), R"(\times()", F(a.Ac0, 9, 0), "-",
-               F(in.AS0, 9, 1), ")+", F(fy0, 4, 0), R"(\times)", F(in.AS0, 9, 1), R"($\\[9pt])"});
-      rp.book({R"(\indent$+0.8\times)", F(fc, 4, 1), R"(\times()", F(a.Ac, 9, 0), "-", F(Asp, 9, 1),
-               R"()+0.8\times)", F(fy, 4, 0), R"(\times)", F(Asp, 9, 1), R"(]$\\[9pt])"});
     } else {
       rp.result({" Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=", F(Nu, 9, 1), "kN"});
       rp.book(R"($N_u=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+0.8f_cA_c+0.8f^,_yA^,_s]$\\[9pt])");
-      rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), "[", F(fc0, 4, 1), R"(\times)", F(a.Ac0, 9, 0),
-               "+", F(fy0, 4, 0), R"(\times)", F(in.AS0, 9, 1), R"($\\[9pt])"});
-      rp.book({R"(\indent$+0.8\times)", F(fc, 4, 1), R"(\times)", F(a.Ac, 9, 0), R"(+0.8\times)",
-               F(fy, 4, 0), R"(\times)", F(Asp, 9, 1), R"(]$\\[9pt])"});
     }
+    book_jacketed_axial_numbers(rp, phi, fc0, a.Ac0, fy0, in.AS0, fc, a.Ac, fy, Asp, j.net);
     rp.book({R"(\indent$=)", F(Nu, 12, 2), R"(kN$\\[9pt])"});
     // The new bars against the detailing the design 108 holds them to: at
     // least its least new bars (four of 14 mm, and all the bars at the
@@ -351,9 +347,9 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   // negative area, and its areas of 10^8 mm2, are printed in full.
   rp.result({" A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=", basis::Ffit(Asp, 9, 1), "mm^2"});
   rp.book(R"($A^,_s=\frac{\frac{N}{0.9\varphi}-f_{c0}A_{c0}-f^,_{y0}A^,_{s0}-0.8f_cA_c}{0.8f^,_y}$\\[9pt])");
-  rp.book({R"(\indent$=\frac{\frac{)", F(1000.0f * N, 12, 0), R"(}{0.9\times)", F(phi, 5, 3), "}-",
-           F(fc0, 4, 1), R"(\times)", basis::Ffit(a.Ac0, 8, 0), "-", F(fy0, 4, 0), R"(\times)",
-           F(in.AS0, 12, 1), R"(-0.8\times)", F(fc, 4, 1), R"(\times)", basis::Ffit(a.Ac, 8, 0),
+  rp.book({R"(\indent$=\frac{\frac{)", F(1000.0f * N, 12, 0), R"(}{0.9\times)", F(phi, 6, 4), "}-",
+           basis::Fstr(fc0, 4, 1), R"(\times)", basis::Ffit(a.Ac0, 8, 0), "-", F(fy0, 4, 0), R"(\times)",
+           F(in.AS0, 12, 1), R"(-0.8\times)", basis::Fstr(fc, 4, 1), R"(\times)", basis::Ffit(a.Ac, 8, 0),
            R"(}{0.8\times)", F(fy, 4, 0), R"(}$\\[9pt])"});
   rp.book({R"(\indent$=)", basis::Ffit(Asp, 12, 2), R"(mm^2$\\[9pt])"});
 
@@ -373,10 +369,10 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     net_concrete_lines(rp, a, in.AS0, std::max(Asp, least), bars.ratio);
     Asp = static_cast<float>(bars.Asp);
     rp.book(R"($A^,_s=\frac{\frac{N}{0.9\varphi}-f_{c0}(A_{c0}-A^,_{s0})-f^,_{y0}A^,_{s0}-0.8f_cA_c}{0.8(f^,_y-f_c)}$\\[9pt])");
-    rp.book({R"(\indent$=\frac{\frac{)", F(1000.0f * N, 9, 0), R"(}{0.9\times)", F(phi, 5, 3), "}-",
-             F(fc0, 4, 1), R"(\times()", F(a.Ac0, 9, 0), "-", F(in.AS0, 9, 1), ")-", F(fy0, 4, 0),
-             R"(\times)", F(in.AS0, 9, 1), R"(-0.8\times)", F(fc, 4, 1), R"(\times)", F(a.Ac, 9, 0),
-             R"(}{0.8\times()", F(fy, 5, 0), "-", F(fc, 4, 1), R"()}$\\[9pt])"});
+    rp.book({R"(\indent$=\frac{\frac{)", F(1000.0f * N, 9, 0), R"(}{0.9\times)", F(phi, 6, 4), "}-",
+             basis::Fstr(fc0, 4, 1), R"(\times()", F(a.Ac0, 9, 0), "-", F(in.AS0, 9, 1), ")-", F(fy0, 4, 0),
+             R"(\times)", F(in.AS0, 9, 1), R"(-0.8\times)", basis::Fstr(fc, 4, 1), R"(\times)", F(a.Ac, 9, 0),
+             R"(}{0.8\times()", F(fy, 5, 0), "-", basis::Fstr(fc, 4, 1), R"()}$\\[9pt])"});
     rp.book({R"(\indent$=)", basis::Ffit(Asp, 10, 2), R"(\ mm^2$\\[9pt])"});
     rp.result({" A\"s=[N/(0.9φ)-Fc0×(Ac0-As0)-Fy0×As0-0.8Fc×Ac]/[0.8×(Fy-Fc)]=", basis::Ffit(Asp, 9, 1),
                "mm^2"});

@@ -12,11 +12,13 @@
 #include "basis/kernel_lines.h"
 #include "basis/least_bar_ratio.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/second_order.h"
 #include "basis/seismic.h"
 #include "basis/stability.h"
 #include "book/swritex.h"
 #include "book/texfig1a.h"
+#include "methods/enlargement/axial_column_lines.h"
 #include "methods/enlargement/beam_lines.h"
 #include "platform/text.h"
 #include "toolkit/toolkit.h"
@@ -104,7 +106,7 @@ void book_column_input(Report& rp, const EccentricColumnType& type, const SideEn
 
 void seismic_factor(Report& rp, SideEnlargedColumn& m, float N) {
   basis::DEFGRA(rp, m.seismic ? 1 : 0, m.labc, static_cast<float>(m.b), static_cast<float>(m.h),
-                m.fcc, N, m.gra);
+                m.fcc, N, m.gra, "f_{cc}");
 }
 
 void result_column_coefficients(Report& rp, const SideEnlargedColumn& m, float Fc) {
@@ -113,10 +115,24 @@ void result_column_coefficients(Report& rp, const SideEnlargedColumn& m, float F
              F(m.xib, 5, 3)});
 }
 
+namespace {
+
+// The existing concrete's strength in fcc as it was taken: the older code's
+// flexural fcm (seismic appraisal of an A- or B-class building), else fc0;
+// the new concrete at 0.85 of fc under seismic design, else 0.9.
+const char* fcc_formula_result(const SideEnlargedColumn& m) {
+  if (!m.seismic) return "=0.5(Fc0+0.9Fc)=";
+  return m.fcm ? "=0.5(Fcm+0.85Fc)=" : "=0.5(Fc0+0.85Fc)=";
+}
+const char* fcc_formula_book(const SideEnlargedColumn& m) {
+  if (!m.seismic) return R"(=0.5(f_{c0}+0.9f_c)=)";
+  return m.fcm ? R"(=0.5(f_{cm}+0.85f_c)=)" : R"(=0.5(f_{c0}+0.85f_c)=)";
+}
+
+}  // namespace
+
 void result_fcc(Report& rp, const SideEnlargedColumn& m) {
-  rp.result({m.seismic ? " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fcm+0.85Fc)="
-                       : " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fc0+0.9Fc)=",
-             fcc_text(m), "N/mm^2"});
+  rp.result({" 新旧混凝土组合截面的轴心抗压强度Fcc", fcc_formula_result(m), fcc_text(m), "N/mm^2"});
 }
 
 void book_column_coefficients(Report& rp, const EccentricColumnType& type,
@@ -131,10 +147,9 @@ void book_column_coefficients(Report& rp, const EccentricColumnType& type,
   }
   rp.book({m.fcm && !type.asymmetric ? R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=)"
                                      : R"(\hspace{2em}2、原混凝土轴心抗压强度$f_{c0}=)",
-           F(m.fc0, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}加固用混凝土轴心抗压强度$f_{c}=)", F(m.fc, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}新旧混凝土组合截面的轴心抗压强度$f_{cc})",
-           m.seismic ? R"(=0.5(f_{cm}+0.85f_c)=)" : R"(=0.5(f_{c0}+0.9f_c)=)", fcc_text(m),
+           basis::Fstr(m.fc0, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}加固用混凝土轴心抗压强度$f_{c}=)", basis::Fstr(m.fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}新旧混凝土组合截面的轴心抗压强度$f_{cc})", fcc_formula_book(m), fcc_text(m),
            R"(N/mm^2$\\)"});
   // Seismic design: the added concrete and bars at 0.85 of their strength,
   // the reduction the seismic strengthening code (JGJ116-2009, chapter 6,
@@ -148,7 +163,10 @@ void book_column_coefficients(Report& rp, const EccentricColumnType& type,
 float eccentricity_e(Report& rp, const SideEnlargedColumn& m, float e0, float ratio, float N,
                      bool result_line, std::string& stop, const char* force) {
   float Cm = 0, ei = 0, eta = 0;
-  stop = basis::ISDEFL(rp, basis::SecondOrderMethod{force}, m.a, m.b, m.h, m.lc, 1, m.fcc, e0, ratio, N, Cm,
+  // zeta_c = 0.5 fcc A / N over the whole enlarged section.
+  const basis::SecondOrderMethod how{
+      .force = force, .strength = "f_{cc}", .strength_text = "Fcc", .area = "A", .area_text = "A"};
+  stop = basis::ISDEFL(rp, how, m.a, m.b, m.h, m.lc, 1, m.fcc, e0, ratio, N, Cm,
                        ei, eta);
   if (!stop.empty()) return 0.0f;
   const float e = ei + 0.5f * static_cast<float>(m.h) - static_cast<float>(m.a);
@@ -447,11 +465,12 @@ basis::JacketedAxial perpendicular_capacity(Report& rp, const PerpendicularTerms
   if (j.net)
     rp.book({basis::lines::all_bars_ratio(bar_terms(As0_total, Asp_total), area_terms(t.Ac0, t.Ac), j.ratio).book,
              R"(\%>3\%$,\ 截面积扣除钢筋面积(GB50010-2010第6.2.15条)\\[9pt])"});
-  rp.book({R"($l_0/b=)", F(t.ratio_b, 6, 2), R"(,\ \varphi=)", F(t.phi, 5, 3),
+  rp.book({R"($l_0/b=)", F(t.ratio_b, 6, 2), R"(,\ \varphi=)", F(t.phi, 6, 4),
            j.net ? R"(,\ N_{u\perp}=0.9\varphi[f_{c0}(A_{c0}-A^,_{s0})+f^,_{y0}A^,_{s0})"
                  : R"(,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0})",
-           j.net ? R"(+0.8f_c(A_c-A^,_s)+0.8f^,_yA^,_s]=)" : R"(+0.8f_cA_c+0.8f^,_yA^,_s]=)",
-           basis::Ffit(j.Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
+           j.net ? R"(+0.8f_c(A_c-A^,_s)+0.8f^,_yA^,_s]$\\[9pt])" : R"(+0.8f_cA_c+0.8f^,_yA^,_s]$\\[9pt])"});
+  book_jacketed_axial_numbers(rp, t.phi, t.fc0, t.Ac0, t.fy0, As0_total, m.fc, t.Ac, t.fy, Asp_total, j.net);
+  rp.book({R"(\indent$=)", basis::Ffit(j.Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
   return j;
 }
 

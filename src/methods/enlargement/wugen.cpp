@@ -9,6 +9,7 @@
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/second_order.h"
 #include "platform/line.h"
 
@@ -182,9 +183,9 @@ void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZo
   float B = s.alpha1 * s.fc * fb * (z.ei - 0.5f * fh);
   float C = s.fy * (s.Asb * (z.ei - 0.5f * fh + static_cast<float>(s.a)) -
                     s.As * (z.ei + 0.5f * fh - static_cast<float>(s.a)));
-  rp.book({"$A=0.5\\times", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(s.b, 4), "=",
+  rp.book({"$A=0.5\\times", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times)", I(s.b, 4), "=",
            basis::Ffit(A, 7, 1), R"($\\[9pt])"});
-  rp.book({"$B=", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(\times()",
+  rp.book({"$B=", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(\times()",
            basis::Ffit(z.ei, 6, 1), R"(-0.5\times)", I(s.h, 4), ")=", basis::Ffit(B, 10, 0), R"($\\[9pt])"});
   rp.book({"$C=", F(s.fy, 4, 0), R"(\times[)", F(s.Asb, 9, 1), R"(\times()", basis::Ffit(z.ei, 6, 1), R"(-0.5\times)",
            I(s.h, 4), "+", I(s.a, 3), ")-", F(s.As, 9, 1), R"(\times()", basis::Ffit(z.ei, 6, 1), R"(+0.5\times)",
@@ -233,13 +234,13 @@ float small_eccentricity_check(Report& rp, const EccentricSection& s, float ei, 
                     s.fy * s.Asb * static_cast<float>(h0 - s.a)) / e;
   // (the numbers over two lines: as one fraction they run off the page)
   rp.book(R"($N_u=\frac{\alpha_1f_cbx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)}{e}$\\[9pt])");
-  rp.book({R"(\indent$=[)", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(\times)",
+  rp.book({R"(\indent$=[)", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(\times)",
            basis::Ffit(x, 7, 1), R"(\times()", I(h0, 4), "-", basis::Ffit(0.5f * x, 7, 1), R"()$\\[9pt])"});
   rp.book({R"(\indent$+)", F(s.fy, 4, 0), R"(\times)", F(s.Asb, 9, 1), R"(\times()", I(h0, 4), "-", I(s.a, 3),
            ")]/", basis::Ffit(e, 7, 1), "=", basis::Ffit(Nm / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   if (r.whole_section) {
     // The forces bound a section wholly in compression too.
-    rp.book({R"($N_u\leq\alpha_1f_cbh+f^,_yA^,_s-\sigma_sA_s=)", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1),
+    rp.book({R"($N_u\leq\alpha_1f_cbh+f^,_yA^,_s-\sigma_sA_s=)", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1),
              R"(\times)", I(s.b, 4), R"(\times)", I(s.h, 4), "+", F(s.fy, 4, 0), R"(\times)", F(s.Asb, 9, 1),
              "-(", basis::Ffit(sigma, 6, 1), R"()\times)", F(s.As, 9, 1), R"($,\ 取$N_u=)",
              basis::Ffit(Nu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
@@ -296,7 +297,7 @@ bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float 
     rp.book(R"(④计算承载力$N_u$\\[9pt])");
     rp.book(R"($x>2a^,_s,\ x\leq\xi_bh_0$,\ 大偏心受压\\[9pt])");
     rp.book(R"($N_u=\alpha_1f_c b x+f_y(A^,_s-A_s)$\\[9pt])");
-    rp.book({R"(\indent$=)", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
+    rp.book({R"(\indent$=)", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
              F(x, 6, 1), "+", F(s.fy, 4, 0), R"(\times()", F(Asb, 7, 1), "-", F(As, 7, 1), ")=",
              basis::Ffit(Nu0 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     rp.result({" x=", F(x, 9, 2), "mm; Nu=", F(Nu0 / 1000.0f, 12, 2), "kN"});

@@ -8,6 +8,7 @@
 #include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/tension_shear.h"
 #include "basis/wall_shear.h"
 #include "book/swritex.h"
@@ -136,10 +137,10 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原钢筋抗拉强度$f_{y0}=)", F(w.fy0, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}新增钢筋抗拉强度$f_y=)", F(w.fy1, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", F(w.fc0, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}原混凝土抗拉强度$f_{t0}=)", F(w.ft0, 5, 2), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}新增混凝土抗压强度$f_{c1}=)", F(w.fc1, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}新增混凝土抗拉强度$f_{t1}=)", F(w.ft1, 5, 2), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", basis::Fstr(w.fc0, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}原混凝土抗拉强度$f_{t0}=)", basis::Fstr(w.ft0, 5, 2), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}新增混凝土抗压强度$f_{c1}=)", basis::Fstr(w.fc1, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}新增混凝土抗拉强度$f_{t1}=)", basis::Fstr(w.ft1, 5, 2), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
 
   // 4. The shear compared: in seismic design the wall's shear amplified by
@@ -187,8 +188,8 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
   const bool tension = in.ZL < 0.0f;
   const float N = counted_axial(
       rp, in.ZL, w.fc0 * fIB, in.IH,
-      "0.2Fc×bw×hw=0.2×" + F(w.fc0, 4, 1) + "×" + I(in.IB, 4) + "×" + I(in.IH, 5),
-      R"(0.2f_cb_wh_w=0.2\times)" + F(w.fc0, 4, 1) + R"(\times)" + I(in.IB, 4) + R"(\times)" +
+      "0.2Fc×bw×hw=0.2×" + basis::Fstr(w.fc0, 4, 1) + "×" + I(in.IB, 4) + "×" + I(in.IH, 5),
+      R"(0.2f_cb_wh_w=0.2\times)" + basis::Fstr(w.fc0, 4, 1) + R"(\times)" + I(in.IB, 4) + R"(\times)" +
           I(in.IH, 5));
   const float Nabs = std::fabs(N);
   const std::string lam = F(w.lam, 4, 2);
@@ -197,15 +198,15 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
   if (!w.seismic) {
     // 7. Static (7.2.7-1, 7.2.10-2, 7.2.11-2).
     Vlim = 0.25f * w.bc0 * w.fc0 * fIB * fh;
-    rp.result({" [V]=0.25βc0×Fc0×bw×hw0=0.25×", F(w.bc0, 4, 2), "×", F(w.fc0, 4, 1), "×", I(in.IB, 4), "×",
+    rp.result({" [V]=0.25βc0×Fc0×bw×hw0=0.25×", F(w.bc0, 4, 2), "×", basis::Fstr(w.fc0, 4, 1), "×", I(in.IB, 4), "×",
                I(w.hw0, 4), "=", F(Vlim / 1000.0f, 9, 1), "kN"});
-    rp.book({R"($[V]=0.25\beta_{c0}f_{c0}b_wh_{w0}=0.25\times)", F(w.bc0, 4, 2), R"(\times)", F(w.fc0, 4, 1),
+    rp.book({R"($[V]=0.25\beta_{c0}f_{c0}b_wh_{w0}=0.25\times)", F(w.bc0, 4, 2), R"(\times)", basis::Fstr(w.fc0, 4, 1),
              R"(\times)", I(in.IB, 4), R"(\times)", I(w.hw0, 5), "=", F(Vlim / 1000.0f, 9, 1),
              R"(kN$\\[9pt])"});
     const float Vc = concrete({0.5f, 130.0f, w.ft0, in.IB, N}, w, static_cast<float>(Aw),
                               static_cast<float>(A));
     const float Vs = w.fy0 * w.Ash0 * fh / static_cast<float>(in.JS);
-    const std::string numbers = R"($=\frac{1}{)" + lam + R"(-0.5}(0.5\times)" + F(w.ft0, 4, 2) + R"(\times)" +
+    const std::string numbers = R"($=\frac{1}{)" + lam + R"(-0.5}(0.5\times)" + basis::Fstr(w.ft0, 4, 2) + R"(\times)" +
                                 I(in.IB, 4) + R"(\times)" + I(w.hw0, 5) + (tension ? "-" : "+") +
                                 R"(0.13\times)" + F(1000.0f * Nabs, 9, 0) + areas + F(Aw, 12, 0) + "}{" +
                                 F(A, 12, 0) + R"(})$\\[9pt])";
@@ -243,16 +244,16 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
     const bool wide = w.lambda > 2.5f;
     const char* s = wide ? "0.20" : "0.15";
     Vlim = (wide ? 0.2f : 0.15f) * w.bc0 * w.fc0 * fIB * fh / w.gra;
-    rp.result({" [V]=", s, "βc×Fc×bw×hw0/γRa=", s, "×", F(w.bc0, 4, 2), "×", F(w.fc0, 4, 1), "×", I(in.IB, 4),
+    rp.result({" [V]=", s, "βc×Fc×bw×hw0/γRa=", s, "×", F(w.bc0, 4, 2), "×", basis::Fstr(w.fc0, 4, 1), "×", I(in.IB, 4),
                "×", I(w.hw0, 4), "/", g, "=", F(Vlim / 1000.0f, 9, 1), "kN"});
     rp.book({R"($[V]=\frac{)", s, R"(\beta_cf_cb_wh_{w0}}{\gamma_{Ra}}=\frac{)", s, R"(\times)", F(w.bc0, 4, 2),
-             R"(\times)", F(w.fc0, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(w.hw0, 5), "}{", g, "}=",
+             R"(\times)", basis::Fstr(w.fc0, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(w.hw0, 5), "}{", g, "}=",
              F(Vlim / 1000.0f, 9, 1), R"(kN$\\[9pt])"});
     const float Vc = concrete({0.4f, 100.0f, w.ft0, in.IB, N}, w, static_cast<float>(Aw),
                               static_cast<float>(A));
     const float Vs = 0.8f * w.fy0 * w.Ash0 * fh / static_cast<float>(in.JS);
     const std::string numbers = R"(\indent$=\frac{1}{)" + g + R"(}[\frac{1}{)" + lam + R"(-0.5}(0.4\times)" +
-                                F(w.ft0, 4, 2) + R"(\times)" + I(in.IB, 4) + R"(\times)" + I(w.hw0, 4) +
+                                basis::Fstr(w.ft0, 4, 2) + R"(\times)" + I(in.IB, 4) + R"(\times)" + I(w.hw0, 4) +
                                 (tension ? "-" : "+") + R"(0.1\times)" + F(1000.0f * Nabs, 12, 0) + areas +
                                 basis::Ffit(Aw, 9, 0) + "}{" + basis::Ffit(A, 9, 0) + R"(})$\\[9pt])";
     const std::string bars = R"(\indent$+0.8\times)" + F(w.fy0, 4, 0) + areas + F(w.Ash0, 8, 1) + "}{" +
@@ -344,21 +345,21 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
   const float den = w.fc0 * fIB + w.fc1 * fb1;
   const float N = counted_axial(
       rp, in.ZL, den, in.IH,
-      "0.2(Fc0×bw+Fc1×b1)hw=0.2×(" + F(w.fc0, 4, 1) + "×" + I(in.IB, 4) + "+" + F(w.fc1, 4, 1) +
+      "0.2(Fc0×bw+Fc1×b1)hw=0.2×(" + basis::Fstr(w.fc0, 4, 1) + "×" + I(in.IB, 4) + "+" + basis::Fstr(w.fc1, 4, 1) +
           "×" + I(b1, 4) + ")×" + I(in.IH, 5),
-      R"(0.2(f_{c0}b_w+f_{c1}b_1)h_w=0.2\times()" + F(w.fc0, 4, 1) + R"(\times)" + I(in.IB, 4) +
-          "+" + F(w.fc1, 4, 1) + R"(\times)" + I(b1, 4) + R"()\times)" + I(in.IH, 5));
+      R"(0.2(f_{c0}b_w+f_{c1}b_1)h_w=0.2\times()" + basis::Fstr(w.fc0, 4, 1) + R"(\times)" + I(in.IB, 4) +
+          "+" + basis::Fstr(w.fc1, 4, 1) + R"(\times)" + I(b1, 4) + R"()\times)" + I(in.IH, 5));
   const float N0 = w.fc0 * fIB * N / den, N1 = w.fc1 * fb1 * N / den;
   // N substituted with its sign: a tension (below zero) gives shares below
   // zero, printed so.
   const std::string n_in = N < 0.0f ? "(" + F(N, 9, 2) + ")" : F(N, 9, 2);
   rp.result({" N0=Fc0×Bw×N/(Fc0×Bw+Fc1×B1)=", F(N0, 9, 2), "kN"});
   rp.result({" N1=Fc1×B1×N/(Fc0×Bw+Fc1×B1)=", F(N1, 9, 2), "kN"});
-  const std::string shares = "}{" + F(w.fc0, 4, 1) + R"(\times)" + I(in.IB, 4) + "+" + F(w.fc1, 4, 1) +
+  const std::string shares = "}{" + basis::Fstr(w.fc0, 4, 1) + R"(\times)" + I(in.IB, 4) + "+" + basis::Fstr(w.fc1, 4, 1) +
                              R"(\times)" + I(b1, 4) + "}=";
-  rp.book({R"($N_0=\frac{f_{c0}b_wN}{f_{c0}b_w+f_{c1}b_1}=\frac{)", F(w.fc0, 4, 1), R"(\times)", I(in.IB, 4),
+  rp.book({R"($N_0=\frac{f_{c0}b_wN}{f_{c0}b_w+f_{c1}b_1}=\frac{)", basis::Fstr(w.fc0, 4, 1), R"(\times)", I(in.IB, 4),
            R"(\times)", n_in, shares, F(N0, 9, 2), R"(kN$\\[9pt])"});
-  rp.book({R"($N_1=\frac{f_{c1}b_1N}{f_{c0}b_w+f_{c1}b_1}=\frac{)", F(w.fc1, 4, 1), R"(\times)", I(b1, 4),
+  rp.book({R"($N_1=\frac{f_{c1}b_1N}{f_{c0}b_w+f_{c1}b_1}=\frac{)", basis::Fstr(w.fc1, 4, 1), R"(\times)", I(b1, 4),
            R"(\times)", n_in, shares, F(N1, 9, 2), R"(kN$\\[9pt])"});
   rp.book({R"($A_{sh1}=n_1A_{s11}=)", I(w.MZ1, 2), R"(\times)", F(FASGJ(rp, in.IDG1), 9, 1), "=", F(w.Ash1, 9, 1),
            R"(mm^2$\\[9pt])"});
@@ -375,12 +376,12 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
     // shear term by alpha_c 0.7, the new bars by alpha_s 0.9.
     Vlim = 0.25f * w.bc0 * w.fc0 * fIB * fh + 0.25f * 0.8f * w.bc1 * w.fc1 * fb1 * fh;
     rp.result(" [V]=0.25βc0×Fc0×bw×hw0+0.25βc1×αcs×Fc1×b1×hw0");
-    rp.result({" =0.25×", F(w.bc0, 4, 2), "×", F(w.fc0, 4, 1), "×", I(in.IB, 4), "×", I(w.hw0, 4), "+0.25×",
-               F(w.bc1, 4, 2), "×0.8×", F(w.fc1, 4, 1), "×", I(b1, 4), "×", I(w.hw0, 4), "=",
+    rp.result({" =0.25×", F(w.bc0, 4, 2), "×", basis::Fstr(w.fc0, 4, 1), "×", I(in.IB, 4), "×", I(w.hw0, 4), "+0.25×",
+               F(w.bc1, 4, 2), "×0.8×", basis::Fstr(w.fc1, 4, 1), "×", I(b1, 4), "×", I(w.hw0, 4), "=",
                F(Vlim / 1000.0f, 9, 1), "kN"});
     rp.book(R"($[V]=0.25\beta_{c0}f_{c0}b_wh_{w0}+0.25\beta_{c1}\alpha_{cs}f_{c1}b_1h_{w0}$\\[9pt])");
-    rp.book({R"($=0.25\times)", F(w.bc0, 4, 2), R"(\times)", F(w.fc0, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
-             I(w.hw0, 5), R"(+0.25\times)", F(w.bc1, 4, 2), R"(\times0.8\times)", F(w.fc1, 4, 1), R"(\times)",
+    rp.book({R"($=0.25\times)", F(w.bc0, 4, 2), R"(\times)", basis::Fstr(w.fc0, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
+             I(w.hw0, 5), R"(+0.25\times)", F(w.bc1, 4, 2), R"(\times0.8\times)", basis::Fstr(w.fc1, 4, 1), R"(\times)",
              I(b1, 4), R"(\times)", I(w.hw0, 5), "=", F(Vlim / 1000.0f, 9, 1), R"(kN$\\[9pt])"});
     rp.book(R"(受剪承载力计算$V_u=V_{u0}+V_{u1}$\\[9pt])");
     const float Vc0 = concrete({0.5f, 130.0f, w.ft0, in.IB, N0}, w, fAw, fA);
@@ -410,7 +411,7 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
       rp.result(" Vu0=(0.5Ft0×bw×hw0-0.13|N0|×Aw/A)/(λ-0.5)+Fyh×Ash0×hw0/s");
       rp.book(R"($V_{u0}=\frac{1}{\lambda-0.5}(0.5f_{t0}b_wh_{w0}-0.13|N_0|\frac{A_w}{A})+f_{yh0}\frac{A_{sh0}}{s}h_{w0}$\\[9pt])");
     }
-    rp.book({R"($=\frac{1}{)", lam, R"(-0.5}(0.5\times)", F(w.ft0, 4, 2), R"(\times)", I(in.IB, 4), R"(\times)",
+    rp.book({R"($=\frac{1}{)", lam, R"(-0.5}(0.5\times)", basis::Fstr(w.ft0, 4, 2), R"(\times)", I(in.IB, 4), R"(\times)",
              I(w.hw0, 5), sign, n0});
     if (!tension) {
       rp.book({bars0, "=", F(Vu0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
@@ -432,7 +433,7 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
       rp.result(" Vu1=(0.5αc×Ft1×b1×hw0-0.13|N1|×Aw/A)/(λ-0.5)+αs×Fyh1×Ash1×hw0/s1");
       rp.book(R"($V_{u1}=\frac{1}{\lambda-0.5}(0.5\alpha_cf_{t1}b_1h_{w0}-0.13|N_1|\frac{A_w}{A})+\alpha_sf_{yh1}\frac{A_{sh1}}{s_1}h_{w0}$\\[9pt])");
     }
-    rp.book({R"($=\frac{1}{)", lam, R"(-0.5}(0.5\times0.7\times)", F(w.ft1, 4, 2), R"(\times)", I(b1, 4),
+    rp.book({R"($=\frac{1}{)", lam, R"(-0.5}(0.5\times0.7\times)", basis::Fstr(w.ft1, 4, 2), R"(\times)", I(b1, 4),
              R"(\times)", I(w.hw0, 5), sign, n1});
     if (t1.bounded) {
       rp.book(bars1 + R"($\\[9pt])");
@@ -454,11 +455,11 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
     const float s = wide ? 0.2f : 0.15f;
     const std::string g = F(w.gra, 7, 4);
     Vlim = s * (w.bc0 * w.fc0 * fIB + 0.8f * w.bc1 * w.fc1 * fb1) * fh / w.gra;
-    const std::string rv = F(w.bc0, 4, 2) + "×" + F(w.fc0, 4, 1) + "×" + I(in.IB, 4) + "×" + I(w.hw0, 4) + "+" +
-                           F(w.bc1, 4, 2) + "×0.8×" + F(w.fc1, 4, 1) + "×" + I(b1, 4) + "×" + I(w.hw0, 4) +
+    const std::string rv = F(w.bc0, 4, 2) + "×" + basis::Fstr(w.fc0, 4, 1) + "×" + I(in.IB, 4) + "×" + I(w.hw0, 4) + "+" +
+                           F(w.bc1, 4, 2) + "×0.8×" + basis::Fstr(w.fc1, 4, 1) + "×" + I(b1, 4) + "×" + I(w.hw0, 4) +
                            ")/" + g + "=" + F(Vlim / 1000.0f, 9, 1) + "kN";
-    const std::string bv = F(w.bc0, 4, 2) + R"(\times)" + F(w.fc0, 4, 1) + R"(\times)" + I(in.IB, 4) + "+" +
-                           F(w.bc1, 4, 2) + R"(\times0.8\times)" + F(w.fc1, 4, 1) + R"(\times)" + I(b1, 4) +
+    const std::string bv = F(w.bc0, 4, 2) + R"(\times)" + basis::Fstr(w.fc0, 4, 1) + R"(\times)" + I(in.IB, 4) + "+" +
+                           F(w.bc1, 4, 2) + R"(\times0.8\times)" + basis::Fstr(w.fc1, 4, 1) + R"(\times)" + I(b1, 4) +
                            R"()\times)" + I(w.hw0, 5) + "/" + g + "=" + F(Vlim / 1000.0f, 9, 1) + R"(kN$\\[9pt])";
     if (wide) {
       rp.result(" [V]=0.2(βc0×Fc0×bw×hw0+βc1×αcs×Fc1×b1×hw0)/γRa");
@@ -487,9 +488,9 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
                               I(w.hw0, 5) + R"(]$\\[9pt])";
     const std::string bars1 = F(w.fy1, 4, 0) + frac + F(w.Ash1, 8, 1) + "}{" + I(in.JS1, 4) + R"(}\times)" +
                               I(w.hw0, 5) + R"(]$\\[9pt])";
-    const std::string t0 = lam + R"(-0.5}(0.4\times)" + F(w.ft0, 4, 2) + R"(\times)" + I(in.IB, 4) + R"(\times)" +
+    const std::string t0 = lam + R"(-0.5}(0.4\times)" + basis::Fstr(w.ft0, 4, 2) + R"(\times)" + I(in.IB, 4) + R"(\times)" +
                            I(w.hw0, 4);
-    const std::string t1 = lam + R"(-0.5}(0.4\times0.7\times)" + F(w.ft1, 4, 2) + R"(\times)" + I(b1, 4) +
+    const std::string t1 = lam + R"(-0.5}(0.4\times0.7\times)" + basis::Fstr(w.ft1, 4, 2) + R"(\times)" + I(b1, 4) +
                            R"(\times)" + I(w.hw0, 4);
     float VEu0, VEu1;
     if (!tension) {

@@ -159,9 +159,9 @@ void HEAD5012(Report& rp, const int& CODE, const std::string& NAME, FrpBookInput
     rp.book({R"(\hspace{3.5em}钢筋弹性模量$E_s=)", F(out.Es, 9, 0), R"(N/mm^2$\\)"});
   }
   if (older)
-    rp.book({R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+    rp.book({R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   else
-    rp.book({R"(\hspace{2em}2、原混凝土轴心抗压强度$f_{c0}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+    rp.book({R"(\hspace{2em}2、原混凝土轴心抗压强度$f_{c0}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
 }
 

@@ -88,14 +88,14 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
              F(ssq, 5, 1), "N/mm^2"});
   // 4. Strain distribution factor of the bars.
   float psi = psi_of(ftk, rte * ssq);
-  rp.result({" ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×", F(ftk, 4, 2), "/(", basis::Ffit(rte, 7, 5), "×", F(ssq, 5, 1),
+  rp.result({" ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×", basis::Fstr(ftk, 4, 2), "/(", basis::Ffit(rte, 7, 5), "×", F(ssq, 5, 1),
              ")=", basis::Ffit(psi, 9, 4)});
-  rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)", F(ftk, 4, 2), "}{",
+  rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)", basis::Fstr(ftk, 4, 2), "}{",
            basis::Ffit(rte, 7, 5), R"(\times)", F(ssq, 5, 1), "}=", basis::Ffit(psi, 9, 4), R"($\\[9pt])"});
   // A bar stress near zero gives a large negative psi, printed in full and
   // then held to 0.2.
   psi = held(rp, psi);
-  rp.result({" Es=", F(Es, 8, 0), "MPa; Ftk=", F(ftk, 6, 2), "MPa; αcr=1.9"});
+  rp.result({" Es=", F(Es, 8, 0), "MPa; Ftk=", basis::Fstr(ftk, 6, 2), "MPa; αcr=1.9"});
   // 5. Maximum crack width.
   const float w0 = 1.9f * psi * (ssq / Es) * (1.9f * fl(csu) + 0.08f * deq / rte);
   rp.book(R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_{sq}}{E_s}(1.9c_s+0.08\frac{d_{eq}}{\rho_{te}})$\\[9pt])");
@@ -150,10 +150,10 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
   const float share = 1.0f + 0.415f * Af / (As + Af);
   psi = psi_of(ftk, rte * ssq * share);
   rp.result(" ψ=1.1-0.65Ftk/{ρte×σsq×[1+0.415×Af/(As+Af)]}");
-  rp.result({" =1.1-0.65×", F(ftk, 4, 2), "/{", basis::Ffit(rte, 7, 5), "×", F(ssq, 5, 1), "×[1+0.415×", F(Af, 8, 2),
+  rp.result({" =1.1-0.65×", basis::Fstr(ftk, 4, 2), "/{", basis::Ffit(rte, 7, 5), "×", F(ssq, 5, 1), "×[1+0.415×", F(Af, 8, 2),
              "/(", F(As, 7, 1), "+", F(Af, 8, 2), ")]}=", basis::Ffit(psi, 9, 4)});
   rp.book(R"($\psi=1.1-\frac{0.65f_{tk}}{\rho_{te}\sigma_{sq}[1+0.415A_f/(A_s+A_f)]}$\\[9pt])");
-  rp.book({R"(\indent$=1.1-\frac{0.65\times)", F(ftk, 4, 2), "}{", basis::Ffit(rte, 7, 5), R"(\times)", F(ssq, 5, 1),
+  rp.book({R"(\indent$=1.1-\frac{0.65\times)", basis::Fstr(ftk, 4, 2), "}{", basis::Ffit(rte, 7, 5), R"(\times)", F(ssq, 5, 1),
            R"(\times[1+0.415\times)", F(Af, 8, 2), "/(", F(As, 7, 1), "+", F(Af, 8, 2), ")]}=", basis::Ffit(psi, 9, 4),
            R"($\\[9pt])"});
   psi = held(rp, psi);

@@ -161,10 +161,10 @@ void HEAD502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
   rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0),
            R"(N/mm^2$,\ 钢筋弹性模量$E_s=)", F(Es, 9, 0), R"(N/mm^2$\\)"});
   if (older)
-    rp.book({R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+    rp.book({R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   else
-    rp.book({R"(\hspace{2em}2、原混凝土轴心抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$,\ 抗拉强度$f_t=)",
-             F(ft, 4, 2), R"(N/mm^2$\\)"});
+    rp.book({R"(\hspace{2em}2、原混凝土轴心抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$,\ 抗拉强度$f_t=)",
+             basis::Fstr(ft, 4, 2), R"(N/mm^2$\\)"});
   sheet.ffd = ffk / (1.4f * ge);
   rp.book({R"(\hspace{2em}3、纤维抗拉强度设计值$f_{fd}=\frac{f_{fk}}{\gamma_f\gamma_e})", R"(=\frac{)",
            F(ffk, 9, 0), "}{", F(1.4f, 5, 2), R"(\times)", F(ge, 5, 2), "}=", F(sheet.ffd, 7, 1),
@@ -331,10 +331,10 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
   // and the sheet) is no depth: the line ends with the branch x < 2a' it
   // leads to.
   using basis::flexure::depth_or_branch;
-  rp.book({xf.book, sheet_numbers(), "}{", F(om, 6, 3), R"(\times)", F(fc, 5, 1), R"(\times)", I(w, 4), "}",
+  rp.book({xf.book, sheet_numbers(), "}{", F(om, 6, 3), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(w, 4), "}",
            depth_or_branch(x, Ffit(x, 6, 1) + "mm", basis::flexure::twice_cover_bound_book(ap)), R"($\\[9pt])"});
   rp.result(xf.result);
-  rp.result({" ={", sheet_numbers_plain(), "}/{", F(om, 6, 3), "×", F(fc, 5, 1), "×", I(w, 4), "}",
+  rp.result({" ={", sheet_numbers_plain(), "}/{", F(om, 6, 3), "×", basis::Fstr(fc, 5, 1), "×", I(w, 4), "}",
              depth_or_branch(x, Ffit(x, 6, 1) + "mm", basis::flexure::twice_cover_bound(ap))});
 
   Zone zone = x < 2.0f * fl(ap) ? Zone::BelowTwoAp : tee ? Zone::FlangeFull : Zone::Full;
@@ -346,11 +346,11 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
     x = (T - over_flange) / (om * fc * fl(b));
     rp.result(" x={Fy×As-F\"y×A\"s+σf,md×Af-ω×Fc×(b\"f-b)h\"f}/{ω×Fc×b}");
     rp.book(R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f-\omega f_c(b^,_f-b)h^,_f}{\omega f_cb}$\\[9pt])");
-    rp.book({R"($=\frac{)", sheet_numbers(), "-", F(om, 6, 3), R"(\times)", F(fc, 5, 1), R"(\times()",
-             I(bf, 4), "-", I(b, 4), R"()\times)", I(hf, 4), "}{", F(om, 6, 3), R"(\times)", F(fc, 5, 1),
+    rp.book({R"($=\frac{)", sheet_numbers(), "-", F(om, 6, 3), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times()",
+             I(bf, 4), "-", I(b, 4), R"()\times)", I(hf, 4), "}{", F(om, 6, 3), R"(\times)", basis::Fstr(fc, 5, 1),
              R"(\times)", I(b, 4), "}=", Ffit(x, 6, 1), R"(mm$\\[9pt])"});
-    rp.result({" ={", sheet_numbers_plain(), "-", F(om, 6, 3), "×", F(fc, 5, 1), "×(", I(bf, 4), "-",
-               I(b, 4), ")×", I(hf, 4), "}/{", F(om, 6, 3), "×", F(fc, 5, 1), "×", I(b, 4), "}=",
+    rp.result({" ={", sheet_numbers_plain(), "-", F(om, 6, 3), "×", basis::Fstr(fc, 5, 1), "×(", I(bf, 4), "-",
+               I(b, 4), ")×", I(hf, 4), "}/{", F(om, 6, 3), "×", basis::Fstr(fc, 5, 1), "×", I(b, 4), "}=",
                Ffit(x, 6, 1), "mm"});
   }
   // The formulas hold for a compression zone within xi_b h0 (checked in
@@ -385,7 +385,7 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
       const float half = zone == Zone::Full ? 0.5f * x : x / 2.0f;
       Mc = om * fc * fl(ww) * x * (fl(h0) - half) + fy * Asp * fl(h0 - ap);
       Ms = s * Af * fl(a);
-      inner = line({F(om, 6, 3), R"(\times)", F(fc, 5, 1), R"(\times)", I(ww, 4), R"(\times)", F(x, 6, 1),
+      inner = line({F(om, 6, 3), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(ww, 4), R"(\times)", F(x, 6, 1),
                     R"(\times()", I(h0, 4), zone == Zone::Full ? R"(-0.5\times)" : "-", F(x, 6, 1),
                     zone == Zone::Full ? ")+" : "/2)+", comp});
       break;
@@ -394,8 +394,8 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
       Mc = om * fc * fl(b) * x * (fl(h0) - x / 2.0f) +
            om * fc * (fl(bf) - fl(b)) * fl(hf) * fl(h0 - hf / 2) + fy * Asp * fl(h0 - ap);
       Ms = s * Af * fl(a);
-      inner = line({F(om, 6, 3), R"(\times)", F(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 6, 1),
-                    R"(\times()", I(h0, 4), "-", F(x, 6, 1), "/2)+", F(om, 6, 3), R"(\times)", F(fc, 5, 1),
+      inner = line({F(om, 6, 3), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 6, 1),
+                    R"(\times()", I(h0, 4), "-", F(x, 6, 1), "/2)+", F(om, 6, 3), R"(\times)", basis::Fstr(fc, 5, 1),
                     R"(\times()", I(bf, 4), "-", I(b, 4), R"()\times)", I(hf, 4), R"(\times()", I(h0, 4),
                     "-", I(hf, 4), "/2)+", comp});
       break;

@@ -66,7 +66,7 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
   else
     rp.result({" b=", I(b, 4), "; h=", I(h, 5), "; a=", I(a, 3), "; hf=", I(t, 5), "; 箍筋直径=",
                I(in.IDG, 2), " mm"});
-  const std::string loads = line({" 原有砼C", I(in.IC0, 2), "; Fc=", F(fc, 5, 1), "; 箍筋Fyv0=", F(fyv, 6, 0),
+  const std::string loads = line({" 原有砼C", I(in.IC0, 2), "; Fc=", basis::Fstr(fc, 5, 1), "; 箍筋Fyv0=", F(fyv, 6, 0),
                                   "MPa;剪力设计值V=", F(V, 9, 2), " kN"});
   rp.result(gb608 ? loads + "; 初始剪力标准值Vi=" + Fw(VI, 9, 2) + " kN" : loads);
 
@@ -138,7 +138,7 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
   // 6. Coefficients.
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   const float gf = 1.4f;
   const float ffd = ffk / (gf * ge);
   if (gb608)
@@ -178,7 +178,7 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
   if (!seismic) {
     Vlim = static_shear_limit(bc, fc, fl(b), fl(h0), fl(h0 - t));
     rp.book({"$[V]=", basis::lines::limit_coefficient_text(k), R"(\beta_{c0}f_{c0}bh_0=)", basis::lines::limit_coefficient_text(k), R"(\times)", F(bc, 4, 2), R"(\times)",
-             F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=", F(Vlim / 1000.0f, 12, 2),
+             basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=", F(Vlim / 1000.0f, 12, 2),
              R"(kN$\\[9pt])"});
     if (Vlim < VN) {
       section_fails(k, Vlim, R"($[V]< V$不满足截面限制条件！\\[9pt])");
@@ -193,7 +193,7 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
     Vlim = seismic_shear_limit(coef, bcl, fcl, fl(b), fl(h0), gra);
     rp.result({in.KGB == 1 ? " L/h＞2.5; [V]=" : " L/h≤2.5; [V]=", F(Vlim / 1000.0f, 9, 1), " kN"});
     rp.book({"$[V]=", basis::lines::limit_coefficient_text(coef), R"(\beta_cf_cbh_0/\gamma_{Ra}=)", basis::lines::limit_coefficient_text(coef), R"(\times)", F(bcl, 4, 2),
-             R"(\times)", F(fcl, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "/", F(gra, 6, 4), "=",
+             R"(\times)", basis::Fstr(fcl, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "/", F(gra, 6, 4), "=",
              F(Vlim / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     if (Vlim < VN) {
       section_fails(coef, Vlim, R"($[V]< Ve$不满足截面限制条件！\\[9pt])");

@@ -116,7 +116,7 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
                R"(\times10^6}{)", Fw(gra, 6, 4), R"(\times)", F(1000.0f * in.ZL, 9, 0), "}=", F(e0, 6, 1),
                R"(mm$\\[9pt])"});
       if (in.LABC <= 2)
-        rp.book({R"(抗震A类或B类建筑,\ 以下取$f_c=f_{cm}=)", F(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
+        rp.book({R"(抗震A类或B类建筑,\ 以下取$f_c=f_{cm}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
     }
     rp.result({" Ac=", F(fl(b) * fl(h), 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
 
@@ -131,15 +131,15 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
              R"(mm$\\[9pt])"});
     rp.book(R"(判断大、小偏压\\[9pt])");
     if (Nn > Nb) {
-      rp.result({" Nb=α1×fc0ξb×b×h0=", F(a1, 4, 2), "×", F(fc, 5, 2), "×", F(xib, 5, 3), "×", I(b, 4), "×", I(h0, 5),
+      rp.result({" Nb=α1×fc0ξb×b×h0=", F(a1, 4, 2), "×", basis::Fstr(fc, 5, 2), "×", F(xib, 5, 3), "×", I(b, 4), "×", I(h0, 5),
                  "=", F(Nb, 9, 0), "<N,属于小偏压"});
-      rp.book({R"($N_b=\alpha_1f_{c0}\xi_bbh_0=)", F(a1, 4, 2), R"(\times)", F(fc, 5, 2), R"(\times)", F(xib, 5, 3),
+      rp.book({R"($N_b=\alpha_1f_{c0}\xi_bbh_0=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 2), R"(\times)", F(xib, 5, 3),
                R"(\times)", I(b, 4), R"(\times)", I(h0, 5), "=", F(Nb, 9, 0), R"(<N$,\ 属于小偏压\\[9pt])"});
       rp.book(R"(小偏压柱不能用此法加固！\\[9pt])");
       rp.result({" N>Nb=", F(Nb / 1000.0f, 7, 2), "kN, 小偏心受压不能用此法加固！"});
       return line({"N>Nb=", F(Nb / 1000.0f, 7, 2), "kN,小偏压不能用此法加固！"});
     }
-    rp.book({R"($N_b=\alpha_1f_{c0}\xi_bbh_0=)", F(a1, 4, 2), R"(\times)", F(fc, 5, 2), R"(\times)", F(xib, 5, 3),
+    rp.book({R"($N_b=\alpha_1f_{c0}\xi_bbh_0=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 2), R"(\times)", F(xib, 5, 3),
              R"(\times)", I(b, 4), R"(\times)", I(h0, 5), "=", F(Nb, 9, 0), R"(\ge N$,\ 属于大偏压\\[9pt])"});
 
     // Depth of the compression zone from the moments about the sheet at the
@@ -147,7 +147,7 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     rp.book(R"($x=h[1-\sqrt{1-2\frac{N(e+a)-f_{y0}A_{s0}(h_0-a^,)}{\alpha_1f_{c0}bh^2}}]$\\[9pt])");
     rp.book({R"(\indent$=)", I(h, 4), R"(\times[1-\sqrt{1-2\frac{)", F(Nn, 9, 0), R"(\times()", F(e, 7, 1), "+",
              I(a, 3), ")-", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")}{",
-             F(a1, 4, 2), R"(\times)", F(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), R"(^2}}]$\\[9pt])"});
+             F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), R"(^2}}]$\\[9pt])"});
     // The force and moment equations together (GB50367-2013 10.6): the
     // moments about the sheet at the tension face.
     const FaceLayerDepth depth = face_layer_depth(Nn, e, fl(h), fl(a), fl(a), fl(b), a1, fc, fy, As0, fy, As0);
@@ -190,7 +190,7 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     } else {
       // Force balance; the symmetric bars cancel.
       Af = (a1 * fc * fl(b) * x - Nn) / ff;
-      rp.book({R"($A_f=\frac{\alpha_1f_{c0}bx-N}{f_f}=\frac{)", F(a1, 4, 2), R"(\times)", F(fc, 5, 1), R"(\times)",
+      rp.book({R"($A_f=\frac{\alpha_1f_{c0}bx-N}{f_f}=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)",
                I(b, 4), R"(\times)", F(x, 7, 1), "-", F(Nn, 10, 0), "}{", F(ff, 7, 0), "}=", Ffit(Af, 7, 1),
                R"(mm^2$\\[9pt])"});
     }

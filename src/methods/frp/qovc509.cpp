@@ -74,7 +74,7 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     // gamma_Ra N <= Nu at the entered e0 (GB50011-2010 5.4.2): e0 stays, the
     // static Nu below, divided by gamma_Ra at the end.
     if (seismic) basis::write_seismic_eccentricity(rp, in.ZL);
-    if (older) rp.book({R"(抗震A类或B类建筑,\ 以下取$f_c=f_{cm}=)", F(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
+    if (older) rp.book({R"(抗震A类或B类建筑,\ 以下取$f_c=f_{cm}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
     const float e0 = in.ZL;
     const std::string beyond = second_order_beyond({.h = fl(h), .h0 = fl(h0), .i = 0.289f * fl(h)},
                                                    {.N = 0.0f, .e0 = e0, .lc = fl(in.LH0)});
@@ -93,10 +93,10 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     // GB50367-2013 (10.6.2-1) and (10.6.2-2): moments about the axial force.
     rp.book(R"(代入GB50367-2013式(10.6.2-1),\ 式(10.6.2-2)并联立求解得$x$的二次方程，其系数如下：\\[9pt])");
     const float A = a1 * fc * fl(b) / 2.0f;
-    rp.book({R"($A=\alpha_1f_cb/2=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "/2=", F(A, 9, 1),
+    rp.book({R"($A=\alpha_1f_cb/2=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), "/2=", F(A, 9, 1),
              R"($\\[9pt])"});
     const float B = a1 * fc * fl(b) * (e - fl(h0));
-    rp.book({R"($B=\alpha_1f_cb(e-h_0)=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times()",
+    rp.book({R"($B=\alpha_1f_cb(e-h_0)=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times()",
              Ffit(e, 7, 1), "-", I(h0, 4), ")=", Ffit(B, 12, 1), R"($\\[9pt])"});
     const float sheet = ff * Af;
     const float C = -(sheet * (e + fl(a)) + fy * As0 * fl(h0 - a));
@@ -149,9 +149,9 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
       basis::lines::stop_lines(rp, reason);
       return reason;
     }
-    rp.book({R"($N_u=\alpha_1f_c b x-f_fA_f=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
+    rp.book({R"($N_u=\alpha_1f_c b x-f_fA_f=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
              F(x, 8, 1), "-", F(ff, 9, 0), R"(\times)", F(Af, 8, 1), "=", F(Nu, 15, 1), R"(N$\\[9pt])"});
-    rp.result({" Nu=α1×fc×b×x-Ff×Af=", F(a1, 4, 2), "×", F(fc, 4, 1), "×", I(b, 4), "×", F(x, 8, 1), "-",
+    rp.result({" Nu=α1×fc×b×x-Ff×Af=", F(a1, 4, 2), "×", basis::Fstr(fc, 4, 1), "×", I(b, 4), "×", F(x, 8, 1), "-",
                F(ff, 6, 0), "×", F(Af, 8, 1), "=", F(Nu, 9, 0), "N"});
     if (seismic) {
       const CapacityRatioFactor f = seismic_factor_at_capacity(in.LABC, Nu / 1000.0f, fc, area);

@@ -70,10 +70,10 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     // GB50367-2013 (10.7.3-1) and (10.7.3-2): moments about the tensile force.
     rp.book(R"(代入GB50367-2013式(10.7.3-1),\ 式(10.7.3-2)并联立求解得$x$的二次方程，其系数如下：\\[9pt])");
     const float A = a1 * fc * fl(b) / 2.0f;
-    rp.book({R"($A=\alpha_1f_cb/2=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "/2=", F(A, 9, 1),
+    rp.book({R"($A=\alpha_1f_cb/2=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), "/2=", F(A, 9, 1),
              R"($\\[9pt])"});
     const float B = -a1 * fc * fl(b) * (e + fl(h0));
-    rp.book({R"($B=-\alpha_1f_cb(e+h_0)=-)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
+    rp.book({R"($B=-\alpha_1f_cb(e+h_0)=-)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
              R"(\times()", F(e, 7, 1), "+", I(h0, 4), ")=", F(B, 15, 1), R"($\\[9pt])"});
     const float sheet = ff * Af;
     const float C = fy * As0 * e + sheet * (e - fl(a)) - fy * Asp0 * (fl(h0 - a) + e);
@@ -120,7 +120,7 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
       rp.book({R"($=\frac{)", F(fy, 5, 0), R"(\times)", F(As0, 7, 1), R"(\times()", F(ep, 7, 1), "-", F(fl(h0), 7, 1),
                "+", I(a, 3), ")+", F(ff, 7, 0), R"(\times)", F(Af, 7, 2), R"(\times()", F(ep, 7, 1), "-",
                I(h, 4), "+", I(a, 3), ")-", F(fy, 5, 0), R"(\times)", F(Asp0, 7, 1), R"(\times)", F(ep, 7, 1), "}{",
-               F(a1, 5, 2), R"(\times)", F(fc, 5, 2), R"(\times)", I(b, 5), R"(\times)", F(ep, 7, 1),
+               F(a1, 5, 2), R"(\times)", basis::Fstr(fc, 5, 2), R"(\times)", I(b, 5), R"(\times)", F(ep, 7, 1),
                R"(}$\\[9pt])"});
       rp.book(R"(\end{small})");
       const std::string again = basis::Ffit(x, 7, 1) + "mm";
@@ -145,7 +145,7 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
       rp.book(R"($N_u=f_yA_s+f_fA_f-\alpha_1f_c b x-f^,_yA^,_s$\\[9pt])");
       rp.result(" Nu=Fy0×As0+Fsp×Af-α1×fc0×b×x-F\"y0×A\"s0");
       rp.book({"$=", F(fy, 6, 0), R"(\times)", F(As0, 7, 1), "+", F(ff, 9, 0), R"(\times)", F(Af, 7, 2), "-",
-               F(a1, 4, 2), R"(\times)", F(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 7, 1), "-", F(fy, 4, 0),
+               F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 7, 1), "-", F(fy, 4, 0),
                R"(\times)", F(Asp0, 7, 1), R"($\\[9pt])"});
     }
     rp.book({"$=", F(Nu, 12, 1), R"(N$\\[9pt])"});

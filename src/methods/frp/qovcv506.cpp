@@ -100,7 +100,7 @@ void QOVCV506(Report& rp, const HoopShearType& type, const std::string& NAME, co
   const float fyv = GETFYV(in.JSS);
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
 
   // 5. The existing column: shear span ratio and axial-load ratio.
   const float Asv1 = FASGJ(rp, in.IDG), Asv = static_cast<float>(in.JZS) * Asv1;
@@ -117,7 +117,7 @@ void QOVCV506(Report& rp, const HoopShearType& type, const std::string& NAME, co
   rp.result(" 原柱受剪承载力");
   rp.book(R"(原柱受剪承载力\\[9pt])");
   rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(a, 3), "mm, Hn=", I(in.LH0, 6), "mm"});
-  rp.result({" C", I(in.ICS, 2), "; Fc=", F(fc, 5, 1), "; Ft=", F(ft, 5, 2), "MPa; βc=", F(bc, 5, 2), "; Fyv=",
+  rp.result({" C", I(in.ICS, 2), "; Fc=", basis::Fstr(fc, 5, 1), "; Ft=", basis::Fstr(ft, 5, 2), "MPa; βc=", F(bc, 5, 2), "; Fyv=",
              F(fyv, 4, 0), "MPa"});
   rp.result({" 轴压比n=", F(n, 6, 3), " 柱截面x,y方向尺寸=", F(fb, 6, 0), "mm;", F(fh, 6, 0), "mm; a=", I(a, 3),
              "mm"});

@@ -19,7 +19,7 @@ float fl(int v) { return static_cast<float>(v); }
 float crack_psi(Report& rp, float ftk, float rte, float ssq) {
   const float d = rte * ssq;
   float psi = d > 0.0f ? 1.1f - 0.65f * ftk / d : 0.2f;
-  rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)", F(ftk, 4, 2), "}{",
+  rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)", basis::Fstr(ftk, 4, 2), "}{",
            F(rte, 7, 5), R"(\times)", F(ssq, 7, 1), "}=", basis::Ffit(psi, 6, 4), R"($\\[9pt])"});
   rp.result({" ψ=1.1-0.65Ftk/(ρte×σsq)=", basis::Ffit(psi, 6, 4)});
   return basis::clamp_strain_factor(rp, psi, {.below_result = " ψ<0.2, 取ψ=0.2", .above_result = " ψ>1.0, 取ψ=1.0"});
@@ -124,7 +124,7 @@ void QOVDEFLE(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
              "; h\"f=", F(hfc, 5, 1), "mm"});
   rp.result({" Lo=", I(l0, 7), "mm; C", I(fcu, 2), "; ho=", I(h0, 5), "mm; As=", F(As, 7, 1), "; A\"s=",
              F(Asp, 7, 1), "mm^2"});
-  rp.result({" Ftk=", F(ftk, 5, 2), "MPa; Ec=", F(Ec, 8, 0), "; Es=", F(Es, 8, 0), "MPa"});
+  rp.result({" Ftk=", basis::Fstr(ftk, 5, 2), "MPa; Ec=", F(Ec, 8, 0), "; Es=", F(Es, 8, 0), "MPa"});
 
   // 2. Head, input and coefficients.
   FrpBookInput book{.a = a, .b = b, .h = h, .bf1 = bf, .hf1 = static_cast<int>(hf), .bf2 = bfc,

@@ -101,7 +101,7 @@ void SlabHead(Report& rp, const int& CODE, const std::string& NAME, const BeamFl
   rp.book(R"(\end{tabbing})");
 
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", F(fc0, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y}=f^,_{y}=)", F(fy0, 4, 0), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
 }
@@ -163,7 +163,7 @@ void WireRopeArea(Report& rp, const BeamFlexureInput& in, float fc0, float fy0, 
   } else if (!tee) {
     Arw = (a1 * fc0 * static_cast<float>(b) * x - C) / D;
     rp.book({"$", area, R"(=\frac{\alpha_1)", fc, R"(bx-f_{y0}(A_{s0}-A^,_{s0})}{\eta_{r1}\psi_{rw}f_{rw}}$\\[9pt])"});
-    rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4),
+    rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(b, 4),
              R"(\times)", F(x, 6, 1), "-", F(fy0, 4, 0), R"(\times()", F(As, 7, 1), "-", F(Asp, 7, 1),
              ")}{", F(eta, 4, 2), R"(\times)", F(psi, 7, 4), R"(\times)", F(frw, 6, 0), "}=",
              F(Arw, 8, 2), R"(mm^2$\\[9pt])"});
@@ -172,7 +172,7 @@ void WireRopeArea(Report& rp, const BeamFlexureInput& in, float fc0, float fy0, 
   } else if (!second_class) {
     Arw = (a1 * fc0 * static_cast<float>(bf) * x - C) / D;
     rp.book({R"($A_{rw}=\frac{\alpha_1)", fc, R"(b^,_fx-f_{y0}(A_{s0}-A^,_{s0})}{\eta_{r1}\psi_{rw}f_{rw}}$\\[9pt])"});
-    rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(bf, 4),
+    rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(bf, 4),
              R"(\times)", F(x, 6, 1), "-", F(fy0, 4, 0), R"(\times()", F(As, 7, 1), "-", F(Asp, 7, 1),
              ")}{", F(eta, 4, 2), R"(\times)", F(psi, 7, 4), R"(\times)", F(frw, 6, 0), "}=",
              F(Arw, 8, 2), R"(mm^2$\\[9pt])"});
@@ -180,7 +180,7 @@ void WireRopeArea(Report& rp, const BeamFlexureInput& in, float fc0, float fy0, 
   } else {
     Arw = (a1 * fc0 * (static_cast<float>(b) * x + static_cast<float>(hf) * static_cast<float>(bf - b)) - C) / D;
     rp.book({R"($A_{rw}=\frac{\alpha_1)", fc, R"([bx+h^,_f(b^,_f-b)]-f_{y0}(A_{s0}-A^,_{s0})}{\eta_{r1}\psi_{rw}f_{rw}}$\\[9pt])"});
-    rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times[)", I(b, 4),
+    rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times[)", I(b, 4),
              R"(\times)", F(x, 6, 1), "+", I(hf, 4), R"(\times()", I(bf, 4), "-", I(b, 4), ")]-",
              F(fy0, 4, 0), R"(\times()", F(As, 7, 1), "-", F(Asp, 7, 1), ")}{", F(eta, 4, 2), R"(\times)",
              F(psi, 7, 4), R"(\times)", F(frw, 6, 0), "}=", F(Arw, 8, 2), R"(mm^2$\\[9pt])"});
@@ -365,7 +365,7 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
   rp.book({"$=", I(h, 4), R"(\times[1-\sqrt{1-2\times\frac{)", F(M, tee ? 7 : 12, 2), R"(\times10^6+)",
            F(fy0, 4, 0), R"(\times)", F(As, 7, 1), R"(\times)", I(a, 3), "-", F(fy0, 4, 0), R"(\times)",
            F(Asp, 7, 1), R"(\times()", I(h, 4), "-", I(ap, 3), ")}{", F(a1, 4, 2), R"(\times)",
-           F(fc0, 4, 1), R"(\times)", I(tee ? bf : b, 4), R"(\times)", I(h, 4), R"(^2}}]$\\[9pt])"});
+           basis::Fstr(fc0, 4, 1), R"(\times)", I(tee ? bf : b, 4), R"(\times)", I(h, 4), R"(^2}}]$\\[9pt])"});
   rp.book(R"(\end{small})");
   if (!(under > 0.0f)) {
     rp.book(R"(作用的弯矩值过大(根号下的值≤0),\ 加固后也不能承受！\\[9pt])");
@@ -406,7 +406,7 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
                I(h, 4), "-", I(ap, 3), R"()$\\[9pt])"});
       Fm -= a1 * fc0 * static_cast<float>(bf - b) * static_cast<float>(hf) *
             (static_cast<float>(h) - static_cast<float>(hf) / 2.0f);
-      rp.book({"$-", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4),
+      rp.book({"$-", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4),
                R"()\times)", I(hf, 4), R"(\times()", F(static_cast<float>(h), 9, 1), "-", I(hf, 4),
                "/2)=", F(Fm, 12, 1), R"($\\[9pt])"});
       q = 2.0f * Fm / (a1 * fc0 * static_cast<float>(b) * hh);
@@ -420,7 +420,7 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
       x = static_cast<float>(h) * q / (1.0f + std::sqrt(under));
       rp.book({R"($x=h(1-\sqrt{1-2\times\frac{F}{\alpha_1)", fc_name, R"(bh^2}})$\\[9pt])"});
       rp.book({"$=", I(h, 4), R"(\times[1-\sqrt{1-2\times\frac{)", F(Fm, 12, 1), "}{", F(a1, 4, 2),
-               R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4),
+               R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4),
                x < 0.0f ? "^2}}]" + bound_book : "^2}}]=" + Fw(x, 8, 1) + "mm", R"($\\[9pt])"});
       rp.result(x < 0.0f ? " x>h\"f, 属于第二类T形截面, 重算x" + bound
                          : " x>h\"f, 属于第二类T形截面, 重算x=" + Fw(x, 8, 1) + "mm");
@@ -565,23 +565,23 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
     if (!tee) {
       Afe = (fcx * static_cast<float>(b) * x - C) / (psi * ff);
       rp.book({"$A_{fe}=\\frac{\\alpha_1", fc_name, "bx-f_{y0}(A_{s0}-A^,_{s0})}{\\psi_ff_f}$\\\\[9pt]"});
-      rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4),
+      rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(b, 4),
                R"(\times)", F(x, 6, 1), "-", F(fy0, 4, 0), R"(\times()", F(As, 7, 1), "-",
                F(Asp, 7, 1), ")}{", F(psi, 7, 4), R"(\times)", F(ff, 6, 0), "}=", F(Afe, 8, 1),
                R"(mm^2$\\[9pt])"});
       rp.result(older ? " Afe=(α1Fcm×b×x-Fy×(As-A\"s))/(ψf×Ff)" : " Afe=(α1Fc×b×x-Fy×(As-A\"s))/(ψf×Ff)");
-      rp.result({" =[", F(a1, 4, 2), "×", F(fc0, 4, 1), "×", I(b, 4), "×", F(x, 6, 1), "-",
+      rp.result({" =[", F(a1, 4, 2), "×", basis::Fstr(fc0, 4, 1), "×", I(b, 4), "×", F(x, 6, 1), "-",
                  F(fy0, 4, 0), "×(", F(As, 7, 1), "-", F(Asp, 7, 1), ")]/(", F(psi, 7, 4), "×",
                  F(ff, 6, 0), ")=", F(Afe, 8, 1), "mm^2"});
     } else if (!second_class) {
       Afe = (fcx * static_cast<float>(bf) * x - C) / (psi * ff);
       rp.book({"$A_{fe}=\\frac{\\alpha_1", fc_name, "b^,_fx-f_{y0}(A_{s0}-A^,_{s0})}{\\psi_ff_f}$\\\\[9pt]"});
-      rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(bf, 4),
+      rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(bf, 4),
                R"(\times)", F(x, 6, 1), "-", F(fy0, 4, 0), R"(\times()", F(As, 7, 1), "-",
                F(Asp, 7, 1), ")}{", F(psi, 7, 4), R"(\times)", F(ff, 6, 0), "}=", F(Afe, 8, 1),
                R"(mm^2$\\[9pt])"});
       rp.result(" Afe=(α1Fc×b\"f×x-Fy×(As-A\"s))/(ψf×Ff)");
-      rp.result({" =[", F(a1, 4, 2), "×", F(fc0, 4, 1), "×", I(bf, 4), "×", F(x, 6, 1), "-",
+      rp.result({" =[", F(a1, 4, 2), "×", basis::Fstr(fc0, 4, 1), "×", I(bf, 4), "×", F(x, 6, 1), "-",
                  F(fy0, 4, 0), "×(", F(As, 7, 1), "-", F(Asp, 7, 1), ")]/(", F(psi, 7, 4), "×",
                  F(ff, 6, 0), ")=", F(Afe, 8, 1), "mm^2"});
     } else {
@@ -589,15 +589,15 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
             (psi * ff);
       rp.book({"$A_{fe}=\\frac{\\alpha_1", fc_name, "(b^,_f-b)h^,_f+\\alpha_1", fc_name,
                "bx-f_{y0}(A_{s0}-A^,_{s0})}{\\psi_ff_f}$\\\\[9pt]"});
-      rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times()", I(bf, 4),
-               "-", I(b, 4), R"()\times)", I(hf, 4), "+", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1),
+      rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times()", I(bf, 4),
+               "-", I(b, 4), R"()\times)", I(hf, 4), "+", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1),
                R"(\times)", I(b, 4), R"(\times)", F(x, 6, 1), "-", F(fy0, 4, 0), R"(\times()",
                F(As, 7, 1), "-", F(Asp, 7, 1), ")}{", F(psi, 7, 4), R"(\times)", F(ff, 6, 0),
                R"(}$\\[9pt])"});
       rp.book({"$=", F(Afe, 9, 1), R"(mm^2$\\[9pt])"});
       rp.result(" Afe=[α1Fc(b\"f-b)h\"f+α1Fc×b×x-Fy(As-A\"s)]/(ψf×Ff)");
-      rp.result({" =[", F(a1, 4, 2), "×", F(fc0, 4, 1), "×(", I(bf, 4), "-", I(b, 4), ")×", I(hf, 4),
-                 "+", F(a1, 4, 2), "×", F(fc0, 4, 1), "×", I(b, 4), "×", F(x, 6, 1), "-",
+      rp.result({" =[", F(a1, 4, 2), "×", basis::Fstr(fc0, 4, 1), "×(", I(bf, 4), "-", I(b, 4), ")×", I(hf, 4),
+                 "+", F(a1, 4, 2), "×", basis::Fstr(fc0, 4, 1), "×", I(b, 4), "×", F(x, 6, 1), "-",
                  F(fy0, 4, 0), "×(", F(As, 7, 1), "-", F(Asp, 7, 1), ")]/(", F(psi, 7, 4), "×",
                  F(ff, 6, 0), ")=", F(Afe, 8, 1), "mm^2"});
     }

@@ -86,7 +86,7 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢筋弹性模量$E_s=)", F(Es, 9, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
 
   if (!(ff > 0.0f)) {
     rp.book(R"(纤维板品种有错，不能计算！\\[9pt])");
@@ -159,7 +159,7 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
     rp.book({"$=", I(h, 4), R"(\times[1-$\\[9pt])"});
     rp.book({R"($\sqrt{1-2\times\frac{)", F(M, 12, 2), R"(\times10^6+)", F(fy, 4, 0), R"(\times)",
              F(As, 7, 1), R"(\times)", I(a, 3), "-", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1),
-             R"(\times()", I(h, 4), "-", I(ap, 3), ")}{", F(a1, 4, 2), R"(\times)", F(fc, 4, 1),
+             R"(\times()", I(h, 4), "-", I(ap, 3), ")}{", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1),
              R"(\times)", I(b, 4), R"(\times)", I(h, 4), R"(^2}}]$\\[9pt])"});
     const float R = 1.0f - 2.0f * F1 / (a1 * fc * static_cast<float>(b) * hh);
     if (!(R > 0.0f)) return too_large(rp);
@@ -172,7 +172,7 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
     rp.book({"$=", I(h, 4), R"(\times[1-\sqrt{1-2\times\frac{)", Ffit(M, 7, 2), R"(\times10^6+)",
              F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times)", I(a, 3), "-", F(fy, 4, 0),
              R"(\times)", F(Asp, 7, 1), R"(\times()", I(h, 4), "-", I(ap, 3), ")}{", F(a1, 4, 2),
-             R"(\times)", F(fc, 4, 1), R"(\times)", I(bf, 4), R"(\times)", I(h, 4), R"(^2}}]$\\[9pt])"});
+             R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(bf, 4), R"(\times)", I(h, 4), R"(^2}}]$\\[9pt])"});
     rp.book(R"(\end{small})");
     float R = 1.0f - 2.0f * F1 / (a1 * fc * static_cast<float>(bf) * hh);
     if (!(R > 0.0f)) return too_large(rp);
@@ -194,7 +194,7 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
                I(ap, 3), R"()$\\[9pt])"});
       const float Fm = F1 - a1 * fc * static_cast<float>(bf - b) * static_cast<float>(hf) *
                                 (static_cast<float>(h) - static_cast<float>(hf) / 2.0f);
-      rp.book({"$-", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 3),
+      rp.book({"$-", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 3),
                R"()\times)", I(hf, 4), R"(\times()", F(static_cast<float>(h), 9, 1), "-", I(hf, 4),
                "/2)=", F(Fm, 12, 2), R"($\\[9pt])"});
       R = 1.0f - 2.0f * Fm / (a1 * fc * static_cast<float>(b) * hh);
@@ -202,7 +202,7 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
       x = static_cast<float>(h) * (1.0f - std::sqrt(R));
       rp.book(R"($x=h(1-\sqrt{1-2\times\frac{F}{\alpha_1f_{c0}bh^2}})$\\[9pt])");
       rp.book({"$=", I(h, 4), R"(\times[1-\sqrt{1-2\times\frac{)", F(Fm, 12, 2), "}{", F(a1, 4, 2),
-               R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4),
+               R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4),
                x < 0.0f ? "^2}}]" + bound_book : "^2}}]=" + Fw(x, 8, 1) + "mm", R"($\\[9pt])"});
       rp.result(x < 0.0f ? " x>h\"f, 属于第二类T形截面, 重算x" + bound
                          : " x>h\"f, 属于第二类T形截面, 重算x=" + Fw(x, 8, 1) + "mm");
@@ -259,22 +259,22 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
     if (!tee) {
       Af = (a1 * fc * static_cast<float>(b) * x - C) / ff;
       rp.book(R"($A_{f}=\frac{\alpha_1f_{c0}bx-f_{y0}(A_{s0}-A^,_{s0})}{f_f}$\\[9pt])");
-      rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
+      rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
                R"(\times)", F(x, 6, 1), "-", F(fy, 4, 0), R"(\times()", F(As, 9, 1), "-",
                F(Asp, 9, 1), ")}{", F(ff, 6, 0), "}=", F(Af, 8, 1), R"(mm^2$\\[9pt])"});
       rp.result(" Af=[α1×Fc×b×x-Fy×(As-A\"s)]/Ff");
-      rp.result({" =[", F(a1, 4, 2), "×", F(fc, 4, 1), "×", I(b, 4), "×", F(x, 6, 1), "-",
+      rp.result({" =[", F(a1, 4, 2), "×", basis::Fstr(fc, 4, 1), "×", I(b, 4), "×", F(x, 6, 1), "-",
                  F(fy, 4, 0), "×(", F(As, 9, 1), "-", F(Asp, 9, 1), ")]/", F(ff, 6, 0), "=",
                  F(Af, 8, 1), "mm^2"});
       status = line({"Af=[α1×Fc×b×x-Fy×(As-A\"s)]/Ff=", F(Af, 8, 1), "mm^2"});
     } else if (!second_class) {
       Af = (a1 * fc * static_cast<float>(bf) * x - C) / ff;
       rp.book(R"($A_{f}=\frac{\alpha_1f_{c0}b^,_fx-f_{y0}(A_{s0}-A^,_{s0})}{f_f}$\\[9pt])");
-      rp.book({R"(\indent$\frac{)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(bf, 4),
+      rp.book({R"(\indent$\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(bf, 4),
                R"(\times)", F(x, 6, 1), "-", F(fy, 4, 0), R"(\times()", F(As, 9, 1), "-",
                F(Asp, 9, 1), ")}{", F(ff, 6, 0), "}=", F(Af, 9, 1), R"(mm^2$\\[9pt])"});
       rp.result(" Af=[α1Fc×b\"f×x-Fy×(As-A\"s)]/Ff");
-      rp.result({" =[", F(a1, 4, 2), "×", F(fc, 4, 1), "×", I(bf, 4), "×", F(x, 6, 1), "-",
+      rp.result({" =[", F(a1, 4, 2), "×", basis::Fstr(fc, 4, 1), "×", I(bf, 4), "×", F(x, 6, 1), "-",
                  F(fy, 4, 0), "×(", F(As, 9, 1), "-", F(Asp, 9, 1), ")]/", F(ff, 6, 0), "=",
                  F(Af, 9, 1), "mm^2"});
       status = line({"Af=[α1Fc×b\"f×x-Fy×(As-A\"s)]/Ff=", F(Af, 8, 1), "mm^2"});
@@ -282,14 +282,14 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
       Af = (a1 * fc * static_cast<float>(bf - b) * static_cast<float>(hf) +
             a1 * fc * static_cast<float>(b) * x - C) / ff;
       rp.book(R"($A_{f}=\frac{\alpha_1f_{c0}(b^,_f-b)h^,_f+\alpha_1f_{c0}bx-f_{y0}(A_{s0}-A^,_{s0})}{f_f}$\\[9pt])");
-      rp.book({R"($=\frac{)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(bf, 4), "-",
-               I(b, 4), R"()\times)", I(hf, 3), "+", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)",
+      rp.book({R"($=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times()", I(bf, 4), "-",
+               I(b, 4), R"()\times)", I(hf, 3), "+", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)",
                I(b, 4), R"(\times)", F(x, 6, 1), "-", F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-",
                F(Asp, 7, 1), ")}{", F(ff, 6, 0), R"(}$\\[9pt])"});
       rp.book({"$=", F(Af, 9, 1), R"(mm^2$\\[9pt])"});
       rp.result(" Af=[α1Fc(b\"f-b)h\"f+α1Fc×b×x-Fy(As-A\"s)]/Ff");
-      rp.result({" =[", F(a1, 4, 2), "×", F(fc, 4, 1), "×(", I(bf, 4), "-", I(b, 4), ")×", I(hf, 3),
-                 "+", F(a1, 4, 2), "×", F(fc, 4, 1), "×", I(b, 4), "×", F(x, 6, 1), "-", F(fy, 4, 0),
+      rp.result({" =[", F(a1, 4, 2), "×", basis::Fstr(fc, 4, 1), "×(", I(bf, 4), "-", I(b, 4), ")×", I(hf, 3),
+                 "+", F(a1, 4, 2), "×", basis::Fstr(fc, 4, 1), "×", I(b, 4), "×", F(x, 6, 1), "-", F(fy, 4, 0),
                  "×(", F(As, 7, 1), "-", F(Asp, 7, 1), ")]/", F(ff, 6, 0), "=", F(Af, 8, 1), "mm^2"});
       status = line({"Af=[α1Fc(b\"f-b)h\"f+α1Fc×b×x-Fy(As-A\"s)]/Ff=", F(Af, 8, 1), "mm^2"});
     }

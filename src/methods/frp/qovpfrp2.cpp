@@ -130,7 +130,7 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢筋弹性模量$E_s=)", F(Es, 9, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
 
   // A plate kind outside the table has no modulus and no strength.
   if (!(Ef > 0.0f)) {
@@ -267,7 +267,7 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
   rp.book({R"($\sigma_{ck}=M_k/W=)", F(sck, 7, 2), R"(N/mm^2$\\[9pt])"});
   bool cracked = sck - spc > ftk;
   rp.book({R"($\sigma_{ck}-\sigma_{pc}=)", F(sck, 7, 2), "-", F(spc, 7, 2), "=", F(sck - spc, 7, 2),
-           cracked ? "> f_{tk}=" : R"(\leq f_{tk}=)", F(ftk, 5, 2), R"(N/mm^2$\\[9pt])"});
+           cracked ? "> f_{tk}=" : R"(\leq f_{tk}=)", basis::Fstr(ftk, 5, 2), R"(N/mm^2$\\[9pt])"});
   rp.book(cracked ? R"(梁开裂，以下计算裂缝宽度\\[5pt])" : R"(梁不开裂\\[5pt])");
 
   const float gamma_m = s.tee ? 1.50f : 1.55f;
@@ -326,7 +326,7 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
         psi = 1.1f - 0.65f * ftk / (rte * ssk);
         // Before it is held to 0.2 .. 1.0: in full.
         rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}}=)", Ffit(psi, 9, 4), R"($\\[9pt])"});
-        rp.result({" ψ=1.1-0.65Ftk/(ρte×σsk)=1.1-0.65×", F(ftk, 4, 2), "/(", F(rte, 6, 4), "×", Ffit(ssk, 5, 1),
+        rp.result({" ψ=1.1-0.65Ftk/(ρte×σsk)=1.1-0.65×", basis::Fstr(ftk, 4, 2), "/(", F(rte, 6, 4), "×", Ffit(ssk, 5, 1),
                    ")=", Ffit(psi, 6, 4)});
         psi = basis::clamp_strain_factor(rp, psi);
       }
@@ -352,7 +352,7 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
   rp.book(R"(据GB50367-2013式(11.2.9-5)\\[5pt])");
   const float Mcr = (spc + gamma * ftk) * W;
   rp.book({R"($M_{cr}=(\sigma_{pc}+\gamma f_{tk})W=()", F(spc, 7, 2), "+", F(gamma, 5, 2), R"(\times)",
-           F(ftk, 5, 2), R"()\times)", F(W / 1.0e6f, 9, 2), R"(\times10^6=)", F(Mcr / 1.0e6f, 12, 3),
+           basis::Fstr(ftk, 5, 2), R"()\times)", F(W / 1.0e6f, 9, 2), R"(\times10^6=)", F(Mcr / 1.0e6f, 12, 3),
            R"(\times10^6N\bullet mm$\\[9pt])"});
   const float aE = Es / Ec;
   rp.book({R"($\rho=\frac{A_s+A_fE_f/E_s}{bh_0}=)", F(rho, 7, 4), R"(,\ \alpha_E=E_s/E_c=)", F(aE, 7, 2),

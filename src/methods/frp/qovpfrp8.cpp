@@ -94,7 +94,7 @@ void input_block(Report& rp, const PrestressedPlateInput& in, Beam& m, float gam
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=f^,_y=)", F(m.fy, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢筋弹性模量$E_s=)", F(m.Es, 9, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", F(m.fc, 4, 1), R"(N/mm^2$,\ )", R"(弹性模量$E_c=)",
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", basis::Fstr(m.fc, 4, 1), R"(N/mm^2$,\ )", R"(弹性模量$E_c=)",
            F(m.Ec, 9, 0), R"(MPa$\\)"});
 }
 
@@ -113,7 +113,7 @@ void judge_edge_stress(Report& rp, const char* sym, float s, float fck, float ft
              R"(N/mm^2$,\ )", ok ? "满足要求" : "不满足要求", R"((GB50010-2010第10.1.11条)\\[5pt])"});
   } else {
     const bool ok = -s <= ftk;
-    rp.book({"$", name, R"(<0$,\ 为拉应力,\ $|)", name, ok ? R"(|\leq )" : "|> ", "f_{tk}=", F(ftk, 5, 2),
+    rp.book({"$", name, R"(<0$,\ 为拉应力,\ $|)", name, ok ? R"(|\leq )" : "|> ", "f_{tk}=", basis::Fstr(ftk, 5, 2),
              R"(N/mm^2$,\ )", ok ? "满足要求" : "不满足要求", R"((GB50010-2010第10.1.11条)\\[5pt])"});
   }
 }
@@ -370,12 +370,12 @@ bool capacity(Report& rp, const PrestressedPlateInput& in, Beam& m, std::string&
   x = (fy * As - fy * Asp + sfmd * Af) / (om * fc * fl(w));
   rp.result(tee ? " x={Fy×As-F\"y×A\"s+σf,md×Af}/{ω×Fc×b\"f}" : " x={Fy×As-F\"y×A\"s+σf,md×Af}/{ω×Fc×b}");
   rp.result({" ={", F(fy, 4, 0), "×", F(As, 7, 1), "-", F(fy, 4, 0), "×", F(Asp, 7, 1), "+", F(sfmd, 6, 1), "×",
-             Ffit(Af, 6, 2), "}/{", F(om, 6, 3), "×", F(fc, 5, 1), "×", I(w, 4), "}",
+             Ffit(Af, 6, 2), "}/{", F(om, 6, 3), "×", basis::Fstr(fc, 5, 1), "×", I(w, 4), "}",
              basis::flexure::depth_or_branch(x, Ffit(x, 6, 1) + "mm", basis::flexure::twice_cover_bound(ap))});
   rp.book({tee ? R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb^,_f}=\frac{)"
                : R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f}{\omega f_cb}=\frac{)",
            F(fy, 4, 0), R"(\times)", F(As, 7, 1), "-", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), "+", F(sfmd, 6, 1),
-           R"(\times)", Ffit(Af, 6, 2), "}{", F(om, 6, 3), R"(\times)", F(fc, 5, 1), R"(\times)", I(w, 4), "}",
+           R"(\times)", Ffit(Af, 6, 2), "}{", F(om, 6, 3), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(w, 4), "}",
            // (a root below zero is no depth: the line names the branch x < 2a')
            basis::flexure::depth_or_branch(x, Ffit(x, 6, 1) + "mm", basis::flexure::twice_cover_bound_book(ap)),
            R"($\\[9pt])"});
@@ -403,7 +403,7 @@ bool capacity(Report& rp, const PrestressedPlateInput& in, Beam& m, std::string&
     m.Mu = om * fc * fl(wb) * x * (fl(h0) - x / 2.0f) + rest;
     rp.book(tee ? R"($M_u=\omega f_cb^,_fx(h_0-x/2)+f^,_yA^,_s(h_0-a^,)+\sigma_{f,md}A_f(h_{fe}-h_0)$\\[9pt])"
                 : R"($M_u=\omega f_cbx(h_0-x/2)+f^,_yA^,_s(h_0-a^,)+\sigma_{f,md}A_f(h_{fe}-h_0)$\\[9pt])");
-    rp.book({"$=", F(om, 5, 3), R"(\times)", F(fc, 5, 1), R"(\times)", I(wb, 4), R"(\times)", Ffit(x, 6, 1), R"(\times()",
+    rp.book({"$=", F(om, 5, 3), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(wb, 4), R"(\times)", Ffit(x, 6, 1), R"(\times()",
              I(h0, 4), R"(-0.5\times)", Ffit(x, 7, 1), R"()$\\[9pt])"});
     rest_line();
     // (the lever arm of the zone is h0 - x/2, as the book and the value have it)
@@ -418,19 +418,19 @@ bool capacity(Report& rp, const PrestressedPlateInput& in, Beam& m, std::string&
     x = (fy * As - fy * Asp + sfmd * Af - om * fc * fl(bf - b) * fl(hf)) / (om * fc * fl(b));
     rp.result(" x={Fy×As-F\"y×A\"s+σf,md×Af-ω×Fc×(b\"f-b)h\"f}/{ω×Fc×b}");
     rp.result({" ={", F(fy, 4, 0), "×", F(As, 7, 1), "-", F(fy, 4, 0), "×", F(Asp, 7, 1), "+", F(sfmd, 6, 1), "×",
-               Ffit(Af, 6, 2), "-", F(om, 6, 3), "×", F(fc, 5, 1), "×(", I(bf, 4), "-", I(b, 4), ")×", I(hf, 3), "}/{",
-               F(om, 6, 3), "×", F(fc, 5, 1), "×", I(b, 4), "}=", Ffit(x, 6, 1), "mm"});
+               Ffit(Af, 6, 2), "-", F(om, 6, 3), "×", basis::Fstr(fc, 5, 1), "×(", I(bf, 4), "-", I(b, 4), ")×", I(hf, 3), "}/{",
+               F(om, 6, 3), "×", basis::Fstr(fc, 5, 1), "×", I(b, 4), "}=", Ffit(x, 6, 1), "mm"});
     rp.book(R"($x=\frac{f_yA_s-f^,_yA^,_s+\sigma_{f,md}A_f-\omega f_c(b^,_f-b)h^,_f}{\omega f_cb}$\\[9pt])");
     rp.book({R"($=\frac{)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "-", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), "+",
-             F(sfmd, 6, 1), R"(\times)", Ffit(Af, 6, 2), "-", F(om, 6, 3), R"(\times)", F(fc, 5, 1), R"(\times()",
-             I(bf, 4), "-", I(b, 4), R"()\times)", I(hf, 3), "}{", F(om, 6, 3), R"(\times)", F(fc, 5, 1), R"(\times)",
+             F(sfmd, 6, 1), R"(\times)", Ffit(Af, 6, 2), "-", F(om, 6, 3), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times()",
+             I(bf, 4), "-", I(b, 4), R"()\times)", I(hf, 3), "}{", F(om, 6, 3), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)",
              I(b, 4), "}=", Ffit(x, 6, 1), R"(mm$\\[9pt])"});
     if (x > xl) x = limit_x(rp, m, x, status);
     // The half flange in whole millimetres.
     m.Mu = om * fc * fl(b) * x * (fl(h0) - x / 2.0f) + om * fc * fl(bf - b) * fl(hf) * fl(h0 - hf / 2) + rest;
     rp.book(R"($M_u=\omega f_cbx(h_0-x/2)+\omega f_c(b^,_f-b)h^,_f(h_0-h^,_f/2)+f^,_yA^,_s(h_0-a^,)+\sigma_{f,md}A_f(h_{fe}-h_0)$\\[9pt])");
-    rp.book({"$=", F(om, 5, 3), R"(\times)", F(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", Ffit(x, 6, 1), R"(\times()",
-             I(h0, 4), R"(-0.5\times)", Ffit(x, 7, 1), ")+", F(om, 5, 3), R"(\times)", F(fc, 5, 1), R"(\times()", I(bf, 4),
+    rp.book({"$=", F(om, 5, 3), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", Ffit(x, 6, 1), R"(\times()",
+             I(h0, 4), R"(-0.5\times)", Ffit(x, 7, 1), ")+", F(om, 5, 3), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times()", I(bf, 4),
              "-", I(b, 4), R"()\times)", I(hf, 4), R"(\times()", I(h0, 4), "-", I(hf, 4), R"(/2)$\\[9pt])"});
     rest_line();
     lines::result_formula_value(rp,
@@ -538,13 +538,13 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
     rp.book(R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk})"
             R"([1+0.415A_f/(A_s+A_f)]}$\\[9pt])");
     float psi = 1.1f - 0.65f * m.ftk / (rte * ssk * (1.0f + 0.415f * Af / (As + Af)));
-    rp.book({R"($=1.1-0.65\times\frac{)", F(m.ftk, 4, 2), "}{", F(rte, 7, 5), R"(\times)", Ffit(ssk, 5, 1),
+    rp.book({R"($=1.1-0.65\times\frac{)", basis::Fstr(m.ftk, 4, 2), "}{", F(rte, 7, 5), R"(\times)", Ffit(ssk, 5, 1),
              R"(\times[1+0.415\times)", F(Af, 8, 1), "/(", F(As, 7, 1), "+", F(Af, 7, 1), ")]}=", Ffit(psi, 9, 4),
              R"($\\[9pt])"});
     // The formula and its numbers on two records: the result box shows 110
     // columns of one, and the value stands at the end.
     rp.result(" ψ=1.1-0.65Ftk/{ρte×σsk×[1+0.415Af/(As+Af)]}");
-    rp.result({" =1.1-0.65×", F(m.ftk, 4, 2), "/{", F(rte, 7, 5), "×",
+    rp.result({" =1.1-0.65×", basis::Fstr(m.ftk, 4, 2), "/{", F(rte, 7, 5), "×",
                Ffit(ssk, 5, 1), "×[1+0.415×", F(Af, 8, 1), "/(", F(As, 7, 1), "+", F(Af, 7, 1), ")]}=",
                Ffit(psi, 6, 4)});
     psi = basis::clamp_strain_factor(rp, psi);
@@ -584,7 +584,7 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
              I(hg, 4), flange ? R"()\times1.50=)" : R"()\times1.55=)", F(gamma, 7, 2), R"($\\[9pt])"});
     const float Mcr = (m.spc2 + gamma * m.ftk) * W0 / 1.0e6f;
     rp.book({R"($M_{cr}=(\sigma_{pc}+\gamma f_{tk})W_0=()", F(m.spc2, 6, 2), "+", F(gamma, 7, 2), R"(\times)",
-             F(m.ftk, 5, 2), R"()\times)", Ffit(W0 / 1.0e6f, 8, 3), R"(\times10^6=)", Ffit(Mcr, 7, 2), R"(kN\bullet m$\\[9pt])"});
+             basis::Fstr(m.ftk, 5, 2), R"()\times)", Ffit(W0 / 1.0e6f, 8, 3), R"(\times10^6=)", Ffit(Mcr, 7, 2), R"(kN\bullet m$\\[9pt])"});
     float kcr = Mcr / Mk;
     rp.book({R"($\kappa_{cr}=M_{cr}/M_k=)", Ffit(Mcr, 7, 2), "/", Ffit(Mk, 7, 2), "=", Ffit(kcr, 6, 3), R"($\\[9pt])"});
     kcr = basis::clamp_cracking_ratio(rp, kcr);

@@ -56,7 +56,7 @@ void echo_input(Report& rp, const WrappedRectangleInput& in, float fc, float fy,
   rp.result({" 轴向压力N=", F(in.ZL, 9, 2), "kN"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、混凝土抗压强度设计值$f_c=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}1、混凝土抗压强度设计值$f_c=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、纵筋抗拉强度设计值$f_{y}=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
 }
@@ -107,7 +107,7 @@ float depth(Report& rp, const Block& k, int b, int h0, float Nn, float fy, float
   rp.book({R"(\indent$=(\frac{)", F(Nn, 12, 1), "-", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(-\frac{)", beta, "}{",
            F(k.xib, 5, 3), "-", beta, R"(}\times)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "}{",
            k.confined ? F(k.alpha1, 5, 3) : F(k.alpha1, 4, 2), R"(\times)",
-           k.confined ? F(k.fc, 5, 2) : F(k.fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4),
+           k.confined ? basis::Fstr(k.fc, 5, 2) : basis::Fstr(k.fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4),
            R"(-\frac{1}{)", F(k.xib, 5, 3), "-", beta, R"(}\times)", F(fy, 4, 0), R"(\times)", F(As, 7, 1),
            R"(})\times)", I(h0, 4), "=", F(x, 7, 1), R"(mm$\\[9pt])"});
   return x;
@@ -128,7 +128,7 @@ float eccentricity(Report& rp, const Block& k, int b, int h0, int a, float x, fl
   const char* fcc = k.confined ? "f_{cc}" : "f_c";
   rp.book({R"($e=\frac{\alpha_1)", fcc, R"(bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{N}$\\[9pt])"});
   std::string numbers = line({R"(\indent$=\frac{)", k.confined ? F(k.alpha1, 5, 3) : F(k.alpha1, 4, 2), R"(\times)",
-                              k.confined ? F(k.fc, 6, 2) : F(k.fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
+                              k.confined ? basis::Fstr(k.fc, 6, 2) : basis::Fstr(k.fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
                               F(x, 7, 1), R"(\times()", I(h0, 4), R"(-0.5\times)", F(x, 7, 1), ")+", F(fy, 4, 0),
                               R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")}{"});
   numbers += line({F(Nn, 12, 0), "}"});
@@ -188,7 +188,7 @@ std::string carried_eccentricity(Report& rp, const Block& k, int b, int h, int h
     rp.book({R"($N\leq N_b=\alpha_1)", fct, R"(\xi_bbh_0=)", Ffit(Nb / 1000.0f, 9, 1),
              R"(kN$,\ 大偏心受压(GB50010-2010第6.2.17条)\\[9pt])"});
     rp.book({R"($x=\frac{N}{\alpha_1)", fct, R"(b}=\frac{)", F(Nn, 12, 0), "}{", F(k.alpha1, 5, 3), R"(\times)",
-             F(k.fc, 6, 2), R"(\times)", I(b, 4), "}=", F(x, 7, 1), R"(mm$\\[9pt])"});
+             basis::Fstr(k.fc, 6, 2), R"(\times)", I(b, 4), "}=", F(x, 7, 1), R"(mm$\\[9pt])"});
     rp.book(heading);
     if (x < 2.0f * static_cast<float>(a)) {
       // x < 2a': moments about the compression bars, N e' = fy As (h0 - a').
@@ -289,7 +289,7 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
     // An axial ratio of 100 and more, beyond its F5.2, is beyond the method.
     if (!prints(n, 5, 2)) return stop(rp, beyond_output("轴压比n", n));
     gammaRE = n >= 0.15f ? 0.8f : 0.75f;
-    rp.book({R"(抗震设计,\ $n=\frac{N}{f_cbh}=\frac{)", F(Nn, 12, 0), "}{", F(fc, 4, 1), R"(\times)", I(b, 4),
+    rp.book({R"(抗震设计,\ $n=\frac{N}{f_cbh}=\frac{)", F(Nn, 12, 0), "}{", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
              R"(\times)", I(h, 4), "}=", F(n, 5, 2),
              n >= 0.15f ? R"(,\ \gamma_{RE}=0.8$\\[9pt])" : R"(,\ \gamma_{RE}=0.75$\\[9pt])"});
     rp.result({" 抗震设计, n=N/(Fc×b×h)=", F(n, 5, 2), n >= 0.15f ? "≥0.15, γRE=0.80" : "<0.15, γRE=0.75"});
@@ -311,7 +311,7 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
   rp.book(R"(计算原柱受弯承载力\\[9pt])");
   rp.book(R"(①判断大小偏压\\[9pt])");
   const float Nb = alpha1 * fc * static_cast<float>(b) * static_cast<float>(h0) * xib;
-  rp.book({R"($N_b=\alpha_1f_cbh_0\xi_b+f_y(A^,_s-A_s)=)", F(alpha1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)",
+  rp.book({R"($N_b=\alpha_1f_cbh_0\xi_b+f_y(A^,_s-A_s)=)", F(alpha1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)",
            I(b, 4), R"(\times)", I(h0, 4), R"(\times)", F(xib, 5, 3), "=", F(Nb / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
   rp.result({" Nb=", basis::Ffit(Nb / 1000.0f, 8, 1), " kN"});
   if (Nn <= Nb) {
@@ -380,7 +380,7 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
            R"($\\[9pt])"});
   rp.book(R"(复材约束加固混凝土偏压构件矩形应力图系数：\\[9pt])");
   alpha1 = 1.17f - 0.2f * fcc / fc;
-  rp.book({R"($\alpha_1=1.17-0.2\times f_{cc}/f_c=1.17-0.2\times)", basis::fcc_text(fcc), "/", F(fc, 5, 1), "=",
+  rp.book({R"($\alpha_1=1.17-0.2\times f_{cc}/f_c=1.17-0.2\times)", basis::fcc_text(fcc), "/", basis::Fstr(fc, 5, 1), "=",
            F(alpha1, 5, 3), R"(;\ \beta_1=0.9$\\[9pt])"});
   rp.book(R"(复材约束加固混凝土截面界限受压区高度：\\[9pt])");
   xib = basis::balanced_height(0.9f, fy, Es, epsccu);

@@ -52,7 +52,7 @@ void echo_input(Report& rp, const WrappedCircleInput& in, float fc, float fy, fl
   rp.result({" 轴向压力N=", F(in.ZL, 9, 2), "kN, 柱端弯矩Mm=", F(in.XM, 9, 2), "kN·m"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、混凝土抗压强度设计值$f_c=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}1、混凝土抗压强度设计值$f_c=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、纵筋抗拉强度设计值$f_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
   rp.book(R"(计算原柱承载力\\)");
@@ -67,7 +67,7 @@ float wrapped_magnifier(Report& rp, const WrappedCircleInput& in, float fc, floa
   rp.book(R"(确定是否考虑自身挠曲二阶效应\\[9pt])");
   const int de = in.IE2 - in.IE1;
   const float limit = fc * (5.0f + 15.0f * static_cast<float>(de) / static_cast<float>(D)) / (fcc * (1.0f + 30.0f * epsk));
-  rp.book({R"($[l_0/h]=\frac{f_c[5+15(e_2-e_1)/h]}{f_{cc}(1+30\epsilon_{ru,k})}=\frac{)", F(fc, 5, 1),
+  rp.book({R"($[l_0/h]=\frac{f_c[5+15(e_2-e_1)/h]}{f_{cc}(1+30\epsilon_{ru,k})}=\frac{)", basis::Fstr(fc, 5, 1),
            R"(\times[5+15\times)", I(de, 1), "/", I(D, 5), "]}{", basis::fcc_text(fcc), R"(\times(1+30\times)", F(epsk, 9, 6),
            ")}=", F(limit, 7, 2), R"($\\[9pt])"});
   if (ratio <= limit) {
@@ -190,7 +190,7 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
       {.N = Nn, .e0 = e2, .ratio = 1.0f, .fc = fc, .lc = static_cast<float>(lc), .counts = 1});
   float zetac = so.zeta_found;
   const basis::OwnDeflection& own = so.own;
-  const std::string zc = line({R"($\zeta_c=\frac{0.5f_cA_c}{N}=\frac{0.5\times)", F(fc, 6, 3), R"(\times)", F(A, 12, 0),
+  const std::string zc = line({R"($\zeta_c=\frac{0.5f_cA_c}{N}=\frac{0.5\times)", basis::Fstr(fc, 6, 3), R"(\times)", F(A, 12, 0),
                                "}{", F(Nn, 12, 0), "}=", Ffit(zetac, 10, 3), "$"});
   // Before it is held to 1.0: in full (a small N on a large section).
   const std::string zcr = line({" ζc=0.5×Fc×Ac/N=", Ffit(zetac, 8, 3)});

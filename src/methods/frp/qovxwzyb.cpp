@@ -47,7 +47,7 @@ void echo_input(Report& rp, const AxialRatioInput& in, bool circle, float fc, fl
   rp.book(R"(\end{tabbing})");
 
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、混凝土抗压强度设计值$f_c=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}1、混凝土抗压强度设计值$f_c=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
   rp.result({" 柱截面宽b=", I(in.IB, 5), "mm; 截面高h=", I(in.IH, 5), "mm"});
 }
@@ -143,7 +143,7 @@ void QOVXWZYB(Report& rp, const std::string& NAME, const AxialRatioInput& in) {
   // An axial-load ratio of 100 and more is beyond the method.
   if (!prints(n0, 5, 2)) return frp::stop(rp, beyond_output("轴压比n0", n0));
   if (!prints(n, 5, 2)) return frp::stop(rp, beyond_output("轴压比n", n));
-  rp.book({R"(柱加固前轴压比$n_0=\frac{N}{f_cA_0}=\frac{)", F(N, 9, 2), R"(\times10^3}{)", F(fc, 5, 2), R"(\times)",
+  rp.book({R"(柱加固前轴压比$n_0=\frac{N}{f_cA_0}=\frac{)", F(N, 9, 2), R"(\times10^3}{)", basis::Fstr(fc, 5, 2), R"(\times)",
            F(A0, 9, 0), "}=", F(n0, 5, 2), R"($\\[9pt])"});
   rp.book({R"(柱加固后轴压比$n=\frac{N}{f_{cc}A_c}=\frac{)", F(N, 9, 2), R"(\times10^3}{)", basis::fcc_text(fcc), R"(\times)",
            F(Ac, 9, 0), "}=", F(n, 5, 2), R"($\\[9pt])"});

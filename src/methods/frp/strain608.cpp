@@ -133,9 +133,9 @@ void CALEPSI(Report& rp, const int& a, const int& b, const int& b_fp, const int&
   // sigma_si*rho_te lost to underflow stands for its lower limit).
   const float sr = ssi * rte;
   float psi = sr > 0.0f ? 1.1f - 0.65f * ftk / sr : 0.2f;
-  rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\sigma_{si}\rho_{te}}=1.1-0.65\times\frac{)", F(ftk, 5, 2),
+  rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\sigma_{si}\rho_{te}}=1.1-0.65\times\frac{)", basis::Fstr(ftk, 5, 2),
            "}{", F(ssi, 7, 2), R"(\times)", F(rte, 7, 5), "}=", F(psi, 6, 3), R"($\\[9pt])"});
-  rp.result({" ψ=1.1-0.65Ftk/{σsi×ρte}=1.1-0.65×", F(ftk, 5, 2), "/{", F(ssi, 7, 2), "×",
+  rp.result({" ψ=1.1-0.65Ftk/{σsi×ρte}=1.1-0.65×", basis::Fstr(ftk, 5, 2), "/{", F(ssi, 7, 2), "×",
              F(rte, 7, 5), "}=", F(psi, 6, 3)});
   psi = basis::clamp_strain_factor(rp, psi,
                                    {.below_book = R"(取$\psi=0.2$\\[9pt])",
@@ -234,7 +234,7 @@ void CALEPSM2(Report& rp, const int& b, const int& environment, const int& Ld, c
   } else {
     eps_fem2 = (1.1f / std::sqrt(Eftf) - 0.2f / fl(Ld)) * bw * ft / gei;
     rp.book({R"($=\frac{(1.1/\sqrt{)", F(Ef, 9, 0), R"(\times)", F(tf, 5, 3), "}-0.2/", I(Ld, 5),
-             R"()\times)", F(bw, 6, 3), R"(\times)", F(ft, 5, 2), "}{", F(gei, 5, 1), "}=",
+             R"()\times)", F(bw, 6, 3), R"(\times)", basis::Fstr(ft, 5, 2), "}{", F(gei, 5, 1), "}=",
              F(eps_fem2, 9, 5), R"($\\[9pt])"});
   }
   rp.result({" εfe,m2=", F(eps_fem2, 9, 5)});
@@ -259,7 +259,7 @@ void CAL1EPSM1(Report& rp, const int& /*a_sp*/, const int& b, const int& b_fp, c
   rp.book(flange ? R"($C=f_y(A_s-A^,_s)(0.0033+\epsilon_i)-0.8\times0.0033f_cb^,_fh$\\[9pt])"
                  : R"($C=f_y(A_s-A^,_s)(0.0033+\epsilon_i)-0.8\times0.0033f_cbh$\\[9pt])");
   rp.book({"$=", F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(As_p, 7, 1), R"()\times(0.0033+)",
-           F(eps_i, 7, 4), R"()-0.8\times0.0033\times)", F(fc, 4, 1), R"(\times)", I(w, 4),
+           F(eps_i, 7, 4), R"()-0.8\times0.0033\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(w, 4),
            R"(\times)", I(h, 4), "=", F(C, 12, 2), R"($\\[9pt])"});
   solve(rp, h, A, B, C, P, eps_i, flag, x, eps_fem1);
 }
@@ -275,15 +275,15 @@ void CAL2EPSM1(Report& rp, const int& /*a_sp*/, const int& b, const int& b_fp, c
   const float B = A * (kEpsCu + eps_i) + Fs;
   rp.book(R"($B=A(0.0033+\epsilon_i)+f_y(A_s-A^,_s)-f_c(b^,_f-b)h^,_f$\\[9pt])");
   rp.book({"$=", F(A, 12, 0), R"(\times(0.0033+)", F(eps_i, 8, 5), ")+", F(fy, 4, 0), R"(\times()",
-           F(As, 7, 1), "-", F(As_p, 7, 1), ")-", F(fc, 4, 1), R"(\times()", I(b_fp, 4), "-",
+           F(As, 7, 1), "-", F(As_p, 7, 1), ")-", basis::Fstr(fc, 4, 1), R"(\times()", I(b_fp, 4), "-",
            I(b, 4), R"()\times)", I(h_fp, 3), "=", F(B, 12, 2), R"($\\[9pt])"});
   const float P = 0.8f * kEpsCu * fc * fl(b) * fl(h);
   const float C = Fs * (kEpsCu + eps_i) - P;
   rp.book(
       R"($C=[f_y(A_s-A^,_s)-f_c(b^,_f-b)h^,_f](0.0033+\epsilon_i)-0.8\times0.0033f_cbh$\\[9pt])");
-  rp.book({"$=[", F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(As_p, 7, 1), ")-", F(fc, 4, 1),
+  rp.book({"$=[", F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(As_p, 7, 1), ")-", basis::Fstr(fc, 4, 1),
            R"(\times()", I(b_fp, 4), "-", I(b, 4), R"()\times)", I(h_fp, 3), R"(]\times(0.0033+)",
-           F(eps_i, 7, 4), R"()-0.8\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4),
+           F(eps_i, 7, 4), R"()-0.8\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4),
            R"(\times0.0033=)", F(C, 12, 2), R"($\\[9pt])"});
   solve(rp, h, A, B, C, P, eps_i, flag, x, eps_fem1);
 }
@@ -300,7 +300,7 @@ int reference_bond_length(Report& rp, float ft, float ffd, float tf) {
   const float ftv = std::clamp(raw, 0.4f, 0.7f);
   const bool held = ftv != raw;
   const std::string given = basis::Ffit(raw, 5, 3), used = basis::Ffit(ftv, 5, 3);
-  rp.book({R"($L_d$预先计算,\ $f_{tv}=0.4f_t=0.4\times)", basis::Ffit(ft, 4, 2), "=", given,
+  rp.book({R"($L_d$预先计算,\ $f_{tv}=0.4f_t=0.4\times)", basis::Fstr(ft, 4, 2), "=", given,
            held ? line({raw > ftv ? ">" : "<", used, R"(N/mm^2$,\ 取$f_{tv}=)", used}) : std::string(),
            R"(N/mm^2$\\)"});
   // ffd to two places here (the input block prints it to one): the quotient

@@ -26,11 +26,11 @@ JointCore WUGJPJC(Report& rp, const JointCoreInput& in) {
              "mm; hb=", I(in.hb, 4), "mm; a=", I(in.as, 4), "mm; a\"=", I(in.as2, 4),
              "mm, e0=", I(in.e0, 4), "mm"});
   if (in.stirrup_d == 7) {
-    rp.result({" C", I(in.concrete, 2), "; Fc=", F(fc, 5, 1), ";Ft=", F(ft, 5, 2), ";Fyv=",
+    rp.result({" C", I(in.concrete, 2), "; Fc=", basis::Fstr(fc, 5, 1), ";Ft=", basis::Fstr(ft, 5, 2), ";Fyv=",
                F(fyv, 5, 0), "MPa; ηj=", F(in.eta, 4, 2), "; 箍筋:肢数=", I(in.legs, 2),
                ", 直径=6.5,s=", I(in.s, 3), "mm"});
   } else {
-    rp.result({" C", I(in.concrete, 2), "; Fc=", F(fc, 5, 1), ";Ft=", F(ft, 5, 2), ";Fyv=",
+    rp.result({" C", I(in.concrete, 2), "; Fc=", basis::Fstr(fc, 5, 1), ";Ft=", basis::Fstr(ft, 5, 2), ";Fyv=",
                F(fyv, 5, 0), "MPa; ηj=", F(in.eta, 4, 2), "; 箍筋:肢数=", I(in.legs, 2),
                ", 直径=", I(in.stirrup_d, 2), ", s=", I(in.s, 3), "mm"});
   }
@@ -53,14 +53,14 @@ JointCore WUGJPJC(Report& rp, const JointCoreInput& in) {
   // An informative ratio (the force counts up to 0.5 fc Ac): in full.
   const float ratio = 1000.0f * in.N / (fc * ac);
   rp.book({R"(上柱底轴压比$n=\frac{N}{f_cA_c}=\frac{)", F(in.N, 9, 2), R"(\times10^3}{)",
-           F(fc, 5, 2), R"(\times)", F(ac, 9, 0), "}=", basis::Ffit(ratio, 5, 2), R"($\\[9pt])"});
+           basis::Fstr(fc, 5, 2), R"(\times)", F(ac, 9, 0), "}=", basis::Ffit(ratio, 5, 2), R"($\\[9pt])"});
 
   // Axial force of the upper column, at most 0.5 f_c A_c; tension counts as 0.
   const float nmax = 0.5f * fc * bc * hc;
   float n = 1000.0f * in.N;
   if (n > nmax) {
     rp.result({" 上层柱底压力=", F(in.N, 9, 2), "kN>0.5FcAc,取=", F(nmax / 1000.0f, 9, 2), "kN"});
-    rp.book({R"(取$N=0.5f_cA_c=0.5\times)", F(fc, 5, 2), R"(\times)", F(ac, 12, 0), "=",
+    rp.book({R"(取$N=0.5f_cA_c=0.5\times)", basis::Fstr(fc, 5, 2), R"(\times)", F(ac, 12, 0), "=",
              F(nmax / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     n = nmax;
   } else {
@@ -77,7 +77,7 @@ JointCore WUGJPJC(Report& rp, const JointCoreInput& in) {
   const float beta = basis::beta_c(grade);
   out.limit = basis::joint_section_limit(in.eta, beta, fc, bj, hc, g);
   rp.book({R"($[V_j]=0.3\eta_j\beta_cf_cb_jh_j/\gamma_{Ra}=0.3\times)", F(in.eta, 4, 2), R"(\times)",
-           F(beta, 5, 3), R"(\times)", F(fc, 5, 2), R"(\times)", I(out.bj, 4), R"(\times)",
+           F(beta, 5, 3), R"(\times)", basis::Fstr(fc, 5, 2), R"(\times)", I(out.bj, 4), R"(\times)",
            F(hc, 6, 0), "/", F(g, 6, 4), "=", F(out.limit / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
   // A joint of metres (a limit of a million kN and more) in full.
   rp.result({" [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=", basis::Ffit(out.limit / 1000.0f, 9, 2), "kN"});
@@ -96,7 +96,7 @@ JointCore WUGJPJC(Report& rp, const JointCoreInput& in) {
     rp.result({" Vcs=[0.1ηj×Fc×Bj×Hj+0.1ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa=",
                F(out.Vcs / 1000.0f, 9, 2), "kN"});
     rp.book({R"(\indent$=\frac{1}{)", F(g, 7, 4), R"(}(0.1\times)", F(in.eta, 4, 2), R"(\times)",
-             F(fc, 5, 2), R"(\times)", I(out.bj, 5), R"(\times)", F(hc, 6, 0), R"(+0.1\times)",
+             basis::Fstr(fc, 5, 2), R"(\times)", I(out.bj, 5), R"(\times)", F(hc, 6, 0), R"(+0.1\times)",
              F(in.eta, 4, 2), R"(\times)", F(n, 9, 0), R"(\times\frac{)", I(out.bj, 5), "}{",
              I(in.bc, 5), R"(})$\\[9pt])"});
   } else if (formula == basis::JointFormula::NinthGradeOne) {
@@ -107,7 +107,7 @@ JointCore WUGJPJC(Report& rp, const JointCoreInput& in) {
     rp.result({" Vcs=[0.9ηj×Ft×Bj×Hj+Fyv×Asvj×(Hb0-a\")/s]/γRa=", F(out.Vcs / 1000.0f, 9, 2),
                "kN"});
     rp.book({R"(\indent$=\frac{1}{)", F(g, 7, 4), R"(}(0.9\times)", F(in.eta, 4, 2), R"(\times)",
-             F(ft, 4, 2), R"(\times)", I(out.bj, 5), R"(\times)", F(hc, 6, 0), R"()$\\[9pt])"});
+             basis::Fstr(ft, 4, 2), R"(\times)", I(out.bj, 5), R"(\times)", F(hc, 6, 0), R"()$\\[9pt])"});
   } else {
     rp.book(R"(根据GB50010-2010公式(11.6.4-2)\\[9pt])");
     rp.book(R"($V_{cs}=\frac{1}{\gamma_{Ra}}(1.1\eta_j f_tb_jh_j+)"
@@ -115,7 +115,7 @@ JointCore WUGJPJC(Report& rp, const JointCoreInput& in) {
     rp.result({" Vcs=[1.1ηj×Ft×Bj×Hj+0.05ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa=",
                F(out.Vcs / 1000.0f, 9, 2), "kN"});
     rp.book({R"(\indent$=\frac{1}{)", F(g, 7, 4), R"(}(1.1\times)", F(in.eta, 4, 2), R"(\times)",
-             F(ft, 4, 2), R"(\times)", I(out.bj, 5), R"(\times)", F(hc, 6, 0), R"(+0.05\times)",
+             basis::Fstr(ft, 4, 2), R"(\times)", I(out.bj, 5), R"(\times)", F(hc, 6, 0), R"(+0.05\times)",
              F(in.eta, 4, 2), R"(\times)", F(n, 9, 0), R"(\times\frac{)", I(out.bj, 5), "}{",
              I(in.bc, 5), R"(})$\\[9pt])"});
   }

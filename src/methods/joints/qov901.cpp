@@ -72,7 +72,7 @@ void QOV901(Report& rp, const JointType& type, const std::string& NAME, const Jo
   rp.book({R"(\hspace{4em}\=\ 1、箍筋抗拉强度$f_{yv}=)", F(fyv, 5, 0), R"(N/mm^2$\\)"});
   rp.book({in.LABC > 2 ? R"(\>2、混凝土抗压强度设计值（据GB50010表4.1.4-1）$f_{c}=)"
                        : R"(\>2、混凝土抗压强度设计值（据GB50023表A.0.2-2）$f_{c}=)",
-           F(fc, 5, 2), R"(N/mm^2$\\)"});
+           basis::Fstr(fc, 5, 2), R"(N/mm^2$\\)"});
   rp.book({R"(\>3、约束影响系数$\eta_j=)", F(in.ETA, 4, 2), R"($\\)"});
   rp.book({R"(\>4、梁柱偏心距$e=)", I(in.IEC, 4), R"(mm$\\[9pt])"});
   rp.book(R"(\end{tabbing})");

@@ -67,8 +67,8 @@ bool flexure(Report& rp, Flexure& f, int ib, float fy, float fcm, float xib,
   const std::string x_tex = none ? basis::flexure::twice_cover_bound_book(f.ac) : "=" + x + "mm";
   const std::string x_end = none ? basis::flexure::twice_cover_bound(f.ac) : "=" + x + "mm";
   rp.book({R"($x=\frac{f_y(A_s-A^,_s)}{f_{cm}b}=\frac{)", F(fy, 5, 0), R"(\times()", F(f.At, 9, 1),
-           "-", F(f.Ac, 9, 1), R"()}{)", F(fcm, 4, 1), R"(\times)", I(ib, 4), "}", x_tex, R"($\\[9pt])"});
-  rp.result({result_x, F(fy, 5, 0), "×(", F(f.At, 9, 1), "-", F(f.Ac, 9, 1), close, F(fcm, 4, 1),
+           "-", F(f.Ac, 9, 1), R"()}{)", basis::Fstr(fcm, 4, 1), R"(\times)", I(ib, 4), "}", x_tex, R"($\\[9pt])"});
+  rp.result({result_x, F(fy, 5, 0), "×(", F(f.At, 9, 1), "-", F(f.Ac, 9, 1), close, basis::Fstr(fcm, 4, 1),
              "×", I(ib, 4), "}", x_end});
   const float h0 = static_cast<float>(f.h0), ac = static_cast<float>(f.ac);
   // An over-reinforced section: the tension bars do not yield, and the
@@ -99,22 +99,22 @@ bool flexure(Report& rp, Flexure& f, int ib, float fy, float fcm, float xib,
     const std::string sig_term = basis::flexure::held_stress_text(sigma_c, 7);
     basis::flexure::write_held_bar_stress(rp, {"x", "x", "x", "x"}, f.x, f.ac, 0.8f, 0.0033f, Es, sigma_c);
     rp.book(R"(无地震作用组合下：$M_{0}=f_{cm}bx(h_0-x/2)+\sigma^,_sA^,_s(h_0-a^,)$\\[9pt])");
-    rp.book({"$=", F(fcm, 4, 1), R"(\times)", I(ib, 4), R"(\times)", F(f.x, 6, 1), R"(\times()",
+    rp.book({"$=", basis::Fstr(fcm, 4, 1), R"(\times)", I(ib, 4), R"(\times)", F(f.x, 6, 1), R"(\times()",
              I(f.h0, 4), "-", F(f.x, 6, 1), "/2)+", sig_term, R"(\times)", F(f.Ac, 9, 1),
              R"(\times()", I(f.h0, 4), "-", I(f.ac, 3), ")=", F(f.M / 1.0e6f, 9, 2),
              R"(kN\bullet m$\\[9pt])"});
     rp.result(" 无地震作用组合下：M0=Fcm×b×x(h0-x/2)+σ\"s×A\"s(h0-a\")");
-    rp.result({" =", F(fcm, 4, 1), "×", I(ib, 4), "×", F(f.x, 6, 1), "×(", I(f.h0, 4), "-",
+    rp.result({" =", basis::Fstr(fcm, 4, 1), "×", I(ib, 4), "×", F(f.x, 6, 1), "×(", I(f.h0, 4), "-",
                F(f.x, 6, 1), "/2)+", sig_term, "×", F(f.Ac, 9, 1), "×(", I(f.h0, 4), "-",
                I(f.ac, 3), ")=", F(f.M / 1.0e6f, 9, 2), "kN·m"});
   } else if (!below) {
     rp.book(R"(无地震作用组合下：$M_{0}=f_{cm}bx(h_0-x/2)+f_yA^,_s(h_0-a^,)$\\[9pt])");
-    rp.book({"$=", F(fcm, 4, 1), R"(\times)", I(ib, 4), R"(\times)", F(f.x, 6, 1), R"(\times()",
+    rp.book({"$=", basis::Fstr(fcm, 4, 1), R"(\times)", I(ib, 4), R"(\times)", F(f.x, 6, 1), R"(\times()",
              I(f.h0, 4), "-", F(f.x, 6, 1), "/2)+", F(fy, 5, 0), R"(\times)", F(f.Ac, 9, 1),
              R"(\times()", I(f.h0, 4), "-", I(f.ac, 3), ")=", F(f.M / 1.0e6f, 9, 2),
              R"(kN\bullet m$\\[9pt])"});
     rp.result(" 无地震作用组合下：M0=Fcm×b×x(h0-x/2)+Fy×A\"s(h0-a\")");
-    rp.result({" =", F(fcm, 4, 1), "×", I(ib, 4), "×", F(f.x, 6, 1), "×(", I(f.h0, 4), "-",
+    rp.result({" =", basis::Fstr(fcm, 4, 1), "×", I(ib, 4), "×", F(f.x, 6, 1), "×(", I(f.h0, 4), "-",
                F(f.x, 6, 1), "/2)+", F(fy, 5, 0), "×", F(f.Ac, 9, 1), "×(", I(f.h0, 4), "-",
                I(f.ac, 3), ")=", F(f.M / 1.0e6f, 9, 2), "kN·m"});
   } else {
@@ -198,10 +198,10 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book({R"(\hspace{2em}1、原纵筋抗拉强度$f_{y}=)", F(fy, 5, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原箍筋抗拉强度$f_{yv}=)", F(fyv, 5, 0), R"(N/mm^2$\\)"});
   book_stirrup_strength_cap(rp, fyv_chosen, fyv);
-  rp.book({R"(\hspace{2em}3、混凝土弯曲抗压强度$f_{cm}=)", F(fcm, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}3、混凝土弯曲抗压强度$f_{cm}=)", basis::Fstr(fcm, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
   rp.result({" b=", I(in.IB, 5), "mm, h=", I(in.IH, 5), "mm, a=", I(in.IA, 3), "mm"});
-  rp.result({" C", I(in.ICS, 2), "; Fcm=", F(fcm, 5, 1), "MPa; Fy=", I(in.ISS, 4), "; Fyv=",
+  rp.result({" C", I(in.ICS, 2), "; Fcm=", basis::Fstr(fcm, 5, 1), "MPa; Fy=", I(in.ISS, 4), "; Fyv=",
              F(fyv, 5, 0), "MPa"});
   rp.result({" 柱截面x,y方向尺寸=", F(b, 6, 0), "mm;", F(h, 6, 0), "mm; a=", I(in.IA, 3), "mm"});
   // The dialog keeps the bar distances inside the section and s at a listed
@@ -264,23 +264,23 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book(R"(3、梁端斜截面受剪承载力\\[9pt])");
   rp.book(R"(无地震作用组合下：按《混凝土结构设计规范》GBJ10-89公式计算\\[9pt])");
   rp.book(R"(①斜截面限制条件\\[9pt])");
-  rp.book({"$[V]=", beta_text, "f_{c}bh_0=", beta_text, R"(\times)", F(fc, 4, 1),
+  rp.book({"$[V]=", beta_text, "f_{c}bh_0=", beta_text, R"(\times)", basis::Fstr(fc, 4, 1),
            R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4), "=", F(limit / 1000.0f, 9, 2),
            R"(kN$\\[9pt])"});
   rp.book(R"(②斜截面受剪承载力\\[9pt])");
   rp.book(R"($V=0.07f_{c}bh_0+1.5f_{yv}h_0A_{sv}/s$\\[9pt])");
-  rp.book({R"($=0.07\times)", F(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", F(h0, 5, 0),
+  rp.book({R"($=0.07\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", F(h0, 5, 0),
            R"(+1.5\times)", I(fyv_used, 4), R"(\times)", I(in.JZS, 2), R"(\times)", F(asv1, 6, 1),
            R"(\times)", F(h0, 5, 0), "/", I(in.JS, 3), "=", F(v / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   rp.book({R"($V_{u}$取$V$和$[V]$的较小者，即$V_{u}=)", F(vu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   rp.result(" 3、梁端斜截面受剪承载力");
   rp.result(" 无地震作用组合下：按《混凝土结构设计规范》GBJ10-89公式计算");
   rp.result(" ①斜截面限制条件");
-  rp.result({" [V]=", beta_text, "Fc×b×h0=", beta_text, "×", F(fc, 4, 1), "×",
+  rp.result({" [V]=", beta_text, "Fc×b×h0=", beta_text, "×", basis::Fstr(fc, 4, 1), "×",
              I(in.IB, 4), "×", I(ih0, 4), "=", F(limit / 1000.0f, 9, 2), "kN"});
   rp.result(" ②斜截面受剪承载力");
   rp.result(" V=0.07Fc×b×h0+1.5×Fyv×h0×Asv/s");
-  rp.result({" =0.07×", F(fc, 4, 1), "×", I(in.IB, 4), "×", F(h0, 5, 0), "+1.5×", I(fyv_used, 4),
+  rp.result({" =0.07×", basis::Fstr(fc, 4, 1), "×", I(in.IB, 4), "×", F(h0, 5, 0), "+1.5×", I(fyv_used, 4),
              "×", I(in.JZS, 2), "×", F(asv1, 6, 1), "×", F(h0, 5, 0), "/", I(in.JS, 3), "=",
              F(v / 1000.0f, 9, 2), "kN"});
   rp.result({" Vu取V和[V]的较小者，即Vu=", F(vu / 1000.0f, 9, 2), "kN"});
@@ -291,11 +291,11 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book(R"(有地震作用组合下：按《建筑抗震鉴定标准》GB50023-2009附录E公式计算\\[9pt])");
   rp.book(R"(①抗震设计斜截面限制条件\\[9pt])");
   rp.book(R"(未输入梁的跨高比，按跨高比不大于2.5取$0.15$（偏于安全）\\[9pt])");
-  rp.book({R"($[V]=0.15f_{c}bh_0/\gamma_{Ra}=0.15\times)", F(fc, 4, 1), R"(\times)", I(in.IB, 4),
+  rp.book({R"($[V]=0.15f_{c}bh_0/\gamma_{Ra}=0.15\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(in.IB, 4),
            R"(\times)", I(ih0, 4), divisor, F(limite / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   rp.book(R"(②抗震设计斜截面受剪承载力\\[9pt])");
   rp.book(R"($V=(0.056f_{c}bh_0+1.2f_{yv}h_0A_{sv}/s)/\gamma_{Ra}$\\[9pt])");
-  rp.book({R"($=(0.056\times)", F(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", F(h0, 5, 0),
+  rp.book({R"($=(0.056\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", F(h0, 5, 0),
            R"(+1.2\times)", I(fyv_used, 4), R"(\times)", I(in.JZS, 2), R"(\times)", F(asv1, 6, 1),
            R"(\times)", F(h0, 5, 0), "/", I(in.JS, 3), ")/", F(gamma_v, 6, 4), "=",
            F(ve / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
@@ -303,11 +303,11 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.result(" 有地震作用组合下：按《建筑抗震鉴定标准》GB50023-2009附录E公式计算");
   rp.result(" ①抗震设计斜截面限制条件");
   rp.result(" 未输入梁的跨高比，按跨高比不大于2.5取0.15（偏于安全）");
-  rp.result({" [V]=0.15Fc×b×h0/γRa=0.15×", F(fc, 4, 1), "×", I(in.IB, 4), "×", I(ih0, 4), divisor,
+  rp.result({" [V]=0.15Fc×b×h0/γRa=0.15×", basis::Fstr(fc, 4, 1), "×", I(in.IB, 4), "×", I(ih0, 4), divisor,
              F(limite / 1000.0f, 9, 2), "kN"});
   rp.result(" ②抗震设计斜截面受剪承载力");
   rp.result(" V=(0.056Fc×b×h0+1.2Fyv×h0×Asv/s)/γRa");
-  rp.result({" =(0.056×", F(fc, 4, 1), "×", I(in.IB, 4), "×", F(h0, 5, 0), "+1.2×", I(fyv_used, 4),
+  rp.result({" =(0.056×", basis::Fstr(fc, 4, 1), "×", I(in.IB, 4), "×", F(h0, 5, 0), "+1.2×", I(fyv_used, 4),
              "×", I(in.JZS, 2), "×", F(asv1, 6, 1), "×", F(h0, 5, 0), "/", I(in.JS, 3), ")/",
              F(gamma_v, 6, 4), "=", F(ve / 1000.0f, 9, 2), "kN"});
   rp.result({" Vu取V和[V]的较小者，即Vu=", F(vue / 1000.0f, 9, 2), "kN"});

@@ -88,8 +88,8 @@ void QOVCV122(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原纵筋抗拉强度$f_{yk}=)", I(in.ISS, 4), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原箍筋抗拉强度$f_{yvk}=)", I(in.JSS, 4), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}3、混凝土抗压强度标准值$f_{ck}=)", F(fck, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}4、混凝土弯曲抗压强度标准值$f_{cmk}=)", F(fcmk, 4, 1),
+  rp.book({R"(\hspace{2em}3、混凝土抗压强度标准值$f_{ck}=)", basis::Fstr(fck, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}4、混凝土弯曲抗压强度标准值$f_{cmk}=)", basis::Fstr(fcmk, 4, 1),
            R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
   const float n1 = 1000.0f * in.ZL;
@@ -104,7 +104,7 @@ void QOVCV122(Report& rp, const AppraisalType& type, const std::string& NAME,
   if (!basis::prints(ratio, 6, 3)) return beyond("轴压比n", ratio);
   rp.result({" b=", I(in.IB, 5), "mm, h=", I(in.IH, 5), "mm, a=", I(in.IA, 3), "mm, Hn=",
              I(in.LH0, 6), "mm"});
-  rp.result({" C", I(in.ICS, 2), "; Fck=", F(fck, 5, 1), "MPa; Fcmk=", F(fcmk, 5, 1),
+  rp.result({" C", I(in.ICS, 2), "; Fck=", basis::Fstr(fck, 5, 1), "MPa; Fcmk=", basis::Fstr(fcmk, 5, 1),
              "MPa; βc=", F(betac, 5, 2), "; Fyk=", I(in.ISS, 4), "; Fyvk=", I(in.JSS, 4), "MPa"});
   rp.result({" 轴压比n=", F(ratio, 6, 3), " 柱截面x,y方向尺寸=", F(b, 6, 0), "mm;", F(h, 6, 0),
              "mm; a=", I(in.IA, 3), "mm"});
@@ -133,9 +133,9 @@ void QOVCV122(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.result(hrb ? " 纵筋是HRB级钢, ξbk=0.55" : " 纵筋是HPB级钢, ξbk=0.60");
   rp.book(R"(按《建筑抗震鉴定标准》GB50023-2009附录C公式计算\\[9pt])");
   const float nb = xibk * fcmk * b * h0;
-  rp.book({R"($\xi_{bk}f_{cmk}bh_0=)", F(xibk, 4, 2), R"(\times)", F(fcmk, 4, 1), R"(\times)",
+  rp.book({R"($\xi_{bk}f_{cmk}bh_0=)", F(xibk, 4, 2), R"(\times)", basis::Fstr(fcmk, 4, 1), R"(\times)",
            I(in.IB, 4), R"(\times)", I(ih0, 4), "=", F(nb / 1000.0f, 9, 1), R"(kN$\\[9pt])"});
-  rp.result({" ξbk×Fcmk×b×h0=", F(xibk, 4, 2), "×", F(fcmk, 4, 1), "×", I(in.IB, 4), "×",
+  rp.result({" ξbk×Fcmk×b×h0=", F(xibk, 4, 2), "×", basis::Fstr(fcmk, 4, 1), "×", I(in.IB, 4), "×",
              I(ih0, 4), "=", F(nb / 1000.0f, 9, 1), "kN"});
   const float steel = fyk * in.AS * (h0 - a);
   // An axial force of 100000 kN and more (a mega-column) in full.
@@ -147,7 +147,7 @@ void QOVCV122(Report& rp, const AppraisalType& type, const std::string& NAME,
     rp.book(R"($M_{cy}=f_{yk}A_s(h_0-a^,_s)+0.5Nh[1-N/(f_{cmk}bh)]$\\[9pt])");
     rp.book({"$=", I(in.ISS, 4), R"(\times)", F(in.AS, 8, 1), R"(\times()", I(ih0, 4), "-",
              I(in.IA, 3), R"()+0.5\times)", force, R"(\times)", I(in.IH, 4), "[1-", force, "/(",
-             F(fcmk, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
+             basis::Fstr(fcmk, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
              I(in.IH, 4), ")]$\\\\[9pt]"});
     if (!basis::prints(mcy / 1.0e6f, 9, 1)) return beyond("Mcy/kN·m", mcy / 1.0e6f);
     rp.book({"$=", F(mcy / 1.0e6f, 9, 1), R"(kN\bullet m$\\[9pt])"});
@@ -164,12 +164,12 @@ void QOVCV122(Report& rp, const AppraisalType& type, const std::string& NAME,
             R"({(\xi_{bk}-0.8)f_{cmk}bh_0-f_{yk}A_s}$\\[9pt])");
     rp.book({R"($=\frac{()", F(xibk, 4, 2), R"(-0.8)\times)", force, "-", F(xibk, 4, 2),
              R"(\times)", I(in.ISS, 4), R"(\times)", F(in.AS, 8, 1), "}{(", F(xibk, 4, 2),
-             R"(-0.8)\times)", F(fcmk, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4),
+             R"(-0.8)\times)", basis::Fstr(fcmk, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4),
              "-", I(in.ISS, 4), R"(\times)", F(in.AS, 8, 1), "}=", F(xi, 5, 3), R"($\\[9pt])"});
     rp.book(R"($M_{cy}=f_{yk}A_s(h_0-a^,_s)+\xi(1-0.5\xi)f_{cmk}bh^2_0-N(0.5h-a^,_s)$\\[9pt])");
     rp.book({"$=", I(in.ISS, 4), R"(\times)", F(in.AS, 8, 1), R"(\times()", I(ih0, 4), "-",
              I(in.IA, 3), ")+", F(xi, 5, 3), R"(\times(1-0.5\times)", F(xi, 5, 3), R"()\times)",
-             F(fcmk, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4), R"(^2$\\[9pt])"});
+             basis::Fstr(fcmk, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4), R"(^2$\\[9pt])"});
     // An axial force far beyond what the section takes leaves a moment
     // below -999999.9 kN m: beyond the method.
     if (!basis::prints(mcy / 1.0e6f, 9, 1)) return beyond("Mcy/kN·m", mcy / 1.0e6f);
@@ -225,14 +225,14 @@ void QOVCV122(Report& rp, const AppraisalType& type, const std::string& NAME,
   // The axial force counts up to 0.3 f_ck b h: the record says where it is
   // held, so that the term 0.056N shows the force it takes.
   if (n1 > nlim) {
-    rp.book({"$N=", F(n1 / 1000.0f, 9, 2), R"(kN>0.3f_{ck}bh=0.3\times)", F(fck, 4, 1), R"(\times)",
+    rp.book({"$N=", F(n1 / 1000.0f, 9, 2), R"(kN>0.3f_{ck}bh=0.3\times)", basis::Fstr(fck, 4, 1), R"(\times)",
              I(in.IB, 4), R"(\times)", I(in.IH, 4), "=", F(nlim / 1000.0f, 9, 2),
              R"(kN$,\ 取$N=0.3f_{ck}bh$\\[9pt])"});
-    rp.result({" N=", F(n1 / 1000.0f, 9, 2), "kN>0.3Fck×b×h=0.3×", F(fck, 4, 1), "×", I(in.IB, 4), "×",
+    rp.result({" N=", F(n1 / 1000.0f, 9, 2), "kN>0.3Fck×b×h=0.3×", basis::Fstr(fck, 4, 1), "×", I(in.IB, 4), "×",
                I(in.IH, 4), "=", F(nlim / 1000.0f, 9, 2), "kN, 取N=0.3Fck×b×h"});
   }
   rp.book(R"($V_{cy2}=\frac{0.16}{\lambda+1.5}f_{ck}bh_0+f_{yvk}\frac{A_{sv}}{s}h_0+0.056N$\\[9pt])");
-  rp.book({R"(\indent$=\frac{0.16}{)", F(lam, 4, 2), R"(+1.5}\times)", F(fck, 4, 1), R"(\times)",
+  rp.book({R"(\indent$=\frac{0.16}{)", F(lam, 4, 2), R"(+1.5}\times)", basis::Fstr(fck, 4, 1), R"(\times)",
            I(in.IB, 4), R"(\times)", I(ih0, 4), "+", I(in.JSS, 4), R"(\times\frac{)",
            F(asv, 7, 1), "}{", I(in.JS, 4), R"(}\times)", I(ih0, 4), R"(+0.056\times)",
            F(nused, 12, 0), R"($\\[9pt])"});

@@ -8,6 +8,7 @@
 
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/seismic.h"
 #include "book/texfigjt.h"
 #include "methods/joints/joint_core.h"
@@ -50,7 +51,7 @@ void QOVJ903(Report& rp, const JointType& type, const std::string& NAME, const J
   rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=)", F(fyv, 5, 0), R"(N/mm^2$\\)"});
   rp.book({in.LABC > 2 ? R"(\hspace{2em}2、混凝土抗压强度设计值（据GB50010表4.1.4-1）$f_{c}=)"
                        : R"(\hspace{2em}2、混凝土抗压强度设计值（据GB50023表A.0.2-2）$f_{c}=)",
-           F(fc, 5, 2), R"(N/mm^2$\\)"});
+           basis::Fstr(fc, 5, 2), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、约束影响系数$\eta_j=)", F(in.ETA, 4, 2), R"($\\)"});
   rp.book({R"(\hspace{2em}4、梁柱偏心距$e=)", I(in.IEC, 4), R"(mm$\\[9pt])"});
   rp.book(R"(六、计算\\[9pt])");

@@ -33,10 +33,10 @@ void QOVJDJD(Report& rp, const JointType& type, const std::string& NAME, const J
              "mm; hb=", I(in.HB, 4), "mm; a=", I(in.IA, 4), "mm; a\"=", I(in.IAB, 4),
              "mm, e0=", I(in.IEC, 4), "mm"});
   if (in.JG == 7)
-    rp.result({" C", I(in.IC0, 2), "; Fc=", F(fc, 5, 1), ";Fyv=", F(fyv_chosen, 5, 0), "MPa; ηj=",
+    rp.result({" C", I(in.IC0, 2), "; Fc=", basis::Fstr(fc, 5, 1), ";Fyv=", F(fyv_chosen, 5, 0), "MPa; ηj=",
                F(in.ETA, 4, 2), "; 箍筋:肢数=", I(in.JZS, 2), ", 直径=6.5,s=", I(in.JS, 3), "mm"});
   else
-    rp.result({" C", I(in.IC0, 2), "; Fc=", F(fc, 5, 1), ";Fyv=", F(fyv_chosen, 5, 0), "MPa; ηj=",
+    rp.result({" C", I(in.IC0, 2), "; Fc=", basis::Fstr(fc, 5, 1), ";Fyv=", F(fyv_chosen, 5, 0), "MPa; ηj=",
                F(in.ETA, 4, 2), "; 箍筋:肢数=", I(in.JZS, 2), ", 直径=", I(in.JG, 2), ", s=",
                I(in.JS, 3), "mm"});
 
@@ -55,7 +55,7 @@ void QOVJDJD(Report& rp, const JointType& type, const std::string& NAME, const J
   rp.book({R"(\hspace{2em}1、箍筋抗拉强度$f_{yv}=)", F(fyv, 5, 0), R"(N/mm^2$\\)"});
   book_stirrup_strength_cap(rp, fyv_chosen, fyv);
   rp.book({R"(\hspace{2em}2、混凝土抗压强度设计值（据《建筑抗震鉴定标准》表A.0.2-2）$f_{c}=)",
-           F(fc, 4, 1), R"(N/mm^2$\\)"});
+           basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、约束影响系数$\eta_j=)", F(in.ETA, 4, 2), R"($\\)"});
   rp.book({R"(\hspace{2em}4、梁柱偏心距$e=)", I(in.IEC, 4), R"(mm$\\[9pt])"});
   rp.book(R"(六、计算\\[9pt])");
@@ -85,17 +85,17 @@ void QOVJDJD(Report& rp, const JointType& type, const std::string& NAME, const J
   float n = std::min(1000.0f * in.ZL, 0.5f * fc * bc * hc);
   if (n < 0.0f) n = 0.0f;
   const float ratio = 1000.0f * in.ZL / (fc * area);
-  rp.book({R"(上柱底轴压比$n=\frac{N}{f_cA}=\frac{)", F(in.ZL, 9, 2), R"(\times10^3}{)", F(fc, 5, 2),
+  rp.book({R"(上柱底轴压比$n=\frac{N}{f_cA}=\frac{)", F(in.ZL, 9, 2), R"(\times10^3}{)", basis::Fstr(fc, 5, 2),
            R"(\times)", F(area, 9, 0), "}=", basis::Ffit(ratio, 5, 2),
            ratio <= 0.5f ? R"(\le 0.5$\\[9pt])" : R"(>0.5$\\[9pt])"});
   rp.result({" FN=", F(n, 15, 2), "N; ec=", I(in.IEC, 4), "mm"});
 
   const float limit = basis::joint_section_limit(in.ETA, beta, fc, bj, hc, gra);
   rp.book({R"($[V_j]=0.3\eta_j\beta_cf_cb_jh_j/\gamma_{Ra}=0.3\times)", F(in.ETA, 4, 2), R"(\times)",
-           F(beta, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", F(bj, 7, 1), R"(\times)",
+           F(beta, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", F(bj, 7, 1), R"(\times)",
            F(hc, 6, 0), "/", F(gra, 7, 4), "=", F(limit / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
   rp.result({" [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=0.3×", F(in.ETA, 4, 2), "×", F(beta, 4, 2), "×",
-             F(fc, 4, 1), "×", F(bj, 7, 1), "×", F(hc, 7, 1), "/", F(gra, 7, 4), "=",
+             basis::Fstr(fc, 4, 1), "×", F(bj, 7, 1), "×", F(hc, 7, 1), "/", F(gra, 7, 4), "=",
              F(limit / 1000.0f, 11, 2), "kN"});
   basis::lines::squeezed_status(
       rp, line({"[Vj]=0.3ηj×βc×Fc×bj×hj/", F(gra, 7, 4), "=", F(limit / 1000.0f, 11, 2), "kN"}), 1);
@@ -112,7 +112,7 @@ void QOVJDJD(Report& rp, const JointType& type, const std::string& NAME, const J
   basis::lines::squeezed_status(
       rp, line({"Vr=[Vc+Vn+Fyv×Asvj×(hb0-a\")/s]/", F(gra, 6, 4), "=", F(vr / 1000.0f, 9, 2), "kN"}), 1);
   rp.book({R"(\indent$=\frac{1}{)", F(gra, 7, 4), R"(}(0.1\times)", F(in.ETA, 4, 2), R"(\times)",
-           F(fc, 4, 1), R"(\times)", F(bj, 7, 1), R"(\times)", F(hc, 6, 0), R"(+0.1\times)",
+           basis::Fstr(fc, 4, 1), R"(\times)", F(bj, 7, 1), R"(\times)", F(hc, 6, 0), R"(+0.1\times)",
            F(in.ETA, 4, 2), R"(\times)", F(n, 9, 0), R"(\times\frac{)", F(bj, 7, 1), "}{",
            I(in.IB0, 5), R"(})$\\[9pt])"});
   rp.book({R"(\indent$+\frac{1}{)", F(gra, 7, 4), "}(", basis::Ffit(fyv, 4, 0), R"(\times)", basis::Ffit(asvj, 6, 1),

@@ -74,14 +74,14 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   rp.book(R"(\begin{tabbing})");
   rp.book({R"(\hspace{4em}\=\ 1、箍筋抗拉强度$f_{yv}=)", F(fyv, 5, 0), R"(N/mm^2$\\)"});
   if (!older) {
-    rp.book({R"(\>2、原混凝土抗压强度设计值（据GB50010表4.1.4-1）$f_{c}=)", F(fc0, 5, 2),
+    rp.book({R"(\>2、原混凝土抗压强度设计值（据GB50010表4.1.4-1）$f_{c}=)", basis::Fstr(fc0, 5, 2),
              R"(N/mm^2$\\)"});
-    rp.book({R"(\>原混凝土抗拉强度设计值（据GB50010表4.1.4-2）$f_{t}=)", F(ft0, 5, 2),
+    rp.book({R"(\>原混凝土抗拉强度设计值（据GB50010表4.1.4-2）$f_{t}=)", basis::Fstr(ft0, 5, 2),
              R"(N/mm^2$\\)"});
   } else {
-    rp.book({R"(\>2、原混凝土抗压强度设计值（据GB50023表A.0.2-2）$f_{c}=)", F(fc0, 5, 2),
+    rp.book({R"(\>2、原混凝土抗压强度设计值（据GB50023表A.0.2-2）$f_{c}=)", basis::Fstr(fc0, 5, 2),
              R"(N/mm^2$\\)"});
-    rp.book({R"(\>原混凝土抗拉强度设计值（据GB50023表A.0.2-2）$f_{t}=)", F(ft0, 5, 2),
+    rp.book({R"(\>原混凝土抗拉强度设计值（据GB50023表A.0.2-2）$f_{t}=)", basis::Fstr(ft0, 5, 2),
              R"(N/mm^2$\\)"});
   }
   rp.book({R"(\>3、约束影响系数$\eta_j=)", F(in.ETA, 4, 2), R"($\\)"});
@@ -140,7 +140,7 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   const bool over = v > limit1;
   rp.book({over ? R"($V_j>[V]=0.3\beta_cf_{c0}b_{1j}h_{1j}/\gamma_{Ra})"
                 : R"($V_j\leq [V]=0.3\beta_cf_{c0}b_{1j}h_{1j}/\gamma_{Ra})",
-           R"(=0.3\times)", F(bc_, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b1j, 4),
+           R"(=0.3\times)", F(bc_, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(b1j, 4),
            R"(\times)", I(in.IH, 4), "/", F(gra, 7, 4), "=", F(limit1 / 1000.0f, 9, 2),
            R"(kN$\\[9pt])"});
   if (over) {
@@ -170,7 +170,7 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   const float nmax = 0.5f * fc0 * bc * hc;
   if (n > nmax) {
     n = nmax;
-    rp.book({R"(取$N=0.5f_{c0}bh=0.5\times)", F(fc0, 4, 1), R"(\times)", I(in.IB0, 4), R"(\times)",
+    rp.book({R"(取$N=0.5f_{c0}bh=0.5\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(in.IB0, 4), R"(\times)",
              I(in.IH0, 4), "=", F(n, 12, 2), R"(N$\\[9pt])"});
   } else if (n < 0.0f) {
     n = 0.0f;
@@ -196,7 +196,7 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   if (formula == basis::JointFormula::Appraisal) {
     rp.book(split.narrower ? R"($0.1\eta_jf_{c0}b_{1j}h_j+0.1\eta_jN\frac{b_{1j}}{b_1}$\\[9pt])"
                            : R"($0.1\eta_jf_{c0}b_jh_j+0.1\eta_jN\frac{b_j}{b_c}$\\[9pt])");
-    rp.book({R"($=0.1\times)", F(in.ETA, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)",
+    rp.book({R"($=0.1\times)", F(in.ETA, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)",
              I(w0, 4), R"(\times)", I(in.IH0, 4), R"(+0.1\times)", F(in.ETA, 4, 2),
              R"(\times)", F(n, 11, 0), R"(\times\frac{)", I(w0, 4), "}{", I(wc, 4), "}=",
              F(vc0, 11, 0), R"(N$\\[9pt])"});
@@ -204,12 +204,12 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
     // A grade-one frame of intensity 9 (11.6.4-1): no share of the axial force.
     rp.book({split.narrower ? R"($0.9\eta_jf_{t0}b_{1j}h_j=0.9\times)" : R"($0.9\eta_jf_{t0}b_jh_j=0.9\times)",
              F(in.ETA, 4, 2), R"(\times)",
-             F(ft0, 4, 2), R"(\times)", I(w0, 4), R"(\times)", I(in.IH0, 4), "=", F(vc0, 11, 0),
+             basis::Fstr(ft0, 4, 2), R"(\times)", I(w0, 4), R"(\times)", I(in.IH0, 4), "=", F(vc0, 11, 0),
              R"(N$\\[9pt])"});
   } else {
     rp.book(split.narrower ? R"($1.1\eta_jf_{t0}b_{1j}h_j+0.05\eta_jN\frac{b_{1j}}{b_1}$\\[9pt])"
                            : R"($1.1\eta_jf_{t0}b_jh_j+0.05\eta_jN\frac{b_j}{b_c}$\\[9pt])");
-    rp.book({R"($=1.1\times)", F(in.ETA, 4, 2), R"(\times)", F(ft0, 4, 2), R"(\times)",
+    rp.book({R"($=1.1\times)", F(in.ETA, 4, 2), R"(\times)", basis::Fstr(ft0, 4, 2), R"(\times)",
              I(w0, 4), R"(\times)", I(in.IH0, 4), R"(+0.05\times)", F(in.ETA, 4, 2),
              R"(\times)", F(n, 11, 0), R"(\times\frac{)", I(w0, 4), "}{", I(wc, 4), "}=",
              F(vc0, 11, 0), R"(N$\\[9pt])"});
@@ -224,12 +224,12 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
            R"(N$\\[9pt])"});
   const float vc1 = 1.1f * ft1 * split.new_area;
   if (split.narrower) {
-    rp.book({R"($1.1f_{t1}b_{1j}(h_{1j}-h_j)=1.1\times)", F(ft1, 4, 2), R"(\times)", I(b1j, 4),
+    rp.book({R"($1.1f_{t1}b_{1j}(h_{1j}-h_j)=1.1\times)", basis::Fstr(ft1, 4, 2), R"(\times)", I(b1j, 4),
              R"(\times()", I(in.IH, 4), "-", I(in.IH0, 4), ")=", F(vc1, 11, 0), R"(N$\\[9pt])"});
     rp.result({" Vs0=Fyv×Asvj×(hb0-a\")/s=", F(vs0, 11, 0), "N; Vc1=1.1Ft1×b1j×(h1j-hj)=",
                F(vc1, 11, 0), "N"});
   } else {
-    rp.book({R"($1.1f_{t1}(b_{1j}h_{1j}-b_jh_j)=1.1\times)", F(ft1, 4, 2), R"(\times()",
+    rp.book({R"($1.1f_{t1}(b_{1j}h_{1j}-b_jh_j)=1.1\times)", basis::Fstr(ft1, 4, 2), R"(\times()",
              I(b1j, 4), R"(\times)", I(in.IH, 4), "-", I(core.bj, 4), R"(\times)", I(in.IH0, 4),
              ")=", F(vc1, 11, 0), R"(N$\\[9pt])"});
     rp.result({" Vs0=Fyv×Asvj×(hb0-a\")/s=", F(vs0, 11, 0), "N; Vc1=1.1Ft1×(b1j×h1j-bj×hj)=",

@@ -75,11 +75,11 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book(R"(五、计算系数\\[9pt])");
   rp.book({R"(\hspace{2em}1、箍筋抗拉强度$f_{yv}=)", F(fyv, 5, 0), R"(N/mm^2$\\)"});
   book_stirrup_strength_cap(rp, fyv_chosen, fyv);
-  rp.book({R"(\hspace{2em}2、混凝土抗压强度设计值$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、混凝土抗压强度设计值$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\[9pt])");
   const int ih0 = in.IH - in.IA;
   const float h0 = static_cast<float>(ih0);
-  rp.result({" C", I(in.ICS, 2), "; Fc=", F(fc, 5, 1), "MPa; Fyv=", basis::Ffit(fyv, 4, 0), "MPa"});
+  rp.result({" C", I(in.ICS, 2), "; Fc=", basis::Fstr(fc, 5, 1), "MPa; Fyv=", basis::Ffit(fyv, 4, 0), "MPa"});
   // An axial force of many times the crushing load of the section is beyond
   // the method, as are stirrups carrying more than the records print.
   auto beyond = [&](const char* what, float v) {
@@ -116,11 +116,11 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   // 4. Without earthquake action.
   const float limit = basis::static_shear_limit(1.0f, fc, b, h0, 0.0f);  // the 0.25 band printed
   rp.book(R"(①计算静载下柱斜截面受剪尺寸限制条件\\[9pt])");
-  rp.book({R"($[V]=0.25f_cbh_0=0.25\times)", F(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
+  rp.book({R"($[V]=0.25f_cbh_0=0.25\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
            I(ih0, 4), "=", basis::Ffit(limit / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
   rp.result(" 非抗震设计");
   rp.result(" ①计算静载下柱斜截面受剪尺寸限制条件");
-  rp.result({" [V]=0.25×fc×b×h0=0.25×", F(fc, 4, 1), "×", F(b, 5, 0), "×", F(h0, 5, 0), "=",
+  rp.result({" [V]=0.25×fc×b×h0=0.25×", basis::Fstr(fc, 4, 1), "×", F(b, 5, 0), "×", F(h0, 5, 0), "=",
              basis::Ffit(limit, 12, 1), "N"});
   rp.book(R"(②计算静载下柱受剪承载力\\[9pt])");
   rp.book({R"($\lambda=\frac{H_n}{2h_0}=\frac{)", F(hn, 7, 0), R"(}{2\times)", I(ih0, 4), "}=",
@@ -129,7 +129,7 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
           : lambda > 3.0f ? R"(>3$,\ 取$\lambda=3$\\[9pt])"
                           : R"($\\[9pt])");
   const float nlim = 0.3f * fc * area;
-  rp.book({R"($0.3f_cA=0.3\times)", F(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
+  rp.book({R"($0.3f_cA=0.3\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
            I(in.IH, 4), "=", F(nlim, 11, 0), nlim < n1 ? "< N=" : R"(\ge N=)", F(n1, 11, 0),
            R"(N$\\[9pt])"});
   const float nused = tension ? 0.0f : std::min(n1, nlim);
@@ -140,7 +140,7 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   if (!basis::prints(vs / 1000.0f, 9, 2)) return beyond("箍筋承担的剪力Vs/kN", vs / 1000.0f);
   rp.book({R"($V_{cal}=\frac{0.20}{\lambda+1.5}f_cbh_0+1.25f_{yv}\frac{A_{sv}}{s}h_0)",
            tension ? R"(-0.2N$\\[9pt])" : R"(+0.07N$\\[9pt])"});
-  rp.book({R"(\indent$=\frac{0.20}{)", F(lam, 4, 2), R"(+1.5}\times)", F(fc, 4, 1), R"(\times)",
+  rp.book({R"(\indent$=\frac{0.20}{)", F(lam, 4, 2), R"(+1.5}\times)", basis::Fstr(fc, 4, 1), R"(\times)",
            I(in.IB, 4), R"(\times)", I(ih0, 4), R"(+1.25\times)", basis::Ffit(fyv, 4, 0), R"(\times\frac{)",
            F(asv, 7, 1), "}{", I(in.JS, 4), R"(}\times)", I(ih0, 4),
            tension ? R"(-0.2\times)" : R"(+0.07\times)",
@@ -184,11 +184,11 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   const float limite = basis::seismic_shear_limit(betae, 1.0f, fc, b, h0, gra);
   rp.book(R"(③计算地震下柱斜截面受剪尺寸限制条件\\[9pt])");
   rp.book({"$[V]=", F(betae, 4, 2), R"(f_cbh_0/\gamma_{RE}=)", F(betae, 4, 2), R"(\times)",
-           F(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4), "/", F(gra, 6, 4), "=",
+           basis::Fstr(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4), "/", F(gra, 6, 4), "=",
            basis::Ffit(limite / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
   rp.result(" 抗震设计");
   rp.result(" ③计算地震下柱斜截面受剪尺寸限制条件");
-  rp.result({" [Vy]=s×Fc×b×h0/γRE=", F(betae, 4, 2), "×", F(fc, 4, 1), "×", F(b, 5, 0), "×",
+  rp.result({" [Vy]=s×Fc×b×h0/γRE=", F(betae, 4, 2), "×", basis::Fstr(fc, 4, 1), "×", F(b, 5, 0), "×",
              F(h0, 5, 0), "/", F(gra, 6, 4), "=", basis::Ffit(limite, 12, 1), "N"});
   const float vce = 0.16f * fc * b * h0 / (lam + 1.5f);
   const float vne = tension ? -0.2f * std::fabs(n1) : 0.056f * nused;
@@ -199,7 +199,7 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
            R"([\frac{0.16}{\lambda+1.5}f_cbh_0+f_{yv}\frac{A_{sv}}{s}h_0)",
            tension ? R"(-0.2N]$\\[9pt])" : R"(+0.056N]$\\[9pt])"});
   rp.book({R"(\indent$=\frac{1}{)", F(gra, 7, 4), R"(}[\frac{0.16}{)", F(lam, 4, 2),
-           R"(+1.5}\times)", F(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4), "+",
+           R"(+1.5}\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4), "+",
            basis::Ffit(fyv, 4, 0), R"(\times\frac{)", F(asv, 7, 1), "}{", I(in.JS, 4), R"(}\times)",
            I(ih0, 4), tension ? R"(-0.2\times)" : R"(+0.056\times)",
            F(tension ? std::fabs(n1) : nused, 12, 0), R"(]$\\[9pt])"});
@@ -207,7 +207,7 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.result(" ④计算地震下受剪承载力");
   if (lambda < 1.0f || lambda > 3.0f) {
     const char* d = lambda < 1.0f ? "(2.5)" : "(4.5)";
-    rp.result({" Vc=0.16×Fc×b×h0/", d, "=0.16×", F(fc, 4, 1), "×", F(b, 5, 0), "×", F(h0, 5, 0),
+    rp.result({" Vc=0.16×Fc×b×h0/", d, "=0.16×", basis::Fstr(fc, 4, 1), "×", F(b, 5, 0), "×", F(h0, 5, 0),
                "/", d, "=", F(vce, 12, 1), "N"});
   }
   rp.result({" Vs=Fyv×Asv×h0/s=", F(fyv, 5, 0), "×", F(asv, 7, 1), "×", I(ih0, 4), "/",

@@ -20,6 +20,7 @@
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/second_order.h"
 #include "book/texfig0101.h"
 #include "methods/joints/appraisal.h"
@@ -31,7 +32,7 @@ bool GTETADT(Report& rp, int a, int b, int h, int l0, float fc, float N, float& 
   const int h0 = h - a;
   const float n1 = 1000.0f * N;
   float zeta1 = basis::zeta_c_of_force(fc, static_cast<float>(b), static_cast<float>(h), n1);
-  rp.book({R"($\zeta_1=\frac{0.5f_cbh}{N}=\frac{0.5\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
+  rp.book({R"($\zeta_1=\frac{0.5f_cbh}{N}=\frac{0.5\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
            R"(\times)", I(h, 4), "}{", F(n1, 12, 0), "}=", basis::Ffit(zeta1, 9, 3), R"($\\[9pt])"});
   if (zeta1 > 1.0f) {
     zeta1 = 1.0f;
@@ -159,7 +160,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book(R"(\end{tabbing})");
   rp.book(R"(五、计算系数\\[9pt])");
   rp.book({R"(\hspace{2em}1、原纵筋抗拉强度$f_{y}=)", basis::Ffit(fy, 5, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、混凝土弯曲抗压强度$f_{cm}=)", F(fcm, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、混凝土弯曲抗压强度$f_{cm}=)", basis::Fstr(fcm, 4, 1), R"(N/mm^2$\\)"});
 
   // 4. h0, e_a, the end moments.
   const int ih0 = in.IH - in.IA;
@@ -183,11 +184,11 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
   const float nb = fcm * b * h0 * xib + fy * (Asp - As);
   rp.book(R"(①判断大小偏压\\[9pt])");
   rp.book(R"($N_b=f_{cm}bh_0\xi_b+f_y(A^,_s-A_s)$\\[9pt])");
-  rp.book({R"(\indent$=)", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4),
+  rp.book({R"(\indent$=)", basis::Fstr(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4),
            R"(\times)", F(xib, 5, 3), "+", basis::Ffit(fy, 4, 0), R"(\times()", F(Asp, 7, 1), "-",
            F(As, 7, 1), ")=", F(nb / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
   rp.result(" Nb=Fcm×b×h0×ξb+Fy×(A\"s-As)=");
-  rp.result({" =", F(fcm, 4, 1), "×", I(in.IB, 4), "×", I(ih0, 4), "×", F(xib, 5, 3), "+",
+  rp.result({" =", basis::Fstr(fcm, 4, 1), "×", I(in.IB, 4), "×", I(ih0, 4), "×", F(xib, 5, 3), "+",
              basis::Ffit(fy, 4, 0), "×(", F(Asp, 7, 1), "-", F(As, 7, 1), ")=", F(nb / 1000.0f, 12, 2),
              "kN"});
 
@@ -208,7 +209,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
     const std::string g = seismic ? line({F(gamma, 6, 4), R"(\times)"}) : "";
     rp.book({R"(\indent$=(\frac{)", g, F(n1, 12, 1), "-", basis::Ffit(fy, 4, 0), R"(\times)", F(Asp, 7, 1),
              R"(-\frac{0.8}{)", F(xib, 5, 3), R"(-0.8}\times)", basis::Ffit(fy, 4, 0), R"(\times)",
-             F(As, 7, 1), "}{", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4),
+             F(As, 7, 1), "}{", basis::Fstr(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4),
              R"(-\frac{1}{)", F(xib, 5, 3), R"(-0.8}\times)", basis::Ffit(fy, 4, 0), R"(\times)",
              F(As, 7, 1), R"(})\times)", I(ih0, 4), "=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
     // A depth below 2a' (possible only where xi_b h0 < 2a', h0 < 3.6a'): the
@@ -263,7 +264,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
                raw < -fy ? line({R"(N/mm^2<-f^,_y$,\ 取$\sigma_s=-f^,_y=)", basis::Ffit(sig, 5, 0), R"(N/mm^2$\\[9pt])"})
                          : std::string(R"(N/mm^2$\\[9pt])")});
       rp.book(R"($N_u=f_{cm}bh+f^,_yA^,_s-\sigma_sA_s$\\[9pt])");
-      rp.book({R"(\indent$=)", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(in.IH, 4), "+",
+      rp.book({R"(\indent$=)", basis::Fstr(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(in.IH, 4), "+",
                basis::Ffit(fy, 4, 0), R"(\times)", F(Asp, 7, 1), "-", bracket(sig), R"(\times)", F(As, 7, 1), "=",
                basis::Ffit(nu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
       rp.book({seismic ? R"($\gamma_{Ra}N=)" : "$N=", basis::Ffit(gn / 1000.0f, 9, 2), ">N_u=",
@@ -289,7 +290,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
              e_den});
     const std::string fyc_text =
         !plane ? basis::Ffit(fy, 4, 0) : basis::flexure::held_stress_text(fyc);
-    rp.book({R"(\indent$=\frac{)", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", basis::Ffit(x, 7, 1),
+    rp.book({R"(\indent$=\frac{)", basis::Fstr(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", basis::Ffit(x, 7, 1),
              R"(\times()", I(ih0, 4), R"(-0.5\times)", basis::Ffit(x, 7, 1), ")+", fyc_text, R"(\times)",
              F(Asp, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3), ")}{", g, F(n1, 9, 0),
              R"(}$\\[9pt])"});
@@ -309,13 +310,13 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
     // it leads to.
     using basis::flexure::depth_or_branch;
     rp.book({F(gn, 12, 0), "+", basis::Ffit(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(Asp, 7, 1), ")}{",
-             F(fcm, 4, 1), R"(\times)", I(in.IB, 4), "}",
+             basis::Fstr(fcm, 4, 1), R"(\times)", I(in.IB, 4), "}",
              depth_or_branch(x, basis::Ffit(x, 6, 1) + "mm", basis::flexure::twice_cover_bound_book(in.IA)),
              R"($\\[9pt])"});
     // The numerator in parentheses: the numbers give the value.
     rp.result({seismic ? " x=(γRE×N-F\"y×A\"s+Fy×As)/(Fcm×b)=(" : " x=(N-F\"y×A\"s+Fy×As)/(Fcm×b)=(",
                F(gn, 12, 0), "+", basis::Ffit(fy, 4, 0), "×(", F(As, 7, 1), "-", F(Asp, 7, 1), "))/(",
-               F(fcm, 4, 1), "×", I(in.IB, 4), ")",
+               basis::Fstr(fcm, 4, 1), "×", I(in.IB, 4), ")",
                depth_or_branch(x, basis::Ffit(x, 6, 1) + "mm", basis::flexure::twice_cover_bound(in.IA))});
     // The branch, as the book states it (x <= xi_b h0 follows from N <= N_b).
     rp.result({" x≤ξb×h0=", F(xib, 5, 3), "×", I(ih0, 4), "=", F(xib * h0, 6, 1),
@@ -328,7 +329,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
       rp.book({bound, R"($x>2a^,_s=)", basis::Ffit(2.0f * a, 4, 0), R"(mm$\\[9pt])"});
       rp.book(R"(③计算偏心距$e_0$\\[9pt])");
       rp.book({R"($e=\frac{f_{cm}bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)})", e_den});
-      rp.book({R"(\indent$=\frac{)", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
+      rp.book({R"(\indent$=\frac{)", basis::Fstr(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
                basis::Ffit(x, 6, 1), R"(\times()", I(ih0, 4), R"(-0.5\times)", basis::Ffit(x, 6, 1), ")+",
                basis::Ffit(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3),
                ")}{", F(gn, 9, 0), R"(}$\\[9pt])"});

@@ -72,12 +72,12 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
   const float fcm = basis::GETFCMA(rp, grade);
   const float xib = basis::CKMAX(grade, in.ISS);
   const float fyp = fy > 400.0f ? 400.0f : fy;
-  rp.result({" C", I(in.ICS, 2), "; Fy=", I(in.ISS, 4), " N/mm^2; Fcm=", F(fcm, 4, 1),
+  rp.result({" C", I(in.ICS, 2), "; Fy=", I(in.ISS, 4), " N/mm^2; Fcm=", basis::Fstr(fcm, 4, 1),
              " N/mm^2; ξb=", F(xib, 5, 3)});
   rp.book(R"(五、计算系数\\[9pt])");
   rp.book({R"(\hspace{2em}1、原纵筋抗拉强度$f_{y}=)", basis::Ffit(fy, 5, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原纵筋抗压强度$f^,_{y}=)", basis::Ffit(fyp, 5, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}3、混凝土弯曲抗压强度$f_{cm}=)", F(fcm, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}3、混凝土弯曲抗压强度$f_{cm}=)", basis::Fstr(fcm, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\[9pt])");
 
   // 5. Eccentricity.
@@ -176,7 +176,7 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
             R"(c=\frac{2(f_yA_se-f^,_yA^,_se^,)}{f_{cm}bh^2_0}$\\[9pt])");
     rp.book({R"(\indent$c=\frac{2()", basis::Ffit(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times)", basis::Ffit(e, 7, 1),
              "-", basis::Ffit(fyp, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times)", basis::Ffit(ep, 7, 1), ")}{",
-             F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4), "^2}=", basis::Ffit(c, 9, 4), R"($\\[9pt])"});
+             basis::Fstr(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4), "^2}=", basis::Ffit(c, 9, 4), R"($\\[9pt])"});
     rp.book({R"(\indent$\xi=(1+\frac{)", basis::Ffit(e, 7, 1), "}{", I(ih0, 4), R"(})-\sqrt{(1+\frac{)",
              basis::Ffit(e, 7, 1), "}{", I(ih0, 4), "})^2-", c_text, R"(}$\\[9pt])"});
     const float two_a = 2.0f * a / h0;
@@ -204,7 +204,7 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
       rp.book({seismic ? R"($N_u=(f_yA_s-f^,_yA^,_s-f_{cm}b\xi h_0)/\gamma_{Ra}=()"
                        : R"($N_u=f_yA_s-f^,_yA^,_s-f_{cm}b\xi h_0=)",
                basis::Ffit(fy, 4, 0), R"(\times)", F(As, 7, 1), "-", basis::Ffit(fyp, 4, 0), R"(\times)",
-               F(Asp, 7, 1), "-", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
+               F(Asp, 7, 1), "-", basis::Fstr(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
                F(xi, 5, 3), R"(\times)", I(ih0, 4), tail, "=", basis::Ffit(nu / 1000.0f, 8, 2),
                R"(kN$\\[9pt])"});
     } else {
@@ -241,7 +241,7 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
                : seismic ? R"($N_u=(f_yA_s-f^,_yA^,_s-f_{cm}b\xi_bh_0)/\gamma_{Ra}=()"
                          : R"($N_u=f_yA_s-f^,_yA^,_s-f_{cm}b\xi_bh_0=)",
                basis::Ffit(fy, 4, 0), R"(\times)", F(As, 7, 1), "-", plane ? sig_term : basis::Ffit(fyp, 4, 0), R"(\times)",
-               F(Asp, 7, 1), "-", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
+               F(Asp, 7, 1), "-", basis::Fstr(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
                F(xib, 5, 3), R"(\times)", I(ih0, 4), tail, "=", basis::Ffit(na / 1000.0f, 8, 2),
                R"(kN$\\[9pt])"});
       // (the numbers over two lines: as one fraction they run off the page)
@@ -249,7 +249,7 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
                                : R"($N_{u1}=\frac{f_{cm}b\xi_bh^2_0(1-0.5\xi_b)+\sigma^,_sA^,_s(h_0-a^,_s)}{e}$\\[9pt])")
               : seismic ? R"($N_{u1}=\frac{f_{cm}b\xi_bh^2_0(1-0.5\xi_b)+f^,_yA^,_s(h_0-a^,_s)}{\gamma_{Ra}e}$\\[9pt])"
                         : R"($N_{u1}=\frac{f_{cm}b\xi_bh^2_0(1-0.5\xi_b)+f^,_yA^,_s(h_0-a^,_s)}{e}$\\[9pt])");
-      rp.book({R"(\indent$=[)", F(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", F(xib, 5, 3), R"(\times)",
+      rp.book({R"(\indent$=[)", basis::Fstr(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", F(xib, 5, 3), R"(\times)",
                I(ih0, 4), R"(^2(1-0.5\times)", F(xib, 5, 3), R"()$\\[9pt])"});
       rp.book({R"(\indent$+)", plane ? sig_term : basis::Ffit(fyp, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()",
                I(ih0, 4), "-", I(in.IA, 3), ")]/", g.empty() ? basis::Ffit(e, 7, 1) : "(" + g + basis::Ffit(e, 7, 1) + ")",

@@ -6,6 +6,7 @@
 #include "basis/jacketed_axial.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/stability.h"
 #include "methods/prestress/strut_lines.h"
 
@@ -76,7 +77,7 @@ void QOV305(Report& rp, const std::string& NAME, const StrutColumn& in, int& NER
   rp.book({R"($N_u=0.9\varphi[f_{c0})", concrete, R"(+f^,_{y0}A^,_{s0}+\beta_2f^,_{py}A^,_p]$\\[9pt])"});
   const std::string area =
       column.net ? line({"(", F(Ac0, 9, 0), "-", F(in.AS0, 7, 1), ")"}) : line({F(Ac0, 9, 0)});
-  rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), "[", F(fc0, 4, 1), R"(\times)", area,
+  rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), "[", basis::Fstr(fc0, 4, 1), R"(\times)", area,
            "+", F(fy0, 4, 0), R"(\times)", F(in.AS0, 7, 1), R"(+0.9\times)", F(fpy, 4, 0),
            R"(\times)", F(Ap, 7, 1), R"(]$\\[9pt])"});
   rp.book({R"(\indent$=)", F(Nu, 12, 2), R"(kN$\\[9pt])"});

@@ -4,6 +4,7 @@
 #include "basis/equal_angles.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/second_order.h"
 #include "methods/prestress/strut_lines.h"
 #include "methods/prestress/tie_lines.h"
@@ -100,7 +101,7 @@ void QOV306(Report& rp, const std::string& NAME, const StrutColumn& in) {
   const float As = required_bars(rp, N01, ei, h, as, alpha1, fc0, b, fy0, large ? 10 : 11, e, x, about_bars);
   rp.result({" e=ei+0.5hc-a\"s=", F(ei, 7, 1), "+0.5×", I(h, 4),
              "-", I(as, 3), "=", F(e, 7, 1), "mm"});
-  rp.result({" x=N01/(α1×Fc×b)=", F(N01, 10, 0), "/(", F(alpha1, 4, 2), "×", F(fc0, 4, 1), "×",
+  rp.result({" x=N01/(α1×Fc×b)=", F(N01, 10, 0), "/(", F(alpha1, 4, 2), "×", basis::Fstr(fc0, 4, 1), "×",
              I(b, 4), ")=", F(x, 7, 1), "mm"});
   if (about_bars)
     rp.result({" A\"s=As=N01×e\"/[Fy(h0-a\"s)]=", basis::Ffit(As, 7, 1), "mm^2"});

@@ -55,7 +55,7 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   rp.book(R"(\end{tabbing})");
 
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、预应力钢筋抗拉强度$f_{py}=)", F(fpy, 5, 0), R"(N/mm^2$\\)"});
 
@@ -113,7 +113,7 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
     rp.book({R"($\sqrt{1-\frac{2[)", basis::Ffit(M2, w == bf ? 12 : 7, 2), R"(\times10^6-)", F(fy, 4, 0),
              R"(\times)", F(Asp, 7, 1), R"(\times()", I(hp, 4), "-", I(ap2, 4), ")+", F(fy, 4, 0),
              R"(\times)", F(As, 7, 1), R"(\times()", I(hp, 4), "-", I(h0, 4), ")]}{", F(a1, 4, 2),
-             R"(\times)", F(fc, 4, 1), R"(\times)", I(w, 4), R"(\times)", I(hp, 4), R"(^2}}]$\\[9pt])"});
+             R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(w, 4), R"(\times)", I(hp, 4), R"(^2}}]$\\[9pt])"});
     rp.book({"$", depth_end(x, true), R"($\\[9pt])"});
   };
   const char* const kEstimate = R"(据GB50367-2013式(7.3.1-1)估算预应力筋的截面积\\[9pt])";
@@ -129,7 +129,7 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
     // (GB50010-2010 6.2.11 with the lever arm of the tie). A test about h0
     // would call a zone within the flange the second kind.
     const float Mf = a1 * fc * bf * hff * (static_cast<float>(hp) - 0.5f * hff);
-    rp.book({R"($\alpha_1f_cb^,_fh^,_f(h_p-0.5h^,_f)=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1),
+    rp.book({R"($\alpha_1f_cb^,_fh^,_f(h_p-0.5h^,_f)=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1),
              R"(\times)", I(bf, 4), R"(\times)", I(hf, 3), R"(\times()", I(hp, 4), R"(-0.5\times)",
              I(hf, 3), R"()$\\[9pt])"});
     if (M <= Mf) {
@@ -149,11 +149,11 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
       rp.book(R"($x=h_p[1-\sqrt{1-\frac{2[M-\alpha_1f_{c0}(b^,_f-b)h^,_f(h_p-0.5h^,_f)-f^,_{y0}A^,_{s0}(h_p-a^,)+f_{y0}A_{s0}(h_p-h_0)]}{\alpha_1f_{c0}bh_p^2}}]$\\[9pt])");
       const float Mfl = a1 * fc * (bf - b) * hff * (hp - hff / 2.0f);
       rp.book(R"(其中$\alpha_1f_{c0}(b^,_f-b)h^,_f(h_p-0.5h^,_f)$\\[9pt])");
-      rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), "(", I(bf, 4), "-", I(b, 4),
+      rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), "(", I(bf, 4), "-", I(b, 4),
                R"()\times)", I(hf, 3), R"(\times()", I(hp, 4), "-", I(hf, 3), "/2)=", basis::Ffit(Mfl, 12, 0),
                R"($\\[9pt])"});
       rp.result(" 其中α1×Fc0×(b\"f-b)×h\"f×(hp-0.5h\"f)");
-      rp.result({" =", F(a1, 4, 2), "×", F(fc, 4, 1), "×(", I(bf, 4), "-", I(b, 4), ")×", I(hf, 3),
+      rp.result({" =", F(a1, 4, 2), "×", basis::Fstr(fc, 4, 1), "×(", I(bf, 4), "-", I(b, 4), ")×", I(hf, 3),
                  "×(", I(hp, 4), "-", I(hf, 3), "/2)=", basis::Ffit(Mfl, 12, 0)});
       rp.book({R"($f^,_{y0}A^,_{s0}(h_p-a^,)=)", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()",
                I(hp, 4), "-", I(ap2, 4), ")=", basis::Ffit(Ms, 12, 1), R"($\\[9pt])"});
@@ -167,7 +167,7 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
       rp.book({"$x=", I(hp, 4), R"(\times[1-$\\[9pt])"});
       rp.book({R"($\sqrt{1-\frac{2[)", basis::Ffit(M2, 7, 2), R"(\times10^6-)", basis::Ffit(Mfl, 12, 0), "-", basis::Ffit(Ms, 12, 1),
                "+", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(hp, 4), "-", I(h0, 4),
-               ")]}{", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
+               ")]}{", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
                I(hp, 4), R"(^2}}]$\\[9pt])"});
       rp.book(R"(\end{small})");
       rp.book({"$", depth_end(x, true), R"($\\[9pt])"});

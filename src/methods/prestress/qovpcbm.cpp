@@ -132,7 +132,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
 
   // Coefficients.
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
   float fpy = 0.0f;
   SUBGETFPY(rp, in.ISS, fpy);
@@ -213,9 +213,9 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
         // the tendon b'f x (hp - x/2) - (b'f - b) u (hp - u/2).
         q.A = 0.5f * a1 * fc * bf;
         q.B = -a1 * fc * bf * static_cast<float>(hp);
-        rp.book({R"($A=0.5\alpha_1f_{c0}b^,_f=0.5\times)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1),
+        rp.book({R"($A=0.5\alpha_1f_{c0}b^,_f=0.5\times)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1),
                  R"(\times)", I(bf, 4), "=", Ffit(q.A, 7, 1), R"($\\[9pt])"});
-        rp.book({R"($B=-\alpha_1f_{c0}b^,_fh_p=-)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1),
+        rp.book({R"($B=-\alpha_1f_{c0}b^,_fh_p=-)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1),
                  R"(\times)", I(bf, 4), R"(\times)", I(hp, 4), "=", Ffit(q.B, 10, 0), R"($\\[9pt])"});
       } else {
         q.A = 0.5f * a1 * fc * width;
@@ -223,10 +223,10 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
         // (the width the zone takes: b, or b'f for a zone within the flange)
         const bool flange_wide = flanged && width == bf;
         rp.book({flange_wide ? R"($A=0.5\alpha_1f_{c0}b^,_f=0.5\times)" : R"($A=0.5\alpha_1f_{c0}b=0.5\times)",
-                 F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(width, 4), "=", Ffit(q.A, 7, 1),
+                 F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(width, 4), "=", Ffit(q.A, 7, 1),
                  R"($\\[9pt])"});
         rp.book({flange_wide ? R"($B=-\alpha_1f_{c0}b^,_fh_p=-)" : R"($B=-\alpha_1f_{c0}bh_p=-)", F(a1, 4, 2),
-                 R"(\times)", F(fc, 4, 1), R"(\times)", I(width, 4), R"(\times)", I(hp, 4), "=",
+                 R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(width, 4), R"(\times)", I(hp, 4), "=",
                  Ffit(q.B, 10, 0), R"($\\[9pt])"});
       }
       const std::string L1 =
@@ -242,7 +242,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
         q.C = C0 - a1 * fc * (bf - b) * hff * (hp - 0.5f * hff);
         rp.book(R"($C=M-f^,_yA^,_s(h_p-a^,_s)+f_yA_s(h_p-h_0)-\alpha_1f_{c0}(b^,_f-b)h^,_f(h_p-0.5h^,_f)$\\[9pt])");
         rp.book(R"(\indent$=)" + L1);
-        rp.book({R"(\indent$-)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(bf, 4),
+        rp.book({R"(\indent$-)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times()", I(bf, 4),
                  "-", I(b, 4), R"()\times)", I(hf, 3), R"(\times()", I(hp, 4), R"(-0.5\times)",
                  I(hf, 4), R"()$\\[9pt])"});
         rp.book({R"(\indent$=)", F(q.C, 15, 0), R"($\\[9pt])"});
@@ -251,7 +251,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
         q.C = C0 + a1 * fc * ring;
         rp.book(R"($C=M-f^,_yA^,_s(h_p-a^,_s)+f_yA_s(h_p-h_0)+\alpha_1f_{c0}(b^,_f-b)u(h_p-u/2)$\\[9pt])");
         rp.book("$=" + L1);
-        rp.book({"$+", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4),
+        rp.book({"$+", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4),
                  R"()\times)", I(u, 3), R"(\times()", I(hp, 4), "-", I(u, 3), "/2)=", F(q.C, 15, 0),
                  R"($\\[9pt])"});
       }
@@ -353,7 +353,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
         Ap = (a1 * fc * w * x - fy * As + fy * Asp) / sigma_p;
         rp.book(in_flange ? R"($A_p=\frac{\alpha_1f_{c0}b^,_fx-f_yA_s+f^,_yA^,_s}{\sigma_p}$\\[9pt])"
                           : R"($A_p=\frac{\alpha_1f_{c0}bx-f_yA_s+f^,_yA^,_s}{\sigma_p}$\\[9pt])");
-        rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(w, 4),
+        rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(w, 4),
                  R"(\times)", F(x, 8, 1), "-", F(fy, 4, 0), R"(\times)", F(As, 8, 1), "+",
                  F(fy, 4, 0), R"(\times)", F(Asp, 8, 1), "}{", F(sigma_p, 8, 1), "}=", F(Ap, 8, 1),
                  R"(mm^2$\\[9pt])"});
@@ -362,9 +362,9 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
       } else if (u == 0) {
         Ap = (a1 * fc * b * x - fy * (As - Asp) + a1 * fc * (bf - b) * hff) / sigma_p;
         rp.book(R"($A_p=\frac{\alpha_1f_{c0}bx-f_y(A_s-A^,_s)+\alpha_1f_{c0}(b^,_f-b)h^,_f}{\sigma_p}$\\[9pt])");
-        rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
+        rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
                  R"(\times)", F(x, 8, 1), "-", F(fy, 4, 0), R"(\times()", F(As, 8, 1), "-",
-                 F(Asp, 8, 1), ")+", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(bf, 4),
+                 F(Asp, 8, 1), ")+", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times()", I(bf, 4),
                  "-", I(b, 4), R"()\times)", I(hf, 3), "}{", F(sigma_p, 7, 1), R"(}$\\[9pt])"});
         rp.book({R"(\indent$=)", F(Ap, 8, 1), R"(mm^2$\\[9pt])"});
         rp.result({" Ap=[α1×Fc0×b×x-Fy×As+F\"y×A\"s+α1×Fc0(b\"f-b)h\"f]/σp=", F(Ap, 8, 1), "mm^2"});
@@ -378,7 +378,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
                  R"($上式在适用范围内。\\[9pt])"});
         Ap = (a1 * fc * (bf * x - static_cast<float>(bf - b) * u) - fy * As + fy * Asp) / sigma_p;
         rp.book(R"($A_p=\frac{\alpha_1f_{c0}[b^,_fx-(b^,_f-b)u]-f_y(A_s-A^,_s)}{\sigma_p}$\\[9pt])");
-        rp.book({R"($=\frac{)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times[)", I(bf, 4),
+        rp.book({R"($=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times[)", I(bf, 4),
                  R"(\times)", F(x, 7, 1), "-(", I(bf, 4), "-", I(b, 4), R"()\times)", I(u, 3), "]-",
                  F(fy, 4, 0), R"(\times()", F(As, 8, 1), "-", F(Asp, 8, 1), ")}{", F(sigma_p, 7, 1),
                  "}=", F(Ap, 8, 1), R"(mm^2$\\[9pt])"});

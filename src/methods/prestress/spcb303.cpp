@@ -78,7 +78,7 @@ void book_input(Report& rp, Check303& c) {
   rp.book(R"(\end{tabbing})");
 
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c}=)", F(c.fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c}=)", basis::Fstr(c.fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢筋弹性模量$E_s=)", F(c.Es, 9, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(c.fy0, 4, 0),
            R"(N/mm^2$\\)"});

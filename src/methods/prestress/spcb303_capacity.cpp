@@ -32,7 +32,7 @@ struct Section {
 std::string fraction(const Section& s, int w, float x) {
   return line({R"($=\frac{)", F(s.spu, 6, 1), R"(\times)", F(s.Ap, 7, 1), "+", F(s.fy, 4, 0),
                R"(\times)", F(s.As, 7, 1), "-", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), "}{",
-               F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(w, 4), "}=", F(x, 7, 1),
+               F(s.a1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times)", I(w, 4), "}=", F(x, 7, 1),
                R"(mm$\\[9pt])"});
 }
 
@@ -52,8 +52,8 @@ float depth_below_flange(Report& rp, const Section& s, int hf_width) {
   rp.book(R"($x=\frac{\sigma_{pu}A_p+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}-\alpha_1f_{c0}(b^,_f-b)h^,_f}{\alpha_1f_{c0}b}$\\[9pt])");
   rp.book({R"($=\frac{)", F(s.spu, 6, 1), R"(\times)", F(s.Ap, 7, 1), "+", F(s.fy, 4, 0),
            R"(\times)", F(s.As, 7, 1), "-", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), "-",
-           F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times()", I(s.bf, 4), "-", I(s.b, 4),
-           R"()\times)", I(s.hf, hf_width), "}{", F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1),
+           F(s.a1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times()", I(s.bf, 4), "-", I(s.b, 4),
+           R"()\times)", I(s.hf, hf_width), "}{", F(s.a1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1),
            R"(\times)", I(s.b, 4), "}=", F(x, 7, 1), R"(mm$\\[9pt])"});
   return x;
 }
@@ -104,7 +104,7 @@ float general(Report& rp, const Section& s, int w, float x, float sp) {
   } else {
     rp.book(R"($M_u=\alpha_1f_{c0}b^,_fx(h_p-x/2)+f^,_{y0}A^,_{s0}(h_p-a^,)-f_{y0}A_{s0}(h_p-h_0)$\\[9pt])");
   }
-  rp.book({"$=", F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(w, 4), R"(\times)",
+  rp.book({"$=", F(s.a1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times)", I(w, 4), R"(\times)",
            F(x, 7, 1), R"(\times()", I(s.hp, 4), "-", F(x, 7, 1), "/2)+",
            sp != s.fy ? basis::flexure::held_stress_text(sp) : qov::Fw(s.fy, 4, 0),
            R"(\times)", F(s.Asp, 7, 1), R"(\times()", I(s.hp, 4), "-", I(s.ap2, 3),
@@ -202,9 +202,9 @@ float t_section(Report& rp, Check303& c, const Section& s) {
                    sp * s.Asp * (s.hp - s.ap2) - s.fy * s.As * (s.hp - s.h0);
   rp.book(plane ? R"($M_u=\alpha_1f_{c0}bx(h_p-x/2)+\alpha_1f_{c0}(b^,_f-b)h^,_f(h_p-h^,_f/2)+\sigma^,_sA^,_{s0}(h_p-a^,)-f_{y0}A_{s0}(h_p-h_0)$\\[9pt])"
                 : R"($M_u=\alpha_1f_{c0}bx(h_p-x/2)+\alpha_1f_{c0}(b^,_f-b)h^,_f(h_p-h^,_f/2)+f^,_{y0}A^,_{s0}(h_p-a^,)-f_{y0}A_{s0}(h_p-h_0)$\\[9pt])");
-  rp.book({"$=", F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(\times)",
+  rp.book({"$=", F(s.a1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(\times)",
            F(x, 7, 1), R"(\times()", I(s.hp, 4), "-", F(x, 7, 1), R"(/2)$\\[9pt])"});
-  rp.book({"$+", F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times()", I(s.bf, 4), "-",
+  rp.book({"$+", F(s.a1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times()", I(s.bf, 4), "-",
            I(s.b, 4), R"()\times)", I(s.hf, 4), R"(\times()", I(s.hp, 4), "-", I(half, 4),
            R"()$\\[9pt])"});
   const std::string spt =
@@ -268,13 +268,13 @@ float basket_held(Report& rp, Check303& c, const Section& s) {
   rp.result(" 受压区高度受限，预应力筋未达σpu，对预应力筋合力点取矩");
   rp.book(R"(受压区高度受限，预应力筋未达$\sigma_{pu}$，对预应力筋合力点取矩\\[9pt])");
   rp.book({R"($M_u=\alpha_1f_{c0}bx(h_p-x/2))", ledge_book, "+", bars_book, R"((h_p-a^,)-f_yA_s(h_p-h_0)$\\[9pt])"});
-  std::string nums = line({"$=", F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(\times)",
+  std::string nums = line({"$=", F(s.a1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(\times)",
                            F(x, 7, 1), R"(\times()", I(s.hp, 4), "-", F(x, 7, 1), "/2)"});
   if (full)
-    append(nums, {"+", F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times()", I(s.bf, 4), "-", I(s.b, 4),
+    append(nums, {"+", F(s.a1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times()", I(s.bf, 4), "-", I(s.b, 4),
                   R"()\times)", I(s.hf, 3), R"(\times()", I(s.hp, 4), "-", I(s.u, 3), "-", I(s.hf, 3), "/2)"});
   else if (!none)
-    append(nums, {"+", F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times()", I(s.bf, 4), "-", I(s.b, 4),
+    append(nums, {"+", F(s.a1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times()", I(s.bf, 4), "-", I(s.b, 4),
                   R"()\times()", F(x, 7, 1), "-", I(s.u, 3), R"()\times()", I(s.hp, 4), "-", I(s.u, 3), "-(",
                   F(x, 7, 1), "-", I(s.u, 3), ")/2)"});
   rp.book(nums + R"($\\[9pt])");
@@ -292,8 +292,8 @@ float basket(Report& rp, Check303& c, const Section& s) {
   rp.book(R"($x=\frac{\sigma_{pu}A_p+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}+\alpha_1f_{c0}(b^,_f-b)u}{\alpha_1f_{c0}b^,_f}$\\[9pt])");
   rp.book({R"($=\frac{)", F(s.spu, 6, 1), R"(\times)", F(s.Ap, 7, 1), "+", F(s.fy, 4, 0),
            R"(\times)", F(s.As, 7, 1), "-", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), "+",
-           F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times()", I(s.bf, 4), "-", I(s.b, 4),
-           R"()\times)", I(s.u, 3), "}{", F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)",
+           F(s.a1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times()", I(s.bf, 4), "-", I(s.b, 4),
+           R"()\times)", I(s.u, 3), "}{", F(s.a1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times)",
            I(s.bf, 4), "}=", F(x, 7, 1), R"(mm$\\[9pt])"});
   rp.result({" x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0+α1×Fc0×(b\"f-b)×u]/{α1×Fc0×b\"f}=", F(x, 7, 1), "mm"});
   const float overhang = s.a1 * s.fc * (s.bf - s.b) * s.hf;
@@ -311,7 +311,7 @@ float basket(Report& rp, Check303& c, const Section& s) {
     rp.book(basket_first_terms(s, x));
     rp.book({"$+", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()", F(x, 7, 1), "/2-",
              I(s.ap2, 3), R"()$\\[9pt])"});
-    rp.book({"$-", F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times()", I(s.bf, 4), "-",
+    rp.book({"$-", F(s.a1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times()", I(s.bf, 4), "-",
              I(s.b, 4), R"()\times()", F(x, 7, 1), "-", I(s.u, 3), R"()\times)", I(s.u, 3), "/2=",
              F(Mu / kM, 12, 2), R"(kN\bullet m$\\[9pt])"});
     rp.result({" Mu=σpu×Ap×(hp-x/2)+Fy×As×(h0-x/2)+F\"yA\"s(x/2-a\")-α1×Fc0×(b\"f-b)×(x-u)×u/2=",
@@ -351,7 +351,7 @@ float basket(Report& rp, Check303& c, const Section& s) {
   rp.book(kBasketFormula);
   rp.book(basket_first_terms(s, x));
   rp.book({"$+", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()", F(x, 7, 1), "/2-",
-           I(s.ap2, 3), ")+", F(s.a1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times()", I(s.bf, 4),
+           I(s.ap2, 3), ")+", F(s.a1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times()", I(s.bf, 4),
            "-", I(s.b, 4), R"()\times)", I(s.hf, 3), R"(\times()", F(x, 6, 1), "/2-", I(s.u, 3),
            "-", I(s.hf, 3), "/2)=", F(Mu / kM, 12, 2), R"(kN\bullet m$\\[9pt])"});
   rp.result(" Mu=σpu×Ap×(hp-x/2)+Fy×As×(h0-x/2)+F\"yA\"s(x/2-a\")+α1×Fc0×(b\"f-b)h\"f(x/2-u-h\"f/2)");

@@ -7,6 +7,7 @@
 #include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
 #include "methods/prestress/deltap.h"
 #include "methods/prestress/spcb303_steps.h"
 #include "platform/acomp.h"
@@ -186,14 +187,14 @@ bool eccentric_section(Report& rp, Check303& c) {
   if (bf <= b) {
     x = net / (a1 * fc * b);
     rp.book({R"($x=\frac{N+f_yA_s-f^,_yA^,_s}{\alpha_1f_cb}=\frac{)", numbers(), "}{",
-             F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "}=", F(x, 7, 1),
+             F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), "}=", F(x, 7, 1),
              R"(mm$\\[9pt])"});
     rp.result({" x=(N+Fy×As-F\"y×A\"s)/{α1×Fc×b}=", F(x, 7, 1), "mm"});
   } else {
     kind = 1;
     x = net / (a1 * fc * bf);
     rp.book({R"($x=\frac{N+f_yA_s-f^,_yA^,_s}{\alpha_1f_c b^,_f}=\frac{)", numbers(), "}{",
-             F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(bf, 4), "}=", F(x, 7, 1),
+             F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(bf, 4), "}=", F(x, 7, 1),
              R"(mm$\\[9pt])"});
     rp.result({" x=(N+Fy×As-F\"y×A\"s)/{α1×Fc×b\"f}=", F(x, 7, 1), "mm"});
     if (x > static_cast<float>(hf)) {
@@ -201,9 +202,9 @@ bool eccentric_section(Report& rp, Check303& c) {
       rp.book(R"(第2类T形梁,\ 重求$x$\\[9pt])");
       x = (net - a1 * fc * (bf - b) * hf) / (a1 * fc * b);
       rp.book(R"($x=\frac{N+f_yA_s-f^,_yA^,_s-\alpha_1f_c(b^,_f-b)h^,_f}{\alpha_1f_cb}$\\[9pt])");
-      rp.book({R"($=\frac{)", numbers(), "-", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()",
+      rp.book({R"($=\frac{)", numbers(), "-", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times()",
                I(bf, 4), "-", I(b, 4), R"()\times)", I(hf, 4), "}{", F(a1, 4, 2), R"(\times)",
-               F(fc, 4, 1), R"(\times)", I(b, 4), R"(}$\\[9pt])"});
+               basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(}$\\[9pt])"});
       rp.book({"$=", F(x, 7, 1), R"(mm$\\[9pt])"});
       // The result file carries the web's depth as well: the capacity below
       // is the second kind's, worked with this depth, not the flange width's.
@@ -274,7 +275,7 @@ bool eccentric_section(Report& rp, Check303& c) {
     const std::string bars = plane ? R"(\sigma^,_sA^,_s(h_0-a^,)$\\[9pt])" : R"(f^,_yA^,_s(h_0-a^,)$\\[9pt])";
     rp.book((kind == 0 ? std::string(R"($M_u=\alpha_1f_c b x(h_0-x/2)+)") : std::string(R"($M_u=\alpha_1f_cb^,_fx(h_0-x/2)+)")) +
             bars);
-    rp.book({"$=", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(w, 4), R"(\times)",
+    rp.book({"$=", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(w, 4), R"(\times)",
              F(x, 7, 1), R"(\times()", I(h0, 4), "-", F(x, 7, 1), "/2)+", sp_text, R"(\times)",
              F(Asp, 7, 1), R"(\times()", I(h0, 4), "-", I(a2, 3), R"()$\\[9pt])"});
     rp.book({"$=", F(Mu / kM, 12, 2), R"(\times10^6N\bullet mm$\\[9pt])"});
@@ -288,7 +289,7 @@ bool eccentric_section(Report& rp, Check303& c) {
     Mu = a1 * fc * (b * x * (h0 - x / 2.0f) + (bf - b) * hf * (h0 - hf / 2.0f)) + top;
     rp.book(plane ? R"($M_u=\alpha_1f_c[bx(h_0-x/2)+(b^,_f-b)h^,_f(h_0-h^,_f/2)]+\sigma^,_sA^,_s(h_0-a^,)$\\[9pt])"
                   : R"($M_u=\alpha_1f_c[bx(h_0-x/2)+(b^,_f-b)h^,_f(h_0-h^,_f/2)]+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
-    rp.book({"$=", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times[)", I(b, 4), R"(\times)",
+    rp.book({"$=", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times[)", I(b, 4), R"(\times)",
              F(x, 7, 1), R"(\times()", I(h0, 4), "-", F(x, 7, 1), R"(/2)$\\[9pt])"});
     rp.book({"$+(", I(bf, 4), "-", I(b, 4), R"()\times)", I(hf, 4), R"(\times()", I(h0, 4), "-",
              I(hf, 3), "/2)]+", sp_text, R"(\times)", F(Asp, 7, 1), R"(\times()", I(h0, 4), "-",

@@ -58,7 +58,7 @@ void SPCB304(Report& rp, const std::string& NAME, const SaggingTieShear& in) {
   rp.book(R"(\end{tabbing})");
 
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、钢筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、预应力钢筋抗拉强度$f_{py}=)", F(fpy, 6, 0), R"(N/mm^2$\\)"});
 

@@ -7,6 +7,7 @@
 #include "basis/equal_angles.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "book/swritex.h"
 #include "platform/line.h"
 #include "platform/text.h"
@@ -68,7 +69,7 @@ basis::SteelStrength strut_steel(const StrutColumn& in) {
 void strut_coefficients(Report& rp, float fc0, float fy0, int steel_class,
                         const basis::SteelStrength& fpy) {
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", F(fc0, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy0, 4, 0),
            R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、角钢抗压强度$f_{py}=)", F(fpy.f, 4, 0), R"(N/mm^2$)",
@@ -227,7 +228,7 @@ bool column_loads(Report& rp, const StrutColumn& in, float fpy, float Ap, float&
 float balanced_force(Report& rp, float alpha1, float fc0, int b, float xib, int h0) {
   const float Nb = alpha1 * fc0 * static_cast<float>(b) * xib * static_cast<float>(h0);
   rp.book(R"($N_b=\alpha_1f_{c0}b\xi_bh_0$)");
-  rp.book({"$=", F(alpha1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)",
+  rp.book({"$=", F(alpha1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)",
            F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(Nb / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
   return Nb;
 }
@@ -241,7 +242,7 @@ float required_bars(Report& rp, float N01, float ei, int h, int as, float alpha1
   const float fb = static_cast<float>(b);
   x = N01 / (alpha1 * fc0 * fb);
   rp.book({R"($x=\frac{N_{01}}{\alpha_1f_{c0}b}=\frac{)", F(N01, x_width, 0), "}{",
-           F(alpha1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), "}=", F(x, 7, 1),
+           F(alpha1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(b, 4), "}=", F(x, 7, 1),
            R"(mm$\\[9pt])"});
   const float fh0 = static_cast<float>(h0);
   // (The caller has found x <= xi_b h0 by N01 <= N_b.)
@@ -262,7 +263,7 @@ float required_bars(Report& rp, float N01, float ei, int h, int as, float alpha1
                    (fy0 * (fh0 - static_cast<float>(as)));
   rp.book(R"($A^,_s=A_s=\frac{N_{01}e-\alpha_1f_{c0}bx(h_0-0.5x)}{f^,_y(h_0-a^,_s)}$\\[9pt])");
   rp.book({R"(\indent$=\frac{)", F(N01, 10, 0), R"(\times)", F(e, 7, 1), "-", F(alpha1, 4, 2),
-           R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 6, 1), R"(\times()",
+           R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 6, 1), R"(\times()",
            I(h0, 4), R"(-0.5\times)", F(x, 6, 1), ")}{", F(fy0, 4, 0), R"(\times()", I(h0, 4), "-",
            I(as, 3), ")}=", basis::Ffit(As, 9, 1), R"(mm^2$\\[9pt])"});
   return As;

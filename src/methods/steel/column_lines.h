@@ -41,7 +41,9 @@ void book_existing_column(Report& rp, const EccentricColumn& x, const char* bar_
 void book_steel_grade(Report& rp, int steel);
 // Block "3、荷载和地震设防信息" with N, Mm and Mn.
 void book_moments(Report& rp, float N, float Mm, float Mn);
-// "五、计算系数": fc0 (or fcm), fy0 and, named by `steel_line`, the steel.
-void book_column_coefficients(Report& rp, const ColumnMaterials& m);
+// "五、计算系数": fc0 (or fcm), fy0 and the steel's design strength, the
+// steel named by its shape ("钢板" plates, "角钢" angles) as its thickness
+// band is the plate's or the angle leg's.
+void book_column_coefficients(Report& rp, const ColumnMaterials& m, const char* steel);
 
 }  // namespace qov::steel

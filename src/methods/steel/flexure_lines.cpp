@@ -9,6 +9,7 @@
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/tee_zone.h"
 
 namespace qov::steel {
@@ -53,7 +54,7 @@ void result_dimensions(Report& rp, const ExistingSection& s) {
 
 void book_coefficients(Report& rp, const Materials& m, float M0k, const char* steel_label) {
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", F(m.fc0, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", basis::Fstr(m.fc0, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y}=f^,_{y}=)", F(m.fy0, 4, 0),
            R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、)", steel_label, "=", F(m.fsp, 4, 0), R"(N/mm^2$)", m.fsp_band,
@@ -219,7 +220,7 @@ float extension_length(Report& rp, int fcu, float fsp, int t) {
   float fbd = 0.5f * ft;
   if (fbd < 0.5f) fbd = 0.5f;
   if (fbd > 0.8f) fbd = 0.8f;
-  rp.book({"$f_t=", F(ft, 5, 2), R"(MPa,\ 0.5f_t=)", F(0.5f * ft, 5, 3), R"(MPa$,\ 取$f_{bd}=)", F(fbd, 5, 3),
+  rp.book({"$f_t=", basis::Fstr(ft, 5, 2), R"(MPa,\ 0.5f_t=)", F(0.5f * ft, 5, 3), R"(MPa$,\ 取$f_{bd}=)", F(fbd, 5, 3),
            R"(MPa$\\[9pt])"});
   rp.book(R"(据GB50367-2013式(9.2.5)\\[9pt])");
   const float lsp = 200.0f + fsp * static_cast<float>(t) / fbd;

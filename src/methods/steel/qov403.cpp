@@ -5,6 +5,7 @@
 #include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
 #include "basis/rcenm.h"
 #include "basis/second_order.h"
 #include "basis/seismic.h"
@@ -74,11 +75,11 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   float gra = 1.0f;
   DEFGRA403(rp, in.seismic, in.labc, fb, fh, fc, N, in.gre, gra);
   rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(as, 5), "mm, lc=", I(in.lc, 7), "mm"});
-  rp.result({" 既有混凝土C", I(in.fcu, 2), m.older ? "; Fcm=" : "; Fc=", F(fc, 4, 1), "; Fy0=", F(fy, 4, 0),
+  rp.result({" 既有混凝土C", I(in.fcu, 2), m.older ? "; Fcm=" : "; Fc=", basis::Fstr(fc, 4, 1), "; Fy0=", F(fy, 4, 0),
              "MPa; Lo=", I(in.lc, 7), "mm"});
   rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As, 8, 1), "mm^2, 轴心压力N=", F(N, 9, 2), "kN, M2=", F(Mm, 11, 2),
              "kN·m"});
-  book_column_coefficients(rp, m);
+  book_column_coefficients(rp, m, "钢板");
 
   rp.book(R"(六、计算\\)");
   if (seismic) {
@@ -130,16 +131,16 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // Large or small eccentricity by the balanced force (GB50010-2010 6.2.17).
     rp.book(R"(2、判断大、小偏压\\[9pt])");
     const float Nb = a1 * fc * xib * fb * fh01;
-    const std::string nb = line({"$N_b=\\alpha_1f_{c0}\\xi_bbh_0=", F(a1, 4, 2), R"(\times)", F(fc, 5, 2), R"(\times)",
+    const std::string nb = line({"$N_b=\\alpha_1f_{c0}\\xi_bbh_0=", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 2), R"(\times)",
                                  F(xib, 5, 3), R"(\times)", I(b, 4), R"(\times)", I(h01, 5), "="});
     const std::string angle_numbers =
-        line({R"($=\frac{)", F(Nn, 11, 0), R"(\times)", F(e, 7, 1), "-", F(a1, 4, 2), R"(\times)", F(fc, 5, 2)});
+        line({R"($=\frac{)", F(Nn, 11, 0), R"(\times)", F(e, 7, 1), "-", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 2)});
     float Aa = 0;
     std::string kind;
     if (Nn <= Nb) {
       rp.book(nb + line({basis::Ffit(Nb, 9, 0), R"(\ge N$,\ 属于大偏压\\[9pt])"}));
       const float x = Nn / (a1 * fc * fb);
-      rp.book({R"($x=\frac{N}{\alpha_1f_cb}=\frac{)", F(Nn, 11, 0), "}{", F(a1, 4, 2), R"(\times)", F(fc, 5, 2),
+      rp.book({R"($x=\frac{N}{\alpha_1f_cb}=\frac{)", F(Nn, 11, 0), "}{", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 2),
                R"(\times)", I(b, 4), "}=", F(x, 7, 1), R"(mm$\\[9pt])"});
       rp.book(R"(3、大偏心受压, 所需角钢截面积$A_a=A^,_a$\\[9pt])");
       rp.book({"$h_0=h-a_a=", I(h, 4), "-", I(aa, 3), "=", I(h0, 4), R"(mm$\\[9pt])"});
@@ -196,11 +197,11 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.book(R"($\xi=\xi_b+\frac{N-\alpha_1f_cbh_{01}\xi_b}{\frac{Ne-)"
               R"(0.43\alpha_1f_cbh^2_{01}}{(\beta_1-\xi_b)(h_{01}-a^,_s)}+\alpha_1f_cbh_{01}})"
               R"($\\[9pt])");
-      rp.book({R"(\indent$=)", F(xib, 5, 3), R"(+\frac{)", F(Nn, 9, 0), "-", F(a1, 4, 2), R"(\times)", F(fc, 4, 1),
+      rp.book({R"(\indent$=)", F(xib, 5, 3), R"(+\frac{)", F(Nn, 9, 0), "-", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1),
                R"(\times)", I(b, 4), R"(\times)", I(h01, 4), R"(\times)", F(xib, 5, 3), R"(}{\frac{)", F(Nn, 9, 0),
-               R"(\times)", F(e, 7, 1), R"(-0.43\times)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
+               R"(\times)", F(e, 7, 1), R"(-0.43\times)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
                R"(\times)", I(h01, 4), "^2}{(", F(b1, 4, 2), "-", F(xib, 5, 3), ")(", I(h01, 4), "-", I(as, 3), ")}+",
-               F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h01, 4), R"(}$\\[9pt])"});
+               F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h01, 4), R"(}$\\[9pt])"});
       // A root at or below zero is no depth: said so (the stop below), not
       // printed as a negative relative depth.
       const bool none = !(x > 0.0f);

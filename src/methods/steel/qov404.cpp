@@ -6,6 +6,7 @@
 #include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
 #include "basis/second_order.h"
 #include "basis/seismic.h"
 #include "basis/seismic_section.h"
@@ -75,7 +76,7 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     rp.result({" 既有混凝土C", I(in.fcu, 2), "; Fy0=", F(fy, 4, 0), "MPa; Lo=", I(in.lc, 7), "mm"});
     rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As, 8, 1), "mm^2, 轴心压力N=", F(N, 9, 2), "kN, e0=", F(in.e0, 9, 2),
                "mm"});
-    book_column_coefficients(rp, m);
+    book_column_coefficients(rp, m, "角钢");
     rp.book({R"(\hspace{3.5em}角钢重心距离截面肢内侧距离$a_{a}=a^,_{a}=)", F(aa, 5, 1), R"(mm$\\)"});
     rp.book({R"(\hspace{3.5em}加固后截面高度$h_0=h-a_{a}=)", I(h, 4), "-", F(aa, 5, 1), "=", F(h0, 7, 1), R"(mm$\\)"});
 
@@ -101,7 +102,7 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     const float Nn = 1000.0f * N;
     rp.book(R"(确定方程$Ax^2+Bx+C=0$的系数$A,\ B,\ C$\\[9pt])");
     const float A = a1 * fc * fb;
-    rp.book({"$A=", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "=", basis::Ffit(A, 7, 1), R"($\\[9pt])"});
+    rp.book({"$A=", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), "=", basis::Ffit(A, 7, 1), R"($\\[9pt])"});
     const float B = (fy + 0.0033f * Es) * As + 0.9f * (fa + 679.8f) * Aa - Nn;
     rp.book({"$B=(", F(fy, 4, 0), "+", F(Es, 9, 0), R"(\times0.0033)\times)", F(As, 7, 1), R"(+0.9\times()",
              F(fa, 4, 0), "+", F(206000.0f, 9, 0), R"(\times0.0033)\times)", F(Aa, 7, 1), R"($\\[9pt])"});
@@ -209,7 +210,7 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.book({"$x=", basis::Ffit(x, 9, 1), R"(mm>h=)", I(h, 4), R"(mm$,\ 截面全部受压,\ 取$x=h$:\\[9pt])"});
       rp.book(std::string(R"($N_u=\alpha_1)") + fc_name +
               R"(bh+f^,_{y0}A^,_{s0}+0.9f^,_aA^,_a-\sigma_{s0}A_{s0}-0.9\sigma_aA_a$\\[9pt])");
-      rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), "+",
+      rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), "+",
                F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(+0.9\times)", F(fa, 4, 0), R"(\times)", F(Aa, 7, 1), "-",
                signed_stress(ss), R"(\times)", F(As, 7, 1), R"(-0.9\times)", signed_stress(sa), R"(\times)",
                F(Aa, 7, 1), "=", basis::Ffit(Nuh, 9, 2), R"(kN$\\[9pt])"});
@@ -261,7 +262,7 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     const float Muk = Mu / 1.0e6f;
     rp.book(std::string(R"($\alpha_1)") + fc_name + R"(bx(h_0-x/2)+f^,_{y0}A^,_{s0}(h_0-a^,_{s0})-)" +
             R"(\sigma_{s0}A_{s0}(a_{s0}-a_a)+\alpha_af^,_aA^,_a(h_0-a^,_a)$\\[9pt])");
-    rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", basis::Ffit(x, 6, 1),
+    rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", basis::Ffit(x, 6, 1),
              R"(\times()", F(h0, 6, 1), R"(-0.5\times)", basis::Ffit(x, 6, 1), ")+", F(fy, 4, 0), R"(\times)", F(As, 9, 1),
              R"(\times()", F(h0, 6, 1), "-", I(as, 3), R"()$\\[9pt])"});
     const std::string sig = basis::flexure::held_stress_text(s.sigs0, 7);

@@ -8,6 +8,7 @@
 #include "basis/bmmu0.h"
 #include "basis/fibre_wire_rope.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/seismic.h"
 #include "basis/tee_zone.h"
 #include "book/swritex.h"
@@ -50,7 +51,9 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
   rp.book({R"(\>加固前原作用弯矩标准值:\ $M_0=)", F(M0k, 9, 2), R"(kN\bullet m$\\)"});
   rp.book({R"(\>加固后弯矩设计值:\ $ M=)", F(M, 9, 2), R"(kN\bullet m$\\)"});
   rp.book(R"(\end{tabbing})");
-  book_coefficients(rp, m, M0k, R"(钢板强度设计值$f_{py})");
+  // The strength of the steel on the tension face by its shape: angles
+  // where their centroid is given, else a plate.
+  book_coefficients(rp, m, M0k, angles ? R"(角钢强度设计值$f_{py})" : R"(钢板强度设计值$f_{py})");
   rp.book(R"(六、计算\\)");
   result_dimensions(rp, sec);
 
@@ -140,7 +143,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // The numbers of the equation: the A's0 term only from 0.1 mm2, the A'sp
     // term only from 0.1 mm2.
     auto numbers = [&](int width, const std::string& flange) {
-      std::string s = line({"$", basis::Ffit(M, 7, 2), R"(\times10^6=)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1),
+      std::string s = line({"$", basis::Ffit(M, 7, 2), R"(\times10^6=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1),
                             R"(\times)", I(width, 4), "x(", I(hd, 4), "-0.5x)"});
       s += flange;
       if (As0p >= 0.1f)
@@ -183,7 +186,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         rp.book("$" + tail.substr(0) + R"($\\[9pt])");
         rp.book(R"(即\\[9pt])");
         rp.book(R"(\begin{small})");
-        numbers(b, line({"+", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(bf - b, 4),
+        numbers(b, line({"+", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(bf - b, 4),
                          R"(\times)", I(hf, 4), R"(\times()", I(hd, 4), "-", I(hf, 4), "/2)"}));
         rp.book(R"(\end{small})");
         const float A2 = 0.5f * a1 * fc0 * static_cast<float>(b);
@@ -270,10 +273,10 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       rp.book(std::string(R"($A_{sp}=\frac{\alpha_1f_{c0})") + web +
               (flange ? R"(+\alpha_1f_{c0}(b^,_f-b)h^,_f)" : "") +
               R"(-f_{y0}A_{s0}+f^,_{y0}A^,_{s0}+f^,_{sp}A^,_{sp}}{\psi_{sp}f_{sp}}$\\[9pt])");
-      std::string s = line({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)",
+      std::string s = line({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)",
                             I(static_cast<int>(bx_), 4), R"(\times)", Ffit(x, 7, 1)});
       if (flange)
-        append(s, {"+", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4),
+        append(s, {"+", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4),
                    R"()\times)", I(hf, 4)});
       append(s, {"-", F(fy0, 4, 0), R"(\times)", F(As0, 7, 1), "+", F(fy0, 4, 0), R"(\times)",
                  F(As0p, 7, 1), "+"});

@@ -13,6 +13,7 @@
 #include "book/swritex.h"
 #include "book/texfigpc.h"
 #include "basis/flexure_lines.h"
+#include "basis/output_limits.h"
 #include "methods/steel/flexure_lines.h"
 #include "toolkit/toolkit.h"
 
@@ -337,11 +338,11 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                                              : "-f_{y0}A_{s0}a");
         if (flange) rp.book(R"(\begin{small})");
         rp.book("$M_u=" + eq + R"($\\[9pt])");
-        std::string s = line({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1),
+        std::string s = line({R"(\indent$=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1),
                               R"(\times)", I(bw, 4), R"(\times)", Ffit(x, 7, 1), R"(\times()", I(hd, 4), "-",
                               Ffit(x, 7, 1), "/2)"});
         if (flange)
-          append(s, {"+", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(bf - b, 4), R"(\times)",
+          append(s, {"+", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(bf - b, 4), R"(\times)",
                      I(hf, 4), R"(\times()", I(hd, 4), "-", I(hf, 4), "/2)"});
         append(s, {"+", fyc_text, R"(\times)", F(As0p, 7, 1), R"(\times()", I(hd, 4), "-", I(ap, 3),
                    ")+"});
@@ -385,10 +386,14 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       summary = line({"x=", Ffit(x, 9, 1), "mm,弯矩提高=", F(R, 9, 1), "%, Mu=", F(Muk, w, 2),
                       "kN·m,Lsp≥", F(lsp, 7, 1), "mm"});
     } else {
+      // Under seismic design both capacities are the seismic ones (over
+      // gamma_Ra): the cap is 1.4 Mu0E, named so.
       const float M14 = basis::flexure_increase_cap(Mu0rk);
-      rp.book({R"(弯矩提高系数$>40.0\%$,\ 取$M_u=1.4M_{u0}=)", F(M14, 9, 2), R"(kN\bullet m$\\[9pt])"});
-      rp.result({" 弯矩提高系数>40.0%, 取Mu=1.4Mu0=", F(M14, 12, 2), "kN·m"});
-      summary = line({"弯矩提高系数>40.0%, 取Mu=1.4Mu0=", F(M14, 12, 2), "kN·m"});
+      const std::string m0 = Ffit(Mu0rk, 6, 2), m14 = Ffit(M14, 6, 2);
+      rp.book({R"(弯矩提高系数$>40.0\%$,\ 取$)", seismic ? R"(M_{uE}=1.4M_{u0E})" : R"(M_u=1.4M_{u0})", R"(=1.4\times)",
+               m0, "=", m14, R"(kN\bullet m$\\[9pt])"});
+      rp.result({" 弯矩提高系数>40.0%, 取", seismic ? "MuE=1.4Mu0E" : "Mu=1.4Mu0", "=1.4×", m0, "=", m14, "kN·m"});
+      summary = line({"弯矩提高系数>40.0%, 取", seismic ? "MuE=1.4Mu0E" : "Mu=1.4Mu0", "=", m14, "kN·m"});
       Mu = basis::flexure_increase_cap(Mu0r);
     }
     if (seismic) {

@@ -14,6 +14,7 @@
 #include "book/swritex.h"
 #include "book/texfigpc.h"
 #include "basis/flexure_lines.h"
+#include "basis/output_limits.h"
 #include "methods/steel/flexure_lines.h"
 #include "toolkit/toolkit.h"
 
@@ -60,7 +61,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
   rp.book(R"(\end{tabbing})");
   rp.book(R"(五、计算系数\\)");
   rp.book({older ? R"(\hspace{2em}1、混凝土弯曲抗压强度$f_{cm}=)" : R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)",
-           F(fc, 4, 1), R"(N/mm^2$\\)"});
+           basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y}=f^,_{y}=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、角钢强度设计值$f_{py}=)", F(fsp, 4, 0), R"(N/mm^2$)", m.fsp_band, R"(\\)"});
 
@@ -176,9 +177,9 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                  R"(\times)", F(As0, 9, 1), "-", F(fy, 4, 0), R"(\times)", F(As0p, 9, 1), "-"});
       append(s, {F(fsp, 4, 0), R"(\times)", F(Aspp, 9, 1)});
       if (web)
-        append(s, {"-", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4),
+        append(s, {"-", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4),
                    R"()\times)", I(hf, 4)});
-      append(s, {"}{", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(tee && !web ? bf : b, 4)});
+      append(s, {"}{", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(tee && !web ? bf : b, 4)});
       return s;
     };
     const std::string fE = R"({f_{sp}/E_{sp}})";
@@ -387,9 +388,9 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       rp.book(std::string(overhang ? R"($M_u=\alpha_1f_{c0}bx(h-x/2)+\alpha_1f_{c0}(b^,_f-b)h^,_f(h-h^,_f/2))"
                                    : R"($M_u=\alpha_1f_{c0}b^,_fx(h-x/2))") +
               "+" + fyc_book + R"(A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a-\psi_{sp}f_{sp}A_{sp}a_a$\\[9pt])");
-    rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(bw, 4), R"(\times)", F(x, 7, 1),
+    rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(bw, 4), R"(\times)", F(x, 7, 1),
              R"(\times()", I(h, 4), "-", F(x, 7, 1), "/2)",
-             overhang ? line({"+", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4),
+             overhang ? line({"+", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4),
                               R"()\times)", I(hf, 4), R"(\times()", I(h, 4), "-", I(hf, 4), "/2)"})
                       : std::string(),
              "+", fyc_text, R"(\times)", F(As0p, 7, 1), R"(\times()",

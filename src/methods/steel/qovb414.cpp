@@ -10,6 +10,7 @@
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "book/swritex.h"
 #include "methods/steel/bspfig.h"
 #include "methods/steel/flexure_lines.h"
@@ -368,7 +369,7 @@ void QOVB414(Report& rp, const std::string& NAME, const SidePlateBeam& x) {
   TEXFIGBSP(rp, 414, x.b, x.h, work, x.ap_top, x.hp, x.bs, x.ts, x.ds);
   book_input(rp, x);
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", F(fc, 4, 1), R"(MPa$\\)"});
+  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", basis::Fstr(fc, 4, 1), R"(MPa$\\)"});
   rp.book({R"(\hspace{2em}2、纵筋抗拉、抗压强度$f_{y}=f^,_{y}=)", F(fy, 4, 0), R"(MPa$\\)"});
   rp.book({R"(\hspace{2em}3、箍筋抗拉强度$f_{ys}=)", F(fys, 4, 0), R"(MPa$\\)"});
   rp.book({R"(\hspace{2em}4、加固后截面高度$h_0=h-a_s=)", I(x.h, 5), "-", I(x.a, 3), "=", I(h0, 5), R"(mm$\\)"});
@@ -413,7 +414,7 @@ void QOVB414(Report& rp, const std::string& NAME, const SidePlateBeam& x) {
 
     rp.book(R"(受压混凝土强化系数\\[9pt])");
     const float beta = 1.0f + 3.7f * std::pow(p / fc, 0.86f);
-    rp.book({R"($\beta=1+3.7(\frac{p}{f_c})^{0.86}=1+3.7\times(\frac{)", F(p, 5, 2), "}{", F(fc, 5, 1),
+    rp.book({R"($\beta=1+3.7(\frac{p}{f_c})^{0.86}=1+3.7\times(\frac{)", F(p, 5, 2), "}{", basis::Fstr(fc, 5, 1),
              "})^{0.86}=", F(beta, 5, 2), R"($\\[9pt])"});
     rp.result({"受压混凝土强化系数β=1.0+3.7×(p/Fc)^(0.86)=", F(beta, 5, 2)});
 
@@ -444,7 +445,7 @@ void QOVB414(Report& rp, const std::string& NAME, const SidePlateBeam& x) {
       rp.book({R"($=\frac{)", F(fy, 5, 0), R"(\times)", F(x.As, 7, 1), "-", F(fy, 5, 0), R"(\times)", F(x.Asp, 7, 1),
                R"(-2\times)", I(x.fyp, 4), R"(\times)", I(static_cast<long long>(x.ts) * x.bs, 6), R"(+2\times)",
                I(x.tp, 3), R"(\times)", I(x.fyp, 4), R"(\times()", I(x.hp, 4), R"(+2\times)", I(x.ap_top, 4), ")}{",
-               F(a1, 5, 2), R"(\times)", F(beta, 5, 2), R"(\times)", F(fc, 5, 1), R"(\times)", I(x.b, 4),
+               F(a1, 5, 2), R"(\times)", F(beta, 5, 2), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(x.b, 4),
                R"(+4\times)", I(x.tp, 3), R"(\times)", I(x.fyp, 4), R"(}$\\[9pt])"});
       rp.result(" 钢板在x以上受压、以下受拉: x=[FyAs-F\"yA\"s-2FypAss+2tpFyp(hp+2a\"p)]/(α1βFcb+4tpFyp)");
     } else {
@@ -453,7 +454,7 @@ void QOVB414(Report& rp, const std::string& NAME, const SidePlateBeam& x) {
       rp.book({R"($=\frac{)", F(fy, 5, 0), R"(\times)", F(x.As, 7, 1), "-", F(fy, 5, 0), R"(\times)", F(x.Asp, 7, 1),
                R"(-2\times)", I(x.fyp, 4), R"(\times)", I(static_cast<long long>(x.ts) * x.bs, 6), R"(+2\times)",
                I(x.tp, 3), R"(\times)", I(x.fyp, 4), R"(\times)", I(x.hp, 4), "}{", F(a1, 5, 2), R"(\times)",
-               F(beta, 5, 2), R"(\times)", F(fc, 5, 1), R"(\times)", I(x.b, 4), R"(}$\\[9pt])"});
+               F(beta, 5, 2), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(x.b, 4), R"(}$\\[9pt])"});
       rp.result({" x<a\"p=", I(x.ap_top, 4), "mm, 钢板全截面受拉: x=[FyAs-F\"yA\"s-2FypAss+2tpFyp×hp]/(α1βFcb)"});
     }
     // A root below zero with compression bars is the branch x < 2a'
@@ -531,7 +532,7 @@ void QOVB414(Report& rp, const std::string& NAME, const SidePlateBeam& x) {
       rp.book(R"($M_u=\frac{1}{2}\alpha_1\beta f_c b x^2+f^,_yA^,_s(x-a^,_s)+f_yA_s(h-x-a_s)+2f_{yp}A_{ss}(x-d^,_s)$\\[9pt])");
       rp.book(plates_in_tension ? R"($-f_{yp}t_p(a^,_p-x)^2+f_{yp}t_p(h-x-a_p)^2$\\[9pt])"
                                 : R"($+f_{yp}t_p(x-a^,_p)^2+f_{yp}t_p(h-x-a_p)^2$\\[9pt])");
-      rp.book({R"($=0.5\times)", F(a1, 5, 2), R"(\times)", F(beta, 5, 2), R"(\times)", F(fc, 5, 1), R"(\times)",
+      rp.book({R"($=0.5\times)", F(a1, 5, 2), R"(\times)", F(beta, 5, 2), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)",
                I(x.b, 4), R"(\times)", F(xc, 7, 1), "^2+", F(fy, 5, 0), R"(\times)", F(x.Asp, 7, 1), R"(\times()",
                F(xc, 7, 1), "-", I(x.ap, 3), R"()$\\[9pt])"});
       rp.book({R"($+)", F(fy, 5, 0), R"(\times)", F(x.As, 7, 1), R"(\times()", I(x.h, 4), "-", F(xc, 7, 1), "-",

@@ -10,6 +10,7 @@
 #include "basis/hollow_core.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "book/swritex.h"
 #include "book/texfigbh.h"
 #include "methods/steel/flexure_lines.h"
@@ -110,7 +111,7 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
       rp.book({"$+0-", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(arm_a, 4), "-", I(arm_b, 4),
                R"()$\\[9pt])"});
     };
-    rp.book({"$", F(M, 7, 2), R"(\times10^6=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(bf, 4), "x(",
+    rp.book({"$", F(M, 7, 2), R"(\times10^6=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(bf, 4), "x(",
              I(h, 4), "-0.5x)$"});
     bar_terms(h, h - a, R"(\\[9pt]$+)");
     const int w = narrowed ? bf : b;
@@ -135,8 +136,8 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
         rp.book(R"($+f^,_{y0}A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a$\\[9pt])");
         rp.book(R"(即\\[9pt])");
         rp.book(R"(\begin{small})");
-        rp.book({"$", F(M, 7, 2), R"(\times10^6=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
-                 "x(", I(h, 4), "-x/2)+", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(bf - b, 4),
+        rp.book({"$", F(M, 7, 2), R"(\times10^6=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
+                 "x(", I(h, 4), "-x/2)+", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(bf - b, 4),
                  R"(\times)", I(hf, 4), R"(\times()", I(h, 4), "-", I(hf, 4), R"(/2)+$\\[9pt])"});
         bar_terms(a, 0, "$+");
         rp.book(R"(\end{small})");
@@ -237,8 +238,8 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
         Asp = (a1 * fc * static_cast<float>(b) * x + a1 * fc * static_cast<float>(bf - b) * static_cast<float>(hf) -
                fy * As0 + fy * As0p) / (psi * fsp);
         rp.book(R"($A_{sp}=\frac{\alpha_1f_{c0}bx+\alpha_1f_{c0}(b^,_f-b)h^,_f-f_{y0}A_{s0}+f^,_{y0}A^,_{s0}+f^,_{sp}A^,_{sp}}{\psi_{sp}f_{sp}}$\\[9pt])");
-        rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
-                 F(x, 7, 1), "+", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(bf, 4), "-", Ifit(b, 3),
+        rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
+                 F(x, 7, 1), "+", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times()", I(bf, 4), "-", Ifit(b, 3),
                  R"()\times)", Ifit(hf, 3), "-", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), "}{", F(psi, 7, 3), R"(\times)",
                  F(fsp, 4, 0), R"(}$\\[9pt])"});
         rp.book({R"(\indent$+\frac{)", F(fy, 4, 0), R"(\times)", F(As0p, 7, 1), "}{", F(psi, 7, 3), R"(\times)",
@@ -250,7 +251,7 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
         rp.book(narrowed
                     ? R"($A_{sp}=\frac{\alpha_1f_{c0}b^,_fx-f_{y0}A_{s0}+f^,_{y0}A^,_{s0}+f^,_{sp}A^,_{sp}}{\psi_{sp}f_{sp}}$\\[9pt])"
                     : R"($A_{sp}=\frac{\alpha_1f_{c0}bx-f_{y0}A_{s0}+f^,_{y0}A^,_{s0}+f^,_{sp}A^,_{sp}}{\psi_{sp}f_{sp}}$\\[9pt])");
-        rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(bx, 4), R"(\times)",
+        rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(bx, 4), R"(\times)",
                  F(x, 7, 1), "-", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), "+", F(fy, 4, 0), R"(\times)", F(As0p, 7, 1),
                  "}{", F(psi, 7, 3), R"(\times)", F(fsp, 4, 0), R"(}$\\[9pt])"});
         rp.result(narrowed ? " Asp=(α1×fc0×b\"f×x-fy0×As0+f\"y0×A\"s0+f\"sp×A\"sp)/(ψsp×Fsp)"

@@ -8,6 +8,7 @@
 #include "basis/bars.h"
 #include "basis/bmvb0.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "book/swritex.h"
 #include "methods/steel/bspfig.h"
 #include "methods/steel/flexure_lines.h"
@@ -110,7 +111,7 @@ std::string tau_text(float tau) { return Ffit(tau, 6, 3); }
 // printed with.
 float printed_ratio(const Span& s, const Pass& p) {
   const double tau = std::strtod(tau_text(p.tau).c_str(), nullptr);
-  const double fc = std::strtod(Fw(s.fc, 5, 1).c_str(), nullptr);
+  const double fc = std::strtod(basis::Fstr(s.fc, 5, 1).c_str(), nullptr);
   return static_cast<float>(std::round(tau / fc * 1000.0) / 1000.0);
 }
 float printed_limit(const Pass& p) { return static_cast<float>(std::round(p.L * 1000.0) / 1000.0); }
@@ -230,8 +231,8 @@ void write(Report& rp, const Span& s, const Pass& p) {
   rp.book(R"(根据剪压区混凝土压剪强度准则计算最大允许剪应力\\[9pt])");
   rp.book(R"($[\frac{\tau_c}{f_c}]=\sqrt{0.0089+0.097\frac{\sigma_c}{f_c}-0.104(\frac{\sigma_c}{f_c})^2}$\\[9pt])");
   if (p.sigma < s.fc) {
-    rp.book({R"($=\sqrt{0.0089+0.097\times\frac{)", F(p.sigma, 6, 1), "}{", F(s.fc, 5, 1),
-             R"(}-0.104\times(\frac{)", F(p.sigma, 6, 1), "}{", F(s.fc, 5, 1), "})^2}=", F(p.L, 6, 3),
+    rp.book({R"($=\sqrt{0.0089+0.097\times\frac{)", F(p.sigma, 6, 1), "}{", basis::Fstr(s.fc, 5, 1),
+             R"(}-0.104\times(\frac{)", F(p.sigma, 6, 1), "}{", basis::Fstr(s.fc, 5, 1), "})^2}=", F(p.L, 6, 3),
              R"($\\[9pt])"});
     rp.result({" 根据剪压区混凝土压剪强度准则计算最大允许剪应力[τc/Fc]=", F(p.L, 6, 3)});
   } else {
@@ -359,7 +360,7 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
     rp.result(" 2、加固计算");
     rp.book(R"(纵筋销栓力$V_d$\\[9pt])");
     rp.book({R"($\alpha_E=E_s/E_c=)", F(s.Es, 9, 0), "/", F(Ec, 9, 0), "=", F(s.alphaE, 6, 2), R"($\\[9pt])"});
-    rp.book({R"($V_d=\alpha_Ef_tA_s=)", F(s.alphaE, 6, 2), R"(\times)", F(ft, 5, 2), R"(\times)", F(x.As, 7, 1), "=",
+    rp.book({R"($V_d=\alpha_Ef_tA_s=)", F(s.alphaE, 6, 2), R"(\times)", basis::Fstr(ft, 5, 2), R"(\times)", F(x.As, 7, 1), "=",
              F(s.Vd, 9, 0), R"(N$\\[9pt])"});
     // Bolts of 100 MN and more (Rby, nb x 0.8 x Rby in F9.0, N): beyond
     // any beam this method treats.
@@ -473,7 +474,7 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
 
     // tau_c/fc against the criterion, with the numbers it is worked from.
     const std::string ratio = Fw(printed_ratio(s, p), 6, 3), limit = Fw(printed_limit(p), 6, 3);
-    const std::string fc_text = Fw(s.fc, 5, 1), tau = tau_text(p.tau);
+    const std::string fc_text = basis::Fstr(s.fc, 5, 1), tau = tau_text(p.tau);
     if (missed) {
       // Depths 0.1 mm apart on either side of the criterion, neither within
       // 0.001 of it: no depth the search can print reaches the limit state.

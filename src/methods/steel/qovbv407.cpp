@@ -262,7 +262,7 @@ void QOV0407(Report& rp, const HoopBeamType& type, const std::string& NAME, cons
     rp.result({head, "肢,直径=6.5mm; Asv1=", F(Asv1, 5, 1), " mm^2"});
   else
     rp.result({head, "肢,直径=", I(x.d, 2), " mm; Asv1=", F(Asv1, 5, 1), " mm^2"});
-  rp.result({" C", I(x.fcu, 2), "; α1=", F(a1, 5, 3), "; Fc=", F(fc, 5, 1), "; 箍筋Fyv=", F(fyv, 6, 0),
+  rp.result({" C", I(x.fcu, 2), "; α1=", F(a1, 5, 3), "; Fc=", basis::Fstr(fc, 5, 1), "; 箍筋Fyv=", F(fyv, 6, 0),
              "; 钢板Fsp=", F(fsp, 6, 0), "MPa; s=", I(x.s, 4), " mm"});
 
   // 3. Book head and the section with its strips.
@@ -284,8 +284,8 @@ void QOV0407(Report& rp, const HoopBeamType& type, const std::string& NAME, cons
   // 5. Coefficients and the strips' reduction factor.
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(MPa$\\)"});
-  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(MPa$\\)"});
-  if (!older) rp.book({R"(\hspace{3.5em}原混凝土抗拉强度$f_{t}=)", F(ft, 4, 2), R"(MPa$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(MPa$\\)"});
+  if (!older) rp.book({R"(\hspace{3.5em}原混凝土抗拉强度$f_{t}=)", basis::Fstr(ft, 4, 2), R"(MPa$\\)"});
   rp.book({R"(\hspace{2em}3、扁钢抗拉强度$f_{sp}=)", F(fsp, 4, 0), R"(MPa$)", steel_band_note_tex(x.steel, strip),
            R"(\\)"});
   const float psi = strip_factor(rp, x, h0);

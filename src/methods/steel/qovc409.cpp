@@ -5,6 +5,7 @@
 #include "basis/eccentric_branches.h"
 #include "basis/face_layer.h"
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
 #include "basis/rcenm.h"
 #include "basis/second_order.h"
 #include "basis/seismic.h"
@@ -44,7 +45,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   book_moments(rp, N, Mm, Mn);
   float gra = 1.0f;
   DEFGRA(rp, in.seismic, in.labc, fb, fh, fc, N, gra);
-  book_column_coefficients(rp, m);
+  book_column_coefficients(rp, m, "钢板");
   rp.book(R"(六、计算\\)");
   if (seismic) {
     // gamma_Ra S <= R (GB50011-2010 5.4.2): N and the moments times gamma_Ra
@@ -87,7 +88,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.book({R"(非抗震设计,\ $e_0=M_m/N=)", basis::Ffit(1000.0f * Mm, 9, 2), "/", F(N, 9, 2), "=",
                basis::Ffit(e0, 10, 1), R"(mm$\\[9pt])"});
     if (seismic && m.older)
-      rp.book({R"(抗震A类或B类建筑,\ 以下取$f_c=f_{cm}=)", F(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
+      rp.book({R"(抗震A类或B类建筑,\ 以下取$f_c=f_{cm}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
 
     // The member's own second-order effect (GB50010-2010 6.2.3, 6.2.4).
     rp.result({" Ac=", F(fb * fh, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
@@ -139,7 +140,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     rp.book({R"(\indent$=)", I(h, 4), R"(\times[1-\sqrt{1-2\frac{)", F(Nn, 11, 0), R"(\times()", F(e, 7, 1), "+",
              I(as, 3), ")-", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h, 4), "-", I(as, 3), ")+",
              F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times)", I(as, 3), "}{", F(a1, 4, 2), R"(\times)",
-             F(fc, 5, 2), R"(\times)", I(b, 4), R"(\times)", I(h, 4), R"(^2}}]$\\[9pt])"});
+             basis::Fstr(fc, 5, 2), R"(\times)", I(b, 4), R"(\times)", I(h, 4), R"(^2}}]$\\[9pt])"});
     // No depth within the section carries the moment: not a large
     // eccentricity.
     if (depth.radicand < 0.0f) {
@@ -173,7 +174,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       if (Asp > 0.0f && !lines::prints(Asp, 7, 1)) return lines::stop_beyond(rp, kPlateArea);
       rp.book(m.older ? R"($A_{sp}=\frac{Ne-\alpha_1f_{cm}bx(h_0-x/2)-f_yA^,_s(h_0-a^,)}{f_{sp}(h-h_0)}$\\[9pt])"
                       : R"($A_{sp}=\frac{Ne-\alpha_1f_cbx(h_0-x/2)-f_yA^,_s(h_0-a^,)}{f_{sp}(h-h_0)}$\\[9pt])");
-      rp.book({R"($=\frac{)", F(Nn, 12, 0), R"(\times)", F(e, 7, 1), "-", F(a1, 5, 3), R"(\times)", F(fc, 4, 1),
+      rp.book({R"($=\frac{)", F(Nn, 12, 0), R"(\times)", F(e, 7, 1), "-", F(a1, 5, 3), R"(\times)", basis::Fstr(fc, 4, 1),
                R"(\times)", I(b, 4), R"(\times)", F(x, 7, 1), R"(\times()", F(fh0, 7, 1), "-", F(x, 7, 1), "/2)-",
                F(fy, 5, 0), R"(\times)", F(As, 7, 1), R"(\times()", F(fh0, 7, 1), "-", I(as, 3), ")}{", F(fsp, 7, 0),
                R"(\times)", I(as, 3), R"(}$\\[9pt])"});

@@ -4,6 +4,7 @@
 
 #include "basis/eccentric_branches.h"
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
 #include "basis/rcenm.h"
 #include "basis/seismic.h"
 #include "basis/seismic_section.h"
@@ -52,7 +53,7 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
              "kN, M2=", F(M, 9, 2), "kN·m"});
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、钢板强度设计值$f_{py}=)", F(fsp, 4, 0), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
   if (seismic) {
@@ -102,7 +103,7 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     rp.book(R"(\begin{small})");
     rp.book({"$x=", I(h, 4), R"(\times[1-\sqrt{1-2\times\frac{)", F(Nn, 9, 0), R"(\times()", basis::Ffit(e, 7, 1), "-", I(a, 3),
              ")+", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times)", I(a, 3), "-", basis::Ffit(T, 12, 0), "}{", F(a1, 4, 2),
-             R"(\times)", F(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), R"(^2}}]$\\[9pt])"});
+             R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), R"(^2}}]$\\[9pt])"});
     rp.book(R"(\end{small})");
     const float R = 1.0f - 2.0f * (Nn * (e - fa_) + fy * As * fa_ - T) / (a1 * fc * fb * fh * fh);
     if (R < 0.0f) {
@@ -141,7 +142,7 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.result(" Asp=(N-Fy0×As0+α1×fc0×b×x+f\"y0×A\"s0)/fsp");
       rp.book(R"($A_{sp}=\frac{N-f_{y0}A_{s0}+\alpha_1f_{c0}bx+f^,_{y0}A^,_{s0}}{f_{sp}}$\\[9pt])");
       rp.book({R"(\indent$=\frac{)", F(Nn, 10, 0), "-", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "+", F(a1, 4, 2),
-               R"(\times)", F(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", basis::Ffit(x, 7, 1), "+", F(fy, 4, 0), R"(\times)",
+               R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", basis::Ffit(x, 7, 1), "+", F(fy, 4, 0), R"(\times)",
                F(Asp0, 7, 1), "}{", F(fsp, 7, 0), "}=", basis::Ffit(Asp, 7, 1), R"(mm^2$\\[9pt])"});
     } else {
       // GB50010-2010 6.2.23: moments about the compression bars.

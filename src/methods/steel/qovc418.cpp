@@ -5,6 +5,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/circular_column.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/rcenm.h"
 #include "methods/steel/flexure_lines.h"
 #include "platform/line.h"
@@ -26,7 +27,7 @@ bool existing_column_carries(Report& rp, const TubeJacketColumn& in, float fc1, 
   const float A1 = round ? 0.7854f * D1 * D1 : D1 * D1;
   const float n = 1000.0f * in.N / (fc1 * A1);
   if (n > 0.8f) {
-    rp.book({"$n=N/(f_{c1}A)=", basis::Ffit(1000.0f * in.N, 9, 0), "/(", F(fc1, 4, 1), R"(\times)",
+    rp.book({"$n=N/(f_{c1}A)=", basis::Ffit(1000.0f * in.N, 9, 0), "/(", basis::Fstr(fc1, 4, 1), R"(\times)",
              F(A1, 9, 0), ")=", basis::Ffit(n, 5, 3), R"(>0.8$\\[9pt])"});
     rp.book(round ? R"(原圆柱轴压比过大，不能计算其所受弯矩，放弃计算\\[9pt])"
                   : R"(原柱轴压比过大，不能计算其所受弯矩，放弃计算\\[9pt])");

@@ -9,6 +9,7 @@
 #include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/seismic.h"
 #include "basis/seismic_shear.h"
 #include "basis/shear_limit_lines.h"
@@ -98,8 +99,8 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
   const float fyv = GETFYV(x.stirrup);
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}箍筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}混凝土抗压强度$f_c=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
-  if (!older) rp.book({R"(\hspace{2em}混凝土抗拉强度$f_t=)", F(ft, 4, 2), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}混凝土抗压强度$f_c=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
+  if (!older) rp.book({R"(\hspace{2em}混凝土抗拉强度$f_t=)", basis::Fstr(ft, 4, 2), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}扁钢缀板抗拉强度$f_{ay}=)", F(fay, 4, 0), R"(N/mm^2$)", steel_band_note_tex(x.steel, strip),
            R"(\\)"});
 
@@ -111,7 +112,7 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
   rp.book(R"(原柱受剪承载力\\[9pt])");
   rp.result(" 原柱受剪承载力");
   rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(a, 3), "mm, Hn=", I(x.Hn, 6), "mm"});
-  rp.result({" C", I(x.fcu, 2), "; Fc=", F(fc, 5, 1), "; Ft=", F(ft, 5, 2), "MPa; βc=", F(bc, 5, 2), "; Fyv=",
+  rp.result({" C", I(x.fcu, 2), "; Fc=", basis::Fstr(fc, 5, 1), "; Ft=", basis::Fstr(ft, 5, 2), "MPa; βc=", F(bc, 5, 2), "; Fyv=",
              F(fyv, 4, 0), "MPa"});
   // An axial ratio beyond what its record prints (|n| of 100 and more, a
   // tension of 10 and more): a load no section of this size takes.

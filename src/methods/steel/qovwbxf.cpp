@@ -6,6 +6,7 @@
 #include "basis/jacketed_axial.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/stability.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
@@ -70,7 +71,7 @@ void QOVWBXF(Report& rp, const Column132Type& type, const std::string& NAME, con
 
   const float fy0 = GETFY(in.bar);
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", F(fc0, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy0, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、型钢抗压强度设计值$f^,_a=)", I(in.fa, 3), R"(N/mm^2$\\)"});
   rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, 既有混凝土C", I(in.fcu, 2), "; Fy0=", F(fy0, 4, 0),
@@ -133,7 +134,7 @@ void QOVWBXF(Report& rp, const Column132Type& type, const std::string& NAME, con
                   ? R"($A^,_a=\frac{N/(0.9\varphi)-\psi_{sc}f_{c0}(A_{c0}-A^,_{s0})-f^,_{y0}A^,_{s0}}{\alpha_af^,_a}$\\[9pt])"
                   : R"($A^,_a=\frac{N/(0.9\varphi)-\psi_{sc}f_{c0}A_{c0}-f^,_{y0}A^,_{s0}}{\alpha_af^,_a}$\\[9pt])");
       rp.book({R"($=\frac{)", F(1000.0f * N, 12, 0), R"(/(0.9\times)", F(phi, 9, 4), ")-", F(psi, 3, 1), R"(\times)",
-               F(fc0, 4, 1), R"(\times)", concrete, "-", F(fy0, 4, 0), R"(\times)", F(As0p, 9, 1), "}{",
+               basis::Fstr(fc0, 4, 1), R"(\times)", concrete, "-", F(fy0, 4, 0), R"(\times)", F(As0p, 9, 1), "}{",
                F(alpha, 3, 1), R"(\times)", I(in.fa, 4), R"(}$\\[9pt])"});
       rp.book({R"($=\frac{)", F(t1, 12, 0), "-", F(t2, 12, 0), "-", F(t3, 12, 0), "}{", F(den, 9, 1), "}=",
                basis::Ffit(Aa, 12, 2), R"(mm^2$\\[9pt])"});
@@ -156,7 +157,7 @@ void QOVWBXF(Report& rp, const Column132Type& type, const std::string& NAME, con
     const float Nu = 0.9f * phi * (psi * fc0 * Acn + fy0 * As0p + alpha * fa * Aa) / 1000.0f;
     rp.book(bars.net ? R"($N_u=0.9\varphi[\psi_{sc}f_{c0}(A_{c0}-A^,_{s0})+f^,_{y0}A^,_{s0}+\alpha_af^,_aA^,_a]$\\[9pt])"
                      : R"($N_u=0.9\varphi[\psi_{sc}f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+\alpha_af^,_aA^,_a]$\\[9pt])");
-    rp.book({R"($=0.9\times)", F(phi, 6, 3), R"(\times[)", F(psi, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)",
+    rp.book({R"($=0.9\times)", F(phi, 6, 3), R"(\times[)", F(psi, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)",
              bars.net ? line({"(", F(Ac0, 9, 0), "-", F(As0p, 9, 1), ")"}) : line({F(Ac0, 9, 0)}), "+", F(fy0, 4, 0), R"(\times)", F(As0p, 7, 1), "+", F(alpha, 3, 1), R"(\times)",
              I(in.fa, 4), R"(\times)", F(Aa, 12, 1), R"(]$\\[9pt])"});
     rp.book({R"(\indent$=)", F(Nu, 12, 2), R"(kN$\\[9pt])"});

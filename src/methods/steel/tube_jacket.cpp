@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/type_rows.h"
 #include "book/swritex.h"
 #include "book/texfrcfig.h"
@@ -78,8 +79,8 @@ void tube_jacket_values(Report& rp, const TubeJacketColumn& in, float fc1, float
              "MPa; Lc=", I(in.l0, 7), "mm"});
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}原钢筋抗压强度$f_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}原混凝土抗压强度$f_{c1}=)", F(fc1, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}加固混凝土抗压强度$f_{c2}=)", F(fc2, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}原混凝土抗压强度$f_{c1}=)", basis::Fstr(fc1, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}加固混凝土抗压强度$f_{c2}=)", basis::Fstr(fc2, 4, 1), R"(N/mm^2$\\)"});
   const std::string band = basis::steel_band_note_tex(in.steel, tube_steel(in));
   rp.book({R"(\hspace{2em}外套钢管的抗压强度标准值$f_{ak}=)", F(fak, 6, 1), R"(N/mm^2$)", band, R"(\\)"});
   rp.book({R"(\hspace{2em}外套钢管的抗压强度设计值$f_{a}=)", F(fa, 6, 1), R"(N/mm^2$)", band, R"(\\)"});
@@ -205,12 +206,12 @@ bool jacketed_capacity(Report& rp, const TubeJacketColumn& in, float fc1, float 
   // Equivalent concrete and the tube's shape factors (4.2.2).
   s.fcw = (fc1 * Ac1 + fc2 * Ac2) / (Ac1 + Ac2);
   rp.book(R"(加固后柱的混凝土等效抗压强度设计值\\[9pt])");
-  rp.book({R"($f_{cw}=\frac{f_{c1}A_{c1}+f_{c2}A_{c2}}{A_{c1}+A_{c2}}=\frac{)", F(fc1, 4, 1),
-           R"(\times)", F(Ac1, 12, 0), "+", F(fc2, 4, 1), R"(\times)", F(Ac2, 12, 0), "}{",
+  rp.book({R"($f_{cw}=\frac{f_{c1}A_{c1}+f_{c2}A_{c2}}{A_{c1}+A_{c2}}=\frac{)", basis::Fstr(fc1, 4, 1),
+           R"(\times)", F(Ac1, 12, 0), "+", basis::Fstr(fc2, 4, 1), R"(\times)", F(Ac2, 12, 0), "}{",
            F(Ac1, 12, 0), "+", F(Ac2, 12, 0), "}=", F(s.fcw, 6, 2), R"(N/mm^2$\\[9pt])"});
   rp.result(" 加固后柱的混凝土等效抗压强度设计值");
-  rp.result({" Fcw={Fc1×Ac1+Fc2×Ac2}/{Ac1+Ac2}={", F(fc1, 4, 1), "×", F(Ac1, 12, 0), "+",
-             F(fc2, 4, 1), "×", F(Ac2, 12, 0), "}/{", F(Ac1, 12, 0), "+", F(Ac2, 12, 0), "}"});
+  rp.result({" Fcw={Fc1×Ac1+Fc2×Ac2}/{Ac1+Ac2}={", basis::Fstr(fc1, 4, 1), "×", F(Ac1, 12, 0), "+",
+             basis::Fstr(fc2, 4, 1), "×", F(Ac2, 12, 0), "}/{", F(Ac1, 12, 0), "+", F(Ac2, 12, 0), "}"});
   rp.result({" =", F(s.fcw, 6, 2), "N/mm^2"});
   float B = 0, C = 0;
   rp.book(R"(外套钢管截面形状对套箍效应的影响系数\\[9pt])");

@@ -63,8 +63,8 @@ void book_axial_input(Report& rp, const AxialMemberInput& in, float fy, float fy
   rp.book({R"(\hspace{2em}1、原钢筋抗压强度$f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢筋网片的纵筋抗压强度$f^,_{ye}=)", F(fye, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢筋网片的箍筋抗拉强度$)", texts.hoop, "=", F(fyh, 5, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}聚合物砂浆抗压强度$f_{mc}=)", F(fmc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}聚合物砂浆抗压强度$f_{mc}=)", basis::Fstr(fmc, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
 }
 
@@ -185,7 +185,7 @@ void book_existing_axial(Report& rp, const ExistingAxial& c, bool characteristic
   book_axial_of_one_section(rp,
                             {c.net ? nullptr : gross, characteristic ? "N^,_{1k}" : "N^,_1",
                              characteristic ? "f_{ck}" : "f_c", characteristic ? "f^,_{yk}" : "f^,_y"},
-                            {qov::Fw(phi, 5, 3), qov::Fw(f, 4, 1), qov::Fw(A, 9, 0), fy, qov::Fw(As, 7, 1)}, c.net,
+                            {qov::Fw(phi, 5, 3), basis::Fstr(f, 4, 1), qov::Fw(A, 9, 0), fy, qov::Fw(As, 7, 1)}, c.net,
                             value + "kN");
 }
 

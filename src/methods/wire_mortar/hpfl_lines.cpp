@@ -55,13 +55,13 @@ float hpfl_stress_level(Report& rp, const HpflColumnInput& in, const HpflColumnT
   // the formula as in its numbers.
   if (!cap.net) {
     rp.book(R"($N_{1k}=0.9\phi (f_{ck}bh+f_{yk}(A^,_s+A_s))$\\[9pt])");
-    rp.book({R"($=0.9\times)", F(phi, 5, 3), R"(\times()", F(fck, 4, 1), R"(\times)", I(in.IB, 4),
+    rp.book({R"($=0.9\times)", F(phi, 5, 3), R"(\times()", basis::Fstr(fck, 4, 1), R"(\times)", I(in.IB, 4),
              R"(\times)", I(in.IH, 4), "+", I(in.IS0, 3), R"(\times)", basis::Ffit(As2, 7, 1), ")=",
              basis::Ffit(N1k / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   } else {
     basis::lines::net_concrete(rp, As2, b * h, cap.ratio);
     rp.book(R"($N_{1k}=0.9\phi [f_{ck}(bh-A^,_s-A_s)+f_{yk}(A^,_s+A_s)]$\\[9pt])");
-    rp.book({R"($=0.9\times)", F(phi, 5, 3), R"(\times[)", F(fck, 4, 1), R"(\times()", I(in.IB, 4),
+    rp.book({R"($=0.9\times)", F(phi, 5, 3), R"(\times[)", basis::Fstr(fck, 4, 1), R"(\times()", I(in.IB, 4),
              R"(\times)", I(in.IH, 4), "-", basis::Ffit(As2, 7, 1), ")+", I(in.IS0, 3), R"(\times)",
              basis::Ffit(As2, 7, 1), "]=", basis::Ffit(N1k / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   }
@@ -125,7 +125,7 @@ void write_hpfl_perpendicular(Report& rp, const HpflColumnInput& in, const HpflP
   const float As = 2.0f * p.As0, Ase = 2.0f * p.Ase;
   rp.book(R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(CECS242-2016式(5.5.2-1))：\\[9pt])");
   rp.book({R"($l_c/b=)", basis::Ffit(c.ratio_b, 6, 2), R"(,\ \varphi=)", F(c.phi, 5, 3), R"($\\[9pt])"});
-  rp.book({R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=)", F(c.phi, 5, 3), R"(\times()", F(p.fc, 4, 1), R"(\times)",
+  rp.book({R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=)", F(c.phi, 5, 3), R"(\times()", basis::Fstr(p.fc, 4, 1), R"(\times)",
            basis::Ffit(c.Ac, 9, 0), "+", F(p.fy, 4, 0), R"(\times)", basis::Ffit(As, 8, 1), ")=",
            basis::Ffit(c.N1 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   rp.book({R"($N_2=k\mu f^,_{ye}A^,_{se}=0.3\times)", F(p.mu, 5, 3), R"(\times)", F(p.fye, 4, 0), R"(\times)",
@@ -146,7 +146,7 @@ void write_hpfl_perpendicular(Report& rp, const HpflColumnInput& in, const HpflP
   if (c.axial.capped()) {
     // The existing column's own capacity N'1 with its numbers, then 1.3 N'1.
     book_axial_of_one_section(rp, {R"($N^,_1=0.9\varphi(f_cA_c+f^,_yA^,_s)$\\[9pt])", "N^,_1", "f_c", "f^,_y"},
-                              {qov::Fw(c.phi, 5, 3), qov::Fw(p.fc, 4, 1), basis::Ffit(static_cast<float>(in.IB) * static_cast<float>(in.IH), 9, 0),
+                              {qov::Fw(c.phi, 5, 3), basis::Fstr(p.fc, 4, 1), basis::Ffit(static_cast<float>(in.IB) * static_cast<float>(in.IH), 9, 0),
                                qov::Fw(p.fy, 4, 0),
                                basis::Ffit(As, 8, 1)},
                               false, basis::Ffit(c.N1p / 1000.0f, 9, 2) + "kN");

@@ -42,9 +42,9 @@ float strain_factor(Report& rp, float ftk, float rte, float ssq) {
     // times the section).
     psi = 1.1f - 0.65f * ftk / (rte * ssq);
     rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)",
-             F(ftk, 4, 2), "}{", basis::Ffit(rte, 6, 4), R"(\times)", F(ssq, 5, 1), "}=", basis::Ffit(psi, 9, 4),
+             basis::Fstr(ftk, 4, 2), "}{", basis::Ffit(rte, 6, 4), R"(\times)", F(ssq, 5, 1), "}=", basis::Ffit(psi, 9, 4),
              R"($\\[9pt])"});
-    rp.result({" ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×", F(ftk, 4, 2), "/(", basis::Ffit(rte, 6, 4), "×",
+    rp.result({" ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×", basis::Fstr(ftk, 4, 2), "/(", basis::Ffit(rte, 6, 4), "×",
                F(ssq, 5, 1), ")=", basis::Ffit(psi, 9, 4)});
   }
   return basis::clamp_strain_factor(rp, psi);

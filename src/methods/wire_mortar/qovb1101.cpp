@@ -129,7 +129,7 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
       line({"$=", I(h, 4), R"(\times[1-\sqrt{1-2\times\frac{)", F(M, 7, 2), R"(\times10^6+)",
             F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times)", I(a, 3), "-", F(fy, 4, 0),
             R"(\times)", F(Asp, 7, 1), R"(\times()", I(h, 4), "-", I(ap, 3), ")}{", F(a1, 4, 2),
-            R"(\times)", F(fc0, 4, 1), R"(\times)", I(bw, 4), R"(\times)", I(h, 4),
+            R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(bw, 4), R"(\times)", I(h, 4),
             R"(^2}}]$\\[9pt])"});
   const float D = 1.0f - 2.0f * (T - Tp) / (a1 * fc0 * static_cast<float>(bw) * hh);
   if (!tee)
@@ -231,7 +231,7 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
       Ar = (a1 * fc0 * static_cast<float>(bw) * x - fy * (As - Asp)) / fr;
       rp.book(tee ? R"($A_{r}=\frac{\alpha_1f_{c0}b^,_fx-f_{y0}(A_{s0}-A^,_{s0})}{f_{r}}$\\[9pt])"
                   : R"($A_{r}=\frac{\alpha_1f_{c0}bx-f_{y0}(A_{s0}-A^,_{s0})}{f_{r}}$\\[9pt])");
-      rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)",
+      rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)",
                I(bw, 4), R"(\times)", F(x, 6, 1), "-", bars_off, "=", F(Ar, 8, 2),
                R"(mm^2$\\[9pt])"});
       if (tee)
@@ -244,8 +244,8 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
            fr;
       rp.book(R"($A_{r}=\frac{\alpha_1f_{c0}(b^,_f-b)h^,_f+\alpha_1f_{c0}bx)"
               R"(-f_{y0}(A_{s0}-A^,_{s0})}{f_{r}}$\\[9pt])");
-      rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)",
-               I(bf - b, 4), R"(\times)", I(hf, 4), "+", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1),
+      rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)",
+               I(bf - b, 4), R"(\times)", I(hf, 4), "+", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1),
                R"(\times)", I(b, 4), R"(\times)", F(x, 6, 1), "-", bars_off, R"($\\[9pt])"});
       rp.book({R"(\indent$=)", F(Ar, 8, 2), R"(mm^2$\\[9pt])"});
       rp.result({" Ar={Fc0×[(b", kQ, "f-b)×h", kQ, "f+bx]-Fy(As-A", kQ, "s)}/Fr=", F(Ar, 8, 2),

@@ -89,7 +89,7 @@ void SB111A(Report& rp, const RopeSection& s, const float& x, float& Mu) {
   Mu = s.alpha1 * s.fc0 * f(s.b) * x * (s.h0 - x / 2.0f) + s.fy * s.Asp * (s.h0 - f(s.ap));
   rp.book(R"(由JGJ/T325-2014式(4.2.5-2)\\[9pt])");
   rp.book(R"($M_u=\alpha_1f_{c0}bx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
-  rp.book({R"(\indent$=)", F(s.alpha1, 4, 2), R"(\times)", F(s.fc0, 4, 1), R"(\times)", I(s.b, 4),
+  rp.book({R"(\indent$=)", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc0, 4, 1), R"(\times)", I(s.b, 4),
            R"(\times)", F(x, 7, 1), R"(\times()", F(s.h0, 7, 1), "-", F(x, 6, 1), "/2)+",
            F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()", F(s.h0, 7, 1), "-",
            I(s.ap, 3), R"()$\\[9pt])"});
@@ -106,10 +106,10 @@ void SB111B(Report& rp, const RopeSection& s, const float& x, float& Mu) {
   Mu = Mw + Mf + Ms;
   rp.book(R"($M_u=\alpha_1f_{c0}bx(h_0-x/2)+\alpha_1f_{c0}(b^,_f-b))"
           R"(h^,_f(h_0-h^,_f/2)+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
-  rp.book({R"(\indent$=)", F(s.alpha1, 4, 2), R"(\times)", F(s.fc0, 4, 1), R"(\times)", I(s.b, 4),
+  rp.book({R"(\indent$=)", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc0, 4, 1), R"(\times)", I(s.b, 4),
            R"(\times)", F(x, 7, 1), R"(\times()", F(s.h0, 7, 1), "-", F(x, 6, 1),
            R"(/2)$\\[9pt])"});
-  rp.book({R"(\indent$+)", F(s.alpha1, 4, 2), R"(\times)", F(s.fc0, 4, 1), R"(\times()",
+  rp.book({R"(\indent$+)", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc0, 4, 1), R"(\times()",
            I(s.bf, 4), "-", I(s.b, 4), R"()\times)", I(s.hf, 4), R"(\times()", F(s.h0, 7, 1), "-",
            I(s.hf, 4), "/2)+", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()",
            F(s.h0, 7, 1), "-", I(s.ap, 3), R"()$\\[9pt])"});
@@ -267,7 +267,7 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   const std::string numbers =
       line({R"(=\frac{)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "+", F(fr, 7, 1), R"(\times)",
             F(Ar, 7, 2), "-", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), "}{", F(a1, 4, 2),
-            R"(\times)", F(fc0, 4, 1), R"(\times)", I(bw, 4), "}",
+            R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(bw, 4), "}",
             x > 0.0f ? "=" + basis::Ffit(x, 7, 1) + "mm" : R"(\leq0)", R"($\\[9pt])"});
   // A zone of no positive depth (the compression bars outweigh the tension)
   // is named as such in the lines below, the branch x < 2a' following.
@@ -309,7 +309,7 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
         Mu = a1 * fc0 * f(bf) * x * (h0 - x / 2.0f) + fy * Asp * (h0 - f(ap));
         rp.book(R"(由JGJ/T325-2014式(4.2.5-2)\\[9pt])");
         rp.book(R"($M_u=\alpha_1f_{c0}b^,_fx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
-        rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(bf, 4),
+        rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(bf, 4),
                  R"(\times)", F(x, 7, 1), R"(\times()", F(h0, 7, 1), "-", F(x, 6, 1), "/2)+",
                  F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", F(h0, 7, 1), "-", I(ap, 3),
                  R"()$\\[9pt])"});
@@ -330,8 +330,8 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
       rp.book(R"(\begin{small})");
       rp.book({R"($=\frac{)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "+", F(fr, 7, 1), R"(\times)",
                F(Ar, 7, 2), "-", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), "-", F(a1, 4, 2),
-               R"(\times)", F(fc0, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4), R"()\times)",
-               I(hf, 3), "}{", F(a1, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), "}=",
+               R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4), R"()\times)",
+               I(hf, 3), "}{", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(b, 4), "}=",
                F(x, 7, 1), R"(mm$\\[9pt])"});
       rp.book(R"(\end{small})");
       // A flange thinner than 2a': the zone reaches into the web and may

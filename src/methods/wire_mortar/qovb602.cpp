@@ -79,10 +79,10 @@ float BMMU(Report& rp, const MeshSection& s, std::string& summary, bool& held) {
   };
   rp.result({" x=[", F(s.fy, 4, 0), "×(", F(s.As, 7, 1), "-", F(s.Asp, 7, 1), ")+",
              F(s.eta, 4, 2), "×", F(s.psi, 5, 3), "×", F(s.frw, 5, 0), "×", F(s.Arw, 8, 2), "]/(",
-             F(s.alpha1, 4, 2), "×", F(s.fc, 4, 1), "×", I(s.b, 4), ")", below_or(basis::flexure::twice_cover_bound(s.ap))});
+             F(s.alpha1, 4, 2), "×", basis::Fstr(s.fc, 4, 1), "×", I(s.b, 4), ")", below_or(basis::flexure::twice_cover_bound(s.ap))});
   rp.book({R"($x=\frac{)", F(s.fy, 4, 0), R"(\times()", F(s.As, 7, 1), "-", F(s.Asp, 7, 1), ")+",
            F(s.eta, 4, 2), R"(\times)", F(s.psi, 5, 3), R"(\times)", F(s.frw, 5, 0),
-           R"(\times)", F(s.Arw, 8, 2), "}{", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1),
+           R"(\times)", F(s.Arw, 8, 2), "}{", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1),
            R"(\times)", I(s.b, 4), "}", below_or(basis::flexure::twice_cover_bound_book(s.ap)), R"($\\[9pt])"});
   // 2. Depth limit 0.85 xi_b h0.
   const float xlim = 0.85f * s.xib * h0;
@@ -131,7 +131,7 @@ float BMMU(Report& rp, const MeshSection& s, std::string& summary, bool& held) {
     Mu = (s.alpha1 * s.fc * s.b * x * (s.h - x / 2) + bars.f * s.Asp * (s.h - s.ap) -
           s.fy * s.As * (s.h - h0)) / g;
     const std::string terms =
-        line({F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(\times)",
+        line({F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(\times)",
               basis::Ffit(x, 7, 1), R"(\times()", I(s.h, 4), "-", basis::Ffit(x, 7, 1), "/2)+", bars.text,
               R"(\times)", F(s.Asp, 7, 1), R"(\times()", I(s.h, 4), "-", I(s.ap, 3), ")"});
     const std::string last = line({"$-", F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), R"(\times()",
@@ -229,7 +229,7 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   rp.book({R"(\hspace{3.5em}钢丝绳网片的抗拉强度设计值$f_{rw}=)", F(frw, 5, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢筋弹性模量$E_s=)", F(Es, 9, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢丝绳弹性模量$E_{rw}=)", F(Erw, 9, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
   rp.book(R"(1、确定原梁承载力\\[9pt])");
 
@@ -410,9 +410,9 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
                "×A", kQ, "s(h-a", kQ, ")-Fy×As(h-h0)"});
     rp.book({R"($M_u=\alpha_1f_c b x(h-x/2)+\alpha_1f_c(b^,_f-b)h^,_f(h-h^,_f/2)+)", bars.book,
              R"(A^,_s(h-a^,)-f_yA_s(h-h_0)$\\[9pt])"});
-    rp.book({"$=", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
+    rp.book({"$=", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
              basis::Ffit(x, 7, 1), R"(\times()", I(h, 4), "-", basis::Ffit(x, 7, 1), R"(/2)$\\[9pt])"});
-    rp.book({"$+", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4),
+    rp.book({"$+", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4),
              R"()\times)", I(hf, 4), R"(\times()", I(h, 4), "-", I(hf, 4), R"(/2)$\\[9pt])"});
     rp.book({"$+", bars.text, R"(\times)", F(Asp, 7, 1), R"(\times()", I(h, 4), "-", I(ap, 3),
              ")-", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h, 4), "-",
@@ -454,13 +454,13 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
       const float x = (fy * (As - Asp) + mesh - a1 * fc * (bf - b) * hf) / (a1 * fc * b);
       rp.result({" x=[", F(fy, 4, 0), "×(", F(As, 7, 1), "-", F(Asp, 7, 1), ")+", F(eta, 4, 2),
                  "×", F(psi, 5, 3), "×", F(frw, 5, 0), "×", F(Arw, 7, 1), "-", F(a1, 4, 2), "×",
-                 F(fc, 4, 1), "×(", I(bf, 4), "-", I(b, 4), ")×", I(hf, 3), "]/(", F(a1, 4, 2),
-                 "×", F(fc, 4, 1), "×", I(b, 4), ")"});
+                 basis::Fstr(fc, 4, 1), "×(", I(bf, 4), "-", I(b, 4), ")×", I(hf, 3), "]/(", F(a1, 4, 2),
+                 "×", basis::Fstr(fc, 4, 1), "×", I(b, 4), ")"});
       rp.result({" =", basis::Ffit(x, 7, 1), "mm"});
       rp.book({R"($=\frac{)", F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(Asp, 7, 1), ")+",
                F(eta, 4, 2), R"(\times)", F(psi, 5, 3), R"(\times)", F(frw, 5, 0), R"(\times)",
-               F(Arw, 7, 2), "-", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times()", I(bf, 4),
-               "-", I(b, 4), R"()\times)", I(hf, 4), "}{", F(a1, 4, 2), R"(\times)", F(fc, 4, 1),
+               F(Arw, 7, 2), "-", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times()", I(bf, 4),
+               "-", I(b, 4), R"()\times)", I(hf, 4), "}{", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1),
                R"(\times)", I(b, 4), R"(}$\\[9pt])"});
       rp.book({"$=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
       const float xb = xib * h;
@@ -492,10 +492,10 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
         rp.book(R"($M_u=\alpha_1f_c(b^,_f-b)h^,_f(h-h^,_f/2)+\alpha_1f_c b x(h-x/2)$\\[9pt])");
         rp.book(R"(\indent$+f^,_yA^,_s(h-a^,)-f_yA_s(h-h_0)$\\[9pt])");
       }
-      rp.book({seismic ? R"(\indent$=[)" : R"(\indent$=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1),
+      rp.book({seismic ? R"(\indent$=[)" : R"(\indent$=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1),
                R"(\times()", I(bf, 4), "-", I(b, 4), R"()\times)", I(hf, 4), R"(\times()",
                I(h, 4), "-", I(hf, 4), R"(/2)$\\[9pt])"});
-      rp.book({R"(\indent$+)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4),
+      rp.book({R"(\indent$+)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
                R"(\times)", basis::Ffit(x, 7, 1), R"(\times()", I(h, 4), "-", basis::Ffit(x, 7, 1), R"(/2)$\\[9pt])"});
       rp.book({R"(\indent$+)", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", I(h, 4), "-",
                I(ap, 3), ")-", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h, 4), "-",

@@ -144,8 +144,8 @@ std::string first_loading(Report& rp, const Hpfl& s) {
   rp.book({R"($=\frac{)", F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), "+", F(s.fmy, 4, 0),
            R"(\times)", basis::Ffit(s.Asm, 7, 1), R"(+0.8\times)", F(s.fmy, 4, 0), R"(\times)",
            basis::Ffit(s.Asm1, 7, 1), "-", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), "}{",
-           F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(+2\times)",
-           F(s.alpha1, 4, 2), R"(\times)", F(s.fmc, 4, 1), R"(\times)", I(s.t1, 4),
+           F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(+2\times)",
+           F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fmc, 4, 1), R"(\times)", I(s.t1, 4),
            R"(+0.8\times)", F(s.fmy, 4, 0), R"(\times)", basis::Ffit(s.Asm1, 7, 1), "/", I(s.h, 4), "}",
            below_or(x, basis::flexure::twice_cover_bound_book(s.ap)), R"($\\[9pt])"});
   if (x < 0.0f && basis::branches::below_twice_cover(x, s.ap, s.Asp))
@@ -312,8 +312,8 @@ std::string mesh_elastic(Report& rp, const Hpfl& s, float esm0) {
   // 0.8 h eps_cu - x (eps_cu + eps_sm0): A x^2 + B x + C = 0.
   float A = t1 + t2 - t3;
   rp.book(R"($A=\alpha_1f_cb+2\alpha_1f_{mc}t_1-0.4E_{sm}A_{sm1}(\epsilon_{cu}+\epsilon_{sm0})/h$\\[9pt])");
-  rp.book({"$=", F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 5, 1), R"(\times)", I(s.b, 4),
-           R"(+2\times)", F(s.alpha1, 4, 2), R"(\times)", F(s.fmc, 5, 1), R"(\times)", I(s.t1, 4),
+  rp.book({"$=", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc, 5, 1), R"(\times)", I(s.b, 4),
+           R"(+2\times)", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fmc, 5, 1), R"(\times)", I(s.t1, 4),
            R"(-0.4\times)", F(s.Esm, 9, 0), R"(\times)", basis::Ffit(s.Asm1, 7, 1), R"(\times(0.0033+)",
            F(esm0, 7, 4), ")/", I(s.h, 4), R"($\\[9pt])"});
   rp.book({"$=", F(t1, 9, 1), "+", F(t2, 9, 1), "-", F(t3, 9, 1), "=", F(A, 9, 1), R"($\\[9pt])"});
@@ -425,8 +425,8 @@ std::string second_loading(Report& rp, const Hpfl& s) {
   rp.book({R"(\indent$=\frac{)", F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), "+", F(s.fmy, 4, 0),
            R"(\times)", basis::Ffit(s.Asm, 7, 1), R"(+0.4\times)", F(s.fmy, 4, 0), R"(\times)",
            basis::Ffit(s.Asm1, 7, 1), "-", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), "}{",
-           F(s.alpha1, 4, 2), R"(\times)", F(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(+2\times)",
-           F(s.alpha1, 4, 2), R"(\times)", F(s.fmc, 4, 1), R"(\times)", I(s.t1, 4),
+           F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(+2\times)",
+           F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fmc, 4, 1), R"(\times)", I(s.t1, 4),
            R"(+0.4\times)", F(s.fmy, 4, 0), R"(\times)", basis::Ffit(s.Asm1, 7, 1), "/", I(s.h, 4),
            R"(}$\\[9pt])"});
   // A root below zero is no depth: the lines name the branch x < 2a' it
@@ -605,8 +605,8 @@ void QOVB80C(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   rp.book({R"(\hspace{3.5em}钢筋弹性模量$E_s=)", F(Es, 9, 0), R"(N/mm^2$\\)"});
   rp.book({older ? R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=f_{cm}=)"
                  : R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)",
-           F(fc, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}聚合物砂浆抗压强度$f_{mc}=)", F(fmc, 4, 1), R"(N/mm^2$\\)"});
+           basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}聚合物砂浆抗压强度$f_{mc}=)", basis::Fstr(fmc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、加固后截面有效高度$h_{m0}=h=)", I(h, 5), R"(mm$\\)"});
   rp.book(R"(六、计算\\)");
   rp.book(R"(1、确定原梁承载力\\[9pt])");

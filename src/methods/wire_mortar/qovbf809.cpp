@@ -93,7 +93,7 @@ void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原纵筋弹性模量$E_{s}=)", F(Es, 9, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、钢筋网片的钢筋弹性模量$E_{sm}=)", F(Esm, 9, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}3、混凝土抗拉强度标准值\ $f_{tk}=)", F(ftk, 5, 2), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}3、混凝土抗拉强度标准值\ $f_{tk}=)", basis::Fstr(ftk, 5, 2), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
 
   // 7. Summary of the section.
@@ -196,7 +196,7 @@ void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
   rp.result({" σsq=(Mq-M0q)/(0.87Hm0×As0)=(", F(in.XM2, 8, 2), "-", F(in.XM1, 8, 2), ")×10^6/(0.87×",
              F(hm0, 8, 1), "×", basis::Ffit(As0, 7, 1), ")=", F(ssq, 5, 1), "N/mm^2"});
   const float psi = strain_factor(rp, ftk, rte, ssq);
-  rp.result({" Es=", F(Es, 8, 0), "MPa; Ftk=", F(ftk, 4, 2), "MPa;ψ=", F(psi, 5, 3), ";αcr=",
+  rp.result({" Es=", F(Es, 8, 0), "MPa; Ftk=", basis::Fstr(ftk, 4, 2), "MPa;ψ=", F(psi, 5, 3), ";αcr=",
              F(1.9f, 4, 2)});
 
   // 17. Short-term stiffness of the strengthened section.

@@ -106,7 +106,7 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
   rp.book(R"(\end{tabbing})");
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(MPa$\\)"});
-  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", F(fc0, 4, 1), R"(MPa$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(MPa$\\)"});
   rp.book({R"(\hspace{3.5em}高强钢丝绳抗拉强度设计值$f_r=f_{rk}/1.47=)", F(fr, 6, 1), R"(MPa$\\)"});
   rp.book(R"(六、计算\\)");
 
@@ -118,10 +118,10 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
   const float Vlim = basis::static_shear_limit(bc, fc0, static_cast<float>(b), static_cast<float>(h0),
                                                static_cast<float>(hw));
   rp.book({R"($[V]=)", basis::lines::limit_coefficient_text(bv), R"(\beta_{c0}f_{c0}bh_0=)", basis::lines::limit_coefficient_text(bv), R"(\times)",
-           F(bc, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=",
+           F(bc, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=",
            F(Vlim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
   rp.result({" [V]=", basis::lines::limit_coefficient_text(bv), "βc0×Fc0×b×h0=", basis::lines::limit_coefficient_text(bv), "×", F(bc, 4, 2), "×",
-             F(fc0, 4, 1), "×", I(b, 4), "×", I(h0, 4), "=", F(Vlim / 1000.0f, 12, 2), "kN"});
+             basis::Fstr(fc0, 4, 1), "×", I(b, 4), "×", I(h0, 4), "=", F(Vlim / 1000.0f, 12, 2), "kN"});
 
   // 6. 1103: the section must take V.
   if (design && V > Vlim) {

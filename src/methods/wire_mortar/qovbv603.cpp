@@ -107,7 +107,7 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
   // 5. Coefficients.
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", F(fc0, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
 
   // 6. The existing beam (no bent-up bars); 603 stops when it carries V.
@@ -138,7 +138,7 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
     coef = basis::FDSCALE(rp, b, h0, tf, 0);
     Vlim = basis::static_shear_limit(bc, fc0, fb, fh0, static_cast<float>(h0 - tf));
     rp.book({R"($[V]=)", basis::lines::limit_coefficient_text(coef), R"(\beta_{c0}f_{c0}bh_0=)", basis::lines::limit_coefficient_text(coef), R"(\times)",
-             F(bc, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4),
+             F(bc, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4),
              "=", F(Vlim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
     rp.result({" hw/b=", I(h0 - tf, 5), "/", I(b, 4), "=",
                F(static_cast<float>(h0 - tf) / fb, 7, 2), "; [V]=", F(Vlim / 1000.0f, 9, 1), " kN"});
@@ -148,7 +148,7 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
     Vlim = basis::seismic_shear_limit(coef, bcl, fcl, fb, fh0, gra);
     rp.result({in.KGB == 1 ? " L/h＞2.5; [V]=" : " L/h≤2.5; [V]=", F(Vlim / 1000.0f, 9, 1), " kN"});
     rp.book({R"($[V]=)", basis::lines::limit_coefficient_text(coef), R"(\beta_cf_cbh_0/\gamma_{Ra}=)", basis::lines::limit_coefficient_text(coef), R"(\times)",
-             F(bcl, 4, 2), R"(\times)", F(fcl, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4),
+             F(bcl, 4, 2), R"(\times)", basis::Fstr(fcl, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4),
              "/", F(gra, 6, 4), "=", F(Vlim / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   }
   if (design && V > Vlim) {

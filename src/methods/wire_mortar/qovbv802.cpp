@@ -127,11 +127,11 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv0}=)", F(fyv0, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢筋网片的钢筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", F(fc0, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
   if (in.LABC == 3)
-    rp.book({R"(\hspace{3.5em}原混凝土抗拉强度$f_{t}=)", F(ft0, 4, 2), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}聚合物砂浆抗压强度$f_{mc}=)", F(fmc, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}聚合物砂浆抗拉强度$f_{mt}=)", F(fmt, 4, 2), R"(N/mm^2$\\)"});
+    rp.book({R"(\hspace{3.5em}原混凝土抗拉强度$f_{t}=)", basis::Fstr(ft0, 4, 2), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}聚合物砂浆抗压强度$f_{mc}=)", basis::Fstr(fmc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}聚合物砂浆抗拉强度$f_{mt}=)", basis::Fstr(fmt, 4, 2), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
   rp.result({" 钢筋网片筋强度F\"yv=", F(fyv, 4, 0),
              in.JDG == 7 ? std::string("MPa;筋直径d=6.5mm;筋间距S\"v=")
@@ -153,16 +153,16 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
     const float bv = basis::FDSCALE(rp, b, h0, t, 0);
     V0lim = basis::static_shear_limit(bc, fc0, fb, fh0, static_cast<float>(hw));
     rp.book({"$", basis::lines::limit_coefficient_text(bv), R"(\beta_{c0}f_{c0}bh_0=)", basis::lines::limit_coefficient_text(bv), R"(\times)", F(bc, 4, 2),
-             R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=",
+             R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=",
              basis::Ffit(V0lim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
     rp.result({" hw/b=", I(hw, 5), "/", I(b, 4), "=", F(static_cast<float>(hw) / fb, 7, 2),
                "; [V]=", basis::Ffit(V0lim / 1000.0f, 9, 1), " kN"});
   } else {
     V0lim = basis::seismic_shear_limit(c, bc, fc0, fb, fh0, gra);
     rp.book({"$", F(c, 4, 2), R"(\beta_cf_cbh_0/\gamma_{Ra}=)", F(c, 4, 2), R"(\times)",
-             F(bc, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4),
+             F(bc, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4),
              "/", F(gra, 6, 4), "=", basis::Ffit(V0lim / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-    rp.result({" [V]=", F(c, 4, 2), "×", F(bc, 4, 2), "×", F(fc0, 4, 1), "×", I(b, 4), "×",
+    rp.result({" [V]=", F(c, 4, 2), "×", F(bc, 4, 2), "×", basis::Fstr(fc0, 4, 1), "×", I(b, 4), "×",
                I(h0, 4), "/", F(gra, 6, 4), "=", basis::Ffit(V0lim / 1000.0f, 9, 2), " kN"});
   }
 
@@ -194,10 +194,10 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
     if (point) {
       Vc = 1.75f / (lambda + 1.0f) * ft0 * fb * fh0;
       rp.book({R"($\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)", F(lambda, 4, 2), R"(+1}\times)",
-               F(ft0, 4, 2), bh0, basis::Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+               basis::Fstr(ft0, 4, 2), bh0, basis::Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     } else {
       Vc = 0.7f * ft0 * fb * fh0;
-      rp.book({R"($V_c=0.7f_{t0}bh_0=0.7\times)", F(ft0, 4, 2), bh0, basis::Ffit(Vc / 1000.0f, 9, 2),
+      rp.book({R"($V_c=0.7f_{t0}bh_0=0.7\times)", basis::Fstr(ft0, 4, 2), bh0, basis::Ffit(Vc / 1000.0f, 9, 2),
                R"(kN$\\[9pt])"});
     }
   } else if (appraisal) {
@@ -205,11 +205,11 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
       rp.book(R"(由《建筑抗震鉴定标准》GB50023-2009式(E.0.3-2)\\[9pt])");
       Vc = 0.16f / (lambda + 1.5f) * fc0 * fb * fh0;
       rp.book({R"($V_c=\frac{0.16}{\lambda+1.5}f_cbh_0=\frac{0.16}{)", F(lambda, 4, 2),
-               R"(+1.5}\times)", F(fc0, 4, 1), bh0, basis::Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+               R"(+1.5}\times)", basis::Fstr(fc0, 4, 1), bh0, basis::Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     } else {
       rp.book(R"(由《建筑抗震鉴定标准》GB50023-2009式(E.0.3-1)\\[9pt])");
       Vc = 0.056f * fc0 * fb * fh0;
-      rp.book({R"($V_c=0.056f_{c0}bh_0=0.056\times)", F(fc0, 4, 1), bh0, basis::Ffit(Vc / 1000.0f, 9, 2),
+      rp.book({R"($V_c=0.056f_{c0}bh_0=0.056\times)", basis::Fstr(fc0, 4, 1), bh0, basis::Ffit(Vc / 1000.0f, 9, 2),
                R"(kN$\\[9pt])"});
     }
   } else {
@@ -217,10 +217,10 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
     if (point) {
       Vc = 1.05f / (lambda + 1.0f) * ft0 * fb * fh0;
       rp.book({R"($\frac{1.05}{\lambda+1.0}f_tbh_0=\frac{1.05}{)", F(lambda, 4, 2), R"(+1}\times)",
-               F(ft0, 4, 2), bh0, basis::Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+               basis::Fstr(ft0, 4, 2), bh0, basis::Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     } else {
       Vc = 0.42f * ft0 * fb * fh0;
-      rp.book({R"($V_c=0.42f_{t0}bh_0=0.42\times)", F(ft0, 4, 2), bh0, basis::Ffit(Vc / 1000.0f, 9, 2),
+      rp.book({R"($V_c=0.42f_{t0}bh_0=0.42\times)", basis::Fstr(ft0, 4, 2), bh0, basis::Ffit(Vc / 1000.0f, 9, 2),
                R"(kN$\\[9pt])"});
     }
   }
@@ -272,7 +272,7 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
     // existing concrete.
     V1lim = basis::static_shear_limit(bc, fc0, static_cast<float>(b1), fh, static_cast<float>(h - t));
     rp.book({"$", basis::lines::limit_coefficient_text(bv1), R"(\beta_{c0}f_{c0}b_1h_{m0}=)", basis::lines::limit_coefficient_text(bv1), R"(\times)",
-             F(bc, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", basis::Ifit(b1, 4), R"(\times)", I(h, 4),
+             F(bc, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", basis::Ifit(b1, 4), R"(\times)", I(h, 4),
              "=", basis::Ffit(V1lim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
     rp.result({" hw/b1=", I(h - t, 4), "/", basis::Ifit(b1, 4), "=",
                F(static_cast<float>(h - t) / static_cast<float>(b1), 7, 2), "; [V]=",
@@ -281,7 +281,7 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
     rp.book(R"(按照GB50010-2010公式(11.3.3)得\\[9pt])");
     V1lim = basis::seismic_shear_limit(c, bc, fc0, static_cast<float>(b1), fh, gra);
     rp.book({"$", F(c, 4, 2), R"(\beta_{c0}f_{c0}b_1h_{m0}/\gamma_{Ra}=)", F(c, 4, 2), R"(\times)",
-             F(bc, 4, 2), R"(\times)", F(fc0, 4, 1), R"(\times)", basis::Ifit(b1, 4), R"(\times)", I(h, 4),
+             F(bc, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", basis::Ifit(b1, 4), R"(\times)", I(h, 4),
              "/", F(gra, 7, 4), "=", basis::Ffit(V1lim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
     rp.result({" [V]=", basis::Ffit(V1lim / 1000.0f, 9, 1), " kN"});
   }
@@ -309,7 +309,7 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
     Vm = 0.5f * gamma * k / (lambda + 1.0f) * fmt * static_cast<float>(tm) * fh;
     const std::string terms =
         line({g, R"(\times\frac{)", seismic ? "2.1" : "3.5", "}{", F(lambda, 4, 2), R"(+1}\times)",
-              F(fmt, 4, 2), R"(\times)", basis::Ifit(tm, 2), R"(\times)", I(h, 4), R"(+0.9\times)", g,
+              basis::Fstr(fmt, 4, 2), R"(\times)", basis::Ifit(tm, 2), R"(\times)", I(h, 4), R"(+0.9\times)", g,
               R"(\times)", F(xi, 4, 2), R"(\times)", F(fyv, 4, 0), R"(\times\frac{)", F(Asv, 6, 1),
               "}{", I(sv, 3), R"(}\times)", I(h, 4)});
     if (!seismic) {
@@ -332,10 +332,10 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
     rp.book(R"(按照CECS242-2016公式(5.4.2-2)得\\[9pt])");
     const float k = seismic ? 0.84f : 1.4f;
     Vm = k * 0.5f * gamma * ft0 * static_cast<float>(tm) * fh;
-    const std::string tex = line({g, R"(\times)", F(ft0, 4, 2), R"(\times)", I(tm, 4), R"(\times)",
+    const std::string tex = line({g, R"(\times)", basis::Fstr(ft0, 4, 2), R"(\times)", I(tm, 4), R"(\times)",
                                   I(h, 4), R"(+0.9\times)", g, R"(\times)", F(fyv, 4, 0),
                                   R"(\times)", F(Asv, 7, 1), R"(\times)", I(h, 4), "/", I(sv, 3)});
-    const std::string plain = line({g, "×", F(ft0, 4, 2), "×", I(tm, 4), "×", I(h, 4), "+0.9×", g,
+    const std::string plain = line({g, "×", basis::Fstr(ft0, 4, 2), "×", I(tm, 4), "×", I(h, 4), "+0.9×", g,
                                     "×", F(fyv, 4, 0), "×", F(Asv, 7, 1), "×", I(h, 4), "/",
                                     I(sv, 3)});
     if (!seismic) {

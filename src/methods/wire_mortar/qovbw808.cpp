@@ -146,7 +146,7 @@ void QOVBW808(Report& rp, const std::string& NAME, const CrackWidthInput& in) {
   }
 
   // 13, 14. The maximum crack width.
-  rp.result({" Es=", F(in.ES, 8, 0), "MPa; Ftk=", F(ftk, 4, 2), "MPa; ψ=", F(psi, 5, 3), "; αcr=",
+  rp.result({" Es=", F(in.ES, 8, 0), "MPa; Ftk=", basis::Fstr(ftk, 4, 2), "MPa; ψ=", F(psi, 5, 3), "; αcr=",
              F(1.9f, 4, 2)});
   const float wmax =
       1.9f * psi * ssq / in.ES * (1.9f * static_cast<float>(cs) + 0.05f * deq / rte);

@@ -162,16 +162,16 @@ void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
   if (round) {
     rp.book(R"(矩形截面长宽比影响系数,\ 圆形截面$k_r=1$\\[9pt])");
     fcc = fc0 + 4.0f * fl / fc0k;
-    rp.book({R"($f_{cc}=f_{c0}+4k_sk_rf_l/f_{c0,k}=)", F(fc0, 4, 1), R"(+4\times1\times1\times)",
-             F(fl, 6, 3), "/", F(fc0k, 4, 1), "=", basis::fcc_text(fcc), R"(N/mm^2$\\[9pt])"});
+    rp.book({R"($f_{cc}=f_{c0}+4k_sk_rf_l/f_{c0,k}=)", basis::Fstr(fc0, 4, 1), R"(+4\times1\times1\times)",
+             F(fl, 6, 3), "/", basis::Fstr(fc0k, 4, 1), "=", basis::fcc_text(fcc), R"(N/mm^2$\\[9pt])"});
   } else {
     ks = 0.5f;
     kr = std::pow(f(b) / f(h), 1.4f);
     rp.book({R"(矩形截面长宽比影响系数,\ $k_r=(\frac{b}{h})^{1.4}=(\frac{)", I(b, 4), "}{", I(h, 4),
              "})^{1.4}=", F(kr, 5, 2), R"($\\[9pt])"});
     fcc = fc0 + 2.0f * kr * fl / fc0k;
-    rp.book({R"($f_{cc}=f_{c0}+4k_sk_rf_l/f_{c0,k}=)", F(fc0, 4, 1), R"(+4\times0.5\times)",
-             F(kr, 6, 3), R"(\times)", F(fl, 6, 3), "/", F(fc0k, 4, 1), "=", basis::fcc_text(fcc),
+    rp.book({R"($f_{cc}=f_{c0}+4k_sk_rf_l/f_{c0,k}=)", basis::Fstr(fc0, 4, 1), R"(+4\times0.5\times)",
+             F(kr, 6, 3), R"(\times)", F(fl, 6, 3), "/", basis::Fstr(fc0k, 4, 1), "=", basis::fcc_text(fcc),
              R"(N/mm^2$\\[9pt])"});
   }
 
@@ -189,7 +189,7 @@ void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
   const float rho = static_cast<float>(basis::jacketed_bar_ratio(Ac, As, 0.0, 0.0).ratio);
   rp.book({R"(原有纵筋配筋率,\ $\rho=A_s/A_c=)", F(As, 8, 1), "/", F(Ac, 12, 1), "=", F(rho, 8, 4),
            R"($\\[9pt])"});
-  const float Nu0 = axial_capacity(rp, "N_{u0}", "f_{c0}", fc0, basis::Ffit(fc0, 5, 1), Ac, fy, As);
+  const float Nu0 = axial_capacity(rp, "N_{u0}", "f_{c0}", fc0, basis::Fstr(fc0, 5, 1), Ac, fy, As);
   rp.book(R"(4、加固后柱的受压承载力计算值\\[9pt])");
   float Nu = axial_capacity(rp, "N_u", "f_{cc}", fcc, basis::fcc_text(fcc), Ac, fy, As);
   // The capacity of a column of metres square (1000000 kN and more) in full.
@@ -225,13 +225,13 @@ void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
   // taken as C35's (16.7 N/mm2); the book says which strength divides.
   const float fc = fc0 <= 16.7f ? 16.7f : fc0;
   if (fc0 < 16.7f)
-    rp.book({R"($f_{c0}=)", F(fc0, 4, 1), R"(N/mm^2$,\ 混凝土强度等级低于C35,\ 据GB50011-2010第6.3.9条按C35取$f_c=16.7N/mm^2$\\[9pt])"});
+    rp.book({R"($f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$,\ 混凝土强度等级低于C35,\ 据GB50011-2010第6.3.9条按C35取$f_c=16.7N/mm^2$\\[9pt])"});
   else
-    rp.book({R"($f_c=f_{c0}=)", F(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
+    rp.book({R"($f_c=f_{c0}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
   auto characteristic = [&](float r) {
     const float lambda = r * fyv / fc;
     rp.book({R"($\lambda_v=\rho_v\frac{f_{yv,0}}{f_c}=)", F(r, 8, 5), R"(\times\frac{)", F(fyv, 4, 0),
-             "}{", F(fc, 4, 1), "}=", F(lambda, 7, 3), R"($\\[9pt])"});
+             "}{", basis::Fstr(fc, 4, 1), "}=", F(lambda, 7, 3), R"($\\[9pt])"});
     return lambda;
   };
   characteristic(rhosv);

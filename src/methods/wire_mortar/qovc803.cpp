@@ -124,10 +124,10 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   }
   rp.book(R"(据CECS242-2016公式(5.5.2-2)\\[9pt])");
   const float N1 = phi * (fc * Ac + fy * in.AS0);
-  rp.book({R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=)", F(phi, 5, 3), R"(\times()", F(fc, 4, 1), R"(\times)",
+  rp.book({R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=)", F(phi, 5, 3), R"(\times()", basis::Fstr(fc, 4, 1), R"(\times)",
            F(Ac, 9, 0), "+", F(fy, 4, 0), R"(\times)", F(in.AS0, 7, 1), ")=", F(N1 / 1000.0f, 9, 2),
            R"(kN$\\[9pt])"});
-  rp.result({" N1=φ(Fc×Ac+F\"y×A\"s)=", F(phi, 5, 3), "×(", F(fc, 4, 1), "×", F(Ac, 9, 0), "+",
+  rp.result({" N1=φ(Fc×Ac+F\"y×A\"s)=", F(phi, 5, 3), "×(", basis::Fstr(fc, 4, 1), "×", F(Ac, 9, 0), "+",
              F(fy, 4, 0), "×", F(in.AS0, 7, 1), ")=", F(N1 / 1000.0f, 9, 2), "kN"});
 
   // 11. N2 of the mesh and the mortar, k = 0.3.
@@ -139,7 +139,7 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
     const float Am = 2.0f * static_cast<float>(tm) * static_cast<float>(static_cast<long long>(b) + h);
     N2 = kHpflLayerShare * mu * (fye * in.ASE + fmc * (Am - in.ASE));
     rp.book({R"($=0.3\times)", F(mu, 5, 3), R"(\times()", F(fye, 4, 0), R"(\times)", F(in.ASE, 7, 1),
-             "+", F(fmc, 4, 1), R"(\times[2\times)", I(tm, 3), R"(\times()", I(b, 4), "+", I(h, 4),
+             "+", basis::Fstr(fmc, 4, 1), R"(\times[2\times)", I(tm, 3), R"(\times()", I(b, 4), "+", I(h, 4),
              ")-", F(in.ASE, 7, 1), R"(])$\\[9pt])"});
     rp.book({"$=", basis::Ffit(N2 / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
     rp.result({" N2=k×μ×F\"ye×A\"se+Fmc×[2×tm×(b+h)-A\"se]=", basis::Ffit(N2 / 1000.0f, 7, 2), "kN"});
@@ -149,7 +149,7 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
     const float Am = 3.14f * static_cast<float>(D) * static_cast<float>(tm);
     N2 = kHpflLayerShare * mu * (fye * in.ASE + fmc * (Am - in.ASE));
     rp.book({R"($=0.3\times)", F(mu, 5, 3), R"(\times[)", F(fye, 4, 0), R"(\times)", F(in.ASE, 7, 1),
-             "+", F(fmc, 4, 1), R"(\times(3.14\times)", I(D, 4), R"(\times)", I(tm, 3), "-",
+             "+", basis::Fstr(fmc, 4, 1), R"(\times(3.14\times)", I(D, 4), R"(\times)", I(tm, 3), "-",
              F(in.ASE, 7, 1), ")]=", F(N2 / 1000.0f, 11, 2), R"(kN$\\[9pt])"});
     rp.result({" N2=k×μ×[F\"ye×A\"se+Fmc×(π×D×tm-A\"se)]=", F(N2 / 1000.0f, 11, 2), "kN"});
   }

@@ -87,10 +87,10 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
     return;
   }
   const float N1 = phi * (fc * Ac + fy * in.AS0);
-  rp.book({R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=)", F(phi, 5, 3), R"(\times()", F(fc, 4, 1), R"(\times)",
+  rp.book({R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=)", F(phi, 5, 3), R"(\times()", basis::Fstr(fc, 4, 1), R"(\times)",
            F(Ac, 9, 0), "+", F(fy, 4, 0), R"(\times)", F(in.AS0, 7, 1), ")=", F(N1 / 1000.0f, 9, 2),
            R"(kN$\\[9pt])"});
-  rp.result({" N1=φ(Fc×Ac+F\"y×A\"s)=", F(phi, 5, 3), "×(", F(fc, 4, 1), "×", F(Ac, 9, 0), "+",
+  rp.result({" N1=φ(Fc×Ac+F\"y×A\"s)=", F(phi, 5, 3), "×(", basis::Fstr(fc, 4, 1), "×", F(Ac, 9, 0), "+",
              F(fy, 4, 0), "×", F(in.AS0, 7, 1), ")=", F(N1 / 1000.0f, 9, 2), "kN"});
 
   // 6. The circle round the rectangle and N2 of the mesh and the mortar.
@@ -108,7 +108,7 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   const float N2 = kHpflLayerShare * mu * (fye * in.ASE + fmc * wrap_mortar_area(R, b, h, in.ASE));
   rp.book(R"($N_2=k\mu [f^,_{ye}A^,_{se}+f_{mc}(3.14R^2-bh-A^,_{se})]$\\[9pt])");
   rp.book({R"($=0.3\times)", F(mu, 5, 3), R"(\times[)", F(fye, 4, 0), R"(\times)", F(in.ASE, 7, 1),
-           "+", F(fmc, 4, 1), R"(\times(3.14\times)", F(R, 7, 1), "^2-", I(b, 4), R"(\times)",
+           "+", basis::Fstr(fmc, 4, 1), R"(\times(3.14\times)", F(R, 7, 1), "^2-", I(b, 4), R"(\times)",
            I(h, 4), "-", F(in.ASE, 7, 1), R"()]$\\[9pt])"});
   rp.book({"$=", F(N2 / 1000.0f, 11, 2), R"(kN$\\[9pt])"});
   rp.result({" N2=k×μ×(F\"ye×A\"se+Fmc×(3.14×R^2-b×h-A\"se))=", F(N2 / 1000.0f, 11, 2), "kN"});

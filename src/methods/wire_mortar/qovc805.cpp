@@ -144,7 +144,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   rp.book(R"(五、计算系数\\)");
   rp.book({older ? R"(\hspace{2em}1、混凝土弯曲抗压强度$f_{cm}=)"
                  : R"(\hspace{2em}1、混凝土抗压强度$f_{c}=)",
-           F(fc, 4, 1), R"(N/mm^2$\\)"});
+           basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原钢筋抗拉、压强度$f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢筋网片筋抗拉、压强度$f^,_{ye}=)", F(fye, 4, 0), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
@@ -180,7 +180,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   const float A = 1000.0f * N;
   const float B = k.alpha1 * fc * f(b);
   rp.book({R"(式中$f_{cc}$取$f_c$,\ $A=N=)", F(A, 9, 0), R"(N,\ B=\alpha_1f_cb=)", F(k.alpha1, 4, 2),
-           R"(\times)", F(fc, 4, 1), R"(\times)", I(b, 4), "=", F(B, 13, 0), R"(N/mm$\\[9pt])"});
+           R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), "=", F(B, 13, 0), R"(N/mm$\\[9pt])"});
   const float x = A / B;
   rp.book({R"(柱截面受压区高度$x=A/B=)", F(A, 9, 0), "/", F(B, 13, 0), "=", F(x, 9, 2),
            R"(mm$\\[9pt])"});
@@ -205,7 +205,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   const float n_axial = A / (fc * f(b) * f(h));
   if (!consider && n_axial > 0.9f) {
     consider = true;
-    rp.book({R"(轴压比$n=\frac{N}{f_cbh}=\frac{)", F(A, 9, 0), "}{", F(fc, 4, 1), R"(\times)", I(b, 4),
+    rp.book({R"(轴压比$n=\frac{N}{f_cbh}=\frac{)", F(A, 9, 0), "}{", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
              R"(\times)", I(h, 4), "}=", basis::Ffit(n_axial, 6, 3), R"(>0.9$,\ 按GB50010-2010第6.2.3条考虑自身挠曲二阶效应\\[9pt])"});
     rp.result({" 轴压比n=N/(Fc×b×h)=", basis::Ffit(n_axial, 6, 3), ">0.9, 考虑自身挠曲二阶效应"});
   }
@@ -429,10 +429,10 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
       }
       need = (fcc - fc) / (4.0f * mu * kr);
       sigma_r = kr * need;
-      rp.result({" As1/sh=(Fcc-Fc)/(", F(kr, 8, 5), "×4μ)=(", basis::fcc_text(fcc), "-", F(fc, 5, 2), ")/(",
+      rp.result({" As1/sh=(Fcc-Fc)/(", F(kr, 8, 5), "×4μ)=(", basis::fcc_text(fcc), "-", basis::Fstr(fc, 5, 2), ")/(",
                  F(kr, 8, 5), "×4×", F(mu, 4, 2), ")=", basis::Ffit(need, 6, 3), "mm^2/mm"});
       rp.book({R"($\frac{A_{s1}}{s_h}=\frac{f_{cc}-f_c}{4\mu k}=\frac{)", basis::fcc_text(fcc), "-",
-               F(fc, 5, 2), R"(}{4\times)", F(mu, 4, 2), R"(\times)", F(kr, 8, 5), "}=", basis::Ffit(need, 6, 3),
+               basis::Fstr(fc, 5, 2), R"(}{4\times)", F(mu, 4, 2), R"(\times)", F(kr, 8, 5), "}=", basis::Ffit(need, 6, 3),
                R"(mm^2/mm$\\[9pt])"});
       // 17. The branch again with the confined strength the design relies on
       // (GB50010-2010 6.2.17 with fcc, as the check 806 takes it): with fcc the

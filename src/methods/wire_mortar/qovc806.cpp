@@ -59,7 +59,7 @@ OwnEffect own_effect(Report& rp, const HpflColumnInput& in, float fc, float plai
     const float n = plain / (fc * f(in.IB) * f(in.IH));
     const bool over = n > 0.9f;
     rp.book({over ? "但" : "且", R"(轴压比$n=\frac{N_u}{f_cbh}=\frac{)", basis::Ffit(plain, 9, 0), "}{",
-             F(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(in.IH, 4), "}=", basis::Ffit(n, 6, 3),
+             basis::Fstr(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(in.IH, 4), "}=", basis::Ffit(n, 6, 3),
              over ? R"(>0.9$,\ 考虑自身挠曲二阶效应($N_u$为不计此效应的承载力)\\[9pt])"
                   : R"(\leq 0.9$($N_u$为不计此效应的承载力)\\[9pt])"});
     rp.result({" 轴压比n=Nu/(Fc×b×h)=", basis::Ffit(n, 6, 3), over ? ">0.9, 考虑自身挠曲二阶效应" : "≤0.9"});
@@ -122,7 +122,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原钢筋抗压强度$f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢筋网片筋抗压强度$f^,_{ye}=)", F(fye, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
   rp.result({" 既有混凝土C", I(in.IC0, 2), "; Fy0=", F(fy, 4, 0), "MPa; Lo=", I(lc, 7), "mm"});
   rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As0, 8, 1), "mm^2, 轴压力Nok=", F(Nok, 9, 2),
@@ -165,7 +165,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
            F(k.psi0, 4, 2), R"(\times)", F(fye, 4, 0), R"(\times)", I(b, 4), R"(\times)",
            F(rho, 6, 4), "=", basis::Ffit(sr, 5, 3), R"(N/mm^2$\\[9pt])"});
   const float fcc = fc + 4.0f * mu * sr;
-  rp.book({R"($f_{cc}=f_c+4\mu\sigma_r=)", F(fc, 4, 1), R"(+4\times)", F(mu, 5, 3), R"(\times)",
+  rp.book({R"($f_{cc}=f_c+4\mu\sigma_r=)", basis::Fstr(fc, 4, 1), R"(+4\times)", F(mu, 5, 3), R"(\times)",
            basis::Ffit(sr, 5, 3), "=", basis::fcc_text(fcc), R"(N/mm^2$\\[9pt])"});
   if (!(fcc > 0)) {
     stop_as(rp, R"($f_{cc}\leq0$,\ 无法计算！)", "Fcc≤0, 无法计算！");

@@ -120,9 +120,9 @@ void QOVCV807(Report& rp, const std::string& NAME, const ColumnShearInput& in) {
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f^,_y=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢筋网片的箍筋抗拉强度$f_y=)", F(fyvm, 5, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", F(fc, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}聚合物砂浆抗压强度$f_{mc}=)", F(fmc, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}聚合物砂浆抗拉强度$f_{mt}=)", F(fmt, 4, 2), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}聚合物砂浆抗压强度$f_{mc}=)", basis::Fstr(fmc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}聚合物砂浆抗拉强度$f_{mt}=)", basis::Fstr(fmt, 4, 2), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
 
   // 6. Summary of the input; the axial force in N from here on.
@@ -130,7 +130,7 @@ void QOVCV807(Report& rp, const std::string& NAME, const ColumnShearInput& in) {
   rp.result(seismic ? line({" 抗震设计：", A(building_class(in.LABC), 7), ", γRa=", F(gra, 7, 4)})
                     : std::string(" 非抗震设计"));
   rp.result({" 轴向压力N=", F(in.ZL, 9, 2), "kN, 轴向力增量△N=", F(in.DN, 9, 2), "kN"});
-  rp.result({" C", I(in.IC0, 2), "; Fc=", F(fc, 5, 1), "; Ft=", F(ft, 5, 2), "MPa; βc=", F(bc, 5, 2),
+  rp.result({" C", I(in.IC0, 2), "; Fc=", basis::Fstr(fc, 5, 1), "; Ft=", basis::Fstr(ft, 5, 2), "MPa; βc=", F(bc, 5, 2),
              "; Fyv=", F(fyv, 4, 0), "MPa"});
   const float N = 1000.0f * in.ZL;
   const float ratio = N / (fc * fb * fh);
@@ -212,7 +212,7 @@ void QOVCV807(Report& rp, const std::string& NAME, const ColumnShearInput& in) {
     rp.book({R"($V_{cm}=\beta_2\gamma\frac{3.5}{\lambda+1.0}f_{mt}t_0h+)",
              R"(\alpha_2\gamma\xi f_{yv}\frac{A_{sv}}{s}h_{m0}+0.07\Delta N$\\[9pt])"});
     rp.book({R"(\indent$=0.5\times)", F(gamma, 5, 3), R"(\times\frac{3.5}{)", F(lambda, 5, 2),
-             R"(+1.0}\times)", F(fmt, 4, 2), R"(\times)", I(tm, 3), R"(\times)", I(h, 4),
+             R"(+1.0}\times)", basis::Fstr(fmt, 4, 2), R"(\times)", I(tm, 3), R"(\times)", I(h, 4),
              R"($\\[9pt])"});
     rp.book({R"(\indent$+0.9\times)", mesh, R"(+0.07\times)", F(dN, 9, 0), R"($\\[9pt])"});
   } else {
@@ -221,7 +221,7 @@ void QOVCV807(Report& rp, const std::string& NAME, const ColumnShearInput& in) {
     rp.book({R"($V_{cm}=\frac{1}{\gamma_{Ra}}(\beta_2\gamma\frac{2.1}{\lambda+1.0}f_{mt}t_0h+)",
              R"(\alpha_2\gamma\xi f_{yv}\frac{A_{sv}}{s}h_{m0}+0.056\Delta N)$\\[9pt])"});
     rp.book({R"(\indent$=)", ra, R"(0.5\times)", F(gamma, 5, 3), R"(\times\frac{2.1}{)",
-             F(lambda, 5, 2), R"(+1.0}\times)", F(fmt, 4, 2), R"(\times)", I(tm, 3), R"(\times)",
+             F(lambda, 5, 2), R"(+1.0}\times)", basis::Fstr(fmt, 4, 2), R"(\times)", I(tm, 3), R"(\times)",
              I(h, 4), R"()$\\[9pt])"});
     rp.book({R"(\indent$+)", ra, R"(0.9\times)", mesh, R"(+0.056\times)", F(dN, 9, 0),
              R"()$\\[9pt])"});

@@ -95,7 +95,7 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
   rp.book({R"(\hspace{2em}1、原纵筋弹性模量$E_{s}=)", F(Es, 9, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、混凝土弹性模量$E_{c}=)", F(Ec, 9, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、钢筋网片的钢筋弹性模量$E_{rw}=)", F(Erw, 9, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}4、混凝土抗拉强度标准值\ $f_{tk}=)", F(ftk, 5, 2), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}4、混凝土抗拉强度标准值\ $f_{tk}=)", basis::Fstr(ftk, 5, 2), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
   const float Arw0 = f(n) * A1, Arw1 = 2.0f * f(m) * A1;
   const float aE = Es / Ec;
@@ -210,7 +210,7 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
     }
     rp.result({" 有受压翼缘截面γ\"f=", F(gf, 7, 3)});
   }
-  rp.result({" Es=", F(Es, 8, 0), "MPa; Ftk=", F(ftk, 4, 2), "MPa; ψ=", F(psi, 5, 3), "; αcr=",
+  rp.result({" Es=", F(Es, 8, 0), "MPa; Ftk=", basis::Fstr(ftk, 4, 2), "MPa; ψ=", F(psi, 5, 3), "; αcr=",
              F(1.9f, 4, 2)});
 
   // 17. Short-term stiffness of the strengthened section.

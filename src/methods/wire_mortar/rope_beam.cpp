@@ -1,5 +1,6 @@
 #include "methods/wire_mortar/rope_beam.h"
 
+#include "basis/output_limits.h"
 #include "methods/wire_mortar/mortar_lines.h"
 #include "platform/line.h"
 
@@ -45,7 +46,7 @@ void book_rope_coefficients(Report& rp, float fy, int frk, float fr, float fc0) 
            R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}高强钢丝绳抗拉强度设计值$f_r=f_{rk}/1.47=)", F(fr, 6, 1),
            R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", F(fc0, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
 }
 

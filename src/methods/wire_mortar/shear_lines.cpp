@@ -16,7 +16,7 @@ void result_shear_head(Report& rp, const ShearBeam& beam, int a, int hrw) {
 }
 
 std::string result_concrete(int IC0, float fc0, float fyv) {
-  return line({" 原有砼C", I(IC0, 2), "; Fc=", F(fc0, 5, 1), "; 箍筋Fyv0=", F(fyv, 6, 0), "MPa"});
+  return line({" 原有砼C", I(IC0, 2), "; Fc=", basis::Fstr(fc0, 5, 1), "; 箍筋Fyv0=", F(fyv, 6, 0), "MPa"});
 }
 
 std::string stirrups_line(const ShearBeam& beam) {
