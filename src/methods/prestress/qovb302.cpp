@@ -272,9 +272,9 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
     // The bar sign in math mode: the book's text fonts have no phi.
     rp.book({R"(可配2$\phi$)", I(d, 2), R"(mm钢筋,\ $A_p=)", F(Ap_sel, 9, 1), R"(mm^2$\\[9pt])"});
     rp.result({" 可配2φ", I(d, 2), "mm钢筋, Ap=", F(Ap_sel, 9, 1), "mm^2"});
-    // (a root below zero is no depth: the summary names the branch, as the
-    // capacity is then taken about the compression bars)
-    const std::string depth = x < 0.0f ? line({"x<2a\"=", I(2 * ap2, 4)}) : line({"x=", F(x, 7, 1)});
+    // (a root below zero, or any depth below 2a', is held at 2a' above: the
+    // summary gives the depth taken, never the root)
+    const std::string depth = line({"x=", F(x, 7, 1)});
     finish(rp, line({depth, "mm,Ap=", F(Apt, 9, 1), "mm^2,可配2φ", I(d, 2), ",Ap=", F(Ap_sel, 9, 1), "mm^2"}));
   } else {
     // No pair of bars up to 40 mm carries the force: the area is answered
