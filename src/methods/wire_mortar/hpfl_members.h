@@ -5,6 +5,8 @@
 #include <cmath>
 #include "basis/stability.h"
 
+#include "basis/stability.h"
+
 namespace qov::wire_mortar {
 
 // Dialog 129, in the order of the input-data file's value record.
@@ -69,7 +71,7 @@ const AxialType& axial_type(int code);
 // rounded to r (basis::chamfered_column_area), or 0.785 D^2 for the circle of
 // 803 (b = 0, h the diameter D).
 inline float existing_axial_area(int b, int h, int r) {
-  return b == 0 ? 0.785f * static_cast<float>(h) * static_cast<float>(h) : basis::chamfered_column_area(b, h, r);
+  return b == 0 ? basis::column_section_area(b, h, 0.785f) : basis::chamfered_column_area(b, h, r);
 }
 
 // 804 (CECS242-2016 5.5.2): the radius R' (mm) of the circle through the four
