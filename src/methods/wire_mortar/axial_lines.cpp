@@ -191,6 +191,17 @@ void write_existing_share(Report& rp, const ExistingAxial& e, float phi, float f
   }
 }
 
+bool book_existing_capacities(Report& rp, const ExistingAxial& cap, float beta, float phi, float fc, float fck,
+                              float A, float fy, int grade, float As, const char* characteristic_heading) {
+  if (stop_on_unprintable_capacity(rp, cap.N1p, cap.N1k, beta)) return false;
+  if (cap.net) basis::lines::net_concrete(rp, {{"A\"s", "A^,_s", As}}, {{"Ac", "A_c", A}}, cap.ratio);
+  rp.book(R"(加固前受压构件轴向承载力设计值\\)");
+  book_existing_axial(rp, cap, false, phi, fc, A, line({F(fy, 4, 0)}), As, cap.N1p);
+  rp.book(characteristic_heading);
+  book_existing_axial(rp, cap, true, phi, fck, A, line({I(grade, 4)}), As, cap.N1k);
+  return true;
+}
+
 void book_axial_of_one_section(Report& rp, const AxialLineNames& names, const AxialLineNumbers& n, bool net,
                                const std::string& value) {
   const char* phi_symbol = n.phi.empty() ? "" : R"(\varphi)";
