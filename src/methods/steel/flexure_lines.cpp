@@ -22,9 +22,9 @@ Materials materials(Report& rp, int fcu, int bar, int steel, float t) {
   m.fy0 = GETFY(bar);
   m.Es = GETES(bar);
   m.xib = CKMAX(c, bar);
-  const SteelStrength s = t > 0 ? structural_steel_strength(steel, t) : designed_area_strength(steel);
+  const BandedSteelStrength s = steel_strength_with_note(steel, t);
   m.fsp = s.f;
-  m.fsp_band = steel_band_note_tex(steel, s);
+  m.fsp_band = s.note_tex;
   if (!(t > 0)) m.fsp_next = next_band_strength(steel).f;
   m.alpha1 = alpha_1(fcu);
   return m;
