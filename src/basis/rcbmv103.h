@@ -24,6 +24,7 @@ struct ExistingBeamShear {
   int a = 0;              // distance of the concentrated load from the support, mm
   int s = 0;              // stirrup spacing, mm
   bool older = false;     // class A or B in seismic appraisal: the older code's fc0, ft0
+  float V = -1.0f;        // design shear of a design, N (a check has none: below 0)
 };
 
 // The beam as WUGBMVC (rcbmv.h) takes it, d the stirrup diameter (mm, 7
