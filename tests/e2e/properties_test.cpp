@@ -60,6 +60,10 @@
 //       held or capped is printed as held, its formula's own value and then
 //       "取...=" the held one. A smaller sample in CI; every pair row and
 //       every type in both modes.
+//   ResultBoxShowsEveryLineWhole  the result box shows the file's records
+//       one after another, each whole in lines of at most 110 columns (a
+//       record wider than that goes on in the lines below it), as many as
+//       its 50 lines hold; on the same members, fewer of them.
 //   Single types with a seismic option (SeismicEqualsStaticAtGammaRE) and
 //   single check types (MoreMaterialNeverCarriesLess) are drawn the same way.
 //
@@ -95,6 +99,7 @@
 #include "e2e/printed_lines.h"
 #include "e2e/type_members.h"
 #include "e2e/wired_fields.h"
+#include "platform/text.h"
 #include "resources/resource.h"
 #include "shell/types.h"
 
@@ -2147,18 +2152,18 @@ TEST(PropertiesSupport, ReadsPrintedLinesInTheirUnitsAndSteps) {
 // design, then the check of the size it asked for), then every type drawn
 // from its own case; `read` is given the findings' name, the type, the
 // script and the session that ran it, and returns false once it failed.
-using PrintedRead = std::function<bool(const std::string&, int, const std::string&, const Session&)>;
+using PrintedRead =
+    std::function<bool(const std::string&, int, const std::string&, const Session&, const Outcome&)>;
 void each_printed_run(Findings& found, unsigned relation, int pair_members, int type_members, const PrintedRead& read) {
   each_member(found, {}, qov::e2e::design_check_rows(), relation, pair_members, 1,
               [&](const PairRow& r, const PairDraw& d, const Member& m, Session& s, const std::string& design,
                   const Outcome& dr, double q) {
     (void)d;
-    (void)dr;
-    if (!read(r.what, r.design, design, s)) return;
+    if (!read(r.what, r.design, design, s, dr)) return;
     if (const Built up = qov::e2e::rounded_up(r, q); !std::isnan(q) && up.found) {
       const std::string check = script_of(r.check, qov::e2e::with_size(m.check, up), r.check_press);
-      s.run_script(check);
-      read(r.what, r.check, check, s);
+      const Outcome cr = s.run_script(check);
+      read(r.what, r.check, check, s, cr);
     }
               });
   for (int code : qov::e2e::wired_codes()) {
@@ -2171,8 +2176,8 @@ void each_printed_run(Findings& found, unsigned relation, int pair_members, int 
       each_type_member(found, t, {}, type_members, relation, [&](const std::string& what, const std::string& lines) {
         Session s;
         const std::string script = script_of(t.code, lines);
-        s.run_script(script);
-        read(what, t.code, script, s);
+        const Outcome out = s.run_script(script);
+        read(what, t.code, script, s, out);
       });
   }
 }
@@ -2219,7 +2224,7 @@ TEST(Properties, PrintedFormulaLinesGiveTheirValue) {
   // type and label, in printed-lines.txt)
   PrintedFaults faults(found, "printed-lines.txt", kLinesToMend);
   each_printed_run(found, 6, members(kPrintedMembers), members(kPrintedMembers),
-                   [&](const std::string& what, int code, const std::string& script, const Session& s) {
+                   [&](const std::string& what, int code, const std::string& script, const Session& s, const Outcome&) {
     const int before = checked;
     const std::vector<qov::e2e::LineFault> f =
         qov::e2e::result_file_faults(s.file(qov::shell::find_type(code)->result), checked);
@@ -2236,13 +2241,83 @@ TEST(Properties, BookFormulaLinesGiveTheirValue) {
   // type and label, in book-lines.txt)
   PrintedFaults faults(found, "book-lines.txt", kBookLinesToMend);
   each_printed_run(found, 7, members(kBookPairMembers), members(kBookTypeMembers),
-                   [&](const std::string& what, int code, const std::string& script, const Session& s) {
+                   [&](const std::string& what, int code, const std::string& script, const Session& s, const Outcome&) {
     const int before = checked;
     const std::vector<qov::e2e::LineFault> f = qov::e2e::book_faults(book_of(s, code), checked);
     if (checked > before) found.tried(what);
     return faults.report(what, code, script, f);
   });
   EXPECT_GT(checked, 0) << "no book printed a formula with its numbers";
+}
+
+// ---- The result box shows every line whole ------------------------------------
+
+// What the result box shows against the file it reads back: each line of
+// the box at most 110 columns, and the file's records one after another,
+// each whole (a record wider than the box goes on in the lines below it,
+// the blanks where it breaks aside), as many as 50 lines hold. "" when it
+// does, else what differs.
+std::string box_fault(const std::string& file, const std::string& box) {
+  auto without_blanks = [](const std::string& t) {
+    std::string out;
+    for (char c : t)
+      if (c != ' ') out += c;
+    return out;
+  };
+  std::vector<std::string> records = qov::e2e::lines_of(file);
+  while (!records.empty() && qov::rtrim(records.back()).empty()) records.pop_back();
+  std::vector<std::string> shown = qov::e2e::lines_of(box);
+  while (!shown.empty() && qov::rtrim(shown.back()).empty()) shown.pop_back();
+  for (const std::string& l : shown)
+    if (qov::gb_width(l) > 110) return "a line of " + std::to_string(qov::gb_width(l)) + " columns: " + l;
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const std::string want = without_blanks(records[i]);
+    if (at >= shown.size()) {
+      // (the rest left out whole: the box had no room for the next record)
+      if (shown.size() + static_cast<std::size_t>((qov::gb_width(qov::rtrim(records[i])) + 109) / 110) > 50) return "";
+      return "record " + std::to_string(i + 1) + " not shown: " + records[i];
+    }
+    std::string got;
+    const std::size_t from = at;
+    do got += without_blanks(shown[at++]);
+    while (got.size() < want.size() && at < shown.size());
+    if (got != want)
+      return "record " + std::to_string(i + 1) + " shown as \"" + shown[from] + (at > from + 1 ? "\"..." : "\"") +
+             ", the file holds \"" + records[i] + "\"";
+  }
+  if (at < shown.size()) return "a line the file does not hold: " + shown[at];
+  return "";
+}
+
+TEST(PropertiesSupport, ReadsTheResultBoxAgainstItsFile) {
+  const std::string rec = " ei=e0+ea=       466.7+  21.7=       488.3mm";
+  EXPECT_EQ(box_fault(" a=1\n" + rec + "\n", " a=1\n" + rec), "");
+  // Cut before its value; broken and indented; a line wider than the box.
+  EXPECT_NE(box_fault(" a=1\n" + rec + "\n", " a=1\n ei=e0+ea=       466.7+  21.7="), "");
+  EXPECT_EQ(box_fault(" a=1\n" + rec + "\n", " a=1\n ei=e0+ea=       466.7+  21.7=\n           488.3mm"), "");
+  EXPECT_NE(box_fault(std::string(120, 'x') + "\n", std::string(120, 'x')), "");
+  EXPECT_NE(box_fault(" a=1\n b=2\n", " a=1"), "");
+}
+
+// Every type's result box, on the members the printed-line relations draw
+// (fewer of them: what the box shows depends on which lines are printed).
+constexpr int kBoxMembers = 3;
+
+TEST(Properties, ResultBoxShowsEveryLineWhole) {
+  Findings found("result-box", false);
+  each_printed_run(found, 8, members(kBoxMembers), members(kBoxMembers),
+                   [&](const std::string& what, int code, const std::string& script, const Session& s,
+                       const Outcome& out) {
+    const qov::shell::TypeRow* row = qov::shell::find_type(code);
+    const std::string file = s.file(row->readback ? row->readback : row->result);
+    if (file.empty()) return true;
+    found.tried(what);
+    const std::string wrong = box_fault(file, out.result_box());
+    if (wrong.empty()) return true;
+    found.fail(what, std::to_string(code) + ": " + wrong, {script});
+    return false;
+  });
 }
 
 }  // namespace
