@@ -13,9 +13,9 @@
 #include <algorithm>
 
 #include "basis/crack_width.h"
-#include "basis/flexure_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/section_lines.h"
 #include "basis/wugdefle.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
@@ -58,7 +58,7 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
   rp.result(" PSCM加固梁的挠度计算");
 
   // 3.-5. Input.
-  basis::flexure::book_tee_section(rp, b, h, bf, hf);
+  basis::book_tee_section(rp, b, h, bf, hf);
   rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(a, 3), R"(mm$\\)"});
   rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(in.IAB, 3), R"(mm$\\)"});
   rp.book({R"(\>受拉钢筋截面积：\ $A_s=)", F(As0, 7, 1), R"(mm^2$\\)"});
