@@ -18,8 +18,52 @@ constexpr int kNameArea = kPathNameArea;
 constexpr int kBriefWidth = 6000;
 constexpr int kBriefLines = 50;
 constexpr int kBriefLine = 110;
+// A record wider than a line goes on in the lines below it, each indented
+// by this many blanks.
+constexpr int kBriefIndent = 4;
+
+// Whether a line of the box may end before s[i]: after a blank or a
+// separator ("=", ",", ";", ")", a full-width comma, colon or stop), or
+// between two Chinese characters; never inside a number or a symbol.
+bool breaks_before(std::string_view s, std::size_t i) {
+  if (i == 0 || i >= s.size()) return false;
+  std::size_t prev = i - 1;
+  while (prev > 0 && (static_cast<unsigned char>(s[prev]) & 0xC0) == 0x80) --prev;
+  const unsigned char p = static_cast<unsigned char>(s[prev]);
+  if (p < 0x80) return p == ' ' || p == '=' || p == ',' || p == ';' || p == ')';
+  // (a Chinese character, lead byte E3-E9: text, or punctuation of the
+  // full-width forms)
+  const unsigned char n = static_cast<unsigned char>(s[i]);
+  const std::string_view before = s.substr(prev, i - prev);
+  if (before == "，" || before == "；" || before == "：" || before == "。" || before == "、") return true;
+  return p >= 0xE3 && p <= 0xE9 && n >= 0xE3 && n <= 0xE9;
+}
 
 }  // namespace
+
+std::vector<std::string> brief_lines(std::string_view record) {
+  std::vector<std::string> out;
+  std::string indent;
+  while (!record.empty() && record.back() == ' ') record.remove_suffix(1);
+  while (true) {
+    const int room = kBriefLine - static_cast<int>(indent.size());
+    if (gb_width(record) <= room) {
+      out.push_back(indent + std::string(record));
+      return out;
+    }
+    // The widest piece that fits, ended where a line may end (in its last
+    // half), else where the width ends.
+    const std::size_t fits = gb_cut(record, room).size();
+    const std::size_t half = gb_cut(record, room / 2).size();
+    std::size_t cut = fits;
+    while (cut > half && !breaks_before(record, cut)) --cut;
+    if (cut <= half) cut = fits;
+    // (the last blanks before the break stay with the piece)
+    out.push_back(indent + std::string(record.substr(0, cut)));
+    record.remove_prefix(cut);
+    indent.assign(kBriefIndent, ' ');
+  }
+}
 
 void FMNMGA(const int& CODE, const int& KIND, int& NLEN, const std::string& NAME, std::string& FNAME) {
   const std::string name = rtrim(gb_cut(NAME, 20));
@@ -68,8 +112,10 @@ bool RDPUTSTR(const std::string& FNAME, std::string& BRIEFTEXT) {
     BRIEFTEXT.assign(kBriefWidth, ' ');
     return false;
   }
-  // The first lines of the file, each cut or padded to its width and ended
-  // by CR LF, then blanks to the whole width of the box: built in one pass.
+  // The first records of the file, each whole in as many lines as it takes
+  // (brief_lines), each line padded to its width and ended by CR LF, then
+  // blanks to the whole width of the box: a record the box has no more
+  // lines for is left out whole.
   BRIEFTEXT.clear();
   BRIEFTEXT.reserve(kBriefWidth + 2 * kBriefLine);
   int lines = 0;
@@ -79,9 +125,13 @@ bool RDPUTSTR(const std::string& FNAME, std::string& BRIEFTEXT) {
     if (end == std::string::npos) end = text.size();
     std::string_view record(text.data() + pos, end - pos);
     if (!record.empty() && record.back() == '\r') record.remove_suffix(1);
-    BRIEFTEXT += gb_pad(record, kBriefLine);
-    BRIEFTEXT += "\r\n";
-    ++lines;
+    const std::vector<std::string> pieces = brief_lines(record);
+    if (lines + static_cast<int>(pieces.size()) > kBriefLines) break;
+    for (const std::string& piece : pieces) {
+      BRIEFTEXT += gb_pad(piece, kBriefLine);
+      BRIEFTEXT += "\r\n";
+      ++lines;
+    }
     pos = end + 1;
   }
   BRIEFTEXT.append(static_cast<std::size_t>(kBriefWidth - lines * (kBriefLine + 2)), ' ');

@@ -6,6 +6,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "basis/file_failure.h"
 #include "platform/path_name.h"
@@ -40,11 +41,20 @@ inline constexpr const char* kRejectedText = "输入数据有误，或超出软�
 // closes both files of the report.
 void ERRDEALW(Report& rp, const int& CODE);
 
-// Reads at most 50 records of the file named by FNAME (a full name, trailing
-// blanks ignored) into BRIEFTEXT: each record cut or blank-padded to 110
-// columns (never inside a Chinese character) and followed by CR LF, the rest
-// blank up to 6000 columns. False (BRIEFTEXT all blank) when the file cannot
-// be read.
+// The lines of the result box a record takes (its trailing blanks aside):
+// the record itself when it is 110 columns or narrower; else pieces of at most 110 columns, the first
+// the record's start, each next indented by 4 blanks, broken after a blank
+// or a separator ("=", ",", ";", ")", full-width punctuation) or between
+// two Chinese characters where one lies in the piece's second half (else
+// at its width, never inside a character), so that no value is cut off.
+std::vector<std::string> brief_lines(std::string_view record);
+
+// Reads the file named by FNAME (a full name, trailing blanks ignored) into
+// BRIEFTEXT: its first records, each whole in the lines brief_lines gives
+// it, as many as 50 lines hold (a record that would pass the 50th line is
+// left out, and the ones after it); each line blank-padded to 110 columns
+// and followed by CR LF, the rest blank up to 6000 columns. False
+// (BRIEFTEXT all blank) when the file cannot be read.
 bool RDPUTSTR(const std::string& FNAME, std::string& BRIEFTEXT);
 
 // 1 when the file FNAME (its first 20 columns) exists in the working folder,

@@ -564,12 +564,20 @@ std::vector<std::string> statements_of(std::string line) {
 // Whether the numbers `expr` give `v` in the unit printed after it (one of
 // its scales; a sum's terms each in N or in kN: "Vc+Fyv×Asv×h0/s= 101.97+
 // 270.× 100.6× 428/ 125= 194.97kN"). "" when they do, else what they give.
+// A reader takes the numbers as printed: worked out as they stand, they
+// give the value to within one unit of its last printed place or 0.5 % of
+// it, whichever is larger (a factor printed to fewer places than it is used
+// with fails: "11.0" for 10.98 in a difference); and the value lies within
+// the rounding of the numbers carried through as well, so that no line
+// passes that the rounding alone would not let pass.
 std::string step_fault(const PrintedArithmetic& a, const Value& v) {
   auto [x, spread] = a.with_rounding();
   const std::vector<double> one = {1};
   const std::vector<double>& scales = v.unit ? v.unit->scales : one;
+  const double as_printed = std::max(2 * v.number.half, 0.005 * std::abs(v.number.value));
   auto near = [&](double got, double room) {
-    return std::abs(got - v.number.value) <= room + v.number.half + 1e-4 * std::abs(got) + 1e-9;
+    const double off = std::abs(got - v.number.value);
+    return off <= room + v.number.half + 1e-4 * std::abs(got) + 1e-9 && off <= as_printed * (1 + 1e-9) + 1e-12;
   };
   for (double s : scales)
     if (near(x / s, spread / s)) return "";
@@ -647,6 +655,30 @@ bool unpaired(const std::string& part) {
     }
   }
   return numbers >= 2 && operators > 0 && depth != 0;
+}
+
+// Whether the brackets of a line pair, each closed by its own kind in the
+// order opened ("1/[1+(2ev/)3c1))]", "( 7.20/2- 2.40/3]" do not).
+// A step's number in the text, "与4)复核", "8)的挠度", is no bracket.
+bool brackets_pair(const std::string& line) {
+  std::string open;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c == '(' || c == '[' || c == '{') open.push_back(c);
+    if (c != ')' && c != ']' && c != '}') continue;
+    const char want = c == ')' ? '(' : c == ']' ? '[' : '{';
+    if (!open.empty() && open.back() == want) {
+      open.pop_back();
+      continue;
+    }
+    std::size_t d = i;
+    while (d > 0 && digit(line[d - 1])) --d;
+    if (c == ')' && d < i && i - d <= 2 && (d == 0 || line[d - 1] == ' ' || chinese_at(line, d - 1) ||
+                                            (static_cast<unsigned char>(line[d - 1]) & 0xC0) == 0x80))
+      continue;
+    return false;
+  }
+  return open.empty();
 }
 
 // Whether a formula names `symbol` (one a capital starts): the symbol, not
@@ -816,6 +848,14 @@ std::vector<LineFault> formula_faults(const std::vector<std::string>& lines, int
       }
     }
     if (!carried_next) carried_label.clear(), carried_formula.clear();
+    // The brackets of a formula's line pair, its symbols' as well as its
+    // numbers'.
+    if (line.find('=') != std::string::npos && !brackets_pair(line) &&
+        std::none_of(faults.begin(), faults.end(),
+                     [](const LineFault& f) { return f.what.rfind("the brackets", 0) == 0; })) {
+      ++checked;
+      faults.push_back({line_label, line, "the brackets of the line do not pair"});
+    }
     // TeX and asterisks have no place in the plain text.
     if (plain && (line.find('\\') != std::string::npos || line.find('_') != std::string::npos ||
         line.find("^{") != std::string::npos || line.find('$') != std::string::npos))
@@ -1019,6 +1059,20 @@ std::vector<LineFault> result_file_faults(const std::string& text, int& checked)
   for (std::string l; std::getline(in, l);) {
     if (!l.empty() && l.back() == '\r') l.pop_back();
     while (!l.empty() && l.back() == ' ') l.pop_back();
+    // A line that goes on with "=" the formula or numbers the line above
+    // ends with (no value after them) is read as one chain with it, as the
+    // reader reads it: " Azh=[...]/(αcFc-Fc0)", " =[2500000./(0.9×0.980)-...]/(...)",
+    // " =[2834467.-...]/ 5.72=  27100.9mm^2".
+    const std::size_t first = l.find_first_not_of(' ');
+    if (first != std::string::npos && l[first] == '=' && !lines.empty()) {
+      const std::string& above = lines.back();
+      const std::size_t eq = above.rfind('=');
+      if (eq != std::string::npos && std::isnan(value_alone(above.substr(eq + 1)).value) &&
+          above.find_first_of(";,", eq) == std::string::npos) {
+        lines.back() += l.substr(first);
+        continue;
+      }
+    }
     lines.push_back(l);
   }
   std::vector<LineFault> out = formula_faults(lines, checked, true);

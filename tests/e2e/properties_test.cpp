@@ -66,13 +66,19 @@
 //       held or capped is printed as held, its formula's own value and then
 //       "取...=" the held one. A smaller sample in CI; every pair row and
 //       every type in both modes.
+//   ResultBoxShowsEveryLineWhole  the result box shows the file's records
+//       one after another, each whole in lines of at most 110 columns (a
+//       record wider than that goes on in the lines below it), as many as
+//       its 50 lines hold; on the same members, fewer of them.
 //   Single types with a seismic option (SeismicEqualsStaticAtGammaRE) and
 //   single check types (MoreMaterialNeverCarriesLess) are drawn the same way.
 //
 // The seeds are fixed in the code: every run draws the same members.
 // QOV_PROPERTIES_LONG=1 draws ten times as many (scripts/properties --long);
 // QOV_PROPERTIES_ALL=1 runs the types and lines still to mend as well;
-// QOV_PROPERTIES_FINDINGS=DIR writes each failing member's script there. A
+// QOV_PROPERTIES_FINDINGS=DIR writes each failing member's script there
+// (QOV_PROPERTIES_SURVEY=1 with it: every failing line of the printed-line
+// relations listed, none failed, the list of lines to mend). A
 // failure prints the member as a qov-script script (both runs) to paste
 // into a file and replay with build/qov-script.
 #include <gtest/gtest.h>
@@ -99,6 +105,7 @@
 #include "e2e/printed_lines.h"
 #include "e2e/type_members.h"
 #include "e2e/wired_fields.h"
+#include "platform/text.h"
 #include "resources/resource.h"
 #include "shell/types.h"
 
@@ -128,6 +135,10 @@ using qov::e2e::written_like;
 
 bool long_mode() { return std::getenv("QOV_PROPERTIES_LONG") != nullptr; }
 bool every_type() { return std::getenv("QOV_PROPERTIES_ALL") != nullptr; }
+// QOV_PROPERTIES_SURVEY=1 (with QOV_PROPERTIES_FINDINGS): the printed-line
+// relations list every failing line of every member drawn, none stopping
+// its row, and fail nothing (the list of lines to mend, kept current).
+bool survey() { return std::getenv("QOV_PROPERTIES_SURVEY") != nullptr; }
 int members(int ci) { return long_mode() ? 10 * ci : ci; }
 
 // A row's seed: the same members on every run.
@@ -1848,12 +1859,30 @@ TEST(Properties, PrintedDepthSolvesItsEquation) {
 // Lines (type, label) that fail today: each entry is a line to mend, not a
 // tolerance (QOV_PROPERTIES_ALL=1 checks them too). The label is the name
 // before the line's first "=" (of its first formula for a line of TeX).
-// None now.
+// These are the lines found once the numbers were read as printed and the
+// brackets by their kind: a factor printed to fewer places than it is used
+// with (a strength, phi, psi_N, sigma_c), a line whose numbers are a trial's
+// or a held value's, brackets that do not pair. A type mended: its entries
+// out.
 using Lines = std::set<std::pair<int, std::string>>;
-const Lines kLinesToMend = {};
+const Lines kLinesToMend = {
+    {120, "As2"}, {120, "M"},    {120, "s1"},   {120, "α"},      {201, "Azh"},     {417, "ξ"},   {418, "2φ^3η0"},
+    {418, "ξ"},   {506, "Af/Sf"}, {514, "α"},   {520, "Afe"},    {521, "βj"},      {605, "ρ\"/ρ"}, {803, "N3"},
+    {809, "ψ"},   {1001, "Nct"}, {1002, "ψev"}, {1003, "Vc"},    {1003, "ψv"},
+};
 
 // The same for the books' lines (the label read from the line's TeX).
-const Lines kBookLinesToMend = {};
+const Lines kBookLinesToMend = {
+    {101, "As"},    {108, "A\"s"},   {110, "As"},          {111, "A\"s"},  {111, "n"},          {112, "B"},
+    {112, "n"},     {116, "As"},     {116, "αs"},          {117, "A\"s"},  {120, "As2"},        {120, "M2max"},
+    {120, "n1"},    {120, "s1"},     {201, "Azh"},         {204, "B"},     {206, "hn"},         {302, "△M"},
+    {403, "A\"a"},  {405, "Asp"},    {409, "Asp"},         {415, "[(τc)/(fc)]"}, {415, "σc"},   {416, "Asp"},
+    {416, "Mu0"},   {417, "ξ"},      {418, "2φ^3η0"},      {418, "ξ"},     {504, "θ"},          {504, "ψ"},
+    {506, "(Af)/(sf)"}, {510, "Af"}, {512, "Af"},          {514, "M2max"}, {515, "M"},          {519, "Np"},
+    {520, "Afe"},   {520, "Mu0"},    {521, "βj"},          {803, "N2"},    {803, "N3"},         {803, "σr"},
+    {804, "N3"},    {805, "A\"se"},  {805, "N3"},          {806, "N3"},    {806, "σr"},         {807, "Vcm"},
+    {809, "ψ"},     {904, "(Asv1)/(s1)"}, {1001, "N^ct"},  {1003, "V^c"},  {1003, "ψv"},
+};
 
 // Types whose own case the dialog refuses (no load, no bars) and that are
 // in no pair row, drawn from a member given here: 501, a 250 x 600 beam with
@@ -2155,6 +2184,79 @@ TEST(PropertiesSupport, FindsBookLinesOffTheirValue) {
   for (const BookCase& c : cases) EXPECT_EQ(book_faults_of(c.tex).size(), c.faults) << c.what << "\n" << c.tex;
 }
 
+// A line read as a reader reads it: its numbers taken as printed give its
+// value to within one unit of the value's last place or 0.5 % of it,
+// whichever is larger, and its brackets pair, each by its own kind. Lines
+// as the program printed them (flagged) and as they read mended (passed).
+TEST(PropertiesSupport, ReadsOperandsAsPrintedAndBracketsByKind) {
+  struct Case {
+    const char* what;
+    bool book;
+    std::string text;
+    std::size_t faults;
+  };
+  const std::vector<Case> cases = {
+      // 201, C23: fc0 = 10.98 printed "11.0". (2500000 / 0.882 - 456000 -
+      // 11.0 x 202500) / (16.7 - 11.0) = (2834467 - 456000 - 2227500) / 5.7
+      // = 26485 mm2, the line prints 27100.9 (2.3 % off); printed 10.98,
+      // (2834467 - 456000 - 2223450) / 5.72 = 155017 / 5.72 = 27100.9.
+      {"201 fc0 printed to one place", false,
+       " Azh=[N/(0.9φ)-Fy0As0-Fc0×Ac0]/(αcFc-Fc0)\n"
+       " =[    2500000./(0.9×0.980)-300.×      1520.0-11.0× 202500.]/(1.0×16.7-11.0)\n"
+       " =[   2834467.-    456000.-   2223450.]/ 5.72=       27100.9mm^2\n",
+       1},
+      {"201 fc0 printed to its places", false,
+       " Azh=[N/(0.9φ)-Fy0As0-Fc0×Ac0]/(αcFc-Fc0)\n"
+       " =[    2500000./(0.9×0.980)-300.×      1520.0-10.98× 202500.]/(1.0×16.7-10.98)\n"
+       " =[   2834467.-    456000.-   2223450.]/ 5.72=       27100.9mm^2\n",
+       0},
+      // 1001: psi_N = 0.915 printed "0.91": 2.8 x 0.90 x 0.91 x sqrt(30) x
+      // 185^1.5 = 2.2932 x 5.4772 x 2516.3 = 31605 N, printed 31776 (0.54 %
+      // off, within the rounding of 0.91); with 0.915, 31779.
+      {"1001 psi_N printed to two places", false,
+       " Nct=2.8ψa×ψN√(Fcuk)×hef^(1.5)=2.8× 0.90× 0.91×√( 30.)× 185^(1.5)=     31776.N\n", 1},
+      {"1001 psi_N printed to three places", false,
+       " Nct=2.8ψa×ψN√(Fcuk)×hef^(1.5)=2.8× 0.90× 0.915×√( 30.)× 185^(1.5)=     31776.N\n", 0},
+      // 415: sigma_c = 13.852 printed "13.9": sqrt(0.0089 + 0.097 x 0.97203 -
+      // 0.104 x 0.94484) = sqrt(0.004924) = 0.070, printed 0.073; with 13.85,
+      // sqrt(0.0089 + 0.0939475 - 0.0975574) = sqrt(0.0052901) = 0.0727.
+      {"415 sigma_c printed to 0.1 MPa", true,
+       "$=\\sqrt{0.0089+0.097\\times\\frac{  13.9}{ 14.3}-0.104\\times(\\frac{  13.9}{ 14.3})^2}= 0.073$\\\\[9pt]\n", 1},
+      {"415 sigma_c printed to 0.01 MPa", true,
+       "$=\\sqrt{0.0089+0.097\\times\\frac{  13.85}{ 14.3}-0.104\\times(\\frac{  13.85}{ 14.3})^2}= 0.073$\\\\[9pt]\n",
+       0},
+      // Not widened: exact numbers, 2 x 3 x 7 = 42 (0.24 % below 42.1, beyond
+      // its half digit 0.05).
+      {"exact numbers off by more than the value's rounding", false, " As=2×3×7=    42.1mm^2\n", 1},
+      // 118: 0.15 x (9.6 x 180 + 0.8 x 14.3 x 70) x 1850 / 0.7225 = 0.15 x
+      // 2528.8 x 1850 / 0.7225 = 971.3 kN, the "(" left out.
+      {"118 a bracket closed and never opened", false,
+       " =0.15×1.00× 9.6× 180×1850+1.00×0.8×14.3×  70×1850)/ 0.7225=    971.3kN\n", 1},
+      {"118 the bracket opened", false,
+       " =0.15×(1.00× 9.6× 180+1.00×0.8×14.3×  70)×1850/ 0.7225=    971.3kN\n", 0},
+      // 1002: the formula's own brackets, 1/[1 + 2ev/(3c1)].
+      {"1002 psi_ev's brackets", false, " ψev=1/[1+(2ev/)3c1))]=1\n", 1},
+      {"1002 psi_ev's brackets paired", false, " ψev=1/[1+2ev/(3c1)]=1\n", 0},
+      // 303: a symbol's bracket closed twice; the book's "(" closed by "]":
+      // 8.00 x [7.20^3/12 - 2.40^2 x (7.20/2 - 2.40/3)] = 8.00 x (31.104 -
+      // 16.128) = 119.81.
+      {"303 x's brackets", false, " x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0]/(α1×Fc0×b\"f))=  117.0mm\n", 1},
+      {"303 a round bracket closed by a square one", true,
+       "$=8.00\\times[ 7.20^3/12- 2.40^2\\times( 7.20/2- 2.40/3]= 119.81kN\\bullet m^2$\\\\[9pt]\n", 1},
+      {"303 each bracket by its kind", true,
+       "$=8.00\\times[ 7.20^3/12- 2.40^2\\times( 7.20/2- 2.40/3)]= 119.81kN\\bullet m^2$\\\\[9pt]\n", 0},
+      // A step's number in the text is no bracket.
+      {"steps named 4) and 6)", true,
+       "拉杆取设计应力$\\sigma_{pu}=\\sigma_{pe}+\\Delta\\sigma_p\\leq f_{py}$,\\ 与4)复核受弯承载力所取拉力相同;\\ "
+       "6)的使用阶段应力\\\\[9pt]\n",
+       0},
+  };
+  for (const Case& c : cases) {
+    const std::size_t found = c.book ? book_faults_of(c.text).size() : faults_of(c.text).size();
+    EXPECT_EQ(found, c.faults) << c.what << "\n" << c.text;
+  }
+}
+
 TEST(PropertiesSupport, ReadsPrintedLinesInTheirUnitsAndSteps) {
   // Terms in kN and in N: 101.97 + 0 + 270 x 100.6 x 428 / 125 / 1000 = 194.97 kN.
   const std::string vcs = " Vcs=Vc+Vb+Fyv×Asv×h01/s=      101.97+   0.00+270.×  100.6× 428/ 125=      %skN\n";
@@ -2183,18 +2285,18 @@ TEST(PropertiesSupport, ReadsPrintedLinesInTheirUnitsAndSteps) {
 // design, then the check of the size it asked for), then every type drawn
 // from its own case; `read` is given the findings' name, the type, the
 // script and the session that ran it, and returns false once it failed.
-using PrintedRead = std::function<bool(const std::string&, int, const std::string&, const Session&)>;
+using PrintedRead =
+    std::function<bool(const std::string&, int, const std::string&, const Session&, const Outcome&)>;
 void each_printed_run(Findings& found, unsigned relation, int pair_members, int type_members, const PrintedRead& read) {
   each_member(found, {}, qov::e2e::design_check_rows(), relation, pair_members, 1,
               [&](const PairRow& r, const PairDraw& d, const Member& m, Session& s, const std::string& design,
                   const Outcome& dr, double q) {
     (void)d;
-    (void)dr;
-    if (!read(r.what, r.design, design, s)) return;
+    if (!read(r.what, r.design, design, s, dr)) return;
     if (const Built up = qov::e2e::rounded_up(r, q); !std::isnan(q) && up.found) {
       const std::string check = script_of(r.check, qov::e2e::with_size(m.check, up), r.check_press);
-      s.run_script(check);
-      read(r.what, r.check, check, s);
+      const Outcome cr = s.run_script(check);
+      read(r.what, r.check, check, s, cr);
     }
               });
   for (int code : qov::e2e::wired_codes()) {
@@ -2207,8 +2309,8 @@ void each_printed_run(Findings& found, unsigned relation, int pair_members, int 
       each_type_member(found, t, {}, type_members, relation, [&](const std::string& what, const std::string& lines) {
         Session s;
         const std::string script = script_of(t.code, lines);
-        s.run_script(script);
-        read(what, t.code, script, s);
+        const Outcome out = s.run_script(script);
+        read(what, t.code, script, s, out);
       });
   }
 }
@@ -2231,6 +2333,8 @@ class PrintedFaults {
       if (list_.is_open() && listed_.insert({code, f.label + " " + f.what.substr(0, 12)}).second)
         list_ << code << " | " << f.label << " | " << f.what << " | " << f.line << "\n# " << what << "\n"
               << script << "\n";
+    // (a survey lists every line and fails none: each member is read)
+    if (survey()) return true;
     for (const qov::e2e::LineFault& f : faults) {
       if (!every_type() && to_mend_.count({code, f.label})) continue;
       found_.fail(what, std::to_string(code) + ", " + f.label + ": " + f.what + "\n" + f.line, {script});
@@ -2253,7 +2357,7 @@ TEST(Properties, PrintedFormulaLinesGiveTheirValue) {
   // type and label, in printed-lines.txt)
   PrintedFaults faults(found, "printed-lines.txt", kLinesToMend);
   each_printed_run(found, 6, members(kPrintedMembers), members(kPrintedMembers),
-                   [&](const std::string& what, int code, const std::string& script, const Session& s) {
+                   [&](const std::string& what, int code, const std::string& script, const Session& s, const Outcome&) {
     const int before = checked;
     const std::vector<qov::e2e::LineFault> f =
         qov::e2e::result_file_faults(s.file(qov::shell::find_type(code)->result), checked);
@@ -2270,13 +2374,83 @@ TEST(Properties, BookFormulaLinesGiveTheirValue) {
   // type and label, in book-lines.txt)
   PrintedFaults faults(found, "book-lines.txt", kBookLinesToMend);
   each_printed_run(found, 7, members(kBookPairMembers), members(kBookTypeMembers),
-                   [&](const std::string& what, int code, const std::string& script, const Session& s) {
+                   [&](const std::string& what, int code, const std::string& script, const Session& s, const Outcome&) {
     const int before = checked;
     const std::vector<qov::e2e::LineFault> f = qov::e2e::book_faults(book_of(s, code), checked);
     if (checked > before) found.tried(what);
     return faults.report(what, code, script, f);
   });
   EXPECT_GT(checked, 0) << "no book printed a formula with its numbers";
+}
+
+// ---- The result box shows every line whole ------------------------------------
+
+// What the result box shows against the file it reads back: each line of
+// the box at most 110 columns, and the file's records one after another,
+// each whole (a record wider than the box goes on in the lines below it,
+// the blanks where it breaks aside), as many as 50 lines hold. "" when it
+// does, else what differs.
+std::string box_fault(const std::string& file, const std::string& box) {
+  auto without_blanks = [](const std::string& t) {
+    std::string out;
+    for (char c : t)
+      if (c != ' ') out += c;
+    return out;
+  };
+  std::vector<std::string> records = qov::e2e::lines_of(file);
+  while (!records.empty() && qov::rtrim(records.back()).empty()) records.pop_back();
+  std::vector<std::string> shown = qov::e2e::lines_of(box);
+  while (!shown.empty() && qov::rtrim(shown.back()).empty()) shown.pop_back();
+  for (const std::string& l : shown)
+    if (qov::gb_width(l) > 110) return "a line of " + std::to_string(qov::gb_width(l)) + " columns: " + l;
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const std::string want = without_blanks(records[i]);
+    if (at >= shown.size()) {
+      // (the rest left out whole: the box had no room for the next record)
+      if (shown.size() + static_cast<std::size_t>((qov::gb_width(qov::rtrim(records[i])) + 109) / 110) > 50) return "";
+      return "record " + std::to_string(i + 1) + " not shown: " + records[i];
+    }
+    std::string got;
+    const std::size_t from = at;
+    do got += without_blanks(shown[at++]);
+    while (got.size() < want.size() && at < shown.size());
+    if (got != want)
+      return "record " + std::to_string(i + 1) + " shown as \"" + shown[from] + (at > from + 1 ? "\"..." : "\"") +
+             ", the file holds \"" + records[i] + "\"";
+  }
+  if (at < shown.size()) return "a line the file does not hold: " + shown[at];
+  return "";
+}
+
+TEST(PropertiesSupport, ReadsTheResultBoxAgainstItsFile) {
+  const std::string rec = " ei=e0+ea=       466.7+  21.7=       488.3mm";
+  EXPECT_EQ(box_fault(" a=1\n" + rec + "\n", " a=1\n" + rec), "");
+  // Cut before its value; broken and indented; a line wider than the box.
+  EXPECT_NE(box_fault(" a=1\n" + rec + "\n", " a=1\n ei=e0+ea=       466.7+  21.7="), "");
+  EXPECT_EQ(box_fault(" a=1\n" + rec + "\n", " a=1\n ei=e0+ea=       466.7+  21.7=\n           488.3mm"), "");
+  EXPECT_NE(box_fault(std::string(120, 'x') + "\n", std::string(120, 'x')), "");
+  EXPECT_NE(box_fault(" a=1\n b=2\n", " a=1"), "");
+}
+
+// Every type's result box, on the members the printed-line relations draw
+// (fewer of them: what the box shows depends on which lines are printed).
+constexpr int kBoxMembers = 3;
+
+TEST(Properties, ResultBoxShowsEveryLineWhole) {
+  Findings found("result-box", false);
+  each_printed_run(found, 8, members(kBoxMembers), members(kBoxMembers),
+                   [&](const std::string& what, int code, const std::string& script, const Session& s,
+                       const Outcome& out) {
+    const qov::shell::TypeRow* row = qov::shell::find_type(code);
+    const std::string file = s.file(row->readback ? row->readback : row->result);
+    if (file.empty()) return true;
+    found.tried(what);
+    const std::string wrong = box_fault(file, out.result_box());
+    if (wrong.empty()) return true;
+    found.fail(what, std::to_string(code) + ": " + wrong, {script});
+    return false;
+  });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "shell/files.h"
 #include "type_fixture.h"
@@ -90,7 +91,7 @@ TEST_F(ReadBack, LinesOf110ColumnsWithCrLfUpTo50) {
     int lines;       // records in the file
     int width;       // columns of each record
     int shown;       // lines expected back
-  } cases[] = {{"three.out", 3, 20, 3}, {"sixty.out", 60, 8, 50}, {"long.out", 1, 130, 1},
+  } cases[] = {{"three.out", 3, 20, 3}, {"sixty.out", 60, 8, 50}, {"full.out", 2, 110, 2},
                {"empty.out", 0, 0, 0}};
   for (const auto& c : cases) {
     std::string content;
@@ -121,16 +122,50 @@ TEST_F(ReadBack, ThreeLinesLeave5664Blanks) {
                        std::string(5664, ' '));
 }
 
-TEST_F(ReadBack, AChineseCharacterAcrossColumn110IsLeftOutWhole) {
-  // 109 ASCII columns, then a two-column character over columns 110 and 111.
+TEST_F(ReadBack, AChineseCharacterAcrossColumn110GoesOnWholeInTheNextLine) {
+  // 109 ASCII columns, then a two-column character over columns 110 and 111;
+  // a record of 54 + 20 + 40 = 114 columns with no blank after its start,
+  // broken between its Chinese characters and its "=" signs.
   put_file("cn.out", std::string(109, '-') + "梁" + "\n" + std::string(54, ' ') + "一二三四五六七八九十" +
                          std::string(40, '=') + "\n");
   std::string brief;
   ASSERT_TRUE(RDPUTSTR("D:\\qovPROJ\\cn.out", brief));
   EXPECT_EQ(gb_width(brief), 6000);
   EXPECT_EQ(brief.substr(0, 112), std::string(109, '-') + " \r\n");
-  const std::string second = brief.substr(112, std::string(54, ' ').size() + 30 + 36 + 2);
-  EXPECT_EQ(second, std::string(54, ' ') + "一二三四五六七八九十" + std::string(36, '=') + "\r\n");
+  // (bytes: the character takes 3 and 2 columns)
+  const std::string second = gb_pad("    梁", 110) + "\r\n";
+  EXPECT_EQ(brief.substr(112, second.size()), second);
+  const std::size_t at = 112 + second.size();
+  const std::string third = std::string(54, ' ') + "一二三四五六七八九十" + std::string(36, '=') + "\r\n";
+  EXPECT_EQ(brief.substr(at, third.size()), third);
+  EXPECT_EQ(brief.substr(at + third.size(), 112), gb_pad("    ====", 110) + "\r\n");
+}
+
+// A record wider than the box goes on in the lines below it, indented by 4
+// blanks, broken after a blank or "=" in the piece's second half: 116's
+// line of 134 columns shows its ei; a record with no such place breaks at
+// column 110. A record the 50 lines have no room for is left out whole.
+TEST_F(ReadBack, ARecordWiderThanTheBoxGoesOnInTheLinesBelow) {
+  const std::string head = " Mn/Mm= 0.595≤0.9, lc/i= 23.96≤34-12(Mn/Mm)= 26.86, 不考虑自身挠曲二阶效应, ";
+  const std::string ei = "ei=e0+ea=       466.7+  21.7=       488.3mm";
+  EXPECT_EQ(gb_width(head + ei), 121);
+  const std::vector<std::string> lines = brief_lines(head + ei);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(qov::rtrim(lines[0]), head + "ei=e0+ea=       466.7+  21.7=");
+  EXPECT_EQ(lines[1].substr(0, 4), "    ");
+  EXPECT_EQ(qov::trim(lines[1]), "488.3mm");
+  EXPECT_EQ(brief_lines(std::string(250, 'a')),
+            (std::vector<std::string>{std::string(110, 'a'), "    " + std::string(106, 'a'), "    " + std::string(34, 'a')}));
+  EXPECT_EQ(brief_lines(std::string(110, 'a') + "   "), std::vector<std::string>{std::string(110, 'a')});
+
+  std::string content;
+  for (int i = 0; i < 49; ++i) content += " a=" + std::to_string(i) + "\n";
+  put_file("full.out", content + head + ei + "\n b=1\n");
+  std::string brief;
+  ASSERT_TRUE(RDPUTSTR("D:\\qovPROJ\\full.out", brief));
+  EXPECT_EQ(brief.size(), 6000u);
+  EXPECT_EQ(brief.substr(112 * 48, 112), gb_pad(" a=48", 110) + "\r\n");
+  EXPECT_EQ(brief.substr(112 * 49), std::string(6000 - 112 * 49, ' '));
 }
 
 TEST_F(ReadBack, MissingFileIsReportedNotRead) {
