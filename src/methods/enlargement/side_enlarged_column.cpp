@@ -469,7 +469,7 @@ basis::JacketedAxial perpendicular_capacity(Report& rp, const PerpendicularTerms
            j.net ? R"(,\ N_{u\perp}=0.9\varphi[f_{c0}(A_{c0}-A^,_{s0})+f^,_{y0}A^,_{s0})"
                  : R"(,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0})",
            j.net ? R"(+0.8f_c(A_c-A^,_s)+0.8f^,_yA^,_s]$\\[9pt])" : R"(+0.8f_cA_c+0.8f^,_yA^,_s]$\\[9pt])"});
-  book_jacketed_axial_numbers(rp, t.phi, t.fc0, t.Ac0, t.fy0, As0_total, m.fc, t.Ac, t.fy, Asp_total, j.net);
+  book_jacketed_axial_numbers(rp, t.phi, t.fc0, t.Ac0, t.fy0, As0_total, t.fc, t.Ac, t.fy, Asp_total, j.net);
   rp.book({R"(\indent$=)", basis::Ffit(j.Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
   return j;
 }
