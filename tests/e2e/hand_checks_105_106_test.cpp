@@ -149,14 +149,15 @@ TEST(HandCheck, Type106StaticGeneralLoadWidenedTBeam) {
 //   b = 250, h01 = 460, h0 = 560 (dh = 100), t = 0; C25 existing, C30 new;
 //   HRB335 stirrups (fyv0 300), 2 legs of 8 mm (n Asv1 = 100.6) at s0 = 150.
 //
-//   Existing beam (RCBV103: h = 500, a_s = 40, h0 = 460, the current code's
-//   fc 11.9, ft 1.27):
-//     rho_sv = 100.6/(250 x 150) x 100 = 0.268 % >= 24 x 1.27/300 = 0.102 %;
-//     [V1] = 0.15 x 1.00 x 11.9 x 250 x 460 / 0.85 = 205275 / 0.85 = 241500 N;
-//     Vc = 0.42 x 1.27 x 250 x 460 / 0.85 = 61341 / 0.85 = 72165.9 N (72.17 kN);
+//   Existing beam (RCBV103: h = 500, a_s = 40, h0 = 460), its concrete at the
+//   B-class building's older-code values as in every line of the book (fc0
+//   12.5, ft0 1.30; at today's 11.9/1.27 it gave 241.50 and 181.05 kN):
+//     rho_sv = 100.6/(250 x 150) x 100 = 0.268 % >= 24 x 1.30/300 = 0.104 %;
+//     [V1] = 0.15 x 1.00 x 12.5 x 250 x 460 / 0.85 = 215625 / 0.85 = 253676 N;
+//     Vc = 0.42 x 1.30 x 250 x 460 / 0.85 = 62790 / 0.85 = 73870.6 N (73.87 kN);
 //     Vs = 300 x 100.6 x 460 / 150 = 92552 N;
-//     Vcs = 72165.9 + 92552 / 0.85 = 72165.9 + 108884.7 = 181050.6 N < [V1]:
-//     Vu0 = 181.05 kN.
+//     Vcs = 73870.6 + 92552 / 0.85 = 73870.6 + 108884.7 = 182755.3 N < [V1]:
+//     Vu0 = 182.76 kN.
 //   Strengthened beam: the existing concrete at the appraisal's older-code
 //   values of the B-class building (ft0 1.30, fc0 12.5), the new concrete at
 //   today's (ft 1.43, fc 14.3 printed); the section limit by GB50367-2013
@@ -189,13 +190,13 @@ TEST(HandCheck, Type105SeismicClassB) {
       " 受拉区增设配筋混凝土层，并采用U形箍与原箍筋逐个焊接",
       " 抗震设计：B类建筑, γRa= 0.8500",
       " b= 250; h= 500; h0= 460; t=   0; hw= 460; 箍筋直径= 8 mm",
-      " C25; α1=1.000; Fc0= 11.9; 箍筋Fyv=  300.MPa; s= 150 mm",
-      " 配箍率ρsv=  0.268%；规定的最小配箍率ρsv,min=  0.102%",
-      " [V1]=0.15βc×Fc0×b×h01/γRa=0.15×1.00×11.9× 250× 460/0.8500=      241.50kN",
-      " 跨高比≤2.5; [V1]=0.15βc×Fc0×b×h01/γRa=0.15×1.00×11.9× 250× 460/0.8500=      241.50kN",
-      " Vc=0.42×Ft0×B×H01/γRa=   72.2; Vs=    92.55kN",
-      " Vcs=Vc+Fyv×Asv×h01/(0.8500s)=       72.17+300.×  100.6× 460/(0.8500× 150)=      181.05kN",
-      " 原梁承载力Vu0=      181.05kN",
+      " C25; α1=1.000; Fc0= 12.5; 箍筋Fyv=  300.MPa; s= 150 mm",
+      " 配箍率ρsv=  0.268%；规定的最小配箍率ρsv,min=  0.104%",
+      " [V1]=0.15βc×Fc0×b×h01/γRa=0.15×1.00×12.5× 250× 460/0.8500=      253.68kN",
+      " 跨高比≤2.5; [V1]=0.15βc×Fc0×b×h01/γRa=0.15×1.00×12.5× 250× 460/0.8500=      253.68kN",
+      " Vc=0.42×Ft0×B×H01/γRa=   73.9; Vs=    92.55kN",
+      " Vcs=Vc+Fyv×Asv×h01/(0.8500s)=       73.87+300.×  100.6× 460/(0.8500× 150)=      182.76kN",
+      " 原梁承载力Vu0=      182.76kN",
       " 跨高比≤2.5; [V]=0.15βc0×Fc0×b×h0/γRa=0.15×1.00×12.5× 250× 560/0.8500=      308.82 kN",
       " Vcs=0.42b[Ft0×h01+0.7Ft×(h0-h01)]/γRa+Fyv0×Asv0×h0/(s0×γRa)",
       " Vcs=      218.79kN",
@@ -224,13 +225,13 @@ TEST(HandCheck, Type105SeismicClassB) {
       R"(一、原构件截面受剪承载力计算\\[9pt])",
       R"(抗震设计,\ 一般荷载梁,\ 跨高比≤2.5\\[9pt])",
       R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{    100.6}{ 250\times 150}=  0.268\%$\\[9pt])",
-      R"($[V_{1E}]=0.15\beta_cf_{c0}bh_0/\gamma_{Ra}=0.15\times1.00\times11.9\times 250\times 460/0.8500=      241.50kN$\\[9pt])",
+      R"($[V_{1E}]=0.15\beta_cf_{c0}bh_0/\gamma_{Ra}=0.15\times1.00\times12.5\times 250\times 460/0.8500=      253.68kN$\\[9pt])",
       R"(②混凝土、箍筋、弯起筋承担的剪力\\[9pt])",
-      R"($V_c=0.42f_{t0}bh_{01}/\gamma_{Ra}=0.42\times1.27\times 250\times 460/0.8500=    72.17kN$\\[9pt])",
+      R"($V_c=0.42f_{t0}bh_{01}/\gamma_{Ra}=0.42\times1.30\times 250\times 460/0.8500=    73.87kN$\\[9pt])",
       R"($V_{cs}=V_c+f_{yv}A_{sv}h_{01}/(\gamma_{Ra}s)$\\[9pt])",
-      R"($=       72.17+300.\times  100.6\times 460/(0.8500\times 150)=      181.05kN$\\[9pt])",
-      R"(③$V_u$取$V_{cs}$和剪压比算出的剪力的较小值，$V_{u0}=      181.05kN$\\[9pt])",
-      R"(原梁承载力$V_{u0}=      181.05kN$\\[9pt])",
+      R"($=       73.87+300.\times  100.6\times 460/(0.8500\times 150)=      182.76kN$\\[9pt])",
+      R"(③$V_u$取$V_{cs}$和剪压比算出的剪力的较小值，$V_{u0}=      182.76kN$\\[9pt])",
+      R"(原梁承载力$V_{u0}=      182.76kN$\\[9pt])",
       R"(二、加固后截面受剪承载力计算\\[9pt])",
       R"(1、验算截面尺寸\\[9pt])",
       R"($[V]=0.15\beta_{c0}f_{c0}bh_0/\gamma_{Ra}=0.15\times1.00\times12.5\times 250\times 560/0.8500=      308.82kN$\\[9pt])",
