@@ -201,6 +201,33 @@ INSTANTIATE_TEST_SUITE_P(
                            "set 1119 0\nset 1121 600\nset 1122 300\nset 1123 150",
                  .result = {" ψev=1/[1+2ev/(3c1)]=1"},
                  .absent = {"(2ev/)3c1))"}},
+        // 415, side plates bolted to a beam 250 x 550 C30 (fc 14.3), last
+        // pass x = 142.5: sigma_c = (574277 - 360 x 226)/(250 x 142.5 - 226 +
+        // 4 x (142.5 - 50)/2) = 492917/35584 = 13.85 MPa (printed 13.9, the
+        // criterion's numbers gave 0.070);
+        //   [tau_c/fc] = sqrt(0.0089 + 0.097 x 13.85/14.3 - 0.104 x
+        //   (13.85/14.3)^2) = sqrt(0.0089 + 0.093948 - 0.097557) = 0.073.
+        LineCase{.what = "415 sigma_c to 0.01 MPa where the criterion takes it",
+                 .code = 415,
+                 .script = "set 1120 250\nset 1121 550\nset 1042 40\nchoose 1035 14\nchoose 1036 4\nchoose 1037 2\n"
+                           "set 1059 2\nchoose 1039 3\nchoose 1052 12\nset 1007 2281\nset 1015 226\nset 1086 1000\n"
+                           "set 1057 100\nset 1127 4\nset 1089 300\nset 1119 50\nset 1090 235\nset 1123 16\n"
+                           "set 1122 16\nset 1125 2\nset 1091 640\ncheck 1060 1",
+                 .result = {" 剪压区混凝土压应力σc=  13.85MPa"},
+                 .book = {R"($=\sqrt{0.0089+0.097\times\frac{  13.85}{ 14.3}-0.104\times(\frac{  13.85}{ 14.3})^2}= 0.073$\\[9pt])"},
+                 .absent = {R"(\frac{  13.9}{ 14.3})"}},
+        // 415, 300 x 700 C30 beam whose search ends at x = 22.0 with sigma_c
+        // = 95.79 MPa >= fc 14.3: the criterion has no root there (0.0089 +
+        // 0.650 - 4.668 < 0); its floor 0.044 is taken, and said so.
+        LineCase{.what = "415 the criterion's floor said as taken",
+                 .code = 415,
+                 .script = "set 1120 300\nset 1121 700\nset 1042 45\nchoose 1035 14\nchoose 1036 4\nchoose 1037 2\n"
+                           "set 1059 2\nchoose 1039 3\nchoose 1052 7\nset 1007 1964\nset 1015 402\nset 1086 1200\n"
+                           "set 1057 100\nset 1127 6\nset 1089 600\nset 1119 50\nset 1090 235\nset 1123 16\n"
+                           "set 1122 24\nset 1125 2\nset 1091 640\ncheck 1060 1",
+                 .result = {" 根据剪压区混凝土压剪强度准则计算最大允许剪应力: σc=  95.79MPa≥fc= 14.3MPa, 取[τc/Fc]=0.044"},
+                 .book = {R"($\sigma_c=  95.79MPa\geq f_c= 14.3MPa$,\ 取$[\frac{\tau_c}{f_c}]=0.044$\\[9pt])"},
+                 .absent = {R"($=0.044$\\[9pt])"}},
         // 1202, B-class beam 250 x 600 of C21 (older code fc = 10 + 0.3333 =
         // 10.3333), a 40 (h0 560), fyv 210, 2 phi 8 @100 (Asv 100.6).
         //   [V] = 0.25 x 10.3333 x 250 x 560 = 361.67 kN;

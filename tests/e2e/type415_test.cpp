@@ -96,17 +96,17 @@ TEST(Type415, SearchEndsAtTheMeanOfASwing) {
       " 钢板拉力作用点到混凝土剪压区底端的距离z1=  416.1mm",
       " 支座反力Pu=  719108.N",
       " 剪压区混凝土剪力Vc=    8344.N",
-      " 剪压区混凝土压应力σc=  21.2MPa",
+      " 剪压区混凝土压应力σc=  21.22MPa",
       " 剪压区混凝土剪应力τc= 0.624MPa",
-      " 根据剪压区混凝土压剪强度准则计算最大允许剪应力[τc/Fc]=0.044",
+      " 根据剪压区混凝土压剪强度准则计算最大允许剪应力: σc=  21.22MPa≥fc= 14.3MPa, 取[τc/Fc]=0.044",
       " τc/Fc= 0.624/ 14.3= 0.044≈[τc/Fc]= 0.044, 不再迭代。",
-      " σc=  21.2MPa>fc= 14.3MPa, 剪压区混凝土已压碎，不是受剪极限状态，不能由此得出加固后梁的受剪承载力！",
+      " σc=  21.22MPa>fc= 14.3MPa, 剪压区混凝土已压碎，不是受剪极限状态，不能由此得出加固后梁的受剪承载力！",
   });
   // One pass written, not 42; no gain, no capacity.
   EXPECT_EQ(out.find("假设x=x_0"), std::string::npos);
   EXPECT_EQ(out.find("受剪承载力提高"), std::string::npos);
   EXPECT_EQ(out.find("Tp×cosα"), std::string::npos);
-  EXPECT_EQ(r.statuses().back(), "x=60.5mm, σc=21.2MPa>fc= 14.3MPa, 剪压区混凝土压碎, 不是受剪极限状态！");
+  EXPECT_EQ(r.statuses().back(), "x=60.5mm, σc=21.22MPa>fc= 14.3MPa, 剪压区混凝土压碎, 不是受剪极限状态！");
   expect_in_order(s.book("L1", 415), {
       R"({锚固钢板侧面加固梁受剪承载力复核                                      }\\)",
       R"(\>集中荷载作用下的独立梁\\)",
@@ -114,9 +114,9 @@ TEST(Type415, SearchEndsAtTheMeanOfASwing) {
       R"(\hspace{2em}2、箍筋抗拉强度$f_{yv}=270.MPa$\\)",
       R"($x\le a^,_p,\ A_p=t_p(d_b-a^,_p)/\sin\alpha= 6\times( 350- 100)/\sin(  0.52)= 3027.2mm^2$\\[9pt])",
       R"($\tau_c=\frac{V_c}{bx+(\alpha_E-1)A^,_s}=\frac{    8344.}{ 200\times   60.5+(  6.67-1)\times  226.0}= 0.624MPa$\\[9pt])",
-      R"($=0.044$\\[9pt])",
+      R"($\sigma_c=  21.22MPa\geq f_c= 14.3MPa$,\ 取$[\frac{\tau_c}{f_c}]=0.044$\\[9pt])",
       R"($\frac{\tau_c}{f_c}=\frac{ 0.624}{ 14.3}= 0.044\approx [\frac{\tau_c}{f_c}]= 0.044$,\ 不再迭代。\\[9pt])",
-      R"($\sigma_c=  21.2MPa>f_c= 14.3MPa$,\ 剪压区混凝土已压碎，不是受剪极限状态，不能由此得出加固后梁的受剪承载力！\\[9pt])",
+      R"($\sigma_c=  21.22MPa>f_c= 14.3MPa$,\ 剪压区混凝土已压碎，不是受剪极限状态，不能由此得出加固后梁的受剪承载力！\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);
@@ -161,7 +161,7 @@ TEST(Type415, SwingMissingTheBandIsHalvedUntilTheCriterionIsMet) {
       " 钢板拉力作用点到混凝土剪压区底端的距离z1=  624.1mm",
       " 支座反力Pu=  511059.N",
       " 剪压区混凝土剪力Vc=    9805.N",
-      " 剪压区混凝土压应力σc=  14.2MPa",
+      " 剪压区混凝土压应力σc=  14.25MPa",
       " 剪压区混凝土剪应力τc= 0.693MPa",
       " 根据剪压区混凝土压剪强度准则计算最大允许剪应力[τc/Fc]= 0.048",
       " τc/Fc= 0.693/ 14.3= 0.048≈[τc/Fc]= 0.048, 达到受剪极限状态, 不再迭代。",
@@ -198,7 +198,7 @@ TEST(Type415, CapacityHeldToTheSectionLimit) {
       " 钢板拉力Tp=  199750.N",
       " 受拉纵筋拉力Pst=195326.5N",
       " 剪压区混凝土轴压力Pc=  289326.N",
-      " 剪压区混凝土压应力σc=  13.2MPa",
+      " 剪压区混凝土压应力σc=  13.18MPa",
       " 剪压区混凝土剪应力τc= 1.448MPa",
       " 根据剪压区混凝土压剪强度准则计算最大允许剪应力[τc/Fc]= 0.100",
       " τc/Fc= 1.448/ 14.3= 0.101≈[τc/Fc]= 0.100, 达到受剪极限状态, 不再迭代。",
@@ -247,13 +247,13 @@ TEST(Type415, CrushedZoneIsNoUltimateState) {
       " 受拉纵筋拉力Pst=295104.9N",
       " 剪压区混凝土轴压力Pc=  588385.N",
       " 剪压区混凝土剪力Vc=    2140.N",
-      " 剪压区混凝土压应力σc= 278.0MPa",
+      " 剪压区混凝土压应力σc= 277.97MPa",
       " 剪压区混凝土剪应力τc= 0.643MPa",
       " τc/Fc= 0.643/ 14.3= 0.045≈[τc/Fc]= 0.044, 不再迭代。",
-      " σc= 278.0MPa>fc= 14.3MPa, 剪压区混凝土已压碎，不是受剪极限状态，不能由此得出加固后梁的受剪承载力！",
+      " σc= 277.97MPa>fc= 14.3MPa, 剪压区混凝土已压碎，不是受剪极限状态，不能由此得出加固后梁的受剪承载力！",
   });
   EXPECT_EQ(out.find("受剪承载力提高"), std::string::npos);
-  EXPECT_EQ(r.statuses().back(), "x=8.2mm, σc=278.0MPa>fc= 14.3MPa, 剪压区混凝土压碎, 不是受剪极限状态！");
+  EXPECT_EQ(r.statuses().back(), "x=8.2mm, σc=277.97MPa>fc= 14.3MPa, 剪压区混凝土压碎, 不是受剪极限状态！");
   expect_typesets(s);
 
   x.lds = 1500, x.tp = 8;

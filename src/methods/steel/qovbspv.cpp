@@ -107,6 +107,10 @@ Pass compute(const Span& s, float x) {
 // would move by 0.007, seven times the band the search tests).
 std::string tau_text(float tau) { return Ffit(tau, 6, 3); }
 
+// sigma_c as its lines print it (to 0.01 MPa, the places the criterion
+// takes it with).
+std::string sigma_text(float sigma) { return Ffit(sigma, 7, 2); }
+
 // tau_c/fc worked from the printed tau_c and fc, to the three places it is
 // printed with.
 float printed_ratio(const Span& s, const Pass& p) {
@@ -210,17 +214,21 @@ void write(Report& rp, const Span& s, const Pass& p) {
            "=", F(p.Vc, 9, 0), R"(N$\\[9pt])"});
   rp.result({" 剪压区混凝土剪力Vc=", F(p.Vc, 9, 0), "N"});
 
+  // sigma_c to 0.01 MPa: near fc the criterion's radicand is a small
+  // difference, and sigma_c to 0.1 MPa no longer gives its value (13.9 for
+  // 13.852 moves [tau_c/fc] from 0.073 to 0.070).
+  const std::string sigma = sigma_text(p.sigma), fc = basis::Fstr(s.fc, 5, 1);
   rp.book(R"(剪压区混凝土压应力$\sigma_c$\\[9pt])");
   if (p.x < static_cast<float>(in.ap_top))
     rp.book({R"($\sigma_c=\frac{P_c-f^,_yA^,_s}{bx-A^,_s}=\frac{)", F(p.Pc, 9, 0), "-", F(s.fy, 5, 0), R"(\times)",
              F(in.Asp, 7, 1), "}{", I(in.b, 4), R"(\times)", F(p.x, 7, 1), "-", F(in.Asp, 7, 1), "}=",
-             F(p.sigma, 6, 1), R"(MPa$\\[9pt])"});
+             sigma, R"(MPa$\\[9pt])"});
   else
     rp.book({R"($\sigma_c=\frac{P_c-f^,_yA^,_s}{bx-A^,_s+t_p(x-a^,_p)/2}=\frac{)", F(p.Pc, 9, 0), "-",
              F(s.fy, 5, 0), R"(\times)", F(in.Asp, 7, 1), "}{", I(in.b, 4), R"(\times)", F(p.x, 7, 1), "-",
              F(in.Asp, 7, 1), "+", I(in.tp, 3), R"(\times()", F(p.x, 6, 1), "-", I(in.ap_top, 3), ")/2}=",
-             F(p.sigma, 6, 1), R"(MPa$\\[9pt])"});
-  rp.result({" 剪压区混凝土压应力σc=", F(p.sigma, 6, 1), "MPa"});
+             sigma, R"(MPa$\\[9pt])"});
+  rp.result({" 剪压区混凝土压应力σc=", sigma, "MPa"});
 
   rp.book(R"(剪压区混凝土剪应力$\tau_c$\\[9pt])");
   rp.book({R"($\tau_c=\frac{V_c}{bx+(\alpha_E-1)A^,_s}=\frac{)", F(p.Vc, 9, 0), "}{", I(in.b, 4), R"(\times)",
@@ -231,13 +239,21 @@ void write(Report& rp, const Span& s, const Pass& p) {
   rp.book(R"(根据剪压区混凝土压剪强度准则计算最大允许剪应力\\[9pt])");
   rp.book(R"($[\frac{\tau_c}{f_c}]=\sqrt{0.0089+0.097\frac{\sigma_c}{f_c}-0.104(\frac{\sigma_c}{f_c})^2}$\\[9pt])");
   if (p.sigma < s.fc) {
-    rp.book({R"($=\sqrt{0.0089+0.097\times\frac{)", F(p.sigma, 6, 1), "}{", basis::Fstr(s.fc, 5, 1),
-             R"(}-0.104\times(\frac{)", F(p.sigma, 6, 1), "}{", basis::Fstr(s.fc, 5, 1), "})^2}=", F(p.L, 6, 3),
-             R"($\\[9pt])"});
-    rp.result({" 根据剪压区混凝土压剪强度准则计算最大允许剪应力[τc/Fc]=", F(p.L, 6, 3)});
+    const float q = p.sigma / s.fc;
+    const float radicand = 0.0089f + 0.097f * q - 0.104f * q * q;
+    rp.book({R"($=\sqrt{0.0089+0.097\times\frac{)", sigma, "}{", fc, R"(}-0.104\times(\frac{)", sigma, "}{", fc,
+             "})^2}", radicand > 0.0f ? "=" + Fw(p.L, 6, 3) + "$" : R"($,\ 根号内的值$)" + Fw(radicand, 8, 4) +
+                                                               R"(<0$,\ 取$[\frac{\tau_c}{f_c}]=0$)",
+             R"(\\[9pt])"});
+    if (radicand > 0.0f)
+      rp.result({" 根据剪压区混凝土压剪强度准则计算最大允许剪应力[τc/Fc]=", F(p.L, 6, 3)});
+    else
+      rp.result({" 根据剪压区混凝土压剪强度准则计算最大允许剪应力: 根号内的值", F(radicand, 8, 4), "<0, 取[τc/Fc]=0"});
   } else {
-    rp.book(R"($=0.044$\\[9pt])");
-    rp.result(" 根据剪压区混凝土压剪强度准则计算最大允许剪应力[τc/Fc]=0.044");
+    // A zone whose concrete is crushed has no root of the criterion: the
+    // floor 0.044 is taken, and said to be so.
+    rp.book({R"($\sigma_c=)", sigma, R"(MPa\geq f_c=)", fc, R"(MPa$,\ 取$[\frac{\tau_c}{f_c}]=0.044$\\[9pt])"});
+    rp.result({" 根据剪压区混凝土压剪强度准则计算最大允许剪应力: σc=", sigma, "MPa≥fc=", fc, "MPa, 取[τc/Fc]=0.044"});
   }
 }
 
@@ -493,11 +509,11 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
     rp.result({" τc/Fc=", tau, "/", fc_text, "=", ratio, "≈[τc/Fc]=", limit,
                crushed ? ", 不再迭代。" : ", 达到受剪极限状态, 不再迭代。"});
     if (crushed) {
-      rp.book({R"($\sigma_c=)", F(p.sigma, 6, 1), R"(MPa>f_c=)", fc_text,
+      rp.book({R"($\sigma_c=)", sigma_text(p.sigma), R"(MPa>f_c=)", fc_text,
                R"(MPa$,\ 剪压区混凝土已压碎，不是受剪极限状态，不能由此得出加固后梁的受剪承载力！\\[9pt])"});
-      rp.result({" σc=", F(p.sigma, 6, 1), "MPa>fc=", fc_text,
+      rp.result({" σc=", sigma_text(p.sigma), "MPa>fc=", fc_text,
                  "MPa, 剪压区混凝土已压碎，不是受剪极限状态，不能由此得出加固后梁的受剪承载力！"});
-      return line({"x=", F(p.x, 6, 1), "mm, σc=", F(p.sigma, 6, 1), "MPa>fc=", fc_text, "MPa, 剪压区混凝土压碎, 不是受剪极限状态！"});
+      return line({"x=", F(p.x, 6, 1), "mm, σc=", sigma_text(p.sigma), "MPa>fc=", fc_text, "MPa, 剪压区混凝土压碎, 不是受剪极限状态！"});
     }
 
     // The limit state: the plates' share over the existing capacity.
