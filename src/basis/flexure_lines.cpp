@@ -14,16 +14,6 @@ namespace qov::basis::flexure {
 using lines::F;
 using lines::I;
 
-void book_tee_section(Report& rp, int b, int h, int bf, int hf) {
-  rp.book(R"(四、输入信息\\)");
-  rp.book(R"(1、原构件信息\\)");
-  rp.book(R"(\begin{tabbing})");
-  rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(b, 4), R"(mm$\\)"});
-  rp.book({R"(\>截面高度：  \ $h=)", I(h, 4), R"(mm$\\)"});
-  rp.book({R"(\>截面受压翼缘宽度：\ $b^,_f=)", I(bf, 4), R"(mm$\\)"});
-  rp.book({R"(\>截面受压翼缘高度：\ $h^,_f=)", I(hf, 4), R"(mm$\\)"});
-}
-
 void write_x_within_limit(Report& rp, float xib, int h0, float xb) {
   rp.book({R"($x\leq\xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xb, 6, 1),
            R"(mm$\\[9pt])"});

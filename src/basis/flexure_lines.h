@@ -8,11 +8,6 @@
 
 namespace qov::basis::flexure {
 
-// "四、输入信息", "1、原构件信息" and, in a tabbing opened here (the caller
-// writes on into it and closes it), the lines of the existing T beam's b,
-// h, b'f and h'f (mm).
-void book_tee_section(Report& rp, int b, int h, int bf, int hf);
-
 // x within xi_b h0 = xb: "$x\leq\xi_bh_0=...$" to the book and the result file.
 void write_x_within_limit(Report& rp, float xib, int h0, float xb);
 // x beyond xi_b h0 = xb, taken as xb: to the book and the result file.

@@ -51,6 +51,29 @@ std::size_t char_bytes(std::string_view s, std::size_t i) {
   return std::min(n, s.size() - i);
 }
 
+// The end of the command that starts with the backslash at s[i]: past its
+// letters, or past the one character after it.
+std::size_t command_end(std::string_view s, std::size_t i) {
+  std::size_t e = i + 1;
+  while (e < s.size() && std::isalpha(static_cast<unsigned char>(s[e]))) ++e;
+  return e == i + 1 && e < s.size() ? e + 1 : e;
+}
+
+// The end of the brace group that opens at s[open], past its "}" (npos: it
+// does not close).
+std::size_t group_end(std::string_view s, std::size_t open) {
+  int depth = 0;
+  for (std::size_t i = open; i < s.size(); ++i) {
+    if (s[i] == '\\') {
+      ++i;
+      continue;
+    }
+    if (s[i] == '{') ++depth;
+    if (s[i] == '}' && --depth == 0) return i + 1;
+  }
+  return std::string_view::npos;
+}
+
 // ---- Formulas ----------------------------------------------------------------
 
 enum class Cls { Ord, Op, Bin, Rel, Open, Close, Punct, Inner, Glue };
@@ -254,20 +277,9 @@ class Formula {
     skip_blanks(i);
     if (i >= s_.size()) return {};
     if (s_[i] != '{') return s_.substr(i++, 1);
-    int depth = 0;
-    const std::size_t open = i;
-    for (; i < s_.size(); ++i) {
-      if (s_[i] == '\\') {
-        ++i;
-        continue;
-      }
-      if (s_[i] == '{') ++depth;
-      if (s_[i] == '}' && --depth == 0) {
-        ++i;
-        return s_.substr(open + 1, i - open - 2);
-      }
-    }
-    return s_.substr(open + 1);
+    const std::size_t open = i, end = group_end(s_, open);
+    i = end == std::string_view::npos ? s_.size() : end;
+    return s_.substr(open + 1, end == std::string_view::npos ? std::string_view::npos : end - open - 2);
   }
 
   void scripts(Atom& a, std::size_t& i, Style st) {
@@ -331,9 +343,7 @@ class Formula {
       return {Cls::Ord, std::isalpha(static_cast<unsigned char>(c)) ? italic(c) : roman(c), 0, 0};
     }
     // A command.
-    std::size_t e = i + 1;
-    while (e < s_.size() && std::isalpha(static_cast<unsigned char>(s_[e]))) ++e;
-    if (e == i + 1 && e < s_.size()) ++e;
+    const std::size_t e = command_end(s_, i);
     const std::string_view name = s_.substr(i + 1, e - i - 1);
     i = e;
     if (const Space* sp = find_named(kSpaces, name)) return {Cls::Glue, sp->w, 0, 0};
@@ -420,10 +430,7 @@ class Formula {
       return 0;
     }
     if (s_[i] == '\\') {
-      std::size_t e = i + 1;
-      while (e < s_.size() && std::isalpha(static_cast<unsigned char>(s_[e]))) ++e;
-      if (e == i + 1 && e < s_.size()) ++e;
-      i = e;
+      i = command_end(s_, i);
       return 1;
     }
     i += char_bytes(s_, i);
@@ -533,9 +540,7 @@ double text_width_of(std::string_view s, double* stretch, double* shrink) {
     }
     if (c == '\\') {
       if (i + 1 < s.size() && s[i + 1] == '\\') break;  // the line's end
-      std::size_t e = i + 1;
-      while (e < s.size() && std::isalpha(static_cast<unsigned char>(s[e]))) ++e;
-      if (e == i + 1 && e < s.size()) ++e;
+      const std::size_t e = command_end(s, i);
       std::string_view name = s.substr(i + 1, e - i - 1);
       i = e;
       if (i < s.size() && s[i] == '*') ++i;
@@ -648,11 +653,15 @@ int break_level(std::string_view t, Cls cls, Cls last) {
   return t == "+" || t == "-" ? 1 : 2;
 }
 
-// The places a record's formulas may be broken at, in order: before each
-// "=" (and operator) of a formula's own level that has a relation before it
-// on the same formula.
-std::vector<Break> breaks_of(std::string_view text) {
-  std::vector<Break> out;
+// The formulas of a text in order: where each opens (its "$"), and its
+// atoms at its own level.
+struct FormulaAt {
+  std::size_t open;
+  std::string_view math;
+  std::vector<Atom> atoms;
+};
+std::vector<FormulaAt> formulas_of(std::string_view text) {
+  std::vector<FormulaAt> out;
   for (std::size_t open = text.find('$'); open != std::string_view::npos;) {
     if (open > 0 && text[open - 1] == '\\') {
       open = text.find('$', open + 1);
@@ -664,7 +673,18 @@ std::vector<Break> breaks_of(std::string_view text) {
     Formula f(math);
     std::size_t i = 0;
     bool tall = false;
-    const std::vector<Atom> atoms = f.atoms(i, D, tall);
+    out.push_back({open, math, f.atoms(i, D, tall)});
+    open = text.find('$', close + 1);
+  }
+  return out;
+}
+
+// The places a record's formulas may be broken at, in order: before each
+// "=" (and operator) of a formula's own level that has a relation before it
+// on the same formula.
+std::vector<Break> breaks_of(std::string_view text) {
+  std::vector<Break> out;
+  for (const auto& [open, math, atoms] : formulas_of(text)) {
     // (a formula that goes on from the line above, "=..." or "+...", is
     // named there)
     const std::string_view before = text.substr(0, open);
@@ -685,7 +705,6 @@ std::vector<Break> breaks_of(std::string_view text) {
       depth += a.cls == Cls::Open ? 1 : a.cls == Cls::Close && depth > 0 ? -1 : 0;
       if (a.cls != Cls::Glue) last = a.cls;
     }
-    open = text.find('$', close + 1);
   }
   return out;
 }
@@ -698,23 +717,12 @@ struct Widest {
 };
 Widest widest_fraction(std::string_view text) {
   Widest best;
-  for (std::size_t open = text.find('$'); open != std::string_view::npos;) {
-    if (open > 0 && text[open - 1] == '\\') {
-      open = text.find('$', open + 1);
-      continue;
-    }
-    const std::size_t close = formula_end(text, open);
-    if (close == std::string_view::npos) break;
-    const std::string_view math = text.substr(open + 1, close - open - 1);
-    Formula f(math);
-    std::size_t i = 0;
-    bool tall = false;
-    for (const Atom& a : f.atoms(i, D, tall)) {
+  for (const auto& [open, math, atoms] : formulas_of(text)) {
+    for (const Atom& a : atoms) {
       const std::string_view t = math.substr(a.from, a.to - a.from);
       if (t.rfind("\\frac", 0) == 0 && a.w * kTypeSize > best.w)
         best = {open + 1 + a.from, open + 1 + a.to, a.w * kTypeSize};
     }
-    open = text.find('$', close + 1);
   }
   return best;
 }
@@ -780,20 +788,10 @@ std::string fraction_in_rows(std::string_view frac, double room) {
   auto part = [&]() {
     while (i < frac.size() && frac[i] == ' ') ++i;
     if (i >= frac.size() || frac[i] != '{') return std::string_view();
-    int depth = 0;
-    const std::size_t open = i;
-    for (; i < frac.size(); ++i) {
-      if (frac[i] == '\\') {
-        ++i;
-        continue;
-      }
-      if (frac[i] == '{') ++depth;
-      if (frac[i] == '}' && --depth == 0) {
-        ++i;
-        return frac.substr(open + 1, i - open - 2);
-      }
-    }
-    return std::string_view();
+    const std::size_t open = i, end = group_end(frac, open);
+    if (end == std::string_view::npos) return std::string_view();
+    i = end;
+    return frac.substr(open + 1, end - open - 2);
   };
   const std::string_view num = part(), den = part();
   if (num.empty() || den.empty() || i != frac.size()) return std::string(frac);
@@ -867,9 +865,7 @@ std::vector<std::size_t> tex_breaks(std::string_view text, const std::vector<boo
         i += 2;
         continue;
       }
-      std::size_t e = i + 1;
-      while (e < text.size() && std::isalpha(static_cast<unsigned char>(text[e]))) ++e;
-      i = e == i + 1 ? std::min(text.size(), e + 1) : e;
+      i = command_end(text, i);
       continue;
     }
     const std::size_t n = char_bytes(text, i);

@@ -10,6 +10,7 @@
 #include "basis/flexure_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/section_lines.h"
 #include "basis/seismic.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
@@ -54,7 +55,7 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
   book::TEXFIGPC(rp, 501, b, h, bf, hf, 0, scratch, 0, Asp, 0.0f);
 
   // 2. Input.
-  basis::flexure::book_tee_section(rp, b, h, bf, hf);
+  basis::book_tee_section(rp, b, h, bf, hf);
   rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(a, 3), R"(mm$\\)"});
   if (Asp > 0.01f) rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(ap, 3), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
