@@ -20,7 +20,7 @@ std::string write_flexure_increase_advice(Report& rp, const char* lead, const ch
                                           float Mu, float Mu0) {
   const float advised = flexure_increase_advised_cap(Mu0);
   if (!(Mu > advised)) return "";
-  rp.book({lead_tex, R"(> 1.3M_{u0}=1.3\times)", Ffit(Mu0, 7, 2), "=", Ffit(advised, 7, 2),
+  rp.book({lead_tex, Ffit(Mu0, 7, 2), "=", Ffit(advised, 7, 2),
            R"(kN\bullet m$,\ 规范要求不宜大于$1.3M_{u0}$\\[9pt])"});
   rp.result({" ", lead, ">1,3Mu0=", Ffit(advised, 7, 2), "kN·m,规范要求不宜＞1.3Mu0"});
   return std::string(name) + "=" + Ffit(Mu, 7, 2) + "kN·m不宜＞1.3Mu0=" + Ffit(advised, 7, 2) + "kN·m！";

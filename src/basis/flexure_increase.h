@@ -33,8 +33,8 @@ float flexure_increase_advised_cap(float Mu0);
 
 // The advice with its records where the moment `Mu` (kN*m) exceeds 1.3 Mu0:
 // " 加固后Mu>1,3Mu0= 107.24kN·m,规范要求不宜＞1.3Mu0" (`lead` the moment
-// as the result file names it, "加固后Mu" or "M"; `lead_tex` as the book
-// does, "加固后$M_u" or "$M"), and the words the summary adds
+// as the result file names it, "加固后Mu" or "M"; `lead_tex` the book's
+// line up to Mu0's value, "加固后$M_u> 1.3M_{u0}=1.3\times"), and the words the summary adds
 // ("Mu=116.03kN·m不宜＞1.3Mu0=107.24kN·m！", `name` "Mu" or "M"); "" where
 // Mu is within, nothing written.
 std::string write_flexure_increase_advice(Report& rp, const char* lead, const char* lead_tex, const char* name,

@@ -320,7 +320,7 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
   }
   // A wire-rope mesh: above 1.3 Mu0 advised against, in its check's words.
   const std::string advice =
-      names.advised ? write_flexure_increase_advice(rp, "M", "$M", "M", M, mu) : std::string();
+      names.advised ? write_flexure_increase_advice(rp, "M", R"($M> 1.3M_{u0}=1.3\times)", "M", M, mu) : std::string();
 
   // 6. An over-reinforced section gains nothing from its soffit.
   if (over_flag == 1) {

@@ -519,7 +519,8 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   // 10. GB50367-2013 13.2.2: the capacity raised by no more than 40 %.
   // Above 1.3 Mu0 advised against, as the design 601 says of M.
   if (const std::string advice =
-          basis::write_flexure_increase_advice(rp, "加固后Mu", "加固后$M_u", "Mu", Mu / 1e6f, Mu0 / 1e6f);
+          basis::write_flexure_increase_advice(rp, "加固后Mu", R"(加固后$M_u> 1.3M_{u0}=1.3\times)", "Mu", Mu / 1e6f,
+                                               Mu0 / 1e6f);
       !advice.empty())
     summary = advice;
   if (const float cap = basis::flexure_increase_cap(Mu0); Mu > cap) {
