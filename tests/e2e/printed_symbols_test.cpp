@@ -270,3 +270,9 @@ INSTANTIATE_TEST_SUITE_P(
                           R"(\indent$\xi=(1+\frac{26875480.0}{1226})-\sqrt{(1+\frac{26875480.0}{1226})^2- 135.3618}$\\[9pt])"}}));
 
 }  // namespace
+
+// (The members are macros for the string concatenation above; a unit batched
+// after this one has names of its own.)
+#undef k110
+#undef k116
+#undef k118

@@ -69,6 +69,14 @@ inline float existing_axial_area(int b, int h) {
                 : static_cast<float>(static_cast<long long>(b) * h);
 }
 
+// The existing column's net concrete before its bars come out (mm2), as
+// 803 and 804 net it (CECS242-2016 5.5.2-2): b h - (4 - pi) r^2 with the
+// corners rounded to r (4 - pi as 0.8584), the circle's 0.785 D^2 whole.
+inline float existing_net_axial_area(int b, int h, int r) {
+  const float A = existing_axial_area(b, h);
+  return b == 0 ? A : A - 0.8584f * static_cast<float>(r) * static_cast<float>(r);
+}
+
 // 804 (CECS242-2016 5.5.2): the radius R' (mm) of the circle through the four
 // points of the long faces of a b x h rectangle c from their ends, R' =
 // 0.5 sqrt((L - 2c)^2 + S^2) with L the longer and S the shorter side (the
