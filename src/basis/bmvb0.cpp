@@ -36,6 +36,21 @@ bool input_ok(Report& rp, int load_case, int b, int n, int s) {
   return true;
 }
 
+// The same, and the span-to-depth flag KGB of the seismic kernels (0 or 1);
+// where they cannot calculate, both shears are nought.
+bool seismic_input_ok(Report& rp, int load_case, int b, int n, int s, int kgb, float& Vb0, float& V) {
+  bool ok = input_ok(rp, load_case, b, n, s);
+  if (ok && kgb != 0 && kgb != 1) {
+    lines::fault_flag(rp, "跨高比标志KGB", kgb);
+    ok = false;
+  }
+  if (!ok) {
+    Vb0 = 0.0f;
+    V = 0.0f;
+  }
+  return ok;
+}
+
 // Shear-span ratio lambda = a/h0 held to [lower, 3]; the book line shows the
 // ratio as computed and the value taken. `ratio` is the ratio before the limits.
 float shear_span(Report& rp, int a, float h0, const std::string& h0_text, float lower,
@@ -118,16 +133,7 @@ void BMVB0(Report& rp, const int& load_case, const int& s, const int& n, const i
 void BMVB0E(Report& rp, const int& load_case, const int& s, const int& n, const int& kgb,
             const int& a, const float& Asv1, const int& b, const float& h0, const float& grade,
             const float& fyv, float& Vb0, float& V) {
-  bool ok = input_ok(rp, load_case, b, n, s);
-  if (ok && kgb != 0 && kgb != 1) {
-    lines::fault_flag(rp, "跨高比标志KGB", kgb);
-    ok = false;
-  }
-  if (!ok) {
-    Vb0 = 0.0f;
-    V = 0.0f;
-    return;
-  }
+  if (!seismic_input_ok(rp, load_case, b, n, s, kgb, Vb0, V)) return;
   const float fc = GETFC(rp, grade);
   const float ft = GETFT(rp, grade);
   const float bc = beta_c(grade);
@@ -174,16 +180,7 @@ void BMVB0E(Report& rp, const int& load_case, const int& s, const int& n, const 
 void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, const int& kgb,
               const int& a, const float& Asv1, const int& b, const float& h0, const float& fc,
               const float& fyv, const float& gamma_ra, float& Vb0, float& V) {
-  bool ok = input_ok(rp, load_case, b, n, s);
-  if (ok && kgb != 0 && kgb != 1) {
-    lines::fault_flag(rp, "跨高比标志KGB", kgb);
-    ok = false;
-  }
-  if (!ok) {
-    Vb0 = 0.0f;
-    V = 0.0f;
-    return;
-  }
+  if (!seismic_input_ok(rp, load_case, b, n, s, kgb, Vb0, V)) return;
   const float Asv = n * Asv1;
   const std::string g = F(gamma_ra, 6, 4);
 

@@ -294,6 +294,12 @@ std::string steel_band_note_tex(int steel_class, const SteelStrength& s) {
   return std::string(R"(\ ()") + steel_grade_name(steel_class) + R"(,\ )" + steel_band_tex(s.band) + ")";
 }
 
+BandedSteelStrength steel_strength_with_note(int steel_class, float t) {
+  if (!(t > 0)) return {GETFA(steel_class), std::string()};
+  const SteelStrength s = structural_steel_strength(steel_class, t);
+  return {s.f, steel_band_note_tex(steel_class, s)};
+}
+
 const char* steel_grade_name(int steel_class) {
   switch (steel_class) {
     case 2: return "Q345";

@@ -80,6 +80,15 @@ const char* steel_band_tex(int band);
 // The strength's note the book puts after its value (after the closing $ of
 // the value's formula): "\ (Q235,\ $16<t\leq40$mm)".
 std::string steel_band_note_tex(int steel_class, const SteelStrength& s);
+// The design strength (N/mm2) a method takes for its steel, with the note
+// the book puts after it: of an element t mm thick, the table's f for the
+// band of t and that band's note; where no thickness is chosen yet (t <= 0),
+// GETFA's value and no note.
+struct BandedSteelStrength {
+  float f = 0;
+  std::string note_tex;
+};
+BandedSteelStrength steel_strength_with_note(int steel_class, float t);
 // "Q235" ... "Q460" of the steel class 1 ... 5 as the books name them
 // (another class: "Q235").
 const char* steel_grade_name(int steel_class);

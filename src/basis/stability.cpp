@@ -74,10 +74,12 @@ bool beyond_slenderness(Report& rp, float ratio, float& Nu) {
 
 }  // namespace
 
-float existing_column_area(int b, int h) {
+float column_section_area(int b, int h, float quarter_pi) {
   const float hf = static_cast<float>(h);
-  return b == 0 ? 0.25f * 3.1415925f * hf * hf : static_cast<float>(b) * hf;
+  return b < 1 ? quarter_pi * hf * hf : static_cast<float>(b) * hf;
 }
+
+float existing_column_area(int b, int h) { return column_section_area(b, h, 0.25f * 3.1415925f); }
 
 bool COLUMN0(Report& rp, const int& b, const int& h, const int& fcu, const int& grade,
              const int& l0, const float& As, float& Nu) {

@@ -9,6 +9,10 @@ namespace qov::basis {
 float GETPHIC(Report& rp, const float& ratio);
 // phi of a rectangular column by l0/b; the first two arguments are not read.
 float GETRPHI(Report& rp, const int& unused1, const int& unused2, const float& ratio);
+// The area (mm2) of a column section: b x h, or the circle of diameter h
+// where b is 0, quarter_pi h^2 with pi/4 to the places the method's book
+// prints it.
+float column_section_area(int b, int h, float quarter_pi);
 // The area (mm2) of the existing column that COLUMN0 takes: b x h, or the
 // circle 0.25 x 3.1415925 x h^2 where b = 0 (h the diameter).
 float existing_column_area(int b, int h);

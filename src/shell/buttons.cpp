@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "basis/accept_checks.h"
+#include "book/page_lines.h"
 #include "platform/decimal.h"
 #include "platform/folder_lock.h"
 #include "platform/streams.h"
@@ -266,8 +267,10 @@ void calculate(const TypeRow& row, int& LPATH, std::string& PATH, int& CODE) {
     if (row.order == 'A') WDialogPutString(kStatusLine, kBusy);
   }
 
-  // The result file, the book and the status line that the routines write.
-  Report rp(unit(8), unit(9), show_status);
+  // The result file, the book and the status line that the routines write
+  // (the book's formula lines broken where they outrun the page).
+  book::PageSink page(unit(9));
+  Report rp(unit(8), page, show_status);
   rp.set_notices(tk::toolkit_notices());
 
   if (b.NERR > 0) {

@@ -42,6 +42,7 @@
 
 #include "e2e/design_check_support.h"
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 #include "e2e/type_members.h"
 #include "e2e/wired_fields.h"
 #include "resources/resource.h"
@@ -345,6 +346,51 @@ TEST(BooksOnThePageSupport, FindsTheLineABoxComesFrom) {
   EXPECT_EQ(lines_named("Overfull \\hbox (1.5pt too wide) detected at line 12"), std::make_pair(12, 12));
 }
 
+
+// Formulas whose numbers outrun the line, broken by the book's writer (the
+// rule of book/page_lines.h) and read back as one chain:
+//  - 108, a jacketed column whose bars need six-digit areas: its total
+//    ratio "ρ=…=(727.3+428213.5)/(120000+2269200)=17.95%>3%" and the words
+//    after it were 1.6 pt past the margin (TeX found no break it could fill);
+//    (727.3 + 428213.5) / 2389200 = 17.95 %, on the line after the fraction.
+//  - 413, a beam whose angles give a five-term numerator of seven-digit
+//    areas: x0 and x1 were 11.7 and 36.3 pt past it; the numerator in two
+//    rows, x1 = (0 + 360 x 78206.1 - 360 x 56180.5 - 205 x 349.3 - 13.0 x
+//    5539 x 12) / (13.0 x 115) = (28154196 - 20224980 - 71607 - 864084) /
+//    1495 = 6993525 / 1495 = 4677.9 mm.
+TEST(BooksOnThePage, FormulasWhoseNumbersOutrunTheLineAreBroken) {
+  struct Case {
+    int code;
+    const char* lines;
+    const char* broken;  // a line of the book as broken
+  };
+  const std::vector<Case> cases = {
+      {108, "choose 1040 1\nchoose 1036 1\nset 1007 727.3\nset 1015 99999.99\nset 1089 3982\n",
+       "\\indent$=17.95\\%>3\\%$,\\ 截面积扣除钢筋面积再算(GB50010-2010第6.2.15条)\\\\[9pt]"},
+      {413,
+       "check 1060 1\nchoose 1037 1\nchoose 1040 1\nchoose 1035 16\nchoose 1036 4\nchoose 1039 83\n"
+       "set 1089 115\nset 1119 3399\nset 1007 78206.1\nset 1059 5654\nset 1042 999\nset 1021 349.3\n"
+       "set 1090 12\nset 1017 7211.61\nset 1057 521\nset 1015 56180.5\n",
+       "-205.\\times    349.3\\\\-1.00\\times13.0\\times(5654- 115)\\times  12\\end{array}}{1.00\\times13.0\\times "
+       "115}= 4677.9mm$\\\\[9pt]"},
+  };
+  for (const Case& c : cases) {
+    const std::string script =
+        qov::e2e::script_of(c.code, std::string("set 1029 M1\n") + c.lines, qov::shell::find_type(c.code)->calc_button);
+    Session s;
+    const Outcome out = s.run_script(script);
+    ASSERT_EQ(out.status, 0) << out.trace;
+    const std::string book = s.book("M1", c.code);
+    EXPECT_NE(book.find(c.broken), std::string::npos) << c.code << "\n" << book;
+    // (the broken lines read as their chain: no fault of the reader's in them)
+    int checked = 0;
+    for (const qov::e2e::LineFault& f : qov::e2e::book_faults(book, checked))
+      EXPECT_EQ(f.line.find(c.broken), std::string::npos) << c.code << ": " << f.label << ": " << f.what;
+    const qov::test::TexResult tex = s.typeset("M1", c.code, "books-on-the-page");
+    EXPECT_TRUE(tex.ok) << tex.message;
+    EXPECT_EQ(qov::test::overfull_beyond(tex), "") << c.code;
+  }
+}
 
 // The lines a type's members may be drawn over, in order of preference:
 // the member of the first design/check pair row the type is in (a check's

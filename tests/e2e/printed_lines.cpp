@@ -925,6 +925,15 @@ std::string plain_of(std::string t) {
     }
     return std::string::npos;
   };
+  // (a part of a fraction set in rows, "\frac{\begin{array}{l}a+b\\+c
+  // \end{array}}{d}", is read as the one line its rows are broken from)
+  for (std::size_t p = t.find("\\begin{array}{l}"); p != std::string::npos; p = t.find("\\begin{array}{l}", p)) {
+    const std::size_t e = t.find("\\end{array}", p);
+    if (e == std::string::npos) break;
+    std::string rows = t.substr(p + 16, e - p - 16);
+    for (std::size_t b = rows.find("\\\\"); b != std::string::npos; b = rows.find("\\\\", b)) rows.erase(b, 2);
+    t = t.substr(0, p) + rows + t.substr(e + 11);
+  }
   if (const std::size_t br = t.rfind("\\\\"); br != std::string::npos) t.erase(br);
   // (a blank in math is none: "\frac{A_a}{s_a} h_{sp}")
   for (std::size_t open = t.find('$'); open != std::string::npos; open = t.find('$', open + 1)) {

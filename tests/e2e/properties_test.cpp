@@ -1932,6 +1932,21 @@ TEST(PropertiesSupport, ReadsBookFormulaLinesAsOneChain) {
       {"pi", "$A_c=bh-(4-\\pi)r^2-A^,_s=  300\\times  400-(4-\\pi)\\times 20^2- 1256.0=    118401.mm^2$\\\\[9pt]\n", 0},
       {"pi, off", "$A_c=bh-(4-\\pi)r^2-A^,_s=  300\\times  400-(4-\\pi)\\times 20^2- 1256.0=    119401.mm^2$\\\\[9pt]\n",
        1},
+      // x0 of the first case with its numerator set in rows, as the book's
+      // writer sets one wider than the line: read as the one line it is
+      // broken from (184.87 as above).
+      {"x0 with its numerator in rows",
+       "$x_0=\\frac{\\psi_{sp}f_{sp}A_{sp}+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}-f^,_{sp}A^,_{sp}}{\\alpha_1f_{c0}b}$\\\\[9pt]\n"
+       "$=\\frac{\\begin{array}{l}215.\\times 1.00\\times   1884.0+435.\\times   1520.0\\\\-435.\\times    628.0-215."
+       "\\times      0.0\\end{array}}{1.00\\times14.3\\times 300}$\\\\[9pt]\n"
+       "$=  184.9mm$\\\\[9pt]\n",
+       0},
+      {"x0 with its numerator in rows, off",
+       "$x_0=\\frac{\\psi_{sp}f_{sp}A_{sp}+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}-f^,_{sp}A^,_{sp}}{\\alpha_1f_{c0}b}$\\\\[9pt]\n"
+       "$=\\frac{\\begin{array}{l}215.\\times 1.00\\times   1884.0+435.\\times   1520.0\\\\-435.\\times    628.0-215."
+       "\\times      0.0\\end{array}}{1.00\\times14.3\\times 300}$\\\\[9pt]\n"
+       "$=  194.9mm$\\\\[9pt]\n",
+       1},
       // A drawing is no formula.
       {"a drawing", "\\draw[blue] ( 0.75, 0.75) circle [radius= 1.00];\n", 0},
   };

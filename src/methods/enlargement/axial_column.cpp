@@ -1,5 +1,6 @@
 #include "methods/enlargement/axial_column.h"
 
+#include "basis/stability.h"
 #include "basis/type_rows.h"
 
 namespace qov::enlargement {
@@ -23,10 +24,7 @@ bool band_leaves_core(int b0, int h0, int t) {
   return b0 == 0 ? t < h0 / 2 : t < b0 / 2 && t < h0 / 2;
 }
 
-float column_area(int b, int h) {
-  const float hf = static_cast<float>(h);
-  return b >= 1 ? static_cast<float>(b) * hf : 0.7854f * hf * hf;
-}
+float column_area(int b, int h) { return basis::column_section_area(b, h, 0.7854f); }
 
 ReplacedAreas replaced_areas(int b0, int h0, int t) {
   const float tf = static_cast<float>(t), D = static_cast<float>(h0);

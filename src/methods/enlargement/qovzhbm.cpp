@@ -6,6 +6,7 @@
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/section_lines.h"
 #include "book/swritex.h"
 #include "book/texfigbmt.h"
 #include "methods/enlargement/beam_lines.h"
@@ -43,13 +44,7 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
                  gb_pad("置换混凝土法加固梁正截面受弯承载力复核", 70));
   book::TEXFIGBMT(rp, 4, b, h, bf, hf, hn);
 
-  rp.book(R"(四、输入信息\\)");
-  rp.book(R"(1、原构件信息\\)");
-  rp.book(R"(\begin{tabbing})");
-  rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(b, 4), R"(mm$\\)"});
-  rp.book({R"(\>截面高度：  \ $h=)", I(h, 4), R"(mm$\\)"});
-  rp.book({R"(\>截面受压翼缘宽度：\ $b^,_f=)", I(bf, 4), R"(mm$\\)"});
-  rp.book({R"(\>截面受压翼缘高度：\ $h^,_f=)", I(hf, 4), R"(mm$\\)"});
+  basis::book_tee_section(rp, b, h, bf, hf);
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
   rp.book({in.IS0 > 300 ? R"(\>钢筋强度等级：  \ HRB)" : R"(\>钢筋强度等级：  \ HPB)",
            I(in.IS0, 3), R"(\\)"});

@@ -310,12 +310,19 @@ basis::LeastBarRatio least_of_all(const DetailingSection& s) {
 
 }  // namespace
 
-double face_bars_floor(const DetailingSection& s, const FaceBars& face) {
+FaceBarsFloor face_bars_floor_parts(const DetailingSection& s, const FaceBars& face) {
+  FaceBarsFloor f;
   const double bh = static_cast<double>(s.b) * s.h;
-  const double by_ratio = basis::kFaceBarsLeastRatio * bh - face.existing;
-  const double by_total = (least_of_all(s).ratio * bh - face.others) / face.faces;
-  return std::max({by_ratio, by_total, kFaceBarsLeast});
+  f.least_face = basis::kFaceBarsLeastRatio * bh;
+  f.by_ratio = f.least_face - face.existing;
+  f.least_all = least_of_all(s);
+  f.all = f.least_all.ratio * bh;
+  f.by_total = (f.all - face.others) / face.faces;
+  f.floor = std::max({f.by_ratio, f.by_total, kFaceBarsLeast});
+  return f;
 }
+
+double face_bars_floor(const DetailingSection& s, const FaceBars& face) { return face_bars_floor_parts(s, face).floor; }
 
 std::string face_bars_short(Report& rp, const SideEnlargedColumn& m, double A, const FaceBars& face) {
   const DetailingSection s = detailing_section(m);
@@ -335,13 +342,10 @@ std::string face_bars_summary(Report& rp, const SideEnlargedColumn& m, float x, 
 }
 
 std::string face_bars_summary(Report& rp, const DetailingSection& s, float x, double& A, const FaceBars& face) {
-  const double bh = static_cast<double>(s.b) * s.h;
-  const double Amin = basis::kFaceBarsLeastRatio * bh;
-  const double by_ratio = Amin - face.existing;
-  const basis::LeastBarRatio least_all = least_of_all(s);
-  const double all = least_all.ratio * bh;
-  const double by_total = (all - face.others) / face.faces;
-  const double floor = face_bars_floor(s, face);
+  const FaceBarsFloor parts = face_bars_floor_parts(s, face);
+  const double Amin = parts.least_face, by_ratio = parts.by_ratio, all = parts.all, by_total = parts.by_total;
+  const basis::LeastBarRatio& least_all = parts.least_all;
+  const double floor = parts.floor;
   if (!(A < floor)) return "x=" + basis::Ffit(x, 6, 1) + "mm, " + face.bars + "=" + F(A, 12, 1) + "mm^2";
   const std::string b = I(s.b, 4), h = I(s.h, 4), E = F(face.existing, 7, 1);
   const std::string bh_name = std::string("b") + s.h_name, bh_tex = std::string("b") + s.h_tex;

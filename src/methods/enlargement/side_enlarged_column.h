@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "basis/eccentric_branches.h"
+#include "basis/least_bar_ratio.h"
 #include "methods/enlargement/column_enlargement.h"
 #include "platform/report.h"
 
@@ -161,6 +162,17 @@ DetailingSection detailing_section(const SideEnlargedColumn& m);
 // section at least the least ratio of GB50010-2010 8.5.1 by the added bars'
 // grade and the stronger concrete, and at least kFaceBarsLeast.
 double face_bars_floor(const DetailingSection& s, const FaceBars& face);
+// Its parts, as the summary prints them (mm2): the face's 0.2 % of b h and
+// what it leaves after the existing bars of the face, the least total of
+// all the bars (by the ratio `least_all`) and the share of a face of what it
+// leaves after the other bars, and the floor, the largest of the two shares
+// and kFaceBarsLeast.
+struct FaceBarsFloor {
+  double least_face = 0, by_ratio = 0;
+  basis::LeastBarRatio least_all{};
+  double all = 0, by_total = 0, floor = 0;
+};
+FaceBarsFloor face_bars_floor_parts(const DetailingSection& s, const FaceBars& face);
 // The designed area of the added bars of a face, A (mm2), held to
 // `face_bars_floor`, with its records where it falls below; returns the
 // summary with the depth x (mm).

@@ -1,6 +1,7 @@
 #include "methods/frp/column_ductility.h"
 
 #include "basis/output_limits.h"
+#include "basis/section_lines.h"
 #include "basis/shear_limits.h"
 #include "book/swritex.h"
 #include "book/texcpfig.h"
@@ -46,15 +47,7 @@ void column_ductility_head(Report& rp, const ColumnDuctilityType& type, const st
 
 void echo_existing_column(Report& rp, const ColumnDuctilityInput& in) {
   const bool circle = in.IB == 0;
-  rp.book(R"(四、输入信息\\)");
-  rp.book(R"(1、原构件信息\\)");
-  rp.book(R"(\begin{tabbing})");
-  if (circle) {
-    rp.book({R"(\hspace{4em}\=\ 截面直径：\ $D=h=)", I(in.IH, 4), R"(mm$\\)"});
-  } else {
-    rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(in.IB, 4), R"(mm$\\)"});
-    rp.book({R"(\>截面高度：  \ $h=)", I(in.IH, 4), R"(mm$\\)"});
-  }
+  basis::book_column_section(rp, in.IB, in.IH);
   rp.book({R"(\>纵向钢筋保护层厚度：\ $c=)", I(in.IA, 3), R"(mm$\\)"});
   if (in.ID == 7)
     rp.book(R"(\>原箍筋直径$d=6.5mm$\\)");

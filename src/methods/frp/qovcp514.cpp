@@ -12,6 +12,22 @@ namespace qov::frp {
 
 using namespace qov::basis;
 
+namespace {
+
+// The stirrups' strength, then (2.) the proportions, the existing ratio and
+// the ratio the wrap must add (rhovf); false, with the book finished, where
+// none is to be added or the input cannot give it.
+bool ratio_to_add(Report& rp, const ColumnDuctilityType& type, const ColumnDuctilityInput& in, float fyv,
+                  float& rhovf) {
+  echo_hoop_strength(rp, fyv);
+  std::string brief;
+  if (missing_hoop_ratio(rp, in, !type.gb50608, fyv, rhovf, brief)) return true;
+  finish_book(rp, brief, 0);
+  return false;
+}
+
+}  // namespace
+
 void QOVCP514(Report& rp, const std::string& NAME, const ColumnDuctilityInput& in) {
   const ColumnDuctilityType& type = column_ductility_type(516);
   const int b = in.IB, h = in.IH, nf = in.NF, rc = in.IRS, bf = in.IBF;
@@ -39,15 +55,8 @@ void QOVCP514(Report& rp, const std::string& NAME, const ColumnDuctilityInput& i
   rp.result(" 抗震设计");
   rp.book({R"(\>目标体积配箍率$\rho_v=)", F(in.RHOV, 5, 3), R"(\%$\\)"});
   rp.book(R"(\end{tabbing})");
-  echo_hoop_strength(rp, fyv);
-
-  // 2. Proportions, the existing ratio and the ratio still missing.
   float rhovf = 0;
-  std::string brief;
-  if (!missing_hoop_ratio(rp, in, !type.gb50608, fyv, rhovf, brief)) {
-    finish_book(rp, brief, 0);
-    return;
-  }
+  if (!ratio_to_add(rp, type, in, fyv, rhovf)) return;
 
   // 3. The fibre ratio of the wrap with its confinement factor kc.
   rp.book(R"(3、计算碳纤维布条带的中心间距$s_f$\\[9pt])");
@@ -120,15 +129,8 @@ void QOVCP516(Report& rp, const std::string& NAME, const ColumnDuctilityInput& i
   rp.book(in.KZY == 1 ? R"(\>轴压比＞0.5\\)" : R"(\>轴压比≤0.5\\)");
   rp.result(in.KZY == 1 ? " 轴压比＞0.5" : " 轴压比≤0.5");
   rp.book(R"(\end{tabbing})");
-  echo_hoop_strength(rp, fyv);
-
-  // 2. Proportions, the existing ratio and the ratio still missing.
   float rhovf = 0;
-  std::string brief;
-  if (!missing_hoop_ratio(rp, in, !type.gb50608, fyv, rhovf, brief)) {
-    finish_book(rp, brief, 0);
-    return;
-  }
+  if (!ratio_to_add(rp, type, in, fyv, rhovf)) return;
   rp.book(R"(3、计算碳纤维布条带的净间距$s_f$\\[9pt])");
 
   // 3. GB50608-2020 table 5.5.2: the effective strain by shape, fibre and

@@ -5,6 +5,7 @@
 
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/section_lines.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
 #include "book/texzdcfig.h"
@@ -24,15 +25,7 @@ namespace {
 
 void echo_input(Report& rp, const AxialRatioInput& in, bool circle, float fc, float& Ef, float& eps,
                 float& ffk) {
-  rp.book(R"(四、输入信息\\)");
-  rp.book(R"(1、原构件信息\\)");
-  rp.book(R"(\begin{tabbing})");
-  if (circle) {
-    rp.book({R"(\hspace{4em}\=\ 截面直径：\ $D=h=)", I(in.IH, 4), R"(mm$\\)"});
-  } else {
-    rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(in.IB, 4), R"(mm$\\)"});
-    rp.book({R"(\>截面高度：  \ $h=)", I(in.IH, 4), R"(mm$\\)"});
-  }
+  book_column_section(rp, in.IB, in.IH);
   rp.book({R"(\>柱计算长度：\ $l_0=)", I(in.LH0, 6), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
   rp.book(R"(\end{tabbing})");

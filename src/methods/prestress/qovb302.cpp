@@ -10,6 +10,7 @@
 #include "basis/flexure_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/section_lines.h"
 #include "methods/prestress/tie_lines.h"
 
 namespace qov::prestress {
@@ -36,7 +37,7 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   // prints it is no beam this method treats.
   if (!prints(static_cast<long long>(hp), 4)) return stop(rp, beyond_output("预应力钢筋重心至梁顶的距离hp", hp));
 
-  book_section(rp, b, h, bf, hf);
+  basis::book_tee_section(rp, b, h, bf, hf);
   book_grades(rp, in.IC0, in.IS0);
   book_bars(rp, As, Asp, a, ap2);
   rp.book({R"(\>梁计算跨度：\ $l_0=)", I(in.LH0, 5), R"(mm$\\)"});

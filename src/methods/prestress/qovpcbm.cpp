@@ -8,6 +8,7 @@
 #include "basis/flexure_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/section_lines.h"
 #include "methods/prestress/tendons.h"
 #include "methods/prestress/tie_lines.h"
 
@@ -101,7 +102,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   if (!prints(static_cast<long long>(hp), 4)) return stop(rp, beyond_output("预应力钢绞线重心至梁顶的距离hp", hp));
 
   // Input.
-  book_section(rp, b, h, bf, hf);
+  basis::book_tee_section(rp, b, h, bf, hf);
   rp.book({R"(\>花篮截面上端高度：\ $u=)", I(u, 4), R"(mm$\\)"});
   book_grades(rp, in.IC0, in.IS0);
   book_bars(rp, As, Asp, a, ap2);

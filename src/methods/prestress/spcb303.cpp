@@ -6,6 +6,7 @@
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/section_lines.h"
 #include "methods/prestress/spcb303_steps.h"
 #include "methods/prestress/tendons.h"
 #include "methods/prestress/tie_lines.h"
@@ -37,7 +38,7 @@ void prepare(Report& rp, Check303& c) {
 
 void book_input(Report& rp, Check303& c) {
   const SaggingTieBeam& in = c.in;
-  book_section(rp, in.IB, in.IH, in.IBF, in.IHF);
+  basis::book_tee_section(rp, in.IB, in.IH, in.IBF, in.IHF);
   rp.book({R"(\>花篮截面上端高度：\ $u=)", I(in.IU, 4), R"(mm$\\)"});
   book_grades(rp, in.IC0, in.IS0);
   book_bars(rp, in.AS, in.ASB, in.IA, in.IAB);

@@ -6,6 +6,7 @@
 #include "basis/bmvb0.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/section_lines.h"
 #include "methods/prestress/tendons.h"
 #include "methods/prestress/tie_lines.h"
 
@@ -24,7 +25,7 @@ void SPCB304(Report& rp, const std::string& NAME, const SaggingTieShear& in) {
 
   book_head(rp, 304, NAME, "下撑式拉杆预应力加固梁受剪承载力复核", b, h, bf, hf, 0, a, ap, 0.0f);
 
-  book_section(rp, b, h, bf, hf);
+  basis::book_tee_section(rp, b, h, bf, hf);
   book_grades(rp, in.IC0, in.IS0);
   rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(a, 3), R"(mm$\\)"});
   if (in.IDG == 7)

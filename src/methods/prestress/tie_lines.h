@@ -15,10 +15,6 @@ namespace qov::prestress {
 void book_head(Report& rp, int code, const std::string& name, const char* title, int b, int h,
                int bf, int hf, int u, int a, int ap, float As_p);
 
-// "四、输入信息", "1、原构件信息" and, in a tabbing opened here, the lines
-// of b, h, b'f and h'f (mm).
-void book_section(Report& rp, int b, int h, int bf, int hf);
-
 // The existing bars: As and A's (mm2), a, and a' when A's is above 0.01.
 void book_bars(Report& rp, float As, float As_p, int a, int ap);
 

@@ -17,13 +17,9 @@ ColumnMaterials column_materials(Report& rp, const EccentricColumn& x, bool olde
   m.fy = GETFY(x.bar);
   m.Es = GETES(x.bar);
   m.xib = CKMAX(c, x.bar);
-  if (t > 0) {
-    const SteelStrength steel = structural_steel_strength(x.steel, t);
-    m.fa = steel.f;
-    m.fa_band = steel_band_note_tex(x.steel, steel);
-  } else {
-    m.fa = GETFA(x.steel);
-  }
+  const BandedSteelStrength steel = steel_strength_with_note(x.steel, t);
+  m.fa = steel.f;
+  m.fa_band = steel.note_tex;
   // alpha_1 and beta_1, GB50010-2010 6.2.6: 1.0 and 0.8 up to C50, 0.94 and
   // 0.74 from C80, linear between.
   m.alpha1 = alpha_1(x.fcu);

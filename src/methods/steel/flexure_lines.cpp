@@ -22,13 +22,9 @@ Materials materials(Report& rp, int fcu, int bar, int steel, float t) {
   m.fy0 = GETFY(bar);
   m.Es = GETES(bar);
   m.xib = CKMAX(c, bar);
-  if (t > 0) {
-    const SteelStrength s = structural_steel_strength(steel, t);
-    m.fsp = s.f;
-    m.fsp_band = steel_band_note_tex(steel, s);
-  } else {
-    m.fsp = GETFA(steel);
-  }
+  const BandedSteelStrength s = steel_strength_with_note(steel, t);
+  m.fsp = s.f;
+  m.fsp_band = s.note_tex;
   m.alpha1 = alpha_1(fcu);
   return m;
 }

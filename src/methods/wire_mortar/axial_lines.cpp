@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "basis/jacketed_axial.h"
+#include "basis/kernel_lines.h"
 #include "basis/output_limits.h"
 #include "methods/wire_mortar/hpfl_column.h"
 #include "methods/wire_mortar/mortar_lines.h"
@@ -144,6 +145,17 @@ ExistingAxial existing_axial(float phi, float fc, float fck, float A, float fy, 
   const basis::JacketedAxial d = basis::jacketed_axial_capacity(phi, fc, A, fy, As, 0.0, 0.0, 0.0, 0.0);
   const basis::JacketedAxial k = basis::jacketed_axial_capacity(phi, fck, A, fyk, As, 0.0, 0.0, 0.0, 0.0);
   return ExistingAxial{static_cast<float>(d.Nu), static_cast<float>(k.Nu), d.ratio, d.net};
+}
+
+bool book_existing_capacities(Report& rp, const ExistingAxial& cap, float beta, float phi, float fc, float fck,
+                              float A, float fy, int grade, float As, const char* characteristic_heading) {
+  if (stop_on_unprintable_capacity(rp, cap.N1p, cap.N1k, beta)) return false;
+  if (cap.net) basis::lines::net_concrete(rp, As, A, cap.ratio);
+  rp.book(R"(加固前受压构件轴向承载力设计值\\)");
+  book_existing_axial(rp, cap, false, phi, fc, A, line({F(fy, 4, 0)}), As, cap.N1p);
+  rp.book(characteristic_heading);
+  book_existing_axial(rp, cap, true, phi, fck, A, line({I(grade, 4)}), As, cap.N1k);
+  return true;
 }
 
 void book_axial_of_one_section(Report& rp, const AxialLineNames& names, const AxialLineNumbers& n, bool net,

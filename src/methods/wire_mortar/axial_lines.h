@@ -87,4 +87,12 @@ void book_axial_of_one_section(Report& rp, const AxialLineNames& names, const Ax
 void book_existing_axial(Report& rp, const ExistingAxial& c, bool characteristic, float phi, float f, float A,
                          const std::string& fy, float As, float N);
 
+// The existing column's capacities in the book and the result (803, 804):
+// false, the calculation stopped, where they or the stress level `beta` do
+// not print; else the net concrete's line where the bars are above 3 %, and
+// N'1 and N'1k (book_existing_axial) under their headings, the second as
+// the caller writes it. `grade` the bars' grade (their f'yk).
+bool book_existing_capacities(Report& rp, const ExistingAxial& cap, float beta, float phi, float fc, float fck,
+                              float A, float fy, int grade, float As, const char* characteristic_heading);
+
 }  // namespace qov::wire_mortar

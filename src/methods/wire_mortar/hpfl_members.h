@@ -4,6 +4,8 @@
 #pragma once
 #include <cmath>
 
+#include "basis/stability.h"
+
 namespace qov::wire_mortar {
 
 // Dialog 129, in the order of the input-data file's value record.
@@ -64,10 +66,7 @@ const AxialType& axial_type(int code);
 // The area (mm2) of the existing column of 803 and 804 whose bars A's the
 // existing capacity takes out of its concrete (GB50010-2010 6.2.15): b x h,
 // or 0.785 D^2 for the circle of 803 (b = 0, h the diameter D).
-inline float existing_axial_area(int b, int h) {
-  return b == 0 ? 0.785f * static_cast<float>(h) * static_cast<float>(h)
-                : static_cast<float>(static_cast<long long>(b) * h);
-}
+inline float existing_axial_area(int b, int h) { return basis::column_section_area(b, h, 0.785f); }
 
 // The existing column's net concrete before its bars come out (mm2), as
 // 803 and 804 net it (CECS242-2016 5.5.2-2): b h - (4 - pi) r^2 with the

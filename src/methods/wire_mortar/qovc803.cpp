@@ -86,12 +86,9 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   const ExistingAxial cap = existing_axial(phi, fc, fck, A, fy, static_cast<float>(in.IS0), in.AS0);
   const float N1p = cap.N1p, N1k = cap.N1k;
   const float beta = 1000.0f * in.ZL / N1k;
-  if (stop_on_unprintable_capacity(rp, N1p, N1k, beta)) return;
-  if (cap.net) basis::lines::net_concrete(rp, in.AS0, A, cap.ratio);
-  rp.book(R"(加固前受压构件轴向承载力设计值\\)");
-  book_existing_axial(rp, cap, false, phi, fc, A, line({F(fy, 4, 0)}), in.AS0, N1p);
-  rp.book(R"(加固前受压构件轴向承载力标准值\\[9pt])");
-  book_existing_axial(rp, cap, true, phi, fck, A, line({I(in.IS0, 4)}), in.AS0, N1k);
+  if (!book_existing_capacities(rp, cap, beta, phi, fc, fck, A, fy, in.IS0, in.AS0,
+                                R"(加固前受压构件轴向承载力标准值\\[9pt])"))
+    return;
   rp.result({cap.net ? " N\"1k=0.9φ[Fck×(Ac-A\"s)+F\"yk×A\"s]=" : " N\"1k=0.9φ(Fck×Ac+F\"yk×A\"s)=",
              F(N1k / 1000.0f, 8, 2), "kN"});
 

@@ -68,12 +68,9 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   const ExistingAxial cap = existing_axial(phi, fc, fck, A, fy, static_cast<float>(in.IS0), in.AS0);
   const float N1p = cap.N1p, N1k = cap.N1k;
   const float beta = 1000.0f * in.ZL / N1k;
-  if (stop_on_unprintable_capacity(rp, N1p, N1k, beta)) return;
-  if (cap.net) basis::lines::net_concrete(rp, in.AS0, A, cap.ratio);
-  rp.book(R"(加固前受压构件轴向承载力设计值\\)");
-  book_existing_axial(rp, cap, false, phi, fc, A, line({F(fy, 4, 0)}), in.AS0, N1p);
-  rp.book(R"(加固前受压构件轴向承载力标准值\\)");
-  book_existing_axial(rp, cap, true, phi, fck, A, line({I(in.IS0, 4)}), in.AS0, N1k);
+  if (!book_existing_capacities(rp, cap, beta, phi, fc, fck, A, fy, in.IS0, in.AS0,
+                                R"(加固前受压构件轴向承载力标准值\\)"))
+    return;
   rp.book({R"(柱第一次受力的应力水平指标$\beta=N_{0k}/N^,_{1k}=)", F(in.ZL, 9, 2), "/",
            F(N1k / 1000.0f, 9, 2), "=", F(beta, 5, 3), R"($\\[9pt])"});
   const float mu = utilisation_factor(rp, beta, false);

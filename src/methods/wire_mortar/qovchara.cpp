@@ -11,6 +11,7 @@
 
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/section_lines.h"
 #include "book/swritex.h"
 #include "book/texcpfig.h"
 #include "book/texfigst.h"
@@ -44,15 +45,7 @@ void QOVCHARA(Report& rp, const std::string& NAME, const WireWindingInput& in) {
     book::TEXFIGST(rp, b, h, in.NB, in.NH);
 
   // 2.-5. Input and coefficients.
-  rp.book(R"(四、输入信息\\)");
-  rp.book(R"(1、原构件信息\\)");
-  rp.book(R"(\begin{tabbing})");
-  if (!round) {
-    rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(b, 4), R"(mm$\\)"});
-    rp.book({R"(\>截面高度：  \ $h=)", I(h, 4), R"(mm$\\)"});
-  } else {
-    rp.book({R"(\hspace{4em}\=\ 截面直径：\ $D=h=)", I(h, 4), R"(mm$\\)"});
-  }
+  basis::book_column_section(rp, b, h);
   rp.book({R"(\>纵向钢筋保护层厚度：\ $c=)", I(c, 3), R"(mm$\\)"});
   rp.book(in.ID == 7 ? std::string(R"(\>原箍筋直径：\ 6.5mm\\)")
                      : line({R"(\>原箍筋直径：\ )", I(in.ID, 2), R"(mm\\)"}));

@@ -15,6 +15,7 @@
 #include "basis/crack_width.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/section_lines.h"
 #include "basis/wugdefle.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
@@ -57,13 +58,7 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
   rp.result(" PSCM加固梁的挠度计算");
 
   // 3.-5. Input.
-  rp.book(R"(四、输入信息\\)");
-  rp.book(R"(1、原构件信息\\)");
-  rp.book(R"(\begin{tabbing})");
-  rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(b, 4), R"(mm$\\)"});
-  rp.book({R"(\>截面高度：  \ $h=)", I(h, 4), R"(mm$\\)"});
-  rp.book({R"(\>截面受压翼缘宽度：\ $b^,_f=)", I(bf, 4), R"(mm$\\)"});
-  rp.book({R"(\>截面受压翼缘高度：\ $h^,_f=)", I(hf, 4), R"(mm$\\)"});
+  basis::book_tee_section(rp, b, h, bf, hf);
   rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(a, 3), R"(mm$\\)"});
   rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(in.IAB, 3), R"(mm$\\)"});
   rp.book({R"(\>受拉钢筋截面积：\ $A_s=)", F(As0, 7, 1), R"(mm^2$\\)"});

@@ -1,0 +1,998 @@
+#include "book/page_lines.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+namespace qov::book {
+
+namespace {
+
+// ---- Metrics (em of the type size) ---------------------------------------------
+
+// Widths of the printable ASCII characters, ' ' to '~', in thousandths of an
+// em: Computer Modern Roman (and Latin Modern, its twin in the text) and
+// Computer Modern Math Italic (the letters of a formula).
+constexpr short kRoman[95] = {
+    333, 278, 500, 833, 500, 833, 778, 278, 389, 389, 500, 778, 278, 333, 278, 500, 500, 500, 500, 500,
+    500, 500, 500, 500, 500, 500, 278, 278, 278, 778, 472, 472, 778, 750, 708, 722, 764, 681, 653, 785,
+    750, 361, 514, 778, 625, 917, 750, 778, 681, 778, 736, 556, 722, 750, 750, 1028, 750, 750, 611, 278,
+    500, 278, 500, 278, 278, 500, 556, 444, 556, 444, 306, 500, 556, 278, 306, 528, 278, 833, 556, 500,
+    556, 528, 392, 394, 389, 556, 528, 722, 528, 528, 444, 500, 1000, 500, 500};
+constexpr short kItalic[95] = {
+    333, 278, 500, 833, 500, 833, 778, 278, 389, 389, 500, 778, 278, 778, 278, 500, 500, 500, 500, 500,
+    500, 500, 500, 500, 500, 500, 278, 278, 778, 778, 778, 500, 531, 750, 759, 715, 828, 738, 643, 786,
+    831, 440, 555, 849, 681, 970, 803, 763, 642, 791, 759, 613, 584, 683, 583, 944, 828, 581, 683, 278,
+    500, 278, 389, 500, 417, 529, 429, 433, 520, 466, 490, 477, 576, 345, 412, 521, 298, 878, 600, 485,
+    503, 446, 451, 469, 361, 572, 485, 716, 572, 490, 465, 500, 278, 500, 500};
+
+double roman(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u >= 32 && u < 127 ? kRoman[u - 32] / 1000.0 : 0.5;
+}
+// (an italic letter with its italic correction, a little wide)
+double italic(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u >= 32 && u < 127 ? kItalic[u - 32] / 1000.0 + (std::isalpha(u) ? 0.03 : 0.0) : 0.5;
+}
+
+constexpr double kMu = 1.0 / 18;
+constexpr double kNullDelimiter = 1.2 / kTypeSize;  // \nulldelimiterspace
+constexpr double kScriptSpace = 0.5 / kTypeSize;    // \scriptspace
+constexpr double kArrayColSep = 5.0 / kTypeSize;    // \arraycolsep
+constexpr double kParIndent = 2.0;                  // the book's \parindent, 2 em
+constexpr double kCjkGlue = 0.333;                  // between a Chinese character and Latin or a formula
+
+// The bytes of the UTF-8 character that starts at s[i].
+std::size_t char_bytes(std::string_view s, std::size_t i) {
+  const auto u = static_cast<unsigned char>(s[i]);
+  std::size_t n = u < 0x80 ? 1 : u >= 0xF0 ? 4 : u >= 0xE0 ? 3 : u >= 0xC0 ? 2 : 1;
+  return std::min(n, s.size() - i);
+}
+
+// The end of the command that starts with the backslash at s[i]: past its
+// letters, or past the one character after it.
+std::size_t command_end(std::string_view s, std::size_t i) {
+  std::size_t e = i + 1;
+  while (e < s.size() && std::isalpha(static_cast<unsigned char>(s[e]))) ++e;
+  return e == i + 1 && e < s.size() ? e + 1 : e;
+}
+
+// The end of the brace group that opens at s[open], past its "}" (npos: it
+// does not close).
+std::size_t group_end(std::string_view s, std::size_t open) {
+  int depth = 0;
+  for (std::size_t i = open; i < s.size(); ++i) {
+    if (s[i] == '\\') {
+      ++i;
+      continue;
+    }
+    if (s[i] == '{') ++depth;
+    if (s[i] == '}' && --depth == 0) return i + 1;
+  }
+  return std::string_view::npos;
+}
+
+// ---- Formulas ----------------------------------------------------------------
+
+enum class Cls { Ord, Op, Bin, Rel, Open, Close, Punct, Inner, Glue };
+enum Style { D = 0, T = 1, S = 2, SS = 3 };
+// (the widths of a style's characters against the text's: the script sizes
+// are 0.7 and 0.5 of it, set in the fonts drawn for 7 and 5 pt, whose
+// characters are the wider)
+double size_of(Style st) { return st <= T ? 1.0 : st == S ? 0.8 : 0.68; }
+Style script_of(Style st) { return st <= T ? S : SS; }
+Style frac_of(Style st) { return st == D ? T : st == T ? S : SS; }
+
+struct Atom {
+  Cls cls;
+  double w;  // em, at its style's size
+  std::size_t from, to;  // where it stands in the text
+};
+
+struct Sym {
+  const char* name;
+  Cls cls;
+  double w;
+};
+// Commands of a formula by what they set.
+constexpr Sym kSymbols[] = {
+    {"alpha", Cls::Ord, .640},   {"beta", Cls::Ord, .566},     {"gamma", Cls::Ord, .518},
+    {"delta", Cls::Ord, .444},   {"epsilon", Cls::Ord, .406},  {"varepsilon", Cls::Ord, .466},
+    {"zeta", Cls::Ord, .438},    {"eta", Cls::Ord, .497},      {"theta", Cls::Ord, .469},
+    {"vartheta", Cls::Ord, .591}, {"iota", Cls::Ord, .354},    {"kappa", Cls::Ord, .576},
+    {"lambda", Cls::Ord, .583},  {"mu", Cls::Ord, .603},       {"nu", Cls::Ord, .494},
+    {"xi", Cls::Ord, .438},      {"pi", Cls::Ord, .570},       {"varpi", Cls::Ord, .828},
+    {"rho", Cls::Ord, .517},     {"varrho", Cls::Ord, .517},   {"sigma", Cls::Ord, .571},
+    {"varsigma", Cls::Ord, .474}, {"tau", Cls::Ord, .437},     {"upsilon", Cls::Ord, .540},
+    {"phi", Cls::Ord, .596},     {"varphi", Cls::Ord, .654},   {"chi", Cls::Ord, .626},
+    {"psi", Cls::Ord, .651},     {"omega", Cls::Ord, .622},    {"Gamma", Cls::Ord, .625},
+    {"Delta", Cls::Ord, .833},   {"Theta", Cls::Ord, .778},    {"Lambda", Cls::Ord, .694},
+    {"Xi", Cls::Ord, .667},      {"Pi", Cls::Ord, .750},       {"Sigma", Cls::Ord, .722},
+    {"Upsilon", Cls::Ord, .778}, {"Phi", Cls::Ord, .722},      {"Psi", Cls::Ord, .778},
+    {"Omega", Cls::Ord, .722},   {"prime", Cls::Ord, .275},    {"infty", Cls::Ord, 1.0},
+    {"partial", Cls::Ord, .566}, {"angle", Cls::Ord, .722},    {"circ", Cls::Bin, .5},
+    {"times", Cls::Bin, .778},   {"cdot", Cls::Bin, .278},     {"pm", Cls::Bin, .778},
+    {"mp", Cls::Bin, .778},      {"bullet", Cls::Bin, .5},     {"div", Cls::Bin, .778},
+    {"ast", Cls::Bin, .5},       {"star", Cls::Bin, .5},       {"le", Cls::Rel, .778},
+    {"leq", Cls::Rel, .778},     {"ge", Cls::Rel, .778},       {"geq", Cls::Rel, .778},
+    {"ne", Cls::Rel, .778},      {"neq", Cls::Rel, .778},      {"approx", Cls::Rel, .778},
+    {"equiv", Cls::Rel, .778},   {"sim", Cls::Rel, .778},      {"simeq", Cls::Rel, .778},
+    {"to", Cls::Rel, 1.0},       {"rightarrow", Cls::Rel, 1.0}, {"Rightarrow", Cls::Rel, 1.0},
+    {"leftarrow", Cls::Rel, 1.0}, {"ll", Cls::Rel, 1.0},       {"gg", Cls::Rel, 1.0},
+    {"in", Cls::Rel, .667},      {"ldots", Cls::Inner, 1.172}, {"cdots", Cls::Inner, 1.172},
+    {"dots", Cls::Inner, 1.172}, {"max", Cls::Op, 1.861},      {"min", Cls::Op, 1.667},
+    {"lim", Cls::Op, 1.389},     {"log", Cls::Op, 1.278},      {"ln", Cls::Op, .834},
+    {"lg", Cls::Op, .778},       {"exp", Cls::Op, 1.584},      {"sin", Cls::Op, 1.228},
+    {"cos", Cls::Op, 1.338},     {"tan", Cls::Op, 1.445},      {"arctan", Cls::Op, 2.724},
+    {"sup", Cls::Op, 1.5},       {"inf", Cls::Op, 1.14},       {"sum", Cls::Op, 1.444},
+    {"int", Cls::Op, .8},        {"%", Cls::Ord, .833},        {"{", Cls::Open, .5},
+    {"}", Cls::Close, .5},       {"|", Cls::Ord, .5},          {"_", Cls::Ord, .5},
+    {"#", Cls::Ord, .833},       {"&", Cls::Ord, .778},        {"$", Cls::Ord, .5},
+    {"lbrace", Cls::Open, .5},   {"rbrace", Cls::Close, .5},   {"langle", Cls::Open, .389},
+    {"rangle", Cls::Close, .389}, {"vert", Cls::Ord, .278},    {"backslash", Cls::Ord, .5},
+    {"triangle", Cls::Ord, .889}, {"surd", Cls::Ord, .833},    {"emptyset", Cls::Ord, .5},
+    {"lfloor", Cls::Open, .444}, {"rfloor", Cls::Close, .444}, {"lceil", Cls::Open, .444},
+    {"rceil", Cls::Close, .444}, {"forall", Cls::Ord, .556},  {"exists", Cls::Ord, .556},   {"neg", Cls::Ord, .667},
+};
+// (spacing commands: glue)
+struct Space {
+  const char* name;
+  double w;
+};
+constexpr Space kSpaces[] = {{" ", .333}, {",", 3 * kMu}, {":", 4 * kMu}, {">", 4 * kMu}, {";", 5 * kMu},
+                             {"!", -3 * kMu}, {"quad", 1.0}, {"qquad", 2.0}, {"enspace", .5}, {"thinspace", 3 * kMu}};
+// (commands that set nothing of their own)
+constexpr const char* kNothing[] = {"displaystyle", "textstyle", "scriptstyle", "scriptscriptstyle", "limits",
+                                    "nolimits", "nonumber", "not", "rm", "bf", "it", "mathstrut", "strut",
+                                    "big", "Big", "bigg", "Bigg", "bigl", "bigr", "Bigl", "Bigr"};
+// (commands whose one argument is set as it stands: accents, fonts)
+constexpr const char* kOfArgument[] = {"overline", "underline", "bar", "hat", "tilde", "vec", "dot", "ddot",
+                                       "widehat", "widetilde", "check", "breve", "acute", "grave",
+                                       "boldsymbol", "mathit", "mathcal", "mathsf", "mathbf", "mathnormal",
+                                       "pmb", "bm"};
+// (commands whose argument is text)
+constexpr const char* kTextArgument[] = {"mathrm", "text", "textrm", "mbox", "hbox", "textbf", "textit",
+                                         "operatorname", "mathop", "rmfamily", "textup", "textnormal"};
+
+template <typename T, std::size_t N>
+const T* find_named(const T (&table)[N], std::string_view name) {
+  for (const T& t : table)
+    if (name == t.name) return &t;
+  return nullptr;
+}
+template <std::size_t N>
+bool listed(const char* const (&table)[N], std::string_view name) {
+  for (const char* t : table)
+    if (name == t) return true;
+  return false;
+}
+
+double text_width_of(std::string_view s, double* stretch = nullptr, double* shrink = nullptr);
+
+// The spacing TeX puts between two atoms (in mu; -1 where a style forbids).
+int spacing(Cls a, Cls b) {
+  // Rows Ord Op Bin Rel Open Close Punct Inner; 0 none, 1 thin, 2 medium,
+  // 3 thick; a negative value only in display and text style.
+  static const int table[8][8] = {
+      {0, 1, -2, -3, 0, 0, 0, -1},   {1, 1, 0, -3, 0, 0, 0, -1},  {-2, -2, 0, 0, -2, 0, 0, -2},
+      {-3, -3, 0, 0, -3, 0, 0, -3},  {0, 0, 0, 0, 0, 0, 0, 0},    {0, 1, -2, -3, 0, 0, 0, -1},
+      {-1, -1, 0, -1, -1, -1, -1, -1}, {-1, 1, -2, -3, -1, 0, -1, -1}};
+  return table[static_cast<int>(a)][static_cast<int>(b)];
+}
+
+// A formula's atoms read from text (without its dollars).
+class Formula {
+ public:
+  explicit Formula(std::string_view s) : s_(s) {}
+
+  // The atoms from i to the end of the group, the formula, or a "\right"
+  // (left before it); `tall`: whether a fraction or rows stand among them.
+  std::vector<Atom> atoms(std::size_t& i, Style st, bool& tall) {
+    std::vector<Atom> out;
+    while (i < s_.size()) {
+      const char c = s_[i];
+      if (c == '}') {
+        ++i;
+        break;
+      }
+      if (c == '$') break;
+      if (c == ' ' || c == '\n' || c == '\t' || c == '&') {
+        ++i;
+        continue;
+      }
+      if (c == '\\' && (starts(i, "\\right") || starts(i, "\\end") || starts(i, "\\\\"))) break;
+      if (c == '^' || c == '_' || c == '\'') {
+        if (out.empty()) out.push_back({Cls::Ord, 0, i, i});
+        scripts(out.back(), i, st);
+        continue;
+      }
+      const std::size_t from = i;
+      Atom a = nucleus(i, st, tall);
+      a.from = from;
+      a.to = i;
+      if (a.cls != Cls::Glue || a.w != 0) out.push_back(a);
+    }
+    return out;
+  }
+
+  // The width of atoms in style st: TeX's spacing between them, a binary
+  // operator where none can stand an ordinary symbol.
+  // `stretch` (em), where given: what the spaces round relations (5 mu)
+  // and operators (2 mu) may stretch by (of the formula's own level: the
+  // glue inside a fraction or a group is set).
+  static double width(std::vector<Atom> a, Style st, double* stretch = nullptr, double* shrink = nullptr) {
+    Cls last = Cls::Glue;
+    Atom* last_atom = nullptr;
+    for (Atom& x : a) {
+      if (x.cls == Cls::Glue) continue;
+      if (x.cls == Cls::Bin && (last == Cls::Glue || last == Cls::Bin || last == Cls::Op || last == Cls::Rel ||
+                                last == Cls::Open || last == Cls::Punct))
+        x.cls = Cls::Ord;
+      if ((x.cls == Cls::Rel || x.cls == Cls::Close || x.cls == Cls::Punct) && last == Cls::Bin && last_atom)
+        last_atom->cls = Cls::Ord;
+      last = x.cls;
+      last_atom = &x;
+    }
+    if (last == Cls::Bin && last_atom) last_atom->cls = Cls::Ord;
+    double w = 0;
+    last = Cls::Glue;
+    for (const Atom& x : a) {
+      w += x.w;
+      if (x.cls == Cls::Glue) continue;
+      if (last != Cls::Glue) {
+        const int sp = spacing(last, x.cls);
+        if (sp > 0 || (sp < 0 && st <= T)) {
+          w += std::abs(sp) == 1 ? 3 * kMu : std::abs(sp) == 2 ? 4 * kMu : 5 * kMu;
+          if (stretch) *stretch += std::abs(sp) == 2 ? 2 * kMu : std::abs(sp) == 3 ? 5 * kMu : 0;
+          if (shrink) *shrink += std::abs(sp) == 2 ? 4 * kMu : 0;
+        }
+      }
+      last = x.cls;
+    }
+    return w;
+  }
+
+  // The width of the group or token at i (its atoms in style st), em.
+  double argument(std::size_t& i, Style st, bool& tall) {
+    skip_blanks(i);
+    if (i < s_.size() && s_[i] == '{') {
+      ++i;
+      std::vector<Atom> a = atoms(i, st, tall);
+      return width(a, st);
+    }
+    if (i >= s_.size()) return 0;
+    const Atom a = nucleus(i, st, tall);
+    return a.w;
+  }
+
+ private:
+  bool starts(std::size_t i, const char* w) const { return s_.compare(i, std::strlen(w), w) == 0; }
+  void skip_blanks(std::size_t& i) const {
+    while (i < s_.size() && s_[i] == ' ') ++i;
+  }
+  // The text of a brace group at i (i past it), or of the one character.
+  std::string_view group_text(std::size_t& i) {
+    skip_blanks(i);
+    if (i >= s_.size()) return {};
+    if (s_[i] != '{') return s_.substr(i++, 1);
+    const std::size_t open = i, end = group_end(s_, open);
+    i = end == std::string_view::npos ? s_.size() : end;
+    return s_.substr(open + 1, end == std::string_view::npos ? std::string_view::npos : end - open - 2);
+  }
+
+  void scripts(Atom& a, std::size_t& i, Style st) {
+    double sup = 0, sub = 0;
+    bool any = false;
+    while (i < s_.size()) {
+      skip_blanks(i);
+      if (i >= s_.size()) break;
+      if (s_[i] == '\'') {
+        ++i;
+        sup += 0.275 * size_of(script_of(st)) / size_of(st);
+      } else if (s_[i] == '^' || s_[i] == '_') {
+        const bool up = s_[i] == '^';
+        ++i;
+        bool t = false;
+        const double w = argument(i, script_of(st), t) * size_of(script_of(st)) / size_of(st);
+        (up ? sup : sub) += w;
+      } else {
+        break;
+      }
+      any = true;
+    }
+    if (any) a.w += std::max(sup, sub) + kScriptSpace;
+  }
+
+  // One atom at i (a character, a command and its arguments, a group).
+  Atom nucleus(std::size_t& i, Style st, bool& tall) {
+    const char c = s_[i];
+    if (c == '{') {
+      ++i;
+      std::vector<Atom> a = atoms(i, st, tall);
+      return {Cls::Ord, width(a, st), 0, 0};
+    }
+    if (c != '\\') {
+      const std::size_t n = char_bytes(s_, i);
+      if (n > 1) {
+        const std::string_view ch = s_.substr(i, n);
+        i += n;
+        if (ch == "\xC3\x97") return {Cls::Bin, .778, 0, 0};                          // ×
+        if (ch == "\xE2\x89\xA4" || ch == "\xE2\x89\xA5") return {Cls::Rel, .778, 0, 0};  // ≤ ≥
+        if (ch == "\xE2\x80\xA6") return {Cls::Inner, 1.0, 0, 0};                     // …
+        return {Cls::Ord, 1.0, 0, 0};
+      }
+      ++i;
+      switch (c) {
+        case '+': return {Cls::Bin, .778, 0, 0};
+        case '-': return {Cls::Bin, .778, 0, 0};
+        case '*': return {Cls::Bin, .5, 0, 0};
+        case '=': case '<': case '>': return {Cls::Rel, .778, 0, 0};
+        case ':': return {Cls::Rel, .278, 0, 0};
+        case ',': case ';': return {Cls::Punct, .278, 0, 0};
+        case '(': return {Cls::Open, .389, 0, 0};
+        case '[': return {Cls::Open, .278, 0, 0};
+        case ')': return {Cls::Close, .389, 0, 0};
+        case ']': return {Cls::Close, .278, 0, 0};
+        case '!': case '?': return {Cls::Close, .472, 0, 0};
+        case '~': return {Cls::Glue, .333, 0, 0};
+        default: break;
+      }
+      if (std::isdigit(static_cast<unsigned char>(c))) return {Cls::Ord, .5, 0, 0};
+      return {Cls::Ord, std::isalpha(static_cast<unsigned char>(c)) ? italic(c) : roman(c), 0, 0};
+    }
+    // A command.
+    const std::size_t e = command_end(s_, i);
+    const std::string_view name = s_.substr(i + 1, e - i - 1);
+    i = e;
+    if (const Space* sp = find_named(kSpaces, name)) return {Cls::Glue, sp->w, 0, 0};
+    if (const Sym* sym = find_named(kSymbols, name)) return {sym->cls, sym->w, 0, 0};
+    if (name == "frac" || name == "dfrac" || name == "tfrac") {
+      const Style in = name == "dfrac" ? T : name == "tfrac" ? S : frac_of(st);
+      bool t = false;
+      const double num = argument(i, in, t) * size_of(in) / size_of(st);
+      const double den = argument(i, in, t) * size_of(in) / size_of(st);
+      tall = true;
+      return {Cls::Inner, std::max(num, den) + 2 * kNullDelimiter, 0, 0};
+    }
+    if (name == "sqrt") {
+      skip_blanks(i);
+      if (i < s_.size() && s_[i] == '[') {
+        const std::size_t close = s_.find(']', i);
+        i = close == std::string_view::npos ? s_.size() : close + 1;
+      }
+      bool t = false;
+      const double w = argument(i, st, t);
+      tall = tall || t;
+      return {Cls::Ord, (t ? 1.0 : .833) + w, 0, 0};
+    }
+    if (name == "left") {
+      const double open = delimiter(i);
+      bool t = false;
+      std::vector<Atom> a = atoms(i, st, t);
+      double close = 0;
+      if (starts(i, "\\right")) {
+        i += 6;
+        close = delimiter(i);
+      }
+      tall = tall || t;
+      const double big = t ? .6 : .389;
+      return {Cls::Inner, width(a, st) + (open > 0 ? big : kNullDelimiter) + (close > 0 ? big : kNullDelimiter), 0, 0};
+    }
+    if (name == "begin") {
+      // Rows of an array: the widest, and the column's separation.
+      (void)group_text(i);
+      skip_blanks(i);
+      if (i < s_.size() && s_[i] == '{') (void)group_text(i);
+      double widest = 0;
+      for (;;) {
+        bool t = false;
+        std::vector<Atom> row = atoms(i, st, t);
+        widest = std::max(widest, width(row, st));
+        if (starts(i, "\\\\")) {
+          i += 2;
+          continue;
+        }
+        if (starts(i, "\\end")) {
+          i += 4;
+          (void)group_text(i);
+        }
+        break;
+      }
+      tall = true;
+      return {Cls::Ord, widest + 2 * kArrayColSep, 0, 0};
+    }
+    if (name == "hspace" || name == "hspace*") {
+      const std::string_view d = group_text(i);
+      return {Cls::Glue, dimension(d), 0, 0};
+    }
+    if (name == "color") {
+      (void)group_text(i);
+      return {Cls::Glue, 0, 0, 0};
+    }
+    if (name == "textcolor") {
+      (void)group_text(i);
+      return {Cls::Ord, argument(i, st, tall), 0, 0};
+    }
+    if (listed(kNothing, name)) return {Cls::Glue, 0, 0, 0};
+    if (listed(kOfArgument, name)) return {Cls::Ord, argument(i, st, tall), 0, 0};
+    if (listed(kTextArgument, name)) return {Cls::Ord, text_width_of(group_text(i)) / kTypeSize, 0, 0};
+    return {Cls::Ord, .7, 0, 0};
+  }
+
+  // The delimiter after \left or \right: 0 for ".", else 1.
+  double delimiter(std::size_t& i) {
+    skip_blanks(i);
+    if (i >= s_.size()) return 0;
+    if (s_[i] == '.') {
+      ++i;
+      return 0;
+    }
+    if (s_[i] == '\\') {
+      i = command_end(s_, i);
+      return 1;
+    }
+    i += char_bytes(s_, i);
+    return 1;
+  }
+
+ public:
+  // A dimension "2em", "9pt", "3mm" in em.
+  static double dimension(std::string_view d) {
+    const std::string t(d);
+    char* end = nullptr;
+    const double v = std::strtod(t.c_str(), &end);
+    const std::string unit = end ? std::string(end) : std::string();
+    if (unit.find("em") != std::string::npos) return v;
+    if (unit.find("ex") != std::string::npos) return v * 0.43;
+    if (unit.find("mm") != std::string::npos) return v * 2.84528 / kTypeSize;
+    if (unit.find("cm") != std::string::npos) return v * 28.4528 / kTypeSize;
+    if (unit.find("in") != std::string::npos) return v * 72.27 / kTypeSize;
+    return v / kTypeSize;  // pt
+  }
+
+ private:
+  std::string_view s_;
+};
+
+// The width of a formula (without its dollars), em, in display style, and
+// what it may stretch by.
+double formula_width(std::string_view math, double* stretch = nullptr, double* shrink = nullptr) {
+  Formula f(math);
+  std::size_t i = 0;
+  bool tall = false;
+  double w = 0;
+  while (i < math.size()) {
+    std::vector<Atom> a = f.atoms(i, D, tall);
+    w += Formula::width(a, D, stretch, shrink);
+    if (i < math.size()) i += math[i] == '\\' ? 2 : 1;  // a stray "\right", "\\", "$"
+  }
+  return w;
+}
+
+// The end of the formula that opens with the dollar at `open` (the closing
+// dollar), npos: none.
+std::size_t formula_end(std::string_view s, std::size_t open) {
+  for (std::size_t k = open + 1; k < s.size(); ++k) {
+    if (s[k] == '\\') {
+      ++k;
+      continue;
+    }
+    if (s[k] == '$') return k;
+  }
+  return std::string_view::npos;
+}
+
+bool is_cjk(std::string_view s, std::size_t i) {
+  return static_cast<unsigned char>(s[i]) >= 0xE0 && char_bytes(s, i) == 3;
+}
+
+// The width of running text up to its "\\" (pt), and (`stretch`, pt) what
+// its glue may stretch by: a blank a sixth of an em, the glue between two
+// Chinese characters 0.045 em, xeCJK's glue by a formula or Latin as a blank
+// (the figures TeX's badness gives).
+double text_width_of(std::string_view s, double* stretch, double* shrink) {
+  double w = 0, scale = 1.0, st = 0, sh = 0;
+  enum { None, Cjk, Other } last = None;
+  int spaces = 0;  // blanks since the last character (a run of blanks in the source is one)
+  bool blank = false;
+  // (xeCJK's glue between a Chinese character and what is not one, where a
+  // blank merges into it; none before a closing mark, nor next to a Chinese
+  // mark of punctuation)
+  auto mark = [&](bool cjk, char c = 'a', bool punct = false) {
+    const int n = spaces + (blank ? 1 : 0);
+    if ((last == Cjk && !cjk && !std::strchr("),.;:!?]", c)) || (last == Other && cjk && !punct)) {
+      w += (kCjkGlue + .333 * std::max(0, n - 1)) * scale;
+      st += std::max(1, n) / 6.0 * scale;
+      sh += std::max(1, n) * 0.111 * scale;
+    } else {
+      w += .333 * n * scale;
+      st += n / 6.0 * scale + (last == Cjk && cjk && !punct ? 0.045 * scale : 0.0);
+      sh += n * 0.111 * scale;
+    }
+    spaces = 0;
+    blank = false;
+    last = punct ? None : cjk ? Cjk : Other;
+  };
+  for (std::size_t i = 0; i < s.size();) {
+    const char c = s[i];
+    if (c == '$') {
+      const std::size_t e = formula_end(s, i);
+      const std::string_view math = s.substr(i + 1, (e == std::string_view::npos ? s.size() : e) - i - 1);
+      mark(false);
+      double fs = 0, fh = 0;
+      w += formula_width(math, &fs, &fh) * scale;
+      st += fs * scale;
+      sh += fh * scale;
+      i = e == std::string_view::npos ? s.size() : e + 1;
+      continue;
+    }
+    if (c == ' ' || c == '\n' || c == '~') {
+      if (c == '~') ++spaces;
+      else blank = last != None;
+      ++i;
+      continue;
+    }
+    if (c == '{' || c == '}') {
+      ++i;
+      continue;
+    }
+    if (c == '\\') {
+      if (i + 1 < s.size() && s[i + 1] == '\\') break;  // the line's end
+      const std::size_t e = command_end(s, i);
+      std::string_view name = s.substr(i + 1, e - i - 1);
+      i = e;
+      if (i < s.size() && s[i] == '*') ++i;
+      if (name == " ") {
+        ++spaces;
+        continue;
+      }
+      if (name == "indent") {
+        w += kParIndent;
+        last = None;
+        continue;
+      }
+      if (name == "hspace" || name == "hskip" || name == "kern") {
+        std::size_t k = i;
+        while (k < s.size() && s[k] == ' ') ++k;
+        std::string_view d;
+        if (k < s.size() && s[k] == '{') {
+          const std::size_t close = s.find('}', k);
+          d = s.substr(k + 1, (close == std::string_view::npos ? s.size() : close) - k - 1);
+          i = close == std::string_view::npos ? s.size() : close + 1;
+        }
+        w += Formula::dimension(d);
+        continue;
+      }
+      if (name == "vspace" || name == "color" || name == "label" || name == "setlength" || name == "vskip") {
+        for (int args = name == "setlength" ? 2 : 1; args > 0 && i < s.size() && s[i] == '{'; --args) {
+          const std::size_t close = s.find('}', i);
+          i = close == std::string_view::npos ? s.size() : close + 1;
+        }
+        continue;
+      }
+      if (name == "quad" || name == "qquad") {
+        w += name == "quad" ? 1.0 : 2.0;
+        continue;
+      }
+      if (name == "large") scale = 1.2;
+      else if (name == "Large") scale = 1.44;
+      else if (name == "small") scale = 0.9;
+      else if (name == "normalsize") scale = 1.0;
+      if (name.size() == 1 && !std::isalpha(static_cast<unsigned char>(name[0]))) {
+        mark(false);
+        w += (name == "%" || name == "#" ? .833 : name == "&" ? .778 : .5) * scale;
+      }
+      continue;  // (a font or size switch, a command whose argument is read as text)
+    }
+    const bool cjk = is_cjk(s, i);
+    const std::size_t n = char_bytes(s, i);
+    // (the marks of Chinese punctuation: U+3000..U+303F, U+FF00..U+FF65)
+    const auto u0 = static_cast<unsigned char>(c);
+    const auto u1 = n > 1 ? static_cast<unsigned char>(s[i + 1]) : 0;
+    const bool punct = n == 3 && ((u0 == 0xE3 && u1 == 0x80) || (u0 == 0xEF && (u1 == 0xBC || u1 == 0xBD)));
+    mark(cjk, c, punct);
+    w += (n > 1 ? 1.0 : roman(c)) * scale;
+    i += n;
+  }
+  if (stretch) *stretch = st * kTypeSize;
+  if (shrink) *shrink = sh * kTypeSize;
+  return w * kTypeSize;
+}
+
+// ---- Breaking ------------------------------------------------------------------
+
+// Where the record's text ends: its line end "\\" or "\\[9pt]" at the end
+// (npos: none).
+std::size_t line_end(std::string_view r) {
+  std::size_t e = r.find_last_not_of(" \t");
+  if (e == std::string_view::npos) return e;
+  if (r[e] == ']') {
+    const std::size_t open = r.rfind('[', e);
+    if (open == std::string_view::npos || open < 2) return std::string_view::npos;
+    e = open - 1;
+  }
+  if (e >= 1 && r[e] == '\\' && r[e - 1] == '\\') return e - 1;
+  return std::string_view::npos;
+}
+
+// Whether the record's braces and formulas close within it.
+bool closed(std::string_view r) {
+  int depth = 0, dollars = 0;
+  for (std::size_t k = 0; k < r.size(); ++k) {
+    if (r[k] == '\\' && k + 1 < r.size()) {
+      ++k;
+      continue;
+    }
+    depth += r[k] == '{' ? 1 : r[k] == '}' ? -1 : 0;
+    if (depth < 0) return false;
+    dollars += r[k] == '$';
+  }
+  return depth == 0 && dollars % 2 == 0;
+}
+
+// Whether an operator is binary after the atom `last` (not a sign).
+bool binary(Cls cls, Cls last) {
+  return cls == Cls::Bin && last != Cls::Glue && last != Cls::Bin && last != Cls::Rel && last != Cls::Open &&
+         last != Cls::Punct && last != Cls::Op;
+}
+
+// A place a line may be broken: before the atom at `at` of the formula that
+// opened at `open`.
+struct Break {
+  std::size_t at;
+  int level;  // before "=" 0, before "+" or "-" 1, before another operator ("\times") 2
+};
+
+// The level of a break before the atom text t of class cls (after `last`),
+// -1: none.
+int break_level(std::string_view t, Cls cls, Cls last) {
+  if (cls == Cls::Rel) return t == "=" ? 0 : -1;
+  if (!binary(cls, last)) return -1;
+  return t == "+" || t == "-" ? 1 : 2;
+}
+
+// The formulas of a text in order: where each opens (its "$"), and its
+// atoms at its own level.
+struct FormulaAt {
+  std::size_t open;
+  std::string_view math;
+  std::vector<Atom> atoms;
+};
+std::vector<FormulaAt> formulas_of(std::string_view text) {
+  std::vector<FormulaAt> out;
+  for (std::size_t open = text.find('$'); open != std::string_view::npos;) {
+    if (open > 0 && text[open - 1] == '\\') {
+      open = text.find('$', open + 1);
+      continue;
+    }
+    const std::size_t close = formula_end(text, open);
+    if (close == std::string_view::npos) break;
+    const std::string_view math = text.substr(open + 1, close - open - 1);
+    Formula f(math);
+    std::size_t i = 0;
+    bool tall = false;
+    out.push_back({open, math, f.atoms(i, D, tall)});
+    open = text.find('$', close + 1);
+  }
+  return out;
+}
+
+// The places a record's formulas may be broken at, in order: before each
+// "=" (and operator) of a formula's own level that has a relation before it
+// on the same formula.
+std::vector<Break> breaks_of(std::string_view text) {
+  std::vector<Break> out;
+  for (const auto& [open, math, atoms] : formulas_of(text)) {
+    // (a formula that goes on from the line above, "=..." or "+...", is
+    // named there)
+    const std::string_view before = text.substr(0, open);
+    const bool line_start = before.find_first_not_of(' ') == std::string_view::npos || before == "\\indent";
+    bool related = !atoms.empty() && (atoms.front().cls == Cls::Rel || (line_start && atoms.front().cls == Cls::Bin));
+    Cls last = Cls::Glue;
+    int depth = 0;  // (brackets open: no break inside them)
+    for (const Atom& a : atoms) {
+      if (&a == &atoms.front()) {
+        depth += a.cls == Cls::Open ? 1 : 0;
+        last = a.cls;
+        continue;
+      }
+      const std::size_t at = open + 1 + a.from;
+      const int level = break_level(math.substr(a.from, a.to - a.from), a.cls, last);
+      if (related && depth == 0 && level >= 0) out.push_back({at, level});
+      if (a.cls == Cls::Rel && depth == 0) related = true;
+      depth += a.cls == Cls::Open ? 1 : a.cls == Cls::Close && depth > 0 ? -1 : 0;
+      if (a.cls != Cls::Glue) last = a.cls;
+    }
+  }
+  return out;
+}
+
+// The fraction at the formula's own level that is widest, as [from, to) of
+// the text, and its width in pt; none: to == 0.
+struct Widest {
+  std::size_t from = 0, to = 0;
+  double w = 0;
+};
+Widest widest_fraction(std::string_view text) {
+  Widest best;
+  for (const auto& [open, math, atoms] : formulas_of(text)) {
+    for (const Atom& a : atoms) {
+      const std::string_view t = math.substr(a.from, a.to - a.from);
+      if (t.rfind("\\frac", 0) == 0 && a.w * kTypeSize > best.w)
+        best = {open + 1 + a.from, open + 1 + a.to, a.w * kTypeSize};
+    }
+  }
+  return best;
+}
+
+// The part of a fraction's numerator or denominator (without braces) set
+// in rows no wider than `room` pt, broken before an operator of its own
+// level; unchanged where it fits or cannot be broken.
+std::string in_rows(std::string_view part, double room) {
+  const std::string whole = "$" + std::string(part) + "$";
+  if (typeset_width(whole) <= room) return std::string(part);
+  // (every operator of the part's own level, the first term kept)
+  Formula f(part);
+  std::size_t i = 0;
+  bool tall = false;
+  const std::vector<Atom> atoms = f.atoms(i, T, tall);
+  std::vector<Break> at;
+  Cls last = Cls::Glue;
+  int depth = 0;
+  for (const Atom& a : atoms) {
+    const int level = break_level(part.substr(a.from, a.to - a.from), a.cls, last);
+    if (depth == 0 && level > 0) at.push_back({a.from, level});
+    depth += a.cls == Cls::Open ? 1 : a.cls == Cls::Close && depth > 0 ? -1 : 0;
+    if (a.cls != Cls::Glue) last = a.cls;
+  }
+  if (at.empty()) return std::string(part);
+  std::vector<std::string> rows;
+  std::size_t start = 0;
+  while (start < part.size()) {
+    // (the last place that lets the row fit, before "+" or "-" where one
+    // does; else the first place past the start)
+    std::size_t cut = std::string_view::npos;
+    for (const int level : {1, 2}) {
+      for (const Break& b : at)
+        if (b.level == level && b.at > start &&
+            typeset_width("$" + std::string(part.substr(start, b.at - start)) + "$") <= room)
+          cut = b.at;
+      if (cut != std::string_view::npos) break;
+    }
+    if (cut == std::string_view::npos)
+      for (const Break& b : at)
+        if (b.at > start) {
+          cut = b.at;
+          break;
+        }
+    if (cut == std::string_view::npos ||
+        typeset_width("$" + std::string(part.substr(start)) + "$") <= room) {
+      rows.emplace_back(part.substr(start));
+      break;
+    }
+    rows.emplace_back(part.substr(start, cut - start));
+    start = cut;
+  }
+  if (rows.size() < 2) return std::string(part);
+  std::string out = "\\begin{array}{l}";
+  for (std::size_t k = 0; k < rows.size(); ++k) out += (k ? "\\\\" : "") + rows[k];
+  return out + "\\end{array}";
+}
+
+// The fraction \frac{a}{b} at [from, to) of text with its parts set in rows
+// of at most `room` pt.
+std::string fraction_in_rows(std::string_view frac, double room) {
+  std::size_t i = 5;  // past "\frac"
+  auto part = [&]() {
+    while (i < frac.size() && frac[i] == ' ') ++i;
+    if (i >= frac.size() || frac[i] != '{') return std::string_view();
+    const std::size_t open = i, end = group_end(frac, open);
+    if (end == std::string_view::npos) return std::string_view();
+    i = end;
+    return frac.substr(open + 1, end - open - 2);
+  };
+  const std::string_view num = part(), den = part();
+  if (num.empty() || den.empty() || i != frac.size()) return std::string(frac);
+  return "\\frac{" + in_rows(num, room) + "}{" + in_rows(den, room) + "}";
+}
+
+// ---- What TeX breaks itself ------------------------------------------------------
+
+// Whether each byte of text stands in a formula.
+std::vector<bool> in_formula(std::string_view text) {
+  std::vector<bool> in(text.size() + 1, false);
+  bool math = false;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    if (text[k] == '\\' && k + 1 < text.size()) {
+      in[k] = in[k + 1] = math;
+      ++k;
+      continue;
+    }
+    if (text[k] == '$') {
+      in[k] = false;
+      math = !math;
+      continue;
+    }
+    in[k] = math;
+  }
+  in[text.size()] = false;
+  return in;
+}
+
+// The places TeX may break running text at, in order: a blank, between two
+// Chinese characters (not before a Chinese mark of punctuation), where a
+// Chinese character meets Latin or a formula (not before a closing mark),
+// after a hyphen, and after a relation or an operator of a formula's own
+// level. A place is where the next line starts.
+std::vector<std::size_t> tex_breaks(std::string_view text, const std::vector<bool>& math) {
+  std::vector<std::size_t> out;
+  auto punct_at = [&](std::size_t i) {
+    if (i + 1 >= text.size()) return false;
+    const auto u0 = static_cast<unsigned char>(text[i]), u1 = static_cast<unsigned char>(text[i + 1]);
+    return char_bytes(text, i) == 3 && ((u0 == 0xE3 && u1 == 0x80) || (u0 == 0xEF && (u1 == 0xBC || u1 == 0xBD)));
+  };
+  int last = 0;  // 0 none, 1 Chinese, 2 other
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c == '$') {
+      const std::size_t close = formula_end(text, i);
+      if (close == std::string_view::npos) break;
+      if (last == 1) out.push_back(i);
+      const std::string_view f = text.substr(i + 1, close - i - 1);
+      Formula formula(f);
+      std::size_t k = 0;
+      bool tall = false;
+      const std::vector<Atom> atoms = formula.atoms(k, D, tall);
+      Cls prev = Cls::Glue;
+      for (std::size_t a = 0; a + 1 < atoms.size(); ++a) {
+        if (atoms[a].cls == Cls::Rel || binary(atoms[a].cls, prev)) out.push_back(i + 1 + atoms[a].to);
+        if (atoms[a].cls != Cls::Glue) prev = atoms[a].cls;
+      }
+      i = close + 1;
+      last = 2;
+      continue;
+    }
+    if (c == ' ' || c == '~') {
+      out.push_back(i + 1);
+      ++i;
+      continue;
+    }
+    if (c == '\\') {
+      if (i + 1 < text.size() && text[i + 1] == ' ') {
+        out.push_back(i + 2);
+        i += 2;
+        continue;
+      }
+      i = command_end(text, i);
+      continue;
+    }
+    const std::size_t n = char_bytes(text, i);
+    const bool cjk = is_cjk(text, i) && !punct_at(i);
+    if (cjk && last != 0) out.push_back(i);
+    if (!cjk && n == 1 && last == 1 && !std::strchr("),.;:!?]", c)) out.push_back(i);
+    if (c == '-' && !math[i]) out.push_back(i + 1);
+    // (after a Chinese mark a line may break, but not after an opening one:
+    // （ 《 “ 「)
+    const bool opening = n == 3 && (text.substr(i, 3) == "\xEF\xBC\x88" || text.substr(i, 3) == "\xE3\x80\x8A" ||
+                                     text.substr(i, 3) == "\xE2\x80\x9C" || text.substr(i, 3) == "\xE3\x80\x8C");
+    last = punct_at(i) ? (opening ? 0 : 1) : cjk ? 1 : 2;
+    i += n;
+  }
+  return out;
+}
+
+// Whether TeX breaks the text into lines it can fill by itself, the first
+// `room` pt wide and the rest the text's: each line but the last ends at a
+// place where its glue stretches to the margin within TeX's tolerance (200:
+// by at most 1.26 times what it may stretch) or shrinks to it (the spaces
+// round an operator by all of their 4 mu, a blank by a ninth of an em).
+// Each line as the last that fits (TeX weighs them all; the one that fills
+// best is near the last).
+bool tex_fills(std::string_view text, double room, double slack) {
+  const std::vector<bool> math = in_formula(text);
+  const std::vector<std::size_t> breaks = tex_breaks(text, math);
+  auto piece = [&](std::size_t a, std::size_t b) {
+    std::string p(text.substr(a, b - a));
+    if (math[a]) p = "$" + p;
+    if (b < text.size() && math[b]) p += "$";
+    return p;
+  };
+  std::size_t start = 0;
+  for (int line = 0; line < 40; ++line) {
+    double shrink = 0;
+    const double rest = text_width_of(piece(start, text.size()), nullptr, &shrink);
+    if (rest - shrink <= room - slack) return true;
+    std::size_t next = 0;
+    for (std::size_t p : breaks) {
+      if (p <= start) continue;
+      double stretch = 0;
+      const double w = text_width_of(piece(start, p), &stretch, &shrink);
+      if (w - shrink > room - slack) break;
+      if (room - w <= 1.26 * stretch) next = p;
+    }
+    if (next == 0) return false;
+    start = next;
+    room = kTextWidth;
+  }
+  return false;
+}
+
+}  // namespace
+
+double typeset_width(std::string_view record) { return text_width_of(record); }
+
+std::vector<std::string> lines_on_the_page(std::string_view record, double at) {
+  const std::size_t end = line_end(record);
+  if (end == std::string_view::npos || !closed(record)) return {std::string(record)};
+  std::string text(record.substr(0, end));
+  const std::string ending(record.substr(end));
+  std::vector<std::string> out;
+  double room = kTextWidth - at;
+  // (a little room for the estimate)
+  const double slack = 0.015 * kTextWidth;
+  for (int guard = 0; guard < 40; ++guard) {
+    if (typeset_width(text) <= room - slack || tex_fills(text, room, slack / 3)) break;
+    const std::vector<Break> breaks = breaks_of(text);
+    // Before the last "=" that lets the line fit, else the last operator.
+    std::size_t cut = std::string_view::npos;
+    for (const int level : {0, 1, 2}) {
+      for (const Break& b : breaks)
+        if (b.level == level && typeset_width(text.substr(0, b.at) + "$") <= room - slack) cut = b.at;
+      if (cut != std::string_view::npos) break;
+    }
+    if (cut != std::string_view::npos) {
+      out.push_back(text.substr(0, cut) + "$\\\\[9pt]");
+      text = "\\indent$" + text.substr(cut);
+      room = kTextWidth;
+      continue;
+    }
+    // A fraction wider than the line by itself: its parts in rows.
+    const Widest frac = widest_fraction(text);
+    if (frac.to == 0) break;
+    const double before = typeset_width(text.substr(0, frac.from) + "$");
+    const double rows_room = room - slack - before - 2 * kArrayColSep * kTypeSize - 2 * kNullDelimiter * kTypeSize;
+    if (rows_room < kTextWidth / 4) break;
+    const std::string rows = fraction_in_rows(std::string_view(text).substr(frac.from, frac.to - frac.from), rows_room);
+    if (rows == text.substr(frac.from, frac.to - frac.from)) break;
+    text = text.substr(0, frac.from) + rows + text.substr(frac.to);
+  }
+  out.push_back(text + ending);
+  return out;
+}
+
+void PageSink::write(std::string_view record) {
+  // (the records of a drawing, a table or a tabbing are their own)
+  auto count = [&](const char* what) {
+    int n = 0;
+    for (std::size_t p = record.find(what); p != std::string_view::npos; p = record.find(what, p + 1)) ++n;
+    return n;
+  };
+  const int begins = count("\\begin{") - count("\\begin{document}") - count("\\begin{array}");
+  const int ends = count("\\end{") - count("\\end{document}") - count("\\end{array}");
+  const bool ends_line = line_end(record) != std::string_view::npos;
+  const bool mine = environments_ == 0 && begins == 0 && ends == 0 && !open_ &&
+                    record.find("\\>") == std::string_view::npos && record.find("\\put") == std::string_view::npos &&
+                    record.find('&') == std::string_view::npos;
+  environments_ = std::max(0, environments_ + begins - ends);
+  if (open_) {
+    // (a formula or group open from the records before: theirs)
+    pending_ += record;
+    open_ = !closed(pending_);
+  } else if (!closed(record)) {
+    pending_ = std::string(record);
+    open_ = true;
+  }
+  if (!mine || !ends_line) {
+    carried_ = ends_line || record.find_first_not_of(" \t") == std::string_view::npos
+                   ? 0
+                   : carried_ + typeset_width(record) + .333 * kTypeSize;
+    book_.write(record);
+    return;
+  }
+  for (const std::string& line : lines_on_the_page(record, carried_)) book_.write(line);
+  carried_ = 0;
+}
+
+}  // namespace qov::book

@@ -1,0 +1,64 @@
+// The lines of a calculation book on its page. A book is one long paragraph
+// of lines each ended by "\\": a formula whose numbers run past the line is
+// broken by the writer, not left to TeX (TeX breaks a formula only after a
+// relation or an operator at its own level, never inside a fraction, and a
+// line it breaks must be filled to the margin: a long formula followed by a
+// few words finds no break it can fill, and runs off the page).
+//
+// The rule: a record of running text wider than its line goes on in lines
+// of their own, "\indent$=...", broken before the last "=" of its formula
+// that lets the line fit (a formula's name and its symbols, then its
+// numbers, then its value); where no "=" does, before the last operator that
+// does ("+", "-", "\times", at the formula's own level, "\indent$+..."); a
+// fraction wider than the line alone has its numerator (and denominator)
+// set in rows broken before an operator ("\frac{\begin{array}{l}a+b\\+c
+// \end{array}}{d}"). Each line so made ends with "\\[9pt]" as the book's
+// own lines do. A record the rule cannot break (text without a formula, a
+// formula without a relation or operator) is left as it is, and so are the
+// records of a drawing, a table or a tabbing, and those whose braces or
+// formulas stay open into the next record.
+//
+// Widths are worked out from the metrics of the book's type (Computer
+// Modern and Latin Modern at 10.54 pt, Chinese characters one em each, the
+// spacing TeX puts round operators and relations), a little wide rather
+// than narrow.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/report.h"
+
+namespace qov::book {
+
+// The book's text width (170 mm) and its type size (10.54 pt), in pt.
+inline constexpr double kTextWidth = 483.69684;
+inline constexpr double kTypeSize = 10.53937;
+
+// The width, in pt, that the text of a record takes on its line (up to its
+// "\\"), with its formulas set in display style as the book sets them.
+double typeset_width(std::string_view record);
+
+// The record as the lines it is broken into by the rule above, when it
+// starts `at` pt into its line (after a record that did not end the line,
+// or a paragraph's indent); a record that fits, or cannot be broken, is the
+// one line.
+std::vector<std::string> lines_on_the_page(std::string_view record, double at = 0);
+
+// A book's records written through the rule to the book's own stream.
+class PageSink : public Sink {
+ public:
+  explicit PageSink(Sink& book) : book_(book) {}
+  void write(std::string_view record) override;
+  void close() override { book_.close(); }
+  bool is_open() const override { return book_.is_open(); }
+
+ private:
+  Sink& book_;
+  int environments_ = 0;   // drawings, tables, tabbings open (the document not counted)
+  double carried_ = 0;     // the width of the records on the line that did not end it
+  bool open_ = false;      // a record left its braces or a formula open
+  std::string pending_;    // the records since it
+};
+
+}  // namespace qov::book
