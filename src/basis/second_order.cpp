@@ -182,12 +182,11 @@ std::string write_second_order(Report& rp, const SecondOrderMethod& how, const S
     const float zeta = out.zeta_found;
     std::string plain_line;
     if (x.N > 0.0f) {
-      rp.book({std::string("$\\zeta_c=\\frac{0.5f_cA_c}{"), how.force, "}=\\frac{0.5\\times",
+      rp.book({std::string("$\\zeta_c=\\frac{0.5f_c") + how.area + "}{", how.force, "}=\\frac{0.5\\times",
                F(x.fc, 6, 3), "\\times", I(std::llround(s.A), 12), "}{", F(x.N, 12, 0), "}=",
                basis::Ffit(zeta, 10, 3), "$"});
       // (a zeta_c above 1 is taken as 1: its value is printed as wide as it needs)
-      const std::string force = std::string(how.force_text) == "N" ? std::string("; ζc=0.5×Fc×Ac/N=")
-                                                                    : "; ζc=0.5×Fc×Ac/" + std::string(how.force_text) + "=";
+      const std::string force = "; ζc=0.5×Fc×" + std::string(how.area_text) + "/" + std::string(how.force_text) + "=";
       plain_line = " Cm=" + F(Cm, 5, 3) + force + basis::Ffit(zeta, 8, 3);
     } else {
       rp.book({"$\\zeta_c=0.2+2.7\\frac{e_i}{h_0}=0.2+2.7\\times\\frac{", F(ei, 9, 1), "}{",

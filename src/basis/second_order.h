@@ -134,6 +134,11 @@ struct SecondOrderMethod {
   int counts = -1;
   EtaProduct order = EtaProduct::Plain;
   const char* force_text = "N";  // the axial force as the result file names it
+  // The section area of zeta_c = 0.5 fc A / N as the book and the result
+  // file name it: "A_c"/"Ac"; "A" where the book gives A_c another area
+  // (the section with rounded corners of an HPFL column).
+  const char* area = "A_c";
+  const char* area_text = "Ac";
 };
 
 // The result-file text of why GB50010-2010 6.2.3 leaves the own deflection

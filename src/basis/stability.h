@@ -16,6 +16,16 @@ float column_section_area(int b, int h, float quarter_pi);
 // The area (mm2) of the existing column that COLUMN0 takes: b x h, or the
 // circle 0.25 x 3.1415925 x h^2 where b = 0 (h the diameter).
 float existing_column_area(int b, int h);
+// The section (mm2) of a rectangular column b x h (mm) whose four corners are
+// rounded to the radius r (mm), as a laminate or a wrap asks of them: b h
+// less the corner squares' parts outside the quarter circles, (4 - pi) r^2
+// with 4 - pi taken as 0.8584. The area both the existing column's axial
+// capacity and its share in the strengthened one count (GB50010-2010 6.2.15
+// takes the bars out of it above 3 %).
+inline float chamfered_column_area(int b, int h, int r) {
+  const float rf = static_cast<float>(r);
+  return column_section_area(b, h, 0.0f) - 0.8584f * rf * rf;
+}
 // Axial capacity Nu (kN) of an existing column b x h (b = 0: circular, h the
 // diameter), with its steps written to the result file and the book. False
 // (Nu 0) for a slenderness l0/b beyond its column (F6.1): the stop naming it

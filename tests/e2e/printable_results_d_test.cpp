@@ -235,29 +235,31 @@ INSTANTIATE_TEST_SUITE_P(
         //   sum of x^2 = 10 x 50^2 = 25000,
         //   sum of y^2 = 2 (2 x 19998^2 + 2 x 9999^2) = 1999600020 (the float
         //   1999600128) in full,
-        //   V^T_x = 3000 x (-19998) / 1999625128 = -0.03 kN.
+        //   V^T_x = 3.00 x 10^3 x (-19998) / 1999625128 = -0.03 kN.
         Case{.what = "1006 corner 20 m from the centre",
              .code = 1006,
              .script = "set 1042 5\nset 1057 2\nset 1059 9999\nset 1086 100\nset 1007 0\nset 1015 0\n"
                        "set 1017 3",
              .result = {" Σxi^2=   25000.mm^2, Σyi^2=1999600128.mm^2",
-                        " VTsi,x=Tyi/(Σxi^2+Σyi^2)=     3.00×(-19998.0)/(   25000.+1999600128.)=    -0.03kN"},
+                        " VTsi,x=Tyi/(Σxi^2+Σyi^2)=     3.00×10^3×(-19998.0)/(   25000.+1999600128.)=    -0.03kN"},
              .status = "右下角锚栓组合剪力=0.03kN"},
         // 803, 300 x 1500, r = 20 (defaults) with A's = 92.6:
-        //   Ac = 300 x 1500 - (4 - pi) 20^2 - 92.6 = 449564 mm2,
+        //   Ac = 300 x 1500 - (4 - pi) 20^2 = 449656.6 mm2 (the whole: 0.02 %
+        //   of bars), the concrete between the bars 449564,
         //   Ae = 449564 - (1460^2 + 260^2) / 3 = 449564 - 733066 <= 0:
         // the unconfined arcs cover the whole elongated section, the hoops
         // confine nothing (no negative Ke or sigma_r): N3 = 0 and, phi =
-        // 0.98 on the layer's share too,
-        //   Nu = 0.9 [3831.05 + 0.98 x (450.90 + 0)] = 3845.64 kN.
+        // 0.98 on the layer's share too, N1 = 0.98 x (8.64 x 449656.6 + 270
+        // x 92.6) = 3831.83 kN, N'1 = 0.9 N1 = 3448.65,
+        //   Nu = 0.9 [3831.83 + 0.98 x (450.90 + 0)] = 3846.34 kN.
         Case{.what = "803 elongated section confines nothing",
              .code = 803,
              .script = "set 1007 92.6\nset 1086 1500",
-             .result = {" Ac=b×h-(4-π)r^2-A\"s=300×1500-(4-π)× 20^2-   92.6=    449564.mm^2",
+             .result = {" Ac=b×h-(4-π)r^2=300×1500-(4-π)× 20^2=    449657.mm^2",
                         " Ae≤0, 截面过扁，横向网筋无有效约束，N3=0kN",
-                        " 原柱Nu=  3451.27kN,加固后Nu=0.9[N1+φ(N2+N3)]=  3845.64kN"},
-             .status = "原Nu=3451.3kN,加固后Nu=3845.6kN",
-             .book = {R"(\indent$=  449564.-\frac{( 300-2\times 20)^2+(1500-2\times 20)^2}{3}\leq0$,\ 截面过扁，横向网筋无有效约束，$N_3=0$\\[9pt])"}},
+                        " 原柱Nu=  3448.65kN,加固后Nu=0.9[N1+φ(N2+N3)]=  3846.34kN"},
+             .status = "原Nu=3448.7kN,加固后Nu=3846.3kN",
+             .book = {R"(\indent$=  449657.-   92.6-\frac{( 300-2\times 20)^2+(1500-2\times 20)^2}{3}\leq0$,\ 截面过扁，横向网筋无有效约束，$N_3=0$\\[9pt])"}},
         // 504, an inverted T 250 x 600 (bf 400, hf 150), h0 540, l0 6000,
         // C30, As 1256 and A's = 7536 = 6 As, Mq1 80, Mq2 150 kN m:
         // theta = 1.6 + 0.4 (1 - 6) = -0.400 would make the stiffness and the

@@ -168,10 +168,11 @@ INSTANTIATE_TEST_SUITE_P(
         // eccentricity (x = 1200000 / 3456 = 347.2 > xi_b h0 = 0.576 x 560 =
         // 322.6). The small-eccentricity equations' root x = 261.9 lies below
         // 322.6: sigma_s would pass fy (GB50010-2010 6.2.8), the far bars
-        // yield and the tension side governs (k = 0.02509 x 2 x 270 / 600 =
-        // 0.02258):
+        // yield and the tension side governs (Ke = (240000 - 0.8584 x 30^2 -
+        // 100000 - 135733.3) / 139227.4 = 0.025096, k = 0.025096 x 2 x 270 /
+        // 600 = 0.02259):
         //   fcc = 1200000 / (400 x 322.6) = 9.3006 (printed as it is taken),
-        //   As1/sh = (9.3006 - 8.64) / (4 x 1.00 x 0.02258) = 7.315 mm2/mm,
+        //   As1/sh = (9.3006 - 8.64) / (4 x 1.00 x 0.022587) = 7.312 mm2/mm,
         // and at x = 322.6 (e = 8613.3, C = 270 x 50000 x 520 = 7.02e9)
         //   A'se = (1200000 x 8053.3 + 1200000 x 161.3 - 7.02e9) / (270 x 560)
         //        = 2.83752e9 / 151200 = 18766.7 mm2.
@@ -182,10 +183,10 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "check 1060 1\nchoose 1040 3\nset 1007 50000\nset 1015 1200\nset 1017 9999.99",
              .result = {" x<ξb×h0=   322.6mm, 受拉钢筋屈服",
                         " 受拉侧控制: 取Fcc=N/(α1×b×ξb×h0)= 9.3006N/mm^2",
-                        " As1/sh=(Fcc-Fc)/( 0.02258×4μ)=( 9.3006- 8.64)/( 0.02258×4×1.00)= 7.315mm^2/mm",
-                        " 大偏心受压Ase=  18766.7mm^2,As1/s= 7.315mm"},
+                        " As1/sh=(Fcc-Fc)/( 0.02259×4μ)=( 9.3006- 8.64)/( 0.02259×4×1.00)= 7.312mm^2/mm",
+                        " 大偏心受压Ase=  18766.7mm^2,As1/s= 7.312mm"},
              .status = "大偏压Ase=18766.7mm^2,As1/s=7.31mm",
-             .book = {R"($\frac{A_{s1}}{s_h}=\frac{f_{cc}-f_c}{4\mu k}=\frac{ 9.3006- 8.64}{4\times1.00\times 0.02258}= 7.315mm^2/mm$\\[9pt])"}},
+             .book = {R"($\frac{A_{s1}}{s_h}=\frac{f_{cc}-f_c}{4\mu k}=\frac{ 9.3006- 8.64}{4\times1.00\times 0.02259}= 7.312mm^2/mm$\\[9pt])"}},
         // 805, b 9999, h 400 (h0 360), bars 270, As0 99999.9, lc 999999,
         // N 9999.99, M 7000 kN m, large eccentricity with e as the magnified
         // eccentricity prints it (1330412.0 mm):
@@ -256,9 +257,10 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.5 x 8.64 x 800000 / 8e6 = 0.432, eta_ns = 1 + 1960 / (1300 x
         // 79.2) x (3000 / 2050)^2 x 0.432 = 1.018, e = 1.018 x 12.5 + 66.7
         // + 960 = 1039.4;
-        //   Ac = 400 x 2000 - 0.86 x 30^2 - 2000 = 797226 mm2 (h in full),
-        //   Ae = 797226 - ((400 - 60)^2 + (2000 - 60)^2) / 3
-        //      = 797226 - 1293067 < 0: no effectively confined core, a
+        //   Ac = 400 x 2000 - 0.8584 x 30^2 = 799227 mm2 (h in full), the
+        //   concrete between the bars 797227,
+        //   Ae = 797227 - ((400 - 60)^2 + (2000 - 60)^2) / 3
+        //      = 797227 - 1293067 < 0: no effectively confined core, a
         //   negative Ke would lower fc; the calculation stops.
         Case{.what = "805 Ae <= 0 stops",
              .code = 805,
@@ -266,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" e=ei+(h)/2-a=   79.2+2000/2-  40= 1039.2mm",
                         " 混凝土有效约束面积Ae≤0, 无法计算！"},
              .status = "混凝土有效约束面积Ae≤0, 无法计算！",
-             .book = {R"($A_c=bh-(4-\pi)r^2-(A^,_s+A_s)=400\times2000-0.86\times 30^2- 2000.0=    797226.mm^2$\\[9pt])",
+             .book = {R"(原柱截面面积$A_c=bh-(4-\pi)r^2=  400\times 2000-(4-\pi)\times 30^2=  799227.mm^2$\\[9pt])",
                       R"(混凝土有效约束面积$A_e\leq0$,\ 无法计算！\\[9pt])",
                       R"(\end{document})"}},
         // 806 with A'se 99999.9 (k806): sigma_r = 0.427 x 2 x 360 x 400 x
@@ -295,8 +297,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 1 it was 580.7 and Nu 36697.04 kN).
         // Perpendicular to the bending plane (GB50010-2010 6.2.17, phi 0.98
         // at lc/b = 10) the axial capacity of CECS242-2016 5.5.2 is held to
-        // 1.3 N'1 = 1.3 x 0.9 x 0.98 x (14.3 x 240000 + 360 x 2512)
-        // = 1.3 x 3824.63 = 4972.02: it governs.
+        // 1.3 N'1 = 1.3 x 0.9 x 0.98 x (14.3 x 239227.4 + 360 x 2512) = 1.3
+        // x 3814.89 = 4959.36 (the section with its rounded corners, 240000 -
+        // 0.8584 x 30^2): it governs.
         Case{.what = "806 trial depth of 2559.2 mm",
              .code = 806,
              .script = k806,
@@ -305,9 +308,9 @@ INSTANTIATE_TEST_SUITE_P(
                         " ξ=(-B+√{B^2-4A×C})/(2A)=4.570", " x=ξ×h0=4.570× 560=  2559.2mm",
                         " x>ξb×h0=0.518× 560= 289.9mm, 属于小偏压", " ξ=(-B+√{B^2-4A×C})/(2A)=0.781",
                         " Nu= 36742.55kN, 小偏心受压",
-                        " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.980; Nu⊥=1.3N\"1=  4972.02kN",
-                        " Nu⊥<Nu, 取Nu=Nu⊥=  4972.02kN"},
-             .status = "Nu=Nu⊥=4972.02kN, 垂直于弯矩作用平面控制",
+                        " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.980; Nu⊥=1.3N\"1=  4959.36kN",
+                        " Nu⊥<Nu, 取Nu=Nu⊥=  4959.36kN"},
+             .status = "Nu=Nu⊥=4959.36kN, 垂直于弯矩作用平面控制",
              .book = {R"(判断大、小偏压,\ $x=\xi h_0=4.570\times 560=  2559.2mm>\xi_bh_0=0.518\times 560= 289.9mm$,\ 属于小偏压\\[9pt])"}},
         // 806, b 9912, h 8505, a 2 (h0 8503), r 27, C45 (fc 21.1), HPB300 bars
         // and mesh, As0 70221, A'se 24757.8, 14 mm @143, t 725, lc 793982,
@@ -332,9 +335,10 @@ INSTANTIATE_TEST_SUITE_P(
         // HPB300 mesh): ea = 9999 / 30 = 333.3,
         //   e = 300 + 333.3 + 9999 / 2 - 40 = 5592.8 mm (from h/2, as 805;
         //   from (h + 2t)/2 = 10049/2 it was 5617.8 and Nu 1.2457e6 kN),
-        //   N1k = 0.9 x 1.000 x (20.1 x 9999^2 + 400 x 2512) = 0.9 x
-        //   2.010603e9 = 1809542.5 kN (beyond F9.2), beta = 500 / 1809542.5
-        //   = 0.000; xi = 0.877, Nu = 14.34 x 9999 x 0.877 x 9959 + ...
+        //   Ac = 9999^2 - 0.8584 x 30^2 = 99979228 (99979224 in single
+        //   precision), N1k = 0.9 x 1.000 x (20.1 x 99979228 + 400 x 2512) =
+        //   0.9 x 2.0105873e9 = 1809528.5 kN (beyond F9.2), beta = 500 /
+        //   1809528.5 = 0.000; xi = 0.877, Nu = 14.34 x 9999 x 0.877 x 9959 + ...
         //   = 1.2529e6 kN.
         Case{.what = "806 h of 9999 mm and N1k of 1.8e6 kN",
              .code = 806,
@@ -343,8 +347,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1021 0.5\nset 1019 300\ncheck 1060 1\nchoose 1051 3\nset 1059 100",
              .result = {" e=e0+ea+(h)/2-a= 300.0+ 333.3+9999/2-  40= 5592.8mm"},
              .status = "Nu=1252867.75kN, 小偏心受压",
-             .book = {R"($=0.9\times1.000\times(20.1\times9999\times9999+400\times 2512.0)=1809542.50kN$\\[9pt])",
-                      R"(柱第一次受力的应力水平指标$\beta=N_{0k}/N_{1k}=   500.00/1809542.50= 0.000$\\[9pt])",
+             .book = {R"($=0.9\times1.000\times(20.1\times99979224.+400\times 2512.0)=1809528.50kN$\\[9pt])",
+                      R"(柱第一次受力的应力水平指标$\beta=N_{0k}/N_{1k}=   500.00/1809528.50= 0.000$\\[9pt])",
                       R"(偏心距$e=e_0+e_a+\frac{h}{2}-a_s= 300.0+ 333.3+\frac{9999}{2}-  40= 5592.8mm$\\[9pt])"}},
         // 806, the column of its tests with a = 580 (h0 20), As0 5000 and e0
         // 5000 mm: e = 5000 + 20 + 325 - 580 = 4765.0, fcc = 15.04, large

@@ -33,18 +33,19 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PrintableResults,
     ::testing::Values(
         // 803, b = 300, r = 20 (defaults) with h = 1056 and A's = 92.6:
-        // Ac = 300 x 1056 - (4 - pi) 20^2 - 92.6 = 316800 - 343.36 - 92.6
-        //    = 316364.04 mm2; h in the four columns it needs. The section
-        // is too elongated for the hoops: Ae = 316364 - (1016^2 + 260^2) / 3
-        // <= 0, so N3 = 0. phi = 0.98 (l0/b = 10) reduces N2 as well:
-        // Nu = 0.9 x (2703.22 + 0.98 x 339.68) = 2732.49 kN (2738.6 with phi
-        // on N1 alone).
+        // Ac = 300 x 1056 - (4 - pi) 20^2 = 316800 - 343.36 = 316456.64 mm2
+        // (the bars 0.03 %: the whole); h in the four columns it needs. The
+        // section is too elongated for the hoops: Ae = 316364 - (1016^2 +
+        // 260^2) / 3 <= 0, so N3 = 0. N1 = 0.98 x (8.64 x 316456.64 + 270 x
+        // 92.6) = 2704.00 kN, N'1 = 0.9 N1 = 2433.60; phi = 0.98 (l0/b = 10)
+        // reduces N2 as well: Nu = 0.9 x (2704.00 + 0.98 x 339.68) = 2733.20
+        // kN (2739.4 with phi on N1 alone).
         Case{.what = "803 h of 1056 mm",
              .code = 803,
              .script = "set 1007 92.6\nset 1086 1056",
              .result = {" 柱截面宽b=  300mm; 截面高h= 1056mm; 圆角半径r= 20mm",
-                        " Ac=b×h-(4-π)r^2-A\"s=300×1056-(4-π)× 20^2-   92.6=    316364.mm^2"},
-             .status = "原Nu=2436.2kN,加固后Nu=2732.5kN"},
+                        " Ac=b×h-(4-π)r^2=300×1056-(4-π)× 20^2=    316457.mm^2"},
+             .status = "原Nu=2433.6kN,加固后Nu=2733.2kN"},
         // 512, N = 300 kN (defaults) with M = 99999 kN m (the top of its
         // field): e0 = 99999 / 300 m = 333.33 m = 333330 mm, beyond the F6.1
         // that prints it (a tie loaded almost in pure bending).
@@ -147,12 +148,16 @@ INSTANTIATE_TEST_SUITE_P(
         // at sh = 1 mm: R = 0.5 sqrt(450^2 + 300^2) + 30 = 270.4 + 30 =
         // 300.4, rho_t = 2 x 33.2 / (1 x 300.4) = 0.2210, sigma_r = 0.5 x
         // 2.0 x 210 x 300 x 0.2210 / (500 + 300) = 17.406 N/mm2, printed in
-        // the six columns it needs.
+        // the six columns it needs. The existing column (C25, HRB335 A's
+        // 1520, r 15, l0/b = 16: phi 0.87) on its section with the rounded
+        // corners Ac = 150000 - 0.8584 x 15^2 = 149806.9: N'1 = 0.783 x
+        // (11.9 x 149806.9 + 300 x 1520) = 1752.90 kN; Nu held at 1.3 N'1 =
+        // 2278.77 kN.
         Case{.what = "804 sigma_r of 17.4 N/mm2",
              .code = 804, .seed = true,
              .script = "set 1090 1",
              .result = {" N3=4μ×σr×A=4×1.000×17.406× 500× 300= 10443.51kN"},
-             .status = "原Nu=1754.7kN,加固后Nu=2281.1kN"},
+             .status = "原Nu=1752.9kN,加固后Nu=2278.8kN"},
         // 804 on 100 x 100 (l0 500, short) with hoops of 12 mm (As1 =
         // 113.1) at sh = 1: R = 0.5 sqrt(50^2 + 100^2) + 30 = 55.9 + 30 =
         // 85.9, rho_t = 2 x 113.1 / 85.9 = 2.6332, sigma_r = 0.5 x 2.0 x 210

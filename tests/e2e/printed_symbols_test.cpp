@@ -102,18 +102,19 @@ INSTANTIATE_TEST_SUITE_P(
         // 806, 400 x 500 C30 (fc 14.3), As0 = A's0 = 1140 (f'y 360), mesh
         // A'se 6000, e0 0.1, lc 2000 (lc/b 5, phi 1.000): the capacity
         // perpendicular to the bending plane is held at 1.3 N'1, N'1 the
-        // existing column's own with its numbers:
-        //   N'1 = 0.9 x 1.000 x (14.3 x 200000 + 360 x 2280)
-        //       = 0.9 x 3680800 = 3312.72 kN, 1.3 x 3312.72 = 4306.54 kN.
+        // existing column's own with its numbers, on the section with its
+        // rounded corners Ac = 200000 - 0.8584 x 25^2 = 199463.5:
+        //   N'1 = 0.9 x 1.000 x (14.3 x 199463.5 + 360 x 2280)
+        //       = 0.9 x 3673128 = 3305.81 kN, 1.3 x 3305.81 = 4297.56 kN.
         LineCase{.what = "806 perpendicular capacity held at 1.3 N'1 with its numbers",
                  .code = 806,
                  .script = "set 1119 400\nset 1090 500\nset 1057 40\nset 1086 25\nchoose 1035 14\nchoose 1036 4\n"
                            "choose 1037 4\nset 1089 30\nset 1042 2000\nset 1007 1140\nset 1015 400\nset 1017 0.1\n"
                            "set 1021 1\nset 1019 6000\nchoose 1051 1\nset 1059 100\ncheck 1060 0",
-                 .result = {" 垂直于弯矩作用平面: l0/b=  5.00; φ=1.000; Nu⊥=1.3N\"1=  4306.54kN"},
+                 .result = {" 垂直于弯矩作用平面: l0/b=  5.00; φ=1.000; Nu⊥=1.3N\"1=  4297.56kN"},
                  .book = {R"($N^,_1=0.9\varphi(f_cA_c+f^,_yA^,_s)$\\[9pt])",
-                          R"(\indent$=0.9\times1.000\times(14.3\times  200000.+360.\times  2280.0)=  3312.72kN$\\[9pt])",
-                          R"($N_{u\perp}>1.3N^,_1=1.3\times  3312.72=  4306.54kN$,\ 取$N_{u\perp}=1.3N^,_1$\\[9pt])"},
+                          R"(\indent$=0.9\times1.000\times(14.3\times  199464.+360.\times  2280.0)=  3305.81kN$\\[9pt])",
+                          R"($N_{u\perp}>1.3N^,_1=1.3\times  3305.81=  4297.56kN$,\ 取$N_{u\perp}=1.3N^,_1$\\[9pt])"},
                  .absent = {R"(1.3\times0.9\varphi)"}},
         LineCase{.what = "110 radius of gyration 0.289h",
                  .code = 110,

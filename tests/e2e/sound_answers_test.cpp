@@ -268,34 +268,39 @@ INSTANTIATE_TEST_SUITE_P(
     BranchesNamed, SoundAnswers,
     ::testing::Values(
         // 805 on the column of the 806 rows below (400 x 500, As0 1140, HRB400
-        // mesh in 30 mm, Nok 400, mu 1) at N 3400, Mm = Mn = 30 (e0 8.8), the
+        // mesh in 30 mm, Nok 400, mu 1) with corners rounded to r 60, at N
+        // 3400, Mm = Mn = 30 (e0 8.8), the
         // box cleared: x = 3400000 / 5720 = 594.4 > 238.1, small eccentricity;
         // Mn/Mm = 1 asks for the own second-order effect (GB50010-2010 6.2.3),
         // on the existing section (h 500): zeta_c = 0.5 x 14.3 x 200000 / 3.4e6
         // = 0.421, eta_ns = 1 + 460 / (1300 x 28.8) x (4000 / 500)^2 x 0.421 =
-        // 1.330, Cm = 1, ei = 1.330 x 8.8 + 20 = 31.7, e = 241.7; fcc = 15.36,
-        // As1/sh = (15.36 - 14.30) / (4 x 0.649) = 0.409, sigma_r = 0.266;
-        // with fcc x = 3400000 / (15.36 x 400) = 553.3, still small.
-        // Perpendicular to the bending plane (6.2.17, CECS242-2016 5.5.2):
-        //   Nu_perp = 0.9 x (3567.70 + 0.98 x 4 x 0.2655 x 400 x 500 / 1000)
-        //           = 0.9 x (3567.70 + 0.98 x 212.42) = 3398.29 < 3400 kN,
-        //   A'se = ((3400000 / 0.9 - 3567700) / 0.98 - 212421) / (2 x 0.3 x 360)
-        //        = 9.0 mm2 a face (it asked the transverse mesh only; with
-        //   lc/(h + 2t) it was e 241.1 and A'se 54.7).
+        // 1.330, Cm = 1, ei = 1.330 x 8.8 + 20 = 31.7, e = 241.7; fcc = 15.36;
+        // Ke = (194629.8 - (280^2 + 380^2)/3) / 194629.8 = 0.618 (Ac =
+        // 200000 - 0.8584 x 60^2 = 196909.8, less the bars 2280), k = 0.618
+        // x 2 x 360 / 500 = 0.8905, As1/sh = (15.362 - 14.30) / (4 x 0.8905)
+        // = 0.298, sigma_r = 0.266; with fcc x = 3400000 / (15.36 x 400) =
+        // 553.3, still small.
+        // Perpendicular to the bending plane (6.2.17, CECS242-2016 5.5.2), on
+        // the section Ac = 196909.8 (bars 1.16 %: the whole):
+        //   N1 = 0.98 x (14.3 x 196909.8 + 360 x 2280) = 3563.88 kN,
+        //   Nu_perp = 0.9 x (3563.88 + 0.98 x 4 x 0.2655 x 400 x 500 / 1000)
+        //           = 0.9 x (3563.88 + 0.98 x 212.42) = 3394.85 < 3400 kN,
+        //   A'se = ((3400000 / 0.9 - 3563877) / 0.98 - 212421) / (2 x 0.3 x 360)
+        //        = 27.1 mm2 a face (it asked the transverse mesh only).
         Case{.what = "805 mesh the perpendicular axial check asks",
              .code = 805,
-             .script = "set 1119 400\nset 1090 500\nset 1057 40\nset 1086 25\nchoose 1035 14\nchoose 1036 4\n"
+             .script = "set 1119 400\nset 1090 500\nset 1057 40\nset 1086 60\nchoose 1035 14\nchoose 1036 4\n"
                        "choose 1037 4\nset 1089 30\nset 1042 4000\nset 1007 1140\nset 1015 3400\nset 1017 30\n"
                        "set 1021 30\nset 1019 400\ncheck 1060 0\ncheck 1103 0",
              .result = {" 输入未选择考虑柱挠曲效应, 但按GB50010-2010第6.2.3条应考虑, 计入自身挠曲二阶效应",
                         " ei=Cm×ηns×e0+ea=1.000×1.330×   8.8+  20.0=   31.7mm",
                         " e=ei+(h)/2-a=   31.7+ 500/2-  40=  241.7mm",
                         " 按Fcc重新判断: x=N/(α1×Fcc×b)=   553.31mm≥ξb×h0=   238.1mm, 仍为小偏心受压",
-                        " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.980; Nu⊥=0.9[N1+φ(N2+N3)]=  3398.29kN",
-                        " Nu⊥<N, 垂直于弯矩作用平面需纵向网筋Ase=      9.0mm^2",
-                        " 小偏心受压As1/s= 0.409mm,Ase=      9.0mm^2"},
-             .status = "小偏压As1/s=0.41mm,Ase=9.0mm^2",
-             .book = {R"($=\frac{( 3400000./0.9-   3567700.)/0.980-    212421.}{2\times0.3\times1.000\times360.}=      9.0mm^2$\\[9pt])"}},
+                        " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.980; Nu⊥=0.9[N1+φ(N2+N3)]=  3394.85kN",
+                        " Nu⊥<N, 垂直于弯矩作用平面需纵向网筋Ase=     27.1mm^2",
+                        " 小偏心受压As1/s= 0.298mm,Ase=     27.1mm^2"},
+             .status = "小偏压As1/s=0.30mm,Ase=27.1mm^2",
+             .book = {R"($=\frac{( 3400000./0.9-   3563878.)/0.980-    212421.}{2\times0.3\times1.000\times360.}=     27.1mm^2$\\[9pt])"}},
         // 806, column 400 x 500 (a 40, h0 460, r 25), C30 (fc 14.3), HRB400
         // bars As0 = A's0 = 1140 and mesh A'se = 120 a face, 6 mm @100, t 30,
         // lc 4000, Nok 400 (mu 1), fcc = 14.3 + 4 x 0.184 = 15.03, e0 120, Mn/Mm
@@ -343,11 +348,12 @@ INSTANTIATE_TEST_SUITE_P(
         // (1300 x 30) x 64 x 0.420 = 1.317, Cm = 1, ei = 33.2, e = 243.2) the
         // quadratic gives Nu = 3404.51 kN. Perpendicular to the bending plane the column is an
         // axial member (GB50010-2010 6.2.17, phi 0.98 at lc/b = 10) of
-        // CECS242-2016 5.5.2: Ac = 200000 - 537.5 - 2280 = 197182,
-        //   N1 = 0.98 x (14.3 x 197182 + 360 x 2280) = 3567.70 kN,
+        // CECS242-2016 5.5.2, on the section Ac = 200000 - 0.8584 x 25^2 =
+        // 199463.5 (bars 1.14 %: the whole), as N'1 takes it,
+        //   N1 = 0.98 x (14.3 x 199463.5 + 360 x 2280) = 3599.67 kN,
         //   N2 = 0.3 x 1 x 360 x 240 = 25.92 kN (the mortar not counted),
         //   N3 = 4 x 1 x 0.184 x 400 x 500 = 146.90 kN (4000 / 460 <= 14),
-        //   Nu_perp = 0.9 x (3567.70 + 0.98 x 172.82) = 3363.36 kN < 3404.51:
+        //   Nu_perp = 0.9 x (3599.67 + 0.98 x 172.82) = 3392.13 kN < 3404.51:
         // it governs (it gave 3450.95 kN without either).
         Case{.what = "806 axial capacity perpendicular to the bending plane",
              .code = 806,
@@ -356,25 +362,28 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1021 1\nset 1019 120\nchoose 1051 1\nset 1059 100\ncheck 1060 0",
              .result = {" e=ei+(h)/2-a=   33.2+ 500/2-  40=  243.2mm",
                         " Nu=  3404.51kN, 小偏心受压",
-                        " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.980; Nu⊥=0.9[N1+φ(N2+N3)]=  3363.36kN",
-                        " Nu⊥<Nu, 取Nu=Nu⊥=  3363.36kN"},
-             .status = "Nu=Nu⊥=3363.36kN, 垂直于弯矩作用平面控制",
-             .book = {R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=0.980\times(14.3\times  197182.+360.\times  2280.0)=  3567.70kN$\\[9pt])",
+                        " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.980; Nu⊥=0.9[N1+φ(N2+N3)]=  3392.13kN",
+                        " Nu⊥<Nu, 取Nu=Nu⊥=  3392.13kN"},
+             .status = "Nu=Nu⊥=3392.13kN, 垂直于弯矩作用平面控制",
+             .book = {R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=0.980\times(14.3\times  199464.+360.\times  2280.0)=  3599.67kN$\\[9pt])",
                       R"($N_2=k\mu f^,_{ye}A^,_{se}=0.3\times1.000\times360.\times   240.0=    25.92kN$\ (不计砂浆的贡献)\\[9pt])",
                       R"($\frac{l_c}{b_{min}+2t_m}=\frac{   4000}{ 460}=   8.7\leq14$,\ $N_3=4\mu\sigma_rbh=4\times1.000\times 0.184\times 400\times 500=   146.90kN$\\[9pt])",
-                      R"($N_{u\perp}=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[  3567.70+0.980\times(    25.92+   146.90)]=  3363.36kN$\\[9pt])",
-                      R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=  3363.36kN$\\[9pt])"},
+                      R"($N_{u\perp}=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[  3599.67+0.980\times(    25.92+   146.90)]=  3392.13kN$\\[9pt])",
+                      R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=  3392.13kN$\\[9pt])"},
              .absent = "3450.95"},
         // 302, a second-type T beam with A's0 = 87786.3 mm2 (C15 fc 6.7, hp
-        // 2108): the compression bars outweigh the tension side and the web
-        // root comes out x = -4425.2 mm; the status names the branch, x <
-        // 2a' = 2 x 87 = 174 mm, not the root.
+        // 2108): the compression bars outweigh the tension side and the
+        // first kind's root (b'f wide) comes out below zero: the zone is held
+        // at x = 2a' = 2 x 87 = 174 mm, as every depth below 2a' is, and the
+        // status gives the depth taken, not the root (a negative root of the
+        // web, -4425.2 mm, was said as x < 2a' while the first kind's held
+        // depth was said as x = 2a').
         Case{.what = "302 root below zero",
              .code = 302,
              .script = "choose 1037 2\nchoose 1035 2\nchoose 1036 4\nset 1089 28\nset 1119 495\nset 1019 465.37\n"
                        "set 1015 87786.3\nset 1021 0.55\nset 1125 41\nset 1057 87\nset 1123 2080\nset 1042 327\n"
                        "set 1059 505\nset 1007 6.9",
-             .status = "x<2a\"=174mm,Ap=1744.8mm^2,可配2φ36,Ap=2035.8mm^2",
+             .status = "x=174.0mm,Ap=1744.8mm^2,可配2φ36,Ap=2035.8mm^2",
              .warnings = {"预应力加固法混凝土强度等级不宜低于C20 ！", "HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 119, A's1 = 99999.9 mm2 on a 9999 mm wide beam: x = (435 x 29023.5
         // - 0.9 x 360 x 99999.9)/(0.9 x 11.9 x 9999) = -184.7 mm < 2a' = 2 x

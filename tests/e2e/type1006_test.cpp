@@ -37,7 +37,8 @@ void enter(Session& s, const Group& g) {
 //   n = 8; Vx share -12/8 = -1.50; one row takes Vy: 8/4 = 2.00;
 //   x = -151.5, -50.5, 50.5, 151.5 (halves kept), y = -75, 75;
 //   sum x^2 = 4 x (151.5^2 + 50.5^2) = 102010, sum y^2 = 8 x 75^2 = 45000;
-//   corner xc = 151.5, yc = -75: VTx = 3000 x (-75)/147010 = -1.5305,
+//   corner xc = 151.5, yc = -75 (T in kN*m, written T x 10^3 in kN*mm
+//   over mm2): VTx = 3.00 x 10^3 x (-75)/147010 = -1.5305,
 //   VTy = 3000 x 151.5/147010 = 3.0916;
 //   Vg = sqrt((2 + 3.0916)^2 + (-1.5 - 1.5305)^2) = sqrt(25.9247 + 9.1840) = 5.93 kN.
 // Figure: hx = 404, hy = 300 -> scale 80/414; C = 39, E = 28, x0 = 20,
@@ -57,8 +58,8 @@ TEST(Type1006, TorsionOnANearEdgeGroup) {
       " 构件下边缘边距c<10hef, 仅上排锚栓承受剪力",
       " VVsi,y=Vy/(列数)=     8.00/ 4=     2.00kN",
       " Σxi^2=  102010.mm^2, Σyi^2=   45000.mm^2",
-      " VTsi,x=Tyi/(Σxi^2+Σyi^2)=     3.00×(  -75.0)/(  102010.+   45000.)=    -1.53kN",
-      " VTsi,y=Txi/(Σxi^2+Σyi^2)=     3.00×(  151.5)/(  102010.+   45000.)=     3.09kN",
+      " VTsi,x=Tyi/(Σxi^2+Σyi^2)=     3.00×10^3×(  -75.0)/(  102010.+   45000.)=    -1.53kN",
+      " VTsi,y=Txi/(Σxi^2+Σyi^2)=     3.00×10^3×(  151.5)/(  102010.+   45000.)=     3.09kN",
       " 根据GB50367-2013式(F.2.4),外边缘右下角部一个锚栓承受的组合剪力设计值",
       " 右下角单锚栓组合剪力=     5.93kN"}));
   EXPECT_EQ(r.statuses().back(), "右下角锚栓组合剪力=5.93kN");
@@ -83,7 +84,7 @@ TEST(Type1006, TorsionOnANearEdgeGroup) {
       R"(每个锚栓承受的剪力$V^V_{si,x}=V_x/n=    12.00/ 8=    -1.50kN$(取负号)\\[9pt])",
       R"(构件下边缘边距$c<10h_{ef}$,\ 仅上排锚栓承受剪力$V^V_{si,y}=Vy/$(列数)$=     8.00/ 4=     2.00kN$\\[9pt])",
       R"(外边缘右下角部一个锚栓承受由扭矩引起的剪力\\[5pt])",
-      R"($V^T_{si,x}=\frac{Ty_i}{\Sigma x^2_i+\Sigma y^2_i}=\frac{     3.00\times(  -75.0)}{  102010.+   45000.}=    -1.53kN$\\[9pt])",
+      R"($V^T_{si,x}=\frac{Ty_i}{\Sigma x^2_i+\Sigma y^2_i}=\frac{     3.00\times10^3\times(  -75.0)}{  102010.+   45000.}=    -1.53kN$\\[9pt])",
       R"($=\sqrt{[(    -1.50)+(    -1.53)]^2+[(     2.00)+(     3.09)]^2}=     5.93kN$\\[9pt])",
       R"(\end{document})",
   });
@@ -136,8 +137,8 @@ TEST(Type1006, OneRowUnderTorsion) {
   const std::string result = s.file("锚栓剪力作用计算.OUT");
   expect_in_order(result, {
       " Σxi^2=   20000.mm^2, Σyi^2=       0.mm^2",
-      " VTsi,x=Tyi/(Σxi^2+Σyi^2)=     2.00×(    0.0)/(   20000.+       0.)=     0.00kN",
-      " VTsi,y=Txi/(Σxi^2+Σyi^2)=     2.00×(  100.0)/(   20000.+       0.)=    10.00kN",
+      " VTsi,x=Tyi/(Σxi^2+Σyi^2)=     2.00×10^3×(    0.0)/(   20000.+       0.)=     0.00kN",
+      " VTsi,y=Txi/(Σxi^2+Σyi^2)=     2.00×10^3×(  100.0)/(   20000.+       0.)=    10.00kN",
       " 右下角单锚栓组合剪力=    10.00kN",
   });
   EXPECT_EQ(result.find("-0."), std::string::npos) << result;

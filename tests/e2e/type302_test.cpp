@@ -109,16 +109,20 @@ TEST(Type302, RectangleBelowTheLimit) {
 // (hp = 550); M = 260 kN*m.
 //   Existing: x = 300 x 716 / (11.9 x 400) = 45.13 < 2a' = 70:
 //     Mu0 = 300 x 942 x 430 = 121.52 kN*m
-//   The kind about the tie, as the depth equation is taken:
-//   Mf = 11.9 x 400 x 80 x (550 - 40) = 194.21 kN*m < M: second class
-//   Mfl = 11.9 x 200 x 80 x (550 - 40) = 97104000
+//   The kind by the depth equation itself (moments about the tie):
 //   Ms = 300 x 226 x 515 = 34917000; fy As0 (hp - h0) = 300 x 942 x 85 = 24021000
+//   first kind, b'f wide: R = 1 - 2 (260e6 - 34917000 + 24021000)/(11.9 x 400
+//     x 550^2) = 1 - 498208000/1439900000 = 0.653998; x = 550 (1 - 0.808702)
+//     = 105.2 > h'f = 80: second kind
+//   Mfl = 11.9 x 200 x 80 x (550 - 40) = 97104000
 //   R = 1 - 2 (260e6 - 97104000 - 34917000 + 24021000)/(11.9 x 200 x 550^2)
 //     = 1 - 304000000/719950000 = 0.577748; x = 550 (1 - 0.760097) = 131.9
-//   dM = 260 - 121.52 = 138.48 kN*m; Ap,est = 138.48e6/(360 x 0.8 x 550) = 874.3
-//   dN = 360 x 874.3 = 314733; sigma_con = 0.8 x 400 = 320.0; 0.8 fpy = 288.0;
-//   sigma_l = 16.00; Apt = 314733/272.0 = 1157.1; per bar 578.6 -> 28 mm
-//   Ap = 2 x 3.1416 x 28^2/4 = 1231.5
+//   the existing bars' moment about y'0 = 0.5 x = 65.97 as in the first kind:
+//   dM = 260 - 300 x 942 x (465 - 65.97)/1e6 = 260 - 112.765 = 147.235 kN*m;
+//   Ap,est = 147.235e6/(360 x 0.8 x 550) = 929.51
+//   dN = 360 x 929.5 = 334614; sigma_con = 0.8 x 400 = 320.0; 0.8 fpy = 288.0;
+//   sigma_l = 16.00; Apt = 334614/272.0 = 1230.2; per bar 615.1 -> 28 mm
+//   (615.8) Ap = 2 x 3.1416 x 28^2/4 = 1231.5
 TEST(Type302, SecondClassTeeSection) {
   Session s;
   Beam t;
@@ -131,19 +135,21 @@ TEST(Type302, SecondClassTeeSection) {
   expect_in_order(result, {
       " 其中α1×Fc0×(b\"f-b)×h\"f×(hp-0.5h\"f)",
       " =1.00×11.9×( 400- 200)× 80×( 550- 80/2)=   97104000.",
-      " 加固后x=  131.9mm",
-      " △M=M-Mu0=      138.48kN·m",
-      " 由GB50367-2013式(7.3.1-1), Ap=△M/(Fpy×ηh02)=   874.26mm^2",
+      " x= 131.9 mm; ξ=0.284",
+      " △M=M-Fy0×As0×(h0-y'0)=   260.00-300.×  942.0×( 465-   66.0)/10^6=   147.24kN·m",
+      " 由GB50367-2013式(7.3.1-1), Ap=△M/(Fpy×ηh02)=   929.51mm^2",
       " 可配2φ28mm钢筋, Ap=   1231.5mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "x=131.9mm,Ap=1157.1mm^2,可配2φ28,Ap=1231.5mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=131.9mm,Ap=1230.2mm^2,可配2φ28,Ap=1231.5mm^2");
   expect_in_order(s.book("L302", 302), {
-      R"(\indent$=      194.21kN\bullet m<M$属第2类T形梁\\[9pt])",
+      R"($=  105.2mm$\\[9pt])",
+      R"($x>h^,_f= 80mm$,\ 属第2类T形梁,\ 重求$x$\\[9pt])",
       R"(\begin{small})",
       R"(\indent$=1.00\times11.9( 400- 200)\times 80\times( 550- 80/2)=   97104000.$\\[9pt])",
       R"($f^,_{y0}A^,_{s0}(h_p-a^,)=300.\times  226.0\times( 550-  35)=  34917000.0$\\[9pt])",
       R"(\end{small})",
-      R"($\Delta M=M-M_{u0}=      260.00\times10^6-      121.52\times10^6=      138.48kN\bullet m$\\[9pt])",
+      R"(与第1类T形梁取同一力矩点,\ $y^,_0=0.5x=   66.0mm$\\[9pt])",
+      R"(\indent$=      260.00\times10^6-300.\times  942.0\times( 465-   66.0)=      147.24kN\bullet m$\\[9pt])",
       R"($\sigma_{con}=0.80f_{ptk}=0.80\times 400= 320.0N/mm^2$\\[9pt])",
   });
   expect_typesets(s, "L302");
@@ -232,9 +238,8 @@ TEST(Type302, WarningsAndEnds) {
 // h'f 100, a = 35 (h0 = 465), a' = 40, A's0 = 226, C25, HRB335, As0 = 942;
 // tie HRB400 at 0.8, ap = 50 (hp = 550); M = 150.
 //   Mu0 = 300 x 942 x (465 - 40) = 120.105 kN*m (x0 = 36.1 < 80)
-//   Mf = 11.9 x 500 x 100 x (550 - 50) = 297.50 kN*m >= M (about the tie)
 //   R = 1 - 2 (150e6 - 34578000 + 24021000)/(11.9 x 500 x 550^2) = 0.845053,
-//   x = 550 x 0.080732 = 44.4 < 2a' = 80: x = 80, y'0 = 40
+//   x = 550 x 0.080732 = 44.4 <= h'f: first kind; < 2a' = 80: x = 80, y'0 = 40
 //   dM = 150e6 - 282600 x 425 = 29.90 kN*m; Ap,est = 29.895e6/158400 = 188.7
 //   Apt = 360 x 188.7/(288 - 16) = 249.8; per bar 124.9 -> 14 mm: 307.9 mm2
 TEST(Type302, WarnedMomentAndFirstClassTeeAtTwiceTheCover) {
@@ -265,7 +270,7 @@ TEST(Type302, WarnedMomentAndFirstClassTeeAtTwiceTheCover) {
         " 可配2φ14mm钢筋, Ap=    307.9mm^2",
     });
     expect_in_order(s.book("L302", 302), {
-        R"(\indent$=      297.50kN\bullet m\ge M$属第1类T形梁\\[9pt])",
+        R"($x\leq h^,_f=100mm$,\ 属第1类T形梁\\[9pt])",
         R"(算出的$x=  44.4mm,\ $取$x=2a^,=   80.0mm$\\[9pt])",
         R"(求受压区形心至截面上边缘的距离$y^,_0=0.5x=   40.0mm$\\[9pt])",
     });
@@ -293,28 +298,29 @@ TEST(Type302, DepthBeyondTheLimitBelowTwiceTheCoverIsRefused) {
   expect_typesets(s, "L302");
 }
 
-// The kind of a T section is told about the tie, as the depth equation takes
-// its moments: a zone within the flange is the first kind. T beam b 250,
+// The kind of a T section is told by the depth equation itself (its moments
+// about the tie): a zone within the flange is the first kind. T beam b 250,
 // h 650, b'f 600, h'f 100, a 40 (h0 610), a' 35, C30 (fc 14.3), HRB400 (fy
 // 360), As0 1520, A's0 226; tie HRB400 (fpy 360) at 0.5, ap 100 (hp 750).
 //   Existing: x0 = 360 x (1520 - 226)/(14.3 x 600) = 54.3 < 2a' = 70:
 //     Mu0 = 360 x 1520 x (610 - 35) = 314.64 kN*m
-// M 500: flange about the tie 14.3 x 600 x 100 x (750 - 50) = 600.60 kN*m
-//   >= 500: first kind (about h0 it would be 14.3 x 600 x 100 x 560 = 480.48
-//   < 500, the second kind, for a zone that ends inside the flange)
-//   R = 1 - 2 (500e6 - 360 x 226 x 715 + 360 x 1520 x 140)/(14.3 x 600 x 750^2)
-//     = 1 - 2 x 518435600/4826250000 = 0.785160; x = 750 (1 - 0.886093) = 85.4
-//   70 <= 85.4 <= 0.85 x 0.518 x 610 = 268.6 (< h'f = 100: in the flange)
+// M 500: R = 1 - 2 (500e6 - 360 x 226 x 715 + 360 x 1520 x 140)/(14.3 x 600
+//     x 750^2) = 1 - 2 x 518435600/4826250000 = 0.785160; x = 750 (1 -
+//     0.886093) = 85.4 <= h'f = 100: first kind (a test of the flange about h0,
+//     14.3 x 600 x 100 x 560 = 480.48 < 500, would call it the second)
+//   70 <= 85.4 <= 0.85 x 0.518 x 610 = 268.6
 //   dM = 500e6 - 547200 x (610 - 42.72) = 189.58 kN*m
 //   Ap,est = 189.58e6/(360 x 0.8 x 750) = 877.69; dN = 360 x 877.69 = 315970
 //   sigma_con = 0.5 x 400 = 200 (< 0.8 fpy = 288); sigma_l = 10
 //   Apt = 315970/190 = 1663.0; per bar 831.5 -> 36 mm: 2 x 1017.9 = 2035.8
-// M 700 (> 600.60: truly the second kind):
+// M 700: first kind R = 1 - 2 x 718435600/4826250000 = 0.702280, x = 750 (1 -
+//   0.838021) = 121.5 > 100: second kind
 //   Mfl = 14.3 x 350 x 100 x 700 = 350350000
 //   R = 1 - 2 (700e6 - 350350000 - 58172400 + 76608000)/(14.3 x 250 x 750^2)
 //     = 1 - 2 x 368085600/2010937500 = 0.633916; x = 750 (1 - 0.796189) = 152.9
-//   dM = 700 - 314.64 = 385.36 kN*m; Ap,est = 385.36e6/216000 = 1784.07
-//   Apt = 360 x 1784.07/190 = 3380.4; per bar 1690.2 > 1256.6 (40 mm): no pair
+//   dM = 700 - 547200 x (610 - 76.43)/1e6 = 700 - 291.97 = 408.03 kN*m;
+//   Ap,est = 408.03e6/216000 = 1889.03
+//   Apt = 360 x 1889.03/190 = 3579.2; per bar 1789.6 > 1256.6 (40 mm): no pair
 TEST(Type302, TeeKindToldAboutTheTie) {
   Beam t;
   t.name = "L302A", t.b = 250, t.h = 650, t.bf = 600, t.hf = 100, t.a = 40, t.ap2 = 35;
@@ -334,9 +340,8 @@ TEST(Type302, TeeKindToldAboutTheTie) {
     });
     EXPECT_EQ(result.find("第2类"), std::string::npos) << result;
     expect_in_order(s.book("L302A", 302), {
-        R"($\alpha_1f_cb^,_fh^,_f(h_p-0.5h^,_f)=1.00\times14.3\times 600\times100\times( 750-0.5\times100)$\\[9pt])",
-        R"(\indent$=      600.60kN\bullet m\ge M$属第1类T形梁\\[9pt])",
         R"($=   85.4mm$\\[9pt])",
+        R"($x\leq h^,_f=100mm$,\ 属第1类T形梁\\[9pt])",
         R"($A_{pt}=\frac{\Delta N}{\sigma_{c,min}-\sigma_l}=\frac{  315970.}{200.00- 10.00}= 1663.0mm^2$\\[9pt])",
     });
     expect_typesets(s, "L302A");
@@ -347,14 +352,15 @@ TEST(Type302, TeeKindToldAboutTheTie) {
     Outcome r = calculate(s, t);
     ASSERT_EQ(r.status, 0) << r.trace;
     expect_in_order(s.file(kResult), {
+        " x=  121.5mm>h\"f=100mm, 属第2类T形梁, 重求x",
         " =1.00×14.3×( 600- 250)×100×( 750-100/2)=  350350016.",
-        " 加固后x=  152.9mm",
-        " △M=M-Mu0=      385.36kN·m",
-        " 由GB50367-2013式(7.3.1-1), Ap=△M/(Fpy×ηh02)=  1784.07mm^2",
-        " 所需钢筋面积, Ap=   3380.4mm^2",
+        " x= 152.9 mm; ξ=0.251",
+        " △M=M-Fy0×As0×(h0-y'0)=   700.00-360.× 1520.0×( 610-   76.4)/10^6=   408.03kN·m",
+        " 由GB50367-2013式(7.3.1-1), Ap=△M/(Fpy×ηh02)=  1889.03mm^2",
+        " 所需钢筋面积, Ap=   3579.2mm^2",
     });
-    expect_in_order(s.book("L302B", 302), {R"(\indent$=      600.60kN\bullet m<M$属第2类T形梁\\[9pt])"});
-    EXPECT_EQ(r.statuses().back(), "所需钢筋面积,Ap=3380.4mm^2,两根直径40mm的钢筋不足");
+    expect_in_order(s.book("L302B", 302), {R"($x>h^,_f=100mm$,\ 属第2类T形梁,\ 重求$x$\\[9pt])"});
+    EXPECT_EQ(r.statuses().back(), "所需钢筋面积,Ap=3579.2mm^2,两根直径40mm的钢筋不足");
     expect_typesets(s, "L302B");
   }
 }
@@ -394,4 +400,65 @@ TEST(Type302, NoPairOfBarsSaysWhatCanBeDone) {
       R"(两根直径40mm的钢筋不足，可加大拉杆至梁底的距离ap、提高拉杆钢筋强度等级，或改用预应力钢绞线拉杆\\[9pt])",
   });
   expect_typesets(s, "P302F");
+}
+
+// The kind of a T beam at its boundary: the depth equation of the first kind
+// decides it, and the existing bars' moment is taken about y'0 = 0.5 x in
+// both kinds, so the tie grows with M across the boundary. T beam b 250, h
+// 600, b'f 500, h'f 100, a 40 (h0 560), a' 35, C30 (fc 14.3), HRB400 As0
+// 1256, A's0 226; tie HRB400 (fpy 360) at 0.5, ap 120 (hp 720).
+//   Ms = 360 x 226 x 685 = 55731600; Mt = 360 x 1256 x 160 = 72345600
+//   first kind: x = 720 [1 - sqrt(1 - 2 (M - Ms + Mt)/(14.3 x 500 x 720^2))],
+//     x = h'f = 100 at M = 462.44 kN*m
+//   second kind: Mfl = 14.3 x 250 x 100 x 670 = 239525000, x = 720 [1 -
+//     sqrt(1 - 2 (M - Mfl - Ms + Mt)/(14.3 x 250 x 720^2))]
+//   dM = M - 360 x 1256 x (560 - 0.5 x); Apt = 360 dM/(360 x 0.8 x 720)/(0.5
+//     x 400 - 0.05 x 200) = dM/39398.4 (dM in N mm)
+//   M 462: R = 1 - 2 x 478614000/3706560000 = 0.741747, x = 99.9 <= 100:
+//     first kind; dM = 462e6 - 452160 x 510.05 = 231.38e6; Apt = 2114.2
+//   M 463: first-kind x = 720 (1 - 0.860934) = 100.1 > 100: second kind, R
+//     = 1 - 2 x 240089000/1853280000 = 0.740903, x = 100.25; dM = 463e6 -
+//     452160 x 509.87 = 232.46e6; Apt = 2124.05 (10 mm2 for 1 kN*m, as below
+//     the boundary)
+//   M 470: first-kind x = 101.7 > 100 (it was called the first kind and the
+//     tie 2191.0): second kind R = 1 - 2 x 247089000/1853280000 = 0.733348,
+//     x = 103.4; dM = 470e6 - 452160 x 508.29 = 240.17e6; Apt = 2194.6
+//   M 478: second kind x = 107.1; dM = 478e6 - 452160 x 506.45 = 249.00e6;
+//     Apt = 2275.2 (2267.9 before)
+//   M 480: x = 108.0; dM = 480e6 - 452160 x 506.0 = 251.20e6; Apt = 2295.3
+//     (2216.9 before, with dM = M - Mu0 about a': less tie for more moment)
+TEST(Type302, TeeKindByTheDepthEquationAndTheTieGrowsAcrossIt) {
+  Beam t;
+  t.name = "T2B", t.b = 250, t.h = 600, t.bf = 500, t.hf = 100, t.a = 40, t.ap2 = 35;
+  t.As = 1256, t.Asp = 226, t.tie_item = 4, t.level = 0.5, t.ap = 120;
+  const struct {
+    double M;
+    bool second;
+    const char* status;
+  } rows[] = {
+      {462, false, "x=99.9mm,Ap=2114.2mm^2,"},
+      {463, true, "x=100.3mm,Ap=2124.0mm^2,"},
+      {470, true, "x=103.4mm,Ap=2194.6mm^2,"},
+      {478, true, "x=107.1mm,Ap=2275.2mm^2,"},
+      {480, true, "x=108.0mm,Ap=2295.3mm^2,"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "M " << row.M);
+    Session s;
+    t.M = row.M;
+    Outcome r = calculate(s, t);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_EQ(r.statuses().back().rfind(row.status, 0), 0u) << r.statuses().back();
+    const std::string out = s.file(kResult);
+    EXPECT_EQ(out.find("属第2类T形梁") != std::string::npos, row.second) << out;
+    EXPECT_EQ(out.find("属第1类T形梁") != std::string::npos, !row.second) << out;
+    if (row.M == 470) {
+      expect_in_order(out, {
+          " x=  101.7mm>h\"f=100mm, 属第2类T形梁, 重求x",
+          " x= 103.4 mm; ξ=0.185",
+          " △M=M-Fy0×As0×(h0-y'0)=   470.00-360.× 1256.0×( 560-   51.7)/10^6=   240.17kN·m",
+      });
+      expect_typesets(s, "T2B");
+    }
+  }
 }

@@ -46,18 +46,20 @@ void expect_typesets(const Session& s, int code) {
 
 }  // namespace
 
-// 803, rectangle: lambda = 3000/300 = 10, phi = 0.98; A = 120000.
-//   N'1 = 0.9 x 0.98 x (14.3 x 120000 + 360 x 1256) = 1912.32 kN
-//   N'1k = 0.882 x (20.1 x 120000 + 400 x 1256) = 2570.50 kN; beta = 0.195: mu = 1
-//   Ac = 120000 - 0.8584 x 400 - 1256 = 118401; N1 = 0.98 x (14.3 x 118401 +
-//     452160) = 2102.38 kN
+// 803, rectangle: lambda = 3000/300 = 10, phi = 0.98; the section with its
+// rounded corners Ac = 120000 - 0.8584 x 20^2 = 119656.6, A's/Ac = 1.05 %
+// (< 3 %: the whole of it), one concrete for N'1, N'1k and N1.
+//   N'1 = 0.9 x 0.98 x (14.3 x 119656.6 + 360 x 1256) = 0.882 x 2163250 = 1907.99 kN
+//   N'1k = 0.882 x (20.1 x 119656.6 + 400 x 1256) = 2564.41 kN; beta = 0.195: mu = 1
+//   N1 = 0.98 x 2163250 = 2119.98(5) kN
 //   N2 = 0.3 x (360 x 600 + 19.1 x (2 x 30 x 700 - 600)) = 302.02 kN
-//   l0/(b + 2tm) = 8.33 <= 14: Ae = 118401 - (360^2 + 260^2)/3 = 52668, Ke =
-//     0.445; rho_t = 2 x 28.3 x 700/(50 x 300 x 400) = 0.0066; sigma_r = 0.445 x
-//     2 x 270 x 300 x 0.0066/1400 = 0.340; N3 = 4 x 0.340 x 120000 = 163.15 kN
+//   l0/(b + 2tm) = 8.33 <= 14: the concrete between the bars Ac - A's =
+//     118400.6, Ae = 118400.6 - (360^2 + 260^2)/3 = 52668, Ke = 0.445; rho_t =
+//     2 x 28.3 x 700/(50 x 300 x 400) = 0.0066; sigma_r = 0.445 x 2 x 270 x 300
+//     x 0.0066/1400 = 0.340; N3 = 4 x 0.340 x 120000 = 163.15 kN
 //   phi = 0.98 < 1 reduces the layer's shares as well:
-//   Nu = 0.9 x [2102.38 + 0.98 x (302.02 + 163.15)] = 0.9 x 2558.25 = 2302.42 kN
-//     <= 1.3 N'1 = 2486.0 (2310.80 kN with phi on N1 alone)
+//   Nu = 0.9 x [2119.99 + 0.98 x (302.02 + 163.15)] = 0.9 x 2575.86 = 2318.27 kN
+//     <= 1.3 N'1 = 2480.4
 TEST(Type803, Rectangle) {
   Session s;
   Outcome r = calculate(s, Column{});
@@ -67,41 +69,46 @@ TEST(Type803, Rectangle) {
       " 柱截面宽b=  300mm; 截面高h=  400mm; 圆角半径r= 20mm",
       " 钢筋抗压强度设计值 Fy= 360. N/mm^2",
       " 加固前长细比lo/b=  10.00 稳定系数φ= 0.980",
-      " N\"1k=0.9φ(Fck×Ac+F\"yk×A\"s)= 2570.50kN",
-      " 柱第一次受力的应力水平指标β=N0/N\"1k=   500.00/  2570.50=0.195",
+      " Ac=b×h-(4-π)r^2=300×400-(4-π)× 20^2=    119657.mm^2",
+      " N\"1k=0.9φ(Fck×Ac+F\"yk×A\"s)= 2564.41kN",
+      " 柱第一次受力的应力水平指标β=N0/N\"1k=   500.00/  2564.41=0.195",
       " 因β≤0.2, 加固层材料强度利用系数μ=1",
-      " Ac=b×h-(4-π)r^2-A\"s=300×400-(4-π)× 20^2- 1256.0=    118401.mm^2",
-      " N1=φ(Fc×Ac+F\"y×A\"s)=0.980×(14.3×  118401.+360.× 1256.0)=  2102.38kN",
+      " N1=φ(Fc×Ac+F\"y×A\"s)=0.980×(14.3×  119657.+360.× 1256.0)=  2119.99kN",
       " N2=k×μ×F\"ye×A\"se+Fmc×[2×tm×(b+h)-A\"se]= 302.02kN",
       " 加固后长细比l0/b=   8.33",
       " N3=4μσr×A=4×1.000×0.340× 300× 400=   163.15kN",
       " 稳定系数φ=0.980<1.0, 加固层承担的N2、N3同样乘以φ",
-      " 原柱Nu=  1912.32kN,加固后Nu=0.9[N1+φ(N2+N3)]=  2302.42kN",
+      " 原柱Nu=  1907.99kN,加固后Nu=0.9[N1+φ(N2+N3)]=  2318.27kN",
   });
-  EXPECT_EQ(r.statuses().back(), "原Nu=1912.3kN,加固后Nu=2302.4kN");
+  EXPECT_EQ(r.statuses().back(), "原Nu=1908.0kN,加固后Nu=2318.3kN");
   expect_in_order(s.book("Z", 803), {
       R"({水泥复合砂浆钢筋网加固(HPFL)轴压构件正截面承载力                      }\\)",
       R"(\>钢筋网片箍筋强度等级：  \ HPB300\\)",
-      R"(\indent$=0.9\times0.980\times(14.3\times  120000.+360.\times 1256.0)= 1912.3kN$\\[9pt])",
+      R"($A_c=bh-(4-\pi)r^2=300\times400-(4-\pi)\times 20^2=    119657.mm^2$\\[9pt])",
+      R"(\indent$=0.9\times0.980\times(14.3\times  119657.+360.\times 1256.0)= 1908.0kN$\\[9pt])",
+      R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=0.980\times(14.3\times  119657.+360.\times 1256.0)=  2119.99kN$\\[9pt])",
       R"($=0.3\times1.000\times(360.\times  600.0+19.1\times[2\times 30\times( 300+ 400)-  600.0])$\\[9pt])",
       R"(加固后柱长细比$\frac{l_0}{b+2t_m}=\frac{  3000}{ 300+2\times 30}=   8.3$$\leq 14$,\ 可以考虑横向网筋的约束作用\\[9pt])",
-      R"(\indent$=  118401.-\frac{( 300-2\times 20)^2+( 400-2\times 20)^2}{3}=   52668.mm^2$\\[9pt])",
+      R"($A_e=A_c-A^,_s-\frac{(b-2r)^2+(h-2r)^2}{3}$\\[9pt])",
+      R"(\indent$=  119657.- 1256.0-\frac{( 300-2\times 20)^2+( 400-2\times 20)^2}{3}=   52668.mm^2$\\[9pt])",
+      R"(径向有效约束率$K_e=\frac{A_e}{A_c-A^,_s}=\frac{   52668.}{  119657.- 1256.0}= 0.44$\\[9pt])",
       R"(\indent$=\frac{ 0.44\times2.0\times270.\times 300\times0.0066}{2\times( 300+ 400)}= 0.340N/mm^2$\\[9pt])",
       R"(稳定系数$\varphi=0.980<1.0$,\ 加固层承担的$N_2$、$N_3$同样乘以$\varphi$\\[9pt])",
-      R"($N_u=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[ 2102.38+0.980\times(  302.02+  163.15)]= 2302.42kN$\\[9pt])",
+      R"($N_u=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[ 2119.99+0.980\times(  302.02+  163.15)]= 2318.27kN$\\[9pt])",
       R"($N_u\leq 1.3N^,_1$,\ 计算完毕。\\[9pt])",
   });
   expect_typesets(s, 803);
 }
 
-// 803, circle of 500: lambda = 6, phi = 1.0 (GETPHIC); A = 0.785 x 500^2 = 196250.
+// 803, circle of 500: lambda = 6, phi = 1.0 (GETPHIC); Ac = 0.785 x 500^2 =
+// 196250 (A's 0.64 %: the whole of it).
 //   N'1 = 0.9 x (14.3 x 196250 + 452160) = 2932.68; N'1k = 4002.32; mu = 1
-//   Ac = 196250 - 1256 = 194994; N1 = 14.3 x 194994 + 452160 = 3240.57 kN
+//   N1 = 14.3 x 196250 + 452160 = 3258.54 kN (N'1 = 0.9 N1)
 //   N2 = 0.3 x (216000 + 19.1 x (3.14 x 500 x 30 - 600)) = 331.24 kN
 //   l0/(D + 2tm) = 5.4 <= 12: rho_t = 4 x 28.3/(50 x 500) = 0.00453, sigma_r =
 //     0.25 x 2 x 270 x 0.00453 = 0.611; N3 = 4 mu sigma_r A with the gross
 //     circle A = pi D^2/4: N3 = 0.611 x 3.1416 x 500^2 = 480.10 kN
-//   Nu = 0.9 x (3240.57 + 331.24 + 480.10) = 3646.73 kN <= 1.3 x 2932.68
+//   Nu = 0.9 x (3258.54 + 331.24 + 480.10) = 3662.89 kN <= 1.3 x 2932.68
 TEST(Type803, Circle) {
   Session s;
   Column x;
@@ -112,15 +119,16 @@ TEST(Type803, Circle) {
   expect_in_order(s.file(result_file(803)), {
       " 柱圆截面直径D=  500mm; 圆角半径无用",
       " 加固前长细比lo/d=   6.00 稳定系数φ= 1.000",
-      " Ac=π×D^2/4-A\"s=3.14× 500^2/4- 1256.0=    194994.mm^2",
+      " Ac=π×D^2/4=3.14× 500^2/4=    196250.mm^2",
+      " N1=φ(Fc×Ac+F\"y×A\"s)=1.000×(14.3×  196250.+360.× 1256.0)=  3258.53kN",
       " N2=k×μ×[F\"ye×A\"se+Fmc×(π×D×tm-A\"se)]=     331.24kN",
       " 加固后柱长细比l0/(D+2tm)=  3000/( 500+2× 30)=   5.4",
       " ρt=(4As1)/(Sh×d)=(4×   28.3)/( 50× 500)=0.00453",
       " σr=0.25×Ke×ψ0×Fyh×ρt=0.25×1×2.0×270.×0.00453=0.611",
       " N3=4μ×σr×A=μ×σr×π×D^2=1.000×0.611×3.1416× 500^2=   480.10kN",
-      " 原柱Nu=  2932.68kN,加固后Nu=0.9(N1+N2+N3)=  3646.73kN",
+      " 原柱Nu=  2932.68kN,加固后Nu=0.9(N1+N2+N3)=  3662.89kN",
   });
-  EXPECT_EQ(r.statuses().back(), "原Nu=2932.7kN,加固后Nu=3646.7kN");
+  EXPECT_EQ(r.statuses().back(), "原Nu=2932.7kN,加固后Nu=3662.9kN");
   expect_in_order(s.book("Z", 803), {
       R"(\hspace{4em}\=\ 圆柱截面直径$d=  500mm$\\)",
       R"($=1.000\times0.611\times3.1416\times 500^2=   480.10kN$\\[9pt])",
@@ -128,9 +136,13 @@ TEST(Type803, Circle) {
   expect_typesets(s, 803);
 }
 
-// 803, l0 = 8000 with N0k = 1500: lambda = 26.7, phi = 0.587; N'1k = 1538.80,
-// beta = 0.975 >= 0.7: mu = 0, N2 = 0; l0/(b + 2tm) = 22.2 > 14: N3 = 0;
-// Nu = 0.9 x [1258.57 + 0.587 x (0 + 0)] = 1132.71 kN. The result line of
+// 803, l0 = 8000 with N0k = 1500: lambda = 26.7, phi = 0.5867 (26: 0.60, 28:
+// 0.56); Ac = 119656.6 as above. N'1k = 0.9 x 0.5867 x (20.1 x 119656.6 + 400
+// x 1256) = 1535.16, beta = 0.977 >= 0.7: mu = 0, N2 = 0; l0/(b + 2tm) = 22.2
+// > 14: N3 = 0. N1 = 0.5867 x (14.3 x 119656.6 + 360 x 1256) = 1269.11 kN;
+// Nu = 0.9 x [1269.11 + 0.587 x (0 + 0)] = 1142.20 kN = N'1: the layer adds
+// nothing, and the strengthened column carries what the existing one does
+// (on two concretes it gave 1132.71 below N'1 = 1144.79). The result line of
 // N3 = 0 is plain text (no TeX space).
 TEST(Type803, SlenderColumnUnderHighStress) {
   Session s;
@@ -140,12 +152,55 @@ TEST(Type803, SlenderColumnUnderHighStress) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(result_file(803)), {
       " 因β≥0.7, 加固层材料强度利用系数μ=0",
+      " N1=φ(Fc×Ac+F\"y×A\"s)=0.587×(14.3×  119657.+360.× 1256.0)=  1269.11kN",
       " N2=k×μ×F\"ye×A\"se+Fmc×[2×tm×(b+h)-A\"se]=   0.00kN",
       " 长细比>14, 不能考虑横向网筋的约束作用, N3=0kN",
       " 稳定系数φ=0.587<1.0, 加固层承担的N2、N3同样乘以φ",
-      " 原柱Nu=  1144.79kN,加固后Nu=0.9[N1+φ(N2+N3)]=  1132.71kN",
+      " 原柱Nu=  1142.20kN,加固后Nu=0.9[N1+φ(N2+N3)]=  1142.20kN",
+      " μ=0, 加固层不提高承载力, 加固后Nu=0.9N1=N\"1",
   });
-  EXPECT_EQ(r.statuses().back(), "原Nu=1144.8kN,加固后Nu=1132.7kN");
+  EXPECT_EQ(r.statuses().back(), "原Nu=1142.2kN,加固后Nu=1142.2kN");
+}
+
+// The column of a stress level above 0.7 (mu = 0, nothing added): the
+// strengthened capacity is the existing one, never below it. 350 x 500, r
+// 20, C30 (fc 14.3, fck 20.1), HRB400 A's 1964 (f'y 360, f'yk 400), l0 7000
+// (l0/b 20, phi 0.75), mortar M35 25 mm, mesh HRB400 A'se 628, hoops HPB300
+// d6 @60, N0k 2500 kN.
+//   Ac = 175000 - 0.8584 x 20^2 = 174656.6; A's/Ac = 1.12 % < 3 %: the whole
+//   N'1 = 0.9 x 0.75 x (14.3 x 174656.6 + 360 x 1964) = 0.675 x 3204630 = 2163.13 kN
+//   N'1k = 0.675 x (20.1 x 174656.6 + 400 x 1964) = 2899.93 kN; beta = 2500/2899.93
+//     = 0.862 >= 0.7: mu = 0, N2 = N3 = 0
+//   N1 = 0.75 x 3204630 = 2403.47 kN; Nu = 0.9 x [2403.47 + 0.75 x 0] = 2163.13 = N'1
+//   (the net area for N1 alone gave 2144.17 against N'1 = 2166.44 on the gross)
+TEST(Type803, NothingAddedGivesTheExistingCapacityBack) {
+  Session s;
+  s.open(803);
+  s.set(1029, "F3").set(1059, 350).set(1086, 500).set(1089, 25).set(1120, 20);
+  s.choose(1035, 14).choose(1036, 2).choose(1040, 4).choose(1051, 4).choose(1052, 2);
+  s.choose(1054, 1).set(1090, 60).set(1042, 7000);
+  s.set(1007, 1964.0).set(1017, 628.0).set(1015, 2500.0);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(result_file(803)), {
+      " Ac=b×h-(4-π)r^2=350×500-(4-π)× 20^2=    174657.mm^2",
+      " N\"1k=0.9φ(Fck×Ac+F\"yk×A\"s)= 2899.93kN",
+      " 柱第一次受力的应力水平指标β=N0/N\"1k=  2500.00/  2899.93=0.862",
+      " 因β≥0.7, 加固层材料强度利用系数μ=0",
+      " N1=φ(Fc×Ac+F\"y×A\"s)=0.750×(14.3×  174657.+360.× 1964.0)=  2403.47kN",
+      " 原柱Nu=  2163.13kN,加固后Nu=0.9[N1+φ(N2+N3)]=  2163.13kN",
+      " μ=0, 加固层不提高承载力, 加固后Nu=0.9N1=N\"1",
+  });
+  EXPECT_EQ(r.statuses().back(), "原Nu=2163.1kN,加固后Nu=2163.1kN");
+  expect_in_order(s.book("F3", 803), {
+      R"(\indent$=0.9\times0.750\times(14.3\times  174657.+360.\times 1964.0)= 2163.1kN$\\[9pt])",
+      R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=0.750\times(14.3\times  174657.+360.\times 1964.0)=  2403.47kN$\\[9pt])",
+      R"($\mu=0$,\ 加固层不提高承载力,\ 加固后$N_u=0.9N_1=N^,_1$\\[9pt])",
+  });
+  auto tex = s.typeset("F3", 803);
+  EXPECT_TRUE(tex.ok) << tex.message;
 }
 
 // 803, a slender square column: the stability factor reduces every share,
@@ -153,13 +208,13 @@ TEST(Type803, SlenderColumnUnderHighStress) {
 // jacket's formula, GB50367-2013 5.3.1, does). 400 x 400, r 25, C25 (fc
 // 11.9), HRB335 (f'y 300) A's = 1256, l0 8000; mortar 30 mm of M35 (fmc
 // 16.7), mesh bars 400 (f'ye 360) A'se = 628, hoops 6 mm at 50; N0k 400.
-//   l0/b = 20: phi = 0.75; N'1 = 0.9 x 0.75 x (11.9 x 160000 + 300 x 1256) = 1539.5 kN
-//   Ac = 160000 - 0.8584 x 625 - 1256 = 158208
-//   N1 = 0.75 x (11.9 x 158208 + 300 x 1256) = 1694.60 kN
+//   l0/b = 20: phi = 0.75; Ac = 160000 - 0.8584 x 625 = 159463.5 (A's 0.79 %)
+//   N'1 = 0.9 x 0.75 x (11.9 x 159463.5 + 300 x 1256) = 1535.23 kN
+//   N1 = 0.75 x (11.9 x 159463.5 + 300 x 1256) = 1705.81 kN
 //   N2 = 0.3 x (360 x 628 + 16.7 x (2 x 30 x 800 - 628)) = 305.16 kN
 //   l0/(b + 2 tm) = 8000/460 = 17.39 > 14: N3 = 0
-//   Nu = 0.9 x [1694.60 + 0.75 x (305.16 + 0)] = 1731.12 kN
-//   (1799.78 kN with phi on N1 alone, 4 % more)
+//   Nu = 0.9 x [1705.81 + 0.75 x (305.16 + 0)] = 1741.21 kN
+//   (1809.87 kN with phi on N1 alone, 4 % more)
 TEST(Type803, SlenderColumnPhiOnEveryShare) {
   Session s;
   s.open(803);
@@ -173,29 +228,65 @@ TEST(Type803, SlenderColumnPhiOnEveryShare) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(result_file(803)), {
       " 加固前长细比lo/b=  20.00 稳定系数φ= 0.750",
-      " N1=φ(Fc×Ac+F\"y×A\"s)=0.750×(11.9×  158208.+300.× 1256.0)=  1694.60kN",
+      " N1=φ(Fc×Ac+F\"y×A\"s)=0.750×(11.9×  159464.+300.× 1256.0)=  1705.81kN",
       " N2=k×μ×F\"ye×A\"se+Fmc×[2×tm×(b+h)-A\"se]= 305.16kN",
       " 长细比>14, 不能考虑横向网筋的约束作用, N3=0kN",
       " 稳定系数φ=0.750<1.0, 加固层承担的N2、N3同样乘以φ",
-      " 原柱Nu=  1539.54kN,加固后Nu=0.9[N1+φ(N2+N3)]=  1731.12kN",
+      " 原柱Nu=  1535.23kN,加固后Nu=0.9[N1+φ(N2+N3)]=  1741.21kN",
   });
-  EXPECT_EQ(r.statuses().back(), "原Nu=1539.5kN,加固后Nu=1731.1kN");
+  EXPECT_EQ(r.statuses().back(), "原Nu=1535.2kN,加固后Nu=1741.2kN");
   expect_in_order(s.book("Z", 803), {
       R"(稳定系数$\varphi=0.750<1.0$,\ 加固层承担的$N_2$、$N_3$同样乘以$\varphi$\\[9pt])",
-      R"($N_u=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[ 1694.60+0.750\times(  305.16+    0.00)]= 1731.12kN$\\[9pt])",
+      R"($N_u=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[ 1705.81+0.750\times(  305.16+    0.00)]= 1741.21kN$\\[9pt])",
   });
   expect_typesets(s, 803);
 }
 
+// 803, circle held at 1.3 N'1: the result file gives the sum under its own
+// formula, then the value the cap holds (the book did; the file gave the held
+// value under the sum). D 500, C25 (fc 11.9), HRB335 A's 1884 (f'y 300), l0
+// 6000 (l0/D 12, phi 0.92), mortar M40 (fmc 19.1) 30 mm, mesh HRB400 A'se 628,
+// hoops HRB400 (fyh 360) d8 (50.3) @50, N0k 600 kN.
+//   Ac = 0.785 x 500^2 = 196250 (A's 0.96 %: the whole)
+//   N'1 = 0.9 x 0.92 x (11.9 x 196250 + 300 x 1884) = 0.828 x 2900575 = 2401.68 kN
+//   N1 = 0.92 x 2900575 = 2668.53 kN; mu = 1 (beta 0.185)
+//   N2 = 0.3 x [360 x 628 + 19.1 x (3.14 x 500 x 30 - 628)] = 334.11 kN
+//   rho_t = 4 x 50.3/(50 x 500) = 0.00805, sigma_r = 0.25 x 2 x 360 x 0.00805 =
+//     1.449; N3 = 1.449 x 3.1416 x 500^2 = 1137.76 kN
+//   0.9 x [2668.53 + 0.92 x (334.11 + 1137.76)] = 0.9 x 4022.65 = 3620.39 kN
+//     > 1.3 N'1 = 1.3 x 2401.68 = 3122.18 kN, taken
+TEST(Type803, CapSaidAfterTheSum) {
+  Session s;
+  s.open(803);
+  s.set(1029, "F2").set(1059, 0).set(1086, 500).set(1089, 30).set(1120, 0);
+  s.choose(1035, 13).choose(1036, 3).choose(1040, 3).choose(1051, 4).choose(1052, 4);
+  s.choose(1054, 3).set(1090, 50).set(1042, 6000);
+  s.set(1007, 1884.0).set(1017, 628.0).set(1015, 600.0);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(result_file(803)), {
+      " N1=φ(Fc×Ac+F\"y×A\"s)=0.920×(11.9×  196250.+300.× 1884.0)=  2668.53kN",
+      " N2=k×μ×[F\"ye×A\"se+Fmc×(π×D×tm-A\"se)]=     334.11kN",
+      " N3=4μ×σr×A=μ×σr×π×D^2=1.000×1.449×3.1416× 500^2=  1137.76kN",
+      " 原柱Nu=  2401.68kN,加固后Nu=0.9[N1+φ(N2+N3)]=  3620.39kN",
+      " Nu>1.3N\"1, 取Nu=1.3N\"1=1.3×  2401.68=  3122.18kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "原Nu=2401.7kN,加固后Nu=3122.2kN");
+}
+
 // 804: the 300 x 400 column (cover 30) wrapped into a circle.
-//   N1 = 0.98 x (14.3 x 118401 + 360 x 1256) = 0.98 x 2145294 = 2102.38 kN,
-//     printed with the bracket phi multiplies
+//   Ac = 120000 - 0.8584 x 20^2 = 119656.6 (A's 1.05 %: the whole of it)
+//   N'1 = 0.882 x (14.3 x 119656.6 + 360 x 1256) = 0.882 x 2163250 = 1907.99 kN
+//   N1 = 0.98 x 2163250 = 2119.99 kN, printed with the bracket phi multiplies
 //   R' = 0.5 sqrt((400 - 60)^2 + 300^2) = 226.7; R = 256.7
 //   N2 = 0.3 x (216000 + 19.1 x (3.14 x 256.7^2 - 120000 - 600)) = 559.50 kN
 //   l0/2R = 5.84 <= 12: rho_t = 2 x 28.3/(50 x 256.7) = 0.0044; sigma_r =
 //     0.5 x 2 x 270 x 300 x 0.00441/700 = 0.51; N3 = 4 x 0.510 x 120000 = 244.92
-//   Nu = 0.9 x [2102.38 + 0.98 x (559.50 + 244.92)] = 0.9 x 2890.71 = 2601.64 kN
-//     above 1.3 N'1 = 2486.01, which is taken.
+//   Nu = 0.9 x [2119.99 + 0.98 x (559.50 + 244.92)] = 0.9 x 2908.32 = 2617.48 kN
+//     above 1.3 N'1 = 1.3 x 1907.986 = 2480.38, which is taken: the result file
+//     gives the sum under its formula, then the held value.
 TEST(Type804, CappedAt13TimesTheExistingColumn) {
   Session s;
   Column x;
@@ -205,26 +296,28 @@ TEST(Type804, CappedAt13TimesTheExistingColumn) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(result_file(804)), {
       " 柱截面宽b=  300mm; 截面高h=  400mm; 圆角半径r= 20mm",
-      " 加固前长细比lo/d=  10.00 稳定系数φ= 0.980",
-      " N1=φ(Fc×Ac+F\"y×A\"s)=0.980×(14.3×  118401.+360.× 1256.0)=  2102.38kN",
+      " 加固前长细比lo/b=  10.00 稳定系数φ= 0.980",
+      " Ac=b×h-(4-π)r^2=300×400-(4-π)× 20^2=    119657.mm^2",
+      " N1=φ(Fc×Ac+F\"y×A\"s)=0.980×(14.3×  119657.+360.× 1256.0)=  2119.99kN",
       " 矩形截面外截圆直径D=  453.4mm, 外截圆周长=     1424.mm",
       " N2=k×μ×(F\"ye×A\"se+Fmc×(3.14×R^2-b×h-A\"se))=     559.50kN",
       " 加固后长细比lo/d=   5.84",
       " N3=4μ×σr×A=4×1.000×0.510× 300× 400=   244.92kN",
-      " N1=  2102.38kN, N2=   559.50kN, N3=   244.92kN",
+      " N1=  2119.99kN, N2=   559.50kN, N3=   244.92kN",
       " 稳定系数φ=0.980<1.0, 加固层承担的N2、N3同样乘以φ",
-      " 原柱Nu=  1912.32kN,加固后Nu=0.9[N1+φ(N2+N3)]=  2486.01kN",
+      " 原柱Nu=  1907.99kN,加固后Nu=0.9[N1+φ(N2+N3)]=  2617.48kN",
+      " Nu>1.3N\"1, 取Nu=1.3N\"1=1.3×  1907.99=  2480.38kN",
   });
-  EXPECT_EQ(r.statuses().back(), "原Nu=1912.3kN,加固后Nu=2486.0kN");
+  EXPECT_EQ(r.statuses().back(), "原Nu=1908.0kN,加固后Nu=2480.4kN");
   expect_in_order(s.book("Z", 804), {
-      R"(柱第一次受力的应力水平指标$\beta=N_{0k}/N^,_{1k}=   500.00/  2570.50=0.195$\\[9pt])",
-      R"($A_c=bh-(4-\pi)r^2-A^,_s=  300\times  400-(4-\pi)\times 20^2- 1256.0=    118401.mm^2$\\[9pt])",
+      R"($A_c=bh-(4-\pi)r^2=300\times400-(4-\pi)\times 20^2=    119657.mm^2$\\[9pt])",
+      R"(柱第一次受力的应力水平指标$\beta=N_{0k}/N^,_{1k}=   500.00/  2564.41=0.195$\\[9pt])",
       R"($R^,=0.5\sqrt{(h-2c)^2+b^2}=0.5\times\sqrt{( 400-2\times 30)^2+ 300^2}=  226.7mm$\\[9pt])",
       R"(方柱或矩形截面柱加固成圆柱后的半径$R=R^,+t_m=  226.7+ 30=  256.7mm$\\[9pt])",
       R"(加固后柱长细比$\frac{l_0}{2R}=\frac{  3000}{2\times 256.7}=   5.8$$\leq 12$,\ 可以考虑横向网筋的约束作用\\[9pt])",
       R"($\rho_t=\frac{2A_{s1}}{S_hR}=\frac{2\times    28.3}{ 50\times  256.7}=0.0044$\\[9pt])",
-      R"($N_u=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[ 2102.38+0.980\times(  559.50+  244.92)]= 2601.64kN$\\[9pt])",
-      R"($N_u> 1.3N^,_1$,\ 取$N_u=1.3N^,_1= 2486.01kN$\\[9pt])",
+      R"($N_u=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[ 2119.99+0.980\times(  559.50+  244.92)]= 2617.48kN$\\[9pt])",
+      R"($N_u> 1.3N^,_1$,\ 取$N_u=1.3N^,_1= 2480.38kN$\\[9pt])",
   });
   expect_typesets(s, 804);
 }
@@ -247,15 +340,17 @@ TEST(Type804, WiderThanHighAndSlender) {
   expect_typesets(s, 804);
 }
 
-// The existing column's N'1 and N'1k by GB50010-2010 6.2.15: above 3 % of
-// bars over the whole section A = 300 x 400 = 120000 (3600 mm2) the concrete
-// is A - A's; phi = 0.98, 0.9 phi = 0.882.
-//   A's = 4000 (3.33 %): N'1 = 0.882 x [14.3 x (120000 - 4000) + 360 x 4000]
-//     = 0.882 x 3098800 = 2733.1 kN (2803.2 with the whole concrete);
-//     N'1k = 0.882 x [20.1 x 116000 + 400 x 4000] = 3467.67 kN (3538.58)
-//   A's = 3500 (2.92 %), unchanged: N'1 = 0.882 x (14.3 x 120000 + 360 x 3500)
-//     = 2624.8 kN; N'1k = 0.882 x (20.1 x 120000 + 400 x 3500) = 3362.18 kN
-// 804 counts N'1 on the same rectangle.
+// The existing column's N'1 and N'1k by GB50010-2010 6.2.15, and its share
+// N1 in the strengthened column on the same concrete: above 3 % of bars over
+// the section Ac = 120000 - 0.8584 x 20^2 = 119656.6 (3589.7 mm2) the
+// concrete is Ac - A's; phi = 0.98, 0.9 phi = 0.882.
+//   A's = 4000 (3.34 %): N'1 = 0.882 x [14.3 x (119656.6 - 4000) + 360 x 4000]
+//     = 0.882 x 3093889 = 2728.8 kN (2779.3 with the whole concrete);
+//     N'1k = 0.882 x [20.1 x 115656.6 + 400 x 4000] = 3461.58 kN;
+//     N1 = 0.98 x 3093889 = 3032.01 kN
+//   A's = 3500 (2.93 %), the whole: N'1 = 0.882 x (14.3 x 119656.6 + 360 x 3500)
+//     = 2620.5 kN; N'1k = 0.882 x (20.1 x 119656.6 + 400 x 3500) = 3356.10 kN
+// 804 counts N'1 on the same section.
 TEST(Type803, ExistingColumnNetOfBarsAboveThreePerCent) {
   const struct {
     int code;
@@ -264,10 +359,10 @@ TEST(Type803, ExistingColumnNetOfBarsAboveThreePerCent) {
     const char* N1k;     // 803's result line
     const char* status;  // its head, N'1
   } rows[] = {
-      {803, 4000.0, true, " N\"1k=0.9φ[Fck×(Ac-A\"s)+F\"yk×A\"s]= 3467.67kN", "原Nu=2733.1kN,"},
-      {803, 3500.0, false, " N\"1k=0.9φ(Fck×Ac+F\"yk×A\"s)= 3362.18kN", "原Nu=2624.8kN,"},
-      {804, 4000.0, true, nullptr, "原Nu=2733.1kN,"},
-      {804, 3500.0, false, nullptr, "原Nu=2624.8kN,"},
+      {803, 4000.0, true, " N\"1k=0.9φ[Fck×(Ac-A\"s)+F\"yk×A\"s]= 3461.58kN", "原Nu=2728.8kN,"},
+      {803, 3500.0, false, " N\"1k=0.9φ(Fck×Ac+F\"yk×A\"s)= 3356.10kN", "原Nu=2620.5kN,"},
+      {804, 4000.0, true, nullptr, "原Nu=2728.8kN,"},
+      {804, 3500.0, false, nullptr, "原Nu=2620.5kN,"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(testing::Message() << row.code << " A's " << row.As);
@@ -278,9 +373,12 @@ TEST(Type803, ExistingColumnNetOfBarsAboveThreePerCent) {
     Outcome r = calculate(s, x);
     ASSERT_EQ(r.status, 0) << r.trace;
     const std::string out = s.file(result_file(row.code));
-    const std::string ratio = " 全部纵筋配筋率ρ=A\"s/A=4000.0/120000=3.33% 大于 3%, 截面积扣除钢筋面积再算";
+    const std::string ratio = " 全部纵筋配筋率ρ=A\"s/Ac=4000.0/119657=3.34% 大于 3%, 截面积扣除钢筋面积再算";
     EXPECT_EQ(out.find("全部纵筋配筋率") != std::string::npos, row.net) << out;
-    if (row.net) expect_in_order(out, {ratio});
+    if (row.net) {
+      expect_in_order(out, {ratio});
+      expect_in_order(out, {" N1=φ[Fc×(Ac-A\"s)+F\"y×A\"s]=0.980×[14.3×(  119657.- 4000.0)+360.× 4000.0]=  3032.01kN"});
+    }
     if (row.N1k) expect_in_order(out, {row.N1k});
     EXPECT_EQ(r.statuses().back().rfind(row.status, 0), 0u) << r.statuses().back();
     expect_typesets(s, row.code);

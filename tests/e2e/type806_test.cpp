@@ -5,10 +5,13 @@
 // The column of type 805's test: 400 x 600, a 40 (h0 560), r 30, t 25
 // (h + 2t = 650), lc 4000, C30 (fc 14.3), HRB400 (fy 360, xi_b 0.5176),
 // As0 1256, HPB300 mesh (fye 270) with A'se 300 and 8 mm bars (As1 50.3)
-// at 100; Nok 500: beta = 500 / 5141 = 0.097, mu = 1.
+// at 100. The section with its rounded corners Ac = 240000 - 0.8584 x 30^2 =
+// 239227.4: N1k = 0.882 x (20.1 x 239227.4 + 400 x 2512) = 5127.31 kN; Nok
+// 500: beta = 500 / 5127.31 = 0.098, mu = 1.
 //   rho_t = 2 x 50.3 x 1000 / (100 x 400 x 600) = 0.0042
-//   Ke = 100981 / 236714 = 0.427; sigma_r = 0.427 x 2 x 270 x 400 x 0.0041917
-//   / 2000 = 0.19312; fcc = 14.3 + 4 x 0.19312 = 15.0725 (15.07 below)
+//   Ke = (239227.4 - 2512 - 135733.3) / (239227.4 - 2512) = 100982 / 236715.4
+//   = 0.427; sigma_r = 0.4266 x 2 x 270 x 400 x 0.0041917 / 2000 = 0.19312;
+//   fcc = 14.3 + 4 x 0.19312 = 15.0725 (15.07 below)
 //   xi_b h0 = 0.5176 x 560 = 289.9 mm: the branch is large eccentricity
 //   while the depth of the large-eccentricity equations x = xi h0 lies
 //   within it (GB50010-2010 6.2.17).
@@ -49,8 +52,8 @@ void expect_typesets(const Session& s) {
 //   e = ei + h/2 - a = 500 + 20 + 300 - 40 = 780 (about the bars, as 805:
 //   the layers on both faces leave the centroid h/2 - a from them; measured
 //   from (h + 2t)/2 it was 805 and Nu 881.69)
-//   A = 0.5 x 15.07 x 400 x 560^2 = 945345664
-//   B = 15.07 x 400 x 560 x (780 - 560) = 742771584
+//   A = 0.5 x 15.0725 x 400 x 560^2 = 945346048 (single precision)
+//   B = 15.0725 x 400 x 560 x (780 - 560) = 742771904 (single precision)
 //   C = -(360 x 1256 x 520 + 270 x 300 x 560) = -280483200
 //   xi = (-742.77e6 + sqrt(5.5171e17 + 1.0606e18)) / 1.8907e9 = 0.279
 //   x = 0.27873 x 560 = 156.1 <= 289.9: large eccentricity
@@ -65,8 +68,8 @@ TEST(Type806, LargeEccentricity) {
       " 既有纵向钢筋面积As0=A’s0=  1256.0mm^2, 轴压力Nok=   500.00kN, e0=   500.00mm",
       " e=e0+ea+(h)/2-a= 500.0+  20.0+ 600/2-  40=  780.0mm",
       " 先按大偏心受压求ξ, 以x=ξ×h0与ξb×h0判断大、小偏压",
-      " 方程系数：A=0.5α1×Fcc×b×h0^2=  945345664.N-mm",
-      " 方程系数：B=α1×Fcc×b×h0×(e-h0)=  742771584.N-mm",
+      " 方程系数：A=0.5α1×Fcc×b×h0^2=  945346048.N-mm",
+      " 方程系数：B=α1×Fcc×b×h0×(e-h0)=  742771904.N-mm",
       " 方程系数：C=-[Fy×As×(h0-a\")+μ×Fye×Ase×h0]= -280483200.N-mm",
       " ξ=(-B+√{B^2-4A×C})/(2A)=0.279",
       " x=ξ×h0=0.279× 560=   156.1mm",
@@ -80,7 +83,7 @@ TEST(Type806, LargeEccentricity) {
       R"(\>钢筋网片纵筋截面积：  \ $A^,_{se}=  300.0mm^2$\\)",
       R"(\>钢筋网片的箍筋直径：  \ $d=  8mm$\\)",
       R"(\hspace{4em}\=\ 静力作用\\)",
-      R"(柱第一次受力的应力水平指标$\beta=N_{0k}/N_{1k}=   500.00/  5141.00= 0.097$\\[9pt])",
+      R"(柱第一次受力的应力水平指标$\beta=N_{0k}/N_{1k}=   500.00/  5127.31= 0.098$\\[9pt])",
       R"($f_{cc}=f_c+4\mu\sigma_r=14.3+4\times1.000\times0.193=15.0725N/mm^2$\\[9pt])",
       R"($M_n/M_m\leq 0.9$\\[9pt])",
       R"(且$\frac{l_c}{i}=\frac{   4000}{ 173.40}= 23.07\leq 34-12(M_n/M_m)= 28.00$不考虑自身挠曲二阶效应\\[9pt])",
@@ -119,16 +122,16 @@ TEST(Type806, SmallEccentricityWithTheOwnEffect) {
   Outcome r = calculate(s, 60, 0.95);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " Cm=0.985; ζc=0.5×Fc×Ac/Nu=   0.493",
+      " Cm=0.985; ζc=0.5×Fc×A/Nu=   0.493",
       " h0/[1300×(e0+ea)]= 560./[1300×(    60.00+ 20.00)]=0.00538",
       " ei=Cm×ηns×e0+ea=0.985×1.118×  60.0+  20.0=   86.1mm",
       " (ζc与Nu同时迭代求得)",
       " e=ei+(h)/2-a=   86.1+ 600/2-  40=  346.1mm",
-      " 方程系数：B=α1×Fcc×b×h0×(e-h0)= -722246208.N-mm",
+      " 方程系数：B=α1×Fcc×b×h0×(e-h0)= -722246528.N-mm",
       " ξ=(-B+√{B^2-4A×C})/(2A)=1.047",
       " x=ξ×h0=1.047× 560=   586.5mm",
       " x>ξb×h0=0.518× 560= 289.9mm, 属于小偏压",
-      " 小偏压方程系数：B=e×α1×Fcc×b×h0+e(Fy×As+μ×Fye×Ase)/(0.8-ξb)-α1×Fcc×b×h0^2=    -68753152.N-mm",
+      " 小偏压方程系数：B=e×α1×Fcc×b×h0+e(Fy×As+μ×Fye×Ase)/(0.8-ξb)-α1×Fcc×b×h0^2=    -68753408.N-mm",
       " 小偏压方程系数：C=eξb(Fy×As+μ×Fye×Ase)/(ξb-0.8)-Fy×As×(h0-a\")-μ×Fye×Ase×h0=       -618761984.N-mm",
       " ξ=(-B+√{B^2-4A×C})/(2A)=0.846",
       " Nu=α1×Fcc×b×ξ×h0+Fy×As0+μ×Fye×Ase-(Fy×As0+μ×Fye×Ase)(ξ-0.8)/(ξb-0.8)=  3477.44kN",
@@ -174,8 +177,8 @@ TEST(Type806, NoEffectivelyConfinedCoreStops) {
 // 660) = 0.5176, xi_b h0 = 289.9), HRB400 mesh (fye 360), transverse 14 mm
 // (As1 153.9) @147, Nok 550 (beta 0.109, mu 1), e0 254.1, Mn/Mm 0.6 (lc/i =
 // 23.07 <= 26.8: no own effect):
-//   Ac = 300000 - 0.86 x 625 - 1526 = 297936.5,
-//   Ae = 297936.5 - (450^2 + 550^2) / 3 = 129603.2, Ke = 0.4350
+//   Ac = 300000 - 0.8584 x 625 = 299463.5, less the bars 297937.5,
+//   Ae = 297937.5 - (450^2 + 550^2) / 3 = 129604.2, Ke = 0.4350
 //   rho_t = 2 x 153.9 x 1100 / (147 x 500 x 600) = 0.007678
 //   sigma_r = 0.4350 x 2 x 360 x 500 x 0.007678 / 2200 = 0.5465,
 //   fcc = 11.9 + 4 x 0.5465 = 14.086
@@ -192,7 +195,7 @@ TEST(Type806, NoEffectivelyConfinedCoreStops) {
 //   strength, past yield, and Nu 1904.42 kN against 1863.36 at 274.8.)
 // A'se 480 (just within the boundary, which lies at 497.2): C = -239.60e6,
 //   xi = (102.15e6 + sqrt(1.0435e16 + 1.05841e18)) / 2208.69e6 = 0.5143,
-//   x = 288.0 <= 289.9: large, Nu = 14.086 x 500 x 0.51433 x 560 = 2028.57
+//   x = 288.0 <= 289.9: large, Nu = 14.086 x 500 x 0.51433 x 560 = 2028.58
 //   kN (the small-eccentricity equations gave 2031.56 with xi 0.516 < xi_b,
 //   the far steel at 1.006 fy).
 // A'se 515 (just beyond): C = -246.66e6, xi = (102.15e6 + sqrt(1.0435e16 +
@@ -223,12 +226,12 @@ TEST(Type806, BranchWhereTheEquationsMeet) {
       {480,
        {" 方程系数：C=-[Fy×As×(h0-a\")+μ×Fye×Ase×h0]= -239601600.N-mm", " ξ=(-B+√{B^2-4A×C})/(2A)=0.514",
         " x=ξ×h0=0.514× 560=   288.0mm", " x≤ξb×h0=0.518× 560= 289.9mm, 属于大偏压",
-        " Nu=α1×Fcc×b×ξ×h0=  2028.57kN, 大偏心受压"},
+        " Nu=α1×Fcc×b×ξ×h0=  2028.58kN, 大偏心受压"},
        R"(判断大、小偏压,\ $x=\xi h_0=0.514\times 560=   288.0mm\leq\xi_bh_0=0.518\times 560= 289.9mm$,\ 属于大偏压\\[9pt])",
-       "Nu=2028.57kN, 大偏心受压"},
+       "Nu=2028.58kN, 大偏心受压"},
       {515,
        {" ξ=(-B+√{B^2-4A×C})/(2A)=0.521", " x=ξ×h0=0.521× 560=   291.8mm", " x>ξb×h0=0.518× 560= 289.9mm, 属于小偏压",
-        " 小偏压方程系数：B=e×α1×Fcc×b×h0+e(Fy×As+μ×Fye×Ase)/(0.8-ξb)-α1×Fcc×b×h0^2=    768137472.N-mm",
+        " 小偏压方程系数：B=e×α1×Fcc×b×h0+e(Fy×As+μ×Fye×Ase)/(0.8-ξb)-α1×Fcc×b×h0^2=    768137216.N-mm",
         " 小偏压方程系数：C=eξb(Fy×As+μ×Fye×Ase)/(ξb-0.8)-Fy×As×(h0-a\")-μ×Fye×Ase×h0=       -697160320.N-mm",
         " ξ=(-B+√{B^2-4A×C})/(2A)=0.520", " Nu=  2052.18kN, 小偏心受压"},
        R"(判断大、小偏压,\ $x=\xi h_0=0.521\times 560=   291.8mm>\xi_bh_0=0.518\times 560= 289.9mm$,\ 属于小偏压\\[9pt])",
@@ -268,7 +271,11 @@ TEST(Type806, BranchWhereTheEquationsMeet) {
 //   0.5 K h0 xi^2 + K (e - h0) xi + 2 steel e - 360 x 603 x 240 = 0
 //   C = 2 x 217080 x 140.12 - 52099200 = 8735424 (as printed)
 //   xi = 1.0976, Nu = 1869932 x 1.0976 + 434160 = 2486.69 kN (2488.33 with
-//   the far steel at -1.043 f'y); Nu perp = 2474.47 kN governs.
+//   the far steel at -1.043 f'y). Perpendicular to the bending plane the
+//   section Ac = 160000 - 0.8584 x 20^2 = 159656.6 (bars 1206, 0.76 %: the
+//   whole): N1 = 14.3 x 159656.6 + 360 x 1206 = 2717.25 kN, N3 = 49.42 kN;
+//   Nu perp = 0.9 x (2717.25 + 49.42) = 2490.00 kN > 2486.69: the in-plane
+//   capacity governs.
 TEST(Type806, FarSteelHeldAtTheCompressiveStrength) {
   Session s;
   s.open(806);
@@ -285,29 +292,29 @@ TEST(Type806, FarSteelHeldAtTheCompressiveStrength) {
       " 方程系数：C=2(Fy×As+μ×Fye×Ase)e-Fy×As×(h0-a\")-μ×Fye×Ase×h0=          8735424.N-mm",
       " ξ=(-B+√{B^2-4A×C})/(2A)=1.098",
       " Nu=α1×Fcc×b×ξ×h0+2(Fy×As0+μ×Fye×Ase)=  2486.69kN",
-      " Nu⊥<Nu, 取Nu=Nu⊥=  2474.47kN",
+      " 垂直于弯矩作用平面: l0/b=  6.00; φ=1.000; Nu⊥=0.9[N1+φ(N2+N3)]=  2490.00kN",
   });
   auto tex = s.typeset("F806", 806);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
 
 // The existing column's characteristic capacity N1k (for beta) by
-// GB50010-2010 6.2.15: above 3 % of the bars of both faces over 400 x 600 =
-// 240000 (7200 mm2) the concrete is bh - A's - As. lc/b = 10, phi 0.98,
-// 0.882; fck 20.1, fyk 400.
-//   A's = As = 3700 (7400, 3.08 %): N1k = 0.882 x [20.1 x (240000 - 7400) +
-//     400 x 7400] = 0.882 x 7635260 = 6734.30 kN (6865.49 with the whole bh)
-//   3500 (7000, 2.92 %), unchanged: N1k = 0.882 x (20.1 x 240000 + 400 x
-//     7000) = 6724.37 kN
+// GB50010-2010 6.2.15: above 3 % of the bars of both faces over the section
+// Ac = 240000 - 0.8584 x 30^2 = 239227.4 (7176.8 mm2) the concrete is Ac -
+// A's - As. lc/b = 10, phi 0.98, 0.882; fck 20.1, fyk 400.
+//   A's = As = 3700 (7400, 3.09 %): N1k = 0.882 x [20.1 x (239227.4 - 7400) +
+//     400 x 7400] = 0.882 x 7619732 = 6720.60 kN (6851.79 with the whole)
+//   3500 (7000, 2.93 %), the whole: N1k = 0.882 x (20.1 x 239227.4 + 400 x
+//     7000) = 6710.67 kN
 TEST(Type806, ExistingColumnNetOfBarsAboveThreePerCent) {
   const struct {
     double As;
     const char* ratio;  // nullptr: below 3 %
     const char* N1k;
   } rows[] = {
-      {3700.0, R"(全部纵筋配筋率$\rho=A^,_s/A=7400.0/240000=3.08\%>3\%$,\ 截面积扣除钢筋面积再算(GB50010-2010第6.2.15条)\\[9pt])",
-       R"($=0.9\times0.980\times[20.1\times( 400\times 600- 7400.0)+400\times 7400.0]=  6734.30kN$\\[9pt])"},
-      {3500.0, nullptr, R"($=0.9\times0.980\times(20.1\times 400\times 600+400\times 7000.0)=  6724.37kN$\\[9pt])"},
+      {3700.0, R"(全部纵筋配筋率$\rho=(A_s+A^,_s)/A_c=7400.0/239227=3.09\%>3\%$,\ 截面积扣除钢筋面积再算(GB50010-2010第6.2.15条)\\[9pt])",
+       R"($=0.9\times0.980\times[20.1\times(  239227.- 7400.0)+400\times 7400.0]=  6720.60kN$\\[9pt])"},
+      {3500.0, nullptr, R"($=0.9\times0.980\times(20.1\times  239227.+400\times 7000.0)=  6710.67kN$\\[9pt])"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(testing::Message() << "A's " << row.As);
@@ -326,4 +333,36 @@ TEST(Type806, ExistingColumnNetOfBarsAboveThreePerCent) {
     expect_in_order(book, {row.N1k});
     expect_typesets(s);
   }
+}
+
+// Every area of the book one value: A_c is the section with its rounded
+// corners wherever it stands, the confined concrete between the bars is
+// A_c - (A_s + A'_s), written with its numbers, and zeta_c's area is A = b h.
+// 450 x 550, a 40, r 25, C25 (fc 11.9), HRB400 As0 = A's0 = 1256, mesh
+// HRB400 A'se 150, 6 mm (28.3) @100, t 30, lc 4800, N0k 150, e0 380, Mn/Mm 0.7.
+//   A_c = 247500 - 0.8584 x 25^2 = 246963.5
+//   Ae = 246963.5 - 2512 - [(450 - 50)^2 + (550 - 50)^2]/3 = 244451.5 - 136666.7
+//     = 107784.8; Ke = 107784.8 / 244451.5 = 0.44
+//   zeta_c = 0.5 x 11.9 x 450 x 550 / Nu = 1472625 / 1091514 = 1.349 > 1
+TEST(Type806, AreasOfOneValue) {
+  Session s;
+  s.open(806);
+  s.set(1029, "P806X").set(1119, 450).set(1090, 550).set(1057, 40).set(1086, 25);
+  s.choose(1035, 13).choose(1036, 4).choose(1037, 4).set(1089, 30).set(1042, 4800);
+  s.set(1007, 1256.0).set(1015, 150.0).set(1017, 380.0).set(1021, 0.7).set(1019, 160.0);
+  s.choose(1051, 1).set(1059, 100).check(1060, true);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("P806X", 806);
+  expect_in_order(book, {
+      R"(原柱截面面积$A_c=bh-(4-\pi)r^2=  450\times  550-(4-\pi)\times 25^2=  246964.mm^2$\\[9pt])",
+      R"($A_e=A_c-(A_s+A^,_s)-\frac{(b-2r)^2+(h-2r)^2}{3}$\\[9pt])",
+      R"(\indent$=  246964.- 2512.0-\frac{( 450-2\times 25)^2+( 550-2\times 25)^2}{3}=  107785.mm^2$\\[9pt])",
+      R"(径向有效约束率$K_e=\frac{A_e}{A_c-(A_s+A^,_s)}=\frac{  107785.}{  246964.- 2512.0}= 0.44$\\[9pt])",
+      R"($\zeta_c=\frac{0.5f_cA}{N_u}=\frac{0.5\times11.900\times      247500}{    1091514.}=     1.349$)",
+  });
+  EXPECT_EQ(book.find("A_c=bh-(4-\\pi)r^2-"), std::string::npos);
+  auto tex = s.typeset("P806X", 806);
+  EXPECT_TRUE(tex.ok) << tex.message;
 }

@@ -65,7 +65,7 @@ TEST(Type808, Ordinary) {
       " 钢筋截面面积： As= 2×  314.2+ 2×  254.5=  1137.4mm^2",
       " deq=(Σni×di^2)/(Σni×vi×di)=  12.99mm",
       " 非抗震设计",
-      " b= 300.; h= 550; a=40; ho= 510.; c=  20.mm",
+      " b= 250.; h= 550; a=40; ho= 510.; c=  20.mm",
       " ρte=As0/[0.5(b+2t)×(h+t)]= 1782.9/[0.5× 300× 575]= 0.0207",
       " σsq=M/(0.87h0×As)=  120.00×10^6/(0.87× 510× 1782.9)=151.7N/mm^2",
       " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×2.39/(0.0207×151.7)=   0.6046",
@@ -104,7 +104,7 @@ TEST(Type808, RepeatedLoadsAndCoverAboveItsLimit) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " b= 250; h= 550; a=40; ho= 510.; c=  65.mm受重复荷载构件",
+      " b= 250.; h= 550; a=40; ho= 510.; c=  65.mm受重复荷载构件",
       " ρte=As0/[0.5(b+2t)×(h+t)]= 1895.0/[0.5× 300× 575]= 0.0220",
       " ψ=1",
       " Es= 200000.MPa; Ftk=2.39MPa; ψ=1.000; αcr=1.90",
@@ -135,7 +135,7 @@ TEST(Type808, SmallMomentHoldsPsiAtItsLowerBound) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " b= 300.; h= 550; a=40; ho= 510.; c=  20.mm",
+      " b= 250.; h= 550; a=40; ho= 510.; c=  20.mm",
       " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×2.39/(0.0207× 12.6)=  -4.8451",
       " ψ<0.2, 取 ψ=0.2",
       " Mq=  10.00kN·m;Wmax=1.9ψσsq(1.9Cs+0.05deq/ρte)/Es=   0.0017mm",

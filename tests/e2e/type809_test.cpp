@@ -66,12 +66,12 @@ TEST(Type809, WithinTheTable) {
   expect_in_order(s.file(kResult), {
       " HPFL加固梁的挠度计算",
       " 非抗震设计",
-      " b= 300.; h= 600; a=40; ho= 560.; T= 25mm",
+      " b= 250.; h= 600; a=40; ho= 560.; T= 25mm",
       " As= 1140.0, A\"s=     0.0mm^2",
       " 原梁能承担弯矩 Mu0=       206.3kN·m",
       // (the ratio with the ratios it divides: 0 / (1140 / (250 x 560)) = 0 / 0.0081)
       " ρ\"/ρ=0.0000/0.0081= 0.000 θ=2.000",
-      " 长期刚度Bl=(短期刚度/θ)=,   40.825×10^12N·mm^2",
+      " 长期刚度Bl=(短期刚度/θ)=   40.825×10^12N·mm^2",
       " 加固前简支梁跨中挠度F1=5M0q×Lo×Lo/(48B)=    5.511mm; Fmax=Lo/   1088.7",
       " ρte=As0/[0.5(b+2t)(h+t)]= 1783.1/[0.5× 300× 625]= 0.0190",
       " σsq=(Mq-M0q)/(0.87Hm0×As0)=(  120.00-   60.00)×10^6/(0.87×   600.0× 1783.1)= 64.5N/mm^2",
@@ -93,8 +93,8 @@ TEST(Type809, WithinTheTable) {
       R"(A_{sm1}= 16\times   28.3=   452.8mm^2$\\[9pt])",
       R"(原梁承载力$M_{u0}=      206.27kN\bullet m$\\[9pt])",
       R"(长期刚度$B_l(=$短期刚度/$\theta)=     40.825\times10^{12}N\bullet mm^2$\\[9pt])",
-      R"($f_{max}=\frac{5M_{0q}l^2_0}{48B_l}=\frac{5\times  60.00\times10^6\times 6000.^2}{48\times      40.825\times10^{12}}=    5.511mm;\ f_{max}=l_0/   1088.7$\\[9pt])",
-      R"($\frac{M_{0k}}{M_{u0}}=\frac{  60.00}{  206.3}=0.291\leq 0.7$,\ 可不卸载进行加固！\\[9pt])",
+      R"($f_1=\frac{5M_{0q}l^2_0}{48B_l}=\frac{5\times  60.00\times10^6\times 6000.^2}{48\times      40.825\times10^{12}}=    5.511mm;\ f_{max}=l_0/   1088.7$\\[9pt])",
+      R"($\frac{M_{0q}}{M_{u0}}=\frac{  60.00}{  206.3}=0.291\leq 0.7$,\ 可不卸载进行加固！\\[9pt])",
       R"(查CECS242-2016表(5.7.3)得$\lambda^,= 0.505$\\[9pt])",
       R"(\indent$= 1140.0+\frac{  200000.}{  200000.}(\frac{ 600+0.5\times 6}{ 560}\times  311.3+0.68\times  452.8)= 1783.1mm^2$\\[9pt])",
       R"($\rho=\frac{A_{s0}}{(b+2t)h_0}=\frac{ 1783.1}{ 300\times 560}= 0.0106$\\[9pt])",
@@ -160,7 +160,7 @@ TEST(Type809, CompressionBarsAboveTensionBarsHoldThetaAt16) {
   expect_in_order(s.file(kResult), {
       " ρ\"/ρ=0.0109/0.0081= 1.333 θ=1.467",
       " ρ\">ρ, 取 θ=1.6",
-      " 长期刚度Bl=(短期刚度/θ)=,   51.031×10^12N·mm^2",
+      " 长期刚度Bl=(短期刚度/θ)=   51.031×10^12N·mm^2",
       " 加固前简支梁跨中挠度F1=5M0q×Lo×Lo/(48B)=    4.409mm; Fmax=Lo/   1360.8",
       " ρ\"/ρ=0.0109/0.0106= 1.023 θ=1.591",
       " ρ\">ρ, 取 θ=1.6",
@@ -246,4 +246,48 @@ TEST(Type809, HeldZoneBelowAFourDigitTwiceCover) {
       R"($x=\xi_bh_0<2a^,=1998mm$,\ 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条)\\[9pt])",
   });
   EXPECT_EQ(s.file(kResult).find("***"), std::string::npos);
+}
+
+// The result file's section line gives the beam's own width, which every
+// formula of the existing beam takes; the widened b + 2t is named so where
+// it enters. D809X: 300 x 650, a 45 (h0 605), a' 40, t 30, l0 7200, C30 (fc
+// 14.3), HRB400 As 1520, A's 402, mesh HRB400 6.5 mm: 14 at the soffit, 6 at
+// the sides, M40; M0q 110, Mq 200.
+//   x = 360 x (1520 - 402)/(14.3 x 300) = 402480/4290 = 93.8 mm (b = 300;
+//   360 = b + 2t would give 78.2)
+// The moment ratio of CECS242-2016 table 5.7.3 names the moment it divides,
+// M0q (the quasi-permanent moment of the input line): H1, 300 x 700, As 2281,
+// A's 402, M0q 180, Mq 320: r = 180/478.7 = 0.376.
+TEST(Type809, SectionLineAndRatioNameWhatTheyHold) {
+  {
+    Session s;
+    s.open(809);
+    s.set(1029, "D809X").set(1090, 300).set(1120, 650).set(1042, 45).set(1119, 40).set(1057, 30);
+    s.set(1059, 7200).choose(1035, 14).choose(1036, 4).choose(1037, 4).choose(1039, 3);
+    s.set(1015, 402.0).set(1017, 1520.0).choose(1054, 2).set(1086, 14).set(1089, 6);
+    s.set(1007, 110.0).set(1019, 200.0);
+    s.calculate();
+    Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string out = s.file(kResult);
+    expect_in_order(out, {
+        " b= 300.; h= 650; a=45; ho= 605.; T= 30mm",
+        " x=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[ 360.×(  1520.0-   402.0)]/(1×14.3× 300)=   93.8mm",
+    });
+    EXPECT_EQ(out.find("=,"), std::string::npos) << out;
+  }
+  {
+    Session s;
+    s.open(809);
+    s.set(1029, "H1").set(1090, 300).set(1120, 700).set(1042, 45).set(1119, 40).set(1057, 30);
+    s.set(1059, 7500).choose(1035, 14).choose(1036, 4).choose(1037, 4).choose(1039, 3);
+    s.set(1015, 402.0).set(1017, 2281.0).choose(1054, 4).set(1086, 4).set(1089, 3);
+    s.set(1007, 180.0).set(1019, 320.0);
+    s.calculate();
+    Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.book("H1", 809), {
+        R"($\frac{M_{0q}}{M_{u0}}=\frac{ 180.00}{  478.7}=0.376\leq 0.7$,\ 可不卸载进行加固！\\[9pt])",
+    });
+  }
 }

@@ -119,6 +119,8 @@ void QOVEMBSV(Report& rp, const Input1006& in) {
     const std::string Sx2 = Ffit(sx2, 9, 0), Sy2 = Ffit(sy2, 9, 0);
     rp.result({" Σxi^2=", Sx2, "mm^2, Σyi^2=", Sy2, "mm^2"});
     rp.book({R"($\Sigma x^2_i=)", Sx2, R"(mm^2,\ \Sigma y^2_i=)", Sy2, R"(mm^2$\\[9pt])"});
+    // T in kN*m, the distances in mm: T x 10^3 (kN*mm) over the sums of
+    // squares (mm2) gives kN, as the lines write it.
     // The corner anchor, row 1 and column L; a single row lies on y = 0
     // (0.0, not a negated zero).
     const float xc = hx;
@@ -138,15 +140,15 @@ void QOVEMBSV(Report& rp, const Input1006& in) {
         rp.close();
         return;
       }
-    rp.result({" VTsi,x=Tyi/(Σxi^2+Σyi^2)=", F(T, 9, 2), "×(", Ffit(yc, 7, 1), ")/(",
+    rp.result({" VTsi,x=Tyi/(Σxi^2+Σyi^2)=", F(T, 9, 2), "×10^3×(", Ffit(yc, 7, 1), ")/(",
                Sx2, "+", Sy2, ")=", F(VTx, 9, 2), "kN"});
     rp.book({R"($V^T_{si,x}=\frac{Ty_i}{\Sigma x^2_i+\Sigma y^2_i}=\frac{)", F(T, 9, 2),
-             R"(\times()", Ffit(yc, 7, 1), ")}{", Sx2, "+", Sy2, "}=", F(VTx, 9, 2),
+             R"(\times10^3\times()", Ffit(yc, 7, 1), ")}{", Sx2, "+", Sy2, "}=", F(VTx, 9, 2),
              R"(kN$\\[9pt])"});
-    rp.result({" VTsi,y=Txi/(Σxi^2+Σyi^2)=", F(T, 9, 2), "×(", Ffit(xc, 7, 1), ")/(",
+    rp.result({" VTsi,y=Txi/(Σxi^2+Σyi^2)=", F(T, 9, 2), "×10^3×(", Ffit(xc, 7, 1), ")/(",
                Sx2, "+", Sy2, ")=", F(VTy, 9, 2), "kN"});
     rp.book({R"($V^T_{si,y}=\frac{Tx_i}{\Sigma x^2_i+\Sigma y^2_i}=\frac{)", F(T, 9, 2),
-             R"(\times()", Ffit(xc, 7, 1), ")}{", Sx2, "+", Sy2, "}=", F(VTy, 9, 2),
+             R"(\times10^3\times()", Ffit(xc, 7, 1), ")}{", Sx2, "+", Sy2, "}=", F(VTy, 9, 2),
              R"(kN$\\[9pt])"});
     // GB50367-2013 (F.2.4).
     rp.result(" 根据GB50367-2013式(F.2.4),外边缘右下角部一个锚栓承受的组合剪力设计值");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "basis/stability.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "book/swritex.h"
@@ -137,8 +138,7 @@ void QOVC505(Report& rp, const std::string& NAME, const ConfinedColumnInput& in)
     rp.result(" kc=0.95");
   } else {
     const float bh = static_cast<float>(static_cast<long long>(b) * h);
-    const float rr = static_cast<float>(r);
-    Acor = bh - 0.8584f * rr * rr;
+    Acor = basis::chamfered_column_area(b, h, r);
     rhos = As / bh;
     rp.book({R"($A_{cor}=bh-(4-\pi)r^2=)", I(b, 5), R"(\times)", I(h, 5), R"(-(4-\pi)\times)", I(r, 3), "^2=",
              F(Acor, 11, 0), R"(mm^2$\\[9pt])"});

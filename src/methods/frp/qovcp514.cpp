@@ -1,5 +1,6 @@
 #include "methods/frp/qovcp514.h"
 
+#include "basis/stability.h"
 #include "basis/fibre_wire_rope.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
@@ -63,8 +64,7 @@ void QOVCP514(Report& rp, const std::string& NAME, const ColumnDuctilityInput& i
   const float kc = circle ? 0.9f : b == h ? 0.66f : 0.42f;
   float rhof = 0;
   if (!circle) {
-    const float Acor = static_cast<float>(static_cast<long long>(b) * h) -
-                       0.8584f * static_cast<float>(rc) * static_cast<float>(rc);
+    const float Acor = basis::chamfered_column_area(b, h, rc);
     rp.book({R"($A_{cor}=bh-(4-\pi)r^2=)", I(b, 5), R"(\times)", I(h, 5), R"(-(4-\pi)\times)", I(rc, 5), "^2=",
              F(Acor, 11, 0), R"(mm^2$\\[9pt])"});
     if (!(Acor > 0.0f)) {
@@ -151,7 +151,7 @@ void QOVCP516(Report& rp, const std::string& NAME, const ColumnDuctilityInput& i
   } else if (in.JFF == 1) {
     const float r = static_cast<float>(rc);
     u = 2.0f * static_cast<float>(b + h - 4 * rc) + 6.2832f * r;
-    Ac = static_cast<float>(b) * static_cast<float>(h) - 0.8584f * r * r;
+    Ac = basis::chamfered_column_area(b, h, rc);
     rp.book({R"(周长$u=2(b+h-4r_c)+2\pi r_c=2\times()", I(b, 4), "+", I(h, 4), R"(-4\times)", I(rc, 3),
              R"()+6.2832\times)", I(rc, 3), "=", F(u, 7, 1), R"(mm$\\[9pt])"});
     rp.book({R"($A_{c}=bh-(4-\pi)r^2=)", I(b, 5), R"(\times)", I(h, 5), R"(-(4-\pi)\times)", I(rc, 5), "^2=",

@@ -122,29 +122,29 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   const bool flanged = b < bf;
   bool second_class = false;
   if (flanged) {
-    rp.book(R"(按照《混凝土结构设计规范》式(6.2.11)\\[9pt])");
-    // The kind is told by the equation it selects: the depth below is found
-    // from moments about the tie (hp below the top), so the flange is tested
-    // about the tie as well, alpha1 fc b'f h'f (hp - h'f/2) >= M
-    // (GB50010-2010 6.2.11 with the lever arm of the tie). A test about h0
-    // would call a zone within the flange the second kind.
-    const float Mf = a1 * fc * bf * hff * (static_cast<float>(hp) - 0.5f * hff);
-    rp.book({R"($\alpha_1f_cb^,_fh^,_f(h_p-0.5h^,_f)=)", F(a1, 4, 2), R"(\times)", F(fc, 4, 1),
-             R"(\times)", I(bf, 4), R"(\times)", I(hf, 3), R"(\times()", I(hp, 4), R"(-0.5\times)",
-             I(hf, 3), R"()$\\[9pt])"});
-    if (M <= Mf) {
-      rp.book({R"(\indent$=)", F(Mf / M6, 12, 2), R"(kN\bullet m\ge M$属第1类T形梁\\[9pt])"});
-      rp.book(R"($x=h_p[1-\sqrt{1-\frac{2[M-f^,_{y0}A^,_{s0}(h_p-a^,)+f_{y0}A_{s0}(h_p-h_0)]}{\alpha_1f_{c0}b^,_fh_p^2}}]$\\[9pt])");
-      const float R = radicand(bf);
-      if (R <= 0.0f) {
-        no_root();
-        return;
-      }
-      x = static_cast<float>(hp) * (1.0f - std::sqrt(R));
-      book_x(bf, x);
+    // The kind follows from the depth equation itself (GB50010-2010 6.2.11,
+    // with the moments about the tie the depth is found from): the zone of
+    // the first kind, a rectangle b'f wide, ending within the flange. A
+    // test of the flange's moment alone would leave out the bars' terms
+    // and call a zone deeper than h'f the first kind.
+    rp.book(R"(先按第1类T形梁(宽度为$b^,_f$的矩形截面)求$x$,\ 以$x$与$h^,_f$判断T形梁类别(GB50010-2010第6.2.11条)\\[9pt])");
+    rp.book(R"($x=h_p[1-\sqrt{1-\frac{2[M-f^,_{y0}A^,_{s0}(h_p-a^,)+f_{y0}A_{s0}(h_p-h_0)]}{\alpha_1f_{c0}b^,_fh_p^2}}]$\\[9pt])");
+    const float R = radicand(bf);
+    // No root over b'f: no zone of the whole depth hp carries M, the
+    // second kind's narrower web none either.
+    if (R <= 0.0f) {
+      no_root();
+      return;
+    }
+    x = static_cast<float>(hp) * (1.0f - std::sqrt(R));
+    book_x(bf, x);
+    if (x <= hff) {
+      rp.book({R"($x\leq h^,_f=)", I(hf, 3), R"(mm$,\ 属第1类T形梁\\[9pt])"});
+      rp.result({" x≤h\"f=", I(hf, 3), "mm, 属第1类T形梁"});
     } else {
       second_class = true;
-      rp.book({R"(\indent$=)", F(Mf / M6, 12, 2), R"(kN\bullet m<M$属第2类T形梁\\[9pt])"});
+      rp.book({R"($x>h^,_f=)", I(hf, 3), R"(mm$,\ 属第2类T形梁,\ 重求$x$\\[9pt])"});
+      rp.result({" x=", F(x, 7, 1), "mm>h\"f=", I(hf, 3), "mm, 属第2类T形梁, 重求x"});
       rp.book(R"(\begin{small})");
       rp.book(R"($x=h_p[1-\sqrt{1-\frac{2[M-\alpha_1f_{c0}(b^,_f-b)h^,_f(h_p-0.5h^,_f)-f^,_{y0}A^,_{s0}(h_p-a^,)+f_{y0}A_{s0}(h_p-h_0)]}{\alpha_1f_{c0}bh_p^2}}]$\\[9pt])");
       const float Mfl = a1 * fc * (bf - b) * hff * (hp - hff / 2.0f);
@@ -157,13 +157,13 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
                  "×(", I(hp, 4), "-", I(hf, 3), "/2)=", basis::Ffit(Mfl, 12, 0)});
       rp.book({R"($f^,_{y0}A^,_{s0}(h_p-a^,)=)", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()",
                I(hp, 4), "-", I(ap2, 4), ")=", basis::Ffit(Ms, 12, 1), R"($\\[9pt])"});
-      const float R = 1.0f - 2.0f * (M - Mfl - Ms + Mt) / (a1 * fc * b * static_cast<float>(hp) * hp);
-      if (R <= 0.0f) {
+      const float R2 = 1.0f - 2.0f * (M - Mfl - Ms + Mt) / (a1 * fc * b * static_cast<float>(hp) * hp);
+      if (R2 <= 0.0f) {
         rp.book(R"(\end{small})");
         no_root();
         return;
       }
-      x = static_cast<float>(hp) * (1.0f - std::sqrt(R));
+      x = static_cast<float>(hp) * (1.0f - std::sqrt(R2));
       rp.book({"$x=", I(hp, 4), R"(\times[1-$\\[9pt])"});
       rp.book({R"($\sqrt{1-\frac{2[)", basis::Ffit(M2, 7, 2), R"(\times10^6-)", basis::Ffit(Mfl, 12, 0), "-", basis::Ffit(Ms, 12, 1),
                "+", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(hp, 4), "-", I(h0, 4),
@@ -171,15 +171,6 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
                I(hp, 4), R"(^2}}]$\\[9pt])"});
       rp.book(R"(\end{small})");
       rp.book({"$", depth_end(x, true), R"($\\[9pt])"});
-      if (x < 0.0f)
-        rp.result({" 加固后x", depth_end(x, false)});
-      else
-        rp.result({" 加固后x=", F(x, 7, 1), "mm"});
-      dM = M - Mu0;
-      rp.book({R"($\Delta M=M-M_{u0}=)", F(M2, 12, 2), R"(\times10^6-)", F(Mu0 / M6, 12, 2),
-               R"(\times10^6=)", F(dM / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
-      rp.result({" △M=M-Mu0=", F(dM / M6, 12, 2), "kN·m"});
-      rp.book(kEstimate);
     }
   } else {
     rp.book(R"($x=h_p[1-\sqrt{1-\frac{2[M-f^,_{y0}A^,_{s0}(h_p-a^,)+f_{y0}A_{s0}(h_p-h_0)]}{\alpha_1f_{c0}bh_p^2}}]$\\[9pt])");
@@ -192,7 +183,7 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
     book_x(b, x);
   }
 
-  if (!second_class) {
+  {
     const float xlim = 0.85f * xib * h0;
     const float two_a = 2.0f * ap2;
     // The depth is tested against its limit first: a zone beyond
@@ -229,12 +220,20 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
                F(xlim, 6, 1), R"(mm$\\[9pt])"});
       rp.result({" x=", F(x, 6, 1), " mm; ξ=", F(x / static_cast<float>(h0), 5, 3)});
     }
+    // The existing bars' moment about the same point, y'0 = 0.5 x, in both
+    // kinds: at x = h'f the two kinds have the same depth and give the same
+    // tie, which then grows with M across the boundary.
     const float y0 = 0.5f * x;
-    rp.book({R"(求受压区形心至截面上边缘的距离$y^,_0=0.5x=)", F(y0, 7, 1), R"(mm$\\[9pt])"});
+    if (!second_class)
+      rp.book({R"(求受压区形心至截面上边缘的距离$y^,_0=0.5x=)", F(y0, 7, 1), R"(mm$\\[9pt])"});
+    else
+      rp.book({R"(与第1类T形梁取同一力矩点,\ $y^,_0=0.5x=)", F(y0, 7, 1), R"(mm$\\[9pt])"});
     rp.book(R"($\Delta M=M-f_{y0}A_{s0}(h_0-y^,_0)$\\[9pt])");
     dM = M - fy * As * (static_cast<float>(h0) - y0);
     rp.book({R"(\indent$=)", F(M2, 12, 2), R"(\times10^6-)", F(fy, 4, 0), R"(\times)", F(As, 7, 1),
              R"(\times()", I(h0, 4), "-", F(y0, 7, 1), ")=", F(dM / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
+    rp.result({" △M=M-Fy0×As0×(h0-y'0)=", F(M2, 9, 2), "-", F(fy, 4, 0), "×", F(As, 7, 1), "×(", I(h0, 4), "-",
+               F(y0, 7, 1), ")/10^6=", F(dM / M6, 9, 2), "kN·m"});
     rp.book(kEstimate);
   }
 
@@ -274,9 +273,9 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
     // The bar sign in math mode: the book's text fonts have no phi.
     rp.book({R"(可配2$\phi$)", I(d, 2), R"(mm钢筋,\ $A_p=)", F(Ap_sel, 9, 1), R"(mm^2$\\[9pt])"});
     rp.result({" 可配2φ", I(d, 2), "mm钢筋, Ap=", F(Ap_sel, 9, 1), "mm^2"});
-    // (a root below zero is no depth: the summary names the branch, as the
-    // capacity is then taken about the compression bars)
-    const std::string depth = x < 0.0f ? line({"x<2a\"=", I(2 * ap2, 4)}) : line({"x=", F(x, 7, 1)});
+    // (a root below zero, or any depth below 2a', is held at 2a' above: the
+    // summary gives the depth taken, never the root)
+    const std::string depth = line({"x=", F(x, 7, 1)});
     finish(rp, line({depth, "mm,Ap=", F(Apt, 9, 1), "mm^2,可配2φ", I(d, 2), ",Ap=", F(Ap_sel, 9, 1), "mm^2"}));
   } else {
     // No pair of bars up to 40 mm carries the force: the area is answered

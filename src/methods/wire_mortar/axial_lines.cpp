@@ -68,39 +68,45 @@ void book_axial_input(Report& rp, const AxialMemberInput& in, float fy, float fy
   rp.book(R"(六、计算\\)");
 }
 
-void finish_axial_capacity(Report& rp, float N1, float N2, float N3, float N1p, float phi) {
+void finish_axial_capacity(Report& rp, float N1, float N2, float N3, float N1p, float phi, float mu) {
   // The stability factor of a slender column reduces every share, the added
   // layer's as the existing column's (as the concrete jacket's formula,
   // GB50367-2013 5.3.1, does): a layer on a column that buckles carries no
   // more than its part of the buckling load.
   const bool slender = phi < 1.0f;
   const HpflAxial axial = hpfl_axial_capacity(N1, N2, N3, phi, N1p);
-  float Nu = axial.found;
   if (stop_unless_prints(rp, "N1/kN", N1 / 1000.0f, 8, 2) ||
       stop_unless_prints(rp, "N2/kN", N2 / 1000.0f, 8, 2) ||
       stop_unless_prints(rp, "N3/kN", N3 / 1000.0f, 8, 2) ||
-      stop_unless_prints(rp, "Nu/kN", Nu / 1000.0f, 8, 2) ||
-      stop_unless_prints(rp, "1.3N'1/kN", std::min(Nu, 1.3f * N1p) / 1000.0f, 8, 2))
+      stop_unless_prints(rp, "Nu/kN", axial.found / 1000.0f, 8, 2) ||
+      stop_unless_prints(rp, "1.3N'1/kN", axial.Nu / 1000.0f, 8, 2))
     return;
   if (slender) {
     rp.book({R"(稳定系数$\varphi=)", F(phi, 5, 3), R"(<1.0$,\ 加固层承担的$N_2$、$N_3$同样乘以$\varphi$\\[9pt])"});
     rp.result({" 稳定系数φ=", F(phi, 5, 3), "<1.0, 加固层承担的N2、N3同样乘以φ"});
     rp.book({R"($N_u=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[)", F(N1 / 1000.0f, 8, 2), "+", F(phi, 5, 3),
-             R"(\times()", F(N2 / 1000.0f, 8, 2), "+", F(N3 / 1000.0f, 8, 2), ")]=", F(Nu / 1000.0f, 8, 2),
+             R"(\times()", F(N2 / 1000.0f, 8, 2), "+", F(N3 / 1000.0f, 8, 2), ")]=", F(axial.found / 1000.0f, 8, 2),
              R"(kN$\\[9pt])"});
   } else {
     rp.book({R"($N_u=0.9(N_1+N_2+N_3)=0.9\times()", F(N1 / 1000.0f, 8, 2), "+", F(N2 / 1000.0f, 8, 2),
-             "+", F(N3 / 1000.0f, 8, 2), ")=", F(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+             "+", F(N3 / 1000.0f, 8, 2), ")=", F(axial.found / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
   }
-  if (!axial.capped()) {
+  if (!axial.capped())
     rp.book(R"($N_u\leq 1.3N^,_1$,\ 计算完毕。\\[9pt])");
-  } else {
-    Nu = axial.Nu;
-    rp.book({R"($N_u> 1.3N^,_1$,\ 取$N_u=1.3N^,_1=)", F(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
-  }
+  else
+    rp.book({R"($N_u> 1.3N^,_1$,\ 取$N_u=1.3N^,_1=)", F(axial.Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+  // The sum under its own formula, then the value 1.3 N'1 holds it to.
   rp.result({" 原柱Nu=", F(N1p / 1000.0f, 9, 2), slender ? "kN,加固后Nu=0.9[N1+φ(N2+N3)]=" : "kN,加固后Nu=0.9(N1+N2+N3)=",
-             F(Nu / 1000.0f, 9, 2), "kN"});
-  finish(rp, line({"原Nu=", F(N1p / 1000.0f, 7, 1), "kN,加固后Nu=", F(Nu / 1000.0f, 8, 1), "kN"}));
+             F(axial.found / 1000.0f, 9, 2), "kN"});
+  if (axial.capped())
+    rp.result({" Nu>1.3N\"1, 取Nu=1.3N\"1=1.3×", F(N1p / 1000.0f, 9, 2), "=", F(axial.Nu / 1000.0f, 9, 2), "kN"});
+  // mu = 0: N2 = N3 = 0 and Nu = 0.9 N1 = N'1, the existing column's own
+  // capacity on the same concrete.
+  if (!(mu > 0.0f)) {
+    rp.book(R"($\mu=0$,\ 加固层不提高承载力,\ 加固后$N_u=0.9N_1=N^,_1$\\[9pt])");
+    rp.result(" μ=0, 加固层不提高承载力, 加固后Nu=0.9N1=N\"1");
+  }
+  finish(rp, line({"原Nu=", F(N1p / 1000.0f, 7, 1), "kN,加固后Nu=", F(axial.Nu / 1000.0f, 8, 1), "kN"}));
 }
 
 bool stop_on_unprintable_input(Report& rp, const AxialMemberInput& in) {
@@ -142,15 +148,53 @@ bool stop_on_unprintable_capacity(Report& rp, float N1p, float N1k, float beta) 
 }
 
 ExistingAxial existing_axial(float phi, float fc, float fck, float A, float fy, float fyk, float As) {
-  const basis::JacketedAxial d = basis::jacketed_axial_capacity(phi, fc, A, fy, As, 0.0, 0.0, 0.0, 0.0);
-  const basis::JacketedAxial k = basis::jacketed_axial_capacity(phi, fck, A, fyk, As, 0.0, 0.0, 0.0, 0.0);
-  return ExistingAxial{static_cast<float>(d.Nu), static_cast<float>(k.Nu), d.ratio, d.net};
+  const basis::JacketedAxial rule = basis::jacketed_bar_ratio(A, As, 0.0, 0.0);
+  ExistingAxial e;
+  e.ratio = rule.ratio;
+  e.net = rule.net;
+  e.concrete = e.net ? A - As : A;
+  e.N1 = phi * (fc * e.concrete + fy * As);
+  e.N1p = 0.9f * e.N1;
+  e.N1k = 0.9f * phi * (fck * e.concrete + fyk * As);
+  return e;
+}
+
+float write_column_area(Report& rp, int b, int h, int r) {
+  const float A = existing_axial_area(b, h, r);
+  rp.book(R"(原柱混凝土截面面积\\[9pt])");
+  if (b != 0) {
+    rp.book({R"($A_c=bh-(4-\pi)r^2=)", basis::Ifit(b, 3), R"(\times)", basis::Ifit(h, 3), R"(-(4-\pi)\times)",
+             I(r, 3), "^2=", F(A, 11, 0), R"(mm^2$\\[9pt])"});
+    rp.result({" Ac=b×h-(4-π)r^2=", basis::Ifit(b, 3), "×", basis::Ifit(h, 3), "-(4-π)×", I(r, 3), "^2=",
+               F(A, 11, 0), "mm^2"});
+  } else {
+    rp.book({R"($A_c=\pi D^2/4=3.14\times)", I(h, 4), "^2/4=", F(A, 11, 0), R"(mm^2$\\[9pt])"});
+    rp.result({" Ac=π×D^2/4=3.14×", I(h, 4), "^2/4=", F(A, 11, 0), "mm^2"});
+  }
+  return A;
+}
+
+void write_existing_share(Report& rp, const ExistingAxial& e, float phi, float fc, float A, float fy, float As) {
+  rp.book(R"(据CECS242-2016公式(5.5.2-2)\\[9pt])");
+  const std::string N1 = qov::Fw(e.N1 / 1000.0f, 9, 2);
+  if (!e.net) {
+    rp.book({R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=)", F(phi, 5, 3), R"(\times()", F(fc, 4, 1), R"(\times)",
+             F(A, 9, 0), "+", F(fy, 4, 0), R"(\times)", F(As, 7, 1), ")=", N1, R"(kN$\\[9pt])"});
+    rp.result({" N1=φ(Fc×Ac+F\"y×A\"s)=", F(phi, 5, 3), "×(", F(fc, 4, 1), "×", F(A, 9, 0), "+", F(fy, 4, 0), "×",
+               F(As, 7, 1), ")=", N1, "kN"});
+  } else {
+    rp.book({R"($N_1=\varphi[f_c(A_c-A^,_s)+f^,_yA^,_s]=)", F(phi, 5, 3), R"(\times[)", F(fc, 4, 1),
+             R"(\times()", F(A, 9, 0), "-", F(As, 7, 1), ")+", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "]=", N1,
+             R"(kN$\\[9pt])"});
+    rp.result({" N1=φ[Fc×(Ac-A\"s)+F\"y×A\"s]=", F(phi, 5, 3), "×[", F(fc, 4, 1), "×(", F(A, 9, 0), "-",
+               F(As, 7, 1), ")+", F(fy, 4, 0), "×", F(As, 7, 1), "]=", N1, "kN"});
+  }
 }
 
 bool book_existing_capacities(Report& rp, const ExistingAxial& cap, float beta, float phi, float fc, float fck,
                               float A, float fy, int grade, float As, const char* characteristic_heading) {
   if (stop_on_unprintable_capacity(rp, cap.N1p, cap.N1k, beta)) return false;
-  if (cap.net) basis::lines::net_concrete(rp, As, A, cap.ratio);
+  if (cap.net) basis::lines::net_concrete(rp, {{"A\"s", "A^,_s", As}}, {{"Ac", "A_c", A}}, cap.ratio);
   rp.book(R"(加固前受压构件轴向承载力设计值\\)");
   book_existing_axial(rp, cap, false, phi, fc, A, line({F(fy, 4, 0)}), As, cap.N1p);
   rp.book(characteristic_heading);

@@ -28,8 +28,10 @@ struct AxialEchoTexts {
 // The end of both: Nu = 0.9 [N1 + phi (N2 + N3)], at most 1.3 N'1 (N), with
 // its lines, the result and the summary; the book closed. N1 carries the
 // stability factor phi of the column already; phi reduces the layer's
-// shares N2 and N3 as well (a line says so when phi < 1).
-void finish_axial_capacity(Report& rp, float N1, float N2, float N3, float N1p, float phi);
+// shares N2 and N3 as well (a line says so when phi < 1). The sum is
+// written with its own value and, where 1.3 N'1 holds it, the held one
+// after it; with mu = 0 the lines say that the layer adds nothing (Nu = N'1).
+void finish_axial_capacity(Report& rp, float N1, float N2, float N3, float N1p, float phi, float mu);
 
 // Book: the existing column's block from its effective length on, the
 // strengthening and load blocks and the coefficients, up to "六、计算\\"
@@ -52,16 +54,28 @@ bool stop_unless_prints(Report& rp, const char* what, float v, int w, int d);
 bool stop_on_unprintable_capacity(Report& rp, float N1p, float N1k, float beta);
 
 // The existing column's axial capacity before strengthening, design N'1 and
-// characteristic N'1k (N): GB50010-2010 6.2.15, 0.9 phi (fc A + f'y A's),
-// the concrete A (mm2, the whole section) less the bars A's (mm2) where they
-// are above 3 % of it (basis::jacketed_axial_capacity, the one rule of the
-// net concrete). `net` says which.
+// characteristic N'1k (N), and its share N1 = phi (fc A + f'y A's) in the
+// strengthened column (CECS242-2016 5.5.2-2): one rule for the concrete in
+// all three, GB50010-2010 6.2.15, the section A (mm2) less the bars A's (mm2)
+// only where they are above 3 % of it (basis::jacketed_bar_ratio, the rule of
+// the jacketed columns). So N'1 = 0.9 N1: a layer that adds nothing (mu = 0)
+// gives the existing capacity back. `net` says which concrete.
 struct ExistingAxial {
-  float N1p = 0, N1k = 0;
-  double ratio = 0;  // A's / A
+  float N1p = 0, N1k = 0, N1 = 0;
+  float concrete = 0;  // A, or A - A's above 3 %, mm2
+  double ratio = 0;    // A's / A
   bool net = false;
 };
 ExistingAxial existing_axial(float phi, float fc, float fck, float A, float fy, float fyk, float As);
+
+// The section A_c (mm2) of the existing column of 803 and 804
+// (existing_axial_area) with its lines: the rectangle b x h with its
+// corners rounded to r, or the circle of diameter h (b = 0).
+float write_column_area(Report& rp, int b, int h, int r);
+
+// N1 = phi (fc A_c + f'y A's), or phi [fc (A_c - A's) + f'y A's] as `e.net`
+// says, with its lines in the book and the result file.
+void write_existing_share(Report& rp, const ExistingAxial& e, float phi, float fc, float A, float fy, float As);
 
 // The book lines of 0.9 phi (f A + f'y A's), the axial capacity of a column
 // of one section (GB50010-2010 6.2.15; `net`: the bars taken out of the

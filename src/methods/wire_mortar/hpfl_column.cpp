@@ -1,6 +1,7 @@
 #include "methods/wire_mortar/hpfl_column.h"
 
 #include "basis/concrete_factors.h"
+#include "basis/stability.h"
 #include "methods/wire_mortar/axial_lines.h"
 
 namespace qov::wire_mortar {
@@ -38,10 +39,12 @@ HpflAxial hpfl_axial_capacity(float N1, float N2, float N3, float phi, float N1p
   return r;
 }
 
-HpflConfinedAreas hpfl_confined_areas(float b, float h, float r, float As0) {
+HpflConfinedAreas hpfl_confined_areas(int b, int h, int r, float As0) {
   HpflConfinedAreas a;
-  a.Ac = b * h - 0.86f * r * r - 2.0f * As0;
-  a.Ae = a.Ac - ((b - 2.0f * r) * (b - 2.0f * r) + (h - 2.0f * r) * (h - 2.0f * r)) / 3.0f;
+  a.Ac = basis::chamfered_column_area(b, h, r);
+  a.between = a.Ac - 2.0f * As0;
+  const float br = static_cast<float>(b - 2LL * r), hr = static_cast<float>(h - 2LL * r);
+  a.Ae = a.between - (br * br + hr * hr) / 3.0f;
   return a;
 }
 

@@ -71,15 +71,18 @@ struct HpflAxial {
 };
 HpflAxial hpfl_axial_capacity(float N1, float N2, float N3, float phi, float N1p);
 
-// The net area of the existing column with rounded corners of radius r
-// less its bars, Ac = b h - 0.86 r^2 - 2 As0 (0.86 for 4 - pi), and the
-// effectively confined area within it, Ae = Ac - [(b - 2r)^2 + (h - 2r)^2]/3
-// (CECS242-2016 5.5.3-3); sizes mm, areas mm2.
+// The confinement of the existing column with corners rounded to the radius
+// r (CECS242-2016 5.5.3-3): its section A_c = b h - (4 - pi) r^2
+// (basis::chamfered_column_area, the area its axial capacity takes), the
+// concrete between the bars A_c - 2 As0 (As0 a face), and the effectively
+// confined area within it, Ae = A_c - 2 As0 - [(b - 2r)^2 + (h - 2r)^2]/3,
+// so that Ke = Ae / (A_c - 2 As0); sizes mm, areas mm2.
 struct HpflConfinedAreas {
-  float Ac = 0;
+  float Ac = 0;       // the section
+  float between = 0;  // A_c - 2 As0
   float Ae = 0;
 };
-HpflConfinedAreas hpfl_confined_areas(float b, float h, float r, float As0);
+HpflConfinedAreas hpfl_confined_areas(int b, int h, int r, float As0);
 
 // CECS242-2016 5.5.2: the confinement of the transverse mesh counts only in
 // a short column, l0 over the strengthened side (b + 2 tm, or D + 2 tm of a

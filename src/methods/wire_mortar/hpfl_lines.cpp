@@ -37,6 +37,13 @@ std::string mortar_line(int t) {
   return line({R"(\>聚合物砂浆厚度：  \ t=)", I(t, 3), R"(mm\\)"});
 }
 
+float hpfl_column_area(Report& rp, const HpflColumnInput& in) {
+  const float A = basis::chamfered_column_area(in.IB, in.IH, in.IRS);
+  rp.book({R"(原柱截面面积$A_c=bh-(4-\pi)r^2=)", I(in.IB, 5), R"(\times)", I(in.IH, 5), R"(-(4-\pi)\times)",
+           I(in.IRS, 3), "^2=", basis::Ffit(A, 9, 0), R"(mm^2$\\[9pt])"});
+  return A;
+}
+
 float hpfl_stress_level(Report& rp, const HpflColumnInput& in, const HpflColumnType& type,
                         float fck) {
   const float b = static_cast<float>(in.IB), h = static_cast<float>(in.IH);
@@ -46,24 +53,29 @@ float hpfl_stress_level(Report& rp, const HpflColumnInput& in, const HpflColumnT
   const float phi = basis::GETRPHI(rp, 1, 1, lambda);
   rp.book({R"(设$l_0=l_c,\ l_c/b=)", basis::Ffit(lambda, 5, 1), R"(;\ \phi=)", F(phi, 5, 3), R"($\\[9pt])"});
   const float As2 = 2.0f * in.AS0;
-  // GB50010-2010 6.2.15 with the characteristic strengths: the concrete net
-  // of the bars above 3 % of them (the jacketed columns' rule).
-  const basis::JacketedAxial cap =
-      basis::jacketed_axial_capacity(phi, fck, b * h, static_cast<float>(in.IS0), As2, 0.0, 0.0, 0.0, 0.0);
-  const float N1k = static_cast<float>(cap.Nu);
+  // GB50010-2010 6.2.15 with the characteristic strengths, on the section
+  // with its rounded corners less the bars only above 3 % of it: the one
+  // concrete of the existing column (existing_axial), as the axial check
+  // perpendicular to the bending plane takes it.
+  const float A = hpfl_column_area(rp, in);
+  const float fyk = static_cast<float>(in.IS0);
+  const ExistingAxial existing = existing_axial(phi, fck, fck, A, fyk, fyk, As2);
+  const float N1k = existing.N1k;
+  const bool net = existing.net;
   // The characteristic strengths fck and fyk, the bars of both faces, in
   // the formula as in its numbers.
-  if (!cap.net) {
-    rp.book(R"($N_{1k}=0.9\phi (f_{ck}bh+f_{yk}(A^,_s+A_s))$\\[9pt])");
-    rp.book({R"($=0.9\times)", F(phi, 5, 3), R"(\times()", F(fck, 4, 1), R"(\times)", I(in.IB, 4),
-             R"(\times)", I(in.IH, 4), "+", I(in.IS0, 3), R"(\times)", basis::Ffit(As2, 7, 1), ")=",
-             basis::Ffit(N1k / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  if (!net) {
+    rp.book(R"($N_{1k}=0.9\phi (f_{ck}A_c+f_{yk}(A^,_s+A_s))$\\[9pt])");
+    rp.book({R"($=0.9\times)", F(phi, 5, 3), R"(\times()", F(fck, 4, 1), R"(\times)", basis::Ffit(A, 9, 0), "+",
+             I(in.IS0, 3), R"(\times)", basis::Ffit(As2, 7, 1), ")=", basis::Ffit(N1k / 1000.0f, 9, 2),
+             R"(kN$\\[9pt])"});
   } else {
-    basis::lines::net_concrete(rp, As2, b * h, cap.ratio);
-    rp.book(R"($N_{1k}=0.9\phi [f_{ck}(bh-A^,_s-A_s)+f_{yk}(A^,_s+A_s)]$\\[9pt])");
-    rp.book({R"($=0.9\times)", F(phi, 5, 3), R"(\times[)", F(fck, 4, 1), R"(\times()", I(in.IB, 4),
-             R"(\times)", I(in.IH, 4), "-", basis::Ffit(As2, 7, 1), ")+", I(in.IS0, 3), R"(\times)",
-             basis::Ffit(As2, 7, 1), "]=", basis::Ffit(N1k / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+    basis::lines::net_concrete(rp, {{"(As+A\"s)", "(A_s+A^,_s)", As2}}, {{"Ac", "A_c", A}},
+                               existing.ratio);
+    rp.book(R"($N_{1k}=0.9\phi [f_{ck}(A_c-A^,_s-A_s)+f_{yk}(A^,_s+A_s)]$\\[9pt])");
+    rp.book({R"($=0.9\times)", F(phi, 5, 3), R"(\times[)", F(fck, 4, 1), R"(\times()", basis::Ffit(A, 9, 0), "-",
+             basis::Ffit(As2, 7, 1), ")+", I(in.IS0, 3), R"(\times)", basis::Ffit(As2, 7, 1), "]=",
+             basis::Ffit(N1k / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   }
   const float beta = 1000.0f * Nok / N1k;
   const int d = type.design ? 2 : 3;
@@ -92,18 +104,22 @@ void write_own_effect_required(Report& rp) {
 
 basis::SecondOrderMethod hpfl_second_order_method(const char* force, const char* force_text) {
   return {.force = force, .asymmetric_psi = false, .section = "原柱截面", .counts = 1,
-          .order = basis::EtaProduct::FactorFirst, .force_text = force_text};
+          .order = basis::EtaProduct::FactorFirst, .force_text = force_text, .area = "A", .area_text = "A"};
 }
 
 HpflPerpendicularCapacity hpfl_perpendicular(Report& rp, const HpflColumnInput& in, const HpflPerpendicular& p) {
   HpflPerpendicularCapacity c;
-  const float b = static_cast<float>(in.IB), h = static_cast<float>(in.IH), r = static_cast<float>(in.IRS);
+  const float b = static_cast<float>(in.IB), h = static_cast<float>(in.IH);
   c.ratio_b = static_cast<float>(in.LH0) / b;
   c.phi = basis::GETRPHI(rp, 1, 1, c.ratio_b);  // a line only beyond the table
   const float As = 2.0f * p.As0;
-  c.Ac = std::max(0.0f, hpfl_confined_areas(b, h, r, p.As0).Ac);
-  c.N1 = c.phi * (p.fc * c.Ac + p.fy * As);
-  c.N1p = 0.9f * c.phi * (p.fc * b * h + p.fy * As);
+  // N'1 and N1 on one concrete (existing_axial): the section with its
+  // rounded corners, the bars taken out only above 3 % of it.
+  c.Ac = basis::chamfered_column_area(in.IB, in.IH, in.IRS);
+  const ExistingAxial e = existing_axial(c.phi, p.fc, p.fc, c.Ac, p.fy, p.fy, As);
+  c.net = e.net;
+  c.N1 = std::max(0.0f, e.N1);
+  c.N1p = std::max(0.0f, e.N1p);
   c.N2 = kHpflLayerShare * p.mu * p.fye * 2.0f * p.Ase;
   c.side = std::min(in.IB, in.IH) + 2 * in.IT;
   c.slender = static_cast<float>(in.LH0) / static_cast<float>(c.side);
@@ -125,9 +141,14 @@ void write_hpfl_perpendicular(Report& rp, const HpflColumnInput& in, const HpflP
   const float As = 2.0f * p.As0, Ase = 2.0f * p.Ase;
   rp.book(R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(CECS242-2016式(5.5.2-1))：\\[9pt])");
   rp.book({R"($l_c/b=)", basis::Ffit(c.ratio_b, 6, 2), R"(,\ \varphi=)", F(c.phi, 5, 3), R"($\\[9pt])"});
-  rp.book({R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=)", F(c.phi, 5, 3), R"(\times()", F(p.fc, 4, 1), R"(\times)",
-           basis::Ffit(c.Ac, 9, 0), "+", F(p.fy, 4, 0), R"(\times)", basis::Ffit(As, 8, 1), ")=",
-           basis::Ffit(c.N1 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  if (!c.net)
+    rp.book({R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=)", F(c.phi, 5, 3), R"(\times()", F(p.fc, 4, 1), R"(\times)",
+             basis::Ffit(c.Ac, 9, 0), "+", F(p.fy, 4, 0), R"(\times)", basis::Ffit(As, 8, 1), ")=",
+             basis::Ffit(c.N1 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  else
+    rp.book({R"($N_1=\varphi[f_c(A_c-A^,_s)+f^,_yA^,_s]=)", F(c.phi, 5, 3), R"(\times[)", F(p.fc, 4, 1),
+             R"(\times()", basis::Ffit(c.Ac, 9, 0), "-", basis::Ffit(As, 8, 1), ")+", F(p.fy, 4, 0), R"(\times)",
+             basis::Ffit(As, 8, 1), "]=", basis::Ffit(c.N1 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   rp.book({R"($N_2=k\mu f^,_{ye}A^,_{se}=0.3\times)", F(p.mu, 5, 3), R"(\times)", F(p.fye, 4, 0), R"(\times)",
            basis::Ffit(Ase, 8, 1), "=", basis::Ffit(c.N2 / 1000.0f, 9, 2), R"(kN$\ (不计砂浆的贡献)\\[9pt])"});
   const std::string head = line({R"($\frac{l_c}{b_{min}+2t_m}=\frac{)", I(in.LH0, 7), "}{", basis::Ifit(c.side, 4),
@@ -145,11 +166,10 @@ void write_hpfl_perpendicular(Report& rp, const HpflColumnInput& in, const HpflP
            ")]=", basis::Ffit(c.axial.found / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   if (c.axial.capped()) {
     // The existing column's own capacity N'1 with its numbers, then 1.3 N'1.
-    book_axial_of_one_section(rp, {R"($N^,_1=0.9\varphi(f_cA_c+f^,_yA^,_s)$\\[9pt])", "N^,_1", "f_c", "f^,_y"},
-                              {qov::Fw(c.phi, 5, 3), qov::Fw(p.fc, 4, 1), basis::Ffit(static_cast<float>(in.IB) * static_cast<float>(in.IH), 9, 0),
-                               qov::Fw(p.fy, 4, 0),
+    book_axial_of_one_section(rp, {c.net ? nullptr : R"($N^,_1=0.9\varphi(f_cA_c+f^,_yA^,_s)$\\[9pt])", "N^,_1", "f_c", "f^,_y"},
+                              {qov::Fw(c.phi, 5, 3), qov::Fw(p.fc, 4, 1), basis::Ffit(c.Ac, 9, 0), qov::Fw(p.fy, 4, 0),
                                basis::Ffit(As, 8, 1)},
-                              false, basis::Ffit(c.N1p / 1000.0f, 9, 2) + "kN");
+                              c.net, basis::Ffit(c.N1p / 1000.0f, 9, 2) + "kN");
     rp.book({R"($N_{u\perp}>1.3N^,_1=1.3\times)", basis::Ffit(c.N1p / 1000.0f, 9, 2), "=",
              basis::Ffit(1.3f * c.N1p / 1000.0f, 9, 2), R"(kN$,\ 取$N_{u\perp}=1.3N^,_1$\\[9pt])"});
   }

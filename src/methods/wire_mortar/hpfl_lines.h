@@ -21,7 +21,12 @@ std::string radius_line(int r);
 const char* deflection_line(int KZY);
 std::string mortar_line(int t);
 
-// "1、原柱轴心受压承载力标准值": N1k = 0.9 phi (fck b h + fyk (As + A's))
+// The section A_c = b h - (4 - pi) r^2 of the existing column with its
+// corners rounded to r (basis::chamfered_column_area), with its book line.
+float hpfl_column_area(Report& rp, const HpflColumnInput& in);
+
+// "1、原柱轴心受压承载力标准值": N1k = 0.9 phi (fck A_c + fyk (As + A's))
+// on the section A_c (hpfl_column_area), the bars taken out above 3 % of it,
 // with phi by lc / min(b, h), the stress level beta = Nok / N1k of the first
 // loading (805: Nok is ASB; 806: ZL) and the strength utilisation factor mu
 // of the layer (CECS242-2016 5.5.1), which it returns. 805 writes beta and
@@ -38,13 +43,14 @@ void write_own_effect_required(Report& rp);
 // existing section b x h, named; the caller has decided that the effect
 // counts; no strengthening factor psi. `force` names the axial force of
 // zeta_c in the book ("N"; "N_u" where the check finds it with Nu),
-// `force_text` in the result file.
+// `force_text` in the result file; the section area of zeta_c named A (A_c
+// is the section with its rounded corners in these books).
 basis::SecondOrderMethod hpfl_second_order_method(const char* force = "N", const char* force_text = "N");
 
 // GB50010-2010 6.2.17: perpendicular to the bending plane the eccentric
 // column is an axial member, phi by lc/b: its capacity by CECS242-2016 5.5.2
-// (hpfl_axial_capacity) with the net concrete Ac = bh - (4 - pi) r^2 - 2 As0,
-// the bars of both faces, the longitudinal mesh of both faces (A'se a face;
+// (hpfl_axial_capacity), N1 and N'1 on one concrete (existing_axial: the
+// section Ac = bh - (4 - pi) r^2, less the bars of both faces above 3 %), the longitudinal mesh of both faces (A'se a face;
 // the mortar's own share left out: its strength is no input of 805/806) and
 // the confinement 4 mu sigma_r b h of the transverse mesh in a short column
 // (lc / (min(b, h) + 2t) <= 14; sigma_r in N/mm2, 0 where the transverse mesh
@@ -55,6 +61,7 @@ struct HpflPerpendicular {
 };
 struct HpflPerpendicularCapacity {
   float ratio_b = 0, phi = 0, Ac = 0, N1 = 0, N1p = 0, N2 = 0, N3 = 0;
+  bool net = false;         // the bars taken out of Ac (above 3 %)
   int side = 0;             // min(b, h) + 2t, mm
   float slender = 0;        // lc / side
   HpflAxial axial;          // Nu_perp (N)

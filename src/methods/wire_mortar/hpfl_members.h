@@ -3,6 +3,7 @@
 // 804).
 #pragma once
 #include <cmath>
+#include "basis/stability.h"
 
 #include "basis/stability.h"
 
@@ -63,17 +64,14 @@ struct AxialType {
 // The row of 803, or of 804 for any other number.
 const AxialType& axial_type(int code);
 
-// The area (mm2) of the existing column of 803 and 804 whose bars A's the
-// existing capacity takes out of its concrete (GB50010-2010 6.2.15): b x h,
-// or 0.785 D^2 for the circle of 803 (b = 0, h the diameter D).
-inline float existing_axial_area(int b, int h) { return basis::column_section_area(b, h, 0.785f); }
-
-// The existing column's net concrete before its bars come out (mm2), as
-// 803 and 804 net it (CECS242-2016 5.5.2-2): b h - (4 - pi) r^2 with the
-// corners rounded to r (4 - pi as 0.8584), the circle's 0.785 D^2 whole.
-inline float existing_net_axial_area(int b, int h, int r) {
-  const float A = existing_axial_area(b, h);
-  return b == 0 ? A : A - 0.8584f * static_cast<float>(r) * static_cast<float>(r);
+// The concrete section A_c (mm2) of the existing column of 803 and 804, the
+// one area its capacity before strengthening (N'1, N'1k) and its share N1 in
+// the strengthened column take (GB50010-2010 6.2.15 takes the bars out of it
+// above 3 % of them, in both alike): the rectangle b x h with its corners
+// rounded to r (basis::chamfered_column_area), or 0.785 D^2 for the circle of
+// 803 (b = 0, h the diameter D).
+inline float existing_axial_area(int b, int h, int r) {
+  return b == 0 ? basis::column_section_area(b, h, 0.785f) : basis::chamfered_column_area(b, h, r);
 }
 
 // 804 (CECS242-2016 5.5.2): the radius R' (mm) of the circle through the four

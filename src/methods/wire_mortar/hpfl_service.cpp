@@ -68,4 +68,10 @@ float long_term_factor(Report& rp, float rho_p, float rho) {
   return theta;
 }
 
+void write_section_summary(Report& rp, int b, int h, int a, int h0, const std::string& rest) {
+  // A section of 10000 mm and more in full.
+  rp.result({" b=", basis::Ffit(static_cast<float>(b), 5, 0), "; h=", I(h, 4), "; a=", I(a, 2), "; ho=",
+             F(static_cast<float>(h0), 5, 0), rest});
+}
+
 }  // namespace qov::wire_mortar

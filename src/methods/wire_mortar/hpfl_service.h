@@ -40,6 +40,11 @@ float strain_factor(Report& rp, float ftk, float rte, float ssq);
 // that says so.
 float long_term_factor(Report& rp, float rho_p, float rho);
 
+// The result file's summary of the section of the group's serviceability
+// checks (605, 808, 809): the beam's own width b (the formulas that take the
+// widened section name it b + 2t), h, a and h0, then `rest` ("; T=  30mm").
+void write_section_summary(Report& rp, int b, int h, int a, int h0, const std::string& rest);
+
 // Mid-span deflection of a simply supported beam, 5 M l0^2 / (48 B), in mm:
 // M in kN*m, l0 in mm, B in N*mm2.
 inline float midspan(float M, float l0, float B) { return 5.0f * M * 1.0e6f * l0 * l0 / (48.0f * B); }

@@ -99,8 +99,7 @@ void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
   // 7. Summary of the section.
   // A widened section of 10000 mm and more, and the equivalent area of many
   // bars, in full.
-  rp.result({" b=", basis::Ffit(static_cast<float>(b1), 5, 0), "; h=", I(h, 4), "; a=", I(a, 2), "; ho=",
-             F(static_cast<float>(h0), 5, 0), "; T=", I(t, 3), "mm"});
+  write_section_summary(rp, b, h, a, h0, line({"; T=", I(t, 3), "mm"}));
   rp.result({" As=", F(in.AS, 7, 1), ", A\"s=", F(in.ASB, 8, 1), "mm^2"});
   rp.book({"$A_{sm}=", I(in.IBD, 3), R"(\times)", F(Ad, 7, 1), "=", F(Asm, 8, 1), R"(mm^2,\ )"});
   rp.book({"A_{sm1}=", I(in.IBF, 3), R"(\times)", F(Ad, 7, 1), "=", F(Asm1, 8, 1),
@@ -140,7 +139,7 @@ void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
   const float Bl = Bs / theta;
   rp.book({R"(长期刚度$B_l(=$短期刚度/$\theta)=)", F(Bl / 1.0e12f, 11, 3),
            R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
-  rp.result({" 长期刚度Bl=(短期刚度/θ)=,", basis::Ffit(Bl / 1.0e12f, 9, 3), "×10^12N·mm^2"});
+  rp.result({" 长期刚度Bl=(短期刚度/θ)=", basis::Ffit(Bl / 1.0e12f, 9, 3), "×10^12N·mm^2"});
 
   // 10. Deflection before strengthening; without a moment or a span it is 0
   // and l0/f1 has no value.
@@ -148,7 +147,7 @@ void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
   const float f1 = midspan(in.XM1, l0, Bl);
   if (!basis::prints(f1, 9, 3)) return stop(rp, basis::beyond_output("挠度f1/mm", f1));
   const std::string f1_book =
-      line({R"($f_{max}=\frac{5M_{0q}l^2_0}{48B_l}=\frac{5\times)", F(in.XM1, 7, 2),
+      line({R"($f_1=\frac{5M_{0q}l^2_0}{48B_l}=\frac{5\times)", F(in.XM1, 7, 2),
             R"(\times10^6\times)", F(l0, 6, 0), R"(^2}{48\times)", F(Bl / 1.0e12f, 12, 3),
             R"(\times10^{12}}=)", F(f1, 9, 3), "mm"});
   const std::string f1_result = line({" 加固前简支梁跨中挠度F1=5M0q×Lo×Lo/(48B)=", F(f1, 9, 3), "mm"});
@@ -166,7 +165,7 @@ void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
   const float r = in.XM1 * 1.0e6f / Mu0;
   // "卸" in the book: the song face of the book has no glyph for its variant 缷.
   if (r <= 0.7f)
-    rp.book({R"($\frac{M_{0k}}{M_{u0}}=\frac{)", F(in.XM1, 7, 2), "}{", basis::Ffit(Mu0 / 1.0e6f, 7, 1),
+    rp.book({R"($\frac{M_{0q}}{M_{u0}}=\frac{)", F(in.XM1, 7, 2), "}{", basis::Ffit(Mu0 / 1.0e6f, 7, 1),
              "}=", F(r, 5, 3), R"(\leq 0.7$,\ 可不卸载进行加固！\\[9pt])"});
   const float lam = CALALDB(rp, r);
   rp.book({R"(查CECS242-2016表(5.7.3)得$\lambda^,=)", F(lam, 6, 3), R"($\\[9pt])"});
@@ -205,7 +204,7 @@ void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
   const float Bs1 = top / D;
   rp.result({" 短期刚度分母=", F(D, 11, 4)});
   rp.result({" 短期刚度Bs=", E(Bs1, 11, 4), "N·mm^2"});
-  rp.book({R"(加固后短期刚度$B^,_s=\frac{\lambda^,E_sA_sh^2_0})",
+  rp.book({R"(加固后短期刚度$B^,_s=\frac{\lambda^,E_sA_{s0}h^2_0})",
            R"({1.15\psi+0.2+\frac{6\alpha\rho}{1+3.5\gamma^,_f}}$\\[9pt])"});
   rp.book({R"($B^,_s=\frac{)", F(lam, 5, 3), R"(\times)", F(Es, 7, 0), R"(\times)", F(As0, 9, 1),
            R"(\times)", I(h0, 4), R"(^2}{1.15\times)", F(psi, 5, 3), R"(+0.2+6\times)",

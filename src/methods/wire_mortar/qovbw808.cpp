@@ -103,13 +103,9 @@ void QOVBW808(Report& rp, const std::string& NAME, const CrackWidthInput& in) {
 
   // 7. Summary of the section.
   if (!repeated) {
-    rp.result({" b=", basis::Ffit(static_cast<float>(b + 2 * t), 5, 0), "; h=", I(h, 4), "; a=", I(a, 2),
-               "; ho=", F(static_cast<float>(h0), 5, 0), "; c=", F(static_cast<float>(cs), 5, 0),
-               "mm"});
+    write_section_summary(rp, b, h, a, h0, line({"; c=", F(static_cast<float>(cs), 5, 0), "mm"}));
   } else {
-    rp.result({" b=", I(b, 4), "; h=", I(h, 4), "; a=", I(a, 2), "; ho=",
-               F(static_cast<float>(h0), 5, 0), "; c=", F(static_cast<float>(cs), 5, 0),
-               "mm受重复荷载构件"});
+    write_section_summary(rp, b, h, a, h0, line({"; c=", F(static_cast<float>(cs), 5, 0), "mm受重复荷载构件"}));
     rp.book(R"(受重复荷载作用构件裂缝宽度计算,\ 取$\psi=1.0$\\[9pt])");
   }
   if (no_depth(rp, h, a)) return;

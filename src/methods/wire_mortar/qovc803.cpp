@@ -6,8 +6,9 @@
 //   N3 = 4 mu sigma_r A, the confinement of the hoops  (5.5.2-6), only for
 //        l0/(b + 2tm) <= 14 (rectangle) or l0/(D + 2tm) <= 12 (circle);
 //   mu by the stress level beta = N0k/N'1k of the column before strengthening,
-//   N'1 and N'1k its axial capacity by GB50010-2010 6.2.15 (the concrete net
-//   of the bars above 3 % of them).
+//   N'1 and N'1k its axial capacity by GB50010-2010 6.2.15; N'1, N'1k and N1
+//   on one concrete, the section with its rounded corners less the bars
+//   only above 3 % of it.
 #include "methods/wire_mortar/qovc803.h"
 
 #include "basis/bars.h"
@@ -80,9 +81,15 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   rp.result({circle ? " 加固前长细比lo/d=" : " 加固前长细比lo/b=", F(lambda, 7, 2), " 稳定系数φ=",
              F(phi, 6, 3)});
 
-  // 7. Design and characteristic capacity of the existing column
-  // (GB50010-2010 6.2.15, net of the bars above 3 %).
-  const float A = existing_axial_area(circle ? 0 : b, D);
+  // 7. The section, and the design and characteristic capacity of the
+  // existing column (GB50010-2010 6.2.15, the bars taken out of the concrete
+  // above 3 % of it); the same concrete as its share N1 below.
+  const float A = write_column_area(rp, circle ? 0 : b, D, r);
+  // The bars would fill the section: no concrete to confine or to count.
+  if (!(A - in.AS0 > 0.0f)) {
+    stop(rp, "错误！原柱混凝土截面面积扣除纵筋后Ac-A's≤0，无法计算！");
+    return;
+  }
   const ExistingAxial cap = existing_axial(phi, fc, fck, A, fy, static_cast<float>(in.IS0), in.AS0);
   const float N1p = cap.N1p, N1k = cap.N1k;
   const float beta = 1000.0f * in.ZL / N1k;
@@ -99,36 +106,13 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   rp.result({" 柱第一次受力的应力水平指标β=N0/N\"1k=", ratio});
   const float mu = utilisation_factor(rp, beta, true);
 
-  // 10. N1 of the existing column on its net concrete area.
+  // 10. N1 of the existing column on the same concrete as N'1.
   rp.book(R"(2、计算$N_1$\\[9pt])");
-  rp.book(R"(原柱混凝土净截面面积\\[9pt])");
-  float Ac;
-  if (!circle) {
-    Ac = A - 0.8584f * static_cast<float>(r) * static_cast<float>(r) - in.AS0;
-    const std::string n = line({basis::Ifit(b, 3), "×", basis::Ifit(h, 3), "-(4-π)×", I(r, 3), "^2-", F(in.AS0, 7, 1),
-                                "=", F(Ac, 11, 0)});
-    rp.book({R"($A_c=bh-(4-\pi)r^2-A^,_s=)", basis::Ifit(b, 3), R"(\times)", basis::Ifit(h, 3), R"(-(4-\pi)\times)",
-             I(r, 3), "^2-", F(in.AS0, 7, 1), "=", F(Ac, 11, 0), R"(mm^2$\\[9pt])"});
-    rp.result({" Ac=b×h-(4-π)r^2-A\"s=", n, "mm^2"});
-  } else {
-    Ac = A - in.AS0;
-    rp.book({R"($A_c=\pi D^2/4-A^,_s=3.14\times)", I(D, 4), "^2/4-", F(in.AS0, 7, 1), "=",
-             F(Ac, 11, 0), R"(mm^2$\\[9pt])"});
-    rp.result({" Ac=π×D^2/4-A\"s=3.14×", I(D, 4), "^2/4-", F(in.AS0, 7, 1), "=", F(Ac, 11, 0),
-               "mm^2"});
-  }
-  // The bars would fill the section: no concrete to confine or to count.
-  if (Ac <= 0.0f) {
-    stop(rp, "错误！原柱混凝土净截面面积Ac≤0，无法计算！");
-    return;
-  }
-  rp.book(R"(据CECS242-2016公式(5.5.2-2)\\[9pt])");
-  const float N1 = phi * (fc * Ac + fy * in.AS0);
-  rp.book({R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=)", F(phi, 5, 3), R"(\times()", F(fc, 4, 1), R"(\times)",
-           F(Ac, 9, 0), "+", F(fy, 4, 0), R"(\times)", F(in.AS0, 7, 1), ")=", F(N1 / 1000.0f, 9, 2),
-           R"(kN$\\[9pt])"});
-  rp.result({" N1=φ(Fc×Ac+F\"y×A\"s)=", F(phi, 5, 3), "×(", F(fc, 4, 1), "×", F(Ac, 9, 0), "+",
-             F(fy, 4, 0), "×", F(in.AS0, 7, 1), ")=", F(N1 / 1000.0f, 9, 2), "kN"});
+  write_existing_share(rp, cap, phi, fc, A, fy, in.AS0);
+  const float N1 = cap.N1;
+  // The confinement counts the concrete between the bars (A_c - A's),
+  // whatever the ratio of the bars.
+  const float Ac = A - in.AS0;
 
   // 11. N2 of the mesh and the mortar, k = 0.3.
   rp.book(R"(3、计算$N_2$\\[9pt])");
@@ -181,10 +165,10 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
     }
     if (!circle) {
       rp.book(R"(有效约束面积\\[9pt])");
-      rp.book(R"($A_e=A_c-\frac{(b-2r)^2+(h-2r)^2}{3}$\\[9pt])");
+      rp.book(R"($A_e=A_c-A^,_s-\frac{(b-2r)^2+(h-2r)^2}{3}$\\[9pt])");
       const long long hr = h - 2LL * r, br = b - 2LL * r;
       const float Ae = Ac - static_cast<float>((hr * hr + br * br) / 3);
-      const std::string ineffective = line({R"(\indent$=)", F(Ac, 9, 0), R"(-\frac{()", I(b, 4),
+      const std::string ineffective = line({R"(\indent$=)", F(A, 9, 0), "-", F(in.AS0, 7, 1), R"(-\frac{()", I(b, 4),
                                             R"(-2\times)", I(r, 3), ")^2+(", I(h, 4), R"(-2\times)",
                                             I(r, 3), ")^2}{3}"});
       if (Ae <= 0.0f) {
@@ -196,8 +180,8 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
       } else {
         rp.book({ineffective, "=", F(Ae, 9, 0), R"(mm^2$\\[9pt])"});
         const float Ke = Ae / Ac;
-        rp.book({R"(径向有效约束率$K_e=\frac{A_e}{A_c}=\frac{)", F(Ae, 9, 0), "}{", F(Ac, 9, 0), "}=",
-                 F(Ke, 5, 2), R"($\\[9pt])"});
+        rp.book({R"(径向有效约束率$K_e=\frac{A_e}{A_c-A^,_s}=\frac{)", F(Ae, 9, 0), "}{", F(A, 9, 0), "-",
+                 F(in.AS0, 7, 1), "}=", F(Ke, 5, 2), R"($\\[9pt])"});
         const float rho = 2.0f * As1 * static_cast<float>(static_cast<long long>(b) + h) /
                           static_cast<float>(static_cast<long long>(sh) * b * h);
         rp.book({R"($\rho_t=\frac{2A_{s1}}{S_hbh}(b+h)=\frac{2\times)", F(As1, 7, 1), "}{", I(sh, 3),
@@ -210,7 +194,7 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
         rp.book({R"(\indent$=\frac{)", F(Ke, 5, 2), R"(\times)", F(psi0, 3, 1), R"(\times)",
                  F(fyh, 4, 0), R"(\times)", I(bmin, 4), R"(\times)", F(rho, 6, 4), R"(}{2\times()",
                  I(b, 4), "+", I(h, 4), ")}=", F(sr, 6, 3), R"(N/mm^2$\\[9pt])"});
-        N3 = 4.0f * mu * sr * A;
+        N3 = 4.0f * mu * sr * static_cast<float>(static_cast<long long>(b) * h);  // A = b h as written
         rp.book({R"($N_3=4\mu\sigma_rA=4\times)", F(mu, 5, 3), R"(\times)", F(sr, 6, 3), R"(\times)",
                  I(b, 4), R"(\times)", I(h, 4), "=", F(N3 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
         rp.result({" N3=4μσr×A=4×", F(mu, 5, 3), "×", F(sr, 5, 3), "×", I(b, 4), "×", I(h, 4), "=",
@@ -246,7 +230,7 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   }
 
   // 13, 14. The strengthened column, at most 1.3 N'1; result and summary.
-  finish_axial_capacity(rp, N1, N2, N3, N1p, phi);
+  finish_axial_capacity(rp, N1, N2, N3, N1p, phi, mu);
 }
 
 }  // namespace qov::wire_mortar

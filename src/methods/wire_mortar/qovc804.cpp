@@ -2,11 +2,11 @@
 // with an HPFL layer, R' the radius of the circle through the points of the
 // long faces c from their ends (CECS242-2016 5.5.2):
 //   Nu = 0.9 [N1 + phi (N2 + N3)] <= 1.3 N'1 with
-//   N1 = phi (fc Ac + f'y A's), Ac = bh - (4 - pi) r^2 - A's;
+//   N1 = phi (fc Ac + f'y A's), Ac = bh - (4 - pi) r^2 less A's above 3 %;
 //   N2 = k mu [f'ye A'se + fmc (pi R^2 - bh - A'se)], k = 0.3;
 //   N3 = 4 mu sigma_r A for l0/(2R) <= 12, Ke = 1, rho_t = 2 As1/(sh R);
-//   N'1, N'1k the existing column's by GB50010-2010 6.2.15 (the concrete net
-//   of the bars above 3 % of them).
+//   N'1, N'1k the existing column's by GB50010-2010 6.2.15, on the same
+//   concrete as N1.
 #include "methods/wire_mortar/qovc804.h"
 
 #include <cmath>
@@ -34,7 +34,6 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   int year = 0, month = 0, day = 0;
   WinDate(year, month, day);
   const int bmin = b <= h ? b : h;
-  const float A = existing_axial_area(b, h);
   const float fy = basis::GETFY(in.IS0), fye = basis::GETFY(in.ISS), fyh = basis::GETFY(in.JSS);
   const float fcu = static_cast<float>(in.IC0);
   const float fc = basis::GETFC(rp, fcu);
@@ -64,7 +63,15 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   if (stop_unless_prints(rp, "长细比l0/b", lambda, 6, 1)) return;
   rp.book({R"(原柱长细比$l_0/b=)", I(l0, 7), "/", I(bmin, 4), "=", F(lambda, 6, 1), R"($\\[9pt])"});
   const float phi = basis::GETRPHI(rp, 1, 1, lambda);
-  rp.result({" 加固前长细比lo/d=", F(lambda, 7, 2), " 稳定系数φ=", F(phi, 6, 3)});
+  rp.result({" 加固前长细比lo/b=", F(lambda, 7, 2), " 稳定系数φ=", F(phi, 6, 3)});
+  // The section with its rounded corners; N'1, N'1k and N1 on one concrete
+  // (GB50010-2010 6.2.15, the bars taken out only above 3 % of it).
+  const float A = write_column_area(rp, b, h, r);
+  // The bars would fill the section: no concrete to count.
+  if (!(A - in.AS0 > 0.0f)) {
+    stop(rp, "错误！原柱混凝土截面面积扣除纵筋后Ac-A's≤0，无法计算！");
+    return;
+  }
   const ExistingAxial cap = existing_axial(phi, fc, fck, A, fy, static_cast<float>(in.IS0), in.AS0);
   const float N1p = cap.N1p, N1k = cap.N1k;
   const float beta = 1000.0f * in.ZL / N1k;
@@ -75,23 +82,10 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
            F(N1k / 1000.0f, 9, 2), "=", F(beta, 5, 3), R"($\\[9pt])"});
   const float mu = utilisation_factor(rp, beta, false);
 
-  // 5. N1 of the existing column on its net concrete area.
+  // 5. N1 of the existing column on the same concrete as N'1.
   rp.book(R"(2、计算$N_1$\\[9pt])");
-  rp.book(R"(原柱混凝土净截面面积\\)");
-  const float Ac = A - 0.8584f * static_cast<float>(r) * static_cast<float>(r) - in.AS0;
-  rp.book({R"($A_c=bh-(4-\pi)r^2-A^,_s=)", I(b, 5), R"(\times)", I(h, 5), R"(-(4-\pi)\times)",
-           I(r, 3), "^2-", F(in.AS0, 7, 1), "=", F(Ac, 11, 0), R"(mm^2$\\[9pt])"});
-  // The bars would fill the section: no concrete to count.
-  if (Ac <= 0.0f) {
-    stop(rp, "错误！原柱混凝土净截面面积Ac≤0，无法计算！");
-    return;
-  }
-  const float N1 = phi * (fc * Ac + fy * in.AS0);
-  rp.book({R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=)", F(phi, 5, 3), R"(\times()", F(fc, 4, 1), R"(\times)",
-           F(Ac, 9, 0), "+", F(fy, 4, 0), R"(\times)", F(in.AS0, 7, 1), ")=", F(N1 / 1000.0f, 9, 2),
-           R"(kN$\\[9pt])"});
-  rp.result({" N1=φ(Fc×Ac+F\"y×A\"s)=", F(phi, 5, 3), "×(", F(fc, 4, 1), "×", F(Ac, 9, 0), "+",
-             F(fy, 4, 0), "×", F(in.AS0, 7, 1), ")=", F(N1 / 1000.0f, 9, 2), "kN"});
+  write_existing_share(rp, cap, phi, fc, A, fy, in.AS0);
+  const float N1 = cap.N1;
 
   // 6. The circle round the rectangle and N2 of the mesh and the mortar.
   rp.book(R"(3、计算$N_2$\\[9pt])");
@@ -138,7 +132,7 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
     rp.book({R"(\indent$=\frac{1.00\times)", F(psi0, 3, 1), R"(\times)", F(fyh, 4, 0), R"(\times)",
              I(bmin, 4), R"(\times)", F(rho, 6, 4), R"(}{2\times()", I(b, 4), "+", I(h, 4), ")}=",
              F(sr, 5, 2), R"(N/mm^2$\\[9pt])"});
-    N3 = 4.0f * mu * sr * A;
+    N3 = 4.0f * mu * sr * static_cast<float>(static_cast<long long>(b) * h);
     rp.book({R"($N_3=4\mu\sigma_rA=4\times)", F(mu, 5, 3), R"(\times)", F(sr, 5, 2), R"(\times)", I(b, 4),
              R"(\times)", I(h, 4), "=", F(N3 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     // sigma_r of 10 N/mm2 and more (hoops at a few mm) in the columns it needs.
@@ -152,7 +146,7 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   // 8-10. The strengthened column, at most 1.3 N'1; result and summary.
   rp.result({" N1=", F(N1 / 1000.0f, 9, 2), "kN, N2=", F(N2 / 1000.0f, 9, 2), "kN, N3=",
              F(N3 / 1000.0f, 9, 2), "kN"});
-  finish_axial_capacity(rp, N1, N2, N3, N1p, phi);
+  finish_axial_capacity(rp, N1, N2, N3, N1p, phi, mu);
 }
 
 }  // namespace qov::wire_mortar

@@ -291,13 +291,12 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     if (!longitudinal(B, x, lon)) return;
   } else {
     // 13. Small eccentricity: the net and the effectively confined section.
-    rp.book(R"(原柱混凝土倒角后的净截面面积\\[9pt])");
-    const HpflConfinedAreas areas = hpfl_confined_areas(f(b), f(h), f(r), As0);
-    const float Ac = areas.Ac;
-    rp.book({R"($A_c=bh-(4-\pi)r^2-(A^,_s+A_s)=)", basis::Ifit(b, 3), R"(\times)", basis::Ifit(h, 3), R"(-0.86\times)",
-             I(r, 3), "^2-", basis::Ffit(2.0f * As0, 7, 1), "=", F(Ac, 11, 0), R"(mm^2$\\[9pt])"});
+    // The concrete between the bars of the section A_c (step 4) is confined.
+    const HpflConfinedAreas areas = hpfl_confined_areas(b, h, r, As0);
+    const float Ac = areas.between;
     if (!(Ac > 0)) {
-      stop_as(rp, R"(原柱净截面面积$A_c\leq0$,\ 无法计算！)", "原柱净截面面积Ac≤0, 无法计算！");
+      stop_as(rp, R"(原柱截面面积扣除纵筋后$A_c-(A_s+A^,_s)\leq0$,\ 无法计算！)",
+              "原柱截面面积扣除纵筋后Ac-(As+A's)≤0, 无法计算！");
       return;
     }
     rp.book(R"(2、混凝土有效约束面积\\[9pt])");
@@ -309,9 +308,10 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
       stop_as(rp, R"(混凝土有效约束面积$A_e\leq0$,\ 无法计算！)", "混凝土有效约束面积Ae≤0, 无法计算！");
       return;
     }
-    rp.book({R"($A_e=A_c-\frac{(b-2r)^2+(h-2r)^2}{3}=)", F(Ac, 11, 0), R"(-\frac{()", I(b, 4),
-             R"(-2\times)", I(r, 3), ")^2+(", I(h, 4), R"(-2\times)", I(r, 3), ")^2}{3}=", F(Ae, 11, 0),
-             R"(mm^2$\\[9pt])"});
+    rp.book(R"($A_e=A_c-(A_s+A^,_s)-\frac{(b-2r)^2+(h-2r)^2}{3}$\\[9pt])");
+    rp.book({R"(\indent$=)", basis::Ffit(areas.Ac, 9, 0), "-",
+             basis::Ffit(2.0f * As0, 7, 1), R"(-\frac{()", I(b, 4), R"(-2\times)", I(r, 3), ")^2+(", I(h, 4),
+             R"(-2\times)", I(r, 3), ")^2}{3}=", F(Ae, 11, 0), R"(mm^2$\\[9pt])"});
 
     // 14. Depth of the compression zone, the far bars at sigma_s by beta1.
     const float d = k.beta1 - xib;
@@ -369,8 +369,8 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     // 15. Effective confinement and the lateral pressure per As1/sh.
     rp.book(R"(按照CECS242-2016公式(5.5.3-2)得\\[9pt])");
     const float Ke = Ae / Ac;
-    rp.book({R"(有效约束率$K_e=\frac{A_e}{A_c}=\frac{)", F(Ae, 11, 0), "}{", F(Ac, 11, 0), "}=",
-             F(Ke, 6, 3), R"($\\[9pt])"});
+    rp.book({R"(有效约束率$K_e=\frac{A_e}{A_c-(A_s+A^,_s)}=\frac{)", F(Ae, 11, 0), "}{", basis::Ffit(areas.Ac, 9, 0),
+             "-", basis::Ffit(2.0f * As0, 7, 1), "}=", F(Ke, 6, 3), R"($\\[9pt])"});
     rp.book(R"(按照CECS242-2016公式(5.5.4-1)得\\[9pt])");
     const float kr = Ke * k.psi0 * fye / f(h);
     rp.book({R"($\sigma_r=\frac{K_e\psi_0f^,_{ye}}{h}\frac{A_{s1}}{s_h}=\frac{)", F(Ke, 6, 3),

@@ -133,13 +133,11 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   const float mu = hpfl_stress_level(rp, in, hpfl_column_type(806), fck);
 
   // 5. Net and effectively confined section.
-  rp.book(R"(原柱混凝土净截面面积\\[9pt])");
-  const HpflConfinedAreas areas = hpfl_confined_areas(f(b), f(h), f(r), As0);
-  const float Ac = areas.Ac;
-  rp.book({R"($A_c=bh-(4-\pi)r^2-A^,_s=)", I(b, 5), R"(\times)", I(h, 5), R"(-0.86\times)", I(r, 3),
-           "^2-", basis::Ffit(2.0f * As0, 7, 1), "=", F(Ac, 11, 0), R"(mm^2$\\[9pt])"});
+  // The concrete between the bars of the section A_c (step 4) is confined.
+  const HpflConfinedAreas areas = hpfl_confined_areas(b, h, r, As0);
+  const float Ac = areas.between;
   if (!(Ac > 0)) {
-    stop_as(rp, R"(原柱净截面面积$A_c\leq0$,\ 无法计算！)", "原柱净截面面积Ac≤0, 无法计算！");
+    stop_as(rp, R"(原柱截面面积扣除纵筋后$A_c-(A_s+A^,_s)\leq0$,\ 无法计算！)", "原柱截面面积扣除纵筋后Ac-(As+A's)≤0, 无法计算！");
     return;
   }
   rp.book(R"(2、混凝土有效约束面积\\[9pt])");
@@ -150,9 +148,13 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     stop_as(rp, R"(混凝土有效约束面积$A_e\leq0$,\ 无法计算！)", "混凝土有效约束面积Ae≤0, 无法计算！");
     return;
   }
+  rp.book(R"($A_e=A_c-(A_s+A^,_s)-\frac{(b-2r)^2+(h-2r)^2}{3}$\\[9pt])");
+  rp.book({R"(\indent$=)", basis::Ffit(areas.Ac, 9, 0), "-",
+           basis::Ffit(2.0f * As0, 7, 1), R"(-\frac{()", I(b, 4), R"(-2\times)", I(r, 3), ")^2+(", I(h, 4),
+           R"(-2\times)", I(r, 3), ")^2}{3}=", basis::Ffit(Ae, 9, 0), R"(mm^2$\\[9pt])"});
   const float Ke = Ae / Ac;
-  rp.book({R"(径向有效约束率$K_e=\frac{A_e}{A_c}=\frac{)", basis::Ffit(Ae, 9, 0), "}{", basis::Ffit(Ac, 9, 0), "}=",
-           F(Ke, 5, 2), R"($\\[9pt])"});
+  rp.book({R"(径向有效约束率$K_e=\frac{A_e}{A_c-(A_s+A^,_s)}=\frac{)", basis::Ffit(Ae, 9, 0), "}{",
+           basis::Ffit(areas.Ac, 9, 0), "-", basis::Ffit(2.0f * As0, 7, 1), "}=", F(Ke, 5, 2), R"($\\[9pt])"});
 
   // 6. Confined strength from the given transverse mesh.
   const float rho = 2.0f * As1 * (f(b) + f(h)) / (f(sh) * f(b) * f(h));

@@ -86,7 +86,7 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
   rp.book(R"(\begin{tabbing})");
   rp.book(R"(\hspace{4em}\=\ 非抗震设计\\)");
   rp.result(" 非抗震设计");
-  rp.book({R"(\>加固前卸载后标准组合计算的弯矩值$M_{0q}=)", F(M0k, 9, 2), R"(kN\bullet m$\\)"});
+  rp.book({R"(\>加固前卸载后标准组合计算的弯矩值$M_{0k}=)", F(M0k, 9, 2), R"(kN\bullet m$\\)"});
   rp.book({R"(\>按荷载准永久组合计算的弯矩值$M_{q}=)", F(Mq, 9, 2), R"(kN\bullet m$\\)"});
   rp.book(R"(\end{tabbing})");
 
@@ -101,8 +101,7 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
   const float aE = Es / Ec;
   // A widened section of 10000 mm and more in full.
   // The web the formulas take (the mortar on its sides is not counted).
-  rp.result({" b=", basis::Ffit(f(b), 5, 0), "; h=", I(h, 4), "; a=", I(a, 2), "; ho=",
-             F(f(h0), 5, 0), "; T=", I(t, 3), "mm"});
+  write_section_summary(rp, b, h, a, h0, line({"; T=", I(t, 3), "mm"}));
   rp.result({" As=", F(As0, 7, 1), ", A\"s=", F(Asp, 8, 1), "mm^2"});
   // Tension bars at or above the top leave no effective depth.
   if (h0 <= 0) {
@@ -125,7 +124,7 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
   const float theta0 = long_term_factor(rp, rho_p, rho);
   const float Bl0 = Bs0 / theta0;
   rp.book({R"(长期刚度$B_l=B_s/\theta=)", F(Bl0 / 1.0e12f, 11, 3), R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
-  rp.result({" 长期刚度Bl=(短期刚度/θ)=,", basis::Ffit(Bl0 / 1.0e12f, 9, 3), "×10^12N·mm^2"});
+  rp.result({" 长期刚度Bl=(短期刚度/θ)=", basis::Ffit(Bl0 / 1.0e12f, 9, 3), "×10^12N·mm^2"});
   rp.book(R"(3、加固前简支梁跨中挠度\\[9pt])");
   const float f1 = midspan(M0k, l0, Bl0);
   // Without M0k there is no deflection to compare the span with.

@@ -302,7 +302,7 @@ std::optional<TypeRow> wire_mortar_row(int code) {
 // the compression flange and its web, the covers and the height.
 basis::MemberFields wire_mortar_fields(int code) {
   using basis::rectangle;
-  using wire_mortar::existing_net_axial_area, wire_mortar::hpfl_confined_areas;
+  using wire_mortar::existing_axial_area, wire_mortar::hpfl_confined_areas;
   switch (code) {
     case 601:
       return {.bars = {{{1007, 1015}, rectangle(1042, 1089), "纵筋截面积As0+A's0应小于截面积b×h！"}},
@@ -326,16 +326,17 @@ basis::MemberFields wire_mortar_fields(int code) {
                           return v(1090) == 0 && v(1120) < 300 ? std::nan("") : rectangle(1090, 1120, true)(v);
                         },
                         "纵向钢筋截面面积As应小于柱截面面积！"}}};
-    // The existing column's net concrete as the calculation nets it
-    // (CECS242-2016 5.5.2-2): b h - (4 - pi) r^2 with the corners rounded to
-    // r, 0.785 D^2 of a circle (803, b = 0; 804 refuses a circle itself).
+    // The existing column's concrete as the calculation takes it
+    // (existing_axial_area, CECS242-2016 5.5.2-2): b h - (4 - pi) r^2 with
+    // the corners rounded to r, 0.785 D^2 of a circle (803, b = 0; 804
+    // refuses a circle itself).
     case 803:
     case 804:
       return {.bars = {{{1007},
                         [code](const basis::FieldValues& v) {
                           const int b = static_cast<int>(v(1059)), h = static_cast<int>(v(1086));
                           if (h < 50 || (b == 0 ? code == 804 : b < 50)) return std::nan("");
-                          return static_cast<double>(existing_net_axial_area(b, h, static_cast<int>(v(1120))));
+                          return static_cast<double>(existing_axial_area(b, h, static_cast<int>(v(1120))));
                         },
                         "纵向受压钢筋截面积A’s应小于原柱截面积！"}}};
     // As0 = A's0 on the two faces of the chamfered b x h (CECS242-2016 5.5.3).
@@ -343,9 +344,9 @@ basis::MemberFields wire_mortar_fields(int code) {
     case 806:
       return {.bars = {{{1007, 1007},
                         [](const basis::FieldValues& v) {
-                          const float b = static_cast<float>(v(1119)), h = static_cast<float>(v(1090));
-                          if (b < 50.0f || h < 50.0f) return std::nan("");
-                          return static_cast<double>(hpfl_confined_areas(b, h, static_cast<float>(v(1086)), 0.0f).Ac);
+                          const int b = static_cast<int>(v(1119)), h = static_cast<int>(v(1090));
+                          if (b < 50 || h < 50) return std::nan("");
+                          return static_cast<double>(hpfl_confined_areas(b, h, static_cast<int>(v(1086)), 0.0f).Ac);
                         },
                         "纵向受力钢筋截面积2As应小于截面积bh-(4-π)r^2！"}}};
     case 802:
