@@ -14,6 +14,19 @@ namespace qov::basis::flexure {
 using lines::F;
 using lines::I;
 
+bool write_tee_class(Report& rp, float x, int hf, const std::string& bound_book) {
+  if (x < 0.0f) {
+    rp.book({"$", bound_book, R"($,\ 属于第一类T形截面\\[9pt])"});
+    return false;
+  }
+  if (x <= static_cast<float>(hf)) {
+    rp.book({"$=", F(x, 7, 1), R"(mm\leq h^,_f$,\ 属于第一类T形截面\\[9pt])"});
+    return false;
+  }
+  rp.book({"$=", F(x, 7, 1), R"(mm> h^,_f$,\ 属于第二类T形截面,\ 重算$x$\\[9pt])"});
+  return true;
+}
+
 void write_x_within_limit(Report& rp, float xib, int h0, float xb) {
   rp.book({R"($x\leq\xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xb, 6, 1),
            R"(mm$\\[9pt])"});

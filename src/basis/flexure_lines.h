@@ -8,6 +8,12 @@
 
 namespace qov::basis::flexure {
 
+// The depth x of a T section found with the flange's width, the book's end
+// of its line and the section's class: x below nought (`bound_book`, the
+// bound it is printed as, "\leq0"), x within h'f: the first class; beyond
+// h'f the second (true), the depth to be found again.
+bool write_tee_class(Report& rp, float x, int hf, const std::string& bound_book);
+
 // x within xi_b h0 = xb: "$x\leq\xi_bh_0=...$" to the book and the result file.
 void write_x_within_limit(Report& rp, float xib, int h0, float xb);
 // x beyond xi_b h0 = xb, taken as xb: to the book and the result file.

@@ -140,6 +140,13 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
     sp = held_zone_bar_stress(rp, xn, ap, static_cast<float>(in.ICS), in.IS0, fy);
     sp_book = R"(\sigma^,_s)", sp_result = "σ\"s", sp_value = basis::flexure::held_stress_text(sp);
   };
+  // The same, with the line that says the zone reaches 2a' where it does.
+  auto bar_stress_beyond_twice_cover = [&] {
+    compression_bar_stress();
+    if (2.0f * ap > xn) return;
+    rp.result({" xn≥2a\"=", two_a, "mm"});
+    rp.book({R"($x_n\geq 2a^,=)", two_a, R"(mm$\\[9pt])"});
+  };
 
   // Mu taken about the compression bars when they do not yield (GB50010-2010 6.2.14).
   auto about_bars = [&] {
@@ -206,11 +213,7 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
       } else if (2.0f * ap > xn && !held) {
         about_bars();
       } else {
-        compression_bar_stress();
-        if (!(2.0f * ap > xn)) {
-          rp.result({" xn≥2a\"=", two_a, "mm"});
-          rp.book({R"($x_n\geq 2a^,=)", two_a, R"(mm$\\[9pt])"});
-        }
+        bar_stress_beyond_twice_cover();
         Mu = a1 * fc * b * xn * (h0 - 0.5f * xn) + Cf * (h0 - 0.5f * hf) + sp * Asp * (h0 - ap);
         rp.book({R"($M_u=\alpha_1f_cbx(h_0-0.5x)+\alpha_1f_c(b^,_f-b)h^,_f(h_0-0.5h^,_f)+)", sp_book,
                  R"(A^,_s(h_0-a^,)$\\[9pt])"});
@@ -252,11 +255,7 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
     } else if (2.0f * ap > xn && !held) {
       about_bars();
     } else {
-      compression_bar_stress();
-      if (!(2.0f * ap > xn)) {
-        rp.result({" xn≥2a\"=", two_a, "mm"});
-        rp.book({R"($x_n\geq 2a^,=)", two_a, R"(mm$\\[9pt])"});
-      }
+      bar_stress_beyond_twice_cover();
       const float h00 = h0 - hn - (xn - hn) / 2.0f;
       rp.book({"$h_{00}=h_0-h_n-(x_n-h_n)/2=", I(h0, 4), "-", I(hn, 4), "-(", basis::Ffit(xn, 7, 1), "-",
                I(hn, 4), ")/2=", basis::Ffit(h00, 7, 1), R"(mm$\\[9pt])"});

@@ -390,13 +390,8 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
     rp.result({" x", flexure::depth_or_branch(x, Fw(x, 8, 1) + "mm", bound)});
   } else {
     rp.result({" x", flexure::depth_or_branch(x, Fw(x, 8, 1) + "mm", bound)});
-    if (x < 0.0f) {
-      rp.book({"$", bound_book, R"($,\ 属于第一类T形截面\\[9pt])"});
-    } else if (x <= static_cast<float>(hf)) {
-      rp.book({"$=", F(x, 7, 1), R"(mm\leq h^,_f$,\ 属于第一类T形截面\\[9pt])"});
-    } else {
-      second_class = true;
-      rp.book({"$=", F(x, 7, 1), R"(mm> h^,_f$,\ 属于第二类T形截面,\ 重算$x$\\[9pt])"});
+    second_class = flexure::write_tee_class(rp, x, hf, bound_book);
+    if (second_class) {
       rp.book(R"(\begin{small})");
       rp.book({"$x=h(1-\\sqrt{1-2\\times\\frac{M+f_{y0}A_sa-f^,_{y0}A^,_s(h-a^,)-\\alpha_1", fc_name,
                "(b^,_f-b)h^,_f(h-h^,_f/2)}{\\alpha_1", fc_name, "bh^2}})$\\\\[9pt]"});
