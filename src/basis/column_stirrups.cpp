@@ -98,6 +98,10 @@ int beam_stirrup_spacing_limit(const float& h, bool above) {
   return above ? 300 : 400;
 }
 
+BeamStirrupRows beam_stirrup_rows(const float& h, float ft, float b, float h0) {
+  return {0.7f * ft * b * h0, beam_stirrup_spacing_limit(h, false), beam_stirrup_spacing_limit(h, true)};
+}
+
 void SMAXR5(const int& dbar, const float& b, const float& h, const float& indicator, int& d,
             int& s) {
   s = column_stirrup_spacing_limit(b, h);

@@ -36,6 +36,17 @@ int column_stirrup_spacing_limit(const float& b, const float& h);
 // it as well.
 int beam_stirrup_spacing_limit(const float& h, bool above);
 
+// Both rows of table 9.2.9 for a beam of depth h (mm): the largest spacing
+// where V <= 0.7 ft b h0 and where V exceeds it, and that shear Vc = 0.7 ft
+// b h0 (N) which separates them. A check of hoops at a given spacing has no
+// load: it judges the spacing against both rows and names Vc.
+struct BeamStirrupRows {
+  float Vc = 0;
+  int at_most_Vc = 0;
+  int above_Vc = 0;
+};
+BeamStirrupRows beam_stirrup_rows(const float& h, float ft, float b, float h0);
+
 // Non-seismic stirrups (9.3.2): spacing s at most 400, the shorter side and
 // 15 dbar (10 dbar and 200 with an indicator above 3); d at least 6 (8), and
 // at least a quarter of dbar.

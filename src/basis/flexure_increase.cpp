@@ -14,6 +14,18 @@ float flexure_increase_cap(float Mu0) { return 1.4f * Mu0; }
 // capacity below M.
 bool flexure_increase_within_limit(float M, float Mu0) { return !(M > flexure_increase_cap(Mu0)); }
 
+float flexure_increase_advised_cap(float Mu0) { return 1.3f * Mu0; }
+
+std::string write_flexure_increase_advice(Report& rp, const char* lead, const char* lead_tex, const char* name,
+                                          float Mu, float Mu0) {
+  const float advised = flexure_increase_advised_cap(Mu0);
+  if (!(Mu > advised)) return "";
+  rp.book({lead_tex, Ffit(Mu0, 7, 2), "=", Ffit(advised, 7, 2),
+           R"(kN\bullet m$,\ 规范要求不宜大于$1.3M_{u0}$\\[9pt])"});
+  rp.result({" ", lead, ">1,3Mu0=", Ffit(advised, 7, 2), "kN·m,规范要求不宜＞1.3Mu0"});
+  return std::string(name) + "=" + Ffit(Mu, 7, 2) + "kN·m不宜＞1.3Mu0=" + Ffit(advised, 7, 2) + "kN·m！";
+}
+
 int flexure_increase_decimals(float M, float Mu0) {
   return flexure_increase_within_limit(M, Mu0) || flexure_increase_percent(M, Mu0) >= 40.05f ? 1 : 2;
 }

@@ -25,6 +25,21 @@ float flexure_increase_cap(float Mu0);
 // within it is given back by its check.
 bool flexure_increase_within_limit(float M, float Mu0);
 
+// A wire-rope mesh beam (GB50367-2013 13.2.2, as its check has always
+// applied it): a rise above 30 %, more than 1.3 Mu0 (in the units of Mu0),
+// is advised against ("不宜") while the 40 % cap still holds. The design
+// (601) says it of M, the check (602) of its capacity Mu, in the same words.
+float flexure_increase_advised_cap(float Mu0);
+
+// The advice with its records where the moment `Mu` (kN*m) exceeds 1.3 Mu0:
+// " 加固后Mu>1,3Mu0= 107.24kN·m,规范要求不宜＞1.3Mu0" (`lead` the moment
+// as the result file names it, "加固后Mu" or "M"; `lead_tex` the book's
+// line up to Mu0's value, "加固后$M_u> 1.3M_{u0}=1.3\times"), and the words the summary adds
+// ("Mu=116.03kN·m不宜＞1.3Mu0=107.24kN·m！", `name` "Mu" or "M"); "" where
+// Mu is within, nothing written.
+std::string write_flexure_increase_advice(Report& rp, const char* lead, const char* lead_tex, const char* name,
+                                          float Mu, float Mu0);
+
 // The decimals a record prints the ratio with: one, or two for a refused
 // rise that reads 40.0 to one decimal (so that no record says 40.0% > 40%).
 int flexure_increase_decimals(float M, float Mu0);
@@ -35,11 +50,12 @@ struct FlexureIncreaseNames {
   const char* unfit;       // after the ratio, "%>40%, 不符合粘纤维加固梁的条件！"
   const char* unfit_book;  // the book's line, R"(不符合粘纤维加固梁的条件！\\[5pt])"
   bool seismic;            // the existing capacity is Mu0E (seismic design)
+  bool advised = false;    // a rise above 30 % is advised against (wire-rope mesh)
 };
 inline constexpr FlexureIncreaseNames kFibreIncrease{"%>40%, 不符合粘纤维加固梁的条件！",
                                                      "不符合粘纤维加固梁的条件！\\\\[5pt]", false};
 inline constexpr FlexureIncreaseNames kWireRopeIncrease{"%>40%, 不符合粘钢丝绳网加固梁的条件！",
-                                                        "不符合粘钢丝绳网加固梁的条件！\\\\[5pt]", false};
+                                                        "不符合粘钢丝绳网加固梁的条件！\\\\[5pt]", false, true};
 
 // The check with its records in the result file and the book: a capacity of
 // no more than zero is refused (no ratio to it), then the ratio and whether

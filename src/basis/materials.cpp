@@ -290,13 +290,27 @@ const char* steel_band_tex(int band) {
   }
 }
 
+SteelStrength designed_area_strength(int steel_class) { return structural_steel_strength(steel_class, 16.0f); }
+
+SteelStrength next_band_strength(int steel_class) { return structural_steel_strength(steel_class, 40.0f); }
+
+const char* steel_band_text(int band) {
+  switch (band) {
+    case 0: return "t≤16mm";
+    case 1: return "16<t≤40mm";
+    case 2: return "40<t≤63mm";
+    case 3: return "63<t≤80mm";
+    case 4: return "80<t≤100mm";
+    default: return "t>100mm";
+  }
+}
+
 std::string steel_band_note_tex(int steel_class, const SteelStrength& s) {
   return std::string(R"(\ ()") + steel_grade_name(steel_class) + R"(,\ )" + steel_band_tex(s.band) + ")";
 }
 
 BandedSteelStrength steel_strength_with_note(int steel_class, float t) {
-  if (!(t > 0)) return {GETFA(steel_class), std::string()};
-  const SteelStrength s = structural_steel_strength(steel_class, t);
+  const SteelStrength s = t > 0 ? structural_steel_strength(steel_class, t) : designed_area_strength(steel_class);
   return {s.f, steel_band_note_tex(steel_class, s)};
 }
 

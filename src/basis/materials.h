@@ -74,6 +74,16 @@ struct SteelStrength {
   int band = 0;
 };
 SteelStrength structural_steel_strength(int steel_class, float t);
+// A design that sizes an area of structural steel before its thickness is
+// chosen takes the strength of the thinnest band, t <= 16 mm, and names
+// that band (`designed_area_strength`); it gives the area the next band,
+// 16 < t <= 40 mm, asks as well (`next_band_strength`), so that the
+// engineer who picks a thicker element has its area (GB50017-2017 table
+// 4.4.1).
+SteelStrength designed_area_strength(int steel_class);
+SteelStrength next_band_strength(int steel_class);
+// The band as the result file writes it ("t≤16mm", "16<t≤40mm", ...).
+const char* steel_band_text(int band);
 // The thickness band of a SteelStrength as the book writes it in text mode
 // ("$t\leq16$mm", "$16<t\leq40$mm", ..., "$t>100$mm").
 const char* steel_band_tex(int band);
@@ -82,8 +92,9 @@ const char* steel_band_tex(int band);
 std::string steel_band_note_tex(int steel_class, const SteelStrength& s);
 // The design strength (N/mm2) a method takes for its steel, with the note
 // the book puts after it: of an element t mm thick, the table's f for the
-// band of t and that band's note; where no thickness is chosen yet (t <= 0),
-// GETFA's value and no note.
+// band of t and that band's note; where no thickness is chosen yet (t <= 0,
+// an area a design sizes), the t <= 16 band's (designed_area_strength) and
+// its note.
 struct BandedSteelStrength {
   float f = 0;
   std::string note_tex;

@@ -38,10 +38,16 @@ void WUGBMVC(Report& rp, const int& b, const int& h, const int& t, const int& gr
              const int& stirrup_grade, const int& a_s, int& d, const int& n,
              const int& load_case, const int& kdz, const int& kgb, const int& bent_grade,
              const int& bent_d, const int& bent_n, const int& bent_angle, const int& a,
-             const int& s, float& Vu0) {
-  float V = 0.0f;
+             const int& s, const float& V, float& Vu0) {
+  float V1 = 0.0f;
   detail::existing_beam_shear(rp, false, b, h, t, grade, stirrup_grade, a_s, d, n, load_case, kdz,
-                              kgb, bent_grade, bent_d, bent_n, bent_angle, a, s, 0.85f, V, Vu0);
+                              kgb, bent_grade, bent_d, bent_n, bent_angle, a, s, 0.85f, V, V1, Vu0);
+}
+
+StirrupRatioAsked beam_least_stirrup_ratio_asked(bool seismic, float V, float Vc) {
+  if (seismic) return StirrupRatioAsked::Asked;
+  if (V < 0.0f) return StirrupRatioAsked::AboveVc;
+  return V > Vc ? StirrupRatioAsked::Asked : StirrupRatioAsked::NotAsked;
 }
 
 namespace detail {
@@ -63,7 +69,7 @@ float bent_fy(int grade) {
 void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, int stirrup_grade,
                          int a_s, int& d, int n, int load_case, int kdz, int kgb, int bent_grade,
                          int bent_d, int bent_n, int bent_angle, int a, int s, float gamma,
-                         float& V1, float& Vu0) {
+                         float Vd, float& V1, float& Vu0) {
   bool ok = true;
   if (b <= 0) {
     lines::fault_width(rp, b);
@@ -134,11 +140,25 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
   rp.book({R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{)", F(Asv, 9, 1), "}{", I(b, 4), R"(\times)",
            I(s, 4), "}=", Ffit(rho, 7, 3), R"(\%$\\[9pt])"});
   rp.book({R"(规定的最小配箍率$\rho_{sv,min}=0.24f_t/f_{yv}=)", Ffit(rho_min, 7, 3), R"(\%$\\[9pt])"});
+  // GB50010-2010 9.2.9-3: asked where V > 0.7 ft b h0 (seismic: always).
   const bool web = n != 0 || bent_n != 0;
-  if (web && rho < rho_min) {
+  const float Vc = 0.7f * ft * static_cast<float>(b) * fh0;
+  const StirrupRatioAsked asked = beam_least_stirrup_ratio_asked(kdz == 1, Vd, Vc);
+  const std::string vc = Ffit(Vc / 1000.0f, 9, 2);
+  if (web && rho < rho_min && asked == StirrupRatioAsked::Asked) {
     rp.result(" 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！");
     rp.book(R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$不满足规范要求！\\[9pt])");
     rp.status("配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！");
+  } else if (web && rho < rho_min && asked == StirrupRatioAsked::NotAsked) {
+    rp.result({" 配箍率ρsv<ρsv,min, V≤0.7ftbh0=", vc, "kN, 不要求最小配箍率(GB50010-2010第9.2.9条)"});
+    rp.book({R"(配箍率$\rho_{sv}<\rho_{sv,min}$,\ $V\leq0.7f_tbh_0=)", vc,
+             R"(kN$,\ 不要求最小配箍率(GB50010-2010第9.2.9条)\\[9pt])"});
+  } else if (web && rho < rho_min) {
+    rp.result({" 配箍率ρsv<规定的最小配箍率ρsv,min(GB50010-2010第9.2.9条), V>0.7ftbh0=", vc,
+               "kN时不满足规范要求"});
+    rp.book({R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$(GB50010-2010第9.2.9条),\ $V>0.7f_tbh_0=)", vc,
+             R"(kN$时不满足规范要求\\[9pt])"});
+    rp.status("V>" + Ffit(Vc / 1000.0f, 1, 2) + "kN时配箍率ρsv<ρsv,min，不满足规范要求！");
   }
 
   // 6. Section-size limit.

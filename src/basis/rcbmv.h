@@ -11,20 +11,32 @@ namespace qov::basis {
 // r <= 4, 0.025*(14 - r) between 4 and 6, 0.20 from 6; one book record.
 float DEFVSCALE(Report& rp, const int& b, const int& hw);
 
+// The design shear a check passes where it has no load (a negative shear).
+inline constexpr float kNoDesignShear = -1.0f;
+
+// GB50010-2010 9.2.9-3: a beam's least stirrup ratio 0.24 ft/fyv is asked
+// where the design shear V exceeds 0.7 ft b h0 (`Vc`, N); in seismic design
+// of every frame beam (11.3.9). A check that has no load (V < 0) does not
+// know which holds: the ratio is asked where V would exceed Vc (AboveVc).
+enum class StirrupRatioAsked { Asked, NotAsked, AboveVc };
+StirrupRatioAsked beam_least_stirrup_ratio_asked(bool seismic, float V, float Vc);
+
 // b, h, t (compression-flange thickness), concrete grade, stirrup grade, a_s,
 // stirrup diameter d (7 = 6.5 mm; raised to 8 for h > 800 with stirrups, and
 // written back), n legs, load case (0 general, 1 concentrated load), seismic
 // flag, span-to-depth selector (seismic only: 1 above 2.5), bent-up bar grade,
 // diameter, count and angle (degrees), a (distance of the concentrated load),
-// s (stirrup spacing) -> Vu0, the smaller of the capacity and the section
-// limit (seismic factor 0.85).
+// s (stirrup spacing), V the design shear (N) of a design (kNoDesignShear
+// for a check: its least stirrup ratio is said for the loads that ask it) ->
+// Vu0, the smaller of the capacity and the section limit (seismic factor
+// 0.85).
 // A width b <= 0, a flag outside 0 and 1, or stirrups without a positive
 // spacing is reported in the three outputs and gives Vu0 = 0.
 void WUGBMVC(Report& rp, const int& b, const int& h, const int& t, const int& grade,
              const int& stirrup_grade, const int& a_s, int& d, const int& n,
              const int& load_case, const int& kdz, const int& kgb, const int& bent_grade,
              const int& bent_d, const int& bent_n, const int& bent_angle, const int& a,
-             const int& s, float& Vu0);
+             const int& s, const float& V, float& Vu0);
 
 namespace detail {
 // The steps shared by WUGBMVC and RCBV103. v103 chooses the texts of RCBV103
@@ -33,7 +45,7 @@ namespace detail {
 void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, int stirrup_grade,
                          int a_s, int& d, int n, int load_case, int kdz, int kgb, int bent_grade,
                          int bent_d, int bent_n, int bent_angle, int a, int s, float gamma,
-                         float& V1, float& Vu0);
+                         float V, float& V1, float& Vu0);
 }  // namespace detail
 
 }  // namespace qov::basis

@@ -9,7 +9,7 @@ void RCBV103(Report& rp, const ExistingBeamShear& beam, int& d, const float& gam
   const ExistingBeamShear& m = beam;
   detail::existing_beam_shear(rp, true, m.b, m.h, m.t, m.grade, m.stirrup_grade, m.a_s, d, m.n,
                               m.load_case, m.kdz, m.kgb, m.bent_grade, m.bent_d, m.bent_n,
-                              m.bent_angle, m.a, m.s, gamma_ra, V1, Vu0);
+                              m.bent_angle, m.a, m.s, gamma_ra, m.V, V1, Vu0);
 }
 
 }  // namespace qov::basis

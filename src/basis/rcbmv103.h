@@ -23,6 +23,7 @@ struct ExistingBeamShear {
   int bent_angle = 0;     // angle of the bent-up bars, degrees
   int a = 0;              // distance of the concentrated load from the support, mm
   int s = 0;              // stirrup spacing, mm
+  float V = -1.0f;        // design shear of a design, N (a check has none: below 0)
 };
 
 // The beam as WUGBMVC (rcbmv.h) takes it, d the stirrup diameter (mm, 7

@@ -46,70 +46,95 @@ void write_appraisal_column_limit(Report& rp, float lambda, float k, float beta_
 
 namespace {
 
-// The beam's largest stirrup spacing for a shear V (N): table 9.2.9 by the
-// depth h and V against 0.7 ft b h0 (Vc, N).
-struct BeamSpacingLimit {
-  float Vc;
-  bool above;
-  int smax;
+// The one line of a hoop spacing against its largest spacing, in the result
+// file and the book: the spacing's symbol, its value where the line judges a
+// given spacing (`given`, else the formula's spacing is held), the relation
+// (">", "≤"), the limit's formula up to its value ("" or "min(400,b,h)=",
+// "\min(400,b,h)="), the limit, the rule in brackets and what follows.
+struct SpacingLine {
+  bool given = false;
+  float s = 0;
+  bool within = false;
+  const char* formula_plain = "";
+  const char* formula_book = "";
+  int smax = 0;
+  std::string rule_plain, rule_book;  // inside the brackets
+  std::string tail_plain, tail_book;  // after ", "
 };
-BeamSpacingLimit beam_spacing_limit(int h, float V, float ft, float b, float h0) {
-  const float Vc = 0.7f * ft * b * h0;
-  const bool above = V > Vc;
-  return {Vc, above, beam_stirrup_spacing_limit(static_cast<float>(h), above)};
+
+void write_spacing_line(Report& rp, const HoopSymbols& sym, const SpacingLine& l) {
+  const std::string value = l.given ? "=" + Ffit(l.s, 6, 1) + "mm" : "";
+  rp.book({"$", sym.book, value, l.within ? R"(\leq )" : ">", "s_{max}=", l.formula_book, I(l.smax, 3), "mm$(",
+           l.rule_book, R"(),\ )", l.tail_book, R"(\\[9pt])"});
+  rp.result({" ", sym.plain, value, l.within ? "≤" : ">", sym.plain_max, "=", l.formula_plain, I(l.smax, 3), "mm(",
+             l.rule_plain, "), ", l.tail_plain});
 }
+
+std::string beam_rule_plain(int h) { return "GB50010-2010表9.2.9构造要求, h=" + I(h, 4) + "mm"; }
+std::string beam_rule_book(int h) { return R"(GB50010-2010表9.2.9构造要求,\ $h=)" + I(h, 4) + "mm"; }
+const char* const kColumnRule = "GB50010-2010第9.3.2条构造要求";
+const char* const kBroken = "不满足构造要求";
 
 }  // namespace
 
-int beam_stirrup_spacing_broken(Report& rp, float s, int h, float V, float ft, float b, float h0,
-                               const HoopSymbols& sym, const ShearSymbols& shear) {
-  const BeamSpacingLimit l = beam_spacing_limit(h, V, ft, b, h0);
-  if (!(s > static_cast<float>(l.smax))) return 0;
-  rp.book({"$", sym.book, "=", Ffit(s, 6, 1), R"(mm>s_{max}=)", I(l.smax, 3),
-           R"(mm$(GB50010-2010表9.2.9构造要求,\ $h=)", I(h, 4), R"(mm,\ )", shear.book,
-           l.above ? R"(>0.7f_tbh_0=)" : R"(\leq0.7f_tbh_0=)", Ffit(l.Vc / 1000.0f, 9, 2),
-           R"(kN$),\ 不满足构造要求\\[9pt])"});
-  rp.result({" ", sym.plain, "=", Ffit(s, 6, 1), "mm>", sym.plain_max, "=", I(l.smax, 3),
-             "mm(GB50010-2010表9.2.9构造要求, h=", I(h, 4), "mm, ", shear.plain, l.above ? ">0.7ftbh0=" : "≤0.7ftbh0=",
-             Ffit(l.Vc / 1000.0f, 9, 2), "kN), 不满足构造要求"});
-  return l.smax;
+SpacingJudgement judge_beam_stirrup_spacing(Report& rp, float s, int h, float Vu, float ft, float b, float h0,
+                                            const HoopSymbols& sym) {
+  const BeamStirrupRows rows = beam_stirrup_rows(static_cast<float>(h), ft, b, h0);
+  // The second row binds only a load above Vc, which the beam can carry
+  // only where its capacity exceeds Vc.
+  const bool above_possible = Vu > rows.Vc;
+  const std::string vc = Ffit(rows.Vc / 1000.0f, 1, 2);
+  if (s > static_cast<float>(rows.at_most_Vc)) {
+    write_spacing_line(rp, sym, {.given = true, .s = s, .smax = rows.at_most_Vc,
+                                 .rule_plain = beam_rule_plain(h), .rule_book = beam_rule_book(h) + "$",
+                                 .tail_plain = kBroken, .tail_book = kBroken});
+    return {rows.at_most_Vc, false, rows.Vc};
+  }
+  if (!above_possible || !(s > static_cast<float>(rows.above_Vc))) return {0, false, rows.Vc};
+  write_spacing_line(rp, sym,
+                     {.given = true, .s = s, .within = true, .smax = rows.at_most_Vc,
+                      .rule_plain = beam_rule_plain(h) + ", V≤0.7ftbh0=" + vc + "kN时",
+                      .rule_book = beam_rule_book(h) + R"(,\ V\leq0.7f_tbh_0=)" + vc + "kN$时",
+                      .tail_plain = "V>" + vc + "kN时" + sym.plain_max + "=" + I(rows.above_Vc, 3) + "mm, " + kBroken,
+                      .tail_book = "$V>" + vc + "kN$时$s_{max}=" + I(rows.above_Vc, 3) + R"(mm$,\ )" + kBroken});
+  return {rows.above_Vc, true, rows.Vc};
 }
 
 float hold_to_column_stirrup_spacing(Report& rp, float s, float b, float h, const HoopSymbols& sym) {
   const int smax = column_stirrup_spacing_limit(b, h);
   if (!(s > static_cast<float>(smax))) return s;
   const float held = static_cast<float>(smax);
-  rp.book({"$", sym.book, R"(>s_{max}=\min(400,b,h)=)", I(smax, 3), R"(mm$(GB50010-2010第9.3.2条构造要求),\ 取$)",
-           sym.book, "=", Ffit(held, 6, 1), R"(mm$\\[9pt])"});
-  rp.result({" ", sym.plain, ">", sym.plain_max, "=min(400,b,h)=", I(smax, 3), "mm(GB50010-2010第9.3.2条构造要求), 取",
-             sym.plain, "=", Ffit(held, 6, 1), "mm"});
+  write_spacing_line(rp, sym, {.formula_plain = "min(400,b,h)=", .formula_book = R"(\min(400,b,h)=)", .smax = smax,
+                               .rule_plain = kColumnRule, .rule_book = kColumnRule,
+                               .tail_plain = std::string("取") + sym.plain + "=" + Ffit(held, 6, 1) + "mm",
+                               .tail_book = std::string("取$") + sym.book + "=" + Ffit(held, 6, 1) + "mm$"});
   return held;
 }
 
 int column_stirrup_spacing_broken(Report& rp, float s, float b, float h, const HoopSymbols& sym) {
   const int smax = column_stirrup_spacing_limit(b, h);
   if (!(s > static_cast<float>(smax))) return 0;
-  rp.book({"$", sym.book, "=", Ffit(s, 6, 1), R"(mm>s_{max}=\min(400,b,h)=)", I(smax, 3),
-           R"(mm$(GB50010-2010第9.3.2条构造要求),\ 不满足构造要求\\[9pt])"});
-  rp.result({" ", sym.plain, "=", Ffit(s, 6, 1), "mm>", sym.plain_max, "=min(400,b,h)=", I(smax, 3),
-             "mm(GB50010-2010第9.3.2条构造要求), 不满足构造要求"});
+  write_spacing_line(rp, sym, {.given = true, .s = s, .formula_plain = "min(400,b,h)=",
+                               .formula_book = R"(\min(400,b,h)=)", .smax = smax, .rule_plain = kColumnRule,
+                               .rule_book = kColumnRule, .tail_plain = kBroken, .tail_book = kBroken});
   return smax;
 }
 
 float hold_to_beam_stirrup_spacing(Report& rp, float s, int h, float V, float ft, float b, float h0,
                                    const HoopSymbols& sym) {
-  const BeamSpacingLimit l = beam_spacing_limit(h, V, ft, b, h0);
-  const float Vc = l.Vc;
-  const bool above = l.above;
-  const int smax = l.smax;
+  const BeamStirrupRows rows = beam_stirrup_rows(static_cast<float>(h), ft, b, h0);
+  const bool above = V > rows.Vc;
+  const int smax = above ? rows.above_Vc : rows.at_most_Vc;
   if (!(s > static_cast<float>(smax))) return s;
   const float held = static_cast<float>(smax);
-  rp.book({"$", sym.book, R"(>s_{max}=)", I(smax, 3), R"(mm$(GB50010-2010表9.2.9构造要求,\ $h=)", I(h, 4),
-           above ? R"(mm,\ V>0.7f_tbh_0=)" : R"(mm,\ V\leq0.7f_tbh_0=)", Ffit(Vc / 1000.0f, 9, 2), R"(kN$),\ 取$)",
-           sym.book, "=", Ffit(held, 6, 1), R"(mm$\\[9pt])"});
-  rp.result({" ", sym.plain, ">", sym.plain_max, "=", I(smax, 3), "mm(GB50010-2010表9.2.9构造要求, h=", I(h, 4),
-             above ? "mm, V>0.7ftbh0=" : "mm, V≤0.7ftbh0=", Ffit(Vc / 1000.0f, 9, 2), "kN), 取", sym.plain, "=",
-             Ffit(held, 6, 1), "mm"});
+  const std::string vc = Ffit(rows.Vc / 1000.0f, 9, 2);
+  write_spacing_line(rp, sym,
+                     {.smax = smax,
+                      .rule_plain = beam_rule_plain(h) + (above ? ", V>0.7ftbh0=" : ", V≤0.7ftbh0=") + vc + "kN",
+                      .rule_book = beam_rule_book(h) + (above ? R"(,\ V>0.7f_tbh_0=)" : R"(,\ V\leq0.7f_tbh_0=)") +
+                                   vc + "kN$",
+                      .tail_plain = std::string("取") + sym.plain + "=" + Ffit(held, 6, 1) + "mm",
+                      .tail_book = std::string("取$") + sym.book + "=" + Ffit(held, 6, 1) + "mm$"});
   return held;
 }
 

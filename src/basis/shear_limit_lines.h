@@ -70,19 +70,24 @@ struct HoopSymbols {
 float hold_to_beam_stirrup_spacing(Report& rp, float s, int h, float V, float ft, float b, float h0,
                                    const HoopSymbols& sym);
 
-// The same largest spacing for the check of such hoops at a given spacing
-// `s`: the check holds the shear its capacity `V` (N) gives the beam, named
-// by `shear` ("V_u" in the book, "Vu" in the result file), against
-// 0.7 ft b h0 as the design holds its load. Returns 0 where `s` keeps the
-// limit; where it does not, the limit, after the line that says so (" sa= 400.0mm>smax=250mm(GB50010-2010
-// 表9.2.9构造要求, h= 600mm, Vu>0.7ftbh0= 141.39kN), 不满足构造要求"); the
-// caller's verdict then says that the hoops break it, whatever their strength.
-struct ShearSymbols {
-  const char* book;
-  const char* plain;
+// The same table for the check of such hoops at a given spacing `s`: the
+// check has no load, so it does not key the row on a shear of its own; it
+// judges `s` against both rows (basis::beam_stirrup_rows) and names the load
+// that separates them. `Vu` (N), the capacity the check finds: the beam
+// carries no load above it, so where Vu <= 0.7 ft b h0 only the first row
+// can hold. Where `s` keeps both rows nothing is written (smax 0); where it
+// keeps the first only, the line " sa= 350.0mm≤smax=350mm(GB50010-2010表
+// 9.2.9构造要求, h= 700mm, V≤0.7ftbh0=196.70kN时); V>196.70kN时smax=250mm,
+// 不满足构造要求" (conditional, smax the second row's); where it keeps
+// neither, " sa= 400.0mm>smax=350mm(GB50010-2010表9.2.9构造要求, h= 700mm),
+// 不满足构造要求" (smax the first row's). The caller's verdict says which.
+struct SpacingJudgement {
+  int smax = 0;              // 0: kept
+  bool conditional = false;  // broken only where V > Vc
+  float Vc = 0;              // 0.7 ft b h0, N
 };
-int beam_stirrup_spacing_broken(Report& rp, float s, int h, float V, float ft, float b, float h0,
-                               const HoopSymbols& sym, const ShearSymbols& shear);
+SpacingJudgement judge_beam_stirrup_spacing(Report& rp, float s, int h, float Vu, float ft, float b, float h0,
+                                            const HoopSymbols& sym);
 
 // Hoops closed round a column (bonded strips) keep its largest stirrup
 // spacing min(400, b, h) (GB50010-2010 9.3.2, column_stirrup_spacing_limit):

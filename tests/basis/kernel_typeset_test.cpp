@@ -85,9 +85,9 @@ TEST(KernelBooks, ShearOfExistingBeams) {
         for (int n : {0, 2})
           for (int h : {505, 850, 2040}) {
             int d = 6;
-            WUGBMVC(rp, 250, h, 0, 30, 300, 40, d, n, lc, kdz, 1, 0, 6, 0, 45, 1000, 200, Vu);
+            WUGBMVC(rp, 250, h, 0, 30, 300, 40, d, n, lc, kdz, 1, 0, 6, 0, 45, 1000, 200, kNoDesignShear, Vu);
             d = 7;
-            WUGBMVC(rp, 100, h, 0, 60, 235, 40, d, n, lc, kdz, 0, 335, 20, n, 60, 1000, 250, Vu);
+            WUGBMVC(rp, 100, h, 0, 60, 235, 40, d, n, lc, kdz, 0, 335, 20, n, 60, 1000, 250, kNoDesignShear, Vu);
             d = 8;
             RCBV103(rp,
                     {.b = 250,
@@ -111,7 +111,7 @@ TEST(KernelBooks, ShearOfExistingBeams) {
     }
     BMVB0(rp, 2, 200, 2, 0, 0, 50.3f, 250, 465.0f, 30.0f, 270.0f, Vu, V);
     int d = 8;
-    WUGBMVC(rp, 250, 505, 0, 30, 300, 40, d, 2, 0, 0, 0, 0, 6, 0, 45, 0, 0, Vu);
+    WUGBMVC(rp, 250, 505, 0, 30, 300, 40, d, 2, 0, 0, 0, 0, 6, 0, 45, 0, 0, kNoDesignShear, Vu);
   });
 }
 

@@ -68,16 +68,16 @@ const ShearCase kShear[] = {
 
 class Rcbv : public KernelTest {
  protected:
-  float wugbmvc(const ShearCase& c, int& d) {
+  float wugbmvc(const ShearCase& c, int& d, float V = kNoDesignShear) {
     float Vu0 = -1.0f;
     d = c.d;
     WUGBMVC(rp, c.b, c.h, 0, 30, c.ics, 40, d, c.n, c.load_case, c.kdz, c.kgb, c.bent_grade,
-            c.bent_d, c.bent_n, 45, c.a, c.s, Vu0);
+            c.bent_d, c.bent_n, 45, c.a, c.s, V, Vu0);
     return Vu0;
   }
-  float wugbmvc(const ShearCase& c) {
+  float wugbmvc(const ShearCase& c, float V = kNoDesignShear) {
     int d;
-    return wugbmvc(c, d);
+    return wugbmvc(c, d, V);
   }
 };
 
@@ -144,16 +144,33 @@ TEST_F(Rcbv, SeismicGeneralLoadLines) {
   EXPECT_EQ(r8()[3].rfind(" 跨高比≤2.5; [V]=0.15βc×Fc0×b×h0/0.85=0.15×", 0), 0u);
 }
 
-TEST_F(Rcbv, StirrupRatioBelowTheMinimumIsReportedAndTheCalculationGoesOn) {
-  wugbmvc(kShear[3]);
-  const Lines b = b9(), r = r8();
-  // rho = 56.6/(250*250)*100 = 0.091 % < 24*1.43/210 = 0.163 %.
+// rho = 56.6/(250*250)*100 = 0.091 % < 24*1.43/210 = 0.163 %: GB50010-2010
+// 9.2.9-3 asks the least ratio where V > 0.7 ft b h0 = 0.7*1.43*250*465 =
+// 116366 N = 116.37 kN. A design at 120 kN is told it falls short, one at
+// 110 kN that the ratio is not asked; a check, which has no load, says for
+// which loads it falls short. The calculation goes on in each.
+TEST_F(Rcbv, StirrupRatioBelowTheMinimumIsSaidForTheLoadsThatAskIt) {
+  wugbmvc(kShear[3], 120000.0f);
+  Lines b = b9(), r = r8();
   EXPECT_EQ(r[2], " 配箍率ρsv=  0.091%；规定的最小配箍率ρsv,min=  0.163%");
   EXPECT_EQ(r[3], " 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！");
   EXPECT_EQ(b[3], R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$不满足规范要求！\\[9pt])");
   EXPECT_EQ(statuses(), (Lines{"配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！",
                                "截面限制条件！[V]=415.6kN",
                                "截面限制条件[V]=415.6kN, Vcs=138.5kN"}));
+
+  wugbmvc(kShear[3], 110000.0f);
+  b = b9(), r = r8();
+  EXPECT_EQ(r[3], " 配箍率ρsv<ρsv,min, V≤0.7ftbh0=   116.37kN, 不要求最小配箍率(GB50010-2010第9.2.9条)");
+  EXPECT_EQ(b[3], R"(配箍率$\rho_{sv}<\rho_{sv,min}$,\ $V\leq0.7f_tbh_0=   116.37kN$,\ 不要求最小配箍率(GB50010-2010第9.2.9条)\\[9pt])");
+  EXPECT_EQ(statuses(), (Lines{"截面限制条件！[V]=415.6kN", "截面限制条件[V]=415.6kN, Vcs=138.5kN"}));
+
+  const float Vu0 = wugbmvc(kShear[3]);
+  b = b9(), r = r8();
+  EXPECT_EQ(r[3], " 配箍率ρsv<规定的最小配箍率ρsv,min(GB50010-2010第9.2.9条), V>0.7ftbh0=   116.37kN时不满足规范要求");
+  EXPECT_EQ(b[3], R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$(GB50010-2010第9.2.9条),\ $V>0.7f_tbh_0=   116.37kN$时不满足规范要求\\[9pt])");
+  EXPECT_EQ(statuses().front(), "V>116.37kN时配箍率ρsv<ρsv,min，不满足规范要求！");
+  EXPECT_NEAR(Vu0, 138474.21f, 0.5f);
 }
 
 TEST_F(Rcbv, SixAndAHalfMillimetreStirrupsAreNamedSo) {
@@ -270,7 +287,7 @@ TEST_F(Rcbv, InputTheFormulasCannotTakeIsReportedWithZeroResults) {
     int d = 8;
     float Vu0 = 1.0f;
     WUGBMVC(rp, row.b, 505, 0, 30, 300, 40, d, row.n, row.load_case, row.kdz, row.kgb, 0, 6, 0, 45,
-            0, row.s, Vu0);
+            0, row.s, kNoDesignShear, Vu0);
     EXPECT_EQ(Vu0, 0.0f) << reason;
     EXPECT_EQ(r8(), Lines{" " + reason});
     EXPECT_EQ(b9(), Lines{reason + R"(\\[9pt])"});
@@ -304,7 +321,7 @@ TEST_F(Rcbv, InputTheFormulasCannotTakeIsReportedWithZeroResults) {
   // Without stirrups the spacing plays no part: the concrete alone, 202073.96 (h = 850).
   int d = 6;
   float Vu0 = 0.0f;
-  WUGBMVC(rp, 250, 850, 0, 30, 300, 40, d, 0, 0, 0, 0, 0, 6, 0, 45, 0, 0, Vu0);
+  WUGBMVC(rp, 250, 850, 0, 30, 300, 40, d, 0, 0, 0, 0, 0, 6, 0, 45, 0, 0, kNoDesignShear, Vu0);
   EXPECT_NEAR(Vu0, 202073.96f, 0.5f);
 }
 

@@ -801,13 +801,13 @@ const Row kRows[] = {
     // 0.98611 x (448920 - 3575 x 41.4) = 0.297 kN m per mm.
     {"206/207 static", 206, kBeam206 "set 1015 226\nset 1019 200", R"(置换混凝土厚度hn=\s*([0-9.]+)mm)", 0.01, 1, {}, 207,
      kBeam206 "set 1015 226\nset 1059 0\nset 1090 0\nset 1089 {A}\nset 1019 400", R"(Mu=α1[^\n]*=\s*([0-9.]+)kN)",
-     200, 0.297, 0.006},
+     200, 0.297, 0.006, nullptr, nullptr, 1113, false, 1019},
     // No compression bars, M = 170 kN m (a' 0): hn = 53.45 mm, rounded up to
     // 54; dMu/dhn = 0.98611 x (452160 - 3575 x 53.45) = 0.258 kN m per mm.
     {"206/207 static, no compression bars", 206, kBeam206 "set 1057 0\nset 1007 1256\nset 1015 0\nset 1019 170",
      R"(置换混凝土厚度hn=\s*([0-9.]+)mm)", 0.01, 1, {}, 207,
      kBeam206 "set 1057 0\nset 1007 1256\nset 1015 0\nset 1059 0\nset 1090 0\nset 1089 {A}\nset 1019 400",
-     R"(Mu=α1[^\n]*=\s*([0-9.]+)kN)", 170, 0.258, 0.006},
+     R"(Mu=α1[^\n]*=\s*([0-9.]+)kN)", 170, 0.258, 0.006, nullptr, nullptr, 1113, false, 1019},
     // Over-reinforced even all replaced: no compression bars, As 3000 (T =
     // 1080 kN), M = 220 kN m. T / (fc b) = 1080000 / 3575 = 302.1 > xi_b h0 =
     // 0.5176 x 460 = 238.12: the zone is held at xi_b h0 (GB50010-2010
@@ -820,7 +820,7 @@ const Row kRows[] = {
     {"206/207 static, over-reinforced zone held at xi_b h0", 206,
      kBeam206 "set 1057 0\nset 1007 3000\nset 1015 0\nset 1019 220", R"(置换混凝土厚度hn=\s*([0-9.]+)mm)", 0.01, 1, {},
      207, kBeam206 "set 1057 0\nset 1007 3000\nset 1015 0\nset 1059 0\nset 1090 0\nset 1089 {A}\nset 1019 400",
-     R"(Mu=α1[^\n]*=\s*([0-9.]+)kN)", 220, 0.636, 0.006},
+     R"(Mu=α1[^\n]*=\s*([0-9.]+)kN)", 220, 0.636, 0.006, nullptr, nullptr, 1113, false, 1019},
     // Small eccentricity with the member's own second-order effect: N 2000
     // kN, Mm = Mn = 300 kN m (e0 150), lc 6000. 805 takes zeta_c = 0.5 fc A/N
     // = 0.715 and asks the transverse mesh As1/sh = 1.677 mm2/mm (the

@@ -50,6 +50,10 @@ struct PairRow {
   // above what it solved for, not the nearest): what it solved for lies
   // within a unit below q, and q itself covers it.
   bool printed_up = false;
+  // The check's field that takes the design's load as the check's own
+  // demand (0: none): its verdict is read against the design's load, which
+  // the check is then given as the member types it.
+  int check_load_field = 0;
 };
 
 inline void PrintTo(const PairRow& r, std::ostream* os) { *os << r.what; }

@@ -196,14 +196,15 @@ INSTANTIATE_TEST_SUITE_P(
         // compression bars, as the rectangle (it used the flange block:
         // 158.46):
         //   Arw = (380e6 - 360 x 1473 x 520) / (1050 x 560) = 104.26e6 / 588000
-        //       = 177.30 mm2.
+        //       = 177.30 mm2;
+        // M = 380 > 1.3 Mu0 = 358.47 kN m: advised against, as 602 says it.
         Case{.what = "601 tee x below 2a'",
              .code = 601,
              .script = "set 1042 250\nset 1089 600\nset 1057 40\nset 1059 40\nset 1086 1000\nset 1090 100\n"
                        "choose 1035 14\nchoose 1036 4\nset 1007 1473\nset 1015 628\nset 1017 0\nset 1019 380\n"
                        "set 1119 0\nradio 1112",
              .result = {below_result("  32.9", "80"), " Arw=[M-Fy×As(h0-a\")]/[ηr1×ψrw×Frw(h-a\")]=  177.30mm^2"},
-             .status = "Arw=[M-Fy×As×(h0-a\")]/[ηr1×ψrw×Frw×(h-a\")]=177.30mm^2",
+             .status = "Arw=177.30mm^2, M=380.00kN·m不宜＞1.3Mu0=358.47kN·m！",
              .book = {below_book("  32.9", "80")}},
         // 404 column 400 x 500, a = a' = 40, C30, HRB400 As0 = A's0 = 942 per
         // face, lc 4000, 2 L50x5 per face (Aa = 960, aa = 9.2, h0 = 490.8),

@@ -157,26 +157,26 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" 错误！M0/kN·m=2876510，超出输出范围，无法计算！"},
              .status = "错误！M0/kN·m=2876510，超出输出范围，无法计算！"},
         // 902, the defaults (200 x 300 column, hb 300, C18, strands fyw
-        // 1000, C class gamma_Ra 0.85) with Vj = 9999.99 kN: Vju0 = 141.63
-        // kN, sin(theta) = 500 / sqrt(500^2 + 300^2) = 0.857493,
-        //   Aw = 0.85 (9999990 - 141630) / (0.8 x 1000 x 0.857493)
-        //      = 8379606 / 685.994 = 12215.3 mm2,
-        // beyond the F7.2 of Aw: more than strands in mortar can give.
-        Case{.what = "902 Aw of 12215 mm2",
+        // 1000, C class gamma_Ra 0.85) with Vj = 9999.99 kN: the core's
+        // section limit [Vj] = 0.3 x 8.64 x 200 x 300 / 0.85 = 182.96 kN
+        // (GB50010-2010 11.6.3) stops it before the area (which would be
+        // 0.85 (9999990 - 141630) / (0.8 x 1000 x 0.857493) = 12215.3 mm2,
+        // beyond the F7.2 of Aw): within [Vj] no strand area reaches it.
+        Case{.what = "902 Vj beyond [Vj] where Aw would be 12215 mm2",
              .code = 902,
              .script = "set 1046 9999.99",
              .result = {" Vju0=min{[Vj],Vsc}=   141.63kN",
-                        " 错误！钢绞线截面积Aw=12215.3，超出输出范围，无法计算！"},
-             .status = "错误！钢绞线截面积Aw=12215.3，超出输出范围，无法计算！"},
+                        " Vj>[Vj]=   182.96kN, 作用剪力大于剪压比限制,不能用此法加固！"},
+             .status = "Vj>[Vj]=182.96kN,不能用此法加固！"},
         // 902 with hc = 9999: hc + 200 = 10199 in the five columns it needs,
         // sin(theta) = 10199 / sqrt(10199^2 + 300^2) = 0.99957; Vju0 =
-        // 2712.20 kN, Aw = 0.85 (9999990 - 2712200) / (0.8 x 1000 x
-        // 0.99957) = 7746.6 mm2.
+        // 2712.20 kN, [Vj] = 6098.21 kN; at Vj = 6000 kN,
+        //   Aw = 0.85 (6000000 - 2712200) / (0.8 x 1000 x 0.99957) = 3494.79 mm2.
         Case{.what = "902 hc + 200 of 10199 mm",
              .code = 902,
-             .script = "set 1123 9999\nset 1046 9999.99",
-             .result = {" 节点核心区需斜穿X钢绞线截面积：Aw=7746.62mm^2"},
-             .status = "节点核心区需斜穿X钢绞线面积：Aw=7746.62mm^2",
+             .script = "set 1123 9999\nset 1046 6000",
+             .result = {" 节点核心区需斜穿X钢绞线截面积：Aw=3494.79mm^2"},
+             .status = "节点核心区需斜穿X钢绞线面积：Aw=3494.79mm^2",
              .book = {R"($sin\theta=\frac{h_c+200}{\sqrt{(h_c+200)^2+h_b^2}}=\frac{10199}{\sqrt{10199^2+ 300^2}}=1.000$\\[9pt])"}},
         // 1001, one anchor (defaults: C25, 10 mm2 of grade 6.8) with hef =
         // 400 in a 700 member, e = 100 and both edges 1500 away: edges of a

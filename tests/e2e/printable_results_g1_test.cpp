@@ -241,11 +241,13 @@ INSTANTIATE_TEST_SUITE_P(
         // the existing near bars 5410.8 (as the field holds them) = 58682.8
         // mm2, and all the bars at least 0.55 %: 0.0055 x 3205 x 9999 -
         // (1256 + 5410.8 + 2500) = 176257.4 - 9166.8 = 167090.6 mm2, printed
-        // in full; no negative area printed.
+        // in full; no negative area printed. The far-side As 2500 given is
+        // below its face's least area, 0.002 x 3205 x 9999 - 1256 = 62837.6
+        // mm2: said as the check says it.
         Case{.what = "111 detailing area of 64093.6 mm2",
              .code = 111, .seed = true,
              .script = "choose 1036 8\nset 1089 9999\nset 1119 3205\nset 1090 9999\nset 1015 5410.83",
-             .result = {" x= 809.5mm, A\"s按构造配筋=167090.6mm^2"},
+             .result = {" x= 809.5mm, A\"s按构造配筋=167090.6mm^2, As<62837.6mm^2不满足构造要求"},
              .book = {R"(\indent$0.002bh-A^,_{s0}=0.002\times3205\times9999- 5410.8=58682.8mm^2$\\[9pt])",
                       R"(算得$A^,_s\leq0$小于构造要求,\ 按构造配筋：$A^,_s=167090.6mm^2$\\[9pt])"},
              .absent = "-136462"},

@@ -15,9 +15,15 @@
 //
 //   DesignAndCheckGiveEachOtherBack  the check of what the design asked for,
 //       rounded up to what the check accepts, carries at least the design's
-//       load; the check of the largest size below what the design can have
-//       solved for carries no more than it. A check that refuses the
-//       design's answer fails.
+//       load and says no "不满足" against it (a shortfall the design said in
+//       the same words, or one said only for loads above the design's, "V>
+//       196.70kN时", is not against it); the check of the largest size below
+//       what the design can have solved for carries no more than it. A check
+//       that refuses the design's answer fails.
+//   NoStrengtheningOnlyWhereTheExistingMemberCarries  where a design, at
+//       loads scaled down to reach the existing member's own capacity, says
+//       the member needs no strengthening ("不必加固", "承载力足够"), the
+//       check of the member with nothing added carries those loads.
 //   SeismicEqualsStaticAtGammaRE  a seismic design at S asks what the static
 //       design asks at gamma_RE S, with the gamma_RE its result prints; a
 //       seismic check gives the static capacity over gamma_RE. Where the
@@ -584,6 +590,51 @@ void each_type_member(Findings& found, const TypeCase& from, const std::set<int>
   }
 }
 
+// A line of the check's result that says "不满足" against the design's
+// answer at load `load` ("" none): a shortfall is not against it where the
+// design said it in the same words (the text up to the first relation or
+// value), or where the line says it only for loads above one the design's
+// load does not pass ("...V>196.70kN时smax=250mm, 不满足构造要求").
+std::string shortfall_against(const std::string& design, const std::string& check, double load) {
+  auto key = [](const std::string& line) {
+    std::string k = line.substr(0, line.find_first_of("=<>(0123456789"));
+    for (const char* sign : {"≤", "≥", "＜", "＞"}) k = k.substr(0, k.find(sign));
+    k.erase(0, k.find_first_not_of("| "));
+    return k;
+  };
+  std::set<std::string> said;
+  std::istringstream d(design);
+  for (std::string line; std::getline(d, line);)
+    if (line.rfind("|", 0) == 0 && line.find("不满足") != std::string::npos) said.insert(key(line));
+  static const std::regex above(R"(([0-9.]+)kN时)");
+  std::istringstream c(check);
+  for (std::string line; std::getline(c, line);) {
+    if (line.rfind("|", 0) != 0 || line.find("不满足") == std::string::npos) continue;
+    if (said.count(key(line))) continue;
+    bool below_all = false;
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), above); it != std::sregex_iterator(); ++it)
+      below_all = load <= std::stod((*it)[1].str()) + 0.005;
+    if (!below_all) return line;
+  }
+  return "";
+}
+
+TEST(PropertiesSupport, FindsAShortfallAgainstTheDesignsAnswer) {
+  const std::string design = "|  配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！\n|  x= 285.3mm\n";
+  // Said by the design in the same words: not against it.
+  EXPECT_EQ(shortfall_against(design, "|  配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！\n", 100), "");
+  // Said for loads above 196.70 kN: against a design at 200 kN, not at 190.
+  const std::string rows = "|  sa= 350.0mm≤smax=350mm(h= 700mm, V≤0.7ftbh0=196.70kN时), V>196.70kN时smax=250mm, 不满足构造要求";
+  EXPECT_EQ(shortfall_against("", rows + "\n", 190), "");
+  EXPECT_EQ(shortfall_against("", rows + "\n", 200), rows);
+  // Said outright, the design silent: against it.
+  const std::string bars = "|  As=  200.0mm^2<  307.9mm^2(一侧纵筋≥0.2%bh), 不满足构造要求";
+  EXPECT_EQ(shortfall_against("|  x= 285.3mm\n", bars + "\n", 1500), bars);
+  EXPECT_EQ(shortfall_against(bars + "\n", bars + "\n", 1500), "");
+  // A status line is a summary of the lines: not read.
+  EXPECT_EQ(shortfall_against("", "STATUS As<307.9mm^2不满足构造要求\n", 1500), "");
+}
+
 // ---- 1. Design and check give each other back ----------------------------------
 
 // Pairs on which the relation fails today. Each entry is a pair to mend,
@@ -604,7 +655,10 @@ TEST(Properties, DesignAndCheckGiveEachOtherBack) {
     const Built up = qov::e2e::rounded_up(r, q);
     if (std::isnan(load) || !up.found) return;  // beyond the sizes the check offers
     found.tried(r.what);
-    const std::string check = script_of(r.check, qov::e2e::with_size(m.check, up), r.check_press);
+    // (a check whose own demand is the design's load is given that load)
+    const std::string demand_line =
+        r.check_load_field ? "\nset " + std::to_string(r.check_load_field) + " " + qov::e2e::text_of(load, 2) : "";
+    const std::string check = script_of(r.check, qov::e2e::with_size(m.check, up) + demand_line, r.check_press);
     const Outcome cr = s.run_script(check);
     const double cap = last_value(cr.trace, r.capacity);
     const double demand = r.check_load ? last_value(cr.trace, r.check_load) : load;
@@ -616,6 +670,12 @@ TEST(Properties, DesignAndCheckGiveEachOtherBack) {
     }
     if (cap < demand - r.eps - arithmetic(demand)) {
       found.fail(r.what, "the check of what the design asked carries less than the load (" + results + ")",
+                 {design, check});
+      return;
+    }
+    if (const std::string against = shortfall_against(dr.trace, cr.trace, load); !against.empty()) {
+      found.fail(r.what, "the check of what the design asked says \"不满足\" against it: " + against + " (" +
+                             results + ")",
                  {design, check});
       return;
     }
@@ -637,6 +697,64 @@ TEST(Properties, DesignAndCheckGiveEachOtherBack) {
                  "explains (" + results + "; below, " + number(down.value) + ": " + number(cap_below) + ")",
                  {design, below});
               });
+}
+
+// ---- 1b. No strengthening only where the existing member carries the load -------
+
+// Pairs on which the relation fails today: each entry is a pair to mend,
+// not a tolerance.
+const Pairs kNoStrengtheningToMend = {};
+
+constexpr int kNoStrengtheningMembers = 12;
+
+// What a design says where the existing member needs nothing.
+bool says_no_strengthening(const std::string& trace) {
+  for (const char* words : {"不必加固", "不需加固", "不需要加固", "无须加固", "承载力足够"})
+    if (trace.find(words) != std::string::npos) return true;
+  return false;
+}
+
+// The load the row names as the member types it at `f` times its loads.
+double typed_load_at(const PairRow& r, const Member& m, double f) {
+  for (std::size_t i = 0; i < m.loads.fields.size(); ++i)
+    if (std::abs(std::stod(m.loads.texts[i]) - r.load) < 1e-9)
+      return static_cast<double>(std::llround(static_cast<double>(m.counts[i]) * f)) * m.loads.steps[i];
+  return r.load * m.k * f;
+}
+
+TEST(Properties, NoStrengtheningOnlyWhereTheExistingMemberCarries) {
+  Findings found("no-strengthening", false);
+  for (const PairRow& r : qov::e2e::design_check_rows()) {
+    // Only a check that takes nothing added (an area or a thickness of 0)
+    // gives the existing member's capacity.
+    if (to_mend(kNoStrengtheningToMend, r) || !(r.step > 0)) continue;
+    const PairDraw d = draw_of(r);
+    std::mt19937 rng(seed_of(r.what, 8));
+    std::uniform_real_distribution<double> unit(0, 1);
+    found.attempt(r.what);
+    for (int n = 0; n < members(kNoStrengtheningMembers) && !found.failed(r.what); ++n) {
+      const Member m = draw_member(r, d, rng, n);
+      // Loads from a fifth of the row's up to the row's: some below what the
+      // existing member carries.
+      const double f = 0.2 + 0.8 * unit(rng);
+      Session s;
+      const std::string design = script_of(r.design, scaled_loads(m, f));
+      const Outcome dr = s.run_script(design);
+      if (dr.status != 0 || !says_no_strengthening(dr.trace)) continue;
+      const std::string check = script_of(r.check, qov::e2e::with_size(m.check, {true, 0, "0"}), r.check_press);
+      const Outcome cr = s.run_script(check);
+      const double cap = last_value(cr.trace, r.capacity);
+      if (cr.status != 0 || std::isnan(cap)) continue;  // a check that takes no zero size
+      found.tried(r.what);
+      const double load = typed_load_at(r, m, f);
+      const double demand = r.check_load ? last_value(cr.trace, r.check_load) : load;
+      if (!std::isnan(demand) && cap < demand - r.eps - arithmetic(demand))
+        found.fail(r.what,
+                   "the design says the member needs no strengthening, but the member with nothing added carries " +
+                       number(cap) + " against " + number(demand),
+                   {design, check});
+    }
+  }
 }
 
 // ---- 2. Seismic equals static at gamma_RE S -------------------------------------

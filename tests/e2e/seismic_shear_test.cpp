@@ -77,14 +77,14 @@ INSTANTIATE_TEST_SUITE_P(
         // limit): Va = 0.92 x 0.8 x 215 x 480 x 500/473.9
         //   = 80.14 kN, divided by the same 0.7225:
         //   Vu = 289.09 + 80.14/0.7225 = 400.00 kN (383.37 with a fixed 0.85).
-        // 473.9 mm is beyond the 250 mm the design holds the strips to
-        // (Vu 400 > 0.7 ft b h0 = 140.14 kN, h 600): the check says so.
+        // 473.9 mm is beyond both rows of table 9.2.9 (h 600: 350 where V <=
+        // 0.7 ft b h0 = 140.14 kN, 250 above): the check says so.
         Case{.what = "408 class A strips checked with gamma_Ra",
              .code = 408,
              .script = kStripBeam "set 1015 473.9",
              .result = {" Vu=Vcs+Va/γRa= 289.09+  80.14/0.7225=   400.00kN",
-                        " sa= 473.9mm>smax=250mm(GB50010-2010表9.2.9构造要求, h= 600mm, Vu>0.7ftbh0=   140.14kN), 不满足构造要求"},
-             .status = "扁钢缀板加固梁的受剪承载力Vu=400.00 kN, 但扁钢间距sa>smax=250mm, 不满足构造要求",
+                        " sa= 473.9mm>smax=350mm(GB50010-2010表9.2.9构造要求, h= 600mm), 不满足构造要求"},
+             .status = "扁钢缀板加固梁的受剪承载力Vu=400.00 kN, 但扁钢间距sa>smax=350mm, 不满足构造要求",
              .book = {R"($V_u=V_u+V_a/\gamma_{Ra}= 289.09+  80.14/0.7225=   400.00kN$\\[9pt])"}},
         // 407 with the strip beam, V = 520 kN: the existing beam by the same
         // appraisal forms, whose limit governs:

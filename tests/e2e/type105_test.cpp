@@ -20,7 +20,9 @@ using qov::e2e::Session;
 // C30 new (fc 14.3, ft 1.43); 2 legs of 6 mm HPB235 (fyv0 210, 28.3 mm2) at
 // 250, general load, static design.
 //   Existing beam: rho_sv = 56.6/(200 x 250) = 0.113 % below 0.24 x 1.10/210
-//     = 0.126 %: reported, and the calculation goes on.
+//     = 0.126 %: asked where V > 0.7 ft b h0 = 0.7 x 1.10 x 200 x 400 =
+//     61.60 kN (GB50010-2010 9.2.9-3); the check has no load: said for those
+//     loads, and the calculation goes on.
 //     [V1] = 0.25 x 9.6 x 200 x 400 = 192000 N (hw/b = 300/200 = 1.5);
 //     Vu0 = 0.7 x 1.10 x 200 x 400 + 210 x 56.6 x 400/250 = 61600 + 19017.6 = 80.62 kN.
 //   hw/b = (520 - 100)/200 = 2.10 -> 0.25; GB50367-2013 5.3.1 on the whole
@@ -50,7 +52,7 @@ TEST(Type105, StaticCheckOfATBeamWithStirrupsBelowTheMinimum) {
                 " b= 200; h01=  400; h0=  520; 箍筋直径= 6 mm",
                 " 原有砼C20; 后浇砼C30; Fc= 14.3; 箍筋Fyv0=  210.MPa",
                 " 受拉区增设配筋混凝土层，并采用U形箍与原箍筋逐个焊接", " 非抗震设计"}));
-  expect_in_order(result, {" 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！"});
+  expect_in_order(result, {" 配箍率ρsv<规定的最小配箍率ρsv,min(GB50010-2010第9.2.9条), V>0.7ftbh0=    61.60kN时不满足规范要求"});
   EXPECT_EQ(std::vector<std::string>(file.end() - 7, file.end()),
             (std::vector<std::string>{
                 " 原梁承载力Vu0=       80.62kN",

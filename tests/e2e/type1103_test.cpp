@@ -197,13 +197,15 @@ TEST(Type1104, CapacityHeldToTheSectionLimit) {
 }
 
 // The rope hoops keep the beam's largest stirrup spacing in the check as the
-// design holds them to it (GB50010-2010 table 9.2.9). General load, closed
-// hoops (psi_v1 0.95, psi_v2 0.40), Sr 300:
+// design holds them to it (GB50010-2010 table 9.2.9, h 600: 350 where V <=
+// 0.7 ft b h0, 250 above it); the check has no load, so it judges both rows
+// and names the load between them. General load, closed hoops (psi_v1 0.95,
+// psi_v2 0.40):
 //   Vb0 = 0.7 x 1.43 x 250 x 565 + 270 x 100.6 x 565/200 = 141391 + 76733 = 218.12 kN
-//   Vbr = 0.95 x 0.40 x 1122.4 x 24.16 x 600/300 = 20.61 kN; Vu = 238.73 kN < [V]
-//   Vu > 0.7 ft b h0 = 141.39 kN, h 600 (500 < h <= 800): Smax = 250 < 300,
-//   the capacity printed, the spacing said to break the limit. At Sr 250 the
-//   hoops keep it (Vbr = 24.73 kN, Vu = 242.86 kN) and nothing is said.
+//   Sr 300: Vbr = 0.95 x 0.40 x 1122.4 x 24.16 x 600/300 = 20.61 kN; Vu = 238.73 kN < [V];
+//     250 < 300 <= 350: kept where V <= 141.39 kN, broken above it (Vu > 141.39);
+//   Sr 400: Vbr = 15.46 kN, Vu = 233.58 kN; 400 > 350: broken under any load;
+//   Sr 250: both rows kept (Vbr = 24.73 kN, Vu = 242.86 kN) and nothing is said.
 TEST(Type1104, SpacingBeyondTheLargestStirrupSpacingIsSaid) {
   Session s;
   Beam x;
@@ -212,13 +214,21 @@ TEST(Type1104, SpacingBeyondTheLargestStirrupSpacingIsSaid) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("PSWR梁斜截面复核.OUT"), {
       " Vu=Vb0+Vbr=  218.12+   20.61=  238.73kN",
-      " Sr= 300.0mm>Smax=250mm(GB50010-2010表9.2.9构造要求, h= 600mm, Vu>0.7ftbh0=   141.39kN), 不满足构造要求",
+      " Sr= 300.0mm≤Smax=350mm(GB50010-2010表9.2.9构造要求, h= 600mm, V≤0.7ftbh0=141.39kN时), "
+      "V>141.39kN时Smax=250mm, 不满足构造要求",
   });
-  EXPECT_EQ(r.statuses().back(), "Vu=min([V],Vb0+Vbr)=238.73kN, 但钢丝绳间距Sr>Smax=250mm, 不满足构造要求");
+  EXPECT_EQ(r.statuses().back(), "Vu=min([V],Vb0+Vbr)=238.73kN, V>141.39kN时Sr>Smax=250mm, 不满足构造要求");
   expect_in_order(s.book("L113", 1104), {
-      R"($s_r= 300.0mm>s_{max}=250mm$(GB50010-2010表9.2.9构造要求,\ $h= 600mm,\ V_u>0.7f_tbh_0=   141.39kN$),\ 不满足构造要求\\[9pt])",
+      R"($s_r= 300.0mm\leq s_{max}=350mm$(GB50010-2010表9.2.9构造要求,\ $h= 600mm,\ V\leq0.7f_tbh_0=141.39kN$时),\ $V>141.39kN$时$s_{max}=250mm$,\ 不满足构造要求\\[9pt])",
   });
   expect_typesets(s, "L113", 1104);
+
+  x.VB = 400;
+  r = calculate(s, 1104, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("PSWR梁斜截面复核.OUT"),
+                  {" Sr= 400.0mm>Smax=350mm(GB50010-2010表9.2.9构造要求, h= 600mm), 不满足构造要求"});
+  EXPECT_EQ(r.statuses().back(), "Vu=min([V],Vb0+Vbr)=233.58kN, 但钢丝绳间距Sr>Smax=350mm, 不满足构造要求");
 
   x.VB = 250;
   r = calculate(s, 1104, x);

@@ -314,3 +314,37 @@ TEST(Type111, MoreBarsThanTheColumnHoldsStops) {
   });
   expect_typesets(s);
 }
+
+// Given far-side bars below the least area of a face are said by the design
+// in the words of its check 112. 400 x 500 of C30 with HRB400 As0 = A's0 =
+// 3d18 = 763.4, jacketed to 550 x 650 in C35 with HRB400 (d 115, a 40), lc
+// 4000, N 1500, Mm 300, Mn 150, As given 200:
+//   A's <= 0 by strength (x = 285.3), by detailing 2d14 = 2 x 0.25 x 3.1416
+//   x 14^2 = 307.9 (the face 0.002 x 550 x 650 = 715.0 <= 763.4; all the
+//   bars 0.0055 x 550 x 650 - (763.4 + 763.4 + 200) = 239.45);
+//   As: the face 715.0 - 763.4 < 0, all the bars 1966.25 - (763.4 + 763.4 +
+//   307.9) = 131.55, 2d14 307.9: 200 < 307.9, short.
+// 112 with As 200, A's 307.9 at e0 200 (Mn/Mm 0.5) says the same.
+TEST(Type111, GivenFarBarsBelowTwoD14AreSaidAsTheCheckSaysThem) {
+  const char* const line =
+      " As=  200.0mm^2<  307.9mm^2(一侧纵筋≥0.2%bh(含原有As0), 全部纵筋≥0.0055bh, 新增至少2φ14, "
+      "GB50010-2010第8.5.1条, GB50367-2013第5.5节), 不满足构造要求";
+  Column x;
+  x.b1 = 400, x.h1 = 500, x.b = 550, x.h = 650, x.d = 115, x.a = 40, x.lc = 4000;
+  x.c0 = 30, x.cs = 35, x.s0 = 400, x.ss = 400;
+  x.As0 = 763.4, x.Asp0 = 763.4, x.As = 200, x.N = 1500, x.Mm = 300, x.Mn = 150;
+  Session s;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {line});
+  EXPECT_EQ(r.statuses().back(), "x=285.3mm, A\"s按构造配筋=307.9mm^2, As<307.9mm^2不满足构造要求");
+  expect_typesets(s);
+
+  x.Asp = 307.9, x.N = 200, x.Mm = 0.5;
+  enter(s, 112, "Z3", x);
+  s.calculate();
+  r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("偏压截面加固复核.OUT"), {line});
+  EXPECT_EQ(r.statuses().back(), "x=306.0mm, Nu=2577.31kN, As<307.9mm^2不满足构造要求");
+}

@@ -69,7 +69,7 @@ TEST(Type405, StaticPlateOnARectangle) {
       R"({粘钢板加固梁正截面受弯承载力设计                                      }\\)",
       R"(\hspace{4em}\=\ 加固用型钢强度等级：  \ Q235\\)",
       R"(\hspace{4em}\=\ 非抗震设计\\)",
-      R"(\hspace{2em}3、钢板强度设计值$f_{py}=215.N/mm^2$,\ 不考虑二次受力影响\\)",
+      R"(\hspace{2em}3、钢板强度设计值$f_{py}=215.N/mm^2$\ (Q235,\ $t\leq16$mm),\ 不考虑二次受力影响\\)",
       R"(2、计算加固梁受弯承载力\\[9pt])",
       R"($M=\alpha_1f_{c0}bx(h-x/2)+f^,_{y0}A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a$\\[9pt])",
       R"($ 300.00\times10^6=1.00\times14.3\times 250x( 600-0.5x)+0-360.\times 1473.0\times  40$\\[9pt])",
@@ -209,4 +209,37 @@ TEST(Type405, StopsWriteTheirReason) {
     EXPECT_EQ(lines_of(s.book("L1", 405)).back(), R"(\end{document})");
     expect_typesets(s, "L1");
   }
+}
+
+// A design that sizes the plate before its thickness is chosen names the
+// band its strength holds for and gives the next band's area. Beam 300 x
+// 700, a 45, a' 40, C30, HRB400 As0 1964, A's0 402, M0k 150, M 520 kN m, a
+// Q235 plate on the soffit:
+//   t <= 16 (f 215): x = 173.4 from the moments, psi_sp > 1 -> 1:
+//     Asp = (14.3 x 300 x 173.43 - 360 x 1964 + 360 x 402)/215 = 845.2 mm2;
+//   16 < t <= 40 (f 205, GB50017-2017 table 4.4.1), the same x and psi 1:
+//     Asp = 181714/205 = 845.2 x 215/205 = 886.4 mm2.
+// 406 on an 18 mm plate of 887 mm2 (f 205): x0 = (205 x 887 + 360 x 1964
+// - 360 x 402)/4290 = 173.5 mm, Mu = 520.07 >= 520 kN m (the 845.2 of the
+// thin band gave 515.63).
+TEST(Type405, AreaNamesItsBandAndGivesTheNextBandsArea) {
+  Session s;
+  const Outcome r = s.run_script(
+      "date 2025 1 19\nopen 405\nset 1029 P5D\nset 1089 300\nset 1119 700\nset 1042 45\nset 1059 0\nset 1090 0\n"
+      "set 1057 40\nchoose 1035 18\nchoose 1036 4\nset 1007 1964\nset 1015 402\nset 1017 150\nset 1019 520\n"
+      "choose 1037 1\nset 1021 0\nset 1086 0\npress 1113\npress 1105\n"
+      "open 406\nset 1029 P6R18\nset 1089 300\nset 1119 700\nset 1042 45\nset 1059 0\nset 1090 0\nset 1057 40\n"
+      "choose 1035 18\nchoose 1036 4\nset 1007 1964\nset 1015 402\nset 1017 150\nset 1019 887\nchoose 1037 1\n"
+      "set 1021 0\nset 1086 0\nset 1120 18\npress 1113\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 钢材厚16<t≤40mm时(Q235, f=205N/mm^2): 所需面积  886.4mm^2",
+      " Mu0=  420.5kN·m,提高 23.7%,受拉钢板或角钢Asp=  845.2mm^2",
+  });
+  expect_in_order(s.book("P5D", 405), {
+      R"(\hspace{2em}3、钢板强度设计值$f_{py}=215.N/mm^2$\ (Q235,\ $t\leq16$mm),\ 考虑二次受力影响\\)",
+      R"(钢材厚$16<t\leq40$mm时(Q235,\ $f=205N/mm^2$):\ 所需$A_{sp}=  886.4mm^2$\\[9pt])",
+  });
+  expect_typesets(s, "P5D");
+  EXPECT_EQ(r.statuses().back(), "x=173.5mm,弯矩提高=23.7%, Mu=520.07kN·m,Lsp≥ 5360.8mm");
 }

@@ -217,20 +217,31 @@ TEST(Type408, StaticCheckAddsTheStrips) {
 }
 
 // The strips keep in the check the largest stirrup spacing the design holds
-// them to (GB50010-2010 table 9.2.9, h 600 in 500 < h <= 800). Adhesive
-// anchored U-hoops (psi_vb 0.92), general load:
-//   S_a 400: Va = 0.92 x 215 x 2 x 4 x 60 x 500/400 = 118.68 kN; Vu = 216.19 + 118.68 = 334.87 kN
-//   Vu > 0.7 x 1.43 x 250 x 560 = 140.14 kN: smax = 250 < 400, said so, the
-//   capacity still printed; S_a 250 (the design's 250 at V 240):
-//   Va = 0.92 x 215 x 480 x 500/250 = 189.89 kN, Vu = 406.08 kN, 250 kept.
+// them to (GB50010-2010 table 9.2.9, h 600 in 500 < h <= 800: 350 where
+// V <= 0.7 ft b h0, 250 above it). The check has no load: it judges the
+// spacing against both rows and names the load between them,
+// 0.7 x 1.43 x 250 x 560 = 140.14 kN. Adhesive anchored U-hoops (psi_vb
+// 0.92), general load:
+//   S_a 400: Va = 0.92 x 215 x 2 x 4 x 60 x 500/400 = 118.68 kN; Vu = 216.19 + 118.68 = 334.87 kN;
+//     400 > 350: broken under any load, the capacity still printed;
+//   S_a 300: Va = 0.92 x 215 x 480 x 500/300 = 158.24 kN, Vu = 374.43 kN;
+//     250 < 300 <= 350: kept where V <= 140.14 kN, broken above it (Vu > 140.14: such loads occur);
+//   S_a 250 (the design's 250 at V 240): Va = 189.89 kN, Vu = 406.08 kN, both rows kept.
 TEST(Type408, SpacingBeyondTheDesignsLimitIsSaid) {
   const struct {
     double Sa;
     const char* status;
-    bool broken;
+    const char* result;  // the spacing's line ("": none)
+    const char* book;
   } cases[] = {
-      {400.0, "扁钢缀板加固梁的受剪承载力Vu=334.87 kN, 但扁钢间距sa>smax=250mm, 不满足构造要求", true},
-      {250.0, "扁钢缀板加固梁的受剪承载力Vu=406.08 kN", false},
+      {400.0, "扁钢缀板加固梁的受剪承载力Vu=334.87 kN, 但扁钢间距sa>smax=350mm, 不满足构造要求",
+       " sa= 400.0mm>smax=350mm(GB50010-2010表9.2.9构造要求, h= 600mm), 不满足构造要求",
+       R"($s_a= 400.0mm>s_{max}=350mm$(GB50010-2010表9.2.9构造要求,\ $h= 600mm$),\ 不满足构造要求\\[9pt])"},
+      {300.0, "扁钢缀板加固梁的受剪承载力Vu=374.43 kN, V>140.14kN时sa>smax=250mm, 不满足构造要求",
+       " sa= 300.0mm≤smax=350mm(GB50010-2010表9.2.9构造要求, h= 600mm, V≤0.7ftbh0=140.14kN时), "
+       "V>140.14kN时smax=250mm, 不满足构造要求",
+       R"($s_a= 300.0mm\leq s_{max}=350mm$(GB50010-2010表9.2.9构造要求,\ $h= 600mm,\ V\leq0.7f_tbh_0=140.14kN$时),\ $V>140.14kN$时$s_{max}=250mm$,\ 不满足构造要求\\[9pt])"},
+      {250.0, "扁钢缀板加固梁的受剪承载力Vu=406.08 kN", "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.status);
@@ -242,14 +253,9 @@ TEST(Type408, SpacingBeyondTheDesignsLimitIsSaid) {
     EXPECT_TRUE(r.boxes.empty()) << r.trace;
     EXPECT_EQ(r.statuses().back(), c.status);
     const std::string out = s.file("粘钢板梁受剪复核.OUT");
-    if (c.broken) {
-      expect_in_order(out, {
-          " Vu=Vcs+Va= 216.19+ 118.68=   334.87kN",
-          " sa= 400.0mm>smax=250mm(GB50010-2010表9.2.9构造要求, h= 600mm, Vu>0.7ftbh0=   140.14kN), 不满足构造要求",
-      });
-      expect_in_order(s.book("L1", 408), {
-          R"($s_a= 400.0mm>s_{max}=250mm$(GB50010-2010表9.2.9构造要求,\ $h= 600mm,\ V_u>0.7f_tbh_0=   140.14kN$),\ 不满足构造要求\\[9pt])",
-      });
+    if (*c.result) {
+      expect_in_order(out, {c.result});
+      expect_in_order(s.book("L1", 408), {c.book});
       expect_typesets(s, 408);
     } else {
       EXPECT_EQ(out.find("构造要求"), std::string::npos);
@@ -346,4 +352,50 @@ TEST(Type407, InterpolatedLimitCoefficientTakenAsPrinted) {
   EXPECT_NE(book.find(R"(0.2417\times1.00\times14.3\times 300\times1300.=     1347.96kN)"), std::string::npos)
       << book;
   expect_typesets(s, 407);
+}
+
+// A check without a load does not refuse what its design gives. Beam 300 x
+// 700, a 45, C30 (ft 1.43), HPB300 2 legs d6 @300, mainly concentrated load
+// a = 1965 (lambda 3), closed hoops (psi_vb 1.0), Q235 strips 5 x 60, hsp 600:
+//   0.7 ft b h0 = 0.7 x 1.43 x 300 x 655 = 196.70 kN;
+//   rho_sv = 2 x 28.3/(300 x 300) = 0.063 % < 0.24 x 1.43/270 = 0.127 %,
+//   asked only where V > 196.70 kN (GB50010-2010 9.2.9-3);
+//   Vb0 = 1.75/(3 + 1) x 1.43 x 300 x 655 + 270 x 56.6 x 655/300 = 122.94 + 33.37 = 156.30 kN.
+// 407, V 190 <= 196.70: the least ratio not asked; Asp/s = (190000 -
+//   156301)/(215 x 1.0 x 600) = 0.261, sa = 600/0.261 = 2296.8 held to the
+//   first row of table 9.2.9 (500 < h <= 800): 350 mm.
+// 408, Sa 350: Va = 215 x 2 x 5 x 60 x 600/350 = 221.14 kN, Vu = 377.44 kN:
+//   350 keeps the first row (V <= 196.70 kN, the design's load), breaks the
+//   second (250 mm) where V > 196.70 kN: said so, not refused; the least
+//   ratio said for those loads too.
+TEST(Type408, CheckKeepsWhatItsDesignGivesAndNamesTheLoadBetweenTheRows) {
+  StripBeam x;
+  x.b = 300, x.h = 700, x.a = 45, x.anchorage = 1, x.d_item = 1, x.s = 300, x.hsp = 600, x.t_item = 2;
+  x.concentrated = true, x.load_a = 1965, x.load = 190;
+  Session s;
+  Outcome r = calculate(s, 407, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string design = s.file("粘钢板梁受剪设计.OUT");
+  expect_in_order(design, {
+      " 配箍率ρsv=  0.063%；规定的最小配箍率ρsv,min=  0.127%",
+      " 配箍率ρsv<ρsv,min, V≤0.7ftbh0=   196.70kN, 不要求最小配箍率(GB50010-2010第9.2.9条)",
+      " sa>smax=350mm(GB50010-2010表9.2.9构造要求, h= 700mm, V≤0.7ftbh0=   196.70kN), 取sa= 350.0mm",
+  });
+  EXPECT_EQ(design.find("不满足"), std::string::npos) << design;
+  EXPECT_EQ(r.statuses().back(), "Vcs=156.3kN,扁钢间距s=  350.0mm,且满足剪压比要求");
+
+  x.load = 350;
+  r = calculate(s, 408, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("粘钢板梁受剪复核.OUT"), {
+      " 配箍率ρsv<规定的最小配箍率ρsv,min(GB50010-2010第9.2.9条), V>0.7ftbh0=   196.70kN时不满足规范要求",
+      " Vu=Vcs+Va= 156.30+ 221.14=   377.44kN",
+      " sa= 350.0mm≤smax=350mm(GB50010-2010表9.2.9构造要求, h= 700mm, V≤0.7ftbh0=196.70kN时), "
+      "V>196.70kN时smax=250mm, 不满足构造要求",
+  });
+  EXPECT_EQ(r.statuses().back(), "扁钢缀板加固梁的受剪承载力Vu=377.44 kN, V>196.70kN时sa>smax=250mm, 不满足构造要求");
+  expect_in_order(s.book("L1", 408), {
+      R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$(GB50010-2010第9.2.9条),\ $V>0.7f_tbh_0=   196.70kN$时不满足规范要求\\[9pt])",
+  });
+  expect_typesets(s, 408);
 }

@@ -112,7 +112,8 @@ TEST(Type601, StaticRectangleWithSideMeshAndInitialStrain) {
       " ψrw=(0.8εcu×IH/X-εcu-εrw0)/(Frw/Erw)= 0.5723",
       " Arw=[Fc0×b×x-Fy(As-A\"s)]/(ηr1×ψrw×Frw)=  155.70mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "Arw=[Fc0×b×x-Fy(As-A\"s)]/(ηr1×ψrw×Frw)=155.70mm^2");
+  // (a rise of 33.6 % above 30 %: 1.3 x 224.62 = 292.00 < 300, advised against)
+  EXPECT_EQ(r.statuses().back(), "Arw=155.70mm^2, M=300.00kN·m不宜＞1.3Mu0=292.00kN·m！");
   // The result box shows the result file.
   std::vector<std::string> box = lines_of(r.result_box()), file = lines_of(result);
   ASSERT_EQ(box.size(), file.size());
@@ -430,7 +431,8 @@ TEST(Type601, SameResultAfterAnotherType) {
   ASSERT_TRUE(s.has_file("梁受弯FRPGB50367.oUT"));  // type 501 did calculate
   EXPECT_EQ(s.file(kResult), result);
   EXPECT_EQ(s.book("L601", 601), book);
-  EXPECT_EQ(r.statuses().back(), "Arw=[Fc0×b×x-Fy(As-A\"s)]/(ηr1×ψrw×Frw)=155.70mm^2");
+  // (a rise of 33.6 % above 30 %: 1.3 x 224.62 = 292.00 < 300, advised against)
+  EXPECT_EQ(r.statuses().back(), "Arw=155.70mm^2, M=300.00kN·m不宜＞1.3Mu0=292.00kN·m！");
 }
 
 // "查看简报" after a calculation shows the result file; before any, the two
@@ -446,4 +448,38 @@ TEST(Type601, ViewShowsTheResultFile) {
   Outcome after = s.run();
   EXPECT_EQ(after.status, 0) << after.trace;
   EXPECT_TRUE(after.boxes.empty()) << after.trace;
+}
+
+// The design says what its check 602 says of the rise: above 1.3 Mu0 the
+// code advises against it (the 40 % cap still holds). 200 x 450, a = a' =
+// 35, C30, HRB400 As0 603, A's0 402, M0k 30, M 112, rope 1200, Erw 120000,
+// one row:
+//   x0 = 360 x (603 - 402)/(14.3 x 200) = 25.3 < 2a' = 70:
+//   Mu0 = 360 x 603 x (415 - 35) = 82.49 kN m; 1.3 Mu0 = 107.24 < 112 (a
+//   rise of (112 - 82.49)/82.49 = 35.8 % <= 40 %);
+//   x = 48.9 < 2a': Arw = (112e6 - 82490400)/(1200 x (450 - 35)) = 59.26 mm2.
+// 602 with 7 strands of 4.5 mm (67.34 mm2) says the same line of its Mu.
+TEST(Type601, RiseAboveOnePointThreeMu0IsSaidAsItsCheckSaysIt) {
+  Beam x;
+  x.name = "P3", x.b = 200, x.h = 450, x.a = 35, x.ap = 35, x.As = 603, x.Asp = 402, x.M0k = 30, x.M = 112;
+  x.rope_item = 4, x.two_rows = false;
+  Session s;
+  const Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(      112.00-    82.49)/    82.49}×100%=   35.8%",
+      " M>1,3Mu0= 107.24kN·m,规范要求不宜＞1.3Mu0",
+      " Arw=[M-Fy×As(h0-a\")]/[ηr1×ψrw×Frw(h-a\")]=   59.26mm^2",
+  });
+  EXPECT_EQ(r.statuses().back(), "Arw=59.26mm^2, M=112.00kN·m不宜＞1.3Mu0=107.24kN·m！");
+  expect_in_order(s.book("P3", 601),
+                  {R"($M> 1.3M_{u0}=1.3\times  82.49= 107.24kN\bullet m$,\ 规范要求不宜大于$1.3M_{u0}$\\[9pt])"});
+  EXPECT_TRUE(s.typeset("P3", 601).ok);
+
+  s.script("open 602\nset 1029 Q3\nset 1089 200\nset 1120 450\nset 1057 35\nset 1059 35\nset 1086 0\n"
+           "set 1121 0\nchoose 1035 14\nchoose 1036 4\nradio 1112\nset 1007 603\nset 1015 402\nset 1017 30\n"
+           "check 1103 0\nchoose 1052 4\nchoose 1054 6\nset 1042 7\nset 1090 0\nset 1119 0\npress 1113\n");
+  const Outcome c = s.run();
+  ASSERT_EQ(c.status, 0) << c.trace;
+  expect_in_order(s.file("PSCM梁正截面复核.OUT"), {" 加固后Mu>1,3Mu0= 107.24kN·m,规范要求不宜＞1.3Mu0"});
 }

@@ -39,12 +39,12 @@ void enter_joint(Session& s, int code, double vj) {
 //   [Vj] = 0.3 x 1.00 x 14.3 x 400 x 500/0.85 = 1009411.8 N = 1009.41 kN.
 //   Vcs = (1.1 x 1.43 x 400 x 500 + 0.05 x 1e6 x 400/400 + 300 x 201.2 x (560 - 40)/100)/0.85
 //       = (314600 + 50000 + 313872)/0.85 = 798202.4 N = 798.20 kN; Vju0 = 798.20 kN.
-// 901, Vj = 1500 kN, not damaged (beta_d 1.0), fyw 1000:
-//   Aw = 30 x 0.85 x (1500000 - 798202.4)/(0.3 x 1.0 x 0.85 x 1000 x (560 - 40))
-//      = 17895840/132600 = 134.96 mm2.
+// 901, Vj = 1000 kN <= [Vj], not damaged (beta_d 1.0), fyw 1000:
+//   Aw = 30 x 0.85 x (1000000 - 798202.4)/(0.3 x 1.0 x 0.85 x 1000 x (560 - 40))
+//      = 5145838.8/132600 = 38.81 mm2.
 TEST(Type901, PlaneJointNeedsHorizontalStrands) {
   Session s;
-  enter_joint(s, 901, 1500.0);
+  enter_joint(s, 901, 1000.0);
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
@@ -53,7 +53,7 @@ TEST(Type901, PlaneJointNeedsHorizontalStrands) {
   expect_in_order(result, {
       " 钢丝绳强度1000.MPa",
       " 抗震设计：C类建筑, γRa= 0.8500",
-      " 抗震设计, 取Vj=γRa×Vj= 1275.00kN, 代入方程计算。",
+      " 抗震设计, 取Vj=γRa×Vj=  850.00kN, 代入方程计算。",
       " 矩形bc×hc= 400mm× 500mm; bb= 250mm; hb= 600mm; a=  40mm; a\"=  40mm, e0=   0mm",
       " C30; Fc= 14.3;Ft= 1.43;Fyv= 300.MPa; ηj=1.00; 箍筋:肢数= 4, 直径= 8, s=100mm",
       " 非9度一级抗震框架节点",
@@ -63,10 +63,10 @@ TEST(Type901, PlaneJointNeedsHorizontalStrands) {
       " [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=  1009.41kN",
       " Vcs=[1.1ηj×Ft×Bj×Hj+0.05ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa=   798.20kN",
       " Vju0=min{[Vj],Vsc}=   798.20kN",
-      " 算出的双侧水平向钢绞线面积为：Aw= 134.96mm^2",
+      " 算出的双侧水平向钢绞线面积为：Aw=  38.81mm^2",
   });
   ASSERT_FALSE(r.statuses().empty());
-  EXPECT_EQ(r.statuses().back(), "算出的双侧水平向钢绞线面积为：Aw=134.96mm^2");
+  EXPECT_EQ(r.statuses().back(), "算出的双侧水平向钢绞线面积为：Aw=38.81mm^2");
   const std::vector<std::string> file = lines_of(result);
   const std::vector<std::string> box = lines_of(r.result_box());
   ASSERT_EQ(box.size(), file.size());
@@ -79,7 +79,7 @@ TEST(Type901, PlaneJointNeedsHorizontalStrands) {
       R"(\hspace{4em}\=\ 轴向压力：\ $N=    1000.00kN$\\)",
       R"(\>2、混凝土抗压强度设计值（据GB50010表4.1.4-1）$f_{c}=14.30N/mm^2$\\)",
       R"(根据GB50010-2010公式(11.6.4-2)\\[9pt])",
-      R"(\indent$=\frac{ 30\times0.8500\times( 1500000.-  798202.)}{0.3\times1.0\times0.85\times1000.\times( 560- 40)}= 134.96mm^2$\\[9pt])",
+      R"(\indent$=\frac{ 30\times0.8500\times( 1000000.-  798202.)}{0.3\times1.0\times0.85\times1000.\times( 560- 40)}=  38.81mm^2$\\[9pt])",
       R"(\end{document})",
   });
   auto tex = s.typeset("JD1", 901);
@@ -87,8 +87,8 @@ TEST(Type901, PlaneJointNeedsHorizontalStrands) {
 }
 
 // The same joint with V = 700 kN <= Vju0 = 798.20 kN: no strands are needed.
-// A joint damaged by an earthquake (beta_d = 0.7) at 1500 kN needs
-// 134.96/0.7 = 17895840/(0.3 x 0.7 x 0.85 x 1000 x 520) = 192.80 mm2.
+// A joint damaged by an earthquake (beta_d = 0.7) at 1000 kN needs
+// 38.81/0.7 = 5145838.8/(0.3 x 0.7 x 0.85 x 1000 x 520) = 55.44 mm2.
 TEST(Type901, SufficientJointAndDamagedJoint) {
   Session s;
   enter_joint(s, 901, 700.0);
@@ -104,10 +104,10 @@ TEST(Type901, SufficientJointAndDamagedJoint) {
   EXPECT_TRUE(s.typeset("JD1", 901).ok);
 
   // The dialog opens with the values just stored.
-  s.open(901).set(1029, "JD1K").check(1103, true).set(1046, 1500.0).calculate();
+  s.open(901).set(1029, "JD1K").check(1103, true).set(1046, 1000.0).calculate();
   r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "算出的双侧水平向钢绞线面积为：Aw=192.80mm^2");
+  EXPECT_EQ(r.statuses().back(), "算出的双侧水平向钢绞线面积为：Aw=55.44mm^2");
   expect_in_order(s.book("JD1K", 901), {R"(\>已震损的节点\\[9pt])"});
   auto tex = s.typeset("JD1K", 901);
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -119,12 +119,13 @@ TEST(Type901, SufficientJointAndDamagedJoint) {
 //   Vcs = (0.1 x 15.0 x 400 x 500 + 0.1 x 1e6 x 400/400 + 313872)/0.7225
 //       = 713872/0.7225 = 988058.1 N; Vju0 = 988.06 kN.
 //   sin(theta) = 700/sqrt(700^2 + 600^2) = 0.759;
-//   Aw = 0.7225 x (1500000 - 988058.1)/(0.8 x 1000 x 0.75926) = 369878.0/607.41 = 608.95 mm2.
+//   Vj = 1200 kN <= [Vj]:
+//   Aw = 0.7225 x (1200000 - 988058.1)/(0.8 x 1000 x 0.75926) = 153128.0/607.41 = 252.10 mm2.
 TEST(Type902, SpaceJointOfAnAClassBuildingNeedsCrossedStrands) {
   Session s;
   s.open(902);
   s.set(1029, "JD2").set(1122, 400).set(1123, 500).set(1120, 250).set(1121, 600);
-  s.set(1043, 1000.0).set(1046, 1500.0);
+  s.set(1043, 1000.0).set(1046, 1200.0);
   s.choose(1035, 14).choose(1052, 3).choose(1054, 3).choose(1040, 1);
   s.calculate();
   Outcome r = s.run();
@@ -136,9 +137,9 @@ TEST(Type902, SpaceJointOfAnAClassBuildingNeedsCrossedStrands) {
       " [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=  1245.67kN",
       " Vcs=[0.1ηj×Fc×Bj×Hj+0.1ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa=   988.06kN",
       " Vju0=min{[Vj],Vsc}=   988.06kN",
-      " 节点核心区需斜穿X钢绞线截面积：Aw= 608.95mm^2",
+      " 节点核心区需斜穿X钢绞线截面积：Aw= 252.10mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "节点核心区需斜穿X钢绞线面积：Aw=608.95mm^2");
+  EXPECT_EQ(r.statuses().back(), "节点核心区需斜穿X钢绞线面积：Aw=252.10mm^2");
   // 902 stores the fixed strand spacing and no damage.
   EXPECT_EQ(lines_of(s.file("qov-0902.TXT"))[1].substr(0, 24), "    0,    0,    1,   30,");
   expect_in_order(s.book("JD2", 902), {
@@ -146,8 +147,62 @@ TEST(Type902, SpaceJointOfAnAClassBuildingNeedsCrossedStrands) {
       R"(\>2、混凝土抗压强度设计值（据GB50023表A.0.2-2）$f_{c}=15.00N/mm^2$\\)",
       R"(根据GB50023-2009公式(E.0.8-2)\\[9pt])",
       R"($sin\theta=\frac{h_c+200}{\sqrt{(h_c+200)^2+h_b^2}}=\frac{ 700}{\sqrt{ 700^2+ 600^2}}=0.759$\\[9pt])",
-      R"(节点核心区需斜穿X钢绞线(双侧总的)截面积：$A_w= 608.95mm^2$\\[9pt])",
+      R"(节点核心区需斜穿X钢绞线(双侧总的)截面积：$A_w= 252.10mm^2$\\[9pt])",
   });
   auto tex = s.typeset("JD2", 902);
   EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// The core's section limit (GB50010-2010 11.6.3) bounds the strands as it
+// bounds 903's stirrups: across the core they add no concrete.
+// 902, column 600 x 600 C35, beam 250 x 650, a = a' 45, HRB400 d10 4 legs
+// @100, N 4000 kN, A class (gamma_Ra 0.7225, GB50023 fc 17.5), strand 1670:
+//   bj = min(250 + 0.5 x 600, 600) = 550;
+//   [Vj] = 0.3 x 1.00 x 1.00 x 17.5 x 550 x 600/0.7225 = 1732500/0.7225 = 2397924 N = 2397.92 kN;
+//   Vj = 2600 kN > [Vj]: stopped (Aw 365.73 mm2 was answered before).
+// 901, column 550 x 550 C30, beam 300 x 700, the same stirrups, N 2500 kN,
+// C class (gamma_Ra 0.85), rope 1100 at s_w 40:
+//   bj = bc = 550; [Vj] = 0.3 x 14.3 x 550 x 550/0.85 = 1297725/0.85 = 1526735 N = 1526.74 kN;
+//   Vj = 1700 kN > [Vj]: stopped (Aw 40.09 mm2 before).
+TEST(Type901, StrandsStopAtTheCoresSectionLimit) {
+  struct Case {
+    int code;
+    const char* file;
+    const char* result;
+    const char* status;
+  };
+  const Case cases[] = {
+      {902, "高强钢丝空间节点.OUT", " Vj>[Vj]=  2397.92kN, 作用剪力大于剪压比限制,不能用此法加固！",
+       "Vj>[Vj]=2397.92kN,不能用此法加固！"},
+      {901, "高强钢丝平面节点.OUT", " Vj>[Vj]=  1526.74kN, 作用剪力大于剪压比限制,不能用此法加固！",
+       "Vj>[Vj]=1526.74kN,不能用此法加固！"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    Session s;
+    s.open(c.code);
+    if (c.code == 902) {
+      s.set(1029, "J3V").set(1122, 600).set(1123, 600).set(1120, 250).set(1121, 650);
+      s.set(1057, 45).set(1059, 45).choose(1039, 1).set(1043, 4000.0).set(1046, 2600.0).choose(1040, 1);
+      s.choose(1035, 15).choose(1052, 4).set(1086, 4).choose(1054, 4).choose(1097, 1).choose(1062, 5);
+    } else {
+      s.set(1029, "J1V").set(1122, 550).set(1123, 550).set(1120, 300).set(1121, 700);
+      s.set(1057, 45).set(1059, 45).choose(1039, 1).set(1043, 2500.0).set(1046, 1700.0).choose(1040, 3);
+      s.choose(1035, 14).choose(1052, 4).set(1086, 4).choose(1054, 4).choose(1097, 1).choose(1062, 3);
+      s.set(1119, 40).check(1103, false);
+    }
+    s.calculate();
+    const Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string result = s.file(c.file);
+    expect_in_order(result, {c.result});
+    EXPECT_EQ(result.find("Aw="), std::string::npos) << result;
+    EXPECT_EQ(r.statuses().back(), c.status);
+    const std::string name = c.code == 902 ? "J3V" : "J1V";
+    const std::string limit = c.code == 902 ? "2397.92" : "1526.74";
+    expect_in_order(s.book(name, c.code),
+                    {"$V_j>[V_j]=  " + limit + R"(kN$,\ 作用剪力大于剪压比限制,\ 不能用此法加固！\\[9pt])",
+                     R"(\end{document})"});
+    EXPECT_TRUE(s.typeset(name, c.code).ok);
+  }
 }

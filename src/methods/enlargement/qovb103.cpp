@@ -107,7 +107,7 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
                                           .stirrup_grade = IS0, .a_s = 40, .n = JZS,
                                           .load_case = JIZONG, .kdz = KDZ, .kgb = KGB,
                                           .bent_grade = 0, .bent_d = 6, .bent_n = 0,
-                                          .bent_angle = 45, .a = LDIS, .s = JS};
+                                          .bent_angle = 45, .a = LDIS, .s = JS, .V = Vn};
   RCBV103(rp, existing, IDG, gra, V1, Vu0);
   const float Asv1 = FASGJ(rp, IDG);  // one leg, after the kernel's 8 mm rule
 

@@ -76,7 +76,7 @@ void QOVBV104(Report& rp, const int& CODE, const std::string& NAME, BeamShearInp
   const int kdz_static = 0, kgb_static = 0;
   float Vu0 = 0.0f;
   basis::WUGBMVC(rp, b, h, t, IC0, IS0, a_s, IDG, n, JIZONG, kdz_static, kgb_static, no_grade,
-                 bent_d, no_bars, angle, a, s0, Vu0);
+                 bent_d, no_bars, angle, a, s0, 1000.0f * V, Vu0);
   const float Asv1 = basis::FASGJ(rp, IDG);
   const float nAsv1 = static_cast<float>(n) * Asv1;
 

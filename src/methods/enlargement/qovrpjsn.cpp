@@ -229,6 +229,14 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
       rp, m, x, Asp,
       {"A\"s", "A^,_s", "A\"s0", "A^,_{s0}", static_cast<double>(in.AS0B), others, "(As0+A\"s0+As)",
        "(A_{s0}+A^,_{s0}+A_s)", "(" + numbers + ")", "(" + numbers + ")", 1});
+  // The far-side bars given are held to the same least area of a face as
+  // the check 112 holds them to (GB50010-2010 8.5.1, GB50367-2013 5.5: with
+  // the face's existing bars, all the bars with the A's answered, 2d14 at
+  // least): the design says where they fall short, in the check's words.
+  FaceBars given;
+  given.bars = "As", given.bars_tex = "A_s", given.existing_name = "As0", given.existing_tex = "A_{s0}";
+  given.existing = in.AS0, given.others = static_cast<double>(in.AS0) + in.AS0B + Asp;
+  summary += face_bars_short(rp, m, in.AS, given);
   // All the bars, the existing of both faces, the far-side As given and the
   // A's answered, held to the column's 5 % (GB50010-2010 9.3.1) before the
   // axial check reads them.

@@ -149,7 +149,7 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
   const int no_grade = 0, bent_d = 6, no_bars = 0, angle = 45;
   float Vu0 = 0;
   WUGBMVC(rp, b, h, t, in.IC0, in.IS0, a, d, n, in.JIZONG, in.KDZ, in.KGB, no_grade, bent_d, no_bars,
-          angle, in.LDIS, s, Vu0);
+          angle, in.LDIS, s, 1000.0f * V, Vu0);
   if (V <= Vu0 / 1000.0f) {
     const std::string values = Fw(Vu0 / 1000.0f, 12, 2) + "kN≥V=" + Fw(V, 9, 2);
     rp.book({R"(原梁承载力$V_{u0}=)", F(Vu0 / 1000.0f, 12, 2), R"(kN\geq V=)", F(V, 9, 2),

@@ -110,7 +110,8 @@ void SlabHead(Report& rp, const int& CODE, const std::string& NAME, const BeamFl
 // wire-rope mesh, with the closing lines. M is gamma_Ra*M in seismic design
 // already, so gamma_Ra is not applied again.
 void WireRopeArea(Report& rp, const BeamFlexureInput& in, float fc0, float fy0, float a1,
-                  float ef0, float x, bool tee, bool second_class, bool older, float frw) {
+                  float ef0, float x, bool tee, bool second_class, bool older, float frw,
+                  const std::string& advice) {
   const int b = in.IB, h = in.IH, bf = in.IBF, hf = in.IHF, a = in.IA, ap = in.IAB;
   const float As = in.AS, Asp = in.ASB, M = in.XM2, Erw = in.ERW;
   const bool seismic = in.KDZ > 0;
@@ -195,6 +196,9 @@ void WireRopeArea(Report& rp, const BeamFlexureInput& in, float fc0, float fy0, 
          R"(计算所需钢丝绳网面积$A_{rw}\leq0$，按构造要求配置钢丝绳网即可。)");
     return;
   }
+  // A rise above 1.3 Mu0, advised against, is said after the area (the
+  // status line keeps the area ahead of the advice).
+  if (!advice.empty()) text = line({"Arw=", F(Arw, 8, 2), "mm^2, ", advice});
   finish(rp, text);
 }
 
@@ -315,6 +319,9 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
     finish(rp, unfit);
     return;
   }
+  // A wire-rope mesh: above 1.3 Mu0 advised against, in its check's words.
+  const std::string advice =
+      names.advised ? write_flexure_increase_advice(rp, "M", R"($M> 1.3M_{u0}=1.3\times)", "M", M, mu) : std::string();
 
   // 6. An over-reinforced section gains nothing from its soffit.
   if (over_flag == 1) {
@@ -500,7 +507,7 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
   }
 
   if (rope) {
-    WireRopeArea(rp, in, fc0, fy0, a1, ef0, x, tee, second_class, older, ff);
+    WireRopeArea(rp, in, fc0, fy0, a1, ef0, x, tee, second_class, older, ff, advice);
     return;
   }
 

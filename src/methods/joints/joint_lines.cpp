@@ -6,6 +6,7 @@
 
 #include "basis/kernel_lines.h"
 #include "book/swritex.h"
+#include "platform/line.h"
 #include "toolkit/toolkit.h"
 
 namespace qov::joints {
@@ -77,6 +78,13 @@ bool refuse_eccentric_joint(Report& rp, int e) {
   rp.book(R"(\end{document})");
   rp.close();
   return true;
+}
+
+std::string joint_shear_beyond_limit(Report& rp, float V, float limit) {
+  if (!(V > limit)) return "";
+  rp.result({" Vj>[Vj]=", F(limit / 1000.0f, 9, 2), "kN, 作用剪力大于剪压比限制,不能用此法加固！"});
+  rp.book({R"($V_j>[V_j]=)", F(limit / 1000.0f, 9, 2), R"(kN$,\ 作用剪力大于剪压比限制,\ 不能用此法加固！\\[9pt])"});
+  return line({"Vj>[Vj]=", F(limit / 1000.0f, 9, 2), "kN,不能用此法加固！"});
 }
 
 void book_stirrup_strength_cap(Report& rp, float chosen, float used) {

@@ -51,6 +51,14 @@ bool refuse_eccentric_joint(Report& rp, int e);
 void write_joint_width(Report& rp, int bc, int hc, int bb, int e0, const basis::JointWidth& w,
                        bool enlarged);
 
+// The core's section limit bounds every way of strengthening a joint whose
+// core keeps its section (GB50010-2010 11.6.3: strands, ropes or stirrups
+// added in the core add no concrete): where the joint shear V (N) exceeds
+// [V_j] = `limit` (N, basis::joint_section_limit) the lines that say the
+// method cannot take it, and the status summary the caller ends with ("" where
+// V is within the limit, nothing written).
+std::string joint_shear_beyond_limit(Report& rp, float V, float limit);
+
 // The book head of a joint calculation with today's date.
 void book_head(Report& rp, const JointType& type, const std::string& name);
 

@@ -106,6 +106,10 @@ void QOV901(Report& rp, const JointType& type, const std::string& NAME, const Jo
     rp.result({" 原节点受剪承载力Vju0=", F(vju0 / 1000.0f, 12, 2), "kN≥V=", F(in.VJ, 9, 2),
                "kN,不必加固！"});
     status = line({"Vju0=", F(vju0 / 1000.0f, 12, 2), "kN≥V=", F(in.VJ, 9, 2), "kN,不必加固！"});
+  } else if (const std::string beyond = joint_shear_beyond_limit(rp, v, core.limit); !beyond.empty()) {
+    // Strands or ropes across the core add no concrete: the core's section
+    // limit bounds them as it bounds the stirrups of 903.
+    status = beyond;
   } else if (type.mesh) {
     const float beta_d = in.K9 >= 1 ? 0.7f : 1.0f;
     rp.book(R"(由$V_j=(V_{ju0}+V_w),\ $得,\ $V_w=(V_j-V_{ju0})$\\[9pt])");

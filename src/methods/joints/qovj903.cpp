@@ -90,12 +90,8 @@ void QOVJ903(Report& rp, const JointType& type, const std::string& NAME, const J
     rp.result({" 原节点受剪承载力Vu0=", F(vju / 1000.0f, 12, 2), "kN≥V=", F(in.VJ, 9, 2),
                "kN,不必加固！"});
     status = line({"Vju0=", F(vju / 1000.0f, 12, 2), "kN≥V=", F(in.VJ, 9, 2), "kN,不必加固！"});
-  } else if (v > core.limit) {
-    rp.result({" Vj>[Vj]=", F(core.limit / 1000.0f, 9, 2),
-               "kN, 作用剪力大于剪压比限制,不能用此法加固！"});
-    rp.book({R"($V_j>[V_j]=)", F(core.limit / 1000.0f, 9, 2),
-             R"(kN$,\ 作用剪力大于剪压比限制,\ 不能用此法加固！\\[9pt])"});
-    status = line({"Vj>[Vj]=", F(core.limit / 1000.0f, 9, 2), "kN,不能用此法加固！"});
+  } else if (const std::string beyond = joint_shear_beyond_limit(rp, v, core.limit); !beyond.empty()) {
+    status = beyond;
   } else {
     rp.result(" ②新增箍筋须承担的剪力：");
     rp.book(R"(②新增箍筋须承担的剪力：\\[9pt])");

@@ -22,7 +22,8 @@ struct ColumnMaterials {
   float xib = 0;       // relative balanced depth
   float fa = 0;        // bonded steel
   float alpha1 = 1, beta1 = 0.8f;
-  std::string fa_band;  // the book's grade and thickness band after fa; empty for a designed area
+  std::string fa_band;  // the book's grade and thickness band after fa
+  float fa_next = 0;    // a designed area: the strength of the next band (16 < t <= 40 mm)
 };
 // `t` the thickness of the bonded steel (an angle's leg) when the member is
 // checked with a given section: fa then by that thickness (GB50017-2017

@@ -1,5 +1,7 @@
 #include "methods/steel/qovb405.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "basis/flexure_branches.h"
@@ -227,16 +229,17 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // 5. Strain lag of the bonded steel, GB50367-2013 (9.2.3-3), with the
     // initial strain of 9.2.8 under the moment acting when it is bonded.
     float psi = 1.0f;
+    float eps0 = 0.0f, hpsi = 0.0f;  // (kept for the next band's factor)
     if (M0k <= 0.01f) {
       rp.book(R"(不考虑二次受力影响,\ 取$\psi_{sp}=1.0$\\[9pt])");
       rp.result(" 不考虑二次受力影响, 取ψsp=1.0");
     } else {
       const LagStrain ls = lag_strain(b, h, h - a, As0, M0k, m.Es);
-      const float eps0 = ls.eps0;
+      eps0 = ls.eps0;
       write_lag_strain(rp, ls, b, h, h - a, As0, M0k, m.Es, false);
       // The depth of the bonded steel: the soffit h, or the angles' centroid
       // h - a_a.
-      const float hpsi = static_cast<float>(angles ? h - aa : h);
+      hpsi = static_cast<float>(angles ? h - aa : h);
       rp.book(std::string(R"($\psi_{sp}=\frac{0.8\epsilon_{cu})") + H +
               R"(/x-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])");
       psi = write_lag_factor(rp, "ψsp", angles ? "(h-aa)" : "h", "x", hpsi, x, eps0, fsp, false);
@@ -254,11 +257,28 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       }
     }
 
-    // 6. Area of the bonded steel.
+    // 6. Area of the bonded steel. The same equations at the strength f of
+    // the tension steel (and of the compression steel given), with its own
+    // lag factor: the area of a thicker band.
+    const bool by_force = x_solved >= static_cast<float>(2 * ap) || (As0p <= 0.01f && Aspp <= 0.02f);
+    auto area_at = [&](float f) -> float {
+      float p = 1.0f;
+      if (M0k > 0.01f) p = std::min(1.0f, static_cast<float>(printed_lag_factor(hpsi, x, eps0, f)));
+      if (!(p > 0.0f)) return 0.0f;
+      if (by_force) {
+        const bool flange = tee && x > static_cast<float>(hf);
+        float Cc = a1 * fc0 * static_cast<float>(tee && !flange ? bf : b) * x;
+        if (flange) Cc += static_cast<float>(tee_overhang(a1 * fc0, b, bf, hf));
+        return (Cc - fy0 * As0 + fy0 * As0p + f * Aspp) / (p * f);
+      }
+      return static_cast<float>(branches::area_about_compression_bars(
+          M * 1.0e6, {{static_cast<double>(fy0) * As0, static_cast<double>(h - a)}, {-static_cast<double>(f) * Aspp, 0.0}},
+          static_cast<double>(p) * f, h - aa, ap));
+    };
     float Asp = 0;
     // The seismic factor is in M (gamma_Ra M <= Mu, GB50011-2010 5.4.2), not
     // on the steel.
-    if (x_solved >= static_cast<float>(2 * ap) || (As0p <= 0.01f && Aspp <= 0.02f)) {
+    if (by_force) {
       // Force equilibrium, GB50367-2013 (9.2.3-2).
       rp.book(R"(由《混凝土结构加固设计规范》GB50367-2013式(9.2.3-2)\\[5pt])");
       const bool flange = tee && x > static_cast<float>(hf);
@@ -316,6 +336,8 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       if (Mu0k <= 0.0f) return "Mu0=0, 计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。";
       return line({"Mu0=", Ffit(Mu0k, 7, 1), "kN·m,提高", Ffit(R, 5, 1), "%,计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。"});
     }
+    // The strength taken is that of t <= 16 mm; a thicker element asks more.
+    write_next_band_area(rp, in.steel, m.fsp_next, area_at(m.fsp_next), "A_{sp}");
     if (Mu0k <= 0.0f) {  // no ratio to a capacity of nothing
       rp.result({" Mu0=0, 受拉钢板或角钢Asp=", Ffit(Asp, 7, 1), "mm^2"});
       return line({"Mu0=0, 受拉钢板或角钢Asp=", Ffit(Asp, 7, 1), "mm^2"});

@@ -228,11 +228,14 @@ std::string check(Report& rp, const HoopBeam& x, const Shares& v, float fsp, flo
   }
   // The strips close round the beam as hoops: the largest stirrup spacing
   // the design holds them to (GB50010-2010 table 9.2.9) binds the check
-  // too, at the shear its capacity gives the beam.
-  if (const int smax = basis::lines::beam_stirrup_spacing_broken(
-          rp, Sa, x.h, 1000.0f * Vu, v.ft, static_cast<float>(x.b), static_cast<float>(x.h - x.a),
-          {"s_a", "sa", "smax"}, {"V_u", "Vu"}))
-    return line({"扁钢缀板加固梁的受剪承载力Vu=", Ffit(Vu, 8, 2), " kN, 但扁钢间距sa>smax=", I(smax, 3),
+  // too; without a load, against both rows of the table.
+  const basis::lines::SpacingJudgement sp = basis::lines::judge_beam_stirrup_spacing(
+      rp, Sa, x.h, 1000.0f * Vu, v.ft, static_cast<float>(x.b), static_cast<float>(x.h - x.a), {"s_a", "sa", "smax"});
+  if (sp.conditional)
+    return line({"扁钢缀板加固梁的受剪承载力Vu=", Ffit(Vu, 8, 2), " kN, V>", Ffit(sp.Vc / 1000.0f, 1, 2),
+                 "kN时sa>smax=", I(sp.smax, 3), "mm, 不满足构造要求"});
+  if (sp.smax)
+    return line({"扁钢缀板加固梁的受剪承载力Vu=", Ffit(Vu, 8, 2), " kN, 但扁钢间距sa>smax=", I(sp.smax, 3),
                  "mm, 不满足构造要求"});
   return line({"扁钢缀板加固梁的受剪承载力Vu=", Ffit(Vu, 8, 2), " kN"});
 }
@@ -307,7 +310,7 @@ void QOV0407(Report& rp, const HoopBeamType& type, const std::string& NAME, cons
       rp.result({" Vu0取Vb0和[V]的较小值，Vu0=", Ffit(Vu0 / 1000.0f, 12, 2), "kN"});
     } else {
       WUGBMVC(rp, x.b, x.h, x.hf, x.fcu, x.stirrup, x.a, d, x.legs, x.concentrated, x.seismic, x.span_depth, 0, 6,
-              0, 45, x.load_a, x.s, Vu0);
+              0, 45, x.load_a, x.s, type.check ? kNoDesignShear : 1000.0f * x.load, Vu0);
     }
     const float V = x.load;
     if (!type.check && Vu0 / 1000.0f >= V) {

@@ -13,6 +13,7 @@
 
 #include <cmath>
 
+#include "basis/flexure_increase.h"
 #include "basis/output_limits.h"
 #include "basis/bmmu0.h"
 #include "basis/bmmu0ab.h"
@@ -516,20 +517,19 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   }
 
   // 10. GB50367-2013 13.2.2: the capacity raised by no more than 40 %.
-  if (Mu > 1.3f * Mu0) {
-    rp.book({R"(加固后$M_u> 1.3M_{u0}=1.3\times)", basis::Ffit(Mu0 / 1e6, 7, 2), "=",
-             basis::Ffit(1.3f * Mu0 / 1e6, 7, 2), R"(kN\bullet m$,\ 规范要求不宜大于$1.3M_{u0}$\\[9pt])"});
-    rp.result({" 加固后Mu>1,3Mu0=", basis::Ffit(1.3f * Mu0 / 1e6, 7, 2), "kN·m,规范要求不宜＞1.3Mu0"});
-    summary = line({"Mu=", basis::Ffit(Mu / 1e6, 7, 2), "kN·m不宜＞1.3Mu0=", basis::Ffit(1.3f * Mu0 / 1e6, 7, 2),
-                    "kN·m！"});
-  }
-  if (Mu > 1.4f * Mu0) {
+  // Above 1.3 Mu0 advised against, as the design 601 says of M.
+  if (const std::string advice =
+          basis::write_flexure_increase_advice(rp, "加固后Mu", R"(加固后$M_u> 1.3M_{u0}=1.3\times)", "Mu", Mu / 1e6f,
+                                               Mu0 / 1e6f);
+      !advice.empty())
+    summary = advice;
+  if (const float cap = basis::flexure_increase_cap(Mu0); Mu > cap) {
     rp.book({R"(加固后$M_u> 1.4M_{u0}=1.4\times)", basis::Ffit(Mu0 / 1e6, 7, 2), "=",
-             basis::Ffit(1.4f * Mu0 / 1e6, 7, 2), R"($,\ 取$M_u=)", basis::Ffit(1.4f * Mu0 / 1e6, 7, 2),
+             basis::Ffit(cap / 1e6, 7, 2), R"($,\ 取$M_u=)", basis::Ffit(cap / 1e6, 7, 2),
              R"(kN\bullet m$\\[9pt])"});
-    rp.result({" 加固后Mu>1,4Mu0=", basis::Ffit(1.4f * Mu0 / 1e6, 7, 2), ",取Mu=", basis::Ffit(1.4f * Mu0 / 1e6, 7, 2),
+    rp.result({" 加固后Mu>1,4Mu0=", basis::Ffit(cap / 1e6, 7, 2), ",取Mu=", basis::Ffit(cap / 1e6, 7, 2),
                "kN·m"});
-    summary = line({"Mu=", basis::Ffit(Mu / 1e6, 7, 2), "kN·m不应＞1.4Mu0=", basis::Ffit(1.4f * Mu0 / 1e6, 7, 2),
+    summary = line({"Mu=", basis::Ffit(Mu / 1e6, 7, 2), "kN·m不应＞1.4Mu0=", basis::Ffit(cap / 1e6, 7, 2),
                     "kN·m！"});
   }
   finish(rp, summary);

@@ -216,12 +216,18 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
   rp.book({R"($V_u$取$[V]$和$V_{b0}+V_{br}$的较小值,\ $V_u=)", F(Vu / 1000.0f, 8, 2),
            R"(kN$\\[9pt])"});
   // The rope hoops keep the beam's largest stirrup spacing as the design
-  // 1103 holds them to it (GB50010-2010 table 9.2.9), at the shear the
-  // capacity gives the beam.
-  if (const int smax = basis::lines::beam_stirrup_spacing_broken(rp, sr, h, Vu, basis::GETFT(rp, fcu),
-                                                                  static_cast<float>(b), static_cast<float>(h0),
-                                                                  {"s_r", "Sr", "Smax"}, {"V_u", "Vu"})) {
-    finish(rp, line({"Vu=min([V],Vb0+Vbr)=", F(Vu / 1000.0f, 12, 2), "kN, 但钢丝绳间距Sr>Smax=", I(smax, 3),
+  // 1103 holds them to it (GB50010-2010 table 9.2.9); without a load,
+  // against both rows of the table.
+  const basis::lines::SpacingJudgement sp =
+      basis::lines::judge_beam_stirrup_spacing(rp, sr, h, Vu, basis::GETFT(rp, fcu), static_cast<float>(b),
+                                               static_cast<float>(h0), {"s_r", "Sr", "Smax"});
+  if (sp.conditional) {
+    finish(rp, line({"Vu=min([V],Vb0+Vbr)=", F(Vu / 1000.0f, 12, 2), "kN, V>", basis::Ffit(sp.Vc / 1000.0f, 1, 2),
+                     "kN时Sr>Smax=", I(sp.smax, 3), "mm, 不满足构造要求"}));
+    return;
+  }
+  if (sp.smax) {
+    finish(rp, line({"Vu=min([V],Vb0+Vbr)=", F(Vu / 1000.0f, 12, 2), "kN, 但钢丝绳间距Sr>Smax=", I(sp.smax, 3),
                      "mm, 不满足构造要求"}));
     return;
   }

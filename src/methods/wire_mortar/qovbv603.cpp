@@ -111,7 +111,7 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
   int d = in.IDG;  // raised to 8 mm for a beam above 800 mm; Asv1 keeps the entered one
   float Vu0 = 0.0f;
   basis::WUGBMVC(rp, b, h, tf, in.IC0, in.IS0, a, d, n, in.JIZONG, in.KDZ, in.KGB, 0, 6, 0, 45,
-                 in.LDIS, s, Vu0);
+                 in.LDIS, s, design ? V : basis::kNoDesignShear, Vu0);
   if (design && V <= Vu0) {
     const std::string vu0 = Fw(Vu0 / 1000.0f, 12, 2), v = Fw(in.VB, 9, 2);
     rp.book({R"(原梁承载力$V_{u0}=)", vu0, R"(kN\geq V=)", v, R"(kN,$不必加固！\\)"});
