@@ -1,5 +1,7 @@
 #include "basis/accept_checks.h"
 
+#include <algorithm>
+
 #include "platform/text.h"
 #include "toolkit/toolkit.h"
 
@@ -64,18 +66,26 @@ void check_compression_bars(float ASB, int IAB, int& NERR) {
 }
 
 void check_effective_depth(int IA, int IAB, int IH, float ASB, int& NERR) {
-  if (IA >= IH || (ASB > 0.0f && static_cast<long long>(IA) + IAB >= IH))
-    Rejections(NERR).reject("a或a'过大，截面有效高度h0不能小于等于0 ！");
+  if (!cover_leaves_depth(IA, IH, IAB, ASB)) Rejections(NERR).reject(kCoverLeavesNoDepth);
 }
 
-bool bars_leave_concrete(double bars, double concrete) { return !(bars > 0.0) || bars < concrete; }
+void refuse_impossible_member(const MemberFields& m, int& NERR, const std::vector<std::string>& said) {
+  const Rejections checks(NERR);
+  const FieldValues value = [](int field) {
+    float v = 0.0f;
+    WDialogPeekReal(field, v);
+    return static_cast<double>(v);
+  };
+  for (const std::string& message : impossible_member(m, value))
+    if (std::find(said.begin(), said.end(), message) == said.end()) checks.count(message);
+}
 
 void check_flange_depth(int IHF, int IH, int& NERR) {
   if (IHF >= IH) Rejections(NERR).reject("h’f不能大于h！");
 }
 
 void check_flange_width(int IBF, int IB, int& NERR) {
-  if (IBF > 0 && IBF <= IB) Rejections(NERR).reject("b'f应大于b或为0！");
+  if (!flange_over_web(IBF, IB)) Rejections(NERR).reject(kFlangeNarrowerThanWeb);
 }
 
 void check_flange_pair(int IBF, int IHF, int& NERR) {

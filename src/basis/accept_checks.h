@@ -3,6 +3,9 @@
 // title "错误！") counted in NERR, a warning a message box alone.
 #pragma once
 #include <string>
+#include <vector>
+
+#include "basis/member_fields.h"
 
 namespace qov::basis {
 
@@ -73,12 +76,17 @@ void check_compression_bars(float ASB, int IAB, int& NERR);
 // a' when there are compression bars (A's > 0), a + a' formed in 64 bits
 // (NERR = 1).
 void check_effective_depth(int IA, int IAB, int IH, float ASB, int& NERR);
-// The bars of a section leave it concrete: a bar area `bars` (mm2) inside
-// the concrete `concrete` (mm2) that holds it, bars - concrete < 0, so that
-// the net concrete A - As of GB50010-2010 6.2.15 stays above zero. No bars
-// pass whatever the concrete (a jacket of no thickness holding no new bars).
-// A value for the caller, which names the field in its message box.
-bool bars_leave_concrete(double bars, double concrete);
+// (The bars of a section leave it concrete: bars_leave_concrete of
+// member_fields.h, a value for the caller, which names the field in its
+// message box.)
+
+// A member whose fields `m` describes and that cannot be built (bars at
+// least as large as their concrete, a flange narrower than its web, a cover
+// that leaves no depth; impossible_member of member_fields.h), read from
+// the current dialog's fields: each fault a message box, one more in NERR,
+// but for a message the dialog has said already (`said`: the texts of the
+// boxes its own checks showed in this accept).
+void refuse_impossible_member(const MemberFields& m, int& NERR, const std::vector<std::string>& said = {});
 
 // A compression flange h'f deep inside the height h: h'f < h (NERR = 1).
 void check_flange_depth(int IHF, int IH, int& NERR);

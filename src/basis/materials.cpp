@@ -149,9 +149,14 @@ float GETFT(Report& rp, const float& fcu) {
 
 float GETEC(Report& rp, const float& fcu) {
   if (auto v = piecewise(kEc, fcu)) return *v * 10000.0f;
+  // Below C15 (the lists offer C9..C14 for existing concrete) the formula
+  // table 4.1.5 is worked from (GB50010-2010 4.1.5, commentary).
+  if (fcu > 0.0f && fcu < 15.0f) return elastic_modulus_from_cube_strength(fcu);
   rp.status_bar(" ERROR in GETEC", 3);
   return (fcu > 80 ? 3.80f : 2.20f) * 10000.0f;
 }
+
+float elastic_modulus_from_cube_strength(float fcu) { return 1.0e5f / (2.2f + 34.7f / fcu); }
 
 float GETFCA(Report& rp, const float& fcu) {
   return concrete_value(rp, kFca, fcu, 60,

@@ -24,8 +24,12 @@ float GETFCK(Report& rp, const float& fcu);
 float GETFTK(Report& rp, const float& fcu);
 // ft, design tensile strength, C9..C80 (table 4.1.4-2 from C15, extended down).
 float GETFT(Report& rp, const float& fcu);
-// Ec, elastic modulus of concrete, C15..C80 (table 4.1.5).
+// Ec, elastic modulus of concrete, C15..C80 (table 4.1.5), below C15 from
+// the formula of the table (elastic_modulus_from_cube_strength).
 float GETEC(Report& rp, const float& fcu);
+// Ec = 10^5 / (2.2 + 34.7 / fcu,k) N/mm2 (GB50010-2010 4.1.5, the formula
+// table 4.1.5 rounds: C15 22 157, C13 20 537).
+float elastic_modulus_from_cube_strength(float fcu);
 
 // ---- concrete, older code (A- and B-class appraisal) -----------------------
 // fc of older-code concrete, C9..C60.

@@ -7,6 +7,7 @@
 // register_types(). Being called from here, they are linked in with the
 // shell, whatever the linker keeps of a static library.
 #include <optional>
+#include <utility>
 
 #include "shell/types.h"
 
@@ -19,6 +20,14 @@ std::optional<TypeRow> frp_row(int code);          // src/methods/frp/types.cpp
 std::optional<TypeRow> wire_mortar_row(int code);  // src/methods/wire_mortar/types.cpp
 std::optional<TypeRow> joints_row(int code);       // src/methods/joints/types.cpp
 std::optional<TypeRow> anchors_row(int code);      // src/methods/anchors/types.cpp
+// What the fields of each type's dialog are for a member that cannot be
+// built (basis/member_fields.h), in the same files.
+basis::MemberFields enlargement_fields(int code);
+basis::MemberFields prestress_fields(int code);
+basis::MemberFields steel_fields(int code);
+basis::MemberFields frp_fields(int code);
+basis::MemberFields wire_mortar_fields(int code);
+basis::MemberFields joints_fields(int code);
 
 void register_enlargement();  // src/methods/enlargement/register.cpp
 void register_anchors();      // src/methods/anchors/register.cpp
@@ -31,7 +40,12 @@ void register_frp();          // src/methods/frp/register.cpp
 std::optional<TypeRow> table_row(int code) {
   for (auto* group_row : {enlargement_row, prestress_row, steel_row, frp_row, wire_mortar_row,
                           joints_row, anchors_row})
-    if (std::optional<TypeRow> row = group_row(code)) return row;
+    if (std::optional<TypeRow> row = group_row(code)) {
+      for (auto* group_fields : {enlargement_fields, prestress_fields, steel_fields, frp_fields,
+                                 wire_mortar_fields, joints_fields})
+        if (basis::MemberFields f = group_fields(code); !f.empty()) row->fields = std::move(f);
+      return row;
+    }
   return std::nullopt;
 }
 

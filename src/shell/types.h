@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "basis/member_fields.h"
 #include "platform/report.h"
 #include "shell/pool.h"
 
@@ -112,6 +113,10 @@ struct TypeRow {
   ShellStep after_accept;        // after the accept call, whatever NERR
   ShellStep after_readback;      // after the result box is filled
   ShellStep after_change;        // after a field of the open dialog changed
+  // What the dialog's fields are for a member that cannot be built (bars
+  // in their concrete, flange over web, cover and depth): the shell refuses
+  // such a member after the accept call (basis/member_fields.h).
+  basis::MemberFields fields;
   // The method group's routines, and the names they were hooked in under
   DialogRoutine dialog_routine;
   CalcRoutine calc_routine;

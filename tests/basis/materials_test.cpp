@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
@@ -108,7 +109,6 @@ TEST_F(ConcreteValues, GradeOutsideTableReportsAndTakesEndValue) {
       // Below C9 the C15 value 0.91 is taken (not C9's 0.61), as reported.
       {"GETFT", GETFT, 8, 0.91f, "", " ERROR in FT < C15. set FT=0.91", " ERROR in FT < C15\r\n", false},
       {"GETFT", GETFT, 81, 2.22f, "", " ERROR in FT > C80. set FT=2.22", " ERROR in FT > C80\r\n", false},
-      {"GETEC", getec, 13, 22000, "", "", "", true},
       {"GETEC", getec, 85, 38000, "", "", "", true},
       {"GETFCA", GETFCA, 8, 4.48f, "砼立方抗压强度 < C9！", " ERROR in 砼立方抗压强度 < C9. set Fc=4.48", "", false},
       {"GETFCA", GETFCA, 65, 26.5f, "", " ERROR in 砼立方抗压强度 > C60. set Fc=26.5", "", false},
@@ -142,6 +142,22 @@ TEST_F(ConcreteValues, GradeOutsideTableReportsAndTakesEndValue) {
       EXPECT_EQ(m().status_texts[2], " ERROR in GETEC");
     }
   }
+}
+
+// Below table 4.1.5 (C15) the lists still offer C9..C14 for existing
+// concrete: Ec from the formula the table rounds, 10^5/(2.2 + 34.7/fcu,k),
+// with no report. C13: 10^5/(2.2 + 2.66923) = 20537 N/mm2; C9: 10^5/(2.2 +
+// 3.85556) = 16514; C14: 10^5/(2.2 + 2.47857) = 21374, below the table's
+// 22000 at C15 (the formula gives 22157 there, which the table rounds).
+TEST_F(ConcreteValues, ElasticModulusBelowTheTableFromItsFormula) {
+  for (const auto& [fcu, Ec] : {std::pair{13.0f, 20537.0f}, {9.0f, 16514.0f}, {14.0f, 21374.0f}}) {
+    qov::tk::reset_model();
+    EXPECT_NEAR(getec(rp, fcu), Ec, 1.0f) << fcu;
+    EXPECT_TRUE(m().status_texts.size() < 3 || m().status_texts[2].empty()) << fcu;
+    EXPECT_TRUE(m().boxes.empty());
+    EXPECT_TRUE(r8().empty());
+  }
+  EXPECT_LT(getec(rp, 14.0f), getec(rp, 15.0f));
 }
 
 TEST(InverseLookup, LowestGradeReachingTheStrength) {

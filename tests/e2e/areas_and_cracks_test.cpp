@@ -138,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                         " N2=k×μ×(F\"ye×A\"se+Fmc×(3.14×R^2-b×h-A\"se))=     395.55kN"}},
         // 519 (seed: h = 400, C30 Ec = 30000, ftk = 2.01, Mk = 80.50 kN m,
         // l = 4000) made 1159 wide, repeated loads: I = 1159 x 400^3 / 12 =
-        // 6.18e9 mm4, W = 30.91e6 mm3; sigma_ck - sigma_pc = 2.60 - 0.18 =
+        // 6.18e9 mm4 (its flange, narrower than that, taken out: the
+        // rectangle it was calculated as), W = 30.91e6 mm3; sigma_ck - sigma_pc = 2.60 - 0.18 =
         // 2.42 > ftk: cracked, but Mcr = (0.18 + 1.55 x 2.01) x 30.91e6 =
         // 101.85 kN m > Mk: kappa_cr = 1.265, taken 1.0 (it gave Bs =
         // 0.85 Ec I / (1.265 - 0.265 x 13.657) = -66.89e12 and f = -2.006 mm).
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         // f = 5 x 80.5e6 x 4000^2 / (48 x 78.812e12) = 1.702 mm = l / 2349.7.
         Case{.what = "519 kappa_cr held to 1.0",
              .code = 519, .seed = true,
-             .script = "check 1060 1\nset 1042 1159",
+             .script = "check 1060 1\nset 1042 1159\nset 1089 0\nset 1122 0",
              .result = {" Mk=  80.50kN·m;Wmax=1.5ψσsk(1.9Cs+0.08deq/ρte)/Es=   0.3692mm", " κcr>1.0, 取 κcr=1.0",
                         " 长期刚度B=Mk×Bs/[Mq(θ-1)+Mk]= 78.812×10^12N·mm^2",
                         " 加固后简支梁挠度f=5Mk×Lo×Lo/(48B)=    1.702mm=Lo/   2349.7",

@@ -1,6 +1,7 @@
 // Members that cannot be: bars at least as large as the concrete that holds
-// them (the net concrete A - As of GB50010-2010 6.2.15 at or below zero), and
-// covers that leave no section (h0 = h - a, h0 - a' at or below zero). "计算"
+// them (the net concrete A - As of GB50010-2010 6.2.15 at or below zero),
+// compression flanges no wider than the web, and covers that leave no
+// section (h0 = h - a, h0 - a' at or below zero). "计算"
 // refuses each with the one message box that names the field, nothing is
 // calculated: the status line and the result box say the input is refused,
 // the result file holds that line alone and the book is the error page. Each case
@@ -120,10 +121,54 @@ INSTANTIATE_TEST_SUITE_P(
                   "纵向受压钢筋截面积A’s应小于原柱截面积！"},
         NoSection{"A's of the whole column", 804, "set 1059 300\nset 1086 400\nset 1007 120000\n",
                   "纵向受压钢筋截面积A’s应小于原柱截面积！"},
-        // 805, 806: As = A's on each face, 2 x 60000 = 120000 = 300 x 400.
+        // 805, 806: As = A's on each face, 2 x 60000 = 120000 = 300 x 400,
+        // beyond the chamfered 300 x 400 - 0.86 x 30^2 = 119226 mm2.
         NoSection{"2As of the whole column", 806,
                   "set 1119 300\nset 1090 400\nset 1007 60000\nset 1015 500\nset 1017 100\n",
-                  "纵向受力钢筋截面积2As应小于截面积b×h！"},
+                  "纵向受力钢筋截面积2As应小于截面积bh-(4-π)r^2！"},
+        // 806 between the two bounds: 300 x 300 (r 30), 2 x 44999.9 = 89999.8
+        // < 90000 = b h, but the calculation nets b h - 0.86 r^2 = 90000 -
+        // 774 = 89226 mm2, which the bars fill.
+        NoSection{"2As of the chamfered column", 806,
+                  "set 1119 300\nset 1090 300\nset 1057 40\nset 1089 30\nset 1042 3000\nset 1007 44999.9\n"
+                  "set 1015 1000\nset 1017 100\nset 1021 0.5\nset 1019 400\n",
+                  "纵向受力钢筋截面积2As应小于截面积bh-(4-π)r^2！"},
+        // 803: 300 x 300 with corners of r 20, b h - (4 - pi) r^2 = 90000 -
+        // 0.8584 x 400 = 89656.64 mm2 of concrete, as the calculation nets it
+        // (it stopped on "Ac≤0" for bars between that and b h).
+        NoSection{"A's of the chamfered column", 803,
+                  "set 1059 300\nset 1086 300\nchoose 1035 17\nset 1042 3000\nset 1007 89656.7\nset 1015 3000\n",
+                  "纵向受压钢筋截面积A’s应小于原柱截面积！"},
+        NoSection{"A's inside the chamfered column", 803,
+                  "set 1059 300\nset 1086 300\nchoose 1035 17\nset 1042 3000\nset 1007 89656.6\nset 1015 3000\n", ""},
+        // 1202: the beam 300 x 750 = 225000 mm2 holds the support's top and
+        // bottom bars (150000 + 75000) and the mid-span's (224500 + 500);
+        // stirrups of 2 legs.
+        NoSection{"support bars of the whole beam", 1202,
+                  "set 1086 2\nset 1007 150000\nset 1015 75000\nset 1017 1000\nset 1019 500\n",
+                  "支座负筋与支座下筋截面积之和应小于梁截面积b×h！"},
+        NoSection{"mid-span bars of the whole beam", 1202,
+                  "set 1086 2\nset 1007 1500\nset 1015 750\nset 1017 224500\nset 1019 500\n",
+                  "跨中正筋与跨中负筋截面积之和应小于梁截面积b×h！"},
+        NoSection{"support bars inside the beam", 1202,
+                  "set 1086 2\nset 1007 149999.9\nset 1015 75000\nset 1017 1000\nset 1019 500\n", ""},
+        // 1203: a column 200 x 300 = 60000 mm2, As + A's = 30000 + 30000.
+        NoSection{"As + A's of the whole column", 1203,
+                  "set 1059 200\nset 1086 300\nset 1042 40\nset 1057 3000\nset 1015 500\nset 1017 30000\n"
+                  "set 1019 30000\n",
+                  "纵筋截面积As+A's应小于截面积b×h！"},
+        NoSection{"As + A's inside the column", 1203,
+                  "set 1059 200\nset 1086 300\nset 1042 40\nset 1057 3000\nset 1015 500\nset 1017 30000\n"
+                  "set 1019 29999.9\n",
+                  ""},
+        // 519: a flange b'f = b = 200 is no T section (GB50010-2010 6.2.11);
+        // 201 is.
+        NoSection{"flange as wide as the web", 519, "set 1089 200\nset 1122 100\n", "b'f应大于b或为0！"},
+        NoSection{"flange wider than the web", 519, "set 1089 201\nset 1122 100\n", ""},
+        // 802: a = h = 500 leaves h0 = 0; a = 400 leaves 100 mm.
+        NoSection{"a of the whole height", 802, "set 1042 500\nset 1007 100\n",
+                  "a或a'过大，截面有效高度h0不能小于等于0 ！"},
+        NoSection{"a inside the height", 802, "set 1042 400\nset 1007 100\n", ""},
         // 1105: b x h = 200 x 300 = 60000 mm2 (in C30).
         NoSection{"As of the whole column", 1105, "choose 1035 14\nset 1090 200\nset 1120 300\nset 1007 60000\n",
                   "纵向钢筋截面面积As应小于柱截面面积！"},

@@ -310,9 +310,12 @@ TEST(BeamCapacityBounds, Type207CompressionBarsBeyondH0AreRefused) {
   s.set(1059, 567).set(1015, "99999.9").set(1119, 360).set(1042, 229).calculate();
   const Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
-  ASSERT_EQ(r.boxes.size(), 2u) << r.trace;
+  // The bars As0 + A's0 = 0.4 + 99999.9 exceed the whole section 136 x 360
+  // = 48960 mm2 as well.
+  ASSERT_EQ(r.boxes.size(), 3u) << r.trace;
   EXPECT_EQ(r.boxes[0].message, "a+a'应小于梁高h ！");
   EXPECT_EQ(r.boxes[1].message, kHrb400);
+  EXPECT_EQ(r.boxes[2].message, "纵筋截面积As0+A's0应小于截面积b×h！");
   EXPECT_EQ(r.statuses().back(), kRefusedLine);
   EXPECT_EQ(s.file("置换法受弯梁复核.OUT").find("Mu="), std::string::npos);
 }

@@ -59,7 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
     Checks, Dialog122Accept,
     ::testing::Values(
         Case{"Valid", "", {}, true},
-        Case{"CircleOf50", "set 1089 50", {}, true},
+        // A circle of D = 50 holds 0.7854 x 50^2 = 1963.5 mm2: the bars of
+        // 2000 mm2 are refused, 1900 mm2 taken.
+        Case{"CircleOf50", "set 1089 50\nset 1007 1900", {}, true},
+        Case{"CircleOf50FilledByItsBars", "set 1089 50", {{"纵向受压钢筋截面积A's0应小于截面积πD^2/4！", "错误！"}}, false},
         Case{"NarrowRectangle", "set 1086 30", {kB}, false},
         Case{"LowCircle", "set 1089 30", {kH}, false},
         Case{"NarrowAndLow", "set 1086 30\nset 1089 30", {kB, kH}, false},

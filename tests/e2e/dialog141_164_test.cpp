@@ -71,8 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FlangeAsDeepAsBeam519", 519, "set 1089 600\nset 1122 400", {}, true},
         Case{"FlangeDeeperThanBeam519", 519, "set 1089 600\nset 1122 401", {error("h’f不能大于h！")}, false},
         Case{"FlangeWithoutThickness519", 519, "set 1089 600", {error("b'f与h'f应同为0或同＞0！")}, false},
-        // A flange no wider than the web is taken as a rectangle.
-        Case{"FlangeAsWideAsWeb519", 519, "set 1089 200\nset 1122 100", {}, true},
+        // A compression flange no wider than the web is no T section
+        // (GB50010-2010 6.2.11): refused as in every flanged type; one a
+        // millimetre wider is taken.
+        Case{"FlangeAsWideAsWeb519", 519, "set 1089 200\nset 1122 100", {error("b'f应大于b或为0！")}, false},
+        Case{"FlangeWiderThanWeb519", 519, "set 1089 201\nset 1122 100", {}, true},
         Case{"NoSpan519", 519, "set 1119 0", {error("计算跨度应大于0 ！")}, false},
         Case{"NoTensionedLength519", 519, "set 1120 0", {error("张拉长度应大于0 ！")}, false},
         Case{"C24_519", 519, "choose 1035 12", {error("混凝土强度等级应大于C25！")}, false},

@@ -198,16 +198,16 @@ INSTANTIATE_TEST_SUITE_P(
         // limited as in a T of the first kind, x = 0.85 xi_b h0 = 0.85 x
         // 0.576 x 660 = 323.1 mm, and Mu stays a capacity (before:
         // -4468068.00 kN m).
+        // (As0 + A's0 = 2 x 99999.0 = 199998 mm2 fill more than the whole 200 x 700
+        // = 140000 mm2: refused at "计算", nothing calculated.)
         Case{.what = "303 second-kind T depth limited",
              .code = 303,
              .script = "choose 1035 5\nchoose 1037 5\ncheck 1103 0\nset 1059 2778\nset 1125 33\n"
                        "set 1007 99999.0\nset 1015 99999.0\nset 1019 99999.99\nset 1023 99999.0",
-             .result = {" x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc0×b)=74893.6mm",
-                        " 取x=  323.1mm", " 现加固配筋不满足受弯承载力要求！"},
-             .status = "现加固配筋不满足受弯承载力要求！",
-             .book = {R"($x>0.85\xi_bh_0=0.85\times0.576\times 660mm=  323.1mm$\\[9pt])"},
-             .warnings = {"预应力加固法混凝土强度等级不宜低于C20 ！"},
-             .absent = "-4468068"},
+             .result = {"输入数据有误，或超出软件能力！"},
+             .status = "输入数据有误，或超出软件能力！",
+             .refused = "纵筋截面积As0+A's0应小于截面积b×h！",
+             .warnings = {"预应力加固法混凝土强度等级不宜低于C20 ！"}},
         // 112 (seed: column enlarged to h = 550) with the existing bars d =
         // 536 from each enlarged face: 2d = 1072 > 550, the far bars would lie
         // 14 mm from the near face, above the near ones (before: Nu =

@@ -243,12 +243,14 @@ INSTANTIATE_TEST_SUITE_P(
         // ---- 1101-1104: bars within the height ----
         // 1102 from its defaults (b 250, h 500, a 40) with a' = 999 and
         // A's = As = 99999.9: the compression bars 499 mm below the soffit.
+        // (and As0 + A's0 = 2 x 99999.9 = 199999.8 mm2 beyond 250 x 500 = 125000)
         Case{.what = "1102 a' of 999 in a beam 500 high refused",
              .code = 1102,
              .script = "choose 1040 1\nchoose 1035 23\nset 1057 999\nset 1121 0\nset 1015 99999.9\nset 1007 99999.9",
-             .result = {kRefused},
-             .status = kRefused,
-             .refused = "a+a'应小于h！"},
+             .result = {"输入数据有误，或超出软件能力！"},
+             .status = "输入数据有误，或超出软件能力！",
+             .refused = "纵筋截面积As0+A's0应小于截面积b×h！",
+             .warnings = {"a+a'应小于h！"}},
         // 1101, a = 40 and a' = 470 in h = 500: a + a' = 510 >= h.
         Case{.what = "1101 a+a' beyond h refused",
              .code = 1101,

@@ -12,7 +12,6 @@ void PrintTo(const PrintableCase& c, std::ostream* os) { *os << c.what; }
 
 void expect_printable(const PrintableCase& c, const std::string& dir) {
   constexpr auto npos = std::string::npos;
-  ASSERT_FALSE(c.refused && !c.warnings.empty()) << "a refused input draws its one message box";
   const shell::TypeRow* row = shell::find_type(c.code);
   ASSERT_NE(row, nullptr) << c.code;
   Session s;
@@ -23,7 +22,9 @@ void expect_printable(const PrintableCase& c, const std::string& dir) {
   s.open(c.code).set(1029, "Z1").script(c.script).press(row->calc_button);
   const Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
-  const std::vector<std::string> boxes = c.refused ? std::vector<std::string>{c.refused} : c.warnings;
+  // (the boxes before a refusal: warnings, or other refusals)
+  std::vector<std::string> boxes = c.warnings;
+  if (c.refused) boxes.push_back(c.refused);
   ASSERT_EQ(r.boxes.size(), boxes.size()) << r.trace;
   for (std::size_t i = 0; i < boxes.size(); ++i) EXPECT_EQ(r.boxes[i].message, boxes[i]) << i;
 

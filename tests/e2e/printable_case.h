@@ -37,7 +37,8 @@ struct PrintableCase {
   // The one message box of an input the calculation refuses (nullptr: none);
   // its book, which says only that, is not typeset.
   const char* refused = nullptr;
-  // The message boxes of warnings the calculation goes on after, in order.
+  // The message boxes of warnings the calculation goes on after, in order
+  // (with `refused`: the boxes shown before it).
   std::vector<std::string> warnings{};
   const char* absent = nullptr;  // a text the result file must not hold
 };

@@ -131,14 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
         // / (10 x 300) = -96608.6 mm: no concrete zone, said as x < 2a' = 80,
         // M0 = 290 x 600 x 670 = 116.58 kN m; under positive moment
         // x = 96608.6 in full before it is held to 0.556 x 710 = 394.6.
+        // (Its bars are larger than the whole section b x h that holds them: refused
+        // at "计算", nothing calculated.)
         Case{.what = "1202 x of -96608.6 mm",
              .code = 1202,
              .script = "set 1059 0\nset 1086 2\nset 1007 600\nset 1015 999999.9\nset 1017 1500",
-             .result = {" x=Fy(As-A\"s)/{Fcm×b}= 290.×(    600.0- 999999.9)/{10.0× 300}<2a\"=80mm",
-                        " x<2a\"(受压区高度不为正)",
-                        " 无地震作用组合下：M0=Fy×As(h0-a\")= 290.×    600.0×( 710- 40)=   116.58kN·m",
-                        " x={Fy(As-A\"s)}/{Fcm×b}={ 290.×( 999999.9-    600.0)}/{10.0× 300}=  96608.6mm"},
-             .status = "梁端Me-=155.4;Me+=964.7跨中M=277.3,V=260.8;Ve=245.4kN"},
+             .result = {"输入数据有误，或超出软件能力！"},
+             .status = "输入数据有误，或超出软件能力！",
+             .refused = "支座负筋与支座下筋截面积之和应小于梁截面积b×h！"},
         // 1202, mid-span bottom bars 99999: x = 290 x 99999 / 3000 = 9666.6
         // in the six columns it needs, then held to 394.6.
         Case{.what = "1202 mid-span x of 9666.6 mm",

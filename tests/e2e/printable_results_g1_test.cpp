@@ -34,14 +34,14 @@ INSTANTIATE_TEST_SUITE_P(
         //   root is said as the branch it leads to, x < 2a' = 80
         //   (GB50010-2010 6.2.14), moments about the compression bars; no
         //   depth or relative depth printed (-1679.0, -3.650).
+        // (Its bars are larger than the whole section b x h that holds them: refused
+        // at "计算", nothing calculated.)
         Case{.what = "101 root below zero said as x < 2a'",
              .code = 101, .seed = true,
              .script = "choose 1037 5\nchoose 1040 3\nset 1007 99999.9\nset 1015 109.3\nset 1017 0.3\nset 1019 27.6",
-             .result = {" x<2a\"=80mm",
-                        " x<2a\"=80mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
-                        " As=    103.2mm^2"},
-             .book = {R"(方程：$Ax^2+Bx+C=0$,\ 解得$x<2a^,=80mm$\\[9pt])"},
-             .absent = "-1679.0"},
+             .result = {"输入数据有误，或超出软件能力！"},
+             .status = "输入数据有误，或超出软件能力！",
+             .refused = "纵筋截面积As0+A's0应小于截面积b×h！"},
         // 101 seismic (C class, gamma_Ra 0.75), a T beam b 1245, b'f 4214,
         // h'f 5, h01 1930, h 7366 (a 351, h0 7015), a' 339, C60 (fc 27.5,
         // alpha1 0.98), As0 19695.3 and A's0 99999.9 mm2 of 270, M0k 349238.9,
@@ -380,11 +380,14 @@ INSTANTIATE_TEST_SUITE_P(
         // 120, D 600 (A 282744 mm2), fc0 11.44, N = 0.07 kN:
         //   zeta_c = 0.5 x 11.44 x 282744 / 70 = 23104.2 (beyond F8.3),
         // taken as 1.0.
+        // (Its bars are larger than the existing circle that holds them: refused at
+        // "计算", nothing calculated.)
         Case{.what = "120 zeta_c of 23104",
              .code = 120, .seed = true,
              .script = "choose 1035 16\nchoose 1039 4\nset 1057 86\nset 1059 99999\nset 1015 0.07\nset 1017 999999.9",
-             .result = {" ζc=0.5×Fc0×Ac/N=23104.225; 取ζc=1.0"},
-             .book = {R"($\zeta_c=\frac{0.5f_{c0}A_c}{N}=\frac{0.5\times11.440\times     282744.}{         70.}= 23104.225$)"}},
+             .result = {"输入数据有误，或超出软件能力！"},
+             .status = "输入数据有误，或超出软件能力！",
+             .refused = "原纵筋面积As应小于原柱截面积πD1^2/4！"},
         // 120, N = 0.12 kN: the ring takes N2 = 55.8 N with M = 596.3 kN m:
         //   e0 = 596299712 / 55.75 = 10695933 mm (beyond F9.1),
         //   ei = e0 + ea = 10695933.0 + 26.7 = 10695960.0 mm (no second-order factor).

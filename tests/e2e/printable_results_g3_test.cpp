@@ -119,12 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
         //     / (9.6 x 60 x 200^2) = 1 - 2 x 50.38e9 / 23.04e6 = -4372.263,
         // no depth within the section: the method stops, the radicand
         // printed whole.
+        // (Its bars are larger than the whole section b x h that holds them: refused
+        // at "计算", nothing calculated.)
         Case{.what = "409 radicand of -4372",
              .code = 409,
              .script = "set 1086 60\nset 1089 200\nset 1007 50000\nset 1015 99999.99\nset 1017 40000",
-             .result = {" 根号下数值=-4372.263<0, 受压区超出截面, 不是大偏心受压，不能用此法加固！"},
-             .status = "根号下=-4372.263<0,不是大偏压,不能用此法加固！",
-             .book = {R"(根号下数值$=-4372.263<0$,\ 受压区超出截面,\ 不是大偏心受压，不能用此法加固！\\[9pt])"}},
+             .result = {"输入数据有误，或超出软件能力！"},
+             .status = "输入数据有误，或超出软件能力！",
+             .refused = "纵筋截面积2As0应小于截面积b×h！"},
         // 410, b 400, a = a' 40, C20, bars 270, N 300 kN, with h = 9999,
         // As0 = 100, A's0 = 50000 mm2 and M = 3000 kN m: e0 = 10000 mm >
         // h/2 - a, large eccentric tension, and the bars' term

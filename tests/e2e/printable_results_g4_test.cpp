@@ -119,12 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
         // 60 mm2) made h = 70 without a flange (bf = hf = 0) and As = 87500 mm2:
         //   rho_te = 87500 / (0.5 x 250 x 70) = 87500 / 8750 = 10.00000,
         //   after strengthening (87500 + 60) / 8750 = 10.00686 (beyond F7.5).
+        // (Its bars are larger than the whole section b x h that holds them: refused
+        // at "计算", nothing calculated.)
         Case{.what = "503 rho_te of 10",
              .code = 503,
              .script = "set 1089 70\nset 1086 0\nset 1019 0\nset 1017 87500",
-             .result = {" ρte=As/[0.5bh+(bf-b)hf]=87500.0/[0.5× 250×  70+(   0- 250)×  0.0]=10.00000",
-                        " ρte=(As+Af)/[0.5bh+(bf-b)hf]= 87560.00/[0.5× 250×  70+(   0- 250)×  0.0]=10.00686"},
-             .status = "输出Wmax=0.0059 mm"},
+             .result = {"输入数据有误，或超出软件能力！"},
+             .status = "输入数据有误，或超出软件能力！",
+             .refused = "纵筋截面积As应小于截面积b×h！"},
         // 505, the defaults made b 9999, h 600, a 40 (h0 560) with V = 12000
         // kN: Vbf = 12000 - 4099.26 = 7900.74 kN, CFRP I (ff 1600, 0.56 ff
         // = 896), psi_vb 0.88, hf = h = 600 (no flange):

@@ -178,26 +178,27 @@ INSTANTIATE_TEST_SUITE_P(
         //   Np = (660.00 - 157.89) x 0.1 - 55.00 x 0.7 = 50.21 - 38.50 = 11.71 N,
         //   e = ep + Mk / Np = 171.5 + 53822.80e6 / 11.71 = 4.596e9 mm:
         // a plate whose losses leave it no force, beyond the method.
+        // (Its compression flange is narrower than the web: refused at "计算",
+        // nothing calculated.)
         Case{.what = "519 eccentricity of 4.6e9 mm under a vanishing prestress",
              .code = 519, .seed = true,
              .script = "choose 1035 23\nradio 1110\nset 1042 9175\nset 1089 973\nset 1120 1774\nset 1007 0.677696347\n"
                        "set 1043 0.0783262774\nset 1017 53822.8047",
-             .result = {" σpcI<0, 为拉应力, 计算收缩徐变损失时取σpcI=0",
-                        " 错误！偏心距e/mm=4.59577e+09，超出输出范围，无法计算！"},
-             .status = "错误！偏心距e/mm=4.59577e+09，超出输出范围，无法计算！",
-             .book = {R"($N_p=(\sigma_{con}-\sigma_{l})A_f-\sigma_{l3}A_{s}=( 660.00- 157.89)\times    0.1-  55.00\times    0.7=      11.71N$\\[9pt])",
-                      R"($e_p=e_{pn}-y_{sn}=  171.5mm$\\[5pt])",
-                      R"(错误！偏心距e/mm=4.59577e+09，超出输出范围，无法计算！\\[9pt])"}},
+             .result = {"输入数据有误，或超出软件能力！"},
+             .status = "输入数据有误，或超出软件能力！",
+             .refused = "b'f应大于b或为0！"},
         // 519, the seed's beam 85 deep (a 40, h0 45, b 200, a plate of 120
         // mm2 at Ef 70000) with As 90000 mm2:
         //   rho = (120 x 70000 / 200000 + 90000) / (200 x 45) = 90042 / 9000
         //       = 10.0047: bars of ten times the section, beyond the method.
+        // (Its bars are larger than the whole section b x h that holds them: refused
+        // at "计算", nothing calculated.)
         Case{.what = "519 reinforcement ratio of 10",
              .code = 519, .seed = true,
              .script = "set 1121 85\nset 1007 90000",
-             .result = {" 错误！配筋率ρ=10.0047，超出输出范围，无法计算！"},
-             .status = "错误！配筋率ρ=10.0047，超出输出范围，无法计算！",
-             .book = {R"(错误！配筋率$\rho$=10.0047，超出输出范围，无法计算！\\[9pt])"}},
+             .result = {"输入数据有误，或超出软件能力！"},
+             .status = "输入数据有误，或超出软件能力！",
+             .refused = "纵筋截面积As+A's应小于截面积b×h！"},
         // 520, the seed's slab (h1 = h2 = 25) 1300 deep and 1500 wide with one
         // hole: D = 1300 - 25 - 25 = 1250 mm,
         //   hR = 0.866 x 1250 = 1082.5 mm, bR = 0.907 x 1250 = 1133.75 mm,
@@ -294,15 +295,15 @@ INSTANTIATE_TEST_SUITE_P(
         //     = -4956.8 mm: no lever arm. The prestress's eccentricity is small
         //   beside h0, the section is in compression, the bars not in tension: no
         //   crack (the bar stress is not formed with it).
+        // (Its compression flange is narrower than the web: refused at "计算",
+        // nothing calculated.)
         Case{.what = "522 a lever arm below zero",
              .code = 522,
              .script = "choose 1036 4\nset 1120 64511\nset 1123 4\nset 1090 56\nset 1089 20\nset 1046 5.80\n"
                        "set 1121 2112\nset 1042 680\nset 1122 458",
-             .result = {" 矩形截面γ\"f=0", " z≤0, 预拉力的偏心距e过小, 截面以受压为主, 受拉钢筋未受拉, 不出现裂缝"},
-             .status = "Mu=1063.81kN·m;不出现裂缝,f=-0.029mm≤0,梁跨中上拱",
-             .book = {R"($z=[0.87(1+\beta_f)-0.12(1-\gamma^,_f)(\frac{h_0}{e})^2]h_0=[0.87(1+0.088)-0.12(\frac{2072}{      392.8})^2]\times2072\leq0$\\[9pt])",
-                      R"($z\leq0$,\ 预拉力的偏心距$e$过小,\ 截面以受压为主,\ 受拉钢筋未受拉,\ 不出现裂缝\\[9pt])"},
-             .absent = "σsk"},
+             .result = {"输入数据有误，或超出软件能力！"},
+             .status = "输入数据有误，或超出软件能力！",
+             .refused = "b'f应大于b或为0！"},
         // 522, the seed (T beam 250 wide, b'f 800, h'f 120, a 40, C30: fc
         // 14.3, bars 360) 300 deep (h0 260) with As = 3500 mm2:
         //   x = 360 x 3500 / (14.3 x 800) = 1260000 / 11440 = 110.14 mm <= h'f,

@@ -76,13 +76,16 @@ INSTANTIATE_TEST_SUITE_P(
         // A_sm1 = 2 x 0 x 113.10 = 0.0 mm2 (the book showed the fraction
         // 334/418 x 113.10 x 2 = 180.7 and printed 0.0); the soffit (199/11 +
         // 1) x 113.10 = 2159.2 mm2.
+        // (Its bars are larger than the whole section b x h that holds them: refused
+        // at "计算", nothing calculated.)
         Case{.what = "801 side bars counted whole",
              .code = 801,
              .script = "choose 1040 2\nchoose 1036 5\nchoose 1052 1\nchoose 1054 5\nchoose 1035 9\ncheck 1060 1\n"
                        "choose 1037 5\nset 1089 199\nset 1007 70839.8\nset 1017 0.00\nset 1090 418\nset 1042 11\n"
                        "set 1059 45\nset 1119 272\nset 1015 99999.9\nset 1120 334\nset 1057 43",
-             .result = {" Asm=( 199/ 11+1)×  113.10= 2159.2mm^2", " Asm= 2159.2mm^2, Asm1=    0.0mm^2"},
-             .book = {R"(侧面网筋每侧根数$n_1=\lfloor\frac{h}{s_1}\rfloor=\lfloor\frac{ 334}{418}\rfloor=  0$,\ $A_{sm1}=2n_1A_{s1}=2\times  0\times   113.10=    0.0mm^2$\\[9pt])"},
+             .result = {"输入数据有误，或超出软件能力！"},
+             .status = "输入数据有误，或超出软件能力！",
+             .refused = "纵筋截面积As0+A's0应小于截面积b×h！",
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 802 from its seed (b 250, h 500) under a point load, a 450 (h0 50)
         // and a shear span of 99999 mm: lambda = 99999 / 50 = 1999.98, taken

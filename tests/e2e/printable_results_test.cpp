@@ -265,11 +265,15 @@ INSTANTIATE_TEST_SUITE_P(
         // = 4 mm (a' = 3 above it), A's = 83245.16 mm2 typed: rho' =
         // 83245.16/(51 x 4) = 408.065, beyond F8.5 (the section check that
         // follows reads it as typed).
+        // (A's = 83245.16 mm2 in a section of 51 x 103 = 5253 mm2: refused at "计算",
+        // nothing calculated.)
         Case{.what = "605 rho' of 408.06",
              .code = 605, .seed = true,
              .script = "set 1121 51\nset 1122 103\nset 1059 468\nset 1042 99\nset 1057 3\nset 1015 83245.1641\n"
                        "set 1086 4894\nset 1119 999\nset 1120 20",
-             .result = {" 纵筋配筋率ρ= 7.45098; ρ\"=408.06473; ρte= 0.57872"}},
+             .result = {"输入数据有误，或超出软件能力！"},
+             .status = "输入数据有误，或超出软件能力！",
+             .refused = "纵筋截面积As0+A's0应小于截面积b×h！"},
         // 513 from its calculated case, 55 wide (fc 9.6, h0 460), e0 = 8170.54
         // mm, A's = 96094.1 mm2: e = 8170.5 - 250 + 40 = 7960.5 mm and the
         // quadratic normalised by A = 264.0 has B = -16841.1, C = -1072529280:
@@ -278,14 +282,16 @@ INSTANTIATE_TEST_SUITE_P(
         // a root below zero: no depth, the line names the branch it leads to,
         // x < 2a' = 80 mm (e0 > h/2 - a: large-eccentricity tension); below
         // 2a' the routine solves again about A's.
+        // (Its bars are larger than the whole section b x h that holds them: refused
+        // at "计算", nothing calculated.)
         Case{.what = "513 x of -25394.2 mm",
              .code = 513, .seed = true,
              .script = "choose 1035 8\ncheck 1103 0\nchoose 1051 5\nset 1086 55\nset 1042 75691\nset 1019 96094.0625\n"
                        "set 1015 8170.53516",
-             .result = {" x=[-B-√(B^2-4C)]/2<2a\"=80mm"},
-             .book = {R"($x=[-B-\sqrt{B^2-4\times C}]/2<2a^,=80mm$\\[9pt])"},
-             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
-             .absent = "-25394.2"}));
+             .result = {"输入数据有误，或超出软件能力！"},
+             .status = "输入数据有误，或超出软件能力！",
+             .refused = "纵筋截面积As0+A's0应小于截面积b×h！",
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}}));
 
 }  // namespace
 

@@ -272,7 +272,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 
-// (the cases' macros end with this unit: a batch compiles others after it)
+// (The members are macros for the string concatenation above; a unit batched
+// after this one has names of its own.)
 #undef k110
 #undef k116
 #undef k118

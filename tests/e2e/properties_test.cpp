@@ -2453,4 +2453,255 @@ TEST(Properties, ResultBoxShowsEveryLineWhole) {
   });
 }
 
+
+// ---- 8. A member that cannot be built is refused, one just inside calculates ---
+//
+//   ImpossibleMembersAreRefusedAndMembersJustInsideCalculate  for every
+//       type, members drawn from its own case with each impossible geometry
+//       its row's description of its fields allows (basis/member_fields.h:
+//       the bars of a rule as large as the concrete that holds them, a
+//       compression flange as wide as the web, a cover as deep as the
+//       height, a' that meets a) are refused with the box the description
+//       names, nothing calculated (the result file holds the refusal alone,
+//       the book is the error page); the same members a step of the field
+//       inside each bound calculate: no box refuses them, the book ends, and
+//       nothing prints NaN, asterisks, a depth below nought or a stop
+//       ("无法计算"). Besides, every field the dialog labels as bars (As…,
+//       A's…) or as a compression flange (b'f) is in the description, or
+//       listed below with what holds it instead.
+
+// Fields labelled as bars or a flange that the description leaves out, and
+// why: (type, field).
+const std::set<std::pair<int, int>> kFieldsHeldElsewhere = {
+    {806, 1019},   // the longitudinal mesh A'se lies in the mortar layer, outside the column
+    {1001, 1007},  // an anchor's steel area, no bars in a section
+    {1002, 1007},
+    {1003, 1007},
+    {416, 1089},   // the hollow-core slab's width b'f, whose web is the webs between holes
+    {520, 1089},
+    {118, 1089},   // a wall's flange b'f, a wall across the web wall's end (JGJ3-2010 7.2.6)
+    // the existing bars of a column in a steel tube, whose shape (circle or
+    // square, a choice of the dialog) decides the concrete: the dialog's own
+    // check (the same verdict, basis::bars_leave_concrete)
+    {417, 1007},
+    {418, 1007},
+};
+
+// Stops a member just inside a bound still meets, by type and a text of
+// the stop: each an entry to mend, not a tolerance.
+const std::set<std::pair<int, std::string>> kStopsToMend = {
+    // CECS242-2016 5.5.3-3: the effectively confined area Ae = Ac - [(b -
+    // 2r)^2 + (h - 2r)^2]/3 at or below nought (the bars take the core):
+    // the calculation stops where no confinement would count.
+    {805, "Ae≤0"},
+    {806, "Ae≤0"},
+    // A zone the force equation puts below the beam's height (bars of
+    // nearly the whole section): the side-plate beam stops where the
+    // section, wholly in compression, would carry what GB50010-2010 6.2.1
+    // gives at x = h.
+    {414, "不在截面高度范围内"},
+};
+
+// The decimals a real field takes ("(F9.1)": 1), 0 for an integer field.
+int field_decimals(const qov::ControlSpec& c) {
+  if (c.kind != qov::ControlKind::RealEdit) return 0;
+  const std::size_t dot = c.format.find('.');
+  return dot == std::string_view::npos ? 1 : std::atoi(std::string(c.format.substr(dot + 1)).c_str());
+}
+
+std::string in_decimals(double v, int decimals) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+  return buf;
+}
+
+// `lines` with field `id` typed as `text` (added when the member has no line
+// for it).
+std::string typed_over(const std::string& lines, int id, const std::string& text) {
+  const std::string head = "set " + std::to_string(id) + " ";
+  std::string out;
+  bool done = false;
+  std::istringstream in(lines);
+  for (std::string l; std::getline(in, l);) {
+    if (l.rfind(head, 0) == 0) {
+      out += head + text + "\n";
+      done = true;
+    } else {
+      out += l + "\n";
+    }
+  }
+  return done ? out : out + head + text + "\n";
+}
+
+// What a run that ought to calculate printed wrong ("" nothing).
+std::string calculated_fault(int code, const Session& s, const Outcome& r) {
+  static const std::regex negative_depth(R"((^|[^A-Za-z_])(x|h0|h_0)\s*=\s*-\s*[0-9])");
+  const std::string kRejected = "输入数据有误，或超出软件能力！";
+  for (const auto& b : r.boxes)
+    if (b.title == "错误！" || b.title == "严重错误!") return "refused: " + b.message;
+  if (r.statuses().empty() || r.statuses().back() == kRejected) return "refused";
+  const std::string result = s.file(qov::shell::find_type(code)->result);
+  const std::string book = book_of(s, code);
+  if (book.find(R"(\end{document})") == std::string::npos) return "the book does not end";
+  for (const std::string* text : {&result, &book}) {
+    for (const char* bad : {"NaN", "nan", "inf", "**"})
+      if (text->find(bad) != std::string::npos) return std::string("prints ") + bad;
+    if (const std::size_t stop = text->find("无法计算"); stop != std::string::npos) {
+      const std::size_t from = text->rfind('\n', stop);
+      const std::string line = text->substr(from == std::string::npos ? 0 : from + 1, stop - from + 12);
+      bool mend = false;
+      for (const auto& [c, what] : kStopsToMend) mend |= c == code && line.find(what) != std::string::npos && !every_type();
+      // A value its record cannot print stops the calculation by design
+      // (basis/output_limits.h), naming it.
+      mend |= line.find("超出输出范围") != std::string::npos;
+      if (!mend) return "stops: " + line;
+    }
+    std::smatch m;
+    if (std::regex_search(*text, m, negative_depth)) return "a depth below nought: " + m.str();
+  }
+  return "";
+}
+
+// What a run that ought to be refused with `box` did otherwise ("" refused
+// so).
+std::string refusal_fault(int code, const Session& s, const Outcome& r, const std::string& box) {
+  const std::string kRejected = "输入数据有误，或超出软件能力！";
+  bool named = false;
+  for (const auto& b : r.boxes) named |= b.message == box && b.title == "错误！";
+  if (!named) return "no box \"" + box + "\"";
+  if (r.statuses().empty() || r.statuses().back() != kRejected) return "not refused";
+  if (qov::e2e::lines_of(s.file(qov::shell::find_type(code)->result)) != std::vector<std::string>{kRejected})
+    return "the result file holds more than the refusal";
+  if (book_of(s, code).find('$') != std::string::npos) return "the book holds a formula";
+  return "";
+}
+
+constexpr int kImpossibleMembers = 6;
+
+TEST(Properties, ImpossibleMembersAreRefusedAndMembersJustInsideCalculate) {
+  Findings found("impossible-members", false);
+  static const std::regex bars_label(
+      R"(^(纵筋|原|既有|新增|纵向|新受压|原受拉|补配|跨中|支座|单锚)?(A[’'"]?s[0o1]?|As0=A['’"]s0|As=A's|Aso=A'so|A['’"]s[0o1]?)(/mm\^2|\(/mm\^2\)|\(输入\))?$)");
+  int refused = 0, calculated = 0;
+  for (int code : qov::e2e::wired_codes()) {
+    const qov::shell::TypeRow& row = *qov::shell::find_type(code);
+    const std::string what = std::to_string(code);
+    const qov::basis::MemberFields& fields = row.fields;
+    // Every field labelled as bars or a flange is described.
+    Session look;
+    look.open(code);
+    const Outcome opened = look.run();
+    const qov::tk::Dialog& dialog = opened.dialogs.at(row.dialog);
+    std::set<int> described;
+    for (const auto& r : fields.bars) described.insert(r.bars.begin(), r.bars.end());
+    for (const auto& f : fields.flanges) described.insert(f.flange);
+    for (const qov::ControlSpec& c : dialog.spec->controls) {
+      const auto it = dialog.fields.find(c.id);
+      if (it == dialog.fields.end() || !qov::e2e::typeable(&it->second) || !qov::e2e::numeric(c.kind)) continue;
+      const std::string label = qov::tk::field_label(dialog, c.id);
+      const bool bars = std::regex_match(label, bars_label);
+      const bool flange = label.find("b'f") != std::string::npos || label.find("b’f") != std::string::npos;
+      if ((bars || flange) && !described.count(c.id) && !kFieldsHeldElsewhere.count({code, c.id}))
+        ADD_FAILURE() << "type " << code << ": field " << c.id << " \"" << label
+                      << "\" is no part of the row's description of its fields";
+    }
+    if (fields.empty()) continue;
+    found.attempt(what);
+    auto spec_of = [&](int id) { return dialog.spec->find(id); };
+    const char* given = qov::e2e::given_member(code);
+    const unsigned seed = seed_of("type " + what, 8);
+    for (const std::string& lines :
+         qov::e2e::type_members(code, given ? given : "", members(kImpossibleMembers), seed, qov::e2e::ties_of(code))) {
+      if (found.failed(what)) break;
+      std::map<int, double> value;
+      for (const SetLine& l : numeric_sets(lines)) value[l.field] = std::stod(l.value);
+      // (each as the dialog reads it, a float)
+      const qov::basis::FieldValues v = [&](int id) {
+        return value.count(id) ? static_cast<double>(static_cast<float>(value.at(id))) : 0.0;
+      };
+      // Runs the member `m`: refused with `box`, or ("" box) calculated.
+      auto expect = [&](const std::string& m, const std::string& box, const std::string& draw) {
+        Session s;
+        const std::string script = script_of(code, m, row.calc_button);
+        const Outcome r = s.run_script(script);
+        for (const auto& b : r.boxes)
+          if (b.message.find("超出允许范围") != std::string::npos) return;  // a value the field does not take
+        if (box.empty()) {
+          // Just inside: refused by a check of the dialog's own (not one of
+          // the description's, which it is inside of), the member tries
+          // nothing.
+          for (const auto& b : r.boxes)
+            if (b.title == "错误！" && calculated_fault(code, s, r).rfind("refused", 0) == 0 &&
+                std::none_of(fields.bars.begin(), fields.bars.end(), [&](const auto& x) { return b.message == x.message; }) &&
+                b.message != qov::basis::kFlangeNarrowerThanWeb && b.message != qov::basis::kCoverLeavesNoDepth)
+              return;
+          // Inside this bound and outside another of the description's.
+          std::map<int, double> typed_values;
+          for (const SetLine& l : numeric_sets(m)) typed_values[l.field] = std::stod(l.value);
+          if (!qov::basis::impossible_member(fields, [&](int id) {
+                 return typed_values.count(id) ? static_cast<double>(static_cast<float>(typed_values.at(id))) : 0.0;
+               }).empty())
+            return;
+          if (const std::string f = calculated_fault(code, s, r); !f.empty())
+            found.fail(what, draw + " just inside: " + f, {script});
+          else
+            ++calculated, found.tried(what);
+        } else if (const std::string f = refusal_fault(code, s, r, box); !f.empty()) {
+          found.fail(what, draw + ": " + f, {script});
+        } else {
+          ++refused, found.tried(what);
+        }
+      };
+      for (const qov::basis::BarsInConcrete& rule : fields.bars) {
+        const double concrete = rule.concrete(v);
+        if (std::isnan(concrete)) continue;
+        // The field raised: the first that holds bars already (so that its
+        // cover stands), else the first.
+        int id = rule.bars.front();
+        for (int f : rule.bars)
+          if (v(f) > 0) {
+            id = f;
+            break;
+          }
+        const int count = static_cast<int>(std::count(rule.bars.begin(), rule.bars.end(), id));
+        const double others = qov::basis::bar_sum(rule, v) - count * v(id);
+        const qov::ControlSpec* c = spec_of(id);
+        if (!c) continue;
+        const int d = field_decimals(*c);
+        const double step = std::pow(10.0, -d);
+        // The bars at their concrete: the least value the field takes whose
+        // sum, as the dialog reads it, reaches the concrete; just inside, the
+        // step below.
+        auto sum_at = [&](double x) { return others + count * static_cast<double>(static_cast<float>(x)); };
+        double at = std::ceil((concrete - others) / count / step - 1e-9) * step;
+        while (sum_at(at) < concrete) at += step;
+        while (sum_at(at - step) >= concrete) at -= step;
+        if (at <= step) continue;
+        expect(typed_over(lines, id, in_decimals(at, d)), rule.message, "bars at their concrete");
+        expect(typed_over(lines, id, in_decimals(at - step, d)), "", "bars");
+      }
+      for (const qov::basis::FlangeOverWeb& f : fields.flanges) {
+        const double web = v(f.web);
+        if (web < 50) continue;
+        std::string m = typed_over(lines, f.flange, in_decimals(web, 0));
+        expect(m, qov::basis::kFlangeNarrowerThanWeb, "a flange as wide as the web");
+        if (v(f.flange) > web) continue;  // the member's own flange is inside already
+        if (f.depth && v(f.depth) <= 0) m = typed_over(m, f.depth, "50");
+        expect(typed_over(m, f.flange, in_decimals(web + 1, 0)), "", "a flange");
+      }
+      for (const qov::basis::CoverLeavesDepth& dp : fields.depths) {
+        const double h = v(dp.height);
+        if (h < 50) continue;
+        expect(typed_over(lines, dp.cover, in_decimals(h, 0)), qov::basis::kCoverLeavesNoDepth, "a cover as deep as h");
+        if (dp.compression_bars && v(dp.compression_bars) > 0 && v(dp.cover) < h - 1)
+          expect(typed_over(lines, dp.compression_cover, in_decimals(h - v(dp.cover), 0)),
+                 qov::basis::kCoverLeavesNoDepth, "a' that meets a");
+      }
+    }
+  }
+  std::fprintf(stderr, "impossible-members: %d members refused, %d just inside calculated\n", refused, calculated);
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(calculated, 0);
+}
+
 }  // namespace

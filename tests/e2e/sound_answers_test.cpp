@@ -792,11 +792,14 @@ INSTANTIATE_TEST_SUITE_P(
         // 42140.2 and A's 51816.5 mm2: the mesh's depth x = [270 x (42140.2 -
         // 51816.5) + 1.47 x 1.000 x 1050 x 39.40]/(0.95 x 33.8 x 200) =
         // (-2612601 + 60813)/6422 = -397.4 mm: no depth, x < 2a' = 80 mm.
+        // (Its bars are larger than the whole section b x h that holds them: refused
+        // at "计算", nothing calculated.)
         Case{.what = "602 root below zero",
              .code = 602, .seed = true,
              .script = "choose 1035 23\nradio 1112\nradio 1115\ncheck 1103 1\nset 1007 42140.2227\nset 1015 51816.543",
-             .result = {" x=[270.×(42140.2-51816.5)+1.47×1.000×1050.×   39.40]/(0.95×33.8× 200)<2a\"=80mm"},
-             .book = {R"($x<2a^,=80mm$(受压区高度不为正),\ 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩\\[9pt])"}},
+             .result = {"输入数据有误，或超出软件能力！"},
+             .status = "输入数据有误，或超出软件能力！",
+             .refused = "纵筋截面积As0+A's0应小于截面积b×h！"},
         // 522 from its fill seed (T beam b'f 800, C30 fc 14.3, a' 6), As 146.5
         // and A's 15524.9 mm2: x = (360 x 146.5 - 360 x 15524.9 + 1672.7 x
         // 101.40)/(0.515 x 14.3 x 800) = (52740 - 5589000 + 169616)/5891.6
@@ -825,13 +828,14 @@ INSTANTIATE_TEST_SUITE_P(
         // 594.3 + 0.4 x 1698.0 - 99999.9)/(2200 + 2 x 16.7 x 50 + 0.4 x 270
         // x 1698.0/300) = -17026900/4481.3, about -3800 mm: no depth, x <
         // 2a' = 80 mm, moments about the compression bars.
+        // (Its bars are larger than the whole section b x h that holds them: refused
+        // at "计算", nothing calculated.)
         Case{.what = "801 second loading root below zero",
              .code = 801, .seed = true,
              .script = "set 1007 35663.8203\nset 1015 99999.9\nset 1017 1626.06433\nset 1119 50",
-             .result = {" 据CECS242-2016公式(5.3.3-2), x<2a\"=80mm",
-                        " x<2a\"=80mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
-                        " 二次受力计算,x<2a\"=  80mm, Mu= 2187.23kN·m"},
-             .book = {R"(\indent$x<2a^,=80mm$\\[9pt])"}},
+             .result = {"输入数据有误，或超出软件能力！"},
+             .status = "输入数据有误，或超出软件能力！",
+             .refused = "纵筋截面积As0+A's0应小于截面积b×h！"},
         // 406 from its fill seed (250 x 600, C20 fc 9.6, HPB300 fy 270, As0
         // 1473 at a 331) with a' 28, A's0 4149.1, the soffit plate 67530.4
         // and the compression plate 9999.9 mm2 (fsp 215), M0k 0:

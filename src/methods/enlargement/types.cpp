@@ -2,8 +2,11 @@
 // shell's table of calculation types, as the table writes them before
 // register.cpp hooks the routines into them. Like register.cpp, this is the
 // shell's code kept beside the group: it is built with the shell.
+#include <cmath>
 #include <optional>
 
+#include "basis/member_fields.h"
+#include "methods/enlargement/axial_column.h"
 #include "preview/canvas.h"
 #include "preview/qovfig.h"
 #include "preview/qovfig2.h"
@@ -491,6 +494,89 @@ std::optional<TypeRow> enlargement_row(int code) {
       };
   }
   return std::nullopt;
+}
+
+// What the fields of the group's dialogs are for a member that cannot be
+// built (basis/member_fields.h): the bars and the concrete that holds them,
+// the compression flange and its web, the covers and the height.
+basis::MemberFields enlargement_fields(int code) {
+  using basis::rectangle, basis::jacket, basis::circle;
+  switch (code) {
+    // The bars of the beam before and after enlargement in the enlarged b x h.
+    case 101:
+      return {.bars = {{{1007, 1015}, rectangle(1059, 1089), "纵筋截面积As0+A's0应小于截面积b×h！"}},
+              .flanges = {{1119, 1059, 1090}}};
+    case 102:
+      return {.bars = {{{1007, 1015, 1019}, rectangle(1059, 1089), "纵筋截面积As0+A's0+As应小于截面积b×h！"}},
+              .flanges = {{1119, 1059, 1090}}};
+    // The existing bars in the existing column b1 x h1 (b1 = 0: the circle of
+    // h1); 109's added bars in the jacket; 202/203's in the replaced band.
+    case 108:
+    case 201:
+      return {.bars = {{{1007}, rectangle(1059, 1086, true), "既有纵筋截面积A’s0应小于原柱截面积！"}}};
+    case 109:
+      return {.bars = {{{1007}, rectangle(1059, 1086, true), "既有纵筋截面积A’s0应小于原柱截面积！"},
+                       {{1015},
+                        [](const basis::FieldValues& v) {
+                          const int b1 = static_cast<int>(v(1059)), h1 = static_cast<int>(v(1086));
+                          const int b = static_cast<int>(v(1089)), h = static_cast<int>(v(1119));
+                          if (h1 < 50 || (b1 != 0 && b1 < 50) || b < b1 || h < h1 || (b1 == 0 && b > 0))
+                            return std::nan("");
+                          return static_cast<double>(enlargement::column_area(b1 >= 1 ? b : 0, h) -
+                                                     enlargement::column_area(b1, h1));
+                        },
+                        "补配纵筋截面积A’s应小于新增混凝土截面积！"}}};
+    case 202:
+    case 203:
+      return {.bars = {{{1007}, rectangle(1059, 1086, true), "既有纵筋截面积A’s0应小于原柱截面积！"},
+                       {{1007},
+                        [](const basis::FieldValues& v) {
+                          const int b0 = static_cast<int>(v(1059)), h0 = static_cast<int>(v(1086));
+                          const int t = static_cast<int>(v(1089));
+                          if (h0 < 50 || (b0 != 0 && b0 < 50) || t < 1 || !enlargement::band_leaves_core(b0, h0, t))
+                            return std::nan("");
+                          return static_cast<double>(enlargement::replaced_areas(b0, h0, t).Azh);
+                        },
+                        "置换混凝土厚度t过小，置换混凝土面积Azh应大于既有纵筋截面积A’s0！"}}};
+    // The existing bars in b1 x h1 (110: As0 on both faces), the added ones
+    // in the jacket b x h - b1 x h1.
+    case 110:
+      return {.bars = {{{1007, 1007}, rectangle(1086, 1089), "既有纵筋截面积2As0应小于原柱截面积b1×h1！"}}};
+    case 111:
+      return {.bars = {{{1007, 1015}, rectangle(1086, 1089), "既有纵筋截面积As0+A’s0应小于原柱截面积b1×h1！"},
+                       {{1023}, jacket(1119, 1090, 1086, 1089), "新增纵筋截面积As应小于新增混凝土截面积bh-b1h1！"}}};
+    case 112:
+      return {.bars = {{{1007, 1015}, rectangle(1086, 1089), "既有纵筋截面积As0+A’s0应小于原柱截面积b1×h1！"},
+                       {{1023, 1043}, jacket(1119, 1090, 1086, 1089),
+                        "新增纵筋截面积As+A’s应小于新增混凝土截面积bh-b1h1！"}}};
+    // The existing bars in b0 x h0, the added ones in the jacket.
+    case 115:
+      return {.bars = {{{1007}, rectangle(1089, 1119), "纵向钢筋截面积As0应小于原柱截面积b0×h0！"},
+                       {{1015}, jacket(1090, 1120, 1089, 1119), "新增纵筋截面积As1应小于新增混凝土截面积bh-b0h0！"}}};
+    // Aso = A'so on the two faces of the existing b x h.
+    case 116:
+    case 117:
+      return {.bars = {{{1007, 1007}, rectangle(1089, 1119), "既有纵筋截面积2Aso应小于原柱截面积b×h！"}}};
+    // The existing beam b x h1 raised by d at its compression face.
+    case 119:
+      return {.bars = {{{1007, 1015},
+                        [](const basis::FieldValues& v) {
+                          return rectangle(1042, 1057)(v) + v(1042) * v(1059);
+                        },
+                        "纵筋截面积As0+A's1应小于截面积b×(h1+d)！"}}};
+    // The existing bars in the existing circle of D1.
+    case 120:
+      return {.bars = {{{1017}, circle(1042), "原纵筋面积As应小于原柱截面积πD1^2/4！"}}};
+    case 204:
+    case 205:
+      return {.bars = {{{1017, 1019}, rectangle(1086, 1089), "纵筋截面积As0+A's0应小于截面积b×h！"}}};
+    case 206:
+      return {.bars = {{{1007, 1015}, rectangle(1086, 1119), "纵筋截面积As0+A's0应小于截面积b×h！"}}};
+    case 207:
+      return {.bars = {{{1007, 1015}, rectangle(1086, 1119), "纵筋截面积As0+A's0应小于截面积b×h！"}},
+              .flanges = {{1059, 1086, 1090}}};
+  }
+  return {};
 }
 
 }  // namespace qov::shell

@@ -4,8 +4,11 @@
 // the group: it is built with the shell.
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <optional>
 
+#include "basis/member_fields.h"
+#include "basis/stability.h"
 #include "basis/bars.h"
 #include "methods/frp/column_wrap.h"
 #include "methods/frp/figio.h"
@@ -332,6 +335,66 @@ std::optional<TypeRow> frp_row(int code) {
       };
   }
   return std::nullopt;
+}
+
+// What the fields of the group's dialogs are for a member that cannot be
+// built (basis/member_fields.h): the bars and the concrete that holds them,
+// the compression flange and its web, the covers and the height.
+basis::MemberFields frp_fields(int code) {
+  using basis::rectangle;
+  switch (code) {
+    case 501:
+    case 518:
+      return {.bars = {{{1007, 1015}, rectangle(1042, 1119), "纵筋截面积As0+A's0应小于截面积b×h！"}},
+              .flanges = {{1086, 1042, 1090}},
+              .depths = {{1057, 1119, 1059, 1015}}};
+    case 502:
+      return {.bars = {{{1007, 1015}, rectangle(1042, 1119), "纵筋截面积As+A's应小于截面积b×h！"}},
+              .flanges = {{1086, 1042, 1090}},
+              .depths = {{1057, 1119, 1059, 1015}}};
+    case 503:
+      return {.bars = {{{1017}, rectangle(1059, 1089), "纵筋截面积As应小于截面积b×h！"}}};
+    case 504:
+      return {.bars = {{{1015, 1017}, rectangle(1059, 1089), "纵筋截面积As+A's应小于截面积b×h！"}},
+              .flanges = {{1090, 1059, 1023}}};
+    // The wrapped column's bars as the calculation takes their ratio
+    // (GB50367-2013 10.4.4): in b x h, in the circle's core 0.7854 D^2 (b =
+    // 0).
+    case 507:
+      return {.bars = {{{1007}, rectangle(1086, 1089), "纵向受压钢筋截面积A's0应小于截面积b×h！"},
+                       {{1007},
+                        [](const basis::FieldValues& v) {
+                          const float D = static_cast<float>(v(1089));
+                          return v(1086) == 0 && D >= 50 ? double{0.7854f * D * D} : std::nan("");
+                        },
+                        "纵向受压钢筋截面积A's0应小于截面积πD^2/4！"}}};
+    // The circle of D holds the bars (its own check of a beside it).
+    case 514:
+      return {.bars = {{{1017},
+                        [](const basis::FieldValues& v) {
+                          return v(1042) >= 300 ? double{basis::existing_column_area(0, static_cast<int>(v(1042)))}
+                                                : std::nan("");
+                        },
+                        "输入的 As 应小于截面积πD^2/4！"}}};
+    // As0 = A's0 on the two faces.
+    case 510:
+    case 511:
+      return {.bars = {{{1007, 1007}, rectangle(1086, 1089), "纵筋截面积2As0应小于截面积b×h！"}}};
+    case 512:
+    case 513:
+      return {.bars = {{{1007, 1019}, rectangle(1086, 1089), "纵筋截面积As0+A's0应小于截面积b×h！"}}};
+    case 515:
+      return {.bars = {{{1017, 1017}, rectangle(1042, 1057), "纵筋截面积2As0应小于截面积b×h！"}}};
+    // The prestressed plates' beams: the bars in b x h, a flange over the web.
+    case 519:
+    case 522:
+      return {.bars = {{{1007, 1015}, rectangle(1042, 1121), "纵筋截面积As+A's应小于截面积b×h！"}},
+              .flanges = {{1089, 1042, 1122}},
+              .depths = {{1057, 1121, 1059, 1015}}};
+    case 520:
+      return {.bars = {{{1007, 1015}, rectangle(1089, 1119), "纵筋截面积As0+A's0应小于截面积b'f×h！"}}};
+  }
+  return {};
 }
 
 }  // namespace qov::shell

@@ -4,6 +4,7 @@
 // shell's code kept beside the group: it is built with the shell.
 #include <optional>
 
+#include "basis/member_fields.h"
 #include "preview/bputfig1.h"
 #include "preview/qovfig.h"
 #include "preview/qovfig2.h"
@@ -204,6 +205,26 @@ std::optional<TypeRow> joints_row(int code) {
       };
   }
   return std::nullopt;
+}
+
+// What the fields of the group's dialogs are for a member that cannot be
+// built (basis/member_fields.h): the bars and the concrete that holds them,
+// the compression flange and its web, the covers and the height.
+basis::MemberFields joints_fields(int code) {
+  using basis::rectangle;
+  switch (code) {
+    // As = A's on the two faces of the column.
+    case 1201:
+      return {.bars = {{{1015, 1015}, rectangle(1086, 1089), "纵筋截面积2As应小于截面积b×h！"}}};
+    // The beam's bars at the support and at mid-span, each pair in b x h.
+    case 1202:
+      return {.bars = {{{1007, 1015}, rectangle(1089, 1119), "支座负筋与支座下筋截面积之和应小于梁截面积b×h！"},
+                       {{1017, 1019}, rectangle(1089, 1119), "跨中正筋与跨中负筋截面积之和应小于梁截面积b×h！"}}};
+    case 1203:
+    case 1204:
+      return {.bars = {{{1017, 1019}, rectangle(1059, 1086), "纵筋截面积As+A's应小于截面积b×h！"}}};
+  }
+  return {};
 }
 
 }  // namespace qov::shell

@@ -4,6 +4,7 @@
 // the group: it is built with the shell.
 #include <optional>
 
+#include "basis/member_fields.h"
 #include "preview/qovfig.h"
 #include "resources/dialog101_fields.h"
 #include "resources/dialog107_fields.h"
@@ -143,6 +144,29 @@ std::optional<TypeRow> prestress_row(int code) {
       };
   }
   return std::nullopt;
+}
+
+// What the fields of the group's dialogs are for a member that cannot be
+// built (basis/member_fields.h): the bars and the concrete that holds them,
+// the compression flange and its web, the covers and the height.
+basis::MemberFields prestress_fields(int code) {
+  using basis::rectangle;
+  switch (code) {
+    case 301:
+    case 302:
+    case 303:
+      return {.bars = {{{1007, 1015}, rectangle(1119, 1123), "纵筋截面积As0+A's0应小于截面积b×h！"}},
+              .flanges = {{1059, 1119, 1125}}};
+    case 304:
+      return {.flanges = {{1059, 1057, 1122}}};
+    case 305:
+      return {.bars = {{{1007}, rectangle(1086, 1089), "纵向受压钢筋截面积A’s0应小于柱截面积b×h！"}}};
+    // As0 = A's0 on the two faces.
+    case 306:
+    case 307:
+      return {.bars = {{{1007, 1007}, rectangle(1086, 1089), "纵筋截面积2As0应小于截面积b×h！"}}};
+  }
+  return {};
 }
 
 }  // namespace qov::shell

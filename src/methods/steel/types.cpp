@@ -4,6 +4,7 @@
 // the group: it is built with the shell.
 #include <optional>
 
+#include "basis/member_fields.h"
 #include "basis/lists.h"
 #include "methods/steel/bspfig.h"
 #include "methods/steel/dlg417.h"
@@ -294,6 +295,38 @@ std::optional<TypeRow> steel_row(int code) {
       };
   }
   return std::nullopt;
+}
+
+// What the fields of the group's dialogs are for a member that cannot be
+// built (basis/member_fields.h): the bars and the concrete that holds them,
+// the compression flange and its web, the covers and the height.
+basis::MemberFields steel_fields(int code) {
+  using basis::rectangle;
+  switch (code) {
+    // As0 = A's0 on the two faces.
+    case 403:
+    case 404:
+    case 409:
+      return {.bars = {{{1007, 1007}, rectangle(1086, 1089), "纵筋截面积2As0应小于截面积b×h！"}}};
+    case 410:
+      return {.bars = {{{1007, 1019}, rectangle(1086, 1089), "纵筋截面积As0+A's0应小于截面积b×h！"}}};
+    case 405:
+    case 406:
+    case 413:
+      return {.bars = {{{1007, 1015}, rectangle(1089, 1119), "纵筋截面积As0+A's0应小于截面积b×h！"}},
+              .flanges = {{1059, 1089, 1090}}};
+    case 401:
+    case 402:
+      return {.bars = {{{1007}, rectangle(1059, 1086), "纵向受压钢筋截面积A’s应小于柱截面积b×h！"}}};
+    case 414:
+      return {.bars = {{{1007, 1015}, rectangle(1093, 1094), "纵筋截面积As+A's应小于截面积b×h！"}}};
+    case 415:
+      return {.bars = {{{1007, 1015}, rectangle(1120, 1121), "纵筋截面积As+A's应小于截面积b×h！"}}};
+    // The hollow-core slab's bars in its whole b'f x h.
+    case 416:
+      return {.bars = {{{1007, 1015}, rectangle(1089, 1119), "纵筋截面积As0+A's0应小于截面积b'f×h！"}}};
+  }
+  return {};
 }
 
 }  // namespace qov::shell

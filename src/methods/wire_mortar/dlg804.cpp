@@ -141,13 +141,8 @@ void DLG804(const int& MODE, const int& LPATH, std::string& PATH, const AxialTyp
     input_message("纵向受压钢筋截面积A’s不能是0 ！");
     NERR = 1;
   }
-  // The existing capacity takes the bars out of the column's concrete above
-  // 3 % of them (GB50010-2010 6.2.15): they must leave it concrete.
-  if (in.IH >= 50 && (in.IB == 0 ? !type.to_circle : in.IB >= 50) &&
-      !bars_leave_concrete(in.AS0, existing_axial_area(in.IB, in.IH, in.IRS))) {
-    input_message("纵向受压钢筋截面积A’s应小于原柱截面积！");
-    NERR = 1;
-  }
+  // (The bars inside the net concrete b h - (4 - pi) r^2 the calculation
+  // takes them from: the type's row, judged by the shell.)
   WDialogGetReal(kForce, in.ZL);
   WDialogGetReal(kMeshBars, in.ASE);
   // 804: the circle of R = R' + tm must leave the mortar an area beside the

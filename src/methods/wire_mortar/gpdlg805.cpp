@@ -147,14 +147,8 @@ void GPDLG805(const int& MODE, const int& LPATH, std::string& PATH, const HpflCo
     input_message("纵向受力钢筋截面积As不能是0 ！");
     NERR = 1;
   }
-  // The existing column's characteristic capacity takes the bars of both
-  // faces, As = A's, out of its concrete b x h above 3 % of them
-  // (GB50010-2010 6.2.15): they must leave it concrete.
-  if (in.IB >= 50 && in.IH >= 50 &&
-      !bars_leave_concrete(2.0f * in.AS0, static_cast<float>(in.IB) * static_cast<float>(in.IH))) {
-    input_message("纵向受力钢筋截面积2As应小于截面积b×h！");
-    NERR = 1;
-  }
+  // (The bars of both faces inside the chamfered section b h - (4 - pi) r^2
+  // the calculation nets: the type's row, judged by the shell.)
   WDialogGetReal(kAxial, in.ZL);
   if (in.ZL < 0.1f) {
     input_message("柱轴向压力N不能是0或小于0 ！");

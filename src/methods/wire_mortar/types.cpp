@@ -3,8 +3,12 @@
 // them before register.cpp hooks the routines into them. Like register.cpp,
 // this is the shell's code kept beside the group: it is built with the shell.
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
+#include "basis/member_fields.h"
+#include "methods/wire_mortar/hpfl_column.h"
+#include "methods/wire_mortar/hpfl_members.h"
 #include "methods/wire_mortar/rcfig.h"
 #include "preview/qovfig.h"
 #include "preview/qovfig2.h"
@@ -291,6 +295,73 @@ std::optional<TypeRow> wire_mortar_row(int code) {
       };
   }
   return std::nullopt;
+}
+
+// What the fields of the group's dialogs are for a member that cannot be
+// built (basis/member_fields.h): the bars and the concrete that holds them,
+// the compression flange and its web, the covers and the height.
+basis::MemberFields wire_mortar_fields(int code) {
+  using basis::rectangle;
+  using wire_mortar::existing_axial_area, wire_mortar::hpfl_confined_areas;
+  switch (code) {
+    case 601:
+      return {.bars = {{{1007, 1015}, rectangle(1042, 1089), "纵筋截面积As0+A's0应小于截面积b×h！"}},
+              .flanges = {{1086, 1042, 1090}},
+              .depths = {{1057, 1089, 1059, 1015}}};
+    case 602:
+      return {.bars = {{{1007, 1015}, rectangle(1089, 1120), "纵筋截面积As0+A's0应小于截面积b×h！"}},
+              .flanges = {{1086, 1089, 1121}},
+              .depths = {{1057, 1120, 1059, 1015}}};
+    case 801:
+      return {.bars = {{{1007, 1015}, rectangle(1089, 1120), "纵筋截面积As0+A's0应小于截面积b×h！"}},
+              .depths = {{1057, 1120, 1059, 1015}}};
+    case 605:
+      return {.bars = {{{1007, 1015}, rectangle(1121, 1122), "纵筋截面积As0+A's0应小于截面积b×h！"}},
+              .flanges = {{1059, 1121, 1123}},
+              .depths = {{1042, 1122, 1057, 1015}}};
+    // The column b x h, or the circle of D (b = 0).
+    case 1105:
+      return {.bars = {{{1007},
+                        [](const basis::FieldValues& v) {
+                          return v(1090) == 0 && v(1120) < 300 ? std::nan("") : rectangle(1090, 1120, true)(v);
+                        },
+                        "纵向钢筋截面面积As应小于柱截面面积！"}}};
+    // The existing column's concrete as the calculation takes it
+    // (existing_axial_area, CECS242-2016 5.5.2-2): b h - (4 - pi) r^2 with
+    // the corners rounded to r, 0.785 D^2 of a circle (803, b = 0; 804
+    // refuses a circle itself).
+    case 803:
+    case 804:
+      return {.bars = {{{1007},
+                        [code](const basis::FieldValues& v) {
+                          const int b = static_cast<int>(v(1059)), h = static_cast<int>(v(1086));
+                          if (h < 50 || (b == 0 ? code == 804 : b < 50)) return std::nan("");
+                          return static_cast<double>(existing_axial_area(b, h, static_cast<int>(v(1120))));
+                        },
+                        "纵向受压钢筋截面积A’s应小于原柱截面积！"}}};
+    // As0 = A's0 on the two faces of the chamfered b x h (CECS242-2016 5.5.3).
+    case 805:
+    case 806:
+      return {.bars = {{{1007, 1007},
+                        [](const basis::FieldValues& v) {
+                          const int b = static_cast<int>(v(1119)), h = static_cast<int>(v(1090));
+                          if (b < 50 || h < 50) return std::nan("");
+                          return static_cast<double>(hpfl_confined_areas(b, h, static_cast<int>(v(1086)), 0.0f).Ac);
+                        },
+                        "纵向受力钢筋截面积2As应小于截面积bh-(4-π)r^2！"}}};
+    case 802:
+      return {.depths = {{1042, 1090}}};
+    case 808:
+      return {.depths = {{1057, 1121}}};
+    case 809:
+      return {.bars = {{{1015, 1017}, rectangle(1090, 1120), "纵筋截面积As0+A's0应小于截面积b×h！"}},
+              .depths = {{1042, 1120, 1119, 1015}}};
+    case 1101:
+    case 1102:
+      return {.bars = {{{1007, 1015}, rectangle(1090, 1120), "纵筋截面积As0+A's0应小于截面积b×h！"}},
+              .flanges = {{1059, 1090, 1121}}};
+  }
+  return {};
 }
 
 }  // namespace qov::shell

@@ -1,0 +1,72 @@
+#include "basis/member_fields.h"
+
+#include <cmath>
+#include <limits>
+
+#include "basis/stability.h"
+
+namespace qov::basis {
+namespace {
+
+constexpr double kNoSection = std::numeric_limits<double>::quiet_NaN();
+
+}  // namespace
+
+bool bars_leave_concrete(double bars, double concrete) { return !(bars > 0.0) || bars < concrete; }
+
+bool flange_over_web(double flange, double web) { return !(flange > 0.0) || flange > web; }
+
+bool cover_leaves_depth(double a, double h, double a2, double compression_bars) {
+  return a < h && (!(compression_bars > 0.0) || a + a2 < h);
+}
+
+ConcreteArea rectangle(int b, int h, bool circle_at_zero) {
+  // The area in single precision as the calculations take it
+  // (existing_column_area), so that bars just below it leave them concrete.
+  return [=](const FieldValues& v) {
+    const double B = v(b), H = v(h);
+    if (circle_at_zero && B == 0.0) return H >= 50.0 ? double{existing_column_area(0, static_cast<int>(H))} : kNoSection;
+    return B >= 50.0 && H >= 50.0 ? double{existing_column_area(static_cast<int>(B), static_cast<int>(H))} : kNoSection;
+  };
+}
+
+ConcreteArea circle(int d, double pi) {
+  return [=](const FieldValues& v) {
+    const double D = v(d);
+    return D >= 50.0 ? 0.25 * pi * D * D : kNoSection;
+  };
+}
+
+ConcreteArea jacket(int b, int h, int b1, int h1) {
+  return [=](const FieldValues& v) {
+    const double B = v(b), H = v(h), B1 = v(b1), H1 = v(h1);
+    if (H1 < 50.0 || H < H1) return kNoSection;
+    if (B1 == 0.0) return B == 0.0 ? 0.25 * 3.1415925 * (H * H - H1 * H1) : kNoSection;
+    return B1 >= 50.0 && B >= B1 ? B * H - B1 * H1 : kNoSection;
+  };
+}
+
+double bar_sum(const BarsInConcrete& r, const FieldValues& v) {
+  double sum = 0.0;
+  for (int f : r.bars) sum += v(f);
+  return sum;
+}
+
+std::vector<std::string> impossible_member(const MemberFields& m, const FieldValues& v) {
+  std::vector<std::string> out;
+  for (const BarsInConcrete& r : m.bars) {
+    const double concrete = r.concrete(v);
+    if (!std::isnan(concrete) && !bars_leave_concrete(bar_sum(r, v), concrete)) out.emplace_back(r.message);
+  }
+  for (const FlangeOverWeb& f : m.flanges)
+    if (!flange_over_web(v(f.flange), v(f.web))) out.emplace_back(kFlangeNarrowerThanWeb);
+  for (const CoverLeavesDepth& d : m.depths) {
+    const double h = v(d.height);
+    if (h >= 50.0 && !cover_leaves_depth(v(d.cover), h, d.compression_cover ? v(d.compression_cover) : 0.0,
+                                          d.compression_bars ? v(d.compression_bars) : 0.0))
+      out.emplace_back(kCoverLeavesNoDepth);
+  }
+  return out;
+}
+
+}  // namespace qov::basis

@@ -1,0 +1,104 @@
+// What the fields of a calculation type's dialog are, as far as a member
+// that cannot be built is concerned, and the one verdict on them: bars at
+// least as large as the concrete that holds them (the net concrete A - As
+// of GB50010-2010 6.2.15 at or below zero), a compression flange narrower
+// than the web (the T section of 6.2.11 with b'f <= b), a cover that leaves
+// the section no effective depth (h0 = h - a, or h0 - a' with compression
+// bars, at or below zero). Each type's row describes its fields once
+// (shell::TypeRow::fields, written beside the group's rows); the shell reads
+// the fields after the dialog routine's accept mode and refuses what this
+// verdict names, each with the message box its description gives
+// (refuse_impossible_member of accept_checks.h): nothing is calculated. The
+// property tests draw members at and just inside each bound from the same
+// description.
+//
+// Values only: the field values come in through `FieldValues` (mm, mm2).
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qov::basis {
+
+// A field's value by its identifier, as the dialog shows it (an integer
+// field's whole number, a real field's text as read).
+using FieldValues = std::function<double(int field)>;
+
+// The concrete (mm2) that holds a bar area, from the fields that size it;
+// NaN where those sizes make no section (a size the dialog refuses on its
+// own: below 50 mm, an enlarged side below the existing one), so that a
+// size already refused is not judged again.
+using ConcreteArea = std::function<double(const FieldValues&)>;
+
+// The usual holders: the rectangle b x h (b = 0 a circle of diameter h
+// where `circle_at_zero`); the circle of diameter d, pi d^2 / 4 with pi as
+// `pi` (the value the calculation nets with: 3.1415925, 3.14); the jacket
+// b x h - b1 x h1 of section enlargement (b1 = 0 the ring between the
+// circles of h and h1).
+ConcreteArea rectangle(int b, int h, bool circle_at_zero = false);
+ConcreteArea circle(int d, double pi = 3.1415925);
+ConcreteArea jacket(int b, int h, int b1, int h1);
+
+// Bars inside their concrete: the sum of the fields `bars` (mm2; a field
+// listed twice counts twice, as 2As of bars As on each face), strictly
+// below `concrete`.
+struct BarsInConcrete {
+  std::vector<int> bars;
+  ConcreteArea concrete;
+  const char* message;  // the box, naming the field
+};
+
+// A compression flange b'f (field `flange`) wider than the web b (field
+// `web`), or none (0): "b'f应大于b或为0！". `depth` is the flange's h'f
+// (0: none given), which goes with it.
+struct FlangeOverWeb {
+  int flange;
+  int web;
+  int depth = 0;
+};
+
+// The bars' centroid a (field `cover`) leaves a depth h0 = h - a > 0 in the
+// height h (field `height`); where the compression bars (field
+// `compression_bars`, 0: none) are above 0, h0 - a' > 0 as well with a'
+// of field `compression_cover`: "a或a'过大，截面有效高度h0不能小于等于0 ！".
+struct CoverLeavesDepth {
+  int cover;
+  int height;
+  int compression_cover = 0;
+  int compression_bars = 0;
+};
+
+// What a type's fields are for the verdict (empty for a type with none of
+// these, or whose dialog judges them itself as the calculation needs).
+struct MemberFields {
+  std::vector<BarsInConcrete> bars;
+  std::vector<FlangeOverWeb> flanges;
+  std::vector<CoverLeavesDepth> depths;
+  bool empty() const { return bars.empty() && flanges.empty() && depths.empty(); }
+};
+
+// The three verdicts, each a value for its caller:
+// bars (mm2) inside the concrete (mm2) that holds them, bars - concrete < 0,
+// so that the net concrete A - As of GB50010-2010 6.2.15 stays above zero;
+// no bars pass whatever the concrete (a jacket of no thickness holding no
+// new bars);
+bool bars_leave_concrete(double bars, double concrete);
+// a compression flange b'f wider than the web b (GB50010-2010 6.2.11 takes
+// b'f as the width of the zone within h'f, the web below it), or none;
+bool flange_over_web(double flange, double web);
+// h0 = h - a above zero, and h0 - a' above zero where there are compression
+// bars (mm, mm2).
+bool cover_leaves_depth(double a, double h, double a2, double compression_bars);
+
+// The sum of a rule's bar fields (mm2).
+double bar_sum(const BarsInConcrete& r, const FieldValues& v);
+
+// The messages of a member the fields describe that cannot be built, in the
+// order of the description (bars, flanges, depths); none for a member that
+// can.
+std::vector<std::string> impossible_member(const MemberFields& m, const FieldValues& v);
+
+inline constexpr const char* kFlangeNarrowerThanWeb = "b'f应大于b或为0！";
+inline constexpr const char* kCoverLeavesNoDepth = "a或a'过大，截面有效高度h0不能小于等于0 ！";
+
+}  // namespace qov::basis
