@@ -11,6 +11,7 @@
 
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/stability.h"
 #include "basis/section_lines.h"
 #include "book/swritex.h"
 #include "book/texcpfig.h"
@@ -134,7 +135,7 @@ void QOVCHARA(Report& rp, const std::string& NAME, const WireWindingInput& in) {
   rp.book(R"(绕丝围束内原柱截面混凝土面积\\[9pt])");
   float Acs = 0, lss = 0;
   if (!round) {
-    Acs = f(static_cast<long long>(b) * h) - 0.8584f * f(r) * f(r);
+    Acs = basis::chamfered_column_area(b, h, r);
     // A large column's area of 10^7 mm2 and more in full.
     rp.result({" 绕丝围束内原柱截面混凝土面积Acor=bh-(4-π)r^2=", basis::Ffit(Acs, 9, 1), "mm^2"});
     rp.book({R"($A_{cor}=bh-(4-\pi)r^2=)", I(b, 5), R"(\times)", I(h, 5), R"(-(4-\pi)\times)", I(r, 3),
