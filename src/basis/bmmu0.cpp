@@ -70,12 +70,15 @@ float write_mu_rect(Report& rp, float alpha1, float fc, int b, float x, int h0, 
   }
   const std::string fyt = plane ? flexure::held_stress_text(fy) : F(fy, 5, 0);
   const float Mu = alpha1 * fc * b * x * (h0 - x / 2.0f) + fy * As_p * (h0 - a_sp);
+  // (the depth to the places the moment needs: a shallow zone's lever is
+  // nearly h0, and its force moves the moment by alpha1 fc b (h0 - x) a mm)
+  auto x_text = [&](int w, int d) { return Fline(x, w, d, alpha1 * fc * b * (h0 - x) / M6, Mu / M6, 2); };
   rp.book({R"(\indent$=)", F(alpha1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
-           R"(\times)", F(x, 9, book_decimals), R"(\times()", I(h0, 4), R"(-0.5\times)",
-           Ffit(x, 7, book_decimals), ")+", fyt, R"(\times)", F(As_p, 9, 1), R"(\times()",
+           R"(\times)", x_text(9, book_decimals), R"(\times()", I(h0, 4), R"(-0.5\times)",
+           x_text(7, book_decimals), ")+", fyt, R"(\times)", F(As_p, 9, 1), R"(\times()",
            I(h0, 4), "-", I(a_sp, 3), ")=", F(Mu / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
-  rp.result({" =", F(alpha1, 4, 2), "×", basis::Fstr(fc, 4, 1), "×", I(b, 4), "×", F(x, 9, 2), "×(",
-             I(h0, 4), "-0.5×", Ffit(x, 7, 2), ")+", fyt, "×", F(As_p, 9, 1), "×(",
+  rp.result({" =", F(alpha1, 4, 2), "×", basis::Fstr(fc, 4, 1), "×", I(b, 4), "×", x_text(9, 2), "×(",
+             I(h0, 4), "-0.5×", x_text(7, 2), ")+", fyt, "×", F(As_p, 9, 1), "×(",
              I(h0, 4), "-", I(a_sp, 3), ")=", F(Mu / M6, 12, 2), "kN·m"});
   return Mu;
 }
@@ -245,11 +248,13 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
                       : R"($M_{u0}=\alpha_1f_{c0}b^,_fx(h_0-x/2)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
         rp.result(plane ? " Mu0=α1×Fc×b\"f×x×(h0-0.5x)+σ\"s×A\"s×(h0-a\")"
                         : " Mu0=α1×Fc×b\"f×x×(h0-0.5x)+F\"y×A\"s×(h0-a\")");
-        rp.result({" =", F(alpha1, 4, 2), "×", basis::Fstr(fc, 4, 1), "×", I(b_fp, 4), "×", F(x, 9, 2),
-                   "×(", I(h0, 4), "-0.5×", Ffit(x, 7, 2), ")+", plane ? flexure::held_stress_text(sp) : F(fy, 5, 0), "×",
+        // (the depth to the places the moment needs)
+        auto x_text = [&](int w, int d) { return Fline(x, w, d, alpha1 * fc * b_fp * (h0 - x) / M6, Mu / M6, 2); };
+        rp.result({" =", F(alpha1, 4, 2), "×", basis::Fstr(fc, 4, 1), "×", I(b_fp, 4), "×", x_text(9, 2),
+                   "×(", I(h0, 4), "-0.5×", x_text(7, 2), ")+", plane ? flexure::held_stress_text(sp) : F(fy, 5, 0), "×",
                    F(As_p, 9, 1), "×(", I(h0, 4), "-", I(a_sp, 3), ")=", F(Mu / M6, 12, 2), "kN·m"});
         rp.book({R"(\indent$=)", F(alpha1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b_fp, 4),
-                 R"(\times)", F(x, 8, 1), R"(\times()", I(h0, 4), "-", F(x, 8, 1), "/2)+",
+                 R"(\times)", x_text(8, 1), R"(\times()", I(h0, 4), "-", x_text(8, 1), "/2)+",
                  plane ? flexure::held_stress_text(sp) : F(fy, 4, 0), R"(\times)", F(As_p, 8, 1), R"(\times()", I(h0, 4),
                  "-", I(a_sp, 3), ")=", F(Mu / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
       }

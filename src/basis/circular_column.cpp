@@ -236,7 +236,9 @@ std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const
   if (e2max.none()) lines::no_end_moment(rp, "原柱");
   M2max = N * 1000.0f * e2max.taken;
   rp.book({"原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=", F(N * 1000.0f, 12, 1), "\\times",
-           basis::Ffit(e2max.taken, 9, 1), "=", F(M2max / 1.0e6f, 9, 2), "kN\\bullet m$\\\\[9pt]"});
+           // (e2max to the places the moment needs)
+           Fline(e2max.taken, 9, 1, N * 1000.0f / 1.0e6f, M2max / 1.0e6f, 2), "=", F(M2max / 1.0e6f, 9, 2),
+           "kN\\bullet m$\\\\[9pt]"});
   return "";
 }
 

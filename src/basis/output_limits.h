@@ -40,6 +40,45 @@ inline int places_apart(double v, double limit, int d) {
   return d;
 }
 
+// The decimals a quantity `v` needs where a line works with it as printed:
+// `d`, or more while half a unit of its last place moves the line's value,
+// `per_unit` a unit of the quantity, by more than a fifth of what a reader
+// allows that value: one unit of its last printed place (`value_places`) or
+// 0.5 % of it, the larger (the fifth leaves room for the value's own
+// rounding and the other rounded numbers of the line); at most the seven
+// digits a single-precision value holds. A depth x printed into
+// alpha_1 fc b x - fy0 As0 + f'y0 A's0, a difference of forces some hundred
+// times the area it leaves, moves that area by alpha_1 fc b / (0.9 fy) =
+// 8.6 mm2 a mm (b = 235 mm, C25, HRB400): at 0.1 mm the printed numbers give
+// 30.4 mm2 where 30.0 is printed; at 0.001 mm they give it. The value is
+// worked with all its decimals, never as printed: a depth rounded down
+// would ask less steel than the balance needs.
+inline int places_in_line(double v, double per_unit, double value, int value_places, int d) {
+  // (a line of no value, a quotient by nothing, asks no more places)
+  if (!std::isfinite(per_unit) || !std::isfinite(value)) return d;
+  const double allowed = std::max(std::pow(10.0, -value_places), 0.005 * std::abs(value));
+  const int digits = v != 0.0 ? static_cast<int>(std::floor(std::log10(std::abs(v)))) : 0;
+  const int most = std::min(9, 6 - digits);
+  // (a quantity its places hold, a zero or 0.4 mm, is printed as it is)
+  auto held = [&](int k) {
+    const double scale = std::pow(10.0, k);
+    return std::abs(std::round(v * scale) / scale - v) <= 1e-6 * std::abs(v);
+  };
+  while (d < most && !held(d) && 0.5 * std::pow(10.0, -d) * std::abs(per_unit) > 0.2 * allowed) ++d;
+  return d;
+}
+
+// A quantity in Fw.d printed to `places` decimals (places_in_line), the
+// field widened by the decimals added.
+inline std::string Fplaces(double v, int w, int d, int places) { return Ffit(v, w + (places - d), places); }
+
+// A quantity `v` in Fw.d, or to the more places the line it is printed into
+// needs (places_in_line: the line's value `value`, printed to `value_places`
+// decimals, moves `per_unit` a unit of `v`).
+inline std::string Fline(double v, int w, int d, double per_unit, double value, int value_places) {
+  return Fplaces(v, w, d, places_in_line(v, per_unit, value, value_places, d));
+}
+
 // A material strength (N/mm2) as every record prints it: in Fw.d where d
 // decimals hold it, else to the last decimal it has, up to four, the field
 // widened by the decimals added. A strength is worked with all its decimals:

@@ -246,9 +246,11 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
     M = Nn * e0_out;
     e0 = e0_out;
     rp.book(R"(④计算弯矩$M$\\[9pt])");
-    rp.book({R"($M=Ne_0=)", F(Nn, 9, 0), R"(\times)", basis::Ffit(e0_out, 9, 1), "=", F(M, 15, 0), "=",
+    // (e0 to the places the moment needs)
+    const std::string e0_text = basis::Fline(e0_out, 9, 1, Nn, M, 0);
+    rp.book({R"($M=Ne_0=)", F(Nn, 9, 0), R"(\times)", e0_text, "=", F(M, 15, 0), "=",
              F(M / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
-    rp.result({" M=N×e0=", F(Nn, 9, 0), "×", basis::Ffit(e0_out, 9, 1), "=", F(M, 15, 0), "=",
+    rp.result({" M=N×e0=", F(Nn, 9, 0), "×", e0_text, "=", F(M, 15, 0), "=",
                F(M / 1.0e6f, 12, 2), "kN·m"});
   }
 

@@ -77,7 +77,9 @@ void DEFLE(Report& rp, const int& b, const int& h, const int& a_s, const int& gr
     psi = 1.1f - 0.65f * ftk / (rte * ssq);
     // Before it is held to 0.2 .. 1.0: in full.
     rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)",
-             basis::Fstr(ftk, 4, 2), "}{", Ffit(rte, 7, 5), R"(\times)", F(ssq, 5, 1), "}=", Ffit(psi, 9, 4),
+             // (the ratio and the stress to the places psi, a difference, needs)
+             basis::Fstr(ftk, 4, 2), "}{", Fline(rte, 7, 5, (1.1f - psi) / rte, psi, 4), R"(\times)",
+             Fline(ssq, 5, 1, (1.1f - psi) / ssq, psi, 4), "}=", Ffit(psi, 9, 4),
              R"($\\[9pt])"});
   }
   psi = clamp_strain_factor(rp, psi, {.below_result = nullptr, .above_result = nullptr});

@@ -317,14 +317,15 @@ INSTANTIATE_TEST_SUITE_P(
              .book = {R"(\>截面高度：\ $h=10000mm$\\)"}},
         // 416, the defaults (b'f 1200, h 180) with three holes of D = 30
         // (h1 0, h2 150): bR = 27.2, b = 1200 - 3 x 27.21 = 1118.4, h'f =
-        // (30 - 26.0) / 2 = 2.0; x = 7.7 > h'f, so the flange term of the
+        // (30 - 26.0) / 2 = 2.0; x = 7.720 > h'f (to 0.001 mm: x moves the
+        // area by 14.3 x 1118 / 215 = 74 mm2 a mm), so the flange term of the
         // plate area carries b'f - b = 1200 - 1118 in four columns.
         Case{.what = "416 a web of 1118 mm",
              .code = 416,
              .script = "set 1059 0\nset 1090 150\nset 1120 3",
              .result = {" x>h\"f, 属于第二类T形截面"},
              .status = "Mu0=16.9kN·m,提高 18.1%,受拉钢板Asp=   82.7mm^2",
-             .book = {R"(\indent$=\frac{1.00\times14.3\times1118\times    7.7+1.00\times14.3\times(1200-1118)\times  2-270.\times  400.0}{  1.000\times215.}$\\[9pt])"}},
+             .book = {R"(\indent$=\frac{1.00\times14.3\times1118\times    7.720+1.00\times14.3\times(1200-1118)\times  2-270.\times  400.0}{  1.000\times215.}$\\[9pt])"}},
         // 416, b'f = 9999, As0 = 100 and M = 5 kN m (C30, fc 14.3; h 180):
         //   A = 0.5 x 14.3 x 9999 = 71492.9, B = -14.3 x 9999 x 180,
         //   C = 5e6 + 270 x 100 x 20 = 5540000, x = 0.2154 mm,

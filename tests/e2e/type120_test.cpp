@@ -353,9 +353,10 @@ TEST(Type120, UnconvergedSearchSaysSoAndPrintsItsLastResistance) {
 // Existing D 500 (a 40, h0 460), C25 (fc 11.9), HRB335 3217 (fy 300), lc
 // 5000; ring to D 700 C30 (fc 14.3), HRB400 (fy 360) at 45; static.
 //   N 5200, Mm 250, Mn 120: N1 = 2551.21, N2 = 2648.79 kN; the circle under
-//   N1: emax = 50.9; e2 = 98.0, zeta_c = 0.458, eta_ns = 1 + 460 / (1300 x
+//   N1: emax = 50.88; e2 = 98.0, zeta_c = 0.458, eta_ns = 1 + 460 / (1300 x
 //   118.0) x 10^2 x 0.458 = 1.137, Cm = 0.7 + 0.3 x 0.48 = 0.844: Cm eta_ns
-//   = 0.960 < 1, e2max = 50.9 - 20 = 30.9, M2max = 2551.2 x 30.9 = 78.78,
+//   = 0.960 < 1, e2max = 50.88 - 20 = 30.88, M2max = 2551.2 x 30.88 = 78.78
+//   (e2max to 0.01 mm: 0.1 mm moves M2max by 0.13, beyond a fifth of 0.5 %),
 //   Mr = 250 - 78.78 = 171.22 (by eta_ns alone e2max 27.2 and Mr 180.73).
 //   The ring: e0 = 171.22 / 2648.79 = 64.6, ea = 23.3, Cm = 0.7 + 0.3 x 120
 //   / 171.22 = 0.910, eta_ns = 1.149, Cm eta_ns = 1.046: ei = 1.046 x 64.6
@@ -378,7 +379,7 @@ TEST(Type120, MomentFactorInBothSteps) {
   });
   expect_in_order(s.book("R1", 120), {
       R"($C_m\eta_{ns}=0.844\times1.137= 0.960<1$,\ 取1,\ 柱端能承担的最大偏心距$e_{2max}=e_{max}-e_a=     50.9- 20.0=     30.9mm$\\[9pt])",
-      R"(柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   2551205.5\times     30.9=    78.78kN\bullet m$\\[9pt])",
+      R"(柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   2551205.5\times     30.88=    78.78kN\bullet m$\\[9pt])",
       R"($C_m\eta_{ns}= 1.046,\ M=C_m\eta_{ns}M_m=      179.03kN\bullet m$\\[9pt])",
       R"($A_{s2}=s_1f_cA_c/f_y=0.458\times14.30\times 188496.0/360.0=   3427.9mm^2$\\[9pt])",
   });

@@ -68,7 +68,7 @@ TEST(Type403, LargeEccentricity) {
       R"(偏心距$e=e_i+h/2-a_a=    520.0+ 500/2- 15=    755.0mm$\\[9pt])",
       R"($N_b=\alpha_1f_{c0}\xi_bbh_0=1.00\times14.30\times0.518\times 400\times  460= 1362033.\ge N$,\ 属于大偏压\\[9pt])",
       R"($h_0=h-a_a= 500- 15= 485mm$\\[9pt])",
-      R"($=\frac{    800000.\times  755.0-1.00\times14.30\times 400\times 139.9\times( 485- 139.9/2)}{0.9\times215.\times( 485- 15)}$\\[9pt])",
+      R"($=\frac{    800000.\times  755.0-1.00\times14.30\times 400\times 139.86\times( 485- 139.86/2)}{0.9\times215.\times( 485- 15)}$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);

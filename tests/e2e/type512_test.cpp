@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         " 大偏心受拉, 需纤维复合材截面积Af=    566.8mm^2"},
        "大偏心受拉, 需纤维复合材截面积Af=566.8mm^2",
        {R"($=  216.7mm$\\[9pt])", R"($A_f=\frac{Ne-\alpha_1f_{c0}bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,)}{f_fa}$\\[9pt])", R"(\begin{small})",
-        R"(\indent$=\frac{   600000.\times  790.0-1.00\times 14.3\times 300\times  216.7\times(  460.0-  216.7/2)-360.\times  628.0\times(  460.0- 40)}{  2300.\times 40}$\\[9pt])",
+        R"(\indent$=\frac{   600000.\times  790.0-1.00\times 14.3\times 300\times  216.70\times(  460.0-  216.70/2)-360.\times  628.0\times(  460.0- 40)}{  2300.\times 40}$\\[9pt])",
         R"(\indent$=  566.8mm^2$\\[9pt])"}},
       // Seismic (C class), a member in tension: gamma_Ra = 0.85. gamma_Ra S <= R
       // (GB50011-2010 5.4.2): N 600 and M 600 times 0.85 together, 510 and 510:
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
        {R"($M=\gamma_{Ra}M=0.8500\times   600.00=   510.00kN\bullet m$\\[9pt])",
         R"($e_0=\frac{M}{N}=\frac{      510.00\times10^6}{  510000.}=1000.0mm$\\[9pt])",
         R"($A_f=\frac{Ne-\alpha_1f_{c0}bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,)}{f_fa}$\\[9pt])",
-        R"(\indent$=\frac{   510000.\times  790.0-1.00\times 14.3\times 300\times  165.7\times(  460.0-  165.7/2)-360.\times  628.0\times(  460.0- 40)}{  2300.\times 40}$\\[9pt])"}},
+        R"(\indent$=\frac{   510000.\times  790.0-1.00\times 14.3\times 300\times  165.74\times(  460.0-  165.74/2)-360.\times  628.0\times(  460.0- 40)}{  2300.\times 40}$\\[9pt])"}},
       // N 200, M 20: e0 = 100 <= 210, small-eccentricity capacity of the
       // existing member min(360 x 628 x 420 / 110, 360 x 1256 x 420 / 310) = 612.60 kN.
       Case{"existing member suffices",

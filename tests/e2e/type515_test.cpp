@@ -95,7 +95,7 @@ TEST(Type515, ArcFaces) {
       R"($\epsilon_{cc,u}=0.0033+0.6k_{s\epsilon }\beta_j^{0.8}\epsilon_{ru}^{1.45}=0.0033+0.6\times  1.554\times 10.900^{0.8}\times 0.004252^{1.45}=  0.00560$\\[9pt])",
       R"($\alpha_1=1.17-0.2\times f_{cc}/f_c=1.17-0.2\times15.081/ 14.3=0.959;\ \beta_1=0.9$\\[9pt])",
       R"($\xi_b=\frac{\beta_1}{1.0+\frac{f_y}{E_s\epsilon_{cc,u}}}=\frac{0.9}{1.0+\frac{ 360.}{  200000.\times0.00560}}= 0.681$\\[9pt])",
-      R"($M=Ne_0=       3000.\times  0.0241=       72.17kN\bullet m$\\[9pt])",
+      R"($M=Ne_0=       3000.\times  0.02406=       72.17kN\bullet m$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);

@@ -115,7 +115,7 @@ const std::vector<std::string> kFirstOpeningResult = {
     " ψf=(0.8×0.0033×H/X-0.0033-εf0)/εf=      6.159",
     " 取ψf=1.0",
     " Afe=(α1Fc×b\"f×x-Fy×(As-A\"s))/(ψf×Ff)",
-    " =[1.00×14.3×1200×   7.3-270.×(  400.0-    0.0)]/( 1.0000× 2300.)=     7.7mm^2",
+    " =[1.00×14.3×1200×   7.323-270.×(  400.0-    0.0)]/( 1.0000× 2300.)=     7.7mm^2",
     " 实际应粘贴的碳纤维布面积:",
     " Af=Afe/Km=   7.68/ 1.00=   7.7mm^2",
     " 碳纤维布总宽度为：B=   7.7/ 0.111+0.5=    70.mm",
@@ -175,7 +175,7 @@ TEST(Type520, TheFirstOpeningsSlabIsDesigned) {
       R"($\xi=\frac{x}{h_0}=\frac{    7.3}{ 160}=0.046\leq \xi_{fb}=0.85\xi_b=0.85\times0.576=0.4896,\ $满足要求。\\[9pt])",
       R"(由GB50367-2013式(10.2.3-2)\\[9pt])",
       R"($A_{fe}=\frac{\alpha_1f_{c0}b^,_fx-f_{y0}(A_{s0}-A^,_{s0})}{\psi_ff_f}$\\[9pt])",
-      R"(\indent$=\frac{1.00\times14.3\times1200\times   7.3-270.\times(  400.0-    0.0)}{ 1.0000\times 2300.}=     7.7mm^2$\\[9pt])",
+      R"(\indent$=\frac{1.00\times14.3\times1200\times   7.323-270.\times(  400.0-    0.0)}{ 1.0000\times 2300.}=     7.7mm^2$\\[9pt])",
       // (the half added before the width is printed whole: 7.7 / 0.111 + 0.5
       // = 69.9, 70 mm)
       R"(碳纤维布总宽度为：$B=   7.7/ 0.111+0.5=    70.mm$\\[9pt])",

@@ -68,7 +68,7 @@ TEST(Type808, Ordinary) {
       " b= 250.; h= 550; a=40; ho= 510.; c=  20.mm",
       " ρte=As0/[0.5(b+2t)×(h+t)]= 1782.9/[0.5× 300× 575]= 0.0207",
       " σsq=M/(0.87h0×As)=  120.00×10^6/(0.87× 510× 1782.9)=151.7N/mm^2",
-      " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×2.39/(0.0207×151.7)=   0.6046",
+      " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×2.39/(0.02067×151.7)=   0.6046",
       " Es= 200000.MPa; Ftk=2.39MPa; ψ=0.605; αcr=1.90",
       " Mq= 120.00kN·m;Wmax=1.9ψσsq(1.9Cs+0.05deq/ρte)/Es=   0.0605mm",
   });
@@ -83,7 +83,7 @@ TEST(Type808, Ordinary) {
       R"($A_{sm}= 11\times  28.3=   311.3mm^2$\\[9pt])",
       R"($= 1137.4+\frac{  200000.}{  200000.}(\frac{ 550+0.5\times 6}{ 510}\times  311.3+0.68\times  452.8)$\\[9pt])",
       R"($= 1782.9mm^2$\\[9pt])",
-      R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{2.39}{0.0207\times151.7}=   0.6046$\\[9pt])",
+      R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{2.39}{0.02067\times151.7}=   0.6046$\\[9pt])",
       R"(\indent$=1.9\times0.605\times\frac{151.7}{  200000.}(1.9\times20+\frac{0.05\times12.99}{0.0207})=0.0605mm$\\[9pt])",
       R"(\end{document})",
   });
@@ -122,8 +122,9 @@ TEST(Type808, RepeatedLoadsAndCoverAboveItsLimit) {
   expect_typesets(s);
 }
 
-// Mq = 10 kN.m with a cover of 15 taken as 20: sigma_sq = 12.6 N/mm2,
-// psi = 1.1 - 0.65 x 2.39/(0.0207 x 12.6) = -4.85, held at 0.2;
+// Mq = 10 kN.m with a cover of 15 taken as 20: sigma_sq = 12.64 N/mm2,
+// psi = 1.1 - 0.65 x 2.39/(0.02067 x 12.64) = -4.85, held at 0.2 (rho_te and
+// sigma_sq printed in psi's line to the places its difference needs);
 // wmax = 1.9 x 0.2 x 12.6/200000 x (1.9 x 20 + 0.05 x 12.99/0.0207)
 //      = 2.394e-5 x 69.41 = 0.0017 mm. The book's numbers print the cover
 // used (20, not the 15 entered): with 15 they would give 2.394e-5 x 59.91
@@ -136,7 +137,7 @@ TEST(Type808, SmallMomentHoldsPsiAtItsLowerBound) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " b= 250.; h= 550; a=40; ho= 510.; c=  20.mm",
-      " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×2.39/(0.0207× 12.6)=  -4.8451",
+      " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×2.39/(0.02067× 12.64)=  -4.8451",
       " ψ<0.2, 取 ψ=0.2",
       " Mq=  10.00kN·m;Wmax=1.9ψσsq(1.9Cs+0.05deq/ρte)/Es=   0.0017mm",
   });

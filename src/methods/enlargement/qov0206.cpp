@@ -309,12 +309,15 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
   // GB50367-2013 (6.2.3-2): the depth of the replacement concrete (the
   // balance of forces at the zone depth xn found above).
   const float hn = (fy * As - fy * Asp - alpha1 * fc0 * b * xn) / (alpha1 * b * (fc - fc0));
+  // (xn to the places hn, a difference of forces some hundred times larger,
+  // needs)
+  auto xn_text = [&](int w) { return basis::Fline(xn, w, 1, fc0 / (fc - fc0), hn, 2); };
   auto double_lines = [&] {
     rp.book({R"($h_n=\frac{f_yA_s-f^,_yA^,_s-\alpha_1f_{c0}bx_n})",
              R"({\alpha_1b(f_c-f_{c0})}$\\[9pt])"});
     rp.book({R"(\indent$=\frac{)", F(fy, 4, 0), R"(\times)", F(As, 8, 1), "-", F(fy, 4, 0),
              R"(\times)", F(Asp, 8, 1), "-", F(alpha1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1),
-             R"(\times)", I(b, 4), R"(\times)", F(xn, 12, 1), "}{", F(alpha1, 4, 2), R"(\times)",
+             R"(\times)", I(b, 4), R"(\times)", xn_text(12), "}{", F(alpha1, 4, 2), R"(\times)",
              I(b, 4), R"(\times()", basis::Fstr(fc, 4, 1), "-", basis::Fstr(fc0, 4, 1), ")}=", F(hn, 12, 2),
              R"(mm$\\[9pt])"});
   };
@@ -324,7 +327,7 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
     if (!doubly) {
       rp.book({R"($h_n=\frac{f_yA_s-\alpha_1f_{c0}bx_n}{\alpha_1b(f_c-f_{c0})})", R"(=\frac{)",
                F(fy, 4, 0), R"(\times)", F(As, 8, 1), "-", F(alpha1, 4, 2), R"(\times)",
-               basis::Fstr(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", F(xn, 8, 1), "}{",
+               basis::Fstr(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", xn_text(8), "}{",
                F(alpha1, 4, 2), R"(\times)", I(b, 4), R"(\times()", basis::Fstr(fc, 4, 1), "-",
                basis::Fstr(fc0, 4, 1), ")}=", F(hn, 12, 2), R"(mm$\\[9pt])"});
       rp.result({" hn=(Fy×As-α1×Fc0×b×x)/(α1×b×(Fc-Fc0))=", F(hn, 12, 2), "mm"});

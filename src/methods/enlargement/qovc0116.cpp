@@ -635,9 +635,13 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   rp.result({" x=", F(x, 7, 1), "mm; σ\"s0=", F(sc0, 7, 1), "MPa; σs0=", F(ss0, 7, 1), "MPa"});
   const float Asp = static_cast<float>((Nn - kb * x - sc0 * As0 + ss0 * As0) / (0.9 * fy));
   rp.book(R"($A^,_s=\frac{N-\alpha_1f_{cc}bx-\sigma^,_{s0}A^,_{s0}+\sigma_{s0}A_{s0}}{0.9f^,_y}$\\[9pt])");
+  // (the depth and the stresses to the places the area, a difference of
+  // forces some hundred times larger, needs)
+  auto at = [&](double v, double per_unit) { return basis::Fline(v, 7, 1, per_unit, Asp, 1); };
   rp.book({R"($=\frac{)", F(Nn, 12, 0), "-", F(alpha1, 4, 2), R"(\times)", basis::fcc_text(fcc), R"(\times)",
-           I(b, 4), R"(\times)", F(x, 7, 1), "-", F(sc0, 7, 1), R"(\times)", F(As0, 9, 1), "+",
-           F(ss0, 7, 1), R"(\times)", F(As0, 9, 1), R"(}{0.9\times)", F(fy, 4, 0), R"(}$\\[9pt])"});
+           I(b, 4), R"(\times)", at(x, kb / (0.9 * fy)), "-", at(sc0, As0 / (0.9 * fy)), R"(\times)", F(As0, 9, 1),
+           "+", at(ss0, As0 / (0.9 * fy)), R"(\times)", F(As0, 9, 1), R"(}{0.9\times)", F(fy, 4, 0),
+           R"(}$\\[9pt])"});
   rp.book({"$=", F(Asp, 12, 1), R"(mm^2$\\[9pt])"});
   rp.result({" A\"s=(N-α1×Fc×B×x-σ\"s0×A\"s0+σs0×As0)/(0.9×Fy)=", F(Asp, 12, 1), "mm^2"});
   std::string summary;

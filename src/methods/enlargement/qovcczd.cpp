@@ -238,7 +238,9 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   if (e2max.none()) basis::lines::no_end_moment(rp, "原圆柱");
   const float M2max = N1 * 1000.0f * e2max.taken;
   rp.book({R"(柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", F(N1 * 1000.0f, 12, 1), R"(\times)",
-           F(e2max.taken, 9, 1), "=", F(M2max / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
+           // (e2max to the places the moment needs)
+           basis::Fline(e2max.taken, 9, 1, N1 * 1000.0f / 1.0e6f, M2max / 1.0e6f, 2), "=", F(M2max / 1.0e6f, 9, 2),
+           R"(kN\bullet m$\\[9pt])"});
 
   // 13. The ring's moment, at least 0.3 M.
   float Mr = 0;

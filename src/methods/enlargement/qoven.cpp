@@ -103,11 +103,15 @@ void existing_column(Report& rp, const Check& c) {
   float C = c.fy * (c.Asb * (c.ei - 0.5f * c.fh + c.fa) - c.As * (c.ei + 0.5f * c.fh - c.fa));
   rp.book({R"($A=0.5\alpha_1f_{c0}b=0.5\times)", F(c.a10, 4, 2), R"(\times)", basis::Fstr(c.fc0, 4, 1), R"(\times)",
            I(c.b, 4), "=", basis::Ffit(A, 7, 1), R"($\\[9pt])"});
+  // (ei to the places B and C, each a difference of its size, need)
+  const int ei_places = std::max(basis::places_in_line(c.ei, c.a10 * c.fc0 * c.fb, B, 0, 1),
+                                 basis::places_in_line(c.ei, c.fy * (c.Asb - c.As), C, 0, 1));
   rp.book({R"($B=\alpha_1f_{c0}b(e_i-0.5h)=)", F(c.a10, 4, 2), R"(\times)", basis::Fstr(c.fc0, 4, 1), R"(\times)",
-           I(c.b, 4), R"(\times()", basis::Ffit(c.ei, 6, 1), R"(-0.5\times)", I(c.h, 4), ")=", basis::Ffit(B, 10, 0), R"($\\[9pt])"});
+           I(c.b, 4), R"(\times()", basis::Fplaces(c.ei, 6, 1, ei_places), R"(-0.5\times)", I(c.h, 4), ")=",
+           basis::Ffit(B, 10, 0), R"($\\[9pt])"});
   rp.book(R"($C=f_y[A^,_s(e_i-0.5h+a^,_s)-A_s(e_i+0.5h-a_s)]$\\[9pt])");
-  rp.book({R"(\indent$=)", F(c.fy, 4, 0), R"(\times[)", F(c.Asb, 9, 1), R"(\times()", basis::Ffit(c.ei, 6, 1),
-           R"(-0.5\times)", I(c.h, 4), "+", I(c.a, 3), ")-", F(c.As, 9, 1), R"(\times()", basis::Ffit(c.ei, 9, 1),
+  rp.book({R"(\indent$=)", F(c.fy, 4, 0), R"(\times[)", F(c.Asb, 9, 1), R"(\times()", basis::Fplaces(c.ei, 6, 1, ei_places),
+           R"(-0.5\times)", I(c.h, 4), "+", I(c.a, 3), ")-", F(c.As, 9, 1), R"(\times()", basis::Fplaces(c.ei, 9, 1, ei_places),
            R"(+0.5\times)", I(c.h, 4), "-", I(c.a, 4), R"()]$\\[9pt])"});
   rp.book({R"(\indent$=)", basis::Ffit(C, 15, 0), R"($\\[9pt])"});
   rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
@@ -160,7 +164,7 @@ std::string strengthened_column(Report& rp, const Check& c) {
            basis::Ffit(A, 9, 0), R"($\\[9pt])"});
   rp.result({" A=0.5×α1Fc×b=0.5×", F(c.a1, 4, 2), "×", basis::Fstr(c.fc, 4, 1), "×", I(c.b, 4), "=", basis::Ffit(A, 9, 0)});
   rp.book({R"($B=\alpha_1f_cb(e-h_0)=)", F(c.a1, 4, 2), R"(\times)", basis::Fstr(c.fc, 4, 1), R"(\times)", I(c.b, 4),
-           R"(\times()", basis::Ffit(c.e, 7, 1), "-", I(c.h0, 4), ")=", basis::Ffit(B, 12, 0), R"($\\[9pt])"});
+           R"(\times()", basis::Fline(c.e, 7, 1, k, B, 0), "-", I(c.h0, 4), ")=", basis::Ffit(B, 12, 0), R"($\\[9pt])"});
   rp.book({R"($C=f^,_y(A^,_s-A_s)e-f^,_yA^,_s(h_0-a^,)=)", basis::Ffit(C, 20, 0), R"($\\[9pt])"});
   rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
   float xn = 0;

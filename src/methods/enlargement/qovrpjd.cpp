@@ -6,6 +6,7 @@
 #include "basis/eccentric_branch_lines.h"
 #include "basis/eccentric_branches.h"
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
 #include "basis/polynomial_roots.h"
 #include "basis/seismic_section.h"
 #include "methods/enlargement/side_enlarged_column.h"
@@ -225,10 +226,14 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
                "mm^2"});
     rp.book({R"($A_s=A^,_s=\frac{N-\alpha_1f_{cc}bh-\sigma^,_{s0}A^,_{s0}+\sigma_{s0}A_{s0}}{)", k,
              R"((\sigma^,_s-\sigma_s)}$\\[9pt])"});
+    // (the stresses to the places the area, a difference of forces, needs)
+    const double over = (m.seismic ? 0.85 : 0.9) * (st.sc - st.ss);
+    auto stress = [&](double v, double per_unit) { return basis::Fline(v, 6, 1, per_unit, A, 1); };
     rp.book({R"($=\frac{)", F(Nn, 11, 0), "-", F(m.alpha1, 4, 2), R"(\times)", fcc_text(m),
-             R"(\times)", I(m.b, 4), R"(\times)", I(m.h, 5), "-(", F(st.sc0, 6, 1), R"()\times)", F(As0, 7, 1), "+(",
-             F(st.ss0, 6, 1), R"()\times)", F(As0, 7, 1), "}{", k, R"(\times()", F(st.sc, 6, 1), "-(", F(st.ss, 6, 1),
-             "))}=", basis::Ffit(A, 9, 1), R"(mm^2$\\[9pt])"});
+             R"(\times)", I(m.b, 4), R"(\times)", I(m.h, 5), "-(", stress(st.sc0, As0 / over), R"()\times)",
+             F(As0, 7, 1), "+(", stress(st.ss0, As0 / over), R"()\times)", F(As0, 7, 1), "}{", k, R"(\times()",
+             stress(st.sc, A / (st.sc - st.ss)), "-(", stress(st.ss, A / (st.sc - st.ss)), "))}=",
+             basis::Ffit(A, 9, 1), R"(mm^2$\\[9pt])"});
     balance(A, "N", Nn);
     close_design(rp, m, x, A, As0, Nn);
     return;
@@ -238,15 +243,20 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
                basis::Ffit(A, 9, 1), "mm^2"});
     rp.book({R"($A_s=A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-x/2)-\sigma^,_{s0}A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{)", k,
              R"(\sigma^,_s(h_0-a^,)}$\\[9pt])"});
-    // (the numerator in two fractions over one denominator, as the page holds it)
-    const std::string below = "}{" + std::string(k) + R"(\times)" + F(st.sc, 6, 1) + R"(\times()" + I(m.h0, 4) +
-                              "-" + I(m.a, 3) + ")}";
-    rp.book({R"($=\frac{)", F(Nn, 11, 0), R"(\times)", F(e, 7, 1), "-", F(m.alpha1, 4, 2), R"(\times)",
-             fcc_text(m), R"(\times)", I(m.b, 4), R"(\times)", F(x, 7, 1), R"(\times()", I(m.h0, 4),
-             R"(-0.5\times)", F(x, 7, 1), ")", below, R"($\\[9pt])"});
-    rp.book({R"($+\frac{-()", F(st.sc0, 6, 1), R"()\times)", F(As0, 7, 1), R"(\times()", I(m.h0, 4), "-",
-             I(m.d, 3), ")+(", F(st.ss0, 6, 1), R"()\times)", F(As0, 7, 1), R"(\times()", I(m.d, 4), "-", I(m.a, 3),
-             ")", below, "=", basis::Ffit(A, 9, 1), R"(mm^2$\\[9pt])"});
+    // (the numerator in two fractions over one denominator, as the page holds
+    // it; the eccentricity, the depth and the stresses to the places the
+    // area, a difference of moments, needs)
+    const double over = (m.seismic ? 0.85 : 0.9) * st.sc * (m.h0 - m.a);
+    auto at = [&](double v, int w, double per_unit) { return basis::Fline(v, w, 1, per_unit, A, 1); };
+    const std::string xt = at(x, 7, m.alpha1 * m.fcc * m.b * (m.h0 - x) / over);
+    const std::string below = "}{" + std::string(k) + R"(\times)" + at(st.sc, 6, A / st.sc) + R"(\times()" +
+                              I(m.h0, 4) + "-" + I(m.a, 3) + ")}";
+    rp.book({R"($=\frac{)", F(Nn, 11, 0), R"(\times)", at(e, 7, Nn / over), "-", F(m.alpha1, 4, 2), R"(\times)",
+             fcc_text(m), R"(\times)", I(m.b, 4), R"(\times)", xt, R"(\times()", I(m.h0, 4), R"(-0.5\times)", xt,
+             ")", below, R"($\\[9pt])"});
+    rp.book({R"($+\frac{-()", at(st.sc0, 6, As0 * (m.h0 - m.d) / over), R"()\times)", F(As0, 7, 1), R"(\times()",
+             I(m.h0, 4), "-", I(m.d, 3), ")+(", at(st.ss0, 6, As0 * (m.d - m.a) / over), R"()\times)", F(As0, 7, 1),
+             R"(\times()", I(m.d, 4), "-", I(m.a, 3), ")", below, "=", basis::Ffit(A, 9, 1), R"(mm^2$\\[9pt])"});
     balance(A, "N", Nn);
     close_design(rp, m, x, A, As0, Nn);
     return;
@@ -258,12 +268,17 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   const float xc = x;
   const float ss0r = static_cast<float>(st.ss0);
   rp.book(added_bars_formula(m.seismic));
-  rp.book({R"($=\frac{)", F(Nn, 14, 0), R"(\times)", F(e, 7, 1), "-", F(m.alpha1, 4, 2),
-           R"(\times)", fcc_text(m), R"(\times)", I(m.b, 4), R"(\times)", F(xc, 7, 1),
-           R"(\times()", I(m.h0, 4), R"(-0.5\times)", F(xc, 7, 1), ")}{", k, R"(\times)",
+  // (the eccentricity, the depth and the stress to the places the area, a
+  // difference of moments, needs)
+  const double over = (m.seismic ? 0.85 : 0.9) * m.fy * (m.h0 - m.a);
+  auto at = [&](double v, int w, double per_unit) { return basis::Fline(v, w, 1, per_unit, A, 1); };
+  const std::string xt = at(xc, 7, m.alpha1 * m.fcc * m.b * (m.h0 - xc) / over);
+  rp.book({R"($=\frac{)", F(Nn, 14, 0), R"(\times)", at(e, 7, Nn / over), "-", F(m.alpha1, 4, 2),
+           R"(\times)", fcc_text(m), R"(\times)", I(m.b, 4), R"(\times)", xt,
+           R"(\times()", I(m.h0, 4), R"(-0.5\times)", xt, ")}{", k, R"(\times)",
            F(m.fy, 4, 0), R"(\times()", I(m.h0, 4), "-", I(m.a, 3), R"()}$\\[9pt])"});
   rp.book({R"($+\frac{-)", F(m.fy0, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(m.h0, 4), "-",
-           I(m.d, 3), ")+(", F(ss0r, 7, 1), R"()\times)", F(As0, 7, 1), R"(\times()", I(m.d, 4), "-",
+           I(m.d, 3), ")+(", at(ss0r, 7, As0 * (m.d - m.a) / over), R"()\times)", F(As0, 7, 1), R"(\times()", I(m.d, 4), "-",
            I(m.a, 3), ")}{", k, R"(\times)", F(m.fy, 4, 0), R"(\times()", I(m.h0, 4), "-", I(m.a, 3),
            ")}=", basis::Ffit(A, m.seismic ? 12 : 8, 1), R"(mm^2$\\[9pt])"});
 

@@ -198,13 +198,18 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
     rp.book(R"(按GB50367式(5.4.2-1)计算$A^,_s$\\[9pt])");
     rp.book({R"($A^,_s=\frac{N-\alpha_1f_{cc}bx-\sigma^,_{s0}A^,_{s0}+)", c.k,
              R"(\sigma_sA_s+\sigma_{s0}A_{s0}}{)", c.k, R"(\sigma^,_s}$\\[9pt])"});
-    // (the numerator in two fractions over one denominator, as the page holds it)
-    const std::string below = "}{" + std::string(c.k) + R"(\times)" + F(st.sc, 6, 1) + "}";
+    // (the numerator in two fractions over one denominator, as the page
+    // holds it; the depth and the stresses to the places the area, a
+    // difference of forces some hundred times larger, needs)
+    const double over = static_cast<double>(m.k) * st.sc;
+    auto at = [&](double v, int w, double per_unit) { return basis::Fline(v, w, 1, per_unit, Asp, 1); };
+    const std::string below = "}{" + std::string(c.k) + R"(\times)" + at(st.sc, 6, Asp / st.sc) + "}";
     rp.book({R"($=\frac{)", F(c.N, 9, 0), "-", F(m.alpha1, 4, 2), R"(\times)", fcc_text(m), R"(\times)",
-             I(m.b, 4), R"(\times)", F(x, 7, 1), below, R"($\\[9pt])"});
-    rp.book({R"($+\frac{-()", F(st.sc0, 6, 1), R"()\times)", F(c.Asp0, 7, 1), "+", c.k, R"(\times)", F(st.ss, 6, 1),
-             R"(\times)", F(c.As, 7, 1), "+(", F(st.ss0, 6, 1), R"()\times)", F(c.As0, 7, 1), below, value,
-             R"(mm^2$\\[9pt])"});
+             I(m.b, 4), R"(\times)", at(x, 7, static_cast<double>(m.alpha1) * m.fcc * m.b / over), below,
+             R"($\\[9pt])"});
+    rp.book({R"($+\frac{-()", at(st.sc0, 6, c.Asp0 / over), R"()\times)", F(c.Asp0, 7, 1), "+", c.k, R"(\times)",
+             at(st.ss, 6, m.k * c.As / over), R"(\times)", F(c.As, 7, 1), "+(", at(st.ss0, 6, c.As0 / over),
+             R"()\times)", F(c.As0, 7, 1), below, value, R"(mm^2$\\[9pt])"});
   }
 
   // The force equation at x with the bars found (none: the force the

@@ -7,6 +7,7 @@
 #include "basis/eccentric_branches.h"
 #include "basis/stability.h"
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
 #include "basis/polynomial_roots.h"
 #include "basis/seismic_section.h"
 #include "methods/enlargement/pr3.h"
@@ -40,21 +41,29 @@ void cubic(Report& rp, const Section& c, double& A, double& B, double& C, double
   rp.book({R"($A=0.5\alpha_1f_{cc}b=0.5\times)", F(a1, 4, 2), R"(\times)", fcc_text(m), R"(\times)",
            I(m.b, 4), "=", F(A, 10, 1), R"($\\[9pt])"});
   B = a1 * fcc * b * (e - h0);
-  rp.book({R"($B=\alpha_1f_{cc}b(e-h_0)=)", F(a1, 4, 2), R"(\times)", fcc_text(m), R"(\times)",
-           I(m.b, 4), R"(\times()", basis::Ffit(e, 9, 1), "-", I(m.h0, 4), ")=", F(B, 13, 1), R"($\\[9pt])"});
   const double t1 = k * m.fy * c.Asp * (e - h0 + a), t2 = m.fy0 * c.Asp0 * (e - h0 + d);
   const double t3 = k * 660.0 * c.As * e, t4 = 660.0 * c.As0 * (e - d + a);
   C = t1 + t2 + t3 + t4;
+  // The eccentricity to the places B and C, each a difference of its size
+  // (e - h0), need.
+  const int e_places = std::max(basis::places_in_line(e, a1 * fcc * b, B, 1, 1),
+                                basis::places_in_line(e,
+                                                      k * m.fy * c.Asp + m.fy0 * c.Asp0 + k * 660.0 * c.As +
+                                                          660.0 * c.As0,
+                                                      C, 0, 1));
+  const std::string et = basis::Fplaces(e, 9, 1, e_places);
+  rp.book({R"($B=\alpha_1f_{cc}b(e-h_0)=)", F(a1, 4, 2), R"(\times)", fcc_text(m), R"(\times)",
+           I(m.b, 4), R"(\times()", et, "-", I(m.h0, 4), ")=", F(B, 13, 1), R"($\\[9pt])"});
   rp.book(R"(\begin{small})");
   rp.book({"$C=", kt, R"(f^,_yA^,_s(e-h_0+a)+f_{y0}A^,_{s0}(e-h_0+d^,))", "+", kt,
            R"(E_s\epsilon_{cu}A_se+E_{s0}\epsilon_{cu}A_{s0}(e-d+a)$\\[9pt])"});
   rp.book(R"(\end{small})");
   rp.book({R"(\indent$=)", kt, R"(\times)", F(m.fy, 4, 0), R"(\times)", F(c.Asp, 7, 1), R"(\times()",
-           basis::Ffit(e, 9, 1), "-", I(m.h0, 4), "+", I(m.a, 3), R"()$\\[9pt])"});
-  rp.book({"$+", F(m.fy0, 4, 0), R"(\times)", F(c.Asp0, 7, 1), R"(\times()", basis::Ffit(e, 9, 1), "-",
+           et, "-", I(m.h0, 4), "+", I(m.a, 3), R"()$\\[9pt])"});
+  rp.book({"$+", F(m.fy0, 4, 0), R"(\times)", F(c.Asp0, 7, 1), R"(\times()", et, "-",
            I(m.h0, 4), "+", I(m.d, 3), R"()$\\[9pt])"});
-  rp.book({R"(\indent$+)", kt, R"(\times660\times)", F(c.As, 7, 1), R"(\times)", basis::Ffit(e, 9, 1),
-           R"(+660\times)", F(c.As0, 7, 1), R"(\times()", basis::Ffit(e, 9, 1), "-", I(m.d, 4), "+", I(m.a, 3),
+  rp.book({R"(\indent$+)", kt, R"(\times660\times)", F(c.As, 7, 1), R"(\times)", et,
+           R"(+660\times)", F(c.As0, 7, 1), R"(\times()", et, "-", I(m.d, 4), "+", I(m.a, 3),
            R"()$\\[9pt])"});
   const int w = c.seismic ? 15 : 14;
   rp.book({R"(\indent$=)", basis::Ffit(t1, w, 0), "+(", basis::Ffit(t2, w, 0), ")+", basis::Ffit(t3, w, 0), "+", basis::Ffit(t4, w, 0), "=",
@@ -63,13 +72,13 @@ void cubic(Report& rp, const Section& c, double& A, double& B, double& C, double
   if (c.seismic) {
     rp.book(R"($D=-0.8\times660(0.85A_sh_0e+A_{s0}h_{01}(e+a-d))$\\[9pt])");
     rp.book({R"(\indent$=-0.8\times660(0.85\times)", F(c.As, 7, 1), R"(\times)", I(m.h0, 4),
-             R"(\times)", basis::Ffit(e, 9, 1), "+", F(c.As0, 9, 1), R"(\times)", I(m.h01, 4), R"(\times()",
-             basis::Ffit(e, 9, 1), "-", basis::Ffit(m.s, 4, 0), R"())$\\[9pt])"});
+             R"(\times)", et, "+", F(c.As0, 9, 1), R"(\times)", I(m.h01, 4), R"(\times()",
+             et, "-", basis::Ffit(m.s, 4, 0), R"())$\\[9pt])"});
   } else {
     rp.book(R"($D=-0.8\times660\times[0.9A_sh_0e+A_{s0}h_{01}(e+a-d)]$\\[9pt])");
     rp.book({R"(\indent$=-0.8\times660\times[0.9\times)", F(c.As, 7, 1), R"(\times)", I(m.h0, 4),
-             R"(\times)", basis::Ffit(e, 9, 1), "+", F(c.As0, 9, 1), R"(\times)", I(m.h01, 4), R"(\times()",
-             basis::Ffit(e, 9, 1), "-", basis::Ffit(m.s, 4, 0), R"()]$\\[9pt])"});
+             R"(\times)", et, "+", F(c.As0, 9, 1), R"(\times)", I(m.h01, 4), R"(\times()",
+             et, "-", basis::Ffit(m.s, 4, 0), R"()]$\\[9pt])"});
   }
   rp.book({R"(\indent$=)", basis::Ffit(D, 20, 0), R"($\\[9pt])"});
 }

@@ -463,41 +463,48 @@ void design(Report& rp, const Beam& m, const TensionEnlargementInput& in, float 
     As = static_cast<float>(basis::branches::area_about_compression_bars(
         Mg, {{static_cast<double>(s0) * m.As0, static_cast<double>(m.h01)}}, 0.9 * m.fy, m.h0,
         m.ap));
+    // (the existing bars' stress to the places the area needs)
+    const std::string s0_text = yields ? s0_val
+                                       : basis::Fline(s0, 6, 1, m.As0 * (m.h01 - m.ap) / (0.9 * m.fy * (m.h0 - m.ap)),
+                                                      As, 1);
     rp.book({"$A_s=\\frac{", m.seismic ? R"(\gamma_{Ra}M-)" : "M-", s0_book,
-             R"((h_{01}-a^,)}{0.9f_y(h_0-a^,)}=\frac{)", mterm, R"(\times10^6-)", s0_val,
+             R"((h_{01}-a^,)}{0.9f_y(h_0-a^,)}=\frac{)", mterm, R"(\times10^6-)", s0_text,
              R"(\times)", F(m.As0, 9, 1), R"(\times()", I(m.h01, 4), "-", I(m.ap, 3),
              R"()}{0.9\times)", F(m.fy, 4, 0), R"(\times()", I(m.h0, 4), "-", I(m.ap, 3), ")}=",
              F(As, 9, 1), R"(mm^2$\\[9pt])"});
     rp.result(std::string(" As=[") + (m.seismic ? "γRa×M-" : "M-") + (yields ? "fy0" : "σs0") +
               "×As0×(h01-a\")]/[0.9×fy×(h0-a\")]");
-    rp.result({" =[", mterm_result, "×10^6-", s0_val, "×", F(m.As0, 9, 1), "×(", I(m.h01, 4), "-",
+    rp.result({" =[", mterm_result, "×10^6-", s0_text, "×", F(m.As0, 9, 1), "×(", I(m.h01, 4), "-",
                I(m.ap, 3), ")]/[0.9×", F(m.fy, 4, 0), "×(", I(m.h0, 4), "-", I(m.ap, 3), ")]=",
                F(As, 9, 1), "mm^2"});
   } else {
     float Cc = 0.0f;  // force of the concrete in compression, N
-    std::string cbook, cval;
+    int width = m.b;  // the width the depth works over, mm
+    std::string cbook, flange;
     if (!m.flanged) {
       Cc = m.alpha1 * m.fc * m.b * x;
       cbook = R"(\alpha_1f_cbx)";
-      cval = F(m.alpha1, 4, 2) + R"(\times)" + basis::Fstr(m.fc, 4, 1) + R"(\times)" + I(m.b, 4) +
-             R"(\times)" + basis::Ffit(x, 7, 1);
     } else if (x <= m.hf) {
       rp.result(" x≤h\"f, 属于第一类T形截面");
       Cc = m.alpha1 * m.fc * m.bf * x;
+      width = m.bf;
       cbook = R"(\alpha_1f_cb^,_fx)";
-      cval = F(m.alpha1, 4, 2) + R"(\times)" + basis::Fstr(m.fc, 4, 1) + R"(\times)" + I(m.bf, 4) +
-             R"(\times)" + basis::Ffit(x, 7, 1);
     } else {
       rp.result(" x>h\"f, 属于第二类T形截面");
       Cc = m.alpha1 * m.fc * (m.b * x + static_cast<float>(m.bf - m.b) * m.hf);
       cbook = R"(\alpha_1f_c[bx+(b^,_f-b)h^,_f])";
-      cval = F(m.alpha1, 4, 2) + R"(\times)" + basis::Fstr(m.fc, 4, 1) + R"(\times[)" + I(m.b, 4) +
-             R"(\times)" + basis::Ffit(x, 7, 1) + "+(" + I(m.bf, 4) + "-" + I(m.b, 4) + R"()\times)" +
-             I(m.hf, 4) + "]";
+      flange = "+(" + I(m.bf, 4) + "-" + I(m.b, 4) + R"()\times)" + I(m.hf, 4);
     }
     As = (Cc - s0 * m.As0 + m.fy0 * m.Asp0) / (0.9f * m.fy);
+    // The area is a difference of forces some hundred times larger: the
+    // depth and the existing bars' stress printed to the places it needs.
+    const std::string x_text = basis::Fline(x, 7, 1, m.alpha1 * m.fc * width / (0.9 * m.fy), As, 1);
+    const std::string s0_text = yields ? s0_val : basis::Fline(s0, 6, 1, m.As0 / (0.9 * m.fy), As, 1);
+    const std::string cval = F(m.alpha1, 4, 2) + R"(\times)" + basis::Fstr(m.fc, 4, 1) + R"(\times)" +
+                             (flange.empty() ? I(width, 4) + R"(\times)" + x_text
+                                             : "[" + I(m.b, 4) + R"(\times)" + x_text + flange + "]");
     rp.book({"$A_s=\\frac{", cbook, "-", s0_book, R"(+f^,_{y0}A^,_{s0}}{0.9f_y}$\\[9pt])"});
-    rp.book({R"(\indent$=\frac{)", cval, "-", s0_val, R"(\times)", F(m.As0, 9, 1), "+",
+    rp.book({R"(\indent$=\frac{)", cval, "-", s0_text, R"(\times)", F(m.As0, 9, 1), "+",
              F(m.fy0, 4, 0), R"(\times)", F(m.Asp0, 9, 1), R"(}{0.9\times)", F(m.fy, 4, 0), "}=",
              F(As, 9, 1), R"(mm^2$\\[9pt])"});
   }

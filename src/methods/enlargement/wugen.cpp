@@ -185,10 +185,14 @@ void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZo
                     s.As * (z.ei + 0.5f * fh - static_cast<float>(s.a)));
   rp.book({"$A=0.5\\times", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times)", I(s.b, 4), "=",
            basis::Ffit(A, 7, 1), R"($\\[9pt])"});
+  // (ei to the places B and C, each a difference of its size, need)
+  const std::string ei = basis::Fplaces(z.ei, 6, 1,
+                                        std::max(basis::places_in_line(z.ei, s.alpha1 * s.fc * fb, B, 0, 1),
+                                                 basis::places_in_line(z.ei, s.fy * (s.Asb - s.As), C, 0, 1)));
   rp.book({"$B=", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(\times()",
-           basis::Ffit(z.ei, 6, 1), R"(-0.5\times)", I(s.h, 4), ")=", basis::Ffit(B, 10, 0), R"($\\[9pt])"});
-  rp.book({"$C=", F(s.fy, 4, 0), R"(\times[)", F(s.Asb, 9, 1), R"(\times()", basis::Ffit(z.ei, 6, 1), R"(-0.5\times)",
-           I(s.h, 4), "+", I(s.a, 3), ")-", F(s.As, 9, 1), R"(\times()", basis::Ffit(z.ei, 6, 1), R"(+0.5\times)",
+           ei, R"(-0.5\times)", I(s.h, 4), ")=", basis::Ffit(B, 10, 0), R"($\\[9pt])"});
+  rp.book({"$C=", F(s.fy, 4, 0), R"(\times[)", F(s.Asb, 9, 1), R"(\times()", ei, R"(-0.5\times)",
+           I(s.h, 4), "+", I(s.a, 3), ")-", F(s.As, 9, 1), R"(\times()", ei, R"(+0.5\times)",
            I(s.h, 4), "-", I(s.a, 4), R"()]$\\[9pt])"});
   rp.book({R"(\indent$=)", basis::Ffit(C, 15, 0), R"($\\[9pt])"});
   B /= A;

@@ -88,10 +88,13 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
              F(ssq, 5, 1), "N/mm^2"});
   // 4. Strain distribution factor of the bars.
   float psi = psi_of(ftk, rte * ssq);
-  rp.result({" ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×", basis::Fstr(ftk, 4, 2), "/(", basis::Ffit(rte, 7, 5), "×", F(ssq, 5, 1),
-             ")=", basis::Ffit(psi, 9, 4)});
+  // (the ratio and the stress to the places psi, a difference, needs)
+  const std::string rt = basis::Fline(rte, 7, 5, (1.1f - psi) / rte, psi, 4);
+  const std::string st = basis::Fline(ssq, 5, 1, (1.1f - psi) / ssq, psi, 4);
+  rp.result({" ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×", basis::Fstr(ftk, 4, 2), "/(", rt, "×", st, ")=",
+             basis::Ffit(psi, 9, 4)});
   rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)", basis::Fstr(ftk, 4, 2), "}{",
-           basis::Ffit(rte, 7, 5), R"(\times)", F(ssq, 5, 1), "}=", basis::Ffit(psi, 9, 4), R"($\\[9pt])"});
+           rt, R"(\times)", st, "}=", basis::Ffit(psi, 9, 4), R"($\\[9pt])"});
   // A bar stress near zero gives a large negative psi, printed in full and
   // then held to 0.2.
   psi = held(rp, psi);

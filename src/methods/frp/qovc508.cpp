@@ -191,7 +191,9 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
       // Force balance; the symmetric bars cancel.
       Af = (a1 * fc * fl(b) * x - Nn) / ff;
       rp.book({R"($A_f=\frac{\alpha_1f_{c0}bx-N}{f_f}=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)",
-               I(b, 4), R"(\times)", F(x, 7, 1), "-", F(Nn, 10, 0), "}{", F(ff, 7, 0), "}=", Ffit(Af, 7, 1),
+               // (the depth to the places the area, a difference of forces, needs)
+               I(b, 4), R"(\times)", basis::Fline(x, 7, 1, a1 * fc * fl(b) / ff, Af, 1), "-", F(Nn, 10, 0), "}{",
+               F(ff, 7, 0), "}=", Ffit(Af, 7, 1),
                R"(mm^2$\\[9pt])"});
     }
     // No sheet needed by the equilibrium: not a design area.

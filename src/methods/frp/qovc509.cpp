@@ -97,7 +97,8 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
              R"($\\[9pt])"});
     const float B = a1 * fc * fl(b) * (e - fl(h0));
     rp.book({R"($B=\alpha_1f_cb(e-h_0)=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times()",
-             Ffit(e, 7, 1), "-", I(h0, 4), ")=", Ffit(B, 12, 1), R"($\\[9pt])"});
+             // (e to the places B, a difference of its size, needs)
+             basis::Fline(e, 7, 1, a1 * fc * fl(b), B, 1), "-", I(h0, 4), ")=", Ffit(B, 12, 1), R"($\\[9pt])"});
     const float sheet = ff * Af;
     const float C = -(sheet * (e + fl(a)) + fy * As0 * fl(h0 - a));
     rp.book(R"($C=-[f_fA_f(e+a)+f^,_yA^,_s(h_0-a^,)]$\\[9pt])");

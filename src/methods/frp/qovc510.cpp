@@ -131,8 +131,13 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
       rp.result(" Af=[Ne-α1×fc0×b×x×(h0-x/2)-F\"y0×A\"s0(h0-a\")]/(Ff×a)");
       rp.book(R"($A_f=\frac{Ne-\alpha_1f_{c0}bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,)}{f_fa}$\\[9pt])");
       rp.book(R"(\begin{small})");
-      rp.book({R"(\indent$=\frac{)", F(Nn, 10, 0), R"(\times)", F(e, 7, 1), "-", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 1),
-               R"(\times)", I(b, 4), R"(\times)", F(x, 7, 1), R"(\times()", F(fl(h0), 7, 1), "-", F(x, 7, 1), "/2)-",
+      // (the eccentricity and the depth to the places the area, a difference
+      // of moments some hundred times larger, needs)
+      const float over = ff * fl(a);
+      const std::string xt = basis::Fline(x, 7, 1, a1 * fc * fl(b) * (fl(h0) - x) / over, Af, 1);
+      rp.book({R"(\indent$=\frac{)", F(Nn, 10, 0), R"(\times)", basis::Fline(e, 7, 1, Nn / over, Af, 1), "-",
+               F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", xt, R"(\times()",
+               F(fl(h0), 7, 1), "-", xt, "/2)-",
                F(fy, 4, 0), R"(\times)", F(Asp0, 7, 1), R"(\times()", F(fl(h0), 7, 1), "-", I(a, 3), ")}{",
                F(ff, 7, 0), R"(\times)", I(a, 3), R"(}$\\[9pt])"});
       rp.book(R"(\end{small})");

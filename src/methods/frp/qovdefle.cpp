@@ -20,7 +20,10 @@ float crack_psi(Report& rp, float ftk, float rte, float ssq) {
   const float d = rte * ssq;
   float psi = d > 0.0f ? 1.1f - 0.65f * ftk / d : 0.2f;
   rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)", basis::Fstr(ftk, 4, 2), "}{",
-           F(rte, 7, 5), R"(\times)", F(ssq, 7, 1), "}=", basis::Ffit(psi, 6, 4), R"($\\[9pt])"});
+           // (the ratio and the stress to the places psi, a difference, needs)
+           basis::Fline(rte, 7, 5, (1.1f - psi) / rte, psi, 4), R"(\times)",
+           basis::Fline(ssq, 7, 1, (1.1f - psi) / ssq, psi, 4), "}=", basis::Ffit(psi, 6, 4),
+           R"($\\[9pt])"});
   rp.result({" ψ=1.1-0.65Ftk/(ρte×σsq)=", basis::Ffit(psi, 6, 4)});
   return basis::clamp_strain_factor(rp, psi, {.below_result = " ψ<0.2, 取ψ=0.2", .above_result = " ψ>1.0, 取ψ=1.0"});
 }
@@ -46,8 +49,9 @@ float short_term(Report& rp, float Es, float As, int h0, float psi, float aE, fl
 // for an inverted T beam.
 float long_term(Report& rp, float rho, float rhop, bool inverted_t) {
   float theta = 1.6f + 0.4f * (1.0f - rhop / rho);
-  rp.book({R"($\theta=1.6+0.4(1-\frac{\rho^,}{\rho})=1.6+0.4(1-\frac{)", F(rhop, 6, 4), "}{", F(rho, 6, 4),
-           "})=", F(theta, 5, 3), R"($\\[9pt])"});
+  // (the ratios to the places theta needs: a small rho moves rho'/rho much)
+  rp.book({R"($\theta=1.6+0.4(1-\frac{\rho^,}{\rho})=1.6+0.4(1-\frac{)", basis::Fline(rhop, 6, 4, 0.4f / rho, theta, 3),
+           "}{", basis::Fline(rho, 6, 4, 0.4f * rhop / (rho * rho), theta, 3), "})=", F(theta, 5, 3), R"($\\[9pt])"});
   rp.result({" ρ\"/ρ=", F(rhop / rho, 6, 3), " θ=", F(theta, 5, 3)});
   if (theta < 1.6f) {
     theta = 1.6f;

@@ -564,26 +564,29 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
       return;
     }
     const float fcx = a1 * fc0;
+    // The depth to the places the area, a difference of forces some
+    // hundred times larger, needs (the zone `width` wide).
+    auto x_text = [&](int width) { return basis::Fline(x, 6, 1, fcx * width / (psi * ff), Afe, 1); };
     if (!tee) {
       Afe = (fcx * static_cast<float>(b) * x - C) / (psi * ff);
       rp.book({"$A_{fe}=\\frac{\\alpha_1", fc_name, "bx-f_{y0}(A_{s0}-A^,_{s0})}{\\psi_ff_f}$\\\\[9pt]"});
       rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(b, 4),
-               R"(\times)", F(x, 6, 1), "-", F(fy0, 4, 0), R"(\times()", F(As, 7, 1), "-",
+               R"(\times)", x_text(b), "-", F(fy0, 4, 0), R"(\times()", F(As, 7, 1), "-",
                F(Asp, 7, 1), ")}{", F(psi, 7, 4), R"(\times)", F(ff, 6, 0), "}=", F(Afe, 8, 1),
                R"(mm^2$\\[9pt])"});
       rp.result(older ? " Afe=(α1Fcm×b×x-Fy×(As-A\"s))/(ψf×Ff)" : " Afe=(α1Fc×b×x-Fy×(As-A\"s))/(ψf×Ff)");
-      rp.result({" =[", F(a1, 4, 2), "×", basis::Fstr(fc0, 4, 1), "×", I(b, 4), "×", F(x, 6, 1), "-",
+      rp.result({" =[", F(a1, 4, 2), "×", basis::Fstr(fc0, 4, 1), "×", I(b, 4), "×", x_text(b), "-",
                  F(fy0, 4, 0), "×(", F(As, 7, 1), "-", F(Asp, 7, 1), ")]/(", F(psi, 7, 4), "×",
                  F(ff, 6, 0), ")=", F(Afe, 8, 1), "mm^2"});
     } else if (!second_class) {
       Afe = (fcx * static_cast<float>(bf) * x - C) / (psi * ff);
       rp.book({"$A_{fe}=\\frac{\\alpha_1", fc_name, "b^,_fx-f_{y0}(A_{s0}-A^,_{s0})}{\\psi_ff_f}$\\\\[9pt]"});
       rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(bf, 4),
-               R"(\times)", F(x, 6, 1), "-", F(fy0, 4, 0), R"(\times()", F(As, 7, 1), "-",
+               R"(\times)", x_text(bf), "-", F(fy0, 4, 0), R"(\times()", F(As, 7, 1), "-",
                F(Asp, 7, 1), ")}{", F(psi, 7, 4), R"(\times)", F(ff, 6, 0), "}=", F(Afe, 8, 1),
                R"(mm^2$\\[9pt])"});
       rp.result(" Afe=(α1Fc×b\"f×x-Fy×(As-A\"s))/(ψf×Ff)");
-      rp.result({" =[", F(a1, 4, 2), "×", basis::Fstr(fc0, 4, 1), "×", I(bf, 4), "×", F(x, 6, 1), "-",
+      rp.result({" =[", F(a1, 4, 2), "×", basis::Fstr(fc0, 4, 1), "×", I(bf, 4), "×", x_text(bf), "-",
                  F(fy0, 4, 0), "×(", F(As, 7, 1), "-", F(Asp, 7, 1), ")]/(", F(psi, 7, 4), "×",
                  F(ff, 6, 0), ")=", F(Afe, 8, 1), "mm^2"});
     } else {
@@ -593,13 +596,13 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
                "bx-f_{y0}(A_{s0}-A^,_{s0})}{\\psi_ff_f}$\\\\[9pt]"});
       rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times()", I(bf, 4),
                "-", I(b, 4), R"()\times)", I(hf, 4), "+", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1),
-               R"(\times)", I(b, 4), R"(\times)", F(x, 6, 1), "-", F(fy0, 4, 0), R"(\times()",
+               R"(\times)", I(b, 4), R"(\times)", x_text(b), "-", F(fy0, 4, 0), R"(\times()",
                F(As, 7, 1), "-", F(Asp, 7, 1), ")}{", F(psi, 7, 4), R"(\times)", F(ff, 6, 0),
                R"(}$\\[9pt])"});
       rp.book({"$=", F(Afe, 9, 1), R"(mm^2$\\[9pt])"});
       rp.result(" Afe=[α1Fc(b\"f-b)h\"f+α1Fc×b×x-Fy(As-A\"s)]/(ψf×Ff)");
       rp.result({" =[", F(a1, 4, 2), "×", basis::Fstr(fc0, 4, 1), "×(", I(bf, 4), "-", I(b, 4), ")×", I(hf, 4),
-                 "+", F(a1, 4, 2), "×", basis::Fstr(fc0, 4, 1), "×", I(b, 4), "×", F(x, 6, 1), "-",
+                 "+", F(a1, 4, 2), "×", basis::Fstr(fc0, 4, 1), "×", I(b, 4), "×", x_text(b), "-",
                  F(fy0, 4, 0), "×(", F(As, 7, 1), "-", F(Asp, 7, 1), ")]/(", F(psi, 7, 4), "×",
                  F(ff, 6, 0), ")=", F(Afe, 8, 1), "mm^2"});
     }

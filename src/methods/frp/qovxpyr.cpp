@@ -337,7 +337,9 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
     in.XMU = Nn * e0;
     Mu1 = in.XMU / 1.0e6f;
     if (!prints(Mu1, 9, 2)) return stop(rp, beyond_output("原柱受弯承载力Mu0/kN·m", Mu1));
-    rp.book({R"($M=Ne_0=)", F(Nn, 12, 0), R"(\times)", F(e0, 6, 1), "=", F(in.XMU, 16, 0), "=", F(Mu1, 12, 2),
+    // (e0 to the places the moment needs)
+    rp.book({R"($M=Ne_0=)", F(Nn, 12, 0), R"(\times)", basis::Fline(e0, 6, 1, Nn, in.XMU, 0), "=", F(in.XMU, 16, 0),
+             "=", F(Mu1, 12, 2),
              R"(kN\bullet m$\\[9pt])"});
     rp.result({" x=", F(x, 8, 2), "mm; e=", F(e, 8, 2), "mm; e0=", F(e0, 8, 2), "mm; M=", F(Mu1, 12, 2), " kN-m"});
     if (in.KDZ == 1) write_seismic_moment_capacity(rp, gammaRE, Mu1, Mu1 / gammaRE, kGammaRE);
@@ -400,7 +402,9 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
     in.XMU = Nn * e0;
     Mu = in.XMU / 1.0e6f;
     if (!prints(Mu, 9, 2)) return stop(rp, beyond_output("加固后受弯承载力Mu/kN·m", Mu));
-    rp.book({R"($M=Ne_0=)", F(Nn / 1000.0f, 12, 0), R"(\times)", F(e0 / 1000.0f, 8, 4), "=", F(Mu, 12, 2),
+    // (N and e0 to the places the moment needs)
+    rp.book({R"($M=Ne_0=)", basis::Fline(Nn / 1000.0f, 12, 0, e0 / 1000.0f, Mu, 2), R"(\times)",
+             basis::Fline(e0 / 1000.0f, 8, 4, Nn / 1000.0f, Mu, 2), "=", F(Mu, 12, 2),
              R"(kN\bullet m$\\[9pt])"});
     rp.result({" x=", F(x, 8, 2), "mm; e=", F(e, 8, 2), "mm; e0=", F(e0, 8, 2), "mm; M=", F(Mu, 12, 2), " kN-m"});
     if (in.KDZ == 1) write_seismic_moment_capacity(rp, gammaRE, Mu, Mu / gammaRE, kGammaRE);

@@ -224,7 +224,7 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
     rp.book({R"(原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=()", F(emax, 9, 1), "-", F(ea, 5, 1), ")/",
              F(etans, 5, 3), "=", F(e2max.found, 9, 1), R"(mm$\\[9pt])"});
     if (e2max.none()) basis::lines::no_end_moment(rp, "原柱");
-    rp.book({R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", F(Nn, 12, 1), R"(\times)", F(e2max.taken, 9, 1), "=",
+    rp.book({R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", F(Nn, 12, 1), R"(\times)", basis::Fline(e2max.taken, 9, 1, Nn / 1.0e6f, M2max / 1.0e6f, 2), "=",
              basis::Ffit(M2max / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
     if (!e2max.none() && M2max >= M) {
       rp.book(R"($M_{mmax}\geq M$,\ 原柱承担力足够，不需要加固！\\[9pt])");
@@ -280,9 +280,9 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
     rp.result({" 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(", F(emax, 9, 1), "-", F(ea, 5, 1), ")/",
                F(eta, 5, 3), "=", F(e2max.found, 9, 1), "mm"});
     if (e2max.none()) basis::lines::no_end_moment(rp, "加固后柱");
-    rp.book({R"(加固后柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", F(Nn, 12, 1), R"(\times)", F(e2max.taken, 9, 1), "=",
+    rp.book({R"(加固后柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", F(Nn, 12, 1), R"(\times)", basis::Fline(e2max.taken, 9, 1, Nn / 1.0e6f, M2max / 1.0e6f, 2), "=",
              basis::Ffit(M2max / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
-    rp.result({" 加固后柱端能承担的最大弯矩M2max=N×e2max=", F(Nn, 12, 1), "×", F(e2max.taken, 9, 1), "=",
+    rp.result({" 加固后柱端能承担的最大弯矩M2max=N×e2max=", F(Nn, 12, 1), "×", basis::Fline(e2max.taken, 9, 1, Nn / 1.0e6f, M2max / 1.0e6f, 2), "=",
                basis::Ffit(M2max / 1.0e6f, 9, 2), "kN·m"});
   }
 

@@ -371,9 +371,11 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
     rp.result(" e0<0, 截面在此轴力下不能承担弯矩，取Mu=0，建议按轴压计算");
   } else {
     m = n1 * e0;
-    rp.book({"$M=Ne_0=", F(n1, 9, 0), R"(\times)", basis::Ffit(e0, 9, 1), "=", F(m, 15, 0), "=",
+    // (e0 to the places the moment needs)
+    const std::string e0_text = basis::Fline(e0, 9, 1, n1, m, 0);
+    rp.book({"$M=Ne_0=", F(n1, 9, 0), R"(\times)", e0_text, "=", F(m, 15, 0), "=",
              F(m / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
-    rp.result({" N×e0=", F(n1, 9, 0), "×", basis::Ffit(e0, 9, 1), "=", F(m, 15, 0), "=",
+    rp.result({" N×e0=", F(n1, 9, 0), "×", e0_text, "=", F(m, 15, 0), "=",
                F(m / 1.0e6f, 12, 2), "kN·m"});
   }
 

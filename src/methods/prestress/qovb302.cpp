@@ -230,10 +230,12 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
       rp.book({R"(与第1类T形梁取同一力矩点,\ $y^,_0=0.5x=)", F(y0, 7, 1), R"(mm$\\[9pt])"});
     rp.book(R"($\Delta M=M-f_{y0}A_{s0}(h_0-y^,_0)$\\[9pt])");
     dM = M - fy * As * (static_cast<float>(h0) - y0);
+    // (y'0 to the places the difference of moments needs)
+    const std::string y0_text = basis::Fline(y0, 7, 1, fy * As / M6, dM / M6, 2);
     rp.book({R"(\indent$=)", F(M2, 12, 2), R"(\times10^6-)", F(fy, 4, 0), R"(\times)", F(As, 7, 1),
-             R"(\times()", I(h0, 4), "-", F(y0, 7, 1), ")=", F(dM / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
+             R"(\times()", I(h0, 4), "-", y0_text, ")=", F(dM / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
     rp.result({" △M=M-Fy0×As0×(h0-y'0)=", F(M2, 9, 2), "-", F(fy, 4, 0), "×", F(As, 7, 1), "×(", I(h0, 4), "-",
-               F(y0, 7, 1), ")/10^6=", F(dM / M6, 9, 2), "kN·m"});
+               y0_text, ")/10^6=", F(dM / M6, 9, 2), "kN·m"});
     rp.book(kEstimate);
   }
 

@@ -133,8 +133,17 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     const float Nb = a1 * fc * xib * fb * fh01;
     const std::string nb = line({"$N_b=\\alpha_1f_{c0}\\xi_bbh_0=", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 2), R"(\times)",
                                  F(xib, 5, 3), R"(\times)", I(b, 4), R"(\times)", I(h01, 5), "="});
-    const std::string angle_numbers =
-        line({R"($=\frac{)", F(Nn, 11, 0), R"(\times)", F(e, 7, 1), "-", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 2)});
+    // The area's numbers (GB50367-2013 8.2.2-2), the eccentricity and the
+    // depth to the places the area, a difference of moments some hundred
+    // times larger, needs.
+    const float over = 0.9f * fa * (fh0 - faa);
+    auto angle_numbers = [&](float x, float area) {
+      const std::string xt = basis::Fline(x, 6, 1, a1 * fc * fb * (fh0 - x) / over, area, 1);
+      return line({R"($=\frac{)", F(Nn, 11, 0), R"(\times)", basis::Fline(e, 7, 1, Nn / over, area, 1), "-",
+                   F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 2), R"(\times)", I(b, 4), R"(\times)", xt,
+                   R"(\times()", I(h0, 4), "-", xt, R"(/2)}{0.9\times)", F(fa, 4, 0), R"(\times()", I(h0, 4), "-",
+                   I(aa, 3), R"()}$\\[9pt])"});
+    };
     float Aa = 0;
     std::string kind;
     if (Nn <= Nb) {
@@ -156,7 +165,8 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
             static_cast<double>(Nn) * ep, {{static_cast<double>(fy) * As, static_cast<double>(h01)}}, 0.9 * fa,
             fh0, fas));
         rp.book(R"($A^,_a=\frac{Ne^,-f_{y0}A_{s0}(h_{01}-a^,)}{\alpha_af_a(h_0-a^,)}$\\[9pt])");
-        rp.book({R"(\indent$=\frac{)", F(Nn, 11, 0), R"(\times)", F(ep, 7, 1), "-", F(fy, 4, 0), R"(\times)",
+        rp.book({R"(\indent$=\frac{)", F(Nn, 11, 0), R"(\times)",
+                 basis::Fline(ep, 7, 1, Nn / (0.9 * fa * (fh0 - fas)), Aa, 1), "-", F(fy, 4, 0), R"(\times)",
                  F(As, 7, 1), R"(\times()", I(h01, 4), "-", I(as, 3), R"()}{0.9\times)", F(fa, 4, 0),
                  R"(\times()", I(h0, 4), "-", I(as, 3), ")}=", F(Aa, 12, 1), R"(mm^2$\\[9pt])"});
         rp.result({" e\"=ei-h/2+a\"=", F(ep, 9, 1), "mm, A\"a=[N×e\"-Fy0×As0(h01-a\")]/[αa×Fa(h0-a\")]=",
@@ -174,9 +184,7 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.book(std::string(R"($A^,_a=\frac{Ne-\alpha_1)") + fc_name +
               R"(bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,_{s0}))" +
               R"(+f_{y0}A_{s0}(a_{s0}-a_a)}{\alpha_af^,_a(h_0-a^,_a)}$\\[9pt])");
-      rp.book(angle_numbers + line({R"(\times)", I(b, 4), R"(\times)", basis::Ffit(x, 6, 1), R"(\times()", I(h0, 4), "-",
-                                    basis::Ffit(x, 6, 1), R"(/2)}{0.9\times)", F(fa, 4, 0), R"(\times()", I(h0, 4), "-",
-                                    I(aa, 3), R"()}$\\[9pt])"}));
+      rp.book(angle_numbers(x, Aa));
       rp.book({R"($+\frac{-)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(as, 3), ")+",
                F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(as, 3), "-", I(aa, 3), R"()}{0.9\times)",
                F(fa, 4, 0), R"(\times()", I(h0, 4), "-", I(aa, 3), ")}=", F(Aa, 15, 1), R"(mm^2$\\[9pt])"});
@@ -238,11 +246,10 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.book(std::string(R"($A^,_a=\frac{Ne-\alpha_1)") + fc_name +
               R"(bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,_{s0}))" +
               R"(+\sigma_{s0}A_{s0}(a_{s0}-a_a)}{\alpha_af^,_a(h_0-a^,_a)}$\\[9pt])");
-      rp.book(angle_numbers + line({R"(\times)", I(b, 4), R"(\times)", basis::Ffit(xd, 6, 1), R"(\times()", I(h0, 4), "-",
-                                    basis::Ffit(xd, 6, 1), R"(/2)}{0.9\times)", F(fa, 4, 0), R"(\times()", I(h0, 4), "-",
-                                    I(aa, 3), R"()}$\\[9pt])"}));
+      rp.book(angle_numbers(xd, Aa));
       rp.book({R"($+\frac{-)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(as, 3), ")+",
-               basis::Ffit(sigs0, 5, 1), R"(\times)", F(As, 7, 1), R"(\times()", I(as, 3), "-", I(aa, 3), R"()}{0.9\times)",
+               basis::Fline(sigs0, 5, 1, As * (fas - faa) / over, Aa, 1), R"(\times)", F(As, 7, 1), R"(\times()",
+               I(as, 3), "-", I(aa, 3), R"()}{0.9\times)",
                F(fa, 4, 0), R"(\times()", I(h0, 4), "-", I(aa, 3), ")}=", F(Aa, 15, 1), R"(mm^2$\\[9pt])"});
       rp.result(" A\"a=[N×e-α1×Fc0×b×x(h0-x/2)-F\"y0×A\"s0(h0-a\"a)+σs0×As0(a0-aa)]/[αa×F\"a(h0-a\"a)]");
       kind = "小偏心受压";

@@ -294,7 +294,10 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
               (flange ? R"(+\alpha_1f_{c0}(b^,_f-b)h^,_f)" : "") +
               R"(-f_{y0}A_{s0}+f^,_{y0}A^,_{s0}+f^,_{sp}A^,_{sp}}{\psi_{sp}f_{sp}}$\\[9pt])");
       std::string s = line({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)",
-                            I(static_cast<int>(bx_), 4), R"(\times)", Ffit(x, 7, 1)});
+                            I(static_cast<int>(bx_), 4), R"(\times)",
+                            // (the depth to the places the area, a difference of forces
+                            // some hundred times larger, needs)
+                            basis::Fline(x, 7, 1, a1 * fc0 * bx_ / (psi * fsp), Asp, 2)});
       if (flange)
         append(s, {"+", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4),
                    R"()\times)", I(hf, 4)});

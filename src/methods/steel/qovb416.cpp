@@ -238,8 +238,10 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
         Asp = (a1 * fc * static_cast<float>(b) * x + a1 * fc * static_cast<float>(bf - b) * static_cast<float>(hf) -
                fy * As0 + fy * As0p) / (psi * fsp);
         rp.book(R"($A_{sp}=\frac{\alpha_1f_{c0}bx+\alpha_1f_{c0}(b^,_f-b)h^,_f-f_{y0}A_{s0}+f^,_{y0}A^,_{s0}+f^,_{sp}A^,_{sp}}{\psi_{sp}f_{sp}}$\\[9pt])");
+        // (the depth to the places the area, a difference of forces some
+        // hundred times larger, needs)
         rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
-                 F(x, 7, 1), "+", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times()", I(bf, 4), "-", Ifit(b, 3),
+                 basis::Fline(x, 7, 1, a1 * fc * b / (psi * fsp), Asp, 2), "+", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times()", I(bf, 4), "-", Ifit(b, 3),
                  R"()\times)", Ifit(hf, 3), "-", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), "}{", F(psi, 7, 3), R"(\times)",
                  F(fsp, 4, 0), R"(}$\\[9pt])"});
         rp.book({R"(\indent$+\frac{)", F(fy, 4, 0), R"(\times)", F(As0p, 7, 1), "}{", F(psi, 7, 3), R"(\times)",
@@ -252,7 +254,7 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
                     ? R"($A_{sp}=\frac{\alpha_1f_{c0}b^,_fx-f_{y0}A_{s0}+f^,_{y0}A^,_{s0}+f^,_{sp}A^,_{sp}}{\psi_{sp}f_{sp}}$\\[9pt])"
                     : R"($A_{sp}=\frac{\alpha_1f_{c0}bx-f_{y0}A_{s0}+f^,_{y0}A^,_{s0}+f^,_{sp}A^,_{sp}}{\psi_{sp}f_{sp}}$\\[9pt])");
         rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(bx, 4), R"(\times)",
-                 F(x, 7, 1), "-", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), "+", F(fy, 4, 0), R"(\times)", F(As0p, 7, 1),
+                 basis::Fline(x, 7, 1, a1 * fc * bx / (psi * fsp), Asp, 2), "-", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), "+", F(fy, 4, 0), R"(\times)", F(As0p, 7, 1),
                  "}{", F(psi, 7, 3), R"(\times)", F(fsp, 4, 0), R"(}$\\[9pt])"});
         rp.result(narrowed ? " Asp=(α1×fc0×b\"f×x-fy0×As0+f\"y0×A\"s0+f\"sp×A\"sp)/(ψsp×Fsp)"
                            : " Asp=(α1×fc0×b×x-fy0×As0+f\"y0×A\"s0+f\"sp×A\"sp)/(ψsp×Fsp)");

@@ -219,14 +219,21 @@ void write(Report& rp, const Span& s, const Pass& p) {
   // 13.852 moves [tau_c/fc] from 0.073 to 0.070).
   const std::string sigma = sigma_text(p.sigma), fc = basis::Fstr(s.fc, 5, 1);
   rp.book(R"(剪压区混凝土压应力$\sigma_c$\\[9pt])");
+  // (the depth to the places sigma_c needs: the area b x - A's it divides by
+  // is a difference, x moving sigma_c by sigma_c b / (b x - A's) a mm)
+  auto x_text = [&](int w, double width, double area) {
+    return basis::Fline(p.x, w, 1, p.sigma * width / area, p.sigma, 2);
+  };
+  const double zone = static_cast<double>(in.b) * p.x - in.Asp;
   if (p.x < static_cast<float>(in.ap_top))
     rp.book({R"($\sigma_c=\frac{P_c-f^,_yA^,_s}{bx-A^,_s}=\frac{)", F(p.Pc, 9, 0), "-", F(s.fy, 5, 0), R"(\times)",
-             F(in.Asp, 7, 1), "}{", I(in.b, 4), R"(\times)", F(p.x, 7, 1), "-", F(in.Asp, 7, 1), "}=",
+             F(in.Asp, 7, 1), "}{", I(in.b, 4), R"(\times)", x_text(7, in.b, zone), "-", F(in.Asp, 7, 1), "}=",
              sigma, R"(MPa$\\[9pt])"});
   else
     rp.book({R"($\sigma_c=\frac{P_c-f^,_yA^,_s}{bx-A^,_s+t_p(x-a^,_p)/2}=\frac{)", F(p.Pc, 9, 0), "-",
-             F(s.fy, 5, 0), R"(\times)", F(in.Asp, 7, 1), "}{", I(in.b, 4), R"(\times)", F(p.x, 7, 1), "-",
-             F(in.Asp, 7, 1), "+", I(in.tp, 3), R"(\times()", F(p.x, 6, 1), "-", I(in.ap_top, 3), ")/2}=",
+             F(s.fy, 5, 0), R"(\times)", F(in.Asp, 7, 1), "}{", I(in.b, 4), R"(\times)",
+             x_text(7, in.b + in.tp / 2.0, zone + in.tp * (p.x - in.ap_top) / 2.0), "-", F(in.Asp, 7, 1), "+", I(in.tp, 3), R"(\times()",
+             x_text(6, in.b + in.tp / 2.0, zone + in.tp * (p.x - in.ap_top) / 2.0), "-", I(in.ap_top, 3), ")/2}=",
              sigma, R"(MPa$\\[9pt])"});
   rp.result({" 剪压区混凝土压应力σc=", sigma, "MPa"});
 

@@ -174,8 +174,13 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       if (Asp > 0.0f && !lines::prints(Asp, 7, 1)) return lines::stop_beyond(rp, kPlateArea);
       rp.book(m.older ? R"($A_{sp}=\frac{Ne-\alpha_1f_{cm}bx(h_0-x/2)-f_yA^,_s(h_0-a^,)}{f_{sp}(h-h_0)}$\\[9pt])"
                       : R"($A_{sp}=\frac{Ne-\alpha_1f_cbx(h_0-x/2)-f_yA^,_s(h_0-a^,)}{f_{sp}(h-h_0)}$\\[9pt])");
-      rp.book({R"($=\frac{)", F(Nn, 12, 0), R"(\times)", F(e, 7, 1), "-", F(a1, 5, 3), R"(\times)", basis::Fstr(fc, 4, 1),
-               R"(\times)", I(b, 4), R"(\times)", F(x, 7, 1), R"(\times()", F(fh0, 7, 1), "-", F(x, 7, 1), "/2)-",
+      // (the eccentricity and the depth to the places the area, a difference
+      // of moments some hundred times larger, needs)
+      const float over = fsp * fas;
+      const std::string xt = basis::Fline(x, 7, 1, a1 * fc * fb * (fh0 - x) / over, Asp, 1);
+      rp.book({R"($=\frac{)", F(Nn, 12, 0), R"(\times)", basis::Fline(e, 7, 1, Nn / over, Asp, 1), "-", F(a1, 5, 3),
+               R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", xt, R"(\times()", F(fh0, 7, 1),
+               "-", xt, "/2)-",
                F(fy, 5, 0), R"(\times)", F(As, 7, 1), R"(\times()", F(fh0, 7, 1), "-", I(as, 3), ")}{", F(fsp, 7, 0),
                R"(\times)", I(as, 3), R"(}$\\[9pt])"});
       rp.book({"$=", basis::Ffit(Asp, 7, 1), R"(mm^2$\\[9pt])"});
@@ -193,7 +198,8 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.book({R"(偏心距$e^,=e_i-h/2+a^,_s=)", F(ei, 9, 1), "-", I(h, 4), "/2+", I(as, 4), "=", F(ep, 9, 1),
                R"(mm$\\[9pt])"});
       rp.book(R"($A_{sp}=\frac{Ne^,-f_yA_s(h_0-a^,_s)}{f_{sp}(h-a^,_s)}$\\[9pt])");
-      rp.book({R"($=\frac{)", F(Nn, 12, 0), R"(\times)", F(ep, 7, 1), "-", F(fy, 5, 0), R"(\times)", F(As, 7, 1),
+      rp.book({R"($=\frac{)", F(Nn, 12, 0), R"(\times)", basis::Fline(ep, 7, 1, Nn / (fsp * (fh - fas)), Asp, 1), "-",
+               F(fy, 5, 0), R"(\times)", F(As, 7, 1),
                R"(\times()", F(fh0, 7, 1), "-", I(as, 3), ")}{", F(fsp, 7, 0), R"(\times()", I(h, 5), "-", I(as, 3),
                ")}=", basis::Ffit(Asp, 7, 1), R"(mm^2$\\[9pt])"});
       rp.result({" x＜2a\"=", I(2 * as, 4), "mm, 依照GB50010-2010第6.2.14条"});

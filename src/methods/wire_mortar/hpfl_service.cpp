@@ -41,11 +41,14 @@ float strain_factor(Report& rp, float ftk, float rte, float ssq) {
     // Before it is held to 0.2 .. 1.0: in full (rho_te too, of bars of many
     // times the section).
     psi = 1.1f - 0.65f * ftk / (rte * ssq);
+    // (the ratio and the stress to the places psi, a difference, needs: the
+    // quotient moves psi by (1.1 - psi)/rho_te a unit of rho_te)
+    const std::string rt = basis::Fline(rte, 6, 4, (1.1f - psi) / rte, psi, 4);
+    const std::string st = basis::Fline(ssq, 5, 1, (1.1f - psi) / ssq, psi, 4);
     rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)",
-             basis::Fstr(ftk, 4, 2), "}{", basis::Ffit(rte, 6, 4), R"(\times)", F(ssq, 5, 1), "}=", basis::Ffit(psi, 9, 4),
-             R"($\\[9pt])"});
-    rp.result({" ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×", basis::Fstr(ftk, 4, 2), "/(", basis::Ffit(rte, 6, 4), "×",
-               F(ssq, 5, 1), ")=", basis::Ffit(psi, 9, 4)});
+             basis::Fstr(ftk, 4, 2), "}{", rt, R"(\times)", st, "}=", basis::Ffit(psi, 9, 4), R"($\\[9pt])"});
+    rp.result({" ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×", basis::Fstr(ftk, 4, 2), "/(", rt, "×", st, ")=",
+               basis::Ffit(psi, 9, 4)});
   }
   return basis::clamp_strain_factor(rp, psi);
 }
@@ -54,12 +57,15 @@ float long_term_factor(Report& rp, float rho_p, float rho) {
   const float ratio = rho_p / rho;
   // Before rho'/rho > 1 holds it to 1.6: in full, and rho' with it.
   float theta = 1.6f + 0.4f * (1.0f - ratio);
-  rp.book({R"($\theta=1.6+0.4(1-\frac{\rho^,}{\rho})=1.6+0.4(1-\frac{)", basis::Ffit(rho_p, 6, 4), "}{",
-           basis::Ffit(rho, 6, 4), "})=", basis::Ffit(theta, 5, 3), R"($\\[9pt])"});
+  // (the ratios to the places theta and rho'/rho need: a small rho moves
+  // the quotient much)
+  rp.book({R"($\theta=1.6+0.4(1-\frac{\rho^,}{\rho})=1.6+0.4(1-\frac{)",
+           basis::Fline(rho_p, 6, 4, 0.4f / rho, theta, 3), "}{", basis::Fline(rho, 6, 4, 0.4f * ratio / rho, theta, 3),
+           "})=", basis::Ffit(theta, 5, 3), R"($\\[9pt])"});
   // (with the ratios it divides: the strengthened section's are printed
   // nowhere else)
-  rp.result({" ρ\"/ρ=", basis::Ffit(rho_p, 6, 4), "/", basis::Ffit(rho, 6, 4), "=", basis::Ffit(ratio, 6, 3), " θ=",
-             basis::Ffit(theta, 5, 3)});
+  rp.result({" ρ\"/ρ=", basis::Fline(rho_p, 6, 4, 1.0f / rho, ratio, 3), "/", basis::Fline(rho, 6, 4, ratio / rho, ratio, 3),
+             "=", basis::Ffit(ratio, 6, 3), " θ=", basis::Ffit(theta, 5, 3)});
   if (ratio > 1.0f) {
     theta = 1.6f;
     rp.book(R"($\rho^,>\rho$,\ 取$\theta=1.6$\\[9pt])");

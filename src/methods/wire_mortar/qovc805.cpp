@@ -276,8 +276,12 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
       return false;
     }
     out.Ase = top / (mu * fye * f(h0));
-    rp.book({R"($=\frac{)", F(A, 9, 0), R"(\times)", basis::Ffit(e, 7, 1), "-", F(A, 9, 0), R"(\times)",
-             I(h0, 4), "+", F(A, 9, 0), R"(^2/(2\times)", F(B, 13, 0), ")-", basis::Ffit(C, 12, 0), "}{",
+    // (e and B to the places the area, a difference of moments some hundred
+    // times larger, needs)
+    const double over = static_cast<double>(mu) * fye * f(h0);
+    rp.book({R"($=\frac{)", F(A, 9, 0), R"(\times)", basis::Fline(e, 7, 1, A / over, out.Ase, 1), "-",
+             F(A, 9, 0), R"(\times)", I(h0, 4), "+", F(A, 9, 0), R"(^2/(2\times)",
+             basis::Fline(B, 13, 0, static_cast<double>(A) * A / (2.0 * B * B) / over, out.Ase, 1), ")-", basis::Ffit(C, 12, 0), "}{",
              F(mu, 4, 2), R"(\times)", F(fye, 4, 0), R"(\times)", I(h0, 4), "}=", basis::Ffit(out.Ase, 9, 1),
              R"(mm^2$\\[9pt])"});
     return true;

@@ -346,7 +346,9 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   rp.result({" 方程系数：B=α1×Fcc×b×h0×(e-h0)=", basis::Ffit(kl.B, 12, 0), "N-mm"});
   rp.result({" 方程系数：C=-[Fy×As×(h0-a", kQ, ")+μ×Fye×Ase×h0]=", basis::Ffit(kl.C, 12, 0), "N-mm"});
   rp.book({R"($B=\alpha_1f_{cc}bh_0(e-h_0)=)", F(a1, 4, 2), R"(\times)", basis::fcc_text(fcc), R"(\times)",
-           I(b, 4), R"(\times)", I(h0, 4), R"(\times()", basis::Ffit(e, 7, 1), "-", I(h0, 4), ")=",
+           // (e to the places B, a difference of its size, needs)
+           I(b, 4), R"(\times)", I(h0, 4), R"(\times()",
+           basis::Fline(e, 7, 1, static_cast<double>(a1) * fcc * b * h0, kl.B, 0), "-", I(h0, 4), ")=",
            basis::Ffit(kl.B, 14, 0), R"($\\[9pt])"});
   rp.book({R"($C=-[f_yA_s(h_0-a_s)+\mu f_{ye}A^,_{se}h_0]=-[)", F(fy, 4, 0), R"(\times)",
            F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")+", F(mu, 5, 3), R"(\times)",
