@@ -1,10 +1,12 @@
 #include "methods/steel/qov403.h"
 
 #include <cmath>
+#include <functional>
 
 #include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
+#include "basis/next_band_area.h"
 #include "basis/output_limits.h"
 #include "basis/rcenm.h"
 #include "basis/second_order.h"
@@ -136,6 +138,12 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     const std::string angle_numbers =
         line({R"($=\frac{)", F(Nn, 11, 0), R"(\times)", F(e, 7, 1), "-", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 2)});
     float Aa = 0;
+    // The area the branch's equation gives with the steel at a strength f
+    // (N/mm2): at fa of t <= 16 mm, and at the next band's.
+    std::function<double(double)> area_at;
+    auto next_band = [&] {
+      lines::write_next_band_area(rp, in.steel, next_band_area(in.steel, area_at), "A_a=A^,_a");
+    };
     std::string kind;
     if (Nn <= Nb) {
       rp.book(nb + line({basis::Ffit(Nb, 9, 0), R"(\ge N$,\ 属于大偏压\\[9pt])"}));
@@ -152,9 +160,12 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
         const float ep = ei - 0.5f * fh + fas;
         rp.book({R"(偏心距$e^,=e_i-h/2+a^,=)", F(ei, 9, 1), "-", I(h, 4), "/2+", I(as, 3), "=", F(ep, 9, 1),
                  R"(mm$\\[9pt])"});
-        Aa = static_cast<float>(branches::area_about_compression_bars(
-            static_cast<double>(Nn) * ep, {{static_cast<double>(fy) * As, static_cast<double>(h01)}}, 0.9 * fa,
-            fh0, fas));
+        area_at = [&, ep](double f) {
+          return branches::area_about_compression_bars(static_cast<double>(Nn) * ep,
+                                                       {{static_cast<double>(fy) * As, static_cast<double>(h01)}},
+                                                       0.9 * f, fh0, fas);
+        };
+        Aa = static_cast<float>(area_at(fa));
         rp.book(R"($A^,_a=\frac{Ne^,-f_{y0}A_{s0}(h_{01}-a^,)}{\alpha_af_a(h_0-a^,)}$\\[9pt])");
         rp.book({R"(\indent$=\frac{)", F(Nn, 11, 0), R"(\times)", F(ep, 7, 1), "-", F(fy, 4, 0), R"(\times)",
                  F(As, 7, 1), R"(\times()", I(h01, 4), "-", I(as, 3), R"()}{0.9\times)", F(fa, 4, 0),
@@ -163,14 +174,18 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
                    F(Aa, 12, 1), "mm^2"});
         kind = "大偏心受压";
         if (Aa > 0.0f) {
+          next_band();
           rp.result({" 大偏心受压, 所需角钢截面积Aa=A\"a=", F(Aa, 12, 1), "mm^2"});
           return line({"大偏压,", basis::flexure::below_twice_cover_brief(x, as), ", 需加角钢Aa=A\"a=",
                        F(Aa, 12, 1), "mm^2"});
         }
       } else {
       rp.book(R"(据GB50367-2013式(8.2.2-2)\\[9pt])");
-      Aa = (Nn * e - a1 * fc * fb * x * (fh0 - 0.5f * x) - fy * As * (fh0 - fas) + fy * As * (fas - faa)) /
-           (0.9f * fa * (fh0 - faa));
+      area_at = [&, x](double f) {
+        return (Nn * e - a1 * fc * fb * x * (fh0 - 0.5f * x) - fy * As * (fh0 - fas) + fy * As * (fas - faa)) /
+               (0.9f * static_cast<float>(f) * (fh0 - faa));
+      };
+      Aa = static_cast<float>(area_at(fa));
       rp.book(std::string(R"($A^,_a=\frac{Ne-\alpha_1)") + fc_name +
               R"(bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,_{s0}))" +
               R"(+f_{y0}A_{s0}(a_{s0}-a_a)}{\alpha_af^,_a(h_0-a^,_a)}$\\[9pt])");
@@ -183,6 +198,7 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.result(" A\"a=[N×e-α1×Fc0×b×x(h0-x/2)-F\"y0×A\"s0(h0-a\"0)+Fy0×As0(a0-aa)]/[αa×F\"a(h0-a\"a)]");
       kind = "大偏心受压";
       if (Aa > 0.0f) {
+        next_band();
         rp.result({" 大偏心受压, 所需角钢截面积Aa=A\"a=", F(Aa, 12, 1), "mm^2"});
         return line({"大偏压, 需加角钢Aa=A\"a=", F(Aa, 12, 1), "mm^2"});
       }
@@ -233,8 +249,12 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       SIGAANDK(rp, fa, fy, fy, fh0, h01, xd, ksig, siga, sigs0);
       rp.book(R"(3、小偏心受压, 所需角钢截面积$A_a=A^,_a$\\[9pt])");
       rp.book(R"(据GB50367-2013式(8.2.2-2)\\[9pt])");
-      Aa = (Nn * e - a1 * fc * fb * xd * (fh0 - 0.5f * xd) - fy * As * (fh0 - fas) + sigs0 * As * (fas - faa)) /
-           (0.9f * fa * (fh0 - faa));
+      // (sigma_s0 is that of the existing bars, whatever the steel's f)
+      area_at = [&, xd, sigs0](double f) {
+        return (Nn * e - a1 * fc * fb * xd * (fh0 - 0.5f * xd) - fy * As * (fh0 - fas) + sigs0 * As * (fas - faa)) /
+               (0.9f * static_cast<float>(f) * (fh0 - faa));
+      };
+      Aa = static_cast<float>(area_at(fa));
       rp.book(std::string(R"($A^,_a=\frac{Ne-\alpha_1)") + fc_name +
               R"(bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,_{s0}))" +
               R"(+\sigma_{s0}A_{s0}(a_{s0}-a_a)}{\alpha_af^,_a(h_0-a^,_a)}$\\[9pt])");
@@ -247,6 +267,7 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.result(" A\"a=[N×e-α1×Fc0×b×x(h0-x/2)-F\"y0×A\"s0(h0-a\"a)+σs0×As0(a0-aa)]/[αa×F\"a(h0-a\"a)]");
       kind = "小偏心受压";
       if (Aa > 0.0f) {
+        next_band();
         rp.result({" 小偏心受压, 所需角钢截面积Aa=A\"a=", F(Aa, 12, 1), "mm^2"});
         return line({"小偏心受压, 需角钢Aa=A\"a=", F(Aa, 12, 1), "mm^2"});
       }

@@ -1,10 +1,12 @@
 #include "methods/steel/qovc409.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "basis/eccentric_branches.h"
 #include "basis/face_layer.h"
 #include "basis/kernel_lines.h"
+#include "basis/next_band_area.h"
 #include "basis/output_limits.h"
 #include "basis/rcenm.h"
 #include "basis/second_order.h"
@@ -168,9 +170,16 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     const char* const kPlateArea = "所需粘钢截面积Asp";
     float Asp = 0;
     const float fh0 = static_cast<float>(h0), fas = static_cast<float>(as);
+    // The area the branch's equation gives with the plate at a strength f
+    // (N/mm2): at fsp of t <= 16 mm, and at the next band's (x does not
+    // depend on it: the moments about the plate).
+    std::function<double(double)> area_at;
     if (x >= 2.0f * fas) {
       // Moments about the tension bars (GB50367-2013 8.2, GB50010-2010 6.2.17-2).
-      Asp = (Nn * e - a1 * fc * fb * x * (fh0 - 0.5f * x) - fy * As * (fh0 - fas)) / (fsp * fas);
+      area_at = [&](double f) {
+        return (Nn * e - a1 * fc * fb * x * (fh0 - 0.5f * x) - fy * As * (fh0 - fas)) / (static_cast<float>(f) * fas);
+      };
+      Asp = static_cast<float>(area_at(fsp));
       if (Asp > 0.0f && !lines::prints(Asp, 7, 1)) return lines::stop_beyond(rp, kPlateArea);
       rp.book(m.older ? R"($A_{sp}=\frac{Ne-\alpha_1f_{cm}bx(h_0-x/2)-f_yA^,_s(h_0-a^,)}{f_{sp}(h-h_0)}$\\[9pt])"
                       : R"($A_{sp}=\frac{Ne-\alpha_1f_cbx(h_0-x/2)-f_yA^,_s(h_0-a^,)}{f_{sp}(h-h_0)}$\\[9pt])");
@@ -186,8 +195,10 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       // A shallow zone: moments about the compression bars
       // (GB50010-2010 6.2.14, 6.2.17-3).
       const float ep = static_cast<float>(basis::eccentricity_about_compression_bars(ei, fh, fas));
-      Asp = static_cast<float>(basis::area_about_compression_bars(
-          Nn, ep, static_cast<double>(fy) * As * (fh0 - fas), fsp, fh - fas));
+      area_at = [&, ep](double f) {
+        return basis::area_about_compression_bars(Nn, ep, static_cast<double>(fy) * As * (fh0 - fas), f, fh - fas);
+      };
+      Asp = static_cast<float>(area_at(fsp));
       if (Asp > 0.0f && !lines::prints(Asp, 7, 1)) return lines::stop_beyond(rp, kPlateArea);
       rp.book({"$x=", F(x, 7, 1), "mm<2a^,_s=", I(2 * as, 4), R"(mm$,\ 依照GB50010-2010第6.2.14条\\[9pt])"});
       rp.book({R"(偏心距$e^,=e_i-h/2+a^,_s=)", F(ei, 9, 1), "-", I(h, 4), "/2+", I(as, 4), "=", F(ep, 9, 1),
@@ -205,6 +216,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.result(" 计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。");
       return "计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。";
     }
+    lines::write_next_band_area(rp, in.steel, next_band_area(in.steel, area_at), "A_{sp}");
     rp.result({" 大偏心受压, 所需粘钢截面积Asp=", F(Asp, 8, 1), "mm^2"});
     return line({"大偏心受压, 所需粘钢Asp=", F(Asp, 8, 1), "mm^2"});
   };
