@@ -8,6 +8,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/next_band_area.h"
 #include "basis/output_limits.h"
+#include "basis/perpendicular_axial.h"
 #include "basis/rcenm.h"
 #include "basis/second_order.h"
 #include "basis/seismic.h"
@@ -64,6 +65,16 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     const float ratio = Mn / Mm;
     RCENM(rp, as, b, h, in.fcu, in.bar, in.seismic, As, As, e0, N, in.labc, in.lc, ratio, flag, Mu0);
     Mu0 /= 1.0e6f;
+    // "不必加固" only where the existing column carries N across the bending
+    // plane as well (GB50010-2010 6.2.17); a plate on the tension face adds
+    // nothing there, so where it does not this method cannot help.
+    if (Mm <= Mu0 && !basis::existing_carries_across(rp, b, h, in.lc, in.fcu, fy, 2.0 * As, 1000.0f * N)) {
+      rp.book({R"(原柱压弯承载力$M_{um0}=)", F(Mu0, 12, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
+               R"(kN\bullet m$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 不能用此法加固！\\)"});
+      rp.result({" 原柱压弯承载力Mum0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2),
+                 "kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 不能用此法加固！"});
+      return line({"Mum0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), ", Nu⊥<N, 不能用此法加固！"});
+    }
     if (Mm <= Mu0) {
       rp.book({R"(原柱压弯承载力$M_{um0}=)", F(Mu0, 12, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
                R"(kN\bullet m,$不必加固！\\)"});
@@ -210,15 +221,28 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.result({" x＜2a\"=", I(2 * as, 4), "mm, 依照GB50010-2010第6.2.14条"});
       rp.result({" Asp=[Ne\"-Fy×As×(h0-a\")]/[Fsp×(h-a\")]=", basis::Ffit(Asp, 7, 1), "mm^2"});
     }
+    // GB50010-2010 6.2.17: the column checked as an axial member across the
+    // bending plane; a plate on the tension face adds nothing in
+    // compression, so the existing column must carry N there alone, else
+    // this method cannot strengthen it (the words the summary adds).
+    auto across = [&]() -> std::string {
+      basis::PerpendicularColumn c;
+      c.b = b, c.lc = in.lc, c.fcu0 = in.fcu, c.fy0 = fy, c.fy = 0.0f;
+      c.Ac0 = static_cast<double>(b) * h, c.added = basis::AxialAddition::None;
+      const basis::PerpendicularAxial p = basis::perpendicular_axial(rp, c, 2.0 * As, 0.0, Nn);
+      return p.carries ? "" : ", Nu⊥<N, 不能用此法加固！";
+    };
     // No plate needed by the equilibrium: not a design area.
     if (Asp <= 0.0f) {
       rp.book(R"(计算所需粘钢截面积$A_{sp}\leq0$,\ 按构造粘贴钢板。\\[9pt])");
+      const std::string more = across();
       rp.result(" 计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。");
-      return "计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。";
+      return "计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。" + more;
     }
     lines::write_next_band_area(rp, in.steel, next_band_area(in.steel, area_at), "A_{sp}");
+    const std::string more = across();
     rp.result({" 大偏心受压, 所需粘钢截面积Asp=", F(Asp, 8, 1), "mm^2"});
-    return line({"大偏心受压, 所需粘钢Asp=", F(Asp, 8, 1), "mm^2"});
+    return line({"大偏心受压, 所需粘钢Asp=", F(Asp, 8, 1), "mm^2"}) + more;
   };
   finish(rp, run(), 2);
 }
