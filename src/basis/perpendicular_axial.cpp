@@ -58,6 +58,7 @@ const char* clause(AxialAddition a) {
     case AxialAddition::Jacket: return "GB50367-2013式(5.3.1)";
     case AxialAddition::SteelFrame: return "GB50367-2013式(8.2.1)";
     case AxialAddition::Strut: return "GB50367-2013式(7.4.1)";
+    case AxialAddition::Confinement: return R"(GB50010-2010式(6.2.15),\ 约束混凝土$f_{cc}$)";
     default: return "GB50010-2010式(6.2.15)";
   }
 }
@@ -96,7 +97,8 @@ Capacity capacity_with_records(Report& rp, const PerpendicularColumn& c, const T
   k.ratio = bars.ratio, k.net = bars.net;
   const double psi = concrete_factor(c), alpha = added_factor(c);
   const double Acn = bars.net ? c.Ac0 - As0 : c.Ac0;
-  k.Nu = 0.9 * t.phi * (psi * t.fc0 * Acn + t.fy0 * As0 + alpha * t.fy * Asp);
+  const double fc0 = c.added == AxialAddition::Confinement ? static_cast<double>(c.fc) : t.fc0;
+  k.Nu = 0.9 * t.phi * (psi * fc0 * Acn + t.fy0 * As0 + alpha * t.fy * Asp);
   const char* concrete = bars.net ? "(Ac0-As0)" : "Ac0";
   std::string words, tex, numbers;
   const std::string acn = bars.net ? "(" + F(c.Ac0, 9, 0) + "-" + F(As0, 9, 1) + ")" : F(c.Ac0, 9, 0);
@@ -113,6 +115,11 @@ Capacity capacity_with_records(Report& rp, const PerpendicularColumn& c, const T
       words = std::string("Fc0×") + concrete + "+Fy0×As0+0.9Fy×Ap";
       tex = "f_{c0}" + acn_tex + R"(+f^,_{y0}A^,_{s0}+\beta_2f^,_{py}A^,_p)";
       numbers = existing + "+" + F(alpha, 3, 1) + R"(\times)" + F(t.fy, 4, 0) + R"(\times)" + F(Asp, 9, 1);
+      break;
+    case AxialAddition::Confinement:
+      words = std::string("Fcc×") + concrete + "+Fy0×As0";
+      tex = "f_{cc}" + acn_tex + "+f^,_{y0}A^,_{s0}";
+      numbers = Fstr(c.fc, 5, 2) + R"(\times)" + acn + "+" + F(t.fy0, 4, 0) + R"(\times)" + F(As0, 9, 1);
       break;
     default:
       words = std::string("Fc0×") + concrete + "+Fy0×As0";
@@ -169,6 +176,11 @@ PerpendicularAxial perpendicular_axial(Report& rp, const PerpendicularColumn& c,
                Ffit(p.need, 10, 1), R"(mm^2$\\[9pt])"});
       break;
     }
+    case AxialAddition::Confinement:
+      p.can_add = false;
+      rp.result(" Nu⊥<N, 垂直于弯矩作用平面承载力不足, 不满足要求！");
+      rp.book(R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面承载力不足,\ 不满足要求！\\[9pt])");
+      break;
     default:
       p.can_add = false;
       rp.result(" Nu⊥<N, 垂直于弯矩作用平面承载力不足, 不能用此法加固！");

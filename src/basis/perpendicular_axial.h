@@ -10,13 +10,15 @@
 //   prestressed struts of angles, GB50367-2013 (7.4.1):
 //     0.9 phi [fc0 Ac0 + f'y0 A's0 + 0.9 f'py A'p];
 //   a plate or a fibre sheet bonded to the tension face adds nothing in
-//   compression: the existing column alone, 0.9 phi (fc0 Ac0 + f'y0 A's0).
+//   compression: the existing column alone, 0.9 phi (fc0 Ac0 + f'y0 A's0);
+//   a fibre wrap confines the concrete: 0.9 phi (fcc Ac0 + f'y0 A's0), fcc
+//   the confined strength the type works (as 514 checks out of its plane).
 // The concrete is taken net of the bars above 3 % of them (GB50010-2010
 // 6.2.15); the bars' compressive strength at most 400 N/mm2 (4.2.3).
 // Lengths in mm, areas in mm2, strengths in N/mm2, forces in N. The types
 // call it where the design or check of the bending plane is done: 110-112,
 // 116/117 (jacket), 403/404 (steel frame), 306/307 (strut), 409, 510/511
-// (a face layer).
+// (a face layer), 515 (a wrap).
 #pragma once
 #include <string>
 
@@ -29,6 +31,7 @@ enum class AxialAddition {
   SteelFrame,  // psi_sc on the existing concrete, alpha_a f'a A'a of the angles
   Strut,       // 0.9 f'py A'p of the struts' angles
   None,        // nothing added in compression
+  Confinement, // a fibre wrap: the existing concrete at its confined strength fcc (fc)
 };
 
 // The column as the check reads it: its side b across the bending plane

@@ -72,6 +72,21 @@ const char* const k306 =
     "choose 1035 14\nchoose 1036 3\nchoose 1037 1\nchoose 1039 12\nset 1007 1520\nset 1015 1500\n"
     "set 1017 100\nset 1019 100\nradio 1110\npress 1113\n";
 
+// The same members under moments the existing column carries in its
+// bending plane (403: Mm = Mn = 140 <= Mu0 150.48; 409, 510: 60 <= 94.35).
+const char* const k403Existing =
+    "open 403\nset 1029 Z1\nset 1086 300\nset 1089 600\nset 1057 40\nset 1042 7200\nchoose 1035 18\n"
+    "choose 1036 4\nchoose 1037 1\nset 1007 1520\nset 1015 2600\nset 1017 140\nset 1019 140\nset 1059 15\n"
+    "radio 1112\nchoose 1040 3\npress 1113\n";
+const char* const k409Existing =
+    "open 409\nset 1029 Z1\nset 1086 300\nset 1089 600\nset 1057 40\nset 1042 12600\nchoose 1035 18\n"
+    "choose 1036 4\nchoose 1037 1\nset 1007 400\nset 1015 800\nset 1017 60\nset 1019 60\nchoose 1040 3\n"
+    "press 1113\n";
+const char* const k510Existing =
+    "open 510\nset 1029 Z510\nset 1086 300\nset 1089 600\nset 1057 40\nset 1042 12600\nchoose 1035 14\n"
+    "choose 1036 4\nchoose 1051 1\nchoose 1040 3\nset 1007 400\nset 1015 800\nset 1017 60\nset 1019 60\n"
+    "press 1113\n";
+
 }  // namespace
 
 // Hand values (N, mm):
@@ -98,6 +113,14 @@ const char* const k306 =
 //   0.9 x 0.40 x (14.3 x 180000 + 300 x 3040 + 0.9 x 215 x 1458)
 //   = 0.36 x 3768123 = 1356.52 kN < 1500; the strut that carries N:
 //   (1500000 / 0.36 - 2574000 - 912000) / 193.5 = 3517.7 mm2.
+// No "不必加固" where the existing column does not carry N across the
+// plane, though it carries M in it:
+// 403, Mm = Mn = 140 <= Mu0 = 150.48: the existing column alone,
+//   0.585 x (14.3 x 180000 + 360 x 3040) = 0.585 x 3668400 = 2146.01 kN
+//   < 2600: the angles are designed (474.2 a face in the bending plane),
+//   and the plane asks 4010.6 / 2 = 2005.3 a face, as above.
+// 409 and 510, Mm = Mn = 60 <= Mum0 = 94.35: 746.98 kN < 800, and a layer
+//   on the tension face cannot add to it.
 TEST_P(AcrossTheBendingPlane, IsCheckedByTheStrengtheningsOwnClause) {
   const Case& c = GetParam();
   Session s;
@@ -161,5 +184,22 @@ INSTANTIATE_TEST_SUITE_P(
              "加固后Nu⊥<N, 不满足要求！",
              {R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(GB50367-2013式(7.4.1))：\\[9pt])",
               R"($l_0/b= 36.00,\ \varphi=0.4000,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+\beta_2f^,_{py}A^,_p]$\\[9pt])",
-              R"(垂直于弯矩作用平面$N_{u\perp}<N$,\ 不满足承载力要求！\\[9pt])"}}),
+              R"(垂直于弯矩作用平面$N_{u\perp}<N$,\ 不满足承载力要求！\\[9pt])"}},
+        Case{"AnglesDesign403ExistingCarriesMOnly", 403, "Z1", "粘钢板偏压柱设计.OUT", k403Existing,
+             {" 垂直于弯矩作用平面: l0/b= 24.00; φ=0.650; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     2146.01kN",
+              " 原柱压弯承载力Mu0=      150.48kN·m≥M=      140.00kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！",
+              " Nu⊥<N, 垂直于弯矩作用平面需角钢总面积A\"a,tot=    4010.6mm^2",
+              " 小偏心受压, 所需角钢截面积Aa=A\"a=       474.2mm^2"},
+             "小偏心受压, 需角钢Aa=A\"a=474.2mm^2, Nu⊥<N, 需Aa=A\"a≥2005.3mm^2",
+             {R"(原柱压弯承载力$M_{u0}=      150.48kN\bullet m\geq M=      140.00kN\bullet m$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 需要加固！\\)"}},
+        Case{"TensionFacePlate409ExistingCarriesMOnly", 409, "Z1", "大偏压柱粘钢设计.OUT", k409Existing,
+             {" 垂直于弯矩作用平面: l0/b= 42.00; φ=0.290; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=      746.98kN",
+              " 原柱压弯承载力Mum0=       94.35kN·m≥M=       60.00kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 不能用此法加固！"},
+             "Mum0=94.35kN·m≥M=60.00, Nu⊥<N, 不能用此法加固！",
+             {R"(原柱压弯承载力$M_{um0}=       94.35kN\bullet m\geq M=       60.00kN\bullet m$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 不能用此法加固！\\)"}},
+        Case{"TensionFaceSheet510ExistingCarriesMOnly", 510, "Z510", "粘纤维大偏压设计.OUT", k510Existing,
+             {" 垂直于弯矩作用平面: l0/b= 42.00; φ=0.290; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=      746.98kN",
+              " 原柱压弯承载力Mu0=       94.35kN·m≥M=       60.00kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 不能用此法加固！"},
+             "Mu0=94.35kN·m≥M=60.00kN·m, Nu⊥<N, 不能用此法加固！",
+             {R"(原柱压弯承载力$M_{u0}=       94.35kN\bullet m\geq M=       60.00kN\bullet m$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 不能用此法加固！\\)"}}),
     [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.what); });

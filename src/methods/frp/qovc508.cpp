@@ -97,7 +97,7 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
                R"(kN\bullet m$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 不能用此法加固！\\)"});
       rp.result({" 原柱压弯承载力Mu0=", F(Mu, 12, 2), "kN·m≥M=", F(Mm, 12, 2),
                  "kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 不能用此法加固！"});
-      return line({"Mu0=", F(Mu, 12, 2), "kN·m≥M=", F(Mm, 12, 2), "kN·m, Nu⊥<N, 不能用此法加固！"});
+      return line({"Mu0=", Ffit(Mu, 1, 2), "kN·m≥M=", Ffit(Mm, 1, 2), "kN·m, Nu⊥<N, 不能用此法加固！"});
     }
     if (Mu >= Mm) {
       rp.book({R"(原柱压弯承载力$M_{u0}=)", F(Mu, 12, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
