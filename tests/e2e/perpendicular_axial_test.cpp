@@ -4,9 +4,9 @@
 // strengthening counted by its own clause for an axial member: the angles
 // of an outer-bonded steel frame by GB50367-2013 (8.2.1) (403, 404), the
 // strut's angles by (7.4.1) (306, 307), a plate or a fibre sheet on the
-// tension face not at all (409, 510, 511). A design says what that plane
-// asks where it governs; a check says the member does not hold, or takes
-// the smaller capacity. One table of members, each worked by hand; every
+// tension face not at all (409, 510, 511). A design takes what that plane
+// asks where it governs (or says the method cannot strengthen the column);
+// a check says the member does not hold, or takes the smaller capacity. One table of members, each worked by hand; every
 // book is typeset. (110-112 and 116/117, the jacketed columns, have their
 // own tests of the same check.)
 #include <gtest/gtest.h>
@@ -94,7 +94,8 @@ const char* const k510Existing =
 // (small eccentricity). Across it: 0.9 x 0.65 x (1.0 x 14.3 x 180000
 //   + 360 x 3040 + 0.9 x 215 x 1487.4) = 0.585 x 3956212 = 2314.38 kN < 2600;
 //   the angles that carry N: (2600000 / 0.585 - 2574000 - 1094400)
-//   / (0.9 x 215) = 776044 / 193.5 = 4010.6 in all, 2005.3 a face.
+//   / (0.9 x 215) = 776044 / 193.5 = 4010.6 in all, 2005.3 a face, which
+//   the design takes; in a thicker band (f 205) 2005.3 x 215 / 205 = 2103.1.
 // 403, the column of its own tests (A'a = 463.14 a face): 0.9 x 1.0 x
 //   (1.1 x 14.3 x 200000 + 360 x 3040 + 0.9 x 215 x 926.28) = 0.9 x 4419635
 //   = 3977.67 kN >= 800: nothing added.
@@ -118,7 +119,7 @@ const char* const k510Existing =
 // 403, Mm = Mn = 140 <= Mu0 = 150.48: the existing column alone,
 //   0.585 x (14.3 x 180000 + 360 x 3040) = 0.585 x 3668400 = 2146.01 kN
 //   < 2600: the angles are designed (474.2 a face in the bending plane),
-//   and the plane asks 4010.6 / 2 = 2005.3 a face, as above.
+//   and the plane across takes 4010.6 / 2 = 2005.3 a face, as above.
 // 409 and 510, Mm = Mn = 60 <= Mum0 = 94.35: 746.98 kN < 800, and a layer
 //   on the tension face cannot add to it.
 TEST_P(AcrossTheBendingPlane, IsCheckedByTheStrengtheningsOwnClause) {
@@ -140,13 +141,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AnglesDesign403Governs", 403, "Z1", "粘钢板偏压柱设计.OUT", k403Governs,
              {" 垂直于弯矩作用平面: l0/b= 24.00; φ=0.650; Nu⊥=0.9φ[ψsc×Fc0×Ac0+Fy0×As0+αa×Fa×Aa]=     2314.38kN",
               " Nu⊥<N, 垂直于弯矩作用平面需角钢总面积A\"a,tot=    4010.6mm^2",
-              " 小偏心受压, 所需角钢截面积Aa=A\"a=       743.7mm^2"},
-             "小偏心受压, 需角钢Aa=A\"a=743.7mm^2, Nu⊥<N, 需Aa=A\"a≥2005.3mm^2",
+              " 钢材厚16<t≤40mm时(Q235, f=205N/mm^2): 所需面积 2103.1mm^2",
+              " 小偏心受压, 所需角钢截面积Aa=A\"a=       743.7mm^2",
+              " 垂直于弯矩作用平面控制, 取Aa=A\"a=      2005.3mm^2"},
+             "小偏心受压, 需角钢Aa=A\"a=2005.3mm^2(垂直于弯矩作用平面控制)",
              {R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(GB50367-2013式(8.2.1))：\\[9pt])",
               R"($l_0/b= 24.00,\ \varphi=0.6500,\ N_{u\perp}=0.9\varphi[\psi_{sc}f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+\alpha_af^,_aA^,_a]$\\[9pt])",
               R"(\indent$=0.9\times0.6500[1.00\times14.3\times  180000.+360.\times   3040.0+0.9\times215.\times   1487.4]$\\[9pt])",
               R"(\indent$=     2314.38kN$\\[9pt])",
-              R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面需角钢总面积$A^,_{a,tot}=    4010.6mm^2$\\[9pt])"}},
+              R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面需角钢总面积$A^,_{a,tot}=    4010.6mm^2$\\[9pt])",
+              R"(垂直于弯矩作用平面控制,\ 取$A_a=A^,_a=      2005.3mm^2$\\[9pt])"}},
         Case{"AnglesDesign403Holds", 403, "Z1", "粘钢板偏压柱设计.OUT", k403Holds,
              {" 垂直于弯矩作用平面: l0/b=  7.50; φ=1.000; Nu⊥=0.9φ[ψsc×Fc0×Ac0+Fy0×As0+αa×Fa×Aa]=     3977.67kN",
               " 大偏心受压, 所需角钢截面积Aa=A\"a=       463.1mm^2"},
@@ -155,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AnglesCheck404", 404, "Z1", "粘钢板偏压柱复核.OUT", k404,
              {" N×e=      944.86≤        1175.15kN·m, 所选角钢满足承载力要求！",
               " 垂直于弯矩作用平面: l0/b= 24.00; φ=0.650; Nu⊥=0.9φ[ψsc×Fc0×Ac0+Fy0×As0+αa×Fa×Aa]=     2544.47kN",
-              " Nu⊥<N, 垂直于弯矩作用平面需角钢总面积A\"a,tot=    4010.6mm^2"},
+              " Nu⊥<N, 垂直于弯矩作用平面需角钢总面积A\"a,tot=    4010.6mm^2",
+              " 垂直于弯矩作用平面Nu⊥<N, 所选角钢不满足承载力要求！"},
              "Ne=944.86<=1175.15,Nu⊥<N,所选角钢不满足！",
              {R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(GB50367-2013式(8.2.1))：\\[9pt])"}},
         Case{"TensionFacePlate409", 409, "Z1", "大偏压柱粘钢设计.OUT", k409,
@@ -189,8 +194,9 @@ INSTANTIATE_TEST_SUITE_P(
              {" 垂直于弯矩作用平面: l0/b= 24.00; φ=0.650; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     2146.01kN",
               " 原柱压弯承载力Mu0=      150.48kN·m≥M=      140.00kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！",
               " Nu⊥<N, 垂直于弯矩作用平面需角钢总面积A\"a,tot=    4010.6mm^2",
-              " 小偏心受压, 所需角钢截面积Aa=A\"a=       474.2mm^2"},
-             "小偏心受压, 需角钢Aa=A\"a=474.2mm^2, Nu⊥<N, 需Aa=A\"a≥2005.3mm^2",
+              " 小偏心受压, 所需角钢截面积Aa=A\"a=       474.2mm^2",
+              " 垂直于弯矩作用平面控制, 取Aa=A\"a=      2005.3mm^2"},
+             "小偏心受压, 需角钢Aa=A\"a=2005.3mm^2(垂直于弯矩作用平面控制)",
              {R"(原柱压弯承载力$M_{u0}=      150.48kN\bullet m\geq M=      140.00kN\bullet m$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 需要加固！\\)"}},
         Case{"TensionFacePlate409ExistingCarriesMOnly", 409, "Z1", "大偏压柱粘钢设计.OUT", k409Existing,
              {" 垂直于弯矩作用平面: l0/b= 42.00; φ=0.290; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=      746.98kN",

@@ -344,8 +344,9 @@ INSTANTIATE_TEST_SUITE_P(
              // 44.9 % of the section, its concrete net 110167.4:
              //   0.9 (1.1 x 19.1 x 110167.4 + 360 x 89832.6 + 0.9 x 215 x 42083.2)
              //   = 0.9 x 42797452 = 38517.7 kN < 39819.36; the angles that carry
-             //   it (44243733 - 34654353) / 193.5 = 49557.5, 24778.8 a face.
-             .status = "小偏心受压, 需角钢Aa=A\"a=21041.6mm^2, Nu⊥<N, 需Aa=A\"a≥24778.8mm^2",
+             //   it (44243733 - 34654353) / 193.5 = 49557.5, 24778.8 a face,
+             //   which the design takes.
+             .status = "小偏心受压, 需角钢Aa=A\"a=24778.8mm^2(垂直于弯矩作用平面控制)",
              .book = {R"($=(\frac{0.8\times 499}{  500.0}-1)\times660=  -133.1MPa$\\[9pt])",
                       R"($+\frac{-360.\times44916.3\times( 499-  1)+-133.1\times44916.3\times(  1-  1)}{0.9\times215.\times( 499-  1)}=        21041.6mm^2$\\[9pt])"}},
         // 403, a column 400 x 9999 with a = 948 (h0 9051), C30 (fc 14.3), N
@@ -380,8 +381,9 @@ INSTANTIATE_TEST_SUITE_P(
              // end 0.19, psi_sc 1.0 (h > 600), the whole concrete (0.08 % of
              // bars); the angles that carry 71642336 N:
              //   (71642336 / 0.171 - 14.3 x 3999600 - 360 x 3040) / (0.9 x 410)
-             //   = (418961029 - 58288680) / 369 = 977432, 488715.9 a face.
-             .status = "小偏心受压, 需角钢Aa=A\"a=26196.9mm^2, Nu⊥<N, 需Aa=A\"a≥488715.9mm^2",
+             //   = (418961029 - 58288680) / 369 = 977432, 488715.9 a face,
+             //   which the design takes.
+             .status = "小偏心受压, 需角钢Aa=A\"a=488715.9mm^2(垂直于弯矩作用平面控制)",
              .book = {R"($N>N_0=\alpha_1f_cbh+f^,_y(A_s+A^,_s)=    58288.68kN$,\ 原柱不能承受此轴力,\ 取$M_{u0}=0$\\[9pt])",
                       R"($x=\xi h_{01}=1.030\times9959=10253.4mm$\\[9pt])",
                       R"($x=10253.4mm>h=9999mm$,\ 截面全部受压,\ 取$x=h=9999mm$\\[9pt])",

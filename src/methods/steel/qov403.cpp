@@ -154,23 +154,40 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     float Aa = 0;
     // The area the branch's equation gives with the steel at a strength f
     // (N/mm2): at fa of t <= 16 mm, and at the next band's.
-    std::function<double(double)> area_at;
-    auto next_band = [&] {
-      lines::write_next_band_area(rp, in.steel, next_band_area(in.steel, area_at), "A_a=A^,_a");
-    };
+    std::function<double(double)> area_at = [](double) { return 0.0; };
     // GB50010-2010 6.2.17: the column checked as an axial member across the
     // bending plane, the angles of both faces (2 Aa) counted by
-    // GB50367-2013 (8.2.1); where that plane asks more angles than the
-    // bending plane, the words the summary adds (the area of a face).
-    auto across = [&](float Aa_face) -> std::string {
+    // GB50367-2013 (8.2.1); the area a face that plane asks at fa (0 where
+    // the bending plane's answer carries N there).
+    auto across = [&](float Aa_face) -> double {
       basis::PerpendicularColumn c;
       c.b = b, c.lc = in.lc, c.fcu0 = in.fcu, c.fy0 = fy, c.fy = fa;
       c.Ac0 = static_cast<double>(b) * h, c.added = basis::AxialAddition::SteelFrame;
       c.psi_sc = basis::steel_frame_confinement(b, h), c.alpha = 0.9f;
       const basis::PerpendicularAxial p =
           basis::perpendicular_axial(rp, c, 2.0 * As, 2.0 * std::max(Aa_face, 0.0f), Nn);
-      if (p.carries) return "";
-      return ", Nu⊥<N, 需Aa=A\"a≥" + basis::Ffit(0.5 * p.need, 1, 1) + "mm^2";
+      return p.carries ? 0.0 : 0.5 * p.need;
+    };
+    // The design's answer: the area of the bending plane (`result` its
+    // line's opening, the area after it), held up to what the plane across
+    // asks where that governs, the next band's area of the governing one,
+    // and the summary (`brief` its opening); a bending plane that asks none
+    // (Aa <= 0) answers by detailing unless the plane across asks angles.
+    auto answer = [&](const std::string& result, const std::string& brief) -> std::string {
+      const double need = across(Aa);
+      const bool governs = need > std::max(Aa, 0.0f);
+      // (the angles across the plane ask an area proportional to 1/f)
+      const double f_need = static_cast<double>(fa);
+      if (Aa > 0.0f || governs)
+        lines::write_next_band_area(rp, in.steel, next_band_area(in.steel, [&](double f) {
+                                      return std::max(area_at(f), governs ? need * f_need / f : 0.0);
+                                    }),
+                                    "A_a=A^,_a");
+      if (Aa > 0.0f) rp.result({result, F(Aa, 12, 1), "mm^2"});
+      if (!governs) return Aa > 0.0f ? line({brief, F(Aa, 12, 1), "mm^2"}) : std::string();
+      rp.result({" 垂直于弯矩作用平面控制, 取Aa=A\"a=", F(static_cast<float>(need), 12, 1), "mm^2"});
+      rp.book({R"(垂直于弯矩作用平面控制,\ 取$A_a=A^,_a=)", basis::Ffit(need, 12, 1), R"(mm^2$\\[9pt])"});
+      return line({brief, F(static_cast<float>(need), 12, 1), "mm^2(垂直于弯矩作用平面控制)"});
     };
     std::string kind;
     if (Nn <= Nb) {
@@ -201,13 +218,9 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
         rp.result({" e\"=ei-h/2+a\"=", F(ep, 9, 1), "mm, A\"a=[N×e\"-Fy0×As0(h01-a\")]/[αa×Fa(h0-a\")]=",
                    F(Aa, 12, 1), "mm^2"});
         kind = "大偏心受压";
-        if (Aa > 0.0f) {
-          next_band();
-          const std::string more = across(Aa);
-          rp.result({" 大偏心受压, 所需角钢截面积Aa=A\"a=", F(Aa, 12, 1), "mm^2"});
-          return line({"大偏压,", basis::flexure::below_twice_cover_brief(x, as), ", 需加角钢Aa=A\"a=",
-                       F(Aa, 12, 1), "mm^2", more});
-        }
+        if (Aa > 0.0f)
+          return answer(" 大偏心受压, 所需角钢截面积Aa=A\"a=",
+                        "大偏压," + basis::flexure::below_twice_cover_brief(x, as) + ", 需加角钢Aa=A\"a=");
       } else {
       rp.book(R"(据GB50367-2013式(8.2.2-2)\\[9pt])");
       area_at = [&, x](double f) {
@@ -226,12 +239,7 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
                F(fa, 4, 0), R"(\times()", I(h0, 4), "-", I(aa, 3), ")}=", F(Aa, 15, 1), R"(mm^2$\\[9pt])"});
       rp.result(" A\"a=[N×e-α1×Fc0×b×x(h0-x/2)-F\"y0×A\"s0(h0-a\"0)+Fy0×As0(a0-aa)]/[αa×F\"a(h0-a\"a)]");
       kind = "大偏心受压";
-      if (Aa > 0.0f) {
-        next_band();
-        const std::string more = across(Aa);
-        rp.result({" 大偏心受压, 所需角钢截面积Aa=A\"a=", F(Aa, 12, 1), "mm^2"});
-        return line({"大偏压, 需加角钢Aa=A\"a=", F(Aa, 12, 1), "mm^2", more});
-      }
+      if (Aa > 0.0f) return answer(" 大偏心受压, 所需角钢截面积Aa=A\"a=", "大偏压, 需加角钢Aa=A\"a=");
       }
     } else {
       rp.book(nb + line({F(Nb, 12, 0), R"(<N$,\ 属于小偏压\\[9pt])"}));
@@ -296,18 +304,14 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
                F(fa, 4, 0), R"(\times()", I(h0, 4), "-", I(aa, 3), ")}=", F(Aa, 15, 1), R"(mm^2$\\[9pt])"});
       rp.result(" A\"a=[N×e-α1×Fc0×b×x(h0-x/2)-F\"y0×A\"s0(h0-a\"a)+σs0×As0(a0-aa)]/[αa×F\"a(h0-a\"a)]");
       kind = "小偏心受压";
-      if (Aa > 0.0f) {
-        next_band();
-        const std::string more = across(Aa);
-        rp.result({" 小偏心受压, 所需角钢截面积Aa=A\"a=", F(Aa, 12, 1), "mm^2"});
-        return line({"小偏心受压, 需角钢Aa=A\"a=", F(Aa, 12, 1), "mm^2", more});
-      }
+      if (Aa > 0.0f) return answer(" 小偏心受压, 所需角钢截面积Aa=A\"a=", "小偏心受压, 需角钢Aa=A\"a=");
     }
     // No steel needed by the equilibrium: not a design area.
     rp.book(R"(计算所需角钢截面积$A_a\leq0$,\ 按构造配置角钢。\\[9pt])");
-    const std::string more = across(0.0f);
     rp.result(" " + kind + ", 计算所需角钢截面积Aa≤0, 按构造配置角钢。");
-    return kind + ", 计算所需角钢截面积Aa≤0, 按构造配置角钢。" + more;
+    const std::string across_plane = answer("", kind + ", 需角钢Aa=A\"a=");
+    if (!across_plane.empty()) return across_plane;
+    return kind + ", 计算所需角钢截面积Aa≤0, 按构造配置角钢。";
   };
   finish(rp, run(), 2);
 }

@@ -241,6 +241,8 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       c.psi_sc = basis::steel_frame_confinement(b, h), c.alpha = 0.9f;
       const basis::PerpendicularAxial p = basis::perpendicular_axial(rp, c, 2.0 * As, 2.0 * Aa, 1000.0 * N);
       if (p.carries) return summary + (holds ? ",所选角钢满足！" : ",所选角钢不满足！");
+      rp.book(R"(垂直于弯矩作用平面$N_{u\perp}<N$,\ 所选角钢不满足承载力要求！\\[9pt])");
+      rp.result(" 垂直于弯矩作用平面Nu⊥<N, 所选角钢不满足承载力要求！");
       return summary + ",Nu⊥<N,所选角钢不满足！";
     };
     if (branches::below_twice_cover(x, fas, As)) {
