@@ -2490,16 +2490,6 @@ const std::set<std::pair<int, int>> kFieldsHeldElsewhere = {
 // Stops a member just inside a bound still meets, by type and a text of
 // the stop: each an entry to mend, not a tolerance.
 const std::set<std::pair<int, std::string>> kStopsToMend = {
-    // CECS242-2016 5.5.3-3: the effectively confined area Ae = Ac - [(b -
-    // 2r)^2 + (h - 2r)^2]/3 at or below nought (the bars take the core):
-    // the calculation stops where no confinement would count.
-    {805, "Ae≤0"},
-    {806, "Ae≤0"},
-    // A zone the force equation puts below the beam's height (bars of
-    // nearly the whole section): the side-plate beam stops where the
-    // section, wholly in compression, would carry what GB50010-2010 6.2.1
-    // gives at x = h.
-    {414, "不在截面高度范围内"},
 };
 
 // The decimals a real field takes ("(F9.1)": 1), 0 for an integer field.
