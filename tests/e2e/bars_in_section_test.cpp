@@ -184,6 +184,11 @@ INSTANTIATE_TEST_SUITE_P(
         // 1105: b x h = 200 x 300 = 60000 mm2 (in C30).
         NoSection{"As of the whole column", 1105, "choose 1035 14\nset 1090 200\nset 1120 300\nset 1007 60000\n",
                   "纵向钢筋截面面积As应小于柱截面面积！"},
+        // 807: a = h = 600 leaves the column's shear depth h0 = 0 (it stopped
+        // on "有效高度h0=h-a=0mm"); a = 599 leaves 1 mm.
+        NoSection{"a of the whole column", 807, "set 1090 600\nset 1042 600\n",
+                  "a或a'过大，截面有效高度h0不能小于等于0 ！"},
+        NoSection{"a inside the column", 807, "set 1090 600\nset 1042 599\n", ""},
         // 809: a' = 999 over a = 11 in a beam of h = 619: h0 - a' = 608 - 999
         // < 0 (2a' = 1998 would not fit its column); a' = 500 leaves 108 mm.
         NoSection{"a' beyond the beam", 809, "set 1120 619\nset 1042 11\nset 1017 942\nset 1015 402\nset 1119 999\n",

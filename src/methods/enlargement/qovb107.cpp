@@ -112,7 +112,9 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
                          {R"(\hspace{3.5em}加固混凝土抗压强度)", "f_{c2}", fc2, 1}});
   // The jacket's sides against the least thickness of a new layer on a beam
   // (GB50367-2013 5.5.1; the layer under the beam is not among the fields).
-  basis::lines::thin_layer(rp, "(b2-b)/2", "(b_2-b)/2", 0.5 * (b2 - b1), basis::LayerOn::BeamOrColumn);
+  // (the summary says it as the result file does)
+  const std::string thin =
+      basis::lines::thin_layer(rp, "(b2-b)/2", "(b_2-b)/2", 0.5 * (b2 - b1), basis::LayerOn::BeamOrColumn);
   rp.book(R"(1、原梁承载力\\[9pt])");
 
   // Step 2: section limit of the existing beam.
@@ -381,7 +383,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
   }
 
   // Step 4: the summary, the end of the book.
-  finish_calculation(rp, squeezed(brief));
+  finish_calculation(rp, squeezed(brief + thin));
 }
 
 }  // namespace qov::enlargement

@@ -471,19 +471,19 @@ void QOVCV113(Report& rp, const ColumnShearType& type, const std::string& NAME,
     }
 
     // The jacket against the least thickness of a new layer on a column
-    // (GB50367-2013 5.5.1).
-    if (type.circular)
-      basis::lines::thin_layer(rp, "(D2-D1)/2", "(D_2-D_1)/2", 0.5 * (in.IH2 - in.IH1), basis::LayerOn::BeamOrColumn);
-    else
-      basis::lines::thin_jacket(rp, {"(b2-b1)/2", "(b_2-b_1)/2", 0.5 * (in.IB2 - in.IB1)},
-                                {"(h2-h1)/2", "(h_2-h_1)/2", 0.5 * (in.IH2 - in.IH1)});
+    // (GB50367-2013 5.5.1); the summary says it as the result file does.
+    const std::string thin =
+        type.circular ? basis::lines::thin_layer(rp, "(D2-D1)/2", "(D_2-D_1)/2", 0.5 * (in.IH2 - in.IH1),
+                                                 basis::LayerOn::BeamOrColumn)
+                      : basis::lines::thin_jacket(rp, {"(b2-b1)/2", "(b_2-b_1)/2", 0.5 * (in.IB2 - in.IB1)},
+                                                  {"(h2-h1)/2", "(h_2-h_1)/2", 0.5 * (in.IH2 - in.IH1)});
     // 11, 12. The section limit of the enlarged column.
     section_limit(rp, type, j);
     if (type.design) {
       if (1000.0f * in.V > j.Vlim) {
         rp.book(R"($[V]<V$,\ 不满足截面限制条件！\\[9pt])");
         rp.result(" [V]<V, 不满足截面限制条件！");
-        return line({"[V]=", F(j.Vlim / 1000.0f, 12, 1), "<V,不满足截面限制条件！"});
+        return line({"[V]=", F(j.Vlim / 1000.0f, 12, 1), "<V,不满足截面限制条件！", thin});
       }
       rp.book(R"($[V]\geq V$,\ 满足截面限制条件。\\[9pt])");
       rp.result(" [V]≥V, 满足截面限制条件。");
@@ -503,7 +503,7 @@ void QOVCV113(Report& rp, const ColumnShearType& type, const std::string& NAME,
                                                             type.circular ? 0 : in.IB1,
                                                             type.circular ? 0 : in.IH1);
     j.dN = counted < 1000.0f * in.XM2 ? counted / 1000.0f : in.XM2;
-    return type.design ? design(rp, in, j) : check(rp, type, in, j, Vu1);
+    return (type.design ? design(rp, in, j) : check(rp, type, in, j, Vu1)) + thin;
   };
 
   // 17. The summary, squeezed, and the end of the book.

@@ -102,9 +102,12 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   }
   const float v = check ? 0.0f : 1000.0f * in.VJ;
   std::string status;
+  // The words a layer thinner than GB50367-2013 5.5.1 allows adds to the
+  // status, once the result file says it.
+  std::string thin;
 
   auto finish = [&] {
-    basis::lines::squeezed_status(rp, status, 2);
+    basis::lines::squeezed_status(rp, status + thin, 2);
     rp.book(R"(\end{document})");
     rp.close();
   };
@@ -124,8 +127,8 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
 
   // The column's new concrete round the joint against the least thickness
   // of a new layer on a column (GB50367-2013 5.5.1).
-  basis::lines::thin_jacket(rp, {"(b1-bc)/2", "(b_1-b_c)/2", 0.5 * (in.IB - in.IB0)},
-                            {"(h1-hc)/2", "(h_1-h_c)/2", 0.5 * (in.IH - in.IH0)});
+  thin = basis::lines::thin_jacket(rp, {"(b1-bc)/2", "(b_1-b_c)/2", 0.5 * (in.IB - in.IB0)},
+                                   {"(h1-hc)/2", "(h_1-h_c)/2", 0.5 * (in.IH - in.IH0)});
   rp.book(R"(检验加固后节点截面限制条件\\)");
   // The enlarged joint's width by the same rule at the same e0 (within b_c/4
   // of the existing column, and so within b_1/4).
