@@ -92,11 +92,11 @@ TEST(Type807, Static) {
       R"($h_0= 400- 40=  360mm,\ A_{sv}= 2\times  50.3= 100.6mm^2$\\[9pt])",
       R"($V_{u0}$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_{u0}=   179.28kN$\\[9pt])",
       R"($\gamma=1-0.3\frac{V_{0k}}{V_{u0}}=1-0.3\times\frac{      100.00}{      179.28}=0.833$\\[9pt])",
-      R"($\lambda= 2.78,\ \xi= 1.00$\\[9pt])",
+      R"($\lambda= 2.78,\ \xi=1.000$\\[9pt])",
       R"(钢筋网片每根钢筋两肢,\ $A_{sv,m}=2\times  28.3=   56.6mm^2$\\[9pt])",
       R"($V_{cm}=\beta_2\gamma\frac{3.5}{\lambda+1.0}f_{mt}t_0h+\alpha_2\gamma\xi f_{yv,m}\frac{A_{sv,m}}{s_h}h_{m0}+0.07\Delta N$\\[9pt])",
       R"(\indent$=0.5\times0.833\times\frac{3.5}{ 2.78+1.0}\times1.71\times 40\times 400$\\[9pt])",
-      R"(\indent$+0.9\times0.833\times 1.00\times270.\times\frac{   56.6}{100}\times 400+0.07\times       0.$\\[9pt])",
+      R"(\indent$+0.9\times0.833\times1.000\times270.\times\frac{   56.6}{100}\times 400+0.07\times       0.$\\[9pt])",
       R"(\indent$=  56.36kN$\\[9pt])",
       R"($V_u=V_{u0}+V_{cm}=      179.28+       56.36=      235.64kN$\\[9pt])",
       R"(\end{document})",
@@ -135,10 +135,10 @@ TEST(Type807, AppraisalClassA) {
       R"(\hspace{4em}A类建筑,\ 后续使用所限30年,\ $\gamma_{Ra}=0.85\gamma_{RE}=0.85\times0.85=0.7225$\\[9pt])",
       R"(\hspace{4em}\=\ 抗震设计：A类建筑\\)",
       R"(\>加固改造增加的轴向受压承载力：\ $\Delta N=   200.00kN$\\)",
-      R"($\lambda= 4.17,\ \xi= 1.00$\\[9pt])",
+      R"($\lambda= 4.17,\ \xi=1.000$\\[9pt])",
       R"(下式计算中取$\lambda=3$\\[9pt])",
       R"(\indent$=\frac{1}{0.7225}(0.5\times0.859\times\frac{2.1}{ 3.00+1.0}\times1.71\times 40\times 400)$\\[9pt])",
-      R"(\indent$+\frac{1}{0.7225}(0.9\times0.859\times 1.00\times270.\times\frac{   56.6}{100}\times 400+0.056\times  200000.)$\\[9pt])",
+      R"(\indent$+\frac{1}{0.7225}(0.9\times0.859\times1.000\times270.\times\frac{   56.6}{100}\times 400+0.056\times  200000.)$\\[9pt])",
       R"(\indent$=\frac{1}{0.7225}(     6169.+    47256.+    11200.)$\\[9pt])",
       R"(\indent$=  89.45kN$\\[9pt])",
   });
@@ -164,7 +164,7 @@ TEST(Type807, AxialIncrementHeldToTheRatioLimit) {
   EXPECT_EQ(r.statuses().back(), "HPFL加固柱的Vu=248.69kN");
   expect_in_order(s.book("Z807", 807), {
       R"(加固增加的轴力受$N+\Delta N\leq0.3f_cA$限制，$0.3f_cA-N=0.3\times14.3\times 400\times 400-    500000.=    186400.N$，取$\Delta N=    186400.N$\\[9pt])",
-      R"(\indent$+0.9\times0.833\times 1.00\times270.\times\frac{   56.6}{100}\times 400+0.07\times  186400.$\\[9pt])",
+      R"(\indent$+0.9\times0.833\times1.000\times270.\times\frac{   56.6}{100}\times 400+0.07\times  186400.$\\[9pt])",
   });
   expect_typesets(s, 807);
 }

@@ -185,7 +185,7 @@ void QOVCV807(Report& rp, const std::string& NAME, const ColumnShearInput& in) {
            F(Vu0, 12, 2), "}=", basis::Ffit(gamma, 5, 3), R"($\\[9pt])"});
   if (no_layer_share(rp, gamma)) return;
   const float xi = lambda < 1.5f ? lambda / 1.5f : 1.0f;
-  rp.book({R"($\lambda=)", basis::Ffit(lambda, 5, 2), R"(,\ \xi=)", F(xi, 5, 2), R"($\\[9pt])"});
+  rp.book({R"($\lambda=)", basis::Ffit(lambda, 5, 2), R"(,\ \xi=)", F(xi, 5, 3), R"($\\[9pt])"});
   // The concrete term's ratio within 1 and 3 (GB50010-2010 6.3.12); xi
   // keeps the ratio as computed.
   if (lambda > 3.0f || lambda < 1.0f) {
@@ -204,7 +204,7 @@ void QOVCV807(Report& rp, const std::string& NAME, const ColumnShearInput& in) {
   // GB50010-2010 6.3.12 counts the axial compression up to 0.3 fc A; the
   // column's own N, counted in its existing capacity, takes its part first.
   const float dN = basis::axial_increment_within_cap(rp, N, 1000.0f * in.DN, fc, fb * fh, b, h);
-  const std::string mesh = line({F(gamma, 5, 3), R"(\times)", F(xi, 5, 2), R"(\times)",
+  const std::string mesh = line({F(gamma, 5, 3), R"(\times)", F(xi, 5, 3), R"(\times)",
                                  F(fyvm, 4, 0), R"(\times\frac{)", F(Asvm, 7, 1), "}{", I(sh, 3),
                                  R"(}\times)", I(h, 4)});
   const float k = seismic ? 2.1f : 3.5f;
