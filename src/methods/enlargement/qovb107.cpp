@@ -50,9 +50,9 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
   // older code's strengths for the existing concrete. The new concrete is
   // cast and specified to today's code.
   const float g1 = static_cast<float>(IC0), g2 = static_cast<float>(ICS);
-  const bool older = seismic && (LABC == 1 || LABC == 2);
-  const float fc1 = older ? basis::GETFCA(rp, g1) : basis::GETFC(rp, g1);
-  const float ft1 = older ? basis::GETFTA(rp, g1) : basis::GETFT(rp, g1);
+  const bool older = basis::older_code_concrete(KDZ, LABC);
+  const float fc1 = basis::existing_fc(rp, g1, older);
+  const float ft1 = basis::existing_ft(rp, g1, older);
   const float fc2 = basis::GETFC(rp, g2);
   const float ft2 = basis::GETFT(rp, g2);
   const float bc1 = basis::beta_c(IC0);

@@ -127,8 +127,8 @@ bool existing_column(Report& rp, const ColumnShearType& type, const ColumnShearI
   rp.result({" 轴向压力N=", F(in.ZL, 9, 2), "kN, 轴向力增量△N=", F(in.XM2, 9, 2), "kN"});
 
   const float g1 = static_cast<float>(in.IC0), g2 = static_cast<float>(in.ICS);
-  j.fc1 = j.older ? GETFCA(rp, g1) : GETFC(rp, g1);
-  j.ft1 = GETFT(rp, g1);
+  j.fc1 = existing_fc(rp, g1, j.older);
+  j.ft1 = existing_ft(rp, g1, j.older);
   j.bc1 = beta_c(g1);
   j.fc2 = GETFC(rp, g2);
   j.ft2 = GETFT(rp, g2);
@@ -436,7 +436,7 @@ void QOVCV113(Report& rp, const ColumnShearType& type, const std::string& NAME,
               const ColumnShearInput& in) {
   Jacket j;
   j.seismic = in.KDZ > 0;
-  j.older = j.seismic && in.LABC <= 2;
+  j.older = older_code_concrete(in.KDZ, in.LABC);
 
   // 1. Date; the axial force and the existing stirrup spacing.
   int year = 0, month = 0, day = 0;

@@ -32,8 +32,8 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   const bool older = in.LABC <= 2;
   const float g0 = static_cast<float>(in.IC0), g1 = static_cast<float>(in.ICS);
   const float fyv = basis::GETFYV(in.ISS);
-  const float fc0 = older ? basis::GETFCA(rp, g0) : basis::GETFC(rp, g0);
-  const float ft0 = older ? basis::GETFTA(rp, g0) : basis::GETFT(rp, g0);
+  const float fc0 = basis::existing_fc(rp, g0, older);
+  const float ft0 = basis::existing_ft(rp, g0, older);
   const float ft1 = basis::GETFT(rp, g1);
   const float fyv1 = basis::GETFYV(in.JSS);
   const float bc_ = basis::beta_c(g1);
