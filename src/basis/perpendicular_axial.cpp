@@ -59,6 +59,7 @@ const char* clause(AxialAddition a) {
     case AxialAddition::SteelFrame: return "GB50367-2013式(8.2.1)";
     case AxialAddition::Strut: return "GB50367-2013式(7.4.1)";
     case AxialAddition::Confinement: return R"(GB50010-2010式(6.2.15),\ 约束混凝土$f_{cc}$)";
+    case AxialAddition::Replacement: return "GB50367-2013式(6.2.1)";
     default: return "GB50010-2010式(6.2.15)";
   }
 }
@@ -93,12 +94,16 @@ Capacity capacity_with_records(Report& rp, const PerpendicularColumn& c, const T
   }
   // The steel of a frame or a strut stands outside the section: the
   // existing concrete is net of the existing bars alone.
-  const JacketedAxial bars = jacketed_bar_ratio(c.Ac0, As0, 0.0, 0.0);
+  // (replaced concrete: the bars over the whole section, taken out of the
+  // existing concrete)
+  const bool replaced = c.added == AxialAddition::Replacement;
+  const JacketedAxial bars = jacketed_bar_ratio(replaced ? c.Ac0 + c.Ac : c.Ac0, As0, 0.0, 0.0);
   k.ratio = bars.ratio, k.net = bars.net;
   const double psi = concrete_factor(c), alpha = added_factor(c);
   const double Acn = bars.net ? c.Ac0 - As0 : c.Ac0;
   const double fc0 = c.added == AxialAddition::Confinement ? static_cast<double>(c.fc) : t.fc0;
   k.Nu = 0.9 * t.phi * (psi * fc0 * Acn + t.fy0 * As0 + alpha * t.fy * Asp);
+  if (replaced) k.Nu = 0.9 * t.phi * (fc0 * Acn + c.alpha * c.fc * c.Ac + t.fy0 * As0);
   const char* concrete = bars.net ? "(Ac0-As0)" : "Ac0";
   std::string words, tex, numbers;
   const std::string acn = bars.net ? "(" + F(c.Ac0, 9, 0) + "-" + F(As0, 9, 1) + ")" : F(c.Ac0, 9, 0);
@@ -115,6 +120,12 @@ Capacity capacity_with_records(Report& rp, const PerpendicularColumn& c, const T
       words = std::string("Fc0×") + concrete + "+Fy0×As0+0.9Fy×Ap";
       tex = "f_{c0}" + acn_tex + R"(+f^,_{y0}A^,_{s0}+\beta_2f^,_{py}A^,_p)";
       numbers = existing + "+" + F(alpha, 3, 1) + R"(\times)" + F(t.fy, 4, 0) + R"(\times)" + F(Asp, 9, 1);
+      break;
+    case AxialAddition::Replacement:
+      words = std::string("Fc0×") + concrete + "+αcFc×Azh+Fy0×As0";
+      tex = "f_{c0}" + acn_tex + R"(+\alpha_cf_cA_{zh}+f^,_{y0}A^,_{s0})";
+      numbers = Fstr(t.fc0, 4, 1) + R"(\times)" + acn + "+" + F(c.alpha, 3, 1) + R"(\times)" + Fstr(c.fc, 4, 1) +
+                R"(\times)" + F(c.Ac, 9, 0) + "+" + F(t.fy0, 4, 0) + R"(\times)" + F(As0, 9, 1);
       break;
     case AxialAddition::Confinement:
       words = std::string("Fcc×") + concrete + "+Fy0×As0";
@@ -174,6 +185,24 @@ PerpendicularAxial perpendicular_axial(Report& rp, const PerpendicularColumn& c,
       rp.book({frame ? R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面需角钢总面积$A^,_{a,tot}=)"
                      : R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面需撑杆角钢总面积$A^,_p=)",
                Ffit(p.need, 10, 1), R"(mm^2$\\[9pt])"});
+      break;
+    }
+    case AxialAddition::Replacement: {
+      // The replaced area that carries N (the bars and the rest of the
+      // section as they are), where the replacement concrete is the
+      // stronger: (N / (0.9 phi) - fc0 (A - A's0) - f'y0 A's0) / (alpha_c fc - fc0).
+      const double k_strength = c.alpha * c.fc - t.fc0;
+      if (!(k_strength > 0.001)) {
+        p.can_add = false;
+        rp.result(" Nu⊥<N, 垂直于弯矩作用平面承载力不足, 置换混凝土强度等级偏低！");
+        rp.book(R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面承载力不足,\ 置换混凝土强度等级偏低！\\[9pt])");
+        break;
+      }
+      const double whole = c.Ac0 + c.Ac - (k.net ? As0_total : 0.0);
+      p.need = (N / (0.9 * t.phi) - t.fc0 * whole - t.fy0 * As0_total) / k_strength;
+      rp.result({" Nu⊥<N, 垂直于弯矩作用平面需置换混凝土截面积Azh=", Ffit(p.need, 10, 1), "mm^2"});
+      rp.book({R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面需置换混凝土截面积$A_{zh}=)", Ffit(p.need, 10, 1),
+               R"(mm^2$\\[9pt])"});
       break;
     }
     case AxialAddition::Confinement:

@@ -12,13 +12,17 @@
 //   a plate or a fibre sheet bonded to the tension face adds nothing in
 //   compression: the existing column alone, 0.9 phi (fc0 Ac0 + f'y0 A's0);
 //   a fibre wrap confines the concrete: 0.9 phi (fcc Ac0 + f'y0 A's0), fcc
-//   the confined strength the type works (as 514 checks out of its plane).
+//   the confined strength the type works (as 514 checks out of its plane);
+//   replaced concrete, GB50367-2013 (6.2.1):
+//     0.9 phi (fc0 Ac0 + alpha_c fc Azh + f'y0 A's0), Ac0 what is left of
+//     the existing concrete, Azh the replaced area (Ac), alpha_c (alpha)
+//     0.8 unpropped, 1.0 propped.
 // The concrete is taken net of the bars above 3 % of them (GB50010-2010
 // 6.2.15); the bars' compressive strength at most 400 N/mm2 (4.2.3).
 // Lengths in mm, areas in mm2, strengths in N/mm2, forces in N. The types
 // call it where the design or check of the bending plane is done: 110-112,
 // 116/117 (jacket), 403/404 (steel frame), 306/307 (strut), 409, 510/511
-// (a face layer), 515 (a wrap).
+// (a face layer), 515 (a wrap), 204/205 (replaced concrete).
 #pragma once
 #include <string>
 
@@ -32,6 +36,7 @@ enum class AxialAddition {
   Strut,       // 0.9 f'py A'p of the struts' angles
   None,        // nothing added in compression
   Confinement, // a fibre wrap: the existing concrete at its confined strength fcc (fc)
+  Replacement, // replaced concrete: Ac at alpha_c fc beside the existing Ac0 at fc0
 };
 
 // The column as the check reads it: its side b across the bending plane

@@ -87,6 +87,17 @@ const char* const k510Existing =
     "choose 1036 4\nchoose 1051 1\nchoose 1040 3\nset 1007 400\nset 1015 800\nset 1017 60\nset 1019 60\n"
     "press 1113\n";
 
+// 300 x 600, a 40, C20 (fc0 9.6) with HRB400 As = A's = 1256, the band
+// replaced by C50 (fc 23.1; alpha_c 0.8: 18.48), lc 10800: l0/b = 36, phi 0.40.
+const char* const k204 =
+    "open 204\nset 1029 P9\nset 1086 300\nset 1089 600\nset 1057 10800\nset 1042 40\nchoose 1035 12\n"
+    "choose 1036 2\nset 1017 1256\nset 1019 1256\nset 1015 1200\nset 1021 300\nset 1023 300\nchoose 1037 7\n"
+    "press 1113\n";
+const char* const k205 =
+    "open 205\nset 1029 Q9\nset 1086 300\nset 1089 600\nset 1057 10800\nset 1042 40\nchoose 1035 12\n"
+    "choose 1036 2\nset 1017 1256\nset 1019 1256\nset 1015 250\nset 1021 1\nchoose 1037 7\nset 1059 200\n"
+    "press 1123\n";
+
 }  // namespace
 
 // Hand values (N, mm):
@@ -122,12 +133,22 @@ const char* const k510Existing =
 //   and the plane across takes 4010.6 / 2 = 2005.3 a face, as above.
 // 409 and 510, Mm = Mn = 60 <= Mum0 = 94.35: 746.98 kN < 800, and a layer
 //   on the tension face cannot add to it.
+// Replaced concrete, GB50367-2013 (6.2.1), 0.9 phi (fc0 Ac0 + alpha_c fc
+//   Azh + f'y0 A's0) with 0.36 x (... + 360 x 2512):
+// 204, N 1200, Mm = Mn = 300: the bending plane asks hn = 179.52 (Nu
+//   1244.09 kN); across it Azh = 300 x 179.523 = 53857: 0.36 x (9.6 x
+//   126143 + 18.48 x 53857 + 904320) = 1119.80 kN < 1200; the band that carries N:
+//   (1200000 / 0.36 - 9.6 x 180000 - 904320) / (18.48 - 9.6) = 701013 / 8.88
+//   = 78942.9 mm2, hn = 263.14 mm, which the design takes.
+// 205, e0 250, hn 200: Nu = 1244.09 kN in the bending plane; across it
+//   0.36 x (9.6 x 120000 + 18.48 x 60000 + 904320) = 1139.44 kN governs.
 TEST_P(AcrossTheBendingPlane, IsCheckedByTheStrengtheningsOwnClause) {
   const Case& c = GetParam();
   Session s;
   const Outcome r = s.run_script(c.script);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  // (C20 with HRB400 draws the advice box only; nothing is refused)
+  for (const auto& box : r.boxes) EXPECT_EQ(box.message, "HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！") << r.trace;
   expect_in_order(s.file(c.result_file), c.result);
   EXPECT_EQ(r.statuses().back(), c.status);
   expect_in_order(s.book(c.member, c.code), c.book);
@@ -208,4 +229,24 @@ INSTANTIATE_TEST_SUITE_P(
               " 原柱压弯承载力Mu0=       94.35kN·m≥M=       60.00kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 不能用此法加固！"},
              "Mu0=94.35kN·m≥M=60.00kN·m, Nu⊥<N, 不能用此法加固！",
              {R"(原柱压弯承载力$M_{u0}=       94.35kN\bullet m\geq M=       60.00kN\bullet m$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 不能用此法加固！\\)"}}),
+    [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.what); });
+
+INSTANTIATE_TEST_SUITE_P(
+    ReplacedConcrete, AcrossTheBendingPlane,
+    ::testing::Values(
+        Case{"ReplacementDesign204Governs", 204, "P9", "置换法偏压柱设计.OUT", k204,
+             {" 垂直于弯矩作用平面: l0/b= 36.00; φ=0.400; Nu⊥=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=     1119.80kN",
+              " Nu⊥<N, 垂直于弯矩作用平面需置换混凝土截面积Azh=   78942.9mm^2",
+              " 置换深度hn=x=   179.52mm; Nu=     1244.09kN",
+              " 垂直于弯矩作用平面控制, 取置换深度hn=Azh/b=   263.14mm"},
+             "置换深度hn=263.1mm(垂直于弯矩作用平面控制)",
+             {R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(GB50367-2013式(6.2.1))：\\[9pt])",
+              R"($l_0/b= 36.00,\ \varphi=0.4000,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+\alpha_cf_cA_{zh}+f^,_{y0}A^,_{s0}]$\\[9pt])",
+              R"(\indent$=0.9\times0.4000[ 9.6\times  126143.+0.8\times23.1\times   53857.+360.\times   2512.0]$\\[9pt])"}},
+        Case{"ReplacementCheck205", 205, "Q9", "置换法偏压柱复核.out", k205,
+             {" 加固后是大偏心受压,Xn= 179.5mm, Nu=     1244.09kN",
+              " 垂直于弯矩作用平面: l0/b= 36.00; φ=0.400; Nu⊥=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=     1139.44kN",
+              " Nu⊥<Nu, 取Nu=Nu⊥=     1139.44kN"},
+             "加固后是大偏心受压,Xn=179.5mm, Nu=1244.09kN, 取Nu=Nu⊥=1139.44kN",
+             {R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=     1139.44kN$\\[9pt])"}}),
     [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.what); });
