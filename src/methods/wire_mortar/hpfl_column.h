@@ -76,7 +76,8 @@ HpflAxial hpfl_axial_capacity(float N1, float N2, float N3, float phi, float N1p
 // (basis::chamfered_column_area, the area its axial capacity takes), the
 // concrete between the bars A_c - 2 As0 (As0 a face), and the effectively
 // confined area within it, Ae = A_c - 2 As0 - [(b - 2r)^2 + (h - 2r)^2]/3,
-// so that Ke = Ae / (A_c - 2 As0); sizes mm, areas mm2.
+// so that Ke = Ae / (A_c - 2 As0); sizes mm, areas mm2. 805 and 806 with
+// As0 a face, 803 with half its bars A's of all the faces.
 // Ke = Ae / (A_c - 2 As0) (5.5.3-2); where the arcs the hoops leave
 // unconfined between the corners take the whole of so elongated a section
 // (Ae <= 0) no concrete is confined: Ke = 0, and the transverse mesh adds
