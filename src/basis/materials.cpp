@@ -175,6 +175,12 @@ float GETFTA(Report& rp, const float& fcu) {
                         in_editor(0.9f, " ERROR in FTa < C15", ""));
 }
 
+bool older_code_concrete(int kdz, int labc) { return kdz >= 1 && (labc == 1 || labc == 2); }
+
+float existing_fc(Report& rp, float fcu, bool older) { return older ? GETFCA(rp, fcu) : GETFC(rp, fcu); }
+
+float existing_ft(Report& rp, float fcu, bool older) { return older ? GETFTA(rp, fcu) : GETFT(rp, fcu); }
+
 // ---- inverse lookups ------------------------------------------------------------
 
 namespace {

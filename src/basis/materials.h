@@ -39,6 +39,18 @@ float GETFCMA(Report& rp, const float& fcu);
 // ft of older-code concrete, C15..C60.
 float GETFTA(Report& rp, const float& fcu);
 
+// ---- the existing concrete of a member -------------------------------------
+// The seismic appraisal of a class A or B building (GB50023-2009) takes the
+// existing concrete at the older code's strengths (GETFCA, GETFTA); every
+// other calculation at today's (GETFC, GETFT). One strength for the existing
+// concrete in every line of a calculation: the existing member's capacity,
+// the coefficients, the section limit and the strengthened member's
+// capacity take the same fc and ft. `older`: seismic design (kdz >= 1) of a
+// class A or B building (labc 1 or 2). N/mm2.
+bool older_code_concrete(int kdz, int labc);
+float existing_fc(Report& rp, float fcu, bool older);
+float existing_ft(Report& rp, float fcu, bool older);
+
 // ---- inverse lookups: lowest grade C15..C80 (step 5) reaching a strength;
 // 100 when none up to C80 does.
 int IFTTOCS(const float& ft);

@@ -29,12 +29,14 @@ void WYQ3(Report& rp, const int& start, const int& label, const double& A, doubl
     const double f = s * s * s + B * s * s + C * s + D;
     if (i > 1 && std::fabs(f) < 0.01) {
       x = t;
-      rp.result({" I=", I(i, 5), ",求解结束", name, "=", F(t, 7, 1), "mm"});
+      // (the trial step's count said as such: "i=" read as a radius of
+      // gyration in the column books that solve for their depth)
+      rp.result({" 试算第", I(i, 5), "步,求解结束", name, "=", F(t, 7, 1), "mm"});
       break;
     }
     if (i > 1 && f * previous < 0.0) {
       x = t - 0.1f;
-      rp.result({" i=", I(i, 5), ",求解结束", name, "=", F(x, 7, 1), "mm"});
+      rp.result({" 试算第", I(i, 5), "步(f变号),求解结束", name, "=", F(x, 7, 1), "mm"});
       break;
     }
     previous = f;

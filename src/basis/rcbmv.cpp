@@ -97,8 +97,8 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
   const int hw = h0 - t;
   const float fh0 = static_cast<float>(h0);
   const float fcu = static_cast<float>(grade);
-  const float fc = older ? GETFCA(rp, fcu) : GETFC(rp, fcu);
-  const float ft = older ? GETFTA(rp, fcu) : GETFT(rp, fcu);
+  const float fc = existing_fc(rp, fcu, older);
+  const float ft = existing_ft(rp, fcu, older);
   const float alpha1 = grade > 50 ? 1.0f - (grade - 50) * 0.002f : 1.0f;
   const float bc = older ? 1.0f : beta_c(grade);
   // 235 -> 210, 300 -> 270, 335 -> 300, 400 and 500 -> 360; a grade between

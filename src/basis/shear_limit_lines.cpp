@@ -9,6 +9,13 @@
 
 namespace qov::basis::lines {
 
+float write_existing_column_capacity(Report& rp, float Vy, float Vcal) {
+  const float Vu0 = (Vy < Vcal ? Vy : Vcal) / 1000.0f;
+  rp.result({" Vu0取[Vy]和计算值Vcal的较小者，即Vu0=", Ffit(Vu0, 9, 2), "kN"});
+  rp.book({R"($V_{u0}$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_{u0}=)", Ffit(Vu0, 9, 2), R"(kN$\\[9pt])"});
+  return Vu0;
+}
+
 std::string limit_coefficient_text(float k) {
   const bool two_places = std::fabs(k * 100.0f - std::round(k * 100.0f)) < 1.0e-3f;
   return two_places ? Fw(k, 4, 2) : Fw(k, 6, 4);

@@ -54,6 +54,13 @@ struct LimitSection {
 void write_appraisal_column_limit(Report& rp, float lambda, float k, float beta_c, float fc, float b,
                                   float h0, float gamma, float V, const LimitSection& book);
 
+// The existing column's shear capacity V_u0, the smaller of its section
+// limit Vy and its calculated capacity Vcal (both N, from the column kernels
+// CALCVU, CALCVUE, CALCVUEAB): said under the name the strengthened column's
+// lines take it by (V_u0, not the V_u of the strengthened column), to the
+// result file and the book. Returns V_u0 in kN.
+float write_existing_column_capacity(Report& rp, float Vy, float Vcal);
+
 // Hoops closed round a beam (bonded strips, wire-rope hoops) keep the
 // beam's largest stirrup spacing, GB50010-2010 table 9.2.9, by the depth h
 // (mm) and by V (N) against 0.7 ft b h0: returns the spacing taken, `s` or

@@ -4,6 +4,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qov::book {
 
@@ -43,6 +46,7 @@ constexpr double kScriptSpace = 0.5 / kTypeSize;    // \scriptspace
 constexpr double kArrayColSep = 5.0 / kTypeSize;    // \arraycolsep
 constexpr double kParIndent = 2.0;                  // the book's \parindent, 2 em
 constexpr double kCjkGlue = 0.333;                  // between a Chinese character and Latin or a formula
+constexpr double kSlack = 0.015 * kTextWidth;       // a little room for the estimate (pt)
 
 // The bytes of the UTF-8 character that starts at s[i].
 std::size_t char_bytes(std::string_view s, std::size_t i) {
@@ -601,13 +605,309 @@ double text_width_of(std::string_view s, double* stretch, double* shrink) {
   return w * kTypeSize;
 }
 
+// ---- The most a text can take ----------------------------------------------------
+
+// An upper bound of text_width_of in one pass over the bytes, for the writer
+// to measure only the lines that could outrun the page. Every byte adds the
+// most its character can take wherever it stands, so that the sum is never
+// below what text_width_of works out:
+// - in running text a character its width (a Chinese character one em and
+//   xeCJK's glue on both its sides: the glue TeX puts by a formula or Latin
+//   stands next to a Chinese character, and one character has two sides), a
+//   blank or "~" a third of an em (a run of blanks is one in the estimate),
+//   "\indent", "\quad", "\hspace{...}" and the like what they say;
+// - in a formula a character its width and, for an operator, a relation, a
+//   mark of punctuation or an inner atom (a fraction, "\left...\right",
+//   "\ldots"), the thick space (5 mu) on both its sides: TeX's spacing
+//   stands only where one of these is a neighbour, at most 5 mu a side; a
+//   command the most any command of its length and first letter sets
+//   (symbols, operators, spaces, "\frac"'s null delimiters, "\sqrt"'s sign,
+//   0.7 em for one not known), its arguments counted as the bytes they are
+//   (a fraction takes the wider of its parts, a script its arguments at
+//   their smaller size, an array its widest row: never more than their
+//   sum); "\mathrm{...}" and the other commands of text their argument as
+//   running text;
+// - a command the formula parser takes for "\right" or "\end" by its first
+//   letters ("\rightarrow") as its letters in italic.
+// Where the bound cannot be sure it is infinite: "\large"/"\Large" scale
+// what follows, "\dfrac"/"\tfrac" set their parts larger than a script's.
+constexpr double kMostSpacing = 10 * kMu;  // 5 mu on both sides
+constexpr double kUnknownCommand = 0.7;
+constexpr double kNoBound = 1e30;
+
+struct MostTables {
+  double text[128];
+  double math[128];
+  // by the command's length (15: 15 and longer) and its first byte (of 7 bits)
+  double command[16][128];
+  // what else its name may be: kFracScaled ("\dfrac", "\tfrac"), kTextArg (a
+  // command of text), kHspace, kTaken ("\end...", "\right...")
+  unsigned char special[16][128];
+};
+enum : unsigned char { kFracScaled = 1, kTextArg = 2, kHspace = 4, kTaken = 8 };
+
+std::size_t key_length(std::size_t n) { return std::min<std::size_t>(n, 15); }
+std::size_t key_first(std::string_view name) {
+  return name.empty() ? 0 : static_cast<unsigned char>(name[0]) & 0x7F;
+}
+
+MostTables make_most_tables() {
+  MostTables t{};
+  for (int u = 0; u < 128; ++u) {
+    const char c = static_cast<char>(u);
+    t.text[u] = roman(c);
+    double m = std::isdigit(u) ? .5 : std::isalpha(u) ? italic(c) : roman(c);
+    switch (c) {
+      case '+': case '-': case '=': case '<': case '>': m = .778 + kMostSpacing; break;
+      case '*': m = .5 + kMostSpacing; break;
+      case ':': case ',': case ';': m = .278 + kMostSpacing; break;
+      case '(': case ')': m = .389; break;
+      case '[': case ']': m = .278; break;
+      case '!': case '?': m = .472; break;
+      case '~': m = .333; break;
+      case '^': case '_': m = kScriptSpace; break;
+      case '\'': m = .275 + kScriptSpace; break;
+      case ' ': case '\n': case '\t': case '&': case '{': case '}': m = 0; break;
+      default: break;
+    }
+    t.math[u] = m;
+  }
+  t.text[static_cast<int>(' ')] = t.text[static_cast<int>('\n')] = t.text[static_cast<int>('~')] = .333;
+  t.text[static_cast<int>('{')] = t.text[static_cast<int>('}')] = 0;
+  for (auto& row : t.command)
+    for (double& w : row) w = kUnknownCommand;
+  auto most = [&](std::string_view name, double w) {
+    double& at = t.command[key_length(name.size())][key_first(name)];
+    at = std::max(at, w);
+  };
+  for (const Sym& s : kSymbols) {
+    const bool spaced = s.cls == Cls::Op || s.cls == Cls::Bin || s.cls == Cls::Rel || s.cls == Cls::Punct ||
+                        s.cls == Cls::Inner;
+    most(s.name, s.w + (spaced ? kMostSpacing : 0));
+  }
+  for (const Space& s : kSpaces) most(s.name, std::max(0.0, s.w));
+  most("frac", 2 * kNullDelimiter + kMostSpacing);
+  most("sqrt", 1.0);
+  most("left", .6 + kMostSpacing);
+  most("begin", 2 * kArrayColSep);
+  // (the commands read otherwise, by name)
+  auto special = [&](std::string_view name, unsigned char what) {
+    t.special[key_length(name.size())][key_first(name)] |= what;
+  };
+  for (const char* name : kTextArgument) special(name, kTextArg);
+  special("dfrac", kFracScaled);
+  special("tfrac", kFracScaled);
+  special("hspace", kHspace);
+  for (std::size_t n = 3; n < 16; ++n) t.special[n][static_cast<int>('e')] |= kTaken;  // \end...
+  for (std::size_t n = 5; n < 16; ++n) t.special[n][static_cast<int>('r')] |= kTaken;  // \right...
+  return t;
+}
+
+const MostTables& most_tables() {
+  static const MostTables t = make_most_tables();
+  return t;
+}
+
+// The text of the brace group (or the one character) at i of s, as the
+// formula parser reads an argument; i past it.
+std::string_view group_at(std::string_view s, std::size_t& i) {
+  while (i < s.size() && s[i] == ' ') ++i;
+  if (i >= s.size()) return {};
+  if (s[i] != '{') return s.substr(i++, 1);
+  const std::size_t open = i, end = group_end(s, open);
+  i = end == std::string_view::npos ? s.size() : end;
+  return s.substr(open + 1, end == std::string_view::npos ? std::string_view::npos : end - open - 2);
+}
+
+double text_most(std::string_view s);
+
+bool is_letter(unsigned char u) { return static_cast<unsigned char>((u | 0x20) - 'a') < 26; }
+
+// The bytes of the character whose first byte is u, as char_bytes counts
+// them, `left` bytes from the end.
+std::size_t bytes_of(unsigned char u, std::size_t left) {
+  const std::size_t n = u < 0x80 ? 1 : u >= 0xF0 ? 4 : u >= 0xE0 ? 3 : u >= 0xC0 ? 2 : 1;
+  return n < left ? n : left;
+}
+
+// A dimension's most, em: "2em", "3.5em", "9pt" read at once, any other as
+// Formula::dimension reads it (a little over, for the rounding).
+double dimension_most(std::string_view d) {
+  double v = 0, scale = 1;
+  std::size_t k = 0;
+  for (; k < d.size() && d[k] >= '0' && d[k] <= '9'; ++k) v = 10 * v + (d[k] - '0');
+  if (k < d.size() && d[k] == '.')
+    for (++k; k < d.size() && d[k] >= '0' && d[k] <= '9'; ++k) {
+      v = 10 * v + (d[k] - '0');
+      scale *= 10;
+    }
+  const std::string_view unit = d.substr(k);
+  if (k == 0 || k > 12 || (unit != "em" && unit != "pt")) return std::max(0.0, Formula::dimension(d));
+  return v / scale / (unit == "em" ? 1.0 : kTypeSize) * (1 + 1e-9);
+}
+
+// The most the formula from i takes (em): up to its closing dollar, where i
+// is left (or at the end).
+double math_most(std::string_view s, std::size_t& i) {
+  const MostTables& t = most_tables();
+  const char* const base = s.data();
+  const char* p = base + i;
+  const char* const e = base + s.size();
+  double w = 0;
+  while (p < e) {
+    const auto u = static_cast<unsigned char>(*p);
+    if (u >= 0x80) {
+      // (a character; one cut short by an ASCII byte, no UTF-8, is read
+      // with that byte in it by the formula parser: not bounded)
+      const std::size_t n = bytes_of(u, static_cast<std::size_t>(e - p));
+      for (std::size_t k = 1; k < n; ++k)
+        if (static_cast<unsigned char>(p[k]) < 0x80) {
+          i = s.size();
+          return kNoBound;
+        }
+      w += n > 1 ? 1.0 + kMostSpacing : .5;
+      p += n;
+      continue;
+    }
+    if (u != '\\') {
+      if (u == '$') break;
+      w += t.math[u];
+      ++p;
+      continue;
+    }
+    // A command: its name's letters, or the one character after it.
+    const char* q = p + 1;
+    while (q < e && is_letter(static_cast<unsigned char>(*q))) ++q;
+    if (q == p + 1 && q < e) ++q;
+    const std::string_view name(p + 1, static_cast<std::size_t>(q - p - 1));
+    p = q;
+    const std::size_t len = key_length(name.size()), first = key_first(name);
+    const unsigned char what = t.special[len][first];
+    const bool taken = (what & kTaken) && (name.substr(0, 3) == "end" || name.substr(0, 5) == "right");
+    // (after a brace that closes the formula's own level the parser passes
+    // over the backslash and the first letter, and reads the others as
+    // letters; "\right..." and "\end..." it reads so by their first letters)
+    const bool after_brace = name.size() + 2 <= static_cast<std::size_t>(p - base) &&
+                             p[-static_cast<std::ptrdiff_t>(name.size()) - 2] == '}';
+    if (taken || after_brace) {
+      if (!taken && what) {
+        i = s.size();
+        return kNoBound;
+      }
+      double letters = 0;
+      for (std::size_t k = 1; k < name.size(); ++k) letters += t.math[static_cast<unsigned char>(name[k]) & 0x7F];
+      w += std::max<double>(t.command[len][first], letters);
+      continue;
+    }
+    if (what) {
+      if ((what & kFracScaled) && name.substr(1) == "frac") {
+        i = s.size();
+        return kNoBound;
+      }
+      const bool text = (what & kTextArg) && listed(kTextArgument, name);
+      if (text || ((what & kHspace) && name == "hspace")) {
+        // (the argument within the formula, as the parser reads it)
+        std::size_t close = formula_end(s, static_cast<std::size_t>(p - base) - 1);
+        if (close == std::string_view::npos) close = s.size();
+        std::size_t k = static_cast<std::size_t>(p - base);
+        const std::string_view arg = group_at(s.substr(0, close), k);
+        p = base + k;
+        w += text ? text_most(arg) / kTypeSize : dimension_most(arg);
+        continue;
+      }
+    }
+    w += t.command[len][first];
+  }
+  i = static_cast<std::size_t>(p - base);
+  return w;
+}
+
+// The most running text takes (pt), up to its first "\\".
+double text_most(std::string_view s) {
+  const MostTables& t = most_tables();
+  const char* const base = s.data();
+  const char* p = base;
+  const char* const e = base + s.size();
+  double w = 0;
+  while (p < e) {
+    const auto u = static_cast<unsigned char>(*p);
+    if (u >= 0x80) {
+      const std::size_t n = bytes_of(u, static_cast<std::size_t>(e - p));
+      w += n == 1 ? .5 : n == 3 && u >= 0xE0 ? 1.0 + 2 * kCjkGlue : 1.0;  // (is_cjk)
+      p += n;
+      continue;
+    }
+    if (u != '\\') {
+      if (u == '$') {
+        std::size_t i = static_cast<std::size_t>(p - base) + 1;
+        w += math_most(s, i);
+        p = base + std::min(s.size(), i + 1);
+        continue;
+      }
+      w += t.text[u];
+      ++p;
+      continue;
+    }
+    if (p + 1 < e && p[1] == '\\') break;  // the line's end
+    const char* q = p + 1;
+    while (q < e && is_letter(static_cast<unsigned char>(*q))) ++q;
+    if (q == p + 1 && q < e) ++q;
+    const std::string_view name(p + 1, static_cast<std::size_t>(q - p - 1));
+    p = q;
+    if (p < e && *p == '*') ++p;
+    if (name.size() == 1 && !is_letter(static_cast<unsigned char>(name[0]))) {
+      w += name[0] == ' ' ? .333 : .833;
+      continue;
+    }
+    if (name.size() < 4 || name.size() > 9) continue;  // (none of those below)
+    switch (name[0]) {
+      case 'i':
+        if (name == "indent") w += kParIndent;
+        break;
+      case 'q':
+        if (name == "quad" || name == "qquad") w += name == "quad" ? 1.0 : 2.0;
+        break;
+      case 'l': case 'L':
+        if (name == "large" || name == "Large") return kNoBound;
+        if (name != "label") break;
+        [[fallthrough]];
+      case 'v': case 'c': case 's':
+        if (name == "vspace" || name == "color" || name == "label" || name == "setlength" || name == "vskip") {
+          std::size_t i = static_cast<std::size_t>(p - base);
+          for (int args = name == "setlength" ? 2 : 1; args > 0 && i < s.size() && s[i] == '{'; --args) {
+            const std::size_t close = s.find('}', i);
+            i = close == std::string_view::npos ? s.size() : close + 1;
+          }
+          p = base + i;
+        }
+        break;
+      case 'h': case 'k':
+        if (name == "hspace" || name == "hskip" || name == "kern") {
+          std::size_t k = static_cast<std::size_t>(p - base);
+          while (k < s.size() && s[k] == ' ') ++k;
+          if (k < s.size() && s[k] == '{') {
+            const std::size_t close = s.find('}', k);
+            w += dimension_most(s.substr(k + 1, (close == std::string_view::npos ? s.size() : close) - k - 1));
+            p = base + (close == std::string_view::npos ? s.size() : close + 1);
+          }
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  return w * kTypeSize;
+}
+
 // ---- Breaking ------------------------------------------------------------------
 
 // Where the record's text ends: its line end "\\" or "\\[9pt]" at the end
 // (npos: none).
 std::size_t line_end(std::string_view r) {
-  std::size_t e = r.find_last_not_of(" \t");
-  if (e == std::string_view::npos) return e;
+  std::size_t e = r.size();
+  while (e > 0 && (r[e - 1] == ' ' || r[e - 1] == '\t')) --e;
+  if (e == 0) return std::string_view::npos;
+  --e;
   if (r[e] == ']') {
     const std::size_t open = r.rfind('[', e);
     if (open == std::string_view::npos || open < 2) return std::string_view::npos;
@@ -930,8 +1230,7 @@ std::vector<std::string> lines_on_the_page(std::string_view record, double at) {
   const std::string ending(record.substr(end));
   std::vector<std::string> out;
   double room = kTextWidth - at;
-  // (a little room for the estimate)
-  const double slack = 0.015 * kTextWidth;
+  const double slack = kSlack;
   for (int guard = 0; guard < 40; ++guard) {
     if (typeset_width(text) <= room - slack || tex_fills(text, room, slack / 3)) break;
     const std::vector<Break> breaks = breaks_of(text);
@@ -962,37 +1261,165 @@ std::vector<std::string> lines_on_the_page(std::string_view record, double at) {
   return out;
 }
 
-void PageSink::write(std::string_view record) {
-  // (the records of a drawing, a table or a tabbing are their own)
-  auto count = [&](const char* what) {
-    int n = 0;
-    for (std::size_t p = record.find(what); p != std::string_view::npos; p = record.find(what, p + 1)) ++n;
-    return n;
-  };
-  const int begins = count("\\begin{") - count("\\begin{document}") - count("\\begin{array}");
-  const int ends = count("\\end{") - count("\\end{document}") - count("\\end{array}");
-  const bool ends_line = line_end(record) != std::string_view::npos;
-  const bool mine = environments_ == 0 && begins == 0 && ends == 0 && !open_ &&
-                    record.find("\\>") == std::string_view::npos && record.find("\\put") == std::string_view::npos &&
-                    record.find('&') == std::string_view::npos;
-  environments_ = std::max(0, environments_ + begins - ends);
-  if (open_) {
-    // (a formula or group open from the records before: theirs)
-    pending_ += record;
-    open_ = !closed(pending_);
-  } else if (!closed(record)) {
-    pending_ = std::string(record);
-    open_ = true;
+double width_at_most(std::string_view record) { return text_most(record); }
+
+// What the rule reads of a record: its environments and its braces and
+// dollars as closed() counts them (a byte after a backslash skipped, the
+// first one too where `escaped`: the records before it end in a backslash).
+// Only the bytes '{', '}' and '$' are looked at, found sixteen at a time
+// where the machine has the instructions for it.
+namespace {
+
+// Whether the byte at k of p is skipped as closed() reads: an odd run of
+// backslashes before it (the first byte skipped too where `escaped`).
+inline bool skipped(const char* p, std::size_t k, bool escaped) {
+  if (k == 0 || p[k - 1] != '\\') return k == 0 && escaped;
+  std::size_t run = 1;
+  while (run < k && p[k - 1 - run] == '\\') ++run;
+  return run == k && escaped ? run % 2 == 0 : run % 2 == 1;
+}
+
+// The bytes '{', '}' and '$' of the 16 at p, as a mask.
+#if defined(__SSE2__)
+inline unsigned braces_and_dollars(__m128i v) {
+  const __m128i b = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('{')), _mm_cmpeq_epi8(v, _mm_set1_epi8('}')));
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(b, _mm_cmpeq_epi8(v, _mm_set1_epi8('$')))));
+}
+#endif
+
+}  // namespace
+
+PageSink::Scan PageSink::scan(std::string_view r, bool escaped) {
+  Scan s;
+  const char* const p = r.data();
+  const std::size_t n = r.size();
+  std::size_t i = 0;
+  unsigned m = 0;  // the bytes found of the sixteen from i
+  for (;;) {
+    if (m == 0) {
+      // (the next sixteen bytes; the last ones as the sixteen that end the
+      // record, those before i left out)
+#if defined(__SSE2__)
+      if (i + 16 <= n) {
+        m = braces_and_dollars(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+      } else if (i < n && n >= 16) {
+        m = braces_and_dollars(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16))) >> (i + 16 - n);
+      } else if (i < n) {
+        alignas(16) char tail[16] = {};
+        std::memcpy(tail, p, n);
+        m = braces_and_dollars(_mm_load_si128(reinterpret_cast<const __m128i*>(tail))) & ((1u << n) - 1);
+      } else {
+        break;
+      }
+#else
+      for (std::size_t k = 0; k < 16 && i + k < n; ++k)
+        if (p[i + k] == '{' || p[i + k] == '}' || p[i + k] == '$') m |= 1u << k;
+      if (i >= n) break;
+#endif
+      if (m == 0) {
+        i += 16;
+        continue;
+      }
+    }
+    const std::size_t k = i + static_cast<std::size_t>(__builtin_ctz(m));
+    m &= m - 1;
+    if (m == 0) i += 16;
+    const char c = p[k];
+    if (c == '$') {
+      s.dollar = true;
+      s.odd_dollars ^= !skipped(p, k, escaped);
+      continue;
+    }
+    if (c == '{' && k >= 4 && (p[k - 1] == 'n' || p[k - 1] == 'd')) {
+      // ("\begin{" and "\end{", but of the document and of an array)
+      const auto at = [&](std::size_t from, const char* what, std::size_t len) {
+        return from + len <= n && std::memcmp(p + from, what, len) == 0;
+      };
+      const bool begin = k >= 6 && at(k - 6, "\\begin", 6), end = at(k - 4, "\\end", 4);
+      if ((begin || end) && !at(k + 1, "document}", 9) && !at(k + 1, "array}", 6)) ++(begin ? s.begins : s.ends);
+    }
+    if (skipped(p, k, escaped)) continue;
+    s.depth += c == '{' ? 1 : -1;
+    if (s.depth < s.least) s.least = s.depth;
   }
-  if (!mine || !ends_line) {
-    carried_ = ends_line || record.find_first_not_of(" \t") == std::string_view::npos
-                   ? 0
-                   : carried_ + typeset_width(record) + .333 * kTypeSize;
+  return s;
+}
+
+// Whether the record could be the rule's by the state of the records before
+// it (no drawing, table or tabbing open, or begun or ended by it; no braces
+// or formula left open), and the state after it.
+bool PageSink::read(std::string_view record) {
+  const Scan& s = last_ = scan(record, false);
+  const bool may_be_mine = environments_ == 0 && s.begins == 0 && s.ends == 0 && !open_;
+  environments_ = std::max(0, environments_ + s.begins - s.ends);
+  if (open_) {
+    // (a formula or group open from the records before: theirs, until the
+    // records since it close)
+    const Scan p = escapes_ && !record.empty() ? scan(record, true) : s;
+    failed_ = failed_ || depth_ + p.least < 0;
+    depth_ += p.depth;
+    odd_dollars_ ^= p.odd_dollars;
+    if (!record.empty()) escapes_ = escapes(record, escapes_);
+    open_ = failed_ || depth_ != 0 || odd_dollars_;
+  } else if (s.least < 0 || s.depth != 0 || s.odd_dollars) {
+    open_ = true;
+    failed_ = s.least < 0;
+    depth_ = s.depth;
+    odd_dollars_ = s.odd_dollars;
+    escapes_ = escapes(record, false);
+  }
+  return may_be_mine;
+}
+
+// Every record is read for the state (its braces, dollars and environments,
+// sixteen bytes at a time); only a record that ends its line, holds a
+// formula, closes its own braces and formulas and could be the rule's is
+// looked at further, and measured only where the most it and the records
+// before it on its line take (width_at_most) could outrun the page. Every
+// other record is written as it is, as the rule leaves it.
+void PageSink::write(std::string_view record) {
+  const bool mine = read(record);
+  const std::size_t end = line_end(record);
+  if (end == std::string_view::npos) {
+    // (the line goes on: the record's width is carried into it, unless it is blank)
+    if (record.find_first_not_of(" \t") == std::string_view::npos) {
+      carried_.clear();
+      carried_ends_.clear();
+    } else {
+      carried_.append(record);
+      carried_ends_.push_back(carried_.size());
+    }
     book_.write(record);
     return;
   }
-  for (const std::string& line : lines_on_the_page(record, carried_)) book_.write(line);
-  carried_ = 0;
+  bool measure = mine && last_.dollar && last_.least >= 0 && last_.depth == 0 && !last_.odd_dollars;
+  if (measure) {
+    double most = text_most(record.substr(0, end));
+    for (std::size_t k = 0; k < carried_ends_.size() && most < kTextWidth; ++k)
+      most += text_most(carried(k)) + .333 * kTypeSize;
+    measure = most > kTextWidth - kSlack - 1.0 && record.find("\\>") == std::string_view::npos &&
+              record.find("\\put") == std::string_view::npos && record.find('&') == std::string_view::npos;
+  }
+  if (!measure) {
+    book_.write(record);
+  } else {
+    double at = 0;
+    for (std::size_t k = 0; k < carried_ends_.size(); ++k) at = at + typeset_width(carried(k)) + .333 * kTypeSize;
+    for (const std::string& line : lines_on_the_page(record, at)) book_.write(line);
+  }
+  carried_.clear();
+  carried_ends_.clear();
+}
+
+// Whether the record ends in a backslash that skips the first byte of what
+// follows it (the last of an odd run).
+bool PageSink::escapes(std::string_view r, bool escaped) {
+  return !r.empty() && r.back() == '\\' && !skipped(r.data(), r.size() - 1, escaped);
+}
+
+std::string_view PageSink::carried(std::size_t k) const {
+  const std::size_t from = k == 0 ? 0 : carried_ends_[k - 1];
+  return std::string_view(carried_).substr(from, carried_ends_[k] - from);
 }
 
 }  // namespace qov::book

@@ -39,13 +39,21 @@ inline constexpr double kTypeSize = 10.53937;
 // "\\"), with its formulas set in display style as the book sets them.
 double typeset_width(std::string_view record);
 
+// An upper bound of typeset_width, worked out in one pass over the record's
+// bytes (a character the most it takes wherever it stands); infinite where
+// the record scales its type.
+double width_at_most(std::string_view record);
+
 // The record as the lines it is broken into by the rule above, when it
 // starts `at` pt into its line (after a record that did not end the line,
 // or a paragraph's indent); a record that fits, or cannot be broken, is the
 // one line.
 std::vector<std::string> lines_on_the_page(std::string_view record, double at = 0);
 
-// A book's records written through the rule to the book's own stream.
+// A book's records written through the rule to the book's own stream. Only
+// a record that ends its line, holds a formula and could outrun the page
+// (width_at_most, with the widths of the records before it on its line) is
+// measured.
 class PageSink : public Sink {
  public:
   explicit PageSink(Sink& book) : book_(book) {}
@@ -54,11 +62,31 @@ class PageSink : public Sink {
   bool is_open() const override { return book_.is_open(); }
 
  private:
+  struct Scan {
+    int begins = 0, ends = 0;  // "\begin{", "\end{" (not of the document nor of an array)
+    int depth = 0, least = 0;  // the braces' depth at its end, and the least on the way
+    bool odd_dollars = false;  // an odd number of dollars
+    bool dollar = false;       // a dollar at all
+  };
+  static Scan scan(std::string_view record, bool escaped);
+  static bool escapes(std::string_view record, bool escaped);
+  bool read(std::string_view record);
+  std::string_view carried(std::size_t k) const;
+
   Sink& book_;
-  int environments_ = 0;   // drawings, tables, tabbings open (the document not counted)
-  double carried_ = 0;     // the width of the records on the line that did not end it
-  bool open_ = false;      // a record left its braces or a formula open
-  std::string pending_;    // the records since it
+  Scan last_;             // the last record's
+  int environments_ = 0;  // drawings, tables, tabbings open (the document not counted)
+  // A record left its braces or a formula open: the records since it, read
+  // as one text (where it closes, the rule takes records again).
+  bool open_ = false;
+  bool failed_ = false;  // a brace closed below the depth it opened at
+  int depth_ = 0;
+  bool odd_dollars_ = false;
+  bool escapes_ = false;
+  // The records on the line that did not end it, one after another, and
+  // where each ends.
+  std::string carried_;
+  std::vector<std::size_t> carried_ends_;
 };
 
 }  // namespace qov::book

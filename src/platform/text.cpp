@@ -388,11 +388,30 @@ std::size_t cut_at(std::string_view s, int width, int& taken) {
   int w = 0;
   std::size_t i = 0;
   while (i < s.size()) {
-    if (static_cast<unsigned char>(s[i]) < 0x80) {  // ASCII: one column
+    // (ASCII, one column a byte: eight bytes at a time while they last and fit)
+    for (std::uint64_t x; i + 8 <= s.size() && w + 8 <= width; i += 8, w += 8) {
+      std::memcpy(&x, s.data() + i, sizeof x);
+      if (x & 0x8080808080808080ull) break;
+    }
+    if (i >= s.size()) break;
+    const auto u = static_cast<unsigned char>(s[i]);
+    if (u < 0x80) {  // ASCII: one column
       if (w + 1 > width) break;
       ++w;
       ++i;
       continue;
+    }
+    // (a Chinese character or a full-width form, as columns() finds it)
+    if (u >= 0xE0 && u < 0xF0 && i + 3 <= s.size()) {
+      const auto b1 = static_cast<unsigned char>(s[i + 1]), b2 = static_cast<unsigned char>(s[i + 2]);
+      const unsigned cp = (u & 0x0Fu) << 12 | (b1 & 0x3Fu) << 6 | (b2 & 0x3Fu);
+      if ((b1 & 0xC0) == 0x80 && (b2 & 0xC0) == 0x80 &&
+          ((cp >= 0x4E00 && cp <= 0x9FA5) || (cp >= 0xFF01 && cp <= 0xFF5E) || (cp >= 0x3000 && cp <= 0x3002))) {
+        if (w + 2 > width) break;
+        w += 2;
+        i += 3;
+        continue;
+      }
     }
     const int n = utf8_len_multi(s, i);
     const int cw = columns(s, i, n);

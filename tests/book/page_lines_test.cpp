@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/report.h"
 
 using qov::book::kTextWidth;
+using qov::book::kTypeSize;
+using qov::book::width_at_most;
 using qov::book::lines_on_the_page;
 using qov::book::PageSink;
 using qov::book::typeset_width;
@@ -136,6 +140,165 @@ TEST(PageLines, TheSinkLeavesTabbingsDrawingsAndOpenFormulas) {
   EXPECT_EQ(book.records, records);
   page.write(wide);
   EXPECT_EQ(book.records.size(), records.size() + 2);
+}
+
+// Pieces of book text, the kinds a record is made of and those that read
+// otherwise (commands the formula parser takes by their first letters,
+// spacing of any size, text inside a formula, Chinese marks, bytes that are
+// no character).
+const std::vector<std::string> kPieces = {
+    "0", "7", "12.5", "  ", " ", "x", "W", "M", "m", "A_{s0}", "f^,_y", "h_0", "'", "^2", "_c", "=", "+", "-", "*",
+    "<", ">", ":", ",", ";", "(", ")", "[", "]", "!", "?", "~", "/", ".", "|", "%", "&", "#", "@", "\"", "{", "}",
+    "{", "}", "$", "$", "$", "\\\\", "\\times", "\\cdot", "\\leq", "\\ge", "\\ll", "\\to", "\\max", "\\arctan",
+    "\\ldots", "\\alpha", "\\beta_c", "\\rho", "\\Delta", "\\infty", "\\%", "\\{", "\\}", "\\&", "\\$", "\\_",
+    "\\,", "\\;", "\\!", "\\ ", "\\quad", "\\qquad", "\\frac{", "\\frac12", "\\sqrt{", "\\sqrt[3]{", "\\left(",
+    "\\right)", "\\left.", "\\right.", "\\right", "\\rightarrow", "\\Rightarrow", "\\end", "\\endgroup", "\\eta",
+    "\\begin{array}{l}", "\\end{array}", "\\hspace{3em}", "\\hspace{2.5em}", "\\hspace{9pt}", "\\hspace{1cm}",
+    "\\hspace{-2em}", "\\hspace*{4em}", "\\hspace 7", "\\hskip{3em}", "\\kern{12pt}", "\\indent", "\\mathrm{kN}",
+    "\\text{满足}", "\\mbox{a b}", "\\operatorname{tg}", "\\textcolor{red}{x}", "\\color{blue}", "\\overline{x}",
+    "\\displaystyle", "\\vspace{3pt}", "\\label{a$b}", "\\setlength{a}{b}", "\\unknown", "\\a", "\\@", "\\",
+    "混凝土", "强度", "，", "：", "（", "）", "。", "《", "》", "！", "×", "≤", "≥", "…", "α", "°", "①",
+    "\xE4", "\xE4\xB8", "\xB8", "\xF0\x9F\x98\x80", "\t", "\n", "\\small", "\\normalsize", "\\heiti", "\\songti"};
+
+std::string random_text(std::mt19937& rng, int pieces) {
+  std::uniform_int_distribution<std::size_t> pick(0, kPieces.size() - 1);
+  std::string s;
+  for (int k = 0; k < pieces; ++k) s += kPieces[pick(rng)];
+  return s;
+}
+
+// The most a text can take (width_at_most), the bound by which the writer
+// leaves a line unmeasured, is never below the width it works out for it:
+// on random texts of every piece a record is made of, and on the lines
+// above.
+TEST(PageLines, TheMostATextTakesIsNeverBelowItsWidth) {
+  std::mt19937 rng(20261217);
+  std::uniform_int_distribution<int> length(1, 60);
+  for (int n = 0; n < 40000; ++n) {
+    const std::string s = random_text(rng, length(rng));
+    const double w = typeset_width(s), most = width_at_most(s);
+    ASSERT_GE(most, w * (1 - 1e-12) - 1e-9) << ::testing::PrintToString(s);
+  }
+  // (and not far above it on a book's lines: the bound leaves them unmeasured)
+  const std::string line = "$[V_1]=0.25\\beta_cf_{c0}bh_0=0.25\\times1.00\\times 9.6\\times 200\\times 400=      192.00kN$";
+  EXPECT_GE(width_at_most(line), typeset_width(line));
+  EXPECT_LE(width_at_most(line), 1.1 * typeset_width(line));
+  const std::string text = "按GB50367-2013第5.3.1条，取原混凝土强度$f_{c0}$和加固后截面$bh_0$";
+  EXPECT_LE(width_at_most(text), 1.35 * typeset_width(text));
+  // (type scaled up, or fractions set larger than their scripts: not bounded)
+  EXPECT_GT(width_at_most("\\Large 1"), 100 * kTextWidth);
+  EXPECT_GT(width_at_most("$x^{\\dfrac{1}{2}}$"), 100 * kTextWidth);
+}
+
+// The rule with every record measured, as the writer worked before it left
+// unmeasured the lines that cannot outrun the page: the reference the sink
+// must agree with, record for record.
+class EveryRecordMeasured : public qov::Sink {
+ public:
+  explicit EveryRecordMeasured(qov::Sink& book) : book_(book) {}
+  void write(std::string_view record) override {
+    auto count = [&](const char* what) {
+      int n = 0;
+      for (std::size_t p = record.find(what); p != std::string_view::npos; p = record.find(what, p + 1)) ++n;
+      return n;
+    };
+    const int begins = count("\\begin{") - count("\\begin{document}") - count("\\begin{array}");
+    const int ends = count("\\end{") - count("\\end{document}") - count("\\end{array}");
+    const bool ends_line = ends_line_of(record);
+    const bool mine = environments_ == 0 && begins == 0 && ends == 0 && !open_ &&
+                      record.find("\\>") == std::string_view::npos && record.find("\\put") == std::string_view::npos &&
+                      record.find('&') == std::string_view::npos;
+    environments_ = std::max(0, environments_ + begins - ends);
+    if (open_) {
+      pending_ += record;
+      open_ = !closed(pending_);
+    } else if (!closed(record)) {
+      pending_ = std::string(record);
+      open_ = true;
+    }
+    if (!mine || !ends_line) {
+      carried_ = ends_line || record.find_first_not_of(" \t") == std::string_view::npos
+                     ? 0
+                     : carried_ + typeset_width(record) + .333 * kTypeSize;
+      book_.write(record);
+      return;
+    }
+    for (const std::string& line : lines_on_the_page(record, carried_)) book_.write(line);
+    carried_ = 0;
+  }
+  void close() override {}
+  bool is_open() const override { return true; }
+
+ private:
+  static bool ends_line_of(std::string_view r) {
+    std::size_t e = r.find_last_not_of(" \t");
+    if (e == std::string_view::npos) return false;
+    if (r[e] == ']') {
+      const std::size_t open = r.rfind('[', e);
+      if (open == std::string_view::npos || open < 2) return false;
+      e = open - 1;
+    }
+    return e >= 1 && r[e] == '\\' && r[e - 1] == '\\';
+  }
+  static bool closed(std::string_view r) {
+    int depth = 0, dollars = 0;
+    for (std::size_t k = 0; k < r.size(); ++k) {
+      if (r[k] == '\\' && k + 1 < r.size()) {
+        ++k;
+        continue;
+      }
+      depth += r[k] == '{' ? 1 : r[k] == '}' ? -1 : 0;
+      if (depth < 0) return false;
+      dollars += r[k] == '$';
+    }
+    return depth == 0 && dollars % 2 == 0;
+  }
+  qov::Sink& book_;
+  int environments_ = 0;
+  double carried_ = 0;
+  bool open_ = false;
+  std::string pending_;
+};
+
+// The sink measures only the lines that could outrun the page, and writes
+// every book as the rule with every record measured writes it: random books
+// of formula lines short and too long (to be broken), lines that go on in
+// the next record, drawings, tabbings and tables, formulas and braces left
+// open over records, records ending in a backslash, blank records.
+TEST(PageLines, TheSinkWritesWhatMeasuringEveryRecordWrites) {
+  const std::string wide =
+      "全部纵筋配筋率$\\rho=\\frac{A^,_{s0}+A^,_s}{A_{c0}+A_c}=\\frac{727.3+428213.5}{120000+2269200}=17.95\\%>3\\%$,\\ "
+      "截面积扣除钢筋面积再算(GB50010-2010第6.2.15条)";
+  const std::string fraction = "\\frac{1234567.8\\times2345.6}{3456789.0}";
+  const std::string sum = "$M=" + fraction + "+" + fraction + "+" + fraction + "+" + fraction + "+" + fraction +
+                          "=123456.78kN\\bullet m$";
+  const std::vector<std::string> kinds = {
+      "$h_w/b=  400/ 200=  2.00\\leq4$", wide, sum, "\\indent$=\\frac{    250000.-0.7\\times 1.10", "{0.7\\times 200}=  885.9mm$",
+      "取值$0.2393b\\beta_{c0}f_{c0}h_0=", "\\begin{tabbing}", "\\end{tabbing}", "\\>", "\\begin{picture}(100,100)",
+      "\\put(  30,  70){\\line(1,0){ 20}}", "\\end{picture}", "\\begin{tabular}{ll}", "a&b", "\\end{tabular}",
+      "\\begin{document}", "\\hspace{4em}\\=\\ ", "\\large \\kaishu", "\\zihao{5} \\songti", " ", "", "\\", "\\\\",
+      "{", "}", "$", "\\{", "混凝土强度", "\\quad"};
+  const std::vector<std::string> endings = {"", "", "\\\\", "\\\\[9pt]", "\\\\[9pt]", "\\\\[9pt] ", "\\\\"};
+  std::mt19937 rng(1217);
+  std::uniform_int_distribution<std::size_t> kind(0, kinds.size() - 1), ending(0, endings.size() - 1);
+  std::uniform_int_distribution<int> parts(1, 3), noise(0, 9);
+  int broken = 0;
+  for (int book = 0; book < 400; ++book) {
+    qov::MemorySink fast_book, every_book;
+    PageSink fast(fast_book);
+    EveryRecordMeasured every(every_book);
+    for (int r = 0; r < 60; ++r) {
+      std::string record;
+      for (int k = parts(rng); k > 0; --k) record += kinds[kind(rng)];
+      if (noise(rng) == 0) record += random_text(rng, 3);
+      record += endings[ending(rng)];
+      fast.write(record);
+      every.write(record);
+    }
+    ASSERT_EQ(fast_book.records, every_book.records) << "book " << book;
+    broken += fast_book.records.size() > 60 ? 1 : 0;
+  }
+  EXPECT_GT(broken, 20);  // (books with lines the rule broke among them)
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST(HandCheck, Type106StaticGeneralLoadWidenedTBeam) {
       " [V]=0.25βc1×Fc1×b2×h0=0.25×1.00×11.9× 350× 550=      572.69kN",
   }));
   ASSERT_FALSE(r.statuses().empty());
-  EXPECT_EQ(r.statuses().back(), "h=585mm, Asv2/s2=0.6469mm^2/mm");
+  EXPECT_EQ(r.statuses().back(), "h=585mm, Asv2/s2=0.6469mm^2/mm, 新增层厚50mm<60mm不满足构造要求");
   expect_box_is_file(r, file);
 
   expect_in_order(s.book("L106", 106), {

@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1043 -9999.99",
              .result = {" 轴向力为拉力，取N=0",
                         " Vj=[ψc×Vc0+Vs0+0.5×Vc1+0.5×Fyv1×Asv1×(hb0-a\")/s1]/γRa=   235.93kN"},
-             .status = "[Vj]=487.91kN, Vj=235.93kN",
+             .status = "[Vj]=487.91kN, Vj=235.93kN, 新增层厚50mm<60mm不满足构造要求",
              .book = {R"(轴向力为拉力，取$N=0$\\[9pt])",
                       R"($=1.1\times1.00\times1.024\times 200\times 300+0.05\times1.00\times         0.\times\frac{ 200}{ 200}=     67584.N$\\[9pt])",
                       R"($=   235.93kN$\\[9pt])"}},

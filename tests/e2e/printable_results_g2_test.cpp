@@ -339,7 +339,14 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 403, .seed = true,
              .script = "choose 1035 20\ncheck 1060 1\nradio 1112\nset 1057 1\nset 1059 1\nset 1007 44916.3\nset 1015 49774.2",
              .result = {},
-             .status = "小偏心受压, 需角钢Aa=A\"a=21041.6mm^2",
+             // Across the bending plane (GB50010-2010 6.2.17, GB50367-2013
+             // (8.2.1)): l0/b = 7.5, phi 1.0, psi_sc 1.1, the bars 89832.6 =
+             // 44.9 % of the section, its concrete net 110167.4:
+             //   0.9 (1.1 x 19.1 x 110167.4 + 360 x 89832.6 + 0.9 x 215 x 42083.2)
+             //   = 0.9 x 42797452 = 38517.7 kN < 39819.36; the angles that carry
+             //   it (44243733 - 34654353) / 193.5 = 49557.5, 24778.8 a face,
+             //   which the design takes.
+             .status = "小偏心受压, 需角钢Aa=A\"a=24778.8mm^2(垂直于弯矩作用平面控制)",
              .book = {R"($=(\frac{0.8\times 499}{  500.0}-1)\times660=  -133.1MPa$\\[9pt])",
                       R"($+\frac{-360.\times44916.3\times( 499-  1)+-133.1\times44916.3\times(  1-  1)}{0.9\times215.\times( 499-  1)}=        21041.6mm^2$\\[9pt])"}},
         // 403, a column 400 x 9999 with a = 948 (h0 9051), C30 (fc 14.3), N
@@ -370,7 +377,13 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 403, .seed = true,
              .script = "check 1060 1\nchoose 1037 5\nset 1089 9999\nset 1059 945\nset 1042 99999\nset 1015 89552.9219",
              .result = {" x=10253.4mm>h=9999mm, 截面全部受压, 取x=h=9999mm"},
-             .status = "小偏心受压, 需角钢Aa=A\"a=26196.9mm^2",
+             // Across the bending plane: l0/b = 250, phi held at the table's
+             // end 0.19, psi_sc 1.0 (h > 600), the whole concrete (0.08 % of
+             // bars); the angles that carry 71642336 N:
+             //   (71642336 / 0.171 - 14.3 x 3999600 - 360 x 3040) / (0.9 x 410)
+             //   = (418961029 - 58288680) / 369 = 977432, 488715.9 a face,
+             //   which the design takes.
+             .status = "小偏心受压, 需角钢Aa=A\"a=488715.9mm^2(垂直于弯矩作用平面控制)",
              .book = {R"($N>N_0=\alpha_1f_cbh+f^,_y(A_s+A^,_s)=    58288.68kN$,\ 原柱不能承受此轴力,\ 取$M_{u0}=0$\\[9pt])",
                       R"($x=\xi h_{01}=1.030\times9959=10253.4mm$\\[9pt])",
                       R"($x=10253.4mm>h=9999mm$,\ 截面全部受压,\ 取$x=h=9999mm$\\[9pt])",

@@ -65,27 +65,29 @@ INSTANTIATE_TEST_SUITE_P(
         //   Vb,sp = 0.7225 x (400000 - 289085) = 80136 N
         //   Asp/ssp = 80136/(0.8 x 215 x 0.92 x 500) = 1.013 mm; sa = 480/1.0128 = 473.9 mm,
         //   held to the beam's largest stirrup spacing (GB50010-2010 table
-        //   9.2.9: h 600, V 400 > 0.7 x 1.43 x 250 x 560 = 140.14 kN: 250 mm)
+        //   9.2.9: h 600, V 400 > 0.7 x 1.50 x 250 x 560 = 147.00 kN: 250 mm;
+        //   the existing C30 of the class A building at the older code's ft
+        //   1.50 as its fc 15.0, not today's 1.43)
         Case{.what = "407 class A strips designed with gamma_Ra",
              .code = 407,
              .script = kStripBeam "set 1015 400",
              .result = {" =   80136./(0.8×215.× 0.92× 500)=       1.013mm",
                         " 扁钢间距Sa=(2t×w×Ssp)/Asp=(2× 4× 60)/    1.013= 473.9mm",
-                        " sa>smax=250mm(GB50010-2010表9.2.9构造要求, h= 600mm, V>0.7ftbh0=   140.14kN), 取sa= 250.0mm"},
+                        " sa>smax=250mm(GB50010-2010表9.2.9构造要求, h= 600mm, V>0.7ftbh0=   147.00kN), 取sa= 250.0mm"},
              .status = "Vcs=289.1kN,扁钢间距s=  250.0mm,且满足剪压比要求"},
         // 408 with the spacing 407's formula gave (before the detailing
         // limit): Va = 0.92 x 0.8 x 215 x 480 x 500/473.9
         //   = 80.14 kN, divided by the same 0.7225:
         //   Vu = 289.09 + 80.14/0.7225 = 400.00 kN (383.37 with a fixed 0.85).
         // 473.9 mm is beyond both rows of table 9.2.9 (h 600: 350 where V <=
-        // 0.7 ft b h0 = 140.14 kN, 250 above): the check says so.
+        // 0.7 ft b h0 = 147.00 kN, 250 above): the check says so.
         Case{.what = "408 class A strips checked with gamma_Ra",
              .code = 408,
              .script = kStripBeam "set 1015 473.9",
-             .result = {" Vu=Vcs+Va/γRa= 289.09+  80.14/0.7225=   400.00kN",
+             .result = {" Vu=Vb0+Va/γRa= 289.09+  80.14/0.7225=   400.00kN",
                         " sa= 473.9mm>smax=350mm(GB50010-2010表9.2.9构造要求, h= 600mm), 不满足构造要求"},
              .status = "扁钢缀板加固梁的受剪承载力Vu=400.00 kN, 但扁钢间距sa>smax=350mm, 不满足构造要求",
-             .book = {R"($V_u=V_u+V_a/\gamma_{Ra}= 289.09+  80.14/0.7225=   400.00kN$\\[9pt])"}},
+             .book = {R"($V_u=V_{b0}+V_a/\gamma_{Ra}= 289.09+  80.14/0.7225=   400.00kN$\\[9pt])"}},
         // 407 with the strip beam, V = 520 kN: the existing beam by the same
         // appraisal forms, whose limit governs:
         //   [V] = 0.2 x 15.0 x 250 x 560/0.7225 = 581.31 kN, Vb0 = 289.09 kN,

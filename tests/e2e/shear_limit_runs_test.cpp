@@ -100,9 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
         // 500/300 = 1.67, [V] = 0.25 x 1.00 x 7.2 x 300 x 500 = 270.0 kN for
         // every load. 106 refuses V = 300 kN; 107 with Asv2/s2 = 2.0 gives 270.0
         // under general load (319.2 before) as under the concentrated load.
+        // The jacket's (300 - 200)/2 = 50 mm a side is thinner than the 60 mm
+        // of GB50367-2013 5.5.1: each status line ends with it.
         LimitCase{"JacketLimitWithExistingConcrete106And107",
                   "open 106\nset 1029 B106B\nset 1086 200\nset 1089 400\nset 1119 500\nset 1057 40\nset 1090 300\nset 1120 0\nchoose 1035 3\nchoose 1036 2\nchoose 1039 3\nchoose 1037 4\nchoose 1054 3\nchoose 1074 12\nset 1059 2\ncheck 1060 0\nset 1042 1000\nset 1015 300\npress 1113\npress 1105\nopen 107\nset 1029 B107B\nset 1086 200\nset 1089 400\nset 1119 500\nset 1057 40\nset 1090 300\nset 1120 0\nchoose 1035 3\nchoose 1036 2\nchoose 1039 3\nchoose 1037 4\nchoose 1054 3\nchoose 1074 12\nset 1059 2\ncheck 1060 0\nset 1042 1000\nset 1015 2.000\npress 1113\npress 1105\nopen 107\nset 1029 B107C\nset 1086 200\nset 1089 400\nset 1119 500\nset 1057 40\nset 1090 300\nset 1120 0\nchoose 1035 3\nchoose 1036 2\nchoose 1039 3\nchoose 1037 4\nchoose 1054 3\nchoose 1074 12\nset 1059 2\ncheck 1060 1\nset 1042 1000\nset 1015 2.000\npress 1113\npress 1105\n",
-                  {"剪力大于[V]=270.00kN,不满足截面限制条件！", "[V]=270.0kN;受剪承载力Vu=270.0 kN", "[V]=270.00kN;受剪承载力Vu=270.00 kN"},
+                  {"剪力大于[V]=270.00kN,不满足截面限制条件！, 新增层厚50mm<60mm不满足构造要求",
+                   "[V]=270.0kN;受剪承载力Vu=270.0 kN, 新增层厚50mm<60mm不满足构造要求",
+                   "[V]=270.00kN;受剪承载力Vu=270.00 kN, 新增层厚50mm<60mm不满足构造要求"},
                   "B107B", 107},
         // 103, 200 wide, h01 400, C15 (fc 7.2), V = 240 kN: 0.25 x 7.2 x 200 x h0
         // >= 240000 gives h0 = 666.7 mm (hw/b = 3.33 <= 4), the capacity 521.7 mm:
@@ -195,10 +199,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Width 200: Ac = 200 x (500 - 400) = 20000 (28000 before, the cover
         // once more): 0.7 x (88000 + 0.7 x 1.43 x 20000) + 0.9 x 360 x 0.5 x 500
         // + 54324 = 210.9 kN, [V] = 0.25 x 9.6 x 200 x 500 = 240.0 kN.
-        // Width 201: Ac = 201 x 100 + 1 x 400 = 20500: 211.3 kN, [V] = 241.2 kN.
+        // Width 201: Ac = 201 x 100 + 1 x 400 = 20500: 211.3 kN, [V] = 241.2 kN;
+        // its (201 - 200)/2 = 0.5 mm a side is a layer thinner than 60 mm.
         LimitCase{"WiderJacketNoWeaker107",
                   "open 107\nset 1029 W200\nset 1086 200\nset 1089 400\nset 1119 500\nset 1057 40\nset 1090 200\nset 1120 0\nchoose 1035 8\nchoose 1036 2\nchoose 1039 3\nchoose 1037 4\nchoose 1054 3\nchoose 1074 12\nset 1059 2\nset 1015 0.500\npress 1113\npress 1105\nopen 107\nset 1029 W201\nset 1086 200\nset 1089 400\nset 1119 500\nset 1057 40\nset 1090 201\nset 1120 0\nchoose 1035 8\nchoose 1036 2\nchoose 1039 3\nchoose 1037 4\nchoose 1054 3\nchoose 1074 12\nset 1059 2\nset 1015 0.500\npress 1113\npress 1105\n",
-                  {"[V]=240.0kN;受剪承载力Vu=210.9 kN", "[V]=241.2kN;受剪承载力Vu=211.3 kN"},
+                  {"[V]=240.0kN;受剪承载力Vu=210.9 kN", "[V]=241.2kN;受剪承载力Vu=211.3 kN, 新增层厚.5mm<60mm不满足构造要求"},
                   "W201", 107}
 ),
     [](const ::testing::TestParamInfo<LimitCase>& i) { return std::string(i.param.name); });

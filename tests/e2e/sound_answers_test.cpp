@@ -436,7 +436,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "117 the root of the record printed",
              .code = 117,
              .script = "choose 1039 2\nchoose 1037 1\nset 1017 6619.3\nset 1019 2524.7\nset 1089 5772\nset 1042 48",
-             .result = {" i=  280,求解结束x=  145.9mm",
+             .result = {" 试算第  280步(f变号),求解结束x=  145.9mm",
                         " x=0时, N(e-h0+a\")+σ\"s0×A\"s0×(d\"-a\")-σs0×As0×(h0-a\")=   834.57+(   -18.99)-   250.50=   565.08kN·m≥0, 方程无正根",
                         " x≤0<2a\"=  96mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩"},
              .book = {R"(求解三次方程得$x=   145.9mm$\\[9pt])",

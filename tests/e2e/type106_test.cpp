@@ -66,7 +66,7 @@ TEST(Type106, StaticDesignOfAWidenedTBeam) {
       " [V]=0.25βc1×Fc1×b2×h0=0.25×1.00× 9.6× 300× 500=      360.00kN",
   }));
   ASSERT_FALSE(r.statuses().empty());
-  EXPECT_EQ(r.statuses().back(), "h=540mm, Asv2/s2=0.6027mm^2/mm");
+  EXPECT_EQ(r.statuses().back(), "h=540mm, Asv2/s2=0.6027mm^2/mm, 新增层厚50mm<60mm不满足构造要求");
   const std::vector<std::string> box = lines_of(r.result_box());
   ASSERT_EQ(box.size(), file.size());
   for (std::size_t i = 0; i < box.size(); ++i) EXPECT_EQ(qov::rtrim(box[i]), file[i]);

@@ -67,7 +67,7 @@ TEST(Type107, SeismicCheckOfAWidenedTBeam) {
       " [V]=       254.1kN;受剪承载力Vu=       230.3 kN",
   }));
   ASSERT_FALSE(r.statuses().empty());
-  EXPECT_EQ(r.statuses().back(), "[V]=254.1kN;受剪承载力Vu=230.3 kN");
+  EXPECT_EQ(r.statuses().back(), "[V]=254.1kN;受剪承载力Vu=230.3 kN, 新增层厚50mm<60mm不满足构造要求");
   const std::vector<std::string> box = lines_of(r.result_box());
   ASSERT_EQ(box.size(), file.size());
   for (std::size_t i = 0; i < box.size(); ++i) EXPECT_EQ(qov::rtrim(box[i]), file[i]);

@@ -426,7 +426,7 @@ TEST(Type108, TheLeastBarsAndNoJacketAreHeldToTheCap) {
       " 按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积As=615.8mm^2",
       " 可选配 4φ14钢筋,A\"s=  615.8mm^2, ρ= 1.47%",
   });
-  EXPECT_EQ(r.statuses().back(), "As=615.8mm^2");
+  EXPECT_EQ(r.statuses().back(), "As=615.8mm^2, 新增层厚5mm<60mm不满足构造要求");
   expect_typesets(s);
 
   x.As0 = 6000, x.N = 2700;
@@ -441,7 +441,7 @@ TEST(Type108, TheLeastBarsAndNoJacketAreHeldToTheCap) {
       "截面太小，请增大后再算",
   });
   EXPECT_EQ(s.file(kResult).find("可选配"), std::string::npos);
-  EXPECT_EQ(r.statuses().back(), "全部纵筋配筋率ρ=5.21% 大于 5%, 截面太小，请增大后再算");
+  EXPECT_EQ(r.statuses().back(), "全部纵筋配筋率ρ=5.21% 大于 5%, 截面太小，请增大后再算, 新增层厚5mm<60mm不满足构造要求");
   expect_typesets(s);
 
   x.As0 = 1256, x.b = 300, x.h = 400, x.N = 2500;
@@ -472,7 +472,7 @@ TEST(Type108, ThinJacketIsHeldToTheRatioOfTheWholeSection) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_EQ(lines_of(s.file(kResult)).back(), " 可选配10φ20钢筋,A\"s= 3141.6mm^2, ρ= 2.94%");
-  EXPECT_EQ(r.statuses().back(), "As=2852.0mm^2");
+  EXPECT_EQ(r.statuses().back(), "As=2852.0mm^2, 新增层厚20mm<60mm不满足构造要求");
   expect_in_order(s.book("Z1", 108), {
       R"(可选配10根20mm直径钢筋,$A_s= 3141.6mm^2$\\[9pt])",
       R"(\end{document})",
@@ -567,7 +567,7 @@ TEST(Type108, TheBarsProposedHoldBothLimitsOrTheAreaIsTheAnswer) {
        " 可选配4φ32+8φ36钢筋,A\"s=11360.0mm^2, ρ= 4.95%", "As=11099.9mm^2"},
       {{600, 600, 610, 610, 4880, 25, 30, 400, 400, 1000, 7280},
        " 所需A\"s=11998.7mm^2, 列出的直径与根数均不能同时满足ρ≤5%及As<Ac, 请按所需面积另行配筋",
-       "As=11998.7mm^2, 无列出的配筋同时满足ρ≤5%及As<Ac"},
+       "As=11998.7mm^2, 无列出的配筋同时满足ρ≤5%及As<Ac, 新增层厚5mm<60mm不满足构造要求"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.status);

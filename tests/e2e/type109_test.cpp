@@ -85,7 +85,7 @@ TEST(Type109, CircularColumnWithHeldBarStrength) {
       " 既有混凝土C20; 后浇混凝土C30; Fy0=300.; Fy=400.MPa; Lo=   4000mm",
       " D=  500., L0/D=   8.00; φ= 0.9867",
   });
-  EXPECT_EQ(r.statuses().back(), "φ=0.987; Nu=2480.84kN");
+  EXPECT_EQ(r.statuses().back(), "φ=0.987; Nu=2480.84kN, 新增层厚50mm<60mm不满足构造要求");
   auto tex = s.typeset("Z2", 109);
   EXPECT_TRUE(tex.ok) << tex.message;
 }

@@ -89,7 +89,7 @@ TEST(Type110, FarSideBarsYieldInTension) {
             // thinner than the 60 mm of a cast layer, GB50367-2013 5.5.1)
             " 新增混凝土层厚度(b-b1)/2=50mm<60mm(GB50367-2013第5.5.1条,梁、柱现浇; 喷射混凝土不小于50mm), 不满足构造要求\n"
             " x= 193.8mm, As=A\"s=      1741.6mm^2\n");
-  EXPECT_EQ(r.statuses().back(), "x=193.8mm, As=A\"s=1741.6mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=193.8mm, As=A\"s=1741.6mm^2, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z1", 110), {
       R"({增大截面法加固对称配筋矩形偏心受压柱正截面承载力计算                  }\\)",
       R"(\>纵向钢筋截面积： \ $A_{s0}=A^,_{s0}=  1256.0mm^2$\\)",
@@ -134,7 +134,7 @@ TEST(Type110, NegativeAreaIsDetailing) {
       " 每侧新增纵筋至少2φ14(GB50367-2013第5.5节): 2×0.25×3.1416×14^2=307.9mm^2",
   });
   EXPECT_EQ(lines_of(s.file(kResult)).back(), " x= 217.3mm, As=A\"s按构造配筋=307.9mm^2");
-  EXPECT_EQ(r.statuses().back(), "x=217.3mm, As=A\"s按构造配筋=307.9mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=217.3mm, As=A\"s按构造配筋=307.9mm^2, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z1", 110),
                   {R"($A_s=A^,_s=0$时$N_u=     1345.35kN\geq N$\\[9pt])",
                    R"(一侧纵向钢筋最小配筋率$0.2\%$(GB50010-2010第8.5.1条,\ 计入该侧原有钢筋$A_{s0}$)：\\[9pt])",
@@ -170,8 +170,8 @@ TEST(Type110, TheExistingBarsOfAFaceCountTowardItsLeastArea) {
     double As0, Mm;
     const char* status;
   } cases[] = {
-      {1256, 390, "x=204.6mm, As=A\"s=394.9mm^2"},
-      {200, 247.5, "x=204.6mm, As=A\"s按构造配筋=487.5mm^2"},
+      {1256, 390, "x=204.6mm, As=A\"s=394.9mm^2, 新增层厚50mm<60mm不满足构造要求"},
+      {200, 247.5, "x=204.6mm, As=A\"s按构造配筋=487.5mm^2, 新增层厚50mm<60mm不满足构造要求"},
   };
   Session s;
   Column x;
@@ -245,7 +245,7 @@ TEST(Type110, BothFarSideBarsElasticWithTheSecondOrderEffect) {
   x.N = 4000, x.Mm = 300, x.Mn = 300, x.lc = 8000;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "x=393.3mm, As=A\"s=3837.7mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=393.3mm, As=A\"s=3837.7mm^2, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z1", 110), {
       R"(采用围套对称形式加固,\ 据GB50367-2013第5.4.3条取修正系数$\psi=1.2$\\[9pt])",
       R"($A_s=A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-0.5x)-f^,_{y0}A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{0.9f^,_y(h_0-a^,)}$\\[9pt])",
@@ -366,7 +366,7 @@ TEST(Type110, SeismicDesignScalesTheAxialForceAndTheMoments) {
   x.N = 1200, x.Mm = 600, x.Mn = 480, x.seismic = true;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "x=159.6mm, As=A\"s=1173.8mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=159.6mm, As=A\"s=1173.8mm^2, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.file(kResult), {
       " 抗震设计：C类建筑, γRa= 0.8000",
       " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×  1200.00=   960.00kN",
@@ -419,7 +419,7 @@ TEST(Type110, QuarticWithoutRootIsFoundAgainByPlaneSections) {
       " As=A\"s=0时Nu=     2601.75kN≥N",
   });
   EXPECT_EQ(lines_of(result).back(), " x= 372.2mm, As=A\"s按构造配筋=307.9mm^2");
-  EXPECT_EQ(r.statuses().back(), "x=372.2mm, As=A\"s按构造配筋=307.9mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=372.2mm, As=A\"s按构造配筋=307.9mm^2, 新增层厚10mm<60mm不满足构造要求");
   expect_in_order(s.book("Z1", 110), {
       R"($A=0.5\alpha_1f_{cc}b(f^,_y+660)=0.5\times1.00\times12.385\times 500\times(360.+660)= 3158175.$\\[9pt])",
       R"(3、求解四次方程：至$x= 15035.0mm$未找到根，取$x= 15035.0mm$\\[9pt])",

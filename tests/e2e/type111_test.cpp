@@ -70,7 +70,7 @@ TEST(Type111, BothFarSideBarsElastic) {
       " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fc0+0.9Fc)=12.385N/mm^2",
       " x= 436.1mm, A\"s=      2384.3mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "x=436.1mm, A\"s=2384.3mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=436.1mm, A\"s=2384.3mm^2, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z2", 111), {
       R"({增大截面法加固非对称配筋矩形偏心受压柱正截面承载力计算                }\\)",
       R"(\>纵向钢筋截面积： \ $A^,_{s0}=  1256.0mm^2$\\)",
@@ -102,7 +102,7 @@ TEST(Type111, YieldingStressesHeldAtTheirStrength) {
   x.As = 4000, x.N = 800, x.Mm = 800, x.Mn = 480;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "x=248.6mm, A\"s=1717.4mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=248.6mm, A\"s=1717.4mm^2, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z2", 111), {
       R"(,\ 取$\sigma_s=    360.MPa$\\[9pt])",
       R"(远侧钢筋应力超过其强度,\ 按GB50367-2013第5.4.2条取$\sigma_s\leq f_y$、$\sigma_{s0}\leq f_{y0}$,\ 重求$x$：\\[9pt])",
@@ -126,7 +126,7 @@ TEST(Type111, FarBarsJustBelowYield) {
   x.As = 2500, x.N = 1200, x.Mm = 600, x.Mn = 480;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "x=267.1mm, A\"s=888.3mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=267.1mm, A\"s=888.3mm^2, 新增层厚50mm<60mm不满足构造要求");
   EXPECT_EQ(s.book("Z2", 111).find("重求"), std::string::npos);
 }
 
@@ -163,7 +163,7 @@ TEST(Type111, NegativeAreaIsDetailing) {
   x.As0 = 2000, x.As = 4000, x.N = 600, x.Mm = 500, x.Mn = 400;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "x=294.7mm, A\"s按构造配筋=307.9mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=294.7mm, A\"s按构造配筋=307.9mm^2, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z2", 111),
                   {R"($x= 294.7mm,\ A^,_s\leq0mm^2$\\[9pt])",
                    R"(\indent$0.002bh=0.002\times 500\times 550=550.0mm^2\leq A^,_{s0}=1256.0mm^2$\\[9pt])",
@@ -239,7 +239,7 @@ TEST(Type111, DetailingAreaIsAcceptedByTheCheck) {
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "x=281.9mm, Nu=801.70kN");
+  EXPECT_EQ(r.statuses().back(), "x=281.9mm, Nu=801.70kN, 新增层厚50mm<60mm不满足构造要求");
 }
 
 // Seismic design of a B-class building: fc0 = fcm(C25) = 13.5, fcc = 0.5 x
@@ -263,7 +263,7 @@ TEST(Type111, SeismicDesignOfAClassBBuilding) {
   x.As = 2500, x.N = 1800, x.Mm = 600, x.Mn = 480, x.seismic = true, x.building = 2;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "x=288.4mm, A\"s按构造配筋=307.9mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=288.4mm, A\"s按构造配筋=307.9mm^2, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.file(kResult), {
       " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fcm+0.85Fc)=12.8275N/mm^2",
       " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×  1800.00=  1440.00kN",

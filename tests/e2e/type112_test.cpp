@@ -75,7 +75,7 @@ TEST(Type112, AddedFarSideBarsElastic) {
       "  =1979581.+0.9×360.0×628.0+300.0×1256.0-99.8×1256.0-0.9×190.6×628.0=2326.80kN",
       " x=  319.7mm, Nu=     2326.80kN",
   });
-  EXPECT_EQ(r.statuses().back(), "x=319.7mm, Nu=2326.80kN");
+  EXPECT_EQ(r.statuses().back(), "x=319.7mm, Nu=2326.80kN, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z3", 112), {
       R"({增大截面法加固偏心受压柱正截面承载力复核                              }\\)",
       R"(\>加固受拉钢筋合力点至砼近边距离：\ $a=a^,_1= 35mm$\\)",
@@ -124,7 +124,7 @@ TEST(Type112, YieldingFarLayersHeldAtTheirStrength) {
       "  =686117.+0.9×360.0×628.0+231.1×1256.0-300.0×1256.0-0.9×360.0×628.0=599.59kN",
       " x=  110.8mm, Nu=      599.59kN",
   });
-  EXPECT_EQ(r.statuses().back(), "x=110.8mm, Nu=599.59kN");
+  EXPECT_EQ(r.statuses().back(), "x=110.8mm, Nu=599.59kN, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z3", 112), {
       R"($x=  110.8mm,\ \sigma^,_s= 360.0,\ \sigma^,_{s0}= 231.1,\ \sigma_{s0}= 300.0,\ \sigma_s= 360.0N/mm^2$($\sigma^,$受压为正,\ $\sigma$受拉为正)\\[9pt])",
       R"(\indent$=1.00\times12.385\times 500\times  110.8+0.9\times 360.0\times  628.0+( 231.1)\times 1256.0$\\[9pt])",
@@ -150,7 +150,7 @@ TEST(Type112, SeismicCapacityOverGammaRa) {
   x.N = 600, x.seismic = true;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "x=111.3mm, NuE=Nu/γRa=731.74kN");
+  EXPECT_EQ(r.statuses().back(), "x=111.3mm, NuE=Nu/γRa=731.74kN, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.file(kResult), {
       " 偏心距e0=M/N=   600.00mm不变",
       " x=  111.3mm, Nu=      585.39kN",
@@ -198,7 +198,7 @@ TEST(Type112, FarSideBarsYieldingInCompression) {
       " Nu⊥<Nu, 取Nu=Nu⊥=     3855.46kN",
       " x=  493.0mm, Nu=     3855.46kN",
   });
-  EXPECT_EQ(r.statuses().back(), "x=493.0mm, Nu=3855.46kN");
+  EXPECT_EQ(r.statuses().back(), "x=493.0mm, Nu=3855.46kN, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z3", 112), {
       R"($x=  493.0mm,\ \sigma^,_s= 300.0,\ \sigma^,_{s0}= 300.0,\ \sigma_{s0}=-300.0,\ \sigma_s=-300.0N/mm^2$($\sigma^,$受压为正,\ $\sigma$受拉为正)\\[9pt])",
       R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=     3855.46kN$\\[9pt])",
@@ -249,7 +249,7 @@ TEST(Type112, NoStepWhereTheDepthCrossedTwiceTheCover) {
         " x=  105.5mm; σ\"s= 360.0, σ\"s0= 209.5, σs0= 360.0, σs= 360.0N/mm^2",
         " x=  105.5mm, Nu=     1573.47kN",
     });
-    EXPECT_EQ(r.statuses().back(), "x=105.5mm, Nu=1573.47kN");
+    EXPECT_EQ(r.statuses().back(), "x=105.5mm, Nu=1573.47kN, 新增层厚50mm<60mm不满足构造要求");
   }
 }
 
@@ -358,9 +358,13 @@ TEST(Type112, AddedBarsBelowTheDesignsLeastAreaAreSaid) {
     EXPECT_TRUE(r.boxes.empty()) << r.trace;
     const std::string out = s.file(kResult);
     expect_in_order(out, {c.line});
+    // (the status line says the faces' verdicts, then the jacket's 50 mm a
+    // side thinner than GB50367-2013 5.5.1's 60 mm, as far as its 95
+    // places hold them: the two faces' verdicts and the layer's pass them)
     const std::string status = r.statuses().back();
-    ASSERT_GE(status.size(), std::string(c.verdict).size());
-    EXPECT_EQ(status.substr(status.size() - std::string(c.verdict).size()), c.verdict) << status;
+    const std::string thin = ", 新增层厚50mm<60mm不满足构造要求";
+    EXPECT_NE(status.find(c.verdict), std::string::npos) << status;
+    if (!c.both_faces) EXPECT_EQ(status.substr(status.size() - thin.size()), thin) << status;
     EXPECT_EQ(status.rfind("x=", 0), 0u) << status;
     // (the faces' verdicts; the jacket's 50 mm a side, thinner than the 60 mm
     // of GB50367-2013 5.5.1, is said on a line of its own)

@@ -71,7 +71,7 @@ TEST(Type113, StaticDesign) {
                 " 取λ= 2.68, Asv2=2×  50.3= 100.6mm^2\n"
                 " Vcz=V-Vu0= 400.00- 199.71=   200.29kN\n"
                 " Asv2/s2={Vcz-[1.75/(λ+1)]×αc×Ft2×Ac-0.07△N}/(Fyv2×h0)=  1.070mm^2/mm\n");
-  EXPECT_EQ(r.statuses().back(), "混凝土围套加固柱须配置箍筋Asv2/s2=1.070mm");
+  EXPECT_EQ(r.statuses().back(), "混凝土围套加固柱须配置箍筋Asv2/s2=1.070mm, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z3", 113), {
       R"(\hspace{4em}剪力设计值$V= 400.00kN$\\)",
       R"($[V]=[V_1]+0.7\times0.25\beta_{c2}f_{c2}A_c=$\\[9pt])",
@@ -101,7 +101,7 @@ TEST(Type113, AxialIncrementHeldToTheExistingColumnsLimit) {
       " Vcz=V-Vu0= 500.00- 206.71=   293.29kN",
       " Asv2/s2={Vcz-[1.75/(λ+1)]×αc×Ft2×Ac-0.07△N}/(Fyv2×h0)=  1.747mm^2/mm",
   });
-  EXPECT_EQ(r.statuses().back(), "混凝土围套加固柱须配置箍筋Asv2/s2=1.747mm");
+  EXPECT_EQ(r.statuses().back(), "混凝土围套加固柱须配置箍筋Asv2/s2=1.747mm, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z11", 113), {
       R"(加固增加的轴力受$N+\Delta N\leq0.3f_cA$限制，$0.3f_cA-N=0.3\times11.9\times 400\times 500-    600000.=    114000.N$，取$\Delta N=    114000.N$\\[9pt])",
       R"(\indent$=\frac{   293292.-\frac{1.75}{ 2.68+1.0}\times0.7\times1.43\times   100000.-0.07\times  114000.}{ 0.90\times270.\times 560}=  1.747mm^2/mm$\\[9pt])",
@@ -123,7 +123,7 @@ TEST(Type113, ShortColumnTakesLambdaOne) {
   enter_enlarged_column(s, 113, "Z4").set(1042, 600).set(1021, 400.0).calculate();
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "混凝土围套加固柱须配置箍筋Asv2/s2=0.025mm");
+  EXPECT_EQ(r.statuses().back(), "混凝土围套加固柱须配置箍筋Asv2/s2=0.025mm, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z4", 113), {
       R"(原柱部分取原柱的受剪承载力$V_{u1}=V_{u0}=   301.94kN$\\[9pt])",
       R"(\indent$=\frac{    98057.-\frac{1.75}{ 1.00+1.0}\times0.7\times1.43\times   100000.-0.07\times  100000.}{ 0.90\times270.\times 560}=  0.025mm^2/mm$\\[9pt])",
@@ -155,7 +155,7 @@ TEST(Type113, SectionLimitExceeded) {
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_EQ(s.file(kResult), std::string(kHead) + kLimit + " [V]<V, 不满足截面限制条件！\n");
-  EXPECT_EQ(r.statuses().back(), "[V]=797.7<V,不满足截面限制条件！");
+  EXPECT_EQ(r.statuses().back(), "[V]=797.7<V,不满足截面限制条件！, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z6", 113), {R"($[V]<V$,\ 不满足截面限制条件！\\[9pt])", R"(\end{document})"});
 }
 
@@ -172,7 +172,7 @@ TEST(Type113, SeismicDesign) {
   enter_enlarged_column(s, 113, "Z7").set(1021, 250.0).check(1060, true).calculate();
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "混凝土围套加固柱须配置箍筋Asv2/s2=0.206mm");
+  EXPECT_EQ(r.statuses().back(), "混凝土围套加固柱须配置箍筋Asv2/s2=0.206mm, 新增层厚50mm<60mm不满足构造要求");
   const std::string result = s.file(kResult);
   EXPECT_NE(result.find(" VczE=V-Vu0E= 250.00- 178.60=    71.40kN\n"
                         " Asv/s=(γRa×Vcze-(1.05/(DLAMY+1.0))×0.7×Ft2×Ac-0.056×DZ)/(αs×Fyv2×h0)=  0.206mm\n"),

@@ -63,7 +63,7 @@ TEST(Type114, StaticCheck) {
             " 原柱部分取原柱的受剪承载力Vu1=Vu0=   199.71kN\n"
             " 取λ= 2.68, Asv2=2×  50.3= 100.6mm^2\n"
             " 加固后柱的受剪承载力取[V]和Vcal的较小值Vu=   391.22kN\n");
-  EXPECT_EQ(r.statuses().back(), "加固后柱受剪承载力Vu=391.22kN");
+  EXPECT_EQ(r.statuses().back(), "加固后柱受剪承载力Vu=391.22kN, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z1", 114), {
       "{增大截面法加固柱受剪承载力复核" + std::string(40, ' ') + R"(}\\)",
       R"(\>原箍筋直径$d_1= 8mm$,\ 2肢,\ 间距$s_1=200mm$\\)",
@@ -102,7 +102,7 @@ TEST(Type114, SeismicClassA) {
   enter_enlarged_column(s, 114, "Z2").choose(1040, 1).check(1060, true).calculate();
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "增截面柱加固柱的Vu=464.66kN");
+  EXPECT_EQ(r.statuses().back(), "增截面柱加固柱的Vu=464.66kN, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z2", 114), {
       R"(原柱部分取原柱的受剪承载力$V_{u1}=V_{u0}=   238.41kN$\\[9pt])",
       R"(\indent$=\frac{1}{0.7225}[    28572.+   129291.+     5600.]= 226.25kN$\\[9pt])",
@@ -171,7 +171,7 @@ TEST(Type114, AxialIncrementHeldToTheExistingColumnsLimit) {
       " N+△N≤0.3fcA: 0.3fcA-N=0.3×11.9× 400× 500-    600000.=    114000.N, 取△N=    114000.N",
       " 加固后柱的受剪承载力取[V]和Vcal的较小值Vu=   399.20kN",
   });
-  EXPECT_EQ(r.statuses().back(), "加固后柱受剪承载力Vu=399.20kN");
+  EXPECT_EQ(r.statuses().back(), "加固后柱受剪承载力Vu=399.20kN, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z10", 114), {
       R"(加固增加的轴力受$N+\Delta N\leq0.3f_cA$限制，$0.3f_cA-N=0.3\times11.9\times 400\times 500-    600000.=    114000.N$，取$\Delta N=    114000.N$\\[9pt])",
       R"(\indent$=\frac{1.75}{ 2.68+1.0}\times0.7\times1.43\times   100000.+ 0.90\times270.\times100.6\times 560.0/ 100+0.07\times  114000.$\\[9pt])",

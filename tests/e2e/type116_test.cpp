@@ -71,7 +71,7 @@ TEST(Type116, DesignsTheNewTensionBars) {
       " x= 239.5mm, 算得As=      1141.2mm^2",
   });
   EXPECT_EQ(lines.back(), " x= 239.5mm, 算得As=      1141.2mm^2");
-  EXPECT_EQ(r.statuses().back(), "x=239.5mm, 算得As=1141.2mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=239.5mm, 算得As=1141.2mm^2, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z6", 116), {
       R"({大偏压柱受拉侧增大截面加固受压弯承载力设计                            }\\)",
       R"(\>原受压钢筋合力点至砼近边距离：\ $a^,_{1}= 40mm$\\)",
@@ -166,7 +166,7 @@ TEST(Type116, SeismicDesignScalesTheAxialForceAndTheMoments) {
       " e0=Mm/N=   480000.00/      800.00=       600.0mm",
       " x= 162.0mm, 算得As=       391.0mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "x=162.0mm, 算得As=391.0mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=162.0mm, 算得As=391.0mm^2, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z6", 116), {
       R"(抗震设计,\ 按$\gamma_{Ra}S\leq R$(GB50011-2010\ 5.4.2)轴力与弯矩同乘$\gamma_{Ra}$:\ 取$N=\gamma_{Ra}N=0.8000\times  1000.00=   800.00kN$\\[9pt])",
       R"($M_m=\gamma_{Ra}M_m=0.8000\times   600.00=   480.00kN\bullet m$\\[9pt])",
@@ -202,7 +202,7 @@ TEST(Type116, SecondOrderFactorOfTheSectionDesigned) {
       " h0/[1300×(e0+ea)]= 610./[1300×(   600.00+ 21.67)]=0.00075",
       " x= 240.6mm, 算得As=      1160.7mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "x=240.6mm, 算得As=1160.7mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=240.6mm, 算得As=1160.7mm^2, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z6", 116), {
       R"($C_m=0.7+0.3\frac{M_n}{M_m}=0.7+0.3\times(-0.500)=  0.550<0.7$,\ 取$C_m=0.7$\\[9pt])",
       R"(\indent$=1+\frac{1}{1300\times(    600.0+  21.7)/ 610}(\frac{   7600}{ 650})^2\times1.000=1.103$\\[9pt])",
@@ -291,7 +291,7 @@ TEST(Type116, AllTheBarsReachTheLeastRatioOfAColumn) {
       " 全部纵筋≥0.55%bh1(GB50010-2010 8.5.1,新增纵筋400MPa级,含原有钢筋): 0.0055bh1-2As0=0.0055× 400× 650-2×400.0=630.0mm^2",
       " x= 190.9mm, As按构造配筋=630.0mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "x=190.9mm, As按构造配筋=630.0mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=190.9mm, As按构造配筋=630.0mm^2, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z6", 116), {
       R"(\indent$0.002bh_1-A_{s0}=0.002\times 400\times 650-  400.0=120.0mm^2$\\[9pt])",
       R"(全部纵向钢筋最小配筋率$0.55\%$(GB50010-2010第8.5.1条,\ 新增纵筋400MPa级,\ 计入原有钢筋)：\\[9pt])",

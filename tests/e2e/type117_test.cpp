@@ -83,7 +83,7 @@ TEST(Type117, DesignsTheNewCompressionBars) {
       " A\"s=(N-α1×Fc×B×x-σ\"s0×A\"s0+σs0×As0)/(0.9×Fy)=      1782.9mm^2",
       " x= 433.8mm, 算得A\"s=      1782.9mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "x=433.8mm, 算得A\"s=1782.9mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=433.8mm, 算得A\"s=1782.9mm^2, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z7", 117), {
       R"({偏压柱受压侧增大截面加固受压弯承载力设计                              }\\)",
       R"(\>原受拉钢筋合力点至砼近边距离：\ $a= 40mm$\\)",
@@ -129,7 +129,7 @@ TEST(Type117, TensionBarsYieldingTakeTheYieldStress) {
       " σs0=(0.8h01/x-1)×Es0×εcu=   410.4MPa",
       " 取σs0=Fy0=    300.MPa",
   });
-  EXPECT_EQ(r.statuses().back(), "x=230.5mm, 算得A\"s=5734.7mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=230.5mm, 算得A\"s=5734.7mm^2, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z7", 117), {
       R"(取$\sigma_{s0}=f_{y0}=    300.MPa$\\[9pt])",
       R"(解得$x=     230.5mm,\ \sigma^,_{s0}=  300.0MPa,\ \sigma_{s0}=  300.0MPa$\\[9pt])",
@@ -186,7 +186,7 @@ TEST(Type117, AllTheBarsReachTheLeastRatioOfAColumn) {
       " 全部纵筋≥0.55%bh1(GB50010-2010 8.5.1,新增纵筋400MPa级,含原有钢筋): 0.0055bh1-2As0=0.0055× 400× 650-2×400.0=630.0mm^2",
       " x= 283.1mm, A\"s按构造配筋=630.0mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "x=283.1mm, A\"s按构造配筋=630.0mm^2");
+  EXPECT_EQ(r.statuses().back(), "x=283.1mm, A\"s按构造配筋=630.0mm^2, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z7", 117), {
       R"(全部纵向钢筋最小配筋率$0.55\%$(GB50010-2010第8.5.1条,\ 新增纵筋400MPa级,\ 计入原有钢筋)：\\[9pt])",
       R"(\indent$0.0055bh_1-2A_{s0}=0.0055\times 400\times 650-2\times400.0=630.0mm^2$\\[9pt])",

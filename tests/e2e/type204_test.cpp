@@ -38,6 +38,9 @@ Session& enter_column(Session& s, const char* name, double N, double Mm, double 
 //   <= 0.518 x 560 = 290: Nu0 = 9.6 x 300 x 240.09 = 691.45 kN < 700.
 // Replaced: A = 2145, B = 440, C = -235123200/2145 = -109615;
 //   x = (-440 + 795.0)/2 = 177.51; Nu = 14.3 x 300 x 177.51 = 761.52 kN >= 700.
+// Across the bending plane (GB50010-2010 6.2.17, GB50367-2013 (6.2.1) with
+//   alpha_c 0.8): l0/b = 10, phi 0.98, Azh = 300 x 177.51 = 53253,
+//   0.882 x (9.6 x 126747 + 0.8 x 14.3 x 53253 + 360 x 2512) = 2408.13 kN.
 TEST(Type204, ReplacementDepth) {
   Session s;
   enter_column(s, "P1", 700.0, 350.0, 210.0).calculate();
@@ -57,6 +60,7 @@ TEST(Type204, ReplacementDepth) {
             " 二、加固计算: 计算混凝土置换深度hn\n"
             " Mn/Mm= 0.600≤0.9, lc/i= 17.30≤34-12(Mn/Mm)= 26.80, 不考虑自身挠曲二阶效应, ei=e0+ea=    500.0+     20.0=    520.0mm\n"
             " 首次解方程A=1; B=       440.; C=       -109615.; Sq=          795.0\n"
+            " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.980; Nu⊥=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=     2408.13kN\n"
             " 置换深度hn=x=   177.51mm; Nu=      761.52kN\n");
   EXPECT_EQ(r.statuses().back(), "置换深度hn=x=177.5mm, Nu=761.52kN");
   expect_in_order(s.book("P1", 204), {
@@ -100,7 +104,8 @@ TEST(Type204, CapacityBelowTheLoad) {
   EXPECT_TRUE(tex.ok) << tex.message;
 }
 
-// N 500 kN at e0 = 500 mm: 500 <= Nu0 = 691.45 kN.
+// N 500 kN at e0 = 500 mm: 500 <= Nu0 = 691.45 kN, and across the bending
+// plane 0.882 x (9.6 x 180000 + 360 x 2512) = 2321.71 kN >= 500.
 TEST(Type204, ExistingColumnSuffices) {
   Session s;
   enter_column(s, "P3", 500.0, 250.0, 150.0).calculate();
@@ -108,7 +113,10 @@ TEST(Type204, ExistingColumnSuffices) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_EQ(r.statuses().back(), "原柱承载力足够，不必加固！");
   const std::string result = s.file(kResult);
-  EXPECT_NE(result.find(" x=   240.09mm; Nu=      691.45kN\n 原柱承载力足够，不必加固！\n"), std::string::npos)
+  EXPECT_NE(result.find(" x=   240.09mm; Nu=      691.45kN\n"
+                        " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.980; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     2321.71kN\n"
+                        " 原柱承载力足够，不必加固！\n"),
+            std::string::npos)
       << result;
 }
 

@@ -41,6 +41,9 @@ Session& enter_column(Session& s, const char* name, double e0, int hn) {
 //        + 360 x 1256 x 260 - 360 x 1256 x 780]/1440
 //     = (189832500 - 127440000 + 117561600 - 352684800)/1440 = -119952
 //   xn = (-440 + 820.6)/2 = 190.3; Nu = 4290 x 150 + 2880 x 40.3 = 759.58 kN.
+// Across the bending plane (GB50010-2010 6.2.17, GB50367-2013 (6.2.1) with
+//   alpha_c 0.8): 0.882 x (9.6 x 135000 + 0.8 x 14.3 x 45000 + 360 x 2512)
+//   = 2394.74 kN > 759.58: the bending plane governs.
 TEST(Type205, ZoneBelowTheReplacedBand) {
   Session s;
   enter_column(s, "Q1", 500.0, 150);
@@ -58,7 +61,8 @@ TEST(Type205, ZoneBelowTheReplacedBand) {
             " 再次解方程A=1; B=       440.; C=       -109615.; Sq=          795.0\n"
             " 再次解方程A=1; B=       440.; C=       -119952.; Sq=          820.6\n"
             " Nu=α1×fc×b×hn+α10×fc0×b×(Xn-hn)+f\"y×A\"s-fy×As=   759.58kN\n"
-            " 加固后是大偏心受压,Xn= 190.3mm, Nu=      759.58kN\n");
+            " 加固后是大偏心受压,Xn= 190.3mm, Nu=      759.58kN\n"
+            " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.980; Nu⊥=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=     2394.74kN\n");
   EXPECT_EQ(r.statuses().back(), "加固后是大偏心受压,Xn=190.3mm, Nu=759.58kN");
   expect_in_order(s.book("Q1", 205), {
       R"(\hspace{4em}\=\ 置换混凝土的厚度, \  150mm\\)",

@@ -203,14 +203,14 @@ TEST(Type408, StaticCheckAddsTheStrips) {
   expect_in_order(out, {
       " Va=ψvb×Fay×Hsp×Aa/Sa= 1.00×215.×2× 4×  60× 500/ 200.0=   258.00kN",
       " 扁钢缀板加固梁的受剪承载力",
-      " Vu=Vcs+Va= 216.19+ 258.00=   474.19kN",
+      " Vu=Vb0+Va= 216.19+ 258.00=   474.19kN",
   });
   EXPECT_EQ(r.statuses().back(), "扁钢缀板加固梁的受剪承载力Vu=474.19 kN");
   expect_in_order(s.book("L1", 408), {
       R"({粘钢板加固梁斜截面受剪承载力复核                                      }\\)",
       R"(\>加固扁钢缀板间距$s_a= 200.00mm$\\)",
       R"($V_a=\psi_{vb}f_{ay}\frac{A_a}{s_a} h_{sp}= 1.00\times215.\times2\times 4\times  60\times 500/ 200.0=   258.00kN$\\[9pt])",
-      R"($V_u=V_u+V_a= 216.19+ 258.00=   474.19kN$\\[9pt])",
+      R"($V_u=V_{b0}+V_a= 216.19+ 258.00=   474.19kN$\\[9pt])",
   });
   EXPECT_EQ(s.book("L1", 408).find("剪力作用值"), std::string::npos);
   expect_typesets(s, 408);
@@ -270,7 +270,7 @@ TEST(Type408, CapacityHeldToTheSectionLimit) {
   x.load = 60.0, x.anchorage = 1;
   Outcome r = calculate(s, 408, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  expect_in_order(s.file("粘钢板梁受剪复核.OUT"), {" Vu=Vcs+Va= 216.19+ 860.00=  1076.19kN"});
+  expect_in_order(s.file("粘钢板梁受剪复核.OUT"), {" Vu=Vb0+Va= 216.19+ 860.00=  1076.19kN"});
   EXPECT_EQ(r.statuses().back(), "扁钢缀板加固梁的受剪承载力Vu=500.50 kN");
   expect_in_order(s.book("L1", 408), {R"(受剪承载力应不大于剪压比限值$V_u=[V_y]= 500.50kN$\\[9pt])"});
   expect_typesets(s, 408);
@@ -322,12 +322,12 @@ TEST(Type408, SeismicClassATakesGammaRa) {
   expect_in_order(out, {
       " Va=ψvb×0.8×Fay×Hsp×Aa/Sa= 1.00×0.8×215.×2× 4×  60× 500/ 200.0=   206.40kN",
       " 扁钢缀板加固梁的受剪承载力",
-      " Vu=Vcs+Va/γRa= 289.09+ 206.40/0.7225=   574.76kN",
+      " Vu=Vb0+Va/γRa= 289.09+ 206.40/0.7225=   574.76kN",
   });
   EXPECT_EQ(r.statuses().back(), "扁钢缀板加固梁的受剪承载力Vu=574.76 kN");
   const std::string book = s.book("L1", 408);
   EXPECT_EQ(book.find(R"(原混凝土抗拉强度)"), std::string::npos);
-  expect_in_order(book, {R"($V_u=V_u+V_a/\gamma_{Ra}= 289.09+ 206.40/0.7225=   574.76kN$\\[9pt])"});
+  expect_in_order(book, {R"($V_u=V_{b0}+V_a/\gamma_{Ra}= 289.09+ 206.40/0.7225=   574.76kN$\\[9pt])"});
   expect_typesets(s, 408);
 }
 
@@ -389,7 +389,7 @@ TEST(Type408, CheckKeepsWhatItsDesignGivesAndNamesTheLoadBetweenTheRows) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("粘钢板梁受剪复核.OUT"), {
       " 配箍率ρsv<规定的最小配箍率ρsv,min(GB50010-2010第9.2.9条), V>0.7ftbh0=   196.70kN时不满足规范要求",
-      " Vu=Vcs+Va= 156.30+ 221.14=   377.44kN",
+      " Vu=Vb0+Va= 156.30+ 221.14=   377.44kN",
       " sa= 350.0mm≤smax=350mm(GB50010-2010表9.2.9构造要求, h= 700mm, V≤0.7ftbh0=196.70kN时), "
       "V>196.70kN时smax=250mm, 不满足构造要求",
   });

@@ -67,9 +67,9 @@ TEST(Type411, StaticDesignWithTheReducedStripStrength) {
       " 轴压比n= 0.175 柱截面x,y方向尺寸=  400.mm;  500.mm; a= 40mm",
       " [V1]=0.25βc×fc×b×h10=0.25×1.00×14.3× 400.× 460.=    657800.0N",
       " Vcal=Vc+Vn+Vs=   115.11+    35.00+   124.95=   275.06kN",
-      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   275.06kN",
+      " Vu0取[Vy]和计算值Vcal的较小者，即Vu0=   275.06kN",
       " 3、扁钢缀板承担剪力",
-      " Va=V-Vu=   400.00-   275.06=   124.94kN",
+      " Va=V-Vu0=   400.00-   275.06=   124.94kN",
       " 4、扁钢缀板用量",
       " Aa/sa=Va/(0.9×Fay×h)=    124940./(0.9×215.× 500)= 1.291mm",
       " 扁钢缀板间距sa=2×t×w/{Aa/sa}=2× 4× 40/{    1.291}= 247.8mm",
@@ -101,13 +101,13 @@ TEST(Type411, SeismicDesignTakesTheFactor07) {
   Outcome r = calculate(s, 411, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("柱斜截面粘钢设计.OUT"), {
-      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   261.19kN",
-      " Va=γRa×(V-Vu)=0.8500×(   400.00-   261.19)=   117.99kN",
+      " Vu0取[Vy]和计算值Vcal的较小者，即Vu0=   261.19kN",
+      " Va=γRa×(V-Vu0)=0.8500×(   400.00-   261.19)=   117.99kN",
       " Aa/sa=Va/(0.7×Fay×h)=    117986./(0.7×215.× 500)=    1.568mm",
       " 扁钢缀板间距sa=2×t×w/{Aa/sa}=2× 4× 40/{    1.568}= 204.1mm",
   });
   expect_in_order(s.book("Z1", 411), {
-      R"($V_a=\gamma_{Ra}(V-V_u)=0.8500\times(   400.00-   261.19)=   117.99kN$\\[9pt])",
+      R"($V_a=\gamma_{Ra}(V-V_{u0})=0.8500\times(   400.00-   261.19)=   117.99kN$\\[9pt])",
       R"(按JGJ116-2009式(6.3.5-3)得\\[9pt])",
   });
   expect_typesets(s, 411);
@@ -116,7 +116,7 @@ TEST(Type411, SeismicDesignTakesTheFactor07) {
   x.load = 204.1;
   Outcome k = calculate(c, 412, x);
   ASSERT_EQ(k.status, 0) << k.trace;
-  expect_in_order(c.file("柱斜截面粘钢复核.OUT"), {" Vu=Vcs+Va/γRa= 261.19+ 117.98/0.8500=   399.99kN"});
+  expect_in_order(c.file("柱斜截面粘钢复核.OUT"), {" Vu=Vu0+Va/γRa= 261.19+ 117.98/0.8500=   399.99kN"});
   expect_typesets(c, 412);
 }
 
@@ -158,18 +158,18 @@ TEST(Type412, StaticCheckAddsTheStrips) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("柱斜截面粘钢复核.OUT"), {
       " 轴向压力：N=   500.00kN",
-      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   275.06kN",
+      " Vu0取[Vy]和计算值Vcal的较小者，即Vu0=   275.06kN",
       " 3、扁钢缀板承担剪力",
       " Va=0.9Fay×h×Aa/sa=0.9×215.×2× 4× 40× 500/ 100.0=   309.60kN",
       " 4、扁钢缀板加固柱的受剪承载力",
-      " Vu=Vcs+Va= 275.06+ 309.60=   584.66kN",
+      " Vu=Vu0+Va= 275.06+ 309.60=   584.66kN",
   });
   EXPECT_EQ(s.file("柱斜截面粘钢复核.OUT").find(" 剪力：V="), std::string::npos);
   EXPECT_EQ(r.statuses().back(), "扁钢缀板加固柱的受剪承载力Vu=584.66 kN");
   expect_in_order(s.book("Z1", 412), {
       R"({粘钢板法加固柱斜截面承载力复核                                        }\\)",
       R"(\>扁钢缀板间距：\ $S=   100.00mm$\\)",
-      R"($V_u=V_u+V_a= 275.06+ 309.60=   584.66kN$\\[9pt])",
+      R"($V_u=V_{u0}+V_a= 275.06+ 309.60=   584.66kN$\\[9pt])",
   });
   expect_typesets(s, 412);
 }
@@ -187,8 +187,8 @@ TEST(Type412, CapacityHeldToTheSectionLimitUnderTension) {
   expect_in_order(s.file("柱斜截面粘钢复核.OUT"), {
       " 轴向拉力N=   100.00kN; 箍筋间距s=100mm",
       " 轴向拉力：N=   100.00kN",
-      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   220.06kN",
-      " Vu=Vcs+Va= 220.06+ 774.00=   994.06kN",
+      " Vu0取[Vy]和计算值Vcal的较小者，即Vu0=   220.06kN",
+      " Vu=Vu0+Va= 220.06+ 774.00=   994.06kN",
   });
   EXPECT_EQ(r.statuses().back(), "扁钢缀板加固柱的受剪承载力Vu=657.80 kN");
   expect_in_order(s.book("Z1", 412), {R"(受剪承载力应不大于剪压比限值$V_u=[V_y]= 657.80kN$\\[9pt])"});
@@ -213,8 +213,8 @@ TEST(Type412, SpacingBeyondTheDesignsLimitIsSaid) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file("柱斜截面粘钢复核.OUT"), {
-      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   233.59kN",
-      " Vu=Vcs+Va= 233.59+  92.88=   326.47kN",
+      " Vu0取[Vy]和计算值Vcal的较小者，即Vu0=   233.59kN",
+      " Vu=Vu0+Va= 233.59+  92.88=   326.47kN",
       " sa= 500.0mm>smax=min(400,b,h)=400mm(GB50010-2010第9.3.2条构造要求), 不满足构造要求",
   });
   EXPECT_EQ(r.statuses().back(), "扁钢缀板加固柱的受剪承载力Vu=326.47 kN, 但缀板间距sa>smax=400mm, 不满足构造要求");

@@ -57,7 +57,10 @@ const char* const kOut = "BSP梁的受剪复核.OUT";
 
 // From x = 0.25 h = 100 the zone's shear stress stays below the criterion,
 // x falls by 1 mm a pass, swings between 60 and 61 and ends at their mean
-// 60.5 (the 42nd pass; only that pass is written):
+// 60.5. Every pass is written: the first (x = 100) and the last whole, the
+// 40 between (99 ... 60, then 61) in a line each with the step it leads to;
+// at 60: sigma_c = 21.39 >= fc, [tau/fc] = 0.044, tau_c/fc = 0.656/14.3 =
+// 0.046 > 0.044 + 0.001: up, to the mean of the swing. The last pass:
 //   alpha = atan((360 - 60.5)/(600 - 75)) = 0.518 rad = 29.7 deg
 //   Tv = 270 x 100.6 x 299.5/(150 tan alpha) = 95067 N
 //   Ap = 6 x 250/sin alpha = 3027.2 (x <= a'_p); Tp = 0.4 x 235 x 3027.2 = 284552 N <= B
@@ -85,7 +88,11 @@ TEST(Type415, SearchEndsAtTheMeanOfASwing) {
       " 2、加固计算",
       " 单个锚栓所能提供的抗剪承载力Rby=   78495.N",
       " 第一次计算, 假设x=0.25h=0.25× 400=   100.0mm",
-      " τc/Fc> [τc/Fc], 再次计算, 假设x=    60.5mm",
+      " τc/Fc< [τc/Fc], 再次计算, 假设x=x0-1=    99.0mm",
+      // (at 99: sigma_c/fc = 13.17/14.3 = 0.921, [tau/fc] = sqrt(0.0089 +
+      // 0.0893 - 0.0882) = 0.100; the zone's shear still negative)
+      " x=  99.0mm: σc=  13.17MPa, τc=-1.194MPa, τc/Fc=-0.083<[τc/Fc]= 0.100, 再次计算, 假设x=x0-1=    98.0mm",
+      " x=  60.0mm: σc=  21.39MPa, τc= 0.656MPa, τc/Fc= 0.046>[τc/Fc]= 0.044, 再次计算, 假设x=    60.5mm",
       " 梁主斜裂缝与梁纵轴的夹角α= 29.7度",
       " 箍筋拉力Tv=   95067.N",
       " 钢板拉力Tp=  284552.N",
@@ -102,8 +109,11 @@ TEST(Type415, SearchEndsAtTheMeanOfASwing) {
       " τc/Fc= 0.624/ 14.3= 0.044≈[τc/Fc]= 0.044, 不再迭代。",
       " σc=  21.22MPa>fc= 14.3MPa, 剪压区混凝土已压碎，不是受剪极限状态，不能由此得出加固后梁的受剪承载力！",
   });
-  // One pass written, not 42; no gain, no capacity.
-  EXPECT_EQ(out.find("假设x=x_0"), std::string::npos);
+  // The passes between in a line each, no gain, no capacity.
+  std::size_t between = 0;
+  for (const std::string& l : qov::e2e::lines_of(out))
+    if (l.rfind(" x=", 0) == 0 && l.find("再次计算") != std::string::npos) ++between;
+  EXPECT_EQ(between, 40u);
   EXPECT_EQ(out.find("受剪承载力提高"), std::string::npos);
   EXPECT_EQ(out.find("Tp×cosα"), std::string::npos);
   EXPECT_EQ(r.statuses().back(), "x=60.5mm, σc=21.22MPa>fc= 14.3MPa, 剪压区混凝土压碎, 不是受剪极限状态！");
@@ -152,7 +162,9 @@ TEST(Type415, SwingMissingTheBandIsHalvedUntilTheCriterionIsMet) {
   const std::string out = s.file(kOut);
   expect_in_order(out, {
       " Vb0=Vc+Fyv×Asv×h0/s=       55.92+270.× 100.6× 360./ 200=      104.81kN",
-      " τc/Fc> [τc/Fc], 再次计算, 假设x=    64.3mm",
+      " x=  64.0mm: σc=  14.31MPa, τc= 0.704MPa, τc/Fc= 0.049>[τc/Fc]= 0.044, 再次计算, 假设x=    64.5mm",
+      " x=  64.5mm: σc=  14.21MPa, τc= 0.687MPa, τc/Fc= 0.048<[τc/Fc]= 0.051, 再次计算, 假设x=    64.2mm",
+      " x=  64.2mm: σc=  14.27MPa, τc= 0.697MPa, τc/Fc= 0.049>[τc/Fc]= 0.046, 再次计算, 假设x=    64.3mm",
       " 梁主斜裂缝与梁纵轴的夹角α= 22.2度",
       " 箍筋拉力Tv=   98462.N",
       " 钢板拉力Tp=  149341.N",
@@ -194,7 +206,8 @@ TEST(Type415, CapacityHeldToTheSectionLimit) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string out = s.file(kOut);
   expect_in_order(out, {
-      " τc/Fc< [τc/Fc], 再次计算, 假设x=x0-1=    80.0mm",
+      // (at 81: 1.397/14.3 = 0.098 < 0.105 - 0.001)
+      " x=  81.0mm: σc=  13.03MPa, τc= 1.397MPa, τc/Fc= 0.098<[τc/Fc]= 0.105, 再次计算, 假设x=x0-1=    80.0mm",
       " 钢板拉力Tp=  199750.N",
       " 受拉纵筋拉力Pst=195326.5N",
       " 剪压区混凝土轴压力Pc=  289326.N",
@@ -242,7 +255,8 @@ TEST(Type415, CrushedZoneIsNoUltimateState) {
   std::string out = s.file(kOut);
   expect_in_order(out, {
       " Vb0=Vc+Fyv×Asv×h0/s=      125.77+270.× 100.6× 560./ 150=      227.17kN",
-      " τc/Fc< [τc/Fc], 再次计算, 假设x=     8.2mm",
+      " x=   8.0mm: σc= 285.79MPa, τc= 0.701MPa, τc/Fc= 0.049>[τc/Fc]= 0.044, 再次计算, 假设x=     8.5mm",
+      " x=   8.5mm: σc= 267.02MPa, τc= 0.559MPa, τc/Fc= 0.039<[τc/Fc]= 0.044, 再次计算, 假设x=     8.2mm",
       " 钢板拉力Tp=  561096.N",
       " 受拉纵筋拉力Pst=295104.9N",
       " 剪压区混凝土轴压力Pc=  588385.N",
@@ -300,10 +314,45 @@ TEST(Type415, SearchLeavingTheSectionIsReported) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string out = s.file(kOut);
-  expect_in_order(out, {" τc/Fc< [τc/Fc], 再次计算, 假设x=x0-1=     2.0mm",
+  expect_in_order(out, {" x=   3.0mm: σc= 916.68MPa, τc=-35.359MPa, τc/Fc=-2.473<[τc/Fc]= 0.044, 再次计算, 假设x=x0-1=     2.0mm",
                         " 剪压区高度x取任何值时剪压区混凝土剪力Vc均≤0（钢板、箍筋和纵筋销栓力之和超过支座反力的一半），",
                         " 剪压区混凝土达不到受剪极限状态，本方法不适用！"});
   EXPECT_EQ(out.find("nan"), std::string::npos);
   EXPECT_EQ(r.statuses().back(), "钢板过强, 剪压区混凝土剪力Vc≤0, 本方法不适用！");
+  expect_typesets(s);
+}
+
+// Beam Q2: 250 x 550, a_s 40, C30, As 1520, A's 226, stirrups 8 mm at 200,
+// a = 1000, b1 = 100; plates 2 thick in all, 300 wide from a'_p 150, 16
+// bolts. The search falls from 0.25 h = 137.5 to 96.5 (41 steps): the book
+// once joined the first trial to the last pass with "x = x0 - 1 = 96.5",
+// 41 mm below the x0 it showed. Now the step to 96.5 follows the pass at
+// 97.5 it comes from (at 97.5: tau_c/fc 0.117 < [tau_c/fc] 0.121 - 0.001),
+// and the 40 passes between the first and the last stand in a line each.
+// The last pass (sigma_c 12.54, tau_c 1.700: 0.119 against 0.118) gives
+//   Vb = 177.03 + 122.76 = 299.79 kN (+69.3 %), as before.
+TEST(Type415, EveryStepFollowsThePassItComesFrom) {
+  Session s;
+  ShearSpan x;
+  x.b = 250, x.h = 550, x.b1 = 100, x.lds = 1000, x.As = 1520, x.s_item = 12;
+  x.tp = 2, x.hp = 300, x.apt = 150, x.m = 16;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = s.file(kOut);
+  expect_in_order(out, {
+      " 第一次计算, 假设x=0.25h=0.25× 550=   137.5mm",
+      " τc/Fc< [τc/Fc], 再次计算, 假设x=x0-1=   136.5mm",
+      " x=  97.5mm: σc=  12.41MPa, τc= 1.669MPa, τc/Fc= 0.117<[τc/Fc]= 0.121, 再次计算, 假设x=x0-1=    96.5mm",
+      " x=  96.5mm,受剪承载力提高 69.3%, Vb=   299.79kN",
+  });
+  std::size_t between = 0;
+  for (const std::string& l : qov::e2e::lines_of(out))
+    if (l.rfind(" x=", 0) == 0 && l.find("再次计算") != std::string::npos) ++between;
+  EXPECT_EQ(between, 40u);
+  expect_in_order(s.book("L1", 415), {
+      R"($\frac{\tau_c}{f_c}=\frac{ 0.744}{ 14.3}= 0.052$\\[9pt])",
+      R"($\frac{\tau_c}{f_c}< [\frac{\tau_c}{f_c}]$,\ 再次计算,\ 假设$x=x_0-1=   136.5mm$\\[9pt])",
+      R"($x=  97.5mm$:\ $\sigma_c=  12.41MPa,\ \tau_c= 1.669MPa,\ \tau_c/f_c= 0.117<[\tau_c/f_c]= 0.121$,\ 再次计算,\ 假设$x=x_0-1=    96.5mm$\\[9pt])",
+  });
   expect_typesets(s);
 }

@@ -74,9 +74,9 @@ TEST(Type508, StaticDesignGivesTheFibreAmount) {
       " C30; Fc= 14.3; Ft= 1.43MPa; βc= 1.00; Fyv=270.MPa",
       " 轴压比n= 0.175 柱截面x,y方向尺寸=  400.mm;  500.mm; a= 40mm",
       " Vcal=Vc+Vn+Vs=   115.11+    35.00+   124.95=   275.06kN",
-      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   275.06kN",
+      " Vu0取[Vy]和计算值Vcal的较小者，即Vu0=   275.06kN",
       " 3、碳纤维布承担剪力",
-      " Vcf=V-Vu=   400.00-   275.06=   124.94kN",
+      " Vcf=V-Vu0=   400.00-   275.06=   124.94kN",
       " 查GB50367-2013表10.5.2，按λ=3.00, n=0.175线性插值得ψvc=0.909",
       " Af/sf=Vcf/(ψvc×Ff×h)=    124940./(0.909×1150.× 500)=          0.239mm",
   });
@@ -91,7 +91,7 @@ TEST(Type508, StaticDesignGivesTheFibreAmount) {
       R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=270.N/mm^2$\\)",
       R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=14.3N/mm^2$\\)",
       R"($h_0= 500- 40=  460mm,\ A_{sv}= 2\times  50.3= 100.6mm^2$\\[9pt])",
-      R"($V_{cf}=V-V_u=   400.00-   275.06=   124.94kN$\\[9pt])",
+      R"($V_{cf}=V-V_{u0}=   400.00-   275.06=   124.94kN$\\[9pt])",
       R"(4、碳纤维布用量\\[9pt])",
       R"(查GB50367-2013表10.5.2，按$\lambda=3.00,\ n=0.175$线性插值得$\psi_{vc}=0.909$\\[9pt])",
       R"($f_f=0.5\times2300.=1150.N/mm^2$\\[9pt])",
@@ -115,20 +115,20 @@ TEST(Type508, SeismicDesignOfAClassCBuilding) {
   Outcome r = calculate(s, 508, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kDesign), {
-      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   261.19kN",
-      " Vcf=γRa×(V-Vu)=0.8500×(   400.00-   261.19)=   117.99kN",
+      " Vu0取[Vy]和计算值Vcal的较小者，即Vu0=   261.19kN",
+      " Vcf=γRa×(V-Vu0)=0.8500×(   400.00-   261.19)=   117.99kN",
       " Af/sf=Vcf/(ψvc×Ff×h)=    117986./(0.909×1150.× 500)=          0.226mm",
   });
   EXPECT_EQ(r.statuses().back(), "碳纤维承担剪力Vcf=117.99kN, 碳纤维布用量Af/sf=0.226mm");
   expect_in_order(s.book("Z1", 508),
-                  {R"($V_{cf}=\gamma_{Ra}(V-V_u)=0.8500\times(   400.00-   261.19)=   117.99kN$\\[9pt])"});
+                  {R"($V_{cf}=\gamma_{Ra}(V-V_{u0})=0.8500\times(   400.00-   261.19)=   117.99kN$\\[9pt])"});
   expect_typesets(s, 508);
 
   Session c;
   x.load = 0.226;
   Outcome k = calculate(c, 509, x);
   ASSERT_EQ(k.status, 0) << k.trace;
-  expect_in_order(c.file(kCheck), {" Vu=Vu+Vcf/γRa=   261.19+   118.10/0.8500=     400.14kN"});
+  expect_in_order(c.file(kCheck), {" Vu=Vu0+Vcf/γRa=   261.19+   118.10/0.8500=     400.14kN"});
   EXPECT_EQ(k.statuses().back(), "碳纤维加固梁的受剪承载力Vu=400.14 kN");
   expect_typesets(c, 509);
 }
@@ -179,11 +179,11 @@ TEST(Type509, StaticCheckAddsTheFibre) {
   const std::string out = s.file(kCheck);
   expect_in_order(out, {
       " 轴向压力：N=   500.00kN",
-      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   275.06kN",
+      " Vu0取[Vy]和计算值Vcal的较小者，即Vu0=   275.06kN",
       " 3、碳纤维布承担剪力",
       " 碳纤维布承担剪力Vcf=(Af/sf)×ψvc×Ff×h= 0.200×0.909×1150.× 500=   104.52kN",
       " 4、碳纤维布加固梁的受剪承载力",
-      " Vu=Vu+Vcf=   275.06+   104.52=     379.58kN",
+      " Vu=Vu0+Vcf=   275.06+   104.52=     379.58kN",
   });
   EXPECT_EQ(out.find(" 剪力：V="), std::string::npos);
   EXPECT_EQ(r.statuses().back(), "碳纤维加固梁的受剪承载力Vu=379.58 kN");
@@ -193,7 +193,7 @@ TEST(Type509, StaticCheckAddsTheFibre) {
       R"(查GB50367-2013表10.5.2，按$\lambda=3.00,\ n=0.175$线性插值得$\psi_{vc}=0.909$\\[9pt])",
       R"($f_f=0.5\times2300.=1150.N/mm^2$\\[9pt])",
       R"(碳纤维布承担剪力$V_{cf}=\frac{A_f}{s_f}\psi_{vc}f_f h= 0.200\times0.909\times1150.\times 500=   104.52kN$\\[9pt])",
-      R"($V_u=V_u+V_{cf}=   275.06+   104.52=     379.58kN$\\[9pt])",
+      R"($V_u=V_{u0}+V_{cf}=   275.06+   104.52=     379.58kN$\\[9pt])",
   });
   expect_typesets(s, 509);
 }
@@ -219,9 +219,9 @@ TEST(Type509, TensionCheckOfAClassBBuildingHeldToTheSectionLimit) {
   expect_in_order(s.file(kCheck), {
       " 轴向拉力N=   100.00kN; 箍筋间距s=100mm",
       " 轴向拉力：N=   100.00kN",
-      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   243.62kN",
+      " Vu0取[Vy]和计算值Vcal的较小者，即Vu0=   243.62kN",
       " 碳纤维布承担剪力Vcf=(Af/sf)×ψvc×Ff×h= 2.000×0.950×1150.× 500=  1092.50kN",
-      " Vu=Vu+Vcf/γRa=   243.62+  1092.50/0.8500=    1528.92kN",
+      " Vu=Vu0+Vcf/γRa=   243.62+  1092.50/0.8500=    1528.92kN",
   });
   EXPECT_EQ(r.statuses().back(), "碳纤维加固梁的受剪承载力Vu=649.41 kN");
   expect_in_order(s.book("Z1", 509), {

@@ -35,7 +35,9 @@ void expect_typesets(const Session& s) {
 
 }  // namespace
 
-// Faces built out into arcs, indoors, non-seismic.
+// Faces built out into arcs, indoors, non-seismic. (Across the bending plane,
+// GB50010-2010 6.2.17 with the confined concrete: l0/b = 7.5, phi 1.0,
+// 0.9 x (15.081 x 200000 + 360 x 2000) = 3362.59 kN >= 3000.)
 //   h0 = 460; Nb = 1.0 x 14.3 x 400 x 460 x 0.518 = 1362.96 kN < 3000: small eccentricity
 //   x = [(3e6 - 360000) - 0.8/(0.518-0.8) x 360000] x 460 / [14.3 x 400 x 460 + 360000/0.282]
 //     = 3661277 x 460 / 3907801 = 431.0
@@ -81,6 +83,7 @@ TEST(Type515, ArcFaces) {
             " 应变截面形状系数：Ksε=  1.554\n"
             " 按大偏心受压算得ξ= 1.127>ξb= 0.681, 小偏心受压, 远侧钢筋应力按GB50010-2010式(6.2.8-3)\n"
             " x=  440.16mm; e=  254.06mm; e0=   24.06mm; M=       72.17 kN-m\n"
+            " 垂直于弯矩作用平面: l0/b=  7.50; φ=1.000; Nu⊥=0.9φ[Fcc×Ac0+Fy0×As0]=     3362.59kN\n"
             " 柱加固前Mu0=    63.97; 加固后Mu=    72.17kN·m\n");
   EXPECT_EQ(r.statuses().back(), "柱加固前Mu0=    63.97; 加固后Mu=    72.17kN·m");
   expect_in_order(s.book("Z515", 515), {
@@ -161,7 +164,9 @@ TEST(Type515, RoundedCornersSeismic) {
 
 // N 3500 kN: e = 215.4, ei = 215.4 - 250 + 40 = 5.4 lies between 0 and ea = 20:
 // N acts as if axial, e0 = 0 and no moment (not a negative one); the wrapped
-// column likewise (ei = 7.2).
+// column likewise (ei = 7.2). Across the bending plane the wrapped column
+// carries 0.9 x (15.081 x 200000 + 360 x 2000) = 3362.59 kN < 3500
+// (GB50010-2010 6.2.17): the summary says it does not hold.
 TEST(Type515, EccentricityBelowTheAccidentalOne) {
   Session s;
   Outcome r = calculate(s, "choose 1040 2\nset 1007 3500\n");
@@ -170,7 +175,7 @@ TEST(Type515, EccentricityBelowTheAccidentalOne) {
       " x=  489.89mm; e=  215.38mm; e0=    0.00mm; M=        0.00 kN-m",
       " x=  493.58mm; e=  217.16mm; e0=    0.00mm; M=        0.00 kN-m",
   });
-  EXPECT_EQ(r.statuses().back(), "柱加固前Mu0=     0.00; 加固后Mu=     0.00kN·m");
+  EXPECT_EQ(r.statuses().back(), "柱加固前Mu0=     0.00; 加固后Mu=     0.00kN·m, Nu⊥<N不满足要求！");
   expect_in_order(s.book("Z515", 515), {
       R"($e_i=e-h/2+a_s=  215.4- 500/2+ 40=    5.4mm$\\[9pt])",
       R"(偏心距再减去$e_a=  20.0mm$,\ 建议按轴压计算\\[9pt])",
@@ -280,6 +285,8 @@ INSTANTIATE_TEST_SUITE_P(
 //   N0 = 14.463 x 200000 + 720000 = 3612.6 kN (3612.77 with fcc unrounded) < 4500.
 // The small-eccentricity equations would put x beyond h and read a
 // reverse-bending eccentricity as a moment capacity; neither section has one.
+// Nor does the wrapped column carry it across the bending plane (3362.59 kN,
+// as the first case): the summary says so.
 TEST(Type515, ForceAboveTheSquashLoadCarriesNoMoment) {
   Session s;
   Outcome r = calculate(s, "choose 1040 2\nchoose 1039 1\nset 1007 4500\n");
@@ -291,7 +298,7 @@ TEST(Type515, ForceAboveTheSquashLoadCarriesNoMoment) {
       " 柱加固前Mu0=     0.00; 加固后Mu=     0.00kN·m",
   });
   EXPECT_EQ(out.find("反向"), std::string::npos) << out;
-  EXPECT_EQ(r.statuses().back(), "柱加固前Mu0=     0.00; 加固后Mu=     0.00kN·m");
+  EXPECT_EQ(r.statuses().back(), "柱加固前Mu0=     0.00; 加固后Mu=     0.00kN·m, Nu⊥<N不满足要求！");
   expect_in_order(s.book("Z515", 515), {
       R"($N>N_0=\alpha_1f_cbh+f^,_y(A_s+A^,_s)=     3580.00kN$,\ 截面不能承受此轴力,\ 取$M=0$\\[9pt])",
   });

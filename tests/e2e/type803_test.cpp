@@ -54,7 +54,8 @@ void expect_typesets(const Session& s, int code) {
 //   N1 = 0.98 x 2163250 = 2119.98(5) kN
 //   N2 = 0.3 x (360 x 600 + 19.1 x (2 x 30 x 700 - 600)) = 302.02 kN
 //   l0/(b + 2tm) = 8.33 <= 14: the concrete between the bars Ac - A's =
-//     118400.6, Ae = 118400.6 - (360^2 + 260^2)/3 = 52668, Ke = 0.445; rho_t =
+//     118400.6, Ae = 118400.6 - (360^2 + 260^2)/3 = 118400.6 - 65733.3 = 52667.3
+//     (52668 while the third was taken in whole mm2), Ke = 0.445; rho_t =
 //     2 x 28.3 x 700/(50 x 300 x 400) = 0.0066; sigma_r = 0.445 x 2 x 270 x 300
 //     x 0.0066/1400 = 0.340; N3 = 4 x 0.340 x 120000 = 163.15 kN
 //   phi = 0.98 < 1 reduces the layer's shares as well:
@@ -90,8 +91,8 @@ TEST(Type803, Rectangle) {
       R"($=0.3\times1.000\times(360.\times  600.0+19.1\times[2\times 30\times( 300+ 400)-  600.0])$\\[9pt])",
       R"(加固后柱长细比$\frac{l_0}{b+2t_m}=\frac{  3000}{ 300+2\times 30}=   8.3$$\leq 14$,\ 可以考虑横向网筋的约束作用\\[9pt])",
       R"($A_e=A_c-A^,_s-\frac{(b-2r)^2+(h-2r)^2}{3}$\\[9pt])",
-      R"(\indent$=  119657.- 1256.0-\frac{( 300-2\times 20)^2+( 400-2\times 20)^2}{3}=   52668.mm^2$\\[9pt])",
-      R"(径向有效约束率$K_e=\frac{A_e}{A_c-A^,_s}=\frac{   52668.}{  119657.- 1256.0}= 0.44$\\[9pt])",
+      R"(\indent$=  119657.- 1256.0-\frac{( 300-2\times 20)^2+( 400-2\times 20)^2}{3}=   52667.mm^2$\\[9pt])",
+      R"(径向有效约束率$K_e=\frac{A_e}{A_c-A^,_s}=\frac{   52667.}{  119657.- 1256.0}= 0.44$\\[9pt])",
       R"(\indent$=\frac{ 0.44\times2.0\times270.\times 300\times0.0066}{2\times( 300+ 400)}= 0.340N/mm^2$\\[9pt])",
       R"(稳定系数$\varphi=0.980<1.0$,\ 加固层承担的$N_2$、$N_3$同样乘以$\varphi$\\[9pt])",
       R"($N_u=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[ 2119.99+0.980\times(  302.02+  163.15)]= 2318.27kN$\\[9pt])",

@@ -55,6 +55,12 @@ void expect_typesets(const Session& s, int code) {
 //   Vcm = 0.5 x 0.8327 x 3.5/3.778 x 1.71 x 40 x 400 = 10553
 //       + 0.9 x 0.8327 x 270 x 56.6 x 400 / 100 = 45810  -> 56.36 kN
 //   Vu = 179.28 + 56.36 = 235.64 kN <= [Vy]
+// The existing stirrups keep the symbols of the column's own capacity
+// (f_yv 270, A_sv = 2 x 50.3 = 100.6, s 200); the mesh has its own in the
+// layer's share (f_yv,m 270, A_sv,m = 2 x 28.3 = 56.6, s_h 100): the share
+// named A_sv/s with 56.6/100 under it, and the mesh's strength f_y, the
+// existing stirrups' f'_y, were other things than they named. The existing
+// column's capacity is V_u0, the strengthened one V_u = V_u0 + V_cm.
 TEST(Type807, Static) {
   Session s;
   Outcome r = calculate(s, Column{});
@@ -68,7 +74,7 @@ TEST(Type807, Static) {
       " C30; Fc= 14.3; Ft= 1.43MPa; βc= 1.00; Fyv=270.MPa",
       " 轴压比n= 0.219 柱截面x,y方向尺寸=  400.mm;  400.mm; a= 40mm",
       " Vcal=Vc+Vn+Vs=    95.39+    35.00+    48.89=   179.28kN",
-      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   179.28kN",
+      " Vu0取[Vy]和计算值Vcal的较小者，即Vu0=   179.28kN",
       " 3、钢筋网片承担剪力",
       " Vcm=       56.36kN",
       " 4、钢筋网片加固柱的受剪承载力",
@@ -80,20 +86,26 @@ TEST(Type807, Static) {
       R"(\hspace{4em}\=\ 柱截面宽度：\ $b= 400mm$\\)",
       R"(\>原箍筋直径= 8mm\\)",
       R"(\>钢筋网片的箍筋直径：  \ $d=  6mm$\\)",
+      R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=270.N/mm^2$\\)",
+      R"(\hspace{3.5em}钢筋网片的箍筋抗拉强度$f_{yv,m}= 270.N/mm^2$\\)",
       R"(\hspace{3.5em}聚合物砂浆抗拉强度$f_{mt}=1.71N/mm^2$\\)",
       R"($h_0= 400- 40=  360mm,\ A_{sv}= 2\times  50.3= 100.6mm^2$\\[9pt])",
+      R"($V_{u0}$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_{u0}=   179.28kN$\\[9pt])",
       R"($\gamma=1-0.3\frac{V_{0k}}{V_{u0}}=1-0.3\times\frac{      100.00}{      179.28}=0.833$\\[9pt])",
-      R"($\lambda= 2.78,\ \xi= 1.00$\\[9pt])",
+      R"($\lambda= 2.78,\ \xi=1.000$\\[9pt])",
+      R"(钢筋网片每根钢筋两肢,\ $A_{sv,m}=2\times  28.3=   56.6mm^2$\\[9pt])",
+      R"($V_{cm}=\beta_2\gamma\frac{3.5}{\lambda+1.0}f_{mt}t_0h+\alpha_2\gamma\xi f_{yv,m}\frac{A_{sv,m}}{s_h}h_{m0}+0.07\Delta N$\\[9pt])",
       R"(\indent$=0.5\times0.833\times\frac{3.5}{ 2.78+1.0}\times1.71\times 40\times 400$\\[9pt])",
-      R"(\indent$+0.9\times0.833\times 1.00\times270.\times\frac{   56.6}{100}\times 400+0.07\times       0.$\\[9pt])",
+      R"(\indent$+0.9\times0.833\times1.000\times270.\times\frac{   56.6}{100}\times 400+0.07\times       0.$\\[9pt])",
       R"(\indent$=  56.36kN$\\[9pt])",
-      R"($V_u=V_u+V_{cm}=      179.28+       56.36=      235.64kN$\\[9pt])",
+      R"($V_u=V_{u0}+V_{cm}=      179.28+       56.36=      235.64kN$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s, 807);
 }
 
-// Seismic appraisal of an A-class building: fc = 15.0, gamma_Ra = 0.7225,
+// Seismic appraisal of an A-class building: fc = 15.0 and ft = 1.50 (the
+// older code's, as the existing concrete takes in every line), gamma_Ra = 0.7225,
 // Hn 3000 (lambda = 4.17, 3 in the formulas), dN = 200 kN.
 //   [Vy] = 0.2 x 15 x 400 x 360 / 0.7225 = 597.92 kN
 //   Vcal = (0.16/4.5 x 15 x 400 x 360 + 0.056 x 500000 + 48892) / 0.7225
@@ -112,9 +124,9 @@ TEST(Type807, AppraisalClassA) {
   expect_in_order(s.file(kResult), {
       " 抗震设计：A类建筑, γRa= 0.7225",
       " 轴向压力N=   500.00kN, 轴向力增量△N=   200.00kN",
-      " C30; Fc= 15.0; Ft= 1.43MPa; βc= 1.00; Fyv=270.MPa",
+      " C30; Fc= 15.0; Ft= 1.50MPa; βc= 1.00; Fyv=270.MPa",
       " Vcal=(Vc+Vn+Vs)/γRa=(    76.80+    28.00+    48.89)/ 0.7225=   212.72kN",
-      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   212.72kN",
+      " Vu0取[Vy]和计算值Vcal的较小者，即Vu0=   212.72kN",
       " Vcm=       89.45kN",
       " Vu=Vu0+Vcm=      212.72+       89.45=      302.17kN",
   });
@@ -123,10 +135,10 @@ TEST(Type807, AppraisalClassA) {
       R"(\hspace{4em}A类建筑,\ 后续使用所限30年,\ $\gamma_{Ra}=0.85\gamma_{RE}=0.85\times0.85=0.7225$\\[9pt])",
       R"(\hspace{4em}\=\ 抗震设计：A类建筑\\)",
       R"(\>加固改造增加的轴向受压承载力：\ $\Delta N=   200.00kN$\\)",
-      R"($\lambda= 4.17,\ \xi= 1.00$\\[9pt])",
+      R"($\lambda= 4.17,\ \xi=1.000$\\[9pt])",
       R"(下式计算中取$\lambda=3$\\[9pt])",
       R"(\indent$=\frac{1}{0.7225}(0.5\times0.859\times\frac{2.1}{ 3.00+1.0}\times1.71\times 40\times 400)$\\[9pt])",
-      R"(\indent$+\frac{1}{0.7225}(0.9\times0.859\times 1.00\times270.\times\frac{   56.6}{100}\times 400+0.056\times  200000.)$\\[9pt])",
+      R"(\indent$+\frac{1}{0.7225}(0.9\times0.859\times1.000\times270.\times\frac{   56.6}{100}\times 400+0.056\times  200000.)$\\[9pt])",
       R"(\indent$=\frac{1}{0.7225}(     6169.+    47256.+    11200.)$\\[9pt])",
       R"(\indent$=  89.45kN$\\[9pt])",
   });
@@ -152,7 +164,7 @@ TEST(Type807, AxialIncrementHeldToTheRatioLimit) {
   EXPECT_EQ(r.statuses().back(), "HPFL加固柱的Vu=248.69kN");
   expect_in_order(s.book("Z807", 807), {
       R"(加固增加的轴力受$N+\Delta N\leq0.3f_cA$限制，$0.3f_cA-N=0.3\times14.3\times 400\times 400-    500000.=    186400.N$，取$\Delta N=    186400.N$\\[9pt])",
-      R"(\indent$+0.9\times0.833\times 1.00\times270.\times\frac{   56.6}{100}\times 400+0.07\times  186400.$\\[9pt])",
+      R"(\indent$+0.9\times0.833\times1.000\times270.\times\frac{   56.6}{100}\times 400+0.07\times  186400.$\\[9pt])",
   });
   expect_typesets(s, 807);
 }
@@ -206,7 +218,7 @@ TEST(Type807, ShearBeforeStrengtheningTooLarge) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   179.28kN",
+      " Vu0取[Vy]和计算值Vcal的较小者，即Vu0=   179.28kN",
       " γ≤0，加固前剪力V0k过大，钢筋网不能参与受剪！",
   });
   EXPECT_EQ(r.statuses().back(), "γ≤0，加固前剪力V0k过大，钢筋网不能参与受剪！");

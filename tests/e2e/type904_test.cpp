@@ -221,9 +221,9 @@ TEST(Type904, EnlargedJointNarrowerThanTheExistingOneIsOneJoint) {
         R"($1.1f_{t1}b_{1j}(h_{1j}-h_j)=1.1\times1.57\times 575\times( 350- 300)=     49651.N$\\[9pt])",
     });
     if (code == 904) {
-      EXPECT_EQ(r.statuses().back(), "[Vj]=1015.72kN, Asv1/s1=2.497mm^2/mm");
+      EXPECT_EQ(r.statuses().back(), "[Vj]=1015.72kN, Asv1/s1=2.497mm^2/mm, 新增层厚25mm<60mm不满足构造要求");
     } else {
-      EXPECT_EQ(r.statuses().back(), "[Vj]=1015.72kN, Vj=924.11kN");
+      EXPECT_EQ(r.statuses().back(), "[Vj]=1015.72kN, Vj=924.11kN, 新增层厚25mm<60mm不满足构造要求");
     }
     auto tex = s.typeset(name, code);
     EXPECT_TRUE(tex.ok) << tex.message;

@@ -39,9 +39,9 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
   const float c0 = static_cast<float>(IC0), cs = static_cast<float>(ICS);
   // Existing concrete; A- and B-class buildings in seismic design take the
   // strengths of the older code (GB50023-2009 appraisal).
-  const bool older = KDZ > 0 && (LABC == 1 || LABC == 2);
-  const float fc0 = older ? GETFCA(rp, c0) : GETFC(rp, c0);
-  const float ft0 = older ? GETFTA(rp, c0) : GETFT(rp, c0);
+  const bool older = older_code_concrete(KDZ, LABC);
+  const float fc0 = existing_fc(rp, c0, older);
+  const float ft0 = existing_ft(rp, c0, older);
   const float bc0 = beta_c(IC0);
   // New concrete.
   const float fc = GETFC(rp, cs), ft = GETFT(rp, cs);

@@ -50,9 +50,9 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
   // older code's strengths for the existing concrete. The new concrete is
   // cast and specified to today's code.
   const float g1 = static_cast<float>(IC0), g2 = static_cast<float>(ICS);
-  const bool older = seismic && (LABC == 1 || LABC == 2);
-  const float fc1 = older ? basis::GETFCA(rp, g1) : basis::GETFC(rp, g1);
-  const float ft1 = older ? basis::GETFTA(rp, g1) : basis::GETFT(rp, g1);
+  const bool older = basis::older_code_concrete(KDZ, LABC);
+  const float fc1 = basis::existing_fc(rp, g1, older);
+  const float ft1 = basis::existing_ft(rp, g1, older);
   const float fc2 = basis::GETFC(rp, g2);
   const float ft2 = basis::GETFT(rp, g2);
   const float bc1 = basis::beta_c(IC0);
@@ -112,7 +112,9 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
                          {R"(\hspace{3.5em}加固混凝土抗压强度)", "f_{c2}", fc2, 1}});
   // The jacket's sides against the least thickness of a new layer on a beam
   // (GB50367-2013 5.5.1; the layer under the beam is not among the fields).
-  basis::lines::thin_layer(rp, "(b2-b)/2", "(b_2-b)/2", 0.5 * (b2 - b1), basis::LayerOn::BeamOrColumn);
+  // (the summary says it as the result file does)
+  const std::string thin =
+      basis::lines::thin_layer(rp, "(b2-b)/2", "(b_2-b)/2", 0.5 * (b2 - b1), basis::LayerOn::BeamOrColumn);
   rp.book(R"(1、原梁承载力\\[9pt])");
 
   // Step 2: section limit of the existing beam.
@@ -381,7 +383,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
   }
 
   // Step 4: the summary, the end of the book.
-  finish_calculation(rp, squeezed(brief));
+  finish_calculation(rp, squeezed(brief + thin));
 }
 
 }  // namespace qov::enlargement

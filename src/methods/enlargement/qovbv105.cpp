@@ -47,9 +47,9 @@ void QOVBV105(Report& rp, const std::string& NAME, BeamShearInput& in) {
   // values for the existing concrete, in the existing beam's lines as in the
   // strengthened beam's; the new concrete is cast and specified to today's
   // code (as 103 designs it).
-  const bool older = KDZ >= 1 && (LABC == 1 || LABC == 2);
-  const float ft0 = older ? basis::GETFTA(rp, g0) : basis::GETFT(rp, g0);
-  const float fc0 = older ? basis::GETFCA(rp, g0) : basis::GETFC(rp, g0);
+  const bool older = basis::older_code_concrete(KDZ, LABC);
+  const float ft0 = basis::existing_ft(rp, g0, older);
+  const float fc0 = basis::existing_fc(rp, g0, older);
   const float ft = basis::GETFT(rp, gs);
   const float fc = basis::GETFC(rp, gs);
   const float bc0 = basis::beta_c(IC0);

@@ -482,6 +482,9 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
     return;
   }
 
+  // The words a layer thinner than GB50367-2013 5.5.1 allows adds to the
+  // summary, where the answer says it (as the result file does).
+  std::string thin;
   if (!top) {
     const TensionLayer t{.b = b, .h = in.IH, .h1 = h1, .h0 = h0, .a = a, .d = d, .alpha1 = alpha1, .beta1 = beta1,
                          .fc0 = fc0, .fy0 = fy0, .fy = fy, .Es0 = Es0, .Es = basis::GETES(in.ISS),
@@ -491,10 +494,10 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
     std::string summary = tension_layer(rp, t, ei, answered);
     if (answered >= 0.0) {
       summary += perpendicular_check(rp, in, answered, Nn);
-      layer_too_thin(rp, in);
+      thin = layer_too_thin(rp, in);
     }
     rp.result(" " + summary);
-    finish_calculation(rp, squeezed(summary));
+    finish_calculation(rp, squeezed(summary + thin));
     return;
   }
 
@@ -621,10 +624,10 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
       const std::string least = face_bars_summary(rp, sec, static_cast<float>(xr),  A,
                                                   layer_face("A\"s", "A^,_s", "A\"s0", "A^,_{s0}", As0));
       summary += " " + least.substr(least.find(", ") + 2) + perpendicular_check(rp, in, A, Nn);
-      layer_too_thin(rp, in);
+      thin = layer_too_thin(rp, in);
     }
     rp.result(" " + summary);
-    finish_calculation(rp, squeezed(summary));
+    finish_calculation(rp, squeezed(summary + thin));
     return;
   }
   x = static_cast<float>(xr);
@@ -669,10 +672,10 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   }
   if (answered >= 0.0) {
     summary += perpendicular_check(rp, in, answered, Nn);
-    layer_too_thin(rp, in);
+    thin = layer_too_thin(rp, in);
   }
   rp.result(" " + summary);
-  finish_calculation(rp, squeezed(summary));
+  finish_calculation(rp, squeezed(summary + thin));
 }
 
 }  // namespace qov::enlargement

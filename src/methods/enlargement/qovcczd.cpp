@@ -265,13 +265,14 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
            R"(kN\bullet m$设计\\[9pt])"});
   rp.result({" 新增环形截面的配筋应按N2=", F(N2, 9, 2), "kN, Mm=", F(Mr / 1.0e6f, 9, 2), "kN·m设计"});
   // The ring against the least thickness of a new layer on a column
-  // (GB50367-2013 5.5.1).
-  basis::lines::thin_layer(rp, "(D2-D1)/2", "(D_2-D_1)/2", 0.5 * (D2 - D1), basis::LayerOn::BeamOrColumn);
+  // (GB50367-2013 5.5.1); the summary says it as the result file does.
+  const std::string thin =
+      basis::lines::thin_layer(rp, "(D2-D1)/2", "(D_2-D_1)/2", 0.5 * (D2 - D1), basis::LayerOn::BeamOrColumn);
   const std::string brief =
       design_ring(rp, Ring{.D1 = D1, .D2 = D2, .a = in.IAS, .lc = lc, .fc = fc2, .alpha1 = a12,
                            .fy = fy2, .A = A2, .N2 = N2, .Mr = Mr, .Mn = Mn, .N = N, .M = M,
                            .PJLMIN = in.PJLMIN});
-  finish_calculation(rp, squeezed(brief));
+  finish_calculation(rp, squeezed(brief + thin));
 }
 
 }  // namespace qov::enlargement

@@ -127,8 +127,8 @@ bool existing_column(Report& rp, const ColumnShearType& type, const ColumnShearI
   rp.result({" 轴向压力N=", F(in.ZL, 9, 2), "kN, 轴向力增量△N=", F(in.XM2, 9, 2), "kN"});
 
   const float g1 = static_cast<float>(in.IC0), g2 = static_cast<float>(in.ICS);
-  j.fc1 = j.older ? GETFCA(rp, g1) : GETFC(rp, g1);
-  j.ft1 = GETFT(rp, g1);
+  j.fc1 = existing_fc(rp, g1, j.older);
+  j.ft1 = existing_ft(rp, g1, j.older);
   j.bc1 = beta_c(g1);
   j.fc2 = GETFC(rp, g2);
   j.ft2 = GETFT(rp, g2);
@@ -436,7 +436,7 @@ void QOVCV113(Report& rp, const ColumnShearType& type, const std::string& NAME,
               const ColumnShearInput& in) {
   Jacket j;
   j.seismic = in.KDZ > 0;
-  j.older = j.seismic && in.LABC <= 2;
+  j.older = older_code_concrete(in.KDZ, in.LABC);
 
   // 1. Date; the axial force and the existing stirrup spacing.
   int year = 0, month = 0, day = 0;
@@ -471,19 +471,19 @@ void QOVCV113(Report& rp, const ColumnShearType& type, const std::string& NAME,
     }
 
     // The jacket against the least thickness of a new layer on a column
-    // (GB50367-2013 5.5.1).
-    if (type.circular)
-      basis::lines::thin_layer(rp, "(D2-D1)/2", "(D_2-D_1)/2", 0.5 * (in.IH2 - in.IH1), basis::LayerOn::BeamOrColumn);
-    else
-      basis::lines::thin_jacket(rp, {"(b2-b1)/2", "(b_2-b_1)/2", 0.5 * (in.IB2 - in.IB1)},
-                                {"(h2-h1)/2", "(h_2-h_1)/2", 0.5 * (in.IH2 - in.IH1)});
+    // (GB50367-2013 5.5.1); the summary says it as the result file does.
+    const std::string thin =
+        type.circular ? basis::lines::thin_layer(rp, "(D2-D1)/2", "(D_2-D_1)/2", 0.5 * (in.IH2 - in.IH1),
+                                                 basis::LayerOn::BeamOrColumn)
+                      : basis::lines::thin_jacket(rp, {"(b2-b1)/2", "(b_2-b_1)/2", 0.5 * (in.IB2 - in.IB1)},
+                                                  {"(h2-h1)/2", "(h_2-h_1)/2", 0.5 * (in.IH2 - in.IH1)});
     // 11, 12. The section limit of the enlarged column.
     section_limit(rp, type, j);
     if (type.design) {
       if (1000.0f * in.V > j.Vlim) {
         rp.book(R"($[V]<V$,\ 不满足截面限制条件！\\[9pt])");
         rp.result(" [V]<V, 不满足截面限制条件！");
-        return line({"[V]=", F(j.Vlim / 1000.0f, 12, 1), "<V,不满足截面限制条件！"});
+        return line({"[V]=", F(j.Vlim / 1000.0f, 12, 1), "<V,不满足截面限制条件！", thin});
       }
       rp.book(R"($[V]\geq V$,\ 满足截面限制条件。\\[9pt])");
       rp.result(" [V]≥V, 满足截面限制条件。");
@@ -503,7 +503,7 @@ void QOVCV113(Report& rp, const ColumnShearType& type, const std::string& NAME,
                                                             type.circular ? 0 : in.IB1,
                                                             type.circular ? 0 : in.IH1);
     j.dN = counted < 1000.0f * in.XM2 ? counted / 1000.0f : in.XM2;
-    return type.design ? design(rp, in, j) : check(rp, type, in, j, Vu1);
+    return (type.design ? design(rp, in, j) : check(rp, type, in, j, Vu1)) + thin;
   };
 
   // 17. The summary, squeezed, and the end of the book.

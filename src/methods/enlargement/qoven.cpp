@@ -9,6 +9,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/perpendicular_axial.h"
 #include "basis/second_order.h"
 #include "book/swritex.h"
 #include "book/texfigzh.h"
@@ -148,7 +149,7 @@ void existing_column(Report& rp, const Check& c) {
 }
 
 // Step 7: the strengthened column; returns the summary.
-std::string strengthened_column(Report& rp, const Check& c) {
+std::string strengthened_column(Report& rp, const Check& c, float& Nu_found) {
   rp.book(R"(加固后的承载力计算\\[9pt])");
   const std::string small = "小偏心受压柱用此法加固还不能计算！";
   // The depth decides the branch (GB50010-2010 6.2.17), not ei against
@@ -176,6 +177,7 @@ std::string strengthened_column(Report& rp, const Check& c) {
   if (xn < 2.0f * c.fa && c.eb > 0.0f) {
     rp.book(R"($x_n<2a^,_s$,\ 按规范GB50010-2010第6.2.17条,\ 对受压钢筋合力点取矩\\[9pt])");
     const float Nu = capacity_about_bars(rp, c);
+    Nu_found = Nu;
     const std::string brief =
         line({"加固后是大偏心受压,xn<2a\"=", I(2 * c.a, 4), "mm, Nu=", basis::Ffit(Nu / 1000.0f, 12, 2), "kN"});
     rp.result(" " + brief);
@@ -249,6 +251,7 @@ std::string strengthened_column(Report& rp, const Check& c) {
              F(c.As, 7, 1), R"($\\[9pt])"});
     rp.book({R"(\indent$=)", basis::Ffit(Nu / 1000.0f, 12, 2), R"(\times10^3N$\\[9pt])"});
   }
+  Nu_found = Nu;
   rp.result({" 加固后是大偏心受压,Xn=", basis::Ffit(xn, 6, 1), "mm, Nu=", basis::Ffit(Nu / 1000.0f, 12, 2), "kN"});
   return line({"加固后是大偏心受压,Xn=", basis::Ffit(xn, 6, 1), "mm, Nu=", basis::Ffit(Nu / 1000.0f, 12, 2), "kN"});
 }
@@ -312,7 +315,25 @@ void QOVEN(Report& rp, const std::string& NAME, const ReplacedColumnInput& in) {
 
   // 6, 7. The existing column (reported only) and the strengthened one.
   existing_column(rp, c);
-  const std::string brief = strengthened_column(rp, c);
+  float Nu = 0;
+  std::string brief = strengthened_column(rp, c, Nu);
+  // GB50010-2010 6.2.17: the column checked as an axial member across the
+  // bending plane as well, the band replaced to hn counted by GB50367-2013
+  // (6.2.1) (alpha_c 0.8: the dialog does not say the column is propped);
+  // the smaller capacity governs, as 112 takes it.
+  if (Nu > 0.0f) {
+    basis::PerpendicularColumn p;
+    p.b = in.IB, p.lc = in.LC, p.fcu0 = in.IC0, p.fc = c.fc, p.fy0 = c.fy;
+    p.Ac = static_cast<double>(in.IB) * in.IHN, p.Ac0 = static_cast<double>(in.IB) * in.IH - p.Ac;
+    p.added = basis::AxialAddition::Replacement, p.alpha = 0.8f;
+    const float across =
+        static_cast<float>(basis::perpendicular_capacity(rp, p, static_cast<double>(c.As) + c.Asb, 0.0));
+    if (across < Nu) {
+      rp.result({" Nu⊥<Nu, 取Nu=Nu⊥=", F(across / 1000.0f, 12, 2), "kN"});
+      rp.book({R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=)", F(across / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+      brief += ", 取Nu=Nu⊥=" + basis::Ffit(across / 1000.0f, 1, 2) + "kN";
+    }
+  }
 
   // 8. The summary, squeezed, and the end of the book.
   finish_calculation(rp, squeezed(brief));

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "methods/enlargement/qoven204.h"
@@ -8,6 +9,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/perpendicular_axial.h"
 #include "basis/second_order.h"
 #include "book/swritex.h"
 #include "book/texfigzh.h"
@@ -92,8 +94,15 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
     if (!WUGEN(rp, in.IA, in.IB, in.IH, in.IC0, in.ISS, in.AS, in.ASB, e0, in.LC, r, Nu0, failure))
       return failure;
 
-    // 5. The existing column carries the load.
-    if (1000.0f * N <= Nu0) {
+    // 5. The existing column carries the load: in its bending plane and,
+    // GB50010-2010 6.2.17, across it as an axial member (else the
+    // replacement is designed).
+    const bool in_plane = 1000.0f * N <= Nu0;
+    if (in_plane && !basis::existing_carries_across(rp, in.IB, in.IH, in.LC, in.IC0, fy,
+                                                    static_cast<double>(in.AS) + in.ASB, 1000.0 * N)) {
+      rp.book(R"(原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 需要加固！\\[9pt])");
+      rp.result(" 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！");
+    } else if (in_plane) {
       rp.book(R"( 原柱承载力足够，不必加固！\\[9pt])");
       rp.result(" 原柱承载力足够，不必加固！");
       return "原柱承载力足够，不必加固！";
@@ -115,6 +124,9 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
     const int h0 = in.IH - in.IA;
     float Nu;
     std::string brief;
+    // The answer's line of the result file, written last (after the checks
+    // below, where the answer holds).
+    std::string answer_line;
     if (x <= 2.0f * fa) {
       Nu = static_cast<float>(
           basis::capacity_about_compression_bars(static_cast<double>(fy) * in.AS * (h0 - in.IA), z.eb));
@@ -123,7 +135,7 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
       rp.book({R"($N_u=\frac{f_yA_s(h_0-a^,_s)}{e^,}=\frac{)", F(fy, 4, 0), R"(\times)", F(in.AS, 9, 1),
                R"(\times()", I(h0, 4), "-", I(in.IA, 3), ")}{", F(z.eb, 7, 1), "}=", F(Nu / 1000.0f, 12, 2),
                R"(kN$\\[9pt])"});
-      rp.result({" Nu=", F(Nu / 1000.0f, 12, 2), "kN"});
+      answer_line = line({" Nu=", F(Nu / 1000.0f, 12, 2), "kN"});
       // (a root below zero is no depth: the summary names the branch)
       const std::string depth = x < 0.0f ? "x" + basis::flexure::twice_cover_bound(in.IA) : "x=" + F(x, 7, 1) + "mm";
       brief = line({depth, ", Nu=", F(Nu / 1000.0f, 12, 2), "kN"});
@@ -136,7 +148,7 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
                F(x, 6, 1), "+", F(fy, 4, 0), R"(\times()", F(in.ASB, 7, 1), "-", F(in.AS, 7, 1), ")=",
                basis::Ffit(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
       rp.book({R"(置换深度$h_n=x=)", F(x, 9, 2), "mm;Nu=", F(Nu / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-      rp.result({" 置换深度hn=x=", F(x, 9, 2), "mm; Nu=", F(Nu / 1000.0f, 12, 2), "kN"});
+      answer_line = line({" 置换深度hn=x=", F(x, 9, 2), "mm; Nu=", F(Nu / 1000.0f, 12, 2), "kN"});
       brief = line({"置换深度hn=x=", F(x, 7, 1), "mm, Nu=", F(Nu / 1000.0f, 12, 2), "kN"});
     } else {
       rp.book(R"($x>\xi_bh_0$,\ 小偏心受压\\[9pt])");
@@ -147,12 +159,30 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
     // The zone is found at the load's eccentricity whatever N: a capacity
     // below N means the replacement concrete is too weak for the load.
     if (Nu < 1000.0f * N) {
+      rp.result(answer_line);
       const std::string n = F(N, 9, 2);
       rp.book({R"($N_u<N=)", n, R"(kN$,\ 置换混凝土强度不足，请提高置换混凝土强度等级！\\[9pt])"});
       rp.result({" Nu＜N=", n, "kN，置换混凝土强度不足，请提高置换混凝土强度等级！"});
       return line({"Nu=", F(Nu / 1000.0f, 12, 2), "kN＜N=", n, "kN,置换混凝土强度不足！"});
     }
-    return brief;
+    // GB50010-2010 6.2.17: the column checked as an axial member across the
+    // bending plane, the band replaced to the depth x counted by
+    // GB50367-2013 (6.2.1) (alpha_c 0.8: the dialog does not say the column
+    // is propped); where that plane asks a deeper band, the design takes it.
+    const double hn = std::max(x, 0.0f);
+    basis::PerpendicularColumn c;
+    c.b = in.IB, c.lc = in.LC, c.fcu0 = in.IC0, c.fc = fc, c.fy0 = fy;
+    c.Ac = static_cast<double>(in.IB) * hn, c.Ac0 = static_cast<double>(in.IB) * in.IH - c.Ac;
+    c.added = basis::AxialAddition::Replacement, c.alpha = 0.8f;
+    const basis::PerpendicularAxial p =
+        basis::perpendicular_axial(rp, c, static_cast<double>(in.AS) + in.ASB, 0.0, 1000.0 * N);
+    rp.result(answer_line);
+    if (p.carries) return brief;
+    const double hn_across = p.need / in.IB;
+    if (!p.can_add || hn_across > in.IH) return brief + ", Nu⊥<N,置换混凝土强度不足！";
+    rp.result({" 垂直于弯矩作用平面控制, 取置换深度hn=Azh/b=", F(static_cast<float>(hn_across), 9, 2), "mm"});
+    rp.book({R"(垂直于弯矩作用平面控制,\ 取置换深度$h_n=A_{zh}/b=)", basis::Ffit(hn_across, 9, 2), R"(mm$\\[9pt])"});
+    return line({"置换深度hn=", F(static_cast<float>(hn_across), 7, 1), "mm(垂直于弯矩作用平面控制)"});
   };
 
   // 8. The summary, squeezed, and the end of the book.

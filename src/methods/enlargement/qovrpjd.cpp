@@ -101,9 +101,10 @@ void close_design(Report& rp, const SideEnlargedColumn& m, float x, double As, f
   const std::string too_many = bars_over_cap(rp, m, 2.0 * As0, 2.0 * As);
   if (!too_many.empty()) return finish_column(rp, too_many);
   summary += perpendicular_axial_check(rp, m, 2.0 * As0, 2.0 * As, Nn);
-  jacket_too_thin(rp, m);
+  // (the status line says it as the result file does)
+  const std::string thin = jacket_too_thin(rp, m);
   rp.result(" " + summary);
-  finish_column(rp, summary);
+  finish_column(rp, summary + thin);
 }
 
 }  // namespace

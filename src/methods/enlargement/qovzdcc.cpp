@@ -159,7 +159,8 @@ double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricCo
              F(st.ss0, 7, 1), R"(\times)", F(c.As0, 7, 1), "=", F(Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
   }
 
-  jacket_too_thin(rp, m);
+  // (the summary says it as the result file does)
+  const std::string thin = jacket_too_thin(rp, m);
   // 10. GB50010-2010 6.2.17: the axial check perpendicular to the bending
   // plane, phi of 6.2.15 by lc/b, with GB50367-2013 (5.3.1) for the jacketed
   // section; the smaller capacity governs.
@@ -194,7 +195,7 @@ double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricCo
   summary += face_bars_short(rp, m, c.Asp, compression);
   // And all the bars at most 5 % of the section (GB50010-2010 9.3.1).
   summary += bars_break_cap(rp, m, c.As0 + c.Asp0, c.As + c.Asp);
-  finish_column(rp, summary);
+  finish_column(rp, summary + thin);
   return Nu;
 }
 

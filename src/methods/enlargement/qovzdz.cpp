@@ -726,7 +726,7 @@ void QOVZDZ(Report& rp, const int& CODE, const std::string& NAME,
   m.seismic = in.KDZ > 0;
   m.labc = in.LABC;
   const float fcu = static_cast<float>(in.IC0);
-  m.fc = m.seismic && (in.LABC == 1 || in.LABC == 2) ? GETFCA(rp, fcu) : GETFC(rp, fcu);
+  m.fc = existing_fc(rp, fcu, older_code_concrete(in.KDZ, in.LABC));
   m.alpha1 = alpha_1(in.IC0);
   m.Es0 = GETES(in.IS0), m.Es = GETES(in.ISS);
   m.fy0 = GETFY(in.IS0), m.fy = GETFY(in.ISS);

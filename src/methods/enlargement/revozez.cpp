@@ -292,7 +292,8 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   else
     rp.result({" Ac0=", F(a.Ac0, 9, 0), "; Ac+Ac0=", F(a.Ac + a.Ac0, 9, 0), " mm^2"});
   const float phi = stability(rp, in, a.bmin);
-  jacket_too_thin(rp, in);
+  // (every summary below says it as the result file does)
+  const std::string thin = jacket_too_thin(rp, in);
 
   // 10. Check: the capacity with the given new bars A's (GB50367-2013
   // 5.3.1), above 3 % of all the bars each concrete less the bars it holds
@@ -333,7 +334,7 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     if (cap.exceeds)
       short_of += basis::lines::bars_break_cap(rp, {{"As0", "A^,_{s0}", in.AS0}, {"A\"s", "A^,_s", Asp}},
                                               {{"Ac0", "A_{c0}", a.Ac0}, {"Ac", "A_c", a.Ac}}, cap.ratio);
-    finish_calculation(rp, squeezed("φ=" + F(phi, 5, 3) + "; Nu=" + F(Nu, 12, 2) + "kN" + short_of));
+    finish_calculation(rp, squeezed("φ=" + F(phi, 5, 3) + "; Nu=" + F(Nu, 12, 2) + "kN" + short_of + thin));
     return;
   }
 
@@ -400,7 +401,7 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   if (const std::string beyond = basis::lines::bars_beyond_jacket(
           rp, {{"As0", "A^,_{s0}", in.AS0}, {"A\"s", "A^,_s", Asp}}, {{"Ac0", "A_{c0}", a.Ac0}, {"Ac", "A_c", a.Ac}});
       !beyond.empty()) {
-    finish_calculation(rp, squeezed(beyond));
+    finish_calculation(rp, squeezed(beyond + thin));
     return;
   }
 
@@ -414,7 +415,7 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     rp.book({R"(所需$A^,_s=)", need, R"(mm^2$,\ 列出的钢筋直径($14\sim50mm$)与根数均不能同时满足)",
              R"($\rho\leq5\%$及$A_s<A_c$,\ 请按所需面积另行配筋\\[9pt])"});
     rp.result({" 所需A\"s=", need, "mm^2, 列出的直径与根数均不能同时满足ρ≤5%及As<Ac, 请按所需面积另行配筋"});
-    finish_calculation(rp, squeezed("As=" + need + "mm^2, 无列出的配筋同时满足ρ≤5%及As<Ac"));
+    finish_calculation(rp, squeezed("As=" + need + "mm^2, 无列出的配筋同时满足ρ≤5%及As<Ac" + thin));
     return;
   }
   const double As = p.area;
@@ -427,7 +428,7 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   rp.book({"可选配", bars_book(p), R"(mm直径钢筋,$A_s=)", basis::Ffit(As, 7, 1), R"(mm^2$\\[9pt])"});
   rp.book({total, F(rho, 5, 2), R"(\%$\\[9pt])"});
   rp.result({" 可选配", bars_result(p), "钢筋,A\"s=", basis::Ffit(As, 7, 1), "mm^2, ρ=", F(rho, 5, 2), "%"});
-  finish_calculation(rp, squeezed("As=" + basis::Ffit(Asp, 7, 1) + "mm^2"));
+  finish_calculation(rp, squeezed("As=" + basis::Ffit(Asp, 7, 1) + "mm^2" + thin));
 }
 
 }  // namespace qov::enlargement

@@ -53,9 +53,9 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
   // A- and B-class buildings in seismic appraisal: the existing concrete at
   // the older code's fc (GB50023-2009) in every line, the existing beam's
   // kernel, the coefficients and the section limit alike.
-  const bool older = seismic && in.LABC < 3;
-  const float fc = older ? GETFCA(rp, grade) : GETFC(rp, grade);
-  const float ft = older ? GETFTA(rp, grade) : GETFT(rp, grade);
+  const bool older = older_code_concrete(in.KDZ, in.LABC);
+  const float fc = existing_fc(rp, grade, older);
+  const float ft = existing_ft(rp, grade, older);
   const float bc = beta_c(grade);
   const float fyv = GETFYV(in.IS0);
   const float V = in.V, VI = in.VI;

@@ -12,6 +12,7 @@
 #include "basis/output_limits.h"
 #include "basis/seismic.h"
 #include "basis/seismic_shear.h"
+#include "basis/shear_limit_lines.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
 #include "methods/frp/fdpsivc.h"
@@ -140,9 +141,7 @@ void QOVCV506(Report& rp, const HoopShearType& type, const std::string& NAME, co
 
   // 7. The smaller of the two.
   const float limit = Vlim / 1000.0f;
-  const float Vu = std::min(Vlim, Vcal) / 1000.0f;
-  rp.result({" Vu取[Vy]和计算值Vcal的较小者，即Vu=", F(Vu, 9, 2), "kN"});
-  rp.book({R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_u=)", F(Vu, 9, 2), R"(kN$\\[9pt])"});
+  const float Vu = lines::write_existing_column_capacity(rp, Vlim, Vcal);
 
   auto run = [&]() -> std::string {
     // 8. A design shear the existing column carries.
@@ -182,13 +181,13 @@ void QOVCV506(Report& rp, const HoopShearType& type, const std::string& NAME, co
       // divided once by gamma_Ra (basis/seismic_shear.h).
       const float Vcf = 1000.0f * seismic_added_share(V, Vu, gra);
       if (seismic) {
-        rp.result({" Vcf=γRa×(V-Vu)=", F(gra, 6, 4), "×(", F(V, 9, 2), "-", F(Vu, 9, 2), ")=",
+        rp.result({" Vcf=γRa×(V-Vu0)=", F(gra, 6, 4), "×(", F(V, 9, 2), "-", F(Vu, 9, 2), ")=",
                    F(Vcf / 1000.0f, 9, 2), "kN"});
-        rp.book({R"($V_{cf}=\gamma_{Ra}(V-V_u)=)", F(gra, 6, 4), R"(\times()", F(V, 9, 2), "-", F(Vu, 9, 2),
+        rp.book({R"($V_{cf}=\gamma_{Ra}(V-V_{u0})=)", F(gra, 6, 4), R"(\times()", F(V, 9, 2), "-", F(Vu, 9, 2),
                  ")=", F(Vcf / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
       } else {
-        rp.result({" Vcf=V-Vu=", F(V, 9, 2), "-", F(Vu, 9, 2), "=", F(Vcf / 1000.0f, 9, 2), "kN"});
-        rp.book({"$V_{cf}=V-V_u=", F(V, 9, 2), "-", F(Vu, 9, 2), "=", F(Vcf / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+        rp.result({" Vcf=V-Vu0=", F(V, 9, 2), "-", F(Vu, 9, 2), "=", F(Vcf / 1000.0f, 9, 2), "kN"});
+        rp.book({"$V_{cf}=V-V_{u0}=", F(V, 9, 2), "-", F(Vu, 9, 2), "=", F(Vcf / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
       }
       rp.book(R"(4、碳纤维布用量\\[9pt])");
       factors();
@@ -216,12 +215,12 @@ void QOVCV506(Report& rp, const HoopShearType& type, const std::string& NAME, co
     rp.book(R"(4、碳纤维布加固梁的受剪承载力\\[9pt])");
     float Vu2 = seismic_strengthened_capacity(Vu, Vcf, gra);
     if (seismic) {
-      rp.book({R"($V_u=V_u+V_{cf}/\gamma_{Ra}=)", F(Vu, 9, 2), "+", F(Vcf, 9, 2), "/", F(gra, 6, 4), "=",
+      rp.book({R"($V_u=V_{u0}+V_{cf}/\gamma_{Ra}=)", F(Vu, 9, 2), "+", F(Vcf, 9, 2), "/", F(gra, 6, 4), "=",
                F(Vu2, 11, 2), R"(kN$\\[9pt])"});
-      rp.result({" Vu=Vu+Vcf/γRa=", F(Vu, 9, 2), "+", F(Vcf, 9, 2), "/", F(gra, 6, 4), "=", F(Vu2, 11, 2), "kN"});
+      rp.result({" Vu=Vu0+Vcf/γRa=", F(Vu, 9, 2), "+", F(Vcf, 9, 2), "/", F(gra, 6, 4), "=", F(Vu2, 11, 2), "kN"});
     } else {
-      rp.book({"$V_u=V_u+V_{cf}=", F(Vu, 9, 2), "+", F(Vcf, 9, 2), "=", F(Vu2, 11, 2), R"(kN$\\[9pt])"});
-      rp.result({" Vu=Vu+Vcf=", F(Vu, 9, 2), "+", F(Vcf, 9, 2), "=", F(Vu2, 11, 2), "kN"});
+      rp.book({"$V_u=V_{u0}+V_{cf}=", F(Vu, 9, 2), "+", F(Vcf, 9, 2), "=", F(Vu2, 11, 2), R"(kN$\\[9pt])"});
+      rp.result({" Vu=Vu0+Vcf=", F(Vu, 9, 2), "+", F(Vcf, 9, 2), "=", F(Vu2, 11, 2), "kN"});
     }
     if (Vu2 > limit) {
       Vu2 = limit;

@@ -8,6 +8,7 @@
 #include "basis/eccentric_branches.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/perpendicular_axial.h"
 #include "basis/rcenm.h"
 #include "basis/seismic_section.h"
 #include "book/swritex.h"
@@ -410,6 +411,17 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
     if (in.KDZ == 1) write_seismic_moment_capacity(rp, gammaRE, Mu, Mu / gammaRE, kGammaRE);
   }
 
+  // GB50010-2010 6.2.17: the wrapped column checked as an axial member
+  // across its bending plane as well, its concrete at the confined fcc (as
+  // 514 checks out of its plane); where it falls short the summary says so.
+  std::string across;
+  {
+    basis::PerpendicularColumn c;
+    c.b = b, c.lc = in.LO, c.fcu0 = in.ICS, c.fc = fcc, c.fy0 = fy;
+    c.Ac0 = static_cast<double>(b) * h, c.added = basis::AxialAddition::Confinement;
+    if (!basis::perpendicular_axial(rp, c, 2.0 * As, 0.0, Nn).carries) across = ", Nu⊥<N不满足要求！";
+  }
+
   // 14. Both capacities; in seismic design each over gamma_RE
   // (gamma_RE M <= Mu at gamma_RE N).
   if (in.KDZ == 1) {
@@ -417,12 +429,12 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
     const std::string text = line({"柱加固前Mu0E=", F(Mu1E, 9, 2), "; 加固后MuE=", F(MuE, 9, 2), "kN·m"});
     rp.book({R"(柱加固前$M_{u1E}=)", F(Mu1E, 9, 2), R"($加固后$M_{uE}=)", F(MuE, 9, 2), R"(kN\bullet m$\\[9pt])"});
     rp.result(" " + text);
-    finish_book(rp, text, 0);
+    finish_book(rp, text + across, 0);
     return;
   }
   rp.book({R"(柱加固前$M_{u1}=)", F(Mu1, 9, 2), R"($加固后$M_u=)", F(Mu, 9, 2), R"(kN\bullet m$\\[9pt])"});
   rp.result({" 柱加固前Mu0=", F(Mu1, 9, 2), "; 加固后Mu=", F(Mu, 9, 2), "kN·m"});
-  finish_book(rp, line({"柱加固前Mu0=", F(Mu1, 9, 2), "; 加固后Mu=", F(Mu, 9, 2), "kN·m"}), 0);
+  finish_book(rp, line({"柱加固前Mu0=", F(Mu1, 9, 2), "; 加固后Mu=", F(Mu, 9, 2), "kN·m", across}), 0);
 }
 
 }  // namespace qov::frp

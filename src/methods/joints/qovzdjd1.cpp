@@ -32,8 +32,8 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   const bool older = in.LABC <= 2;
   const float g0 = static_cast<float>(in.IC0), g1 = static_cast<float>(in.ICS);
   const float fyv = basis::GETFYV(in.ISS);
-  const float fc0 = older ? basis::GETFCA(rp, g0) : basis::GETFC(rp, g0);
-  const float ft0 = older ? basis::GETFTA(rp, g0) : basis::GETFT(rp, g0);
+  const float fc0 = basis::existing_fc(rp, g0, older);
+  const float ft0 = basis::existing_ft(rp, g0, older);
   const float ft1 = basis::GETFT(rp, g1);
   const float fyv1 = basis::GETFYV(in.JSS);
   const float bc_ = basis::beta_c(g1);
@@ -102,9 +102,12 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   }
   const float v = check ? 0.0f : 1000.0f * in.VJ;
   std::string status;
+  // The words a layer thinner than GB50367-2013 5.5.1 allows adds to the
+  // status, once the result file says it.
+  std::string thin;
 
   auto finish = [&] {
-    basis::lines::squeezed_status(rp, status, 2);
+    basis::lines::squeezed_status(rp, status + thin, 2);
     rp.book(R"(\end{document})");
     rp.close();
   };
@@ -124,8 +127,8 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
 
   // The column's new concrete round the joint against the least thickness
   // of a new layer on a column (GB50367-2013 5.5.1).
-  basis::lines::thin_jacket(rp, {"(b1-bc)/2", "(b_1-b_c)/2", 0.5 * (in.IB - in.IB0)},
-                            {"(h1-hc)/2", "(h_1-h_c)/2", 0.5 * (in.IH - in.IH0)});
+  thin = basis::lines::thin_jacket(rp, {"(b1-bc)/2", "(b_1-b_c)/2", 0.5 * (in.IB - in.IB0)},
+                                   {"(h1-hc)/2", "(h_1-h_c)/2", 0.5 * (in.IH - in.IH0)});
   rp.book(R"(检验加固后节点截面限制条件\\)");
   // The enlarged joint's width by the same rule at the same e0 (within b_c/4
   // of the existing column, and so within b_1/4).

@@ -284,6 +284,29 @@ std::string unprintable(const Pass& p) {
   return "";
 }
 
+// A pass of the search between its first and its last, in one line: the
+// depth, the stresses of the zone, the two sides of the criterion as the
+// whole pass would print them, and the step to the next depth (`above`,
+// `mean` and `next` as announce takes them).
+void write_pass_line(Report& rp, const Span& s, const Pass& p, bool above, bool mean, float next) {
+  // (a pass far from the limit state may give a ratio beyond F6.3: in full)
+  const std::string ratio = Ffit(printed_ratio(s, p), 6, 3), limit = Ffit(printed_limit(p), 6, 3);
+  const char* step = mean ? "" : above ? "x_0+1=" : "x_0-1=";
+  const char* plain_step = mean ? "" : above ? "x0+1=" : "x0-1=";
+  rp.book({"$x=", F(p.x, 6, 1), R"(mm$:\ $\sigma_c=)", sigma_text(p.sigma), R"(MPa,\ \tau_c=)", tau_text(p.tau),
+           R"(MPa,\ \tau_c/f_c=)", ratio, above ? ">" : "<", R"([\tau_c/f_c]=)", limit,
+           R"($,\ 再次计算,\ 假设$x=)", step, F(next, 8, 1), R"(mm$\\[9pt])"});
+  rp.result({" x=", F(p.x, 6, 1), "mm: σc=", sigma_text(p.sigma), "MPa, τc=", tau_text(p.tau), "MPa, τc/Fc=", ratio,
+             above ? ">" : "<", "[τc/Fc]=", limit, ", 再次计算, 假设x=", plain_step, F(next, 8, 1), "mm"});
+}
+
+// The first pass, written whole, ends with tau_c/fc and its numbers.
+void write_first_ratio(Report& rp, const Span& s, const Pass& p) {
+  const std::string ratio = Ffit(printed_ratio(s, p), 6, 3), fc_text = basis::Fstr(s.fc, 5, 1);
+  rp.book({R"($\frac{\tau_c}{f_c}=\frac{)", tau_text(p.tau), "}{", fc_text, "}=", ratio, R"($\\[9pt])"});
+  rp.result({" τc/Fc=", tau_text(p.tau), "/", fc_text, "=", ratio});
+}
+
 void announce(Report& rp, bool above, bool mean, float x) {
   const char* tex = above ? R"($\frac{\tau_c}{f_c}> [\frac{\tau_c}{f_c}]$)" : R"($\frac{\tau_c}{f_c}< [\frac{\tau_c}{f_c}]$)";
   const char* out = above ? " τc/Fc> [τc/Fc], 再次计算, 假设x=" : " τc/Fc< [τc/Fc], 再次计算, 假设x=";
@@ -396,8 +419,9 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
 
     // The search for the depth x of the compression zone, from 0.25 h in
     // steps of 1 mm, until tau_c/fc meets the criterion; a swing between two
-    // depths takes their mean once more. Only the pass that ends the search
-    // is written, after the step that led to it.
+    // depths takes their mean once more. Every pass is written, each with
+    // the step to the next: the first and the last whole, those between in
+    // one line each (their lines whole would run to thousands).
     float xc = 0.25f * static_cast<float>(x.h);
     rp.book({R"(第一次计算,\ 假设$x=0.25h=0.25\times)", I(x.h, 4), "=", F(xc, 8, 1), R"(mm$\\[9pt])"});
     rp.result({" 第一次计算, 假设x=0.25h=0.25×", I(x.h, 4), "=", F(xc, 8, 1), "mm"});
@@ -420,7 +444,7 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
     if (!takes(s, xc)) return outside(xc);
     int k = 0;
     float xodd = 0, xeven = 0;
-    bool stepped = false, led_above = false, led_mean = false;  // the step that led to xc
+    bool stepped = false;  // a pass before xc
     // Whether tau_c/fc of a pass lies above the criterion (on the printed
     // values, as the band is tested).
     auto above_of = [&](const Pass& q) { return printed_ratio(s, q) > printed_limit(q); };
@@ -441,11 +465,14 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
         int ilo = 0, ihi = 10;
         const int imid = static_cast<int>(std::lround((xc - lo) / 0.1f));
         (mean_above == lo_above ? ilo : ihi) = imid;
+        // Each depth tried is written as the passes before it: the pass
+        // that leads on in a line with the step to the next.
         bool found = false;
         Pass last = p;
         while (ihi - ilo > 1) {
           const int i = (ilo + ihi) / 2;
           const Pass q = compute(s, lo + 0.1f * static_cast<float>(i));
+          write_pass_line(rp, s, last, above_of(last), true, q.x);
           if (q.verdict != Pass::Calculated || meets(s, q)) {
             p = q, found = true;
             break;
@@ -453,7 +480,6 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
           (above_of(q) == lo_above ? ilo : ihi) = i;
           last = q;
         }
-        led_above = above_of(last), led_mean = true;
         if (!found) {
           missed = true, miss_lo = lo + 0.1f * static_cast<float>(ilo), miss_hi = lo + 0.1f * static_cast<float>(ihi);
           p = last;
@@ -476,21 +502,25 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
         // The pass is written where its values print; a zone that never
         // carries shear is said to be so whatever the last pass gave.
         const std::string what = unprintable(p);
-        if (what.empty()) {
-          if (stepped) announce(rp, led_above, led_mean, xc);
-          write(rp, s, p);
-        }
+        if (what.empty()) write(rp, s, p);
         if (p.Vc <= 0.0f && !concrete_shear_somewhere(s)) return plates_too_strong();
         if (!what.empty())
           return lines::stop_beyond(rp, line({"剪压区高度x=", F(p.x, 6, 1), "mm时的", what}));
         return outside(next);
       }
+      // The pass that leads on: the first whole, the others in a line.
+      if (!stepped && unprintable(p).empty()) {
+        write(rp, s, p);
+        write_first_ratio(rp, s, p);
+        announce(rp, above, mean, next);
+      } else {
+        write_pass_line(rp, s, p, above, mean, next);
+      }
       xc = next;
-      stepped = true, led_above = above, led_mean = mean;
+      stepped = true;
     }
     if (const std::string what = unprintable(p); !what.empty())
       return lines::stop_beyond(rp, line({"剪压区高度x=", F(p.x, 6, 1), "mm时的", what}));
-    if (stepped) announce(rp, led_above, led_mean, xc);
     write(rp, s, p);
     if (p.verdict == Pass::TooFewBolts) return "剪压区锚栓抗剪承载力不满足要求，即锚栓数量不足。";
     if (p.verdict == Pass::PlatesIdle) return "钢板不起作用，梁的受剪承载力没有提高！";

@@ -213,13 +213,13 @@ std::string check(Report& rp, const HoopBeam& x, const Shares& v, float fsp, flo
   // design type 407 uses (basis/seismic_shear.h).
   float Vu = seismic_strengthened_capacity(Vcs, Va1, v.seismic ? v.gra : 1.0f);
   if (v.seismic) {
-    rp.result({" Vu=Vcs+Va/γRa=", Ffit(Vcs, 7, 2), "+", Ffit(Va1, 7, 2), "/", F(v.gra, 6, 4), "=", Ffit(Vu, 9, 2),
+    rp.result({" Vu=Vb0+Va/γRa=", Ffit(Vcs, 7, 2), "+", Ffit(Va1, 7, 2), "/", F(v.gra, 6, 4), "=", Ffit(Vu, 9, 2),
                "kN"});
-    rp.book({R"($V_u=V_u+V_a/\gamma_{Ra}=)", Ffit(Vcs, 7, 2), "+", Ffit(Va1, 7, 2), "/", F(v.gra, 6, 4), "=",
+    rp.book({R"($V_u=V_{b0}+V_a/\gamma_{Ra}=)", Ffit(Vcs, 7, 2), "+", Ffit(Va1, 7, 2), "/", F(v.gra, 6, 4), "=",
              Ffit(Vu, 9, 2), R"(kN$\\[9pt])"});
   } else {
-    rp.result({" Vu=Vcs+Va=", Ffit(Vcs, 7, 2), "+", Ffit(Va1, 7, 2), "=", Ffit(Vu, 9, 2), "kN"});
-    rp.book({R"($V_u=V_u+V_a=)", Ffit(Vcs, 7, 2), "+", Ffit(Va1, 7, 2), "=", Ffit(Vu, 9, 2), R"(kN$\\[9pt])"});
+    rp.result({" Vu=Vb0+Va=", Ffit(Vcs, 7, 2), "+", Ffit(Va1, 7, 2), "=", Ffit(Vu, 9, 2), "kN"});
+    rp.book({R"($V_u=V_{b0}+V_a=)", Ffit(Vcs, 7, 2), "+", Ffit(Va1, 7, 2), "=", Ffit(Vu, 9, 2), R"(kN$\\[9pt])"});
   }
   const float limit = v.Vlim / 1000.0f;
   if (Vu > limit) {
@@ -249,9 +249,9 @@ void QOV0407(Report& rp, const HoopBeamType& type, const std::string& NAME, cons
   const float h0 = static_cast<float>(x.h - x.a);
   const float Asv1 = FASGJ(rp, x.d);
   const float cube = static_cast<float>(x.fcu);
-  const bool older = x.seismic == 1 && x.labc <= 2;
-  const float fc = older ? GETFCA(rp, cube) : GETFC(rp, cube);
-  const float ft = GETFT(rp, cube);
+  const bool older = older_code_concrete(x.seismic, x.labc);
+  const float fc = existing_fc(rp, cube, older);
+  const float ft = existing_ft(rp, cube, older);
   // The strips' strength by their thickness t.
   const SteelStrength strip = structural_steel_strength(x.steel, static_cast<float>(x.t));
   const float fsp = strip.f;

@@ -61,7 +61,7 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
   const int b = x.b, h = x.h, a = x.a, h0 = h - a;
   const float fh = static_cast<float>(h), fb = static_cast<float>(b);
   const float V = x.load, S = x.load;
-  const bool older = x.seismic >= 1 && x.labc <= 2;
+  const bool older = older_code_concrete(x.seismic, x.labc);
 
   // 1. Date; the axial force and the stirrup spacing.
   int year = 0, month = 0, day = 0;
@@ -93,8 +93,8 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
   // The strips' strength by their thickness t.
   const SteelStrength strip = structural_steel_strength(x.steel, static_cast<float>(x.t));
   const float fay = strip.f;
-  const float fc = older ? GETFCA(rp, cube) : GETFC(rp, cube);
-  const float ft = GETFT(rp, cube);
+  const float fc = existing_fc(rp, cube, older);
+  const float ft = existing_ft(rp, cube, older);
   const float bc = beta_c(cube);
   const float fyv = GETFYV(x.stirrup);
   rp.book(R"(五、计算系数\\)");
@@ -136,9 +136,7 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
   rp.status(line({" [Vy]=", F(Vlim / 1000.0f, 8, 1), " kN; 计算值Vcal=", F(Vcal / 1000.0f, 8, 1), " kN"}));
 
   // 7. The smaller of the two.
-  float Vu = std::min(Vcal, Vlim) / 1000.0f;
-  rp.result({" Vu取[Vy]和计算值Vcal的较小者，即Vu=", F(Vu, 9, 2), "kN"});
-  rp.book({R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_u=)", F(Vu, 9, 2), R"(kN$\\[9pt])"});
+  float Vu = lines::write_existing_column_capacity(rp, Vlim, Vcal);
 
   auto run = [&]() -> std::string {
     // 8. A design shear the existing column carries.
@@ -155,7 +153,7 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
       rp.result({" V=", F(V, 9, 2), "kN＞[Vy]=", F(limit, 9, 2), "kN, 截面尺寸不足，不能用粘扁钢箍加固！"});
       return line({"V=", F(V, 9, 2), "kN＞[Vy]=", F(limit, 9, 2), "kN,截面尺寸不足,不能用粘扁钢箍加固！"});
     }
-    rp.status(line({"Vu取[Vy]和Vcal的较小者,即Vu=", F(Vu, 9, 2), "kN"}));
+    rp.status(line({"Vu0取[Vy]和Vcal的较小者,即Vu0=", F(Vu, 9, 2), "kN"}));
     rp.book(R"(3、扁钢缀板承担剪力\\[9pt])");
     rp.result(" 3、扁钢缀板承担剪力");
 
@@ -171,13 +169,13 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
       // basis/seismic_shear.h): the strips carry gamma_Ra (V - Vu).
       const float Va = 1000.0f * seismic_added_share(V, Vu, g);
       if (seismic) {
-        rp.book({R"($V_a=\gamma_{Ra}(V-V_u)=)", F(g, 6, 4), R"(\times()", F(V, 9, 2), "-", F(Vu, 9, 2), ")=",
+        rp.book({R"($V_a=\gamma_{Ra}(V-V_{u0})=)", F(g, 6, 4), R"(\times()", F(V, 9, 2), "-", F(Vu, 9, 2), ")=",
                  F(Va / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-        rp.result({" Va=γRa×(V-Vu)=", F(g, 6, 4), "×(", F(V, 9, 2), "-", F(Vu, 9, 2), ")=", F(Va / 1000.0f, 9, 2),
+        rp.result({" Va=γRa×(V-Vu0)=", F(g, 6, 4), "×(", F(V, 9, 2), "-", F(Vu, 9, 2), ")=", F(Va / 1000.0f, 9, 2),
                    "kN"});
       } else {
-        rp.book({"$V_a=V-V_u=", F(V, 9, 2), "-", F(Vu, 9, 2), "=", F(Va / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-        rp.result({" Va=V-Vu=", F(V, 9, 2), "-", F(Vu, 9, 2), "=", F(Va / 1000.0f, 9, 2), "kN"});
+        rp.book({"$V_a=V-V_{u0}=", F(V, 9, 2), "-", F(Vu, 9, 2), "=", F(Va / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+        rp.result({" Va=V-Vu0=", F(V, 9, 2), "-", F(Vu, 9, 2), "=", F(Va / 1000.0f, 9, 2), "kN"});
       }
       rp.book(R"(4、扁钢缀板用量\\[9pt])");
       rp.result(" 4、扁钢缀板用量");
@@ -220,13 +218,13 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
     rp.result(" 4、扁钢缀板加固柱的受剪承载力");
     const float sum = seismic_strengthened_capacity(Vu, Va / 1000.0f, g);
     if (seismic) {
-      rp.book({R"($V_u=V_u+V_a/\gamma_{Ra}=)", Ffit(Vu, 7, 2), "+", Ffit(Va / 1000.0f, 7, 2), "/", F(g, 6, 4), "=",
+      rp.book({R"($V_u=V_{u0}+V_a/\gamma_{Ra}=)", Ffit(Vu, 7, 2), "+", Ffit(Va / 1000.0f, 7, 2), "/", F(g, 6, 4), "=",
                Ffit(sum, 9, 2), R"(kN$\\[9pt])"});
-      rp.result({" Vu=Vcs+Va/γRa=", Ffit(Vu, 7, 2), "+", Ffit(Va / 1000.0f, 7, 2), "/", F(g, 6, 4), "=",
+      rp.result({" Vu=Vu0+Va/γRa=", Ffit(Vu, 7, 2), "+", Ffit(Va / 1000.0f, 7, 2), "/", F(g, 6, 4), "=",
                  Ffit(sum, 9, 2), "kN"});
     } else {
-      rp.book({"$V_u=V_u+V_a=", Ffit(Vu, 7, 2), "+", Ffit(Va / 1000.0f, 7, 2), "=", Ffit(sum, 9, 2), R"(kN$\\[9pt])"});
-      rp.result({" Vu=Vcs+Va=", Ffit(Vu, 7, 2), "+", Ffit(Va / 1000.0f, 7, 2), "=", Ffit(sum, 9, 2), "kN"});
+      rp.book({"$V_u=V_{u0}+V_a=", Ffit(Vu, 7, 2), "+", Ffit(Va / 1000.0f, 7, 2), "=", Ffit(sum, 9, 2), R"(kN$\\[9pt])"});
+      rp.result({" Vu=Vu0+Va=", Ffit(Vu, 7, 2), "+", Ffit(Va / 1000.0f, 7, 2), "=", Ffit(sum, 9, 2), "kN"});
     }
     Vu = sum;
     if (Vu > limit) {

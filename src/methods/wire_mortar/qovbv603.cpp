@@ -46,8 +46,8 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
   // A- and B-class buildings in seismic appraisal: the existing concrete at
   // the older code's fc (GB50023-2009) in every line, the existing beam's
   // kernel, the coefficients and the section limit alike.
-  const bool older = seismic && (in.LABC == 1 || in.LABC == 2);
-  const float fc0 = older ? basis::GETFCA(rp, fcu) : basis::GETFC(rp, fcu);
+  const bool older = basis::older_code_concrete(in.KDZ, in.LABC);
+  const float fc0 = basis::existing_fc(rp, fcu, older);
   const float bc = basis::beta_c(in.IC0);
   const float Asv1 = basis::FASGJ(rp, in.IDG);
   const float fyv = basis::GETFYV(in.IS0);

@@ -40,12 +40,12 @@ std::string bar_diameter(int d, int w) { return d == 7 ? std::string("6.5") : Iw
 void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
   const int b = in.IB, h = in.IH, t = in.IHF, a = in.IA, n = in.JZS, s = in.JS, sv = in.ISV;
   const int tm = in.MH, ld = in.LDIS;
-  const bool seismic = in.KDZ == 1, appraisal = seismic && (in.LABC == 1 || in.LABC == 2);
+  const bool seismic = in.KDZ == 1, appraisal = basis::older_code_concrete(in.KDZ, in.LABC);
   const bool point = in.JIZONG == 1;
   const int h0 = h - a, hw = h0 - t;
   const float fcu = static_cast<float>(in.IC0);
-  const float fc0 = appraisal ? basis::GETFCA(rp, fcu) : basis::GETFC(rp, fcu);
-  const float ft0 = basis::GETFT(rp, fcu);
+  const float fc0 = basis::existing_fc(rp, fcu, appraisal);
+  const float ft0 = basis::existing_ft(rp, fcu, appraisal);
   const float bc = basis::beta_c(in.IC0);
   const float fmc = basis::GETFC(rp, static_cast<float>(in.MC));
   const float fmt = basis::GETFT(rp, static_cast<float>(in.MC));

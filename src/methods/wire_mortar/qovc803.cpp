@@ -110,9 +110,6 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   rp.book(R"(2、计算$N_1$\\[9pt])");
   write_existing_share(rp, cap, phi, fc, A, fy, in.AS0);
   const float N1 = cap.N1;
-  // The confinement counts the concrete between the bars (A_c - A's),
-  // whatever the ratio of the bars.
-  const float Ac = A - in.AS0;
 
   // 11. N2 of the mesh and the mortar, k = 0.3.
   rp.book(R"(3、计算$N_2$\\[9pt])");
@@ -169,12 +166,15 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
     if (!circle) {
       rp.book(R"(有效约束面积\\[9pt])");
       rp.book(R"($A_e=A_c-A^,_s-\frac{(b-2r)^2+(h-2r)^2}{3}$\\[9pt])");
-      const long long hr = h - 2LL * r, br = b - 2LL * r;
-      const float Ae = Ac - static_cast<float>((hr * hr + br * br) / 3);
+      // (CECS242-2016 5.5.3-3, the areas of the eccentric columns 805/806
+      // with the bars A's of all the faces: the confinement counts the
+      // concrete between the bars, A_c - A's, whatever their ratio)
+      const HpflConfinedAreas areas = hpfl_confined_areas(b, h, r, 0.5f * in.AS0);
+      const float Ae = areas.Ae;
       const std::string ineffective = line({R"(\indent$=)", F(A, 9, 0), "-", F(in.AS0, 7, 1), R"(-\frac{()", I(b, 4),
                                             R"(-2\times)", I(r, 3), ")^2+(", I(h, 4), R"(-2\times)",
                                             I(r, 3), ")^2}{3}"});
-      if (Ae <= 0.0f) {
+      if (!areas.confined()) {
         // The parabolic arcs between the corners that the hoops leave
         // unconfined cover the whole of a section so elongated: no area is
         // confined, Ke = 0 and the hoops add nothing.
@@ -182,7 +182,7 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
         rp.result(" Ae≤0, 截面过扁，横向网筋无有效约束，N3=0kN");
       } else {
         rp.book({ineffective, "=", F(Ae, 9, 0), R"(mm^2$\\[9pt])"});
-        const float Ke = Ae / Ac;
+        const float Ke = areas.Ke();
         rp.book({R"(径向有效约束率$K_e=\frac{A_e}{A_c-A^,_s}=\frac{)", F(Ae, 9, 0), "}{", F(A, 9, 0), "-",
                  F(in.AS0, 7, 1), "}=", F(Ke, 5, 2), R"($\\[9pt])"});
         const float rho = 2.0f * As1 * static_cast<float>(static_cast<long long>(b) + h) /

@@ -20,6 +20,7 @@
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/seismic.h"
+#include "basis/shear_limit_lines.h"
 #include "basis/shearspan.h"
 #include "book/swritex.h"
 #include "book/texzdcfig.h"
@@ -42,7 +43,7 @@ const char* building_class(int LABC) {
 void QOVCV807(Report& rp, const std::string& NAME, const ColumnShearInput& in) {
   const int b = in.IB, h = in.IH, a = in.IA, tm = in.IT, n = in.JZS, s = in.JS, sh = in.ISH;
   const int Hn = in.LC;
-  const bool seismic = in.KDZ == 1, older = seismic && (in.LABC == 1 || in.LABC == 2);
+  const bool seismic = in.KDZ == 1, older = basis::older_code_concrete(in.KDZ, in.LABC);
   const bool tension = in.ZL < 0.0f;
   const float Nabs = std::fabs(in.ZL);
 
@@ -110,16 +111,19 @@ void QOVCV807(Report& rp, const std::string& NAME, const ColumnShearInput& in) {
 
   // 5. Materials; the mortar grade is looked up as a concrete grade.
   const float fcu = static_cast<float>(in.IC0);
-  const float fc = older ? basis::GETFCA(rp, fcu) : basis::GETFC(rp, fcu);
-  const float ft = basis::GETFT(rp, fcu);
+  const float fc = basis::existing_fc(rp, fcu, older);
+  const float ft = basis::existing_ft(rp, fcu, older);
   const float bc = basis::beta_c(fcu);
   const float fmc = basis::GETFC(rp, static_cast<float>(in.MC));
   const float fmt = basis::GETFT(rp, static_cast<float>(in.MC));
   const float fyv = basis::GETFYV(in.IS0);
   const float fyvm = basis::GETFYV(in.ISS);
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f^,_y=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}钢筋网片的箍筋抗拉强度$f_y=)", F(fyvm, 5, 0), R"(N/mm^2$\\)"});
+  // The existing stirrups keep the symbols of the column's own capacity
+  // (f_yv, A_sv, s); the mesh bars, which the layer's share takes, have
+  // their own (f_yv,m, A_sv,m, s_h).
+  rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}钢筋网片的箍筋抗拉强度$f_{yv,m}=)", F(fyvm, 5, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}聚合物砂浆抗压强度$f_{mc}=)", basis::Fstr(fmc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}聚合物砂浆抗拉强度$f_{mt}=)", basis::Fstr(fmt, 4, 2), R"(N/mm^2$\\)"});
@@ -165,9 +169,7 @@ void QOVCV807(Report& rp, const std::string& NAME, const ColumnShearInput& in) {
     basis::CALCVUE(rp, a, b, h, in.IDG, s, n, Hn, bc, lambda, fc, ft, fyv, N, Vy, Vcal);
   rp.status(line({" [Vy]=", F(Vy / 1000.0f, 8, 1), " kN; 计算值Vcal=", F(Vcal / 1000.0f, 8, 1),
                   " kN"}));
-  const float Vu0 = (Vy < Vcal ? Vy : Vcal) / 1000.0f;
-  rp.result({" Vu取[Vy]和计算值Vcal的较小者，即Vu=", F(Vu0, 9, 2), "kN"});
-  rp.book({R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_u=)", F(Vu0, 9, 2), R"(kN$\\[9pt])"});
+  const float Vu0 = basis::lines::write_existing_column_capacity(rp, Vy, Vcal);
   // gamma divides by Vu0: an existing column without capacity has no gamma.
   if (Vu0 <= 0.0f) {
     stop(rp, "错误！原柱受剪承载力Vu0≤0，无法计算！");
@@ -183,7 +185,7 @@ void QOVCV807(Report& rp, const std::string& NAME, const ColumnShearInput& in) {
            F(Vu0, 12, 2), "}=", basis::Ffit(gamma, 5, 3), R"($\\[9pt])"});
   if (no_layer_share(rp, gamma)) return;
   const float xi = lambda < 1.5f ? lambda / 1.5f : 1.0f;
-  rp.book({R"($\lambda=)", basis::Ffit(lambda, 5, 2), R"(,\ \xi=)", F(xi, 5, 2), R"($\\[9pt])"});
+  rp.book({R"($\lambda=)", basis::Ffit(lambda, 5, 2), R"(,\ \xi=)", F(xi, 5, 3), R"($\\[9pt])"});
   // The concrete term's ratio within 1 and 3 (GB50010-2010 6.3.12); xi
   // keeps the ratio as computed.
   if (lambda > 3.0f || lambda < 1.0f) {
@@ -195,11 +197,14 @@ void QOVCV807(Report& rp, const std::string& NAME, const ColumnShearInput& in) {
   rp.book(R"(由CECS242-2016公式(5.4.3-2)\\[9pt])");
 
   // 10. Share Vcm of the mortar and the mesh.
-  const float Asvm = 2.0f * basis::FASGJ(rp, in.JDG);
+  const float A1m = basis::FASGJ(rp, in.JDG);
+  const float Asvm = 2.0f * A1m;
+  rp.book({R"(钢筋网片每根钢筋两肢,\ $A_{sv,m}=2\times)", F(A1m, 6, 1), "=", basis::Ffit(Asvm, 7, 1),
+           R"(mm^2$\\[9pt])"});
   // GB50010-2010 6.3.12 counts the axial compression up to 0.3 fc A; the
   // column's own N, counted in its existing capacity, takes its part first.
   const float dN = basis::axial_increment_within_cap(rp, N, 1000.0f * in.DN, fc, fb * fh, b, h);
-  const std::string mesh = line({F(gamma, 5, 3), R"(\times)", F(xi, 5, 2), R"(\times)",
+  const std::string mesh = line({F(gamma, 5, 3), R"(\times)", F(xi, 5, 3), R"(\times)",
                                  F(fyvm, 4, 0), R"(\times\frac{)", F(Asvm, 7, 1), "}{", I(sh, 3),
                                  R"(}\times)", I(h, 4)});
   const float k = seismic ? 2.1f : 3.5f;
@@ -210,7 +215,7 @@ void QOVCV807(Report& rp, const std::string& NAME, const ColumnShearInput& in) {
   if (!seismic) {
     Vcm = (t1 + t2 + t3) / 1000.0f;
     rp.book({R"($V_{cm}=\beta_2\gamma\frac{3.5}{\lambda+1.0}f_{mt}t_0h+)",
-             R"(\alpha_2\gamma\xi f_{yv}\frac{A_{sv}}{s}h_{m0}+0.07\Delta N$\\[9pt])"});
+             R"(\alpha_2\gamma\xi f_{yv,m}\frac{A_{sv,m}}{s_h}h_{m0}+0.07\Delta N$\\[9pt])"});
     rp.book({R"(\indent$=0.5\times)", F(gamma, 5, 3), R"(\times\frac{3.5}{)", F(lambda, 5, 2),
              R"(+1.0}\times)", basis::Fstr(fmt, 4, 2), R"(\times)", I(tm, 3), R"(\times)", I(h, 4),
              R"($\\[9pt])"});
@@ -219,7 +224,7 @@ void QOVCV807(Report& rp, const std::string& NAME, const ColumnShearInput& in) {
     Vcm = (t1 + t2 + t3) / gra / 1000.0f;
     const std::string ra = line({R"(\frac{1}{)", F(gra, 6, 4), "}("});
     rp.book({R"($V_{cm}=\frac{1}{\gamma_{Ra}}(\beta_2\gamma\frac{2.1}{\lambda+1.0}f_{mt}t_0h+)",
-             R"(\alpha_2\gamma\xi f_{yv}\frac{A_{sv}}{s}h_{m0}+0.056\Delta N)$\\[9pt])"});
+             R"(\alpha_2\gamma\xi f_{yv,m}\frac{A_{sv,m}}{s_h}h_{m0}+0.056\Delta N)$\\[9pt])"});
     rp.book({R"(\indent$=)", ra, R"(0.5\times)", F(gamma, 5, 3), R"(\times\frac{2.1}{)",
              F(lambda, 5, 2), R"(+1.0}\times)", basis::Fstr(fmt, 4, 2), R"(\times)", I(tm, 3), R"(\times)",
              I(h, 4), R"()$\\[9pt])"});
@@ -235,7 +240,7 @@ void QOVCV807(Report& rp, const std::string& NAME, const ColumnShearInput& in) {
   rp.result(" 4、钢筋网片加固柱的受剪承载力");
   rp.book(R"(4、钢筋网片复合砂浆HPFL加固柱的受剪承载力\\[9pt])");
   float Vu = Vu0 + Vcm;
-  rp.book({R"($V_u=V_u+V_{cm}=)", F(Vu0, 12, 2), "+", F(Vcm, 12, 2), "=", F(Vu, 12, 2),
+  rp.book({R"($V_u=V_{u0}+V_{cm}=)", F(Vu0, 12, 2), "+", F(Vcm, 12, 2), "=", F(Vu, 12, 2),
            R"(kN$\\[9pt])"});
   rp.result({" Vu=Vu0+Vcm=", F(Vu0, 12, 2), "+", F(Vcm, 12, 2), "=", F(Vu, 12, 2), "kN"});
   if (Vu > Vy / 1000.0f) {

@@ -138,7 +138,7 @@ TEST_F(Qovb107, DesignStaticGeneralLoad) {
       R"(\indent$=\frac{    250000.-0.7\times( 200\times1.10\times 400+0.7\times1.43\times   61000.)-270.\times\frac{ 100.6}{150}\times 400}{0.9\times270.\times 500}$\\[9pt])",
       R"(\indent$=      0.6027mm^2/mm$\\[9pt])",
   }));
-  EXPECT_EQ(status(), "h=540mm, Asv2/s2=0.6027mm^2/mm");
+  EXPECT_EQ(status(), "h=540mm, Asv2/s2=0.6027mm^2/mm, 新增层厚50mm<60mm不满足构造要求");
   expect_typesets();
 }
 
@@ -166,7 +166,7 @@ TEST_F(Qovb107, DesignStaticSectionLimit) {
       EXPECT_TRUE(InOrder(b, {R"(作用剪力大于$[V]$,\ 不满足截面限制条件！\\[9pt])",
                               R"(\end{document})"}));
       EXPECT_TRUE(Nowhere(b, R"(\frac{A_{sv2}}{s_2})"));
-      EXPECT_EQ(status(), "剪力大于[V]=360.00kN,不满足截面限制条件！");
+      EXPECT_EQ(status(), "剪力大于[V]=360.00kN,不满足截面限制条件！, 新增层厚50mm<60mm不满足构造要求");
     }
     TearDown();
   }
@@ -191,13 +191,13 @@ TEST_F(Qovb107, CheckStaticGeneralLoad) {
        {" Vu=0.7(Ft0×b×h01+αc×Ft×Ac)+αs×FyvAsv×h0/s+Fyv0×h01×Asv0/s0",
         " 加固后梁受剪承载力是二者的较小值，即Vu=      237.52kN",
         " [V]=       360.0kN;受剪承载力Vu=       237.5 kN"},
-       "[V]=360.0kN;受剪承载力Vu=237.5 kN"},
+       "[V]=360.0kN;受剪承载力Vu=237.5 kN, 新增层厚50mm<60mm不满足构造要求"},
       // Asv2/s2 = 2.0: + 243000: Vu = 419774.7 N > [V] = 360000 N: [V] governs.
       {"over-reinforced jacket", 2.0f, "     2.00", " 2.000", "      419.77", "      360.00",
        {" Vu=0.7(Ft0×b×h01+αc×Ft×Ac)+αs×FyvAsv×h0/s+Fyv0×h01×Asv0/s0",
         " 加固后梁受剪承载力是二者的较小值，即Vu=      360.00kN",
         " [V]=       360.0kN;受剪承载力Vu=       360.0 kN"},
-       "[V]=360.0kN;受剪承载力Vu=360.0 kN"},
+       "[V]=360.0kN;受剪承载力Vu=360.0 kN, 新增层厚50mm<60mm不满足构造要求"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -324,12 +324,12 @@ TEST_F(Qovb107, DesignSeismic) {
   const Case cases[] = {
       // (0.85 x 300000 - 135037.6)/121500 = 119962.4/121500 = 0.9873.
       {"stirrups by calculation", 300.0f, "   300.00", head8 + "   0.9873mm^2/mm",
-       "h=540mm, Asv2/s2=0.9873mm^2/mm"},
+       "h=540mm, Asv2/s2=0.9873mm^2/mm, 新增层厚50mm<60mm不满足构造要求"},
       // (0.85 x 150000 - 135037.6)/121500 = -7537.6/121500 = -0.0620: detailing.
       {"detailing stirrups", 150.0f, "   150.00", head8 + "  -0.0620mm^2/mm, 须按构造配箍筋。",
-       "h=540mm, 须按构造配箍筋。"},
+       "h=540mm, 须按构造配箍筋。, 新增层厚50mm<60mm不满足构造要求"},
       {"section limit", 360.0f, "   360.00", " 作用剪力大于[V], 不满足截面限制条件！",
-       "剪力大于[V]=352.94kN,不满足截面限制条件！"},
+       "剪力大于[V]=352.94kN,不满足截面限制条件！, 新增层厚50mm<60mm不满足构造要求"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -398,7 +398,7 @@ TEST_F(Qovb107, CheckSeismic) {
       R"(\indent$+0.9\times270.\times 0.500\times 500+270.\times\frac{ 100.6}{150}\times 400]$\\[9pt])",
       R"(\indent$=      230.34kN$\\[9pt])",
   }));
-  EXPECT_EQ(status(), "[V]=254.1kN;受剪承载力Vu=230.3 kN");
+  EXPECT_EQ(status(), "[V]=254.1kN;受剪承载力Vu=230.3 kN, 新增层厚50mm<60mm不满足构造要求");
   expect_typesets();
 }
 
