@@ -600,8 +600,8 @@ void WUGWVC(Report& rp, const std::string& NAME, ShearWallInput& in) {
   if (!existing_wall(rp, in, w, brief)) {
     // The added layer against the least thickness of GB50367-2013 5.5.1,
     // which names beams, columns and slabs: a wall carrying axial force and
-    // shear is held to a column's.
-    basis::lines::thin_layer(rp, "t", "t", in.IBT, basis::LayerOn::BeamOrColumn);
+    // shear is held to a column's, and the line says so.
+    basis::lines::thin_layer(rp, "t", "t", in.IBT, basis::LayerOn::Wall);
     brief = thickened_wall(rp, in, w);
   }
 
