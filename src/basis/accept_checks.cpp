@@ -67,7 +67,12 @@ void check_compression_bars(float ASB, int IAB, int& NERR) {
 
 void refuse_impossible_member(const MemberFields& m, int& NERR) {
   const Rejections checks(NERR);
-  const FieldValues value = [](int field) {
+  const FieldValues value = [&m](int field) {
+    if (std::find(m.choices.begin(), m.choices.end(), field) != m.choices.end()) {
+      int item = 0;
+      WDialogGetMenu(field, item);
+      return static_cast<double>(item);
+    }
     float v = 0.0f;
     WDialogPeekReal(field, v);
     return static_cast<double>(v);
