@@ -2631,7 +2631,7 @@ TEST(Properties, ImpossibleMembersAreRefusedAndMembersJustInsideCalculate) {
                 std::none_of(fields.bars.begin(), fields.bars.end(), [&](const auto& x) { return b.message == x.message; }) &&
                 std::none_of(fields.flanges.begin(), fields.flanges.end(),
                              [&](const auto& x) { return b.message == x.message; }) &&
-                b.message != qov::basis::kCoverLeavesNoDepth)
+                std::none_of(fields.depths.begin(), fields.depths.end(), [&](const auto& x) { return b.message == x.message; }))
               return;
           // Inside this bound and outside another of the description's.
           const std::map<int, double> typed_values = values_of(m);
@@ -2689,10 +2689,11 @@ TEST(Properties, ImpossibleMembersAreRefusedAndMembersJustInsideCalculate) {
       for (const qov::basis::CoverLeavesDepth& dp : fields.depths) {
         const double h = v(dp.height);
         if (h < 50) continue;
-        expect(typed_over(lines, dp.cover, in_decimals(h, 0)), qov::basis::kCoverLeavesNoDepth, "a cover as deep as h");
+        expect(typed_over(lines, dp.cover, in_decimals(h, 0)), dp.message, "a cover as deep as h");
+        expect(typed_over(lines, dp.cover, in_decimals(h - 1, 0)), "", "a cover");
         if (dp.compression_bars && v(dp.compression_bars) > 0 && v(dp.cover) < h - 1)
-          expect(typed_over(lines, dp.compression_cover, in_decimals(h - v(dp.cover), 0)),
-                 qov::basis::kCoverLeavesNoDepth, "a' that meets a");
+          expect(typed_over(lines, dp.compression_cover, in_decimals(h - v(dp.cover), 0)), dp.message,
+                 "a' that meets a");
       }
     }
   }

@@ -173,7 +173,7 @@ constexpr int kColumnDiameters[] = {14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
 
 bool within_limits(double area, float As0, const JacketAreas& a) {
   const basis::JacketBarRatio cap = basis::jacket_bar_ratio(As0, area, a.Ac0, a.Ac);
-  return !cap.exceeds && !cap.fills_jacket;
+  return !cap.beyond();
 }
 
 // The bars for the area `need` (mm2): nb bars at the diameter of the series
