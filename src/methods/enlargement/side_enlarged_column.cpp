@@ -437,7 +437,7 @@ std::vector<basis::lines::AreaTerm> area_terms(double Ac0, double Ac) {
 }
 
 // The terms of GB50367-2013 (5.3.1) for the check perpendicular to the
-// bending plane: phi by lc/b, the existing concrete at its axial strength
+// bending plane: phi by lc/b (as printed, as the axial jackets work it), the existing concrete at its axial strength
 // (not fcm), the bars' strengths held at 400 N/mm2 in compression.
 struct PerpendicularTerms {
   float ratio_b, phi;
@@ -447,7 +447,7 @@ struct PerpendicularTerms {
 PerpendicularTerms perpendicular_terms(Report& rp, const PerpendicularColumn& c) {
   PerpendicularTerms t{};
   t.ratio_b = static_cast<float>(c.lc) / static_cast<float>(c.b);
-  t.phi = basis::GETRPHI(rp, 1, 1, t.ratio_b);
+  t.phi = basis::phi_as_printed(basis::GETRPHI(rp, 1, 1, t.ratio_b));
   t.fc0 = basis::GETFC(rp, static_cast<float>(c.fcu0));
   t.Ac0 = c.Ac0, t.Ac = c.Ac;
   t.fy0 = std::min(c.fy0, 400.0f), t.fy = std::min(c.fy, 400.0f), t.fc = c.fc;
@@ -465,7 +465,7 @@ basis::JacketedAxial perpendicular_capacity(Report& rp, const PerpendicularTerms
   if (j.net)
     rp.book({basis::lines::all_bars_ratio(bar_terms(As0_total, Asp_total), area_terms(t.Ac0, t.Ac), j.ratio).book,
              R"(\%>3\%$,\ 截面积扣除钢筋面积(GB50010-2010第6.2.15条)\\[9pt])"});
-  rp.book({R"($l_0/b=)", F(t.ratio_b, 6, 2), R"(,\ \varphi=)", F(t.phi, 6, 4),
+  rp.book({R"($l_0/b=)", F(t.ratio_b, 6, 2), R"(,\ \varphi=)", basis::Ffactor(t.phi, 6, 4),
            j.net ? R"(,\ N_{u\perp}=0.9\varphi[f_{c0}(A_{c0}-A^,_{s0})+f^,_{y0}A^,_{s0})"
                  : R"(,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0})",
            j.net ? R"(+0.8f_c(A_c-A^,_s)+0.8f^,_yA^,_s]$\\[9pt])" : R"(+0.8f_cA_c+0.8f^,_yA^,_s]$\\[9pt])"});
