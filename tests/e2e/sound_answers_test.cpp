@@ -303,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
              .book = {R"($=\frac{( 3400000./0.9-   3563878.)/0.980-    212421.}{2\times0.3\times1.000\times360.}=     27.1mm^2$\\[9pt])"}},
         // 806, column 400 x 500 (a 40, h0 460, r 25), C30 (fc 14.3), HRB400
         // bars As0 = A's0 = 1140 and mesh A'se = 120 a face, 6 mm @100, t 30,
-        // lc 4000, Nok 400 (mu 1), fcc = 14.3 + 4 x 0.184 = 15.03, e0 120, Mn/Mm
+        // lc 4000, Nok 400 (mu 1), fcc = 14.3 + 4 x 0.1836 = 15.03, e0 120, Mn/Mm
         // = 1 with the box "考虑柱挠曲效应" cleared. Mn/Mm > 0.9: GB50010-2010
         // 6.2.3 asks for the member's own second-order effect, which the box
         // cannot waive: zeta_c = 0.5 x 14.3 x 200000 / Nu = 0.685 with Nu, on
@@ -352,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 199463.5 (bars 1.14 %: the whole), as N'1 takes it,
         //   N1 = 0.98 x (14.3 x 199463.5 + 360 x 2280) = 3599.67 kN,
         //   N2 = 0.3 x 1 x 360 x 240 = 25.92 kN (the mortar not counted),
-        //   N3 = 4 x 1 x 0.184 x 400 x 500 = 146.90 kN (4000 / 460 <= 14),
+        //   N3 = 4 x 1 x 0.1836 x 400 x 500 = 146.90 kN (4000 / 460 <= 14),
         //   Nu_perp = 0.9 x (3599.67 + 0.98 x 172.82) = 3392.13 kN < 3404.51:
         // it governs (it gave 3450.95 kN without either).
         Case{.what = "806 axial capacity perpendicular to the bending plane",
@@ -367,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "Nu=Nu⊥=3392.13kN, 垂直于弯矩作用平面控制",
              .book = {R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=0.980\times(14.3\times  199464.+360.\times  2280.0)=  3599.67kN$\\[9pt])",
                       R"($N_2=k\mu f^,_{ye}A^,_{se}=0.3\times1.000\times360.\times   240.0=    25.92kN$\ (不计砂浆的贡献)\\[9pt])",
-                      R"($\frac{l_c}{b_{min}+2t_m}=\frac{   4000}{ 460}=   8.7\leq14$,\ $N_3=4\mu\sigma_rbh=4\times1.000\times 0.184\times 400\times 500=   146.90kN$\\[9pt])",
+                      R"($\frac{l_c}{b_{min}+2t_m}=\frac{   4000}{ 460}=   8.7\leq14$,\ $N_3=4\mu\sigma_rbh=4\times1.000\times 0.1836\times 400\times 500=   146.90kN$\\[9pt])",
                       R"($N_{u\perp}=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[  3599.67+0.980\times(    25.92+   146.90)]=  3392.13kN$\\[9pt])",
                       R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=  3392.13kN$\\[9pt])"},
              .absent = "3450.95"},
