@@ -59,6 +59,26 @@ inline std::string Fstr(double v, int w, int d) {
   return Ffit(v, w + (k - d), k);
 }
 
+// A factor worked out from others and multiplied into a force (a utilisation
+// mu = 2 (0.7 - beta), a confinement ratio Ke = Ae/Ac, a hoop ratio rho_t, a
+// lateral stress sigma_r, a ratio rho'/rho), as every line that uses it
+// prints it: in Fw.d where d places hold it, else with the decimals added (up
+// to eight) that show `digits` significant digits, the field widened by
+// them. To fewer, the numbers of a product would not give the value it
+// prints: sigma_r 0.0104 printed "0.010" puts N3 = 4 mu sigma_r b h 4 % off;
+// at four digits a factor is within 0.05 % of what is worked with. A factor
+// in a difference that cancels (psi = 1.1 - 0.65 ftk / (rho_te sigma_sq)
+// near 0) asks six. Values that d places hold (1.000, 2.00, 0.0100) print as
+// they always have.
+inline std::string Ffactor(double v, int w, int d, int digits = 4) {
+  int k = d;
+  const double m = std::abs(v), scale = std::pow(10.0, d);
+  const bool held = std::abs(std::round(m * scale) / scale - m) <= 1e-6 * m;
+  if (m > 0 && !held)
+    while (k < 8 && std::round(m * std::pow(10.0, k)) < std::pow(10.0, digits - 1)) ++k;
+  return Ffit(v, w + (k - d), k);
+}
+
 // The combined strength fcc of new and existing concrete, or a confined fcc
 // (N/mm2), as every record prints it: Fstr with two places at least.
 inline std::string fcc_text(float fcc) { return Fstr(fcc, 5, 2); }

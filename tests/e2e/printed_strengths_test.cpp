@@ -73,23 +73,24 @@ INSTANTIATE_TEST_SUITE_P(
                  .script = "set 1059 450\nset 1086 450\nchoose 1035 15\nchoose 1040 3\nchoose 1036 4\n"
                            "choose 1051 2\nset 1042 4500\nset 1007 1520\nset 1015 2500",
                  .result = {"  =0.9×0.980×(10.98×  202500.+300.×   1520.0)=    2363.28kN",
-                            " =[    2500000./(0.9×0.980)-300.×      1520.0-10.98× 202500.]/(1.0×16.7-10.98)",
+                            " =[    2500000./(0.9×0.9800)-300.×      1520.0-10.98× 202500.]/(1.0×16.7-10.98)",
                             " =[   2834467.-    456000.-   2223450.]/ 5.72=       27100.9mm^2"},
                  .book = {R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=10.98N/mm^2$\\)",
                           R"($=0.9\times0.980\times(10.98\times  202500.+300.\times      1520.0)=    2363.28\ kN$\\[9pt])",
-                          R"(\indent$=\frac{\frac{    2500000.}{0.9\times0.980}-300.\times      1520.0-10.98\times 202500.}{1.0\times16.7-10.98}$\\[9pt])"},
+                          R"(\indent$=\frac{\frac{    2500000.}{0.9\times0.9800}-300.\times      1520.0-10.98\times 202500.}{1.0\times16.7-10.98}$\\[9pt])"},
                  .absent = {"11.0×", R"(11.0\times)", "-11.0}"}},
         // 108, jacket of a 400 x 400 column of C24 (fc0 = 9.6 + 0.46 x 4 =
         // 11.44, fck0 = 13.4 + 0.66 x 4 = 16.04), A's0 1256, to 550 x 550
         // C30 (fc 14.3), HRB400, l0 4800, N 3600 kN.
         //   existing: Nu = 0.9 x 0.950 x (11.44 x 160000 + 300 x 1256)
         //      = 0.855 x 2206800 = 1886.81 kN (printed 1887.16: phi 0.9500);
-        //   l0/b = 4800/550 = 8.727, phi = 1 - 0.02 x 0.727/2 = 0.9927 (to
-        //   three places 0.993 the line's numbers gave 662.5, 0.6 % off);
+        //   l0/b = 4800/550 = 8.727, phi = 1 - 0.01 x 0.727 = 0.99273, worked
+        //   as printed 0.9927 (to three places 0.993 the line's numbers gave
+        //   662.5, 0.6 % off);
         //   A's = [3600000/(0.9 x 0.9927) - 11.44 x 160000 - 300 x 1256
         //          - 0.8 x 14.3 x 142500]/(0.8 x 360)
-        //       = (4029414 - 1830400 - 376800 - 1630200)/288 = 666.7 mm^2
-        //   (printed 666.33; with "11.4" the numbers gave 684.7).
+        //       = (4029415 - 1830400 - 376800 - 1630200)/288 = 666.72 mm^2
+        //   (with "11.4" the numbers gave 684.7).
         LineCase{.what = "108 C24 fc0 11.44, phi to four places",
                  .code = 108,
                  .script = "set 1059 400\nset 1086 400\nset 1089 550\nset 1119 550\nchoose 1035 12\n"
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                           R"($=0.9\times0.950\times(11.44\times  160000.+300.\times      1256.0)=    1887.16\ kN$\\[9pt])",
                           R"(长细比$l_0/b=   4800/  550.=    8.73,\ \varphi=0.9927$\\[9pt])",
                           R"(\indent$=\frac{\frac{    3600000.}{0.9\times0.9927}-11.44\times 160000.-300.\times      1256.0-0.8\times14.3\times 142500.}{0.8\times360.}$\\[9pt])",
-                          R"(\indent$=      666.33mm^2$\\[9pt])"},
+                          R"(\indent$=      666.72mm^2$\\[9pt])"},
                  .absent = {R"(11.4\times)", "11.4×", "16.0×", R"(\varphi=0.993$)"}},
         // 1201, A-class appraisal of a 450 x 450 column of C21 (older code:
         // fck = 13.5 + 0.633 = 14.133, fcmk 15.667), a 40 (h0 410), HRB335
