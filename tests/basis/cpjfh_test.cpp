@@ -99,7 +99,7 @@ TEST_F(RCCPJFH_, LinesBelowThe625Angle) {
   EXPECT_EQ(b[9], R"($=      275.41kN\bullet m$\\[9pt])");
   ASSERT_EQ(r.size(), 8u);
   EXPECT_EQ(r[0], " A=0.25πD^2=0.25×3.1416×  500^2=     196350.mm^2");
-  EXPECT_EQ(r[1], " 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα}+(3α-1.25)Fy×As=  2745.86kN≥N");
+  EXPECT_EQ(r[1], " 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα})+(3α-1.25)Fy×As=  2745.86kN≥N");
   EXPECT_EQ(r[2], " 迭代至抗力与作用力  1000.00kN相差不到200N, α= 0.4230");
   EXPECT_EQ(r[3].substr(0, 37), " 求解得α=    0.4230, Nr=    10000");
   EXPECT_EQ(r[4], " M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×[sin(πα)+sin(παt)]/π");
@@ -114,7 +114,7 @@ TEST_F(RCCPJFH_, LinesAboveThe625Angle) {
   const Lines b = b9(), r = r8();
   // The resistance at 0.625 is below N, and the line says so.
   EXPECT_EQ(b[3], R"(设$\alpha=0.625$则$N_k=\alpha\alpha_{11}f_{c1}A_1(1-{sin2\pi\alpha}/{2\pi\alpha})+(3\alpha-1.25)f_{y1}A_{s1}=  2745.86kN<N$\\[9pt])");
-  EXPECT_EQ(r[1], " 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα}+(3α-1.25)Fy×As=  2745.86kN＜N");
+  EXPECT_EQ(r[1], " 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα})+(3α-1.25)Fy×As=  2745.86kN＜N");
   EXPECT_EQ(b[4], R"(抗力与作用力相差不到$200N,\ \alpha= 0.7887$\\[9pt])");
   EXPECT_EQ(r[2], " 迭代至抗力与作用力相差不到200N, α= 0.7887");
   // pi alpha = 3.1416*0.788696 = 2.478.
@@ -139,15 +139,16 @@ TEST_F(RCCPJFH_, SectionThatCannotCarryNGivesZero) {
   EXPECT_EQ(r[2], " 圆柱截面太小，承载力不足！");
 }
 
-TEST_F(RCCPJFH_, OddDiameterShowsTheHalfRoundedDown) {
+TEST_F(RCCPJFH_, OddDiameterShowsTheHalfItTakes) {
   float e;
   RCCPJFH(rp, 40, 501, 0, 14.3f, 360.0f, 1000.0f, 3000.0f, e);
   const Lines r = r8();
-  // A1 = 0.25*3.1415926*501^2 = 197135.7; r shown 250, rs 210; M uses 250.5.
+  // A1 = 0.25*3.1415926*501^2 = 197135.7; M takes r = 250.5, rs = 210.5 and
+  // the line shows them so (shown 250 and 210, its numbers gave 0.2 % less).
   EXPECT_EQ(r[0], " A=0.25πD^2=0.25×3.1416×  501^2=     197136.mm^2");
   EXPECT_EQ(r[6], " =      276.44kN·m");
-  EXPECT_NE(r[5].find("× 250×"), std::string::npos) << r[5];
-  EXPECT_NE(r[5].find("× 210×"), std::string::npos) << r[5];
+  EXPECT_NE(r[5].find("× 250.5×"), std::string::npos) << r[5];
+  EXPECT_NE(r[5].find("× 210.5×"), std::string::npos) << r[5];
 }
 
 TEST_F(RCCPJFH_, SolutionBelowTheLowestAngleIsFound) {
