@@ -71,7 +71,12 @@ void check_effective_depth(int IA, int IAB, int IH, float ASB, int& NERR) {
 
 void refuse_impossible_member(const MemberFields& m, int& NERR, const std::vector<std::string>& said) {
   const Rejections checks(NERR);
-  const FieldValues value = [](int field) {
+  const FieldValues value = [&m](int field) {
+    if (std::find(m.choices.begin(), m.choices.end(), field) != m.choices.end()) {
+      int item = 0;
+      WDialogGetMenu(field, item);
+      return static_cast<double>(item);
+    }
     float v = 0.0f;
     WDialogPeekReal(field, v);
     return static_cast<double>(v);

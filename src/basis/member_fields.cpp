@@ -59,7 +59,7 @@ std::vector<std::string> impossible_member(const MemberFields& m, const FieldVal
     if (!std::isnan(concrete) && !bars_leave_concrete(bar_sum(r, v), concrete)) out.emplace_back(r.message);
   }
   for (const FlangeOverWeb& f : m.flanges)
-    if (!flange_over_web(v(f.flange), v(f.web))) out.emplace_back(kFlangeNarrowerThanWeb);
+    if (!flange_over_web(v(f.flange), v(f.web))) out.emplace_back(f.message);
   for (const CoverLeavesDepth& d : m.depths) {
     const double h = v(d.height);
     if (h >= 50.0 && !cover_leaves_depth(v(d.cover), h, d.compression_cover ? v(d.compression_cover) : 0.0,

@@ -21,8 +21,12 @@
 namespace qov::basis {
 
 // A field's value by its identifier, as the dialog shows it (an integer
-// field's whole number, a real field's text as read).
+// field's whole number, a real field's text as read, a list's chosen item
+// counted from 1 where the description reads the list: MemberFields::choices).
 using FieldValues = std::function<double(int field)>;
+
+inline constexpr const char* kFlangeNarrowerThanWeb = "b'f应大于b或为0！";
+inline constexpr const char* kCoverLeavesNoDepth = "a或a'过大，截面有效高度h0不能小于等于0 ！";
 
 // The concrete (mm2) that holds a bar area, from the fields that size it;
 // NaN where those sizes make no section (a size the dialog refuses on its
@@ -49,12 +53,14 @@ struct BarsInConcrete {
 };
 
 // A compression flange b'f (field `flange`) wider than the web b (field
-// `web`), or none (0): "b'f应大于b或为0！". `depth` is the flange's h'f
-// (0: none given), which goes with it.
+// `web`), or none (0): "b'f应大于b或为0！" unless the type's dialog names it
+// otherwise (`message`). `depth` is the flange's h'f (0: none given), which
+// goes with it.
 struct FlangeOverWeb {
   int flange;
   int web;
   int depth = 0;
+  const char* message = kFlangeNarrowerThanWeb;  // the box
 };
 
 // The bars' centroid a (field `cover`) leaves a depth h0 = h - a > 0 in the
@@ -74,6 +80,9 @@ struct MemberFields {
   std::vector<BarsInConcrete> bars;
   std::vector<FlangeOverWeb> flanges;
   std::vector<CoverLeavesDepth> depths;
+  // The lists whose chosen item a concrete reads (a section's shape chosen
+  // in the dialog): FieldValues gives their item, counted from 1.
+  std::vector<int> choices;
   bool empty() const { return bars.empty() && flanges.empty() && depths.empty(); }
 };
 
@@ -97,8 +106,5 @@ double bar_sum(const BarsInConcrete& r, const FieldValues& v);
 // order of the description (bars, flanges, depths); none for a member that
 // can.
 std::vector<std::string> impossible_member(const MemberFields& m, const FieldValues& v);
-
-inline constexpr const char* kFlangeNarrowerThanWeb = "b'f应大于b或为0！";
-inline constexpr const char* kCoverLeavesNoDepth = "a或a'过大，截面有效高度h0不能小于等于0 ！";
 
 }  // namespace qov::basis

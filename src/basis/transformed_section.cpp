@@ -29,7 +29,7 @@ void CALI0(Report& rp, const int& as, const int& as_p, const int& b, const int& 
   const float A3 = (alpha_E - 1.0f) * As / 1.0e6f;
   const float A4 = (alpha_E - 1.0f) * As_p / 1.0e6f;
   An = A1 + A2 + A3 + A4;
-  rp.result({" Ai=", Ffit(A1, 9, 6), Ffit(A2, 9, 6), Ffit(A3, 9, 6), Ffit(A4, 9, 6), "; A0=", Ffit(An, 9, 5),
+  rp.result({" Ai=", Ffit(A1, 9, 6), Ffit(A2, 9, 6), Ffit(A3, 9, 6), Ffit(A4, 9, 6), "; An=", Ffit(An, 9, 5),
              "m^2"});
   rp.book({"各块混凝土面积$A_i=", Ffit(A1, 9, 6), ",", Ffit(A2, 9, 6), ",", Ffit(A3, 9, 6), ",", Ffit(A4, 9, 6),
            ",m^2$\\\\[9pt]"});
@@ -72,7 +72,7 @@ void CALI0(Report& rp, const int& as, const int& as_p, const int& b, const int& 
   rp.result({" 各块重心至净截面重心距离Yi=", distances});
   rp.result({" AiYi^2=", Ffit(A1 * y1 * y1, 9, 6), Ffit(A2 * y2 * y2, 9, 6), Ffit(A3 * y3 * y3, 9, 6),
              Ffit(A4 * y4 * y4, 9, 6)});
-  rp.book("各块重心至净截面重心距离$y_i=|c_i-y_0|$\\\\[9pt]");
+  rp.book("各块重心至净截面重心距离$y_i=|c_i-y_n|$\\\\[9pt]");
   rp.book({"$y_i=", distances, "$\\\\[9pt]"});
 
   // Parallel-axis theorem.

@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                         " 加固后简支梁挠度f=5Mk×Lo×Lo/(48B)=    1.702mm=Lo/   2349.7",
                         " 梁裂缝Wmax=   0.369mm,简支梁挠度f=  1.70mm"},
              .status = "梁裂缝Wmax=0.369mm,简支梁挠度f=1.70mm",
-             .book = {R"($\kappa_{cr}=M_{cr}/M_k=  1.265$\\[9pt])", R"($\kappa_{cr}>1.0$,\ 取$\kappa_{cr}=1.0$\\[9pt])"}},
+             .book = {R"($\kappa_{cr}=M_{cr}/M_k=     101.849/  80.50=  1.265$\\[9pt])", R"($\kappa_{cr}>1.0$,\ 取$\kappa_{cr}=1.0$\\[9pt])"}},
         // 405 (seed: 250 x 600, a = 40, h0 = 560, C20 fc = 9.6, fy = 270,
         // As0 = 1473 mm2, M = 200 kN m; Q235 fsp = 215): x0 = 270 x 1473 /
         // (9.6 x 250) = 165.7 mm, Mu0 = 9.6 x 250 x 165.71 x (560 - 82.86) =

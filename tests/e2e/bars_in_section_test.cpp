@@ -111,6 +111,18 @@ INSTANTIATE_TEST_SUITE_P(
         // 300^2 = 70685.8 mm2 (its own check stopped on Ac1 <= 0 before).
         NoSection{"bars filling the column", 417, "set 1059 300\nset 1086 400\nset 1007 80000\nset 1015 30000\n",
                   "纵向受压钢筋截面积A’s应小于原柱截面积！"},
+        // 417/418 with a square column in a square tube (方套方, item 2) of
+        // B1 = 300: its concrete is 300^2 = 90000 mm2, not the circle of 300
+        // (70685.8): bars of 80000 calculate, 90000 are refused; 418 with the
+        // circle (圆套圆) of 300 refuses 70685.9.
+        NoSection{"bars filling the square column", 417,
+                  "choose 1051 2\nset 1059 300\nset 1086 400\nset 1007 90000\nset 1015 30000\n",
+                  "纵向受压钢筋截面积A’s应小于原柱截面积！"},
+        NoSection{"bars inside the square column", 417,
+                  "choose 1051 2\nset 1059 300\nset 1086 400\nset 1007 80000\nset 1015 30000\n", ""},
+        NoSection{"bars filling the circular column", 418,
+                  "choose 1051 1\nset 1059 300\nset 1086 400\nset 1007 70685.9\nset 1015 3000\nset 1019 100\nset 1021 0\n",
+                  "纵向受压钢筋截面积A’s应小于原柱截面积！"},
         // 514: a circle of D = 400 holds 125663.7 mm2; its bars at a = 200 =
         // D/2 lie on the axis.
         NoSection{"As of the whole circle", 514, "set 1042 400\nset 1017 125663.8\n",

@@ -59,6 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"CompressionFlangeWithoutThickness", "set 1089 400",
              {"受压翼缘宽和厚应同为0或同为非0 ！"}, false},
         Case{"CompressionFlangeWithoutWidth", "set 1119 120", {"受压翼缘宽不能≤腹板墙厚 ！"}, false},
+        // A flange b'f no wider than the web wall bw = 200 with no h'f: the
+        // pair is refused, and the width by the row's description of the
+        // fields (the check every flanged type applies).
+        Case{"CompressionFlangeAsWideAsTheWebWithoutThickness", "set 1089 200",
+             {"受压翼缘宽和厚应同为0或同为非0 ！", "受压翼缘宽不能≤腹板墙厚 ！"}, false},
         Case{"TensionFlanges", "set 1090 400\nset 1120 0\n", {"受拉翼缘宽和厚应同为0或同为非0 ！"}, false},
         Case{"TensionFlangeNarrow", "set 1090 200\nset 1120 100", {"受拉翼缘宽不能≤腹板墙厚 ！"}, false},
         Case{"Flanges", "set 1089 600\nset 1119 200\nset 1090 500\nset 1120 150", {}, true},

@@ -335,11 +335,16 @@ INSTANTIATE_TEST_SUITE_P(
         //       = (11031.40e6 - 951.18e6 - 8052.59e6) / 96363 = 21041.5 mm2
         // (21041.6 in single precision;
         // 21043.2 with the zone of 505.3 mm deeper than the section).
+        // Across the bending plane (l0/b = 7.5, phi = 1.0, psi_sc = 1.1,
+        // alpha_a = 0.9) the angles must give 0.9[1.1 x 19.1 x (200000 -
+        // 89832.6) + 360 x 89832.6 + 0.9 x 215 x Aa,tot] >= 39819.36 kN:
+        // Aa,tot >= (44243733 - 2314617 - 32339736) / 193.5 = 49557.5 mm2,
+        // 24778.8 a face.
         Case{.what = "403 sigma_s0 of -133.1 MPa",
              .code = 403, .seed = true,
              .script = "choose 1035 20\ncheck 1060 1\nradio 1112\nset 1057 1\nset 1059 1\nset 1007 44916.3\nset 1015 49774.2",
              .result = {},
-             .status = "小偏心受压, 需角钢Aa=A\"a=21041.6mm^2",
+             .status = "小偏心受压, 需角钢Aa=A\"a=21041.6mm^2, Nu⊥<N, 需Aa=A\"a≥24778.8mm^2",
              .book = {R"($=(\frac{0.8\times 499}{  500.0}-1)\times660=  -133.1MPa$\\[9pt])",
                       R"($+\frac{-360.\times44916.3\times( 499-  1)+-133.1\times44916.3\times(  1-  1)}{0.9\times215.\times( 499-  1)}=        21041.6mm^2$\\[9pt])"}},
         // 403, a column 400 x 9999 with a = 948 (h0 9051), C30 (fc 14.3), N
@@ -366,11 +371,13 @@ INSTANTIATE_TEST_SUITE_P(
         //         / [0.9 x 410 x (9054 - 945)]
         //       = (315025.7e6 - 231894.2e6 - 4932.5e6 + 184.5e6) / 2992221
         //       = 26195.8 mm2 (26196.9 with e unrounded, single precision).
+        // Across the bending plane l0/b = 99999/400 = 250, phi held at the
+        // table's last 0.19: Aa,tot = 977431.9 mm2, 488715.9 a face.
         Case{.what = "403 x beyond 9999.9 mm taken as h",
              .code = 403, .seed = true,
              .script = "check 1060 1\nchoose 1037 5\nset 1089 9999\nset 1059 945\nset 1042 99999\nset 1015 89552.9219",
              .result = {" x=10253.4mm>h=9999mm, 截面全部受压, 取x=h=9999mm"},
-             .status = "小偏心受压, 需角钢Aa=A\"a=26196.9mm^2",
+             .status = "小偏心受压, 需角钢Aa=A\"a=26196.9mm^2, Nu⊥<N, 需Aa=A\"a≥488715.9mm^2",
              .book = {R"($N>N_0=\alpha_1f_cbh+f^,_y(A_s+A^,_s)=    58288.68kN$,\ 原柱不能承受此轴力,\ 取$M_{u0}=0$\\[9pt])",
                       R"($x=\xi h_{01}=1.030\times9959=10253.4mm$\\[9pt])",
                       R"($x=10253.4mm>h=9999mm$,\ 截面全部受压,\ 取$x=h=9999mm$\\[9pt])",

@@ -260,16 +260,19 @@ INSTANTIATE_TEST_SUITE_P(
         //   Ac = 400 x 2000 - 0.8584 x 30^2 = 799227 mm2 (h in full), the
         //   concrete between the bars 797227,
         //   Ae = 797227 - ((400 - 60)^2 + (2000 - 60)^2) / 3
-        //      = 797227 - 1293067 < 0: no effectively confined core, a
-        //   negative Ke would lower fc; the calculation stops.
-        Case{.what = "805 Ae <= 0 stops",
+        //      = 797227 - 1293067 < 0: no effectively confined core, Ke =
+        //   0 (a negative Ke would lower fc); the section needs fcc 10.17 >
+        //   fc 8.64, which no transverse mesh then gives: the verdict.
+        Case{.what = "805 Ae <= 0 takes Ke = 0",
              .code = 805,
              .script = "set 1090 2000\nset 1015 8000\nset 1017 100\nset 1007 1000",
              .result = {" e=ei+(h)/2-a=   79.2+2000/2-  40= 1039.2mm",
-                        " 混凝土有效约束面积Ae≤0, 无法计算！"},
-             .status = "混凝土有效约束面积Ae≤0, 无法计算！",
+                        " Ae≤0, 截面过扁，横向网筋无有效约束，取Ke=0",
+                        " 有效约束率Ke≤0, 横向网筋不能约束混凝土, 无法加固！"},
+             .status = "有效约束率Ke≤0, 横向网筋不能约束混凝土, 无法加固！",
              .book = {R"(原柱截面面积$A_c=bh-(4-\pi)r^2=  400\times 2000-(4-\pi)\times 30^2=  799227.mm^2$\\[9pt])",
-                      R"(混凝土有效约束面积$A_e\leq0$,\ 无法计算！\\[9pt])",
+                      R"(有效约束率$K_e=0$\\[9pt])",
+                      R"(有效约束率$K_e\leq0$,\ 横向网筋不能约束混凝土,\ 无法加固！\\[9pt])",
                       R"(\end{document})"}},
         // 806 with A'se 99999.9 (k806): sigma_r = 0.427 x 2 x 360 x 400 x
         // 0.0041917 / 2000 = 0.2575, fcc = 14.3 + 4 x 0.2575 = 15.33,

@@ -2479,27 +2479,11 @@ const std::set<std::pair<int, int>> kFieldsHeldElsewhere = {
     {1003, 1007},
     {416, 1089},   // the hollow-core slab's width b'f, whose web is the webs between holes
     {520, 1089},
-    {118, 1089},   // a wall's flange b'f, a wall across the web wall's end (JGJ3-2010 7.2.6)
-    // the existing bars of a column in a steel tube, whose shape (circle or
-    // square, a choice of the dialog) decides the concrete: the dialog's own
-    // check (the same verdict, basis::bars_leave_concrete)
-    {417, 1007},
-    {418, 1007},
 };
 
 // Stops a member just inside a bound still meets, by type and a text of
 // the stop: each an entry to mend, not a tolerance.
 const std::set<std::pair<int, std::string>> kStopsToMend = {
-    // CECS242-2016 5.5.3-3: the effectively confined area Ae = Ac - [(b -
-    // 2r)^2 + (h - 2r)^2]/3 at or below nought (the bars take the core):
-    // the calculation stops where no confinement would count.
-    {805, "Ae≤0"},
-    {806, "Ae≤0"},
-    // A zone the force equation puts below the beam's height (bars of
-    // nearly the whole section): the side-plate beam stops where the
-    // section, wholly in compression, would carry what GB50010-2010 6.2.1
-    // gives at x = h.
-    {414, "不在截面高度范围内"},
 };
 
 // The decimals a real field takes ("(F9.1)": 1), 0 for an integer field.
@@ -2613,8 +2597,20 @@ TEST(Properties, ImpossibleMembersAreRefusedAndMembersJustInsideCalculate) {
     for (const std::string& lines :
          qov::e2e::type_members(code, given ? given : "", members(kImpossibleMembers), seed, qov::e2e::ties_of(code))) {
       if (found.failed(what)) break;
-      std::map<int, double> value;
-      for (const SetLine& l : numeric_sets(lines)) value[l.field] = std::stod(l.value);
+      // The values a member types (and the lists the description reads, by
+      // their chosen item).
+      auto values_of = [&](const std::string& typed) {
+        std::map<int, double> out;
+        for (const SetLine& l : numeric_sets(typed)) out[l.field] = std::stod(l.value);
+        static const std::regex chosen(R"(^choose (\d+) (\d+)$)");
+        std::istringstream in(typed);
+        for (std::string l; std::getline(in, l);)
+          if (std::smatch m; std::regex_match(l, m, chosen) &&
+                             std::count(fields.choices.begin(), fields.choices.end(), std::stoi(m[1])))
+            out[std::stoi(m[1])] = std::stod(m[2]);
+        return out;
+      };
+      const std::map<int, double> value = values_of(lines);
       // (each as the dialog reads it, a float)
       const qov::basis::FieldValues v = [&](int id) {
         return value.count(id) ? static_cast<double>(static_cast<float>(value.at(id))) : 0.0;
@@ -2633,11 +2629,12 @@ TEST(Properties, ImpossibleMembersAreRefusedAndMembersJustInsideCalculate) {
           for (const auto& b : r.boxes)
             if (b.title == "错误！" && calculated_fault(code, s, r).rfind("refused", 0) == 0 &&
                 std::none_of(fields.bars.begin(), fields.bars.end(), [&](const auto& x) { return b.message == x.message; }) &&
-                b.message != qov::basis::kFlangeNarrowerThanWeb && b.message != qov::basis::kCoverLeavesNoDepth)
+                std::none_of(fields.flanges.begin(), fields.flanges.end(),
+                             [&](const auto& x) { return b.message == x.message; }) &&
+                b.message != qov::basis::kCoverLeavesNoDepth)
               return;
           // Inside this bound and outside another of the description's.
-          std::map<int, double> typed_values;
-          for (const SetLine& l : numeric_sets(m)) typed_values[l.field] = std::stod(l.value);
+          const std::map<int, double> typed_values = values_of(m);
           if (!qov::basis::impossible_member(fields, [&](int id) {
                  return typed_values.count(id) ? static_cast<double>(static_cast<float>(typed_values.at(id))) : 0.0;
                }).empty())
@@ -2684,7 +2681,7 @@ TEST(Properties, ImpossibleMembersAreRefusedAndMembersJustInsideCalculate) {
         const double web = v(f.web);
         if (web < 50) continue;
         std::string m = typed_over(lines, f.flange, in_decimals(web, 0));
-        expect(m, qov::basis::kFlangeNarrowerThanWeb, "a flange as wide as the web");
+        expect(m, f.message, "a flange as wide as the web");
         if (v(f.flange) > web) continue;  // the member's own flange is inside already
         if (f.depth && v(f.depth) <= 0) m = typed_over(m, f.depth, "50");
         expect(typed_over(m, f.flange, in_decimals(web + 1, 0)), "", "a flange");

@@ -75,6 +75,9 @@ void expect_typesets(const Session& s, const std::string& name) {
 //        = 1.32021 / 2.48256 = 0.532; sigma'con = 0.5318 x 0.75 x 215 = 85.8
 //   (with i = 2 i_x it was 136.7, 59 % above)
 //   dH = 2000 x sqrt(2.2 x 60 / 206000) + 6 = 56.6; L1 = sqrt(2000^2 + 56.6^2) = 2000.8
+//   Across the bending plane (GB50010-2010 6.2.17, GB50367-2013 (7.4.1)):
+//   l0/b = 10, phi 0.98; Nu = 0.9 x 0.98 x (14.3 x 200000 + 300 x 3040
+//   + 0.9 x 215 x 1458) = 0.882 x 4054123 = 3575.74 kN >= 800
 TEST(Type306, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
   Session s;
   Outcome r = calculate(s, Column{});
@@ -98,6 +101,7 @@ TEST(Type306, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
       " e=ei+0.5hc-a\"s=  463.1+0.5× 500- 40=  673.1mm",
       " x=N01/(α1×Fc×b)=   517877./(1.00×14.3× 400)=   90.5mm",
       " A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y(h0-a\"s)]= 1061.9mm^2",
+      " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.980; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=     3575.74kN",
       " σ\"p≤σ\"con= 85.8MPa, 符合要求。",
       " 加固后原柱需要配筋As≤As0满足要求！横向张拉量△H=  56.6mm",
       " L1=√{L^2+△H^2}=√{ 2000^2+  56.6^2}=  2000.8mm",

@@ -71,6 +71,9 @@ void expect_typesets(const Session& s, const std::string& name) {
 //   phi1 = (3.32217 - 1.51129) / 3.87877 = 0.390; sigma'con = 0.3896 x 0.75 x 215 = 62.8
 //   (with i = 2 i_x it was 126.0)
 //   dH = 2500 x sqrt(2.2 x 50 / 206000) + 6 = 63.8; L1 = sqrt(2500^2 + 63.8^2) = 2500.8
+//   Across the bending plane (GB50010-2010 6.2.17, GB50367-2013 (7.4.1)):
+//   l0/b = 12.5, phi = 0.95 - 0.03 x 0.25 = 0.9425; Nu = 0.9 x 0.9425 x
+//   (14.3 x 200000 + 300 x 3040 + 0.9 x 215 x 1458) = 3438.91 kN >= 800
 TEST(Type307, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
   Session s;
   Column x;
@@ -93,6 +96,7 @@ TEST(Type307, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
       " ea=  20.0mm; ei=ηs×e0+ea= 492.4mm; ηs=    1.066",
       " 计入ηs后ei= 492.4mm; e\"= 282.44 mm",
       " Nb=      1447.2 kN",
+      " 垂直于弯矩作用平面: l0/b= 12.50; φ=0.942; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=     3438.91kN",
       " σ\"p≤σ\"con= 62.8MPa, 符合要求。",
       " 加固后原柱需要配筋As≤As0满足要求！横向张拉量△H= 63.8mm",
       " L1=√{L^2+△H^2}=√{ 2500^2+  63.8^2}=  2500.8mm",

@@ -292,3 +292,29 @@ TEST(Type414, RibsOutweighingTheTensionHoldToItBelow2a) {
                          R"(取两者较大值：$M_u=   209.31kN\bullet m$\\[9pt])"});
   expect_typesets(s);
 }
+
+// Bars of nearly the whole section (A_s 60000 in 200 x 400): the force
+// equation puts the zone below the beam's height, which lies beyond xi_b h0
+// too; the tension bars do not yield (GB50010-2010 6.2.10-3) and the
+// calculation ends with the over-reinforced verdict, as a zone between
+// xi_b h0 and h does, nothing stopped "无法计算".
+//   x = [360 x 60000 - 360 x 226 - 2 x 235 x 240 + 2 x 4 x 235 x (300 + 2 x 50)]
+//       / (2.0286 x 14.3 x 200 + 4 x 4 x 235)
+//     = (21600000 - 81360 - 112800 + 752000) / (5802 + 3760) = 22157840 / 9562
+//     = 2317.3 > h = 400 > xi_b h0 = 0.5176 x 360 = 186.4
+TEST(Type414, ZoneBelowTheBeamIsOverReinforced) {
+  Session s;
+  PlatedBeam x;
+  x.As = 60000.0;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string out = s.file(kOut);
+  expect_in_order(out, {
+      " 混凝土受压区高度x= 2317.3mm",
+      " x= 2317.3mm>ξb×h0=0.518× 360=  186.4mm, 受拉钢筋未达屈服(超筋), 不能按此式计算受弯承载力！",
+  });
+  EXPECT_EQ(out.find("无法计算"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "x=2317.3mm>ξb×h0=186.4mm,受拉钢筋未达屈服(超筋), 不能按此式计算受弯承载力！");
+  expect_typesets(s);
+}

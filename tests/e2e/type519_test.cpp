@@ -104,9 +104,25 @@ TEST(Type519, CrackedRectangle) {
       // the crack-width factor of this book)
       R"(控制应力$\sigma_{con}=0.60f_{fk}=0.60\times 2400.= 1440.MPa$\\[7pt])",
       R"($\sigma_{l1}=\frac{a}{l}E_f=\frac{  2}{  4800}\times  160000.=   66.7MPa$\\[9pt])",
+      // Every stress, lever and ratio with its numbers (W = 8333333 mm3):
+      R"(\indent$=\frac{  134165.}{   100000.}+\frac{  134165.\times   250.00-  10.00\times10^6}{    8333333.}=   4.17N/mm^2$\\[9pt])",
       R"($\sigma_{pcI}\leq 0.5f_{cuk}$,\ 满足要求\\[5pt])",
-      R"($\sigma_{l}=\sigma_{lI}+\sigma_{l2}+\sigma_{l3}+\sigma_{l4}=  66.67+  31.68+  82.86+  28.80= 210.01N/mm^2$\\[9pt])",
+      // (the first term is sigma_l1, not the first losses sigma_lI = 98.3)
+      R"($\sigma_{l}=\sigma_{l1}+\sigma_{l2}+\sigma_{l3}+\sigma_{l4}=  66.67+  31.68+  82.86+  28.80= 210.01N/mm^2$\\[9pt])",
+      R"($=\frac{(1440.00- 210.01)\times  100.0\times  250.0-  82.86\times  942.0\times   210.0}{   44945.98}=  319.5mm$\\[9pt])",
+      R"($\sigma_{pc}=\frac{N_p}{A}+\frac{N_pe_{pn}}{W}=\frac{   44945.98}{   100000.}+\frac{   44945.98\times  319.5}{    8333333.}=   2.17N/mm^2$\\[9pt])",
+      R"($\sigma_{ck}=M_k/W= 150.00\times10^6/    8333333.=  18.00N/mm^2$\\[9pt])",
       R"(梁开裂，以下计算裂缝宽度\\[5pt])",
+      R"($e_p=e_{pn}-y_{sn}=  319.5-  210.0=  109.5mm$\\[5pt])",
+      R"($e=e_p+M_k/N_p=  109.5+ 150.00\times10^6/   44945.98=     3446.8mm$\\[5pt])",
+      R"($z=[0.87-0.12(\frac{h_0}{e})^2]h_0=[0.87-0.12\times(\frac{ 460}{     3446.8})^2]\times 460=  399.2mm$\\[9pt])",
+      R"($\sigma_{sk}=\frac{M_k-N_p(z-e_p)}{(A_fE_f/E_s+A_s)z}=\frac{ 150.00\times10^6-   44945.98\times(  399.2-  109.5)}{(  100.0\times160000./ 200000.+  942.0)\times  399.2}=  335.7N/mm^2$\\[9pt])",
+      R"($\rho_{te}=\frac{A_s+A_fE_f/E_s}{0.5bh}=\frac{  942.0+  100.0\times160000./ 200000.}{0.5\times 200\times 500}=0.02044$\\[9pt])",
+      R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}}=1.1-0.65\times\frac{2.01}{0.02044\times  335.7}=   0.9096$\\[9pt])",
+      R"($\rho=\frac{A_s+A_fE_f/E_s}{bh_0}=\frac{  942.0+  100.0\times160000./ 200000.}{ 200\times 460}=0.01111,\ \alpha_E=E_s/E_c= 200000./  30000.=  6.667$\\[9pt])",
+      R"($\omega=(1.0+\frac{0.21}{\alpha_E\rho})(1+0.45\gamma_f)-0.7=(1.0+\frac{0.21}{  6.667\times0.01111})(1+0.45\times0)-0.7=  3.136,\ \gamma_f=0$\\[9pt])",
+      R"($\kappa_{cr}=M_{cr}/M_k=      42.509/ 150.00=  0.283$\\[9pt])",
+      R"($B_s=\frac{0.85E_cI}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times  30000.\times   2.0833\times10^9}{  0.283+(1-  0.283)\times  3.136}= 20.99\times10^{12}N\bullet mm^2$\\[9pt])",
       R"(未输入准永久组合弯矩,\ 偏于安全取$M_q=M_k$\\[5pt])",
       R"($B=\frac{M_kB_s}{M_q(\theta -1)+M_k}=\frac{ 150.00\times 20.995\times10^{12}}{ 150.00\times(2-1)+ 150.00}= 10.497\times10^{12}N\bullet mm^2$\\[9pt])",
   });
@@ -157,8 +173,8 @@ TEST(Type519, HandCheckedBranches) {
                      "梁不开裂,简支梁跨中挠度f=3.16mm",
                      {R"(\>构件类型: 重要构件\\)", R"(\>锚具类型: 波形锚具\\)",
                       R"($\sigma_{l1}=\frac{q}{l}E_f=\frac{1}{  4800}\times  140000.=   29.2MPa$\\[9pt])",
-                      R"(梁不开裂\\[5pt])", R"($\kappa_{cr}=M_{cr}/M_k=  1.314$\\[9pt])",
-                      R"($B_s=0.85E_cI= 83.12\times10^{12}N\bullet mm^2$\\[9pt])"}});
+                      R"(梁不开裂\\[5pt])", R"($\kappa_{cr}=M_{cr}/M_k=      45.991/  35.00=  1.314$\\[9pt])",
+                      R"($B_s=0.85E_cI=0.85\times  30000.\times   3.2595\times10^9= 83.12\times10^{12}N\bullet mm^2$\\[9pt])"}});
   }
   {
     // Repeated load, no slip, no temperature difference, 0.3 ffk: the total
@@ -251,7 +267,7 @@ TEST(Type519, LongTermStiffnessWithMqTakenAsMk) {
   expect_in_order(s.book("P519", 519), {
       R"($h<400mm$,\ 计算$\gamma$时取$h=400mm$\\[9pt])",
       R"($\gamma=(0.7+120/h)\gamma_m=(0.7+120/ 400)\times1.55= 1.55$\\[9pt])",
-      R"($B_s=\frac{0.85E_cI}{\kappa_{cr}+(1-\kappa_{cr})\omega}= 10.17\times10^{12}N\bullet mm^2$\\[9pt])",
+      R"($B_s=\frac{0.85E_cI}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times  30000.\times   0.8932\times10^9}{  0.298+(1-  0.298)\times  2.766}= 10.17\times10^{12}N\bullet mm^2$\\[9pt])",
       R"(未输入准永久组合弯矩,\ 偏于安全取$M_q=M_k$\\[5pt])",
       R"($B=\frac{M_kB_s}{M_q(\theta -1)+M_k}=\frac{  70.00\times 10.170\times10^{12}}{  70.00\times(2-1)+  70.00}=  5.085\times10^{12}N\bullet mm^2$\\[9pt])",
       R"($f=\frac{5M_kl^2}{48B}=\frac{5\times  70.00\times10^6\times  4200^2}{48\times  5.085\times10^{12}}=   25.295mm=l/    166.0$\\[9pt])",
@@ -294,9 +310,13 @@ TEST(Type519, TensionAtThePlateTakenAsZeroInTheCreepLoss) {
   });
   EXPECT_EQ(r.statuses().back(), "梁裂缝Wmax=0.274mm,简支梁挠度f=20.66mm");
   expect_in_order(s.book("P519", 519), {
-      R"($\sigma_{pcI}=\frac{N_{pI}}{A}+\frac{N_{pI}y_d-M_{G1k}}{W}=  -1.56N/mm^2$\\[9pt])",
+      // NpI = 70 x (1440 - 85.0) = 94849; A = 250 x 600 + 1250 x 100 = 275000;
+      // yd = 413.64, W = 21433152 mm3:
+      //   94849 / 275000 + (94849 x 413.64 - 80e6) / 21433152 = 0.345 - 1.902 = -1.56
+      R"($\sigma_{pcI}=\frac{N_{pI}}{A}+\frac{N_{pI}y_d-M_{G1k}}{W}$\\[9pt])",
+      R"(\indent$=\frac{   94849.}{   275000.}+\frac{   94849.\times   413.64-  80.00\times10^6}{   21433152.}=  -1.56N/mm^2$\\[9pt])",
       R"($\sigma_{pcI}<0$,\ 为拉应力,\ 计算收缩徐变损失时取$\sigma_{pcI}=0$(GB50010-2010第10.2.5条)\\[9pt])",
-      R"($\sigma_{l3}=\frac{55+300\sigma_{pcI}/f_{cu}}{1+15\rho}=\frac{55+300\times   0.00/ 30}{1+15\times 0.0113}=  47.05N/mm^2$\\[9pt])",
+      R"($\sigma_{l3}=\frac{55+300\sigma_{pcI}/f_{cu}}{1+15\rho}=\frac{55+300\times   0.00/ 30}{1+15\times0.01126}=  47.05N/mm^2$\\[9pt])",
       R"($N_p=(\sigma_{con}-\sigma_{l})A_f-\sigma_{l3}A_{s}=(1440.00- 146.47)\times   70.0-  47.05\times 1520.0=   19024.40N$\\[9pt])",
   });
   auto tex = s.typeset("P519", 519);

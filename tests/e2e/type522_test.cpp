@@ -61,7 +61,7 @@ TEST(Type522, StressAtThePlatesStaysOnThePage) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::vector<std::string> lines = lines_of(s.book("W522", 522));
   const auto at = std::find(lines.begin(), lines.end(),
-                            R"($\sigma_{pc}=\frac{N_p}{A_n}+\frac{(N_pe_{pn}-M_{G1k})y_n}{I_n}$\\[9pt])");
+                            R"($\sigma_{pc}=\frac{N_p}{A_n}+\frac{(N_py_n-M_{G1k})y_n}{I_n}$\\[9pt])");
   ASSERT_NE(at, lines.end());
   ASSERT_NE(at + 1, lines.end());
   EXPECT_EQ((at + 1)->rfind(R"(\indent$=\frac{)", 0), 0u) << *(at + 1);
@@ -458,4 +458,43 @@ TEST(Type522, TotalLossHeldAtItsLeastIsSaid) {
   });
   auto tex = s.typeset("P522", 522);
   EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// The stress of the first losses, which only the creep loss takes, is worked
+// with the plate's own lever y_n: the bars' creep stress is not yet there
+// (GB50010-2010 10.2.5), so the eccentricity e_pn = 361.7 worked further
+// down is not yet the lever. It says so and names y_n, not e_pn.
+// Member P522X: 300 x 700, a 45, a' 40, C30, As 1964, A's 402; one plate
+// 100 x 1.2 (Af 120) at 0.6 ffk, slip 2 over lt 6800, dT 20; MG1k 80.
+//   sigma_con = 0.6 x 2300 = 1380; sigma_l1 = 2 x 150000 / 6800 = 44.1;
+//   sigma_l2 = 0.025 x 1380 = 34.50; sigma_lI = 78.6
+//   NpI = 120 x (1380 - 78.62) = 156166 N; An = 223407, yn = 338.0,
+//   In = 9.797e9 (printed 9.80e9)
+//   sigma_pc = 156166 / 223407 + (156166 x 338.0 - 80e6) x 338.0 / 9.80e9
+//            = 0.699 - 27.216e6 x 338.0 / 9.80e9 = 0.699 - 0.939 = -0.24
+//   (with e_pn = 361.7 in its place: 0.699 - 23.51e6 x 338.0 / 9.80e9 = -0.11)
+// The prestrain divides the stress the line above names sigma_0:
+//   sigma_0 = 1380.00 - 131.98 + 5.00 x 1.66 = 1256.33;
+//   eps_fp0 = 1256.33 / 150000 = 0.00838.
+// The result file names the net section's area A_n as the book does.
+TEST(Type522, FirstLossStressTakesThePlatesLeverAndThePrestrainItsStress) {
+  Session s;
+  Beam x;
+  x.b = 300, x.h = 700, x.a = 45, x.ap = 40, x.As = 1964, x.Asp = 402, x.psi = 0.6;
+  x.span = 7200, x.lt = 6800, x.cover = 30, x.Ld = 1000, x.Mk = 330, x.MG1k = 80, x.Mq = 260;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("P522", 522);
+  expect_in_order(book, {
+      R"($N_p=A_f(\sigma_{con}-\sigma_{lI})=  120.0\times(1380.0- 78.6)=  156166.N$\\[9pt])",
+      R"(计算收缩徐变损失,\ 仅计第一批损失,\ 钢筋应力取0,\ 预加力作用于碳纤维板处,\ 偏心距为$y_n$(GB50010-2010第10.2.5条)\\[7pt])",
+      R"($\sigma_{pc}=\frac{N_p}{A_n}+\frac{(N_py_n-M_{G1k})y_n}{I_n}$\\[9pt])",
+      R"(\indent$=\frac{156165.88}{  223407.}+\frac{(156165.88\times    338.0- 80.00\times10^6)\times  338.0}{   9.80\times10^9}=  -0.24N/mm^2$\\[9pt])",
+      R"($=\frac{(1380.00- 131.98)\times  120.0\times  338.0-  26.36\times 1964.0\times   293.0}{   97992.39}=  361.7mm$\\[9pt])",
+      R"($\sigma_0=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pc}=  1380.00-   131.98+  5.00\times   1.66=1256.33N/mm^2$\\[9pt])",
+      R"($\epsilon_{fp0}=\sigma_0/E_f=  1256.33/  150000.= 0.00838$\\[9pt])",
+  });
+  EXPECT_EQ(book.find(R"((N_pe_{pn}-M_{G1k})y_n)"), std::string::npos);
+  EXPECT_EQ(book.find(R"(\sigma_{p0})"), std::string::npos);
+  expect_in_order(s.file(kResult), {" Ai= 0.210000 0.000000 0.011129 0.002278; An=  0.22341m^2"});
 }

@@ -266,6 +266,43 @@ TEST(Type805, NoStrengtheningAndNoUsableLayer) {
   }
 }
 
+// A section 1200 wide and 300 deep (a 40, h0 260, r 30, As0 1256 a face)
+// under N 3000, Mm 300 (Mu0 179.35 < 300): x = 3000000 / (14.3 x 1200) =
+// 174.8 > xi_b h0 = 0.5176 x 260 = 134.6, small eccentricity. The arcs the
+// hoops leave unconfined take the whole section (CECS242-2016 5.5.3-3):
+//   Ac = 1200 x 300 - 0.8584 x 30^2 = 359227.4, less the bars 356715.4,
+//   [(1200 - 60)^2 + (300 - 60)^2] / 3 = 452400 > 356715.4: Ae <= 0, Ke = 0
+// so sigma_r = 0 whatever the mesh, while the section needs fcc = N /
+// (alpha1 b xi_b h0) = 3000000 / (1200 x 134.6) = 18.58 > fc 14.3: no
+// transverse mesh gives it, the design says the method cannot strengthen
+// this column (the book carried on to its end, nothing "无法计算").
+TEST(Type805, NoEffectivelyConfinedCoreCannotBeStrengthenedByConfinement) {
+  Session s;
+  s.open(805);
+  s.set(1029, "Z805").set(1119, 1200).set(1090, 300).set(1057, 40).set(1086, 30).set(1089, 25);
+  s.set(1042, 4000).choose(1035, 14).choose(1036, 4).choose(1037, 2).set(1007, 1256.0);
+  s.set(1015, 3000.0).set(1017, 300.0).set(1021, 150.0).set(1019, 500.0).check(1060, true);
+  s.check(1103, false).choose(1040, 3);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " x>ξb×h0=0.518× 260=   134.6mm, 是小偏心受压",
+      " Ae≤0, 截面过扁，横向网筋无有效约束，取Ke=0",
+      " σr= 0.00000As1/sh",
+      " 有效约束率Ke≤0, 横向网筋不能约束混凝土, 无法加固！",
+  });
+  EXPECT_EQ(result.find("无法计算"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "有效约束率Ke≤0, 横向网筋不能约束混凝土, 无法加固！");
+  expect_in_order(s.book("Z805", 805), {
+      R"(\indent$=  359227.- 2512.0-\frac{(1200-2\times 30)^2+( 300-2\times 30)^2}{3}\leq0$,\ 截面过扁，横向网筋无有效约束，取$K_e=0$\\[9pt])",
+      R"(有效约束率$K_e=0$\\[9pt])",
+  });
+  expect_typesets(s);
+}
+
 namespace {
 
 // The last number that `pattern` (group 1) finds in `text`, NaN when none.

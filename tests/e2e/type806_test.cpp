@@ -148,24 +148,52 @@ TEST(Type806, SmallEccentricityWithTheOwnEffect) {
   expect_typesets(s);
 }
 
-// A section 9999 wide and 600 deep leaves no effectively confined core:
-//   Ac = 9999 x 600 - 0.86 x 30^2 - 2 x 1256 = 5996114
-//   Ae = 5996114 - [(9999 - 60)^2 + (600 - 60)^2] / 3 = 5996114 - 33025107 < 0
-// A negative Ke would lower fc; the check stops instead.
-TEST(Type806, NoEffectivelyConfinedCoreStops) {
+// A section 1200 wide and 300 deep (a 40, h0 260, r 30) leaves no
+// effectively confined core (CECS242-2016 5.5.3-3): the arcs the hoops leave
+// unconfined take the whole section, so Ke = 0, sigma_r = 0 and fcc = fc
+// (14.3); the check goes on with the mesh's longitudinal bars.
+//   Ac = 1200 x 300 - 0.8584 x 30^2 = 359227.4, less the bars 356715.4
+//   [(1200 - 60)^2 + (300 - 60)^2] / 3 = (1299600 + 57600) / 3 = 452400
+//   > 356715.4: Ae <= 0
+//   beta: lc/b = 4000/300 = 13.3, N1k about 6900 kN, 500 / N1k < 0.2: mu 1
+//   e0 500, Mn/Mm 0.5: Cm eta_ns < 1, ei = 500 + 20 = 520,
+//   e = 520 + 300/2 - 40 = 630
+//   A = 0.5 x 14.3 x 1200 x 260^2 = 580008000
+//   B = 14.3 x 1200 x 260 x (630 - 260) = 1650792000
+//   C = -(360 x 1256 x 220 + 270 x 300 x 260) = -(99475200 + 21060000)
+//     = -120535200
+//   xi = (-1650.792e6 + sqrt(2.72511e18 + 2.79646e17)) / 1160.016e6
+//      = (1733.423e6 - 1650.792e6) / 1160.016e6 = 0.0712, x = 18.5 < 2a' = 80
+//   GB50010-2010 6.2.14, about the compression bars: e' = 630 - 260 + 40 = 410,
+//   Nu = (99475200 + 270 x 300 x (300 - 40)) / 410 = 120535200 / 410
+//      = 293.99 kN
+TEST(Type806, NoEffectivelyConfinedCoreTakesNoConfinement) {
   Session s;
   s.open(806);
-  s.set(1029, "Z806").set(1119, 9999).set(1090, 600).set(1057, 40).set(1086, 30).set(1089, 25);
+  s.set(1029, "Z806").set(1119, 1200).set(1090, 300).set(1057, 40).set(1086, 30).set(1089, 25);
   s.set(1042, 4000).choose(1035, 14).choose(1036, 4).choose(1037, 2).set(1007, 1256.0);
   s.set(1015, 500.0).set(1017, 500.0).set(1021, 0.5).set(1019, 300.0).check(1060, true);
   s.choose(1051, 3).set(1059, 100);
   s.calculate();
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
-  expect_in_order(s.file(kResult), {" 混凝土有效约束面积Ae≤0, 无法计算！"});
-  EXPECT_EQ(r.statuses().back(), "混凝土有效约束面积Ae≤0, 无法计算！");
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " Ae≤0, 截面过扁，横向网筋无有效约束，取Ke=0",
+      " e=ei+(h)/2-a=  520.0+ 300/2-  40=  630.0mm",
+      " 方程系数：A=0.5α1×Fcc×b×h0^2=  580008000.N-mm",
+      " 方程系数：C=-[Fy×As×(h0-a\")+μ×Fye×Ase×h0]= -120535200.N-mm",
+      " x=ξ×h0=0.071× 260=    18.5mm",
+      " e\"=e-h0+a\"=  410.0mm, Nu=[Fy×As0×(h0-a\")+μ×Fye×Ase×(h-a\")]/e\"=   293.99kN, 大偏心受压",
+  });
+  EXPECT_EQ(result.find("无法计算"), std::string::npos);
   const std::string book = s.book("Z806", 806);
-  EXPECT_EQ(book.find("K_e="), std::string::npos);
+  expect_in_order(book, {
+      R"(\indent$=  359227.- 2512.0-\frac{(1200-2\times 30)^2+( 300-2\times 30)^2}{3}\leq0$,\ 截面过扁，横向网筋无有效约束，取$K_e=0$\\[9pt])",
+      R"(径向有效约束率$K_e=0$\\[9pt])",
+      R"($f_{cc}=f_c+4\mu\sigma_r=14.3+4\times1.000\times0.000=14.30N/mm^2$\\[9pt])",
+  });
   expect_typesets(s);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 
+#include "basis/perpendicular_axial.h"
 #include "methods/enlargement/axial_column.h"
 #include "platform/report.h"
 
@@ -30,13 +31,9 @@ void axial_load_block(Report& rp, const AxialColumnType& type, const AxialColumn
 bool existing_column_carries(Report& rp, const AxialColumnType& type, const AxialColumnInput& in,
                              float& Nu0);
 
-// The numbers of the capacity of a jacketed column, GB50367-2013 (5.3.1),
-// under the formula the caller writes: phi (to the four places it is
-// worked with), the existing concrete Ac0 at fc0 with its bars A's0 at f'y0,
-// the new concrete Ac at 0.8 fc with the new bars A's at 0.8 f'y; `net`:
-// each concrete less the bars it holds (GB50010-2010 6.2.15). Areas in mm2,
-// strengths in N/mm2. Two book lines, the value's line is the caller's.
-void book_jacketed_axial_numbers(Report& rp, double phi, double fc0, double Ac0, double fy0, double As0, double fc,
-                                 double Ac, double fy, double Asp, bool net);
+// The numbers of the capacity of a jacketed column, GB50367-2013 (5.3.1)
+// (basis::lines::book_jacketed_axial_numbers, which the check
+// perpendicular to the bending plane writes as well).
+using basis::lines::book_jacketed_axial_numbers;
 
 }  // namespace qov::enlargement

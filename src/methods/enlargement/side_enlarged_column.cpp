@@ -436,44 +436,6 @@ std::vector<basis::lines::AreaTerm> area_terms(double Ac0, double Ac) {
   return {{"Ac0", "A_{c0}", Ac0}, {"Ac", "A_c", Ac}};
 }
 
-// The terms of GB50367-2013 (5.3.1) for the check perpendicular to the
-// bending plane: phi by lc/b, the existing concrete at its axial strength
-// (not fcm), the bars' strengths held at 400 N/mm2 in compression.
-struct PerpendicularTerms {
-  float ratio_b, phi;
-  double fc0, Ac0, Ac, fy0, fy, fc;
-};
-
-PerpendicularTerms perpendicular_terms(Report& rp, const PerpendicularColumn& c) {
-  PerpendicularTerms t{};
-  t.ratio_b = static_cast<float>(c.lc) / static_cast<float>(c.b);
-  t.phi = basis::GETRPHI(rp, 1, 1, t.ratio_b);
-  t.fc0 = basis::GETFC(rp, static_cast<float>(c.fcu0));
-  t.Ac0 = c.Ac0, t.Ac = c.Ac;
-  t.fy0 = std::min(c.fy0, 400.0f), t.fy = std::min(c.fy, 400.0f), t.fc = c.fc;
-  return t;
-}
-
-basis::JacketedAxial perpendicular_capacity(Report& rp, const PerpendicularTerms& t, double As0_total,
-                                           double Asp_total) {
-  const basis::JacketedAxial j =
-      basis::jacketed_axial_capacity(t.phi, t.fc0, t.Ac0, t.fy0, As0_total, t.fc, t.Ac, t.fy, Asp_total);
-  rp.result({" 垂直于弯矩作用平面: l0/b=", F(t.ratio_b, 6, 2), "; φ=", F(t.phi, 5, 3), "; Nu⊥=0.9φ[Fc0×",
-             j.net ? "(Ac0-As0)" : "Ac0", "+Fy0×As0+0.8Fc×", j.net ? "(Ac-As)" : "Ac", "+0.8Fy×As]=",
-             basis::Ffit(j.Nu / 1000.0, 12, 2), "kN"});
-  rp.book(R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(GB50367-2013式(5.3.1))：\\[9pt])");
-  if (j.net)
-    rp.book({basis::lines::all_bars_ratio(bar_terms(As0_total, Asp_total), area_terms(t.Ac0, t.Ac), j.ratio).book,
-             R"(\%>3\%$,\ 截面积扣除钢筋面积(GB50010-2010第6.2.15条)\\[9pt])"});
-  rp.book({R"($l_0/b=)", F(t.ratio_b, 6, 2), R"(,\ \varphi=)", F(t.phi, 6, 4),
-           j.net ? R"(,\ N_{u\perp}=0.9\varphi[f_{c0}(A_{c0}-A^,_{s0})+f^,_{y0}A^,_{s0})"
-                 : R"(,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0})",
-           j.net ? R"(+0.8f_c(A_c-A^,_s)+0.8f^,_yA^,_s]$\\[9pt])" : R"(+0.8f_cA_c+0.8f^,_yA^,_s]$\\[9pt])"});
-  book_jacketed_axial_numbers(rp, t.phi, t.fc0, t.Ac0, t.fy0, As0_total, t.fc, t.Ac, t.fy, Asp_total, j.net);
-  rp.book({R"(\indent$=)", basis::Ffit(j.Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
-  return j;
-}
-
 }  // namespace
 
 PerpendicularColumn perpendicular_column(const SideEnlargedColumn& m) {
@@ -483,7 +445,7 @@ PerpendicularColumn perpendicular_column(const SideEnlargedColumn& m) {
 }
 
 double perpendicular_capacity(Report& rp, const SideEnlargedColumn& m, double As0_total, double Asp_total) {
-  return perpendicular_capacity(rp, perpendicular_terms(rp, perpendicular_column(m)), As0_total, Asp_total).Nu;
+  return basis::perpendicular_capacity(rp, perpendicular_column(m), As0_total, Asp_total);
 }
 
 namespace {
@@ -510,19 +472,13 @@ std::string bars_break_cap(Report& rp, const SideEnlargedColumn& m, double As0_t
 
 std::string perpendicular_axial_check(Report& rp, const PerpendicularColumn& c, double As0_total,
                                       double Asp_total, double N) {
-  const PerpendicularTerms t = perpendicular_terms(rp, c);
-  if (perpendicular_capacity(rp, t, As0_total, Asp_total).Nu >= N) return "";
-  // The new bars the axial check alone asks (net concrete above 3 % of all
-  // the bars).
-  const double need = basis::jacketed_axial_bars(t.phi, t.fc0, t.Ac0, t.fy0, As0_total, t.fc, t.Ac, t.fy, N).Asp;
-  rp.result({" Nu⊥<N, 垂直于弯矩作用平面需新增纵筋总面积A\"s,tot=", basis::Ffit(need, 10, 1), "mm^2"});
-  rp.book({R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面需新增纵筋总面积$)", basis::Ffit(need, 10, 1),
-           R"(mm^2$\\[9pt])"});
+  const basis::PerpendicularAxial p = basis::perpendicular_axial(rp, c, As0_total, Asp_total, N);
+  if (p.carries) return "";
   // More than the column holds (GB50010-2010 9.3.1): no bars answer it.
   const std::string too_many =
-      basis::lines::bars_beyond_jacket(rp, bar_terms(As0_total, need, true), area_terms(c.Ac0, c.Ac));
+      basis::lines::bars_beyond_jacket(rp, bar_terms(As0_total, p.need, true), area_terms(c.Ac0, c.Ac));
   if (!too_many.empty()) return ", Nu⊥<N, " + too_many;
-  return ", Nu⊥<N, 新增纵筋总面积需≥" + basis::Ffit(need, 1, 1) + "mm^2";
+  return ", Nu⊥<N, 新增纵筋总面积需≥" + basis::Ffit(p.need, 1, 1) + "mm^2";
 }
 
 std::string perpendicular_axial_check(Report& rp, const SideEnlargedColumn& m, double As0_total,

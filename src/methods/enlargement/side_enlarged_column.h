@@ -9,6 +9,7 @@
 
 #include "basis/eccentric_branches.h"
 #include "basis/least_bar_ratio.h"
+#include "basis/perpendicular_axial.h"
 #include "methods/enlargement/column_enlargement.h"
 #include "platform/report.h"
 
@@ -185,24 +186,17 @@ std::string face_bars_summary(Report& rp, const SideEnlargedColumn& m, float x, 
 std::string face_bars_short(Report& rp, const SideEnlargedColumn& m, double A, const FaceBars& face);
 
 // The enlarged column as the axial check perpendicular to the bending plane
-// reads it: its side b across that plane (mm; l0/b chooses phi), the
-// calculation length lc (mm), the existing concrete's cube grade, the new
-// concrete's strength fc and the existing and new bars' fy0, fy (N/mm2),
-// and the existing concrete Ac0 with the new Ac (mm2). A column enlarged
-// on its sides (110-112) or on one side only (116, 117).
-struct PerpendicularColumn {
-  int b = 0, lc = 0, fcu0 = 0;
-  float fc = 0, fy0 = 0, fy = 0;
-  double Ac0 = 0, Ac = 0;
-};
+// reads it (basis::PerpendicularColumn, a concrete jacket): a column
+// enlarged on its sides (110-112); 116/117 fill their own.
+using basis::PerpendicularColumn;
 PerpendicularColumn perpendicular_column(const SideEnlargedColumn& m);
 
 // GB50010-2010 6.2.17: the axial check perpendicular to the bending plane of
-// the designed section (GB50367-2013 5.3.1 with the net concrete above 3 %
-// of bars, phi of 6.2.15 by lc/b), the existing bars As0_total and the new
-// ones Asp_total (mm2) under N (N), with its records; returns the words the
-// summary adds when the section falls short ("" when it carries N): the
-// new bars' total area the axial check asks.
+// the designed section (basis::perpendicular_axial: GB50367-2013 5.3.1 with
+// the net concrete above 3 % of bars, phi of 6.2.15 by lc/b), the existing
+// bars As0_total and the new ones Asp_total (mm2) under N (N), with its
+// records; returns the words the summary adds when the section falls short
+// ("" when it carries N): the new bars' total area the axial check asks.
 std::string perpendicular_axial_check(Report& rp, const PerpendicularColumn& c, double As0_total,
                                       double Asp_total, double N);
 std::string perpendicular_axial_check(Report& rp, const SideEnlargedColumn& m, double As0_total,

@@ -557,6 +557,11 @@ basis::MemberFields enlargement_fields(int code) {
     case 116:
     case 117:
       return {.bars = {{{1007, 1007}, rectangle(1089, 1119), "既有纵筋截面积2Aso应小于原柱截面积b×h！"}}};
+    // The thickened wall's compression flange, a wall across the web wall's
+    // end (JGJ3-2010 7.2.6): wider than the web wall's thickness bw, or none,
+    // in the dialog's own words.
+    case 118:
+      return {.flanges = {{1089, 1059, 1119, "受压翼缘宽不能≤腹板墙厚 ！"}}};
     // The existing beam b x h1 raised by d at its compression face.
     case 119:
       return {.bars = {{{1007, 1015},

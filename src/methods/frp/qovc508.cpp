@@ -11,6 +11,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/perpendicular_axial.h"
 #include "basis/rcenm.h"
 #include "basis/second_order.h"
 #include "basis/seismic.h"
@@ -89,6 +90,16 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     int flag = 0;
     RCENM(rp, a, b, h, fcu, in.IS0, in.KDZ, As0, As0, e0, N, in.LABC, lc, r, flag, Mu0);
     const float Mu = Mu0 / 1.0e6f;
+    // "不必加固" only where the existing column carries N across the bending
+    // plane as well (GB50010-2010 6.2.17); a sheet on the tension face adds
+    // nothing there, so where it does not this method cannot help.
+    if (Mu >= Mm && !basis::existing_carries_across(rp, b, h, lc, fcu, fy, 2.0 * As0, 1000.0f * N)) {
+      rp.book({R"(原柱压弯承载力$M_{u0}=)", F(Mu, 12, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
+               R"(kN\bullet m$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 不能用此法加固！\\)"});
+      rp.result({" 原柱压弯承载力Mu0=", F(Mu, 12, 2), "kN·m≥M=", F(Mm, 12, 2),
+                 "kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 不能用此法加固！"});
+      return line({"Mu0=", F(Mu, 12, 2), "kN·m≥M=", F(Mm, 12, 2), "kN·m, Nu⊥<N, 不能用此法加固！"});
+    }
     if (Mu >= Mm) {
       rp.book({R"(原柱压弯承载力$M_{u0}=)", F(Mu, 12, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
                R"(kN\bullet m,$不必加固！\\)"});
@@ -200,10 +211,22 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
                I(b, 4), R"(\times)", Ffit(x, 6 + dx, dx), "-", F(Nn, 10, 0), "}{", F(ff, 7, 0), "}=", Ffit(Af, 7, 1),
                R"(mm^2$\\[9pt])"});
     }
+    // GB50010-2010 6.2.17: the column checked as an axial member across the
+    // bending plane; a sheet on the tension face adds nothing in
+    // compression, so the existing column must carry N there alone, else
+    // this method cannot strengthen it (the words the summary adds).
+    auto across = [&]() -> std::string {
+      basis::PerpendicularColumn c;
+      c.b = b, c.lc = lc, c.fcu0 = fcu, c.fy0 = fy, c.fy = 0.0f;
+      c.Ac0 = static_cast<double>(b) * h, c.added = basis::AxialAddition::None;
+      const basis::PerpendicularAxial p = basis::perpendicular_axial(rp, c, 2.0 * As0, 0.0, Nn);
+      return p.carries ? "" : ", Nu⊥<N, 不能用此法加固！";
+    };
     // No sheet needed by the equilibrium: not a design area.
-    if (Af <= 0.0f) return detailing_sheet(rp);
+    const std::string more = across();
+    if (Af <= 0.0f) return detailing_sheet(rp) + more;
     rp.result({" 大偏心受压, 所需纤维复合材截面积Af=", Ffit(Af, 9, 1), "mm^2"});
-    return line({"大偏心受压, 所需纤维复合材截面积Af=", Ffit(Af, 9, 1), "mm^2"});
+    return line({"大偏心受压, 所需纤维复合材截面积Af=", Ffit(Af, 9, 1), "mm^2"}) + more;
   };
   finish_book(rp, run(), 1);
 }

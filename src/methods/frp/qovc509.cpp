@@ -10,6 +10,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/perpendicular_axial.h"
 #include "basis/seismic.h"
 #include "basis/seismic_section.h"
 #include "book/swritex.h"
@@ -121,6 +122,20 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     }
     rp.book({R"($x\le \xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xb, 9, 0), R"($,\ 确认是属于大偏压\\[9pt])"});
     rp.result({" x=", F(x, 7, 1), " mm≤ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", F(xb, 9, 1)});
+    // GB50010-2010 6.2.17: the column checked as an axial member across the
+    // bending plane as well; the sheet on the tension face adds nothing in
+    // compression, so the existing column's capacity there caps the one
+    // found in the bending plane (the smaller governs, as 112 takes it).
+    auto capped = [&](float Nu) -> float {
+      basis::PerpendicularColumn c;
+      c.b = b, c.lc = in.LH0, c.fcu0 = fcu, c.fy0 = fy, c.fy = 0.0f;
+      c.Ac0 = static_cast<double>(b) * h, c.added = basis::AxialAddition::None;
+      const float across = static_cast<float>(basis::perpendicular_capacity(rp, c, 2.0 * As0, 0.0));
+      if (!(across < Nu)) return Nu;
+      rp.result({" Nu⊥<Nu, 取Nu=Nu⊥=", F(across / 1000.0f, 12, 2), "kN"});
+      rp.book({R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=)", F(across / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+      return across;
+    };
     if (x < 2.0f * fl(a)) {
       // GB50010-2010 6.2.17 (6.2.14) as GB50367-2013 10.6.2 follows it: the
       // compression bars do not yield, moments about them,
@@ -128,12 +143,13 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
       const double ep = eccentricity_about_compression_bars(ei, h, a);
       lines::below_twice_cover_lines(rp, x, 2 * a, ei, h, a, ep);
       const double moment = static_cast<double>(fy) * As0 * (h0 - a) + static_cast<double>(sheet) * (h - a);
-      const float Nu = static_cast<float>(capacity_about_compression_bars(moment, ep));
+      const float Nu0 = static_cast<float>(capacity_about_compression_bars(moment, ep));
       rp.book(R"($N_u=\frac{f_yA_s(h_0-a^,)+f_fA_f(h-a^,)}{e^,})");
       rp.book({R"(=\frac{)", F(fy, 4, 0), R"(\times)", F(As0, 8, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")+",
                F(ff, 9, 0), R"(\times)", F(Af, 8, 1), R"(\times()", I(h, 4), "-", I(a, 3), ")}{",
-               Ffit(ep, 7, 1), "}=", F(Nu, 15, 1), R"(N$\\[9pt])"});
-      rp.result({" Nu=[Fy×As×(h0-a\")+Ff×Af×(h-a\")]/e\"=", F(Nu, 9, 0), "N"});
+               Ffit(ep, 7, 1), "}=", F(Nu0, 15, 1), R"(N$\\[9pt])"});
+      rp.result({" Nu=[Fy×As×(h0-a\")+Ff×Af×(h-a\")]/e\"=", F(Nu0, 9, 0), "N"});
+      const float Nu = capped(Nu0);
       if (seismic) {
         const CapacityRatioFactor f = seismic_factor_at_capacity(in.LABC, Nu / 1000.0f, fc, area);
         return line({"x<2a\"=", I(2 * a, 3), "mm,大偏压, ",
@@ -142,17 +158,18 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
       return line({"x<2a\"=", I(2 * a, 3), "mm,大偏压, Nu=", F(Nu / 1000.0f, 7, 1), "kN"});
     }
     rp.book(R"(据GB50367-2013式(10.6.2-1),\ 柱轴向承载力$N_u$\\[9pt])");
-    const float Nu = a1 * fc * fl(b) * x - sheet;
+    const float Nu0 = a1 * fc * fl(b) * x - sheet;
     // Sections of metres: a capacity beyond what its records print.
-    if (!prints(Nu, 9, 0) || !prints(Nu / 1000.0f, 7, 1)) {
-      const std::string reason = beyond_output("柱轴向承载力Nu/kN", Nu / 1000.0f);
+    if (!prints(Nu0, 9, 0) || !prints(Nu0 / 1000.0f, 7, 1)) {
+      const std::string reason = beyond_output("柱轴向承载力Nu/kN", Nu0 / 1000.0f);
       basis::lines::stop_lines(rp, reason);
       return reason;
     }
     rp.book({R"($N_u=\alpha_1f_c b x-f_fA_f=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
-             F(x, 8, 1), "-", F(ff, 9, 0), R"(\times)", F(Af, 8, 1), "=", F(Nu, 15, 1), R"(N$\\[9pt])"});
+             F(x, 8, 1), "-", F(ff, 9, 0), R"(\times)", F(Af, 8, 1), "=", F(Nu0, 15, 1), R"(N$\\[9pt])"});
     rp.result({" Nu=α1×fc×b×x-Ff×Af=", F(a1, 4, 2), "×", basis::Fstr(fc, 4, 1), "×", I(b, 4), "×", F(x, 8, 1), "-",
-               F(ff, 6, 0), "×", F(Af, 8, 1), "=", F(Nu, 9, 0), "N"});
+               F(ff, 6, 0), "×", F(Af, 8, 1), "=", F(Nu0, 9, 0), "N"});
+    const float Nu = capped(Nu0);
     if (seismic) {
       const CapacityRatioFactor f = seismic_factor_at_capacity(in.LABC, Nu / 1000.0f, fc, area);
       return line({"x=", F(x, 7, 1), "mm,大偏压, ", write_seismic_capacity_by_ratio(rp, f, Nu / 1000.0f, fc, area)});

@@ -190,9 +190,13 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
   const float spcI = NpI / A + (NpI * yp_exact - MG1k * 1.0e6f) / W;
   rp.book(R"(考虑梁自重后，预应力碳纤维复合板处的混凝土法向压应力为：\\[7pt])");
   if (const std::string r = beyond("混凝土法向压应力σpcI", spcI, 7, 2); !r.empty()) return stop(rp, r);
-  rp.book({s.tee ? R"($\sigma_{pcI}=\frac{N_{pI}}{A}+\frac{N_{pI}y_d-M_{G1k}}{W}=)"
-                 : R"($\sigma_{pcI}=\frac{N_{pI}}{A}+\frac{N_{pI}h/2-M_{G1k}}{W}=)",
-           F(spcI, 7, 2), R"(N/mm^2$\\[9pt])"});
+  // Every stress and lever of the checks below with its numbers: W in mm3
+  // whole, the ratios to the places they are used with.
+  rp.book(s.tee ? R"($\sigma_{pcI}=\frac{N_{pI}}{A}+\frac{N_{pI}y_d-M_{G1k}}{W}$\\[9pt])"
+                : R"($\sigma_{pcI}=\frac{N_{pI}}{A}+\frac{N_{pI}h/2-M_{G1k}}{W}$\\[9pt])");
+  rp.book({R"(\indent$=\frac{)", F(NpI, 9, 0), "}{", Ffit(A, 10, 0), R"(}+\frac{)", F(NpI, 9, 0), R"(\times)",
+           Ffit(yp_exact, 9, 2), "-", Ffit(MG1k, 7, 2), R"(\times10^6}{)", Ffit(W, 12, 0), "}=", F(spcI, 7, 2),
+           R"(N/mm^2$\\[9pt])"});
   if (spcI > 0.5f * grade)
     rp.book(R"($\sigma_{pcI}> 0.5f_{cuk}$,\ 不满足要求\\[5pt])");
   else
@@ -204,7 +208,7 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
   const float sl3 = (55.0f + 300.0f * spc_loss / grade) / (1.0f + 15.0f * rho);
   if (const std::string r = beyond("预应力损失σl3", sl3, 7, 2); !r.empty()) return stop(rp, r);
   rp.book({R"($\sigma_{l3}=\frac{55+300\sigma_{pcI}/f_{cu}}{1+15\rho}=\frac{55+300\times)", F(spc_loss, 7, 2), "/",
-           I(fcu, 3), R"(}{1+15\times)", F(rho, 7, 4), "}=", F(sl3, 7, 2), R"(N/mm^2$\\[9pt])"});
+           I(fcu, 3), R"(}{1+15\times)", F(rho, 7, 5), "}=", F(sl3, 7, 2), R"(N/mm^2$\\[9pt])"});
   rp.book(R"(由季节温差造成的预应力损失$\sigma_{l4}$\\[5pt])");
   const float sl4 = fl(in.KDT) * 9.0e-6f * Ef;
   rp.book({R"($\sigma_{l4}=\Delta T \mid \alpha_f-\alpha_c \mid E_f=)", I(in.KDT, 3), R"(\times9\times10^{-6}\times)",
@@ -212,7 +216,7 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
   rp.book(R"(跨中截面总预应力损失$\sigma_{l}$\\[5pt])");
   float sl = sl1 + sl2 + sl3 + sl4;
   if (const std::string r = beyond("预应力总损失σl", sl, 7, 2); !r.empty()) return stop(rp, r);
-  rp.book({R"($\sigma_{l}=\sigma_{lI}+\sigma_{l2}+\sigma_{l3}+\sigma_{l4}=)", F(sl1, 7, 2), "+", F(sl2, 7, 2),
+  rp.book({R"($\sigma_{l}=\sigma_{l1}+\sigma_{l2}+\sigma_{l3}+\sigma_{l4}=)", F(sl1, 7, 2), "+", F(sl2, 7, 2),
            "+", F(sl3, 7, 2), "+", F(sl4, 7, 2), "=", F(sl, 7, 2), R"(N/mm^2$\\[9pt])"});
   if (sl < 80.0f) {
     sl = 80.0f;
@@ -250,19 +254,24 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
   }
   const float epn = ((scon - sl) * Af * ypn - sl3 * As * ysn) / Np;
   if (const std::string r = beyond("偏心距epn/mm", epn, 7, 1); !r.empty()) return stop(rp, r);
-  rp.book({R"($e_{pn}=\frac{(\sigma_{con}-\sigma_{l})A_fy_{pn}-\sigma_{l3}A_sy_{sn}}{N_p}=)", F(epn, 7, 1),
-           R"(mm$\\[9pt])"});
+  rp.book(R"($e_{pn}=\frac{(\sigma_{con}-\sigma_{l})A_fy_{pn}-\sigma_{l3}A_sy_{sn}}{N_p}$\\[9pt])");
+  rp.book({R"($=\frac{()", F(scon, 7, 2), "-", F(sl, 7, 2), R"()\times)", F(Af, 7, 1), R"(\times)", Ffit(ypn, 7, 1),
+           "-", F(sl3, 7, 2), R"(\times)", F(As, 7, 1), R"(\times)", Ffit(ysn, 8, 1), "}{", Ffit(Np, 11, 2), "}=",
+           F(epn, 7, 1), R"(mm$\\[9pt])"});
   rp.book(R"(截面受拉边缘处混凝土法向预压应力为：\\[5pt])");
   const float spc = Np / A + Np * epn / W;
   if (const std::string r = beyond("混凝土法向预压应力σpc", spc, 7, 2); !r.empty()) return stop(rp, r);
-  rp.book({R"($\sigma_{pc}=\frac{N_p}{A}+\frac{N_pe_{pn}}{W}=)", F(spc, 7, 2), R"(N/mm^2$\\[9pt])"});
+  rp.book({R"($\sigma_{pc}=\frac{N_p}{A}+\frac{N_pe_{pn}}{W}=\frac{)", Ffit(Np, 11, 2), "}{", Ffit(A, 10, 0),
+           R"(}+\frac{)", Ffit(Np, 11, 2), R"(\times)", F(epn, 7, 1), "}{", Ffit(W, 12, 0), "}=", F(spc, 7, 2),
+           R"(N/mm^2$\\[9pt])"});
 
   // 10. Cracking.
   rp.book(R"(3、裂缝宽度验算\\[5pt])");
   const float sck = Mk * 1.0e6f / W;
   if (const std::string r = beyond("混凝土法向应力σck", sck, 7, 2); !r.empty()) return stop(rp, r);
   if (const std::string r = beyond("σck-σpc", sck - spc, 7, 2); !r.empty()) return stop(rp, r);
-  rp.book({R"($\sigma_{ck}=M_k/W=)", F(sck, 7, 2), R"(N/mm^2$\\[9pt])"});
+  rp.book({R"($\sigma_{ck}=M_k/W=)", Ffit(Mk, 7, 2), R"(\times10^6/)", Ffit(W, 12, 0), "=", F(sck, 7, 2),
+           R"(N/mm^2$\\[9pt])"});
   bool cracked = sck - spc > ftk;
   rp.book({R"($\sigma_{ck}-\sigma_{pc}=)", F(sck, 7, 2), "-", F(spc, 7, 2), "=", F(sck - spc, 7, 2),
            cracked ? "> f_{tk}=" : R"(\leq f_{tk}=)", basis::Fstr(ftk, 5, 2), R"(N/mm^2$\\[9pt])"});
@@ -274,11 +283,12 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
     // 11. Stress of the tension bars (GB50367-2013 11.2.8-4 to -6).
     const float ep = epn - ysn;
     const float e = ep + Mk * 1.0e6f / Np;
-    rp.book({R"($e_p=e_{pn}-y_{sn}=)", F(ep, 7, 1), R"(mm$\\[5pt])"});
+    rp.book({R"($e_p=e_{pn}-y_{sn}=)", F(epn, 7, 1), "-", Ffit(ysn, 7, 1), "=", F(ep, 7, 1), R"(mm$\\[5pt])"});
     // A prestress all but taken by its losses leaves Np near zero and e of
     // 10^6 m: beyond the method.
     if (const std::string r = beyond("偏心距e/mm", e, 11, 1); !r.empty()) return stop(rp, r);
-    rp.book({R"($e=e_p+M_k/N_p=)", F(e, 11, 1), R"(mm$\\[5pt])"});
+    rp.book({R"($e=e_p+M_k/N_p=)", F(ep, 7, 1), "+", Ffit(Mk, 7, 2), R"(\times10^6/)", Ffit(Np, 11, 2), "=",
+             F(e, 11, 1), R"(mm$\\[5pt])"});
     const float r = fl(h0) / e;
     float z = 0;
     if (!s.tee) {
@@ -286,14 +296,17 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
       rp.book(R"(矩形截面$\gamma^,_f=0$\\[9pt])");
       rp.book(R"(据GB50367-2013式(11.2.8-6)\\[5pt])");
       z = (0.87f - 0.12f * r * r) * fl(h0);
-      rp.book({R"($z=[0.87-0.12(\frac{h_0}{e})^2]h_0=)", F(z, 7, 1), R"(mm$\\[9pt])"});
+      rp.book({R"($z=[0.87-0.12(\frac{h_0}{e})^2]h_0=[0.87-0.12\times(\frac{)", I(h0, 4), "}{", F(e, 11, 1),
+               R"(})^2]\times)", I(h0, 4), "=", F(z, 7, 1), R"(mm$\\[9pt])"});
     } else {
       const float gf = fl(hf) * fl(bf - b) / (fl(b) * fl(h0));
       rp.result({" 有受压翼缘截面γ\"f=", F(gf, 7, 3)});
       rp.book({R"($\gamma^,_f=\frac{h^,_f(b^,_f-b)}{bh_0}=)", Ffit(gf, 5, 3), R"($\\[9pt])"});
       rp.book(R"(据GB50367-2013式(11.2.8-6)\\[5pt])");
       z = (0.87f - 0.12f * (1.0f - gf) * r * r) * fl(h0);
-      rp.book({R"($z=[0.87-0.12(1-\gamma^,_f)(\frac{h_0}{e})^2]h_0=)", F(z, 7, 1), R"(mm$\\[9pt])"});
+      rp.book({R"($z=[0.87-0.12(1-\gamma^,_f)(\frac{h_0}{e})^2]h_0=[0.87-0.12\times(1-)", Ffit(gf, 5, 3),
+               R"()\times(\frac{)", I(h0, 4), "}{", F(e, 11, 1), R"(})^2]\times)", I(h0, 4), "=", F(z, 7, 1),
+               R"(mm$\\[9pt])"});
     }
     rp.book(R"(据GB50367-2013式(11.2.8-5)\\[5pt])");
     const float ssk = (Mk * 1.0e6f - Np * (z - ep)) / (steel * z);
@@ -301,7 +314,10 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
     // method; a compression (the plate's precompression above the load's
     // tension) is printed in full.
     if (ssk > 0.0f && !prints(ssk, 5, 1)) return stop(rp, beyond_output("钢筋应力σsk", ssk));
-    rp.book({R"($\sigma_{sk}=\frac{M_k-N_p(z-e_p)}{(A_fE_f/E_s+A_s)z}=)", F(ssk, 7, 1), R"(N/mm^2$\\[9pt])"});
+    rp.book({R"($\sigma_{sk}=\frac{M_k-N_p(z-e_p)}{(A_fE_f/E_s+A_s)z}=\frac{)", Ffit(Mk, 7, 2), R"(\times10^6-)",
+             Ffit(Np, 11, 2), R"(\times()", F(z, 7, 1), "-", F(ep, 7, 1), R"()}{()", F(Af, 7, 1), R"(\times)",
+             F(Ef, 7, 0), "/", F(Es, 8, 0), "+", F(As, 7, 1), R"()\times)", F(z, 7, 1), "}=", F(ssk, 7, 1),
+             R"(N/mm^2$\\[9pt])"});
     // Bars not in tension under Mk: the concrete's tensile stress cracks no
     // section the bars cross.
     if (basis::no_crack(rp, ssk)) {
@@ -309,7 +325,9 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
     } else {
       rp.book(R"(据GB50367-2013式(11.2.8-4)\\[5pt])");
       float rte = (As + Af * Ef / Es) / (0.5f * fl(b) * fl(h));
-      rp.book({R"($\rho_{te}=\frac{A_s+A_fE_f/E_s}{0.5bh}=)", F(rte, 7, 4), R"($\\[9pt])"});
+      rp.book({R"($\rho_{te}=\frac{A_s+A_fE_f/E_s}{0.5bh}=\frac{)", F(As, 7, 1), "+", F(Af, 7, 1), R"(\times)",
+               F(Ef, 7, 0), "/", F(Es, 8, 0), R"(}{0.5\times)", I(b, 4), R"(\times)", I(h, 4), "}=", F(rte, 7, 5),
+               R"($\\[9pt])"});
       rp.result({" ρte=(As+Af×Ef/Es)/(0.5b×h)=(", F(As, 7, 1), "+", F(Af, 7, 1), "×", F(Ef, 9, 0), "/",
                  F(Es, 9, 0), ")/(0.5×", I(b, 4), "×", I(h, 4), ")=", F(rte, 7, 4)});
       rte = basis::clamp_effective_ratio(rp, rte, {.book = kEffectiveRatioBook5pt});
@@ -323,7 +341,8 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
       } else {
         psi = 1.1f - 0.65f * ftk / (rte * ssk);
         // Before it is held to 0.2 .. 1.0: in full.
-        rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}}=)", Ffit(psi, 9, 4), R"($\\[9pt])"});
+        rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}}=1.1-0.65\times\frac{)", basis::Fstr(ftk, 4, 2),
+                 "}{", Ffit(rte, 7, 5), R"(\times)", Ffit(ssk, 7, 1), "}=", Ffit(psi, 9, 4), R"($\\[9pt])"});
         rp.result({" ψ=1.1-0.65Ftk/(ρte×σsk)=1.1-0.65×", basis::Fstr(ftk, 4, 2), "/(", F(rte, 6, 4), "×", Ffit(ssk, 5, 1),
                    ")=", Ffit(psi, 6, 4)});
         psi = basis::clamp_strain_factor(rp, psi);
@@ -333,8 +352,8 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
       rp.book(R"(据GB50367-2013式(11.2.8-1)\\[5pt])");
       wmax = 1.5f * psi * ssk * (1.9f * fl(cs) + 0.08f * in.DEQ / rte) / Es;
       rp.book({R"($w_{max}=1.5\psi\frac{\sigma_{sk}}{E_s}(1.9c_s+0.08\frac{d_{eq}}{\rho_{te}})=1.5\times)",
-               F(psi, 5, 3), R"(\times\frac{)", F(ssk, 9, 1), "}{", F(Es, 9, 0), R"(}(1.9\times)", I(cs, 2),
-               R"(+\frac{0.08\times)", F(in.DEQ, 5, 1), "}{", F(rte, 6, 4), "})=", F(wmax, 9, 4),
+               F(psi, 6, 4), R"(\times\frac{)", F(ssk, 9, 1), "}{", F(Es, 9, 0), R"(}(1.9\times)", I(cs, 2),
+               R"(+\frac{0.08\times)", F(in.DEQ, 5, 1), "}{", F(rte, 7, 5), "})=", F(wmax, 9, 4),
                R"(mm$\\[9pt])"});
       rp.result({" Mk=", Ffit(Mk, 7, 2), "kN·m;Wmax=1.5ψσsk(1.9Cs+0.08deq/ρte)/Es=", F(wmax, 9, 4), "mm"});
     }
@@ -353,27 +372,31 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
            basis::Fstr(ftk, 5, 2), R"()\times)", F(W / 1.0e6f, 9, 2), R"(\times10^6=)", F(Mcr / 1.0e6f, 12, 3),
            R"(\times10^6N\bullet mm$\\[9pt])"});
   const float aE = Es / Ec;
-  rp.book({R"($\rho=\frac{A_s+A_fE_f/E_s}{bh_0}=)", F(rho, 7, 4), R"(,\ \alpha_E=E_s/E_c=)", F(aE, 7, 2),
-           R"($\\[9pt])"});
+  rp.book({R"($\rho=\frac{A_s+A_fE_f/E_s}{bh_0}=\frac{)", F(As, 7, 1), "+", F(Af, 7, 1), R"(\times)", F(Ef, 7, 0), "/",
+           F(Es, 8, 0), "}{", I(b, 4), R"(\times)", I(h0, 4), "}=", Ffit(rho, 7, 5), R"(,\ \alpha_E=E_s/E_c=)", F(Es, 8, 0), "/",
+           F(Ec, 8, 0), "=", F(aE, 7, 3), R"($\\[9pt])"});
   rp.book(R"(据GB50367-2013式(11.2.9-4)\\[5pt])");
   const float omega = (1.0f + 0.21f / (aE * rho)) * (1.0f + 0.45f * 0.0f) - 0.7f;
-  rp.book({R"($\omega=(1.0+\frac{0.21}{\alpha_E\rho})(1+0.45\gamma_f)-0.7=)", Ffit(omega, 7, 3),
-           R"(,\ \gamma_f=0$\\[9pt])"});
+  rp.book({R"($\omega=(1.0+\frac{0.21}{\alpha_E\rho})(1+0.45\gamma_f)-0.7=(1.0+\frac{0.21}{)", F(aE, 7, 3),
+           R"(\times)", Ffit(rho, 7, 5), R"(})(1+0.45\times0)-0.7=)", Ffit(omega, 7, 3), R"(,\ \gamma_f=0$\\[9pt])"});
   // Without a moment there is no deflection to check.
   if (!(Mk > 0.0f)) return stop(rp, "错误！弯矩标准组合值Mk应大于0，无法计算挠度！");
   float kcr = Mcr / (Mk * 1.0e6f);
-  rp.book({R"($\kappa_{cr}=M_{cr}/M_k=)", Ffit(kcr, 7, 3), R"($\\[9pt])"});
+  rp.book({R"($\kappa_{cr}=M_{cr}/M_k=)", F(Mcr / 1.0e6f, 12, 3), "/", Ffit(Mk, 7, 2), "=", Ffit(kcr, 7, 3),
+           R"($\\[9pt])"});
   kcr = basis::clamp_cracking_ratio(rp, kcr);
   rp.book(R"(抗弯刚度\\[5pt])");
   rp.book(R"(据GB50367-2013式(11.2.9-2)\\[5pt])");
   float Bs = 0;
   if (cracked) {
     Bs = 0.85f * Ec * Ic / (kcr + (1.0f - kcr) * omega);
-    rp.book({R"($B_s=\frac{0.85E_cI}{\kappa_{cr}+(1-\kappa_{cr})\omega}=)", Ffit(Bs / 1.0e12f, 6, 2),
-             R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
+    rp.book({R"($B_s=\frac{0.85E_cI}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times)", F(Ec, 8, 0), R"(\times)",
+             Ffit(Ic / 1.0e9f, 9, 4), R"(\times10^9}{)", Ffit(kcr, 7, 3), "+(1-", Ffit(kcr, 7, 3), R"()\times)", Ffit(omega, 7, 3), "}=",
+             Ffit(Bs / 1.0e12f, 6, 2), R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
   } else {
     Bs = 0.85f * Ec * Ic;
-    rp.book({R"($B_s=0.85E_cI=)", Ffit(Bs / 1.0e12f, 6, 2), R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
+    rp.book({R"($B_s=0.85E_cI=0.85\times)", F(Ec, 8, 0), R"(\times)", Ffit(Ic / 1.0e9f, 9, 4), R"(\times10^9=)",
+             Ffit(Bs / 1.0e12f, 6, 2), R"(\times10^{12}N\bullet mm^2$\\[9pt])"});
   }
   // The long-term stiffness of a prestressed member (GB50010-2010 7.2.2-1,
   // theta = 2.0 of 7.2.5). The dialog gives no quasi-permanent moment: the

@@ -165,9 +165,14 @@ bool prestress(Report& rp, const PrestressedPlateInput& in, Beam& m) {
   rp.book(R"(考虑梁自重后，预应力碳纤维复合板处的混凝土法向压应力为：\\[7pt])");
   const float spcI = NpI / m.An + (NpI * m.yn - m.MG1k * 1.0e6f) * m.yn / m.In;
   if (!prints(spcI, 7, 2)) return beyond(rp, beyond_output("混凝土法向压应力σpc", spcI));
+  // This stress serves the creep loss: only the first losses have occurred
+  // and the bars' stresses are taken as 0 (GB50010-2010 10.2.5), so the force
+  // acts at the plate, y_n below the net centroid; the eccentricity e_pn
+  // worked further down (with the bars' creep loss) is not yet in it.
   // (the numbers on a line of their own, here and below: after the formula
   // they run off the page)
-  rp.book(R"($\sigma_{pc}=\frac{N_p}{A_n}+\frac{(N_pe_{pn}-M_{G1k})y_n}{I_n}$\\[9pt])");
+  rp.book(R"(计算收缩徐变损失,\ 仅计第一批损失,\ 钢筋应力取0,\ 预加力作用于碳纤维板处,\ 偏心距为$y_n$(GB50010-2010第10.2.5条)\\[7pt])");
+  rp.book(R"($\sigma_{pc}=\frac{N_p}{A_n}+\frac{(N_py_n-M_{G1k})y_n}{I_n}$\\[9pt])");
   rp.book({R"(\indent$=\frac{)", Ffit(NpI, 9, 2), "}{",
            Ffit(m.An, 9, 0), R"(}+\frac{()", Ffit(NpI, 9, 2), R"(\times)", F(m.yn, 9, 1), "-", F(m.MG1k, 6, 2),
            R"(\times10^6)\times)", F(m.yn, 7, 1), "}{", Ffit(m.In / 1.0e9f, 7, 2), R"(\times10^9}=)", F(spcI, 7, 2),
@@ -280,7 +285,7 @@ bool prestress(Report& rp, const PrestressedPlateInput& in, Beam& m) {
            F(m.aEp, 6, 2), R"(\times)", F(m.spc2, 7, 2), "=", F(s0, 7, 2), R"(N/mm^2$\\[9pt])"});
   rp.book(R"(预应力纤维板扣除有关预应力损失后，在混凝土受拉边缘应力等于0时的应变值：\\[9pt])");
   m.efp0 = s0 / kEf;
-  rp.book({R"($\epsilon_{fp0}=\sigma_{p0}/E_f=)", F(s0, 9, 2), "/", F(kEf, 9, 0), "=", F(m.efp0, 8, 5),
+  rp.book({R"($\epsilon_{fp0}=\sigma_0/E_f=)", F(s0, 9, 2), "/", F(kEf, 9, 0), "=", F(m.efp0, 8, 5),
            R"($\\[9pt])"});
   rp.book(R"(将$\epsilon_i$代入GB50608-2020式(5.2.5)计算\\[9pt])");
   rp.result(" 将εi代入GB50608-2020式(5.2.5)计算");

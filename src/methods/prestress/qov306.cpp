@@ -113,6 +113,10 @@ void QOV306(Report& rp, const std::string& NAME, const StrutColumn& in) {
     finish_as_written(rp, "加固后柱需要As>As0, 不满足要求！");
     return;
   }
+  if (!strut_column_carries_across(rp, in, fy0, fpy, Ap)) {
+    finish_as_written(rp, "加固后Nu⊥<N, 不满足要求！");
+    return;
+  }
 
   // The strut's prestress against its control stress. The bars' verdict
   // goes into the status line before the summary only when the strut passes

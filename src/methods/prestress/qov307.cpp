@@ -149,6 +149,10 @@ void QOV307(Report& rp, const std::string& NAME, const StrutColumn& in) {
     finish(rp, "加固后柱需要As>As0, 不满足要求！");
     return;
   }
+  if (!strut_column_carries_across(rp, in, fy0, fpy, Ap)) {
+    finish(rp, "加固后Nu⊥<N, 不满足要求！");
+    return;
+  }
 
   // The strut's prestress against its control stress.
   const StrutMovementTexts texts{"加固后As≤As0,满足！顶升△L=", "加固后As≤As0,满足!张拉△H=", 5};

@@ -8,6 +8,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/perpendicular_axial.h"
 #include "book/swritex.h"
 #include "platform/line.h"
 #include "platform/text.h"
@@ -278,6 +279,17 @@ bool existing_bars_suffice(Report& rp, float As, float As0) {
   if (As > As0) return false;
   rp.book(R"($A_s\leq A_{s0}$,\ 满足承载力要求！\\[9pt])");
   return true;
+}
+
+bool strut_column_carries_across(Report& rp, const StrutColumn& in, float fy0, float fpy, float Ap) {
+  basis::PerpendicularColumn c;
+  c.b = in.IB, c.lc = in.LC, c.fcu0 = in.IC0, c.fy0 = fy0, c.fy = fpy;
+  c.Ac0 = static_cast<double>(in.IB) * in.IH, c.added = basis::AxialAddition::Strut, c.alpha = 0.9f;
+  const basis::PerpendicularAxial p = basis::perpendicular_axial(rp, c, 2.0 * in.AS0, Ap, 1000.0 * in.ZL);
+  if (p.carries) return true;
+  rp.book(R"(垂直于弯矩作用平面$N_{u\perp}<N$,\ 不满足承载力要求！\\[9pt])");
+  rp.result(" 垂直于弯矩作用平面Nu⊥<N, 不满足承载力要求！");
+  return false;
 }
 
 }  // namespace qov::prestress

@@ -122,4 +122,12 @@ float required_bars(Report& rp, float N01, float ei, int h, int as, float alpha1
 // the bars do not suffice (the caller writes that verdict and ends).
 bool existing_bars_suffice(Report& rp, float As, float As0);
 
+// GB50010-2010 6.2.17: the eccentric column with its strut checked as an
+// axial member across the bending plane as well, under the whole N, the
+// existing bars of both faces (2 As0) with the strut's angles Ap (mm2) at
+// f'py (N/mm2) counted by GB50367-2013 (7.4.1) (basis::perpendicular_axial,
+// with its records); false where it falls short, after the verdict's lines
+// (the caller ends with its summary).
+bool strut_column_carries_across(Report& rp, const StrutColumn& in, float fy0, float fpy, float Ap);
+
 }  // namespace qov::prestress

@@ -21,7 +21,6 @@ ColumnMaterials column_materials(Report& rp, const EccentricColumn& x, bool olde
   const BandedSteelStrength steel = steel_strength_with_note(x.steel, t);
   m.fa = steel.f;
   m.fa_band = steel.note_tex;
-  if (!(t > 0)) m.fa_next = next_band_strength(x.steel).f;
   // alpha_1 and beta_1, GB50010-2010 6.2.6: 1.0 and 0.8 up to C50, 0.94 and
   // 0.74 from C80, linear between.
   m.alpha1 = alpha_1(x.fcu);

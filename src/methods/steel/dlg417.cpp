@@ -96,11 +96,9 @@ void accept(const TubeJacketType& type, std::string& NAME, int& NERR, TubeJacket
   if (x.l0 < 50) checks.reject("柱高不能是≤50mm ！");
   WDialogGetReal(kAs0, x.As);
   if (x.As < 0.1f) checks.reject("纵向受压钢筋截面积A’s不能是0 ！");
-  // The existing column's check takes its bars out of its concrete (the
-  // circle of diameter D1 or the square B1 x B1) above 3 % of them
-  // (GB50010-2010 6.2.15): they must leave it concrete.
-  if (x.D1 >= 50 && !bars_leave_concrete(x.As, existing_column_area(circular_column(x.jacket) ? 0 : x.D1, x.D1)))
-    checks.reject("纵向受压钢筋截面积A’s应小于原柱截面积！");
+  // (Bars at least as large as the existing column's concrete, the circle
+  // or the square the jacket chosen has: refused by the row's description
+  // of the fields, steel_fields.)
   WDialogGetReal(kForce, x.N);
   WDialogGetReal(kThickness, x.t);
   if (x.t < 4.0f) {

@@ -26,18 +26,8 @@ Materials materials(Report& rp, int fcu, int bar, int steel, float t) {
   const BandedSteelStrength s = steel_strength_with_note(steel, t);
   m.fsp = s.f;
   m.fsp_band = s.note_tex;
-  if (!(t > 0)) m.fsp_next = next_band_strength(steel).f;
   m.alpha1 = alpha_1(fcu);
   return m;
-}
-
-void write_next_band_area(Report& rp, int steel, float f, float A, const char* tex) {
-  if (!(A > 0.0f)) return;
-  const SteelStrength s = next_band_strength(steel);
-  rp.result({" 钢材厚", steel_band_text(s.band), "时(", steel_grade_name(steel), ", f=", std::to_string(std::lround(f)), "N/mm^2): 所需面积",
-             Ffit(A, 7, 1), "mm^2"});
-  rp.book({"钢材厚", steel_band_tex(s.band), R"(时()", steel_grade_name(steel), R"(,\ $f=)", std::to_string(std::lround(f)),
-           R"(N/mm^2$):\ 所需$)", tex, "=", Ffit(A, 7, 1), R"(mm^2$\\[9pt])"});
 }
 
 void book_existing_section(Report& rp, const ExistingSection& s) {

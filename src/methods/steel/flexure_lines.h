@@ -19,22 +19,14 @@ struct Materials {
   float fsp = 0;     // bonded steel
   float alpha1 = 1;  // equivalent stress block factor
   std::string fsp_band;  // the book's grade and thickness band after fsp
-  float fsp_next = 0;    // a designed area: the strength of the next band (16 < t <= 40 mm)
 };
 constexpr float kEsp = 206000.0f;  // modulus of the bonded steel
 // `t` the thickness of the bonded steel (plate, or an angle's leg) when the
 // beam is checked with a given section: fsp then by that thickness
 // (GB50017-2017 table 4.4.1) and the book names its band. A design (t = 0),
-// whose steel is still to be chosen, takes the row of t <= 16, names it,
-// and keeps the next band's strength for the area it gives as well.
+// whose steel is still to be chosen, takes the row of t <= 16 and names it
+// (the next band's area: basis::next_band_area).
 Materials materials(Report& rp, int fcu, int bar, int steel, float t = 0);
-
-// The area a design sizes at the strength of t <= 16 mm, given for the
-// next band as well: the steel's strength f there (16 < t <= 40 mm,
-// basis::next_band_strength) and the area A (mm2) the same equations ask at
-// it, to the result file (" 钢材厚16<t≤40mm时(Q235, f=205N/mm^2): 所需面积
-// 886.4mm^2") and the book (`tex` the area's symbol); nothing for A <= 0.
-void write_next_band_area(Report& rp, int steel, float f, float A, const char* tex);
 
 // The book's "1、原构件信息" block of a beam (tabbing environment).
 struct ExistingSection {

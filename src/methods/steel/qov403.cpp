@@ -1,11 +1,15 @@
 #include "methods/steel/qov403.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
+#include "basis/next_band_area.h"
 #include "basis/output_limits.h"
+#include "basis/perpendicular_axial.h"
 #include "basis/rcenm.h"
 #include "basis/second_order.h"
 #include "basis/seismic.h"
@@ -105,12 +109,24 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     int flag = 0;
     RCENM(rp, as, b, h, in.fcu, in.bar, in.seismic, As, As, e0k, N, in.labc, in.lc, ratio, flag, Mu0);
     Mu0 /= 1.0e6f;
-    const bool enough = Mu0 >= Mm;
+    const bool in_plane = Mu0 >= Mm;
+    // "不必加固" only where the existing column carries N across the bending
+    // plane as well (GB50010-2010 6.2.17): else the angles are designed,
+    // the bending plane asking none of them.
+    const bool across_too = !in_plane || basis::existing_carries_across(rp, b, h, in.lc, in.fcu, fy, 2.0 * As, Nn);
+    const bool enough = in_plane && across_too;
     // Under seismic design Mu0 is that at gamma_Ra N against gamma_Ra M.
-    rp.book({R"(原柱压弯承载力$M_{u0}=)", F(Mu0, 12, 2), enough ? R"(kN\bullet m\geq M=)" : R"(kN\bullet m<M=)",
-             F(Mm, 12, 2), enough ? R"(kN\bullet m,$不必加固！\\)" : R"(kN\bullet m,$需要加固！\\)"});
-    rp.result({" 原柱压弯承载力Mu0=", F(Mu0, 12, 2), enough ? "kN·m≥M=" : "kN·m＜M=", F(Mm, 12, 2),
-               enough ? "kN·m,不必加固！" : "kN·m,需要加固！"});
+    if (in_plane && !across_too) {
+      rp.book({R"(原柱压弯承载力$M_{u0}=)", F(Mu0, 12, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
+               R"(kN\bullet m$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 需要加固！\\)"});
+      rp.result({" 原柱压弯承载力Mu0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2),
+                 "kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！"});
+    } else {
+      rp.book({R"(原柱压弯承载力$M_{u0}=)", F(Mu0, 12, 2), enough ? R"(kN\bullet m\geq M=)" : R"(kN\bullet m<M=)",
+               F(Mm, 12, 2), enough ? R"(kN\bullet m,$不必加固！\\)" : R"(kN\bullet m,$需要加固！\\)"});
+      rp.result({" 原柱压弯承载力Mu0=", F(Mu0, 12, 2), enough ? "kN·m≥M=" : "kN·m＜M=", F(Mm, 12, 2),
+                 enough ? "kN·m,不必加固！" : "kN·m,需要加固！"});
+    }
     if (enough) return line({"Mu0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), "kN·m,不必加固！"});
 
     rp.book(R"(二、柱压弯承载力加固设计\\[9pt])");
@@ -136,6 +152,26 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     const std::string angle_numbers =
         line({R"($=\frac{)", F(Nn, 11, 0), R"(\times)", F(e, 7, 1), "-", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 2)});
     float Aa = 0;
+    // The area the branch's equation gives with the steel at a strength f
+    // (N/mm2): at fa of t <= 16 mm, and at the next band's.
+    std::function<double(double)> area_at;
+    auto next_band = [&] {
+      lines::write_next_band_area(rp, in.steel, next_band_area(in.steel, area_at), "A_a=A^,_a");
+    };
+    // GB50010-2010 6.2.17: the column checked as an axial member across the
+    // bending plane, the angles of both faces (2 Aa) counted by
+    // GB50367-2013 (8.2.1); where that plane asks more angles than the
+    // bending plane, the words the summary adds (the area of a face).
+    auto across = [&](float Aa_face) -> std::string {
+      basis::PerpendicularColumn c;
+      c.b = b, c.lc = in.lc, c.fcu0 = in.fcu, c.fy0 = fy, c.fy = fa;
+      c.Ac0 = static_cast<double>(b) * h, c.added = basis::AxialAddition::SteelFrame;
+      c.psi_sc = basis::steel_frame_confinement(b, h), c.alpha = 0.9f;
+      const basis::PerpendicularAxial p =
+          basis::perpendicular_axial(rp, c, 2.0 * As, 2.0 * std::max(Aa_face, 0.0f), Nn);
+      if (p.carries) return "";
+      return ", Nu⊥<N, 需Aa=A\"a≥" + basis::Ffit(0.5 * p.need, 1, 1) + "mm^2";
+    };
     std::string kind;
     if (Nn <= Nb) {
       rp.book(nb + line({basis::Ffit(Nb, 9, 0), R"(\ge N$,\ 属于大偏压\\[9pt])"}));
@@ -152,9 +188,12 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
         const float ep = ei - 0.5f * fh + fas;
         rp.book({R"(偏心距$e^,=e_i-h/2+a^,=)", F(ei, 9, 1), "-", I(h, 4), "/2+", I(as, 3), "=", F(ep, 9, 1),
                  R"(mm$\\[9pt])"});
-        Aa = static_cast<float>(branches::area_about_compression_bars(
-            static_cast<double>(Nn) * ep, {{static_cast<double>(fy) * As, static_cast<double>(h01)}}, 0.9 * fa,
-            fh0, fas));
+        area_at = [&, ep](double f) {
+          return branches::area_about_compression_bars(static_cast<double>(Nn) * ep,
+                                                       {{static_cast<double>(fy) * As, static_cast<double>(h01)}},
+                                                       0.9 * f, fh0, fas);
+        };
+        Aa = static_cast<float>(area_at(fa));
         rp.book(R"($A^,_a=\frac{Ne^,-f_{y0}A_{s0}(h_{01}-a^,)}{\alpha_af_a(h_0-a^,)}$\\[9pt])");
         rp.book({R"(\indent$=\frac{)", F(Nn, 11, 0), R"(\times)", F(ep, 7, 1), "-", F(fy, 4, 0), R"(\times)",
                  F(As, 7, 1), R"(\times()", I(h01, 4), "-", I(as, 3), R"()}{0.9\times)", F(fa, 4, 0),
@@ -163,14 +202,19 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
                    F(Aa, 12, 1), "mm^2"});
         kind = "大偏心受压";
         if (Aa > 0.0f) {
+          next_band();
+          const std::string more = across(Aa);
           rp.result({" 大偏心受压, 所需角钢截面积Aa=A\"a=", F(Aa, 12, 1), "mm^2"});
           return line({"大偏压,", basis::flexure::below_twice_cover_brief(x, as), ", 需加角钢Aa=A\"a=",
-                       F(Aa, 12, 1), "mm^2"});
+                       F(Aa, 12, 1), "mm^2", more});
         }
       } else {
       rp.book(R"(据GB50367-2013式(8.2.2-2)\\[9pt])");
-      Aa = (Nn * e - a1 * fc * fb * x * (fh0 - 0.5f * x) - fy * As * (fh0 - fas) + fy * As * (fas - faa)) /
-           (0.9f * fa * (fh0 - faa));
+      area_at = [&, x](double f) {
+        return (Nn * e - a1 * fc * fb * x * (fh0 - 0.5f * x) - fy * As * (fh0 - fas) + fy * As * (fas - faa)) /
+               (0.9f * static_cast<float>(f) * (fh0 - faa));
+      };
+      Aa = static_cast<float>(area_at(fa));
       rp.book(std::string(R"($A^,_a=\frac{Ne-\alpha_1)") + fc_name +
               R"(bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,_{s0}))" +
               R"(+f_{y0}A_{s0}(a_{s0}-a_a)}{\alpha_af^,_a(h_0-a^,_a)}$\\[9pt])");
@@ -183,8 +227,10 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.result(" A\"a=[N×e-α1×Fc0×b×x(h0-x/2)-F\"y0×A\"s0(h0-a\"0)+Fy0×As0(a0-aa)]/[αa×F\"a(h0-a\"a)]");
       kind = "大偏心受压";
       if (Aa > 0.0f) {
+        next_band();
+        const std::string more = across(Aa);
         rp.result({" 大偏心受压, 所需角钢截面积Aa=A\"a=", F(Aa, 12, 1), "mm^2"});
-        return line({"大偏压, 需加角钢Aa=A\"a=", F(Aa, 12, 1), "mm^2"});
+        return line({"大偏压, 需加角钢Aa=A\"a=", F(Aa, 12, 1), "mm^2", more});
       }
       }
     } else {
@@ -233,8 +279,12 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       SIGAANDK(rp, fa, fy, fy, fh0, h01, xd, ksig, siga, sigs0);
       rp.book(R"(3、小偏心受压, 所需角钢截面积$A_a=A^,_a$\\[9pt])");
       rp.book(R"(据GB50367-2013式(8.2.2-2)\\[9pt])");
-      Aa = (Nn * e - a1 * fc * fb * xd * (fh0 - 0.5f * xd) - fy * As * (fh0 - fas) + sigs0 * As * (fas - faa)) /
-           (0.9f * fa * (fh0 - faa));
+      // (sigma_s0 is that of the existing bars, whatever the steel's f)
+      area_at = [&, xd, sigs0](double f) {
+        return (Nn * e - a1 * fc * fb * xd * (fh0 - 0.5f * xd) - fy * As * (fh0 - fas) + sigs0 * As * (fas - faa)) /
+               (0.9f * static_cast<float>(f) * (fh0 - faa));
+      };
+      Aa = static_cast<float>(area_at(fa));
       rp.book(std::string(R"($A^,_a=\frac{Ne-\alpha_1)") + fc_name +
               R"(bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,_{s0}))" +
               R"(+\sigma_{s0}A_{s0}(a_{s0}-a_a)}{\alpha_af^,_a(h_0-a^,_a)}$\\[9pt])");
@@ -247,14 +297,17 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.result(" A\"a=[N×e-α1×Fc0×b×x(h0-x/2)-F\"y0×A\"s0(h0-a\"a)+σs0×As0(a0-aa)]/[αa×F\"a(h0-a\"a)]");
       kind = "小偏心受压";
       if (Aa > 0.0f) {
+        next_band();
+        const std::string more = across(Aa);
         rp.result({" 小偏心受压, 所需角钢截面积Aa=A\"a=", F(Aa, 12, 1), "mm^2"});
-        return line({"小偏心受压, 需角钢Aa=A\"a=", F(Aa, 12, 1), "mm^2"});
+        return line({"小偏心受压, 需角钢Aa=A\"a=", F(Aa, 12, 1), "mm^2", more});
       }
     }
     // No steel needed by the equilibrium: not a design area.
     rp.book(R"(计算所需角钢截面积$A_a\leq0$,\ 按构造配置角钢。\\[9pt])");
+    const std::string more = across(0.0f);
     rp.result(" " + kind + ", 计算所需角钢截面积Aa≤0, 按构造配置角钢。");
-    return kind + ", 计算所需角钢截面积Aa≤0, 按构造配置角钢。";
+    return kind + ", 计算所需角钢截面积Aa≤0, 按构造配置角钢。" + more;
   };
   finish(rp, run(), 2);
 }

@@ -10,6 +10,7 @@
 #include "basis/bmmu0.h"
 #include "basis/fibre_wire_rope.h"
 #include "basis/materials.h"
+#include "basis/next_band_area.h"
 #include "basis/output_limits.h"
 #include "basis/seismic.h"
 #include "basis/tee_zone.h"
@@ -340,7 +341,8 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       return line({"Mu0=", Ffit(Mu0k, 7, 1), "kN·m,提高", Ffit(R, 5, 1), "%,计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。"});
     }
     // The strength taken is that of t <= 16 mm; a thicker element asks more.
-    write_next_band_area(rp, in.steel, m.fsp_next, area_at(m.fsp_next), "A_{sp}");
+    lines::write_next_band_area(rp, in.steel, next_band_area(in.steel, [&](double f) { return area_at(static_cast<float>(f)); }),
+                                "A_{sp}");
     if (Mu0k <= 0.0f) {  // no ratio to a capacity of nothing
       rp.result({" Mu0=0, 受拉钢板或角钢Asp=", Ffit(Asp, 7, 1), "mm^2"});
       return line({"Mu0=0, 受拉钢板或角钢Asp=", Ffit(Asp, 7, 1), "mm^2"});

@@ -471,8 +471,12 @@ void QOVB414(Report& rp, const std::string& NAME, const SidePlateBeam& x) {
     rp.result({" 混凝土受压区高度x",
                basis::flexure::depth_or_branch(xc, Ffit(xc, 7, 1) + "mm",
                                                bars ? basis::flexure::twice_cover_bound(x.ap) : "<0")});
-    // A depth outside the section has no capacity by these formulas.
-    if (!(xc >= 0.0f && xc <= h) && !(xc < 0.0f && bars)) {
+    // A depth below nought without compression bars has no capacity by these
+    // formulas. One beyond the beam's height (bars of nearly the whole
+    // section) lies beyond xi_b h0 as well (xi_b < 1, h0 < h): the tension
+    // bars do not yield there, the verdict on an over-reinforced section
+    // below names it (GB50010-2010 6.2.10-3).
+    if (!(xc >= 0.0f) && !(xc < 0.0f && bars)) {
       rp.book({R"(混凝土受压区高度$x=)", Ffit(xc, 7, 1), R"(mm$不在截面高度范围内，无法计算受弯承载力！\\[9pt])"});
       rp.result({" 混凝土受压区高度x=", Ffit(xc, 7, 1), "mm不在截面高度范围内，无法计算受弯承载力！"});
       return line({"混凝土受压区高度x=", Ffit(xc, 7, 1), "mm不在截面高度范围内，无法计算受弯承载力！"});

@@ -1,5 +1,6 @@
 #include "methods/steel/qovb416.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "basis/bmmu0.h"
@@ -10,6 +11,7 @@
 #include "basis/hollow_core.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/next_band_area.h"
 #include "basis/output_limits.h"
 #include "book/swritex.h"
 #include "book/texfigbh.h"
@@ -214,7 +216,22 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
       return "ψsp≤0, 粘贴的钢材达不到受拉应力, 不能仅在受拉区粘钢板加固。";
     }
 
-    float Asp = 0;
+    // The plate's area by the branch's equation with the plate at a
+    // strength f and its strain-lag factor p at that strength: at fsp of
+    // t <= 16 mm, and at the next band's (the factor moves with f).
+    const bool flange = !below && narrowed && x > static_cast<float>(hf);
+    const int bx = narrowed ? bf : b;
+    auto area_with = [&](float p, float f) -> float {
+      if (below)
+        return static_cast<float>(branches::area_about_compression_bars(
+            M * 1.0e6, {{static_cast<double>(fy) * As0, static_cast<double>(h0)}}, static_cast<double>(p) * f, h,
+            ap));
+      if (flange)
+        return (a1 * fc * static_cast<float>(b) * x + a1 * fc * static_cast<float>(bf - b) * static_cast<float>(hf) -
+                fy * As0 + fy * As0p) / (p * f);
+      return (a1 * fc * static_cast<float>(bx) * x - fy * As0 + fy * As0p) / (p * f);
+    };
+    const float Asp = area_with(psi, fsp);
     if (below) {
       // Moments about the compression bars (GB50010-2010 6.2.14): the
       // existing bars at h0, the plate at the soffit.
@@ -222,9 +239,6 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
       rp.book(R"($A_{sp}=\frac{M-f_{y0}A_{s0}(h_0-a^,)}{\psi_{sp}f_{sp}(h-a^,)}$\\[9pt])");
       const float t1 = fy * As0 * static_cast<float>(h0 - ap);
       const float den = psi * fsp * static_cast<float>(h - ap);
-      Asp = static_cast<float>(branches::area_about_compression_bars(
-          M * 1.0e6, {{static_cast<double>(fy) * As0, static_cast<double>(h0)}}, static_cast<double>(psi) * fsp, h,
-          ap));
       rp.book({R"(\indent$=\frac{)", F(M, 7, 2), R"(\times10^6-)", F(fy, 4, 0), R"(\times)", F(As0, 7, 1),
                R"(\times()", I(h0, 4), "-", I(ap, 4), R"()}{)", F(psi, 7, 3), R"(\times)", F(fsp, 4, 0), R"(\times()",
                I(h, 4), "-", I(ap, 4), R"()}$\\[9pt])"});
@@ -233,10 +247,7 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
       rp.result({" Asp=[M-Fy0×As0×(h0-a\")]/[ψsp×Fsp×(h-a\")]=", F(Asp, 7, 1), "mm^2"});
     } else {
       rp.book(R"(由《混凝土结构加固设计规范》GB50367-2013式(9.2.3-2)\\[5pt])");
-      const bool flange = narrowed && x > static_cast<float>(hf);
       if (flange) {
-        Asp = (a1 * fc * static_cast<float>(b) * x + a1 * fc * static_cast<float>(bf - b) * static_cast<float>(hf) -
-               fy * As0 + fy * As0p) / (psi * fsp);
         rp.book(R"($A_{sp}=\frac{\alpha_1f_{c0}bx+\alpha_1f_{c0}(b^,_f-b)h^,_f-f_{y0}A_{s0}+f^,_{y0}A^,_{s0}+f^,_{sp}A^,_{sp}}{\psi_{sp}f_{sp}}$\\[9pt])");
         rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
                  F(x, 7, 1), "+", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times()", I(bf, 4), "-", Ifit(b, 3),
@@ -246,8 +257,6 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
                  F(fsp, 4, 0), R"(}$\\[9pt])"});
         rp.result(" Asp=(α1×fc0×b×x+α1×fc0×(b\"f-b)×h\"f-fy0×As0+f\"y0×A\"s0+f\"sp×A\"sp)/(ψsp×Fsp)");
       } else {
-        const int bx = narrowed ? bf : b;
-        Asp = (a1 * fc * static_cast<float>(bx) * x - fy * As0 + fy * As0p) / (psi * fsp);
         rp.book(narrowed
                     ? R"($A_{sp}=\frac{\alpha_1f_{c0}b^,_fx-f_{y0}A_{s0}+f^,_{y0}A^,_{s0}+f^,_{sp}A^,_{sp}}{\psi_{sp}f_{sp}}$\\[9pt])"
                     : R"($A_{sp}=\frac{\alpha_1f_{c0}bx-f_{y0}A_{s0}+f^,_{y0}A^,_{s0}+f^,_{sp}A^,_{sp}}{\psi_{sp}f_{sp}}$\\[9pt])");
@@ -260,6 +269,13 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
       rp.book({R"(\indent$=)", F(Asp, 7, 2), R"(mm^2$\\[9pt])"});
     }
     (void)second;
+    lines::write_next_band_area(rp, in.steel, next_band_area(in.steel, [&](double f) {
+                                  const float fn = static_cast<float>(f);
+                                  const float p = std::min(1.0f, static_cast<float>(printed_lag_factor(
+                                                                     static_cast<float>(h), xp, eps0, fn)));
+                                  return p > 0.0f ? area_with(p, fn) : 0.0f;
+                                }),
+                                "A_{sp}");
     // The branch taken leads the summary where it is x < 2a'.
     const std::string branch = below ? flexure::below_twice_cover_brief(x, ap) + "," : std::string();
     rp.result({" ", branch, "Mu0=", F(Mu0k, 7, 1), "kN·m,提高", F(R, 5, 1), "%,受拉钢板Asp=", F(Asp, 7, 1), "mm^2"});

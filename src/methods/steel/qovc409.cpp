@@ -1,11 +1,14 @@
 #include "methods/steel/qovc409.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "basis/eccentric_branches.h"
 #include "basis/face_layer.h"
 #include "basis/kernel_lines.h"
+#include "basis/next_band_area.h"
 #include "basis/output_limits.h"
+#include "basis/perpendicular_axial.h"
 #include "basis/rcenm.h"
 #include "basis/second_order.h"
 #include "basis/seismic.h"
@@ -62,6 +65,16 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     const float ratio = Mn / Mm;
     RCENM(rp, as, b, h, in.fcu, in.bar, in.seismic, As, As, e0, N, in.labc, in.lc, ratio, flag, Mu0);
     Mu0 /= 1.0e6f;
+    // "不必加固" only where the existing column carries N across the bending
+    // plane as well (GB50010-2010 6.2.17); a plate on the tension face adds
+    // nothing there, so where it does not this method cannot help.
+    if (Mm <= Mu0 && !basis::existing_carries_across(rp, b, h, in.lc, in.fcu, fy, 2.0 * As, 1000.0f * N)) {
+      rp.book({R"(原柱压弯承载力$M_{um0}=)", F(Mu0, 12, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
+               R"(kN\bullet m$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 不能用此法加固！\\)"});
+      rp.result({" 原柱压弯承载力Mum0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2),
+                 "kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 不能用此法加固！"});
+      return line({"Mum0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), ", Nu⊥<N, 不能用此法加固！"});
+    }
     if (Mm <= Mu0) {
       rp.book({R"(原柱压弯承载力$M_{um0}=)", F(Mu0, 12, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
                R"(kN\bullet m,$不必加固！\\)"});
@@ -168,9 +181,16 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     const char* const kPlateArea = "所需粘钢截面积Asp";
     float Asp = 0;
     const float fh0 = static_cast<float>(h0), fas = static_cast<float>(as);
+    // The area the branch's equation gives with the plate at a strength f
+    // (N/mm2): at fsp of t <= 16 mm, and at the next band's (x does not
+    // depend on it: the moments about the plate).
+    std::function<double(double)> area_at;
     if (x >= 2.0f * fas) {
       // Moments about the tension bars (GB50367-2013 8.2, GB50010-2010 6.2.17-2).
-      Asp = (Nn * e - a1 * fc * fb * x * (fh0 - 0.5f * x) - fy * As * (fh0 - fas)) / (fsp * fas);
+      area_at = [&](double f) {
+        return (Nn * e - a1 * fc * fb * x * (fh0 - 0.5f * x) - fy * As * (fh0 - fas)) / (static_cast<float>(f) * fas);
+      };
+      Asp = static_cast<float>(area_at(fsp));
       if (Asp > 0.0f && !lines::prints(Asp, 7, 1)) return lines::stop_beyond(rp, kPlateArea);
       rp.book(m.older ? R"($A_{sp}=\frac{Ne-\alpha_1f_{cm}bx(h_0-x/2)-f_yA^,_s(h_0-a^,)}{f_{sp}(h-h_0)}$\\[9pt])"
                       : R"($A_{sp}=\frac{Ne-\alpha_1f_cbx(h_0-x/2)-f_yA^,_s(h_0-a^,)}{f_{sp}(h-h_0)}$\\[9pt])");
@@ -186,8 +206,10 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       // A shallow zone: moments about the compression bars
       // (GB50010-2010 6.2.14, 6.2.17-3).
       const float ep = static_cast<float>(basis::eccentricity_about_compression_bars(ei, fh, fas));
-      Asp = static_cast<float>(basis::area_about_compression_bars(
-          Nn, ep, static_cast<double>(fy) * As * (fh0 - fas), fsp, fh - fas));
+      area_at = [&, ep](double f) {
+        return basis::area_about_compression_bars(Nn, ep, static_cast<double>(fy) * As * (fh0 - fas), f, fh - fas);
+      };
+      Asp = static_cast<float>(area_at(fsp));
       if (Asp > 0.0f && !lines::prints(Asp, 7, 1)) return lines::stop_beyond(rp, kPlateArea);
       rp.book({"$x=", F(x, 7, 1), "mm<2a^,_s=", I(2 * as, 4), R"(mm$,\ 依照GB50010-2010第6.2.14条\\[9pt])"});
       rp.book({R"(偏心距$e^,=e_i-h/2+a^,_s=)", F(ei, 9, 1), "-", I(h, 4), "/2+", I(as, 4), "=", F(ep, 9, 1),
@@ -199,14 +221,28 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.result({" x＜2a\"=", I(2 * as, 4), "mm, 依照GB50010-2010第6.2.14条"});
       rp.result({" Asp=[Ne\"-Fy×As×(h0-a\")]/[Fsp×(h-a\")]=", basis::Ffit(Asp, 7, 1), "mm^2"});
     }
+    // GB50010-2010 6.2.17: the column checked as an axial member across the
+    // bending plane; a plate on the tension face adds nothing in
+    // compression, so the existing column must carry N there alone, else
+    // this method cannot strengthen it (the words the summary adds).
+    auto across = [&]() -> std::string {
+      basis::PerpendicularColumn c;
+      c.b = b, c.lc = in.lc, c.fcu0 = in.fcu, c.fy0 = fy, c.fy = 0.0f;
+      c.Ac0 = static_cast<double>(b) * h, c.added = basis::AxialAddition::None;
+      const basis::PerpendicularAxial p = basis::perpendicular_axial(rp, c, 2.0 * As, 0.0, Nn);
+      return p.carries ? "" : ", Nu⊥<N, 不能用此法加固！";
+    };
     // No plate needed by the equilibrium: not a design area.
     if (Asp <= 0.0f) {
       rp.book(R"(计算所需粘钢截面积$A_{sp}\leq0$,\ 按构造粘贴钢板。\\[9pt])");
+      const std::string more = across();
       rp.result(" 计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。");
-      return "计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。";
+      return "计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。" + more;
     }
+    lines::write_next_band_area(rp, in.steel, next_band_area(in.steel, area_at), "A_{sp}");
+    const std::string more = across();
     rp.result({" 大偏心受压, 所需粘钢截面积Asp=", F(Asp, 8, 1), "mm^2"});
-    return line({"大偏心受压, 所需粘钢Asp=", F(Asp, 8, 1), "mm^2"});
+    return line({"大偏心受压, 所需粘钢Asp=", F(Asp, 8, 1), "mm^2"}) + more;
   };
   finish(rp, run(), 2);
 }

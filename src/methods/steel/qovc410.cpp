@@ -1,9 +1,11 @@
 #include "methods/steel/qovc410.h"
 
 #include <cmath>
+#include <functional>
 
 #include "basis/eccentric_branches.h"
 #include "basis/kernel_lines.h"
+#include "basis/next_band_area.h"
 #include "basis/output_limits.h"
 #include "basis/rcenm.h"
 #include "basis/seismic.h"
@@ -133,12 +135,17 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     rp.result({" X≤ξb×h0=", F(m.xib, 5, 3), "×", F(fh0, 7, 1), "=", F(xb, 7, 1), "mm"});
 
     float Asp = 0;
+    // The area the branch's equation gives with the plate at a strength f
+    // (N/mm2): at fsp of t <= 16 mm, and at the next band's (x does not
+    // depend on it: the moments about the plate).
+    std::function<double(double)> area_at;
     if (x >= 2.0f * fa_) {
       // GB50367-2013 (9.5.3-1): force equilibrium. In seismic design the
       // factor acts once, on the eccentricity of the action.
       rp.result({" x≥2a\"=", I(2 * a, 3), "mm"});
       rp.book({"$x=", basis::Ffit(x, 7, 1), "mm>2a^,=", I(2 * a, 3), R"(mm$,\ 按GB50367-2013式(9.5.3-1)\\[9pt])"});
-      Asp = (Nn - fy * As + a1 * fc * fb * x + fy * Asp0) / fsp;
+      area_at = [&](double f) { return (Nn - fy * As + a1 * fc * fb * x + fy * Asp0) / static_cast<float>(f); };
+      Asp = static_cast<float>(area_at(fsp));
       rp.result(" Asp=(N-Fy0×As0+α1×fc0×b×x+f\"y0×A\"s0)/fsp");
       rp.book(R"($A_{sp}=\frac{N-f_{y0}A_{s0}+\alpha_1f_{c0}bx+f^,_{y0}A^,_{s0}}{f_{sp}}$\\[9pt])");
       rp.book({R"(\indent$=\frac{)", F(Nn, 10, 0), "-", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "+", F(a1, 4, 2),
@@ -155,8 +162,10 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.result({" 偏心距e\"=e0+h/2-a=", basis::Ffit(e0, 9, 1), "+", I(h, 4), "/2-", I(a, 4), "=", basis::Ffit(ep, 9, 1), "mm"});
       rp.book({R"(偏心距$e^,=e_0+h/2-a=)", basis::Ffit(e0, 9, 1), "+", I(h, 4), "/2-", I(a, 4), "=", basis::Ffit(ep, 9, 1),
                R"(mm$\\[9pt])"});
-      Asp = static_cast<float>(basis::area_about_compression_bars(
-          Nn, ep, static_cast<double>(fy) * As * (fh0 - fa_), fsp, fh - fa_));
+      area_at = [&, ep](double f) {
+        return basis::area_about_compression_bars(Nn, ep, static_cast<double>(fy) * As * (fh0 - fa_), f, fh - fa_);
+      };
+      Asp = static_cast<float>(area_at(fsp));
       rp.result(" Asp=[Ne\"-Fy0×As0×(h0-a\")]/[Fsp×(h-a)]");
       rp.book(R"($A_{sp}=\frac{Ne^,-f_{y0}A_{s0}(h_0-a^,)}{f_{sp}(h-a)}$\\[9pt])");
       rp.book({R"(\indent$=\frac{)", F(Nn, 10, 0), R"(\times)", basis::Ffit(ep, 7, 1), "-", F(fy, 4, 0), R"(\times)",
@@ -169,6 +178,7 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.result(" 计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。");
       return "计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。";
     }
+    lines::write_next_band_area(rp, in.steel, next_band_area(in.steel, area_at), "A_{sp}");
     rp.result({" 大偏心受拉, 所需粘钢截面积Asp=", basis::Ffit(Asp, 7, 1), "mm^2"});
     return line({"大偏心受拉, 所需粘钢Asp=", basis::Ffit(Asp, 7, 1), "mm^2"});
   };

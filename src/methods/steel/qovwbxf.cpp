@@ -7,6 +7,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/perpendicular_axial.h"
 #include "basis/stability.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
@@ -53,11 +54,11 @@ void book_input(Report& rp, const Column132Type& type, const Column132& in, floa
 
 void QOVWBXF(Report& rp, const Column132Type& type, const std::string& NAME, const Column132& in) {
   const int b = in.b, h = in.h;
-  const float bmin = static_cast<float>(std::min(b, h)), bmax = static_cast<float>(std::max(b, h));
+  const float bmin = static_cast<float>(std::min(b, h));
   const float fc0 = GETFC(rp, static_cast<float>(in.fcu));
   // Confinement of the steel frame on the concrete (GB50367-2013 8.2.1):
   // 1.1 for a section not above 600 mm with sides not above 1.5 : 1.
-  const float psi = bmax <= 600.0f && bmax / bmin <= 1.5f ? 1.1f : 1.0f;
+  const float psi = steel_frame_confinement(b, h);
   const float alpha = in.alpha == 1 ? 1.0f : 0.9f;
   const float fa = static_cast<float>(in.fa), As0p = in.As0p;
 

@@ -2,10 +2,12 @@
 // calculation types, as the table writes them before register.cpp hooks the
 // routines into them. Like register.cpp, this is the shell's code kept beside
 // the group: it is built with the shell.
+#include <cmath>
 #include <optional>
 
 #include "basis/member_fields.h"
 #include "basis/lists.h"
+#include "basis/stability.h"
 #include "methods/steel/bspfig.h"
 #include "methods/steel/dlg417.h"
 #include "preview/qovfig.h"
@@ -322,6 +324,23 @@ basis::MemberFields steel_fields(int code) {
       return {.bars = {{{1007, 1015}, rectangle(1093, 1094), "纵筋截面积As+A's应小于截面积b×h！"}}};
     case 415:
       return {.bars = {{{1007, 1015}, rectangle(1120, 1121), "纵筋截面积As+A's应小于截面积b×h！"}}};
+    // The existing bars of the column in a steel tube in its concrete, the
+    // circle of diameter D1 or the square B1 x B1 as the jacket chosen has
+    // it (the section the existing column's check takes them out of above
+    // 3 %, GB50010-2010 6.2.15).
+    case 417:
+    case 418:
+      return {.bars = {{{dlg165::kAs0},
+                        [](const basis::FieldValues& v) {
+                          const double D1 = v(dlg165::kColumn);
+                          if (!(D1 >= 50.0)) return std::nan("");
+                          const int item = static_cast<int>(v(dlg165::kJacket));
+                          const int jacket = item >= 2 && item <= 4 ? item : 1;
+                          const int d = static_cast<int>(D1);
+                          return double{basis::existing_column_area(steel::circular_column(jacket) ? 0 : d, d)};
+                        },
+                        "纵向受压钢筋截面积A’s应小于原柱截面积！"}},
+              .choices = {dlg165::kJacket}};
     // The hollow-core slab's bars in its whole b'f x h.
     case 416:
       return {.bars = {{{1007, 1015}, rectangle(1089, 1119), "纵筋截面积As0+A's0应小于截面积b'f×h！"}}};

@@ -77,10 +77,16 @@ HpflAxial hpfl_axial_capacity(float N1, float N2, float N3, float phi, float N1p
 // concrete between the bars A_c - 2 As0 (As0 a face), and the effectively
 // confined area within it, Ae = A_c - 2 As0 - [(b - 2r)^2 + (h - 2r)^2]/3,
 // so that Ke = Ae / (A_c - 2 As0); sizes mm, areas mm2.
+// Ke = Ae / (A_c - 2 As0) (5.5.3-2); where the arcs the hoops leave
+// unconfined between the corners take the whole of so elongated a section
+// (Ae <= 0) no concrete is confined: Ke = 0, and the transverse mesh adds
+// nothing to fc (5.5.4-1 gives sigma_r = 0).
 struct HpflConfinedAreas {
   float Ac = 0;       // the section
   float between = 0;  // A_c - 2 As0
   float Ae = 0;
+  bool confined() const { return Ae > 0; }
+  float Ke() const { return confined() ? Ae / between : 0.0f; }
 };
 HpflConfinedAreas hpfl_confined_areas(int b, int h, int r, float As0);
 

@@ -44,6 +44,20 @@ float hpfl_column_area(Report& rp, const HpflColumnInput& in) {
   return A;
 }
 
+void write_hpfl_confined_area(Report& rp, const HpflColumnInput& in, const HpflConfinedAreas& areas, int width) {
+  const int b = in.IB, h = in.IH, r = in.IRS;
+  rp.book(R"($A_e=A_c-(A_s+A^,_s)-\frac{(b-2r)^2+(h-2r)^2}{3}$\\[9pt])");
+  const std::string numbers =
+      line({R"(\indent$=)", basis::Ffit(areas.Ac, 9, 0), "-", basis::Ffit(2.0f * in.AS0, 7, 1), R"(-\frac{()",
+            I(b, 4), R"(-2\times)", I(r, 3), ")^2+(", I(h, 4), R"(-2\times)", I(r, 3), ")^2}{3}"});
+  if (areas.confined()) {
+    rp.book({numbers, "=", basis::Ffit(areas.Ae, width, 0), R"(mm^2$\\[9pt])"});
+    return;
+  }
+  rp.book({numbers, R"(\leq0$,\ 截面过扁，横向网筋无有效约束，取$K_e=0$\\[9pt])"});
+  rp.result(" Ae≤0, 截面过扁，横向网筋无有效约束，取Ke=0");
+}
+
 float hpfl_stress_level(Report& rp, const HpflColumnInput& in, const HpflColumnType& type,
                         float fck) {
   const float b = static_cast<float>(in.IB), h = static_cast<float>(in.IH);

@@ -25,6 +25,11 @@ std::string mortar_line(int t);
 // corners rounded to r (basis::chamfered_column_area), with its book line.
 float hpfl_column_area(Report& rp, const HpflColumnInput& in);
 
+// CECS242-2016 5.5.3-3: the effectively confined area Ae with its numbers
+// (`width` the places of its value), or where it is none (Ae <= 0) the line
+// that says so and takes Ke = 0, to the book and the result file.
+void write_hpfl_confined_area(Report& rp, const HpflColumnInput& in, const HpflConfinedAreas& areas, int width);
+
 // "1、原柱轴心受压承载力标准值": N1k = 0.9 phi (fck A_c + fyk (As + A's))
 // on the section A_c (hpfl_column_area), the bars taken out above 3 % of it,
 // with phi by lc / min(b, h), the stress level beta = Nok / N1k of the first

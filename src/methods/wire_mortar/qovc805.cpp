@@ -301,17 +301,9 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     }
     rp.book(R"(2、混凝土有效约束面积\\[9pt])");
     rp.book(R"(按照CECS242-2016公式(5.5.3-3)得\\[9pt])");
-    const float Ae = areas.Ae;
     // A section far wider than deep (or the reverse) leaves no effectively
-    // confined core: a negative Ke would lower fc instead of raising it.
-    if (!(Ae > 0)) {
-      stop_as(rp, R"(混凝土有效约束面积$A_e\leq0$,\ 无法计算！)", "混凝土有效约束面积Ae≤0, 无法计算！");
-      return;
-    }
-    rp.book(R"($A_e=A_c-(A_s+A^,_s)-\frac{(b-2r)^2+(h-2r)^2}{3}$\\[9pt])");
-    rp.book({R"(\indent$=)", basis::Ffit(areas.Ac, 9, 0), "-",
-             basis::Ffit(2.0f * As0, 7, 1), R"(-\frac{()", I(b, 4), R"(-2\times)", I(r, 3), ")^2+(", I(h, 4),
-             R"(-2\times)", I(r, 3), ")^2}{3}=", F(Ae, 11, 0), R"(mm^2$\\[9pt])"});
+    // confined core: Ke = 0 (a negative Ke would lower fc).
+    write_hpfl_confined_area(rp, in, areas, 11);
 
     // 14. Depth of the compression zone, the far bars at sigma_s by beta1.
     const float d = k.beta1 - xib;
@@ -368,9 +360,12 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
 
     // 15. Effective confinement and the lateral pressure per As1/sh.
     rp.book(R"(按照CECS242-2016公式(5.5.3-2)得\\[9pt])");
-    const float Ke = Ae / Ac;
-    rp.book({R"(有效约束率$K_e=\frac{A_e}{A_c-(A_s+A^,_s)}=\frac{)", F(Ae, 11, 0), "}{", basis::Ffit(areas.Ac, 9, 0),
-             "-", basis::Ffit(2.0f * As0, 7, 1), "}=", F(Ke, 6, 3), R"($\\[9pt])"});
+    const float Ke = areas.Ke();
+    if (areas.confined())
+      rp.book({R"(有效约束率$K_e=\frac{A_e}{A_c-(A_s+A^,_s)}=\frac{)", F(areas.Ae, 11, 0), "}{",
+               basis::Ffit(areas.Ac, 9, 0), "-", basis::Ffit(2.0f * As0, 7, 1), "}=", F(Ke, 6, 3), R"($\\[9pt])"});
+    else
+      rp.book(R"(有效约束率$K_e=0$\\[9pt])");
     rp.book(R"(按照CECS242-2016公式(5.5.4-1)得\\[9pt])");
     const float kr = Ke * k.psi0 * fye / f(h);
     rp.book({R"($\sigma_r=\frac{K_e\psi_0f^,_{ye}}{h}\frac{A_{s1}}{s_h}=\frac{)", F(Ke, 6, 3),

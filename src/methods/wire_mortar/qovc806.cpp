@@ -141,20 +141,15 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     return;
   }
   rp.book(R"(2、混凝土有效约束面积\\[9pt])");
-  const float Ae = areas.Ae;
   // A section far wider than deep (or the reverse) leaves no effectively
-  // confined core: a negative Ke would lower fc instead of raising it.
-  if (!(Ae > 0)) {
-    stop_as(rp, R"(混凝土有效约束面积$A_e\leq0$,\ 无法计算！)", "混凝土有效约束面积Ae≤0, 无法计算！");
-    return;
-  }
-  rp.book(R"($A_e=A_c-(A_s+A^,_s)-\frac{(b-2r)^2+(h-2r)^2}{3}$\\[9pt])");
-  rp.book({R"(\indent$=)", basis::Ffit(areas.Ac, 9, 0), "-",
-           basis::Ffit(2.0f * As0, 7, 1), R"(-\frac{()", I(b, 4), R"(-2\times)", I(r, 3), ")^2+(", I(h, 4),
-           R"(-2\times)", I(r, 3), ")^2}{3}=", basis::Ffit(Ae, 9, 0), R"(mm^2$\\[9pt])"});
-  const float Ke = Ae / Ac;
-  rp.book({R"(径向有效约束率$K_e=\frac{A_e}{A_c-(A_s+A^,_s)}=\frac{)", basis::Ffit(Ae, 9, 0), "}{",
-           basis::Ffit(areas.Ac, 9, 0), "-", basis::Ffit(2.0f * As0, 7, 1), "}=", F(Ke, 5, 2), R"($\\[9pt])"});
+  // confined core: Ke = 0 (a negative Ke would lower fc), fcc = fc.
+  write_hpfl_confined_area(rp, in, areas, 9);
+  const float Ke = areas.Ke();
+  if (areas.confined())
+    rp.book({R"(径向有效约束率$K_e=\frac{A_e}{A_c-(A_s+A^,_s)}=\frac{)", basis::Ffit(areas.Ae, 9, 0), "}{",
+             basis::Ffit(areas.Ac, 9, 0), "-", basis::Ffit(2.0f * As0, 7, 1), "}=", F(Ke, 5, 2), R"($\\[9pt])"});
+  else
+    rp.book(R"(径向有效约束率$K_e=0$\\[9pt])");
 
   // 6. Confined strength from the given transverse mesh.
   const float rho = 2.0f * As1 * (f(b) + f(h)) / (f(sh) * f(b) * f(h));

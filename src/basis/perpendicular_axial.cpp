@@ -1,0 +1,211 @@
+#include "basis/perpendicular_axial.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "basis/jacketed_axial.h"
+#include "basis/kernel_lines.h"
+#include "basis/materials.h"
+#include "basis/output_limits.h"
+#include "basis/stability.h"
+
+namespace qov::basis {
+
+namespace {
+
+using lines::F;
+
+// The existing and the new bars of a jacketed column by the names of the
+// axial formula they stand in, and its two concretes, as the ratio's lines
+// print them.
+std::vector<lines::AreaTerm> bar_terms(double As0_total, double Asp_total) {
+  return {{"As0", "A^,_{s0}", As0_total}, {"A\"s", "A^,_s", Asp_total}};
+}
+std::vector<lines::AreaTerm> area_terms(double Ac0, double Ac) {
+  return {{"Ac0", "A_{c0}", Ac0}, {"Ac", "A_c", Ac}};
+}
+
+// The terms of the check: phi by lc/b, the existing concrete at its axial
+// strength, the bars' strengths held at 400 N/mm2 in compression (the
+// steel of a frame or a strut at its own f).
+struct Terms {
+  float ratio_b = 0, phi = 0;
+  double fc0 = 0, fy0 = 0, fy = 0;
+};
+
+Terms terms_of(Report& rp, const PerpendicularColumn& c) {
+  Terms t;
+  t.ratio_b = static_cast<float>(c.lc) / static_cast<float>(c.b);
+  t.phi = GETRPHI(rp, 1, 1, t.ratio_b);
+  t.fc0 = GETFC(rp, static_cast<float>(c.fcu0));
+  t.fy0 = std::min(c.fy0, 400.0f);
+  t.fy = c.added == AxialAddition::Jacket ? std::min(c.fy, 400.0f) : c.fy;
+  return t;
+}
+
+// The factor on the added steel's force: alpha_a of a frame, 0.9 of a strut.
+double added_factor(const PerpendicularColumn& c) {
+  return c.added == AxialAddition::SteelFrame || c.added == AxialAddition::Strut ? c.alpha : 0.0;
+}
+// The factor on the existing concrete: psi_sc of a frame, else 1.
+double concrete_factor(const PerpendicularColumn& c) {
+  return c.added == AxialAddition::SteelFrame ? c.psi_sc : 1.0;
+}
+
+// The clause of the added capacity as the book names it.
+const char* clause(AxialAddition a) {
+  switch (a) {
+    case AxialAddition::Jacket: return "GB50367-2013式(5.3.1)";
+    case AxialAddition::SteelFrame: return "GB50367-2013式(8.2.1)";
+    case AxialAddition::Strut: return "GB50367-2013式(7.4.1)";
+    default: return "GB50010-2010式(6.2.15)";
+  }
+}
+
+struct Capacity {
+  double Nu = 0, ratio = 0;
+  bool net = false;
+};
+
+Capacity capacity_with_records(Report& rp, const PerpendicularColumn& c, const Terms& t, double As0,
+                               double Asp) {
+  Capacity k;
+  const std::string phi_line = std::string(R"($l_0/b=)") + F(t.ratio_b, 6, 2) + R"(,\ \varphi=)" + F(t.phi, 6, 4);
+  if (c.added == AxialAddition::Jacket) {
+    const JacketedAxial j = jacketed_axial_capacity(t.phi, t.fc0, c.Ac0, t.fy0, As0, c.fc, c.Ac, t.fy, Asp);
+    k.Nu = j.Nu, k.ratio = j.ratio, k.net = j.net;
+    rp.result({" 垂直于弯矩作用平面: l0/b=", F(t.ratio_b, 6, 2), "; φ=", F(t.phi, 5, 3), "; Nu⊥=0.9φ[Fc0×",
+               j.net ? "(Ac0-As0)" : "Ac0", "+Fy0×As0+0.8Fc×", j.net ? "(Ac-As)" : "Ac", "+0.8Fy×As]=",
+               Ffit(j.Nu / 1000.0, 12, 2), "kN"});
+    rp.book(std::string(R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力()") + clause(c.added) +
+            R"()：\\[9pt])");
+    if (j.net)
+      rp.book({lines::all_bars_ratio(bar_terms(As0, Asp), area_terms(c.Ac0, c.Ac), j.ratio).book,
+               R"(\%>3\%$,\ 截面积扣除钢筋面积(GB50010-2010第6.2.15条)\\[9pt])"});
+    rp.book({phi_line,
+             j.net ? R"(,\ N_{u\perp}=0.9\varphi[f_{c0}(A_{c0}-A^,_{s0})+f^,_{y0}A^,_{s0})"
+                   : R"(,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0})",
+             j.net ? R"(+0.8f_c(A_c-A^,_s)+0.8f^,_yA^,_s]$\\[9pt])" : R"(+0.8f_cA_c+0.8f^,_yA^,_s]$\\[9pt])"});
+    lines::book_jacketed_axial_numbers(rp, t.phi, t.fc0, c.Ac0, t.fy0, As0, c.fc, c.Ac, t.fy, Asp, j.net);
+    rp.book({R"(\indent$=)", Ffit(j.Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
+    return k;
+  }
+  // The steel of a frame or a strut stands outside the section: the
+  // existing concrete is net of the existing bars alone.
+  const JacketedAxial bars = jacketed_bar_ratio(c.Ac0, As0, 0.0, 0.0);
+  k.ratio = bars.ratio, k.net = bars.net;
+  const double psi = concrete_factor(c), alpha = added_factor(c);
+  const double Acn = bars.net ? c.Ac0 - As0 : c.Ac0;
+  k.Nu = 0.9 * t.phi * (psi * t.fc0 * Acn + t.fy0 * As0 + alpha * t.fy * Asp);
+  const char* concrete = bars.net ? "(Ac0-As0)" : "Ac0";
+  std::string words, tex, numbers;
+  const std::string acn = bars.net ? "(" + F(c.Ac0, 9, 0) + "-" + F(As0, 9, 1) + ")" : F(c.Ac0, 9, 0);
+  const std::string acn_tex = bars.net ? "(A_{c0}-A^,_{s0})" : "A_{c0}";
+  const std::string existing = Fstr(t.fc0, 4, 1) + R"(\times)" + acn + "+" + F(t.fy0, 4, 0) + R"(\times)" + F(As0, 9, 1);
+  switch (c.added) {
+    case AxialAddition::SteelFrame:
+      words = std::string("ψsc×Fc0×") + concrete + "+Fy0×As0+αa×Fa×Aa";
+      tex = R"(\psi_{sc}f_{c0})" + acn_tex + R"(+f^,_{y0}A^,_{s0}+\alpha_af^,_aA^,_a)";
+      numbers = F(psi, 4, 2) + R"(\times)" + existing + "+" + F(alpha, 3, 1) + R"(\times)" + F(t.fy, 4, 0) +
+                R"(\times)" + F(Asp, 9, 1);
+      break;
+    case AxialAddition::Strut:
+      words = std::string("Fc0×") + concrete + "+Fy0×As0+0.9Fy×Ap";
+      tex = "f_{c0}" + acn_tex + R"(+f^,_{y0}A^,_{s0}+\beta_2f^,_{py}A^,_p)";
+      numbers = existing + "+" + F(alpha, 3, 1) + R"(\times)" + F(t.fy, 4, 0) + R"(\times)" + F(Asp, 9, 1);
+      break;
+    default:
+      words = std::string("Fc0×") + concrete + "+Fy0×As0";
+      tex = "f_{c0}" + acn_tex + "+f^,_{y0}A^,_{s0}";
+      numbers = existing;
+      break;
+  }
+  rp.result({" 垂直于弯矩作用平面: l0/b=", F(t.ratio_b, 6, 2), "; φ=", F(t.phi, 5, 3), "; Nu⊥=0.9φ[", words, "]=",
+             Ffit(k.Nu / 1000.0, 12, 2), "kN"});
+  rp.book(std::string(R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力()") + clause(c.added) +
+          R"()：\\[9pt])");
+  if (bars.net) lines::net_concrete(rp, As0, c.Ac0, bars.ratio);
+  rp.book({phi_line, R"(,\ N_{u\perp}=0.9\varphi[)", tex, R"(]$\\[9pt])"});
+  rp.book({R"(\indent$=0.9\times)", F(t.phi, 6, 4), "[", numbers, R"(]$\\[9pt])"});
+  rp.book({R"(\indent$=)", Ffit(k.Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
+  return k;
+}
+
+}  // namespace
+
+float steel_frame_confinement(int b, int h) {
+  const float bmin = static_cast<float>(std::min(b, h)), bmax = static_cast<float>(std::max(b, h));
+  return bmax <= 600.0f && bmax / bmin <= 1.5f ? 1.1f : 1.0f;
+}
+
+PerpendicularAxial perpendicular_axial(Report& rp, const PerpendicularColumn& c, double As0_total, double Asp_total,
+                                       double N) {
+  const Terms t = terms_of(rp, c);
+  const Capacity k = capacity_with_records(rp, c, t, As0_total, Asp_total);
+  PerpendicularAxial p;
+  p.Nu = k.Nu;
+  p.carries = k.Nu >= N;
+  if (p.carries) return p;
+  switch (c.added) {
+    case AxialAddition::Jacket: {
+      // The new bars the axial check alone asks (net concrete above 3 % of
+      // all the bars).
+      p.need = jacketed_axial_bars(t.phi, t.fc0, c.Ac0, t.fy0, As0_total, c.fc, c.Ac, t.fy, N).Asp;
+      rp.result({" Nu⊥<N, 垂直于弯矩作用平面需新增纵筋总面积A\"s,tot=", Ffit(p.need, 10, 1), "mm^2"});
+      rp.book({R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面需新增纵筋总面积$)", Ffit(p.need, 10, 1), R"(mm^2$\\[9pt])"});
+      break;
+    }
+    case AxialAddition::SteelFrame:
+    case AxialAddition::Strut: {
+      // The steel whose force makes up the difference (its concrete does
+      // not change with it: the steel stands outside the section).
+      const double Acn = k.net ? c.Ac0 - As0_total : c.Ac0;
+      p.need = (N / (0.9 * t.phi) - concrete_factor(c) * t.fc0 * Acn - t.fy0 * As0_total) / (added_factor(c) * t.fy);
+      const bool frame = c.added == AxialAddition::SteelFrame;
+      rp.result({frame ? " Nu⊥<N, 垂直于弯矩作用平面需角钢总面积A\"a,tot=" : " Nu⊥<N, 垂直于弯矩作用平面需撑杆角钢总面积A\"p=",
+                 Ffit(p.need, 10, 1), "mm^2"});
+      rp.book({frame ? R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面需角钢总面积$A^,_{a,tot}=)"
+                     : R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面需撑杆角钢总面积$A^,_p=)",
+               Ffit(p.need, 10, 1), R"(mm^2$\\[9pt])"});
+      break;
+    }
+    default:
+      p.can_add = false;
+      rp.result(" Nu⊥<N, 垂直于弯矩作用平面承载力不足, 不能用此法加固！");
+      rp.book(R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面承载力不足,\ 不能用此法加固！\\[9pt])");
+      break;
+  }
+  return p;
+}
+
+double perpendicular_capacity(Report& rp, const PerpendicularColumn& c, double As0_total, double Asp_total) {
+  return capacity_with_records(rp, c, terms_of(rp, c), As0_total, Asp_total).Nu;
+}
+
+bool existing_carries_across(Report& rp, int b, int h, int lc, int fcu0, float fy0, double As0_total, double N) {
+  PerpendicularColumn c;
+  c.b = b, c.lc = lc, c.fcu0 = fcu0, c.fy0 = fy0;
+  c.Ac0 = static_cast<double>(b) * h, c.added = AxialAddition::None;
+  return perpendicular_capacity(rp, c, As0_total, 0.0) >= N;
+}
+
+namespace lines {
+
+void book_jacketed_axial_numbers(Report& rp, double phi, double fc0, double Ac0, double fy0, double As0, double fc,
+                                 double Ac, double fy, double Asp, bool net) {
+  if (net) {
+    rp.book({R"(\indent$=0.9\times)", F(phi, 6, 4), "[", Fstr(fc0, 4, 1), R"(\times()", F(Ac0, 9, 0), "-",
+             F(As0, 9, 1), ")+", F(fy0, 4, 0), R"(\times)", F(As0, 9, 1), R"($\\[9pt])"});
+    rp.book({R"(\indent$+0.8\times)", Fstr(fc, 4, 1), R"(\times()", F(Ac, 9, 0), "-", F(Asp, 9, 1),
+             R"()+0.8\times)", F(fy, 4, 0), R"(\times)", F(Asp, 9, 1), R"(]$\\[9pt])"});
+  } else {
+    rp.book({R"(\indent$=0.9\times)", F(phi, 6, 4), "[", Fstr(fc0, 4, 1), R"(\times)", F(Ac0, 9, 0), "+",
+             F(fy0, 4, 0), R"(\times)", F(As0, 9, 1), R"($\\[9pt])"});
+    rp.book({R"(\indent$+0.8\times)", Fstr(fc, 4, 1), R"(\times)", F(Ac, 9, 0), R"(+0.8\times)", F(fy, 4, 0),
+             R"(\times)", F(Asp, 9, 1), R"(]$\\[9pt])"});
+  }
+}
+
+}  // namespace lines
+
+}  // namespace qov::basis

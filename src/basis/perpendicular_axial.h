@@ -1,0 +1,95 @@
+// GB50010-2010 6.2.17, last paragraph: an eccentric compression member is
+// checked as an axial member in the plane perpendicular to its bending plane
+// as well, N <= 0.9 phi (fc A + f'y A's), phi of table 6.2.15 by l0/b with b
+// the side across that plane. A strengthened column adds to that capacity
+// what its own clause for an axial member counts:
+//   a concrete jacket with new bars, GB50367-2013 (5.3.1):
+//     0.9 phi [fc0 Ac0 + f'y0 A's0 + 0.8 (fc Ac + f'y A's)];
+//   an outer-bonded steel frame (angles at the corners), GB50367-2013 (8.2.1):
+//     0.9 phi [psi_sc fc0 Ac0 + f'y0 A's0 + alpha_a f'a A'a];
+//   prestressed struts of angles, GB50367-2013 (7.4.1):
+//     0.9 phi [fc0 Ac0 + f'y0 A's0 + 0.9 f'py A'p];
+//   a plate or a fibre sheet bonded to the tension face adds nothing in
+//   compression: the existing column alone, 0.9 phi (fc0 Ac0 + f'y0 A's0).
+// The concrete is taken net of the bars above 3 % of them (GB50010-2010
+// 6.2.15); the bars' compressive strength at most 400 N/mm2 (4.2.3).
+// Lengths in mm, areas in mm2, strengths in N/mm2, forces in N. The types
+// call it where the design or check of the bending plane is done: 110-112,
+// 116/117 (jacket), 403/404 (steel frame), 306/307 (strut), 409, 510/511
+// (a face layer).
+#pragma once
+#include <string>
+
+#include "platform/report.h"
+
+namespace qov::basis {
+
+enum class AxialAddition {
+  Jacket,      // new concrete Ac at fc and new bars A's at f'y, each times 0.8
+  SteelFrame,  // psi_sc on the existing concrete, alpha_a f'a A'a of the angles
+  Strut,       // 0.9 f'py A'p of the struts' angles
+  None,        // nothing added in compression
+};
+
+// The column as the check reads it: its side b across the bending plane
+// (l0/b chooses phi), the calculation length lc, the existing concrete's
+// cube grade (its axial strength fc0, not the fcm of an appraisal), the
+// existing bars' fy0, the existing concrete Ac0; and what the strengthening
+// adds: a jacket's new concrete Ac at fc with its new bars at fy; a steel
+// frame's angles at fy = f'a with alpha = alpha_a and psi_sc; a strut's
+// angles at fy = f'py (alpha 0.9).
+struct PerpendicularColumn {
+  int b = 0, lc = 0, fcu0 = 0;
+  float fc = 0, fy0 = 0, fy = 0;
+  double Ac0 = 0, Ac = 0;
+  AxialAddition added = AxialAddition::Jacket;
+  float psi_sc = 1.0f, alpha = 0.9f;  // steel frame (8.2.1); alpha also of a strut
+};
+
+// psi_sc of an outer-bonded steel frame, GB50367-2013 8.2.1: the frame's
+// confinement of the concrete counts 1.1 in a rectangle whose larger side
+// is not above 600 mm and not above 1.5 times the smaller, else 1.0.
+float steel_frame_confinement(int b, int h);
+
+// The check's value: the capacity Nu (N) with the existing bars As0_total
+// and the added area Asp_total (mm2: the new bars, all the angles, the
+// struts' angles; 0 where nothing is added), and, where it falls below N,
+// the total added area that carries N (`need`, mm2; none for a layer that
+// adds nothing, `can_add` false).
+struct PerpendicularAxial {
+  double Nu = 0;
+  bool carries = true;
+  bool can_add = true;
+  double need = 0;
+};
+
+// That check with its records: the capacity in the result file
+// (" 垂直于弯矩作用平面: l0/b=...; φ=...; Nu⊥=0.9φ[...]=...kN") and the book
+// (the clause, the formula, its numbers and value) and, where it falls
+// short, the line that says what the plane asks (" Nu⊥<N, 垂直于弯矩作用
+// 平面需新增纵筋总面积A"s,tot=...mm^2", "...需角钢总面积A"a,tot=...",
+// "...需撑杆角钢总面积A"p=...", or "...承载力不足, 不能用此法加固！").
+PerpendicularAxial perpendicular_axial(Report& rp, const PerpendicularColumn& c, double As0_total, double Asp_total,
+                                       double N);
+// The capacity alone (N), with its records (a check that takes the smaller
+// of its own capacity and this one).
+double perpendicular_capacity(Report& rp, const PerpendicularColumn& c, double As0_total, double Asp_total);
+
+// The existing column b x h alone (nothing added) across its bending plane,
+// lc its calculation length, the bars of both faces As0_total at fy0: its
+// capacity with the records of perpendicular_capacity; true where it
+// carries N. A design says "不必加固" only where this holds as well.
+bool existing_carries_across(Report& rp, int b, int h, int lc, int fcu0, float fy0, double As0_total, double N);
+
+namespace lines {
+// The numbers of the capacity of a jacketed column, GB50367-2013 (5.3.1),
+// under the formula the caller writes: phi (to the four places it is
+// worked with), the existing concrete Ac0 at fc0 with its bars A's0 at f'y0,
+// the new concrete Ac at 0.8 fc with the new bars A's at 0.8 f'y; `net`:
+// each concrete less the bars it holds (GB50010-2010 6.2.15). Two book
+// lines, the value's line is the caller's.
+void book_jacketed_axial_numbers(Report& rp, double phi, double fc0, double Ac0, double fy0, double As0, double fc,
+                                 double Ac, double fy, double Asp, bool net);
+}  // namespace lines
+
+}  // namespace qov::basis

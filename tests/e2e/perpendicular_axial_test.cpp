@@ -1,0 +1,165 @@
+// Every eccentric compression type checks the column as an axial member
+// across its bending plane as well (GB50010-2010 6.2.17, last paragraph),
+// N <= 0.9 phi (fc A + f'y A's) with phi of table 6.2.15 by l0/b, the
+// strengthening counted by its own clause for an axial member: the angles
+// of an outer-bonded steel frame by GB50367-2013 (8.2.1) (403, 404), the
+// strut's angles by (7.4.1) (306, 307), a plate or a fibre sheet on the
+// tension face not at all (409, 510, 511). A design says what that plane
+// asks where it governs; a check says the member does not hold, or takes
+// the smaller capacity. One table of members, each worked by hand; every
+// book is typeset. (110-112 and 116/117, the jacketed columns, have their
+// own tests of the same check.)
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+struct Case {
+  const char* what;
+  int code;
+  const char* member;
+  const char* result_file;
+  const char* script;
+  std::vector<std::string> result;
+  std::string status;
+  std::vector<std::string> book;
+};
+
+class AcrossTheBendingPlane : public ::testing::TestWithParam<Case> {};
+
+// Column 300 x 600, a 40, C30 (fc 14.3), HRB400 As0 = A's0 = 1520
+// (f'y0 360), lc 7200: l0/b = 24, phi 0.65; h/b = 2 > 1.5: psi_sc 1.0.
+const char* const k403Governs =
+    "open 403\nset 1029 Z1\nset 1086 300\nset 1089 600\nset 1057 40\nset 1042 7200\nchoose 1035 18\n"
+    "choose 1036 4\nchoose 1037 1\nset 1007 1520\nset 1015 2600\nset 1017 160\nset 1019 160\nset 1059 15\n"
+    "radio 1112\nchoose 1040 3\npress 1113\n";
+// The column of 403's own tests: 400 x 500, lc 3000 (l0/b 7.5, phi 1.0;
+// 500 <= 600 and 1.25 <= 1.5: psi_sc 1.1), N 800, Mm 400, Mn 300.
+const char* const k403Holds =
+    "open 403\nset 1029 Z1\nset 1086 400\nset 1089 500\nset 1057 40\nset 1042 3000\nchoose 1035 18\n"
+    "choose 1036 4\nchoose 1037 1\nset 1007 1520\nset 1015 800\nset 1017 400\nset 1019 300\nset 1059 15\n"
+    "radio 1112\nchoose 1040 3\npress 1113\n";
+const char* const k404 =
+    "open 404\nset 1029 Z1\nset 1086 300\nset 1089 600\nset 1057 40\nset 1042 7200\nchoose 1035 18\n"
+    "choose 1036 4\nchoose 1037 1\nchoose 1039 21\nset 1007 1520\nset 1015 2600\nset 1017 30\nset 1019 1\n"
+    "choose 1040 3\npress 1113\n";
+// 300 x 600, As0 = A's0 = 400, lc 12600: l0/b = 42, phi 0.29.
+const char* const k409 =
+    "open 409\nset 1029 Z1\nset 1086 300\nset 1089 600\nset 1057 40\nset 1042 12600\nchoose 1035 18\n"
+    "choose 1036 4\nchoose 1037 1\nset 1007 400\nset 1015 800\nset 1017 150\nset 1019 150\nchoose 1040 3\n"
+    "press 1113\n";
+const char* const k510 =
+    "open 510\nset 1029 Z510\nset 1086 300\nset 1089 600\nset 1057 40\nset 1042 12600\nchoose 1035 14\n"
+    "choose 1036 4\nchoose 1051 1\nchoose 1040 3\nset 1007 400\nset 1015 800\nset 1017 150\nset 1019 150\n"
+    "press 1113\n";
+// lc 15000: l0/b = 50, phi 0.19; e0 450, Af 300.
+const char* const k511 =
+    "open 511\nset 1029 Z511\nset 1086 300\nset 1089 600\nset 1057 40\nset 1042 15000\nchoose 1035 14\n"
+    "choose 1036 4\nchoose 1051 1\nchoose 1040 3\nset 1007 400\nset 1015 450\nset 1017 300\nset 1019 1\n"
+    "press 1113\n";
+// 300 x 600, C30, HRB335 (f'y0 300) As0 = A's0 = 1520, L63x6 strut (A'p
+// 1458, Q235 215), l0 10800: l0/b = 36, phi 0.40.
+const char* const k306 =
+    "open 306\nset 1029 Z306\nset 1086 300\nset 1089 600\nset 1057 40\nset 1042 10800\nset 1119 60\n"
+    "choose 1035 14\nchoose 1036 3\nchoose 1037 1\nchoose 1039 12\nset 1007 1520\nset 1015 1500\n"
+    "set 1017 100\nset 1019 100\nradio 1110\npress 1113\n";
+
+}  // namespace
+
+// Hand values (N, mm):
+// 403, N 2600, Mm = Mn = 160: the bending plane asks A'a = 743.7 a face
+// (small eccentricity). Across it: 0.9 x 0.65 x (1.0 x 14.3 x 180000
+//   + 360 x 3040 + 0.9 x 215 x 1487.4) = 0.585 x 3956212 = 2314.38 kN < 2600;
+//   the angles that carry N: (2600000 / 0.585 - 2574000 - 1094400)
+//   / (0.9 x 215) = 776044 / 193.5 = 4010.6 in all, 2005.3 a face.
+// 403, the column of its own tests (A'a = 463.14 a face): 0.9 x 1.0 x
+//   (1.1 x 14.3 x 200000 + 360 x 3040 + 0.9 x 215 x 926.28) = 0.9 x 4419635
+//   = 3977.67 kN >= 800: nothing added.
+// 404, the 403 column of the first row with L75x6 at each corner (A1 880,
+//   Aa = A'a = 1760), N 2600, e0 30: N e = 944.86 <= Mu = 1175.15 kN m in
+//   the bending plane; across it 0.585 x (2574000 + 1094400 + 193.5 x 3520)
+//   = 0.585 x 4349520 = 2544.47 kN < 2600: the angles do not hold (the
+//   plane asks 4010.6 mm2 of angles in all, as the design).
+// 409 and 510, N 800 (Mm = Mn = 150): the layer on the tension face adds
+//   nothing; 0.9 x 0.29 x (14.3 x 180000 + 360 x 800) = 0.261 x 2862000
+//   = 746.98 kN < 800: the method cannot strengthen this column.
+// 511: Nu = 14.3 x 300 x 278.3 - 2300 x 300 = 504.1 kN in the bending plane;
+//   across it 0.9 x 0.19 x 2862000 = 489.40 kN governs.
+// 306, N 1500, Mm = Mn = 100: the bars suffice in the bending plane
+//   (N01 = 1500000 - 0.9 x 215 x 1458 = 1217877, As < 0); across it
+//   0.9 x 0.40 x (14.3 x 180000 + 300 x 3040 + 0.9 x 215 x 1458)
+//   = 0.36 x 3768123 = 1356.52 kN < 1500; the strut that carries N:
+//   (1500000 / 0.36 - 2574000 - 912000) / 193.5 = 3517.7 mm2.
+TEST_P(AcrossTheBendingPlane, IsCheckedByTheStrengtheningsOwnClause) {
+  const Case& c = GetParam();
+  Session s;
+  const Outcome r = s.run_script(c.script);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(c.result_file), c.result);
+  EXPECT_EQ(r.statuses().back(), c.status);
+  expect_in_order(s.book(c.member, c.code), c.book);
+  auto tex = s.typeset(c.member, c.code);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EccentricColumns, AcrossTheBendingPlane,
+    ::testing::Values(
+        Case{"AnglesDesign403Governs", 403, "Z1", "粘钢板偏压柱设计.OUT", k403Governs,
+             {" 垂直于弯矩作用平面: l0/b= 24.00; φ=0.650; Nu⊥=0.9φ[ψsc×Fc0×Ac0+Fy0×As0+αa×Fa×Aa]=     2314.38kN",
+              " Nu⊥<N, 垂直于弯矩作用平面需角钢总面积A\"a,tot=    4010.6mm^2",
+              " 小偏心受压, 所需角钢截面积Aa=A\"a=       743.7mm^2"},
+             "小偏心受压, 需角钢Aa=A\"a=743.7mm^2, Nu⊥<N, 需Aa=A\"a≥2005.3mm^2",
+             {R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(GB50367-2013式(8.2.1))：\\[9pt])",
+              R"($l_0/b= 24.00,\ \varphi=0.6500,\ N_{u\perp}=0.9\varphi[\psi_{sc}f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+\alpha_af^,_aA^,_a]$\\[9pt])",
+              R"(\indent$=0.9\times0.6500[1.00\times14.3\times  180000.+360.\times   3040.0+0.9\times215.\times   1487.4]$\\[9pt])",
+              R"(\indent$=     2314.38kN$\\[9pt])",
+              R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面需角钢总面积$A^,_{a,tot}=    4010.6mm^2$\\[9pt])"}},
+        Case{"AnglesDesign403Holds", 403, "Z1", "粘钢板偏压柱设计.OUT", k403Holds,
+             {" 垂直于弯矩作用平面: l0/b=  7.50; φ=1.000; Nu⊥=0.9φ[ψsc×Fc0×Ac0+Fy0×As0+αa×Fa×Aa]=     3977.67kN",
+              " 大偏心受压, 所需角钢截面积Aa=A\"a=       463.1mm^2"},
+             "大偏压, 需加角钢Aa=A\"a=463.1mm^2",
+             {R"(\indent$=0.9\times1.0000[1.10\times14.3\times  200000.+360.\times   3040.0+0.9\times215.\times    926.3]$\\[9pt])"}},
+        Case{"AnglesCheck404", 404, "Z1", "粘钢板偏压柱复核.OUT", k404,
+             {" N×e=      944.86≤        1175.15kN·m, 所选角钢满足承载力要求！",
+              " 垂直于弯矩作用平面: l0/b= 24.00; φ=0.650; Nu⊥=0.9φ[ψsc×Fc0×Ac0+Fy0×As0+αa×Fa×Aa]=     2544.47kN",
+              " Nu⊥<N, 垂直于弯矩作用平面需角钢总面积A\"a,tot=    4010.6mm^2"},
+             "Ne=944.86<=1175.15,Nu⊥<N,所选角钢不满足！",
+             {R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(GB50367-2013式(8.2.1))：\\[9pt])"}},
+        Case{"TensionFacePlate409", 409, "Z1", "大偏压柱粘钢设计.OUT", k409,
+             {" 垂直于弯矩作用平面: l0/b= 42.00; φ=0.290; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=      746.98kN",
+              " Nu⊥<N, 垂直于弯矩作用平面承载力不足, 不能用此法加固！",
+              " 大偏心受压, 所需粘钢截面积Asp=   742.4mm^2"},
+             "大偏心受压, 所需粘钢Asp=742.4mm^2, Nu⊥<N, 不能用此法加固！",
+             {R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(GB50010-2010式(6.2.15))：\\[9pt])",
+              R"($l_0/b= 42.00,\ \varphi=0.2900,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0}]$\\[9pt])",
+              R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面承载力不足,\ 不能用此法加固！\\[9pt])"}},
+        Case{"TensionFaceSheet510", 510, "Z510", "粘纤维大偏压设计.OUT", k510,
+             {" 垂直于弯矩作用平面: l0/b= 42.00; φ=0.290; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=      746.98kN",
+              " Nu⊥<N, 垂直于弯矩作用平面承载力不足, 不能用此法加固！",
+              " 大偏心受压, 所需纤维复合材截面积Af=    177.3mm^2"},
+             "大偏心受压, 所需纤维复合材截面积Af=177.3mm^2, Nu⊥<N, 不能用此法加固！",
+             {R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面承载力不足,\ 不能用此法加固！\\[9pt])"}},
+        Case{"TensionFaceSheetCheck511", 511, "Z511", "粘纤维大偏压复核.OUT", k511,
+             {" 垂直于弯矩作用平面: l0/b= 50.00; φ=0.190; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=      489.40kN",
+              " Nu⊥<Nu, 取Nu=Nu⊥=      489.40kN"},
+             "x=278.3mm,大偏压, Nu=  489.4kN",
+             {R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=      489.40kN$\\[9pt])"}},
+        Case{"StrutCheck306", 306, "Z306", "型钢PS偏压柱复核.OUT", k306,
+             {" 垂直于弯矩作用平面: l0/b= 36.00; φ=0.400; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=     1356.52kN",
+              " Nu⊥<N, 垂直于弯矩作用平面需撑杆角钢总面积A\"p=    3517.7mm^2",
+              " 垂直于弯矩作用平面Nu⊥<N, 不满足承载力要求！"},
+             "加固后Nu⊥<N, 不满足要求！",
+             {R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(GB50367-2013式(7.4.1))：\\[9pt])",
+              R"($l_0/b= 36.00,\ \varphi=0.4000,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+\beta_2f^,_{py}A^,_p]$\\[9pt])",
+              R"(垂直于弯矩作用平面$N_{u\perp}<N$,\ 不满足承载力要求！\\[9pt])"}}),
+    [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.what); });
