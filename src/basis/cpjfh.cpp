@@ -42,7 +42,8 @@ std::string radius_text(float v, int w) {
 }
 
 std::string sine_text(float v) {
-  const int d = places_within(v, 3, 0.001);
+  // (to 0.02 %: the cube of sin(pi alpha) triples its rounding)
+  const int d = places_within(v, 3, 0.0002);
   return F(v, 3 + d, d);
 }
 

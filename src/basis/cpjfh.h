@@ -25,10 +25,10 @@ void RCCPJDD(Report& rp, const int& a1, const int& D1, const float& A1, const fl
 void RCCPJFH(Report& rp, const int& a1, const int& D1, const int& unused, const float& fc1,
              const float& fy1, const float& N, const float& As1, float& e);
 
-// A sine of the moment formula (E.0.4-2) as its lines print it: to three
-// places, to four where three do not carry it to 0.1 % (a sin(pi alpha) of
-// 0.0412 printed 0.041 moved the bars' moment by 0.5 %, its cube the
-// concrete's by 1.5 %).
+// A sine of the moment formula (E.0.4-2) as its lines print it: to four
+// places where three do not carry it to 0.02 %, as the cube of sin(pi alpha)
+// needs (0.6675 printed 0.667 moved the concrete's moment by 0.2 %, 0.0412
+// printed 0.041 the bars' by 0.5 %).
 std::string sine_text(float v);
 
 // The radius r = D/2 or rs = r - a (mm) of the moment formula as its lines
