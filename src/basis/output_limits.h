@@ -40,6 +40,26 @@ inline int places_apart(double v, double limit, int d) {
   return d;
 }
 
+// The decimals, from `d` up to four, at which `v` prints to within `share`
+// of itself (half a unit of the last place at most share x |v|): a factor
+// that a product or a difference takes with all its places, printed to the
+// places that carry the result (an e2max of 0.42 mm printed "0.4" moves
+// N e2max by 5 %; to 0.1 % it prints "0.4213").
+inline int places_within(double v, int d, double share) {
+  while (d < 4 && 0.5 * std::pow(10.0, -d) > share * std::abs(v)) ++d;
+  return d;
+}
+
+// The value a record prints in d decimals, read back: `v` rounded to d
+// places (as Fw.d rounds it), or rounded up to them (`up`), the side a
+// demand is taken on where the value is carried on as printed.
+inline double printed(double v, int d, bool up = false) {
+  const double scale = std::pow(10.0, d);
+  // (a float already on the grid, 0.2130001, stays on it)
+  const double k = v * scale;
+  return (up ? std::ceil(k - 1e-6) : std::round(k)) / scale;
+}
+
 // A material strength (N/mm2) as every record prints it: in Fw.d where d
 // decimals hold it, else to the last decimal it has, up to four, the field
 // widened by the decimals added. A strength is worked with all its decimals:

@@ -367,8 +367,9 @@ INSTANTIATE_TEST_SUITE_P(
         // concrete's resultant at the mean radius (r1 + r2)/2 = 250, kappa =
         // 250/260 = 0.962:
         //   1.0843 pi 0.290 = 0.962 sin(pi alpha) + s sin(pi alpha):
-        //   alpha = 0.752, s1 = (1.0843 - 0.752)/0.752 = 0.443,
-        //   As2 = 0.443 x 14.3 x 157080 / 360 = 2761.1 mm2
+        //   alpha = 0.752, s1 = (1.0843 - 0.752)/0.752 = 0.44258, carried
+        //   on rounded up to four places as printed, 0.4426,
+        //   As2 = 0.4426 x 14.3 x 157080 / 360 = 2761.6 mm2
         // (2946.6 at ei = 80.6; the program had advised an axial design, 954
         // mm2, the moment left out).
         Case{.what = "120 ring solved on to alpha = 1",
@@ -376,10 +377,10 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1042 400\nset 1057 40\nset 1059 4000\nchoose 1035 12\nchoose 1036 3\nset 1015 3500\n"
                        "set 1019 150\nset 1021 90\nset 1017 2036\nset 1086 600\nset 1089 40\nchoose 1037 3\n"
                        "choose 1039 4\nchoose 1040 1\ncheck 1060 0",
-             .result = {" 按GB50010-2010式(E.0.3-2), 混凝土合力位于平均半径: κ=(r1+r2)/(2rs)=(  200.0+  300.0)/(2×  260.0)= 0.962",
+             .result = {" 按GB50010-2010式(E.0.3-2), 混凝土合力位于平均半径: κ=(r1+r2)/(2rs)=(  200.0+  300.0)/(2×  260.0)= 0.9615",
                         " α=0.55时抗力不足, 按GB50010-2010附录E.0.3在0~1之间求α(α>2/3时取αt=0)",
-                        " 解出α= 0.752, αt= 0.000, s1=(n-α)/(α-αt)=  0.443",
-                        " As2=s1×Fc×Ac/Fy=0.443×14.30× 157080.0/360.0=   2761.1mm^2"},
+                        " 解出α= 0.752, αt= 0.000, s1=(n-α)/(α-αt)= 0.4426",
+                        " As2=s1×Fc×Ac/Fy= 0.4426×14.30× 157080.0/360.0=   2761.6mm^2"},
              .absent = "建议使用轴心受压计算"},
         // 116 (the branch below 2a'): 400 x 600 C30 enlarged to h1 = 650, a =
         // a'1 = 40, d = 90 (h0 610, h01 560), As0 = A's0 = 1256 HRB400, lc

@@ -71,7 +71,7 @@ TEST(FactorsAsWorked, LinesPrintTheFactorsToThePlacesTheyAreWorkedWith) {
        "check 1060 1\nchoose 1040 1\nset 1119 350\nset 1090 600\nset 1042 35\nset 1057 25\nset 1086 4\n"
        "set 1089 80\nset 1059 1500\nset 1007 150.00\nset 1015 400.00\nset 1017 0.00",
        {" Vcm=      164.34kN"},
-       {R"($\lambda= 1.327,\ \xi= 0.8850$\\[9pt])",
+       {R"($\lambda= 1.327,\ \xi=0.8850$\\[9pt])",
         R"(\indent$=\frac{1}{0.7225}(0.5\times0.7662\times\frac{2.1}{ 1.327+1.0}\times1.80\times 25\times 600)$\\[9pt])",
         R"(\indent$+\frac{1}{0.7225}(0.9\times0.7662\times 0.8850\times360.\times\frac{   66.4}{ 80}\times 600+0.056\times       0.)$\\[9pt])",
         R"(\indent$= 164.34kN$\\[9pt])"}},

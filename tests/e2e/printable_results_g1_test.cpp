@@ -376,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "120 Nk of 1.38e6 kN",
              .code = 120, .seed = true,
              .script = "choose 1035 23\nchoose 1036 2\nchoose 1037 10\nset 1042 9693\nset 1015 0.03\nset 1086 9999",
-             .result = {" 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα}+(3α-1.25)Fy×As=1377321.38kN≥N"},
+             .result = {" 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα})+(3α-1.25)Fy×As=1377321.38kN≥N"},
              .book = {R"(设$\alpha=0.625$则$N_k=\alpha\alpha_{11}f_{c1}A_1(1-{sin2\pi\alpha}/{2\pi\alpha})+(3\alpha-1.25)f_{y1}A_{s1}=1377321.38kN\geq N$\\[9pt])"}},
         // 120, D 600 (A 282744 mm2), fc0 11.44, N = 0.07 kN:
         //   zeta_c = 0.5 x 11.44 x 282744 / 70 = 23104.2 (beyond F8.3),
@@ -396,7 +396,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 120, .seed = true,
              .script = "choose 1039 4\nchoose 1040 8\ncheck 1060 0\nset 1015 0.12\nset 1017 45.88",
              .result = {" ei=e0+ea=10695933.0+  26.7=10695960.0mm",
-                        " ei/rs=10695960.0/    355.0=30129.465"},
+                        " ei/rs=10695960.0/    355.0=30129.4648"},
              .book = {R"($e_i=e_0+e_a=10695933.0+  26.7=10695960.0mm$\\[9pt])"}}));
 
 TEST(PrintableResultsG1, AFieldTakesNoMoreThanItsRecordsPrint) {

@@ -221,7 +221,9 @@ INSTANTIATE_TEST_SUITE_P(
                  .absent = {R"(\frac{  13.9}{ 14.3})"}},
         // 415, 300 x 700 C30 beam whose search ends at x = 22.0 with sigma_c
         // = 95.79 MPa >= fc 14.3: the criterion has no root there (0.0089 +
-        // 0.650 - 4.668 < 0); its floor 0.044 is taken, and said so.
+        // 0.097 x 6.6986 - 0.104 x 6.6986^2 = 0.0089 + 0.6498 - 4.6666 =
+        // -4.008 < 0), which its line prints with its numbers; its floor 0.044
+        // is taken, and said so.
         LineCase{.what = "415 the criterion's floor said as taken",
                  .code = 415,
                  .script = "set 1120 300\nset 1121 700\nset 1042 45\nchoose 1035 14\nchoose 1036 4\nchoose 1037 2\n"
@@ -229,7 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
                            "set 1057 100\nset 1127 6\nset 1089 600\nset 1119 50\nset 1090 235\nset 1123 16\n"
                            "set 1122 24\nset 1125 2\nset 1091 640\ncheck 1060 1",
                  .result = {" 根据剪压区混凝土压剪强度准则计算最大允许剪应力: σc=  95.79MPa≥fc= 14.3MPa, 取[τc/Fc]=0.044"},
-                 .book = {R"($\sigma_c=  95.79MPa\geq f_c= 14.3MPa$,\ 取$[\frac{\tau_c}{f_c}]=0.044$\\[9pt])"},
+                 .book = {R"($=\sqrt{0.0089+0.097\times\frac{  95.79}{ 14.3}-0.104\times(\frac{  95.79}{ 14.3})^2}$,\ 根号内的值$ -4.0080<0$\\[9pt])",
+                          R"($\sigma_c=  95.79MPa\geq f_c= 14.3MPa$,\ 取$[\frac{\tau_c}{f_c}]=0.044$\\[9pt])"},
                  .absent = {R"($=0.044$\\[9pt])"}},
         // 1202, B-class beam 250 x 600 of C21 (older code fc = 10 + 0.3333 =
         // 10.3333), a 40 (h0 560), fyv 210, 2 phi 8 @100 (Asv 100.6).

@@ -1866,22 +1866,19 @@ TEST(Properties, PrintedDepthSolvesItsEquation) {
 // out.
 using Lines = std::set<std::pair<int, std::string>>;
 const Lines kLinesToMend = {
-    {120, "As2"}, {120, "M"},    {120, "s1"},   {120, "α"},      {417, "ξ"},   {418, "2φ^3η0"},
-    {418, "ξ"},   {506, "Af/Sf"}, {514, "α"},   {520, "Afe"},    {521, "βj"},
-    {1001, "Nct"}, {1002, "ψev"}, {1003, "Vc"},    {1003, "ψv"},
+    {520, "Afe"},
 };
 
 // The same for the books' lines (the label read from the line's TeX).
 const Lines kBookLinesToMend = {
     {101, "As"},    {110, "As"},          {111, "A\"s"},  {111, "n"},          {112, "B"},
-    {112, "n"},     {117, "A\"s"},  {120, "As2"},        {120, "M2max"},
-    {120, "n1"},    {120, "s1"},     {204, "B"},     {206, "hn"},         {302, "△M"},
-    {403, "A\"a"},  {405, "Asp"},    {409, "Asp"},         {415, "[(τc)/(fc)]"}, {415, "σc"},   {416, "Asp"},
-    {416, "Mu0"},   {417, "ξ"},      {418, "2φ^3η0"},      {418, "ξ"},     {504, "θ"},          {504, "ψ"},
-    {506, "(Af)/(sf)"}, {510, "Af"}, {512, "Af"},          {514, "M2max"}, {515, "M"},
-    {520, "Afe"},   {520, "Mu0"},    {521, "βj"},
+    {112, "n"},     {117, "A\"s"},  {204, "B"},     {206, "hn"},         {302, "△M"},
+    {403, "A\"a"},  {405, "Asp"},    {409, "Asp"},         {416, "Asp"},
+    {416, "Mu0"},   {504, "θ"},          {504, "ψ"},
+    {512, "Af"},          {515, "M"},
+    {520, "Afe"},   {520, "Mu0"},
     {805, "A\"se"},
-    {904, "(Asv1)/(s1)"}, {1001, "N^ct"},  {1003, "V^c"},  {1003, "ψv"},
+    {904, "(Asv1)/(s1)"},
 };
 
 // Types whose own case the dialog refuses (no load, no bars) and that are
