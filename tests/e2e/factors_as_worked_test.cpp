@@ -73,7 +73,7 @@ TEST(FactorsAsWorked, LinesPrintTheFactorsToThePlacesTheyAreWorkedWith) {
        {" Vcm=      164.34kN"},
        {R"($\lambda= 1.327,\ \xi=0.8850$\\[9pt])",
         R"(\indent$=\frac{1}{0.7225}(0.5\times0.7662\times\frac{2.1}{ 1.327+1.0}\times1.80\times 25\times 600)$\\[9pt])",
-        R"(\indent$+\frac{1}{0.7225}(0.9\times0.7662\times 0.8850\times360.\times\frac{   66.4}{ 80}\times 600+0.056\times       0.)$\\[9pt])",
+        R"(\indent$+\frac{1}{0.7225}(0.9\times0.7662\times0.8850\times360.\times\frac{   66.4}{ 80}\times 600+0.056\times       0.)$\\[9pt])",
         R"(\indent$= 164.34kN$\\[9pt])"}},
       {809,
        "choose 1035 14\nchoose 1036 4\nchoose 1037 2\nchoose 1039 2\nchoose 1054 2\nset 1090 270\nset 1120 469\n"
