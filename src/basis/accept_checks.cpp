@@ -65,11 +65,7 @@ void check_compression_bars(float ASB, int IAB, int& NERR) {
   if (ASB <= 0 && IAB != 0) checks.reject("A's=0.0，a'应填 0 ！");
 }
 
-void check_effective_depth(int IA, int IAB, int IH, float ASB, int& NERR) {
-  if (!cover_leaves_depth(IA, IH, IAB, ASB)) Rejections(NERR).reject(kCoverLeavesNoDepth);
-}
-
-void refuse_impossible_member(const MemberFields& m, int& NERR, const std::vector<std::string>& said) {
+void refuse_impossible_member(const MemberFields& m, int& NERR) {
   const Rejections checks(NERR);
   const FieldValues value = [&m](int field) {
     if (std::find(m.choices.begin(), m.choices.end(), field) != m.choices.end()) {
@@ -81,25 +77,15 @@ void refuse_impossible_member(const MemberFields& m, int& NERR, const std::vecto
     WDialogPeekReal(field, v);
     return static_cast<double>(v);
   };
-  for (const std::string& message : impossible_member(m, value))
-    if (std::find(said.begin(), said.end(), message) == said.end()) checks.count(message);
+  for (const std::string& message : impossible_member(m, value)) checks.count(message);
 }
 
 void check_flange_depth(int IHF, int IH, int& NERR) {
   if (IHF >= IH) Rejections(NERR).reject("h’f不能大于h！");
 }
 
-void check_flange_width(int IBF, int IB, int& NERR) {
-  if (!flange_over_web(IBF, IB)) Rejections(NERR).reject(kFlangeNarrowerThanWeb);
-}
-
 void check_flange_pair(int IBF, int IHF, int& NERR) {
   if ((IBF == 0 && IHF > 0) || (IBF > 0 && IHF == 0)) Rejections(NERR).reject("b'f与h'f应同为0或同＞0！");
-}
-
-void check_flange(int IBF, int IHF, int IB, int& NERR, bool check_width) {
-  if (check_width) check_flange_width(IBF, IB, NERR);
-  check_flange_pair(IBF, IHF, NERR);
 }
 
 void check_seismic_class(int KDZ, int LABC, int& NERR) {

@@ -72,30 +72,17 @@ void read_section_size(int width_field, int height_field, int& b, int& h, const 
 // A's = 0 wants a' = 0 (NERR = 1).
 void check_compression_bars(float ASB, int IAB, int& NERR);
 
-// The tension bars lie inside the section: h0 = h - a above zero, and above
-// a' when there are compression bars (A's > 0), a + a' formed in 64 bits
-// (NERR = 1).
-void check_effective_depth(int IA, int IAB, int IH, float ASB, int& NERR);
-// (The bars of a section leave it concrete: bars_leave_concrete of
-// member_fields.h, a value for the caller, which names the field in its
-// message box.)
-
 // A member whose fields `m` describes and that cannot be built (bars at
 // least as large as their concrete, a flange narrower than its web, a cover
 // that leaves no depth; impossible_member of member_fields.h), read from
-// the current dialog's fields: each fault a message box, one more in NERR,
-// but for a message the dialog has said already (`said`: the texts of the
-// boxes its own checks showed in this accept).
-void refuse_impossible_member(const MemberFields& m, int& NERR, const std::vector<std::string>& said = {});
+// the current dialog's fields: each fault a message box, one more in NERR.
+void refuse_impossible_member(const MemberFields& m, int& NERR);
 
 // A compression flange h'f deep inside the height h: h'f < h (NERR = 1).
 void check_flange_depth(int IHF, int IH, int& NERR);
 
-// A compression flange b'f wider than b or none (`check_width`), and b'f and
-// h'f both 0 or both above 0 (NERR = 1); each half alone for a dialog that
-// makes other checks between them.
-void check_flange(int IBF, int IHF, int IB, int& NERR, bool check_width = true);
-void check_flange_width(int IBF, int IB, int& NERR);
+// b'f and h'f both 0 or both above 0 (NERR = 1). (b'f over b is judged
+// after the dialog routine: refuse_impossible_member.)
 void check_flange_pair(int IBF, int IHF, int& NERR);
 
 // A and B class buildings (LABC 1, 2): seismic design only; existing

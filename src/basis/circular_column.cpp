@@ -1,5 +1,6 @@
 #include "basis/circular_column.h"
 
+#include <algorithm>
 #include <string>
 
 #include "basis/cpjfh.h"
@@ -232,32 +233,41 @@ std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const
   // emax = Cm eta_ns e2max + ea (Cm eta_ns not below 1); a column that
   // cannot take N at ea carries no end moment.
   const EndEccentricity e2max = largest_end_eccentricity(emax, ea, factor);
-  write_largest_end_eccentricity(rp, "原柱端能承担的最大偏心距", emax, ea, counted, Cm, eta_ns, e2max.found);
+  write_largest_end_eccentricity(rp, "原柱端能承担的最大偏心距", emax, ea, counted, Cm, eta_ns, e2max);
   if (e2max.none()) lines::no_end_moment(rp, "原柱");
   M2max = N * 1000.0f * e2max.taken;
-  rp.book({"原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=", F(N * 1000.0f, 12, 1), "\\times",
-           // (e2max to the places the moment needs)
-           Fline(e2max.taken, 9, 1, N * 1000.0f / 1.0e6f, M2max / 1.0e6f, 2), "=", F(M2max / 1.0e6f, 9, 2),
-           "kN\\bullet m$\\\\[9pt]"});
+  write_largest_end_moment(rp, "原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=", N * 1000.0f, e2max);
   return "";
 }
 
 void write_largest_end_eccentricity(Report& rp, const char* lead, float emax, float ea, bool counted, float Cm,
-                                    float eta_ns, float found) {
+                                    float eta_ns, const EndEccentricity& e2max) {
+  const int d = e2max.places;
+  const std::string em = Ffit(emax, 8 + d, d), a = Ffit(ea, 4 + d, d), found = Ffit(e2max.found, 8 + d, d);
   if (!counted)
-    rp.book({lead, "$e_{2max}=e_{max}-e_a=", Ffit(emax, 9, 1), "-", F(ea, 5, 1), "=", Ffit(found, 9, 1),
-             "mm$\\\\[9pt]"});
+    rp.book({lead, "$e_{2max}=e_{max}-e_a=", em, "-", a, "=", found, "mm$\\\\[9pt]"});
   else if (Cm * eta_ns > 1.0f) {
     // (the numbers on a line of their own: with wide ones the line runs off
     // the page)
     rp.book({lead, "$e_{2max}=(e_{max}-e_a)/(C_m\\eta_{ns})$\\\\[9pt]"});
-    rp.book({"\\indent$=(", Ffit(emax, 9, 1), "-", F(ea, 5, 1), ")/(", F(Cm, 5, 3), "\\times", F(eta_ns, 5, 3),
-             ")=", Ffit(found, 9, 1), "mm$\\\\[9pt]"});
+    rp.book({"\\indent$=(", em, "-", a, ")/(", F(Cm, 5, 3), "\\times", F(eta_ns, 5, 3), ")=", found, "mm$\\\\[9pt]"});
   }
   else
     rp.book({"$C_m\\eta_{ns}=", F(Cm, 5, 3), "\\times", F(eta_ns, 5, 3), "=", F(Cm * eta_ns, 6, 3), "<1$,\\ 取1,\\ ",
-             lead, "$e_{2max}=e_{max}-e_a=", Ffit(emax, 9, 1), "-", F(ea, 5, 1), "=", Ffit(found, 9, 1),
-             "mm$\\\\[9pt]"});
+             lead, "$e_{2max}=e_{max}-e_a=", em, "-", a, "=", found, "mm$\\\\[9pt]"});
+}
+
+void write_largest_end_moment(Report& rp, const char* lead, float N, const EndEccentricity& e2max,
+                              const char* result_lead) {
+  const float M2max = N * e2max.taken;
+  // (none taken: "0.0"; else to the places the eccentricity line prints it
+  // with, or the more the moment, to 0.01 kN m, needs)
+  const int d = e2max.none() ? 1 : std::max(e2max.places, places_in_line(e2max.taken, N / 1.0e6f, M2max / 1.0e6f, 2, 1));
+  const std::string e = Ffit(e2max.taken, 8 + d, d);
+  rp.book({lead, F(N, 12, 1), "\\times", e, "=", Ffit(M2max / 1.0e6f, 9, 2),
+           "kN\\bullet m$\\\\[9pt]"});
+  if (result_lead)
+    rp.result({result_lead, F(N, 12, 1), "×", e, "=", Ffit(M2max / 1.0e6f, 9, 2), "kN·m"});
 }
 
 }  // namespace qov::basis

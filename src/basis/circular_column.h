@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 
+#include "basis/second_order.h"
 #include "platform/report.h"
 
 namespace qov::basis {
@@ -39,7 +40,15 @@ namespace qov::basis {
 // eta_ns) (mm), `lead` the words before it: with the factors' numbers where
 // Cm eta_ns is above 1, taken as 1 below it (GB50010-2010 6.2.4-1), and
 // emax - ea alone where the own deflection is not counted (`counted` false).
+// emax, ea and e2max to the places of e2max.
 void write_largest_end_eccentricity(Report& rp, const char* lead, float emax, float ea, bool counted, float Cm,
-                                    float eta_ns, float found);
+                                    float eta_ns, const EndEccentricity& e2max);
+
+// The book's line of the largest end moment M2max = N e2max (N in newtons,
+// M2max printed in kN*m), `lead` its words and formula up to the numbers,
+// e2max to its places; and the result file's line where `result_lead` (the
+// same, in plain text) is given.
+void write_largest_end_moment(Report& rp, const char* lead, float N, const EndEccentricity& e2max,
+                              const char* result_lead = nullptr);
 
 }  // namespace qov::basis

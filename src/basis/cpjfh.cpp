@@ -37,6 +37,16 @@ void halve(float lo, float hi, float& alpha, float& Nk, float N, float P, float 
 
 }  // namespace
 
+std::string radius_text(float v, int w) {
+  return v == std::round(v) ? I(static_cast<int>(std::lround(v)), w) : Ffit(v, w + 2, 1);
+}
+
+std::string sine_text(float v) {
+  // (to 0.02 %: the cube of sin(pi alpha) triples its rounding)
+  const int d = places_within(v, 3, 0.0002);
+  return F(v, 3 + d, d);
+}
+
 float CALZLK(const float& alpha, const float& P, const float& Q) {
   const float at = alpha <= 0.625f ? 1.25f - 2.0f * alpha : 0.0f;
   const float x = 2.0f * kPi * alpha;
@@ -56,7 +66,7 @@ void RCCPJDD(Report& rp, const int& a1, const int& D1, const float& A1, const fl
   // 1. Resistance at alpha = 0.625 (alpha_t = 0), the closed form of CALZLK.
   float Nk = 0.7375402f * P + 0.625f * Q;
   const bool carried = Nk >= N;
-  rp.result({" 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα}+(3α-1.25)Fy×As=",
+  rp.result({" 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα})+(3α-1.25)Fy×As=",
              basis::Ffit(Nk / 1000.0f, 9, 2), (carried ? "kN≥N" : "kN＜N")});
   rp.book({R"(设$\alpha=0.625$则$N_k=\alpha\alpha_{11}f_{c1}A_1)"
            R"((1-{sin2\pi\alpha}/{2\pi\alpha})+(3\alpha-1.25)f_{y1}A_{s1}=)",
@@ -95,44 +105,42 @@ void RCCPJDD(Report& rp, const int& a1, const int& D1, const float& A1, const fl
   rp.book({R"(求解得$\alpha=)", F(alpha, 10, 4), R"(,\ N_R=)", F(Nk, 12, 0), R"(N$\\[9pt])"});
   rp.result({" 求解得α=", F(alpha, 10, 4), ", Nr=", F(Nk, 12, 0), "N"});
 
-  // 5. Moment (E.0.4-2); r and rs are shown to the whole millimetre.
+  // 5. Moment (E.0.4-2).
   const float r = D1 / 2.0f;
   const float rs = r - a1;
-  const int r_mm = D1 / 2;
-  const int rs_mm = r_mm - a1;
   const float s = std::sin(kPiM * alpha);
   if (alpha <= 0.625f) {
     const float at = 1.25f - 2.0f * alpha;
     const float t = std::sin(kPiM * at);
     M = (0.667f * P * r * s * s * s + Q * rs * (s + t)) / kPiM;
-    rp.book({R"($\pi\alpha=)", F(kPiM * alpha, 6, 3), R"(,\ sin\pi\alpha=)", F(s, 6, 3),
-             R"(,\ \alpha_{t1}=1.25-2\alpha=)", F(at, 6, 3), R"(,\ sin\pi\alpha_{t1}=)", F(t, 6, 3),
+    rp.book({R"($\pi\alpha=)", F(kPiM * alpha, 6, 3), R"(,\ sin\pi\alpha=)", sine_text(s),
+             R"(,\ \alpha_{t1}=1.25-2\alpha=)", F(at, 6, 3), R"(,\ sin\pi\alpha_{t1}=)", sine_text(t),
              R"(,\ r_{s1}=r_1-a_1$\\[9pt])"});
     rp.book(R"($M=\frac{2}{3}\alpha_1f_{c1}A_1r_1\frac{sin^3\pi\alpha}{\pi}+)"
            R"(f_{y1}A_{s1}r_{s1}\frac{sin\pi\alpha+sin\pi\alpha_t}{\pi}$\\[9pt])");
     rp.book({R"($=(0.667\times1.00\times)", basis::Fstr(fc1, 5, 2), R"(\times)", F(A1, 12, 0), R"(\times)",
-             I(r_mm, 4), R"(\times)", F(s, 6, 3), "^3+", F(fy1, 5, 0), R"(\times)", F(As1, 9, 1),
-             R"(\times)", I(rs_mm, 4), R"(\times[)", F(s, 6, 3), "+(", F(t, 6, 3),
+             radius_text(r, 4), R"(\times)", sine_text(s), "^3+", F(fy1, 5, 0), R"(\times)", F(As1, 9, 1),
+             R"(\times)", radius_text(rs, 4), R"(\times[)", sine_text(s), "+(", sine_text(t),
              R"()])/3.1416$\\[9pt])"});
     rp.book({"$=", F(M / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
     rp.result(" M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×[sin(πα)+sin(παt)]/π");
-    rp.result({" =(0.667×1.00×", basis::Fstr(fc1, 5, 2), "×", F(A1, 12, 0), "×", I(r_mm, 4), "×",
-               F(s, 6, 3), "^3+", F(fy1, 5, 0), "×", F(As1, 9, 1), "×", I(rs_mm, 4), "×[",
-               F(s, 6, 3), "+(", F(t, 6, 3), ")])/3.1416"});
+    rp.result({" =(0.667×1.00×", basis::Fstr(fc1, 5, 2), "×", F(A1, 12, 0), "×", radius_text(r, 4), "×",
+               sine_text(s), "^3+", F(fy1, 5, 0), "×", F(As1, 9, 1), "×", radius_text(rs, 4), "×[",
+               sine_text(s), "+(", sine_text(t), ")])/3.1416"});
   } else {
     M = (0.667f * P * r * s * s * s + Q * rs * s) / kPiM;
-    rp.book({R"($\pi\alpha=)", F(kPiM * alpha, 6, 3), R"(,\ sin\pi\alpha=)", F(s, 6, 3),
+    rp.book({R"($\pi\alpha=)", F(kPiM * alpha, 6, 3), R"(,\ sin\pi\alpha=)", sine_text(s),
              R"(,\ \alpha_{t1}=0$\\[9pt])"});
     rp.book(R"($M=\frac{2}{3}\alpha_1f_{c1}A_1r_1\frac{sin^3\pi\alpha}{\pi}+)"
            R"(f_{y1}A_{s1}r_{s1}\frac{sin\pi\alpha}{\pi}$\\[9pt])");
     rp.book({R"($=[0.667\times1.00\times)", basis::Fstr(fc1, 5, 2), R"(\times)", F(A1, 12, 0), R"(\times)",
-             I(r_mm, 4), R"(\times)", F(s, 6, 3), "^3+", F(fy1, 5, 0), R"(\times)", F(As1, 9, 1),
-             R"(\times)", I(rs_mm, 4), R"(\times)", F(s, 6, 3), R"(]/3.1416$\\[9pt])"});
+             radius_text(r, 4), R"(\times)", sine_text(s), "^3+", F(fy1, 5, 0), R"(\times)", F(As1, 9, 1),
+             R"(\times)", radius_text(rs, 4), R"(\times)", sine_text(s), R"(]/3.1416$\\[9pt])"});
     rp.book({"$=", F(M / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
     rp.result(" M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×sin(πα)/π");
-    rp.result({" =(0.667×1.00×", basis::Fstr(fc1, 5, 2), "×", F(A1, 12, 0), "×", I(r_mm, 4), "×",
-               F(s, 6, 3), "^3+", F(fy1, 5, 0), "×", F(As1, 9, 1), "×", I(rs_mm, 4), "×",
-               F(s, 6, 3), ")/3.1416"});
+    rp.result({" =(0.667×1.00×", basis::Fstr(fc1, 5, 2), "×", F(A1, 12, 0), "×", radius_text(r, 4), "×",
+               sine_text(s), "^3+", F(fy1, 5, 0), "×", F(As1, 9, 1), "×", radius_text(rs, 4), "×",
+               sine_text(s), ")/3.1416"});
   }
   rp.result({" =", F(M / 1.0e6f, 12, 2), "kN·m"});
 

@@ -3,6 +3,7 @@
 // relative angle alpha of the compression zone that matches N, found by
 // halving, and the moment capacity at that angle. Records go through the report.
 #pragma once
+#include <string>
 #include "platform/report.h"
 
 namespace qov::basis {
@@ -23,5 +24,17 @@ void RCCPJDD(Report& rp, const int& a1, const int& D1, const float& A1, const fl
 // argument is not read. N <= 0 is reported as by RCCPJDD and gives e = 0.
 void RCCPJFH(Report& rp, const int& a1, const int& D1, const int& unused, const float& fc1,
              const float& fy1, const float& N, const float& As1, float& e);
+
+// A sine of the moment formula (E.0.4-2) as its lines print it: to four
+// places where three do not carry it to 0.02 %, as the cube of sin(pi alpha)
+// needs (0.6675 printed 0.667 moved the concrete's moment by 0.2 %, 0.0412
+// printed 0.041 the bars' by 0.5 %).
+std::string sine_text(float v);
+
+// The radius r = D/2 or rs = r - a (mm) of the moment formula as its lines
+// print it: whole millimetres in Iw, a half millimetre (an odd D) to its
+// place; the formula takes it whole (307.5 printed 307 moved the moment by
+// 0.2 %).
+std::string radius_text(float v, int w);
 
 }  // namespace qov::basis

@@ -40,6 +40,8 @@ struct JacketBarRatio {
   // the jacket is too thin for them whatever the ratio of all the bars
   // (new bars with no new concrete at all among them; the ratio is then 0).
   bool fills_jacket = false;
+  // Either: the answer is beyond what the jacket holds.
+  bool beyond() const { return exceeds || fills_jacket; }
 };
 
 // The ratio of all the bars, the existing A's0 and the new A's (mm2), to the

@@ -199,8 +199,8 @@ inline std::string bars_over_cap(Report& rp, const std::vector<AreaTerm>& bars,
 inline std::string bars_beyond_jacket(Report& rp, const std::vector<AreaTerm>& bars,
                                       const std::vector<AreaTerm>& areas) {
   const JacketBarRatio cap = jacket_bar_ratio(bars[0].value, bars[1].value, areas[0].value, areas[1].value);
-  if (cap.fills_jacket && !cap.exceeds) return bars_fill_jacket(rp, bars[1], areas[1]);
-  if (!cap.exceeds) return "";
+  if (!cap.beyond()) return "";
+  if (!cap.exceeds) return bars_fill_jacket(rp, bars[1], areas[1]);
   return bars_over_cap(rp, bars, areas, cap.ratio);
 }
 

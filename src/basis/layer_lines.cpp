@@ -12,8 +12,10 @@ std::string thin_layer(Report& rp, const char* name, const char* tex, double t, 
   // (a half of a difference of whole millimetres: "5", "52.5")
   const std::string v = t == std::floor(t) ? Ifit(std::llround(t), 1) : Ffit(t, 1, 1);
   const std::string least = Ifit(least_layer_thickness(on), 1);
+  const std::string sprayed = "; 喷射混凝土不小于" + Ifit(kLeastLayerSprayed, 1) + "mm";
   const std::string why = on == LayerOn::Slab ? std::string("板")
-                                              : "梁、柱现浇; 喷射混凝土不小于" + Ifit(kLeastLayerSprayed, 1) + "mm";
+                          : on == LayerOn::Wall ? "墙按柱现浇" + sprayed
+                                                : "梁、柱现浇" + sprayed;
   rp.result({" 新增混凝土层厚度", name, "=", v, "mm<", least, "mm(GB50367-2013第5.5.1条,", why, "), 不满足构造要求"});
   rp.book({"新增混凝土层厚度$", tex, "=", v, "mm<", least, R"(mm$(GB50367-2013第5.5.1条,\ )", why,
            R"(),\ 不满足构造要求\\[9pt])"});

@@ -13,8 +13,9 @@ namespace qov::basis::lines {
 // Where the thinnest layer a type adds, t (mm), named `name` in the result
 // file and `tex` in the book ("(b-b0)/2", "(b-b_0)/2"), is thinner than the
 // least on `on`: a line in each file (" 新增混凝土层厚度(b-b0)/2=5mm<60mm
-// (GB50367-2013第5.5.1条,梁、柱现浇; 喷射混凝土不小于50mm), 不满足构造要求")
-// and the words a summary adds; "" where it is not.
+// (GB50367-2013第5.5.1条,梁、柱现浇; 喷射混凝土不小于50mm), 不满足构造要求";
+// on a wall "墙按柱现浇; 喷射混凝土不小于50mm") and the words a summary adds;
+// "" where it is not.
 std::string thin_layer(Report& rp, const char* name, const char* tex, double t, LayerOn on);
 
 // The same for a jacket round a rectangular column whose two sides are

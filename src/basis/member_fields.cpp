@@ -64,7 +64,7 @@ std::vector<std::string> impossible_member(const MemberFields& m, const FieldVal
     const double h = v(d.height);
     if (h >= 50.0 && !cover_leaves_depth(v(d.cover), h, d.compression_cover ? v(d.compression_cover) : 0.0,
                                           d.compression_bars ? v(d.compression_bars) : 0.0))
-      out.emplace_back(kCoverLeavesNoDepth);
+      out.emplace_back(d.message);
   }
   return out;
 }

@@ -66,12 +66,16 @@ struct FlangeOverWeb {
 // The bars' centroid a (field `cover`) leaves a depth h0 = h - a > 0 in the
 // height h (field `height`); where the compression bars (field
 // `compression_bars`, 0: none) are above 0, h0 - a' > 0 as well with a'
-// of field `compression_cover`: "a或a'过大，截面有效高度h0不能小于等于0 ！".
+// of field `compression_cover` (the field of a itself where a' = a, the
+// bars' own field where they stand on both faces). The box is
+// "a或a'过大，截面有效高度h0不能小于等于0 ！" but for a type whose dialog
+// says it in words of its own ("a应小于梁高h ！").
 struct CoverLeavesDepth {
   int cover;
   int height;
   int compression_cover = 0;
   int compression_bars = 0;
+  const char* message = kCoverLeavesNoDepth;
 };
 
 // What a type's fields are for the verdict (empty for a type with none of

@@ -79,6 +79,26 @@ inline std::string Fline(double v, int w, int d, double per_unit, double value, 
   return Fplaces(v, w, d, places_in_line(v, per_unit, value, value_places, d));
 }
 
+// The decimals, from `d` up to four, at which `v` prints to within `share`
+// of itself (half a unit of the last place at most share x |v|): a factor
+// that a product or a difference takes with all its places, printed to the
+// places that carry the result (an e2max of 0.42 mm printed "0.4" moves
+// N e2max by 5 %; to 0.1 % it prints "0.4213").
+inline int places_within(double v, int d, double share) {
+  while (d < 4 && 0.5 * std::pow(10.0, -d) > share * std::abs(v)) ++d;
+  return d;
+}
+
+// The value a record prints in d decimals, read back: `v` rounded to d
+// places (as Fw.d rounds it), or rounded up to them (`up`), the side a
+// demand is taken on where the value is carried on as printed.
+inline double printed(double v, int d, bool up = false) {
+  const double scale = std::pow(10.0, d);
+  // (a float already on the grid, 0.2130001, stays on it)
+  const double k = v * scale;
+  return (up ? std::ceil(k - 1e-6) : std::round(k)) / scale;
+}
+
 // A material strength (N/mm2) as every record prints it: in Fw.d where d
 // decimals hold it, else to the last decimal it has, up to four, the field
 // widened by the decimals added. A strength is worked with all its decimals:
@@ -96,6 +116,36 @@ inline std::string Fstr(double v, int w, int d) {
     if (std::abs(std::round(v * scale) / scale - v) < 1e-5 * std::max(1.0, std::abs(v))) break;
   }
   return Ffit(v, w + (k - d), k);
+}
+
+// A factor worked out from others and multiplied into a force (a utilisation
+// mu = 2 (0.7 - beta), a confinement ratio Ke = Ae/Ac, a hoop ratio rho_t, a
+// lateral stress sigma_r, a ratio rho'/rho), as every line that uses it
+// prints it: in Fw.d where d places hold it, else with the decimals added (up
+// to eight) that show `digits` significant digits, the field widened by
+// them. To fewer, the numbers of a product would not give the value it
+// prints: sigma_r 0.0104 printed "0.010" puts N3 = 4 mu sigma_r b h 4 % off;
+// at four digits a factor is within 0.05 % of what is worked with. A factor
+// in a difference that cancels (psi = 1.1 - 0.65 ftk / (rho_te sigma_sq)
+// near 0) asks six. Values that d places hold (1.000, 2.00, 0.0100) print as
+// they always have.
+inline int factor_places(double v, int d, int digits = 4) {
+  int k = d;
+  const double m = std::abs(v), scale = std::pow(10.0, d);
+  const bool held = std::abs(std::round(m * scale) / scale - m) <= 1e-6 * m;
+  if (m > 0 && !held)
+    while (k < 8 && std::round(m * std::pow(10.0, k)) < std::pow(10.0, digits - 1)) ++k;
+  return k;
+}
+inline std::string Ffactor(double v, int w, int d, int digits = 4) {
+  return Fplaces(v, w, d, factor_places(v, d, digits));
+}
+
+// A factor in Fw.d to the more of the places Ffactor gives it and those the
+// line it is printed into needs (places_in_line): neither asks less.
+inline std::string Ffactor_line(double v, int w, int d, int digits, double per_unit, double value,
+                                int value_places) {
+  return Fplaces(v, w, d, std::max(factor_places(v, d, digits), places_in_line(v, per_unit, value, value_places, d)));
 }
 
 // The combined strength fcc of new and existing concrete, or a confined fcc

@@ -235,12 +235,12 @@ namespace lines {
 void book_jacketed_axial_numbers(Report& rp, double phi, double fc0, double Ac0, double fy0, double As0, double fc,
                                  double Ac, double fy, double Asp, bool net) {
   if (net) {
-    rp.book({R"(\indent$=0.9\times)", F(phi, 6, 4), "[", Fstr(fc0, 4, 1), R"(\times()", F(Ac0, 9, 0), "-",
+    rp.book({R"(\indent$=0.9\times)", Ffactor(phi, 6, 4), "[", Fstr(fc0, 4, 1), R"(\times()", F(Ac0, 9, 0), "-",
              F(As0, 9, 1), ")+", F(fy0, 4, 0), R"(\times)", F(As0, 9, 1), R"($\\[9pt])"});
     rp.book({R"(\indent$+0.8\times)", Fstr(fc, 4, 1), R"(\times()", F(Ac, 9, 0), "-", F(Asp, 9, 1),
              R"()+0.8\times)", F(fy, 4, 0), R"(\times)", F(Asp, 9, 1), R"(]$\\[9pt])"});
   } else {
-    rp.book({R"(\indent$=0.9\times)", F(phi, 6, 4), "[", Fstr(fc0, 4, 1), R"(\times)", F(Ac0, 9, 0), "+",
+    rp.book({R"(\indent$=0.9\times)", Ffactor(phi, 6, 4), "[", Fstr(fc0, 4, 1), R"(\times)", F(Ac0, 9, 0), "+",
              F(fy0, 4, 0), R"(\times)", F(As0, 9, 1), R"($\\[9pt])"});
     rp.book({R"(\indent$+0.8\times)", Fstr(fc, 4, 1), R"(\times)", F(Ac, 9, 0), R"(+0.8\times)", F(fy, 4, 0),
              R"(\times)", F(Asp, 9, 1), R"(]$\\[9pt])"});

@@ -58,7 +58,7 @@ float additional_eccentricity(float h) {
 
 EndEccentricity largest_end_eccentricity(float emax, float ea, float eta) {
   const float found = (emax - ea) / eta;
-  return {.found = found, .taken = found < 0.0f ? 0.0f : found};
+  return {.found = found, .taken = found < 0.0f ? 0.0f : found, .places = places_within(found, 1, 0.001)};
 }
 
 float zeta_c_of_force(float fc, float b, float h, float N) { return 0.5f * fc * b * h / N; }

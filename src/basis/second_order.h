@@ -19,9 +19,15 @@ float additional_eccentricity(float h);
 // eta): e2max = (emax - ea)/eta. Below zero (emax < ea: the section cannot
 // take N even at the additional eccentricity) the column carries no end
 // moment at this N: e2max is taken as 0. Pure: the caller writes the records.
+// The records print e2max, and the emax and ea it is worked from, to
+// `places` decimals: those that carry it to 0.1 % (one at 50 mm and more,
+// four below 0.5 mm), so that N e2max, the largest end moment, is the
+// product of the numbers printed (an e2max of 0.42 mm printed "0.4" moved it
+// by 5 %).
 struct EndEccentricity {
   float found = 0;  // (emax - ea)/eta as computed
   float taken = 0;  // found, 0 when found is below zero
+  int places = 1;   // decimals the records print it with
   bool none() const { return found < 0.0f; }
 };
 EndEccentricity largest_end_eccentricity(float emax, float ea, float eta);

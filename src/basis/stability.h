@@ -1,6 +1,8 @@
 // Stability factor of axially loaded columns (GB50010-2010 table 6.2.15) and
 // the axial capacity of an existing column (formula 6.2.15).
 #pragma once
+#include <cmath>
+
 #include "platform/report.h"
 
 namespace qov::basis {
@@ -9,6 +11,26 @@ namespace qov::basis {
 float GETPHIC(Report& rp, const float& ratio);
 // phi of a rectangular column by l0/b; the first two arguments are not read.
 float GETRPHI(Report& rp, const int& unused1, const int& unused2, const float& ratio);
+// phi as the axial designs and their checks work with it and print it
+// (Ffactor(phi, w, 4)): to four places, the places beyond dropped (0.98667
+// by l0/d = 8 is 0.9866); a phi below 0.1 (the commentary's formula for a
+// slenderness beyond the table) to four significant digits, never to 0. The
+// designs of GB50367-2013 5.3.1, 6.2.1 and 8.2.1 solve N / (0.9 phi) less
+// forces of its own size, so a phi worked with more places than its line
+// prints leaves a line whose numbers give another area (a fifth place of phi
+// moves N / (0.9 phi) by 5e-5 of itself, per cent of the difference). Rounded
+// down, phi asks never less of the strengthening than the table's value, and
+// a check never grants more capacity. A value within 1e-6 of a place below
+// it is float noise of the table's interpolation (0.98f - 0.015f x 2 is
+// 0.94999999) and stays at it.
+inline float phi_as_printed(float phi) {
+  const double p = phi;
+  if (!(p > 0)) return phi;
+  int k = 4;
+  while (k < 8 && std::round(p * std::pow(10.0, k)) < 1000.0) ++k;
+  const double scale = std::pow(10.0, k), down = std::floor(p * scale + 1e-2) / scale;
+  return down > 0 ? static_cast<float>(down) : phi;
+}
 // The area (mm2) of a column section: b x h, or the circle of diameter h
 // where b is 0, quarter_pi h^2 with pi/4 to the places the method's book
 // prints it.

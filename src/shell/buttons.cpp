@@ -220,21 +220,14 @@ void calculate(const TypeRow& row, int& LPATH, std::string& PATH, int& CODE) {
     } else {
       // The dialog routine reports an input-data file it could not rewrite;
       // that fails the press (below).
-      const long long boxes_before = tk::model().boxes_shown;
       row.dialog_routine(0, LPATH, PATH, CODE, b.NAME, b.NERR, P);
       // A member that cannot be built (bars as large as their concrete, a
       // flange narrower than its web, a cover that leaves no depth), as the
-      // type's row describes its fields: refused, each with its box, once
-      // (a dialog that judged it among its own checks said it already).
+      // type's row describes its fields: refused, each with its box (no
+      // dialog routine judges these itself).
       if (!row.fields.empty()) {
-        std::vector<std::string> said;
-        const auto& boxes = tk::model().boxes;
-        const long long since = tk::model().boxes_shown - boxes_before;
-        for (std::size_t i = since >= static_cast<long long>(boxes.size()) ? 0 : boxes.size() - since;
-             i < boxes.size(); ++i)
-          said.push_back(boxes[i].message);
         WDialogSelect(row.dialog);
-        basis::refuse_impossible_member(row.fields, b.NERR, said);
+        basis::refuse_impossible_member(row.fields, b.NERR);
       }
     }
     name_usable = member_name_usable(b.NAME);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "basis/output_limits.h"
 #include "basis/stability.h"
 #include "basis_streams.h"
 
@@ -144,4 +147,27 @@ TEST_F(ColumnStability, WidthOfOneMillimetreIsStillARectangle) {
   Lines b = b9();
   ASSERT_FALSE(b.empty());
   EXPECT_EQ(b[0], "原柱截面积$A_{c0}=       1\\times     300=       300.0mm^2$\\\\[9pt]");
+}
+
+// phi as the axial designs print and work it: four places, the rest dropped
+// (never up, so no design asks less than the table's phi), a table value
+// carried in float noise just below its four places kept at them; printed by
+// Ffactor(phi, 6, 4) as it is worked.
+TEST(PhiAsPrinted, FourPlacesDown) {
+  struct Case {
+    float phi, printed;
+  };
+  for (Case c : {Case{0.986667f, 0.9866f},  // l0/d 8: 1 - 0.013333
+                 {0.975714f, 0.9757f},      // l0/b 10.2857: 0.98 - 0.015 x 0.2857
+                 {0.99176f, 0.9917f},       // l0/b 8.8235
+                 {0.98f, 0.98f},            {1.0f, 1.0f},
+                 {0.98f - 0.015f * 2.0f, 0.95f},  // 0.94999999 in float
+                 {0.19f, 0.19f},
+                 // below 0.1 (l0/d beyond the table): four digits, never 0
+                 {0.0123456f, 0.01234f},
+                 {6.0312e-5f, 6.031e-5f}}) {
+    EXPECT_FLOAT_EQ(phi_as_printed(c.phi), c.printed) << c.phi;
+    EXPECT_LE(phi_as_printed(c.phi), c.phi * (1 + 1e-6f)) << c.phi;
+    EXPECT_NEAR(std::stod(Ffactor(phi_as_printed(c.phi), 6, 4)), c.printed, 1e-6 * c.printed) << c.phi;
+  }
 }

@@ -130,6 +130,7 @@ TEST_P(BeamDialogAccept, MessagesTitlesAndCount) {
   if (c.dialog->id == 156) put(1007, "1256");
   c.edit();
   call(*c.dialog, 0, c.code);
+  qov::e2e::guard_after_accept(c.code, NERR);  // the shell's guard after the routine
   EXPECT_EQ(boxes(), c.boxes);
   EXPECT_EQ(NERR, c.nerr);
   for (const auto& b : qov::tk::model().boxes) {

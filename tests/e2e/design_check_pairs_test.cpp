@@ -904,7 +904,7 @@ const Row kRows[] = {
     // 640000 = 3.34 % (at N = 12500 the 22171.8 mm2 round up to 16 of 50 mm,
     // 5.11 % of the section with the existing bars: refused). (On the 550 x
     // 550 jacket every N above 3 % asks more than 5 % of Ac: N = 6000 asks
-    // 10062.0 mm2, 7.06 %, and is refused.) dNu/dA's = 0.9 phi 0.8 (f'y -
+    // 10064.0 mm2, 7.06 %, and is refused.) dNu/dA's = 0.9 phi 0.8 (f'y -
     // fc) = 0.249 kN per mm2, below 3 % 0.9 phi 0.8 f'y = 0.259, the bound
     // taken for both.
     {"108/109 static, ratio above 3 %", 108, kColumn108 "set 1089 800\nset 1119 800\nset 1015 11950",

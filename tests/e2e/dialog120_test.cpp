@@ -9,10 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "basis/accept_checks.h"
 #include "methods/wire_mortar/gpdlg601.h"
 #include "platform/drives.h"
 #include "platform/streams.h"
 #include "platform/text.h"
+#include "shell/types.h"
 #include "test_support/temp_root.h"
 #include "toolkit/headless.h"
 #include "toolkit/model.h"
@@ -129,6 +131,7 @@ TEST_F(Gpdlg601, AcceptChecks) {
     put(1119, "100");
     c.edit();
     call(0);
+    qov::basis::refuse_impossible_member(qov::shell::find_type(601)->fields, NERR);  // the shell's guard after the routine
     EXPECT_EQ(boxes(from), c.boxes);
     EXPECT_EQ(NERR, c.nerr);
     // Written whatever the count: the empty file now holds the three records.

@@ -141,6 +141,7 @@ TEST_F(AxialColumnDialog, AcceptChecks) {
     const std::size_t from = boxes().size();
     c.edit();
     zcs(0, c.code);
+    qov::e2e::guard_after_accept(c.code, NERR);  // the shell's guard after the routine
     EXPECT_EQ(since(from), c.boxes);
     EXPECT_EQ(NERR, c.nerr);
     EXPECT_NE(file(axial_column_type(c.code).data_file)

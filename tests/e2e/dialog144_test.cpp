@@ -65,6 +65,7 @@ TEST_P(Accept144, MessagesTitlesAndCount) {
   open();
   c.edit();
   call(0);
+  qov::e2e::guard_after_accept(1205, NERR);  // the shell's guard after the routine
   EXPECT_EQ(boxes(), c.boxes);
   EXPECT_EQ(NERR, c.nerr);
   for (const auto& b : qov::tk::model().boxes) EXPECT_EQ(b.buttons, 0);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "basis/accept_checks.h"
 #include "platform/drives.h"
 #include "shell/types.h"
 #include "platform/streams.h"
@@ -304,6 +305,10 @@ std::string DialogTest::file(const std::string& name) const {
 
 void DialogTest::put_file(const std::string& name, const std::string& text) const {
   ASSERT_TRUE(write_text_file(kFolder + name, text));
+}
+
+void guard_after_accept(int code, int& NERR) {
+  basis::refuse_impossible_member(shell::find_type(code)->fields, NERR);
 }
 
 bool DialogTest::preview_drawn(int dialog) const {

@@ -155,6 +155,13 @@ void expect_refused(const RefusedInput& c);
 // A dialog routine called directly on a dialog loaded by the test: a fresh
 // drive root with the working folder "D:\\qovPROJ\\", the headless front end
 // installed and the toolkit started.
+// What the shell does after the accept mode of type `code`'s dialog routine:
+// the member its row describes (TypeRow::fields) refused, read from the
+// current dialog's fields, where it cannot be built (bars as large as their
+// concrete, a flange no wider than the web, a cover that leaves no depth),
+// each fault a box and one more in NERR.
+void guard_after_accept(int code, int& NERR);
+
 class DialogTest : public ::testing::Test {
  public:
   using Box = std::pair<std::string, std::string>;  // title, message

@@ -217,12 +217,12 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "x=274.4mm, As=A\"s=3669.0mm^2",
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 109: 400 x 400 C25 (fc0 11.9), 1256 mm2 HRB335, jacketed to 550 x
-        // 550 with C30 (fc 14.3) and the 10062.0 mm2 of HRB400 that 108 asks
-        // for N = 6000 kN (lc 4500, phi 0.998), rounded up to 10062.1: all
-        // the bars (1256 + 10062.1) / 302500 = 3.74 % > 3 %: each concrete less the bars it holds
-        // (GB50010-2010 6.2.15), as 108:
-        //   0.9 x 0.998 x [11.9 x (160000 - 1256) + 300 x 1256 + 0.8 x 14.3 x
-        //   (142500 - 10062.1) + 0.8 x 360 x 10062.1] = 6000.02 kN (6116.9 on the
+        // 550 with C30 (fc 14.3) and the 10064.0 mm2 of HRB400 that 108 asks
+        // for N = 6000 kN (lc 4500, phi 0.99818 worked as 0.9981), rounded up
+        // to 10064.1: all the bars (1256 + 10064.1) / 302500 = 3.74 % > 3 %:
+        // each concrete less the bars it holds (GB50010-2010 6.2.15), as 108:
+        //   0.9 x 0.9981 x [11.9 x (160000 - 1256) + 300 x 1256 + 0.8 x 14.3 x
+        //   (142500 - 10064.1) + 0.8 x 360 x 10064.1] = 6000.02 kN (6116.9 on the
         //   gross areas).
         // All the bars are 3.74 % of the whole section, within the 5 % the
         // design holds them to (GB50010-2010 9.3.1; the new bars alone are
@@ -230,8 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "109 above 3 % of bars gives 108's load back",
              .code = 109,
              .script = "set 1059 400\nset 1086 400\nset 1089 550\nset 1119 550\nchoose 1035 13\nchoose 1040 3\n"
-                       "choose 1036 3\nchoose 1051 4\nset 1042 4500\nset 1007 1256\nset 1015 10062.1",
-             .result = {" 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(1256.0+10062.1)/(160000+142500)=3.74% 大于 3%, 截面积扣除钢筋面积再算",
+                       "choose 1036 3\nchoose 1051 4\nset 1042 4500\nset 1007 1256\nset 1015 10064.1",
+             .result = {" 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(1256.0+10064.1)/(160000+142500)=3.74% 大于 3%, 截面积扣除钢筋面积再算",
                         " Nu=0.9φ[Fc0×(Ac0-As0)+Fy0×As0+0.8Fc×(Ac-As)+0.8Fy×As]=   6000.0kN"},
              .status = "φ=0.998; Nu=6000.02kN"},
         // 511: 400 x 600 C30, a = a' = 50 (h0 550), HRB400 As0 = A's0 = 1520,
@@ -367,8 +367,9 @@ INSTANTIATE_TEST_SUITE_P(
         // concrete's resultant at the mean radius (r1 + r2)/2 = 250, kappa =
         // 250/260 = 0.962:
         //   1.0843 pi 0.290 = 0.962 sin(pi alpha) + s sin(pi alpha):
-        //   alpha = 0.752, s1 = (1.0843 - 0.752)/0.752 = 0.443,
-        //   As2 = 0.443 x 14.3 x 157080 / 360 = 2761.1 mm2
+        //   alpha = 0.752, s1 = (1.0843 - 0.752)/0.752 = 0.44258, carried
+        //   on rounded up to four places as printed, 0.4426,
+        //   As2 = 0.4426 x 14.3 x 157080 / 360 = 2761.6 mm2
         // (2946.6 at ei = 80.6; the program had advised an axial design, 954
         // mm2, the moment left out).
         Case{.what = "120 ring solved on to alpha = 1",
@@ -376,10 +377,10 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1042 400\nset 1057 40\nset 1059 4000\nchoose 1035 12\nchoose 1036 3\nset 1015 3500\n"
                        "set 1019 150\nset 1021 90\nset 1017 2036\nset 1086 600\nset 1089 40\nchoose 1037 3\n"
                        "choose 1039 4\nchoose 1040 1\ncheck 1060 0",
-             .result = {" 按GB50010-2010式(E.0.3-2), 混凝土合力位于平均半径: κ=(r1+r2)/(2rs)=(  200.0+  300.0)/(2×  260.0)= 0.962",
+             .result = {" 按GB50010-2010式(E.0.3-2), 混凝土合力位于平均半径: κ=(r1+r2)/(2rs)=(  200.0+  300.0)/(2×  260.0)= 0.9615",
                         " α=0.55时抗力不足, 按GB50010-2010附录E.0.3在0~1之间求α(α>2/3时取αt=0)",
-                        " 解出α= 0.752, αt= 0.000, s1=(n-α)/(α-αt)=  0.443",
-                        " As2=s1×Fc×Ac/Fy=0.443×14.30× 157080.0/360.0=   2761.1mm^2"},
+                        " 解出α= 0.752, αt= 0.000, s1=(n-α)/(α-αt)= 0.4426",
+                        " As2=s1×Fc×Ac/Fy= 0.4426×14.30× 157080.0/360.0=   2761.6mm^2"},
              .absent = "建议使用轴心受压计算"},
         // 116 (the branch below 2a'): 400 x 600 C30 enlarged to h1 = 650, a =
         // a'1 = 40, d = 90 (h0 610, h01 560), As0 = A's0 = 1256 HRB400, lc

@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "605 sigma_sq of 6368 N/mm2",
              .code = 605, .seed = true,
              .script = "set 1021 5000",
-             .result = {" ρte=As/[0.5b(h+t)]= 1607.2/[0.5× 250× 630]= 0.0204",
+             .result = {" ρte=As/[0.5b(h+t)]= 1607.2/[0.5× 250× 630]= 0.0204084",
                         " 错误！钢筋应力σsq=6367.56，超出输出范围，无法计算！"},
              .status = "错误！钢筋应力σsq=6367.56，超出输出范围，无法计算！"},
         // 809, seed M0q = 95 kN m, h = hm0 = 450, As0 = 1474.5 mm2 (bars and
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "809 sigma_sq of 8662 N/mm2",
              .code = 809, .seed = true,
              .script = "set 1019 5095",
-             .result = {" ρte=As0/[0.5(b+2t)(h+t)]= 1474.5/[0.5× 310× 480]= 0.0198",
+             .result = {" ρte=As0/[0.5(b+2t)(h+t)]= 1474.5/[0.5× 310× 480]= 0.0198183",
                         " 错误！钢筋应力σsq=8661.6，超出输出范围，无法计算！"},
              .status = "错误！钢筋应力σsq=8661.6，超出输出范围，无法计算！"},
         // 522, seed plates nf = 2 of tf = 2.4 mm with Af = 4800 mm2: the

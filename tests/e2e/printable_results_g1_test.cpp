@@ -177,20 +177,21 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" b= 200; h01= 3000; h0= 3500, 翼缘高t=1500; 箍筋直径=10mm, 箍筋肢数= 2, 箍筋间距=100mm"},
              .book = {R"(\indent$= 400\times(3500-3000)+( 400- 200)(3000-1500)$\\[9pt])"}},
         // 108, a circular column (b 0) with l0 = 999999 mm and N = 99999.99
-        // kN: phi = 0.0001 at l0/D = 1666.67, so N / (0.9 phi) is of 8.2e11 N
-        // and A's = 3779498752 mm2 (beyond F12.2), 1336721 % of the section
-        // with the existing bars (beyond F5.2): with the net concrete
-        // 3953756928 mm2, all the bars (0.13 + 3953756928) / (125664 +
-        // 157080) = (0.13 + 3953756928) / 282744 =
-        // 1398352 % of the section, far above 5 %: the section is too small.
+        // kN: phi = 1 / (1 + 0.002 (1666.67/0.866 - 8)^2) = 0.00013610 at
+        // l0/D = 1666.67, worked to four digits down, 0.0001361, so N / (0.9
+        // phi) is of 8.2e11 N and A's = 3779585792 mm2 (beyond F12.2),
+        // 1336752 % of the section with the existing bars (beyond F5.2): with
+        // the net concrete 3953847808 mm2, all the bars (0.13 + 3953847808) /
+        // (125664 + 157080) = (0.13 + 3953847808) / 282744 =
+        // 1398384 % of the section, far above 5 %: the section is too small.
         Case{.what = "108 A's of 3.8e9 mm2 for a column of 1 km",
              .code = 108,
              .script = "set 1059 0\nset 1089 0\nset 1042 999999\nset 1007 0.13\nset 1015 99999.99",
-             .result = {" A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=3779498752.0mm^2",
-                        " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(0.1+3779498752.0)/(125664+157080)=1336721.14% 大于 3%, 截面积扣除钢筋面积再算",
-                        " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(0.1+3953756928.0)/(125664+157080)=1398352.19% 大于 5%"
+             .result = {" A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=3779585792.0mm^2",
+                        " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(0.1+3779585792.0)/(125664+157080)=1336751.87% 大于 3%, 截面积扣除钢筋面积再算",
+                        " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(0.1+3953847808.0)/(125664+157080)=1398384.34% 大于 5%"
                         "(GB50010-2010 9.3.1), 截面太小，请增大后再算"},
-             .book = {R"(\indent$=3779498752.00mm^2$\\[9pt])"}},
+             .book = {R"(\indent$=3779585792.00mm^2$\\[9pt])"}},
         // 110, b = h = 9999 (h0 9964), N = 81050.09 kN: the concrete carries
         // the load by far (without added bars Nu = 1154599.28 kN at x =
         // 9319.5 mm, beyond F6.1 ... printed in full); the added bars of a
@@ -375,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "120 Nk of 1.38e6 kN",
              .code = 120, .seed = true,
              .script = "choose 1035 23\nchoose 1036 2\nchoose 1037 10\nset 1042 9693\nset 1015 0.03\nset 1086 9999",
-             .result = {" 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα}+(3α-1.25)Fy×As=1377321.38kN≥N"},
+             .result = {" 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα})+(3α-1.25)Fy×As=1377321.38kN≥N"},
              .book = {R"(设$\alpha=0.625$则$N_k=\alpha\alpha_{11}f_{c1}A_1(1-{sin2\pi\alpha}/{2\pi\alpha})+(3\alpha-1.25)f_{y1}A_{s1}=1377321.38kN\geq N$\\[9pt])"}},
         // 120, D 600 (A 282744 mm2), fc0 11.44, N = 0.07 kN:
         //   zeta_c = 0.5 x 11.44 x 282744 / 70 = 23104.2 (beyond F8.3),
@@ -395,7 +396,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 120, .seed = true,
              .script = "choose 1039 4\nchoose 1040 8\ncheck 1060 0\nset 1015 0.12\nset 1017 45.88",
              .result = {" ei=e0+ea=10695933.0+  26.7=10695960.0mm",
-                        " ei/rs=10695960.0/    355.0=30129.465"},
+                        " ei/rs=10695960.0/    355.0=30129.4648"},
              .book = {R"($e_i=e_0+e_a=10695933.0+  26.7=10695960.0mm$\\[9pt])"}}));
 
 TEST(PrintableResultsG1, AFieldTakesNoMoreThanItsRecordsPrint) {

@@ -41,12 +41,13 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" =[  22222222.-    339120.-  18816000.]/ 5.68=      539982.7mm^2", " 置换混凝土厚度Tzh= 28mm"},
              .status = "置换Azh=539983.mm^2;置换厚 28mm",
              .book = {R"($T_{zh}=\frac{b+h-\sqrt{(b+h)^2-4A_{zh}}}{4}=\frac{10000-\sqrt{10000^2-4\times     539983.}}{4}=   27.1mm$\\[9pt])"}},
-        // 201, a round column D 9999 (b 0), l0 999999 (l0/D = 100: phi =
-        // 0.0415), C20 (fc0 9.6), bars 360 x 999999.9 mm2, replaced by C80
-        // (fc 35.9, alpha_c 1.0), N = 99999.99 kN:
-        //   Azh = [99999992/(0.9 x 0.0415) - 360 x 999999.9 - 9.6 x 78524288]
-        //         / (35.9 - 9.6) = 59490912 mm2,
-        //   t = [9999 - sqrt(9999^2 - 4 x 59490912/3.1416)]/2 = 2538.1 mm,
+        // 201, a round column D 9999 (b 0), l0 999999 (l0/D = 100.01: phi =
+        // 1 / (1 + 0.002 (100.01/0.866 - 8)^2) = 0.041484, worked to four
+        // digits down, 0.04148), C20 (fc0 9.6), bars 360 x 999999.9 mm2,
+        // replaced by C80 (fc 35.9, alpha_c 1.0), N = 99999.99 kN:
+        //   Azh = [99999992/(0.9 x 0.04148) - 360 x 999999.9 - 9.6 x 78524288]
+        //         / (35.9 - 9.6) = 1564834000 / 26.3 = 59499388 mm2,
+        //   t = [9999 - sqrt(9999^2 - 4 x 59499388/3.1416)]/2 = 2538.6 mm,
         // Tzh = 2539 mm printed whole (beyond I3): the band is within the
         // radius, 4999.5 mm.
         Case{.what = "201 band 2539 mm thick in a column of 10 m",
@@ -54,24 +55,25 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1035 12\nchoose 1051 2\nchoose 1036 13\nchoose 1040 4\nset 1015 99999.99\nset 1059 0\n"
                        "set 1042 999999\nset 1007 999999.9\nset 1086 9999",
              .result = {" 置换混凝土厚度Tzh=2539mm"},
-             .status = "置换Azh=59490912.mm^2;置换厚2539mm",
-             .book = {R"($T_{zh}=\frac{D-\sqrt{D^2-4A_{zh}/\pi}}{2}=\frac{9999-\sqrt{9999^2-4\times   59490912./3.1416}}{2}= 2538.1mm$\\[9pt])",
+             .status = "置换Azh=59499388.mm^2;置换厚2539mm",
+             .book = {R"($T_{zh}=\frac{D-\sqrt{D^2-4A_{zh}/\pi}}{2}=\frac{9999-\sqrt{9999^2-4\times   59499388./3.1416}}{2}= 2538.6mm$\\[9pt])",
                       R"(置换厚$T_{zh}=2539mm$\\[9pt])"}},
         // 202, a round column D 500 so slender that phi is nothing: l0 =
         // 219964 = 0.866 x 500 x 508, l0/b = 508 beyond the table,
-        //   phi = 1 / (1 + 0.002 x (508 - 8)^2) = 1 / 501,
+        //   phi = 1 / (1 + 0.002 x (508 - 8)^2) = 1 / 501 = 0.0019960, worked
+        //   to four digits down, 0.001996,
         // a band t = 1 mm: Azh = 3.1416 x 1 x 499 = 1567.66 mm2,
         // Ac0 = 0.7854 x 500^2 - 1567.66 = 194782.3 mm2, N = 10000 kN:
-        //   fc = (10000e3 x 501 / 0.9 - 270 x 1256 - 9.6 x 194782.3)
-        //        / (0.8 x 1567.66) = 4436906 MPa
-        // (4436918 in single precision): no concrete, the calculation stops.
+        //   fc = (10000e3 / (0.9 x 0.001996) - 270 x 1256 - 9.6 x 194782.3)
+        //        / (0.8 x 1567.66) = 4436931 MPa
+        // (4436936 in single precision): no concrete, the calculation stops.
         Case{.what = "202 a band strength of 4.4e6 MPa stops",
              .code = 202,
              .script = "set 1059 0\nset 1086 500\nset 1089 1\nset 1042 219964\nset 1015 10000",
-             .result = {" 错误！置换混凝土强度fc=4436918，超出输出范围，无法计算！"},
-             .status = "错误！置换混凝土强度fc=4436918，超出输出范围，无法计算！",
+             .result = {" 错误！置换混凝土强度fc=4436936，超出输出范围，无法计算！"},
+             .status = "错误！置换混凝土强度fc=4436936，超出输出范围，无法计算！",
              .book = {R"(既有混凝土面积$A_{c0}=A_0-A_{zh}=  194782.mm^2$\\[9pt])",
-                      R"(错误！置换混凝土强度fc=4436918，超出输出范围，无法计算！\\[9pt])"}},
+                      R"(错误！置换混凝土强度fc=4436936，超出输出范围，无法计算！\\[9pt])"}},
         // 204, the defaults (b 300, h 600, a 40: h0 560; C20, fc0 9.6; N 1000
         // kN) with Mm = 9000, Mn = -9000 kN m and lc = 90000 mm:
         //   e0 = 9000 mm, ea = 20, Cm = 0.7 + 0.3 x (-1) = 0.4 < 0.7: 0.7,

@@ -253,13 +253,13 @@ INSTANTIATE_TEST_SUITE_P(
         //   sigma_l = 60.00 + 28.75 + 1915.96 + 27.00 = 2031.71 N/mm2 > sigma_con,
         //   Np = (1150.00 - 2031.71) x 9900 - 1915.96 x 1256 = -8728929 - 2406446
         //      = -1.1135e7 N (beyond F11.2), and the plate keeps no force;
-        //   the losses in its line to three places (2031.712, 1915.962).
+        //   the losses in its line to the places its value needs (2031.71, 1915.96).
         Case{.what = "522 negative prestress of -1.1e7 N",
              .code = 522, .seed = true,
              .script = "set 1042 100\nset 1043 9900\nset 1048 9.99",
              .result = {" 有效预拉力不得小于0，需要增大纤维板面积"},
              .status = "有效预拉力不得小于0，需要增大纤维板面积",
-             .book = {R"($N_p=(\sigma_{con}-\sigma_{l})A_f-\sigma_{l3}A_{s}=(1150.00-2031.712)\times 9900.0-1915.962\times 1256.0=-11135396.00N$\\[9pt])"}},
+             .book = {R"($N_p=(\sigma_{con}-\sigma_{l})A_f-\sigma_{l3}A_{s}=(1150.00-2031.71)\times 9900.0-1915.96\times 1256.0=-11135396.00N$\\[9pt])"}},
         // 522, the seed with As 1 mm2, A's 40000 mm2 at a' = 1 and a plate of
         // 0.3 mm2: the crushing-strain equation eps^2 + B eps + C = 0 with
         // B = -319.98871, C = -1.45866 gives

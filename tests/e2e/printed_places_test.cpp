@@ -139,7 +139,7 @@ const Case kCases[] = {
      "choose 1035 12\nchoose 1036 2\nchoose 1037 2\nchoose 1039 3\nchoose 1040 1\ncheck 1060 0\nset 1042 592\n"
      "set 1057 40\nset 1059 2947\nset 1015 2951.47\nset 1019 599.61\nset 1021 399.98\nset 1017 2020.2\n"
      "set 1086 805\nset 1089 45\n",
-     R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   2951470.0\times      0.421=     1.24kN\bullet m$\\[9pt])"},
+     R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   2951470.0\times      0.4209=     1.24kN\bullet m$\\[9pt])"},
     {112,
      "set 1086 364\nset 1089 379\nset 1119 488\nset 1090 545\nset 1057 92\nset 1059 43\nset 1042 3989\n"
      "choose 1035 14\nchoose 1036 4\nchoose 1039 2\nchoose 1052 2\nset 1007 1366\nset 1015 1285\nset 1023 1111\n"

@@ -73,23 +73,24 @@ INSTANTIATE_TEST_SUITE_P(
                  .script = "set 1059 450\nset 1086 450\nchoose 1035 15\nchoose 1040 3\nchoose 1036 4\n"
                            "choose 1051 2\nset 1042 4500\nset 1007 1520\nset 1015 2500",
                  .result = {"  =0.9×0.980×(10.98×  202500.+300.×   1520.0)=    2363.28kN",
-                            " =[    2500000./(0.9×0.980)-300.×      1520.0-10.98× 202500.]/(1.0×16.7-10.98)",
+                            " =[    2500000./(0.9×0.9800)-300.×      1520.0-10.98× 202500.]/(1.0×16.7-10.98)",
                             " =[   2834467.-    456000.-   2223450.]/ 5.72=       27100.9mm^2"},
                  .book = {R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=10.98N/mm^2$\\)",
                           R"($=0.9\times0.980\times(10.98\times  202500.+300.\times      1520.0)=    2363.28\ kN$\\[9pt])",
-                          R"(\indent$=\frac{\frac{    2500000.}{0.9\times0.980}-300.\times      1520.0-10.98\times 202500.}{1.0\times16.7-10.98}$\\[9pt])"},
+                          R"(\indent$=\frac{\frac{    2500000.}{0.9\times0.9800}-300.\times      1520.0-10.98\times 202500.}{1.0\times16.7-10.98}$\\[9pt])"},
                  .absent = {"11.0×", R"(11.0\times)", "-11.0}"}},
         // 108, jacket of a 400 x 400 column of C24 (fc0 = 9.6 + 0.46 x 4 =
         // 11.44, fck0 = 13.4 + 0.66 x 4 = 16.04), A's0 1256, to 550 x 550
         // C30 (fc 14.3), HRB400, l0 4800, N 3600 kN.
         //   existing: Nu = 0.9 x 0.950 x (11.44 x 160000 + 300 x 1256)
         //      = 0.855 x 2206800 = 1886.81 kN (printed 1887.16: phi 0.9500);
-        //   l0/b = 4800/550 = 8.727, phi = 1 - 0.02 x 0.727/2 = 0.9927 (to
-        //   three places 0.993 the line's numbers gave 662.5, 0.6 % off);
+        //   l0/b = 4800/550 = 8.727, phi = 1 - 0.01 x 0.727 = 0.99273, worked
+        //   as printed 0.9927 (to three places 0.993 the line's numbers gave
+        //   662.5, 0.6 % off);
         //   A's = [3600000/(0.9 x 0.9927) - 11.44 x 160000 - 300 x 1256
         //          - 0.8 x 14.3 x 142500]/(0.8 x 360)
-        //       = (4029414 - 1830400 - 376800 - 1630200)/288 = 666.7 mm^2
-        //   (printed 666.33; with "11.4" the numbers gave 684.7).
+        //       = (4029415 - 1830400 - 376800 - 1630200)/288 = 666.72 mm^2
+        //   (with "11.4" the numbers gave 684.7).
         LineCase{.what = "108 C24 fc0 11.44, phi to four places",
                  .code = 108,
                  .script = "set 1059 400\nset 1086 400\nset 1089 550\nset 1119 550\nchoose 1035 12\n"
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                           R"($=0.9\times0.950\times(11.44\times  160000.+300.\times      1256.0)=    1887.16\ kN$\\[9pt])",
                           R"(长细比$l_0/b=   4800/  550.=    8.73,\ \varphi=0.9927$\\[9pt])",
                           R"(\indent$=\frac{\frac{    3600000.}{0.9\times0.9927}-11.44\times 160000.-300.\times      1256.0-0.8\times14.3\times 142500.}{0.8\times360.}$\\[9pt])",
-                          R"(\indent$=      666.33mm^2$\\[9pt])"},
+                          R"(\indent$=      666.72mm^2$\\[9pt])"},
                  .absent = {R"(11.4\times)", "11.4×", "16.0×", R"(\varphi=0.993$)"}},
         // 1201, A-class appraisal of a 450 x 450 column of C21 (older code:
         // fck = 13.5 + 0.633 = 14.133, fcmk 15.667), a 40 (h0 410), HRB335
@@ -220,7 +221,9 @@ INSTANTIATE_TEST_SUITE_P(
                  .absent = {R"(\frac{  13.9}{ 14.3})"}},
         // 415, 300 x 700 C30 beam whose search ends at x = 22.0 with sigma_c
         // = 95.79 MPa >= fc 14.3: the criterion has no root there (0.0089 +
-        // 0.650 - 4.668 < 0); its floor 0.044 is taken, and said so.
+        // 0.097 x 6.6986 - 0.104 x 6.6986^2 = 0.0089 + 0.6498 - 4.6666 =
+        // -4.008 < 0), which its line prints with its numbers; its floor 0.044
+        // is taken, and said so.
         LineCase{.what = "415 the criterion's floor said as taken",
                  .code = 415,
                  .script = "set 1120 300\nset 1121 700\nset 1042 45\nchoose 1035 14\nchoose 1036 4\nchoose 1037 2\n"
@@ -228,7 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
                            "set 1057 100\nset 1127 6\nset 1089 600\nset 1119 50\nset 1090 235\nset 1123 16\n"
                            "set 1122 24\nset 1125 2\nset 1091 640\ncheck 1060 1",
                  .result = {" 根据剪压区混凝土压剪强度准则计算最大允许剪应力: σc=  95.79MPa≥fc= 14.3MPa, 取[τc/Fc]=0.044"},
-                 .book = {R"($\sigma_c=  95.79MPa\geq f_c= 14.3MPa$,\ 取$[\frac{\tau_c}{f_c}]=0.044$\\[9pt])"},
+                 .book = {R"($=\sqrt{0.0089+0.097\times\frac{  95.79}{ 14.3}-0.104\times(\frac{  95.79}{ 14.3})^2}$,\ 根号内的值$ -4.0080<0$\\[9pt])",
+                          R"($\sigma_c=  95.79MPa\geq f_c= 14.3MPa$,\ 取$[\frac{\tau_c}{f_c}]=0.044$\\[9pt])"},
                  .absent = {R"($=0.044$\\[9pt])"}},
         // 1202, B-class beam 250 x 600 of C21 (older code fc = 10 + 0.3333 =
         // 10.3333), a 40 (h0 560), fyv 210, 2 phi 8 @100 (Asv 100.6).

@@ -1866,22 +1866,11 @@ TEST(Properties, PrintedDepthSolvesItsEquation) {
 // out.
 using Lines = std::set<std::pair<int, std::string>>;
 const Lines kLinesToMend = {
-    {120, "As2"}, {120, "M"},    {120, "s1"},   {120, "α"},      {201, "Azh"},     {417, "ξ"},   {418, "2φ^3η0"},
-    {418, "ξ"},   {506, "Af/Sf"}, {514, "α"},   {521, "βj"},      {803, "N3"},
-    {1001, "Nct"}, {1002, "ψev"}, {1003, "Vc"},    {1003, "ψv"},
 };
 
 // The same for the books' lines (the label read from the line's TeX).
 const Lines kBookLinesToMend = {
-    {108, "A\"s"},   {111, "n"},
-    {112, "n"},     {116, "As"},     {116, "αs"},          {120, "As2"},
-    {120, "n1"},    {120, "s1"},     {201, "Azh"},
-    {415, "[(τc)/(fc)]"},
-    {417, "ξ"},      {418, "2φ^3η0"},      {418, "ξ"},
-    {506, "(Af)/(sf)"},
-    {521, "βj"},          {803, "N2"},    {803, "N3"},         {803, "σr"},
-    {804, "N3"},    {805, "N3"},          {806, "N3"},    {806, "σr"},
-    {904, "(Asv1)/(s1)"}, {1001, "N^ct"},  {1003, "V^c"},  {1003, "ψv"},
+    {111, "n"},     {112, "n"},     {904, "(Asv1)/(s1)"},
 };
 
 // Types whose own case the dialog refuses (no load, no bars) and that are
@@ -2631,7 +2620,7 @@ TEST(Properties, ImpossibleMembersAreRefusedAndMembersJustInsideCalculate) {
                 std::none_of(fields.bars.begin(), fields.bars.end(), [&](const auto& x) { return b.message == x.message; }) &&
                 std::none_of(fields.flanges.begin(), fields.flanges.end(),
                              [&](const auto& x) { return b.message == x.message; }) &&
-                b.message != qov::basis::kCoverLeavesNoDepth)
+                std::none_of(fields.depths.begin(), fields.depths.end(), [&](const auto& x) { return b.message == x.message; }))
               return;
           // Inside this bound and outside another of the description's.
           const std::map<int, double> typed_values = values_of(m);
@@ -2689,10 +2678,11 @@ TEST(Properties, ImpossibleMembersAreRefusedAndMembersJustInsideCalculate) {
       for (const qov::basis::CoverLeavesDepth& dp : fields.depths) {
         const double h = v(dp.height);
         if (h < 50) continue;
-        expect(typed_over(lines, dp.cover, in_decimals(h, 0)), qov::basis::kCoverLeavesNoDepth, "a cover as deep as h");
+        expect(typed_over(lines, dp.cover, in_decimals(h, 0)), dp.message, "a cover as deep as h");
+        expect(typed_over(lines, dp.cover, in_decimals(h - 1, 0)), "", "a cover");
         if (dp.compression_bars && v(dp.compression_bars) > 0 && v(dp.cover) < h - 1)
-          expect(typed_over(lines, dp.compression_cover, in_decimals(h - v(dp.cover), 0)),
-                 qov::basis::kCoverLeavesNoDepth, "a' that meets a");
+          expect(typed_over(lines, dp.compression_cover, in_decimals(h - v(dp.cover), 0)), dp.message,
+                 "a' that meets a");
       }
     }
   }

@@ -40,12 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1036 4\nchoose 1037 5\nset 1059 0\nset 1007 0.030\nset 1019 99999.99",
              .result = {" e2max<0, 原柱不能承担柱端弯矩，取e2max=0",
                         " Mmmax＜M, 原柱承担力不足，需要加固！",
-                        " 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(      0.1- 20.0)/1.000=    -19.9mm",
+                        " 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(      0.06- 20.00)/1.000=    -19.94mm",
                         " e2max<0, 加固后柱不能承担柱端弯矩，取e2max=0",
                         " 加固后柱端能承担的最大弯矩M2max=N×e2max=   2000000.0×      0.0=     0.00kN·m",
                         " Mmmax＜M, 加固后柱承担力不足，需继续加固！"},
              .status = "Fcc＜Fc, 纤维约束太弱，没有效果。",
-             .book = {R"(原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=(     13.1- 20.0)/1.000=     -6.9mm$\\[9pt])",
+             .book = {R"(原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=(     13.14- 20.00)/1.000=     -6.86mm$\\[9pt])",
                       R"($e_{2max}<0$,\ 原柱不能承担柱端弯矩，取$e_{2max}=0$\\[9pt])",
                       R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   2000000.0\times      0.0=     0.00kN\bullet m$\\[9pt])",
                       R"($e_{2max}<0$,\ 加固后柱不能承担柱端弯矩，取$e_{2max}=0$\\[9pt])",
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 514,
              .script = "choose 1039 2\nchoose 1036 1\nset 1015 2755.16\nset 1007 0.569\nset 1017 5225.7",
              .result = {" Emax(=η×e0+ea)=Mmax/N=        39.7×10^6/    2755160.=     14.4mm",
-                        " 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(     14.4- 20.0)/1.163=     -4.8mm",
+                        " 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(     14.424- 20.000)/1.163=     -4.793mm",
                         " e2max<0, 加固后柱不能承担柱端弯矩，取e2max=0",
                         " 加固后柱端能承担的最大弯矩M2max=N×e2max=   2755160.0×      0.0=     0.00kN·m",
                         " Mmmax＜M, 加固后柱承担力不足，需继续加固！"},
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "514 status of a column with no end moment",
              .code = 514,
              .script = "choose 1039 2\nchoose 1036 1\nset 1015 2405\nset 1007 0.569\nset 1017 3700\nset 1059 0",
-             .result = {" 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(     18.3- 20.0)/1.000=     -1.7mm",
+             .result = {" 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(     18.268- 20.000)/1.000=     -1.732mm",
                         " e2max<0, 加固后柱不能承担柱端弯矩，取e2max=0", " 轴心受压承载力Nu≥N满足要求。"},
              .status = "e2max<0, 加固后柱不能承担柱端弯矩，Mmmax=0, 加固后柱承担力不足！"},
         // 120, the existing circle of 4391 mm under N = 22502.21 kN: it
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 120,
              .script = "check 1060 0\nchoose 1036 1\nset 1086 4391\nset 1015 22502.21\nset 1089 286",
              .result = {" e2max<0, 原柱不能承担柱端弯矩，取e2max=0", " Mmmax＜M, 原柱承担力不足，需要加固！"},
-             .book = {R"($C_m\eta_{ns}=0.900\times1.014= 0.913<1$,\ 取1,\ 原柱端能承担的最大偏心距$e_{2max}=e_{max}-e_a=      0.0- 20.0=    -20.0mm$\\[9pt])",
+             .book = {R"($C_m\eta_{ns}=0.900\times1.014= 0.913<1$,\ 取1,\ 原柱端能承担的最大偏心距$e_{2max}=e_{max}-e_a=      0.00- 20.00=    -20.00mm$\\[9pt])",
                       R"($e_{2max}<0$,\ 原柱不能承担柱端弯矩，取$e_{2max}=0$\\[9pt])",
                       R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=  22502210.0\times      0.0=     0.00kN\bullet m$\\[9pt])",
                       R"($M_{mmax}< M$,\ 原柱承担力不足，需要加固！\\[9pt])"},
@@ -303,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
              .book = {R"($=\frac{( 3400000./0.9-   3563878.)/0.980-    212421.}{2\times0.3\times1.000\times360.}=     27.1mm^2$\\[9pt])"}},
         // 806, column 400 x 500 (a 40, h0 460, r 25), C30 (fc 14.3), HRB400
         // bars As0 = A's0 = 1140 and mesh A'se = 120 a face, 6 mm @100, t 30,
-        // lc 4000, Nok 400 (mu 1), fcc = 14.3 + 4 x 0.184 = 15.03, e0 120, Mn/Mm
+        // lc 4000, Nok 400 (mu 1), fcc = 14.3 + 4 x 0.1836 = 15.03, e0 120, Mn/Mm
         // = 1 with the box "考虑柱挠曲效应" cleared. Mn/Mm > 0.9: GB50010-2010
         // 6.2.3 asks for the member's own second-order effect, which the box
         // cannot waive: zeta_c = 0.5 x 14.3 x 200000 / Nu = 0.685 with Nu, on
@@ -352,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 199463.5 (bars 1.14 %: the whole), as N'1 takes it,
         //   N1 = 0.98 x (14.3 x 199463.5 + 360 x 2280) = 3599.67 kN,
         //   N2 = 0.3 x 1 x 360 x 240 = 25.92 kN (the mortar not counted),
-        //   N3 = 4 x 1 x 0.184 x 400 x 500 = 146.90 kN (4000 / 460 <= 14),
+        //   N3 = 4 x 1 x 0.1836 x 400 x 500 = 146.90 kN (4000 / 460 <= 14),
         //   Nu_perp = 0.9 x (3599.67 + 0.98 x 172.82) = 3392.13 kN < 3404.51:
         // it governs (it gave 3450.95 kN without either).
         Case{.what = "806 axial capacity perpendicular to the bending plane",
@@ -367,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "Nu=Nu⊥=3392.13kN, 垂直于弯矩作用平面控制",
              .book = {R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=0.980\times(14.3\times  199464.+360.\times  2280.0)=  3599.67kN$\\[9pt])",
                       R"($N_2=k\mu f^,_{ye}A^,_{se}=0.3\times1.000\times360.\times   240.0=    25.92kN$\ (不计砂浆的贡献)\\[9pt])",
-                      R"($\frac{l_c}{b_{min}+2t_m}=\frac{   4000}{ 460}=   8.7\leq14$,\ $N_3=4\mu\sigma_rbh=4\times1.000\times 0.184\times 400\times 500=   146.90kN$\\[9pt])",
+                      R"($\frac{l_c}{b_{min}+2t_m}=\frac{   4000}{ 460}=   8.7\leq14$,\ $N_3=4\mu\sigma_rbh=4\times1.000\times 0.1836\times 400\times 500=   146.90kN$\\[9pt])",
                       R"($N_{u\perp}=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[  3599.67+0.980\times(    25.92+   146.90)]=  3392.13kN$\\[9pt])",
                       R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=  3392.13kN$\\[9pt])"},
              .absent = "3450.95"},
@@ -543,12 +543,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 108, 400 x 400 C25 (fc0 11.9) with 1256 mm2 of HRB335 (f'y0 300)
         // jacketed to 550 x 550 in C30 (fc 14.3), HRB400 bars (f'y 360), l0
-        // 4500 (phi 0.9982), N 7000: Nd = 7e6 / (0.9 x 0.9982) = 7791945.0,
-        // fc0 Ac0 + f'y0 A's0 + 0.8 fc Ac = 1904000 + 376800 + 1630200 =
-        // 3911000, A's = 3880945.0 / 288 = 13475.5; all the bars (1256 +
-        // 13475.5) / 302500 = 4.87 % > 3 %: each concrete less the bars it
-        // holds, A's = (3880945.0 + 11.9 x 1256) / (0.8 x 345.7) = 14087.0;
-        // all the bars (1256 + 14087.0) / 302500 = 5.07 % > 5 %
+        // 4500 (phi 0.99818, worked as printed 0.9981), N 7000: Nd = 7e6 /
+        // (0.9 x 0.9981) = 7792583.7, fc0 Ac0 + f'y0 A's0 + 0.8 fc Ac =
+        // 1904000 + 376800 + 1630200 = 3911000, A's = 3881583.7 / 288 =
+        // 13477.7; all the bars (1256 + 13477.7) / 302500 = 4.87 % > 3 %: each
+        // concrete less the bars it holds, A's = (3881583.7 + 11.9 x 1256) /
+        // (0.8 x 345.7) = 14089.3; all the bars (1256 + 14089.3) / 302500 =
+        // 5.07 % > 5 %
         // (GB50010-2010 9.3.1): the section is too small and the calculation
         // ends, the line naming the ratio it tested, the one of the line
         // before. (N 5900, all the bars 3.46 %, net 9659.5, 3.61 %, was
@@ -557,13 +558,13 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 108,
              .script = "set 1059 400\nset 1086 400\nset 1089 550\nset 1119 550\nchoose 1035 13\nchoose 1040 3\n"
                        "choose 1036 3\nchoose 1051 4\nset 1042 4500\nset 1007 1256\nset 1015 7000",
-             .result = {" 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(1256.0+13475.5)/(160000+142500)=4.87% 大于 3%, 截面积扣除钢筋面积再算",
-                        " A\"s=[N/(0.9φ)-Fc0×(Ac0-As0)-Fy0×As0-0.8Fc×Ac]/[0.8×(Fy-Fc)]=  14087.0mm^2",
-                        " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(1256.0+14087.0)/(160000+142500)=5.07% 大于 5%"
+             .result = {" 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(1256.0+13477.7)/(160000+142500)=4.87% 大于 3%, 截面积扣除钢筋面积再算",
+                        " A\"s=[N/(0.9φ)-Fc0×(Ac0-As0)-Fy0×As0-0.8Fc×Ac]/[0.8×(Fy-Fc)]=  14089.3mm^2",
+                        " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(1256.0+14089.3)/(160000+142500)=5.07% 大于 5%"
                         "(GB50010-2010 9.3.1), 截面太小，请增大后再算"},
              .status = "全部纵筋配筋率ρ=5.07% 大于 5%, 截面太小，请增大后再算",
-             .book = {R"(全部纵筋配筋率$\rho=\frac{A^,_{s0}+A^,_s}{A_{c0}+A_c}=\frac{1256.0+13475.5}{160000+142500}=4.87\%>3\%$,\ 截面积扣除钢筋面积再算(GB50010-2010第6.2.15条)\\[9pt])",
-                      R"(全部纵筋配筋率$\rho=\frac{A^,_{s0}+A^,_s}{A_{c0}+A_c}=\frac{1256.0+14087.0}{160000+142500}=5.07\%>5\%$(GB50010-2010第9.3.1条),\ 截面太小，请增大后再算\\[9pt])",
+             .book = {R"(全部纵筋配筋率$\rho=\frac{A^,_{s0}+A^,_s}{A_{c0}+A_c}=\frac{1256.0+13477.7}{160000+142500}=4.87\%>3\%$,\ 截面积扣除钢筋面积再算(GB50010-2010第6.2.15条)\\[9pt])",
+                      R"(全部纵筋配筋率$\rho=\frac{A^,_{s0}+A^,_s}{A_{c0}+A_c}=\frac{1256.0+14089.3}{160000+142500}=5.07\%>5\%$(GB50010-2010第9.3.1条),\ 截面太小，请增大后再算\\[9pt])",
                       R"(\end{document})"},
              .absent = "可选配"},
         // 501, 250 x 600 (a 40, a' 40), C23 with HRB400 bars As 1256 on the

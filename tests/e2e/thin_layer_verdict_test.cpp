@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "choose 1035 2\nchoose 1040 2\nset 1007 2000\nset 1015 1000\nset 1017 1000\nchoose 1036 3\n"
                   "choose 1051 2\nchoose 1052 4\nset 1122 2\nset 1123 150\n",
                   "set 1121 50\n", "set 1121 60\n",
-                  " 新增混凝土层厚度t=50mm<60mm(GB50367-2013第5.5.1条,梁、柱现浇; 喷射混凝土不小于50mm), 不满足构造要求", ", 新增层厚50mm<60mm不满足构造要求"},
+                  " 新增混凝土层厚度t=50mm<60mm(GB50367-2013第5.5.1条,墙按柱现浇; 喷射混凝土不小于50mm), 不满足构造要求", ", 新增层厚50mm<60mm不满足构造要求"},
         // 120: the circle of D1 600 in a ring to D2 710 (the dialog takes
         // more than D1 + 100): (710 - 600)/2 = 55; to 720: 60 (N 3000, Mm
         // 600, Mn 400 of the defaults).

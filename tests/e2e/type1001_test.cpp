@@ -64,9 +64,9 @@ TEST(Type1001, MechanicalAnchorNearTheLeftEdgeFailsInTheSteel) {
                       " 混凝土C30, A0cN=ScrN^2= 600.0^2= 360000.0mm^2",
                       " AcN=(c1+0.5×ScrN)ScrN=( 250+0.5× 600.0)× 600.0= 330000.0mm^2",
                       " ψeN=1/[1+(2eN/ScrN)]=1",
-                      " ψN=ψsh×ψeN×AcN/A0cN=0.95×1.000×  330000.0/  360000.0= 0.87",
+                      " ψN=ψsh×ψeN×AcN/A0cN=0.95×1.000×  330000.0/  360000.0=0.871",
                       " 基材混凝土受拉承载力设计值Nct",
-                      " Nct=2.8ψa×ψN√(Fcuk)×hef^(1.5)=2.8× 0.90× 0.87×√( 30.)× 200^(1.5)=     33997.N",
+                      " Nct=2.8ψa×ψN√(Fcuk)×hef^(1.5)=2.8× 0.90×0.871×√( 30.)× 200^(1.5)=     33997.N",
                       " 锚栓钢材受拉承载力Nat",
                       " Nat=ψE×Fudt×n×As=1.00×310.×1×   84.3=     26133.N",
                       " 取二者较小值, Nct=   26133.N"}));
@@ -88,7 +88,7 @@ TEST(Type1001, MechanicalAnchorNearTheLeftEdgeFailsInTheSteel) {
       R"(据GB50367-2013表16.4.4：$c_{cr,N}=1.5h_{ef}=1.5\times 200=    300.0mm$\\[9pt])",
       R"($A_{c,N}=(c_1+0.5s_{cr,N})s_{cr,N}=( 250+0.5\times 600.0)\times 600.0=   330000.mm^2$\\[9pt])",
       R"($\psi_{e,N}=\frac{1}{1+(2e_N/s_{cr,N})}=1$\\[9pt])",
-      R"($N^c_t=2.8\psi_a\psi_N\sqrt{f_{cuk}}h^{1.5}_{ef}=2.8\times 0.90\times 0.87\times\sqrt{ 30.}\times 200^{1.5}=     33997.N$\\[9pt])",
+      R"($N^c_t=2.8\psi_a\psi_N\sqrt{f_{cuk}}h^{1.5}_{ef}=2.8\times 0.90\times0.871\times\sqrt{ 30.}\times 200^{1.5}=     33997.N$\\[9pt])",
       R"($N^a_t=\psi_{E,t}f_{ud,t}nA_s=1.00\times310.\times1\times   84.3=   26133.N$\\[9pt])",
       R"(3、最终结果取二者较小值,\ $N^c_t=   26133.N$\\[9pt])",
       R"(\end{document})",
@@ -123,8 +123,8 @@ TEST(Type1001, FourAdhesiveAnchorsInTheCornerSeismicAndEccentric) {
       " 锚栓直径d=20mm, ψb=0.85",
       " AcN=(c1+s1+CcrN)(c2+s2+CcrN)=( 250+ 500+ 300.0)×( 260+ 550+ 300.0)=1165500.0mm^2",
       " ψeN=1/[1+(2× 100/600.0)]= 0.750",
-      " ψN=ψsh×ψeN×AcN/A0cN=0.95×0.750× 1165500.0/  360000.0= 2.31",
-      " Nct=2.4ψb×ψN√(Fcuk)×hef^(1.5)=2.4× 0.85× 2.31×√( 40.)× 200^(1.5)=     84178.N",
+      " ψN=ψsh×ψeN×AcN/A0cN=0.95×0.750× 1165500.0/  360000.0=2.307",
+      " Nct=2.4ψb×ψN√(Fcuk)×hef^(1.5)=2.4× 0.85×2.307×√( 40.)× 200^(1.5)=     84178.N",
       " Nat=ψE×Fudt×n×As=0.75×490.×4×  245.0=    360150.N",
       " 取二者较小值, Nct=   84178.N",
   });
@@ -161,8 +161,8 @@ TEST(Type1001, BothEdgesAtTheLimitTakeTheCornerArea) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file("锚栓受拉抗力计算.OUT"), {
       " AcN=(c1+CcrN)(c2+CcrN)=( 290+ 300.0)×( 300+ 300.0)= 354000.0mm^2",
-      " ψN=ψsh×ψeN×AcN/A0cN=0.95×1.000×  354000.0/  360000.0= 0.93",
-      " Nct=2.8ψa×ψN√(Fcuk)×hef^(1.5)=2.8× 1.00× 0.93×√( 35.)× 200^(1.5)=     43768.N",
+      " ψN=ψsh×ψeN×AcN/A0cN=0.95×1.000×  354000.0/  360000.0=0.934",
+      " Nct=2.8ψa×ψN√(Fcuk)×hef^(1.5)=2.8× 1.00×0.934×√( 35.)× 200^(1.5)=     43768.N",
       " 取二者较小值, Nct=   39250.N",
   });
   EXPECT_EQ(r.statuses().back(), "混凝土和钢材破坏较小值Nct=39.25kN");

@@ -336,31 +336,32 @@ TEST(Type108, AboveThreePerCentAnAnswerWithinFivePerCentOfTheSection) {
 // More load never gets an answer where less is refused. The column of the
 // design/check pair: 400 x 400 of C25 (fc0 11.9) with 1256 mm2 of HRB335
 // (f'y0 300) jacketed to 550 x 550 in C30 (fc 14.3) with HRB400 (f'y 360),
-// l0 4500: Ac0 = 160000, A = 302500, Ac = 142500; l0/b = 8.18, phi = 1 -
-// 0.02 x 0.18/2 = 0.9982, 0.9 phi = 0.898364.
+// l0 4500: Ac0 = 160000, A = 302500, Ac = 142500; l0/b = 8.1818, phi = 1 -
+// 0.01 x 0.1818 = 0.99818, worked as printed (four places, down): 0.9981,
+// 0.9 phi = 0.89829.
 //   fc0 Ac0 + f'y0 A's0 + 0.8 fc Ac = 1904000 + 376800 + 1630200 = 3911000
 // All the bars over the section, (1256 + A's) / 302500, above 3 % take the
 // net concrete: A's = (Nd - 3911000 + 11.9 x 1256) / 276.56; above 5 % the
 // section is too small (GB50010-2010 9.3.1).
-//   N 5350: Nd = 5955270.6, A's = 2044270.6 / 288 = 7098.2, all the bars
-//     2.76 %: answered, 12 bars round 550 x 550 (4 a side), d = 2 sqrt(7098.2
+//   N 5350: Nd = 5955760.4, A's = 2044760.4 / 288 = 7099.9, all the bars
+//     2.76 %: answered, 12 bars round 550 x 550 (4 a side), d = 2 sqrt(7099.9
 //     / (12 x 3.1416)) = 27.4 -> 28, As = 12 x 615.75 = 7389.0, rho = (1256
 //     + 7389.0) / 302500 = 2.86 %.
-//   N 6000: Nd = 6678810.0, A's = 9610.5 (3.59 %), net 2782756.4 / 276.56
-//     = 10062.0, all the bars 3.74 %: answered (it was refused at 10062.0 /
-//     142500 = 7.06 % of the new concrete), d = 2 sqrt(10062.0 / 37.699) =
+//   N 6000: Nd = 6679357.4, A's = 9612.4 (3.59 %), net 2783303.8 / 276.56
+//     = 10064.0, all the bars 3.74 %: answered (it was refused at 10064.0 /
+//     142500 = 7.06 % of the new concrete), d = 2 sqrt(10064.0 / 37.699) =
 //     32.7 -> 36, As = 12214.5, rho = (1256 + 12214.5) / 302500 = 4.45 %.
-//   N 6600: Nd = 7346691.0, A's = 11929.5, net 3450637.4 / 276.56 = 12477.0
-//     (4.54 %): answered; 12 bars of one diameter, d = 2 sqrt(12477.0 /
+//   N 6600: Nd = 7347293.2, A's = 11931.6, net 3451239.6 / 276.56 = 12479.2
+//     (4.54 %): answered; 12 bars of one diameter, d = 2 sqrt(12479.2 /
 //     37.699) = 36.4 -> 40, As = 12 x 1256.64 = 15079.6, would be (1256 +
 //     15079.6) / 302500 = 5.40 % of the section; of 36 and 40 mm the least
-//     area not below 12477.0 within 5 % (at most 0.05 x 302500 - 1256 =
+//     area not below 12479.2 within 5 % (at most 0.05 x 302500 - 1256 =
 //     13869.0): 12 x 1017.88 = 12214.5 short; 8 x 1017.88 + 4 x 1256.64 =
 //     13169.6, rho = (1256 + 13169.6) / 302500 = 4.77 %; 4 x 1017.88 + 8 x
 //     1256.64 = 14124.6 above 13869.0. (It called the section too small
 //     for the area that 4.54 % had let through.)
-//   N 7000: Nd = 7791945.0, A's = 13475.5, net 3895891.4 / 276.56 = 14087.0,
-//     all the bars (1256 + 14087.0) / 302500 = 5.07 % > 5 %: refused.
+//   N 7000: Nd = 7792583.7, A's = 13477.7, net 3896530.1 / 276.56 = 14089.3,
+//     all the bars (1256 + 14089.3) / 302500 = 5.07 % > 5 %: refused.
 TEST(Type108, MoreLoadIsNeverAnsweredWhereLessIsRefused) {
   const struct {
     double N;
@@ -369,7 +370,7 @@ TEST(Type108, MoreLoadIsNeverAnsweredWhereLessIsRefused) {
       {5350, " 可选配12φ28钢筋,A\"s= 7389.0mm^2, ρ= 2.86%"},
       {6000, " 可选配12φ36钢筋,A\"s=12214.5mm^2, ρ= 4.45%"},
       {6600, " 可选配8φ36+4φ40钢筋,A\"s=13169.6mm^2, ρ= 4.77%"},
-      {7000, " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(1256.0+14087.0)/(160000+142500)=5.07% 大于 5%(GB50010-2010 9.3.1), "
+      {7000, " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(1256.0+14089.3)/(160000+142500)=5.07% 大于 5%(GB50010-2010 9.3.1), "
              "截面太小，请增大后再算"},
   };
   Session s;
@@ -387,8 +388,8 @@ TEST(Type108, MoreLoadIsNeverAnsweredWhereLessIsRefused) {
   // 3 %: all the bars over the whole section.
   EXPECT_EQ(r.statuses().back(), "全部纵筋配筋率ρ=5.07% 大于 5%, 截面太小，请增大后再算");
   expect_in_order(s.book("Z1", 108), {
-      R"(全部纵筋配筋率$\rho=\frac{A^,_{s0}+A^,_s}{A_{c0}+A_c}=\frac{1256.0+13475.5}{160000+142500}=4.87\%>3\%$,\ 截面积扣除钢筋面积再算(GB50010-2010第6.2.15条)\\[9pt])",
-      R"(全部纵筋配筋率$\rho=\frac{A^,_{s0}+A^,_s}{A_{c0}+A_c}=\frac{1256.0+14087.0}{160000+142500}=5.07\%>5\%$(GB50010-2010第9.3.1条),\ 截面太小，请增大后再算\\[9pt])",
+      R"(全部纵筋配筋率$\rho=\frac{A^,_{s0}+A^,_s}{A_{c0}+A_c}=\frac{1256.0+13477.7}{160000+142500}=4.87\%>3\%$,\ 截面积扣除钢筋面积再算(GB50010-2010第6.2.15条)\\[9pt])",
+      R"(全部纵筋配筋率$\rho=\frac{A^,_{s0}+A^,_s}{A_{c0}+A_c}=\frac{1256.0+14089.3}{160000+142500}=5.07\%>5\%$(GB50010-2010第9.3.1条),\ 截面太小，请增大后再算\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);
@@ -396,18 +397,19 @@ TEST(Type108, MoreLoadIsNeverAnsweredWhereLessIsRefused) {
 
 // The least bars are held to the same cap. 300 x 400 enlarged to 310 x
 // 410, N 1400: Ac = 127100 - 120000 = 7100; l0/b = 3000/310 = 9.68, phi = 1
-// - 0.02 x 1.68/2 = 0.9832; Nd = 1.4e6 / (0.9 x 0.9832) = 1582097; A's =
-// (1582097 - 1152000 - 376800 - 0.8 x 14.3 x 7100 = 81224) / 288 = -97.0;
+// - 0.01 x 1.677 = 0.98323, worked as printed 0.9832; Nd = 1.4e6 / (0.9 x
+// 0.9832) = 1582135; A's = (1582135 - 1152000 - 376800 - 0.8 x 14.3 x 7100 =
+// 81224) / 288 = -96.8;
 // the least: 0.0060 x 127100 = 762.6 <= 1256 held by the existing bars (the
 // row of their HRB335, weaker than the new HRB400),
 // four bars of 14 mm, 615.8; all the bars (1256 + 615.8) / 127100 = 1.47 %
 // <= 5 %: answered (it refused the four bars at 6.37 % of the new concrete).
 // With existing bars of 6000 mm2 (5 % of the existing section; Nu0 = 0.9 x
 // 0.98 x (9.6 x 120000 + 300 x 6000) = 2603.66 kN), N 2700: Nd = 2.7e6 /
-// (0.9 x 0.9832) = 3051181, A's = (3051181 - 1152000 - 1800000 - 81224) /
-// 288 = 62.4; with the least four bars all the bars are (6000 + 615.8) /
-// 127100 = 5.21 % > 3 %: net, (3051181 - 9.6 x 114000 - 1800000 - 81224) /
-// 276.56 = 273.2, still the four bars, and 5.21 % > 5 %: the section is too
+// (0.9 x 0.9832) = 3051261, A's = (3051261 - 1152000 - 1800000 - 81224) /
+// 288 = 62.6; with the least four bars all the bars are (6000 + 615.8) /
+// 127100 = 5.21 % > 3 %: net, (3051261 - 9.6 x 114000 - 1800000 - 81224) /
+// 276.56 = 273.5, still the four bars, and 5.21 % > 5 %: the section is too
 // small for them.
 //
 // And a section not enlarged at all (300 x 400 kept, Ac = 0), N 2500: phi
@@ -421,7 +423,7 @@ TEST(Type108, TheLeastBarsAndNoJacketAreHeldToTheCap) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=    -97.0mm^2",
+      " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=    -96.8mm^2",
       " 全部纵筋≥0.60%A(GB50010-2010 8.5.1,原纵筋较弱335MPa级,含原有钢筋): 0.0060A=0.0060×  127100.=762.6mm^2≤A\"s0=1256.0mm^2",
       " 按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积As=615.8mm^2",
       " 可选配 4φ14钢筋,A\"s=  615.8mm^2, ρ= 1.47%",
@@ -433,9 +435,9 @@ TEST(Type108, TheLeastBarsAndNoJacketAreHeldToTheCap) {
   r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=     62.4mm^2",
+      " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=     62.6mm^2",
       " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(6000.0+615.8)/(120000+7100)=5.21% 大于 3%, 截面积扣除钢筋面积再算",
-      " A\"s=[N/(0.9φ)-Fc0×(Ac0-As0)-Fy0×As0-0.8Fc×Ac]/[0.8×(Fy-Fc)]=    273.2mm^2",
+      " A\"s=[N/(0.9φ)-Fc0×(Ac0-As0)-Fy0×As0-0.8Fc×Ac]/[0.8×(Fy-Fc)]=    273.5mm^2",
       " 按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积As=615.8mm^2",
       " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(6000.0+615.8)/(120000+7100)=5.21% 大于 5%(GB50010-2010 9.3.1), "
       "截面太小，请增大后再算",
@@ -458,11 +460,11 @@ TEST(Type108, TheLeastBarsAndNoJacketAreHeldToTheCap) {
 }
 
 // A jacket of 20 mm: 300 x 400 to 340 x 440, N 2400. Ac = 149600 - 120000 =
-// 29600; l0/b = 3000/340 = 8.82, phi = 1 - 0.01 x 0.82 = 0.9918;
-// Nd = 2.4e6 / (0.9 x 0.9918) = 2688810; A's = (2688810 - 1152000 - 376800 -
-// 338624) / 288 = 2852.0; all the bars (1256 + 2852.0) / 149600 = 2.75 %
-// <= 5 %: answered (it stopped at A's/Ac = 9.64 %, a ratio of the new
-// concrete alone). 10 bars round 340 x 440, d = 2 sqrt(2852.0 / (10 x
+// 29600; l0/b = 3000/340 = 8.8235, phi = 1 - 0.01 x 0.8235 = 0.99176, worked
+// as printed 0.9917; Nd = 2.4e6 / (0.9 x 0.9917) = 2688985; A's = (2688985 -
+// 1152000 - 376800 - 338624) / 288 = 2852.6; all the bars (1256 + 2852.6) /
+// 149600 = 2.75 % <= 5 %: answered (it stopped at A's/Ac = 9.64 %, a ratio
+// of the new concrete alone). 10 bars round 340 x 440, d = 2 sqrt(2852.6 / (10 x
 // 3.1416)) = 19.1 -> 20, As = 10 x 314.16 = 3141.6, rho = (1256 + 3141.6) /
 // 149600 = 2.94 %.
 TEST(Type108, ThinJacketIsHeldToTheRatioOfTheWholeSection) {
@@ -472,7 +474,7 @@ TEST(Type108, ThinJacketIsHeldToTheRatioOfTheWholeSection) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_EQ(lines_of(s.file(kResult)).back(), " 可选配10φ20钢筋,A\"s= 3141.6mm^2, ρ= 2.94%");
-  EXPECT_EQ(r.statuses().back(), "As=2852.0mm^2, 新增层厚20mm<60mm不满足构造要求");
+  EXPECT_EQ(r.statuses().back(), "As=2852.6mm^2, 新增层厚20mm<60mm不满足构造要求");
   expect_in_order(s.book("Z1", 108), {
       R"(可选配10根20mm直径钢筋,$A_s= 3141.6mm^2$\\[9pt])",
       R"(\end{document})",
@@ -500,12 +502,13 @@ TEST(Type108, BarsAbove50mmAddFourAtATimeUntilTheyGiveTheArea) {
 
 // A circular column: D0 400 enlarged to D 500 (b1 = b = 0), N 3500, l0 4000.
 // Ac0 = 0.7854 x 160000 = 125664, A = 196350, Ac = 70686; l0/D = 8:
-// phi = 1 - 0.013333 = 0.9867; Nd = 3.5e6 / (0.9 x 0.98667) = 3941440;
-// A's = (3941440 - 9.6 x 125664 - 376800 - 0.8 x 14.3 x 70686) / 288 = 5380.6;
-// all the bars (1256 + 5380.6) / 196350 = 3.38 % > 3 %: net, A's =
-// (1549613 + 9.6 x 1256) / 276.56 = 5646.8, all the bars (1256 + 5646.8) /
-// 196350 = 3.52 % <= 5 %: answered (it stopped at 5646.8 / 70686 = 7.99 %
-// of the new concrete). 8 bars round D 500, d = 2 sqrt(5646.8 / (8 x
+// phi = 1 - 0.013333 = 0.98667, worked as printed (four places, down)
+// 0.9866; Nd = 3.5e6 / (0.9 x 0.9866) = 3941708;
+// A's = (3941708 - 9.6 x 125664 - 376800 - 0.8 x 14.3 x 70686) / 288 = 5381.5;
+// all the bars (1256 + 5381.5) / 196350 = 3.38 % > 3 %: net, A's =
+// (1549886 + 9.6 x 1256) / 276.56 = 5647.8, all the bars (1256 + 5647.8) /
+// 196350 = 3.52 % <= 5 %: answered (it stopped at 5647.8 / 70686 = 7.99 %
+// of the new concrete). 8 bars round D 500, d = 2 sqrt(5647.8 / (8 x
 // 3.1416)) = 30.0 -> 32, As = 8 x 804.25 = 6434.0, rho = (1256 + 6434.0) /
 // 196350 = 3.92 %.
 TEST(Type108, CircularColumn) {
@@ -516,9 +519,9 @@ TEST(Type108, CircularColumn) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " Ac0=  125664.; Ac+Ac0=  196350. mm^2; N=  3500.00 kN",
-      " D=  500., L0/D=   8.00; φ= 0.9867",
-      " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=   5380.6mm^2",
-      " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(1256.0+5380.6)/(125664+70686)=3.38% 大于 3%, 截面积扣除钢筋面积再算",
+      " D=  500., L0/D=   8.00; φ= 0.9866",
+      " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=   5381.5mm^2",
+      " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(1256.0+5381.5)/(125664+70686)=3.38% 大于 3%, 截面积扣除钢筋面积再算",
       " 可选配 8φ32钢筋,A\"s= 6434.0mm^2, ρ= 3.92%",
   });
   expect_in_order(s.book("Z1", 108), {
@@ -526,8 +529,9 @@ TEST(Type108, CircularColumn) {
       R"(\hspace{4em}\=\ 加固后圆柱截面直径： \ $D= 500mm$\\)",
       R"(新增混凝土截面积\\[9pt])",
       R"($A_c=0.25\times3.1416\times    500^2-A_{c0}=    196350.0-     125664.=      70686.mm^2$\\[9pt])",
-      // phi to the four places the bars are worked with: 1 - 0.02 x (8 - 7)/1.5 = 0.98667.
-      R"(长细比$l_0/d=   4000/  500.=    8.00,\ \varphi=0.9867$\\[9pt])",
+      // phi as the bars are worked with: 1 - 0.02 x (8 - 7)/1.5 = 0.98667, to
+      // four places down.
+      R"(长细比$l_0/d=   4000/  500.=    8.00,\ \varphi=0.9866$\\[9pt])",
   });
   expect_typesets(s);
 }
@@ -537,13 +541,13 @@ TEST(Type108, CircularColumn) {
 // bars at most 5 % of the section, the new bars below the jacket's concrete
 // Ac), or the answer gives the area and says that no listed arrangement fits.
 //   Q6, circular: D 400 C25 with 804.2 (HRB335) jacketed to D 550 in C30,
-//   HRB400, l0 4400 (l0/D 8.0, phi 0.9867), N 5200: A = 0.7854 x 550^2 =
-//   237583, Ac0 125664, Ac 111919; net A's = 10299.4 (4.67 % with the
-//   existing bars). 8 bars of one diameter: d = 2 sqrt(10299.4 / (8 x
+//   HRB400, l0 4400 (l0/D 8.0, phi 0.98667 worked as 0.9866), N 5200: A = 0.7854 x 550^2 =
+//   237583, Ac0 125664, Ac 111919; net A's = 10300.8 (4.67 % with the
+//   existing bars). 8 bars of one diameter: d = 2 sqrt(10300.8 / (8 x
 //   3.1416)) = 40.5 -> 50, 8 x 1963.5 = 15708.0 would be 6.95 % (it said
 //   "超过5%表明截面太小，承载力不足！"). Within 0.05 x 237583 - 804.2 =
 //   11075.0: 8 bars of 40/50 mm give 10053.1 (short) or 12880.5 and more
-//   (above); 12 bars: 8 x 804.25 + 4 x 1017.88 = 10505.5 >= 10299.4, rho
+//   (above); 12 bars: 8 x 804.25 + 4 x 1017.88 = 10505.5 >= 10300.8, rho
 //   (804.2 + 10505.5) / 237583 = 4.76 %.
 //   B3: 350 x 350 C20 with 1017.9 (HRB335) to 500 x 500 C30, HRB400, l0
 //   4000, N 5400: net A's = 11099.9; 12 x 1017.88 = 12214.5 would be 5.29 %;
@@ -562,7 +566,7 @@ TEST(Type108, TheBarsProposedHoldBothLimitsOrTheAreaIsTheAnswer) {
     const char* status;
   } cases[] = {
       {{0, 400, 0, 550, 4400, 25, 30, 335, 400, 804.2, 5200},
-       " 可选配8φ32+4φ36钢筋,A\"s=10505.5mm^2, ρ= 4.76%", "As=10299.4mm^2"},
+       " 可选配8φ32+4φ36钢筋,A\"s=10505.5mm^2, ρ= 4.76%", "As=10300.8mm^2"},
       {{350, 350, 500, 500, 4000, 20, 30, 335, 400, 1017.9, 5400},
        " 可选配4φ32+8φ36钢筋,A\"s=11360.0mm^2, ρ= 4.95%", "As=11099.9mm^2"},
       {{600, 600, 610, 610, 4880, 25, 30, 400, 400, 1000, 7280},

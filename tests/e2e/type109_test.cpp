@@ -72,9 +72,10 @@ TEST(Type109, CapacityOfTheEnlargedColumn) {
 }
 
 // A circle D0 400 enlarged to D 500 with HRB500 new bars (f'y held at 400),
-// l0 4000: Ac0 = 125664, Ac = 70686; l0/D = 8, phi = 0.98667:
-//   Nu = 0.9 x 0.98667 x (376800 + 9.6 x 125664 + 0.8 x 14.3 x 70686 + 0.8 x
-//   400 x 1256) / 1000 = 0.88800 x 2793742 / 1000 = 2480.84
+// l0 4000: Ac0 = 125664, Ac = 70686; l0/D = 8, phi = 0.98667, worked as
+// printed (four places, down) 0.9866:
+//   Nu = 0.9 x 0.9866 x (376800 + 9.6 x 125664 + 0.8 x 14.3 x 70686 + 0.8 x
+//   400 x 1256) / 1000 = 0.88794 x 2793742 / 1000 = 2480.68
 TEST(Type109, CircularColumnWithHeldBarStrength) {
   Session s;
   Column x;
@@ -83,9 +84,9 @@ TEST(Type109, CircularColumnWithHeldBarStrength) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 既有混凝土C20; 后浇混凝土C30; Fy0=300.; Fy=400.MPa; Lo=   4000mm",
-      " D=  500., L0/D=   8.00; φ= 0.9867",
+      " D=  500., L0/D=   8.00; φ= 0.9866",
   });
-  EXPECT_EQ(r.statuses().back(), "φ=0.987; Nu=2480.84kN, 新增层厚50mm<60mm不满足构造要求");
+  EXPECT_EQ(r.statuses().back(), "φ=0.987; Nu=2480.68kN, 新增层厚50mm<60mm不满足构造要求");
   auto tex = s.typeset("Z2", 109);
   EXPECT_TRUE(tex.ok) << tex.message;
 }

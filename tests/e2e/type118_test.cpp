@@ -419,3 +419,32 @@ TEST(Type118, HeldAndSignedLinesSayWhatTheyUse) {
     }
   }
 }
+
+// A layer thinner than GB50367-2013 5.5.1 allows: the clause names beams,
+// columns (60 mm cast, 50 mm sprayed) and slabs (40 mm), no wall; a wall,
+// which carries axial force and shear as a column does, is held to a
+// column's, and the line says so in a wall's words. t = 50 < 60: said in
+// both files; t = 60: nothing said.
+TEST(Type118, ThinLayerHeldToAColumnsLeastInAWallsWords) {
+  {
+    Session s;
+    enter_wall(s, "W5", 1000.0, 1000.0).set(1121, 50).calculate();
+    Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string out = s.file(kResult);
+    expect_in_order(out, {" 原剪力墙受剪承载力＜V=  1000.00kN，需要加固！",
+                          " 新增混凝土层厚度t=50mm<60mm(GB50367-2013第5.5.1条,墙按柱现浇; 喷射混凝土不小于50mm), "
+                          "不满足构造要求",
+                          " N0=Fc0×Bw×N/(Fc0×Bw+Fc1×B1)=   768.98kN"});
+    EXPECT_EQ(out.find("梁、柱"), std::string::npos);
+    expect_in_order(s.book("W5", 118),
+                    {R"(新增混凝土层厚度$t=50mm<60mm$(GB50367-2013第5.5.1条,\ 墙按柱现浇; 喷射混凝土不小于50mm),\ 不满足构造要求\\[9pt])"});
+  }
+  {
+    Session s;
+    enter_wall(s, "W6", 1000.0, 1000.0).set(1121, 60).calculate();
+    Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_EQ(s.file(kResult).find("新增混凝土层厚度"), std::string::npos);
+  }
+}

@@ -58,7 +58,7 @@ TEST(Type201, ThicknessOfTheReplacedBand) {
       " Ac0=  120000. mm^2; N=   1600.00 kN",
       " L0/b=  10.00; φ= 0.9800",
       " Azh=[N/(0.9φ)-Fy0As0-Fc0×Ac0]/(αcFc-Fc0)",
-      " =[    1600000./(0.9×0.980)-300.×      1256.0- 9.6× 120000.]/(1.0×14.3- 9.6)",
+      " =[    1600000./(0.9×0.9800)-300.×      1256.0- 9.6× 120000.]/(1.0×14.3- 9.6)",
       " =[   1814059.-    376800.-   1152000.]/ 4.70=       60693.4mm^2",
       " 置换混凝土厚度Tzh= 51mm",
   });
@@ -69,7 +69,7 @@ TEST(Type201, ThicknessOfTheReplacedBand) {
       R"(\hspace{4em}\=\ 加固用混凝土强度等级：\ C30\\)",
       R"(\>置换混凝土的强度利用系数, \ $\alpha_c=1.0$\\)",
       R"(\hspace{3.5em}加固混凝土抗压强度$f_{c}=14.3N/mm^2$\\)",
-      R"(长细比$l_0/b=   3000/ 300=   10.00,\ \varphi=0.980$\\[9pt])",
+      R"(长细比$l_0/b=   3000/ 300=   10.00,\ \varphi=0.9800$\\[9pt])",
       R"(\indent$=\frac{      1814059.-    376800.-   1152000.}{ 4.70}=        60693.mm^2$\\[9pt])",
       R"($T_{zh}=\frac{b+h-\sqrt{(b+h)^2-4A_{zh}}}{4}=\frac{ 700-\sqrt{ 700^2-4\times      60693.}}{4}=   50.7mm$\\[9pt])",
       R"(置换厚$T_{zh}= 51mm$\\[9pt])",
@@ -153,10 +153,11 @@ TEST(Type201, ExistingColumnSuffices) {
 
 // A circle D 400 (b1 = 0), propped, N 1700: l0/D = 7.5, phi = 1 - 0.013333 x
 // 0.5 = 0.99333; A0 = 125664; Nu0 = 0.894 x (9.6 x 125664 + 376800) / 1000 =
-// 1415.36 < 1700.
-//   Nd = 1.7e6 / (0.9 x 0.99333) = 1901566; Azh = (1901566 - 376800 -
-//   1206374) / 4.7 = 67742.8; q = 4 Azh / 3.1416 = 86252.6;
-//   T = (400 - sqrt(160000 - 86252.6)) / 2 = 64.2 -> 65
+// 1415.36 < 1700. The band is worked with phi as printed (four places,
+// down), 0.9933:
+//   Nd = 1.7e6 / (0.9 x 0.9933) = 1901630; Azh = (1901630 - 376800 -
+//   1206374) / 4.7 = 67756.5; q = 4 Azh / 3.1416 = 86270.0;
+//   T = (400 - sqrt(160000 - 86270.0)) / 2 = 64.2 -> 65
 TEST(Type201, CircularColumn) {
   Session s;
   Column x;
@@ -164,12 +165,12 @@ TEST(Type201, CircularColumn) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_EQ(lines_of(s.file(kResult)).back(), " 置换混凝土厚度Tzh= 65mm");
-  EXPECT_EQ(r.statuses().back(), "置换Azh=67743.mm^2;置换厚 65mm");
+  EXPECT_EQ(r.statuses().back(), "置换Azh=67756.mm^2;置换厚 65mm");
   expect_in_order(s.book("Z3", 201), {
       R"(\hspace{4em}\=\ 圆柱截面直径：\ $D_0= 400mm$\\)",
       R"(原柱截面积$A_{0}=0.25\times3.1416\times    400^2=    125664.0mm^2$\\[9pt])",
-      R"(长细比$l_0/d=   3000/ 400=    7.50,\ \varphi=0.993$\\[9pt])",
-      R"($T_{zh}=\frac{D-\sqrt{D^2-4A_{zh}/\pi}}{2}=\frac{ 400-\sqrt{ 400^2-4\times      67743./3.1416}}{2}=   64.2mm$\\[9pt])",
+      R"(长细比$l_0/d=   3000/ 400=    7.50,\ \varphi=0.9933$\\[9pt])",
+      R"($T_{zh}=\frac{D-\sqrt{D^2-4A_{zh}/\pi}}{2}=\frac{ 400-\sqrt{ 400^2-4\times      67756./3.1416}}{2}=   64.2mm$\\[9pt])",
   });
   expect_typesets(s);
 }
@@ -230,7 +231,7 @@ TEST(Type201, DivisorPrintedToItsHundredths) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " =[    1900000./(0.9×0.980)-300.×      1256.0-14.3× 120000.]/(0.8×19.1-14.3)",
+      " =[    1900000./(0.9×0.9800)-300.×      1256.0-14.3× 120000.]/(0.8×19.1-14.3)",
       " =[   2154195.-    376800.-   1716000.]/ 0.98=       62647.9mm^2",
       " 置换混凝土厚度Tzh= 53mm",
   });

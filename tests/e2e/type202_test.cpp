@@ -68,7 +68,7 @@ TEST(Type202, GradeOfTheReplacement) {
       R"(\hspace{4em}\=\ 置换混凝土的强度利用系数, \ $\alpha_c=0.8$\\)",
       R"(置换混凝土面积$A_{zh}=2t(b+h-2t)=   60000.mm^2$\\[9pt])",
       R"(既有混凝土面积$A_{c0}=(b-2t)(h-2t)=   60000.mm^2$\\[9pt])",
-      R"(\indent$=\frac{\frac{    1600000.}{0.9\times0.980}- 9.6\times   60000.-300.\times      1256.0}{0.8\times   60000.}=    17.94MPa$\\[9pt])",
+      R"(\indent$=\frac{\frac{    1600000.}{0.9\times0.9800}- 9.6\times   60000.-300.\times      1256.0}{0.8\times   60000.}=    17.94MPa$\\[9pt])",
       R"(取用C40混凝土,设计值为19.1MPa)",
       R"(\end{document})",
   });

@@ -63,7 +63,7 @@ TEST(Type203, CapacityWithTheReplacedBand) {
       R"({置换混凝土法轴压柱设计复核                                            }\\)",
       R"(\hspace{4em}\=\ 静压力作用\\)",
       R"($N=0.9\varphi(f_{c0}A_{c0}+\alpha_cf_cA_{zh}+f^,_{y0}A^,_{s0})$\\[9pt])",
-      R"(\indent$=0.9\times0.980\times( 9.6\times   60000.+1.0\times14.3\times  60000.0+300.\times    1256.)=  1597.13kN$\\[9pt])",
+      R"(\indent$=0.9\times0.9800\times( 9.6\times   60000.+1.0\times14.3\times  60000.0+300.\times    1256.)=  1597.13kN$\\[9pt])",
       R"(置换混凝土柱的轴心受压承载力$N=  1597.13kN$\\[9pt])",
       R"(\end{document})",
   });
@@ -71,15 +71,16 @@ TEST(Type203, CapacityWithTheReplacedBand) {
 }
 
 // A circle D 400, t 50, not propped (0.8): Azh = 3.1416 x 50 x 350 = 54978,
-// Ac0 = 125664 - 54978 = 70686; l0/D = 7.5, phi = 0.99333
-//   Nu = 0.894 x (0.8 x 14.3 x 54978 + 9.6 x 70686 + 376800) / 1000 = 1505.79
+// Ac0 = 125664 - 54978 = 70686; l0/D = 7.5, phi = 0.99333, worked as
+// printed (four places, down) 0.9933, 0.9 phi = 0.89397:
+//   Nu = 0.89397 x (0.8 x 14.3 x 54978 + 9.6 x 70686 + 376800) / 1000 = 1505.74
 TEST(Type203, CircularColumn) {
   Session s;
   Column x;
   x.b1 = 0, x.h1 = 400, x.b = 50, x.ss = 0;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "置换混凝土柱轴压承载力N=1505.79kN");
+  EXPECT_EQ(r.statuses().back(), "置换混凝土柱轴压承载力N=1505.74kN");
   expect_in_order(s.book("Z5", 203), {
       R"(置换混凝土面积$A_{zh}=\pi t(D_0-t)=   54978.mm^2$\\[9pt])",
       R"(既有混凝土面积$A_{c0}=A_0-A_{zh}=   70686.mm^2$\\[9pt])",

@@ -51,7 +51,7 @@ TEST(Type402, ChecksTheJacketedColumn) {
       R"({粘型型钢法加固轴压柱正截面承载力复核                                  }\\)",
       R"(\>型钢面积：\ $A^,_a=  4600.0mm^2$\\)",
       R"(2、计算柱加固后的承载力\\[9pt])",
-      R"($=0.9\times 1.000\times[1.10\times 9.6\times  250000.+270.\times 1964.0+0.9\times 210\times      4600.0]$\\[9pt])",
+      R"($=0.9\times1.0000\times[1.10\times 9.6\times  250000.+270.\times 1964.0+0.9\times 210\times      4600.0]$\\[9pt])",
       R"(\indent$=     3635.71kN$\\[9pt])",
       R"(\end{document})",
   });

@@ -64,6 +64,8 @@ TEST(Type516, Rectangle) {
       R"(\>原箍筋肢数：b边\  3肢;\ h边 3肢\\)",
       R"(\>倒角半径：\   50mm\\)",
       R"($h/b=  500/ 400= 1.25\leq 1.5$\\[9pt])",
+      // (3 x 448 + 3 x 348) x 8^2 x 3.1416 / (4 x 149600 x 100) = 0.8024 %
+      R"($\rho_{v,e}=\frac{(nl_y+ml_x)d^2\pi}{4A_{cor}s}=\frac{( 3\times   448.+ 3\times   348.)\times 8.0^2\pi}{4\times     149600.\times100}=  0.8024\%$\\[9pt])",
       R"($A_{cor}=bh-(4-\pi)r^2=  400\times  500-(4-\pi)\times   50^2=    197854.mm^2$\\[9pt])",
       R"(环向围束的有效约束系数$k_c=0.42$\\[9pt])",
       R"($=0.42\times0.456\%\times\frac{ 100\times2300.}{   0.398\%\times270.}=   410.1mm$\\[9pt])",
@@ -98,6 +100,8 @@ TEST(Type516, Circle) {
   expect_in_order(s.book("Z516", 516), {
       R"(\hspace{4em}\=\ 截面直径：\ $D=h= 500mm$\\)",
       R"(\>原箍筋肢数：两方向各\  4肢\\)",
+      // 2997.7 x 10^2 x 3.1416 / (4 x 152053 x 100) = 1.5484 %
+      R"($\rho_{v,e}=\frac{l_xd^2\pi}{4A_{cor}s}=\frac{  2998.\times10.0^2\pi}{4\times     152053.\times100}=  1.5484\%$\\[9pt])",
       R"(环向围束的有效约束系数$k_c=0.90$\\[9pt])",
   });
   expect_typesets(s, 516);

@@ -317,7 +317,7 @@ TEST(Type519, TensionAtThePlateTakenAsZeroInTheCreepLoss) {
       R"(\indent$=\frac{   94849.}{   275000.}+\frac{   94849.\times   413.64-  80.00\times10^6}{   21433152.}=  -1.56N/mm^2$\\[9pt])",
       R"($\sigma_{pcI}<0$,\ 为拉应力,\ 计算收缩徐变损失时取$\sigma_{pcI}=0$(GB50010-2010第10.2.5条)\\[9pt])",
       R"($\sigma_{l3}=\frac{55+300\sigma_{pcI}/f_{cu}}{1+15\rho}=\frac{55+300\times   0.00/ 30}{1+15\times0.01126}=  47.05N/mm^2$\\[9pt])",
-      R"($N_p=(\sigma_{con}-\sigma_{l})A_f-\sigma_{l3}A_{s}=(1440.00- 146.468)\times   70.0-  47.055\times 1520.0=   19024.40N$\\[9pt])",
+      R"($N_p=(\sigma_{con}-\sigma_{l})A_f-\sigma_{l3}A_{s}=(1440.00- 146.47)\times   70.0-  47.05\times 1520.0=   19024.40N$\\[9pt])",
   });
   auto tex = s.typeset("P519", 519);
   EXPECT_TRUE(tex.ok) << tex.message;

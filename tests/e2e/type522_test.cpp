@@ -388,7 +388,7 @@ TEST(Type522, EdgeStressesJudgedByTheirSignAndBondLengthPrintsItsFactor) {
       R"($L_d$预先计算,\ $f_{tv}=0.4f_t=0.4\times1.43=0.572N/mm^2$\\)",
       R"($L_{d0}=200+f_{fd}t_f/f_{tv}=200+ 1840.00\times1.400/0.572=   4703mm$\\[9pt])",
       R"($\sigma_{l3}=\frac{30+8\sigma_{pc}}{1+15\rho}=\frac{30+8\times   0.00}{1+15\times0.00826}=  26.69N/mm^2$\\[9pt])",
-      R"($N_p=(\sigma_{con}-\sigma_{l})A_f-\sigma_{l3}A_{s}=(1380.00- 141.763)\times   70.0-  26.692\times 1256.0=   53151.40N$\\[9pt])",
+      R"($N_p=(\sigma_{con}-\sigma_{l})A_f-\sigma_{l3}A_{s}=(1380.00- 141.76)\times   70.0-  26.69\times 1256.0=   53151.40N$\\[9pt])",
       // The headings name the edge, the lines under them the sign; the
       // stresses with their numbers:
       //   53151.4/158748.0 + (53151.4 x 315.7 - 50.00e6) x 290.5/5062556160
@@ -454,7 +454,7 @@ TEST(Type522, TotalLossHeldAtItsLeastIsSaid) {
   expect_in_order(s.book("P522", 522), {
       R"($\sigma_{l}=\sigma_{l1}+\sigma_{l2}+\sigma_{l3}+\sigma_{l4}=   0.00+  34.50+  26.69+   0.00=  61.19N/mm^2$\\[9pt])",
       R"($\sigma_{l}<80N/mm^2$,\ 取$\sigma_{l}=80.0N/mm^2$\\[9pt])",
-      R"($N_p=(\sigma_{con}-\sigma_{l})A_f-\sigma_{l3}A_{s}=(1380.00-  80.000)\times   70.0-  26.692\times 1256.0=   57474.84N$\\[9pt])",
+      R"($N_p=(\sigma_{con}-\sigma_{l})A_f-\sigma_{l3}A_{s}=(1380.00-  80.00)\times   70.0-  26.69\times 1256.0=   57474.84N$\\[9pt])",
   });
   auto tex = s.typeset("P522", 522);
   EXPECT_TRUE(tex.ok) << tex.message;

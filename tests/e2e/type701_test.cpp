@@ -69,6 +69,8 @@ TEST(Type701, SquareColumn) {
       R"(\>原箍筋肢数：b边\  2肢;\ h边 2肢\\)",
       R"(\>箍筋强度等级：  \ HPB300\\)",
       R"(\hspace{4em}\=\ 绕丝直径$d_{ss}= 4mm$\\)",
+      // (2 x 348 + 2 x 348) x 8^2 x 3.1416 / (4 x 115600 x 100) = 0.6053 %
+      R"($\rho_{v,e}=\frac{(nl_y+ml_x)d^2\pi}{4A_{cor}s}=\frac{( 2\times   348.+ 2\times   348.)\times 8.0^2\pi}{4\times     115600.\times100}=  0.6053\%$\\[9pt])",
       R"($c=$25钢筋直径+钢丝半径$=     27.0mm$\\[9pt])",
       R"(据GB50011-2010第6.3.9-3条\\[9pt])",
       R"($\rho_v=0.8\rho_{v,e}+\rho_{v,s}=0.8\times 0.605+ 0.256= 0.740\%$\\[9pt])",
@@ -104,6 +106,8 @@ TEST(Type701, CircularColumnWithThreeLegs) {
   expect_in_order(s.book("W701", 701), {
       R"(\hspace{4em}\=\ 截面直径：\ $D=h= 500mm$\\)",
       R"(\>原箍筋肢数：两方向各\  3肢\\)",
+      // 2293.7 x 10^2 x 3.1416 / (4 x 152053 x 100) = 1.1848 %
+      R"($\rho_{v,e}=\frac{l_xd^2\pi}{4A_{cor}s}=\frac{  2294.\times10.0^2\pi}{4\times     152053.\times100}=  1.1848\%$\\[9pt])",
       R"(绕丝的周长$l_{ss}=\pi D=3.1416\times  500=   1570.8mm$\\[9pt])",
   });
   expect_typesets(s);

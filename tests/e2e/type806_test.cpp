@@ -10,7 +10,7 @@
 // 500: beta = 500 / 5127.31 = 0.098, mu = 1.
 //   rho_t = 2 x 50.3 x 1000 / (100 x 400 x 600) = 0.0042
 //   Ke = (239227.4 - 2512 - 135733.3) / (239227.4 - 2512) = 100982 / 236715.4
-//   = 0.427; sigma_r = 0.4266 x 2 x 270 x 400 x 0.0041917 / 2000 = 0.19312;
+//   = 0.4266; sigma_r = 0.4266 x 2 x 270 x 400 x 0.0041917 / 2000 = 0.1931;
 //   fcc = 14.3 + 4 x 0.19312 = 15.0725 (15.07 below)
 //   xi_b h0 = 0.5176 x 560 = 289.9 mm: the branch is large eccentricity
 //   while the depth of the large-eccentricity equations x = xi h0 lies
@@ -84,7 +84,7 @@ TEST(Type806, LargeEccentricity) {
       R"(\>钢筋网片的箍筋直径：  \ $d=  8mm$\\)",
       R"(\hspace{4em}\=\ 静力作用\\)",
       R"(柱第一次受力的应力水平指标$\beta=N_{0k}/N_{1k}=   500.00/  5127.31= 0.098$\\[9pt])",
-      R"($f_{cc}=f_c+4\mu\sigma_r=14.3+4\times1.000\times0.193=15.0725N/mm^2$\\[9pt])",
+      R"($f_{cc}=f_c+4\mu\sigma_r=14.3+4\times1.000\times0.1931=15.0725N/mm^2$\\[9pt])",
       R"($M_n/M_m\leq 0.9$\\[9pt])",
       R"(且$\frac{l_c}{i}=\frac{   4000}{ 173.40}= 23.07\leq 34-12(M_n/M_m)= 28.00$不考虑自身挠曲二阶效应\\[9pt])",
       R"(先按大偏心受压求$\xi$,\ 以$x=\xi h_0$与$\xi_bh_0$判断大、小偏压\\[9pt])",
@@ -370,7 +370,7 @@ TEST(Type806, ExistingColumnNetOfBarsAboveThreePerCent) {
 // HRB400 A'se 150, 6 mm (28.3) @100, t 30, lc 4800, N0k 150, e0 380, Mn/Mm 0.7.
 //   A_c = 247500 - 0.8584 x 25^2 = 246963.5
 //   Ae = 246963.5 - 2512 - [(450 - 50)^2 + (550 - 50)^2]/3 = 244451.5 - 136666.7
-//     = 107784.8; Ke = 107784.8 / 244451.5 = 0.44
+//     = 107784.8; Ke = 107784.8 / 244451.5 = 0.4409
 //   zeta_c = 0.5 x 11.9 x 450 x 550 / Nu = 1472625 / 1091514 = 1.349 > 1
 TEST(Type806, AreasOfOneValue) {
   Session s;
@@ -387,7 +387,7 @@ TEST(Type806, AreasOfOneValue) {
       R"(原柱截面面积$A_c=bh-(4-\pi)r^2=  450\times  550-(4-\pi)\times 25^2=  246964.mm^2$\\[9pt])",
       R"($A_e=A_c-(A_s+A^,_s)-\frac{(b-2r)^2+(h-2r)^2}{3}$\\[9pt])",
       R"(\indent$=  246964.- 2512.0-\frac{( 450-2\times 25)^2+( 550-2\times 25)^2}{3}=  107785.mm^2$\\[9pt])",
-      R"(径向有效约束率$K_e=\frac{A_e}{A_c-(A_s+A^,_s)}=\frac{  107785.}{  246964.- 2512.0}= 0.44$\\[9pt])",
+      R"(径向有效约束率$K_e=\frac{A_e}{A_c-(A_s+A^,_s)}=\frac{  107785.}{  246964.- 2512.0}= 0.4409$\\[9pt])",
       R"($\zeta_c=\frac{0.5f_cA}{N_u}=\frac{0.5\times11.900\times      247500}{    1091514.}=     1.349$)",
   });
   EXPECT_EQ(book.find("A_c=bh-(4-\\pi)r^2-"), std::string::npos);

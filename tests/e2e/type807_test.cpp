@@ -51,7 +51,7 @@ void expect_typesets(const Session& s, int code) {
 //   lambda = 0.5 x 2000 / 360 = 2.778; Vc = 1.75/3.778 x 1.43 x 400 x 360 = 95.39 kN
 //   Vn = 0.07 x 500000 = 35.00 kN (below 0.3 fc A = 686400); Vs = 270 x 100.6 x
 //   360 / 200 = 48.89 kN; Vcal = 179.28 kN = Vu0
-//   gamma = 1 - 0.3 x 100 / 179.28 = 0.833; xi = 1 (lambda >= 1.5)
+//   gamma = 1 - 0.3 x 100 / 179.28 = 0.8327; xi = 1 (lambda >= 1.5)
 //   Vcm = 0.5 x 0.8327 x 3.5/3.778 x 1.71 x 40 x 400 = 10553
 //       + 0.9 x 0.8327 x 270 x 56.6 x 400 / 100 = 45810  -> 56.36 kN
 //   Vu = 179.28 + 56.36 = 235.64 kN <= [Vy]
@@ -91,12 +91,12 @@ TEST(Type807, Static) {
       R"(\hspace{3.5em}聚合物砂浆抗拉强度$f_{mt}=1.71N/mm^2$\\)",
       R"($h_0= 400- 40=  360mm,\ A_{sv}= 2\times  50.3= 100.6mm^2$\\[9pt])",
       R"($V_{u0}$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_{u0}=   179.28kN$\\[9pt])",
-      R"($\gamma=1-0.3\frac{V_{0k}}{V_{u0}}=1-0.3\times\frac{      100.00}{      179.28}=0.833$\\[9pt])",
-      R"($\lambda= 2.78,\ \xi=1.000$\\[9pt])",
+      R"($\gamma=1-0.3\frac{V_{0k}}{V_{u0}}=1-0.3\times\frac{      100.00}{      179.28}=0.8327$\\[9pt])",
+      R"($\lambda= 2.778,\ \xi=1.000$\\[9pt])",
       R"(钢筋网片每根钢筋两肢,\ $A_{sv,m}=2\times  28.3=   56.6mm^2$\\[9pt])",
       R"($V_{cm}=\beta_2\gamma\frac{3.5}{\lambda+1.0}f_{mt}t_0h+\alpha_2\gamma\xi f_{yv,m}\frac{A_{sv,m}}{s_h}h_{m0}+0.07\Delta N$\\[9pt])",
-      R"(\indent$=0.5\times0.833\times\frac{3.5}{ 2.78+1.0}\times1.71\times 40\times 400$\\[9pt])",
-      R"(\indent$+0.9\times0.833\times1.000\times270.\times\frac{   56.6}{100}\times 400+0.07\times       0.$\\[9pt])",
+      R"(\indent$=0.5\times0.8327\times\frac{3.5}{ 2.778+1.0}\times1.71\times 40\times 400$\\[9pt])",
+      R"(\indent$+0.9\times0.8327\times1.000\times270.\times\frac{   56.6}{100}\times 400+0.07\times       0.$\\[9pt])",
       R"(\indent$=  56.36kN$\\[9pt])",
       R"($V_u=V_{u0}+V_{cm}=      179.28+       56.36=      235.64kN$\\[9pt])",
       R"(\end{document})",
@@ -106,13 +106,13 @@ TEST(Type807, Static) {
 
 // Seismic appraisal of an A-class building: fc = 15.0 and ft = 1.50 (the
 // older code's, as the existing concrete takes in every line), gamma_Ra = 0.7225,
-// Hn 3000 (lambda = 4.17, 3 in the formulas), dN = 200 kN.
+// Hn 3000 (lambda = 4.167, 3 in the formulas), dN = 200 kN.
 //   [Vy] = 0.2 x 15 x 400 x 360 / 0.7225 = 597.92 kN
 //   Vcal = (0.16/4.5 x 15 x 400 x 360 + 0.056 x 500000 + 48892) / 0.7225
 //        = (76800 + 28000 + 48892) / 0.7225 = 212.72 kN = Vu0
-//   gamma = 1 - 0.3 x 100 / 212.72 = 0.859; xi = 1
-//   terms 0.5 x 0.859 x 2.1/4 x 1.71 x 40 x 400 = 6169,
-//         0.9 x 0.859 x 270 x 56.6 x 400 / 100 = 47256, 0.056 x 200000 = 11200
+//   gamma = 1 - 0.3 x 100 / 212.72 = 0.8590; xi = 1
+//   terms 0.5 x 0.8590 x 2.1/4 x 1.71 x 40 x 400 = 6169,
+//         0.9 x 0.8590 x 270 x 56.6 x 400 / 100 = 47256, 0.056 x 200000 = 11200
 //   Vcm = 64625 / 0.7225 = 89.45 kN; Vu = 302.17 kN
 TEST(Type807, AppraisalClassA) {
   Session s;
@@ -135,10 +135,10 @@ TEST(Type807, AppraisalClassA) {
       R"(\hspace{4em}A类建筑,\ 后续使用所限30年,\ $\gamma_{Ra}=0.85\gamma_{RE}=0.85\times0.85=0.7225$\\[9pt])",
       R"(\hspace{4em}\=\ 抗震设计：A类建筑\\)",
       R"(\>加固改造增加的轴向受压承载力：\ $\Delta N=   200.00kN$\\)",
-      R"($\lambda= 4.17,\ \xi=1.000$\\[9pt])",
+      R"($\lambda= 4.167,\ \xi=1.000$\\[9pt])",
       R"(下式计算中取$\lambda=3$\\[9pt])",
-      R"(\indent$=\frac{1}{0.7225}(0.5\times0.859\times\frac{2.1}{ 3.00+1.0}\times1.71\times 40\times 400)$\\[9pt])",
-      R"(\indent$+\frac{1}{0.7225}(0.9\times0.859\times1.000\times270.\times\frac{   56.6}{100}\times 400+0.056\times  200000.)$\\[9pt])",
+      R"(\indent$=\frac{1}{0.7225}(0.5\times0.8590\times\frac{2.1}{ 3.00+1.0}\times1.71\times 40\times 400)$\\[9pt])",
+      R"(\indent$+\frac{1}{0.7225}(0.9\times0.8590\times1.000\times270.\times\frac{   56.6}{100}\times 400+0.056\times  200000.)$\\[9pt])",
       R"(\indent$=\frac{1}{0.7225}(     6169.+    47256.+    11200.)$\\[9pt])",
       R"(\indent$=  89.45kN$\\[9pt])",
   });
@@ -164,7 +164,7 @@ TEST(Type807, AxialIncrementHeldToTheRatioLimit) {
   EXPECT_EQ(r.statuses().back(), "HPFL加固柱的Vu=248.69kN");
   expect_in_order(s.book("Z807", 807), {
       R"(加固增加的轴力受$N+\Delta N\leq0.3f_cA$限制，$0.3f_cA-N=0.3\times14.3\times 400\times 400-    500000.=    186400.N$，取$\Delta N=    186400.N$\\[9pt])",
-      R"(\indent$+0.9\times0.833\times1.000\times270.\times\frac{   56.6}{100}\times 400+0.07\times  186400.$\\[9pt])",
+      R"(\indent$+0.9\times0.8327\times1.000\times270.\times\frac{   56.6}{100}\times 400+0.07\times  186400.$\\[9pt])",
   });
   expect_typesets(s, 807);
 }

@@ -50,9 +50,9 @@ void expect_typesets(const Session& s) {
 //   Asm = 11 x 28.3 = 311.3, Asm1 = 16 x 28.3 = 452.8
 //   As0 = 1137.4 + (553/510 x 311.3 + 0.68 x 452.8) = 1137.4 + 337.5 + 307.9
 //       = 1782.9 mm2
-//   rho_te = 1782.9 / (0.5 x 300 x 575) = 0.0207
-//   sigma_sq = 120e6 / (0.87 x 510 x 1782.9) = 151.7 N/mm2
-//   psi = 1.1 - 0.65 x 2.39 / (0.02067 x 151.7) = 0.6046
+//   rho_te = 1782.9 / (0.5 x 300 x 575) = 0.0206707 (six digits, as psi is worked)
+//   sigma_sq = 120e6 / (0.87 x 510 x 1782.9) = 151.697 N/mm2
+//   psi = 1.1 - 0.65 x 2.39 / (0.0206707 x 151.697) = 0.6046
 //   wmax = 1.9 x 0.6046 x 151.7/200000 x (1.9 x 20 + 0.05 x 12.99/0.02067)
 //        = 8.713e-4 x 69.41 = 0.0605 mm
 TEST(Type808, Ordinary) {
@@ -66,9 +66,9 @@ TEST(Type808, Ordinary) {
       " deq=(Σni×di^2)/(Σni×vi×di)=  12.99mm",
       " 非抗震设计",
       " b= 250.; h= 550; a=40; ho= 510.; c=  20.mm",
-      " ρte=As0/[0.5(b+2t)×(h+t)]= 1782.9/[0.5× 300× 575]= 0.0207",
+      " ρte=As0/[0.5(b+2t)×(h+t)]= 1782.9/[0.5× 300× 575]= 0.0206707",
       " σsq=M/(0.87h0×As)=  120.00×10^6/(0.87× 510× 1782.9)=151.7N/mm^2",
-      " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×2.39/(0.02067×151.7)=   0.6046",
+      " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×2.39/(0.0206707×151.697)=   0.6046",
       " Es= 200000.MPa; Ftk=2.39MPa; ψ=0.605; αcr=1.90",
       " Mq= 120.00kN·m;Wmax=1.9ψσsq(1.9Cs+0.05deq/ρte)/Es=   0.0605mm",
   });
@@ -83,7 +83,7 @@ TEST(Type808, Ordinary) {
       R"($A_{sm}= 11\times  28.3=   311.3mm^2$\\[9pt])",
       R"($= 1137.4+\frac{  200000.}{  200000.}(\frac{ 550+0.5\times 6}{ 510}\times  311.3+0.68\times  452.8)$\\[9pt])",
       R"($= 1782.9mm^2$\\[9pt])",
-      R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{2.39}{0.02067\times151.7}=   0.6046$\\[9pt])",
+      R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{2.39}{0.0206707\times151.697}=   0.6046$\\[9pt])",
       R"(\indent$=1.9\times0.605\times\frac{151.7}{  200000.}(1.9\times20+\frac{0.05\times12.99}{0.0207})=0.0605mm$\\[9pt])",
       R"(\end{document})",
   });
@@ -105,7 +105,7 @@ TEST(Type808, RepeatedLoadsAndCoverAboveItsLimit) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " b= 250.; h= 550; a=40; ho= 510.; c=  65.mm受重复荷载构件",
-      " ρte=As0/[0.5(b+2t)×(h+t)]= 1895.0/[0.5× 300× 575]= 0.0220",
+      " ρte=As0/[0.5(b+2t)×(h+t)]= 1895.0/[0.5× 300× 575]= 0.0219706",
       " ψ=1",
       " Es= 200000.MPa; Ftk=2.39MPa; ψ=1.000; αcr=1.90",
       " Mq= 120.00kN·m;Wmax=1.9ψσsq(1.9Cs+0.05deq/ρte)/Es=   0.2075mm",
@@ -122,9 +122,8 @@ TEST(Type808, RepeatedLoadsAndCoverAboveItsLimit) {
   expect_typesets(s);
 }
 
-// Mq = 10 kN.m with a cover of 15 taken as 20: sigma_sq = 12.64 N/mm2,
-// psi = 1.1 - 0.65 x 2.39/(0.02067 x 12.64) = -4.85, held at 0.2 (rho_te and
-// sigma_sq printed in psi's line to the places its difference needs);
+// Mq = 10 kN.m with a cover of 15 taken as 20: sigma_sq = 12.6 N/mm2,
+// psi = 1.1 - 0.65 x 2.39/(0.0206707 x 12.6414) = -4.85, held at 0.2;
 // wmax = 1.9 x 0.2 x 12.6/200000 x (1.9 x 20 + 0.05 x 12.99/0.0207)
 //      = 2.394e-5 x 69.41 = 0.0017 mm. The book's numbers print the cover
 // used (20, not the 15 entered): with 15 they would give 2.394e-5 x 59.91
@@ -137,7 +136,7 @@ TEST(Type808, SmallMomentHoldsPsiAtItsLowerBound) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " b= 250.; h= 550; a=40; ho= 510.; c=  20.mm",
-      " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×2.39/(0.02067× 12.64)=  -4.8451",
+      " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×2.39/(0.0206707× 12.6414)=  -4.8451",
       " ψ<0.2, 取 ψ=0.2",
       " Mq=  10.00kN·m;Wmax=1.9ψσsq(1.9Cs+0.05deq/ρte)/Es=   0.0017mm",
   });

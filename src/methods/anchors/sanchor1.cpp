@@ -124,13 +124,14 @@ void SANCHOR1(Report& rp, const Input1001& in) {
     rp.result({" ψeN=1/[1+(2×", I(e0, 4), "/", basis::Ffit(scr, 5, 1), ")]=", F(psi_e, 6, 3)});
   }
 
-  // GB50367-2013 (16.3.3-1), psi_s,h = 0.95.
+  // GB50367-2013 (16.3.3-1), psi_s,h = 0.95. psi_N to three places, those
+  // N^c_t takes it with (0.915 printed 0.91 moved N^c_t by 0.5 %).
   rp.book(R"(据GB50367-2013式(16.3.3-1)计算基材混凝土受拉承载力修正系数$\psi_N$\\[9pt])");
   const float psiN = 0.95f * psi_e * AcN / A0;
   rp.result({" ψN=ψsh×ψeN×AcN/A0cN=0.95×", F(psi_e, 5, 3), "×", basis::Ffit(AcN, 10, 1), "/",
-             basis::Ffit(A0, 10, 1), "=", F(psiN, 5, 2)});
+             basis::Ffit(A0, 10, 1), "=", F(psiN, 5, 3)});
   rp.book({R"($\psi_N=\psi_{s,h}\psi_{e,N}A_{c,N}/A^0_{c,N}=0.95\times)", F(psi_e, 5, 3),
-           R"(\times)", basis::Ffit(AcN, 10, 1), "/", basis::Ffit(A0, 10, 1), "=", F(psiN, 5, 2), R"($\\[9pt])"});
+           R"(\times)", basis::Ffit(AcN, 10, 1), "/", basis::Ffit(A0, 10, 1), "=", F(psiN, 5, 3), R"($\\[9pt])"});
 
   // GB50367-2013 (16.3.2-1) mechanical, (16.3.2-2) adhesive.
   rp.result(" 基材混凝土受拉承载力设计值Nct");
@@ -142,12 +143,13 @@ void SANCHOR1(Report& rp, const Input1001& in) {
   const char* const k_text = kind == 1 ? "2.8" : "2.4";
   const char* const psi_tex = kind == 1 ? R"(\psi_a)" : R"(\psi_b)";
   const char* const psi_txt = kind == 1 ? "ψa" : "ψb";
+  // (psi_b to the places of its table: 0.875 and 0.825 three)
   rp.book({"据GB50367-2013式", formula, R"(计算基材混凝土受拉承载力设计值$N^c_t$\\[9pt])"});
   rp.book({R"($N^c_t=)", k_text, psi_tex, R"(\psi_N\sqrt{f_{cuk}}h^{1.5}_{ef}=)", k_text,
-           R"(\times)", F(psi, 5, 2), R"(\times)", F(psiN, 5, 2), R"(\times\sqrt{)",
+           R"(\times)", basis::Fstr(psi, 5, 2), R"(\times)", F(psiN, 5, 3), R"(\times\sqrt{)",
            F(fcuk, 4, 0), R"(}\times)", I(hef, 4), "^{1.5}=", F(Nct, 11, 0), R"(N$\\[9pt])"});
-  rp.result({" Nct=", k_text, psi_txt, "×ψN√(Fcuk)×hef^(1.5)=", k_text, "×", F(psi, 5, 2), "×",
-             F(psiN, 5, 2), "×√(", F(fcuk, 4, 0), ")×", I(hef, 4), "^(1.5)=", F(Nct, 11, 0), "N"});
+  rp.result({" Nct=", k_text, psi_txt, "×ψN√(Fcuk)×hef^(1.5)=", k_text, "×", basis::Fstr(psi, 5, 2), "×",
+             F(psiN, 5, 3), "×√(", F(fcuk, 4, 0), ")×", I(hef, 4), "^(1.5)=", F(Nct, 11, 0), "N"});
 
   // GB50367-2013 (16.2.2): the anchor steel, psi_E,t for the intensity.
   rp.result(" 锚栓钢材受拉承载力Nat");

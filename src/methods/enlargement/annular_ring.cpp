@@ -123,31 +123,37 @@ float GETRN1(Report& rp, const float& alpha, const float& e, const float& kappa)
   const float pa = 3.1416f * alpha;
   const float s = std::sin(pa), s15 = std::sin(1.5f * pa);
   const float t = 2.5f * alpha - 1.0f, S = s + s15;
-  const float n1 = (kappa * t * s - alpha * S) / nonzero(3.1416f * t * e - S);
-  rp.book({R"(GETRN1,\ $\alpha=)", F(alpha, 6, 3), R"(,\ \pi \alpha=)", F(pa, 6, 3),
-           R"(,\ 1.5\pi \alpha=)", F(1.5f * pa, 6, 3), R"(,\ (2.5\alpha-1)=)", F(t, 6, 3),
+  // n1 is worked from its numbers as printed, to four places: near alpha =
+  // 0.4 its denominator is a small difference, which the numbers to three
+  // places no longer give (-0.010 for -0.0103, n1 off by 2 %).
+  const double k4 = basis::printed(kappa, 4), s4 = basis::printed(s, 4), t4 = basis::printed(t, 4);
+  const double a4 = basis::printed(alpha, 4), S4 = basis::printed(S, 4), e4 = basis::printed(e, 4);
+  const float n1 = static_cast<float>((k4 * s4 * t4 - a4 * S4) / nonzero(static_cast<float>(3.1416 * t4 * e4 - S4)));
+  rp.book({R"(GETRN1,\ $\alpha=)", F(alpha, 7, 4), R"(,\ \pi \alpha=)", F(pa, 7, 4),
+           R"(,\ 1.5\pi \alpha=)", F(1.5f * pa, 7, 4), R"(,\ (2.5\alpha-1)=)", F(t, 7, 4),
            R"($\\[9pt])"});
-  rp.book({R"($sin\pi \alpha=)", F(s, 6, 3), R"(,\ sin1.5\pi \alpha=)", F(s15, 6, 3),
-           R"(,\ sin\pi \alpha+sin1.5\pi \alpha=)", F(S, 6, 3), R"($\\[9pt])"});
+  rp.book({R"($sin\pi \alpha=)", F(s, 7, 4), R"(,\ sin1.5\pi \alpha=)", F(s15, 7, 4),
+           R"(,\ sin\pi \alpha+sin1.5\pi \alpha=)", F(S, 7, 4), R"($\\[9pt])"});
   rp.book({R"($n_1=\frac{\kappa sin\pi \alpha(2.5\alpha-1)-\alpha(sin\pi \alpha+sin1.5\pi \alpha)})"
            R"({\pi (2.5\alpha-1)e_i/r_s-(sin\pi \alpha+sin1.5\pi \alpha)}=\frac{)",
-           F(kappa, 5, 3), R"(\times)", F(s, 6, 3), R"(\times()", F(t, 6, 3), ")-", F(alpha, 6, 3), R"(\times()", F(S, 6, 3),
-           R"()}{3.1416\times()", F(t, 6, 3), R"()\times)", basis::Ffit(e, 6, 3), "-(", F(S, 6, 3), ")}=",
+           F(kappa, 6, 4), R"(\times)", F(s, 7, 4), R"(\times()", F(t, 7, 4), ")-", F(alpha, 7, 4), R"(\times()", F(S, 7, 4),
+           R"()}{3.1416\times()", F(t, 7, 4), R"()\times)", basis::Ffit(e, 7, 4), "-(", F(S, 7, 4), ")}=",
            basis::Ffit(n1, 7, 4), R"($\\[9pt])"});
   return n1;
 }
 
 namespace {
 
-// Steps 10 to 15: the bars of the ring for the steel share s1 at alpha.
+// Steps 10 to 15: the bars of the ring for the steel share s1 at alpha (s1
+// as its line prints it, to four places).
 std::string ring_bars(Report& rp, const Ring& r, float alpha, float s1) {
   std::string brief;
   // 10. The bar area; a negative s1 asks for no bars. (The area of a ring
   // of metres, and its bars, printed in full.)
   float As2 = s1 * r.fc * r.A / r.fy;
-  rp.result({" As2=s1×Fc×Ac/Fy=", F(s1, 5, 3), "×", basis::Fstr(r.fc, 5, 2), "×", basis::Ffit(r.A, 9, 1), "/", F(r.fy, 5, 1),
+  rp.result({" As2=s1×Fc×Ac/Fy=", F(s1, 7, 4), "×", basis::Fstr(r.fc, 5, 2), "×", basis::Ffit(r.A, 9, 1), "/", F(r.fy, 5, 1),
              "=", basis::Ffit(As2, 9, 1), "mm^2"});
-  rp.book({R"($A_{s2}=s_1f_cA_c/f_y=)", F(s1, 5, 3), R"(\times)", basis::Fstr(r.fc, 5, 2), R"(\times)", basis::Ffit(r.A, 9, 1),
+  rp.book({R"($A_{s2}=s_1f_cA_c/f_y=)", F(s1, 7, 4), R"(\times)", basis::Fstr(r.fc, 5, 2), R"(\times)", basis::Ffit(r.A, 9, 1),
            "/", F(r.fy, 5, 1), "=", basis::Ffit(As2, 9, 1), R"(mm^2$\\[9pt])"});
   if (As2 < 0.0f) {
     rp.book(R"($A_{s2}<0$,\ 按计算不需配筋，取$A_{s2}=0$，按构造或最小配筋率配筋\\[9pt])");
@@ -237,14 +243,16 @@ std::string deep_ring(Report& rp, const Ring& r, float n1b, float e, float kappa
   const double share = std::fabs(a - at) > 1e-6
                            ? (n - a) / (a - at)
                            : (n * pi * e - k * std::sin(pi * a)) / (std::sin(pi * a) + std::sin(pi * at));
-  const float alpha = static_cast<float>(a), s1 = static_cast<float>(share);
+  // (s1 carried on as printed, to four places rounded up: the bar area takes
+  // it as its line gives it)
+  const float alpha = static_cast<float>(a), s1 = static_cast<float>(basis::printed(share, 4, true));
   // A steel share beyond its record (ten times the concrete's): no ring of
   // this section carries the load.
   if (!basis::lines::prints(s1, 5, 3)) return basis::lines::stop_beyond(rp, "钢筋特征值s1");
   rp.result({" 解出α=", F(alpha, 6, 3), ", αt=", F(static_cast<float>(at), 6, 3), ", s1=(n-α)/(α-αt)=",
-             F(s1, 7, 3)});
+             F(s1, 7, 4)});
   rp.book({R"(解得$\alpha=)", F(alpha, 6, 3), R"(,\ \alpha_t=)", F(static_cast<float>(at), 6, 3),
-           R"(,\ s_1=\frac{n-\alpha}{\alpha-\alpha_t}=)", F(s1, 7, 3), R"($\\[9pt])"});
+           R"(,\ s_1=\frac{n-\alpha}{\alpha-\alpha_t}=)", F(s1, 7, 4), R"($\\[9pt])"});
   return ring_bars(rp, r, alpha, s1);
 }
 
@@ -285,8 +293,8 @@ std::string design_ring(Report& rp, const Ring& r) {
              R"(mm$\\[9pt])"});
   }
   const float e = ei / rs;
-  rp.result({" ei/rs=", basis::Ffit(ei, 9, 1), "/", F(rs, 9, 1), "=", F(e, 9, 3)});
-  rp.book({"$e_i/r_s=", basis::Ffit(ei, 9, 1), "/", F(rs, 9, 1), "=", F(e, 9, 3), R"($\\[9pt])"});
+  rp.result({" ei/rs=", basis::Ffit(ei, 9, 1), "/", F(rs, 9, 1), "=", basis::Ffit(e, 9, 4)});
+  rp.book({"$e_i/r_s=", basis::Ffit(ei, 9, 1), "/", F(rs, 9, 1), "=", basis::Ffit(e, 9, 4), R"($\\[9pt])"});
   // GB50010-2010 (E.0.3-2): the concrete's moment alpha1 fc A (r1 + r2)
   // sin(pi alpha) / (2 pi), its resultant at the ring's mean radius, the
   // bars' at rs; over alpha1 fc A rs / pi the concrete's term is
@@ -296,9 +304,9 @@ std::string design_ring(Report& rp, const Ring& r) {
   const float r1 = 0.5f * fD1, r2 = 0.5f * fD2;
   const float kappa = (r1 + r2) / (2.0f * rs);
   rp.result({" 按GB50010-2010式(E.0.3-2), 混凝土合力位于平均半径: κ=(r1+r2)/(2rs)=(", F(r1, 7, 1), "+", F(r2, 7, 1),
-             ")/(2×", F(rs, 7, 1), ")=", F(kappa, 6, 3)});
+             ")/(2×", F(rs, 7, 1), ")=", F(kappa, 7, 4)});
   rp.book({R"(按GB50010-2010式(E.0.3-2),\ 混凝土合力位于平均半径：$\kappa=\frac{r_1+r_2}{2r_s}=\frac{)", F(r1, 7, 1),
-           "+", F(r2, 7, 1), R"(}{2\times)", F(rs, 7, 1), "}=", F(kappa, 6, 3), R"($\\[9pt])"});
+           "+", F(r2, 7, 1), R"(}{2\times)", F(rs, 7, 1), "}=", F(kappa, 7, 4), R"($\\[9pt])"});
 
   // 4. The axial ratio the ring must reach (E.0.3-1).
   // (the area of a circle above 3.5 m across printed in full)
@@ -344,27 +352,33 @@ std::string design_ring(Report& rp, const Ring& r) {
   std::string brief = "解出α=" + F(alpha, 5, 3) + " 抗力=" + F(RN, 9, 3) + " RN1B=" + F(n1b, 9, 3);
   rp.result(" " + brief);
 
-  // 8, 9. s1 from the moment relation (E.0.3-2) with n eliminated.
+  // 8, 9. s1 from the moment relation (E.0.3-2) with n eliminated, worked
+  // from its numbers as printed, to four places (its numerator and
+  // denominator are small differences), and carried on rounded up to four
+  // places, as its line prints it: the bar area takes it so.
   const float pa = 3.14156f * alpha, spa = std::sin(pa);
   const float s15 = std::sin(1.5f * pa);
   const float T = 3.1416f * (2.5f * alpha - 1.0f), S = spa + s15;
-  rp.result({" πα=3.1416×", F(alpha, 5, 3), "=", F(pa, 6, 3), ",sin(πα)=", F(spa, 6, 3)});
-  rp.result({" 1.5πα=1.5×", F(pa, 5, 3), "=", F(1.5f * pa, 6, 3), ",sin(1.5πα)=", F(s15, 6, 3)});
-  rp.result({" π(2.5α-1)=", F(T, 9, 3), ", sin(πα)+sin(1.5πα)=", F(S, 6, 3)});
+  rp.result({" πα=3.1416×", F(alpha, 6, 4), "=", F(pa, 7, 4), ",sin(πα)=", F(spa, 7, 4)});
+  rp.result({" 1.5πα=1.5×", F(pa, 6, 4), "=", F(1.5f * pa, 7, 4), ",sin(1.5πα)=", F(s15, 7, 4)});
+  rp.result({" π(2.5α-1)=", F(T, 9, 4), ", sin(πα)+sin(1.5πα)=", F(S, 7, 4)});
   rp.result(" s1=(κsin(πα)-πα×ei/rs)/{π(2.5α-1)×ei/rs-[sin(πα)+sin(1.5πα)]}");
-  rp.book({R"($\alpha=)", F(alpha, 6, 3), R"(,\ \pi \alpha=3.1416\times)", F(alpha, 5, 3), "=", F(pa, 6, 3),
-           R"(,\ sin\pi \alpha=)", F(spa, 6, 3), R"($\\[9pt])"});
-  rp.book({R"($1.5\pi \alpha=1.5\times)", F(pa, 5, 3), "=", F(1.5f * pa, 6, 3), R"(,\ sin1.5\pi \alpha=)",
-           F(s15, 6, 3), R"($\\[9pt])"});
-  rp.book({R"($\pi (2.5\alpha-1)=)", F(T, 9, 3), R"(,\ sin\pi \alpha+sin1.5\pi \alpha=)", F(S, 6, 3),
+  rp.book({R"($\alpha=)", F(alpha, 7, 4), R"(,\ \pi \alpha=3.1416\times)", F(alpha, 6, 4), "=", F(pa, 7, 4),
+           R"(,\ sin\pi \alpha=)", F(spa, 7, 4), R"($\\[9pt])"});
+  rp.book({R"($1.5\pi \alpha=1.5\times)", F(pa, 6, 4), "=", F(1.5f * pa, 7, 4), R"(,\ sin1.5\pi \alpha=)",
+           F(s15, 7, 4), R"($\\[9pt])"});
+  rp.book({R"($\pi (2.5\alpha-1)=)", F(T, 9, 4), R"(,\ sin\pi \alpha+sin1.5\pi \alpha=)", F(S, 7, 4),
            R"($\\[9pt])"});
-  const float s1 = (kappa * spa - pa * e) / nonzero(T * e - S);
+  using basis::printed;
+  const double found = (printed(kappa, 4) * printed(spa, 4) - printed(pa, 4) * printed(e, 4)) /
+                       nonzero(static_cast<float>(printed(T, 4) * printed(e, 4) - printed(S, 4)));
+  const float s1 = static_cast<float>(printed(found, 4, true));
   rp.book({R"($s_1=\frac{\kappa sin\pi \alpha-\pi \alpha e_i/r_s}{\pi (2.5\alpha-1)e_i/r_s-)"
            R"((\ sin\pi \alpha+sin1.5\pi \alpha)}=\frac{)",
-           F(kappa, 5, 3), R"(\times)", F(spa, 6, 3), "-", F(pa, 6, 3), R"(\times)", basis::Ffit(e, 7, 3), "}{", F(T, 9, 3), R"(\times)",
-           basis::Ffit(e, 7, 3), "-", F(S, 6, 3), "}=", F(s1, 6, 3), R"($\\[9pt])"});
-  rp.result({" =(", F(kappa, 5, 3), "×", F(spa, 6, 3), "-", F(pa, 6, 3), "×", basis::Ffit(e, 7, 3), ")/{", F(T, 9, 3), "×", basis::Ffit(e, 7, 3),
-             "-", F(S, 6, 3), "}=", F(s1, 6, 3)});
+           F(kappa, 6, 4), R"(\times)", F(spa, 7, 4), "-", F(pa, 7, 4), R"(\times)", basis::Ffit(e, 7, 4), "}{", F(T, 9, 4), R"(\times)",
+           basis::Ffit(e, 7, 4), "-", F(S, 7, 4), "}=", F(s1, 7, 4), R"($\\[9pt])"});
+  rp.result({" =(", F(kappa, 6, 4), "×", F(spa, 7, 4), "-", F(pa, 7, 4), "×", basis::Ffit(e, 7, 4), ")/{", F(T, 9, 4), "×", basis::Ffit(e, 7, 4),
+             "-", F(S, 7, 4), "}=", F(s1, 7, 4)});
 
   return ring_bars(rp, r, alpha, s1);
 }

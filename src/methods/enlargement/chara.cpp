@@ -1,5 +1,6 @@
 #include "methods/enlargement/chara.h"
 
+#include "basis/hoop_ratio.h"
 #include "basis/kernel_lines.h"
 #include "book/swritex.h"
 #include "book/texfig1a.h"
@@ -91,9 +92,9 @@ void CHARA(Report& rp, const std::string& NAME, const ColumnRatioInput& in) {
 
   // 7. Volumetric stirrup ratio: the existing legs and the new closed hoop of
   // two legs a side over the core.
-  const double pi = 3.1416;
-  const double rhov = ((nv * lx0 + nh * ly0) * d0 * d0 * pi / s0 + 2.0 * (ly + lx) * d * d * pi / s) /
-                      (4.0 * Acor);
+  const double rhov =
+      basis::hoop_volume_ratio(static_cast<double>(nv) * lx0 + nh * ly0, d0, Acor, static_cast<double>(s0)) +
+      basis::hoop_volume_ratio(2.0 * (ly + lx), d, Acor, static_cast<double>(s));
   // Ratios of 100 % and more (F5.3 of the summary): more steel than the
   // section has concrete, input this calculation does not treat.
   if (!basis::lines::prints(100.0 * rhov, 5, 3)) {

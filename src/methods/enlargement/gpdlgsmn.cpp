@@ -161,20 +161,9 @@ void GPDLGSMN(const int& MODE, const int& LPATH, std::string& PATH,
   // The lever arm h0 - a' of the added bars divides their area, and h0 - a
   // the second-order steps: both must be positive.
   if (IA >= 1 && IH >= 50 && 2 * IA >= IH) checks.reject("a应小于加固后截面高h的一半！");
-  // The check perpendicular to the bending plane (GB50010-2010 6.2.15,
-  // 6.2.17) takes the existing bars out of the existing concrete b1 x h1 and
-  // the added bars out of the jacket b x h - b1 x h1, above 3 % of them:
-  // each must leave its concrete. 110's bars As0 stand on both faces.
-  const double existing = static_cast<double>(IB1) * IH1;
-  if (IB1 >= 50 && IH1 >= 50 &&
-      !bars_leave_concrete(type.both_sides ? static_cast<double>(AS0) + AS0B : 2.0 * AS0, existing))
-    checks.reject(type.both_sides ? "既有纵筋截面积As0+A’s0应小于原柱截面积b1×h1！"
-                                  : "既有纵筋截面积2As0应小于原柱截面积b1×h1！");
-  if (type.both_sides && IB1 >= 50 && IH1 >= 50 && IB >= IB1 && IH >= IH1 &&
-      !bars_leave_concrete(type.given_eccentricity ? static_cast<double>(AS) + XM1 : AS,
-                           static_cast<double>(IB) * IH - existing))
-    checks.reject(type.given_eccentricity ? "新增纵筋截面积As+A’s应小于新增混凝土截面积bh-b1h1！"
-                                          : "新增纵筋截面积As应小于新增混凝土截面积bh-b1h1！");
+  // The existing bars in b1 x h1 and the added ones in the jacket are judged
+  // after this routine, as the type's row describes its fields
+  // (enlargement_fields).
   GTCOMBCO(dlg105::kConcreteOld, CONCRETE_GRADES_C13_C80, IC0);
   GTCOMBCT(dlg105::kConcreteNew, CONCRETE_GRADES_C20_C80, ICS);
   if (ICS < IC0) checks.reject("新增混凝土强度等级应不小于原混凝土强度等级！");

@@ -84,16 +84,13 @@ void GPDLGSZB(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   WDialogGetInteger(dlg108::kCover, IA);
   if (IA == 0) checks.reject("a不能是 0 ！");
   WDialogGetInteger(dlg108::kCompressionCover, IAB);
-  // The bars lie inside the section (h0 = h - a above zero), the compression
-  // bars above the tension bars (h0 - a' above zero: the lever arm of
-  // GB50010-2010 6.2.14 and of the bars' term of 6.2.10-1).
-  if (IH >= 50 && IA >= IH)
-    checks.reject("a应小于梁高h ！");
-  else if (IH >= 50 && static_cast<long long>(IA) + IAB >= IH)
-    checks.reject("a+a'应小于梁高h ！");
+  // The compression bars above the tension bars (h0 - a' above zero: the
+  // lever arm of GB50010-2010 6.2.14 and of the bars' term of 6.2.10-1);
+  // the tension bars inside the section (h0 = h - a above zero) are judged
+  // after this routine as the type's row describes its fields.
+  if (IH >= 50 && IA < IH && static_cast<long long>(IA) + IAB >= IH) checks.reject("a+a'应小于梁高h ！");
   if (CODE == 207) {
     WDialogGetInteger(dlg108::kFlangeWidth, IBF);
-    check_flange_width(IBF, IB, NERR);
     WDialogGetInteger(dlg108::kFlangeHeight, IHF);
     check_flange_pair(IBF, IHF, NERR);
     // The flange lies within the section.

@@ -120,36 +120,19 @@ void GPDLGZCS(const int& MODE, const int& LPATH, std::string& PATH, const AxialC
   if (type.enlarged && IH < IH0) checks.reject("增大加固后的柱截面高h不得小于原截面高h1！");
   WDialogGetReal(dlg137::kBarsOldArea, AS0);
   if (AS0 < 0.1f) checks.reject("纵向受压钢筋截面积A’s不能是0 ！");
-  // The existing bars stand in the existing section (b1 x h1, or the circle
-  // of diameter h1) and are taken out of its concrete above 3 % of it
-  // (GB50010-2010 6.2.15): they must leave it concrete. The existing
-  // column's own check takes the circle at 0.25 x 3.1415925 h1^2, a hair
-  // below the 0.7854 h1^2 of the strengthened one: the smaller holds. Sizes
-  // refused above are not looked at again.
-  const bool existing_sized = IH0 >= 50 && (IB0 == 0 || IB0 >= 50);
-  if (existing_sized && !bars_leave_concrete(AS0, existing_column_area(IB0, IH0)))
-    checks.reject("既有纵筋截面积A’s0应小于原柱截面积！");
+  // The bars in their concrete (the existing section, 109's jacket, the
+  // replaced band of 202/203) are judged after this routine, as the type's
+  // row describes its fields (enlargement_fields).
   if (type.code != 203)
     WDialogGetReal(dlg137::kForce, ZL);
   else
     ZL = 0.0f;
-  // 109: the added bars A's stand in the jacket, the enlarged section less
-  // the existing one, and come out of its concrete as the existing ones do.
-  if (type.enlarged && !type.design && existing_sized && IB >= IB0 && IH >= IH0 && !(IB0 == 0 && IB > 0) &&
-      !bars_leave_concrete(ZL, column_area(IB0 >= 1 ? IB : 0, IH) - column_area(IB0, IH0)))
-    checks.reject("补配纵筋截面积A’s应小于新增混凝土截面积！");
   if (type.thickness_given) {
     // The band of thickness t must leave a core: t below half of each side
     // (of the diameter of a circle); a band of no thickness replaces nothing
     // and leaves the grade of 202 without an area to carry the load.
     if (!band_leaves_core(IB0, IH0, IB)) checks.reject("混凝土置换厚度不能超出原截面范围！");
     if (IB < 1) checks.reject("置换混凝土厚度t不能是0 ！");
-    // The replaced band takes in the existing bars near the faces, and the
-    // capacity takes them out of its concrete above 3 % of them: a band
-    // whose area does not exceed the bars is thinner than they are.
-    if (existing_sized && IB >= 1 && band_leaves_core(IB0, IH0, IB) &&
-        !bars_leave_concrete(AS0, replaced_areas(IB0, IH0, IB).Azh))
-      checks.reject("置换混凝土厚度t过小，置换混凝土面积Azh应大于既有纵筋截面积A’s0！");
   }
   if (type.enlarged) {
     GTCOMBGJ(dlg137::kBarsNew, BAR_GRADES, ISS);

@@ -94,7 +94,6 @@ void GPDLGZDZ(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   WDialogGetInteger(dlg102::kHeightAfter, IH);
   if (IH <= IH01 + IA) checks.reject("加固后h不能≤原截面高！");
   WDialogGetInteger(dlg102::kFlangeWidth, IBF);
-  check_flange_width(IBF, IB, NERR);
   WDialogGetInteger(dlg102::kFlangeHeight, IHF);
   check_flange_pair(IBF, IHF, NERR);
   // The flange lies within the existing section (the section figure and the

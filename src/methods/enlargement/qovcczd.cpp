@@ -234,13 +234,10 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   // leaves it no end moment: the ring is not given more than the whole one.
   // emax = Cm eta_ns e2max + ea.
   const basis::EndEccentricity e2max = basis::largest_end_eccentricity(emax, ea, factor);
-  basis::write_largest_end_eccentricity(rp, "柱端能承担的最大偏心距", emax, ea, counted, Cm, eta, e2max.found);
+  basis::write_largest_end_eccentricity(rp, "柱端能承担的最大偏心距", emax, ea, counted, Cm, eta, e2max);
   if (e2max.none()) basis::lines::no_end_moment(rp, "原圆柱");
   const float M2max = N1 * 1000.0f * e2max.taken;
-  rp.book({R"(柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", F(N1 * 1000.0f, 12, 1), R"(\times)",
-           // (e2max to the places the moment needs)
-           basis::Fline(e2max.taken, 9, 1, N1 * 1000.0f / 1.0e6f, M2max / 1.0e6f, 2), "=", F(M2max / 1.0e6f, 9, 2),
-           R"(kN\bullet m$\\[9pt])"});
+  basis::write_largest_end_moment(rp, R"(柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", N1 * 1000.0f, e2max);
 
   // 13. The ring's moment, at least 0.3 M.
   float Mr = 0;

@@ -131,21 +131,23 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   else
     rp.result({" Ac0=", basis::Ffit(A0, 9, 0), "; Ath=", basis::Ffit(Azh, 9, 0), " mm^2"});
 
-  // 9. The stability factor of the column.
+  // 9. The stability factor of the column, worked with as printed (four
+  // places, basis::phi_as_printed): the band is N / (0.9 phi) less forces of
+  // its size.
   float phi = 0;
   if (circle) {
     rp.book({R"(原柱截面积$A_{0}=0.25\times3.1416\times)", I(D, 7), "^2=",
              F(Df * Df * 3.1416f / 4.0f, 12, 1), R"(mm^2$\\[9pt])"});
     const float ratio = static_cast<float>(in.LH0) / Df;
-    phi = basis::GETPHIC(rp, ratio);
+    phi = basis::phi_as_printed(basis::GETPHIC(rp, ratio));
     rp.book({R"(长细比$l_0/d=)", I(in.LH0, 7), "/", I(D, 4), "=", F(ratio, 8, 2), R"(,\ \varphi=)",
-             F(phi, 5, 3), R"($\\[9pt])"});
+             basis::Ffactor(phi, 6, 4), R"($\\[9pt])"});
   } else {
     const float ratio = static_cast<float>(in.LH0) / static_cast<float>(bmin);
-    phi = basis::GETRPHI(rp, 1, 1, ratio);
+    phi = basis::phi_as_printed(basis::GETRPHI(rp, 1, 1, ratio));
     rp.book({R"(长细比$l_0/b=)", I(in.LH0, 7), "/", I(bmin, 4), "=", F(ratio, 8, 2),
-             R"(,\ \varphi=)", F(phi, 5, 3), R"($\\[9pt])"});
-    rp.result({" L0/b=", F(ratio, 7, 2), "; φ=", F(phi, 7, 4)});
+             R"(,\ \varphi=)", basis::Ffactor(phi, 6, 4), R"($\\[9pt])"});
+    rp.result({" L0/b=", F(ratio, 7, 2), "; φ=", basis::Ffactor(phi, 7, 4)});
   }
 
   // 10. 203: the capacity of the column with the replaced band (of a
@@ -167,7 +169,7 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
                                       : line({basis::Ffit(r.Ac0, 9, 0)});
     const std::string band = band_net ? line({"(", basis::Ffit(r.Azh, 9, 1), "-", F(in.AS0, 9, 0), ")"})
                                       : line({basis::Ffit(r.Azh, 9, 1)});
-    rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), R"(\times()", basis::Fstr(fc0, 4, 1), R"(\times)", core, "+",
+    rp.book({R"(\indent$=0.9\times)", basis::Ffactor(phi, 6, 4), R"(\times()", basis::Fstr(fc0, 4, 1), R"(\times)", core, "+",
              F(ac, 3, 1), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", band, "+", F(fy0, 4, 0), R"(\times)",
              F(in.AS0, 9, 0), ")=", basis::Ffit(Nu, 9, 2), R"(kN$\\[9pt])"});
     rp.result({" 置换混凝土柱的轴心受压承载力N=", basis::Ffit(Nu, 9, 2), "kN"});
@@ -214,7 +216,7 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
                        : R"($f_c=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}-f_{c0}A_{c0}}{\alpha_cA_{zh}}$\\[9pt])");
     const std::string core = core_net ? line({"(", F(r.Ac0, 9, 0), "-", F(in.AS0, 9, 1), ")"}) : line({F(r.Ac0, 9, 0)});
     const std::string area = band_net ? line({"(", F(r.Azh, 9, 0), "-", F(in.AS0, 9, 1), ")"}) : line({F(r.Azh, 9, 0)});
-    rp.book({R"(\indent$=\frac{\frac{)", basis::Ffit(1000.0f * N, 12, 0), R"(}{0.9\times)", F(phi, 5, 3), "}-",
+    rp.book({R"(\indent$=\frac{\frac{)", basis::Ffit(1000.0f * N, 12, 0), R"(}{0.9\times)", basis::Ffactor(phi, 6, 4), "}-",
              basis::Fstr(fc0, 4, 1), R"(\times)", core, "-", F(fy0, 4, 0), R"(\times)", F(in.AS0, 12, 1), "}{", F(ac, 3, 1),
              R"(\times)", area, "}=", F(fcr, 9, 2), R"(MPa$\\[9pt])"});
     const int g = basis::IFCTOCS(fcr);
@@ -258,7 +260,7 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   const std::string netv = net ? line({"+", basis::Ffit(back, 11, 0)}) : "";
   rp.result(net ? " Azh=[N/(0.9φ)-Fy0As0+αcFc×As0-Fc0×Ac0]/(αcFc-Fc0)"
                      : " Azh=[N/(0.9φ)-Fy0As0-Fc0×Ac0]/(αcFc-Fc0)");
-  rp.result({" =[", basis::Ffit(1000.0f * N, 12, 0), "/(0.9×", F(phi, 5, 3), ")-", F(fy0, 4, 0), "×",
+  rp.result({" =[", basis::Ffit(1000.0f * N, 12, 0), "/(0.9×", basis::Ffactor(phi, 6, 4), ")-", F(fy0, 4, 0), "×",
              F(in.AS0, 12, 1), netn, "-", basis::Fstr(fc0, 4, 1), "×", basis::Ffit(A0, 8, 0), "]/(", F(ac, 3, 1), "×",
              basis::Fstr(fc, 4, 1), "-", basis::Fstr(fc0, 4, 1), ")"});
   rp.result({" =[", basis::Ffit(Nd, 11, 0), "-", basis::Ffit(fy0 * in.AS0, 11, 0), netv, "-",
@@ -266,7 +268,7 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   rp.book(net
               ? R"($A_{zh}=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}+\alpha_cf_cA_{s0}-f_{c0}A_{c0}}{\alpha_cf_c-f_{c0}}$\\[9pt])"
               : R"($A_{zh}=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}-f_{c0}A_{c0}}{\alpha_cf_c-f_{c0}}$\\[9pt])");
-  rp.book({R"(\indent$=\frac{\frac{)", basis::Ffit(1000.0f * N, 12, 0), R"(}{0.9\times)", F(phi, 5, 3), "}-",
+  rp.book({R"(\indent$=\frac{\frac{)", basis::Ffit(1000.0f * N, 12, 0), R"(}{0.9\times)", basis::Ffactor(phi, 6, 4), "}-",
            F(fy0, 4, 0), R"(\times)", F(in.AS0, 12, 1), netb, "-", basis::Fstr(fc0, 4, 1), R"(\times)",
            basis::Ffit(A0, 8, 0), "}{", F(ac, 3, 1), R"(\times)", basis::Fstr(fc, 4, 1), "-", basis::Fstr(fc0, 4, 1), R"(}$\\[9pt])"});
   rp.book({R"(\indent$=\frac{)", basis::Ffit(Nd, 14, 0), "-", basis::Ffit(fy0 * in.AS0, 11, 0), netv, "-",

@@ -56,22 +56,22 @@ JacketAreas jacket_areas(Report& rp, const AxialColumnInput& in) {
 }
 
 // The stability factor of the enlarged section by l0 over its smaller side
-// (its diameter), printed to the four places it is worked with: the new bars
-// are a small difference of large forces, and phi to three places (0.993 for
-// 0.9927) moves them by half a per cent.
+// (its diameter), worked with as printed (basis::phi_as_printed): the new
+// bars are a small difference of large forces, and phi to three places (0.993
+// for 0.9927) moves them by half a per cent, to four by a square millimetre.
 float stability(Report& rp, const AxialColumnInput& in, float bmin) {
   const float ratio = static_cast<float>(in.LH0) / bmin;
   if (in.IB0 < 1) {
-    const float phi = basis::GETPHIC(rp, ratio);
+    const float phi = basis::phi_as_printed(basis::GETPHIC(rp, ratio));
     rp.book({R"(长细比$l_0/d=)", I(in.LH0, 7), "/", F(bmin, 6, 0), "=", F(ratio, 8, 2),
-             R"(,\ \varphi=)", F(phi, 6, 4), R"($\\[9pt])"});
-    rp.result({" D=", F(bmin, 6, 0), ", L0/D=", F(ratio, 7, 2), "; φ=", F(phi, 7, 4)});
+             R"(,\ \varphi=)", basis::Ffactor(phi, 6, 4), R"($\\[9pt])"});
+    rp.result({" D=", F(bmin, 6, 0), ", L0/D=", F(ratio, 7, 2), "; φ=", basis::Ffactor(phi, 7, 4)});
     return phi;
   }
-  const float phi = basis::GETRPHI(rp, 1, 1, ratio);
+  const float phi = basis::phi_as_printed(basis::GETRPHI(rp, 1, 1, ratio));
   rp.book({R"(长细比$l_0/b=)", I(in.LH0, 7), "/", F(bmin, 6, 0), "=", F(ratio, 8, 2),
-           R"(,\ \varphi=)", F(phi, 6, 4), R"($\\[9pt])"});
-  rp.result({" bhmin=", F(bmin, 6, 0), ", L0/bhmin=", F(ratio, 7, 2), "; φ=", F(phi, 7, 4)});
+           R"(,\ \varphi=)", basis::Ffactor(phi, 6, 4), R"($\\[9pt])"});
+  rp.result({" bhmin=", F(bmin, 6, 0), ", L0/bhmin=", F(ratio, 7, 2), "; φ=", basis::Ffactor(phi, 7, 4)});
   return phi;
 }
 
@@ -173,7 +173,7 @@ constexpr int kColumnDiameters[] = {14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
 
 bool within_limits(double area, float As0, const JacketAreas& a) {
   const basis::JacketBarRatio cap = basis::jacket_bar_ratio(As0, area, a.Ac0, a.Ac);
-  return !cap.exceeds && !cap.fills_jacket;
+  return !cap.beyond();
 }
 
 // The bars for the area `need` (mm2): nb bars at the diameter of the series
@@ -348,7 +348,7 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   // negative area, and its areas of 10^8 mm2, are printed in full.
   rp.result({" A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=", basis::Ffit(Asp, 9, 1), "mm^2"});
   rp.book(R"($A^,_s=\frac{\frac{N}{0.9\varphi}-f_{c0}A_{c0}-f^,_{y0}A^,_{s0}-0.8f_cA_c}{0.8f^,_y}$\\[9pt])");
-  rp.book({R"(\indent$=\frac{\frac{)", F(1000.0f * N, 12, 0), R"(}{0.9\times)", F(phi, 6, 4), "}-",
+  rp.book({R"(\indent$=\frac{\frac{)", F(1000.0f * N, 12, 0), R"(}{0.9\times)", basis::Ffactor(phi, 6, 4), "}-",
            basis::Fstr(fc0, 4, 1), R"(\times)", basis::Ffit(a.Ac0, 8, 0), "-", F(fy0, 4, 0), R"(\times)",
            F(in.AS0, 12, 1), R"(-0.8\times)", basis::Fstr(fc, 4, 1), R"(\times)", basis::Ffit(a.Ac, 8, 0),
            R"(}{0.8\times)", F(fy, 4, 0), R"(}$\\[9pt])"});
@@ -370,7 +370,7 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     net_concrete_lines(rp, a, in.AS0, std::max(Asp, least), bars.ratio);
     Asp = static_cast<float>(bars.Asp);
     rp.book(R"($A^,_s=\frac{\frac{N}{0.9\varphi}-f_{c0}(A_{c0}-A^,_{s0})-f^,_{y0}A^,_{s0}-0.8f_cA_c}{0.8(f^,_y-f_c)}$\\[9pt])");
-    rp.book({R"(\indent$=\frac{\frac{)", F(1000.0f * N, 9, 0), R"(}{0.9\times)", F(phi, 6, 4), "}-",
+    rp.book({R"(\indent$=\frac{\frac{)", F(1000.0f * N, 9, 0), R"(}{0.9\times)", basis::Ffactor(phi, 6, 4), "}-",
              basis::Fstr(fc0, 4, 1), R"(\times()", F(a.Ac0, 9, 0), "-", F(in.AS0, 9, 1), ")-", F(fy0, 4, 0),
              R"(\times)", F(in.AS0, 9, 1), R"(-0.8\times)", basis::Fstr(fc, 4, 1), R"(\times)", F(a.Ac, 9, 0),
              R"(}{0.8\times()", F(fy, 5, 0), "-", basis::Fstr(fc, 4, 1), R"()}$\\[9pt])"});

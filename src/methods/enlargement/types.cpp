@@ -510,7 +510,13 @@ basis::MemberFields enlargement_fields(int code) {
       return {.bars = {{{1007, 1015, 1019}, rectangle(1059, 1089), "纵筋截面积As0+A's0+As应小于截面积b×h！"}},
               .flanges = {{1119, 1059, 1090}}};
     // The existing bars in the existing column b1 x h1 (b1 = 0: the circle of
-    // h1); 109's added bars in the jacket; 202/203's in the replaced band.
+    // h1), out of whose concrete the capacity takes them above 3 %
+    // (GB50010-2010 6.2.15); the existing column's own check takes the
+    // circle at 0.25 x 3.1415925 h1^2, a hair below the 0.7854 h1^2 of the
+    // strengthened one: the smaller holds. 109's added bars in the jacket,
+    // the enlarged section less the existing one; 202/203's in the replaced
+    // band, which takes in the bars near the faces: a band whose area does
+    // not exceed the bars is thinner than they are.
     case 108:
     case 201:
       return {.bars = {{{1007}, rectangle(1059, 1086, true), "既有纵筋截面积A’s0应小于原柱截面积！"}}};
@@ -575,11 +581,14 @@ basis::MemberFields enlargement_fields(int code) {
     case 204:
     case 205:
       return {.bars = {{{1017, 1019}, rectangle(1086, 1089), "纵筋截面积As0+A's0应小于截面积b×h！"}}};
+    // The tension bars' a inside the height, in the dialog's words.
     case 206:
-      return {.bars = {{{1007, 1015}, rectangle(1086, 1119), "纵筋截面积As0+A's0应小于截面积b×h！"}}};
+      return {.bars = {{{1007, 1015}, rectangle(1086, 1119), "纵筋截面积As0+A's0应小于截面积b×h！"}},
+              .depths = {{1042, 1119, 0, 0, "a应小于梁高h ！"}}};
     case 207:
       return {.bars = {{{1007, 1015}, rectangle(1086, 1119), "纵筋截面积As0+A's0应小于截面积b×h！"}},
-              .flanges = {{1059, 1086, 1090}}};
+              .flanges = {{1059, 1086, 1090}},
+              .depths = {{1042, 1119, 0, 0, "a应小于梁高h ！"}}};
   }
   return {};
 }

@@ -600,9 +600,9 @@ void WUGWVC(Report& rp, const std::string& NAME, ShearWallInput& in) {
   if (!existing_wall(rp, in, w, brief)) {
     // The added layer against the least thickness of GB50367-2013 5.5.1,
     // which names beams, columns and slabs: a wall carrying axial force and
-    // shear is held to a column's; the summary says it as the result file
-    // does.
-    const std::string thin = basis::lines::thin_layer(rp, "t", "t", in.IBT, basis::LayerOn::BeamOrColumn);
+    // shear is held to a column's, and the line says so; the summary says
+    // it as the result file does.
+    const std::string thin = basis::lines::thin_layer(rp, "t", "t", in.IBT, basis::LayerOn::Wall);
     brief = thickened_wall(rp, in, w) + thin;
   }
 

@@ -7,20 +7,17 @@
 
 namespace qov::frp {
 
-void accept_flange_and_depths(int IB, int IH, float ASB, int& IHF, int& IBF, int& IA, int& IAB,
-                              int& NERR) {
+void accept_flange_and_depths(int IH, float ASB, int& IHF, int& IBF, int& IA, int& IAB, int& NERR) {
   static_assert(dlg104::kFlangeDepth == dlg161::kFlangeDepth &&
                 dlg104::kFlangeWidth == dlg161::kFlangeWidth && dlg104::kCover == dlg161::kCover &&
                 dlg104::kCoverTop == dlg161::kCoverTop);
   WDialogGetInteger(dlg104::kFlangeDepth, IHF);
   WDialogGetInteger(dlg104::kFlangeWidth, IBF);
-  basis::check_flange_width(IBF, IB, NERR);
   WDialogGetInteger(dlg104::kCover, IA);
   WDialogGetInteger(dlg104::kCoverTop, IAB);
   basis::check_compression_bars(ASB, IAB, NERR);
   basis::check_flange_pair(IBF, IHF, NERR);
   basis::check_flange_depth(IHF, IH, NERR);
-  basis::check_effective_depth(IA, IAB, IH, ASB, NERR);
 }
 
 }  // namespace qov::frp

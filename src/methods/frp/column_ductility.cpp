@@ -1,5 +1,6 @@
 #include "methods/frp/column_ductility.h"
 
+#include "basis/hoop_ratio.h"
 #include "basis/output_limits.h"
 #include "basis/section_lines.h"
 #include "basis/shear_limits.h"
@@ -137,21 +138,16 @@ bool missing_hoop_ratio(Report& rp, const ColumnDuctilityInput& in, bool side_li
   if (!circle) {
     const float lx = static_cast<float>(b - 2 * c) + d, ly = static_cast<float>(h - 2 * c) + d;
     const float Acor = static_cast<float>(core_b * core_h);
-    rhove = (static_cast<float>(nb) * ly + static_cast<float>(nh) * lx) * d * d * 3.1416f /
-            (4.0f * Acor * static_cast<float>(s));
+    rhove = basis::hoop_volume_ratio(static_cast<float>(nb) * ly + static_cast<float>(nh) * lx, d, Acor,
+                                     static_cast<float>(s));
     rp.book({R"($l_x=b-2(c-d/2)=)", I(b, 5), R"(-2\times()", I(c, 3), "-", F(d, 4, 1), "/2)=", F(lx, 8, 0),
              R"(mm$\\[9pt])"});
     rp.book({R"($l_y=h-2(c-d/2)=)", I(h, 5), R"(-2\times()", I(c, 3), "-", F(d, 4, 1), "/2)=", F(ly, 8, 0),
              R"(mm$\\[9pt])"});
     rp.book({"$A_{cor}=(b-2c)(h-2c)=(", I(b, 5), R"(-2\times)", I(c, 3), R"()\times()", I(h, 5), R"(-2\times)",
              I(c, 3), ")=", F(Acor, 12, 0), R"(mm^2$\\[9pt])"});
-    rp.book({R"($\rho_{v,e}=\frac{(nl_y+ml_x)d^2\pi}{4A_{cor}s}=\frac{()", I(nb, 2), R"(\times)", F(ly, 7, 0),
-             "+", I(nh, 2), R"(\times)", F(lx, 7, 0), R"()\times)", F(d, 4, 1), R"(^2\pi}{4\times)",
-             F(Acor, 12, 0), R"(\times)", I(s, 3), "}=", basis::Ffit(100.0f * rhove, 8, 4), R"(\%$\\[9pt])"});
     rp.result({" Lx=", F(lx, 7, 0), "mm; Ly=", F(ly, 7, 0), "mm; Acor=", F(Acor, 12, 0), "mm^2"});
-    rp.result(" ρv,e=(n×Ly+n×Lx)d^2×π/(4Acor×s)");
-    rp.result({" =(", I(nb, 1), "×", F(ly, 7, 0), "+", I(nh, 1), "×", F(lx, 7, 0), ")×", F(d, 4, 1),
-               "^2×π/(4×", F(Acor, 12, 0), "×", I(s, 3), ")=", basis::Ffit(100.0f * rhove, 8, 4), "%"});
+    basis::lines::rectangular_hoop_ratio(rp, "e", nb, ly, nh, lx, d, Acor, s, rhove, 8, 4);
   } else {
     const float core = static_cast<float>(h - 2 * c);
     float lx = 3.1416f * (core + d);
@@ -174,16 +170,11 @@ bool missing_hoop_ratio(Report& rp, const ColumnDuctilityInput& in, bool side_li
       lx = l;
     }
     const float Acor = 0.7854f * core * core;
-    rhove = lx * d * d * 3.1416f / (4.0f * Acor * static_cast<float>(s));
+    rhove = basis::hoop_volume_ratio(lx, d, Acor, static_cast<float>(s));
     rp.book({R"($A_{cor}=\pi (D-2c)^2/4=3.1416\times()", I(h, 5), R"(-2\times)", I(c, 3), ")^2/4=",
              F(Acor, 12, 0), R"(mm^2$\\[9pt])"});
-    rp.book({R"($\rho_{v,e}=\frac{l_xd^2\pi}{4A_{cor}s}=\frac{)", F(lx, 7, 0), R"(\times)", F(d, 4, 1),
-             R"(^2\pi}{4\times)", F(Acor, 12, 0), R"(\times)", I(s, 3), "}=", basis::Ffit(100.0f * rhove, 8, 4),
-             R"(\%$\\[9pt])"});
     rp.result({" Acor=π(D-2c)^2/4=", F(Acor, 12, 0), "mm^2"});
-    rp.result(" ρv,e=Lx×d^2×π/(4Acor×s)");
-    rp.result({" =", F(lx, 7, 0), "×", F(d, 4, 1), "^2×π/(4×", F(Acor, 12, 0), "×", I(s, 3), ")=",
-               basis::Ffit(100.0f * rhove, 8, 4), "%"});
+    basis::lines::circular_hoop_ratio(rp, lx, d, Acor, s, rhove);
   }
 
   const float rhov = in.RHOV, existing = 100.0f * rhove;

@@ -203,11 +203,9 @@ void DLG503(const int& MODE, const int& LPATH, std::string& PATH, const StripShe
     input_message("t不得大于h！", "错误！");
     NERR = 1;
   }
-  // The tension bars lie inside the section: h0 = h - a above zero.
-  if (in.IA >= in.IH) {
-    input_message("a过大，截面有效高度h0不能小于等于0 ！", "错误！");
-    NERR = 1;
-  } else if (in.IT <= in.IH && in.IT > in.IH - in.IA) {
+  // (The tension bars inside the section, h0 = h - a above zero, are judged
+  // after this routine as the type's row describes its fields.)
+  if (in.IA < in.IH && in.IT <= in.IH && in.IT > in.IH - in.IA) {
     // The flange ends above the tension bars: the web height hw = h0 - t of
     // the section limit (GB50010-2010 6.3.1) is not below zero.
     input_message("t不得大于截面有效高度h0！", "错误！");

@@ -107,11 +107,8 @@ void GPDLG508(const int& MODE, const int& LPATH, std::string& PATH, const Eccent
   read_section_size(dlg117::kWidth, dlg117::kHeight, in.IB, in.IH, "输入的", NERR);
   WDialogGetInteger(dlg117::kLength, in.LH0);
   WDialogGetInteger(dlg117::kCover, in.IA);
-  // Both bar layers lie inside the section: h0 - a' = h - 2a above zero.
-  if (2 * in.IA >= in.IH) {
-    input_message("a或a'过大，截面有效高度h0不能小于等于0 ！");
-    NERR = 1;
-  }
+  // (Both bar layers inside the section, h0 - a' = h - 2a above zero, are
+  // judged after this routine as the type's row describes its fields.)
   // A tension member's sheet acts at a from the tension bars (512 divides by a).
   if (type.tension && in.IA < 1) {
     input_message("a=a'不能是0 ！");

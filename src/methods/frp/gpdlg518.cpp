@@ -182,7 +182,6 @@ void GPDLG518(const int& MODE, const int& LPATH, std::string& PATH, const Prestr
   WDialogGetInteger(dlg141::kCover, in.IA);
   WDialogGetInteger(dlg141::kCoverTop, in.IAB);
   check_compression_bars(in.ASB, in.IAB, NERR);
-  check_effective_depth(in.IA, in.IAB, in.IH, in.ASB, NERR);
   WDialogGetInteger(dlg141::kAnchorSlip, in.IAA);
   WDialogGetInteger(dlg141::kFlangeWidth, in.IBF);
   if (in.IHF > in.IH) {

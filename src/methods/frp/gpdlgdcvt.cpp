@@ -156,7 +156,6 @@ void GPDLGDCVT(const int& MODE, const int& LPATH, std::string& PATH, const BeamS
   read_section_size(dlg162::kWidth, dlg162::kHeight, in.IB, in.IH, "输入的", NERR);
   if (d) {
     WDialogGetInteger(dlg162::kTopFlangeWidth, in.KBF);
-    check_flange_width(in.KBF, in.IB, NERR);
     WDialogGetReal(dlg162::kTopFlangeDepth, in.HFB);
     if (static_cast<float>(in.IH) <= in.HFB) {
       input_message("h'f不能大于h！");
@@ -189,11 +188,8 @@ void GPDLGDCVT(const int& MODE, const int& LPATH, std::string& PATH, const BeamS
     input_message(d ? "梁的计算跨度l0不能是 0 ！" : "钢筋中心至混凝土近边距离不能是 0 ！");
     NERR = 1;
   }
-  // The tension bars lie inside the section: h0 = h - a above zero.
-  if (in.IH > 0 && (d ? in.IC : in.IA) >= in.IH) {
-    input_message("a过大，截面有效高度h0不能小于等于0 ！");
-    NERR = 1;
-  }
+  // (The tension bars inside the section, h0 = h - a above zero, are judged
+  // after this routine as the type's row describes its fields.)
   WDialogGetInteger(dlg162::kSheetWidth, in.JBF);
   // The sheet lies on the tension face: the flange when it is wider, else the web.
   const int face = in.IBF > in.IB ? in.IBF : in.IB;

@@ -135,7 +135,7 @@ void GPDLGF2(const int& MODE, const int& LPATH, std::string& PATH, const int& /*
     input_message("输入的纤维布宽度Bf应不要大于梁宽+0.5梁高！", "严重错误!");
     NERR = 1;
   }
-  accept_flange_and_depths(in.IB, in.IH, in.ASB, in.IHF, in.IBF, in.IA, in.IAB, NERR);
+  accept_flange_and_depths(in.IH, in.ASB, in.IHF, in.IBF, in.IA, in.IAB, NERR);
 
   GTCOMBCO(dlg161::kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
   reject_below_c15(in.ICS, NERR);

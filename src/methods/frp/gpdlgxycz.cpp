@@ -124,12 +124,6 @@ void GPDLGXYCZ(const int& MODE, const int& LPATH, std::string& PATH, std::string
     input_message("输入的 As 不能≤ 0 ！");
     ++NERR;
   }
-  // The out-of-plane check takes the bars out of the circle's concrete above
-  // 3 % of them (GB50010-2010 6.2.15): they must leave it concrete.
-  if (in.IH >= 300 && !bars_leave_concrete(in.AS, existing_column_area(0, in.IH))) {
-    input_message("输入的 As 应小于截面积πD^2/4！");
-    ++NERR;
-  }
   WDialogGetReal(dlg158::kMoment, in.XM);
   WDialogGetCheckBox(dlg158::kSeismic, in.KDZ);
   NAME = member_name(dlg158::kMemberName);

@@ -305,6 +305,8 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
            "hfe≤0, 翼缘过厚，纤维有效粘贴高度为零，不能用此法加固！");
       return;
     }
+    // (psi_v to three places, those Af/sf takes it with: 0.926 printed 0.93
+    // moved Af/sf by 0.5 %)
     float psiv = 1.0f;
     if (in.IGM == 1) {
       const float V07 = 0.7f * ft * bh0 / 1000.0f;  // kN
@@ -315,14 +317,14 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
         psiv = 1.0f - (VI - V07) / (V - V07);
         rp.book({R"(考虑二次受力影响,\ $0.7f_tbh_0=)", F(V07, 7, 2), R"(kN$\\[9pt])"});
         rp.book({R"($\psi_v=1-\frac{V_i-0.7f_tbh_0}{V-0.7f_tbh_0}=1-\frac{)", F(VI, 7, 2), "-", F(V07, 7, 2),
-                 "}{", F(V, 7, 2), "-", F(V07, 7, 2), "}=", F(psiv, 5, 2), R"($\\[9pt])"});
+                 "}{", F(V, 7, 2), "-", F(V07, 7, 2), "}=", F(psiv, 5, 3), R"($\\[9pt])"});
       }
     }
     Afs = Vbf / (eta * psiv * sfvd * hfe);
-    rp.result({" Af/Sf=Vbf/(η×ψv×σfvd×Hfe)=", F(Vbf, 9, 0), "/(", F(eta, 4, 2), "×", F(psiv, 4, 2), "×",
+    rp.result({" Af/Sf=Vbf/(η×ψv×σfvd×Hfe)=", F(Vbf, 9, 0), "/(", F(eta, 4, 2), "×", F(psiv, 5, 3), "×",
                F(sfvd, 7, 1), "×", basis::Ffit(hfe, 5, 1), ")=", basis::Ffit(Afs, 6, 3), "mm"});
     rp.book({R"($\frac{A_f}{s_f}=\frac{V_{bf}}{\eta \psi_v \sigma_{fvd}h_{fe}}=\frac{)", F(Vbf, 9, 0), "}{",
-             F(eta, 4, 1), R"(\times)", F(psiv, 4, 2), R"(\times)", F(sfvd, 7, 1), R"(\times)", basis::Ffit(hfe, 6, 1),
+             F(eta, 4, 1), R"(\times)", F(psiv, 5, 3), R"(\times)", F(sfvd, 7, 1), R"(\times)", basis::Ffit(hfe, 6, 1),
              "}=", basis::Ffit(Afs, 7, 3), R"(mm$\\[9pt])"});
   }
 

@@ -1,6 +1,7 @@
 #include "methods/frp/qovc508.h"
 #include "methods/frp/finish_book.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "basis/concrete_factors.h"
@@ -199,12 +200,16 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
       Af = write_sheet_area_about_compression_bars(rp, " Af=[Ne\"-Fy0×As0×(h0-a\")]/[Ff×(h-a)]", Nn, ep, fy,
                                                    As0, h0, a, h, ff, 0.0f);
     } else {
-      // Force balance; the symmetric bars cancel.
+      // Force balance; the symmetric bars cancel. x printed to the places
+      // the difference needs: within 0.1 % of Af (0.02 mm2 at least) once
+      // multiplied by alpha1 fc0 b/ff (105.344 printed 105.3 moved Af by
+      // 0.6 %).
       Af = (a1 * fc * fl(b) * x - Nn) / ff;
+      const float room = std::max(0.001f * std::fabs(Af), 0.02f) * ff / (a1 * fc * fl(b));
+      const int dx = std::max(basis::places_within(x, 1, room / x),
+                              basis::places_in_line(x, a1 * fc * fl(b) / ff, Af, 1, 1));
       rp.book({R"($A_f=\frac{\alpha_1f_{c0}bx-N}{f_f}=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)",
-               // (the depth to the places the area, a difference of forces, needs)
-               I(b, 4), R"(\times)", basis::Fline(x, 7, 1, a1 * fc * fl(b) / ff, Af, 1), "-", F(Nn, 10, 0), "}{",
-               F(ff, 7, 0), "}=", Ffit(Af, 7, 1),
+               I(b, 4), R"(\times)", Ffit(x, 6 + dx, dx), "-", F(Nn, 10, 0), "}{", F(ff, 7, 0), "}=", Ffit(Af, 7, 1),
                R"(mm^2$\\[9pt])"});
     }
     // GB50010-2010 6.2.17: the column checked as an axial member across the

@@ -228,12 +228,7 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
   // negative one, the losses above the control stress, is printed in full
   // before the stop below.
   if (Np > 0.0f && !prints(Np, 11, 2)) return stop(rp, beyond_output("有效预拉力Np/N", Np));
-  // (the losses to three places: Np is the difference of two products of
-  // thousands of newtons and may be small; to two places its numbers missed
-  // it by 4 N in 550)
-  rp.book({R"($N_p=(\sigma_{con}-\sigma_{l})A_f-\sigma_{l3}A_{s}=()", F(scon, 7, 2), "-", Ffit(sl, 8, 3),
-           R"()\times)", F(Af, 7, 1), "-", Ffit(sl3, 8, 3), R"(\times)", F(As, 7, 1), "=", Ffit(Np, 11, 2),
-           R"(N$\\[9pt])"});
+  write_effective_prestress(rp, scon, sl, Af, sl3, As, Np);
   if (!(Np > 0.0f)) {
     rp.book(R"(有效预拉力不得小于0，需要增大纤维板面积\\[9pt])");
     rp.result(" 有效预拉力不得小于0，需要增大纤维板面积");

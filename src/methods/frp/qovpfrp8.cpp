@@ -213,12 +213,7 @@ bool prestress(Report& rp, const PrestressedPlateInput& in, Beam& m) {
   // divides by it).
   rp.book(R"(混凝土有效预拉力\\[5pt])");
   m.Np = (m.scon - m.sl) * Af - m.sl3 * As;
-  // (the losses to three places: Np is the difference of two products of
-  // thousands of newtons and may be small; to two places its numbers missed
-  // it by 4 N in 550)
-  rp.book({R"($N_p=(\sigma_{con}-\sigma_{l})A_f-\sigma_{l3}A_{s}=()", F(m.scon, 7, 2), "-", Ffit(m.sl, 8, 3),
-           R"()\times)", F(Af, 7, 1), "-", Ffit(m.sl3, 8, 3), R"(\times)", F(As, 7, 1), "=", Ffit(m.Np, 11, 2),
-           R"(N$\\[9pt])"});
+  basis::write_effective_prestress(rp, m.scon, m.sl, Af, m.sl3, As, m.Np);
   if (!(m.Np > 0.0f) || !((m.scon - m.sl) * Af > 0.0f)) {
     rp.book(std::string(kNoPrestress) + R"(\\[9pt])");
     rp.result(std::string(" ") + kNoPrestress);

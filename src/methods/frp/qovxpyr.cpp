@@ -360,9 +360,9 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
   // 11. The confined strength fcc.
   rp.book(R"(②计算复材约束混凝土的轴心抗压强度设计值\\)");
   const float R = 0.5f * std::sqrt(static_cast<float>(b) * b + static_cast<float>(h) * h);
-  rp.book({R"(几何参数$R=0.5\sqrt{b^2+h^2}=0.5\times\sqrt{)", I(b, 4), "^2+", I(h, 4), "^2}=", F(R, 6, 0),
+  rp.book({R"(几何参数$R=0.5\sqrt{b^2+h^2}=0.5\times\sqrt{)", I(b, 4), "^2+", I(h, 4), "^2}=", radius_text(R, 6),
            R"(mm$\\[9pt])"});
-  rp.result({" 几何参数R=0.5√(B×B+H×H)=", F(R, 6, 0), "mm"});
+  rp.result({" 几何参数R=0.5√(B×B+H×H)=", radius_text(R, 6), "mm"});
   const float betaj = confinement_stiffness(rp, Ef, in.TF, fck, R);
   const float eps = design_rupture_strain(rp, in.JXW, in.JHJ, epsk);
   const bool arcs = in.JFF == 2;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "basis/circular_column.h"
 #include "basis/cpjfh.h"
 #include "basis/jacketed_axial.h"
 #include "basis/kernel_lines.h"
@@ -221,11 +222,11 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   if (emax > 0.0f) {
     const basis::EndEccentricity e2max = basis::largest_end_eccentricity(emax, ea, so.taken);
     const float M2max = Nn * e2max.taken;
-    rp.book({R"(原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=()", F(emax, 9, 1), "-", F(ea, 5, 1), ")/",
-             F(etans, 5, 3), "=", F(e2max.found, 9, 1), R"(mm$\\[9pt])"});
+    const int d = e2max.places;
+    rp.book({R"(原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=()", Ffit(emax, 8 + d, d), "-",
+             Ffit(ea, 4 + d, d), ")/", F(etans, 5, 3), "=", Ffit(e2max.found, 8 + d, d), R"(mm$\\[9pt])"});
     if (e2max.none()) basis::lines::no_end_moment(rp, "原柱");
-    rp.book({R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", F(Nn, 12, 1), R"(\times)", basis::Fline(e2max.taken, 9, 1, Nn / 1.0e6f, M2max / 1.0e6f, 2), "=",
-             basis::Ffit(M2max / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
+    basis::write_largest_end_moment(rp, R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", Nn, e2max);
     if (!e2max.none() && M2max >= M) {
       rp.book(R"($M_{mmax}\geq M$,\ 原柱承担力足够，不需要加固！\\[9pt])");
       rp.result(" Mmmax≥M, 原柱承担力足够，不需要加固！");
@@ -250,8 +251,8 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   // 8. The confined strength fcc (k_s_sigma = 1 for a circle).
   rp.book(R"(2、计算复材约束混凝土的轴心抗压强度设计值\\)");
   const float R = fD / 2.0f;
-  rp.book({"几何参数$R=r=", I(D, 5), "/2=", F(R, 6, 0), R"(mm$\\[9pt])"});
-  rp.result({" 几何参数R=r=", I(D, 5), "/2=", F(R, 6, 0), "mm"});
+  rp.book({"几何参数$R=r=", I(D, 5), "/2=", radius_text(R, 6), R"(mm$\\[9pt])"});
+  rp.result({" 几何参数R=r=", I(D, 5), "/2=", radius_text(R, 6), "mm"});
   const float betaj = confinement_stiffness(rp, Ef, in.TF, fck, R);
   const float eps = design_rupture_strain(rp, in.JXW, in.JHJ, epsk);
   rp.book(R"(应力截面形状系数：$k_{s\sigma }=1.0$\\[9pt])");
@@ -275,15 +276,14 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
     const basis::EndEccentricity e2max = basis::largest_end_eccentricity(emax, ea, eta);
     carries = !e2max.none();
     M2max = Nn * e2max.taken;
-    rp.book({R"(加固后柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta=()", F(emax, 9, 1), "-", F(ea, 5, 1), ")/",
-             F(eta, 5, 3), "=", F(e2max.found, 9, 1), R"(mm$\\[9pt])"});
-    rp.result({" 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(", F(emax, 9, 1), "-", F(ea, 5, 1), ")/",
-               F(eta, 5, 3), "=", F(e2max.found, 9, 1), "mm"});
+    const int d = e2max.places;
+    const std::string em = Ffit(emax, 8 + d, d), a = Ffit(ea, 4 + d, d), found = Ffit(e2max.found, 8 + d, d);
+    rp.book({R"(加固后柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta=()", em, "-", a, ")/", F(eta, 5, 3), "=",
+             found, R"(mm$\\[9pt])"});
+    rp.result({" 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(", em, "-", a, ")/", F(eta, 5, 3), "=", found, "mm"});
     if (e2max.none()) basis::lines::no_end_moment(rp, "加固后柱");
-    rp.book({R"(加固后柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", F(Nn, 12, 1), R"(\times)", basis::Fline(e2max.taken, 9, 1, Nn / 1.0e6f, M2max / 1.0e6f, 2), "=",
-             basis::Ffit(M2max / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
-    rp.result({" 加固后柱端能承担的最大弯矩M2max=N×e2max=", F(Nn, 12, 1), "×", basis::Fline(e2max.taken, 9, 1, Nn / 1.0e6f, M2max / 1.0e6f, 2), "=",
-               basis::Ffit(M2max / 1.0e6f, 9, 2), "kN·m"});
+    basis::write_largest_end_moment(rp, R"(加固后柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", Nn, e2max,
+                                    " 加固后柱端能承担的最大弯矩M2max=N×e2max=");
   }
 
   // 14. The verdict; a wrapped column that carries no end moment is not

@@ -88,14 +88,14 @@ void QOVXWZYB(Report& rp, const std::string& NAME, const AxialRatioInput& in) {
   float R = 0;
   if (circle) {
     R = static_cast<float>(h) / 2.0f;
-    rp.book({"几何参数$R=r=", I(h, 5), "/2=", F(R, 6, 0), R"(mm$\\[9pt])"});
-    rp.result({" 几何参数R=r=", I(h, 5), "/2=", F(R, 6, 0), "mm"});
+    rp.book({"几何参数$R=r=", I(h, 5), "/2=", radius_text(R, 6), R"(mm$\\[9pt])"});
+    rp.result({" 几何参数R=r=", I(h, 5), "/2=", radius_text(R, 6), "mm"});
   } else {
     const float fb = static_cast<float>(b), fh = static_cast<float>(h);
     R = 0.5f * std::sqrt(fb * fb + fh * fh);
-    rp.book({R"(几何参数$R=0.5\sqrt{b^2+h^2}=0.5\times\sqrt{)", I(b, 4), "^2+", I(h, 4), "^2}=", F(R, 6, 0),
+    rp.book({R"(几何参数$R=0.5\sqrt{b^2+h^2}=0.5\times\sqrt{)", I(b, 4), "^2+", I(h, 4), "^2}=", radius_text(R, 6),
              R"(mm$\\[9pt])"});
-    rp.result({" 几何参数R=0.5√(B×B+H×H)=", F(R, 6, 0), "mm"});
+    rp.result({" 几何参数R=0.5√(B×B+H×H)=", radius_text(R, 6), "mm"});
   }
   const float betaj = confinement_stiffness(rp, Ef, tf, fck, R);
   const float eps = design_rupture_strain(rp, kind, in.JHJ, epsk);

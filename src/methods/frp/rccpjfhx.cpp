@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "basis/cpjfh.h"
 #include "basis/kernel_lines.h"
 #include "basis/output_limits.h"
 #include "methods/frp/finish_book.h"
@@ -94,41 +95,40 @@ bool RCCPJFHX(Report& rp, const int& a, const int& D, const int& /*flag*/, const
   rp.book({R"(求解得$\alpha=)", F(alpha, 10, 4), R"(,\ N_R=)", F(NR, 12, 0), R"(N$\\[9pt])"});
   rp.result({" 求解得α=", F(alpha, 10, 4), ", Nr=", F(NR, 12, 0), "N"});
 
-  // 7. The moment; r and rs are printed to the whole millimetre.
+  // 7. The moment.
   const float r = fD / 2.0f, rs = r - static_cast<float>(a);
-  const int r_mm = D / 2, rs_mm = D / 2 - a;
   const float s = std::sin(kPi * alpha);
   float Mu = 0.0f;
   if (alpha <= 0.75f) {
     const float ac = 1.25f * alpha - 0.125f, at = 1.125f - 1.5f * alpha;
     const float sc = std::sin(kPi * ac), st = std::sin(kPi * at);
     Mu = 0.667f * P * r * s * s * s / kPi + rs * Q * (sc + st) / kPi;
-    rp.book({R"($\pi\alpha=)", F(kPi * alpha, 6, 3), R"(,\ sin\pi\alpha=)", F(s, 6, 3),
-             R"(,\ \alpha_t=1.125-1.5\alpha=)", F(at, 6, 3), R"(,\ sin\pi\alpha_t=)", F(st, 6, 3), R"($\\[9pt])"});
-    rp.book({R"($\alpha_c=1.25\alpha-0.125=)", F(ac, 6, 3), R"(,\ sin\pi\alpha_c=)", F(sc, 6, 3), R"($\\[9pt])"});
+    rp.book({R"($\pi\alpha=)", F(kPi * alpha, 6, 3), R"(,\ sin\pi\alpha=)", basis::sine_text(s),
+             R"(,\ \alpha_t=1.125-1.5\alpha=)", F(at, 6, 3), R"(,\ sin\pi\alpha_t=)", basis::sine_text(st), R"($\\[9pt])"});
+    rp.book({R"($\alpha_c=1.25\alpha-0.125=)", F(ac, 6, 3), R"(,\ sin\pi\alpha_c=)", basis::sine_text(sc), R"($\\[9pt])"});
     rp.result(" M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×[sin(παc)+sin(παt)]/π");
     rp.book(R"($M=\frac{2}{3}\alpha_1f_cAr\frac{sin^3\pi\alpha}{\pi}+)"
             R"(f_yA_sr_s\frac{sin\pi\alpha_c+sin\pi\alpha_t}{\pi}$\\[9pt])");
-    rp.book({R"($=(0.667\times1.00\times)", basis::fcc_text(fcc), R"(\times)", F(A, 12, 0), R"(\times)", I(r_mm, 4),
-             R"(\times)", F(s, 6, 3), "^3+", F(fy, 5, 0), R"(\times)", F(As, 9, 1), R"(\times)", I(rs_mm, 4),
-             R"(\times[)", F(sc, 6, 3), "+(", F(st, 6, 3), R"()])/3.1416$\\[9pt])"});
-    rp.result({" =(0.667×1.00×", basis::fcc_text(fcc), "×", F(A, 12, 0), "×", I(r_mm, 4), "×", F(s, 6, 3), "^3+",
-               F(fy, 5, 0), "×", F(As, 9, 1), "×", I(rs_mm, 4), "×[", F(sc, 6, 3), "+(", F(st, 6, 3),
+    rp.book({R"($=(0.667\times1.00\times)", basis::fcc_text(fcc), R"(\times)", F(A, 12, 0), R"(\times)", basis::radius_text(r, 4),
+             R"(\times)", basis::sine_text(s), "^3+", F(fy, 5, 0), R"(\times)", F(As, 9, 1), R"(\times)", basis::radius_text(rs, 4),
+             R"(\times[)", basis::sine_text(sc), "+(", basis::sine_text(st), R"()])/3.1416$\\[9pt])"});
+    rp.result({" =(0.667×1.00×", basis::fcc_text(fcc), "×", F(A, 12, 0), "×", basis::radius_text(r, 4), "×", basis::sine_text(s), "^3+",
+               F(fy, 5, 0), "×", F(As, 9, 1), "×", basis::radius_text(rs, 4), "×[", basis::sine_text(sc), "+(", basis::sine_text(st),
                ")])/3.1416"});
   } else {
     const float ac = std::fmin(1.25f * alpha - 0.125f, 1.0f);
     const float sc = std::sin(kPi * ac);
     Mu = 0.667f * P * r * s * s * s / kPi + rs * Q * sc / kPi;
-    rp.book({R"($\pi\alpha=)", F(kPi * alpha, 6, 3), R"(,\ sin\pi\alpha=)", F(s, 6, 3), R"(,\ \alpha_t=0$\\[9pt])"});
-    rp.book({R"($\alpha_c=1.25\alpha-0.125=)", F(ac, 6, 3), R"(,\ sin\pi\alpha_c=)", F(sc, 6, 3), R"($\\[9pt])"});
+    rp.book({R"($\pi\alpha=)", F(kPi * alpha, 6, 3), R"(,\ sin\pi\alpha=)", basis::sine_text(s), R"(,\ \alpha_t=0$\\[9pt])"});
+    rp.book({R"($\alpha_c=1.25\alpha-0.125=)", F(ac, 6, 3), R"(,\ sin\pi\alpha_c=)", basis::sine_text(sc), R"($\\[9pt])"});
     rp.book(R"($M=\frac{2}{3}\alpha_1f_cAr\frac{sin^3\pi\alpha}{\pi}+)"
             R"(f_yA_sr_s\frac{sin\pi\alpha_c}{\pi}$\\[9pt])");
     rp.result(" M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×sin(παc)/π");
-    rp.book({R"($=[0.667\times1.00\times)", basis::fcc_text(fcc), R"(\times)", F(A, 12, 0), R"(\times)", I(r_mm, 4),
-             R"(\times)", F(s, 6, 3), "^3+", F(fy, 5, 0), R"(\times)", F(As, 9, 1), R"(\times)", I(rs_mm, 4),
-             R"(\times)", F(sc, 6, 3), R"(]/3.1416$\\[9pt])"});
-    rp.result({" =(0.667×1.00×", basis::fcc_text(fcc), "×", F(A, 12, 0), "×", I(r_mm, 4), "×", F(s, 6, 3), "^3+",
-               F(fy, 5, 0), "×", F(As, 9, 1), "×", I(rs_mm, 4), "×", F(sc, 6, 3), ")/3.1416"});
+    rp.book({R"($=[0.667\times1.00\times)", basis::fcc_text(fcc), R"(\times)", F(A, 12, 0), R"(\times)", basis::radius_text(r, 4),
+             R"(\times)", basis::sine_text(s), "^3+", F(fy, 5, 0), R"(\times)", F(As, 9, 1), R"(\times)", basis::radius_text(rs, 4),
+             R"(\times)", basis::sine_text(sc), R"(]/3.1416$\\[9pt])"});
+    rp.result({" =(0.667×1.00×", basis::fcc_text(fcc), "×", F(A, 12, 0), "×", basis::radius_text(r, 4), "×", basis::sine_text(s), "^3+",
+               F(fy, 5, 0), "×", F(As, 9, 1), "×", basis::radius_text(rs, 4), "×", basis::sine_text(sc), ")/3.1416"});
   }
   rp.result({" =", F(Mu / 1.0e6f, 12, 2), "kN·m"});
   rp.book({"$=", F(Mu / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});

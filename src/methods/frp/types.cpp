@@ -342,6 +342,7 @@ std::optional<TypeRow> frp_row(int code) {
 // the compression flange and its web, the covers and the height.
 basis::MemberFields frp_fields(int code) {
   using basis::rectangle;
+  static constexpr const char* kCoverTooDeep = "a过大，截面有效高度h0不能小于等于0 ！";
   switch (code) {
     case 501:
     case 518:
@@ -352,11 +353,18 @@ basis::MemberFields frp_fields(int code) {
       return {.bars = {{{1007, 1015}, rectangle(1042, 1119), "纵筋截面积As+A's应小于截面积b×h！"}},
               .flanges = {{1086, 1042, 1090}},
               .depths = {{1057, 1119, 1059, 1015}}};
+    // The tension bars' a inside the height (503: field 1057; 504: 1042,
+    // whose 1057 is the span), in the dialogs' words.
     case 503:
-      return {.bars = {{{1017}, rectangle(1059, 1089), "纵筋截面积As应小于截面积b×h！"}}};
+      return {.bars = {{{1017}, rectangle(1059, 1089), "纵筋截面积As应小于截面积b×h！"}},
+              .depths = {{1057, 1089, 0, 0, kCoverTooDeep}}};
     case 504:
       return {.bars = {{{1015, 1017}, rectangle(1059, 1089), "纵筋截面积As+A's应小于截面积b×h！"}},
-              .flanges = {{1090, 1059, 1023}}};
+              .flanges = {{1090, 1059, 1023}},
+              .depths = {{1042, 1089, 0, 0, kCoverTooDeep}}};
+    case 505:
+    case 506:
+      return {.depths = {{1042, 1089, 0, 0, kCoverTooDeep}}};
     // The wrapped column's bars as the calculation takes their ratio
     // (GB50367-2013 10.4.4): in b x h, in the circle's core 0.7854 D^2 (b =
     // 0).
@@ -376,13 +384,17 @@ basis::MemberFields frp_fields(int code) {
                                                 : std::nan("");
                         },
                         "输入的 As 应小于截面积πD^2/4！"}}};
-    // As0 = A's0 on the two faces.
+    // As0 = A's0 on the two faces; a = a', both layers inside the height
+    // (h0 - a' = h - 2a above zero; the bars As0, never 0, stand for the
+    // compression layer).
     case 510:
     case 511:
-      return {.bars = {{{1007, 1007}, rectangle(1086, 1089), "纵筋截面积2As0应小于截面积b×h！"}}};
+      return {.bars = {{{1007, 1007}, rectangle(1086, 1089), "纵筋截面积2As0应小于截面积b×h！"}},
+              .depths = {{1057, 1089, 1057, 1007}}};
     case 512:
     case 513:
-      return {.bars = {{{1007, 1019}, rectangle(1086, 1089), "纵筋截面积As0+A's0应小于截面积b×h！"}}};
+      return {.bars = {{{1007, 1019}, rectangle(1086, 1089), "纵筋截面积As0+A's0应小于截面积b×h！"}},
+              .depths = {{1057, 1089, 1057, 1007}}};
     case 515:
       return {.bars = {{{1017, 1017}, rectangle(1042, 1057), "纵筋截面积2As0应小于截面积b×h！"}}};
     // The prestressed plates' beams: the bars in b x h, a flange over the web.

@@ -1,5 +1,7 @@
 #include "methods/frp/wrap_strength.h"
 
+#include <cmath>
+
 #include "basis/output_limits.h"
 #include "methods/frp/column_wrap.h"
 #include "methods/frp/fibre608.h"
@@ -47,11 +49,15 @@ bool wrap_slenderness(Report& rp, int lc, const std::string& side, float ratio, 
   return true;
 }
 
+std::string radius_text(float R, int w) {
+  return R == std::round(R) ? Fw(R, w, 0) : basis::Ffit(R, w + 1, 1);
+}
+
 float confinement_stiffness(Report& rp, float Ef, float tf, float fck, float R) {
   const float betaj = Ef * tf / (fck * R);
   rp.book({R"( 约束刚度参数：$\beta_j=\frac{E_ft_f}{f_{ck}R}=\frac{)", F(Ef, 9, 0), R"(\times)", F(tf, 5, 3), "}{",
-           basis::Fstr(fck, 5, 1), R"(\times)", F(R, 5, 0), "}=", F(betaj, 9, 3), R"($\\[9pt])"});
-  rp.result({" 约束刚度参数：βj=Ef×Tf/(Fck×R)=", F(Ef, 9, 0), "×", F(tf, 5, 3), "/(", basis::Fstr(fck, 5, 1), "×", F(R, 5, 0),
+           basis::Fstr(fck, 5, 1), R"(\times)", radius_text(R, 5), "}=", F(betaj, 9, 3), R"($\\[9pt])"});
+  rp.result({" 约束刚度参数：βj=Ef×Tf/(Fck×R)=", F(Ef, 9, 0), "×", F(tf, 5, 3), "/(", basis::Fstr(fck, 5, 1), "×", radius_text(R, 5),
              ")=", F(betaj, 9, 3)});
   return betaj;
 }
@@ -86,11 +92,11 @@ float confined_strength(Report& rp, float fc, float Ef, float tf, float R, float
   rp.book(R"(复材约束混凝土的轴心抗压强度设计值\\[9pt])");
   rp.result(" 复材约束混凝土的轴心抗压强度设计值");
   rp.book(R"($f_{cc}=f_c+3.5\frac{E_ft_f}{R}(k_{s\sigma }-\frac{6.5}{\beta_j})\epsilon_{ru}$\\[9pt])");
-  rp.book({"$f_{cc}=", basis::Fstr(fc, 4, 1), R"(+3.5\times\frac{)", F(Ef, 9, 0), R"(\times)", F(tf, 6, 3), "}{", F(R, 5, 0),
+  rp.book({"$f_{cc}=", basis::Fstr(fc, 4, 1), R"(+3.5\times\frac{)", F(Ef, 9, 0), R"(\times)", F(tf, 6, 3), "}{", radius_text(R, 5),
            times ? R"(}\times()" : "}(", F(ks, 6, 3), R"(-\frac{6.5}{)", basis::Ffit(betaj, 6, 3), R"(})\times)", F(eps, 9, 6),
            "=", basis::fcc_text(fcc), R"(MPa$\\[9pt])"});
   rp.result({" Fcc=", basis::Fstr(fc, 4, 1), "+3.5×", F(Ef, 9, 0), "×", F(tf, 6, 3), "×(", F(ks, 6, 3), "-6.5/",
-             basis::Ffit(betaj, 6, 3), ")×", F(eps, 9, 6), "/", F(R, 5, 0), "=", basis::fcc_text(fcc), "MPa"});
+             basis::Ffit(betaj, 6, 3), ")×", F(eps, 9, 6), "/", radius_text(R, 5), "=", basis::fcc_text(fcc), "MPa"});
   if (fcc <= 1.75f * fc) {
     rp.book(R"($f_{cc}\leq 1.75f_c$,\ 满足GB50608-2020第5.4.4条要求。\\[9pt])");
     rp.result(" Fcc≤1.75Fc, 满足GB50608-2020第5.4.4条要求。");

@@ -18,6 +18,12 @@ namespace qov::frp {
 bool wrap_slenderness(Report& rp, int lc, const std::string& side, float ratio, int kind, float Ef,
                       float ffk, float& epsk, std::string& stop);
 
+// The geometric parameter R (mm) as every record prints it: in whole
+// millimetres where it is whole (a circle's D/2), else to 0.1 mm (a
+// rectangle's 0.5 sqrt(b^2 + h^2)), the places beta_j takes it with (247.3
+// printed "246." moved beta_j by 0.5 %); w the columns of the whole.
+std::string radius_text(float R, int w);
+
 // beta_j = Ef tf/(fck R).
 float confinement_stiffness(Report& rp, float Ef, float tf, float fck, float R);
 

@@ -97,9 +97,6 @@ void GPDLGVCS(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
   accept_rectangle(kWidth, in.IB, kHeight, in.IH, NERR,
                    "本软件暂时还不能计算圆截面柱受剪承载力！");
   if (in.IB == 0 && in.IH < 300) checks.reject("圆截面直径 D 不得小于 300 mm！");
-  // The effective depth h0 = h - a must be a length (the shear span ratio
-  // divides by it).
-  if (in.IH >= 50 && in.IA >= in.IH) checks.count("钢筋中心至混凝土近边距离 a 应小于截面高度 h ！");
   GTCOMBCJD(kConcrete, kAppraisalConcrete, in.ICS);
   GTCOMBGSJ(kStirrupGrade, kAppraisalSteelStrengths, in.JSS);
   GTCOMAB(kBuildingClass, kAppraisalClasses, in.Labc);

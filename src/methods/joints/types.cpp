@@ -223,6 +223,10 @@ basis::MemberFields joints_fields(int code) {
     case 1203:
     case 1204:
       return {.bars = {{{1017, 1019}, rectangle(1059, 1086), "纵筋截面积As+A's应小于截面积b×h！"}}};
+    // The bars' a inside the column's height (the shear span ratio divides
+    // by h0 = h - a), in the dialog's words.
+    case 1205:
+      return {.depths = {{1042, 1119, 0, 0, "钢筋中心至混凝土近边距离 a 应小于截面高度 h ！"}}};
   }
   return {};
 }

@@ -73,7 +73,8 @@ void check_flange_depth(int bf, int bottom, int h, int& NERR) {
 }
 
 // The accept check every sagging-tie dialog makes of the tie's cover a (and
-// then of the flange: basis's check_flange_width and check_flange_pair).
+// then of the flange: basis's check_flange_pair; b'f over b is judged after
+// the dialog routine, as the type's row describes its fields).
 void check_a(int IA, int& NERR) {
   if (IA == 0) Rejections(NERR).reject("a不能是 0 ！");
 }
@@ -157,11 +158,11 @@ void check_level_within_strength(float level, int& NERR) {
 }
 
 // Checks shared by codes 301, 302 and 303 that keep the calculation away
-// from a zero or negative effective depth and a tie without prestress or
-// stressed beyond its strength.
-void check_depth_and_level(const SaggingTieBeam& v, int& NERR) {
+// from a tie without prestress or stressed beyond its strength (a zero or
+// negative effective depth is judged after the dialog routine, as the
+// type's row describes its fields).
+void check_level(const SaggingTieBeam& v, int& NERR) {
   const Rejections checks(NERR);
-  if (v.IA >= v.IH && v.IH >= 50) checks.reject("a应小于梁高h ！");
   if (v.SSP <= 0.0f) checks.reject("预应力程度应大于 0 ！");
   check_level_within_strength(v.SSP, NERR);
 }
@@ -247,7 +248,6 @@ void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
   check_a(v.IA, NERR);
   WDialogGetInteger(kAp2, v.IAB);
   WDialogGetInteger(kBf, v.IBF);
-  check_flange_width(v.IBF, v.IB, NERR);
   check_flange_pair(v.IBF, v.IHF, NERR);
   check_flange_depth(v.IBF, v.IU + v.IHF, v.IH, NERR);
   WDialogGetInteger(kAp, v.IAP);
@@ -255,7 +255,7 @@ void GPDLGSPB(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
   v.XM0 = 0.0f;
   WDialogGetReal(kM, v.XM2);
   WDialogGetReal(kLevel, v.SSP);
-  check_depth_and_level(v, NERR);
+  check_level(v, NERR);
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, v.IC0);
   warn_low_concrete(v.IC0);
   GTCOMBGJ(kBarGrade, BAR_GRADES, v.IS0);
@@ -362,7 +362,6 @@ void GPDLG302(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
   check_a(v.IA, NERR);
   WDialogGetInteger(kAp2, v.IAB);
   WDialogGetInteger(kBf, v.IBF);
-  check_flange_width(v.IBF, v.IB, NERR);
   check_flange_depth(v.IBF, v.IHF, v.IH, NERR);
   WDialogGetInteger(kAp, v.IAP);
   v.KS = 2;
@@ -370,7 +369,7 @@ void GPDLG302(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
   read_bars(v, NERR);
   WDialogGetReal(kM, v.XM2);
   WDialogGetReal(kLevel, v.SSP);
-  check_depth_and_level(v, NERR);
+  check_level(v, NERR);
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, v.IC0);
   warn_low_concrete(v.IC0);
   GTCOMBGJ(kBarGrade, BAR_GRADES, v.IS0);
@@ -464,13 +463,8 @@ void GPDLGSPV(const int& MODE, const int& LPATH, std::string& PATH, const Saggin
   const Rejections checks(NERR);
   read_section_size(kB, kH, v.IB, v.IH, "输入的", NERR);
   WDialogGetInteger(kA, v.IA);
-  if (v.IA == 0) {
-    checks.reject("a不能是 0 ！");
-  } else if (v.IA >= v.IH && v.IH >= 50) {
-    checks.reject("a应小于梁高h ！");
-  }
+  if (v.IA == 0) checks.reject("a不能是 0 ！");
   WDialogGetInteger(kBf, v.IBF);
-  check_flange_width(v.IBF, v.IB, NERR);
   WDialogGetInteger(kHf, v.IHF);
   check_flange_pair(v.IBF, v.IHF, NERR);
   check_flange_depth(v.IBF, v.IHF, v.IH, NERR);

@@ -98,10 +98,6 @@ void GPDLG305(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   check_strut_prestress(v.ISGMP, v.IQH, NERR);
   WDialogGetReal(kAs0, v.AS0);
   if (v.AS0 < 0.1f) checks.reject("纵向受压钢筋截面积A’s0不能是0 ！");
-  // The bars come out of the column's concrete b x h above 3 % of it
-  // (GB50010-2010 6.2.15): they must leave it concrete.
-  if (v.IB >= 50 && v.IH >= 50 && !bars_leave_concrete(v.AS0, static_cast<float>(v.IB) * static_cast<float>(v.IH)))
-    checks.reject("纵向受压钢筋截面积A’s0应小于柱截面积b×h！");
   WDialogGetReal(kForce, v.ZL);
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, v.IC0);
   if (v.IC0 < 20) input_message("预应力加固法混凝土强度等级不宜低于C20 ！", "警告！");

@@ -151,14 +151,17 @@ std::optional<TypeRow> prestress_row(int code) {
 // the compression flange and its web, the covers and the height.
 basis::MemberFields prestress_fields(int code) {
   using basis::rectangle;
+  // The tension bars' a inside the beam's height, in the dialogs' words.
+  static constexpr const char* kTieCoverInHeight = "a应小于梁高h ！";
   switch (code) {
     case 301:
     case 302:
     case 303:
       return {.bars = {{{1007, 1015}, rectangle(1119, 1123), "纵筋截面积As0+A's0应小于截面积b×h！"}},
-              .flanges = {{1059, 1119, 1125}}};
+              .flanges = {{1059, 1119, 1125}},
+              .depths = {{1042, 1123, 0, 0, kTieCoverInHeight}}};
     case 304:
-      return {.flanges = {{1059, 1057, 1122}}};
+      return {.flanges = {{1059, 1057, 1122}}, .depths = {{1042, 1121, 0, 0, kTieCoverInHeight}}};
     case 305:
       return {.bars = {{{1007}, rectangle(1086, 1089), "纵向受压钢筋截面积A’s0应小于柱截面积b×h！"}}};
     // As0 = A's0 on the two faces.

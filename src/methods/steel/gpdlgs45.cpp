@@ -80,7 +80,6 @@ void accept(const Beam110Type& type, std::string& NAME, int& NERR, Beam110& x) {
   const Rejections checks(NERR);
   read_section_size(kB, kH, x.b, x.h, "输入的", NERR);
   WDialogGetInteger(kBf, x.bf);
-  check_flange_width(x.bf, x.b, NERR);
   WDialogGetInteger(kHf, x.hf);
   WDialogGetInteger(kA, x.a);
   if (x.a == 0) checks.reject("a不能是 0 ！");

@@ -69,10 +69,6 @@ void accept(std::string& NAME, int& NERR, Column132& x) {
   if (x.fa < 1) checks.reject("型钢设计值Fa不能是0 ！");
   WDialogGetReal(kAs0, x.As0p);
   if (x.As0p < 0.1f) checks.reject("纵向受压钢筋截面积A’s不能是0 ！");
-  // The column's concrete b x h less its bars above 3 % of them
-  // (GB50010-2010 6.2.15): the bars must leave it concrete.
-  if (x.b >= 50 && x.h >= 50 && !bars_leave_concrete(x.As0p, existing_column_area(x.b, x.h)))
-    checks.reject("纵向受压钢筋截面积A’s应小于柱截面积b×h！");
   WDialogGetReal(kForce, x.load);
   WDialogGetInteger(kL0, x.l0);
   GTCOMBCD(kConcrete, CONCRETE_GRADES_C9_C80, x.fcu);

@@ -103,6 +103,12 @@ Pass compute(const Span& s, float x) {
   return p;
 }
 
+// The depth x of the compression zone as every line prints it: to the
+// decimals it has (0.25 h, steps of 1 mm and of 0.1 mm: two at most), the
+// places the lines take it with (a depth of 9.45 mm printed 9.4 moved
+// b x - A's, and sigma_c, by 0.6 %).
+std::string depth_text(float x, int w) { return basis::Fstr(x, w, 1); }
+
 // tau_c as its lines print it (to 0.001 MPa: to 0.1 MPa the ratio tau_c/fc
 // would move by 0.007, seven times the band the search tests).
 std::string tau_text(float tau) { return Ffit(tau, 6, 3); }
@@ -132,24 +138,24 @@ void write(Report& rp, const Span& s, const Pass& p) {
   const std::string al = Fw(p.alpha, 6, 2);
   const int h0 = static_cast<int>(s.h0);
   rp.book(R"(梁主斜裂缝与梁纵轴的夹角$\alpha$\\[9pt])");
-  rp.book({R"($\alpha=\arctan(\frac{h_0-x}{a-b_1})=\arctan(\frac{)", I(h0, 4), "-", F(p.x, 7, 1), "}{", I(in.lds, 5),
+  rp.book({R"($\alpha=\arctan(\frac{h_0-x}{a-b_1})=\arctan(\frac{)", I(h0, 4), "-", depth_text(p.x, 7), "}{", I(in.lds, 5),
            "-", I(in.b1, 4), "})=", al, R"($弧度$=)", F(p.deg, 5, 1), R"(^\circ$\\[9pt])"});
   rp.result({" 梁主斜裂缝与梁纵轴的夹角α=", F(p.deg, 5, 1), "度"});
 
   rp.book(R"(箍筋拉力$T_v$\\[9pt])");
   rp.book(R"($T_v=\frac{f_{yv}A_{sv}}{s}(\frac{h_0-x}{\tan\alpha})$)");
   rp.book({R"($=\frac{)", F(s.fyv, 5, 0), R"(\times)", F(s.Asv, 7, 1), "}{", I(in.s, 3), R"(}\times\frac{()", I(h0, 4),
-           "-", F(p.x, 7, 1), R"()}{\tan)", al, "}=", F(p.Tv, 9, 0), R"(N$\\[9pt])"});
+           "-", depth_text(p.x, 7), R"()}{\tan)", al, "}=", F(p.Tv, 9, 0), R"(N$\\[9pt])"});
   rp.result({" 箍筋拉力Tv=", F(p.Tv, 9, 0), "N"});
 
   rp.book(R"(钢板拉力$T_p$\\[9pt])");
   const int dp = in.ap_top + in.hp;
   if (p.x >= s.dp) {
-    rp.book({"$x=", F(p.x, 6, 1), R"(mm\ge a^,_p+h_p=)", I(dp, 4),
+    rp.book({"$x=", depth_text(p.x, 6), R"(mm\ge a^,_p+h_p=)", I(dp, 4),
              R"(mm$,\ 钢板全部位于剪压区内，不跨越斜裂缝，$A_p=0$\\[9pt])"});
-    rp.result({" x=", F(p.x, 6, 1), "mm≥a'p+hp=", I(dp, 4), "mm, 钢板全部位于剪压区内，不跨越斜裂缝，Ap=0"});
+    rp.result({" x=", depth_text(p.x, 6), "mm≥a'p+hp=", I(dp, 4), "mm, 钢板全部位于剪压区内，不跨越斜裂缝，Ap=0"});
   } else if (p.x > static_cast<float>(in.ap_top))
-    rp.book({R"($x> a^,_p,\ A_p=t_p(d_b-x)/\sin\alpha=)", I(in.tp, 2), R"(\times()", I(dp, 4), "-", F(p.x, 6, 1),
+    rp.book({R"($x> a^,_p,\ A_p=t_p(d_b-x)/\sin\alpha=)", I(in.tp, 2), R"(\times()", I(dp, 4), "-", depth_text(p.x, 6),
              R"()/\sin()", al, ")=", F(p.Ap, 7, 1), R"(mm^2$\\[9pt])"});
   else
     rp.book({R"($x\le a^,_p,\ A_p=t_p(d_b-a^,_p)/\sin\alpha=)", I(in.tp, 2), R"(\times()", I(dp, 4), "-",
@@ -191,20 +197,20 @@ void write(Report& rp, const Span& s, const Pass& p) {
 
   rp.book(R"(钢板拉力作用点到混凝土剪压区底端的距离$z_1$\\[9pt])");
   if (p.x > static_cast<float>(in.ap_top))
-    rp.book({R"($x> a^,_p,\ z_1=\frac{2(d_b-x)/3}{\sin\alpha}=\frac{2\times()", I(dp, 4), "-", F(p.x, 6, 1),
+    rp.book({R"($x> a^,_p,\ z_1=\frac{2(d_b-x)/3}{\sin\alpha}=\frac{2\times()", I(dp, 4), "-", depth_text(p.x, 6),
              R"()/3}{\sin)", al, "}=", F(p.z1, 7, 1), R"(mm$\\[9pt])"});
   else
     rp.book({R"($x\le a^,_p,\ z_1=\frac{2(d_b-a^,_p)/3+(a^,_p-x)}{\sin\alpha}=\frac{2\times()", I(dp, 4), "-",
-             I(in.ap_top, 4), ")/3+(", I(in.ap_top, 4), "-", F(p.x, 7, 1), R"()}{\sin)", al, "}=", F(p.z1, 7, 1),
+             I(in.ap_top, 4), ")/3+(", I(in.ap_top, 4), "-", depth_text(p.x, 7), R"()}{\sin)", al, "}=", F(p.z1, 7, 1),
              R"(mm$\\[9pt])"});
   rp.result({" 钢板拉力作用点到混凝土剪压区底端的距离z1=", F(p.z1, 7, 1), "mm"});
 
   rp.book(R"(支座反力$P_u$\\[9pt])");
   rp.book(R"($P_u=\frac{2}{a}[P_c\frac{x}{2}+P_{st}(h_0-x)+T_pz_1+V_d(\frac{h_0-x}{\tan\alpha})+T_v(\frac{h_0-x}{2\tan\alpha})]$\\[9pt])");
-  rp.book({R"($=\frac{2}{)", I(in.lds, 4), R"(}\times[)", F(p.Pc, 8, 1), R"(\times\frac{)", F(p.x, 7, 1), "}{2}+",
-           F(p.Pst, 8, 1), R"(\times()", I(h0, 4), "-", F(p.x, 7, 1), ")+", F(p.Tp, 9, 0), R"(\times)",
+  rp.book({R"($=\frac{2}{)", I(in.lds, 4), R"(}\times[)", F(p.Pc, 8, 1), R"(\times\frac{)", depth_text(p.x, 7), "}{2}+",
+           F(p.Pst, 8, 1), R"(\times()", I(h0, 4), "-", depth_text(p.x, 7), ")+", F(p.Tp, 9, 0), R"(\times)",
            F(p.z1, 7, 1), R"($\\[9pt])"});
-  rp.book({"$+(", basis::Ffit(s.Vd, 7, 1), R"(+\frac{)", basis::Ffit(p.Tv, 7, 1), R"(}{2})\times\frac{)", I(h0, 4), "-", F(p.x, 7, 1),
+  rp.book({"$+(", basis::Ffit(s.Vd, 7, 1), R"(+\frac{)", basis::Ffit(p.Tv, 7, 1), R"(}{2})\times\frac{)", I(h0, 4), "-", depth_text(p.x, 7),
            R"(}{\tan)", al, "}]=", F(p.Pu, 9, 0), R"(N$\\[9pt])"});
   rp.result({" 支座反力Pu=", F(p.Pu, 9, 0), "N"});
 
@@ -219,48 +225,43 @@ void write(Report& rp, const Span& s, const Pass& p) {
   // 13.852 moves [tau_c/fc] from 0.073 to 0.070).
   const std::string sigma = sigma_text(p.sigma), fc = basis::Fstr(s.fc, 5, 1);
   rp.book(R"(剪压区混凝土压应力$\sigma_c$\\[9pt])");
-  // (the depth to the places sigma_c needs: the area b x - A's it divides by
-  // is a difference, x moving sigma_c by sigma_c b / (b x - A's) a mm)
-  auto x_text = [&](int w, double width, double area) {
-    return basis::Fline(p.x, w, 1, p.sigma * width / area, p.sigma, 2);
-  };
-  const double zone = static_cast<double>(in.b) * p.x - in.Asp;
   if (p.x < static_cast<float>(in.ap_top))
     rp.book({R"($\sigma_c=\frac{P_c-f^,_yA^,_s}{bx-A^,_s}=\frac{)", F(p.Pc, 9, 0), "-", F(s.fy, 5, 0), R"(\times)",
-             F(in.Asp, 7, 1), "}{", I(in.b, 4), R"(\times)", x_text(7, in.b, zone), "-", F(in.Asp, 7, 1), "}=",
+             F(in.Asp, 7, 1), "}{", I(in.b, 4), R"(\times)", depth_text(p.x, 7), "-", F(in.Asp, 7, 1), "}=",
              sigma, R"(MPa$\\[9pt])"});
   else
     rp.book({R"($\sigma_c=\frac{P_c-f^,_yA^,_s}{bx-A^,_s+t_p(x-a^,_p)/2}=\frac{)", F(p.Pc, 9, 0), "-",
-             F(s.fy, 5, 0), R"(\times)", F(in.Asp, 7, 1), "}{", I(in.b, 4), R"(\times)",
-             x_text(7, in.b + in.tp / 2.0, zone + in.tp * (p.x - in.ap_top) / 2.0), "-", F(in.Asp, 7, 1), "+", I(in.tp, 3), R"(\times()",
-             x_text(6, in.b + in.tp / 2.0, zone + in.tp * (p.x - in.ap_top) / 2.0), "-", I(in.ap_top, 3), ")/2}=",
+             F(s.fy, 5, 0), R"(\times)", F(in.Asp, 7, 1), "}{", I(in.b, 4), R"(\times)", depth_text(p.x, 7), "-",
+             F(in.Asp, 7, 1), "+", I(in.tp, 3), R"(\times()", depth_text(p.x, 6), "-", I(in.ap_top, 3), ")/2}=",
              sigma, R"(MPa$\\[9pt])"});
   rp.result({" 剪压区混凝土压应力σc=", sigma, "MPa"});
 
   rp.book(R"(剪压区混凝土剪应力$\tau_c$\\[9pt])");
   rp.book({R"($\tau_c=\frac{V_c}{bx+(\alpha_E-1)A^,_s}=\frac{)", F(p.Vc, 9, 0), "}{", I(in.b, 4), R"(\times)",
-           F(p.x, 7, 1), "+(", F(s.alphaE, 6, 2), R"(-1)\times)", F(in.Asp, 7, 1), "}=", tau_text(p.tau),
+           depth_text(p.x, 7), "+(", F(s.alphaE, 6, 2), R"(-1)\times)", F(in.Asp, 7, 1), "}=", tau_text(p.tau),
            R"(MPa$\\[9pt])"});
   rp.result({" 剪压区混凝土剪应力τc=", tau_text(p.tau), "MPa"});
 
   rp.book(R"(根据剪压区混凝土压剪强度准则计算最大允许剪应力\\[9pt])");
   rp.book(R"($[\frac{\tau_c}{f_c}]=\sqrt{0.0089+0.097\frac{\sigma_c}{f_c}-0.104(\frac{\sigma_c}{f_c})^2}$\\[9pt])");
-  if (p.sigma < s.fc) {
-    const float q = p.sigma / s.fc;
-    const float radicand = 0.0089f + 0.097f * q - 0.104f * q * q;
-    rp.book({R"($=\sqrt{0.0089+0.097\times\frac{)", sigma, "}{", fc, R"(}-0.104\times(\frac{)", sigma, "}{", fc,
-             "})^2}", radicand > 0.0f ? "=" + Fw(p.L, 6, 3) + "$" : R"($,\ 根号内的值$)" + Fw(radicand, 8, 4) +
-                                                               R"(<0$,\ 取$[\frac{\tau_c}{f_c}]=0$)",
-             R"(\\[9pt])"});
-    if (radicand > 0.0f)
-      rp.result({" 根据剪压区混凝土压剪强度准则计算最大允许剪应力[τc/Fc]=", F(p.L, 6, 3)});
-    else
-      rp.result({" 根据剪压区混凝土压剪强度准则计算最大允许剪应力: 根号内的值", F(radicand, 8, 4), "<0, 取[τc/Fc]=0"});
-  } else {
-    // A zone whose concrete is crushed has no root of the criterion: the
-    // floor 0.044 is taken, and said to be so.
+  // The formula's numbers and its value (or its radicand where that is
+  // negative), then the value held where it is not the formula's: 0 for a
+  // negative radicand, the floor 0.044 for a crushed zone (sigma_c >= fc).
+  const float q = p.sigma / s.fc;
+  const float radicand = 0.0089f + 0.097f * q - 0.104f * q * q;
+  const bool crushed = !(p.sigma < s.fc);
+  rp.book({R"($=\sqrt{0.0089+0.097\times\frac{)", sigma, "}{", fc, R"(}-0.104\times(\frac{)", sigma, "}{", fc, "})^2}",
+           radicand > 0.0f ? "=" + Fw(std::sqrt(radicand), 6, 3) + "$" : R"($,\ 根号内的值$)" + basis::Ffit(radicand, 8, 4) + "<0$",
+           crushed || radicand > 0.0f ? "" : R"(,\ 取$[\frac{\tau_c}{f_c}]=0$)", R"(\\[9pt])"});
+  if (crushed) {
+    // A zone whose concrete is crushed: the floor 0.044 is taken, and said
+    // to be so.
     rp.book({R"($\sigma_c=)", sigma, R"(MPa\geq f_c=)", fc, R"(MPa$,\ 取$[\frac{\tau_c}{f_c}]=0.044$\\[9pt])"});
     rp.result({" 根据剪压区混凝土压剪强度准则计算最大允许剪应力: σc=", sigma, "MPa≥fc=", fc, "MPa, 取[τc/Fc]=0.044"});
+  } else if (radicand > 0.0f) {
+    rp.result({" 根据剪压区混凝土压剪强度准则计算最大允许剪应力[τc/Fc]=", F(p.L, 6, 3)});
+  } else {
+    rp.result({" 根据剪压区混凝土压剪强度准则计算最大允许剪应力: 根号内的值", basis::Ffit(radicand, 8, 4), "<0, 取[τc/Fc]=0"});
   }
 }
 
@@ -312,8 +313,8 @@ void announce(Report& rp, bool above, bool mean, float x) {
   const char* out = above ? " τc/Fc> [τc/Fc], 再次计算, 假设x=" : " τc/Fc< [τc/Fc], 再次计算, 假设x=";
   const char* step = mean ? "" : above ? "x_0+1=" : "x_0-1=";
   const char* plain_step = mean ? "" : above ? "x0+1=" : "x0-1=";
-  rp.book({tex, R"(,\ 再次计算,\ 假设$x=)", step, F(x, 8, 1), R"(mm$\\[9pt])"});
-  rp.result({out, plain_step, F(x, 8, 1), "mm"});
+  rp.book({tex, R"(,\ 再次计算,\ 假设$x=)", step, depth_text(x, 8), R"(mm$\\[9pt])"});
+  rp.result({out, plain_step, depth_text(x, 8), "mm"});
 }
 
 }  // namespace
@@ -423,8 +424,8 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
     // the step to the next: the first and the last whole, those between in
     // one line each (their lines whole would run to thousands).
     float xc = 0.25f * static_cast<float>(x.h);
-    rp.book({R"(第一次计算,\ 假设$x=0.25h=0.25\times)", I(x.h, 4), "=", F(xc, 8, 1), R"(mm$\\[9pt])"});
-    rp.result({" 第一次计算, 假设x=0.25h=0.25×", I(x.h, 4), "=", F(xc, 8, 1), "mm"});
+    rp.book({R"(第一次计算,\ 假设$x=0.25h=0.25\times)", I(x.h, 4), "=", depth_text(xc, 8), R"(mm$\\[9pt])"});
+    rp.result({" 第一次计算, 假设x=0.25h=0.25×", I(x.h, 4), "=", depth_text(xc, 8), "mm"});
     // No depth leaves the concrete any shear: the plates, stirrups and bars
     // take more than half the reaction whatever x, and the zone never reaches
     // the limit state the method looks for.
@@ -505,7 +506,7 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
         if (what.empty()) write(rp, s, p);
         if (p.Vc <= 0.0f && !concrete_shear_somewhere(s)) return plates_too_strong();
         if (!what.empty())
-          return lines::stop_beyond(rp, line({"剪压区高度x=", F(p.x, 6, 1), "mm时的", what}));
+          return lines::stop_beyond(rp, line({"剪压区高度x=", depth_text(p.x, 6), "mm时的", what}));
         return outside(next);
       }
       // The pass that leads on: the first whole, the others in a line.
@@ -520,7 +521,7 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
       stepped = true;
     }
     if (const std::string what = unprintable(p); !what.empty())
-      return lines::stop_beyond(rp, line({"剪压区高度x=", F(p.x, 6, 1), "mm时的", what}));
+      return lines::stop_beyond(rp, line({"剪压区高度x=", depth_text(p.x, 6), "mm时的", what}));
     write(rp, s, p);
     if (p.verdict == Pass::TooFewBolts) return "剪压区锚栓抗剪承载力不满足要求，即锚栓数量不足。";
     if (p.verdict == Pass::PlatesIdle) return "钢板不起作用，梁的受剪承载力没有提高！";
@@ -550,7 +551,7 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
                R"(MPa$,\ 剪压区混凝土已压碎，不是受剪极限状态，不能由此得出加固后梁的受剪承载力！\\[9pt])"});
       rp.result({" σc=", sigma_text(p.sigma), "MPa>fc=", fc_text,
                  "MPa, 剪压区混凝土已压碎，不是受剪极限状态，不能由此得出加固后梁的受剪承载力！"});
-      return line({"x=", F(p.x, 6, 1), "mm, σc=", sigma_text(p.sigma), "MPa>fc=", fc_text, "MPa, 剪压区混凝土压碎, 不是受剪极限状态！"});
+      return line({"x=", depth_text(p.x, 6), "mm, σc=", sigma_text(p.sigma), "MPa>fc=", fc_text, "MPa, 剪压区混凝土压碎, 不是受剪极限状态！"});
     }
 
     // The limit state: the plates' share over the existing capacity.
@@ -571,10 +572,10 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
     }
     const float gain = Vb0 > 0.0f ? (Vb - Vb0) * 100.0f / Vb0 : 0.0f;
     rp.result({" 加固后梁的受剪承载力Vb=", F(Vb / 1000.0f, 9, 2), "kN"});
-    rp.book({"$x=", F(p.x, 6, 1), R"(mm$,\ 受剪承载力提高)", basis::Ffit(gain, 5, 1), R"($\%, V_b=)", F(Vb / 1000.0f, 9, 2),
+    rp.book({"$x=", depth_text(p.x, 6), R"(mm$,\ 受剪承载力提高)", basis::Ffit(gain, 5, 1), R"($\%, V_b=)", F(Vb / 1000.0f, 9, 2),
              R"(kN$\\[9pt])"});
-    rp.result({" x=", F(p.x, 6, 1), "mm,受剪承载力提高", basis::Ffit(gain, 5, 1), "%, Vb=", F(Vb / 1000.0f, 9, 2), "kN"});
-    return line({"x=", F(p.x, 6, 1), "mm,受剪承载力提高", basis::Ffit(gain, 5, 1), "%, Vb=", F(Vb / 1000.0f, 9, 2), "kN"});
+    rp.result({" x=", depth_text(p.x, 6), "mm,受剪承载力提高", basis::Ffit(gain, 5, 1), "%, Vb=", F(Vb / 1000.0f, 9, 2), "kN"});
+    return line({"x=", depth_text(p.x, 6), "mm,受剪承载力提高", basis::Ffit(gain, 5, 1), "%, Vb=", F(Vb / 1000.0f, 9, 2), "kN"});
   };
   finish(rp, run(), 2);
 }

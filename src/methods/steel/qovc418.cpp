@@ -242,9 +242,11 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
   const float d = 1.0f - phim * in.N / (NEk / 1.1f);
   const float phi = s.phi;
   const float phi3 = 2.0f * phi * phi * phi * eta0;
-  rp.book({"$N/N_u=", basis::Ffit(r, 6, 3), R"(; 2\varphi^3\eta_0=2\times)", F(phi, 5, 3), R"(^3\times)",
-           F(eta0, 5, 3), "=", F(phi3, 5, 3), R"($\\[9pt])"});
-  rp.result({" N/Nu=", basis::Ffit(r, 6, 3), "; 2φ^3η0=2×", F(phi, 5, 3), "^3×", F(eta0, 5, 3), "=",
+  // (phi and eta0 to four places: to three, phi cubed and an eta0 of 0.18
+  // move the product by 0.5 %)
+  rp.book({"$N/N_u=", basis::Ffit(r, 6, 3), R"(; 2\varphi^3\eta_0=2\times)", F(phi, 6, 4), R"(^3\times)",
+           F(eta0, 6, 4), "=", F(phi3, 5, 3), R"($\\[9pt])"});
+  rp.result({" N/Nu=", basis::Ffit(r, 6, 3), "; 2φ^3η0=2×", F(phi, 6, 4), "^3×", F(eta0, 6, 4), "=",
              F(phi3, 5, 3)});
   float Sin = 0;
   bool in_plane = true;

@@ -105,12 +105,14 @@ void QOVWBXF(Report& rp, const Column132Type& type, const std::string& NAME, con
     const float Ac0 = static_cast<float>(h) * static_cast<float>(b);
     rp.result({" Ac0=", F(Ac0, 9, 0), " mm^2"});
 
-    // Stability factor by l0 / b of the smaller side (GB50010-2010 table 6.2.15).
+    // Stability factor by l0 / b of the smaller side (GB50010-2010 table
+    // 6.2.15), worked with as printed: the design is N / (0.9 phi) less forces
+    // of its size (phi_as_printed).
     const float lambda = static_cast<float>(in.l0) / bmin;
-    const float phi = GETRPHI(rp, 1, 1, lambda);
+    const float phi = phi_as_printed(GETRPHI(rp, 1, 1, lambda));
     rp.book({R"(长细比$l_0/bh_{min}=)", I(in.l0, 7), "/", F(bmin, 6, 1), "=", F(lambda, 6, 1), R"(,\ \varphi=)",
-             F(phi, 5, 3), R"($\\[9pt])"});
-    rp.result({" L0/b=", F(lambda, 7, 2), "; φ=", F(phi, 7, 4)});
+             basis::Ffactor(phi, 6, 4), R"($\\[9pt])"});
+    rp.result({" L0/b=", F(lambda, 7, 2), "; φ=", basis::Ffactor(phi, 7, 4)});
 
     // GB50367-2013 (8.2.1), the existing column's share that of GB50010-2010
     // 6.2.15: its concrete net of the bars above 3 % of them (the angles
@@ -134,7 +136,7 @@ void QOVWBXF(Report& rp, const Column132Type& type, const std::string& NAME, con
       rp.book(bars.net
                   ? R"($A^,_a=\frac{N/(0.9\varphi)-\psi_{sc}f_{c0}(A_{c0}-A^,_{s0})-f^,_{y0}A^,_{s0}}{\alpha_af^,_a}$\\[9pt])"
                   : R"($A^,_a=\frac{N/(0.9\varphi)-\psi_{sc}f_{c0}A_{c0}-f^,_{y0}A^,_{s0}}{\alpha_af^,_a}$\\[9pt])");
-      rp.book({R"($=\frac{)", F(1000.0f * N, 12, 0), R"(/(0.9\times)", F(phi, 9, 4), ")-", F(psi, 3, 1), R"(\times)",
+      rp.book({R"($=\frac{)", F(1000.0f * N, 12, 0), R"(/(0.9\times)", basis::Ffactor(phi, 9, 4), ")-", F(psi, 3, 1), R"(\times)",
                basis::Fstr(fc0, 4, 1), R"(\times)", concrete, "-", F(fy0, 4, 0), R"(\times)", F(As0p, 9, 1), "}{",
                F(alpha, 3, 1), R"(\times)", I(in.fa, 4), R"(}$\\[9pt])"});
       rp.book({R"($=\frac{)", F(t1, 12, 0), "-", F(t2, 12, 0), "-", F(t3, 12, 0), "}{", F(den, 9, 1), "}=",
@@ -158,7 +160,7 @@ void QOVWBXF(Report& rp, const Column132Type& type, const std::string& NAME, con
     const float Nu = 0.9f * phi * (psi * fc0 * Acn + fy0 * As0p + alpha * fa * Aa) / 1000.0f;
     rp.book(bars.net ? R"($N_u=0.9\varphi[\psi_{sc}f_{c0}(A_{c0}-A^,_{s0})+f^,_{y0}A^,_{s0}+\alpha_af^,_aA^,_a]$\\[9pt])"
                      : R"($N_u=0.9\varphi[\psi_{sc}f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+\alpha_af^,_aA^,_a]$\\[9pt])");
-    rp.book({R"($=0.9\times)", F(phi, 6, 3), R"(\times[)", F(psi, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)",
+    rp.book({R"($=0.9\times)", basis::Ffactor(phi, 6, 4), R"(\times[)", F(psi, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)",
              bars.net ? line({"(", F(Ac0, 9, 0), "-", F(As0p, 9, 1), ")"}) : line({F(Ac0, 9, 0)}), "+", F(fy0, 4, 0), R"(\times)", F(As0p, 7, 1), "+", F(alpha, 3, 1), R"(\times)",
              I(in.fa, 4), R"(\times)", F(Aa, 12, 1), R"(]$\\[9pt])"});
     rp.book({R"(\indent$=)", F(Nu, 12, 2), R"(kN$\\[9pt])"});

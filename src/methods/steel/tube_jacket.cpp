@@ -236,16 +236,18 @@ bool jacketed_capacity(Report& rp, const TubeJacketColumn& in, float fc1, float 
     rp.result({" C\"=-0.276Fcw/14.4+0.424=-0.276×", F(s.fcw, 6, 2), "/14.4+0.424=", F(C, 7, 3)});
   }
 
-  // Steel ratio and confinement factor, 0.5 <= xi <= 2.0.
+  // Steel ratio and confinement factor, 0.5 <= xi <= 2.0. alpha is printed
+  // to four places, the places xi takes it with (0.1035 printed 0.103 moves
+  // xi by 0.5 %).
   const float alpha = s.Aa / (Ac1 + Ac2);
   rp.book({R"(加固柱的含钢率$\alpha=\frac{A_a}{A_{c1}+A_{c2}}=\frac{)", F(s.Aa, 12, 1), "}{",
-           F(Ac1, 12, 0), "+", F(Ac2, 12, 0), "}=", F(alpha, 6, 3), R"($\\[9pt])"});
+           F(Ac1, 12, 0), "+", F(Ac2, 12, 0), "}=", F(alpha, 7, 4), R"($\\[9pt])"});
   rp.result({" 加固柱的含钢率α=Aa/{Ac1+Ac2}=", F(s.Aa, 12, 1), "/{", F(Ac1, 12, 0), "+",
-             F(Ac2, 12, 0), "}=", F(alpha, 6, 3)});
+             F(Ac2, 12, 0), "}=", F(alpha, 7, 4)});
   s.xi = alpha * fa / s.fcw;
-  rp.book({R"(加固柱的套箍系数$\xi=\alpha \frac{f_a}{f_{cw}}=)", F(alpha, 6, 3), R"(\times\frac{)",
+  rp.book({R"(加固柱的套箍系数$\xi=\alpha \frac{f_a}{f_{cw}}=)", F(alpha, 7, 4), R"(\times\frac{)",
            F(fa, 6, 1), "}{", F(s.fcw, 6, 2), "}=", F(s.xi, 6, 3), R"($\\[9pt])"});
-  rp.result({" 加固柱的套箍系数ξ=αFa/Fcw=", F(alpha, 6, 3), "×", F(fa, 6, 1), "/", F(s.fcw, 6, 2),
+  rp.result({" 加固柱的套箍系数ξ=αFa/Fcw=", F(alpha, 7, 4), "×", F(fa, 6, 1), "/", F(s.fcw, 6, 2),
              "=", F(s.xi, 6, 3)});
   if (s.xi < 0.5f || s.xi > 2.0f) {
     const bool low = s.xi < 0.5f;

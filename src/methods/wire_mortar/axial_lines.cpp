@@ -20,9 +20,9 @@ float utilisation_factor(Report& rp, float beta, bool result_lines) {
   }
   if (beta < 0.7f) {
     const float mu = hpfl_mu(beta);
-    rp.book({R"(因$0.2<\beta<0.7$,\ 加固层材料强度利用系数$\mu=2(0.7-\beta)=)", F(mu, 5, 3),
+    rp.book({R"(因$0.2<\beta<0.7$,\ 加固层材料强度利用系数$\mu=2(0.7-\beta)=)", basis::Ffactor(mu, 5, 3),
              R"($\\[9pt])"});
-    if (result_lines) rp.result({" 因0.2<β<0.7, 加固层材料强度利用系数μ=2(0.7-β)=", F(mu, 5, 3)});
+    if (result_lines) rp.result({" 因0.2<β<0.7, 加固层材料强度利用系数μ=2(0.7-β)=", basis::Ffactor(mu, 5, 3)});
     return mu;
   }
   rp.book(R"(因$\beta\geq0.7$,\ 加固层材料强度利用系数$\mu=0$\\[9pt])");

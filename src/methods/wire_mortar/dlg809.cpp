@@ -125,9 +125,8 @@ void DLG809(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   WDialogGetReal(kMomentBefore, in.XM1);
   WDialogGetReal(kCompressionBars, in.ASB);
   check_compression_bars(in.ASB, in.IAB, NERR);
-  // The depths h0 = h - a and h0 - a' of the sections before and after the
-  // layer: the bars lie inside the beam.
-  if (in.IH >= 50) check_effective_depth(in.IA, in.IAB, in.IH, in.ASB, NERR);
+  // (The depths h0 = h - a and h0 - a', the bars inside the beam, are judged
+  // after this routine as the type's row describes its fields.)
   WDialogGetReal(kTensionBars, in.AS);
   if (in.AS < 0.1f) {
     input_message("纵向受力钢筋截面积As不能是0 ！");

@@ -125,13 +125,6 @@ void DLGCP115(const int& MODE, const int& LPATH, std::string& PATH, std::string&
   GTCOMBGD(kStirrupDiameter, STIRRUP_DIAMETERS, in.IDG);
   GETPLSPN(kStirrupSpacing, in.JS);
   WDialogGetReal(kAs, in.AS);
-  // The axial capacities take the bars out of the column's concrete above
-  // 3 % of them (GB50010-2010 6.2.15): they must leave it concrete.
-  if ((in.IB == 0 ? in.IH >= 300 : in.IB >= 50 && in.IH >= 50) &&
-      !bars_leave_concrete(in.AS, existing_column_area(in.IB, in.IH))) {
-    input_message("纵向钢筋截面面积As应小于柱截面面积！");
-    NERR = 1;
-  }
   WDialogGetInteger(kLegsB, in.NB);
   WDialogGetInteger(kLegsH, in.NH);
   if (in.IB == 0 && in.NB != in.NH) {

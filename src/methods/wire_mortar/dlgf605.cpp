@@ -143,11 +143,11 @@ void DLGF605(const int& MODE, const int& LPATH, std::string& PATH, const int& CO
   WDialogGetInteger(kCoverTop, in.IAB);
   check_compression_bars(in.ASB, in.IAB, NERR);
   WDialogGetInteger(kFlangeWidth, in.IBF);
-  check_flange(in.IBF, in.IHF, in.IB, NERR);
-  // The flange and the bars lie inside the section: h'f below h, h0 = h - a
-  // above zero and above a'.
+  check_flange_pair(in.IBF, in.IHF, NERR);
+  // The flange lies inside the section: h'f below h (b'f over b and the
+  // depths h0 = h - a and h0 - a' are judged after this routine, as the
+  // type's row describes its fields).
   check_flange_depth(in.IHF, in.IH, NERR);
-  if (in.IH >= 50) check_effective_depth(in.IA, in.IAB, in.IH, in.ASB, NERR);
   WDialogGetInteger(kSpan, in.LH0);
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
   reject_below_c15(in.ICS, NERR);

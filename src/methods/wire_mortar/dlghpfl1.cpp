@@ -158,11 +158,11 @@ void DLGHPFL1(const int& MODE, const int& LPATH, std::string& PATH, const Mortar
   WDialogGetInteger(kCoverTop, in.IAB);
   check_compression_bars(in.ASB, in.IAB, NERR);
   WDialogGetInteger(kFlangeWidth, in.IBF);
-  check_flange(in.IBF, in.IHF, in.IB, NERR, type.wire_rope);
-  // The flange and the bars lie inside the section: h'f below h, h0 = h - a
-  // above zero and above a' (the lever arm of GB50010-2010 6.2.14).
+  check_flange_pair(in.IBF, in.IHF, NERR);
+  // The flange lies inside the section: h'f below h (b'f over b and the
+  // depths h0 = h - a and h0 - a', the lever arm of GB50010-2010 6.2.14, are
+  // judged after this routine, as the type's row describes its fields).
   check_flange_depth(in.IHF, in.IH, NERR);
-  if (in.IH >= 50) check_effective_depth(in.IA, in.IAB, in.IH, in.ASB, NERR);
   WDialogGetCheckBox(type.seismic_box, in.KDZ);
   GTCOMABC(kBuildingClass, BUILDING_CLASSES, in.LABC);
   check_seismic_class(in.KDZ, in.LABC, NERR);

@@ -141,18 +141,16 @@ void GPDLG111(const int& MODE, const int& LPATH, std::string& PATH, const RopeBe
   WDialogGetInteger(kCover, in.IA);
   WDialogGetInteger(kCoverTop, in.IAB);
   check_compression_bars(in.ASB, in.IAB, NERR);
-  // The tension bars lie within the height (h0 = h - a > 0) and the
-  // compression bars above them (a' < h0), else the lever arms h0 and
-  // h0 - a' of every capacity are zero or negative.
-  if (in.IH >= 50 && in.IA >= in.IH) {
-    input_message("a应小于梁高h ！");
-    NERR = 1;
-  } else if (in.IAB > 0 && in.IH >= 50 && static_cast<long long>(in.IA) + in.IAB >= in.IH) {
+  // The compression bars above the tension bars (a' < h0), else the lever
+  // arm h0 - a' of every capacity is zero or negative; the tension bars
+  // within the height (h0 = h - a > 0) are judged after this routine as the
+  // type's row describes its fields.
+  if (in.IAB > 0 && in.IH >= 50 && in.IA < in.IH && static_cast<long long>(in.IA) + in.IAB >= in.IH) {
     input_message("a+a'应小于h！");
     NERR = 1;
   }
   WDialogGetInteger(kFlangeWidth, in.IBF);
-  check_flange(in.IBF, in.IHF, in.IB, NERR);
+  check_flange_pair(in.IBF, in.IHF, NERR);
   check_flange_depth(in.IHF, in.IH, NERR);
   WDialogGetCheckBox(kImportant, in.KZY);
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);

@@ -126,14 +126,13 @@ void GPDLG601(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   WDialogGetInteger(kCoverTop, in.IAB);
   check_compression_bars(in.ASB, in.IAB, NERR);
   WDialogGetInteger(kFlangeWidth, in.IBF);
-  check_flange(in.IBF, in.IHF, in.IB, NERR);
+  check_flange_pair(in.IBF, in.IHF, NERR);
   WDialogGetInteger(kSideHeight, in.IH1);
   check_flange_depth(in.IHF, in.IH, NERR);
   if (in.IH1 >= in.IH) {
     input_message("hr1不能大于h！");
     NERR = 1;
   }
-  if (in.IH >= 50) check_effective_depth(in.IA, in.IAB, in.IH, in.ASB, NERR);
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
   reject_below_c15(in.ICS, NERR);
   GTCOMBGJ(kBarSteel, BAR_GRADES, in.IS0);

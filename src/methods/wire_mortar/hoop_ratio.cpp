@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "basis/hoop_ratio.h"
 #include "methods/wire_mortar/mortar_lines.h"
 #include "platform/fortran.h"
 #include "platform/line.h"
@@ -31,14 +32,8 @@ bool rectangular_hoop_ratio(Report& rp, int b, int h, int c, float d, int NB, in
   rp.book({R"($A_{cor}=(b-2c)(h-2c)=()", I(b, 5), R"(-2\times)", I(c, 3), R"()\times()", I(h, 5),
            R"(-2\times)", I(c, 3), ")=", F(Acor, 12, 0), R"(mm^2$\\[9pt])"});
   rp.result({" Lx=", F(lx, 7, 0), " mm; Ly=", F(ly, 7, 0), " mm; Acor=", F(Acor, 12, 0), " mm^2"});
-  rho = (f(NB) * ly + f(NH) * lx) * d * d * 3.1416f / (4.0f * Acor * f(s));
-  rp.book({R"($\rho_{v,)", symbol, R"(}=\frac{(nl_y+ml_x)d^2\pi}{4A_{cor}s}=\frac{()", I(NB, 2),
-           R"(\times)", F(ly, 7, 0), "+", I(NH, 2), R"(\times)", F(lx, 7, 0), R"()\times)", F(d, 4, 1),
-           R"(^2\pi}{4\times)", F(Acor, 12, 0), R"(\times)", I(s, 3), "}=", F(100.0f * rho, 8, 4),
-           R"(\%$\\[9pt])"});
-  rp.result({" ρv,", symbol, "=(n×Ly+n×Lx)d^2×π/(4Acor×s)"});
-  rp.result({" =(", I(NB, 1), "×", F(ly, 7, 0), "+", I(NH, 1), "×", F(lx, 7, 0), ")×", F(d, 4, 1),
-             "^2×π/(4×", F(Acor, 12, 0), "×", I(s, 3), ")=", F(100.0f * rho, w, dec), "%"});
+  rho = basis::hoop_volume_ratio(f(NB) * ly + f(NH) * lx, d, Acor, f(s));
+  basis::lines::rectangular_hoop_ratio(rp, symbol, NB, ly, NH, lx, d, Acor, s, rho, w, dec);
   return true;
 }
 

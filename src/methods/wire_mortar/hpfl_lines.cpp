@@ -103,11 +103,11 @@ float hpfl_stress_level(Report& rp, const HpflColumnInput& in, const HpflColumnT
   if (beta <= 0.2f)
     rp.book(R"(因$\beta\leq0.2$,\ 加固层材料强度利用系数$\mu=1$\\[9pt])");
   else if (beta < 0.7f)
-    rp.book({R"(因$0.2<\beta<0.7$,\ 加固层材料强度利用系数$\mu=2(0.7-\beta)=)", F(mu, d + 3, d),
+    rp.book({R"(因$0.2<\beta<0.7$,\ 加固层材料强度利用系数$\mu=2(0.7-\beta)=)", basis::Ffactor(mu, d + 3, d),
              R"($\\[9pt])"});
   else
     rp.book(R"(因$\beta\geq0.7$,\ 加固层材料强度利用系数$\mu=0$\\[9pt])");
-  if (type.design) rp.result({" 按照CECS242-2016公式(5.5.1)得μ=", F(mu, 5, 2)});
+  if (type.design) rp.result({" 按照CECS242-2016公式(5.5.1)得μ=", basis::Ffactor(mu, 5, 2)});
   return mu;
 }
 
@@ -163,7 +163,7 @@ void write_hpfl_perpendicular(Report& rp, const HpflColumnInput& in, const HpflP
     rp.book({R"($N_1=\varphi[f_c(A_c-A^,_s)+f^,_yA^,_s]=)", F(c.phi, 5, 3), R"(\times[)", basis::Fstr(p.fc, 4, 1),
              R"(\times()", basis::Ffit(c.Ac, 9, 0), "-", basis::Ffit(As, 8, 1), ")+", F(p.fy, 4, 0), R"(\times)",
              basis::Ffit(As, 8, 1), "]=", basis::Ffit(c.N1 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-  rp.book({R"($N_2=k\mu f^,_{ye}A^,_{se}=0.3\times)", F(p.mu, 5, 3), R"(\times)", F(p.fye, 4, 0), R"(\times)",
+  rp.book({R"($N_2=k\mu f^,_{ye}A^,_{se}=0.3\times)", basis::Ffactor(p.mu, 5, 3), R"(\times)", F(p.fye, 4, 0), R"(\times)",
            basis::Ffit(Ase, 8, 1), "=", basis::Ffit(c.N2 / 1000.0f, 9, 2), R"(kN$\ (不计砂浆的贡献)\\[9pt])"});
   const std::string head = line({R"($\frac{l_c}{b_{min}+2t_m}=\frac{)", I(in.LH0, 7), "}{", basis::Ifit(c.side, 4),
                                  "}=", basis::Ffit(c.slender, 6, 1)});
@@ -172,8 +172,8 @@ void write_hpfl_perpendicular(Report& rp, const HpflColumnInput& in, const HpflP
   else if (!(c.N3 > 0.0f))
     rp.book({head, R"(\leq14$,\ 横向网筋按构造,\ 不计其约束作用,\ $N_3=0$\\[9pt])"});
   else
-    rp.book({head, R"(\leq14$,\ $N_3=4\mu\sigma_rbh=4\times)", F(p.mu, 5, 3), R"(\times)",
-             basis::Ffit(p.sigma_r, 6, 3), R"(\times)", I(in.IB, 4), R"(\times)", I(in.IH, 4), "=",
+    rp.book({head, R"(\leq14$,\ $N_3=4\mu\sigma_rbh=4\times)", basis::Ffactor(p.mu, 5, 3), R"(\times)",
+             basis::Ffactor(p.sigma_r, 6, 3), R"(\times)", I(in.IB, 4), R"(\times)", I(in.IH, 4), "=",
              basis::Ffit(c.N3 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   rp.book({R"($N_{u\perp}=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[)", basis::Ffit(c.N1 / 1000.0f, 9, 2), "+",
            F(c.phi, 5, 3), R"(\times()", basis::Ffit(c.N2 / 1000.0f, 9, 2), "+", basis::Ffit(c.N3 / 1000.0f, 9, 2),

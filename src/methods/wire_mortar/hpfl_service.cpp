@@ -26,11 +26,12 @@ std::string equivalent_area_numbers(float As, float Esm, float Es, int h, int d,
 
 float effective_ratio(Report& rp, float As, int b1, int h1, const char* book_head,
                       const char* result_head) {
-  // A strengthened section wider or deeper than 9999 mm in full.
+  // A strengthened section wider or deeper than 9999 mm in full; rho_te to
+  // the six digits psi is worked with (strain_factor).
   float rte = As / (0.5f * static_cast<float>(b1) * static_cast<float>(h1));
   rp.book({book_head, basis::Ffit(As, 7, 1), "}{", R"(0.5\times)", basis::Ifit(b1, 4), R"(\times)", basis::Ifit(h1, 4), "}=",
-           basis::Ffit(rte, 7, 4), R"($\\[9pt])"});
-  rp.result({result_head, basis::Ffit(As, 7, 1), "/[0.5×", basis::Ifit(b1, 4), "×", basis::Ifit(h1, 4), "]=", basis::Ffit(rte, 7, 4)});
+           basis::Ffactor(rte, 7, 4, 6), R"($\\[9pt])"});
+  rp.result({result_head, basis::Ffit(As, 7, 1), "/[0.5×", basis::Ifit(b1, 4), "×", basis::Ifit(h1, 4), "]=", basis::Ffactor(rte, 7, 4, 6)});
   rte = basis::clamp_effective_ratio(rp, rte);
   return rte;
 }
@@ -39,12 +40,14 @@ float strain_factor(Report& rp, float ftk, float rte, float ssq) {
   float psi = 0.0f;
   if (ssq > 0.0f || ssq < 0.0f) {
     // Before it is held to 0.2 .. 1.0: in full (rho_te too, of bars of many
-    // times the section).
+    // times the section). Near 0 psi is a difference of two numbers of 1.1:
+    // rho_te and sigma_sq to six digits (basis::Ffactor), as rho_te's own
+    // line prints it.
     psi = 1.1f - 0.65f * ftk / (rte * ssq);
     // (the ratio and the stress to the places psi, a difference, needs: the
     // quotient moves psi by (1.1 - psi)/rho_te a unit of rho_te)
-    const std::string rt = basis::Fline(rte, 6, 4, (1.1f - psi) / rte, psi, 4);
-    const std::string st = basis::Fline(ssq, 5, 1, (1.1f - psi) / ssq, psi, 4);
+    const std::string rt = basis::Ffactor_line(rte, 6, 4, 6, (1.1f - psi) / rte, psi, 4);
+    const std::string st = basis::Ffactor_line(ssq, 5, 1, 6, (1.1f - psi) / ssq, psi, 4);
     rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)",
              basis::Fstr(ftk, 4, 2), "}{", rt, R"(\times)", st, "}=", basis::Ffit(psi, 9, 4), R"($\\[9pt])"});
     rp.result({" ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×", basis::Fstr(ftk, 4, 2), "/(", rt, "×", st, ")=",
@@ -55,17 +58,20 @@ float strain_factor(Report& rp, float ftk, float rte, float ssq) {
 
 float long_term_factor(Report& rp, float rho_p, float rho) {
   const float ratio = rho_p / rho;
-  // Before rho'/rho > 1 holds it to 1.6: in full, and rho' with it.
+  // Before rho'/rho > 1 holds it to 1.6: in full, and rho' with it; the two
+  // ratios to the places their quotient is worked with (basis::Ffactor).
   float theta = 1.6f + 0.4f * (1.0f - ratio);
-  // (the ratios to the places theta and rho'/rho need: a small rho moves
-  // the quotient much)
+  // (the ratios to the places theta and rho'/rho need, four digits at least:
+  // a small rho moves the quotient much)
   rp.book({R"($\theta=1.6+0.4(1-\frac{\rho^,}{\rho})=1.6+0.4(1-\frac{)",
-           basis::Fline(rho_p, 6, 4, 0.4f / rho, theta, 3), "}{", basis::Fline(rho, 6, 4, 0.4f * ratio / rho, theta, 3),
-           "})=", basis::Ffit(theta, 5, 3), R"($\\[9pt])"});
+           basis::Ffactor_line(rho_p, 6, 4, 4, 0.4f / rho, theta, 3), "}{",
+           basis::Ffactor_line(rho, 6, 4, 4, 0.4f * ratio / rho, theta, 3), "})=", basis::Ffit(theta, 5, 3),
+           R"($\\[9pt])"});
   // (with the ratios it divides: the strengthened section's are printed
   // nowhere else)
-  rp.result({" ρ\"/ρ=", basis::Fline(rho_p, 6, 4, 1.0f / rho, ratio, 3), "/", basis::Fline(rho, 6, 4, ratio / rho, ratio, 3),
-             "=", basis::Ffit(ratio, 6, 3), " θ=", basis::Ffit(theta, 5, 3)});
+  rp.result({" ρ\"/ρ=", basis::Ffactor_line(rho_p, 6, 4, 4, 1.0f / rho, ratio, 3), "/",
+             basis::Ffactor_line(rho, 6, 4, 4, ratio / rho, ratio, 3), "=", basis::Ffit(ratio, 6, 3), " θ=",
+             basis::Ffit(theta, 5, 3)});
   if (ratio > 1.0f) {
     theta = 1.6f;
     rp.book(R"($\rho^,>\rho$,\ 取$\theta=1.6$\\[9pt])");

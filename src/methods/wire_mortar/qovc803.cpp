@@ -119,7 +119,7 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
     rp.book(R"($N_2=k\mu (f^,_{ye}A^,_{se}+f_{mc}[2t_m(b+h)-A^,_{se}])$\\[9pt])");
     const float Am = 2.0f * static_cast<float>(tm) * static_cast<float>(static_cast<long long>(b) + h);
     N2 = kHpflLayerShare * mu * (fye * in.ASE + fmc * (Am - in.ASE));
-    rp.book({R"($=0.3\times)", F(mu, 5, 3), R"(\times()", F(fye, 4, 0), R"(\times)", F(in.ASE, 7, 1),
+    rp.book({R"($=0.3\times)", basis::Ffactor(mu, 5, 3), R"(\times()", F(fye, 4, 0), R"(\times)", F(in.ASE, 7, 1),
              "+", basis::Fstr(fmc, 4, 1), R"(\times[2\times)", I(tm, 3), R"(\times()", I(b, 4), "+", I(h, 4),
              ")-", F(in.ASE, 7, 1), R"(])$\\[9pt])"});
     rp.book({"$=", basis::Ffit(N2 / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
@@ -129,7 +129,7 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
     rp.book(R"($N_2=k\mu [f^,_{ye}A^,_{se}+f_{mc}(\pi Dt_m-A^,_{se})]$\\[9pt])");
     const float Am = 3.14f * static_cast<float>(D) * static_cast<float>(tm);
     N2 = kHpflLayerShare * mu * (fye * in.ASE + fmc * (Am - in.ASE));
-    rp.book({R"($=0.3\times)", F(mu, 5, 3), R"(\times[)", F(fye, 4, 0), R"(\times)", F(in.ASE, 7, 1),
+    rp.book({R"($=0.3\times)", basis::Ffactor(mu, 5, 3), R"(\times[)", F(fye, 4, 0), R"(\times)", F(in.ASE, 7, 1),
              "+", basis::Fstr(fmc, 4, 1), R"(\times(3.14\times)", I(D, 4), R"(\times)", I(tm, 3), "-",
              F(in.ASE, 7, 1), ")]=", F(N2 / 1000.0f, 11, 2), R"(kN$\\[9pt])"});
     rp.result({" N2=k×μ×[F\"ye×A\"se+Fmc×(π×D×tm-A\"se)]=", F(N2 / 1000.0f, 11, 2), "kN"});
@@ -184,45 +184,45 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
         rp.book({ineffective, "=", F(Ae, 9, 0), R"(mm^2$\\[9pt])"});
         const float Ke = areas.Ke();
         rp.book({R"(径向有效约束率$K_e=\frac{A_e}{A_c-A^,_s}=\frac{)", F(Ae, 9, 0), "}{", F(A, 9, 0), "-",
-                 F(in.AS0, 7, 1), "}=", F(Ke, 5, 2), R"($\\[9pt])"});
+                 F(in.AS0, 7, 1), "}=", basis::Ffactor(Ke, 5, 2), R"($\\[9pt])"});
         const float rho = 2.0f * As1 * static_cast<float>(static_cast<long long>(b) + h) /
                           static_cast<float>(static_cast<long long>(sh) * b * h);
         rp.book({R"($\rho_t=\frac{2A_{s1}}{S_hbh}(b+h)=\frac{2\times)", F(As1, 7, 1), "}{", I(sh, 3),
                  R"(\times)", I(b, 4), R"(\times)", I(h, 4), "}(", I(b, 4), "+", I(h, 4), ")=",
-                 F(rho, 6, 4), R"($\\[9pt])"});
+                 basis::Ffactor(rho, 6, 4), R"($\\[9pt])"});
         const float sr = Ke * psi0 * fyh * static_cast<float>(bmin) * rho /
                          (2.0f * static_cast<float>(static_cast<long long>(b) + h));
         if (stop_unless_prints(rp, "约束应力/MPa", sr, 5, 3)) return;
         rp.book(R"($\sigma_r=\frac{1}{2(b+h)}K_e\psi_0f_{yh}b\rho_t$\\[9pt])");
-        rp.book({R"(\indent$=\frac{)", F(Ke, 5, 2), R"(\times)", F(psi0, 3, 1), R"(\times)",
-                 F(fyh, 4, 0), R"(\times)", I(bmin, 4), R"(\times)", F(rho, 6, 4), R"(}{2\times()",
-                 I(b, 4), "+", I(h, 4), ")}=", F(sr, 6, 3), R"(N/mm^2$\\[9pt])"});
+        rp.book({R"(\indent$=\frac{)", basis::Ffactor(Ke, 5, 2), R"(\times)", F(psi0, 3, 1), R"(\times)",
+                 F(fyh, 4, 0), R"(\times)", I(bmin, 4), R"(\times)", basis::Ffactor(rho, 6, 4), R"(}{2\times()",
+                 I(b, 4), "+", I(h, 4), ")}=", basis::Ffactor(sr, 6, 3), R"(N/mm^2$\\[9pt])"});
         N3 = 4.0f * mu * sr * static_cast<float>(static_cast<long long>(b) * h);  // A = b h as written
-        rp.book({R"($N_3=4\mu\sigma_rA=4\times)", F(mu, 5, 3), R"(\times)", F(sr, 6, 3), R"(\times)",
+        rp.book({R"($N_3=4\mu\sigma_rA=4\times)", basis::Ffactor(mu, 5, 3), R"(\times)", basis::Ffactor(sr, 6, 3), R"(\times)",
                  I(b, 4), R"(\times)", I(h, 4), "=", F(N3 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-        rp.result({" N3=4μσr×A=4×", F(mu, 5, 3), "×", F(sr, 5, 3), "×", I(b, 4), "×", I(h, 4), "=",
+        rp.result({" N3=4μσr×A=4×", basis::Ffactor(mu, 5, 3), "×", basis::Ffactor(sr, 5, 3), "×", I(b, 4), "×", I(h, 4), "=",
                    F(N3 / 1000.0f, 9, 2), "kN"});
       }
     } else {
       rp.book(R"(径向有效约束率$K_e=1$\\[9pt])");
       const float rho = 4.0f * As1 / static_cast<float>(static_cast<long long>(sh) * D);
       rp.book({R"($\rho_t=\frac{4A_{s1}}{S_hd}=\frac{4\times)", F(As1, 7, 1), "}{", I(sh, 3),
-               R"(\times)", I(D, 4), "}=", F(rho, 7, 5), R"($\\[9pt])"});
+               R"(\times)", I(D, 4), "}=", basis::Ffactor(rho, 7, 5), R"($\\[9pt])"});
       rp.result({" ρt=(4As1)/(Sh×d)=(4×", F(As1, 7, 1), ")/(", I(sh, 3), "×", I(D, 4), ")=",
-                 F(rho, 7, 5)});
+                 basis::Ffactor(rho, 7, 5)});
       const float sr = 0.25f * psi0 * fyh * rho;
       if (stop_unless_prints(rp, "约束应力/MPa", sr, 5, 3)) return;
       rp.book({R"($\sigma_r=\frac{1}{4}K_e\psi_0f_{yh}\rho_t=\frac{1}{4})", R"(\times1\times)",
-               F(psi0, 3, 1), R"(\times)", F(fyh, 4, 0), R"(\times)", F(rho, 7, 5), "=", F(sr, 5, 3),
+               F(psi0, 3, 1), R"(\times)", F(fyh, 4, 0), R"(\times)", basis::Ffactor(rho, 7, 5), "=", basis::Ffactor(sr, 5, 3),
                R"(N/mm^2$\\[9pt])"});
       rp.result({" σr=0.25×Ke×ψ0×Fyh×ρt=0.25×1×", F(psi0, 3, 1), "×", F(fyh, 4, 0), "×",
-                 F(rho, 7, 5), "=", F(sr, 5, 3)});
+                 basis::Ffactor(rho, 7, 5), "=", basis::Ffactor(sr, 5, 3)});
       rp.book(R"(据CECS242-2016公式(5.5.2-6)\\)");
       rp.book(R"($N_3=4\mu\sigma_rA=4\mu\sigma_r\pi D^2/4=\mu\sigma_r\pi D^2$\\[9pt])");
       N3 = mu * sr * 3.1416f * static_cast<float>(D) * static_cast<float>(D);
-      rp.book({"$=", F(mu, 5, 3), R"(\times)", F(sr, 5, 3), R"(\times3.1416\times)", I(D, 4), "^2=",
+      rp.book({"$=", basis::Ffactor(mu, 5, 3), R"(\times)", basis::Ffactor(sr, 5, 3), R"(\times3.1416\times)", I(D, 4), "^2=",
                F(N3 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-      rp.result({" N3=4μ×σr×A=μ×σr×π×D^2=", F(mu, 5, 3), "×", F(sr, 5, 3), "×3.1416×", I(D, 4), "^2=",
+      rp.result({" N3=4μ×σr×A=μ×σr×π×D^2=", basis::Ffactor(mu, 5, 3), "×", basis::Ffactor(sr, 5, 3), "×3.1416×", I(D, 4), "^2=",
                  F(N3 / 1000.0f, 9, 2), "kN"});
     }
   } else {

@@ -101,7 +101,7 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
            F(R, 7, 1), R"(mm$\\[9pt])"});
   const float N2 = kHpflLayerShare * mu * (fye * in.ASE + fmc * wrap_mortar_area(R, b, h, in.ASE));
   rp.book(R"($N_2=k\mu [f^,_{ye}A^,_{se}+f_{mc}(3.14R^2-bh-A^,_{se})]$\\[9pt])");
-  rp.book({R"($=0.3\times)", F(mu, 5, 3), R"(\times[)", F(fye, 4, 0), R"(\times)", F(in.ASE, 7, 1),
+  rp.book({R"($=0.3\times)", basis::Ffactor(mu, 5, 3), R"(\times[)", F(fye, 4, 0), R"(\times)", F(in.ASE, 7, 1),
            "+", basis::Fstr(fmc, 4, 1), R"(\times(3.14\times)", F(R, 7, 1), "^2-", I(b, 4), R"(\times)",
            I(h, 4), "-", F(in.ASE, 7, 1), R"()]$\\[9pt])"});
   rp.book({"$=", F(N2 / 1000.0f, 11, 2), R"(kN$\\[9pt])"});
@@ -126,19 +126,19 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
     }
     const float rho = 2.0f * As1 / (static_cast<float>(sh) * R);
     rp.book({R"($\rho_t=\frac{2A_{s1}}{S_hR}=\frac{2\times)", F(As1, 8, 1), "}{", I(sh, 3), R"(\times)",
-             F(R, 7, 1), "}=", F(rho, 6, 4), R"($\\[9pt])"});
+             F(R, 7, 1), "}=", basis::Ffactor(rho, 6, 4), R"($\\[9pt])"});
     const float sr = 0.5f * psi0 * fyh * static_cast<float>(bmin) * rho /
                      static_cast<float>(static_cast<long long>(b) + h);
     if (stop_unless_prints(rp, "σr/(N/mm^2)", sr, 5, 2)) return;
     rp.book(R"($\sigma_r=\frac{1}{2(b+h)}K_e\psi_0f_{yh}b\rho_t$\\[9pt])");
     rp.book({R"(\indent$=\frac{1.00\times)", F(psi0, 3, 1), R"(\times)", F(fyh, 4, 0), R"(\times)",
-             I(bmin, 4), R"(\times)", F(rho, 6, 4), R"(}{2\times()", I(b, 4), "+", I(h, 4), ")}=",
-             F(sr, 5, 2), R"(N/mm^2$\\[9pt])"});
+             I(bmin, 4), R"(\times)", basis::Ffactor(rho, 6, 4), R"(}{2\times()", I(b, 4), "+", I(h, 4), ")}=",
+             basis::Ffactor(sr, 5, 2), R"(N/mm^2$\\[9pt])"});
     N3 = 4.0f * mu * sr * static_cast<float>(static_cast<long long>(b) * h);
-    rp.book({R"($N_3=4\mu\sigma_rA=4\times)", F(mu, 5, 3), R"(\times)", F(sr, 5, 2), R"(\times)", I(b, 4),
+    rp.book({R"($N_3=4\mu\sigma_rA=4\times)", basis::Ffactor(mu, 5, 3), R"(\times)", basis::Ffactor(sr, 5, 2), R"(\times)", I(b, 4),
              R"(\times)", I(h, 4), "=", F(N3 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     // sigma_r of 10 N/mm2 and more (hoops at a few mm) in the columns it needs.
-    rp.result({" N3=4μ×σr×A=4×", F(mu, 5, 3), "×", basis::Ffit(sr, 5, 3), "×", I(b, 4), "×", I(h, 4), "=",
+    rp.result({" N3=4μ×σr×A=4×", basis::Ffactor(mu, 5, 3), "×", basis::Ffactor(sr, 5, 3), "×", I(b, 4), "×", I(h, 4), "=",
                F(N3 / 1000.0f, 9, 2), "kN"});
   } else {
     rp.book({head, R"($> 12$,\ 不能考虑横向网筋的约束作用,\ $N_3=0$\\)"});

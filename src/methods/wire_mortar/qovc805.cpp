@@ -248,7 +248,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
           static_cast<double>(mu) * fye, h, a));
       rp.book(R"($A^,_{se}=\frac{Ne^,-f_yA_s(h_0-a^,_s)}{\mu f_{ye}(h-a^,_s)}$\\[9pt])");
       rp.book({R"($=\frac{)", F(A, 9, 0), R"(\times)", basis::Ffit(ep, 7, 1), "-", F(fy, 4, 0), R"(\times)",
-               F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")}{", F(mu, 4, 2), R"(\times)", F(fye, 4, 0),
+               F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")}{", basis::Ffactor(mu, 4, 2), R"(\times)", F(fye, 4, 0),
                R"(\times()", I(h, 4), "-", I(a, 3), ")}=", basis::Ffit(out.Ase, 9, 1), R"(mm^2$\\[9pt])"});
       out.depth = basis::flexure::below_twice_cover_brief(x, a);
       if (!(out.Ase > 0.0f)) {
@@ -282,7 +282,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     rp.book({R"($=\frac{)", F(A, 9, 0), R"(\times)", basis::Fline(e, 7, 1, A / over, out.Ase, 1), "-",
              F(A, 9, 0), R"(\times)", I(h0, 4), "+", F(A, 9, 0), R"(^2/(2\times)",
              basis::Fline(B, 13, 0, static_cast<double>(A) * A / (2.0 * B * B) / over, out.Ase, 1), ")-", basis::Ffit(C, 12, 0), "}{",
-             F(mu, 4, 2), R"(\times)", F(fye, 4, 0), R"(\times)", I(h0, 4), "}=", basis::Ffit(out.Ase, 9, 1),
+             basis::Ffactor(mu, 4, 2), R"(\times)", F(fye, 4, 0), R"(\times)", I(h0, 4), "}=", basis::Ffit(out.Ase, 9, 1),
              R"(mm^2$\\[9pt])"});
     return true;
   };
@@ -367,15 +367,15 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     const float Ke = areas.Ke();
     if (areas.confined())
       rp.book({R"(有效约束率$K_e=\frac{A_e}{A_c-(A_s+A^,_s)}=\frac{)", F(areas.Ae, 11, 0), "}{",
-               basis::Ffit(areas.Ac, 9, 0), "-", basis::Ffit(2.0f * As0, 7, 1), "}=", F(Ke, 6, 3), R"($\\[9pt])"});
+               basis::Ffit(areas.Ac, 9, 0), "-", basis::Ffit(2.0f * As0, 7, 1), "}=", basis::Ffactor(Ke, 6, 3), R"($\\[9pt])"});
     else
       rp.book(R"(有效约束率$K_e=0$\\[9pt])");
     rp.book(R"(按照CECS242-2016公式(5.5.4-1)得\\[9pt])");
     const float kr = Ke * k.psi0 * fye / f(h);
-    rp.book({R"($\sigma_r=\frac{K_e\psi_0f^,_{ye}}{h}\frac{A_{s1}}{s_h}=\frac{)", F(Ke, 6, 3),
+    rp.book({R"($\sigma_r=\frac{K_e\psi_0f^,_{ye}}{h}\frac{A_{s1}}{s_h}=\frac{)", basis::Ffactor(Ke, 6, 3),
              R"(\times)", F(k.psi0, 4, 2), R"(\times)", F(fye, 4, 0), "}{", I(h, 4),
-             R"(}\frac{A_{s1}}{s_h}=)", F(kr, 8, 5), R"(\frac{A_{s1}}{s_h}$\\[9pt])"});
-    rp.result({" σr=", F(kr, 8, 5), "As1/sh"});
+             R"(}\frac{A_{s1}}{s_h}=)", basis::Ffactor(kr, 8, 5), R"(\frac{A_{s1}}{s_h}$\\[9pt])"});
+    rp.result({" σr=", basis::Ffactor(kr, 8, 5), "As1/sh"});
 
     // 16. The confined strength the section needs, and the transverse mesh.
     rp.book(R"(计算考虑约束效应的混凝土强度设计值\\[9pt])");
@@ -428,10 +428,10 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
       }
       need = (fcc - fc) / (4.0f * mu * kr);
       sigma_r = kr * need;
-      rp.result({" As1/sh=(Fcc-Fc)/(", F(kr, 8, 5), "×4μ)=(", basis::fcc_text(fcc), "-", basis::Fstr(fc, 5, 2), ")/(",
-                 F(kr, 8, 5), "×4×", F(mu, 4, 2), ")=", basis::Ffit(need, 6, 3), "mm^2/mm"});
+      rp.result({" As1/sh=(Fcc-Fc)/(", basis::Ffactor(kr, 8, 5), "×4μ)=(", basis::fcc_text(fcc), "-", basis::Fstr(fc, 5, 2), ")/(",
+                 basis::Ffactor(kr, 8, 5), "×4×", basis::Ffactor(mu, 4, 2), ")=", basis::Ffit(need, 6, 3), "mm^2/mm"});
       rp.book({R"($\frac{A_{s1}}{s_h}=\frac{f_{cc}-f_c}{4\mu k}=\frac{)", basis::fcc_text(fcc), "-",
-               basis::Fstr(fc, 5, 2), R"(}{4\times)", F(mu, 4, 2), R"(\times)", F(kr, 8, 5), "}=", basis::Ffit(need, 6, 3),
+               basis::Fstr(fc, 5, 2), R"(}{4\times)", basis::Ffactor(mu, 4, 2), R"(\times)", basis::Ffactor(kr, 8, 5), "}=", basis::Ffit(need, 6, 3),
                R"(mm^2/mm$\\[9pt])"});
       // 17. The branch again with the confined strength the design relies on
       // (GB50010-2010 6.2.17 with fcc, as the check 806 takes it): with fcc the
@@ -483,7 +483,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     rp.book({R"($N_{u\perp}<N=)", F(A / 1000.0f, 9, 2),
              R"(kN$,\ 垂直于弯矩作用平面需纵向网筋$A^,_{se}=\frac{(N/0.9-N_1)/\varphi-N_3}{2k\mu f^,_{ye}}$\\[9pt])"});
     rp.book({R"($=\frac{()", basis::Ffit(A, 9, 0), "/0.9-", basis::Ffit(pc.N1, 11, 0), ")/", F(pc.phi, 5, 3), "-",
-             basis::Ffit(pc.N3, 11, 0), R"(}{2\times0.3\times)", F(mu, 5, 3), R"(\times)", F(fye, 4, 0), "}=",
+             basis::Ffit(pc.N3, 11, 0), R"(}{2\times0.3\times)", basis::Ffactor(mu, 5, 3), R"(\times)", F(fye, 4, 0), "}=",
              basis::Ffit(more, 9, 1), R"(mm^2$\\[9pt])"});
     rp.result({" Nu⊥<N, 垂直于弯矩作用平面需纵向网筋Ase=", basis::Ffit(more, 9, 1), "mm^2"});
     lon.Ase = std::max(lon.Ase, more);

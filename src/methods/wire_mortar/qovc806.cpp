@@ -147,7 +147,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   const float Ke = areas.Ke();
   if (areas.confined())
     rp.book({R"(径向有效约束率$K_e=\frac{A_e}{A_c-(A_s+A^,_s)}=\frac{)", basis::Ffit(areas.Ae, 9, 0), "}{",
-             basis::Ffit(areas.Ac, 9, 0), "-", basis::Ffit(2.0f * As0, 7, 1), "}=", F(Ke, 5, 2), R"($\\[9pt])"});
+             basis::Ffit(areas.Ac, 9, 0), "-", basis::Ffit(2.0f * As0, 7, 1), "}=", basis::Ffactor(Ke, 5, 2), R"($\\[9pt])"});
   else
     rp.book(R"(径向有效约束率$K_e=0$\\[9pt])");
 
@@ -155,15 +155,15 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   const float rho = 2.0f * As1 * (f(b) + f(h)) / (f(sh) * f(b) * f(h));
   rp.book({R"($\rho_t=\frac{2A_{s1}}{S_hbh}(b+h)=\frac{2\times)", F(As1, 6, 1), "}{", I(sh, 3),
            R"(\times)", I(b, 4), R"(\times)", I(h, 4), R"(}\times()", I(b, 4), "+", I(h, 4), ")=",
-           F(rho, 6, 4), R"($\\[9pt])"});
+           basis::Ffactor(rho, 6, 4), R"($\\[9pt])"});
   const float sr = Ke * k.psi0 * fye * f(b) * rho / (2.0f * (f(b) + f(h)));
   rp.book(R"($\sigma_r=\frac{1}{2(b+h)}K_e\psi_0f_{yh}b\rho_t$\\[9pt])");
-  rp.book({R"($=\frac{1}{2\times()", I(b, 4), "+", I(h, 4), R"()}\times)", F(Ke, 5, 2), R"(\times)",
+  rp.book({R"($=\frac{1}{2\times()", I(b, 4), "+", I(h, 4), R"()}\times)", basis::Ffactor(Ke, 5, 2), R"(\times)",
            F(k.psi0, 4, 2), R"(\times)", F(fye, 4, 0), R"(\times)", I(b, 4), R"(\times)",
-           F(rho, 6, 4), "=", basis::Ffit(sr, 5, 3), R"(N/mm^2$\\[9pt])"});
+           basis::Ffactor(rho, 6, 4), "=", basis::Ffactor(sr, 5, 3), R"(N/mm^2$\\[9pt])"});
   const float fcc = fc + 4.0f * mu * sr;
-  rp.book({R"($f_{cc}=f_c+4\mu\sigma_r=)", basis::Fstr(fc, 4, 1), R"(+4\times)", F(mu, 5, 3), R"(\times)",
-           basis::Ffit(sr, 5, 3), "=", basis::fcc_text(fcc), R"(N/mm^2$\\[9pt])"});
+  rp.book({R"($f_{cc}=f_c+4\mu\sigma_r=)", basis::Fstr(fc, 4, 1), R"(+4\times)", basis::Ffactor(mu, 5, 3), R"(\times)",
+           basis::Ffactor(sr, 5, 3), "=", basis::fcc_text(fcc), R"(N/mm^2$\\[9pt])"});
   if (!(fcc > 0)) {
     stop_as(rp, R"($f_{cc}\leq0$,\ 无法计算！)", "Fcc≤0, 无法计算！");
     return;
@@ -346,7 +346,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
            basis::Fline(e, 7, 1, static_cast<double>(a1) * fcc * b * h0, kl.B, 0), "-", I(h0, 4), ")=",
            basis::Ffit(kl.B, 14, 0), R"($\\[9pt])"});
   rp.book({R"($C=-[f_yA_s(h_0-a_s)+\mu f_{ye}A^,_{se}h_0]=-[)", F(fy, 4, 0), R"(\times)",
-           F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")+", F(mu, 5, 3), R"(\times)",
+           F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")+", basis::Ffactor(mu, 5, 3), R"(\times)",
            F(fye, 4, 0), R"(\times)", F(Ase, 7, 1), R"(\times)", I(h0, 4), "]=", basis::Ffit(kl.C, 14, 0),
            R"($\\[9pt])"});
   // The root (found in double: the discriminant's products can pass the
@@ -421,7 +421,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
              basis::Ffit(ep, 7, 1), R"(mm$\\[9pt])"});
     rp.book(R"($N_u=\frac{f_yA_s(h_0-a^,_s)+\mu f_{ye}A_{se}(h-a^,_s)}{e^,}$\\[9pt])");
     rp.book({R"(\indent$=\frac{)", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3),
-             ")+", F(mu, 5, 3), R"(\times)", F(fye, 4, 0), R"(\times)", F(Ase, 7, 1), R"(\times()", I(h, 4), "-",
+             ")+", basis::Ffactor(mu, 5, 3), R"(\times)", F(fye, 4, 0), R"(\times)", F(Ase, 7, 1), R"(\times()", I(h, 4), "-",
              I(a, 3), ")}{", basis::Ffit(ep, 7, 1), "}=", basis::Ffit(Nu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     rp.result({" e\"=e-h0+a\"=", basis::Ffit(ep, 7, 1), "mm, Nu=[Fy×As0×(h0-a\")+μ×Fye×Ase×(h-a\")]/e\"=",
                basis::Ffit(Nu / 1000.0f, 9, 2), "kN, 大偏心受压"});
@@ -447,7 +447,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
       rp.book(R"($N_2=\frac{\alpha_1f_{cc}bh(h_0-h/2)+f_yA_s(h_0-a_s)+\mu f_{ye}A^,_{se}h_0}{e}$\\[9pt])");
       rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::fcc_text(fcc), R"(\times)", I(b, 4),
                R"(\times)", I(h, 4), R"(\times()", I(h0, 4), "-", I(h, 4), "/2)+", F(fy, 4, 0), R"(\times)",
-               F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")+", F(mu, 5, 3), R"(\times)", F(fye, 4, 0),
+               F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")+", basis::Ffactor(mu, 5, 3), R"(\times)", F(fye, 4, 0),
                R"(\times)", F(Ase, 7, 1), R"(\times)", I(h0, 4), "}{", basis::Ffit(e, 7, 1), "}=",
                basis::Ffit(N2 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
       rp.book({R"($N_u=\min(N_1,N_2)=\min()", basis::Ffit(N1 / 1000.0f, 12, 2), ",", basis::Ffit(N2 / 1000.0f, 12, 2),
@@ -472,7 +472,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
             R"(\frac{\xi-0.8}{\xi_b-0.8}$\\[9pt])");
     rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", basis::fcc_text(fcc), R"(\times)", I(b, 4),
              R"(\times)", F(xi, 5, 3), R"(\times)", I(h0, 4), "+", F(fy, 4, 0), R"(\times)",
-             F(As0, 7, 1), "+", F(mu, 5, 3), R"(\times)", F(fye, 4, 0), R"(\times)", F(Ase, 7, 1),
+             F(As0, 7, 1), "+", basis::Ffactor(mu, 5, 3), R"(\times)", F(fye, 4, 0), R"(\times)", F(Ase, 7, 1),
              R"($\\[9pt])"});
     rp.book({R"(\indent$-()", basis::Ffit(steel, 12, 0), R"()\times\frac{)", F(xi, 5, 3), "-0.8}{",
              F(xib, 5, 3), R"(-0.8}$\\[9pt])"});

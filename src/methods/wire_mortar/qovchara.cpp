@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "basis/hoop_ratio.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/stability.h"
@@ -112,13 +113,8 @@ void QOVCHARA(Report& rp, const std::string& NAME, const WireWindingInput& in) {
       stop(rp, "保护层厚度不小于截面直径之半, 箍筋核心面积为0, 无法计算！");
       return;
     }
-    rhoe = lx * d * d * 3.1416f / (4.0f * Acor * f(s));
-    rp.book({R"($\rho_{v,e}=\frac{l_xd^2\pi}{4A_{cor}s}=\frac{)", F(lx, 7, 0), R"(\times)", F(d, 4, 1),
-             R"(^2\pi}{4\times)", F(Acor, 12, 0), R"(\times)", I(s, 3), "}=", F(100.0f * rhoe, 8, 4),
-             R"(\%$\\[9pt])"});
-    rp.result(" ρv,e=Lx×d^2×π/(4Acor×s)");
-    rp.result({" =", F(lx, 7, 0), "×", F(d, 4, 1), "^2×π/(4×", F(Acor, 12, 0), "×", I(s, 3), ")=",
-               F(100.0f * rhoe, 8, 4), "%"});
+    rhoe = basis::hoop_volume_ratio(lx, d, Acor, f(s));
+    basis::lines::circular_hoop_ratio(rp, lx, d, Acor, s, rhoe);
   }
 
   // 8.-10. The winding.

@@ -182,10 +182,10 @@ void QOVCV807(Report& rp, const std::string& NAME, const ColumnShearInput& in) {
   rp.book(R"(由CECS242-2016公式(5.4.2-3)\\[9pt])");
   const float gamma = 1.0f - 0.3f * in.V / Vu0;
   rp.book({R"($\gamma=1-0.3\frac{V_{0k}}{V_{u0}}=1-0.3\times\frac{)", F(in.V, 12, 2), "}{",
-           F(Vu0, 12, 2), "}=", basis::Ffit(gamma, 5, 3), R"($\\[9pt])"});
+           F(Vu0, 12, 2), "}=", basis::Ffactor(gamma, 5, 3), R"($\\[9pt])"});
   if (no_layer_share(rp, gamma)) return;
   const float xi = lambda < 1.5f ? lambda / 1.5f : 1.0f;
-  rp.book({R"($\lambda=)", basis::Ffit(lambda, 5, 2), R"(,\ \xi=)", F(xi, 5, 3), R"($\\[9pt])"});
+  rp.book({R"($\lambda=)", basis::Ffactor(lambda, 5, 2), R"(,\ \xi=)", basis::Ffactor(xi, 5, 3), R"($\\[9pt])"});
   // The concrete term's ratio within 1 and 3 (GB50010-2010 6.3.12); xi
   // keeps the ratio as computed.
   if (lambda > 3.0f || lambda < 1.0f) {
@@ -204,7 +204,7 @@ void QOVCV807(Report& rp, const std::string& NAME, const ColumnShearInput& in) {
   // GB50010-2010 6.3.12 counts the axial compression up to 0.3 fc A; the
   // column's own N, counted in its existing capacity, takes its part first.
   const float dN = basis::axial_increment_within_cap(rp, N, 1000.0f * in.DN, fc, fb * fh, b, h);
-  const std::string mesh = line({F(gamma, 5, 3), R"(\times)", F(xi, 5, 3), R"(\times)",
+  const std::string mesh = line({basis::Ffactor(gamma, 5, 3), R"(\times)", basis::Ffactor(xi, 5, 3), R"(\times)",
                                  F(fyvm, 4, 0), R"(\times\frac{)", F(Asvm, 7, 1), "}{", I(sh, 3),
                                  R"(}\times)", I(h, 4)});
   const float k = seismic ? 2.1f : 3.5f;
@@ -216,7 +216,7 @@ void QOVCV807(Report& rp, const std::string& NAME, const ColumnShearInput& in) {
     Vcm = (t1 + t2 + t3) / 1000.0f;
     rp.book({R"($V_{cm}=\beta_2\gamma\frac{3.5}{\lambda+1.0}f_{mt}t_0h+)",
              R"(\alpha_2\gamma\xi f_{yv,m}\frac{A_{sv,m}}{s_h}h_{m0}+0.07\Delta N$\\[9pt])"});
-    rp.book({R"(\indent$=0.5\times)", F(gamma, 5, 3), R"(\times\frac{3.5}{)", F(lambda, 5, 2),
+    rp.book({R"(\indent$=0.5\times)", basis::Ffactor(gamma, 5, 3), R"(\times\frac{3.5}{)", basis::Ffactor(lambda, 5, 2),
              R"(+1.0}\times)", basis::Fstr(fmt, 4, 2), R"(\times)", I(tm, 3), R"(\times)", I(h, 4),
              R"($\\[9pt])"});
     rp.book({R"(\indent$+0.9\times)", mesh, R"(+0.07\times)", F(dN, 9, 0), R"($\\[9pt])"});
@@ -225,8 +225,8 @@ void QOVCV807(Report& rp, const std::string& NAME, const ColumnShearInput& in) {
     const std::string ra = line({R"(\frac{1}{)", F(gra, 6, 4), "}("});
     rp.book({R"($V_{cm}=\frac{1}{\gamma_{Ra}}(\beta_2\gamma\frac{2.1}{\lambda+1.0}f_{mt}t_0h+)",
              R"(\alpha_2\gamma\xi f_{yv,m}\frac{A_{sv,m}}{s_h}h_{m0}+0.056\Delta N)$\\[9pt])"});
-    rp.book({R"(\indent$=)", ra, R"(0.5\times)", F(gamma, 5, 3), R"(\times\frac{2.1}{)",
-             F(lambda, 5, 2), R"(+1.0}\times)", basis::Fstr(fmt, 4, 2), R"(\times)", I(tm, 3), R"(\times)",
+    rp.book({R"(\indent$=)", ra, R"(0.5\times)", basis::Ffactor(gamma, 5, 3), R"(\times\frac{2.1}{)",
+             basis::Ffactor(lambda, 5, 2), R"(+1.0}\times)", basis::Fstr(fmt, 4, 2), R"(\times)", I(tm, 3), R"(\times)",
              I(h, 4), R"()$\\[9pt])"});
     rp.book({R"(\indent$+)", ra, R"(0.9\times)", mesh, R"(+0.056\times)", F(dN, 9, 0),
              R"()$\\[9pt])"});

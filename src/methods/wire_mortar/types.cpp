@@ -363,7 +363,8 @@ basis::MemberFields wire_mortar_fields(int code) {
     case 1101:
     case 1102:
       return {.bars = {{{1007, 1015}, rectangle(1090, 1120), "纵筋截面积As0+A's0应小于截面积b×h！"}},
-              .flanges = {{1059, 1090, 1121}}};
+              .flanges = {{1059, 1090, 1121}},
+              .depths = {{1042, 1120, 0, 0, "a应小于梁高h ！"}}};
   }
   return {};
 }

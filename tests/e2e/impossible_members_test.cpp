@@ -1,0 +1,109 @@
+// Members that cannot be built, refused by the one guard over each type's
+// description of its fields (basis/member_fields.h) after the dialog
+// routine, in the types whose dialogs judged them among their own checks
+// before: each member at its bound is refused with the box that names the
+// field, nothing calculated; a step of the field inside it calculates. The
+// types the property ImpossibleMembersAreRefusedAndMembersJustInsideCalculate
+// does not reach with its drawn members, and the covers whose boxes keep the
+// words their dialogs have always said them in.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "e2e/e2e_support.h"
+#include "e2e/steel_support.h"
+#include "shell/types.h"
+
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+namespace {
+
+const char* const kRejected = "输入数据有误，或超出软件能力！";
+
+struct Bound {
+  const char* what;
+  int code;
+  std::function<void(Session&)> member;  // a member that calculates
+  int field;
+  std::string at, inside;            // the field at the bound, a step inside
+  const char* box;
+};
+
+// 305: a column 200 x 250, 50000 mm2.
+void column305(Session& s) {
+  s.open(305);
+  s.set(1029, "Z305").set(1086, 200).set(1089, 250).set(1042, 3000).set(1119, 60);
+  s.choose(1035, 13).choose(1036, 3).choose(1037, 1).choose(1039, 12);
+  s.set(1007, 804.0).script("radio 1110");
+}
+// 401/402: a column 250 x 250, 62500 mm2 (402: sections A'a 2000 mm2).
+void column132(Session& s, int code) {
+  s.open(code);
+  qov::e2e::steel::JacketedColumn x;
+  x.b = 250, x.h = 250, x.As0p = 804.0, x.load = code == 401 ? 1200.0 : 2000.0;
+  qov::e2e::steel::enter(s, x);
+}
+// 1105: a column b x h (b = 0: the circle of diameter h).
+void column1105(Session& s, int b, int h) {
+  s.open(1105);
+  s.set(1029, "Z1105").set(1090, b).set(1120, h).set(1042, 30).set(1119, 3000);
+  s.choose(1035, 14).choose(1040, 4).choose(1037, 2).choose(1053, 2);
+  s.choose(1039, 3).choose(1051, 1).set(1059, 3).set(1086, 3);
+  s.choose(1052, 2).set(1089, 30).set(1007, 1256.0);
+}
+
+// Each bound by hand: the concrete that holds the bars, the cover's height.
+const Bound kBounds[] = {
+    // 305: b h = 200 x 250 = 50000
+    {"305 bars", 305, column305, 1007, "50000.0", "49999.9",
+     "纵向受压钢筋截面积A’s0应小于柱截面积b×h！"},
+    // 401, 402: b h = 250 x 250 = 62500
+    {"401 bars", 401, [](Session& s) { column132(s, 401); }, 1007, "62500.0", "62499.9",
+     "纵向受压钢筋截面积A’s应小于柱截面积b×h！"},
+    {"402 bars", 402, [](Session& s) { column132(s, 402); }, 1007, "62500.0", "62499.9",
+     "纵向受压钢筋截面积A’s应小于柱截面积b×h！"},
+    // 1105: b h = 250 x 300 = 75000; the circle of 300, 0.25 x 3.1415925 x
+    // 300^2 = 70685.83 (in single precision as the calculation takes it)
+    {"1105 bars, rectangle", 1105, [](Session& s) { column1105(s, 250, 300); }, 1007,
+     "75000.0", "74999.9", "纵向钢筋截面面积As应小于柱截面面积！"},
+    {"1105 bars, circle", 1105, [](Session& s) { column1105(s, 0, 300); }, 1007,
+     "70685.9", "70685.8", "纵向钢筋截面面积As应小于柱截面面积！"},
+};
+
+std::string result_of(int code) { return qov::shell::find_type(code)->result; }
+
+}  // namespace
+
+TEST(ImpossibleMembers, RefusedAtTheBoundWithTheBoxThatNamesTheFieldAndCalculatedAStepInside) {
+  for (const Bound& c : kBounds) {
+    SCOPED_TRACE(c.what);
+    {
+      Session s;
+      c.member(s);
+      s.set(c.field, c.at);
+      s.calculate();
+      const Outcome r = s.run();
+      bool named = false;
+      for (const auto& b : r.boxes) named |= b.message == c.box && b.title == "错误！";
+      EXPECT_TRUE(named) << r.trace;
+      ASSERT_FALSE(r.statuses().empty());
+      EXPECT_EQ(r.statuses().back(), kRejected);
+      EXPECT_EQ(qov::e2e::lines_of(s.file(result_of(c.code))), std::vector<std::string>{kRejected});
+    }
+    {
+      Session s;
+      c.member(s);
+      s.set(c.field, c.inside);
+      s.calculate();
+      const Outcome r = s.run();
+      for (const auto& b : r.boxes) EXPECT_NE(b.title, "错误！") << b.message;
+      const std::string result = s.file(result_of(c.code));
+      EXPECT_NE(result, kRejected + std::string("\n"));
+      for (const char* bad : {"NaN", "nan", "**"}) EXPECT_EQ(result.find(bad), std::string::npos) << result;
+      EXPECT_NE(s.book(c.code == 305 ? "Z305" : c.code == 1105 ? "Z1105" : "Z1", c.code).find(R"(\end{document})"),
+                std::string::npos);
+    }
+  }
+}
