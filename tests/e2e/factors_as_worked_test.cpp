@@ -28,6 +28,11 @@
 //   0.0168 (with "0.0172 x 70.1" the numbers gave 0.0164), held at 0.2.
 // 605, the strengthened beam: rho'/rho = 0.002897 / 0.01145 = 0.2530
 //   ("0.0029/0.0114" gave 0.2544), theta = 1.6 + 0.4 x (1 - 0.2530) = 1.899.
+// 904, a class B joint's stirrups: psi_c = 1.12462 ("1.125": 0.0004 x 201996
+//   moved the numerator by 120 N of about 5 100, and its numbers gave 0.0488):
+//   (0.85 x 703640 - 1.12462 x 201996 - 242104 - 0.5 x 247423)
+//     / (0.5 x 360 x (616 - 43)) = (598094 - 227168.7 - 242104 - 123711.5)
+//     / 103140 = 5109.8 / 103140 = 0.0495 -> 0.050 mm2/mm.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,6 +86,13 @@ TEST(FactorsAsWorked, LinesPrintTheFactorsToThePlacesTheyAreWorkedWith) {
        "set 1089 8\nset 1007 95.97\nset 1019 136.49",
        {" ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×2.01/(0.0172042× 70.1064)=   0.0168"},
        {R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{2.01}{0.0172042\times 70.1064}=   0.0168$\\[9pt])"}},
+      {904,
+       "set 1122 372\nset 1123 362\nset 1120 250\nset 1121 655\nset 1057 39\nset 1059 43\nset 1042 0\n"
+       "set 1119 546\nset 1090 554\nset 1043 1471\nchoose 1035 8\nchoose 1027 14\nchoose 1052 1\nchoose 1054 3\n"
+       "set 1086 4\nchoose 1097 1\nchoose 1062 4\nchoose 1040 2\nset 1046 703.64",
+       {},
+       {R"($=\frac{0.8500\times  703640.-1.12462\times    201996.-    242104.-0.5\times    247423.}{0.5\times360.\times( 616- 43)}$\\[9pt])",
+        R"($=    0.050mm^2/mm$\\[9pt])"}},
       {605,
        "choose 1035 13\nchoose 1036 3\nchoose 1054 4\nchoose 1039 3\nchoose 1037 5\nset 1121 250\nset 1122 600\n"
        "set 1059 600\nset 1123 100\nset 1042 45\nset 1057 35\nset 1007 1520.0\nset 1015 402.0\nset 1086 7200\n"

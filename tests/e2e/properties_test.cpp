@@ -1870,7 +1870,6 @@ const Lines kLinesToMend = {
 
 // The same for the books' lines (the label read from the line's TeX).
 const Lines kBookLinesToMend = {
-    {111, "n"},     {112, "n"},     {904, "(Asv1)/(s1)"},
 };
 
 // Types whose own case the dialog refuses (no load, no bars) and that are

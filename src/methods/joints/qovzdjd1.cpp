@@ -278,7 +278,9 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
              R"(f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s}-)", vc1_formula, "}",
              R"({\psi_1f_{yv1}(h_{b0}-a^,)}$\\[9pt])"});
     const float need = (gra * v - psi_c * vc0 - vs0 - 0.5f * vc1) / (0.5f * fyv1 * lever);
-    rp.book({R"($=\frac{)", F(gra, 6, 4), R"(\times)", F(v, 9, 0), "-", basis::Ffit(psi_c, 5, 3), R"(\times)",
+    // (psi_c to six digits: the numerator is a difference of forces that
+    // cancel, where 1.125 printed for 1.1244 moves it by 120 N in 5 000)
+    rp.book({R"($=\frac{)", F(gra, 6, 4), R"(\times)", F(v, 9, 0), "-", basis::Ffactor(psi_c, 5, 3, 6), R"(\times)",
              F(vc0, 11, 0), "-", F(vs0, 11, 0), R"(-0.5\times)", F(vc1, 11, 0),
              R"(}{0.5\times)", F(fyv1, 4, 0), R"(\times()", I(hb0, 4), "-", I(in.IAB, 3),
              R"()}$\\[9pt])"});
