@@ -53,6 +53,13 @@ inline int places_apart(double v, double limit, int d) {
 // 30.4 mm2 where 30.0 is printed; at 0.001 mm they give it. The value is
 // worked with all its decimals, never as printed: a depth rounded down
 // would ask less steel than the balance needs.
+// Whether d decimals hold `v` as it is (0, 0.4, 1.000): a value its places
+// hold gains none.
+inline bool held_at(double v, int d) {
+  const double scale = std::pow(10.0, d);
+  return std::abs(std::round(v * scale) / scale - v) <= 1e-6 * std::abs(v);
+}
+
 inline int places_in_line(double v, double per_unit, double value, int value_places, int d) {
   // (a line of no value, a quotient by nothing, asks no more places)
   if (!std::isfinite(per_unit) || !std::isfinite(value)) return d;
@@ -60,11 +67,7 @@ inline int places_in_line(double v, double per_unit, double value, int value_pla
   const int digits = v != 0.0 ? static_cast<int>(std::floor(std::log10(std::abs(v)))) : 0;
   const int most = std::min(9, 6 - digits);
   // (a quantity its places hold, a zero or 0.4 mm, is printed as it is)
-  auto held = [&](int k) {
-    const double scale = std::pow(10.0, k);
-    return std::abs(std::round(v * scale) / scale - v) <= 1e-6 * std::abs(v);
-  };
-  while (d < most && !held(d) && 0.5 * std::pow(10.0, -d) * std::abs(per_unit) > 0.2 * allowed) ++d;
+  while (d < most && !held_at(v, d) && 0.5 * std::pow(10.0, -d) * std::abs(per_unit) > 0.2 * allowed) ++d;
   return d;
 }
 
@@ -131,9 +134,8 @@ inline std::string Fstr(double v, int w, int d) {
 // they always have.
 inline int factor_places(double v, int d, int digits = 4) {
   int k = d;
-  const double m = std::abs(v), scale = std::pow(10.0, d);
-  const bool held = std::abs(std::round(m * scale) / scale - m) <= 1e-6 * m;
-  if (m > 0 && !held)
+  const double m = std::abs(v);
+  if (m > 0 && !held_at(m, d))
     while (k < 8 && std::round(m * std::pow(10.0, k)) < std::pow(10.0, digits - 1)) ++k;
   return k;
 }
