@@ -223,11 +223,15 @@ double perpendicular_capacity(Report& rp, const PerpendicularColumn& c, double A
   return capacity_with_records(rp, c, terms_of(rp, c), As0_total, Asp_total).Nu;
 }
 
-bool existing_carries_across(Report& rp, int b, int h, int lc, int fcu0, float fy0, double As0_total, double N) {
+double existing_capacity_across(Report& rp, int b, int h, int lc, int fcu0, float fy0, double As0_total) {
   PerpendicularColumn c;
   c.b = b, c.lc = lc, c.fcu0 = fcu0, c.fy0 = fy0;
   c.Ac0 = static_cast<double>(b) * h, c.added = AxialAddition::None;
-  return perpendicular_capacity(rp, c, As0_total, 0.0) >= N;
+  return perpendicular_capacity(rp, c, As0_total, 0.0);
+}
+
+bool existing_carries_across(Report& rp, int b, int h, int lc, int fcu0, float fy0, double As0_total, double N) {
+  return existing_capacity_across(rp, b, h, lc, fcu0, fy0, As0_total) >= N;
 }
 
 namespace lines {

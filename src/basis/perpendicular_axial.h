@@ -85,8 +85,10 @@ double perpendicular_capacity(Report& rp, const PerpendicularColumn& c, double A
 
 // The existing column b x h alone (nothing added) across its bending plane,
 // lc its calculation length, the bars of both faces As0_total at fy0: its
-// capacity with the records of perpendicular_capacity; true where it
-// carries N. A design says "不必加固" only where this holds as well.
+// capacity (N) with the records of perpendicular_capacity.
+double existing_capacity_across(Report& rp, int b, int h, int lc, int fcu0, float fy0, double As0_total);
+// Whether it carries N (N). A design of an eccentric rectangular column
+// says "不必加固" (or "原构件承载力足够") only where this holds as well.
 bool existing_carries_across(Report& rp, int b, int h, int lc, int fcu0, float fy0, double As0_total, double N);
 
 namespace lines {

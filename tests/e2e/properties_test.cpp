@@ -23,7 +23,13 @@
 //   NoStrengtheningOnlyWhereTheExistingMemberCarries  where a design, at
 //       loads scaled down to reach the existing member's own capacity, says
 //       the member needs no strengthening ("不必加固", "承载力足够"), the
-//       check of the member with nothing added carries those loads.
+//       check of the member with nothing added carries those loads; and
+//       where that member is an eccentric rectangular column (116, 117, 204,
+//       403, 409, 510, 805 and the square 418: their pair rows, and members
+//       drawn about a slender column of each near the bound), it carries N
+//       across its bending plane as well (GB50010-2010 6.2.17), by the value
+//       of basis::existing_capacity_across for the member as its dialog
+//       holds it.
 //   SeismicEqualsStaticAtGammaRE  a seismic design at S asks what the static
 //       design asks at gamma_RE S, with the gamma_RE its result prints; a
 //       seismic check gives the static capacity over gamma_RE. Where the
@@ -100,11 +106,14 @@
 #include <string>
 #include <vector>
 
+#include "basis/materials.h"
+#include "basis/perpendicular_axial.h"
 #include "e2e/design_check_support.h"
 #include "e2e/e2e_support.h"
 #include "e2e/printed_lines.h"
 #include "e2e/type_members.h"
 #include "e2e/wired_fields.h"
+#include "platform/report.h"
 #include "platform/text.h"
 #include "resources/resource.h"
 #include "shell/types.h"
@@ -733,6 +742,112 @@ double typed_load_at(const PairRow& r, const Member& m, double f) {
   return r.load * m.k * f;
 }
 
+// The eccentric rectangular columns whose design (or, 418, check) can say
+// that the existing column needs no strengthening, and where their dialogs
+// hold what GB50010-2010 6.2.17 reads across the bending plane: the side b
+// across it (l0/b chooses phi), the depth h, the calculation length, N
+// (kN), the existing bars (the fields, times `faces` where a field holds
+// one face of two), the existing concrete's and bars' grades (the number
+// the chosen item names: "C30", "HRB400"). `given`: a slender member typed
+// over the type's case whose existing column carries M in its bending
+// plane and N across it within a tenth or so either way, so that the
+// members drawn about it fall on both sides (static design).
+struct AcrossColumn {
+  int code;
+  const char* given;
+  int b, h, lc, N;
+  std::vector<int> bars;
+  double faces;
+  int concrete, grade;
+};
+
+const std::vector<AcrossColumn> kAcrossColumns = {
+    // 300 x 600 C25, 942 a face, lc 6000 (l0/b 20, phi 0.75): 0.675 x
+    // (11.9 x 180000 + 360 x 1884) = 1903.66 kN; Mu0 123.01 kN m at 2000 kN.
+    {116,
+     "set 1089 300\nset 1119 600\nset 1042 40\nset 1057 660\nset 1059 90\nchoose 1035 13\nchoose 1036 2\n"
+     "choose 1037 2\nset 1017 2000\nset 1019 60\nset 1021 40\nset 1007 942\nset 1086 6000\ncheck 1060 0\n",
+     1089, 1119, 1086, 1017, {1007}, 2, 1035, 1036},
+    {117,
+     "set 1089 300\nset 1119 600\nset 1042 40\nset 1057 750\nset 1059 190\nchoose 1035 13\nchoose 1039 3\n"
+     "choose 1036 2\nchoose 1037 2\nset 1017 2000\nset 1019 30\nset 1021 20\nset 1007 942\nset 1086 6000\n"
+     "check 1060 0\n",
+     1089, 1119, 1086, 1017, {1007}, 2, 1035, 1036},
+    // 300 x 600 C25, 1256 a face, lc 10800 (l0/b 36, phi 0.40): 0.36 x
+    // (11.9 x 180000 + 360 x 2512) = 1096.68 kN.
+    {204,
+     "set 1086 300\nset 1089 600\nset 1057 10800\nset 1042 40\nchoose 1035 17\nchoose 1036 2\nset 1017 1256\n"
+     "set 1019 1256\nset 1015 1100\nset 1021 150\nset 1023 100\nchoose 1037 7\n",
+     1086, 1089, 1057, 1015, {1017, 1019}, 1, 1035, 1036},
+    // 300 x 600 C30, 1520 a face, lc 7200 (l0/b 24, phi 0.65): 0.585 x
+    // (14.3 x 180000 + 360 x 3040) = 2146.01 kN; Mu0 150.48 at 2600 kN.
+    {403,
+     "set 1086 300\nset 1089 600\nset 1057 40\nset 1042 7200\nchoose 1035 18\nchoose 1036 4\nchoose 1037 1\n"
+     "set 1007 1520\nset 1015 2150\nset 1017 140\nset 1019 100\nset 1059 15\nradio 1112\ncheck 1060 0\n",
+     1086, 1089, 1042, 1015, {1007}, 2, 1035, 1036},
+    // 300 x 600 C30, 400 a face, lc 12600 (l0/b 42, phi 0.29): 0.261 x
+    // (14.3 x 180000 + 360 x 800) = 746.98 kN.
+    {409,
+     "set 1086 300\nset 1089 600\nset 1057 40\nset 1042 12600\nchoose 1035 18\nchoose 1036 4\nchoose 1037 1\n"
+     "set 1007 400\nset 1015 740\nset 1017 60\nset 1019 40\ncheck 1060 0\n",
+     1086, 1089, 1042, 1015, {1007}, 2, 1035, 1036},
+    {510,
+     "set 1086 300\nset 1089 600\nset 1057 40\nset 1042 12600\nchoose 1035 14\nchoose 1036 4\nchoose 1051 1\n"
+     "set 1007 400\nset 1015 740\nset 1017 60\nset 1019 40\ncheck 1103 0\n",
+     1086, 1089, 1042, 1015, {1007}, 2, 1035, 1036},
+    // 400 x 500 C30, 1140 a face, lc 8000 (l0/b 20, phi 0.75): 0.675 x
+    // (14.3 x 200000 + 360 x 2280) = 2484.54 kN; Mu0 87.14 at 2550 kN.
+    {805,
+     "set 1119 400\nset 1090 500\nset 1057 40\nset 1086 25\nchoose 1035 14\nchoose 1036 4\nchoose 1037 4\n"
+     "set 1089 30\nset 1007 1140\nset 1042 8000\nset 1015 2550\nset 1017 40\nset 1021 30\nset 1019 400\n"
+     "check 1060 0\ncheck 1103 0\n",
+     1119, 1090, 1042, 1015, {1007}, 2, 1035, 1036},
+    // A square column 400 x 400 C30 in a square tube, 1964 in all, l0 10400
+    // (l0/b 26, phi 0.60): 0.54 x (14.3 x 160000 + 360 x 1964) = 1617.32 kN.
+    {418,
+     "set 1059 400\nset 1086 500\nset 1017 8\nset 1042 10400\nchoose 1051 2\nchoose 1035 18\nchoose 1040 4\n"
+     "choose 1036 2\nchoose 1037 2\nset 1007 1964\nset 1015 1700\nset 1019 20\nset 1021 15\n",
+     1059, 1059, 1042, 1015, {1007}, 1, 1035, 1040},
+};
+
+const AcrossColumn* across_column(int code) {
+  for (const AcrossColumn& c : kAcrossColumns)
+    if (c.code == code) return &c;
+  return nullptr;
+}
+
+// The number the chosen item of a combo box names ("C30": 30; 0 none).
+int chosen_number(const Outcome& o, int id) {
+  const qov::tk::Field* f = o.field(id);
+  if (!f || f->selected < 1 || f->selected > static_cast<int>(f->items.size())) return 0;
+  const std::string& t = f->items[static_cast<std::size_t>(f->selected - 1)];
+  const auto p = t.find_first_of("0123456789");
+  return p == std::string::npos ? 0 : std::atoi(t.c_str() + p);
+}
+
+double gamma_of(const std::string& trace);
+
+// Where a design `dr` of a column of `c` said that the existing column
+// needs no strengthening: "" where that column carries N across its bending
+// plane too (the capacity basis::existing_capacity_across gives for the
+// member as the dialog holds it, against N as the design took it, times
+// gamma_Ra under seismic design), else what fails.
+std::string short_across(const AcrossColumn& c, const Outcome& dr) {
+  auto field = [&](int id) { return std::atof(dr.text(id).c_str()); };
+  double bars = 0;
+  for (int id : c.bars) bars += c.faces * field(id);
+  const int grade = chosen_number(dr, c.grade);
+  qov::MemoryReport scratch;
+  const double Nu = qov::basis::existing_capacity_across(
+      scratch, static_cast<int>(field(c.b)), static_cast<int>(field(c.h)), static_cast<int>(field(c.lc)),
+      chosen_number(dr, c.concrete), qov::basis::GETFY(grade), bars);
+  const double g = gamma_of(dr.trace);
+  const double N = 1000.0 * field(c.N) * (std::isnan(g) ? 1.0 : g);
+  if (Nu >= N - arithmetic(N)) return "";
+  return "the design says the existing column needs no strengthening, but across its bending plane (GB50010-2010 "
+         "6.2.17) it carries " + number(Nu / 1000.0) + " kN against N = " + number(N / 1000.0) + " kN";
+}
+
 TEST(Properties, NoStrengtheningOnlyWhereTheExistingMemberCarries) {
   Findings found("no-strengthening", false);
   for (const PairRow& r : qov::e2e::design_check_rows()) {
@@ -752,6 +867,11 @@ TEST(Properties, NoStrengtheningOnlyWhereTheExistingMemberCarries) {
       const std::string design = script_of(r.design, scaled_loads(m, f));
       const Outcome dr = s.run_script(design);
       if (dr.status != 0 || !says_no_strengthening(dr.trace)) continue;
+      if (const AcrossColumn* c = across_column(r.design))
+        if (const std::string why = short_across(*c, dr); !why.empty()) {
+          found.fail(r.what, why, {design});
+          continue;
+        }
       const std::string check = script_of(r.check, qov::e2e::with_size(m.check, {true, 0, "0"}), r.check_press);
       const Outcome cr = s.run_script(check);
       const double cap = last_value(cr.trace, r.capacity);
@@ -764,6 +884,25 @@ TEST(Properties, NoStrengtheningOnlyWhereTheExistingMemberCarries) {
                    "the design says the member needs no strengthening, but the member with nothing added carries " +
                        number(cap) + " against " + number(demand),
                    {design, check});
+    }
+  }
+  // Every column type of the list, pair rows or none, on members about its
+  // slender column: wherever it says no strengthening, the existing column
+  // carries N across its bending plane as well.
+  Findings across("no-strengthening-across");
+  for (const AcrossColumn& c : kAcrossColumns) {
+    const std::string what = std::to_string(c.code) + " across the bending plane";
+    across.attempt(what);
+    const unsigned seed = seed_of(what, 8);
+    for (const std::string& lines : qov::e2e::type_members(c.code, c.given, members(kNoStrengtheningMembers), seed,
+                                                           qov::e2e::ties_of(c.code))) {
+      if (across.failed(what)) break;
+      Session s;
+      const std::string design = script_of(c.code, lines);
+      const Outcome dr = s.run_script(design);
+      if (dr.status != 0 || !says_no_strengthening(dr.trace)) continue;
+      across.tried(what);
+      if (const std::string why = short_across(c, dr); !why.empty()) across.fail(what, why, {design});
     }
   }
 }

@@ -358,3 +358,40 @@ TEST(Type116, NoBarsByCalculationYetTheExistingColumnShortTakesTheDetailing) {
   EXPECT_EQ(s.file(kResult).find("不必加固"), std::string::npos);
   expect_typesets(s);
 }
+
+// An existing column that carries N and Mm in its bending plane but not as
+// an axial member across it (GB50010-2010 6.2.17, last paragraph) is not
+// sufficient: the new layer is needed and its bars take the detailing. Z6X:
+// 300 x 600 C25 (fc0 11.9), HRB400 942 a face (fy0 360), enlarged on the
+// tension side to h1 660 (d 90), lc 6000, N 2000, Mm = Mn = 60: the
+// enlarged section asks no bars (As = -2420.2), the existing column carries
+// Mu0 = 123.01 kN m >= 60 in its plane. Across it l0/b = 6000 / 300 = 20,
+// phi = 0.75 (table 6.2.15), bars 1884 / 180000 = 1.05 % (gross):
+//   Nu = 0.9 x 0.75 x (11.9 x 180000 + 360 x 1884)
+//      = 0.675 x (2142000 + 678240) = 1903.66 kN < 2000 (it answered "不必加固").
+// The detailing: a face 0.2 % x 300 x 660 = 396 <= 942, all the bars 0.55 %
+// x 198000 = 1089 <= 1884, 2 phi 14 = 307.9; the enlarged column across its
+// plane, 0.675 x [2820240 + 0.8 (11.9 x 18000 + 360 x 307.9)] = 2079.18 kN
+// >= N.
+TEST(Type116, ExistingColumnShortAcrossItsBendingPlaneIsStrengthened) {
+  Session s;
+  Column x;
+  x.b = 300, x.h = 600, x.h1 = 660, x.d = 90, x.lc = 6000, x.c0 = 25;
+  x.As0 = 942, x.N = 2000, x.Mm = 60, x.Mn = 60;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 新增钢筋按计算不需要, 验算原柱单独的压弯承载力(GB50010-2010 6.2.17):",
+      " 垂直于弯矩作用平面: l0/b= 20.00; φ=0.750; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     1903.66kN",
+      " 原柱压弯承载力Mu0=      123.01kN·m≥Mm=       60.00kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 原构件承载力不足, "
+      "新增钢筋按构造配置",
+      " 垂直于弯矩作用平面: l0/b= 20.00; φ=0.750; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     2079.18kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=344.1mm, As按构造配筋=307.9mm^2");
+  EXPECT_EQ(s.file(kResult).find("不必加固"), std::string::npos);
+  expect_in_order(s.book("Z6", 116), {
+      R"(原柱压弯承载力$M_{u0}=      123.01kN\bullet m\geq M_m=       60.00kN\bullet m$,\ )"
+      R"(原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 原构件承载力不足,\ 新增钢筋按构造配置\\[9pt])",
+  });
+  expect_typesets(s);
+}

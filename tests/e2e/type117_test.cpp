@@ -331,3 +331,32 @@ TEST(Type117, ALayerThinnerThanTheClauseAllowsIsSaid) {
       EXPECT_EQ(s.file(kResult).find("新增混凝土层厚度"), std::string::npos);
   }
 }
+
+// The same on the compression side: Z7X, 300 x 600 C25 (fc0 11.9), HRB400
+// 942 a face, enlarged to h1 750 (d' 190) with C30 (fc 14.3), lc 6000, N
+// 2000, Mm = Mn = 30: A's = -1345.4, the existing column carries Mu0 =
+// 123.01 kN m >= 30 in its plane, but across it (l0/b = 20, phi 0.75 by
+// table 6.2.15) Nu = 0.675 x (11.9 x 180000 + 360 x 1884) = 1903.66 kN
+// < 2000 (it answered "原构件承载力足够。"). The detailing: a face 0.2 % x
+// 300 x 750 = 450 <= 942, all 0.55 % x 225000 = 1237.5 <= 1884, 2 phi 14 =
+// 307.9; the enlarged column across, 0.675 x [2820240 + 0.8 (14.3 x 45000
+// + 360 x 307.9)] = 2311.00 kN >= N.
+TEST(Type117, ExistingColumnShortAcrossItsBendingPlaneIsStrengthened) {
+  Session s;
+  Column x;
+  x.b = 300, x.h = 600, x.h1 = 750, x.a = 40, x.d = 190, x.lc = 6000;
+  x.c0 = 25, x.cs = 30, x.s0 = 400, x.ss = 400;
+  x.As0 = 942, x.N = 2000, x.Mm = 30, x.Mn = 30;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " A\"s=(N-α1×Fc×B×x-σ\"s0×A\"s0+σs0×As0)/(0.9×Fy)=     -1345.4mm^2",
+      " 垂直于弯矩作用平面: l0/b= 20.00; φ=0.750; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     1903.66kN",
+      " 原柱压弯承载力Mu0=      123.01kN·m≥Mm=       30.00kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 原构件承载力不足, "
+      "新增钢筋按构造配置",
+      " 垂直于弯矩作用平面: l0/b= 20.00; φ=0.750; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     2311.00kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=565.2mm, A\"s按构造配筋=307.9mm^2");
+  EXPECT_EQ(s.file(kResult).find("原构件承载力足够"), std::string::npos);
+  expect_typesets(s);
+}

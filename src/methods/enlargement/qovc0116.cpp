@@ -13,6 +13,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/perpendicular_axial.h"
 #include "basis/polynomial_roots.h"
 #include "basis/rcenm.h"
 #include "basis/second_order.h"
@@ -102,11 +103,13 @@ ExistingColumn existing_column(const OneSidedColumnInput& in, float N, float Mm,
 }
 
 // Where the enlarged section needs no calculated bars: whether the existing
-// column alone carries N and Mm (GB50010-2010 6.2.3 to 6.2.5 and 6.2.17 by
-// basis::RCENM: the largest end moment Mu0 it carries under N, kN*m), with
-// its records. Only then is the member strong enough unstrengthened; else
-// the new concrete carries part of the load and its bars take the
-// detailing.
+// column alone carries N and Mm, in its bending plane (GB50010-2010 6.2.3 to
+// 6.2.5 and 6.2.17 by basis::RCENM: the largest end moment Mu0 it carries
+// under N, kN*m) and across it as an axial member (6.2.17, last paragraph:
+// basis::existing_carries_across, the bars of both faces 2As0 at fy0, N in
+// newtons), with its records. Only then is the member strong enough
+// unstrengthened; else the new concrete carries part of the load and its
+// bars take the detailing.
 bool existing_column_carries(Report& rp, const ExistingColumn& c, float& Mu0) {
   rp.book({R"(新增钢筋按计算不需要,\ 验算原柱$b\times h=)", I(c.b, 4), R"(\times)", I(c.h, 4),
            R"(mm$单独的压弯承载力(GB50010-2010第6.2.17条)：\\[9pt])"});
@@ -117,12 +120,18 @@ bool existing_column_carries(Report& rp, const ExistingColumn& c, float& Mu0) {
   basis::RCENM(rp, c.a, c.b, c.h, c.fcu0, c.grade0, c.kdz, c.As0, c.As0, e0, c.N, c.labc, c.lc, ratio, flag,
                capacity);
   Mu0 = capacity / 1.0e6f;
-  const bool carries = c.Mm <= Mu0;
+  const bool in_plane = c.Mm <= Mu0;
+  const bool across = !in_plane || basis::existing_carries_across(rp, c.b, c.h, c.lc, c.fcu0, basis::GETFY(c.grade0),
+                                                                  2.0 * c.As0, 1000.0 * c.N);
+  const bool carries = in_plane && across;
   const std::string mu = F(Mu0, 12, 2), mm = F(c.Mm, 12, 2);
-  rp.result({" 原柱压弯承载力Mu0=", mu, carries ? "kN·m≥Mm=" : "kN·m<Mm=", mm, "kN·m",
-             carries ? "" : ", 原构件承载力不足, 新增钢筋按构造配置"});
-  rp.book({R"(原柱压弯承载力$M_{u0}=)", mu, carries ? R"(kN\bullet m\geq M_m=)" : R"(kN\bullet m<M_m=)", mm,
-           R"(kN\bullet m$)", carries ? "" : R"(,\ 原构件承载力不足,\ 新增钢筋按构造配置)", R"(\\[9pt])"});
+  const char* short_result = across ? ", 原构件承载力不足, 新增钢筋按构造配置"
+                                    : ", 原柱垂直于弯矩作用平面Nu⊥<N, 原构件承载力不足, 新增钢筋按构造配置";
+  const char* short_book = across ? R"(,\ 原构件承载力不足,\ 新增钢筋按构造配置)"
+                                  : R"(,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 原构件承载力不足,\ 新增钢筋按构造配置)";
+  rp.result({" 原柱压弯承载力Mu0=", mu, in_plane ? "kN·m≥Mm=" : "kN·m<Mm=", mm, "kN·m", carries ? "" : short_result});
+  rp.book({R"(原柱压弯承载力$M_{u0}=)", mu, in_plane ? R"(kN\bullet m\geq M_m=)" : R"(kN\bullet m<M_m=)", mm,
+           R"(kN\bullet m$)", carries ? "" : short_book, R"(\\[9pt])"});
   return carries;
 }
 

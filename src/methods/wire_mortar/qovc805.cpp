@@ -17,6 +17,7 @@
 #include "basis/flexure_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/perpendicular_axial.h"
 #include "basis/rcenm.h"
 #include "basis/second_order.h"
 #include "basis/seismic.h"
@@ -155,7 +156,16 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   const float rm = Mn / Mm;
   int flag = 0;
   basis::RCENM(rp, a, b, h, in.IC0, in.IS0, in.KDZ, As0, As0, e0, N, in.LABC, lc, rm, flag, Mu0);
-  if (Mu0 / 1.0e6f >= Mm) {
+  // "不必加固" only where the existing column carries N across the bending
+  // plane as well (GB50010-2010 6.2.17): else the mesh is designed, the
+  // plane across asking it (step 18).
+  const bool in_plane = Mu0 / 1.0e6f >= Mm;
+  if (in_plane && !basis::existing_carries_across(rp, b, h, lc, in.IC0, fy, 2.0 * As0, 1000.0 * N)) {
+    rp.book({R"(原柱压弯承载力$M_{u0}=)", basis::Ffit(Mu0 / 1.0e6f, 7, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
+             R"(kN\bullet m$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 需要加固！\\)"});
+    rp.result({" 原柱压弯承载力Mu0=", F(Mu0 / 1.0e6f, 12, 2), "kN·m≥M=", F(Mm, 12, 2),
+               "kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！"});
+  } else if (in_plane) {
     rp.book({R"(原柱压弯承载力$M_{u0}=)", basis::Ffit(Mu0 / 1.0e6f, 7, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
              R"(kN\bullet m,$不必加固！\\)"});
     rp.result({" 原柱压弯承载力Mu0=", F(Mu0 / 1.0e6f, 12, 2), "kN·m≥M=", F(Mm, 12, 2),
