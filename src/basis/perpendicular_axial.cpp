@@ -36,7 +36,10 @@ struct Terms {
 Terms terms_of(Report& rp, const PerpendicularColumn& c) {
   Terms t;
   t.ratio_b = static_cast<float>(c.lc) / static_cast<float>(c.b);
-  t.phi = GETRPHI(rp, 1, 1, t.ratio_b);
+  // (to the four places it is printed with, rounded down: the book's
+  // numbers give its value, and a design's area from N / (0.9 phi) the line
+  // that prints it)
+  t.phi = phi_as_printed(GETRPHI(rp, 1, 1, t.ratio_b));
   t.fc0 = GETFC(rp, static_cast<float>(c.fcu0));
   t.fy0 = std::min(c.fy0, 400.0f);
   t.fy = c.added == AxialAddition::Jacket ? std::min(c.fy, 400.0f) : c.fy;
@@ -72,11 +75,11 @@ struct Capacity {
 Capacity capacity_with_records(Report& rp, const PerpendicularColumn& c, const Terms& t, double As0,
                                double Asp) {
   Capacity k;
-  const std::string phi_line = std::string(R"($l_0/b=)") + F(t.ratio_b, 6, 2) + R"(,\ \varphi=)" + F(t.phi, 6, 4);
+  const std::string phi_line = std::string(R"($l_0/b=)") + F(t.ratio_b, 6, 2) + R"(,\ \varphi=)" + Ffactor(t.phi, 6, 4);
   if (c.added == AxialAddition::Jacket) {
     const JacketedAxial j = jacketed_axial_capacity(t.phi, t.fc0, c.Ac0, t.fy0, As0, c.fc, c.Ac, t.fy, Asp);
     k.Nu = j.Nu, k.ratio = j.ratio, k.net = j.net;
-    rp.result({" 垂直于弯矩作用平面: l0/b=", F(t.ratio_b, 6, 2), "; φ=", F(t.phi, 5, 3), "; Nu⊥=0.9φ[Fc0×",
+    rp.result({" 垂直于弯矩作用平面: l0/b=", F(t.ratio_b, 6, 2), "; φ=", Ffactor(t.phi, 6, 4), "; Nu⊥=0.9φ[Fc0×",
                j.net ? "(Ac0-As0)" : "Ac0", "+Fy0×As0+0.8Fc×", j.net ? "(Ac-As)" : "Ac", "+0.8Fy×As]=",
                Ffit(j.Nu / 1000.0, 12, 2), "kN"});
     rp.book(std::string(R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力()") + clause(c.added) +
@@ -93,58 +96,54 @@ Capacity capacity_with_records(Report& rp, const PerpendicularColumn& c, const T
     return k;
   }
   // The steel of a frame or a strut stands outside the section: the
-  // existing concrete is net of the existing bars alone.
-  // (replaced concrete: the bars over the whole section, taken out of the
-  // existing concrete)
+  // existing concrete is net of the existing bars alone. (Replaced
+  // concrete: the bars over the whole section, taken out of the existing
+  // concrete.)
   const bool replaced = c.added == AxialAddition::Replacement;
   const JacketedAxial bars = jacketed_bar_ratio(replaced ? c.Ac0 + c.Ac : c.Ac0, As0, 0.0, 0.0);
   k.ratio = bars.ratio, k.net = bars.net;
-  const double psi = concrete_factor(c), alpha = added_factor(c);
   const double Acn = bars.net ? c.Ac0 - As0 : c.Ac0;
-  const double fc0 = c.added == AxialAddition::Confinement ? static_cast<double>(c.fc) : t.fc0;
-  k.Nu = 0.9 * t.phi * (psi * fc0 * Acn + t.fy0 * As0 + alpha * t.fy * Asp);
-  if (replaced) k.Nu = 0.9 * t.phi * (fc0 * Acn + c.alpha * c.fc * c.Ac + t.fy0 * As0);
-  const char* concrete = bars.net ? "(Ac0-As0)" : "Ac0";
-  std::string words, tex, numbers;
+  const bool frame = c.added == AxialAddition::SteelFrame, confined = c.added == AxialAddition::Confinement;
   const std::string acn = bars.net ? "(" + F(c.Ac0, 9, 0) + "-" + F(As0, 9, 1) + ")" : F(c.Ac0, 9, 0);
-  const std::string acn_tex = bars.net ? "(A_{c0}-A^,_{s0})" : "A_{c0}";
-  const std::string existing = Fstr(t.fc0, 4, 1) + R"(\times)" + acn + "+" + F(t.fy0, 4, 0) + R"(\times)" + F(As0, 9, 1);
-  switch (c.added) {
-    case AxialAddition::SteelFrame:
-      words = std::string("ψsc×Fc0×") + concrete + "+Fy0×As0+αa×Fa×Aa";
-      tex = R"(\psi_{sc}f_{c0})" + acn_tex + R"(+f^,_{y0}A^,_{s0}+\alpha_af^,_aA^,_a)";
-      numbers = F(psi, 4, 2) + R"(\times)" + existing + "+" + F(alpha, 3, 1) + R"(\times)" + F(t.fy, 4, 0) +
-                R"(\times)" + F(Asp, 9, 1);
-      break;
-    case AxialAddition::Strut:
-      words = std::string("Fc0×") + concrete + "+Fy0×As0+0.9Fy×Ap";
-      tex = "f_{c0}" + acn_tex + R"(+f^,_{y0}A^,_{s0}+\beta_2f^,_{py}A^,_p)";
-      numbers = existing + "+" + F(alpha, 3, 1) + R"(\times)" + F(t.fy, 4, 0) + R"(\times)" + F(Asp, 9, 1);
-      break;
-    case AxialAddition::Replacement:
-      words = std::string("Fc0×") + concrete + "+αcFc×Azh+Fy0×As0";
-      tex = "f_{c0}" + acn_tex + R"(+\alpha_cf_cA_{zh}+f^,_{y0}A^,_{s0})";
-      numbers = Fstr(t.fc0, 4, 1) + R"(\times)" + acn + "+" + F(c.alpha, 3, 1) + R"(\times)" + Fstr(c.fc, 4, 1) +
-                R"(\times)" + F(c.Ac, 9, 0) + "+" + F(t.fy0, 4, 0) + R"(\times)" + F(As0, 9, 1);
-      break;
-    case AxialAddition::Confinement:
-      words = std::string("Fcc×") + concrete + "+Fy0×As0";
-      tex = "f_{cc}" + acn_tex + "+f^,_{y0}A^,_{s0}";
-      numbers = Fstr(c.fc, 5, 2) + R"(\times)" + acn + "+" + F(t.fy0, 4, 0) + R"(\times)" + F(As0, 9, 1);
-      break;
-    default:
-      words = std::string("Fc0×") + concrete + "+Fy0×As0";
-      tex = "f_{c0}" + acn_tex + "+f^,_{y0}A^,_{s0}";
-      numbers = existing;
-      break;
+  // The terms of the sum in the order the formula names them, each with its
+  // words, its symbols, its numbers and its force (N): the existing
+  // concrete (psi_sc of a frame; a wrap's confined fcc), the replaced
+  // concrete, the existing bars, the steel a frame or a strut adds.
+  struct Term {
+    std::string words, tex, numbers;
+    double force;
+  };
+  std::vector<Term> terms;
+  const double psi = concrete_factor(c), fc0 = confined ? static_cast<double>(c.fc) : t.fc0;
+  terms.push_back({std::string(frame ? "ψsc×" : "") + (confined ? "Fcc×" : "Fc0×") + (bars.net ? "(Ac0-As0)" : "Ac0"),
+                   std::string(frame ? R"(\psi_{sc})" : "") + (confined ? "f_{cc}" : "f_{c0}") +
+                       (bars.net ? "(A_{c0}-A^,_{s0})" : "A_{c0}"),
+                   (frame ? F(psi, 4, 2) + R"(\times)" : std::string()) +
+                       (confined ? Fstr(c.fc, 5, 2) : Fstr(t.fc0, 4, 1)) + R"(\times)" + acn,
+                   psi * fc0 * Acn});
+  if (replaced)
+    terms.push_back({"αcFc×Azh", R"(\alpha_cf_cA_{zh})",
+                     F(c.alpha, 3, 1) + R"(\times)" + Fstr(c.fc, 4, 1) + R"(\times)" + F(c.Ac, 9, 0),
+                     static_cast<double>(c.alpha) * c.fc * c.Ac});
+  terms.push_back({"Fy0×As0", "f^,_{y0}A^,_{s0}", F(t.fy0, 4, 0) + R"(\times)" + F(As0, 9, 1), t.fy0 * As0});
+  if (const double alpha = added_factor(c); alpha > 0)
+    terms.push_back({frame ? "αa×Fa×Aa" : "0.9Fy×Ap", frame ? R"(\alpha_af^,_aA^,_a)" : R"(\beta_2f^,_{py}A^,_p)",
+                     F(alpha, 3, 1) + R"(\times)" + F(t.fy, 4, 0) + R"(\times)" + F(Asp, 9, 1), alpha * t.fy * Asp});
+  std::string words, tex, numbers;
+  double sum = 0;
+  for (const Term& term : terms) {
+    const char* plus = words.empty() ? "" : "+";
+    words += plus + term.words, tex += plus + term.tex, numbers += plus + term.numbers;
+    sum += term.force;
   }
-  rp.result({" 垂直于弯矩作用平面: l0/b=", F(t.ratio_b, 6, 2), "; φ=", F(t.phi, 5, 3), "; Nu⊥=0.9φ[", words, "]=",
+  k.Nu = 0.9 * t.phi * sum;
+  rp.result({" 垂直于弯矩作用平面: l0/b=", F(t.ratio_b, 6, 2), "; φ=", Ffactor(t.phi, 6, 4), "; Nu⊥=0.9φ[", words, "]=",
              Ffit(k.Nu / 1000.0, 12, 2), "kN"});
   rp.book(std::string(R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力()") + clause(c.added) +
           R"()：\\[9pt])");
   if (bars.net) lines::net_concrete(rp, As0, c.Ac0, bars.ratio);
   rp.book({phi_line, R"(,\ N_{u\perp}=0.9\varphi[)", tex, R"(]$\\[9pt])"});
-  rp.book({R"(\indent$=0.9\times)", F(t.phi, 6, 4), "[", numbers, R"(]$\\[9pt])"});
+  rp.book({R"(\indent$=0.9\times)", Ffactor(t.phi, 6, 4), "[", numbers, R"(]$\\[9pt])"});
   rp.book({R"(\indent$=)", Ffit(k.Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
   return k;
 }
@@ -156,10 +155,12 @@ float steel_frame_confinement(int b, int h) {
   return bmax <= 600.0f && bmax / bmin <= 1.5f ? 1.1f : 1.0f;
 }
 
-PerpendicularAxial perpendicular_axial(Report& rp, const PerpendicularColumn& c, double As0_total, double Asp_total,
-                                       double N) {
-  const Terms t = terms_of(rp, c);
-  const Capacity k = capacity_with_records(rp, c, t, As0_total, Asp_total);
+namespace {
+
+// Where the capacity k falls short of N: what the plane asks, with its
+// line (the capacity's own records written already).
+PerpendicularAxial shortfall(Report& rp, const PerpendicularColumn& c, const Terms& t, const Capacity& k,
+                             double As0_total, double N) {
   PerpendicularAxial p;
   p.Nu = k.Nu;
   p.carries = k.Nu >= N;
@@ -219,15 +220,36 @@ PerpendicularAxial perpendicular_axial(Report& rp, const PerpendicularColumn& c,
   return p;
 }
 
+}  // namespace
+
+PerpendicularAxial perpendicular_axial(Report& rp, const PerpendicularColumn& c, double As0_total, double Asp_total,
+                                       double N) {
+  const Terms t = terms_of(rp, c);
+  return shortfall(rp, c, t, capacity_with_records(rp, c, t, As0_total, Asp_total), As0_total, N);
+}
+
+PerpendicularAxial perpendicular_axial_written(Report& rp, const PerpendicularColumn& c, double As0_total,
+                                               double Nu, double N) {
+  const Terms t = terms_of(rp, c);
+  Capacity k;
+  k.Nu = Nu;
+  k.net = jacketed_bar_ratio(c.added == AxialAddition::Replacement ? c.Ac0 + c.Ac : c.Ac0, As0_total, 0.0, 0.0).net;
+  return shortfall(rp, c, t, k, As0_total, N);
+}
+
 double perpendicular_capacity(Report& rp, const PerpendicularColumn& c, double As0_total, double Asp_total) {
   return capacity_with_records(rp, c, terms_of(rp, c), As0_total, Asp_total).Nu;
 }
 
-double existing_capacity_across(Report& rp, int b, int h, int lc, int fcu0, float fy0, double As0_total) {
+PerpendicularColumn existing_across_column(int b, int h, int lc, int fcu0, float fy0) {
   PerpendicularColumn c;
   c.b = b, c.lc = lc, c.fcu0 = fcu0, c.fy0 = fy0;
   c.Ac0 = static_cast<double>(b) * h, c.added = AxialAddition::None;
-  return perpendicular_capacity(rp, c, As0_total, 0.0);
+  return c;
+}
+
+double existing_capacity_across(Report& rp, int b, int h, int lc, int fcu0, float fy0, double As0_total) {
+  return perpendicular_capacity(rp, existing_across_column(b, h, lc, fcu0, fy0), As0_total, 0.0);
 }
 
 bool existing_carries_across(Report& rp, int b, int h, int lc, int fcu0, float fy0, double As0_total, double N) {

@@ -72,20 +72,30 @@ struct PerpendicularAxial {
 };
 
 // That check with its records: the capacity in the result file
-// (" 垂直于弯矩作用平面: l0/b=...; φ=...; Nu⊥=0.9φ[...]=...kN") and the book
+// (" 垂直于弯矩作用平面: l0/b=...; φ=...; Nu⊥=0.9φ[...]=...kN", phi to the
+// four places it is worked with, rounded down: basis::phi_as_printed) and
+// the book
 // (the clause, the formula, its numbers and value) and, where it falls
 // short, the line that says what the plane asks (" Nu⊥<N, 垂直于弯矩作用
 // 平面需新增纵筋总面积A"s,tot=...mm^2", "...需角钢总面积A"a,tot=...",
 // "...需撑杆角钢总面积A"p=...", or "...承载力不足, 不能用此法加固！").
 PerpendicularAxial perpendicular_axial(Report& rp, const PerpendicularColumn& c, double As0_total, double Asp_total,
                                        double N);
+// The same where the capacity Nu (N) of this column is written already (the
+// existing column's, which the strengthening has not added to): only what
+// the plane asks where Nu falls below N, with its line.
+PerpendicularAxial perpendicular_axial_written(Report& rp, const PerpendicularColumn& c, double As0_total,
+                                               double Nu, double N);
 // The capacity alone (N), with its records (a check that takes the smaller
 // of its own capacity and this one).
 double perpendicular_capacity(Report& rp, const PerpendicularColumn& c, double As0_total, double Asp_total);
 
 // The existing column b x h alone (nothing added) across its bending plane,
-// lc its calculation length, the bars of both faces As0_total at fy0: its
-// capacity (N) with the records of perpendicular_capacity.
+// lc its calculation length, its bars at fy0 (a type adds its strengthening
+// to it).
+PerpendicularColumn existing_across_column(int b, int h, int lc, int fcu0, float fy0);
+// Its capacity (N) with the bars of both faces As0_total, with the records
+// of perpendicular_capacity.
 double existing_capacity_across(Report& rp, int b, int h, int lc, int fcu0, float fy0, double As0_total);
 // Whether it carries N (N). A design of an eccentric rectangular column
 // says "不必加固" (or "原构件承载力足够") only where this holds as well.

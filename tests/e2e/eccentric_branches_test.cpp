@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1086 400\nset 1089 400\nset 1119 600\nset 1090 600\nset 1057 135\nset 1059 40\n"
                        "set 1042 9000\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\nchoose 1052 2\nset 1007 1256\n"
                        "set 1015 1256\nset 1023 1256\nset 1043 1256\nset 1017 5\nset 1019 1",
-             .result = {" 垂直于弯矩作用平面: l0/b= 15.00; φ=0.895; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     5306.45kN",
+             .result = {" 垂直于弯矩作用平面: l0/b= 15.00; φ=0.8950; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     5306.45kN",
                         " Nu⊥<Nu, 取Nu=Nu⊥=     5306.45kN"},
              .status = "x=547.3mm, Nu=5306.45kN"},
         // 111: 400 x 400 C25 jacketed to 600 x 600 with C35, d = 140, a = 40,

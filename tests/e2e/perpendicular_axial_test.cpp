@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/e2e_support.h"
@@ -160,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
     EccentricColumns, AcrossTheBendingPlane,
     ::testing::Values(
         Case{"AnglesDesign403Governs", 403, "Z1", "粘钢板偏压柱设计.OUT", k403Governs,
-             {" 垂直于弯矩作用平面: l0/b= 24.00; φ=0.650; Nu⊥=0.9φ[ψsc×Fc0×Ac0+Fy0×As0+αa×Fa×Aa]=     2314.38kN",
+             {" 垂直于弯矩作用平面: l0/b= 24.00; φ=0.6500; Nu⊥=0.9φ[ψsc×Fc0×Ac0+Fy0×As0+αa×Fa×Aa]=     2314.38kN",
               " Nu⊥<N, 垂直于弯矩作用平面需角钢总面积A\"a,tot=    4010.6mm^2",
               " 钢材厚16<t≤40mm时(Q235, f=205N/mm^2): 所需面积 2103.1mm^2",
               " 小偏心受压, 所需角钢截面积Aa=A\"a=       743.7mm^2",
@@ -173,19 +174,19 @@ INSTANTIATE_TEST_SUITE_P(
               R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面需角钢总面积$A^,_{a,tot}=    4010.6mm^2$\\[9pt])",
               R"(垂直于弯矩作用平面控制,\ 取$A_a=A^,_a=      2005.3mm^2$\\[9pt])"}},
         Case{"AnglesDesign403Holds", 403, "Z1", "粘钢板偏压柱设计.OUT", k403Holds,
-             {" 垂直于弯矩作用平面: l0/b=  7.50; φ=1.000; Nu⊥=0.9φ[ψsc×Fc0×Ac0+Fy0×As0+αa×Fa×Aa]=     3977.67kN",
+             {" 垂直于弯矩作用平面: l0/b=  7.50; φ=1.0000; Nu⊥=0.9φ[ψsc×Fc0×Ac0+Fy0×As0+αa×Fa×Aa]=     3977.67kN",
               " 大偏心受压, 所需角钢截面积Aa=A\"a=       463.1mm^2"},
              "大偏压, 需加角钢Aa=A\"a=463.1mm^2",
              {R"(\indent$=0.9\times1.0000[1.10\times14.3\times  200000.+360.\times   3040.0+0.9\times215.\times    926.3]$\\[9pt])"}},
         Case{"AnglesCheck404", 404, "Z1", "粘钢板偏压柱复核.OUT", k404,
              {" N×e=      944.86≤        1175.15kN·m, 所选角钢满足承载力要求！",
-              " 垂直于弯矩作用平面: l0/b= 24.00; φ=0.650; Nu⊥=0.9φ[ψsc×Fc0×Ac0+Fy0×As0+αa×Fa×Aa]=     2544.47kN",
+              " 垂直于弯矩作用平面: l0/b= 24.00; φ=0.6500; Nu⊥=0.9φ[ψsc×Fc0×Ac0+Fy0×As0+αa×Fa×Aa]=     2544.47kN",
               " Nu⊥<N, 垂直于弯矩作用平面需角钢总面积A\"a,tot=    4010.6mm^2",
               " 垂直于弯矩作用平面Nu⊥<N, 所选角钢不满足承载力要求！"},
              "Ne=944.86<=1175.15,Nu⊥<N,所选角钢不满足！",
              {R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(GB50367-2013式(8.2.1))：\\[9pt])"}},
         Case{"TensionFacePlate409", 409, "Z1", "大偏压柱粘钢设计.OUT", k409,
-             {" 垂直于弯矩作用平面: l0/b= 42.00; φ=0.290; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=      746.98kN",
+             {" 垂直于弯矩作用平面: l0/b= 42.00; φ=0.2900; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=      746.98kN",
               " Nu⊥<N, 垂直于弯矩作用平面承载力不足, 不能用此法加固！",
               " 大偏心受压, 所需粘钢截面积Asp=   742.4mm^2"},
              "大偏心受压, 所需粘钢Asp=742.4mm^2, Nu⊥<N, 不能用此法加固！",
@@ -193,18 +194,18 @@ INSTANTIATE_TEST_SUITE_P(
               R"($l_0/b= 42.00,\ \varphi=0.2900,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0}]$\\[9pt])",
               R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面承载力不足,\ 不能用此法加固！\\[9pt])"}},
         Case{"TensionFaceSheet510", 510, "Z510", "粘纤维大偏压设计.OUT", k510,
-             {" 垂直于弯矩作用平面: l0/b= 42.00; φ=0.290; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=      746.98kN",
+             {" 垂直于弯矩作用平面: l0/b= 42.00; φ=0.2900; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=      746.98kN",
               " Nu⊥<N, 垂直于弯矩作用平面承载力不足, 不能用此法加固！",
               " 大偏心受压, 所需纤维复合材截面积Af=    177.3mm^2"},
              "大偏心受压, 所需纤维复合材截面积Af=177.3mm^2, Nu⊥<N, 不能用此法加固！",
              {R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面承载力不足,\ 不能用此法加固！\\[9pt])"}},
         Case{"TensionFaceSheetCheck511", 511, "Z511", "粘纤维大偏压复核.OUT", k511,
-             {" 垂直于弯矩作用平面: l0/b= 50.00; φ=0.190; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=      489.40kN",
+             {" 垂直于弯矩作用平面: l0/b= 50.00; φ=0.1900; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=      489.40kN",
               " Nu⊥<Nu, 取Nu=Nu⊥=      489.40kN"},
              "x=278.3mm,大偏压, Nu=  489.4kN",
              {R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=      489.40kN$\\[9pt])"}},
         Case{"StrutCheck306", 306, "Z306", "型钢PS偏压柱复核.OUT", k306,
-             {" 垂直于弯矩作用平面: l0/b= 36.00; φ=0.400; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=     1356.52kN",
+             {" 垂直于弯矩作用平面: l0/b= 36.00; φ=0.4000; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=     1356.52kN",
               " Nu⊥<N, 垂直于弯矩作用平面需撑杆角钢总面积A\"p=    3517.7mm^2",
               " 垂直于弯矩作用平面Nu⊥<N, 不满足承载力要求！"},
              "加固后Nu⊥<N, 不满足要求！",
@@ -212,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
               R"($l_0/b= 36.00,\ \varphi=0.4000,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+\beta_2f^,_{py}A^,_p]$\\[9pt])",
               R"(垂直于弯矩作用平面$N_{u\perp}<N$,\ 不满足承载力要求！\\[9pt])"}},
         Case{"AnglesDesign403ExistingCarriesMOnly", 403, "Z1", "粘钢板偏压柱设计.OUT", k403Existing,
-             {" 垂直于弯矩作用平面: l0/b= 24.00; φ=0.650; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     2146.01kN",
+             {" 垂直于弯矩作用平面: l0/b= 24.00; φ=0.6500; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     2146.01kN",
               " 原柱压弯承载力Mu0=      150.48kN·m≥M=      140.00kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！",
               " Nu⊥<N, 垂直于弯矩作用平面需角钢总面积A\"a,tot=    4010.6mm^2",
               " 小偏心受压, 所需角钢截面积Aa=A\"a=       474.2mm^2",
@@ -220,12 +221,12 @@ INSTANTIATE_TEST_SUITE_P(
              "小偏心受压, 需角钢Aa=A\"a=2005.3mm^2(垂直于弯矩作用平面控制)",
              {R"(原柱压弯承载力$M_{u0}=      150.48kN\bullet m\geq M=      140.00kN\bullet m$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 需要加固！\\)"}},
         Case{"TensionFacePlate409ExistingCarriesMOnly", 409, "Z1", "大偏压柱粘钢设计.OUT", k409Existing,
-             {" 垂直于弯矩作用平面: l0/b= 42.00; φ=0.290; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=      746.98kN",
+             {" 垂直于弯矩作用平面: l0/b= 42.00; φ=0.2900; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=      746.98kN",
               " 原柱压弯承载力Mum0=       94.35kN·m≥M=       60.00kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 不能用此法加固！"},
              "Mum0=94.35kN·m≥M=60.00, Nu⊥<N, 不能用此法加固！",
              {R"(原柱压弯承载力$M_{um0}=       94.35kN\bullet m\geq M=       60.00kN\bullet m$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 不能用此法加固！\\)"}},
         Case{"TensionFaceSheet510ExistingCarriesMOnly", 510, "Z510", "粘纤维大偏压设计.OUT", k510Existing,
-             {" 垂直于弯矩作用平面: l0/b= 42.00; φ=0.290; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=      746.98kN",
+             {" 垂直于弯矩作用平面: l0/b= 42.00; φ=0.2900; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=      746.98kN",
               " 原柱压弯承载力Mu0=       94.35kN·m≥M=       60.00kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 不能用此法加固！"},
              "Mu0=94.35kN·m≥M=60.00kN·m, Nu⊥<N, 不能用此法加固！",
              {R"(原柱压弯承载力$M_{u0}=       94.35kN\bullet m\geq M=       60.00kN\bullet m$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 不能用此法加固！\\)"}}),
@@ -235,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
     ReplacedConcrete, AcrossTheBendingPlane,
     ::testing::Values(
         Case{"ReplacementDesign204Governs", 204, "P9", "置换法偏压柱设计.OUT", k204,
-             {" 垂直于弯矩作用平面: l0/b= 36.00; φ=0.400; Nu⊥=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=     1119.80kN",
+             {" 垂直于弯矩作用平面: l0/b= 36.00; φ=0.4000; Nu⊥=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=     1119.80kN",
               " Nu⊥<N, 垂直于弯矩作用平面需置换混凝土截面积Azh=   78942.9mm^2",
               " 置换深度hn=x=   179.52mm; Nu=     1244.09kN",
               " 垂直于弯矩作用平面控制, 取置换深度hn=Azh/b=   263.14mm"},
@@ -245,8 +246,73 @@ INSTANTIATE_TEST_SUITE_P(
               R"(\indent$=0.9\times0.4000[ 9.6\times  126143.+0.8\times23.1\times   53857.+360.\times   2512.0]$\\[9pt])"}},
         Case{"ReplacementCheck205", 205, "Q9", "置换法偏压柱复核.out", k205,
              {" 加固后是大偏心受压,Xn= 179.5mm, Nu=     1244.09kN",
-              " 垂直于弯矩作用平面: l0/b= 36.00; φ=0.400; Nu⊥=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=     1139.44kN",
+              " 垂直于弯矩作用平面: l0/b= 36.00; φ=0.4000; Nu⊥=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=     1139.44kN",
               " Nu⊥<Nu, 取Nu=Nu⊥=     1139.44kN"},
              "加固后是大偏心受压,Xn=179.5mm, Nu=1244.09kN, 取Nu=Nu⊥=1139.44kN",
              {R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=     1139.44kN$\\[9pt])"}}),
     [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.what); });
+
+// 403, the column above at N 2300, Mm = Mn = 60: the existing column
+// carries M in its bending plane (Mu0 209.35 kN m) but not N across it,
+// 0.585 x (14.3 x 180000 + 360 x 3040) = 2146.01 kN < 2300, and the
+// bending plane asks no angles (A'a <= 0). With psi_sc 1.0 and no angles
+// the frame is the existing column: its capacity is worked and written
+// once, and the angles across it are (2300000 / 0.585 - 2574000 -
+// 1094400) / (0.9 x 215) = 263223.9 / 193.5 = 1360.3 in all, 680.2 a face,
+// which the design takes. The bending plane's "按构造配置角钢" (by
+// detailing) is not said where the plane across asks more.
+TEST(AcrossTheBendingPlane, AnglesDesign403AskedNoneInItsPlaneTakesThePlaneAcross) {
+  Session s;
+  std::string script = k403Existing;
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"set 1015 2600", "set 1015 2300"},
+                                 {"set 1017 140", "set 1017 60"}, {"set 1019 140", "set 1019 60"}})
+    script.replace(script.find(from), from.size(), to);
+  const Outcome r = s.run_script(script);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string file = s.file("粘钢板偏压柱设计.OUT");
+  expect_in_order(file, {
+      " 垂直于弯矩作用平面: l0/b= 24.00; φ=0.6500; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     2146.01kN",
+      " 原柱压弯承载力Mu0=      209.35kN·m≥M=       60.00kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！",
+      " Nu⊥<N, 垂直于弯矩作用平面需角钢总面积A\"a,tot=    1360.3mm^2",
+      " 小偏心受压, 计算所需角钢截面积Aa≤0",
+      " 垂直于弯矩作用平面控制, 取Aa=A\"a=       680.2mm^2",
+  });
+  EXPECT_EQ(r.statuses().back(), "小偏心受压, 需角钢Aa=A\"a=680.2mm^2(垂直于弯矩作用平面控制)");
+  auto count = [](const std::string& text, const std::string& what) {
+    int n = 0;
+    for (auto p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count(file, "垂直于弯矩作用平面: l0/b="), 1) << file;
+  EXPECT_EQ(file.find("按构造配置角钢"), std::string::npos) << file;
+  const std::string book = s.book("Z1", 403);
+  EXPECT_EQ(count(book, R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力)"), 1);
+  EXPECT_EQ(book.find("按构造配置角钢"), std::string::npos);
+  expect_in_order(book, {R"(计算所需角钢截面积$A_a\leq0$\\[9pt])",
+                         R"(垂直于弯矩作用平面控制,\ 取$A_a=A^,_a=       680.2mm^2$\\[9pt])"});
+  auto tex = s.typeset("Z1", 403);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// phi as it is worked with: to four places, rounded down, in the result
+// file and the book alike. 403, the column above 350 wide with lc 5000, N
+// 2000: l0/b = 14.29, phi = 0.92 - 0.05 x 0.2857 / 2 = 0.912857, taken as
+// 0.9128; 0.9 x 0.9128 x (14.3 x 210000 + 360 x 3040) = 0.82152 x 4097400
+// = 3366.10 kN (3366.29 with phi unrounded), >= N: the existing column
+// needs nothing.
+TEST(AcrossTheBendingPlane, PhiIsPrintedToThePlacesItIsWorkedWith) {
+  Session s;
+  std::string script = k403Existing;
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"set 1086 300", "set 1086 350"},
+                                 {"set 1042 7200", "set 1042 5000"}, {"set 1015 2600", "set 1015 2000"}})
+    script.replace(script.find(from), from.size(), to);
+  const Outcome r = s.run_script(script);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("粘钢板偏压柱设计.OUT"),
+                  {" 垂直于弯矩作用平面: l0/b= 14.29; φ=0.9128; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     3366.10kN"});
+  expect_in_order(s.book("Z1", 403),
+                  {R"($l_0/b= 14.29,\ \varphi=0.9128,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0}]$\\[9pt])",
+                   R"(\indent$=0.9\times0.9128[14.3\times  210000.+360.\times   3040.0]$\\[9pt])",
+                   R"(\indent$=     3366.10kN$\\[9pt])"});
+  EXPECT_EQ(r.statuses().back(), "Mu0=363.44kN·m≥M=140.00kN·m,不必加固！");
+}

@@ -194,7 +194,7 @@ TEST(Type112, FarSideBarsYieldingInCompression) {
   expect_in_order(s.file(kResult), {
       " 由GB50367式(5.4.3-1), e=ei+0.5hc-a=     21.0+0.5× 550-250=     46.0mm",
       " x=  493.0mm; σ\"s= 300.0, σ\"s0= 300.0, σs0=-300.0, σs=-300.0N/mm^2",
-      " 垂直于弯矩作用平面: l0/b=  6.00; φ=1.000; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     3855.46kN",
+      " 垂直于弯矩作用平面: l0/b=  6.00; φ=1.0000; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     3855.46kN",
       " Nu⊥<Nu, 取Nu=Nu⊥=     3855.46kN",
       " x=  493.0mm, Nu=     3855.46kN",
   });
@@ -299,7 +299,7 @@ TEST(Type112, PerpendicularCheckTakesTheAxialStrengthOfTheExistingConcrete) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " 垂直于弯矩作用平面: l0/b= 12.00; φ=0.950; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     3714.23kN",
+      " 垂直于弯矩作用平面: l0/b= 12.00; φ=0.9500; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     3714.23kN",
   });
 }
 

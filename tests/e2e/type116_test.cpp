@@ -352,7 +352,7 @@ TEST(Type116, NoBarsByCalculationYetTheExistingColumnShortTakesTheDetailing) {
       " As=(α1×Fc×B×x-N)/(0.9×Fy)=      -324.5mm^2",
       " 原柱压弯承载力Mu0=      203.38kN·m<Mm=      230.00kN·m, 原构件承载力不足, 新增钢筋按构造配置",
       " 全部纵筋≥0.55%bh1(GB50010-2010 8.5.1,新增纵筋400MPa级,含原有钢筋): 0.0055bh1-2As0=0.0055× 400× 650-2×402.1=625.8mm^2",
-      " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.980; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     3542.24kN",
+      " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.9800; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     3542.24kN",
   });
   EXPECT_EQ(r.statuses().back(), "x=156.4mm, As按构造配筋=625.8mm^2");
   EXPECT_EQ(s.file(kResult).find("不必加固"), std::string::npos);
@@ -382,10 +382,10 @@ TEST(Type116, ExistingColumnShortAcrossItsBendingPlaneIsStrengthened) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 新增钢筋按计算不需要, 验算原柱单独的压弯承载力(GB50010-2010 6.2.17):",
-      " 垂直于弯矩作用平面: l0/b= 20.00; φ=0.750; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     1903.66kN",
+      " 垂直于弯矩作用平面: l0/b= 20.00; φ=0.7500; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     1903.66kN",
       " 原柱压弯承载力Mu0=      123.01kN·m≥Mm=       60.00kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 原构件承载力不足, "
       "新增钢筋按构造配置",
-      " 垂直于弯矩作用平面: l0/b= 20.00; φ=0.750; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     2079.18kN",
+      " 垂直于弯矩作用平面: l0/b= 20.00; φ=0.7500; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     2079.18kN",
   });
   EXPECT_EQ(r.statuses().back(), "x=344.1mm, As按构造配筋=307.9mm^2");
   EXPECT_EQ(s.file(kResult).find("不必加固"), std::string::npos);

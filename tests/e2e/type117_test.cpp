@@ -300,7 +300,7 @@ TEST(Type117, TheDesignIsCheckedAsAnAxialMemberAcrossItsBendingPlane) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " 垂直于弯矩作用平面: l0/b= 15.00; φ=0.895; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     3506.26kN",
+      " 垂直于弯矩作用平面: l0/b= 15.00; φ=0.8950; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     3506.26kN",
       " Nu⊥<N, 垂直于弯矩作用平面需新增纵筋总面积A\"s,tot=    1650.5mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "x=453.6mm, 算得A\"s=1246.5mm^2, Nu⊥<N, 新增纵筋总面积需≥1650.5mm^2");
@@ -351,10 +351,10 @@ TEST(Type117, ExistingColumnShortAcrossItsBendingPlaneIsStrengthened) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " A\"s=(N-α1×Fc×B×x-σ\"s0×A\"s0+σs0×As0)/(0.9×Fy)=     -1345.4mm^2",
-      " 垂直于弯矩作用平面: l0/b= 20.00; φ=0.750; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     1903.66kN",
+      " 垂直于弯矩作用平面: l0/b= 20.00; φ=0.7500; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     1903.66kN",
       " 原柱压弯承载力Mu0=      123.01kN·m≥Mm=       30.00kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 原构件承载力不足, "
       "新增钢筋按构造配置",
-      " 垂直于弯矩作用平面: l0/b= 20.00; φ=0.750; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     2311.00kN",
+      " 垂直于弯矩作用平面: l0/b= 20.00; φ=0.7500; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     2311.00kN",
   });
   EXPECT_EQ(r.statuses().back(), "x=565.2mm, A\"s按构造配筋=307.9mm^2");
   EXPECT_EQ(s.file(kResult).find("原构件承载力足够"), std::string::npos);

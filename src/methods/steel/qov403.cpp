@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
@@ -112,8 +113,11 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     const bool in_plane = Mu0 >= Mm;
     // "不必加固" only where the existing column carries N across the bending
     // plane as well (GB50010-2010 6.2.17): else the angles are designed,
-    // the bending plane asking none of them.
-    const bool across_too = !in_plane || basis::existing_carries_across(rp, b, h, in.lc, in.fcu, fy, 2.0 * As, Nn);
+    // the bending plane asking none of them. (Its capacity, N, written
+    // where it is worked.)
+    std::optional<double> existing_across;
+    if (in_plane) existing_across = basis::existing_capacity_across(rp, b, h, in.lc, in.fcu, fy, 2.0 * As);
+    const bool across_too = !existing_across || *existing_across >= Nn;
     const bool enough = in_plane && across_too;
     // Under seismic design Mu0 is that at gamma_Ra N against gamma_Ra M.
     if (in_plane && !across_too) {
@@ -165,40 +169,49 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // (N/mm2): at fa of t <= 16 mm, and at the next band's.
     std::function<double(double)> area_at = [](double) { return 0.0; };
     // GB50010-2010 6.2.17: the column checked as an axial member across the
-    // bending plane, the angles of both faces (2 Aa) counted by
-    // GB50367-2013 (8.2.1); the area a face that plane asks at fa (0 where
-    // the bending plane's answer carries N there).
+    // bending plane, the existing column with the angles of both faces
+    // (2 Aa) counted by GB50367-2013 (8.2.1); the area a face that plane
+    // asks at fa (0 where the bending plane's answer carries N there). A
+    // frame that adds nothing to the existing column (no angles, psi_sc 1)
+    // is that column: its capacity, written above, is not worked again.
     auto across = [&](float Aa_face) -> double {
-      basis::PerpendicularColumn c;
-      c.b = b, c.lc = in.lc, c.fcu0 = in.fcu, c.fy0 = fy, c.fy = fa;
-      c.Ac0 = static_cast<double>(b) * h, c.added = basis::AxialAddition::SteelFrame;
+      basis::PerpendicularColumn c = basis::existing_across_column(b, h, in.lc, in.fcu, fy);
+      c.fy = fa, c.added = basis::AxialAddition::SteelFrame;
       c.psi_sc = basis::steel_frame_confinement(b, h), c.alpha = 0.9f;
-      const basis::PerpendicularAxial p =
-          basis::perpendicular_axial(rp, c, 2.0 * As, 2.0 * std::max(Aa_face, 0.0f), Nn);
+      const double Asp = 2.0 * std::max(Aa_face, 0.0f);
+      const basis::PerpendicularAxial p = existing_across && Asp == 0.0 && c.psi_sc == 1.0f
+                                              ? basis::perpendicular_axial_written(rp, c, 2.0 * As, *existing_across, Nn)
+                                              : basis::perpendicular_axial(rp, c, 2.0 * As, Asp, Nn);
       return p.carries ? 0.0 : 0.5 * p.need;
     };
+    std::string kind;
     // The design's answer: the area of the bending plane (`result` its
     // line's opening, the area after it), held up to what the plane across
     // asks where that governs, the next band's area of the governing one,
     // and the summary (`brief` its opening); a bending plane that asks none
-    // (Aa <= 0) answers by detailing unless the plane across asks angles.
+    // (Aa <= 0) answers by detailing only where the plane across asks no
+    // angles either.
     auto answer = [&](const std::string& result, const std::string& brief) -> std::string {
       const double need = across(Aa);
       const bool governs = need > std::max(Aa, 0.0f);
+      const std::string none = kind + ", 计算所需角钢截面积Aa≤0, 按构造配置角钢。";
+      if (!(Aa > 0.0f)) {
+        rp.book(governs ? R"(计算所需角钢截面积$A_a\leq0$\\[9pt])"
+                        : R"(计算所需角钢截面积$A_a\leq0$,\ 按构造配置角钢。\\[9pt])");
+        rp.result(governs ? " " + kind + ", 计算所需角钢截面积Aa≤0" : " " + none);
+      }
       // (the angles across the plane ask an area proportional to 1/f)
-      const double f_need = static_cast<double>(fa);
       if (Aa > 0.0f || governs)
         lines::write_next_band_area(rp, in.steel, next_band_area(in.steel, [&](double f) {
-                                      return std::max(area_at(f), governs ? need * f_need / f : 0.0);
+                                      return std::max(area_at(f), governs ? need * fa / f : 0.0);
                                     }),
                                     "A_a=A^,_a");
       if (Aa > 0.0f) rp.result({result, F(Aa, 12, 1), "mm^2"});
-      if (!governs) return Aa > 0.0f ? line({brief, F(Aa, 12, 1), "mm^2"}) : std::string();
+      if (!governs) return Aa > 0.0f ? line({brief, F(Aa, 12, 1), "mm^2"}) : none;
       rp.result({" 垂直于弯矩作用平面控制, 取Aa=A\"a=", F(static_cast<float>(need), 12, 1), "mm^2"});
       rp.book({R"(垂直于弯矩作用平面控制,\ 取$A_a=A^,_a=)", basis::Ffit(need, 12, 1), R"(mm^2$\\[9pt])"});
       return line({brief, F(static_cast<float>(need), 12, 1), "mm^2(垂直于弯矩作用平面控制)"});
     };
-    std::string kind;
     if (Nn <= Nb) {
       rp.book(nb + line({basis::Ffit(Nb, 9, 0), R"(\ge N$,\ 属于大偏压\\[9pt])"}));
       const float x = Nn / (a1 * fc * fb);
@@ -314,11 +327,7 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       if (Aa > 0.0f) return answer(" 小偏心受压, 所需角钢截面积Aa=A\"a=", "小偏心受压, 需角钢Aa=A\"a=");
     }
     // No steel needed by the equilibrium: not a design area.
-    rp.book(R"(计算所需角钢截面积$A_a\leq0$,\ 按构造配置角钢。\\[9pt])");
-    rp.result(" " + kind + ", 计算所需角钢截面积Aa≤0, 按构造配置角钢。");
-    const std::string across_plane = answer("", kind + ", 需角钢Aa=A\"a=");
-    if (!across_plane.empty()) return across_plane;
-    return kind + ", 计算所需角钢截面积Aa≤0, 按构造配置角钢。";
+    return answer("", kind + ", 需角钢Aa=A\"a=");
   };
   finish(rp, run(), 2);
 }
