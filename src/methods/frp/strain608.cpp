@@ -129,19 +129,15 @@ void CALEPSI(Report& rp, const int& a, const int& b, const int& b_fp, const int&
   rp.result({" ρte=As/Ate=", F(As, 7, 1), "/", F(Ate, 9, 0), "=", F(rte, 9, 5)});
   rte = basis::clamp_effective_ratio(rp, rte, {.result = " ρte<0.01, 取ρte=0.01"});
 
-  // 4. Strain distribution factor of the tension steel, 0.2 .. 1.0 (a product
-  // sigma_si*rho_te lost to underflow stands for its lower limit).
-  const float sr = ssi * rte;
-  float psi = sr > 0.0f ? 1.1f - 0.65f * ftk / sr : 0.2f;
-  rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\sigma_{si}\rho_{te}}=1.1-0.65\times\frac{)", basis::Fstr(ftk, 5, 2),
-           "}{", F(ssi, 7, 2), R"(\times)", F(rte, 7, 5), "}=", F(psi, 6, 3), R"($\\[9pt])"});
-  rp.result({" ψ=1.1-0.65Ftk/{σsi×ρte}=1.1-0.65×", basis::Fstr(ftk, 5, 2), "/{", F(ssi, 7, 2), "×",
-             F(rte, 7, 5), "}=", F(psi, 6, 3)});
-  psi = basis::clamp_strain_factor(rp, psi,
-                                   {.below_book = R"(取$\psi=0.2$\\[9pt])",
-                                    .below_result = " 取ψ=0.2",
-                                    .above_book = R"(取$\psi=1.0$\\[9pt])",
-                                    .above_result = " 取ψ=1.0"});
+  // 4. Strain distribution factor of the tension steel, 0.2 .. 1.0.
+  constexpr basis::StrainFactorWords kWords{
+      .book = {R"($\psi=1.1-0.65\frac{f_{tk}}{\sigma_{si}\rho_{te}}=1.1-0.65\times\frac{@ftk}{@s\times@rte}=@psi$\\[9pt])"},
+      .result = {" ψ=1.1-0.65Ftk/{σsi×ρte}=1.1-0.65×@ftk/{@s×@rte}=@psi"}};
+  const float psi = basis::write_strain_factor(rp, kWords, {.ftk = ftk, .rte = rte, .ss = ssi},
+                                               {.below_book = R"(取$\psi=0.2$\\[9pt])",
+                                                .below_result = " 取ψ=0.2",
+                                                .above_book = R"(取$\psi=1.0$\\[9pt])",
+                                                .above_result = " 取ψ=1.0"});
 
   // 5. Reinforcement ratio of the web.
   const float rho = As / (fl(b) * fl(h0));
