@@ -245,7 +245,7 @@ void CAL1EPSM1(Report& rp, const int& /*a_sp*/, const int& b, const int& b_fp, c
   const float Fs = fy * (As - As_p);
   const float B = A * (kEpsCu + eps_i) + Fs;
   rp.book({R"($B=A(0.0033+\epsilon_i)+f_y(A_s-A^,_s)=)", F(A, 12, 0), R"(\times(0.0033+)",
-           F(eps_i, 8, 5), ")+", F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(As_p, 7, 1), ")=",
+           basis::Fline(eps_i, 8, 5, A, B, 2), ")+", F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(As_p, 7, 1), ")=",
            F(B, 12, 2), R"($\\[9pt])"});
   // Compression width: the flange when it is wider than the web.
   const bool flange = b_fp > b;
@@ -254,8 +254,9 @@ void CAL1EPSM1(Report& rp, const int& /*a_sp*/, const int& b, const int& b_fp, c
   const float C = Fs * (kEpsCu + eps_i) - P;
   rp.book(flange ? R"($C=f_y(A_s-A^,_s)(0.0033+\epsilon_i)-0.8\times0.0033f_cb^,_fh$\\[9pt])"
                  : R"($C=f_y(A_s-A^,_s)(0.0033+\epsilon_i)-0.8\times0.0033f_cbh$\\[9pt])");
+  // (eps_i to the places B and C, C a difference of forces that cancel, need)
   rp.book({"$=", F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(As_p, 7, 1), R"()\times(0.0033+)",
-           F(eps_i, 7, 4), R"()-0.8\times0.0033\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(w, 4),
+           basis::Fline(eps_i, 7, 4, Fs, C, 2), R"()-0.8\times0.0033\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(w, 4),
            R"(\times)", I(h, 4), "=", F(C, 12, 2), R"($\\[9pt])"});
   solve(rp, h, A, B, C, P, eps_i, flag, x, eps_fem1);
 }
@@ -270,7 +271,7 @@ void CAL2EPSM1(Report& rp, const int& /*a_sp*/, const int& b, const int& b_fp, c
   const float Fs = fy * (As - As_p) - fc * (fl(b_fp) - fl(b)) * fl(h_fp);
   const float B = A * (kEpsCu + eps_i) + Fs;
   rp.book(R"($B=A(0.0033+\epsilon_i)+f_y(A_s-A^,_s)-f_c(b^,_f-b)h^,_f$\\[9pt])");
-  rp.book({"$=", F(A, 12, 0), R"(\times(0.0033+)", F(eps_i, 8, 5), ")+", F(fy, 4, 0), R"(\times()",
+  rp.book({"$=", F(A, 12, 0), R"(\times(0.0033+)", basis::Fline(eps_i, 8, 5, A, B, 2), ")+", F(fy, 4, 0), R"(\times()",
            F(As, 7, 1), "-", F(As_p, 7, 1), ")-", basis::Fstr(fc, 4, 1), R"(\times()", I(b_fp, 4), "-",
            I(b, 4), R"()\times)", I(h_fp, 3), "=", F(B, 12, 2), R"($\\[9pt])"});
   const float P = 0.8f * kEpsCu * fc * fl(b) * fl(h);
@@ -279,7 +280,7 @@ void CAL2EPSM1(Report& rp, const int& /*a_sp*/, const int& b, const int& b_fp, c
       R"($C=[f_y(A_s-A^,_s)-f_c(b^,_f-b)h^,_f](0.0033+\epsilon_i)-0.8\times0.0033f_cbh$\\[9pt])");
   rp.book({"$=[", F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(As_p, 7, 1), ")-", basis::Fstr(fc, 4, 1),
            R"(\times()", I(b_fp, 4), "-", I(b, 4), R"()\times)", I(h_fp, 3), R"(]\times(0.0033+)",
-           F(eps_i, 7, 4), R"()-0.8\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4),
+           basis::Fline(eps_i, 7, 4, Fs, C, 2), R"()-0.8\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4),
            R"(\times0.0033=)", F(C, 12, 2), R"($\\[9pt])"});
   solve(rp, h, A, B, C, P, eps_i, flag, x, eps_fem1);
 }

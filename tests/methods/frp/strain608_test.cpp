@@ -331,7 +331,7 @@ TEST(CrushingStrain, RectangleLineByLine) {
       R"($A=E_fA_f=  210000.\times   41.8=    8767500.$\\[9pt])",
       R"($B=A(0.0033+\epsilon_i)+f_y(A_s-A^,_s)=    8767500.\times(0.0033+ 0.00057)+360.\times( 1256.0-    0.0)=   486090.22$\\[9pt])",
       R"($C=f_y(A_s-A^,_s)(0.0033+\epsilon_i)-0.8\times0.0033f_cbh$\\[9pt])",
-      R"($=360.\times( 1256.0-    0.0)\times(0.0033+ 0.0006)-0.8\times0.0033\times14.3\times 250\times 600=    -3912.94$\\[9pt])",
+      R"($=360.\times( 1256.0-    0.0)\times(0.0033+ 0.00057)-0.8\times0.0033\times14.3\times 250\times 600=    -3912.94$\\[9pt])",
       R"(化为标准二次方程$A\epsilon^2_{fe,m1}+B\epsilon_{fe,m1}+C=0$\\[9pt])",
       R"($A=1,\ B=   0.0554423,\ C=     -0.0004463,\ \sqrt{B^2-4C}=      0.0697069$\\[9pt])",
       R"($\epsilon_{fe,m1}=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-(  0.0554423)+\sqrt{(  0.0554423)^2-4\times( -0.0004463)}}{2}=  0.00713$\\[9pt])",
