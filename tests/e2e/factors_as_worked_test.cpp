@@ -41,6 +41,9 @@
 //   0.0033 fc b h, the difference of 1745 N and 6050.66 N: with eps_i =
 //   0.00025, 491652 x 0.00355 - 6050.66 = -4305.3 (-4303.02 printed, eps_i
 //   0.000255); "0.0003" gave -4280.72.
+// 511, a 250 x 640 column (a 40) at e0 300: ea = 640 / 30 = 21.333, e = 321.333
+//   + 320 - 40 = 601.333 against h0 600: B = 1.00 x 8.64 x 250 x (601.333 -
+//   600) = 2160 x 1.3334 = 2880.1 ("601.3" would give 2808).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -119,6 +122,7 @@ TEST(FactorsAsWorked, LinesPrintTheFactorsToThePlacesTheyAreWorkedWith) {
        "set 1015 0\nset 1017 76.5\nset 1121 212\nset 1021 0.178\nset 1120 755",
        {},
        {R"($=360.\times( 1365.7-    0.0)\times(0.0033+ 0.00025)-0.8\times0.0033\times14.3\times 254\times 631=    -4303.02$\\[9pt])"}},
+      {511, "set 1089 640", {}, {R"($B=\alpha_1f_cb(e-h_0)=1.00\times 8.64\times 250\times(  601.333- 600)=      2880.1$\\[9pt])"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
