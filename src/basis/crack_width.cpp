@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "basis/output_limits.h"
 
@@ -22,6 +26,64 @@ float clamp_strain_factor(Report& rp, float psi, const StrainFactorLines& lines)
   if (book) rp.book(book);
   if (result) rp.result(result);
   return psi;
+}
+
+std::optional<float> strain_factor(float ftk, float rte, float ss, float share) {
+  const float d = rte * ss * share;
+  if (!(d > 0.0f)) return std::nullopt;
+  return 1.1f - 0.65f * ftk / d;
+}
+
+float sheet_share(float Af, float As) { return Af != 0.0f ? 1.0f + 0.415f * Af / (As + Af) : 1.0f; }
+
+namespace {
+
+// `words` with its slots filled from `numbers` (name, text).
+using Slot = std::pair<std::string_view, const std::string*>;
+
+std::string filled(const char* words, std::span<const Slot> numbers) {
+  std::string out;
+  for (const char* p = words; *p;) {
+    if (*p != '@') {
+      out += *p++;
+      continue;
+    }
+    const char* q = ++p;
+    while ((*q >= 'a' && *q <= 'z') || (*q >= 'A' && *q <= 'Z')) ++q;
+    const std::string_view name(p, static_cast<std::size_t>(q - p));
+    for (const auto& [slot, text] : numbers)
+      if (slot == name) out += *text;
+    p = q;
+  }
+  return out;
+}
+
+}  // namespace
+
+float write_strain_factor(Report& rp, const StrainFactorWords& words, const StrainFactorOperands& o,
+                          const StrainFactorLines& held) {
+  const float share = sheet_share(o.Af, o.As);
+  const std::optional<float> psi = strain_factor(o.ftk, o.rte, o.ss, share);
+  if (!psi) return clamp_strain_factor(rp, 0.0f, held);
+  const float v = *psi;
+  // psi moves by (1.1 - psi) a unit of the relative change of any factor of
+  // its denominator: (1.1 - psi)/rho_te a unit of rho_te, and through the
+  // share 0.415 As/(As + Af)^2 (Af) and 0.415 Af/(As + Af)^2 (As) of it.
+  const float lost = 1.1f - v;
+  const std::string ftk = Fstr(o.ftk, 4, 2);
+  const std::string rte = Ffactor_line(o.rte, 7, 5, 6, lost / o.rte, v, 4);
+  const std::string ss = Ffactor_line(o.ss, 5, 1, 6, lost / o.ss, v, 4);
+  const float sum = o.As + o.Af;
+  const float per_share = lost / share * 0.415f / (sum * sum);
+  const std::string Af = Fline(o.Af, 8, 2, per_share * o.As, v, 4);
+  const std::string As = Fline(o.As, 7, 1, per_share * o.Af, v, 4);
+  const std::string value = Ffit(v, 9, 4);
+  const Slot numbers[] = {{"ftk", &ftk}, {"rte", &rte}, {"s", &ss}, {"Af", &Af}, {"As", &As}, {"psi", &value}};
+  for (const char* w : words.book)
+    if (w) rp.book(filled(w, numbers));
+  for (const char* w : words.result)
+    if (w) rp.result(filled(w, numbers));
+  return clamp_strain_factor(rp, v, held);
 }
 
 bool no_crack(Report& rp, float ssk) {

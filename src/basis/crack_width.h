@@ -1,6 +1,8 @@
 // Shared steps of the crack-width and stiffness checks of the strengthening
 // groups (GB50010-2010 7.1.2, 7.2.3). Records go through the report.
 #pragma once
+#include <optional>
+
 #include "platform/report.h"
 
 namespace qov::basis {
@@ -22,6 +24,53 @@ inline float bar_stress_sq(float Mq, float h0, float As) { return Mq * 1.0e6f / 
 // to 1.0 (GB50010-2010 7.1.2-2): below 0.2 it is 0.2, above 1.0 it is 1.0,
 // each with its `lines`; within, no line.
 float clamp_strain_factor(Report& rp, float psi, const StrainFactorLines& lines = {});
+
+// GB50010-2010 (7.1.2-2): the strain non-uniformity factor of the tension
+// bars before it is held to 0.2 .. 1.0 (clamp_strain_factor),
+//   psi = 1.1 - 0.65 ftk / (rho_te sigma_s share),
+// ftk the concrete's characteristic tensile strength and sigma_s the bars'
+// stress (N/mm2: sigma_sq under the quasi-permanent, sigma_sk under the
+// characteristic combination), rho_te the bars' ratio of the effective
+// tension area; `share` = 1 + 0.415 Af/(As + Af) of bars with a bonded
+// sheet of area Af (GB50367-2013 11.2.8-2, GB50608-2020 6.2.8-2), 1 without.
+// Bars under no tension (a product of zero or less: no moment) give the
+// formula no value: nullopt.
+std::optional<float> strain_factor(float ftk, float rte, float ss, float share = 1.0f);
+
+// The factor 1 + 0.415 Af/(As + Af) of bars As with a bonded sheet Af (mm2);
+// 1 without a sheet (Af = 0).
+float sheet_share(float Af, float As);
+
+// What psi's lines print: ftk, rho_te and the bars' stress, and with a
+// sheet its area Af and the bars' As (mm2).
+struct StrainFactorOperands {
+  float ftk = 0.0f, rte = 0.0f, ss = 0.0f;
+  float Af = 0.0f, As = 0.0f;
+};
+
+// The words of psi's lines, each the record as it is written with the slots
+// the writer fills: @ftk, @rte, @s (the stress), @Af, @As and @psi. A
+// formula and its numbers may stand on two records; nullptr: no record.
+struct StrainFactorWords {
+  const char* book[2] = {nullptr, nullptr};
+  const char* result[2] = {nullptr, nullptr};
+};
+
+// The words of most checks: psi of sigma_sq, formula and numbers on one
+// record in the book and in the result file.
+inline constexpr StrainFactorWords kStrainFactorSq{
+    .book = {R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{@ftk}{@rte\times@s}=@psi$\\[9pt])"},
+    .result = {" ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×@ftk/(@rte×@s)=@psi"}};
+
+// psi (strain_factor) with its lines (`words`), then held to 0.2 .. 1.0 with
+// the lines `held` (clamp_strain_factor); without a value (bars under no
+// tension) no formula line, and psi is 0.2 with the lower limit's lines.
+// Every number to the places psi needs: near its lower limit psi is a
+// difference of two numbers of about 1.1, so rho_te and the stress print six
+// digits at least (basis::Ffactor_line), Af and As the places the share
+// needs, psi four decimals.
+float write_strain_factor(Report& rp, const StrainFactorWords& words, const StrainFactorOperands& o,
+                          const StrainFactorLines& held = {});
 
 // A tension-bar stress sigma_sk (N/mm2) of zero or less under the
 // characteristic load: the bars are not in tension and the member does not

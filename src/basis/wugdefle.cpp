@@ -70,19 +70,13 @@ void DEFLE(Report& rp, const int& b, const int& h, const int& a_s, const int& gr
   rp.book({R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{)", F(Mq, 8, 2), R"(\times10^6}{0.87\times)",
            I(h0, 4), R"(\times)", F(As, 7, 1), "}=", F(ssq, 6, 1), R"(N/mm^2$\\[9pt])"});
 
-  // 4. Strain-distribution coefficient, 0.2 <= psi <= 1.0. Without a moment
-  // the bar stress is 0 and the quotient has no value: psi is 0.2.
-  float psi = 0.0f;
-  if (ssq > 0.0f || ssq < 0.0f) {
-    psi = 1.1f - 0.65f * ftk / (rte * ssq);
-    // Before it is held to 0.2 .. 1.0: in full.
-    rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)",
-             // (the ratio and the stress to the places psi, a difference, needs)
-             basis::Fstr(ftk, 4, 2), "}{", Fline(rte, 7, 5, (1.1f - psi) / rte, psi, 4), R"(\times)",
-             Fline(ssq, 5, 1, (1.1f - psi) / ssq, psi, 4), "}=", Ffit(psi, 9, 4),
-             R"($\\[9pt])"});
-  }
-  psi = clamp_strain_factor(rp, psi, {.below_result = nullptr, .above_result = nullptr});
+  // 4. Strain-distribution coefficient, 0.2 <= psi <= 1.0, in the book
+  // before it is held (the result file prints it in the moment's line).
+  // Without a moment the bar stress is 0 and the quotient has no value: psi
+  // is 0.2.
+  constexpr StrainFactorWords kBookOnly{.book = {kStrainFactorSq.book[0]}};
+  const float psi = write_strain_factor(rp, kBookOnly, {.ftk = ftk, .rte = rte, .ss = ssq},
+                                        {.below_result = nullptr, .above_result = nullptr});
   rp.result({" ", moment, "=", F(Mq, 8, 2), "kN·m; σsq=", F(ssq, 9, 2), "MPa; ψ=", F(psi, 9, 4)});
 
   // 5. Compression flange: gamma'f with h'f not above 0.2 h0; a flange of

@@ -97,4 +97,78 @@ TEST_F(CrackWidth, CrackingRatioIsHeldTo1) {
   }
 }
 
+// psi = 1.1 - 0.65 ftk / (rho_te sigma_s [1 + 0.415 Af/(As + Af)]) with the
+// words of a check; the numbers printed to the places psi needs, so that the
+// line's own numbers give its value. C30: ftk = 2.01, 0.65 ftk = 1.3065.
+TEST_F(CrackWidth, StrainFactorLinesGiveTheirValue) {
+  using qov::basis::StrainFactorWords;
+  // The sheet's share on two records, the stress before the ratio.
+  constexpr StrainFactorWords kSheet{
+      .book = {"F", R"($=1.1-0.65\times\frac{@ftk}{@rte\times@s\times[1+0.415\times@Af/(@As+@Af)]}=@psi$)"},
+      .result = {" ψ=F", " =1.1-0.65×@ftk/{@rte×@s×[1+0.415×@Af/(@As+@Af)]}=@psi"}};
+  constexpr StrainFactorWords kStressFirst{.result = {" ψ=1.1-0.65Ftk/{σsi×ρte}=1.1-0.65×@ftk/{@s×@rte}=@psi"}};
+  struct Case {
+    const char* what;
+    StrainFactorWords words;
+    qov::basis::StrainFactorOperands o;
+    float taken;
+    std::vector<std::string> result, book;
+  };
+  const Case cases[] = {
+      // As 1256 on 0.5 x 250 x 600: rho_te = 1256/75000 = 0.0167467; Mq 52,
+      // h0 560: sigma_sq = 52e6/(0.87 x 560 x 1256) = 52e6/611923.2 = 84.9780;
+      // psi = 1.1 - 1.3065/(0.0167467 x 84.9780) = 1.1 - 1.3065/1.423101 =
+      // 1.1 - 0.918066 = 0.1819, held at 0.2 (at five places, 0.01675 x 85.0
+      // = 1.423750 gave 0.1823).
+      {"near the lower limit",
+       qov::basis::kStrainFactorSq,
+       {.ftk = 2.01f, .rte = 1256.0f / 75000.0f, .ss = 52.0e6f / (0.87f * 560.0f * 1256.0f)},
+       0.2f,
+       {" ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×2.01/(0.0167467× 84.9780)=   0.1819", " ψ<0.2, 取 ψ=0.2"},
+       {R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{2.01}{0.0167467\times 84.9780}=   0.1819$\\[9pt])",
+        R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])"}},
+      // rho_te 0.01 as held, sigma_sk 254.208: psi = 1.1 - 1.3065/2.54208 =
+      // 1.1 - 0.513949 = 0.5861 (0.01 prints as it is).
+      {"held ratio",
+       qov::basis::kStrainFactorSq,
+       {.ftk = 2.01f, .rte = 0.01f, .ss = 150.0e6f / (0.87f * 540.0f * 1256.0f)},
+       0.586051f,
+       {" ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×2.01/(0.01000×254.208)=   0.5861"},
+       {R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{2.01}{0.01000\times254.208}=   0.5861$\\[9pt])"}},
+      // A sheet: As 1256, Af 120, rho_te = 1376/75000 = 0.0183467, sigma_sk =
+      // 283.9 (its places hold it: as it is); share = 1 + 0.415 x 120/1376 = 1.036192;
+      // psi = 1.1 - 1.3065/(0.0183467 x 283.9 x 1.036192) = 1.1 - 1.3065/5.397144
+      // = 1.1 - 0.242072 = 0.8579.
+      {"with a sheet",
+       kSheet,
+       {.ftk = 2.01f, .rte = 1376.0f / 75000.0f, .ss = 283.9f, .Af = 120.0f, .As = 1256.0f},
+       0.857928f,
+       {" ψ=F", " =1.1-0.65×2.01/{0.0183467×283.9×[1+0.415×  120.00/( 1256.0+  120.00)]}=   0.8579"},
+       {"F", R"($=1.1-0.65\times\frac{2.01}{0.0183467\times283.9\times[1+0.415\times  120.00/( 1256.0+  120.00)]}=   0.8579$)"}},
+      // The stress before the ratio, above the upper limit: sigma_si =
+      // 200e6/(0.87 x 2000 x 360) = 319.285, rho_te 0.05:
+      // psi = 1.1 - 1.3065/15.96425 = 1.1 - 0.081839 = 1.0182, held at 1.0.
+      {"stress first",
+       kStressFirst,
+       {.ftk = 2.01f, .rte = 0.05f, .ss = 200.0e6f / (0.87f * 2000.0f * 360.0f)},
+       1.0f,
+       {" ψ=1.1-0.65Ftk/{σsi×ρte}=1.1-0.65×2.01/{319.285×0.05000}=   1.0182", " ψ>1.0, 取 ψ=1.0"},
+       {R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])"}},
+      // No moment: no stress, the formula has no value; psi is 0.2.
+      {"no stress",
+       qov::basis::kStrainFactorSq,
+       {.ftk = 2.01f, .rte = 0.02f, .ss = 0.0f},
+       0.2f,
+       {" ψ<0.2, 取 ψ=0.2"},
+       {R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_NEAR(qov::basis::write_strain_factor(rp, c.words, c.o), c.taken, 2e-6f);
+    EXPECT_EQ(r8(), c.result);
+    EXPECT_EQ(b9(), c.book);
+  }
+  EXPECT_FALSE(qov::basis::strain_factor(2.01f, 0.02f, -5.0f).has_value());
+}
+
 }  // namespace

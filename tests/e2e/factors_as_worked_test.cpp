@@ -33,6 +33,17 @@
 //   (0.85 x 703640 - 1.12462 x 201996 - 242104 - 0.5 x 247423)
 //     / (0.5 x 360 x (616 - 43)) = (598094 - 227168.7 - 242104 - 123711.5)
 //     / 103140 = 5109.8 / 103140 = 0.0495 -> 0.050 mm2/mm.
+// 501, 250 x 634 C30 with A's 975 and M 320.1: x = h [1 - sqrt(1 - q)],
+//   q = 2 (320.10e6 + 360 x 1380 x 43 - 360 x 975 x (634 - 41)) / (14.3 x 250
+//   x 634^2) = 2 x 133319400 / 1436992700 = 0.185553, sqrt(0.814447) =
+//   0.902467: x = 634 x (1 - 0.9025) = 61.8 mm ("0.902" gave 62.13).
+// 502, 254 x 631 C30, As 1365.7, Mi 76.5: C = fy As (0.0033 + eps_i) - 0.8 x
+//   0.0033 fc b h, the difference of 1745 N and 6050.66 N: with eps_i =
+//   0.00025, 491652 x 0.00355 - 6050.66 = -4305.3 (-4303.02 printed, eps_i
+//   0.000255); "0.0003" gave -4280.72.
+// 511, a 250 x 640 column (a 40) at e0 300: ea = 640 / 30 = 21.333, e = 321.333
+//   + 320 - 40 = 601.333 against h0 600: B = 1.00 x 8.64 x 250 x (601.333 -
+//   600) = 2160 x 1.3334 = 2880.1 ("601.3" would give 2808).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -99,6 +110,19 @@ TEST(FactorsAsWorked, LinesPrintTheFactorsToThePlacesTheyAreWorkedWith) {
        "set 1019 0.00\nset 1021 150.00\nset 1089 12\nset 1090 3\nset 1119 60\nset 1120 30",
        {" ρ\"/ρ=0.002897/0.01145= 0.253 θ=1.899"},
        {R"($\theta=1.6+0.4(1-\frac{\rho^,}{\rho})=1.6+0.4(1-\frac{0.002897}{0.01145})=1.899$\\[9pt])"}},
+      {501,
+       "choose 1035 14\nchoose 1036 4\nchoose 1037 1\nchoose 1052 2\nradio 1111\nradio 1112\ncheck 1060 0\n"
+       "choose 1040 3\nset 1042 250\nset 1119 634\nset 1057 43\nset 1059 41\nset 1086 0\nset 1090 0\n"
+       "set 1007 1380.0\nset 1015 975.0\nset 1017 0\nset 1019 320.1\nset 1089 1",
+       {},
+       {R"($= 634\times[1-0.9025]=   61.8mm$\\[9pt])"}},
+      {502,
+       "choose 1035 14\nchoose 1036 4\nchoose 1037 1\nchoose 1039 1\ncheck 1060 0\nchoose 1040 3\ncheck 1103 0\n"
+       "set 1042 254\nset 1119 631\nset 1057 43\nset 1059 0\nset 1086 0\nset 1090 0\nset 1007 1365.7\n"
+       "set 1015 0\nset 1017 76.5\nset 1121 212\nset 1021 0.178\nset 1120 755",
+       {},
+       {R"($=360.\times( 1365.7-    0.0)\times(0.0033+ 0.00025)-0.8\times0.0033\times14.3\times 254\times 631=    -4303.02$\\[9pt])"}},
+      {511, "set 1089 640", {}, {R"($B=\alpha_1f_cb(e-h_0)=1.00\times 8.64\times 250\times(  601.333- 600)=      2880.1$\\[9pt])"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);

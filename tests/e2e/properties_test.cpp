@@ -2017,11 +2017,27 @@ const Lines kBookLinesToMend = {
 // 504, a T beam with a wide bottom flange, its gamma'_f near 12; the others
 // the loads, bars and anchors of their own end-to-end tests
 // (typeNNN_test.cpp).
+constexpr const char* kCase501 =
+    "set 1042 250\nset 1119 600\nset 1057 40\nset 1059 0\nset 1086 0\nset 1090 0\nchoose 1035 14\n"
+    "choose 1036 4\nset 1007 1256\nset 1015 0\nset 1017 0\nchoose 1037 1\nchoose 1052 2\nset 1089 1\n"
+    "radio 1111\nradio 1112\ncheck 1060 0\nchoose 1040 3\nset 1019 300\n";
+
+// Members that reach the shared writers of branches no other member takes:
+// 501 as a T beam whose zone reaches into the web (b'f 400, h'f 60: x =
+// 90.5 mm, the web term's numbers), and with compression bars that hold x
+// below 2a's (A's 942, a' 40: x = 31.6 mm, Mu0 about the compression bars);
+// 502 with a moment at bonding between 0.2 and 0.5 Mu0 (Mi 80 kN m: the
+// initial strain, psi of sigma_si).
+const std::string kCase501Web = std::string(kCase501) + "set 1086 400\nset 1090 60\n";
+const std::string kCase501BelowTwiceCover = std::string(kCase501) + "set 1059 40\nset 1015 942\n";
+const std::string kCase502Initial = std::string(qov::e2e::kCase502) + "set 1017 80\n";
+
 const std::vector<TypeCase> kPrintedTypes = [] {
   std::vector<TypeCase> out = {
-      {501, "set 1042 250\nset 1119 600\nset 1057 40\nset 1059 0\nset 1086 0\nset 1090 0\nchoose 1035 14\n"
-            "choose 1036 4\nset 1007 1256\nset 1015 0\nset 1017 0\nchoose 1037 1\nchoose 1052 2\nset 1089 1\n"
-            "radio 1111\nradio 1112\ncheck 1060 0\nchoose 1040 3\nset 1019 300\n"},
+      {501, kCase501},
+      {501, kCase501Web.c_str()},
+      {501, kCase501BelowTwiceCover.c_str()},
+      {502, kCase502Initial.c_str()},
       {504, "choose 1037 3\nchoose 1035 6\nchoose 1036 3\nset 1023 124.5\nset 1119 4765\nset 1086 4860\nset 1059 88\n"
             "set 1090 8314\nset 1043 5.05\nset 1089 1289\nset 1017 105.3\nset 1015 19.43\nset 1007 0.16\n"
             "set 1042 317\nset 1057 8712\nset 1019 0.0\nset 1021 0.098\n"},

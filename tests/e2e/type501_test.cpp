@@ -113,7 +113,7 @@ TEST(Type501, StaticRectangularDesign) {
       R"({粘纤维单向织物（布）加固梁正截面受弯承载力设计                        }\\)",
       R"(\>单层纤维布厚：\ $t_f=  0.111mm$\\)",
       R"(\hspace{4em}\=\ 非抗震设计\\)",
-      R"($= 600\times[1-0.733]=  160.4mm$\\[9pt])",
+      R"($= 600\times[1-0.7326]=  160.4mm$\\[9pt])",
       R"(\indent$=\frac{1.00\times14.3\times 250\times 160.41-360.\times( 1256.0-    0.0)}{ 0.9392\times 1600.}=    80.7mm^2$\\[9pt])",
       // (80.7 / 0.111 + 0.5 = 727.5: the half the width is rounded up by
       // printed, as in the result file)

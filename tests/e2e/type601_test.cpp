@@ -127,7 +127,7 @@ TEST(Type601, StaticRectangleWithSideMeshAndInitialStrain) {
       R"(\hspace{4em}\=\ 非抗震设计\\)",
       R"(\hspace{4em}\=\ 构件重要性：\ 一般构件\\)",
       R"(\> 考虑二次受力,\ 作用在原截面上的弯矩标准值$ M_{0k}= 100.00kN\bullet m$\\)",
-      R"($= 600\times[1-0.711]=  173.3mm$\\[9pt])",
+      R"($= 600\times[1-0.7111]=  173.3mm$\\[9pt])",
       R"(查GB50367-2013表13.2.4,\ 得$\alpha_{rw}=1.169$\\[9pt])",
       R"($\frac{1.169\times 100.00\times10^6}{200000.\times 1256.0\times 560}=0.00083$\\[9pt])",
       R"($\psi_{rw}=\frac{0.8\epsilon_{cu}h/x-\epsilon_{cu}-\epsilon_{rw,0}}{f_{rw}/E_{rw}}=\frac{0.8\times0.0033\times 600/  173.3-0.0033-0.00083}{1050./ 120000.}= 0.5723$\\[9pt])",

@@ -15,16 +15,17 @@ namespace {
 
 float fl(int v) { return static_cast<float>(v); }
 
-// psi held to 0.2 .. 1.0, with its lines.
-float held(Report& rp, float psi) {
-  return basis::clamp_strain_factor(rp, psi,
-                                    {.below_result = " ψ<0.2, 取ψ=0.2",
-                                     .above_book = R"($\psi>1.0$,\ 取$\psi=1$\\[9pt])",
-                                     .above_result = " ψ>1.0, 取ψ=1.0"});
-}
+// The lines of psi held to 0.2 .. 1.0.
+constexpr basis::StrainFactorLines kHeld{.below_result = " ψ<0.2, 取ψ=0.2",
+                                         .above_book = R"($\psi>1.0$,\ 取$\psi=1$\\[9pt])",
+                                         .above_result = " ψ>1.0, 取ψ=1.0"};
 
-// 1.1 - 0.65 ftk / d, a product d lost to underflow standing for the lower limit.
-float psi_of(float ftk, float d) { return d > 0.0f ? 1.1f - 0.65f * ftk / d : 0.2f; }
+// psi of the bars with the sheet: the formula and its numbers on two records.
+constexpr basis::StrainFactorWords kWithSheet{
+    .book = {R"($\psi=1.1-\frac{0.65f_{tk}}{\rho_{te}\sigma_{sq}[1+0.415A_f/(A_s+A_f)]}$\\[9pt])",
+             R"(\indent$=1.1-\frac{0.65\times@ftk}{@rte\times@s\times[1+0.415\times@Af/(@As+@Af)]}=@psi$\\[9pt])"},
+    .result = {" ψ=1.1-0.65Ftk/{ρte×σsq×[1+0.415×Af/(As+Af)]}",
+               " =1.1-0.65×@ftk/{@rte×@s×[1+0.415×@Af/(@As+@Af)]}=@psi"}};
 
 }  // namespace
 
@@ -87,17 +88,9 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
   rp.result({" σsq=Mq/(0.87h0×As)=", F(Mq, 9, 2), "×10^6/(0.87×", I(h0, 4), "×", F(As, 7, 1), ")=",
              F(ssq, 5, 1), "N/mm^2"});
   // 4. Strain distribution factor of the bars.
-  float psi = psi_of(ftk, rte * ssq);
-  // (the ratio and the stress to the places psi, a difference, needs)
-  const std::string rt = basis::Fline(rte, 7, 5, (1.1f - psi) / rte, psi, 4);
-  const std::string st = basis::Fline(ssq, 5, 1, (1.1f - psi) / ssq, psi, 4);
-  rp.result({" ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×", basis::Fstr(ftk, 4, 2), "/(", rt, "×", st, ")=",
-             basis::Ffit(psi, 9, 4)});
-  rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)", basis::Fstr(ftk, 4, 2), "}{",
-           rt, R"(\times)", st, "}=", basis::Ffit(psi, 9, 4), R"($\\[9pt])"});
   // A bar stress near zero gives a large negative psi, printed in full and
   // then held to 0.2.
-  psi = held(rp, psi);
+  float psi = basis::write_strain_factor(rp, basis::kStrainFactorSq, {.ftk = ftk, .rte = rte, .ss = ssq}, kHeld);
   rp.result({" Es=", F(Es, 8, 0), "MPa; Ftk=", basis::Fstr(ftk, 6, 2), "MPa; αcr=1.9"});
   // 5. Maximum crack width.
   const float w0 = 1.9f * psi * (ssq / Es) * (1.9f * fl(csu) + 0.08f * deq / rte);
@@ -150,16 +143,7 @@ void QOV503(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
              I(bf, 4), "-", I(b, 4), ")×", F(hft, 5, 1), "]=", basis::Ffit(rte, 7, 5)});
   rte = basis::clamp_effective_ratio(rp, rte, {.result = " 取ρte=0.01"});
   // 11. Strain distribution factor with the sheet.
-  const float share = 1.0f + 0.415f * Af / (As + Af);
-  psi = psi_of(ftk, rte * ssq * share);
-  rp.result(" ψ=1.1-0.65Ftk/{ρte×σsq×[1+0.415×Af/(As+Af)]}");
-  rp.result({" =1.1-0.65×", basis::Fstr(ftk, 4, 2), "/{", basis::Ffit(rte, 7, 5), "×", F(ssq, 5, 1), "×[1+0.415×", F(Af, 8, 2),
-             "/(", F(As, 7, 1), "+", F(Af, 8, 2), ")]}=", basis::Ffit(psi, 9, 4)});
-  rp.book(R"($\psi=1.1-\frac{0.65f_{tk}}{\rho_{te}\sigma_{sq}[1+0.415A_f/(A_s+A_f)]}$\\[9pt])");
-  rp.book({R"(\indent$=1.1-\frac{0.65\times)", basis::Fstr(ftk, 4, 2), "}{", basis::Ffit(rte, 7, 5), R"(\times)", F(ssq, 5, 1),
-           R"(\times[1+0.415\times)", F(Af, 8, 2), "/(", F(As, 7, 1), "+", F(Af, 8, 2), ")]}=", basis::Ffit(psi, 9, 4),
-           R"($\\[9pt])"});
-  psi = held(rp, psi);
+  psi = basis::write_strain_factor(rp, kWithSheet, {.ftk = ftk, .rte = rte, .ss = ssq, .Af = Af, .As = As}, kHeld);
   // 12. Reduction of the crack width by the sheet.
   const float beta = Af / (As + Af) * ((0.35f * Af / As + 0.05f) * deq / tf - 1.0f);
   if (!basis::prints(beta, 6, 3)) return stop(rp, basis::beyond_output("β", beta));

@@ -321,10 +321,12 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
       }
     }
     Afs = Vbf / (eta * psiv * sfvd * hfe);
-    rp.result({" Af/Sf=Vbf/(η×ψv×σfvd×Hfe)=", F(Vbf, 9, 0), "/(", F(eta, 4, 2), "×", F(psiv, 5, 3), "×",
+    // (eta, 0.7 or 1.0, to the one place it is worked with, as its own line
+    // gives it, in both files)
+    rp.result({" Af/Sf=Vbf/(η×ψv×σfvd×Hfe)=", F(Vbf, 9, 0), "/(", F(eta, 3, 1), "×", F(psiv, 5, 3), "×",
                F(sfvd, 7, 1), "×", basis::Ffit(hfe, 5, 1), ")=", basis::Ffit(Afs, 6, 3), "mm"});
     rp.book({R"($\frac{A_f}{s_f}=\frac{V_{bf}}{\eta \psi_v \sigma_{fvd}h_{fe}}=\frac{)", F(Vbf, 9, 0), "}{",
-             F(eta, 4, 1), R"(\times)", F(psiv, 5, 3), R"(\times)", F(sfvd, 7, 1), R"(\times)", basis::Ffit(hfe, 6, 1),
+             F(eta, 3, 1), R"(\times)", F(psiv, 5, 3), R"(\times)", F(sfvd, 7, 1), R"(\times)", basis::Ffit(hfe, 6, 1),
              "}=", basis::Ffit(Afs, 7, 3), R"(mm$\\[9pt])"});
   }
 

@@ -15,17 +15,12 @@ namespace {
 float fl(int v) { return static_cast<float>(v); }
 
 // psi = 1.1 - 0.65 ftk / (rho_te sigma_sq) held to 0.2 .. 1.0 with its lines
-// (no steel stress: the lower limit).
+// (no steel stress: the lower limit); the result file prints its value alone.
 float crack_psi(Report& rp, float ftk, float rte, float ssq) {
-  const float d = rte * ssq;
-  float psi = d > 0.0f ? 1.1f - 0.65f * ftk / d : 0.2f;
-  rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)", basis::Fstr(ftk, 4, 2), "}{",
-           // (the ratio and the stress to the places psi, a difference, needs)
-           basis::Fline(rte, 7, 5, (1.1f - psi) / rte, psi, 4), R"(\times)",
-           basis::Fline(ssq, 7, 1, (1.1f - psi) / ssq, psi, 4), "}=", basis::Ffit(psi, 6, 4),
-           R"($\\[9pt])"});
-  rp.result({" ψ=1.1-0.65Ftk/(ρte×σsq)=", basis::Ffit(psi, 6, 4)});
-  return basis::clamp_strain_factor(rp, psi, {.below_result = " ψ<0.2, 取ψ=0.2", .above_result = " ψ>1.0, 取ψ=1.0"});
+  constexpr basis::StrainFactorWords kWords{.book = {basis::kStrainFactorSq.book[0]},
+                                            .result = {" ψ=1.1-0.65Ftk/(ρte×σsq)=@psi"}};
+  return basis::write_strain_factor(rp, kWords, {.ftk = ftk, .rte = rte, .ss = ssq},
+                                    {.below_result = " ψ<0.2, 取ψ=0.2", .above_result = " ψ>1.0, 取ψ=1.0"});
 }
 
 // Bs = Es As h0^2 / (1.15 psi + 0.2 + 6 alpha_E rho / (1 + 3.5 gamma'_f)); an

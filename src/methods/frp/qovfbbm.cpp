@@ -391,7 +391,8 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
   const std::string bound_book = bars ? flexure::twice_cover_bound_book(ap) : std::string(R"(\leq0)");
   const std::string bound = bars ? flexure::twice_cover_bound(ap) : std::string("≤0");
   if (!tee) {
-    rp.book({"$=", I(h, 4), R"(\times[1-)", F(root, 5, 3), "]",
+    // (the root to the places x, h times a difference that cancels, needs)
+    rp.book({"$=", I(h, 4), R"(\times[1-)", basis::Fline(root, 5, 3, static_cast<float>(h), x, 1), "]",
              flexure::depth_or_branch(x, Fw(x, 7, 1) + "mm", bound_book), R"($\\[9pt])"});
     rp.result({" x", flexure::depth_or_branch(x, Fw(x, 8, 1) + "mm", bound)});
   } else {

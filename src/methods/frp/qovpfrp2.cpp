@@ -339,13 +339,10 @@ void QOVPFRP2(Report& rp, const int& CODE, const std::string& NAME, const Prestr
         rp.book(R"(直接承受重复荷载,\ 取$\psi=1.0$\\[9pt])");
         rp.result(" 直接承受重复荷载, 取 ψ=1.0");
       } else {
-        psi = 1.1f - 0.65f * ftk / (rte * ssk);
-        // Before it is held to 0.2 .. 1.0: in full.
-        rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}}=1.1-0.65\times\frac{)", basis::Fstr(ftk, 4, 2),
-                 "}{", Ffit(rte, 7, 5), R"(\times)", Ffit(ssk, 7, 1), "}=", Ffit(psi, 9, 4), R"($\\[9pt])"});
-        rp.result({" ψ=1.1-0.65Ftk/(ρte×σsk)=1.1-0.65×", basis::Fstr(ftk, 4, 2), "/(", F(rte, 6, 4), "×", Ffit(ssk, 5, 1),
-                   ")=", Ffit(psi, 6, 4)});
-        psi = basis::clamp_strain_factor(rp, psi);
+        constexpr basis::StrainFactorWords kWords{
+            .book = {R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}}=1.1-0.65\times\frac{@ftk}{@rte\times@s}=@psi$\\[9pt])"},
+            .result = {" ψ=1.1-0.65Ftk/(ρte×σsk)=1.1-0.65×@ftk/(@rte×@s)=@psi"}};
+        psi = basis::write_strain_factor(rp, kWords, {.ftk = ftk, .rte = rte, .ss = ssk});
       }
 
       // 13. Maximum crack width (11.2.8-1).

@@ -529,7 +529,7 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
   float wmax = 0;
   if (arm && !basis::no_crack(rp, ssk)) {
     rp.book(R"(据GB50367-2013式(11.2.8-4)\\[5pt])");
-    // rho_te to five places wherever it is printed: psi and w_max take it so.
+    // rho_te to five places in its own line and w_max's (psi's line prints the places psi needs).
     float rte = (As + Af * kEf / Es) / (0.5f * fl(b) * fl(h));
     rp.book({R"($\rho_{te}=\frac{A_s+A_fE_f/E_s}{A_{te}}=\frac{)", F(As, 7, 1), "+", F(Af, 7, 1), R"(\times)",
              F(kEf, 9, 0), "/", F(Es, 9, 0), R"(}{0.5\times)", I(b, 4), R"(\times)", I(h, 4), "}=", F(rte, 7, 5),
@@ -538,19 +538,14 @@ std::string service(Report& rp, const PrestressedPlateInput& in, const Beam& m) 
                ")/(0.5×", I(b, 4), "×", I(h, 4), ")=", F(rte, 7, 5)});
     rte = basis::clamp_effective_ratio(rp, rte, {.book = kEffectiveRatioBook5pt});
     rp.book(R"(据GB50608-2020式(6.2.8-2)\\[5pt])");
-    rp.book(R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk})"
-            R"([1+0.415A_f/(A_s+A_f)]}$\\[9pt])");
-    float psi = 1.1f - 0.65f * m.ftk / (rte * ssk * (1.0f + 0.415f * Af / (As + Af)));
-    rp.book({R"($=1.1-0.65\times\frac{)", basis::Fstr(m.ftk, 4, 2), "}{", F(rte, 7, 5), R"(\times)", Ffit(ssk, 5, 1),
-             R"(\times[1+0.415\times)", F(Af, 8, 1), "/(", F(As, 7, 1), "+", F(Af, 7, 1), ")]}=", Ffit(psi, 9, 4),
-             R"($\\[9pt])"});
     // The formula and its numbers on two records: the result box shows 110
     // columns of one, and the value stands at the end.
-    rp.result(" ψ=1.1-0.65Ftk/{ρte×σsk×[1+0.415Af/(As+Af)]}");
-    rp.result({" =1.1-0.65×", basis::Fstr(m.ftk, 4, 2), "/{", F(rte, 7, 5), "×",
-               Ffit(ssk, 5, 1), "×[1+0.415×", F(Af, 8, 1), "/(", F(As, 7, 1), "+", F(Af, 7, 1), ")]}=",
-               Ffit(psi, 6, 4)});
-    psi = basis::clamp_strain_factor(rp, psi);
+    constexpr basis::StrainFactorWords kWords{
+        .book = {R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}[1+0.415A_f/(A_s+A_f)]}$\\[9pt])",
+                 R"($=1.1-0.65\times\frac{@ftk}{@rte\times@s\times[1+0.415\times@Af/(@As+@Af)]}=@psi$\\[9pt])"},
+        .result = {" ψ=1.1-0.65Ftk/{ρte×σsk×[1+0.415Af/(As+Af)]}",
+                   " =1.1-0.65×@ftk/{@rte×@s×[1+0.415×@Af/(@As+@Af)]}=@psi"}};
+    const float psi = basis::write_strain_factor(rp, kWords, {.ftk = m.ftk, .rte = rte, .ss = ssk, .Af = Af, .As = As});
     rp.book(R"(据GB50608-2020式(6.2.8-3)\\[5pt])");
     const float beta = Af / (As + Af) * ((0.35f * Af / As + 0.05f) * in.DEQ / m.tf - 1.0f);
     rp.book({R"($\beta=\frac{A_f}{A_s+A_f}[(0.35\frac{A_f}{A_s}+0.05)\frac{d_{eq}}{t_f}-1])"

@@ -129,19 +129,15 @@ void CALEPSI(Report& rp, const int& a, const int& b, const int& b_fp, const int&
   rp.result({" ρte=As/Ate=", F(As, 7, 1), "/", F(Ate, 9, 0), "=", F(rte, 9, 5)});
   rte = basis::clamp_effective_ratio(rp, rte, {.result = " ρte<0.01, 取ρte=0.01"});
 
-  // 4. Strain distribution factor of the tension steel, 0.2 .. 1.0 (a product
-  // sigma_si*rho_te lost to underflow stands for its lower limit).
-  const float sr = ssi * rte;
-  float psi = sr > 0.0f ? 1.1f - 0.65f * ftk / sr : 0.2f;
-  rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\sigma_{si}\rho_{te}}=1.1-0.65\times\frac{)", basis::Fstr(ftk, 5, 2),
-           "}{", F(ssi, 7, 2), R"(\times)", F(rte, 7, 5), "}=", F(psi, 6, 3), R"($\\[9pt])"});
-  rp.result({" ψ=1.1-0.65Ftk/{σsi×ρte}=1.1-0.65×", basis::Fstr(ftk, 5, 2), "/{", F(ssi, 7, 2), "×",
-             F(rte, 7, 5), "}=", F(psi, 6, 3)});
-  psi = basis::clamp_strain_factor(rp, psi,
-                                   {.below_book = R"(取$\psi=0.2$\\[9pt])",
-                                    .below_result = " 取ψ=0.2",
-                                    .above_book = R"(取$\psi=1.0$\\[9pt])",
-                                    .above_result = " 取ψ=1.0"});
+  // 4. Strain distribution factor of the tension steel, 0.2 .. 1.0.
+  constexpr basis::StrainFactorWords kWords{
+      .book = {R"($\psi=1.1-0.65\frac{f_{tk}}{\sigma_{si}\rho_{te}}=1.1-0.65\times\frac{@ftk}{@s\times@rte}=@psi$\\[9pt])"},
+      .result = {" ψ=1.1-0.65Ftk/{σsi×ρte}=1.1-0.65×@ftk/{@s×@rte}=@psi"}};
+  const float psi = basis::write_strain_factor(rp, kWords, {.ftk = ftk, .rte = rte, .ss = ssi},
+                                               {.below_book = R"(取$\psi=0.2$\\[9pt])",
+                                                .below_result = " 取ψ=0.2",
+                                                .above_book = R"(取$\psi=1.0$\\[9pt])",
+                                                .above_result = " 取ψ=1.0"});
 
   // 5. Reinforcement ratio of the web.
   const float rho = As / (fl(b) * fl(h0));
@@ -249,7 +245,7 @@ void CAL1EPSM1(Report& rp, const int& /*a_sp*/, const int& b, const int& b_fp, c
   const float Fs = fy * (As - As_p);
   const float B = A * (kEpsCu + eps_i) + Fs;
   rp.book({R"($B=A(0.0033+\epsilon_i)+f_y(A_s-A^,_s)=)", F(A, 12, 0), R"(\times(0.0033+)",
-           F(eps_i, 8, 5), ")+", F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(As_p, 7, 1), ")=",
+           basis::Fline(eps_i, 8, 5, A, B, 2), ")+", F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(As_p, 7, 1), ")=",
            F(B, 12, 2), R"($\\[9pt])"});
   // Compression width: the flange when it is wider than the web.
   const bool flange = b_fp > b;
@@ -258,8 +254,9 @@ void CAL1EPSM1(Report& rp, const int& /*a_sp*/, const int& b, const int& b_fp, c
   const float C = Fs * (kEpsCu + eps_i) - P;
   rp.book(flange ? R"($C=f_y(A_s-A^,_s)(0.0033+\epsilon_i)-0.8\times0.0033f_cb^,_fh$\\[9pt])"
                  : R"($C=f_y(A_s-A^,_s)(0.0033+\epsilon_i)-0.8\times0.0033f_cbh$\\[9pt])");
+  // (eps_i to the places B and C, C a difference of forces that cancel, need)
   rp.book({"$=", F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(As_p, 7, 1), R"()\times(0.0033+)",
-           F(eps_i, 7, 4), R"()-0.8\times0.0033\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(w, 4),
+           basis::Fline(eps_i, 7, 4, Fs, C, 2), R"()-0.8\times0.0033\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(w, 4),
            R"(\times)", I(h, 4), "=", F(C, 12, 2), R"($\\[9pt])"});
   solve(rp, h, A, B, C, P, eps_i, flag, x, eps_fem1);
 }
@@ -274,7 +271,7 @@ void CAL2EPSM1(Report& rp, const int& /*a_sp*/, const int& b, const int& b_fp, c
   const float Fs = fy * (As - As_p) - fc * (fl(b_fp) - fl(b)) * fl(h_fp);
   const float B = A * (kEpsCu + eps_i) + Fs;
   rp.book(R"($B=A(0.0033+\epsilon_i)+f_y(A_s-A^,_s)-f_c(b^,_f-b)h^,_f$\\[9pt])");
-  rp.book({"$=", F(A, 12, 0), R"(\times(0.0033+)", F(eps_i, 8, 5), ")+", F(fy, 4, 0), R"(\times()",
+  rp.book({"$=", F(A, 12, 0), R"(\times(0.0033+)", basis::Fline(eps_i, 8, 5, A, B, 2), ")+", F(fy, 4, 0), R"(\times()",
            F(As, 7, 1), "-", F(As_p, 7, 1), ")-", basis::Fstr(fc, 4, 1), R"(\times()", I(b_fp, 4), "-",
            I(b, 4), R"()\times)", I(h_fp, 3), "=", F(B, 12, 2), R"($\\[9pt])"});
   const float P = 0.8f * kEpsCu * fc * fl(b) * fl(h);
@@ -283,7 +280,7 @@ void CAL2EPSM1(Report& rp, const int& /*a_sp*/, const int& b, const int& b_fp, c
       R"($C=[f_y(A_s-A^,_s)-f_c(b^,_f-b)h^,_f](0.0033+\epsilon_i)-0.8\times0.0033f_cbh$\\[9pt])");
   rp.book({"$=[", F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(As_p, 7, 1), ")-", basis::Fstr(fc, 4, 1),
            R"(\times()", I(b_fp, 4), "-", I(b, 4), R"()\times)", I(h_fp, 3), R"(]\times(0.0033+)",
-           F(eps_i, 7, 4), R"()-0.8\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4),
+           basis::Fline(eps_i, 7, 4, Fs, C, 2), R"()-0.8\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4),
            R"(\times0.0033=)", F(C, 12, 2), R"($\\[9pt])"});
   solve(rp, h, A, B, C, P, eps_i, flag, x, eps_fem1);
 }

@@ -27,33 +27,13 @@ std::string equivalent_area_numbers(float As, float Esm, float Es, int h, int d,
 float effective_ratio(Report& rp, float As, int b1, int h1, const char* book_head,
                       const char* result_head) {
   // A strengthened section wider or deeper than 9999 mm in full; rho_te to
-  // the six digits psi is worked with (strain_factor).
+  // the six digits psi is worked with (basis::write_strain_factor).
   float rte = As / (0.5f * static_cast<float>(b1) * static_cast<float>(h1));
   rp.book({book_head, basis::Ffit(As, 7, 1), "}{", R"(0.5\times)", basis::Ifit(b1, 4), R"(\times)", basis::Ifit(h1, 4), "}=",
            basis::Ffactor(rte, 7, 4, 6), R"($\\[9pt])"});
   rp.result({result_head, basis::Ffit(As, 7, 1), "/[0.5×", basis::Ifit(b1, 4), "×", basis::Ifit(h1, 4), "]=", basis::Ffactor(rte, 7, 4, 6)});
   rte = basis::clamp_effective_ratio(rp, rte);
   return rte;
-}
-
-float strain_factor(Report& rp, float ftk, float rte, float ssq) {
-  float psi = 0.0f;
-  if (ssq > 0.0f || ssq < 0.0f) {
-    // Before it is held to 0.2 .. 1.0: in full (rho_te too, of bars of many
-    // times the section). Near 0 psi is a difference of two numbers of 1.1:
-    // rho_te and sigma_sq to six digits (basis::Ffactor), as rho_te's own
-    // line prints it.
-    psi = 1.1f - 0.65f * ftk / (rte * ssq);
-    // (the ratio and the stress to the places psi, a difference, needs: the
-    // quotient moves psi by (1.1 - psi)/rho_te a unit of rho_te)
-    const std::string rt = basis::Ffactor_line(rte, 6, 4, 6, (1.1f - psi) / rte, psi, 4);
-    const std::string st = basis::Ffactor_line(ssq, 5, 1, 6, (1.1f - psi) / ssq, psi, 4);
-    rp.book({R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)",
-             basis::Fstr(ftk, 4, 2), "}{", rt, R"(\times)", st, "}=", basis::Ffit(psi, 9, 4), R"($\\[9pt])"});
-    rp.result({" ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×", basis::Fstr(ftk, 4, 2), "/(", rt, "×", st, ")=",
-               basis::Ffit(psi, 9, 4)});
-  }
-  return basis::clamp_strain_factor(rp, psi);
 }
 
 float long_term_factor(Report& rp, float rho_p, float rho) {

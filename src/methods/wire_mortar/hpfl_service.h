@@ -29,11 +29,6 @@ float effective_ratio(Report& rp, float As, int b1, int h1, const char* book_hea
 inline constexpr const char* kHpflEffectiveRatioBook =
     R"($\rho_{te}=\frac{A_{s0}}{0.5(b+2t)(h+t)}=\frac{)";
 
-// psi = 1.1 - 0.65 ftk/(rho_te sigma_sq) within 0.2 .. 1.0 (GB50010-2010
-// 7.1.2-2), with its book and result lines. Without a bar stress (sigma_sq
-// = 0, no moment) the quotient has no value: psi is 0.2 with its clamp lines.
-float strain_factor(Report& rp, float ftk, float rte, float ssq);
-
 // theta = 1.6 + 0.4 (1 - rho'/rho) (GB50010-2010 7.2.5), with its book and
 // result lines. The clause interpolates between rho' = 0 (2.0) and rho' =
 // rho (1.6): more compression bars than tension bars take 1.6, with a line

@@ -9,6 +9,7 @@
 //     7.1.2, alpha_cr = 1.9), cs held to 20 .. 65 mm.
 #include "methods/wire_mortar/qovbw808.h"
 
+#include "basis/crack_width.h"
 #include "basis/bars.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
@@ -135,7 +136,7 @@ void QOVBW808(Report& rp, const std::string& NAME, const CrackWidthInput& in) {
   const float ftk = basis::GETFTK(rp, static_cast<float>(in.ICS));
   float psi = 1.0f;
   if (!repeated) {
-    psi = strain_factor(rp, ftk, rte, ssq);
+    psi = basis::write_strain_factor(rp, basis::kStrainFactorSq, {.ftk = ftk, .rte = rte, .ss = ssq});
   } else {
     rp.book(R"($\psi=1.0$\\[9pt])");
     rp.result(" ψ=1");
