@@ -1,7 +1,9 @@
 // The volumetric ratio of the hoops round a column's core, and the lines
 // that work it out: the existing hoops that a wrapped, wound or enlarged
-// column starts from (701, 1105, 516/517, 113's enlarged column).
+// column starts from (701, 1105, 516/517, 115's enlarged column).
 #pragma once
+#include <string>
+
 #include "platform/report.h"
 
 namespace qov::basis {
@@ -20,18 +22,32 @@ T hoop_volume_ratio(T legs, T d, T Acor, T s) {
 
 namespace lines {
 
-// rho_{v,<symbol>} of hoops round a rectangular core, n legs of length ly
-// and m of lx: the book's "$\rho_{v,e}=\frac{(nl_y+ml_x)d^2\pi}{4A_{cor}s}=…"
-// and the result file's " ρv,e=(n×Ly+n×Lx)d^2×π/(4Acor×s)" with its
-// numbers, the ratio in per cent (F8.4 in the book, F`w`.`dec` in the
-// result file, each widened rather than starred).
-void rectangular_hoop_ratio(Report& rp, const char* symbol, int n, float ly, int m, float lx, float d,
-                            float Acor, int s, float rho, int w, int dec);
+// The legs of one layer of hoops as rho_v's lines name them: their total
+// length L (mm), the term in the formula and with its numbers, in the book
+// (TeX) and in the result file.
+struct HoopLegs {
+  float length;
+  std::string book_symbol, book_numbers;
+  std::string result_symbol, result_numbers;
+};
 
-// rho_{v,e} of hoops round a circular core, legs (the hoop and its ties) of
-// total length lx: "$\rho_{v,e}=\frac{l_xd^2\pi}{4A_{cor}s}=…" and
-// " ρv,e=Lx×d^2×π/(4Acor×s)" with its numbers, in per cent (F8.4).
-void circular_hoop_ratio(Report& rp, float lx, float d, float Acor, int s, float rho);
+// Round a rectangular core: n legs of length ly and m of lx, L = n ly + m lx
+// ("(nl_y+ml_x)", "(n×Ly+m×Lx)"; n and m as I2 in the book, I1 in the result
+// file, the lengths F7.0).
+HoopLegs rectangular_legs(int n, float ly, int m, float lx);
+// Round a circular core: the hoop and its ties, of total length lx (mm)
+// ("l_x", "Lx×"; F7.0).
+HoopLegs circular_legs(float lx);
+
+// rho_{v,<symbol>} = L d^2 pi / (4 Acor s) (hoop_volume_ratio, in float) of
+// the legs `legs` of diameter d (mm) round the core Acor (mm2) at the
+// spacing s (mm), returned as a fraction, with its lines: the book's
+// "$\rho_{v,e}=\frac{(nl_y+ml_x)d^2\pi}{4A_{cor}s}=\frac{(…" and the
+// result file's " ρv,e=(n×Ly+m×Lx)d^2×π/(4Acor×s)" with its numbers, the
+// ratio in per cent (F8.4 in the book, F`w`.`dec` in the result file, each
+// widened rather than starred).
+float hoop_ratio(Report& rp, const char* symbol, const HoopLegs& legs, float d, float Acor, int s, int w = 8,
+                 int dec = 4);
 
 }  // namespace lines
 }  // namespace qov::basis

@@ -138,8 +138,6 @@ bool missing_hoop_ratio(Report& rp, const ColumnDuctilityInput& in, bool side_li
   if (!circle) {
     const float lx = static_cast<float>(b - 2 * c) + d, ly = static_cast<float>(h - 2 * c) + d;
     const float Acor = static_cast<float>(core_b * core_h);
-    rhove = basis::hoop_volume_ratio(static_cast<float>(nb) * ly + static_cast<float>(nh) * lx, d, Acor,
-                                     static_cast<float>(s));
     rp.book({R"($l_x=b-2(c-d/2)=)", I(b, 5), R"(-2\times()", I(c, 3), "-", F(d, 4, 1), "/2)=", F(lx, 8, 0),
              R"(mm$\\[9pt])"});
     rp.book({R"($l_y=h-2(c-d/2)=)", I(h, 5), R"(-2\times()", I(c, 3), "-", F(d, 4, 1), "/2)=", F(ly, 8, 0),
@@ -147,7 +145,7 @@ bool missing_hoop_ratio(Report& rp, const ColumnDuctilityInput& in, bool side_li
     rp.book({"$A_{cor}=(b-2c)(h-2c)=(", I(b, 5), R"(-2\times)", I(c, 3), R"()\times()", I(h, 5), R"(-2\times)",
              I(c, 3), ")=", F(Acor, 12, 0), R"(mm^2$\\[9pt])"});
     rp.result({" Lx=", F(lx, 7, 0), "mm; Ly=", F(ly, 7, 0), "mm; Acor=", F(Acor, 12, 0), "mm^2"});
-    basis::lines::rectangular_hoop_ratio(rp, "e", nb, ly, nh, lx, d, Acor, s, rhove, 8, 4);
+    rhove = basis::lines::hoop_ratio(rp, "e", basis::lines::rectangular_legs(nb, ly, nh, lx), d, Acor, s);
   } else {
     const float core = static_cast<float>(h - 2 * c);
     float lx = 3.1416f * (core + d);
@@ -170,11 +168,10 @@ bool missing_hoop_ratio(Report& rp, const ColumnDuctilityInput& in, bool side_li
       lx = l;
     }
     const float Acor = 0.7854f * core * core;
-    rhove = basis::hoop_volume_ratio(lx, d, Acor, static_cast<float>(s));
     rp.book({R"($A_{cor}=\pi (D-2c)^2/4=3.1416\times()", I(h, 5), R"(-2\times)", I(c, 3), ")^2/4=",
              F(Acor, 12, 0), R"(mm^2$\\[9pt])"});
     rp.result({" Acor=π(D-2c)^2/4=", F(Acor, 12, 0), "mm^2"});
-    basis::lines::circular_hoop_ratio(rp, lx, d, Acor, s, rhove);
+    rhove = basis::lines::hoop_ratio(rp, "e", basis::lines::circular_legs(lx), d, Acor, s);
   }
 
   const float rhov = in.RHOV, existing = 100.0f * rhove;

@@ -32,8 +32,7 @@ bool rectangular_hoop_ratio(Report& rp, int b, int h, int c, float d, int NB, in
   rp.book({R"($A_{cor}=(b-2c)(h-2c)=()", I(b, 5), R"(-2\times)", I(c, 3), R"()\times()", I(h, 5),
            R"(-2\times)", I(c, 3), ")=", F(Acor, 12, 0), R"(mm^2$\\[9pt])"});
   rp.result({" Lx=", F(lx, 7, 0), " mm; Ly=", F(ly, 7, 0), " mm; Acor=", F(Acor, 12, 0), " mm^2"});
-  rho = basis::hoop_volume_ratio(f(NB) * ly + f(NH) * lx, d, Acor, f(s));
-  basis::lines::rectangular_hoop_ratio(rp, symbol, NB, ly, NH, lx, d, Acor, s, rho, w, dec);
+  rho = basis::lines::hoop_ratio(rp, symbol, basis::lines::rectangular_legs(NB, ly, NH, lx), d, Acor, s, w, dec);
   return true;
 }
 

@@ -113,8 +113,7 @@ void QOVCHARA(Report& rp, const std::string& NAME, const WireWindingInput& in) {
       stop(rp, "保护层厚度不小于截面直径之半, 箍筋核心面积为0, 无法计算！");
       return;
     }
-    rhoe = basis::hoop_volume_ratio(lx, d, Acor, f(s));
-    basis::lines::circular_hoop_ratio(rp, lx, d, Acor, s, rhoe);
+    rhoe = basis::lines::hoop_ratio(rp, "e", basis::lines::circular_legs(lx), d, Acor, s);
   }
 
   // 8.-10. The winding.
