@@ -22,6 +22,28 @@ T hoop_volume_ratio(T legs, T d, T Acor, T s) {
 
 namespace lines {
 
+// The core inside a column's hoops (GB50010-2010 6.6.3): the lengths of the
+// legs between the hoops' centres (mm) and the core's area Acor (mm2).
+struct HoopCore {
+  float lx = 0, ly = 0, Acor = 0;
+};
+
+// Of a rectangular b x h column, the hoops of diameter d (mm) under the
+// cover c to their outside: lx = b - 2(c - d/2), ly = h - 2(c - d/2), Acor =
+// (b - 2c)(h - 2c) (the product of whole millimetres), with the book's
+// lines "$l_x=b-2(c-d/2)=…" and the result file's " Lx=… mm; Ly=… mm;
+// Acor=… mm^2", `gap` the text before each unit there (" " in 701 and 1105,
+// "" in 516/517). The caller has seen that the cover leaves a core.
+HoopCore rectangular_core(Report& rp, int b, int h, int c, float d, const char* gap);
+
+// Of a circular column of diameter D: the hoop's length lx = pi (D - 2c + d)
+// (pi 3.1416) and its ties, with `legs` 3 one through the centre each way,
+// lx + 2 (D - 2c), with 4 two each way counted at 0.9 of the core's
+// diameter, lx + 4 x 0.9 (D - 2c) (any other count: none), and Acor =
+// 0.7854 (D - 2c)^2, with their lines in the book and the result file
+// (ly 0).
+HoopCore circular_core(Report& rp, int D, int c, float d, int legs);
+
 // The legs of one layer of hoops as rho_v's lines name them: their total
 // length L (mm), the term in the formula and with its numbers, in the book
 // (TeX) and in the result file.
@@ -42,8 +64,9 @@ HoopLegs circular_legs(float lx);
 // rho_{v,<symbol>} = L d^2 pi / (4 Acor s) (hoop_volume_ratio, in float) of
 // the legs `legs` of diameter d (mm) round the core Acor (mm2) at the
 // spacing s (mm), returned as a fraction, with its lines: the book's
-// "$\rho_{v,e}=\frac{(nl_y+ml_x)d^2\pi}{4A_{cor}s}=\frac{(…" and the
-// result file's " ρv,e=(n×Ly+m×Lx)d^2×π/(4Acor×s)" with its numbers, the
+// formula, rho_{v,e} = (n l_y + m l_x) d^2 pi / (4 A_cor s) with the legs'
+// term of `legs`, and its numbers; the result file's the same in its words
+// (ρv,e, n×Ly+m×Lx, Acor) and the numbers on a line of their own; the
 // ratio in per cent (F8.4 in the book, F`w`.`dec` in the result file, each
 // widened rather than starred).
 float hoop_ratio(Report& rp, const char* symbol, const HoopLegs& legs, float d, float Acor, int s, int w = 8,
