@@ -1,7 +1,9 @@
 // The volumetric ratio of the hoops round a column's core, and the lines
 // that work it out: the existing hoops that a wrapped, wound or enlarged
-// column starts from (701, 1105, 516/517, 113's enlarged column).
+// column starts from (701, 1105, 516/517, 115's enlarged column).
 #pragma once
+#include <string>
+
 #include "platform/report.h"
 
 namespace qov::basis {
@@ -20,18 +22,55 @@ T hoop_volume_ratio(T legs, T d, T Acor, T s) {
 
 namespace lines {
 
-// rho_{v,<symbol>} of hoops round a rectangular core, n legs of length ly
-// and m of lx: the book's "$\rho_{v,e}=\frac{(nl_y+ml_x)d^2\pi}{4A_{cor}s}=…"
-// and the result file's " ρv,e=(n×Ly+n×Lx)d^2×π/(4Acor×s)" with its
-// numbers, the ratio in per cent (F8.4 in the book, F`w`.`dec` in the
-// result file, each widened rather than starred).
-void rectangular_hoop_ratio(Report& rp, const char* symbol, int n, float ly, int m, float lx, float d,
-                            float Acor, int s, float rho, int w, int dec);
+// The core inside a column's hoops (GB50010-2010 6.6.3): the lengths of the
+// legs between the hoops' centres (mm) and the core's area Acor (mm2).
+struct HoopCore {
+  float lx = 0, ly = 0, Acor = 0;
+};
 
-// rho_{v,e} of hoops round a circular core, legs (the hoop and its ties) of
-// total length lx: "$\rho_{v,e}=\frac{l_xd^2\pi}{4A_{cor}s}=…" and
-// " ρv,e=Lx×d^2×π/(4Acor×s)" with its numbers, in per cent (F8.4).
-void circular_hoop_ratio(Report& rp, float lx, float d, float Acor, int s, float rho);
+// Of a rectangular b x h column, the hoops of diameter d (mm) under the
+// cover c to their outside: lx = b - 2(c - d/2), ly = h - 2(c - d/2), Acor =
+// (b - 2c)(h - 2c) (the product of whole millimetres), with the book's
+// lines "$l_x=b-2(c-d/2)=…" and the result file's " Lx=… mm; Ly=… mm;
+// Acor=… mm^2", `gap` the text before each unit there (" " in 701 and 1105,
+// "" in 516/517). The caller has seen that the cover leaves a core.
+HoopCore rectangular_core(Report& rp, int b, int h, int c, float d, const char* gap);
+
+// Of a circular column of diameter D: the hoop's length lx = pi (D - 2c + d)
+// (pi 3.1416) and its ties, with `legs` 3 one through the centre each way,
+// lx + 2 (D - 2c), with 4 two each way counted at 0.9 of the core's
+// diameter, lx + 4 x 0.9 (D - 2c) (any other count: none), and Acor =
+// 0.7854 (D - 2c)^2, with their lines in the book and the result file
+// (ly 0).
+HoopCore circular_core(Report& rp, int D, int c, float d, int legs);
+
+// The legs of one layer of hoops as rho_v's lines name them: their total
+// length L (mm), the term in the formula and with its numbers, in the book
+// (TeX) and in the result file.
+struct HoopLegs {
+  float length;
+  std::string book_symbol, book_numbers;
+  std::string result_symbol, result_numbers;
+};
+
+// Round a rectangular core: n legs of length ly and m of lx, L = n ly + m lx
+// ("(nl_y+ml_x)", "(n×Ly+m×Lx)"; n and m as I2 in the book, I1 in the result
+// file, the lengths F7.0).
+HoopLegs rectangular_legs(int n, float ly, int m, float lx);
+// Round a circular core: the hoop and its ties, of total length lx (mm)
+// ("l_x", "Lx×"; F7.0).
+HoopLegs circular_legs(float lx);
+
+// rho_{v,<symbol>} = L d^2 pi / (4 Acor s) (hoop_volume_ratio, in float) of
+// the legs `legs` of diameter d (mm) round the core Acor (mm2) at the
+// spacing s (mm), returned as a fraction, with its lines: the book's
+// formula, rho_{v,e} = (n l_y + m l_x) d^2 pi / (4 A_cor s) with the legs'
+// term of `legs`, and its numbers; the result file's the same in its words
+// (ρv,e, n×Ly+m×Lx, Acor) and the numbers on a line of their own; the
+// ratio in per cent (F8.4 in the book, F`w`.`dec` in the result file, each
+// widened rather than starred).
+float hoop_ratio(Report& rp, const char* symbol, const HoopLegs& legs, float d, float Acor, int s, int w = 8,
+                 int dec = 4);
 
 }  // namespace lines
 }  // namespace qov::basis

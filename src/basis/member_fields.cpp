@@ -20,29 +20,29 @@ bool cover_leaves_depth(double a, double h, double a2, double compression_bars) 
   return a < h && (!(compression_bars > 0.0) || a + a2 < h);
 }
 
+// The areas in single precision as the calculations take them
+// (column_section_area), so that bars just below them leave them concrete.
+
 ConcreteArea rectangle(int b, int h, bool circle_at_zero) {
-  // The area in single precision as the calculations take it
-  // (existing_column_area), so that bars just below it leave them concrete.
+  const ConcreteArea round = circle(h);
   return [=](const FieldValues& v) {
     const double B = v(b), H = v(h);
-    if (circle_at_zero && B == 0.0) return H >= 50.0 ? double{existing_column_area(0, static_cast<int>(H))} : kNoSection;
+    if (circle_at_zero && B == 0.0) return round(v);
     return B >= 50.0 && H >= 50.0 ? double{existing_column_area(static_cast<int>(B), static_cast<int>(H))} : kNoSection;
   };
 }
 
-ConcreteArea circle(int d, double pi) {
+ConcreteArea circle(int d, float quarter_pi) {
   return [=](const FieldValues& v) {
     const double D = v(d);
-    return D >= 50.0 ? 0.25 * pi * D * D : kNoSection;
+    return D >= 50.0 ? double{column_section_area(0, static_cast<int>(D), quarter_pi)} : kNoSection;
   };
 }
 
 ConcreteArea jacket(int b, int h, int b1, int h1) {
   return [=](const FieldValues& v) {
     const double B = v(b), H = v(h), B1 = v(b1), H1 = v(h1);
-    if (H1 < 50.0 || H < H1) return kNoSection;
-    if (B1 == 0.0) return B == 0.0 ? 0.25 * 3.1415925 * (H * H - H1 * H1) : kNoSection;
-    return B1 >= 50.0 && B >= B1 ? B * H - B1 * H1 : kNoSection;
+    return H1 >= 50.0 && H >= H1 && B1 >= 50.0 && B >= B1 ? B * H - B1 * H1 : kNoSection;
   };
 }
 

@@ -34,13 +34,17 @@ inline constexpr const char* kCoverLeavesNoDepth = "a或a'过大，截面有效�
 // size already refused is not judged again.
 using ConcreteArea = std::function<double(const FieldValues&)>;
 
-// The usual holders: the rectangle b x h (b = 0 a circle of diameter h
-// where `circle_at_zero`); the circle of diameter d, pi d^2 / 4 with pi as
-// `pi` (the value the calculation nets with: 3.1415925, 3.14); the jacket
-// b x h - b1 x h1 of section enlargement (b1 = 0 the ring between the
-// circles of h and h1).
+// The usual holders, each in single precision as the calculations take it
+// (column_section_area): the rectangle b x h (b = 0 the circle of diameter
+// h where `circle_at_zero`, as circle(h)); the circle of diameter d,
+// `quarter_pi` d^2 with the quarter pi the type's calculation takes its area
+// with (0.25 x 3.1415925, the existing column's section of
+// existing_column_area, by default; 0.7854 where a type takes the circle so);
+// the jacket b x h - b1 x h1 of section enlargement round a rectangle (in
+// double, as the enlarged columns take it; the dialogs of the jackets refuse
+// b1 below 50 mm, so there is no ring of two circles to bound).
 ConcreteArea rectangle(int b, int h, bool circle_at_zero = false);
-ConcreteArea circle(int d, double pi = 3.1415925);
+ConcreteArea circle(int d, float quarter_pi = 0.25f * 3.1415925f);
 ConcreteArea jacket(int b, int h, int b1, int h1);
 
 // Bars inside their concrete: the sum of the fields `bars` (mm2; a field

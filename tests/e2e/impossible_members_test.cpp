@@ -70,6 +70,21 @@ const Bound kBounds[] = {
      "75000.0", "74999.9", "纵向钢筋截面面积As应小于柱截面面积！"},
     {"1105 bars, circle", 1105, [](Session& s) { column1105(s, 0, 300); }, 1007,
      "70685.9", "70685.8", "纵向钢筋截面面积As应小于柱截面面积！"},
+    // 120: the existing circle of D1 = 400 as its capacity (GB50010-2010
+    // E.0.4) takes it, 0.25 x 3.1415925 x 400^2 = 125663.70 (125663.695 in
+    // single precision): 125663.7 is not below it.
+    {"120 bars, existing circle", 120,
+     [](Session& s) { s.open(120).script("set 1029 Z1\nchoose 1036 3\nset 1042 400\n"); }, 1017, "125663.7",
+     "125663.6", "原纵筋面积As应小于原柱截面积πD1^2/4！"},
+    // 507: the wrapped circle of D = 100 as its ratio rho_s = A's / (0.7854
+    // D^2) takes it, 0.7854 x 100^2 = 7854.0 (not the 7853.98 of 0.25 x
+    // 3.1415925).
+    {"507 bars, circle", 507,
+     [](Session& s) {
+       s.open(507).script("set 1029 Z1\nchoose 1035 14\nset 1057 3\nset 1015 0.167\nset 1086 0\nset 1089 100\n"
+                          "set 1059 1000\nchoose 1036 4\nchoose 1037 2\nchoose 1039 1\n");
+     },
+     1007, "7854.0", "7853.9", "纵向受压钢筋截面积A's0应小于截面积πD^2/4！"},
 };
 
 std::string result_of(int code) { return qov::shell::find_type(code)->result; }

@@ -54,7 +54,7 @@ TEST(Type109, CapacityOfTheEnlargedColumn) {
       " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=   3554.8kN",
   });
   EXPECT_EQ(lines.back(), " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=   3554.8kN");
-  EXPECT_EQ(r.statuses().back(), "φ=1.000; Nu=3554.76kN");
+  EXPECT_EQ(r.statuses().back(), "φ=1.0000; Nu=3554.76kN");
   expect_in_order(s.book("Z2", 109), {
       R"({增大截面法加固轴压柱正截面承载力复核                                  }\\)",
       R"(\>加固补配面积$A’_s=  1256.0mm^2$\\)",
@@ -86,7 +86,7 @@ TEST(Type109, CircularColumnWithHeldBarStrength) {
       " 既有混凝土C20; 后浇混凝土C30; Fy0=300.; Fy=400.MPa; Lo=   4000mm",
       " D=  500., L0/D=   8.00; φ= 0.9866",
   });
-  EXPECT_EQ(r.statuses().back(), "φ=0.987; Nu=2480.68kN, 新增层厚50mm<60mm不满足构造要求");
+  EXPECT_EQ(r.statuses().back(), "φ=0.9866; Nu=2480.68kN, 新增层厚50mm<60mm不满足构造要求");
   auto tex = s.typeset("Z2", 109);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
@@ -112,9 +112,9 @@ TEST(Type109, AllTheBarsCountTowardThreePerCent) {
     const char* status;
   } cases[] = {
       {10500, " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(804.0+10500.0)/(90000+270000)=3.14% 大于 3%, 截面积扣除钢筋面积再算",
-       "   6381.1kN", "φ=1.000; Nu=6381.15kN"},
+       "   6381.1kN", "φ=1.0000; Nu=6381.15kN"},
       {10801, " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(804.0+10801.0)/(90000+270000)=3.22% 大于 3%, 截面积扣除钢筋面积再算",
-       "   6456.1kN", "φ=1.000; Nu=6456.07kN"},
+       "   6456.1kN", "φ=1.0000; Nu=6456.07kN"},
   };
   Session s;
   Column x;
@@ -159,8 +159,8 @@ TEST(Type109, NewBarsOutsideTheDesignsDetailingAreSaid) {
     const char* status;
   } cases[] = {
       {300, " A\"s=  300.0mm^2<615.8mm^2(新增纵筋至少4φ14(GB50367-2013第5.5节), 全部纵筋≥0.0060A(GB50010-2010第8.5.1条)), 不满足构造要求",
-       "φ=1.000; Nu=3306.96kN, A\"s<615.8mm^2不满足构造要求"},
-      {15000, " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(1256.0+15000.0)/(120000+180000)=5.42%>5%(GB50010-2010第9.3.1条), 不满足构造要求", "φ=1.000; Nu=6951.91kN, ρ>5%不满足构造要求"},
+       "φ=1.0000; Nu=3306.96kN, A\"s<615.8mm^2不满足构造要求"},
+      {15000, " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(1256.0+15000.0)/(120000+180000)=5.42%>5%(GB50010-2010第9.3.1条), 不满足构造要求", "φ=1.0000; Nu=6951.91kN, ρ>5%不满足构造要求"},
       {10000, nullptr, nullptr},
       {615.8, nullptr, nullptr},
   };
@@ -197,5 +197,5 @@ TEST(Type109, BarsBreakingBothRulesAreSaidBoth) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "φ=1.000; Nu=6885.15kN, A\"s<615.8mm^2不满足构造要求, ρ>5%不满足构造要求");
+  EXPECT_EQ(r.statuses().back(), "φ=1.0000; Nu=6885.15kN, A\"s<615.8mm^2不满足构造要求, ρ>5%不满足构造要求");
 }

@@ -296,10 +296,15 @@ TEST(Type805, NoEffectivelyConfinedCoreCannotBeStrengthenedByConfinement) {
   });
   EXPECT_EQ(result.find("无法计算"), std::string::npos);
   EXPECT_EQ(r.statuses().back(), "有效约束率Ke≤0, 横向网筋不能约束混凝土, 无法加固！");
-  expect_in_order(s.book("Z805", 805), {
+  // Ke = 0 said once, on the Ae line that gives the reason; no Ke line of
+  // its own (nor its clause) follows.
+  const std::string book = s.book("Z805", 805);
+  expect_in_order(book, {
       R"(\indent$=  359227.- 2512.0-\frac{(1200-2\times 30)^2+( 300-2\times 30)^2}{3}\leq0$,\ 截面过扁，横向网筋无有效约束，取$K_e=0$\\[9pt])",
-      R"(有效约束率$K_e=0$\\[9pt])",
+      R"(按照CECS242-2016公式(5.5.4-1)得\\[9pt])",
   });
+  EXPECT_EQ(book.find("K_e=0"), book.rfind("K_e=0"));
+  EXPECT_EQ(book.find("(5.5.3-2)"), std::string::npos);
   expect_typesets(s);
 }
 

@@ -191,9 +191,10 @@ TEST(Type806, NoEffectivelyConfinedCoreTakesNoConfinement) {
   const std::string book = s.book("Z806", 806);
   expect_in_order(book, {
       R"(\indent$=  359227.- 2512.0-\frac{(1200-2\times 30)^2+( 300-2\times 30)^2}{3}\leq0$,\ 截面过扁，横向网筋无有效约束，取$K_e=0$\\[9pt])",
-      R"(径向有效约束率$K_e=0$\\[9pt])",
       R"($f_{cc}=f_c+4\mu\sigma_r=14.3+4\times1.000\times0.000=14.30N/mm^2$\\[9pt])",
   });
+  // Ke = 0 said once, on the Ae line that gives the reason.
+  EXPECT_EQ(book.find("K_e=0"), book.rfind("K_e=0"));
   expect_typesets(s);
 }
 

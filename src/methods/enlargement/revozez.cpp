@@ -19,9 +19,15 @@ namespace qov::enlargement {
 using basis::lines::F;
 using basis::lines::I;
 
+namespace {
+
+// The diameters (mm) of the bar series a design chooses from.
+constexpr int kBarSeries[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
+
+}  // namespace
+
 int JDTOID(float d) {
-  constexpr int kSeries[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
-  for (int s : kSeries)
+  for (int s : kBarSeries)
     if (d <= static_cast<float>(s)) return s;
   return 50;
 }
@@ -95,9 +101,9 @@ void net_concrete_lines(Report& rp, const JacketAreas& a, float As0, float Asp, 
 // The least new bars of a jacket (mm2): four corner bars of the least
 // diameter of the new longitudinal bars of an enlarged column, 14 mm
 // (GB50367-2013 5.5, detailing of section enlargement),
-// 4 x 0.25 x 14^2 x 3.1416 = 615.8 mm2.
-constexpr float kLeastBars = 4.0f * 0.25f * 14.0f * 14.0f * 3.1416f;
+// 4 x 0.25 x 14^2 x 3.1416 = 615.8 mm2 (basis::bar_area_of).
 constexpr int kLeastDiameter = 14;
+constexpr float kLeastBars = static_cast<float>(4.0 * basis::bar_area_of(kLeastDiameter));
 
 // The least new bars of the design (mm2): the four bars of kLeastBars, and
 // enough that all the longitudinal bars, the existing A's0 with the new,
@@ -165,12 +171,6 @@ struct BarProposal {
   bool fits = false;
 };
 
-double bar_area(int d) { return 0.25 * d * d * 3.1416; }
-
-// The diameters of the new longitudinal bars of a column (no bar below
-// 14 mm, GB50367-2013 5.5), as JDTOID's series names them.
-constexpr int kColumnDiameters[] = {14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
-
 bool within_limits(double area, float As0, const JacketAreas& a) {
   const basis::JacketBarRatio cap = basis::jacket_bar_ratio(As0, area, a.Ac0, a.Ac);
   return !cap.beyond();
@@ -187,7 +187,7 @@ bool within_limits(double area, float As0, const JacketAreas& a) {
 BarProposal bar_proposal(int nb, bool four_least, double need, float As0, const JacketAreas& a) {
   BarProposal p;
   p.n = four_least ? 4 : nb;
-  const double dd = 2.0 * std::sqrt(need / (static_cast<double>(p.n) * 3.1416));
+  const double dd = basis::bar_diameter_for(need, static_cast<double>(p.n));
   p.d = 50;
   if (four_least) {
     p.d = kLeastDiameter;  // the four bars of the least area themselves
@@ -195,19 +195,23 @@ BarProposal bar_proposal(int nb, bool four_least, double need, float As0, const 
     // (no new column bar below 14 mm, GB50367-2013 5.5)
     p.d = std::max(JDTOID(static_cast<float>(dd)), kLeastDiameter);
   } else {
-    p.n += 4 * static_cast<long long>(std::ceil((need / bar_area(50) - static_cast<double>(p.n)) / 4.0));
+    p.n += 4 * static_cast<long long>(std::ceil((need / basis::bar_area_of(50) - static_cast<double>(p.n)) / 4.0));
   }
-  p.area = static_cast<double>(p.n) * bar_area(p.d);
+  p.area = static_cast<double>(p.n) * basis::bar_area_of(p.d);
   p.fits = within_limits(p.area, As0, a);
   if (p.fits) return p;
   const long long first = p.n;
   BarProposal best;
   for (long long n = first; n <= first + 8 && !best.fits; n += 4) {
     const long long step = n % 4 == 0 ? 4 : 2;
-    for (std::size_t i = 0; i + 1 < std::size(kColumnDiameters); ++i) {
-      const int d = kColumnDiameters[i], dl = kColumnDiameters[i + 1];
+    // (the series' diameters of the new longitudinal bars of a column: no
+    // bar below 14 mm, GB50367-2013 5.5)
+    for (std::size_t i = 0; i + 1 < std::size(kBarSeries); ++i) {
+      const int d = kBarSeries[i], dl = kBarSeries[i + 1];
+      if (d < kLeastDiameter) continue;
       for (long long large = 0; large <= n; large += step) {
-        const double area = static_cast<double>(n - large) * bar_area(d) + static_cast<double>(large) * bar_area(dl);
+        const double area =
+            static_cast<double>(n - large) * basis::bar_area_of(d) + static_cast<double>(large) * basis::bar_area_of(dl);
         if (area < need || !within_limits(area, As0, a)) continue;
         if (!best.fits || area < best.area) {
           best = {n, large, d, dl, area, true};
@@ -334,7 +338,7 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     if (cap.exceeds)
       short_of += basis::lines::bars_break_cap(rp, {{"As0", "A^,_{s0}", in.AS0}, {"A\"s", "A^,_s", Asp}},
                                               {{"Ac0", "A_{c0}", a.Ac0}, {"Ac", "A_c", a.Ac}}, cap.ratio);
-    finish_calculation(rp, squeezed("φ=" + F(phi, 5, 3) + "; Nu=" + F(Nu, 12, 2) + "kN" + short_of + thin));
+    finish_calculation(rp, squeezed("φ=" + basis::Ffactor(phi, 6, 4) + "; Nu=" + F(Nu, 12, 2) + "kN" + short_of + thin));
     return;
   }
 

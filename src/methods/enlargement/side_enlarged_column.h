@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "basis/bars.h"
 #include "basis/eccentric_branches.h"
 #include "basis/least_bar_ratio.h"
 #include "basis/perpendicular_axial.h"
@@ -119,8 +120,9 @@ void force_equation_lines(Report& rp, const SideEnlargedColumn& m, const char* n
 
 // The least added bars of a face: its two corner bars at the least diameter
 // of the new longitudinal bars of an enlarged column, 14 mm (GB50367-2013
-// 5.5, detailing of section enlargement), 2 x 0.25 x 3.1416 x 14^2 mm2.
-inline constexpr double kFaceBarsLeast = 2.0 * 0.25 * 3.1416 * 14.0 * 14.0;
+// 5.5, detailing of section enlargement), 2 x 0.25 x 3.1416 x 14^2 mm2
+// (basis::bar_area_of).
+inline constexpr double kFaceBarsLeast = 2.0 * basis::bar_area_of(14.0);
 
 // The largest area of the bars of one face (mm2) the bar fields of these
 // columns take, and so the check of a designed section reads. A face asking

@@ -136,45 +136,11 @@ bool missing_hoop_ratio(Report& rp, const ColumnDuctilityInput& in, bool side_li
   }
   float rhove = 0;
   if (!circle) {
-    const float lx = static_cast<float>(b - 2 * c) + d, ly = static_cast<float>(h - 2 * c) + d;
-    const float Acor = static_cast<float>(core_b * core_h);
-    rhove = basis::hoop_volume_ratio(static_cast<float>(nb) * ly + static_cast<float>(nh) * lx, d, Acor,
-                                     static_cast<float>(s));
-    rp.book({R"($l_x=b-2(c-d/2)=)", I(b, 5), R"(-2\times()", I(c, 3), "-", F(d, 4, 1), "/2)=", F(lx, 8, 0),
-             R"(mm$\\[9pt])"});
-    rp.book({R"($l_y=h-2(c-d/2)=)", I(h, 5), R"(-2\times()", I(c, 3), "-", F(d, 4, 1), "/2)=", F(ly, 8, 0),
-             R"(mm$\\[9pt])"});
-    rp.book({"$A_{cor}=(b-2c)(h-2c)=(", I(b, 5), R"(-2\times)", I(c, 3), R"()\times()", I(h, 5), R"(-2\times)",
-             I(c, 3), ")=", F(Acor, 12, 0), R"(mm^2$\\[9pt])"});
-    rp.result({" Lx=", F(lx, 7, 0), "mm; Ly=", F(ly, 7, 0), "mm; Acor=", F(Acor, 12, 0), "mm^2"});
-    basis::lines::rectangular_hoop_ratio(rp, "e", nb, ly, nh, lx, d, Acor, s, rhove, 8, 4);
+    const basis::lines::HoopCore k = basis::lines::rectangular_core(rp, b, h, c, d, "");
+    rhove = basis::lines::hoop_ratio(rp, "e", basis::lines::rectangular_legs(nb, k.ly, nh, k.lx), d, k.Acor, s);
   } else {
-    const float core = static_cast<float>(h - 2 * c);
-    float lx = 3.1416f * (core + d);
-    rp.book({R"($l_x=\pi (D-2c+d)=3.1416\times()", I(h, 4), R"(-2\times)", I(c, 3), "+", F(d, 4, 1), ")=",
-             F(lx, 8, 0), R"(mm$\\[9pt])"});
-    rp.result({" Lx=π(D-2c+d)=3.1416×(", I(h, 4), "-2×", I(c, 3), "+", F(d, 4, 1), ")=", F(lx, 8, 0), "mm"});
-    // Cross ties: one through the centre for 3 legs, two for 4.
-    if (nb == 3) {
-      const float l = lx + 2.0f * core;
-      rp.book({"$l_x=l_x+2(D-2c)=", F(lx, 8, 0), R"(+2\times()", I(h, 4), R"(-2\times)", I(c, 3), ")=",
-               F(l, 8, 0), R"(mm$\\[9pt])"});
-      rp.result({" Lx=Lx+2(D-2c)=", F(lx, 8, 0), "+2×(", I(h, 4), "-2×", I(c, 3), ")=", F(l, 12, 0), "mm"});
-      lx = l;
-    } else if (nb == 4) {
-      const float l = lx + 3.6f * core;
-      rp.book({R"($l_x=l_x+4\times0.9\times(D-2c)=)", F(lx, 8, 0), R"(+3.6\times()", I(h, 4), R"(-2\times)",
-               I(c, 3), ")=", F(l, 8, 0), R"(mm$\\[9pt])"});
-      rp.result({" Lx=Lx+4×0.9×(D-2c)=", F(lx, 8, 0), "+3.6×(", I(h, 4), "-2×", I(c, 3), ")=", F(l, 8, 0),
-                 "mm"});
-      lx = l;
-    }
-    const float Acor = 0.7854f * core * core;
-    rhove = basis::hoop_volume_ratio(lx, d, Acor, static_cast<float>(s));
-    rp.book({R"($A_{cor}=\pi (D-2c)^2/4=3.1416\times()", I(h, 5), R"(-2\times)", I(c, 3), ")^2/4=",
-             F(Acor, 12, 0), R"(mm^2$\\[9pt])"});
-    rp.result({" Acor=π(D-2c)^2/4=", F(Acor, 12, 0), "mm^2"});
-    basis::lines::circular_hoop_ratio(rp, lx, d, Acor, s, rhove);
+    const basis::lines::HoopCore k = basis::lines::circular_core(rp, h, c, d, nb);
+    rhove = basis::lines::hoop_ratio(rp, "e", basis::lines::circular_legs(k.lx), d, k.Acor, s);
   }
 
   const float rhov = in.RHOV, existing = 100.0f * rhove;

@@ -371,17 +371,15 @@ basis::MemberFields frp_fields(int code) {
     case 507:
       return {.bars = {{{1007}, rectangle(1086, 1089), "纵向受压钢筋截面积A's0应小于截面积b×h！"},
                        {{1007},
-                        [](const basis::FieldValues& v) {
-                          const float D = static_cast<float>(v(1089));
-                          return v(1086) == 0 && D >= 50 ? double{0.7854f * D * D} : std::nan("");
+                        [round = basis::circle(1089, 0.7854f)](const basis::FieldValues& v) {
+                          return v(1086) == 0 ? round(v) : std::nan("");
                         },
                         "纵向受压钢筋截面积A's0应小于截面积πD^2/4！"}}};
     // The circle of D holds the bars (its own check of a beside it).
     case 514:
       return {.bars = {{{1017},
-                        [](const basis::FieldValues& v) {
-                          return v(1042) >= 300 ? double{basis::existing_column_area(0, static_cast<int>(v(1042)))}
-                                                : std::nan("");
+                        [round = basis::circle(1042)](const basis::FieldValues& v) {
+                          return v(1042) >= 300 ? round(v) : std::nan("");
                         },
                         "输入的 As 应小于截面积πD^2/4！"}}};
     // As0 = A's0 on the two faces; a = a', both layers inside the height

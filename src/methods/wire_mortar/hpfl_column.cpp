@@ -42,7 +42,8 @@ HpflAxial hpfl_axial_capacity(float N1, float N2, float N3, float phi, float N1p
 HpflConfinedAreas hpfl_confined_areas(int b, int h, int r, float As0) {
   HpflConfinedAreas a;
   a.Ac = basis::chamfered_column_area(b, h, r);
-  a.between = a.Ac - 2.0f * As0;
+  a.bars = 2.0f * As0;
+  a.between = a.Ac - a.bars;
   const float br = static_cast<float>(b - 2LL * r), hr = static_cast<float>(h - 2LL * r);
   a.Ae = a.between - (br * br + hr * hr) / 3.0f;
   return a;

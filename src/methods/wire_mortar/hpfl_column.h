@@ -84,6 +84,7 @@ HpflAxial hpfl_axial_capacity(float N1, float N2, float N3, float phi, float N1p
 // nothing to fc (5.5.4-1 gives sigma_r = 0).
 struct HpflConfinedAreas {
   float Ac = 0;       // the section
+  float bars = 0;     // 2 As0, the bars the confinement leaves out
   float between = 0;  // A_c - 2 As0
   float Ae = 0;
   bool confined() const { return Ae > 0; }

@@ -44,18 +44,26 @@ float hpfl_column_area(Report& rp, const HpflColumnInput& in) {
   return A;
 }
 
-void write_hpfl_confined_area(Report& rp, const HpflColumnInput& in, const HpflConfinedAreas& areas, int width) {
-  const int b = in.IB, h = in.IH, r = in.IRS;
-  rp.book(R"($A_e=A_c-(A_s+A^,_s)-\frac{(b-2r)^2+(h-2r)^2}{3}$\\[9pt])");
+void write_hpfl_confined_area(Report& rp, int b, int h, int r, const HpflConfinedAreas& areas,
+                              const HpflConfinementWords& w) {
+  rp.book({R"($A_e=A_c-)", w.bars, R"(-\frac{(b-2r)^2+(h-2r)^2}{3}$\\[9pt])"});
   const std::string numbers =
-      line({R"(\indent$=)", basis::Ffit(areas.Ac, 9, 0), "-", basis::Ffit(2.0f * in.AS0, 7, 1), R"(-\frac{()",
+      line({R"(\indent$=)", basis::Ffit(areas.Ac, 9, 0), "-", basis::Ffit(areas.bars, 7, 1), R"(-\frac{()",
             I(b, 4), R"(-2\times)", I(r, 3), ")^2+(", I(h, 4), R"(-2\times)", I(r, 3), ")^2}{3}"});
   if (areas.confined()) {
-    rp.book({numbers, "=", basis::Ffit(areas.Ae, width, 0), R"(mm^2$\\[9pt])"});
+    rp.book({numbers, "=", basis::Ffit(areas.Ae, w.ae_width, 0), R"(mm^2$\\[9pt])"});
     return;
   }
-  rp.book({numbers, R"(\leq0$,\ 截面过扁，横向网筋无有效约束，取$K_e=0$\\[9pt])"});
-  rp.result(" Ae≤0, 截面过扁，横向网筋无有效约束，取Ke=0");
+  rp.book({numbers, R"(\leq0$,\ 截面过扁，横向网筋无有效约束，)", w.none_tex, R"(\\[9pt])"});
+  rp.result({" Ae≤0, 截面过扁，横向网筋无有效约束，", w.none_text});
+}
+
+void write_hpfl_ke(Report& rp, const HpflConfinedAreas& areas, const HpflConfinementWords& w) {
+  if (!areas.confined()) return;
+  if (w.ke_clause) rp.book(w.ke_clause);
+  rp.book({w.ke_name, R"($K_e=\frac{A_e}{A_c-)", w.bars, R"(}=\frac{)", basis::Ffit(areas.Ae, w.ae_width, 0), "}{",
+           basis::Ffit(areas.Ac, 9, 0), "-", basis::Ffit(areas.bars, 7, 1), "}=",
+           basis::Ffactor(areas.Ke(), w.ke_width, w.ke_places), R"($\\[9pt])"});
 }
 
 float hpfl_stress_level(Report& rp, const HpflColumnInput& in, const HpflColumnType& type,

@@ -25,10 +25,44 @@ std::string mortar_line(int t);
 // corners rounded to r (basis::chamfered_column_area), with its book line.
 float hpfl_column_area(Report& rp, const HpflColumnInput& in);
 
-// CECS242-2016 5.5.3-3: the effectively confined area Ae with its numbers
-// (`width` the places of its value), or where it is none (Ae <= 0) the line
-// that says so and takes Ke = 0, to the book and the result file.
-void write_hpfl_confined_area(Report& rp, const HpflColumnInput& in, const HpflConfinedAreas& areas, int width);
+// How a type words the confinement of its chamfered section (CECS242-2016
+// 5.5.3): `bars` the TeX of the bars the confined concrete leaves out of
+// A_c ("(A_s+A^,_s)" where As0 a face stands on two faces, 805/806;
+// "A^,_s" where A's is all the bars, 803); Ae in `ae_width` columns (F.0);
+// `ke_clause` the book line before Ke (none: nullptr), `ke_name` the words
+// before it, Ke in F`ke_width`.`ke_places`; what a section with no confined
+// core takes, `none_tex` in the book and `none_text` in the result file
+// ("取$K_e=0$" and "取Ke=0" where Ke enters the confined strength, 805/806;
+// "$N_3=0$" and "N3=0kN" where the confinement's share drops out whole, 803).
+struct HpflConfinementWords {
+  const char* bars;
+  int ae_width;
+  const char* ke_clause;
+  const char* ke_name;
+  int ke_width, ke_places;
+  const char* none_tex;
+  const char* none_text;
+};
+inline constexpr HpflConfinementWords kHpflEccentricConfinement805 = {
+    "(A_s+A^,_s)", 11, R"(按照CECS242-2016公式(5.5.3-2)得\\[9pt])", "有效约束率", 6, 3, "取$K_e=0$", "取Ke=0"};
+inline constexpr HpflConfinementWords kHpflEccentricConfinement806 = {
+    "(A_s+A^,_s)", 9, nullptr, "径向有效约束率", 5, 2, "取$K_e=0$", "取Ke=0"};
+inline constexpr HpflConfinementWords kHpflAxialConfinement = {
+    "A^,_s", 9, nullptr, "径向有效约束率", 5, 2, "$N_3=0$", "N3=0kN"};
+
+// CECS242-2016 5.5.3-3: the effectively confined area
+// Ae = A_c - bars - [(b - 2r)^2 + (h - 2r)^2] / 3 (mm2) of the b x h section
+// with corners rounded to r (mm), its formula and numbers in the book; where
+// it is none (Ae <= 0) the line that says so and what the section takes
+// instead (`w.none_*`), in the book and the result file. The one line that
+// says a section has no confined core.
+void write_hpfl_confined_area(Report& rp, int b, int h, int r, const HpflConfinedAreas& areas,
+                              const HpflConfinementWords& w);
+
+// CECS242-2016 5.5.3-2: Ke = Ae / (A_c - bars), its clause line (where the
+// type gives one) and its numbers, in the book, where a core is confined;
+// nothing where none is (the Ae line has said Ke = 0).
+void write_hpfl_ke(Report& rp, const HpflConfinedAreas& areas, const HpflConfinementWords& w);
 
 // "1、原柱轴心受压承载力标准值": N1k = 0.9 phi (fck A_c + fyk (As + A's))
 // on the section A_c (hpfl_column_area), the bars taken out above 3 % of it,

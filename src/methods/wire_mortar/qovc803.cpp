@@ -20,6 +20,7 @@
 #include "book/texzdcfig.h"
 #include "methods/wire_mortar/axial_lines.h"
 #include "methods/wire_mortar/hpfl_column.h"
+#include "methods/wire_mortar/hpfl_lines.h"
 #include "methods/wire_mortar/mortar_lines.h"
 #include "platform/fortran.h"
 #include "platform/line.h"
@@ -165,26 +166,17 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
     }
     if (!circle) {
       rp.book(R"(有效约束面积\\[9pt])");
-      rp.book(R"($A_e=A_c-A^,_s-\frac{(b-2r)^2+(h-2r)^2}{3}$\\[9pt])");
       // (CECS242-2016 5.5.3-3, the areas of the eccentric columns 805/806
       // with the bars A's of all the faces: the confinement counts the
-      // concrete between the bars, A_c - A's, whatever their ratio)
+      // concrete between the bars, A_c - A's, whatever their ratio. The
+      // parabolic arcs between the corners that the hoops leave unconfined
+      // cover the whole of a section so elongated: no area is confined,
+      // Ke = 0 and the hoops add nothing, N3 = 0.)
       const HpflConfinedAreas areas = hpfl_confined_areas(b, h, r, 0.5f * in.AS0);
-      const float Ae = areas.Ae;
-      const std::string ineffective = line({R"(\indent$=)", F(A, 9, 0), "-", F(in.AS0, 7, 1), R"(-\frac{()", I(b, 4),
-                                            R"(-2\times)", I(r, 3), ")^2+(", I(h, 4), R"(-2\times)",
-                                            I(r, 3), ")^2}{3}"});
-      if (!areas.confined()) {
-        // The parabolic arcs between the corners that the hoops leave
-        // unconfined cover the whole of a section so elongated: no area is
-        // confined, Ke = 0 and the hoops add nothing.
-        rp.book({ineffective, R"(\leq0$,\ 截面过扁，横向网筋无有效约束，$N_3=0$\\[9pt])"});
-        rp.result(" Ae≤0, 截面过扁，横向网筋无有效约束，N3=0kN");
-      } else {
-        rp.book({ineffective, "=", F(Ae, 9, 0), R"(mm^2$\\[9pt])"});
+      write_hpfl_confined_area(rp, b, h, r, areas, kHpflAxialConfinement);
+      if (areas.confined()) {
+        write_hpfl_ke(rp, areas, kHpflAxialConfinement);
         const float Ke = areas.Ke();
-        rp.book({R"(径向有效约束率$K_e=\frac{A_e}{A_c-A^,_s}=\frac{)", F(Ae, 9, 0), "}{", F(A, 9, 0), "-",
-                 F(in.AS0, 7, 1), "}=", basis::Ffactor(Ke, 5, 2), R"($\\[9pt])"});
         const float rho = 2.0f * As1 * static_cast<float>(static_cast<long long>(b) + h) /
                           static_cast<float>(static_cast<long long>(sh) * b * h);
         rp.book({R"($\rho_t=\frac{2A_{s1}}{S_hbh}(b+h)=\frac{2\times)", F(As1, 7, 1), "}{", I(sh, 3),

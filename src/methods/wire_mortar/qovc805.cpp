@@ -317,7 +317,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     rp.book(R"(按照CECS242-2016公式(5.5.3-3)得\\[9pt])");
     // A section far wider than deep (or the reverse) leaves no effectively
     // confined core: Ke = 0 (a negative Ke would lower fc).
-    write_hpfl_confined_area(rp, in, areas, 11);
+    write_hpfl_confined_area(rp, in.IB, in.IH, in.IRS, areas, kHpflEccentricConfinement805);
 
     // 14. Depth of the compression zone, the far bars at sigma_s by beta1.
     const float d = k.beta1 - xib;
@@ -373,13 +373,8 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     }
 
     // 15. Effective confinement and the lateral pressure per As1/sh.
-    rp.book(R"(按照CECS242-2016公式(5.5.3-2)得\\[9pt])");
+    write_hpfl_ke(rp, areas, kHpflEccentricConfinement805);
     const float Ke = areas.Ke();
-    if (areas.confined())
-      rp.book({R"(有效约束率$K_e=\frac{A_e}{A_c-(A_s+A^,_s)}=\frac{)", F(areas.Ae, 11, 0), "}{",
-               basis::Ffit(areas.Ac, 9, 0), "-", basis::Ffit(2.0f * As0, 7, 1), "}=", basis::Ffactor(Ke, 6, 3), R"($\\[9pt])"});
-    else
-      rp.book(R"(有效约束率$K_e=0$\\[9pt])");
     rp.book(R"(按照CECS242-2016公式(5.5.4-1)得\\[9pt])");
     const float kr = Ke * k.psi0 * fye / f(h);
     rp.book({R"($\sigma_r=\frac{K_e\psi_0f^,_{ye}}{h}\frac{A_{s1}}{s_h}=\frac{)", basis::Ffactor(Ke, 6, 3),

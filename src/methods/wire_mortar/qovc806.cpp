@@ -143,13 +143,9 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   rp.book(R"(2、混凝土有效约束面积\\[9pt])");
   // A section far wider than deep (or the reverse) leaves no effectively
   // confined core: Ke = 0 (a negative Ke would lower fc), fcc = fc.
-  write_hpfl_confined_area(rp, in, areas, 9);
+  write_hpfl_confined_area(rp, in.IB, in.IH, in.IRS, areas, kHpflEccentricConfinement806);
+  write_hpfl_ke(rp, areas, kHpflEccentricConfinement806);
   const float Ke = areas.Ke();
-  if (areas.confined())
-    rp.book({R"(径向有效约束率$K_e=\frac{A_e}{A_c-(A_s+A^,_s)}=\frac{)", basis::Ffit(areas.Ae, 9, 0), "}{",
-             basis::Ffit(areas.Ac, 9, 0), "-", basis::Ffit(2.0f * As0, 7, 1), "}=", basis::Ffactor(Ke, 5, 2), R"($\\[9pt])"});
-  else
-    rp.book(R"(径向有效约束率$K_e=0$\\[9pt])");
 
   // 6. Confined strength from the given transverse mesh.
   const float rho = 2.0f * As1 * (f(b) + f(h)) / (f(sh) * f(b) * f(h));

@@ -81,40 +81,16 @@ void QOVCHARA(Report& rp, const std::string& NAME, const WireWindingInput& in) {
   // 7. The existing stirrups.
   rp.book(R"(1、被加固柱原有的体积配箍率\\[9pt])");
   const long long core = round ? static_cast<long long>(h) - 2LL * c : 0;
-  float lx = 0, Acor = 0, rhoe = 0;
+  float rhoe = 0;
   if (!round) {
     if (!rectangular_hoop_ratio(rp, b, h, c, d, in.NB, in.NH, s, "e", 8, 4, rhoe)) return;
   } else {
-    lx = 3.1416f * (f(core) + d);
-    rp.book({R"($l_x=\pi (D-2c+d)=3.1416\times()", I(h, 4), R"(-2\times)", I(c, 3), "+", F(d, 4, 1),
-             ")=", F(lx, 8, 0), R"(mm$\\[9pt])"});
-    rp.result({" Lx=π(D-2c+d)=3.1416×(", I(h, 4), "-2×", I(c, 3), "+", F(d, 4, 1), ")=", F(lx, 8, 0),
-               "mm"});
-    if (in.NB == 3) {
-      const float l = lx + 2.0f * f(core);
-      rp.result({" Lx=Lx+2(D-2c)=", F(lx, 8, 0), "+2×(", I(h, 4), "-2×", I(c, 3), ")=", F(l, 12, 0),
-                 "mm"});
-      rp.book({R"($l_x=l_x+2(D-2c)=)", F(lx, 8, 0), R"(+2\times()", I(h, 4), R"(-2\times)", I(c, 3),
-               ")=", F(l, 8, 0), R"(mm$\\[9pt])"});
-      lx = l;
-    } else if (in.NB == 4) {
-      const float l = lx + 3.6f * f(core);
-      rp.result({" Lx=Lx+4×0.9×(D-2c)=", F(lx, 8, 0), "+3.6×(", I(h, 4), "-2×", I(c, 3), ")=",
-                 F(l, 8, 0), "mm"});
-      rp.book({R"($l_x=l_x+4\times0.9\times(D-2c)=)", F(lx, 8, 0), R"(+3.6\times()", I(h, 4),
-               R"(-2\times)", I(c, 3), ")=", F(l, 8, 0), R"(mm$\\[9pt])"});
-      lx = l;
-    }
-    Acor = 0.7854f * f(core) * f(core);
-    rp.result({" Acor=π(D-2c)^2/4=", F(Acor, 12, 0), "mm^2"});
-    rp.book({R"($A_{cor}=\pi (D-2c)^2/4=3.1416\times()", I(h, 5), R"(-2\times)", I(c, 3), ")^2/4=",
-             F(Acor, 12, 0), R"(mm^2$\\[9pt])"});
+    const basis::lines::HoopCore k = basis::lines::circular_core(rp, h, c, d, in.NB);
     if (core <= 0) {
       stop(rp, "保护层厚度不小于截面直径之半, 箍筋核心面积为0, 无法计算！");
       return;
     }
-    rhoe = basis::hoop_volume_ratio(lx, d, Acor, f(s));
-    basis::lines::circular_hoop_ratio(rp, lx, d, Acor, s, rhoe);
+    rhoe = basis::lines::hoop_ratio(rp, "e", basis::lines::circular_legs(k.lx), d, k.Acor, s);
   }
 
   // 8.-10. The winding.

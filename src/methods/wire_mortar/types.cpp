@@ -349,14 +349,13 @@ basis::MemberFields wire_mortar_fields(int code) {
                           return static_cast<double>(hpfl_confined_areas(b, h, static_cast<int>(v(1086)), 0.0f).Ac);
                         },
                         "纵向受力钢筋截面积2As应小于截面积bh-(4-π)r^2！"}}};
+    // The shear depth h0 = h - a: the beam's (802), the column's (807), the
+    // bars' centroid a in the existing h.
     case 802:
+    case 807:
       return {.depths = {{1042, 1090}}};
     case 808:
       return {.depths = {{1057, 1121}}};
-    // The column's shear depth h0 = h - a (the bars' centroid a in the
-    // existing h).
-    case 807:
-      return {.depths = {{1042, 1090}}};
     case 809:
       return {.bars = {{{1015, 1017}, rectangle(1090, 1120), "纵筋截面积As0+A's0应小于截面积b×h！"}},
               .depths = {{1042, 1120, 1119, 1015}}};
