@@ -30,14 +30,17 @@ constexpr short kItalic[95] = {
     500, 278, 389, 500, 417, 529, 429, 433, 520, 466, 490, 477, 576, 345, 412, 521, 298, 878, 600, 485,
     503, 446, 451, 469, 361, 572, 485, 716, 572, 490, 465, 500, 278, 500, 500};
 
-double roman(char c) {
+constexpr bool is_letter(unsigned char u) { return static_cast<unsigned char>((u | 0x20) - 'a') < 26; }
+constexpr bool is_digit(unsigned char u) { return u >= '0' && u <= '9'; }
+
+constexpr double roman(char c) {
   const auto u = static_cast<unsigned char>(c);
   return u >= 32 && u < 127 ? kRoman[u - 32] / 1000.0 : 0.5;
 }
 // (an italic letter with its italic correction, a little wide)
-double italic(char c) {
+constexpr double italic(char c) {
   const auto u = static_cast<unsigned char>(c);
-  return u >= 32 && u < 127 ? kItalic[u - 32] / 1000.0 + (std::isalpha(u) ? 0.03 : 0.0) : 0.5;
+  return u >= 32 && u < 127 ? kItalic[u - 32] / 1000.0 + (is_letter(u) ? 0.03 : 0.0) : 0.5;
 }
 
 constexpr double kMu = 1.0 / 18;
@@ -646,17 +649,18 @@ struct MostTables {
 };
 enum : unsigned char { kFracScaled = 1, kTextArg = 2, kHspace = 4, kTaken = 8 };
 
-std::size_t key_length(std::size_t n) { return std::min<std::size_t>(n, 15); }
-std::size_t key_first(std::string_view name) {
+constexpr std::size_t key_length(std::size_t n) { return std::min<std::size_t>(n, 15); }
+constexpr std::size_t key_first(std::string_view name) {
   return name.empty() ? 0 : static_cast<unsigned char>(name[0]) & 0x7F;
 }
 
-MostTables make_most_tables() {
+constexpr MostTables make_most_tables() {
   MostTables t{};
   for (int u = 0; u < 128; ++u) {
     const char c = static_cast<char>(u);
     t.text[u] = roman(c);
-    double m = std::isdigit(u) ? .5 : std::isalpha(u) ? italic(c) : roman(c);
+    const auto b = static_cast<unsigned char>(u);
+    double m = is_digit(b) ? .5 : is_letter(b) ? italic(c) : roman(c);
     switch (c) {
       case '+': case '-': case '=': case '<': case '>': m = .778 + kMostSpacing; break;
       case '*': m = .5 + kMostSpacing; break;
@@ -703,10 +707,9 @@ MostTables make_most_tables() {
   return t;
 }
 
-const MostTables& most_tables() {
-  static const MostTables t = make_most_tables();
-  return t;
-}
+// (worked out by the compiler: the program holds them as they are)
+constexpr MostTables kMostTables = make_most_tables();
+constexpr const MostTables& most_tables() { return kMostTables; }
 
 // The text of the brace group (or the one character) at i of s, as the
 // formula parser reads an argument; i past it.
@@ -720,8 +723,6 @@ std::string_view group_at(std::string_view s, std::size_t& i) {
 }
 
 double text_most(std::string_view s);
-
-bool is_letter(unsigned char u) { return static_cast<unsigned char>((u | 0x20) - 'a') < 26; }
 
 // The bytes of the character whose first byte is u, as char_bytes counts
 // them, `left` bytes from the end.
@@ -1289,7 +1290,7 @@ inline unsigned braces_and_dollars(__m128i v) {
 
 }  // namespace
 
-PageSink::Scan PageSink::scan(std::string_view r, bool escaped) {
+[[gnu::always_inline]] inline PageSink::Scan PageSink::scan(std::string_view r, bool escaped) {
   Scan s;
   const char* const p = r.data();
   const std::size_t n = r.size();
@@ -1325,22 +1326,29 @@ PageSink::Scan PageSink::scan(std::string_view r, bool escaped) {
     m &= m - 1;
     if (m == 0) i += 16;
     const char c = p[k];
-    if (c == '$') {
-      s.dollar = true;
-      s.odd_dollars ^= !skipped(p, k, escaped);
+    // (a byte after a backslash is skipped: only one after a backslash
+    // needs the run of backslashes counted)
+    const char before = k > 0 ? p[k - 1] : '\0';
+    if (k == 0 ? escaped : before == '\\' && skipped(p, k, escaped)) {
+      if (c == '$') s.dollar = true;
       continue;
     }
-    if (c == '{' && k >= 4 && (p[k - 1] == 'n' || p[k - 1] == 'd')) {
-      // ("\begin{" and "\end{", but of the document and of an array)
-      const auto at = [&](std::size_t from, const char* what, std::size_t len) {
-        return from + len <= n && std::memcmp(p + from, what, len) == 0;
-      };
-      const bool begin = k >= 6 && at(k - 6, "\\begin", 6), end = at(k - 4, "\\end", 4);
-      if ((begin || end) && !at(k + 1, "document}", 9) && !at(k + 1, "array}", 6)) ++(begin ? s.begins : s.ends);
+    if (c == '$') {
+      s.dollar = true;
+      s.odd_dollars = !s.odd_dollars;
+    } else if (c == '{') {
+      ++s.depth;
+      if ((before == 'n' || before == 'd') && k >= 4) {
+        // ("\begin{" and "\end{", but of the document and of an array)
+        const auto at = [&](std::size_t from, const char* what, std::size_t len) {
+          return from + len <= n && std::memcmp(p + from, what, len) == 0;
+        };
+        const bool begin = k >= 6 && at(k - 6, "\\begin", 6), end = at(k - 4, "\\end", 4);
+        if ((begin || end) && !at(k + 1, "document}", 9) && !at(k + 1, "array}", 6)) ++(begin ? s.begins : s.ends);
+      }
+    } else if (--s.depth < s.least) {
+      s.least = s.depth;
     }
-    if (skipped(p, k, escaped)) continue;
-    s.depth += c == '{' ? 1 : -1;
-    if (s.depth < s.least) s.least = s.depth;
   }
   return s;
 }
@@ -1348,7 +1356,7 @@ PageSink::Scan PageSink::scan(std::string_view r, bool escaped) {
 // Whether the record could be the rule's by the state of the records before
 // it (no drawing, table or tabbing open, or begun or ended by it; no braces
 // or formula left open), and the state after it.
-bool PageSink::read(std::string_view record) {
+[[gnu::always_inline]] inline bool PageSink::read(std::string_view record) {
   const Scan& s = last_ = scan(record, false);
   const bool may_be_mine = environments_ == 0 && s.begins == 0 && s.ends == 0 && !open_;
   environments_ = std::max(0, environments_ + s.begins - s.ends);

@@ -2,11 +2,15 @@
 
 #include <iconv.h>
 
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qov {
 
@@ -36,51 +40,8 @@ class Converter {
       out.append(in);
       return;
     }
-    // No character grows in GBK; in UTF-8 none takes more than three bytes
-    // for each byte it had in GBK.
-    const std::size_t start = out.size();
-    out.resize(start + (from_utf8_ ? in.size() : 3 * in.size()));
-    char* o = out.data() + start;
-    std::size_t i = 0;
-    const char* const end = in.data() + in.size();
-    while (i < in.size()) {
-      // A run of ASCII, copied as it is read: eight bytes at a time while
-      // they last.
-      const char* p = in.data() + i;
-      for (std::uint64_t w; end - p >= 8; p += 8, o += 8) {
-        std::memcpy(&w, p, sizeof w);
-        if (w & 0x8080808080808080ull) break;
-        std::memcpy(o, &w, sizeof w);
-      }
-      while (p < end && static_cast<unsigned char>(*p) < 0x80) *o++ = *p++;
-      const std::size_t j = static_cast<std::size_t>(p - in.data());
-      if (j == in.size()) break;
-      std::size_t n = 1;
-      const int key = code(in, j, n);
-      std::uint32_t m = 0;
-      if (key >= 0) {
-        m = memo_slot(key);
-        if (m == 0) m = first_met(in, j, n, key);
-      }
-      if (m != 0) {
-        switch (m >> 24) {
-          case 3: *o++ = static_cast<char>(m >> 16); [[fallthrough]];
-          case 2: *o++ = static_cast<char>(m >> 8); [[fallthrough]];
-          default: *o++ = static_cast<char>(m);
-        }
-      } else {
-        std::string r;
-        convert(in.substr(j, n), r);
-        const std::size_t at = static_cast<std::size_t>(o - out.data());
-        const std::size_t need = at + r.size() + (in.size() - j - n) * 3;
-        if (out.size() < need) out.resize(need);
-        o = out.data() + at;
-        std::memcpy(o, r.data(), r.size());
-        o += r.size();
-      }
-      i = j + n;
-    }
-    out.resize(static_cast<std::size_t>(o - out.data()));
+    if (from_utf8_) run<true>(in, out);
+    else run<false>(in, out);
   }
 
   std::string operator()(std::string_view in) {
@@ -90,35 +51,170 @@ class Converter {
   }
 
  private:
+  // append() from UTF-8 (to GBK) or from GBK (to UTF-8).
+  //
+  // The output is written into room made beforehand: what is left of the
+  // input needs at most kGrow bytes of output a byte (no character grows in
+  // GBK; in UTF-8 none takes more than three bytes for each byte it had in
+  // GBK), and kSlack bytes more let a run of ASCII be copied sixteen or
+  // eight bytes at a time and a remembered character four, whatever of them
+  // is its own. The memo is read through copies of its table's place and
+  // size (the output's bytes could be any object to the compiler), taken
+  // again whenever a character not remembered may have changed it.
+  template <bool kFromUtf8>
+  void run(std::string_view in, std::string& out) {
+    constexpr std::size_t kGrow = kFromUtf8 ? 1 : 3;
+    const std::size_t start = out.size();
+    out.resize(start + kGrow * in.size() + kSlack);
+    char* o = out.data() + start;
+    const char* p = in.data();
+    const char* const end = p + in.size();
+    const MemoEntry* memo = memo_.data();
+    std::size_t mask = mask_;
+    int shift = shift_;
+    while (p < end) {
+      // A run of ASCII, copied as it is read.
+#if defined(__SSE2__)
+      while (end - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o), v);
+        const auto high = static_cast<unsigned>(_mm_movemask_epi8(v));
+        if (high != 0) {
+          const auto k = static_cast<unsigned>(__builtin_ctz(high));
+          p += k;
+          o += k;
+          goto other;
+        }
+        p += 16;
+        o += 16;
+      }
+#endif
+      if constexpr (std::endian::native == std::endian::little) {
+        while (end - p >= 8) {
+          std::uint64_t w;
+          std::memcpy(&w, p, sizeof w);
+          std::memcpy(o, &w, sizeof w);
+          if (const std::uint64_t high = w & 0x8080808080808080ull) {
+            const auto k = static_cast<unsigned>(__builtin_ctzll(high)) / 8;
+            p += k;
+            o += k;
+            goto other;
+          }
+          p += 8;
+          o += 8;
+        }
+      }
+      while (p < end && static_cast<unsigned char>(*p) < 0x80) *o++ = *p++;
+      if (p == end) break;
+    other:
+      // Characters other than ASCII while they last: those the memo holds
+      // read a word at a time (a three-byte character of UTF-8, the Chinese
+      // characters, or a pair of GBK bytes), any other one as code() reads it.
+      for (;;) {
+        if constexpr (std::endian::native == std::endian::little) {
+          for (;;) {
+            std::uint32_t tag = 0;
+            std::size_t n = 0;
+            if constexpr (kFromUtf8) {
+              if (end - p < 4) break;
+              std::uint32_t x;
+              std::memcpy(&x, p, sizeof x);
+              if ((x & 0xC0C0F0u) != 0x8080E0u) break;
+              tag = ((x & 0x3F3F0Fu) | kThreeBytes) + 1;
+              n = 3;
+            } else {
+              if (end - p < 2 || static_cast<unsigned char>(*p) < 0x81) break;
+              std::uint16_t x;
+              std::memcpy(&x, p, sizeof x);
+              tag = std::uint32_t{x} + 1;
+              n = 2;
+            }
+            std::size_t i = (tag * kHash) >> shift;
+            while (memo[i].tag != tag && memo[i].tag != 0) i = (i + 1) & mask;
+            const std::uint32_t m = memo[i].value;  // (an empty entry's is 0)
+            if (m == 0) break;
+            std::memcpy(o, &m, sizeof m);  // (its length in the fourth byte, written over next)
+            o += m >> 24;
+            p += n;
+          }
+          if (p == end || static_cast<unsigned char>(*p) < 0x80) break;
+        }
+        std::size_t n = 1;
+        const int key = code(p, static_cast<std::size_t>(end - p), n);
+        std::uint32_t m = 0;
+        if (key >= 0) {
+          m = memo_slot(key);
+          if (m == 0) m = first_met(in, static_cast<std::size_t>(p - in.data()), n, key);
+          // (the memo perhaps made anew)
+          memo = memo_.data();
+          mask = mask_;
+          shift = shift_;
+        }
+        if (m != 0) {
+          put(o, m);
+        } else {
+          std::string r;
+          convert(std::string_view(p, n), r);
+          const std::size_t at = static_cast<std::size_t>(o - out.data());
+          const std::size_t need = at + r.size() + kGrow * static_cast<std::size_t>(end - p - n) + kSlack;
+          if (out.size() < need) out.resize(need);
+          o = out.data() + at;
+          std::memcpy(o, r.data(), r.size());
+          o += r.size();
+        }
+        p += n;
+        if (p == end || static_cast<unsigned char>(*p) < 0x80) break;
+      }
+    }
+    out.resize(static_cast<std::size_t>(o - out.data()));
+  }
+
   bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
-  // The character at s[i] (not ASCII): its length in bytes `n` and its memo
-  // slot, or -1 for one that is not remembered. In UTF-8 a well-formed two-
-  // or three-byte character is remembered by its code point; in GBK a lead
-  // byte takes the next byte with it whatever that is, as iconv reads it, and
-  // the pair is remembered by its two bytes.
-  int code(std::string_view s, std::size_t i, std::size_t& n) const {
+  // The character at s (not ASCII, `left` bytes before the end): its length
+  // in bytes `n` and its memo key, or -1 for one that is not remembered. In
+  // UTF-8 a well-formed two-byte character is remembered by its code point,
+  // a three-byte one by the bits of its bytes that make its code point
+  // (kThreeBytes, above any two-byte one, with the first byte's low four,
+  // the second's low six shifted by 8, the third's by 16: its bytes read as a
+  // word, masked); in GBK a lead byte takes the next byte with it whatever
+  // that is, as iconv reads it, and the pair is remembered by its two bytes
+  // (the second shifted by 8).
+  int code(const char* s, std::size_t left, std::size_t& n) const {
     const auto at = [&](std::size_t k) { return static_cast<int>(static_cast<unsigned char>(s[k])); };
-    const int b0 = at(i);
+    const int b0 = at(0);
     if (!from_utf8_) {
-      n = b0 >= 0x81 && i + 1 < s.size() ? 2 : 1;
-      return n == 2 ? b0 << 8 | at(i + 1) : -1;
+      n = b0 >= 0x81 && left >= 2 ? 2 : 1;
+      return n == 2 ? b0 | at(1) << 8 : -1;
     }
     // Three bytes first: the Chinese characters.
-    const std::size_t left = s.size() - i;
     if (b0 >= 0xE0 && b0 < 0xF0 && left >= 3) {
-      const int b1 = at(i + 1), b2 = at(i + 2);
+      const int b1 = at(1), b2 = at(2);
       if ((b1 & 0xC0) == 0x80 && (b2 & 0xC0) == 0x80) {
         n = 3;
         const int cp = (b0 & 0x0F) << 12 | (b1 & 0x3F) << 6 | (b2 & 0x3F);
-        return cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF) ? -1 : cp;  // overlong, surrogate
+        if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) return -1;  // overlong, surrogate
+        return static_cast<int>(kThreeBytes) | (b0 & 0x0F) | (b1 & 0x3F) << 8 | (b2 & 0x3F) << 16;
       }
-    } else if (b0 >= 0xC2 && b0 < 0xE0 && left >= 2 && (at(i + 1) & 0xC0) == 0x80) {
+    } else if (b0 >= 0xC2 && b0 < 0xE0 && left >= 2 && (at(1) & 0xC0) == 0x80) {
       n = 2;
-      return (b0 & 0x1F) << 6 | (at(i + 1) & 0x3F);
+      return (b0 & 0x1F) << 6 | (at(1) & 0x3F);
     }
-    n = static_cast<std::size_t>(utf8_len(s, i));  // overlong, outside the plane, or bad
+    n = static_cast<std::size_t>(utf8_len(std::string_view(s, left), 0));  // overlong, outside the plane, or bad
     return -1;
+  }
+  int code(std::string_view s, std::size_t i, std::size_t& n) const { return code(s.data() + i, s.size() - i, n); }
+
+  // A remembered character's bytes written at o, o past them (four bytes
+  // stored: the room has them).
+  static void put(char*& o, std::uint32_t m) {
+    if constexpr (std::endian::native == std::endian::little) {
+      const std::uint32_t bytes = m & 0xFFFFFFu;
+      std::memcpy(o, &bytes, sizeof bytes);
+    } else {
+      for (std::uint32_t k = 0; k < m >> 24; ++k) o[k] = static_cast<char>(m >> 8 * k);
+    }
+    o += m >> 24;
   }
 
   // The character at in[j] (`n` bytes, memo `key`) met for the first time:
@@ -205,7 +301,7 @@ class Converter {
     }
   }
 
-  // What iconv makes of one character, packed as length << 24 | bytes; 0 when
+  // What iconv makes of one character, packed as pack() packs it; 0 when
   // it does not fit (then it is converted every time).
   std::uint32_t remember(std::string_view c) {
     std::string r;
@@ -213,12 +309,13 @@ class Converter {
     return pack(r);
   }
 
-  // One character's converted bytes packed as length << 24 | bytes; 0 for
-  // none or more than three.
+  // One character's converted bytes packed as length << 24 | bytes, the
+  // first in the lowest byte; 0 for none or more than three.
   static std::uint32_t pack(std::string_view bytes) {
     if (bytes.empty() || bytes.size() > 3) return 0;
     std::uint32_t m = 0;
-    for (char ch : bytes) m = m << 8 | static_cast<unsigned char>(ch);
+    for (std::size_t k = 0; k < bytes.size(); ++k)
+      m |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[k])) << 8 * k;
     return static_cast<std::uint32_t>(bytes.size()) << 24 | m;
   }
 
@@ -256,9 +353,9 @@ class Converter {
     }
   }
 
-  // The memo's slot of a code (below 0x10000), in a table open-addressed by
-  // the code: a run meets a few hundred characters, so the table stays a few
-  // pages however far apart their codes lie.
+  // The memo's slot of a key (see code), in a table open-addressed by the
+  // key: a run meets a few hundred characters, so the table stays a few
+  // pages however far apart their keys lie.
   [[gnu::always_inline]] std::uint32_t& memo_slot(int key) {
     const auto tag = static_cast<std::uint32_t>(key) + 1;
     for (std::size_t i = slot_of(tag);; i = (i + 1) & mask_) {
@@ -268,7 +365,8 @@ class Converter {
     }
   }
 
-  std::size_t slot_of(std::uint32_t tag) const { return (tag * 0x9E3779B1u) >> shift_; }
+  static constexpr std::uint32_t kHash = 0x9E3779B1u;
+  std::size_t slot_of(std::uint32_t tag) const { return (tag * kHash) >> shift_; }
 
   // A new code's entry, made at the empty entry `i` its search ended on, or
   // in a table of twice the size when this one would be more than half full.
@@ -291,6 +389,11 @@ class Converter {
     memo_[i].tag = tag;
     return memo_[i].value;
   }
+
+  // The room past the output a conversion may write into (see run), and the
+  // mark of a three-byte character's memo key (see code).
+  static constexpr std::uint32_t kThreeBytes = 1u << 23;
+  static constexpr std::size_t kSlack = 16;
 
   // A slot's value while learn() converts its character.
   static constexpr std::uint32_t kPending = 0xFFFFFFFFu;
@@ -358,7 +461,15 @@ int columns(std::string_view s, std::size_t i, int n) {
       return 2;
   }
   // Other characters (symbols, Greek letters, characters outside GBK) are
-  // converted once and remembered.
+  // converted once and remembered: one of two bytes (a lead byte C0 to DF
+  // and one that goes on, eleven bits that tell the sequence) in a table.
+  if (n == 2) {
+    thread_local unsigned char two[0x800];  // columns; 0: not met yet
+    const auto b0 = static_cast<unsigned char>(s[i]), b1 = static_cast<unsigned char>(s[i + 1]);
+    unsigned char& c = two[(b0 & 0x1Fu) << 6 | (b1 & 0x3Fu)];
+    if (c == 0) c = static_cast<unsigned char>(utf8_to_gbk(s.substr(i, 2)).size());
+    return c;
+  }
   std::uint32_t bytes = 0;  // the sequence itself: an overlong form is not its character
   for (int k = 0; k < n; ++k) bytes = bytes << 8 | static_cast<unsigned char>(s[i + k]);
   thread_local std::unordered_map<std::uint32_t, int> known;
@@ -388,12 +499,24 @@ std::size_t cut_at(std::string_view s, int width, int& taken) {
   int w = 0;
   std::size_t i = 0;
   while (i < s.size()) {
-    // (ASCII, one column a byte: eight bytes at a time while they last and fit)
-    for (std::uint64_t x; i + 8 <= s.size() && w + 8 <= width; i += 8, w += 8) {
+    // (ASCII, one column a byte: as many at once as the eight bytes from i
+    // hold before another character, and as fit)
+    if (i + 8 <= s.size() && w < width) {
+      std::uint64_t x;
       std::memcpy(&x, s.data() + i, sizeof x);
-      if (x & 0x8080808080808080ull) break;
+      const std::uint64_t high = x & 0x8080808080808080ull;
+      int k = 8;
+      if constexpr (std::endian::native == std::endian::little) {
+        if (high != 0) k = __builtin_ctzll(high) / 8;
+      } else {
+        if (high != 0) k = 0;
+      }
+      if (k > width - w) k = width - w;
+      i += static_cast<std::size_t>(k);
+      w += k;
+      if (k == 8) continue;
+      if (i >= s.size()) break;
     }
-    if (i >= s.size()) break;
     const auto u = static_cast<unsigned char>(s[i]);
     if (u < 0x80) {  // ASCII: one column
       if (w + 1 > width) break;
@@ -401,23 +524,35 @@ std::size_t cut_at(std::string_view s, int width, int& taken) {
       ++i;
       continue;
     }
-    // (a Chinese character or a full-width form, as columns() finds it)
-    if (u >= 0xE0 && u < 0xF0 && i + 3 <= s.size()) {
-      const auto b1 = static_cast<unsigned char>(s[i + 1]), b2 = static_cast<unsigned char>(s[i + 2]);
-      const unsigned cp = (u & 0x0Fu) << 12 | (b1 & 0x3Fu) << 6 | (b2 & 0x3Fu);
-      if ((b1 & 0xC0) == 0x80 && (b2 & 0xC0) == 0x80 &&
-          ((cp >= 0x4E00 && cp <= 0x9FA5) || (cp >= 0xFF01 && cp <= 0xFF5E) || (cp >= 0x3000 && cp <= 0x3002))) {
-        if (w + 2 > width) break;
-        w += 2;
-        i += 3;
-        continue;
+    // Other characters, one after another while they last.
+    bool full = false;
+    do {
+      // (a Chinese character or a full-width form, as columns() finds it)
+      const auto b0 = static_cast<unsigned char>(s[i]);
+      if (b0 >= 0xE0 && b0 < 0xF0 && i + 3 <= s.size()) {
+        const auto b1 = static_cast<unsigned char>(s[i + 1]), b2 = static_cast<unsigned char>(s[i + 2]);
+        const unsigned cp = (b0 & 0x0Fu) << 12 | (b1 & 0x3Fu) << 6 | (b2 & 0x3Fu);
+        if ((b1 & 0xC0) == 0x80 && (b2 & 0xC0) == 0x80 &&
+            ((cp >= 0x4E00 && cp <= 0x9FA5) || (cp >= 0xFF01 && cp <= 0xFF5E) || (cp >= 0x3000 && cp <= 0x3002))) {
+          if (w + 2 > width) {
+            full = true;
+            break;
+          }
+          w += 2;
+          i += 3;
+          continue;
+        }
       }
-    }
-    const int n = utf8_len_multi(s, i);
-    const int cw = columns(s, i, n);
-    if (w + cw > width) break;
-    w += cw;
-    i += static_cast<std::size_t>(n);
+      const int n = utf8_len_multi(s, i);
+      const int cw = columns(s, i, n);
+      if (w + cw > width) {
+        full = true;
+        break;
+      }
+      w += cw;
+      i += static_cast<std::size_t>(n);
+    } while (i < s.size() && static_cast<unsigned char>(s[i]) >= 0x80);
+    if (full) break;
   }
   taken = w;
   return i;
@@ -452,7 +587,15 @@ std::string gb_right(std::string_view s, int width) {
 
 std::string rtrim(std::string_view s) {
   std::size_t e = s.size();
-  // Blank-padded texts end in long runs of blanks: eight at a time first.
+  // Blank-padded texts end in long runs of blanks: sixteen or eight at a
+  // time first.
+#if defined(__SSE2__)
+  const __m128i blanks = _mm_set1_epi8(' ');
+  for (; e >= 16; e -= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + e - 16));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, blanks)) != 0xFFFF) break;
+  }
+#endif
   while (e >= 8 && std::memcmp(s.data() + e - 8, "        ", 8) == 0) e -= 8;
   while (e > 0 && (s[e - 1] == ' ' || s[e - 1] == '\0')) --e;
   return std::string(s.substr(0, e));

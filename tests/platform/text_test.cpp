@@ -123,6 +123,38 @@ TEST(Text, RememberedCharactersConvertAsIconvDoes) {
   EXPECT_EQ(gbk_to_utf8(b), back);
 }
 
+// ASCII is copied sixteen and eight bytes at a time and remembered characters
+// are read a word at a time: texts of every length, with runs of ASCII
+// ending on every byte of a block, characters cut short at the end and bytes
+// that are no character, convert as plain iconv converts them, in pieces as a
+// stream appends them.
+TEST(Text, ConvertsAsIconvWhereverTheCharactersFall) {
+  const char* const utf8_pieces[] = {"a", "0123456", "计", "算", "：", "≤", "×", "α", "\\[9pt]", "\xe8\xae",
+                                     "\xed\xa0\x80", "\xe0\x80\x80", "\xf0\x9f\x98\x80", "\xff", "\xc3"};
+  const char* const gbk_pieces[] = {"a", "0123456", "\xbc\xc6", "\xcb\xe3", "\xa1\xdc", "\x81\x40",
+                                    "\x80", "\xff\xff", "\xbc"};
+  unsigned seed = 12345;
+  const auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int round = 0; round < 400; ++round) {
+    std::string u, g;
+    const unsigned parts = next(24);
+    for (unsigned k = 0; k < parts; ++k) {
+      u += utf8_pieces[next(std::size(utf8_pieces))];
+      g += gbk_pieces[next(std::size(gbk_pieces))];
+    }
+    EXPECT_EQ(utf8_to_gbk(u), by_iconv(u, "GBK", "UTF-8", true)) << u;
+    EXPECT_EQ(gbk_to_utf8(g), by_iconv(g, "UTF-8", "GBK", false)) << round;
+    std::string appended = "head";
+    utf8_to_gbk_append(u.substr(0, u.size() / 2), appended);
+    utf8_to_gbk_append(u.substr(u.size() / 2), appended);
+    EXPECT_EQ(appended, "head" + by_iconv(u.substr(0, u.size() / 2), "GBK", "UTF-8", true) +
+                            by_iconv(u.substr(u.size() / 2), "GBK", "UTF-8", true));
+  }
+}
+
 // A column is a byte of the GBK text on disk: a character GBK lacks is
 // written as one '?', and the euro sign as the single byte 0x80, so each takes
 // one column, and the pad and cut helpers count them the same way.
