@@ -22,7 +22,10 @@
 // Lengths in mm, areas in mm2, strengths in N/mm2, forces in N. The types
 // call it where the design or check of the bending plane is done: 110-112,
 // 116/117 (jacket), 403/404 (steel frame), 306/307 (strut), 409, 510/511
-// (a face layer), 515 (a wrap), 204/205 (replaced concrete).
+// (a face layer), 515 (a wrap), 204/205 (replaced concrete); and, where a
+// design would say the existing column needs no strengthening, the existing
+// column alone (existing_capacity_across): 116/117, 204, 403, 409, 510, 805
+// and 418 on a square column.
 #pragma once
 #include <string>
 

@@ -274,7 +274,7 @@ TEST(AcrossTheBendingPlane, AnglesDesign403AskedNoneInItsPlaneTakesThePlaneAcros
       " 垂直于弯矩作用平面: l0/b= 24.00; φ=0.6500; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     2146.01kN",
       " 原柱压弯承载力Mu0=      209.35kN·m≥M=       60.00kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！",
       " Nu⊥<N, 垂直于弯矩作用平面需角钢总面积A\"a,tot=    1360.3mm^2",
-      " 小偏心受压, 计算所需角钢截面积Aa≤0",
+      " 小偏心受压, 计算所需角钢截面积Aa≤0, 由垂直于弯矩作用平面控制",
       " 垂直于弯矩作用平面控制, 取Aa=A\"a=       680.2mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "小偏心受压, 需角钢Aa=A\"a=680.2mm^2(垂直于弯矩作用平面控制)");
@@ -288,7 +288,7 @@ TEST(AcrossTheBendingPlane, AnglesDesign403AskedNoneInItsPlaneTakesThePlaneAcros
   const std::string book = s.book("Z1", 403);
   EXPECT_EQ(count(book, R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力)"), 1);
   EXPECT_EQ(book.find("按构造配置角钢"), std::string::npos);
-  expect_in_order(book, {R"(计算所需角钢截面积$A_a\leq0$\\[9pt])",
+  expect_in_order(book, {R"(计算所需角钢截面积$A_a\leq0$,\ 由垂直于弯矩作用平面控制\\[9pt])",
                          R"(垂直于弯矩作用平面控制,\ 取$A_a=A^,_a=       680.2mm^2$\\[9pt])"});
   auto tex = s.typeset("Z1", 403);
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -315,4 +315,51 @@ TEST(AcrossTheBendingPlane, PhiIsPrintedToThePlacesItIsWorkedWith) {
                    R"(\indent$=0.9\times0.9128[14.3\times  210000.+360.\times   3040.0]$\\[9pt])",
                    R"(\indent$=     3366.10kN$\\[9pt])"});
   EXPECT_EQ(r.statuses().back(), "Mu0=363.44kN·m≥M=140.00kN·m,不必加固！");
+}
+
+// The other designs that say "不必加固" of an eccentric rectangular column
+// ask the same across its bending plane before they say it.
+// 805: 400 x 500 (a 40) C30 (fc 14.3), HRB400 As0 = A's0 = 1140, lc 8000,
+// N 2550, Mm = Mn = 40: Mu0 = 87.14 kN m >= 40 in the bending plane (as
+// RCENM works it), but
+// across it l0/b = 20, phi 0.75: 0.675 x (14.3 x 200000 + 360 x 2280) =
+// 0.675 x 3680800 = 2484.54 kN < 2550: the mesh is designed (the plane
+// across asks it) instead of "不必加固".
+// 418 (a square column in a square tube): 400 x 400 C30, HRB400 1964 in
+// all, l0 10400, N 1700, Mm 20, Mn 15: Mu0 = 30.28 kN m >= 20 in the
+// bending plane; across it l0/b = 26, phi 0.60: 0.54 x (14.3 x
+// 160000 + 360 x 1964) = 0.54 x 2995040 = 1617.32 kN < 1700: the jacketed
+// column is checked instead of "不必加固".
+TEST(AcrossTheBendingPlane, HpflAndTubeColumnsShortAcrossAreStrengthened) {
+  const struct {
+    int code;
+    const char* member;
+    const char* file;
+    const char* script;
+    std::vector<std::string> result;
+  } cases[] = {
+      {805, "P1", "HPFL偏压杆件设计.OUT",
+       "open 805\nset 1029 P1\nset 1119 400\nset 1090 500\nset 1057 40\nset 1086 25\nchoose 1035 14\nchoose 1036 4\n"
+       "choose 1037 4\nset 1089 30\nset 1007 1140\nset 1042 8000\nset 1015 2550\nset 1017 40\nset 1021 40\n"
+       "set 1019 400\ncheck 1060 0\ncheck 1103 0\npress 1113\n",
+       {" 垂直于弯矩作用平面: l0/b= 20.00; φ=0.7500; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     2484.54kN",
+        " 原柱压弯承载力Mu0=       87.14kN·m≥M=       40.00kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！"}},
+      {418, "Z418", "钢套管偏压柱加固.OUT",
+       "open 418\nset 1029 Z418\nset 1059 400\nset 1086 500\nset 1017 8\nset 1042 10400\nchoose 1051 2\n"
+       "choose 1035 18\nchoose 1040 4\nchoose 1036 2\nchoose 1037 2\nset 1007 1964\nset 1015 1700\nset 1019 20\n"
+       "set 1021 15\npress 1113\n",
+       {" 垂直于弯矩作用平面: l0/b= 26.00; φ=0.6000; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     1617.32kN",
+        " 原柱压弯承载力Mu0=       30.28kN·m≥Mm=       20.00kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    Session s;
+    const Outcome r = s.run_script(c.script);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string file = s.file(c.file);
+    expect_in_order(file, c.result);
+    EXPECT_EQ(file.find("不必加固"), std::string::npos) << file;
+    auto tex = s.typeset(c.member, c.code);
+    EXPECT_TRUE(tex.ok) << tex.message;
+  }
 }

@@ -131,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
         //   the new bars at the least ratio of all the bars, that of the
         //   weaker existing HRB335 (0.60 %): 0.006 x 420000 - 1206 = 1314.0;
         //   Nu = 0.9 x 0.9933 x [11.9 x 200000 + 300 x 1206 + 0.8 x 14.3 x
-        //   220000 + 0.8 x 360 x 1314] = 0.89397 x 5637032 = 5039.3 kN
-        //   (printed 5039.51 from phi 0.99333).
+        //   220000 + 0.8 x 360 x 1314] = 0.89397 x 5637032 = 5039.34 kN
+        //   (phi as printed, 0.9933: 5039.51 came of the unrounded 0.99333).
         LineCase{.what = "110 fcc under its own name, the perpendicular capacity with its numbers",
                  .code = 110,
                  .script = "set 1086 400\nset 1089 500\nset 1119 600\nset 1090 700\nset 1057 140\nset 1059 40\n"
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                           R"($l_0/b=  8.67,\ \varphi=0.9933,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+0.8f_cA_c+0.8f^,_yA^,_s]$\\[9pt])",
                           R"(\indent$=0.9\times0.9933[11.9\times  200000.+300.\times   1206.0$\\[9pt])",
                           R"(\indent$+0.8\times14.3\times  220000.+0.8\times360.\times   1314.0]$\\[9pt])",
-                          R"(\indent$=     5039.51kN$\\[9pt])"},
+                          R"(\indent$=     5039.34kN$\\[9pt])"},
                  .absent = {"f_{cm}+0.85", "Fcm+0.85", R"(\frac{N}{f_cA})", R"(12.0\times)"}},
         // 112, seismic class C: 450 x 500 C25 jacketed to 650 x 700 C30:
         // fcc 12.0275 as in 110; zeta_c over the whole enlarged section A =

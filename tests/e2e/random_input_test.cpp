@@ -402,12 +402,14 @@ bool shows_signed_zero(const std::string& line) {
 }
 
 // Where a calculation stops, hands a required area to the detailing rules
-// (按构造, the minimum bars), reads it as no strengthening needed, or finds
-// that the strengthening cannot raise the capacity (an over-reinforced beam).
+// (按构造, the minimum bars) or to the axial check across the bending plane
+// (GB50010-2010 6.2.17, "由垂直于弯矩作用平面控制": the area it takes is
+// that plane's), reads it as no strengthening needed, or finds that the
+// strengthening cannot raise the capacity (an over-reinforced beam).
 bool stops(std::string_view text) {
   for (const char* mark :
        {"错误", "无法计算", "不能计算", "按构造", "不能用此法", "待开发", "超出输出范围", "超出计算范围", "最小钢筋",
-        "不必加固", "承载力足够", "不能提高", "本方法不适用"})
+        "由垂直于弯矩作用平面控制", "不必加固", "承载力足够", "不能提高", "本方法不适用"})
     if (text.find(mark) != std::string_view::npos) return true;
   return false;
 }

@@ -196,9 +196,9 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       const bool governs = need > std::max(Aa, 0.0f);
       const std::string none = kind + ", 计算所需角钢截面积Aa≤0, 按构造配置角钢。";
       if (!(Aa > 0.0f)) {
-        rp.book(governs ? R"(计算所需角钢截面积$A_a\leq0$\\[9pt])"
+        rp.book(governs ? R"(计算所需角钢截面积$A_a\leq0$,\ 由垂直于弯矩作用平面控制\\[9pt])"
                         : R"(计算所需角钢截面积$A_a\leq0$,\ 按构造配置角钢。\\[9pt])");
-        rp.result(governs ? " " + kind + ", 计算所需角钢截面积Aa≤0" : " " + none);
+        rp.result(governs ? " " + kind + ", 计算所需角钢截面积Aa≤0, 由垂直于弯矩作用平面控制" : " " + none);
       }
       // (the angles across the plane ask an area proportional to 1/f)
       if (Aa > 0.0f || governs)
