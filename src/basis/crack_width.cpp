@@ -134,9 +134,9 @@ float creep_loss_precompression(Report& rp, float spc, const char* tex, const ch
 }
 
 void write_effective_prestress(Report& rp, float scon, float sl, float Af, float sl3, float As, float Np) {
-  const double room = std::max(0.001, 0.001 * std::fabs(Np));  // N, for each of the two terms
-  const int d_sl = places_within(sl, 2, room / std::max(1e-9, std::fabs(static_cast<double>(Af) * sl)));
-  const int d_sl3 = places_within(sl3, 2, room / std::max(1e-9, std::fabs(static_cast<double>(As) * sl3)));
+  // (each loss to the places its term, a unit of it times Af or As, needs in Np)
+  const int d_sl = places_in_line(sl, Af, Np, 2, 2);
+  const int d_sl3 = places_in_line(sl3, As, Np, 2, 2);
   rp.book({R"($N_p=(\sigma_{con}-\sigma_{l})A_f-\sigma_{l3}A_{s}=()", Fw(scon, 7, 2), "-", Ffit(sl, 5 + d_sl, d_sl),
            R"()\times)", Fw(Af, 7, 1), "-", Ffit(sl3, 5 + d_sl3, d_sl3), R"(\times)", Fw(As, 7, 1), "=",
            Ffit(Np, 11, 2), R"(N$\\[9pt])"});

@@ -132,8 +132,7 @@ float creep_loss_precompression(Report& rp, float spc, const char* tex, const ch
 // The book's line of the effective prestress of a plate (GB50367-2013
 // 10.6.x with GB50010-2010 10.1.6): Np = (sigma_con - sigma_l) Af -
 // sigma_l3 As (N; stresses in N/mm2, areas in mm2). The losses are printed
-// to the places Np needs, within a tenth of its last printed unit or 0.1 %:
-// a small Np is the difference of forces of 10^5 N, and sigma_l3 to 0.01
+// to the places Np, printed to 0.01 N, needs (places_in_line): a small Np is the difference of forces of 10^5 N, and sigma_l3 to 0.01
 // N/mm2 moves it by 0.005 As (62.61 for 62.614 on 1025 mm2 of bars: 4 N on
 // Np = -550 N).
 void write_effective_prestress(Report& rp, float scon, float sl, float Af, float sl3, float As, float Np);

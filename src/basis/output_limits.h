@@ -40,39 +40,62 @@ inline int places_apart(double v, double limit, int d) {
   return d;
 }
 
-// The decimals a quantity `v` needs where a line works with it as printed:
-// `d`, or more while half a unit of its last place moves the line's value,
-// `per_unit` a unit of the quantity, by more than a fifth of what a reader
-// allows that value: one unit of its last printed place (`value_places`) or
-// 0.5 % of it, the larger (the fifth leaves room for the value's own
-// rounding and the other rounded numbers of the line); at most the seven
-// digits a single-precision value holds. A depth x printed into
-// alpha_1 fc b x - fy0 As0 + f'y0 A's0, a difference of forces some hundred
-// times the area it leaves, moves that area by alpha_1 fc b / (0.9 fy) =
-// 8.6 mm2 a mm (b = 235 mm, C25, HRB400): at 0.1 mm the printed numbers give
-// 30.4 mm2 where 30.0 is printed; at 0.001 mm they give it. The value is
-// worked with all its decimals, never as printed: a depth rounded down
-// would ask less steel than the balance needs.
-// Whether d decimals hold `v` as it is (0, 0.4, 1.000): a value its places
-// hold gains none.
+// Whether d decimals hold `v` as it is (0, 0.4, 1.000).
 inline bool held_at(double v, int d) {
   const double scale = std::pow(10.0, d);
   return std::abs(std::round(v * scale) / scale - v) <= 1e-6 * std::abs(v);
 }
 
-inline int places_in_line(double v, double per_unit, double value, int value_places, int d) {
-  // (a line of no value, a quotient by nothing, asks no more places)
-  if (!std::isfinite(per_unit) || !std::isfinite(value)) return d;
+// The decimals a quantity `v` is printed to where a line works with it: `d`,
+// or more while half a unit of the last place
+//  (a) exceeds `share` of the value as printed there (0: none asked) - a
+//      factor to n significant digits asks 0.5 x 10^(1-n) of itself, and at
+//      four it is within 0.05 % of what is worked with: sigma_r 0.0104
+//      printed "0.010" puts N3 = 4 mu sigma_r b h 4 % off; or
+//  (b) moves the value of the line it is printed into, `value`, printed to
+//      `value_places` decimals and moved `per_unit` a unit of `v`, by more
+//      than a fifth of what a reader allows that value: one unit of its last
+//      printed place or 0.5 % of it, the larger (the fifth leaves room for
+//      the value's own rounding and the line's other rounded numbers; a line
+//      of no finite value, a quotient by nothing, asks nothing). A depth x
+//      in alpha_1 fc b x - fy0 As0 + f'y0 A's0, a difference of forces some
+//      hundred times the area it leaves, moves that area by
+//      alpha_1 fc b / (0.9 fy) = 8.6 mm2 a mm (b = 235 mm, C25, HRB400): at
+//      0.1 mm the printed numbers give 30.4 mm2 where 30.0 is printed; at
+//      0.001 mm they give it.
+// A value its places hold (0, 0.4, 1.000, a sigma_r of 0.0644 at four
+// places, not "0.06440") gains none, and none goes beyond the seven digits
+// a single-precision value holds (nine decimals at most).
+// The value is worked with all its decimals, never as printed: a depth
+// rounded down would ask less steel than the balance needs.
+inline int places_for(double v, int d, double share, double per_unit = 0.0, double value = 0.0,
+                      int value_places = 0) {
+  if (!std::isfinite(v) || v == 0.0) return d;
+  const double m = std::abs(v);
+  const bool line = std::isfinite(per_unit) && std::isfinite(value);
   const double allowed = std::max(std::pow(10.0, -value_places), 0.005 * std::abs(value));
-  const int digits = v != 0.0 ? static_cast<int>(std::floor(std::log10(std::abs(v)))) : 0;
-  const int most = std::min(9, 6 - digits);
-  // (a quantity its places hold, a zero or 0.4 mm, is printed as it is)
-  while (d < most && !held_at(v, d) && 0.5 * std::pow(10.0, -d) * std::abs(per_unit) > 0.2 * allowed) ++d;
+  const int most = std::min(9, 6 - static_cast<int>(std::floor(std::log10(m))));
+  for (; d < most && !held_at(m, d); ++d) {
+    // (in units of the last place: half of one against the printed value's)
+    const bool own = share > 0.0 && 0.5 > share * std::round(m * std::pow(10.0, d));
+    const bool moves = line && 0.5 * std::pow(10.0, -d) * std::abs(per_unit) > 0.2 * allowed;
+    if (!own && !moves) break;
+  }
   return d;
 }
 
-// A quantity in Fw.d printed to `places` decimals (places_in_line), the
-// field widened by the decimals added.
+// The one rule read three ways: for the line a quantity is printed into
+// (b), for a share of itself (a), for a factor's `digits` significant
+// digits (a).
+inline int places_in_line(double v, double per_unit, double value, int value_places, int d) {
+  return places_for(v, d, 0.0, per_unit, value, value_places);
+}
+inline int places_within(double v, int d, double share) { return places_for(v, d, share); }
+inline double digits_share(int digits) { return 0.5 * std::pow(10.0, 1 - digits); }
+inline int factor_places(double v, int d, int digits = 4) { return places_for(v, d, digits_share(digits)); }
+
+// A quantity in Fw.d printed to `places` decimals (places_for), the field
+// widened by the decimals added.
 inline std::string Fplaces(double v, int w, int d, int places) { return Ffit(v, w + (places - d), places); }
 
 // A quantity `v` in Fw.d, or to the more places the line it is printed into
@@ -82,14 +105,23 @@ inline std::string Fline(double v, int w, int d, double per_unit, double value, 
   return Fplaces(v, w, d, places_in_line(v, per_unit, value, value_places, d));
 }
 
-// The decimals, from `d` up to four, at which `v` prints to within `share`
-// of itself (half a unit of the last place at most share x |v|): a factor
-// that a product or a difference takes with all its places, printed to the
-// places that carry the result (an e2max of 0.42 mm printed "0.4" moves
-// N e2max by 5 %; to 0.1 % it prints "0.4213").
-inline int places_within(double v, int d, double share) {
-  while (d < 4 && 0.5 * std::pow(10.0, -d) > share * std::abs(v)) ++d;
-  return d;
+// A factor worked out from others and multiplied into a force (a utilisation
+// mu = 2 (0.7 - beta), a confinement ratio Ke = Ae/Ac, a hoop ratio rho_t, a
+// lateral stress sigma_r, a ratio rho'/rho), as every line that uses it
+// prints it: in Fw.d, or to `digits` significant digits (factor_places), the
+// field widened by the decimals added. A factor in a difference that cancels
+// (psi = 1.1 - 0.65 ftk / (rho_te sigma_sq) near 0) asks six. Values that d
+// places hold (1.000, 2.00, 0.0100) print as they always have.
+inline std::string Ffactor(double v, int w, int d, int digits = 4) {
+  return Fplaces(v, w, d, factor_places(v, d, digits));
+}
+
+// A factor in Fw.d to its `digits` significant digits or the more places the
+// line it is printed into needs, whichever asks more (places_for, (a) and
+// (b) together).
+inline std::string Ffactor_line(double v, int w, int d, int digits, double per_unit, double value,
+                                int value_places) {
+  return Fplaces(v, w, d, places_for(v, d, digits_share(digits), per_unit, value, value_places));
 }
 
 // The value a record prints in d decimals, read back: `v` rounded to d
@@ -119,35 +151,6 @@ inline std::string Fstr(double v, int w, int d) {
     if (std::abs(std::round(v * scale) / scale - v) < 1e-5 * std::max(1.0, std::abs(v))) break;
   }
   return Ffit(v, w + (k - d), k);
-}
-
-// A factor worked out from others and multiplied into a force (a utilisation
-// mu = 2 (0.7 - beta), a confinement ratio Ke = Ae/Ac, a hoop ratio rho_t, a
-// lateral stress sigma_r, a ratio rho'/rho), as every line that uses it
-// prints it: in Fw.d where d places hold it, else with the decimals added (up
-// to eight) that show `digits` significant digits, the field widened by
-// them. To fewer, the numbers of a product would not give the value it
-// prints: sigma_r 0.0104 printed "0.010" puts N3 = 4 mu sigma_r b h 4 % off;
-// at four digits a factor is within 0.05 % of what is worked with. A factor
-// in a difference that cancels (psi = 1.1 - 0.65 ftk / (rho_te sigma_sq)
-// near 0) asks six. Values that d places hold (1.000, 2.00, 0.0100) print as
-// they always have.
-inline int factor_places(double v, int d, int digits = 4) {
-  int k = d;
-  const double m = std::abs(v);
-  if (m > 0 && !held_at(m, d))
-    while (k < 8 && std::round(m * std::pow(10.0, k)) < std::pow(10.0, digits - 1)) ++k;
-  return k;
-}
-inline std::string Ffactor(double v, int w, int d, int digits = 4) {
-  return Fplaces(v, w, d, factor_places(v, d, digits));
-}
-
-// A factor in Fw.d to the more of the places Ffactor gives it and those the
-// line it is printed into needs (places_in_line): neither asks less.
-inline std::string Ffactor_line(double v, int w, int d, int digits, double per_unit, double value,
-                                int value_places) {
-  return Fplaces(v, w, d, std::max(factor_places(v, d, digits), places_in_line(v, per_unit, value, value_places, d)));
 }
 
 // The combined strength fcc of new and existing concrete, or a confined fcc

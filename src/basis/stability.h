@@ -3,6 +3,7 @@
 #pragma once
 #include <cmath>
 
+#include "basis/output_limits.h"
 #include "platform/report.h"
 
 namespace qov::basis {
@@ -26,8 +27,7 @@ float GETRPHI(Report& rp, const int& unused1, const int& unused2, const float& r
 inline float phi_as_printed(float phi) {
   const double p = phi;
   if (!(p > 0)) return phi;
-  int k = 4;
-  while (k < 8 && std::round(p * std::pow(10.0, k)) < 1000.0) ++k;
+  const int k = factor_places(p, 4);
   const double scale = std::pow(10.0, k), down = std::floor(p * scale + 1e-2) / scale;
   return down > 0 ? static_cast<float>(down) : phi;
 }

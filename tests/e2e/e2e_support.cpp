@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "basis/accept_checks.h"
@@ -91,6 +92,44 @@ void record(const std::string& script) {
   char file[16];
   std::snprintf(file, sizeof file, "%04d.qs", n);
   std::ofstream(folder / file, std::ios::binary) << script;
+}
+
+// With QOV_CAPTURE_FILES set to a folder, every file a run wrote anew in
+// the member's folder (its result file, its book: a file whose bytes the run
+// changed) is appended, byte for byte, to <suite>.<test>.cap there, under a
+// line naming the run's number in the test and the file: two builds'
+// captures of the same tests compare every line their members print.
+using FolderBytes = std::map<std::string, std::string>;
+FolderBytes folder_bytes(const std::filesystem::path& folder) {
+  FolderBytes out;
+  if (!std::getenv("QOV_CAPTURE_FILES") || !std::filesystem::is_directory(folder)) return out;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) {
+    if (!e.is_regular_file()) continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    out[e.path().filename().string()] = bytes.str();
+  }
+  return out;
+}
+void capture(const std::filesystem::path& folder, const FolderBytes& before) {
+  const char* dir = std::getenv("QOV_CAPTURE_FILES");
+  if (!dir || !*dir) return;
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "outside";
+  for (char& c : name) {
+    if (c == '/') c = '_';
+  }
+  static std::string last;
+  static long long run = 0;
+  if (name != last) last = name, run = 0;
+  ++run;
+  std::filesystem::create_directories(dir);
+  std::ofstream out(std::filesystem::path(dir) / (name + ".cap"), std::ios::binary | std::ios::app);
+  for (const auto& [file, bytes] : folder_bytes(folder)) {
+    const auto was = before.find(file);
+    if (was == before.end() || was->second != bytes) out << "@@@@ run " << run << " " << file << "\n" << bytes << "\n";
+  }
 }
 
 }  // namespace
@@ -190,6 +229,7 @@ Outcome Session::run() {
 }
 
 Outcome Session::run_script(const std::string& text) {
+  const FolderBytes before = folder_bytes(folder());
   tk::reset_model();
   shell::input_pool() = shell::Pool{};
   shell::preview_vars() = shell::PreviewVars{};
@@ -227,6 +267,7 @@ Outcome Session::run_script(const std::string& text) {
   unit(9).close();
   r.trace = out.str();
   r.boxes = tk::model().boxes;
+  capture(folder(), before);
   return r;
 }
 

@@ -53,14 +53,15 @@ const std::vector<Case>& cases() {
        {" =(0.9573× 0.9998- 1.5511× 0.6150)/{   0.7363× 0.6150- 1.7274}=-0.0024",
         " As2=s1×Fc×Ac/Fy=-0.0024×11.90× 291572.7/300.0=    -27.8mm^2"}},
   // 120, the existing circle (D 565) at alpha = 0.9868: sin(pi alpha) =
-  // 0.0414 to four places (to three, 0.041, the moment fell 1 %), r = 282.5
+  // 0.04140 to five places, the 0.02 % a sine is printed to (half a unit of
+  // the fourth is 0.12 % of it; to three, 0.041, the moment fell 1 %), r = 282.5
   // and rs = 245.5 to the half millimetre the formula takes: (0.667 x 9.60 x
   // 250719 x 282.5 x 0.0414^3 + 270 x 2157.3 x 245.5 x 0.0414)/3.1416 =
   // (32181 + 5920059)/3.1416 = 1.8947e6 N mm: 1.89 kN m.
       {"M_120", 120,
        "choose 1035 12\nchoose 1036 2\nchoose 1037 2\nchoose 1039 3\nchoose 1040 1\ncheck 1060 0\nset 1042 565\nset 1057 37\nset 1059 2769\nset 1015 2981.71\nset 1019 557.38\nset 1021 401.54\nset 1017 2135.5\nset 1086 829\nset 1089 41\n",
        "偏压圆柱增大设计.OUT",
-       {" =(0.667×1.00× 9.60×     250719.× 282.5× 0.0414^3+ 270.×   2157.3× 245.5× 0.0414)/3.1416",
+       {" =(0.667×1.00× 9.60×     250719.× 282.5× 0.04140^3+ 270.×   2157.3× 245.5× 0.04140)/3.1416",
         " =        1.89kN·m"}},
   // 417: alpha = 12880.5/(69480 + 54978) = 0.10349, printed to the four
   // places xi takes it with: xi = 0.1035 x 215.0/13.80 = 1.6125, 1.613 (with

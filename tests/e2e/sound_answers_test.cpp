@@ -85,14 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "e2max<0, 加固后柱不能承担柱端弯矩，Mmmax=0, 加固后柱承担力不足！"},
         // 120, the existing circle of 4391 mm under N = 22502.21 kN: it
         // carries N at emax = 0.0 mm < ea = 20 mm, eta_ns = 1.014, Cm 0.9:
-        // Cm eta_ns = 0.913 < 1, taken 1: e2max = 0.0 - 20 = -20.0 < 0, taken
-        // 0, M2max = 0 (was -443.87 kN m); the ring is then designed for the
-        // whole moment.
+        // Cm eta_ns = 0.913 < 1, taken 1: e2max = 0.0 - 20 = -20.0 < 0 (one
+        // place holds it, and emax and ea with it), taken 0, M2max = 0 (was
+        // -443.87 kN m); the ring is then designed for the whole moment.
         Case{.what = "120 existing circle below ea",
              .code = 120,
              .script = "check 1060 0\nchoose 1036 1\nset 1086 4391\nset 1015 22502.21\nset 1089 286",
              .result = {" e2max<0, 原柱不能承担柱端弯矩，取e2max=0", " Mmmax＜M, 原柱承担力不足，需要加固！"},
-             .book = {R"($C_m\eta_{ns}=0.900\times1.014= 0.913<1$,\ 取1,\ 原柱端能承担的最大偏心距$e_{2max}=e_{max}-e_a=      0.00- 20.00=    -20.00mm$\\[9pt])",
+             .book = {R"($C_m\eta_{ns}=0.900\times1.014= 0.913<1$,\ 取1,\ 原柱端能承担的最大偏心距$e_{2max}=e_{max}-e_a=      0.0- 20.0=    -20.0mm$\\[9pt])",
                       R"($e_{2max}<0$,\ 原柱不能承担柱端弯矩，取$e_{2max}=0$\\[9pt])",
                       R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=  22502210.0\times      0.0=     0.00kN\bullet m$\\[9pt])",
                       R"($M_{mmax}< M$,\ 原柱承担力不足，需要加固！\\[9pt])"},

@@ -201,13 +201,10 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
                                                    As0, h0, a, h, ff, 0.0f);
     } else {
       // Force balance; the symmetric bars cancel. x printed to the places
-      // the difference needs: within 0.1 % of Af (0.02 mm2 at least) once
-      // multiplied by alpha1 fc0 b/ff (105.344 printed 105.3 moved Af by
-      // 0.6 %).
+      // the difference needs: a mm of x moves Af by alpha1 fc0 b/ff
+      // (105.344 printed 105.3 moved Af by 0.6 %).
       Af = (a1 * fc * fl(b) * x - Nn) / ff;
-      const float room = std::max(0.001f * std::fabs(Af), 0.02f) * ff / (a1 * fc * fl(b));
-      const int dx = std::max(basis::places_within(x, 1, room / x),
-                              basis::places_in_line(x, a1 * fc * fl(b) / ff, Af, 1, 1));
+      const int dx = basis::places_in_line(x, a1 * fc * fl(b) / ff, Af, 1, 1);
       rp.book({R"($A_f=\frac{\alpha_1f_{c0}bx-N}{f_f}=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)",
                I(b, 4), R"(\times)", Ffit(x, 6 + dx, dx), "-", F(Nn, 10, 0), "}{", F(ff, 7, 0), "}=", Ffit(Af, 7, 1),
                R"(mm^2$\\[9pt])"});

@@ -1,0 +1,79 @@
+// The decimals a quantity is printed to where a line works with it
+// (basis::places_for): its own share, a factor's significant digits and the
+// line's value, one rule; the values worked by hand.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "basis/cpjfh.h"
+#include "basis/output_limits.h"
+#include "basis/second_order.h"
+
+namespace {
+
+using qov::basis::places_for;
+
+struct PlacesCase {
+  const char* what;
+  double v;
+  int d;
+  double share;     // of the value itself (0: none)
+  double per_unit;  // of the line's value, a unit of v
+  double value;
+  int value_places;
+  int places;
+};
+
+TEST(PrintPlaces, OneRuleForASharesDigitsAndTheLinesValue) {
+  const double none = std::numeric_limits<double>::quiet_NaN();
+  const PlacesCase cases[] = {
+      // Four significant digits (share 0.0005): 0.010437 at 3 places is 10
+      // units, half a unit 5 % of it; 104 at 4 (0.48 %); 1044 at 5 (0.048 %).
+      {"a factor to four digits", 0.010437, 3, 0.0005, 0, 0, 0, 5},
+      // 0.0125 not held at 3 (0.013), held at 4: "0.0125", not "0.01250".
+      {"a factor its places hold", 0.0125, 3, 0.0005, 0, 0, 0, 4},
+      // 0.09996 at 4 places prints 0.1000: 1000 units, four digits shown.
+      {"a factor rounding up to a place", 0.09996, 3, 0.0005, 0, 0, 0, 4},
+      {"a large factor", 2345.678, 0, 0.0005, 0, 0, 0, 0},
+      {"a negative factor", -0.010437, 3, 0.0005, 0, 0, 0, 5},
+      // e2max to 0.1 %: 0.4213 at 3 places 421 units (0.12 %), at 4 4213.
+      {"a share of itself", 0.4213, 1, 0.001, 0, 0, 0, 4},
+      // A depth in alpha1 fc b x - ..., 8.6 mm2 an mm, the area 30.0 mm2 to
+      // 0.1: a fifth of max(0.1, 0.5 % x 30) is 0.03; half a unit moves it
+      // 0.43 at 1 place, 0.043 at 2, 0.0043 at 3.
+      {"the line's value", 103.4567, 1, 0, 8.6, 30.0, 1, 3},
+      {"the line's value, a held depth", 103.5, 1, 0, 8.6, 30.0, 1, 1},
+      {"a zero", 0.0, 1, 0.0005, 8.6, 30.0, 1, 1},
+      // 1234.5678 holds seven digits to three places, whatever the line asks.
+      {"at most seven digits", 1234.5678, 1, 0, 1e9, 30.0, 1, 3},
+      {"a line of no value", 103.4567, 1, 0, 8.6, none, 1, 1},
+      {"a line of no value, a factor", 0.010437, 3, 0.0005, 8.6, none, 1, 5},
+      // 1/3 to four digits asks 4 places; a line of 100 to 0.01 moved 1e4 a
+      // unit (a fifth of 0.5 is 0.1) asks 5 (0.5 at 4, 0.05 at 5): the more.
+      {"digits and a line, the line asks more", 1.0 / 3.0, 3, 0.0005, 1e4, 100.0, 2, 5},
+      // The same line moved 10 a unit asks 3 (0.005 < 0.1): the digits' 4.
+      {"digits and a line, the digits ask more", 1.0 / 3.0, 3, 0.0005, 10.0, 100.0, 2, 4},
+  };
+  for (const PlacesCase& c : cases)
+    EXPECT_EQ(places_for(c.v, c.d, c.share, c.per_unit, c.value, c.value_places), c.places) << c.what;
+}
+
+TEST(PrintPlaces, TheEntryPointsReadTheOneRule) {
+  using namespace qov::basis;
+  // Six digits of rho_te 0.0123456 (psi's difference): 7 places.
+  EXPECT_EQ(factor_places(0.0123456, 4, 6), 7);
+  EXPECT_EQ(Ffactor(0.010437, 6, 3), " 0.01044");  // F6.3 widened by two places
+  EXPECT_EQ(places_in_line(103.4567, 8.6, 30.0, 1, 1), 3);
+  EXPECT_EQ(Fline(103.4567, 6, 1, 8.6, 30.0, 1), " 103.457");
+  EXPECT_EQ(places_within(0.4213, 1, 0.001), 4);
+  EXPECT_EQ(Ffactor_line(1.0 / 3.0, 6, 3, 4, 1e4, 100.0, 2), " 0.33333");
+  // The circle's sines to 0.02 % of themselves, from three places: 0.9286
+  // (half a unit 0.005 %), 0.024963 (at five places 0.02003 %), 0.851 held.
+  EXPECT_EQ(sine_text(0.9286f), " 0.9286");
+  EXPECT_EQ(sine_text(0.024963f), " 0.024963");
+  EXPECT_EQ(sine_text(0.851f), " 0.851");
+  // e2max = (emax - ea)/eta to 0.1 %: (0 - 20)/1 = -20.0, held at one place.
+  EXPECT_EQ(largest_end_eccentricity(0.0f, 20.0f, 1.0f).places, 1);
+}
+
+}  // namespace
