@@ -124,8 +124,8 @@ TEST_F(CrackWidth, StrainFactorLinesGiveTheirValue) {
        qov::basis::kStrainFactorSq,
        {.ftk = 2.01f, .rte = 1256.0f / 75000.0f, .ss = 52.0e6f / (0.87f * 560.0f * 1256.0f)},
        0.2f,
-       {" ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×2.01/(0.0167467× 84.9780)=   0.1819", " ψ<0.2, 取 ψ=0.2"},
-       {R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{2.01}{0.0167467\times 84.9780}=   0.1819$\\[9pt])",
+       {" ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×2.01/(0.0167467× 84.978)=   0.1819", " ψ<0.2, 取 ψ=0.2"},
+       {R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{2.01}{0.0167467\times 84.978}=   0.1819$\\[9pt])",
         R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])"}},
       // rho_te 0.01 as held, sigma_sk 254.208: psi = 1.1 - 1.3065/2.54208 =
       // 1.1 - 0.513949 = 0.5861 (0.01 prints as it is).

@@ -76,7 +76,7 @@ TEST_F(DEFLE_, RectangleLines) {
   EXPECT_EQ(b[0], R"(配筋率$\rho=\frac{A_s}{bh_0}=\frac{ 1256.0}{ 250\times 460}=0.01092$\\[9pt])");
   EXPECT_EQ(b[1], R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{ 1256.0}{0.5\times 250\times 500}=0.02010$\\[9pt])");
   EXPECT_EQ(b[2], R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{  100.00\times10^6}{0.87\times 460\times 1256.0}= 198.9N/mm^2$\\[9pt])");
-  EXPECT_EQ(b[3], R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{2.01}{0.0200960\times198.945}=   0.7732$\\[9pt])");
+  EXPECT_EQ(b[3], R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{2.01}{0.020096\times198.945}=   0.7732$\\[9pt])");
   EXPECT_EQ(b[4], R"(矩形截面$\gamma^,_f=0$\\[9pt])");
   EXPECT_EQ(b[5], R"(短期刚度$B_s=\frac{E_sA_sh^2_0}{1.15\psi+0.2+\frac{6\alpha\rho}{1+3.5\gamma^,_f}}=\frac{200000.\times   1256.0\times 460^2}{1.15\times0.773+0.2+\frac{6\times6.67\times0.0109}{1+3.5\times0.000}}=      34.831\times10^{12}N-mm^2$\\[9pt])");
   ASSERT_EQ(r.size(), 5u);
