@@ -2,6 +2,7 @@
 // edit descriptors under short names, the status line of the open dialog, and
 // the report of input that a kernel cannot calculate with.
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -20,8 +21,11 @@ namespace qov::basis::lines {
 inline std::string F(double v, int w, int d) { return qov::Fw(v, w, d); }
 inline std::string I(long long v, int w) { return qov::Iw(v, w); }
 
-// A one-line summary as the 95-column text that ACOMP squeezes.
-inline std::string brief(const std::string& text) { return qov::gb_pad(text, 95); }
+// A one-line summary as the text that ACOMP squeezes: 95 columns, or as
+// many as a longer summary takes. A summary is never cut: the verdicts a
+// calculation appends to it (a face's bars, the new layer's thickness) come
+// last, and the status line carries the whole text (its tooltip shows it all).
+inline std::string brief(const std::string& text) { return qov::gb_pad(text, std::max(95, qov::gb_width(text))); }
 
 // The summary squeezed by ACOMP `calls` times (one call per gap).
 inline std::string squeezed(const std::string& text, int calls) {

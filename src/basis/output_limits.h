@@ -22,7 +22,12 @@ inline bool prints(long long v, int w) { return Iw(v, w).find('*') == std::strin
 // For values that engineers meet beyond the width a record gives them.
 inline std::string Ffit(double v, int w, int d) {
   std::string s = Fw(v, w, d);
+  if (s.find('*') == std::string::npos) return s;
   while (s.find('*') != std::string::npos && w < 40) s = Fw(v, ++w, d);
+  // (a value widened into the columns it needs shows the 0 before its
+  // point, as Fw.d shows it where it has the room: "0.5", not ".5")
+  const std::size_t lead = s.find_first_not_of(" -");
+  if (lead != std::string::npos && s[lead] == '.') s = Fw(v, ++w, d);
   return s;
 }
 inline std::string Ifit(long long v, int w) {

@@ -1,5 +1,6 @@
 // Squeezing the one-line summaries of the status line. A calculation writes
-// its summary into a 95-column line (GB2312 columns, UTF-8 in memory) by a
+// its summary into a 95-column line (GB2312 columns, UTF-8 in memory; a
+// longer summary keeps its own width) by a
 // formatted write, so every number stands right-aligned after blanks; one call
 // closes the run of blanks after the first separator that is directly followed
 // by a blank and moves the rest of the line left, blank-filling its end. A call

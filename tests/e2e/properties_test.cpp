@@ -76,6 +76,11 @@
 //       one after another, each whole in lines of at most 110 columns (a
 //       record wider than that goes on in the lines below it), as many as
 //       its 50 lines hold; on the same members, fewer of them.
+//   StatusLineSaysEachVerdictWhole  the detailing verdicts the result file
+//       gives (a new layer thinner than GB50367-2013 5.5.1 allows, a face's
+//       added bars below their least area, all the bars above 5 %) are each
+//       said whole by the status line, or none of them where it says a stop;
+//       a summary is never cut at the line's 95 columns.
 //   Single types with a seismic option (SeismicEqualsStaticAtGammaRE) and
 //   single check types (MoreMaterialNeverCarriesLess) are drawn the same way.
 //
@@ -2590,6 +2595,74 @@ TEST(Properties, ResultBoxShowsEveryLineWhole) {
     if (file.empty()) return true;
     found.tried(what);
     const std::string wrong = box_fault(file, out.result_box());
+    if (wrong.empty()) return true;
+    found.fail(what, std::to_string(code) + ": " + wrong, {script});
+    return false;
+  });
+}
+
+// The detailing verdicts a status line appends to its summary, each as the
+// result file gives it: the new concrete layer thinner than GB50367-2013
+// 5.5.1 allows, a face's added bars below their least area (GB50010-2010
+// 8.5.1), all the bars above 5 % (9.3.1); in the file's order.
+std::vector<std::string> status_verdicts(const std::string& file) {
+  static const std::regex thin(R"(^ 新增混凝土层厚度[^=]*=([0-9.]+)mm<([0-9]+)mm\()");
+  static const std::regex face(R"(^ (A"?s)=\s*[0-9.]+mm\^2<\s*([0-9.]+)mm\^2\((一侧纵筋|新增纵筋至少))");
+  static const std::regex cap(R"(%>5%\(GB50010-2010第9\.3\.1条\), 不满足构造要求$)");
+  std::vector<std::string> out;
+  std::smatch m;
+  for (const std::string& l : qov::e2e::lines_of(file)) {
+    const std::string r = qov::rtrim(l);
+    if (std::regex_search(r, m, thin)) out.push_back("新增层厚" + m[1].str() + "mm<" + m[2].str() + "mm不满足构造要求");
+    else if (std::regex_search(r, m, face)) out.push_back(m[1].str() + "<" + m[2].str() + "mm^2不满足构造要求");
+    else if (std::regex_search(r, m, cap)) out.push_back("ρ>5%不满足构造要求");
+  }
+  return out;
+}
+
+// What the status line misses of the verdicts ("" nothing): it says every
+// one of them whole, or none (a calculation that stops says its reason
+// instead), and no verdict in part.
+std::string status_verdict_fault(const std::vector<std::string>& verdicts, const std::string& status) {
+  std::size_t said = 0;
+  for (const std::string& v : verdicts) said += status.find(v) != std::string::npos;
+  if (said == verdicts.size()) return "";
+  if (said > 0) {
+    for (const std::string& v : verdicts)
+      if (status.find(v) == std::string::npos) return "misses \"" + v + "\": " + status;
+  }
+  for (const char* part : {"新增层厚", "mm^2不满足", "ρ>5%"})
+    if (status.find(part) != std::string::npos) return "a verdict in part: " + status;
+  return "";
+}
+
+TEST(PropertiesSupport, ReadsTheStatusVerdictsAgainstTheFile) {
+  const std::string file =
+      " As=  200.0mm^2<  307.9mm^2(一侧纵筋≥0.2%bh(含原有As0), 全部纵筋≥0.0060bh, 新增至少2φ14), 不满足构造要求\n"
+      " 新增混凝土层厚度(b-b1)/2=0.5mm<60mm(GB50367-2013第5.5.1条,梁、柱现浇; 喷射混凝土不小于50mm), 不满足构造要求\n";
+  const std::vector<std::string> v = status_verdicts(file);
+  ASSERT_EQ(v, (std::vector<std::string>{"As<307.9mm^2不满足构造要求", "新增层厚0.5mm<60mm不满足构造要求"}));
+  EXPECT_EQ(status_verdict_fault(v, "x=1.0mm, As<307.9mm^2不满足构造要求, 新增层厚0.5mm<60mm不满足构造要求"), "");
+  EXPECT_EQ(status_verdict_fault(v, "Ac≤0, 无法计算"), "");
+  // Cut after the first verdict, or inside the second; a bare point.
+  EXPECT_NE(status_verdict_fault(v, "x=1.0mm, As<307.9mm^2不满足构造要求"), "");
+  EXPECT_NE(status_verdict_fault(v, "x=1.0mm, As<307.9mm^2不满足构造要求, 新增层厚0."), "");
+  EXPECT_NE(status_verdict_fault(v, "x=1.0mm, As<307.9mm^2不满足构造要求, 新增层厚.5mm<60mm不满足构造要求"), "");
+}
+
+// Every type, on the members the box is read on: the verdicts its result
+// file gives are each said whole by the status line, however long it runs
+// (a summary is not cut at the status line's 95 columns).
+TEST(Properties, StatusLineSaysEachVerdictWhole) {
+  Findings found("status-verdicts", false);
+  each_printed_run(found, 9, members(kBoxMembers), members(kBoxMembers),
+                   [&](const std::string& what, int code, const std::string& script, const Session& s,
+                       const Outcome& out) {
+    const qov::shell::TypeRow* row = qov::shell::find_type(code);
+    const std::vector<std::string> verdicts = status_verdicts(s.file(row->result));
+    if (verdicts.empty() || out.statuses().empty()) return true;
+    found.tried(what);
+    const std::string wrong = status_verdict_fault(verdicts, out.statuses().back());
     if (wrong.empty()) return true;
     found.fail(what, std::to_string(code) + ": " + wrong, {script});
     return false;

@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
         // its (201 - 200)/2 = 0.5 mm a side is a layer thinner than 60 mm.
         LimitCase{"WiderJacketNoWeaker107",
                   "open 107\nset 1029 W200\nset 1086 200\nset 1089 400\nset 1119 500\nset 1057 40\nset 1090 200\nset 1120 0\nchoose 1035 8\nchoose 1036 2\nchoose 1039 3\nchoose 1037 4\nchoose 1054 3\nchoose 1074 12\nset 1059 2\nset 1015 0.500\npress 1113\npress 1105\nopen 107\nset 1029 W201\nset 1086 200\nset 1089 400\nset 1119 500\nset 1057 40\nset 1090 201\nset 1120 0\nchoose 1035 8\nchoose 1036 2\nchoose 1039 3\nchoose 1037 4\nchoose 1054 3\nchoose 1074 12\nset 1059 2\nset 1015 0.500\npress 1113\npress 1105\n",
-                  {"[V]=240.0kN;受剪承载力Vu=210.9 kN", "[V]=241.2kN;受剪承载力Vu=211.3 kN, 新增层厚.5mm<60mm不满足构造要求"},
+                  {"[V]=240.0kN;受剪承载力Vu=210.9 kN", "[V]=241.2kN;受剪承载力Vu=211.3 kN, 新增层厚0.5mm<60mm不满足构造要求"},
                   "W201", 107}
 ),
     [](const ::testing::TestParamInfo<LimitCase>& i) { return std::string(i.param.name); });

@@ -359,12 +359,14 @@ TEST(Type112, AddedBarsBelowTheDesignsLeastAreaAreSaid) {
     const std::string out = s.file(kResult);
     expect_in_order(out, {c.line});
     // (the status line says the faces' verdicts, then the jacket's 50 mm a
-    // side thinner than GB50367-2013 5.5.1's 60 mm, as far as its 95
-    // places hold them: the two faces' verdicts and the layer's pass them)
+    // side thinner than GB50367-2013 5.5.1's 60 mm, every one whole: with
+    // both faces short the line runs past 95 columns and is not cut)
     const std::string status = r.statuses().back();
     const std::string thin = ", 新增层厚50mm<60mm不满足构造要求";
     EXPECT_NE(status.find(c.verdict), std::string::npos) << status;
-    if (!c.both_faces) EXPECT_EQ(status.substr(status.size() - thin.size()), thin) << status;
+    if (c.both_faces) EXPECT_NE(status.find(", As<698.0mm^2不满足构造要求"), std::string::npos) << status;
+    ASSERT_GE(status.size(), thin.size()) << status;
+    EXPECT_EQ(status.substr(status.size() - thin.size()), thin) << status;
     EXPECT_EQ(status.rfind("x=", 0), 0u) << status;
     // (the faces' verdicts; the jacket's 50 mm a side, thinner than the 60 mm
     // of GB50367-2013 5.5.1, is said on a line of its own)

@@ -223,9 +223,9 @@ TEST(Type301, MidSpanStrutThreadedBarsAtTheSecondChoice) {
       R"(\>梁计算跨度：\ $l_0= 6000mm$\\)",
       R"($\alpha_E=E_s/E_c=  200000./   28000.=7.143$\\[9pt])",
       R"($\alpha=arctan[(m_p+a_p)/(l/2)]=arctan( 650.0/   3000.0)=    0.213rad= 12.2^\circ$\\[5pt])",
-      R"($h_a=m_p-y_0= 500-  286.8=  213.2mm$\\[5pt])",
+      R"($h_a=m_p-y_n= 500-  286.8=  213.2mm$\\[5pt])",
       R"(预应力筋增加的抗弯承载力$M_p=M-M_{u0}=      78482000.N\bullet mm$\\[5pt])",
-      R"($A_p=\frac{M_p}{(y_0+a_p)\sigma_{p}cos(\alpha)}=\frac{      78482000.}{[  286.8+(   150)]\times  610.2\times cos(0.213)}=    301.2mm^2$\\[5pt])",
+      R"($A_p=\frac{M_p}{(y_n+a_p)\sigma_{p}cos(\alpha)}=\frac{      78482000.}{[  286.8+(   150)]\times  610.2\times cos(0.213)}=    301.2mm^2$\\[5pt])",
       R"($\sigma_{pt}=\sigma_l+\frac{N}{A_p}=  25.51+\frac{  153702.}{   307.9}=  524.74N/mm^2$$>\sigma_{pe}=  510.25N/mm^2$,\ 不合要求\\[9pt])",
       R"(选 2根直径 16.0mm钢筋,\ $A_p=       402.1mm^2$\\[9pt])",
       R"($\sigma_{pt}=\frac{N}{A_p}=\frac{  153702.}{   402.1}=  382.22N/mm^2\leq \sigma_{pe}=  510.25N/mm^2$\\[9pt])",
@@ -254,7 +254,7 @@ TEST(Type301, ThreadedBar1080TakesTheModulusOfItsSteel) {
       R"(体外预应力筋的应力设计值$\sigma_{p}=\sigma_{pe}+\Delta \sigma_{p}= 744.0+100= 844.0MPa$\\[9pt])",
       R"($\sigma_{p}=844.0MPa>f_{py}=770.0MPa$,\ 预应力筋的应力设计值不应大于其抗拉强度设计值,\ 取$\sigma_{p}=f_{py}=770.0MPa$\\[9pt])",
       R"($\alpha_E=E_s/E_c=  200000./   28000.=7.143$\\[9pt])",
-      R"($A_p=\frac{M_p}{(y_0+a_p)\sigma_{p}cos(\alpha)}=\frac{      78482000.}{[  286.8+(   150)]\times  770.0\times cos(0.213)}=    238.7mm^2$\\[5pt])",
+      R"($A_p=\frac{M_p}{(y_n+a_p)\sigma_{p}cos(\alpha)}=\frac{      78482000.}{[  286.8+(   150)]\times  770.0\times cos(0.213)}=    238.7mm^2$\\[5pt])",
   });
   expect_in_order(s.file(kResult), {
       " 有效预应力水平0.80,有效预应力应力σpe=0.80×930=  744.0N/mm^2(已扣除预应力损失)",

@@ -109,8 +109,8 @@ std::string least_ratio_result(const basis::LeastBarRatio& r, const char* area);
 std::string least_ratio_book(const basis::LeastBarRatio& r);
 std::string least_ratio_factor(const basis::LeastBarRatio& r);
 
-// The summary as the status line shows it: 95 columns, squeezed twice by
-// ACOMP (each call closes the blanks after one "=").
+// The summary as the status line shows it: 95 columns (a longer one whole),
+// squeezed twice by ACOMP (each call closes the blanks after one "=").
 std::string squeezed(const std::string& text);
 // The end of a calculation: `status` into the status line, the book
 // closed with "\end{document}", the report closed.

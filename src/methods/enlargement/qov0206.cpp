@@ -98,7 +98,7 @@ void over_reinforced(Report& rp, ReplacedZoneInput& in, const OverReinforced& o,
     brief = "xn取ξb×h0=" + xbt + "mm,置换混凝土厚度hn=" + F(hn, 7, 2) + "mm";
     in.IHN = static_cast<int>(hn);
   }
-  finish_calculation(rp, gb_pad(brief, 95));
+  finish_calculation(rp, basis::lines::brief(brief));
 }
 
 }  // namespace
@@ -158,7 +158,7 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
     rp.book({R"(原梁能承担弯矩$M_u=)", F(Mu0 / M6, 9, 1), R"(kN\bullet m>$作用弯矩，不必加固！\\[9pt])"});
     rp.result({" 原梁能承担弯矩Mu=", F(Mu0 / M6, 9, 1), "kN·m>作用弯矩，不必加固！"});
     brief = "原梁能承担弯矩Mu=" + F(Mu0 / M6, 9, 1) + "kN·m>作用弯矩，不必加固！";
-    finish_calculation(rp, gb_pad(brief, 95));
+    finish_calculation(rp, basis::lines::brief(brief));
     return;
   }
   rp.result(" Mu<M, 需要加固");
@@ -184,7 +184,7 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
                basis::Ffit(fy * As / 1000.0f, 9, 1), "kN$", why, R"(\\[9pt])"});
       brief = forces + why;
       in.IHN = 0;
-      finish_calculation(rp, gb_pad(brief, 95));
+      finish_calculation(rp, basis::lines::brief(brief));
       return;
     }
     // Equal forces (A's = As) leave no concrete in compression either: the
@@ -200,7 +200,7 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
              R"(kN\bullet m$,\ 受拉钢筋不能承担作用弯矩，不满足要求！\\[9pt])"});
     brief = "M≥" + basis::Ffit(Mbars / M6, 1, 2) + "kN·m,受拉钢筋不能承担作用弯矩，不满足要求！";
     in.IHN = 0;
-    finish_calculation(rp, gb_pad(brief, 95));
+    finish_calculation(rp, basis::lines::brief(brief));
     return;
   }
   // The bound of every replacement: a zone not shallower than 2a' has its
@@ -220,7 +220,7 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
              ")=", bound, R"(kN\bullet m$,\ )", why, R"(,\ 置换混凝土不能承担作用弯矩！\\[9pt])"});
     brief = "M>Fy×As×(h0-a')=" + basis::Ffit(Mu2 / M6, 1, 2) + "kN·m(承载力上限),置换混凝土不能承担作用弯矩！";
     in.IHN = 0;
-    finish_calculation(rp, gb_pad(brief, 95));
+    finish_calculation(rp, basis::lines::brief(brief));
     return;
   }
   // GB50367-2013 6.2.3: the zone is hn of the replacement concrete over xn -
@@ -277,7 +277,7 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
     brief = "受压区全部置换后Mu=" + basis::Ffit(static_cast<float>(top / M6), 1, 2) + "kN·m<M,或因置换混凝土强度太低";
     // No depth of this concrete carries the moment: none is returned.
     in.IHN = 0;
-    finish_calculation(rp, gb_pad(brief, 95));
+    finish_calculation(rp, basis::lines::brief(brief));
     return;
   }
   // A zone beyond xi_b h0 (GB50010-2010 6.2.10-3), or M no more than the
@@ -348,7 +348,7 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
     // No depth of this concrete carries the moment: none is returned.
     in.IHN = 0;
   }
-  finish_calculation(rp, gb_pad(brief, 95));
+  finish_calculation(rp, basis::lines::brief(brief));
 }
 
 }  // namespace qov::enlargement

@@ -14,6 +14,7 @@
 #include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
 #include "basis/hollow_core.h"
+#include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/seismic.h"
@@ -36,7 +37,7 @@ constexpr float kEpsCu = 0.0033f;  // ultimate compressive strain of concrete
 // The end of every path: the summary squeezed into the status line, the book
 // closed.
 void finish(Report& rp, const std::string& status) {
-  std::string s = gb_pad(status, 95), t;
+  std::string s = basis::lines::brief(status), t;
   ACOMP(s, t);
   ACOMP(t, s);
   ACOMP(s, t);

@@ -12,9 +12,9 @@ namespace {
 // stands before or after it as the caller's routine writes it.
 float free_term(Report& rp, float w2, float ep, float EcI0, bool result_first) {
   const float d1p = -w2 * (ep / 1000.0f) / EcI0;
-  const std::string r = line({" △1p=-ω2×ep/(Ec×I0)=", F(d1p * 1.0e3f, 17, 4), "×10^-3m"});
+  const std::string r = line({" △1p=-ω2×ep/(Ec×In)=", F(d1p * 1.0e3f, 17, 4), "×10^-3m"});
   if (result_first) rp.result(r);
-  rp.book({R"($\Delta_{1p}=\frac{-\omega_2e_p}{E_cI_0}=\frac{-)", F(w2, 12, 1), R"(\times)",
+  rp.book({R"($\Delta_{1p}=\frac{-\omega_2e_p}{E_cI_n}=\frac{-)", F(w2, 12, 1), R"(\times)",
            F(ep / 1000.0f, 6, 3), "}{", F(EcI0, 12, 1), "}=", F(d1p * 1.0e3f, 17, 4),
            R"(\times10^{-3}m$\\[9pt])"});
   if (!result_first) rp.result(r);
@@ -30,7 +30,7 @@ float flexibility(Report& rp, int l2, float A0, float Ap, float Ec, float EcI0, 
   const float t2 = L2 / (Ec * A0);
   const float t3 = L2 * 1000.0f / (Ep * Ap / 1000.0f);
   const float d11 = t1 + t2 + t3;
-  rp.book(R"($\delta_{11}=\frac{e^2_pl_2}{E_cI_0}+\frac{l_2}{E_cA_0}+\frac{l_2}{E_pA_p}$\\[9pt])");
+  rp.book(R"($\delta_{11}=\frac{e^2_pl_2}{E_cI_n}+\frac{l_2}{E_cA_n}+\frac{l_2}{E_pA_p}$\\[9pt])");
   rp.book({R"($=\frac{)", F(ep / 1000.0f, 6, 3), R"(^2\times)", F(L2 / 1000.0f, 5, 2), "}{",
            F(EcI0, 12, 1), R"(}+\frac{)", F(L2 / 1000.0f, 5, 2), "}{", F(Ec, 12, 0),
            R"(\times10^3\times)", F(A0, 9, 6), R"(}+\frac{)", F(L2 / 1000.0f, 5, 2), "}{",
@@ -53,7 +53,7 @@ float increment(Report& rp, const char* symbol, float d1p, float d11) {
 
 float free_term_1(Report& rp, float w2, float ep, float EcI0, float alpha) {
   const float d1p = -w2 * (ep / 1000.0f) * std::cos(alpha) / EcI0;
-  rp.book({R"(自由项\ $\Delta_{1p}=\frac{-\omega_2e_p}{E_cI_0}cos\alpha=\frac{-)", F(w2, 9, 2),
+  rp.book({R"(自由项\ $\Delta_{1p}=\frac{-\omega_2e_p}{E_cI_n}cos\alpha=\frac{-)", F(w2, 9, 2),
            R"(\times)", F(ep / 1000.0f, 6, 3), "}{", F(EcI0, 12, 1), "}cos(", F(alpha, 6, 3),
            ")=", F(d1p * 1.0e3f, 17, 4), R"(\times10^{-3}m$\\[9pt])"});
   return d1p;
@@ -69,7 +69,7 @@ float flexibility_1(Report& rp, int l0, float alpha, float A0, float Ap, float E
   const float t2 = L0 / (Ec * A0);
   const float t3 = L0 * 1000.0f / (Ep * Ap / 1000.0f);
   const float d11 = (t1 + t2 + t3) * c2;
-  rp.book(R"($\delta_{11}=\frac{e^2_plcos^2\alpha}{3E_cI_0}+\frac{lcos^2\alpha}{E_cA_0}+\frac{lcos^2\alpha}{E_pA_p}$\\[9pt])");
+  rp.book(R"($\delta_{11}=\frac{e^2_plcos^2\alpha}{3E_cI_n}+\frac{lcos^2\alpha}{E_cA_n}+\frac{lcos^2\alpha}{E_pA_p}$\\[9pt])");
   rp.book({R"($=\frac{)", F(ep / 1000.0f, 6, 3), R"(^2\times)", F(l, 5, 2), "cos^2(",
            F(alpha, 6, 3), R"()}{3\times)", F(EcI0, 12, 1), R"(}+\frac{)", F(l, 5, 2), "cos^2(",
            F(alpha, 6, 3), ")}{", F(Ec, 12, 0), R"(\times10^3\times)", F(A0, 9, 6),
@@ -104,7 +104,7 @@ void DELTAP(Report& rp, const int& KS, const int& l1, const int& l2, const int& 
   }
   const float d1p = free_term(rp, w2, ep, EcI0, true);
   const float d11 = flexibility(rp, l2, A0, Ap, Ec, EcI0, Ep, ep);
-  rp.result({" δ11=ep^2×L2/(Ec×I0)+L2/(Ec×A0)+L2/(Ep×Ap)=", F(d11, 9, 4), "×10^-6m/kN"});
+  rp.result({" δ11=ep^2×L2/(Ec×In)+L2/(Ec×An)+L2/(Ep×Ap)=", F(d11, 9, 4), "×10^-6m/kN"});
   dNp = increment(rp, "N_p", d1p, d11);
   rp.result({" △Np={-△1p}/{δ11}=", F(dNp, 9, 4), "kN"});
 }
@@ -130,7 +130,7 @@ void DELTAQ(Report& rp, const int& KS, const int& l1, const int& l2, const int& 
   }
   const float d1p = free_term(rp, w2, ep, EcI0, false);
   const float d11 = flexibility(rp, l2, A0, Ap, Ec, EcI0, Ep, ep);
-  rp.result({" δ11=ep^2×l2/(Ec×I0)+l2/(Ec×A0)+l2/(Ep×Ap)=", F(d11, 9, 4), "×10^-6m/kN"});
+  rp.result({" δ11=ep^2×l2/(Ec×In)+l2/(Ec×An)+l2/(Ep×Ap)=", F(d11, 9, 4), "×10^-6m/kN"});
   dNq = increment(rp, "N_q", d1p, d11);
   rp.result({" △Nq={-△1p}/δ11=", F(dNq, 9, 4), "kN"});
 }

@@ -178,7 +178,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
              F(alpha, 9, 3), "rad=", F(alpha * 180.0f / 3.1416f, 5, 1), R"(^\circ$\\[5pt])"});
     if (static_cast<float>(mp) > static_cast<float>(ap) + y0) {
       rp.book(R"(预应力筋锚固点在截面重心轴以上的高度\\[5pt])");
-      rp.book({"$h_a=m_p-y_0=", I(mp, 4), "-", F(y0, 7, 1), "=", F(mp - y0, 7, 1), R"(mm$\\[5pt])"});
+      rp.book({"$h_a=m_p-y_n=", I(mp, 4), "-", F(y0, 7, 1), "=", F(mp - y0, 7, 1), R"(mm$\\[5pt])"});
     } else {
       rp.book(R"(预应力筋锚固点不在截面重心轴以上，取$h_a=0mm$\\[5pt])");
     }
@@ -194,7 +194,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
       return;
     }
     Ap = Mp / lever;
-    rp.book({R"($A_p=\frac{M_p}{(y_0+a_p)\sigma_{p}cos(\alpha)}=\frac{)", F(Mp, 15, 0), "}{[",
+    rp.book({R"($A_p=\frac{M_p}{(y_n+a_p)\sigma_{p}cos(\alpha)}=\frac{)", F(Mp, 15, 0), "}{[",
              F(y0, 7, 1), "+(", I(ap, 6), R"()]\times)", F(sigma_p, 7, 1), R"(\times cos()",
              F(alpha, 5, 3), ")}=", Ffit(Ap, 9, 1), R"(mm^2$\\[5pt])"});
   } else {

@@ -137,9 +137,9 @@ void section_properties(Report& rp, Check303& c) {
   const TransformedBeam t = transformed_beam(rp, in, c.Ec);
   c.aE = t.aE, c.A0 = t.A0, c.I0 = t.I0, c.y0 = t.y0;
   c.EcI0 = c.Ec * 1000.0f * c.I0;
-  rp.book({R"(梁弯曲刚度$E_cI_0=)", F(c.Ec, 9, 0), R"(\times10^3\times)", Ffit(c.I0, 9, 7), "=",
+  rp.book({R"(梁弯曲刚度$E_cI_n=)", F(c.Ec, 9, 0), R"(\times10^3\times)", Ffit(c.I0, 9, 7), "=",
            F(c.EcI0, 15, 1), R"(kN\bullet m^2$\\[9pt])"});
-  rp.result({" 梁弯曲刚度EcI0=", F(c.EcI0, 15, 1), "kN·m^2"});
+  rp.result({" 梁弯曲刚度EcIn=", F(c.EcI0, 15, 1), "kN·m^2"});
 }
 
 // sigma_con = level x f_ptk (the yield strength for threaded bars).

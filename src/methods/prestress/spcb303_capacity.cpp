@@ -368,7 +368,7 @@ float mid_span_strut(Report& rp, Check303& c) {
   c.alpha = std::atan2(rise, half);
   rp.book({R"($\alpha=arctan[(m_p+a_p)/(l/2)]=arctan()", basis::Ffit(rise, 6, 1), "/", F(half, 9, 1), ")=",
            F(c.alpha, 9, 3), "rad=", F(c.alpha * 180.0f / 3.1416f, 5, 1), R"(^\circ$\\[5pt])"});
-  rp.book(R"($M_p=\sigma_{pu}A_p(y_0+a_p)cos(\alpha)$\\[7pt])");
+  rp.book(R"($M_p=\sigma_{pu}A_p(y_n+a_p)cos(\alpha)$\\[7pt])");
   const float Mp = (static_cast<float>(in.IAP) + c.y0) * in.AP * c.spu * std::cos(c.alpha);
   rp.book({"$=", F(c.spu, 7, 1), R"(\times)", F(in.AP, 7, 1), R"(\times[)", F(c.y0, 7, 1), "+(",
            I(in.IAP, 6), R"()]\times cos()", F(c.alpha, 5, 3), ")=", F(Mp, 12, 0),

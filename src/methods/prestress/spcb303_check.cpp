@@ -35,9 +35,9 @@ bool tie_increments(Report& rp, Check303& c) {
     rp.result({" 跨中截面,ep=mp+ap=", I(c.mp, 5), "+(", I(in.IAP, 6), ")=", F(c.ep, 9, 1), "mm"});
   } else {
     c.ep = c.y0 + static_cast<float>(in.IAP);
-    rp.book({R"(跨中截面,\ $e_p=y_0+a_p=)", F(c.y0, 9, 1), "+(", I(in.IAP, 6), ")=",
+    rp.book({R"(跨中截面,\ $e_p=y_n+a_p=)", F(c.y0, 9, 1), "+(", I(in.IAP, 6), ")=",
              F(c.ep, 9, 1), R"(mm$\\[5pt])"});
-    rp.result({" 跨中截面,ep=y0+ap=", F(c.y0, 9, 1), "+(", I(in.IAP, 6), ")=", F(c.ep, 9, 1),
+    rp.result({" 跨中截面,ep=yn+ap=", F(c.y0, 9, 1), "+(", I(in.IAP, 6), ")=", F(c.ep, 9, 1),
                "mm"});
   }
   if (in.KS == 1 && c.ep < 0.5f) {
@@ -47,8 +47,8 @@ bool tie_increments(Report& rp, Check303& c) {
     return false;
   }
   rp.book(R"(梁端预应力筋锚固点高度至截面重心线距离\\[9pt])");
-  rp.book({"$e_1=y_0-m_p=", F(c.y0, 7, 1), "-", I(c.mp, 5), "=", F(c.e1, 9, 1), R"(mm$\\[5pt])"});
-  rp.result({" e1=y0-mp=", F(c.y0, 7, 1), "-", I(c.mp, 5), "=", F(c.e1, 9, 1), "mm"});
+  rp.book({"$e_1=y_n-m_p=", F(c.y0, 7, 1), "-", I(c.mp, 5), "=", F(c.e1, 9, 1), R"(mm$\\[5pt])"});
+  rp.result({" e1=yn-mp=", F(c.y0, 7, 1), "-", I(c.mp, 5), "=", F(c.e1, 9, 1), "mm"});
 
   c.dNq = c.dNp = 0.0f;
   if (in.KS == 1) {
@@ -142,9 +142,9 @@ bool strut_moment(Report& rp, Check303& c) {
   rp.book(R"(预应力在跨中截面增加的受弯承载力\\[5pt])");
   const float N = c.Npu, lever = c.y0 + static_cast<float>(in.IAP);
   const float Mp = N * lever * std::cos(c.alpha);
-  rp.result({" Mp=N×(y0+ap)×COSα=", F(N / 1000.0f, 12, 1), "×", F(lever / 1000.0f, 8, 3), "×COS(",
+  rp.result({" Mp=N×(yn+ap)×COSα=", F(N / 1000.0f, 12, 1), "×", F(lever / 1000.0f, 8, 3), "×COS(",
              F(c.alpha, 6, 3), ")=", F(Mp / kM, 8, 2), "kN·m"});
-  rp.book({R"($M_p=N(y_0+a_p)cos\alpha=)", F(N / 1000.0f, 12, 1), R"(\times)", F(lever / 1000.0f, 8, 3),
+  rp.book({R"($M_p=N(y_n+a_p)cos\alpha=)", F(N / 1000.0f, 12, 1), R"(\times)", F(lever / 1000.0f, 8, 3),
            R"(\times cos()", F(c.alpha, 6, 3), ")=", F(Mp / kM, 8, 2), R"(kN\bullet m$\\[9pt])"});
   rp.book(R"(原梁受弯承载力与现作用弯矩的差距\\[5pt])");
   const float dM = in.XM2 * kM - c.Mu0;
@@ -348,13 +348,13 @@ void deflection(Report& rp, Check303& c) {
   const float k1 = cracked ? 0.35f : 0.5f;
   const char* b1 = cracked ? "0.35" : "0.5";
   if (cracked)
-    rp.book(R"(加固前梁有裂缝，取($B_1=0.35E_cI_0$)\\[9pt])");
+    rp.book(R"(加固前梁有裂缝，取($B_1=0.35E_cI_n$)\\[9pt])");
   else
-    rp.book(R"(加固前梁无裂缝，取$B_1=0.5E_cI_0$\\[9pt])");
-  rp.book({R"(加固前简支梁在原荷载标准值作用下跨中挠度($B_1=)", b1, R"(E_cI_0$)\\[9pt])"});
+    rp.book(R"(加固前梁无裂缝，取$B_1=0.5E_cI_n$\\[9pt])");
+  rp.book({R"(加固前简支梁在原荷载标准值作用下跨中挠度($B_1=)", b1, R"(E_cI_n$)\\[9pt])"});
   // (M0 in kN m, l in mm and B1 in kN m2: the book prints them in N mm)
   const float f1 = 5.0f * in.XM0 * l02 * 1.0e-3f / (48.0f * k1 * EcI0);
-  rp.result({" 加固前简支梁在原荷载标准值作用下跨中挠度(B1=", b1, "EcI0),f1=", F(f1, 6, 2), "mm"});
+  rp.result({" 加固前简支梁在原荷载标准值作用下跨中挠度(B1=", b1, "EcIn),f1=", F(f1, 6, 2), "mm"});
   rp.book({R"($f_1=\frac{5M_0l^2}{48B_1}=\frac{5\times)", F(in.XM0, 9, 2), R"(\times10^6\times)",
            I(in.LH0, 5), R"(^2}{48\times)", b1, R"(\times)", F(EcI0, 15, 1), R"(\times10^9}=)", F(f1, 6, 2),
            R"(mm$\\[9pt])"});
@@ -363,7 +363,7 @@ void deflection(Report& rp, Check303& c) {
   const float Bp = 0.75f * EcI0 * 1.0e9f;
   float fp = 0.0f;
   if (in.KS == 1) {
-    rp.book(R"(预应力引起的反拱：跨中单支撑点($B_p=0.75E_cI_0$)\\[9pt])");
+    rp.book(R"(预应力引起的反拱：跨中单支撑点($B_p=0.75E_cI_n$)\\[9pt])");
     fp = N * c.ep * l02 / (12.0f * Bp);
     rp.book({R"($f_p=\frac{Ne_pl^2}{12B_p}=\frac{)", F(N, 12, 2), R"(\times)", F(c.ep, 6, 1),
              R"(\times)", I(in.LH0, 5), R"(^2}{12\times0.75\times)", F(EcI0, 15, 1),
@@ -371,7 +371,7 @@ void deflection(Report& rp, Check303& c) {
     rp.result({" 预应力引起的反拱：跨中单支撑点,fp=", F(fp, 9, 2), "mm"});
   } else if (in.KS == 2) {
     const float l1 = static_cast<float>(c.l1), l3 = static_cast<float>(c.l3);
-    rp.book(R"(预应力引起的反拱：跨内双支撑点($B_p=0.75E_cI_0$)\\[9pt])");
+    rp.book(R"(预应力引起的反拱：跨内双支撑点($B_p=0.75E_cI_n$)\\[9pt])");
     rp.book(R"($f_p=\frac{Ne_p(2l^2_1+6l_1l_3+3l^2_3)}{6B_p}$\\[9pt])");
     fp = N * c.ep * (2.0f * l1 * l1 + 6.0f * l1 * l3 + 3.0f * l3 * l3) / (6.0f * Bp);
     rp.book({R"($=\frac{)", F(N, 12, 2), R"(\times)", F(c.ep, 6, 1), R"(\times(2\times)",
@@ -380,7 +380,7 @@ void deflection(Report& rp, Check303& c) {
              F(fp, 9, 2), R"(mm$\\[9pt])"});
     rp.book({R"(预应力引起的反拱：跨内双支撑点,\ $f_p=)", F(fp, 9, 2), R"(mm$\\[9pt])"});
   } else if (in.KS == 3) {
-    rp.book(R"(预应力引起的反拱：跨内无支撑点($B_p=0.75E_cI_0$)\\[9pt])");
+    rp.book(R"(预应力引起的反拱：跨内无支撑点($B_p=0.75E_cI_n$)\\[9pt])");
     fp = N * c.ep * l02 / (8.0f * Bp);
     rp.book({R"($f_p=\frac{Ne_pl^2}{8B_p}=\frac{)", F(N, 12, 2), R"(\times)", F(c.ep, 6, 1),
              R"(\times)", I(in.LH0, 5), R"(^2}{8\times0.75\times)", F(EcI0, 15, 1),
@@ -391,10 +391,10 @@ void deflection(Report& rp, Check303& c) {
   // The anchorage off the centroid bends the beam over the whole span.
   if (in.KS == 1 || in.KS == 2) {
     if (std::fabs(c.e1) <= 0.5f) {
-      rp.book(R"(梁端预应力筋高度到截面重心距离$e_1=y_0-m_p$不大于0.5mm，其引起的反拱不考虑\\[9pt])");
+      rp.book(R"(梁端预应力筋高度到截面重心距离$e_1=y_n-m_p$不大于0.5mm，其引起的反拱不考虑\\[9pt])");
       rp.result(" 梁端预应力筋高度到截面重心距离e1不大于0.5mm，其引起的反拱不考虑");
     } else {
-      rp.book({R"(梁端预应力筋高度到截面重心距离$e_1=y_0-m_p=)", F(c.e1, 8, 1),
+      rp.book({R"(梁端预应力筋高度到截面重心距离$e_1=y_n-m_p=)", F(c.e1, 8, 1),
                R"(mm$，考虑其引起的反拱\\[9pt])"});
       rp.result({" 梁端预应力筋高度到截面重心距离e1=", F(c.e1, 8, 1), "mm，考虑其引起的反拱"});
       const float fp1 = N * c.e1 * l02 / (8.0f * Bp);

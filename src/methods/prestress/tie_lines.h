@@ -50,7 +50,7 @@ float tendon_design_stress(Report& rp, float sigma_pe, float fptk, float fpy, Te
 // The summary squeezed by four ACOMP calls into the status line,
 // "\end{document}", and both files closed.
 void finish(Report& rp, const std::string& summary);
-// The same with the summary put in as it stands (95 columns).
+// The same with the summary put in as it stands (95 columns, a longer one whole).
 void finish_as_written(Report& rp, const std::string& summary);
 // A calculation stopped: the reason in the result file, the book and the
 // status line, "\end{document}", and both files closed.
