@@ -6,13 +6,16 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/text.h"
 #include "test_support/temp_root.h"
+#include "test_support/tex.h"
 
 namespace fs = std::filesystem;
 
@@ -152,6 +155,122 @@ TEST(TypesetBookScript, OwnPreambleRunsOnTheFormatAndReportsAsAPlainRun) {
   EXPECT_EQ(what_the_tests_read(read(dir.path() / "fmt" / "R2s103.log")),
             what_the_tests_read(read(dir.path() / "plain" / "R2s103.log")));
   EXPECT_FALSE(fs::exists(dir.path() / "fmt" / "R2s103.pdf"));
+}
+
+// Sets an environment variable (or unsets it, for nullptr) while it lives.
+class EnvVar {
+ public:
+  EnvVar(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old, had_ = true;
+    set(value);
+  }
+  ~EnvVar() { set(had_ ? old_.c_str() : nullptr); }
+  void set(const char* value) {
+    if (value) setenv(name_, value, 1);
+    else unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::string old_;
+  bool had_ = false;
+};
+
+std::string overfull_of(const qov::test::TexResult& r) {
+  std::string out;
+  for (const qov::test::Overfull& o : r.overfull) out += o.where + "\n" + o.content + "\n";
+  return out;
+}
+
+// The books the typeset-book cache lacks are typeset many to a run when the
+// test shards ask for it (scripts/shards): a test asking for one under
+// QOV_TYPESET_DEFER has it queued, and scripts/typeset-book --batch puts the
+// queue into the cache. Read back, each book reads as a run of its own
+// reads: its pages, its overfull box (the lines it names), its errors, no
+// missing character and the same page image, though the books before it set
+// colours and pages; a book with an error, or of another preamble, is left
+// out of the batch and typeset alone when asked again (its log a plain
+// run's).
+TEST(TypesetBookScript, BatchReadsAsEachBookAlone) {
+  TempRoot dir;
+  const std::string head =
+      "% !Mode:: \"TeX:ACP:Hard\"\n"
+      "\\documentclass{article}\n"
+      "\\usepackage[paperwidth=210mm,paperheight=160mm,text={170mm,138mm},left=25.0mm,top=20pt]{geometry}\n"
+      "\\renewcommand{\\rmdefault}{ptm}\n"
+      "\\usepackage[space,fntef]{ctex}\n"
+      "\\everymath{\\displaystyle}\n"
+      "\\usepackage{graphpap,xcolor}\n"
+      "\\usepackage{tikz}\n"
+      "\\begin{document}\n";
+  struct Book {
+    const char* name;
+    std::string text;
+  };
+  const std::vector<Book> books = {
+      {"R1s103", head +
+                     "\\indent《混凝土结构加固设计规范》GB50367-2013②\\\\\n"
+                     "\\color{blue}\n"
+                     "\\mbox{$M=123456789012345678901234567890123456789012345678901234567890\\times10^6N\\cdot mm"
+                     "=123456789012345678901234567890$}\\\\\n"
+                     "\\begin{tikzpicture}\\draw[red] (0,0) rectangle (3,2);\\end{tikzpicture}\n"
+                     "\\newpage 温度 20℃\n"
+                     "\\color{magenta}\n"
+                     "\\end{document}\n"},
+      {"R2s103", head + "\\undefinedcommand\n\\end{document}\n"},
+      {"R3s103", head +
+                     "{\\large \\kaishu 增大截面法加固梁正截面承载力设计}\\\\\n"
+                     "\\begin{picture}(100,40)\\put(0,0){\\line(1,0){100}}\\put(50,20){\\circle{20}}\\end{picture}\\\\\n"
+                     "$A_s=\\frac{1234+5678}{9}=768.0mm^2$\\\\\n"
+                     "\\end{document}\n"},
+      {"R4s103", "\\documentclass{article}\n\\usepackage[space,fntef]{ctex}\n\\begin{document}\n"
+                 "温度 20℃，Ⅱ级钢筋\n\\end{document}\n"},
+  };
+  for (const Book& b : books)
+    std::ofstream(dir.path() / (std::string(b.name) + ".tex"), std::ios::binary) << qov::utf8_to_gbk(b.text);
+
+  const fs::path cache = dir.path() / "cache", defer = dir.path() / "defer";
+  EnvVar cache_env("QOV_TYPESET_CACHE", cache.c_str());
+  EnvVar defer_env("QOV_TYPESET_DEFER", defer.c_str());
+  for (const Book& b : books) {
+    const qov::test::TexResult r = qov::test::typeset(dir.path() / (std::string(b.name) + ".tex"), dir.path() / "queued");
+    EXPECT_FALSE(r.ok) << b.name;
+    EXPECT_NE(r.message.find("deferred"), std::string::npos) << b.name << ": " << r.message;
+  }
+  std::string out;
+  ASSERT_EQ(typeset_book("--batch '" + (defer / "queue").string() + "'", out,
+                         "QOV_TYPESET_CACHE='" + cache.string() + "'"),
+            0)
+      << out;
+  int entries = 0;
+  for (const auto& e : fs::directory_iterator(cache))
+    entries += e.path().filename().string().rfind("format-", 0) != 0;
+  EXPECT_EQ(entries, 2) << "the two good books of the program's preamble";
+
+  defer_env.set(nullptr);
+  for (const char* name : {"R1s103", "R3s103"}) {
+    const fs::path book = dir.path() / (std::string(name) + ".tex");
+    cache_env.set(cache.c_str());
+    const qov::test::TexResult batched = qov::test::typeset(book, dir.path() / "batched");
+    cache_env.set("off");
+    const qov::test::TexResult alone = qov::test::typeset(book, dir.path() / "alone");
+    EXPECT_TRUE(batched.ok) << name << ": " << batched.message;
+    EXPECT_TRUE(alone.ok) << name << ": " << alone.message;
+    EXPECT_EQ(batched.pages, alone.pages) << name;
+    EXPECT_EQ(batched.errors, alone.errors) << name;
+    EXPECT_EQ(batched.missing, alone.missing) << name;
+    EXPECT_EQ(overfull_of(batched), overfull_of(alone)) << name;
+    ASSERT_FALSE(batched.png.empty()) << name;
+    ASSERT_FALSE(alone.png.empty()) << name;
+    EXPECT_TRUE(read(batched.png) == read(alone.png)) << name;
+    if (std::string(name) == "R1s103") {
+      // The formula overflows its line (the paragraph of lines 10 to 14:
+      // the colour, the formula, the picture and the new page); two pages.
+      EXPECT_EQ(batched.pages, 2);
+      ASSERT_EQ(batched.overfull.size(), 1u);
+      EXPECT_NE(batched.overfull[0].where.find("at lines 10--14"), std::string::npos) << batched.overfull[0].where;
+    }
+  }
 }
 
 }  // namespace

@@ -460,6 +460,9 @@ TEST_P(BooksOnThePage, RandomMembersBooksFitThePageWithEveryGlyph) {
     if (!calculated(book)) continue;  // refused (a page that says so)
     widest = std::max(widest, longest_formula(book));
     const qov::test::TexResult tex = s.typeset(member, code, "books-on-the-page");
+    // Queued for a batch (scripts/shards): no verdict yet, and the test runs
+    // again once it is typeset; the members after it are queued as well.
+    if (!tex.ok && tex.message.rfind("deferred: ", 0) == 0) continue;
     std::string faults;
     if (!tex.ok && tex.missing.empty()) faults += tex.message + "\n";
     const std::vector<std::string> lines = qov::e2e::lines_of(book);

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <thread>
 
+#include <gtest/gtest.h>
 
 extern char** environ;
 
@@ -181,6 +182,35 @@ fs::path cache_entry(const fs::path& gbk_book, const fs::path& script) {
   return root / key;
 }
 
+// The tests may leave the books the cache does not hold to be typeset many
+// to a run afterwards (scripts/typeset-book --batch; scripts/shards sets
+// QOV_TYPESET_DEFER to a folder of its own): the book is kept as
+// queue/<cache key>.tex, the test that asked for it is named in
+// tests.<pid>, and the result is a failure that says so. The shards run
+// those tests again once the batch has filled the cache, so every verdict
+// is that of a test whose books all came typeset. A book the batch left out
+// (done/<cache key>.tex: an error, a missing character, another preamble)
+// is typeset alone, here, so its log is a plain run's.
+fs::path defer_root() {
+  const char* d = std::getenv("QOV_TYPESET_DEFER");
+  return d && *d ? fs::path(d) : fs::path();
+}
+
+bool defer(const fs::path& root, const fs::path& gbk_book, const fs::path& cached, TexResult& r) {
+  std::error_code ec;
+  fs::create_directories(root / "queue", ec);
+  const std::string name = cached.filename().string() + ".tex";
+  if (fs::exists(root / "done" / name)) return false;
+  const fs::path queued = root / "queue" / name;
+  if (!fs::exists(queued) && !publish(gbk_book, queued)) return false;
+  const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+  if (!t) return false;
+  std::ofstream(root / ("tests." + std::to_string(::getpid())), std::ios::app)
+      << t->test_suite_name() << "." << t->name() << "\n";
+  r.message = "deferred: " + gbk_book.string() + " waits for the batch typesetting (QOV_TYPESET_DEFER)";
+  return true;
+}
+
 }  // namespace
 
 fs::path artifacts_dir() {
@@ -226,6 +256,9 @@ TexResult typeset(const fs::path& gbk_book, const fs::path& out_dir, int timeout
       r = TexResult{};
     }
   }
+
+  if (const fs::path root = defer_root(); !root.empty() && !cached.empty() && defer(root, gbk_book, cached, r))
+    return r;
 
   std::string templ = (fs::temp_directory_path() / "qov-tex-XXXXXX").string();
   if (!::mkdtemp(templ.data())) {
