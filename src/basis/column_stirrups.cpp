@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "basis/bars.h"
 #include "basis/kernel_lines.h"
 
 namespace qov::basis {
@@ -38,7 +39,7 @@ float lambda_v_table(int grade, float n) {
 // Area of one stirrup leg, the 6.5 mm bar coded 7.
 float leg_area(int d) {
   const float dd = d == 7 ? 6.5f : static_cast<float>(d);
-  return 3.1416f * dd * dd * 0.25f;
+  return static_cast<float>(bar_area_of(dd));
 }
 
 }  // namespace
@@ -242,7 +243,7 @@ float FNDCL(const float& a, const float& c) {
 
 void CALRSV(Report& rp, const int& k, const int& d, const float& a, const float& c,
             const float& cover, const float& s, float& rho_v) {
-  const float A1 = 3.1416f * d * d * 0.25f;
+  const float A1 = static_cast<float>(bar_area_of(d));
   const float ca = a - 2.0f * cover;
   const float cc = c - 2.0f * cover;
   const float Acor = ca * cc;

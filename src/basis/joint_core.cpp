@@ -26,7 +26,7 @@ float circular_ratio(int d, float D, float c, float s, float k) {
   // A core of no size or no spacing holds no ratio (defined as 0).
   if (dc <= 0.0f || s <= 0.0f) return 0.0f;
   const float dd = d == 7 ? 6.5f : static_cast<float>(d);
-  const float A1 = 3.1416f * dd * dd * 0.25f;
+  const float A1 = static_cast<float>(bar_area_of(dd));
   const float Acor = 0.7854f * dc * dc;
   const float L = 3.1416f * (dc + 10.0f) + k * dc;  // hoop and inner ties of one layer
   return A1 * L / (Acor * s);

@@ -199,8 +199,9 @@ INSTANTIATE_TEST_SUITE_P(
         //   310 bars (387705.5 / 308 = 1258.8 > 1256.6) give sigma_pt = 30.23
         //   + 234368000 / 389558.4 = 631.85 > 604.5, so Ap = 234368000 /
         //   (604.50 - 30.23) = 408111.1 mm2, 326 bars (408111.1 / 324 =
-        //   1259.6 > 1256.6): 326 x 1256.64 = 409664.7 mm2,
-        //   sigma_pt = 234368000 / 409664.7 = 572.10 MPa;
+        //   1259.6 > 1256.6): 326 x 1256.64 = 409664.64 mm2 (printed
+        //   409664.6; worked in single precision it had printed .7),
+        //   sigma_pt = 234368000 / 409664.6 = 572.10 MPa;
         // a count of 326 bars printed whole; the answer is the area the
         // moment asks at sigma_p, 387705.5 mm2.
         Case{.what = "301 326 bars of 40 mm",
@@ -208,10 +209,10 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1035 21\nchoose 1037 9\nchoose 1039 1\nset 1057 1\nset 1007 3441.3584\nset 1015 99999.0\n"
                        "set 1019 99999.99",
              .result = {" 重算钢绞线面积Ap=N/(σpe-σl)=234368000./{  604.50-  30.23}=408111.1mm^2",
-                        " 最终选326根直径    40.0mm钢筋, Ap=    409664.7mm^2",
-                        " σpt=N/Ap=234368000./409664.7=  572.10N/mm^2<σpe=  604.50N/mm^2"},
-             .status = "Ap=387705.5可配326φ40.0mm,Ap=409664.7mm^2,σpt=572.1MPa",
-             .book = {R"(选326根直径 40.0mm钢筋,\ $A_p=    409664.7mm^2$\\[9pt])"}},
+                        " 最终选326根直径    40.0mm钢筋, Ap=    409664.6mm^2",
+                        " σpt=N/Ap=234368000./409664.6=  572.10N/mm^2<σpe=  604.50N/mm^2"},
+             .status = "Ap=387705.5可配326φ40.0mm,Ap=409664.6mm^2,σpt=572.1MPa",
+             .book = {R"(选326根直径 40.0mm钢筋,\ $A_p=    409664.6mm^2$\\[9pt])"}},
         // 301, the defaults (b 200, h 700, T b'f 400 x h'f 100, a = a' 40,
         // wire 1470 at 0.65: sigma_pe = 955.5, ap 50: hp = 750, h0 660) in
         // C30 (fc 14.3) with As0 1000, A's0 5000 mm2 of 270 and M = 250 kN m:

@@ -271,7 +271,7 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   const int nb = n > 0 ? n : 2;
   const int d = IFINDSD(rp, Apt / static_cast<float>(nb));
   if (d <= 40) {
-    const float Ap_sel = static_cast<float>(nb) * 3.1416f * d * d / 4.0f;
+    const float Ap_sel = static_cast<float>(nb * bar_area_of(d));
     // The bar sign in math mode: the book's text fonts have no phi.
     rp.book({R"(可配2$\phi$)", I(d, 2), R"(mm钢筋,\ $A_p=)", F(Ap_sel, 9, 1), R"(mm^2$\\[9pt])"});
     rp.result({" 可配2φ", I(d, 2), "mm钢筋, Ap=", F(Ap_sel, 9, 1), "mm^2"});

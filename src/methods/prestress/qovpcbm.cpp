@@ -46,7 +46,7 @@ bool choose(Report& rp, bool threaded, float Ap, int& n, float& d, float& Ap_sel
   if (threaded) {
     while (Ap / static_cast<float>(n) > 1256.6f) n += 2;
     d = static_cast<float>(IFINDSD(rp, Ap / static_cast<float>(n)));
-    Ap_sel = static_cast<float>(n) * 3.1416f * d * d / 4.0f;
+    Ap_sel = static_cast<float>(n * bar_area_of(d));
     return true;
   }
   int err = 0;

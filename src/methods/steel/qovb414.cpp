@@ -173,7 +173,7 @@ std::string check_bolts(Report& rp, const SidePlateBeam& x) {
 float bolt_area(Report& rp, int d) {
   if (bar_in_table(d)) return FASGJ(rp, d);
   const float fd = static_cast<float>(d);
-  return 3.1416f * fd * fd / 4.0f;
+  return static_cast<float>(bar_area_of(fd));
 }
 
 // The beam as the branch x < 2a' meets it: forces in N, lengths in mm.
