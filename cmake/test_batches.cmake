@@ -19,13 +19,6 @@ function(qov_test_batches target size)
   foreach(src IN LISTS ARGN)
     get_source_file_property(defs ${src} COMPILE_DEFINITIONS)
     file(STRINGS ${src} opens REGEX "^namespace qov")
-    # Support code does the tests' work at run time: compiled at -O1, where the
-    # test units are not optimised (and so without their precompiled header,
-    # which holds only for the flags it was made with).
-    if(NOT src MATCHES "_test\\.cpp$")
-      set_property(SOURCE ${src} APPEND PROPERTY COMPILE_OPTIONS $<$<CONFIG:Release,RelWithDebInfo>:-O1>)
-      set_property(SOURCE ${src} PROPERTY SKIP_PRECOMPILE_HEADERS ON)
-    endif()
     if(NOT src MATCHES "_test\\.cpp$" OR defs OR opens)
       list(APPEND alone ${src})
       continue()
