@@ -1,6 +1,7 @@
 // Circular sections under compression, GB50010-2010 Appendix E.0.4.
 #include "basis/cpjfh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -35,16 +36,40 @@ void halve(float lo, float hi, float& alpha, float& Nk, float N, float P, float 
   }
 }
 
+// The decimals alpha is printed to in every line of the search and the
+// moment: four, or more where sin(pi alpha) or alpha_t1 = 1.25 - 2 alpha,
+// worked from alpha as printed, would miss them as printed.
+int alpha_places(float alpha) {
+  int d = angle_places(alpha, kPiM, std::sin(kPiM * alpha), 4);
+  if (alpha <= 0.625f) {
+    const float at = 1.25f - 2.0f * alpha;
+    d = std::max(d, places_in_line(alpha, 2.0, at, angle_places(at, kPiM, std::sin(kPiM * at), 3), 4));
+  }
+  return d;
+}
+
 }  // namespace
 
 std::string radius_text(float v, int w) {
   return v == std::round(v) ? I(static_cast<int>(std::lround(v)), w) : Ffit(v, w + 2, 1);
 }
 
-std::string sine_text(float v) {
+int sine_places(float s) {
   // (to 0.02 %: the cube of sin(pi alpha) triples its rounding)
-  const int d = places_within(v, 3, 0.0002);
+  return places_within(s, 3, 0.0002);
+}
+
+std::string sine_text(float v) {
+  const int d = sine_places(v);
   return F(v, 3 + d, d);
+}
+
+int angle_places(float x, float scale, float s, int d) {
+  return places_in_line(x, scale * std::cos(static_cast<double>(scale) * x), s, sine_places(s), d);
+}
+
+std::string angle_text(float x, float scale, float s, int w, int d) {
+  return Fplaces(x, w, d, angle_places(x, scale, s, d));
 }
 
 float CALZLK(const float& alpha, const float& P, const float& Q) {
@@ -80,8 +105,8 @@ void RCCPJDD(Report& rp, const int& a1, const int& D1, const float& A1, const fl
     // -1.25 Q, is below any compression.
     const float lo = CALZLK(0.1f, P, Q) - N > 200.0f ? 0.0f : 0.1f;
     halve(lo, 0.625f, alpha, Nk, N, P, Q);
-    rp.result({" 迭代至抗力与作用力", F(N / 1000.0f, 9, 2), "kN相差不到200N, α=", F(alpha, 7, 4)});
-    rp.book({"抗力与作用力", F(N / 1000.0f, 9, 2), R"($kN$相差不到$200N,\ \alpha=)", F(alpha, 7, 4),
+    rp.result({" 迭代至抗力与作用力", F(N / 1000.0f, 9, 2), "kN相差不到200N, α=", Fplaces(alpha, 7, 4, alpha_places(alpha))});
+    rp.book({"抗力与作用力", F(N / 1000.0f, 9, 2), R"($kN$相差不到$200N,\ \alpha=)", Fplaces(alpha, 7, 4, alpha_places(alpha)),
              R"($\\[9pt])"});
   } else {
     // 3. The whole section compressed.
@@ -97,13 +122,13 @@ void RCCPJDD(Report& rp, const int& a1, const int& D1, const float& A1, const fl
     alpha = 0.8125f;
     Nk = CALZLK(alpha, P, Q);
     halve(0.625f, 1.0f, alpha, Nk, N, P, Q);
-    rp.result({" 迭代至抗力与作用力相差不到200N, α=", F(alpha, 7, 4)});
-    rp.book({R"(抗力与作用力相差不到$200N,\ \alpha=)", F(alpha, 7, 4), R"($\\[9pt])"});
+    rp.result({" 迭代至抗力与作用力相差不到200N, α=", Fplaces(alpha, 7, 4, alpha_places(alpha))});
+    rp.book({R"(抗力与作用力相差不到$200N,\ \alpha=)", Fplaces(alpha, 7, 4, alpha_places(alpha)), R"($\\[9pt])"});
   }
 
   // 4.
-  rp.book({R"(求解得$\alpha=)", F(alpha, 10, 4), R"(,\ N_R=)", F(Nk, 12, 0), R"(N$\\[9pt])"});
-  rp.result({" 求解得α=", F(alpha, 10, 4), ", Nr=", F(Nk, 12, 0), "N"});
+  rp.book({R"(求解得$\alpha=)", Fplaces(alpha, 10, 4, alpha_places(alpha)), R"(,\ N_R=)", F(Nk, 12, 0), R"(N$\\[9pt])"});
+  rp.result({" 求解得α=", Fplaces(alpha, 10, 4, alpha_places(alpha)), ", Nr=", F(Nk, 12, 0), "N"});
 
   // 5. Moment (E.0.4-2).
   const float r = D1 / 2.0f;
@@ -113,8 +138,8 @@ void RCCPJDD(Report& rp, const int& a1, const int& D1, const float& A1, const fl
     const float at = 1.25f - 2.0f * alpha;
     const float t = std::sin(kPiM * at);
     M = (0.667f * P * r * s * s * s + Q * rs * (s + t)) / kPiM;
-    rp.book({R"($\pi\alpha=)", F(kPiM * alpha, 6, 3), R"(,\ sin\pi\alpha=)", sine_text(s),
-             R"(,\ \alpha_{t1}=1.25-2\alpha=)", F(at, 6, 3), R"(,\ sin\pi\alpha_{t1}=)", sine_text(t),
+    rp.book({R"($\pi\alpha=)", angle_text(kPiM * alpha, 1.0f, s, 6, 3), R"(,\ sin\pi\alpha=)", sine_text(s),
+             R"(,\ \alpha_{t1}=1.25-2\alpha=)", angle_text(at, kPiM, t, 6, 3), R"(,\ sin\pi\alpha_{t1}=)", sine_text(t),
              R"(,\ r_{s1}=r_1-a_1$\\[9pt])"});
     rp.book(R"($M=\frac{2}{3}\alpha_1f_{c1}A_1r_1\frac{sin^3\pi\alpha}{\pi}+)"
            R"(f_{y1}A_{s1}r_{s1}\frac{sin\pi\alpha+sin\pi\alpha_t}{\pi}$\\[9pt])");
@@ -129,7 +154,7 @@ void RCCPJDD(Report& rp, const int& a1, const int& D1, const float& A1, const fl
                sine_text(s), "+(", sine_text(t), ")])/3.1416"});
   } else {
     M = (0.667f * P * r * s * s * s + Q * rs * s) / kPiM;
-    rp.book({R"($\pi\alpha=)", F(kPiM * alpha, 6, 3), R"(,\ sin\pi\alpha=)", sine_text(s),
+    rp.book({R"($\pi\alpha=)", angle_text(kPiM * alpha, 1.0f, s, 6, 3), R"(,\ sin\pi\alpha=)", sine_text(s),
              R"(,\ \alpha_{t1}=0$\\[9pt])"});
     rp.book(R"($M=\frac{2}{3}\alpha_1f_{c1}A_1r_1\frac{sin^3\pi\alpha}{\pi}+)"
            R"(f_{y1}A_{s1}r_{s1}\frac{sin\pi\alpha}{\pi}$\\[9pt])");
@@ -145,7 +170,7 @@ void RCCPJDD(Report& rp, const int& a1, const int& D1, const float& A1, const fl
   rp.result({" =", F(M / 1.0e6f, 12, 2), "kN·m"});
 
   // 6.
-  rp.result({" α=", F(alpha, 6, 4)});
+  rp.result({" α=", Fplaces(alpha, 6, 4, alpha_places(alpha))});
 }
 
 void RCCPJFH(Report& rp, const int& a1, const int& D1, const int& unused, const float& fc1,

@@ -31,6 +31,23 @@ void RCCPJFH(Report& rp, const int& a1, const int& D1, const int& unused, const 
 // printed 0.041 the bars' by 0.5 %).
 std::string sine_text(float v);
 
+// The decimals sine_text prints a sine to.
+int sine_places(float s);
+
+// The decimals of a quantity x printed in the line that prints the sine
+// s = sin(scale x) worked from it: a fraction x of pi (alpha, alpha_t,
+// alpha_c; scale pi) or the angle pi alpha itself (scale 1). `d`, or more
+// while x as printed would move the sine beyond what a reader allows it as
+// sine_text prints it (places_in_line: a unit of x moves the sine by
+// scale cos(scale x)). alpha = 0.0079 printed "0.008" gives sin(pi 0.008) =
+// 0.02513 where 0.024963 is printed (0.7 %); at five places, "0.00795",
+// 0.024970.
+int angle_places(float x, float scale, float s, int d);
+
+// x in Fw.d to angle_places(x, scale, s, d) decimals, the field widened by
+// the decimals added.
+std::string angle_text(float x, float scale, float s, int w, int d);
+
 // The radius r = D/2 or rs = r - a (mm) of the moment formula as its lines
 // print it: whole millimetres in Iw, a half millimetre (an odd D) to its
 // place; the formula takes it whole (307.5 printed 307 moved the moment by

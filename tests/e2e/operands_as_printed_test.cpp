@@ -63,6 +63,22 @@ const std::vector<Case>& cases() {
        "偏压圆柱增大设计.OUT",
        {" =(0.667×1.00× 9.60×     250719.× 282.5× 0.04140^3+ 270.×   2157.3× 245.5× 0.04140)/3.1416",
         " =        1.89kN·m"}},
+  // 120, the same circle: the angles printed to the places their sines
+  // need. alpha = 0.98682 (five places: a unit of alpha moves sin(pi alpha)
+  // by pi cos(pi alpha) = -3.14, and the sine, 0.04140, is allowed 0.5 % of
+  // itself); pi alpha = 3.1416 x 0.98682 = 3.10019, sin(3.10018) = 0.041401:
+  // 0.04140 (with "0.9868" and "3.100", 0.04145 and 0.04158, 0.4 % off).
+  // The strengthened section at N 1304.26 kN: alpha = 0.4932, alpha_t1 =
+  // 1.25 - 2 x 0.4932 = 0.2636 (0.2637 from the unrounded alpha), printed to
+  // four places: sin(pi 0.2637) = 0.73688, 0.7368 printed (with "0.264",
+  // 0.7375).
+      {"sines_120", 120,
+       "choose 1035 12\nchoose 1036 2\nchoose 1037 2\nchoose 1039 3\nchoose 1040 1\ncheck 1060 0\nset 1042 565\nset 1057 37\nset 1059 2769\nset 1015 2981.71\nset 1019 557.38\nset 1021 401.54\nset 1017 2135.5\nset 1086 829\nset 1089 41\n",
+       nullptr,
+       {R"(求解得$\alpha=    0.98682,\ N_R=    2981665.N$\\[9pt])",
+        R"($\pi\alpha= 3.10018,\ sin\pi\alpha= 0.04140,\ \alpha_{t1}=0$\\[9pt])",
+        R"(求解得$\alpha=    0.4932,\ N_R=    1304286.N$\\[9pt])",
+        R"($\pi\alpha= 1.549,\ sin\pi\alpha= 0.9998,\ \alpha_{t1}=1.25-2\alpha= 0.2637,\ sin\pi\alpha_{t1}= 0.7368,\ r_{s1}=r_1-a_1$\\[9pt])"}},
   // 417: alpha = 12880.5/(69480 + 54978) = 0.10349, printed to the four
   // places xi takes it with: xi = 0.1035 x 215.0/13.80 = 1.6125, 1.613 (with
   // "0.103" the line gave 1.605).

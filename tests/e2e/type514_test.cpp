@@ -48,7 +48,10 @@ void expect_typesets(const Session& s) {
 //   fcc = 14.3 + 3.5 x 280.56 x (1 - 0.4657) x 0.004252 = 16.5308, printed as
 //   it is taken in every line that uses it
 //   Wrapped: P = 16.53 x 196350 = 3245816; N(0.75) = 0.90915 P + 0.8125 Q > 3e6:
-//     alpha halved in [0.1, 0.75] to 0.6369; alpha_c = 0.671, alpha_t = 0.170;
+//     alpha halved in [0.1, 0.75] to 0.6369; alpha_c = 0.671, alpha_t =
+//     1.125 - 1.5 x 0.6369 = 0.1697 (to four places: a unit of alpha_t moves
+//     sin(pi alpha_t) by pi cos(pi alpha_t) = 2.70, and "0.170" gives
+//     sin(0.5341) = 0.5090 where 0.5083 is printed; sin(pi 0.1697) = 0.5082);
 //     M = [0.667 P x 250 x 0.909^3 + 210 Q (0.859 + 0.508)]/pi = 228.11, emax = 76.0
 //   [l0/h]2 = 14.3 x 5/(16.53 x (1 + 30 x 0.005952)) = 3.67 < 8: eta by 5.4.14
 //   zeta1 = 0.8 x 16.53 x 196350/3e6 = 0.866; zeta2 = 1.2776 - 0.03551 x 8 = 0.993
@@ -114,7 +117,7 @@ TEST(Type514, WrapFallsShort) {
       R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   3000000.0\times     28.73=    86.19kN\bullet m$\\[9pt])",
       R"($M_{mmax}< M$,\ 原柱承担力不足，需要加固！\\[9pt])",
       R"($f_{cc}=14.3+3.5\times\frac{  210000.\times 0.334}{ 250.}( 1.000-\frac{6.5}{13.958})\times 0.004252=16.5308MPa$\\[9pt])",
-      R"($\pi\alpha= 2.001,\ sin\pi\alpha= 0.9090,\ \alpha_t=1.125-1.5\alpha= 0.170,\ sin\pi\alpha_t= 0.5083$\\[9pt])",
+      R"($\pi\alpha= 2.001,\ sin\pi\alpha= 0.9090,\ \alpha_t=1.125-1.5\alpha= 0.1697,\ sin\pi\alpha_t= 0.5083$\\[9pt])",
       R"($[l_0/h]=\frac{f_c[5+15(e_2-e_1)/h]}{f_{cc}(1+30\epsilon_{ru,k})}=\frac{ 14.3\times[5+15\times0/  500]}{16.5308\times(1+30\times 0.005952)}=   3.67$\\[9pt])",
       R"($l_0/h=  8.00>[l_0/h]$,\ 按GB50608-2020第5.4.14条计算$\eta$\\[9pt])",
       R"($N_u=0.9\varphi(f_{cc}A+f^,_yA^,_s)=0.9\times0.987\times(16.5308\times  196350.+360.\times      3000.0)=    3841.33\ kN$\\[9pt])",
@@ -126,7 +129,10 @@ TEST(Type514, WrapFallsShort) {
 // Seismic, Mm 140: n = 3e6/(14.3 x 196350) = 1.07 >= 0.15, gamma_RE 0.80.
 // gamma_RE S <= R (GB50011-2010 5.4.2): N and Mm times 0.80 together, 2400
 // kN and 112 kN m, then the static check:
-//   the existing circle at 2400 kN: alpha = 0.5832, M = 222.85 kN m, emax = 92.9
+//   the existing circle at 2400 kN: alpha = 0.58318 (to five places: alpha_t1
+//   = 1.25 - 2 alpha = 0.0836 is printed to four for its sine, and a half unit
+//   of alpha's fourth place moves it by 1e-4, more than a fifth of 0.5 % of
+//   it), M = 222.85 kN m, emax = 92.9
 //   e2 = 112e3 / 2400 = 46.7; zeta_c = 0.5 x 14.3 x 196350 / 2.4e6 = 0.585
 //   eta_ns = 1 + 64 x 0.585 x 460 / (1300 x 66.67) = 1.199
 //   e2max = (92.9 - 20.0) / 1.199 = 60.8; M2max = 2400 x 60.8 = 145.87 >= 112:
@@ -142,7 +148,7 @@ TEST(Type514, SeismicExistingColumnSuffices) {
       " 抗震设计, n=N/(Fc×A)=1.068≥0.15, γRE=0.80",
       " 抗震设计, 按γRE·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRE: 取N=γRE×N=0.8000×  3000.00=  2400.00kN",
       " Mm=γRE×Mm=0.8000×   140.00=   112.00kN·m",
-      " 迭代至抗力与作用力  2400.00kN相差不到200N, α= 0.5832",
+      " 迭代至抗力与作用力  2400.00kN相差不到200N, α= 0.58318",
       " Mmmax≥M, 原柱承担力足够，不需要加固！",
   });
   EXPECT_EQ(r.statuses().back(), "Mmmax≥M, 原柱承担力足够，不需要加固！");

@@ -321,7 +321,7 @@ TEST(Type806, FarSteelHeldAtTheCompressiveStrength) {
       " 方程系数：C=2(Fy×As+μ×Fye×Ase)e-Fy×As×(h0-a\")-μ×Fye×Ase×h0=          8735424.N-mm",
       " ξ=(-B+√{B^2-4A×C})/(2A)=1.098",
       " Nu=α1×Fcc×b×ξ×h0+2(Fy×As0+μ×Fye×Ase)=  2486.69kN",
-      " 垂直于弯矩作用平面: l0/b=  6.00; φ=1.000; Nu⊥=0.9[N1+φ(N2+N3)]=  2490.00kN",
+      " 垂直于弯矩作用平面: l0/b=  6.00; φ=1.0000; Nu⊥=0.9[N1+φ(N2+N3)]=  2490.00kN",
   });
   auto tex = s.typeset("F806", 806);
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -335,22 +335,29 @@ TEST(Type806, FarSteelHeldAtTheCompressiveStrength) {
 //     400 x 7400] = 0.882 x 7619732 = 6720.60 kN (6851.79 with the whole)
 //   3500 (7000, 2.93 %), the whole: N1k = 0.882 x (20.1 x 239227.4 + 400 x
 //     7000) = 6710.67 kN
+//   3500 at lc 4150: lc/b = 10.375, phi = 0.98 - 0.015 x 0.375 = 0.974375,
+//     worked with as printed, 0.9743 (four places, rounded down): N1k = 0.9
+//     x 0.9743 x (20.1 x 239227.4 + 400 x 7000) = 0.87687 x 7608471 =
+//     6671.64 kN (with the unrounded 0.974375 it was 6672.15, and its line
+//     printed "0.974", whose numbers give 6669.59)
 TEST(Type806, ExistingColumnNetOfBarsAboveThreePerCent) {
   const struct {
     double As;
+    int lc;
     const char* ratio;  // nullptr: below 3 %
     const char* N1k;
   } rows[] = {
-      {3700.0, R"(全部纵筋配筋率$\rho=(A_s+A^,_s)/A_c=7400.0/239227=3.09\%>3\%$,\ 截面积扣除钢筋面积再算(GB50010-2010第6.2.15条)\\[9pt])",
-       R"($=0.9\times0.980\times[20.1\times(  239227.- 7400.0)+400\times 7400.0]=  6720.60kN$\\[9pt])"},
-      {3500.0, nullptr, R"($=0.9\times0.980\times(20.1\times  239227.+400\times 7000.0)=  6710.67kN$\\[9pt])"},
+      {3700.0, 4000, R"(全部纵筋配筋率$\rho=(A_s+A^,_s)/A_c=7400.0/239227=3.09\%>3\%$,\ 截面积扣除钢筋面积再算(GB50010-2010第6.2.15条)\\[9pt])",
+       R"($=0.9\times0.9800\times[20.1\times(  239227.- 7400.0)+400\times 7400.0]=  6720.60kN$\\[9pt])"},
+      {3500.0, 4000, nullptr, R"($=0.9\times0.9800\times(20.1\times  239227.+400\times 7000.0)=  6710.67kN$\\[9pt])"},
+      {3500.0, 4150, nullptr, R"($=0.9\times0.9743\times(20.1\times  239227.+400\times 7000.0)=  6671.64kN$\\[9pt])"},
   };
   for (const auto& row : rows) {
-    SCOPED_TRACE(testing::Message() << "A's " << row.As);
+    SCOPED_TRACE(testing::Message() << "A's " << row.As << ", lc " << row.lc);
     Session s;
     s.open(806);
     s.set(1029, "Z806").set(1119, 400).set(1090, 600).set(1057, 40).set(1086, 30).set(1089, 25);
-    s.set(1042, 4000).choose(1035, 14).choose(1036, 4).choose(1037, 2).set(1007, row.As);
+    s.set(1042, row.lc).choose(1035, 14).choose(1036, 4).choose(1037, 2).set(1007, row.As);
     s.set(1015, 500.0).set(1017, 500).set(1021, 0.5).set(1019, 300.0).check(1060, true);
     s.choose(1051, 3).set(1059, 100);
     s.calculate();

@@ -1,5 +1,6 @@
 #include "methods/frp/rccpjfhx.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -19,6 +20,23 @@ const float kPi = 3.1415925f;  // area and resistance
 // resolution alpha stops moving after some 25, so the bound is never reached
 // while the bracket holds the solution.
 constexpr int kMaxHalvings = 100;
+
+// The decimals alpha is printed to in every line of the search and the
+// moment: four, or more where sin(pi alpha), alpha_t = 1.125 - 1.5 alpha or
+// alpha_c = 1.25 alpha - 0.125, worked from alpha as printed, would miss them
+// as printed.
+int alpha_places(float alpha) {
+  int d = basis::angle_places(alpha, kPi, std::sin(kPi * alpha), 4);
+  const float ac = 1.25f * alpha - 0.125f;
+  if (ac < 1.0f) {
+    d = std::max(d, basis::places_in_line(alpha, 1.25, ac, basis::angle_places(ac, kPi, std::sin(kPi * ac), 3), 4));
+  }
+  if (alpha <= 0.75f) {
+    const float at = 1.125f - 1.5f * alpha;
+    d = std::max(d, basis::places_in_line(alpha, 1.5, at, basis::angle_places(at, kPi, std::sin(kPi * at), 3), 4));
+  }
+  return d;
+}
 
 }  // namespace
 
@@ -88,12 +106,12 @@ bool RCCPJFHX(Report& rp, const int& a, const int& D, const int& /*flag*/, const
     emax = 0.0f;
     return false;
   }
-  rp.result({" 迭代至抗力与作用力相差不到200N, α=", F(alpha, 7, 4)});
-  rp.book({R"(抗力与作用力相差不到$200N,\ \alpha=)", F(alpha, 7, 4), R"($\\[9pt])"});
+  rp.result({" 迭代至抗力与作用力相差不到200N, α=", basis::Fplaces(alpha, 7, 4, alpha_places(alpha))});
+  rp.book({R"(抗力与作用力相差不到$200N,\ \alpha=)", basis::Fplaces(alpha, 7, 4, alpha_places(alpha)), R"($\\[9pt])"});
 
   // 6.
-  rp.book({R"(求解得$\alpha=)", F(alpha, 10, 4), R"(,\ N_R=)", F(NR, 12, 0), R"(N$\\[9pt])"});
-  rp.result({" 求解得α=", F(alpha, 10, 4), ", Nr=", F(NR, 12, 0), "N"});
+  rp.book({R"(求解得$\alpha=)", basis::Fplaces(alpha, 10, 4, alpha_places(alpha)), R"(,\ N_R=)", F(NR, 12, 0), R"(N$\\[9pt])"});
+  rp.result({" 求解得α=", basis::Fplaces(alpha, 10, 4, alpha_places(alpha)), ", Nr=", F(NR, 12, 0), "N"});
 
   // 7. The moment.
   const float r = fD / 2.0f, rs = r - static_cast<float>(a);
@@ -103,9 +121,9 @@ bool RCCPJFHX(Report& rp, const int& a, const int& D, const int& /*flag*/, const
     const float ac = 1.25f * alpha - 0.125f, at = 1.125f - 1.5f * alpha;
     const float sc = std::sin(kPi * ac), st = std::sin(kPi * at);
     Mu = 0.667f * P * r * s * s * s / kPi + rs * Q * (sc + st) / kPi;
-    rp.book({R"($\pi\alpha=)", F(kPi * alpha, 6, 3), R"(,\ sin\pi\alpha=)", basis::sine_text(s),
-             R"(,\ \alpha_t=1.125-1.5\alpha=)", F(at, 6, 3), R"(,\ sin\pi\alpha_t=)", basis::sine_text(st), R"($\\[9pt])"});
-    rp.book({R"($\alpha_c=1.25\alpha-0.125=)", F(ac, 6, 3), R"(,\ sin\pi\alpha_c=)", basis::sine_text(sc), R"($\\[9pt])"});
+    rp.book({R"($\pi\alpha=)", basis::angle_text(kPi * alpha, 1.0f, s, 6, 3), R"(,\ sin\pi\alpha=)", basis::sine_text(s),
+             R"(,\ \alpha_t=1.125-1.5\alpha=)", basis::angle_text(at, kPi, st, 6, 3), R"(,\ sin\pi\alpha_t=)", basis::sine_text(st), R"($\\[9pt])"});
+    rp.book({R"($\alpha_c=1.25\alpha-0.125=)", basis::angle_text(ac, kPi, sc, 6, 3), R"(,\ sin\pi\alpha_c=)", basis::sine_text(sc), R"($\\[9pt])"});
     rp.result(" M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×[sin(παc)+sin(παt)]/π");
     rp.book(R"($M=\frac{2}{3}\alpha_1f_cAr\frac{sin^3\pi\alpha}{\pi}+)"
             R"(f_yA_sr_s\frac{sin\pi\alpha_c+sin\pi\alpha_t}{\pi}$\\[9pt])");
@@ -119,8 +137,8 @@ bool RCCPJFHX(Report& rp, const int& a, const int& D, const int& /*flag*/, const
     const float ac = std::fmin(1.25f * alpha - 0.125f, 1.0f);
     const float sc = std::sin(kPi * ac);
     Mu = 0.667f * P * r * s * s * s / kPi + rs * Q * sc / kPi;
-    rp.book({R"($\pi\alpha=)", F(kPi * alpha, 6, 3), R"(,\ sin\pi\alpha=)", basis::sine_text(s), R"(,\ \alpha_t=0$\\[9pt])"});
-    rp.book({R"($\alpha_c=1.25\alpha-0.125=)", F(ac, 6, 3), R"(,\ sin\pi\alpha_c=)", basis::sine_text(sc), R"($\\[9pt])"});
+    rp.book({R"($\pi\alpha=)", basis::angle_text(kPi * alpha, 1.0f, s, 6, 3), R"(,\ sin\pi\alpha=)", basis::sine_text(s), R"(,\ \alpha_t=0$\\[9pt])"});
+    rp.book({R"($\alpha_c=1.25\alpha-0.125=)", basis::angle_text(ac, kPi, sc, 6, 3), R"(,\ sin\pi\alpha_c=)", basis::sine_text(sc), R"($\\[9pt])"});
     rp.book(R"($M=\frac{2}{3}\alpha_1f_cAr\frac{sin^3\pi\alpha}{\pi}+)"
             R"(f_yA_sr_s\frac{sin\pi\alpha_c}{\pi}$\\[9pt])");
     rp.result(" M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×sin(παc)/π");
@@ -132,7 +150,7 @@ bool RCCPJFHX(Report& rp, const int& a, const int& D, const int& /*flag*/, const
   }
   rp.result({" =", F(Mu / 1.0e6f, 12, 2), "kN·m"});
   rp.book({"$=", F(Mu / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
-  rp.result({" α=", F(alpha, 6, 4)});
+  rp.result({" α=", basis::Fplaces(alpha, 6, 4, alpha_places(alpha))});
 
   // 8. The largest eccentricity; one of 10 km and more (N almost nil on the
   // section) is beyond the F9.1 that prints it and the method.

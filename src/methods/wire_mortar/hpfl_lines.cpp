@@ -72,8 +72,10 @@ float hpfl_stress_level(Report& rp, const HpflColumnInput& in, const HpflColumnT
   const float Nok = type.design ? in.ASB : in.ZL;
   rp.book(R"(1、原柱轴心受压承载力标准值\\[9pt])");
   const float lambda = static_cast<float>(in.LH0) / std::min(b, h);
-  const float phi = basis::GETRPHI(rp, 1, 1, lambda);
-  rp.book({R"(设$l_0=l_c,\ l_c/b=)", basis::Ffit(lambda, 5, 1), R"(;\ \phi=)", F(phi, 5, 3), R"($\\[9pt])"});
+  // (phi worked with as printed, to four places rounded down:
+  // basis::phi_as_printed)
+  const float phi = basis::phi_as_printed(basis::GETRPHI(rp, 1, 1, lambda));
+  rp.book({R"(设$l_0=l_c,\ l_c/b=)", basis::Ffit(lambda, 5, 1), R"(;\ \phi=)", basis::Ffactor(phi, 6, 4), R"($\\[9pt])"});
   const float As2 = 2.0f * in.AS0;
   // GB50010-2010 6.2.15 with the characteristic strengths, on the section
   // with its rounded corners less the bars only above 3 % of it: the one
@@ -88,14 +90,14 @@ float hpfl_stress_level(Report& rp, const HpflColumnInput& in, const HpflColumnT
   // the formula as in its numbers.
   if (!net) {
     rp.book(R"($N_{1k}=0.9\phi (f_{ck}A_c+f_{yk}(A^,_s+A_s))$\\[9pt])");
-    rp.book({R"($=0.9\times)", F(phi, 5, 3), R"(\times()", basis::Fstr(fck, 4, 1), R"(\times)", basis::Ffit(A, 9, 0), "+",
+    rp.book({R"($=0.9\times)", basis::Ffactor(phi, 6, 4), R"(\times()", basis::Fstr(fck, 4, 1), R"(\times)", basis::Ffit(A, 9, 0), "+",
              I(in.IS0, 3), R"(\times)", basis::Ffit(As2, 7, 1), ")=", basis::Ffit(N1k / 1000.0f, 9, 2),
              R"(kN$\\[9pt])"});
   } else {
     basis::lines::net_concrete(rp, {{"(As+A\"s)", "(A_s+A^,_s)", As2}}, {{"Ac", "A_c", A}},
                                existing.ratio);
     rp.book(R"($N_{1k}=0.9\phi [f_{ck}(A_c-A^,_s-A_s)+f_{yk}(A^,_s+A_s)]$\\[9pt])");
-    rp.book({R"($=0.9\times)", F(phi, 5, 3), R"(\times[)", basis::Fstr(fck, 4, 1), R"(\times()", basis::Ffit(A, 9, 0), "-",
+    rp.book({R"($=0.9\times)", basis::Ffactor(phi, 6, 4), R"(\times[)", basis::Fstr(fck, 4, 1), R"(\times()", basis::Ffit(A, 9, 0), "-",
              basis::Ffit(As2, 7, 1), ")+", I(in.IS0, 3), R"(\times)", basis::Ffit(As2, 7, 1), "]=",
              basis::Ffit(N1k / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   }
@@ -133,7 +135,9 @@ HpflPerpendicularCapacity hpfl_perpendicular(Report& rp, const HpflColumnInput& 
   HpflPerpendicularCapacity c;
   const float b = static_cast<float>(in.IB), h = static_cast<float>(in.IH);
   c.ratio_b = static_cast<float>(in.LH0) / b;
-  c.phi = basis::GETRPHI(rp, 1, 1, c.ratio_b);  // a line only beyond the table
+  // (a line only beyond the table; phi worked with as printed, to four
+  // places rounded down: basis::phi_as_printed)
+  c.phi = basis::phi_as_printed(basis::GETRPHI(rp, 1, 1, c.ratio_b));
   const float As = 2.0f * p.As0;
   // N'1 and N1 on one concrete (existing_axial): the section with its
   // rounded corners, the bars taken out only above 3 % of it.
@@ -162,13 +166,13 @@ void write_hpfl_perpendicular(Report& rp, const HpflColumnInput& in, const HpflP
                               const HpflPerpendicularCapacity& c) {
   const float As = 2.0f * p.As0, Ase = 2.0f * p.Ase;
   rp.book(R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(CECS242-2016式(5.5.2-1))：\\[9pt])");
-  rp.book({R"($l_c/b=)", basis::Ffit(c.ratio_b, 6, 2), R"(,\ \varphi=)", F(c.phi, 5, 3), R"($\\[9pt])"});
+  rp.book({R"($l_c/b=)", basis::Ffit(c.ratio_b, 6, 2), R"(,\ \varphi=)", basis::Ffactor(c.phi, 6, 4), R"($\\[9pt])"});
   if (!c.net)
-    rp.book({R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=)", F(c.phi, 5, 3), R"(\times()", basis::Fstr(p.fc, 4, 1), R"(\times)",
+    rp.book({R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=)", basis::Ffactor(c.phi, 6, 4), R"(\times()", basis::Fstr(p.fc, 4, 1), R"(\times)",
              basis::Ffit(c.Ac, 9, 0), "+", F(p.fy, 4, 0), R"(\times)", basis::Ffit(As, 8, 1), ")=",
              basis::Ffit(c.N1 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   else
-    rp.book({R"($N_1=\varphi[f_c(A_c-A^,_s)+f^,_yA^,_s]=)", F(c.phi, 5, 3), R"(\times[)", basis::Fstr(p.fc, 4, 1),
+    rp.book({R"($N_1=\varphi[f_c(A_c-A^,_s)+f^,_yA^,_s]=)", basis::Ffactor(c.phi, 6, 4), R"(\times[)", basis::Fstr(p.fc, 4, 1),
              R"(\times()", basis::Ffit(c.Ac, 9, 0), "-", basis::Ffit(As, 8, 1), ")+", F(p.fy, 4, 0), R"(\times)",
              basis::Ffit(As, 8, 1), "]=", basis::Ffit(c.N1 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   rp.book({R"($N_2=k\mu f^,_{ye}A^,_{se}=0.3\times)", basis::Ffactor(p.mu, 5, 3), R"(\times)", F(p.fye, 4, 0), R"(\times)",
@@ -184,18 +188,18 @@ void write_hpfl_perpendicular(Report& rp, const HpflColumnInput& in, const HpflP
              basis::Ffactor(p.sigma_r, 6, 3), R"(\times)", I(in.IB, 4), R"(\times)", I(in.IH, 4), "=",
              basis::Ffit(c.N3 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   rp.book({R"($N_{u\perp}=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[)", basis::Ffit(c.N1 / 1000.0f, 9, 2), "+",
-           F(c.phi, 5, 3), R"(\times()", basis::Ffit(c.N2 / 1000.0f, 9, 2), "+", basis::Ffit(c.N3 / 1000.0f, 9, 2),
+           basis::Ffactor(c.phi, 6, 4), R"(\times()", basis::Ffit(c.N2 / 1000.0f, 9, 2), "+", basis::Ffit(c.N3 / 1000.0f, 9, 2),
            ")]=", basis::Ffit(c.axial.found / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   if (c.axial.capped()) {
     // The existing column's own capacity N'1 with its numbers, then 1.3 N'1.
     book_axial_of_one_section(rp, {c.net ? nullptr : R"($N^,_1=0.9\varphi(f_cA_c+f^,_yA^,_s)$\\[9pt])", "N^,_1", "f_c", "f^,_y"},
-                              {qov::Fw(c.phi, 5, 3), basis::Fstr(p.fc, 4, 1), basis::Ffit(c.Ac, 9, 0), qov::Fw(p.fy, 4, 0),
+                              {basis::Ffactor(c.phi, 6, 4), basis::Fstr(p.fc, 4, 1), basis::Ffit(c.Ac, 9, 0), qov::Fw(p.fy, 4, 0),
                                basis::Ffit(As, 8, 1)},
                               c.net, basis::Ffit(c.N1p / 1000.0f, 9, 2) + "kN");
     rp.book({R"($N_{u\perp}>1.3N^,_1=1.3\times)", basis::Ffit(c.N1p / 1000.0f, 9, 2), "=",
              basis::Ffit(1.3f * c.N1p / 1000.0f, 9, 2), R"(kN$,\ 取$N_{u\perp}=1.3N^,_1$\\[9pt])"});
   }
-  rp.result({" 垂直于弯矩作用平面: l0/b=", basis::Ffit(c.ratio_b, 6, 2), "; φ=", F(c.phi, 5, 3),
+  rp.result({" 垂直于弯矩作用平面: l0/b=", basis::Ffit(c.ratio_b, 6, 2), "; φ=", basis::Ffactor(c.phi, 6, 4),
              c.axial.capped() ? "; Nu⊥=1.3N\"1=" : "; Nu⊥=0.9[N1+φ(N2+N3)]=",
              basis::Ffit(c.axial.Nu / 1000.0f, 9, 2), "kN"});
 }
