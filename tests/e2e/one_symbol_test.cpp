@@ -22,6 +22,7 @@ struct SymbolCase {
   const char* script;  // the dialog's fields, "计算" and "关闭" pressed after
   std::vector<std::string> book;
   std::vector<std::string> absent;  // texts the book no longer holds
+  int close = 1105;                 // the button that closes the dialog
 };
 
 class OneSymbol : public testing::TestWithParam<SymbolCase> {};
@@ -29,7 +30,7 @@ class OneSymbol : public testing::TestWithParam<SymbolCase> {};
 TEST_P(OneSymbol, BookNamesEachQuantityOnce) {
   const SymbolCase& c = GetParam();
   Session s;
-  s.open(c.code).set(1029, c.member).script(c.script).calculate().press(1105);
+  s.open(c.code).set(1029, c.member).script(c.script).calculate().press(c.close);
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string book = s.book(c.member, c.code);
@@ -83,7 +84,33 @@ INSTANTIATE_TEST_SUITE_P(
                      R"($\rho_{v,r}=k_sk_r\frac{A_ru_r}{s_rA_c}\bullet \frac{\psi_ef_r}{f_{yv,0}}=0.5\times0.775\times\frac{ 12.08\times    2200.}{ 40\times     300000.}\bullet \frac{0.4\times1122.4}{270.}=  0.14266\%$\\[9pt])",
                      R"($\rho_{v}=\rho_{v,sv}+\rho_{v,r}= 0.00211+ 0.00143=  0.00353$\\[9pt])",
                      R"($\lambda_v=\rho_v\frac{f_{yv,0}}{f_c}= 0.00353\times\frac{270.}{16.7}=  0.057$\\[9pt])"},
-            .absent = {R"(\lambda_v=\rho_v\frac{f_{yv,0}}{f_c}= 0.00211)", "s_rA}"}}),
+            .absent = {R"(\lambda_v=\rho_v\frac{f_{yv,0}}{f_c}= 0.00211)", "s_rA}"}},
+        // 601, wire-rope mesh on a seismic C-class beam 250 x 550, a = a' =
+        // 40, C25 (fc0 11.9), HRB335 (fy 300) A_s 1140, A'_s 308 as the
+        // input block names them; M = 230, gamma_Ra M = 172.5 kN m.
+        //   Existing: x = 300 (1140 - 308)/(11.9 x 250) = 249600/2975 = 83.9.
+        //   13.2.3-1 with the same bars under the same names: (172.5e6 + 300 x
+        //   1140 x 40 - 300 x 308 x 510)/(11.9 x 250 x 550^2) = 139056000 /
+        //   899937500 = 0.15452; x = 550 (1 - sqrt(1 - 0.30904)) = 550 x
+        //   0.16876 = 92.8; A_rwE = (11.9 x 250 x 92.8 - 300 x 832)/(1.63 x
+        //   1.0 x 1200) = 26480/1956 = 13.54 (13.56 of x's unprinted digits,
+        //   92.81). eta_r1 = 1.63 looked up once.
+        SymbolCase{
+            .what = "601 the existing bars A_s and f_y throughout",
+            .code = 601,
+            .member = "G601Y",
+            .script = "set 1042 250\nset 1089 550\nset 1057 40\nset 1059 40\nset 1086 0\nset 1090 0\nchoose 1035 13\n"
+                      "choose 1036 3\nset 1007 1140\nset 1015 308\nset 1017 70\nset 1019 230\nset 1119 100\n"
+                      "choose 1037 4\nchoose 1039 2\ncheck 1060 1\nradio 1112\n",
+            .book = {R"(\>受拉钢筋截面积：\ $A_s= 1140.0mm^2$\\)",
+                     R"($x=\frac{f_yA_s-f^,_yA^,_s}{\alpha_{10}f_{c0}b}=\frac{ 300.\times(  1140.0-   308.0)}{1\times11.9\times 250}=   83.9mm$\\[9pt])",
+                     R"($x=h[1-\sqrt{1-2\times\frac{M+f_yA_sa-f^,_yA^,_s(h-a^,)}{\alpha_1f_{c0}bh^2}}]$\\[9pt])",
+                     R"($= 550\times[1-0.8312]=   92.8mm$\\[9pt])",
+                     R"($h/b= 2.2,\ h_{r1}/h= 0.18$,\ 查GB50367-2013表13.2.3,\ $\eta_{r1}=1.63$\\[5pt])",
+                     R"($A_{rwE}=\frac{\alpha_1f_{c0}bx-f_y(A_s-A^,_s)}{\eta_{r1}\psi_{rw}f_{rw}}$\\[9pt])",
+                     R"(\indent$=\frac{1.00\times11.9\times 250\times  92.8-300.\times( 1140.0-  308.0)}{1.63\times 1.0000\times 1200.}=   13.56mm^2$\\[9pt])"},
+            .absent = {"A_{s0}", "f_{y0}", R"(h_{r1}= 100mm,\ 查)"},
+            .close = 2}),
     [](const testing::TestParamInfo<SymbolCase>& info) { return "Code" + std::to_string(info.param.code); });
 
 }  // namespace
