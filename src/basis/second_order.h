@@ -143,9 +143,9 @@ struct SecondOrderMethod {
   // The strength and the area of zeta_c = 0.5 fc A / N as the book and the
   // result file name them: the section's own concrete "f_c" ("Fc") over
   // "A_c" ("Ac"); a column enlarged on its sides works with the combined
-  // fcc over the whole enlarged section ("f_{cc}", "A"); "A" where the book
-  // gives A_c another area (the section with rounded corners of an HPFL
-  // column).
+  // fcc over the whole enlarged section ("f_{cc}", "A"); "bh" where the book
+  // gives A_c another area and A another quantity (an HPFL column: A_c its
+  // section with rounded corners, A the quadratic's first coefficient).
   const char* strength = "f_c";
   const char* strength_text = "Fc";
   const char* area = "A_c";

@@ -459,7 +459,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1042 249",
              .result = {" 错误！原柱体积配箍率ρv,sv/%=171.387，超出输出范围，无法计算！"},
              .status = "错误！原柱体积配箍率ρv,sv/%=171.387，超出输出范围，无法计算！",
-             .book = {R"($\rho_{v}=\rho_{vo}+\frac{2d_{cor}A_{ss1}}{A_{cor}s}= 1.04720+\frac{2\times   2\times 78.54}{3.1416\times   2^2/4\times150}= 1.71387$\\[9pt])",
+             .book = {R"($\rho_{v,sv}=\rho_{vo}+\frac{2d_{cor}A_{ss1}}{A_{cor}s}= 1.04720+\frac{2\times   2\times 78.54}{3.1416\times   2^2/4\times150}= 1.71387$\\[9pt])",
                       R"(\end{document})"}},
         // 1203, C30 (fcm 16.5), bars of 1000 N/mm2 (one of the listed
         // strengths), As = A's = 1000, N 1000 kN:

@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                  .result = {" 原箍筋抗拉强度设计值 Fyv= 270. N/mm^2, 钢丝绳抗拉强度设计值 Fr=Frk/1.47=1122.4N/mm^2"},
                  .book = {R"(\hspace{4em}\=\ 钢丝绳标准抗拉强度：\ $f_{rk}=1650MPa$\\)",
                           R"($f_{c0}=11.9N/mm^2$,\ 混凝土强度等级低于C35,\ 据GB50011-2010第6.3.9条按C35取$f_c=16.7N/mm^2$\\[9pt])",
-                          R"($\lambda_v=\rho_v\frac{f_{yv,0}}{f_c}= 0.00267\times\frac{270.}{16.7}=  0.043$\\[9pt])",
+                          R"($\lambda_{v,0}=\rho_{v,sv}\frac{f_{yv,0}}{f_c}= 0.00267\times\frac{270.}{16.7}=  0.043$\\[9pt])",
                           R"($\lambda_v=\rho_v\frac{f_{yv,0}}{f_c}= 0.00488\times\frac{270.}{16.7}=  0.079$\\[9pt])"},
                  .status = "Nu=2780.93kN,ρv=0.488%,λv=0.079",
                  .absent = {"frac{f_{yv,0}}{f_{c0}}", "钢丝绳抗拉强度标准值 Fr"}},

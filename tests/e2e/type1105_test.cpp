@@ -92,8 +92,8 @@ TEST(Type1105, RectangularColumn) {
       R"($\rho_{v,sv}=\frac{(nl_y+ml_x)d^2\pi}{4A_{cor}s}=\frac{( 3\times   448.+ 3\times   348.)\times 8.0^2\pi}{4\times     149600.\times100}=  0.8024\%$\\[9pt])",
       // (C30: f_c0 = 14.3 below C35's 16.7, which divides)
       R"($f_{c0}=14.3N/mm^2$,\ 混凝土强度等级低于C35,\ 据GB50011-2010第6.3.9条按C35取$f_c=16.7N/mm^2$\\[9pt])",
-      R"($\lambda_v=\rho_v\frac{f_{yv,0}}{f_c}= 0.00802\times\frac{270.}{16.7}=  0.130$\\[9pt])",
-      R"($\rho_{v,r}=k_sk_r\frac{A_ru_r}{s_rA}\bullet \frac{\psi_ef_r}{f_{yv,0}}=0.5\times0.732\times\frac{ 12.08\times    1800.}{ 30\times     200000.}\bullet \frac{0.4\times1122.4}{270.}=  0.22047\%$\\[9pt])",
+      R"($\lambda_{v,0}=\rho_{v,sv}\frac{f_{yv,0}}{f_c}= 0.00802\times\frac{270.}{16.7}=  0.130$\\[9pt])",
+      R"($\rho_{v,r}=k_sk_r\frac{A_ru_r}{s_rA_c}\bullet \frac{\psi_ef_r}{f_{yv,0}}=0.5\times0.732\times\frac{ 12.08\times    1800.}{ 30\times     200000.}\bullet \frac{0.4\times1122.4}{270.}=  0.22047\%$\\[9pt])",
       R"($\lambda_v=\rho_v\frac{f_{yv,0}}{f_c}= 0.01023\times\frac{270.}{16.7}=  0.165$\\[9pt])",
   });
   expect_typesets(s);
@@ -141,12 +141,12 @@ TEST(Type1105, CircularColumnWithThreeLegs) {
       // the ties' part with its numbers: 2 x 440 x 78.54/(3.1416 x 440^2/4 x 150)
       // = 69115/(152053 x 150) = 0.00303
       R"(外圈筋的配箍率+二直径长拉筋产生的配箍率,\ $A_{cor}=\pi d_{cor}^2/4$\\[9pt])",
-      R"($\rho_{v}=\rho_{vo}+\frac{2d_{cor}A_{ss1}}{A_{cor}s}= 0.00476+\frac{2\times 440\times 78.54}{3.1416\times 440^2/4\times150}= 0.00779$\\[9pt])",
+      R"($\rho_{v,sv}=\rho_{vo}+\frac{2d_{cor}A_{ss1}}{A_{cor}s}= 0.00476+\frac{2\times 440\times 78.54}{3.1416\times 440^2/4\times150}= 0.00779$\\[9pt])",
       // (C40: f_c0 = 19.1 divides)
       R"($f_c=f_{c0}=19.1N/mm^2$\\[9pt])",
-      R"($\lambda_v=\rho_v\frac{f_{yv,0}}{f_c}= 0.00779\times\frac{300.}{19.1}=  0.122$\\[9pt])",
+      R"($\lambda_{v,0}=\rho_{v,sv}\frac{f_{yv,0}}{f_c}= 0.00779\times\frac{300.}{19.1}=  0.122$\\[9pt])",
       R"(柱截面周长$u_r=\pi D=3.1416\times 500=    1571.mm$\\[9pt])",
-      R"($\rho_{v,r}=k_sk_r\frac{A_ru_r}{s_rA}\bullet \frac{\psi_ef_r}{f_{yv,0}}=1.0\times1.000\times\frac{ 21.49\times    1571.}{ 40\times     196350.}\bullet \frac{0.4\times1204.1}{300.}=  0.69002\%$\\[9pt])",
+      R"($\rho_{v,r}=k_sk_r\frac{A_ru_r}{s_rA_c}\bullet \frac{\psi_ef_r}{f_{yv,0}}=1.0\times1.000\times\frac{ 21.49\times    1571.}{ 40\times     196350.}\bullet \frac{0.4\times1204.1}{300.}=  0.69002\%$\\[9pt])",
       R"($\rho_{v}=\rho_{v,sv}+\rho_{v,r}= 0.00779+ 0.00690=  0.01469$\\[9pt])",
       R"($\lambda_v=\rho_v\frac{f_{yv,0}}{f_c}= 0.01469\times\frac{300.}{19.1}=  0.231$\\[9pt])",
       R"(\end{document})",
@@ -267,7 +267,7 @@ TEST(Type1105, RatiosWithTheNumbersAndPlacesThatShowThem) {
   expect_in_order(s.book("R1105B", 1105), {
       R"(外圈筋的配箍率$\rho_{vo}=\frac{4A_{ss1}}{d_{cor}s}=\frac{4\times 50.27}{ 380\times100}= 0.00529$\\[9pt])",
       R"(外圈筋的配箍率+四根0.8直径长拉筋产生的配箍率,\ $A_{cor}=\pi d_{cor}^2/4$\\[9pt])",
-      R"($\rho_{v}=\rho_{vo}+\frac{3.2d_{cor}A_{ss1}}{A_{cor}s}= 0.00529+\frac{3.2\times 380\times 50.27}{3.1416\times 380^2/4\times100}= 0.01068$\\[9pt])",
+      R"($\rho_{v,sv}=\rho_{vo}+\frac{3.2d_{cor}A_{ss1}}{A_{cor}s}= 0.00529+\frac{3.2\times 380\times 50.27}{3.1416\times 380^2/4\times100}= 0.01068$\\[9pt])",
   });
   auto tex = s.typeset("R1105B", 1105);
   EXPECT_TRUE(tex.ok) << tex.message;

@@ -202,7 +202,7 @@ TEST(Type501, SeismicCClassAppliesGammaRaOnce) {
   const std::string book = s.book("L501", 501);
   expect_in_order(book, {
       R"(抗震设计,\ 以下的$M$代表的是$\gamma_{Ra}M=0.7500\times  360.00=  270.00kN\bullet m$\\[9pt])",
-      R"($A_{fe}=\frac{\alpha_1f_{c0}bx-f_{y0}(A_{s0}-A^,_{s0})}{\psi_ff_f}$\\[9pt])",
+      R"($A_{fe}=\frac{\alpha_1f_{c0}bx-f_y(A_s-A^,_s)}{\psi_ff_f}$\\[9pt])",
   });
   expect_typesets(s, "L501");
 }
@@ -405,7 +405,7 @@ TEST(Type501, HandCheckedBranches) {
                      {R"(\hspace{4em}\=\ 抗震设计,\ B类建筑,\ 后续使用所限40年,\ $\gamma_{Ra}=\gamma_{RE}=0.75$\\)",
                       R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=13.5N/mm^2$\\)",
                       R"(对受压钢筋合力点起矩，得：\\[9pt])",
-                      R"($A_{fe}=\frac{\gamma_{Ra}M-f_{y0}A_{s0}(h_0-a^,)}{\psi_ff_f(h-a^,)}$\\[9pt])",
+                      R"($A_{fe}=\frac{\gamma_{Ra}M-f_yA_s(h_0-a^,)}{\psi_ff_f(h-a^,)}$\\[9pt])",
                       R"(\indent$=\frac{ 150.00\times10^6-300.\times  942.0\times( 465-  35)}{  1.000\times1600.\times( 500-  35)}=   38.28mm^2$\\[9pt])"}});
   }
   {

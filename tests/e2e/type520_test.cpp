@@ -170,11 +170,11 @@ TEST(Type520, TheFirstOpeningsSlabIsDesigned) {
       R"($\frac{M-M_{u0}}{M_{u0}}\times100\%=\frac{       20.00-    16.94}{    16.94}\times100\%=   18.1\%$)",
       R"($\leq 40\%$\\[9pt])",
       R"(2、计算加固梁受弯承载力\\[9pt])",
-      R"($x=h(1-\sqrt{1-2\times\frac{M+f_{y0}A_{s0}a-f^,_{y0}A^,_{s0}(h-a^,)}{\alpha_1f_{c0}b^,_fh^2}})$\\[9pt])",
+      R"($x=h(1-\sqrt{1-2\times\frac{M+f_yA_sa-f^,_yA^,_s(h-a^,)}{\alpha_1f_{c0}b^,_fh^2}})$\\[9pt])",
       R"($=    7.3mm\leq h^,_f$,\ 属于第一类T形截面\\[9pt])",
       R"($\xi=\frac{x}{h_0}=\frac{    7.3}{ 160}=0.046\leq \xi_{fb}=0.85\xi_b=0.85\times0.576=0.4896,\ $满足要求。\\[9pt])",
       R"(由GB50367-2013式(10.2.3-2)\\[9pt])",
-      R"($A_{fe}=\frac{\alpha_1f_{c0}b^,_fx-f_{y0}(A_{s0}-A^,_{s0})}{\psi_ff_f}$\\[9pt])",
+      R"($A_{fe}=\frac{\alpha_1f_{c0}b^,_fx-f_y(A_s-A^,_s)}{\psi_ff_f}$\\[9pt])",
       R"(\indent$=\frac{1.00\times14.3\times1200\times   7.323-270.\times(  400.0-    0.0)}{ 1.0000\times 2300.}=     7.7mm^2$\\[9pt])",
       // (the half added before the width is printed whole: 7.7 / 0.111 + 0.5
       // = 69.9, 70 mm)
@@ -317,7 +317,7 @@ TEST(Type520, CompressionBarsGovern) {
       R"($\psi_f$按$x=2a^,=60mm$计算\\[9pt])",
       R"($\sigma_{s0}\leq 150MPa$,\ 且$\rho_{te}\leq 0.05,\ $取$\alpha_f=0.9\times1.25=1.122$\\[9pt])",
       R"(对受压钢筋合力点起矩，得：\\[9pt])",
-      R"($A_{fe}=\frac{M-f_{y0}A_{s0}(h_0-a^,)}{\psi_ff_f(h-a^,)}=\frac{  95.00\times10^6-360.\times 1256.0\times( 225-  30)}{   0.710\times2300.\times( 250-  30)}=  19.00mm^2$\\[9pt])",
+      R"($A_{fe}=\frac{M-f_yA_s(h_0-a^,)}{\psi_ff_f(h-a^,)}=\frac{  95.00\times10^6-360.\times 1256.0\times( 225-  30)}{   0.710\times2300.\times( 250-  30)}=  19.00mm^2$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s, "B520");

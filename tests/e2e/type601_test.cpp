@@ -131,7 +131,7 @@ TEST(Type601, StaticRectangleWithSideMeshAndInitialStrain) {
       R"(查GB50367-2013表13.2.4,\ 得$\alpha_{rw}=1.169$\\[9pt])",
       R"($\frac{1.169\times 100.00\times10^6}{200000.\times 1256.0\times 560}=0.00083$\\[9pt])",
       R"($\psi_{rw}=\frac{0.8\epsilon_{cu}h/x-\epsilon_{cu}-\epsilon_{rw,0}}{f_{rw}/E_{rw}}=\frac{0.8\times0.0033\times 600/  173.3-0.0033-0.00083}{1050./ 120000.}= 0.5723$\\[9pt])",
-      R"($A_{rw}=\frac{\alpha_1f_{c0}bx-f_{y0}(A_{s0}-A^,_{s0})}{\eta_{r1}\psi_{rw}f_{rw}}$\\[9pt])",
+      R"($A_{rw}=\frac{\alpha_1f_{c0}bx-f_y(A_s-A^,_s)}{\eta_{r1}\psi_{rw}f_{rw}}$\\[9pt])",
       R"(\indent$=\frac{1.00\times14.3\times 250\times 173.3-360.\times( 1256.0-    0.0)}{1.79\times 0.5723\times 1050.}=  155.70mm^2$\\[9pt])",
       R"(\end{document})",
   });
@@ -195,7 +195,7 @@ TEST(Type601, SeismicTeeSecondClassAppliesGammaRaOnce) {
       R"(抗震设计,\ 以下的$M$代表的是$\gamma_{Ra}M=0.7500\times  380.00=  285.00kN\bullet m$\\[9pt])",
       R"($=   70.2mm> h^,_f$,\ 属于第二类T形截面,\ 重算$x$\\[9pt])",
       R"($h_{r1}=0,\ \eta_{r1}=1$\\[9pt])",
-      R"($A_{rw}=\frac{\alpha_1f_{c0}[bx+h^,_f(b^,_f-b)]-f_{y0}(A_{s0}-A^,_{s0})}{\eta_{r1}\psi_{rw}f_{rw}}$\\[9pt])",
+      R"($A_{rw}=\frac{\alpha_1f_{c0}[bx+h^,_f(b^,_f-b)]-f_y(A_s-A^,_s)}{\eta_{r1}\psi_{rw}f_{rw}}$\\[9pt])",
       R"(抗震设计$A_{rwE}=A_{rw}=   88.80mm^2$\\[9pt])",
       R"(\end{document})",
   });
@@ -237,7 +237,7 @@ TEST(Type601, SideMeshAboveTheTableHeldAtItsLastColumn) {
   expect_in_order(s.book("L601", 601), {
       R"(由GB50367-2013式(13.2.3-1),\ 二次方程系数及解为：\\[9pt])",
       R"($h/b= 2.5,\ h_{r1}/h= 0.30$,\ 取$h_{r1}/h=0.25$,\ 查GB50367-2013表13.2.3,\ $\eta_{r1}=1.79$\\[5pt])",
-      R"($A_{rw}=\frac{M-f_{y0}A_{s0}(h_0-a^,)}{\eta_{r1}\psi_{rw}f_{rw}(h-a^,)}$\\[9pt])",
+      R"($A_{rw}=\frac{M-f_yA_s(h_0-a^,)}{\eta_{r1}\psi_{rw}f_{rw}(h-a^,)}$\\[9pt])",
   });
   EXPECT_EQ(s.book("L601", 601).find("A_{rwE}"), std::string::npos);
   expect_typesets(s, "L601");
@@ -274,7 +274,7 @@ TEST(Type601, CompressionBarsGovernAndPsiHeldAtOne) {
   const std::string book = s.book("L601", 601);
   expect_in_order(book, {
       R"(取$\psi_{rw}=1.0$\\[9pt])",
-      R"($A_{rw}=\frac{M-f_{y0}A_{s0}(h_0-a^,)}{\eta_{r1}\psi_{rw}f_{rw}(h-a^,)}$\\[9pt])",
+      R"($A_{rw}=\frac{M-f_yA_s(h_0-a^,)}{\eta_{r1}\psi_{rw}f_{rw}(h-a^,)}$\\[9pt])",
       R"(\indent$=\frac{  280.00\times10^6-360.\times 1256.0\times( 560- 40)}{1.00\times 1.0000\times 1000.\times( 600- 40)}=   80.14mm^2$\\[9pt])",
   });
   expect_typesets(s, "L601");
@@ -396,8 +396,8 @@ TEST(Type601, SeismicClassAUsesTheOlderStrength) {
   expect_in_order(s.book("L601", 601), {
       R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\)",
       R"(抗震设计,\ 以下的$M$代表的是$\gamma_{Ra}M=0.6375\times  420.00=  267.75kN\bullet m$\\[9pt])",
-      R"($x=h[1-\sqrt{1-2\times\frac{M+f_{y0}A_{s0}a-f^,_{y0}A^,_{s0}(h-a^,)}{\alpha_1f_{cm}bh^2}}]$\\[9pt])",
-      R"($A_{rwE}=\frac{\alpha_1f_{cm}bx-f_{y0}(A_{s0}-A^,_{s0})}{\eta_{r1}\psi_{rw}f_{rw}}$\\[9pt])",
+      R"($x=h[1-\sqrt{1-2\times\frac{M+f_yA_sa-f^,_yA^,_s(h-a^,)}{\alpha_1f_{cm}bh^2}}]$\\[9pt])",
+      R"($A_{rwE}=\frac{\alpha_1f_{cm}bx-f_y(A_s-A^,_s)}{\eta_{r1}\psi_{rw}f_{rw}}$\\[9pt])",
   });
   expect_typesets(s, "L601");
 }

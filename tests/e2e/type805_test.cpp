@@ -109,7 +109,7 @@ TEST(Type805, OwnSecondOrderEffect) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 二阶效应按原柱截面计算: h=  600mm, h0=  560mm, i= 173.40mm",
-      " Cm=0.984; ζc=0.5×Fc×A/N=   2.145; 取ζc=1.0",
+      " Cm=0.984; ζc=0.5×Fc×b×h/N=   2.145; 取ζc=1.0",
       " ei=Cm×ηns×e0+ea=0.984×1.027× 687.5+  20.0=  714.5mm",
       " e=ei+(h)/2-a=  714.5+ 600/2-  40=  974.5mm",
       " 大偏心受压Ase=   1008.3mm^2,横向网筋按构造配",
@@ -432,7 +432,7 @@ TEST(Type805, MomentFactorOfTheStrengthenedColumn) {
   expect_in_order(s.file(kResult), {
       " 输入未选择考虑柱挠曲效应, 但按GB50010-2010第6.2.3条应考虑, 计入自身挠曲二阶效应",
       " 二阶效应按原柱截面计算: h=  600mm, h0=  560mm, i= 173.40mm",
-      " Cm=0.940; ζc=0.5×Fc×A/N=   1.430; 取ζc=1.0",
+      " Cm=0.940; ζc=0.5×Fc×b×h/N=   1.430; 取ζc=1.0",
       " Cm×ηns=0.940×1.061= 0.998<1, 取Cm×ηns=1.0, ei=e0+ea=    375.0+     20.0=    395.0mm",
       " e=ei+(h)/2-a=  395.0+ 600/2-  40=  655.0mm",
   });

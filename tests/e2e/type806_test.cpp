@@ -122,7 +122,7 @@ TEST(Type806, SmallEccentricityWithTheOwnEffect) {
   Outcome r = calculate(s, 60, 0.95);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " Cm=0.985; ζc=0.5×Fc×A/Nu=   0.493",
+      " Cm=0.985; ζc=0.5×Fc×b×h/Nu=   0.493",
       " h0/[1300×(e0+ea)]= 560./[1300×(    60.00+ 20.00)]=0.00538",
       " ei=Cm×ηns×e0+ea=0.985×1.118×  60.0+  20.0=   86.1mm",
       " (ζc与Nu同时迭代求得)",
@@ -396,7 +396,7 @@ TEST(Type806, AreasOfOneValue) {
       R"($A_e=A_c-(A_s+A^,_s)-\frac{(b-2r)^2+(h-2r)^2}{3}$\\[9pt])",
       R"(\indent$=  246964.- 2512.0-\frac{( 450-2\times 25)^2+( 550-2\times 25)^2}{3}=  107785.mm^2$\\[9pt])",
       R"(径向有效约束率$K_e=\frac{A_e}{A_c-(A_s+A^,_s)}=\frac{  107785.}{  246964.- 2512.0}= 0.4409$\\[9pt])",
-      R"($\zeta_c=\frac{0.5f_cA}{N_u}=\frac{0.5\times11.900\times      247500}{    1091514.}=     1.349$)",
+      R"($\zeta_c=\frac{0.5f_cbh}{N_u}=\frac{0.5\times11.900\times      247500}{    1091514.}=     1.349$)",
   });
   EXPECT_EQ(book.find("A_c=bh-(4-\\pi)r^2-"), std::string::npos);
   auto tex = s.typeset("P806X", 806);

@@ -104,7 +104,7 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
       rp.book({R"(原柱压弯承载力$M_{u0}=)", F(Mu, 12, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
                R"(kN\bullet m,$不必加固！\\)"});
       rp.result({" 原柱压弯承载力Mu0=", F(Mu, 12, 2), "kN·m≥M=", F(Mm, 12, 2), "kN·m,不必加固！"});
-      return line({"Mu0=", F(Mu, 12, 2), "kN·m≥M=", F(Mm, 12, 2), "kN·m,不必加固！"});
+      return line({"Mu0=", Ffit(Mu, 1, 2), "kN·m≥M=", Ffit(Mm, 1, 2), "kN·m,不必加固！"});
     }
 
     // Strengthening: the balanced force and the initial eccentricity.

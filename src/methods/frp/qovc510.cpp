@@ -74,7 +74,7 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     if (Zu >= N) {
       rp.book({R"(原柱拉弯承载力$Z_{u0}=)", F(Zu, 12, 2), R"(kN\geq N=)", F(N, 12, 2), R"(kN,$不必加固！\\)"});
       rp.result({" 原柱拉弯承载力Zu0=", F(Zu, 12, 2), "kN≥N=", F(N, 12, 2), "kN,不必加固！"});
-      return line({"Zu0=", F(Zu, 12, 2), "kN≥N=", F(N, 12, 2), "kN,不必加固！"});
+      return line({"Zu0=", Ffit(Zu, 1, 2), "kN≥N=", Ffit(N, 1, 2), "kN,不必加固！"});
     }
 
     // Strengthening: the eccentricity of the tensile force.

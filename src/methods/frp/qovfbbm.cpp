@@ -155,7 +155,7 @@ void WireRopeArea(Report& rp, const BeamFlexureInput& in, float fc0, float fy0, 
     flexure::write_below_twice_cover(rp, x, ap);
     Arw = static_cast<float>(branches::area_about_compression_bars(
         M * 1.0e6, {{static_cast<double>(fy0) * As, static_cast<double>(h0)}}, D, h, ap));
-    rp.book({"$", area, R"(=\frac{M-f_{y0}A_{s0}(h_0-a^,)}{\eta_{r1}\psi_{rw}f_{rw}(h-a^,)}$\\[9pt])"});
+    rp.book({"$", area, R"(=\frac{M-f_yA_s(h_0-a^,)}{\eta_{r1}\psi_{rw}f_{rw}(h-a^,)}$\\[9pt])"});
     rp.book({R"(\indent$=\frac{)", F(M, 8, 2), R"(\times10^6-)", F(fy0, 4, 0), R"(\times)", F(As, 7, 1),
              R"(\times()", I(h0, 4), "-", I(ap, 3), ")}{", F(eta, 4, 2), R"(\times)", F(psi, 7, 4),
              R"(\times)", F(frw, 6, 0), R"(\times()", I(h, 4), "-", I(ap, 3), ")}=", F(Arw, 8, 2),
@@ -164,7 +164,7 @@ void WireRopeArea(Report& rp, const BeamFlexureInput& in, float fc0, float fy0, 
     text = line({"Arw=[M-Fy×As×(h0-a\")]/[ηr1×ψrw×Frw×(h-a\")]=", F(Arw, 8, 2), "mm^2"});
   } else if (!tee) {
     Arw = (a1 * fc0 * static_cast<float>(b) * x - C) / D;
-    rp.book({"$", area, R"(=\frac{\alpha_1)", fc, R"(bx-f_{y0}(A_{s0}-A^,_{s0})}{\eta_{r1}\psi_{rw}f_{rw}}$\\[9pt])"});
+    rp.book({"$", area, R"(=\frac{\alpha_1)", fc, R"(bx-f_y(A_s-A^,_s)}{\eta_{r1}\psi_{rw}f_{rw}}$\\[9pt])"});
     rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(b, 4),
              R"(\times)", F(x, 6, 1), "-", F(fy0, 4, 0), R"(\times()", F(As, 7, 1), "-", F(Asp, 7, 1),
              ")}{", F(eta, 4, 2), R"(\times)", F(psi, 7, 4), R"(\times)", F(frw, 6, 0), "}=",
@@ -173,7 +173,7 @@ void WireRopeArea(Report& rp, const BeamFlexureInput& in, float fc0, float fy0, 
                  F(Arw, 8, 2), "mm^2"});
   } else if (!second_class) {
     Arw = (a1 * fc0 * static_cast<float>(bf) * x - C) / D;
-    rp.book({R"($A_{rw}=\frac{\alpha_1)", fc, R"(b^,_fx-f_{y0}(A_{s0}-A^,_{s0})}{\eta_{r1}\psi_{rw}f_{rw}}$\\[9pt])"});
+    rp.book({R"($A_{rw}=\frac{\alpha_1)", fc, R"(b^,_fx-f_y(A_s-A^,_s)}{\eta_{r1}\psi_{rw}f_{rw}}$\\[9pt])"});
     rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(bf, 4),
              R"(\times)", F(x, 6, 1), "-", F(fy0, 4, 0), R"(\times()", F(As, 7, 1), "-", F(Asp, 7, 1),
              ")}{", F(eta, 4, 2), R"(\times)", F(psi, 7, 4), R"(\times)", F(frw, 6, 0), "}=",
@@ -181,7 +181,7 @@ void WireRopeArea(Report& rp, const BeamFlexureInput& in, float fc0, float fy0, 
     text = line({"Arw=[Fc0×b\"f×x-Fy(As-A\"s)]/(ηr1×ψrw×Frw)=", F(Arw, 8, 2), "mm^2"});
   } else {
     Arw = (a1 * fc0 * (static_cast<float>(b) * x + static_cast<float>(hf) * static_cast<float>(bf - b)) - C) / D;
-    rp.book({R"($A_{rw}=\frac{\alpha_1)", fc, R"([bx+h^,_f(b^,_f-b)]-f_{y0}(A_{s0}-A^,_{s0})}{\eta_{r1}\psi_{rw}f_{rw}}$\\[9pt])"});
+    rp.book({R"($A_{rw}=\frac{\alpha_1)", fc, R"([bx+h^,_f(b^,_f-b)]-f_y(A_s-A^,_s)}{\eta_{r1}\psi_{rw}f_{rw}}$\\[9pt])"});
     rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times[)", I(b, 4),
              R"(\times)", F(x, 6, 1), "+", I(hf, 4), R"(\times()", I(bf, 4), "-", I(b, 4), ")]-",
              F(fy0, 4, 0), R"(\times()", F(As, 7, 1), "-", F(Asp, 7, 1), ")}{", F(eta, 4, 2), R"(\times)",
@@ -340,11 +340,11 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
     if (seismic) {
       rp.book({R"(原梁能承担弯矩$M_{u0E}=)", F(mu, 9, 2), R"(kN\bullet m>$作用弯矩，不必加固！\\[9pt])"});
       rp.result({" 原梁能承担弯矩 Mu0E=", F(mu, 9, 2), "kN·m>作用弯矩，不必加固！"});
-      finish(rp, line({"原梁能承担弯矩 Mu0E=", F(mu, 9, 2), "kN·m>作用弯矩，不必加固！"}));
+      finish(rp, line({"原梁能承担弯矩 Mu0E=", basis::Ffit(mu, 1, 2), "kN·m>作用弯矩，不必加固！"}));
     } else {
       rp.book({R"(原梁能承担弯矩$M_{u0}=)", F(mu, 9, 1), R"(kN\bullet m>$作用弯矩，不必加固！\\[9pt])"});
       rp.result({" 原梁能承担弯矩 Mu0=", F(mu, 9, 1), "kN·m>作用弯矩，不必加固！"});
-      finish(rp, line({"原梁能承担弯矩 Mu0=", F(mu, 9, 1), "kN·m>作用弯矩，不必加固！"}));
+      finish(rp, line({"原梁能承担弯矩 Mu0=", basis::Ffit(mu, 1, 1), "kN·m>作用弯矩，不必加固！"}));
     }
     return;
   }
@@ -363,10 +363,10 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
   float under = 1.0f - q;
   float x = 0;
   if (!tee) {
-    rp.book({"$x=h[1-\\sqrt{1-2\\times\\frac{M+f_{y0}A_{s0}a-f^,_{y0}A^,_{s0}(h-a^,)}{\\alpha_1", fc_name,
+    rp.book({"$x=h[1-\\sqrt{1-2\\times\\frac{M+f_yA_sa-f^,_yA^,_s(h-a^,)}{\\alpha_1", fc_name,
              "bh^2}}]$\\\\[9pt]"});
   } else {
-    rp.book({"$x=h(1-\\sqrt{1-2\\times\\frac{M+f_{y0}A_{s0}a-f^,_{y0}A^,_{s0}(h-a^,)}{\\alpha_1", fc_name,
+    rp.book({"$x=h(1-\\sqrt{1-2\\times\\frac{M+f_yA_sa-f^,_yA^,_s(h-a^,)}{\\alpha_1", fc_name,
              "b^,_fh^2}})$\\\\[9pt]"});
   }
   rp.book(R"(\begin{small})");
@@ -401,7 +401,7 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
     second_class = flexure::write_tee_class(rp, x, hf, bound_book);
     if (second_class) {
       rp.book(R"(\begin{small})");
-      rp.book({"$x=h(1-\\sqrt{1-2\\times\\frac{M+f_{y0}A_sa-f^,_{y0}A^,_s(h-a^,)-\\alpha_1", fc_name,
+      rp.book({"$x=h(1-\\sqrt{1-2\\times\\frac{M+f_yA_sa-f^,_yA^,_s(h-a^,)-\\alpha_1", fc_name,
                "(b^,_f-b)h^,_f(h-h^,_f/2)}{\\alpha_1", fc_name, "bh^2}})$\\\\[9pt]"});
       rp.book(R"(\end{small})");
       rp.book(R"(公式根号下分式的分子为：$F$\\[9pt])");
@@ -541,14 +541,14 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
     if (seismic) {
       // M is gamma_Ra*M already (step 8): the numerator shows the product,
       // and gamma_Ra is not applied a second time in the denominator.
-      rp.book(R"($A_{fe}=\frac{\gamma_{Ra}M-f_{y0}A_{s0}(h_0-a^,)}{\psi_ff_f(h-a^,)}$\\[9pt])");
+      rp.book(R"($A_{fe}=\frac{\gamma_{Ra}M-f_yA_s(h_0-a^,)}{\psi_ff_f(h-a^,)}$\\[9pt])");
       rp.book({R"(\indent$=\frac{)", F(M, 7, 2), R"(\times10^6-)", F(fy0, 4, 0), R"(\times)",
                F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(ap, 4), ")}{", F(psi, 7, 3), R"(\times)",
                F(ff, 5, 0), R"(\times()", I(h, 4), "-", I(ap, 4), ")}=", F(Afe, 8, 2),
                R"(mm^2$\\[9pt])"});
       rp.result({" Afe=[γRa×M-fy0×As0×(h0-a\")]/[ψsp×fsp×(h-a\")]=", F(Afe, 7, 1), "mm^2"});
     } else {
-      rp.book({R"($A_{fe}=\frac{M-f_{y0}A_{s0}(h_0-a^,)}{\psi_ff_f(h-a^,)}=\frac{)", F(M, 7, 2),
+      rp.book({R"($A_{fe}=\frac{M-f_yA_s(h_0-a^,)}{\psi_ff_f(h-a^,)}=\frac{)", F(M, 7, 2),
                R"(\times10^6-)", F(fy0, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4),
                "-", I(ap, 4), ")}{", F(psi, 8, 3), R"(\times)", F(ff, 5, 0), R"(\times()", I(h, 4),
                "-", I(ap, 4), ")}=", F(Afe, 7, 2), R"(mm^2$\\[9pt])"});
@@ -571,7 +571,7 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
     auto x_text = [&](int width) { return basis::Fline(x, 6, 1, fcx * width / (psi * ff), Afe, 1); };
     if (!tee) {
       Afe = (fcx * static_cast<float>(b) * x - C) / (psi * ff);
-      rp.book({"$A_{fe}=\\frac{\\alpha_1", fc_name, "bx-f_{y0}(A_{s0}-A^,_{s0})}{\\psi_ff_f}$\\\\[9pt]"});
+      rp.book({"$A_{fe}=\\frac{\\alpha_1", fc_name, "bx-f_y(A_s-A^,_s)}{\\psi_ff_f}$\\\\[9pt]"});
       rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(b, 4),
                R"(\times)", x_text(b), "-", F(fy0, 4, 0), R"(\times()", F(As, 7, 1), "-",
                F(Asp, 7, 1), ")}{", F(psi, 7, 4), R"(\times)", F(ff, 6, 0), "}=", F(Afe, 8, 1),
@@ -582,7 +582,7 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
                  F(ff, 6, 0), ")=", F(Afe, 8, 1), "mm^2"});
     } else if (!second_class) {
       Afe = (fcx * static_cast<float>(bf) * x - C) / (psi * ff);
-      rp.book({"$A_{fe}=\\frac{\\alpha_1", fc_name, "b^,_fx-f_{y0}(A_{s0}-A^,_{s0})}{\\psi_ff_f}$\\\\[9pt]"});
+      rp.book({"$A_{fe}=\\frac{\\alpha_1", fc_name, "b^,_fx-f_y(A_s-A^,_s)}{\\psi_ff_f}$\\\\[9pt]"});
       rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(bf, 4),
                R"(\times)", x_text(bf), "-", F(fy0, 4, 0), R"(\times()", F(As, 7, 1), "-",
                F(Asp, 7, 1), ")}{", F(psi, 7, 4), R"(\times)", F(ff, 6, 0), "}=", F(Afe, 8, 1),
@@ -595,7 +595,7 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
       Afe = (fcx * static_cast<float>(bf - b) * static_cast<float>(hf) + fcx * static_cast<float>(b) * x - C) /
             (psi * ff);
       rp.book({"$A_{fe}=\\frac{\\alpha_1", fc_name, "(b^,_f-b)h^,_f+\\alpha_1", fc_name,
-               "bx-f_{y0}(A_{s0}-A^,_{s0})}{\\psi_ff_f}$\\\\[9pt]"});
+               "bx-f_y(A_s-A^,_s)}{\\psi_ff_f}$\\\\[9pt]"});
       rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times()", I(bf, 4),
                "-", I(b, 4), R"()\times)", I(hf, 4), "+", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1),
                R"(\times)", I(b, 4), R"(\times)", x_text(b), "-", F(fy0, 4, 0), R"(\times()",

@@ -104,13 +104,13 @@ bool existing_beam(Report& rp, Check303& c) {
   if (M < c.Mu0) {
     rp.book({R"(原梁能承担弯矩$M_{u0}=)", F(Mu, 9, 1), R"(kN\bullet m>$作用弯矩，不必加固！\\[9pt])"});
     rp.result({" 原梁能承担弯矩 Mu=", F(Mu, 9, 1), "kN·m>作用弯矩，不必加固！"});
-    c.brief = line({"原梁能承担弯矩 Mu=", F(Mu, 9, 1), "kN·m>作用弯矩，不必加固！"});
+    c.brief = line({"原梁能承担弯矩 Mu=", basis::Ffit(Mu, 1, 1), "kN·m>作用弯矩，不必加固！"});
     return false;
   }
   if (M > c.Mu0) {
     rp.book({R"(原梁能承担弯矩$M_{u0}=)", F(Mu, 9, 1), R"(kN\bullet m<$作用弯矩，有必要加固！\\[9pt])"});
     rp.result({" 原梁能承担弯矩 Mu=", F(Mu, 9, 1), "kN·m<作用弯矩，有必要加固！"});
-    c.brief = line({"原梁能承担弯矩 Mu=", F(Mu, 9, 1), "kN·m<作用弯矩，有必要加固！"});
+    c.brief = line({"原梁能承担弯矩 Mu=", basis::Ffit(Mu, 1, 1), "kN·m<作用弯矩，有必要加固！"});
   }
   if (in.XM0 * 1.0e6f > c.Mu0) {
     rp.book({R"(加固前原作用弯矩标准值:\ $M_{0k}=)", Ffit(in.XM0, 7, 2),

@@ -128,7 +128,7 @@ void write_own_effect_required(Report& rp) {
 
 basis::SecondOrderMethod hpfl_second_order_method(const char* force, const char* force_text) {
   return {.force = force, .asymmetric_psi = false, .section = "原柱截面", .counts = 1,
-          .order = basis::EtaProduct::FactorFirst, .force_text = force_text, .area = "A", .area_text = "A"};
+          .order = basis::EtaProduct::FactorFirst, .force_text = force_text, .area = "bh", .area_text = "b×h"};
 }
 
 HpflPerpendicularCapacity hpfl_perpendicular(Report& rp, const HpflColumnInput& in, const HpflPerpendicular& p) {

@@ -68,7 +68,7 @@ void CCPVE(Report& rp, const int& a, const float& d, const int& D, const int& s,
   // millimetres rounds to a whole number that would not give the value)
   rp.book({n == 3 ? R"(外圈筋的配箍率+二直径长拉筋产生的配箍率)" : R"(外圈筋的配箍率+四根0.8直径长拉筋产生的配箍率)",
            R"(,\ $A_{cor}=\pi d_{cor}^2/4$\\[9pt])"});
-  rp.book({R"($\rho_{v}=\rho_{vo}+\frac{)", k, R"(d_{cor}A_{ss1}}{A_{cor}s}=)", F(rho_vo, 8, 5), R"(+\frac{)", k,
+  rp.book({R"($\rho_{v,sv}=\rho_{vo}+\frac{)", k, R"(d_{cor}A_{ss1}}{A_{cor}s}=)", F(rho_vo, 8, 5), R"(+\frac{)", k,
            R"(\times)", I(dcor, 4), R"(\times)", F(Ass1, 6, 2), R"(}{3.1416\times)", I(dcor, 4), R"(^2/4\times)",
            I(s, 3), "}=", F(rho_v, 8, 5), R"($\\[9pt])"});
 }
@@ -102,8 +102,9 @@ void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
   rp.book({R"(\>截面高度：  \ $h=)", I(h, 4), R"(mm$\\)"});
   rp.book({R"(\>纵向钢筋截面面积：\ $A_s=)", F(As, 7, 1), R"(mm^2$\\)"});
   rp.book({R"(\>纵向钢筋保护层厚度：\ $c=)", I(a, 3), R"(mm$\\)"});
-  rp.book(in.IDG == 7 ? std::string(R"(\>原箍筋直径：\ 6.5mm\\)")
-                      : line({R"(\>原箍筋直径：\ )", I(in.IDG, 2), R"(mm\\)"}));
+  // (d: the stirrup's diameter, as l_x and l_y below take it; the rope's is d_r)
+  rp.book(in.IDG == 7 ? std::string(R"(\>原箍筋直径：\ $d=6.5mm$\\)")
+                      : line({R"(\>原箍筋直径：\ $d=)", I(in.IDG, 2), R"(mm$\\)"}));
   rp.book({R"(\>原箍筋肢数：b边\ )", I(in.NB, 2), R"(肢;\ h边)", I(in.NH, 2), R"(肢\\)"});
   rp.book({R"(\>原箍筋间距：\ )", I(s, 3), R"(mm\\)"});
   rp.book(grade_line(R"(\>纵筋强度等级：  \ )", in.JSS));
@@ -228,13 +229,15 @@ void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
     rp.book({R"($f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$,\ 混凝土强度等级低于C35,\ 据GB50011-2010第6.3.9条按C35取$f_c=16.7N/mm^2$\\[9pt])"});
   else
     rp.book({R"($f_c=f_{c0}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
-  auto characteristic = [&](float r) {
+  // (the existing stirrups' lambda_v,0 of rho_v,sv; after strengthening
+  // lambda_v of rho_v)
+  auto characteristic = [&](float r, const char* lambda_name, const char* rho_name) {
     const float lambda = r * fyv / fc;
-    rp.book({R"($\lambda_v=\rho_v\frac{f_{yv,0}}{f_c}=)", F(r, 8, 5), R"(\times\frac{)", F(fyv, 4, 0),
+    rp.book({"$", lambda_name, "=", rho_name, R"(\frac{f_{yv,0}}{f_c}=)", F(r, 8, 5), R"(\times\frac{)", F(fyv, 4, 0),
              "}{", basis::Fstr(fc, 4, 1), "}=", F(lambda, 7, 3), R"($\\[9pt])"});
     return lambda;
   };
-  characteristic(rhosv);
+  characteristic(rhosv, R"(\lambda_{v,0})", R"(\rho_{v,sv})");
 
   // 13. The rope wrapping as additional hoops.
   rp.book(R"(6、钢丝绳构成的环向围束作为附加箍筋得到的体积配箍率增量\\[9pt])");
@@ -251,7 +254,7 @@ void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
   if (!basis::prints(100.0f * rhor, 6, 3)) return stop(rp, basis::beyond_output("体积配箍率增量ρv,r/%", 100.0f * rhor));
   if (!basis::prints(100.0f * (rhosv + rhor), 6, 3))
     return stop(rp, basis::beyond_output("加固后体积配箍率ρv/%", 100.0f * (rhosv + rhor)));
-  rp.book({R"($\rho_{v,r}=k_sk_r\frac{A_ru_r}{s_rA}\bullet \frac{\psi_ef_r}{f_{yv,0}}=)", F(ks, 3, 1),
+  rp.book({R"($\rho_{v,r}=k_sk_r\frac{A_ru_r}{s_rA_c}\bullet \frac{\psi_ef_r}{f_{yv,0}}=)", F(ks, 3, 1),
            R"(\times)", F(kr, 5, 3), R"(\times\frac{)", F(Ar, 6, 2), R"(\times)", F(ur, 9, 0), "}{",
            I(sr, 3), R"(\times)", F(Ac, 12, 0), R"(}\bullet \frac{0.4\times)", F(fr, 6, 1), "}{",
            F(fyv, 4, 0), "}=", F(100.0f * rhor, 9, 5), R"(\%$\\[9pt])"});
@@ -264,7 +267,7 @@ void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
            F(rhov, 9, 5), R"($\\[9pt])"});
   rp.result({" 计算结果：ρv=ρv,sv+ρv,r=", F(100.0f * rhosv, 6, 3), "%+", F(100.0f * rhor, 6, 3), "%=",
              F(100.0f * rhov, 6, 3), "%"});
-  const float lambda = characteristic(rhov);
+  const float lambda = characteristic(rhov, R"(\lambda_v)", R"(\rho_v)");
   finish(rp, line({"Nu=", F(Nu / 1000.0f, 12, 2), "kN,ρv=", F(100.0f * rhov, 6, 3), "%,λv=",
                        F(lambda, 7, 3)}), 4);
 }
