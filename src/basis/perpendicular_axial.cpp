@@ -201,6 +201,14 @@ PerpendicularAxial shortfall(Report& rp, const PerpendicularColumn& c, const Ter
       }
       const double whole = c.Ac0 + c.Ac - (k.net ? As0_total : 0.0);
       p.need = (N / (0.9 * t.phi) - t.fc0 * whole - t.fy0 * As0_total) / k_strength;
+      // (an area beyond the whole section cannot be replaced: the grade is
+      // too low for this column, said as above)
+      if (p.need > whole) {
+        p.can_add = false;
+        rp.result(" Nu⊥<N, 垂直于弯矩作用平面承载力不足, 置换混凝土强度等级偏低！");
+        rp.book(R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面承载力不足,\ 置换混凝土强度等级偏低！\\[9pt])");
+        break;
+      }
       rp.result({" Nu⊥<N, 垂直于弯矩作用平面需置换混凝土截面积Azh=", Ffit(p.need, 10, 1), "mm^2"});
       rp.book({R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面需置换混凝土截面积$A_{zh}=)", Ffit(p.need, 10, 1),
                R"(mm^2$\\[9pt])"});
