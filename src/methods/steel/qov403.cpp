@@ -174,10 +174,13 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // asks at fa (0 where the bending plane's answer carries N there). A
     // frame that adds nothing to the existing column (no angles, psi_sc 1)
     // is that column: its capacity, written above, is not worked again.
+    // Where the bending plane asks no angles (Aa <= 0) the frame is still
+    // built, of angles by detailing with their battens (GB50367-2013 8.3),
+    // and psi_sc is the confinement of that frame (8.2.1), not of the
+    // angles' calculated area: it counts (its detailing angles' own area,
+    // left out, only adds to the capacity).
     auto across = [&](float Aa_face) -> double {
-      basis::PerpendicularColumn c = basis::existing_across_column(b, h, in.lc, in.fcu, fy);
-      c.fy = fa, c.added = basis::AxialAddition::SteelFrame;
-      c.psi_sc = basis::steel_frame_confinement(b, h), c.alpha = 0.9f;
+      const basis::PerpendicularColumn c = steel_frame_across_column(b, h, in.lc, in.fcu, fy, fa);
       const double Asp = 2.0 * std::max(Aa_face, 0.0f);
       const basis::PerpendicularAxial p = existing_across && Asp == 0.0 && c.psi_sc == 1.0f
                                               ? basis::perpendicular_axial_written(rp, c, 2.0 * As, *existing_across, Nn)
