@@ -114,6 +114,8 @@ const char* const k205 =
 //   the angles that carry N: (2600000 / 0.585 - 2574000 - 1094400)
 //   / (0.9 x 215) = 776044 / 193.5 = 4010.6 in all, 2005.3 a face, which
 //   the design takes; in a thicker band (f 205) 2005.3 x 215 / 205 = 2103.1.
+//   The bending plane's 743.7 is then not given as an answer
+//   ("所需角钢截面积Aa=A"a=" of the result file).
 // 403, the column of its own tests (A'a = 463.14 a face): 0.9 x 1.0 x
 //   (1.1 x 14.3 x 200000 + 360 x 3040 + 0.9 x 215 x 926.28) = 0.9 x 4419635
 //   = 3977.67 kN >= 800: nothing added.
@@ -182,6 +184,7 @@ TEST_P(AcrossTheBendingPlane, IsCheckedByTheStrengtheningsOwnClause) {
   }
   if (c.status.find("垂直于弯矩作用平面控制") != std::string::npos ||
       c.status.find("置换混凝土强度不足") != std::string::npos) {
+    EXPECT_EQ(file.find("所需角钢截面积Aa=A\"a="), std::string::npos);
     EXPECT_EQ(file.find("置换深度hn=x="), std::string::npos);
     EXPECT_EQ(book.find("置换深度$h_n=x="), std::string::npos);
   }
@@ -203,7 +206,6 @@ INSTANTIATE_TEST_SUITE_P(
              {" 垂直于弯矩作用平面: l0/b= 24.00; φ=0.6500; Nu⊥=0.9φ[ψsc×Fc0×Ac0+Fy0×As0+αa×Fa×Aa]=     2314.38kN",
               " Nu⊥<N, 垂直于弯矩作用平面需角钢总面积A\"a,tot=    4010.6mm^2",
               " 钢材厚16<t≤40mm时(Q235, f=205N/mm^2): 所需面积 2103.1mm^2",
-              " 小偏心受压, 所需角钢截面积Aa=A\"a=       743.7mm^2",
               " 垂直于弯矩作用平面控制, 取Aa=A\"a=      2005.3mm^2"},
              "小偏心受压, 需角钢Aa=A\"a=2005.3mm^2(垂直于弯矩作用平面控制)",
              {R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(GB50367-2013式(8.2.1))：\\[9pt])",
@@ -254,7 +256,6 @@ INSTANTIATE_TEST_SUITE_P(
              {" 垂直于弯矩作用平面: l0/b= 24.00; φ=0.6500; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     2146.01kN",
               " 原柱压弯承载力Mu0=      150.48kN·m≥M=      140.00kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！",
               " Nu⊥<N, 垂直于弯矩作用平面需角钢总面积A\"a,tot=    4010.6mm^2",
-              " 小偏心受压, 所需角钢截面积Aa=A\"a=       474.2mm^2",
               " 垂直于弯矩作用平面控制, 取Aa=A\"a=      2005.3mm^2"},
              "小偏心受压, 需角钢Aa=A\"a=2005.3mm^2(垂直于弯矩作用平面控制)",
              {R"(原柱压弯承载力$M_{u0}=      150.48kN\bullet m\geq M=      140.00kN\bullet m$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 需要加固！\\)"}},

@@ -209,7 +209,9 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
                                       return std::max(area_at(f), governs ? need * fa / f : 0.0);
                                     }),
                                     "A_a=A^,_a");
-      if (Aa > 0.0f) rp.result({result, F(Aa, 12, 1), "mm^2"});
+      // (the bending plane's area is the answer only where the plane across
+      // asks no more: its value stands in the lines above)
+      if (Aa > 0.0f && !governs) rp.result({result, F(Aa, 12, 1), "mm^2"});
       if (!governs) return Aa > 0.0f ? line({brief, F(Aa, 12, 1), "mm^2"}) : none;
       rp.result({" 垂直于弯矩作用平面控制, 取Aa=A\"a=", F(static_cast<float>(need), 12, 1), "mm^2"});
       rp.book({R"(垂直于弯矩作用平面控制,\ 取$A_a=A^,_a=)", basis::Ffit(need, 12, 1), R"(mm^2$\\[9pt])"});
