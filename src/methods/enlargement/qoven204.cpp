@@ -175,13 +175,9 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
     // and the depth of the bending plane is not given as the answer (its x
     // and Nu stand in the lines above); where no band carries N there, the
     // replacement concrete is too weak and no depth is given.
-    const double hn = std::max(x, 0.0f);
-    basis::PerpendicularColumn c;
-    c.b = in.IB, c.lc = in.LC, c.fcu0 = in.IC0, c.fc = fc, c.fy0 = fy;
-    c.Ac = static_cast<double>(in.IB) * hn, c.Ac0 = static_cast<double>(in.IB) * in.IH - c.Ac;
-    c.added = basis::AxialAddition::Replacement, c.alpha = 0.8f;
-    const basis::PerpendicularAxial p =
-        basis::perpendicular_axial(rp, c, static_cast<double>(in.AS) + in.ASB, 0.0, 1000.0 * N);
+    const basis::PerpendicularAxial p = basis::perpendicular_axial(
+        rp, replaced_across_column(in, std::max(x, 0.0f), fc, fy), static_cast<double>(in.AS) + in.ASB, 0.0,
+        1000.0 * N);
     // (x <= 2a': the line is the capacity Nu, no depth)
     if (p.carries || answer_book.empty()) {
       if (!answer_book.empty()) rp.book(answer_book);
