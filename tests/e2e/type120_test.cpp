@@ -212,13 +212,18 @@ TEST(Type120, Hpb235ExistingBarsTakeTheirOwnStrength) {
   expect_typesets(s, "Y8");
 }
 
-// Mm 15, Mn 0: the existing circle alone carries 19.22 kN*m >= 15.
+// Mm 15, Mn 0, N 2950: the existing circle alone carries Mm in its bending
+// plane (the kernels' Mmmax >= 15) and N across it (GB50010-2010 6.2.17):
+// l0/d = 3000/600 = 5, phi 1.0, 0.9 x (9.6 x 282744 + 300 x 2000) =
+// 0.9 x 3314342 = 2982.91 kN >= 2950. (At the defaults' N 3000 it does
+// not, and the ring is designed: AcrossTheBendingPlane's circular columns.)
 TEST(Type120, ExistingColumnSuffices) {
   Session s;
-  Outcome r = calculate(s, "Y2", "set 1019 15\nset 1021 0\n");
+  Outcome r = calculate(s, "Y2", "set 1015 2950\nset 1019 15\nset 1021 0\n");
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
-  EXPECT_NE(result.find(" Mmmax≥M, 原柱承担力足够，不需要加固！\n"), std::string::npos) << result;
+  expect_in_order(result, {" 垂直于弯矩作用平面: l0/d=  5.00; φ=1.0000; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     2982.91kN",
+                           " Mmmax≥M, 原柱承担力足够，不需要加固！"});
   EXPECT_EQ(result.find("2、加固计算"), std::string::npos) << result;
   EXPECT_EQ(r.statuses().back(), "Mmmax≥M, 原柱承担力足够，不需要加固！");
   expect_in_order(s.book("Y2", 120), {R"($M_{mmax}\geq M$,\ 原柱承担力足够，不需要加固！\\[9pt])",
