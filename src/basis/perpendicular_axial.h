@@ -22,7 +22,7 @@
 // 6.2.15); the bars' compressive strength at most 400 N/mm2 (4.2.3).
 // Lengths in mm, areas in mm2, strengths in N/mm2, forces in N. The types
 // call it where the design or check of the bending plane is done: 110-112,
-// 116/117 (jacket), 403/404 (steel frame), 306/307 (strut), 409, 510/511
+// 116/117 and 120's ring on a circle (jacket), 403/404 (steel frame), 306/307 (strut), 409, 510/511
 // (a face layer), 515 (a wrap), 204/205 (replaced concrete); and, where a
 // design would say the existing column needs no strengthening, the existing
 // column alone (existing_capacity_across): 116/117, 204, 403, 409, 510, 805

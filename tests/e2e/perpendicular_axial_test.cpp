@@ -11,6 +11,7 @@
 // own tests of the same check.)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -379,6 +380,14 @@ TEST(AcrossTheBendingPlane, HpflAndTubeColumnsShortAcrossAreStrengthened) {
 //   (l0/d = 5, phi 1.0), N 3000, Mm 15, Mn 0 carry Mm in the bending plane,
 //   but 0.9 x (9.6 x 282744 + 300 x 2000) = 0.9 x 3314342 = 2982.91 kN
 //   < 3000 across it.
+// 120, the enlarged column checked across as a jacket (GB50367-2013
+//   (5.3.1)), phi by lc/D2: D1 400 enlarged to D2 600 (C25, fc 11.9, HRB335
+//   300), lc 9600, N 2600, Mm = Mn = 10: the ring's least bars 9 x 12 mm =
+//   1017.9; l0/d = 16, phi = 0.81 - 0.04 x 0.5 = 0.79; A2 = 3.1416 x (600^2
+//   - 400^2) / 4 = 157080; 0.711 x [9.6 x 125664 + 300 x 2000 + 0.8 (11.9 x
+//   157080 + 300 x 1017.9)] = 0.711 x 3546072 = 2521.26 kN < 2600; the new
+//   bars that carry N: (2600000 / 0.711 - 1806374.4 - 0.8 x 1869252) /
+//   (0.8 x 300) = 355045.4 / 240 = 1479.4 mm2 in all.
 // 418 (a round column in a round tube) and 514 (a fibre wrap): D 400 (a
 //   40), C30 (fc 14.3), HRB400 As 2000 (f'y 360), l0 9600: l0/d = 24, phi
 //   0.56; Nu = 0.504 x (14.3 x 125664 + 360 x 2000) = 0.504 x 2516995.2
@@ -428,6 +437,13 @@ TEST(AcrossTheBendingPlane, CircularColumnsShortAcrossAreStrengthened) {
        {" 抗震设计, n=N/(Fc1×A1)=0.912≥0.15, γRE=0.80", across120, " Mmmax≥M, 原柱承担力足够，不需要加固！"},
        "Mmmax≥M, 原柱承担力足够，不需要加固！",
        {}},
+      {120, "Y9", "偏压圆柱增大设计.OUT", c120 + "set 1015 2600\n",
+       {" N=  2600.0 M2=    10.0 bars 9D12 As= 1017.9mm^2,ρ=0.65%",
+        " 垂直于弯矩作用平面: l0/d= 16.00; φ=0.7900; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     2521.26kN",
+        " Nu⊥<N, 垂直于弯矩作用平面需新增纵筋总面积A\"s,tot=    1479.4mm^2"},
+       " 9根12mm直径钢筋,As=1017.9mm^2,ρ=0.65%, Nu⊥<N, 新增纵筋总面积需≥1479.4mm^2",
+       {R"(\indent$=     2521.26kN$\\[9pt])",
+        R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面需新增纵筋总面积$    1479.4mm^2$\\[9pt])"}},
       {418, "Z9", "钢套管偏压柱加固.OUT", c418 + "set 1015 1350\n",
        {across, " 原柱压弯承载力Mu0=       19.07kN·m≥Mm=       10.00kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！"},
        "",
@@ -455,7 +471,9 @@ TEST(AcrossTheBendingPlane, CircularColumnsShortAcrossAreStrengthened) {
     ASSERT_EQ(r.status, 0) << r.trace;
     const std::string file = s.file(c.file);
     expect_in_order(file, c.result);
-    const bool short_across = c.result[c.result.size() > 1 ? 1 : 0].find("Nu⊥<N") != std::string::npos;
+    const bool short_across = std::any_of(c.result.begin(), c.result.end(), [](const std::string& line) {
+      return line.find("Nu⊥<N") != std::string::npos;
+    });
     if (short_across) {
       EXPECT_EQ(file.find("不必加固"), std::string::npos) << file;
       EXPECT_EQ(file.find("不需要加固"), std::string::npos) << file;

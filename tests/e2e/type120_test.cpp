@@ -65,6 +65,10 @@ void expect_typesets(const Session& s, const char* name) {
 //   with kappa = 1)
 //   As2 = 0.3544 x 11.9 x 219912 / 300 = 3091.5; 12 bars (int(3.1416 x 720 /
 //   200 + 1)) of 257.6 each: 20 mm, 12 x 314.2 = 3770.4, rho = 1.71 %.
+// Across the bending plane (GB50010-2010 6.2.17, GB50367-2013 (5.3.1)):
+//   l0/d = 3000/800 = 3.75, phi 1.0; 0.9 x [9.6 x 282744 + 300 x 2000
+//   + 0.8 (11.9 x 219912 + 300 x 3770.4)] = 0.9 x 6312800.6 = 5681.52 kN
+//   >= 3000.
 TEST(Type120, DesignsTheRingBars) {
   Session s;
   Outcome r = calculate(s, "Y1", "");
@@ -132,7 +136,8 @@ TEST(Type120, DesignsTheRingBars) {
             " =(0.9859× 1.0000- 1.5732× 0.8577)/{   0.7915× 0.8577- 1.7045}= 0.3544\n"
             " As2=s1×Fc×Ac/Fy= 0.3544×11.90× 219912.0/300.0=   3091.5mm^2\n"
             " 试配的纵筋根数 NBAR=12\n"
-            " N=  3000.0 M2=   600.0 bars12D20 As= 3770.4mm^2,ρ=1.71%\n");
+            " N=  3000.0 M2=   600.0 bars12D20 As= 3770.4mm^2,ρ=1.71%\n"
+            " 垂直于弯矩作用平面: l0/d=  3.75; φ=1.0000; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     5681.52kN\n");
   EXPECT_EQ(r.statuses().back(), "12根20mm直径钢筋,As=3770.4mm^2,ρ=1.71%");
   expect_in_order(s.book("Y1", 120), {
       R"(\hspace{4em}\=\ 截面直径：\ $D_1= 600mm$,\ 纵筋中心至截面近边距离$a_1= 40mm$\\)",
