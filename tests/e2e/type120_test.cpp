@@ -65,14 +65,14 @@ void expect_typesets(const Session& s, const char* name) {
 //   with kappa = 1)
 //   As2 = 0.3544 x 11.9 x 219912 / 300 = 3091.5; 12 bars (int(3.1416 x 720 /
 //   200 + 1)) of 257.6 each: 20 mm, 12 x 314.2 = 3770.4, rho = 1.71 %.
-// Across the bending plane (GB50010-2010 6.2.17, GB50367-2013 (5.3.1)):
-//   l0/d = 3000/800 = 3.75, phi 1.0; 0.9 x [9.6 x 282744 + 300 x 2000
-//   + 0.8 (11.9 x 219912 + 300 x 3770.4)] = 0.9 x 6312800.6 = 5681.52 kN
-//   >= 3000.
 TEST(Type120, DesignsTheRingBars) {
   Session s;
   Outcome r = calculate(s, "Y1", "");
   ASSERT_EQ(r.status, 0) << r.trace;
+  // The enlarged column with the ring's bars across its bending plane
+  // (GB50010-2010 6.2.17, GB50367-2013 (5.3.1)): l0/d = 3000/800 = 3.75,
+  // phi 1.0; 0.9 x [9.6 x 282744 + 300 x 2000 + 0.8 (11.9 x 219912 + 300 x
+  // 3770.4)] = 0.9 x 6312800.6 = 5681.52 kN >= 3000.
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   EXPECT_EQ(s.file(kResult),
             " C1= 20.0MPa, Fy1= 300 N/mm^2\n"
