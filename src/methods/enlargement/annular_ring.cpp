@@ -204,7 +204,7 @@ std::string ring_bars(Report& rp, const Ring& r, float alpha, float s1) {
   basis::PerpendicularColumn c;
   c.circle = true, c.b = r.D2, c.lc = r.lc, c.fcu0 = r.fcu0;
   c.fc = r.fc, c.fy0 = r.fy0, c.fy = r.fy, c.Ac0 = r.A1, c.Ac = r.A;
-  brief += perpendicular_axial_check(rp, c, r.As0, Asp, 1000.0 * r.N);
+  brief = perpendicular_axial_check(rp, c, r.As0, Asp, 1000.0 * r.N, brief);
   return brief;
 }
 
