@@ -11,6 +11,7 @@
 // own tests of the same check.)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -361,5 +362,129 @@ TEST(AcrossTheBendingPlane, HpflAndTubeColumnsShortAcrossAreStrengthened) {
     EXPECT_EQ(file.find("不必加固"), std::string::npos) << file;
     auto tex = s.typeset(c.member, c.code);
     EXPECT_TRUE(tex.ok) << tex.message;
+  }
+}
+
+// A circular column is checked across its bending plane by the same rule,
+// phi by l0/d (table 6.2.15's circular column) and the section
+// 0.7854 D^2 the types take, before any of them says the existing column
+// needs nothing. Each slender column below carries its small end moment
+// in the bending plane; across it (N, mm):
+// 120: D1 400 (a1 40), C20 (fc 9.6), HRB335 As 2000 (f'y 300), lc 9600:
+//   l0/d = 24, phi = 0.56; A = 0.7854 x 400^2 = 125664 (bars 1.59 % <= 3 %);
+//   Nu = 0.9 x 0.56 x (9.6 x 125664 + 300 x 2000) = 0.504 x 1806374.4
+//   = 910.41 kN. N 1000 (Mm = Mn = 10) is more: the ring is designed; N 910
+//   is carried: "不需要加固". Seismic at N 1100: n = 1100000 / (9.6 x
+//   125664) = 0.912 >= 0.15, gamma_RE 0.80, 0.80 x 1100 = 880 <= 910.41:
+//   carried. A short column governs too: 120's defaults D1 600, lc 3000
+//   (l0/d = 5, phi 1.0), N 3000, Mm 15, Mn 0 carry Mm in the bending plane,
+//   but 0.9 x (9.6 x 282744 + 300 x 2000) = 0.9 x 3314342 = 2982.91 kN
+//   < 3000 across it.
+// 120, the enlarged column checked across as a jacket (GB50367-2013
+//   (5.3.1)), phi by lc/D2: D1 400 enlarged to D2 600 (C25, fc 11.9, HRB335
+//   300), lc 9600, N 2600, Mm = Mn = 10: the ring's least bars 9 x 12 mm =
+//   1017.9; l0/d = 16, phi = 0.81 - 0.04 x 0.5 = 0.79; A2 = 3.1416 x (600^2
+//   - 400^2) / 4 = 157080; 0.711 x [9.6 x 125664 + 300 x 2000 + 0.8 (11.9 x
+//   157080 + 300 x 1017.9)] = 0.711 x 3546072 = 2521.26 kN < 2600; the new
+//   bars that carry N: (2600000 / 0.711 - 1806374.4 - 0.8 x 1869252) /
+//   (0.8 x 300) = 355045.4 / 240 = 1479.4 mm2 in all.
+// 418 (a round column in a round tube) and 514 (a fibre wrap): D 400 (a
+//   40), C30 (fc 14.3), HRB400 As 2000 (f'y 360), l0 9600: l0/d = 24, phi
+//   0.56; Nu = 0.504 x (14.3 x 125664 + 360 x 2000) = 0.504 x 2516995.2
+//   = 1268.57 kN. N 1350 (Mm = Mn = 10): 418 checks the jacketed column,
+//   514 the wrap (which its own slenderness limit l0/d <= 10.27 refuses);
+//   N 1265 is carried: "不必加固", "不需要加固".
+TEST(AcrossTheBendingPlane, CircularColumnsShortAcrossAreStrengthened) {
+  const std::string c120 =
+      "open 120\nset 1029 Y9\nset 1042 400\nset 1086 600\nset 1059 9600\nchoose 1036 3\nset 1017 2000\n"
+      "set 1019 10\nset 1021 10\n";
+  const std::string c418 =
+      "open 418\nset 1029 Z9\nset 1059 400\nset 1086 500\nset 1017 8\nset 1042 9600\nchoose 1051 1\n"
+      "choose 1035 18\nchoose 1040 4\nchoose 1036 2\nchoose 1037 2\nset 1007 2000\nset 1019 10\nset 1021 10\n";
+  const std::string c514 =
+      "open 514\nset 1029 Y9\nset 1042 400\nset 1057 40\nset 1059 9600\nchoose 1035 14\nchoose 1036 4\n"
+      "set 1019 10\nset 1017 2000\nchoose 1037 1\nset 1007 0.334\nchoose 1039 1\n";
+  const std::string across120 =
+      " 垂直于弯矩作用平面: l0/d= 24.00; φ=0.5600; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=      910.41kN";
+  const std::string across =
+      " 垂直于弯矩作用平面: l0/d= 24.00; φ=0.5600; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     1268.57kN";
+  const struct {
+    int code;
+    const char* member;
+    const char* file;
+    std::string script;
+    std::vector<std::string> result;
+    std::string status;
+    std::vector<std::string> book;
+  } cases[] = {
+      {120, "Y9", "偏压圆柱增大设计.OUT", c120 + "set 1015 1000\n",
+       {across120, " Mmmax≥M, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！", " 2、加固计算："},
+       "",
+       {R"($l_0/d= 24.00,\ \varphi=0.5600,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0}]$\\[9pt])",
+        R"(\indent$=0.9\times0.5600[ 9.6\times  125664.+300.\times   2000.0]$\\[9pt])",
+        R"(\indent$=      910.41kN$\\[9pt])",
+        R"($M_{mmax}\geq M$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 需要加固！\\[9pt])"}},
+      {120, "Y2", "偏压圆柱增大设计.OUT", "open 120\nset 1029 Y2\nchoose 1036 3\nset 1015 3000\nset 1019 15\nset 1021 0\n",
+       {" 垂直于弯矩作用平面: l0/d=  5.00; φ=1.0000; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     2982.91kN",
+        " Mmmax≥M, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！", " 2、加固计算："},
+       "",
+       {}},
+      {120, "Y9", "偏压圆柱增大设计.OUT", c120 + "set 1015 910\n",
+       {across120, " Mmmax≥M, 原柱承担力足够，不需要加固！"},
+       "Mmmax≥M, 原柱承担力足够，不需要加固！",
+       {R"($M_{mmax}\geq M$,\ 原柱承担力足够，不需要加固！\\[9pt])"}},
+      {120, "Y9", "偏压圆柱增大设计.OUT", c120 + "set 1015 1100\ncheck 1060 1\n",
+       {" 抗震设计, n=N/(Fc1×A1)=0.912≥0.15, γRE=0.80", across120, " Mmmax≥M, 原柱承担力足够，不需要加固！"},
+       "Mmmax≥M, 原柱承担力足够，不需要加固！",
+       {}},
+      {120, "Y9", "偏压圆柱增大设计.OUT", c120 + "set 1015 2600\n",
+       {" N=  2600.0 M2=    10.0 bars 9D12 As= 1017.9mm^2,ρ=0.65%",
+        " 垂直于弯矩作用平面: l0/d= 16.00; φ=0.7900; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     2521.26kN",
+        " Nu⊥<N, 垂直于弯矩作用平面需新增纵筋总面积A\"s,tot=    1479.4mm^2"},
+       " 9根12mm直径钢筋,As=1017.9mm^2,ρ=0.65%, Nu⊥<N, 新增纵筋总面积需≥1479.4mm^2",
+       {R"(\indent$=     2521.26kN$\\[9pt])",
+        R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面需新增纵筋总面积$    1479.4mm^2$\\[9pt])"}},
+      {418, "Z9", "钢套管偏压柱加固.OUT", c418 + "set 1015 1350\n",
+       {across, " 原柱压弯承载力Mu0=       19.07kN·m≥Mm=       10.00kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！"},
+       "",
+       {R"($l_0/d= 24.00,\ \varphi=0.5600,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0}]$\\[9pt])",
+        R"(\indent$=0.9\times0.5600[14.3\times  125664.+360.\times   2000.0]$\\[9pt])",
+        R"(\indent$=     1268.57kN$\\[9pt])"}},
+      {418, "Z9", "钢套管偏压柱加固.OUT", c418 + "set 1015 1265\n",
+       {across, " 原柱压弯承载力Mu0=       19.60kN·m≥Mm=       10.00kN·m,不必加固！"},
+       "Mu0=19.60kN·m≥Mm=10.00kN·m,不必加固！",
+       {}},
+      {514, "Y9", "纤维加固偏压圆柱.OUT", c514 + "set 1015 1350\n",
+       {across, " Mmmax≥M, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！", " L0/h＞[L0/h], 柱长细比＞允许的柱长细比, 不能用此法加固！"},
+       "柱长细比＞允许的柱长细比, 不能用此法加固！",
+       {R"(\indent$=     1268.57kN$\\[9pt])",
+        R"($M_{mmax}\geq M$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 需要加固！\\[9pt])"}},
+      {514, "Y9", "纤维加固偏压圆柱.OUT", c514 + "set 1015 1265\n",
+       {across, " Mmmax≥M, 原柱承担力足够，不需要加固！"},
+       "Mmmax≥M, 原柱承担力足够，不需要加固！",
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    Session s;
+    const Outcome r = s.run_script(c.script + "press 1113\n");
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string file = s.file(c.file);
+    expect_in_order(file, c.result);
+    const bool short_across = std::any_of(c.result.begin(), c.result.end(), [](const std::string& line) {
+      return line.find("Nu⊥<N") != std::string::npos;
+    });
+    if (short_across) {
+      EXPECT_EQ(file.find("不必加固"), std::string::npos) << file;
+      EXPECT_EQ(file.find("不需要加固"), std::string::npos) << file;
+    }
+    if (!c.status.empty()) EXPECT_EQ(r.statuses().back(), c.status);
+    expect_in_order(s.book(c.member, c.code), c.book);
+    // (the books of the new lines typeset; the others' lines are those of
+    // the types' own tests)
+    if (short_across) {
+      auto tex = s.typeset(c.member, c.code);
+      EXPECT_TRUE(tex.ok) << tex.message;
+    }
   }
 }
