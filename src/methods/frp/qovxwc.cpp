@@ -226,7 +226,7 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
     const float M2max = Nn * e2max.taken;
     const int d = e2max.places;
     rp.book({R"(原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=()", Ffit(emax, 8 + d, d), "-",
-             Ffit(ea, 4 + d, d), ")/", F(etans, 5, 3), "=", Ffit(e2max.found, 8 + d, d), R"(mm$\\[9pt])"});
+             Ffit(ea, 4 + d, d), ")/", basis::end_factor_text(etans), "=", Ffit(e2max.found, 8 + d, d), R"(mm$\\[9pt])"});
     if (e2max.none()) basis::lines::no_end_moment(rp, "原柱");
     basis::write_largest_end_moment(rp, R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", Nn, e2max);
     // "不需要加固" only where the existing column carries N across its
@@ -291,9 +291,9 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
     M2max = Nn * e2max.taken;
     const int d = e2max.places;
     const std::string em = Ffit(emax, 8 + d, d), a = Ffit(ea, 4 + d, d), found = Ffit(e2max.found, 8 + d, d);
-    rp.book({R"(加固后柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta=()", em, "-", a, ")/", F(eta, 5, 3), "=",
+    rp.book({R"(加固后柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta=()", em, "-", a, ")/", basis::end_factor_text(eta), "=",
              found, R"(mm$\\[9pt])"});
-    rp.result({" 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(", em, "-", a, ")/", F(eta, 5, 3), "=", found, "mm"});
+    rp.result({" 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(", em, "-", a, ")/", basis::end_factor_text(eta), "=", found, "mm"});
     if (e2max.none()) basis::lines::no_end_moment(rp, "加固后柱");
     basis::write_largest_end_moment(rp, R"(加固后柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", Nn, e2max,
                                     " 加固后柱端能承担的最大弯矩M2max=N×e2max=");
