@@ -69,6 +69,10 @@ TEST(Type120, DesignsTheRingBars) {
   Session s;
   Outcome r = calculate(s, "Y1", "");
   ASSERT_EQ(r.status, 0) << r.trace;
+  // The enlarged column with the ring's bars across its bending plane
+  // (GB50010-2010 6.2.17, GB50367-2013 (5.3.1)): l0/d = 3000/800 = 3.75,
+  // phi 1.0; 0.9 x [9.6 x 282744 + 300 x 2000 + 0.8 (11.9 x 219912 + 300 x
+  // 3770.4)] = 0.9 x 6312800.6 = 5681.52 kN >= 3000.
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   EXPECT_EQ(s.file(kResult),
             " C1= 20.0MPa, Fy1= 300 N/mm^2\n"
@@ -132,7 +136,8 @@ TEST(Type120, DesignsTheRingBars) {
             " =(0.9859× 1.0000- 1.5732× 0.8577)/{   0.7915× 0.8577- 1.7045}= 0.3544\n"
             " As2=s1×Fc×Ac/Fy= 0.3544×11.90× 219912.0/300.0=   3091.5mm^2\n"
             " 试配的纵筋根数 NBAR=12\n"
-            " N=  3000.0 M2=   600.0 bars12D20 As= 3770.4mm^2,ρ=1.71%\n");
+            " N=  3000.0 M2=   600.0 bars12D20 As= 3770.4mm^2,ρ=1.71%\n"
+            " 垂直于弯矩作用平面: l0/d=  3.75; φ=1.0000; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     5681.52kN\n");
   EXPECT_EQ(r.statuses().back(), "12根20mm直径钢筋,As=3770.4mm^2,ρ=1.71%");
   expect_in_order(s.book("Y1", 120), {
       R"(\hspace{4em}\=\ 截面直径：\ $D_1= 600mm$,\ 纵筋中心至截面近边距离$a_1= 40mm$\\)",
@@ -212,13 +217,18 @@ TEST(Type120, Hpb235ExistingBarsTakeTheirOwnStrength) {
   expect_typesets(s, "Y8");
 }
 
-// Mm 15, Mn 0: the existing circle alone carries 19.22 kN*m >= 15.
+// Mm 15, Mn 0, N 2950: the existing circle alone carries Mm in its bending
+// plane (the kernels' Mmmax >= 15) and N across it (GB50010-2010 6.2.17):
+// l0/d = 3000/600 = 5, phi 1.0, 0.9 x (9.6 x 282744 + 300 x 2000) =
+// 0.9 x 3314342 = 2982.91 kN >= 2950. (At the defaults' N 3000 it does
+// not, and the ring is designed: AcrossTheBendingPlane's circular columns.)
 TEST(Type120, ExistingColumnSuffices) {
   Session s;
-  Outcome r = calculate(s, "Y2", "set 1019 15\nset 1021 0\n");
+  Outcome r = calculate(s, "Y2", "set 1015 2950\nset 1019 15\nset 1021 0\n");
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
-  EXPECT_NE(result.find(" Mmmax≥M, 原柱承担力足够，不需要加固！\n"), std::string::npos) << result;
+  expect_in_order(result, {" 垂直于弯矩作用平面: l0/d=  5.00; φ=1.0000; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     2982.91kN",
+                           " Mmmax≥M, 原柱承担力足够，不需要加固！"});
   EXPECT_EQ(result.find("2、加固计算"), std::string::npos) << result;
   EXPECT_EQ(r.statuses().back(), "Mmmax≥M, 原柱承担力足够，不需要加固！");
   expect_in_order(s.book("Y2", 120), {R"($M_{mmax}\geq M$,\ 原柱承担力足够，不需要加固！\\[9pt])",

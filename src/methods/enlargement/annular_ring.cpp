@@ -7,6 +7,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/output_limits.h"
 #include "basis/second_order.h"
+#include "methods/enlargement/side_enlarged_column.h"
 
 namespace qov::enlargement {
 
@@ -196,6 +197,14 @@ std::string ring_bars(Report& rp, const Ring& r, float alpha, float s1) {
              R"(mm^2$\\[9pt])"});
     rp.result({" α=", F(alpha, 5, 3), ",按最小配筋率取As=", F(Asmin, 9, 1), "mm^2"});
   }
+  // 16. The enlarged column with these bars across its bending plane
+  // (GB50010-2010 6.2.17): a concrete jacket, GB50367-2013 (5.3.1), the
+  // existing circle A1 with its bars and the ring with its own, phi by
+  // lc/D2 of a circle, under the column's N.
+  basis::PerpendicularColumn c;
+  c.circle = true, c.b = r.D2, c.lc = r.lc, c.fcu0 = r.fcu0;
+  c.fc = r.fc, c.fy0 = r.fy0, c.fy = r.fy, c.Ac0 = r.A1, c.Ac = r.A;
+  brief += perpendicular_axial_check(rp, c, r.As0, Asp, 1000.0 * r.N);
   return brief;
 }
 
