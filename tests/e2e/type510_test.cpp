@@ -104,7 +104,7 @@ TEST(Type510, HandCheckedBranches) {
     cases.push_back({"existing column suffices",
                      x,
                      {" 原柱压弯承载力Mu0=      263.26kN·m≥M=      200.00kN·m,不必加固！"},
-                     "Mu0=263.26kN·m≥M=200.00kN·m,不必加固！"});
+                     "Mu0=263.26kN·m≥M=      200.00kN·m,不必加固！"});
   }
   {
     // N 1100 > Nb = 1021.5 kN: small eccentricity. Mm 500, Mn 400.

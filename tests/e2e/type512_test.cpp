@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
       Case{"existing member suffices",
        {200.0, 20.0, false},
        {" 原柱拉弯承载力Zu0=      612.60kN≥N=      200.00kN,不必加固！"},
-       "Zu0=612.60kN≥N=200.00kN,不必加固！",
+       "Zu0=612.60kN≥N=      200.00kN,不必加固！",
        {R"(原柱拉弯承载力$Z_{u0}=      612.60kN\geq N=      200.00kN,$不必加固！\\)"}},
       // N 900, M 100: e0 = 111.1 <= 210 and Zu0 = 591.41 kN < 900.
       Case{"small-eccentricity tension",

@@ -90,6 +90,8 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     int flag = 0;
     RCENM(rp, a, b, h, fcu, in.IS0, in.KDZ, As0, As0, e0, N, in.LABC, lc, r, flag, Mu0);
     const float Mu = Mu0 / 1.0e6f;
+    // (the summaries' numbers in the result file's columns; the one squeeze
+    // at the end closes the gap after the first "=" only)
     // "不必加固" only where the existing column carries N across the bending
     // plane as well (GB50010-2010 6.2.17); a sheet on the tension face adds
     // nothing there, so where it does not this method cannot help.
@@ -98,13 +100,13 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
                R"(kN\bullet m$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 不能用此法加固！\\)"});
       rp.result({" 原柱压弯承载力Mu0=", F(Mu, 12, 2), "kN·m≥M=", F(Mm, 12, 2),
                  "kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 不能用此法加固！"});
-      return line({"Mu0=", Ffit(Mu, 1, 2), "kN·m≥M=", Ffit(Mm, 1, 2), "kN·m, Nu⊥<N, 不能用此法加固！"});
+      return line({"Mu0=", F(Mu, 12, 2), "kN·m≥M=", F(Mm, 12, 2), "kN·m, Nu⊥<N, 不能用此法加固！"});
     }
     if (Mu >= Mm) {
       rp.book({R"(原柱压弯承载力$M_{u0}=)", F(Mu, 12, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
                R"(kN\bullet m,$不必加固！\\)"});
       rp.result({" 原柱压弯承载力Mu0=", F(Mu, 12, 2), "kN·m≥M=", F(Mm, 12, 2), "kN·m,不必加固！"});
-      return line({"Mu0=", Ffit(Mu, 1, 2), "kN·m≥M=", Ffit(Mm, 1, 2), "kN·m,不必加固！"});
+      return line({"Mu0=", F(Mu, 12, 2), "kN·m≥M=", F(Mm, 12, 2), "kN·m,不必加固！"});
     }
 
     // Strengthening: the balanced force and the initial eccentricity.

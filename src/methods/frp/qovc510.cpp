@@ -72,9 +72,11 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     RCRSLC(rp, a, b, h, fcu, in.IS0, As0, Asp0, M, N, Zu0);  // at the actions above
     const float Zu = Zu0 / 1000.0f;
     if (Zu >= N) {
+      // (the summary's numbers in the result file's columns; the one squeeze
+      // at the end closes the gap after the first "=" only)
       rp.book({R"(原柱拉弯承载力$Z_{u0}=)", F(Zu, 12, 2), R"(kN\geq N=)", F(N, 12, 2), R"(kN,$不必加固！\\)"});
       rp.result({" 原柱拉弯承载力Zu0=", F(Zu, 12, 2), "kN≥N=", F(N, 12, 2), "kN,不必加固！"});
-      return line({"Zu0=", Ffit(Zu, 1, 2), "kN≥N=", Ffit(N, 1, 2), "kN,不必加固！"});
+      return line({"Zu0=", F(Zu, 12, 2), "kN≥N=", F(N, 12, 2), "kN,不必加固！"});
     }
 
     // Strengthening: the eccentricity of the tensile force.

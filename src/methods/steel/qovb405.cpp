@@ -86,11 +86,11 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         const float v = available / 1.0e6f;
         rp.book({R"(原梁能承担弯矩$M_{u0E}=)", F(v, 9, 2), R"(kN\bullet m>$作用弯矩，不必加固！\\[9pt])"});
         rp.result({" 原梁能承担弯矩 Mu0E=", F(v, 9, 2), "kN·m>作用弯矩，不必加固！"});
-        return line({"原梁能承担弯矩 Mu0E=", basis::Ffit(v, 1, 2), "kN·m>作用弯矩，不必加固！"});
+        return line({"原梁能承担弯矩 Mu0E=", F(v, 9, 2), "kN·m>作用弯矩，不必加固！"});
       }
       rp.book({R"(原梁能承担弯矩$M_{u0}=)", F(Mu0k, 9, 1), R"(kN\bullet m>$作用弯矩，不必加固！\\[9pt])"});
       rp.result({" 原梁能承担弯矩 Mu0=", F(Mu0k, 9, 1), "kN·m>作用弯矩，不必加固！"});
-      return line({"原梁能承担弯矩 Mu0=", basis::Ffit(Mu0k, 1, 1), "kN·m>作用弯矩，不必加固！"});
+      return line({"原梁能承担弯矩 Mu0=", F(Mu0k, 9, 1), "kN·m>作用弯矩，不必加固！"});
     }
     if (seismic) {
       const float Mg = gra * M;
