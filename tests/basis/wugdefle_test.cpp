@@ -74,7 +74,7 @@ TEST_F(DEFLE_, RectangleLines) {
   const Lines b = b9(), r = r8();
   ASSERT_EQ(b.size(), 6u);
   EXPECT_EQ(b[0], R"(配筋率$\rho=\frac{A_s}{bh_0}=\frac{ 1256.0}{ 250\times 460}=0.01092$\\[9pt])");
-  EXPECT_EQ(b[1], R"($\rho_{te}=\frac{A_{s0}}{0.5bh}=\frac{ 1256.0}{0.5\times 250\times 500}=0.02010$\\[9pt])");
+  EXPECT_EQ(b[1], R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{ 1256.0}{0.5\times 250\times 500}=0.02010$\\[9pt])");
   EXPECT_EQ(b[2], R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{  100.00\times10^6}{0.87\times 460\times 1256.0}= 198.9N/mm^2$\\[9pt])");
   EXPECT_EQ(b[3], R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{2.01}{0.020096\times198.945}=   0.7732$\\[9pt])");
   EXPECT_EQ(b[4], R"(矩形截面$\gamma^,_f=0$\\[9pt])");
