@@ -25,7 +25,7 @@ std::vector<lines::AreaTerm> area_terms(double Ac0, double Ac) {
   return {{"Ac0", "A_{c0}", Ac0}, {"Ac", "A_c", Ac}};
 }
 
-// The terms of the check: phi by lc/b, the existing concrete at its axial
+// The terms of the check: phi by lc/b (a circle's by lc/d), the existing concrete at its axial
 // strength, the bars' strengths held at 400 N/mm2 in compression (the
 // steel of a frame or a strut at its own f).
 struct Terms {
@@ -39,7 +39,7 @@ Terms terms_of(Report& rp, const PerpendicularColumn& c) {
   // (to the four places it is printed with, rounded down: the book's
   // numbers give its value, and a design's area from N / (0.9 phi) the line
   // that prints it)
-  t.phi = phi_as_printed(GETRPHI(rp, 1, 1, t.ratio_b));
+  t.phi = phi_as_printed(c.circle ? GETPHIC(rp, t.ratio_b) : GETRPHI(rp, 1, 1, t.ratio_b));
   t.fc0 = GETFC(rp, static_cast<float>(c.fcu0));
   t.fy0 = std::min(c.fy0, 400.0f);
   t.fy = c.added == AxialAddition::Jacket ? std::min(c.fy, 400.0f) : c.fy;
@@ -75,11 +75,11 @@ struct Capacity {
 Capacity capacity_with_records(Report& rp, const PerpendicularColumn& c, const Terms& t, double As0,
                                double Asp) {
   Capacity k;
-  const std::string phi_line = std::string(R"($l_0/b=)") + F(t.ratio_b, 6, 2) + R"(,\ \varphi=)" + Ffactor(t.phi, 6, 4);
+  const std::string phi_line = std::string(c.circle ? R"($l_0/d=)" : R"($l_0/b=)") + F(t.ratio_b, 6, 2) + R"(,\ \varphi=)" + Ffactor(t.phi, 6, 4);
   if (c.added == AxialAddition::Jacket) {
     const JacketedAxial j = jacketed_axial_capacity(t.phi, t.fc0, c.Ac0, t.fy0, As0, c.fc, c.Ac, t.fy, Asp);
     k.Nu = j.Nu, k.ratio = j.ratio, k.net = j.net;
-    rp.result({" 垂直于弯矩作用平面: l0/b=", F(t.ratio_b, 6, 2), "; φ=", Ffactor(t.phi, 6, 4), "; Nu⊥=0.9φ[Fc0×",
+    rp.result({c.circle ? " 垂直于弯矩作用平面: l0/d=" : " 垂直于弯矩作用平面: l0/b=", F(t.ratio_b, 6, 2), "; φ=", Ffactor(t.phi, 6, 4), "; Nu⊥=0.9φ[Fc0×",
                j.net ? "(Ac0-As0)" : "Ac0", "+Fy0×As0+0.8Fc×", j.net ? "(Ac-As)" : "Ac", "+0.8Fy×As]=",
                Ffit(j.Nu / 1000.0, 12, 2), "kN"});
     rp.book(std::string(R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力()") + clause(c.added) +
@@ -137,7 +137,7 @@ Capacity capacity_with_records(Report& rp, const PerpendicularColumn& c, const T
     sum += term.force;
   }
   k.Nu = 0.9 * t.phi * sum;
-  rp.result({" 垂直于弯矩作用平面: l0/b=", F(t.ratio_b, 6, 2), "; φ=", Ffactor(t.phi, 6, 4), "; Nu⊥=0.9φ[", words, "]=",
+  rp.result({c.circle ? " 垂直于弯矩作用平面: l0/d=" : " 垂直于弯矩作用平面: l0/b=", F(t.ratio_b, 6, 2), "; φ=", Ffactor(t.phi, 6, 4), "; Nu⊥=0.9φ[", words, "]=",
              Ffit(k.Nu / 1000.0, 12, 2), "kN"});
   rp.book(std::string(R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力()") + clause(c.added) +
           R"()：\\[9pt])");
@@ -256,12 +256,27 @@ PerpendicularColumn existing_across_column(int b, int h, int lc, int fcu0, float
   return c;
 }
 
+PerpendicularColumn existing_across_circle(int D, int lc, int fcu0, float fy0, float quarter_pi) {
+  PerpendicularColumn c = existing_across_column(D, D, lc, fcu0, fy0);
+  c.circle = true;
+  c.Ac0 = column_section_area(0, D, quarter_pi);
+  return c;
+}
+
+double existing_capacity_across(Report& rp, const PerpendicularColumn& c, double As0_total) {
+  return perpendicular_capacity(rp, c, As0_total, 0.0);
+}
+
 double existing_capacity_across(Report& rp, int b, int h, int lc, int fcu0, float fy0, double As0_total) {
-  return perpendicular_capacity(rp, existing_across_column(b, h, lc, fcu0, fy0), As0_total, 0.0);
+  return existing_capacity_across(rp, existing_across_column(b, h, lc, fcu0, fy0), As0_total);
+}
+
+bool existing_carries_across(Report& rp, const PerpendicularColumn& c, double As0_total, double N) {
+  return existing_capacity_across(rp, c, As0_total) >= N;
 }
 
 bool existing_carries_across(Report& rp, int b, int h, int lc, int fcu0, float fy0, double As0_total, double N) {
-  return existing_capacity_across(rp, b, h, lc, fcu0, fy0, As0_total) >= N;
+  return existing_carries_across(rp, existing_across_column(b, h, lc, fcu0, fy0), As0_total, N);
 }
 
 namespace lines {

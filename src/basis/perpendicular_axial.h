@@ -1,7 +1,8 @@
 // GB50010-2010 6.2.17, last paragraph: an eccentric compression member is
 // checked as an axial member in the plane perpendicular to its bending plane
 // as well, N <= 0.9 phi (fc A + f'y A's), phi of table 6.2.15 by l0/b with b
-// the side across that plane. A strengthened column adds to that capacity
+// the side across that plane (of a circular column, phi by l0/d with d its
+// diameter, the table's column for a circle). A strengthened column adds to that capacity
 // what its own clause for an axial member counts:
 //   a concrete jacket with new bars, GB50367-2013 (5.3.1):
 //     0.9 phi [fc0 Ac0 + f'y0 A's0 + 0.8 (fc Ac + f'y A's)];
@@ -21,11 +22,12 @@
 // 6.2.15); the bars' compressive strength at most 400 N/mm2 (4.2.3).
 // Lengths in mm, areas in mm2, strengths in N/mm2, forces in N. The types
 // call it where the design or check of the bending plane is done: 110-112,
-// 116/117 (jacket), 403/404 (steel frame), 306/307 (strut), 409, 510/511
+// 116/117 and 120's ring on a circle (jacket), 403/404 (steel frame), 306/307 (strut), 409, 510/511
 // (a face layer), 515 (a wrap), 204/205 (replaced concrete); and, where a
 // design would say the existing column needs no strengthening, the existing
 // column alone (existing_capacity_across): 116/117, 204, 403, 409, 510, 805
-// and 418 on a square column.
+// and 418 on a square column; on a circular column, 418 (a round column in
+// its tube), 120 and 514.
 #pragma once
 #include <string>
 
@@ -43,7 +45,8 @@ enum class AxialAddition {
 };
 
 // The column as the check reads it: its side b across the bending plane
-// (l0/b chooses phi), the calculation length lc, the existing concrete's
+// (l0/b chooses phi; of a circle, `circle`, b is the diameter d and l0/d
+// chooses it), the calculation length lc, the existing concrete's
 // cube grade (its axial strength fc0, not the fcm of an appraisal), the
 // existing bars' fy0, the existing concrete Ac0; and what the strengthening
 // adds: a jacket's new concrete Ac at fc with its new bars at fy; a steel
@@ -55,6 +58,7 @@ struct PerpendicularColumn {
   double Ac0 = 0, Ac = 0;
   AxialAddition added = AxialAddition::Jacket;
   float psi_sc = 1.0f, alpha = 0.9f;  // steel frame (8.2.1); alpha also of a strut
+  bool circle = false;                 // a circular column of diameter b
 };
 
 // psi_sc of an outer-bonded steel frame, GB50367-2013 8.2.1: the frame's
@@ -97,11 +101,19 @@ double perpendicular_capacity(Report& rp, const PerpendicularColumn& c, double A
 // lc its calculation length, its bars at fy0 (a type adds its strengthening
 // to it).
 PerpendicularColumn existing_across_column(int b, int h, int lc, int fcu0, float fy0);
-// Its capacity (N) with the bars of both faces As0_total, with the records
-// of perpendicular_capacity.
+// The existing circular column of diameter D alone: its section
+// quarter_pi D^2, pi/4 to the places the type's own calculation takes it
+// (basis::column_section_area), phi by l0/d; "l0/d=" in its lines.
+PerpendicularColumn existing_across_circle(int D, int lc, int fcu0, float fy0, float quarter_pi);
+// The capacity (N) of an existing column c (existing_across_column or
+// existing_across_circle) with all its bars As0_total, with the records of
+// perpendicular_capacity.
+double existing_capacity_across(Report& rp, const PerpendicularColumn& c, double As0_total);
+// That of the rectangle b x h, As0_total the bars of both faces.
 double existing_capacity_across(Report& rp, int b, int h, int lc, int fcu0, float fy0, double As0_total);
-// Whether it carries N (N). A design of an eccentric rectangular column
-// says "不必加固" (or "原构件承载力足够") only where this holds as well.
+// Whether it carries N (N). A design of an eccentric column says "不必加固"
+// (or "原构件承载力足够", "不需要加固") only where this holds as well.
+bool existing_carries_across(Report& rp, const PerpendicularColumn& c, double As0_total, double N);
 bool existing_carries_across(Report& rp, int b, int h, int lc, int fcu0, float fy0, double As0_total, double N);
 
 namespace lines {

@@ -24,12 +24,13 @@
 //       loads scaled down to reach the existing member's own capacity, says
 //       the member needs no strengthening ("不必加固", "承载力足够"), the
 //       check of the member with nothing added carries those loads; and
-//       where that member is an eccentric rectangular column (116, 117, 204,
-//       403, 409, 510, 805 and the square 418: their pair rows, and members
-//       drawn about a slender column of each near the bound), it carries N
-//       across its bending plane as well (GB50010-2010 6.2.17), by the value
-//       of basis::existing_capacity_across for the member as its dialog
-//       holds it.
+//       where that member is an eccentric column (the rectangles 116, 117,
+//       204, 403, 409, 510, 805 and the square 418; the circles 120, 514 and
+//       the round 418: their pair rows, and members drawn about a slender
+//       column of each near the bound, some of which must fall short), it
+//       carries N across its bending plane as well (GB50010-2010 6.2.17),
+//       0.9 phi (fc A + f'y A's) worked in the test from table 6.2.15 (l0/b,
+//       l0/d), fc and f'y by grade and the section as its dialog holds it.
 //   SeismicEqualsStaticAtGammaRE  a seismic design at S asks what the static
 //       design asks at gamma_RE S, with the gamma_RE its result prints; a
 //       seismic check gives the static capacity over gamma_RE. Where the
@@ -103,6 +104,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <numeric>
 #include <random>
 #include <regex>
@@ -111,8 +113,6 @@
 #include <string>
 #include <vector>
 
-#include "basis/materials.h"
-#include "basis/perpendicular_axial.h"
 #include "e2e/design_check_support.h"
 #include "e2e/e2e_support.h"
 #include "e2e/printed_lines.h"
@@ -747,23 +747,31 @@ double typed_load_at(const PairRow& r, const Member& m, double f) {
   return r.load * m.k * f;
 }
 
-// The eccentric rectangular columns whose design (or, 418, check) can say
+// The eccentric columns whose design (or, 418 and 514, check) can say
 // that the existing column needs no strengthening, and where their dialogs
 // hold what GB50010-2010 6.2.17 reads across the bending plane: the side b
-// across it (l0/b chooses phi), the depth h, the calculation length, N
-// (kN), the existing bars (the fields, times `faces` where a field holds
-// one face of two), the existing concrete's and bars' grades (the number
-// the chosen item names: "C30", "HRB400"). `given`: a slender member typed
+// across it (l0/b chooses phi; of a circle its diameter d, l0/d), the depth
+// h (of a circle d again), the calculation length, N (kN), the existing bars
+// (the fields, times `faces` where a field holds one face of two), the
+// existing concrete's and bars' grades (the number the chosen item names:
+// "C30", "HRB400"), and the section's shape. `given`: a slender member typed
 // over the type's case whose existing column carries M in its bending
 // plane and N across it within a tenth or so either way, so that the
 // members drawn about it fall on both sides (static design).
 struct AcrossColumn {
+  enum Shape {
+    Rectangle,
+    Circle,
+    ByJacket,  // 418: a round column in a round or a square tube (1051's items 1 and 4), else a square
+  };
   int code;
   const char* given;
   int b, h, lc, N;
   std::vector<int> bars;
   double faces;
   int concrete, grade;
+  Shape shape = Rectangle;
+  const char* name = nullptr;  // where a type has two rows
 };
 
 const std::vector<AcrossColumn> kAcrossColumns = {
@@ -812,7 +820,24 @@ const std::vector<AcrossColumn> kAcrossColumns = {
     {418,
      "set 1059 400\nset 1086 500\nset 1017 8\nset 1042 10400\nchoose 1051 2\nchoose 1035 18\nchoose 1040 4\n"
      "choose 1036 2\nchoose 1037 2\nset 1007 1964\nset 1015 1700\nset 1019 20\nset 1021 15\n",
-     1059, 1059, 1042, 1015, {1007}, 1, 1035, 1040},
+     1059, 1059, 1042, 1015, {1007}, 1, 1035, 1040, AcrossColumn::ByJacket},
+    // Circles, phi by l0/d: D 400, lc 9600 (l0/d 24, phi 0.56), A = pi/4 x
+    // 400^2 = 125664, 2000 in all. 418 round in a round tube, C30, HRB400:
+    // 0.504 x (14.3 x 125664 + 360 x 2000) = 1268.57 kN.
+    {418,
+     "set 1059 400\nset 1086 500\nset 1017 8\nset 1042 9600\nchoose 1051 1\nchoose 1035 18\nchoose 1040 4\n"
+     "choose 1036 2\nchoose 1037 2\nset 1007 2000\nset 1015 1270\nset 1019 10\nset 1021 10\n",
+     1059, 1059, 1042, 1015, {1007}, 1, 1035, 1040, AcrossColumn::ByJacket, "418 round"},
+    // 120, C20, HRB335: 0.504 x (9.6 x 125664 + 300 x 2000) = 910.41 kN.
+    {120,
+     "set 1042 400\nset 1086 600\nset 1059 9600\nchoose 1036 3\nset 1017 2000\nset 1015 910\nset 1019 10\n"
+     "set 1021 10\ncheck 1060 0\n",
+     1042, 1042, 1059, 1015, {1017}, 1, 1035, 1036, AcrossColumn::Circle},
+    // 514, C30, HRB400: 1268.57 kN, as 418.
+    {514,
+     "set 1042 400\nset 1057 40\nset 1059 9600\nchoose 1035 14\nchoose 1036 4\nset 1015 1270\nset 1019 10\n"
+     "set 1017 2000\nchoose 1037 1\nset 1007 0.334\nchoose 1039 1\n",
+     1042, 1042, 1059, 1015, {1017}, 1, 1035, 1036, AcrossColumn::Circle},
 };
 
 const AcrossColumn* across_column(int code) {
@@ -832,25 +857,88 @@ int chosen_number(const Outcome& o, int id) {
 
 double gamma_of(const std::string& trace);
 
-// Where a design `dr` of a column of `c` said that the existing column
-// needs no strengthening: "" where that column carries N across its bending
-// plane too (the capacity basis::existing_capacity_across gives for the
-// member as the dialog holds it, against N as the design took it, times
-// gamma_Ra under seismic design), else what fails.
-std::string short_across(const AcrossColumn& c, const Outcome& dr) {
+// GB50010-2010 table 6.2.15, worked here apart from the program: phi by
+// l0/b of a rectangle (b its smaller side) or by l0/d of a circle, linear
+// between the table's rows; NaN beyond the table.
+double table_phi(double ratio, bool circle) {
+  static const double kB[] = {8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 46, 48, 50};
+  static const double kD[] = {7,  8.5, 10.5, 12, 14, 15.5, 17, 19, 21, 22.5, 24,
+                              26, 28,  29.5, 31, 33, 34.5, 36.5, 38, 40, 41.5, 43};
+  static const double kPhi[] = {1.0,  0.98, 0.95, 0.92, 0.87, 0.81, 0.75, 0.70, 0.65, 0.60, 0.56,
+                                0.52, 0.48, 0.44, 0.40, 0.36, 0.32, 0.29, 0.26, 0.23, 0.21, 0.19};
+  const double* x = circle ? kD : kB;
+  if (ratio <= x[0]) return 1.0;
+  for (int i = 1; i < 22; ++i)
+    if (ratio <= x[i]) return kPhi[i - 1] + (kPhi[i] - kPhi[i - 1]) * (ratio - x[i - 1]) / (x[i] - x[i - 1]);
+  return std::nan("");
+}
+
+// fc (N/mm2) of a concrete grade, GB50010-2010 table 4.1.4-1; NaN off it.
+double table_fc(int grade) {
+  static const std::map<int, double> kFc = {{15, 7.2},  {20, 9.6},  {25, 11.9}, {30, 14.3}, {35, 16.7},
+                                            {40, 19.1}, {45, 21.1}, {50, 23.1}, {55, 25.3}, {60, 27.5},
+                                            {65, 29.7}, {70, 31.8}, {75, 33.8}, {80, 35.9}};
+  const auto it = kFc.find(grade);
+  return it == kFc.end() ? std::nan("") : it->second;
+}
+
+// f'y (N/mm2) of a bar grade, GB50010-2010 table 4.2.3-1, at most 400 in an
+// axial member (4.2.3); NaN off it.
+double table_fy_compression(int grade) {
+  static const std::map<int, double> kFy = {{235, 210}, {300, 270}, {335, 300}, {400, 360}, {500, 435}};
+  const auto it = kFy.find(grade);
+  return it == kFy.end() ? std::nan("") : std::min(it->second, 400.0);
+}
+
+// Whether the member `dr` of a column of `c` is a circle.
+bool across_circle(const AcrossColumn& c, const Outcome& dr) {
+  if (c.shape != AcrossColumn::ByJacket) return c.shape == AcrossColumn::Circle;
+  const int jacket = dr.field(1051) ? dr.field(1051)->selected : 0;
+  return jacket == 1 || jacket == 4;
+}
+
+// The existing column of the member `dr` across its bending plane,
+// GB50010-2010 6.2.17: Nu = 0.9 phi (fc A + f'y A's) (N), A the section
+// (b h, or pi/4 d^2), less the bars where they are above 3 % of it
+// (6.2.15), against N as the design took it (times gamma_Ra, gamma_RE under
+// seismic design). `Nu` NaN: a grade or a slenderness off the tables.
+struct AcrossDemand {
+  double Nu, N;
+  std::string what;  // the member's numbers, for a finding
+};
+
+AcrossDemand across_demand(const AcrossColumn& c, const Outcome& dr) {
   auto field = [&](int id) { return std::atof(dr.text(id).c_str()); };
   double bars = 0;
   for (int id : c.bars) bars += c.faces * field(id);
-  const int grade = chosen_number(dr, c.grade);
-  qov::MemoryReport scratch;
-  const double Nu = qov::basis::existing_capacity_across(
-      scratch, static_cast<int>(field(c.b)), static_cast<int>(field(c.h)), static_cast<int>(field(c.lc)),
-      chosen_number(dr, c.concrete), qov::basis::GETFY(grade), bars);
+  const bool circle = across_circle(c, dr);
+  const double b = static_cast<int>(field(c.b)), h = static_cast<int>(field(c.h));
+  const double ratio = static_cast<int>(field(c.lc)) / std::min(b, h);
+  const double phi = table_phi(ratio, circle);
+  const double fc = table_fc(chosen_number(dr, c.concrete));
+  const double fy = table_fy_compression(chosen_number(dr, c.grade));
+  const double A = circle ? std::numbers::pi / 4.0 * b * b : b * h;
+  const double Ac = bars > 0.03 * A ? A - bars : A;
   const double g = gamma_of(dr.trace);
-  const double N = 1000.0 * field(c.N) * (std::isnan(g) ? 1.0 : g);
-  if (Nu >= N - arithmetic(N)) return "";
+  AcrossDemand d;
+  d.Nu = 0.9 * phi * (fc * Ac + fy * bars);
+  d.N = 1000.0 * field(c.N) * (std::isnan(g) ? 1.0 : g);
+  d.what = std::string(circle ? "l0/d = " : "l0/b = ") + number(ratio) + ", phi " + number(phi) + ", fc " +
+           number(fc) + ", f'y " + number(fy) + ", A " + number(A) + ", A's " + number(bars);
+  return d;
+}
+
+// Where a design `dr` of a column of `c` said that the existing column
+// needs no strengthening: "" where that column carries N across its bending
+// plane too (by across_demand, worked apart from the program), else what
+// fails.
+std::string short_across(const AcrossColumn& c, const Outcome& dr) {
+  const AcrossDemand d = across_demand(c, dr);
+  if (std::isnan(d.Nu)) return "a grade or a slenderness off the tables: " + d.what;
+  if (d.Nu >= d.N - arithmetic(d.N)) return "";
   return "the design says the existing column needs no strengthening, but across its bending plane (GB50010-2010 "
-         "6.2.17) it carries " + number(Nu / 1000.0) + " kN against N = " + number(N / 1000.0) + " kN";
+         "6.2.17) it carries " + number(d.Nu / 1000.0) + " kN against N = " + number(d.N / 1000.0) + " kN (" +
+         d.what + ")";
 }
 
 TEST(Properties, NoStrengtheningOnlyWhereTheExistingMemberCarries) {
@@ -894,21 +982,32 @@ TEST(Properties, NoStrengtheningOnlyWhereTheExistingMemberCarries) {
   // Every column type of the list, pair rows or none, on members about its
   // slender column: wherever it says no strengthening, the existing column
   // carries N across its bending plane as well.
+  // A row proves something only where its members fall on both sides: at
+  // least one says no strengthening (Findings asks it), and at least one
+  // is a column that does not carry N across its plane.
   Findings across("no-strengthening-across");
   for (const AcrossColumn& c : kAcrossColumns) {
-    const std::string what = std::to_string(c.code) + " across the bending plane";
+    const std::string what = (c.name ? std::string(c.name) : std::to_string(c.code)) + " across the bending plane";
     across.attempt(what);
     const unsigned seed = seed_of(what, 8);
+    int declined = 0;
     for (const std::string& lines : qov::e2e::type_members(c.code, c.given, members(kNoStrengtheningMembers), seed,
                                                            qov::e2e::ties_of(c.code))) {
       if (across.failed(what)) break;
       Session s;
       const std::string design = script_of(c.code, lines);
       const Outcome dr = s.run_script(design);
-      if (dr.status != 0 || !says_no_strengthening(dr.trace)) continue;
+      if (dr.status != 0) continue;
+      if (const AcrossDemand d = across_demand(c, dr); d.Nu < d.N - arithmetic(d.N)) ++declined;
+      if (!says_no_strengthening(dr.trace)) continue;
       across.tried(what);
       if (const std::string why = short_across(c, dr); !why.empty()) across.fail(what, why, {design});
     }
+    if (declined == 0 && !across.failed(what))
+      across.fail(what,
+                  "no member drawn is a column that does not carry N across its bending plane: the row proves "
+                  "nothing of the declined side",
+                  {});
   }
 }
 

@@ -55,14 +55,14 @@ INSTANTIATE_TEST_SUITE_P(
         // 514 under N = 2755.16 kN with a 0.569 mm sheet and As = 5225.7 mm2:
         // the wrapped circle (carbon outdoors, eps_ru = 0.005952/(1.4 x 1.1) =
         // 0.003865) carries N at emax = 39.74e6/2755160 = 14.4 mm (the status
-        // line on the way: "可承担Mmax=39.74kN·m或Emax=14.4mm"), eta = 1.163:
-        // e2max = (14.4 - 20)/1.163 = -4.8 < 0, taken 0; the column carries no
+        // line on the way: "可承担Mmax=39.74kN·m或Emax=14.4mm"), eta = 1.1633:
+        // e2max = (14.424 - 20)/1.1633 = -4.793 < 0, taken 0; the column carries no
         // end moment at this N (was -18.52 kN m).
         Case{.what = "514 wrapped circle below ea",
              .code = 514,
              .script = "choose 1039 2\nchoose 1036 1\nset 1015 2755.16\nset 1007 0.569\nset 1017 5225.7",
              .result = {" Emax(=η×e0+ea)=Mmax/N=        39.7×10^6/    2755160.=     14.4mm",
-                        " 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(     14.424- 20.000)/1.163=     -4.793mm",
+                        " 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(     14.424- 20.000)/1.1633=     -4.793mm",
                         " e2max<0, 加固后柱不能承担柱端弯矩，取e2max=0",
                         " 加固后柱端能承担的最大弯矩M2max=N×e2max=   2755160.0×      0.0=     0.00kN·m",
                         " Mmmax＜M, 加固后柱承担力不足，需继续加固！"},

@@ -46,6 +46,9 @@ void expect_typesets(const Session& s) {
 //   (14.3 x 400 x 500^2))] = 500 (1 - 0.67815) = 160.9 (80 <= x <= 238.1)
 //   Asp = [800000 x 730 - 5720 x 160.9 x (460 - 80.46) - 360 x 1520 x 420] / (215 x 40)
 //       = (5720 x 160.9 - 800000) / 215 = 560.4 mm2
+//   Across the bending plane (GB50010-2010 6.2.17), checked before the plate
+//   is sized: l0/b = 3000 / 400 = 7.5, phi 1.0; 0.9 x (14.3 x 200000 +
+//   360 x 3040) = 0.9 x 3954400 = 3558.96 kN >= 800.
 TEST(Type409, DesignsThePlate) {
   Session s;
   Outcome r = calculate(s, PlatedColumn{});
@@ -58,6 +61,7 @@ TEST(Type409, DesignsThePlate) {
       " Ac=  200000. mm^2; N=    800.00 kN",
       " Mn/Mm= 0.750≤0.9, lc/i= 20.76≤34-12(Mn/Mm)= 25.00, 不考虑自身挠曲二阶效应, M=Mm=   400.00kN·m",
       " x=h[1-√(1-2[N(e+a)-F\"y×A\"s(h-a\")+Fy×As×a]/(α1×Fc×b×h^2))]=  160.9mm",
+      " 垂直于弯矩作用平面: l0/b=  7.50; φ=1.0000; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     3558.96kN",
       " Asp=[Ne-α1×Fc×b×x×(h0-x/2)-FyA\"s(h0-a\")]/(Fsp×a)=  560.4mm^2",
       " 大偏心受压, 所需粘钢截面积Asp=   560.4mm^2",
   });

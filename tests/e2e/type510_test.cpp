@@ -50,6 +50,10 @@ Outcome calculate(Session& s, const Column& x) {
 //     = 2 x 317532800 / 1.0725e9 = 0.592
 //   x = 500 (1 - sqrt(0.408)) = 180.7 <= 238.1; xi = 0.393
 //   Af = (14.3 x 300 x 180.66 - 400000) / 2300 = 375031 / 2300 = 163.1 mm2
+//   Across the bending plane (GB50010-2010 6.2.17), checked before the sheet
+//   is sized: l0/b = 4000 / 300 = 13.33, phi = 0.95 - 0.03 x 1.333 / 2 =
+//   0.93; 0.9 x 0.93 x (14.3 x 150000 + 360 x 2512) = 0.837 x 3049320
+//   = 2552.28 kN >= 400.
 TEST(Type510, LargeEccentricityDesign) {
   Session s;
   Outcome r = calculate(s, Column{});
@@ -65,6 +69,7 @@ TEST(Type510, LargeEccentricityDesign) {
       " M=2(N×(e+a)-Fy×As×(H0-a))/(α1×FC×B×H^2)=      0.592",
       " x=HC×[1-√(1.0-M)]=      180.7mm",
       " x= 180.7 mm; ξ=0.393",
+      " 垂直于弯矩作用平面: l0/b= 13.33; φ=0.9300; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     2552.28kN",
       " 大偏心受压, 所需纤维复合材截面积Af=    163.1mm^2",
   });
   EXPECT_EQ(lines_of(result).back(), " 大偏心受压, 所需纤维复合材截面积Af=    163.1mm^2");
@@ -73,6 +78,7 @@ TEST(Type510, LargeEccentricityDesign) {
   expect_in_order(book, {
       R"(\>轴向压力$N=   400.00kN$\\)",
       R"($N_b=\alpha_1f_{c0}\xi_bbh_0=1.00\times14.30\times0.518\times 300\times  460= 1021525.\ge N$,\ 属于大偏压\\[9pt])",
+      R"(\indent$=     2552.28kN$\\[9pt])",
       R"($A_f=\frac{\alpha_1f_{c0}bx-N}{f_f}=\frac{1.00\times 14.3\times 300\times  180.7-   400000.}{  2300.}=  163.1mm^2$\\[9pt])",
   });
   EXPECT_EQ(lines_of(book).back(), R"(\end{document})");

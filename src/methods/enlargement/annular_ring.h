@@ -37,10 +37,19 @@ struct Ring {
   float Mn;              // smaller end moment, kN*m
   float N, M;            // the column's N (kN) and design moment (kN*m)
   float PJLMIN;          // target minimum reinforcement ratio, per cent
+  // The existing circle D1, for the enlarged column's axial check across
+  // its bending plane: its area A1 (mm2), concrete grade, bars' fy0 (N/mm2)
+  // and all its bars As0 (mm2).
+  float A1 = 0;
+  int fcu0 = 0;
+  float fy0 = 0, As0 = 0;
 };
 
 // The ring's second-order factor, alpha, s1 and its bars, written to both
-// files; returns the summary of the status line (unsqueezed).
+// files, and the enlarged column with those bars checked across its bending
+// plane (GB50010-2010 6.2.17 with GB50367-2013 (5.3.1), phi by lc/D2);
+// returns the summary of the status line (unsqueezed), with what that
+// plane asks where it falls short.
 std::string design_ring(Report& rp, const Ring& r);
 
 }  // namespace qov::enlargement

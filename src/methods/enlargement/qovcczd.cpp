@@ -10,6 +10,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/perpendicular_axial.h"
 #include "basis/second_order.h"
 #include "basis/seismic_section.h"
 #include "book/swritex.h"
@@ -130,14 +131,22 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
       !stop.empty())
     return finish_calculation(rp, stop);
   // (a column that carries no end moment under N, Mmax = 0, is not enough
-  // whatever the moment)
-  if (Mmax > 0.0f && M * 1.0e6f <= Mmax) {
+  // whatever the moment) "不需要加固" only where the existing circle carries
+  // N across its bending plane as well (GB50010-2010 6.2.17, phi by l0/d,
+  // its area A1 and all its bars As as entered at fy1; N times gamma_RE in
+  // seismic design): else the ring is designed.
+  const bool in_plane = Mmax > 0.0f && M * 1.0e6f <= Mmax;
+  if (in_plane && basis::existing_carries_across(rp, basis::existing_across_circle(D1, lc, in.IC0, fy1, 0.7854f),
+                                                 in.AS, 1000.0 * N)) {
     rp.book(R"($M_{mmax}\geq M$,\ 原柱承担力足够，不需要加固！\\[9pt])");
     rp.result(" Mmmax≥M, 原柱承担力足够，不需要加固！");
     finish_calculation(rp, squeezed("Mmmax≥M, 原柱承担力足够，不需要加固！"));
     return;
   }
-  if (M * 1.0e6f > Mmax) {
+  if (in_plane) {
+    rp.book(R"($M_{mmax}\geq M$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 需要加固！\\[9pt])");
+    rp.result(" Mmmax≥M, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！");
+  } else if (M * 1.0e6f > Mmax) {
     rp.book(R"($M_{mmax}< M$,\ 原柱承担力不足，需要加固！\\[9pt])");
     rp.result(" Mmmax＜M, 原柱承担力不足，需要加固！");
   } else {
@@ -268,7 +277,7 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   const std::string brief =
       design_ring(rp, Ring{.D1 = D1, .D2 = D2, .a = in.IAS, .lc = lc, .fc = fc2, .alpha1 = a12,
                            .fy = fy2, .A = A2, .N2 = N2, .Mr = Mr, .Mn = Mn, .N = N, .M = M,
-                           .PJLMIN = in.PJLMIN});
+                           .PJLMIN = in.PJLMIN, .A1 = A1, .fcu0 = in.IC0, .fy0 = fy1, .As0 = in.AS});
   finish_calculation(rp, squeezed(brief + thin));
 }
 

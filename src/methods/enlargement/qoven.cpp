@@ -322,12 +322,8 @@ void QOVEN(Report& rp, const std::string& NAME, const ReplacedColumnInput& in) {
   // (6.2.1) (alpha_c 0.8: the dialog does not say the column is propped);
   // the smaller capacity governs, as 112 takes it.
   if (Nu > 0.0f) {
-    basis::PerpendicularColumn p;
-    p.b = in.IB, p.lc = in.LC, p.fcu0 = in.IC0, p.fc = c.fc, p.fy0 = c.fy;
-    p.Ac = static_cast<double>(in.IB) * in.IHN, p.Ac0 = static_cast<double>(in.IB) * in.IH - p.Ac;
-    p.added = basis::AxialAddition::Replacement, p.alpha = 0.8f;
-    const float across =
-        static_cast<float>(basis::perpendicular_capacity(rp, p, static_cast<double>(c.As) + c.Asb, 0.0));
+    const float across = static_cast<float>(basis::perpendicular_capacity(
+        rp, replaced_across_column(in, in.IHN, c.fc, c.fy), static_cast<double>(c.As) + c.Asb, 0.0));
     if (across < Nu) {
       rp.result({" Nu⊥<Nu, 取Nu=Nu⊥=", F(across / 1000.0f, 12, 2), "kN"});
       rp.book({R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=)", F(across / 1000.0f, 12, 2), R"(kN$\\[9pt])"});

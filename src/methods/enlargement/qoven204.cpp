@@ -124,9 +124,11 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
     const int h0 = in.IH - in.IA;
     float Nu;
     std::string brief;
-    // The answer's line of the result file, written last (after the checks
-    // below, where the answer holds).
-    std::string answer_line;
+    // The answer's lines of the book and the result file, written last
+    // (after the checks below, where the answer holds): the depth of the
+    // bending plane is the answer only where the plane across asks no
+    // deeper band.
+    std::string answer_line, answer_book;
     if (x <= 2.0f * fa) {
       Nu = static_cast<float>(
           basis::capacity_about_compression_bars(static_cast<double>(fy) * in.AS * (h0 - in.IA), z.eb));
@@ -147,7 +149,7 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
       rp.book({R"(\indent$=)", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
                F(x, 6, 1), "+", F(fy, 4, 0), R"(\times()", F(in.ASB, 7, 1), "-", F(in.AS, 7, 1), ")=",
                basis::Ffit(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
-      rp.book({R"(置换深度$h_n=x=)", F(x, 9, 2), "mm;Nu=", F(Nu / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+      answer_book = line({R"(置换深度$h_n=x=)", F(x, 9, 2), "mm;Nu=", F(Nu / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
       answer_line = line({" 置换深度hn=x=", F(x, 9, 2), "mm; Nu=", F(Nu / 1000.0f, 12, 2), "kN"});
       brief = line({"置换深度hn=x=", F(x, 7, 1), "mm, Nu=", F(Nu / 1000.0f, 12, 2), "kN"});
     } else {
@@ -159,6 +161,7 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
     // The zone is found at the load's eccentricity whatever N: a capacity
     // below N means the replacement concrete is too weak for the load.
     if (Nu < 1000.0f * N) {
+      if (!answer_book.empty()) rp.book(answer_book);
       rp.result(answer_line);
       const std::string n = F(N, 9, 2);
       rp.book({R"($N_u<N=)", n, R"(kN$,\ 置换混凝土强度不足，请提高置换混凝土强度等级！\\[9pt])"});
@@ -168,18 +171,22 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
     // GB50010-2010 6.2.17: the column checked as an axial member across the
     // bending plane, the band replaced to the depth x counted by
     // GB50367-2013 (6.2.1) (alpha_c 0.8: the dialog does not say the column
-    // is propped); where that plane asks a deeper band, the design takes it.
-    const double hn = std::max(x, 0.0f);
-    basis::PerpendicularColumn c;
-    c.b = in.IB, c.lc = in.LC, c.fcu0 = in.IC0, c.fc = fc, c.fy0 = fy;
-    c.Ac = static_cast<double>(in.IB) * hn, c.Ac0 = static_cast<double>(in.IB) * in.IH - c.Ac;
-    c.added = basis::AxialAddition::Replacement, c.alpha = 0.8f;
-    const basis::PerpendicularAxial p =
-        basis::perpendicular_axial(rp, c, static_cast<double>(in.AS) + in.ASB, 0.0, 1000.0 * N);
-    rp.result(answer_line);
+    // is propped); where that plane asks a deeper band, the design takes it
+    // and the depth of the bending plane is not given as the answer (its x
+    // and Nu stand in the lines above); where no band carries N there, the
+    // replacement concrete is too weak and no depth is given.
+    const basis::PerpendicularAxial p = basis::perpendicular_axial(
+        rp, replaced_across_column(in, std::max(x, 0.0f), fc, fy), static_cast<double>(in.AS) + in.ASB, 0.0,
+        1000.0 * N);
+    // (x <= 2a': the line is the capacity Nu, no depth)
+    if (p.carries || answer_book.empty()) {
+      if (!answer_book.empty()) rp.book(answer_book);
+      rp.result(answer_line);
+    }
     if (p.carries) return brief;
     const double hn_across = p.need / in.IB;
-    if (!p.can_add || hn_across > in.IH) return brief + ", Nu⊥<N,置换混凝土强度不足！";
+    if (!p.can_add || hn_across > in.IH)
+      return line({"Nu⊥=", basis::Ffit(p.Nu / 1000.0, 1, 2), "kN<N=", basis::Ffit(N, 1, 2), "kN,置换混凝土强度不足！"});
     rp.result({" 垂直于弯矩作用平面控制, 取置换深度hn=Azh/b=", F(static_cast<float>(hn_across), 9, 2), "mm"});
     rp.book({R"(垂直于弯矩作用平面控制,\ 取置换深度$h_n=A_{zh}/b=)", basis::Ffit(hn_across, 9, 2), R"(mm$\\[9pt])"});
     return line({"置换深度hn=", F(static_cast<float>(hn_across), 7, 1), "mm(垂直于弯矩作用平面控制)"});

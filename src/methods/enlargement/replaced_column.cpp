@@ -34,4 +34,11 @@ void book_existing_column(Report& rp, const ReplacedColumnInput& in) {
   rp.book(R"(\end{tabbing})");
 }
 
+basis::PerpendicularColumn replaced_across_column(const ReplacedColumnInput& in, double hn, float fc, float fy0) {
+  basis::PerpendicularColumn c = basis::existing_across_column(in.IB, in.IH, in.LC, in.IC0, fy0);
+  c.fc = fc, c.Ac = static_cast<double>(in.IB) * hn, c.Ac0 -= c.Ac;
+  c.added = basis::AxialAddition::Replacement, c.alpha = 0.8f;
+  return c;
+}
+
 }  // namespace qov::enlargement

@@ -4,6 +4,7 @@
 // input-data file's value record, named as the routines name them; what
 // differs between the types is a row of the group's table.
 #pragma once
+#include "basis/perpendicular_axial.h"
 #include "platform/report.h"
 
 namespace qov::enlargement {
@@ -36,6 +37,14 @@ struct ReplacedColumnType {
 extern const ReplacedColumnType kReplacedColumnTypes[2];
 // The row of a code (205's for any other number).
 const ReplacedColumnType& replaced_column_type(int code);
+
+// The column of `in` with its band replaced to the depth hn (mm) as the
+// axial check across its bending plane reads it (GB50010-2010 6.2.17 with
+// GB50367-2013 (6.2.1)): the replaced area Azh = b hn at alpha_c fc, fc
+// (N/mm2) the replacement concrete's, alpha_c 0.8 (the dialogs do not say
+// the column is propped), the rest of the section b (h - hn) at fc0, the
+// bars at fy0 (N/mm2).
+basis::PerpendicularColumn replaced_across_column(const ReplacedColumnInput& in, double hn, float fc, float fy0);
 
 // Book: "四、输入信息" and the block "1、原构件信息" of the existing column
 // (section, bars, concrete, effective length), which both types write.

@@ -185,6 +185,15 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
              R"(mm$,\ 确认是属于大偏压\\[9pt])"});
     rp.result({" x=", F(x, 6, 1), " mm; ξ=", F(x / fl(h0), 5, 3)});
 
+    // GB50010-2010 6.2.17: the column checked as an axial member across the
+    // bending plane before any sheet is sized; a sheet on the tension face
+    // adds nothing in compression, so the existing column must carry N there
+    // alone, else this method cannot strengthen it and no area is given.
+    if (const basis::PerpendicularAxial p =
+            basis::perpendicular_axial(rp, basis::existing_across_column(b, h, lc, fcu, fy), 2.0 * As0, 0.0, Nn);
+        !p.carries)
+      return line({"Nu⊥=", Ffit(p.Nu / 1000.0, 1, 2), "kN<N=", Ffit(N, 1, 2), "kN, 不能用此法加固！"});
+
     float Af = 0;
     if (x < 2.0f * fl(a)) {
       // The compression bars do not yield: moments about them, N e' with
@@ -209,22 +218,10 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
                I(b, 4), R"(\times)", Ffit(x, 6 + dx, dx), "-", F(Nn, 10, 0), "}{", F(ff, 7, 0), "}=", Ffit(Af, 7, 1),
                R"(mm^2$\\[9pt])"});
     }
-    // GB50010-2010 6.2.17: the column checked as an axial member across the
-    // bending plane; a sheet on the tension face adds nothing in
-    // compression, so the existing column must carry N there alone, else
-    // this method cannot strengthen it (the words the summary adds).
-    auto across = [&]() -> std::string {
-      basis::PerpendicularColumn c;
-      c.b = b, c.lc = lc, c.fcu0 = fcu, c.fy0 = fy, c.fy = 0.0f;
-      c.Ac0 = static_cast<double>(b) * h, c.added = basis::AxialAddition::None;
-      const basis::PerpendicularAxial p = basis::perpendicular_axial(rp, c, 2.0 * As0, 0.0, Nn);
-      return p.carries ? "" : ", Nu⊥<N, 不能用此法加固！";
-    };
     // No sheet needed by the equilibrium: not a design area.
-    const std::string more = across();
-    if (Af <= 0.0f) return detailing_sheet(rp) + more;
+    if (Af <= 0.0f) return detailing_sheet(rp);
     rp.result({" 大偏心受压, 所需纤维复合材截面积Af=", Ffit(Af, 9, 1), "mm^2"});
-    return line({"大偏心受压, 所需纤维复合材截面积Af=", Ffit(Af, 9, 1), "mm^2"}) + more;
+    return line({"大偏心受压, 所需纤维复合材截面积Af=", Ffit(Af, 9, 1), "mm^2"});
   };
   finish_book(rp, run(), 1);
 }

@@ -128,10 +128,7 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     // compression, so the existing column's capacity there caps the one
     // found in the bending plane (the smaller governs, as 112 takes it).
     auto capped = [&](float Nu) -> float {
-      basis::PerpendicularColumn c;
-      c.b = b, c.lc = in.LH0, c.fcu0 = fcu, c.fy0 = fy, c.fy = 0.0f;
-      c.Ac0 = static_cast<double>(b) * h, c.added = basis::AxialAddition::None;
-      const float across = static_cast<float>(basis::perpendicular_capacity(rp, c, 2.0 * As0, 0.0));
+      const float across = static_cast<float>(basis::existing_capacity_across(rp, b, h, in.LH0, fcu, fy, 2.0 * As0));
       if (!(across < Nu)) return Nu;
       rp.result({" Nu⊥<Nu, 取Nu=Nu⊥=", F(across / 1000.0f, 12, 2), "kN"});
       rp.book({R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=)", F(across / 1000.0f, 12, 2), R"(kN$\\[9pt])"});

@@ -416,9 +416,8 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
   // 514 checks out of its plane); where it falls short the summary says so.
   std::string across;
   {
-    basis::PerpendicularColumn c;
-    c.b = b, c.lc = in.LO, c.fcu0 = in.ICS, c.fc = fcc, c.fy0 = fy;
-    c.Ac0 = static_cast<double>(b) * h, c.added = basis::AxialAddition::Confinement;
+    basis::PerpendicularColumn c = basis::existing_across_column(b, h, in.LO, in.ICS, fy);
+    c.fc = fcc, c.added = basis::AxialAddition::Confinement;
     if (!basis::perpendicular_axial(rp, c, 2.0 * As, 0.0, Nn).carries) across = ", Nu⊥<N不满足要求！";
   }
 

@@ -10,6 +10,7 @@
 #include "basis/materials.h"
 #include "basis/second_order.h"
 #include "basis/output_limits.h"
+#include "basis/perpendicular_axial.h"
 #include "basis/seismic_section.h"
 #include "basis/stability.h"
 #include "book/swritex.h"
@@ -217,6 +218,7 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   // cannot carry N at all (emax = 0, reported above) carries none.
   // An eccentricity of 10 km and more (N almost nil) is beyond its F9.1.
   if (!prints(emax, 9, 1)) return stop(rp, beyond_output("原柱最大偏心距emax/mm", emax));
+  bool in_plane = false;  // the end moment carried in the bending plane
   // A column that cannot take N even at ea carries no end moment: not
   // enough, whatever the moment.
   if (emax > 0.0f) {
@@ -224,19 +226,30 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
     const float M2max = Nn * e2max.taken;
     const int d = e2max.places;
     rp.book({R"(原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=()", Ffit(emax, 8 + d, d), "-",
-             Ffit(ea, 4 + d, d), ")/", F(etans, 5, 3), "=", Ffit(e2max.found, 8 + d, d), R"(mm$\\[9pt])"});
+             Ffit(ea, 4 + d, d), ")/", basis::end_factor_text(etans), "=", Ffit(e2max.found, 8 + d, d), R"(mm$\\[9pt])"});
     if (e2max.none()) basis::lines::no_end_moment(rp, "原柱");
     basis::write_largest_end_moment(rp, R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", Nn, e2max);
-    if (!e2max.none() && M2max >= M) {
+    // "不需要加固" only where the existing column carries N across its
+    // bending plane as well (GB50010-2010 6.2.17, phi by l0/d, its area A
+    // and all its bars As at fy; N times gamma_RE in seismic design): else
+    // the wrap is checked.
+    in_plane = !e2max.none() && M2max >= M;
+    if (in_plane && existing_carries_across(rp, existing_across_circle(D, lc, in.ICS, fy, 0.7854f), As, Nn)) {
       rp.book(R"($M_{mmax}\geq M$,\ 原柱承担力足够，不需要加固！\\[9pt])");
       rp.result(" Mmmax≥M, 原柱承担力足够，不需要加固！");
       finish_book(rp, "Mmmax≥M, 原柱承担力足够，不需要加固！", 0);
       return;
     }
   }
-  rp.book(R"($M_{mmax}< M$,\ 原柱承担力不足，需要加固！\\[9pt])");
-  rp.result(" Mmmax＜M, 原柱承担力不足，需要加固！");
-  rp.status("Mmmax＜M, 原柱承担力不足，需要加固！");
+  if (in_plane) {
+    rp.book(R"($M_{mmax}\geq M$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 需要加固！\\[9pt])");
+    rp.result(" Mmmax≥M, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！");
+    rp.status("Mmmax≥M, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！");
+  } else {
+    rp.book(R"($M_{mmax}< M$,\ 原柱承担力不足，需要加固！\\[9pt])");
+    rp.result(" Mmmax＜M, 原柱承担力不足，需要加固！");
+    rp.status("Mmmax＜M, 原柱承担力不足，需要加固！");
+  }
 
   // 7. The slenderness the sheet allows.
   rp.book(R"(加固计算：\\[9pt])");
@@ -278,9 +291,9 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
     M2max = Nn * e2max.taken;
     const int d = e2max.places;
     const std::string em = Ffit(emax, 8 + d, d), a = Ffit(ea, 4 + d, d), found = Ffit(e2max.found, 8 + d, d);
-    rp.book({R"(加固后柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta=()", em, "-", a, ")/", F(eta, 5, 3), "=",
+    rp.book({R"(加固后柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta=()", em, "-", a, ")/", basis::end_factor_text(eta), "=",
              found, R"(mm$\\[9pt])"});
-    rp.result({" 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(", em, "-", a, ")/", F(eta, 5, 3), "=", found, "mm"});
+    rp.result({" 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(", em, "-", a, ")/", basis::end_factor_text(eta), "=", found, "mm"});
     if (e2max.none()) basis::lines::no_end_moment(rp, "加固后柱");
     basis::write_largest_end_moment(rp, R"(加固后柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", Nn, e2max,
                                     " 加固后柱端能承担的最大弯矩M2max=N×e2max=");

@@ -270,21 +270,20 @@ float required_bars(Report& rp, float N01, float ei, int h, int as, float alpha1
   return As;
 }
 
-bool existing_bars_suffice(Report& rp, float As, float As0) {
+bool existing_bars_suffice(float As, float As0) { return As <= 0.0f || As <= As0; }
+
+void write_existing_bars_suffice(Report& rp, float As) {
   if (As <= 0.0f) {
     rp.book(R"(计算所需钢筋截面积$A_s\leq0$,\ 原柱钢筋按构造配置即可,\ 满足承载力要求！\\[9pt])");
     rp.result(" 计算所需钢筋截面积As≤0, 原柱钢筋按构造配置即可, 满足承载力要求！");
-    return true;
+    return;
   }
-  if (As > As0) return false;
   rp.book(R"($A_s\leq A_{s0}$,\ 满足承载力要求！\\[9pt])");
-  return true;
 }
 
 bool strut_column_carries_across(Report& rp, const StrutColumn& in, float fy0, float fpy, float Ap) {
-  basis::PerpendicularColumn c;
-  c.b = in.IB, c.lc = in.LC, c.fcu0 = in.IC0, c.fy0 = fy0, c.fy = fpy;
-  c.Ac0 = static_cast<double>(in.IB) * in.IH, c.added = basis::AxialAddition::Strut, c.alpha = 0.9f;
+  basis::PerpendicularColumn c = basis::existing_across_column(in.IB, in.IH, in.LC, in.IC0, fy0);
+  c.fy = fpy, c.added = basis::AxialAddition::Strut, c.alpha = 0.9f;
   const basis::PerpendicularAxial p = basis::perpendicular_axial(rp, c, 2.0 * in.AS0, Ap, 1000.0 * in.ZL);
   if (p.carries) return true;
   rp.book(R"(垂直于弯矩作用平面$N_{u\perp}<N$,\ 不满足承载力要求！\\[9pt])");

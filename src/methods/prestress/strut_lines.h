@@ -117,17 +117,22 @@ float required_bars(Report& rp, float N01, float ei, int h, int as, float alpha1
 
 // The existing column's bars against the area it needs. A need of zero or
 // less (the concrete alone carries N01 at ei) reads "按构造" and satisfies;
-// As <= As0 satisfies; As > As0 does not. The book's verdict and, for a
-// need of zero or less, the result file's line are written here; false when
-// the bars do not suffice (the caller writes that verdict and ends).
-bool existing_bars_suffice(Report& rp, float As, float As0);
+// As <= As0 satisfies; As > As0 does not (the caller writes that verdict
+// and ends).
+bool existing_bars_suffice(float As, float As0);
+// Their verdict where they suffice: the book's line and, for a need of zero
+// or less, the result file's line. Written after every check that may still
+// refuse the column (the plane across, strut_column_carries_across), so
+// that "满足承载力要求" is said only of a column that holds.
+void write_existing_bars_suffice(Report& rp, float As);
 
 // GB50010-2010 6.2.17: the eccentric column with its strut checked as an
 // axial member across the bending plane as well, under the whole N, the
 // existing bars of both faces (2 As0) with the strut's angles Ap (mm2) at
 // f'py (N/mm2) counted by GB50367-2013 (7.4.1) (basis::perpendicular_axial,
 // with its records); false where it falls short, after the verdict's lines
-// (the caller ends with its summary).
+// (the caller ends with its summary). It reads no bars of the bending
+// plane: it comes before their verdict (write_existing_bars_suffice).
 bool strut_column_carries_across(Report& rp, const StrutColumn& in, float fy0, float fpy, float Ap);
 
 }  // namespace qov::prestress

@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 
+#include "basis/perpendicular_axial.h"
 #include "methods/steel/gpdlg403.h"
 #include "platform/report.h"
 
@@ -31,6 +32,17 @@ struct ColumnMaterials {
 // (basis::steel_strength_with_note); the area for the next band, 16 < t <=
 // 40, the design works out itself after its own (basis::next_band_area).
 ColumnMaterials column_materials(Report& rp, const EccentricColumn& x, bool older_fcm, float t = 0);
+
+// The column b x h with an outer-bonded steel frame (angles at the corners)
+// as the axial check across its bending plane reads it (GB50010-2010 6.2.17
+// with GB50367-2013 (8.2.1)): the existing column (lc its calculation
+// length, its bars at fy0) with the angles at f'a = fa, alpha_a 0.9 and the
+// frame's psi_sc of b x h (basis::steel_frame_confinement). The check
+// (basis::perpendicular_axial) takes the angles of all faces. A frame
+// without angles is no frame: its capacity is the existing column's
+// (basis::existing_capacity_across, psi_sc 1.0); the angles it asks are
+// still those of this frame, whose psi_sc they bring.
+basis::PerpendicularColumn steel_frame_across_column(int b, int h, int lc, int fcu0, float fy0, float fa);
 
 // "四、输入信息" and its block "1、原构件信息": the section, concrete and bars.
 //   bar_label  "钢筋强度等级" (403) or "纵筋强度等级"

@@ -174,10 +174,13 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // asks at fa (0 where the bending plane's answer carries N there). A
     // frame that adds nothing to the existing column (no angles, psi_sc 1)
     // is that column: its capacity, written above, is not worked again.
+    // Where the bending plane asks no angles (Aa <= 0) the frame is still
+    // built, of angles by detailing with their battens (GB50367-2013 8.3),
+    // and psi_sc is the confinement of that frame (8.2.1), not of the
+    // angles' calculated area: it counts (its detailing angles' own area,
+    // left out, only adds to the capacity).
     auto across = [&](float Aa_face) -> double {
-      basis::PerpendicularColumn c = basis::existing_across_column(b, h, in.lc, in.fcu, fy);
-      c.fy = fa, c.added = basis::AxialAddition::SteelFrame;
-      c.psi_sc = basis::steel_frame_confinement(b, h), c.alpha = 0.9f;
+      const basis::PerpendicularColumn c = steel_frame_across_column(b, h, in.lc, in.fcu, fy, fa);
       const double Asp = 2.0 * std::max(Aa_face, 0.0f);
       const basis::PerpendicularAxial p = existing_across && Asp == 0.0 && c.psi_sc == 1.0f
                                               ? basis::perpendicular_axial_written(rp, c, 2.0 * As, *existing_across, Nn)
@@ -206,7 +209,9 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
                                       return std::max(area_at(f), governs ? need * fa / f : 0.0);
                                     }),
                                     "A_a=A^,_a");
-      if (Aa > 0.0f) rp.result({result, F(Aa, 12, 1), "mm^2"});
+      // (the bending plane's area is the answer only where the plane across
+      // asks no more: its value stands in the lines above)
+      if (Aa > 0.0f && !governs) rp.result({result, F(Aa, 12, 1), "mm^2"});
       if (!governs) return Aa > 0.0f ? line({brief, F(Aa, 12, 1), "mm^2"}) : none;
       rp.result({" 垂直于弯矩作用平面控制, 取Aa=A\"a=", F(static_cast<float>(need), 12, 1), "mm^2"});
       rp.book({R"(垂直于弯矩作用平面控制,\ 取$A_a=A^,_a=)", basis::Ffit(need, 12, 1), R"(mm^2$\\[9pt])"});

@@ -231,20 +231,25 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     //   N e' <= fy0 As0 (h01 - a') + 0.9 fa Aa (h0 - a'), e' = ei - h/2 + a'.
     // GB50010-2010 6.2.17: the column checked as an axial member across the
     // bending plane as well, the angles of both faces (2 Aa) counted by
-    // GB50367-2013 (8.2.1), after the check in the bending plane; where it
-    // falls short the angles chosen do not hold, whatever the bending plane
-    // says.
-    auto across = [&](const std::string& summary, bool holds) -> std::string {
-      basis::PerpendicularColumn c;
-      c.b = b, c.lc = in.lc, c.fcu0 = in.fcu, c.fy0 = fy, c.fy = fa;
-      c.Ac0 = static_cast<double>(b) * h, c.added = basis::AxialAddition::SteelFrame;
-      c.psi_sc = basis::steel_frame_confinement(b, h), c.alpha = 0.9f;
-      const basis::PerpendicularAxial p = basis::perpendicular_axial(rp, c, 2.0 * As, 2.0 * Aa, 1000.0 * N);
-      if (p.carries) return summary + (holds ? ",所选角钢满足！" : ",所选角钢不满足！");
+    // GB50367-2013 (8.2.1); where it falls short the angles chosen do not
+    // hold, whatever the bending plane says. Where the bending plane holds,
+    // this check comes before its verdict, so that "所选角钢满足" is said
+    // only of angles that hold in both planes; true where it carries N.
+    auto across = [&]() -> bool {
+      const basis::PerpendicularAxial p =
+          basis::perpendicular_axial(rp, steel_frame_across_column(b, h, in.lc, in.fcu, fy, fa), 2.0 * As, 2.0 * Aa,
+                                     1000.0 * N);
+      if (p.carries) return true;
       rp.book(R"(垂直于弯矩作用平面$N_{u\perp}<N$,\ 所选角钢不满足承载力要求！\\[9pt])");
       rp.result(" 垂直于弯矩作用平面Nu⊥<N, 所选角钢不满足承载力要求！");
-      return summary + ",Nu⊥<N,所选角钢不满足！";
+      return false;
     };
+    // The summary where the bending plane does not hold (the plane across
+    // checked after its verdict), and where it does (checked before it).
+    auto short_in_plane = [&](const std::string& summary) -> std::string {
+      return summary + (across() ? ",所选角钢不满足！" : ",Nu⊥<N,所选角钢不满足！");
+    };
+    const std::string short_across = ",Nu⊥<N,所选角钢不满足！";
     if (branches::below_twice_cover(x, fas, As)) {
       basis::flexure::write_below_twice_cover(rp, x, as);
       const float ep = ei - 0.5f * fh + fas;
@@ -264,11 +269,13 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       if (Mup < Nep) {
         rp.book({"$Ne^,=", F(Nep, 12, 2), ">", basis::Ffit(Mup, 9, 2), R"($,\ 所选角钢不满足承载力要求！\\[9pt])"});
         rp.result({" N×e\"=", F(Nep, 12, 2), "＞", basis::Ffit(Mup, 9, 2), "kN·m, 所选角钢不满足承载力要求！"});
-        return across(line({depth, "Ne'=", basis::Ffit(Nep, 1, 2), ">", basis::Ffit(Mup, 1, 2)}), false);
+        return short_in_plane(line({depth, "Ne'=", basis::Ffit(Nep, 1, 2), ">", basis::Ffit(Mup, 1, 2)}));
       }
+      const std::string summary = line({depth, "Ne'=", basis::Ffit(Nep, 1, 2), "<=", basis::Ffit(Mup, 1, 2)});
+      if (!across()) return summary + short_across;
       rp.book({"$Ne^,=", F(Nep, 12, 2), R"(\le)", basis::Ffit(Mup, 9, 2), R"($,\ 所选角钢满足承载力要求！\\[9pt])"});
       rp.result({" N×e\"=", F(Nep, 12, 2), "≤", basis::Ffit(Mup, 9, 2), "kN·m, 所选角钢满足承载力要求！"});
-      return across(line({depth, "Ne'=", basis::Ffit(Nep, 1, 2), "<=", basis::Ffit(Mup, 1, 2)}), true);
+      return summary + ",所选角钢满足！";
     }
 
     // 3. N e against the capacity about the tension-side angles.
@@ -298,11 +305,13 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     if (Muk < Ne) {
       rp.book({"$Ne=", F(Ne, 12, 2), ">", F(Muk, 15, 2), R"($,\ 所选角钢不满足承载力要求！\\[9pt])"});
       rp.result({" N×e=", F(Ne, 12, 2), "＞", F(Muk, 15, 2), "kN·m, 所选角钢不满足承载力要求！"});
-      return across(line({"Ne=", F(Ne, 12, 2), ">=", F(Muk, 11, 2)}), false);
+      return short_in_plane(line({"Ne=", F(Ne, 12, 2), ">=", F(Muk, 11, 2)}));
     }
+    const std::string summary = line({"Ne=", F(Ne, 12, 2), "<=", F(Muk, 11, 2)});
+    if (!across()) return summary + short_across;
     rp.book({"$Ne=", F(Ne, 12, 2), R"(\le)", F(Muk, 15, 2), R"($,\ 所选角钢满足承载力要求！\\[9pt])"});
     rp.result({" N×e=", F(Ne, 12, 2), "≤", F(Muk, 15, 2), "kN·m, 所选角钢满足承载力要求！"});
-    return across(line({"Ne=", F(Ne, 12, 2), "<=", F(Muk, 11, 2)}), true);
+    return summary + ",所选角钢满足！";
   };
   finish(rp, run(), 2);
 }

@@ -175,6 +175,14 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
                  "mm, 不是大偏心受压，不能用此法加固！"});
       return line({"X＞ξb×h0=", F(xb, 7, 1), "mm,不是大偏压,不能用此法加固！"});
     }
+    // GB50010-2010 6.2.17: the column checked as an axial member across the
+    // bending plane before any plate is sized; a plate on the tension face
+    // adds nothing in compression, so the existing column must carry N there
+    // alone, else this method cannot strengthen it and no area is given.
+    if (const basis::PerpendicularAxial p = basis::perpendicular_axial(
+            rp, basis::existing_across_column(b, h, in.lc, in.fcu, fy), 2.0 * As, 0.0, Nn);
+        !p.carries)
+      return line({"Nu⊥=", basis::Ffit(p.Nu / 1000.0, 1, 2), "kN<N=", basis::Ffit(N, 1, 2), "kN, 不能用此法加固！"});
     // A plate area of 0.1 m2 and more (F7.1, mm2): a load this method of
     // bonded plates does not carry; a negative one (no plate needed) is
     // printed as wide as it needs.
@@ -227,28 +235,15 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.result({" x＜2a\"=", I(2 * as, 4), "mm, 依照GB50010-2010第6.2.14条"});
       rp.result({" Asp=[Ne\"-Fy×As×(h0-a\")]/[Fsp×(h-a\")]=", basis::Ffit(Asp, 7, 1), "mm^2"});
     }
-    // GB50010-2010 6.2.17: the column checked as an axial member across the
-    // bending plane; a plate on the tension face adds nothing in
-    // compression, so the existing column must carry N there alone, else
-    // this method cannot strengthen it (the words the summary adds).
-    auto across = [&]() -> std::string {
-      basis::PerpendicularColumn c;
-      c.b = b, c.lc = in.lc, c.fcu0 = in.fcu, c.fy0 = fy, c.fy = 0.0f;
-      c.Ac0 = static_cast<double>(b) * h, c.added = basis::AxialAddition::None;
-      const basis::PerpendicularAxial p = basis::perpendicular_axial(rp, c, 2.0 * As, 0.0, Nn);
-      return p.carries ? "" : ", Nu⊥<N, 不能用此法加固！";
-    };
     // No plate needed by the equilibrium: not a design area.
     if (Asp <= 0.0f) {
       rp.book(R"(计算所需粘钢截面积$A_{sp}\leq0$,\ 按构造粘贴钢板。\\[9pt])");
-      const std::string more = across();
       rp.result(" 计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。");
-      return "计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。" + more;
+      return "计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。";
     }
     lines::write_next_band_area(rp, in.steel, next_band_area(in.steel, area_at), "A_{sp}");
-    const std::string more = across();
     rp.result({" 大偏心受压, 所需粘钢截面积Asp=", F(Asp, 8, 1), "mm^2"});
-    return line({"大偏心受压, 所需粘钢Asp=", F(Asp, 8, 1), "mm^2"}) + more;
+    return line({"大偏心受压, 所需粘钢Asp=", F(Asp, 8, 1), "mm^2"});
   };
   finish(rp, run(), 2);
 }

@@ -66,11 +66,15 @@ bool existing_column_carries(Report& rp, const TubeJacketColumn& in, float fc1, 
     RCENM(rp, 45, in.D1, in.D1, in.fcu0, in.bar, 0, As1, As1, e0, in.N, 3, in.l0, ratio, flag, M);
   }
   const float Mu0 = M / 1.0e6f;
-  // A rectangle (GB50010-2010 6.2.17) carries N across its bending plane as
-  // an axial member as well, all its bars As at fy; else the jacket is
-  // checked. (A circle has no side across the plane other than its own.)
-  if (Mu0 >= in.Mm && !round &&
-      !existing_carries_across(rp, in.D1, in.D1, in.l0, in.fcu0, fy, in.As, 1000.0 * in.N)) {
+  // The column (GB50010-2010 6.2.17) carries N across its bending plane as
+  // an axial member as well, all its bars As at fy: a square by l0/b, a
+  // circle by l0/d on its area 0.7854 D1^2 (A1 above); else the jacket is
+  // checked.
+  if (Mu0 >= in.Mm &&
+      !existing_carries_across(rp,
+                               round ? existing_across_circle(in.D1, in.l0, in.fcu0, fy, 0.7854f)
+                                     : existing_across_column(in.D1, in.D1, in.l0, in.fcu0, fy),
+                               in.As, 1000.0 * in.N)) {
     rp.book({R"(原柱压弯承载力$M_{u0}=)", F(Mu0, 12, 2), R"(kN\bullet m\geq M_m=)", F(in.Mm, 12, 2),
              R"(kN\bullet m$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 需要加固！\\)"});
     rp.result({" 原柱压弯承载力Mu0=", F(Mu0, 12, 2), "kN·m≥Mm=", F(in.Mm, 12, 2),
