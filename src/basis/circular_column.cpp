@@ -250,7 +250,8 @@ void write_largest_end_eccentricity(Report& rp, const char* lead, float emax, fl
     // (the numbers on a line of their own: with wide ones the line runs off
     // the page)
     rp.book({lead, "$e_{2max}=(e_{max}-e_a)/(C_m\\eta_{ns})$\\\\[9pt]"});
-    rp.book({"\\indent$=(", em, "-", a, ")/(", F(Cm, 5, 3), "\\times", F(eta_ns, 5, 3), ")=", found, "mm$\\\\[9pt]"});
+    rp.book({"\\indent$=(", em, "-", a, ")/(", end_factor_text(Cm), "\\times", end_factor_text(eta_ns), ")=", found,
+             "mm$\\\\[9pt]"});
   }
   else
     rp.book({"$C_m\\eta_{ns}=", F(Cm, 5, 3), "\\times", F(eta_ns, 5, 3), "=", F(Cm * eta_ns, 6, 3), "<1$,\\ 取1,\\ ",

@@ -61,6 +61,8 @@ EndEccentricity largest_end_eccentricity(float emax, float ea, float eta) {
   return {.found = found, .taken = found < 0.0f ? 0.0f : found, .places = places_within(found, 1, 0.001)};
 }
 
+std::string end_factor_text(float v) { return Ffactor(v, 5, 3, 5); }
+
 float zeta_c_of_force(float fc, float b, float h, float N) { return 0.5f * fc * b * h / N; }
 
 float zeta_c_of_eccentricity(float ei, float h0) { return 0.2f + 2.7f * ei / h0; }

@@ -32,6 +32,15 @@ struct EndEccentricity {
 };
 EndEccentricity largest_end_eccentricity(float emax, float ea, float eta);
 
+// A second-order factor (eta_ns, eta, Cm) as the line of e2max = (emax -
+// ea)/eta prints it where it divides: in F5.3, or to its five significant
+// digits (Ffactor), the field widened by the decimals added. e2max is
+// printed to 0.1 % of itself; a divisor to 0.005 % of itself moves it less
+// than half its last place ((23.359 - 20.000)/1.101 = 3.051 where 3.050 is
+// printed; with 1.1013, 3.050). Values that three places hold (1.000, 0.700)
+// print as they always have.
+std::string end_factor_text(float v);
+
 // GB50010-2010 6.2.4-4: zeta_c = 0.5 fc A / N, with fc in N/mm2, N in newtons
 // and the area A in mm2, of a rectangle as the product b h (multiplied in
 // that order). Not held to 1 here.

@@ -224,7 +224,8 @@ const CircleCase kCircle[] = {
     // Again with the existing concrete: the same eta_ns. emax = Cm eta_ns e2max
     // + ea (GB50010-2010 6.2.4-1):
     // e2max = (114.818 - 20)/1.176904 = 80.566; M2max = 1.8e6*80.566 = 145.019e6
-    // (with eta_ns alone it was 68.48 and 123.27e6).
+    // (with eta_ns alone it was 68.48 and 123.27e6). eta_ns is printed to
+    // five digits where it divides e2max: (114.8 - 20.0)/(0.850 x 1.3846) = 80.55.
     {"second-order effect", 500, 6000, 2000.0f, 1800.0f, 75.0f, 150.0f, 1953.488f, 145.019e6f,
      {R"(折减系数$C=0.86/(r_s/r)=0.86/(   210/   250)=0.86/       0.840$\\[9pt])",
       R"(折减前纵筋面积$A_s=A_{s0}/C=      2000.0\times  0.840/0.86=      1953.5mm^2$\\[9pt])"},
@@ -248,7 +249,7 @@ const CircleCase kCircle[] = {
       R"($\eta_{ns}=1+\frac{1}{1300(e_2+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])",
       R"(\indent$=1+\frac{1}{1300\times(     83.3+  20.0)/ 460}(\frac{   6000}{ 500})^2\times0.780=1.385$\\[9pt])",
       R"(原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/(C_m\eta_{ns})$\\[9pt])",
-      R"(\indent$=(    114.8- 20.0)/(0.850\times1.385)=     80.6mm$\\[9pt])",
+      R"(\indent$=(    114.8- 20.0)/(0.850\times1.3846)=     80.6mm$\\[9pt])",
       R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   1800000.0\times     80.6=   145.02kN\bullet m$\\[9pt])"},
      {" 折减系数C=0.86/(rs/r)=0.86/(   210/   250)=0.86/0.840",
       " 折减前纵筋面积As=As0/C=      2000.0×  0.840/0.86=      1953.5mm^2"},

@@ -74,6 +74,12 @@ TEST(PrintPlaces, TheEntryPointsReadTheOneRule) {
   EXPECT_EQ(sine_text(0.851f), " 0.851");
   // e2max = (emax - ea)/eta to 0.1 %: (0 - 20)/1 = -20.0, held at one place.
   EXPECT_EQ(largest_end_eccentricity(0.0f, 20.0f, 1.0f).places, 1);
+  // The factors that divide e2max, to five digits: 1.10131 ("1.101" gave
+  // (23.359 - 20.000)/1.101 = 3.051 for 3.050), Cm 0.93333; 1, 0.85 held.
+  EXPECT_EQ(end_factor_text(1.10131f), "1.1013");
+  EXPECT_EQ(end_factor_text(0.933333f), "0.93333");
+  EXPECT_EQ(end_factor_text(1.0f), "1.000");
+  EXPECT_EQ(end_factor_text(0.85f), "0.850");
 }
 
 }  // namespace

@@ -367,9 +367,9 @@ INSTANTIATE_TEST_SUITE_P(
         // concrete's resultant at the mean radius (r1 + r2)/2 = 250, kappa =
         // 250/260 = 0.962:
         //   1.0843 pi 0.290 = 0.962 sin(pi alpha) + s sin(pi alpha):
-        //   alpha = 0.752, s1 = (1.0843 - 0.752)/0.752 = 0.44258, carried
-        //   on rounded up to four places as printed, 0.4426,
-        //   As2 = 0.4426 x 14.3 x 157080 / 360 = 2761.6 mm2
+        //   alpha = 0.7517, s1 = (1.0843 - 0.7517)/0.7517 = 0.4425 (0.44251
+        //   in full, printed to the four places As2 needs; it was rounded up
+        //   to 0.4426), As2 = 0.44251 x 14.3 x 157080 / 360 = 2761.1 mm2
         // (2946.6 at ei = 80.6; the program had advised an axial design, 954
         // mm2, the moment left out).
         Case{.what = "120 ring solved on to alpha = 1",
@@ -379,8 +379,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "choose 1039 4\nchoose 1040 1\ncheck 1060 0",
              .result = {" 按GB50010-2010式(E.0.3-2), 混凝土合力位于平均半径: κ=(r1+r2)/(2rs)=(  200.0+  300.0)/(2×  260.0)= 0.9615",
                         " α=0.55时抗力不足, 按GB50010-2010附录E.0.3在0~1之间求α(α>2/3时取αt=0)",
-                        " 解出α= 0.752, αt= 0.000, s1=(n-α)/(α-αt)= 0.4426",
-                        " As2=s1×Fc×Ac/Fy= 0.4426×14.30× 157080.0/360.0=   2761.6mm^2"},
+                        " 解出α= 0.752, αt= 0.000, s1=(n-α)/(α-αt)= 0.4425",
+                        " As2=s1×Fc×Ac/Fy= 0.4425×14.30× 157080.0/360.0=   2761.1mm^2"},
              .absent = "建议使用轴心受压计算"},
         // 116 (the branch below 2a'): 400 x 600 C30 enlarged to h1 = 650, a =
         // a'1 = 40, d = 90 (h0 610, h01 560), As0 = A's0 = 1256 HRB400, lc

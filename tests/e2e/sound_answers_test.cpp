@@ -55,14 +55,14 @@ INSTANTIATE_TEST_SUITE_P(
         // 514 under N = 2755.16 kN with a 0.569 mm sheet and As = 5225.7 mm2:
         // the wrapped circle (carbon outdoors, eps_ru = 0.005952/(1.4 x 1.1) =
         // 0.003865) carries N at emax = 39.74e6/2755160 = 14.4 mm (the status
-        // line on the way: "可承担Mmax=39.74kN·m或Emax=14.4mm"), eta = 1.163:
-        // e2max = (14.4 - 20)/1.163 = -4.8 < 0, taken 0; the column carries no
+        // line on the way: "可承担Mmax=39.74kN·m或Emax=14.4mm"), eta = 1.1633:
+        // e2max = (14.424 - 20)/1.1633 = -4.793 < 0, taken 0; the column carries no
         // end moment at this N (was -18.52 kN m).
         Case{.what = "514 wrapped circle below ea",
              .code = 514,
              .script = "choose 1039 2\nchoose 1036 1\nset 1015 2755.16\nset 1007 0.569\nset 1017 5225.7",
              .result = {" Emax(=η×e0+ea)=Mmax/N=        39.7×10^6/    2755160.=     14.4mm",
-                        " 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(     14.424- 20.000)/1.163=     -4.793mm",
+                        " 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(     14.424- 20.000)/1.1633=     -4.793mm",
                         " e2max<0, 加固后柱不能承担柱端弯矩，取e2max=0",
                         " 加固后柱端能承担的最大弯矩M2max=N×e2max=   2755160.0×      0.0=     0.00kN·m",
                         " Mmmax＜M, 加固后柱承担力不足，需继续加固！"},
@@ -787,7 +787,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "406 root below zero",
              .code = 406, .seed = true,
              .script = "choose 1036 1\nchoose 1037 4\nradio 1112\nchoose 1040 3\nset 1021 9999.9",
-             .result = {" x0=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)≤0",
+             .result = {" x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)≤0",
                         " x0<2a\", 取ψsp=1, 对受压钢筋合力点起矩，得："}},
         // 602 from its fill seed (200 wide, fc 33.8 with alpha1 0.95), As
         // 42140.2 and A's 51816.5 mm2: the mesh's depth x = [270 x (42140.2 -
@@ -857,7 +857,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "406 iterated root below zero",
              .code = 406, .seed = true,
              .script = "set 1042 331\nset 1057 28\nset 1015 4149.09082\nset 1019 67530.4141\nset 1021 9999.9",
-             .result = {" x=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)<2a\"=56mm",
+             .result = {" x=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)<2a\"=56mm",
                         " 由式(9.2.3-2)与式(9.2.3-3)联立求解，得x=  442.1mm, ψsp= 0.271",
                         " ξ=1.6436>0.85ξb=0.4896, 是超筋梁，取x=0.85ξbh0=  131.7mm",
                         " x=    131.7mm,弯矩提高   1953.2%, Mu=     1967.97kN·m"},

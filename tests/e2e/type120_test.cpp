@@ -57,14 +57,17 @@ void expect_typesets(const Session& s, const char* name) {
 //   sin(pi alpha) (this method had put it at the bar circle, kappa = 1).
 //   n1 = (kappa (2.5 alpha - 1) sin(pi alpha) - alpha S) / (pi (2.5 alpha - 1) e - S).
 //   n1 and s1 are worked from their numbers as printed, to four places
-//   (kappa 0.9859, e 0.8577, ...), s1 carried on rounded up to four places.
+//   (kappa 0.9859, e 0.8577, ...), alpha as printed and pi alpha = 3.1416
+//   alpha from it; s1 printed to the places As2 needs (four here: a unit of
+//   the fourth moves As2 by 0.87 mm2).
 // Halving: 0.325 (0.3222), 0.4375 (0.4498), 0.49375 (0.5676), 0.521875
 //   (0.6815), 0.5078 (0.6159), 0.5008 (0.5901, within 0.01).
-//   pi alpha = 1.5732, s1 = (0.9859 x 1.0000 - 1.5732 x 0.8577)/(0.7915 x
-//   0.8577 - 1.7045) = -0.36343/-1.02563 = 0.35435, taken 0.3544 (0.341
-//   with kappa = 1)
-//   As2 = 0.3544 x 11.9 x 219912 / 300 = 3091.5; 12 bars (int(3.1416 x 720 /
-//   200 + 1)) of 257.6 each: 20 mm, 12 x 314.2 = 3770.4, rho = 1.71 %.
+//   pi alpha = 3.1416 x 0.5008 = 1.5733 (1.5732 with 3.14156 x 0.50078),
+//   1.5 pi alpha = 2.3600, sin = 0.7044; pi (2.5 x 0.5008 - 1) = 0.7917;
+//   s1 = (0.9859 x 1.0000 - 1.5733 x 0.8577)/(0.7917 x 0.8577 - 1.7044) =
+//   -0.36352/-1.02536 = 0.35453, 0.3545 (0.341 with kappa = 1)
+//   As2 = 0.35453 x 11.9 x 219912 / 300 = 3092.6; 12 bars (int(3.1416 x 720 /
+//   200 + 1)) of 257.7 each: 20 mm, 12 x 314.2 = 3770.4, rho = 1.71 %.
 TEST(Type120, DesignsTheRingBars) {
   Session s;
   Outcome r = calculate(s, "Y1", "");
@@ -129,12 +132,12 @@ TEST(Type120, DesignsTheRingBars) {
             " α3= 0.5078，RN3=          0.6159\n"
             " α3= 0.5008，RN3=          0.5901\n"
             " 解出α=0.501 抗力=    0.590 RN1B=    0.592\n"
-            " πα=3.1416×0.5008= 1.5732,sin(πα)= 1.0000\n"
-            " 1.5πα=1.5×1.5732= 2.3599,sin(1.5πα)= 0.7045\n"
-            " π(2.5α-1)=   0.7915, sin(πα)+sin(1.5πα)= 1.7045\n"
+            " πα=3.1416×0.5008= 1.5733,sin(πα)= 1.0000\n"
+            " 1.5πα=1.5×1.5733= 2.3600,sin(1.5πα)= 0.7044\n"
+            " π(2.5α-1)=   0.7917, sin(πα)+sin(1.5πα)= 1.7044\n"
             " s1=(κsin(πα)-πα×ei/rs)/{π(2.5α-1)×ei/rs-[sin(πα)+sin(1.5πα)]}\n"
-            " =(0.9859× 1.0000- 1.5732× 0.8577)/{   0.7915× 0.8577- 1.7045}= 0.3544\n"
-            " As2=s1×Fc×Ac/Fy= 0.3544×11.90× 219912.0/300.0=   3091.5mm^2\n"
+            " =(0.9859× 1.0000- 1.5733× 0.8577)/{   0.7917× 0.8577- 1.7044}= 0.3545\n"
+            " As2=s1×Fc×Ac/Fy= 0.3545×11.90× 219912.0/300.0=   3092.6mm^2\n"
             " 试配的纵筋根数 NBAR=12\n"
             " N=  3000.0 M2=   600.0 bars12D20 As= 3770.4mm^2,ρ=1.71%\n"
             " 垂直于弯矩作用平面: l0/d=  3.75; φ=1.0000; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     5681.52kN\n");
@@ -152,7 +155,7 @@ TEST(Type120, DesignsTheRingBars) {
       R"($M_n/M_m>0.9,\ N/(f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])",
       R"($e_i=C_m\eta_{ns}e_0+e_a=1.000\times1.026\times    270.8+  26.7=    304.5mm$\\[9pt])",
       R"(按GB50010-2010式(E.0.3-2),\ 混凝土合力位于平均半径：$\kappa=\frac{r_1+r_2}{2r_s}=\frac{  300.0+  400.0}{2\times  355.0}= 0.9859$\\[9pt])",
-      R"($A_{s2}=s_1f_cA_c/f_y= 0.3544\times11.90\times 219912.0/300.0=   3091.5mm^2$\\[9pt])",
+      R"($A_{s2}=s_1f_cA_c/f_y= 0.3545\times11.90\times 219912.0/300.0=   3092.6mm^2$\\[9pt])",
       R"( 配筋结果： 12根，直径D20钢筋，$A_s= 3770.4mm^2,\ \rho_s=1.71\%$\\[9pt])",
       R"($\rho>\rho_{min}$\\[9pt])",
   });
@@ -160,8 +163,8 @@ TEST(Type120, DesignsTheRingBars) {
 }
 
 // New bars HPB300 (item 2 of field 1039): fy2 = 270, not 300; the ring of
-// the first case needs As2 = s1 fc2 A2 / fy2 = 0.354 x 11.9 x 219912 / 270
-//   (the 927150 N of 3090.5 x 300) = 3433.9 mm2; 12 bars of 286.2 each:
+// the first case needs As2 = s1 fc2 A2 / fy2 = 0.35453 x 11.9 x 219912 / 270
+//   (the 927785 N of 3092.6 x 300) = 3436.2 mm2; 12 bars of 286.4 each:
 //   20 mm (314.2), 12 x 314.2 = 3770.4, rho = 3770.4/219912 = 1.71 %.
 TEST(Type120, Hpb300NewBarsTakeTheirOwnStrength) {
   Session s;
@@ -173,13 +176,13 @@ TEST(Type120, Hpb300NewBarsTakeTheirOwnStrength) {
   expect_in_order(result, {
       " C2= 25.0MPa, Fy2= 270 N/mm^2",
       " 新增环形截面的配筋应按N2=  1393.75kN, Mm=   377.46kN·m设计",
-      " As2=s1×Fc×Ac/Fy= 0.3544×11.90× 219912.0/270.0=   3435.0mm^2",
+      " As2=s1×Fc×Ac/Fy= 0.3545×11.90× 219912.0/270.0=   3436.2mm^2",
       " N=  3000.0 M2=   600.0 bars12D20 As= 3770.4mm^2,ρ=1.71%",
   });
   EXPECT_EQ(r.statuses().back(), "12根20mm直径钢筋,As=3770.4mm^2,ρ=1.71%");
   expect_in_order(s.book("Y7", 120), {
       R"(\hspace{2em}4、加固用纵筋抗拉强度设计值$f_{y2}=270.N/mm^2$\\)",
-      R"($A_{s2}=s_1f_cA_c/f_y= 0.3544\times11.90\times 219912.0/270.0=   3435.0mm^2$\\[9pt])",
+      R"($A_{s2}=s_1f_cA_c/f_y= 0.3545\times11.90\times 219912.0/270.0=   3436.2mm^2$\\[9pt])",
   });
   expect_typesets(s, "Y7");
 }
@@ -290,8 +293,10 @@ TEST(Type120, SeismicRatioOfTheExistingConcrete) {
 //   N2 = 5500 - 2944.79 = 2555.21, n1b = 2555214 / 2355258 = 1.0849;
 //   the ring's Mn/Mm = 0: Cm = 0.7, Cm eta_ns < 1: M = M2 (GB50010-2010
 //   6.2.4), ei = 352.2 + 26.7 = 378.9 (it took eta_ns alone);
-//   with kappa = 0.986 (E.0.3-2) the halving ends at alpha 0.532 (n1
-//   1.092), s1 = 1.690, As2 = 1.690 x 11.9 x 219912 / 300 = 14738.9:
+//   with kappa = 0.986 (E.0.3-2) the halving ends at alpha 0.5324 (n1
+//   1.091), pi alpha = 3.1416 x 0.5324 = 1.6726, s1 = (0.9859 x 0.9948 -
+//   1.6726 x 1.0673)/(1.0399 x 1.0673 - 1.5862) = -0.80440/-0.47631 =
+//   1.6888, As2 = 1.6888 x 11.9 x 219912 / 300 = 14731.6:
 //   12 bars of 1228.2 each, 40 mm (1256.1): 15073.2, rho = 15073.2/219912
 //   = 6.85 %.
 TEST(Type120, ExistingCircleOverloadedLeavesTheWholeMomentToTheRing) {
@@ -304,8 +309,8 @@ TEST(Type120, ExistingCircleOverloadedLeavesTheWholeMomentToTheRing) {
       " Mmmax＜Mm, 柱承载力不足！",
       " 新增环形截面的配筋应按N2=  2555.21kN, Mm=   900.00kN·m设计",
       " ei=e0+ea=    352.2+  26.7=    378.9mm",
-      " 解出α=0.532 抗力=    1.092 RN1B=    1.085",
-      " As2=s1×Fc×Ac/Fy= 1.6896×11.90× 219912.0/300.0=  14738.7mm^2",
+      " 解出α=0.532 抗力=    1.091 RN1B=    1.085",
+      " As2=s1×Fc×Ac/Fy= 1.6888×11.90× 219912.0/300.0=  14731.6mm^2",
       " N=  5500.0 M2=   900.0 bars12D40 As=15073.2mm^2,ρ=6.85%",
   });
   EXPECT_EQ(r.statuses().back(), "12根40mm直径钢筋,As=15073.2mm^2,ρ=6.85%");
@@ -317,27 +322,29 @@ TEST(Type120, ExistingCircleOverloadedLeavesTheWholeMomentToTheRing) {
 }
 
 // N 1520, Mm 340, Mn 0, target ratio 1.30 %: the ring's s1 is negative
-// (alpha 0.241 at e = 0.513, kappa 0.986: s1 = (0.986 x 0.686 - 0.756 x
-// 0.513)/(-1.252 x 0.513 - 1.592) = -0.129): no bars by calculation, As2 taken as 0; the
-// target ratio gives Asmin = 0.013 x 219912 = 2858.9, 12 bars of 238.2:
-// 18 mm, 3054.0, rho 1.39 %.
+// (alpha 0.2406 at e = 0.5128, kappa 0.9859: pi alpha = 3.1416 x 0.2406 =
+// 0.7559, s1 = (0.9859 x 0.6859 - 0.7559 x 0.5128)/(-1.2519 x 0.5128 -
+// 1.5919) = 0.28858/-2.23387 = -0.1292): no bars by calculation, As2 held
+// at 0 (no negative area printed); the target ratio gives Asmin = 0.013 x
+// 219912 = 2858.9, 12 bars of 238.2: 18 mm, 3054.0, rho 1.39 %.
 TEST(Type120, NegativeS1TakesTheMinimumRatio) {
   Session s;
   Outcome r = calculate(s, "Y5", "set 1015 1520\nset 1019 340\nset 1021 0\nchoose 1040 18\n");
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 解出α=0.241 抗力=    0.292 RN1B=    0.300",
-      " As2=s1×Fc×Ac/Fy=-0.1292×11.90× 219912.0/300.0=  -1127.0mm^2",
-      " As2<0, 按计算不需配筋，取As2=0，按构造或最小配筋率配筋",
+      " =(0.9859× 0.6859- 0.7559× 0.5128)/{  -1.2519× 0.5128- 1.5919}=-0.1292",
+      " s1<0, 按计算不需配筋，取As2=0，按构造或最小配筋率配筋",
       " 试配的纵筋根数 NBAR=12",
       " 计算配筋小于目标最小配筋率，采用以下最小配筋",
       " N=  1520.0 M2=   340.0 bars12D18 As= 3054.0mm^2,ρ=1.39%",
       " α=0.241,按最小配筋率取As=   2858.9mm^2",
   });
+  EXPECT_EQ(s.file(kResult).find(" As2=s1×Fc×Ac/Fy="), std::string::npos) << "a negative area printed";
   EXPECT_EQ(r.statuses().back(), "12根18mm直径钢筋,As=3054.0mm^2,ρ=1.39%");
   expect_in_order(s.book("Y5", 120), {
       R"(\>混凝土强度等级：\ C25,\ 纵筋强度等级：  \ HRB335,\ 目标最小配筋率$\rho=   1.30\% $\\[9pt])",
-      R"($A_{s2}<0$,\ 按计算不需配筋，取$A_{s2}=0$，按构造或最小配筋率配筋\\[9pt])",
+      R"($s_1<0$,\ 按计算不需配筋，取$A_{s2}=0$，按构造或最小配筋率配筋\\[9pt])",
       R"($\alpha=0.241$,\ 按最小配筋取率$A_s=   2858.9mm^2$\\[9pt])",
   });
   expect_typesets(s, "Y5");
@@ -374,11 +381,14 @@ TEST(Type120, UnconvergedSearchSaysSoAndPrintsItsLastResistance) {
 //   The ring: e0 = 171.22 / 2648.79 = 64.6, ea = 23.3, Cm = 0.7 + 0.3 x 120
 //   / 171.22 = 0.910, eta_ns = 1.149, Cm eta_ns = 1.046: ei = 1.046 x 64.6
 //   + 23.3 = 90.9 (ei = eta_ns e0 + ea = 101.3 before), alpha 0.749,
-//   As2 = 0.458 x 14.3 x 188496 / 360 = 3427.9 (3811.3 before).
+//   s1 = 0.45783, As2 = 0.45783 x 14.3 x 188496 / 360 = 3427.9 (3811.3
+//   before).
 //   N 2200, Mm 600, Mn 300: N1 = 1079.36; emax 220.4, Cm eta_ns = 0.850 x
 //   1.061 = 0.902 < 1: e2max = 200.4, M2max = 216.35, Mr = 383.65; the
-//   ring's Cm eta_ns = 0.905 < 1: ei = 342.3 + 23.3 = 365.7,
-//   As2 = 0.417 x 14.3 x 188496 / 360 = 3120.6 (3373.1 before).
+//   ring's Cm eta_ns = 0.905 < 1: ei = 342.3 + 23.3 = 365.7, alpha 0.4305,
+//   pi alpha = 3.1416 x 0.4305 = 1.3525, s1 = (0.9836 x 0.9763 - 1.3525 x
+//   1.1990)/(0.2395 x 1.1990 - 1.8732) = -0.66136/-1.58604 = 0.41699,
+//   As2 = 0.41699 x 14.3 x 188496 / 360 = 3122.2 (3373.1 before).
 TEST(Type120, MomentFactorInBothSteps) {
   const std::string column =
       "set 1042 500\nset 1057 40\nset 1059 5000\nchoose 1035 17\nset 1017 3217\nset 1086 700\nset 1089 45\n"
@@ -394,7 +404,7 @@ TEST(Type120, MomentFactorInBothSteps) {
       R"($C_m\eta_{ns}=0.844\times1.137= 0.960<1$,\ 取1,\ 柱端能承担的最大偏心距$e_{2max}=e_{max}-e_a=     50.88- 20.00=     30.88mm$\\[9pt])",
       R"(柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   2551205.5\times     30.88=    78.78kN\bullet m$\\[9pt])",
       R"($C_m\eta_{ns}= 1.046,\ M=C_m\eta_{ns}M_m=      179.03kN\bullet m$\\[9pt])",
-      R"($A_{s2}=s_1f_cA_c/f_y= 0.4579\times14.30\times 188496.0/360.0=   3428.5mm^2$\\[9pt])",
+      R"($A_{s2}=s_1f_cA_c/f_y= 0.4578\times14.30\times 188496.0/360.0=   3427.9mm^2$\\[9pt])",
   });
   expect_typesets(s, "R1");
 
@@ -407,7 +417,7 @@ TEST(Type120, MomentFactorInBothSteps) {
   });
   expect_in_order(t.book("R2", 120), {
       R"($C_m\eta_{ns}=0.850\times1.061= 0.902<1$,\ 取1,\ 柱端能承担的最大偏心距$e_{2max}=e_{max}-e_a=    220.4- 20.0=    200.4mm$\\[9pt])",
-      R"($A_{s2}=s_1f_cA_c/f_y= 0.4169\times14.30\times 188496.0/360.0=   3121.5mm^2$\\[9pt])",
+      R"($A_{s2}=s_1f_cA_c/f_y= 0.4170\times14.30\times 188496.0/360.0=   3122.2mm^2$\\[9pt])",
   });
   expect_typesets(t, "R2");
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "basis/bars.h"
+#include "basis/cpjfh.h"
 #include "basis/kernel_lines.h"
 #include "basis/output_limits.h"
 #include "basis/second_order.h"
@@ -23,6 +24,10 @@ const float kAreas[11] = {113.1f, 153.9f, 201.1f, 254.5f, 314.2f, 380.1f,
 
 // The steps that the search for alpha takes at most.
 constexpr int kSearchSteps = 10;
+
+// pi as the lines of the annular relations print it and work it (GETRN1 and
+// s1): 3.1416, so that "3.1416x alpha" gives the pi alpha printed after it.
+constexpr double kPi = 3.1416;
 
 // A denominator of the annular relations that is exactly zero (alpha and e
 // where the moment relation does not depend on s1) is taken as a tiny one of
@@ -121,23 +126,29 @@ std::string RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/
 }
 
 float GETRN1(Report& rp, const float& alpha, const float& e, const float& kappa) {
-  const float pa = 3.1416f * alpha;
+  // alpha as its lines print it, to four places, and pi alpha, sin(pi
+  // alpha), sin(1.5 pi alpha) and 2.5 alpha - 1 worked from it: each line's
+  // numbers give the next (alpha 0.49375 printed 0.4938 and worked with in
+  // full printed pi alpha 1.5512 where 3.1416 x 0.4938 = 1.5513).
+  const double a4 = basis::printed(alpha, 4);
+  const float pa = static_cast<float>(kPi * a4);
   const float s = std::sin(pa), s15 = std::sin(1.5f * pa);
-  const float t = 2.5f * alpha - 1.0f, S = s + s15;
+  const float t = static_cast<float>(2.5 * a4 - 1.0), S = s + s15;
   // n1 is worked from its numbers as printed, to four places: near alpha =
   // 0.4 its denominator is a small difference, which the numbers to three
   // places no longer give (-0.010 for -0.0103, n1 off by 2 %).
   const double k4 = basis::printed(kappa, 4), s4 = basis::printed(s, 4), t4 = basis::printed(t, 4);
-  const double a4 = basis::printed(alpha, 4), S4 = basis::printed(S, 4), e4 = basis::printed(e, 4);
-  const float n1 = static_cast<float>((k4 * s4 * t4 - a4 * S4) / nonzero(static_cast<float>(3.1416 * t4 * e4 - S4)));
-  rp.book({R"(GETRN1,\ $\alpha=)", F(alpha, 7, 4), R"(,\ \pi \alpha=)", F(pa, 7, 4),
-           R"(,\ 1.5\pi \alpha=)", F(1.5f * pa, 7, 4), R"(,\ (2.5\alpha-1)=)", F(t, 7, 4),
+  const double S4 = basis::printed(S, 4), e4 = basis::printed(e, 4);
+  const float n1 = static_cast<float>((k4 * s4 * t4 - a4 * S4) / nonzero(static_cast<float>(kPi * t4 * e4 - S4)));
+  const float fa = static_cast<float>(a4);
+  rp.book({R"(GETRN1,\ $\alpha=)", basis::angle_text(fa, kPi, s, 7, 4), R"(,\ \pi \alpha=)", basis::angle_text(pa, 1.0f, s, 7, 4),
+           R"(,\ 1.5\pi \alpha=)", basis::angle_text(1.5f * pa, 1.0f, s15, 7, 4), R"(,\ (2.5\alpha-1)=)", F(t, 7, 4),
            R"($\\[9pt])"});
-  rp.book({R"($sin\pi \alpha=)", F(s, 7, 4), R"(,\ sin1.5\pi \alpha=)", F(s15, 7, 4),
+  rp.book({R"($sin\pi \alpha=)", basis::sine_text(s), R"(,\ sin1.5\pi \alpha=)", basis::sine_text(s15),
            R"(,\ sin\pi \alpha+sin1.5\pi \alpha=)", F(S, 7, 4), R"($\\[9pt])"});
   rp.book({R"($n_1=\frac{\kappa sin\pi \alpha(2.5\alpha-1)-\alpha(sin\pi \alpha+sin1.5\pi \alpha)})"
            R"({\pi (2.5\alpha-1)e_i/r_s-(sin\pi \alpha+sin1.5\pi \alpha)}=\frac{)",
-           F(kappa, 6, 4), R"(\times)", F(s, 7, 4), R"(\times()", F(t, 7, 4), ")-", F(alpha, 7, 4), R"(\times()", F(S, 7, 4),
+           F(kappa, 6, 4), R"(\times)", F(s, 7, 4), R"(\times()", F(t, 7, 4), ")-", F(fa, 7, 4), R"(\times()", F(S, 7, 4),
            R"()}{3.1416\times()", F(t, 7, 4), R"()\times)", basis::Ffit(e, 7, 4), "-(", F(S, 7, 4), ")}=",
            basis::Ffit(n1, 7, 4), R"($\\[9pt])"});
   return n1;
@@ -145,21 +156,42 @@ float GETRN1(Report& rp, const float& alpha, const float& e, const float& kappa)
 
 namespace {
 
+// The decimals s1 is printed to: four, as the numbers of its formula are,
+// or the more the bar area As2 = s1 fc A / fy, printed to 0.1 mm2, needs
+// (places_in_line: a unit of s1 moves As2 by fc A / fy, some 10^4 mm2). A
+// share below nought is worked into no area (ring_bars).
+int share_places(const Ring& r, float s1) {
+  if (s1 < 0.0f) return 4;
+  const double per_unit = static_cast<double>(r.fc) * r.A / r.fy;
+  return basis::places_in_line(s1, per_unit, s1 * per_unit, 1, 4);
+}
+std::string share_text(const Ring& r, float s1) { return basis::Fplaces(s1, 7, 4, share_places(r, s1)); }
+
+// Whether s1 prints in the F7.4 of its lines (-9.9999 to 99.9999), as its
+// lines print it: beyond, no ring of this section carries the load (a bar
+// force a hundred times the concrete's; a denominator near nought in the
+// moment relation).
+bool share_prints(float s1) { return basis::lines::prints(s1, 7, 4); }
+
 // Steps 10 to 15: the bars of the ring for the steel share s1 at alpha (s1
-// as its line prints it, to four places).
+// as its line prints it).
 std::string ring_bars(Report& rp, const Ring& r, float alpha, float s1) {
   std::string brief;
-  // 10. The bar area; a negative s1 asks for no bars. (The area of a ring
-  // of metres, and its bars, printed in full.)
+  // 10. The bar area; a share below nought (the concrete alone balances the
+  // moment) asks for no bars: the area is held at nought, not printed as a
+  // negative one, and the bars follow from detailing or the least ratio.
+  // (The area of a ring of metres, and its bars, printed in full.)
   float As2 = s1 * r.fc * r.A / r.fy;
-  rp.result({" As2=s1×Fc×Ac/Fy=", F(s1, 7, 4), "×", basis::Fstr(r.fc, 5, 2), "×", basis::Ffit(r.A, 9, 1), "/", F(r.fy, 5, 1),
-             "=", basis::Ffit(As2, 9, 1), "mm^2"});
-  rp.book({R"($A_{s2}=s_1f_cA_c/f_y=)", F(s1, 7, 4), R"(\times)", basis::Fstr(r.fc, 5, 2), R"(\times)", basis::Ffit(r.A, 9, 1),
-           "/", F(r.fy, 5, 1), "=", basis::Ffit(As2, 9, 1), R"(mm^2$\\[9pt])"});
-  if (As2 < 0.0f) {
-    rp.book(R"($A_{s2}<0$,\ 按计算不需配筋，取$A_{s2}=0$，按构造或最小配筋率配筋\\[9pt])");
-    rp.result(" As2<0, 按计算不需配筋，取As2=0，按构造或最小配筋率配筋");
+  if (s1 < 0.0f) {
+    rp.result(" s1<0, 按计算不需配筋，取As2=0，按构造或最小配筋率配筋");
+    rp.book(R"($s_1<0$,\ 按计算不需配筋，取$A_{s2}=0$，按构造或最小配筋率配筋\\[9pt])");
     As2 = 0.0f;
+  } else {
+    const std::string share = share_text(r, s1);
+    rp.result({" As2=s1×Fc×Ac/Fy=", share, "×", basis::Fstr(r.fc, 5, 2), "×", basis::Ffit(r.A, 9, 1), "/",
+               F(r.fy, 5, 1), "=", basis::Ffit(As2, 9, 1), "mm^2"});
+    rp.book({R"($A_{s2}=s_1f_cA_c/f_y=)", share, R"(\times)", basis::Fstr(r.fc, 5, 2), R"(\times)",
+             basis::Ffit(r.A, 9, 1), "/", F(r.fy, 5, 1), "=", basis::Ffit(As2, 9, 1), R"(mm^2$\\[9pt])"});
   }
 
   // 11, 12. Bars about 200 mm apart on the circle 40 mm inside the face
@@ -252,16 +284,12 @@ std::string deep_ring(Report& rp, const Ring& r, float n1b, float e, float kappa
   const double share = std::fabs(a - at) > 1e-6
                            ? (n - a) / (a - at)
                            : (n * pi * e - k * std::sin(pi * a)) / (std::sin(pi * a) + std::sin(pi * at));
-  // (s1 carried on as printed, to four places rounded up: the bar area takes
-  // it as its line gives it)
-  const float alpha = static_cast<float>(a), s1 = static_cast<float>(basis::printed(share, 4, true));
-  // A steel share beyond its record (ten times the concrete's): no ring of
-  // this section carries the load.
-  if (!basis::lines::prints(s1, 5, 3)) return basis::lines::stop_beyond(rp, "钢筋特征值s1");
+  const float alpha = static_cast<float>(a), s1 = static_cast<float>(share);
+  if (!share_prints(s1)) return basis::lines::stop_beyond(rp, "钢筋特征值s1");
   rp.result({" 解出α=", F(alpha, 6, 3), ", αt=", F(static_cast<float>(at), 6, 3), ", s1=(n-α)/(α-αt)=",
-             F(s1, 7, 4)});
+             share_text(r, s1)});
   rp.book({R"(解得$\alpha=)", F(alpha, 6, 3), R"(,\ \alpha_t=)", F(static_cast<float>(at), 6, 3),
-           R"(,\ s_1=\frac{n-\alpha}{\alpha-\alpha_t}=)", F(s1, 7, 4), R"($\\[9pt])"});
+           R"(,\ s_1=\frac{n-\alpha}{\alpha-\alpha_t}=)", share_text(r, s1), R"($\\[9pt])"});
   return ring_bars(rp, r, alpha, s1);
 }
 
@@ -363,16 +391,20 @@ std::string design_ring(Report& rp, const Ring& r) {
 
   // 8, 9. s1 from the moment relation (E.0.3-2) with n eliminated, worked
   // from its numbers as printed, to four places (its numerator and
-  // denominator are small differences), and carried on rounded up to four
-  // places, as its line prints it: the bar area takes it so.
-  const float pa = 3.14156f * alpha, spa = std::sin(pa);
+  // denominator are small differences), and printed to the places its line
+  // and the bar area's need. pi alpha as GETRN1 works it: 3.1416 x alpha,
+  // alpha as printed (3.1416 x 0.4938 = 1.5513; with 3.14156 and alpha in
+  // full, 1.5511 was printed).
+  const double a4 = basis::printed(alpha, 4);
+  const float fa = static_cast<float>(a4);
+  const float pa = static_cast<float>(kPi * a4), spa = std::sin(pa);
   const float s15 = std::sin(1.5f * pa);
-  const float T = 3.1416f * (2.5f * alpha - 1.0f), S = spa + s15;
-  rp.result({" πα=3.1416×", F(alpha, 6, 4), "=", F(pa, 7, 4), ",sin(πα)=", F(spa, 7, 4)});
+  const float T = static_cast<float>(kPi * (2.5 * a4 - 1.0)), S = spa + s15;
+  rp.result({" πα=3.1416×", F(fa, 6, 4), "=", F(pa, 7, 4), ",sin(πα)=", F(spa, 7, 4)});
   rp.result({" 1.5πα=1.5×", F(pa, 6, 4), "=", F(1.5f * pa, 7, 4), ",sin(1.5πα)=", F(s15, 7, 4)});
   rp.result({" π(2.5α-1)=", F(T, 9, 4), ", sin(πα)+sin(1.5πα)=", F(S, 7, 4)});
   rp.result(" s1=(κsin(πα)-πα×ei/rs)/{π(2.5α-1)×ei/rs-[sin(πα)+sin(1.5πα)]}");
-  rp.book({R"($\alpha=)", F(alpha, 7, 4), R"(,\ \pi \alpha=3.1416\times)", F(alpha, 6, 4), "=", F(pa, 7, 4),
+  rp.book({R"($\alpha=)", F(fa, 7, 4), R"(,\ \pi \alpha=3.1416\times)", F(fa, 6, 4), "=", F(pa, 7, 4),
            R"(,\ sin\pi \alpha=)", F(spa, 7, 4), R"($\\[9pt])"});
   rp.book({R"($1.5\pi \alpha=1.5\times)", F(pa, 6, 4), "=", F(1.5f * pa, 7, 4), R"(,\ sin1.5\pi \alpha=)",
            F(s15, 7, 4), R"($\\[9pt])"});
@@ -381,13 +413,15 @@ std::string design_ring(Report& rp, const Ring& r) {
   using basis::printed;
   const double found = (printed(kappa, 4) * printed(spa, 4) - printed(pa, 4) * printed(e, 4)) /
                        nonzero(static_cast<float>(printed(T, 4) * printed(e, 4) - printed(S, 4)));
-  const float s1 = static_cast<float>(printed(found, 4, true));
+  const float s1 = static_cast<float>(found);
+  if (!share_prints(s1)) return basis::lines::stop_beyond(rp, "钢筋特征值s1");
+  const std::string share = share_text(r, s1);
   rp.book({R"($s_1=\frac{\kappa sin\pi \alpha-\pi \alpha e_i/r_s}{\pi (2.5\alpha-1)e_i/r_s-)"
            R"((\ sin\pi \alpha+sin1.5\pi \alpha)}=\frac{)",
            F(kappa, 6, 4), R"(\times)", F(spa, 7, 4), "-", F(pa, 7, 4), R"(\times)", basis::Ffit(e, 7, 4), "}{", F(T, 9, 4), R"(\times)",
-           basis::Ffit(e, 7, 4), "-", F(S, 7, 4), "}=", F(s1, 7, 4), R"($\\[9pt])"});
+           basis::Ffit(e, 7, 4), "-", F(S, 7, 4), "}=", share, R"($\\[9pt])"});
   rp.result({" =(", F(kappa, 6, 4), "×", F(spa, 7, 4), "-", F(pa, 7, 4), "×", basis::Ffit(e, 7, 4), ")/{", F(T, 9, 4), "×", basis::Ffit(e, 7, 4),
-             "-", F(S, 7, 4), "}=", F(s1, 7, 4)});
+             "-", F(S, 7, 4), "}=", share});
 
   return ring_bars(rp, r, alpha, s1);
 }

@@ -226,7 +226,7 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
     const float M2max = Nn * e2max.taken;
     const int d = e2max.places;
     rp.book({R"(原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=()", Ffit(emax, 8 + d, d), "-",
-             Ffit(ea, 4 + d, d), ")/", F(etans, 5, 3), "=", Ffit(e2max.found, 8 + d, d), R"(mm$\\[9pt])"});
+             Ffit(ea, 4 + d, d), ")/", basis::end_factor_text(etans), "=", Ffit(e2max.found, 8 + d, d), R"(mm$\\[9pt])"});
     if (e2max.none()) basis::lines::no_end_moment(rp, "原柱");
     basis::write_largest_end_moment(rp, R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", Nn, e2max);
     // "不需要加固" only where the existing column carries N across its
@@ -291,9 +291,9 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
     M2max = Nn * e2max.taken;
     const int d = e2max.places;
     const std::string em = Ffit(emax, 8 + d, d), a = Ffit(ea, 4 + d, d), found = Ffit(e2max.found, 8 + d, d);
-    rp.book({R"(加固后柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta=()", em, "-", a, ")/", F(eta, 5, 3), "=",
+    rp.book({R"(加固后柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta=()", em, "-", a, ")/", basis::end_factor_text(eta), "=",
              found, R"(mm$\\[9pt])"});
-    rp.result({" 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(", em, "-", a, ")/", F(eta, 5, 3), "=", found, "mm"});
+    rp.result({" 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(", em, "-", a, ")/", basis::end_factor_text(eta), "=", found, "mm"});
     if (e2max.none()) basis::lines::no_end_moment(rp, "加固后柱");
     basis::write_largest_end_moment(rp, R"(加固后柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", Nn, e2max,
                                     " 加固后柱端能承担的最大弯矩M2max=N×e2max=");
@@ -323,24 +323,26 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   // confined strength): the concrete net of the bars above 3 % of them.
   rp.result(" 平面外按轴心受压柱承载力复核");
   rp.book(R"(平面外按轴心受压柱承载力复核\\[9pt])");
-  const float phi = GETPHIC(rp, ratio);
+  // (phi worked with as its lines print it, to four places rounded down:
+  // basis::phi_as_printed)
+  const float phi = phi_as_printed(GETPHIC(rp, ratio));
   const float fy1 = std::min(fy, 400.0f);
   const JacketedAxial axial = jacketed_axial_capacity(phi, fcc, A, fy1, As, 0.0, 0.0, 0.0, 0.0);
   const float Nu = static_cast<float>(axial.Nu);
   if (axial.net) {
     lines::net_concrete(rp, As, A, axial.ratio);
     rp.result(" N=0.9φ[Fcc×(Ac-As)+Fy×As]");
-    rp.result({"  =0.9×", F(phi, 5, 3), "×[", basis::fcc_text(fcc), "×(", F(A, 12, 0), "-", F(As, 9, 1), ")+",
+    rp.result({"  =0.9×", basis::Ffactor(phi, 6, 4), "×[", basis::fcc_text(fcc), "×(", F(A, 12, 0), "-", F(As, 9, 1), ")+",
                F(fy1, 4, 0), "×", F(As, 9, 1), "]=", F(Nu / 1000.0f, 11, 2), "kN"});
     rp.book(R"($N_u=0.9\varphi[f_{cc}(A-A^,_s)+f^,_yA^,_s]$\\[9pt])");
-    rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), R"(\times[)",
+    rp.book({R"(\indent$=0.9\times)", basis::Ffactor(phi, 6, 4), R"(\times[)",
              basis::fcc_text(fcc), R"(\times()", F(A, 9, 0), "-", F(As, 12, 1), ")+", F(fy1, 4, 0), R"(\times)",
              F(As, 12, 1), "]=", F(Nu / 1000.0f, 11, 2), R"(\ kN$\\[9pt])"});
   } else {
     rp.result(" N=0.9φ[Fcc×Ac+Fy×As]");
-    rp.result({"  =0.9×", F(phi, 5, 3), "×(", basis::fcc_text(fcc), "×", F(A, 12, 0), "+", F(fy1, 4, 0), "×",
+    rp.result({"  =0.9×", basis::Ffactor(phi, 6, 4), "×(", basis::fcc_text(fcc), "×", F(A, 12, 0), "+", F(fy1, 4, 0), "×",
                F(As, 9, 1), ")=", F(Nu / 1000.0f, 11, 2), "kN"});
-    rp.book({R"($N_u=0.9\varphi(f_{cc}A+f^,_yA^,_s)=0.9\times)", F(phi, 5, 3), R"(\times()", basis::fcc_text(fcc),
+    rp.book({R"($N_u=0.9\varphi(f_{cc}A+f^,_yA^,_s)=0.9\times)", basis::Ffactor(phi, 6, 4), R"(\times()", basis::fcc_text(fcc),
              R"(\times)", F(A, 9, 0), "+", F(fy1, 4, 0), R"(\times)", F(As, 12, 1), ")=", F(Nu / 1000.0f, 11, 2),
              R"(\ kN$\\[9pt])"});
   }
