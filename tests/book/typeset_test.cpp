@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <string>
 
 #include "book/book_file.h"
 #include "book/swritex.h"
@@ -16,6 +18,26 @@
 using namespace qov::book;
 
 namespace {
+
+// A book that fails on purpose is never kept by the typeset-book cache, so
+// left to the batch (QOV_TYPESET_DEFER) it would only send its test round
+// again to be typeset alone: such a test typesets it alone at once.
+class TypesetNow {
+ public:
+  TypesetNow() {
+    if (const char* d = std::getenv("QOV_TYPESET_DEFER")) had_ = true, old_ = d;
+    unsetenv("QOV_TYPESET_DEFER");
+  }
+  ~TypesetNow() {
+    if (had_) setenv("QOV_TYPESET_DEFER", old_.c_str(), 1);
+  }
+  TypesetNow(const TypesetNow&) = delete;
+  TypesetNow& operator=(const TypesetNow&) = delete;
+
+ private:
+  bool had_ = false;
+  std::string old_;
+};
 
 struct BookCase {
   const char* name;
@@ -191,6 +213,7 @@ TEST(TypesetHelper, ReportsTheTexError) {
   rp.book("\\end{picture}");
   rp.book("\\end{document}");
   book.close();
+  const TypesetNow now;
   auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
   EXPECT_FALSE(r.ok);
   ASSERT_FALSE(r.errors.empty());
@@ -208,6 +231,7 @@ TEST(TypesetHelper, CharacterWithoutAGlyphFails) {
   TEXHEAD2(rp, 2026, 3, 7, 101, standards_of(101), "丂1", "增大截面法加固梁正截面承载力设计");
   rp.book("\\end{document}");
   book.close();
+  const TypesetNow now;
   auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book");
   EXPECT_FALSE(r.ok);
   ASSERT_FALSE(r.missing.empty());
@@ -249,6 +273,7 @@ TEST(TypesetHelper, HungRunIsStopped) {
   rp.book("\\def\\x{\\x}\\x");
   rp.book("\\end{document}");
   book.close();
+  const TypesetNow now;
   auto r = qov::test::typeset(book.path(), qov::test::artifacts_dir() / "book", 3);
   EXPECT_FALSE(r.ok);
   EXPECT_NE(r.message.find("did not finish"), std::string::npos) << r.message;

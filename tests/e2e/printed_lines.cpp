@@ -694,18 +694,31 @@ bool names_symbol(const std::string& formula, const std::string& symbol) {
   return false;
 }
 
+// Each line's statements (statements_of), each cut into its "="-separated
+// parts, read once for the relations that read them all.
+using LineParts = std::vector<std::vector<std::string>>;
+std::vector<LineParts> statements_by_line(const std::vector<std::string>& lines) {
+  std::vector<LineParts> out;
+  out.reserve(lines.size());
+  for (const std::string& line : lines) {
+    LineParts& parts = out.emplace_back();
+    for (const std::string& st : statements_of(line)) parts.push_back(parts_of(st));
+  }
+  return out;
+}
+
 // The faults of lines of plain text (a result file's, a book's read as
 // text): `plain` adds TeX and asterisks as faults.
-std::vector<LineFault> formula_faults(const std::vector<std::string>& lines, int& checked, bool plain) {
+std::vector<LineFault> formula_faults(const std::vector<std::string>& lines, const std::vector<LineParts>& statements,
+                                      int& checked, bool plain) {
   // The values the file gives each factor ("βc= 0.80", "取ζc=1.0",
   // "ζc=0.5×Fc×Ac/N= 0.508").
   std::map<std::string, std::vector<Printed>> factor_values;
   // The values given below nought, printed alone ("轴力设计值: N= -9999.99kN"),
   // of a symbol a capital letter starts.
   std::map<std::string, std::vector<Printed>> negative_values;
-  for (const std::string& line : lines)
-    for (const std::string& st : statements_of(line)) {
-      const std::vector<std::string> parts = parts_of(st);
+  for (const LineParts& line_parts : statements)
+    for (const std::vector<std::string>& parts : line_parts) {
       if (parts.size() < 2) continue;
       std::string label = label_of(parts[0]);
       if (parts.size() == 2 && !label.empty() && std::isupper(static_cast<unsigned char>(label[0])))
@@ -718,12 +731,12 @@ std::vector<LineFault> formula_faults(const std::vector<std::string>& lines, int
 
   std::vector<LineFault> out;
   std::string carried_label, carried_formula;  // a formula whose numbers follow on the next line
-  for (const std::string& line : lines) {
+  for (std::size_t at = 0; at < lines.size(); ++at) {
+    const std::string& line = lines[at];
     std::string line_label;
     std::vector<LineFault> faults;
     bool carried_next = false;
-    for (const std::string& st : statements_of(line)) {
-      const std::vector<std::string> parts = parts_of(st);
+    for (const std::vector<std::string>& parts : statements[at]) {
       if (parts.size() < 2) continue;
       const bool continues = parts[0].find_first_not_of(' ') == std::string::npos;
       const std::string label = continues ? carried_label : label_of(parts[0]);
@@ -871,7 +884,8 @@ std::vector<LineFault> formula_faults(const std::vector<std::string>& lines, int
 // text gives one value alone ("h= 500mm", "hr1= 150mm"): the symbols' values
 // (in N and mm), as printed, give the value. A symbol given several values
 // (a depth tried again, a factor held, a letter used twice) is none to read.
-std::vector<LineFault> ratio_faults(const std::vector<std::string>& lines, int& checked) {
+std::vector<LineFault> ratio_faults(const std::vector<std::string>& lines, const std::vector<LineParts>& statements,
+                                    int& checked) {
   std::map<std::string, std::vector<std::pair<Printed, std::string>>> given;
   auto symbol = [](const std::string& t) {
     if (t.empty() || digit(t[0])) return false;
@@ -879,9 +893,8 @@ std::vector<LineFault> ratio_faults(const std::vector<std::string>& lines, int& 
       if (!symbol_char(t, i) || t[i] == '[' || t[i] == ']') return false;
     return true;
   };
-  for (const std::string& line : lines)
-    for (const std::string& st : statements_of(line)) {
-      const std::vector<std::string> parts = parts_of(st);
+  for (const LineParts& line_parts : statements)
+    for (const std::vector<std::string>& parts : line_parts) {
       if (parts.size() < 2) continue;
       const std::string label = label_of(parts[0]);
       if (!symbol(label)) continue;
@@ -905,9 +918,9 @@ std::vector<LineFault> ratio_faults(const std::vector<std::string>& lines, int& 
     if (same) one[name] = values.front().second;
   }
   std::vector<LineFault> out;
-  for (const std::string& line : lines)
-    for (const std::string& st : statements_of(line)) {
-      const std::vector<std::string> parts = parts_of(st);
+  for (std::size_t at = 0; at < lines.size(); ++at)
+    for (const std::vector<std::string>& parts : statements[at]) {
+      const std::string& line = lines[at];
       if (parts.size() != 2) continue;
       // (a value held, "取hr1/h=0.25", is the held one)
       const std::string f = label_of(parts[0]);
@@ -953,7 +966,7 @@ std::vector<LineFault> ratio_faults(const std::vector<std::string>& lines, int& 
 // as plain arithmetic ("\frac{a}{b}" as (a)/(b), "\sqrt{a}" as √(a),
 // "\times" as ×, "f_{c0}" as fc0, "\beta_c" as βc, "kN\bullet m" as kN·m).
 std::string plain_of(std::string t) {
-  auto replace_all = [&](const std::string& what, const std::string& with) {
+  auto replace_all = [&](std::string_view what, std::string_view with) {
     for (std::size_t p = t.find(what); p != std::string::npos; p = t.find(what, p + with.size())) t.replace(p, what.size(), with);
   };
   // (the group of braces that starts at `open`: its end, npos none)
@@ -1075,8 +1088,9 @@ std::vector<LineFault> result_file_faults(const std::string& text, int& checked)
     }
     lines.push_back(l);
   }
-  std::vector<LineFault> out = formula_faults(lines, checked, true);
-  for (LineFault& f : ratio_faults(lines, checked)) out.push_back(f);
+  const std::vector<LineParts> statements = statements_by_line(lines);
+  std::vector<LineFault> out = formula_faults(lines, statements, checked, true);
+  for (LineFault& f : ratio_faults(lines, statements, checked)) out.push_back(f);
   return out;
 }
 
@@ -1140,8 +1154,9 @@ std::vector<LineFault> book_faults(const std::string& tex, int& checked) {
     }
     chain_open = plain.back().find('=') != std::string::npos;
   }
-  std::vector<LineFault> faults = formula_faults(plain, checked, false);
-  for (LineFault& f : ratio_faults(plain, checked)) faults.push_back(f);
+  const std::vector<LineParts> statements = statements_by_line(plain);
+  std::vector<LineFault> faults = formula_faults(plain, statements, checked, false);
+  for (LineFault& f : ratio_faults(plain, statements, checked)) faults.push_back(f);
   for (LineFault& f : faults) {
     // (the book's own lines)
     const auto at = std::find(plain.begin(), plain.end(), f.line);

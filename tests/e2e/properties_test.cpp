@@ -1816,8 +1816,17 @@ TEST(PropertiesSupport, FindsADepthThatIsNoRootOfItsQuadratic) {
 
 // Whether a formula names the depth (or xi) as a symbol: x, xn, hn, x0, ξ.
 bool names_depth(const std::string& formula) {
+  if (formula.find("ξ") != std::string::npos) return true;
+  // (each name holds an "x" or "hn": a formula with neither is read no further)
+  if (formula.find('x') == std::string::npos && formula.find("hn") == std::string::npos) return false;
   static const std::regex depth(R"((^|[^A-Za-z0-9_])(x|xn|hn|x0|x1)([^A-Za-z0-9_]|$))");
-  return std::regex_search(formula, depth) || formula.find("ξ") != std::string::npos;
+  return std::regex_search(formula, depth);
+}
+
+// Whether a segment may begin with the depth's name (x, xn, hn, x0, ξ): the
+// patterns below that start with one are tried only there.
+bool starts_with_depth(const std::string& seg) {
+  return !seg.empty() && (seg[0] == 'x' || seg[0] == 'h' || seg.rfind("ξ", 0) == 0);
 }
 
 struct RecordFault {
@@ -1830,7 +1839,7 @@ struct RecordFault {
 std::string chained_claim(const std::string& seg) {
   static const std::regex head(R"(^(x|xn|hn|x0|ξ)\s*=)");
   std::smatch hm;
-  if (!std::regex_search(seg, hm, head)) return seg;
+  if (!starts_with_depth(seg) || !std::regex_search(seg, hm, head)) return seg;
   std::size_t op = std::string::npos;
   for (const char* o : {"≤", "≥", "<", ">"}) op = std::min(op, seg.find(o));
   if (op == std::string::npos) return seg;
@@ -1929,9 +1938,10 @@ RecordFault unsound_depth_record(const std::string& trace, int& checked) {
     static const std::regex ratio(R"(^(?:加固后)?x/h0?1?\s*=\s*([0-9]+\.?[0-9]*)\s*/)");
     std::smatch vm;
     Printed shown_x, shown_xi;
-    if (std::regex_search(seg, vm, ratio)) {
+    if ((seg.rfind("x/", 0) == 0 || seg.rfind("加固后x/", 0) == 0) && std::regex_search(seg, vm, ratio)) {
       shown_x = leading_number(vm[1].str());
-    } else if (std::regex_search(seg, vm, value) && seg.find_first_of("<>") == std::string::npos &&
+    } else if ((starts_with_depth(seg) || seg.rfind("混凝土受压区高度", 0) == 0 || seg.rfind("求解结束", 0) == 0) &&
+               std::regex_search(seg, vm, value) && seg.find_first_of("<>") == std::string::npos &&
                seg.find("≤") == std::string::npos && seg.find("≥") == std::string::npos) {
       if (vm[1] == "ξ") shown_xi = printed_after_last_equals(seg);
       else shown_x = printed_after_last_equals(seg);
@@ -1950,7 +1960,7 @@ RecordFault unsound_depth_record(const std::string& trace, int& checked) {
     // as "ξ=0.350≤ξb=0.518").
     std::smatch cm;
     const std::string named = chained_claim(seg);
-    if (!std::regex_search(named, cm, claim)) continue;
+    if (!starts_with_depth(named) || !std::regex_search(named, cm, claim)) continue;
     const bool is_xi = cm[1] == "ξ";
     // The bound: the number the rest of the segment ends its last "=" with,
     // or the rest itself ("x≤0"); a bound named by its symbol alone

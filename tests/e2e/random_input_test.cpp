@@ -123,7 +123,7 @@ char32_t code_point(const std::string& s, std::size_t i, std::size_t& n) {
   return n = 1, b;
 }
 
-void replace_all(std::string& s, const std::string& from, const std::string& to) {
+void replace_all(std::string& s, std::string_view from, std::string_view to) {
   for (std::size_t i = s.find(from); i != std::string::npos; i = s.find(from, i + to.size()))
     s.replace(i, from.size(), to);
 }
@@ -180,7 +180,7 @@ std::string plain(std::string s) {
     if (open != std::string::npos && s.find(']', open) == s.size() - 1) s.erase(open);
   }
   if (s.size() >= 2 && s.compare(s.size() - 2, 2, "\\\\") == 0) s.erase(s.size() - 2);
-  static const std::pair<const char*, const char*> kTex[] = {
+  static constexpr std::pair<std::string_view, std::string_view> kTex[] = {
       {"\\\\", ";"},        {"\\=", " "},          {"\\>", " "},        {"\\left", ""},      {"\\right", ""},
       {"\\times", "×"},     {"\\cdot", "·"},       {"\\bullet", "·"},   {"\\leqslant", "≤"}, {"\\geqslant", "≥"},
       {"\\leq", "≤"},       {"\\geq", "≥"},        {"\\le", "≤"},       {"\\ge", "≥"},       {"\\neq", "≠"},
@@ -224,6 +224,17 @@ std::string plain(std::string s) {
   return out;
 }
 
+// Lines (of a result file, a book, the status lines) with each one's plain
+// reading, worked out once for all the checks that read them.
+struct Read {
+  std::vector<std::string> lines, plains;
+  Read(std::vector<std::string> l) : lines(std::move(l)) {
+    plains.reserve(lines.size());
+    for (const std::string& line : lines) plains.push_back(plain(line));
+  }
+  Read(std::initializer_list<std::string> l) : Read(std::vector<std::string>(l)) {}
+};
+
 // Characters of a quantity's name: ASCII letters and digits, the prime, Greek.
 bool name_char(char32_t c) {
   return (c < 0x80 && (std::isalnum(static_cast<int>(c)) || c == '\'')) || (c >= 0x370 && c <= 0x3FF) ||
@@ -251,22 +262,25 @@ bool operator_char(char32_t c) {
 // The code points of `s`.
 std::vector<char32_t> code_points(const std::string& s) {
   std::vector<char32_t> out;
+  out.reserve(s.size());
   for (std::size_t i = 0, n = 0; i < s.size(); i += n) out.push_back(code_point(s, i, n));
   return out;
 }
+void append_utf8(std::string& out, char32_t c) {
+  if (c < 0x80) out += static_cast<char>(c);
+  else if (c < 0x800) out += static_cast<char>(0xC0 | (c >> 6)), out += static_cast<char>(0x80 | (c & 0x3F));
+  else if (c < 0x10000)
+    out += static_cast<char>(0xE0 | (c >> 12)), out += static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+        out += static_cast<char>(0x80 | (c & 0x3F));
+  else
+    out += static_cast<char>(0xF0 | (c >> 18)), out += static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F)), out += static_cast<char>(0x80 | (c & 0x3F));
+}
+// The bytes append_utf8 writes for `c`.
+std::size_t utf8_size(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
 std::string utf8(const std::vector<char32_t>& u, std::size_t from, std::size_t to) {
   std::string out;
-  for (std::size_t i = from; i < to; ++i) {
-    const char32_t c = u[i];
-    if (c < 0x80) out += static_cast<char>(c);
-    else if (c < 0x800) out += static_cast<char>(0xC0 | (c >> 6)), out += static_cast<char>(0x80 | (c & 0x3F));
-    else if (c < 0x10000)
-      out += static_cast<char>(0xE0 | (c >> 12)), out += static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-          out += static_cast<char>(0x80 | (c & 0x3F));
-    else
-      out += static_cast<char>(0xF0 | (c >> 18)), out += static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
-          out += static_cast<char>(0x80 | ((c >> 6) & 0x3F)), out += static_cast<char>(0x80 | (c & 0x3F));
-  }
+  for (std::size_t i = from; i < to; ++i) append_utf8(out, u[i]);
   return out;
 }
 
@@ -319,11 +333,20 @@ struct Negative {
 // formula before its numbers: "Mu=Fy×As×(h0-a')=270.×...=-0.02"), and the
 // name of its first term.
 std::vector<Negative> negatives(const std::string& line, bool minus_only = true) {
+  // A line with no "=" that blanks lead to a number has none to give: an
+  // ASCII code point is its byte, so the bytes show every such "=".
+  bool any = false;
+  for (std::size_t i = line.find('='); i != std::string::npos && !any; i = line.find('=', i + 1)) {
+    const std::size_t q = line.find_first_not_of(' ', i + 1);
+    any = q != std::string::npos &&
+          (line[q] == '-' || (!minus_only && (std::isdigit(static_cast<unsigned char>(line[q])) || line[q] == '.')));
+  }
+  if (!any) return {};
   const std::vector<char32_t> u = code_points(line);
   std::vector<std::size_t> byte(u.size() + 1, 0);
   for (std::size_t i = 0, b = 0; i < u.size(); ++i) {
     byte[i] = b;
-    b += utf8(u, i, i + 1).size();
+    b += utf8_size(u[i]);
     byte[i + 1] = b;
   }
   std::vector<Negative> out;
@@ -440,11 +463,12 @@ std::vector<Negative> negatives_of(const std::string& p, const std::string& befo
   return out;
 }
 
-std::string first_negative(const std::vector<std::string>& lines) {
+std::string first_negative(const Read& read) {
+  const std::vector<std::string>& lines = read.lines;
   std::string before;  // the formula the line goes on with
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (shows_signed_zero(lines[i])) return lines[i];
-    const std::string p = plain(lines[i]);
+    const std::string& p = read.plains[i];
     before = goes_on(p) ? before : "";
     const std::vector<Negative> found = negatives_of(p, before);
     before += p;
@@ -457,7 +481,7 @@ std::string first_negative(const std::vector<std::string>& lines) {
       // Or a bound on the same value in the line after it ("Vcal＜…, 按…取Vcal=",
       // "公式右端小于…, 取此值做为抗力值").
       if (!handled && i + 1 < lines.size() && !n.name.empty()) {
-        const std::string next = plain(lines[i + 1]);
+        const std::string& next = read.plains[i + 1];
         handled = next.find("取" + n.name + "=") != std::string::npos || next.find("取此值") != std::string::npos;
       }
       for (std::size_t j = i + 1; j < lines.size() && !handled; ++j) handled = stops(lines[j]);
@@ -466,7 +490,6 @@ std::string first_negative(const std::vector<std::string>& lines) {
   }
   return "";
 }
-std::string first_negative(const std::string& text) { return first_negative(qov::e2e::lines_of(text)); }
 
 // A capacity: Mu..., Nu..., Vu..., Vcs..., Vcal..., a joint's Vj..., a
 // beam's Vb and Vb0, a column's yield moment Mcy, one named in words
@@ -500,14 +523,15 @@ bool depth_name(const std::string& n) {
     if (!std::isdigit(static_cast<unsigned char>(n[i])) && n[i] != 'n' && n[i] != 'b') return false;
   return true;
 }
-std::string first_negative_depth(const std::vector<std::string>& statuses) {
-  for (const std::string& line : statuses) {
+std::string first_negative_depth(const Read& read) {
+  for (std::size_t i = 0; i < read.lines.size(); ++i) {
+    const std::string& line = read.lines[i];
     // A stop may name the root that made it stop ("x=-1831.3mm不在截面高度
     // 范围内，无法计算").
     if (line.find("无法计算") != std::string::npos || line.find("不能计算") != std::string::npos ||
         line.find("错误") != std::string::npos)
       continue;
-    for (const Negative& n : negatives(plain(line)))
+    for (const Negative& n : negatives(read.plains[i]))
       if (depth_name(n.name)) return line;
   }
   return "";
@@ -556,8 +580,10 @@ bool lever_term(const std::string& t) {
   for (char32_t c : code_points(t))
     if (c != ' ' && c != '\t' && c != U'×' && c != U'·' && c != '*' && c != '(' && c != ')' && c != '[' &&
         c != ']')
-      s += utf8({c}, 0, 1);
-  // The whole term is the lever (not an expression holding one as a factor).
+      append_utf8(s, c);
+  // The whole term is the lever (not an expression holding one as a factor);
+  // both spellings hold "h0".
+  if (s.find("h0") == std::string::npos) return false;
   static const std::regex kLever(R"(^(γs\w*h0\w*|h0\w*(-\w+)*-(0\.5x\w*|x\w*/2|x\w*-\w+/2))$)");
   return std::regex_search(s, kLever);
 }
@@ -568,17 +594,19 @@ bool writes_half_depth_lever(const std::string& text) {
   for (char32_t c : code_points(text))
     if (c != ' ' && c != '\t' && c != U'×' && c != U'·' && c != '*' && c != '(' && c != ')' && c != '[' &&
         c != ']')
-      s += utf8({c}, 0, 1);
+      append_utf8(s, c);
+  if (s.find("h0") == std::string::npos) return false;
   static const std::regex kLever(R"(h0\w*-(0\.5x|x\w*/2))");
   return std::regex_search(s, kLever);
 }
-std::string first_negative_lever(const std::vector<std::string>& lines) {
+std::string first_negative_lever(const Read& read) {
   // (A - B/2) or (A - 0.5×B) of numbers, a lever arm's numbers in a product
   // whose formula (in the line, or in the line before its numbers) writes one.
   static const std::regex kHalf(R"(\(\s*(\d+\.?\d*)\s*-\s*(0\.5\s*×\s*)?(\d+\.?\d*)\s*(/\s*2)?\s*\))");
   std::string before;  // the line before, plain
-  for (const std::string& line : lines) {
-    const std::string p = plain(line);
+  for (std::size_t i = 0; i < read.lines.size(); ++i) {
+    const std::string& line = read.lines[i];
+    const std::string& p = read.plains[i];
     const std::string formula = before + p;
     before = p;
     if (line.find("无法计算") != std::string::npos || line.find("不能计算") != std::string::npos ||
@@ -653,12 +681,13 @@ std::string lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
 }
-std::string first_unprinted_root(const std::vector<std::string>& lines) {
+std::string first_unprinted_root(const Read& read) {
   static const char* const kDepths[] = {"x", "xn", "x1", "x2", "x3", "x0", "xb"};
   std::map<std::string, bool> positive;  // the depth's last printed root was above zero
   std::string pending, pending_name;     // a record after a positive root, unless the next line prints its root
-  for (const std::string& line : lines) {
-    const std::string p = lower(plain(line));
+  for (std::size_t i = 0; i < read.lines.size(); ++i) {
+    const std::string& line = read.lines[i];
+    const std::string p = lower(read.plains[i]);
     // What the line prints: a root in mm, above or below zero.
     std::map<std::string, bool> printed;  // depth -> printed above zero
     for (const Negative& v : negatives(p, false)) {
@@ -959,36 +988,39 @@ TEST_P(RandomInput, AcceptedInputPrintsNoAsterisksNegativeResultOrSignedZero) {
     ASSERT_EQ(r.status, 0) << r.trace;
     // A refused input leaves no result file in the fresh folder, or the
     // error page: both are checked as they stand.
-    const std::string result = s.file(row.result);
-    if (!result.empty()) ++calculated;
-    // A value beyond its column stops the calculation with a message naming it.
-    if (result.find("超出输出范围") != std::string::npos) {
-      ++stopped;
-      if (std::getenv("QOV_SHOW_STOPS")) std::fprintf(stderr, "STOP %d %s", row.code, result.c_str());
-    }
     const std::string result_text = s.file(row.result), book_text = s.book(member, row.code);
+    if (!result_text.empty()) ++calculated;
+    // A value beyond its column stops the calculation with a message naming it.
+    if (result_text.find("超出输出范围") != std::string::npos) {
+      ++stopped;
+      if (std::getenv("QOV_SHOW_STOPS")) std::fprintf(stderr, "STOP %d %s", row.code, result_text.c_str());
+    }
     const std::vector<std::string> statuses = r.statuses();
     std::string bad = first_overflow(result_text);
     if (bad.empty()) bad = first_overflow(book_text);
     for (const std::string& status : statuses)
       if (bad.empty()) bad = first_overflow(status);
-    if (check_negatives) {
-      if (bad.empty()) bad = first_negative(result_text);
-      if (bad.empty()) bad = first_negative(book_text);
-      if (bad.empty()) bad = first_negative(statuses);
-    }
-    if (check_the_way) {
-      if (bad.empty()) bad = first_negative_depth(statuses);
-      // A depth on the way, in the result file and the book, as well: a root
-      // below zero is said as the branch it leads to.
-      if (bad.empty()) bad = first_negative_depth(qov::e2e::lines_of(result_text));
-      if (bad.empty()) bad = first_negative_depth(qov::e2e::lines_of(book_text));
-      // A lever arm below zero, and a record of a depth at or below zero
-      // after a positive root of it.
-      if (bad.empty()) bad = first_negative_lever(qov::e2e::lines_of(result_text));
-      if (bad.empty()) bad = first_negative_lever(qov::e2e::lines_of(book_text));
-      if (bad.empty()) bad = first_unprinted_root(qov::e2e::lines_of(result_text));
-      if (bad.empty()) bad = first_unprinted_root(qov::e2e::lines_of(book_text));
+    if (bad.empty() && (check_negatives || check_the_way)) {
+      const Read result_read(qov::e2e::lines_of(result_text)), book_read(qov::e2e::lines_of(book_text)),
+          status_read(statuses);
+      if (check_negatives) {
+        if (bad.empty()) bad = first_negative(result_read);
+        if (bad.empty()) bad = first_negative(book_read);
+        if (bad.empty()) bad = first_negative(status_read);
+      }
+      if (check_the_way) {
+        if (bad.empty()) bad = first_negative_depth(status_read);
+        // A depth on the way, in the result file and the book, as well: a
+        // root below zero is said as the branch it leads to.
+        if (bad.empty()) bad = first_negative_depth(result_read);
+        if (bad.empty()) bad = first_negative_depth(book_read);
+        // A lever arm below zero, and a record of a depth at or below zero
+        // after a positive root of it.
+        if (bad.empty()) bad = first_negative_lever(result_read);
+        if (bad.empty()) bad = first_negative_lever(book_read);
+        if (bad.empty()) bad = first_unprinted_root(result_read);
+        if (bad.empty()) bad = first_unprinted_root(book_read);
+      }
     }
     // No answer above a verdict that overturns it (verdict_order.h).
     if (bad.empty() && !statuses.empty()) bad = qov::e2e::answer_before_verdict(result_text, statuses.back());
