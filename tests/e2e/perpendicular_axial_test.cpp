@@ -318,8 +318,8 @@ TEST(AcrossTheBendingPlane, AnglesDesign403AskedNoneInItsPlaneTakesThePlaneAcros
   expect_in_order(file, {
       " 垂直于弯矩作用平面: l0/b= 24.00; φ=0.6500; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     2146.01kN",
       " 原柱压弯承载力Mu0=      209.35kN·m≥M=       60.00kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！",
-      " Nu⊥<N, 垂直于弯矩作用平面需角钢总面积A\"a,tot=    1360.3mm^2",
       " 小偏心受压, 计算所需角钢截面积Aa≤0, 由垂直于弯矩作用平面控制",
+      " Nu⊥<N, 垂直于弯矩作用平面需角钢总面积A\"a,tot=    1360.3mm^2",
       " 垂直于弯矩作用平面控制, 取Aa=A\"a=       680.2mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "小偏心受压, 需角钢Aa=A\"a=680.2mm^2(垂直于弯矩作用平面控制)");
@@ -362,8 +362,8 @@ TEST(AcrossTheBendingPlane, AnglesDesign403ByDetailingCountsTheFramesConfinement
   expect_in_order(s.file("粘钢板偏压柱设计.OUT"), {
       " 垂直于弯矩作用平面: l0/b= 15.00; φ=0.8950; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     3185.27kN",
       " 原柱压弯承载力Mu0=       44.58kN·m≥M=       20.00kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！",
-      " 垂直于弯矩作用平面: l0/b= 15.00; φ=0.8950; Nu⊥=0.9φ[ψsc×Fc0×Ac0+Fy0×As0+αa×Fa×Aa]=     3415.64kN",
       " 小偏心受压, 计算所需角钢截面积Aa≤0, 按构造配置角钢。",
+      " 垂直于弯矩作用平面: l0/b= 15.00; φ=0.8950; Nu⊥=0.9φ[ψsc×Fc0×Ac0+Fy0×As0+αa×Fa×Aa]=     3415.64kN",
   });
   EXPECT_EQ(r.statuses().back(), "小偏心受压, 计算所需角钢截面积Aa≤0, 按构造配置角钢。");
   expect_in_order(s.book("Z1", 403),
