@@ -6,7 +6,7 @@
 
 namespace qov::basis::lines {
 
-HoopCore rectangular_core(Report& rp, int b, int h, int c, float d, const char* gap) {
+HoopCore rectangular_core(Report& rp, int b, int h, int c, float d, bool spaced) {
   HoopCore k;
   k.lx = static_cast<float>(b - 2LL * c) + d;
   k.ly = static_cast<float>(h - 2LL * c) + d;
@@ -17,8 +17,10 @@ HoopCore rectangular_core(Report& rp, int b, int h, int c, float d, const char* 
            R"(mm$\\[9pt])"});
   rp.book({R"($A_{cor}=(b-2c)(h-2c)=()", Iw(b, 5), R"(-2\times)", Iw(c, 3), R"()\times()", Iw(h, 5), R"(-2\times)",
            Iw(c, 3), ")=", Fw(k.Acor, 12, 0), R"(mm^2$\\[9pt])"});
-  rp.result({" Lx=", Fw(k.lx, 7, 0), gap, "mm; Ly=", Fw(k.ly, 7, 0), gap, "mm; Acor=", Fw(k.Acor, 12, 0), gap,
-             "mm^2"});
+  if (spaced)
+    rp.result({" Lx=", Fw(k.lx, 7, 0), " mm; Ly=", Fw(k.ly, 7, 0), " mm; Acor=", Fw(k.Acor, 12, 0), " mm^2"});
+  else
+    rp.result({" Lx=", Fw(k.lx, 7, 0), "mm; Ly=", Fw(k.ly, 7, 0), "mm; Acor=", Fw(k.Acor, 12, 0), "mm^2"});
   return k;
 }
 
@@ -33,7 +35,7 @@ HoopCore circular_core(Report& rp, int D, int c, float d, int legs) {
     const float l = k.lx + 2.0f * core;
     rp.book({"$l_x=l_x+2(D-2c)=", Fw(k.lx, 8, 0), R"(+2\times()", Iw(D, 4), R"(-2\times)", Iw(c, 3), ")=",
              Fw(l, 8, 0), R"(mm$\\[9pt])"});
-    rp.result({" Lx=Lx+2(D-2c)=", Fw(k.lx, 8, 0), "+2×(", Iw(D, 4), "-2×", Iw(c, 3), ")=", Fw(l, 12, 0), "mm"});
+    rp.result({" Lx=Lx+2(D-2c)=", Fw(k.lx, 8, 0), "+2×(", Iw(D, 4), "-2×", Iw(c, 3), ")=", Fw(l, 8, 0), "mm"});
     k.lx = l;
   } else if (legs == 4) {
     const float l = k.lx + 3.6f * core;
@@ -50,26 +52,41 @@ HoopCore circular_core(Report& rp, int D, int c, float d, int legs) {
   return k;
 }
 
+namespace {
+
+// The formula lines of rho_v, book and result file, as the books and the
+// result files write them: [circular core][name].
+struct FormulaLines {
+  const char* book;
+  const char* result;
+};
+constexpr FormulaLines kFormula[2][2] = {
+    {{R"($\rho_{v,e}=\frac{(nl_y+ml_x)d^2\pi}{4A_{cor}s}=\frac{()", " ρv,e=(n×Ly+m×Lx)d^2×π/(4Acor×s)"},
+     {R"($\rho_{v,sv}=\frac{(nl_y+ml_x)d^2\pi}{4A_{cor}s}=\frac{()", " ρv,sv=(n×Ly+m×Lx)d^2×π/(4Acor×s)"}},
+    {{R"($\rho_{v,e}=\frac{l_xd^2\pi}{4A_{cor}s}=\frac{)", " ρv,e=Lx×d^2×π/(4Acor×s)"},
+     {R"($\rho_{v,sv}=\frac{l_xd^2\pi}{4A_{cor}s}=\frac{)", " ρv,sv=Lx×d^2×π/(4Acor×s)"}}};
+
+}  // namespace
+
 HoopLegs rectangular_legs(int n, float ly, int m, float lx) {
+  // (the book's numbers after the formula's opening bracket)
   return {.length = static_cast<float>(n) * ly + static_cast<float>(m) * lx,
-          .book_symbol = "(nl_y+ml_x)",
-          .book_numbers = line({"(", Iw(n, 2), R"(\times)", Fw(ly, 7, 0), "+", Iw(m, 2), R"(\times)", Fw(lx, 7, 0), ")"}),
-          .result_symbol = "(n×Ly+m×Lx)",
+          .circular = false,
+          .book_numbers = line({Iw(n, 2), R"(\times)", Fw(ly, 7, 0), "+", Iw(m, 2), R"(\times)", Fw(lx, 7, 0), ")"}),
           .result_numbers = line({"(", Iw(n, 1), "×", Fw(ly, 7, 0), "+", Iw(m, 1), "×", Fw(lx, 7, 0), ")"})};
 }
 
 HoopLegs circular_legs(float lx) {
-  return {.length = lx, .book_symbol = "l_x", .book_numbers = Fw(lx, 7, 0), .result_symbol = "Lx×",
-          .result_numbers = Fw(lx, 7, 0)};
+  return {.length = lx, .circular = true, .book_numbers = Fw(lx, 7, 0), .result_numbers = Fw(lx, 7, 0)};
 }
 
-float hoop_ratio(Report& rp, const char* symbol, const HoopLegs& legs, float d, float Acor, int s, int w, int dec) {
+float hoop_ratio(Report& rp, HoopRatioName name, const HoopLegs& legs, float d, float Acor, int s, int w, int dec) {
   const float rho = hoop_volume_ratio(legs.length, d, Acor, static_cast<float>(s));
   const float percent = 100.0f * rho;
-  rp.book({R"($\rho_{v,)", symbol, R"(}=\frac{)", legs.book_symbol, R"(d^2\pi}{4A_{cor}s}=\frac{)", legs.book_numbers,
-           R"(\times)", Fw(d, 4, 1), R"(^2\pi}{4\times)", Fw(Acor, 12, 0), R"(\times)", Iw(s, 3), "}=",
-           Ffit(percent, 8, 4), R"(\%$\\[9pt])"});
-  rp.result({" ρv,", symbol, "=", legs.result_symbol, "d^2×π/(4Acor×s)"});
+  const FormulaLines& f = kFormula[legs.circular ? 1 : 0][name == HoopRatioName::Existing ? 0 : 1];
+  rp.book({f.book, legs.book_numbers, R"(\times)", Fw(d, 4, 1), R"(^2\pi}{4\times)", Fw(Acor, 12, 0), R"(\times)",
+           Iw(s, 3), "}=", Ffit(percent, 8, 4), R"(\%$\\[9pt])"});
+  rp.result(f.result);
   rp.result({" =", legs.result_numbers, "×", Fw(d, 4, 1), "^2×π/(4×", Fw(Acor, 12, 0), "×", Iw(s, 3), ")=",
              Ffit(percent, w, dec), "%"});
   return rho;

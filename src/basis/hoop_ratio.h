@@ -32,9 +32,10 @@ struct HoopCore {
 // cover c to their outside: lx = b - 2(c - d/2), ly = h - 2(c - d/2), Acor =
 // (b - 2c)(h - 2c) (the product of whole millimetres), with the book's
 // lines "$l_x=b-2(c-d/2)=…" and the result file's " Lx=… mm; Ly=… mm;
-// Acor=… mm^2", `gap` the text before each unit there (" " in 701 and 1105,
-// "" in 516/517). The caller has seen that the cover leaves a core.
-HoopCore rectangular_core(Report& rp, int b, int h, int c, float d, const char* gap);
+// Acor=… mm^2", a blank before each unit there where `spaced` (701, 1105
+// and 115), none in 516/517. The caller has seen that the cover leaves a
+// core.
+HoopCore rectangular_core(Report& rp, int b, int h, int c, float d, bool spaced);
 
 // Of a circular column of diameter D: the hoop's length lx = pi (D - 2c + d)
 // (pi 3.1416) and its ties, with `legs` 3 one through the centre each way,
@@ -44,32 +45,35 @@ HoopCore rectangular_core(Report& rp, int b, int h, int c, float d, const char* 
 // (ly 0).
 HoopCore circular_core(Report& rp, int D, int c, float d, int legs);
 
-// The legs of one layer of hoops as rho_v's lines name them: their total
-// length L (mm), the term in the formula and with its numbers, in the book
-// (TeX) and in the result file.
+// The name of the ratio rho_v its lines give: rho_{v,e} of the existing
+// hoops, rho_{v,sv} of a wound column's stirrups.
+enum class HoopRatioName { Existing, Stirrups };
+
+// The legs of one layer of hoops as rho_v's lines work them: their total
+// length L (mm), their shape (the formula names n l_y + m l_x round a
+// rectangular core, l_x round a circular one) and their numbers in the book
+// (TeX, after the formula's "\frac{(" or "\frac{") and in the result file.
 struct HoopLegs {
   float length;
-  std::string book_symbol, book_numbers;
-  std::string result_symbol, result_numbers;
+  bool circular;
+  std::string book_numbers, result_numbers;
 };
 
 // Round a rectangular core: n legs of length ly and m of lx, L = n ly + m lx
-// ("(nl_y+ml_x)", "(n×Ly+m×Lx)"; n and m as I2 in the book, I1 in the result
-// file, the lengths F7.0).
+// (n and m as I2 in the book, I1 in the result file, the lengths F7.0).
 HoopLegs rectangular_legs(int n, float ly, int m, float lx);
-// Round a circular core: the hoop and its ties, of total length lx (mm)
-// ("l_x", "Lx×"; F7.0).
+// Round a circular core: the hoop and its ties, of total length lx (mm; F7.0).
 HoopLegs circular_legs(float lx);
 
-// rho_{v,<symbol>} = L d^2 pi / (4 Acor s) (hoop_volume_ratio, in float) of
-// the legs `legs` of diameter d (mm) round the core Acor (mm2) at the
-// spacing s (mm), returned as a fraction, with its lines: the book's
-// formula, rho_{v,e} = (n l_y + m l_x) d^2 pi / (4 A_cor s) with the legs'
-// term of `legs`, and its numbers; the result file's the same in its words
-// (ρv,e, n×Ly+m×Lx, Acor) and the numbers on a line of their own; the
-// ratio in per cent (F8.4 in the book, F`w`.`dec` in the result file, each
-// widened rather than starred).
-float hoop_ratio(Report& rp, const char* symbol, const HoopLegs& legs, float d, float Acor, int s, int w = 8,
+// rho_v = L d^2 pi / (4 Acor s) (hoop_volume_ratio, in float) of the legs
+// `legs` of diameter d (mm) round the core Acor (mm2) at the spacing s (mm),
+// returned as a fraction, with its lines: the book's formula, e.g.
+// "$\rho_{v,e}=\frac{(nl_y+ml_x)d^2\pi}{4A_{cor}s}=\frac{(" and its
+// numbers; the result file's the same in its words (" ρv,e=(n×Ly+m×Lx)d^2×π/
+// (4Acor×s)") and the numbers on a line of their own; the ratio in per cent
+// (F8.4 in the book, F`w`.`dec` in the result file, each widened rather than
+// starred).
+float hoop_ratio(Report& rp, HoopRatioName name, const HoopLegs& legs, float d, float Acor, int s, int w = 8,
                  int dec = 4);
 
 }  // namespace lines

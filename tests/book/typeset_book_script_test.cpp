@@ -273,4 +273,56 @@ TEST(TypesetBookScript, BatchReadsAsEachBookAlone) {
   }
 }
 
+
+// A book of the batch carries the run's end as a run of its own has it: the
+// end-of-run warnings TeX writes after the last page ("There were undefined
+// references" here) stand in its log before its page count. And a book
+// whose page 1 pdftoppm cannot render is not put into the cache (it would
+// be read back as typeset without its image): the batch says so, and the
+// next batch, with pdftoppm working, typesets it into the cache.
+TEST(TypesetBookScript, BatchCarriesTheRunsEndAndCachesNoBookItCouldNotRender) {
+  TempRoot dir;
+  const fs::path queue = dir.path() / "queue", cache = dir.path() / "cache", bin = dir.path() / "bin";
+  fs::create_directories(queue);
+  fs::create_directories(bin);
+  std::ofstream(queue / "K1.tex", std::ios::binary) << qov::utf8_to_gbk(
+      "% !Mode:: \"TeX:ACP:Hard\"\n"
+      "\\documentclass{article}\n"
+      "\\usepackage[paperwidth=210mm,paperheight=160mm,text={170mm,138mm},left=25.0mm,top=20pt]{geometry}\n"
+      "\\renewcommand{\\rmdefault}{ptm}\n"
+      "\\usepackage[space,fntef]{ctex}\n"
+      "\\everymath{\\displaystyle}\n"
+      "\\usepackage{graphpap,xcolor}\n"
+      "\\usepackage{tikz}\n"
+      "\\begin{document}\n"
+      "见式\\ref{nowhere}，温度 20℃\n"
+      "\\end{document}\n");
+  {
+    std::ofstream broken(bin / "pdftoppm");
+    broken << "#!/bin/sh\necho 'pdftoppm: cannot render this page' >&2\nexit 1\n";
+  }
+  fs::permissions(bin / "pdftoppm", fs::perms::owner_all);
+  const std::string env = "QOV_TYPESET_JOBS=1 QOV_TYPESET_CACHE='" + cache.string() + "'";
+  const std::string args = "--batch '" + queue.string() + "'";
+
+  std::string out;
+  ASSERT_EQ(typeset_book(args, out, "PATH='" + bin.string() + "':\"$PATH\" " + env), 0) << out;
+  EXPECT_FALSE(fs::exists(cache / "K1")) << out;
+  EXPECT_NE(out.find("pdftoppm rendered no page 1 of K1"), std::string::npos) << out;
+  EXPECT_NE(out.find("cannot render this page"), std::string::npos) << out;
+
+  ASSERT_EQ(typeset_book(args, out, env), 0) << out;
+  ASSERT_TRUE(fs::exists(cache / "K1" / "ok")) << out;
+  EXPECT_TRUE(fs::file_size(cache / "K1" / "book.png") > 0);
+  const std::string log = read(cache / "K1" / "book.log");
+  const std::size_t own = log.find("Reference `nowhere' on page 1 undefined");
+  const std::size_t end = log.find("LaTeX Warning: There were undefined references.");
+  const std::size_t pages = log.find("Output written on K1.pdf (1 page).");
+  EXPECT_NE(own, std::string::npos) << log;
+  EXPECT_NE(end, std::string::npos) << log;
+  EXPECT_NE(pages, std::string::npos) << log;
+  EXPECT_TRUE(own < end && end < pages) << log;
+  EXPECT_EQ(log.find("batch.xdv"), std::string::npos) << "the run's own page count is not the book's\n" << log;
+}
+
 }  // namespace

@@ -8,7 +8,10 @@
 // 803, 274 x 259 C25 with mortar M55 27 mm, the hoops' ratio and mu:
 //   mu = 2 (0.7 - beta) = 0.3719 ("0.372"), sigma_r 0.6745 ("0.675", from
 //   Ke 0.5670 and rho_t 0.009067, "0.57" and "0.0091");
-//   N3 = 4 x 0.3719 x 0.6745 x 274 x 259 = 1.00338 x 70966 = 71206 N = 71.21 kN.
+//   N3 = 4 x 0.3719 x 0.6745 x 274 x 259 = 1.00338 x 70966 = 71206 N = 71.21 kN
+//   from the printed factors; 71.20 printed, mu worked as 0.371858 (beta =
+//   590.58 / 1148.83 = 0.514071, N'1k by phi 0.8991 as printed, l0/b
+//   14.83): 4 x 0.371858 x 0.6745 x 70966 = 71198 N.
 // 806, 423 x 465: Ke = 89205 / (196201 - 2158) = 0.4597, rho_t = 2 x 28.3 x
 //   888 / (300 x 423 x 465) = 0.0008518 ("0.46", "0.0009": their numbers gave
 //   0.0710 against the 0.067 printed);
@@ -66,9 +69,9 @@ TEST(FactorsAsWorked, LinesPrintTheFactorsToThePlacesTheyAreWorkedWith) {
        "choose 1035 13\nchoose 1040 3\nchoose 1036 3\nchoose 1051 4\nchoose 1052 2\nchoose 1054 2\nset 1059 274\n"
        "set 1086 259\nset 1089 27\nset 1120 27\nset 1042 3842\nset 1007 731.5\nset 1015 590.58\nset 1017 445.4\n"
        "set 1090 55",
-       {" N3=4μσr×A=4×0.3719×0.6745× 274× 259=    71.21kN"},
+       {" N3=4μσr×A=4×0.3719×0.6745× 274× 259=    71.20kN"},
        {R"($\rho_t=\frac{2A_{s1}}{S_hbh}(b+h)=\frac{2\times   33.2}{ 55\times 274\times 259}( 274+ 259)=0.009067$\\[9pt])",
-        R"($N_3=4\mu\sigma_rA=4\times0.3719\times 0.6745\times 274\times 259=    71.21kN$\\[9pt])"}},
+        R"($N_3=4\mu\sigma_rA=4\times0.3719\times 0.6745\times 274\times 259=    71.20kN$\\[9pt])"}},
       {806,
        "set 1119 423\nset 1090 465\nset 1057 43\nset 1086 24\nchoose 1035 14\nchoose 1036 4\nchoose 1037 4\n"
        "set 1089 28\nset 1007 1079\nset 1042 4373\nset 1015 400\nset 1017 400\nset 1021 1\nset 1019 505.6\n"

@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"TensionFaceSheet510ExistingCarriesMOnly", 510, "Z510", "粘纤维大偏压设计.OUT", k510Existing,
              {" 垂直于弯矩作用平面: l0/b= 42.00; φ=0.2900; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=      746.98kN",
               " 原柱压弯承载力Mu0=       94.35kN·m≥M=       60.00kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 不能用此法加固！"},
-             "Mu0=94.35kN·m≥M=60.00kN·m, Nu⊥<N, 不能用此法加固！",
+             "Mu0=94.35kN·m≥M=       60.00kN·m, Nu⊥<N, 不能用此法加固！",
              {R"(原柱压弯承载力$M_{u0}=       94.35kN\bullet m\geq M=       60.00kN\bullet m$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 不能用此法加固！\\)"}}),
     [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.what); });
 

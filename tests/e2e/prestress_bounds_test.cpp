@@ -146,12 +146,15 @@ INSTANTIATE_TEST_SUITE_P(
         //   phi1 = [(0.965 + 0.1606 + 0.2864) - sqrt(1.4120^2 - 4 x 0.2864)]
         //   / (2 x 0.2864) = 0.857 (table at 49.8: 0.857),
         //   sigma'con = 0.857 x 0.75 x 215 = 138.2 (with f: 0.867, 139.8).
+        // The column's phi by l0/b = 11.25: 0.98 - 0.03 x 0.625 = 0.96125,
+        // worked with as printed, 0.9612: Nu 2919.33 x 0.9612 / 0.96125 =
+        // 2919.18 kN.
         Case{.what = "305 phi1 by the yield strength of Q235",
              .code = 305,
              .script = "set 1086 400\nset 1089 400\nchoose 1035 13\nchoose 1036 3\nradio 1110\nchoose 1037 1\n"
                        "choose 1039 25\nset 1042 4500\nset 1007 1256\nset 1119 50",
              .result = {" σ\"p≤σ\"con=138.2MPa, 符合要求。"},
-             .status = "加固后Nu=2919.33kN, 张拉△H=58.0mm",
+             .status = "加固后Nu=2919.18kN, 张拉△H=58.0mm",
              .book = {R"(横向张拉法,\ 取$l=l_0/2= 2250mm$,\ 长细比$\lambda=l/i=l/(2i_x)=\frac{ 2250}{2\times  22.6}= 49.8$\\[9pt])",
                       R"(格构式撑杆的回转半径取$i=2i_x$,\ $i_x$为单根角钢平行于肢边的回转半径,\ 为四肢格构截面回转半径的安全下限\\[9pt])",
                       R"($\lambda\sqrt{f_y/235}= 49.8\times\sqrt{235/235}=  49.8$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",

@@ -145,9 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "506 Af/sf of 21.9 mm",
              .code = 506,
              .script = "set 1057 9999\nset 1089 600\nset 1042 40\nset 1007 12000",
-             .result = {" Af/Sf=Vbf/(η×ψv×σfvd×Hfe)= 7900742./(1.0×1.000×  714.3×504.0)=21.947mm"},
+             .result = {" Af/Sf=Vbf/(η×ψv×σfvd×Hfe)= 7900742./(1.00×1.00×  714.3×504.0)=21.947mm"},
              .status = "V≤[V]=12094.8kN;纤维布用量Af/Sf=21.947mm",
-             .book = {R"($\frac{A_f}{s_f}=\frac{V_{bf}}{\eta \psi_v \sigma_{fvd}h_{fe}}=\frac{ 7900742.}{1.0\times1.000\times  714.3\times 504.0}= 21.947mm$\\[9pt])"}},
+             .book = {R"($\frac{A_f}{s_f}=\frac{V_{bf}}{\eta \psi_v \sigma_{fvd}h_{fe}}=\frac{ 7900742.}{ 1.0\times1.00\times  714.3\times 504.0}= 21.947mm$\\[9pt])"}},
         // 507, the defaults (h 400, no bars) made b 400 with a corner radius
         // r = 100 mm (beyond I2):
         //   Acor = 400 x 400 - 0.8584 x 100^2 = 151416 mm2,

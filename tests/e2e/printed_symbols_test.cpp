@@ -208,6 +208,84 @@ INSTANTIATE_TEST_SUITE_P(
                             " Ar=[Fc0×b×x-Fy(As-A\"s)]/Fr=  129.47mm^2"},
                  .book = {R"(\hspace{4em}\=\ 钢丝绳标准抗拉强度：\ $f_{rk}=1650MPa$\\)"},
                  .absent = {"钢丝绳标准抗拉强度：Fr="}},
+        // The existing bars keep one name through a book: a beam strengthened
+        // by ropes names them A_s, A'_s at f_y, f'_y as its input block and
+        // the existing section's capacity do, in the depth and area formulas
+        // too. 1101, 250 x 500, a = a' = 40, C30 (fc0 14.3), HRB400 As 1017,
+        // A's 226, M 200, ropes of 1650 (fr 1122.4):
+        //   x = 500 [1 - sqrt(1 - 2 (200e6 + 360 x 1017 x 40 - 360 x 226 x
+        //     460)/(14.3 x 250 x 500^2))] = 500 (1 - sqrt(0.603425)) = 111.6
+        //   Ar = (14.3 x 250 x 111.6 - 360 x (1017 - 226))/1122.4 = 114203/1122.4
+        //     = 101.74 mm2
+        LineCase{.what = "1101 the existing bars A_s and f_y throughout",
+                 .code = 1101,
+                 .script = "set 1090 250\nset 1120 500\nset 1042 40\nset 1057 40\nset 1059 0\nset 1121 0\n"
+                           "choose 1035 14\nchoose 1036 4\nset 1007 1017\nset 1015 226\nchoose 1037 2\nset 1017 200",
+                 .result = {" Ar=[Fc0×b×x-Fy(As-A\"s)]/Fr=  101.74mm^2"},
+                 .book = {R"(\>受拉钢筋截面积：\ $A_s= 1017.0mm^2$\\)",
+                          R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=f^,_y=360.N/mm^2$\\)",
+                          R"($x=h(1-\sqrt{1-2\times\frac{M+f_yA_sa_s-f^,_yA^,_s(h-a^,_s)}{\alpha_1f_{c0}bh^2}})$\\[9pt])",
+                          R"($=  111.6mm$\\[9pt])",
+                          R"($A_{r}=\frac{\alpha_1f_{c0}bx-f_y(A_s-A^,_s)}{f_{r}}$\\[9pt])",
+                          R"(\indent$=\frac{1.00\times14.3\times 250\times 111.6-360.\times( 1017.0-  226.0)}{ 1122.4}=  101.74mm^2$\\[9pt])"},
+                 .absent = {"A_{s0}", "f_{y0}", "A^,_{s0}"}},
+        // 1102, 250 x 500, a 40, C30, HRB400 As 1017; 4 + 4 ropes of 4.5 mm
+        // (Ard = Arc = 48.32), fr 1122.4, side ropes at 75:
+        //   a = (360 x 1017 x 40 + 1122.4 x 48.32 x 75)/(366120 + 2 x 54234)
+        //     = 18712194/474588 = 39.4
+        //   x = (366120 + 1122.4 x 96.64)/(14.3 x 250) = 474588/3575 = 132.8
+        LineCase{.what = "1102 the existing bars A_s and f_y throughout",
+                 .code = 1102,
+                 .script = "set 1090 250\nset 1120 500\nset 1042 40\nset 1057 0\nset 1059 0\nset 1121 0\n"
+                           "choose 1035 14\nchoose 1036 4\nset 1007 1017\nset 1015 0\nchoose 1037 2\nchoose 1040 2\n"
+                           "set 1086 4\nset 1089 2\nset 1119 50",
+                 .result = {" a=(Fy×As×a0+Fr×Arc×Acd)/(Fy×As+Fr×Arc+Fr×Ard)=  39.4mm",
+                            " x=(Fy×As+Fr×Ar-Fy×A\"s)/(α1×Fc×b)=   132.8mm"},
+                 .book = {R"($a=\frac{f_yA_sa_0+f_{rc}A_{rc}a_c+f_{rd}A_{rd}0}{f_yA_s+f_{rc}A_{rc}+f_{rd}A_{rd}}$\\[9pt])",
+                          R"($x=\frac{f_yA_s+f_rA_r-f^,_yA^,_s}{\alpha_1f_{c0}b}$\\[9pt])",
+                          R"($x=\frac{360.\times 1017.0+ 1122.4\times  96.64-360.\times    0.0}{1.00\times14.3\times 250}=  132.8mm$\\[9pt])"},
+                 .absent = {"A_{s0}", "f_{y0}", "A^,_{s0}"}},
+        // 512, the fibre sheet on a tension member: the existing bars A_s, A'_s
+        // at f_y through the book (input block, coefficients, the existing
+        // member's capacity, the depth and the sheet's area) and Fy x As in
+        // the formulas of the result file. 300 x 500, a = a' = 40, C30,
+        // HRB400 As 1256, A's 628, carbon I (ff 2300), N 600, M 300:
+        //   e0 = 500, e' = 500 + 250 - 40 = 710; x = 30.8 < 2a' = 80
+        //   Af = (600000 x 710 - 360 x 1256 x 420)/(2300 x 460) = 236092800 /
+        //     1058000 = 223.2 mm2
+        LineCase{.what = "512 the existing bars A_s and f_y throughout",
+                 .code = 512,
+                 .script = "set 1086 300\nset 1089 500\nset 1057 40\nset 1042 4000\nchoose 1035 14\nchoose 1036 4\n"
+                           "choose 1051 1\nchoose 1040 3\nset 1007 1256\nset 1019 628\nset 1015 600\nset 1017 300\n"
+                           "check 1103 0",
+                 .result = {" Af=[Ne″-Fy×As×(h0-a″)]/[Ff×(h-a)]", " 大偏心受拉, 需纤维复合材截面积Af=    223.2mm^2"},
+                 .book = {R"(\>纵向受拉钢筋截面积： \ $A_s=  1256.0mm^2$\\)",
+                          R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=f^,_y=360.N/mm^2$\\)",
+                          R"($x=h[1-\sqrt{1-2\times\frac{N(e-a)+f_yA_sa-f^,_yA^,_s(h-a^,)}{\alpha_1f_{c0}bh^2}}]$\\[9pt])",
+                          R"($A_f=\frac{Ne^,-f_yA_s(h_0-a^,)}{f_f(h-a)}$\\[9pt])"},
+                 .absent = {"A_{s0}", "f_{y0}", "Fy0×As0"}},
+        // A beam strengthened by a bonded plate names the existing bars A_s0,
+        // A'_s0 at f_y0, f'_y0 in its input block and formulas, the lag strain
+        // too, and the plate f_sp (Fsp) in the result file as in the book.
+        // 406, T beam b 250, b'f 600, h'f 110, h 550, a = a' = 40, C30 (fc0
+        // 14.3), HRB400 As0 1256, A's0 308, M0k 80, Q235 plate Asp 900, t 4
+        // (f_sp 215), seismic:
+        //   rho_te = 1256/(0.5 x 250 x 550) = 0.018269
+        //   x0 = (193500 + 360 x 1256 - 360 x 308)/(14.3 x 600) = 534780/8580
+        //      = 62.3 (psi_sp f_sp A_sp = 193500 as the book prints it)
+        LineCase{.what = "406 the existing bars A_s0 and f_y0, the plate f_sp",
+                 .code = 406,
+                 .script = "set 1089 250\nset 1119 550\nset 1042 40\nset 1059 600\nset 1090 110\nset 1057 40\n"
+                           "choose 1035 18\nchoose 1036 4\nset 1007 1256\nset 1015 308\nset 1017 80\nset 1019 900\n"
+                           "choose 1037 1\nset 1021 0\nset 1086 0\nset 1120 4\ncheck 1060 1",
+                 .result = {" εsp0=αsp×M0k/(Es×As0×h0)=0.00069108",
+                            " x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B\"f)=   62.3mm",
+                            " Mu=Fy0×As0×(h0-a\")+ψsp×Fsp×Asp×(h-aa-a\")+F\"sp×A\"sp×a\"= 311.20kN·m"},
+                 .book = {R"(\>受拉钢筋截面积：\ $A_{s0}= 1256.0mm^2$\\)",
+                          R"($\rho_{te}=\frac{A_{s0}}{0.5bh}=\frac{ 1256.0}{0.5\times 250\times 550}=0.018269$,\ 查GB50367-2013表9.2.9，得$\alpha_{sp}=1.1067$\\[9pt])",
+                          R"($\epsilon_{sp,0}=\frac{\alpha_{sp}M_{0k}}{E_sA_{s0}h_0}$)",
+                          R"($x_0=\frac{\psi_{sp}f_{sp}A_{sp}+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}-f^,_{sp}A^,_{sp}}{\alpha_1f_{c0}b^,_f}$\\[9pt])"},
+                 .absent = {"Fpy", "Asb", "Es×As×h0", "E_sA_sh_0", R"(\frac{A_s}{0.5bh})"}},
         // 102, T beam b 250, b'f 600, h'f 100, h01 540 -> h 700 (h0 660),
         // a' 80, C25 (fc0 11.9), As0 3927 (300), A's0 628, As 763 (360):
         // x = 275.8 > h'f, the four terms

@@ -787,7 +787,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "406 root below zero",
              .code = 406, .seed = true,
              .script = "choose 1036 1\nchoose 1037 4\nradio 1112\nchoose 1040 3\nset 1021 9999.9",
-             .result = {" x0=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)≤0",
+             .result = {" x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)≤0",
                         " x0<2a\", 取ψsp=1, 对受压钢筋合力点起矩，得："}},
         // 602 from its fill seed (200 wide, fc 33.8 with alpha1 0.95), As
         // 42140.2 and A's 51816.5 mm2: the mesh's depth x = [270 x (42140.2 -
@@ -857,7 +857,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "406 iterated root below zero",
              .code = 406, .seed = true,
              .script = "set 1042 331\nset 1057 28\nset 1015 4149.09082\nset 1019 67530.4141\nset 1021 9999.9",
-             .result = {" x=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)<2a\"=56mm",
+             .result = {" x=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)<2a\"=56mm",
                         " 由式(9.2.3-2)与式(9.2.3-3)联立求解，得x=  442.1mm, ψsp= 0.271",
                         " ξ=1.6436>0.85ξb=0.4896, 是超筋梁，取x=0.85ξbh0=  131.7mm",
                         " x=    131.7mm,弯矩提高   1953.2%, Mu=     1967.97kN·m"},

@@ -644,7 +644,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Type303Ends,
     ::testing::Values(
         EarlyEnd{"NoStrengtheningNeeded", [](Beam& t) { t.M = 150; },
-                 "原梁能承担弯矩 Mu=224.6kN·m>作用弯矩，不必加固！",
+                 "原梁能承担弯矩 Mu=    224.6kN·m>作用弯矩，不必加固！",
                  " 原梁能承担弯矩 Mu=    224.6kN·m>作用弯矩，不必加固！", "2)截面几何特性计算"},
         EarlyEnd{"MomentBeforeAboveCapacity", [](Beam& t) { t.M0k = 250; },
                  "M0k= 250.00kN·m不得大于Mu0= 224.62kN·m！",

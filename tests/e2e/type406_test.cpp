@@ -58,7 +58,7 @@ TEST(Type406, StaticPlateOnARectangle) {
   expect_in_order(result, {
       " b=  250mm, h=  600mm, b\"f=    0mm, h\"f=    0mm, a= 40mm, a\"=  0mm",
       " 不考虑二次受力影响, 取εsp0=0.0",
-      " x0=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)=  178.4mm",
+      " x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)=  178.4mm",
       " ψsp=(0.8×0.0033×h/x0-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 600.0/  178.40-0.0033-0.00000000)/(215./ "
       "206000.)=   5.345",
       " ψsp>1, 取ψsp=1",
@@ -103,19 +103,19 @@ TEST(Type406, PlateStrengthGoesByItsThickness) {
   };
   const Row rows[] = {
       {16, R"(\hspace{2em}3、钢板强度设计值$f_{sp}=215.N/mm^2$\ (Q235,\ $t\leq16$mm),\ 不考虑二次受力影响\\)",
-       " x0=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)=  178.4mm",
+       " x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)=  178.4mm",
        " Lsp≥200+Fsp×tsp/Fbd=200+ 215.× 16/0.715= 5011.2mm",
        "x=178.4mm,弯矩提高=18.2%, Mu=304.57kN·m,Lsp≥ 5011.2mm"},
       {17, R"(\hspace{2em}3、钢板强度设计值$f_{sp}=205.N/mm^2$\ (Q235,\ $16<t\leq40$mm),\ 不考虑二次受力影响\\)",
-       " x0=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)=  177.0mm",
+       " x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)=  177.0mm",
        " Lsp≥200+Fsp×tsp/Fbd=200+ 205.× 17/0.715= 5074.1mm",
        "x=177.0mm,弯矩提高=17.4%, Mu=302.46kN·m,Lsp≥ 5074.1mm"},
       {40, R"(\hspace{2em}3、钢板强度设计值$f_{sp}=205.N/mm^2$\ (Q235,\ $16<t\leq40$mm),\ 不考虑二次受力影响\\)",
-       " x0=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)=  177.0mm",
+       " x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)=  177.0mm",
        " Lsp≥200+Fsp×tsp/Fbd=200+ 205.× 40/0.715=11668.5mm",
        "x=177.0mm,弯矩提高=17.4%, Mu=302.46kN·m,Lsp≥11668.5mm"},
       {41, R"(\hspace{2em}3、钢板强度设计值$f_{sp}=200.N/mm^2$\ (Q235,\ $40<t\leq63$mm),\ 不考虑二次受力影响\\)",
-       " x0=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)=  176.3mm",
+       " x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)=  176.3mm",
        " Lsp≥200+Fsp×tsp/Fbd=200+ 200.× 41/0.715=11668.5mm",
        "x=176.3mm,弯矩提高=17.0%, Mu=301.40kN·m,Lsp≥11668.5mm"},
   };
@@ -159,8 +159,8 @@ TEST(Type406, SeismicClassAUsesTheAppraisalCapacity) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 原梁能承担弯矩 Mu=    273.1kN·m",
-      " εsp0=αsp×M0k/(Es×As×h0)=0.00103742",
-      " x0=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)=  180.0mm",
+      " εsp0=αsp×M0k/(Es×As0×h0)=0.00103742",
+      " x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)=  180.0mm",
       " 抗震设计, 按γRa·M≤Mu(GB50011-2010 5.4.2): MuE=Mu/γRa=   388.04/0.6375=   608.69kN·m",
       " 弯矩提高系数>40.0%, 取MuE=1.4Mu0E=1.4×428.47=599.86kN·m",
       " x= 180.0mm, Mu=   599.86kN·m",
@@ -169,7 +169,7 @@ TEST(Type406, SeismicClassAUsesTheAppraisalCapacity) {
   expect_in_order(s.book("L1", 406), {
       R"(\hspace{4em}\=\ 抗震设计,\ A类建筑,\ 后续使用所限30年,\ $\gamma_{Ra}=0.85\gamma_{RE}=0.85\times0.75=0.6375$\\)",
       R"(抗震设计时$M_{u0E}=\frac{M_u}{0.85\gamma_{RE}}=\frac{M_u}{0.6375}=\frac{  273.15}{0.6375}=  428.47kN\bullet m$\\[9pt])",
-      R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{ 1473.0}{0.5\times 250\times 600}=0.019640$,\ 查GB50367-2013表9.2.9，得$\alpha_{sp}=1.1410$\\[9pt])",
+      R"($\rho_{te}=\frac{A_{s0}}{0.5bh}=\frac{ 1473.0}{0.5\times 250\times 600}=0.019640$,\ 查GB50367-2013表9.2.9，得$\alpha_{sp}=1.1410$\\[9pt])",
       R"(\indent$=\frac{1.1410\times 150.00\times10^6}{ 200000.\times 1473.0\times 560}=  10.3742\times10^{-4}$\\[9pt])",
       R"(\indent$=\frac{0.8\times0.0033\times 600.0/  180.02-0.0033-  10.3742\times10^{-4}}{215./ 206000.}=  4.2748$\\[9pt])",
       R"($M_u=\alpha_1f_{c0}bx(h-x/2)+f^,_{y0}A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a$\\[9pt])",
@@ -198,7 +198,7 @@ TEST(Type406, TeeWithAnglesAndATopPlate) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " x0=(ψsp×Fpy×Asp+Fy×As-α1×Fc×(B\"f-B)h\"f-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)=  179.8mm",
+      " x0=(ψsp×Fsp×Asp+Fy0×As0-α1×Fc0×(B\"f-B)h\"f-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)=  179.8mm",
       " ψsp=(0.8×0.0033×(h-aa)/x0-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 575.0/  179.77-0.0033-0.00055176)/(215./ "
       "206000.)=   4.400",
       " x=    179.8mm,弯矩提高     17.9%, Mu=      416.18kN·m",
@@ -234,10 +234,10 @@ TEST(Type406, IterationOverReinforcedAndTheFortyPerCentLimit) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " x0=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)=  274.5mm",
+      " x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)=  274.5mm",
       " ψsp=(0.8×0.0033×h/x0-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 600.0/  274.48-0.0033-0.00069162)/(410./ "
       "206000.)=   0.894",
-      " x=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)=  261.1mm",
+      " x=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)=  261.1mm",
       // the second factor names the depth it is worked from, x (not x0)
       " ψsp=(0.8×0.0033×h/x-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 600.0/  261.11-0.0033-0.00069162)/(410./ "
       "206000.)=   1.042",
@@ -269,9 +269,9 @@ TEST(Type406, ShallowDepthTakesMomentsAboutTheCompressionBars) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " x0=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)=   71.5mm",
+      " x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)=   71.5mm",
       " x0<2a\", 取ψsp=1, 对受压钢筋合力点起矩，得：",
-      " Mu=Fy0×As0×(h0-a\")+ψsp×Fsp×Asp×(h-aa-a\")+Fsp×A\"sp×a\"= 311.87kN·m",
+      " Mu=Fy0×As0×(h0-a\")+ψsp×Fsp×Asp×(h-aa-a\")+F\"sp×A\"sp×a\"= 311.87kN·m",
       " x=     80.0mm,弯矩提高     13.1%, Mu=   311.87kN·m",
   });
   expect_typesets(s, "L1");
@@ -311,9 +311,9 @@ TEST(Type406, FactorBelowZeroIsHeldAtZero) {
   Outcome r = calculate(s, plate(6000));
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " x0=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)=  509.2mm",
+      " x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)=  509.2mm",
       " ψsp<0, 取ψsp=0",
-      " x=(ψsp×Fpy×Asp+Fy×As-Fy×Asb-Fpy×Aspb)/(α1×Fc×B)=  148.3mm",
+      " x=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)=  148.3mm",
       " 取ψsp=1, 代回是无限往复, 故取上两次平均值x=  328.7mm",
       " 弯矩提高系数>40.0%, 取Mu=1.4Mu0=1.4×257.63=360.68kN·m",
   });

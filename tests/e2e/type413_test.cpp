@@ -106,7 +106,7 @@ TEST(Type413, IterationHoldsEachFactorToOne) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " εsp0=αsp×M0k/(Es×As×h0)=0.00138323",
+      " εsp0=αsp×M0k/(Es×As0×h0)=0.00138323",
       " 取ψsp=1.0, x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)=  304.1mm",
       " ψsp0=(0.8×0.0033×(h-aa)/x0-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 588.2/  304.07-0.0033-0.00138323)/(410./ 206000.)=   0.213",
       " ξ=0.4725>0.85ξb=0.4400, 是超筋梁，取x=0.85ξb×h0=  246.4mm",

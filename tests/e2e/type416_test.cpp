@@ -66,7 +66,7 @@ TEST(Type416, TheFirstOpeningsSlabIsDesigned) {
       " ψsp=(0.8×0.0033×h/x-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 180.0/    7.32-0.0033-0.00000000)/(215./ "
       "206000.)=  59.039",
       " ψsp>1, 取ψsp=1",
-      " Asp=(α1×fc0×b\"f×x-fy0×As0+f\"y0×A\"s0+f\"sp×A\"sp)/(ψsp×Fsp)",
+      " Asp=(α1×Fc0×b\"f×x-Fy0×As0+F\"y0×A\"s0+F\"sp×A\"sp)/(ψsp×Fsp)",
       " Mu0=   16.9kN·m,提高 18.1%,受拉钢板Asp=   82.2mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "Mu0=16.9kN·m,提高 18.1%,受拉钢板Asp=   82.2mm^2");
@@ -114,18 +114,18 @@ TEST(Type416, SecondTypeSectionWithAMomentAtBonding) {
       " x>h\"f, 属于第二类T形截面",
       " A=  1823.2, B=   -911625.0, C=     68853600., x=    92.7mm",
       " ξ≤0.85ξb=0.4400, 满足要求。",
-      " εsp0=αsp×M0k/(Es×As×h0)=0.00088252",
+      " εsp0=αsp×M0k/(Es×As0×h0)=0.00088252",
       " ψsp=(0.8×0.0033×h/x-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 250.0/   92.72-0.0033-0.00088252)/(215./ "
       "206000.)=   2.813",
       " ψsp>1, 取ψsp=1",
-      " Asp=(α1×fc0×b×x+α1×fc0×(b\"f-b)×h\"f-fy0×As0+f\"y0×A\"s0+f\"sp×A\"sp)/(ψsp×Fsp)",
+      " Asp=(α1×Fc0×b×x+α1×Fc0×(b\"f-b)×h\"f-Fy0×As0+F\"y0×A\"s0+F\"sp×A\"sp)/(ψsp×Fsp)",
       " Mu0=   89.2kN·m,提高 17.7%,受拉钢板Asp=  433.3mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "Mu0=89.2kN·m,提高 17.7%,受拉钢板Asp=  433.3mm^2");
   expect_in_order(s.book("B1", 416), {
       R"(\hspace{2em}3、钢板强度设计值$f_{py}=215.N/mm^2$\ (Q235,\ $t\leq16$mm),\ 考虑二次受力影响\\)",
       R"($ 105.00\times10^6=1.00\times14.3\times 255x( 250-x/2)+1.00\times14.3\times 345\times  42\times( 250-  42/2)+$\\[9pt])",
-      R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{ 1256.0}{0.5\times 255\times 250}=0.039404$,\ 查GB50367-2013表9.2.9，得$\alpha_{sp}=1.2470$\\[9pt])",
+      R"($\rho_{te}=\frac{A_{s0}}{0.5bh}=\frac{ 1256.0}{0.5\times 255\times 250}=0.039404$,\ 查GB50367-2013表9.2.9，得$\alpha_{sp}=1.2470$\\[9pt])",
       R"(\indent$=\frac{1.2470\times  40.00\times10^6}{ 200000.\times 1256.0\times 225}=   8.8252\times10^{-4}$\\[9pt])",
       R"(\indent$=\frac{0.8\times0.0033\times 250.0/   92.72-0.0033-   8.8252\times10^{-4}}{215./ 206000.}=  2.8128>1$,\ 取$\psi_{sp}=1.0$\\[5pt])",
       R"(\indent$= 433.32mm^2$\\[9pt])",

@@ -89,7 +89,7 @@ TEST(Type506, StaticDesign) {
   expect_in_order(s.file(kResult506), {
       " 原有砼C25; Fc= 11.9; 箍筋Fyv0=  270.MPa;剪力设计值V=   350.00 kN; 初始剪力标准值Vi=   100.00 kN",
       " Vbf=V-Vb0=   350.00-   276.57=    73.43kN",
-      " Af/Sf=Vbf/(η×ψv×σfvd×Hfe)=   73433./(1.0×1.000×  714.3×504.0)= 0.204mm",
+      " Af/Sf=Vbf/(η×ψv×σfvd×Hfe)=   73433./(1.00×1.00×  714.3×504.0)= 0.204mm",
       " 剪力满足剪压比要求！V≤[V]=       416.5kN; Af/Sf=  0.204 mm",
   });
   EXPECT_EQ(r.statuses().back(), "V≤[V]=416.5kN;纤维布用量Af/Sf=0.204mm");
@@ -115,7 +115,7 @@ TEST(Type506, SeismicDesignDividesTheSheetShareAlike) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult506), {
       " Vbf=γRa×(V-Vb0)=0.8500×(   350.00-   266.80)=    70.72kN",
-      " Af/Sf=Vbf/(η×ψv×σfvd×Hfe)=   70717./(1.0×1.000×  714.3×504.0)= 0.196mm",
+      " Af/Sf=Vbf/(η×ψv×σfvd×Hfe)=   70717./(1.00×1.00×  714.3×504.0)= 0.196mm",
   });
   EXPECT_EQ(r.statuses().back(), "V≤[V]=392.0kN;纤维布用量Af/Sf=0.196mm");
   expect_in_order(s.book("L505", 506),
@@ -134,10 +134,10 @@ TEST(Type506, SecondaryLoadOnTee) {
                         "set 1119 100\nchoose 1037 1\nchoose 1039 1\nchoose 1052 1\ncheck 1034 0\nset 1015 150\n");
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult506), {
-      " Af/Sf=Vbf/(η×ψv×σfvd×Hfe)=   73433./(1.0×0.887×  714.3×404.0)= 0.287mm",
+      " Af/Sf=Vbf/(η×ψv×σfvd×Hfe)=   73433./(1.00×0.887×  714.3×404.0)= 0.287mm",
   });
   expect_in_order(s.book("L505", 506), {
-      R"($\psi_v=1-\frac{V_i-0.7f_tbh_0}{V-0.7f_tbh_0}=1-\frac{ 150.00- 124.46}{ 350.00- 124.46}=0.887$\\[9pt])",
+      R"($\psi_v=1-\frac{V_i-0.7f_tbh_0}{V-0.7f_tbh_0}=1-\frac{ 150.00- 124.46}{ 350.00- 124.46}= 0.887$\\[9pt])",
   });
   expect_typesets(s, 506);
 }

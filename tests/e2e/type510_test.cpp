@@ -66,7 +66,7 @@ TEST(Type510, LargeEccentricityDesign) {
       " 既有纵向钢筋面积As0=A’s0=  1256.0mm^2, 轴向压力N=   400.00kN, Mm=   320.00kN·m",
       " Ac=  150000. mm^2; N=    400.00 kN",
       " 偏心距 e=ei+h/2-a=   1018.6+ 500/2-  40=   1228.6mm",
-      " M=2(N×(e+a)-Fy0×As0×(H0-a))/(α1×FC×B×H^2)=      0.592",
+      " M=2(N×(e+a)-Fy×As×(H0-a))/(α1×FC×B×H^2)=      0.592",
       " x=HC×[1-√(1.0-M)]=      180.7mm",
       " x= 180.7 mm; ξ=0.393",
       " 垂直于弯矩作用平面: l0/b= 13.33; φ=0.9300; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     2552.28kN",
@@ -104,7 +104,7 @@ TEST(Type510, HandCheckedBranches) {
     cases.push_back({"existing column suffices",
                      x,
                      {" 原柱压弯承载力Mu0=      263.26kN·m≥M=      200.00kN·m,不必加固！"},
-                     "Mu0=263.26kN·m≥M=200.00kN·m,不必加固！"});
+                     "Mu0=263.26kN·m≥M=      200.00kN·m,不必加固！"});
   }
   {
     // N 1100 > Nb = 1021.5 kN: small eccentricity. Mm 500, Mn 400.

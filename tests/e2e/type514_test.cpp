@@ -60,7 +60,8 @@ void expect_typesets(const Session& s) {
 //   1.2842 where it divides e2max (to five digits: e2max is printed to 0.1 %)
 //   e2max = (76.04 - 20)/1.2842 = 43.64 (43.63 from emax in full, 76.035);
 //   M2max = 130.90 < 200
-//   Out of plane: phi(l0/d = 8) = 0.987; Nu = 0.9 x 0.987 x (16.53 x 196350 + 360 x 3000) = 3841.33 kN >= 3000
+//   Out of plane: phi(l0/d = 8) = 1 - 0.02/1.5 = 0.98667, worked with as printed, 0.9866;
+//     Nu = 0.9 x 0.9866 x (16.5308 x 196350 + 360 x 3000) = 0.88794 x 4325823 = 3841.07 kN >= 3000
 TEST(Type514, WrapFallsShort) {
   Session s;
   Outcome r = calculate(s, "");
@@ -109,7 +110,7 @@ TEST(Type514, WrapFallsShort) {
             " Mmmax＜M, 加固后柱承担力不足，需继续加固！\n"
             " 平面外按轴心受压柱承载力复核\n"
             " N=0.9φ[Fcc×Ac+Fy×As]\n"
-            "  =0.9×0.987×(16.5308×     196350.+360.×   3000.0)=    3841.33kN\n"
+            "  =0.9×0.9866×(16.5308×     196350.+360.×   3000.0)=    3841.07kN\n"
             " 轴心受压承载力Nu≥N满足要求。\n");
   EXPECT_EQ(r.statuses().back(), "Mmmax=130.90kN·m＜M, 加固后柱承担力不足！");
   expect_in_order(s.book("Y514", 514), {
@@ -122,7 +123,7 @@ TEST(Type514, WrapFallsShort) {
       R"($\pi\alpha= 2.001,\ sin\pi\alpha= 0.9090,\ \alpha_t=1.125-1.5\alpha= 0.1697,\ sin\pi\alpha_t= 0.5083$\\[9pt])",
       R"($[l_0/h]=\frac{f_c[5+15(e_2-e_1)/h]}{f_{cc}(1+30\epsilon_{ru,k})}=\frac{ 14.3\times[5+15\times0/  500]}{16.5308\times(1+30\times 0.005952)}=   3.67$\\[9pt])",
       R"($l_0/h=  8.00>[l_0/h]$,\ 按GB50608-2020第5.4.14条计算$\eta$\\[9pt])",
-      R"($N_u=0.9\varphi(f_{cc}A+f^,_yA^,_s)=0.9\times0.987\times(16.5308\times  196350.+360.\times      3000.0)=    3841.33\ kN$\\[9pt])",
+      R"($N_u=0.9\varphi(f_{cc}A+f^,_yA^,_s)=0.9\times0.9866\times(16.5308\times  196350.+360.\times      3000.0)=    3841.07\ kN$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);
@@ -164,7 +165,7 @@ TEST(Type514, SeismicExistingColumnSuffices) {
 // N 3900: the existing section cannot carry N even wholly compressed
 // (N(1) = P + Q = 3887.80 kN), so it carries no end moment: no negative
 // capacity is worked out from emax = 0 and the column is strengthened. Out
-// of plane Nu = 3841.33 kN < 3900: the status says so, as plain text.
+// of plane Nu = 3841.07 kN < 3900: the status says so, as plain text.
 TEST(Type514, ExistingSectionTooSmall) {
   Session s;
   Outcome r = calculate(s, "set 1015 3900\n");
@@ -325,12 +326,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Out of plane by GB50010-2010 6.2.15 with fcc: above 3 % of bars over A =
 // 196349.5 (5890.5 mm2) the concrete is A - A's. D 500 as above, fcc 16.5308,
-// phi(l0/d = 8) = 1 - 0.02 x 1/1.5 = 0.98667 (printed 0.987), 0.9 phi =
-// 0.888; Mm 600 kN m, beyond the existing column, so that the wrap is checked.
-//   As = 6000 (3.06 %): Nu = 0.888 x [16.5308 x (196349.5 - 6000) + 360 x 6000]
-//     = 0.888 x 5306630 = 4712.29 kN, printed 4712.30 (4800.36 with the whole A)
-//   As = 5800 (2.95 %), unchanged: Nu = 0.888 x (16.5308 x 196349.5 + 360 x
-//     5800) = 0.888 x 5333815 = 4736.43 kN, printed 4736.44
+// phi(l0/d = 8) = 1 - 0.02 x 1/1.5 = 0.98667, worked with as printed, 0.9866,
+// 0.9 phi = 0.88794; Mm 600 kN m, beyond the existing column, so that the
+// wrap is checked.
+//   (A worked as 0.25 x 3.1416 x 500^2 = 196350, as its line prints it)
+//   As = 6000 (3.06 %): Nu = 0.88794 x [16.5308 x (196350 - 6000) + 360 x
+//     6000] = 0.88794 x 5306638 = 4711.98 kN (4800.05 with the whole A)
+//   As = 5800 (2.95 %), unchanged: Nu = 0.88794 x (16.5308 x 196350 + 360 x
+//     5800) = 0.88794 x 5333823 = 4736.11 kN
 TEST(Type514, OutOfPlaneNetOfBarsAboveThreePerCent) {
   const struct {
     const char* As;
@@ -338,8 +341,8 @@ TEST(Type514, OutOfPlaneNetOfBarsAboveThreePerCent) {
     const char* Nu;
   } rows[] = {
       {"6000", " 全部纵筋配筋率ρ=A\"s/A=6000.0/196350=3.06% 大于 3%, 截面积扣除钢筋面积再算",
-       "  =0.9×0.987×[16.5308×(     196350.-   6000.0)+360.×   6000.0]=    4712.30kN"},
-      {"5800", nullptr, "  =0.9×0.987×(16.5308×     196350.+360.×   5800.0)=    4736.44kN"},
+       "  =0.9×0.9866×[16.5308×(     196350.-   6000.0)+360.×   6000.0]=    4711.98kN"},
+      {"5800", nullptr, "  =0.9×0.9866×(16.5308×     196350.+360.×   5800.0)=    4736.11kN"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.As);

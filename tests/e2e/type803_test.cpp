@@ -70,16 +70,16 @@ TEST(Type803, Rectangle) {
   expect_in_order(s.file(result_file(803)), {
       " 柱截面宽b=  300mm; 截面高h=  400mm; 圆角半径r= 20mm",
       " 钢筋抗压强度设计值 Fy= 360. N/mm^2",
-      " 加固前长细比lo/b=  10.00 稳定系数φ= 0.980",
+      " 加固前长细比lo/b=  10.00 稳定系数φ= 0.9800",
       " Ac=b×h-(4-π)r^2=300×400-(4-π)× 20^2=    119657.mm^2",
       " N\"1k=0.9φ(Fck×Ac+F\"yk×A\"s)= 2564.41kN",
       " 柱第一次受力的应力水平指标β=N0/N\"1k=   500.00/  2564.41=0.195",
       " 因β≤0.2, 加固层材料强度利用系数μ=1",
-      " N1=φ(Fc×Ac+F\"y×A\"s)=0.980×(14.3×  119657.+360.× 1256.0)=  2119.99kN",
+      " N1=φ(Fc×Ac+F\"y×A\"s)=0.9800×(14.3×  119657.+360.× 1256.0)=  2119.99kN",
       " N2=k×μ×F\"ye×A\"se+Fmc×[2×tm×(b+h)-A\"se]= 302.02kN",
       " 加固后长细比l0/b=   8.33",
       " N3=4μσr×A=4×1.000×0.3399× 300× 400=   163.15kN",
-      " 稳定系数φ=0.980<1.0, 加固层承担的N2、N3同样乘以φ",
+      " 稳定系数φ=0.9800<1.0, 加固层承担的N2、N3同样乘以φ",
       " 原柱Nu=  1907.99kN,加固后Nu=0.9[N1+φ(N2+N3)]=  2318.27kN",
   });
   EXPECT_EQ(r.statuses().back(), "原Nu=1908.0kN,加固后Nu=2318.3kN");
@@ -87,16 +87,16 @@ TEST(Type803, Rectangle) {
       R"({水泥复合砂浆钢筋网加固(HPFL)轴压构件正截面承载力                      }\\)",
       R"(\>钢筋网片箍筋强度等级：  \ HPB300\\)",
       R"($A_c=bh-(4-\pi)r^2=300\times400-(4-\pi)\times 20^2=    119657.mm^2$\\[9pt])",
-      R"(\indent$=0.9\times0.980\times(14.3\times  119657.+360.\times 1256.0)= 1908.0kN$\\[9pt])",
-      R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=0.980\times(14.3\times  119657.+360.\times 1256.0)=  2119.99kN$\\[9pt])",
+      R"(\indent$=0.9\times0.9800\times(14.3\times  119657.+360.\times 1256.0)= 1908.0kN$\\[9pt])",
+      R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=0.9800\times(14.3\times  119657.+360.\times 1256.0)=  2119.99kN$\\[9pt])",
       R"($=0.3\times1.000\times(360.\times  600.0+19.1\times[2\times 30\times( 300+ 400)-  600.0])$\\[9pt])",
       R"(加固后柱长细比$\frac{l_0}{b+2t_m}=\frac{  3000}{ 300+2\times 30}=   8.3$$\leq 14$,\ 可以考虑横向网筋的约束作用\\[9pt])",
       R"($A_e=A_c-A^,_s-\frac{(b-2r)^2+(h-2r)^2}{3}$\\[9pt])",
       R"(\indent$=  119657.- 1256.0-\frac{( 300-2\times 20)^2+( 400-2\times 20)^2}{3}=   52667.mm^2$\\[9pt])",
       R"(径向有效约束率$K_e=\frac{A_e}{A_c-A^,_s}=\frac{   52667.}{  119657.- 1256.0}= 0.4448$\\[9pt])",
       R"(\indent$=\frac{ 0.4448\times2.0\times270.\times 300\times0.006603}{2\times( 300+ 400)}= 0.3399N/mm^2$\\[9pt])",
-      R"(稳定系数$\varphi=0.980<1.0$,\ 加固层承担的$N_2$、$N_3$同样乘以$\varphi$\\[9pt])",
-      R"($N_u=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[ 2119.99+0.980\times(  302.02+  163.15)]= 2318.27kN$\\[9pt])",
+      R"(稳定系数$\varphi=0.9800<1.0$,\ 加固层承担的$N_2$、$N_3$同样乘以$\varphi$\\[9pt])",
+      R"($N_u=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[ 2119.99+0.9800\times(  302.02+  163.15)]= 2318.27kN$\\[9pt])",
       R"($N_u\leq 1.3N^,_1$,\ 计算完毕。\\[9pt])",
   });
   expect_typesets(s, 803);
@@ -120,9 +120,9 @@ TEST(Type803, Circle) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(result_file(803)), {
       " 柱圆截面直径D=  500mm; 圆角半径无用",
-      " 加固前长细比lo/d=   6.00 稳定系数φ= 1.000",
+      " 加固前长细比lo/d=   6.00 稳定系数φ= 1.0000",
       " Ac=π×D^2/4=3.14× 500^2/4=    196250.mm^2",
-      " N1=φ(Fc×Ac+F\"y×A\"s)=1.000×(14.3×  196250.+360.× 1256.0)=  3258.53kN",
+      " N1=φ(Fc×Ac+F\"y×A\"s)=1.0000×(14.3×  196250.+360.× 1256.0)=  3258.53kN",
       " N2=k×μ×[F\"ye×A\"se+Fmc×(π×D×tm-A\"se)]=     331.24kN",
       " 加固后柱长细比l0/(D+2tm)=  3000/( 500+2× 30)=   5.4",
       " ρt=(4As1)/(Sh×d)=(4×   28.3)/( 50× 500)=0.004528",
@@ -138,14 +138,17 @@ TEST(Type803, Circle) {
   expect_typesets(s, 803);
 }
 
-// 803, l0 = 8000 with N0k = 1500: lambda = 26.7, phi = 0.5867 (26: 0.60, 28:
-// 0.56); Ac = 119656.6 as above. N'1k = 0.9 x 0.5867 x (20.1 x 119656.6 + 400
-// x 1256) = 1535.16, beta = 0.977 >= 0.7: mu = 0, N2 = 0; l0/(b + 2tm) = 22.2
-// > 14: N3 = 0. N1 = 0.5867 x (14.3 x 119656.6 + 360 x 1256) = 1269.11 kN;
-// Nu = 0.9 x [1269.11 + 0.587 x (0 + 0)] = 1142.20 kN = N'1: the layer adds
-// nothing, and the strengthened column carries what the existing one does
-// (on two concretes it gave 1132.71 below N'1 = 1144.79). The result line of
-// N3 = 0 is plain text (no TeX space).
+// 803, l0 = 8000 with N0k = 1500: lambda = 26.67, phi = 0.60 - 0.04 x
+// 0.667/2 = 0.58667 (26: 0.60, 28: 0.56), worked with as printed, 0.5866;
+// Ac = 119656.6 as above. N'1k = 0.9 x 0.5866 x (20.1 x 119656.6 + 400 x
+// 1256) = 0.52794 x 2907498 = 1534.98, beta = 1500/1534.98 = 0.977 >= 0.7:
+// mu = 0, N2 = 0; l0/(b + 2tm) = 22.2 > 14: N3 = 0. N1 = 0.5866 x (14.3 x
+// 119656.6 + 360 x 1256) = 0.5866 x 2163249 = 1268.96 kN; Nu = 0.9 x
+// [1268.96 + 0.5866 x (0 + 0)] = 1142.07 kN = N'1: the layer adds nothing,
+// and the strengthened column carries what the existing one does. Every
+// line's printed numbers give its printed value (phi worked unrounded,
+// 0.58667, gave N1 = 1269.11 under a line whose 0.587 x 2163249 is 1269.83).
+// The result line of N3 = 0 is plain text (no TeX space).
 TEST(Type803, SlenderColumnUnderHighStress) {
   Session s;
   Column x;
@@ -153,15 +156,24 @@ TEST(Type803, SlenderColumnUnderHighStress) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(result_file(803)), {
+      " 加固前长细比lo/b=  26.67 稳定系数φ= 0.5866",
+      " N\"1k=0.9φ(Fck×Ac+F\"yk×A\"s)= 1534.98kN",
+      " 柱第一次受力的应力水平指标β=N0/N\"1k=  1500.00/  1534.98=0.977",
       " 因β≥0.7, 加固层材料强度利用系数μ=0",
-      " N1=φ(Fc×Ac+F\"y×A\"s)=0.587×(14.3×  119657.+360.× 1256.0)=  1269.11kN",
+      " N1=φ(Fc×Ac+F\"y×A\"s)=0.5866×(14.3×  119657.+360.× 1256.0)=  1268.96kN",
       " N2=k×μ×F\"ye×A\"se+Fmc×[2×tm×(b+h)-A\"se]=   0.00kN",
       " 长细比>14, 不能考虑横向网筋的约束作用, N3=0kN",
-      " 稳定系数φ=0.587<1.0, 加固层承担的N2、N3同样乘以φ",
-      " 原柱Nu=  1142.20kN,加固后Nu=0.9[N1+φ(N2+N3)]=  1142.20kN",
+      " 稳定系数φ=0.5866<1.0, 加固层承担的N2、N3同样乘以φ",
+      " 原柱Nu=  1142.07kN,加固后Nu=0.9[N1+φ(N2+N3)]=  1142.07kN",
       " μ=0, 加固层不提高承载力, 加固后Nu=0.9N1=N\"1",
   });
-  EXPECT_EQ(r.statuses().back(), "原Nu=1142.2kN,加固后Nu=1142.2kN");
+  EXPECT_EQ(r.statuses().back(), "原Nu=1142.1kN,加固后Nu=1142.1kN");
+  expect_in_order(s.book("Z", 803), {
+      R"(\indent$=0.9\times0.5866\times(14.3\times  119657.+360.\times 1256.0)= 1142.1kN$\\[9pt])",
+      R"(\indent$=0.9\times0.5866\times(20.1\times  119657.+ 400\times 1256.0)= 1534.98kN$\\[9pt])",
+      R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=0.5866\times(14.3\times  119657.+360.\times 1256.0)=  1268.96kN$\\[9pt])",
+      R"($N_u=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[ 1268.96+0.5866\times(    0.00+    0.00)]= 1142.07kN$\\[9pt])",
+  });
 }
 
 // The column of a stress level above 0.7 (mu = 0, nothing added): the
@@ -191,14 +203,14 @@ TEST(Type803, NothingAddedGivesTheExistingCapacityBack) {
       " N\"1k=0.9φ(Fck×Ac+F\"yk×A\"s)= 2899.93kN",
       " 柱第一次受力的应力水平指标β=N0/N\"1k=  2500.00/  2899.93=0.862",
       " 因β≥0.7, 加固层材料强度利用系数μ=0",
-      " N1=φ(Fc×Ac+F\"y×A\"s)=0.750×(14.3×  174657.+360.× 1964.0)=  2403.47kN",
+      " N1=φ(Fc×Ac+F\"y×A\"s)=0.7500×(14.3×  174657.+360.× 1964.0)=  2403.47kN",
       " 原柱Nu=  2163.13kN,加固后Nu=0.9[N1+φ(N2+N3)]=  2163.13kN",
       " μ=0, 加固层不提高承载力, 加固后Nu=0.9N1=N\"1",
   });
   EXPECT_EQ(r.statuses().back(), "原Nu=2163.1kN,加固后Nu=2163.1kN");
   expect_in_order(s.book("F3", 803), {
-      R"(\indent$=0.9\times0.750\times(14.3\times  174657.+360.\times 1964.0)= 2163.1kN$\\[9pt])",
-      R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=0.750\times(14.3\times  174657.+360.\times 1964.0)=  2403.47kN$\\[9pt])",
+      R"(\indent$=0.9\times0.7500\times(14.3\times  174657.+360.\times 1964.0)= 2163.1kN$\\[9pt])",
+      R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=0.7500\times(14.3\times  174657.+360.\times 1964.0)=  2403.47kN$\\[9pt])",
       R"($\mu=0$,\ 加固层不提高承载力,\ 加固后$N_u=0.9N_1=N^,_1$\\[9pt])",
   });
   auto tex = s.typeset("F3", 803);
@@ -229,17 +241,17 @@ TEST(Type803, SlenderColumnPhiOnEveryShare) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(result_file(803)), {
-      " 加固前长细比lo/b=  20.00 稳定系数φ= 0.750",
-      " N1=φ(Fc×Ac+F\"y×A\"s)=0.750×(11.9×  159464.+300.× 1256.0)=  1705.81kN",
+      " 加固前长细比lo/b=  20.00 稳定系数φ= 0.7500",
+      " N1=φ(Fc×Ac+F\"y×A\"s)=0.7500×(11.9×  159464.+300.× 1256.0)=  1705.81kN",
       " N2=k×μ×F\"ye×A\"se+Fmc×[2×tm×(b+h)-A\"se]= 305.16kN",
       " 长细比>14, 不能考虑横向网筋的约束作用, N3=0kN",
-      " 稳定系数φ=0.750<1.0, 加固层承担的N2、N3同样乘以φ",
+      " 稳定系数φ=0.7500<1.0, 加固层承担的N2、N3同样乘以φ",
       " 原柱Nu=  1535.23kN,加固后Nu=0.9[N1+φ(N2+N3)]=  1741.21kN",
   });
   EXPECT_EQ(r.statuses().back(), "原Nu=1535.2kN,加固后Nu=1741.2kN");
   expect_in_order(s.book("Z", 803), {
-      R"(稳定系数$\varphi=0.750<1.0$,\ 加固层承担的$N_2$、$N_3$同样乘以$\varphi$\\[9pt])",
-      R"($N_u=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[ 1705.81+0.750\times(  305.16+    0.00)]= 1741.21kN$\\[9pt])",
+      R"(稳定系数$\varphi=0.7500<1.0$,\ 加固层承担的$N_2$、$N_3$同样乘以$\varphi$\\[9pt])",
+      R"($N_u=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[ 1705.81+0.7500\times(  305.16+    0.00)]= 1741.21kN$\\[9pt])",
   });
   expect_typesets(s, 803);
 }
@@ -269,7 +281,7 @@ TEST(Type803, CapSaidAfterTheSum) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(result_file(803)), {
-      " N1=φ(Fc×Ac+F\"y×A\"s)=0.920×(11.9×  196250.+300.× 1884.0)=  2668.53kN",
+      " N1=φ(Fc×Ac+F\"y×A\"s)=0.9200×(11.9×  196250.+300.× 1884.0)=  2668.53kN",
       " N2=k×μ×[F\"ye×A\"se+Fmc×(π×D×tm-A\"se)]=     334.11kN",
       " N3=4μ×σr×A=μ×σr×π×D^2=1.000×1.449×3.1416× 500^2=  1137.76kN",
       " 原柱Nu=  2401.68kN,加固后Nu=0.9[N1+φ(N2+N3)]=  3620.39kN",
@@ -298,15 +310,15 @@ TEST(Type804, CappedAt13TimesTheExistingColumn) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(result_file(804)), {
       " 柱截面宽b=  300mm; 截面高h=  400mm; 圆角半径r= 20mm",
-      " 加固前长细比lo/b=  10.00 稳定系数φ= 0.980",
+      " 加固前长细比lo/b=  10.00 稳定系数φ= 0.9800",
       " Ac=b×h-(4-π)r^2=300×400-(4-π)× 20^2=    119657.mm^2",
-      " N1=φ(Fc×Ac+F\"y×A\"s)=0.980×(14.3×  119657.+360.× 1256.0)=  2119.99kN",
+      " N1=φ(Fc×Ac+F\"y×A\"s)=0.9800×(14.3×  119657.+360.× 1256.0)=  2119.99kN",
       " 矩形截面外截圆直径D=  453.4mm, 外截圆周长=     1424.mm",
       " N2=k×μ×(F\"ye×A\"se+Fmc×(3.14×R^2-b×h-A\"se))=     559.50kN",
       " 加固后长细比lo/d=   5.84",
       " N3=4μ×σr×A=4×1.000×0.5102× 300× 400=   244.92kN",
       " N1=  2119.99kN, N2=   559.50kN, N3=   244.92kN",
-      " 稳定系数φ=0.980<1.0, 加固层承担的N2、N3同样乘以φ",
+      " 稳定系数φ=0.9800<1.0, 加固层承担的N2、N3同样乘以φ",
       " 原柱Nu=  1907.99kN,加固后Nu=0.9[N1+φ(N2+N3)]=  2617.48kN",
       " Nu>1.3N\"1, 取Nu=1.3N\"1=1.3×  1907.99=  2480.38kN",
   });
@@ -318,7 +330,7 @@ TEST(Type804, CappedAt13TimesTheExistingColumn) {
       R"(方柱或矩形截面柱加固成圆柱后的半径$R=R^,+t_m=  226.7+ 30=  256.7mm$\\[9pt])",
       R"(加固后柱长细比$\frac{l_0}{2R}=\frac{  3000}{2\times 256.7}=   5.8$$\leq 12$,\ 可以考虑横向网筋的约束作用\\[9pt])",
       R"($\rho_t=\frac{2A_{s1}}{S_hR}=\frac{2\times    28.3}{ 50\times  256.7}=0.004410$\\[9pt])",
-      R"($N_u=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[ 2119.99+0.980\times(  559.50+  244.92)]= 2617.48kN$\\[9pt])",
+      R"($N_u=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[ 2119.99+0.9800\times(  559.50+  244.92)]= 2617.48kN$\\[9pt])",
       R"($N_u> 1.3N^,_1$,\ 取$N_u=1.3N^,_1= 2480.38kN$\\[9pt])",
   });
   expect_typesets(s, 804);
@@ -379,7 +391,7 @@ TEST(Type803, ExistingColumnNetOfBarsAboveThreePerCent) {
     EXPECT_EQ(out.find("全部纵筋配筋率") != std::string::npos, row.net) << out;
     if (row.net) {
       expect_in_order(out, {ratio});
-      expect_in_order(out, {" N1=φ[Fc×(Ac-A\"s)+F\"y×A\"s]=0.980×[14.3×(  119657.- 4000.0)+360.× 4000.0]=  3032.01kN"});
+      expect_in_order(out, {" N1=φ[Fc×(Ac-A\"s)+F\"y×A\"s]=0.9800×[14.3×(  119657.- 4000.0)+360.× 4000.0]=  3032.01kN"});
     }
     if (row.N1k) expect_in_order(out, {row.N1k});
     EXPECT_EQ(r.statuses().back().rfind(row.status, 0), 0u) << r.statuses().back();

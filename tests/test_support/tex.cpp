@@ -315,14 +315,16 @@ TexResult typeset(const fs::path& gbk_book, const fs::path& out_dir, int timeout
     if (run_png.status == 0 && fs::exists(png) && publish(png, out_dir / (stem + ".png")))
       r.png = out_dir / (stem + ".png");
     // Kept for the next run: filled under a name of its own, then renamed
-    // into place whole (a run in parallel that got there first wins).
-    if (!cached.empty()) {
+    // into place whole (a run in parallel that got there first wins). A
+    // page 1 pdftoppm could not render is not kept: the book is typeset
+    // again when asked, not read back without its image.
+    if (!cached.empty() && !r.png.empty()) {
       fs::path fill = cached;
       fill += ".part" + std::to_string(::getpid());
       fs::create_directories(fill, ec);
       fs::copy_file(work / (stem + ".log"), fill / "book.log", ec);
       if (!ec) fs::copy_file(work / (stem + ".pdf"), fill / "book.pdf", ec);
-      if (!ec && fs::exists(png)) fs::copy_file(png, fill / "book.png", ec);
+      if (!ec) fs::copy_file(png, fill / "book.png", ec);
       if (!ec) std::ofstream(fill / "ok") << "ok\n";
       if (!ec) fs::rename(fill, cached, ec);
       fs::remove_all(fill, ec);

@@ -72,23 +72,18 @@ void CHARA(Report& rp, const std::string& NAME, const ColumnRatioInput& in) {
   rp.result({" 新增箍筋直径d=", shown(in.JDG, 2), "mm;箍筋间距s=", I(s, 3),
              "mm;箍筋肢数:b边=2; h边=2"});
 
-  // 6. Hoop lengths between the bar centres and the core inside the new
-  // hoops (sizes in double: the product of two sides may exceed an int).
+  // 6. Hoop lengths between the bar centres of the existing hoops, and the
+  // legs and the core inside the new ones (lines::rectangular_core, as the
+  // wrapped and wound columns write them).
   const double lx0 = b0 - 2.0 * c0 + d0, ly0 = h0 - 2.0 * c0 + d0;
-  const double lx = b - 2.0 * c + d, ly = h - 2.0 * c + d;
-  const double Acor = (b - 2.0 * c) * (h - 2.0 * c);
   rp.book({R"($l_{x0}=b_0-2(c_0-d_0/2)=)", I(b0, 5), R"(-2\times()", I(c0, 3), "-", shown(in.IDG, 2),
            "/2)=", F(lx0, 8, 0), R"(mm$\\[9pt])"});
   rp.book({R"($l_{y0}=h_0-2(c_0-d_0/2)=)", I(h0, 5), R"(-2\times()", I(c0, 3), "-", shown(in.IDG, 2),
            "/2)=", F(ly0, 8, 0), R"(mm$\\[9pt])"});
   rp.result({" Lx0=", F(lx0, 7, 0), "mm;Ly0=", F(ly0, 7, 0), "mm"});
-  rp.book({R"($l_x=b-2(c-d/2)=)", I(b, 5), R"(-2\times()", I(c, 3), "-", shown(in.JDG, 2), "/2)=",
-           F(lx, 8, 0), R"(mm$\\[9pt])"});
-  rp.book({R"($l_y=h-2(c-d/2)=)", I(h, 5), R"(-2\times()", I(c, 3), "-", shown(in.JDG, 2), "/2)=",
-           F(ly, 8, 0), R"(mm$\\[9pt])"});
-  rp.book({R"($A_{cor}=(b-2c)(h-2c)=()", I(b, 5), R"(-2\times)", I(c, 3), R"()\times()", I(h, 5),
-           R"(-2\times)", I(c, 3), ")=", F(Acor, 12, 0), R"(mm^2$\\[9pt])"});
-  rp.result({" Lx=", F(lx, 7, 0), " mm; Ly=", F(ly, 7, 0), " mm; Acor=", F(Acor, 12, 0), " mm^2"});
+  const basis::lines::HoopCore core = basis::lines::rectangular_core(rp, b, h, c, static_cast<float>(d), true);
+  // (the lengths and the core as their lines print them)
+  const double lx = core.lx, ly = core.ly, Acor = core.Acor;
 
   // 7. Volumetric stirrup ratio: the existing legs and the new closed hoop of
   // two legs a side over the core.

@@ -136,11 +136,11 @@ bool missing_hoop_ratio(Report& rp, const ColumnDuctilityInput& in, bool side_li
   }
   float rhove = 0;
   if (!circle) {
-    const basis::lines::HoopCore k = basis::lines::rectangular_core(rp, b, h, c, d, "");
-    rhove = basis::lines::hoop_ratio(rp, "e", basis::lines::rectangular_legs(nb, k.ly, nh, k.lx), d, k.Acor, s);
+    const basis::lines::HoopCore k = basis::lines::rectangular_core(rp, b, h, c, d, false);
+    rhove = basis::lines::hoop_ratio(rp, basis::lines::HoopRatioName::Existing, basis::lines::rectangular_legs(nb, k.ly, nh, k.lx), d, k.Acor, s);
   } else {
     const basis::lines::HoopCore k = basis::lines::circular_core(rp, h, c, d, nb);
-    rhove = basis::lines::hoop_ratio(rp, "e", basis::lines::circular_legs(k.lx), d, k.Acor, s);
+    rhove = basis::lines::hoop_ratio(rp, basis::lines::HoopRatioName::Existing, basis::lines::circular_legs(k.lx), d, k.Acor, s);
   }
 
   const float rhov = in.RHOV, existing = 100.0f * rhove;

@@ -305,9 +305,14 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
            "hfe≤0, 翼缘过厚，纤维有效粘贴高度为零，不能用此法加固！");
       return;
     }
-    // (psi_v to three places, those Af/sf takes it with: 0.926 printed 0.93
-    // moved Af/sf by 0.5 %)
+    // psi_v to the places Af/sf takes it with, in its own line as in Af/sf's:
+    // two, or three where two move Af/sf beyond what its line allows (0.926
+    // printed 0.93 moved it by 0.5 %); a psi_v of 1 stays 1.00.
     float psiv = 1.0f;
+    const auto psiv_places = [&] {
+      const float area = Vbf / (eta * psiv * sfvd * hfe);  // Af/sf, moved area/psi_v a unit of psi_v
+      return basis::places_in_line(psiv, area / psiv, area, 3, 2);
+    };
     if (in.IGM == 1) {
       const float V07 = 0.7f * ft * bh0 / 1000.0f;  // kN
       if (VI <= V07) {
@@ -317,17 +322,18 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
         psiv = 1.0f - (VI - V07) / (V - V07);
         rp.book({R"(考虑二次受力影响,\ $0.7f_tbh_0=)", F(V07, 7, 2), R"(kN$\\[9pt])"});
         rp.book({R"($\psi_v=1-\frac{V_i-0.7f_tbh_0}{V-0.7f_tbh_0}=1-\frac{)", F(VI, 7, 2), "-", F(V07, 7, 2),
-                 "}{", F(V, 7, 2), "-", F(V07, 7, 2), "}=", F(psiv, 5, 3), R"($\\[9pt])"});
+                 "}{", F(V, 7, 2), "-", F(V07, 7, 2), "}=", basis::Fplaces(psiv, 5, 2, psiv_places()),
+                 R"($\\[9pt])"});
       }
     }
     Afs = Vbf / (eta * psiv * sfvd * hfe);
-    // (eta, 0.7 or 1.0, to the one place it is worked with, as its own line
-    // gives it, in both files)
-    rp.result({" Af/Sf=Vbf/(η×ψv×σfvd×Hfe)=", F(Vbf, 9, 0), "/(", F(eta, 3, 1), "×", F(psiv, 5, 3), "×",
-               F(sfvd, 7, 1), "×", basis::Ffit(hfe, 5, 1), ")=", basis::Ffit(Afs, 6, 3), "mm"});
+    // (eta, 0.7 or 1.0, held by the places of either file)
+    const int dpsi = psiv_places();
+    rp.result({" Af/Sf=Vbf/(η×ψv×σfvd×Hfe)=", F(Vbf, 9, 0), "/(", F(eta, 4, 2), "×", basis::Fplaces(psiv, 4, 2, dpsi),
+               "×", F(sfvd, 7, 1), "×", basis::Ffit(hfe, 5, 1), ")=", basis::Ffit(Afs, 6, 3), "mm"});
     rp.book({R"($\frac{A_f}{s_f}=\frac{V_{bf}}{\eta \psi_v \sigma_{fvd}h_{fe}}=\frac{)", F(Vbf, 9, 0), "}{",
-             F(eta, 3, 1), R"(\times)", F(psiv, 5, 3), R"(\times)", F(sfvd, 7, 1), R"(\times)", basis::Ffit(hfe, 6, 1),
-             "}=", basis::Ffit(Afs, 7, 3), R"(mm$\\[9pt])"});
+             F(eta, 4, 1), R"(\times)", basis::Fplaces(psiv, 4, 2, dpsi), R"(\times)", F(sfvd, 7, 1), R"(\times)",
+             basis::Ffit(hfe, 6, 1), "}=", basis::Ffit(Afs, 7, 3), R"(mm$\\[9pt])"});
   }
 
   // 16. Result.

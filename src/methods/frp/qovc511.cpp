@@ -133,7 +133,7 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
               a),
           ep));
       rp.book(R"($N_u=[f_yA_s(h_0-a^,)+f_fA_f(h-a^,)]/e^,$\\[9pt])");
-      rp.result({" Nu=[Fy0×As0(h0-a\")+Ff×Af(h-a\")]/e\"=",
+      rp.result({" Nu=[Fy×As(h0-a\")+Ff×Af(h-a\")]/e\"=",
                  F(Nu / 1000.0f, 9, 2), "kN"});
       rp.book({"$=[", F(fy, 6, 0), R"(\times)", F(As0, 7, 1), R"(\times()", F(fl(h0), 7, 1), "-", I(a, 3), ")+",
                F(ff, 9, 0), R"(\times)", F(Af, 7, 2), R"(\times()", I(h, 5), "-", I(a, 3), ")]/", F(ep, 7, 1),
@@ -143,7 +143,7 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
       rp.book(R"($x$代入GB50367-2013式(10.7.3-1)得\\[9pt])");
       Nu = fy * As0 + sheet - a1 * fc * fl(b) * x - fy * Asp0;
       rp.book(R"($N_u=f_yA_s+f_fA_f-\alpha_1f_c b x-f^,_yA^,_s$\\[9pt])");
-      rp.result(" Nu=Fy0×As0+Fsp×Af-α1×fc0×b×x-F\"y0×A\"s0");
+      rp.result(" Nu=Fy×As+Ff×Af-α1×fc0×b×x-F\"y×A\"s");
       rp.book({"$=", F(fy, 6, 0), R"(\times)", F(As0, 7, 1), "+", F(ff, 9, 0), R"(\times)", F(Af, 7, 2), "-",
                F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 7, 1), "-", F(fy, 4, 0),
                R"(\times)", F(Asp0, 7, 1), R"($\\[9pt])"});

@@ -340,11 +340,11 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
     if (seismic) {
       rp.book({R"(原梁能承担弯矩$M_{u0E}=)", F(mu, 9, 2), R"(kN\bullet m>$作用弯矩，不必加固！\\[9pt])"});
       rp.result({" 原梁能承担弯矩 Mu0E=", F(mu, 9, 2), "kN·m>作用弯矩，不必加固！"});
-      finish(rp, line({"原梁能承担弯矩 Mu0E=", basis::Ffit(mu, 1, 2), "kN·m>作用弯矩，不必加固！"}));
+      finish(rp, line({"原梁能承担弯矩 Mu0E=", F(mu, 9, 2), "kN·m>作用弯矩，不必加固！"}));
     } else {
       rp.book({R"(原梁能承担弯矩$M_{u0}=)", F(mu, 9, 1), R"(kN\bullet m>$作用弯矩，不必加固！\\[9pt])"});
       rp.result({" 原梁能承担弯矩 Mu0=", F(mu, 9, 1), "kN·m>作用弯矩，不必加固！"});
-      finish(rp, line({"原梁能承担弯矩 Mu0=", basis::Ffit(mu, 1, 1), "kN·m>作用弯矩，不必加固！"}));
+      finish(rp, line({"原梁能承担弯矩 Mu0=", F(mu, 9, 1), "kN·m>作用弯矩，不必加固！"}));
     }
     return;
   }

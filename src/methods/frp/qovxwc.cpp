@@ -323,24 +323,26 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   // confined strength): the concrete net of the bars above 3 % of them.
   rp.result(" 平面外按轴心受压柱承载力复核");
   rp.book(R"(平面外按轴心受压柱承载力复核\\[9pt])");
-  const float phi = GETPHIC(rp, ratio);
+  // (phi worked with as its lines print it, to four places rounded down:
+  // basis::phi_as_printed)
+  const float phi = phi_as_printed(GETPHIC(rp, ratio));
   const float fy1 = std::min(fy, 400.0f);
   const JacketedAxial axial = jacketed_axial_capacity(phi, fcc, A, fy1, As, 0.0, 0.0, 0.0, 0.0);
   const float Nu = static_cast<float>(axial.Nu);
   if (axial.net) {
     lines::net_concrete(rp, As, A, axial.ratio);
     rp.result(" N=0.9φ[Fcc×(Ac-As)+Fy×As]");
-    rp.result({"  =0.9×", F(phi, 5, 3), "×[", basis::fcc_text(fcc), "×(", F(A, 12, 0), "-", F(As, 9, 1), ")+",
+    rp.result({"  =0.9×", basis::Ffactor(phi, 6, 4), "×[", basis::fcc_text(fcc), "×(", F(A, 12, 0), "-", F(As, 9, 1), ")+",
                F(fy1, 4, 0), "×", F(As, 9, 1), "]=", F(Nu / 1000.0f, 11, 2), "kN"});
     rp.book(R"($N_u=0.9\varphi[f_{cc}(A-A^,_s)+f^,_yA^,_s]$\\[9pt])");
-    rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), R"(\times[)",
+    rp.book({R"(\indent$=0.9\times)", basis::Ffactor(phi, 6, 4), R"(\times[)",
              basis::fcc_text(fcc), R"(\times()", F(A, 9, 0), "-", F(As, 12, 1), ")+", F(fy1, 4, 0), R"(\times)",
              F(As, 12, 1), "]=", F(Nu / 1000.0f, 11, 2), R"(\ kN$\\[9pt])"});
   } else {
     rp.result(" N=0.9φ[Fcc×Ac+Fy×As]");
-    rp.result({"  =0.9×", F(phi, 5, 3), "×(", basis::fcc_text(fcc), "×", F(A, 12, 0), "+", F(fy1, 4, 0), "×",
+    rp.result({"  =0.9×", basis::Ffactor(phi, 6, 4), "×(", basis::fcc_text(fcc), "×", F(A, 12, 0), "+", F(fy1, 4, 0), "×",
                F(As, 9, 1), ")=", F(Nu / 1000.0f, 11, 2), "kN"});
-    rp.book({R"($N_u=0.9\varphi(f_{cc}A+f^,_yA^,_s)=0.9\times)", F(phi, 5, 3), R"(\times()", basis::fcc_text(fcc),
+    rp.book({R"($N_u=0.9\varphi(f_{cc}A+f^,_yA^,_s)=0.9\times)", basis::Ffactor(phi, 6, 4), R"(\times()", basis::fcc_text(fcc),
              R"(\times)", F(A, 9, 0), "+", F(fy1, 4, 0), R"(\times)", F(As, 12, 1), ")=", F(Nu / 1000.0f, 11, 2),
              R"(\ kN$\\[9pt])"});
   }

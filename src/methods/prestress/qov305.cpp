@@ -62,10 +62,12 @@ void QOV305(Report& rp, const std::string& NAME, const StrutColumn& in, int& NER
     end(rp, lines::stop_beyond(rp, kSlenderness));
     return;
   }
-  const float phi = GETRPHI(rp, 1, 1, ratio);
+  // (phi worked with as its lines print it, to four places rounded down:
+  // basis::phi_as_printed)
+  const float phi = phi_as_printed(GETRPHI(rp, 1, 1, ratio));
   rp.book({R"(长细比$l_0/bhmin=)", I(l0, 7), "/", F(bmin, 6, 0), "=", F(ratio, 6, 1),
-           R"(,\ \varphi=)", F(phi, 5, 3), R"($\\[9pt])"});
-  rp.result({" L0/b=", F(ratio, 7, 2), "; φ=", F(phi, 7, 4)});
+           R"(,\ \varphi=)", basis::Ffactor(phi, 6, 4), R"($\\[9pt])"});
+  rp.result({" L0/b=", F(ratio, 7, 2), "; φ=", basis::Ffactor(phi, 7, 4)});
 
   // GB50367-2013 (7.3.2): Nu = 0.9 phi (fc0 Ac0 + f'y0 A's0 + beta2 f'py A'p),
   // the column's share that of GB50010-2010 6.2.15: its concrete net of the
@@ -77,7 +79,7 @@ void QOV305(Report& rp, const std::string& NAME, const StrutColumn& in, int& NER
   rp.book({R"($N_u=0.9\varphi[f_{c0})", concrete, R"(+f^,_{y0}A^,_{s0}+\beta_2f^,_{py}A^,_p]$\\[9pt])"});
   const std::string area =
       column.net ? line({"(", F(Ac0, 9, 0), "-", F(in.AS0, 7, 1), ")"}) : line({F(Ac0, 9, 0)});
-  rp.book({R"(\indent$=0.9\times)", F(phi, 5, 3), "[", basis::Fstr(fc0, 4, 1), R"(\times)", area,
+  rp.book({R"(\indent$=0.9\times)", basis::Ffactor(phi, 6, 4), "[", basis::Fstr(fc0, 4, 1), R"(\times)", area,
            "+", F(fy0, 4, 0), R"(\times)", F(in.AS0, 7, 1), R"(+0.9\times)", F(fpy, 4, 0),
            R"(\times)", F(Ap, 7, 1), R"(]$\\[9pt])"});
   rp.book({R"(\indent$=)", F(Nu, 12, 2), R"(kN$\\[9pt])"});

@@ -155,7 +155,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   if (M <= Mu0) {
     rp.book({R"(原梁能承担弯矩$M_u=)", F(Mu0 / 1.0e6f, 12, 1), R"(kN\bullet m>$作用弯矩，不必加固！\\[9pt])"});
     rp.result({" 原梁能承担弯矩 Mu=", F(Mu0 / 1.0e6f, 12, 1), "kN·m>作用弯矩，不必加固！"});
-    finish(rp, line({"原梁能承担弯矩 Mu=", basis::Ffit(Mu0 / 1.0e6f, 1, 1), "kN·m>作用弯矩，不必加固！"}));
+    finish(rp, line({"原梁能承担弯矩 Mu=", F(Mu0 / 1.0e6f, 12, 1), "kN·m>作用弯矩，不必加固！"}));
     return;
   }
   rp.book(R"(原梁能承担弯矩小于设计弯矩，需要加固\\[9pt])");

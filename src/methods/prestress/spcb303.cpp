@@ -101,16 +101,18 @@ bool existing_beam(Report& rp, Check303& c) {
   BMMU0(rp, false, in.IA, in.IAB, in.IB, in.IH, in.IBF, in.IU, hf, in.IC0, in.IS0, web, over, gb,
         in.AS, in.ASB, c.fc, x, c.Mu0);
   const float M = in.XM2 * 1.0e6f, Mu = c.Mu0 / 1.0e6f;
+  // (the summaries in the result file's columns: the closing sequence puts
+  // them into the status line unsqueezed)
   if (M < c.Mu0) {
     rp.book({R"(原梁能承担弯矩$M_{u0}=)", F(Mu, 9, 1), R"(kN\bullet m>$作用弯矩，不必加固！\\[9pt])"});
     rp.result({" 原梁能承担弯矩 Mu=", F(Mu, 9, 1), "kN·m>作用弯矩，不必加固！"});
-    c.brief = line({"原梁能承担弯矩 Mu=", basis::Ffit(Mu, 1, 1), "kN·m>作用弯矩，不必加固！"});
+    c.brief = line({"原梁能承担弯矩 Mu=", F(Mu, 9, 1), "kN·m>作用弯矩，不必加固！"});
     return false;
   }
   if (M > c.Mu0) {
     rp.book({R"(原梁能承担弯矩$M_{u0}=)", F(Mu, 9, 1), R"(kN\bullet m<$作用弯矩，有必要加固！\\[9pt])"});
     rp.result({" 原梁能承担弯矩 Mu=", F(Mu, 9, 1), "kN·m<作用弯矩，有必要加固！"});
-    c.brief = line({"原梁能承担弯矩 Mu=", basis::Ffit(Mu, 1, 1), "kN·m<作用弯矩，有必要加固！"});
+    c.brief = line({"原梁能承担弯矩 Mu=", F(Mu, 9, 1), "kN·m<作用弯矩，有必要加固！"});
   }
   if (in.XM0 * 1.0e6f > c.Mu0) {
     rp.book({R"(加固前原作用弯矩标准值:\ $M_{0k}=)", Ffit(in.XM0, 7, 2),

@@ -28,8 +28,9 @@ struct ColumnMaterials {
 // `t` the thickness of the bonded steel (an angle's leg) when the member is
 // checked with a given section: fa then by that thickness (GB50017-2017
 // table 4.4.1) and the book names its band. A design (t = 0), whose steel is
-// still to be chosen, takes the row of t <= 16 (and gives the next band's
-// area as well, basis::next_band_area).
+// still to be chosen, takes the row of t <= 16 and names it
+// (basis::steel_strength_with_note); the area for the next band, 16 < t <=
+// 40, the design works out itself after its own (basis::next_band_area).
 ColumnMaterials column_materials(Report& rp, const EccentricColumn& x, bool older_fcm, float t = 0);
 
 // The column b x h with an outer-bonded steel frame (angles at the corners)

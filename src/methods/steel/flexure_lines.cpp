@@ -101,14 +101,14 @@ LagStrain lag_strain(int b, int h, int h0, float As0, float M0k, float Es) {
 
 void write_lag_strain(Report& rp, const LagStrain& s, int b, int h, int h0, float As0, float M0k, float Es,
                       bool h01) {
-  rp.book({R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{)", F(As0, 7, 1), R"(}{0.5\times)", I(b, 4), R"(\times)", I(h, 4),
+  rp.book({R"($\rho_{te}=\frac{A_{s0}}{0.5bh}=\frac{)", F(As0, 7, 1), R"(}{0.5\times)", I(b, 4), R"(\times)", I(h, 4),
            "}=", F(s.rho, 8, 6), R"($,\ 查GB50367-2013表9.2.9，得$\alpha_{sp}=)", F(s.alpha, 6, 4), R"($\\[9pt])"});
-  rp.book(h01 ? R"($\epsilon_{sp,0}=\frac{\alpha_{sp}M_{0k}}{E_sA_sh_{01}}$)"
-              : R"($\epsilon_{sp,0}=\frac{\alpha_{sp}M_{0k}}{E_sA_sh_0}$)");
+  rp.book(h01 ? R"($\epsilon_{sp,0}=\frac{\alpha_{sp}M_{0k}}{E_sA_{s0}h_{01}}$)"
+              : R"($\epsilon_{sp,0}=\frac{\alpha_{sp}M_{0k}}{E_sA_{s0}h_0}$)");
   rp.book({R"(\indent$=\frac{)", F(s.alpha, 6, 4), R"(\times)", F(M0k, 7, 2), R"(\times10^6}{)", F(Es, 8, 0),
            R"(\times)", F(As0, 7, 1), R"(\times)", I(h0, 4), "}=", F(static_cast<double>(s.eps0) * 1.0e4, 9, 4),
            R"(\times10^{-4}$\\[9pt])"});
-  rp.result({" εsp0=αsp×M0k/(Es×As×h0)=", F(s.eps0, 10, 8)});
+  rp.result({" εsp0=αsp×M0k/(Es×As0×h0)=", F(s.eps0, 10, 8)});
 }
 
 // The depths to the 0.1 and 0.01 mm and the strain to the 10^-8 the lines

@@ -25,7 +25,8 @@ constexpr float kEsp = 206000.0f;  // modulus of the bonded steel
 // beam is checked with a given section: fsp then by that thickness
 // (GB50017-2017 table 4.4.1) and the book names its band. A design (t = 0),
 // whose steel is still to be chosen, takes the row of t <= 16 and names it
-// (the next band's area: basis::next_band_area).
+// (basis::steel_strength_with_note); the area for the next band, 16 < t <=
+// 40, the design works out itself after its own (basis::next_band_area).
 Materials materials(Report& rp, int fcu, int bar, int steel, float t = 0);
 
 // The book's "1、原构件信息" block of a beam (tabbing environment).

@@ -130,8 +130,8 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                  R"($\\[9pt])"});
       rp.book(s);
     }
-    rp.result(std::string(" x0=(ψsp×Fpy×Asp+Fy×As") + (flange_term ? "-α1×Fc×(B\"f-B)h\"f" : "") +
-              "-Fy×Asb-Fpy×Aspb)/(α1×Fc×" + (tee && !web_x0 ? "B\"f" : "B") + ")" +
+    rp.result(std::string(" x0=(ψsp×Fsp×Asp+Fy0×As0") + (flange_term ? "-α1×Fc0×(B\"f-B)h\"f" : "") +
+              "-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×" + (tee && !web_x0 ? "B\"f" : "B") + ")" +
               flexure::depth_or_branch(x0, line({Ffit(x0, 7, 1)}) + "mm",
                                        ap > 0 ? flexure::twice_cover_bound(ap) : std::string("≤0")));
 
@@ -161,7 +161,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       rp.book({R"(\indent$=)", Ffit(Mu / 1.0e6f, 7, 2), R"(\times10^6N\bullet mm=)", Ffit(Mu / 1.0e6f, 7, 2),
                R"(kN\bullet m$\\[9pt])"});
       rp.result(std::string(" Mu=Fy0×As0×(h0-a\")") +
-                "+ψsp×Fsp×Asp×(h-aa-a\")+Fsp×A\"sp×a\"=" + line({Ffit(Mu / 1.0e6f, 7, 2)}) + "kN·m");
+                "+ψsp×Fsp×Asp×(h-aa-a\")+F\"sp×A\"sp×a\"=" + line({Ffit(Mu / 1.0e6f, 7, 2)}) + "kN·m");
     };
     // psi_sp of 9.2.3-3 for a depth (write_lag_factor): the depth of the
     // bonded steel the soffit h, or the angles' centroid h - a_a (named h_0
@@ -207,8 +207,8 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         const bool bars = branches::below_twice_cover(-1.0f, ap, As0p);
         const std::string no_zone = bars ? flexure::twice_cover_bound(ap) : std::string("≤0");
         const std::string no_zone_book = bars ? flexure::twice_cover_bound_book(ap) : std::string(R"(\leq0)");
-        rp.result(std::string(" x=(ψsp×Fpy×Asp+Fy×As") + (tee && web_x ? "-α1×Fc×(B\"f-B)h\"f" : "") +
-                  "-Fy×Asb-Fpy×Aspb)/(α1×Fc×" + (tee && !web_x ? "B\"f" : "B") + ")" +
+        rp.result(std::string(" x=(ψsp×Fsp×Asp+Fy0×As0") + (tee && web_x ? "-α1×Fc0×(B\"f-B)h\"f" : "") +
+                  "-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×" + (tee && !web_x ? "B\"f" : "B") + ")" +
                   // (a root below zero is no depth: the line names its branch)
                   flexure::depth_or_branch(x, line({Ffit(x, 7, 1)}) + "mm", no_zone));
         rp.book({R"($x=\frac{)", F(psi * fsp * Asp, 10, 0), "+", F(fy0 * As0, 10, 0), "-",

@@ -82,9 +82,9 @@ void finish_axial_capacity(Report& rp, float N1, float N2, float N3, float N1p, 
       stop_unless_prints(rp, "1.3N'1/kN", axial.Nu / 1000.0f, 8, 2))
     return;
   if (slender) {
-    rp.book({R"(稳定系数$\varphi=)", F(phi, 5, 3), R"(<1.0$,\ 加固层承担的$N_2$、$N_3$同样乘以$\varphi$\\[9pt])"});
-    rp.result({" 稳定系数φ=", F(phi, 5, 3), "<1.0, 加固层承担的N2、N3同样乘以φ"});
-    rp.book({R"($N_u=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[)", F(N1 / 1000.0f, 8, 2), "+", F(phi, 5, 3),
+    rp.book({R"(稳定系数$\varphi=)", basis::Ffactor(phi, 6, 4), R"(<1.0$,\ 加固层承担的$N_2$、$N_3$同样乘以$\varphi$\\[9pt])"});
+    rp.result({" 稳定系数φ=", basis::Ffactor(phi, 6, 4), "<1.0, 加固层承担的N2、N3同样乘以φ"});
+    rp.book({R"($N_u=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[)", F(N1 / 1000.0f, 8, 2), "+", basis::Ffactor(phi, 6, 4),
              R"(\times()", F(N2 / 1000.0f, 8, 2), "+", F(N3 / 1000.0f, 8, 2), ")]=", F(axial.found / 1000.0f, 8, 2),
              R"(kN$\\[9pt])"});
   } else {
@@ -178,15 +178,15 @@ void write_existing_share(Report& rp, const ExistingAxial& e, float phi, float f
   rp.book(R"(据CECS242-2016公式(5.5.2-2)\\[9pt])");
   const std::string N1 = qov::Fw(e.N1 / 1000.0f, 9, 2);
   if (!e.net) {
-    rp.book({R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=)", F(phi, 5, 3), R"(\times()", basis::Fstr(fc, 4, 1), R"(\times)",
+    rp.book({R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=)", basis::Ffactor(phi, 6, 4), R"(\times()", basis::Fstr(fc, 4, 1), R"(\times)",
              F(A, 9, 0), "+", F(fy, 4, 0), R"(\times)", F(As, 7, 1), ")=", N1, R"(kN$\\[9pt])"});
-    rp.result({" N1=φ(Fc×Ac+F\"y×A\"s)=", F(phi, 5, 3), "×(", basis::Fstr(fc, 4, 1), "×", F(A, 9, 0), "+", F(fy, 4, 0), "×",
+    rp.result({" N1=φ(Fc×Ac+F\"y×A\"s)=", basis::Ffactor(phi, 6, 4), "×(", basis::Fstr(fc, 4, 1), "×", F(A, 9, 0), "+", F(fy, 4, 0), "×",
                F(As, 7, 1), ")=", N1, "kN"});
   } else {
-    rp.book({R"($N_1=\varphi[f_c(A_c-A^,_s)+f^,_yA^,_s]=)", F(phi, 5, 3), R"(\times[)", basis::Fstr(fc, 4, 1),
+    rp.book({R"($N_1=\varphi[f_c(A_c-A^,_s)+f^,_yA^,_s]=)", basis::Ffactor(phi, 6, 4), R"(\times[)", basis::Fstr(fc, 4, 1),
              R"(\times()", F(A, 9, 0), "-", F(As, 7, 1), ")+", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "]=", N1,
              R"(kN$\\[9pt])"});
-    rp.result({" N1=φ[Fc×(Ac-A\"s)+F\"y×A\"s]=", F(phi, 5, 3), "×[", basis::Fstr(fc, 4, 1), "×(", F(A, 9, 0), "-",
+    rp.result({" N1=φ[Fc×(Ac-A\"s)+F\"y×A\"s]=", basis::Ffactor(phi, 6, 4), "×[", basis::Fstr(fc, 4, 1), "×(", F(A, 9, 0), "-",
                F(As, 7, 1), ")+", F(fy, 4, 0), "×", F(As, 7, 1), "]=", N1, "kN"});
   }
 }
@@ -229,7 +229,7 @@ void book_existing_axial(Report& rp, const ExistingAxial& c, bool characteristic
   book_axial_of_one_section(rp,
                             {c.net ? nullptr : gross, characteristic ? "N^,_{1k}" : "N^,_1",
                              characteristic ? "f_{ck}" : "f_c", characteristic ? "f^,_{yk}" : "f^,_y"},
-                            {qov::Fw(phi, 5, 3), basis::Fstr(f, 4, 1), qov::Fw(A, 9, 0), fy, qov::Fw(As, 7, 1)}, c.net,
+                            {basis::Ffactor(phi, 6, 4), basis::Fstr(f, 4, 1), qov::Fw(A, 9, 0), fy, qov::Fw(As, 7, 1)}, c.net,
                             value + "kN");
 }
 

@@ -133,10 +133,10 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
             R"(^2}}]$\\[9pt])"});
   const float D = 1.0f - 2.0f * (T - Tp) / (a1 * fc0 * static_cast<float>(bw) * hh);
   if (!tee)
-    rp.book(R"($x=h(1-\sqrt{1-2\times\frac{M+f_{y0}A_sa_s-f^,_{y0}A^,_s(h-a^,_s)})"
+    rp.book(R"($x=h(1-\sqrt{1-2\times\frac{M+f_yA_sa_s-f^,_yA^,_s(h-a^,_s)})"
             R"({\alpha_1f_{c0}bh^2}})$\\[9pt])");
   else
-    rp.book(R"($x=h[1-\sqrt{1-2\times\frac{M+f_{y0}A_sa_s-f^,_{y0}A^,_s(h-a^,_s)})"
+    rp.book(R"($x=h[1-\sqrt{1-2\times\frac{M+f_yA_sa_s-f^,_yA^,_s(h-a^,_s)})"
             R"({\alpha_1f_{c0}b^,_fh^2}}]$\\[9pt])");
   rp.book(R"(\begin{small})");
   rp.book(numbers);
@@ -161,7 +161,7 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
       // too, and the compression bars keep their lever arm h - a'.
       rp.book({"$=", F(x, 7, 1), R"(mm> h^,_f$,\ 属于第二类T形截面,\ 重算$x$\\[9pt])"});
       rp.book(R"(\begin{small})");
-      rp.book(R"($x=h[1-\sqrt{1-2\times\frac{M+f_{y0}A_sa_s-f^,_{y0}A^,_s(h-a^,_s))"
+      rp.book(R"($x=h[1-\sqrt{1-2\times\frac{M+f_yA_sa_s-f^,_yA^,_s(h-a^,_s))"
               R"(-\alpha_1f_{c0}(b^,_f-b)h^,_f(h-h^,_f/2)}{\alpha_1f_{c0}bh^2}}]$\\[9pt])");
       rp.book(R"(\end{small})");
       const float Mf = a1 * fc0 * static_cast<float>(bf - b) * static_cast<float>(hf) *
@@ -217,7 +217,7 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   if (about_bars) {
     Ar = static_cast<float>(basis::branches::area_about_compression_bars(
         Mp, {{static_cast<double>(fy) * As, static_cast<double>(h0)}}, fr, h, ap));
-    rp.book(R"($A_{r}=\frac{M-f_{y0}A_{s0}(h_0-a^,)}{f_{r}(h-a^,)}$\\[9pt])");
+    rp.book(R"($A_{r}=\frac{M-f_yA_s(h_0-a^,)}{f_{r}(h-a^,)}$\\[9pt])");
     rp.book({R"(\indent$=\frac{)", F(M, 9, 2), R"(\times10^6-)", F(fy, 4, 0), R"(\times)",
              F(As, 9, 1), R"(\times()", F(static_cast<float>(h0), 6, 1), "-", I(ap, 3), ")}{",
              F(fr, 7, 1), R"(\times()", I(h, 4), "-", I(ap, 3), ")}=", F(Ar, 8, 2),
@@ -229,8 +229,8 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
                                        ")}{", F(fr, 7, 1), "}"});
     if (!tee || x <= static_cast<float>(hf)) {
       Ar = (a1 * fc0 * static_cast<float>(bw) * x - fy * (As - Asp)) / fr;
-      rp.book(tee ? R"($A_{r}=\frac{\alpha_1f_{c0}b^,_fx-f_{y0}(A_{s0}-A^,_{s0})}{f_{r}}$\\[9pt])"
-                  : R"($A_{r}=\frac{\alpha_1f_{c0}bx-f_{y0}(A_{s0}-A^,_{s0})}{f_{r}}$\\[9pt])");
+      rp.book(tee ? R"($A_{r}=\frac{\alpha_1f_{c0}b^,_fx-f_y(A_s-A^,_s)}{f_{r}}$\\[9pt])"
+                  : R"($A_{r}=\frac{\alpha_1f_{c0}bx-f_y(A_s-A^,_s)}{f_{r}}$\\[9pt])");
       rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)",
                I(bw, 4), R"(\times)", F(x, 6, 1), "-", bars_off, "=", F(Ar, 8, 2),
                R"(mm^2$\\[9pt])"});
@@ -243,7 +243,7 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
             a1 * fc0 * static_cast<float>(b) * x - fy * (As - Asp)) /
            fr;
       rp.book(R"($A_{r}=\frac{\alpha_1f_{c0}(b^,_f-b)h^,_f+\alpha_1f_{c0}bx)"
-              R"(-f_{y0}(A_{s0}-A^,_{s0})}{f_{r}}$\\[9pt])");
+              R"(-f_y(A_s-A^,_s)}{f_{r}}$\\[9pt])");
       rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)",
                I(bf - b, 4), R"(\times)", I(hf, 4), "+", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1),
                R"(\times)", I(b, 4), R"(\times)", F(x, 6, 1), "-", bars_off, R"($\\[9pt])"});

@@ -242,8 +242,8 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   rp.book(R"(2、计算加固梁所有钢筋、钢丝绳重心距梁底高度\\[9pt])");
   const float a = (fy * As * f(a0) + fr * Arc * ac) / (fy * As + fr * Arc + fr * Ard);
   rp.result({" a=(Fy×As×a0+Fr×Arc×Acd)/(Fy×As+Fr×Arc+Fr×Ard)=", F(a, 6, 1), "mm"});
-  rp.book(R"($a=\frac{f_{y0}A_{s0}a_0+f_{rc}A_{rc}a_c+f_{rd}A_{rd}0})"
-          R"({f_{y0}A_{s0}+f_{rc}A_{rc}+f_{rd}A_{rd}}$\\[9pt])");
+  rp.book(R"($a=\frac{f_yA_sa_0+f_{rc}A_{rc}a_c+f_{rd}A_{rd}0})"
+          R"({f_yA_s+f_{rc}A_{rc}+f_{rd}A_{rd}}$\\[9pt])");
   rp.book({R"($=\frac{)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times)", I(a0, 3), "+",
            F(fr, 7, 1), R"(\times)", F(Arc, 7, 2), R"(\times)", basis::Ffit(ac, 5, 1), "+0}{", F(fy, 4, 0),
            R"(\times)", F(As, 7, 1), "+", F(fr, 7, 1), R"(\times)", F(Arc, 7, 2), "+", F(fr, 7, 1),
@@ -274,7 +274,7 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
   float Mu = 0;
   bool about_bars = false;  // x < 2a': moments about the compression bars
   if (!tee) {
-    rp.book(R"($x=\frac{f_{y0}A_{s0}+f_rA_r-f^,_{y0}A^,_s}{\alpha_1f_{c0}b}$\\[9pt])");
+    rp.book(R"($x=\frac{f_yA_s+f_rA_r-f^,_yA^,_s}{\alpha_1f_{c0}b}$\\[9pt])");
     rp.book("$x" + numbers);
     if (x > 0.0f)
       rp.result({" x=(Fy×As+Fr×Ar-Fy×A", kQ, "s)/(α1×Fc×b)=", F(x, 8, 1), "mm"});
@@ -288,7 +288,7 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
       if (!SB11A(rp, s, x, Mu)) return;
     }
   } else {
-    rp.book(R"($x=\frac{f_{y0}A_{s0}+f_rA_r-f^,_{y0}A^,_s}{\alpha_1f_{c0}b^,_f}$\\[9pt])");
+    rp.book(R"($x=\frac{f_yA_s+f_rA_r-f^,_yA^,_s}{\alpha_1f_{c0}b^,_f}$\\[9pt])");
     rp.book("$" + numbers);
     if (x > 0.0f)
       rp.result({" x=(Fy×As+Fr×Ar-Fy×A", kQ, "s)/(α1×Fc×b", kQ, "f)=", F(x, 8, 1), "mm"});
@@ -322,7 +322,7 @@ void QOVB1102(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
       // Second class: the web takes what the flange overhang does not.
       rp.result({" x=", F(x, 7, 1), "mm>h", kQ, "f, 属于第二类T形截面, 重算x"});
       rp.book({R"($x=)", F(x, 7, 1), R"(mm> h^,_f$,\ 属于第二类T形截面,\ 重算$x$\\[9pt])"});
-      rp.book(R"($x=\frac{f_{y0}A_{s0}+f_rA_r-f^,_{y0}A^,_s)"
+      rp.book(R"($x=\frac{f_yA_s+f_rA_r-f^,_yA^,_s)"
               R"(-\alpha_1f_{c0}(b^,_f-b)h^,_f}{\alpha_1f_{c0}b}$\\[9pt])");
       x = (N - a1 * fc0 * f(bf - b) * f(hf)) / (a1 * fc0 * f(b));
       rp.result({" x=[Fy×As+Fr×Ar-Fy×A", kQ, "s-α1×Fc×(b", kQ, "f-b)×h", kQ, "f]/(α1×Fc×b)=", F(x, 8, 1),

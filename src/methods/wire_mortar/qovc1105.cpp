@@ -207,7 +207,7 @@ void QOVC1105(Report& rp, const std::string& NAME, const RopeColumnInput& in) {
   rp.book(R"(5、原柱的体积配箍率\\[9pt])");
   float rhosv = 0;
   if (!round) {
-    if (!rectangular_hoop_ratio(rp, b, h, a, d, in.NB, in.NH, s, "sv", 9, 5, rhosv)) return;
+    if (!rectangular_hoop_ratio(rp, b, h, a, d, in.NB, in.NH, s, basis::lines::HoopRatioName::Stirrups, 9, 5, rhosv)) return;
   } else {
     // A cover of half the diameter or more leaves no core to confine.
     if (h - 2LL * a <= 0) {

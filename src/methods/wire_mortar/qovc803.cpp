@@ -78,9 +78,12 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   if (stop_unless_prints(rp, "长细比l0/b", lambda, 6, 1)) return;
   rp.book({circle ? R"(原柱长细比$l_0/d=)" : R"(原柱长细比$l_0/b=)", I(l0, 7), "/", I(side, 4), "=",
            F(lambda, 6, 1), R"($\\[9pt])"});
-  const float phi = circle ? basis::GETPHIC(rp, lambda) : basis::GETRPHI(rp, 1, 1, lambda);
+  // phi worked with as every line prints it, to four places rounded down
+  // (basis::phi_as_printed): N'1, N'1k, N1 and Nu from the phi they show.
+  const float phi =
+      basis::phi_as_printed(circle ? basis::GETPHIC(rp, lambda) : basis::GETRPHI(rp, 1, 1, lambda));
   rp.result({circle ? " 加固前长细比lo/d=" : " 加固前长细比lo/b=", F(lambda, 7, 2), " 稳定系数φ=",
-             F(phi, 6, 3)});
+             basis::Ffactor(phi, 7, 4)});
 
   // 7. The section, and the design and characteristic capacity of the
   // existing column (GB50010-2010 6.2.15, the bars taken out of the concrete

@@ -62,8 +62,10 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   const float lambda = static_cast<float>(l0) / static_cast<float>(bmin);
   if (stop_unless_prints(rp, "长细比l0/b", lambda, 6, 1)) return;
   rp.book({R"(原柱长细比$l_0/b=)", I(l0, 7), "/", I(bmin, 4), "=", F(lambda, 6, 1), R"($\\[9pt])"});
-  const float phi = basis::GETRPHI(rp, 1, 1, lambda);
-  rp.result({" 加固前长细比lo/b=", F(lambda, 7, 2), " 稳定系数φ=", F(phi, 6, 3)});
+  // phi worked with as every line prints it, to four places rounded down
+  // (basis::phi_as_printed): N'1, N'1k, N1 and Nu from the phi they show.
+  const float phi = basis::phi_as_printed(basis::GETRPHI(rp, 1, 1, lambda));
+  rp.result({" 加固前长细比lo/b=", F(lambda, 7, 2), " 稳定系数φ=", basis::Ffactor(phi, 7, 4)});
   // The section with its rounded corners; N'1, N'1k and N1 on one concrete
   // (GB50010-2010 6.2.15, the bars taken out only above 3 % of it).
   const float A = write_column_area(rp, b, h, r);

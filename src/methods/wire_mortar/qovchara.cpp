@@ -83,14 +83,14 @@ void QOVCHARA(Report& rp, const std::string& NAME, const WireWindingInput& in) {
   const long long core = round ? static_cast<long long>(h) - 2LL * c : 0;
   float rhoe = 0;
   if (!round) {
-    if (!rectangular_hoop_ratio(rp, b, h, c, d, in.NB, in.NH, s, "e", 8, 4, rhoe)) return;
+    if (!rectangular_hoop_ratio(rp, b, h, c, d, in.NB, in.NH, s, basis::lines::HoopRatioName::Existing, 8, 4, rhoe)) return;
   } else {
     const basis::lines::HoopCore k = basis::lines::circular_core(rp, h, c, d, in.NB);
     if (core <= 0) {
       stop(rp, "保护层厚度不小于截面直径之半, 箍筋核心面积为0, 无法计算！");
       return;
     }
-    rhoe = basis::lines::hoop_ratio(rp, "e", basis::lines::circular_legs(k.lx), d, k.Acor, s);
+    rhoe = basis::lines::hoop_ratio(rp, basis::lines::HoopRatioName::Existing, basis::lines::circular_legs(k.lx), d, k.Acor, s);
   }
 
   // 8.-10. The winding.
