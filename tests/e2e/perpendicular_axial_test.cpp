@@ -564,3 +564,20 @@ TEST(AcrossTheBendingPlane, CircularColumnsShortAcrossAreStrengthened) {
     }
   }
 }
+
+// A slenderness beyond the six columns of its record is printed in full, not
+// as asterisks. 403, the column of k403Holds 69 wide with lc 73008: l0/b =
+// 73008 / 69 = 1058.09 (past table 6.2.15's last row, 104: phi 0.19).
+TEST(AcrossTheBendingPlane, SlendernessBeyondItsColumnsIsPrintedInFull) {
+  Session s;
+  std::string script = k403Holds;
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"set 1086 400", "set 1086 69"},
+                                 {"set 1042 3000", "set 1042 73008"}})
+    script.replace(script.find(from), from.size(), to);
+  const Outcome r = s.run_script(script);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string file = s.file("粘钢板偏压柱设计.OUT");
+  EXPECT_NE(file.find(" 垂直于弯矩作用平面: l0/b=1058.09; φ=0.1900;"), std::string::npos) << file;
+  EXPECT_EQ(file.find("*"), std::string::npos) << file;
+  EXPECT_NE(s.book("Z1", 403).find(R"($l_0/b=1058.09,\ \varphi=0.1900)"), std::string::npos);
+}
