@@ -75,11 +75,11 @@ struct Capacity {
 Capacity capacity_with_records(Report& rp, const PerpendicularColumn& c, const Terms& t, double As0,
                                double Asp) {
   Capacity k;
-  const std::string phi_line = std::string(c.circle ? R"($l_0/d=)" : R"($l_0/b=)") + F(t.ratio_b, 6, 2) + R"(,\ \varphi=)" + Ffactor(t.phi, 6, 4);
+  const std::string phi_line = std::string(c.circle ? R"($l_0/d=)" : R"($l_0/b=)") + Ffit(t.ratio_b, 6, 2) + R"(,\ \varphi=)" + Ffactor(t.phi, 6, 4);
   if (c.added == AxialAddition::Jacket) {
     const JacketedAxial j = jacketed_axial_capacity(t.phi, t.fc0, c.Ac0, t.fy0, As0, c.fc, c.Ac, t.fy, Asp);
     k.Nu = j.Nu, k.ratio = j.ratio, k.net = j.net;
-    rp.result({c.circle ? " 垂直于弯矩作用平面: l0/d=" : " 垂直于弯矩作用平面: l0/b=", F(t.ratio_b, 6, 2), "; φ=", Ffactor(t.phi, 6, 4), "; Nu⊥=0.9φ[Fc0×",
+    rp.result({c.circle ? " 垂直于弯矩作用平面: l0/d=" : " 垂直于弯矩作用平面: l0/b=", Ffit(t.ratio_b, 6, 2), "; φ=", Ffactor(t.phi, 6, 4), "; Nu⊥=0.9φ[Fc0×",
                j.net ? "(Ac0-As0)" : "Ac0", "+Fy0×As0+0.8Fc×", j.net ? "(Ac-As)" : "Ac", "+0.8Fy×As]=",
                Ffit(j.Nu / 1000.0, 12, 2), "kN"});
     rp.book(std::string(R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力()") + clause(c.added) +
@@ -137,7 +137,7 @@ Capacity capacity_with_records(Report& rp, const PerpendicularColumn& c, const T
     sum += term.force;
   }
   k.Nu = 0.9 * t.phi * sum;
-  rp.result({c.circle ? " 垂直于弯矩作用平面: l0/d=" : " 垂直于弯矩作用平面: l0/b=", F(t.ratio_b, 6, 2), "; φ=", Ffactor(t.phi, 6, 4), "; Nu⊥=0.9φ[", words, "]=",
+  rp.result({c.circle ? " 垂直于弯矩作用平面: l0/d=" : " 垂直于弯矩作用平面: l0/b=", Ffit(t.ratio_b, 6, 2), "; φ=", Ffactor(t.phi, 6, 4), "; Nu⊥=0.9φ[", words, "]=",
              Ffit(k.Nu / 1000.0, 12, 2), "kN"});
   rp.book(std::string(R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力()") + clause(c.added) +
           R"()：\\[9pt])");

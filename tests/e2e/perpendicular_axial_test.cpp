@@ -318,8 +318,8 @@ TEST(AcrossTheBendingPlane, AnglesDesign403AskedNoneInItsPlaneTakesThePlaneAcros
   expect_in_order(file, {
       " 垂直于弯矩作用平面: l0/b= 24.00; φ=0.6500; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     2146.01kN",
       " 原柱压弯承载力Mu0=      209.35kN·m≥M=       60.00kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！",
-      " Nu⊥<N, 垂直于弯矩作用平面需角钢总面积A\"a,tot=    1360.3mm^2",
       " 小偏心受压, 计算所需角钢截面积Aa≤0, 由垂直于弯矩作用平面控制",
+      " Nu⊥<N, 垂直于弯矩作用平面需角钢总面积A\"a,tot=    1360.3mm^2",
       " 垂直于弯矩作用平面控制, 取Aa=A\"a=       680.2mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "小偏心受压, 需角钢Aa=A\"a=680.2mm^2(垂直于弯矩作用平面控制)");
@@ -362,8 +362,8 @@ TEST(AcrossTheBendingPlane, AnglesDesign403ByDetailingCountsTheFramesConfinement
   expect_in_order(s.file("粘钢板偏压柱设计.OUT"), {
       " 垂直于弯矩作用平面: l0/b= 15.00; φ=0.8950; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     3185.27kN",
       " 原柱压弯承载力Mu0=       44.58kN·m≥M=       20.00kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！",
-      " 垂直于弯矩作用平面: l0/b= 15.00; φ=0.8950; Nu⊥=0.9φ[ψsc×Fc0×Ac0+Fy0×As0+αa×Fa×Aa]=     3415.64kN",
       " 小偏心受压, 计算所需角钢截面积Aa≤0, 按构造配置角钢。",
+      " 垂直于弯矩作用平面: l0/b= 15.00; φ=0.8950; Nu⊥=0.9φ[ψsc×Fc0×Ac0+Fy0×As0+αa×Fa×Aa]=     3415.64kN",
   });
   EXPECT_EQ(r.statuses().back(), "小偏心受压, 计算所需角钢截面积Aa≤0, 按构造配置角钢。");
   expect_in_order(s.book("Z1", 403),
@@ -563,4 +563,21 @@ TEST(AcrossTheBendingPlane, CircularColumnsShortAcrossAreStrengthened) {
       EXPECT_TRUE(tex.ok) << tex.message;
     }
   }
+}
+
+// A slenderness beyond the six columns of its record is printed in full, not
+// as asterisks. 403, the column of k403Holds 69 wide with lc 73008: l0/b =
+// 73008 / 69 = 1058.09 (past table 6.2.15's last row, 104: phi 0.19).
+TEST(AcrossTheBendingPlane, SlendernessBeyondItsColumnsIsPrintedInFull) {
+  Session s;
+  std::string script = k403Holds;
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"set 1086 400", "set 1086 69"},
+                                 {"set 1042 3000", "set 1042 73008"}})
+    script.replace(script.find(from), from.size(), to);
+  const Outcome r = s.run_script(script);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string file = s.file("粘钢板偏压柱设计.OUT");
+  EXPECT_NE(file.find(" 垂直于弯矩作用平面: l0/b=1058.09; φ=0.1900;"), std::string::npos) << file;
+  EXPECT_EQ(file.find("*"), std::string::npos) << file;
+  EXPECT_NE(s.book("Z1", 403).find(R"($l_0/b=1058.09,\ \varphi=0.1900)"), std::string::npos);
 }

@@ -205,17 +205,17 @@ INSTANTIATE_TEST_SUITE_P(
              .script = k306 "set 1119 50",
              .result = {" x=   34.4mm<2a\"=  90mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
                         " A\"s=As=N01×e\"/[Fy(h0-a\"s)]= -128.0mm^2",
-                        " 计算所需钢筋截面积As≤0, 原柱钢筋按构造配置即可, 满足承载力要求！",
+                        " 计算所需钢筋截面积As≤0, 原柱钢筋按构造配置即可",
                         " σ\"p>σ\"con= 14.5MPa, 不符合要求。"},
              .status = "σ\"p>σ\"con= 14.5MPa, 不符合要求。",
-             .book = {R"(计算所需钢筋截面积$A_s\leq0$,\ 原柱钢筋按构造配置即可,\ 满足承载力要求！\\[9pt])"}},
+             .book = {R"(计算所需钢筋截面积$A_s\leq0$,\ 原柱钢筋按构造配置即可\\[9pt])"}},
         // The same at sigma'p = 200 (within f_ak, above 80: the advice):
         // the bars suffice but 200 > sigma'con = 14.5, the one verdict of the
         // status line.
         Case{.what = "306 sigma'p above sigma'con",
              .code = 306,
              .script = k306 "set 1119 200",
-             .result = {" 计算所需钢筋截面积As≤0, 原柱钢筋按构造配置即可, 满足承载力要求！",
+             .result = {" 计算所需钢筋截面积As≤0, 原柱钢筋按构造配置即可",
                         " σ\"p>σ\"con= 14.5MPa, 不符合要求。"},
              .status = "σ\"p>σ\"con= 14.5MPa, 不符合要求。",
              .warnings = {"输入的 σ'p 不宜大于 80 MPa！"}},
@@ -237,11 +237,11 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 307,
              .script = "set 1086 400\nset 1089 500\nset 1057 40\nchoose 1035 14\nchoose 1036 5\nchoose 1039 12\n"
                        "set 1042 6000\nradio 1110\nset 1119 50\nset 1007 1520\nset 1015 800\nset 1017 130",
-             .result = {" 计算所需钢筋截面积As≤0, 原柱钢筋按构造配置即可, 满足承载力要求！",
+             .result = {" 计算所需钢筋截面积As≤0, 原柱钢筋按构造配置即可",
                         " σ\"p>σ\"con= 46.7MPa, 不符合要求。"},
              .status = "σ\"p>σ\"con=46.7MPa, 不符合要求。",
              .book = {R"(\indent$=\frac{   517877.\times  382.4-1.00\times14.3\times 400\times  90.5\times( 460-0.5\times  90.5)}{435.\times( 460- 40)}=    -91.5mm^2$\\[9pt])",
-                      R"(计算所需钢筋截面积$A_s\leq0$,\ 原柱钢筋按构造配置即可,\ 满足承载力要求！\\[9pt])"}},
+                      R"(计算所需钢筋截面积$A_s\leq0$,\ 原柱钢筋按构造配置即可\\[9pt])"}},
 
         // ---- 1101-1104: bars within the height ----
         // 1102 from its defaults (b 250, h 500, a 40) with a' = 999 and

@@ -1,7 +1,9 @@
 // Random input over the whole range each field accepts, calculated end to end
 // for every wired type: whatever a dialog lets through, no number is printed
 // as asterisks (a value beyond its column), no capacity, required area or
-// crack width is presented negative as a result, no status line, result-file
+// crack width is presented negative as a result (a required area below
+// nought is printed only as its equation's own value, held at the
+// detailing by the very next line), no status line, result-file
 // or book line shows a compression depth or a lever arm below zero (a stop
 // may name the root that stopped it), no record of a depth at or below zero
 // follows a positive root of it (the root the record speaks of is printed),
@@ -877,6 +879,105 @@ TEST(RandomInputNegative, FindsNegativeResultsAndSignedZeros) {
   for (const Case& c : cases) EXPECT_EQ(first_negative(c.lines), c.found) << c.lines.back();
 }
 
+// ---- A required area held at its floor ------------------------------------------
+//
+// A required area (bars, plate, sheet, angles, strands: As, A's, Asp, Af, Aa,
+// Ap, ...) that its equation gives below nought is no answer: the equation
+// may print its own value, and the same line or the next one holds the area
+// at nought or at the detailing ("A≤0, 按构造…", "取As=0", "按构造配筋"); a
+// bare value printed below nought ("As=A's= -3879.4mm^2") is the answer
+// printed negative, whatever follows it. A stop of the calculation after the
+// equation ("错误", "无法计算") is its own way out.
+bool area_name(const std::string& n) {
+  const std::size_t sub = n.size() > 1 && n[1] == '\'' ? 2 : 1;
+  return !n.empty() && n[0] == 'A' && sub < n.size() && std::islower(static_cast<unsigned char>(n[sub]));
+}
+// Whether a chain's terms hold an equation: an operator or a bracket in a
+// term (not the "/" of an area per spacing, "Asv/s", "Absp/ssp").
+bool an_equation(const std::vector<std::string>& terms) {
+  for (const std::string& t : terms) {
+    const std::vector<char32_t> u = code_points(t);
+    for (std::size_t i = 0; i < u.size(); ++i) {
+      if (!operator_char(u[i])) continue;
+      const bool ratio = u[i] == '/' && i > 0 && name_char(u[i - 1]) && i + 1 < u.size() && name_char(u[i + 1]);
+      if (!ratio) return true;
+    }
+  }
+  return false;
+}
+// A line that holds an area at its floor or hands it to the detailing.
+bool holds_area(std::string_view text) {
+  for (const char* mark :
+       {"按构造", "最小钢筋", "最小配筋", "不必加固", "承载力足够", "不需", "取", "由垂直于弯矩作用平面控制"})
+    if (text.find(mark) != std::string_view::npos) return true;
+  return false;
+}
+bool stops_there(std::string_view text) {
+  for (const char* mark : {"错误", "无法计算", "不能计算", "超出输出范围", "超出计算范围", "本方法不适用", "待开发"})
+    if (text.find(mark) != std::string_view::npos) return true;
+  return false;
+}
+std::string first_unheld_area(const std::vector<std::string>& lines) {
+  std::string before;  // the formula the line goes on with
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string p = plain(lines[i]);
+    before = goes_on(p) ? before : "";
+    const std::vector<Negative> found = negatives_of(p, before);
+    before += p;
+    for (const Negative& n : found) {
+      if (!area_name(n.name) && !area_name(n.first)) continue;
+      if (!an_equation(n.terms)) return lines[i];
+      const std::string_view rest = std::string_view(p).substr(n.end);
+      std::size_t next = i + 1;
+      while (next < lines.size() && plain(lines[next]).find_first_not_of(" \t") == std::string::npos) ++next;
+      bool held = holds_area(rest) || stops_there(rest) ||
+                  (next < lines.size() && (holds_area(plain(lines[next])) || stops_there(lines[next])));
+      for (std::size_t j = i + 1; j < lines.size() && !held; ++j) held = stops_there(lines[j]);
+      if (!held) return lines[i];
+    }
+  }
+  return "";
+}
+
+TEST(RandomInputNegative, FindsNegativeAreasNotHeldRightAfterTheirEquation) {
+  struct Case {
+    std::vector<std::string> lines;
+    const char* found;  // "" none
+  };
+  const Case cases[] = {
+      // The equation's own value, held in the next line or the same one.
+      {{" A\"s=As=N01×e\"/[Fy(h0-a\"s)]= -128.0mm^2", " 计算所需钢筋截面积As≤0, 原柱钢筋按构造配置即可"}, ""},
+      {{" As=(α1×Fc×B×x-N)/(0.9×Fy)=      -987.2mm^2", " x= 155.0mm, 算得As<0,承载力足够，不必加固。"}, ""},
+      {{R"($A^,_s=\frac{N/(0.9\varphi)-f_{c0}A_{c0}}{0.8f^,_y}$\\[9pt])", R"(\indent$=  -184921.69mm^2$\\[9pt])",
+        R"(算得$A^,_s$小于构造要求,\ 按构造配筋:\\[9pt])"},
+       ""},
+      {{R"($+\frac{-360.\times 1520.0\times(2417- 40)}{0.9\times215.\times(2417-  1)}=   -5504.8mm^2$\\[9pt])",
+        R"(计算所需角钢截面积$A_a\leq0$,\ 由垂直于弯矩作用平面控制\\[9pt])"},
+       ""},
+      {{" Asv/s<0, 须按构造配箍筋。"}, ""},
+      // ... or a stop of the calculation after it.
+      {{" Asp=[M-Fy0×As0×(h01-a\")]/[ψsp×Fsp×(h-aa-a\")]=  -12.5mm^2", " 其他检查", " 错误！无法计算！"}, ""},
+      // Another check between the equation and its detailing.
+      {{" A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y(h0-a\"s)]= -513.3mm^2",
+        " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.9800; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=     7799.53kN",
+        " 计算所需钢筋截面积As≤0, 原柱钢筋按构造配置即可, 满足承载力要求！"},
+       " A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y(h0-a\"s)]= -513.3mm^2"},
+      {{R"($\frac{A_{sp}}{s_{sp}}=\frac{V_{b,sp}}{f_{sp}\psi_{vb}h_{sp}}$)",
+        R"($=\frac{-3553833.}{215.\times 0.92\times 500}=     -35.934mm$\\[9pt])",
+        R"(3、加固后截面所能承受的剪力$V=   300.00kN$\\[9pt])",
+        R"(混凝土和箍筋承担的剪力$V_{b0}=  3853.83kN\geq V=   300.00kN$,扁钢箍按构造要求设置\\[9pt])"},
+       R"($=\frac{-3553833.}{215.\times 0.92\times 500}=     -35.934mm$\\[9pt])"},
+      // A bare value below nought is the answer printed negative, whatever
+      // follows it.
+      {{" Asv/s=  -0.4235mm^2/mm, 须按构造配箍筋。"}, " Asv/s=  -0.4235mm^2/mm, 须按构造配箍筋。"},
+      {{" x= 155.4mm, As=A\"s=     -3879.4mm^2，按构造配筋"}, " x= 155.4mm, As=A\"s=     -3879.4mm^2，按构造配筋"},
+      {{"大偏心受拉, 需纤维复合材截面积Af=-25555.2mm^2", " 按构造粘贴"}, "大偏心受拉, 需纤维复合材截面积Af=-25555.2mm^2"},
+      // Differences, eccentricities and a quadratic's terms are no areas.
+      {{" Va=V-Vu= 10000.00-  17716.17= -7716.17kN", " e0=  -35.0mm", " A=    19283.73; B=      9416.; C=         -6600."}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(first_unheld_area(c.lines), c.found) << c.lines.back();
+}
+
 // A value for field `c` over its whole range.
 double random_value(const ControlSpec& c, std::mt19937& rng) {
   const double lo = c.lo;
@@ -1007,6 +1108,13 @@ TEST_P(RandomInput, AcceptedInputPrintsNoAsterisksNegativeResultOrSignedZero) {
         if (bad.empty()) bad = first_negative(result_read);
         if (bad.empty()) bad = first_negative(book_read);
         if (bad.empty()) bad = first_negative(status_read);
+      }
+      if (check_negatives) {
+        // A required area below nought printed as the answer, or not held at
+        // its floor by the line that follows its equation.
+        if (bad.empty()) bad = first_unheld_area(result_read.lines);
+        if (bad.empty()) bad = first_unheld_area(book_read.lines);
+        if (bad.empty()) bad = first_unheld_area(status_read.lines);
       }
       if (check_the_way) {
         if (bad.empty()) bad = first_negative_depth(status_read);

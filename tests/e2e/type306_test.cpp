@@ -179,7 +179,7 @@ TEST(Type306, SmallEccentricityBelowNbIsCheckedWithTheStrutsOwnSteel) {
       " e=ei+0.5hc-a\"s=   89.1+0.5× 500- 40=  299.1mm",
       " x=N01/(α1×Fc×b)=   799779./(1.00×14.3× 400)=  139.8mm",
       " A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y(h0-a\"s)]= -577.2mm^2",
-      " 计算所需钢筋截面积As≤0, 原柱钢筋按构造配置即可, 满足承载力要求！",
+      " 计算所需钢筋截面积As≤0, 原柱钢筋按构造配置即可",
       " σ\"p≤σ\"con= 65.2MPa, 符合要求。",
       " △L=(Lσ\"p)/(0.9Ea)+4=  4.8mm",
       " 加固后原柱需要配筋As≤As0满足要求！顶升量△L=  4.8mm",

@@ -165,7 +165,7 @@ TEST(Type307, SmallEccentricityGuessIsDecidedByTheDepth) {
       " 计入ηs后ei=  88.3mm; e\"=-121.74 mm",
       " Nb=      1447.2 kN",
       " Nb≥N01,确认是大偏心受压状态",
-      " 计算所需钢筋截面积As≤0, 原柱钢筋按构造配置即可, 满足承载力要求！",
+      " 计算所需钢筋截面积As≤0, 原柱钢筋按构造配置即可",
   });
   EXPECT_EQ(result.find("此加固方法不能用于小偏心受压状态"), std::string::npos);
   ASSERT_FALSE(r.statuses().empty());
@@ -173,7 +173,7 @@ TEST(Type307, SmallEccentricityGuessIsDecidedByTheDepth) {
   expect_in_order(s.book("Z307J", 307), {
       R"(4、$e_i\leq 0.3h_0$\\[9pt])",
       R"($N_b\ge N_{01}$,\ 确认是大偏心受压状态(按$\xi\le\xi_b$判断)\\[9pt])",
-      R"(计算所需钢筋截面积$A_s\leq0$,\ 原柱钢筋按构造配置即可,\ 满足承载力要求！\\[9pt])",
+      R"(计算所需钢筋截面积$A_s\leq0$,\ 原柱钢筋按构造配置即可\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s, "Z307J");

@@ -228,7 +228,13 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
       rp.book({R"(\indent$=)", F(q, width, 4), R"(mm^2/mm$\\[9pt])"});
       brief = "h=" + I(h, 5) + "mm, " + name + "=" + F(q, width, 4) + "mm^2/mm";
     } else {
-      if (to_result) rp.result({head8, basis::Ffit(q, 9, 4), "mm^2/mm, 须按构造配箍筋。"});
+      // A result line of the name alone prints no value below nought (no
+      // area): "Asv/s<0" says what its equation, in the book, gives; a line
+      // that writes its equation shows the equation's value.
+      if (to_result && q < 0.0f && head8 == " " + name + "=")
+        rp.result({" ", name, "<0, 须按构造配箍筋。"});
+      else if (to_result)
+        rp.result({head8, basis::Ffit(q, 9, 4), "mm^2/mm, 须按构造配箍筋。"});
       rp.book({R"(\indent$=)", basis::Ffit(q, 9, 4), R"(mm^2/mm$,\ 须按构造配箍筋。\\[9pt])"});
       brief = "h=" + I(h, 5) + "mm, 须按构造配箍筋。";
     }

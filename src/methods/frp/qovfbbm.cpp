@@ -189,13 +189,15 @@ void WireRopeArea(Report& rp, const BeamFlexureInput& in, float fc0, float fy0, 
     text = line({"Arw={Fc0×[b×x+h\"f(b\"f-b)]-Fy(As-A\"s)}/(ηr1×ψrw×Frw)=", F(Arw, 8, 2), "mm^2"});
   }
   rp.result(written.empty() ? " " + text : written);
-  if (seismic && tee)
-    rp.book({R"(抗震设计$A_{rwE}=A_{rw}=)", F(Arw, 8, 2), R"(mm^2$\\[9pt])"});
+  // An area at or below nought is held at the detailing at once; the
+  // seismic line restates only an area (never a value below nought).
   if (!(Arw > 0.0f)) {
     stop(rp, "计算所需钢丝绳网面积Arw≤0，按构造要求配置钢丝绳网即可。",
          R"(计算所需钢丝绳网面积$A_{rw}\leq0$，按构造要求配置钢丝绳网即可。)");
     return;
   }
+  if (seismic && tee)
+    rp.book({R"(抗震设计$A_{rwE}=A_{rw}=)", F(Arw, 8, 2), R"(mm^2$\\[9pt])"});
   // A rise above 1.3 Mu0, advised against, is said after the area (the
   // status line keeps the area ahead of the advice).
   if (!advice.empty()) text = line({"Arw=", F(Arw, 8, 2), "mm^2, ", advice});

@@ -108,6 +108,7 @@ void QOV306(Report& rp, const std::string& NAME, const StrutColumn& in) {
     rp.result({" A\"s=As=N01×e\"/[Fy(h0-a\"s)]=", basis::Ffit(As, 7, 1), "mm^2"});
   else
     rp.result({" A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y(h0-a\"s)]=", basis::Ffit(As, 7, 1), "mm^2"});
+  write_required_bars_held(rp, As);
   if (!existing_bars_suffice(As, in.AS0)) {
     rp.book(R"($A_s>A_{s0}$,\ 不满足承载力要求！\\[9pt])");
     rp.result(" 算出加固后原柱需要配筋As>As0, 不满足承载力要求！");
@@ -118,7 +119,7 @@ void QOV306(Report& rp, const std::string& NAME, const StrutColumn& in) {
     finish_as_written(rp, basis::kStrengthenedShortAcross);
     return;
   }
-  write_existing_bars_suffice(rp, As);
+  write_existing_bars_suffice(rp);
 
   // The strut's prestress against its control stress. The bars' verdict
   // goes into the status line before the summary only when the strut passes

@@ -144,6 +144,7 @@ void QOV307(Report& rp, const std::string& NAME, const StrutColumn& in) {
   bool about_bars = false;
   const float As = required_bars(rp, N01, ei, h, as, alpha1, fc0, b, fy0, 10, e, x, about_bars);
   if (about_bars) rp.result({" A\"s=As=N01×e\"/[Fy(h0-a\"s)]=", basis::Ffit(As, 7, 1), "mm^2"});
+  write_required_bars_held(rp, As);
   if (!existing_bars_suffice(As, in.AS0)) {
     rp.book(R"($A_s>A_{s0}$,\ 不满足承载力要求！\\[9pt])");
     rp.result(" 算出加固后原柱需要配筋As>As0, 不满足承载力要求！");
@@ -154,7 +155,7 @@ void QOV307(Report& rp, const std::string& NAME, const StrutColumn& in) {
     finish(rp, basis::kStrengthenedShortAcross);
     return;
   }
-  write_existing_bars_suffice(rp, As);
+  write_existing_bars_suffice(rp);
 
   // The strut's prestress against its control stress.
   const StrutMovementTexts texts{"加固后As≤As0,满足！顶升△L=", "加固后As≤As0,满足!张拉△H=", 5};

@@ -272,14 +272,13 @@ float required_bars(Report& rp, float N01, float ei, int h, int as, float alpha1
 
 bool existing_bars_suffice(float As, float As0) { return As <= 0.0f || As <= As0; }
 
-void write_existing_bars_suffice(Report& rp, float As) {
-  if (As <= 0.0f) {
-    rp.book(R"(计算所需钢筋截面积$A_s\leq0$,\ 原柱钢筋按构造配置即可,\ 满足承载力要求！\\[9pt])");
-    rp.result(" 计算所需钢筋截面积As≤0, 原柱钢筋按构造配置即可, 满足承载力要求！");
-    return;
-  }
-  rp.book(R"($A_s\leq A_{s0}$,\ 满足承载力要求！\\[9pt])");
+void write_required_bars_held(Report& rp, float As) {
+  if (As > 0.0f) return;
+  rp.book(R"(计算所需钢筋截面积$A_s\leq0$,\ 原柱钢筋按构造配置即可\\[9pt])");
+  rp.result(" 计算所需钢筋截面积As≤0, 原柱钢筋按构造配置即可");
 }
+
+void write_existing_bars_suffice(Report& rp) { rp.book(R"($A_s\leq A_{s0}$,\ 满足承载力要求！\\[9pt])"); }
 
 bool strut_column_carries_across(Report& rp, const StrutColumn& in, float fy0, float fpy, float Ap) {
   basis::PerpendicularColumn c = basis::existing_across_column(in.IB, in.IH, in.LC, in.IC0, fy0);

@@ -120,11 +120,15 @@ float required_bars(Report& rp, float N01, float ei, int h, int as, float alpha1
 // As <= As0 satisfies; As > As0 does not (the caller writes that verdict
 // and ends).
 bool existing_bars_suffice(float As, float As0);
-// Their verdict where they suffice: the book's line and, for a need of zero
-// or less, the result file's line. Written after every check that may still
-// refuse the column (the plane across, strut_column_carries_across), so
-// that "满足承载力要求" is said only of a column that holds.
-void write_existing_bars_suffice(Report& rp, float As);
+// A need of zero or less held at the detailing, right after the line of its
+// equation (book and result file): the negative value is the equation's,
+// never the answer. Nothing for a need above zero.
+void write_required_bars_held(Report& rp, float As);
+// Their verdict where they suffice (As <= As0, a need of zero or less too):
+// the book's line. Written after every check that may still refuse the
+// column (the plane across, strut_column_carries_across), so that
+// "满足承载力要求" is said only of a column that holds.
+void write_existing_bars_suffice(Report& rp);
 
 // GB50010-2010 6.2.17: the eccentric column with its strut checked as an
 // axial member across the bending plane as well, under the whole N, the

@@ -179,12 +179,12 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // and psi_sc is the confinement of that frame (8.2.1), not of the
     // angles' calculated area: it counts (its detailing angles' own area,
     // left out, only adds to the capacity).
-    auto across = [&](float Aa_face) -> double {
+    auto across = [&](Report& to, float Aa_face) -> double {
       const basis::PerpendicularColumn c = steel_frame_across_column(b, h, in.lc, in.fcu, fy, fa);
       const double Asp = 2.0 * std::max(Aa_face, 0.0f);
       const basis::PerpendicularAxial p = existing_across && Asp == 0.0 && c.psi_sc == 1.0f
-                                              ? basis::perpendicular_axial_written(rp, c, 2.0 * As, *existing_across, Nn)
-                                              : basis::perpendicular_axial(rp, c, 2.0 * As, Asp, Nn);
+                                              ? basis::perpendicular_axial_written(to, c, 2.0 * As, *existing_across, Nn)
+                                              : basis::perpendicular_axial(to, c, 2.0 * As, Asp, Nn);
       return p.carries ? 0.0 : 0.5 * p.need;
     };
     std::string kind;
@@ -194,15 +194,21 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // and the summary (`brief` its opening); a bending plane that asks none
     // (Aa <= 0) answers by detailing only where the plane across asks no
     // angles either.
+    // A bending plane that asks no angles is said right after its equation
+    // (its negative value is the equation's, not the answer), then the plane
+    // across is checked: the words that hold the area follow from that check,
+    // worked first without its lines.
     auto answer = [&](const std::string& result, const std::string& brief) -> std::string {
-      const double need = across(Aa);
-      const bool governs = need > std::max(Aa, 0.0f);
       const std::string none = kind + ", 计算所需角钢截面积Aa≤0, 按构造配置角钢。";
       if (!(Aa > 0.0f)) {
-        rp.book(governs ? R"(计算所需角钢截面积$A_a\leq0$,\ 由垂直于弯矩作用平面控制\\[9pt])"
-                        : R"(计算所需角钢截面积$A_a\leq0$,\ 按构造配置角钢。\\[9pt])");
-        rp.result(governs ? " " + kind + ", 计算所需角钢截面积Aa≤0, 由垂直于弯矩作用平面控制" : " " + none);
+        MemoryReport quiet;
+        const bool held_across = across(quiet, Aa) > 0.0;
+        rp.book(held_across ? R"(计算所需角钢截面积$A_a\leq0$,\ 由垂直于弯矩作用平面控制\\[9pt])"
+                            : R"(计算所需角钢截面积$A_a\leq0$,\ 按构造配置角钢。\\[9pt])");
+        rp.result(held_across ? " " + kind + ", 计算所需角钢截面积Aa≤0, 由垂直于弯矩作用平面控制" : " " + none);
       }
+      const double need = across(rp, Aa);
+      const bool governs = need > std::max(Aa, 0.0f);
       // (the angles across the plane ask an area proportional to 1/f)
       if (Aa > 0.0f || governs)
         lines::write_next_band_area(rp, in.steel, next_band_area(in.steel, [&](double f) {

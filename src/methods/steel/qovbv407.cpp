@@ -147,15 +147,18 @@ std::string design(Report& rp, const HoopBeam& x, const Shares& v, float fsp, fl
     rp.result({" =", Ffit(Vbsp, 9, 0), "/(", F(fsp, 4, 0), "×", F(psi, 5, 2), "×", I(x.hsp, 4), ")=",
                Ffit(ratio, 12, 3), "mm"});
   }
-  rp.book({R"(3、加固后截面所能承受的剪力$V=)", F(V, 9, 2), R"(kN$\\[9pt])"});
+  const std::string carried = line({R"(3、加固后截面所能承受的剪力$V=)", F(V, 9, 2), R"(kN$\\[9pt])"});
   if (ratio <= 0.0f) {
     // The concrete and stirrups of the strengthened section carry V by
     // themselves (their share exceeds the existing capacity of WUGBMVC): no
-    // spacing follows from the formula, the strips are detailed.
+    // spacing follows from the formula, the strips are detailed, said right
+    // after the area's equation (its value below nought is no area).
     rp.book({R"(混凝土和箍筋承担的剪力$V_{b0}=)", Ffit(Vcs, 9, 2), R"(kN\geq V=)", F(V, 9, 2),
              R"(kN$,扁钢箍按构造要求设置\\[9pt])"});
     rp.result({" Vb0=", Ffit(Vcs, 9, 2), "kN≥V=", F(V, 9, 2), "kN,扁钢箍按构造要求设置"});
+    rp.book(carried);
   } else {
+    rp.book(carried);
     // (a beam that needs few strips gives a spacing of metres: printed in full)
     float sa = 2.0f * static_cast<float>(x.t) * static_cast<float>(x.w) / ratio;
     rp.book({R"(扁钢间距$s_a=\frac{2\times t\times w}{\frac{A_{sp}}{s_{sp}}}=)", R"(\frac{2\times)", I(x.t, 2),

@@ -242,8 +242,9 @@ TEST_F(Qovb107, DesignConcentratedLoadChecksTheSectionLimit) {
       // (200000 - 148046)/121500 = 0.4276.
       {"stirrups by calculation", 200.0f, " Asv/s=      0.4276mm^2/mm",
        R"(\indent$=      0.4276mm^2/mm$\\[9pt])", "h=540mm, Asv/s=0.4276mm^2/mm"},
-      // (140000 - 148046)/121500 = -0.0662.
-      {"detailing stirrups", 140.0f, " Asv/s=  -0.0662mm^2/mm, 须按构造配箍筋。",
+      // (140000 - 148046)/121500 = -0.0662: the book's equation shows it,
+      // the result file's line of the name alone says "<0".
+      {"detailing stirrups", 140.0f, " Asv/s<0, 须按构造配箍筋。",
        R"(\indent$=  -0.0662mm^2/mm$,\ 须按构造配箍筋。\\[9pt])", "h=540mm, 须按构造配箍筋。"},
       // 148.046005f is the float whose 1000-fold rounds to Vc = 148046 N
       // exactly: Asv/s = 0, and the summary still says so.
