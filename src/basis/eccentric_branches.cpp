@@ -1,6 +1,7 @@
 #include "basis/eccentric_branches.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "basis/flexure_branches.h"
 

@@ -14,16 +14,17 @@
 //
 // Values only: the field values come in through `FieldValues` (mm, mm2).
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/callback.h"
 
 namespace qov::basis {
 
 // A field's value by its identifier, as the dialog shows it (an integer
 // field's whole number, a real field's text as read, a list's chosen item
 // counted from 1 where the description reads the list: MemberFields::choices).
-using FieldValues = std::function<double(int field)>;
+using FieldValues = Callback<double(int field)>;
 
 inline constexpr const char* kFlangeNarrowerThanWeb = "b'f应大于b或为0！";
 inline constexpr const char* kCoverLeavesNoDepth = "a或a'过大，截面有效高度h0不能小于等于0 ！";
@@ -32,7 +33,7 @@ inline constexpr const char* kCoverLeavesNoDepth = "a或a'过大，截面有效�
 // NaN where those sizes make no section (a size the dialog refuses on its
 // own: below 50 mm, an enlarged side below the existing one), so that a
 // size already refused is not judged again.
-using ConcreteArea = std::function<double(const FieldValues&)>;
+using ConcreteArea = Callback<double(const FieldValues&)>;
 
 // The usual holders, each in single precision as the calculations take it
 // (column_section_area): the rectangle b x h (b = 0 the circle of diameter

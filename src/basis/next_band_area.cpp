@@ -1,6 +1,7 @@
 #include "basis/next_band_area.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "basis/output_limits.h"

@@ -1,5 +1,6 @@
 #include "book/picture.h"
 
+#include <array>
 #include <string>
 
 #include "platform/fortran.h"

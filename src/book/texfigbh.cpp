@@ -1,5 +1,7 @@
 #include "book/texfigbh.h"
 
+#include <algorithm>
+
 #include "book/picture.h"
 #include "platform/fortran.h"
 #include "platform/streams.h"

@@ -13,12 +13,12 @@
 //
 // Kernel tests report into a MemoryReport and read its records back.
 #pragma once
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/callback.h"
 #include "platform/line.h"
 
 namespace qov {
@@ -38,18 +38,18 @@ class Sink {
 // handler is dropped.
 struct Notices {
   // A message box with an OK button and the exclamation icon.
-  std::function<void(const std::string& message, const std::string& title)> message_box;
+  Callback<void(const std::string& message, const std::string& title)> message_box;
   // Text appended to the editor window.
-  std::function<void(const std::string& text)> editor;
+  Callback<void(const std::string& text)> editor;
   // A pause (1/100 s) that lets a notice be read.
-  std::function<void(int centiseconds)> pause;
+  Callback<void(int centiseconds)> pause;
   // Text in a part (1-based) of the main window's status bar.
-  std::function<void(const std::string& text, int part)> status_bar;
+  Callback<void(const std::string& text, int part)> status_bar;
 };
 
 class Report {
  public:
-  using StatusSink = std::function<void(const std::string&)>;
+  using StatusSink = Callback<void(const std::string&)>;
   Report(Sink& result, Sink& book, StatusSink status)
       : result_(result), book_(book), status_(std::move(status)) {}
 

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <system_error>
@@ -40,9 +41,9 @@ pid_t own_pid() {
 // process and a counter, created exclusively, so that two programs (or two
 // streams) writing the same file never meet in one temporary file. Returns
 // the open file, or -1.
-int create_temp(const fs::path& target, fs::path& temp) {
+int create_temp(const std::string& target, std::string& temp) {
   static std::atomic<unsigned> counter{0};
-  const std::string base = target.string() + std::string(kTempMark) + "." + std::to_string(own_pid()) + ".";
+  const std::string base = target + std::string(kTempMark) + "." + std::to_string(own_pid()) + ".";
   for (int tries = 0; tries < 100; ++tries) {
     temp = base + std::to_string(counter++);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -68,10 +69,10 @@ bool stale(std::string_view rest) {
 // program was killed, or lost its power) and whose process is gone. The
 // temporary names in a folder are listed at most once a second: the files
 // one press writes into a folder share one listing.
-void remove_leftovers(const fs::path& target) {
+void remove_leftovers(const std::string& target) {
   // The folder and the file's name, read off the path's text (the path is
   // built by map_path, with single separators).
-  const std::string& whole = target.native();
+  const std::string& whole = target;
   const std::size_t slash = whole.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string(".")
                              : slash == 0                ? std::string("/")
@@ -136,13 +137,13 @@ bool Stream::open(std::string_view system_name) {
 bool Stream::open_file(std::string_view system_name) {
   name_ = rtrim(system_name);
   failed_ = true;  // until the file is open
-  target_ = map_path(name_);
+  target_ = map_path(name_).native();
   // Through a link, the file it names is replaced.
   struct stat st;
   bool exists = ::lstat(target_.c_str(), &st) == 0;
   if (exists && S_ISLNK(st.st_mode)) {
     std::error_code ec;
-    target_ = fs::weakly_canonical(target_, ec);
+    target_ = fs::weakly_canonical(fs::path(target_), ec).native();
     if (ec) return false;
     exists = ::stat(target_.c_str(), &st) == 0;
   }

@@ -19,7 +19,6 @@
 // in the temporary file; the group puts them all in place only when every one
 // was opened and written whole, and otherwise keeps every old file.
 #pragma once
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,7 +57,7 @@ class Stream : public Sink {
   int fd_ = -1;         // the temporary file, open while the stream is
   std::string buffer_;  // GBK bytes not yet written
   std::string name_;
-  std::filesystem::path target_, temp_;
+  std::string target_, temp_;  // the file and the temporary file, as the system names them (map_path)
   bool failed_ = false;
   FileGroup* group_ = nullptr;  // the group the open file belongs to
 };
@@ -89,7 +88,7 @@ class FileGroup {
  private:
   friend class Stream;
   struct Written {
-    std::filesystem::path temp, target;
+    std::string temp, target;
     std::string name;  // the system name
   };
   void fail(const std::string& name);

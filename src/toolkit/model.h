@@ -6,44 +6,24 @@
 // turns the user's actions into events.
 #pragma once
 #include <algorithm>
-#include <functional>
+#include <array>
+#include <cstddef>
+#include <deque>
 #include <initializer_list>
 #include <map>
-#include <memory>
 #include <optional>
 #include <stdexcept>
-#include <array>
-#include <deque>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/callback.h"
 #include "resources/resource.h"
+#include "toolkit/events.h"
 #include "toolkit/id_map.h"
 
 namespace qov::tk {
-
-// ---- events --------------------------------------------------------------
-
-enum EventType : int {
-  kMenuSelect = 2,    // value1: menu item id
-  kPushButton = 3,    // value1: button id
-  kCloseRequest = 9,  // win: window of the request
-  kFieldChanged = 10, // value1: field current before, value2: field concerned
-};
-
-// The 12-word event record: word 1 window, word 2 value 1, word 3 value 2.
-struct EventRecord {
-  int win = 0;
-  int value1 = 0;
-  int value2 = 0;
-  int rest[9] = {};
-};
-
-struct Event {
-  int type = 0;
-  EventRecord rec;
-};
 
 // ---- graphics ------------------------------------------------------------
 
@@ -271,7 +251,7 @@ class Model {
 
   // Observation: every message box, status-line / status-bar text and result
   // box text, as lines "MSGBOX", "STATUSBAR", "STATUS", "RESULT" (see trace()).
-  std::function<void(const std::string& kind, const std::string& text)> observer;
+  Callback<void(const std::string& kind, const std::string& text)> observer;
   void trace(const std::string& kind, const std::string& text) {
     if (observer) observer(kind, text);
   }

@@ -1,7 +1,10 @@
 #include "toolkit/script.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <filesystem>
+#include <functional>
 #include <span>
 
 #include "platform/drives.h"

@@ -8,6 +8,7 @@
 #include "platform/fortran.h"
 #include "platform/text.h"
 #include "resources/layout.h"
+#include "toolkit/model.h"
 
 using qov::rtrim;
 using qov::ControlKind;

@@ -1,13 +1,15 @@
 // The toolkit calls that the system makes, by their names, on the model of
-// model.h. Every text given to the toolkit has its trailing blanks trimmed.
+// model.h (a unit that reads the model itself includes model.h). Every text
+// given to the toolkit has its trailing blanks trimmed.
 // Arguments that the system passes by reference and the toolkit only reads are
 // taken by value here.
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "toolkit/model.h"
+#include "toolkit/events.h"
 
 // ---- start, main window, status bar, files ----------------------------------
 void WinKitStart();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "basis/bmmu0.h"
 #include "basis/bmmu0ab.h"

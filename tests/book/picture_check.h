@@ -7,6 +7,7 @@
 //   auto faults = picture_faults(lines, kFrame);
 //   EXPECT_TRUE(faults.empty()) << join(faults);
 #pragma once
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>

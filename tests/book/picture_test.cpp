@@ -1,5 +1,6 @@
 #include "book/picture.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 #include "book/book_file.h"

@@ -2,6 +2,7 @@
 // loaded dialog: the accept checks with their messages and counting, the
 // input-data file written whatever the count, and fill mode from a missing, a
 // written and a malformed file.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -3,6 +3,7 @@
 // counting, the input-data files written whatever the count, and fill mode
 // from a missing, a well-formed and a malformed file. The routines are
 // called directly on the loaded dialog.
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -20,6 +20,7 @@
 #include "shell/menu.h"
 #include "shell/pool.h"
 #include "shell/qov.h"
+#include "toolkit/model.h"
 #include "toolkit/script.h"
 #include "toolkit/toolkit.h"
 

@@ -7,6 +7,7 @@
 // its size in the dialog, must pass picture_faults(): circles round, nothing
 // outside the picture, no text crossed by a line or over another text. A failing picture is written to
 // <artifacts>/e2e/preview-families/<code>-<n>.svg.
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -12,6 +12,7 @@
 // and 112 are not in it: their seismic path counts the added concrete and
 // bars with 0.85 of their strength where the static path takes 0.9, a factor
 // of the seismic clause of its own (tested below).
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -11,6 +11,7 @@
 //   Q235: 0.9 f'py A'p = 0.9 x 215 x 1458 = 282123 N,
 //         0.45 f'py A'p h = 96.75 x 1458 x 500 = 70.53075 kN*m
 //   N_b = 1.0 x 14.3 x 400 x 0.550 x 460 = 1447.16 kN
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>

@@ -8,6 +8,7 @@
 #include "gui/dialog_window.h"
 #include "gui_support.h"
 #include "shell/types.h"
+#include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
 using namespace qov;

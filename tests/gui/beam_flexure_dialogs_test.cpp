@@ -15,6 +15,7 @@
 #include "preview/qovfig.h"
 #include "preview/qovfig2.h"
 #include "resources/resource.h"
+#include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
 using namespace qov;

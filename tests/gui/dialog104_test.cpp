@@ -14,6 +14,7 @@
 #include "preview/qovfig.h"
 #include "shell/qov.h"
 #include "test_support/temp_root.h"
+#include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
 using namespace qov;

@@ -18,6 +18,7 @@
 #include "gui_support.h"
 #include "preview/qovfig.h"
 #include "resources/layout.h"
+#include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
 using namespace qov;

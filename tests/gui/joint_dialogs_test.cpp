@@ -9,6 +9,7 @@
 #include "gui/dialog_window.h"
 #include "gui_support.h"
 #include "methods/joints/joints.h"
+#include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
 using namespace qov;

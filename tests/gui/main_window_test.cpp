@@ -12,6 +12,7 @@
 #include "gui_support.h"
 #include "shell/qov.h"
 #include "test_support/temp_root.h"
+#include "toolkit/model.h"
 #include "toolkit/palette.h"
 #include "toolkit/toolkit.h"
 

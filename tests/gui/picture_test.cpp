@@ -5,6 +5,7 @@
 
 #include "gui/painter.h"
 #include "gui_support.h"
+#include "toolkit/model.h"
 #include "toolkit/palette.h"
 #include "toolkit/toolkit.h"
 

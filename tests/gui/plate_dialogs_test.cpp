@@ -23,6 +23,7 @@
 #include "shell/pool.h"
 #include "shell/state.h"
 #include "test_support/temp_root.h"
+#include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
 using namespace qov;

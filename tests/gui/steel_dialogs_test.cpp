@@ -14,6 +14,7 @@
 #include "shell/state.h"
 #include "shell/types.h"
 #include "test_support/temp_root.h"
+#include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
 using namespace qov;

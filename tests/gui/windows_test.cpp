@@ -12,6 +12,7 @@
 #include "gui_support.h"
 #include "platform/text.h"
 #include "test_support/temp_root.h"
+#include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
 using namespace qov;

@@ -3,6 +3,7 @@
 
 #include "preview/bputfig1.h"
 #include "preview/figure_test.h"
+#include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
 using namespace preview_test;

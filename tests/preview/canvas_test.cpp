@@ -5,6 +5,7 @@
 
 #include "preview/figure_test.h"
 #include "preview/qovfig.h"
+#include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
 using namespace preview_test;

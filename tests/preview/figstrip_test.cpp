@@ -1,6 +1,7 @@
 // FIGSTRIP: column section with hoop and tie legs.
 #include "preview/figure_test.h"
 #include "preview/qovfig2.h"
+#include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
 using namespace preview_test;

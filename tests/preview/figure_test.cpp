@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "toolkit/model.h"
 #include "toolkit/svg.h"
 #include "toolkit/toolkit.h"
 

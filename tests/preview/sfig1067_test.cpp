@@ -1,6 +1,7 @@
 // SFIG1067: beam with a three-side concrete jacket.
 #include "preview/figure_test.h"
 #include "preview/qovfig.h"
+#include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
 using namespace preview_test;

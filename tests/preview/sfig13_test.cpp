@@ -1,6 +1,7 @@
 // SFIG13: beam section strengthened for shear.
 #include "preview/figure_test.h"
 #include "preview/qovfig.h"
+#include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
 using namespace preview_test;

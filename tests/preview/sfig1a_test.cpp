@@ -1,6 +1,7 @@
 // SFIG1A: enlarged rectangular column.
 #include "preview/figure_test.h"
 #include "preview/qovfig.h"
+#include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
 using namespace preview_test;

@@ -8,6 +8,7 @@
 
 #include "preview/figure_test.h"
 #include "preview/qovfig2.h"
+#include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
 using namespace preview_test;

@@ -4,6 +4,7 @@
 #include "preview/canvas.h"
 #include "preview/figure_test.h"
 #include "preview/qovfig2.h"
+#include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
 using namespace preview_test;

@@ -1,6 +1,7 @@
 // SFIGZH: column section with replaced compression concrete.
 #include "preview/figure_test.h"
 #include "preview/qovfig2.h"
+#include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
 using namespace preview_test;

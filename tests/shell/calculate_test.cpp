@@ -1,6 +1,7 @@
 // The buttons of a calculation dialog and the calculate sequence, run on the
 // dialog of types 103-107 with a dialog routine and a calculation routine of
 // the test's own hooked into the row.
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <string>

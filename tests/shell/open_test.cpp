@@ -1,4 +1,5 @@
 // Opening a calculation type's dialog and viewing its result file.
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <string>

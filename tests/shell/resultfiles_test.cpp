@@ -1,5 +1,7 @@
 // Names of the working folder's files, the calculation book's name and opening,
 // the error page of a rejected input and the read-back of a result file.
+#include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <string>

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <vector>
 #include <string>
 

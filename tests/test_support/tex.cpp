@@ -1,6 +1,7 @@
 #include "test_support/tex.h"
 
 #include <fcntl.h>
+#include <filesystem>
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>

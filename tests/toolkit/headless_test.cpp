@@ -1,8 +1,10 @@
 // The headless front end: steps instead of a user, queued answers instead of
 // clicks, a virtual clock instead of sleeping.
+#include <array>
 #include <gtest/gtest.h>
 
 #include "toolkit/headless.h"
+#include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
 using namespace qov::tk;

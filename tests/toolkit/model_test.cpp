@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/text.h"
+#include "toolkit/model.h"
 #include "toolkit/palette.h"
 #include "toolkit/toolkit.h"
 #include "test_dialog.h"

@@ -1,5 +1,6 @@
 // The script engine on a tiny event loop of the test's own: commands become
 // the user's actions and events, and the session's output comes out in order.
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +9,7 @@
 #include "resources/menu30001.h"
 #include "test_dialog.h"
 #include "test_support/temp_root.h"
+#include "toolkit/model.h"
 #include "toolkit/script.h"
 #include "toolkit/toolkit.h"
 

@@ -1,5 +1,6 @@
 #include "methods/wire_mortar/gpdlg805.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "basis/accept_checks.h"

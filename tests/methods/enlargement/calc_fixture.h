@@ -3,6 +3,7 @@
 // the status line kept in memory as the dialog shows it (without trailing blanks), and a fixed
 // date. After the call, the two files come back as lines (UTF-8) and the status line as its text.
 #pragma once
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <array>

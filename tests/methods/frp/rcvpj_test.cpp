@@ -2,6 +2,7 @@
 // design of the basis kernel between the book's head and its end.
 #include "methods/frp/rcvpj.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 #include <algorithm>

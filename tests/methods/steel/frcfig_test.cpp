@@ -1,6 +1,7 @@
 // FRCFIG: the preview of a column in a steel tube (dialog 165).
 #include "methods/steel/dlg417.h"
 #include "preview/figure_test.h"
+#include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
 using namespace preview_test;
