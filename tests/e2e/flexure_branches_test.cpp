@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "choose 1035 18\nchoose 1036 4\nset 1007 1964\nset 1015 1964\nset 1017 0\nchoose 1037 1\n"
                        "set 1021 0\nchoose 1039 1",
              .result = {below_result("  57.7", "80"),
-                        " Mu=Fy0×As0×(h0-a\")+ψsp×Fsp×Asp×(h-aa-a\")+Fsp×A\"sp×a\"=   481.35kN·m"},
+                        " Mu=Fy0×As0×(h0-a\")+ψsp×Fsp×Asp×(h-aa-a\")+F\"sp×A\"sp×a\"=   481.35kN·m"},
              .status = "x=57.7<2a'=80mm,弯矩提高     30.9%, Mu=481.35kN·m,Lsp≥ 1703.5mm",
              .book = {below_book("  57.7", "80")},
              .absent = "取x=2a"},
