@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "basis/bar_names.h"
 #include "basis/concrete_factors.h"
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
@@ -438,10 +439,11 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
 
 }  // namespace
 
-void BMMU0(Report& rp, const bool& fibre_limit, const int& a_s, const int& a_sp, const int& b,
+void BMMU0(Report& caller, const bool& fibre_limit, const int& a_s, const int& a_sp, const int& b,
            const int& h, const int& b_fp, const int& u, const float& h_fp, const int& grade,
            const int& bar_grade, int& web_flag, int& over_flag, int& gb50608_flag, const float& As,
-           const float& As_p, const float& fc, float& x, float& Mu) {
+           const float& As_p, const float& fc, float& x, float& Mu, BarNames names) {
+  NamedReport rp(caller, names);
   mu0_of_section(rp, fibre_limit, a_s, a_sp, b, h, b_fp, u, h_fp, grade, bar_grade, web_flag, over_flag,
                  gb50608_flag, As, As_p, fc, x, Mu);
   // A compression zone deeper than the tension bars lie (bars a little below

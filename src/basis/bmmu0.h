@@ -3,6 +3,7 @@
 // Records go through the report; the rectangular case puts its one-line summary
 // into the report's status line.
 #pragma once
+#include "basis/bar_names.h"
 #include "platform/report.h"
 
 namespace qov::basis {
@@ -13,11 +14,12 @@ namespace qov::basis {
 // fibre sheets) a compression zone deeper than 0.8*xi_b*h0 stops the
 // calculation (GB50608-2020 5.2.3): gb50608_flag is then 2 (rectangular) or 1
 // (T section) and Mu is not written.
+// names: the names the caller's book gives the existing bars (bar_names.h).
 // web_flag: 1 when the compression zone of a T section (u = 0) reaches below
 // the flange; over_flag: 1 when x was limited to xi_b*h0.
 void BMMU0(Report& rp, const bool& fibre_limit, const int& a_s, const int& a_sp, const int& b,
            const int& h, const int& b_fp, const int& u, const float& h_fp, const int& grade,
            const int& bar_grade, int& web_flag, int& over_flag, int& gb50608_flag, const float& As,
-           const float& As_p, const float& fc, float& x, float& Mu);
+           const float& As_p, const float& fc, float& x, float& Mu, BarNames names = BarNames::plain);
 
 }  // namespace qov::basis

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "basis/bar_names.h"
 #include "basis/concrete_factors.h"
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
@@ -22,10 +23,11 @@ const char* const kE022 = "按照《建筑抗震鉴定标准》GB50023-2009式(E
 
 }  // namespace
 
-void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a_sp, const int& b,
+void BMMU0AB(Report& caller, const int& building_class, const int& a_s, const int& a_sp, const int& b,
              const int& h, const int& b_fp, const int& h_fp, const int& grade,
              const int& bar_grade, int& over_flag, const float& As, const float& As_p,
-             float& x, float& Mu) {
+             float& x, float& Mu, BarNames names) {
+  NamedReport rp(caller, names);
   over_flag = 0;
   if (b <= 0) {
     // No section to calculate with: a zero capacity, the reason in all three outputs.
@@ -37,7 +39,7 @@ void BMMU0AB(Report& rp, const int& building_class, const int& a_s, const int& a
 
   const int h0 = h - a_s;
   const float fcu = static_cast<float>(grade);
-  const float fcm = GETFCMA(rp, fcu);
+  const float fcm = GETFCMA(caller, fcu);
   const float fy = GETFY(bar_grade);
   const float alpha1 = alpha_1(grade);
   const float asmax = ALFSMAX(fcu, bar_grade);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "basis/bar_names.h"
 #include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
@@ -19,10 +20,11 @@ using lines::I;
 // The depth x and the eccentricities e, ei and e0 found are printed as wide
 // as they need: a small N gives an eccentricity of any size, which is the
 // answer of the check.
-void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& grade,
+void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int& grade,
            const int& bar_grade, const int& kdz, const float& As, const float& As_p, float& e0,
            const float& N, const int& labc, const int& lc, const float& ratio, int& flag,
-           float& capacity) {
+           float& capacity, BarNames names) {
+  NamedReport rp(caller, names);
   flag = 1;
   capacity = 0.0f;
   if (b <= 0 || (kdz != 0 && kdz != 1) || N <= 0.0f) {
@@ -39,7 +41,7 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
 
   // 1. Materials; the seismic check of an A- or B-class building takes the
   // older code's fcm.
-  const float fc = (seismic && labc <= 2) ? GETFCMA(rp, fcu) : GETFC(rp, fcu);
+  const float fc = (seismic && labc <= 2) ? GETFCMA(caller, fcu) : GETFC(caller, fcu);
   const float fy = GETFY(bar_grade);
   const float a1 = alpha_1(grade);
   const float xib = CKMAX(fcu, bar_grade);
@@ -318,16 +320,17 @@ void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& gr
 
 // (The eccentricity of a tension, e, e' and xi print as wide as they need:
 // a small N gives any M/N.)
-void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& grade,
+void RCRSLC(Report& caller, const int& a_s, const int& b, const int& h, const int& grade,
             const int& bar_grade, const float& As, const float& As_p, const float& M, const float& N,
-            float& Nu) {
+            float& Nu, BarNames names) {
+  NamedReport rp(caller, names);
   if (b <= 0) {
     lines::fault_width(rp, b);
     Nu = 0.0f;
     return;
   }
   const float fcu = static_cast<float>(grade);
-  const float fc = GETFC(rp, fcu);
+  const float fc = GETFC(caller, fcu);
   const float xib = CKMAX(fcu, bar_grade);
   const float a1 = alpha_1(grade);
   const int h0 = h - a_s;

@@ -74,10 +74,11 @@ const CompressionCase kCompression[] = {
 
 class RCENM_ : public KernelTest {
  protected:
-  void run(const CompressionCase& c, int& flag, float& cap, float& e0) {
+  void run(const CompressionCase& c, int& flag, float& cap, float& e0,
+           BarNames names = BarNames::plain) {
     e0 = 300.0f;
     RCENM(rp, 40, 400, 500, 30, 400, c.kdz, 1256.0f, 1256.0f, e0, c.N, c.labc, c.lc, c.ratio, flag,
-          cap);
+          cap, names);
   }
 };
 
@@ -90,6 +91,23 @@ TEST_F(RCENM_, CapacityFlagAndEccentricityOfEachCase) {
     EXPECT_NEAR(cap / 1.0e6f, c.capacity, 2e-5f * c.capacity + 1e-4f) << c.what;
     EXPECT_NEAR(e0, c.e0, 2e-5f * c.e0 + 1e-3f) << c.what;
   }
+}
+
+TEST_F(RCENM_, TheCallersNamesForTheExistingBars) {
+  int flag;
+  float cap, e0;
+  run(kCompression[0], flag, cap, e0, BarNames::existing0);
+  EXPECT_NEAR(cap / 1.0e6f, kCompression[0].capacity, 2e-5f * kCompression[0].capacity + 1e-4f);
+  const Lines b = b9(), r = r8();
+  ASSERT_EQ(b.size(), 24u);
+  EXPECT_EQ(b[7], R"($N_b=\alpha_1f_cbh_0\xi_b+f_{y0}(A^,_{s0}-A_{s0})$\\[9pt])");
+  EXPECT_EQ(b[11], R"($x=\frac{N-f^,_{y0}A^,_{s0}+f_{y0}A_{s0}}{\alpha_1f_cb}=\frac{)");
+  EXPECT_EQ(b[16], R"($e=\frac{\alpha_1f_c b x(h_0-0.5x)+f^,_{y0}A^,_{s0}(h_0-a^,_s)}{N}$\\[9pt])");
+  ASSERT_EQ(r.size(), 7u);
+  EXPECT_EQ(r[0], " b=  400.; h=  500.; a= 40mm; C30; Fy0=360.MPa; As0= 1256.0; A\"s0= 1256.0mm^2");
+  EXPECT_EQ(r[3], " x=(N-F\"y0×A\"s0+Fy0×As0)/(α1×Fcb)");
+  EXPECT_EQ(r[4], " e=[α1×Fc×b×x(h0-0.5x)+F\"y0×A\"s0(h0-a\"s)]/N");
+  EXPECT_EQ(status(), "大偏心受压Mu0=317.96kN·m");
 }
 
 TEST_F(RCENM_, LargeEccentricityLines) {
@@ -322,9 +340,9 @@ const TensionCase kTension[] = {
 
 class RCRSLC_ : public KernelTest {
  protected:
-  float run(const TensionCase& c, int bar = 400) {
+  float run(const TensionCase& c, int bar = 400, BarNames names = BarNames::plain) {
     float Nu = -1.0f;
-    RCRSLC(rp, 40, 300, 500, 30, bar, c.As, c.As_p, c.M, c.N, Nu);
+    RCRSLC(rp, 40, 300, 500, 30, bar, c.As, c.As_p, c.M, c.N, Nu, names);
     return Nu;
   }
 };
@@ -334,6 +352,20 @@ TEST_F(RCRSLC_, CapacityOfEachCase) {
     const float Nu = run(c);
     EXPECT_NEAR(Nu / 1000.0f, c.Nu, 2e-5f * c.Nu) << c.what;
   }
+}
+
+// A caller whose book names the existing bars A_s0 at f_y0 gets its names in
+// every line of the kernel, the numbers unchanged.
+TEST_F(RCRSLC_, TheCallersNamesForTheExistingBars) {
+  const float Nu = run(kTension[0], 400, BarNames::existing0);
+  EXPECT_NEAR(Nu / 1000.0f, kTension[0].Nu, 2e-5f * kTension[0].Nu);
+  const Lines b = b9(), r = r8();
+  ASSERT_EQ(r.size(), 7u);
+  EXPECT_EQ(r[1], " N=  500.00 kN; M=    20.00kN·m; As0= 1256.0; A\"s0=  628.0 mm^2");
+  EXPECT_EQ(r[3], " C30 Fy0=F\"y0= 360 N/mm^2; Fc=14.3 N/mm^2; ξb=0.518");
+  ASSERT_EQ(b.size(), 9u);
+  EXPECT_EQ(b[6], R"($N_u=\frac{f_{y0}A^,_{s0}(h_0-a_s)}{e}=\frac{360.\times  628.0\times( 460- 40)}{  170.0}=  558.55kN$\\[9pt])");
+  EXPECT_EQ(b[7], R"($N_{u1}=\frac{f_{y0}A_{s0}(h_0-a_s)}{e^,}=\frac{360.\times 1256.0\times( 460- 40)}{  250.0}=  759.63kN$\\[9pt])");
 }
 
 TEST_F(RCRSLC_, SmallEccentricTensionLines) {

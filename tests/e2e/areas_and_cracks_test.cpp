@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1015 100\nset 1017 85\nset 1019 0",
              .result = {" Mm0=M=       83.47kN·m", " x=   46.1mm<2a\"= 80mm", " 依照GB50010-2010第6.2.14条",
                         " 偏心距e\"=ei-h/2+a=    870.0- 400/2+  40=    710.0mm",
-                        " Af=[Ne\"-Fy×As×(h0-a\")]/[Ff×(h-a)]",
+                        " Af=[Ne\"-Fy0×As0×(h0-a\")]/[Ff×(h-a)]",
                         " 大偏心受压, 所需纤维复合材截面积Af=      1.9mm^2"},
              .status = "大偏心受压, 所需纤维复合材截面积Af=1.9mm^2"},
         // 522 (the reproducer): the plate's prestress leaves the bars in

@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "405 Asp of -33.3 mm2",
              .code = 405,
              .script = "set 1057 40\nset 1015 1473\nset 1021 2000\nset 1019 220",
-             .result = {" Asp=[M-Fy0×As0×(h01-a\")-F\"sp×A\"sp×a\"]/[ψsp×Fsp×(h-aa-a\")]=  -33.3mm^2",
+             .result = {" Asp=[M-Fy0×As0×(h01-a\")-Fsp×A\"sp×a\"]/[ψsp×Fsp×(h-aa-a\")]=  -33.3mm^2",
                         " 计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。"},
              .status = "Mu0=206.8kN·m,提高  6.4%,计算所需粘钢截面积Asp≤0, 按构造粘贴钢板。",
              .book = {R"(\indent$=\frac{ 220.00- 206.81-  17.20}{  0.12040}= -33.30mm^2$\\[9pt])",

@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1007 1520\nset 1015 4000\nset 1017 100\nset 1019 0.75\nchoose 1051 1",
              .result = {" x=   55.7mm<2a\"= 100mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
                         " e\"=ei-h/2+a\"= 4858.5-  600/2+ 50= 4608.5mm",
-                        " Nu=[Fy×As×(h0-a\")+Ff×Af×(h-a\")]/e\"=   86818.N"},
+                        " Nu=[Fy0×As0×(h0-a\")+Ff×Af×(h-a\")]/e\"=   86818.N"},
              .status = "x<2a\"=100mm,大偏压, Nu=86.8kN"},
         // 511 with the sheet 510 designs for N = 800 kN, Mm = 420, Mn = 315
         // (400 x 600 C30, a 40, As0 = A's0 = 1256 HRB400, lc 4800, Af = 127.5):

@@ -245,25 +245,25 @@ INSTANTIATE_TEST_SUITE_P(
                           R"($x=\frac{f_yA_s+f_rA_r-f^,_yA^,_s}{\alpha_1f_{c0}b}$\\[9pt])",
                           R"($x=\frac{360.\times 1017.0+ 1122.4\times  96.64-360.\times    0.0}{1.00\times14.3\times 250}=  132.8mm$\\[9pt])"},
                  .absent = {"A_{s0}", "f_{y0}", "A^,_{s0}"}},
-        // 512, the fibre sheet on a tension member: the existing bars A_s, A'_s
-        // at f_y through the book (input block, coefficients, the existing
-        // member's capacity, the depth and the sheet's area) and Fy x As in
-        // the formulas of the result file. 300 x 500, a = a' = 40, C30,
+        // 512, the fibre sheet on a tension member: the existing bars A_s0,
+        // A'_s0 at f_y0 through the book (input block, coefficients, the
+        // existing member's capacity, the depth and the sheet's area) and
+        // Fy0 x As0 in the formulas of the result file as in its echo. 300 x 500, a = a' = 40, C30,
         // HRB400 As 1256, A's 628, carbon I (ff 2300), N 600, M 300:
         //   e0 = 500, e' = 500 + 250 - 40 = 710; x = 30.8 < 2a' = 80
         //   Af = (600000 x 710 - 360 x 1256 x 420)/(2300 x 460) = 236092800 /
         //     1058000 = 223.2 mm2
-        LineCase{.what = "512 the existing bars A_s and f_y throughout",
+        LineCase{.what = "512 the existing bars A_s0 and f_y0 throughout",
                  .code = 512,
                  .script = "set 1086 300\nset 1089 500\nset 1057 40\nset 1042 4000\nchoose 1035 14\nchoose 1036 4\n"
                            "choose 1051 1\nchoose 1040 3\nset 1007 1256\nset 1019 628\nset 1015 600\nset 1017 300\n"
                            "check 1103 0",
-                 .result = {" Af=[Ne″-Fy×As×(h0-a″)]/[Ff×(h-a)]", " 大偏心受拉, 需纤维复合材截面积Af=    223.2mm^2"},
-                 .book = {R"(\>纵向受拉钢筋截面积： \ $A_s=  1256.0mm^2$\\)",
-                          R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=f^,_y=360.N/mm^2$\\)",
-                          R"($x=h[1-\sqrt{1-2\times\frac{N(e-a)+f_yA_sa-f^,_yA^,_s(h-a^,)}{\alpha_1f_{c0}bh^2}}]$\\[9pt])",
-                          R"($A_f=\frac{Ne^,-f_yA_s(h_0-a^,)}{f_f(h-a)}$\\[9pt])"},
-                 .absent = {"A_{s0}", "f_{y0}", "Fy0×As0"}},
+                 .result = {" Af=[Ne″-Fy0×As0×(h0-a″)]/[Ff×(h-a)]", " 大偏心受拉, 需纤维复合材截面积Af=    223.2mm^2"},
+                 .book = {R"(\>纵向受拉钢筋截面积： \ $A_{s0}=  1256.0mm^2$\\)",
+                          R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=360.N/mm^2$\\)",
+                          R"($x=h[1-\sqrt{1-2\times\frac{N(e-a)+f_{y0}A_{s0}a-f^,_{y0}A^,_{s0}(h-a^,)}{\alpha_1f_{c0}bh^2}}]$\\[9pt])",
+                          R"($A_f=\frac{Ne^,-f_{y0}A_{s0}(h_0-a^,)}{f_f(h-a)}$\\[9pt])"},
+                 .absent = {"A_s=", "A_s(", "A_sa", "f_y=", "f_yA", "A^,_s(", "Fy×As", "F\"y×A\"s"}},
         // A beam strengthened by a bonded plate names the existing bars A_s0,
         // A'_s0 at f_y0, f'_y0 in its input block and formulas, the lag strain
         // too, and the plate f_sp (Fsp) in the result file as in the book.
@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "choose 1037 1\nset 1021 0\nset 1086 0\nset 1120 4\ncheck 1060 1",
                  .result = {" εsp0=αsp×M0k/(Es×As0×h0)=0.00069108",
                             " x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B\"f)=   62.3mm",
-                            " Mu=Fy0×As0×(h0-a\")+ψsp×Fsp×Asp×(h-aa-a\")+F\"sp×A\"sp×a\"= 311.20kN·m"},
+                            " Mu=Fy0×As0×(h0-a\")+ψsp×Fsp×Asp×(h-aa-a\")+Fsp×A\"sp×a\"= 311.20kN·m"},
                  .book = {R"(\>受拉钢筋截面积：\ $A_{s0}= 1256.0mm^2$\\)",
                           R"($\rho_{te}=\frac{A_{s0}}{0.5bh}=\frac{ 1256.0}{0.5\times 250\times 550}=0.018269$,\ 查GB50367-2013表9.2.9，得$\alpha_{sp}=1.1067$\\[9pt])",
                           R"($\epsilon_{sp,0}=\frac{\alpha_{sp}M_{0k}}{E_sA_{s0}h_0}$)",

@@ -58,7 +58,7 @@ TEST(Type405, StaticPlateOnARectangle) {
       " A=  1787.5, B=  -2145000.0, C=    321211200., x=   175.4mm",
       " ξ≤0.85ξb=0.4400, 满足要求。",
       " 不考虑二次受力影响, 取ψsp=1.0",
-      " Asp=(α1×Fc0×b×x-Fy0×As0+F\"y0×A\"s0+F\"sp×A\"sp)/(ψsp×Fsp)",
+      " Asp=(α1×fc0×b×x-fy0×As0+f\"y0×A\"s0+f\"sp×A\"sp)/(ψsp×Fsp)",
       " Mu0=  257.6kN·m,提高 16.4%,受拉钢板或角钢Asp=  449.8mm^2",
   });
   EXPECT_EQ(lines_of(result).back(), " Mu0=  257.6kN·m,提高 16.4%,受拉钢板或角钢Asp=  449.8mm^2");
@@ -119,7 +119,7 @@ TEST(Type405, SeismicTeeWithAnglesAndCompressionBars) {
       " ψsp=(0.8×0.0033×(h-aa)/x-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 670.0/   80.00-0.0033-0.00046231)/(305./ "
       "206000.)=  12.392",
       " ψsp>1, 取ψsp=1",
-      " Asp=[γRa×M-Fy0×As0×(h01-a\")-F\"sp×A\"sp×a\"]/[ψsp×Fsp×(h-aa-a\")]=  134.1mm^2",
+      " Asp=[γRa×M-Fy0×As0×(h01-a\")-Fsp×A\"sp×a\"]/[ψsp×Fsp×(h-aa-a\")]=  134.1mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "Mu0=424.2kN·m,提高  6.1%,受拉钢板或角钢Asp=134.1mm^2");
   expect_in_order(s.book("L1", 405), {
@@ -160,7 +160,7 @@ TEST(Type405, SecondTypeTeeWithAnglesTakesTheFlangeArmFromTheAngles) {
       " A=  3575.0, B=  -4147000.0, C=    414140800., x=   110.4mm",
       " x>h\"f, 属于第二类T形截面",
       " A=  1430.0, B=  -1658800.0, C=    272570816., x=   198.2mm",
-      " Asp=(α1×Fc0×b×x+α1×Fc0×(b\"f-b)×h\"f-Fy0×As0+F\"y0×A\"s0+F\"sp×A\"sp)/(ψsp×Fsp)",
+      " Asp=(α1×fc0×b×x+α1×fc0×(b\"f-b)×h\"f-fy0×As0+f\"y0×A\"s0+f\"sp×A\"sp)/(ψsp×Fsp)",
   });
   EXPECT_EQ(r.statuses().back(), "Mu0=352.9kN·m,提高 13.4%,受拉钢板或角钢Asp=544.8mm^2");
   expect_in_order(s.book("L1", 405), {

@@ -271,7 +271,7 @@ TEST(Type406, ShallowDepthTakesMomentsAboutTheCompressionBars) {
   expect_in_order(s.file(kResult), {
       " x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)=   71.5mm",
       " x0<2a\", 取ψsp=1, 对受压钢筋合力点起矩，得：",
-      " Mu=Fy0×As0×(h0-a\")+ψsp×Fsp×Asp×(h-aa-a\")+F\"sp×A\"sp×a\"= 311.87kN·m",
+      " Mu=Fy0×As0×(h0-a\")+ψsp×Fsp×Asp×(h-aa-a\")+Fsp×A\"sp×a\"= 311.87kN·m",
       " x=     80.0mm,弯矩提高     13.1%, Mu=   311.87kN·m",
   });
   expect_typesets(s, "L1");

@@ -66,7 +66,7 @@ TEST(Type416, TheFirstOpeningsSlabIsDesigned) {
       " ψsp=(0.8×0.0033×h/x-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 180.0/    7.32-0.0033-0.00000000)/(215./ "
       "206000.)=  59.039",
       " ψsp>1, 取ψsp=1",
-      " Asp=(α1×Fc0×b\"f×x-Fy0×As0+F\"y0×A\"s0+F\"sp×A\"sp)/(ψsp×Fsp)",
+      " Asp=(α1×fc0×b\"f×x-fy0×As0+f\"y0×A\"s0+f\"sp×A\"sp)/(ψsp×Fsp)",
       " Mu0=   16.9kN·m,提高 18.1%,受拉钢板Asp=   82.2mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "Mu0=16.9kN·m,提高 18.1%,受拉钢板Asp=   82.2mm^2");
@@ -118,7 +118,7 @@ TEST(Type416, SecondTypeSectionWithAMomentAtBonding) {
       " ψsp=(0.8×0.0033×h/x-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 250.0/   92.72-0.0033-0.00088252)/(215./ "
       "206000.)=   2.813",
       " ψsp>1, 取ψsp=1",
-      " Asp=(α1×Fc0×b×x+α1×Fc0×(b\"f-b)×h\"f-Fy0×As0+F\"y0×A\"s0+F\"sp×A\"sp)/(ψsp×Fsp)",
+      " Asp=(α1×fc0×b×x+α1×fc0×(b\"f-b)×h\"f-fy0×As0+f\"y0×A\"s0+f\"sp×A\"sp)/(ψsp×Fsp)",
       " Mu0=   89.2kN·m,提高 17.7%,受拉钢板Asp=  433.3mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "Mu0=89.2kN·m,提高 17.7%,受拉钢板Asp=  433.3mm^2");

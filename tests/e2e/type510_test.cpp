@@ -66,7 +66,7 @@ TEST(Type510, LargeEccentricityDesign) {
       " 既有纵向钢筋面积As0=A’s0=  1256.0mm^2, 轴向压力N=   400.00kN, Mm=   320.00kN·m",
       " Ac=  150000. mm^2; N=    400.00 kN",
       " 偏心距 e=ei+h/2-a=   1018.6+ 500/2-  40=   1228.6mm",
-      " M=2(N×(e+a)-Fy×As×(H0-a))/(α1×FC×B×H^2)=      0.592",
+      " M=2(N×(e+a)-Fy0×As0×(H0-a))/(α1×FC×B×H^2)=      0.592",
       " x=HC×[1-√(1.0-M)]=      180.7mm",
       " x= 180.7 mm; ξ=0.393",
       " 垂直于弯矩作用平面: l0/b= 13.33; φ=0.9300; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     2552.28kN",
@@ -233,7 +233,7 @@ TEST(Type511, Seismic) {
     EXPECT_EQ(r.statuses().back(), "x=161.6mm,大偏压, NuE=Nu/γRa=397.43kN");
     const std::string book = s.book("Z511", 511);
     expect_in_order(book, {R"(\hspace{4em}\=\ 抗震设计,\ C类建筑,\ 后续使用所限50年,\ $\gamma_{Ra}=\gamma_{RE}$,\ $\gamma_{RE}$按轴压力$N=N_{uE}$的轴压比确定(见后)\\)",
-                           R"($C=-[f_fA_f(e+a)+f^,_yA^,_s(h_0-a^,)]$\\[9pt])",
+                           R"($C=-[f_fA_f(e+a)+f^,_{y0}A^,_{s0}(h_0-a^,)]$\\[9pt])",
                            R"(抗震设计,\ 按$\gamma_{Ra}N\leq N_u$(GB50011-2010\ 5.4.2):\ $N_{uE}=N_u/\gamma_{Ra}=   317.94/0.8000=   397.43kN$\\[9pt])"});
     auto tex = s.typeset("Z511", 511);
     EXPECT_TRUE(tex.ok) << tex.message;

@@ -63,7 +63,7 @@ TEST(Type512, CompressionBarsNotYielding) {
       " x=   30.8mm<2a\"= 80mm",
       " 依照GB50010-2010第6.2.23条",
       " 偏心距e\"=e0+h/2-a=    500.0+ 500/2-  40=    710.0mm",
-      " Af=[Ne″-Fy×As×(h0-a″)]/[Ff×(h-a)]",  // plain text: ″, not the TeX prime
+      " Af=[Ne″-Fy0×As0×(h0-a″)]/[Ff×(h-a)]",  // plain text: ″, not the TeX prime
       " 大偏心受拉, 需纤维复合材截面积Af=    223.2mm^2",
   });
   EXPECT_EQ(lines_of(result).back(), " 大偏心受拉, 需纤维复合材截面积Af=    223.2mm^2");
@@ -72,8 +72,8 @@ TEST(Type512, CompressionBarsNotYielding) {
   expect_in_order(book, {
       R"(\>纵向钢筋合力点至砼近边距离：\ $a=a^,= 40mm$\\)",
       R"(\>纵筋强度等级：  \ HRB400\\)",
-      R"(\>纵向受拉钢筋截面积： \ $A_s=  1256.0mm^2$\\)",
-      R"(\>纵向受压钢筋截面积： \ $A^,_s=   628.0mm^2$\\)",
+      R"(\>纵向受拉钢筋截面积： \ $A_{s0}=  1256.0mm^2$\\)",
+      R"(\>纵向受压钢筋截面积： \ $A^,_{s0}=   628.0mm^2$\\)",
       R"(\>轴向拉力$N=   600.00kN$\\)",
       R"(\>弯矩设计值$ M=      300.00kN\bullet m$\\)",
       R"(一般构件,\ 纤维品种编号= 1\\[9pt])",
@@ -150,10 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
       //      = (474000000 - 326904597 - 94953600) / 92000 = 566.8 mm2
       Case{"x at least 2a': moments about the tension bars",
        {600.0, 600.0, false},
-       {" x=  216.7mm", " Af=[Ne-α1×fc0×b×x×(h0-x/2)-F\"y×A\"s(h0-a\")]/(Ff×a)",
+       {" x=  216.7mm", " Af=[Ne-α1×fc0×b×x×(h0-x/2)-F\"y0×A\"s0(h0-a\")]/(Ff×a)",
         " 大偏心受拉, 需纤维复合材截面积Af=    566.8mm^2"},
        "大偏心受拉, 需纤维复合材截面积Af=566.8mm^2",
-       {R"($=  216.7mm$\\[9pt])", R"($A_f=\frac{Ne-\alpha_1f_{c0}bx(h_0-x/2)-f^,_yA^,_s(h_0-a^,)}{f_fa}$\\[9pt])", R"(\begin{small})",
+       {R"($=  216.7mm$\\[9pt])", R"($A_f=\frac{Ne-\alpha_1f_{c0}bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,)}{f_fa}$\\[9pt])", R"(\begin{small})",
         R"(\indent$=\frac{   600000.\times  790.0-1.00\times 14.3\times 300\times  216.70\times(  460.0-  216.70/2)-360.\times  628.0\times(  460.0- 40)}{  2300.\times 40}$\\[9pt])",
         R"(\indent$=  566.8mm^2$\\[9pt])"}},
       // Seismic (C class), a member in tension: gamma_Ra = 0.85. gamma_Ra S <= R
@@ -167,12 +167,12 @@ INSTANTIATE_TEST_SUITE_P(
        {600.0, 600.0, true},
        {" 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8500×   600.00=   510.00kN",
         " 偏心距e=e0-h/2+a=   1000.0- 500/2+  40=    790.0mm", " x=  165.7mm",
-        " Af=[Ne-α1×fc0×b×x×(h0-x/2)-F\"y×A\"s(h0-a\")]/(Ff×a)",
+        " Af=[Ne-α1×fc0×b×x×(h0-x/2)-F\"y0×A\"s0(h0-a\")]/(Ff×a)",
         " 大偏心受拉, 需纤维复合材截面积Af=    432.6mm^2"},
        "大偏心受拉, 需纤维复合材截面积Af=432.6mm^2",
        {R"($M=\gamma_{Ra}M=0.8500\times   600.00=   510.00kN\bullet m$\\[9pt])",
         R"($e_0=\frac{M}{N}=\frac{      510.00\times10^6}{  510000.}=1000.0mm$\\[9pt])",
-        R"($A_f=\frac{Ne-\alpha_1f_{c0}bx(h_0-x/2)-f^,_yA^,_s(h_0-a^,)}{f_fa}$\\[9pt])",
+        R"($A_f=\frac{Ne-\alpha_1f_{c0}bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,)}{f_fa}$\\[9pt])",
         R"(\indent$=\frac{   510000.\times  790.0-1.00\times 14.3\times 300\times  165.74\times(  460.0-  165.74/2)-360.\times  628.0\times(  460.0- 40)}{  2300.\times 40}$\\[9pt])"}},
       // N 200, M 20: e0 = 100 <= 210, small-eccentricity capacity of the
       // existing member min(360 x 628 x 420 / 110, 360 x 1256 x 420 / 310) = 612.60 kN.

@@ -58,9 +58,9 @@ TEST(Type513, CompressionBarsNotYielding) {
       " x≤ξb×h0=0.518×  460.0=  238.1mm",
       " x＜2a\", 以上的求解方程的在不适合范围，以下重求",
       " 偏心距e\"=e0+h/2-a=    500.0+ 500/2-  40=    710.0mm",
-      " x={Fy×As(e\"-h0+a\")+Ff×Af(e\"-h+a\")-F\"y×A\"s×e\"}/{α1×Fc×b×e\"}",
+      " x={Fy0×As0(e\"-h0+a\")+Ff×Af(e\"-h+a\")-F\"y0×A\"s0×e\"}/{α1×Fc×b×e\"}",
       " x=   32.5mm",
-      " Nu=[Fy×As(h0-a\")+Ff×Af(h-a\")]/e\"=   600.07kN",
+      " Nu=[Fy0×As0(h0-a\")+Ff×Af(h-a\")]/e\"=   600.07kN",
       " 大偏心受拉, 受拉承载力N=   600.07kN",
   });
   EXPECT_EQ(lines_of(result).back(), " 大偏心受拉, 受拉承载力N=   600.07kN");
@@ -72,11 +72,11 @@ TEST(Type513, CompressionBarsNotYielding) {
       R"(一般构件,\ 纤维品种编号= 1\\[9pt])",
       R"($A=\alpha_1f_cb/2=1.00\times14.3\times 300/2=   2145.0$\\[9pt])",
       R"($B=-\alpha_1f_cb(e+h_0)=-1.00\times14.3\times 300\times(  290.0+ 460)=     -3217500.0$\\[9pt])",
-      R"($C=f_yA_se+f_fA_f(e-a)-f^,_yA^,_s(h_0-a^,+e)$\\[9pt])",
+      R"($C=f_{y0}A_{s0}e+f_fA_f(e-a)-f^,_{y0}A^,_{s0}(h_0-a^,+e)$\\[9pt])",
       R"($=  360.\times 1256.0\times  290.00+    2300.\times  223.20\times(    290.0- 40)$\\[9pt])",
       R"($-   360.\times   628.0\times( 460- 40+  290.00)=      98949600.$\\[9pt])",
       R"($x<2a^,$,\ 以上的求解方程的在不适合范围，以下重求\\[9pt])",
-      R"($x=\frac{f_yA_s(e^,-h_0+a^,)+f_fA_f(e^,-h+a^,)-f^,_yA^,_se^,}{\alpha_1f_cbe^,}$\\[9pt])",
+      R"($x=\frac{f_{y0}A_{s0}(e^,-h_0+a^,)+f_fA_f(e^,-h+a^,)-f^,_{y0}A^,_{s0}e^,}{\alpha_1f_cbe^,}$\\[9pt])",
       R"($=[  360.\times 1256.0\times(  460.0- 40)+    2300.\times 223.20\times(  500- 40)]/  710.0$\\[9pt])",
   });
   EXPECT_EQ(lines_of(book).back(), R"(\end{document})");
@@ -126,10 +126,10 @@ INSTANTIATE_TEST_SUITE_P(
       //   Nu = 360 x 1256 + 2300 x 500 - 4290 x 191.04 - 360 x 628 = 452160 + 1150000 - 819545 - 226080 = 556.54 kN
       Case{"x at least 2a': force balance", 1000.0, 500.0, false,
        {" x=[-B-√(B^2-4C)]/2=  191.0mm", " x≤ξb×h0=0.518×  460.0=  238.1mm",
-        " Nu=Fy×As+Ff×Af-α1×fc0×b×x-F\"y×A\"s", " 大偏心受拉, 受拉承载力N=   556.54kN"},
+        " Nu=Fy0×As0+Ff×Af-α1×fc0×b×x-F\"y0×A\"s0", " 大偏心受拉, 受拉承载力N=   556.54kN"},
        "大偏心受拉, 受拉承载力N=556.54kN",
        {R"($x>a^,$,\ 有一侧纵筋受压,\ 即为大偏心受拉。\\[9pt])", R"($x$代入GB50367-2013式(10.7.3-1)得\\[9pt])",
-        R"($N_u=f_yA_s+f_fA_f-\alpha_1f_c b x-f^,_yA^,_s$\\[9pt])",
+        R"($N_u=f_{y0}A_{s0}+f_fA_f-\alpha_1f_c b x-f^,_{y0}A^,_{s0}$\\[9pt])",
         R"($=  360.\times 1256.0+    2300.\times 500.00-1.00\times 14.3\times 300\times  191.0-360.\times  628.0$\\[9pt])"}},
       // Seismic (C class), tension: gamma_Ra = 0.85. gamma_Ra N <= Nu at the
       // entered e0 (GB50011-2010 5.4.2): e0 = 1000 stays, the static check
@@ -138,13 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
       Case{"seismic: the static capacity over gamma_Ra", 1000.0, 500.0, true,
        {" 偏心距e0=M/N=  1000.00mm不变",
         " 偏心距e=e0-h/2+a=   1000.0- 500/2+  40=    790.0mm", " x=[-B-√(B^2-4C)]/2=  191.0mm",
-        " Nu=Fy×As+Ff×Af-α1×fc0×b×x-F\"y×A\"s", " 大偏心受拉, 受拉承载力N=   556.54kN",
+        " Nu=Fy0×As0+Ff×Af-α1×fc0×b×x-F\"y0×A\"s0", " 大偏心受拉, 受拉承载力N=   556.54kN",
         " 抗震设计, 按γRa·N≤Nu(GB50011-2010 5.4.2): NuE=Nu/γRa=   556.54/0.8500=   654.75kN"},
        "大偏心受拉, NuE=Nu/γRa=654.75kN",
        {R"(\>偏心距$e_{0E}=  1000.00mm$\\)",
         R"(偏心距$e_0=M/N=  1000.00mm$不变\\[9pt])",
-        R"($C=f_yA_se+f_fA_f(e-a)-f^,_yA^,_s(h_0-a^,+e)$\\[9pt])",
-        R"($N_u=f_yA_s+f_fA_f-\alpha_1f_c b x-f^,_yA^,_s$\\[9pt])",
+        R"($C=f_{y0}A_{s0}e+f_fA_f(e-a)-f^,_{y0}A^,_{s0}(h_0-a^,+e)$\\[9pt])",
+        R"($N_u=f_{y0}A_{s0}+f_fA_f-\alpha_1f_c b x-f^,_{y0}A^,_{s0}$\\[9pt])",
         R"(抗震设计,\ 按$\gamma_{Ra}N\leq N_u$(GB50011-2010\ 5.4.2):\ $N_{uE}=N_u/\gamma_{Ra}=   556.54/0.8500=   654.75kN$\\[9pt])"}},
       // Af 800: C = 357206400 + 2300 x 800 x 750 - 273556800 = 1463649600, C' = 682354.1
       //   x = (2500 - sqrt(6250000 - 2729416.5)) / 2 = 311.8 > 238.1

@@ -38,10 +38,10 @@ void eccentric_frp_member(Report& rp, const EccentricFrpInput& in, const char* b
   rp.book({R"(\>)", bar_label, R"(：  \ )", in.IS0 <= 300 ? "HPB" : "HRB", I(in.IS0, 3), R"(\\)"});
   rp.book({R"(\>柱计算长度：\ )", I(in.LH0, 7), R"(mm\\)"});
   if (tension) {
-    rp.book({R"(\>纵向受拉钢筋截面积： \ $A_s=)", F(in.AS0, 8, 1), R"(mm^2$\\)"});
-    rp.book({R"(\>纵向受压钢筋截面积： \ $A^,_s=)", F(in.ASB, 8, 1), R"(mm^2$\\)"});
+    rp.book({R"(\>纵向受拉钢筋截面积： \ $A_{s0}=)", F(in.AS0, 8, 1), R"(mm^2$\\)"});
+    rp.book({R"(\>纵向受压钢筋截面积： \ $A^,_{s0}=)", F(in.ASB, 8, 1), R"(mm^2$\\)"});
   } else {
-    rp.book({R"(\>纵向钢筋截面积： \ $A_s=A^,_s=)", F(in.AS0, 8, 1), R"(mm^2$\\)"});
+    rp.book({R"(\>纵向钢筋截面积： \ $A_{s0}=A^,_{s0}=)", F(in.AS0, 8, 1), R"(mm^2$\\)"});
   }
   rp.book(R"(\end{tabbing})");
 }
@@ -70,7 +70,7 @@ void eccentric_frp_loads(Report& rp, const EccentricFrpInput& in) {
 
 void eccentric_frp_coefficients(Report& rp, const EccentricFrpInput& in, float fy, float fc, bool fc0_named) {
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
   rp.book({fc0_named ? R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)" : R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)",
            basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
@@ -97,8 +97,8 @@ float write_sheet_area_about_compression_bars(Report& rp, const char* result_for
   const bool seismic = gamma > 0.0f;
   const float Af = sheet_area_about_compression_bars(N, ep, fy, As0, h0, a, h, seismic ? gamma * ff : ff);
   rp.result(result_formula);
-  rp.book(seismic ? R"($A_f=\frac{Ne^,-f_yA_s(h_0-a^,)}{\gamma_{Ra}f_f(h-a)}$\\[9pt])"
-                  : R"($A_f=\frac{Ne^,-f_yA_s(h_0-a^,)}{f_f(h-a)}$\\[9pt])");
+  rp.book(seismic ? R"($A_f=\frac{Ne^,-f_{y0}A_{s0}(h_0-a^,)}{\gamma_{Ra}f_f(h-a)}$\\[9pt])"
+                  : R"($A_f=\frac{Ne^,-f_{y0}A_{s0}(h_0-a^,)}{f_f(h-a)}$\\[9pt])");
   rp.book({R"(\indent$=\frac{)", F(N, 10, 0), R"(\times)", F(ep, 7, 1), "-", F(fy, 4, 0), R"(\times)",
            F(As0, 7, 1), R"(\times()", F(static_cast<float>(h0), 7, 1), "-", I(a, 3), ")}{",
            seismic ? line({F(gamma, 6, 4), R"(\times)"}) : std::string(), F(ff, 7, 0), R"(\times()", I(h, 5), "-",

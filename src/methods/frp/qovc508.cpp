@@ -88,7 +88,7 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     rp.book({R"($\frac{M_n}{M_m}=\frac{)", F(Mn, 9, 2), "}{", F(Mm, 9, 2), "}=", F(r, 9, 3), R"($\\[9pt])"});
     float e0 = 1000.0f * Mm / N, Mu0 = 0;
     int flag = 0;
-    RCENM(rp, a, b, h, fcu, in.IS0, in.KDZ, As0, As0, e0, N, in.LABC, lc, r, flag, Mu0);
+    RCENM(rp, a, b, h, fcu, in.IS0, in.KDZ, As0, As0, e0, N, in.LABC, lc, r, flag, Mu0, BarNames::existing0);
     const float Mu = Mu0 / 1.0e6f;
     // (the summaries' numbers in the result file's columns; the one squeeze
     // at the end closes the gap after the first "=" only)
@@ -158,7 +158,7 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
 
     // Depth of the compression zone from the moments about the sheet at the
     // tension face.
-    rp.book(R"($x=h[1-\sqrt{1-2\frac{N(e+a)-f_yA_s(h_0-a^,)}{\alpha_1f_{c0}bh^2}}]$\\[9pt])");
+    rp.book(R"($x=h[1-\sqrt{1-2\frac{N(e+a)-f_{y0}A_{s0}(h_0-a^,)}{\alpha_1f_{c0}bh^2}}]$\\[9pt])");
     rp.book({R"(\indent$=)", I(h, 4), R"(\times[1-\sqrt{1-2\frac{)", F(Nn, 9, 0), R"(\times()", F(e, 7, 1), "+",
              I(a, 3), ")-", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")}{",
              F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), R"(^2}}]$\\[9pt])"});
@@ -166,7 +166,7 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     // moments about the sheet at the tension face.
     const FaceLayerDepth depth = face_layer_depth(Nn, e, fl(h), fl(a), fl(a), fl(b), a1, fc, fy, As0, fy, As0);
     const float M = 1.0f - depth.radicand;
-    rp.result({" M=2(N×(e+a)-Fy×As×(H0-a))/(α1×FC×B×H^2)=", F(M, 11, 3)});
+    rp.result({" M=2(N×(e+a)-Fy0×As0×(H0-a))/(α1×FC×B×H^2)=", F(M, 11, 3)});
     // No real depth when the radicand 1 - M is negative.
     if (!(M <= 1.0f)) {
       rp.result({" 根号下(1.0-M)=", F(1.0f - M, 11, 3), "小于零！请检查输入数据！"});
@@ -208,7 +208,7 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
       rp.result({" 偏心距e\"=ei-h/2+a=", F(ei, 9, 1), "-", I(h, 4), "/2+", I(a, 4), "=", F(ep, 9, 1), "mm"});
       rp.book({R"(偏心距$e^,=e_i-h/2+a^,=)", F(ei, 9, 1), "-", I(h, 4), "/2+", I(a, 4), "=", F(ep, 9, 1),
                R"(mm$\\[9pt])"});
-      Af = write_sheet_area_about_compression_bars(rp, " Af=[Ne\"-Fy×As×(h0-a\")]/[Ff×(h-a)]", Nn, ep, fy,
+      Af = write_sheet_area_about_compression_bars(rp, " Af=[Ne\"-Fy0×As0×(h0-a\")]/[Ff×(h-a)]", Nn, ep, fy,
                                                    As0, h0, a, h, ff, 0.0f);
     } else {
       // Force balance; the symmetric bars cancel. x printed to the places

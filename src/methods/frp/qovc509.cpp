@@ -102,7 +102,7 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
              basis::Fline(e, 7, 1, a1 * fc * fl(b), B, 1), "-", I(h0, 4), ")=", Ffit(B, 12, 1), R"($\\[9pt])"});
     const float sheet = ff * Af;
     const float C = -(sheet * (e + fl(a)) + fy * As0 * fl(h0 - a));
-    rp.book(R"($C=-[f_fA_f(e+a)+f^,_yA^,_s(h_0-a^,)]$\\[9pt])");
+    rp.book(R"($C=-[f_fA_f(e+a)+f^,_{y0}A^,_{s0}(h_0-a^,)]$\\[9pt])");
     rp.book({"$=-[", F(ff, 9, 0), R"(\times)", F(Af, 8, 1),
              R"(\times()", F(e, 9, 1), "+", I(a, 3), ")+", F(fy, 7, 0), R"(\times)", F(As0, 8, 1), R"(\times()", I(h0, 4),
              "-", I(a, 3), ")]=", F(C, 15, 0), R"($\\[9pt])"});
@@ -142,11 +142,11 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
       lines::below_twice_cover_lines(rp, x, 2 * a, ei, h, a, ep);
       const double moment = static_cast<double>(fy) * As0 * (h0 - a) + static_cast<double>(sheet) * (h - a);
       const float Nu0 = static_cast<float>(capacity_about_compression_bars(moment, ep));
-      rp.book(R"($N_u=\frac{f_yA_s(h_0-a^,)+f_fA_f(h-a^,)}{e^,})");
+      rp.book(R"($N_u=\frac{f_{y0}A_{s0}(h_0-a^,)+f_fA_f(h-a^,)}{e^,})");
       rp.book({R"(=\frac{)", F(fy, 4, 0), R"(\times)", F(As0, 8, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")+",
                F(ff, 9, 0), R"(\times)", F(Af, 8, 1), R"(\times()", I(h, 4), "-", I(a, 3), ")}{",
                Ffit(ep, 7, 1), "}=", F(Nu0, 15, 1), R"(N$\\[9pt])"});
-      rp.result({" Nu=[Fy×As×(h0-a\")+Ff×Af×(h-a\")]/e\"=", F(Nu0, 9, 0), "N"});
+      rp.result({" Nu=[Fy0×As0×(h0-a\")+Ff×Af×(h-a\")]/e\"=", F(Nu0, 9, 0), "N"});
       const float Nu = capped(Nu0);
       if (seismic) {
         const CapacityRatioFactor f = seismic_factor_at_capacity(in.LABC, Nu / 1000.0f, fc, area);

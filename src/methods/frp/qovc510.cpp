@@ -69,7 +69,7 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     // The existing member in eccentric tension.
     rp.book(R"(一、计算原柱拉弯承载力\\[9pt])");
     float Zu0 = 0;
-    RCRSLC(rp, a, b, h, fcu, in.IS0, As0, Asp0, M, N, Zu0);  // at the actions above
+    RCRSLC(rp, a, b, h, fcu, in.IS0, As0, Asp0, M, N, Zu0, BarNames::existing0);  // at the actions above
     const float Zu = Zu0 / 1000.0f;
     if (Zu >= N) {
       // (the summary's numbers in the result file's columns; the one squeeze
@@ -92,8 +92,8 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
 
     // Depth of the compression zone from the moments about the sheet at the
     // tension face.
-    rp.book(R"($x=h[1-\sqrt{1-2\times\frac{N(e-a)+f_yA_sa-)"
-            R"(f^,_yA^,_s(h-a^,)}{\alpha_1f_{c0}bh^2}}]$\\[9pt])");
+    rp.book(R"($x=h[1-\sqrt{1-2\times\frac{N(e-a)+f_{y0}A_{s0}a-)"
+            R"(f^,_{y0}A^,_{s0}(h-a^,)}{\alpha_1f_{c0}bh^2}}]$\\[9pt])");
     rp.book(R"(\begin{small})");
     rp.book({"$=", I(h, 4), R"(\times[1-\sqrt{1-2\times\frac{)", F(Nn, 9, 0), R"(\times()", F(e, 7, 1), "-", I(a, 3),
              ")+", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times)", I(a, 3), "-", F(fy, 4, 0), R"(\times)",
@@ -125,13 +125,13 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
       rp.result(" 依照GB50010-2010第6.2.23条");
       rp.book(R"(依照GB50010-2010第6.2.23条\\[9pt])");
       const float ep = tension_e_prime(rp, e0, h, a);
-      Af = write_sheet_area_about_compression_bars(rp, " Af=[Ne″-Fy×As×(h0-a″)]/[Ff×(h-a)]", Nn, ep, fy, As0,
+      Af = write_sheet_area_about_compression_bars(rp, " Af=[Ne″-Fy0×As0×(h0-a″)]/[Ff×(h-a)]", Nn, ep, fy, As0,
                                                    h0, a, h, ff, 0.0f);
     } else {
       // Moments about the tension bars, the sheet a from them.
       Af = (Nn * e - a1 * fc * fl(b) * x * (fl(h0) - x / 2.0f) - fy * Asp0 * fl(h0 - a)) / (ff * fl(a));
-      rp.result(" Af=[Ne-α1×fc0×b×x×(h0-x/2)-F\"y×A\"s(h0-a\")]/(Ff×a)");
-      rp.book(R"($A_f=\frac{Ne-\alpha_1f_{c0}bx(h_0-x/2)-f^,_yA^,_s(h_0-a^,)}{f_fa}$\\[9pt])");
+      rp.result(" Af=[Ne-α1×fc0×b×x×(h0-x/2)-F\"y0×A\"s0(h0-a\")]/(Ff×a)");
+      rp.book(R"($A_f=\frac{Ne-\alpha_1f_{c0}bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,)}{f_fa}$\\[9pt])");
       rp.book(R"(\begin{small})");
       // (the eccentricity and the depth to the places the area, a difference
       // of moments some hundred times larger, needs)

@@ -77,7 +77,7 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
              R"(\times()", F(e, 7, 1), "+", I(h0, 4), ")=", F(B, 15, 1), R"($\\[9pt])"});
     const float sheet = ff * Af;
     const float C = fy * As0 * e + sheet * (e - fl(a)) - fy * Asp0 * (fl(h0 - a) + e);
-    rp.book(R"($C=f_yA_se+f_fA_f(e-a)-f^,_yA^,_s(h_0-a^,+e)$\\[9pt])");
+    rp.book(R"($C=f_{y0}A_{s0}e+f_fA_f(e-a)-f^,_{y0}A^,_{s0}(h_0-a^,+e)$\\[9pt])");
     rp.book({"$=", F(fy, 6, 0), R"(\times)", F(As0, 7, 1), R"(\times)", F(e, 8, 2), "+", F(ff, 9, 0),
              R"(\times)", F(Af, 8, 2), R"(\times()", F(e, 9, 1), "-", I(a, 3), R"()$\\[9pt])"});
     rp.book({"$-", F(fy, 7, 0), R"(\times)", F(Asp0, 8, 1), R"(\times()", I(h0, 4), "-", I(a, 3), "+", F(e, 8, 2),
@@ -114,8 +114,8 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
       rp.book(R"($x<2a^,$,\ 以上的求解方程的在不适合范围，以下重求\\[9pt])");
       const float ep = tension_e_prime(rp, e0, h, a);
       x = (fy * As0 * (ep - fl(h0 - a)) + sheet * (ep - fl(h - a)) - fy * Asp0 * ep) / (a1 * fc * fl(b) * ep);
-      rp.result(" x={Fy×As(e\"-h0+a\")+Ff×Af(e\"-h+a\")-F\"y×A\"s×e\"}/{α1×Fc×b×e\"}");
-      rp.book(R"($x=\frac{f_yA_s(e^,-h_0+a^,)+f_fA_f(e^,-h+a^,)-f^,_yA^,_se^,}{\alpha_1f_cbe^,}$\\[9pt])");
+      rp.result(" x={Fy0×As0(e\"-h0+a\")+Ff×Af(e\"-h+a\")-F\"y0×A\"s0×e\"}/{α1×Fc×b×e\"}");
+      rp.book(R"($x=\frac{f_{y0}A_{s0}(e^,-h_0+a^,)+f_fA_f(e^,-h+a^,)-f^,_{y0}A^,_{s0}e^,}{\alpha_1f_cbe^,}$\\[9pt])");
       rp.book(R"(\begin{small})");
       rp.book({R"($=\frac{)", F(fy, 5, 0), R"(\times)", F(As0, 7, 1), R"(\times()", F(ep, 7, 1), "-", F(fl(h0), 7, 1),
                "+", I(a, 3), ")+", F(ff, 7, 0), R"(\times)", F(Af, 7, 2), R"(\times()", F(ep, 7, 1), "-",
@@ -132,8 +132,8 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
               {{static_cast<double>(fy) * As0, static_cast<double>(h0)}, {static_cast<double>(sheet), static_cast<double>(h)}},
               a),
           ep));
-      rp.book(R"($N_u=[f_yA_s(h_0-a^,)+f_fA_f(h-a^,)]/e^,$\\[9pt])");
-      rp.result({" Nu=[Fy×As(h0-a\")+Ff×Af(h-a\")]/e\"=",
+      rp.book(R"($N_u=[f_{y0}A_{s0}(h_0-a^,)+f_fA_f(h-a^,)]/e^,$\\[9pt])");
+      rp.result({" Nu=[Fy0×As0(h0-a\")+Ff×Af(h-a\")]/e\"=",
                  F(Nu / 1000.0f, 9, 2), "kN"});
       rp.book({"$=[", F(fy, 6, 0), R"(\times)", F(As0, 7, 1), R"(\times()", F(fl(h0), 7, 1), "-", I(a, 3), ")+",
                F(ff, 9, 0), R"(\times)", F(Af, 7, 2), R"(\times()", I(h, 5), "-", I(a, 3), ")]/", F(ep, 7, 1),
@@ -142,8 +142,8 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
       rp.book(R"($x>a^,$,\ 有一侧纵筋受压,\ 即为大偏心受拉。\\[9pt])");
       rp.book(R"($x$代入GB50367-2013式(10.7.3-1)得\\[9pt])");
       Nu = fy * As0 + sheet - a1 * fc * fl(b) * x - fy * Asp0;
-      rp.book(R"($N_u=f_yA_s+f_fA_f-\alpha_1f_c b x-f^,_yA^,_s$\\[9pt])");
-      rp.result(" Nu=Fy×As+Ff×Af-α1×fc0×b×x-F\"y×A\"s");
+      rp.book(R"($N_u=f_{y0}A_{s0}+f_fA_f-\alpha_1f_c b x-f^,_{y0}A^,_{s0}$\\[9pt])");
+      rp.result(" Nu=Fy0×As0+Ff×Af-α1×fc0×b×x-F\"y0×A\"s0");
       rp.book({"$=", F(fy, 6, 0), R"(\times)", F(As0, 7, 1), "+", F(ff, 9, 0), R"(\times)", F(Af, 7, 2), "-",
                F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 7, 1), "-", F(fy, 4, 0),
                R"(\times)", F(Asp0, 7, 1), R"($\\[9pt])"});

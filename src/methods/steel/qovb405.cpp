@@ -67,7 +67,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     float x0 = 0, Mu0 = 0;
     const float hf_real = static_cast<float>(hf);
     BMMU0(rp, false, a, ap, b, h, bf, 0, hf_real, in.fcu, in.bar, web, over, gb608, As0, As0p, fc0,
-          x0, Mu0);
+          x0, Mu0, BarNames::existing0);
     const float Mu0k = Mu0 / 1.0e6f;
     if (M0k * 1.0e6f > Mu0) return moment_above_capacity(rp, M0k, Mu0);
     float available = Mu0;
@@ -309,8 +309,8 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       rp.book(s);
       rp.book({R"(\indent$=)", Ffit(Asp, 7, 2), R"(mm^2$\\[9pt])"});
       const std::string wr = tee && !flange ? "b\"f" : "b";
-      rp.result(" Asp=(α1×Fc0×" + wr + "×x" + (flange ? "+α1×Fc0×(b\"f-b)×h\"f" : "") +
-                "-Fy0×As0+F\"y0×A\"s0+F\"sp×A\"sp)/(ψsp×Fsp)");
+      rp.result(" Asp=(α1×fc0×" + wr + "×x" + (flange ? "+α1×fc0×(b\"f-b)×h\"f" : "") +
+                "-fy0×As0+f\"y0×A\"s0+f\"sp×A\"sp)/(ψsp×Fsp)");
     } else {
       // Moments about the compression bars (x < 2a').
       rp.book(R"(对受压钢筋合力点起矩，得：\\[5pt])");
@@ -332,7 +332,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                Ffit(fsp * Aspp * static_cast<float>(ap) / 1.0e6f, 7, 2), R"(}{)", F(den / 1.0e6f, 9, 5),
                "}=", Ffit(Asp, 7, 2), R"(mm^2$\\[9pt])"});
       const std::string gr = seismic ? "γRa×" : "";
-      rp.result({" Asp=[", gr, "M-Fy0×As0×(h01-a\")-F\"sp×A\"sp×a\"]/[ψsp×Fsp×(h-aa-a\")]=",
+      rp.result({" Asp=[", gr, "M-Fy0×As0×(h01-a\")-Fsp×A\"sp×a\"]/[ψsp×Fsp×(h-aa-a\")]=",
                  Ffit(Asp, 7, 1), "mm^2"});
     }
     // No tension steel needed by the equilibrium (the compression steel and

@@ -63,11 +63,12 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     int web = 0, over = 0, gb608 = 0;
     float x_e = 0, Mu0 = 0, Mu0r = 0;
     if (seismic && in.labc < 3) {
-      BMMU0AB(rp, in.labc, a, ap, b, h, bf, hf, in.fcu, in.bar, over, As0, As0p, x_e, Mu0);
+      BMMU0AB(rp, in.labc, a, ap, b, h, bf, hf, in.fcu, in.bar, over, As0, As0p, x_e, Mu0,
+              BarNames::existing0);
       Mu0r = Mu0;
     } else {
       BMMU0(rp, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.fcu, in.bar, web, over, gb608,
-            As0, As0p, fc0, x_e, Mu0);
+            As0, As0p, fc0, x_e, Mu0, BarNames::existing0);
       Mu0r = Mu0;
       // A capacity of 100 MN m and more (F8.2, kN m): a section beyond what
       // this method of beams treats.
@@ -160,7 +161,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       rp.book({R"(\indent$=)", Ffit(Mu / 1.0e6f, 7, 2), R"(\times10^6N\bullet mm=)", Ffit(Mu / 1.0e6f, 7, 2),
                R"(kN\bullet m$\\[9pt])"});
       rp.result(std::string(" Mu=Fy0×As0×(h0-a\")") +
-                "+ψsp×Fsp×Asp×(h-aa-a\")+F\"sp×A\"sp×a\"=" + line({Ffit(Mu / 1.0e6f, 7, 2)}) + "kN·m");
+                "+ψsp×Fsp×Asp×(h-aa-a\")+Fsp×A\"sp×a\"=" + line({Ffit(Mu / 1.0e6f, 7, 2)}) + "kN·m");
     };
     // psi_sp of 9.2.3-3 for a depth (write_lag_factor): the depth of the
     // bonded steel the soffit h, or the angles' centroid h - a_a (named h_0

@@ -81,7 +81,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     int web = 0, over = 0, gb608 = 0;
     float x_e = 0, Mu0 = 0;
     BMMU0(rp, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.fcu, in.bar, web, over, gb608, As0,
-          As0p, fc, x_e, Mu0);
+          As0p, fc, x_e, Mu0, BarNames::existing0);
 
     // The close: the increase over the existing capacity, the seismic
     // capacity and the extension length; `depth` names the depth or its branch

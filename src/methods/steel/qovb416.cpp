@@ -71,7 +71,7 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
     rp.book(R"(1、计算原梁受弯承载力\\[9pt])");
     int web = 0, over = 0, gb608 = 0;
     float x_e = 0, Mu0 = 0;
-    BMMU0(rp, false, a, ap, b, h, bf, 0, eq.hf, in.fcu, in.bar, web, over, gb608, As0, As0p, fc, x_e, Mu0);
+    BMMU0(rp, false, a, ap, b, h, bf, 0, eq.hf, in.fcu, in.bar, web, over, gb608, As0, As0p, fc, x_e, Mu0, BarNames::existing0);
     const float Mu0k = Mu0 / 1.0e6f;
     if (M0k * 1.0e6f > Mu0) return moment_above_capacity(rp, M0k, Mu0);
     if (Mu0 >= M * 1.0e6f) {
@@ -257,7 +257,7 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
                  F(fsp, 4, 0), R"(}$\\[9pt])"});
         rp.book({R"(\indent$+\frac{)", F(fy, 4, 0), R"(\times)", F(As0p, 7, 1), "}{", F(psi, 7, 3), R"(\times)",
                  F(fsp, 4, 0), R"(}$\\[9pt])"});
-        rp.result(" Asp=(α1×Fc0×b×x+α1×Fc0×(b\"f-b)×h\"f-Fy0×As0+F\"y0×A\"s0+F\"sp×A\"sp)/(ψsp×Fsp)");
+        rp.result(" Asp=(α1×fc0×b×x+α1×fc0×(b\"f-b)×h\"f-fy0×As0+f\"y0×A\"s0+f\"sp×A\"sp)/(ψsp×Fsp)");
       } else {
         rp.book(narrowed
                     ? R"($A_{sp}=\frac{\alpha_1f_{c0}b^,_fx-f_{y0}A_{s0}+f^,_{y0}A^,_{s0}+f^,_{sp}A^,_{sp}}{\psi_{sp}f_{sp}}$\\[9pt])"
@@ -265,8 +265,8 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
         rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(bx, 4), R"(\times)",
                  basis::Fline(x, 7, 1, a1 * fc * bx / (psi * fsp), Asp, 2), "-", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), "+", F(fy, 4, 0), R"(\times)", F(As0p, 7, 1),
                  "}{", F(psi, 7, 3), R"(\times)", F(fsp, 4, 0), R"(}$\\[9pt])"});
-        rp.result(narrowed ? " Asp=(α1×Fc0×b\"f×x-Fy0×As0+F\"y0×A\"s0+F\"sp×A\"sp)/(ψsp×Fsp)"
-                           : " Asp=(α1×Fc0×b×x-Fy0×As0+F\"y0×A\"s0+F\"sp×A\"sp)/(ψsp×Fsp)");
+        rp.result(narrowed ? " Asp=(α1×fc0×b\"f×x-fy0×As0+f\"y0×A\"s0+f\"sp×A\"sp)/(ψsp×Fsp)"
+                           : " Asp=(α1×fc0×b×x-fy0×As0+f\"y0×A\"s0+f\"sp×A\"sp)/(ψsp×Fsp)");
       }
       rp.book({R"(\indent$=)", F(Asp, 7, 2), R"(mm^2$\\[9pt])"});
     }

@@ -1,0 +1,57 @@
+// The names an existing member's bars and their strength take in the lines of
+// a shared writer (the existing section's capacity): A_s, A'_s at f_y, f'_y,
+// or A_s0, A'_s0 at f_y0, f'_y0 where the caller's book and result file name
+// the existing bars with the 0 subscript (the members that get new bars, and
+// the families whose own formulas name them so). The caller passes the name,
+// so that one book names one quantity one way.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "platform/report.h"
+
+namespace qov::basis {
+
+enum class BarNames { plain, existing0 };
+
+// The text with the bars and their strength under `names`: in a book line
+// (LaTeX) A_s, A^,_s, f_y, f^,_y become A_{s0}, A^,_{s0}, f_{y0}, f^,_{y0};
+// in a result-file line As, A"s, Fy, F"y (and fy, f"y) become As0, A"s0,
+// Fy0, F"y0 where they stand as whole symbols. `plain` leaves the text as it is.
+std::string name_bars(std::string_view text, BarNames names, bool book);
+
+namespace detail {
+// The caller's files, each record under the caller's names.
+class NamingSink : public Sink {
+ public:
+  NamingSink(Report& to, BarNames names, bool book) : to_(to), names_(names), book_(book) {}
+  void write(std::string_view record) override;
+  void close() override { open_ = false; }
+  bool is_open() const override { return open_ && (book_ ? to_.book_open() : to_.result_open()); }
+
+ private:
+  Report& to_;
+  BarNames names_;
+  bool book_;
+  bool open_ = true;
+};
+struct NamingSinks {
+  NamingSinks(Report& to, BarNames names) : result_sink(to, names, false), book_sink(to, names, true) {}
+  NamingSink result_sink, book_sink;
+};
+}  // namespace detail
+
+// A report over the caller's: a writer given it writes its own names, the
+// caller's names reach the files; the status line goes through as it is. It
+// carries no notices: a writer reports a material's fault (GETFC ...) to the
+// caller's report.
+class NamedReport : private detail::NamingSinks, public Report {
+ public:
+  NamedReport(Report& to, BarNames names)
+      : detail::NamingSinks(to, names),
+        Report(result_sink, book_sink, [t = &to](const std::string& text) { t->status(text); }) {}
+  NamedReport(const NamedReport&) = delete;
+  NamedReport& operator=(const NamedReport&) = delete;
+};
+
+}  // namespace qov::basis
