@@ -421,3 +421,57 @@ TEST(Type120, MomentFactorInBothSteps) {
   });
   expect_typesets(t, "R2");
 }
+
+// All the longitudinal bars of the enlarged column at most 5 % of its
+// section (GB50010-2010 9.3.1), the existing As0 with the ring's, as the
+// rectangular jackets are held: the area asked before any bars are
+// proposed, then the bars proposed. N 11000, Mm 900, Mn 0: N1 = 0.535416 x
+// 11000 = 5889.6 kN exceeds the fully compressed circle (9.6 x 282744 + 300
+// x 2015.5 at most, As0 up to 1600): the ring takes the whole 900 kN*m
+// whatever As0, s1 = 2.7079 (alpha solved on past 0.55), As2 = 2.7079 x 11.9
+// x 219912 / 300 = 23621.7; 20 bars of 1181.1 each: 40 mm, 20 x 1256.1 =
+// 25122.0. The section A1 + Ac = 282744 + 219912 = 502656, 5 % of it 25132.8.
+//   As0 10:   asked (10 + 23621.7)/502656 = 4.70 %, proposed (10 + 25122.0)/
+//             502656 = 4.99984 % <= 5 %: the bars stand (the axial check
+//             across the plane follows as before);
+//   As0 1400: asked 25021.7/502656 = 4.978 %, proposed 26522.0/502656 =
+//             5.2763 % > 5 %: the proposal stops;
+//   As0 1600: asked 25221.7/502656 = 5.0177 % > 5 %: stops before the bars.
+TEST(Type120, AllBarsHeldToFivePerCentOfTheEnlargedSection) {
+  struct Case {
+    const char* as0;
+    const char* ratio_line;  // "" where the bars stand
+    bool picked;             // the bar count was tried
+  };
+  const Case cases[] = {
+      {"10", "", true},
+      {"1400",
+       " 全部纵筋配筋率ρ=(As0+As)/(A1+Ac)=(1400.0+25122.0)/(282744+219912)=5.28% 大于 5%(GB50010-2010 9.3.1), "
+       "截面太小，请增大后再算",
+       true},
+      {"1600",
+       " 全部纵筋配筋率ρ=(As0+As2)/(A1+Ac)=(1600.0+23621.7)/(282744+219912)=5.02% 大于 5%(GB50010-2010 9.3.1), "
+       "截面太小，请增大后再算",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.as0);
+    Session s;
+    Outcome r = calculate(s, "Y9", std::string("set 1015 11000\nset 1019 900\nset 1021 0\nset 1017 ") + c.as0 + "\n");
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string result = s.file(kResult);
+    EXPECT_NE(result.find(" As2=s1×Fc×Ac/Fy= 2.7079×11.90× 219912.0/300.0=  23621.7mm^2"), std::string::npos)
+        << result;
+    EXPECT_EQ(result.find(" 试配的纵筋根数 NBAR=") != std::string::npos, c.picked) << result;
+    if (*c.ratio_line == '\0') {
+      EXPECT_NE(result.find(" N= 11000.0 M2=   900.0 bars20D40 As=25122.0mm^2"), std::string::npos) << result;
+      EXPECT_EQ(r.statuses().back().rfind("20根40mm直径钢筋,As=25122.0mm^2", 0), 0u) << r.statuses().back();
+    } else {
+      EXPECT_NE(result.find(c.ratio_line), std::string::npos) << result;
+      EXPECT_EQ(result.find(" bars"), std::string::npos) << "bars proposed beyond 5 %";
+      EXPECT_EQ(r.statuses().back().find("% 大于 5%, 截面太小，请增大后再算") != std::string::npos, true)
+          << r.statuses().back();
+    }
+    expect_typesets(s, "Y9");
+  }
+}

@@ -173,6 +173,16 @@ std::string share_text(const Ring& r, float s1) { return basis::Fplaces(s1, 7, 4
 // moment relation).
 bool share_prints(float s1) { return basis::lines::prints(s1, 7, 4); }
 
+// All the longitudinal bars of the enlarged column, the existing circle's
+// As0 with the ring's `bars`, at most 5 % of its section A1 + Ac, pi D2^2/4
+// as this column takes it (GB50010-2010 9.3.1, basis::jacket_bar_ratio, the
+// rule the rectangular jackets are held to), and the ring's bars below its
+// concrete: "" within, else the lines and the summary the design stops with.
+std::string ring_bars_beyond(Report& rp, const Ring& r, const basis::lines::AreaTerm& bars) {
+  return basis::lines::bars_beyond_jacket(rp, {{"As0", "A_{s0}", r.As0}, bars},
+                                          {{"A1", "A_1", r.A1}, {"Ac", "A_c", r.A}});
+}
+
 // Steps 10 to 15: the bars of the ring for the steel share s1 at alpha (s1
 // as its line prints it).
 std::string ring_bars(Report& rp, const Ring& r, float alpha, float s1) {
@@ -194,6 +204,10 @@ std::string ring_bars(Report& rp, const Ring& r, float alpha, float s1) {
              basis::Ffit(r.A, 9, 1), "/", F(r.fy, 5, 1), "=", basis::Ffit(As2, 9, 1), R"(mm^2$\\[9pt])"});
   }
 
+  // The area asked, with the existing bars, within what the enlarged
+  // column holds: beyond, the ring is too thin for any bars.
+  if (std::string beyond = ring_bars_beyond(rp, r, {"As2", "A_{s2}", As2}); !beyond.empty()) return beyond;
+
   // 11, 12. Bars about 200 mm apart on the circle 40 mm inside the face
   // (a ring of metres takes a hundred bars and more: their count and area
   // printed in full).
@@ -214,6 +228,10 @@ std::string ring_bars(Report& rp, const Ring& r, float alpha, float s1) {
     basis::FDASD1T(nb, per_bar, d, Asp, kDiameters, kAreas);
     rho = Asp / r.A;
   }
+
+  // The bars chosen (a whole count of the sizes, or the least ratio) held to
+  // the same bound: no answer proposes more than the column holds.
+  if (std::string beyond = ring_bars_beyond(rp, r, {"As", "A_s", Asp}); !beyond.empty()) return beyond;
 
   // 14, 15. The bars chosen.
   rp.result({" N=", F(r.N, 8, 1), " M2=", F(r.M, 8, 1), " bars", basis::Ifit(nb, 2), "D", I(d, 2), " As=",
