@@ -7,6 +7,7 @@
 #include "basis/cpjfh.h"
 #include "basis/kernel_lines.h"
 #include "basis/output_limits.h"
+#include "basis/perpendicular_axial.h"
 #include "basis/second_order.h"
 #include "methods/enlargement/side_enlarged_column.h"
 
@@ -251,9 +252,11 @@ std::string ring_bars(Report& rp, const Ring& r, float alpha, float s1) {
   // (GB50010-2010 6.2.17): a concrete jacket, GB50367-2013 (5.3.1), the
   // existing circle A1 with its bars and the ring with its own, phi by
   // lc/D2 of a circle, under the column's N.
-  basis::PerpendicularColumn c;
-  c.circle = true, c.b = r.D2, c.lc = r.lc, c.fcu0 = r.fcu0;
-  c.fc = r.fc, c.fy0 = r.fy0, c.fy = r.fy, c.Ac0 = r.A1, c.Ac = r.A;
+  // (the existing circle, and the jacket's: its concrete, bars, and the
+  // enlarged diameter D2 for phi)
+  basis::PerpendicularColumn c = basis::existing_across_circle(r.D1, r.lc, r.fcu0, r.fy0, r.A1);
+  c.added = basis::AxialAddition::Jacket;
+  c.b = r.D2, c.fc = r.fc, c.fy = r.fy, c.Ac = r.A;
   brief += perpendicular_axial_check(rp, c, r.As0, Asp, 1000.0 * r.N);
   return brief;
 }
