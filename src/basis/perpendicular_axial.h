@@ -93,6 +93,10 @@ PerpendicularAxial perpendicular_axial(Report& rp, const PerpendicularColumn& c,
 // the plane asks where Nu falls below N, with its line.
 PerpendicularAxial perpendicular_axial_written(Report& rp, const PerpendicularColumn& c, double As0_total,
                                                double Nu, double N);
+// The verdict of a check whose strengthened column falls short of N across
+// its bending plane, where nothing the type adds can answer it (306/307's
+// struts, 515's wrap): one text in every summary that says it.
+inline constexpr const char* kStrengthenedShortAcross = "加固后Nu⊥<N, 不满足要求！";
 // The capacity alone (N), with its records (a check that takes the smaller
 // of its own capacity and this one).
 double perpendicular_capacity(Report& rp, const PerpendicularColumn& c, double As0_total, double Asp_total);

@@ -30,18 +30,18 @@ INSTANTIATE_TEST_SUITE_P(
         // 407 (defaults: 250 x 600, a = 30, h0 = 570, V = 300 kN, d = 6,
         // HPB300 fyv = 270) seismic, class C, C16 (fc = 7.7), 18 legs at
         // s = 58: Asv = 18 x 28.3 = 509.4 mm2, Vs = 270 x 509.4 x 570 / 58 =
-        // 1351.67 kN, Vb0 = (56.74 + 1351.67) / 0.85 = 1656.95 kN >= V: no
-        // strip area by the formula (Asp/ssp = 0.85 (300000 - 1656950) /
-        // (0.8 x 215 x 0.92 x 600) = -12.148 mm), strips detailed; the limit
-        // [V] = 0.15 x 7.7 x 250 x 570 / 0.85 = 193.13 kN < V fails.
-        Case{.what = "407 strips detailed, section limit failed",
+        // 1351.67 kN, Vb0 = (56.74 + 1351.67) / 0.85 = 1656.95 kN >= V; the
+        // limit [V] = 0.15 x 7.7 x 250 x 570 / 0.85 = 193.13 kN < V fails,
+        // and is said before any strip is sized: no ratio (the formula's
+        // 0.85 (300000 - 1656950) / (0.8 x 215 x 0.92 x 600) = -12.148 mm),
+        // no detailing above the verdict.
+        Case{.what = "407 section limit failed before the strips",
              .code = 407,
              .script = "check 1103 1\nchoose 1040 3\nchoose 1035 8\ncheck 1060 0\nset 1059 18\nset 1119 58\n"
                        "set 1057 4",
-             .result = {" Vb0=  1656.95kN≥V=   300.00kN,扁钢箍按构造要求设置",
-                        " 加固后受剪承载力不满足剪压比要求",
-                        " Vcs= 1656.9kN≥V,扁钢箍按构造要求设置,但不满足剪压比要求,[V]=   193.13kN"},
-             .status = "Vcs=1656.9kN≥V,扁钢箍按构造要求设置,但不满足剪压比要求",
+             .result = {" 加固后受剪承载力不满足剪压比要求",
+                        " Vcs= 1656.9kN,V≥[V]=   193.13kN,不满足剪压比要求"},
+             .status = "Vcs=1656.9kN,V≥[V]=193.13kN,不满足剪压比要求",
              .absent = "Ab,sp/ssp="},
         // 512 (defaults: C18 fc = 8.64, HPB300 fy = 270, carbon I ff = 2300)
         // 300 x 600, a = 3, As0 = 12000, A's0 = 200 mm2, N = 100 kN, M = 500

@@ -31,41 +31,40 @@ INSTANTIATE_TEST_SUITE_P(
         //   lambda = 90000 / 80 = 1125.00 > 3, taken as 3,
         //   Vc = 1.75 / (3 + 1) x 1.10 x 250 x 80 = 9.63 kN,
         //   Vb0 = 9.63 + 270 x 56.6 x 80 / 200 = 15.74 kN,
-        //   Asp/ssp = (300000 - 15738) / (215 x 0.92 x 600) = 2.395 mm;
-        //   [V] = 0.25 x 9.6 x 250 x 80 = 48.0 kN < V: the limit fails.
+        //   [V] = 0.25 x 9.6 x 250 x 80 = 48.0 kN < V: the limit fails, said
+        //   before any strip is sized (no Asp/ssp of 2.395 mm above it).
         Case{.what = "407 shear-span ratio of 1125",
              .code = 407,
              .script = "check 1060 1\nset 1042 520\nset 1057 90000",
-             .result = {" =  284262./(215.× 0.92× 600)=       2.395mm",
-                        " Vcs=   15.7kN,Ab,sp/ssp=     2.40mm,不满足剪压比要求,[V]=    48.00kN"},
-             .status = "Vcs=15.7kN,Ab,sp/ssp=     2.40mm,不满足剪压比要求",
+             .result = {" 加固后受剪承载力不满足剪压比要求",
+                        " Vcs=   15.7kN,V≥[V]=    48.00kN,不满足剪压比要求"},
+             .status = "Vcs=15.7kN,V≥[V]=48.00kN,不满足剪压比要求",
              .book = {R"($\lambda=\frac{a}{h_0}=\frac{90000}{  80.}=1125.00>3$,\ 取$\lambda=3$\\[9pt])"}},
         // 407, 99 legs of 16 mm (201.1) at 100 and strips 1 mm high, V =
         // 600 kN (a = 30, h0 570):
         //   Vc = 0.7 x 1.10 x 250 x 570 = 109.72 kN,
-        //   Vs = 270 x 99 x 201.1 x 570 / 100 = 30639.80 kN, Vb0 = 30749.52 kN,
-        //   Asp/ssp = (600000 - 30749524) / (215 x 0.92 x 1) = -152424.28 mm:
-        // the stirrups carry V (strips detailed), the section limit [V] =
-        // 0.25 x 9.6 x 250 x 570 = 342.0 kN fails, and the ratio is shown
-        // whole in its formula line; the verdict names no negative area.
-        Case{.what = "407 strip area per spacing of -152424 mm",
+        //   Vs = 270 x 99 x 201.1 x 570 / 100 = 30639.80 kN, Vb0 = 30749.52 kN;
+        // the section limit [V] = 0.25 x 9.6 x 250 x 570 = 342.0 kN fails and
+        // is said first, Vcs whole in the verdict; no strip is sized (the
+        // formula would give (600000 - 30749524) / (215 x 0.92 x 1) =
+        // -152424.28 mm).
+        Case{.what = "407 concrete and stirrups carrying 30749.5 kN",
              .code = 407,
              .script = "choose 1052 7\nset 1059 99\nset 1119 100\nset 1086 1\nset 1015 600",
-             .result = {" =-30149524./(215.× 0.92×   1)= -152424.281mm",
-                        " Vb0= 30749.52kN≥V=   600.00kN,扁钢箍按构造要求设置",
-                        " Vcs=30749.5kN≥V,扁钢箍按构造要求设置,但不满足剪压比要求,[V]=   342.00kN"},
-             .status = "Vcs=30749.5kN≥V,扁钢箍按构造要求设置,但不满足剪压比要求",
-             .book = {R"($V_{b,sp}=V-V_{b0}=        600000.-30749524.=-30149524.N$\\[9pt])"}},
+             .result = {" 加固后受剪承载力不满足剪压比要求",
+                        " Vcs=30749.5kN,V≥[V]=   342.00kN,不满足剪压比要求"},
+             .status = "Vcs=30749.5kN,V≥[V]=342.00kN,不满足剪压比要求",
+             .book = {R"($V=   600.00kN\geq[V]=   342.00kN$,\ 加固后受剪承载力不满足剪压比要求\\[9pt])"}},
         // 407, 99 legs of 16 mm at s = 1 (V = 600 kN, h0 570):
         //   Vb0 = 109725 + 270 x 99 x 201.1 x 570 / 1 = 3064089498 N
-        //       = 3064089.50 kN >= V: no spacing from the formula.
+        //       = 3064089.50 kN, whole in the verdict of the section limit.
         Case{.what = "407 concrete and stirrups carrying 3.06e6 kN",
              .code = 407,
              .script = "choose 1052 7\nset 1059 99\nset 1119 1\nset 1015 600",
-             .result = {" Vb0=3064089.50kN≥V=   600.00kN,扁钢箍按构造要求设置",
-                        " Vcs=3064089.5kN≥V,扁钢箍按构造要求设置,但不满足剪压比要求,[V]=   342.00kN"},
-             .status = "Vcs=3064089.5kN≥V,扁钢箍按构造要求设置,但不满足剪压比要求",
-             .book = {R"(混凝土和箍筋承担的剪力$V_{b0}=3064089.50kN\geq V=   600.00kN$,扁钢箍按构造要求设置\\[9pt])"}},
+             .result = {" 加固后受剪承载力不满足剪压比要求",
+                        " Vcs=3064089.5kN,V≥[V]=   342.00kN,不满足剪压比要求"},
+             .status = "Vcs=3064089.5kN,V≥[V]=342.00kN,不满足剪压比要求",
+             .book = {R"($V_{b0}=V_c+f_{yv}A_{sv}h_0/s=      109.72+270.\times19908.9\times  570./   1=  3064089.50kN$\\[9pt])"}},
         // 407, the defaults (h0 570) with V = 153.29 kN, just above
         //   Vb0 = 0.7 x 1.10 x 250 x 570 + 270 x 56.6 x 570 / 200
         //       = 109725 + 43553.7 = 153278.7 N:

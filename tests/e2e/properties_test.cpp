@@ -82,6 +82,11 @@
 //       added bars below their least area, all the bars above 5 %) are each
 //       said whole by the status line, or none of them where it says a stop;
 //       a summary is never cut at the line's 95 columns.
+//   NoAnswerAboveAVerdictThatOverturnsIt  where the status or the result
+//       file says the strengthened member does not hold or the method
+//       cannot strengthen it, no answer stands above that verdict: no
+//       length or area the verdict does not compare before it in the
+//       status, no "加固后满足要求" above it in the file.
 //   Single types with a seismic option (SeismicEqualsStaticAtGammaRE) and
 //   single check types (MoreMaterialNeverCarriesLess) are drawn the same way.
 //
@@ -117,6 +122,7 @@
 #include "e2e/e2e_support.h"
 #include "e2e/printed_lines.h"
 #include "e2e/type_members.h"
+#include "e2e/verdict_order.h"
 #include "e2e/wired_fields.h"
 #include "platform/report.h"
 #include "platform/text.h"
@@ -2768,6 +2774,70 @@ TEST(Properties, StatusLineSaysEachVerdictWhole) {
   });
 }
 
+
+// ---- No answer above a verdict that overturns it ---------------------------
+//
+//   NoAnswerAboveAVerdictThatOverturnsIt  every type, on members drawn from
+//       its cases and the pair rows: where the status line or the result
+//       file says that the strengthened member does not hold or that the
+//       method cannot strengthen it (verdict_order.h), the status gives no
+//       length or area (or detailing) before that verdict that the verdict
+//       does not compare, and no line of the result file above it says the
+//       strengthened member holds. The check comes before the answer, or
+//       the earlier line says what it is (the strength of the section, a
+//       need in one plane) and no more.
+
+constexpr int kVerdictOrderMembers = 20;
+
+TEST(PropertiesSupport, FindsAnAnswerAboveAVerdictThatOverturnsIt) {
+  using qov::e2e::answer_before_verdict;
+  // The summaries a jacketed column and 407 once gave, and 418's strength
+  // line above its stability verdicts.
+  EXPECT_NE(answer_before_verdict(
+                "", "x=471.0mm, As=A\"s=2072.2mm^2, Nu⊥<N, 全部纵筋配筋率ρ=5.38% 大于 5%, 截面太小，请增大后再算"),
+            "");
+  EXPECT_NE(answer_before_verdict("", "Vcs=165.0kN,Ab,sp/ssp=     3.12mm,不满足剪压比要求"), "");
+  EXPECT_NE(answer_before_verdict("", "Vcs=3853.8kN≥V,扁钢箍按构造要求设置,但不满足剪压比要求"), "");
+  EXPECT_NE(answer_before_verdict(" 加固柱的承载力Mmax=   379.90kN·m≥Mm=      150.00kN·m,加固后满足要求！\n"
+                                  "  3.28＞1, 不满足弯矩作用平面外的稳定性要求！\n"
+                                  " Mmax=   379.90kN·m,不满足面内、面外稳定要求！\n",
+                                  "Mmax=379.90kN·m,不满足面内、面外稳定要求！"),
+            "");
+  // The verdict alone or with its reason (a comparison), a need that is no
+  // cannot-verdict, a verdict on the existing member before the design holds.
+  EXPECT_EQ(answer_before_verdict("", "Nu⊥<N, 全部纵筋配筋率ρ=5.38% 大于 5%, 截面太小，请增大后再算"), "");
+  EXPECT_EQ(answer_before_verdict("", "所需As=A\"s为168950.5mm^2>99999.9mm^2, 一侧钢筋过多, 截面太小, 请增大截面"), "");
+  EXPECT_EQ(answer_before_verdict(
+                "", "x=54.6<2a'=82mm, N×e\">Mu\", 原受拉钢筋不足, 受压侧增大截面不能加固此柱, 应加固受拉侧！"),
+            "");
+  EXPECT_EQ(answer_before_verdict("", "Vcs=216.2kN,V≥[V]=500.50kN,不满足剪压比要求"), "");
+  EXPECT_EQ(answer_before_verdict("", "x=453.6mm, 算得A\"s=1246.5mm^2, Nu⊥<N, 新增纵筋总面积需≥1650.5mm^2"), "");
+  EXPECT_EQ(answer_before_verdict(" 原柱承载力Nu0=  1200.00kN＜N=  2000.00kN,需要加固！\n"
+                                  " 加固柱的承载力φNu=     4392.17kN≥N=     2000.00kN,加固后满足要求！\n",
+                                  "加固柱φNu=4392.17kN≥N=2000.00kN,满足要求"),
+            "");
+  EXPECT_EQ(answer_before_verdict(" N×e=  517.89＞  388.39kN·m, 所选角钢不满足承载力要求！\n",
+                                  "Ne=517.89>=388.39,所选角钢不满足！"),
+            "");
+}
+
+TEST(Properties, NoAnswerAboveAVerdictThatOverturnsIt) {
+  Findings found("answer-before-verdict", false);
+  each_printed_run(found, 10, members(kVerdictOrderMembers), members(kVerdictOrderMembers),
+                   [&](const std::string& what, int code, const std::string& script, const Session& s,
+                       const Outcome& out) {
+    if (out.statuses().empty()) return true;
+    const std::string file = s.file(qov::shell::find_type(code)->result), status = out.statuses().back();
+    if (qov::e2e::cannot_verdict_at(status) == std::string::npos &&
+        qov::e2e::cannot_verdict_at(file) == std::string::npos)
+      return true;
+    found.tried(what);
+    const std::string wrong = qov::e2e::answer_before_verdict(file, status);
+    if (wrong.empty()) return true;
+    found.fail(what, std::to_string(code) + ": " + wrong, {script});
+    return false;
+  });
+}
 
 // ---- 8. A member that cannot be built is refused, one just inside calculates ---
 //

@@ -6,7 +6,9 @@
 // may name the root that stopped it), no record of a depth at or below zero
 // follows a positive root of it (the root the record speaks of is printed),
 // and no number that prints as zero carries a minus sign, in the result file,
-// the book or any status line.
+// the book or any status line; and where the status or the result file says
+// the strengthened member does not hold or the method cannot strengthen it,
+// no answer stands above that verdict (verdict_order.h).
 // A refused input (a message box), a calculation that stops with a message
 // naming the value, or a required area that goes to "按构造" is no fault.
 //
@@ -32,6 +34,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/verdict_order.h"
 #include "e2e/wired_fields.h"
 #include "resources/resource.h"
 #include "shell/types.h"
@@ -987,6 +990,8 @@ TEST_P(RandomInput, AcceptedInputPrintsNoAsterisksNegativeResultOrSignedZero) {
       if (bad.empty()) bad = first_unprinted_root(qov::e2e::lines_of(result_text));
       if (bad.empty()) bad = first_unprinted_root(qov::e2e::lines_of(book_text));
     }
+    // No answer above a verdict that overturns it (verdict_order.h).
+    if (bad.empty() && !statuses.empty()) bad = qov::e2e::answer_before_verdict(result_text, statuses.back());
     if (!check_negatives || !check_the_way) {  // a known type: a sign on a zero all the same
       for (const std::string& l : qov::e2e::lines_of(result_text + "\n" + book_text))
         if (bad.empty() && shows_signed_zero(l)) bad = l;

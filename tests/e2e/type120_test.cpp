@@ -468,7 +468,6 @@ TEST(Type120, AllBarsHeldToFivePerCentOfTheEnlargedSection) {
     EXPECT_EQ(result.find(" 试配的纵筋根数 NBAR=") != std::string::npos, c.picked) << result;
     if (*c.ratio_line == '\0') {
       EXPECT_NE(result.find(" N= 11000.0 M2=   900.0 bars20D40 As=25122.0mm^2"), std::string::npos) << result;
-      EXPECT_EQ(r.statuses().back().rfind("20根40mm直径钢筋,As=25122.0mm^2", 0), 0u) << r.statuses().back();
     } else {
       EXPECT_NE(result.find(c.ratio_line), std::string::npos) << result;
       EXPECT_EQ(result.find(" bars"), std::string::npos) << "bars proposed beyond 5 %";

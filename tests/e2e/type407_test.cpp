@@ -128,29 +128,42 @@ TEST(Type407, ConcentratedLoadInterpolatesTheReductionFactor) {
   expect_typesets(s, 407);
 }
 
-// Stirrups of 16 mm (201.1) in four legs at 100: Vs = 270 x 804.4 x 560/100
-// = 1216253 N, Vb0 = 1356393 N above V = 600 kN, while the existing
-// capacity is held to [V] = 500.50 kN. The strips need no spacing from the
-// formula: Vb,sp = 600000 - 1356393.6 = -756393.6, Asp/ssp = -756393.6/98900
-// = -7.648 (strips detailed); V >= [V] fails the section limit, and the
-// verdict says both without the negative ratio.
-TEST(Type407, ConcreteAndStirrupsCarryingVNeedNoSpacing) {
-  Session s;
-  StripBeam x;
-  x.d_item = 7, x.legs = 4, x.s = 100, x.load = 600.0;
-  Outcome r = calculate(s, 407, x);
-  ASSERT_EQ(r.status, 0) << r.trace;
-  const std::string out = s.file("粘钢板梁受剪设计.OUT");
-  expect_in_order(out, {
-      " Vb0=  1356.39kN≥V=   600.00kN,扁钢箍按构造要求设置",
-      " 加固后受剪承载力不满足剪压比要求",
-      " Vcs= 1356.4kN≥V,扁钢箍按构造要求设置,但不满足剪压比要求,[V]=   500.50kN",
-  });
-  EXPECT_EQ(out.find("扁钢间距Sa"), std::string::npos);
-  EXPECT_EQ(out.find("nan"), std::string::npos);
-  EXPECT_EQ(out.find("Ab,sp/ssp"), std::string::npos);
-  EXPECT_EQ(r.statuses().back(), "Vcs=1356.4kN≥V,扁钢箍按构造要求设置,但不满足剪压比要求");
-  expect_typesets(s, 407);
+// Where V reaches the section limit [V] = 500.50 kN (GB50010-2010 6.3.1,
+// above) no strip answers it: the verdict comes before any strip is sized,
+// and no spacing, ratio or detailing is presented above it as the answer.
+//   V 520: 520000 >= 500500. (Sized first, as this design once did, it
+//     gave Asp/ssp = (520000 - 216193.6)/(215 x 0.92 x 500) = 3.072 and a
+//     spacing of 480/3.072 = 156.3 mm before the verdict.)
+//   Stirrups of 16 mm (201.1) in four legs at 100: Vs = 270 x 804.4 x
+//     560/100 = 1216253 N, Vb0 = 1356393 N above V = 600 kN, and 600000 >=
+//     500500: the verdict alone (once "扁钢箍按构造要求设置,但不满足...").
+TEST(Type407, SectionLimitSaidBeforeAnyStripIsSized) {
+  const struct {
+    StripBeam x;
+    std::string result, status;
+  } cases[] = {
+      {{.load = 520.0},
+       " Vcs=  216.2kN,V≥[V]=   500.50kN,不满足剪压比要求",
+       "Vcs=216.2kN,V≥[V]=500.50kN,不满足剪压比要求"},
+      {{.d_item = 7, .legs = 4, .s = 100, .load = 600.0},
+       " Vcs= 1356.4kN,V≥[V]=   500.50kN,不满足剪压比要求",
+       "Vcs=1356.4kN,V≥[V]=500.50kN,不满足剪压比要求"},
+  };
+  for (const auto& c : cases) {
+    Session s;
+    Outcome r = calculate(s, 407, c.x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string out = s.file("粘钢板梁受剪设计.OUT"), book = s.book("L1", 407);
+    EXPECT_EQ(qov::e2e::lines_of(out).back(), c.result);
+    expect_in_order(out, {" 加固后受剪承载力不满足剪压比要求", c.result});
+    EXPECT_EQ(r.statuses().back(), c.status);
+    for (const char* answer : {"Asp/Ssp", "扁钢间距", "按构造", "nan"}) EXPECT_EQ(out.find(answer), std::string::npos) << answer;
+    for (const char* answer : {"加固后截面所能承受的剪力", "扁钢间距", "按构造", R"(rac{A_{sp}}{s_{sp}})"})
+      EXPECT_EQ(book.find(answer), std::string::npos) << answer;
+    expect_in_order(book, {R"($V=   )" + std::string(c.x.load == 520.0 ? "520.00" : "600.00") +
+                           R"(kN\geq[V]=   500.50kN$,\ 加固后受剪承载力不满足剪压比要求\\[9pt])"});
+    expect_typesets(s, 407);
+  }
 }
 
 // The spacing 407 holds to the beam's largest stirrup spacing is one 408

@@ -287,7 +287,9 @@ TEST(Type413, TeeOfTheSecondKindPrintsTheFirstRootBeforeItsFactor) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 不考虑二次受力影响, 取εsp0=0.0",
-      " 取ψsp=1.0, x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp-α1×Fc0×(B\"f-B)h\"f)/(α1×Fc0×B)=  133.3mm",
+      // (the overhang taken off after the existing bars' force, as the check
+      // of a bonded plate writes the same equation)
+      " 取ψsp=1.0, x0=(ψsp×Fsp×Asp+Fy0×As0-α1×Fc0×(B\"f-B)h\"f-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)=  133.3mm",
       " ψsp0=(0.8×0.0033×(h-aa)/x0-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 590.8/  133.31-0.0033-0.00000000)/"
       "(215./ 206000.)=   8.048",
       " ψsp0>1, 取ψsp=1.0",

@@ -88,7 +88,7 @@ TEST(Type418, CircularJacketPassesBothStabilityChecks) {
       " 截面强度验算取端截面弯矩Mm, 等效弯矩系数βm仅用于稳定验算",
       " M=Mu×(1-N/Nu)/(1-2η0)=   326.00×(1- 0.420)/(1- 0.375)=   302.29kN·m",
       " 加固柱在N=  2000.00kN下, Mmax=   302.29kN·m",
-      " 加固柱的承载力Mmax=   302.29kN·m≥Mm=      150.00kN·m,加固后满足要求！",
+      " 加固柱的承载力Mmax=   302.29kN·m≥Mm=      150.00kN·m,截面强度满足要求，尚需验算稳定性",
       " 圆形外套钢管附加挠度影响系数φm=0.4",
       " N/Nu= 0.420; 2φ^3η0=2×0.9231^3×0.1874=0.295",
       " N/(φNu)+[(1-2φ^2η0)/(1-φmN/(NE/1.1))]×(βm×Mm)/Mu=0.731",
@@ -303,3 +303,37 @@ INSTANTIATE_TEST_SUITE_P(
                  "Mmax=137.90kN·m,不满足面内、面外稳定要求！",
                  R"($1-\varphi_mN/(N_E/1.1)=-0.2057\leq0$,\ 不满足弯矩作用平面内的稳定性要求！\\[9pt])"}),
     [](const ::testing::TestParamInfo<EarlyEnd>& i) { return std::string(i.param.name); });
+
+// The column of the first case at l0 = 12000: the section's strength holds
+// (Mmax = 302.29 >= Mm, as there: l0 enters neither Nu nor Mu), its
+// stability does not, and the line of the strength says no more than the
+// strength ("加固后满足要求" above a verdict that the column does not hold
+// was a contradiction). lambda_sc = 12000 / 100 = 120, normalised
+// 0.01 x 120 x (0.235 + 0.781) = 1.2192:
+//   phi = [1.4864 + 1.3048 - sqrt(2.7912^2 - 4 x 1.4864)] / (2 x 1.4864) = 0.482
+//   out of plane 0.4203 / 0.482 + 0.867 x 150 / (1.4 x 326.00) = 0.872 + 0.285 = 1.16 > 1
+//   in plane NE = 9.86965 x 41192 x 125664 / 120^2 = 3548.2 kN,
+//     d = 1 - 0.4 x 2000 / (3548.2 / 1.1) = 0.752;
+//     0.872 + (1 - 2 x 0.482^2 x 0.1874) x 0.867 x 150 / 326.00 / 0.752 = 0.872 + 0.484 = 1.36 > 1
+TEST(Type418, StrengthLineSaysNoMoreThanTheStrengthWhereStabilityFails) {
+  Session s;
+  Column x;
+  x.l0 = 12000;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 加固柱的承载力Mmax=   302.29kN·m≥Mm=      150.00kN·m,截面强度满足要求，尚需验算稳定性",
+      "  1.36＞1, 不满足弯矩作用平面内的稳定性要求！",
+      "  1.16＞1, 不满足弯矩作用平面外的稳定性要求！",
+      " Mmax=   302.29kN·m,不满足面内、面外稳定要求！",
+  });
+  EXPECT_EQ(result.find("加固后满足要求"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "Mmax=302.29kN·m,不满足面内、面外稳定要求！");
+  const std::string book = s.book("Z418", 418);
+  EXPECT_EQ(book.find("加固后满足要求"), std::string::npos);
+  expect_in_order(book, {R"(加固柱的承载力$M_{max}=   302.29kN\bullet m\geq M_m=      150.00kN\bullet m,$)"
+                         R"(截面强度满足要求，尚需验算稳定性\\[9pt])",
+                         R"($  1.16>1$,\ 不满足弯矩作用平面外的稳定性要求！\\[9pt])"});
+  expect_typesets(s, "Z418");
+}

@@ -91,6 +91,23 @@ TEST(Type512, CompressionBarsNotYielding) {
   EXPECT_TRUE(tex.ok) << tex.message;
 }
 
+// The existing concrete has one name in the design's coefficients and in the
+// formulas that use it: C30 fc0 = 14.3 N/mm2 (GB50010-2010 table 4.1.4-1),
+// f_{c0} in "五、计算系数" as in the depth's formula below it.
+TEST(Type512, ExistingConcreteNamedAsItsFormulasNameIt) {
+  Session s;
+  ASSERT_EQ(calculate(s, Tie{}).status, 0);
+  const std::string book = s.book("Z512", 512);
+  expect_in_order(book, {
+      R"(五、计算系数\\)",
+      R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=14.3N/mm^2$\\)",
+      R"(六、计算\\)",
+  });
+  // (the depth's formula: x = h[1 - sqrt(1 - 2 (...) / (alpha_1 f_{c0} b h^2))])
+  EXPECT_NE(book.find(R"(}{\alpha_1f_{c0}bh^2}}]$\\[9pt])"), std::string::npos);
+  EXPECT_EQ(book.find(R"(原混凝土抗压强度$f_{c}=)"), std::string::npos);
+}
+
 // The other outcomes, each worked by hand:
 namespace {
 

@@ -175,7 +175,7 @@ TEST(Type515, EccentricityBelowTheAccidentalOne) {
       " x=  489.89mm; e=  215.38mm; e0=    0.00mm; M=        0.00 kN-m",
       " x=  493.58mm; e=  217.16mm; e0=    0.00mm; M=        0.00 kN-m",
   });
-  EXPECT_EQ(r.statuses().back(), "柱加固前Mu0=     0.00; 加固后Mu=     0.00kN·m, Nu⊥<N不满足要求！");
+  EXPECT_EQ(r.statuses().back(), "柱加固前Mu0=     0.00; 加固后Mu=     0.00kN·m, 加固后Nu⊥<N, 不满足要求！");
   expect_in_order(s.book("Z515", 515), {
       R"($e_i=e-h/2+a_s=  215.4- 500/2+ 40=    5.4mm$\\[9pt])",
       R"(偏心距再减去$e_a=  20.0mm$,\ 建议按轴压计算\\[9pt])",
@@ -298,7 +298,7 @@ TEST(Type515, ForceAboveTheSquashLoadCarriesNoMoment) {
       " 柱加固前Mu0=     0.00; 加固后Mu=     0.00kN·m",
   });
   EXPECT_EQ(out.find("反向"), std::string::npos) << out;
-  EXPECT_EQ(r.statuses().back(), "柱加固前Mu0=     0.00; 加固后Mu=     0.00kN·m, Nu⊥<N不满足要求！");
+  EXPECT_EQ(r.statuses().back(), "柱加固前Mu0=     0.00; 加固后Mu=     0.00kN·m, 加固后Nu⊥<N, 不满足要求！");
   expect_in_order(s.book("Z515", 515), {
       R"($N>N_0=\alpha_1f_cbh+f^,_y(A_s+A^,_s)=     3580.00kN$,\ 截面不能承受此轴力,\ 取$M=0$\\[9pt])",
   });

@@ -257,7 +257,7 @@ std::string ring_bars(Report& rp, const Ring& r, float alpha, float s1) {
   basis::PerpendicularColumn c = basis::existing_across_circle(r.D1, r.lc, r.fcu0, r.fy0, r.A1);
   c.added = basis::AxialAddition::Jacket;
   c.b = r.D2, c.fc = r.fc, c.fy = r.fy, c.Ac = r.A;
-  brief += perpendicular_axial_check(rp, c, r.As0, Asp, 1000.0 * r.N);
+  brief = perpendicular_axial_check(rp, c, r.As0, Asp, 1000.0 * r.N, brief);
   return brief;
 }
 

@@ -376,14 +376,15 @@ std::string new_bars_below_twice_cover(Report& rp, const NewCompressionBars& c, 
 // perpendicular to its bending plane (`perpendicular_axial_check`, as the
 // columns enlarged on their sides), b across that plane, the existing
 // section b h with its bars 2As0 and the new layer b (h1 - h) with the new
-// bars A (mm2) under N (N); the words the summary adds.
-std::string perpendicular_check(Report& rp, const OneSidedColumnInput& in, double A, double N) {
+// bars A (mm2) under N (N); the summary, from the design's `answer`.
+std::string perpendicular_check(Report& rp, const OneSidedColumnInput& in, double A, double N,
+                                const std::string& answer) {
   PerpendicularColumn c;
   c.b = in.IB, c.lc = in.LC, c.fcu0 = in.IC0;
   c.fc = basis::GETFC(rp, static_cast<float>(in.ICS));
   c.fy0 = basis::GETFY(in.IS0), c.fy = basis::GETFY(in.ISS);
   c.Ac0 = static_cast<double>(in.IB) * in.IH, c.Ac = static_cast<double>(in.IB) * (in.IH1 - in.IH);
-  return perpendicular_axial_check(rp, c, 2.0 * in.AS0, A, N);
+  return perpendicular_axial_check(rp, c, 2.0 * in.AS0, A, N, answer);
 }
 
 // The new layer, h1 - h thick, against the least of a layer on a column
@@ -502,7 +503,7 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
     double answered = -1.0;
     std::string summary = tension_layer(rp, t, ei, answered);
     if (answered >= 0.0) {
-      summary += perpendicular_check(rp, in, answered, Nn);
+      summary = perpendicular_check(rp, in, answered, Nn, summary);
       thin = layer_too_thin(rp, in);
     }
     rp.result(" " + summary);
@@ -632,7 +633,7 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
       double A = 0.0;
       const std::string least = face_bars_summary(rp, sec, static_cast<float>(xr),  A,
                                                   layer_face("A\"s", "A^,_s", "A\"s0", "A^,_{s0}", As0));
-      summary += " " + least.substr(least.find(", ") + 2) + perpendicular_check(rp, in, A, Nn);
+      summary = perpendicular_check(rp, in, A, Nn, summary + " " + least.substr(least.find(", ") + 2));
       thin = layer_too_thin(rp, in);
     }
     rp.result(" " + summary);
@@ -680,7 +681,7 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
     else answered = Asp;
   }
   if (answered >= 0.0) {
-    summary += perpendicular_check(rp, in, answered, Nn);
+    summary = perpendicular_check(rp, in, answered, Nn, summary);
     thin = layer_too_thin(rp, in);
   }
   rp.result(" " + summary);

@@ -100,7 +100,7 @@ void close_design(Report& rp, const SideEnlargedColumn& m, float x, double As, f
   // column's 5 % (GB50010-2010 9.3.1) before the axial check reads them.
   const std::string too_many = bars_over_cap(rp, m, 2.0 * As0, 2.0 * As);
   if (!too_many.empty()) return finish_column(rp, too_many);
-  summary += perpendicular_axial_check(rp, m, 2.0 * As0, 2.0 * As, Nn);
+  summary = perpendicular_axial_check(rp, m, 2.0 * As0, 2.0 * As, Nn, summary);
   // (the status line says it as the result file does)
   const std::string thin = jacket_too_thin(rp, m);
   rp.result(" " + summary);

@@ -248,7 +248,7 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
   // axial check reads them.
   const std::string too_many = bars_over_cap(rp, m, in.AS0 + in.AS0B, in.AS + Asp);
   if (!too_many.empty()) return finish_column(rp, too_many);
-  summary += perpendicular_axial_check(rp, m, in.AS0 + in.AS0B, in.AS + Asp, c.N);
+  summary = perpendicular_axial_check(rp, m, in.AS0 + in.AS0B, in.AS + Asp, c.N, summary);
   // (the status line says it as the result file does)
   const std::string thin = jacket_too_thin(rp, m);
   rp.result(" " + summary);

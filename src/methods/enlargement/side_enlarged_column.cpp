@@ -471,19 +471,20 @@ std::string bars_break_cap(Report& rp, const SideEnlargedColumn& m, double As0_t
 }
 
 std::string perpendicular_axial_check(Report& rp, const PerpendicularColumn& c, double As0_total,
-                                      double Asp_total, double N) {
+                                      double Asp_total, double N, const std::string& answer) {
   const basis::PerpendicularAxial p = basis::perpendicular_axial(rp, c, As0_total, Asp_total, N);
-  if (p.carries) return "";
-  // More than the column holds (GB50010-2010 9.3.1): no bars answer it.
+  if (p.carries) return answer;
+  // More than the column holds (GB50010-2010 9.3.1): no bars answer it, and
+  // the area of the bending plane above is no answer either.
   const std::string too_many =
       basis::lines::bars_beyond_jacket(rp, bar_terms(As0_total, p.need, true), area_terms(c.Ac0, c.Ac));
-  if (!too_many.empty()) return ", Nu⊥<N, " + too_many;
-  return ", Nu⊥<N, 新增纵筋总面积需≥" + basis::Ffit(p.need, 1, 1) + "mm^2";
+  if (!too_many.empty()) return "Nu⊥<N, " + too_many;
+  return answer + ", Nu⊥<N, 新增纵筋总面积需≥" + basis::Ffit(p.need, 1, 1) + "mm^2";
 }
 
 std::string perpendicular_axial_check(Report& rp, const SideEnlargedColumn& m, double As0_total,
-                                      double Asp_total, double N) {
-  return perpendicular_axial_check(rp, perpendicular_column(m), As0_total, Asp_total, N);
+                                      double Asp_total, double N, const std::string& answer) {
+  return perpendicular_axial_check(rp, perpendicular_column(m), As0_total, Asp_total, N, answer);
 }
 
 std::string jacket_too_thin(Report& rp, const SideEnlargedColumn& m) {

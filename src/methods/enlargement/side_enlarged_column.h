@@ -197,12 +197,15 @@ PerpendicularColumn perpendicular_column(const SideEnlargedColumn& m);
 // the designed section (basis::perpendicular_axial: GB50367-2013 5.3.1 with
 // the net concrete above 3 % of bars, phi of 6.2.15 by lc/b), the existing
 // bars As0_total and the new ones Asp_total (mm2) under N (N), with its
-// records; returns the words the summary adds when the section falls short
-// ("" when it carries N): the new bars' total area the axial check asks.
+// records; returns the summary: the design's `answer` where the section
+// carries N; the answer with the new bars' total area the axial check asks
+// where it falls short; and where that area takes all the bars past the
+// column's 5 % (GB50010-2010 9.3.1) the verdict alone, since no area then
+// answers the column and the answer of the bending plane is not one.
 std::string perpendicular_axial_check(Report& rp, const PerpendicularColumn& c, double As0_total,
-                                      double Asp_total, double N);
+                                      double Asp_total, double N, const std::string& answer);
 std::string perpendicular_axial_check(Report& rp, const SideEnlargedColumn& m, double As0_total,
-                                      double Asp_total, double N);
+                                      double Asp_total, double N, const std::string& answer);
 // The capacity of that check (N) with its records, the existing bars
 // As0_total and the new ones Asp_total (mm2).
 double perpendicular_capacity(Report& rp, const SideEnlargedColumn& m, double As0_total, double Asp_total);

@@ -81,8 +81,9 @@ void eccentric_frp_kind(Report& rp, const EccentricFrpInput& in);
 void eccentric_frp_loads(Report& rp, const EccentricFrpInput& in);
 
 // "五、计算系数" (fy = f'y and fc, N/mm2), "六、计算" and the result file's
-// concrete line.
-void eccentric_frp_coefficients(Report& rp, const EccentricFrpInput& in, float fy, float fc);
+// concrete line. The existing concrete's strength named as the type's own
+// formulas name it: f_c, or f_{c0} where `fc0_named` (512's).
+void eccentric_frp_coefficients(Report& rp, const EccentricFrpInput& in, float fy, float fc, bool fc0_named = false);
 
 // What keeps a column's second-order effect (GB50010-2010 6.2.3 to 6.2.5,
 // the member of h and h0 with e0 and lc, mm) beyond what its records print:

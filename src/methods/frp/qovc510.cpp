@@ -54,7 +54,7 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
   float gra = 1.0f;
   DEFGRA(rp, in.KDZ, in.LABC, fl(b), fl(h), fc, -1.0f, gra);
   const float fy = GETFY(in.IS0);
-  eccentric_frp_coefficients(rp, in, fy, fc);
+  eccentric_frp_coefficients(rp, in, fy, fc, true);
   rp.result({" 既有纵向钢筋面积As0=", F(As0, 8, 1), "mm^2, A’s0=", F(Asp0, 8, 1), "mm^2, 轴心拉力N=", F(N, 9, 2),
              "kN, M2=", F(M, 9, 2), "kN·m"});
   tension_kind(rp, in);

@@ -418,7 +418,7 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
   {
     basis::PerpendicularColumn c = basis::existing_across_column(b, h, in.LO, in.ICS, fy);
     c.fc = fcc, c.added = basis::AxialAddition::Confinement;
-    if (!basis::perpendicular_axial(rp, c, 2.0 * As, 0.0, Nn).carries) across = ", Nu⊥<N不满足要求！";
+    if (!basis::perpendicular_axial(rp, c, 2.0 * As, 0.0, Nn).carries) across = std::string(", ") + basis::kStrengthenedShortAcross;
   }
 
   // 14. Both capacities; in seismic design each over gamma_RE

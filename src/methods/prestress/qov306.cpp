@@ -5,6 +5,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/perpendicular_axial.h"
 #include "basis/second_order.h"
 #include "methods/prestress/strut_lines.h"
 #include "methods/prestress/tie_lines.h"
@@ -114,7 +115,7 @@ void QOV306(Report& rp, const std::string& NAME, const StrutColumn& in) {
     return;
   }
   if (!strut_column_carries_across(rp, in, fy0, fpy, Ap)) {
-    finish_as_written(rp, "加固后Nu⊥<N, 不满足要求！");
+    finish_as_written(rp, basis::kStrengthenedShortAcross);
     return;
   }
   write_existing_bars_suffice(rp, As);

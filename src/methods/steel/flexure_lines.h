@@ -140,6 +140,14 @@ struct CompressionBars {
   const char* book = "f^,_{y0}";
 };
 CompressionBars compression_bars(Report& rp, bool held, float x, int ap, float As0p, int fcu, float Es, float fy0);
+// The force equation of the depth of the compression zone, GB50367-2013
+// (9.2.3-2) (a T's flange by GB50010-2010 6.2.11), as the result files of
+// the checks (406, 413) write it after "x0=" or "x=":
+//   (ψsp×Fsp×Asp+Fy0×As0-F"y0×A"s0-F"sp×A"sp)/(α1×Fc0×B)
+// A zone below the flange of a T (`tee`, `web`) takes the overhang off after
+// the existing bars' force, "-α1×Fc0×(B"f-B)h"f"; a zone within the flange
+// is as wide as it, "(α1×Fc0×B"f)".
+std::string depth_equation(bool tee, bool web);
 // A discriminant not above 0: the reason in both files; returns the summary.
 std::string no_real_depth(Report& rp);
 // M0k above the existing capacity Mu0 (N*mm): the reason in both files;

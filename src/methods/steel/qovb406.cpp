@@ -130,8 +130,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                  R"($\\[9pt])"});
       rp.book(s);
     }
-    rp.result(std::string(" x0=(ψsp×Fsp×Asp+Fy0×As0") + (flange_term ? "-α1×Fc0×(B\"f-B)h\"f" : "") +
-              "-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×" + (tee && !web_x0 ? "B\"f" : "B") + ")" +
+    rp.result(" x0=" + depth_equation(tee, web_x0) +
               flexure::depth_or_branch(x0, line({Ffit(x0, 7, 1)}) + "mm",
                                        ap > 0 ? flexure::twice_cover_bound(ap) : std::string("≤0")));
 
@@ -207,8 +206,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         const bool bars = branches::below_twice_cover(-1.0f, ap, As0p);
         const std::string no_zone = bars ? flexure::twice_cover_bound(ap) : std::string("≤0");
         const std::string no_zone_book = bars ? flexure::twice_cover_bound_book(ap) : std::string(R"(\leq0)");
-        rp.result(std::string(" x=(ψsp×Fsp×Asp+Fy0×As0") + (tee && web_x ? "-α1×Fc0×(B\"f-B)h\"f" : "") +
-                  "-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×" + (tee && !web_x ? "B\"f" : "B") + ")" +
+        rp.result(" x=" + depth_equation(tee, web_x) +
                   // (a root below zero is no depth: the line names its branch)
                   flexure::depth_or_branch(x, line({Ffit(x, 7, 1)}) + "mm", no_zone));
         rp.book({R"($x=\frac{)", F(psi * fsp * Asp, 10, 0), "+", F(fy0 * As0, 10, 0), "-",

@@ -206,9 +206,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // (the zone of that root: the flange width, or the overhang taken off
     // and the web width)
     const bool web0 = zone_of(1.0f).web;
-    const std::string x0_formula = std::string("(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp") +
-                                   (web0 ? "-α1×Fc0×(B\"f-B)h\"f" : "") + ")/(α1×Fc0×" +
-                                   (tee && !web0 ? "B\"f" : "B") + ")";
+    const std::string x0_formula = depth_equation(tee, web0);
     const std::string x0_plain = " 取ψsp=1.0, x=" + x0_formula;
     if (bars_only) rp.result(x0_plain + flexure::twice_cover_bound(ap));
     if (!(x0 > 0.0f) && !bars_only) {

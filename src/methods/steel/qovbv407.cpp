@@ -109,8 +109,19 @@ struct Shares {
 // 407: the strips for the shear V the concrete and stirrups leave; returns
 // the summary.
 std::string design(Report& rp, const HoopBeam& x, const Shares& v, float fsp, float psi) {
-  rp.book(R"(2、计算同一截面加固用箍板各肢截面面积之和\\[9pt])");
   const float V = x.load, V1000 = 1000.0f * V;
+  const float Vcs = v.Vb0 / 1000.0f;
+  // The strips add no concrete: where V reaches the section limit [V] the
+  // kernels above give (GB50010-2010 6.3.1; 11.3.3 in seismic design), no
+  // strip answers it, and none is sized before the verdict.
+  if (!(V1000 < v.Vlim)) {
+    rp.result(" 加固后受剪承载力不满足剪压比要求");
+    rp.book({R"($V=)", F(V, 9, 2), R"(kN\geq[V]=)", F(v.Vlim / 1000.0f, 9, 2),
+             R"(kN$,\ 加固后受剪承载力不满足剪压比要求\\[9pt])"});
+    rp.result({" Vcs=", Ffit(Vcs, 7, 1), "kN,V≥[V]=", F(v.Vlim / 1000.0f, 9, 2), "kN,不满足剪压比要求"});
+    return line({"Vcs=", Ffit(Vcs, 7, 1), "kN,V≥[V]=", Ffit(v.Vlim / 1000.0f, 1, 2), "kN,不满足剪压比要求"});
+  }
+  rp.book(R"(2、计算同一截面加固用箍板各肢截面面积之和\\[9pt])");
   const float hsp = static_cast<float>(x.hsp);
   float Vbsp = 0, ratio = 0;
   if (v.seismic) {
@@ -137,8 +148,6 @@ std::string design(Report& rp, const HoopBeam& x, const Shares& v, float fsp, fl
                Ffit(ratio, 12, 3), "mm"});
   }
   rp.book({R"(3、加固后截面所能承受的剪力$V=)", F(V, 9, 2), R"(kN$\\[9pt])"});
-  const float Vcs = v.Vb0 / 1000.0f;
-  const bool fits = V1000 < v.Vlim;
   if (ratio <= 0.0f) {
     // The concrete and stirrups of the strengthened section carry V by
     // themselves (their share exceeds the existing capacity of WUGBMVC): no
@@ -157,31 +166,15 @@ std::string design(Report& rp, const HoopBeam& x, const Shares& v, float fsp, fl
     // stirrup spacing of the beam, however little shear they carry.
     sa = basis::lines::hold_to_beam_stirrup_spacing(rp, sa, x.h, V1000, v.ft, static_cast<float>(x.b),
                                                     static_cast<float>(x.h - x.a), {"s_a", "sa", "smax"});
-    if (fits) {
-      rp.result(" 加固后受剪承载力满足剪压比要求");
-      rp.book(R"(加固后受剪承载力满足剪压比要求\\[9pt])");
-      rp.result({" Vcs=", Ffit(Vcs, 7, 1), "kN,扁钢间距s=", Ffit(sa, 8, 1), "mm,且满足剪压比要求"});
-      return line({"Vcs=", Ffit(Vcs, 7, 1), "kN,扁钢间距s=", Ffit(sa, 7, 1), "mm,且满足剪压比要求"});
-    }
-  }
-  if (fits) {
     rp.result(" 加固后受剪承载力满足剪压比要求");
     rp.book(R"(加固后受剪承载力满足剪压比要求\\[9pt])");
-    rp.result({" Vcs=", Ffit(Vcs, 7, 1), "kN≥V,扁钢箍按构造要求设置,且满足剪压比要求"});
-    return line({"Vcs=", Ffit(Vcs, 7, 1), "kN≥V,扁钢箍按构造要求设置,且满足剪压比要求"});
+    rp.result({" Vcs=", Ffit(Vcs, 7, 1), "kN,扁钢间距s=", Ffit(sa, 8, 1), "mm,且满足剪压比要求"});
+    return line({"Vcs=", Ffit(Vcs, 7, 1), "kN,扁钢间距s=", Ffit(sa, 7, 1), "mm,且满足剪压比要求"});
   }
-  rp.result(" 加固后受剪承载力不满足剪压比要求");
-  rp.book(R"(加固后受剪承载力不满足剪压比要求\\[9pt])");
-  if (ratio <= 0.0f) {
-    // No strip area is required, but the section is too small for V: the
-    // verdict says both, and names no negative area.
-    rp.result({" Vcs=", Ffit(Vcs, 7, 1), "kN≥V,扁钢箍按构造要求设置,但不满足剪压比要求,[V]=",
-               F(v.Vlim / 1000.0f, 9, 2), "kN"});
-    return line({"Vcs=", Ffit(Vcs, 7, 1), "kN≥V,扁钢箍按构造要求设置,但不满足剪压比要求"});
-  }
-  rp.result({" Vcs=", Ffit(Vcs, 7, 1), "kN,Ab,sp/ssp=", Ffit(ratio, 9, 2), "mm,不满足剪压比要求,[V]=",
-             F(v.Vlim / 1000.0f, 9, 2), "kN"});
-  return line({"Vcs=", Ffit(Vcs, 7, 1), "kN,Ab,sp/ssp=", Ffit(ratio, 9, 2), "mm,不满足剪压比要求"});
+  rp.result(" 加固后受剪承载力满足剪压比要求");
+  rp.book(R"(加固后受剪承载力满足剪压比要求\\[9pt])");
+  rp.result({" Vcs=", Ffit(Vcs, 7, 1), "kN≥V,扁钢箍按构造要求设置,且满足剪压比要求"});
+  return line({"Vcs=", Ffit(Vcs, 7, 1), "kN≥V,扁钢箍按构造要求设置,且满足剪压比要求"});
 }
 
 // 408: the capacity with strips S_a apart; returns the summary. The shares

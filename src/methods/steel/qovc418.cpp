@@ -216,10 +216,13 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
                               "kN·m,还需要加固！"}), 2);
     return;
   }
+  // The section's strength holds; whether the column does is the verdict of
+  // its stability in and out of the bending plane below (T/CECS1217-2022
+  // 4.3.5, 4.3.6), so this line says no more than the strength.
   rp.book({R"(加固柱的承载力$M_{max}=)", F(Mmax, 9, 2), R"(kN\bullet m\geq M_m=)", F(in.Mm, 12, 2),
-           R"(kN\bullet m,$加固后满足要求！\\[9pt])"});
+           R"(kN\bullet m,$截面强度满足要求，尚需验算稳定性\\[9pt])"});
   rp.result({" 加固柱的承载力Mmax=", F(Mmax, 9, 2), "kN·m≥Mm=", F(in.Mm, 12, 2),
-             "kN·m,加固后满足要求！"});
+             "kN·m,截面强度满足要求，尚需验算稳定性"});
 
   // Stage 5: stability in the plane of bending (4.3.5). N/Nu and the
   // utilisations of a column far from carrying its load are printed in full
