@@ -197,7 +197,6 @@ std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const
       !stop.empty())
     return stop;
 
-  float factor = 1.0f;  // Cm eta_ns, not below 1 (GB50010-2010 6.2.4-1)
   const bool counted = eta_ns > 1.001f;
   if (counted) {
     // eta_ns of the existing concrete, GB50010-2010 6.2.4-3 and -4.
@@ -207,7 +206,6 @@ std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const
         {.h = static_cast<float>(D), .h0 = static_cast<float>(h0), .i = i, .A = Ac},
         {.N = N * 1000.0f, .e0 = e2, .ratio = Mm != 0.0f ? Mn / Mm : 1.0f, .fc = fc, .lc = lcf, .counts = 1});
     const OwnDeflection& own = so.own;
-    factor = so.taken;
     rp.book({"$\\zeta_c=\\frac{0.5f_{c0}A_c}{N}=\\frac{0.5\\times", basis::Fstr(fc, 6, 3), "\\times",
              F(Ac, 12, 0), "}{", F(N * 1000.0f, 12, 0), "}=", basis::Ffit(zeta, 10, 3), "$"});
     if (zeta > 1.0f) {
@@ -232,7 +230,7 @@ std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const
 
   // emax = Cm eta_ns e2max + ea (Cm eta_ns not below 1); a column that
   // cannot take N at ea carries no end moment.
-  const EndEccentricity e2max = largest_end_eccentricity(emax, ea, factor);
+  const EndEccentricity e2max = largest_end_eccentricity(emax, ea, counted, Cm, eta_ns);
   write_largest_end_eccentricity(rp, "原柱端能承担的最大偏心距", emax, ea, counted, Cm, eta_ns, e2max);
   if (e2max.none()) lines::no_end_moment(rp, "原柱");
   M2max = N * 1000.0f * e2max.taken;
@@ -250,12 +248,17 @@ void write_largest_end_eccentricity(Report& rp, const char* lead, float emax, fl
     // (the numbers on a line of their own: with wide ones the line runs off
     // the page)
     rp.book({lead, "$e_{2max}=(e_{max}-e_a)/(C_m\\eta_{ns})$\\\\[9pt]"});
-    rp.book({"\\indent$=(", em, "-", a, ")/(", end_factor_text(Cm), "\\times", end_factor_text(eta_ns), ")=", found,
+    rp.book({"\\indent$=(", em, "-", a, ")/(", F(Cm, 5, 3), "\\times", F(eta_ns, 5, 3), ")=", found,
              "mm$\\\\[9pt]"});
   }
   else
     rp.book({"$C_m\\eta_{ns}=", F(Cm, 5, 3), "\\times", F(eta_ns, 5, 3), "=", F(Cm * eta_ns, 6, 3), "<1$,\\ 取1,\\ ",
              lead, "$e_{2max}=e_{max}-e_a=", em, "-", a, "=", found, "mm$\\\\[9pt]"});
+}
+
+EndEccentricity largest_end_eccentricity(float emax, float ea, bool counted, float Cm, float eta_ns) {
+  if (counted && Cm * eta_ns > 1.0f) return largest_end_eccentricity(emax, ea, {Cm, eta_ns});
+  return largest_end_eccentricity(emax, ea, {});
 }
 
 void write_largest_end_moment(Report& rp, const char* lead, float N, const EndEccentricity& e2max,

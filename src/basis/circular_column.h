@@ -43,6 +43,10 @@ namespace qov::basis {
 // emax, ea and e2max to the places of e2max.
 void write_largest_end_eccentricity(Report& rp, const char* lead, float emax, float ea, bool counted, float Cm,
                                     float eta_ns, const EndEccentricity& e2max);
+// e2max of such a circle as that line works it: over Cm and eta_ns where
+// the own deflection is counted and Cm eta_ns is above 1, else over 1
+// (basis::largest_end_eccentricity).
+EndEccentricity largest_end_eccentricity(float emax, float ea, bool counted, float Cm, float eta_ns);
 
 // The book's line of the largest end moment M2max = N e2max (N in newtons,
 // M2max printed in kN*m), `lead` its words and formula up to the numbers,

@@ -7,13 +7,17 @@
 namespace qov::basis::lines {
 
 HoopCore rectangular_core(Report& rp, int b, int h, int c, float d, bool spaced) {
+  return rectangular_core(rp, b, h, c, d, spaced, Fw(d, 4, 1));
+}
+
+HoopCore rectangular_core(Report& rp, int b, int h, int c, float d, bool spaced, const std::string& d_text) {
   HoopCore k;
   k.lx = static_cast<float>(b - 2LL * c) + d;
   k.ly = static_cast<float>(h - 2LL * c) + d;
   k.Acor = static_cast<float>((static_cast<long long>(b) - 2LL * c) * (static_cast<long long>(h) - 2LL * c));
-  rp.book({R"($l_x=b-2(c-d/2)=)", Iw(b, 5), R"(-2\times()", Iw(c, 3), "-", Fw(d, 4, 1), "/2)=", Fw(k.lx, 8, 0),
+  rp.book({R"($l_x=b-2(c-d/2)=)", Iw(b, 5), R"(-2\times()", Iw(c, 3), "-", d_text, "/2)=", Fw(k.lx, 8, 0),
            R"(mm$\\[9pt])"});
-  rp.book({R"($l_y=h-2(c-d/2)=)", Iw(h, 5), R"(-2\times()", Iw(c, 3), "-", Fw(d, 4, 1), "/2)=", Fw(k.ly, 8, 0),
+  rp.book({R"($l_y=h-2(c-d/2)=)", Iw(h, 5), R"(-2\times()", Iw(c, 3), "-", d_text, "/2)=", Fw(k.ly, 8, 0),
            R"(mm$\\[9pt])"});
   rp.book({R"($A_{cor}=(b-2c)(h-2c)=()", Iw(b, 5), R"(-2\times)", Iw(c, 3), R"()\times()", Iw(h, 5), R"(-2\times)",
            Iw(c, 3), ")=", Fw(k.Acor, 12, 0), R"(mm^2$\\[9pt])"});
@@ -35,7 +39,7 @@ HoopCore circular_core(Report& rp, int D, int c, float d, int legs) {
     const float l = k.lx + 2.0f * core;
     rp.book({"$l_x=l_x+2(D-2c)=", Fw(k.lx, 8, 0), R"(+2\times()", Iw(D, 4), R"(-2\times)", Iw(c, 3), ")=",
              Fw(l, 8, 0), R"(mm$\\[9pt])"});
-    rp.result({" Lx=Lx+2(D-2c)=", Fw(k.lx, 8, 0), "+2×(", Iw(D, 4), "-2×", Iw(c, 3), ")=", Fw(l, 8, 0), "mm"});
+    rp.result({" Lx=Lx+2(D-2c)=", Fw(k.lx, 8, 0), "+2×(", Iw(D, 4), "-2×", Iw(c, 3), ")=", Fw(l, 12, 0), "mm"});
     k.lx = l;
   } else if (legs == 4) {
     const float l = k.lx + 3.6f * core;

@@ -36,6 +36,9 @@ struct HoopCore {
 // and 115), none in 516/517. The caller has seen that the cover leaves a
 // core.
 HoopCore rectangular_core(Report& rp, int b, int h, int c, float d, bool spaced);
+// The same with d printed in the book's lines as `d_text`, as the caller's
+// other lines print it (115: I2, " 8"; the others F4.1, " 8.0").
+HoopCore rectangular_core(Report& rp, int b, int h, int c, float d, bool spaced, const std::string& d_text);
 
 // Of a circular column of diameter D: the hoop's length lx = pi (D - 2c + d)
 // (pi 3.1416) and its ties, with `legs` 3 one through the centre each way,

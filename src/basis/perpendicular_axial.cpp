@@ -256,10 +256,10 @@ PerpendicularColumn existing_across_column(int b, int h, int lc, int fcu0, float
   return c;
 }
 
-PerpendicularColumn existing_across_circle(int D, int lc, int fcu0, float fy0, float quarter_pi) {
+PerpendicularColumn existing_across_circle(int D, int lc, int fcu0, float fy0, double area) {
   PerpendicularColumn c = existing_across_column(D, D, lc, fcu0, fy0);
   c.circle = true;
-  c.Ac0 = column_section_area(0, D, quarter_pi);
+  c.Ac0 = area;
   return c;
 }
 

@@ -105,10 +105,10 @@ double perpendicular_capacity(Report& rp, const PerpendicularColumn& c, double A
 // lc its calculation length, its bars at fy0 (a type adds its strengthening
 // to it).
 PerpendicularColumn existing_across_column(int b, int h, int lc, int fcu0, float fy0);
-// The existing circular column of diameter D alone: its section
-// quarter_pi D^2, pi/4 to the places the type's own calculation takes it
-// (basis::column_section_area), phi by l0/d; "l0/d=" in its lines.
-PerpendicularColumn existing_across_circle(int D, int lc, int fcu0, float fy0, float quarter_pi);
+// The existing circular column of diameter D alone: its section `area`
+// (mm2) as the type's own calculation takes it (0.7854 D^2 in 120, 418 and
+// 514), phi by l0/d; "l0/d=" in its lines.
+PerpendicularColumn existing_across_circle(int D, int lc, int fcu0, float fy0, double area);
 // The capacity (N) of an existing column c (existing_across_column or
 // existing_across_circle) with all its bars As0_total, with the records of
 // perpendicular_capacity.

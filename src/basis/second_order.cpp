@@ -56,12 +56,13 @@ float additional_eccentricity(float h) {
   return ea < 20.0f ? 20.0f : ea;
 }
 
-EndEccentricity largest_end_eccentricity(float emax, float ea, float eta) {
-  const float found = (emax - ea) / eta;
-  return {.found = found, .taken = found < 0.0f ? 0.0f : found, .places = places_within(found, 1, 0.001)};
+EndEccentricity largest_end_eccentricity(float emax, float ea, std::initializer_list<float> factors) {
+  double eta = 1.0, eta_printed = 1.0;
+  for (const float f : factors) eta *= f, eta_printed *= printed(f, 3);
+  const int d = places_within((emax - ea) / eta, 1, 0.001);
+  const float found = static_cast<float>(printed((printed(emax, d) - printed(ea, d)) / eta_printed, d));
+  return {.found = found, .taken = found < 0.0f ? 0.0f : found, .places = d};
 }
-
-std::string end_factor_text(float v) { return Ffactor(v, 5, 3, 5); }
 
 float zeta_c_of_force(float fc, float b, float h, float N) { return 0.5f * fc * b * h / N; }
 

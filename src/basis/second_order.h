@@ -4,6 +4,7 @@
 // 5.4.3. Lengths in mm, strengths in N/mm2; the axial force of ISDEFL in kN,
 // that of the pure pieces in newtons.
 #pragma once
+#include <initializer_list>
 #include <string>
 #include "platform/report.h"
 
@@ -21,25 +22,23 @@ float additional_eccentricity(float h);
 // moment at this N: e2max is taken as 0. Pure: the caller writes the records.
 // The records print e2max, and the emax and ea it is worked from, to
 // `places` decimals: those that carry it to 0.1 % (one at 50 mm and more,
-// four below 0.5 mm), so that N e2max, the largest end moment, is the
-// product of the numbers printed (an e2max of 0.42 mm printed "0.4" moved it
-// by 5 %).
+// four below 0.5 mm; an e2max of 0.42 mm printed "0.4" moved N e2max by
+// 5 %). e2max is worked from the numbers its line prints and taken as
+// printed: emax and ea to `places`, each factor of eta in F5.3 (eta_ns, or
+// Cm and eta_ns where the line divides by both), so that the line adds up
+// and N e2max, the largest end moment, is the product of the numbers printed
+// ((76.035 - 20.000)/1.2842 = 43.638 had been printed
+// "(76.04- 20.00)/1.2842= 43.64" and 3000000 x 43.64 = 130.92 "130.90";
+// now (76.04 - 20.00)/1.284 = 43.645, e2max 43.64, M2max 130.92).
 struct EndEccentricity {
-  float found = 0;  // (emax - ea)/eta as computed
+  float found = 0;  // (emax - ea)/eta from its printed numbers, as printed
   float taken = 0;  // found, 0 when found is below zero
   int places = 1;   // decimals the records print it with
   bool none() const { return found < 0.0f; }
 };
-EndEccentricity largest_end_eccentricity(float emax, float ea, float eta);
-
-// A second-order factor (eta_ns, eta, Cm) as the line of e2max = (emax -
-// ea)/eta prints it where it divides: in F5.3, or to its five significant
-// digits (Ffactor), the field widened by the decimals added. e2max is
-// printed to 0.1 % of itself; a divisor to 0.005 % of itself moves it less
-// than half its last place ((23.359 - 20.000)/1.101 = 3.051 where 3.050 is
-// printed; with 1.1013, 3.050). Values that three places hold (1.000, 0.700)
-// print as they always have.
-std::string end_factor_text(float v);
+// `factors`: those eta is the product of, as the line prints them (none
+// where eta is taken as 1).
+EndEccentricity largest_end_eccentricity(float emax, float ea, std::initializer_list<float> factors);
 
 // GB50010-2010 6.2.4-4: zeta_c = 0.5 fc A / N, with fc in N/mm2, N in newtons
 // and the area A in mm2, of a rectangle as the product b h (multiplied in

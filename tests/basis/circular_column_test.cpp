@@ -223,10 +223,12 @@ const CircleCase kCircle[] = {
     // = 1.384593; Cm = 0.85, Cm eta_ns = 1.176904, M = 176.54.
     // Again with the existing concrete: the same eta_ns. emax = Cm eta_ns e2max
     // + ea (GB50010-2010 6.2.4-1):
-    // e2max = (114.818 - 20)/1.176904 = 80.566; M2max = 1.8e6*80.566 = 145.019e6
-    // (with eta_ns alone it was 68.48 and 123.27e6). eta_ns is printed to
-    // five digits where it divides e2max: (114.8 - 20.0)/(0.850 x 1.3846) = 80.55.
-    {"second-order effect", 500, 6000, 2000.0f, 1800.0f, 75.0f, 150.0f, 1953.488f, 145.019e6f,
+    // e2max = (114.818 - 20)/1.176904 = 80.566 to one place, worked from its
+    // line's numbers (Cm and eta_ns in F5.3) and taken as printed:
+    // (114.8 - 20.0)/(0.850 x 1.385) = 94.8/1.17725 = 80.527, 80.5;
+    // M2max = 1.8e6 x 80.5 = 144.90e6 (with eta_ns alone it was 68.48 and
+    // 123.27e6; worked in full 80.566 and 145.02e6 under a line that gave 80.5).
+    {"second-order effect", 500, 6000, 2000.0f, 1800.0f, 75.0f, 150.0f, 1953.488f, 144.9e6f,
      {R"(折减系数$C=0.86/(r_s/r)=0.86/(   210/   250)=0.86/       0.840$\\[9pt])",
       R"(折减前纵筋面积$A_s=A_{s0}/C=      2000.0\times  0.840/0.86=      1953.5mm^2$\\[9pt])"},
      {R"($e_2=M_m/N=   150.00\times10^3/  1800.00=     83.3mm$\\[9pt])",
@@ -249,8 +251,8 @@ const CircleCase kCircle[] = {
       R"($\eta_{ns}=1+\frac{1}{1300(e_2+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])",
       R"(\indent$=1+\frac{1}{1300\times(     83.3+  20.0)/ 460}(\frac{   6000}{ 500})^2\times0.780=1.385$\\[9pt])",
       R"(原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/(C_m\eta_{ns})$\\[9pt])",
-      R"(\indent$=(    114.8- 20.0)/(0.850\times1.3846)=     80.6mm$\\[9pt])",
-      R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   1800000.0\times     80.6=   145.02kN\bullet m$\\[9pt])"},
+      R"(\indent$=(    114.8- 20.0)/(0.850\times1.385)=     80.5mm$\\[9pt])",
+      R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   1800000.0\times     80.5=   144.90kN\bullet m$\\[9pt])"},
      {" 折减系数C=0.86/(rs/r)=0.86/(   210/   250)=0.86/0.840",
       " 折减前纵筋面积As=As0/C=      2000.0×  0.840/0.86=      1953.5mm^2"},
      {" 圆截面惯性矩i=D1/4=  125.0mm, lc/i=    48.00",
@@ -265,9 +267,10 @@ const CircleCase kCircle[] = {
     // Mn/Mm = -0.2: limit 36.4 < 48; Cm = 0.64 -> 0.7; zeta_c = 1.754878 -> 1;
     // eta_ns = 1 + 144*460/(1300*145) = 1.351406; Cm eta_ns = 0.945984 -> 1.
     // e2max = 252.89 - 20 = 232.89 (M = M2: Cm eta_ns taken as 1; with
-    // eta_ns alone it was 172.33); M2max = 0.8e6*232.894 = 186.315e6.
+    // eta_ns alone it was 172.33); as printed 252.9 - 20.0 = 232.9,
+    // M2max = 0.8e6 x 232.9 = 186.32e6 (186.31 from 232.894 in full).
     {"zeta_c held to 1 with the existing concrete", 500, 6000, 2000.0f, 800.0f, -20.0f, 100.0f,
-     1953.488f, 186.313e6f,
+     1953.488f, 186.32e6f,
      {R"(折减系数$C=0.86/(r_s/r)=0.86/(   210/   250)=0.86/       0.840$\\[9pt])",
       R"(折减前纵筋面积$A_s=A_{s0}/C=      2000.0\times  0.840/0.86=      1953.5mm^2$\\[9pt])"},
      {R"($e_2=M_m/N=   100.00\times10^3/   800.00=    125.0mm$\\[9pt])",
@@ -291,7 +294,7 @@ const CircleCase kCircle[] = {
       R"($\eta_{ns}=1+\frac{1}{1300(e_2+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])",
       R"(\indent$=1+\frac{1}{1300\times(    125.0+  20.0)/ 460}(\frac{   6000}{ 500})^2\times1.000=1.351$\\[9pt])",
       R"($C_m\eta_{ns}=0.700\times1.351= 0.946<1$,\ 取1,\ 原柱端能承担的最大偏心距$e_{2max}=e_{max}-e_a=    252.9- 20.0=    232.9mm$\\[9pt])",
-      R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=    800000.0\times    232.9=   186.31kN\bullet m$\\[9pt])"},
+      R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=    800000.0\times    232.9=   186.32kN\bullet m$\\[9pt])"},
      {" 折减系数C=0.86/(rs/r)=0.86/(   210/   250)=0.86/0.840",
       " 折减前纵筋面积As=As0/C=      2000.0×  0.840/0.86=      1953.5mm^2"},
      {" 圆截面惯性矩i=D1/4=  125.0mm, lc/i=    48.00",

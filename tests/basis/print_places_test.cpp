@@ -73,13 +73,23 @@ TEST(PrintPlaces, TheEntryPointsReadTheOneRule) {
   EXPECT_EQ(sine_text(0.024963f), " 0.024963");
   EXPECT_EQ(sine_text(0.851f), " 0.851");
   // e2max = (emax - ea)/eta to 0.1 %: (0 - 20)/1 = -20.0, held at one place.
-  EXPECT_EQ(largest_end_eccentricity(0.0f, 20.0f, 1.0f).places, 1);
-  // The factors that divide e2max, to five digits: 1.10131 ("1.101" gave
-  // (23.359 - 20.000)/1.101 = 3.051 for 3.050), Cm 0.93333; 1, 0.85 held.
-  EXPECT_EQ(end_factor_text(1.10131f), "1.1013");
-  EXPECT_EQ(end_factor_text(0.933333f), "0.93333");
-  EXPECT_EQ(end_factor_text(1.0f), "1.000");
-  EXPECT_EQ(end_factor_text(0.85f), "0.850");
+  EXPECT_EQ(largest_end_eccentricity(0.0f, 20.0f, {}).places, 1);
+  // Worked from its line's numbers, each factor in F5.3, and taken as
+  // printed: (76.035 - 20)/1.2842 = 43.634 to two places (0.1 %), the line
+  // "(76.04- 20.00)/1.284=" gives 56.04/1.284 = 43.645, e2max 43.64 (43.63
+  // with the factor to five digits and emax in full).
+  const EndEccentricity one = largest_end_eccentricity(76.035f, 20.0f, {1.2842f});
+  EXPECT_EQ(one.places, 2);
+  EXPECT_FLOAT_EQ(one.taken, 43.64f);
+  // (23.359 - 20.000)/1.101 = 3.05086: 3.051, to three places.
+  const EndEccentricity three = largest_end_eccentricity(23.359f, 20.0f, {1.10131f});
+  EXPECT_EQ(three.places, 3);
+  EXPECT_FLOAT_EQ(three.taken, 3.051f);
+  // Over Cm eta_ns as printed, 0.933 x 1.200 = 1.1196: 80/1.1196 = 71.454,
+  // 71.5 (71.4 over 0.93333 x 1.2 = 1.12 in full).
+  const EndEccentricity both = largest_end_eccentricity(100.0f, 20.0f, {0.933333f, 1.2f});
+  EXPECT_EQ(both.places, 1);
+  EXPECT_FLOAT_EQ(both.taken, 71.5f);
 }
 
 }  // namespace

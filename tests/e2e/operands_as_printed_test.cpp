@@ -35,25 +35,24 @@ const std::vector<Case>& cases() {
        nullptr,
        {R"($C_m\eta_{ns}=0.900\times1.021= 0.919<1$,\ 取1,\ 原柱端能承担的最大偏心距$e_{2max}=e_{max}-e_a=     20.4209- 20.0000=      0.4209mm$\\[9pt])",
         R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   2951470.0\times      0.4209=     1.24kN\bullet m$\\[9pt])"}},
-  // 514, the existing circle: e2max = (emax - ea)/eta_ns, eta_ns printed
-  // to five digits where it divides (e2max is printed to 0.1 %, and a
-  // divisor to 0.005 % moves it less than half its last place): (23.359 -
-  // 20.000)/1.1012 = 3.0503, 3.050 (with "1.101" the line gave 3.051);
-  // M2max = 3098520.0 x 3.050 = 9.4505e6 N mm = 9.45 kN m (with "3.0",
-  // 9.30). The wrapped circle: (48.70 - 20.00)/1.2517 = 22.929, 22.93.
+  // 514, the existing circle: e2max = (emax - ea)/eta_ns from the numbers
+  // its line prints, eta_ns in F5.3, taken as printed (to 0.1 %): (23.359 -
+  // 20.000)/1.101 = 3.0509, 3.051; M2max = 3098520.0 x 3.051 = 9.4536e6 N mm
+  // = 9.45 kN m (with "3.0", 9.30). The wrapped circle: (48.70 - 20.00)/1.252
+  // = 22.923, 22.92.
       {"M2max_514", 514,
        "choose 1035 14\nchoose 1036 4\ncheck 1060 0\nchoose 1037 1\nchoose 1039 1\nset 1042 459\nset 1057 40\nset 1059 3836\nset 1015 3098.52\nset 1019 201.22\nset 1017 3128.3\nset 1007 0.360\n",
        nullptr,
-       {R"(原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=(     23.359- 20.000)/1.1012=      3.050mm$\\[9pt])",
-        R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   3098520.0\times      3.050=     9.45kN\bullet m$\\[9pt])",
-        R"(加固后柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta=(     48.70- 20.00)/1.2517=     22.93mm$\\[9pt])"}},
+       {R"(原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=(     23.359- 20.000)/1.101=      3.051mm$\\[9pt])",
+        R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   3098520.0\times      3.051=     9.45kN\bullet m$\\[9pt])",
+        R"(加固后柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta=(     48.70- 20.00)/1.252=     22.92mm$\\[9pt])"}},
   // 120, the ring: alpha = 0.49375 printed 0.4938 and pi alpha worked from
   // it with the 3.1416 the line prints, 3.1416 x 0.4938 = 1.55132: 1.5513
   // (3.14156 x 0.49375 printed 1.5511); 1.5 pi alpha = 2.3270, sin = 0.7275;
   // pi (2.5 x 0.4938 - 1) = 3.1416 x 0.2345 = 0.7367. s1 from its numbers as
-  // printed: (0.9573 x 0.9998 - 1.5513 x 0.6150)/(0.7367 x 0.6150 - 1.7273)
-  // = 0.003061/-1.274229 = -0.0024007, -0.0024 (the numbers of 3.14156 gave
-  // -0.0024966, printed -0.0024 rounded up). Below nought the concrete alone
+  // printed: (0.9573 x 0.9998 - 1.5513 x 0.6148)/(0.7367 x 0.6148 - 1.7273)
+  // = 0.003370/-1.274377 = -0.0026444, -0.0026 (e = 0.6148 since the existing
+  // circle's M2max is N e2max as printed). Below nought the concrete alone
   // balances the moment: As2 is held at 0 with the line that says so, no
   // negative area printed (-27.8 mm2 was).
       {"s1_120", 120,
@@ -62,7 +61,7 @@ const std::vector<Case>& cases() {
        {" πα=3.1416×0.4938= 1.5513,sin(πα)= 0.9998",
         " 1.5πα=1.5×1.5513= 2.3270,sin(1.5πα)= 0.7275",
         " π(2.5α-1)=   0.7367, sin(πα)+sin(1.5πα)= 1.7273",
-        " =(0.9573× 0.9998- 1.5513× 0.6150)/{   0.7367× 0.6150- 1.7273}=-0.0024",
+        " =(0.9573× 0.9998- 1.5513× 0.6148)/{   0.7367× 0.6148- 1.7273}=-0.0026",
         " s1<0, 按计算不需配筋，取As2=0，按构造或最小配筋率配筋",
         " 试配的纵筋根数 NBAR=13"}},
   // The same in the book, and GETRN1's lines at the last alpha of the
@@ -75,18 +74,18 @@ const std::vector<Case>& cases() {
         R"($sin\pi \alpha= 0.9998,\ sin1.5\pi \alpha= 0.7275,\ sin\pi \alpha+sin1.5\pi \alpha= 1.7273$\\[9pt])",
         R"($\alpha= 0.4938,\ \pi \alpha=3.1416\times0.4938= 1.5513,\ sin\pi \alpha= 0.9998$\\[9pt])",
         R"($s_1=\frac{\kappa sin\pi \alpha-\pi \alpha e_i/r_s}{\pi (2.5\alpha-1)e_i/r_s-(\ sin\pi \alpha+sin1.5\pi \alpha)})"
-        R"(=\frac{0.9573\times 0.9998- 1.5513\times 0.6150}{   0.7367\times 0.6150- 1.7273}=-0.0024$\\[9pt])",
+        R"(=\frac{0.9573\times 0.9998- 1.5513\times 0.6148}{   0.7367\times 0.6148- 1.7273}=-0.0026$\\[9pt])",
         R"($s_1<0$,\ 按计算不需配筋，取$A_{s2}=0$，按构造或最小配筋率配筋\\[9pt])"}},
   // 120, the same ring at Mm 574: s1 = (0.9573 x 0.9998 - 1.5513 x
-  // 0.6196)/(0.7367 x 0.6196 - 1.7273) = -0.004077/-1.270841 = 0.0032081,
+  // 0.6195)/(0.7367 x 0.6195 - 1.7273) = -0.003922/-1.270914 = 0.0030858,
   // printed to the places As2 needs: a unit of s1 moves As2 = s1 x 11.90 x
-  // 291572.7/300.0 by 11566 mm2, so "0.0032" gave 37.0 where 37.1 is
-  // printed; at six places, 0.003208 x 11565.7 = 37.10.
+  // 291572.7/300.0 by 11566 mm2, so "0.0031" gave 35.9 where 35.7 is
+  // printed; at six places, 0.003086 x 11565.7 = 35.69.
       {"s1_120_small", 120,
        "choose 1035 12\nchoose 1036 2\nchoose 1037 2\nchoose 1039 3\nchoose 1040 1\ncheck 1060 0\nset 1042 628\nset 1057 37\nset 1059 2866\nset 1015 3000.50\nset 1019 574\nset 1021 378.34\nset 1017 2009.5\nset 1086 875\nset 1089 45\n",
        "偏压圆柱增大设计.OUT",
-       {" =(0.9573× 0.9998- 1.5513× 0.6196)/{   0.7367× 0.6196- 1.7273}= 0.003208",
-        " As2=s1×Fc×Ac/Fy= 0.003208×11.90× 291572.7/300.0=     37.1mm^2"}},
+       {" =(0.9573× 0.9998- 1.5513× 0.6195)/{   0.7367× 0.6195- 1.7273}= 0.003086",
+        " As2=s1×Fc×Ac/Fy= 0.003086×11.90× 291572.7/300.0=     35.7mm^2"}},
   // 120, the existing circle (D 565) at alpha = 0.9868: sin(pi alpha) =
   // 0.04140 to five places, the 0.02 % a sine is printed to (half a unit of
   // the fourth is 0.12 % of it; to three, 0.041, the moment fell 1 %), r = 282.5

@@ -55,14 +55,14 @@ INSTANTIATE_TEST_SUITE_P(
         // 514 under N = 2755.16 kN with a 0.569 mm sheet and As = 5225.7 mm2:
         // the wrapped circle (carbon outdoors, eps_ru = 0.005952/(1.4 x 1.1) =
         // 0.003865) carries N at emax = 39.74e6/2755160 = 14.4 mm (the status
-        // line on the way: "可承担Mmax=39.74kN·m或Emax=14.4mm"), eta = 1.1633:
-        // e2max = (14.424 - 20)/1.1633 = -4.793 < 0, taken 0; the column carries no
+        // line on the way: "可承担Mmax=39.74kN·m或Emax=14.4mm"), eta = 1.163:
+        // e2max = (14.424 - 20.000)/1.163 = -4.794 < 0, taken 0; the column carries no
         // end moment at this N (was -18.52 kN m).
         Case{.what = "514 wrapped circle below ea",
              .code = 514,
              .script = "choose 1039 2\nchoose 1036 1\nset 1015 2755.16\nset 1007 0.569\nset 1017 5225.7",
              .result = {" Emax(=η×e0+ea)=Mmax/N=        39.7×10^6/    2755160.=     14.4mm",
-                        " 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(     14.424- 20.000)/1.1633=     -4.793mm",
+                        " 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(     14.424- 20.000)/1.163=     -4.794mm",
                         " e2max<0, 加固后柱不能承担柱端弯矩，取e2max=0",
                         " 加固后柱端能承担的最大弯矩M2max=N×e2max=   2755160.0×      0.0=     0.00kN·m",
                         " Mmmax＜M, 加固后柱承担力不足，需继续加固！"},
@@ -252,17 +252,22 @@ INSTANTIATE_TEST_SUITE_P(
              .book = {R"($x=\xi_bh_0<2a^,=1998mm$,\ 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条)\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 120, a ring of D2 = 710 about D1 = 469: A2 = pi (710^2 - 469^2)/4 =
-        // 223163 mm2; 18 bars of 40 mm, As = 22609.8 mm2: rho = 22609.8 /
-        // 223163 = 10.13 %, the same in the result file, the book and the
-        // status line (the result file and the book printed "****").
-        Case{.what = "120 rho of 10.13 %",
+        // 223163 mm2; it had proposed 18 bars of 40 mm, As = 22609.8 mm2, rho
+        // = 10.13 % of the ring. All the bars of the column at most 5 % of it
+        // (GB50010-2010 9.3.1): A1 = 0.7854 x 469^2 = 172757, (As0 + As2)/
+        // (A1 + Ac) = (5736.3 + 20825.2)/(172757 + 223163) = 26561.5/395920 =
+        // 6.71 % > 5 %: the ring is too thin, said before any bars.
+        Case{.what = "120 ring bars beyond 5 % of the column",
              .code = 120,
              .script = "choose 1036 3\ncheck 1060 0\nchoose 1037 10\nchoose 1035 22\nchoose 1039 3\nchoose 1040 1\n"
                        "set 1015 6666.89\nset 1017 5736.3\nset 1059 2598\nset 1086 710\nset 1042 469\nset 1057 21\n"
                        "set 1021 1147.59\nset 1089 70\nset 1019 1667.11",
-             .result = {" N=  6666.9 M2=  1667.1 bars18D40 As=22609.8mm^2,ρ=10.13%"},
-             .status = "18根40mm直径钢筋,As=22609.8mm^2,ρ=10.13%",
-             .book = {R"( 配筋结果： 18根，直径D40钢筋，$A_s=22609.8mm^2,\ \rho_s=10.13\%$\\[9pt])"}}));
+             .result = {" As2=s1×Fc×Ac/Fy= 0.9426×29.70× 223162.8/300.0=  20825.2mm^2",
+                        " 全部纵筋配筋率ρ=(As0+As2)/(A1+Ac)=(5736.3+20825.2)/(172757+223163)=6.71% 大于 "
+                        "5%(GB50010-2010 9.3.1), 截面太小，请增大后再算"},
+             .status = "全部纵筋配筋率ρ=6.71% 大于 5%, 截面太小，请增大后再算",
+             .book = {R"(全部纵筋配筋率$\rho=\frac{A_{s0}+A_{s2}}{A_1+A_c}=\frac{5736.3+20825.2}{172757+223163}=6.71\%>5\%$(GB50010-2010第9.3.1条),\ 截面太小，请增大后再算\\[9pt])"},
+             .absent = " bars18D40"}));
 
 INSTANTIATE_TEST_SUITE_P(
     BranchesNamed, SoundAnswers,

@@ -62,9 +62,10 @@ TEST(Type115, ExistingAndNewHoops) {
       R"(\hspace{4em}\=\ 抗震设计\\)",
       R"($l_{x0}=b_0-2(c_0-d_0/2)=  550-2\times( 30-6.5/2)=    496.mm$\\[9pt])",
       // (the new hoops' legs and core by the lines the wrapped columns
-      // write: lx = 700 - 2 x (30 - 8.0/2) = 648, d as F4.1)
-      R"($l_x=b-2(c-d/2)=  700-2\times( 30- 8.0/2)=    648.mm$\\[9pt])",
-      R"($l_y=h-2(c-d/2)=  700-2\times( 30- 8.0/2)=    648.mm$\\[9pt])",
+      // write: lx = 700 - 2 x (30 - 8/2) = 648, d as I2 as in the rho_v
+      // line below)
+      R"($l_x=b-2(c-d/2)=  700-2\times( 30- 8/2)=    648.mm$\\[9pt])",
+      R"($l_y=h-2(c-d/2)=  700-2\times( 30- 8/2)=    648.mm$\\[9pt])",
       R"($A_{cor}=(b-2c)(h-2c)=(  700-2\times 30)\times(  700-2\times 30)=     409600.mm^2$\\[9pt])",
       R"($=\frac{\frac{( 2\times   496.+ 2\times   496.)\times6.5^2\pi}{100}+\frac{(2\times   648.+2\times   648.)\times 8^2\pi}{100}}{4\times     409600.}=  0.4790\%$\\[9pt])",
       R"(加固后柱纵筋配筋率$\rho=\frac{A_{s0}+A_{s1}}{bh}=\frac{ 2036.0+ 1256.0}{  700\times  700}=0.672\%$\\[9pt])",

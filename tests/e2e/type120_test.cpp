@@ -44,13 +44,14 @@ void expect_typesets(const Session& s, const char* name) {
 // N 3000, Mm 600, Mn 400: the existing circle alone carries 19.22 kN*m.
 //   N1 = 1606.25, N2 = 1393.75; under N1 the circle carries 254.67 kN*m:
 //   emax = 254.67e6 / 1606247 = 158.5, no second order (Mn/Mm 0.667, lc/i
-//   20 <= 26, n 0.592): e2max = 158.5 - 20 = 138.5, M2max = 222.54;
-//   Mr = 600 - 222.54 = 377.46 > 0.3 x 600.
+//   20 <= 26, n 0.592): e2max = 158.5 - 20.0 = 138.5 as its line prints it,
+//   M2max = 1606247 x 138.5 = 222.47 (222.54 from 138.547 in full, under a
+//   line that gave 222.47); Mr = 600 - 222.47 = 377.53 > 0.3 x 600.
 // Ring: i = sqrt(800^2 + 600^2)/4 = 250, lc/i = 12; Mn/Mm = 400/377.46 =
-//   1.060 > 0.9: second order. e0 = 377.46/1393.75 = 270.8, ea = 800/30 =
+//   1.060 > 0.9: second order. e0 = 377.53/1393.75 = 270.9, ea = 800/30 =
 //   26.67, zeta = 0.5 x 11.9 x 219912 / 1393753 = 0.939,
 //   eta = 1 + (3000/800)^2 x 755 x 0.939 / (1300 x 297.5) = 1.026;
-//   ei = 1.026 x 270.8 + 26.7 = 304.5, e = 304.5/355 = 0.858;
+//   ei = 1.0259 x 270.87 + 26.67 = 304.55, e = 304.55/355 = 0.8578;
 //   n1b = 1393753 / (0.9 x 11.9 x 219912) = 0.5918.
 //   GB50010-2010 (E.0.3-2): the concrete's resultant at the ring's mean
 //   radius, kappa = (r1 + r2)/(2 rs) = (300 + 400)/(2 x 355) = 0.986 on
@@ -64,10 +65,10 @@ void expect_typesets(const Session& s, const char* name) {
 //   (0.6815), 0.5078 (0.6159), 0.5008 (0.5901, within 0.01).
 //   pi alpha = 3.1416 x 0.5008 = 1.5733 (1.5732 with 3.14156 x 0.50078),
 //   1.5 pi alpha = 2.3600, sin = 0.7044; pi (2.5 x 0.5008 - 1) = 0.7917;
-//   s1 = (0.9859 x 1.0000 - 1.5733 x 0.8577)/(0.7917 x 0.8577 - 1.7044) =
-//   -0.36352/-1.02536 = 0.35453, 0.3545 (0.341 with kappa = 1)
-//   As2 = 0.35453 x 11.9 x 219912 / 300 = 3092.6; 12 bars (int(3.1416 x 720 /
-//   200 + 1)) of 257.7 each: 20 mm, 12 x 314.2 = 3770.4, rho = 1.71 %.
+//   s1 = (0.9859 x 1.0000 - 1.5733 x 0.8578)/(0.7917 x 0.8578 - 1.7044) =
+//   -0.36368/-1.02528 = 0.35471, 0.3547 (0.341 with kappa = 1)
+//   As2 = 0.35471 x 11.9 x 219912 / 300 = 3094.2; 12 bars (int(3.1416 x 720 /
+//   200 + 1)) of 257.9 each: 20 mm, 12 x 314.2 = 3770.4, rho = 1.71 %.
 TEST(Type120, DesignsTheRingBars) {
   Session s;
   Outcome r = calculate(s, "Y1", "");
@@ -112,32 +113,32 @@ TEST(Type120, DesignsTheRingBars) {
             " Emax(=η×e0+ea)=Mmax/N1=       254.7×10^6/    1606247.=    158.5mm\n"
             " 圆截面惯性矩i=D/4=  150.0mm, lc/i=    20.00\n"
             " Mmmax＜Mm, 柱承载力不足！\n"
-            " 新增环形截面的配筋应按N2=  1393.75kN, Mm=   377.46kN·m设计\n"
+            " 新增环形截面的配筋应按N2=  1393.75kN, Mm=   377.53kN·m设计\n"
             " 圆环截面惯性矩i=√(D2^2+D1^2)/4=  250.0mm, lc/i=    12.00\n"
             " 作用弯矩Mm=       377.5 kN·m; 长细比lc/i= 12.0\n"
-            " e0=M/N=       377455.6/   1393.8=    270.8mm\n"
+            " e0=M/N=       377534.8/   1393.8=    270.9mm\n"
             " [lc/i]=34-12Mn/Mm= 21.3; ζc=0.939\n"
             " ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2\n"
-            " =1+ 755./[1300×(  270.8+ 26.67)]× 0.939×( 3000./ 800)^2=  1.026\n"
-            " 作用弯矩M=    377455552.0 长细比=  3.8\n"
-            " ei=Cm×ηns×e0+ea=1.000×1.026×    270.8+  26.7=    304.5mm\n"
-            " ei/rs=    304.5/    355.0=   0.8577\n"
+            " =1+ 755./[1300×(  270.9+ 26.67)]× 0.939×( 3000./ 800)^2=  1.026\n"
+            " 作用弯矩M=    377534848.0 长细比=  3.8\n"
+            " ei=Cm×ηns×e0+ea=1.000×1.026×    270.9+  26.7=    304.5mm\n"
+            " ei/rs=    304.5/    355.0=   0.8578\n"
             " 按GB50010-2010式(E.0.3-2), 混凝土合力位于平均半径: κ=(r1+r2)/(2rs)=(  300.0+  400.0)/(2×  355.0)= 0.9859\n"
             " RN1B=n1b=N/(0.9α1×Fc×A)= 1393753.4/(0.9×  1.00× 11.9× 219912.0)=   0.5918\n"
-            " α = 0.5500，RN2=          0.9314\n"
+            " α = 0.5500，RN2=          0.9316\n"
             " α3= 0.3250，RN3=          0.3222\n"
-            " α3= 0.4375，RN3=          0.4498\n"
-            " α3= 0.4938，RN3=          0.5676\n"
-            " α3= 0.5219，RN3=          0.6815\n"
+            " α3= 0.4375，RN3=          0.4499\n"
+            " α3= 0.4938，RN3=          0.5677\n"
+            " α3= 0.5219，RN3=          0.6816\n"
             " α3= 0.5078，RN3=          0.6159\n"
-            " α3= 0.5008，RN3=          0.5901\n"
+            " α3= 0.5008，RN3=          0.5902\n"
             " 解出α=0.501 抗力=    0.590 RN1B=    0.592\n"
             " πα=3.1416×0.5008= 1.5733,sin(πα)= 1.0000\n"
             " 1.5πα=1.5×1.5733= 2.3600,sin(1.5πα)= 0.7044\n"
             " π(2.5α-1)=   0.7917, sin(πα)+sin(1.5πα)= 1.7044\n"
             " s1=(κsin(πα)-πα×ei/rs)/{π(2.5α-1)×ei/rs-[sin(πα)+sin(1.5πα)]}\n"
-            " =(0.9859× 1.0000- 1.5733× 0.8577)/{   0.7917× 0.8577- 1.7044}= 0.3545\n"
-            " As2=s1×Fc×Ac/Fy= 0.3545×11.90× 219912.0/300.0=   3092.6mm^2\n"
+            " =(0.9859× 1.0000- 1.5733× 0.8578)/{   0.7917× 0.8578- 1.7044}= 0.3547\n"
+            " As2=s1×Fc×Ac/Fy= 0.3547×11.90× 219912.0/300.0=   3094.2mm^2\n"
             " 试配的纵筋根数 NBAR=12\n"
             " N=  3000.0 M2=   600.0 bars12D20 As= 3770.4mm^2,ρ=1.71%\n"
             " 垂直于弯矩作用平面: l0/d=  3.75; φ=1.0000; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     5681.52kN\n");
@@ -150,12 +151,12 @@ TEST(Type120, DesignsTheRingBars) {
       R"($M_{mmax}< M$,\ 原柱承担力不足，需要加固！\\[9pt])",
       R"(柱截面新增加的混凝土面积$A_2=\pi (D_2^2-D_1^2)/4=\pi ( 800^2- 600^2)/4=  219912.mm^2$\\[9pt])",
       R"($N_2=N-N_1=  3000.00-  1606.25=  1393.75kN$\\[9pt])",
-      R"(柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   1606246.6\times    138.5=   222.54kN\bullet m$\\[9pt])",
-      R"(新增环形截面的配筋应按$N_m=  1393.75kN,\ M_m=   377.46kN\bullet m$设计\\[9pt])",
+      R"(柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   1606246.6\times    138.5=   222.47kN\bullet m$\\[9pt])",
+      R"(新增环形截面的配筋应按$N_m=  1393.75kN,\ M_m=   377.53kN\bullet m$设计\\[9pt])",
       R"($M_n/M_m>0.9,\ N/(f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])",
-      R"($e_i=C_m\eta_{ns}e_0+e_a=1.000\times1.026\times    270.8+  26.7=    304.5mm$\\[9pt])",
+      R"($e_i=C_m\eta_{ns}e_0+e_a=1.000\times1.026\times    270.9+  26.7=    304.5mm$\\[9pt])",
       R"(按GB50010-2010式(E.0.3-2),\ 混凝土合力位于平均半径：$\kappa=\frac{r_1+r_2}{2r_s}=\frac{  300.0+  400.0}{2\times  355.0}= 0.9859$\\[9pt])",
-      R"($A_{s2}=s_1f_cA_c/f_y= 0.3545\times11.90\times 219912.0/300.0=   3092.6mm^2$\\[9pt])",
+      R"($A_{s2}=s_1f_cA_c/f_y= 0.3547\times11.90\times 219912.0/300.0=   3094.2mm^2$\\[9pt])",
       R"( 配筋结果： 12根，直径D20钢筋，$A_s= 3770.4mm^2,\ \rho_s=1.71\%$\\[9pt])",
       R"($\rho>\rho_{min}$\\[9pt])",
   });
@@ -163,8 +164,8 @@ TEST(Type120, DesignsTheRingBars) {
 }
 
 // New bars HPB300 (item 2 of field 1039): fy2 = 270, not 300; the ring of
-// the first case needs As2 = s1 fc2 A2 / fy2 = 0.35453 x 11.9 x 219912 / 270
-//   (the 927785 N of 3092.6 x 300) = 3436.2 mm2; 12 bars of 286.4 each:
+// the first case needs As2 = s1 fc2 A2 / fy2 = 0.35471 x 11.9 x 219912 / 270
+//   (the 928260 N of 3094.2 x 300) = 3438.0 mm2; 12 bars of 286.5 each:
 //   20 mm (314.2), 12 x 314.2 = 3770.4, rho = 3770.4/219912 = 1.71 %.
 TEST(Type120, Hpb300NewBarsTakeTheirOwnStrength) {
   Session s;
@@ -175,14 +176,14 @@ TEST(Type120, Hpb300NewBarsTakeTheirOwnStrength) {
   EXPECT_EQ(result.find(" C2= 25.0MPa, Fy2= 270 N/mm^2\n"), result.find(" C2=")) << result;
   expect_in_order(result, {
       " C2= 25.0MPa, Fy2= 270 N/mm^2",
-      " 新增环形截面的配筋应按N2=  1393.75kN, Mm=   377.46kN·m设计",
-      " As2=s1×Fc×Ac/Fy= 0.3545×11.90× 219912.0/270.0=   3436.2mm^2",
+      " 新增环形截面的配筋应按N2=  1393.75kN, Mm=   377.53kN·m设计",
+      " As2=s1×Fc×Ac/Fy= 0.3547×11.90× 219912.0/270.0=   3438.0mm^2",
       " N=  3000.0 M2=   600.0 bars12D20 As= 3770.4mm^2,ρ=1.71%",
   });
   EXPECT_EQ(r.statuses().back(), "12根20mm直径钢筋,As=3770.4mm^2,ρ=1.71%");
   expect_in_order(s.book("Y7", 120), {
       R"(\hspace{2em}4、加固用纵筋抗拉强度设计值$f_{y2}=270.N/mm^2$\\)",
-      R"($A_{s2}=s_1f_cA_c/f_y= 0.3545\times11.90\times 219912.0/270.0=   3436.2mm^2$\\[9pt])",
+      R"($A_{s2}=s_1f_cA_c/f_y= 0.3547\times11.90\times 219912.0/270.0=   3438.0mm^2$\\[9pt])",
   });
   expect_typesets(s, "Y7");
 }
@@ -257,7 +258,7 @@ TEST(Type120, ExistingColumnSuffices) {
 //   concrete at the bar circle; by (E.0.3-2) at the mean radius, 0.986 sin(pi
 //   alpha) in place of sin(pi alpha): alpha = 0.225, alpha_t = 0.663,
 //   s1 = (0.0710 - 0.225) / (0.225 - 0.663) = 0.352,
-//   As2 = 0.352 x 11.9 x 219912 / 300 = 3068.8 mm2: 12 bars of 20 (3770.4 mm2)
+//   As2 = 0.35181 x 11.9 x 219912 / 300 = 3068.9 mm2 (s1 printed 0.3518): 12 bars of 20 (3770.4 mm2)
 // (the advice to design for axial compression left the 480 kN m out).
 TEST(Type120, SeismicRatioOfTheExistingConcrete) {
   Session s;
@@ -273,7 +274,7 @@ TEST(Type120, SeismicRatioOfTheExistingConcrete) {
       " α = 0.5500，RN2=         -0.0991",
       " α=0.55时抗力不足, 按GB50010-2010附录E.0.3在0~1之间求α(α>2/3时取αt=0)",
       " 解出α= 0.225, αt= 0.663, s1=(n-α)/(α-αt)= 0.3518",
-      " As2=s1×Fc×Ac/Fy= 0.3518×11.90× 219912.0/300.0=   3068.8mm^2",
+      " As2=s1×Fc×Ac/Fy= 0.3518×11.90× 219912.0/300.0=   3068.9mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "12根20mm直径钢筋,As=3770.4mm^2,ρ=1.71%");
   EXPECT_EQ(s.file(kResult).find("建议使用轴心受压计算"), std::string::npos);
@@ -333,7 +334,7 @@ TEST(Type120, NegativeS1TakesTheMinimumRatio) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 解出α=0.241 抗力=    0.292 RN1B=    0.300",
-      " =(0.9859× 0.6859- 0.7559× 0.5128)/{  -1.2519× 0.5128- 1.5919}=-0.1292",
+      " =(0.9859× 0.6859- 0.7559× 0.5127)/{  -1.2519× 0.5127- 1.5919}=-0.1292",
       " s1<0, 按计算不需配筋，取As2=0，按构造或最小配筋率配筋",
       " 试配的纵筋根数 NBAR=12",
       " 计算配筋小于目标最小配筋率，采用以下最小配筋",
@@ -384,11 +385,13 @@ TEST(Type120, UnconvergedSearchSaysSoAndPrintsItsLastResistance) {
 //   s1 = 0.45783, As2 = 0.45783 x 14.3 x 188496 / 360 = 3427.9 (3811.3
 //   before).
 //   N 2200, Mm 600, Mn 300: N1 = 1079.36; emax 220.4, Cm eta_ns = 0.850 x
-//   1.061 = 0.902 < 1: e2max = 200.4, M2max = 216.35, Mr = 383.65; the
-//   ring's Cm eta_ns = 0.905 < 1: ei = 342.3 + 23.3 = 365.7, alpha 0.4305,
+//   1.061 = 0.902 < 1: e2max = 220.4 - 20.0 = 200.4 as printed, M2max =
+//   1079.36 x 200.4 = 216.30 (216.35 from e2max in full), Mr = 383.70; the
+//   ring's Cm eta_ns = 0.905 < 1: ei = 342.4 + 23.3 = 365.7, alpha 0.4305,
 //   pi alpha = 3.1416 x 0.4305 = 1.3525, s1 = (0.9836 x 0.9763 - 1.3525 x
 //   1.1990)/(0.2395 x 1.1990 - 1.8732) = -0.66136/-1.58604 = 0.41699,
-//   As2 = 0.41699 x 14.3 x 188496 / 360 = 3122.2 (3373.1 before).
+//   As2 = 0.41699 x 14.3 x 188496 / 360 = 3122.2 (3373.1 before); with
+//   e = ei/rs of Mr 383.70, s1 0.4171 and As2 3122.9.
 TEST(Type120, MomentFactorInBothSteps) {
   const std::string column =
       "set 1042 500\nset 1057 40\nset 1059 5000\nchoose 1035 17\nset 1017 3217\nset 1086 700\nset 1089 45\n"
@@ -412,12 +415,65 @@ TEST(Type120, MomentFactorInBothSteps) {
   r = calculate(t, "R2", column + "set 1015 2200\nset 1019 600\nset 1021 300\n");
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(t.file(kResult), {
-      " 新增环形截面的配筋应按N2=  1120.64kN, Mm=   383.65kN·m设计",
-      " ei=e0+ea=    342.3+  23.3=    365.7mm",
+      " 新增环形截面的配筋应按N2=  1120.64kN, Mm=   383.70kN·m设计",
+      " ei=e0+ea=    342.4+  23.3=    365.7mm",
   });
   expect_in_order(t.book("R2", 120), {
       R"($C_m\eta_{ns}=0.850\times1.061= 0.902<1$,\ 取1,\ 柱端能承担的最大偏心距$e_{2max}=e_{max}-e_a=    220.4- 20.0=    200.4mm$\\[9pt])",
-      R"($A_{s2}=s_1f_cA_c/f_y= 0.4170\times14.30\times 188496.0/360.0=   3122.2mm^2$\\[9pt])",
+      R"($A_{s2}=s_1f_cA_c/f_y= 0.4171\times14.30\times 188496.0/360.0=   3122.9mm^2$\\[9pt])",
   });
   expect_typesets(t, "R2");
+}
+
+// All the longitudinal bars of the enlarged column at most 5 % of its
+// section (GB50010-2010 9.3.1), the existing As0 with the ring's, as the
+// rectangular jackets are held: the area asked before any bars are
+// proposed, then the bars proposed. N 11000, Mm 900, Mn 0: N1 = 0.535416 x
+// 11000 = 5889.6 kN exceeds the fully compressed circle (9.6 x 282744 + 300
+// x 2015.5 at most, As0 up to 1600): the ring takes the whole 900 kN*m
+// whatever As0, s1 = 2.7079 (alpha solved on past 0.55), As2 = 2.7079 x 11.9
+// x 219912 / 300 = 23621.7; 20 bars of 1181.1 each: 40 mm, 20 x 1256.1 =
+// 25122.0. The section A1 + Ac = 282744 + 219912 = 502656, 5 % of it 25132.8.
+//   As0 10:   asked (10 + 23621.7)/502656 = 4.70 %, proposed (10 + 25122.0)/
+//             502656 = 4.99984 % <= 5 %: the bars stand (the axial check
+//             across the plane follows as before);
+//   As0 1400: asked 25021.7/502656 = 4.978 %, proposed 26522.0/502656 =
+//             5.2763 % > 5 %: the proposal stops;
+//   As0 1600: asked 25221.7/502656 = 5.0177 % > 5 %: stops before the bars.
+TEST(Type120, AllBarsHeldToFivePerCentOfTheEnlargedSection) {
+  struct Case {
+    const char* as0;
+    const char* ratio_line;  // "" where the bars stand
+    bool picked;             // the bar count was tried
+  };
+  const Case cases[] = {
+      {"10", "", true},
+      {"1400",
+       " 全部纵筋配筋率ρ=(As0+As)/(A1+Ac)=(1400.0+25122.0)/(282744+219912)=5.28% 大于 5%(GB50010-2010 9.3.1), "
+       "截面太小，请增大后再算",
+       true},
+      {"1600",
+       " 全部纵筋配筋率ρ=(As0+As2)/(A1+Ac)=(1600.0+23621.7)/(282744+219912)=5.02% 大于 5%(GB50010-2010 9.3.1), "
+       "截面太小，请增大后再算",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.as0);
+    Session s;
+    Outcome r = calculate(s, "Y9", std::string("set 1015 11000\nset 1019 900\nset 1021 0\nset 1017 ") + c.as0 + "\n");
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string result = s.file(kResult);
+    EXPECT_NE(result.find(" As2=s1×Fc×Ac/Fy= 2.7079×11.90× 219912.0/300.0=  23621.7mm^2"), std::string::npos)
+        << result;
+    EXPECT_EQ(result.find(" 试配的纵筋根数 NBAR=") != std::string::npos, c.picked) << result;
+    if (*c.ratio_line == '\0') {
+      EXPECT_NE(result.find(" N= 11000.0 M2=   900.0 bars20D40 As=25122.0mm^2"), std::string::npos) << result;
+    } else {
+      EXPECT_NE(result.find(c.ratio_line), std::string::npos) << result;
+      EXPECT_EQ(result.find(" bars"), std::string::npos) << "bars proposed beyond 5 %";
+      EXPECT_EQ(r.statuses().back().find("% 大于 5%, 截面太小，请增大后再算") != std::string::npos, true)
+          << r.statuses().back();
+    }
+    expect_typesets(s, "Y9");
+  }
 }

@@ -57,9 +57,10 @@ void expect_typesets(const Session& s) {
 //   zeta1 = 0.8 x 16.53 x 196350/3e6 = 0.866; zeta2 = 1.2776 - 0.03551 x 8 = 0.993
 //   eps_ccu = 0.0033 + 0.6 x 13.958^0.8 x 0.004252^1.45 = 0.005101
 //   eta = 1 + (0.0063763 + 0.0017)/(8.3 x 86.67) x 460 x 64 x 0.866 x 0.993 = 1.284,
-//   1.2842 where it divides e2max (to five digits: e2max is printed to 0.1 %)
-//   e2max = (76.04 - 20)/1.2842 = 43.64 (43.63 from emax in full, 76.035);
-//   M2max = 130.90 < 200
+//   e2max from its line's numbers, eta in F5.3, taken as printed:
+//   (76.04 - 20.00)/1.284 = 43.645, 43.64 (0.1 %: two places);
+//   M2max = 3e6 x 43.64 = 130.92 < 200 (43.63 and 130.90 had been printed
+//   from emax and eta in full, 76.035/1.2842, under a line giving 43.64)
 //   Out of plane: phi(l0/d = 8) = 1 - 0.02/1.5 = 0.98667, worked with as printed, 0.9866;
 //     Nu = 0.9 x 0.9866 x (16.5308 x 196350 + 360 x 3000) = 0.88794 x 4325823 = 3841.07 kN >= 3000
 TEST(Type514, WrapFallsShort) {
@@ -105,14 +106,14 @@ TEST(Type514, WrapFallsShort) {
             " ζ2=(1.15+30εru)-(0.01+6εru)L0/h=  0.993\n"
             " 由式(5.4.6-1), εccu=0.0033+0.6ksε×βj^0.8×εru^1.45= 0.005101\n"
             " η=1+{1.25×εccu+0.0017}/{8.3ei}×H0×(L0/h)^2×ζ1×ζ2= 1.284\n"
-            " 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(     76.04- 20.00)/1.2842=     43.63mm\n"
-            " 加固后柱端能承担的最大弯矩M2max=N×e2max=   3000000.0×     43.63=   130.90kN·m\n"
+            " 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(     76.04- 20.00)/1.284=     43.64mm\n"
+            " 加固后柱端能承担的最大弯矩M2max=N×e2max=   3000000.0×     43.64=   130.92kN·m\n"
             " Mmmax＜M, 加固后柱承担力不足，需继续加固！\n"
             " 平面外按轴心受压柱承载力复核\n"
             " N=0.9φ[Fcc×Ac+Fy×As]\n"
             "  =0.9×0.9866×(16.5308×     196350.+360.×   3000.0)=    3841.07kN\n"
             " 轴心受压承载力Nu≥N满足要求。\n");
-  EXPECT_EQ(r.statuses().back(), "Mmmax=130.90kN·m＜M, 加固后柱承担力不足！");
+  EXPECT_EQ(r.statuses().back(), "Mmmax=130.92kN·m＜M, 加固后柱承担力不足！");
   expect_in_order(s.book("Y514", 514), {
       R"(\indent《纤维增强复合材料工程应用技术标准》GB50608-2020②\\)",
       R"(\hspace{2em}2、纵筋抗拉强度设计值$f_y=360.N/mm^2$\\)",
@@ -138,7 +139,7 @@ TEST(Type514, WrapFallsShort) {
 //   it), M = 222.85 kN m, emax = 92.9
 //   e2 = 112e3 / 2400 = 46.7; zeta_c = 0.5 x 14.3 x 196350 / 2.4e6 = 0.585
 //   eta_ns = 1 + 64 x 0.585 x 460 / (1300 x 66.67) = 1.199
-//   e2max = (92.9 - 20.0) / 1.199 = 60.8; M2max = 2400 x 60.8 = 145.87 >= 112:
+//   e2max = (92.9 - 20.0) / 1.199 = 60.801, 60.8; M2max = 2400 x 60.8 = 145.92 >= 112:
 //   the existing column suffices (at 3000 kN with 112 kN m it fell short).
 TEST(Type514, SeismicExistingColumnSuffices) {
   Session s;
@@ -157,7 +158,7 @@ TEST(Type514, SeismicExistingColumnSuffices) {
   EXPECT_EQ(r.statuses().back(), "Mmmax≥M, 原柱承担力足够，不需要加固！");
   expect_in_order(s.book("Y514", 514), {
       R"($e_2=M_m/N=   112.00\times10^3/  2400.00=     46.7mm$\\[9pt])",
-      R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   2400000.0\times     60.8=   145.87kN\bullet m$\\[9pt])",
+      R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   2400000.0\times     60.8=   145.92kN\bullet m$\\[9pt])",
   });
   expect_typesets(s);
 }
@@ -198,10 +199,9 @@ TEST(Type514, ExistingSectionTooSmall) {
 //   eps_ccu = 0.0033 + 0.6 x 4.179^0.8 x 0.004252^1.45 = 0.003986
 //   eta = 1 + (0.0049827 + 0.0017)/(8.3 x 86.67) x 460 x 64 x 0.712 x 0.993 = 1.194;
 //   with zeta1 = 0.71240 and zeta2 = 1.27756 - 0.035512 x 8 = 0.99346 in
-//   full, 1.19356, printed 1.1936 where it divides e2max (to five digits)
-//   e2max = (47.85 - 20)/1.1936 = 23.333 (with "1.194", 23.325); M2max = 3e6 x
-//   23.33 = 69.99 < 200
-//   (70.00 from the alpha the halving stops at, within 200 N of N)
+//   full, 1.19356, F5.3 1.194 where it divides e2max as everywhere:
+//   e2max = (47.85 - 20.00)/1.194 = 23.325, 23.32 as printed; M2max = 3e6 x
+//   23.32 = 69.96 < 200
 TEST(Type514, WeakWrapRunsToTheVerdict) {
   Session s;
   Outcome r = calculate(s, "set 1007 0.1\n");
@@ -215,8 +215,8 @@ TEST(Type514, WeakWrapRunsToTheVerdict) {
       " ζ1=0.8×Fcc×A/N=0.8×13.6058×   196350.0/   3000000.0=  0.712",
       " 由式(5.4.6-1), εccu=0.0033+0.6ksε×βj^0.8×εru^1.45= 0.003986",
       " η=1+{1.25×εccu+0.0017}/{8.3ei}×H0×(L0/h)^2×ζ1×ζ2= 1.194",
-      " 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(     47.85- 20.00)/1.1936=     23.33mm",
-      " 加固后柱端能承担的最大弯矩M2max=N×e2max=   3000000.0×     23.33=    70.00kN·m",
+      " 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(     47.85- 20.00)/1.194=     23.32mm",
+      " 加固后柱端能承担的最大弯矩M2max=N×e2max=   3000000.0×     23.32=    69.96kN·m",
       " Mmmax＜M, 加固后柱承担力不足，需继续加固！",
   });
   EXPECT_EQ(qov::e2e::lines_of(result).back(), " Fcc＜Fc, 纤维约束太弱，没有效果。");
@@ -243,11 +243,12 @@ TEST(Type514, WeakWrapRunsToTheVerdict) {
 // [l0/h] = 10.27, emax = 76.04, e_i = 86.67, zeta1 0.866, eps_ccu 0.005101,
 // (1.25 eps_ccu + 0.0017) h0 / (8.3 e_i) = 0.0080763 x 460 / 719.36 =
 // 0.0051644):
-//   lc 4000, r 8.0: zeta2 = 1.27756 - 0.035512 x 8 = 0.993, eta 1.284, M2max 130.90
+//   lc 4000, r 8.0: zeta2 = 1.27756 - 0.035512 x 8 = 0.993, eta 1.284, M2max 130.92
 //   lc 4600, r 9.2: zeta2 = 0.951, eta = 1 + 0.0051644 x 84.64 x 0.866 x 0.951
-//     = 1.360, e2max = 56.04 / 1.360 = 41.2, M2max 123.63
+//     = 1.360, e2max = 56.04 / 1.360 = 41.206, 41.21, M2max 3e6 x 41.21 = 123.63
 //   lc 5100, r 10.2: zeta2 = 1.27756 - 0.36222 = 0.915, eta = 1 + 0.0051644 x
-//     104.04 x 0.866 x 0.915 = 1.426, e2max = 56.04 / 1.426 = 39.3, M2max 117.91
+//     104.04 x 0.866 x 0.915 = 1.426, e2max = 56.04 / 1.426 = 39.299, 39.30,
+//     M2max 3e6 x 39.30 = 117.90
 //   lc 5200, r 10.4 > 10.27: refused.
 TEST(Type514, CapacityFallsWithTheSlendernessUpToTheLimit) {
   struct Row {
@@ -256,9 +257,9 @@ TEST(Type514, CapacityFallsWithTheSlendernessUpToTheLimit) {
     const char* status;
   };
   const Row rows[] = {
-      {4000, " ζ2=(1.15+30εru)-(0.01+6εru)L0/h=  0.993", "Mmmax=130.90kN·m＜M, 加固后柱承担力不足！"},
+      {4000, " ζ2=(1.15+30εru)-(0.01+6εru)L0/h=  0.993", "Mmmax=130.92kN·m＜M, 加固后柱承担力不足！"},
       {4600, " ζ2=(1.15+30εru)-(0.01+6εru)L0/h=  0.951", "Mmmax=123.63kN·m＜M, 加固后柱承担力不足！"},
-      {5100, " ζ2=(1.15+30εru)-(0.01+6εru)L0/h=  0.915", "Mmmax=117.91kN·m＜M, 加固后柱承担力不足！"},
+      {5100, " ζ2=(1.15+30εru)-(0.01+6εru)L0/h=  0.915", "Mmmax=117.90kN·m＜M, 加固后柱承担力不足！"},
       {5200, "", "柱长细比＞允许的柱长细比, 不能用此法加固！"},
   };
   for (const Row& row : rows) {

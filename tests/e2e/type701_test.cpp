@@ -95,7 +95,7 @@ TEST(Type701, CircularColumnWithThreeLegs) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
       " Lx=π(D-2c+d)=3.1416×( 500-2× 30+10.0)=   1414.mm",
-      " Lx=Lx+2(D-2c)=   1414.+2×( 500-2× 30)=   2294.mm",  // F8.0 as the line above
+      " Lx=Lx+2(D-2c)=   1414.+2×( 500-2× 30)=       2294.mm",  // F12.0: 1414 + 2 x 440
       " Acor=π(D-2c)^2/4=     152053.mm^2",
       " =  2294.×10.0^2×π/(4×     152053.×100)=  1.1848%",
       " 圆形截面, 环向围束的有效约束系数ψv,s=0.75, 单根钢丝截面面积Ass= 19.6mm^2",

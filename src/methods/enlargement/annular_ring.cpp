@@ -7,6 +7,7 @@
 #include "basis/cpjfh.h"
 #include "basis/kernel_lines.h"
 #include "basis/output_limits.h"
+#include "basis/perpendicular_axial.h"
 #include "basis/second_order.h"
 #include "methods/enlargement/side_enlarged_column.h"
 
@@ -173,6 +174,16 @@ std::string share_text(const Ring& r, float s1) { return basis::Fplaces(s1, 7, 4
 // moment relation).
 bool share_prints(float s1) { return basis::lines::prints(s1, 7, 4); }
 
+// All the longitudinal bars of the enlarged column, the existing circle's
+// As0 with the ring's `bars`, at most 5 % of its section A1 + Ac, pi D2^2/4
+// as this column takes it (GB50010-2010 9.3.1, basis::jacket_bar_ratio, the
+// rule the rectangular jackets are held to), and the ring's bars below its
+// concrete: "" within, else the lines and the summary the design stops with.
+std::string ring_bars_beyond(Report& rp, const Ring& r, const basis::lines::AreaTerm& bars) {
+  return basis::lines::bars_beyond_jacket(rp, {{"As0", "A_{s0}", r.As0}, bars},
+                                          {{"A1", "A_1", r.A1}, {"Ac", "A_c", r.A}});
+}
+
 // Steps 10 to 15: the bars of the ring for the steel share s1 at alpha (s1
 // as its line prints it).
 std::string ring_bars(Report& rp, const Ring& r, float alpha, float s1) {
@@ -193,6 +204,10 @@ std::string ring_bars(Report& rp, const Ring& r, float alpha, float s1) {
     rp.book({R"($A_{s2}=s_1f_cA_c/f_y=)", share, R"(\times)", basis::Fstr(r.fc, 5, 2), R"(\times)",
              basis::Ffit(r.A, 9, 1), "/", F(r.fy, 5, 1), "=", basis::Ffit(As2, 9, 1), R"(mm^2$\\[9pt])"});
   }
+
+  // The area asked, with the existing bars, within what the enlarged
+  // column holds: beyond, the ring is too thin for any bars.
+  if (std::string beyond = ring_bars_beyond(rp, r, {"As2", "A_{s2}", As2}); !beyond.empty()) return beyond;
 
   // 11, 12. Bars about 200 mm apart on the circle 40 mm inside the face
   // (a ring of metres takes a hundred bars and more: their count and area
@@ -215,6 +230,10 @@ std::string ring_bars(Report& rp, const Ring& r, float alpha, float s1) {
     rho = Asp / r.A;
   }
 
+  // The bars chosen (a whole count of the sizes, or the least ratio) held to
+  // the same bound: no answer proposes more than the column holds.
+  if (std::string beyond = ring_bars_beyond(rp, r, {"As", "A_s", Asp}); !beyond.empty()) return beyond;
+
   // 14, 15. The bars chosen.
   rp.result({" N=", F(r.N, 8, 1), " M2=", F(r.M, 8, 1), " bars", basis::Ifit(nb, 2), "D", I(d, 2), " As=",
              basis::Ffit(Asp, 7, 1), "mm^2,ρ=", basis::Ffit(100.0f * rho, 4, 2), "%"});
@@ -233,9 +252,11 @@ std::string ring_bars(Report& rp, const Ring& r, float alpha, float s1) {
   // (GB50010-2010 6.2.17): a concrete jacket, GB50367-2013 (5.3.1), the
   // existing circle A1 with its bars and the ring with its own, phi by
   // lc/D2 of a circle, under the column's N.
-  basis::PerpendicularColumn c;
-  c.circle = true, c.b = r.D2, c.lc = r.lc, c.fcu0 = r.fcu0;
-  c.fc = r.fc, c.fy0 = r.fy0, c.fy = r.fy, c.Ac0 = r.A1, c.Ac = r.A;
+  // (the existing circle, and the jacket's: its concrete, bars, and the
+  // enlarged diameter D2 for phi)
+  basis::PerpendicularColumn c = basis::existing_across_circle(r.D1, r.lc, r.fcu0, r.fy0, r.A1);
+  c.added = basis::AxialAddition::Jacket;
+  c.b = r.D2, c.fc = r.fc, c.fy = r.fy, c.Ac = r.A;
   brief = perpendicular_axial_check(rp, c, r.As0, Asp, 1000.0 * r.N, brief);
   return brief;
 }

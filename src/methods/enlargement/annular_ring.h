@@ -49,7 +49,8 @@ struct Ring {
 // files, and the enlarged column with those bars checked across its bending
 // plane (GB50010-2010 6.2.17 with GB50367-2013 (5.3.1), phi by lc/D2);
 // returns the summary of the status line (unsqueezed), with what that
-// plane asks where it falls short.
+// plane asks where it falls short, or the stop where all the bars, asked or
+// proposed, pass 5 % of the enlarged section (GB50010-2010 9.3.1).
 std::string design_ring(Report& rp, const Ring& r);
 
 }  // namespace qov::enlargement

@@ -81,7 +81,7 @@ void CHARA(Report& rp, const std::string& NAME, const ColumnRatioInput& in) {
   rp.book({R"($l_{y0}=h_0-2(c_0-d_0/2)=)", I(h0, 5), R"(-2\times()", I(c0, 3), "-", shown(in.IDG, 2),
            "/2)=", F(ly0, 8, 0), R"(mm$\\[9pt])"});
   rp.result({" Lx0=", F(lx0, 7, 0), "mm;Ly0=", F(ly0, 7, 0), "mm"});
-  const basis::lines::HoopCore core = basis::lines::rectangular_core(rp, b, h, c, static_cast<float>(d), true);
+  const basis::lines::HoopCore core = basis::lines::rectangular_core(rp, b, h, c, static_cast<float>(d), true, shown(in.JDG, 2));
   // (the lengths and the core as their lines print them)
   const double lx = core.lx, ly = core.ly, Acor = core.Acor;
 

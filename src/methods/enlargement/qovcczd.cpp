@@ -136,7 +136,7 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   // its area A1 and all its bars As as entered at fy1; N times gamma_RE in
   // seismic design): else the ring is designed.
   const bool in_plane = Mmax > 0.0f && M * 1.0e6f <= Mmax;
-  if (in_plane && basis::existing_carries_across(rp, basis::existing_across_circle(D1, lc, in.IC0, fy1, 0.7854f),
+  if (in_plane && basis::existing_carries_across(rp, basis::existing_across_circle(D1, lc, in.IC0, fy1, A1),
                                                  in.AS, 1000.0 * N)) {
     rp.book(R"($M_{mmax}\geq M$,\ 原柱承担力足够，不需要加固！\\[9pt])");
     rp.result(" Mmmax≥M, 原柱承担力足够，不需要加固！");
@@ -203,7 +203,6 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
 
   // 11. The factor again with e2 of the existing circle (6.2.4-3), and
   // Cm eta_ns not below 1 (6.2.4-1).
-  float factor = 1.0f;
   const bool counted = eta >= 1.01f;
   if (counted) {
     const int h0 = D1 - a1;
@@ -213,7 +212,6 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
         {.N = N1 * 1000.0f, .e0 = e2, .ratio = M != 0.0f ? Mn / M : 1.0f, .fc = fc1, .lc = flc, .counts = 1,
          .order = basis::EtaProduct::FactorLast});
     const basis::OwnDeflection& own = so.own;
-    factor = so.taken;
     rp.book({R"($\zeta_c=\frac{0.5f_{c1}A_c}{N}=\frac{0.5\times)", basis::Fstr(fc1, 6, 3), R"(\times)",
              F(A1, 12, 0), "}{", F(N1 * 1000.0f, 12, 0), "}=", basis::Ffit(zeta, 10, 3), "$"});
     if (zeta > 1.0f) {
@@ -242,7 +240,7 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   // eccentricity below ea (a circle that cannot carry N1 with any moment)
   // leaves it no end moment: the ring is not given more than the whole one.
   // emax = Cm eta_ns e2max + ea.
-  const basis::EndEccentricity e2max = basis::largest_end_eccentricity(emax, ea, factor);
+  const basis::EndEccentricity e2max = basis::largest_end_eccentricity(emax, ea, counted, Cm, eta);
   basis::write_largest_end_eccentricity(rp, "柱端能承担的最大偏心距", emax, ea, counted, Cm, eta, e2max);
   if (e2max.none()) basis::lines::no_end_moment(rp, "原圆柱");
   const float M2max = N1 * 1000.0f * e2max.taken;

@@ -222,11 +222,11 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   // A column that cannot take N even at ea carries no end moment: not
   // enough, whatever the moment.
   if (emax > 0.0f) {
-    const basis::EndEccentricity e2max = basis::largest_end_eccentricity(emax, ea, so.taken);
+    const basis::EndEccentricity e2max = basis::largest_end_eccentricity(emax, ea, {etans});
     const float M2max = Nn * e2max.taken;
     const int d = e2max.places;
     rp.book({R"(原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=()", Ffit(emax, 8 + d, d), "-",
-             Ffit(ea, 4 + d, d), ")/", basis::end_factor_text(etans), "=", Ffit(e2max.found, 8 + d, d), R"(mm$\\[9pt])"});
+             Ffit(ea, 4 + d, d), ")/", F(etans, 5, 3), "=", Ffit(e2max.found, 8 + d, d), R"(mm$\\[9pt])"});
     if (e2max.none()) basis::lines::no_end_moment(rp, "原柱");
     basis::write_largest_end_moment(rp, R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", Nn, e2max);
     // "不需要加固" only where the existing column carries N across its
@@ -234,7 +234,7 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
     // and all its bars As at fy; N times gamma_RE in seismic design): else
     // the wrap is checked.
     in_plane = !e2max.none() && M2max >= M;
-    if (in_plane && existing_carries_across(rp, existing_across_circle(D, lc, in.ICS, fy, 0.7854f), As, Nn)) {
+    if (in_plane && existing_carries_across(rp, existing_across_circle(D, lc, in.ICS, fy, A), As, Nn)) {
       rp.book(R"($M_{mmax}\geq M$,\ 原柱承担力足够，不需要加固！\\[9pt])");
       rp.result(" Mmmax≥M, 原柱承担力足够，不需要加固！");
       finish_book(rp, "Mmmax≥M, 原柱承担力足够，不需要加固！", 0);
@@ -286,14 +286,14 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   if (emax > 0.0f) {
     const float eta = wrapped_magnifier(rp, in, fc, fcc, A, Nn, epsk, eps, betaj, e2 + ea);
     if (!prints(eta, 5, 3)) return stop(rp, beyond_output("弯矩增大系数η", eta));
-    const basis::EndEccentricity e2max = basis::largest_end_eccentricity(emax, ea, eta);
+    const basis::EndEccentricity e2max = basis::largest_end_eccentricity(emax, ea, {eta});
     carries = !e2max.none();
     M2max = Nn * e2max.taken;
     const int d = e2max.places;
     const std::string em = Ffit(emax, 8 + d, d), a = Ffit(ea, 4 + d, d), found = Ffit(e2max.found, 8 + d, d);
-    rp.book({R"(加固后柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta=()", em, "-", a, ")/", basis::end_factor_text(eta), "=",
+    rp.book({R"(加固后柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta=()", em, "-", a, ")/", F(eta, 5, 3), "=",
              found, R"(mm$\\[9pt])"});
-    rp.result({" 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(", em, "-", a, ")/", basis::end_factor_text(eta), "=", found, "mm"});
+    rp.result({" 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(", em, "-", a, ")/", F(eta, 5, 3), "=", found, "mm"});
     if (e2max.none()) basis::lines::no_end_moment(rp, "加固后柱");
     basis::write_largest_end_moment(rp, R"(加固后柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", Nn, e2max,
                                     " 加固后柱端能承担的最大弯矩M2max=N×e2max=");

@@ -72,7 +72,7 @@ bool existing_column_carries(Report& rp, const TubeJacketColumn& in, float fc1, 
   // checked.
   if (Mu0 >= in.Mm &&
       !existing_carries_across(rp,
-                               round ? existing_across_circle(in.D1, in.l0, in.fcu0, fy, 0.7854f)
+                               round ? existing_across_circle(in.D1, in.l0, in.fcu0, fy, A1)
                                      : existing_across_column(in.D1, in.D1, in.l0, in.fcu0, fy),
                                in.As, 1000.0 * in.N)) {
     rp.book({R"(原柱压弯承载力$M_{u0}=)", F(Mu0, 12, 2), R"(kN\bullet m\geq M_m=)", F(in.Mm, 12, 2),
