@@ -81,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 514,
              .script = "choose 1039 2\nchoose 1036 1\nset 1015 2405\nset 1007 0.569\nset 1017 3700\nset 1059 0",
              .result = {" 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(     18.268- 20.000)/1.000=     -1.732mm",
-                        " e2max<0, 加固后柱不能承担柱端弯矩，取e2max=0", " 轴心受压承载力Nu≥N满足要求。"},
+                        " e2max<0, 加固后柱不能承担柱端弯矩，取e2max=0",
+                        " 平面外轴心受压承载力Nu≥N满足要求，但平面内加固后柱承担力不足，需继续加固！"},
              .status = "e2max<0, 加固后柱不能承担柱端弯矩，Mmmax=0, 加固后柱承担力不足！"},
         // 120, the existing circle of 4391 mm under N = 22502.21 kN: it
         // carries N at emax = 0.0 mm < ea = 20 mm, eta_ns = 1.014, Cm 0.9:
