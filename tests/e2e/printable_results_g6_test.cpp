@@ -218,9 +218,12 @@ INSTANTIATE_TEST_SUITE_P(
         //   C = 270 x 20 x 520 - 9999990 x 104916.4 = -1.04916e12 N mm, beyond
         //   F14.0; the depth then lies at -132412 mm: the calculation stops.
         // With the second-order steps on the existing section (lc/h, not lc/(h + 2t)) eta_ns passes F5.3: the stop names it.
+        // (N 9999.99 lies above 1.3 N'1 of this column, refused before any
+        // eccentricity; at N 300 kN, M 300 kN m, e0 is the same 1000 mm and
+        // eta_ns, with zeta_c held to 1, as large.)
         Case{.what = "805 C of -1.05e12 N mm, then x of -132412 mm stops",
              .code = 805,
-             .script = "check 1060 1\nset 1042 999999\nset 1007 20\nset 1015 9999.99\nset 1017 9999.99",
+             .script = "check 1060 1\nset 1042 999999\nset 1007 20\nset 1015 300\nset 1017 300",
              .result = {" 错误！偏心距增大系数ηns过大，超出输出范围，无法计算！"},
              .status = "错误！偏心距增大系数ηns过大，超出输出范围，无法计算！",
              .book = {}},

@@ -81,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 514,
              .script = "choose 1039 2\nchoose 1036 1\nset 1015 2405\nset 1007 0.569\nset 1017 3700\nset 1059 0",
              .result = {" 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(     18.268- 20.000)/1.000=     -1.732mm",
-                        " e2max<0, 加固后柱不能承担柱端弯矩，取e2max=0", " 轴心受压承载力Nu≥N满足要求。"},
+                        " e2max<0, 加固后柱不能承担柱端弯矩，取e2max=0",
+                        " 平面外轴心受压承载力Nu≥N满足要求，但平面内加固后柱承担力不足，需继续加固！"},
              .status = "e2max<0, 加固后柱不能承担柱端弯矩，Mmmax=0, 加固后柱承担力不足！"},
         // 120, the existing circle of 4391 mm under N = 22502.21 kN: it
         // carries N at emax = 0.0 mm < ea = 20 mm, eta_ns = 1.014, Cm 0.9:
@@ -594,28 +595,37 @@ INSTANTIATE_TEST_SUITE_P(
     RootsBelowZero, SoundAnswers,
     ::testing::Values(
         // 805 at b 257 (h 600, a 40, h0 560), C23 (fc 10.98), As0 433.7 of
-        // 270 N/mm2, HPB mesh (fye 210), N 6006.48, Mm 3194.18 kN m (e0
-        // 531.8): x = 6006480 / 2822 = 2128.6 > 322.6, small eccentricity;
-        // n = 3.55 > 0.9 brings the effect, Cm = 0.7 (Mn 0): Cm eta_ns < 1,
-        // ei = 531.8 + 20 = 551.8, e = 811.8 (813.0 with Cm = 1). The depth
-        // equation (b^2 - 4c = 73039144 at e = 811.8)
-        //   A1 = 6006480 + 3.571 x 117113 - 117113 = 6307592, A2 = -933.51,
-        //   b = (3153796 + 522766) / -466.76 = -7876.9,
-        //   c = -(270 x 433.7 x 520 - 6006480 x 813.0 + 560 A1) / -466.76
-        //     = -2764500, x = (7876.9 - sqrt(73103304)) / 2 = -336.6 < 0:
-        // no positive root; the tension side governs (it printed x = -336.6):
-        // fcc = 6006480 / (257 x 322.6) = 72.456. Perpendicular to the bending
-        // plane N > 1.3 N'1 = 2153.27 kN: no mesh carries it.
+        // 270 N/mm2, HPB mesh (fye 210), N 2100, Mm 3194.18 kN m: x = 2100000
+        // / 2822 = 744.2 > 322.6, small eccentricity. The depth equation
+        //   b = -3692.14, c = -5091914.5, b^2 - 4c = 13631898 + 20367658
+        //   = 33999556 (33999588 from b unrounded),
+        //   x = 3692.14/2 - sqrt(33999588)/2 = 1846.07 - 2915.46 = -1069.4 < 0:
+        // no positive root; the tension side governs (no negative depth):
+        // fcc = 2100000 / (257 x 322.56) = 25.3324. Across the bending plane
+        // N = 2100 <= 1.3 N'1 = 1.3 x 1649.06 = 2143.78 kN, so the mesh is
+        // designed.
         Case{.what = "805 small-eccentricity root below zero",
+             .code = 805,
+             .script = "choose 1035 11\nchoose 1037 1\nset 1119 257\nset 1007 433.748749\nset 1015 2100\n"
+                       "set 1017 3194.17529\nset 1019 0.0",
+             .result = {" x=(-b-√{b^2-4c})/2: 小偏心受压方程无正根, 受拉侧控制",
+                        " 受拉侧控制: 取Fcc=N/(α1×b×ξb×h0)=25.3324N/mm^2"},
+             .book = {R"($x=\frac{-b}{2}-\frac{\sqrt{b^2-4c}}{2}=\frac{     3692.14}{2}-\frac{\sqrt{      33999588.0}}{2}$,\ 小偏心受压方程无正根,\ 受拉侧控制\\[9pt])"},
+             .absent = "-1069"},
+        // The same column under N 6006.48 kN: across the bending plane N >
+        // 1.3 N'1 = 2143.78 kN, a cap of the existing column alone (N'1 =
+        // 0.9 phi (fc Ac + fy As), phi 0.9549 at l0/b = 3000/257 = 11.67):
+        // the method is refused before any depth, strength or mesh is
+        // worked out (it printed the transverse mesh As1/sh above the refusal).
+        Case{.what = "805 across the bending plane beyond 1.3N'1",
              .code = 805,
              .script = "choose 1035 11\nchoose 1037 1\nset 1119 257\nset 1007 433.748749\nset 1015 6006.47949\n"
                        "set 1017 3194.17529\nset 1019 0.0",
-             .result = {" x=(-b-√{b^2-4c})/2: 小偏心受压方程无正根, 受拉侧控制",
-                        " 受拉侧控制: 取Fcc=N/(α1×b×ξb×h0)=72.456N/mm^2",
+             .result = {" 按照CECS242-2016公式(5.5.1)得μ= 1.00",
                         " N>1.3N'1, 垂直于弯矩作用平面承载力不足, 不能用此法加固！"},
              .status = "N>1.3N'1, 垂直于弯矩作用平面承载力不足, 不能用此法加固！",
-             .book = {R"($x=\frac{-b}{2}-\frac{\sqrt{b^2-4c}}{2}=\frac{     7876.88}{2}-\frac{\sqrt{      73039144.0}}{2}$,\ 小偏心受压方程无正根,\ 受拉侧控制\\[9pt])"},
-             .absent = "-336.6"},
+             .book = {R"($N_{u\perp}<N=  6006.48kN$,\ $N>1.3N^,_1$,\ 垂直于弯矩作用平面承载力不足,\ 不能用此法加固！\\[9pt])"},
+             .absent = "As1/sh"},
         // 204 (replaced column design) with As 516.5 mm2, lc 277, N 200 kN,
         // M 179 kN m: the replaced section's quadratic, normalised, has B =
         // 1230.2, C = 52604: sqrt(1230.2^2 - 4 x 52604) = sqrt(1302976) =

@@ -412,3 +412,29 @@ TEST(Type408, CheckKeepsWhatItsDesignGivesAndNamesTheLoadBetweenTheRows) {
   });
   expect_typesets(s, 408);
 }
+
+// The existing stirrups' share Vs = fyv Asv h0 / s (GB50010-2010 6.3.4)
+// divides by the spacing: two legs of 8 mm at s = 0 give no capacity to
+// calculate with, so the dialog refuses the member with a box naming the
+// field and nothing is calculated (it printed "错误！箍筋间距s=0mm..." and went
+// on with [V] = 0). The beam's own spacing, 200, calculates (Vs = 270 x
+// 100.6 x 560/200 = 76053.6 N, the cases above).
+TEST(Type407, StirrupsAtNoSpacingAreRefused) {
+  const std::string rejected = "输入数据有误，或超出软件能力！";
+  for (int code : {407, 408}) {
+    SCOPED_TRACE(code);
+    Session s;
+    StripBeam x;
+    x.s = 0;
+    if (code == 408) x.load = 200.0;
+    const Outcome r = calculate(s, code, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
+    EXPECT_EQ(r.boxes[0].message, "箍筋间距不能是 0 ！");
+    EXPECT_EQ(r.boxes[0].title, "错误！");
+    EXPECT_EQ(r.statuses().back(), rejected);
+    const std::string out = s.file(code == 407 ? "粘钢板梁受剪设计.OUT" : "粘钢板梁受剪复核.OUT");
+    EXPECT_EQ(out.find("[V]"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Vu0"), std::string::npos) << out;
+  }
+}

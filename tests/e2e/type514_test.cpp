@@ -63,6 +63,8 @@ void expect_typesets(const Session& s) {
 //   from emax and eta in full, 76.035/1.2842, under a line giving 43.64)
 //   Out of plane: phi(l0/d = 8) = 1 - 0.02/1.5 = 0.98667, worked with as printed, 0.9866;
 //     Nu = 0.9 x 0.9866 x (16.5308 x 196350 + 360 x 3000) = 0.88794 x 4325823 = 3841.07 kN >= 3000
+//   The out-of-plane line holds, the in-plane verdict fails: the last line
+//   says both, the failing verdict last.
 TEST(Type514, WrapFallsShort) {
   Session s;
   Outcome r = calculate(s, "");
@@ -112,7 +114,7 @@ TEST(Type514, WrapFallsShort) {
             " 平面外按轴心受压柱承载力复核\n"
             " N=0.9φ[Fcc×Ac+Fy×As]\n"
             "  =0.9×0.9866×(16.5308×     196350.+360.×   3000.0)=    3841.07kN\n"
-            " 轴心受压承载力Nu≥N满足要求。\n");
+            " 平面外轴心受压承载力Nu≥N满足要求，但平面内加固后柱承担力不足，需继续加固！\n");
   EXPECT_EQ(r.statuses().back(), "Mmmax=130.92kN·m＜M, 加固后柱承担力不足！");
   expect_in_order(s.book("Y514", 514), {
       R"(\indent《纤维增强复合材料工程应用技术标准》GB50608-2020②\\)",
@@ -125,6 +127,7 @@ TEST(Type514, WrapFallsShort) {
       R"($[l_0/h]=\frac{f_c[5+15(e_2-e_1)/h]}{f_{cc}(1+30\epsilon_{ru,k})}=\frac{ 14.3\times[5+15\times0/  500]}{16.5308\times(1+30\times 0.005952)}=   3.67$\\[9pt])",
       R"($l_0/h=  8.00>[l_0/h]$,\ 按GB50608-2020第5.4.14条计算$\eta$\\[9pt])",
       R"($N_u=0.9\varphi(f_{cc}A+f^,_yA^,_s)=0.9\times0.9866\times(16.5308\times  196350.+360.\times      3000.0)=    3841.07\ kN$\\[9pt])",
+      R"(平面外轴心受压承载力$N_u\geq N$满足要求，但平面内加固后柱承担力不足，需继续加固！\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);

@@ -346,9 +346,15 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
              R"(\times)", F(A, 9, 0), "+", F(fy1, 4, 0), R"(\times)", F(As, 12, 1), ")=", F(Nu / 1000.0f, 11, 2),
              R"(\ kN$\\[9pt])"});
   }
-  if (Nu >= Nn) {
+  const bool enough = carries && M2max >= M;
+  if (Nu >= Nn && enough) {
     rp.book(R"(轴心受压承载力$N_u\geq N$满足要求。\\[9pt])");
     rp.result(" 轴心受压承载力Nu≥N满足要求。");
+  } else if (Nu >= Nn) {
+    // The out-of-plane check holds but the column does not in its plane
+    // (step 14): the last line says both, the failing verdict last.
+    rp.book(R"(平面外轴心受压承载力$N_u\geq N$满足要求，但平面内加固后柱承担力不足，需继续加固！\\[9pt])");
+    rp.result(" 平面外轴心受压承载力Nu≥N满足要求，但平面内加固后柱承担力不足，需继续加固！");
   } else {
     rp.book(R"(平面外轴心受压承载力$N_u< N$不满足要求！\\[9pt])");
     rp.result(" 平面外轴心受压承载力Nu＜N不满足要求！");

@@ -123,6 +123,9 @@ void accept(const HoopBeamType& type, std::string& NAME, int& NERR, HoopBeam& x)
   if (x.hsp > x.h) checks.reject("从梁底算起的粘钢板高不能超过梁截面高！");
   x.bf = x.b;
   WDialogGetInteger(kSpacing, x.s);
+  // The existing stirrups' share Asv/s of GB50010-2010 6.3.4 divides by the
+  // spacing: stirrups at no spacing give no capacity to calculate with.
+  if (x.legs > 0 && x.s <= 0) checks.reject("箍筋间距不能是 0 ！");
   NAME = member_name(kMemberName);
 }
 

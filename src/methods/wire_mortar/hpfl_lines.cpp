@@ -156,7 +156,7 @@ HpflPerpendicularCapacity hpfl_perpendicular(Report& rp, const HpflColumnInput& 
 }
 
 float HpflPerpendicularCapacity::mesh_for(float N, const HpflPerpendicular& p) const {
-  if (N > 1.3f * N1p || !(p.mu > 0.0f)) return std::nanf("");
+  if (beyond_cap(N) || !(p.mu > 0.0f)) return std::nanf("");
   // 0.9 [N1 + phi (N2 + N3)] = N for N2 = k mu f'ye 2 A'se.
   const float N2_needed = (N / 0.9f - N1) / phi - N3;
   return std::max(0.0f, N2_needed / (kHpflLayerShare * p.mu * p.fye * 2.0f));

@@ -108,6 +108,9 @@ struct HpflPerpendicularCapacity {
   // the bending plane with the rest as it is; NaN above 1.3 N'1, which no
   // mesh reaches.
   float mesh_for(float N, const HpflPerpendicular& p) const;
+  // N (N) above 1.3 N'1: the cap of CECS242-2016 5.5.2-1 depends on the
+  // existing column alone, so no mesh carries N across the bending plane.
+  bool beyond_cap(float N) const { return N > 1.3f * N1p; }
 };
 HpflPerpendicularCapacity hpfl_perpendicular(Report& rp, const HpflColumnInput& in, const HpflPerpendicular& p);
 void write_hpfl_perpendicular(Report& rp, const HpflColumnInput& in, const HpflPerpendicular& p,

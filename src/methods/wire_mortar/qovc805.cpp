@@ -181,6 +181,23 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
              F(N, 7, 2), "kN, M=", F(Mm, 11, 2), "kN·m"});
   const float mu = hpfl_stress_level(rp, in, hpfl_column_type(805), fck);
 
+  // GB50010-2010 6.2.17 with CECS242-2016 5.5.2-1: across the bending plane
+  // the strengthened column carries at most 1.3 N'1, N'1 of the existing
+  // column alone: above it no mesh answers N, so the method is refused
+  // before any mesh is sized (the perpendicular check of step 18 writes its
+  // lines where the design goes on).
+  {
+    MemoryReport quiet;
+    const HpflPerpendicular bare{.fc = fc, .fy = fy, .fye = fye, .mu = mu, .As0 = As0, .Ase = 0.0f, .sigma_r = 0.0f};
+    if (hpfl_perpendicular(quiet, in, bare).beyond_cap(1000.0f * N)) {
+      const char* const why = "N>1.3N'1, 垂直于弯矩作用平面承载力不足, 不能用此法加固！";
+      rp.book({R"($N_{u\perp}<N=)", F(N, 9, 2), R"(kN$,\ $N>1.3N^,_1$,\ 垂直于弯矩作用平面承载力不足,\ 不能用此法加固！\\[9pt])"});
+      rp.result(std::string(" ") + why);
+      finish(rp, why);
+      return;
+    }
+  }
+
   // 10. Large eccentricity assumed: x from N = alpha1 fcc b x with fcc = fc.
   const char* assume = "对称配纵向网筋，而且原柱纵筋也对称，先假定为大偏压柱。";
   rp.result(std::string(" ") + assume);
