@@ -106,18 +106,10 @@ const Case kCases[] = {
      "粘钢板偏压柱设计.OUT", "H403", 403, " A\"a=[N×e-α1×Fc0×b×x(h0-x/2)",
      " 小偏心受压, 计算所需角钢截面积Aa≤0, 由垂直于弯矩作用平面控制", R"($+\frac{-)",
      R"(计算所需角钢截面积$A_a\leq0$,\ 由垂直于弯矩作用平面控制\\[9pt])"},
-    // 407 (defaults: 250 x 600, a = 30, h0 = 570, V = 300 kN, d = 6,
-    // HPB300 fyv = 270) seismic, class C, C16 (fc = 7.7), 18 legs at
-    // s = 58: Asv = 18 x 28.3 = 509.4 mm2, Vs = 270 x 509.4 x 570 / 58 =
-    // 1351.67 kN, Vb0 = (56.74 + 1351.67) / 0.85 = 1656.95 kN >= V:
-    // Asp/ssp = 0.85 (300000 - 1656950) / (0.8 x 215 x 0.92 x 600) =
-    // -12.148 mm is the formula's, and the strips are detailed in the next
-    // line of the book too (the heading of the capacity came between).
-    {"407 strips detailed",
-     "open 407\nset 1029 H407\ncheck 1103 1\nchoose 1040 3\nchoose 1035 8\ncheck 1060 0\nset 1059 18\n"
-     "set 1119 58\nset 1057 4\npress 1113\n",
-     "粘钢板梁受剪设计.OUT", "H407", 407, "-12.148mm", " Vb0=  1656.95kN≥V=   300.00kN,扁钢箍按构造要求设置",
-     "-12.148mm", R"(混凝土和箍筋承担的剪力$V_{b0}=  1656.95kN\geq V=   300.00kN$,扁钢箍按构造要求设置\\[9pt])"},
+    // 407 has no such member: where the concrete and stirrups carry V
+    // (Vb0 >= V) either V is below the existing beam's capacity Vu0 (no
+    // strengthening) or V reaches the section limit [V], which stops the
+    // design before any strip is sized (Type407.SectionLimitSaidBeforeAnyStripIsSized).
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
