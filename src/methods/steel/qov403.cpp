@@ -121,10 +121,7 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     const bool enough = in_plane && across_too;
     // Under seismic design Mu0 is that at gamma_Ra N against gamma_Ra M.
     if (in_plane && !across_too) {
-      rp.book({R"(原柱压弯承载力$M_{u0}=)", F(Mu0, 12, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
-               R"(kN\bullet m$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 需要加固！\\)"});
-      rp.result({" 原柱压弯承载力Mu0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2),
-                 "kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！"});
+      basis::write_in_plane_only(rp, Mu0, Mm);
     } else {
       rp.book({R"(原柱压弯承载力$M_{u0}=)", F(Mu0, 12, 2), enough ? R"(kN\bullet m\geq M=)" : R"(kN\bullet m<M=)",
                F(Mm, 12, 2), enough ? R"(kN\bullet m,$不必加固！\\)" : R"(kN\bullet m,$需要加固！\\)"});
