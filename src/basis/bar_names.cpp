@@ -23,6 +23,13 @@ std::string name_bars(std::string_view text, BarNames names, bool book) {
   std::size_t i = 0;
   while (i < text.size()) {
     bool done = false;
+    // The existing concrete's strength f_c (a whole symbol: "f_cb", "f_c b",
+    // not f_{cc} or f_{cm}) as the existing section's own lines name it.
+    if (book && text.substr(i, 3) == "f_c" && (i + 3 >= text.size() || text[i + 3] != '{')) {
+      out.append("f_{c0}");
+      i += 3;
+      continue;
+    }
     if (book) {
       for (const std::string_view t : kBook) {
         if (text.substr(i, t.size()) == t) {
