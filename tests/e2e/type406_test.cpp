@@ -205,6 +205,8 @@ TEST(Type406, TeeWithAnglesAndATopPlate) {
   });
   EXPECT_EQ(r.statuses().back(), "x=179.8mm,弯矩提高=17.9%, Mu=416.18kN·m,Lsp≥ 1703.5mm");
   expect_in_order(s.book("L1", 406), {
+      // (the existing bars' strength, HRB400 360, named as the formulas name it)
+      R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=360.N/mm^2$\\)",
       R"(求出的$x_0>h^,_f$\, 不符合假定，重求\\[9pt])",
       // the forces in the order of the formula (and of the result file's
       // line): 215 x 600 = 129000, 360 x 1964 = 707040, then the overhang

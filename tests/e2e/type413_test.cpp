@@ -71,6 +71,8 @@ TEST(Type413, StaticAnglesOnARectangle) {
   expect_in_order(s.book("L1", 413), {
       R"({粘角钢加固梁正截面受弯承载力复核                                      }\\)",
       R"(\hspace{2em}不考虑二次受力影响\\)",
+      // (the existing bars' strength, HRB400 360, named as the formulas name it)
+      R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=360.N/mm^2$\\)",
       R"(\hspace{2em}3、角钢强度设计值$f_{py}=215.N/mm^2$\ (Q235,\ $t\leq16$mm)\\)",
       R"(\hspace{3.5em}加固后截面高度$h_0=h-a_{a}= 600-  9.2=  590.8mm$\\)",
       R"($=  206.1mm$\\[9pt])",

@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 
+#include "basis/bar_names.h"
 #include "platform/report.h"
 
 namespace qov::steel {
@@ -37,8 +38,10 @@ struct ExistingSection {
 void book_existing_section(Report& rp, const ExistingSection& s);
 // " b=  250mm, h=  600mm, b"f=    0mm, h"f=    0mm, a= 40mm, a"=  0mm"
 void result_dimensions(Report& rp, const ExistingSection& s);
-// "五、计算系数": fc0, fy and the steel with or without secondary load.
-void book_coefficients(Report& rp, const Materials& m, float M0k, const char* steel_label);
+// "五、计算系数": fc0, fy and the steel with or without secondary load; the
+// bars' strength under the names the caller's book gives the existing bars
+// (f_{y0}=f^,_{y0} under BarNames::existing0).
+void book_coefficients(Report& rp, const Materials& m, float M0k, const char* steel_label, basis::BarNames names);
 
 // The depth x of the compression zone from A x^2 + B x + C = 0: the smaller
 // root, the larger when the smaller lies below 2a', the smaller again when
