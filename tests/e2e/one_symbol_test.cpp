@@ -234,5 +234,5 @@ TEST_P(OneBarFamily, BookNamesTheExistingBarsOneWay) {
   EXPECT_GT(read, 0) << "no book of " << code;
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, OneBarFamily, testing::Values(403, 405, 406, 409, 410, 413, 416, 510, 511, 512, 513, 501, 502, 518, 520, 522, 601),
+INSTANTIATE_TEST_SUITE_P(Types, OneBarFamily, testing::Values(403, 405, 406, 409, 410, 413, 416, 507, 510, 511, 512, 513, 515, 501, 502, 518, 520, 522, 601),
                          [](const testing::TestParamInfo<int>& info) { return "code" + std::to_string(info.param); });
