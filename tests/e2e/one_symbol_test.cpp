@@ -210,9 +210,12 @@ TEST(OneSymbolSupport, FindsABookWhoseExistingBarsChangeTheirName) {
 
 // The types whose books give no new bars, each on its own test's member and
 // members drawn about it (qov::e2e::type_members): the bonded plates and
-// angles (405, 406, 413, 416), the sheets on eccentric members (510 to 513)
-// under A_{s0}; the sheets and meshes on beams (501, 502, 520, 522, 601)
-// under A_s.
+// angles on beams and columns (403, 405, 406, 409, 410, 413, 416) and the
+// sheets on eccentric members (510 to 513) under A_{s0}; the sheets, ropes
+// and meshes on beams (501, 502, 518, 520, 522, 601, 1101, 1102) and the
+// wrapped columns (507, 515) under A_s; and the other strengthening by
+// steel, struts, ties, fibre and mortar layers (301-303, 401-417, 503-521,
+// 602, 801, 805, 806), whichever name their input block gives.
 class OneBarFamily : public testing::TestWithParam<int> {};
 
 TEST_P(OneBarFamily, BookNamesTheExistingBarsOneWay) {
@@ -234,5 +237,5 @@ TEST_P(OneBarFamily, BookNamesTheExistingBarsOneWay) {
   EXPECT_GT(read, 0) << "no book of " << code;
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, OneBarFamily, testing::Values(403, 405, 406, 409, 410, 413, 416, 507, 510, 511, 512, 513, 515, 501, 502, 518, 520, 522, 601),
+INSTANTIATE_TEST_SUITE_P(Types, OneBarFamily, testing::Values(301, 302, 303, 401, 402, 403, 404, 405, 406, 409, 410, 411, 412, 413, 414, 415, 416, 417, 501, 502, 503, 504, 505, 506, 507, 508, 509, 510, 511, 512, 513, 514, 515, 518, 519, 520, 521, 522, 601, 602, 801, 805, 806, 1101, 1102),
                          [](const testing::TestParamInfo<int>& info) { return "code" + std::to_string(info.param); });
