@@ -47,7 +47,22 @@ std::string name_bars(std::string_view text, BarNames names, bool book) {
   std::size_t i = 0;
   while (i < text.size()) {
     bool done = false;
-    if (book && book_start(text, i)) {
+    if (book) {
+      // A book symbol renamed only where it stands on its own.
+      if (!book_start(text, i)) {
+        out.push_back(text[i++]);
+        continue;
+      }
+      // The existing concrete's strength f_c as the existing section's own
+      // lines name it: f_c before a product's next factor ("f_cbh_0",
+      // "f_cA"), not a longer subscript (f_{cc}, f_cm, f_ck, f_cu, f_c0).
+      if (text.substr(i, 3) == "f_c" &&
+          (i + 3 >= text.size() || std::string_view("{0123456789cmkut").find(text[i + 3]) ==
+                                       std::string_view::npos)) {
+        out.append("f_{c0}");
+        i += 3;
+        continue;
+      }
       for (const std::string_view t : kBook) {
         if (text.substr(i, t.size()) == t && !primed(text.substr(i + t.size()), true)) {
           out.append(t.substr(0, t.size() - 1)).append("{").push_back(t.back());

@@ -62,6 +62,11 @@ struct PerpendicularColumn {
   AxialAddition added = AxialAddition::Jacket;
   float psi_sc = 1.0f, alpha = 0.9f;  // steel frame (8.2.1); alpha also of a strut
   bool circle = false;                 // a circular column of diameter b
+  // The names the caller's book gives the existing bars (as BarNames of
+  // basis/bar_names.h says them): A'_{s0} at f'_{y0}, or, `plain_bars`,
+  // A'_s at f'_y where its input block names them so (a wrapped column,
+  // 515; not a jacket, whose new bars are A'_s at f'_y).
+  bool plain_bars = false;
 };
 
 // psi_sc of an outer-bonded steel frame, GB50367-2013 8.2.1: the frame's

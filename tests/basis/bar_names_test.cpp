@@ -27,6 +27,10 @@ TEST(BarNames, BookRenamesWholeSymbolsOnly) {
       {R"($\mathrmA_s+M_A_s$)", R"($\mathrmA_s+M_A_s$)"},
       // Beside a near miss, the whole symbol still renamed.
       {R"($A_{sv}f_yA_s'A_s$)", R"($A_{sv}f_{y0}A_s'A_{s0}$)"},
+      // The existing concrete: f_c as a product's factor, not a longer
+      // subscript.
+      {R"($\alpha_1f_cbh^2_0+f_cA+f_c$)", R"($\alpha_1f_{c0}bh^2_0+f_{c0}A+f_{c0}$)"},
+      {R"($f_{cc}+f_cm+f_ck+f_cu+f_c0+f_{c}$)", R"($f_{cc}+f_cm+f_ck+f_cu+f_c0+f_{c}$)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

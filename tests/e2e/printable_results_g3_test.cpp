@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                         " x=  34.5mm<2a\"=1998mm, 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
                         " x=34.5<2a'=1998mm,弯矩提高      7.8%, Mu= 31294.76kN·m"},
              .status = "x=34.5<2a'=1998mm,弯矩提高      7.8%, Mu=31294.76kN·m,Lsp≥ 2545.5mm",
-             .book = {R"($x=34.5<2a'=1998mm$,\ 弯矩提高      7.8$\%, Mu= 31294.76kN\bullet m$\\[9pt])"}},
+             .book = {R"($x=34.5<2a^,=1998mm$,\ 弯矩提高      7.8$\%, Mu= 31294.76kN\bullet m$\\[9pt])"}},
         // 413 (seed: b 250, h 600, a 40, C20: fc 9.6, As0 1473 of 270, two
         // L50x6 of Q235: Asp 1138, f_sp 215, aa = 14.6 - 6 = 8.6) with a' 40,
         // A's0 400 mm2 and A'sp 6000 mm2 on the top: Mu0 = 200.91 kN m
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                         " x<2a\"=80mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
                         " Mu=Fy0×As0×(h0-a\")+ψsp×Fsp×Asp×(h-aa-a\")+F\"sp×A\"sp×a\"=   393.32kN·m"},
              .status = "x<2a'=80mm,弯矩提高     95.8%, Mu=393.32kN·m,Lsp≥ 2545.5mm",
-             .book = {R"($=\frac{215.\times 1.00\times   1138.0+270.\times   1473.0-270.\times    400.0-215.\times   6000.0}{1.00\times 9.6\times 250}$\\[9pt])",
+             .book = {R"($=\frac{ 1.00\times215.\times   1138.0+270.\times   1473.0-270.\times    400.0-215.\times   6000.0}{1.00\times 9.6\times 250}$\\[9pt])",
                       R"($x=x_0<2a^,=80mm$\\[9pt])",
                       R"($x<2a^,=80mm$(受压区高度不为正),\ 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩\\[9pt])"}},
         // 413, a T beam b 250, h 5670 (h0 5630), b'f 321, h'f 5556, C20

@@ -58,6 +58,8 @@ TEST(Type507, CircularColumn) {
       R"(\>纵筋强度等级：  \ HRB400\\)",
       R"(\>一般结构构件\\)",
       R"(据《混凝土结构加固设计规范》GB50367-2013第10.4.2条,\ 可进行环向约束加固\\[9pt])",
+      // (the bars under the names of the input block, A_s = 2000 at f'_y = 360)
+      R"($N\le 0.9[(f_{c0}+4\sigma_l)A_{cor}+f^,_yA^,_s]$\\[9pt])",
       R"(\indent$=0.9\times[(14.3+4\times 2.463)\times    125664.+360.\times 2000.0]=  3379.55kN$\\[9pt])",
       R"(\end{document})",
   });

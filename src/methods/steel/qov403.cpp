@@ -108,7 +108,9 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     const float ratio = Mn / Mm;
     float e0k = e0, Mu0 = 0;
     int flag = 0;
-    RCENM(rp, as, b, h, in.fcu, in.bar, in.seismic, As, As, e0k, N, in.labc, in.lc, ratio, flag, Mu0);
+    // (under the names this book gives the existing bars and concrete)
+    RCENM(rp, as, b, h, in.fcu, in.bar, in.seismic, As, As, e0k, N, in.labc, in.lc, ratio, flag, Mu0,
+          BarNames::existing0);
     Mu0 /= 1.0e6f;
     const bool in_plane = Mu0 >= Mm;
     // "不必加固" only where the existing column carries N across the bending
