@@ -150,12 +150,19 @@ bool names(const std::string& line, const std::string& name) {
   return false;
 }
 
+// Whether the reading below applies to a book: one that gives no new bars
+// and whose input block names the existing tension bars.
+bool read_for_bar_family(const std::string& tex) {
+  const std::string book = without_plain_braces(tex);
+  if (book.find("加固用钢筋") != std::string::npos || book.find("新增钢筋") != std::string::npos) return false;
+  return book.find("$A_s=") != std::string::npos || book.find("$A_{s0}=") != std::string::npos;
+}
+
 std::vector<std::string> bar_family_faults(const std::string& tex) {
   std::vector<std::string> out;
+  if (!read_for_bar_family(tex)) return out;
   const std::string book = without_plain_braces(tex);
-  if (book.find("加固用钢筋") != std::string::npos || book.find("新增钢筋") != std::string::npos) return out;
   const std::size_t plain = book.find("$A_s="), zero = book.find("$A_{s0}=");
-  if (plain == std::string::npos && zero == std::string::npos) return out;
   const bool existing0 = zero < plain;
   const std::vector<std::string> other =
       existing0 ? std::vector<std::string>{"A_s", "A^,_s", "f_y", "f^,_y"}
@@ -215,7 +222,12 @@ TEST(OneSymbolSupport, FindsABookWhoseExistingBarsChangeTheirName) {
 // and meshes on beams (501, 502, 518, 520, 522, 601, 1101, 1102) and the
 // wrapped columns (507, 515) under A_s; and the other strengthening by
 // steel, struts, ties, fibre and mortar layers (301-303, 401-417, 503-521,
-// 602, 801, 805, 806), whichever name their input block gives.
+// 602, 801), whichever name their input block gives. A row counts only the
+// books the reading applies to and fails where none does. Not rows: 301-303
+// (their books give new bars, "加固用钢筋"); 401/402, 411/412, 505/506,
+// 508/509, 521, 805/806 and 1102 (no book of their members holds an input
+// line "$A_s=" or "$A_{s0}="); 1101 (the members drawn about its given member
+// have no bars and are refused; its names are pinned in `PrintedSymbols`).
 class OneBarFamily : public testing::TestWithParam<int> {};
 
 TEST_P(OneBarFamily, BookNamesTheExistingBarsOneWay) {
@@ -230,12 +242,12 @@ TEST_P(OneBarFamily, BookNamesTheExistingBarsOneWay) {
     const Outcome out = s.run_script(qov::e2e::script_of(code, "set 1029 P1\n" + lines, row.calc_button));
     ASSERT_EQ(out.status, 0) << out.trace;
     const std::string book = s.book("P1", code);
-    if (book.empty()) continue;
+    if (!read_for_bar_family(book)) continue;
     ++read;
     for (const std::string& f : bar_family_faults(book)) ADD_FAILURE() << code << " " << f << "\nmember:\n" << lines;
   }
-  EXPECT_GT(read, 0) << "no book of " << code;
+  EXPECT_GT(read, 0) << "no book of " << code << " the reading applies to";
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, OneBarFamily, testing::Values(301, 302, 303, 401, 402, 403, 404, 405, 406, 409, 410, 411, 412, 413, 414, 415, 416, 417, 501, 502, 503, 504, 505, 506, 507, 508, 509, 510, 511, 512, 513, 514, 515, 518, 519, 520, 521, 522, 601, 602, 801, 805, 806, 1101, 1102),
+INSTANTIATE_TEST_SUITE_P(Types, OneBarFamily, testing::Values(403, 404, 405, 406, 409, 410, 413, 414, 415, 416, 417, 501, 502, 503, 504, 507, 510, 511, 512, 513, 514, 515, 518, 519, 520, 522, 601, 602, 801),
                          [](const testing::TestParamInfo<int>& info) { return "code" + std::to_string(info.param); });
