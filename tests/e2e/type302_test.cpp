@@ -462,3 +462,74 @@ TEST(Type302, TeeKindByTheDepthEquationAndTheTieGrowsAcrossIt) {
     }
   }
 }
+
+// Members the dialog accepts whose moments and forces pass the columns the
+// records once gave them: every number is printed in full.
+//   D1: rectangle 300 x 3000, a = a' = 40 (h0 2960), C30 (fc 14.3), HRB400
+//     (fy 360), As0 = A's0 = 99 999 mm2 (199 998 inside b h = 900 000);
+//     tie HRB400 at 0.5, ap 120 (hp 3120); M 1000 kN*m.
+//     Existing: x = 360 (99999 - 99999)/(14.3 x 300) = 0 < 2a':
+//       Mu0 = 360 x 99999 x (2960 - 40) = 105 118.95 kN*m (105119.0 in
+//       single precision).
+//     R = 1 - 2 (1000e6 - 360 x 99999 x 3080 + 360 x 99999 x 160)/(14.3 x
+//       300 x 3120^2) = 1 + 208 237 897 600/41 760 576 000 = 5.9865,
+//       x = 3120 (1 - 2.4467) < 0 < 2a' = 80: x = 80, y'0 = 40.
+//     dM = 1000e6 - 360 x 99999 x (2960 - 40) = -104 118.95 kN*m: ten
+//       columns where F9.2 has nine (it printed "*********"); M < Mu0, no
+//       strengthening.
+//   D2: rectangle 9999 x 1000, a 50 (h0 950), C80 (alpha1 0.94, fc 35.9,
+//     xi_b 0.463), HRB400 As0 1000; tie HRB500 (fpy 435) at 0.85, ap 100
+//     (hp 1100); M 99 999 kN*m.
+//     Existing: x = 360000/(0.94 x 35.9 x 9999) = 1.067, Mu0 = 360000 x
+//       (950 - 0.53) = 341.81 kN*m.
+//     R = 1 - 2 (99999e6 + 360000 x 150)/(33.746 x 9999 x 1100^2) = 1 -
+//       200 106e6/408 285.8e6 = 0.509886, x = 1100 (1 - 0.714063) = 314.5
+//       <= 0.85 x 0.463 x 950 = 373.9; y'0 = 157.27
+//     dM = 99999e6 - 360000 x (950 - 157.27) = 99 713.62 kN*m
+//     Ap,est = 99713.62e6/(435 x 0.8 x 1100) = 260 484.9 mm2
+//     dN = 435 x 260 484.9 = 113 310 930 N (113310928. in single
+//       precision): ten columns where the Apt line's F9.0 has nine.
+//     Apt = 113 310 928/(348 - 21.25) = 346 781.7 mm2: no pair of bars.
+TEST(Type302, MomentsAndForcesOfLargeMembersPrintedInFull) {
+  Beam d1;
+  d1.name = "D1", d1.b = 300, d1.h = 3000, d1.ap2 = 40, d1.As = 99999, d1.Asp = 99999;
+  d1.M = 1000, d1.tie_item = 4, d1.level = 0.5, d1.ap = 120;
+  Beam d2;
+  d2.name = "D2", d2.b = 9999, d2.h = 1000, d2.a = 50, d2.concrete_item = 24, d2.As = 1000;
+  d2.M = 99999, d2.ap = 100;
+  {
+    Session s;
+    Outcome r = calculate(s, d1);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_TRUE(r.boxes.empty()) << r.trace;
+    const std::string out = s.file(kResult);
+    expect_in_order(out, {
+        " 原梁能承担弯矩 Mu0=    105119.0kN·m",
+        " x<2a\"= 80mm",
+        " △M=M-Fy0×As0×(h0-y'0)=  1000.00-360.×99999.0×(2960-   40.0)/10^6=-104118.95kN·m",
+        " 原梁能承担弯矩 Mu=    105119.0kN·m>作用弯矩，不必加固！",
+    });
+    EXPECT_EQ(out.find('*'), std::string::npos) << out;
+    expect_in_order(s.book("D1", 302), {
+        R"(\indent$=     1000.00\times10^6-360.\times99999.0\times(2960-   40.0)=  -104118.95kN\bullet m$\\[9pt])"});
+    expect_typesets(s, "D1");
+  }
+  {
+    Session s;
+    Outcome r = calculate(s, d2);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.file(kResult), {
+        " x= 314.5 mm; ξ=0.331",
+        " △M=M-Fy0×As0×(h0-y'0)= 99999.00-360.× 1000.0×( 950-  157.3)/10^6= 99713.62kN·m",
+        " 所需钢筋面积, Ap= 346781.7mm^2",
+    });
+    const std::string book = s.book("D2", 302);
+    expect_in_order(book, {
+        R"($\Delta N=f_{py}A_{p,est}= 435.\times   260484.89= 113310928.N$\\[9pt])",
+        R"($A_{pt}=\frac{\Delta N}{\sigma_{c,min}-\sigma_l}=\frac{113310928.}{348.00- 21.25}=346781.7mm^2$\\[9pt])",
+    });
+    EXPECT_EQ(book.find("**"), std::string::npos);
+    EXPECT_EQ(r.statuses().back(), "所需钢筋面积,Ap=346781.7mm^2,两根直径40mm的钢筋不足");
+    expect_typesets(s, "D2");
+  }
+}

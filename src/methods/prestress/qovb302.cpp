@@ -234,8 +234,10 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
     const std::string y0_text = basis::Fline(y0, 7, 1, fy * As / M6, dM / M6, 2);
     rp.book({R"(\indent$=)", F(M2, 12, 2), R"(\times10^6-)", F(fy, 4, 0), R"(\times)", F(As, 7, 1),
              R"(\times()", I(h0, 4), "-", y0_text, ")=", F(dM / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
+    // (a difference of moments of a deep beam with large bars, down to
+    // -fy As0 h0 = -435 x 99999 x 10998 N mm, in the columns it needs)
     rp.result({" △M=M-Fy0×As0×(h0-y'0)=", F(M2, 9, 2), "-", F(fy, 4, 0), "×", F(As, 7, 1), "×(", I(h0, 4), "-",
-               y0_text, ")/10^6=", F(dM / M6, 9, 2), "kN·m"});
+               y0_text, ")/10^6=", basis::Ffit(dM / M6, 9, 2), "kN·m"});
     rp.book(kEstimate);
   }
 
@@ -253,8 +255,9 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   // The area for a moment of tens of thousands of kN m in full.
   rp.result({" 由GB50367-2013式(7.3.1-1), Ap=△M/(Fpy×ηh02)=", basis::Ffit(Ap_est, 9, 2), "mm^2"});
   const float dN = fpy * Ap_est;
-  rp.book({R"($\Delta N=f_{py}A_{p,est}=)", F(fpy, 5, 0), R"(\times)", F(Ap_est, 12, 2), "=", F(dN, 11, 0),
-           R"(N$\\[9pt])"});
+  // (the tie force of a beam metres deep and wide in the columns it needs)
+  rp.book({R"($\Delta N=f_{py}A_{p,est}=)", F(fpy, 5, 0), R"(\times)", basis::Ffit(Ap_est, 12, 2), "=",
+           basis::Ffit(dN, 11, 0), R"(N$\\[9pt])"});
   const float scon = in.SSP * static_cast<float>(in.ISS);
   rp.book({R"($\sigma_{con}=)", F(in.SSP, 4, 2), "f_{ptk}=", F(in.SSP, 4, 2), R"(\times)", I(in.ISS, 4),
            "=", F(scon, 6, 1), R"(N/mm^2$\\[9pt])"});
@@ -266,7 +269,7 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   rp.book({R"($\sigma_l=\sigma_{l4}=0.05\sigma_{con}=0.05\times)", F(scon, 6, 1), "=", F(sl, 6, 2),
            R"(N/mm^2$\\[9pt])"});
   const float Apt = dN / (scmin - sl);
-  rp.book({R"($A_{pt}=\frac{\Delta N}{\sigma_{c,min}-\sigma_l}=\frac{)", F(dN, 9, 0), "}{", F(scmin, 6, 2),
+  rp.book({R"($A_{pt}=\frac{\Delta N}{\sigma_{c,min}-\sigma_l}=\frac{)", basis::Ffit(dN, 9, 0), "}{", F(scmin, 6, 2),
            "-", F(sl, 6, 2), "}=", basis::Ffit(Apt, 7, 1), R"(mm^2$\\[9pt])"});
   const int nb = n > 0 ? n : 2;
   const int d = IFINDSD(rp, Apt / static_cast<float>(nb));
