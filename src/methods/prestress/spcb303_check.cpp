@@ -182,21 +182,29 @@ bool eccentric_section(Report& rp, Check303& c) {
     return line({F(N, 9, 0), "+", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "-", F(fy, 4, 0),
                  R"(\times)", F(Asp, 7, 1)});
   };
+  // The end of a depth's line: a zone below nought (the compression bars
+  // outweigh N and the tension bars) is no depth; the line ends with the
+  // bound of the branch it is taken in, x < 2a' (GB50010-2010 6.2.14).
+  auto depth_end = [&](float v, bool book) {
+    return basis::flexure::depth_or_branch(
+        v, line({F(v, 7, 1), "mm"}),
+        book ? basis::flexure::twice_cover_bound_book(a2) : basis::flexure::twice_cover_bound(a2));
+  };
   int kind = 0;
   float x = 0.0f;
   if (bf <= b) {
     x = net / (a1 * fc * b);
     rp.book({R"($x=\frac{N+f_yA_s-f^,_yA^,_s}{\alpha_1f_cb}=\frac{)", numbers(), "}{",
-             F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), "}=", F(x, 7, 1),
-             R"(mm$\\[9pt])"});
-    rp.result({" x=(N+Fy×As-F\"y×A\"s)/{α1×Fc×b}=", F(x, 7, 1), "mm"});
+             F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), "}", depth_end(x, true),
+             R"($\\[9pt])"});
+    rp.result({" x=(N+Fy×As-F\"y×A\"s)/{α1×Fc×b}", depth_end(x, false)});
   } else {
     kind = 1;
     x = net / (a1 * fc * bf);
     rp.book({R"($x=\frac{N+f_yA_s-f^,_yA^,_s}{\alpha_1f_c b^,_f}=\frac{)", numbers(), "}{",
-             F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(bf, 4), "}=", F(x, 7, 1),
-             R"(mm$\\[9pt])"});
-    rp.result({" x=(N+Fy×As-F\"y×A\"s)/{α1×Fc×b\"f}=", F(x, 7, 1), "mm"});
+             F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(bf, 4), "}", depth_end(x, true),
+             R"($\\[9pt])"});
+    rp.result({" x=(N+Fy×As-F\"y×A\"s)/{α1×Fc×b\"f}", depth_end(x, false)});
     if (x > static_cast<float>(hf)) {
       kind = 2;
       rp.book(R"(第2类T形梁,\ 重求$x$\\[9pt])");
