@@ -969,3 +969,41 @@ TEST(Type303, ControlStressAtMostHalfFptkAndNoCompressionZone) {
     expect_typesets(s, "L303");
   }
 }
+
+// A transfer girder of 24 m under a tie of 99 999 mm2 of strand 1960: the
+// tie's forces and moments and the camber printed in full. The mid-span
+// strut beam above made 3000 deep (T: b 1500, b'f 3000, h'f 300), As0
+// 20 000 mm2 (HRB335), M0k 5000, M 60 000 kN*m, l0 24 000, l 24 400,
+// strand 1960 at 0.75, low relaxation:
+//   sigma_con = 1470.0; sigma_pe = 1299.8; sigma_pu = 1399.8 > fpy: 1390
+//   N = 1390 x 99 999 = 138 998 610 N = 138 998.6 kN (F7.1 holds 99 999.9)
+//   yn = 1584.7, ap 150: yn + ap = 1734.7 mm; mp = yn - e1 = 2950,
+//   alpha = arctan(3100/12000) = 0.2529, cos 0.96823:
+//   Mp = 138 998 610 x 1734.7 x 0.96823 = 233.46e9 N mm (233 450 340 352
+//     as printed, from yn and alpha unrounded): thirteen columns where
+//     F12.0 has twelve
+//   camber of the anchorages off the centroid, the service force 130 081.4
+//   kN, e1 = -1365.3, Bp = 0.75 x 124 006 296 kN m2:
+//   fp1 = N e1 l^2/(8 Bp) = 1.300814e8 x (-1365.3) x 24000^2/(8 x 0.75 x
+//       124 006 296e9) = -1.02298e20/7.44038e17 = -137.49 mm: seven columns
+//       where F6.2 has six
+TEST(Type303, LongGirderUnderALargeTiePrintsItsForcesAndCamberInFull) {
+  Beam t = mid_span_strut_beam();
+  t.h = 3000, t.bf = 3000, t.hf = 300, t.b = 1500, t.Ap = 99999, t.M = 60000, t.M0k = 5000, t.As = 20000;
+  t.tendon_item = 9, t.level = 0.75, t.low_relaxation = true, t.span = 24000, t.length = 24400;
+  Session s;
+  Outcome r = calculate(s, t);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = s.file(kResult);
+  expect_in_order(out, {
+      " Mp=σpu×Ap×(Y0+ap)cosα=233450340352.N·mm",
+      " Mu=Mu0+Mp=17294755840.+233450340352.=     250745.kN·m",
+      " 拉杆的拉力(承载能力极限状态) N=σpu×Ap=1390.0×99999.0/1000=138998.6kN",
+      " Mp=N×(yn+ap)×COSα=    138998.6×   1.735×COS( 0.253)=233450.34kN·m",
+      " 拉杆的拉力 N=(σp+△N/Ap)×Ap=130081.4kN",
+      " 预应力引起的反拱fp+fp1=116.46+(-137.49)=-21.04mm",
+  });
+  EXPECT_EQ(out.find('*'), std::string::npos) << out;
+  EXPECT_EQ(s.book("L303", 303).find("**"), std::string::npos);
+  expect_typesets(s, "L303");
+}

@@ -395,14 +395,15 @@ float mid_span_strut(Report& rp, Check303& c) {
            F(c.alpha, 9, 3), "rad=", F(c.alpha * 180.0f / 3.1416f, 5, 1), R"(^\circ$\\[5pt])"});
   rp.book(R"($M_p=\sigma_{pu}A_p(y_n+a_p)cos(\alpha)$\\[7pt])");
   const float Mp = (static_cast<float>(in.IAP) + c.y0) * in.AP * c.spu * std::cos(c.alpha);
+  // (the moments of a tie of up to 99 999 mm2 in the columns they need)
   rp.book({"$=", F(c.spu, 7, 1), R"(\times)", F(in.AP, 7, 1), R"(\times[)", F(c.y0, 7, 1), "+(",
-           I(in.IAP, 6), R"()]\times cos()", F(c.alpha, 5, 3), ")=", F(Mp, 12, 0),
+           I(in.IAP, 6), R"()]\times cos()", F(c.alpha, 5, 3), ")=", basis::Ffit(Mp, 12, 0),
            R"(N\bullet mm$\\[7pt])"});
   const float Mu = c.Mu0 + Mp;
-  rp.book({R"($M_u=M_{u0}+M_p=)", F(c.Mu0, 12, 0), "+", F(Mp, 12, 0), "=", F(Mu / kM, 12, 0),
+  rp.book({R"($M_u=M_{u0}+M_p=)", basis::Ffit(c.Mu0, 12, 0), "+", basis::Ffit(Mp, 12, 0), "=", basis::Ffit(Mu / kM, 12, 0),
            R"(\times10^6N\bullet mm$\\[7pt])"});
-  rp.result({" Mp=σpu×Ap×(Y0+ap)cosα=", F(Mp, 12, 0), "N·mm"});
-  rp.result({" Mu=Mu0+Mp=", F(c.Mu0, 12, 0), "+", F(Mp, 12, 0), "=", F(Mu / kM, 12, 0), "kN·m"});
+  rp.result({" Mp=σpu×Ap×(Y0+ap)cosα=", basis::Ffit(Mp, 12, 0), "N·mm"});
+  rp.result({" Mu=Mu0+Mp=", basis::Ffit(c.Mu0, 12, 0), "+", basis::Ffit(Mp, 12, 0), "=", basis::Ffit(Mu / kM, 12, 0), "kN·m"});
   return Mu;
 }
 
