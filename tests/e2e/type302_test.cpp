@@ -533,3 +533,45 @@ TEST(Type302, MomentsAndForcesOfLargeMembersPrintedInFull) {
     expect_typesets(s, "D2");
   }
 }
+
+// A rectangle without compression bars whose depth equation gives no zone:
+// 250 x 1000, a 40 (h0 960), C30, HRB400 As0 2000, the tie 950 mm above
+// the soffit (ap -950, hp 50).
+//   Existing: x0 = 360 x 2000/(14.3 x 250) = 201.4, Mu0 = 720000 x (960 -
+//     100.7) = 618.70 kN*m.
+//   R = 1 - 2 (M + 720000 x (50 - 960))/(14.3 x 250 x 50^2), the bars'
+//     term -655.2e6:
+//   M 600: R = 1 + 110.4e6/8.9375e6 = 13.35, x = 50 (1 - 3.654) < 0: the
+//     zone at nought, y'0 = 0, dM = 600e6 - 720000 x 960 = -91.20 kN*m;
+//     M <= Mu0, no tie (it printed x = -132.7 mm).
+//   M 640 > Mu0: R = 1 + 30.4e6/8.9375e6 = 4.401, x < 0 again: the tie lies
+//     above the existing zone's resultant (hp 50 < x0/2 = 100.7), where it
+//     adds no moment: the method stops.
+TEST(Type302, NoZoneWithoutCompressionBars) {
+  Beam t;
+  t.h = 1000, t.As = 2000, t.ap = -950;
+  {
+    t.M = 600;
+    Session s;
+    Outcome r = calculate(s, t);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.file(kResult), {
+        " x=hp×(1-√R)≤0, 取x=0",
+        " △M=M-Fy0×As0×(h0-y'0)=   600.00-360.× 2000.0×( 960-    0.0)/10^6=   -91.20kN·m",
+        " 原梁能承担弯矩 Mu=       618.7kN·m>作用弯矩，不必加固！",
+    });
+    expect_in_order(s.book("L302", 302), {R"($\leq0$\\[9pt])", R"($x\leq0$,\ 取$x=0$\\[9pt])"});
+    expect_typesets(s, "L302");
+  }
+  {
+    t.M = 640;
+    Session s;
+    Outcome r = calculate(s, t);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string out = s.file(kResult);
+    EXPECT_EQ(lines_of(out).back(), " x=hp×(1-√R)≤0, 拉杆在原梁受压区合力点以上，不能用此法提高受弯承载力！") << out;
+    EXPECT_EQ(out.find("△M"), std::string::npos) << out;
+    EXPECT_EQ(r.statuses().back(), "拉杆在原梁受压区合力点以上，不能用此法提高受弯承载力！");
+    expect_typesets(s, "L302");
+  }
+}
