@@ -46,6 +46,10 @@ ConcreteArea jacket(int b, int h, int b1, int h1) {
   };
 }
 
+double cover_offset(const CoverLeavesDepth& d, const FieldValues& v) {
+  return d.enlarged ? v(d.enlarged) - v(d.height) : 0.0;
+}
+
 double bar_sum(const BarsInConcrete& r, const FieldValues& v) {
   double sum = 0.0;
   for (int f : r.bars) sum += v(f);
@@ -62,8 +66,12 @@ std::vector<std::string> impossible_member(const MemberFields& m, const FieldVal
     if (!flange_over_web(v(f.flange), v(f.web))) out.emplace_back(f.message);
   for (const CoverLeavesDepth& d : m.depths) {
     const double h = v(d.height);
-    if (h >= 50.0 && !cover_leaves_depth(v(d.cover), h, d.compression_cover ? v(d.compression_cover) : 0.0,
-                                          d.compression_bars ? v(d.compression_bars) : 0.0))
+    if (h < 50.0 || (d.enlarged && v(d.enlarged) < h)) continue;
+    // (each cover in h: the derived one less the layer, the other as typed)
+    const double offset = cover_offset(d, v);
+    auto cover = [&](int f) { return v(f) - (f == d.cover ? offset : 0.0); };
+    if (!cover_leaves_depth(cover(d.cover), h, d.compression_cover ? cover(d.compression_cover) : 0.0,
+                            d.compression_bars ? v(d.compression_bars) : 0.0))
       out.emplace_back(d.message);
   }
   return out;

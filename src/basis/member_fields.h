@@ -75,12 +75,25 @@ struct FlangeOverWeb {
 // bars' own field where they stand on both faces). The box is
 // "a或a'过大，截面有效高度h0不能小于等于0 ！" but for a type whose dialog
 // says it in words of its own ("a应小于梁高h ！").
+//
+// A cover derived from a distance across an added layer: where `enlarged`
+// names a field (the height h1 of the section enlarged on one face, 0:
+// none), the field `cover` gives the bars' distance d from the enlarged
+// section's face, and their cover in the existing height h is
+// d - (h1 - h) (cover_offset): the existing bars of a column enlarged on
+// one face, judged in the existing column the calculation checks alone.
+// Where `compression_cover` is the field `cover` itself the bars of both
+// faces stand at that one cover (the existing column of GB50010-2010
+// 6.2.17 with equal bars As0 = A's0 at the larger of its two covers), so
+// h0 - a' = h - 2[d - (h1 - h)] > 0. A member whose h1 is below h is the
+// dialog's own to refuse and is not judged here.
 struct CoverLeavesDepth {
   int cover;
   int height;
   int compression_cover = 0;
   int compression_bars = 0;
   const char* message = kCoverLeavesNoDepth;
+  int enlarged = 0;
 };
 
 // What a type's fields are for the verdict (empty for a type with none of
@@ -107,6 +120,11 @@ bool flange_over_web(double flange, double web);
 // h0 = h - a above zero, and h0 - a' above zero where there are compression
 // bars (mm, mm2).
 bool cover_leaves_depth(double a, double h, double a2, double compression_bars);
+
+// The layer (mm) between the face the field `cover` measures from and the
+// face of the height it is judged in: h1 - h where the rule names an
+// enlarged height, else 0; the cover in h is the field's value less it.
+double cover_offset(const CoverLeavesDepth& d, const FieldValues& v);
 
 // The sum of a rule's bar fields (mm2).
 double bar_sum(const BarsInConcrete& r, const FieldValues& v);

@@ -54,6 +54,19 @@ void column1105(Session& s, int b, int h) {
   s.choose(1052, 2).set(1089, 30).set(1007, 1256.0);
 }
 
+// 116/117: a column 400 x 600 enlarged on one face to h1 650 (a layer
+// h1 - h = 50), a 40, the existing bars' d (d') 90 from the new face, C25,
+// HRB400, As0 = A's0 1256, lc 3000, N 1000 kN, Mm 50, Mn 40 kN m: the
+// enlarged section needs no calculated bars, so the existing column is
+// checked alone.
+void column116(Session& s, int code) {
+  s.open(code);
+  s.set(1029, "Z1").set(1089, 400).set(1119, 600).set(1057, 650).set(1042, 40).set(1059, 90);
+  s.choose(1035, 13).choose(1036, 2).choose(1037, 2).check(1060, false).choose(1040, 3);
+  if (code == 117) s.choose(1039, 2);
+  s.set(1086, 3000).set(1007, 1256.0).set(1017, 1000.0).set(1019, 50.0).set(1021, 40.0);
+}
+
 // Each bound by hand: the concrete that holds the bars, the cover's height.
 const Bound kBounds[] = {
     // 305: b h = 200 x 250 = 50000
@@ -85,6 +98,19 @@ const Bound kBounds[] = {
                           "set 1059 1000\nchoose 1036 4\nchoose 1037 2\nchoose 1039 1\n");
      },
      1007, "7854.0", "7853.9", "纵向受压钢筋截面积A's0应小于截面积πD^2/4！"},
+    // 116/117: the existing column checked alone takes the bars of both
+    // faces at the larger of a and d - (h1 - h), and needs h0 - a' =
+    // h - 2 x cover > 0: d - 50 < 300, d < 350 (d 350: 600 - 2 x 300 = 0;
+    // d 349: 600 - 2 x 299 = 2 mm); a < 300 likewise (the dialog's own
+    // 2a < h1 = 650 holds at both).
+    {"116 d", 116, [](Session& s) { column116(s, 116); }, 1059, "350", "349",
+     "d过大，原柱截面h0-a'=h-2[d-(h1-h)]不能小于等于0 ！"},
+    {"117 d'", 117, [](Session& s) { column116(s, 117); }, 1059, "350", "349",
+     "d'过大，原柱截面h0-a'=h-2[d'-(h1-h)]不能小于等于0 ！"},
+    {"116 a", 116, [](Session& s) { column116(s, 116); }, 1042, "300", "299",
+     "a或a'过大，截面有效高度h0不能小于等于0 ！"},
+    {"117 a", 117, [](Session& s) { column116(s, 117); }, 1042, "300", "299",
+     "a或a'过大，截面有效高度h0不能小于等于0 ！"},
 };
 
 std::string result_of(int code) { return qov::shell::find_type(code)->result; }
@@ -119,6 +145,39 @@ TEST(ImpossibleMembers, RefusedAtTheBoundWithTheBoxThatNamesTheFieldAndCalculate
       for (const char* bad : {"NaN", "nan", "**"}) EXPECT_EQ(result.find(bad), std::string::npos) << result;
       EXPECT_NE(s.book(c.code == 305 ? "Z305" : c.code == 1105 ? "Z1105" : "Z1", c.code).find(R"(\end{document})"),
                 std::string::npos);
+    }
+  }
+}
+
+// 116/117, the existing bars' distance d from the new face past the
+// existing column: at d 999 the existing column checked alone was given
+// the cover 999 - (650 - 600) = 949 and printed h0 = 600 - 949 = -349 mm;
+// it is refused now, nothing calculated. A step inside the bound, d 349,
+// the cover is 349 - 50 = 299 (> a = 40), and the existing column's
+// h0 = 600 - 299 = 301 mm is printed so, its capacity above zero.
+TEST(ImpossibleMembers, OneSidedColumnExistingBarsBeyondTheExistingColumnRefused) {
+  for (int code : {116, 117}) {
+    SCOPED_TRACE(code);
+    {
+      Session s;
+      column116(s, code);
+      s.set(1059, 999).calculate();
+      const Outcome r = s.run();
+      bool named = false;
+      for (const auto& b : r.boxes) named |= b.title == "错误！" && b.message.rfind(code == 116 ? "d过大" : "d'过大", 0) == 0;
+      EXPECT_TRUE(named) << r.trace;
+      EXPECT_EQ(qov::e2e::lines_of(s.file(result_of(code))), std::vector<std::string>{kRejected});
+      EXPECT_EQ(s.book("Z1", code).find("-349"), std::string::npos);
+    }
+    {
+      Session s;
+      column116(s, code);
+      s.set(1059, 349).calculate();
+      const Outcome r = s.run();
+      for (const auto& b : r.boxes) EXPECT_NE(b.title, "错误！") << b.message;
+      const std::string book = s.book("Z1", code);
+      EXPECT_NE(book.find(R"($h_0=h-a_s=  600-299=  301mm$)"), std::string::npos) << book;
+      EXPECT_NE(s.file(result_of(code)).find("Mu0="), std::string::npos);
     }
   }
 }

@@ -2856,7 +2856,9 @@ TEST(Properties, NoAnswerAboveAVerdictThatOverturnsIt) {
 //       its row's description of its fields allows (basis/member_fields.h:
 //       the bars of a rule as large as the concrete that holds them, a
 //       compression flange as wide as the web, a cover as deep as the
-//       height, a' that meets a) are refused with the box the description
+//       height, a' that meets a, the covers of bars As0 = A's0 at one cover
+//       meeting at mid-height; a cover derived across an added layer,
+//       d - (h1 - h), at each of these) are refused with the box the description
 //       names, nothing calculated (the result file holds the refusal alone,
 //       the book is the error page); the same members a step of the field
 //       inside each bound calculate: no box refuses them, the book ends, and
@@ -3083,12 +3085,24 @@ TEST(Properties, ImpossibleMembersAreRefusedAndMembersJustInsideCalculate) {
       }
       for (const qov::basis::CoverLeavesDepth& dp : fields.depths) {
         const double h = v(dp.height);
-        if (h < 50) continue;
-        expect(typed_over(lines, dp.cover, in_decimals(h, 0)), dp.message, "a cover as deep as h");
-        expect(typed_over(lines, dp.cover, in_decimals(h - 1, 0)), "", "a cover");
-        if (dp.compression_bars && v(dp.compression_bars) > 0 && v(dp.cover) < h - 1)
-          expect(typed_over(lines, dp.compression_cover, in_decimals(h - v(dp.cover), 0)), dp.message,
+        if (h < 50 || (dp.enlarged && v(dp.enlarged) < h)) continue;
+        // The field's value that puts the bars at a cover c in h (a cover
+        // derived across an added layer: c plus the layer).
+        const double offset = qov::basis::cover_offset(dp, v);
+        auto at = [&](double c) { return in_decimals(c + offset, 0); };
+        expect(typed_over(lines, dp.cover, at(h)), dp.message, "a cover as deep as h");
+        expect(typed_over(lines, dp.cover, at(h - 1)), "", "a cover");
+        if (!dp.compression_bars || !(v(dp.compression_bars) > 0)) continue;
+        if (dp.compression_cover == dp.cover) {
+          // Both faces at the one cover: 2c = h at the bound (the least c
+          // with 2c >= h), a millimetre less inside.
+          const double c = std::ceil(h / 2);
+          expect(typed_over(lines, dp.cover, at(c)), dp.message, "covers that meet at mid-height");
+          expect(typed_over(lines, dp.cover, at(c - 1)), "", "covers");
+        } else if (v(dp.cover) - offset < h - 1) {
+          expect(typed_over(lines, dp.compression_cover, in_decimals(h - (v(dp.cover) - offset), 0)), dp.message,
                  "a' that meets a");
+        }
       }
     }
   }

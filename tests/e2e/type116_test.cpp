@@ -389,7 +389,12 @@ TEST(Type116, ExistingColumnShortAcrossItsBendingPlaneIsStrengthened) {
   });
   EXPECT_EQ(r.statuses().back(), "x=344.1mm, As按构造配筋=307.9mm^2");
   EXPECT_EQ(s.file(kResult).find("不必加固"), std::string::npos);
+  // The book in the result file's order: the existing column's Mm0 in its
+  // plane, its capacity across the plane, then the verdict on both.
   expect_in_order(s.book("Z6", 116), {
+      R"($M_{m0}$是两个中较小的, $M_{m0}=      123.01kN\bullet m$\\[9pt])",
+      R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(GB50010-2010式(6.2.15))：\\[9pt])",
+      R"(\indent$=     1903.66kN$\\[9pt])",
       R"(原柱压弯承载力$M_{u0}=      123.01kN\bullet m\geq M_m=       60.00kN\bullet m$,\ )"
       R"(原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 原构件承载力不足,\ 新增钢筋按构造配置\\[9pt])",
   });

@@ -559,10 +559,21 @@ basis::MemberFields enlargement_fields(int code) {
     case 115:
       return {.bars = {{{1007}, rectangle(1089, 1119), "纵向钢筋截面积As0应小于原柱截面积b0×h0！"},
                        {{1015}, jacket(1090, 1120, 1089, 1119), "新增纵筋截面积As1应小于新增混凝土截面积bh-b0h0！"}}};
-    // Aso = A'so on the two faces of the existing b x h.
+    // Aso = A'so on the two faces of the existing b x h. Where the enlarged
+    // section needs no calculated bars the existing column is checked alone
+    // (GB50010-2010 6.2.17) with both faces' bars at the larger of their
+    // covers, a and the existing bars' d (d' in 117) from the new face less
+    // the layer h1 - h: each leaves it h0 - a' = h - 2 x cover above zero
+    // (the same bound keeps the existing bars' own depth h01 = h1 - d in the
+    // enlarged section above zero).
     case 116:
     case 117:
-      return {.bars = {{{1007, 1007}, rectangle(1089, 1119), "既有纵筋截面积2Aso应小于原柱截面积b×h！"}}};
+      return {.bars = {{{1007, 1007}, rectangle(1089, 1119), "既有纵筋截面积2Aso应小于原柱截面积b×h！"}},
+              .depths = {{1042, 1119, 1042, 1007},
+                         {1059, 1119, 1059, 1007,
+                          code == 116 ? "d过大，原柱截面h0-a'=h-2[d-(h1-h)]不能小于等于0 ！"
+                                      : "d'过大，原柱截面h0-a'=h-2[d'-(h1-h)]不能小于等于0 ！",
+                          1057}}};
     // The thickened wall's compression flange, a wall across the web wall's
     // end (JGJ3-2010 7.2.6): wider than the web wall's thickness bw, or none,
     // in the dialog's own words.

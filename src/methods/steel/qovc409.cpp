@@ -69,10 +69,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // plane as well (GB50010-2010 6.2.17); a plate on the tension face adds
     // nothing there, so where it does not this method cannot help.
     if (Mm <= Mu0 && !basis::existing_carries_across(rp, b, h, in.lc, in.fcu, fy, 2.0 * As, 1000.0f * N)) {
-      rp.book({R"(原柱压弯承载力$M_{um0}=)", F(Mu0, 12, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
-               R"(kN\bullet m$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 不能用此法加固！\\)"});
-      rp.result({" 原柱压弯承载力Mum0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2),
-                 "kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 不能用此法加固！"});
+      basis::write_in_plane_only(rp, Mu0, Mm, {.Mu_tex = "M_{um0}", .Mu = "Mum0", .verdict = "不能用此法加固！"});
       return line({"Mum0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), ", Nu⊥<N, 不能用此法加固！"});
     }
     if (Mm <= Mu0) {

@@ -161,10 +161,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   // plane across asking it (step 18).
   const bool in_plane = Mu0 / 1.0e6f >= Mm;
   if (in_plane && !basis::existing_carries_across(rp, b, h, lc, in.IC0, fy, 2.0 * As0, 1000.0 * N)) {
-    rp.book({R"(原柱压弯承载力$M_{u0}=)", basis::Ffit(Mu0 / 1.0e6f, 7, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
-             R"(kN\bullet m$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 需要加固！\\)"});
-    rp.result({" 原柱压弯承载力Mu0=", F(Mu0 / 1.0e6f, 12, 2), "kN·m≥M=", F(Mm, 12, 2),
-               "kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！"});
+    basis::write_in_plane_only(rp, Mu0 / 1.0e6f, Mm, {.fit_book = true});
   } else if (in_plane) {
     rp.book({R"(原柱压弯承载力$M_{u0}=)", basis::Ffit(Mu0 / 1.0e6f, 7, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
              R"(kN\bullet m,$不必加固！\\)"});
