@@ -404,3 +404,28 @@ TEST(Type406, ZoneBeyondTheLimitAndBelowTwiceCoverIsHeld) {
   });
   expect_typesets(s, "L1");
 }
+
+// A zone of thousandths of a millimetre: a beam 9999 wide (h 600, a 40, C30)
+// over 0.5 mm2 of HRB400 and no plate. The factor's depth is printed to the
+// places that give it a value (at two it read 0.00 and the factor printed
+// as asterisks):
+//   x0 = 360 x 0.5/(14.3 x 9999) = 0.00126 mm, printed 0.001
+//   psi = (0.00264 x 600/0.001 - 0.0033)/(215/206000) = 1583.9967/0.00104369
+//       = 1 517 689.9 -> 1
+TEST(Type406, ZoneOfThousandthsOfAMillimetreGivesTheFactorAValue) {
+  Session s;
+  Beam x = plate(0.0);
+  x.b = 9999, x.As0 = 0.5;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " ψsp=(0.8×0.0033×h/x0-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 600.0/    0.001-0.0033-0.00000000)/(215./ "
+      "206000.)=1517689.861",
+      " ψsp>1, 取ψsp=1",
+  });
+  EXPECT_EQ(result.find('*'), std::string::npos) << result;
+  expect_in_order(s.book("L1", 406), {R"($\psi_{sp}>1$,\ 取$\psi_{sp}=1.0$\\[9pt])"});
+  EXPECT_EQ(s.book("L1", 406).find("**"), std::string::npos);
+  expect_typesets(s, "L1");
+}
