@@ -39,6 +39,17 @@ TEST(BarNames, BookRenamesWholeSymbolsOnly) {
   }
 }
 
+// The older code's flexural strength (A- and B-class seismic appraisal): the
+// writer's f_c and f_{c0} both f_{cm}, the bars as under existing0; the new
+// concrete's f_{cc} and a primed f_{c0}' not.
+TEST(BarNames, OlderCodeConcreteNamedFcm) {
+  EXPECT_EQ(name_bars(R"($x=\frac{f_yA_s}{\alpha_{10}f_{c0}b}$, $N=\alpha_1f_cbx$)", BarNames::existing0_fcm, true),
+            R"($x=\frac{f_{y0}A_{s0}}{\alpha_{10}f_{cm}b}$, $N=\alpha_1f_{cm}bx$)");
+  EXPECT_EQ(name_bars(R"($f_{cc}+f_{c0}^,+f_{cm}$)", BarNames::existing0_fcm, true), R"($f_{cc}+f_{c0}^,+f_{cm}$)");
+  EXPECT_EQ(name_bars(R"($f_{c0}b$)", BarNames::existing0, true), R"($f_{c0}b$)");
+  EXPECT_EQ(name_bars(" Fy×As/(α1×Fc×B)", BarNames::existing0_fcm, false), " Fy0×As0/(α1×Fc×B)");
+}
+
 TEST(BarNames, ResultFileRenamesWholeSymbolsOnly) {
   const struct {
     const char* text;

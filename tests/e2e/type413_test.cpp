@@ -206,12 +206,18 @@ TEST(Type413, SeismicClassBUsesFcmAndDividesTheLimitedCapacity) {
   expect_in_order(s.book("L1", 413), {
       R"(\hspace{4em}\=\ 抗震设计,\ B类建筑,\ 后续使用所限40年,\ $\gamma_{Ra}=\gamma_{RE}=0.75$\\)",
       R"(\hspace{2em}1、混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\)",
-      R"($x_0=\frac{\psi_{sp}f_{sp}A_{sp}+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}-f^,_{sp}A^,_{sp}}{\alpha_1f_{c0}b}$\\[9pt])",
+      // fcm under the name the coefficient line gives it, in every line
+      // that substitutes it (the existing beam's and the strengthened one's)
+      R"($M_{u0}=\alpha_{10}f_{cm}bx(h_0-0.5x)+f^,_{y0}A^,_{s0}(h_0-a^,)$\\[9pt])",
+      R"(\indent$=1.00\times16.5\times 250\times    93.47\times( 560-0.5\times  93.47)+ 360.\times    402.0\times( 560- 40)=      273.15kN\bullet m$\\[9pt])",
+      R"($x_0=\frac{\psi_{sp}f_{sp}A_{sp}+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}-f^,_{sp}A^,_{sp}}{\alpha_1f_{cm}b}$\\[9pt])",
       R"($=  213.3mm$\\[9pt])",
-      R"($M_u=\alpha_1f_{c0}bx(h-x/2)+f^,_{y0}A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a-\psi_{sp}f_{sp}A_{sp}a_a$\\[9pt])",
+      R"($M_u=\alpha_1f_{cm}bx(h-x/2)+f^,_{y0}A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a-\psi_{sp}f_{sp}A_{sp}a_a$\\[9pt])",
       R"($x=    213.3mm$,\ 采取弯矩提高40$\%, Mu=   382.41kN\bullet m$\\[9pt])",
       R"(抗震设计,\ 按$\gamma_{Ra}M\leq M_u$(GB50011-2010\ 5.4.2):\ $M_{uE}=M_u/\gamma_{Ra}=   382.41/0.7500=   509.88kN\bullet m$\\[9pt])",
   });
+  const std::string book = s.book("L1", 413);
+  EXPECT_EQ(book.find("f_{c0}"), std::string::npos) << "fcm named f_{c0}";
   expect_typesets(s, "L1");
 }
 
