@@ -74,7 +74,9 @@ TEST(Type413, StaticAnglesOnARectangle) {
       // (the existing bars' strength, HRB400 360, named as the formulas name it)
       R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=360.N/mm^2$\\)",
       R"(\hspace{2em}3、角钢强度设计值$f_{py}=215.N/mm^2$\ (Q235,\ $t\leq16$mm)\\)",
-      R"(\hspace{3.5em}加固后截面高度$h_0=h-a_{a}= 600-  9.2=  590.8mm$\\)",
+      // (the angles' depth h_a, which the psi lines substitute as h - a_a;
+      // h_0 = h - a = 560 the existing bars' in the existing capacity and xi)
+      R"(\hspace{3.5em}加固后截面高度$h_a=h-a_{a}= 600-  9.2=  590.8mm$\\)",
       R"($=  206.1mm$\\[9pt])",
       R"($\psi_{sp0}$与原假设的相同,\ $x$不必重算。\\[9pt])",
       R"(\indent$+215.\times    0.0\times 600- 360.\times 1473.0\times 40- 1.0000\times215.\times  960.0\times  9.2$\\[9pt])",

@@ -78,7 +78,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     if (flag > 0) return "错误！调取了不存在的角钢型号！";
     const float Asp = 2.0f * A1, aa = z0 - static_cast<float>(t);
     const float ha = static_cast<float>(h) - aa;
-    rp.book({R"(\hspace{3.5em}加固后截面高度$h_0=h-a_{a}=)", I(h, 4), "-", F(aa, 5, 1), "=", F(ha, 7, 1),
+    rp.book({R"(\hspace{3.5em}加固后截面高度$h_a=h-a_{a}=)", I(h, 4), "-", F(aa, 5, 1), "=", F(ha, 7, 1),
              R"(mm$\\)"});
 
     rp.book(R"(六、计算\\)");
