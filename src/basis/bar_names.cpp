@@ -82,6 +82,14 @@ std::string name_bars(std::string_view text, BarNames names, bool book) {
         }
       }
     } else if (i == 0 || !alnum(text[i - 1])) {
+      // The existing concrete's Fc as Fc0, where the caller's other result
+      // lines name it so.
+      if (names == BarNames::existing0_fc0 && text.substr(i, 2) == "Fc" &&
+          (i + 2 >= text.size() || !alnum(text[i + 2])) && !primed(text.substr(i + 2), false)) {
+        out.append("Fc0");
+        i += 2;
+        continue;
+      }
       for (const std::string_view t : kResult) {
         const std::size_t end = i + t.size();
         if (text.substr(i, t.size()) == t && (end >= text.size() || !alnum(text[end])) &&

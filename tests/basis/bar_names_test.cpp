@@ -50,12 +50,23 @@ TEST(BarNames, OlderCodeConcreteNamedFcm) {
   EXPECT_EQ(name_bars(" Fy×As/(α1×Fc×B)", BarNames::existing0_fcm, false), " Fy0×As0/(α1×Fc×B)");
 }
 
+// The existing concrete in a result file where the caller names it Fc0
+// (existing0_fc0); a longer name, a glued product and a prime not; under
+// existing0 Fc stays.
+TEST(BarNames, ResultFileConcreteFc0WhereTheCallerNamesIt) {
+  EXPECT_EQ(name_bars(" Mu0=α1×Fc×b×x+Fy×A\"s; Fc0; Fcc; Fcm; Fcb; Fc'", BarNames::existing0_fc0, false),
+            " Mu0=α1×Fc0×b×x+Fy0×A\"s0; Fc0; Fcc; Fcm; Fcb; Fc'");
+  EXPECT_EQ(name_bars(" Mu0=α1×Fc×b×x", BarNames::existing0, false), " Mu0=α1×Fc×b×x");
+  EXPECT_EQ(name_bars(R"($\alpha_1f_cbx$)", BarNames::existing0_fc0, true), R"($\alpha_1f_{c0}bx$)");
+}
+
 TEST(BarNames, ResultFileRenamesWholeSymbolsOnly) {
   const struct {
     const char* text;
     const char* named;
   } cases[] = {
       {" Fy×As+F\"y×A\"s=", " Fy0×As0+F\"y0×A\"s0="},
+
       {" (As-A″s)×fy", " (As0-A″s0)×fy0"},
       // Near misses: a longer name, a digit after, a prime after.
       {" Asv=; As0=; Fyv=; BAs=", " Asv=; As0=; Fyv=; BAs="},

@@ -238,6 +238,9 @@ TEST(Type413, StaticIncreaseHeldToFortyPercent) {
   Outcome r = calculate(s, angles(23));
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
+      // the existing concrete Fc0 in the existing beam's moment as in its
+      // depth and the strengthened beam's (one name through the file)
+      " Mu0=α1×Fc0×b×x(h0-x/2)+Fy0×A\"s0×(h0-a\")",
       " ξ=0.5119>0.85ξb=0.4400, 是超筋梁，取x=0.85ξb×h0=  246.4mm",
       " x=    246.4mm,采取弯矩提高40%, Mu=   360.68kN·m",
       " Lsp≥200+Fsp×tsp/Fbd=200+ 215.×  8/0.715= 2605.6mm",

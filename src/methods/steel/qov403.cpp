@@ -110,7 +110,7 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     int flag = 0;
     // (under the names this book gives the existing bars and concrete)
     RCENM(rp, as, b, h, in.fcu, in.bar, in.seismic, As, As, e0k, N, in.labc, in.lc, ratio, flag, Mu0,
-          m.older ? BarNames::existing0_fcm : BarNames::existing0);
+          m.older ? BarNames::existing0_fcm : BarNames::existing0_fc0);
     Mu0 /= 1.0e6f;
     const bool in_plane = Mu0 >= Mm;
     // "不必加固" only where the existing column carries N across the bending

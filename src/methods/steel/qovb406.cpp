@@ -63,12 +63,14 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     int web = 0, over = 0, gb608 = 0;
     float x_e = 0, Mu0 = 0, Mu0r = 0;
     if (seismic && in.labc < 3) {
+      // (its concrete the older code's fcm, not the f_{c0} of this book's
+      // other lines)
       BMMU0AB(rp, in.labc, a, ap, b, h, bf, hf, in.fcu, in.bar, over, As0, As0p, x_e, Mu0,
-              BarNames::existing0);
+              BarNames::existing0_fcm);
       Mu0r = Mu0;
     } else {
       BMMU0(rp, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.fcu, in.bar, web, over, gb608,
-            As0, As0p, fc0, x_e, Mu0, BarNames::existing0);
+            As0, As0p, fc0, x_e, Mu0, BarNames::existing0_fc0);
       Mu0r = Mu0;
       // A capacity of 100 MN m and more (F8.2, kN m): a section beyond what
       // this method of beams treats.

@@ -33,7 +33,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
   const float a1 = m.alpha1, fc = m.fc0, fy = m.fy0, fsp = m.fsp;
   // The existing concrete under the name its coefficient line gives it:
   // f_{c0}, or f_{cm} at the older code's strength.
-  const BarNames names = older ? BarNames::existing0_fcm : BarNames::existing0;
+  const BarNames names = older ? BarNames::existing0_fcm : BarNames::existing0_fc0;
   const std::string fc_name = older ? "f_{cm}" : "f_{c0}";
   const float As0 = in.As0, As0p = in.As0p, Aspp = in.Aspp, M0k = in.M0k;
   const int h0 = h - a;
