@@ -56,7 +56,8 @@ std::string name_bars(std::string_view text, BarNames names, bool book) {
       // The existing concrete's strength f_c as the existing section's own
       // lines name it: f_c before a product's next factor ("f_cbh_0",
       // "f_cA"), not a longer subscript (f_{cc}, f_cm, f_ck, f_cu, f_c0).
-      const std::string_view concrete = names == BarNames::existing0_fcm ? "f_{cm}" : "f_{c0}";
+      const bool fcm = names == BarNames::existing0_fcm || names == BarNames::plain_fcm;
+      const std::string_view concrete = fcm ? "f_{cm}" : "f_{c0}";
       if (text.substr(i, 3) == "f_c" &&
           (i + 3 >= text.size() || std::string_view("{0123456789cmkut").find(text[i + 3]) ==
                                        std::string_view::npos)) {
@@ -66,13 +67,14 @@ std::string name_bars(std::string_view text, BarNames names, bool book) {
       }
       // A writer's own f_{c0} is the strength it is given: the older code's
       // f_{cm} where the caller works with it.
-      if (names == BarNames::existing0_fcm && text.substr(i, 6) == "f_{c0}" &&
+      if (fcm && text.substr(i, 6) == "f_{c0}" &&
           !primed(text.substr(i + 6), true)) {
         out.append(concrete);
         i += 6;
         continue;
       }
       for (const std::string_view t : kBook) {
+        if (names == BarNames::plain_fcm) break;
         if (text.substr(i, t.size()) == t && !primed(text.substr(i + t.size()), true)) {
           out.append(t.substr(0, t.size() - 1)).append("{").push_back(t.back());
           out.append("0}");
@@ -91,6 +93,7 @@ std::string name_bars(std::string_view text, BarNames names, bool book) {
         continue;
       }
       for (const std::string_view t : kResult) {
+        if (names == BarNames::plain_fcm) break;
         const std::size_t end = i + t.size();
         if (text.substr(i, t.size()) == t && (end >= text.size() || !alnum(text[end])) &&
             !primed(text.substr(end), false)) {
@@ -104,6 +107,19 @@ std::string name_bars(std::string_view text, BarNames names, bool book) {
     if (!done) out.push_back(text[i++]);
   }
   return out;
+}
+
+BarNames with_older_concrete(BarNames names) {
+  switch (names) {
+    case BarNames::plain:
+    case BarNames::plain_fcm:
+      return BarNames::plain_fcm;
+    case BarNames::existing0:
+    case BarNames::existing0_fc0:
+    case BarNames::existing0_fcm:
+      return BarNames::existing0_fcm;
+  }
+  return names;
 }
 
 namespace detail {

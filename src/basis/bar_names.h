@@ -18,7 +18,14 @@ namespace qov::basis {
 // names f_{cm}: the writers' f_c and f_{c0} become f_{cm}.
 // existing0_fc0: as existing0, and in the result file the concrete's Fc
 // Fc0, where the caller's own result lines name the existing concrete Fc0.
-enum class BarNames { plain, existing0, existing0_fc0, existing0_fcm };
+// plain_fcm: the bars as they stand, the concrete's f_c and f_{c0} the older
+// code's f_{cm} (as existing0_fcm, for a book that names the bars plainly).
+enum class BarNames { plain, existing0, existing0_fc0, existing0_fcm, plain_fcm };
+
+// The names under which a writer that works with the older code's f_cm
+// (A- and B-class buildings in seismic appraisal) writes its lines: the
+// caller's bars, the concrete f_{cm}.
+BarNames with_older_concrete(BarNames names);
 
 // The text with the bars and their strength under `names`: in a book line
 // (LaTeX) A_s, A^,_s, f_y, f^,_y become A_{s0}, A^,_{s0}, f_{y0}, f^,_{y0},

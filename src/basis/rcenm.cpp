@@ -24,7 +24,10 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
            const int& bar_grade, const int& kdz, const float& As, const float& As_p, float& e0,
            const float& N, const int& labc, const int& lc, const float& ratio, int& flag,
            float& capacity, BarNames names) {
-  NamedReport rp(caller, names);
+  // The seismic check of an A- or B-class building takes the older code's
+  // f_cm (GB50023-2009 appendix E): its lines name the concrete f_{cm}.
+  const bool older = kdz == 1 && labc <= 2;
+  NamedReport rp(caller, older ? with_older_concrete(names) : names);
   flag = 1;
   capacity = 0.0f;
   if (b <= 0 || (kdz != 0 && kdz != 1) || N <= 0.0f) {
@@ -41,7 +44,7 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
 
   // 1. Materials; the seismic check of an A- or B-class building takes the
   // older code's fcm.
-  const float fc = (seismic && labc <= 2) ? GETFCMA(caller, fcu) : GETFC(caller, fcu);
+  const float fc = older ? GETFCMA(caller, fcu) : GETFC(caller, fcu);
   const float fy = GETFY(bar_grade);
   const float a1 = alpha_1(grade);
   const float xib = CKMAX(fcu, bar_grade);

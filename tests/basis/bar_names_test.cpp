@@ -79,3 +79,18 @@ TEST(BarNames, ResultFileRenamesWholeSymbolsOnly) {
 }
 
 }  // namespace
+
+// A writer working with the older code's fcm keeps the caller's bars and
+// names the concrete f_{cm}: plain bars stay plain, the existing family's
+// take their 0.
+TEST(BarNames, OlderConcreteKeepsTheCallersBars) {
+  EXPECT_EQ(with_older_concrete(BarNames::plain), BarNames::plain_fcm);
+  EXPECT_EQ(with_older_concrete(BarNames::existing0), BarNames::existing0_fcm);
+  EXPECT_EQ(with_older_concrete(BarNames::existing0_fc0), BarNames::existing0_fcm);
+  EXPECT_EQ(name_bars(R"($N_b=\alpha_1f_cbh_0\xi_b+f_y(A^,_s-A_s)$)", BarNames::plain_fcm, true),
+            R"($N_b=\alpha_1f_{cm}bh_0\xi_b+f_y(A^,_s-A_s)$)");
+  EXPECT_EQ(name_bars(R"($N_b=\alpha_1f_cbh_0\xi_b+f_y(A^,_s-A_s)$)", BarNames::existing0_fcm, true),
+            R"($N_b=\alpha_1f_{cm}bh_0\xi_b+f_{y0}(A^,_{s0}-A_{s0})$)");
+  EXPECT_EQ(name_bars(" x=(N-F\"y×A\"s+Fy×As)/(α1×Fcb)", BarNames::plain_fcm, false),
+            " x=(N-F\"y×A\"s+Fy×As)/(α1×Fcb)");
+}

@@ -418,3 +418,22 @@ TEST(Type116, ExistingColumnShortAcrossItsBendingPlaneIsStrengthened) {
   });
   expect_typesets(s);
 }
+
+// The seismic check of an A-class building takes the older code's flexural
+// strength fcm for the existing column checked alone; its lines name it
+// f_{cm}, said once before them, and never f_{c0}, which this book gives
+// the current code's 14.3 (C30).
+TEST(Type116, OlderCodeConcreteOfTheExistingColumnNamedFcm) {
+  Session s;
+  Column x;
+  x.seismic = true, x.building = 1, x.Mm = 150, x.Mn = 120;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("Z6", 116);
+  expect_in_order(book, {
+      R"(抗震A类或B类建筑,\ 原柱验算取混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\[9pt])",
+      R"($N_b=\alpha_1f_{cm}bh_0\xi_b+f_{y0}(A^,_{s0}-A_{s0})$\\[9pt])",
+  });
+  EXPECT_EQ(book.find(R"(\alpha_1f_{c0}bh_0\xi_b)"), std::string::npos);
+  expect_typesets(s);
+}

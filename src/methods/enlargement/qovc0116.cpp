@@ -118,7 +118,12 @@ bool existing_column_carries(Report& rp, const ExistingColumn& c, float& Mu0) {
   int flag = 0;
   const float ratio = c.Mn / c.Mm;
   // (its lines name the existing bars A_{s0} at f_{y0} and the existing
-  // concrete f_{c0}, as this book does: its A_s, A'_s are the new bars)
+  // concrete f_{c0}, as this book does: its A_s, A'_s are the new bars; in
+  // the seismic check of an A- or B-class building the concrete is the older
+  // code's f_cm, said here, the book's f_{c0} being the current code's)
+  if (c.kdz == 1 && c.labc <= 2)
+    rp.book({R"(抗震A类或B类建筑,\ 原柱验算取混凝土弯曲抗压强度$f_{cm}=)",
+             basis::Fstr(basis::GETFCMA(rp, static_cast<float>(c.fcu0)), 4, 1), R"(N/mm^2$\\[9pt])"});
   basis::RCENM(rp, c.a, c.b, c.h, c.fcu0, c.grade0, c.kdz, c.As0, c.As0, e0, c.N, c.labc, c.lc, ratio, flag,
                capacity, basis::BarNames::existing0);
   Mu0 = capacity / 1.0e6f;
