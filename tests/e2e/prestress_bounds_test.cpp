@@ -105,6 +105,23 @@ INSTANTIATE_TEST_SUITE_P(
              .status = kRefused,
              .refused = "预应力程度不能大于 1 (σcon不能超过预应力筋强度) ！"},
 
+        // ---- 302: the moment left to the tie, in full ----
+        // 300 x 4000, a = a' = 40 (h0 3960), C30 (fc 14.3), HRB400 (fy 360),
+        // As0 = A's0 = 99999 mm2, M = 0:
+        //   x = 360 x (99999 - 99999) / (14.3 x 300) = 0 < 2a' = 80: about
+        //   the compression bars, Mu0 = 360 x 99999 x (3960 - 40)
+        //   = 141 118 588 800 N mm = 141 118.6 kN m;
+        //   y'0 = 0.5 x 2a' = 40, Delta M = 0 - 360 x 99999 x (3960 - 40)
+        //   = -141 118.59 kN m (ten columns: beyond F9.2), then M <= Mu0.
+        Case{.what = "302 Delta M of -141118.59 kN m",
+             .code = 302,
+             .script = "set 1119 300\nset 1123 4000\nset 1042 40\nset 1057 40\nset 1059 0\nset 1125 0\n"
+                       "choose 1035 14\nchoose 1036 4\nset 1007 99999\nset 1015 99999\nset 1019 0",
+             .result = {" 原梁能承担弯矩 Mu0=    141118.6kN·m",
+                        " △M=M-Fy0×As0×(h0-y'0)=     0.00-360.×99999.0×(3960-   40.0)/10^6=-141118.59kN·m",
+                        " 原梁能承担弯矩 Mu=    141118.6kN·m>作用弯矩，不必加固！"},
+             .status = "原梁能承担弯矩 Mu=141118.6kN·m>作用弯矩，不必加固！"},
+
         // ---- 301: the modular ratio of its transformed section ----
         // 250 x 640, a 40 (h0 600), a_p 200, C30 (fc 14.3, Ec 30000), HRB400
         // (fy 360, Es 200000), As0 1140, A's0 0, strand 1860 at level 0.55

@@ -235,7 +235,7 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
     rp.book({R"(\indent$=)", F(M2, 12, 2), R"(\times10^6-)", F(fy, 4, 0), R"(\times)", F(As, 7, 1),
              R"(\times()", I(h0, 4), "-", y0_text, ")=", F(dM / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
     rp.result({" △M=M-Fy0×As0×(h0-y'0)=", F(M2, 9, 2), "-", F(fy, 4, 0), "×", F(As, 7, 1), "×(", I(h0, 4), "-",
-               y0_text, ")/10^6=", F(dM / M6, 9, 2), "kN·m"});
+               y0_text, ")/10^6=", basis::Ffit(dM / M6, 9, 2), "kN·m"});
     rp.book(kEstimate);
   }
 
