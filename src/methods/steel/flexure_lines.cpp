@@ -114,6 +114,15 @@ void write_lag_strain(Report& rp, const LagStrain& s, int b, int h, int h0, floa
 // The depths to the 0.1 and 0.01 mm and the strain to the 10^-8 the lines
 // print: the factor is worked from the numbers it is printed with (at a
 // shallow zone a depth rounded to 0.1 mm moves it in the second place).
+// The places the depth x is printed and worked with: 0.01 mm, or more
+// where that shows fewer than two significant digits (a zone of a few
+// thousandths of a mm, where 0.01 mm prints "0.00" and the factor would be
+// a quotient by nothing; the factor of any zone below 1 mm is far above 1
+// and held there).
+namespace {
+int lag_depth_places(float x) { return basis::places_within(x, 2, basis::digits_share(2)); }
+}  // namespace
+
 double printed_lag_factor(float hs, float x, float eps0, float fsp) {
   // (read back from the text the lines print, so that a value half-way
   // between two printed ones is taken as the printer rounds it; a value
@@ -124,14 +133,15 @@ double printed_lag_factor(float hs, float x, float eps0, float fsp) {
     const double r = std::strtod(t.c_str(), &end);
     return end != t.c_str() ? r : static_cast<double>(v);
   };
-  return lag_factor_exact(to(hs, 1), to(x, 2), to(eps0, 8), fsp);
+  return lag_factor_exact(to(hs, 1), to(x, lag_depth_places(x)), to(eps0, 8), fsp);
 }
 
 float write_lag_factor(Report& rp, const std::string& name, const std::string& hs_name, const std::string& x_name,
                        float hs, float x, float eps0, float fsp, bool held_at_zero) {
   const double psi = printed_lag_factor(hs, x, eps0, fsp);
   rp.result({" ", name, "=(0.8×0.0033×", hs_name, "/", x_name, "-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033×",
-             F(hs, 6, 1), "/", basis::Ffit(x, 8, 2), "-0.0033-", F(eps0, 10, 8), ")/(", F(fsp, 4, 0), "/",
+             F(hs, 6, 1), "/", basis::Fplaces(x, 8, 2, lag_depth_places(x)), "-0.0033-", F(eps0, 10, 8), ")/(",
+             F(fsp, 4, 0), "/",
              F(kEsp, 8, 0), ")=", basis::Ffit(psi, 8, 3)});
   // (the first factor of an iteration, psi_sp0, or the factor psi_sp)
   const bool first = name == "ψsp0";
@@ -142,7 +152,7 @@ float write_lag_factor(Report& rp, const std::string& name, const std::string& h
 
 void book_lag_numbers(Report& rp, const std::string& opening, float hs, float x, float eps0, float fsp,
                       const std::string& tail) {
-  rp.book({opening, F(hs, 6, 1), "/", basis::Ffit(x, 8, 2), "-0.0033-",
+  rp.book({opening, F(hs, 6, 1), "/", basis::Fplaces(x, 8, 2, lag_depth_places(x)), "-0.0033-",
            F(static_cast<double>(eps0) * 1.0e4, 9, 4), R"(\times10^{-4}}{)", F(fsp, 4, 0), "/", F(kEsp, 8, 0), "}=",
            basis::Ffit(printed_lag_factor(hs, x, eps0, fsp), 8, 4), tail});
 }
