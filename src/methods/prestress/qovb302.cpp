@@ -106,6 +106,9 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   // depth, the line names the branch x < 2a' it leads to (as the summary does).
   auto depth_end = [&](float x, bool book) {
     if (!(x < 0.0f)) return line({"=", F(x, 7, 1), "mm"});
+    // (a root below zero is said as the branch it leads to: x < 2a' with
+    // compression bars, else no zone at all)
+    if (!(Asp > 0.01f)) return std::string(book ? R"(\leq0)" : "≤0");
     return book ? basis::flexure::twice_cover_bound_book(ap2) : basis::flexure::twice_cover_bound(ap2);
   };
   auto book_x = [&](int w, float x) {
@@ -190,6 +193,14 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
     // 0.85 xi_b h0 is refused even below 2a' (the branch about the
     // compression bars takes the bars at full strength, which such a zone
     // does not give; 303 holds it there).
+    if (!(Asp > 0.01f) && x < 0.0f) {
+      // No compression bars and a root below zero: the existing tension
+      // bars balance M about the tie with no compression zone; the zone is
+      // taken as nothing, its centroid at the compression face (y'0 = 0).
+      rp.result(" x≤0, 取x=0");
+      rp.book(R"($x\leq0$,\ 取$x=0$\\[9pt])");
+      x = 0.0f;
+    }
     if (Asp > 0.01f && x < two_a && !(x > xlim)) {
       // The compression bars do not yield: x is taken as 2a', the moment of
       // the existing bars about the compression bars (GB50010-2010 6.2.14).
