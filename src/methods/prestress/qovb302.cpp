@@ -197,8 +197,8 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
       // No compression bars and a root below zero: the existing tension
       // bars balance M about the tie with no compression zone; the zone is
       // taken as nothing, its centroid at the compression face (y'0 = 0).
-      rp.result(" x≤0, 取x=0");
-      rp.book(R"($x\leq0$,\ 取$x=0$\\[9pt])");
+      rp.result(" 取x=0(x≤0, 无受压区)");
+      rp.book(R"(取$x=0$($x\leq0$,\ 无受压区)\\[9pt])");
       x = 0.0f;
     }
     if (Asp > 0.01f && x < two_a && !(x > xlim)) {
