@@ -420,6 +420,24 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "算得As<0,承载力足够，不必加固。",
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
              .absent = "x<0"},
+        // 801, b 91, h 300, a 250 (h0 50), a' 40, C23 (fc 10.98), HRB500 (fy
+        // 435, xi_b 0.482), As 11536.2, A's 3753.8 mm2: x = 435 x 7782.4 /
+        // (10.98 x 91) = 3388.1 > xi_b h0 = 24.1, held there; below 2a' the
+        // compression bars by plane sections, sigma's = 200000 x 0.0033 x
+        // (1 - 0.8 x 40 / 24.11) = -216.0 N/mm2;
+        //   Mu0 = 10.98 x 91 x 24.11 x (50 - 12.05) - 216.0 x 3753.8 x 10
+        //       = 0.91 - 8.11 = -7.19 kN m:
+        // no capacity: held at 0 by the line right after its equation (a line
+        // "原梁能承担弯矩 Mu0= -7.2kN·m" stood between), and the check stops.
+        Case{.what = "801 existing capacity below zero held at once",
+             .code = 801,
+             .script = "choose 1036 5\nchoose 1052 1\nchoose 1037 5\ncheck 1060 0\nset 1089 91\nset 1057 250\n"
+                       "set 1007 11536.2432\nset 1015 3753.83374\nset 1017 0.00",
+             .result = {" =1.00×10.98×  91×    24.11×(  50-0.5×  24.11)+(-216.0)×   3753.8×(  50- 40)=       -7.19kN·m",
+                        " 算得原梁受弯承载力Mu0<0, 取Mu0=0", " 原梁受弯承载力Mu0不大于0，无法复核！"},
+             .status = "原梁受弯承载力Mu0不大于0，无法复核！",
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
+             .absent = "-7.2kN"},
         // 116 as the defaults (400 x 600 existing, h1 650, a 40, d 90: h0
         // 610), C16 (fc 7.68), HRB400 (fy 360), A's0 = As0 = 9999.9 mm2,
         // seismic (gamma_Ra 0.8: N 800 kN, Mm 240 kN m), lc 5555: e0 = 300,
