@@ -9,6 +9,30 @@ namespace {
 bool alnum(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
+bool letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// A prime at `rest`, the text after a symbol: the symbol goes on as
+// another one (A_s' or A_s^, beside A_s; As', A"s" or As″ beside As).
+bool primed(std::string_view rest, bool book) {
+  if (rest.starts_with("'") || rest.starts_with("\"") || rest.starts_with("″")) return true;
+  if (!book) return false;
+  for (const std::string_view p : {"^,", "^\\prime", "^{,", "^{\\prime"})
+    if (rest.starts_with(p)) return true;
+  return false;
+}
+
+// Whether a book symbol at `i` stands on its own: not the tail of a control
+// word (\xA_s), not a superscript's or a subscript's (^A_s, _A_s); TeX sets a
+// symbol beside a letter as a product (f_yA_s), so a letter before it is a
+// boundary.
+bool book_start(std::string_view text, std::size_t i) {
+  if (i == 0) return true;
+  const char before = text[i - 1];
+  if (before == '^' || before == '_') return false;
+  std::size_t j = i;
+  while (j > 0 && letter(text[j - 1])) --j;
+  return !(j < i && j > 0 && text[j - 1] == '\\');
+}
 
 }  // namespace
 
@@ -24,8 +48,23 @@ std::string name_bars(std::string_view text, BarNames names, bool book) {
   while (i < text.size()) {
     bool done = false;
     if (book) {
+      // A book symbol renamed only where it stands on its own.
+      if (!book_start(text, i)) {
+        out.push_back(text[i++]);
+        continue;
+      }
+      // The existing concrete's strength f_c as the existing section's own
+      // lines name it: f_c before a product's next factor ("f_cbh_0",
+      // "f_cA"), not a longer subscript (f_{cc}, f_cm, f_ck, f_cu, f_c0).
+      if (text.substr(i, 3) == "f_c" &&
+          (i + 3 >= text.size() || std::string_view("{0123456789cmkut").find(text[i + 3]) ==
+                                       std::string_view::npos)) {
+        out.append("f_{c0}");
+        i += 3;
+        continue;
+      }
       for (const std::string_view t : kBook) {
-        if (text.substr(i, t.size()) == t) {
+        if (text.substr(i, t.size()) == t && !primed(text.substr(i + t.size()), true)) {
           out.append(t.substr(0, t.size() - 1)).append("{").push_back(t.back());
           out.append("0}");
           i += t.size();
@@ -36,7 +75,8 @@ std::string name_bars(std::string_view text, BarNames names, bool book) {
     } else if (i == 0 || !alnum(text[i - 1])) {
       for (const std::string_view t : kResult) {
         const std::size_t end = i + t.size();
-        if (text.substr(i, t.size()) == t && (end >= text.size() || !alnum(text[end]))) {
+        if (text.substr(i, t.size()) == t && (end >= text.size() || !alnum(text[end])) &&
+            !primed(text.substr(end), false)) {
           out.append(t).push_back('0');
           i = end;
           done = true;

@@ -15,9 +15,16 @@ namespace qov::basis {
 enum class BarNames { plain, existing0 };
 
 // The text with the bars and their strength under `names`: in a book line
-// (LaTeX) A_s, A^,_s, f_y, f^,_y become A_{s0}, A^,_{s0}, f_{y0}, f^,_{y0};
+// (LaTeX) A_s, A^,_s, f_y, f^,_y become A_{s0}, A^,_{s0}, f_{y0}, f^,_{y0},
+// and the concrete's f_c the existing concrete's f_{c0} (the section these
+// writers work is the existing one; its other lines name it f_{c0});
 // in a result-file line As, A"s, Fy, F"y (and fy, f"y) become As0, A"s0,
 // Fy0, F"y0 where they stand as whole symbols. `plain` leaves the text as it is.
+// A whole symbol: in the result file no letter or digit on either side; in
+// the book not the tail of a control word or of a sub- or superscript (a
+// letter before it is TeX's product, f_yA_s); in both no prime after it
+// (A_s', A_s^,, As', As″ are other symbols; a braced subscript, A_{sv},
+// A_{s0}, is one too).
 std::string name_bars(std::string_view text, BarNames names, bool book);
 
 namespace detail {

@@ -86,6 +86,14 @@ float write_strain_factor(Report& rp, const StrainFactorWords& words, const Stra
   return clamp_strain_factor(rp, v, held);
 }
 
+float write_stiffness_strain_factor(Report& rp, const StrainFactorWords& words, const StrainFactorOperands& o,
+                                    const StrainFactorLines& held, const NoTensionLines& none) {
+  if (strain_factor(o.ftk, o.rte, o.ss, sheet_share(o.Af, o.As))) return write_strain_factor(rp, words, o, held);
+  if (none.book) rp.book(none.book);
+  if (none.result) rp.result(none.result);
+  return kNoTensionStiffnessFactor;
+}
+
 bool no_crack(Report& rp, float ssk) {
   if (ssk > 0.0f) return false;
   rp.book(R"($\sigma_{sk}\leq0$,\ 受拉钢筋未受拉,\ 不出现裂缝\\[9pt])");

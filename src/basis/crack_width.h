@@ -72,6 +72,26 @@ inline constexpr StrainFactorWords kStrainFactorSq{
 float write_strain_factor(Report& rp, const StrainFactorWords& words, const StrainFactorOperands& o,
                           const StrainFactorLines& held = {});
 
+// The lines that say the tension bars carry no stress and the stiffness
+// takes psi = 1.0 (write_stiffness_strain_factor); nullptr: no line.
+struct NoTensionLines {
+  const char* book = R"($\sigma_{sq}\leq0$,\ 受拉钢筋未受拉,\ 刚度计算取$\psi=1.0$\\[9pt])";
+  const char* result = " σsq≤0, 受拉钢筋未受拉, 刚度计算取ψ=1.0";
+};
+
+// psi of the short-term stiffness Bs (GB50010-2010 7.2.3-1, where it stands
+// in the denominator 1.15 psi + 0.2 + 6 alpha_E rho/(1 + 3.5 gamma'f)):
+// with the bars in tension psi by 7.1.2-2 held to 0.2 .. 1.0, as
+// write_strain_factor writes it. 7.1.2's psi needs a tension stress; where
+// the bars carry none (sigma_s <= 0 N/mm2: no moment) the stiffness takes
+// the upper limit psi = 1.0, the least stiffness and the larger deflection:
+// the crack-width checks' 0.2 (write_strain_factor) would make the member
+// stiffer, the unsafe side. Without a tension stress it writes the `none`
+// lines (no formula line) and returns 1.0.
+inline constexpr float kNoTensionStiffnessFactor = 1.0f;
+float write_stiffness_strain_factor(Report& rp, const StrainFactorWords& words, const StrainFactorOperands& o,
+                                    const StrainFactorLines& held = {}, const NoTensionLines& none = {});
+
 // A tension-bar stress sigma_sk (N/mm2) of zero or less under the
 // characteristic load: the bars are not in tension and the member does not
 // crack, so there is no crack width to compute (GB50010-2010 7.1.2 is for

@@ -94,10 +94,11 @@ void write_below_twice_cover(Report& rp, float x, int a_sp) {
   }
 }
 
-std::string below_twice_cover_brief(float x, int a_sp) {
+std::string below_twice_cover_brief(float x, int a_sp, bool book) {
   const std::string twice = Ifit(2LL * a_sp, 1);
-  if (x > 0.0f) return "x=" + Ffit(x, 3, 1) + "<2a'=" + twice + "mm";
-  return "x<2a'=" + twice + "mm";
+  const char* const bound = book ? "<2a^,=" : "<2a'=";
+  if (x > 0.0f) return "x=" + Ffit(x, 3, 1) + bound + twice + "mm";
+  return "x" + std::string(bound) + twice + "mm";
 }
 
 void write_depth_held(Report& rp, float x, float limit, const std::string& name,

@@ -61,8 +61,9 @@ std::string over_reinforced_after(Report& rp, float Mu, float Mu0, bool top_stee
 // result file. A zone of no positive depth (the compression bars alone
 // outweigh the tension) is named by the bound alone, never by a negative x.
 void write_below_twice_cover(Report& rp, float x, int a_sp);
-// The same branch for the status line: "x=52.4<2a'=80mm" or "x<2a'=80mm".
-std::string below_twice_cover_brief(float x, int a_sp);
+// The same branch for the status line: "x=52.4<2a'=80mm" or "x<2a'=80mm";
+// in a book's line (`book`, math mode) "x=52.4<2a^,=80mm".
+std::string below_twice_cover_brief(float x, int a_sp, bool book = false);
 
 // A zone held at its limit x shallower than 2a's: the compression bars at
 // their plane-section stress sp (branches::held_zone_compression_stress),

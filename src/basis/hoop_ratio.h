@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "basis/bars.h"
 #include "platform/report.h"
 
 namespace qov::basis {
@@ -12,12 +13,13 @@ namespace qov::basis {
 // asks of a seismic column's core): the legs of one layer, of total length
 // L (mm; n ly + m lx in a rectangular core, the hoop and its ties in a
 // circular one), each a bar of diameter d (mm; pi d^2 / 4 with pi as
-// 3.1416), over the core Acor (mm2) times the spacing s (mm). A fraction,
-// worked in the precision of the arguments (float in the wrapped columns,
-// double in the enlarged one) and in the order written.
+// 3.1416, kBarPi), over the core Acor (mm2) times the spacing s (mm). A
+// fraction, worked in the precision of the arguments (float in the wrapped
+// columns and the joint cores, double in the enlarged one) and in the order
+// written.
 template <class T>
 T hoop_volume_ratio(T legs, T d, T Acor, T s) {
-  return legs * d * d * static_cast<T>(3.1416) / (static_cast<T>(4) * Acor * s);
+  return legs * d * d * static_cast<T>(kBarPi) / (static_cast<T>(4) * Acor * s);
 }
 
 namespace lines {

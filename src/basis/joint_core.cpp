@@ -10,6 +10,7 @@
 #include <string>
 
 #include "basis/bars.h"
+#include "basis/hoop_ratio.h"
 #include "basis/kernel_lines.h"
 #include "basis/output_limits.h"
 
@@ -20,16 +21,16 @@ using lines::I;
 
 namespace {
 
-// The ratio of a circular core with the inner ties of k core diameters.
+// The ratio of a circular core with the inner ties of k core diameters
+// (hoop_volume_ratio, GB50010-2010 6.6.3-2).
 float circular_ratio(int d, float D, float c, float s, float k) {
   const float dc = D - 2.0f * c;
   // A core of no size or no spacing holds no ratio (defined as 0).
   if (dc <= 0.0f || s <= 0.0f) return 0.0f;
   const float dd = d == 7 ? 6.5f : static_cast<float>(d);
-  const float A1 = static_cast<float>(bar_area_of(dd));
   const float Acor = 0.7854f * dc * dc;
   const float L = 3.1416f * (dc + 10.0f) + k * dc;  // hoop and inner ties of one layer
-  return A1 * L / (Acor * s);
+  return hoop_volume_ratio(L, dd, Acor, s);
 }
 
 // Leg count of the bands of KFDNDL and GETGAM.

@@ -115,9 +115,10 @@ Capacity capacity_with_records(Report& rp, const PerpendicularColumn& c, const T
   };
   std::vector<Term> terms;
   const double psi = concrete_factor(c), fc0 = confined ? static_cast<double>(c.fc) : t.fc0;
+  const bool plain = c.plain_bars;
   terms.push_back({std::string(frame ? "ψsc×" : "") + (confined ? "Fcc×" : "Fc0×") + (bars.net ? "(Ac0-As0)" : "Ac0"),
                    std::string(frame ? R"(\psi_{sc})" : "") + (confined ? "f_{cc}" : "f_{c0}") +
-                       (bars.net ? "(A_{c0}-A^,_{s0})" : "A_{c0}"),
+                       (bars.net ? (plain ? "(A_{c0}-A^,_s)" : "(A_{c0}-A^,_{s0})") : "A_{c0}"),
                    (frame ? F(psi, 4, 2) + R"(\times)" : std::string()) +
                        (confined ? Fstr(c.fc, 5, 2) : Fstr(t.fc0, 4, 1)) + R"(\times)" + acn,
                    psi * fc0 * Acn});
@@ -125,7 +126,7 @@ Capacity capacity_with_records(Report& rp, const PerpendicularColumn& c, const T
     terms.push_back({"αcFc×Azh", R"(\alpha_cf_cA_{zh})",
                      F(c.alpha, 3, 1) + R"(\times)" + Fstr(c.fc, 4, 1) + R"(\times)" + F(c.Ac, 9, 0),
                      static_cast<double>(c.alpha) * c.fc * c.Ac});
-  terms.push_back({"Fy0×As0", "f^,_{y0}A^,_{s0}", F(t.fy0, 4, 0) + R"(\times)" + F(As0, 9, 1), t.fy0 * As0});
+  terms.push_back({"Fy0×As0", plain ? "f^,_yA^,_s" : "f^,_{y0}A^,_{s0}", F(t.fy0, 4, 0) + R"(\times)" + F(As0, 9, 1), t.fy0 * As0});
   if (const double alpha = added_factor(c); alpha > 0)
     terms.push_back({frame ? "αa×Fa×Aa" : "0.9Fy×Ap", frame ? R"(\alpha_af^,_aA^,_a)" : R"(\beta_2f^,_{py}A^,_p)",
                      F(alpha, 3, 1) + R"(\times)" + F(t.fy, 4, 0) + R"(\times)" + F(Asp, 9, 1), alpha * t.fy * Asp});
@@ -277,6 +278,13 @@ bool existing_carries_across(Report& rp, const PerpendicularColumn& c, double As
 
 bool existing_carries_across(Report& rp, int b, int h, int lc, int fcu0, float fy0, double As0_total, double N) {
   return existing_carries_across(rp, existing_across_column(b, h, lc, fcu0, fy0), As0_total, N);
+}
+
+void write_in_plane_only(Report& rp, float Mu0, float M, const InPlaneOnlyWords& w) {
+  rp.book({R"(原柱压弯承载力$)", w.Mu_tex, "=", w.fit_book ? Ffit(Mu0, 7, 2) : F(Mu0, 12, 2), R"(kN\bullet m\geq )",
+           w.M_tex, "=", F(M, 12, 2), R"(kN\bullet m$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ )", w.verdict, R"(\\)"});
+  rp.result({" 原柱压弯承载力", w.Mu, "=", F(Mu0, 12, 2), "kN·m≥", w.M, "=", F(M, 12, 2),
+             "kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, ", w.verdict});
 }
 
 namespace lines {

@@ -28,6 +28,9 @@
 // column alone (existing_capacity_across): 116/117, 204, 403, 409, 510, 805
 // and 418 on a square column; on a circular column, 418 (a round column in
 // its tube), 120 and 514.
+// Where that column carries its moment in the bending plane but not N
+// across it, 403, 409, 418, 510 and 805 say so by one writer
+// (write_in_plane_only).
 #pragma once
 #include <string>
 
@@ -59,6 +62,11 @@ struct PerpendicularColumn {
   AxialAddition added = AxialAddition::Jacket;
   float psi_sc = 1.0f, alpha = 0.9f;  // steel frame (8.2.1); alpha also of a strut
   bool circle = false;                 // a circular column of diameter b
+  // The names the caller's book gives the existing bars (as BarNames of
+  // basis/bar_names.h says them): A'_{s0} at f'_{y0}, or, `plain_bars`,
+  // A'_s at f'_y where its input block names them so (a wrapped column,
+  // 515; not a jacket, whose new bars are A'_s at f'_y).
+  bool plain_bars = false;
 };
 
 // psi_sc of an outer-bonded steel frame, GB50367-2013 8.2.1: the frame's
@@ -119,6 +127,24 @@ double existing_capacity_across(Report& rp, int b, int h, int lc, int fcu0, floa
 // (or "原构件承载力足够", "不需要加固") only where this holds as well.
 bool existing_carries_across(Report& rp, const PerpendicularColumn& c, double As0_total, double N);
 bool existing_carries_across(Report& rp, int b, int h, int lc, int fcu0, float fy0, double As0_total, double N);
+
+// The words of a design whose existing column carries its moment in the
+// bending plane (Mu0 >= M) but not N across it (existing_carries_across
+// false): the capacity's and the moment's symbols in the book (TeX) and the
+// result file, and what the design says (需要加固, or 不能用此法加固 where its
+// layer adds nothing across the plane); `fit_book`: Mu0 in the book in the
+// places it needs from seven (F12.2 otherwise, as in the result file).
+struct InPlaneOnlyWords {
+  const char* Mu_tex = "M_{u0}";
+  const char* Mu = "Mu0";
+  const char* M_tex = "M";
+  const char* M = "M";
+  const char* verdict = "需要加固！";
+  bool fit_book = false;
+};
+// That pair of lines in both files, Mu0 and M in kN m:
+// "原柱压弯承载力Mu0=...kN·m≥M=...kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！".
+void write_in_plane_only(Report& rp, float Mu0, float M, const InPlaneOnlyWords& w = {});
 
 namespace lines {
 // The numbers of the capacity of a jacketed column, GB50367-2013 (5.3.1),

@@ -72,11 +72,12 @@ void DEFLE(Report& rp, const int& b, const int& h, const int& a_s, const int& gr
 
   // 4. Strain-distribution coefficient, 0.2 <= psi <= 1.0, in the book
   // before it is held (the result file prints it in the moment's line).
-  // Without a moment the bar stress is 0 and the quotient has no value: psi
-  // is 0.2.
+  // Without a moment the bar stress is 0 and the stiffness takes psi = 1.0
+  // (write_stiffness_strain_factor).
   constexpr StrainFactorWords kBookOnly{.book = {kStrainFactorSq.book[0]}};
-  const float psi = write_strain_factor(rp, kBookOnly, {.ftk = ftk, .rte = rte, .ss = ssq},
-                                        {.below_result = nullptr, .above_result = nullptr});
+  const float psi = write_stiffness_strain_factor(rp, kBookOnly, {.ftk = ftk, .rte = rte, .ss = ssq},
+                                                  {.below_result = nullptr, .above_result = nullptr},
+                                                  {.result = nullptr});
   rp.result({" ", moment, "=", F(Mq, 8, 2), "kN·m; σsq=", F(ssq, 9, 2), "MPa; ψ=", F(psi, 9, 4)});
 
   // 5. Compression flange: gamma'f with h'f not above 0.2 h0; a flange of

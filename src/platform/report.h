@@ -126,6 +126,12 @@ class MemoryReport : public Report {
   const std::vector<std::string>& result_records() const { return result_sink.records; }
   const std::vector<std::string>& book_records() const { return book_sink.records; }
   std::string last_status() const { return statuses.empty() ? std::string() : statuses.back(); }
+  // The records kept, written to `to` in their order: a step worked before
+  // the lines that must stand ahead of it are known.
+  void write_records_to(Report& to) const {
+    for (const std::string& r : result_records()) to.result(r);
+    for (const std::string& b : book_records()) to.book(b);
+  }
 };
 
 }  // namespace qov

@@ -171,4 +171,51 @@ TEST_F(CrackWidth, StrainFactorLinesGiveTheirValue) {
   EXPECT_FALSE(qov::basis::strain_factor(2.01f, 0.02f, -5.0f).has_value());
 }
 
+// The stiffness's psi (GB50010-2010 7.2.3-1): with the bars in tension the
+// crack-width psi held to 0.2 .. 1.0 (the same lines); with no tension stress
+// (no moment, or one that does not load the bars) 1.0, the least stiffness,
+// where the crack-width checks take 0.2. C30: 0.65 ftk = 1.3065.
+TEST_F(CrackWidth, StiffnessTakesPsiOneWithoutTension) {
+  using qov::basis::write_stiffness_strain_factor;
+  struct Case {
+    const char* what;
+    float ss, taken;
+    std::vector<std::string> result, book;
+  };
+  const Case cases[] = {
+      // rho_te 0.02, sigma_sq 200: psi = 1.1 - 1.3065/4.0 = 1.1 - 0.326625 = 0.773375.
+      {"bars in tension",
+       200.0f,
+       0.773375f,
+       {" ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×2.01/(0.02000×200.0)=   0.7734"},
+       {R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{2.01}{0.02000\times200.0}=   0.7734$\\[9pt])"}},
+      // sigma_sq 20: 1.1 - 1.3065/0.4 = -2.1663, held at 0.2 as for a crack.
+      {"small tension",
+       20.0f,
+       0.2f,
+       {" ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×2.01/(0.02000× 20.0)=  -2.1663", " ψ<0.2, 取 ψ=0.2"},
+       {R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{2.01}{0.02000\times 20.0}=  -2.1663$\\[9pt])",
+        R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])"}},
+      {"no stress",
+       0.0f,
+       1.0f,
+       {" σsq≤0, 受拉钢筋未受拉, 刚度计算取ψ=1.0"},
+       {R"($\sigma_{sq}\leq0$,\ 受拉钢筋未受拉,\ 刚度计算取$\psi=1.0$\\[9pt])"}},
+      {"compression", -15.0f, 1.0f, {" σsq≤0, 受拉钢筋未受拉, 刚度计算取ψ=1.0"}, {R"($\sigma_{sq}\leq0$,\ 受拉钢筋未受拉,\ 刚度计算取$\psi=1.0$\\[9pt])"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_NEAR(write_stiffness_strain_factor(rp, qov::basis::kStrainFactorSq, {.ftk = 2.01f, .rte = 0.02f, .ss = c.ss}),
+                c.taken, 2e-6f);
+    EXPECT_EQ(r8(), c.result);
+    EXPECT_EQ(b9(), c.book);
+  }
+  // Lines left out where a caller prints psi in its own line.
+  EXPECT_EQ(write_stiffness_strain_factor(rp, qov::basis::kStrainFactorSq, {.ftk = 2.01f, .rte = 0.02f}, {},
+                                          {.result = nullptr}),
+            1.0f);
+  EXPECT_TRUE(r8().empty());
+  EXPECT_EQ(b9().size(), 1u);
+}
+
 }  // namespace

@@ -100,9 +100,10 @@ TEST_F(RCENM_, TheCallersNamesForTheExistingBars) {
   EXPECT_NEAR(cap / 1.0e6f, kCompression[0].capacity, 2e-5f * kCompression[0].capacity + 1e-4f);
   const Lines b = b9(), r = r8();
   ASSERT_EQ(b.size(), 24u);
-  EXPECT_EQ(b[7], R"($N_b=\alpha_1f_cbh_0\xi_b+f_{y0}(A^,_{s0}-A_{s0})$\\[9pt])");
-  EXPECT_EQ(b[11], R"($x=\frac{N-f^,_{y0}A^,_{s0}+f_{y0}A_{s0}}{\alpha_1f_cb}=\frac{)");
-  EXPECT_EQ(b[16], R"($e=\frac{\alpha_1f_c b x(h_0-0.5x)+f^,_{y0}A^,_{s0}(h_0-a^,_s)}{N}$\\[9pt])");
+  // (and the existing concrete f_{c0}, as the callers' own lines name it)
+  EXPECT_EQ(b[7], R"($N_b=\alpha_1f_{c0}bh_0\xi_b+f_{y0}(A^,_{s0}-A_{s0})$\\[9pt])");
+  EXPECT_EQ(b[11], R"($x=\frac{N-f^,_{y0}A^,_{s0}+f_{y0}A_{s0}}{\alpha_1f_{c0}b}=\frac{)");
+  EXPECT_EQ(b[16], R"($e=\frac{\alpha_1f_{c0} b x(h_0-0.5x)+f^,_{y0}A^,_{s0}(h_0-a^,_s)}{N}$\\[9pt])");
   ASSERT_EQ(r.size(), 7u);
   EXPECT_EQ(r[0], " b=  400.; h=  500.; a= 40mm; C30; Fy0=360.MPa; As0= 1256.0; A\"s0= 1256.0mm^2");
   EXPECT_EQ(r[3], " x=(N-F\"y0×A\"s0+Fy0×As0)/(α1×Fcb)");
@@ -366,6 +367,15 @@ TEST_F(RCRSLC_, TheCallersNamesForTheExistingBars) {
   ASSERT_EQ(b.size(), 9u);
   EXPECT_EQ(b[6], R"($N_u=\frac{f_{y0}A^,_{s0}(h_0-a_s)}{e}=\frac{360.\times  628.0\times( 460- 40)}{  170.0}=  558.55kN$\\[9pt])");
   EXPECT_EQ(b[7], R"($N_{u1}=\frac{f_{y0}A_{s0}(h_0-a_s)}{e^,}=\frac{360.\times 1256.0\times( 460- 40)}{  250.0}=  759.63kN$\\[9pt])");
+
+  // The large eccentricity's factor c and capacity name the existing
+  // concrete f_{c0} as they substitute it (14.3, C30); the numbers as in
+  // LargeEccentricTensionLines (c = 0.9788, Nu = 465.26 kN).
+  run(kTension[3], 400, BarNames::existing0);
+  const Lines large = b9();
+  ASSERT_EQ(large.size(), 12u);
+  EXPECT_EQ(large[6], R"($\xi=(1+\frac{e}{h_0})-\sqrt{(1+\frac{e}{h_0})^2-c},\ c=\frac{2(f_{y0}A_{s0}e-f^,_{y0}A^,_{s0}e^,)}{\alpha_1f_{c0}bh^2_0}$\\[9pt])");
+  EXPECT_EQ(large[11], R"($N_u=f_{y0}A_{s0}-f^,_{y0}A^,_{s0}-\alpha_1f_{c0}b\xi h_0=360.\times 3000.0-360.\times  402.0-1.00\times14.3\times 300\times0.238\times 460=  465.26kN$\\[9pt])");
 }
 
 TEST_F(RCRSLC_, SmallEccentricTensionLines) {

@@ -355,9 +355,10 @@ TEST(BooksOnThePageSupport, FindsTheLineABoxComesFrom) {
 //    (727.3 + 428213.5) / 2389200 = 17.95 %, on the line after the fraction.
 //  - 413, a beam whose angles give a five-term numerator of seven-digit
 //    areas: x0 and x1 were 11.7 and 36.3 pt past it; the numerator in two
-//    rows, x1 = (0 + 360 x 78206.1 - 360 x 56180.5 - 205 x 349.3 - 13.0 x
-//    5539 x 12) / (13.0 x 115) = (28154196 - 20224980 - 71607 - 864084) /
-//    1495 = 6993525 / 1495 = 4677.9 mm.
+//    rows (its terms in the order of the formula, the overhang after the
+//    existing bars), x1 = (0 + 360 x 78206.1 - 13.0 x 5539 x 12 - 360 x
+//    56180.5 - 205 x 349.3) / (13.0 x 115) = (28154196 - 864084 - 20224980
+//    - 71607) / 1495 = 6993525 / 1495 = 4677.9 mm (on the line after it).
 TEST(BooksOnThePage, FormulasWhoseNumbersOutrunTheLineAreBroken) {
   struct Case {
     int code;
@@ -371,8 +372,8 @@ TEST(BooksOnThePage, FormulasWhoseNumbersOutrunTheLineAreBroken) {
        "check 1060 1\nchoose 1037 1\nchoose 1040 1\nchoose 1035 16\nchoose 1036 4\nchoose 1039 83\n"
        "set 1089 115\nset 1119 3399\nset 1007 78206.1\nset 1059 5654\nset 1042 999\nset 1021 349.3\n"
        "set 1090 12\nset 1017 7211.61\nset 1057 521\nset 1015 56180.5\n",
-       "-205.\\times    349.3\\\\-1.00\\times13.0\\times(5654- 115)\\times  12\\end{array}}{1.00\\times13.0\\times "
-       "115}= 4677.9mm$\\\\[9pt]"},
+       "$x_1=\\frac{\\begin{array}{l} 0.00\\times205.\\times  20100.0+360.\\times  78206.1-1.00\\times13.0\\times(5654- "
+       "115)\\times  12-360.\\times  56180.5\\\\-205.\\times    349.3\\end{array}}{1.00\\times13.0\\times 115}$\\\\[9pt]"},
   };
   for (const Case& c : cases) {
     const std::string script =

@@ -4,10 +4,15 @@
 // the book prints them.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "e2e/design_check_support.h"
 #include "e2e/e2e_support.h"
+#include "e2e/type_members.h"
+#include "shell/types.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::Outcome;
@@ -114,3 +119,135 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SymbolCase>& info) { return "Code" + std::to_string(info.param.code); });
 
 }  // namespace
+
+// One name for the existing bars through a book. The input block names the
+// existing tension bars (A_s or A_{s0}); a book that gives no new bars (its
+// strengthening is a plate, a sheet or a mesh) names the existing bars and
+// their strength so in every line: A_s, A'_s at f_y, f'_y, or A_{s0},
+// A'_{s0} at f_{y0}, f'_{y0}, never the other family. (A book with new bars,
+// "加固用钢筋", names those with the other family and is read by hand: its
+// members are pinned in their types' tests.) Braces are no name: A_{s} is
+// A_s. The faults, one per line that names the other family.
+namespace {
+
+std::string without_plain_braces(std::string s) {
+  for (const auto& [from, to] : {std::pair<const char*, const char*>{"A_{s}", "A_s"}, {"A^,_{s}", "A^,_s"},
+                                 {"f_{y}", "f_y"}, {"f^,_{y}", "f^,_y"}}) {
+    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at)) s.replace(at, std::strlen(from), to);
+  }
+  return s;
+}
+
+// Whether `line` holds `name` as a whole symbol (A_s not the head of A_sa's
+// "A_{s0}", which starts "A_{"; a letter after it is the formula's next
+// symbol: "A_sa" is A_s times a).
+bool names(const std::string& line, const std::string& name) {
+  for (std::size_t at = line.find(name); at != std::string::npos; at = line.find(name, at + 1)) {
+    const std::size_t end = at + name.size();
+    if (end < line.size() && (line[end] == '{' || line[end] == '_')) continue;
+    return true;
+  }
+  return false;
+}
+
+// Whether the reading below applies to a book: one that gives no new bars
+// and whose input block names the existing tension bars.
+bool read_for_bar_family(const std::string& tex) {
+  const std::string book = without_plain_braces(tex);
+  if (book.find("加固用钢筋") != std::string::npos || book.find("新增钢筋") != std::string::npos) return false;
+  return book.find("$A_s=") != std::string::npos || book.find("$A_{s0}=") != std::string::npos;
+}
+
+std::vector<std::string> bar_family_faults(const std::string& tex) {
+  std::vector<std::string> out;
+  if (!read_for_bar_family(tex)) return out;
+  const std::string book = without_plain_braces(tex);
+  const std::size_t plain = book.find("$A_s="), zero = book.find("$A_{s0}=");
+  const bool existing0 = zero < plain;
+  const std::vector<std::string> other =
+      existing0 ? std::vector<std::string>{"A_s", "A^,_s", "f_y", "f^,_y"}
+                : std::vector<std::string>{"A_{s0}", "A^,_{s0}", "f_{y0}", "f^,_{y0}"};
+  for (const std::string& line : qov::e2e::lines_of(book)) {
+    for (const std::string& name : other) {
+      if (!names(line, name)) continue;
+      out.push_back(name + ": " + line);
+      break;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(OneSymbolSupport, FindsABookWhoseExistingBarsChangeTheirName) {
+  struct Case {
+    const char* what;
+    std::string tex;
+    std::size_t faults;
+  };
+  const std::vector<Case> cases = {
+      {"A_{s0} throughout",
+       "\\>受拉钢筋截面积：\\ $A_{s0}= 1473.0mm^2$\\\\\n"
+       "$x=\\frac{f_{y0}A_{s0}-f^,_{y0}A^,_{s0}}{\\alpha_1f_{c0}b}$\\\\[9pt]\n",
+       0},
+      {"A_s throughout, braces no name",
+       "\\>受拉钢筋截面积：\\ $A_s= 1140.0mm^2$\\\\\n"
+       "$x=\\frac{f_yA_s-f^,_yA^,_s}{\\alpha_{10}f_{c0}b}$\\\\[9pt]\n"
+       "$N_p=\\sigma_{l3}A_{s}$\\\\[9pt]\n$f_{y}=f^,_{y}=300.N/mm^2$\\\\\n",
+       0},
+      // the existing capacity's lines under the plain names after the input
+      // block's A_{s0}: each such line once
+      {"A_{s0}, then A_s in the existing capacity",
+       "\\>受拉钢筋截面积：\\ $A_{s0}= 1256.0mm^2$\\\\\n"
+       "$N_b=\\alpha_1f_cbh_0\\xi_b+f_y(A^,_s-A_s)$\\\\[9pt]\n"
+       "$x=\\frac{f_{y0}A_{s0}}{\\alpha_1f_{c0}b}$\\\\[9pt]\n"
+       "$M_{u0}=f_yA_sa$\\\\[9pt]\n",
+       2},
+      {"A_s, then f_{y0}A_{s0}",
+       "\\>受拉钢筋截面积：\\ $A_s= 1140.0mm^2$\\\\\n"
+       "$A_{fe}=\\frac{M-f_{y0}A_{s0}(h_0-a^,)}{\\psi_ff_f(h-a^,)}$\\\\[9pt]\n",
+       1},
+      // sigma_{s0} and E_{s0} are no bar area: none
+      {"stresses and moduli", "$A_s= 1140.0mm^2$\\\\\n$\\sigma_{s0}=\\frac{M_{0k}}{0.87A_sh_0}$, E_{s0}\\\\\n", 0},
+      // new bars: read by hand
+      {"new bars", "$A_{s0}= 942.0mm^2$\\\\\n加固用钢筋抗拉、抗压强度$f_y=f^,_y=360.N/mm^2$\\\\\n$A_s=307.9mm^2$\n", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(bar_family_faults(c.tex).size(), c.faults) << c.what;
+}
+
+// The types whose books give no new bars, each on its own test's member and
+// members drawn about it (qov::e2e::type_members): the bonded plates and
+// angles on beams and columns (403, 405, 406, 409, 410, 413, 416) and the
+// sheets on eccentric members (510 to 513) under A_{s0}; the sheets, ropes
+// and meshes on beams (501, 502, 518, 520, 522, 601, 1101, 1102) and the
+// wrapped columns (507, 515) under A_s; and the other strengthening by
+// steel, struts, ties, fibre and mortar layers (301-303, 401-417, 503-521,
+// 602, 801), whichever name their input block gives. A row counts only the
+// books the reading applies to and fails where none does. Not rows: 301-303
+// (their books give new bars, "加固用钢筋"); 401/402, 411/412, 505/506,
+// 508/509, 521, 805/806 and 1102 (no book of their members holds an input
+// line "$A_s=" or "$A_{s0}="); 1101 (the members drawn about its given member
+// have no bars and are refused; its names are pinned in `PrintedSymbols`).
+class OneBarFamily : public testing::TestWithParam<int> {};
+
+TEST_P(OneBarFamily, BookNamesTheExistingBarsOneWay) {
+  const int code = GetParam();
+  const qov::shell::TypeRow& row = *qov::shell::find_type(code);
+  const char* given = qov::e2e::given_member(code);
+  const std::string over = code == 502 ? qov::e2e::kCase502 : given ? given : "";
+  int read = 0;
+  for (const std::string& lines : qov::e2e::type_members(code, over, 4, 7919u * static_cast<unsigned>(code) + 3u,
+                                                         qov::e2e::ties_of(code))) {
+    Session s;
+    const Outcome out = s.run_script(qov::e2e::script_of(code, "set 1029 P1\n" + lines, row.calc_button));
+    ASSERT_EQ(out.status, 0) << out.trace;
+    const std::string book = s.book("P1", code);
+    if (!read_for_bar_family(book)) continue;
+    ++read;
+    for (const std::string& f : bar_family_faults(book)) ADD_FAILURE() << code << " " << f << "\nmember:\n" << lines;
+  }
+  EXPECT_GT(read, 0) << "no book of " << code << " the reading applies to";
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, OneBarFamily, testing::Values(403, 404, 405, 406, 409, 410, 413, 414, 415, 416, 417, 501, 502, 503, 504, 507, 510, 511, 512, 513, 514, 515, 518, 519, 520, 522, 601, 602, 801),
+                         [](const testing::TestParamInfo<int>& info) { return "code" + std::to_string(info.param); });

@@ -414,19 +414,22 @@ TEST(AcrossTheBendingPlane, HpflAndTubeColumnsShortAcrossAreStrengthened) {
     const char* file;
     const char* script;
     std::vector<std::string> result;
+    std::string book;  // the verdict's line (one writer: each type's symbols and widths)
   } cases[] = {
       {805, "P1", "HPFL偏压杆件设计.OUT",
        "open 805\nset 1029 P1\nset 1119 400\nset 1090 500\nset 1057 40\nset 1086 25\nchoose 1035 14\nchoose 1036 4\n"
        "choose 1037 4\nset 1089 30\nset 1007 1140\nset 1042 8000\nset 1015 2550\nset 1017 40\nset 1021 40\n"
        "set 1019 400\ncheck 1060 0\ncheck 1103 0\npress 1113\n",
        {" 垂直于弯矩作用平面: l0/b= 20.00; φ=0.7500; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     2484.54kN",
-        " 原柱压弯承载力Mu0=       87.14kN·m≥M=       40.00kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！"}},
+        " 原柱压弯承载力Mu0=       87.14kN·m≥M=       40.00kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！"},
+       R"(原柱压弯承载力$M_{u0}=  87.14kN\bullet m\geq M=       40.00kN\bullet m$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 需要加固！\\)"},
       {418, "Z418", "钢套管偏压柱加固.OUT",
        "open 418\nset 1029 Z418\nset 1059 400\nset 1086 500\nset 1017 8\nset 1042 10400\nchoose 1051 2\n"
        "choose 1035 18\nchoose 1040 4\nchoose 1036 2\nchoose 1037 2\nset 1007 1964\nset 1015 1700\nset 1019 20\n"
        "set 1021 15\npress 1113\n",
        {" 垂直于弯矩作用平面: l0/b= 26.00; φ=0.6000; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     1617.32kN",
-        " 原柱压弯承载力Mu0=       30.28kN·m≥Mm=       20.00kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！"}},
+        " 原柱压弯承载力Mu0=       30.28kN·m≥Mm=       20.00kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！"},
+       R"(原柱压弯承载力$M_{u0}=       30.28kN\bullet m\geq M_m=       20.00kN\bullet m$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 需要加固！\\)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
@@ -436,6 +439,7 @@ TEST(AcrossTheBendingPlane, HpflAndTubeColumnsShortAcrossAreStrengthened) {
     const std::string file = s.file(c.file);
     expect_in_order(file, c.result);
     EXPECT_EQ(file.find("不必加固"), std::string::npos) << file;
+    expect_in_order(s.book(c.member, c.code), {c.book});
     auto tex = s.typeset(c.member, c.code);
     EXPECT_TRUE(tex.ok) << tex.message;
   }

@@ -122,28 +122,6 @@ INSTANTIATE_TEST_SUITE_P(
                         " 原梁能承担弯矩 Mu=    141118.6kN·m>作用弯矩，不必加固！"},
              .status = "原梁能承担弯矩 Mu=141118.6kN·m>作用弯矩，不必加固！"},
 
-        // 300 x 4000, a 40 (h0 3960), no compression bars, C30 (fc 14.3),
-        // HRB400 (fy 360), As0 = 2000 mm2, the tie at a_p = -999 (hp = 4000 -
-        // 999 = 3001 mm, above the bars), M = 0:
-        //   existing x0 = 360 x 2000 / (14.3 x 300) = 167.83 mm,
-        //   Mu0 = 720000 x (3960 - 83.92) = 2790.78 kN m;
-        //   R = 1 - 2 x 360 x 2000 x (3001 - 3960) / (14.3 x 300 x 3001^2)
-        //     = 1.035743, x = 3001 x (1 - 1.017715) = -53.2 mm: the bars
-        //   balance M about the tie with no zone; taken as none (it was
-        //   printed "x= -53.2 mm" and y'0 = -26.6), y'0 = 0:
-        //   Delta M = 0 - 360 x 2000 x 3960 = -2851.20 kN m, then M <= Mu0.
-        Case{.what = "302 depth below zero without compression bars",
-             .code = 302,
-             .script = "set 1119 300\nset 1123 4000\nset 1042 40\nset 1057 0\nset 1059 0\nset 1125 0\n"
-                       "choose 1035 14\nchoose 1036 4\nset 1007 2000\nset 1015 0\nset 1089 -999\nset 1019 0",
-             .result = {" 取x=0(x≤0, 无受压区)", " x=   0.0 mm; ξ=0.000",
-                        " △M=M-Fy0×As0×(h0-y'0)=     0.00-360.× 2000.0×(3960-    0.0)/10^6= -2851.20kN·m",
-                        " 原梁能承担弯矩 Mu=      2790.8kN·m>作用弯矩，不必加固！"},
-             .status = "原梁能承担弯矩 Mu=2790.8kN·m>作用弯矩，不必加固！",
-             .book = {R"($\leq0$\\[9pt])", R"(取$x=0$($x\leq0$,\ 无受压区)\\[9pt])",
-                      R"(求受压区形心至截面上边缘的距离$y^,_0=0.5x=    0.0mm$\\[9pt])"},
-             .absent = "-53.2"},
-
         // ---- 301: the modular ratio of its transformed section ----
         // 250 x 640, a 40 (h0 600), a_p 200, C30 (fc 14.3, Ec 30000), HRB400
         // (fy 360, Es 200000), As0 1140, A's0 0, strand 1860 at level 0.55

@@ -266,20 +266,21 @@ INSTANTIATE_TEST_SUITE_P(
         // 195000), the anchorage taking up a = 24 mm over l = 3000 mm:
         //   sigma_l1 = 24 / 3000 x 195000 = 1560.00 MPa,
         //   sigma_l2 = 4.90 + 0.02 = 4.92 (kappa 0.004 over 1.493 and 0.007 m),
-        //   sigma_l4 = 0.125 x (0.42 - 0.5) x 823.2 = -8.23,
-        //   sigma_lI = 1560.00 + 4.92 - 8.23 = 1556.69,
-        //   sigma_pe = 823.2 - 1556.7 = -733.5 MPa: no prestress left.
+        //   sigma_l4 = 0 (sigma_con/fptk = 0.42 <= 0.5, GB50010-2010 table
+        //   10.2.1, note),
+        //   sigma_lI = 1560.00 + 4.92 + 0 = 1564.92,
+        //   sigma_pe = 823.2 - 1564.9 = -741.7 MPa: no prestress left.
         // Losses beyond 1000 MPa printed whole before the verdict.
         Case{.what = "303 an anchorage loss of 1560 MPa",
              .code = 303,
              .script = "choose 1035 16\nchoose 1036 1\nchoose 1037 9\nchoose 1039 2\nset 1007 28610.5\nset 1015 99999\n"
                        "set 1019 26602\nset 1021 0.42\nset 1023 278.3\nset 1086 24\nset 1090 14\nset 1120 14",
              .result = {" σl1=(a/l)Es=( 24/  3000)× 195000.=1560.00MPa",
-                        " ④第一批预应力损失σlI=σl1+σl2+σl4=1560.00+  4.92+ -8.23=1556.69MPa",
-                        " 水平拉杆跨中截面的有效预应力σpe=σcon-σl=-733.5MPa"},
+                        " ④第一批预应力损失σlI=σl1+σl2+σl4=1560.00+  4.92+  0.00=1564.92MPa",
+                        " 水平拉杆跨中截面的有效预应力σpe=σcon-σl=-741.7MPa"},
              .status = "预应力损失不小于张拉控制应力，有效预应力σpe≤0，不能计算！",
              .book = {R"($\sigma_{l1}=(a/l)E_p=( 24/   3000)\times 195000.=1560.00MPa$\\[9pt])",
-                      R"($\sigma_{pe}=\sigma_{con}-\sigma_{l}= 823.2-1556.7=-733.5MPa$\\[9pt])"}},
+                      R"($\sigma_{pe}=\sigma_{con}-\sigma_{l}= 823.2-1564.9=-741.7MPa$\\[9pt])"}},
         // 303, a span l0 = 64809 mm with the tendon's supports l2 = 1000 mm
         // apart: the inclined part runs l1 = (64809 - 1000) / 2 = 31904 mm.
         Case{.what = "303 l1 of 31.9 m",
@@ -387,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(
              //   = (418961029 - 58288680) / 369 = 977432, 488715.9 a face,
              //   which the design takes.
              .status = "小偏心受压, 需角钢Aa=A\"a=488715.9mm^2(垂直于弯矩作用平面控制)",
-             .book = {R"($N>N_0=\alpha_1f_cbh+f^,_y(A_s+A^,_s)=    58288.68kN$,\ 原柱不能承受此轴力,\ 取$M_{u0}=0$\\[9pt])",
+             .book = {R"($N>N_0=\alpha_1f_{c0}bh+f^,_{y0}(A_{s0}+A^,_{s0})=    58288.68kN$,\ 原柱不能承受此轴力,\ 取$M_{u0}=0$\\[9pt])",
                       R"($x=\xi h_{01}=1.030\times9959=10253.4mm$\\[9pt])",
                       R"($x=10253.4mm>h=9999mm$,\ 截面全部受压,\ 取$x=h=9999mm$\\[9pt])",
                       R"($=\frac{  71642336.\times 4397.2-1.00\times14.30\times 400\times9999.0\times(9054-9999.0/2)}{0.9\times410.\times(9054-945)}$\\[9pt])"}},

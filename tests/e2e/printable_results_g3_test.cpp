@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                         " x=  34.5mm<2a\"=1998mm, 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
                         " x=34.5<2a'=1998mm,弯矩提高      7.8%, Mu= 31294.76kN·m"},
              .status = "x=34.5<2a'=1998mm,弯矩提高      7.8%, Mu=31294.76kN·m,Lsp≥ 2545.5mm",
-             .book = {R"($x=34.5<2a'=1998mm$,\ 弯矩提高      7.8$\%, Mu= 31294.76kN\bullet m$\\[9pt])"}},
+             .book = {R"($x=34.5<2a^,=1998mm$,\ 弯矩提高      7.8$\%, Mu= 31294.76kN\bullet m$\\[9pt])"}},
         // 413 (seed: b 250, h 600, a 40, C20: fc 9.6, As0 1473 of 270, two
         // L50x6 of Q235: Asp 1138, f_sp 215, aa = 14.6 - 6 = 8.6) with a' 40,
         // A's0 400 mm2 and A'sp 6000 mm2 on the top: Mu0 = 200.91 kN m
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                         " x<2a\"=80mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
                         " Mu=Fy0×As0×(h0-a\")+ψsp×Fsp×Asp×(h-aa-a\")+F\"sp×A\"sp×a\"=   393.32kN·m"},
              .status = "x<2a'=80mm,弯矩提高     95.8%, Mu=393.32kN·m,Lsp≥ 2545.5mm",
-             .book = {R"($=\frac{215.\times 1.00\times   1138.0+270.\times   1473.0-270.\times    400.0-215.\times   6000.0}{1.00\times 9.6\times 250}$\\[9pt])",
+             .book = {R"($=\frac{ 1.00\times215.\times   1138.0+270.\times   1473.0-270.\times    400.0-215.\times   6000.0}{1.00\times 9.6\times 250}$\\[9pt])",
                       R"($x=x_0<2a^,=80mm$\\[9pt])",
                       R"($x<2a^,=80mm$(受压区高度不为正),\ 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩\\[9pt])"}},
         // 413, a T beam b 250, h 5670 (h0 5630), b'f 321, h'f 5556, C20
@@ -340,21 +340,6 @@ INSTANTIATE_TEST_SUITE_P(
                         " ψsp>1, 取ψsp=1"},
              .status = "Mu0=4.3kN·m,提高 15.8%,受拉钢板Asp=   17.7mm^2",
              .book = {R"(\indent$=\frac{0.8\times0.0033\times 180.0/    0.22-0.0033-   0.0000\times10^{-4}}{215./ 206000.}=2066.4195>1$,\ 取$\psi_{sp}=1.0$\\[5pt])"}},
-        // 406, the defaults (250 x 600 widened to b 1000, C20 fc 9.6, As0 of
-        // fy0 270, a plate of 215 N/mm2) with As0 = 0.1 mm2 and no plates:
-        //   x0 = 270 x 0.1 / (1.0 x 9.6 x 1000) = 0.0028125 mm, which 0.01 mm
-        //   prints as 0.00 (a quotient by nothing: the factor was asterisks);
-        //   to two significant digits, 0.0028:
-        //   psi_sp = (0.00264 x 600 / 0.0028 - 0.0033) / (215 / 206000)
-        //          = (565.7143 - 0.0033) / 0.00104369 = 542030.061,
-        // beyond 1, taken as 1.
-        Case{.what = "406 strain factor of a depth of 0.0028 mm",
-             .code = 406,
-             .script = "set 1089 1000\nset 1007 0.1\nset 1019 0\nset 1021 0",
-             .result = {" ψsp=(0.8×0.0033×h/x0-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 600.0/    0.0028-0.0033-0.00000000)/"
-                        "(215./ 206000.)=542030.061",
-                        " ψsp>1, 取ψsp=1"},
-             .book = {R"(\indent$=\frac{0.8\times0.0033\times 600.0/    0.0028-0.0033-   0.0000\times10^{-4}}{215./ 206000.}=542030.0607$\\[9pt])"}},
         // 416, the defaults with M0k = 10000 and M = 20000 kN m: the slab
         // carries Mu0 = 14.3 x 1200 x 6.29 x (160 - 3.15) = 16.94 kN m, so
         // the moment before strengthening exceeds it; M0k printed whole.

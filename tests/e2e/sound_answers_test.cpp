@@ -802,7 +802,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1039 73\nradio 1112\nset 1021 3131.96118",
              .result = {" 由式(9.2.3-2)与式(9.2.3-3)联立求解，得x=  397.0mm, ψsp= 0.471",
                         " x=    274.2mm,弯矩提高    210.6%, Mu=   589.34kN·m"},
-             .book = {R"($x_1=\frac{205.\times 0.00\times  12392.0+270.\times   1473.0-270.\times      0.0-205.\times   3132.0}{1.00\times 9.6\times 250}\leq0$\\[9pt])",
+             .book = {R"($x_1=\frac{ 0.00\times205.\times  12392.0+270.\times   1473.0-270.\times      0.0-205.\times   3132.0}{1.00\times 9.6\times 250}\leq0$\\[9pt])",
                       R"(由式(9.2.3-2)与式(9.2.3-3)联立求解，得$x=  397.0mm,\ \psi_{sp}= 0.471$\\[9pt])"},
              .absent = "受压区钢材过多"},
         // 413 from its fill seed with angles L50x6 (Asp 1138) and 8044.6 mm2
@@ -837,7 +837,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1039 73\nradio 1112\nset 1021 3131.96118\nset 1057 40\nset 1015 300",
              .result = {" 由式(9.2.3-2)与式(9.2.3-3)联立求解，得x=  393.9mm, ψsp= 0.500",
                         " x=    274.2mm,弯矩提高    219.6%, Mu=   634.70kN·m"},
-             .book = {R"($x_1=\frac{205.\times 0.00\times  12392.0+270.\times   1473.0-270.\times    300.0-205.\times   3132.0}{1.00\times 9.6\times 250}<2a^,=80mm$\\[9pt])",
+             .book = {R"($x_1=\frac{ 0.00\times205.\times  12392.0+270.\times   1473.0-270.\times    300.0-205.\times   3132.0}{1.00\times 9.6\times 250}<2a^,=80mm$\\[9pt])",
                       R"(由式(9.2.3-2)与式(9.2.3-3)联立求解，得$x=  393.9mm\geq2a^,,\ \psi_{sp}= 0.500$\\[9pt])"},
              .absent = "受压区钢材过多"},
         // 406 from its fill seed with a' = 0 and the compression-face plate of

@@ -389,7 +389,24 @@ TEST(Type116, ExistingColumnShortAcrossItsBendingPlaneIsStrengthened) {
   });
   EXPECT_EQ(r.statuses().back(), "x=344.1mm, As按构造配筋=307.9mm^2");
   EXPECT_EQ(s.file(kResult).find("不必加固"), std::string::npos);
+  // The existing column's own lines name its bars and concrete as the rest
+  // of the book does (A_s, A'_s are the new bars here, A_s = 307.9 below):
+  //   Nb = 1.00 x 11.9 x 300 x 560 x 0.518 + 360 x (942 - 942) = 1034.88 kN
+  expect_in_order(s.file(kResult), {
+      " b=  300.; h=  600.; a= 40mm; C25; Fy0=360.MPa; As0=  942.0; A\"s0=  942.0mm^2",
+  });
   expect_in_order(s.book("Z6", 116), {
+      R"($N_b=\alpha_1f_{c0}bh_0\xi_b+f_{y0}(A^,_{s0}-A_{s0})$\\[9pt])",
+      R"(\indent$=1.00\times11.9\times 300\times 560\times0.518+360.\times(  942.0-  942.0)=     1034.88kN$\\[9pt])",
+      R"($e=\frac{\alpha_1f_{c0} b x(h_0-0.5x)+f^,_{y0}A^,_{s0}(h_0-a^,_s)}{N}$\\[9pt])",
+      R"(算得$A_s\leq0$小于构造要求,\ 按构造配筋：$A_s=307.9mm^2$\\[9pt])",
+  });
+  // The book in the result file's order: the existing column's Mm0 in its
+  // plane, its capacity across the plane, then the verdict on both.
+  expect_in_order(s.book("Z6", 116), {
+      R"($M_{m0}$是两个中较小的, $M_{m0}=      123.01kN\bullet m$\\[9pt])",
+      R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(GB50010-2010式(6.2.15))：\\[9pt])",
+      R"(\indent$=     1903.66kN$\\[9pt])",
       R"(原柱压弯承载力$M_{u0}=      123.01kN\bullet m\geq M_m=       60.00kN\bullet m$,\ )"
       R"(原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 原构件承载力不足,\ 新增钢筋按构造配置\\[9pt])",
   });

@@ -462,3 +462,116 @@ TEST(Type302, TeeKindByTheDepthEquationAndTheTieGrowsAcrossIt) {
     }
   }
 }
+
+// Members the dialog accepts whose moments and forces pass the columns the
+// records once gave them: every number is printed in full.
+//   D1: rectangle 300 x 3000, a = a' = 40 (h0 2960), C30 (fc 14.3), HRB400
+//     (fy 360), As0 = A's0 = 99 999 mm2 (199 998 inside b h = 900 000);
+//     tie HRB400 at 0.5, ap 120 (hp 3120); M 1000 kN*m.
+//     Existing: x = 360 (99999 - 99999)/(14.3 x 300) = 0 < 2a':
+//       Mu0 = 360 x 99999 x (2960 - 40) = 105 118.95 kN*m (105119.0 in
+//       single precision).
+//     R = 1 - 2 (1000e6 - 360 x 99999 x 3080 + 360 x 99999 x 160)/(14.3 x
+//       300 x 3120^2) = 1 + 208 237 897 600/41 760 576 000 = 5.9865,
+//       x = 3120 (1 - 2.4467) < 0 < 2a' = 80: x = 80, y'0 = 40.
+//     dM = 1000e6 - 360 x 99999 x (2960 - 40) = -104 118.95 kN*m: ten
+//       columns where F9.2 has nine (it printed "*********"); M < Mu0, no
+//       strengthening.
+//   D2: rectangle 9999 x 1000, a 50 (h0 950), C80 (alpha1 0.94, fc 35.9,
+//     xi_b 0.463), HRB400 As0 1000; tie HRB500 (fpy 435) at 0.85, ap 100
+//     (hp 1100); M 99 999 kN*m.
+//     Existing: x = 360000/(0.94 x 35.9 x 9999) = 1.067, Mu0 = 360000 x
+//       (950 - 0.53) = 341.81 kN*m.
+//     R = 1 - 2 (99999e6 + 360000 x 150)/(33.746 x 9999 x 1100^2) = 1 -
+//       200 106e6/408 285.8e6 = 0.509886, x = 1100 (1 - 0.714063) = 314.5
+//       <= 0.85 x 0.463 x 950 = 373.9; y'0 = 157.27
+//     dM = 99999e6 - 360000 x (950 - 157.27) = 99 713.62 kN*m
+//     Ap,est = 99713.62e6/(435 x 0.8 x 1100) = 260 484.9 mm2
+//     dN = 435 x 260 484.9 = 113 310 930 N (113310928. in single
+//       precision): ten columns where the Apt line's F9.0 has nine.
+//     Apt = 113 310 928/(348 - 21.25) = 346 781.7 mm2: no pair of bars.
+TEST(Type302, MomentsAndForcesOfLargeMembersPrintedInFull) {
+  Beam d1;
+  d1.name = "D1", d1.b = 300, d1.h = 3000, d1.ap2 = 40, d1.As = 99999, d1.Asp = 99999;
+  d1.M = 1000, d1.tie_item = 4, d1.level = 0.5, d1.ap = 120;
+  Beam d2;
+  d2.name = "D2", d2.b = 9999, d2.h = 1000, d2.a = 50, d2.concrete_item = 24, d2.As = 1000;
+  d2.M = 99999, d2.ap = 100;
+  {
+    Session s;
+    Outcome r = calculate(s, d1);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_TRUE(r.boxes.empty()) << r.trace;
+    const std::string out = s.file(kResult);
+    expect_in_order(out, {
+        " 原梁能承担弯矩 Mu0=    105119.0kN·m",
+        " x<2a\"= 80mm",
+        " △M=M-Fy0×As0×(h0-y'0)=  1000.00-360.×99999.0×(2960-   40.0)/10^6=-104118.95kN·m",
+        " 原梁能承担弯矩 Mu=    105119.0kN·m>作用弯矩，不必加固！",
+    });
+    EXPECT_EQ(out.find('*'), std::string::npos) << out;
+    expect_in_order(s.book("D1", 302), {
+        R"(\indent$=     1000.00\times10^6-360.\times99999.0\times(2960-   40.0)=  -104118.95kN\bullet m$\\[9pt])"});
+    expect_typesets(s, "D1");
+  }
+  {
+    Session s;
+    Outcome r = calculate(s, d2);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.file(kResult), {
+        " x= 314.5 mm; ξ=0.331",
+        " △M=M-Fy0×As0×(h0-y'0)= 99999.00-360.× 1000.0×( 950-  157.3)/10^6= 99713.62kN·m",
+        " 所需钢筋面积, Ap= 346781.7mm^2",
+    });
+    const std::string book = s.book("D2", 302);
+    expect_in_order(book, {
+        R"($\Delta N=f_{py}A_{p,est}= 435.\times   260484.89= 113310928.N$\\[9pt])",
+        R"($A_{pt}=\frac{\Delta N}{\sigma_{c,min}-\sigma_l}=\frac{113310928.}{348.00- 21.25}=346781.7mm^2$\\[9pt])",
+    });
+    EXPECT_EQ(book.find("**"), std::string::npos);
+    EXPECT_EQ(r.statuses().back(), "所需钢筋面积,Ap=346781.7mm^2,两根直径40mm的钢筋不足");
+    expect_typesets(s, "D2");
+  }
+}
+
+// A rectangle without compression bars whose depth equation gives no zone:
+// 250 x 1000, a 40 (h0 960), C30, HRB400 As0 2000, the tie 950 mm above
+// the soffit (ap -950, hp 50).
+//   Existing: x0 = 360 x 2000/(14.3 x 250) = 201.4, Mu0 = 720000 x (960 -
+//     100.7) = 618.70 kN*m.
+//   R = 1 - 2 (M + 720000 x (50 - 960))/(14.3 x 250 x 50^2), the bars'
+//     term -655.2e6:
+//   M 600: R = 1 + 110.4e6/8.9375e6 = 13.35, x = 50 (1 - 3.654) < 0: the
+//     zone at nought, y'0 = 0, dM = 600e6 - 720000 x 960 = -91.20 kN*m;
+//     M <= Mu0, no tie (it printed x = -132.7 mm).
+//   M 640 > Mu0: R = 1 + 30.4e6/8.9375e6 = 4.401, x < 0 again: the tie lies
+//     above the existing zone's resultant (hp 50 < x0/2 = 100.7), where it
+//     adds no moment: the method stops.
+TEST(Type302, NoZoneWithoutCompressionBars) {
+  Beam t;
+  t.h = 1000, t.As = 2000, t.ap = -950;
+  {
+    t.M = 600;
+    Session s;
+    Outcome r = calculate(s, t);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.file(kResult), {
+        " x=hp×(1-√R)≤0, 取x=0",
+        " △M=M-Fy0×As0×(h0-y'0)=   600.00-360.× 2000.0×( 960-    0.0)/10^6=   -91.20kN·m",
+        " 原梁能承担弯矩 Mu=       618.7kN·m>作用弯矩，不必加固！",
+    });
+    expect_in_order(s.book("L302", 302), {R"($\leq0$\\[9pt])", R"($x\leq0$,\ 取$x=0$\\[9pt])"});
+    expect_typesets(s, "L302");
+  }
+  {
+    t.M = 640;
+    Session s;
+    Outcome r = calculate(s, t);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string out = s.file(kResult);
+    EXPECT_EQ(lines_of(out).back(), " x=hp×(1-√R)≤0, 拉杆在原梁受压区合力点以上，不能用此法提高受弯承载力！") << out;
+    EXPECT_EQ(out.find("△M"), std::string::npos) << out;
+    EXPECT_EQ(r.statuses().back(), "拉杆在原梁受压区合力点以上，不能用此法提高受弯承载力！");
+    expect_typesets(s, "L302");
+  }
+}

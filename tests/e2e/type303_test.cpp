@@ -924,3 +924,86 @@ TEST(Type303, AddedLoadPerMetreAndClosedBracket) {
   EXPECT_EQ(result.find("{-ω2"), std::string::npos);
   EXPECT_EQ(result.find("))="), std::string::npos);
 }
+
+// A tie at a control stress of at most 0.5 fptk, over compression bars that
+// outweigh the tie and the tension bars. The beam of the first case (250 x
+// 600, a 40, C30, HRB400 As 1256, strand 1860, Ap 280) with A's 2500 at a'
+// 40 and the level 0.45:
+//   sigma_con = 0.45 x 1860 = 837.0 <= 0.5 fptk = 930: no relaxation loss
+//     (GB50010-2010 table 10.2.1, note), either kind of strand (the
+//     formulas gave 0.125 (0.45 - 0.5) 837 = -5.23 and 0.4 (0.45 - 0.5) 837
+//     = -16.74 MPa, a gain of prestress)
+//   sigma_l1 = 5 x 195000/6200 = 157.26
+//   sigma_l2b = 837 (1 - e^-(0.0015 x 2.1 + 0.25 x 0.1)) = 23.23,
+//   sigma_l2c = 837 (1 - e^-0.0015) = 1.25; sigma_l2 = 24.49
+//   sigma_lI = 157.26 + 24.49 + 0 = 181.75; sigma_pe = 655.25; sigma_pu = 755.25
+//   T = 755.3 x 280 + 360 x 1256 - 360 x 2500 = 211 470 + 452 160 - 900 000
+//     < 0: no compression zone; x < 2a' = 80, moments about the
+//     compression bars: Mu = 452160 x (560 - 40) + 211 470 x (700 - 40)
+//     = 235.12 + 139.57 = 374.69 kN*m >= 320
+//   The section under the tie force N = 211 470: N + 360 x 1256 - 360 x
+//     2500 < 0 again, x < 2a' (it printed x = -66.1 mm).
+TEST(Type303, ControlStressAtMostHalfFptkAndNoCompressionZone) {
+  for (bool low : {true, false}) {
+    SCOPED_TRACE(low ? "low relaxation" : "ordinary relaxation");
+    Beam t;
+    t.Asp = 2500, t.ap2 = 40, t.level = 0.45, t.low_relaxation = low;
+    Session s;
+    Outcome r = calculate(s, t);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string out = s.file(kResult);
+    expect_in_order(out, {
+        " σcon/Fptk=  837./ 1860.=0.450≤0.5, σl4=0(GB50010-2010表10.2.1注)",
+        " ④第一批预应力损失σlI=σl1+σl2+σl4=157.26+ 24.49+  0.00=181.75MPa",
+        " x={σpu×Ap+Fy0×As0-F\"y0×A\"s0}/{α1×Fc0×b}<2a\"=80mm",
+        " x<2a\"=80mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+        " =360.0× 1256.0×( 560- 40)+  755.3×  280.0×( 700- 40)=      374.69kN·m",
+        " x=(N+Fy×As-F\"y×A\"s)/{α1×Fc×b}<2a\"=80mm",
+    });
+    EXPECT_EQ(out.find("(σcon/Fptk-0.5)"), std::string::npos) << out;
+    const std::string book = s.book("L303", 303);
+    expect_in_order(book, {
+        R"($\sigma_{con}/f_{ptk}=  837./ 1860.=0.450\leq0.5$,\ $\sigma_{l4}=0$(GB50010-2010表10.2.1注)\\[9pt])",
+        R"($=\frac{ 755.3\times  280.0+360.\times 1256.0-360.\times 2500.0}{1.00\times14.3\times 250}<2a^,=80mm$\\[9pt])",
+    });
+    expect_typesets(s, "L303");
+  }
+}
+
+// A transfer girder of 24 m under a tie of 99 999 mm2 of strand 1960: the
+// tie's forces and moments and the camber printed in full. The mid-span
+// strut beam above made 3000 deep (T: b 1500, b'f 3000, h'f 300), As0
+// 20 000 mm2 (HRB335), M0k 5000, M 60 000 kN*m, l0 24 000, l 24 400,
+// strand 1960 at 0.75, low relaxation:
+//   sigma_con = 1470.0; sigma_pe = 1299.8; sigma_pu = 1399.8 > fpy: 1390
+//   N = 1390 x 99 999 = 138 998 610 N = 138 998.6 kN (F7.1 holds 99 999.9)
+//   yn = 1584.7, ap 150: yn + ap = 1734.7 mm; mp = yn - e1 = 2950,
+//   alpha = arctan(3100/12000) = 0.2529, cos 0.96823:
+//   Mp = 138 998 610 x 1734.7 x 0.96823 = 233.46e9 N mm (233 450 340 352
+//     as printed, from yn and alpha unrounded): thirteen columns where
+//     F12.0 has twelve
+//   camber of the anchorages off the centroid, the service force 130 081.4
+//   kN, e1 = -1365.3, Bp = 0.75 x 124 006 296 kN m2:
+//   fp1 = N e1 l^2/(8 Bp) = 1.300814e8 x (-1365.3) x 24000^2/(8 x 0.75 x
+//       124 006 296e9) = -1.02298e20/7.44038e17 = -137.49 mm: seven columns
+//       where F6.2 has six
+TEST(Type303, LongGirderUnderALargeTiePrintsItsForcesAndCamberInFull) {
+  Beam t = mid_span_strut_beam();
+  t.h = 3000, t.bf = 3000, t.hf = 300, t.b = 1500, t.Ap = 99999, t.M = 60000, t.M0k = 5000, t.As = 20000;
+  t.tendon_item = 9, t.level = 0.75, t.low_relaxation = true, t.span = 24000, t.length = 24400;
+  Session s;
+  Outcome r = calculate(s, t);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = s.file(kResult);
+  expect_in_order(out, {
+      " Mp=σpu×Ap×(Y0+ap)cosα=233450340352.N·mm",
+      " Mu=Mu0+Mp=17294755840.+233450340352.=     250745.kN·m",
+      " 拉杆的拉力(承载能力极限状态) N=σpu×Ap=1390.0×99999.0/1000=138998.6kN",
+      " Mp=N×(yn+ap)×COSα=    138998.6×   1.735×COS( 0.253)=233450.34kN·m",
+      " 拉杆的拉力 N=(σp+△N/Ap)×Ap=130081.4kN",
+      " 预应力引起的反拱fp+fp1=116.46+(-137.49)=-21.04mm",
+  });
+  EXPECT_EQ(out.find('*'), std::string::npos) << out;
+  EXPECT_EQ(s.book("L303", 303).find("**"), std::string::npos);
+  expect_typesets(s, "L303");
+}

@@ -205,7 +205,14 @@ TEST(Type406, TeeWithAnglesAndATopPlate) {
   });
   EXPECT_EQ(r.statuses().back(), "x=179.8mm,弯矩提高=17.9%, Mu=416.18kN·m,Lsp≥ 1703.5mm");
   expect_in_order(s.book("L1", 406), {
+      // (the existing bars' strength, HRB400 360, named as the formulas name it)
+      R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=360.N/mm^2$\\)",
       R"(求出的$x_0>h^,_f$\, 不符合假定，重求\\[9pt])",
+      // the forces in the order of the formula (and of the result file's
+      // line): 215 x 600 = 129000, 360 x 1964 = 707040, then the overhang
+      // 1.00 x 14.3 x (500 - 200) x 60 = 257400
+      R"($x_0=\frac{\psi_{sp}f_{sp}A_{sp}+f_{y0}A_{s0}-\alpha_1f_{c0}(b^,_f-b)h^,_f-f^,_{y0}A^,_{s0}-f^,_{sp}A^,_{sp}}{\alpha_1f_{c0}b}$\\[9pt])",
+      R"($\psi_{sp}f_{sp}A_{sp}=   129000.N,\ f_{y0}A_{s0}=   707040.N,\ \alpha_1f_{c0}(b^,_f-b)h^,_f=   257400.N,\ x_0=  179.8mm$\\[9pt])",
       R"(\begin{small})",
       R"(\indent$=1.00\times14.3\times 200\times  179.8\times( 575-  179.8/2)+1.00\times14.3\times 300\times  60\times( 575-  60/2)+360.\times    0.0\times( 575-  0)+215.\times  300.0\times 575-360.\times 1964.0\times 15=      416.18kN\bullet m$\\[9pt])",
   });
@@ -256,6 +263,36 @@ TEST(Type406, IterationOverReinforcedAndTheFortyPerCentLimit) {
   expect_typesets(s, "L1");
 }
 
+// A T beam (b 200, b'f 500, h'f 60) with a Q460 plate (fsp 410) of 1100 mm2
+// and M0k 150: the first factor falls below 1 and the depth is worked again
+// with it, its forces in the order of the first depth's formula (the
+// overhang after the existing bars), as the result file writes it.
+//   Mu0 = 276.22 kN*m; rho = 1473 / 60000 = 0.02455, alpha_sp = 1.1728
+//   eps0 = 1.1728 x 150e6 / (2e5 x 1473 x 560) = 10.6634e-4
+//   x0 = (410 x 1100 + 360 x 1473 - 14.3 x 300 x 60) / (14.3 x 200)
+//      = (451000 + 530280 - 257400) / 2860 = 723880 / 2860 = 253.1 > h'f
+//   psi = (0.00264 x 600 / 253.10 - 0.0033 - 0.00106634) / (410 / 206000)
+//       = (0.0062584 - 0.0043663) / 0.0019903 = 0.9506
+//   x = (0.9506 x 451000 + 530280 - 257400 - 0 - 0) / 2860
+//     = (428740 + 530280 - 257400) / 2860 = 701620 / 2860 = 245.3
+TEST(Type406, TeeDepthWorkedAgainInItsFormulasOrder) {
+  Session s;
+  Beam x = plate(1100);
+  x.b = 200, x.bf = 500, x.hf = 60, x.steel = 5, x.M0k = 150;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " x0=(ψsp×Fsp×Asp+Fy0×As0-α1×Fc0×(B\"f-B)h\"f-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)=  253.1mm",
+      " x=(ψsp×Fsp×Asp+Fy0×As0-α1×Fc0×(B\"f-B)h\"f-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)=  245.3mm",
+  });
+  expect_in_order(s.book("L1", 406), {
+      R"($\psi_{sp}f_{sp}A_{sp}=   451000.N,\ f_{y0}A_{s0}=   530280.N,\ \alpha_1f_{c0}(b^,_f-b)h^,_f=   257400.N,\ x_0=  253.1mm$\\[9pt])",
+      R"($\psi_{sp}<1$与原假设的不相同,\ 下面重算$x$。\\[9pt])",
+      R"($x=\frac{   428740.+   530280.-   257400.-        0.-        0.}{  2860.0}=  245.3mm$\\[9pt])",
+  });
+  expect_typesets(s, "L1");
+}
+
 // Heavy compression bars (942 mm2, a' 40): x0 below 2a' takes moments about
 // them with psi_sp = 1.
 //   Mu0: x = (530280 - 360 x 942) / 3575 = 53.5 < 80: 360 x 1473 x 520 = 275.75
@@ -274,6 +311,16 @@ TEST(Type406, ShallowDepthTakesMomentsAboutTheCompressionBars) {
       " Mu=Fy0×As0×(h0-a\")+ψsp×Fsp×Asp×(h-aa-a\")+Fsp×A\"sp×a\"= 311.87kN·m",
       " x=     80.0mm,弯矩提高     13.1%, Mu=   311.87kN·m",
   });
+  // The book substitutes the formula term by term and gives the value once:
+  //   360 x 1473 x (560 - 40) + 1.0 x 215 x 300 x (600 - 0 - 40) + 215 x 0 x 40
+  //   = 275.745 + 36.120 + 0 = 311.87 kN*m
+  const std::string book = s.book("L1", 406);
+  expect_in_order(book, {
+      R"($M_u=f_{y0}A_{s0}(h_{01}-a^,)+\psi_{sp}f_{sp}A_{sp}(h-a_a-a^,)+f^,_{sp}A^,_{sp}a^,$\\[9pt])",
+      R"(\indent$=360.\times 1473.0\times( 560- 40)+1.0000\times215.\times  300.0\times( 600-  0- 40)+215.\times    0.0\times 40=   311.87kN\bullet m$\\[9pt])",
+  });
+  // (once: not again as "311.87\times10^6N\bullet mm=" before it)
+  EXPECT_EQ(book.find(R"(\times10^6N\bullet mm=)"), std::string::npos) << "the capacity written once";
   expect_typesets(s, "L1");
 }
 
@@ -355,5 +402,30 @@ TEST(Type406, ZoneBeyondTheLimitAndBelowTwiceCoverIsHeld) {
       R"($M_u=\alpha_1f_{c0}bx(h-x/2)+\sigma^,_sA^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a$\\[9pt])",
       R"(\indent$=1.00\times14.3\times 200\times   56.3\times( 160-   56.3/2)+ 238.1\times  226.0\times( 160- 45)+215.\times    0.0\times 160-360.\times  603.0\times 32=       20.48kN\bullet m$\\[9pt])",
   });
+  expect_typesets(s, "L1");
+}
+
+// A zone of thousandths of a millimetre: a beam 9999 wide (h 600, a 40, C30)
+// over 0.5 mm2 of HRB400 and no plate. The factor's depth is printed to the
+// places that give it a value (at two it read 0.00 and the factor printed
+// as asterisks):
+//   x0 = 360 x 0.5/(14.3 x 9999) = 0.00126 mm, printed 0.001
+//   psi = (0.00264 x 600/0.001 - 0.0033)/(215/206000) = 1583.9967/0.00104369
+//       = 1 517 689.9 -> 1
+TEST(Type406, ZoneOfThousandthsOfAMillimetreGivesTheFactorAValue) {
+  Session s;
+  Beam x = plate(0.0);
+  x.b = 9999, x.As0 = 0.5;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " ψsp=(0.8×0.0033×h/x0-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 600.0/    0.001-0.0033-0.00000000)/(215./ "
+      "206000.)=1517689.861",
+      " ψsp>1, 取ψsp=1",
+  });
+  EXPECT_EQ(result.find('*'), std::string::npos) << result;
+  expect_in_order(s.book("L1", 406), {R"($\psi_{sp}>1$,\ 取$\psi_{sp}=1.0$\\[9pt])"});
+  EXPECT_EQ(s.book("L1", 406).find("**"), std::string::npos);
   expect_typesets(s, "L1");
 }

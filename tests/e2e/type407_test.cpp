@@ -438,3 +438,43 @@ TEST(Type407, StirrupsAtNoSpacingAreRefused) {
     EXPECT_EQ(out.find("Vu0"), std::string::npos) << out;
   }
 }
+
+// A beam without stirrups (the dialog warns of 0 legs and calculates) and
+// deeper than h0 = 800 is one whose concrete and strips together carry more
+// than the existing beam: the existing beam takes GB50010-2010 (6.3.3) with
+// beta_h, the strengthened one, its strips acting as stirrups, (6.3.4)
+// without it. Between the two no strip is sized by the formula: the strips
+// are detailed. 250 x 1500, a_s 40 (h0 1460), C30, V 340 kN:
+//   existing: beta_h = (800/1460)^(1/4) = 0.8604,
+//     Vu0 = 0.7 x 0.8604 x 1.43 x 250 x 1460 = 314 349 N < V
+//   strengthened: Vb0 = 0.7 x 1.43 x 250 x 1460 = 365 365 N >= V (365.36
+//     kN in single precision)
+//     [V]: hw/b = 1460/250 = 5.84, 0.25 - 0.025 x 1.84 = 0.2040,
+//     0.2040 x 14.3 x 250 x 1460 = 1 064 778 N > V
+//   Asp/ssp = (340000 - 365365)/(215 x 0.92 x 500) = -0.256 mm: the
+//     formula's value, held by the next line at the detailing.
+TEST(Type407, BeamWithoutStirrupsBetweenItsTwoCapacitiesTakesStripsByDetailing) {
+  Session s;
+  StripBeam x;
+  x.h = 1500, x.legs = 0, x.load = 340.0;
+  Outcome r = calculate(s, 407, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
+  EXPECT_EQ(r.boxes[0].message, "箍筋肢数不能是 0！");
+  const std::string out = s.file("粘钢板梁受剪设计.OUT");
+  expect_in_order(out, {
+      " Vu=0.7×βh×Ft0×b×h0=  314.3; Vb=   0.00; Vs=     0.00kN",
+      " Vb0=Vc+Fyv×Asv×h0/s=      365.36+270.×   0.0×1460./ 200=      365.36kN",
+      " =  -25365./(215.× 0.92× 500)=      -0.256mm",
+      " Vb0=   365.36kN≥V=   340.00kN,扁钢箍按构造要求设置",
+      " 加固后受剪承载力满足剪压比要求",
+  });
+  EXPECT_EQ(out.find("扁钢间距"), std::string::npos) << out;
+  EXPECT_EQ(r.statuses().back(), "Vcs=365.4kN≥V,扁钢箍按构造要求设置,且满足剪压比要求");
+  expect_in_order(s.book("L1", 407), {
+      R"($=\frac{  -25365.}{215.\times 0.92\times 500}=      -0.256mm$\\[9pt])",
+      R"(混凝土和箍筋承担的剪力$V_{b0}=   365.36kN\geq V=   340.00kN$,扁钢箍按构造要求设置\\[9pt])",
+      R"(3、加固后截面所能承受的剪力$V=   340.00kN$\\[9pt])",
+  });
+  expect_typesets(s, 407);
+}

@@ -204,12 +204,13 @@ TEST(Type409, ForceAboveTheSquashLoadLeavesNoExistingCapacity) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string out = s.file(kResult);
   expect_in_order(out, {
-      " N>N0=α1×Fc×b×h+F\"y×(As+A\"s)=     1809.40kN, 原柱不能承受此轴力, Mu0=0",
+      // (the existing bars and concrete under this book's names)
+      " N>N0=α1×Fc×b×h+F\"y0×(As0+A\"s0)=     1809.40kN, 原柱不能承受此轴力, Mu0=0",
       " 原柱压弯承载力Mum0=        0.00kN·m＜Mm=      400.00kN·m,需要加固！",
   });
   EXPECT_EQ(out.find("不必加固"), std::string::npos) << out;
   expect_in_order(s.book("Z1", 409), {
-      R"($N>N_0=\alpha_1f_cbh+f^,_y(A_s+A^,_s)=     1809.40kN$,\ 原柱不能承受此轴力,\ 取$M_{u0}=0$\\[9pt])",
+      R"($N>N_0=\alpha_1f_{c0}bh+f^,_{y0}(A_{s0}+A^,_{s0})=     1809.40kN$,\ 原柱不能承受此轴力,\ 取$M_{u0}=0$\\[9pt])",
   });
   expect_typesets(s);
 }

@@ -71,6 +71,8 @@ TEST(Type413, StaticAnglesOnARectangle) {
   expect_in_order(s.book("L1", 413), {
       R"({粘角钢加固梁正截面受弯承载力复核                                      }\\)",
       R"(\hspace{2em}不考虑二次受力影响\\)",
+      // (the existing bars' strength, HRB400 360, named as the formulas name it)
+      R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=360.N/mm^2$\\)",
       R"(\hspace{2em}3、角钢强度设计值$f_{py}=215.N/mm^2$\ (Q235,\ $t\leq16$mm)\\)",
       R"(\hspace{3.5em}加固后截面高度$h_0=h-a_{a}= 600-  9.2=  590.8mm$\\)",
       R"($=  206.1mm$\\[9pt])",
@@ -121,7 +123,8 @@ TEST(Type413, IterationHoldsEachFactorToOne) {
       R"(\indent$=\frac{0.8\times0.0033\times 588.2/  304.07-0.0033-  13.8323\times10^{-4}}{410./ 206000.}=  0.2129$\\[9pt])",
       R"($\psi_{sp0}<1$与原假设的不相同,\ 下面重算$x$。\\[9pt])",
       // x1 on one line: the values of the force equation and the depth.
-      R"($x_1=\frac{410.\times0.2129\times   1458.0+360.\times   1473.0-360.\times      0.0-410.\times    100.0}{1.00\times14.3\times 250}=  172.5mm$\\[9pt])",
+      // (the factor first, as the formula names it)
+      R"($x_1=\frac{0.2129\times410.\times   1458.0+360.\times   1473.0-360.\times      0.0-410.\times    100.0}{1.00\times14.3\times 250}=  172.5mm$\\[9pt])",
       // the factor as it comes out, then the value it is held to
       R"($\psi_{sp1}=\frac{0.8\times0.0033\times 588.2/  172.45-0.0033-  13.8323\times10^{-4}}{410./ 206000.}=  2.1712>1$,\ 取$\psi_{sp1}=1.0$\\[9pt])",
       R"(取$x_2=0.5(x_0+x_1)= 238.3mm$\\[9pt])",
@@ -295,6 +298,47 @@ TEST(Type413, TeeOfTheSecondKindPrintsTheFirstRootBeforeItsFactor) {
       " ψsp0>1, 取ψsp=1.0",
       " ξ=  0.240≤0.85ξb=0.4400, 满足要求。",
   });
+  // The book's formula and its numbers in the result file's order, the
+  // overhang after the existing bars and the factor first, as it is named:
+  //   1.00 x 215 x 960 + 360 x 1520 - 1.00 x 11.9 x (550 - 250) x 100 - 0 - 0
+  //   = 206400 + 547200 - 357000 = 396600; / (1.00 x 11.9 x 250) = 133.3
+  expect_in_order(s.book("R413T", 413), {
+      R"($x_0=\frac{\psi_{sp}f_{sp}A_{sp}+f_{y0}A_{s0}-\alpha_1f_{c0}(b^,_f-b)h^,_f-f^,_{y0}A^,_{s0}-f^,_{sp}A^,_{sp}}{\alpha_1f_{c0}b}$\\[9pt])",
+      R"($=\frac{ 1.00\times215.\times    960.0+360.\times   1520.0-1.00\times11.9\times( 550- 250)\times 100-360.\times      0.0-215.\times      0.0}{1.00\times11.9\times 250}$\\[9pt])",
+      R"($=  133.3mm$\\[9pt])",
+  });
+}
+
+// Compression bars as heavy as the tension bars (1473 mm2, a' 40) and two
+// L50x5 (Asp 960, a_a 9.2) on the rectangle 250 x 600, a 40, C30, HRB400:
+// the depth falls below 2a' and the capacity is taken about the compression
+// bars (GB50010-2010 6.2.14), its formula with h_{01} = h - a, the depth of
+// the bars (h_0 is the angles' h - a_a in this book), and the value once:
+//   x0 = (1.00 x 215 x 960 + 360 x 1473 - 360 x 1473 - 0) / (14.3 x 250)
+//      = 206400 / 3575 = 57.7 < 2a' = 80
+//   Mu = 360 x 1473 x (560 - 40) + 1.0 x 215 x 960 x (600 - 9.2 - 40)
+//        + 215 x 0 x 40 = 275.745 + 113.685 = 389.43 kN*m
+//   (389.43 - 275.75) / 275.75 = 41.2 % > 40 %: Mu = 1.4 x 275.75 = 386.04
+TEST(Type413, ShallowDepthTakesMomentsAboutTheCompressionBars) {
+  Session s;
+  Beam x = angles(1);
+  x.ap = 40, x.As0p = 1473;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " x=  57.7mm<2a\"=80mm, 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+      " Mu=Fy0×As0×(h0-a\")+ψsp×Fsp×Asp×(h-aa-a\")+F\"sp×A\"sp×a\"=   389.43kN·m",
+      " x=57.7<2a'=80mm,采取弯矩提高40%, Mu=   386.04kN·m",
+  });
+  const std::string book = s.book("L1", 413);
+  expect_in_order(book, {
+      R"($M_u=f_{y0}A_{s0}(h_{01}-a^,)+\psi_{sp}f_{sp}A_{sp}(h-a_a-a^,)+f^,_{sp}A^,_{sp}a^,$\\[9pt])",
+      R"(\indent$=360.\times 1473.0\times( 560- 40)+1.0000\times215.\times  960.0\times( 600-  9.2- 40)+215.\times    0.0\times 40=   389.43kN\bullet m$\\[9pt])",
+      R"($x=57.7<2a^,=80mm$,\ 采取弯矩提高40$\%, Mu=   386.04kN\bullet m$\\[9pt])",
+  });
+  EXPECT_EQ(book.find("389.43kN"), book.rfind("389.43kN")) << "the capacity written once";
+  EXPECT_EQ(book.find(R"(\times10^6N\bullet mm=)"), std::string::npos) << "the capacity in one unit";
+  expect_typesets(s, "L1");
 }
 
 // A zone beyond the limit depth and shallower than 2a' is held at the limit

@@ -50,7 +50,10 @@ TEST(Type507, CircularColumn) {
             " kc=0.95\n"
             " ρf=4nf×tf/D=4× 3×0.167/ 400= 0.501%\n"
             " σl=0.5β×kc×ρf×Ef×εf=0.5×1.00×0.950×0.00501×  230000× 0.0045=2.463N/mm^2\n"
-            " N=0.9[(Fc0+4σl)Acor+F\"y0×A\"s0]=  3379.55kN\n"
+            // the bars named as the file's Fy and ρs lines name them:
+            // 0.9 × [(14.3 + 4 × 2.463) × 125 664 + 360 × 2 000] = 3 379.53 kN
+            // (3 379.55 with σl unrounded)
+            " N=0.9[(Fc0+4σl)Acor+F\"y×A\"s]=  3379.55kN\n"
             " ρf= 0.501%, σl=2.463, Nu=  3379.55kN\n");
   EXPECT_EQ(r.statuses().back(), "ρf=0.501%, σl=2.463, Nu=3379.55kN");
   expect_in_order(s.book("Z507", 507), {
@@ -58,6 +61,8 @@ TEST(Type507, CircularColumn) {
       R"(\>纵筋强度等级：  \ HRB400\\)",
       R"(\>一般结构构件\\)",
       R"(据《混凝土结构加固设计规范》GB50367-2013第10.4.2条,\ 可进行环向约束加固\\[9pt])",
+      // (the bars under the names of the input block, A_s = 2000 at f'_y = 360)
+      R"($N\le 0.9[(f_{c0}+4\sigma_l)A_{cor}+f^,_yA^,_s]$\\[9pt])",
       R"(\indent$=0.9\times[(14.3+4\times 2.463)\times    125664.+360.\times 2000.0]=  3379.55kN$\\[9pt])",
       R"(\end{document})",
   });

@@ -93,7 +93,8 @@ TEST(Type512, CompressionBarsNotYielding) {
 
 // The existing concrete has one name in the design's coefficients and in the
 // formulas that use it: C30 fc0 = 14.3 N/mm2 (GB50010-2010 table 4.1.4-1),
-// f_{c0} in "五、计算系数" as in the depth's formula below it.
+// f_{c0} in "五、计算系数" as in the depth's formula below it and in the
+// existing column's capacity before it.
 TEST(Type512, ExistingConcreteNamedAsItsFormulasNameIt) {
   Session s;
   ASSERT_EQ(calculate(s, Tie{}).status, 0);
@@ -106,6 +107,14 @@ TEST(Type512, ExistingConcreteNamedAsItsFormulasNameIt) {
   // (the depth's formula: x = h[1 - sqrt(1 - 2 (...) / (alpha_1 f_{c0} b h^2))])
   EXPECT_NE(book.find(R"(}{\alpha_1f_{c0}bh^2}}]$\\[9pt])"), std::string::npos);
   EXPECT_EQ(book.find(R"(原混凝土抗压强度$f_{c}=)"), std::string::npos);
+  // The existing column's capacity names it so too, as its numbers take it:
+  //   c = 2 (360 x 1256 x 290 - 360 x 628 x 710) / (1.00 x 14.3 x 300 x 460^2)
+  //     = 2 (131126400 - 160516800) / 907764000 = -0.0648
+  expect_in_order(book, {
+      R"($\xi=(1+\frac{e}{h_0})-\sqrt{(1+\frac{e}{h_0})^2-c},\ c=\frac{2(f_{y0}A_{s0}e-f^,_{y0}A^,_{s0}e^,)}{\alpha_1f_{c0}bh^2_0}$\\[9pt])",
+      R"(\indent$c=\frac{2(360.\times 1256.0\times  290.0-360.\times  628.0\times  710.0)}{1.00\times14.3\times 300\times 460^2}=  -0.0648$\\[9pt])",
+  });
+  EXPECT_EQ(book.find(R"(\alpha_1f_cb)"), std::string::npos);
 }
 
 // The other outcomes, each worked by hand:

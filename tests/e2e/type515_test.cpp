@@ -99,6 +99,11 @@ TEST(Type515, ArcFaces) {
       R"($\alpha_1=1.17-0.2\times f_{cc}/f_c=1.17-0.2\times15.081/ 14.3=0.959;\ \beta_1=0.9$\\[9pt])",
       R"($\xi_b=\frac{\beta_1}{1.0+\frac{f_y}{E_s\epsilon_{cc,u}}}=\frac{0.9}{1.0+\frac{ 360.}{  200000.\times0.00560}}= 0.681$\\[9pt])",
       R"($M=Ne_0=       3000.\times  0.02406=       72.17kN\bullet m$\\[9pt])",
+      // across the bending plane the bars under the input block's names
+      // (A_s = A'_s = 1000 a face, f_y 360): 0.9 x 1.0 x (15.081 x 200000
+      // + 360 x 2000) = 0.9 x (3016200 + 720000) = 3362.58 kN (3362.59 of
+      // fcc's unprinted digits)
+      R"($l_0/b=  7.50,\ \varphi=1.0000,\ N_{u\perp}=0.9\varphi[f_{cc}A_{c0}+f^,_yA^,_s]$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);

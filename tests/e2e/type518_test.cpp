@@ -174,8 +174,11 @@ TEST(Type518, HandCheckedBranches) {
                       " =[0.98×27.5×( 500- 200)× 50+0.98×27.5× 200×  57.0-360.×( 1520.0-    0.0)]/ 1000.=   164.3mm^2"},
                      "Af=[α1Fc(b\"f-b)h\"f+α1Fc×b×x-Fy(As-A\"s)]/Ff=164.3mm^2",
                      {R"(抗震设计,\ 以下的$M$代表的是$\gamma_{Ra}M=0.7500\times  420.00=  315.00kN\bullet m$\\[9pt])",
-                      R"($x=h(1-\sqrt{1-2\times\frac{M+f_{y0}A_sa-f^,_{y0}A^,_s(h-a^,)-\alpha_1f_{c0}(b^,_f-b)h^,_f(h-h^,_f/2)}{\alpha_1f_{c0}bh^2}})$\\[9pt])",
+                      // (the bars under the input block's names A_s, f_y; the area
+                      // formula below too: f_y(A_s-A^,_s))
+                      R"($x=h(1-\sqrt{1-2\times\frac{M+f_yA_sa-f^,_yA^,_s(h-a^,)-\alpha_1f_{c0}(b^,_f-b)h^,_f(h-h^,_f/2)}{\alpha_1f_{c0}bh^2}})$\\[9pt])",
                       R"($-0.98\times27.5\times( 500-200)\times  50\times(    500.0-  50/2)=144869248.00$\\[9pt])",
+                      R"($A_{f}=\frac{\alpha_1f_{c0}(b^,_f-b)h^,_f+\alpha_1f_{c0}bx-f_y(A_s-A^,_s)}{f_f}$\\[9pt])",
                       R"($=    164.3mm^2$\\[9pt])"}});
   }
   {

@@ -111,10 +111,12 @@ TEST(Type605, RectangularBeamWithSoffitMesh) {
 // (HRB335), C25 (ftk 1.78, Ec 2.8e4), l0 7200, M0k 0, Mq 150; 12 wires of
 // 4.0 mm (A1 7.45) under the soffit and 3 a side at 60, t 30, Erw 1.3e5,
 // frw 1670.
-//   Before, without M0k: sigma 0, psi 0.2; gamma'f = 100 x 350/(250 x 555) =
-//   0.252, D = 0.43 + 6 x 7.143 x 0.01095/1.883 = 0.6794, Bs0 = 2e5 x 1520 x
-//   555^2 / 0.6794 = 137.84e12; theta0 = 1.6 + 0.4 (1 - 0.0029/0.01095) =
-//   1.894; f1 = 0 (no l0/f1).
+//   Before, without M0k: sigma 0, no tension in the bars, and the stiffness
+//   takes psi = 1.0 (GB50010-2010 7.2.3: 0.2 would make the beam stiffer);
+//   gamma'f = 100 x 350/(250 x 555) = 0.252, D = 1.15 + 0.2 + 6 x 7.143 x
+//   0.01095/1.882 = 1.35 + 0.2494 = 1.5994 (0.6794 with psi 0.2), Bs0 = 2e5 x
+//   1520 x 555^2 / 1.5994 = 93.640e12/1.5994 = 58.55e12; theta0 = 1.6 + 0.4
+//   (1 - 0.0029/0.01095) = 1.894, Bl0 = 30.91e12; f1 = 0 (no l0/f1).
 //   After: Arw0 89.4, Arw1 44.7, As = 1520 + 0.65 x 134.1 = 1607.2; y =
 //   (75 x 300 x 1520 + 15 x 1670 x 89.4 + (15 + 2 x 60) x 1670 x 44.7) /
 //   (456000 + 1670 x 134.1) = 68.4, h'0 = 561.6; rho1 = 0.01145, rho_te =
@@ -137,8 +139,10 @@ TEST(Type605, TBeamWithSideMeshAndNoMomentBefore) {
       " 钢丝绳网钢丝强度1670.MPa",
       " b= 250.; h= 600; a=45; ho= 555.; T= 30mm",
       " As= 1520.0, A\"s=   402.0mm^2",
-      " M0k=    0.00kN·m; σsq=     0.00MPa; ψ=   0.2000",
+      " M0k=    0.00kN·m; σsq=     0.00MPa; ψ=   1.0000",
       " 有受压翼缘截面γ\"f=  0.252",
+      " 短期刚度分母=     1.5994",
+      " 短期刚度Bs= 0.5855E+14N·mm^2",
       " ρ\"/ρ=0.002897/0.01095= 0.264 θ=1.894",
       " 加固前简支梁跨中挠度f1=5M0k×Lo×Lo/(48B)=    0.000mm",
       " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×1.78/(0.0204084×191.027)=   0.8032",
@@ -152,8 +156,8 @@ TEST(Type605, TBeamWithSideMeshAndNoMomentBefore) {
   EXPECT_EQ(r.statuses().back(), "总挠度Fmax=21.023mm");
   const std::string book = s.book("L605", 605);
   expect_in_order(book, {
-      R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])",
-      R"($f_1=\frac{5M_{0k}l^2_0}{48B_l}=\frac{5\times   0.00\times10^6\times 7200.^2}{48\times      72.767\times10^{12}}=       0.000mm$\\[9pt])",
+      R"($\sigma_{sq}\leq0$,\ 受拉钢筋未受拉,\ 刚度计算取$\psi=1.0$\\[9pt])",
+      R"($f_1=\frac{5M_{0k}l^2_0}{48B_l}=\frac{5\times   0.00\times10^6\times 7200.^2}{48\times      30.909\times10^{12}}=       0.000mm$\\[9pt])",
       R"($梁侧$A_{rw1}=  6\times  7.45=    44.7mm^2$\\[9pt])",
       R"($\gamma^,_f=\frac{h^,_f(b^,_f-b)}{bh_0}=\frac{ 100\times( 600- 250)}{ 250\times 561.6}=0.249$\\[9pt])",
       R"($B_s=\frac{200000.\times1607.2\times 561.6^2}{1.15\times0.803+0.2+\frac{6\times7.14\times0.0114}{1+3.5\times0.249}}=      73.157\times10^{12}N\bullet mm^2$\\[9pt])",

@@ -266,6 +266,37 @@ TEST(Type805, NoStrengtheningAndNoUsableLayer) {
   }
 }
 
+// The plane across the bending asks a longitudinal mesh the layer cannot
+// give: N 3850, Mm 20, Mn 0, Nok 4000 (beta = 4000/5127.31 = 0.78 >= 0.7,
+// mu = 0). In the plane the existing column carries Mm (Mu0 53.41 kN*m) and
+// the small-eccentricity equations need no confinement (fcc 13.76 <= fc
+// 14.3); across it (phi 0.98 at lc/b = 10)
+//   N'1 = 0.9 x 0.98 x (14.3 x 239227.4 + 360 x 2512) = 3814.89 kN,
+// so N lies within the cap 1.3 N'1 = 4959.36 kN, and with mu = 0 no mesh
+// adds N2: Nu_perp = 0.9 N1 = 3814.89 < N. The design stops naming mu (no
+// mesh area, no NaN).
+TEST(Type805, NoUsableLayerWhereThePlaneAcrossAsksAMesh) {
+  Session s;
+  Column c;
+  c.N = 3850, c.Mm = 20, c.Mn = 0, c.Nok = 4000;
+  Outcome r = calculate(s, c);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 按照CECS242-2016公式(5.5.1)得μ= 0.00",
+      " Fcc≤Fc, 计算不需要横向网筋。",
+      " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.9800; Nu⊥=0.9[N1+φ(N2+N3)]=  3814.89kN",
+  });
+  EXPECT_EQ(lines_of(result).back(), " Nu⊥<N, μ=0, 加固层材料强度不能利用, 不能用此法加固！");
+  EXPECT_EQ(r.statuses().back(), "Nu⊥<N, μ=0, 加固层材料强度不能利用, 不能用此法加固！");
+  for (const char* absent : {"Ase", "nan", "1.3N'1"}) EXPECT_EQ(result.find(absent), std::string::npos) << absent;
+  expect_in_order(s.book("Z805", 805), {
+      R"($N_{u\perp}<N=  3850.00kN$,\ $\mu=0$,\ 加固层材料强度不能利用,\ 不能用此法加固！\\[9pt])",
+      R"(\end{document})",
+  });
+  expect_typesets(s);
+}
+
 // A section 1200 wide and 300 deep (a 40, h0 260, r 30, As0 1256 a face)
 // under N 3000, Mm 300 (Mu0 179.35 < 300): x = 3000000 / (14.3 x 1200) =
 // 174.8 > xi_b h0 = 0.5176 x 260 = 134.6, small eccentricity. The arcs the

@@ -200,8 +200,12 @@ TEST(Type809, MomentRatioBeyondTheTable) {
 }
 
 // No moment before or after: f1 = 0 (the ratio l0/f1 has no value and is
-// not printed), sigma_sq = 0 in both stages (psi 0.2 with its clamp lines,
-// no quotient), f = 0.
+// not printed), sigma_sq = 0 in both stages: no tension in the bars, and the
+// stiffness takes psi = 1.0 (GB50010-2010 7.2.3; 0.2 would make the beam
+// stiffer), with its line and no quotient; f = 0.
+//   Before: rho = 1140/(250 x 560) = 0.008143, alpha_E = 2e5/3e4 = 6.667,
+//   D = 1.15 + 0.2 + 6 x 6.667 x 0.008143 = 1.6757 (0.7557 with psi 0.2),
+//   Bs = 2e5 x 1140 x 560^2/1.6757 = 71.501e12/1.6757 = 42.67e12.
 TEST(Type809, NoMoment) {
   Session s;
   Beam x;
@@ -210,9 +214,12 @@ TEST(Type809, NoMoment) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
-      " M0q=    0.00kN·m; σsq=     0.00MPa; ψ=   0.2000",
+      " M0q=    0.00kN·m; σsq=     0.00MPa; ψ=   1.0000",
+      " 短期刚度分母=     1.6757",
+      " 短期刚度Bs= 0.4267E+14N·mm^2",
       " 加固前简支梁跨中挠度F1=5M0q×Lo×Lo/(48B)=    0.000mm",
-      " ψ<0.2, 取 ψ=0.2",
+      " σsq≤0, 受拉钢筋未受拉, 刚度计算取ψ=1.0",
+      " Es= 200000.MPa; Ftk=2.01MPa;ψ=1.000;αcr=1.90",
       " 总挠度f=f1+f2=    0.000+    0.000=    0.000mm",
   });
   EXPECT_EQ(result.find("Fmax"), std::string::npos);

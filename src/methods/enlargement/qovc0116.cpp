@@ -117,8 +117,10 @@ bool existing_column_carries(Report& rp, const ExistingColumn& c, float& Mu0) {
   float e0 = 1000.0f * c.Mm / c.N, capacity = 0;
   int flag = 0;
   const float ratio = c.Mn / c.Mm;
+  // (its lines name the existing bars A_{s0} at f_{y0} and the existing
+  // concrete f_{c0}, as this book does: its A_s, A'_s are the new bars)
   basis::RCENM(rp, c.a, c.b, c.h, c.fcu0, c.grade0, c.kdz, c.As0, c.As0, e0, c.N, c.labc, c.lc, ratio, flag,
-               capacity);
+               capacity, basis::BarNames::existing0);
   Mu0 = capacity / 1.0e6f;
   const bool in_plane = c.Mm <= Mu0;
   const bool across = !in_plane || basis::existing_carries_across(rp, c.b, c.h, c.lc, c.fcu0, basis::GETFY(c.grade0),
@@ -548,7 +550,7 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   rp.book({"$=", F(t1, 15, 0), "-", F(t2, 15, 0), "+", F(t3, 15, 0), "=", F(C, 15, 0),
            R"($\\[9pt])"});
   double D = -0.00264 * Es0d * As0 * h0 * (h0 - a);
-  rp.book(R"($D=-0.8\epsilon_{cu}E_{S0}A_{s0}h_{0}(h_0-a^,)$\\[9pt])");
+  rp.book(R"($D=-0.8\epsilon_{cu}E_{s0}A_{s0}h_{0}(h_0-a^,)$\\[9pt])");
   rp.book({R"($=-0.8\times0.0033\times)", F(Es0, 9, 0), R"(\times)", F(As0, 9, 1), R"(\times)",
            I(h0, 4), R"(\times()", I(h0, 4), "-", I(a, 3), R"()$\\[9pt])"});
   rp.book({"$=", F(D, 30, 0), R"($\\[9pt])"});

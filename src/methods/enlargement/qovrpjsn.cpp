@@ -60,8 +60,8 @@ void cubic(Report& rp, const Section& c, double& A, double& B, double& C, double
   rp.book({"$=", F(C, 15, 0), R"($\\[9pt])"});
   D = 0.00264 * (m.Es0 * h01 * (d - a) * c.As0 - m.k * m.Es * h0 * (h0 - a) * c.As -
                  m.Es0 * h01 * (h0 - a) * c.As0);
-  rp.book({R"($D=0.8\epsilon_{cu}[E_{S0}h_{01}(d-a)A_{s0})", "-", c.k,
-           R"(E_sh_0(h_0-a)A_s-E_{S0}h_{01}(h_0-a)A_{s0}]$\\[9pt])"});
+  rp.book({R"($D=0.8\epsilon_{cu}[E_{s0}h_{01}(d-a)A_{s0})", "-", c.k,
+           R"(E_sh_0(h_0-a)A_s-E_{s0}h_{01}(h_0-a)A_{s0}]$\\[9pt])"});
   rp.book({R"($=0.8\times0.0033\times[)", F(m.Es0, 9, 0), R"(\times)", I(m.h01, 4), R"(\times()",
            I(m.d, 3), "-", I(m.a, 3), R"()\times)", F(c.As0, 7, 1), R"($\\[9pt])"});
   rp.book({"$-", c.k, R"(\times)", F(m.Es, 9, 0), R"(\times)", I(m.h0, 4), R"(\times()", I(m.h0, 4),

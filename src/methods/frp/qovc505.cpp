@@ -201,8 +201,9 @@ void QOVC505(Report& rp, const std::string& NAME, const ConfinedColumnInput& in)
   const float Nu = 0.9f * ((fc0 + 4.0f * sigma) * Acor + fy * As) / 1000.0f;
   if (!prints(Nu, 9, 2)) return stop(rp, beyond_output("Nu/kN", Nu));
   rp.book(R"(由《混凝土结构加固设计规范》GB50367-2013式(10.4.3-1)\\[9pt])");
-  rp.book(R"($N\le 0.9[(f_{c0}+4\sigma_l)A_{cor}+f^,_{y0}A^,_{s0}]$\\[9pt])");
-  rp.result({" N=0.9[(Fc0+4σl)Acor+F\"y0×A\"s0]=", F(Nu, 9, 2), "kN"});
+  // (the bars as the input block and the coefficients name them, A'_s at f'_y)
+  rp.book(R"($N\le 0.9[(f_{c0}+4\sigma_l)A_{cor}+f^,_yA^,_s]$\\[9pt])");
+  rp.result({" N=0.9[(Fc0+4σl)Acor+F\"y×A\"s]=", F(Nu, 9, 2), "kN"});
   rp.book({R"(\indent$=0.9\times[()", basis::Fstr(fc0, 4, 1), R"(+4\times)", Ffit(sigma, 6, 3), R"()\times)", F(Acor, 11, 0),
            "+", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "]=", F(Nu, 9, 2), R"(kN$\\[9pt])"});
   rp.result({" ρf=", F(100.0f * rhof, 6, 3), "%, σl=", Ffit(sigma, 5, 3), ", Nu=", F(Nu, 9, 2), "kN"});

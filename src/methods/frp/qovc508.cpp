@@ -96,10 +96,7 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     // plane as well (GB50010-2010 6.2.17); a sheet on the tension face adds
     // nothing there, so where it does not this method cannot help.
     if (Mu >= Mm && !basis::existing_carries_across(rp, b, h, lc, fcu, fy, 2.0 * As0, 1000.0f * N)) {
-      rp.book({R"(原柱压弯承载力$M_{u0}=)", F(Mu, 12, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
-               R"(kN\bullet m$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 不能用此法加固！\\)"});
-      rp.result({" 原柱压弯承载力Mu0=", F(Mu, 12, 2), "kN·m≥M=", F(Mm, 12, 2),
-                 "kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 不能用此法加固！"});
+      basis::write_in_plane_only(rp, Mu, Mm, {.verdict = "不能用此法加固！"});
       return line({"Mu0=", F(Mu, 12, 2), "kN·m≥M=", F(Mm, 12, 2), "kN·m, Nu⊥<N, 不能用此法加固！"});
     }
     if (Mu >= Mm) {

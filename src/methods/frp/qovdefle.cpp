@@ -14,12 +14,13 @@ namespace {
 
 float fl(int v) { return static_cast<float>(v); }
 
-// psi = 1.1 - 0.65 ftk / (rho_te sigma_sq) held to 0.2 .. 1.0 with its lines
-// (no steel stress: the lower limit); the result file prints its value alone.
-float crack_psi(Report& rp, float ftk, float rte, float ssq) {
+// psi = 1.1 - 0.65 ftk / (rho_te sigma_sq) of the stiffness, held to 0.2 ..
+// 1.0 with its lines (no steel stress: 1.0); the result file prints its value
+// alone.
+float stiffness_psi(Report& rp, float ftk, float rte, float ssq) {
   constexpr basis::StrainFactorWords kWords{.book = {basis::kStrainFactorSq.book[0]},
                                             .result = {" ψ=1.1-0.65Ftk/(ρte×σsq)=@psi"}};
-  return basis::write_strain_factor(rp, kWords, {.ftk = ftk, .rte = rte, .ss = ssq},
+  return basis::write_stiffness_strain_factor(rp, kWords, {.ftk = ftk, .rte = rte, .ss = ssq},
                                     {.below_result = " ψ<0.2, 取ψ=0.2", .above_result = " ψ>1.0, 取ψ=1.0"});
 }
 
@@ -88,7 +89,7 @@ BeamStiffness DEFLEXW(Report& rp, int b, int h, int a, int fcu, float As, float 
   rp.book({R"($\sigma_{sq}=\frac{M_{q1}}{0.87h_0A_s}=\frac{)", F(Mq1, 8, 2), R"(\times10^6}{0.87\times)",
            I(h0, 4), R"(\times)", F(As, 7, 1), "}=", F(ssq, 7, 1), R"(N/mm^2$\\[9pt])"});
   // 4. Strain distribution factor.
-  const float psi = crack_psi(rp, ftk, rte, ssq);
+  const float psi = stiffness_psi(rp, ftk, rte, ssq);
   // 5. Compression flange: h'f at most 0.2 h0 counts (a flange no wider than
   // the web adds nothing).
   if (bfc > b) {
@@ -197,7 +198,7 @@ void QOVDEFLE(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
            R"()\times10^6}{0.87\times)", I(h0, 4), R"(\times)", F(Ase, 8, 2), "}=", F(ssq, 7, 1),
            R"(N/mm^2$\\[9pt])"});
   rp.result({" σsq=(Mq2-Mq1)/(0.87h0×Ase)=", F(ssq, 5, 1), "N/mm^2"});
-  const float psi = crack_psi(rp, ftk, rte, ssq);
+  const float psi = stiffness_psi(rp, ftk, rte, ssq);
   const float Bs = short_term(rp, Es, Ase, h0, psi, s.aE, rho, s.gf);
   theta = long_term(rp, rho, rhop, inverted_t);
   B = Bs / theta;

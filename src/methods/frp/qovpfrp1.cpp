@@ -155,7 +155,7 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
   const std::string bound_book = bars ? flexure::twice_cover_bound_book(ap) : std::string(R"(\leq0)");
   const std::string bound = bars ? flexure::twice_cover_bound(ap) : std::string("≤0");
   if (!tee) {
-    rp.book(R"($x=h(1-\sqrt{1-2\times\frac{M+f_{y0}A_sa-f^,_{y0}A^,_s(h-a^,)}{\alpha_1f_{c0}bh^2}})$\\[9pt])");
+    rp.book(R"($x=h(1-\sqrt{1-2\times\frac{M+f_yA_sa-f^,_yA^,_s(h-a^,)}{\alpha_1f_{c0}bh^2}})$\\[9pt])");
     rp.book({"$=", I(h, 4), R"(\times[1-$\\[9pt])"});
     rp.book({R"($\sqrt{1-2\times\frac{)", F(M, 12, 2), R"(\times10^6+)", F(fy, 4, 0), R"(\times)",
              F(As, 7, 1), R"(\times)", I(a, 3), "-", F(fy, 4, 0), R"(\times)", F(Asp, 7, 1),
@@ -167,7 +167,7 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
     rp.book({"$", flexure::depth_or_branch(x, Fw(x, 7, 1) + "mm", bound_book), R"($\\[9pt])"});
     rp.result({" x", flexure::depth_or_branch(x, Fw(x, 8, 1) + "mm", bound)});
   } else {
-    rp.book(R"($x=h(1-\sqrt{1-2\times\frac{M+f_{y0}A_sa-f^,_{y0}A^,_s(h-a^,)}{\alpha_1f_{c0}b^,_fh^2}})$\\[9pt])");
+    rp.book(R"($x=h(1-\sqrt{1-2\times\frac{M+f_yA_sa-f^,_yA^,_s(h-a^,)}{\alpha_1f_{c0}b^,_fh^2}})$\\[9pt])");
     rp.book(R"(\begin{small})");
     rp.book({"$=", I(h, 4), R"(\times[1-\sqrt{1-2\times\frac{)", Ffit(M, 7, 2), R"(\times10^6+)",
              F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times)", I(a, 3), "-", F(fy, 4, 0),
@@ -181,7 +181,7 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
     second_class = flexure::write_tee_class(rp, x, hf, bound_book);
     if (second_class) {
       rp.book(R"(\begin{small})");
-      rp.book(R"($x=h(1-\sqrt{1-2\times\frac{M+f_{y0}A_sa-f^,_{y0}A^,_s(h-a^,)-\alpha_1f_{c0}(b^,_f-b)h^,_f(h-h^,_f/2)}{\alpha_1f_{c0}bh^2}})$\\[9pt])");
+      rp.book(R"($x=h(1-\sqrt{1-2\times\frac{M+f_yA_sa-f^,_yA^,_s(h-a^,)-\alpha_1f_{c0}(b^,_f-b)h^,_f(h-h^,_f/2)}{\alpha_1f_{c0}bh^2}})$\\[9pt])");
       rp.book(R"(\end{small})");
       rp.book(R"(公式根号下分式的分子为：$F$\\[9pt])");
       rp.book({"$F=", Ffit(M, 7, 2), R"(\times10^6+)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times)",
@@ -238,7 +238,7 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
     Af = static_cast<float>(basis::branches::area_about_compression_bars(
         M * 1.0e6, {{static_cast<double>(fy) * As, static_cast<double>(h0)}}, ff, h, ap));
     const int w = seismic ? 8 : 7;
-    rp.book(R"($A_{fe}=\frac{M-f_{y0}A_{s0}(h_0-a^,)}{f_f(h-a^,)}$\\[9pt])");
+    rp.book(R"($A_{fe}=\frac{M-f_yA_s(h_0-a^,)}{f_f(h-a^,)}$\\[9pt])");
     rp.book({R"(\indent$=\frac{)", Ffit(M, 7, 2), R"(\times10^6-)", F(fy, 4, 0), R"(\times)", F(As, 7, 1),
              R"(\times()", I(h0, 4), "-", I(ap, 4), ")}{", F(ff, 5, 0), R"(\times()", I(h, 4), "-",
              I(ap, 4), ")}=", Ffit(Af, w, 2), R"(mm^2$\\[9pt])"});
@@ -253,7 +253,7 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
     rp.book(R"(由GB50367-2013式(11.2.4-2)\\[9pt])");
     if (!tee) {
       Af = (a1 * fc * static_cast<float>(b) * x - C) / ff;
-      rp.book(R"($A_{f}=\frac{\alpha_1f_{c0}bx-f_{y0}(A_{s0}-A^,_{s0})}{f_f}$\\[9pt])");
+      rp.book(R"($A_{f}=\frac{\alpha_1f_{c0}bx-f_y(A_s-A^,_s)}{f_f}$\\[9pt])");
       rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
                R"(\times)", F(x, 6, 1), "-", F(fy, 4, 0), R"(\times()", F(As, 9, 1), "-",
                F(Asp, 9, 1), ")}{", F(ff, 6, 0), "}=", F(Af, 8, 1), R"(mm^2$\\[9pt])"});
@@ -264,7 +264,7 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
       status = line({"Af=[α1×Fc×b×x-Fy×(As-A\"s)]/Ff=", F(Af, 8, 1), "mm^2"});
     } else if (!second_class) {
       Af = (a1 * fc * static_cast<float>(bf) * x - C) / ff;
-      rp.book(R"($A_{f}=\frac{\alpha_1f_{c0}b^,_fx-f_{y0}(A_{s0}-A^,_{s0})}{f_f}$\\[9pt])");
+      rp.book(R"($A_{f}=\frac{\alpha_1f_{c0}b^,_fx-f_y(A_s-A^,_s)}{f_f}$\\[9pt])");
       rp.book({R"(\indent$\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(bf, 4),
                R"(\times)", F(x, 6, 1), "-", F(fy, 4, 0), R"(\times()", F(As, 9, 1), "-",
                F(Asp, 9, 1), ")}{", F(ff, 6, 0), "}=", F(Af, 9, 1), R"(mm^2$\\[9pt])"});
@@ -276,7 +276,7 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
     } else {
       Af = (a1 * fc * static_cast<float>(bf - b) * static_cast<float>(hf) +
             a1 * fc * static_cast<float>(b) * x - C) / ff;
-      rp.book(R"($A_{f}=\frac{\alpha_1f_{c0}(b^,_f-b)h^,_f+\alpha_1f_{c0}bx-f_{y0}(A_{s0}-A^,_{s0})}{f_f}$\\[9pt])");
+      rp.book(R"($A_{f}=\frac{\alpha_1f_{c0}(b^,_f-b)h^,_f+\alpha_1f_{c0}bx-f_y(A_s-A^,_s)}{f_f}$\\[9pt])");
       rp.book({R"($=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times()", I(bf, 4), "-",
                I(b, 4), R"()\times)", I(hf, 3), "+", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)",
                I(b, 4), R"(\times)", F(x, 6, 1), "-", F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-",

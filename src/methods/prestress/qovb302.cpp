@@ -104,11 +104,12 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   };
   // The end of a line that works out the depth: a root below zero is no
   // depth, the line names the branch x < 2a' it leads to (as the summary does).
+  // Without compression bars a root below zero is said as "<=0": the zone
+  // is taken at nought below.
+  const bool top_bars = Asp > 0.01f;
   auto depth_end = [&](float x, bool book) {
     if (!(x < 0.0f)) return line({"=", F(x, 7, 1), "mm"});
-    // (a root below zero is said as the branch it leads to: x < 2a' with
-    // compression bars, else no zone at all)
-    if (!(Asp > 0.01f)) return std::string(book ? R"(\leq0)" : "≤0");
+    if (!top_bars) return std::string(book ? R"(\leq0)" : "≤0");
     return book ? basis::flexure::twice_cover_bound_book(ap2) : basis::flexure::twice_cover_bound(ap2);
   };
   auto book_x = [&](int w, float x) {
@@ -193,15 +194,7 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
     // 0.85 xi_b h0 is refused even below 2a' (the branch about the
     // compression bars takes the bars at full strength, which such a zone
     // does not give; 303 holds it there).
-    if (!(Asp > 0.01f) && x < 0.0f) {
-      // No compression bars and a root below zero: the existing tension
-      // bars balance M about the tie with no compression zone; the zone is
-      // taken as nothing, its centroid at the compression face (y'0 = 0).
-      rp.result(" 取x=0(x≤0, 无受压区)");
-      rp.book(R"(取$x=0$($x\leq0$,\ 无受压区)\\[9pt])");
-      x = 0.0f;
-    }
-    if (Asp > 0.01f && x < two_a && !(x > xlim)) {
+    if (top_bars && x < two_a && !(x > xlim)) {
       // The compression bars do not yield: x is taken as 2a', the moment of
       // the existing bars about the compression bars (GB50010-2010 6.2.14).
       if (flanged) {
@@ -219,6 +212,23 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
         rp.book({R"(取$x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
       }
       x = two_a;
+    } else if (x < 0.0f) {
+      // No compression bars and no zone: the tie and the bars, their
+      // moments about the tie, carry M without concrete in compression.
+      // Below Mu0 the zone is taken at nought (y'0 = 0) and the beam needs
+      // no tie; above it the tie lies above the existing zone's resultant
+      // (hp < x0/2: M > Mu0 = fy As0 (h0 - x0/2) with M < fy As0 (h0 -
+      // hp)), where its force adds no moment about it.
+      if (M > Mu0) {
+        const char* const why = "拉杆在原梁受压区合力点以上，不能用此法提高受弯承载力！";
+        rp.book(line({"$x", depth_end(x, true), "$,\\ ", why, R"(\\[9pt])"}));
+        rp.result(line({" x=hp×(1-√R)", depth_end(x, false), ", ", why}));
+        finish(rp, why);
+        return;
+      }
+      rp.book(R"($x\leq0$,\ 取$x=0$\\[9pt])");
+      rp.result(" x=hp×(1-√R)≤0, 取x=0");
+      x = 0.0f;
     } else if (x > xlim) {
       rp.book({R"($x>0.85\xi_bh_0=0.85\times)", F(xib, 5, 3), R"(\times)", I(h0, 4), "mm=",
                F(xlim, 6, 1), R"(mm$\\[9pt])"});
@@ -245,6 +255,8 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
     const std::string y0_text = basis::Fline(y0, 7, 1, fy * As / M6, dM / M6, 2);
     rp.book({R"(\indent$=)", F(M2, 12, 2), R"(\times10^6-)", F(fy, 4, 0), R"(\times)", F(As, 7, 1),
              R"(\times()", I(h0, 4), "-", y0_text, ")=", F(dM / M6, 12, 2), R"(kN\bullet m$\\[9pt])"});
+    // (a difference of moments of a deep beam with large bars, down to
+    // -fy As0 h0 = -435 x 99999 x 10998 N mm, in the columns it needs)
     rp.result({" △M=M-Fy0×As0×(h0-y'0)=", F(M2, 9, 2), "-", F(fy, 4, 0), "×", F(As, 7, 1), "×(", I(h0, 4), "-",
                y0_text, ")/10^6=", basis::Ffit(dM / M6, 9, 2), "kN·m"});
     rp.book(kEstimate);
@@ -264,8 +276,9 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   // The area for a moment of tens of thousands of kN m in full.
   rp.result({" 由GB50367-2013式(7.3.1-1), Ap=△M/(Fpy×ηh02)=", basis::Ffit(Ap_est, 9, 2), "mm^2"});
   const float dN = fpy * Ap_est;
-  rp.book({R"($\Delta N=f_{py}A_{p,est}=)", F(fpy, 5, 0), R"(\times)", F(Ap_est, 12, 2), "=", F(dN, 11, 0),
-           R"(N$\\[9pt])"});
+  // (the tie force of a beam metres deep and wide in the columns it needs)
+  rp.book({R"($\Delta N=f_{py}A_{p,est}=)", F(fpy, 5, 0), R"(\times)", basis::Ffit(Ap_est, 12, 2), "=",
+           basis::Ffit(dN, 11, 0), R"(N$\\[9pt])"});
   const float scon = in.SSP * static_cast<float>(in.ISS);
   rp.book({R"($\sigma_{con}=)", F(in.SSP, 4, 2), "f_{ptk}=", F(in.SSP, 4, 2), R"(\times)", I(in.ISS, 4),
            "=", F(scon, 6, 1), R"(N/mm^2$\\[9pt])"});
@@ -277,7 +290,7 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   rp.book({R"($\sigma_l=\sigma_{l4}=0.05\sigma_{con}=0.05\times)", F(scon, 6, 1), "=", F(sl, 6, 2),
            R"(N/mm^2$\\[9pt])"});
   const float Apt = dN / (scmin - sl);
-  rp.book({R"($A_{pt}=\frac{\Delta N}{\sigma_{c,min}-\sigma_l}=\frac{)", F(dN, 9, 0), "}{", F(scmin, 6, 2),
+  rp.book({R"($A_{pt}=\frac{\Delta N}{\sigma_{c,min}-\sigma_l}=\frac{)", basis::Ffit(dN, 9, 0), "}{", F(scmin, 6, 2),
            "-", F(sl, 6, 2), "}=", basis::Ffit(Apt, 7, 1), R"(mm^2$\\[9pt])"});
   const int nb = n > 0 ? n : 2;
   const int d = IFINDSD(rp, Apt / static_cast<float>(nb));

@@ -185,12 +185,24 @@ float relaxation(Report& rp, const Check303& c) {
   if (f <= 1300.0f && (near(1230.0f) || near(980.0f) || near(1080.0f))) return simple("0.03", 0.03f);
   if (f > 800.0f && f <= 1300.0f) return simple("0.08", 0.08f);
   if (f <= 700.0f) return simple("0.05", 0.05f);
+  // Wires and strands at a control stress of at most 0.5 fptk lose nothing
+  // by relaxation (the note to table 10.2.1): the formulas of both kinds
+  // would give a loss below nought there, a gain of prestress.
+  auto none = [&] {
+    const float r = s / f;
+    rp.result({" σcon/Fptk=", F(s, 6, 0), "/", F(f, 6, 0), "=", F(r, 5, 3), "≤0.5, σl4=0(GB50010-2010表10.2.1注)"});
+    rp.book({R"($\sigma_{con}/f_{ptk}=)", F(s, 6, 0), "/", F(f, 6, 0), "=", F(r, 5, 3),
+             R"(\leq0.5$,\ $\sigma_{l4}=0$(GB50010-2010表10.2.1注)\\[9pt])"});
+    return 0.0f;
+  };
   if (f >= 1467.0f) {
     if (c.in.KDS == 0) {
       rp.book(R"(消除应力钢丝、钢绞线采用：普通松驰\\[9pt])");
+      if (s <= 0.5f * f) return none();
       return formula("0.4", 0.4f, "0.5", 0.5f);
     }
     rp.book(R"(消除应力钢丝、钢绞线采用：低松驰\\[9pt])");
+    if (s <= 0.5f * f) return none();
     if (s <= 0.7f * f) return formula("0.125", 0.125f, "0.5", 0.5f);
     return formula("0.2", 0.2f, "0.575", 0.575f);
   }

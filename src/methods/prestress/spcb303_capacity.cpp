@@ -2,6 +2,7 @@
 // tie at the design stress sigma_pu (GB50367-2013 7.2.3; for the basket
 // section T/CECS 1111-2022 5.2.1).
 #include <cmath>
+#include <string>
 
 #include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
@@ -28,12 +29,30 @@ struct Section {
   bool top_bars() const { return Asp > 0.01f; }
 };
 
+// The end of a line that works out the depth x: "=x mm", or where the
+// compression bars outweigh the tie and the tension bars (x below nought,
+// no depth) the bound of the branch it leads to, "<2a'=80mm" (a zone below
+// nought is always below 2a' and within the limit: the branch about the
+// compression bars, GB50010-2010 6.2.14).
+std::string depth_end(const Section& s, float x, bool book) {
+  return basis::flexure::depth_or_branch(
+      x, line({F(x, 7, 1), "mm"}),
+      book ? basis::flexure::twice_cover_bound_book(s.ap2) : basis::flexure::twice_cover_bound(s.ap2));
+}
+
+// A result-file line that works out x, `head` ending in its "=": the
+// depth, or below nought the bound of depth_end in place of "=".
+std::string depth_line(const Section& s, std::string head, float x) {
+  head.pop_back();
+  return head + depth_end(s, x, false);
+}
+
 // The numbers of T over the width `w`: "\frac{...}{a1 x fc x w}=x mm".
 std::string fraction(const Section& s, int w, float x) {
   return line({R"($=\frac{)", F(s.spu, 6, 1), R"(\times)", F(s.Ap, 7, 1), "+", F(s.fy, 4, 0),
                R"(\times)", F(s.As, 7, 1), "-", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), "}{",
-               F(s.a1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times)", I(w, 4), "}=", F(x, 7, 1),
-               R"(mm$\\[9pt])"});
+               F(s.a1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times)", I(w, 4), "}",
+               depth_end(s, x, true), R"($\\[9pt])"});
 }
 
 // x = T / (a1 fc b), book and result lines.
@@ -41,7 +60,7 @@ float depth_in_web(Report& rp, const Section& s) {
   const float x = s.T / (s.a1 * s.fc * s.b);
   rp.book(R"($x=\frac{\sigma_{pu}A_p+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}}{\alpha_1f_{c0}b}$\\[9pt])");
   rp.book(fraction(s, s.b, x));
-  rp.result({" x={σpu×Ap+Fy0×As0-F\"y0×A\"s0}/{α1×Fc0×b}=", F(x, 7, 1), "mm"});
+  rp.result(depth_line(s, " x={σpu×Ap+Fy0×As0-F\"y0×A\"s0}/{α1×Fc0×b}=", x));
   return x;
 }
 
@@ -54,7 +73,7 @@ float depth_below_flange(Report& rp, const Section& s, int hf_width) {
            R"(\times)", F(s.As, 7, 1), "-", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), "-",
            F(s.a1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times()", I(s.bf, 4), "-", I(s.b, 4),
            R"()\times)", I(s.hf, hf_width), "}{", F(s.a1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1),
-           R"(\times)", I(s.b, 4), "}=", F(x, 7, 1), R"(mm$\\[9pt])"});
+           R"(\times)", I(s.b, 4), "}", depth_end(s, x, true), R"($\\[9pt])"});
   return x;
 }
 
@@ -173,7 +192,7 @@ float t_section(Report& rp, Check303& c, const Section& s) {
   float x = s.T / (s.a1 * s.fc * s.bf);
   rp.book(R"($x=\frac{\sigma_{pu}A_p+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}}{\alpha_1f_{c0}b^,_f}$\\[9pt])");
   rp.book(fraction(s, s.bf, x));
-  rp.result({" x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0]/(α1×Fc0×b\"f)=", F(x, 7, 1), "mm"});
+  rp.result(depth_line(s, " x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0]/(α1×Fc0×b\"f)=", x));
   if (x <= static_cast<float>(s.hf)) {
     // First kind: a rectangle b'f wide, its depth limited as the rectangle's.
     return zone_of_one_width(rp, c, s, s.bf, x, 6);
@@ -182,7 +201,7 @@ float t_section(Report& rp, Check303& c, const Section& s) {
   rp.result(" x>h\"f, 是第2类T形梁, 重求x");
   rp.book(R"($x>h^,_f$\, 是第2类T形梁,\ 重求$x$\\[9pt])");
   x = depth_below_flange(rp, s, 4);
-  rp.result({" x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc0×b)=", F(x, 7, 1), "mm"});
+  rp.result(depth_line(s, " x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc0×b)=", x));
   // The zone is the web's: tested against 2a' as the first kind's is, once
   // it is known to lie within the limit.
   if (about_compression_bars(c, s, x)) {
@@ -294,8 +313,13 @@ float basket(Report& rp, Check303& c, const Section& s) {
            R"(\times)", F(s.As, 7, 1), "-", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), "+",
            F(s.a1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times()", I(s.bf, 4), "-", I(s.b, 4),
            R"()\times)", I(s.u, 3), "}{", F(s.a1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times)",
-           I(s.bf, 4), "}=", F(x, 7, 1), R"(mm$\\[9pt])"});
-  rp.result({" x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0+α1×Fc0×(b\"f-b)×u]/{α1×Fc0×b\"f}=", F(x, 7, 1), "mm"});
+           I(s.bf, 4), "}", basis::flexure::depth_or_branch(x, line({F(x, 7, 1), "mm"}), line({"<u=", I(s.u, 4), "mm"})),
+           R"($\\[9pt])"});
+  // (a zone below nought, the compression bars outweighing the rest, is no
+  // depth: the line ends with the bound it is taken below, u)
+  std::string head = " x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0+α1×Fc0×(b\"f-b)×u]/{α1×Fc0×b\"f}=";
+  head.pop_back();
+  rp.result(head + basis::flexure::depth_or_branch(x, line({F(x, 7, 1), "mm"}), line({"<u=", I(s.u, 4), "mm"})));
   const float overhang = s.a1 * s.fc * (s.bf - s.b) * s.hf;
   if (x >= static_cast<float>(s.u) && x <= static_cast<float>(s.u + s.hf)) {
     rp.book({"$", I(s.u, 3), R"(\leq x=)", F(x, 7, 1), R"(\leq)", I(s.u + s.hf, 4),
@@ -319,8 +343,9 @@ float basket(Report& rp, Check303& c, const Section& s) {
     return Mu;
   }
   if (x < static_cast<float>(s.u)) {
-    rp.book({"$x=", F(x, 7, 1), "<u=", I(s.u, 4), R"($上式不在适用范围内。需要重新求解$x$\\[9pt])"});
-    rp.result({" x=", F(x, 7, 1), "<u=", I(s.u, 4), ",上式不在适用范围内。需要重新求解x"});
+    const std::string shown = x < 0.0f ? std::string() : line({"=", F(x, 7, 1)});
+    rp.book({"$x", shown, "<u=", I(s.u, 4), R"($上式不在适用范围内。需要重新求解$x$\\[9pt])"});
+    rp.result({" x", shown, "<u=", I(s.u, 4), ",上式不在适用范围内。需要重新求解x"});
     x = depth_in_web(rp, s);
     // The limit 0.4 h0 first (a zone beyond it is held, never the branch
     // about the compression bars); then x < 2a' (T/CECS 1111-2022 5.2.1 as
@@ -343,7 +368,7 @@ float basket(Report& rp, Check303& c, const Section& s) {
            R"($上式不在适用范围内。需要重新求解$x$\\[9pt])"});
   rp.result({" x=", F(x, 7, 1), ">u+h\"f=", I(s.u + s.hf, 4), ",上式不在适用范围内。需要重新求解x"});
   x = depth_below_flange(rp, s, 3);
-  rp.result({" x={σpu×Ap+Fy0×As0-F\"y0×A\"s0-α1×Fc0×(b\"f-b)h\"f}/{α1×Fc0×b}=", F(x, 7, 1), "mm"});
+  rp.result(depth_line(s, " x={σpu×Ap+Fy0×As0-F\"y0×A\"s0-α1×Fc0×(b\"f-b)h\"f}/{α1×Fc0×b}=", x));
   if (x > 0.4f * h0) return basket_held(rp, c, s);
   const float Mu = s.spu * s.Ap * (s.hp - x / 2.0f) + s.fy * s.As * (h0 - x / 2.0f) +
                    s.fy * s.Asp * (x / 2.0f - s.ap2) +
@@ -370,14 +395,15 @@ float mid_span_strut(Report& rp, Check303& c) {
            F(c.alpha, 9, 3), "rad=", F(c.alpha * 180.0f / 3.1416f, 5, 1), R"(^\circ$\\[5pt])"});
   rp.book(R"($M_p=\sigma_{pu}A_p(y_n+a_p)cos(\alpha)$\\[7pt])");
   const float Mp = (static_cast<float>(in.IAP) + c.y0) * in.AP * c.spu * std::cos(c.alpha);
+  // (the moments of a tie of up to 99 999 mm2 in the columns they need)
   rp.book({"$=", F(c.spu, 7, 1), R"(\times)", F(in.AP, 7, 1), R"(\times[)", F(c.y0, 7, 1), "+(",
-           I(in.IAP, 6), R"()]\times cos()", F(c.alpha, 5, 3), ")=", F(Mp, 12, 0),
+           I(in.IAP, 6), R"()]\times cos()", F(c.alpha, 5, 3), ")=", basis::Ffit(Mp, 12, 0),
            R"(N\bullet mm$\\[7pt])"});
   const float Mu = c.Mu0 + Mp;
-  rp.book({R"($M_u=M_{u0}+M_p=)", F(c.Mu0, 12, 0), "+", F(Mp, 12, 0), "=", F(Mu / kM, 12, 0),
+  rp.book({R"($M_u=M_{u0}+M_p=)", basis::Ffit(c.Mu0, 12, 0), "+", basis::Ffit(Mp, 12, 0), "=", basis::Ffit(Mu / kM, 12, 0),
            R"(\times10^6N\bullet mm$\\[7pt])"});
-  rp.result({" Mp=σpu×Ap×(Y0+ap)cosα=", F(Mp, 12, 0), "N·mm"});
-  rp.result({" Mu=Mu0+Mp=", F(c.Mu0, 12, 0), "+", F(Mp, 12, 0), "=", F(Mu / kM, 12, 0), "kN·m"});
+  rp.result({" Mp=σpu×Ap×(Y0+ap)cosα=", basis::Ffit(Mp, 12, 0), "N·mm"});
+  rp.result({" Mu=Mu0+Mp=", basis::Ffit(c.Mu0, 12, 0), "+", basis::Ffit(Mp, 12, 0), "=", basis::Ffit(Mu / kM, 12, 0), "kN·m"});
   return Mu;
 }
 

@@ -142,14 +142,15 @@ bool strut_moment(Report& rp, Check303& c) {
   rp.book(R"(预应力在跨中截面增加的受弯承载力\\[5pt])");
   const float N = c.Npu, lever = c.y0 + static_cast<float>(in.IAP);
   const float Mp = N * lever * std::cos(c.alpha);
+  // (the moments of a tie of tens of thousands of mm2 in the columns they need)
   rp.result({" Mp=N×(yn+ap)×COSα=", F(N / 1000.0f, 12, 1), "×", F(lever / 1000.0f, 8, 3), "×COS(",
-             F(c.alpha, 6, 3), ")=", F(Mp / kM, 8, 2), "kN·m"});
+             F(c.alpha, 6, 3), ")=", basis::Ffit(Mp / kM, 8, 2), "kN·m"});
   rp.book({R"($M_p=N(y_n+a_p)cos\alpha=)", F(N / 1000.0f, 12, 1), R"(\times)", F(lever / 1000.0f, 8, 3),
-           R"(\times cos()", F(c.alpha, 6, 3), ")=", F(Mp / kM, 8, 2), R"(kN\bullet m$\\[9pt])"});
+           R"(\times cos()", F(c.alpha, 6, 3), ")=", basis::Ffit(Mp / kM, 8, 2), R"(kN\bullet m$\\[9pt])"});
   rp.book(R"(原梁受弯承载力与现作用弯矩的差距\\[5pt])");
   const float dM = in.XM2 * kM - c.Mu0;
-  rp.book({R"($\Delta M=M-M_{u0}=)", F(in.XM2, 8, 2), "-", F(c.Mu0 / kM, 8, 2), "=",
-           F(dM / kM, 8, 2), R"(kN\bullet m$\\[9pt])"});
+  rp.book({R"($\Delta M=M-M_{u0}=)", F(in.XM2, 8, 2), "-", basis::Ffit(c.Mu0 / kM, 8, 2), "=",
+           basis::Ffit(dM / kM, 8, 2), R"(kN\bullet m$\\[9pt])"});
   if (Mp >= dM) {
     rp.book(R"($M_p\geq \Delta M$,\ 满足正截面承载力要求\\[9pt])");
     rp.result(" Mp≥△M, 满足正截面承载力要求！");
@@ -182,21 +183,29 @@ bool eccentric_section(Report& rp, Check303& c) {
     return line({F(N, 9, 0), "+", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "-", F(fy, 4, 0),
                  R"(\times)", F(Asp, 7, 1)});
   };
+  // The end of a depth's line: a zone below nought (the compression bars
+  // outweigh N and the tension bars) is no depth; the line ends with the
+  // bound of the branch it is taken in, x < 2a' (GB50010-2010 6.2.14).
+  auto depth_end = [&](float v, bool book) {
+    return basis::flexure::depth_or_branch(
+        v, line({F(v, 7, 1), "mm"}),
+        book ? basis::flexure::twice_cover_bound_book(a2) : basis::flexure::twice_cover_bound(a2));
+  };
   int kind = 0;
   float x = 0.0f;
   if (bf <= b) {
     x = net / (a1 * fc * b);
     rp.book({R"($x=\frac{N+f_yA_s-f^,_yA^,_s}{\alpha_1f_cb}=\frac{)", numbers(), "}{",
-             F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), "}=", F(x, 7, 1),
-             R"(mm$\\[9pt])"});
-    rp.result({" x=(N+Fy×As-F\"y×A\"s)/{α1×Fc×b}=", F(x, 7, 1), "mm"});
+             F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), "}", depth_end(x, true),
+             R"($\\[9pt])"});
+    rp.result({" x=(N+Fy×As-F\"y×A\"s)/{α1×Fc×b}", depth_end(x, false)});
   } else {
     kind = 1;
     x = net / (a1 * fc * bf);
     rp.book({R"($x=\frac{N+f_yA_s-f^,_yA^,_s}{\alpha_1f_c b^,_f}=\frac{)", numbers(), "}{",
-             F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(bf, 4), "}=", F(x, 7, 1),
-             R"(mm$\\[9pt])"});
-    rp.result({" x=(N+Fy×As-F\"y×A\"s)/{α1×Fc×b\"f}=", F(x, 7, 1), "mm"});
+             F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(bf, 4), "}", depth_end(x, true),
+             R"($\\[9pt])"});
+    rp.result({" x=(N+Fy×As-F\"y×A\"s)/{α1×Fc×b\"f}", depth_end(x, false)});
     if (x > static_cast<float>(hf)) {
       kind = 2;
       rp.book(R"(第2类T形梁,\ 重求$x$\\[9pt])");
@@ -324,9 +333,9 @@ bool section_check(Report& rp, Check303& c) {
   rp.book(R"(正截面承载力按承载能力极限状态验算,\ 拉杆取设计应力$\sigma_{pu}=\sigma_{pe}+\Delta\sigma_p\leq f_{py}$)"
           R"((GB50367-2013第7.2.3条),\ 与4)复核受弯承载力所取拉力相同;\ 6)的使用阶段应力只用于张拉应力验算和8)的挠度\\[9pt])");
   rp.book({R"($N=\sigma_{pu}A_p=)", F(c.spu, 6, 1), R"(\times)", F(c.in.AP, 7, 1), R"(\times10^{-3}=)",
-           F(c.Npu / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
+           basis::Ffit(c.Npu / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
   rp.result({" 拉杆的拉力(承载能力极限状态) N=σpu×Ap=", F(c.spu, 6, 1), "×", F(c.in.AP, 7, 1), "/1000=",
-             F(c.Npu / 1000.0f, 7, 1), "kN"});
+             basis::Ffit(c.Npu / 1000.0f, 7, 1), "kN"});
   if (c.in.KS == 1) return strut_moment(rp, c);
   if (c.in.KS >= 2) return eccentric_section(rp, c);
   return true;
@@ -338,8 +347,8 @@ void deflection(Report& rp, Check303& c) {
   rp.result(" 8)验算梁的挠度：");
   rp.book(R"(拉杆的拉力(使用阶段)\\[5pt])");
   rp.book({R"($N=(\sigma_p+\frac{\Delta N}{A_p})A_p=)", F(c.sigma, 6, 1), R"(\times)",
-           F(in.AP, 7, 1), R"(\times10^{-3}=)", F(c.N / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
-  rp.result({" 拉杆的拉力 N=(σp+△N/Ap)×Ap=", F(c.N / 1000.0f, 7, 1), "kN"});
+           F(in.AP, 7, 1), R"(\times10^{-3}=)", basis::Ffit(c.N / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
+  rp.result({" 拉杆的拉力 N=(σp+△N/Ap)×Ap=", basis::Ffit(c.N / 1000.0f, 7, 1), "kN"});
   const float L0 = static_cast<float>(in.LH0), EcI0 = c.EcI0, N = c.N;
   const float l02 = L0 * L0;
 
@@ -354,9 +363,9 @@ void deflection(Report& rp, Check303& c) {
   rp.book({R"(加固前简支梁在原荷载标准值作用下跨中挠度($B_1=)", b1, R"(E_cI_n$)\\[9pt])"});
   // (M0 in kN m, l in mm and B1 in kN m2: the book prints them in N mm)
   const float f1 = 5.0f * in.XM0 * l02 * 1.0e-3f / (48.0f * k1 * EcI0);
-  rp.result({" 加固前简支梁在原荷载标准值作用下跨中挠度(B1=", b1, "EcIn),f1=", F(f1, 6, 2), "mm"});
+  rp.result({" 加固前简支梁在原荷载标准值作用下跨中挠度(B1=", b1, "EcIn),f1=", basis::Ffit(f1, 6, 2), "mm"});
   rp.book({R"($f_1=\frac{5M_0l^2}{48B_1}=\frac{5\times)", F(in.XM0, 9, 2), R"(\times10^6\times)",
-           I(in.LH0, 5), R"(^2}{48\times)", b1, R"(\times)", F(EcI0, 15, 1), R"(\times10^9}=)", F(f1, 6, 2),
+           I(in.LH0, 5), R"(^2}{48\times)", b1, R"(\times)", F(EcI0, 15, 1), R"(\times10^9}=)", basis::Ffit(f1, 6, 2),
            R"(mm$\\[9pt])"});
 
   // Camber from the tie, Bp = 0.75 EcI0.
@@ -367,8 +376,8 @@ void deflection(Report& rp, Check303& c) {
     fp = N * c.ep * l02 / (12.0f * Bp);
     rp.book({R"($f_p=\frac{Ne_pl^2}{12B_p}=\frac{)", F(N, 12, 2), R"(\times)", F(c.ep, 6, 1),
              R"(\times)", I(in.LH0, 5), R"(^2}{12\times0.75\times)", F(EcI0, 15, 1),
-             R"(\times10^9}=)", F(fp, 9, 2), R"(mm$\\[9pt])"});
-    rp.result({" 预应力引起的反拱：跨中单支撑点,fp=", F(fp, 9, 2), "mm"});
+             R"(\times10^9}=)", basis::Ffit(fp, 9, 2), R"(mm$\\[9pt])"});
+    rp.result({" 预应力引起的反拱：跨中单支撑点,fp=", basis::Ffit(fp, 9, 2), "mm"});
   } else if (in.KS == 2) {
     const float l1 = static_cast<float>(c.l1), l3 = static_cast<float>(c.l3);
     rp.book(R"(预应力引起的反拱：跨内双支撑点($B_p=0.75E_cI_n$)\\[9pt])");
@@ -377,15 +386,15 @@ void deflection(Report& rp, Check303& c) {
     rp.book({R"($=\frac{)", F(N, 12, 2), R"(\times)", F(c.ep, 6, 1), R"(\times(2\times)",
              I(c.l1, 5), R"(^2+6\times)", I(c.l1, 5), R"(\times)", I(c.l3, 5), R"(+3\times)",
              I(c.l3, 5), R"(^2)}{6\times0.75\times)", F(EcI0, 15, 1), R"(\times10^9}=)",
-             F(fp, 9, 2), R"(mm$\\[9pt])"});
-    rp.book({R"(预应力引起的反拱：跨内双支撑点,\ $f_p=)", F(fp, 9, 2), R"(mm$\\[9pt])"});
+             basis::Ffit(fp, 9, 2), R"(mm$\\[9pt])"});
+    rp.book({R"(预应力引起的反拱：跨内双支撑点,\ $f_p=)", basis::Ffit(fp, 9, 2), R"(mm$\\[9pt])"});
   } else if (in.KS == 3) {
     rp.book(R"(预应力引起的反拱：跨内无支撑点($B_p=0.75E_cI_n$)\\[9pt])");
     fp = N * c.ep * l02 / (8.0f * Bp);
     rp.book({R"($f_p=\frac{Ne_pl^2}{8B_p}=\frac{)", F(N, 12, 2), R"(\times)", F(c.ep, 6, 1),
              R"(\times)", I(in.LH0, 5), R"(^2}{8\times0.75\times)", F(EcI0, 15, 1),
-             R"(\times10^9}=)", F(fp, 9, 2), R"(mm$\\[9pt])"});
-    rp.book({R"(预应力引起的反拱：跨内无支撑点,\ $f_p=)", F(fp, 9, 2), R"(mm$\\[9pt])"});
+             R"(\times10^9}=)", basis::Ffit(fp, 9, 2), R"(mm$\\[9pt])"});
+    rp.book({R"(预应力引起的反拱：跨内无支撑点,\ $f_p=)", basis::Ffit(fp, 9, 2), R"(mm$\\[9pt])"});
   }
 
   // The anchorage off the centroid bends the beam over the whole span.
@@ -400,11 +409,11 @@ void deflection(Report& rp, Check303& c) {
       const float fp1 = N * c.e1 * l02 / (8.0f * Bp);
       rp.book({R"($f_p=\frac{Ne_1l^2_0}{8B_p}=\frac{)", F(N, 12, 2), R"(\times()", F(c.e1, 9, 1),
                R"()\times)", I(in.LH0, 5), R"(^2}{8\times0.75\times)", F(EcI0, 15, 1),
-               R"(\times10^9}=)", F(fp1, 9, 2), R"(mm$\\[9pt])"});
-      rp.book({R"(预应力引起的反拱$f_p+f_{p1}=)", F(fp, 6, 2), "+(", F(fp1, 6, 2), ")=",
-               F(fp + fp1, 6, 2), R"(mm$\\[9pt])"});
-      rp.result({" 预应力引起的反拱fp+fp1=", F(fp, 6, 2), "+(", F(fp1, 6, 2), ")=",
-                 F(fp + fp1, 6, 2), "mm"});
+               R"(\times10^9}=)", basis::Ffit(fp1, 9, 2), R"(mm$\\[9pt])"});
+      rp.book({R"(预应力引起的反拱$f_p+f_{p1}=)", basis::Ffit(fp, 6, 2), "+(", basis::Ffit(fp1, 6, 2), ")=",
+               basis::Ffit(fp + fp1, 6, 2), R"(mm$\\[9pt])"});
+      rp.result({" 预应力引起的反拱fp+fp1=", basis::Ffit(fp, 6, 2), "+(", basis::Ffit(fp1, 6, 2), ")=",
+                 basis::Ffit(fp + fp1, 6, 2), "mm"});
       fp += fp1;
     }
   }
@@ -425,8 +434,8 @@ void deflection(Report& rp, Check303& c) {
     f2 = uniform_deflection(Mk2);
     rp.book({R"($f_2=\frac{5M_{k2}l^2}{48B_2}=\frac{5\times)", F(Mk2, 7, 2), R"(\times10^6\times)",
              I(in.LH0, 5), R"(^2}{48\times0.75\times)", F(EcI0, 15, 1), R"(\times10^9}=)",
-             F(f2, 6, 2), R"(mm$\\[9pt])"});
-    rp.result({" 加固结束后，在新增均布荷载作用下梁产生的挠度,f2=", F(f2, 6, 2), "mm"});
+             basis::Ffit(f2, 6, 2), R"(mm$\\[9pt])"});
+    rp.result({" 加固结束后，在新增均布荷载作用下梁产生的挠度,f2=", basis::Ffit(f2, 6, 2), "mm"});
   } else if (dq < 0.01f && dP >= 0.01f) {
     rp.book(R"(新增集中荷载标准值作用对梁产生的弯矩\\[5pt])");
     const float Mk2 = dP * l / (4.0f * 1.5f);
@@ -436,8 +445,8 @@ void deflection(Report& rp, Check303& c) {
     f2 = point_deflection(Mk2);
     rp.book({R"($f_2=\frac{M_{k2}l^2}{12B_2}=\frac{)", F(Mk2, 7, 2), R"(\times10^6\times)",
              I(in.LH0, 5), R"(^2}{12\times0.75\times)", F(EcI0, 15, 1), R"(\times10^9}=)",
-             F(f2, 6, 2), R"(mm$\\[9pt])"});
-    rp.result({" 加固结束后，在新增集中荷载作用下梁产生的挠度,f2=", F(f2, 6, 2), "mm"});
+             basis::Ffit(f2, 6, 2), R"(mm$\\[9pt])"});
+    rp.result({" 加固结束后，在新增集中荷载作用下梁产生的挠度,f2=", basis::Ffit(f2, 6, 2), "mm"});
   } else if (dq >= 0.01f && dP >= 0.01f) {
     rp.book(R"(新增均布和集中荷载作用对梁产生的弯矩\\[5pt])");
     const float Mq = dq * l * l / (1.5f * 8.0f), MP = dP * l / (1.5f * 4.0f), Mk2 = Mq + MP;
@@ -453,23 +462,25 @@ void deflection(Report& rp, Check303& c) {
              R"(^2}{48\times0.75\times)", F(EcI0, 9, 1), R"(\times10^9}+\frac{)", F(MP, 7, 2),
              R"(\times10^6\times)", I(in.LH0, 5), R"(^2}{12\times0.75\times)", F(EcI0, 15, 1),
              R"(\times10^9}$\\[9pt])"});
-    rp.book({"$=", F(f2q, 7, 2), "+", F(f2P, 7, 2), "=", F(f2, 6, 2), R"(mm$\\[9pt])"});
-    rp.result({" 加固结束后，在新增均布和集中荷载作用下梁产生的挠度,f2=", F(f2, 6, 2), "mm"});
+    rp.book({"$=", basis::Ffit(f2q, 7, 2), "+", basis::Ffit(f2P, 7, 2), "=", basis::Ffit(f2, 6, 2), R"(mm$\\[9pt])"});
+    rp.result({" 加固结束后，在新增均布和集中荷载作用下梁产生的挠度,f2=", basis::Ffit(f2, 6, 2), "mm"});
   } else {
     rp.book(R"(无新增均布和集中荷载,\ $f_2=0.00mm$\\[5pt])");
   }
 
+  // (a deflection or camber of a metre and more, of a long beam under a
+  // large tie, in the columns it needs)
   // The total, reported with its ratio to the span; a beam that ends level
   // has the ratio 0.
   const float f = f1 - fp + f2;
-  rp.result({" 梁加固后的挠度为：f=f1-fp+f2=", F(f1, 7, 2), "-", F(fp, 7, 2), "+", F(f2, 7, 2), "=",
-             F(f, 7, 2), "mm"});
+  rp.result({" 梁加固后的挠度为：f=f1-fp+f2=", basis::Ffit(f1, 7, 2), "-", basis::Ffit(fp, 7, 2), "+", basis::Ffit(f2, 7, 2), "=",
+             basis::Ffit(f, 7, 2), "mm"});
   rp.book(R"(梁加固后的挠度为：\\[9pt])");
   const std::string ratio = f != 0.0f ? line({"1/", F(L0 / f, 12, 1)}) : std::string("0");
-  rp.book({"$f=f_1-f_p+f_2=", F(f1, 7, 2), "-(", F(fp, 7, 2), ")+", F(f2, 7, 2), "=", F(f, 7, 2),
+  rp.book({"$f=f_1-f_p+f_2=", basis::Ffit(f1, 7, 2), "-(", basis::Ffit(fp, 7, 2), ")+", basis::Ffit(f2, 7, 2), "=", basis::Ffit(f, 7, 2),
            R"(mm,\ f/l_0=)", ratio, R"($\\[9pt])"});
   const std::string brief = basis::lines::squeezed(
-      line({"加固后满足承载力要求，挠度为：f=", F(f, 7, 2), "mm,f/lo=", ratio}), 2);
+      line({"加固后满足承载力要求，挠度为：f=", basis::Ffit(f, 7, 2), "mm,f/lo=", ratio}), 2);
   std::string scratch;
   ACOMP47(brief, scratch);
   ACOMP(scratch, c.brief);

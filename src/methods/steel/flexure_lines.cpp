@@ -52,10 +52,10 @@ void result_dimensions(Report& rp, const ExistingSection& s) {
              I(s.hf, 5), "mm, a=", I(s.a, 3), "mm, a\"=", I(s.ap, 3), "mm"});
 }
 
-void book_coefficients(Report& rp, const Materials& m, float M0k, const char* steel_label) {
+void book_coefficients(Report& rp, const Materials& m, float M0k, const char* steel_label, BarNames names) {
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", basis::Fstr(m.fc0, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y}=f^,_{y}=)", F(m.fy0, 4, 0),
+  rp.book({name_bars(R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_y=f^,_y=)", names, true), F(m.fy0, 4, 0),
            R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、)", steel_label, "=", F(m.fsp, 4, 0), R"(N/mm^2$)", m.fsp_band,
            M0k > 0.01f ? R"(,\ 考虑二次受力影响\\)" : R"(,\ 不考虑二次受力影响\\)"});
@@ -114,14 +114,15 @@ void write_lag_strain(Report& rp, const LagStrain& s, int b, int h, int h0, floa
 // The depths to the 0.1 and 0.01 mm and the strain to the 10^-8 the lines
 // print: the factor is worked from the numbers it is printed with (at a
 // shallow zone a depth rounded to 0.1 mm moves it in the second place).
-// The places the depth x is printed and worked with: 0.01 mm, or more
-// where that shows fewer than two significant digits (a zone of a few
-// thousandths of a mm, where 0.01 mm prints "0.00" and the factor would be
-// a quotient by nothing; the factor of any zone below 1 mm is far above 1
-// and held there).
-namespace {
-int lag_depth_places(float x) { return basis::places_within(x, 2, basis::digits_share(2)); }
-}  // namespace
+// The places the depth x of the factor is printed with: two, or more while
+// two read it as nought (a zone of a few thousandths of a millimetre over
+// bars of a fraction of a square millimetre; the factor h/x of it is large
+// but has a value, which a depth read as 0.00 would not give).
+static int lag_depth_places(float x) {
+  int d = 2;
+  while (d < 8 && x > 0.0f && std::strtod(qov::Fw(x, 24, d).c_str(), nullptr) == 0.0) ++d;
+  return d;
+}
 
 double printed_lag_factor(float hs, float x, float eps0, float fsp) {
   // (read back from the text the lines print, so that a value half-way
@@ -140,8 +141,7 @@ float write_lag_factor(Report& rp, const std::string& name, const std::string& h
                        float hs, float x, float eps0, float fsp, bool held_at_zero) {
   const double psi = printed_lag_factor(hs, x, eps0, fsp);
   rp.result({" ", name, "=(0.8×0.0033×", hs_name, "/", x_name, "-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033×",
-             F(hs, 6, 1), "/", basis::Fplaces(x, 8, 2, lag_depth_places(x)), "-0.0033-", F(eps0, 10, 8), ")/(",
-             F(fsp, 4, 0), "/",
+             F(hs, 6, 1), "/", basis::Fplaces(x, 8, 2, lag_depth_places(x)), "-0.0033-", F(eps0, 10, 8), ")/(", F(fsp, 4, 0), "/",
              F(kEsp, 8, 0), ")=", basis::Ffit(psi, 8, 3)});
   // (the first factor of an iteration, psi_sp0, or the factor psi_sp)
   const bool first = name == "ψsp0";
@@ -204,6 +204,27 @@ void report_depth(Report& rp, float A, float B, float C, float x, int raised_ap)
 std::string depth_equation(bool tee, bool web) {
   return std::string("(ψsp×Fsp×Asp+Fy0×As0") + (tee && web ? "-α1×Fc0×(B\"f-B)h\"f" : "") +
          "-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×" + (tee && !web ? "B\"f" : "B") + ")";
+}
+
+std::string depth_equation_book(bool tee, bool web, const std::string& psi) {
+  return R"(\frac{)" +
+         depth_terms(psi + "f_{sp}A_{sp}", "f_{y0}A_{s0}", tee && web ? R"(\alpha_1f_{c0}(b^,_f-b)h^,_f)" : "",
+                     "f^,_{y0}A^,_{s0}", "f^,_{sp}A^,_{sp}") +
+         R"(}{\alpha_1f_{c0})" + (tee && !web ? "b^,_f}" : "b}");
+}
+
+std::string depth_terms(const std::string& steel, const std::string& bars, const std::string& overhang,
+                        const std::string& compression_bars, const std::string& compression_plate) {
+  return steel + "+" + bars + (overhang.empty() ? "" : "-" + overhang) + "-" + compression_bars + "-" +
+         compression_plate;
+}
+
+void book_moment_about_bars(Report& rp, const AboutBarsLine& l) {
+  rp.book(R"($M_u=f_{y0}A_{s0}(h_{01}-a^,)+\psi_{sp}f_{sp}A_{sp}(h-a_a-a^,)+f^,_{sp}A^,_{sp}a^,$\\[9pt])");
+  rp.book({R"(\indent$=)", F(l.fy0, 4, 0), R"(\times)", F(l.As0, 7, 1), R"(\times()", I(l.h - l.a, 4), "-",
+           I(l.ap, 3), ")+", F(l.psi, 6, 4), R"(\times)", F(l.fsp, 4, 0), R"(\times)", F(l.Asp, 7, 1),
+           R"(\times()", I(l.h, 4), "-", l.aa, "-", I(l.ap, 3), ")+", F(l.fsp, 4, 0), R"(\times)",
+           F(l.Aspp, 7, 1), R"(\times)", I(l.ap, 3), "=", Ffit(l.Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
 }
 
 std::string no_real_depth(Report& rp) {

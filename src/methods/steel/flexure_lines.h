@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 
+#include "basis/bar_names.h"
 #include "platform/report.h"
 
 namespace qov::steel {
@@ -37,8 +38,10 @@ struct ExistingSection {
 void book_existing_section(Report& rp, const ExistingSection& s);
 // " b=  250mm, h=  600mm, b"f=    0mm, h"f=    0mm, a= 40mm, a"=  0mm"
 void result_dimensions(Report& rp, const ExistingSection& s);
-// "五、计算系数": fc0, fy and the steel with or without secondary load.
-void book_coefficients(Report& rp, const Materials& m, float M0k, const char* steel_label);
+// "五、计算系数": fc0, fy and the steel with or without secondary load; the
+// bars' strength under the names the caller's book gives the existing bars
+// (f_{y0}=f^,_{y0} under BarNames::existing0).
+void book_coefficients(Report& rp, const Materials& m, float M0k, const char* steel_label, basis::BarNames names);
 
 // The depth x of the compression zone from A x^2 + B x + C = 0: the smaller
 // root, the larger when the smaller lies below 2a', the smaller again when
@@ -148,6 +151,32 @@ CompressionBars compression_bars(Report& rp, bool held, float x, int ap, float A
 // the existing bars' force, "-α1×Fc0×(B"f-B)h"f"; a zone within the flange
 // is as wide as it, "(α1×Fc0×B"f)".
 std::string depth_equation(bool tee, bool web);
+// The same equation in the book, its terms in the same order, the factor
+// named `psi` (e.g. "\psi_{sp}", "\psi_{sp2}"):
+//   \frac{psi f_{sp}A_{sp}+f_{y0}A_{s0}[-\alpha_1f_{c0}(b^,_f-b)h^,_f]
+//         -f^,_{y0}A^,_{s0}-f^,_{sp}A^,_{sp}}{\alpha_1f_{c0}b}  (b^,_f within the flange)
+// The lines that substitute it follow this order (depth_terms).
+std::string depth_equation_book(bool tee, bool web, const std::string& psi);
+// The terms of that equation in its order, each as the caller prints it:
+// the bonded steel's, the existing tension bars', the overhang's (empty
+// where the zone takes none), the compression bars' and the compression
+// plate's; joined "a+b-c-d-e".
+std::string depth_terms(const std::string& steel, const std::string& bars, const std::string& overhang,
+                        const std::string& compression_bars, const std::string& compression_plate);
+// x < 2a' (GB50010-2010 6.2.14 in the form of GB50367-2013 9.2.3): the
+// capacity by moments about the compression bars in the book, the formula
+// and its numbers in its own order, the value once (kN*m):
+//   M_u = f_{y0}A_{s0}(h_{01}-a') + psi_sp f_sp A_sp (h-a_a-a') + f'_sp A'_sp a'
+// `Mu` (N*mm) as the caller worked it; `aa` the angles' centroid above the
+// soffit as the caller prints it (0 for a plate).
+struct AboutBarsLine {
+  float fy0, As0;
+  int h, a, ap;
+  float psi, fsp, Asp;
+  std::string aa;
+  float Aspp, Mu;
+};
+void book_moment_about_bars(Report& rp, const AboutBarsLine& l);
 // A discriminant not above 0: the reason in both files; returns the summary.
 std::string no_real_depth(Report& rp);
 // M0k above the existing capacity Mu0 (N*mm): the reason in both files;

@@ -108,7 +108,9 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     const float ratio = Mn / Mm;
     float e0k = e0, Mu0 = 0;
     int flag = 0;
-    RCENM(rp, as, b, h, in.fcu, in.bar, in.seismic, As, As, e0k, N, in.labc, in.lc, ratio, flag, Mu0);
+    // (under the names this book gives the existing bars and concrete)
+    RCENM(rp, as, b, h, in.fcu, in.bar, in.seismic, As, As, e0k, N, in.labc, in.lc, ratio, flag, Mu0,
+          BarNames::existing0);
     Mu0 /= 1.0e6f;
     const bool in_plane = Mu0 >= Mm;
     // "不必加固" only where the existing column carries N across the bending
@@ -121,10 +123,7 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     const bool enough = in_plane && across_too;
     // Under seismic design Mu0 is that at gamma_Ra N against gamma_Ra M.
     if (in_plane && !across_too) {
-      rp.book({R"(原柱压弯承载力$M_{u0}=)", F(Mu0, 12, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
-               R"(kN\bullet m$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 需要加固！\\)"});
-      rp.result({" 原柱压弯承载力Mu0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2),
-                 "kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！"});
+      basis::write_in_plane_only(rp, Mu0, Mm);
     } else {
       rp.book({R"(原柱压弯承载力$M_{u0}=)", F(Mu0, 12, 2), enough ? R"(kN\bullet m\geq M=)" : R"(kN\bullet m<M=)",
                F(Mm, 12, 2), enough ? R"(kN\bullet m,$不必加固！\\)" : R"(kN\bullet m,$需要加固！\\)"});
@@ -197,17 +196,21 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // A bending plane that asks no angles is said right after its equation
     // (its negative value is the equation's, not the answer), then the plane
     // across is checked: the words that hold the area follow from that check,
-    // worked first without its lines.
+    // worked once, its lines kept and written after those words.
     auto answer = [&](const std::string& result, const std::string& brief) -> std::string {
       const std::string none = kind + ", 计算所需角钢截面积Aa≤0, 按构造配置角钢。";
+      double need = 0.0;
       if (!(Aa > 0.0f)) {
-        MemoryReport quiet;
-        const bool held_across = across(quiet, Aa) > 0.0;
+        MemoryReport worked;
+        need = across(worked, Aa);
+        const bool held_across = need > 0.0;
         rp.book(held_across ? R"(计算所需角钢截面积$A_a\leq0$,\ 由垂直于弯矩作用平面控制\\[9pt])"
                             : R"(计算所需角钢截面积$A_a\leq0$,\ 按构造配置角钢。\\[9pt])");
         rp.result(held_across ? " " + kind + ", 计算所需角钢截面积Aa≤0, 由垂直于弯矩作用平面控制" : " " + none);
+        worked.write_records_to(rp);
+      } else {
+        need = across(rp, Aa);
       }
-      const double need = across(rp, Aa);
       const bool governs = need > std::max(Aa, 0.0f);
       // (the angles across the plane ask an area proportional to 1/f)
       if (Aa > 0.0f || governs)

@@ -52,7 +52,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
   DEFMGRA(rp, in.seismic, in.labc, 1, gra);
   rp.book({R"(\>加固前原作用弯矩标准值:\ $M_0=)", F(M0k, 9, 2), R"(kN\bullet m$\\)"});
   rp.book(R"(\end{tabbing})");
-  book_coefficients(rp, m, M0k, R"(钢板强度设计值$f_{sp})");
+  book_coefficients(rp, m, M0k, R"(钢板强度设计值$f_{sp})", BarNames::existing0);
   rp.book(R"(六、计算\\)");
   result_dimensions(rp, sec);
 
@@ -118,14 +118,14 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     const float x0 = depth(1.0f, web_x0);
     if (tee && web_x0) rp.book(R"(求出的$x_0>h^,_f$\, 不符合假定，重求\\[9pt])");
     const bool flange_term = tee && web_x0;
-    const std::string den = tee && !web_x0 ? R"(\alpha_1f_{c0}b^,_f)" : R"(\alpha_1f_{c0}b)";
-    rp.book(std::string(R"($x_0=\frac{\psi_{sp}f_{sp}A_{sp}+f_{y0}A_{s0})") +
-            (flange_term ? R"(-\alpha_1f_{c0}(b^,_f-b)h^,_f)" : "") + R"(-f^,_{y0}A^,_{s0}-f^,_{sp}A^,_{sp}}{)" + den + R"(}$\\[9pt])");
+    rp.book("$x_0=" + depth_equation_book(tee, web_x0, R"(\psi_{sp})") + R"($\\[9pt])");
     {
+      // (the forces in the order of the formula above)
       std::string s = line({"$", R"(\psi_{sp}f_{sp}A_{sp}=)", F(fsp * Asp, 10, 0), "N,\\ "});
+      append(s, {"f_{y0}A_{s0}=", F(fy0 * As0, 10, 0), "N,\\ "});
       if (flange_term) append(s, {R"(\alpha_1f_{c0}(b^,_f-b)h^,_f=)", F(fb, 10, 0), "N,\\ "});
       // (a root below zero is no depth: the lines name the branch x0 < 2a')
-      append(s, {"f_{y0}A_{s0}=", F(fy0 * As0, 10, 0), "N,\\ x_0",
+      append(s, {"x_0",
                  flexure::depth_or_branch(x0, Ffit(x0, 7, 1) + "mm",
                                           ap > 0 ? flexure::twice_cover_bound_book(ap) : std::string(R"(\leq0)")),
                  R"($\\[9pt])"});
@@ -146,20 +146,12 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // a' above them.
     auto about_bars = [&](float psi) {
       x = x2a;
-      const float t1 = fy0 * As0 * static_cast<float>(h - a - ap);
-      const float t2 = psi * fsp * Asp * static_cast<float>(h - aa - ap);
-      const float t3 = fsp * Aspp * static_cast<float>(ap);
       Mu = static_cast<float>(basis::branches::moment_about_compression_bars(
           {{static_cast<double>(fy0) * As0, static_cast<double>(h - a)},
            {static_cast<double>(psi) * fsp * Asp, static_cast<double>(h - aa)},
            {-static_cast<double>(fsp) * Aspp, 0.0}},
           ap));
-      rp.book(std::string(R"($M_u=f_{y0}A_{s0}(h_{01}-a^,))") +
-              R"(+\psi_{sp}f_{sp}A_{sp}(h-a_a-a^,)+f^,_{sp}A^,_{sp}a^,$\\[9pt])");
-      rp.book({R"(\indent$=)", Ffit(t1 / 1.0e6f, 7, 2), R"(\times10^6+)", Ffit(t2 / 1.0e6f, 7, 2),
-               R"(\times10^6+)", Ffit(t3 / 1.0e6f, 7, 2), R"(\times10^6$\\[9pt])"});
-      rp.book({R"(\indent$=)", Ffit(Mu / 1.0e6f, 7, 2), R"(\times10^6N\bullet mm=)", Ffit(Mu / 1.0e6f, 7, 2),
-               R"(kN\bullet m$\\[9pt])"});
+      book_moment_about_bars(rp, {fy0, As0, h, a, ap, psi, fsp, Asp, line({I(aa, 3)}), Aspp, Mu});
       rp.result(std::string(" Mu=Fy0×As0×(h0-a\")") +
                 "+ψsp×Fsp×Asp×(h-aa-a\")+Fsp×A\"sp×a\"=" + line({Ffit(Mu / 1.0e6f, 7, 2)}) + "kN·m");
     };
@@ -210,10 +202,12 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         rp.result(" x=" + depth_equation(tee, web_x) +
                   // (a root below zero is no depth: the line names its branch)
                   flexure::depth_or_branch(x, line({Ffit(x, 7, 1)}) + "mm", no_zone));
-        rp.book({R"($x=\frac{)", F(psi * fsp * Asp, 10, 0), "+", F(fy0 * As0, 10, 0), "-",
-                 F(fy0 * As0p, 10, 0), "-", F(fsp * Aspp, 10, 0),
-                 tee && web_x ? line({"-", F(fb, 10, 0)}) : std::string(), "}{",
-                 F(a1 * fc0 * static_cast<float>(tee && !web_x ? bf : b), 8, 1), "}",
+        // (the forces in the order of the first depth's formula)
+        rp.book({R"($x=\frac{)",
+                 depth_terms(line({F(psi * fsp * Asp, 10, 0)}), line({F(fy0 * As0, 10, 0)}),
+                             tee && web_x ? line({F(fb, 10, 0)}) : std::string(), line({F(fy0 * As0p, 10, 0)}),
+                             line({F(fsp * Aspp, 10, 0)})),
+                 "}{", F(a1 * fc0 * static_cast<float>(tee && !web_x ? bf : b), 8, 1), "}",
                  flexure::depth_or_branch(x, Ffit(x, 7, 1) + "mm", no_zone_book), R"($\\[9pt])"});
         // A depth below 2a' with compression bars (a zone of no depth among
         // it): the iteration does not settle it, the force equation with the

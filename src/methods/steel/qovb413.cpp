@@ -62,7 +62,8 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
   rp.book(R"(五、计算系数\\)");
   rp.book({older ? R"(\hspace{2em}1、混凝土弯曲抗压强度$f_{cm}=)" : R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)",
            basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y}=f^,_{y}=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({name_bars(R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_y=f^,_y=)", BarNames::existing0, true), F(fy, 4, 0),
+           R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、角钢强度设计值$f_{py}=)", F(fsp, 4, 0), R"(N/mm^2$)", m.fsp_band, R"(\\)"});
 
   auto run = [&]() -> std::string {
@@ -85,8 +86,8 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
 
     // The close: the increase over the existing capacity, the seismic
     // capacity and the extension length; `depth` names the depth or its branch
-    // (without its unit).
-    auto close = [&](float Mu, const std::string& depth) -> std::string {
+    // (without its unit), `depth_book` the same in the book.
+    auto close = [&](float Mu, const std::string& depth, const std::string& depth_book) -> std::string {
       // Increase over the existing capacity, at most 40 % without steel on the
       // compression face (GB50367-2013 9.2.1).
       float Muk = Mu / 1.0e6f;
@@ -95,12 +96,12 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       const bool limited = Aspp < 0.1f && R > 40.0f;
       std::string summary;
       if (!limited) {
-        rp.book({"$", depth, R"(mm$,\ 弯矩提高)", basis::Ffit(R, 9, 1), R"($\%, Mu=)", basis::Ffit(Muk, 9, 2),
+        rp.book({"$", depth_book, R"(mm$,\ 弯矩提高)", basis::Ffit(R, 9, 1), R"($\%, Mu=)", basis::Ffit(Muk, 9, 2),
                  R"(kN\bullet m$\\[9pt])"});
         rp.result({" ", depth, "mm,弯矩提高", basis::Ffit(R, 9, 1), "%, Mu=", basis::Ffit(Muk, 9, 2), "kN·m"});
       } else {
         Muk = 1.4f * Mu0k;
-        rp.book({"$", depth, R"(mm$,\ 采取弯矩提高40$\%, Mu=)", basis::Ffit(Muk, 9, 2), R"(kN\bullet m$\\[9pt])"});
+        rp.book({"$", depth_book, R"(mm$,\ 采取弯矩提高40$\%, Mu=)", basis::Ffit(Muk, 9, 2), R"(kN\bullet m$\\[9pt])"});
         rp.result({" ", depth, "mm,采取弯矩提高40%, Mu=", basis::Ffit(Muk, 9, 2), "kN·m"});
       }
       if (seismic) {
@@ -160,25 +161,22 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // The force equation for x with the factor psi_{name}, in the zone of
     // that factor (the flange width, or the overhang taken off).
     auto x_formula = [&](const char* name, float psi) {
-      const bool web = zone_of(psi).web;
-      const std::string p = std::string(R"(\psi_{)") + name + "}";
-      return std::string(R"(\frac{)") + p + "f_{sp}" + R"(A_{sp}+f_{y0}A_{s0})" +
-             R"(-f^,_{y0}A^,_{s0}-f^,_{sp}A^,_{sp})" + (web ? R"(-\alpha_1f_{c0}(b^,_f-b)h^,_f)" : "") +
-             R"(}{\alpha_1f_{c0})" + (tee && !web ? "b^,_f}" : "b}");
+      return depth_equation_book(tee, zone_of(psi).web, std::string(R"(\psi_{)") + name + "}");
     };
-    // The numbers of the fraction, "numerator}{denominator".
+    // The numbers of the fraction, "numerator}{denominator", in the order of
+    // its formula.
     auto x_numbers = [&](float psi) {
       const bool web = zone_of(psi).web;
-      std::string s;
       // (a factor held at 1 or 0 to two places, one as it comes out to the
       // four places of its own line)
       const bool held = psi == 1.0f || psi == 0.0f;
-      append(s, {F(fsp, 4, 0), R"(\times)", held ? F(psi, 5, 2) : F(psi, 6, 4), R"(\times)", F(Asp, 9, 1), "+", F(fy, 4, 0),
-                 R"(\times)", F(As0, 9, 1), "-", F(fy, 4, 0), R"(\times)", F(As0p, 9, 1), "-"});
-      append(s, {F(fsp, 4, 0), R"(\times)", F(Aspp, 9, 1)});
-      if (web)
-        append(s, {"-", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4),
-                   R"()\times)", I(hf, 4)});
+      std::string s = depth_terms(
+          line({held ? F(psi, 5, 2) : F(psi, 6, 4), R"(\times)", F(fsp, 4, 0), R"(\times)", F(Asp, 9, 1)}),
+          line({F(fy, 4, 0), R"(\times)", F(As0, 9, 1)}),
+          tee && web ? line({F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4),
+                             R"()\times)", I(hf, 4)})
+                     : std::string(),
+          line({F(fy, 4, 0), R"(\times)", F(As0p, 9, 1)}), line({F(fsp, 4, 0), R"(\times)", F(Aspp, 9, 1)}));
       append(s, {"}{", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(tee && !web ? bf : b, 4)});
       return s;
     };
@@ -334,17 +332,14 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
            {static_cast<double>(psi) * fsp * Asp, static_cast<double>(ha)},
            {-static_cast<double>(fsp) * Aspp, 0.0}},
           ap));
-      rp.book(R"($M_u=f_{y0}A_{s0}(h_0-a^,)+\psi_{sp}f_{sp}A_{sp}(h-a_a-a^,)+f^,_{sp}A^,_{sp}a^,$\\[9pt])");
-      rp.book({R"(\indent$=)", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(h0, 4), "-",
-               I(ap, 3), ")+", F(psi, 7, 4), R"(\times)", F(fsp, 4, 0),
-               R"(\times)", F(Asp, 7, 1), R"(\times()", F(ha, 7, 1), "-", I(ap, 3), ")+",
-               F(fsp, 4, 0), R"(\times)", F(Aspp, 7, 1), R"(\times)", I(ap, 3),
-               "=", basis::Ffit(Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
+      book_moment_about_bars(rp, {fy, As0, h, a, ap, psi, fsp, Asp, line({F(aa, 5, 1)}), Aspp, Mu});
       rp.result({" Mu=Fy0×As0×(h0-a\")+ψsp×Fsp×Asp×(h-aa-a\")+F\"sp×A\"sp×a\"=", basis::Ffit(Mu / 1.0e6f, 9, 2),
                  "kN·m"});
       std::string depth = flexure::below_twice_cover_brief(x, ap);
+      std::string depth_book = flexure::below_twice_cover_brief(x, ap, true);
       depth.resize(depth.size() - 2);  // the "mm" the close writes
-      return close(Mu, depth);
+      depth_book.resize(depth_book.size() - 2);
+      return close(Mu, depth, depth_book);
     }
     if (xi <= xifb) {
       rp.result({" ξ=", F(xi, 7, 3), "≤0.85ξb=", F(xifb, 6, 4), ", 满足要求。"});
@@ -402,7 +397,8 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // angles do not raise it.
     if (held && Mu <= Mu0) return flexure::over_reinforced_after(rp, Mu, Mu0, Aspp >= 0.1f);
 
-    return close(Mu, line({"x=", F(x, 9, 1)}));
+    const std::string depth = line({"x=", F(x, 9, 1)});
+    return close(Mu, depth, depth);
   };
   finish(rp, run(), 1);  // one squeeze: the gap after "x="
 }

@@ -150,9 +150,12 @@ std::string design(Report& rp, const HoopBeam& x, const Shares& v, float fsp, fl
   const std::string carried = line({R"(3、加固后截面所能承受的剪力$V=)", F(V, 9, 2), R"(kN$\\[9pt])"});
   if (ratio <= 0.0f) {
     // The concrete and stirrups of the strengthened section carry V by
-    // themselves (their share exceeds the existing capacity of WUGBMVC): no
-    // spacing follows from the formula, the strips are detailed, said right
-    // after the area's equation (its value below nought is no area).
+    // themselves, their share above the existing capacity of WUGBMVC: a
+    // beam without stirrups and h0 above 800 mm, which WUGBMVC takes by
+    // GB50010-2010 (6.3.3) with beta_h and the strengthened section, its
+    // strips acting as stirrups, by (6.3.4) without it. No spacing follows
+    // from the formula, the strips are detailed, said right after the
+    // area's equation (its value below nought is no area).
     rp.book({R"(混凝土和箍筋承担的剪力$V_{b0}=)", Ffit(Vcs, 9, 2), R"(kN\geq V=)", F(V, 9, 2),
              R"(kN$,扁钢箍按构造要求设置\\[9pt])"});
     rp.result({" Vb0=", Ffit(Vcs, 9, 2), "kN≥V=", F(V, 9, 2), "kN,扁钢箍按构造要求设置"});

@@ -23,6 +23,13 @@ namespace qov::steel {
 
 using namespace qov::basis;
 
+namespace {
+// The names of the existing bars and concrete in this book: A_{s0}, A'_{s0}
+// at f_{y0}, f'_{y0} in f_{c0}, as its input block and coefficients give
+// them (its formulas are written with the plain names and named so).
+constexpr BarNames kBars = BarNames::existing0;
+}  // namespace
+
 void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   const int b = in.b, h = in.h, as = in.a, h0 = h - as;
   const bool seismic = in.seismic == 1;
@@ -63,16 +70,14 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     float e0 = 1000.0f * Mm / N, Mu0 = 0;
     int flag = 0;
     const float ratio = Mn / Mm;
-    RCENM(rp, as, b, h, in.fcu, in.bar, in.seismic, As, As, e0, N, in.labc, in.lc, ratio, flag, Mu0);
+    // (under the names this book gives the existing bars and concrete)
+    RCENM(rp, as, b, h, in.fcu, in.bar, in.seismic, As, As, e0, N, in.labc, in.lc, ratio, flag, Mu0, kBars);
     Mu0 /= 1.0e6f;
     // "不必加固" only where the existing column carries N across the bending
     // plane as well (GB50010-2010 6.2.17); a plate on the tension face adds
     // nothing there, so where it does not this method cannot help.
     if (Mm <= Mu0 && !basis::existing_carries_across(rp, b, h, in.lc, in.fcu, fy, 2.0 * As, 1000.0f * N)) {
-      rp.book({R"(原柱压弯承载力$M_{um0}=)", F(Mu0, 12, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
-               R"(kN\bullet m$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 不能用此法加固！\\)"});
-      rp.result({" 原柱压弯承载力Mum0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2),
-                 "kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 不能用此法加固！"});
+      basis::write_in_plane_only(rp, Mu0, Mm, {.Mu_tex = "M_{um0}", .Mu = "Mum0", .verdict = "不能用此法加固！"});
       return line({"Mum0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), ", Nu⊥<N, 不能用此法加固！"});
     }
     if (Mm <= Mu0) {
@@ -149,7 +154,8 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     const basis::FaceLayerDepth depth =
         basis::face_layer_depth(Nn, e, fh, fas_, fas_, fb, a1, fc, fy, As, fy, As);
     rp.book(R"(由GB50367-2013第9.3节的力平衡与力矩平衡方程联立(对钢板合力点取矩)得：\\[9pt])");
-    rp.book(R"($x=h[1-\sqrt{1-2\frac{N(e+a)-f^,_yA^,_s(h-a^,)+f_yA_sa}{\alpha_1f_cbh^2}}]$\\[9pt])");
+    rp.book(name_bars(R"($x=h[1-\sqrt{1-2\frac{N(e+a)-f^,_yA^,_s(h-a^,)+f_yA_sa}{\alpha_1f_cbh^2}}]$\\[9pt])", kBars,
+                      true));
     rp.book({R"(\indent$=)", I(h, 4), R"(\times[1-\sqrt{1-2\frac{)", F(Nn, 11, 0), R"(\times()", F(e, 7, 1), "+",
              I(as, 3), ")-", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h, 4), "-", I(as, 3), ")+",
              F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times)", I(as, 3), "}{", F(a1, 4, 2), R"(\times)",
@@ -200,8 +206,9 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       };
       Asp = static_cast<float>(area_at(fsp));
       if (Asp > 0.0f && !lines::prints(Asp, 7, 1)) return lines::stop_beyond(rp, kPlateArea);
-      rp.book(m.older ? R"($A_{sp}=\frac{Ne-\alpha_1f_{cm}bx(h_0-x/2)-f_yA^,_s(h_0-a^,)}{f_{sp}(h-h_0)}$\\[9pt])"
-                      : R"($A_{sp}=\frac{Ne-\alpha_1f_cbx(h_0-x/2)-f_yA^,_s(h_0-a^,)}{f_{sp}(h-h_0)}$\\[9pt])");
+      rp.book(name_bars(m.older ? R"($A_{sp}=\frac{Ne-\alpha_1f_{cm}bx(h_0-x/2)-f_yA^,_s(h_0-a^,)}{f_{sp}(h-h_0)}$\\[9pt])"
+                                : R"($A_{sp}=\frac{Ne-\alpha_1f_cbx(h_0-x/2)-f_yA^,_s(h_0-a^,)}{f_{sp}(h-h_0)}$\\[9pt])",
+                        kBars, true));
       // (the eccentricity and the depth to the places the area, a difference
       // of moments some hundred times larger, needs)
       const float over = fsp * fas;
@@ -227,7 +234,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.book({"$x=", F(x, 7, 1), "mm<2a^,_s=", I(2 * as, 4), R"(mm$,\ 依照GB50010-2010第6.2.14条\\[9pt])"});
       rp.book({R"(偏心距$e^,=e_i-h/2+a^,_s=)", F(ei, 9, 1), "-", I(h, 4), "/2+", I(as, 4), "=", F(ep, 9, 1),
                R"(mm$\\[9pt])"});
-      rp.book(R"($A_{sp}=\frac{Ne^,-f_yA_s(h_0-a^,_s)}{f_{sp}(h-a^,_s)}$\\[9pt])");
+      rp.book(name_bars(R"($A_{sp}=\frac{Ne^,-f_yA_s(h_0-a^,_s)}{f_{sp}(h-a^,_s)}$\\[9pt])", kBars, true));
       rp.book({R"($=\frac{)", F(Nn, 12, 0), R"(\times)", basis::Fline(ep, 7, 1, Nn / (fsp * (fh - fas)), Asp, 1), "-",
                F(fy, 5, 0), R"(\times)", F(As, 7, 1),
                R"(\times()", F(fh0, 7, 1), "-", I(as, 3), ")}{", F(fsp, 7, 0), R"(\times()", I(h, 5), "-", I(as, 3),

@@ -69,7 +69,9 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   auto run = [&]() -> std::string {
     // Tension capacity of the existing member (GB50010-2010 6.2.23).
     float Zu0 = 0;
-    RCRSLC(rp, a, b, h, in.fcu, in.bar, As, Asp0, M, N, Zu0);  // at the actions above
+    // (at the actions above, under the names this book gives the existing
+    // bars and concrete)
+    RCRSLC(rp, a, b, h, in.fcu, in.bar, As, Asp0, M, N, Zu0, BarNames::existing0);
     Zu0 /= 1000.0f;
     if (N <= Zu0) {
       rp.book({R"(原柱拉弯承载力$Z_{u0}=)", F(Zu0, 12, 2), R"(kN\geq N=)", F(N, 12, 2), R"(kN,$不必加固！\\)"});

@@ -75,10 +75,7 @@ bool existing_column_carries(Report& rp, const TubeJacketColumn& in, float fc1, 
                                round ? existing_across_circle(in.D1, in.l0, in.fcu0, fy, A1)
                                      : existing_across_column(in.D1, in.D1, in.l0, in.fcu0, fy),
                                in.As, 1000.0 * in.N)) {
-    rp.book({R"(原柱压弯承载力$M_{u0}=)", F(Mu0, 12, 2), R"(kN\bullet m\geq M_m=)", F(in.Mm, 12, 2),
-             R"(kN\bullet m$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 需要加固！\\)"});
-    rp.result({" 原柱压弯承载力Mu0=", F(Mu0, 12, 2), "kN·m≥Mm=", F(in.Mm, 12, 2),
-               "kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！"});
+    write_in_plane_only(rp, Mu0, in.Mm, {.M_tex = "M_m", .M = "Mm"});
     return false;
   }
   if (Mu0 >= in.Mm) {

@@ -106,7 +106,8 @@ struct HpflPerpendicularCapacity {
   HpflAxial axial;          // Nu_perp (N)
   // The longitudinal mesh a face (mm2) that carries N (N) perpendicular to
   // the bending plane with the rest as it is; NaN above 1.3 N'1, which no
-  // mesh reaches.
+  // mesh reaches, and where mu = 0 (no mesh adds to N2): the caller says
+  // both before it asks.
   float mesh_for(float N, const HpflPerpendicular& p) const;
   // N (N) above 1.3 N'1: the cap of CECS242-2016 5.5.2-1 depends on the
   // existing column alone, so no mesh carries N across the bending plane.

@@ -194,7 +194,8 @@ void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
            "}=", F(ssq, 5, 1), R"(N/mm^2$\\[9pt])"});
   rp.result({" σsq=(Mq-M0q)/(0.87Hm0×As0)=(", F(in.XM2, 8, 2), "-", F(in.XM1, 8, 2), ")×10^6/(0.87×",
              F(hm0, 8, 1), "×", basis::Ffit(As0, 7, 1), ")=", F(ssq, 5, 1), "N/mm^2"});
-  const float psi = basis::write_strain_factor(rp, basis::kStrainFactorSq, {.ftk = ftk, .rte = rte, .ss = ssq});
+  // (without an increment the bar stress is 0: the stiffness takes psi = 1.0)
+  const float psi = basis::write_stiffness_strain_factor(rp, basis::kStrainFactorSq, {.ftk = ftk, .rte = rte, .ss = ssq});
   rp.result({" Es=", F(Es, 8, 0), "MPa; Ftk=", basis::Fstr(ftk, 4, 2), "MPa;ψ=", F(psi, 5, 3), ";αcr=",
              F(1.9f, 4, 2)});
 

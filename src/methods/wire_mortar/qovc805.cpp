@@ -161,10 +161,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   // plane across asking it (step 18).
   const bool in_plane = Mu0 / 1.0e6f >= Mm;
   if (in_plane && !basis::existing_carries_across(rp, b, h, lc, in.IC0, fy, 2.0 * As0, 1000.0 * N)) {
-    rp.book({R"(原柱压弯承载力$M_{u0}=)", basis::Ffit(Mu0 / 1.0e6f, 7, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
-             R"(kN\bullet m$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 需要加固！\\)"});
-    rp.result({" 原柱压弯承载力Mu0=", F(Mu0 / 1.0e6f, 12, 2), "kN·m≥M=", F(Mm, 12, 2),
-               "kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！"});
+    basis::write_in_plane_only(rp, Mu0 / 1.0e6f, Mm, {.fit_book = true});
   } else if (in_plane) {
     rp.book({R"(原柱压弯承载力$M_{u0}=)", basis::Ffit(Mu0 / 1.0e6f, 7, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
              R"(kN\bullet m,$不必加固！\\)"});
@@ -491,16 +488,19 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   write_hpfl_perpendicular(rp, in, perp, pc);
   bool axial_governs = false;
   if (pc.axial.Nu < A) {
-    const float more = pc.mesh_for(A, perp);
-    if (std::isnan(more)) {
-      const std::string why = mu <= 0.0f ? "Nu⊥<N, μ=0, 加固层材料强度不能利用, 不能用此法加固！"
-                                         : "N>1.3N'1, 垂直于弯矩作用平面承载力不足, 不能用此法加固！";
-      rp.book({R"($N_{u\perp}<N=)", F(A / 1000.0f, 9, 2), mu <= 0.0f ? R"(kN$,\ $\mu=0$,\ 加固层材料强度不能利用,\ 不能用此法加固！\\[9pt])"
-                                                                : R"(kN$,\ $N>1.3N^,_1$,\ 垂直于弯矩作用平面承载力不足,\ 不能用此法加固！\\[9pt])"});
-      rp.result(" " + why);
+    // N is within 1.3 N'1 here: the cap depends on the existing column
+    // alone and was tested before any mesh was sized (the same N'1). So
+    // only a layer whose strength cannot be used (mu = 0: no mesh adds
+    // N2) leaves no longitudinal mesh that carries N.
+    if (!(mu > 0.0f)) {
+      const char* const why = "Nu⊥<N, μ=0, 加固层材料强度不能利用, 不能用此法加固！";
+      rp.book({R"($N_{u\perp}<N=)", F(A / 1000.0f, 9, 2),
+               R"(kN$,\ $\mu=0$,\ 加固层材料强度不能利用,\ 不能用此法加固！\\[9pt])"});
+      rp.result(std::string(" ") + why);
       finish(rp, why);
       return;
     }
+    const float more = pc.mesh_for(A, perp);
     axial_governs = more > lon.Ase;
     rp.book({R"($N_{u\perp}<N=)", F(A / 1000.0f, 9, 2),
              R"(kN$,\ 垂直于弯矩作用平面需纵向网筋$A^,_{se}=\frac{(N/0.9-N_1)/\varphi-N_3}{2k\mu f^,_{ye}}$\\[9pt])"});

@@ -188,8 +188,8 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
            basis::Ffit(h1, 6, 1), R"(\times)", basis::Ffit(As, 7, 1), "}=", F(ssq, 5, 1), R"(N/mm^2$\\[9pt])"});
   rp.result({" σsq=Mq/(0.87h0×As)=", F(Mq, 8, 2), "×10^6/(0.87×", basis::Ffit(h1, 6, 1), "×", basis::Ffit(As, 7, 1),
              ")=", F(ssq, 5, 1), "N/mm^2"});
-  // Without Mq the bar stress is 0 and the quotient has no value: psi is 0.2.
-  const float psi = basis::write_strain_factor(rp, basis::kStrainFactorSq, {.ftk = ftk, .rte = rte, .ss = ssq});
+  // Without Mq the bar stress is 0: the stiffness takes psi = 1.0.
+  const float psi = basis::write_stiffness_strain_factor(rp, basis::kStrainFactorSq, {.ftk = ftk, .rte = rte, .ss = ssq});
 
   // 15. The compression flange: narrower than b + 2t counts as a rectangle.
   float gf = 0.0f;
