@@ -363,6 +363,14 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 403,
              .script = "choose 1036 2\nset 1057 50\nset 1059 216\nset 1042 99999\nset 1015 99999.99\nset 1017 64805.543",
              .book = {R"(\indent$=0.9\times0.1900[1.10\times 9.6\times  200000.+270.\times   3040.0+0.9\times215.\times10713140.0]$\\[9pt])"}},
+        // 1003 with the edge distances c1 = 136 and c2 = 7792 mm:
+        //   psi_s,v = 0.7 + 0.2 x 7792 / 136 = 0.7 + 11.4588 = 12.159
+        // (GB50367-2013 16.3.7-2), held at 1; printed whole (it was asterisks).
+        Case{.what = "1003 side-edge factor of 12.159",
+             .code = 1003,
+             .script = "choose 1036 7\nset 1057 331\nset 1007 735.033691\nset 1089 61\nset 1015 0.00\n"
+                       "set 1121 9999\nset 1122 7792\nset 1123 136",
+             .result = {" ψsv=0.7+0.2×c2/c1=0.7+0.2×7792/ 136=12.159", " 取ψsv=1"}},
         // 416, the defaults with M0k = 10000 and M = 20000 kN m: the slab
         // carries Mu0 = 14.3 x 1200 x 6.29 x (160 - 3.15) = 16.94 kN m, so
         // the moment before strengthening exceeds it; M0k printed whole.
