@@ -122,6 +122,19 @@ INSTANTIATE_TEST_SUITE_P(
                         " 原梁能承担弯矩 Mu=    141118.6kN·m>作用弯矩，不必加固！"},
              .status = "原梁能承担弯矩 Mu=141118.6kN·m>作用弯矩，不必加固！"},
 
+        // 303, one strut, h 9999, C35 (fc 16.7), HRB500 (fy 435), As0 1.53 and
+        // A's0 89364.2 mm2, a tie of Ap 42.26 mm2 at sigma_pu = 296.3 N/mm2:
+        // the mid-span depth's numerator 296.3 x 42.26 + 435 x 1.53 - 435 x
+        // 89364.2 = -38.86e6 N < 0: the compression bars balance the tension
+        // alone, no zone (it printed x = -3878.7 mm); within 0.85 xi_b h0.
+        Case{.what = "303 mid-span depth below zero",
+             .code = 303,
+             .script = "choose 1035 19\nchoose 1036 5\nchoose 1039 1\nset 1123 9999\nset 1042 2\nset 1125 999\n"
+                       "set 1007 1.52725422\nset 1015 89364.2344\nset 1019 87.8578339\nset 1048 0.0147059923\n"
+                       "set 1023 42.256237\nset 1122 7\nset 1052 7.04683113\nset 1027 0.734771073",
+             .result = {" 跨中截面x=(σpu×Ap+Fy0×As0-F\"y0×A\"s0)/(α1×Fc0×b)≤0<0.85ξb×h0= 4021.6mm"},
+             .absent = "-3878.7"},
+
         // ---- 301: the modular ratio of its transformed section ----
         // 250 x 640, a 40 (h0 600), a_p 200, C30 (fc 14.3, Ec 30000), HRB400
         // (fy 360, Es 200000), As0 1140, A's0 0, strand 1860 at level 0.55
