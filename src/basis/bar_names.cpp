@@ -56,11 +56,20 @@ std::string name_bars(std::string_view text, BarNames names, bool book) {
       // The existing concrete's strength f_c as the existing section's own
       // lines name it: f_c before a product's next factor ("f_cbh_0",
       // "f_cA"), not a longer subscript (f_{cc}, f_cm, f_ck, f_cu, f_c0).
+      const std::string_view concrete = names == BarNames::existing0_fcm ? "f_{cm}" : "f_{c0}";
       if (text.substr(i, 3) == "f_c" &&
           (i + 3 >= text.size() || std::string_view("{0123456789cmkut").find(text[i + 3]) ==
                                        std::string_view::npos)) {
-        out.append("f_{c0}");
+        out.append(concrete);
         i += 3;
+        continue;
+      }
+      // A writer's own f_{c0} is the strength it is given: the older code's
+      // f_{cm} where the caller works with it.
+      if (names == BarNames::existing0_fcm && text.substr(i, 6) == "f_{c0}" &&
+          !primed(text.substr(i + 6), true)) {
+        out.append(concrete);
+        i += 6;
         continue;
       }
       for (const std::string_view t : kBook) {
@@ -73,6 +82,14 @@ std::string name_bars(std::string_view text, BarNames names, bool book) {
         }
       }
     } else if (i == 0 || !alnum(text[i - 1])) {
+      // The existing concrete's Fc as Fc0, where the caller's other result
+      // lines name it so.
+      if (names == BarNames::existing0_fc0 && text.substr(i, 2) == "Fc" &&
+          (i + 2 >= text.size() || !alnum(text[i + 2])) && !primed(text.substr(i + 2), false)) {
+        out.append("Fc0");
+        i += 2;
+        continue;
+      }
       for (const std::string_view t : kResult) {
         const std::size_t end = i + t.size();
         if (text.substr(i, t.size()) == t && (end >= text.size() || !alnum(text[end])) &&

@@ -12,14 +12,22 @@
 
 namespace qov::basis {
 
-enum class BarNames { plain, existing0 };
+// existing0_fcm: as existing0, the concrete at the flexural compressive
+// strength f_cm of the older code (A- and B-class buildings in seismic
+// appraisal, GB50023-2009 appendix E), which the caller's coefficient line
+// names f_{cm}: the writers' f_c and f_{c0} become f_{cm}.
+// existing0_fc0: as existing0, and in the result file the concrete's Fc
+// Fc0, where the caller's own result lines name the existing concrete Fc0.
+enum class BarNames { plain, existing0, existing0_fc0, existing0_fcm };
 
 // The text with the bars and their strength under `names`: in a book line
 // (LaTeX) A_s, A^,_s, f_y, f^,_y become A_{s0}, A^,_{s0}, f_{y0}, f^,_{y0},
 // and the concrete's f_c the existing concrete's f_{c0} (the section these
-// writers work is the existing one; its other lines name it f_{c0});
+// writers work is the existing one; its other lines name it f_{c0}), under
+// existing0_fcm f_c and f_{c0} the older code's f_{cm};
 // in a result-file line As, A"s, Fy, F"y (and fy, f"y) become As0, A"s0,
-// Fy0, F"y0 where they stand as whole symbols. `plain` leaves the text as it is.
+// Fy0, F"y0, and under existing0_fc0 the concrete's Fc Fc0, where they stand as
+// whole symbols (a name glued to the next factor, "Fcb", stays). `plain` leaves the text as it is.
 // A whole symbol: in the result file no letter or digit on either side; in
 // the book not the tail of a control word or of a sub- or superscript (a
 // letter before it is TeX's product, f_yA_s); in both no prime after it

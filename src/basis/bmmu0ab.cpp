@@ -1,5 +1,6 @@
 // Flexural capacity of the existing beam of an A- or B-class building by
-// GB50023-2009 appendix E, with fcm of the older code.
+// GB50023-2009 appendix E, with fcm of the older code, named f_{cm} in every
+// line that substitutes it.
 #include "basis/bmmu0ab.h"
 
 #include <string>
@@ -64,7 +65,7 @@ void BMMU0AB(Report& caller, const int& building_class, const int& a_s, const in
     std::string brief;
     rp.book({std::string(kE022), R"(\\[9pt])"});
     x = fy * (As - As_p) / (alpha1 * fcm * b);
-    const std::string head = R"($x=\frac{f_y A_s-f^,_y A^,_s}{\alpha_{10}f_{cm0}b}=\frac{)" +
+    const std::string head = R"($x=\frac{f_y A_s-f^,_y A^,_s}{\alpha_{10}f_{cm}b}=\frac{)" +
                              F(fy, 5, 0) + R"(\times()" + F(As, 9, 1) + "-" + F(As_p, 9, 1) +
                              ")}{";
     // (a root below zero is no depth: the line ends with the branch x < 2a')
@@ -132,7 +133,7 @@ void BMMU0AB(Report& caller, const int& building_class, const int& a_s, const in
     // ---- T section ----
     rp.book({std::string(kE022), R"(\\[9pt])"});
     x = fy * (As - As_p) / (alpha1 * fcm * b_fp);
-    flexure::write_x_flange(rp, fy, As, As_p, alpha1, fcm, b_fp, x, a_sp);
+    flexure::write_x_flange(rp, fy, As, As_p, alpha1, fcm, b_fp, x, a_sp, "f_{cm}");
     if (x <= h_fp) {
       if (x < 0.0f)  // (a root below zero is no depth: the branch x < 2a')
         rp.result({" x=fy(As-A\"s)/(α1Fcm0b\"f)", flexure::twice_cover_bound(a_sp), "; 中和轴在翼缘内"});
@@ -158,7 +159,7 @@ void BMMU0AB(Report& caller, const int& building_class, const int& a_s, const in
         x = xb;
         flexure::write_x_held_to_limit(rp, xib, h0, xb);
       }
-      rp.book(R"($M_{u0}=\alpha_1f_{c0}b^,_fx(h_0-0.5x)$\\[9pt])");
+      rp.book(R"($M_{u0}=\alpha_1f_{cm}b^,_fx(h_0-0.5x)$\\[9pt])");
       Mu = alpha1 * fcm * b_fp * x * (h0 - x / 2.0f);
       // A deep wide flange gives x of 1000 mm and Mu of 10^5 kN m and more:
       // printed in full.
@@ -172,7 +173,7 @@ void BMMU0AB(Report& caller, const int& building_class, const int& a_s, const in
     } else {
       const float dflange = alpha1 * fcm * (b_fp - b) * h_fp;  // alpha1 fcm (b'f - b) h'f
       rp.book(
-          R"($x=\frac{f_yA_s-f^,_yA^,_s-\alpha_1f_{cm0}(b^,_f-b)h^,_f}{\alpha_1f_{c0}b}$\\[9pt])");
+          R"($x=\frac{f_yA_s-f^,_yA^,_s-\alpha_1f_{cm}(b^,_f-b)h^,_f}{\alpha_1f_{cm}b}$\\[9pt])");
       x = (fy * (As - As_p) - dflange) / (alpha1 * fcm * b);
       rp.result({" x=[FyAs-f\"yA\"s-α1Fcm0(b\"f-b)h\"f]/(α1Fcm0b)=", F(x, 8, 2), "mm"});
       rp.book({R"(\indent$=\frac{)", F(fy, 4, 0), R"(\times()", F(As, 9, 1), "-", F(As_p, 9, 1),
@@ -190,7 +191,7 @@ void BMMU0AB(Report& caller, const int& building_class, const int& a_s, const in
         if (As_p < 0.1f) {
           Mu = M1;
           rp.book(
-              R"($M_{u0}=\alpha_1f_{cm0}bx(h_0-0.5x)+\alpha_1f_{cm0}(b^,_f-b)h^,_f(h_0-0.5h^,_f)$\\[9pt])");
+              R"($M_{u0}=\alpha_1f_{cm}bx(h_0-0.5x)+\alpha_1f_{cm}(b^,_f-b)h^,_f(h_0-0.5h^,_f)$\\[9pt])");
           rp.book(web_line);
           rp.book({flange_head, I(h_fp, 4), R"(\times()", I(h0, 4), R"(-0.5\times)", I(h_fp, 5),
                    ")=", Ffit(Mu / M6, 8, 2), R"(kN\bullet m$\\[9pt])"});
@@ -202,7 +203,7 @@ void BMMU0AB(Report& caller, const int& building_class, const int& a_s, const in
           rp.result({std::string(" "), kE021});
           rp.book({std::string(kE021), R"(\\[9pt])"});
           rp.book(
-              R"($M_{u0}=\alpha_1f_{cm0}bx(h_0-0.5x)+\alpha_1f_{cm0}(b^,_f-b)h^,_f(h_0-0.5h^,_f)+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
+              R"($M_{u0}=\alpha_1f_{cm}bx(h_0-0.5x)+\alpha_1f_{cm}(b^,_f-b)h^,_f(h_0-0.5h^,_f)+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
           rp.book(web_line);
           rp.book({flange_head, I(h_fp, 5), R"(\times()", I(h0, 4), R"(-0.5\times)", F(h_fp, 6, 1),
                    R"()$\\[9pt])"});
@@ -243,8 +244,8 @@ void BMMU0AB(Report& caller, const int& building_class, const int& a_s, const in
           const bool plane = sp != fy;
           Mu = M1 + sp * As_p * (h0 - a_sp);
           rp.book(plane
-                      ? R"($M_{u0}=\alpha_1f_{cm0}bx(h_0-0.5x)+\alpha_1f_{cm0}(b^,_f-b)h^,_f(h_0-0.5h^,_f)+\sigma^,_sA^,_s(h_0-a^,_s)$\\[9pt])"
-                      : R"($M_{u0}=\alpha_1f_{cm0}bx(h_0-0.5x)+\alpha_1f_{cm0}(b^,_f-b)h^,_f(h_0-0.5h^,_f)+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
+                      ? R"($M_{u0}=\alpha_1f_{cm}bx(h_0-0.5x)+\alpha_1f_{cm}(b^,_f-b)h^,_f(h_0-0.5h^,_f)+\sigma^,_sA^,_s(h_0-a^,_s)$\\[9pt])"
+                      : R"($M_{u0}=\alpha_1f_{cm}bx(h_0-0.5x)+\alpha_1f_{cm}(b^,_f-b)h^,_f(h_0-0.5h^,_f)+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
           rp.book(web_line);
           rp.book(flange_line);
           rp.book({R"(\indent$+)", spt, R"(\times)", F(As_p, 7, 1), R"(\times()", I(h0, 4),

@@ -41,8 +41,8 @@ void write_x_held_to_limit(Report& rp, float xib, int h0, float xb) {
 }
 
 void write_x_flange(Report& rp, float fy, float As, float As_p, float alpha1, float fc, int b_fp,
-                    float x, int a_sp) {
-  rp.book({R"($x=\frac{f_y(A_s-A^,_s)}{\alpha_1f_{c0}b^,_f}=\frac{)", F(fy, 4, 0), R"(\times()",
+                    float x, int a_sp, const char* fc_name) {
+  rp.book({R"($x=\frac{f_y(A_s-A^,_s)}{\alpha_1)", fc_name, R"(b^,_f}=\frac{)", F(fy, 4, 0), R"(\times()",
            F(As, 7, 1), "-", F(As_p, 7, 1), ")}{", F(alpha1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1),
            R"(\times)", I(b_fp, 4), "}", depth_or_branch(x, Ffit(x, 7, 2) + "mm", twice_cover_bound_book(a_sp)),
            R"($\\[9pt])"});

@@ -21,10 +21,11 @@ void write_x_held_to_limit(Report& rp, float xib, int h0, float xb);
 
 // The compression zone of a flange b'f wide (GB50010-2010 6.2.11-1, the
 // flange at the compression face): "$x=\frac{f_y(A_s-A^,_s)}{...}$" to the
-// book; fc is the concrete strength the kernel works with. A root below zero
-// (the compression bars at a's outweigh the tension) ends with the branch.
+// book; fc is the concrete strength the kernel works with, named `fc_name`
+// (f_{c0}, or f_{cm} at the older code's strength). A root below zero (the
+// compression bars at a's outweigh the tension) ends with the branch.
 void write_x_flange(Report& rp, float fy, float As, float As_p, float alpha1, float fc, int b_fp,
-                    float x, int a_sp);
+                    float x, int a_sp, const char* fc_name = "f_{c0}");
 
 // The end of a line that works out a depth x (mm): "=" and `shown` (x as the
 // line prints it, with its unit) where x is not below zero; a root below

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "basis/bar_names.h"
 #include "basis/book_text.h"
 #include "basis/jacketed_axial.h"
 #include "basis/output_limits.h"
@@ -165,9 +166,16 @@ inline void net_concrete(Report& rp, const std::vector<AreaTerm>& bars, const st
 }
 
 // The same for a column of one section: all its longitudinal bars A's (mm2)
-// over the whole section A (mm2); `ratio` is A's/A as the rule took it.
-inline void net_concrete(Report& rp, double As, double A, double ratio) {
-  net_concrete(rp, {{"A\"s", "A^,_s", As}}, {{"A", "A", A}}, ratio);
+// over the whole section A (mm2); `ratio` is A's/A as the rule took it. The
+// names are the caller's: A's over A, or, where its book and result file
+// name the existing column's bars and section with the 0 subscript
+// (BarNames::existing0), A'_{s0} over A_{c0} (As0 over Ac0 in the result
+// file, as its net-section formula writes them).
+inline void net_concrete(Report& rp, double As, double A, double ratio, BarNames names = BarNames::plain) {
+  if (names == BarNames::plain)
+    net_concrete(rp, {{"A\"s", "A^,_s", As}}, {{"A", "A", A}}, ratio);
+  else
+    net_concrete(rp, {{"As0", "A^,_{s0}", As}}, {{"Ac0", "A_{c0}", A}}, ratio);
 }
 
 // A design that answers new bars not below the new concrete that holds them

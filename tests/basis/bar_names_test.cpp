@@ -39,12 +39,34 @@ TEST(BarNames, BookRenamesWholeSymbolsOnly) {
   }
 }
 
+// The older code's flexural strength (A- and B-class seismic appraisal): the
+// writer's f_c and f_{c0} both f_{cm}, the bars as under existing0; the new
+// concrete's f_{cc} and a primed f_{c0}' not.
+TEST(BarNames, OlderCodeConcreteNamedFcm) {
+  EXPECT_EQ(name_bars(R"($x=\frac{f_yA_s}{\alpha_{10}f_{c0}b}$, $N=\alpha_1f_cbx$)", BarNames::existing0_fcm, true),
+            R"($x=\frac{f_{y0}A_{s0}}{\alpha_{10}f_{cm}b}$, $N=\alpha_1f_{cm}bx$)");
+  EXPECT_EQ(name_bars(R"($f_{cc}+f_{c0}^,+f_{cm}$)", BarNames::existing0_fcm, true), R"($f_{cc}+f_{c0}^,+f_{cm}$)");
+  EXPECT_EQ(name_bars(R"($f_{c0}b$)", BarNames::existing0, true), R"($f_{c0}b$)");
+  EXPECT_EQ(name_bars(" Fy×As/(α1×Fc×B)", BarNames::existing0_fcm, false), " Fy0×As0/(α1×Fc×B)");
+}
+
+// The existing concrete in a result file where the caller names it Fc0
+// (existing0_fc0); a longer name, a glued product and a prime not; under
+// existing0 Fc stays.
+TEST(BarNames, ResultFileConcreteFc0WhereTheCallerNamesIt) {
+  EXPECT_EQ(name_bars(" Mu0=α1×Fc×b×x+Fy×A\"s; Fc0; Fcc; Fcm; Fcb; Fc'", BarNames::existing0_fc0, false),
+            " Mu0=α1×Fc0×b×x+Fy0×A\"s0; Fc0; Fcc; Fcm; Fcb; Fc'");
+  EXPECT_EQ(name_bars(" Mu0=α1×Fc×b×x", BarNames::existing0, false), " Mu0=α1×Fc×b×x");
+  EXPECT_EQ(name_bars(R"($\alpha_1f_cbx$)", BarNames::existing0_fc0, true), R"($\alpha_1f_{c0}bx$)");
+}
+
 TEST(BarNames, ResultFileRenamesWholeSymbolsOnly) {
   const struct {
     const char* text;
     const char* named;
   } cases[] = {
       {" Fy×As+F\"y×A\"s=", " Fy0×As0+F\"y0×A\"s0="},
+
       {" (As-A″s)×fy", " (As0-A″s0)×fy0"},
       // Near misses: a longer name, a digit after, a prime after.
       {" Asv=; As0=; Fyv=; BAs=", " Asv=; As0=; Fyv=; BAs="},

@@ -388,7 +388,7 @@ TEST_F(Bmmu0ab, ClassARectangleLinesShowTheMomentBeforeTheDivision) {
   const Lines b = b9(), r = r8();
   ASSERT_EQ(b.size(), 8u);
   EXPECT_EQ(b[0], R"(按照《建筑抗震鉴定标准》GB50023-2009式(E.0.2-2)\\[9pt])");
-  EXPECT_EQ(b[1], R"($x=\frac{f_y A_s-f^,_y A^,_s}{\alpha_{10}f_{cm0}b}=\frac{ 300.\times(   1256.0-      0.0)}{1\times16.5\times 250}=   91.3mm$\\[9pt])");
+  EXPECT_EQ(b[1], R"($x=\frac{f_y A_s-f^,_y A^,_s}{\alpha_{10}f_{cm}b}=\frac{ 300.\times(   1256.0-      0.0)}{1\times16.5\times 250}=   91.3mm$\\[9pt])");
   EXPECT_EQ(b[2], R"($x\leq\xi_bh_0=0.550\times 460mm= 253.0mm$\\[9pt])");
   EXPECT_EQ(b[3], R"(按照《建筑抗震鉴定标准》GB50023-2009式(E.0.2-1)\\[9pt])");
   EXPECT_EQ(b[4], R"($M_{u0}=\alpha_{10}f_{cm}bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
@@ -415,7 +415,7 @@ TEST_F(Bmmu0ab, AboveC50TheMomentLineHasNoUnitFactor) {
   float x, Mu;
   BMMU0AB(rp, 3, 40, 35, 250, 500, 250, 0, 55, 335, over, 1256.0f, 0.0f, x, Mu);
   const Lines b = b9();
-  EXPECT_EQ(b[1], R"($x=\frac{f_y A_s-f^,_y A^,_s}{\alpha_{10}f_{cm0}b}=\frac{ 300.\times(   1256.0-      0.0)}{0.990\times27.5\times 250}=   55.4mm$\\[9pt])");
+  EXPECT_EQ(b[1], R"($x=\frac{f_y A_s-f^,_y A^,_s}{\alpha_{10}f_{cm}b}=\frac{ 300.\times(   1256.0-      0.0)}{0.990\times27.5\times 250}=   55.4mm$\\[9pt])");
   for (const std::string& line : b) EXPECT_EQ(line.find(R"(\indent$=1\times)"), std::string::npos);
   EXPECT_EQ(b.back(), R"(\indent$= 162.90kN\bullet m$\\[9pt])");
 }

@@ -115,7 +115,27 @@ INSTANTIATE_TEST_SUITE_P(
                      R"($A_{rwE}=\frac{\alpha_1f_{c0}bx-f_y(A_s-A^,_s)}{\eta_{r1}\psi_{rw}f_{rw}}$\\[9pt])",
                      R"(\indent$=\frac{1.00\times11.9\times 250\times  92.8-300.\times( 1140.0-  308.0)}{1.63\times 1.0000\times 1200.}=   13.56mm^2$\\[9pt])"},
             .absent = {"A_{s0}", "f_{y0}", R"(h_{r1}= 100mm,\ 查)"},
-            .close = 2}),
+            .close = 2},
+        // 406, angles on a beam 250 x 600, a = a' = 40, C30 (fc0 14.3),
+        // HRB400 As0 1473, A's0 402, Asp 600 at a_a = 9: the angles' depth
+        // h_a = 600 - 9 = 591, the existing bars' h_0 = 600 - 40 = 560.
+        //   x0 = (215 x 600 + 360 x 1071) / (14.3 x 250) = 514560 / 3575 =
+        //   143.93; psi = (0.00264 x 591 / 143.93 - 0.0033) / (215 / 206000)
+        //   = 0.007540 / 0.0010437 = 7.22 -> 1; xi = 143.9 / 560 = 0.257;
+        //   Mu = 3575 x 143.93 x (591 - 71.97) + 360 x 402 x 551 - 360 x
+        //   1473 x 31 = 267.07 + 79.74 - 16.44 = 330.37 kN m.
+        SymbolCase{
+            .what = "406 the angles' depth h_a beside the bars' h_0",
+            .code = 406,
+            .member = "S4A6",
+            .script = "set 1089 250\nset 1119 600\nset 1042 40\nset 1059 0\nset 1090 0\nset 1057 40\n"
+                      "choose 1035 18\nchoose 1036 4\nset 1007 1473\nset 1015 402\nset 1017 0\nchoose 1037 1\n"
+                      "set 1021 0\nset 1086 9\nset 1120 4\nset 1019 600\ncheck 1060 0\n",
+            .book = {R"($h_a=h-a_a= 600-  9= 591mm$\\[9pt])",
+                     R"($\psi_{sp}=\frac{0.8\epsilon_{cu}h_a/x_0-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])",
+                     R"($\xi=\frac{x}{h_0}=\frac{  143.9}{ 560}=  0.257 \leq \xi_{fb}=0.85\xi_b=0.85\times0.518=0.4400,\ $满足要求。\\[9pt])",
+                     R"($M_u=\alpha_1f_{c0}bx(h_a-x/2)+f^,_{y0}A^,_{s0}(h_a-a^,)+f^,_{sp}A^,_{sp}h_a-f_{y0}A_{s0}(a-a_a)$\\[9pt])"},
+            .absent = {R"(\epsilon_{cu}h_0)", "bx(h_0-x/2)+f^,_{y0}A^,_{s0}(h_0-a^,)+f^,_{sp}A^,_{sp}h_0"}}),
     [](const testing::TestParamInfo<SymbolCase>& info) { return "Code" + std::to_string(info.param.code); });
 
 }  // namespace

@@ -391,7 +391,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "416 zone in the flange beyond xi_b h0",
              .code = 416,
              .script = "set 1042 170",
-             .result = {" x=fy0(As0-A\"s0)/(α1×Fc×b\"f)=   6.29mm; 中和轴在翼缘内",
+             // (the existing concrete Fc0, as the existing beam's other lines name it)
+             .result = {" x=fy0(As0-A\"s0)/(α1×Fc0×b\"f)=   6.29mm; 中和轴在翼缘内",
                         " x>ξb×h0=0.576×  10=   5.8mm,取x=   5.8mm",
                         " =1.00×14.3×1200×     5.76×(  10-0.5×   5.76)+ 270.×      0.0×(  10-  0)=        0.70kN·m"},
              .status = "弯矩提高系数2741.9%>40%, 不符合粘钢板加固梁条件！",

@@ -77,11 +77,14 @@ TEST(Type116, DesignsTheNewTensionBars) {
       R"(\>原受压钢筋合力点至砼近边距离：\ $a^,_{1}= 40mm$\\)",
       R"(\>原受拉钢筋合力点至加固后砼近边距离：\ $d= 90mm$\\)",
       R"(\hspace{4em}弯矩设计值$ M_m=      600.00kN\bullet m$\\)",
-      R"(认为拉区混凝土对截面受压强度不起作用，$f_{cc}=f_c=14.3N/mm^2$\\[9pt])",
+      // the existing concrete f_{c0} in every line that substitutes it (f_c
+      // the new concrete's in the check across the bending plane)
+      R"(认为拉区混凝土对截面受压强度不起作用，$f_{cc}=f_{c0}=14.3N/mm^2$\\[9pt])",
       R"(\hspace{2em}3、自身挠曲修正系数$\psi=1.3$\\)",
       R"($h_0=h_1-a=  610mm$\\[9pt])",
       R"(非抗震设计,\ $e_0=\frac{M}{N}=\frac{      600.00\times10^6}{ 1000000.}=       600.0mm$\\[9pt])",
       R"($e=e_i+h_{0}-h_1/2=  621.7+ 610- 650/2=  906.7mm$\\[9pt])",
+      R"($\alpha_s=\frac{Ne-f^,_{y0}A^,_{s0}[(h_{0}-a^,_1)-(d-a)]}{\alpha_1f_{c0}bh^2_{0}}$\\[9pt])",
       R"($x=\xi h_{0}=0.393\times 610=  239.5mm$\\[9pt])",
       R"($A_s=\frac{\alpha_1f_{c0}bx-N}{0.9f_y}=\frac{1.00\times 14.3\times 400\times  239.5- 1000000.}{0.9\times360.}=      1141.2mm^2$\\[9pt])",
       R"(\end{document})",
@@ -205,6 +208,9 @@ TEST(Type116, SecondOrderFactorOfTheSectionDesigned) {
   EXPECT_EQ(r.statuses().back(), "x=240.6mm, 算得As=1160.7mm^2, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z6", 116), {
       R"($C_m=0.7+0.3\frac{M_n}{M_m}=0.7+0.3\times(-0.500)=  0.550<0.7$,\ 取$C_m=0.7$\\[9pt])",
+      // zeta_c = 0.5 x 14.3 x 400 x 650 / 1e6 = 1.859: the existing concrete
+      // over the section designed, not the new concrete's f_c A_c
+      R"($\zeta_c=\frac{0.5f_{c0}bh_1}{N}=\frac{0.5\times14.300\times      260000}{    1000000.}=     1.859$)",
       R"(\indent$=1+\frac{1}{1300\times(    600.0+  21.7)/ 610}(\frac{   7600}{ 650})^2\times1.000=1.103$\\[9pt])",
       R"($e_i=\psi C_m\eta_{ns}e_0+e_a=1.3\times0.700\times1.103\times    600.0+     21.7=    624.0mm$\\[9pt])",
       R"($e=e_i+h_{0}-h_1/2=  624.0+ 610- 650/2=  909.0mm$\\[9pt])",

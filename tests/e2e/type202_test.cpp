@@ -104,7 +104,7 @@ TEST(Type202, NetOfBarsAboveThreePerCent) {
     const char* fc;
     const char* status;
   } rows[] = {
-      {4000.0, " 全部纵筋配筋率ρ=A\"s/A=4000.0/120000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
+      {4000.0, " 全部纵筋配筋率ρ=As0/Ac0=4000.0/120000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
        " Fc=[N/(0.9φ)-Fc0×Ac0-Fy0×As0]/(αc×(Azh-As0))=    14.85MPa", "φ=0.980;Fc=14.85MPa,取用C35"},
       {3500.0, nullptr, " Fc=[N/(0.9φ)-Fc0×Ac0-Fy0×As0]/(αc×Azh)=    16.36MPa", "φ=0.980;Fc=16.36MPa,取用C35"},
   };

@@ -201,7 +201,7 @@ TEST(Type305, ColumnNetOfBarsAboveThreePerCent) {
     const char* Nu;
     const char* status;
   } rows[] = {
-      {6000.0, " 全部纵筋配筋率ρ=A\"s/A=6000.0/180000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
+      {6000.0, " 全部纵筋配筋率ρ=As0/Ac0=6000.0/180000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
        " Nu=0.9φ[Fc0×(Ac0-As0)+Fy0×As0+0.9Fy×Ap]=   3951.4kN", "加固后Nu=3951.45kN, 张拉△H=51.6mm"},
       {5000.0, nullptr, " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=   3747.8kN", "加固后Nu=3747.77kN, 张拉△H=51.6mm"},
   };

@@ -92,7 +92,7 @@ TEST(Type402, NetOfBarsAboveThreePerCent) {
     const char* ratio;  // nullptr: below 3 %
     const char* status;
   } rows[] = {
-      {8000.0, " 全部纵筋配筋率ρ=A\"s/A=8000.0/250000=3.20% 大于 3%, 截面积扣除钢筋面积再算",
+      {8000.0, " 全部纵筋配筋率ρ=As0/Ac0=8000.0/250000=3.20% 大于 3%, 截面积扣除钢筋面积再算",
        "φ=1.000,Nu=0.9φ[ψscFc0×(Ac0-As0)+Fy0×As0+αaFa×Aa]=5026.43kN"},
       {7000.0, nullptr, "φ=1.000,Nu=0.9φ[ψscFc0×Ac0+Fy0×As0+αaFa×Aa]=4859.46kN"},
   };
@@ -108,6 +108,11 @@ TEST(Type402, NetOfBarsAboveThreePerCent) {
     ASSERT_NE(at, std::string::npos) << result;
     EXPECT_EQ(result.find("全部纵筋配筋率", at) != std::string::npos, row.ratio != nullptr) << result;
     if (row.ratio) expect_in_order(result.substr(at), {row.ratio});
+    // The book names the ratio's bars and section as its Nu formula does.
+    if (row.ratio)
+      expect_in_order(s.book("Z1", 402),
+                      {R"(全部纵筋配筋率$\rho=A^,_{s0}/A_{c0}=8000.0/250000=3.20\%>3\%$,\ 截面积扣除钢筋面积再算(GB50010-2010第6.2.15条)\\[9pt])",
+                       R"($N_u=0.9\varphi[\psi_{sc}f_{c0}(A_{c0}-A^,_{s0})+f^,_{y0}A^,_{s0}+\alpha_af^,_aA^,_a]$\\[9pt])"});
     EXPECT_EQ(r.statuses().back(), row.status);
     auto tex = s.typeset("Z1", 402);
     EXPECT_TRUE(tex.ok) << tex.message;

@@ -74,7 +74,9 @@ TEST(Type413, StaticAnglesOnARectangle) {
       // (the existing bars' strength, HRB400 360, named as the formulas name it)
       R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=360.N/mm^2$\\)",
       R"(\hspace{2em}3、角钢强度设计值$f_{py}=215.N/mm^2$\ (Q235,\ $t\leq16$mm)\\)",
-      R"(\hspace{3.5em}加固后截面高度$h_0=h-a_{a}= 600-  9.2=  590.8mm$\\)",
+      // (the angles' depth h_a, which the psi lines substitute as h - a_a;
+      // h_0 = h - a = 560 the existing bars' in the existing capacity and xi)
+      R"(\hspace{3.5em}加固后截面高度$h_a=h-a_{a}= 600-  9.2=  590.8mm$\\)",
       R"($=  206.1mm$\\[9pt])",
       R"($\psi_{sp0}$与原假设的相同,\ $x$不必重算。\\[9pt])",
       R"(\indent$+215.\times    0.0\times 600- 360.\times 1473.0\times 40- 1.0000\times215.\times  960.0\times  9.2$\\[9pt])",
@@ -206,12 +208,18 @@ TEST(Type413, SeismicClassBUsesFcmAndDividesTheLimitedCapacity) {
   expect_in_order(s.book("L1", 413), {
       R"(\hspace{4em}\=\ 抗震设计,\ B类建筑,\ 后续使用所限40年,\ $\gamma_{Ra}=\gamma_{RE}=0.75$\\)",
       R"(\hspace{2em}1、混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\)",
-      R"($x_0=\frac{\psi_{sp}f_{sp}A_{sp}+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}-f^,_{sp}A^,_{sp}}{\alpha_1f_{c0}b}$\\[9pt])",
+      // fcm under the name the coefficient line gives it, in every line
+      // that substitutes it (the existing beam's and the strengthened one's)
+      R"($M_{u0}=\alpha_{10}f_{cm}bx(h_0-0.5x)+f^,_{y0}A^,_{s0}(h_0-a^,)$\\[9pt])",
+      R"(\indent$=1.00\times16.5\times 250\times    93.47\times( 560-0.5\times  93.47)+ 360.\times    402.0\times( 560- 40)=      273.15kN\bullet m$\\[9pt])",
+      R"($x_0=\frac{\psi_{sp}f_{sp}A_{sp}+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}-f^,_{sp}A^,_{sp}}{\alpha_1f_{cm}b}$\\[9pt])",
       R"($=  213.3mm$\\[9pt])",
-      R"($M_u=\alpha_1f_{c0}bx(h-x/2)+f^,_{y0}A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a-\psi_{sp}f_{sp}A_{sp}a_a$\\[9pt])",
+      R"($M_u=\alpha_1f_{cm}bx(h-x/2)+f^,_{y0}A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a-\psi_{sp}f_{sp}A_{sp}a_a$\\[9pt])",
       R"($x=    213.3mm$,\ 采取弯矩提高40$\%, Mu=   382.41kN\bullet m$\\[9pt])",
       R"(抗震设计,\ 按$\gamma_{Ra}M\leq M_u$(GB50011-2010\ 5.4.2):\ $M_{uE}=M_u/\gamma_{Ra}=   382.41/0.7500=   509.88kN\bullet m$\\[9pt])",
   });
+  const std::string book = s.book("L1", 413);
+  EXPECT_EQ(book.find("f_{c0}"), std::string::npos) << "fcm named f_{c0}";
   expect_typesets(s, "L1");
 }
 
@@ -230,6 +238,9 @@ TEST(Type413, StaticIncreaseHeldToFortyPercent) {
   Outcome r = calculate(s, angles(23));
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
+      // the existing concrete Fc0 in the existing beam's moment as in its
+      // depth and the strengthened beam's (one name through the file)
+      " Mu0=α1×Fc0×b×x(h0-x/2)+Fy0×A\"s0×(h0-a\")",
       " ξ=0.5119>0.85ξb=0.4400, 是超筋梁，取x=0.85ξb×h0=  246.4mm",
       " x=    246.4mm,采取弯矩提高40%, Mu=   360.68kN·m",
       " Lsp≥200+Fsp×tsp/Fbd=200+ 215.×  8/0.715= 2605.6mm",

@@ -154,7 +154,7 @@ struct TensionLayer {
 double large_eccentricity_alpha_s(Report& rp, const TensionLayer& t, float e) {
   const double as = (t.N * e - static_cast<double>(t.fy0) * t.As0 * (t.h0 - t.d)) /
                     (static_cast<double>(t.alpha1) * t.fc0 * t.b * static_cast<double>(t.h0) * t.h0);
-  rp.book(R"($\alpha_s=\frac{Ne-f^,_{y0}A^,_{s0}[(h_{0}-a^,_1)-(d-a)]}{\alpha_1f_cbh^2_{0}}$\\[9pt])");
+  rp.book(R"($\alpha_s=\frac{Ne-f^,_{y0}A^,_{s0}[(h_{0}-a^,_1)-(d-a)]}{\alpha_1f_{c0}bh^2_{0}}$\\[9pt])");
   rp.book({R"($=\frac{)", F(t.N, 11, 0), R"(\times)", F(e, 7, 1), "-", F(t.fy0, 4, 0), R"(\times)",
            F(t.As0, 7, 1), R"(\times[()", I(t.h0, 4), "-", I(t.a, 3), ")-(", I(t.d, 3), "-", I(t.a, 3),
            ")]}{", F(t.alpha1, 4, 2), R"(\times)", basis::Fstr(t.fc0, 4, 1), R"(\times)", I(t.b, 4), R"(\times)",
@@ -431,7 +431,7 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   // their grade.
   const float fc0 = basis::GETFC(rp, static_cast<float>(in.IC0));
   if (!top)
-    rp.book({R"(认为拉区混凝土对截面受压强度不起作用，$f_{cc}=f_c=)", basis::Fstr(fc0, 4, 1),
+    rp.book({R"(认为拉区混凝土对截面受压强度不起作用，$f_{cc}=f_{c0}=)", basis::Fstr(fc0, 4, 1),
              R"(N/mm^2$\\[9pt])"});
   float gra = 1.0f;
   basis::DEFGRA(rp, in.KDZ, in.LABC, static_cast<float>(b), static_cast<float>(in.IH), fc0, N, gra);
@@ -488,11 +488,15 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
     rp.book(R"(先按大偏心受压求$x$,\ 以$\xi$与$\xi_b$判断大、小偏心受压\\[9pt])");
   }
 
-  // 10. The second-order effect of a one-sided enlargement (psi = 1.3).
+  // 10. The second-order effect of a one-sided enlargement (psi = 1.3);
+  // zeta_c of the existing concrete over the section designed b x h1,
+  // named f_{c0} and bh_1 (f_c and A_c are the new concrete's in the check
+  // across the bending plane).
+  static constexpr basis::SecondOrderMethod kSecondOrder{.strength = "f_{c0}", .area = "bh_1"};
   float Cm = 0, ei = 0, eta = 0;
   // (the section designed: h1 deep, its bars at a from the face, h0 = h1 - a;
   // ei holds psi Cm eta_ns)
-  if (const std::string why = basis::ISDEFL(rp, basis::SecondOrderMethod{}, a, b, h1, in.LC, 2, fc0, e0,
+  if (const std::string why = basis::ISDEFL(rp, kSecondOrder, a, b, h1, in.LC, 2, fc0, e0,
                                             Mn / Mm, N, Cm, ei, eta);
       !why.empty()) {
     stop(rp, why);

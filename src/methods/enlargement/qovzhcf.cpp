@@ -53,7 +53,7 @@ void too_large_area(Report& rp, const std::string& brief = "根号下值<0,置�
 // above 3 % and returns whether the concrete is net.
 bool net_bars(Report& rp, float A0, float As0) {
   const basis::JacketedAxial r = basis::jacketed_bar_ratio(A0, As0, 0.0, 0.0);
-  if (r.net) basis::lines::net_concrete(rp, As0, A0, r.ratio);
+  if (r.net) basis::lines::net_concrete(rp, As0, A0, r.ratio, basis::BarNames::existing0);
   return r.net;
 }
 

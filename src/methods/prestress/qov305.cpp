@@ -74,7 +74,7 @@ void QOV305(Report& rp, const std::string& NAME, const StrutColumn& in, int& NER
   // bars above 3 % of them (the struts stand outside the section).
   const JacketedAxial column = jacketed_axial_capacity(phi, fc0, Ac0, fy0, in.AS0, 0.0, 0.0, 0.0, 0.0);
   const float Nu = static_cast<float>(column.Nu + 0.9 * phi * 0.9 * fpy * Ap) / 1000.0f;
-  if (column.net) lines::net_concrete(rp, in.AS0, Ac0, column.ratio);
+  if (column.net) lines::net_concrete(rp, in.AS0, Ac0, column.ratio, BarNames::existing0);
   const char* concrete = column.net ? "(A_{c0}-A^,_{s0})" : "A_{c0}";
   rp.book({R"($N_u=0.9\varphi[f_{c0})", concrete, R"(+f^,_{y0}A^,_{s0}+\beta_2f^,_{py}A^,_p]$\\[9pt])"});
   const std::string area =

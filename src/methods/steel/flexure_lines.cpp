@@ -206,11 +206,11 @@ std::string depth_equation(bool tee, bool web) {
          "-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×" + (tee && !web ? "B\"f" : "B") + ")";
 }
 
-std::string depth_equation_book(bool tee, bool web, const std::string& psi) {
+std::string depth_equation_book(bool tee, bool web, const std::string& psi, const std::string& fc) {
   return R"(\frac{)" +
-         depth_terms(psi + "f_{sp}A_{sp}", "f_{y0}A_{s0}", tee && web ? R"(\alpha_1f_{c0}(b^,_f-b)h^,_f)" : "",
+         depth_terms(psi + "f_{sp}A_{sp}", "f_{y0}A_{s0}", tee && web ? R"(\alpha_1)" + fc + "(b^,_f-b)h^,_f" : "",
                      "f^,_{y0}A^,_{s0}", "f^,_{sp}A^,_{sp}") +
-         R"(}{\alpha_1f_{c0})" + (tee && !web ? "b^,_f}" : "b}");
+         R"(}{\alpha_1)" + fc + (tee && !web ? "b^,_f}" : "b}");
 }
 
 std::string depth_terms(const std::string& steel, const std::string& bars, const std::string& overhang,

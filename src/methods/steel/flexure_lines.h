@@ -152,11 +152,12 @@ CompressionBars compression_bars(Report& rp, bool held, float x, int ap, float A
 // is as wide as it, "(α1×Fc0×B"f)".
 std::string depth_equation(bool tee, bool web);
 // The same equation in the book, its terms in the same order, the factor
-// named `psi` (e.g. "\psi_{sp}", "\psi_{sp2}"):
+// named `psi` (e.g. "\psi_{sp}", "\psi_{sp2}"), the existing concrete
+// `fc` (f_{c0}, or f_{cm} where the book works with the older code's):
 //   \frac{psi f_{sp}A_{sp}+f_{y0}A_{s0}[-\alpha_1f_{c0}(b^,_f-b)h^,_f]
 //         -f^,_{y0}A^,_{s0}-f^,_{sp}A^,_{sp}}{\alpha_1f_{c0}b}  (b^,_f within the flange)
 // The lines that substitute it follow this order (depth_terms).
-std::string depth_equation_book(bool tee, bool web, const std::string& psi);
+std::string depth_equation_book(bool tee, bool web, const std::string& psi, const std::string& fc = "f_{c0}");
 // The terms of that equation in its order, each as the caller prints it:
 // the bonded steel's, the existing tension bars', the overhang's (empty
 // where the zone takes none), the compression bars' and the compression

@@ -110,7 +110,7 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     int flag = 0;
     // (under the names this book gives the existing bars and concrete)
     RCENM(rp, as, b, h, in.fcu, in.bar, in.seismic, As, As, e0k, N, in.labc, in.lc, ratio, flag, Mu0,
-          BarNames::existing0);
+          m.older ? BarNames::existing0_fcm : BarNames::existing0_fc0);
     Mu0 /= 1.0e6f;
     const bool in_plane = Mu0 >= Mm;
     // "不必加固" only where the existing column carries N across the bending
@@ -150,7 +150,7 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // Large or small eccentricity by the balanced force (GB50010-2010 6.2.17).
     rp.book(R"(2、判断大、小偏压\\[9pt])");
     const float Nb = a1 * fc * xib * fb * fh01;
-    const std::string nb = line({"$N_b=\\alpha_1f_{c0}\\xi_bbh_0=", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 2), R"(\times)",
+    const std::string nb = line({"$N_b=\\alpha_1", fc_name, "\\xi_bbh_0=", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 2), R"(\times)",
                                  F(xib, 5, 3), R"(\times)", I(b, 4), R"(\times)", I(h01, 5), "="});
     // The area's numbers (GB50367-2013 8.2.2-2), the eccentricity and the
     // depth to the places the area, a difference of moments some hundred
@@ -229,7 +229,7 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     if (Nn <= Nb) {
       rp.book(nb + line({basis::Ffit(Nb, 9, 0), R"(\ge N$,\ 属于大偏压\\[9pt])"}));
       const float x = Nn / (a1 * fc * fb);
-      rp.book({R"($x=\frac{N}{\alpha_1f_cb}=\frac{)", F(Nn, 11, 0), "}{", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 2),
+      rp.book({R"($x=\frac{N}{\alpha_1)", fc_name, R"(b}=\frac{)", F(Nn, 11, 0), "}{", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 2),
                R"(\times)", I(b, 4), "}=", F(x, 7, 1), R"(mm$\\[9pt])"});
       rp.book(R"(3、大偏心受压, 所需角钢截面积$A_a=A^,_a$\\[9pt])");
       rp.book({"$h_0=h-a_a=", I(h, 4), "-", I(aa, 3), "=", I(h0, 4), R"(mm$\\[9pt])"});
@@ -283,9 +283,10 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       const float T = (Nn * e - 0.43f * a1 * fc * fb * fh01 * fh01) / ((b1 - xib) * (fh01 - fas));
       const float xi = xib + (Nn - xib * bh) / (bh + T);
       const float x = xi * fh01;
-      rp.book(R"($\xi=\xi_b+\frac{N-\alpha_1f_cbh_{01}\xi_b}{\frac{Ne-)"
-              R"(0.43\alpha_1f_cbh^2_{01}}{(\beta_1-\xi_b)(h_{01}-a^,_s)}+\alpha_1f_cbh_{01}})"
-              R"($\\[9pt])");
+      rp.book(name_bars(R"($\xi=\xi_b+\frac{N-\alpha_1f_cbh_{01}\xi_b}{\frac{Ne-)"
+                        R"(0.43\alpha_1f_cbh^2_{01}}{(\beta_1-\xi_b)(h_{01}-a^,_s)}+\alpha_1f_cbh_{01}})"
+                        R"($\\[9pt])",
+                        m.older ? BarNames::existing0_fcm : BarNames::existing0, true));
       rp.book({R"(\indent$=)", F(xib, 5, 3), R"(+\frac{)", F(Nn, 9, 0), "-", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1),
                R"(\times)", I(b, 4), R"(\times)", I(h01, 4), R"(\times)", F(xib, 5, 3), R"(}{\frac{)", F(Nn, 9, 0),
                R"(\times)", F(e, 7, 1), R"(-0.43\times)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),

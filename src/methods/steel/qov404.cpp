@@ -164,7 +164,7 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     if (force(lo) >= 0.0f) {
       // Both at their strength: the steel forces balance, N = a1 fc b x.
       x = Nn / (a1 * fc * fb);
-      rp.book({R"($\sigma_{s0}=f_{y0},\ \sigma_a=f_a$时由力平衡$x=\frac{N}{\alpha_1f_{c0}b}=\frac{)", F(Nn, 10, 0),
+      rp.book({R"($\sigma_{s0}=f_{y0},\ \sigma_a=f_a$时由力平衡$x=\frac{N}{\alpha_1)", fc_name, R"(b}=\frac{)", F(Nn, 10, 0),
                "}{", basis::Ffit(A, 7, 1), "}=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
     } else if (force(hi) >= 0.0f) {
       // One at its strength, the other elastic: A x^2 + B' x + C' = 0.

@@ -67,7 +67,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     float x0 = 0, Mu0 = 0;
     const float hf_real = static_cast<float>(hf);
     BMMU0(rp, false, a, ap, b, h, bf, 0, hf_real, in.fcu, in.bar, web, over, gb608, As0, As0p, fc0,
-          x0, Mu0, BarNames::existing0);
+          x0, Mu0, BarNames::existing0_fc0);
     const float Mu0k = Mu0 / 1.0e6f;
     if (M0k * 1.0e6f > Mu0) return moment_above_capacity(rp, M0k, Mu0);
     float available = Mu0;

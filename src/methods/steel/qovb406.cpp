@@ -63,12 +63,14 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     int web = 0, over = 0, gb608 = 0;
     float x_e = 0, Mu0 = 0, Mu0r = 0;
     if (seismic && in.labc < 3) {
+      // (its concrete the older code's fcm, not the f_{c0} of this book's
+      // other lines)
       BMMU0AB(rp, in.labc, a, ap, b, h, bf, hf, in.fcu, in.bar, over, As0, As0p, x_e, Mu0,
-              BarNames::existing0);
+              BarNames::existing0_fcm);
       Mu0r = Mu0;
     } else {
       BMMU0(rp, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.fcu, in.bar, web, over, gb608,
-            As0, As0p, fc0, x_e, Mu0, BarNames::existing0);
+            As0, As0p, fc0, x_e, Mu0, BarNames::existing0_fc0);
       Mu0r = Mu0;
       // A capacity of 100 MN m and more (F8.2, kN m): a section beyond what
       // this method of beams treats.
@@ -156,10 +158,11 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                 "+ψsp×Fsp×Asp×(h-aa-a\")+Fsp×A\"sp×a\"=" + line({Ffit(Mu / 1.0e6f, 7, 2)}) + "kN·m");
     };
     // psi_sp of 9.2.3-3 for a depth (write_lag_factor): the depth of the
-    // bonded steel the soffit h, or the angles' centroid h - a_a (named h_0
-    // in the book).
+    // bonded steel the soffit h, or the angles' centroid h - a_a (named h_a
+    // in the book: h_0 is the existing bars' h - a of the existing capacity
+    // and of xi).
     const float hpsi = static_cast<float>(angles ? h - aa : h);
-    const char* H = angles ? "h_0" : "h";
+    const char* H = angles ? "h_a" : "h";
     const char* const hs_name = angles ? "(h-aa)" : "h";
     // The limit depth 0.85 xi_b h0 (9.2.3-3) is tested before the branch
     // x0 < 2a': a zone beyond it is held there (step 4), never taken about
@@ -175,6 +178,8 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       // psi_sp of 9.2.3-3 for the first depth, held to 0 ... 1: a factor
       // below 0 would have the bonded steel in compression.
       rp.book(R"(由初次求得的$x_0$求$\psi_{sp}$\\[9pt])");
+      if (angles)
+        rp.book({R"($h_a=h-a_a=)", I(h, 4), "-", I(aa, 3), "=", I(h - aa, 4), R"(mm$\\[9pt])"});
       rp.book(std::string(R"($\psi_{sp}=\frac{0.8\epsilon_{cu})") + H +
               R"(/x_0-\epsilon_{cu}-\epsilon_{sp,0}}{f_{sp}/E_{sp}}$\\[9pt])");
       float psi = write_lag_factor(rp, "ψsp", hs_name, "x0", hpsi, x0, eps0, fsp, true);

@@ -31,6 +31,10 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
   // strength fcm of the older code (GB50023-2009 appendix E).
   if (older) m.fc0 = GETFCMA(rp, static_cast<float>(in.fcu));
   const float a1 = m.alpha1, fc = m.fc0, fy = m.fy0, fsp = m.fsp;
+  // The existing concrete under the name its coefficient line gives it:
+  // f_{c0}, or f_{cm} at the older code's strength.
+  const BarNames names = older ? BarNames::existing0_fcm : BarNames::existing0_fc0;
+  const std::string fc_name = older ? "f_{cm}" : "f_{c0}";
   const float As0 = in.As0, As0p = in.As0p, Aspp = in.Aspp, M0k = in.M0k;
   const int h0 = h - a;
   // Seismic design: gamma_Ra M <= Mu (GB50011-2010 5.4.2), the factor on the
@@ -74,7 +78,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     if (flag > 0) return "错误！调取了不存在的角钢型号！";
     const float Asp = 2.0f * A1, aa = z0 - static_cast<float>(t);
     const float ha = static_cast<float>(h) - aa;
-    rp.book({R"(\hspace{3.5em}加固后截面高度$h_0=h-a_{a}=)", I(h, 4), "-", F(aa, 5, 1), "=", F(ha, 7, 1),
+    rp.book({R"(\hspace{3.5em}加固后截面高度$h_a=h-a_{a}=)", I(h, 4), "-", F(aa, 5, 1), "=", F(ha, 7, 1),
              R"(mm$\\)"});
 
     rp.book(R"(六、计算\\)");
@@ -82,7 +86,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     int web = 0, over = 0, gb608 = 0;
     float x_e = 0, Mu0 = 0;
     BMMU0(rp, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.fcu, in.bar, web, over, gb608, As0,
-          As0p, fc, x_e, Mu0, BarNames::existing0);
+          As0p, fc, x_e, Mu0, names);
 
     // The close: the increase over the existing capacity, the seismic
     // capacity and the extension length; `depth` names the depth or its branch
@@ -161,7 +165,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // The force equation for x with the factor psi_{name}, in the zone of
     // that factor (the flange width, or the overhang taken off).
     auto x_formula = [&](const char* name, float psi) {
-      return depth_equation_book(tee, zone_of(psi).web, std::string(R"(\psi_{)") + name + "}");
+      return depth_equation_book(tee, zone_of(psi).web, std::string(R"(\psi_{)") + name + "}", fc_name);
     };
     // The numbers of the fraction, "numerator}{denominator", in the order of
     // its formula.
@@ -375,12 +379,15 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                      fyc * As0p * static_cast<float>(h - ap) + fsp * Aspp * static_cast<float>(h) -
                      fy * As0 * static_cast<float>(a) - psi * fsp * Asp * aa;
     if (!tee)
-      rp.book(R"($M_u=\alpha_1f_{c0}bx(h-x/2)+)" + fyc_book + R"(A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a-)"
-              R"(\psi_{sp}f_{sp}A_{sp}a_a$\\[9pt])");
+      rp.book(name_bars(R"($M_u=\alpha_1f_{c0}bx(h-x/2)+)" + fyc_book +
+                            R"(A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a-\psi_{sp}f_{sp}A_{sp}a_a$\\[9pt])",
+                        names, true));
     else
-      rp.book(std::string(overhang ? R"($M_u=\alpha_1f_{c0}bx(h-x/2)+\alpha_1f_{c0}(b^,_f-b)h^,_f(h-h^,_f/2))"
-                                   : R"($M_u=\alpha_1f_{c0}b^,_fx(h-x/2))") +
-              "+" + fyc_book + R"(A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a-\psi_{sp}f_{sp}A_{sp}a_a$\\[9pt])");
+      rp.book(name_bars(std::string(overhang ? R"($M_u=\alpha_1f_{c0}bx(h-x/2)+\alpha_1f_{c0}(b^,_f-b)h^,_f(h-h^,_f/2))"
+                                             : R"($M_u=\alpha_1f_{c0}b^,_fx(h-x/2))") +
+                            "+" + fyc_book +
+                            R"(A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a-\psi_{sp}f_{sp}A_{sp}a_a$\\[9pt])",
+                        names, true));
     rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(bw, 4), R"(\times)", F(x, 7, 1),
              R"(\times()", I(h, 4), "-", F(x, 7, 1), "/2)",
              overhang ? line({"+", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4),

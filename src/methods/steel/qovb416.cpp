@@ -71,7 +71,7 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
     rp.book(R"(1、计算原梁受弯承载力\\[9pt])");
     int web = 0, over = 0, gb608 = 0;
     float x_e = 0, Mu0 = 0;
-    BMMU0(rp, false, a, ap, b, h, bf, 0, eq.hf, in.fcu, in.bar, web, over, gb608, As0, As0p, fc, x_e, Mu0, BarNames::existing0);
+    BMMU0(rp, false, a, ap, b, h, bf, 0, eq.hf, in.fcu, in.bar, web, over, gb608, As0, As0p, fc, x_e, Mu0, BarNames::existing0_fc0);
     const float Mu0k = Mu0 / 1.0e6f;
     if (M0k * 1.0e6f > Mu0) return moment_above_capacity(rp, M0k, Mu0);
     if (Mu0 >= M * 1.0e6f) {

@@ -23,17 +23,15 @@ namespace qov::steel {
 
 using namespace qov::basis;
 
-namespace {
-// The names of the existing bars and concrete in this book: A_{s0}, A'_{s0}
-// at f_{y0}, f'_{y0} in f_{c0}, as its input block and coefficients give
-// them (its formulas are written with the plain names and named so).
-constexpr BarNames kBars = BarNames::existing0;
-}  // namespace
-
 void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   const int b = in.b, h = in.h, as = in.a, h0 = h - as;
   const bool seismic = in.seismic == 1;
   const ColumnMaterials m = column_materials(rp, in, true);
+  // The names of the existing bars and concrete in this book: A_{s0}, A'_{s0}
+  // at f_{y0}, f'_{y0} in f_{c0} (f_{cm} at the older code's strength), as
+  // its input block and coefficients give them (its formulas are written
+  // with the plain names and named so).
+  const BarNames kBars = m.older ? BarNames::existing0_fcm : BarNames::existing0;
   const float a1 = m.alpha1, fc = m.fc, fy = m.fy, fsp = m.fa;
   const float As = in.As0;
   float N = in.N, Mm = in.e0, Mn = in.second;  // kN, kN*m; under seismic design times gamma_Ra

@@ -118,7 +118,7 @@ void QOVWBXF(Report& rp, const Column132Type& type, const std::string& NAME, con
     // 6.2.15: its concrete net of the bars above 3 % of them (the angles
     // stand outside the section).
     const JacketedAxial bars = jacketed_bar_ratio(Ac0, As0p, 0.0, 0.0);
-    if (bars.net) lines::net_concrete(rp, As0p, Ac0, bars.ratio);
+    if (bars.net) lines::net_concrete(rp, As0p, Ac0, bars.ratio, BarNames::existing0);
     const float Acn = bars.net ? Ac0 - As0p : Ac0;
     const std::string concrete =
         bars.net ? line({"(", basis::Ffit(Ac0, 8, 0), "-", F(As0p, 9, 1), ")"}) : basis::Ffit(Ac0, 8, 0);
