@@ -199,7 +199,9 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
       Mu = write_mu_rect(rp, alpha1, fc, b, xu, h0, sp, As_p, a_sp, 2, sp != fy);
     }
     rp.status(brief);
-    rp.result({" 原梁能承担弯矩 Mu0=", F(Mu / M6, 12, 1), "kN·m"});
+    // (a figure below zero is no capacity: BMMU0 holds it at 0 right after
+    // the equation that gives it)
+    if (!(Mu < 0.0f)) rp.result({" 原梁能承担弯矩 Mu0=", F(Mu / M6, 12, 1), "kN·m"});
     web_flag = 0;
     return;
   }
@@ -222,7 +224,7 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
       if (As_p >= 0.1f && x < two_a && !(x > xb)) {
         Mu = fy * As * (h0 - a_sp);
         rp.result(" 按照《混凝土结构设计规范》式(6.2.14), Mu0=Fy×As×(h0-a\")");
-        rp.result({" 原梁能承担弯矩 Mu0=", F(Mu / M6, 12, 1), "kN·m"});
+        if (!(Mu < 0.0f)) rp.result({" 原梁能承担弯矩 Mu0=", F(Mu / M6, 12, 1), "kN·m"});
         flexure::write_mu_tension_only(rp, fy, As, h0, a_sp, Mu, 5, 8);
       } else {
         // A rectangle b'f wide keeps to x <= xi_b h0 as the web does

@@ -124,12 +124,12 @@ Capacity capacity_with_records(Report& rp, const PerpendicularColumn& c, const T
                    psi * fc0 * Acn});
   if (replaced)
     terms.push_back({"αcFc×Azh", R"(\alpha_cf_cA_{zh})",
-                     F(c.alpha, 3, 1) + R"(\times)" + Fstr(c.fc, 4, 1) + R"(\times)" + F(c.Ac, 9, 0),
+                     F(c.alpha, 3, 1) + R"(\times)" + Fstr(c.fc, 4, 1) + R"(\times)" + Ffit(c.Ac, 9, 0),
                      static_cast<double>(c.alpha) * c.fc * c.Ac});
-  terms.push_back({"Fy0×As0", plain ? "f^,_yA^,_s" : "f^,_{y0}A^,_{s0}", F(t.fy0, 4, 0) + R"(\times)" + F(As0, 9, 1), t.fy0 * As0});
+  terms.push_back({"Fy0×As0", plain ? "f^,_yA^,_s" : "f^,_{y0}A^,_{s0}", F(t.fy0, 4, 0) + R"(\times)" + Ffit(As0, 9, 1), t.fy0 * As0});
   if (const double alpha = added_factor(c); alpha > 0)
     terms.push_back({frame ? "αa×Fa×Aa" : "0.9Fy×Ap", frame ? R"(\alpha_af^,_aA^,_a)" : R"(\beta_2f^,_{py}A^,_p)",
-                     F(alpha, 3, 1) + R"(\times)" + F(t.fy, 4, 0) + R"(\times)" + F(Asp, 9, 1), alpha * t.fy * Asp});
+                     F(alpha, 3, 1) + R"(\times)" + F(t.fy, 4, 0) + R"(\times)" + Ffit(Asp, 9, 1), alpha * t.fy * Asp});
   std::string words, tex, numbers;
   double sum = 0;
   for (const Term& term : terms) {

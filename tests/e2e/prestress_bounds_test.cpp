@@ -105,6 +105,36 @@ INSTANTIATE_TEST_SUITE_P(
              .status = kRefused,
              .refused = "预应力程度不能大于 1 (σcon不能超过预应力筋强度) ！"},
 
+        // ---- 302: the moment left to the tie, in full ----
+        // 300 x 4000, a = a' = 40 (h0 3960), C30 (fc 14.3), HRB400 (fy 360),
+        // As0 = A's0 = 99999 mm2, M = 0:
+        //   x = 360 x (99999 - 99999) / (14.3 x 300) = 0 < 2a' = 80: about
+        //   the compression bars, Mu0 = 360 x 99999 x (3960 - 40)
+        //   = 141 118 588 800 N mm = 141 118.6 kN m;
+        //   y'0 = 0.5 x 2a' = 40, Delta M = 0 - 360 x 99999 x (3960 - 40)
+        //   = -141 118.59 kN m (ten columns: beyond F9.2), then M <= Mu0.
+        Case{.what = "302 Delta M of -141118.59 kN m",
+             .code = 302,
+             .script = "set 1119 300\nset 1123 4000\nset 1042 40\nset 1057 40\nset 1059 0\nset 1125 0\n"
+                       "choose 1035 14\nchoose 1036 4\nset 1007 99999\nset 1015 99999\nset 1019 0",
+             .result = {" 原梁能承担弯矩 Mu0=    141118.6kN·m",
+                        " △M=M-Fy0×As0×(h0-y'0)=     0.00-360.×99999.0×(3960-   40.0)/10^6=-141118.59kN·m",
+                        " 原梁能承担弯矩 Mu=    141118.6kN·m>作用弯矩，不必加固！"},
+             .status = "原梁能承担弯矩 Mu=141118.6kN·m>作用弯矩，不必加固！"},
+
+        // 303, one strut, h 9999, C35 (fc 16.7), HRB500 (fy 435), As0 1.53 and
+        // A's0 89364.2 mm2, a tie of Ap 42.26 mm2 at sigma_pu = 296.3 N/mm2:
+        // the mid-span depth's numerator 296.3 x 42.26 + 435 x 1.53 - 435 x
+        // 89364.2 = -38.86e6 N < 0: the compression bars balance the tension
+        // alone, no zone (it printed x = -3878.7 mm); within 0.85 xi_b h0.
+        Case{.what = "303 mid-span depth below zero",
+             .code = 303,
+             .script = "choose 1035 19\nchoose 1036 5\nchoose 1039 1\nset 1123 9999\nset 1042 2\nset 1125 999\n"
+                       "set 1007 1.52725422\nset 1015 89364.2344\nset 1019 87.8578339\nset 1048 0.0147059923\n"
+                       "set 1023 42.256237\nset 1122 7\nset 1052 7.04683113\nset 1027 0.734771073",
+             .result = {" 跨中截面x=(σpu×Ap+Fy0×As0-F\"y0×A\"s0)/(α1×Fc0×b)≤0<0.85ξb×h0= 4021.6mm"},
+             .absent = "-3878.7"},
+
         // ---- 301: the modular ratio of its transformed section ----
         // 250 x 640, a 40 (h0 600), a_p 200, C30 (fc 14.3, Ec 30000), HRB400
         // (fy 360, Es 200000), As0 1140, A's0 0, strand 1860 at level 0.55

@@ -340,6 +340,37 @@ INSTANTIATE_TEST_SUITE_P(
                         " ψsp>1, 取ψsp=1"},
              .status = "Mu0=4.3kN·m,提高 15.8%,受拉钢板Asp=   17.7mm^2",
              .book = {R"(\indent$=\frac{0.8\times0.0033\times 180.0/    0.22-0.0033-   0.0000\times10^{-4}}{215./ 206000.}=2066.4195>1$,\ 取$\psi_{sp}=1.0$\\[5pt])"}},
+        // 406, b 9897, h 6047 (a 40: h - a 6007), a' 75, As0 385.48 mm2 of
+        // fy0 270, a Q345 plate (f_sp 345) of Asp = 99999.98 mm2, no top
+        // plate: the zone lies below 2a', moments about the compression
+        // resultant, psi_sp = 1:
+        //   Mu = 270 x 385.48 x (6007 - 75) + 1.0 x 345 x 99999.98 x (6047 -
+        //   0 - 75) = 617.39 + 206034.0 = 206651.4 kN m,
+        // the plate's area printed whole, 100000.0 (it was asterisks).
+        Case{.what = "406 plate of 10^5 mm2 about the compression bars",
+             .code = 406,
+             .script = "choose 1037 3\nchoose 1040 3\nset 1089 9897\nset 1119 6047\nset 1057 75\n"
+                       "set 1007 385.476135\nset 1015 99999.9\nset 1019 99999.98",
+             .book = {R"(\indent$=270.\times  385.5\times(6007- 75)+1.0000\times345.\times100000.0\times(6047-  0- 75)+345.\times    0.0\times 75=206651.39kN\bullet m$\\[9pt])"}},
+        // 403 with the angle fields at their largest (1042 99999, 1015
+        // 99999.99, 1017 64805.54: Aa = 10713140.0 mm2 as the design sizes it),
+        // l0/b = 250 (phi 0.19), C20 (fc0 9.6), A's0 3040 of 270: across the
+        // bending plane (GB50010-2010 6.2.17)
+        //   Nu = 0.9 x 0.19 x [1.1 x 9.6 x 200000 + 270 x 3040 + 0.9 x 215 x
+        //   10713140] = 0.171 x 2075925390 = 354983.2 kN,
+        // the angles' area printed whole (it was asterisks).
+        Case{.what = "403 angles of 10^7 mm2 across the bending plane",
+             .code = 403,
+             .script = "choose 1036 2\nset 1057 50\nset 1059 216\nset 1042 99999\nset 1015 99999.99\nset 1017 64805.543",
+             .book = {R"(\indent$=0.9\times0.1900[1.10\times 9.6\times  200000.+270.\times   3040.0+0.9\times215.\times10713140.0]$\\[9pt])"}},
+        // 1003 with the edge distances c1 = 136 and c2 = 7792 mm:
+        //   psi_s,v = 0.7 + 0.2 x 7792 / 136 = 0.7 + 11.4588 = 12.159
+        // (GB50367-2013 16.3.7-2), held at 1; printed whole (it was asterisks).
+        Case{.what = "1003 side-edge factor of 12.159",
+             .code = 1003,
+             .script = "choose 1036 7\nset 1057 331\nset 1007 735.033691\nset 1089 61\nset 1015 0.00\n"
+                       "set 1121 9999\nset 1122 7792\nset 1123 136",
+             .result = {" ψsv=0.7+0.2×c2/c1=0.7+0.2×7792/ 136=12.159", " 取ψsv=1"}},
         // 416, the defaults with M0k = 10000 and M = 20000 kN m: the slab
         // carries Mu0 = 14.3 x 1200 x 6.29 x (160 - 3.15) = 16.94 kN m, so
         // the moment before strengthening exceeds it; M0k printed whole.

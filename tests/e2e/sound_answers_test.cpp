@@ -407,14 +407,58 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "x<2a\"=1106mm, 加固后梁Mu=55172.2kN·m；Vu=46798.1kN",
              .book = {R"($x<2a^,=1106mm$,加固后梁$M_u= 55172.2kN\bullet m$\\[9pt])"}},
         // 116 with A's0 = 9999.9 mm2: alpha_s = -0.984, xi = 1 - sqrt(1 + 1.968)
-        // = -0.723, x = -0.723 x 610 = -440.9 mm; As < 0: the status says the
-        // root is below zero, not x = -440.9.
+        // = -0.723, x = -0.723 x 610 = -440.9 mm; As < 0: the branch line says
+        // the root is at or below zero ("x<=0<2a'"), not x = -440.9; the
+        // existing column's check follows and carries (2007.31 >= 300 kN m),
+        // and the summary after it names no depth of the enlarged section.
         Case{.what = "116 root below zero",
              .code = 116,
              .script = "choose 1036 2\nset 1007 9999.9",
-             .result = {" x<0, 算得As<0,承载力足够，不必加固。"},
-             .status = "x<0, 算得As<0,承载力足够，不必加固。",
-             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
+             .result = {" x≤0<2a\"=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
+                        " 原柱压弯承载力Mu0=     2007.31kN·m≥Mm=      300.00kN·m",
+                        " 算得As<0,承载力足够，不必加固。"},
+             .status = "算得As<0,承载力足够，不必加固。",
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
+             .absent = "x<0"},
+        // 801, b 91, h 300, a 250 (h0 50), a' 40, C23 (fc 10.98), HRB500 (fy
+        // 435, xi_b 0.482), As 11536.2, A's 3753.8 mm2: x = 435 x 7782.4 /
+        // (10.98 x 91) = 3388.1 > xi_b h0 = 24.1, held there; below 2a' the
+        // compression bars by plane sections, sigma's = 200000 x 0.0033 x
+        // (1 - 0.8 x 40 / 24.11) = -216.0 N/mm2;
+        //   Mu0 = 10.98 x 91 x 24.11 x (50 - 12.05) - 216.0 x 3753.8 x 10
+        //       = 0.91 - 8.11 = -7.19 kN m:
+        // no capacity: held at 0 by the line right after its equation (a line
+        // "原梁能承担弯矩 Mu0= -7.2kN·m" stood between), and the check stops.
+        Case{.what = "801 existing capacity below zero held at once",
+             .code = 801,
+             .script = "choose 1036 5\nchoose 1052 1\nchoose 1037 5\ncheck 1060 0\nset 1089 91\nset 1057 250\n"
+                       "set 1007 11536.2432\nset 1015 3753.83374\nset 1017 0.00",
+             .result = {" =1.00×10.98×  91×    24.11×(  50-0.5×  24.11)+(-216.0)×   3753.8×(  50- 40)=       -7.19kN·m",
+                        " 算得原梁受弯承载力Mu0<0, 取Mu0=0", " 原梁受弯承载力Mu0不大于0，无法复核！"},
+             .status = "原梁受弯承载力Mu0不大于0，无法复核！",
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
+             .absent = "-7.2kN"},
+        // 116 as the defaults (400 x 600 existing, h1 650, a 40, d 90: h0
+        // 610), C16 (fc 7.68), HRB400 (fy 360), A's0 = As0 = 9999.9 mm2,
+        // seismic (gamma_Ra 0.8: N 800 kN, Mm 240 kN m), lc 5555: e0 = 300,
+        // ei = 321.7, alpha_s = -1.139 < 0: x <= 0 < 2a'1 = 80, about the
+        // compression bars As = -9519.8 mm2 < 0. The existing column alone
+        // (h0 560) is large-eccentric: x = N / (fc b) = 800000 / (7.68 x 400)
+        // = 260.42 mm < xi_b h0 = 0.518 x 560 = 290.1, its largest end moment
+        // at N 800 x 2.4898 = 1991.81 kN m >= 240: it carries the load. The
+        // depth printed last is the existing column's 260.42 mm: the summary
+        // is the verdict alone, no "x<0" after it.
+        Case{.what = "116 existing column's depth before the summary",
+             .code = 116,
+             .script = "choose 1035 4\ncheck 1060 1\nset 1007 9999.9\nset 1086 5555",
+             .result = {" x≤0<2a\"=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
+                        " As=[N×e\"-Fy0×As0×(h01-a\"1)]/[0.9×Fy×(h0-a\"1)]=     -9519.8mm^2",
+                        " x=   260.42mm; Mum0=     2089.64kN·m",
+                        " 原柱压弯承载力Mu0=     1991.81kN·m≥Mm=      240.00kN·m",
+                        " 算得As<0,承载力足够，不必加固。"},
+             .status = "算得As<0,承载力足够，不必加固。",
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
+             .absent = "x<0"},
         // 116, 400 x 500 C25 (fc 11.9), HRB335 942 mm2 a face, enlarged to
         // h1 600 (d 140, a 40: h0 560), new HRB400, N 3000 kN, Mm 300, Mn 150
         // kN m, lc 6000: ei = 146.0, e = 146.0 + 560 - 300 = 406.0 mm,

@@ -14,7 +14,9 @@
 //   fc0 Ac0 + f'y0 A's0 + 0.8 fc Ac = 1152000 + 376800 + 2059200 = 3588000
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "e2e/axial_column_support.h"
 #include "e2e/e2e_support.h"
@@ -391,6 +393,45 @@ TEST(Type108, MoreLoadIsNeverAnsweredWhereLessIsRefused) {
       R"(全部纵筋配筋率$\rho=\frac{A^,_{s0}+A^,_s}{A_{c0}+A_c}=\frac{1256.0+13477.7}{160000+142500}=4.87\%>3\%$,\ 截面积扣除钢筋面积再算(GB50010-2010第6.2.15条)\\[9pt])",
       R"(全部纵筋配筋率$\rho=\frac{A^,_{s0}+A^,_s}{A_{c0}+A_c}=\frac{1256.0+14089.3}{160000+142500}=5.07\%>5\%$(GB50010-2010第9.3.1条),\ 截面太小，请增大后再算\\[9pt])",
       R"(\end{document})",
+  });
+  expect_typesets(s);
+}
+
+// The existing bars heavy enough that the whole concrete needs no new bars,
+// yet all the bars at the least the jacket is given pass 3 %: A's0 = 10000
+// mm2 (the existing column alone, 8.33 % > 3 %, net: Nu0 = 0.9 x 0.98 x
+// [9.6 x (120000 - 10000) + 300 x 10000] = 3577.4 kN < N 4000).
+//   fc0 Ac0 + f'y0 A's0 + 0.8 fc Ac = 1152000 + 3000000 + 2059200 = 6211200,
+//   Nd = 4444444.4, A's = -1766755.6 / 288 = -6134.57 < 615.8, the
+//   least (4 x 14 mm; 0.60 % x 300000 = 1800 <= A's0): held there for the
+//   ratio, and said so before the ratio counts it: (10000 + 615.8) / 300000
+//   = 3.54 % > 3 %, net: A's = (4444444.4 - 9.6 x 110000 - 3000000 -
+//   2059200) / (0.8 x (360 - 14.3)) = -1670755.6 / 276.56 = -6041.2, by
+//   detailing 4 x 14 = 615.8, rho 3.54 % <= 5 %.
+TEST(Type108, AGrossAreaBelowTheLeastIsHeldBeforeTheRatioCountsIt) {
+  Session s;
+  Column x;
+  x.As0 = 10000, x.N = 4000;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::vector<std::string> lines = lines_of(s.file(kResult));
+  const std::string gross = " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=  -6134.6mm^2";
+  const auto at = std::find(lines.begin(), lines.end(), gross);
+  ASSERT_NE(at, lines.end()) << s.file(kResult);
+  ASSERT_NE(at + 1, lines.end());
+  EXPECT_EQ(*(at + 1), " 算得A\"s小于新增纵筋最少面积, 取A\"s=615.8mm^2计全部纵筋配筋率");
+  expect_in_order(s.file(kResult), {
+      " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(10000.0+615.8)/(120000+180000)=3.54% 大于 3%, 截面积扣除钢筋面积再算",
+      " A\"s=[N/(0.9φ)-Fc0×(Ac0-As0)-Fy0×As0-0.8Fc×Ac]/[0.8×(Fy-Fc)]=  -6041.2mm^2",
+      " 算得A\"s小于构造要求, 按构造配筋:",
+      " 按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积As=615.8mm^2",
+      " 可选配 4φ14钢筋,A\"s=  615.8mm^2, ρ= 3.54%",
+  });
+  EXPECT_EQ(r.statuses().back(), "As=615.8mm^2");
+  expect_in_order(s.book("Z1", 108), {
+      R"(\indent$=    -6134.57mm^2$\\[9pt])",
+      R"(算得$A^,_s$小于新增纵筋最少面积,\ 取$A^,_s=615.8mm^2$计全部纵筋配筋率\\[9pt])",
+      R"(全部纵筋配筋率$\rho=\frac{A^,_{s0}+A^,_s}{A_{c0}+A_c}=\frac{10000.0+615.8}{120000+180000}=3.54\%>3\%$,\ 截面积扣除钢筋面积再算(GB50010-2010第6.2.15条)\\[9pt])",
   });
   expect_typesets(s);
 }

@@ -229,8 +229,9 @@ void SANCHORV(Report& rp, const InputShear& in) {
     rp.book(R"(据GB50367-2013式(16.3.7-2)计算边距比$c_2/c_1$对受剪承载力的影响系数$\psi_{s,v}$\\[9pt])");
     float psi_s = 0.7f + 0.2f * static_cast<float>(c2) / fc1;
     rp.book({R"($\psi_{s,v}=0.7+0.2c_2/c_1=0.7+0.2\times)", I(c2, 4), "/", I(c1, 4), "=",
-             F(psi_s, 5, 3), R"($\\[9pt])"});
-    rp.result({" ψsv=0.7+0.2×c2/c1=0.7+0.2×", I(c2, 4), "/", I(c1, 4), "=", F(psi_s, 5, 3)});
+             basis::Ffit(psi_s, 5, 3), R"($\\[9pt])"});
+    // (a far side edge gives a factor of ten and more, held at 1 below: printed whole)
+    rp.result({" ψsv=0.7+0.2×c2/c1=0.7+0.2×", I(c2, 4), "/", I(c1, 4), "=", basis::Ffit(psi_s, 5, 3)});
     if (psi_s > 1.0f) {
       psi_s = 1.0f;
       rp.book(R"(取$\psi_{s,v}=1$\\[9pt])");

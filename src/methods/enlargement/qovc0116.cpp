@@ -197,17 +197,20 @@ std::string layer_over_cap(Report& rp, int b, int h, int h1, double As0, double 
 
 // The summary of a designed area (or of a section that needs none); a
 // depth at or below zero (a zone the compression bars alone balance) is
-// said as such. `answered`: the new bars the design gives (mm2; below zero
-// where it gives none: too many for the section, or none needed).
+// said as such, unless the existing column's check stands between: the
+// depth that check solves for is the existing column's own, and the
+// enlarged section's x <= 0 is recorded by the branch line above it.
+// `answered`: the new bars the design gives (mm2; below zero where it gives
+// none: too many for the section, or none needed).
 std::string area_summary(Report& rp, const TensionLayer& t, float x, float As, double& answered) {
-  const bool depth = x > 0.0f;
+  const bool depth = x > 0.0f, existing_checked = !(As > 0.0f);
   const DetailingSection sec = layer_section(t.b, t.h1, t.grade0, t.grade, t.fcu0, t.fcu);
   const FaceBars face = layer_face("As", "A_s", "As0", "A_{s0}", t.As0);
   float Mu0 = 0;
-  if (!(As > 0.0f) && existing_column_carries(rp, t.existing, Mu0)) {
+  if (existing_checked && existing_column_carries(rp, t.existing, Mu0)) {
     rp.book(R"(算得As<0,承载力足够，不必加固。\\[9pt])");
     return depth ? "x=" + basis::Ffit(x, 6, 1) + "mm, 算得As<0,承载力足够，不必加固。"
-                 : std::string("x<0, 算得As<0,承载力足够，不必加固。");
+                 : std::string("算得As<0,承载力足够，不必加固。");
   }
   if (As < face_bars_floor(sec, face)) {
     // Below the detailing the new bars are the least the layer is given.
@@ -216,7 +219,9 @@ std::string area_summary(Report& rp, const TensionLayer& t, float x, float As, d
     const std::string too_many = layer_over_cap(rp, t.b, t.h, t.h1, t.As0, A, "As", "A_s");
     if (!too_many.empty()) return too_many;
     answered = A;
-    return depth ? summary : "x<0" + summary.substr(summary.find(','));
+    if (depth) return summary;
+    const std::string rest = summary.substr(summary.find(", ") + 2);
+    return existing_checked ? rest : "x<0, " + rest;
   }
   const std::string too_many = layer_over_cap(rp, t.b, t.h, t.h1, t.As0, As, "As", "A_s");
   if (!too_many.empty()) return too_many;

@@ -371,6 +371,13 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   // each concrete is taken less the bars it holds, as the check takes it;
   // the cap below then holds the area found.
   if (bars.net) {
+    // A gross area below the least the jacket is given is held there for
+    // the ratio, and said so before the ratio counts it.
+    if (Asp < least) {
+      const std::string l = basis::Ffit(least, 1, 1);
+      rp.result({" 算得A\"s小于新增纵筋最少面积, 取A\"s=", l, "mm^2计全部纵筋配筋率"});
+      rp.book({R"(算得$A^,_s$小于新增纵筋最少面积,\ 取$A^,_s=)", l, R"(mm^2$计全部纵筋配筋率\\[9pt])"});
+    }
     net_concrete_lines(rp, a, in.AS0, std::max(Asp, least), bars.ratio);
     Asp = static_cast<float>(bars.Asp);
     rp.book(R"($A^,_s=\frac{\frac{N}{0.9\varphi}-f_{c0}(A_{c0}-A^,_{s0})-f^,_{y0}A^,_{s0}-0.8f_cA_c}{0.8(f^,_y-f_c)}$\\[9pt])");

@@ -421,9 +421,16 @@ float strut_section_depth(Report& rp, Check303& c, const Section& s, float Mu) {
   const float xlim = 0.85f * c.xib * static_cast<float>(c.h0);
   if (s.u > 0 || x <= xlim) {
     if (s.u == 0) {
-      rp.book({R"(跨中截面$x=\frac{\sigma_{pu}A_p+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}}{\alpha_1f_{c0}b}=)", F(x, 7, 1),
-               R"(mm\leq0.85\xi_bh_0=)", F(xlim, 7, 1), R"(mm$\\[9pt])"});
-      rp.result({" 跨中截面x=", F(x, 7, 1), "mm≤0.85ξb×h0=", F(xlim, 7, 1), "mm"});
+      // (a root below zero, the compression bars balancing the tension
+      // alone, is no depth: said as at or below zero, within the limit)
+      const bool zone = x > 0.0f;
+      rp.book({R"(跨中截面$x=\frac{\sigma_{pu}A_p+f_{y0}A_{s0}-f^,_{y0}A^,_{s0}}{\alpha_1f_{c0}b})",
+               zone ? line({"=", F(x, 7, 1), R"(mm\leq)"}) : std::string(R"(\leq0<)"), R"(0.85\xi_bh_0=)", F(xlim, 7, 1),
+               R"(mm$\\[9pt])"});
+      if (zone)
+        rp.result({" 跨中截面x=", F(x, 7, 1), "mm≤0.85ξb×h0=", F(xlim, 7, 1), "mm"});
+      else
+        rp.result({" 跨中截面x=(σpu×Ap+Fy0×As0-F\"y0×A\"s0)/(α1×Fc0×b)≤0<0.85ξb×h0=", F(xlim, 7, 1), "mm"});
     }
     return Mu;
   }

@@ -221,10 +221,11 @@ std::string depth_terms(const std::string& steel, const std::string& bars, const
 
 void book_moment_about_bars(Report& rp, const AboutBarsLine& l) {
   rp.book(R"($M_u=f_{y0}A_{s0}(h_{01}-a^,)+\psi_{sp}f_{sp}A_{sp}(h-a_a-a^,)+f^,_{sp}A^,_{sp}a^,$\\[9pt])");
-  rp.book({R"(\indent$=)", F(l.fy0, 4, 0), R"(\times)", F(l.As0, 7, 1), R"(\times()", I(l.h - l.a, 4), "-",
-           I(l.ap, 3), ")+", F(l.psi, 6, 4), R"(\times)", F(l.fsp, 4, 0), R"(\times)", F(l.Asp, 7, 1),
+  // (areas of 10^5 mm2 and more, which the plate and angle fields take, in full)
+  rp.book({R"(\indent$=)", F(l.fy0, 4, 0), R"(\times)", Ffit(l.As0, 7, 1), R"(\times()", I(l.h - l.a, 4), "-",
+           I(l.ap, 3), ")+", F(l.psi, 6, 4), R"(\times)", F(l.fsp, 4, 0), R"(\times)", Ffit(l.Asp, 7, 1),
            R"(\times()", I(l.h, 4), "-", l.aa, "-", I(l.ap, 3), ")+", F(l.fsp, 4, 0), R"(\times)",
-           F(l.Aspp, 7, 1), R"(\times)", I(l.ap, 3), "=", Ffit(l.Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
+           Ffit(l.Aspp, 7, 1), R"(\times)", I(l.ap, 3), "=", Ffit(l.Mu / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
 }
 
 std::string no_real_depth(Report& rp) {
