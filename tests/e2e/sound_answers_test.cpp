@@ -407,13 +407,14 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "x<2a\"=1106mm, 加固后梁Mu=55172.2kN·m；Vu=46798.1kN",
              .book = {R"($x<2a^,=1106mm$,加固后梁$M_u= 55172.2kN\bullet m$\\[9pt])"}},
         // 116 with A's0 = 9999.9 mm2: alpha_s = -0.984, xi = 1 - sqrt(1 + 1.968)
-        // = -0.723, x = -0.723 x 610 = -440.9 mm; As < 0: the status says the
-        // root is below zero, not x = -440.9.
+        // = -0.723, x = -0.723 x 610 = -440.9 mm; As < 0: the existing column
+        // alone is checked (its own depth printed last), and the status says
+        // the verdict from its check, no depth (not x = -440.9, nor x < 0).
         Case{.what = "116 root below zero",
              .code = 116,
              .script = "choose 1036 2\nset 1007 9999.9",
-             .result = {" x<0, 算得As<0,承载力足够，不必加固。"},
-             .status = "x<0, 算得As<0,承载力足够，不必加固。",
+             .result = {" 算得As<0, 原柱Mu0=     2007.31kN·m≥Mm=      300.00kN·m,承载力足够，不必加固。"},
+             .status = "算得As<0, 原柱Mu0=2007.31kN·m≥Mm=300.00kN·m,承载力足够，不必加固。",
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 116, 400 x 500 C25 (fc 11.9), HRB335 942 mm2 a face, enlarged to
         // h1 600 (d 140, a 40: h0 560), new HRB400, N 3000 kN, Mm 300, Mn 150
