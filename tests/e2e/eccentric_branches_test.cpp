@@ -396,7 +396,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1086 3000",
              .result = {" x=   67.2mm<2a\"=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
                         " e\"=ei-h/2+a\"=  171.7-  650/2+ 40= -113.3mm"},
-             .status = "x=67.2mm, 算得As<0,承载力足够，不必加固。"},
+             .status = "算得As<0, 原柱Mu0=427.71kN·m≥Mm=150.00kN·m,承载力足够，不必加固。"},
         // 110, the existing near bars at the neutral axis: the column of 112
         // above (600 x 600, fcc 14.665, a 40, d 135, As0 = A's0 = 1256) under
         // N = 500 kN, Mm = Mn = 300: e0 = 600, ei = 762.2, e = 1022.2. With the

@@ -410,14 +410,15 @@ INSTANTIATE_TEST_SUITE_P(
         // = -0.723, x = -0.723 x 610 = -440.9 mm; As < 0: the branch line says
         // the root is at or below zero ("x<=0<2a'"), not x = -440.9; the
         // existing column's check follows and carries (2007.31 >= 300 kN m),
-        // and the summary after it names no depth of the enlarged section.
+        // and the summary after it names no depth of the enlarged section and
+        // says the existing column's own verdict.
         Case{.what = "116 root below zero",
              .code = 116,
              .script = "choose 1036 2\nset 1007 9999.9",
              .result = {" x≤0<2a\"=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
                         " 原柱压弯承载力Mu0=     2007.31kN·m≥Mm=      300.00kN·m",
-                        " 算得As<0,承载力足够，不必加固。"},
-             .status = "算得As<0,承载力足够，不必加固。",
+                        " 算得As<0, 原柱Mu0=     2007.31kN·m≥Mm=      300.00kN·m,承载力足够，不必加固。"},
+             .status = "算得As<0, 原柱Mu0=2007.31kN·m≥Mm=300.00kN·m,承载力足够，不必加固。",
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
              .absent = "x<0"},
         // 801, b 91, h 300, a 250 (h0 50), a' 40, C23 (fc 10.98), HRB500 (fy
@@ -455,8 +456,8 @@ INSTANTIATE_TEST_SUITE_P(
                         " As=[N×e\"-Fy0×As0×(h01-a\"1)]/[0.9×Fy×(h0-a\"1)]=     -9519.8mm^2",
                         " x=   260.42mm; Mum0=     2089.64kN·m",
                         " 原柱压弯承载力Mu0=     1991.81kN·m≥Mm=      240.00kN·m",
-                        " 算得As<0,承载力足够，不必加固。"},
-             .status = "算得As<0,承载力足够，不必加固。",
+                        " 算得As<0, 原柱Mu0=     1991.81kN·m≥Mm=      240.00kN·m,承载力足够，不必加固。"},
+             .status = "算得As<0, 原柱Mu0=1991.81kN·m≥Mm=240.00kN·m,承载力足够，不必加固。",
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
              .absent = "x<0"},
         // 116, 400 x 500 C25 (fc 11.9), HRB335 942 mm2 a face, enlarged to

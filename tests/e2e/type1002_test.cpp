@@ -376,3 +376,36 @@ TEST(Type1002, EccentricPairAndNarrowMember) {
   tex = s.typeset("M1002N", 1002, "e2e1002");
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// The side edges far beyond the loaded edge's distance: c1 = 136, c2 =
+// min(7792, 9999) = 7792 (h = 300, hef = 150: c1 >= 0.8 hef = 120 as
+// GB50367-2013 16.4.4 asks; the rest as kSingle):
+//   psi_s,v = 0.7 + 0.2 x 7792 / 136 = 0.7 + 1558.4 / 136 = 0.7 + 11.459
+//           = 12.159, printed as calculated (no asterisks), then held to 1
+//           (GB50367-2013 (16.3.7-2));
+//   psi_h,v = (1.5 x 136 / 300)^(1/3) = 0.68^(1/3) = 0.879 < 1: taken as 1.
+TEST(Type1002, AFarSideEdgesFactorPrintsBeforeItIsHeldToOne) {
+  for (int code : {1002, 1003}) {
+    SCOPED_TRACE(code);
+    Session s;
+    Shear a = kSingle;
+    a.code = code, a.left = 7792, a.right = 9999, a.lower = 136, a.hef = 150;
+    enter(s, a);
+    s.calculate();
+    Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_TRUE(r.boxes.empty()) << r.trace;
+    const std::string result = s.file(code == 1002 ? "锚栓受剪抗力计算.OUT" : "有杠杆臂锚栓受剪.OUT");
+    expect_in_order(result, {
+        " ψsv=0.7+0.2×c2/c1=0.7+0.2×7792/ 136=12.159",
+        " 取ψsv=1",
+        " ψhv=(1.5×c1/h)^(1/3)=(1.5× 136/ 300)^(1/3)=0.879",
+        " 取ψhv=1",
+    });
+    EXPECT_EQ(result.find('*'), std::string::npos) << result;
+    expect_in_order(s.book("MV1", code), {
+        R"($\psi_{s,v}=0.7+0.2c_2/c_1=0.7+0.2\times7792/ 136=12.159$\\[9pt])",
+        R"(取$\psi_{s,v}=1$\\[9pt])",
+    });
+  }
+}

@@ -227,11 +227,12 @@ void SANCHORV(Report& rp, const InputShear& in) {
 
     // GB50367-2013 (16.3.7-2): side edge c2.
     rp.book(R"(据GB50367-2013式(16.3.7-2)计算边距比$c_2/c_1$对受剪承载力的影响系数$\psi_{s,v}$\\[9pt])");
+    // (the factor as calculated, before it is held to 1: a side edge far
+    // beyond c1 gives ten and more, printed as wide as it needs)
     float psi_s = 0.7f + 0.2f * static_cast<float>(c2) / fc1;
     rp.book({R"($\psi_{s,v}=0.7+0.2c_2/c_1=0.7+0.2\times)", I(c2, 4), "/", I(c1, 4), "=",
-             basis::Ffit(psi_s, 5, 3), R"($\\[9pt])"});
-    // (a far side edge gives a factor of ten and more, held at 1 below: printed whole)
-    rp.result({" ψsv=0.7+0.2×c2/c1=0.7+0.2×", I(c2, 4), "/", I(c1, 4), "=", basis::Ffit(psi_s, 5, 3)});
+             Ffit(psi_s, 5, 3), R"($\\[9pt])"});
+    rp.result({" ψsv=0.7+0.2×c2/c1=0.7+0.2×", I(c2, 4), "/", I(c1, 4), "=", Ffit(psi_s, 5, 3)});
     if (psi_s > 1.0f) {
       psi_s = 1.0f;
       rp.book(R"(取$\psi_{s,v}=1$\\[9pt])");
@@ -242,8 +243,8 @@ void SANCHORV(Report& rp, const InputShear& in) {
     rp.book(R"(据GB50367-2013式(16.3.7-3)计算边距厚度比$c_1/h$对受剪承载力的影响系数$\psi_{h,v}$\\[9pt])");
     float psi_h = std::pow(1.5f * fc1 / static_cast<float>(h), 0.333f);
     rp.book({R"($\psi_{h,v}=(1.5c_1/h)^{1/3}=(1.5\times)", I(c1, 4), "/", I(h, 4), ")^{1/3}=",
-             F(psi_h, 5, 3), R"($\\[9pt])"});
-    rp.result({" ψhv=(1.5×c1/h)^(1/3)=(1.5×", I(c1, 4), "/", I(h, 4), ")^(1/3)=", F(psi_h, 5, 3)});
+             Ffit(psi_h, 5, 3), R"($\\[9pt])"});
+    rp.result({" ψhv=(1.5×c1/h)^(1/3)=(1.5×", I(c1, 4), "/", I(h, 4), ")^(1/3)=", Ffit(psi_h, 5, 3)});
     if (psi_h < 1.0f) {
       psi_h = 1.0f;
       rp.book(R"(取$\psi_{h,v}=1$\\[9pt])");
@@ -295,13 +296,13 @@ void SANCHORV(Report& rp, const InputShear& in) {
     // (each factor to the three places its own line prints it, psi_v to three:
     // to two, a psi_h,v of 1.004 printed 1.00 and psi_v printed 0.94 moved
     // psi_v and Vc by 0.5 %)
-    rp.result({" =", F(psi_s, 5, 3), "×", F(psi_h, 5, 3), "×", F(psi_a, 5, 3), "×", F(psi_e, 5, 3),
+    rp.result({" =", F(psi_s, 5, 3), "×", Ffit(psi_h, 5, 3), "×", F(psi_a, 5, 3), "×", F(psi_e, 5, 3),
                "×", F(in.psi_uv, 5, 2), "×", Ffit(AcV, 10, 1), "/", Ffit(A0, 10, 1), "=",
-               F(psi_v, 5, 3)});
+               Ffit(psi_v, 5, 3)});
     rp.book(R"($\psi_v=\psi_{s,v}\psi_{h,v}\psi_{a,v}\psi_{e,v}\psi_{u,v}A_{c,V}/A^0_{c,V}$\\[9pt])");
-    rp.book({R"(\indent$=)", F(psi_s, 5, 3), R"(\times)", F(psi_h, 5, 3), R"(\times)",
+    rp.book({R"(\indent$=)", F(psi_s, 5, 3), R"(\times)", Ffit(psi_h, 5, 3), R"(\times)",
              F(psi_a, 5, 3), R"(\times)", F(psi_e, 5, 3), R"(\times)", F(in.psi_uv, 5, 2),
-             R"(\times)", Ffit(AcV, 10, 1), "/", Ffit(A0, 10, 1), "=", F(psi_v, 5, 3),
+             R"(\times)", Ffit(AcV, 10, 1), "/", Ffit(A0, 10, 1), "=", Ffit(psi_v, 5, 3),
              R"($\\[9pt])"});
 
     // GB50367-2013 (16.3.6): concrete edge breakout.
@@ -313,11 +314,11 @@ void SANCHORV(Report& rp, const InputShear& in) {
     rp.result(" 基材混凝土的受剪承载力设计值Vc");
     rp.book(R"(基材混凝土的受剪承载力设计值，据GB50367-2013式(16.3.6)\\[9pt])");
     rp.book(R"($V^c=0.18\psi_v\sqrt{f_{cuk}}c^{1.5}_1d^{0.3}_0h^{0.2}_{ef}$\\[9pt])");
-    rp.book({R"(\indent$=0.18\times)", F(psi_v, 5, 3), R"(\times\sqrt{)", F(fcuk, 4, 0),
+    rp.book({R"(\indent$=0.18\times)", Ffit(psi_v, 5, 3), R"(\times\sqrt{)", F(fcuk, 4, 0),
              R"(}\times)", I(c1, 4), R"(^{1.5}\times)", I(d, 2), R"(^{0.3}\times)", I(hef, 4),
              "^{0.2}=", F(Vc, 11, 0), R"(N$\\[9pt])"});
     rp.result(" Vc=0.18ψv√(Fcuk)×c1^(1.5)×d0^(0.3)×hef^(0.2)");
-    rp.result({" =0.18×", F(psi_v, 5, 3), "×√(", F(fcuk, 4, 0), ")×", I(c1, 4), "^(1.5)×", I(d, 4),
+    rp.result({" =0.18×", Ffit(psi_v, 5, 3), "×√(", F(fcuk, 4, 0), ")×", I(c1, 4), "^(1.5)×", I(d, 4),
                "^(0.3)×", I(hef, 4), "^(0.2)=", F(Vc, 11, 0), "N"});
   }
 

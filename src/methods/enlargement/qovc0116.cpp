@@ -142,6 +142,14 @@ bool existing_column_carries(Report& rp, const ExistingColumn& c, float& Mu0) {
   return carries;
 }
 
+// The verdict where the existing column alone carries the load, said from
+// its own check (Mu0 >= Mm, kN*m): the lines before it are that column's,
+// its depth the last one printed, so the verdict names no depth of the
+// enlarged section. `head` the words before the capacities, `tail` after.
+std::string existing_verdict(const char* head, float Mu0, float Mm, const char* tail) {
+  return std::string(head) + "原柱Mu0=" + F(Mu0, 12, 2) + "kN·m≥Mm=" + F(Mm, 12, 2) + "kN·m," + tail;
+}
+
 // The tension-side layer (116): the new bars As at a from the enlarged
 // face, the existing tension bars at d, the existing compression bars A's0
 // at a'1 = a from the compression face (their stress f'y0).
@@ -209,8 +217,7 @@ std::string area_summary(Report& rp, const TensionLayer& t, float x, float As, d
   float Mu0 = 0;
   if (existing_checked && existing_column_carries(rp, t.existing, Mu0)) {
     rp.book(R"(算得As<0,承载力足够，不必加固。\\[9pt])");
-    return depth ? "x=" + basis::Ffit(x, 6, 1) + "mm, 算得As<0,承载力足够，不必加固。"
-                 : std::string("算得As<0,承载力足够，不必加固。");
+    return existing_verdict("算得As<0, ", Mu0, t.existing.Mm, "承载力足够，不必加固。");
   }
   if (As < face_bars_floor(sec, face)) {
     // Below the detailing the new bars are the least the layer is given.
@@ -680,8 +687,8 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   float Mu0 = 0;
   if (!(Asp > 0.0f) && existing_column_carries(rp, existing_column(in, N, Mm, Mn), Mu0)) {
     // The existing column alone carries the load: no strengthening needed.
-    summary = "x=" + F(x, 6, 1) + "mm, 原构件承载力足够。";
-    rp.book({"$x=", F(x, 6, 1), R"(mm$, 原构件承载力足够。\\[9pt])"});
+    rp.book(R"(原构件承载力足够。\\[9pt])");
+    summary = existing_verdict("", Mu0, Mm, "原构件承载力足够。");
   } else if (Asp < face_bars_floor(sec, face)) {
     // Below the detailing (or with none calculated where the existing
     // column falls short) the new bars are the least the layer is given.
