@@ -34,6 +34,13 @@ bool book_start(std::string_view text, std::size_t i) {
   return !(j < i && j > 0 && text[j - 1] == '\\');
 }
 
+// The stress block factor glued before a symbol at `i` in a result-file
+// line: "α1Fc", "α10Fc0".
+bool after_alpha1(std::string_view text, std::size_t i) {
+  const std::string_view before = text.substr(0, i);
+  return before.ends_with("α1") || before.ends_with("α10");
+}
+
 }  // namespace
 
 std::string name_bars(std::string_view text, BarNames names, bool book) {
@@ -44,6 +51,7 @@ std::string name_bars(std::string_view text, BarNames names, bool book) {
                                                               "f″y", "As",  "Fy",  "fy"};
   std::string out;
   out.reserve(text.size() + 16);
+  const bool fcm = names == BarNames::existing0_fcm || names == BarNames::plain_fcm;
   std::size_t i = 0;
   while (i < text.size()) {
     bool done = false;
@@ -56,7 +64,6 @@ std::string name_bars(std::string_view text, BarNames names, bool book) {
       // The existing concrete's strength f_c as the existing section's own
       // lines name it: f_c before a product's next factor ("f_cbh_0",
       // "f_cA"), not a longer subscript (f_{cc}, f_cm, f_ck, f_cu, f_c0).
-      const bool fcm = names == BarNames::existing0_fcm || names == BarNames::plain_fcm;
       const std::string_view concrete = fcm ? "f_{cm}" : "f_{c0}";
       if (text.substr(i, 3) == "f_c" &&
           (i + 3 >= text.size() || std::string_view("{0123456789cmkut").find(text[i + 3]) ==
@@ -83,7 +90,28 @@ std::string name_bars(std::string_view text, BarNames names, bool book) {
           break;
         }
       }
-    } else if (i == 0 || !alnum(text[i - 1])) {
+    } else {
+      const bool boundary = i == 0 || !alnum(text[i - 1]);
+      // The older code's fcm (A- and B-class buildings in seismic appraisal)
+      // under the name the caller's result lines give it, Fcm: the writer's
+      // Fc and Fc0, also glued to the stress block factor before it
+      // ("α1Fc(", "α10Fc0") or to the width after it ("Fcb", "Fcbx", which
+      // become "Fcm×b", "Fcm×bx").
+      if (fcm && text.substr(i, 2) == "Fc" && (boundary || after_alpha1(text, i))) {
+        std::size_t end = i + 2;
+        if (end < text.size() && text[end] == '0') ++end;
+        const bool whole = end >= text.size() || !alnum(text[end]);
+        const bool width = !whole && end == i + 2 && text[end] == 'b';
+        if ((whole || width) && !primed(text.substr(end), false)) {
+          out.append(width ? "Fcm×" : "Fcm");
+          i = end;
+          continue;
+        }
+      }
+      if (!boundary) {
+        out.push_back(text[i++]);
+        continue;
+      }
       // The existing concrete's Fc as Fc0, where the caller's other result
       // lines name it so.
       if (names == BarNames::existing0_fc0 && text.substr(i, 2) == "Fc" &&

@@ -15,11 +15,13 @@ namespace qov::basis {
 // existing0_fcm: as existing0, the concrete at the flexural compressive
 // strength f_cm of the older code (A- and B-class buildings in seismic
 // appraisal, GB50023-2009 appendix E), which the caller's coefficient line
-// names f_{cm}: the writers' f_c and f_{c0} become f_{cm}.
+// names f_{cm}: the writers' f_c and f_{c0} become f_{cm}, and in the result
+// file their Fc and Fc0 Fcm, the name the caller's result lines give it.
 // existing0_fc0: as existing0, and in the result file the concrete's Fc
 // Fc0, where the caller's own result lines name the existing concrete Fc0.
 // plain_fcm: the bars as they stand, the concrete's f_c and f_{c0} the older
-// code's f_{cm} (as existing0_fcm, for a book that names the bars plainly).
+// code's f_{cm}, Fcm in the result file (as existing0_fcm, for a book that
+// names the bars plainly).
 enum class BarNames { plain, existing0, existing0_fc0, existing0_fcm, plain_fcm };
 
 // The names under which a writer that works with the older code's f_cm
@@ -34,7 +36,9 @@ BarNames with_older_concrete(BarNames names);
 // existing0_fcm f_c and f_{c0} the older code's f_{cm};
 // in a result-file line As, A"s, Fy, F"y (and fy, f"y) become As0, A"s0,
 // Fy0, F"y0, and under existing0_fc0 the concrete's Fc Fc0, where they stand as
-// whole symbols (a name glued to the next factor, "Fcb", stays). `plain` leaves the text as it is.
+// whole symbols (a name glued to the next factor, "Fcb", stays); under
+// existing0_fcm and plain_fcm the concrete's Fc and Fc0 Fcm, also glued to
+// the stress block factor ("α1Fc") or to the width ("Fcb" becomes "Fcm×b"). `plain` leaves the text as it is.
 // A whole symbol: in the result file no letter or digit on either side; in
 // the book not the tail of a control word or of a sub- or superscript (a
 // letter before it is TeX's product, f_yA_s); in both no prime after it

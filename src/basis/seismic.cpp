@@ -87,13 +87,14 @@ void DEFGRA(Report& rp, const int& kdz, const int& labc, const float& b, const f
 }
 
 void DEFGRA403(Report& rp, const int& kdz, const int& labc, const float& b, const float& h,
-               const float& fc, const float& N, const float& gre, float& gra) {
+               const float& fc, const float& N, const float& gre, float& gra, const char* fc_symbol,
+               const char* fc_text) {
   rp.book("\\begin{tabbing}");
   if (kdz == 1) {
     const BuildingClass c = building(labc);
     const float n = N * 1000.0f / (fc * b * h);
     if (n < 0.15f) {
-      rp.book(ratio_line(N, fc, b, h, n));
+      rp.book(ratio_line(N, fc, b, h, n, fc_symbol));
       if (gre < 0.76f) {
         // The entered 0.75 matches a ratio below 0.15.
         rp.book(class_line(kNextLead, c, "0.75", "0.6375", "\\\\"));
@@ -103,12 +104,12 @@ void DEFGRA403(Report& rp, const int& kdz, const int& labc, const float& b, cons
         // included, which belong to no action of the code): it is taken as
         // entered, the safe side, and the user is asked to check it.
         gra = gre;
-        rp.result({" 轴压比n=N/(Fc×A)=", Fw(N * 1000.0f, 11, 0), "/(", basis::Fstr(fc, 4, 1), "×",
+        rp.result({" 轴压比n=N/(", fc_text, "×A)=", Fw(N * 1000.0f, 11, 0), "/(", basis::Fstr(fc, 4, 1), "×",
                    Fw(b * h, 9, 0), ")=", Fw(n, 5, 3)});
         check_lines(rp, gre);
       }
     } else {
-      rp.book(n <= 10 ? ratio_line(N, fc, b, h, n) : kRatioUnknown);
+      rp.book(n <= 10 ? ratio_line(N, fc, b, h, n, fc_symbol) : kRatioUnknown);
       gra = c.a_class ? 0.85f * gre : gre;
       rp.book(class_line(kTabLead, c, Fw(gre, 4, 2), Fw(gra, 7, 4), "\\\\"));
       if (gre < 0.79f) {

@@ -16,9 +16,11 @@ namespace qov::basis {
 // carries the force.
 void DEFGRA(Report& rp, const int& kdz, const int& labc, const float& b, const float& h,
             const float& fc, const float& N, float& gra, const char* fc_symbol = "f_c");
-// As DEFGRA with the gamma_RE entered by the user (type 403), checked against the ratio.
+// As DEFGRA with the gamma_RE entered by the user (type 403), checked against the ratio;
+// `fc_text` the strength's name in the result file ("Fc", "Fcm" beside the book's "f_{cm}").
 void DEFGRA403(Report& rp, const int& kdz, const int& labc, const float& b, const float& h,
-               const float& fc, const float& N, const float& gre, float& gra);
+               const float& fc, const float& N, const float& gre, float& gra, const char* fc_symbol = "f_c",
+               const char* fc_text = "Fc");
 // A column checked at a given eccentricity: its axial force is the capacity
 // sought, N = NuE = Nu / gamma_Ra (GB50011-2010 5.4.2), and gamma_RE goes by
 // the axial ratio n = NuE / (fc A) of that force (0.75 below 0.15, 0.80 from

@@ -47,7 +47,25 @@ TEST(BarNames, OlderCodeConcreteNamedFcm) {
             R"($x=\frac{f_{y0}A_{s0}}{\alpha_{10}f_{cm}b}$, $N=\alpha_1f_{cm}bx$)");
   EXPECT_EQ(name_bars(R"($f_{cc}+f_{c0}^,+f_{cm}$)", BarNames::existing0_fcm, true), R"($f_{cc}+f_{c0}^,+f_{cm}$)");
   EXPECT_EQ(name_bars(R"($f_{c0}b$)", BarNames::existing0, true), R"($f_{c0}b$)");
-  EXPECT_EQ(name_bars(" Fy×As/(α1×Fc×B)", BarNames::existing0_fcm, false), " Fy0×As0/(α1×Fc×B)");
+}
+
+// The same strength in the result file: the writer's Fc and Fc0 Fcm, also
+// glued to the stress block factor or to the width (made a product); longer
+// names, a prime and another factor glued after it not.
+TEST(BarNames, ResultFileOlderCodeConcreteNamedFcm) {
+  const struct {
+    const char* text;
+    const char* named;
+  } cases[] = {
+      {" Fy×As/(α1×Fc×B)", " Fy0×As0/(α1×Fcm×B)"},
+      {" x=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)", " x=(Fy0×As0-F\"y0×A\"s0)/(α10×Fcm×b)"},
+      {" Mu0=α1Fcbx(h0-0.5x)+α1Fc(b\"f-b)h\"f", " Mu0=α1Fcm×bx(h0-0.5x)+α1Fcm(b\"f-b)h\"f"},
+      {" Fcm=16.5; Fcc; Fcu; Fck; Fc'; Fc0″; Fch; xFc", " Fcm=16.5; Fcc; Fcu; Fck; Fc'; Fc0″; Fch; xFc"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(name_bars(c.text, BarNames::existing0_fcm, false), c.named);
+  }
 }
 
 // The existing concrete in a result file where the caller names it Fc0
@@ -92,5 +110,5 @@ TEST(BarNames, OlderConcreteKeepsTheCallersBars) {
   EXPECT_EQ(name_bars(R"($N_b=\alpha_1f_cbh_0\xi_b+f_y(A^,_s-A_s)$)", BarNames::existing0_fcm, true),
             R"($N_b=\alpha_1f_{cm}bh_0\xi_b+f_{y0}(A^,_{s0}-A_{s0})$)");
   EXPECT_EQ(name_bars(" x=(N-F\"y×A\"s+Fy×As)/(α1×Fcb)", BarNames::plain_fcm, false),
-            " x=(N-F\"y×A\"s+Fy×As)/(α1×Fcb)");
+            " x=(N-F\"y×A\"s+Fy×As)/(α1×Fcm×b)");
 }

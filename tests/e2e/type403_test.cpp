@@ -104,6 +104,35 @@ TEST(Type403, SeismicFactorsTheAxialForceAndTheMoments) {
   expect_typesets(s);
 }
 
+// Seismic design, class B: the existing concrete at the older code's fcm
+// 16.5 (C30), named Fcm in every result-file line that works with it (the
+// material line's "Fcm=", the existing column's and the angles' area), with
+// N 640, Mm 400, Mn 300 as in the class-C case above:
+//   Nb = 16.5 x 0.51765 x 400 x 460 = 1571.6 kN
+//   x = 640000 / (16.5 x 400) = 96.97
+//   A'a = [640000 x 880 - 6600 x 96.97 x (485 - 48.48) - 547200 x 445 + 547200 x 25] / 90945
+//       = (563.20e6 - 279.37e6 - 243.50e6 + 13.68e6) / 90945 = 593.8 mm2
+TEST(Type403, SeismicClassBNamesTheExistingConcreteFcm) {
+  Session s;
+  PlatedColumn x;
+  x.seismic = true, x.labc = 2, x.m = 500, x.second = 375;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 既有混凝土C30; Fcm=16.5; Fy0=360.MPa; Lo=   3000mm",
+      " Nb=  1571.6 kN",
+      " x=(N-F\"y0×A\"s0+Fy0×As0)/(α1×Fcm×b)",
+      " e=[α1×Fcm×b×x(h0-0.5x)+F\"y0×A\"s0(h0-a\"s)]/N",
+      " A\"a=[N×e-α1×Fcm×b×x(h0-x/2)-F\"y0×A\"s0(h0-a\"0)+Fy0×As0(a0-aa)]/[αa×F\"a(h0-a\"a)]",
+      " 大偏心受压, 所需角钢截面积Aa=A\"a=       593.8mm^2",
+  });
+  EXPECT_EQ(result.find("α1×Fc0"), std::string::npos) << result;
+  EXPECT_EQ(result.find("α1×Fc×"), std::string::npos) << result;
+  EXPECT_EQ(s.book("Z1", 403).find("f_c"), std::string::npos) << "fcm named f_c";
+  expect_typesets(s);
+}
+
 // N 3000, Mm 300, Mn 0: e0 = 100, ei = 120, e = 355
 //   Nb = 1361909 < 3000000: small eccentricity
 //   T = (3000000 x 355 - 0.43 x 5720 x 460^2) / [(0.8 - 0.5176) x 420]

@@ -128,6 +128,27 @@ TEST(Type404, SeismicScalesTheAxialForceAndKeepsTheEccentricity) {
   expect_typesets(s);
 }
 
+// Seismic design, class B: the existing concrete at the older code's fcm
+// 16.5 (C30), under that name in the second-order step too. L75x8, N 800,
+// e0 400, lc 5000: lc / i = 5000 / (0.289 x 500) = 34.6 > 34 - 12 x 0.8 =
+// 24.4, the member's own second-order effect counts (GB50010-2010 6.2.3);
+// with N = 0.8 x 800 = 640:
+//   zeta_c = 0.5 fcm A / N = 0.5 x 16.5 x 200000 / 640000 = 2.578 -> 1.0
+TEST(Type404, SeismicClassBNamesTheExistingConcreteFcm) {
+  Session s;
+  PlatedColumn x = column(23, 400);
+  x.seismic = true, x.labc = 2, x.lc = 5000;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  EXPECT_NE(result.find("; ζc=0.5×Fcm×Ac/N=   2.578; 取ζc=1.0"), std::string::npos) << result;
+  EXPECT_EQ(result.find("×Fc×"), std::string::npos) << result;
+  const std::string book = s.book("Z1", 404);
+  EXPECT_NE(book.find(R"($\zeta_c=\frac{0.5f_{cm}A_c}{N}=\frac{0.5\times16.500\times)"), std::string::npos) << book;
+  EXPECT_EQ(book.find("f_c"), std::string::npos) << "fcm named f_c";
+  expect_typesets(s);
+}
+
 // Only the angles reach their strength: the force equation with the bars
 // elastic (GB50010-2010 6.2.17-1 and 6.2.8). L75x8, N 1500, e0 200: ei = 220,
 // e = 456.5.

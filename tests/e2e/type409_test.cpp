@@ -115,6 +115,35 @@ TEST(Type409, SeismicFactorsTheActionsOnce) {
   expect_typesets(s);
 }
 
+// Seismic design, class B: the same actions (640, 400, 240) with the
+// existing concrete at the older code's fcm 16.5 (C30), said once under the
+// name every line after it uses (f_{cm}, Fcm in the result file):
+//   S = 342.98e6 as above, x = 500 [1 - sqrt(1 - 2 x 342.98e6 /
+//   (16.5 x 400 x 500^2))] = 500 (1 - 0.76437) = 117.8 (80 <= x <= 238.1)
+//   Asp = (6600 x 117.81 - 640000) / 215 = 639.8 mm2
+TEST(Type409, SeismicClassBNamesTheExistingConcreteFcm) {
+  Session s;
+  PlatedColumn x;
+  x.seismic = true, x.labc = 2, x.m = 500, x.second = 300;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " x=(N-F\"y0×A\"s0+Fy0×As0)/(α1×Fcm×b)",
+      " e=[α1×Fcm×b×x(h0-0.5x)+F\"y0×A\"s0(h0-a\"s)]/N",
+      " x=h[1-√(1-2[N(e+a)-F\"y×A\"s(h-a\")+Fy×As×a]/(α1×Fcm×b×h^2))]=  117.8mm",
+      " Asp=[Ne-α1×Fcm×b×x×(h0-x/2)-FyA\"s(h0-a\")]/(Fsp×a)=  639.8mm^2",
+  });
+  EXPECT_EQ(result.find("α1×Fc×"), std::string::npos) << result;
+  const std::string book = s.book("Z1", 409);
+  expect_in_order(book, {
+      R"(抗震A类或B类建筑,\ 以下取$f_{cm}=16.5N/mm^2$\\[9pt])",
+      R"($A_{sp}=\frac{Ne-\alpha_1f_{cm}bx(h_0-x/2)-f_{y0}A^,_{s0}(h_0-a^,)}{f_{sp}(h-h_0)}$\\[9pt])",
+  });
+  EXPECT_EQ(book.find("f_c"), std::string::npos) << "fcm named f_c";
+  expect_typesets(s);
+}
+
 // A shallow zone: N 200, Mm 300, Mn 0 (Cm 0.7 taken as 1, M = 300).
 //   x = 200000 / 5720 = 34.97 < 2a = 80: moments about the compression bars
 //   e0 = 1500, ei = 1520, e' = 1520 - 250 + 40 = 1310

@@ -195,7 +195,8 @@ TEST(Type413, SeismicClassBUsesFcmAndDividesTheLimitedCapacity) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 角钢23:L75×8, Ap1=1150mm^2, z0=21.5mm, ix=22.8mm",
-      " 取ψsp=1.0, x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)=  213.3mm",
+      // (the result file names fcm as the book does, Fcm)
+      " 取ψsp=1.0, x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fcm×B)=  213.3mm",
       " ψsp0=(0.8×0.0033×(h-aa)/x0-0.0033-εsp0)/(Fsp/Esp)=(0.8×0.0033× 586.5/  213.35-0.0033-0.00034581)/(215./ 206000.)=   3.460",
       " ψsp0>1, 取ψsp=1.0",
       " ξ=  0.381≤0.85ξb=0.4400, 满足要求。",
@@ -220,6 +221,8 @@ TEST(Type413, SeismicClassBUsesFcmAndDividesTheLimitedCapacity) {
   });
   const std::string book = s.book("L1", 413);
   EXPECT_EQ(book.find("f_{c0}"), std::string::npos) << "fcm named f_{c0}";
+  const std::string result = s.file(kResult);
+  EXPECT_EQ(result.find("Fc0"), std::string::npos) << "fcm named Fc0: " << result;
   expect_typesets(s, "L1");
 }
 

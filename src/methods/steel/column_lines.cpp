@@ -10,6 +10,11 @@ namespace qov::steel {
 
 using namespace qov::basis;
 
+basis::SecondOrderMethod column_second_order(const ColumnMaterials& m, basis::SecondOrderMethod how) {
+  if (m.older) how.strength = "f_{cm}", how.strength_text = "Fcm";
+  return how;
+}
+
 ColumnMaterials column_materials(Report& rp, const EccentricColumn& x, bool older_fcm, float t) {
   ColumnMaterials m;
   const float c = static_cast<float>(x.fcu);

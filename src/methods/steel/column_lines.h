@@ -6,6 +6,7 @@
 #include <string>
 
 #include "basis/perpendicular_axial.h"
+#include "basis/second_order.h"
 #include "methods/steel/gpdlg403.h"
 #include "platform/report.h"
 
@@ -42,6 +43,11 @@ ColumnMaterials column_materials(Report& rp, const EccentricColumn& x, bool olde
 // without angles is no frame: its capacity is the existing column's
 // (basis::existing_capacity_across, psi_sc 1.0); the angles it asks are
 // still those of this frame, whose psi_sc they bring.
+// The second-order steps (GB50010-2010 6.2.4) of a column of these
+// materials: zeta_c = 0.5 fc A / N with its strength under the name the
+// coefficients give it, f_{cm} (Fcm in the result file) at the older code's.
+basis::SecondOrderMethod column_second_order(const ColumnMaterials& m, basis::SecondOrderMethod how = {});
+
 basis::PerpendicularColumn steel_frame_across_column(int b, int h, int lc, int fcu0, float fy0, float fa);
 
 // "四、输入信息" and its block "1、原构件信息": the section, concrete and bars.

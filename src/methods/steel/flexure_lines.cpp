@@ -201,9 +201,9 @@ void report_depth(Report& rp, float A, float B, float C, float x, int raised_ap)
              depth_or_branch(x, basis::Ffit(x, 8, 1) + "mm", plain)});
 }
 
-std::string depth_equation(bool tee, bool web) {
-  return std::string("(ψsp×Fsp×Asp+Fy0×As0") + (tee && web ? "-α1×Fc0×(B\"f-B)h\"f" : "") +
-         "-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×" + (tee && !web ? "B\"f" : "B") + ")";
+std::string depth_equation(bool tee, bool web, const std::string& fc) {
+  return std::string("(ψsp×Fsp×Asp+Fy0×As0") + (tee && web ? "-α1×" + fc + "×(B\"f-B)h\"f" : "") +
+         "-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×" + fc + "×" + (tee && !web ? "B\"f" : "B") + ")";
 }
 
 std::string depth_equation_book(bool tee, bool web, const std::string& psi, const std::string& fc) {

@@ -149,8 +149,9 @@ CompressionBars compression_bars(Report& rp, bool held, float x, int ap, float A
 //   (ψsp×Fsp×Asp+Fy0×As0-F"y0×A"s0-F"sp×A"sp)/(α1×Fc0×B)
 // A zone below the flange of a T (`tee`, `web`) takes the overhang off after
 // the existing bars' force, "-α1×Fc0×(B"f-B)h"f"; a zone within the flange
-// is as wide as it, "(α1×Fc0×B"f)".
-std::string depth_equation(bool tee, bool web);
+// is as wide as it, "(α1×Fc0×B"f)". `fc` the existing concrete's name in
+// the caller's result file (Fc0, or Fcm where it works with the older code's).
+std::string depth_equation(bool tee, bool web, const std::string& fc);
 // The same equation in the book, its terms in the same order, the factor
 // named `psi` (e.g. "\psi_{sp}", "\psi_{sp2}"), the existing concrete
 // `fc` (f_{c0}, or f_{cm} where the book works with the older code's):

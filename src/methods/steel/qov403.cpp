@@ -62,6 +62,11 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   const float fh0 = static_cast<float>(h0), fh01 = static_cast<float>(h01);
   const float fas = static_cast<float>(as), faa = static_cast<float>(aa);
   const char* fc_name = m.older ? "f_{cm}" : "f_{c0}";
+  // A result-file line with the existing concrete under the name the material
+  // line gives it: Fcm at the older code's strength.
+  auto concrete_named = [&](std::string_view text) {
+    return name_bars(text, m.older ? BarNames::plain_fcm : BarNames::plain, false);
+  };
 
   int year = 0, month = 0, day = 0;
   WinDate(year, month, day);
@@ -78,7 +83,8 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   book_moments(rp, N, Mm, Mn);
   rp.result({" 既有纵向钢筋面积A’s0=", F(As, 8, 1), "mm^2"});
   float gra = 1.0f;
-  DEFGRA403(rp, in.seismic, in.labc, fb, fh, fc, N, in.gre, gra);
+  // (the ratio with the strength the design works with, under its name)
+  DEFGRA403(rp, in.seismic, in.labc, fb, fh, fc, N, in.gre, gra, m.older ? "f_{cm}" : "f_c", m.older ? "Fcm" : "Fc");
   rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(as, 5), "mm, lc=", I(in.lc, 7), "mm"});
   rp.result({" 既有混凝土C", I(in.fcu, 2), m.older ? "; Fcm=" : "; Fc=", basis::Fstr(fc, 4, 1), "; Fy0=", F(fy, 4, 0),
              "MPa; Lo=", I(in.lc, 7), "mm"});
@@ -139,7 +145,7 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // GB50010-2010 6.2.3, 6.2.4 with psi = 1.2 of a symmetric jacket
     // (GB50367-2013 5.4.3).
     float Cm = 1.0f, ei = 0, eta = 1.0f;
-    if (std::string stop = ISDEFL(rp, SecondOrderMethod{}, as, b, h, in.lc, 1, fc, e0, ratio, N, Cm, ei, eta);
+    if (std::string stop = ISDEFL(rp, column_second_order(m), as, b, h, in.lc, 1, fc, e0, ratio, N, Cm, ei, eta);
         !stop.empty())
       return stop;
     const float e = ei + 0.5f * fh - faa;
@@ -272,7 +278,7 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.book({R"($+\frac{-)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(as, 3), ")+",
                F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(as, 3), "-", I(aa, 3), R"()}{0.9\times)",
                F(fa, 4, 0), R"(\times()", I(h0, 4), "-", I(aa, 3), ")}=", F(Aa, 15, 1), R"(mm^2$\\[9pt])"});
-      rp.result(" A\"a=[N×e-α1×Fc0×b×x(h0-x/2)-F\"y0×A\"s0(h0-a\"0)+Fy0×As0(a0-aa)]/[αa×F\"a(h0-a\"a)]");
+      rp.result(concrete_named(" A\"a=[N×e-α1×Fc0×b×x(h0-x/2)-F\"y0×A\"s0(h0-a\"0)+Fy0×As0(a0-aa)]/[αa×F\"a(h0-a\"a)]"));
       kind = "大偏心受压";
       if (Aa > 0.0f) return answer(" 大偏心受压, 所需角钢截面积Aa=A\"a=", "大偏压, 需加角钢Aa=A\"a=");
       }
@@ -296,7 +302,8 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       // printed as a negative relative depth.
       const bool none = !(x > 0.0f);
       rp.book({R"(\indent$)", none ? std::string(R"(\leq0)") : "=" + basis::Ffit(xi, 5, 3), R"($\\[9pt])"});
-      rp.result({" GB50010-2010式(6.2.17-8)分母项(Ne-0.43α1Fcbh01^2)/[(β1-ξb)(h01-a\")]=", F(T, 16, 1), "N"});
+      rp.result({concrete_named(" GB50010-2010式(6.2.17-8)分母项(Ne-0.43α1Fcbh01^2)/[(β1-ξb)(h01-a\")]="),
+                 F(T, 16, 1), "N"});
       rp.result(none ? std::string(" ξ≤0, x≤0") : line({" ξ=", F(xi, 16, 3), ", x=", F(x, 7, 1), "mm"}));
       // A depth that is not positive gives no stresses (the strain
       // compatibility divides by x).
@@ -337,7 +344,7 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
                basis::Fline(sigs0, 5, 1, As * (fas - faa) / over, Aa, 1), R"(\times)", F(As, 7, 1), R"(\times()",
                I(as, 3), "-", I(aa, 3), R"()}{0.9\times)",
                F(fa, 4, 0), R"(\times()", I(h0, 4), "-", I(aa, 3), ")}=", F(Aa, 15, 1), R"(mm^2$\\[9pt])"});
-      rp.result(" A\"a=[N×e-α1×Fc0×b×x(h0-x/2)-F\"y0×A\"s0(h0-a\"a)+σs0×As0(a0-aa)]/[αa×F\"a(h0-a\"a)]");
+      rp.result(concrete_named(" A\"a=[N×e-α1×Fc0×b×x(h0-x/2)-F\"y0×A\"s0(h0-a\"a)+σs0×As0(a0-aa)]/[αa×F\"a(h0-a\"a)]"));
       kind = "小偏心受压";
       if (Aa > 0.0f) return answer(" 小偏心受压, 所需角钢截面积Aa=A\"a=", "小偏心受压, 需角钢Aa=A\"a=");
     }

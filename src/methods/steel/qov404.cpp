@@ -71,7 +71,7 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     rp.book({R"(\>柱两端弯矩比值$ M_n/M_m=)", F(ratio, 8, 3), R"($\\)"});
     rp.book(R"(\end{tabbing})");
     float gra = 1.0f;
-    DEFGRA(rp, in.seismic, in.labc, fb, fh, fc, N, gra);
+    DEFGRA(rp, in.seismic, in.labc, fb, fh, fc, N, gra, m.older ? "f_{cm}" : "f_c");
     rp.result({" 既有纵向钢筋面积A’s0=", F(As, 8, 1), "mm^2"});
     rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(as, 5), "mm, lc=", I(in.lc, 7), "mm"});
     rp.result({" 既有混凝土C", I(in.fcu, 2), "; Fy0=", F(fy, 4, 0), "MPa; Lo=", I(in.lc, 7), "mm"});
@@ -91,7 +91,7 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     rp.book(R"(1、确定是否考虑二阶效应\\)");
     rp.result({" Ac=", F(fb * fh, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
     float Cm = 1.0f, ei = 0, eta = 1.0f;
-    if (std::string stop = ISDEFL(rp, SecondOrderMethod{}, as, b, h, in.lc, 1, fc, e0, ratio, N, Cm, ei, eta);
+    if (std::string stop = ISDEFL(rp, column_second_order(m), as, b, h, in.lc, 1, fc, e0, ratio, N, Cm, ei, eta);
         !stop.empty())
       return stop;
     const float e = ei + 0.5f * fh - aa;

@@ -133,7 +133,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                  R"($\\[9pt])"});
       rp.book(s);
     }
-    rp.result(" x0=" + depth_equation(tee, web_x0) +
+    rp.result(" x0=" + depth_equation(tee, web_x0, "Fc0") +
               flexure::depth_or_branch(x0, line({Ffit(x0, 7, 1)}) + "mm",
                                        ap > 0 ? flexure::twice_cover_bound(ap) : std::string("≤0")));
 
@@ -204,7 +204,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         const bool bars = branches::below_twice_cover(-1.0f, ap, As0p);
         const std::string no_zone = bars ? flexure::twice_cover_bound(ap) : std::string("≤0");
         const std::string no_zone_book = bars ? flexure::twice_cover_bound_book(ap) : std::string(R"(\leq0)");
-        rp.result(" x=" + depth_equation(tee, web_x) +
+        rp.result(" x=" + depth_equation(tee, web_x, "Fc0") +
                   // (a root below zero is no depth: the line names its branch)
                   flexure::depth_or_branch(x, line({Ffit(x, 7, 1)}) + "mm", no_zone));
         // (the forces in the order of the first depth's formula)

@@ -35,6 +35,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
   // f_{c0}, or f_{cm} at the older code's strength.
   const BarNames names = older ? BarNames::existing0_fcm : BarNames::existing0_fc0;
   const std::string fc_name = older ? "f_{cm}" : "f_{c0}";
+  const std::string fc_result = older ? "Fcm" : "Fc0";
   const float As0 = in.As0, As0p = in.As0p, Aspp = in.Aspp, M0k = in.M0k;
   const int h0 = h - a;
   // Seismic design: gamma_Ra M <= Mu (GB50011-2010 5.4.2), the factor on the
@@ -208,7 +209,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // (the zone of that root: the flange width, or the overhang taken off
     // and the web width)
     const bool web0 = zone_of(1.0f).web;
-    const std::string x0_formula = depth_equation(tee, web0);
+    const std::string x0_formula = depth_equation(tee, web0, fc_result);
     const std::string x0_plain = " 取ψsp=1.0, x=" + x0_formula;
     if (bars_only) rp.result(x0_plain + flexure::twice_cover_bound(ap));
     if (!(x0 > 0.0f) && !bars_only) {

@@ -52,7 +52,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   rp.book(R"(\end{tabbing})");
   book_moments(rp, N, Mm, Mn);
   float gra = 1.0f;
-  DEFGRA(rp, in.seismic, in.labc, fb, fh, fc, N, gra);
+  DEFGRA(rp, in.seismic, in.labc, fb, fh, fc, N, gra, m.older ? "f_{cm}" : "f_c");
   book_column_coefficients(rp, m, "钢板");
   rp.book(R"(六、计算\\)");
   if (seismic) {
@@ -104,13 +104,13 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.book({R"(非抗震设计,\ $e_0=M_m/N=)", basis::Ffit(1000.0f * Mm, 9, 2), "/", F(N, 9, 2), "=",
                basis::Ffit(e0, 10, 1), R"(mm$\\[9pt])"});
     if (seismic && m.older)
-      rp.book({R"(抗震A类或B类建筑,\ 以下取$f_c=f_{cm}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
+      rp.book({R"(抗震A类或B类建筑,\ 以下取$f_{cm}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
 
     // The member's own second-order effect (GB50010-2010 6.2.3, 6.2.4).
     rp.result({" Ac=", F(fb * fh, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
     basis::SecondOrder so;
     if (std::string stop = basis::write_second_order(
-            rp, SecondOrderMethod{"N", false}, basis::rectangle_section(as, b, h),
+            rp, column_second_order(m, SecondOrderMethod{"N", false}), basis::rectangle_section(as, b, h),
             {.N = N * 1000.0f, .e0 = e0, .ratio = ratio, .fc = fc, .lc = static_cast<float>(in.lc)}, 2, so);
         !stop.empty())
       return stop;
@@ -168,7 +168,10 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     }
     const float x = depth.x;
     rp.book({R"(\indent$=)", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
-    rp.result({" x=h[1-√(1-2[N(e+a)-F\"y×A\"s(h-a\")+Fy×As×a]/(α1×Fc×b×h^2))]=", basis::Ffit(x, 7, 1), "mm"});
+    // (the concrete Fcm at the older code's strength, as the area's line)
+    rp.result({name_bars(" x=h[1-√(1-2[N(e+a)-F\"y×A\"s(h-a\")+Fy×As×a]/(α1×Fc×b×h^2))]=",
+                         m.older ? BarNames::plain_fcm : BarNames::plain, false),
+               basis::Ffit(x, 7, 1), "mm"});
     // The method holds for a large eccentricity only: x <= xi_b h0
     // (GB50010-2010 6.2.7).
     const float xb = m.xib * static_cast<float>(h0);
