@@ -452,11 +452,15 @@ void BMMU0(Report& caller, const bool& fibre_limit, const int& a_s, const int& a
   // the top face, a zone held in a wide flange) puts the bars' lever arm
   // h0 - x/2 below zero: the section carries no sagging moment, and a
   // negative figure is no capacity.
-  if (gb50608_flag == 0 && Mu < 0.0f) {
-    rp.book(R"(算得原梁受弯承载力$M_{u0}<0$,\ 取$M_{u0}=0$\\[9pt])");
-    rp.result(" 算得原梁受弯承载力Mu0<0, 取Mu0=0");
-    Mu = 0.0f;
-  }
+  if (gb50608_flag == 0) hold_negative_mu0(rp, Mu);
+}
+
+bool hold_negative_mu0(Report& rp, float& Mu) {
+  if (!(Mu < 0.0f)) return false;
+  rp.book(R"(算得原梁受弯承载力$M_{u0}<0$,\ 取$M_{u0}=0$\\[9pt])");
+  rp.result(" 算得原梁受弯承载力Mu0<0, 取Mu0=0");
+  Mu = 0.0f;
+  return true;
 }
 
 }  // namespace qov::basis

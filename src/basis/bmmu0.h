@@ -22,4 +22,12 @@ void BMMU0(Report& rp, const bool& fibre_limit, const int& a_s, const int& a_sp,
            const int& bar_grade, int& web_flag, int& over_flag, int& gb50608_flag, const float& As,
            const float& As_p, const float& fc, float& x, float& Mu, BarNames names = BarNames::plain);
 
+// A flexural capacity of the existing beam below zero (a' beyond h0 with the
+// compression bars' lever h0 - a' negative, or compression bars of a zone held
+// at xi_b h0 pulled by a plane-section stress below zero, GB50010-2010 6.2.8)
+// is no capacity: Mu (N*mm) is held at 0, with its line in the book and the
+// result file, right after the equation that gave it. Returns whether it held.
+// Every method of the existing beam's capacity (BMMU0, BMMU0AB) holds by it.
+bool hold_negative_mu0(Report& rp, float& Mu);
+
 }  // namespace qov::basis

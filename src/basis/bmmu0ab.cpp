@@ -6,6 +6,7 @@
 #include <string>
 
 #include "basis/bar_names.h"
+#include "basis/bmmu0.h"
 #include "basis/concrete_factors.h"
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
@@ -128,7 +129,9 @@ void BMMU0AB(Report& caller, const int& building_class, const int& a_s, const in
       rp.book({R"(\indent$=)", Ffit(Mu / M6, 7, 2), R"(kN\bullet m$\\[9pt])"});
     }
     rp.status(brief);
-    rp.result({" 原梁能承担弯矩 Mu=", F(Mu / M6, 9, 1), "kN·m"});
+    // (a figure below zero is no capacity: held at 0 below, right after the
+    // equation that gives it)
+    if (!(Mu < 0.0f)) rp.result({" 原梁能承担弯矩 Mu=", F(Mu / M6, 9, 1), "kN·m"});
   } else {
     // ---- T section ----
     rp.book({std::string(kE022), R"(\\[9pt])"});
@@ -257,6 +260,11 @@ void BMMU0AB(Report& caller, const int& building_class, const int& a_s, const in
       }
     }
   }
+
+  // A compression zone held at xi_b h0 whose compression bars pull (their
+  // plane-section stress below zero), or a' beyond h0, gives a figure below
+  // zero: no capacity, held at 0 before the seismic adjustment divides it.
+  hold_negative_mu0(rp, Mu);
 
   // Seismic adjustment of the appraisal: gamma_RE, times 0.85 for an A-class
   // building; a capacity of 10^5 kN m and more in full.

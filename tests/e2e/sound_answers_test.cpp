@@ -439,6 +439,45 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "原梁受弯承载力Mu0不大于0，无法复核！",
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
              .absent = "-7.2kN"},
+        // The same beam appraised in an A-class building (801, seismic, A
+        // class): E.0.2 of GB50023-2009 with the older code's fcm, C23: fcm =
+        // 8.5 + 0.5 x (23 - 15) = 12.5 N/mm2; x = 435 x (11536.2 - 3753.8) /
+        // (12.5 x 91) = 2976.1 > xi_b h0 = 24.11, held there; sigma's = 660 x
+        // (1 - 0.8 x 40 / 24.11) = -216.0 N/mm2;
+        //   Mu = 12.5 x 91 x 24.11 x (50 - 12.05) - 216.0 x 3753.8 x 10
+        //      = 1.04 - 8.11 = -7.07 kN m:
+        // held at 0 right after its equation, before the division by 0.85
+        // gamma_RE = 0.6375 (Mu0E = 0, was "原梁能承担弯矩 Mu= -7.1kN·m" and
+        // Mu0E = -7.07 / 0.6375 = -11.09 kN m), and the check stops.
+        Case{.what = "801 A-class existing capacity below zero held before the seismic division",
+             .code = 801,
+             .script = "choose 1036 5\nchoose 1052 1\nchoose 1037 5\ncheck 1060 1\nchoose 1040 1\nset 1089 91\n"
+                       "set 1057 250\nset 1007 11536.2432\nset 1015 3753.83374\nset 1017 0.00",
+             .result = {" Mu=α1×Fc×b×x×(h0-x/2)+σ\"s×A\"s×(h0-a\")", " 算得原梁受弯承载力Mu0<0, 取Mu0=0",
+                        " 原梁抗震受弯承载力 Mu0E=Mu0/γRa=Mu0/0.6375=    0.00kN·m",
+                        " 原梁受弯承载力Mu0不大于0，无法复核！"},
+             .status = "原梁受弯承载力Mu0不大于0，无法复核！",
+             .book = {R"(\indent$=1\times12.5\times  91\times 24.11\times(  50-0.5\times  24.11)+(-216.0)\times   3753.8\times(  50- 40)$\\[9pt])",
+                      R"(\indent$=  -7.07kN\bullet m$\\[9pt])",
+                      R"(算得原梁受弯承载力$M_{u0}<0$,\ 取$M_{u0}=0$\\[9pt])",
+                      R"(抗震设计时$M_{u0E}=\frac{M_u}{0.85\gamma_{RE}}=\frac{M_u}{0.6375}=\frac{    0.00}{0.6375}=    0.00kN\bullet m$\\[9pt])"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
+             .absent = "-7.1kN"},
+        // The same beam in a B-class building through 602 (seismic, B class):
+        // Mu = -7.07 kN m as above, held at 0 before the division by gamma_RE
+        // = 0.75 (was -9.42 kN m); the zone held at xi_b h0 then ends the
+        // check as over-reinforced.
+        Case{.what = "602 B-class existing capacity below zero held before the seismic division",
+             .code = 602,
+             .script = "choose 1036 5\ncheck 1103 1\nchoose 1040 2\nset 1089 91\nset 1057 250\n"
+                       "set 1007 11536.2432\nset 1015 3753.83374\nset 1017 0.00",
+             .result = {" 算得原梁受弯承载力Mu0<0, 取Mu0=0", " 原梁抗震受弯承载力 Mu0E=Mu0/γRa=    0.00kN·m",
+                        " 原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力"},
+             .status = "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力",
+             .book = {R"(算得原梁受弯承载力$M_{u0}<0$,\ 取$M_{u0}=0$\\[9pt])",
+                      R"(抗震设计时$M_{u0E}=\frac{M_u}{\gamma_{RE}}=\frac{M_u}{0.75}=\frac{    0.00}{0.75}=    0.00kN\bullet m$\\[9pt])"},
+             .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
+             .absent = "原梁能承担弯矩 Mu="},
         // 116 as the defaults (400 x 600 existing, h1 650, a 40, d 90: h0
         // 610), C16 (fc 7.68), HRB400 (fy 360), A's0 = As0 = 9999.9 mm2,
         // seismic (gamma_Ra 0.8: N 800 kN, Mm 240 kN m), lc 5555: e0 = 300,

@@ -308,8 +308,9 @@ TEST(Type301, CompressionZoneWithinTheFlangeIsARectangleFlangeWide) {
 }
 
 // The ends without a tendon: a beam already strong enough (M = Mu0 counts),
-// an over-reinforced one, a compression zone deeper than 0.85 xi_b h0, and a
-// needed area above 16 strands of 21.6 mm.
+// an over-reinforced one, a compression zone deeper than 0.85 xi_b h0, a
+// needed area above 16 strands of 21.6 mm, and a tie above the existing
+// zone's resultant in a beam without compression bars.
 TEST(Type301, EndsWithoutATendon) {
   struct Case {
     const char* what;
@@ -332,7 +333,20 @@ TEST(Type301, EndsWithoutATendon) {
   // C = 6000e6 + 360 x 2000 x 160 = 6115200000; B/A = -3400, C/A = 1069091;
   // sqrt(3400^2 - 4 x 1069091) = 2698.8, x = 350.6 <= 0.85 x 0.518 x 1540;
   // Ap = (14.3 x 800 x 350.6 - 720000)/658 = 5001.1 mm2 > 4560
+  Beam above;
+  above.b = 200, above.h = 700, above.As = 1500, above.M = 320, above.ap = -680, above.layout = 3;
+  // No compression bars (a' = 0), h0 660, hp = 700 - 680 = 20. Existing:
+  // x0 = 360 x 1500 / (14.3 x 200) = 188.81, Mu0 = 540000 x (660 - 94.41)
+  // = 305.42 kN m < 320. A = 0.5 x 14.3 x 200 = 1430, B = -14.3 x 200 x 20
+  // = -57200, C = 320e6 + 360 x 1500 x (20 - 660) = -25.6e6: B/A = -40,
+  // C/A = -17902.1, x = (40 - sqrt(1600 + 71608.4))/2 = (40 - 270.57)/2 =
+  // -115.3: no zone, and no compression bars to take moments about (2a' = 0
+  // bounds nothing). M > Mu0: the tie (hp 20) lies above the existing zone's
+  // resultant (x0/2 = 94.4), where its force adds no moment; the moments
+  // about a' = 0 gave Ap = (320e6 - 540000 x 660)/(1216 x 20) = -1496.7 mm2.
   const Case cases[] = {
+      {"above", above, "拉杆在原梁受压区合力点以上，不能用此法提高受弯承载力！",
+       " x≤0, 拉杆在原梁受压区合力点以上，不能用此法提高受弯承载力！"},
       {"strong", strong, "原梁能承担弯矩 Mu=224.6kN·m>作用弯矩，不必加固！",
        " 原梁能承担弯矩 Mu=       224.6kN·m>作用弯矩，不必加固！"},
       {"over", over, "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力",

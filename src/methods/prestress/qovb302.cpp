@@ -194,7 +194,8 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
     // 0.85 xi_b h0 is refused even below 2a' (the branch about the
     // compression bars takes the bars at full strength, which such a zone
     // does not give; 303 holds it there).
-    if (top_bars && x < two_a && !(x > xlim)) {
+    const NoZone none = no_zone(x, Asp, M, Mu0);
+    if (about_compression_bars(x, ap2, Asp, xlim)) {
       // The compression bars do not yield: x is taken as 2a', the moment of
       // the existing bars about the compression bars (GB50010-2010 6.2.14).
       if (flanged) {
@@ -212,18 +213,14 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
         rp.book({R"(取$x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
       }
       x = two_a;
-    } else if (x < 0.0f) {
-      // No compression bars and no zone: the tie and the bars, their
-      // moments about the tie, carry M without concrete in compression.
-      // Below Mu0 the zone is taken at nought (y'0 = 0) and the beam needs
-      // no tie; above it the tie lies above the existing zone's resultant
-      // (hp < x0/2: M > Mu0 = fy As0 (h0 - x0/2) with M < fy As0 (h0 -
-      // hp)), where its force adds no moment about it.
-      if (M > Mu0) {
-        const char* const why = "拉杆在原梁受压区合力点以上，不能用此法提高受弯承载力！";
-        rp.book(line({"$x", depth_end(x, true), "$,\\ ", why, R"(\\[9pt])"}));
-        rp.result(line({" x=hp×(1-√R)", depth_end(x, false), ", ", why}));
-        finish(rp, why);
+    } else if (none != NoZone::None) {
+      // No compression bars and no zone: up to Mu0 the zone is taken at
+      // nought (y'0 = 0) and the beam needs no tie; above it the tie lies
+      // above the existing zone's resultant.
+      if (none == NoZone::TieAboveZone) {
+        rp.book(line({"$x", depth_end(x, true), "$,\\ ", kTieAboveZone, R"(\\[9pt])"}));
+        rp.result(line({" x=hp×(1-√R)", depth_end(x, false), ", ", kTieAboveZone}));
+        finish(rp, kTieAboveZone);
         return;
       }
       rp.book(R"($x\leq0$,\ 取$x=0$\\[9pt])");

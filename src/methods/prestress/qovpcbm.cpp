@@ -292,7 +292,10 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
     coefficients(b, true, q);
     // A root below zero of the T section counting its whole flange leads to
     // the zone within the flange; of any other section to x < 2a'.
-    const std::string below_2a = basis::flexure::twice_cover_bound_book(ap2);
+    // Without compression bars (a' = 0) a root below zero is no zone, said
+    // as "<=0".
+    const std::string below_2a =
+        Asp > 0.01f ? basis::flexure::twice_cover_bound_book(ap2) : std::string(R"(\leq0)");
     bool ok = solve(q, x, bf > b && u == 0 ? R"(\leq h^,_f=)" + Ifit(hf, 1) + "mm" : below_2a);
     bool in_flange = false;
     if (ok && bf > b && u == 0 && x <= hff) {
@@ -313,7 +316,16 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
     // 0.85 xi_b h0 is refused even below 2a' (the branch about the
     // compression bars takes the existing bars and the tie at full strength,
     // which such a zone does not give; 303 holds it there).
-    if (x < 2.0f * ap2 && !(x > xlim)) {
+    // Without compression bars 2a' bounds nothing: no moments about them.
+    if (no_zone(x, Asp, M, Mu0) != NoZone::None) {
+      // No compression bars and no zone (M > Mu0 here): the tie lies above
+      // the existing zone's resultant, where its force adds no moment.
+      rp.book(line({R"($x\leq0$,\ )", kTieAboveZone, R"(\\[9pt])"}));
+      rp.result(line({" x≤0, ", kTieAboveZone}));
+      finish(rp, kTieAboveZone);
+      return;
+    }
+    if (about_compression_bars(x, ap2, Asp, xlim)) {
       // The compression bars do not yield: moments about them.
       rp.book({R"($x<2a^,=)", I(2 * ap2, 3), R"(mm$\\[9pt])"});
       const float den = sigma_p * static_cast<float>(h + ap - ap2);

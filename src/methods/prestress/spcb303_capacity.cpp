@@ -10,6 +10,7 @@
 #include "basis/output_limits.h"
 #include "platform/fortran.h"
 #include "methods/prestress/spcb303_steps.h"
+#include "methods/prestress/tie_lines.h"
 
 namespace qov::prestress {
 
@@ -26,7 +27,6 @@ struct Section {
         T(c.spu * c.in.AP + c.fy0 * c.in.AS - c.fy0 * c.in.ASB) {}
   int b, bf, hf, u, ap2, h0, hp;
   float As, Asp, Ap, fc, fy, a1, spu, T;
-  bool top_bars() const { return Asp > 0.01f; }
 };
 
 // The end of a line that works out the depth x: "=x mm", or where the
@@ -166,8 +166,8 @@ bool limit_depth(Report& rp, const Check303& c, float& x, std::string& brief, in
 // The zone is held at 0.85 xi_b h0 first: only a zone within the limit and
 // shallower than 2a' is the branch about the compression bars, which takes
 // the tension steel at its design strength (a held zone does not yield it).
-bool about_compression_bars(const Check303& c, const Section& s, float x) {
-  return s.top_bars() && x < 2.0f * s.ap2 && !(x > 0.85f * c.xib * static_cast<float>(c.h0));
+bool about_bars(const Check303& c, const Section& s, float x) {
+  return about_compression_bars(x, s.ap2, s.Asp, 0.85f * c.xib * static_cast<float>(c.h0));
 }
 
 // A zone w wide (the rectangle; the first kind of T, b'f wide): the branch
@@ -175,7 +175,7 @@ bool about_compression_bars(const Check303& c, const Section& s, float x) {
 // their plane-section stress), or the zone as found. `width` is the field
 // the limit line prints the limit depth in.
 float zone_of_one_width(Report& rp, Check303& c, const Section& s, int w, float x, int width) {
-  if (about_compression_bars(c, s, x)) {
+  if (about_bars(c, s, x)) {
     below_two_a(rp, s, x);
     return two_bar(rp, s);
   }
@@ -204,7 +204,7 @@ float t_section(Report& rp, Check303& c, const Section& s) {
   rp.result(depth_line(s, " x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc0×b)=", x));
   // The zone is the web's: tested against 2a' as the first kind's is, once
   // it is known to lie within the limit.
-  if (about_compression_bars(c, s, x)) {
+  if (about_bars(c, s, x)) {
     below_two_a(rp, s, x);
     return two_bar(rp, s);
   }

@@ -1,5 +1,6 @@
 #include "methods/prestress/tie_lines.h"
 
+#include "basis/flexure_branches.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
@@ -101,6 +102,15 @@ void stop(Report& rp, const std::string& reason) {
   basis::lines::fault(rp, reason);
   rp.book(R"(\end{document})");
   rp.close();
+}
+
+bool about_compression_bars(float x, int a_sp, float As_p, float x_limit) {
+  return As_p > 0.01f && basis::branches::below_twice_cover(x, a_sp, As_p) && !(x > x_limit);
+}
+
+NoZone no_zone(float x, float As_p, float M, float Mu0) {
+  if (!(x < 0.0f) || As_p > 0.01f) return NoZone::None;
+  return M > Mu0 ? NoZone::TieAboveZone : NoZone::Nought;
 }
 
 }  // namespace qov::prestress

@@ -47,6 +47,28 @@ TransformedBeam transformed_beam(Report& rp, const SaggingTieBeam& in, float Ec)
 enum class TendonStress { Ultimate, Design };
 float tendon_design_stress(Report& rp, float sigma_pe, float fptk, float fpy, TendonStress name);
 
+// The zone of a sagging-tie beam, x (mm) from the balance of its forces
+// (GB50367-2013 7.2.3 with GB50010-2010 6.2.10 and 6.2.14), against the
+// compression bars A's (mm2) at a' (mm) and the limit x_limit = 0.85 xi_b h0
+// (mm). Moments about the compression bars (6.2.14) only where there are
+// compression bars (A's above 0.01 mm2) and the zone, shallower than 2a',
+// lies within the limit: a zone beyond it is refused or held there first
+// (that branch takes the tension steel at its design strength, which such
+// a zone does not give), and without compression bars 2a' bounds nothing.
+bool about_compression_bars(float x, int a_sp, float As_p, float x_limit);
+
+// No compression bars and a balance that gives no zone (x < 0): the tie and
+// the tension bars, their moments about the tie, carry M (N*mm) without
+// concrete in compression. Up to Mu0 (N*mm) the zone is taken at nought and
+// the beam needs no tie (`Nought`); above it the tie lies above the existing
+// zone's compression resultant (hp < yc: M > Mu0 = fy As0 (h0 - yc) while
+// M < fy As0 (h0 - hp)), where its force adds no moment about it, and the
+// method stops with kTieAboveZone (`TieAboveZone`). `None`: there is a zone,
+// or compression bars to take the moments about.
+enum class NoZone { None, Nought, TieAboveZone };
+NoZone no_zone(float x, float As_p, float M, float Mu0);
+inline constexpr const char* kTieAboveZone = "拉杆在原梁受压区合力点以上，不能用此法提高受弯承载力！";
+
 // The summary squeezed by four ACOMP calls into the status line,
 // "\end{document}", and both files closed.
 void finish(Report& rp, const std::string& summary);
