@@ -229,6 +229,19 @@ void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, cons
              "kN"});
 }
 
+float existing_beam_capacity(int n, float Vb0, float Vu0) {
+  return n == 0 && Vu0 < Vb0 ? Vu0 : Vb0;
+}
+
+float take_existing_beam_capacity(Report& rp, int n, float Vb0, float Vu0) {
+  const float taken = existing_beam_capacity(n, Vb0, Vu0);
+  if (taken == Vb0) return Vb0;
+  const std::string v = Ffit(taken / 1000.0f, 9, 2);
+  rp.book({R"(原梁无箍筋,\ $V_{b0}$取原构件受剪承载力$V_{b0}=V_{u0}=)", v, R"(kN$\\[9pt])"});
+  rp.result({" 原梁无箍筋, Vb0取原构件受剪承载力Vb0=Vu0=", v, "kN"});
+  return taken;
+}
+
 void DFPSIVB(const int& load_case, const int& kind, const int& a, const float& h0, float& psi) {
   float p15, p3;
   switch (kind) {

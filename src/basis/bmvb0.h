@@ -30,6 +30,20 @@ void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, cons
               const int& a, const float& Asv1, const int& b, const float& h0, const float& fc,
               const float& fyv, const float& gamma_ra, float& Vb0, float& V);
 
+// Vb0 of the strengthened beam's V <= Vb0 + V_added (GB50367-2013 9.3.3-1
+// steel hoops, 10.3.3-1 fibre sheets, 13.3.3-1 wire-rope mesh) is the
+// existing beam's shear capacity before strengthening. The shares above take
+// the concrete by GB50010-2010 (6.3.4), 0.7 ft b h0 without beta_h; a beam
+// without web reinforcement (n = 0 legs) has its capacity by (6.3.3), with
+// beta_h = (800/h0)^(1/4) for h0 above 800 mm: Vu0 (WUGBMVC), the lower.
+// Returns the existing capacity the strengthening adds to: Vu0 where the
+// beam has no stirrups and Vu0 lies below the share Vb0, Vb0 otherwise. N.
+float existing_beam_capacity(int n, float Vb0, float Vu0);
+
+// The same, with one result and one book line where Vu0 is taken
+// ("V_{b0}取原构件受剪承载力V_{u0}=...kN").
+float take_existing_beam_capacity(Report& rp, int n, float Vb0, float Vu0);
+
 // Reduction factor psi_vb of bonded steel-plate hoops by hoop kind (1 anchored
 // closed hoop, 2 U-hoop anchored by adhesive or a plate, 3 plain U-hoop) and
 // shear-span ratio (a/h0 for load case 1, 3 otherwise). psi is left unchanged

@@ -142,7 +142,14 @@ Capacity capacity_with_records(Report& rp, const PerpendicularColumn& c, const T
              Ffit(k.Nu / 1000.0, 12, 2), "kN"});
   rp.book(std::string(R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力()") + clause(c.added) +
           R"()：\\[9pt])");
-  if (bars.net) lines::net_concrete(rp, As0, c.Ac0, bars.ratio);
+  // The ratio's line over the area it is worked with (replaced concrete:
+  // the whole section, Ac0 + Azh), under the caller's names of the bars.
+  if (bars.net && replaced && !plain)
+    lines::net_concrete(rp, {{"As0", "A^,_{s0}", As0}}, {{"Ac0", "A_{c0}", c.Ac0}, {"Azh", "A_{zh}", c.Ac}},
+                        bars.ratio);
+  else if (bars.net)
+    lines::net_concrete(rp, As0, replaced ? c.Ac0 + c.Ac : c.Ac0, bars.ratio,
+                        plain ? BarNames::plain : BarNames::existing0);
   rp.book({phi_line, R"(,\ N_{u\perp}=0.9\varphi[)", tex, R"(]$\\[9pt])"});
   rp.book({R"(\indent$=0.9\times)", Ffactor(t.phi, 6, 4), "[", numbers, R"(]$\\[9pt])"});
   rp.book({R"(\indent$=)", Ffit(k.Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});

@@ -65,7 +65,8 @@ struct PerpendicularColumn {
   // The names the caller's book gives the existing bars (as BarNames of
   // basis/bar_names.h says them): A'_{s0} at f'_{y0}, or, `plain_bars`,
   // A'_s at f'_y where its input block names them so (a wrapped column,
-  // 515; not a jacket, whose new bars are A'_s at f'_y).
+  // 515; a column of replaced concrete, 204/205; not a jacket, whose new
+  // bars are A'_s at f'_y).
   bool plain_bars = false;
 };
 

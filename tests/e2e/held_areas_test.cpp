@@ -106,20 +106,6 @@ const Case kCases[] = {
      "粘钢板偏压柱设计.OUT", "H403", 403, " A\"a=[N×e-α1×Fc0×b×x(h0-x/2)",
      " 小偏心受压, 计算所需角钢截面积Aa≤0, 由垂直于弯矩作用平面控制", R"($+\frac{-)",
      R"(计算所需角钢截面积$A_a\leq0$,\ 由垂直于弯矩作用平面控制\\[9pt])"},
-    // 407, a beam without stirrups (0 legs: warned, calculated), 250 x
-    // 1500, a_s 40 (h0 1460), C20 (ft 1.10), V 260 kN: the existing beam
-    // by (6.3.3) with beta_h = (800/1460)^(1/4) = 0.8604, Vu0 = 0.7 x
-    // 0.8604 x 1.10 x 250 x 1460 = 241.81 kN < V; the strengthened one,
-    // its strips acting as stirrups, by (6.3.4): Vb0 = 0.7 x 1.10 x 250 x
-    // 1460 = 281.05 kN >= V (< [V] 714.82 kN):
-    //   Asp/ssp = (260000 - 281050)/(215 x 0.92 x 600) = -0.177 mm,
-    // the formula's value, then the strips by detailing. (With stirrups the
-    // two capacities are one and the same 0.7 ft b h0 + fyv Asv h0/s, so
-    // no member reaches it: V above Vu0 and below [V] is above Vb0.)
-    {"407 beam without stirrups, strips detailed",
-     "open 407\nset 1029 H407\nset 1089 250\nset 1090 1500\nset 1042 40\nset 1059 0\nset 1015 260\npress 1113\n",
-     "粘钢板梁受剪设计.OUT", "H407", 407, "-0.177mm", " Vb0=   281.05kN≥V=   260.00kN,扁钢箍按构造要求设置",
-     "-0.177mm", R"(混凝土和箍筋承担的剪力$V_{b0}=   281.05kN\geq V=   260.00kN$,扁钢箍按构造要求设置\\[9pt])"},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }

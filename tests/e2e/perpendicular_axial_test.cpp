@@ -105,6 +105,13 @@ const char* const k205 =
     "open 205\nset 1029 Q9\nset 1086 300\nset 1089 600\nset 1057 10800\nset 1042 40\nchoose 1035 12\n"
     "choose 1036 2\nset 1017 1256\nset 1019 1256\nset 1015 250\nset 1021 1\nchoose 1037 7\nset 1059 200\n"
     "press 1123\n";
+// 205 of 250 x 1000, a 40, C20 (fc0 9.6) with HRB400 As = A's = 4000, the
+// band hn 200 replaced by C50 (alpha_c fc = 0.8 x 23.1), lc 7500 (l0/b 30,
+// phi 0.52), e0 1500.
+const char* const k205Net =
+    "open 205\nset 1029 Q8\nset 1086 250\nset 1089 1000\nset 1057 7500\nset 1042 40\nchoose 1035 12\n"
+    "choose 1036 2\nset 1017 4000\nset 1019 4000\nset 1015 1500\nset 1021 1\nchoose 1037 7\nset 1059 200\n"
+    "press 1123\n";
 
 }  // namespace
 
@@ -165,6 +172,12 @@ const char* const k205 =
 //   no depth carries N, the grade is too low, and no depth is given.
 // 205, e0 250, hn 200: Nu = 1244.09 kN in the bending plane; across it
 //   0.36 x (9.6 x 120000 + 18.48 x 60000 + 904320) = 1139.44 kN governs.
+// 205 of 250 x 1000 with As0 = 8000 in all, hn 200: the ratio is of all the
+//   bars to the whole section, Ac0 + Azh = 200000 + 50000 = 250000 (the
+//   book's A): 8000/250000 = 3.20 % > 3 %, the existing concrete net of
+//   them: 0.9 x 0.52 x [9.6 x (200000 - 8000) + 0.8 x 23.1 x 50000 + 360 x
+//   8000] = 0.468 x (1843200 + 924000 + 2880000) = 2642.89 kN, above the
+//   bending plane's 1130.52 kN.
 TEST_P(AcrossTheBendingPlane, IsCheckedByTheStrengtheningsOwnClause) {
   const Case& c = GetParam();
   Session s;
@@ -281,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
               " 垂直于弯矩作用平面控制, 取置换深度hn=Azh/b=   263.14mm"},
              "置换深度hn=263.1mm(垂直于弯矩作用平面控制)",
              {R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(GB50367-2013式(6.2.1))：\\[9pt])",
-              R"($l_0/b= 36.00,\ \varphi=0.4000,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+\alpha_cf_cA_{zh}+f^,_{y0}A^,_{s0}]$\\[9pt])",
+              R"($l_0/b= 36.00,\ \varphi=0.4000,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+\alpha_cf_cA_{zh}+f^,_yA^,_s]$\\[9pt])",
               R"(\indent$=0.9\times0.4000[ 9.6\times  126143.+0.8\times23.1\times   53857.+360.\times   2512.0]$\\[9pt])"}},
         Case{"ReplacementDesign204TooWeakAcross", 204, "P9", "置换法偏压柱设计.OUT", k204TooWeak,
              {" 垂直于弯矩作用平面: l0/b= 36.00; φ=0.4000; Nu⊥=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=     1226.06kN",
@@ -294,7 +307,13 @@ INSTANTIATE_TEST_SUITE_P(
               " 垂直于弯矩作用平面: l0/b= 36.00; φ=0.4000; Nu⊥=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=     1139.44kN",
               " Nu⊥<Nu, 取Nu=Nu⊥=     1139.44kN"},
              "加固后是大偏心受压,Xn=179.5mm, Nu=1244.09kN, 取Nu=Nu⊥=1139.44kN",
-             {R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=     1139.44kN$\\[9pt])"}}),
+             {R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=     1139.44kN$\\[9pt])"}},
+        Case{"ReplacementCheck205NetOfBars", 205, "Q8", "置换法偏压柱复核.out", k205Net,
+             {" 垂直于弯矩作用平面: l0/b= 30.00; φ=0.5200; Nu⊥=0.9φ[Fc0×(Ac0-As0)+αcFc×Azh+Fy0×As0]=     2642.89kN",
+              " 全部纵筋配筋率ρ=A\"s/A=8000.0/250000=3.20% 大于 3%, 截面积扣除钢筋面积再算"},
+             "加固后是大偏心受压,Xn=195.8mm, Nu=1130.52kN",
+             {R"(全部纵筋配筋率$\rho=A^,_s/A=8000.0/250000=3.20\%>3\%$,\ 截面积扣除钢筋面积再算(GB50010-2010第6.2.15条)\\[9pt])",
+              R"(\indent$=0.9\times0.5200[ 9.6\times(  200000.-   8000.0)+0.8\times23.1\times   50000.+360.\times   8000.0]$\\[9pt])"}}),
     [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.what); });
 
 // 403, the column above at N 2300, Mm = Mn = 60: the existing column

@@ -440,20 +440,25 @@ TEST(Type407, StirrupsAtNoSpacingAreRefused) {
 }
 
 // A beam without stirrups (the dialog warns of 0 legs and calculates) and
-// deeper than h0 = 800 is one whose concrete and strips together carry more
-// than the existing beam: the existing beam takes GB50010-2010 (6.3.3) with
-// beta_h, the strengthened one, its strips acting as stirrups, (6.3.4)
-// without it. Between the two no strip is sized by the formula: the strips
-// are detailed. 250 x 1500, a_s 40 (h0 1460), C30, V 340 kN:
-//   existing: beta_h = (800/1460)^(1/4) = 0.8604,
-//     Vu0 = 0.7 x 0.8604 x 1.43 x 250 x 1460 = 314 349 N < V
-//   strengthened: Vb0 = 0.7 x 1.43 x 250 x 1460 = 365 365 N >= V (365.36
-//     kN in single precision)
-//     [V]: hw/b = 1460/250 = 5.84, 0.25 - 0.025 x 1.84 = 0.2040,
+// deeper than h0 = 800: the strips add to the existing beam's capacity
+// (GB50367-2013 9.3.3-1), the Vu0 the run prints by GB50010-2010 (6.3.3)
+// with beta_h, not the 0.7 ft b h0 of (6.3.4) without it (which once left
+// 51 kN of "capacity" to a beam that needs strengthening, and no strips).
+// 250 x 1500, a_s 40 (h0 1460), C30 (ft 1.43), V 340 kN, the strips kind
+// 2 (psi_vb 0.92), 4 x 60 Q235 (fsp 215), hsp 500:
+//   beta_h = (800/1460)^(1/4) = 0.8604,
+//   Vu0 = 0.7 x 0.86037 x 1.43 x 250 x 1460 = 314 348.6 N < V: Vb0 = Vu0
+//   (the share 0.7 x 1.43 x 250 x 1460 = 365 365 N is printed, not taken)
+//   [V]: hw/b = 1460/250 = 5.84, 0.25 - 0.025 x 1.84 = 0.2040,
 //     0.2040 x 14.3 x 250 x 1460 = 1 064 778 N > V
-//   Asp/ssp = (340000 - 365365)/(215 x 0.92 x 500) = -0.256 mm: the
-//     formula's value, held by the next line at the detailing.
-TEST(Type407, BeamWithoutStirrupsBetweenItsTwoCapacitiesTakesStripsByDetailing) {
+//   Vb,sp = 340 000 - 314 348.6 = 25 651.4 N (25 652 in single precision),
+//   Asp/ssp = 25 652/(215 x 0.92 x 500) = 0.259 mm,
+//   sa = 2 x 4 x 60/0.2594 = 1850.6 mm; h 1500 > 800 and V 340 kN <=
+//   0.7 ft b h0 = 365.37 kN: smax = 400 (GB50010-2010 table 9.2.9), sa 400.
+// 408 at sa 300 (smax of V above 0.7 ft b h0) takes the same Vb0:
+//   Va = 0.92 x 215 x 2 x 4 x 60 x 500/300 = 158.24 kN,
+//   Vu = 314.35 + 158.24 = 472.59 kN < [V] 1064.78 kN.
+TEST(Type407, BeamWithoutStirrupsAddsTheStripsToItsPrintedCapacity) {
   Session s;
   StripBeam x;
   x.h = 1500, x.legs = 0, x.load = 340.0;
@@ -465,16 +470,26 @@ TEST(Type407, BeamWithoutStirrupsBetweenItsTwoCapacitiesTakesStripsByDetailing) 
   expect_in_order(out, {
       " Vu=0.7×βh×Ft0×b×h0=  314.3; Vb=   0.00; Vs=     0.00kN",
       " Vb0=Vc+Fyv×Asv×h0/s=      365.36+270.×   0.0×1460./ 200=      365.36kN",
-      " =  -25365./(215.× 0.92× 500)=      -0.256mm",
-      " Vb0=   365.36kN≥V=   340.00kN,扁钢箍按构造要求设置",
+      " 原梁无箍筋, Vb0取原构件受剪承载力Vb0=Vu0=   314.35kN",
+      " =   25652./(215.× 0.92× 500)=       0.259mm",
+      " 扁钢间距Sa=(2t×w×Ssp)/Asp=(2× 4× 60)/    0.259=1850.6mm",
       " 加固后受剪承载力满足剪压比要求",
   });
-  EXPECT_EQ(out.find("扁钢间距"), std::string::npos) << out;
-  EXPECT_EQ(r.statuses().back(), "Vcs=365.4kN≥V,扁钢箍按构造要求设置,且满足剪压比要求");
+  EXPECT_EQ(out.find("按构造要求设置"), std::string::npos) << out;
+  EXPECT_EQ(r.statuses().back(), "Vcs=314.3kN,扁钢间距s=  400.0mm,且满足剪压比要求");
   expect_in_order(s.book("L1", 407), {
-      R"($=\frac{  -25365.}{215.\times 0.92\times 500}=      -0.256mm$\\[9pt])",
-      R"(混凝土和箍筋承担的剪力$V_{b0}=   365.36kN\geq V=   340.00kN$,扁钢箍按构造要求设置\\[9pt])",
-      R"(3、加固后截面所能承受的剪力$V=   340.00kN$\\[9pt])",
+      R"(原梁无箍筋,\ $V_{b0}$取原构件受剪承载力$V_{b0}=V_{u0}=   314.35kN$\\[9pt])",
+      R"($V_{b,sp}=V-V_{b0}=        340000.-  314348.=   25652.N$\\[9pt])",
   });
   expect_typesets(s, 407);
+
+  x.load = 300.0;
+  r = calculate(s, 408, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("粘钢板梁受剪复核.OUT"), {
+      " 原梁无箍筋, Vb0取原构件受剪承载力Vb0=Vu0=   314.35kN",
+      " Vu=Vb0+Va= 314.35+ 158.24=   472.59kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "扁钢缀板加固梁的受剪承载力Vu=472.59 kN");
+  expect_typesets(s, 408);
 }

@@ -223,3 +223,29 @@ TEST(Type506, InterpolatedLimitCoefficientTakenAsPrinted) {
   });
   expect_typesets(s, 506);
 }
+
+// 505 on a beam without stirrups (0 legs) of 250 x 1500 (h0 1460), C25,
+// V 300 kN: the sheet adds to the existing beam's capacity (GB50367-2013
+// 10.3.3-1), the Vu0 the run prints by GB50010-2010 (6.3.3) with beta_h,
+// not 0.7 ft b h0 of (6.3.4) without it (which once said "不必加固" of a
+// beam whose printed capacity lies below V).
+//   beta_h = (800/1460)^(1/4) = 0.86037,
+//   Vu0 = 0.7 x 0.86037 x 1.27 x 250 x 1460 = 279.18 kN < V
+//   (the share 0.7 x 1.27 x 250 x 1460 = 324.49 kN is printed, not taken)
+//   Vbf = 300 - 279.18 = 20.82 kN
+TEST(Type505, BeamWithoutStirrupsAddsTheSheetToItsPrintedCapacity) {
+  Session s;
+  Outcome r = calculate(s, 505, "set 1089 1500\nset 1086 0\nset 1007 300\nchoose 1039 1\nradio 1110\n"
+                                "choose 1052 2\ncheck 1103 0\ncheck 1069 0\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult505);
+  expect_in_order(result, {
+      " 原梁无箍筋, Vb0取原构件受剪承载力Vb0=Vu0=   279.18kN",
+      " Vbf=V-Vb0=   300.00-   279.18=    20.82kN",
+  });
+  EXPECT_EQ(result.find("不必加固"), std::string::npos) << result;
+  expect_in_order(s.book("L505", 505), {
+      R"(原梁无箍筋,\ $V_{b0}$取原构件受剪承载力$V_{b0}=V_{u0}=   279.18kN$\\[9pt])",
+  });
+  expect_typesets(s, 505);
+}

@@ -177,3 +177,28 @@ TEST(Type603, SeismicClassCGeneralLoad) {
   });
   expect_typesets(s, "L603", 603);
 }
+
+// A beam without stirrups (0 legs) of 250 x 1500, a 35 (h0 1465), C30,
+// V 330 kN: the mesh adds to the existing beam's capacity (GB50367-2013
+// 13.3.3-1), the Vu0 the run prints by GB50010-2010 (6.3.3) with beta_h,
+// not 0.7 ft b h0 of (6.3.4) without it (which once left the mesh nothing
+// to carry on a beam whose printed capacity lies below V).
+//   beta_h = (800/1465)^(1/4) = 0.85963,
+//   Vu0 = 0.7 x 0.85963 x 1.43 x 250 x 1465 = 315.16 kN < V
+//   (the share 0.7 x 1.43 x 250 x 1465 = 366.6 kN is printed, not taken)
+//   Vbr = 330 - 315.16 = 14.84 kN
+TEST(Type603, BeamWithoutStirrupsAddsTheMeshToItsPrintedCapacity) {
+  Session s;
+  Beam x;
+  x.h = 1500, x.legs = 0, x.V = 330;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {" 原梁无箍筋, Vb0取原构件受剪承载力Vb0=Vu0=   315.16kN",
+                           " Vbr=V-Vb0=   330.00-   315.16=    14.84kN"});
+  EXPECT_EQ(result.find("不必加固"), std::string::npos) << result;
+  expect_in_order(s.book("L603", 603), {
+      R"(原梁无箍筋,\ $V_{b0}$取原构件受剪承载力$V_{b0}=V_{u0}=   315.16kN$\\[9pt])",
+  });
+  expect_typesets(s, "L603", 603);
+}

@@ -38,6 +38,7 @@ basis::PerpendicularColumn replaced_across_column(const ReplacedColumnInput& in,
   basis::PerpendicularColumn c = basis::existing_across_column(in.IB, in.IH, in.LC, in.IC0, fy0);
   c.fc = fc, c.Ac = static_cast<double>(in.IB) * hn, c.Ac0 -= c.Ac;
   c.added = basis::AxialAddition::Replacement, c.alpha = 0.8f;
+  c.plain_bars = true;  // (A_s, A'_s at f_y, as this book's input names them)
   return c;
 }
 

@@ -149,13 +149,12 @@ std::string design(Report& rp, const HoopBeam& x, const Shares& v, float fsp, fl
   }
   const std::string carried = line({R"(3、加固后截面所能承受的剪力$V=)", F(V, 9, 2), R"(kN$\\[9pt])"});
   if (ratio <= 0.0f) {
-    // The concrete and stirrups of the strengthened section carry V by
-    // themselves, their share above the existing capacity of WUGBMVC: a
-    // beam without stirrups and h0 above 800 mm, which WUGBMVC takes by
-    // GB50010-2010 (6.3.3) with beta_h and the strengthened section, its
-    // strips acting as stirrups, by (6.3.4) without it. No spacing follows
-    // from the formula, the strips are detailed, said right after the
-    // area's equation (its value below nought is no area).
+    // No strip is needed: only a hold. The existing capacity Vb0 lies below
+    // V wherever the design goes on (V above Vu0, the same capacity or, in
+    // A- and B-class appraisal, its smaller with [V], which V must keep
+    // below), so the need V - Vb0 is positive; this holds a need at or
+    // below nought (a rounding at V = Vu0) at the detailing, said right
+    // after the area's equation.
     rp.book({R"(混凝土和箍筋承担的剪力$V_{b0}=)", Ffit(Vcs, 9, 2), R"(kN\geq V=)", F(V, 9, 2),
              R"(kN$,扁钢箍按构造要求设置\\[9pt])"});
     rp.result({" Vb0=", Ffit(Vcs, 9, 2), "kN≥V=", F(V, 9, 2), "kN,扁钢箍按构造要求设置"});
@@ -328,6 +327,9 @@ void QOV0407(Report& rp, const HoopBeamType& type, const std::string& NAME, cons
       BMVB0E(rp, x.concentrated, x.s, x.legs, x.span_depth, x.load_a, Asv1, x.b, h0, cube, fyv, v.Vb0, v.Vlim);
     else
       BMVB0(rp, x.concentrated, x.s, x.legs, x.load_a, x.hf, Asv1, x.b, h0, cube, fyv, v.Vb0, v.Vlim);
+    // The strips add to the existing beam's capacity (GB50367-2013 9.3.3-1):
+    // a beam without stirrups keeps the Vu0 above, beta_h and all.
+    if (!older) v.Vb0 = take_existing_beam_capacity(rp, x.legs, v.Vb0, Vu0);
 
     // 8. The strips.
     return type.check ? check(rp, x, v, fsp, psi) : design(rp, x, v, fsp, psi);
