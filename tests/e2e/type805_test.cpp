@@ -233,6 +233,17 @@ TEST(Type805, SeismicBClassBuilding) {
       R"($M_m=\gamma_{Ra}M_m=0.8000\times   550.00=   440.00kN\bullet m$\\[9pt])",
       R"(\hspace{2em}1、混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\)",
   });
+  // fcm (C30: 16.5 N/mm2, the older code's flexural strength) under the name
+  // the coefficient line gives it in every line that substitutes it: the
+  // axial ratio 800000 / (16.5 x 240000) = 0.202, B = 1.00 x 16.5 x 400 =
+  // 6600, N1 = 0.98 x (16.5 x 239227 + 360 x 2512) = 4754.54 kN.
+  const std::string book = s.book("Z805", 805);
+  expect_in_order(book, {
+      R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{cm}A}=\frac{    800000.}{16.5\times  240000.}=0.202$\\[9pt])",
+      R"(式中$f_{cc}$取$f_{cm}$,\ $A=N=  640000.N,\ B=\alpha_1f_{cm}b=1.00\times16.5\times 400=        6600.N/mm$\\[9pt])",
+      R"($N_1=\varphi(f_{cm}A_c+f^,_yA^,_s)=0.9800\times(16.5\times  239227.+360.\times  2512.0)=  4754.54kN$\\[9pt])",
+  });
+  for (const char* other : {"f_cA", "f_cb", "f_c$", "f_{c0}"}) EXPECT_EQ(book.find(other), std::string::npos) << other;
   expect_typesets(s);
 }
 

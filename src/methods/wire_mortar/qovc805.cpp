@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "basis/bar_names.h"
 #include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
 #include "basis/materials.h"
@@ -103,6 +104,10 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   float fc = basis::GETFC(rp, fcu);
   const float fck = basis::GETFCK(rp, fcu);
   if (older) fc = basis::GETFCMA(rp, fcu);
+  // Every line that substitutes the existing concrete's strength names it as
+  // the coefficients do: the older code's flexural strength f_cm in A- and
+  // B-class seismic appraisal (GB50023-2009 appendix E), else f_c.
+  const char* fc_name = older ? "f_{cm}" : "f_c";
   const float xib = basis::CKMAX(fcu, in.IS0);
   const HpflConcrete k = hpfl_concrete(in.IC0);
   book::TEXHEAD2(rp, year, month, day, 805, book::Standards::Mortar, NAME,
@@ -131,7 +136,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
 
   // 3. Seismic adjustment factor.
   float gra = 1.0f;
-  basis::DEFGRA(rp, in.KDZ, in.LABC, f(b), f(h), fc, N, gra);
+  basis::DEFGRA(rp, in.KDZ, in.LABC, f(b), f(h), fc, N, gra, fc_name);
   if (no_depth(rp, h, a)) return;
   if (seismic) {
     // gamma_Ra S <= R (GB50011-2010 5.4.2): N and the moments times gamma_Ra
@@ -203,7 +208,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   rp.book(R"($Ne=\alpha_1f_{cc}bx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)+\mu f^,_{ye}A^,_{se}h_0$\\[9pt])");
   const float A = 1000.0f * N;
   const float B = k.alpha1 * fc * f(b);
-  rp.book({R"(式中$f_{cc}$取$f_c$,\ $A=N=)", F(A, 9, 0), R"(N,\ B=\alpha_1f_cb=)", F(k.alpha1, 4, 2),
+  rp.book({R"(式中$f_{cc}$取$)", fc_name, R"($,\ $A=N=)", F(A, 9, 0), R"(N,\ B=\alpha_1)", fc_name, R"(b=)", F(k.alpha1, 4, 2),
            R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), "=", F(B, 13, 0), R"(N/mm$\\[9pt])"});
   const float x = A / B;
   rp.book({R"(柱截面受压区高度$x=A/B=)", F(A, 9, 0), "/", F(B, 13, 0), "=", F(x, 9, 2),
@@ -229,7 +234,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   const float n_axial = A / (fc * f(b) * f(h));
   if (!consider && n_axial > 0.9f) {
     consider = true;
-    rp.book({R"(轴压比$n=\frac{N}{f_cbh}=\frac{)", F(A, 9, 0), "}{", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
+    rp.book({R"(轴压比$n=\frac{N}{)", fc_name, R"(bh}=\frac{)", F(A, 9, 0), "}{", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
              R"(\times)", I(h, 4), "}=", basis::Ffit(n_axial, 6, 3), R"(>0.9$,\ 按GB50010-2010第6.2.3条考虑自身挠曲二阶效应\\[9pt])"});
     rp.result({" 轴压比n=N/(Fc×b×h)=", basis::Ffit(n_axial, 6, 3), ">0.9, 考虑自身挠曲二阶效应"});
   }
@@ -449,7 +454,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
       sigma_r = kr * need;
       rp.result({" As1/sh=(Fcc-Fc)/(", basis::Ffactor(kr, 8, 5), "×4μ)=(", basis::fcc_text(fcc), "-", basis::Fstr(fc, 5, 2), ")/(",
                  basis::Ffactor(kr, 8, 5), "×4×", basis::Ffactor(mu, 4, 2), ")=", basis::Ffit(need, 6, 3), "mm^2/mm"});
-      rp.book({R"($\frac{A_{s1}}{s_h}=\frac{f_{cc}-f_c}{4\mu k}=\frac{)", basis::fcc_text(fcc), "-",
+      rp.book({R"($\frac{A_{s1}}{s_h}=\frac{f_{cc}-)", fc_name, R"(}{4\mu k}=\frac{)", basis::fcc_text(fcc), "-",
                basis::Fstr(fc, 5, 2), R"(}{4\times)", basis::Ffactor(mu, 4, 2), R"(\times)", basis::Ffactor(kr, 8, 5), "}=", basis::Ffit(need, 6, 3),
                R"(mm^2/mm$\\[9pt])"});
       // 17. The branch again with the confined strength the design relies on
@@ -474,7 +479,8 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
         if (!longitudinal(Bcc, xcc, lon)) return;
       }
     } else {
-      rp.book(R"($f_{cc}\leq f_c$,\ 计算不需要横向网筋。\\[9pt])");
+      rp.book(older ? R"($f_{cc}\leq f_{cm}$,\ 计算不需要横向网筋。\\[9pt])"
+                    : R"($f_{cc}\leq f_c$,\ 计算不需要横向网筋。\\[9pt])");
       rp.result(" Fcc≤Fc, 计算不需要横向网筋。");
     }
   }
@@ -485,7 +491,10 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   const HpflPerpendicular perp{.fc = fc, .fy = fy, .fye = fye, .mu = mu, .As0 = As0, .Ase = lon.Ase,
                                .sigma_r = sigma_r};
   const HpflPerpendicularCapacity pc = hpfl_perpendicular(rp, in, perp);
-  write_hpfl_perpendicular(rp, in, perp, pc);
+  {
+    basis::NamedReport named(rp, older ? basis::BarNames::plain_fcm : basis::BarNames::plain);
+    write_hpfl_perpendicular(named, in, perp, pc);
+  }
   bool axial_governs = false;
   if (pc.axial.Nu < A) {
     // N is within 1.3 N'1 here: the cap depends on the existing column
