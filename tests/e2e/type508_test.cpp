@@ -203,7 +203,9 @@ TEST(Type509, StaticCheckAddsTheFibre) {
 //   [V1] = 0.2 x 15 x 400 x 460/0.85 = 649411.8 N
 //   Vc = 0.16 x 15 x 400 x 460/(3 + 1.5) = 98133.3; Vn = -0.16 x 100000 = -16000
 //   Vcal = (98133.3 - 16000 + 124945.2)/0.85 = 243621.8 N, Vu = 243.62 kN
-//   n = -100000/(14.3 x 400 x 500) < 0.1: psi_vc = 0.95
+//   n = -100000/(15.0 x 400 x 500) < 0.1: psi_vc = 0.95 (the axial-load
+//   ratio, the coefficients and the limits on the one older-code fc, as
+//   the book names it: f_c0 = 15.0 where it said the current 14.3)
 //   Vcf = 2 x 0.95 x 1150 x 500 = 1092500 N, divided as Vu is:
 //   Vu = 243.62 + 1092.50/0.85 = 243.62 + 1285.29 = 1528.92
 //   > [V1] 649.41: the capacity is the limit.
@@ -226,6 +228,7 @@ TEST(Type509, TensionCheckOfAClassBBuildingHeldToTheSectionLimit) {
   EXPECT_EQ(r.statuses().back(), "碳纤维加固梁的受剪承载力Vu=649.41 kN");
   expect_in_order(s.book("Z1", 509), {
       R"(\hspace{4em}轴向拉力：\ $N=   100.00kN$\\)",
+      R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=15.0N/mm^2$\\)",
       R"(受剪承载力应不大于剪压比限值$V_u=[V_y]=   649.41kN$\\[9pt])",
   });
   expect_typesets(s, 509);

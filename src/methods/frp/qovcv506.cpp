@@ -95,8 +95,12 @@ void QOVCV506(Report& rp, const HoopShearType& type, const std::string& NAME, co
 
   // 4. Coefficients.
   const float cube = static_cast<float>(in.ICS);
-  const float fc = GETFC(rp, cube);
-  const float ft = GETFT(rp, cube);
+  // A- and B-class buildings in seismic appraisal: the existing concrete at
+  // the older code's fc (GB50023-2009) in every line, the coefficients, the
+  // axial-load ratio and the section limit alike.
+  const bool older = older_code_concrete(in.KDZ, in.LABC);
+  const float fc = existing_fc(rp, cube, older);
+  const float ft = existing_ft(rp, cube, older);
   const float bc = beta_c(cube);
   const float fyv = GETFYV(in.JSS);
   rp.book(R"(五、计算系数\\)");
@@ -131,9 +135,8 @@ void QOVCV506(Report& rp, const HoopShearType& type, const std::string& NAME, co
   float Vlim = 0, Vcal = 0;
   if (in.KDZ < 1) {
     CALCVU(rp, a, b, h, in.IDG, in.JS, in.JZS, in.LH0, bc, lambda, fc, ft, fyv, N, Vlim, Vcal);
-  } else if (in.LABC <= 2) {
-    const float fca = GETFCA(rp, cube);
-    CALCVUEAB(rp, a, b, h, in.IDG, in.JS, in.JZS, in.LH0, bc, lambda, fca, fyv, N, gra, Vlim, Vcal);
+  } else if (older) {
+    CALCVUEAB(rp, a, b, h, in.IDG, in.JS, in.JZS, in.LH0, bc, lambda, fc, fyv, N, gra, Vlim, Vcal);
   } else {
     CALCVUE(rp, a, b, h, in.IDG, in.JS, in.JZS, in.LH0, bc, lambda, fc, ft, fyv, N, Vlim, Vcal);
   }
