@@ -77,6 +77,8 @@ TEST(Type510, LargeEccentricityDesign) {
   const std::string book = s.book("Z510", 510);
   expect_in_order(book, {
       R"(\>轴向压力$N=   400.00kN$\\)",
+      // the coefficient named as the formulas below name it (it said f_{c})
+      R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=14.3N/mm^2$\\)",
       R"($N_b=\alpha_1f_{c0}\xi_bbh_0=1.00\times14.30\times0.518\times 300\times  460= 1021525.\ge N$,\ 属于大偏压\\[9pt])",
       R"(\indent$=     2552.28kN$\\[9pt])",
       R"($A_f=\frac{\alpha_1f_{c0}bx-N}{f_f}=\frac{1.00\times 14.3\times 300\times  180.7-   400000.}{  2300.}=  163.1mm^2$\\[9pt])",

@@ -82,7 +82,8 @@ void eccentric_frp_loads(Report& rp, const EccentricFrpInput& in);
 
 // "五、计算系数" (fy = f'y and fc, N/mm2), "六、计算" and the result file's
 // concrete line. The existing concrete's strength named as the type's own
-// formulas name it: f_c, or f_{c0} where `fc0_named` (512's).
+// formulas name it: f_c, or f_{c0} where `fc0_named` (510's outside the
+// older code's fcm, 512's).
 void eccentric_frp_coefficients(Report& rp, const EccentricFrpInput& in, float fy, float fc, bool fc0_named = false);
 
 // What keeps a column's second-order effect (GB50010-2010 6.2.3 to 6.2.5,

@@ -61,7 +61,9 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
   float gra = 1.0f;
   DEFGRA(rp, in.KDZ, in.LABC, fl(b), fl(h), fc, N, gra);
   const float fy = GETFY(in.IS0);
-  eccentric_frp_coefficients(rp, in, fy, fc);
+  // (its formulas name the existing concrete f_{c0}; the older code's fcm,
+  // said "以下取$f_c=f_{cm}$" below, f_c)
+  eccentric_frp_coefficients(rp, in, fy, fc, !(seismic && in.LABC <= 2));
   rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As0, 8, 1), "mm^2, 轴向压力N=", F(N, 9, 2), "kN, Mm=", F(Mm, 9, 2),
              "kN·m"});
   rp.book(R"(\indent\heiti【解】\songti\\[9pt])");
