@@ -191,8 +191,13 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   {
     MemoryReport quiet;
     const HpflPerpendicular bare{.fc = fc, .fy = fy, .fye = fye, .mu = mu, .As0 = As0, .Ase = 0.0f, .sigma_r = 0.0f};
-    if (hpfl_perpendicular(quiet, in, bare).beyond_cap(1000.0f * N)) {
+    const HpflPerpendicularCapacity cap = hpfl_perpendicular(quiet, in, bare);
+    if (cap.beyond_cap(1000.0f * N)) {
       const char* const why = "N>1.3N'1, 垂直于弯矩作用平面承载力不足, 不能用此法加固！";
+      // the cap with its numbers, N'1 of the existing column alone
+      const std::string n1 = basis::Ffit(cap.N1p / 1000.0f, 9, 2), n13 = basis::Ffit(1.3f * cap.N1p / 1000.0f, 9, 2);
+      rp.book({R"($1.3N^,_1=1.3\times)", n1, "=", n13, R"(kN$\\[9pt])"});
+      rp.result({" 1.3N\"1=1.3×", n1, "=", n13, "kN"});
       rp.book({R"($N_{u\perp}<N=)", F(N, 9, 2), R"(kN$,\ $N>1.3N^,_1$,\ 垂直于弯矩作用平面承载力不足,\ 不能用此法加固！\\[9pt])"});
       rp.result(std::string(" ") + why);
       finish(rp, why);
