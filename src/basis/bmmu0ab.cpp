@@ -29,7 +29,7 @@ void BMMU0AB(Report& caller, const int& building_class, const int& a_s, const in
              const int& h, const int& b_fp, const int& h_fp, const int& grade,
              const int& bar_grade, int& over_flag, const float& As, const float& As_p,
              float& x, float& Mu, BarNames names) {
-  NamedReport rp(caller, names);
+  NamedReport rp(caller, with_older_concrete(names));  // always the older code's fcm
   over_flag = 0;
   if (b <= 0) {
     // No section to calculate with: a zero capacity, the reason in all three outputs.

@@ -398,7 +398,7 @@ TEST_F(Bmmu0ab, ClassARectangleLinesShowTheMomentBeforeTheDivision) {
   ASSERT_EQ(r.size(), 4u);
   EXPECT_EQ(r[0], " αsmax= 0.399; ξb= 0.550");
   EXPECT_EQ(r[1], " x=  91.3 mm; ξ=0.199");
-  EXPECT_EQ(r[2], " Mu=α1×Fc×b×x×(h0-x/2)+Fy×A\"s×(h0-a\")");
+  EXPECT_EQ(r[2], " Mu=α1×Fcm×b×x×(h0-x/2)+Fy×A\"s×(h0-a\")");
   EXPECT_EQ(r[3], " 原梁能承担弯矩 Mu=    156.1kN·m");
   EXPECT_EQ(status(), "x=  91.3 mm; ξ=0.199");
 }
@@ -479,5 +479,5 @@ TEST_F(Bmmu0ab, HeldZoneShallowerThanTwiceTheCoverTakesThePlaneSectionStress) {
                       " x=ξb×h0<2a\"=350mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
                       "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×175/ 253.00)= 294.8N/mm^2"),
             r.end());
-  EXPECT_NE(std::find(r.begin(), r.end(), " Mu=α1×Fc×b×x×(h0-x/2)+σ\"s×A\"s×(h0-a\")"), r.end());
+  EXPECT_NE(std::find(r.begin(), r.end(), " Mu=α1×Fcm×b×x×(h0-x/2)+σ\"s×A\"s×(h0-a\")"), r.end());
 }

@@ -330,7 +330,7 @@ TEST(Type602, ClassBExistingZoneBetweenTheLimitAndTwiceTheCoverIsHeldFirst) {
       " x>ξb×h0=0.518× 360= 186.4mm,取x= 186.4mm",
       " x=ξb×h0<2a\"=240mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
       "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×120/ 186.35)= 320.0N/mm^2",
-      " Mu=α1×Fc×b×x×(h0-x/2)+σ\"s×A\"s×(h0-a\")",
+      " Mu=α1×Fcm×b×x×(h0-x/2)+σ\"s×A\"s×(h0-a\")",
       " 原梁能承担弯矩 Mu=    187.1kN·m",
       " 原梁抗震受弯承载力 Mu0E=Mu0/γRa=  249.50kN·m",
       " 原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力",
