@@ -199,24 +199,21 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // and the summary (`brief` its opening); a bending plane that asks none
     // (Aa <= 0) answers by detailing only where the plane across asks no
     // angles either.
-    // A bending plane that asks no angles is said right after its equation
-    // (its negative value is the equation's, not the answer), then the plane
-    // across is checked: the words that hold the area follow from that check,
-    // worked once, its lines kept and written after those words.
+    // The plane across is checked once, its lines kept and written after
+    // what stands ahead of them: a bending plane that asks no angles is said
+    // right after its equation (its negative value is the equation's, not
+    // the answer), in words that follow from that check.
     auto answer = [&](const std::string& result, const std::string& brief) -> std::string {
       const std::string none = kind + ", 计算所需角钢截面积Aa≤0, 按构造配置角钢。";
-      double need = 0.0;
+      MemoryReport worked;
+      const double need = across(worked, Aa);
       if (!(Aa > 0.0f)) {
-        MemoryReport worked;
-        need = across(worked, Aa);
         const bool held_across = need > 0.0;
         rp.book(held_across ? R"(计算所需角钢截面积$A_a\leq0$,\ 由垂直于弯矩作用平面控制\\[9pt])"
                             : R"(计算所需角钢截面积$A_a\leq0$,\ 按构造配置角钢。\\[9pt])");
         rp.result(held_across ? " " + kind + ", 计算所需角钢截面积Aa≤0, 由垂直于弯矩作用平面控制" : " " + none);
-        worked.write_records_to(rp);
-      } else {
-        need = across(rp, Aa);
       }
+      worked.write_records_to(rp);
       const bool governs = need > std::max(Aa, 0.0f);
       // (the angles across the plane ask an area proportional to 1/f)
       if (Aa > 0.0f || governs)
