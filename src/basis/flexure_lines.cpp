@@ -55,6 +55,15 @@ std::string depth_or_branch(float x, const std::string& shown, const std::string
 std::string twice_cover_bound(int a_sp) { return "<2a\"=" + Ifit(2LL * a_sp, 1) + "mm"; }
 std::string twice_cover_bound_book(int a_sp) { return "<2a^,=" + Ifit(2LL * a_sp, 1) + "mm"; }
 
+std::string no_depth_bound(int a_sp, bool to_branch, bool book) {
+  if (!to_branch) return book ? R"(\leq0)" : "≤0";
+  return book ? twice_cover_bound_book(a_sp) : twice_cover_bound(a_sp);
+}
+
+std::string depth_end(float x, const std::string& shown, int a_sp, bool to_branch, bool book) {
+  return depth_or_branch(x, shown, no_depth_bound(a_sp, to_branch, book));
+}
+
 std::string web_term_numbers(float alpha1, float fc, int b, float x, int h0) {
   return R"(\indent$=)" + F(alpha1, 5, 3) + R"(\times)" + basis::Fstr(fc, 4, 1) + R"(\times)" + I(b, 4) +
          R"(\times)" + F(x, 6, 1) + R"(\times()" + I(h0, 4) + R"(-0.5\times)" + F(x, 6, 1) +

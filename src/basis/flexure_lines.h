@@ -36,6 +36,14 @@ std::string depth_or_branch(float x, const std::string& shown, const std::string
 // file writes it, "<2a^,=80mm" as the book (in math mode) does.
 std::string twice_cover_bound(int a_sp);
 std::string twice_cover_bound_book(int a_sp);
+// The bound a depth line ends with where its root is below zero: where the
+// root leads to the branch x < 2a's (`to_branch`: compression bars at a's
+// that take the moments) that branch's bound (twice_cover_bound), else no
+// zone at all, "≤0" ("\leq0" in the book, `book`, in math mode).
+std::string no_depth_bound(int a_sp, bool to_branch, bool book);
+// The whole end of such a line: "=" and `shown` (depth_or_branch), or that
+// bound.
+std::string depth_end(float x, const std::string& shown, int a_sp, bool to_branch, bool book);
 
 // The numbers of the web term alpha_1 fc b x (h0 - 0.5x) of a T section as the
 // book shows them, "\indent$=...\times(h0-0.5\times x)"; the caller closes

@@ -189,8 +189,8 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
     x = (fy0 * As0 - 0.9f * fy * As1) / (0.9f * alpha1 * fc * b);
     // A root below zero is no depth: the lines end with the branch x < 2a'
     // it leads to (the moments about the compression bars below).
-    const std::string x_tex = x < 0.0f ? basis::flexure::twice_cover_bound_book(ap) : "=" + F(x, 9, 1) + "mm";
-    const std::string x_end = x < 0.0f ? basis::flexure::twice_cover_bound(ap) : "=" + F(x, 9, 1) + "mm";
+    const std::string x_tex = basis::flexure::depth_end(x, F(x, 9, 1) + "mm", ap, true, true);
+    const std::string x_end = basis::flexure::depth_end(x, F(x, 9, 1) + "mm", ap, true, false);
     rp.book({R"($x=\frac{f_{y0}A_{s0}-0.9f^,_yA^,_{s1}}{0.9\alpha_1f_cb}=\frac{)", F(fy0, 4, 0),
              R"(\times)", F(As0, 8, 1), R"(-0.9\times)", F(fy, 4, 0), R"(\times)", F(As1, 8, 1),
              R"(}{0.9\times)", F(alpha1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), "}", x_tex,

@@ -197,8 +197,7 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
              R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(w, 4), "}",
              // compression bars of more force than the tension bars: no
              // depth, the branch xn < 2a' below
-             basis::flexure::depth_or_branch(xn, basis::Ffit(xn, 7, 2) + "mm",
-                                             ap > 0 ? basis::flexure::twice_cover_bound_book(ap) : R"(\leq0)"),
+             basis::flexure::depth_end(xn, basis::Ffit(xn, 7, 2) + "mm", ap, ap > 0, true),
              R"($\\[9pt])"});
     if (flanged && xn > hf) {
       // The zone passes the flange within the layer (GB50010-2010 6.2.11-2):

@@ -94,9 +94,8 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     // tension), no positive depth where it lies between them.
     const bool outside = e0 > 0.5f * fl(h) - fl(a);
     if (x < 0.0f) {
-      rp.book({R"($x=[-B-\sqrt{B^2-4\times C}]/2)",
-               outside ? basis::flexure::twice_cover_bound_book(a) : std::string(R"(\leq0)"), R"($\\[9pt])"});
-      rp.result({" x=[-B-√(B^2-4C)]/2", outside ? basis::flexure::twice_cover_bound(a) : std::string("≤0")});
+      rp.book({R"($x=[-B-\sqrt{B^2-4\times C}]/2)", basis::flexure::no_depth_bound(a, outside, true), R"($\\[9pt])"});
+      rp.result({" x=[-B-√(B^2-4C)]/2", basis::flexure::no_depth_bound(a, outside, false)});
     } else {
       rp.book({R"($x=[-B-\sqrt{B^2-4\times C}]/2=)", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
       rp.result({" x=[-B-√(B^2-4C)]/2=", basis::Ffit(x, 7, 1), "mm"});

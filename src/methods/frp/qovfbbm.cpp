@@ -391,8 +391,8 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
   // the moment) is no depth: the lines name the branch it leads to, x < 2a'
   // (GB50010-2010 6.2.14), or no zone at all without compression bars.
   const bool bars = Asp >= 0.1f;
-  const std::string bound_book = bars ? flexure::twice_cover_bound_book(ap) : std::string(R"(\leq0)");
-  const std::string bound = bars ? flexure::twice_cover_bound(ap) : std::string("≤0");
+  const std::string bound_book = flexure::no_depth_bound(ap, bars, true);
+  const std::string bound = flexure::no_depth_bound(ap, bars, false);
   if (!tee) {
     // (the root to the places x, h times a difference that cancels, needs)
     rp.book({"$=", I(h, 4), R"(\times[1-)", basis::Fline(root, 5, 3, static_cast<float>(h), x, 1), "]",

@@ -152,8 +152,8 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
   // the moment) is no depth: the lines name the branch it leads to, x < 2a'
   // (GB50010-2010 6.2.14), or no zone at all without compression bars.
   const bool bars = Asp >= 0.1f;
-  const std::string bound_book = bars ? flexure::twice_cover_bound_book(ap) : std::string(R"(\leq0)");
-  const std::string bound = bars ? flexure::twice_cover_bound(ap) : std::string("≤0");
+  const std::string bound_book = flexure::no_depth_bound(ap, bars, true);
+  const std::string bound = flexure::no_depth_bound(ap, bars, false);
   if (!tee) {
     rp.book(R"($x=h(1-\sqrt{1-2\times\frac{M+f_yA_sa-f^,_yA^,_s(h-a^,)}{\alpha_1f_{c0}bh^2}})$\\[9pt])");
     rp.book({"$=", I(h, 4), R"(\times[1-$\\[9pt])"});

@@ -108,9 +108,7 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   // is taken at nought below.
   const bool top_bars = Asp > 0.01f;
   auto depth_end = [&](float x, bool book) {
-    if (!(x < 0.0f)) return line({"=", F(x, 7, 1), "mm"});
-    if (!top_bars) return std::string(book ? R"(\leq0)" : "≤0");
-    return book ? basis::flexure::twice_cover_bound_book(ap2) : basis::flexure::twice_cover_bound(ap2);
+    return basis::flexure::depth_end(x, line({F(x, 7, 1), "mm"}), ap2, top_bars, book);
   };
   auto book_x = [&](int w, float x) {
     rp.book({"$x=", I(hp, 4), R"(\times[1-$\\[9pt])"});

@@ -294,8 +294,7 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
     // the zone within the flange; of any other section to x < 2a'.
     // Without compression bars (a' = 0) a root below zero is no zone, said
     // as "<=0".
-    const std::string below_2a =
-        Asp > 0.01f ? basis::flexure::twice_cover_bound_book(ap2) : std::string(R"(\leq0)");
+    const std::string below_2a = basis::flexure::no_depth_bound(ap2, Asp > 0.01f, true);
     bool ok = solve(q, x, bf > b && u == 0 ? R"(\leq h^,_f=)" + Ifit(hf, 1) + "mm" : below_2a);
     bool in_flange = false;
     if (ok && bf > b && u == 0 && x <= hff) {

@@ -35,9 +35,7 @@ struct Section {
 // nought is always below 2a' and within the limit: the branch about the
 // compression bars, GB50010-2010 6.2.14).
 std::string depth_end(const Section& s, float x, bool book) {
-  return basis::flexure::depth_or_branch(
-      x, line({F(x, 7, 1), "mm"}),
-      book ? basis::flexure::twice_cover_bound_book(s.ap2) : basis::flexure::twice_cover_bound(s.ap2));
+  return basis::flexure::depth_end(x, line({F(x, 7, 1), "mm"}), s.ap2, true, book);
 }
 
 // A result-file line that works out x, `head` ending in its "=": the

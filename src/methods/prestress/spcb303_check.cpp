@@ -187,9 +187,7 @@ bool eccentric_section(Report& rp, Check303& c) {
   // outweigh N and the tension bars) is no depth; the line ends with the
   // bound of the branch it is taken in, x < 2a' (GB50010-2010 6.2.14).
   auto depth_end = [&](float v, bool book) {
-    return basis::flexure::depth_or_branch(
-        v, line({F(v, 7, 1), "mm"}),
-        book ? basis::flexure::twice_cover_bound_book(a2) : basis::flexure::twice_cover_bound(a2));
+    return basis::flexure::depth_end(v, line({F(v, 7, 1), "mm"}), a2, true, book);
   };
   int kind = 0;
   float x = 0.0f;

@@ -189,8 +189,8 @@ bool solve_depth(float A, float B, float C, int ap, int h, float& x) {
 
 void report_depth(Report& rp, float A, float B, float C, float x, int raised_ap) {
   using basis::flexure::depth_or_branch;
-  const std::string tex = raised_ap > 0 ? basis::flexure::twice_cover_bound_book(raised_ap) : R"(\leq0)";
-  const std::string plain = raised_ap > 0 ? basis::flexure::twice_cover_bound(raised_ap) : "≤0";
+  const std::string tex = basis::flexure::no_depth_bound(raised_ap, raised_ap > 0, true);
+  const std::string plain = basis::flexure::no_depth_bound(raised_ap, raised_ap > 0, false);
   rp.book({"$A=", basis::Ffit(A, 8, 1), R"(,\ B=)", basis::Ffit(B, 12, 1), R"(,\ C=)", basis::Ffit(C, 14, 0), R"(,\ x)",
            depth_or_branch(x, basis::Ffit(x, 8, 1) + "mm", tex), R"($\\[9pt])"});
   if (x < 0.0f)

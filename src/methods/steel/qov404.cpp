@@ -191,7 +191,7 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // (both elastic: the first root stands) A force of no compression
     // leaves no depth: the line names the branch it leads to, and no stress
     // follows from it.
-    const std::string bound = As > 0.0f ? flexure::twice_cover_bound_book(as) : std::string(R"(\leq0)");
+    const std::string bound = flexure::no_depth_bound(as, As > 0.0f, true);
     if (x < 0.0f)
       rp.book({R"(重新解方程，求得$x)", bound, R"($\\[9pt])"});
     else

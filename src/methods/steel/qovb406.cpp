@@ -128,14 +128,12 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       if (flange_term) append(s, {R"(\alpha_1f_{c0}(b^,_f-b)h^,_f=)", F(fb, 10, 0), "N,\\ "});
       // (a root below zero is no depth: the lines name the branch x0 < 2a')
       append(s, {"x_0",
-                 flexure::depth_or_branch(x0, Ffit(x0, 7, 1) + "mm",
-                                          ap > 0 ? flexure::twice_cover_bound_book(ap) : std::string(R"(\leq0)")),
+                 flexure::depth_end(x0, Ffit(x0, 7, 1) + "mm", ap, ap > 0, true),
                  R"($\\[9pt])"});
       rp.book(s);
     }
     rp.result(" x0=" + depth_equation(tee, web_x0, "Fc0") +
-              flexure::depth_or_branch(x0, line({Ffit(x0, 7, 1)}) + "mm",
-                                       ap > 0 ? flexure::twice_cover_bound(ap) : std::string("≤0")));
+              flexure::depth_end(x0, line({Ffit(x0, 7, 1)}) + "mm", ap, ap > 0, false));
 
     float x = 0, Mu = 0;
     bool held = false;  // x held at 0.85 xi_b h (over-reinforced)
@@ -202,8 +200,8 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         bool web_x = true;
         x = depth(psi, web_x);
         const bool bars = branches::below_twice_cover(-1.0f, ap, As0p);
-        const std::string no_zone = bars ? flexure::twice_cover_bound(ap) : std::string("≤0");
-        const std::string no_zone_book = bars ? flexure::twice_cover_bound_book(ap) : std::string(R"(\leq0)");
+        const std::string no_zone = flexure::no_depth_bound(ap, bars, false);
+        const std::string no_zone_book = flexure::no_depth_bound(ap, bars, true);
         rp.result(" x=" + depth_equation(tee, web_x, "Fc0") +
                   // (a root below zero is no depth: the line names its branch)
                   flexure::depth_or_branch(x, line({Ffit(x, 7, 1)}) + "mm", no_zone));

@@ -193,7 +193,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     // tension, and no strain-lag factor follows from it. The lines of such a
     // root name the branch (x < 2a' with compression bars, else the stop),
     // never a negative depth.
-    const std::string none = branches::below_twice_cover(x0, ap, As0p) ? flexure::twice_cover_bound_book(ap) : std::string(R"(\leq0)");
+    const std::string none = flexure::no_depth_bound(ap, branches::below_twice_cover(x0, ap, As0p), true);
     // With compression bars a zone of no depth is the branch x < 2a' (the
     // angles far strained, psi_sp = 1): the depth x taken on is x0, said so.
     const bool bars_only = !(x0 > 0.0f) && branches::below_twice_cover(x0, ap, As0p);
@@ -232,8 +232,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     };
     float x = x0, psi = 1.0f;
     // The line of an iterated root below zero: the branch it leads to.
-    const std::string no_zone =
-        branches::below_twice_cover(-1.0f, ap, As0p) ? flexure::twice_cover_bound_book(ap) : std::string(R"(\leq0)");
+    const std::string no_zone = flexure::no_depth_bound(ap, branches::below_twice_cover(-1.0f, ap, As0p), true);
     // An iterated depth of no zone: the iteration does not settle it, the
     // force equation (9.2.3-2) with the factor of its own depth (9.2.3-3)
     // does (lag_depth). The equation rises with x and is below 0 at x -> 0
