@@ -35,6 +35,27 @@ constexpr double kPi = 3.1416;
 // the same side, so that the relation stays finite.
 float nonzero(float d) { return d != 0.0f ? d : 1.0e-6f; }
 
+// The angles of the annular relations (GB50010-2010 E.0.3) at alpha as its
+// lines print it, to four places (a4, and `alpha` that value as a float),
+// and pi alpha (rad, kPi x a4), sin(pi alpha), sin(1.5 pi alpha) and their
+// sum worked from it: each line's numbers give the next (alpha 0.49375
+// printed 0.4938 and worked with in full printed pi alpha 1.5512 where
+// 3.1416 x 0.4938 = 1.5513).
+struct RingAngles {
+  double a4;
+  float alpha, pa, s, s15, S;
+};
+RingAngles ring_angles(float alpha) {
+  RingAngles g{};
+  g.a4 = basis::printed(alpha, 4);
+  g.alpha = static_cast<float>(g.a4);
+  g.pa = static_cast<float>(kPi * g.a4);
+  g.s = std::sin(g.pa);
+  g.s15 = std::sin(1.5f * g.pa);
+  g.S = g.s + g.s15;
+  return g;
+}
+
 }  // namespace
 
 std::string RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/, const int& D,
@@ -127,21 +148,17 @@ std::string RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/
 }
 
 float GETRN1(Report& rp, const float& alpha, const float& e, const float& kappa) {
-  // alpha as its lines print it, to four places, and pi alpha, sin(pi
-  // alpha), sin(1.5 pi alpha) and 2.5 alpha - 1 worked from it: each line's
-  // numbers give the next (alpha 0.49375 printed 0.4938 and worked with in
-  // full printed pi alpha 1.5512 where 3.1416 x 0.4938 = 1.5513).
-  const double a4 = basis::printed(alpha, 4);
-  const float pa = static_cast<float>(kPi * a4);
-  const float s = std::sin(pa), s15 = std::sin(1.5f * pa);
-  const float t = static_cast<float>(2.5 * a4 - 1.0), S = s + s15;
+  // (the angles at alpha as printed, ring_angles, and 2.5 alpha - 1 of it)
+  const RingAngles g = ring_angles(alpha);
+  const double a4 = g.a4;
+  const float pa = g.pa, s = g.s, s15 = g.s15, S = g.S, fa = g.alpha;
+  const float t = static_cast<float>(2.5 * a4 - 1.0);
   // n1 is worked from its numbers as printed, to four places: near alpha =
   // 0.4 its denominator is a small difference, which the numbers to three
   // places no longer give (-0.010 for -0.0103, n1 off by 2 %).
   const double k4 = basis::printed(kappa, 4), s4 = basis::printed(s, 4), t4 = basis::printed(t, 4);
   const double S4 = basis::printed(S, 4), e4 = basis::printed(e, 4);
   const float n1 = static_cast<float>((k4 * s4 * t4 - a4 * S4) / nonzero(static_cast<float>(kPi * t4 * e4 - S4)));
-  const float fa = static_cast<float>(a4);
   rp.book({R"(GETRN1,\ $\alpha=)", basis::angle_text(fa, kPi, s, 7, 4), R"(,\ \pi \alpha=)", basis::angle_text(pa, 1.0f, s, 7, 4),
            R"(,\ 1.5\pi \alpha=)", basis::angle_text(1.5f * pa, 1.0f, s15, 7, 4), R"(,\ (2.5\alpha-1)=)", F(t, 7, 4),
            R"($\\[9pt])"});
@@ -413,14 +430,12 @@ std::string design_ring(Report& rp, const Ring& r) {
   // 8, 9. s1 from the moment relation (E.0.3-2) with n eliminated, worked
   // from its numbers as printed, to four places (its numerator and
   // denominator are small differences), and printed to the places its line
-  // and the bar area's need. pi alpha as GETRN1 works it: 3.1416 x alpha,
-  // alpha as printed (3.1416 x 0.4938 = 1.5513; with 3.14156 and alpha in
-  // full, 1.5511 was printed).
-  const double a4 = basis::printed(alpha, 4);
-  const float fa = static_cast<float>(a4);
-  const float pa = static_cast<float>(kPi * a4), spa = std::sin(pa);
-  const float s15 = std::sin(1.5f * pa);
-  const float T = static_cast<float>(kPi * (2.5 * a4 - 1.0)), S = spa + s15;
+  // and the bar area's need. The angles as GETRN1 works them (ring_angles:
+  // pi alpha = 3.1416 x alpha, alpha as printed; 3.1416 x 0.4938 = 1.5513,
+  // where 3.14156 and alpha in full printed 1.5511).
+  const RingAngles g = ring_angles(alpha);
+  const float fa = g.alpha, pa = g.pa, spa = g.s, s15 = g.s15, S = g.S;
+  const float T = static_cast<float>(kPi * (2.5 * g.a4 - 1.0));
   rp.result({" πα=3.1416×", F(fa, 6, 4), "=", F(pa, 7, 4), ",sin(πα)=", F(spa, 7, 4)});
   rp.result({" 1.5πα=1.5×", F(pa, 6, 4), "=", F(1.5f * pa, 7, 4), ",sin(1.5πα)=", F(s15, 7, 4)});
   rp.result({" π(2.5α-1)=", F(T, 9, 4), ", sin(πα)+sin(1.5πα)=", F(S, 7, 4)});
