@@ -299,10 +299,12 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
                                     " 加固后柱端能承担的最大弯矩M2max=N×e2max=");
   }
 
-  // 14. The verdict; a wrapped column that carries no end moment is not
-  // enough whatever the moment.
+  // 14. The verdict in the plane, worked once (step 15 says it again where
+  // the column holds out of the plane); a wrapped column that carries no end
+  // moment is not enough whatever the moment.
+  const bool enough = carries && M2max >= M;
   std::string summary;
-  if (carries && M2max >= M) {
+  if (enough) {
     rp.book(R"($M_{mmax}\geq M$,\ 加固后柱承担力足够！\\[9pt])");
     rp.result(" Mmmax≥M, 加固后柱承担力足够！");
     summary = line({"Mmmax=", basis::Ffit(M2max / 1.0e6f, 9, 2), "kN·m≥M, 加固后柱承担力足够！"});
@@ -346,7 +348,6 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
              R"(\times)", F(A, 9, 0), "+", F(fy1, 4, 0), R"(\times)", F(As, 12, 1), ")=", F(Nu / 1000.0f, 11, 2),
              R"(\ kN$\\[9pt])"});
   }
-  const bool enough = carries && M2max >= M;
   if (Nu >= Nn && enough) {
     rp.book(R"(轴心受压承载力$N_u\geq N$满足要求。\\[9pt])");
     rp.result(" 轴心受压承载力Nu≥N满足要求。");
