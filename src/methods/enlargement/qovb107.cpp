@@ -220,9 +220,14 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
   };
   // Design result; a quantity not above zero means detailing stirrups suffice.
   // A positive quantity stands in `width` columns, one not above zero in 9.
+  // Its result line (`line`): none, the book alone; the quantity's name alone
+  // (" Asv/s="); or its equation, `equation` ending in its "=".
+  enum class ResultLine { None, Name, Equation };
   const int h = h0 + a;
-  auto report_stirrups = [&](float q, const std::string& head8, const std::string& name,
-                             bool to_result, int width) {
+  auto report_stirrups = [&](float q, ResultLine line_kind, const std::string& name, int width,
+                             const std::string& equation = std::string()) {
+    const std::string head8 = line_kind == ResultLine::Name ? " " + name + "=" : equation;
+    const bool to_result = line_kind != ResultLine::None;
     if (q > 0.0f) {
       if (to_result) rp.result({head8, F(q, width, 4), "mm^2/mm"});
       rp.book({R"(\indent$=)", F(q, width, 4), R"(mm^2/mm$\\[9pt])"});
@@ -231,7 +236,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
       // A result line of the name alone prints no value below nought (no
       // area): "Asv/s<0" says what its equation, in the book, gives; a line
       // that writes its equation shows the equation's value.
-      if (to_result && q < 0.0f && head8 == " " + name + "=")
+      if (line_kind == ResultLine::Name && q < 0.0f)
         rp.result({" ", name, "<0, 须按构造配箍筋。"});
       else if (to_result)
         rp.result({head8, basis::Ffit(q, 9, 4), "mm^2/mm, 须按构造配箍筋。"});
@@ -299,7 +304,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
                  R"(\times)", basis::Fstr(ft1, 4, 2), R"(\times)", I(h01, 4), R"(+0.7\times)", basis::Fstr(ft2, 4, 2),
                  R"(\times)", basis::Ffit(Ac, 9, 0), ")-", F(fyv1, 4, 0), existing_stirrups, R"(}{0.9\times)",
                  F(fyv2, 4, 0), R"(\times)", I(h0, 4), R"(}$\\[9pt])"});
-        report_stirrups(q, " Asv/s=", "Asv/s", true, 12);
+        report_stirrups(q, ResultLine::Name, "Asv/s", 12);
       }
     } else {
       float Vu = acv * (ft1 * fb1 * fh01 + 0.7f * ft2 * Ac) + 0.9f * fyv2 * asv2 * fh0 + Vs0;
@@ -335,7 +340,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
                  basis::Fstr(ft1, 4, 2), R"(\times)", I(h01, 4), R"(+0.7\times)", basis::Fstr(ft2, 4, 2), R"(\times)",
                  basis::Ffit(Ac, 9, 0), ")-", F(fyv1, 4, 0), existing_stirrups, R"(}{0.9\times)",
                  F(fyv2, 4, 0), R"(\times)", I(h0, 4), R"(}$\\[9pt])"});
-        report_stirrups(q, "", "Asv2/s2", false, 12);
+        report_stirrups(q, ResultLine::None, "Asv2/s2", 12);
       }
     } else {
       float Vu = 0.7f * (ft1 * fb1 * fh01 + 0.7f * ft2 * Ac) + 0.9f * fyv2 * asv2 * fh0 + Vs0;
@@ -373,7 +378,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
                  basis::Fstr(ft2, 4, 2), R"(\times)", basis::Ffit(Ac, 9, 0), ")-", F(fyv1, 4, 0), existing_stirrups,
                  R"(}{0.9\times)", F(fyv2, 4, 0), R"(\times)", I(h0, 4), R"(}$\\[9pt])"});
         rp.book(R"(\end{small})");
-        report_stirrups(q, head8, "Asv2/s2", true, 9);
+        report_stirrups(q, ResultLine::Equation, "Asv2/s2", 9, head8);
       }
     } else {
       float Vu = (0.42f * (ft1 * fb1 * fh01 + 0.7f * ft2 * Ac) + 0.9f * fyv2 * asv2 * fh0 + Vs0) /
