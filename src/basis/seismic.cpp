@@ -56,6 +56,9 @@ void check_lines(Report& rp, float gre) {
 
 }  // namespace
 
+float gamma_ra_shear(bool a_class) { return a_class ? 0.7225f : 0.85f; }
+float gamma_ra_flexure(bool a_class) { return a_class ? 0.6375f : 0.75f; }
+
 void DEFGRA(Report& rp, const int& kdz, const int& labc, const float& b, const float& h,
             const float& fc, const float& N, float& gra, const char* fc_symbol) {
   rp.book("\\begin{tabbing}");
@@ -65,12 +68,12 @@ void DEFGRA(Report& rp, const int& kdz, const int& labc, const float& b, const f
     if (n < 0) {
       // Axial tension: gamma_RE = 0.85.
       rp.book(class_line(kTabLead, c, "0.85", "0.7225", "\\\\"));
-      gra = c.a_class ? 0.7225f : 0.85f;
+      gra = gamma_ra_shear(c.a_class);
     } else if (n < 0.15f) {
       // Ratio below 0.15: gamma_RE = 0.75.
       rp.book(ratio_line(N, fc, b, h, n, fc_symbol));
       rp.book(class_line(kNextLead, c, "0.75", "0.6375", "\\\\"));
-      gra = c.a_class ? 0.6375f : 0.75f;
+      gra = gamma_ra_flexure(c.a_class);
     } else {
       // Ratio 0.15 or more: gamma_RE = 0.80. A ratio above 10 means that no
       // axial force was given; 0.80 is then the safe assumption.
@@ -98,7 +101,7 @@ void DEFGRA403(Report& rp, const int& kdz, const int& labc, const float& b, cons
       if (gre < 0.76f) {
         // The entered 0.75 matches a ratio below 0.15.
         rp.book(class_line(kNextLead, c, "0.75", "0.6375", "\\\\"));
-        gra = c.a_class ? 0.6375f : 0.75f;
+        gra = gamma_ra_flexure(c.a_class);
       } else {
         // Any larger gamma_RE does not match the ratio (values 0.76 to 0.79
         // included, which belong to no action of the code): it is taken as
@@ -213,7 +216,7 @@ void DEFMGRA(Report& rp, const int& kdz, const int& labc, const int& print, floa
   // Flexure: gamma_RE = 0.75. The callers are inside their own tabbing.
   if (kdz == 1) {
     const BuildingClass c = building(labc);
-    gra = c.a_class ? 0.6375f : 0.75f;
+    gra = gamma_ra_flexure(c.a_class);
     if (print > 0) rp.book(class_line(kTabLead, c, "0.75", "0.6375", "\\\\"));
   } else if (print > 0) {
     rp.book(kNonSeismic);
@@ -224,7 +227,7 @@ void DEFVGRA(Report& rp, const int& kdz, const int& labc, float& gra) {
   // Shear: gamma_RE = 0.85.
   if (kdz == 1) {
     const BuildingClass c = building(labc);
-    gra = c.a_class ? 0.7225f : 0.85f;
+    gra = gamma_ra_shear(c.a_class);
     rp.book(class_line("\\hspace{4em}", c, "0.85", "0.7225", "\\\\[9pt]"));
   } else {
     rp.book(kNonSeismic);

@@ -52,6 +52,13 @@ CapacityRatioFactor seismic_factor_at_capacity(int labc, float Nu, float fc, flo
 void write_seismic_class_ratio_below(Report& rp, int labc);
 std::string write_seismic_capacity_by_ratio(Report& rp, const CapacityRatioFactor& f, float Nu, float fc, float A);
 
+// gamma_Ra by the building class alone (A: `a_class`), of a member's shear
+// and of axial tension, gamma_RE 0.85 (0.85 x 0.85 = 0.7225 for A class,
+// 0.85), and of flexure and of an axial ratio below 0.15, gamma_RE 0.75
+// (0.85 x 0.75 = 0.6375 for A class, 0.75).
+float gamma_ra_shear(bool a_class);
+float gamma_ra_flexure(bool a_class);
+
 // Flexure (gamma_RE 0.75); book line only when print > 0.
 void DEFMGRA(Report& rp, const int& kdz, const int& labc, const int& print, float& gra);
 // Shear (gamma_RE 0.85).

@@ -19,6 +19,7 @@
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/rcbmv103.h"
+#include "basis/seismic.h"
 #include "basis/shear_limits.h"
 #include "basis/shear_limit_lines.h"
 #include "book/swritex.h"
@@ -54,7 +55,7 @@ void QOVBV105(Report& rp, const std::string& NAME, BeamShearInput& in) {
   const float fc = basis::GETFC(rp, gs);
   const float bc0 = basis::beta_c(IC0);
   const float fyv0 = basis::GETFYV(IS0);
-  const float gra = LABC == 1 ? 0.7225f : 0.85f;
+  const float gra = basis::gamma_ra_shear(LABC == 1);
 
   // 1. Input summary.
   result_section(rp, b, h01, h0, IDG);

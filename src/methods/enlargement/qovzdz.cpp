@@ -12,6 +12,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/seismic.h"
 #include "book/swritex.h"
 #include "book/texfig0101.h"
 #include "methods/enlargement/beam_lines.h"
@@ -730,7 +731,7 @@ void QOVZDZ(Report& rp, const int& CODE, const std::string& NAME,
   m.alpha1 = alpha_1(in.IC0);
   m.Es0 = GETES(in.IS0), m.Es = GETES(in.ISS);
   m.fy0 = GETFY(in.IS0), m.fy = GETFY(in.ISS);
-  m.gra = in.LABC == 1 ? 0.6375f : 0.75f;
+  m.gra = gamma_ra_flexure(in.LABC == 1);
   m.As0 = in.AS0, m.Asp0 = in.ASB, m.M0k = in.XM0, m.M = in.XM;
 
   // Book head and the section drawing.

@@ -9,6 +9,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/seismic.h"
 #include "basis/tension_shear.h"
 #include "basis/wall_shear.h"
 #include "book/swritex.h"
@@ -584,7 +585,7 @@ void WUGWVC(Report& rp, const std::string& NAME, ShearWallInput& in) {
   // Without a new layer there are no new bars.
   w.MZ1 = in.IBT > 0 ? in.MZ1 : 0;
   w.Ash1 = static_cast<float>(w.MZ1) * FASGJ(rp, in.IDG1);
-  w.gra = in.LABC == 1 ? 0.7225f : 0.85f;
+  w.gra = gamma_ra_shear(in.LABC == 1);
   int year = 0, month = 0, day = 0;
   WinDate(year, month, day);
   book::TEXHEAD2(rp, year, month, day, 118, book::Standards::Strengthening, NAME,

@@ -1,5 +1,6 @@
 #include "methods/joints/appraisal_lines.h"
 
+#include "basis/seismic.h"
 #include "book/swritex.h"
 #include "platform/line.h"
 #include "toolkit/toolkit.h"
@@ -31,7 +32,7 @@ void book_existing_stirrups(Report& rp, int d, int legs, int s) {
 
 void book_static_then_seismic(Report& rp, bool a_class, const char* lead, float flexure) {
   const char* head = a_class ? R"(先进行非抗震设计,\ 再抗震设计: A类建筑,\ )" : R"(先进行非抗震设计,\ 再抗震设计: B类建筑,\ )";
-  const float shear = a_class ? 0.7225f : 0.85f;
+  const float shear = basis::gamma_ra_shear(a_class);
   if (flexure > 0.0f)
     rp.book({lead, head, R"(受剪$\gamma_{Ra}=)", F(shear, 6, 4), R"($,\ 受弯$\gamma_{Ra}=)", F(flexure, 6, 4),
              R"($\\)"});

@@ -27,6 +27,7 @@
 #include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
+#include "basis/seismic.h"
 #include "basis/shear_limits.h"
 #include "basis/shear_limit_lines.h"
 #include "basis/materials.h"
@@ -179,7 +180,7 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book(R"(2、荷载和地震设防信息\\)");
   rp.book(R"(\begin{tabbing})");
   // gamma_Ra of the flexure and of the shear (A class 0.85 of B's).
-  const float gamma_m = a_class ? 0.6375f : 0.75f, gamma_v = a_class ? 0.7225f : 0.85f;
+  const float gamma_m = basis::gamma_ra_flexure(a_class), gamma_v = basis::gamma_ra_shear(a_class);
   book_static_then_seismic(rp, a_class, R"(\hspace{4em}\=\ )", gamma_m);
   rp.book(R"(\end{tabbing})");
 

@@ -12,6 +12,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/seismic.h"
 #include "book/texfigjb.h"
 #include "methods/joints/joint_lines.h"
 #include "methods/joints/joints.h"
@@ -26,7 +27,7 @@ void QOVJDJD(Report& rp, const JointType& type, const std::string& NAME, const J
   const float fyv_chosen = static_cast<float>(in.ISS);
   const float fyv = basis::stirrup_shear_strength(fyv_chosen);
   const float fc = basis::GETFCA(rp, static_cast<float>(in.IC0));
-  const float gra = in.LABC == 1 ? 0.7225f : 0.85f;
+  const float gra = basis::gamma_ra_shear(in.LABC == 1);
 
   rp.result("   qov1206鉴定节点的承载力");
   rp.result({" 矩形bc×hc=", I(in.IB0, 4), "mm×", I(in.IH0, 4), "mm; bb=", I(in.LB, 4),

@@ -19,6 +19,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/seismic.h"
 #include "basis/shear_limits.h"
 #include "basis/tension_shear.h"
 #include "book/texfigst.h"
@@ -179,7 +180,7 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.result({" Vu取[Vy]和计算值Vcal的较小者，即Vu=", basis::Ffit(vu / 1000.0f, 9, 2), "kN"});
 
   // 5. With earthquake action.
-  const float gra = a_class ? 0.7225f : 0.85f;
+  const float gra = basis::gamma_ra_shear(a_class);
   const float betae = basis::seismic_column_limit_coefficient(lambda);
   const float limite = basis::seismic_shear_limit(betae, 1.0f, fc, b, h0, gra);
   rp.book(R"(③计算地震下柱斜截面受剪尺寸限制条件\\[9pt])");

@@ -23,6 +23,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/seismic.h"
 #include "book/texfig0101.h"
 #include "methods/joints/appraisal.h"
 #include "methods/joints/appraisal_lines.h"
@@ -49,7 +50,7 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
   // 2, 3. Book head, the section, input and gamma_Ra.
   book_head(rp, type, NAME);
   book::TEXFIG0101(rp, book::LayerFigure::TopLayer, 8, in.IB, in.IH, 0, 0, 1, 1.0);
-  const float gamma = !seismic ? 1.0f : in.LABC == 1 ? 0.7225f : 0.85f;
+  const float gamma = !seismic ? 1.0f : basis::gamma_ra_shear(in.LABC == 1);
   book_section(rp, in.IB, in.IH);
   rp.book({R"(\>柱纵筋合力点至砼近边距离\ $a=a^,_s=)", I(in.IA, 3), R"(mm$\\)"});
   rp.book({R"(\>柱受拉侧或受压力较小侧纵筋截面积$As =)", F(As, 9, 1), R"(mm^2$\\)"});

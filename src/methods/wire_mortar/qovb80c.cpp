@@ -26,6 +26,7 @@
 #include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
 #include "basis/materials.h"
+#include "basis/seismic.h"
 #include "book/swritex.h"
 #include "book/texfigpc.h"
 #include "methods/wire_mortar/mortar_lines.h"
@@ -572,7 +573,7 @@ void QOVB80C(Report& rp, const int& CODE, const std::string& NAME, const MortarB
            R"(kN\bullet m$\\)"});
   float gra = 1.0f;
   if (seismic) {
-    gra = in.LABC == 1 ? 0.6375f : 0.75f;
+    gra = basis::gamma_ra_flexure(in.LABC == 1);
     rp.book({R"(\>抗震设计: )", building(in.LABC), R"(,\ $\gamma_{Ra}=)", F(gra, 6, 4),
              R"($\\)"});
   } else {

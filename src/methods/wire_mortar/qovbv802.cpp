@@ -14,6 +14,7 @@
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/seismic.h"
 #include "basis/shear_limits.h"
 #include "basis/shear_limit_lines.h"
 #include "book/swritex.h"
@@ -56,7 +57,7 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
   const float Asv = 2.0f * Asm;  // one mesh bar on each side
   const int b1 = b + 2 * tm;
   const float V0k = 1000.0f * in.V;
-  const float gra = !seismic ? 1.0f : in.LABC == 1 ? 0.7225f : 0.85f;
+  const float gra = !seismic ? 1.0f : basis::gamma_ra_shear(in.LABC == 1);
   const float fb = static_cast<float>(b), fh0 = static_cast<float>(h0), fh = static_cast<float>(h);
 
   // 1. Result-file head.
