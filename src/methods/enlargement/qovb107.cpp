@@ -61,7 +61,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
   const float Asv1 = static_cast<float>(n1) * As1;
   const float fyv1 = basis::GETFYV(IS0), fyv2 = basis::GETFYV(ISS);
   const float gra = basis::gamma_ra_shear(LABC == 1);
-  const float Vs0 = static_cast<float>(n1) * fyv1 * As1 * fh01 / static_cast<float>(s1);
+  const float Vs0 = existing_stirrups_term(fyv1, n1, As1, fh01, s1);
   const float Vn = 1000.0f * V;  // 106: the design shear force in N
   const float asv2 = V;          // 107: Asv2/s2 in mm2/mm
 
