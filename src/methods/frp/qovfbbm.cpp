@@ -34,6 +34,15 @@ namespace {
 
 constexpr float kEpsCu = 0.0033f;  // ultimate compressive strain of concrete
 
+// The strain factor of a layer bonded on the tension face h (mm) deep with
+// the zone x (mm): psi = (0.8 eps_cu h / x - eps_cu - eps0) / eps_d, eps0 the
+// strain of the face before strengthening, eps_d the layer's design strain
+// (GB50367-2013 10.2.3-3 of a fibre sheet, eps_f; 13.2.3 of a wire-rope
+// mesh, f_rw / E_rw).
+float strain_factor(int h, float x, float eps0, float eps_d) {
+  return (0.8f * kEpsCu * static_cast<float>(h) / x - kEpsCu - eps0) / eps_d;
+}
+
 // The end of every path: the summary squeezed into the status line, the book
 // closed.
 void finish(Report& rp, const std::string& status) {
@@ -125,7 +134,7 @@ void WireRopeArea(Report& rp, const BeamFlexureInput& in, float fc0, float fy0, 
     rp.book(R"($h_{r1}=0,\ \eta_{r1}=1$\\[9pt])");
     rp.result({" ηr1=", F(eta, 4, 2)});
   }
-  float psi = (0.8f * kEpsCu * static_cast<float>(h) / x - kEpsCu - ef0) / (frw / Erw);
+  float psi = strain_factor(h, x, ef0, frw / Erw);
   rp.book({R"($\psi_{rw}=\frac{0.8\epsilon_{cu}h/x-\epsilon_{cu}-\epsilon_{rw,0}}{f_{rw}/E_{rw}}=\frac{0.8\times0.0033\times)",
            I(h, 4), "/", F(x, 7, 1), "-0.0033-", F(ef0, 7, 5), "}{", F(frw, 5, 0), "/", F(Erw, 8, 0), "}=",
            Ffit(psi, 7, 4), R"($\\[9pt])"});
@@ -515,7 +524,7 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
   }
 
   // 13. Strain factor psi_f (10.2.3-3) and the effective area Afe.
-  float psi = (0.8f * kEpsCu * static_cast<float>(h) / x - kEpsCu - ef0) / eps_f;
+  float psi = strain_factor(h, x, ef0, eps_f);
   rp.book({R"($\psi_f=\frac{0.8\epsilon_{cu}h/x-\epsilon_{cu}-\epsilon_{f0}}{\epsilon_f}=\frac{0.8\times0.0033\times)",
            I(h, 4), "/(", F(x, 7, 2), ")-0.0033-", F(ef0, 7, 5), "}{", F(eps_f, 5, 3), "}=",
            F(psi, 11, 3), R"($\\[9pt])"});
