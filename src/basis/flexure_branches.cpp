@@ -31,6 +31,10 @@ double plane_section_stress(double x, double d, double beta1, double eps_cu, dou
   return std::clamp(s, -fyc, fy);
 }
 
+float plane_section_stress_unheld(float d, float x, float Es_eps_cu) {
+  return (0.8f * d / x - 1.0f) * Es_eps_cu;
+}
+
 double held_zone_compression_stress(double x, double a_sp, double beta1, double eps_cu, double Es,
                                     double fy, double fyc) {
   if (!(2.0 * a_sp > x)) return fyc;

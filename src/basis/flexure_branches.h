@@ -54,6 +54,12 @@ Depth held_to_limit(double x, double limit);
 // 5.2.4), subtracted from the bar's own.
 double plane_section_stress(double x, double d, double beta1, double eps_cu, double Es, double fy,
                             double fyc, double eps0 = 0.0);
+// The same stress as the single-precision routines of the enlarged and the
+// steel-jacketed columns work it and print it before they hold it (N/mm2,
+// not held): (0.8 d / x - 1) Es eps_cu with beta1 0.8 and Es eps_cu one
+// product, 660 for bars (200000 x 0.0033), 679.8 for steel sections
+// (206000 x 0.0033); d and x in mm.
+float plane_section_stress_unheld(float d, float x, float Es_eps_cu);
 
 // (b) The compression bars' stress (N/mm2, compression positive) in a zone
 // held at its limit x (GB50010-2010 6.2.10 at x = xi_b h0): f'y where x is not

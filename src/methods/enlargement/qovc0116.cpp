@@ -579,7 +579,7 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   }
 
   // The stress of the existing tension bars (Es eps_cu = 660, 0.8 for beta1).
-  float ss0 = (0.8f * static_cast<float>(h0) / x - 1.0f) * 660.0f;
+  float ss0 = basis::branches::plane_section_stress_unheld(static_cast<float>(h0), x, 660.0f);
   rp.book(R"(截面受拉或受压较小侧钢筋应力\\[9pt])");
   rp.book(R"($\sigma_{s0}=(\frac{0.8h_{0}}{x}-1)E_{s0}\epsilon_{cu}$)");
   rp.book({R"($=(\frac{0.8\times)", I(h0, 4), "}{", F(x, 7, 1), R"(}-1)\times660=)", F(ss0, 8, 1),

@@ -7,6 +7,7 @@
 #include "basis/layer_lines.h"
 #include "basis/concrete_factors.h"
 #include "basis/eccentric_branches.h"
+#include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
 #include "basis/jacketed_axial.h"
 #include "basis/kernel_lines.h"
@@ -183,7 +184,7 @@ void SIGSANDK(Report& rp, const float& fy, const float& fy0, const float& fpy, c
   clamp = 0;
   // The added bars: plane sections, beta1 = 0.8, Es eps_cu = 200000 x 0.0033.
   rp.book(R"($\sigma_s=(\frac{0.8h_0}{x}-1)E_s\epsilon_{cu}$)");
-  ss = (0.8f * h0 / x - 1.0f) * 660.0f;
+  ss = basis::branches::plane_section_stress_unheld(h0, x, 660.0f);
   rp.book({R"($=(\frac{0.8\times)", F(h0, 5, 0), "}{", F(x, 7, 1), R"(}-1)\times660=)", F(ss, 8, 1),
            "MPa$"});
   if (ss < -fpy || ss > fy) {
@@ -195,7 +196,7 @@ void SIGSANDK(Report& rp, const float& fy, const float& fy0, const float& fpy, c
   }
   // The existing bars.
   rp.book(R"($\sigma_{s0}=(\frac{0.8h_{01}}{x}-1)E_{s0}\epsilon_{cu}$)");
-  ss0 = (0.8f * static_cast<float>(h01) / x - 1.0f) * 660.0f;
+  ss0 = basis::branches::plane_section_stress_unheld(static_cast<float>(h01), x, 660.0f);
   rp.book({R"($=(\frac{0.8\times)", I(h01, 4), "}{", F(x, 7, 1), R"(}-1)\times660=)", F(ss0, 8, 1),
            "MPa$"});
   if (ss0 < -fy0 || ss0 > fy0) {

@@ -30,7 +30,7 @@ void SIGAANDK(Report& rp, float fa, float fy, float fyl, float h0, int h01, floa
   ksig = 0;
   // Ea epsilon_cu = 206000 x 0.0033 = 679.8; Es0 epsilon_cu = 660.
   rp.book(R"($\sigma_a=(\frac{0.8h_0}{x}-1)E_a\epsilon_{cu}$)");
-  siga = (0.8f * h0 / x - 1.0f) * 679.8f;
+  siga = branches::plane_section_stress_unheld(h0, x, 679.8f);
   rp.book({R"($=(\frac{0.8\times)", F(h0, 5, 0), "}{", F(x, 9, 1), R"(}-1)\times206000.0\times0.0033=)", F(siga, 8, 1),
            R"(MPa$\\[9pt])"});
   if (siga < -fyl || siga > fa) {
@@ -39,7 +39,7 @@ void SIGAANDK(Report& rp, float fa, float fy, float fyl, float h0, int h01, floa
     rp.book({R"(取$\sigma_a=)", F(siga, 8, 0), R"(MPa$\\[9pt])"});
   }
   rp.book(R"($\sigma_{s0}=(\frac{0.8h_{01}}{x}-1)E_{s0}\epsilon_{cu}$)");
-  sigs0 = (0.8f * static_cast<float>(h01) / x - 1.0f) * 660.0f;
+  sigs0 = branches::plane_section_stress_unheld(static_cast<float>(h01), x, 660.0f);
   const std::string value =
       line({R"($=(\frac{0.8\times)", I(h01, 4), "}{", F(x, 7, 1), R"(}-1)\times660=)", F(sigs0, 8, 1), "MPa$"});
   if (sigs0 < -fy || sigs0 > fy) {
