@@ -1,6 +1,7 @@
 // Shear capacity of existing beams by GB50010-2010 and GB50023-2009.
 #include "basis/bmvb0.h"
 
+#include <cmath>
 #include <string>
 
 #include "basis/coefficients.h"
@@ -103,23 +104,39 @@ void BMVB0(Report& rp, const int& load_case, const int& s, const int& n, const i
   rp.result({" h0=", F(h0, 6, 0), "; hw/b=", F(hw, 5, 0), "/", I(b, 4), "=", F(hw / b, 7, 2),
              "; [V]=", lines::limit_coefficient_text(coef), "βc×Fc×b×h0=", F(V / 1000.0f, 12, 1), " kN"});
 
-  // Concrete, GB50010-2010 6.3.4.
+  // Concrete, GB50010-2010 6.3.4; without stirrups with beta_h (6.3.3).
   const float Vs = stirrup_term(fyv, Asv, h0, s);
+  const float bh = existing_beam_beta_h(n, h0);
+  write_existing_beam_beta_h(rp, ih0, bh);
   float Vc;
   if (load_case == 0) {
-    Vc = 0.7f * ft * b * h0;
-    rp.book({R"($V_c=0.7f_tbh_0=0.7\times)", basis::Fstr(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)",
-             F(h0, 5, 0), "=", F(Vc / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-    rp.result({" Vc=0.7×Ft×b×h0=", Ffit(Vc / 1000.0f, 7, 1), "; Vs=", F(Vs / 1000.0f, 12, 2),
-               " kN"});
+    Vc = 0.7f * bh * ft * b * h0;
+    if (bh < 1.0f) {
+      rp.book({R"($V_c=0.7\beta_hf_tbh_0=0.7\times)", F(bh, 5, 3), R"(\times)", basis::Fstr(ft, 4, 2),
+               R"(\times)", I(b, 4), R"(\times)", F(h0, 5, 0), "=", F(Vc / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+      rp.result({" Vc=0.7×βh×Ft×b×h0=", Ffit(Vc / 1000.0f, 7, 1), "; Vs=", F(Vs / 1000.0f, 12, 2),
+                 " kN"});
+    } else {
+      rp.book({R"($V_c=0.7f_tbh_0=0.7\times)", basis::Fstr(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)",
+               F(h0, 5, 0), "=", F(Vc / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+      rp.result({" Vc=0.7×Ft×b×h0=", Ffit(Vc / 1000.0f, 7, 1), "; Vs=", F(Vs / 1000.0f, 12, 2),
+                 " kN"});
+    }
   } else {
     float ratio;
     const float lam = shear_span(rp, a, h0, F(h0, 5, 0), 1.5f, "1.5", ratio);
-    Vc = 1.75f * ft * b * h0 / (lam + 1.0f);
-    rp.book({R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)", F(lam, 4, 2), R"(+1}\times)",
-             basis::Fstr(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", F(h0, 5, 0), "=",
-             Ffit(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
-    rp.result({" λ=", F(lam, 7, 2), "; Vc=1.75×Ft×B×h0/(λ+1)=", Ffit(Vc / 1000.0f, 7, 1), " kN"});
+    Vc = 1.75f * bh * ft * b * h0 / (lam + 1.0f);
+    if (bh < 1.0f) {
+      rp.book({R"($V_c=\frac{1.75}{\lambda+1.0}\beta_hf_tbh_0=\frac{1.75}{)", F(lam, 4, 2), R"(+1}\times)",
+               F(bh, 5, 3), R"(\times)", basis::Fstr(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", F(h0, 5, 0),
+               "=", Ffit(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+      rp.result({" λ=", F(lam, 7, 2), "; Vc=1.75×βh×Ft×B×h0/(λ+1)=", Ffit(Vc / 1000.0f, 7, 1), " kN"});
+    } else {
+      rp.book({R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)", F(lam, 4, 2), R"(+1}\times)",
+               basis::Fstr(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", F(h0, 5, 0), "=",
+               Ffit(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+      rp.result({" λ=", F(lam, 7, 2), "; Vc=1.75×Ft×B×h0/(λ+1)=", Ffit(Vc / 1000.0f, 7, 1), " kN"});
+    }
   }
 
   Vcs = Vc + Vs;
@@ -229,17 +246,28 @@ void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, cons
              "kN"});
 }
 
-float existing_beam_capacity(int n, float Vb0, float Vu0) {
-  return n == 0 && Vu0 < Vb0 ? Vu0 : Vb0;
+float beta_h(float h0) {
+  if (h0 <= 800.0f) return 1.0f;
+  if (h0 >= 2000.0f) return 0.7952707f;  // 0.4^(1/4)
+  return std::pow(800.0f / h0, 0.25f);
 }
 
-float take_existing_beam_capacity(Report& rp, int n, float Vb0, float Vu0) {
-  const float taken = existing_beam_capacity(n, Vb0, Vu0);
-  if (taken == Vb0) return Vb0;
-  const std::string v = Ffit(taken / 1000.0f, 9, 2);
-  rp.book({R"(原梁无箍筋,\ $V_{b0}$取原构件受剪承载力$V_{b0}=V_{u0}=)", v, R"(kN$\\[9pt])"});
-  rp.result({" 原梁无箍筋, Vb0取原构件受剪承载力Vb0=Vu0=", v, "kN"});
-  return taken;
+float existing_beam_beta_h(int n, float h0) { return n == 0 ? beta_h(h0) : 1.0f; }
+
+void write_beta_h(Report& rp, int h0, float bh) {
+  if (bh >= 1.0f) return;
+  if (h0 >= 2000)
+    rp.book({R"($\beta_h=(\frac{800}{2000})^{1/4}=)", F(bh, 5, 3), R"($\\[9pt])"});
+  else
+    rp.book({R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{)", I(h0, 4), "})^{1/4}=", F(bh, 5, 3),
+             R"($\\[9pt])"});
+}
+
+void write_existing_beam_beta_h(Report& rp, int h0, float bh) {
+  if (bh >= 1.0f) return;
+  rp.book(R"(原梁无箍筋,\ 混凝土受剪承载力按GB50010-2010第6.3.3条计入截面高度影响系数$\beta_h$\\[9pt])");
+  rp.result({" 原梁无箍筋, 混凝土受剪承载力按GB50010-2010第6.3.3条计入截面高度影响系数βh=", F(bh, 5, 3)});
+  write_beta_h(rp, h0, bh);
 }
 
 void DFPSIVB(const int& load_case, const int& kind, const int& a, const float& h0, float& psi) {
@@ -266,19 +294,33 @@ void BMVB00(Report& rp, const int& load_case, const int& s, const int& n, const 
   const float ft = GETFT(rp, grade);
   const float Asv = n * Asv1;
   const float Vs = s > 0 ? fyv * n * Asv1 * h0 / s : 0.0f;
+  // Without stirrups with beta_h (6.3.3), as BMVB0.
+  const float bh = existing_beam_beta_h(n, static_cast<float>(h0));
+  write_existing_beam_beta_h(rp, h0, bh);
   float Vc;
   if (load_case == 0) {
-    Vc = 0.7f * ft * b * h0;
-    rp.book({R"($V_c=0.7f_tbh_0=0.7\times)", basis::Fstr(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)",
-             I(h0, 5), "=", Ffit(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
-    rp.result({" Vc=0.7×Ft×b×h0=", Ffit(Vc / 1000.0f, 7, 1), "; Vs=", Ffit(Vs / 1000.0f, 7, 2), " kN"});
+    Vc = 0.7f * bh * ft * b * h0;
+    if (bh < 1.0f) {
+      rp.book({R"($V_c=0.7\beta_hf_tbh_0=0.7\times)", F(bh, 5, 3), R"(\times)", basis::Fstr(ft, 4, 2),
+               R"(\times)", I(b, 4), R"(\times)", I(h0, 5), "=", Ffit(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+      rp.result({" Vc=0.7×βh×Ft×b×h0=", Ffit(Vc / 1000.0f, 7, 1), "; Vs=", Ffit(Vs / 1000.0f, 7, 2), " kN"});
+    } else {
+      rp.book({R"($V_c=0.7f_tbh_0=0.7\times)", basis::Fstr(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)",
+               I(h0, 5), "=", Ffit(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+      rp.result({" Vc=0.7×Ft×b×h0=", Ffit(Vc / 1000.0f, 7, 1), "; Vs=", Ffit(Vs / 1000.0f, 7, 2), " kN"});
+    }
   } else {
     float ratio;
     const float lam = shear_span(rp, a, static_cast<float>(h0), I(h0, 4), 1.5f, "1.5", ratio);
-    Vc = 1.75f * ft * b * h0 / (lam + 1.0f);
-    rp.book({R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)", F(lam, 4, 2), R"(+1}\times)",
-             basis::Fstr(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=",
-             Ffit(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+    Vc = 1.75f * bh * ft * b * h0 / (lam + 1.0f);
+    if (bh < 1.0f)
+      rp.book({R"($V_c=\frac{1.75}{\lambda+1.0}\beta_hf_tbh_0=\frac{1.75}{)", F(lam, 4, 2), R"(+1}\times)",
+               F(bh, 5, 3), R"(\times)", basis::Fstr(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", I(h0, 4),
+               "=", Ffit(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+    else
+      rp.book({R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)", F(lam, 4, 2), R"(+1}\times)",
+               basis::Fstr(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=",
+               Ffit(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
     rp.result({" λ=", F(lam, 7, 2), "; Vc=", Ffit(Vc / 1000.0f, 7, 1), " kN"});
   }
   Vb0 = Vc + Vs;

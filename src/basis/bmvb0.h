@@ -14,11 +14,16 @@ namespace qov::basis {
 
 // GB50010-2010 6.3.1 and 6.3.4: Vcs = Vc + fyv Asv h0 / s and the section
 // limit [V] = coefficient * beta_c fc b h0 (coefficient by hw/b, hw = h0 - h'f).
+// Without stirrups (n = 0) Vc takes beta_h (6.3.3, existing_beam_beta_h): the
+// capacity a strengthening adds to (GB50367-2013 9.3.3-1 steel hoops,
+// 10.3.3-1 fibre sheets, 13.3.3-1 wire-rope mesh, V <= Vb0 + its share) is
+// the existing beam's before strengthening.
 void BMVB0(Report& rp, const int& load_case, const int& s, const int& n, const int& a,
            const int& h_fp, const float& Asv1, const int& b, const float& h0, const float& grade,
            const float& fyv, float& Vcs, float& V);
 
-// GB50010-2010 11.3.3 and 11.3.4 (gamma_RE = 0.85).
+// GB50010-2010 11.3.3 and 11.3.4 (gamma_RE = 0.85); no beta_h (see
+// existing_beam_beta_h).
 void BMVB0E(Report& rp, const int& load_case, const int& s, const int& n, const int& kgb,
             const int& a, const float& Asv1, const int& b, const float& h0, const float& grade,
             const float& fyv, float& Vb0, float& V);
@@ -30,19 +35,31 @@ void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, cons
               const int& a, const float& Asv1, const int& b, const float& h0, const float& fc,
               const float& fyv, const float& gamma_ra, float& Vb0, float& V);
 
-// Vb0 of the strengthened beam's V <= Vb0 + V_added (GB50367-2013 9.3.3-1
-// steel hoops, 10.3.3-1 fibre sheets, 13.3.3-1 wire-rope mesh) is the
-// existing beam's shear capacity before strengthening. The shares above take
-// the concrete by GB50010-2010 (6.3.4), 0.7 ft b h0 without beta_h; a beam
-// without web reinforcement (n = 0 legs) has its capacity by (6.3.3), with
-// beta_h = (800/h0)^(1/4) for h0 above 800 mm: Vu0 (WUGBMVC), the lower.
-// Returns the existing capacity the strengthening adds to: Vu0 where the
-// beam has no stirrups and Vu0 lies below the share Vb0, Vb0 otherwise. N.
-float existing_beam_capacity(int n, float Vb0, float Vu0);
+// beta_h of GB50010-2010 (6.3.3), the depth factor of the concrete share of a
+// member without web reinforcement: (800/h0)^(1/4), h0 taken 800 mm below
+// 800 and 2000 mm above 2000 (1.0 .. 0.795).
+float beta_h(float h0);
 
-// The same, with one result and one book line where Vu0 is taken
-// ("V_{b0}取原构件受剪承载力V_{u0}=...kN").
-float take_existing_beam_capacity(Report& rp, int n, float Vb0, float Vu0);
+// The depth factor the existing beam's concrete share takes: beta_h for a
+// beam without stirrups (n = 0 legs), whose capacity is that of its concrete
+// alone (GB50010-2010 6.3.3); 1 with stirrups (6.3.4 has no beta_h).
+// A concentrated-load dominated beam without stirrups takes beta_h on its
+// 1.75/(lambda+1): 6.3.3 gives no coefficient of its own for such a member,
+// and the size effect of a web without reinforcement is the same whatever the
+// load (WUGBMVC takes its Vu0 so). The seismic kernels take none, as their
+// formulas have none: 11.3.4 (whose 0.42/0.85 = 0.494 and 1.05/0.85 = 1.235
+// lie below 0.7 x 0.795 = 0.557 and 1.75 x 0.795 = 1.391, the static shares
+// with the least beta_h) and the appraisal's of GB50023-2009.
+float existing_beam_beta_h(int n, float h0);
+
+// The lines of a beam without stirrups whose depth factor is below 1: "原梁
+// 无箍筋" with the clause in the book and the result file, and the book's
+// beta_h line of WUGBMVC (h0 in mm as printed). Nothing where beta_h is 1.
+void write_existing_beam_beta_h(Report& rp, int h0, float bh);
+
+// The book line of beta_h below 1, (800/h0)^(1/4) with h0 as printed or,
+// where h0 is held at 2000, (800/2000)^(1/4). Nothing where beta_h is 1.
+void write_beta_h(Report& rp, int h0, float bh);
 
 // Reduction factor psi_vb of bonded steel-plate hoops by hoop kind (1 anchored
 // closed hoop, 2 U-hoop anchored by adhesive or a plate, 3 plain U-hoop) and
@@ -51,8 +68,8 @@ float take_existing_beam_capacity(Report& rp, int n, float Vb0, float Vu0);
 void DFPSIVB(const int& load_case, const int& kind, const int& a, const float& h0, float& psi);
 
 // Vb0 = Vc + fyv n Asv1 h0 / s by GB50010-2010 (0.7 ft b h0, or 1.75/(lambda+1)
-// ft b h0 under a concentrated load), without section limit or seismic factor.
-// `t` is not used.
+// ft b h0 under a concentrated load; times beta_h without stirrups, as BMVB0),
+// without section limit or seismic factor. `t` is not used.
 void BMVB00(Report& rp, const int& load_case, const int& s, const int& n, const int& a,
             const int& t, const float& Asv1, const int& b, const int& h0, const float& grade,
             const float& fyv, float& Vb0);

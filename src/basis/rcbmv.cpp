@@ -7,6 +7,7 @@
 #include <string>
 
 #include "basis/bars.h"
+#include "basis/bmvb0.h"
 #include "basis/concrete_factors.h"
 #include "basis/output_limits.h"
 #include "basis/shear_limits.h"
@@ -223,15 +224,8 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
   if (n == 0 && bent_n == 0) {
     // 8. No web reinforcement: concrete alone, GB50010-2010 (6.3.3).
     rp.book(R"(由GB50010-2010式(6.3.3)\\[9pt])");
-    float bh = 1.0f;
-    if (h0 >= 2000) {
-      bh = 0.7952707f;
-      rp.book({R"($\beta_h=(\frac{800}{2000})^{1/4}=)", F(bh, 5, 3), R"($\\[9pt])"});
-    } else if (h0 > 800) {
-      bh = std::pow(800.0f / fh0, 0.25f);
-      rp.book({R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{)", I(h0, 4), "})^{1/4}=",
-               F(bh, 5, 3), R"($\\[9pt])"});
-    }
+    const float bh = beta_h(fh0);
+    write_beta_h(rp, h0, bh);
     float Vu;
     if (load_case == 0) {
       Vu = 0.7f * bh * ft * b * fh0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "basis/bmvb0.h"
 #include "platform/fortran.h"
 #include "kernel_test.h"
@@ -170,6 +172,52 @@ TEST_F(Bmvb0, NoStirrupsLeaveTheConcreteAlone) {
   // Seismic: (0.42*1.43*250*465)/0.85 = 82140.88.
   BMVB0E(rp, 0, 200, 0, 1, 0, 50.3f, 250, 465.0f, 30.0f, 270.0f, Vb0, V);
   EXPECT_NEAR(Vb0, 82140.88f, 0.05f);
+}
+
+// The concrete of a beam without stirrups by GB50010-2010 (6.3.3): beta_h =
+// (800/h0)^(1/4) with h0 held to 800 .. 2000, in BMVB0 and BMVB00 alike, under
+// a general or a concentrated load; stirrups (6.3.4) and the seismic share
+// (11.3.4) take none. b = 250, C30 (ft 1.43).
+TEST_F(Bmvb0, BeamWithoutStirrupsTakesBetaH) {
+  struct Row {
+    int load_case, n, h0;
+    float Vb0;  // N
+    const char* beta_h_line;  // "" where beta_h is 1: no line
+  } rows[] = {
+      // h0 800: beta_h 1, 0.7 x 1.43 x 250 x 800 = 200200.
+      {0, 0, 800, 200200.0f, ""},
+      // h0 1465: beta_h = 0.546075^(1/4) = 0.859633,
+      // 0.7 x 0.859633 x 1.43 x 250 x 1465 = 315155.4.
+      {0, 0, 1465, 315155.4f, R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{1465})^{1/4}=0.860$\\[9pt])"},
+      // Load at a = 4395, lambda 3: 1.75/4 x 0.859633 x 1.43 x 250 x 1465 = 196972.1.
+      {1, 0, 1465, 196972.1f, R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{1465})^{1/4}=0.860$\\[9pt])"},
+      // h0 2500 held at 2000: beta_h = 0.4^(1/4) = 0.795271,
+      // 0.7 x 0.795271 x 1.43 x 250 x 2500 = 497541.2.
+      {0, 0, 2500, 497541.2f, R"($\beta_h=(\frac{800}{2000})^{1/4}=0.795$\\[9pt])"},
+      // Two legs at 200: 0.7 x 1.43 x 250 x 1465 + 270 x 100.6 x 1465 / 200
+      // = 366616.25 + 198961.65 = 565577.9, no beta_h.
+      {0, 2, 1465, 565577.9f, ""},
+  };
+  for (const Row& row : rows) {
+    const std::string line = row.beta_h_line;
+    const int a = 3 * row.h0;
+    float Vb0 = 0.0f, V = 0.0f;
+    BMVB0(rp, row.load_case, 200, row.n, a, 0, 50.3f, 250, static_cast<float>(row.h0), 30.0f, 270.0f, Vb0, V);
+    EXPECT_NEAR(Vb0, row.Vb0, 0.5f) << row.h0;
+    Lines b = b9();
+    EXPECT_EQ(std::count(b.begin(), b.end(), line), line.empty() ? 0 : 1) << row.h0;
+    r8();
+    Vb0 = 0.0f;
+    BMVB00(rp, row.load_case, 200, row.n, a, 0, 50.3f, 250, row.h0, 30.0f, 270.0f, Vb0);
+    EXPECT_NEAR(Vb0, row.Vb0, 0.5f) << row.h0;
+    b = b9();
+    EXPECT_EQ(std::count(b.begin(), b.end(), line), line.empty() ? 0 : 1) << row.h0;
+    r8();
+  }
+  // Seismic, h0 1465 without stirrups: 0.42 x 1.43 x 250 x 1465 / 0.85 = 258788.0.
+  float Vb0 = 0.0f, V = 0.0f;
+  BMVB0E(rp, 0, 200, 0, 1, 0, 50.3f, 250, 1465.0f, 30.0f, 270.0f, Vb0, V);
+  EXPECT_NEAR(Vb0, 258788.0f, 0.5f);
 }
 
 TEST_F(Bmvb0, InputTheFormulasCannotTakeIsReportedWithZeroResults) {

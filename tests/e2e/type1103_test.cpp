@@ -20,7 +20,7 @@ using qov::e2e::Session;
 namespace {
 
 struct Beam {
-  int b = 250, h = 600, a = 35, t = 0, hr = 600;
+  int b = 250, h = 600, a = 35, t = 0, hr = 600, legs = 2;
   double VB = 350;
   bool frame = false, point = false, closed = true;
   int distance = 0;
@@ -29,7 +29,7 @@ struct Beam {
 Outcome calculate(Session& s, int code, const Beam& x) {
   s.open(code);
   s.set(1029, "L113").set(1042, x.b).set(1059, x.h).set(1057, x.a).set(1090, x.t);
-  s.choose(1054, 3).set(1086, 2).choose(1074, 12);  // 2 x 8 mm at 200
+  s.choose(1054, 3).set(1086, x.legs).choose(1074, 12);  // 2 x 8 mm at 200
   s.choose(1035, 14).choose(1036, 2);                // C30, HPB300
   s.choose(1037, 2).choose(1040, 2).set(1119, x.hr);  // 1650, 4.5 mm
   s.set(1007, x.VB).check(1103, x.frame).check(1060, x.point).set(1089, x.distance);
@@ -235,4 +235,61 @@ TEST(Type1104, SpacingBeyondTheLargestStirrupSpacingIsSaid) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_EQ(r.statuses().back(), "Vu=min([V],Vb0+Vbr)=242.86kN");
   EXPECT_EQ(s.file("PSWR梁斜截面复核.OUT").find("构造要求"), std::string::npos);
+}
+
+// A beam without stirrups (0 legs; the dialog asks and calculates) deeper
+// than h0 = 800: the ropes add to the existing beam's capacity, its concrete
+// alone by GB50010-2010 (6.3.3) with beta_h (once 0.7 ft b h0 without it, as
+// (6.3.4) takes a beam with stirrups: 366.62 kN, above the 1103 V below,
+// which left the ropes 13.4 kN).
+// 250 x 1500, a 35 (h0 1465), C30 (ft 1.43), closed hoops over hr = 1500:
+//   [V]: hw/b = 1465/250 = 5.86, 0.025 x (14 - 5.86) = 0.2035,
+//     0.2035 x 14.3 x 250 x 1465 = 1065.81 kN
+//   beta_h = (800/1465)^(1/4) = 0.85963
+// 1103, general load, V 380 kN:
+//   Vb0 = 0.7 x 0.85963 x 1.43 x 250 x 1465 = 315 155 N = 315.16 kN
+//   Vbr = 380 - 315.16 = 64.84 kN (64 845 N)
+//   sr = 0.95 x 0.40 x 1122.45 x 24.16 x 1500 / 64 845 = 15 457 469 / 64 845
+//      = 238.4 mm; h 1500 > 800 and V > 0.7 ft b h0 = 366.62 kN: smax 300,
+//      238.4 stands.
+// 1104, load at a = 4395 (lambda = 4395/1465 = 3.00), sr 200:
+//   Vb0 = 1.75/(3 + 1) x 0.85963 x 1.43 x 250 x 1465 = 196 972 N = 196.97 kN
+//   (without beta_h 229.14 kN)
+//   psi_v1 = 0.95 (closed, lambda 3): Vbr = 15 457 469 / 200 = 77.29 kN
+//   Vu = 196.97 + 77.29 = 274.26 kN < [V]
+TEST(Type1103, BeamWithoutStirrupsTakesBetaH) {
+  Session s;
+  Beam x;
+  x.h = 1500, x.hr = 1500, x.legs = 0, x.VB = 380;
+  Outcome r = calculate(s, 1103, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("PSWR梁斜截面设计.OUT"), {
+      " [V]=0.2035βc0×Fc0×b×h0=0.2035×1.00×14.3× 250×1465=     1065.81kN",
+      " 原梁无箍筋, 混凝土受剪承载力按GB50010-2010第6.3.3条计入截面高度影响系数βh=0.860",
+      " Vc=0.7×βh×Ft×b×h0=  315.2; Vs=   0.00 kN",
+      " Vb0=Vc+Fyv×Asv×h0/s=      315.16+270.×   0.0×1465/ 200=      315.16kN",
+      " Vbr=V-Vb0=   380.00-   315.16=    64.84kN",
+      " Sr=(ψv1×ψv2×Fr×Ar×Hr)/Vbr=(0.95×0.40×1122.4× 24.16×1500)/   64845.= 238.4mm",
+      " 满足剪压比要求！V≤[V]=   1065.8kN; 预应力高强钢丝绳间距Sr= 238.4mm",
+  });
+  expect_in_order(s.book("L113", 1103), {
+      R"(原梁无箍筋,\ 混凝土受剪承载力按GB50010-2010第6.3.3条计入截面高度影响系数$\beta_h$\\[9pt])",
+      R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{1465})^{1/4}=0.860$\\[9pt])",
+      R"($V_c=0.7\beta_hf_tbh_0=0.7\times0.860\times1.43\times 250\times 1465= 315.16kN$\\[9pt])",
+  });
+  expect_typesets(s, "L113", 1103);
+
+  x.VB = 200, x.point = true, x.distance = 4395;
+  r = calculate(s, 1104, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("PSWR梁斜截面复核.OUT"), {
+      " λ=   3.00; Vc=  197.0 kN",
+      " Vb0=Vc+Fyv×Asv×h0/s=      196.97+270.×   0.0×1465/ 200=      196.97kN",
+      " Vu=Vb0+Vbr=  196.97+   77.29=  274.26kN",
+  });
+  expect_in_order(s.book("L113", 1104), {
+      R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{1465})^{1/4}=0.860$\\[9pt])",
+      R"($V_c=\frac{1.75}{\lambda+1.0}\beta_hf_tbh_0=\frac{1.75}{3.00+1}\times0.860\times1.43\times 250\times1465= 196.97kN$\\[9pt])",
+  });
+  expect_typesets(s, "L113", 1104);
 }

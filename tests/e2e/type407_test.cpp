@@ -441,14 +441,15 @@ TEST(Type407, StirrupsAtNoSpacingAreRefused) {
 
 // A beam without stirrups (the dialog warns of 0 legs and calculates) and
 // deeper than h0 = 800: the strips add to the existing beam's capacity
-// (GB50367-2013 9.3.3-1), the Vu0 the run prints by GB50010-2010 (6.3.3)
-// with beta_h, not the 0.7 ft b h0 of (6.3.4) without it (which once left
-// 51 kN of "capacity" to a beam that needs strengthening, and no strips).
+// (GB50367-2013 9.3.3-1), its concrete alone by GB50010-2010 (6.3.3) with
+// beta_h, as the Vu0 the run prints, not the 0.7 ft b h0 of (6.3.4) without
+// it (which once left 51 kN of "capacity" to a beam that needs
+// strengthening, and no strips). BMVB0 gives it.
 // 250 x 1500, a_s 40 (h0 1460), C30 (ft 1.43), V 340 kN, the strips kind
 // 2 (psi_vb 0.92), 4 x 60 Q235 (fsp 215), hsp 500:
 //   beta_h = (800/1460)^(1/4) = 0.8604,
-//   Vu0 = 0.7 x 0.86037 x 1.43 x 250 x 1460 = 314 348.6 N < V: Vb0 = Vu0
-//   (the share 0.7 x 1.43 x 250 x 1460 = 365 365 N is printed, not taken)
+//   Vu0 = Vb0 = 0.7 x 0.86037 x 1.43 x 250 x 1460 = 314 348.6 N < V
+//   (without beta_h 0.7 x 1.43 x 250 x 1460 = 365 365 N)
 //   [V]: hw/b = 1460/250 = 5.84, 0.25 - 0.025 x 1.84 = 0.2040,
 //     0.2040 x 14.3 x 250 x 1460 = 1 064 778 N > V
 //   Vb,sp = 340 000 - 314 348.6 = 25 651.4 N (25 652 in single precision),
@@ -469,8 +470,9 @@ TEST(Type407, BeamWithoutStirrupsAddsTheStripsToItsPrintedCapacity) {
   const std::string out = s.file("粘钢板梁受剪设计.OUT");
   expect_in_order(out, {
       " Vu=0.7×βh×Ft0×b×h0=  314.3; Vb=   0.00; Vs=     0.00kN",
-      " Vb0=Vc+Fyv×Asv×h0/s=      365.36+270.×   0.0×1460./ 200=      365.36kN",
-      " 原梁无箍筋, Vb0取原构件受剪承载力Vb0=Vu0=   314.35kN",
+      " 原梁无箍筋, 混凝土受剪承载力按GB50010-2010第6.3.3条计入截面高度影响系数βh=0.860",
+      " Vc=0.7×βh×Ft×b×h0=  314.3; Vs=        0.00 kN",
+      " Vb0=Vc+Fyv×Asv×h0/s=      314.35+270.×   0.0×1460./ 200=      314.35kN",
       " =   25652./(215.× 0.92× 500)=       0.259mm",
       " 扁钢间距Sa=(2t×w×Ssp)/Asp=(2× 4× 60)/    0.259=1850.6mm",
       " 加固后受剪承载力满足剪压比要求",
@@ -478,7 +480,9 @@ TEST(Type407, BeamWithoutStirrupsAddsTheStripsToItsPrintedCapacity) {
   EXPECT_EQ(out.find("按构造要求设置"), std::string::npos) << out;
   EXPECT_EQ(r.statuses().back(), "Vcs=314.3kN,扁钢间距s=  400.0mm,且满足剪压比要求");
   expect_in_order(s.book("L1", 407), {
-      R"(原梁无箍筋,\ $V_{b0}$取原构件受剪承载力$V_{b0}=V_{u0}=   314.35kN$\\[9pt])",
+      R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{1460})^{1/4}=0.860$\\[9pt])",
+      R"($V_c=0.7\beta_hf_tbh_0=0.7\times0.860\times1.43\times 250\times1460.=      314.35kN$\\[9pt])",
+      R"($V_{b0}=V_c+f_{yv}A_{sv}h_0/s=      314.35+270.\times    0.0\times 1460./ 200=      314.35kN$\\[9pt])",
       R"($V_{b,sp}=V-V_{b0}=        340000.-  314348.=   25652.N$\\[9pt])",
   });
   expect_typesets(s, 407);
@@ -487,7 +491,7 @@ TEST(Type407, BeamWithoutStirrupsAddsTheStripsToItsPrintedCapacity) {
   r = calculate(s, 408, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("粘钢板梁受剪复核.OUT"), {
-      " 原梁无箍筋, Vb0取原构件受剪承载力Vb0=Vu0=   314.35kN",
+      " Vb0=Vc+Fyv×Asv×h0/s=      314.35+270.×   0.0×1460./ 200=      314.35kN",
       " Vu=Vb0+Va= 314.35+ 158.24=   472.59kN",
   });
   EXPECT_EQ(r.statuses().back(), "扁钢缀板加固梁的受剪承载力Vu=472.59 kN");

@@ -226,12 +226,12 @@ TEST(Type506, InterpolatedLimitCoefficientTakenAsPrinted) {
 
 // 505 on a beam without stirrups (0 legs) of 250 x 1500 (h0 1460), C25,
 // V 300 kN: the sheet adds to the existing beam's capacity (GB50367-2013
-// 10.3.3-1), the Vu0 the run prints by GB50010-2010 (6.3.3) with beta_h,
-// not 0.7 ft b h0 of (6.3.4) without it (which once said "不必加固" of a
-// beam whose printed capacity lies below V).
+// 10.3.3-1), its concrete alone by GB50010-2010 (6.3.3) with beta_h, as the
+// Vu0 the run prints (0.7 ft b h0 of (6.3.4) without it once said "不必加固"
+// of a beam whose printed capacity lies below V). BMVB0 gives it:
 //   beta_h = (800/1460)^(1/4) = 0.86037,
-//   Vu0 = 0.7 x 0.86037 x 1.27 x 250 x 1460 = 279.18 kN < V
-//   (the share 0.7 x 1.27 x 250 x 1460 = 324.49 kN is printed, not taken)
+//   Vb0 = Vc = 0.7 x 0.86037 x 1.27 x 250 x 1460 = 279.18 kN < V
+//   (without beta_h 0.7 x 1.27 x 250 x 1460 = 324.49 kN)
 //   Vbf = 300 - 279.18 = 20.82 kN
 TEST(Type505, BeamWithoutStirrupsAddsTheSheetToItsPrintedCapacity) {
   Session s;
@@ -240,12 +240,17 @@ TEST(Type505, BeamWithoutStirrupsAddsTheSheetToItsPrintedCapacity) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult505);
   expect_in_order(result, {
-      " 原梁无箍筋, Vb0取原构件受剪承载力Vb0=Vu0=   279.18kN",
+      " 原梁无箍筋, 混凝土受剪承载力按GB50010-2010第6.3.3条计入截面高度影响系数βh=0.860",
+      " Vc=0.7×βh×Ft×b×h0=  279.2; Vs=        0.00 kN",
+      " Vb0=Vc+Fyv×Asv×h0/s=      279.18+270.×   0.0×1460./ 100=      279.18kN",
       " Vbf=V-Vb0=   300.00-   279.18=    20.82kN",
   });
   EXPECT_EQ(result.find("不必加固"), std::string::npos) << result;
   expect_in_order(s.book("L505", 505), {
-      R"(原梁无箍筋,\ $V_{b0}$取原构件受剪承载力$V_{b0}=V_{u0}=   279.18kN$\\[9pt])",
+      R"(原梁无箍筋,\ 混凝土受剪承载力按GB50010-2010第6.3.3条计入截面高度影响系数$\beta_h$\\[9pt])",
+      R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{1460})^{1/4}=0.860$\\[9pt])",
+      R"($V_c=0.7\beta_hf_tbh_0=0.7\times0.860\times1.27\times 250\times1460.=      279.18kN$\\[9pt])",
+      R"($V_{bf}=V-V_{b0}=   300.00-   279.18=    20.82kN$\\[9pt])",
   });
   expect_typesets(s, 505);
 }

@@ -180,12 +180,13 @@ TEST(Type603, SeismicClassCGeneralLoad) {
 
 // A beam without stirrups (0 legs) of 250 x 1500, a 35 (h0 1465), C30,
 // V 330 kN: the mesh adds to the existing beam's capacity (GB50367-2013
-// 13.3.3-1), the Vu0 the run prints by GB50010-2010 (6.3.3) with beta_h,
-// not 0.7 ft b h0 of (6.3.4) without it (which once left the mesh nothing
-// to carry on a beam whose printed capacity lies below V).
+// 13.3.3-1), its concrete alone by GB50010-2010 (6.3.3) with beta_h, as the
+// Vu0 the run prints (0.7 ft b h0 of (6.3.4) without it once left the mesh
+// nothing to carry on a beam whose printed capacity lies below V). BMVB00
+// gives it:
 //   beta_h = (800/1465)^(1/4) = 0.85963,
-//   Vu0 = 0.7 x 0.85963 x 1.43 x 250 x 1465 = 315.16 kN < V
-//   (the share 0.7 x 1.43 x 250 x 1465 = 366.6 kN is printed, not taken)
+//   Vb0 = Vc = 0.7 x 0.85963 x 1.43 x 250 x 1465 = 315.16 kN < V
+//   (without beta_h 0.7 x 1.43 x 250 x 1465 = 366.6 kN)
 //   Vbr = 330 - 315.16 = 14.84 kN
 TEST(Type603, BeamWithoutStirrupsAddsTheMeshToItsPrintedCapacity) {
   Session s;
@@ -194,11 +195,15 @@ TEST(Type603, BeamWithoutStirrupsAddsTheMeshToItsPrintedCapacity) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
-  expect_in_order(result, {" 原梁无箍筋, Vb0取原构件受剪承载力Vb0=Vu0=   315.16kN",
+  expect_in_order(result, {" 原梁无箍筋, 混凝土受剪承载力按GB50010-2010第6.3.3条计入截面高度影响系数βh=0.860",
+                           " Vc=0.7×βh×Ft×b×h0=  315.2; Vs=   0.00 kN",
+                           " Vb0=Vc+Fyv×Asv×h0/s=      315.16+270.×   0.0×1465/ 200=      315.16kN",
                            " Vbr=V-Vb0=   330.00-   315.16=    14.84kN"});
   EXPECT_EQ(result.find("不必加固"), std::string::npos) << result;
   expect_in_order(s.book("L603", 603), {
-      R"(原梁无箍筋,\ $V_{b0}$取原构件受剪承载力$V_{b0}=V_{u0}=   315.16kN$\\[9pt])",
+      R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{1465})^{1/4}=0.860$\\[9pt])",
+      R"($V_c=0.7\beta_hf_tbh_0=0.7\times0.860\times1.43\times 250\times 1465= 315.16kN$\\[9pt])",
+      R"($V_{br}=V-V_{b0}=   330.00-   315.16=    14.84kN$\\[9pt])",
   });
   expect_typesets(s, "L603", 603);
 }

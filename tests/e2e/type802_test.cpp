@@ -21,7 +21,7 @@ namespace {
 const char* const kResult = "HPFL梁斜截面加固.OUT";
 
 struct Beam {
-  int b = 250, h = 500, a = 35, t = 0, tm = 30, sv = 100;
+  int b = 250, h = 500, a = 35, t = 0, tm = 30, sv = 100, legs = 2;
   double V0k = 50;
   bool point = false, seismic = false, span = false;
   int distance = 0, labc = 3;
@@ -30,7 +30,7 @@ struct Beam {
 Outcome calculate(Session& s, const Beam& x) {
   s.open(802);
   s.set(1029, "L802").set(1089, x.b).set(1090, x.h).set(1042, x.a).set(1120, x.t);
-  s.choose(1054, 3).set(1086, 2).choose(1074, 12);  // 2 x 8 mm at 200
+  s.choose(1054, 3).set(1086, x.legs).choose(1074, 12);  // 2 x 8 mm at 200
   s.choose(1035, 14).choose(1036, 2);                // C30, HPB300
   s.choose(1037, 2).set(1119, x.tm);                 // M35
   s.choose(1040, 4).choose(1061, 1).set(1057, x.sv);  // HRB400 6 mm
@@ -151,5 +151,40 @@ TEST(Type802, ShearBeforeStrengtheningBeyondTheLayer) {
   });
   EXPECT_EQ(lines_of(result).back(), " γ≤0，加固前剪力V0k过大，钢筋网不能参与受剪！");
   EXPECT_EQ(r.statuses().back(), "γ≤0，加固前剪力V0k过大，钢筋网不能参与受剪！");
+  expect_typesets(s, "L802", 802);
+}
+
+// A beam without stirrups (0 legs; the dialog asks and calculates) deeper
+// than h0 = 800, static, general load: the existing beam's concrete alone by
+// GB50010-2010 (6.3.3) with beta_h (once 0.7 ft b h0 without it: Vu0
+// 366.62 kN, 16 % above the capacity the beam has, and the 1.6 Vu0 bound
+// and gamma with it).
+// 250 x 1500, a 35 (h0 1465), tm 30, sv 200, V0k 50 kN:
+//   [V]0: hw/b = 5.86, 0.2035 x 14.3 x 250 x 1465 = 1065.81 kN
+//   beta_h = (800/1465)^(1/4) = 0.85963
+//   Vc = 0.7 x 0.85963 x 1.43 x 250 x 1465 = 315.16 kN = Vb0 = Vu0
+//   gamma = 1 - 0.3 x 50 / 315.16 = 0.9524
+//   Vm = 1.4 x 0.5 x 0.9524 x 1.43 x 30 x 1500 = 42.90 kN
+//   Vs = 0.9 x 0.9524 x 360 x 56.6 x 1500 / 200 = 130.99 kN; Vcm = 173.89 kN
+//   Vu = 315.16 + 173.89 = 489.05 kN <= 1.6 x 315.16 = 504.25 kN
+TEST(Type802, BeamWithoutStirrupsTakesBetaH) {
+  Session s;
+  Beam x;
+  x.h = 1500, x.legs = 0, x.sv = 200;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 原梁无箍筋, 混凝土受剪承载力按GB50010-2010第6.3.3条计入截面高度影响系数βh=0.860",
+      " Vc=    315.2 kN",
+      " Vu0=Vc+Fyv0×h0×Asv0/S0=   315.16kN",
+      " γ=1-0.3V0k/Vu0=1-0.3×    50.00/   315.16=0.952",
+      " Vu=Vu0+Vcm=  315.16+  173.89=   489.05kN",
+  });
+  expect_in_order(s.book("L802", 802), {
+      R"(由《混凝土结构设计规范》GB50010-2010式(6.3.4-2)\\[9pt])",
+      R"(原梁无箍筋,\ 混凝土受剪承载力按GB50010-2010第6.3.3条计入截面高度影响系数$\beta_h$\\[9pt])",
+      R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{1465})^{1/4}=0.860$\\[9pt])",
+      R"($V_c=0.7\beta_hf_{t0}bh_0=0.7\times0.860\times1.43\times 250\times1465=   315.16kN$\\[9pt])",
+  });
   expect_typesets(s, "L802", 802);
 }

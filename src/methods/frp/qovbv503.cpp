@@ -212,9 +212,6 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
     BMVB0EAB(rp, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, fl(h0), fc, fyv, gra, Vb0, Vlim);
   else
     BMVB0E(rp, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, fl(h0), grade, fyv, Vb0, Vlim);
-  // The sheet adds to the existing beam's capacity (GB50367-2013 10.3.3-1):
-  // a beam without stirrups keeps the Vu0 above, beta_h and all.
-  if (!older) Vb0 = take_existing_beam_capacity(rp, n, Vb0, Vu0);
 
   // 11. Strengthening needed?
   if (VN <= Vb0) {

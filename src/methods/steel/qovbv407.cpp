@@ -327,9 +327,6 @@ void QOV0407(Report& rp, const HoopBeamType& type, const std::string& NAME, cons
       BMVB0E(rp, x.concentrated, x.s, x.legs, x.span_depth, x.load_a, Asv1, x.b, h0, cube, fyv, v.Vb0, v.Vlim);
     else
       BMVB0(rp, x.concentrated, x.s, x.legs, x.load_a, x.hf, Asv1, x.b, h0, cube, fyv, v.Vb0, v.Vlim);
-    // The strips add to the existing beam's capacity (GB50367-2013 9.3.3-1):
-    // a beam without stirrups keeps the Vu0 above, beta_h and all.
-    if (!older) v.Vb0 = take_existing_beam_capacity(rp, x.legs, v.Vb0, Vu0);
 
     // 8. The strips.
     return type.check ? check(rp, x, v, fsp, psi) : design(rp, x, v, fsp, psi);

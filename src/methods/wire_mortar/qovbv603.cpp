@@ -173,9 +173,6 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
     basis::BMVB0E(rp, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, static_cast<float>(h0), fcu,
                   fyv, Vb0, Vlim);
   }
-  // The mesh adds to the existing beam's capacity (GB50367-2013 13.3.3-1):
-  // a beam without stirrups keeps the Vu0 above, beta_h and all.
-  if (!older) Vb0 = basis::take_existing_beam_capacity(rp, n, Vb0, Vu0);
 
   // 9. 603: what the mesh must carry. Seismic: the mesh's share and Vb0
   // make one capacity divided once by gamma_Ra (basis/seismic_shear.h).

@@ -2,7 +2,8 @@
 // composite mortar on both sides of the web), a check.
 //   Existing beam: [V]0 (GB50010-2010 6.3.1, or 11.3.3 with gamma_Ra) and
 //     Vb0 = Vc + stirrups (GB50010-2010 6.3.4 / 11.3.4, GB50023-2009 E.0.3 for
-//     A- and B-class buildings); Vu0 = min([V]0, Vb0).
+//     A- and B-class buildings; static without stirrups Vc with beta_h,
+//     6.3.3, basis/bmvb0.h); Vu0 = min([V]0, Vb0).
 //   Strengthened section b1 = b + 2 tm, hm0 = h: [V]1 (CECS242-2016 5.4.1).
 //   gamma = 1 - 0.3 V0k / Vu0 (5.4.2-3); the layer's share Vcm (5.4.2-2,
 //     5.4.2-4) with beta2 = 0.5, alpha2 = 0.9, Asv = 2 Asm (a bar each side);
@@ -10,6 +11,7 @@
 #include "methods/wire_mortar/qovbv802.h"
 
 #include "basis/bars.h"
+#include "basis/bmvb0.h"
 #include "basis/coefficients.h"
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
@@ -192,14 +194,20 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
   float Vc, Vb0;
   if (!seismic) {
     rp.book(R"(由《混凝土结构设计规范》GB50010-2010式(6.3.4-2)\\[9pt])");
+    // A beam without stirrups: its concrete with beta_h (6.3.3).
+    const float bh = basis::existing_beam_beta_h(n, fh0);
+    basis::write_existing_beam_beta_h(rp, h0, bh);
+    const std::string factor = bh < 1.0f ? line({F(bh, 5, 3), R"(\times)"}) : std::string();
     if (point) {
-      Vc = 1.75f / (lambda + 1.0f) * ft0 * fb * fh0;
-      rp.book({R"($\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)", F(lambda, 4, 2), R"(+1}\times)",
-               basis::Fstr(ft0, 4, 2), bh0, basis::Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+      Vc = 1.75f / (lambda + 1.0f) * bh * ft0 * fb * fh0;
+      rp.book({bh < 1.0f ? R"($V_c=\frac{1.75}{\lambda+1.0}\beta_hf_{t0}bh_0=\frac{1.75}{)"
+                         : R"($\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)",
+               F(lambda, 4, 2), R"(+1}\times)", factor, basis::Fstr(ft0, 4, 2), bh0,
+               basis::Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     } else {
-      Vc = 0.7f * ft0 * fb * fh0;
-      rp.book({R"($V_c=0.7f_{t0}bh_0=0.7\times)", basis::Fstr(ft0, 4, 2), bh0, basis::Ffit(Vc / 1000.0f, 9, 2),
-               R"(kN$\\[9pt])"});
+      Vc = 0.7f * bh * ft0 * fb * fh0;
+      rp.book({bh < 1.0f ? R"($V_c=0.7\beta_hf_{t0}bh_0=0.7\times)" : R"($V_c=0.7f_{t0}bh_0=0.7\times)", factor,
+               basis::Fstr(ft0, 4, 2), bh0, basis::Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     }
   } else if (appraisal) {
     if (point) {
