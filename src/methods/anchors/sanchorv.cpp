@@ -241,7 +241,7 @@ void SANCHORV(Report& rp, const InputShear& in) {
 
     // GB50367-2013 (16.3.7-3): member thickness.
     rp.book(R"(据GB50367-2013式(16.3.7-3)计算边距厚度比$c_1/h$对受剪承载力的影响系数$\psi_{h,v}$\\[9pt])");
-    float psi_h = std::pow(1.5f * fc1 / static_cast<float>(h), 0.333f);
+    float psi_h = std::cbrt(1.5f * fc1 / static_cast<float>(h));
     rp.book({R"($\psi_{h,v}=(1.5c_1/h)^{1/3}=(1.5\times)", I(c1, 4), "/", I(h, 4), ")^{1/3}=",
              Ffit(psi_h, 5, 3), R"($\\[9pt])"});
     rp.result({" ψhv=(1.5×c1/h)^(1/3)=(1.5×", I(c1, 4), "/", I(h, 4), ")^(1/3)=", Ffit(psi_h, 5, 3)});
