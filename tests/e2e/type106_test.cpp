@@ -87,3 +87,42 @@ TEST(Type106, StaticDesignOfAWidenedTBeam) {
   auto tex = s.typeset("KL6", 106);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// An existing beam without stirrups (0 legs; the dialog asks and
+// calculates) deeper than h01 = 800: its Vu0 is that of its concrete alone,
+// GB50010-2010 (6.3.3) with beta_h (once 0.7 ft b h0 without it, 360.36 kN).
+// b1 = 300, h01 = 1200, t = 0, jacketed to b2 = 400, h0 = 1300; C30 old and
+// new (ft1 1.43), V = 500 kN:
+//   beta_h = (800/1200)^(1/4) = 0.90360,
+//   Vu0 = 0.7 x 0.90360 x 1.43 x 300 x 1200 = 325 622 N = 325.62 kN
+//   < [V1] = 0.25 x 14.3 x 300 x 1200 = 1287.00 kN (hw/b1 = 4).
+TEST(Type106, ExistingBeamWithoutStirrupsTakesBetaH) {
+  Session s;
+  s.open(106);
+  s.set(1029, "KL7").set(1086, 300).set(1089, 1200).set(1119, 1300).set(1057, 40);
+  s.set(1090, 400).set(1120, 0);
+  s.choose(1035, 14)   // C30
+      .choose(1039, 3)  // C30
+      .choose(1036, 2)  // HPB300
+      .choose(1037, 2)  // HPB300
+      .choose(1054, 3)  // 8 mm
+      .set(1059, 0)
+      .choose(1074, 7);  // 150 mm
+  s.set(1015, 500.0);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("增梁受剪围套设计.OUT"), {
+      " 原梁无箍筋, 混凝土受剪承载力按GB50010-2010第6.3.3条计入截面高度影响系数βh=0.904",
+      " Vu0=0.7βh×Ft1×b1×h01+Fyv1×Asv1×h01/s1",
+      " =0.7×0.904×1.43× 300×1200+270.×     0.0×1200/150=      325.62kN",
+      " 原梁受剪承载力是二者的较小值，即Vu0=      325.62kN",
+  });
+  expect_in_order(s.book("KL7", 106), {
+      R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{1200})^{1/4}=0.904$\\[9pt])",
+      R"($V_{u0}=0.7\beta_hf_{t1}b_1h_{01}+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}$\\[9pt])",
+      R"(\indent$=0.7\times0.904\times1.43\times 300\times1200+270.\times\frac{     0.0}{150}\times1200=      325.62kN$\\[9pt])",
+  });
+  auto tex = s.typeset("KL7", 106);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

@@ -1,6 +1,7 @@
 // Types 106 and 107: beam shear strengthening by a three-side concrete jacket
 // with anchored stirrups (new stirrups anchored to ht = h0).
-//   Existing beam: Vu0 = Vc0 + Vs0, Vs0 = fyv1 Asv1 h01 / s1, at most [V1].
+//   Existing beam: Vu0 = Vc0 + Vs0, Vs0 = fyv1 Asv1 h01 / s1, at most [V1]
+//   (without stirrups Vc0 with beta_h, GB50010-2010 6.3.3).
 //   Strengthened beam, GB50367-2013 (5.3.2-1), alpha_c = 0.7, alpha_s = 0.9:
 //     V <= alpha_cv (ft1 b1 h01 + alpha_c ft2 Ac) + alpha_s fyv2 Asv2/s2 h0 + Vs0,
 //   alpha_cv = 0.7, or 1.75/(lambda+1) with 1.5 <= lambda <= 3 for a dominant
@@ -13,6 +14,7 @@
 
 #include "basis/layer_lines.h"
 #include "basis/bars.h"
+#include "basis/bmvb0.h"
 #include "basis/coefficients.h"
 #include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
@@ -61,6 +63,13 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
   const float fyv1 = basis::GETFYV(IS0), fyv2 = basis::GETFYV(ISS);
   const float gra = LABC == 1 ? 0.7225f : 0.85f;
   const float Vs0 = static_cast<float>(n1) * fyv1 * As1 * fh01 / static_cast<float>(s1);
+  // The existing beam's depth factor: beta_h without stirrups (GB50010-2010
+  // 6.3.3), 1 with them; its Vu0 takes it (static design: a seismic jacket
+  // asks for stirrups), the strengthened section's formula (GB50367-2013
+  // 5.3.2-1) none. bh_book, bh_plain: its factor in a line, where below 1.
+  const float bh = basis::existing_beam_beta_h(n1, fh01);
+  const std::string bh_book = bh < 1.0f ? F(bh, 5, 3) + std::string(R"(\times)") : std::string();
+  const std::string bh_plain = bh < 1.0f ? F(bh, 5, 3) + std::string("×") : std::string();
   const float Vn = 1000.0f * V;  // 106: the design shear force in N
   const float asv2 = V;          // 107: Asv2/s2 in mm2/mm
 
@@ -271,15 +280,19 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
         {R"($\lambda=\frac{a}{h_01}=\frac{)", I(LDIS, 7), "}{", I(h0, 4), "}=", F(ratio, 6, 2)});
     rp.book(ending);
     const float acv = book_alpha_cv(rp, lam);
-    const float Vc0 = 1.75f * ft1 * fb1 * fh01 / (lam + 1.0f);
-    rp.result({" Vc0=1.75×", basis::Fstr(ft1, 4, 2), "×", I(b1, 4), "×", I(h01, 4), "/(", F(lam, 4, 2),
+    // The existing beam without stirrups: its concrete with beta_h (6.3.3).
+    basis::write_existing_beam_beta_h(rp, h01, bh);
+    const float Vc0 = 1.75f * bh * ft1 * fb1 * fh01 / (lam + 1.0f);
+    rp.result({" Vc0=1.75×", bh_plain, basis::Fstr(ft1, 4, 2), "×", I(b1, 4), "×", I(h01, 4), "/(", F(lam, 4, 2),
                "+1)=", F(Vc0 / 1000.0f, 12, 2), "kN"});
-    rp.book({R"($V_{c0}=\frac{1.75}{\lambda+1.0}f_{t0}bh_{01}=\frac{1.75}{)", F(lam, 4, 2),
-             R"(+1}\times)", basis::Fstr(ft1, 4, 2), R"(\times)", I(b1, 4), R"(\times)", I(h01, 4), "=",
-             basis::Ffit(Vc0 / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+    rp.book({bh < 1.0f ? R"($V_{c0}=\frac{1.75}{\lambda+1.0}\beta_hf_{t0}bh_{01}=\frac{1.75}{)"
+                       : R"($V_{c0}=\frac{1.75}{\lambda+1.0}f_{t0}bh_{01}=\frac{1.75}{)",
+             F(lam, 4, 2), R"(+1}\times)", bh_book, basis::Fstr(ft1, 4, 2), R"(\times)", I(b1, 4), R"(\times)",
+             I(h01, 4), "=", basis::Ffit(Vc0 / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
     float Vu0 = Vc0 + Vs0;
-    rp.book(
-        R"($V_{u0}=\frac{1.75}{\lambda+1.0}f_{t1}b_1h_{01}+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}$\\[9pt])");
+    rp.book(bh < 1.0f
+                ? R"($V_{u0}=\frac{1.75}{\lambda+1.0}\beta_hf_{t1}b_1h_{01}+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}$\\[9pt])"
+                : R"($V_{u0}=\frac{1.75}{\lambda+1.0}f_{t1}b_1h_{01}+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}$\\[9pt])");
     rp.book({R"(\indent$=)", basis::Ffit(Vc0, 9, 2), "+", F(fyv1, 4, 0), R"(\times\frac{)", basis::Ffit(Asv1, 8, 1),
              "}{", I(s1, 3), R"(}\times)", I(h01, 4), "=", F(Vu0 / 1000.0f, 12, 2),
              R"(kN$\\[9pt])"});
@@ -313,13 +326,20 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
     }
   } else if (!seismic) {
     // Case B: static, general load.
-    float Vu0 = 0.7f * ft1 * fb1 * fh01 + Vs0;
-    rp.result(" Vu0=0.7Ft1×b1×h01+Fyv1×Asv1×h01/s1");
-    rp.book(R"($V_{u0}=0.7f_{t1}b_1h_{01}+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}$\\[9pt])");
-    rp.book({R"(\indent$=0.7\times)", basis::Fstr(ft1, 4, 2), R"(\times)", I(b1, 4), R"(\times)", I(h01, 4),
-             "+", F(fyv1, 4, 0), R"(\times\frac{)", basis::Ffit(Asv1, 8, 1), "}{", I(s1, 3), R"(}\times)",
-             I(h01, 4), "=", F(Vu0 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-    rp.result({" =0.7×", basis::Fstr(ft1, 4, 2), "×", I(b1, 4), "×", I(h01, 4), "+", F(fyv1, 4, 0), "×",
+    // The existing beam without stirrups: its concrete with beta_h (6.3.3).
+    basis::write_existing_beam_beta_h(rp, h01, bh);
+    float Vu0 = 0.7f * bh * ft1 * fb1 * fh01 + Vs0;
+    if (bh < 1.0f) {
+      rp.result(" Vu0=0.7βh×Ft1×b1×h01+Fyv1×Asv1×h01/s1");
+      rp.book(R"($V_{u0}=0.7\beta_hf_{t1}b_1h_{01}+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}$\\[9pt])");
+    } else {
+      rp.result(" Vu0=0.7Ft1×b1×h01+Fyv1×Asv1×h01/s1");
+      rp.book(R"($V_{u0}=0.7f_{t1}b_1h_{01}+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}$\\[9pt])");
+    }
+    rp.book({R"(\indent$=0.7\times)", bh_book, basis::Fstr(ft1, 4, 2), R"(\times)", I(b1, 4), R"(\times)",
+             I(h01, 4), "+", F(fyv1, 4, 0), R"(\times\frac{)", basis::Ffit(Asv1, 8, 1), "}{", I(s1, 3),
+             R"(}\times)", I(h01, 4), "=", F(Vu0 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({" =0.7×", bh_plain, basis::Fstr(ft1, 4, 2), "×", I(b1, 4), "×", I(h01, 4), "+", F(fyv1, 4, 0), "×",
                basis::Ffit(Asv1, 8, 1), "×", I(h01, 4), "/", I(s1, 3), "=", F(Vu0 / 1000.0f, 12, 2), "kN"});
     limit_existing(Vu0);
     strengthened_heading();
