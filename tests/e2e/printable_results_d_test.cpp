@@ -193,10 +193,11 @@ INSTANTIATE_TEST_SUITE_P(
         // member with c1 = 2000: A0 = 4.5 x 2000^2 = 18000000 mm2 in full;
         // h < 1.5 c1 and both side edges 450 < 1.5 c1 cut the projection:
         // AcV = (450 + 450) x min(600, 3000) = 540000 mm2 (GB50367 16.3.10);
-        // psi_h,v = (1.5 x 2000/600)^(1/3) = 5^(1/3) = 1.70998 (printed 1.710);
-        // psi_v = 0.745 x 1.710 x 540000/18000000 = 0.0382 (0.15 with one side
-        // cut, 2070000 mm2); Vc = 17955 N, the steel (220 x 10.0 = 2200 N)
-        // governs.
+        // psi_h,v = (1.5 x 2000/600)^(1/3) = 5^(1/3) = 1.70998 (1.709 and
+        // Vc 17955 N with the exponent 0.333 once taken for 1/3);
+        // psi_v = 0.745 x 1.70998 x 540000/18000000 = 0.0382 (0.15 with one
+        // side cut, 2070000 mm2); Vc = 0.18 x 0.038218 x 5 x 89442.7 x 1.86607
+        // x 3.12914 = 17964 N, the steel (220 x 10.0 = 2200 N) governs.
         Case{.what = "1002 A0 of 18000000 mm2",
              .code = 1002,
              .script = "set 1042 600\nset 1123 2000",
