@@ -237,8 +237,8 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // only of angles that hold in both planes; true where it carries N.
     auto across = [&]() -> bool {
       const basis::PerpendicularAxial p =
-          basis::perpendicular_axial(rp, steel_frame_across_column(b, h, in.lc, in.fcu, fy, fa), 2.0 * As, 2.0 * Aa,
-                                     1000.0 * N);
+          basis::perpendicular_axial(rp, steel_frame_across_column(b, h, in.lc, in.fcu, fy, fa, existing_concrete(m)),
+                                     2.0 * As, 2.0 * Aa, 1000.0 * N);
       if (p.carries) return true;
       rp.book(R"(垂直于弯矩作用平面$N_{u\perp}<N$,\ 所选角钢不满足承载力要求！\\[9pt])");
       rp.result(" 垂直于弯矩作用平面Nu⊥<N, 所选角钢不满足承载力要求！");
