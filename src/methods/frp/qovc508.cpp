@@ -151,15 +151,18 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
              R"(mm$\\[9pt])"});
     rp.book(R"(判断大、小偏压\\[9pt])");
     if (Nn > Nb) {
-      rp.result({" Nb=α1×fc0ξb×b×h0=", F(a1, 4, 2), "×", basis::Fstr(fc, 5, 2), "×", F(xib, 5, 3), "×", I(b, 4), "×", I(h0, 5),
+      rp.result({older ? " Nb=α1×Fcm×ξb×b×h0=" : " Nb=α1×fc0ξb×b×h0=",
+                 F(a1, 4, 2), "×", basis::Fstr(fc, 5, 2), "×", F(xib, 5, 3), "×", I(b, 4), "×", I(h0, 5),
                  "=", F(Nb, 9, 0), "<N,属于小偏压"});
-      rp.book({R"($N_b=\alpha_1f_{c0}\xi_bbh_0=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 2), R"(\times)", F(xib, 5, 3),
+      rp.book({older ? R"($N_b=\alpha_1f_c\xi_bbh_0=)" : R"($N_b=\alpha_1f_{c0}\xi_bbh_0=)",
+               F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 2), R"(\times)", F(xib, 5, 3),
                R"(\times)", I(b, 4), R"(\times)", I(h0, 5), "=", F(Nb, 9, 0), R"(<N$,\ 属于小偏压\\[9pt])"});
       rp.book(R"(小偏压柱不能用此法加固！\\[9pt])");
       rp.result({" N>Nb=", F(Nb / 1000.0f, 7, 2), "kN, 小偏心受压不能用此法加固！"});
       return line({"N>Nb=", F(Nb / 1000.0f, 7, 2), "kN,小偏压不能用此法加固！"});
     }
-    rp.book({R"($N_b=\alpha_1f_{c0}\xi_bbh_0=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 2), R"(\times)", F(xib, 5, 3),
+    rp.book({older ? R"($N_b=\alpha_1f_c\xi_bbh_0=)" : R"($N_b=\alpha_1f_{c0}\xi_bbh_0=)",
+             F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 2), R"(\times)", F(xib, 5, 3),
              R"(\times)", I(b, 4), R"(\times)", I(h0, 5), "=", F(Nb, 9, 0), R"(\ge N$,\ 属于大偏压\\[9pt])"});
 
     // Depth of the compression zone from the moments about the sheet at the
@@ -173,7 +176,8 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     // moments about the sheet at the tension face.
     const FaceLayerDepth depth = face_layer_depth(Nn, e, fl(h), fl(a), fl(a), fl(b), a1, fc, fy, As0, fy, As0);
     const float M = 1.0f - depth.radicand;
-    rp.result({" M=2(N×(e+a)-Fy0×As0×(H0-a))/(α1×", older ? "Fcm" : "FC", "×B×H^2)=", F(M, 11, 3)});
+    rp.result({older ? " M=2(N×(e+a)-Fy0×As0×(H0-a))/(α1×Fcm×B×H^2)=" : " M=2(N×(e+a)-Fy0×As0×(H0-a))/(α1×FC×B×H^2)=",
+               F(M, 11, 3)});
     // No real depth when the radicand 1 - M is negative.
     if (!(M <= 1.0f)) {
       rp.result({" 根号下(1.0-M)=", F(1.0f - M, 11, 3), "小于零！请检查输入数据！"});
@@ -224,7 +228,8 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
       // (105.344 printed 105.3 moved Af by 0.6 %).
       Af = (a1 * fc * fl(b) * x - Nn) / ff;
       const int dx = basis::places_in_line(x, a1 * fc * fl(b) / ff, Af, 1, 1);
-      rp.book({R"($A_f=\frac{\alpha_1f_{c0}bx-N}{f_f}=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)",
+      rp.book({older ? R"($A_f=\frac{\alpha_1f_cbx-N}{f_f}=\frac{)" : R"($A_f=\frac{\alpha_1f_{c0}bx-N}{f_f}=\frac{)",
+               F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)",
                I(b, 4), R"(\times)", Ffit(x, 6 + dx, dx), "-", F(Nn, 10, 0), "}{", F(ff, 7, 0), "}=", Ffit(Af, 7, 1),
                R"(mm^2$\\[9pt])"});
     }

@@ -91,7 +91,8 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
 
     rp.book(R"(二、柱压弯承载力加固设计\\[9pt])");
     rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(as, 3), "mm, lc=", I(in.lc, 7), "mm, 顶升法"});
-    rp.result({" 既有混凝土C", I(in.fcu, 2), "; Fy0=", F(fy, 4, 0), "MPa; Lo=", I(in.lc, 7), "mm"});
+    rp.result({" 既有混凝土C", I(in.fcu, 2), m.older ? "; Fcm=" + basis::Fstr(fc, 4, 1) : std::string(), "; Fy0=",
+               F(fy, 4, 0), "MPa; Lo=", I(in.lc, 7), "mm"});  // (the Fcm its lines name, as 403 states it)
     rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As, 8, 1), "mm^2, 轴心压力N=", F(N, 9, 2), "kN, M2=", F(Mm, 9, 2),
                "kN·m"});
     e0 = 1000.0f * Mm / N;

@@ -461,7 +461,8 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
       }
       need = (fcc - fc) / (4.0f * mu * kr);
       sigma_r = kr * need;
-      rp.result({" As1/sh=(Fcc-", fc_text, ")/(", basis::Ffactor(kr, 8, 5), "×4μ)=(", basis::fcc_text(fcc), "-", basis::Fstr(fc, 5, 2), ")/(",
+      rp.result({older ? " As1/sh=(Fcc-Fcm)/(" : " As1/sh=(Fcc-Fc)/(",
+                 basis::Ffactor(kr, 8, 5), "×4μ)=(", basis::fcc_text(fcc), "-", basis::Fstr(fc, 5, 2), ")/(",
                  basis::Ffactor(kr, 8, 5), "×4×", basis::Ffactor(mu, 4, 2), ")=", basis::Ffit(need, 6, 3), "mm^2/mm"});
       rp.book({R"($\frac{A_{s1}}{s_h}=\frac{f_{cc}-)", fc_name, R"(}{4\mu k}=\frac{)", basis::fcc_text(fcc), "-",
                basis::Fstr(fc, 5, 2), R"(}{4\times)", basis::Ffactor(mu, 4, 2), R"(\times)", basis::Ffactor(kr, 8, 5), "}=", basis::Ffit(need, 6, 3),
@@ -490,7 +491,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     } else {
       rp.book(older ? R"($f_{cc}\leq f_{cm}$,\ 计算不需要横向网筋。\\[9pt])"
                     : R"($f_{cc}\leq f_c$,\ 计算不需要横向网筋。\\[9pt])");
-      rp.result({" Fcc≤", fc_text, ", 计算不需要横向网筋。"});
+      rp.result(older ? " Fcc≤Fcm, 计算不需要横向网筋。" : " Fcc≤Fc, 计算不需要横向网筋。");
     }
   }
 
@@ -559,8 +560,9 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
       summary = line({"小偏压As1/s=", basis::Ffit(need, 5, 2), "mm,纵向网筋按构造"});
     }
   } else {
+    const char* const none = older ? "Fcc≤Fcm, 计算不需要横向网筋。" : "Fcc≤Fc, 计算不需要横向网筋。";
     summary = axial_governs ? line({"Fcc≤", fc_text, ", 计算不需要横向网筋, Ase=", basis::Ffit(lon.Ase, 9, 1), "mm^2"})
-                            : line({"Fcc≤", fc_text, ", 计算不需要横向网筋。"});
+                            : std::string(none);
     if (axial_governs) rp.result({" 纵向网筋Ase=", basis::Ffit(lon.Ase, 9, 1), "mm^2"});
   }
   finish(rp, summary);
