@@ -12,12 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <regex>
 #include <string>
 #include <vector>
 
+#include "e2e/across_lines.h"
 #include "e2e/e2e_support.h"
 
+using qov::e2e::across_substitutions;
+using qov::e2e::AcrossSubstitution;
 using qov::e2e::lines_of;
 using qov::e2e::Outcome;
 using qov::e2e::Session;
@@ -34,48 +36,6 @@ struct Case {
   std::string in_plane;  // a piece of a book line of the bending plane that substitutes it
   int result_across;     // result-file lines of the check across that name the concrete
 };
-
-// The strength a book line of the check across substitutes for the existing
-// concrete, and the name it gives it: the shared check's formula
-// "N_{u\perp}=0.9\varphi[f..A_{c0}..." (\psi_{sc} before it in a steel
-// frame's) with its numbers on the next line, or an HPFL column's
-// "N_1=\varphi(f..A_c..." with its numbers after "=phi\times(".
-struct Substituted {
-  std::string name, value;
-};
-std::vector<Substituted> across_substitutions(const std::string& book) {
-  static const std::regex shared(R"(N_\{u\\perp\}=0\.9\\varphi\[(\\psi_\{sc\})?(f_\{[a-z0-9]+\}|f_[a-z0-9]))");
-  static const std::regex shared_numbers(R"(^\\indent\$=0\.9\\times[0-9.]+\[([^\]]*))");
-  static const std::regex hpfl(R"(^\$N_1=\\varphi[\(\[](f_\{[a-z0-9]+\}|f_[a-z0-9]).*\)=[0-9.]+\\times[\(\[]\s*([0-9.]+)\\times)");
-  std::vector<Substituted> found;
-  const std::vector<std::string> lines = lines_of(book);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::smatch m;
-    if (std::regex_search(lines[i], m, shared)) {
-      Substituted s{m[2].str(), ""};
-      std::smatch n;
-      if (i + 1 < lines.size() && std::regex_search(lines[i + 1], n, shared_numbers)) {
-        // the factors of the sum's first term: psi_sc (a frame's) first
-        std::string term = n[1].str();
-        std::vector<std::string> factors;
-        for (std::size_t at = 0;;) {
-          const std::size_t next = term.find(R"(\times)", at);
-          std::string f = term.substr(at, next == std::string::npos ? std::string::npos : next - at);
-          f.erase(0, f.find_first_not_of(' '));
-          factors.push_back(f);
-          if (next == std::string::npos) break;
-          at = next + 6;
-        }
-        const std::size_t k = m[1].matched ? 1 : 0;
-        if (k < factors.size()) s.value = factors[k];
-      }
-      found.push_back(s);
-    } else if (std::regex_search(lines[i], m, hpfl)) {
-      found.push_back({m[1].str(), m[2].str()});
-    }
-  }
-  return found;
-}
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 
@@ -94,9 +54,9 @@ TEST_P(AcrossInAnOlderClass, TakesTheStrengthOfTheBendingPlane) {
   EXPECT_NE(book.find(c.in_plane), std::string::npos) << c.in_plane;
 
   // Across the plane: the same value under the same name in every check.
-  const std::vector<Substituted> across = across_substitutions(book);
+  const std::vector<AcrossSubstitution> across = across_substitutions(book);
   ASSERT_FALSE(across.empty()) << "no check across the bending plane in the book";
-  for (const Substituted& a : across) {
+  for (const AcrossSubstitution& a : across) {
     EXPECT_EQ(a.name, "f_{cm}");
     EXPECT_EQ(a.value, c.fcm);
   }

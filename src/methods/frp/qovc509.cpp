@@ -127,9 +127,12 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     // bending plane as well; the sheet on the tension face adds nothing in
     // compression, so the existing column's capacity there caps the one
     // found in the bending plane (the smaller governs, as 112 takes it).
+    // (its concrete as this book names it: the older code's f_{cm} said
+    // above, else f_c as its formulas and its result lines, fc, name it)
+    const basis::ExistingConcrete concrete = older ? basis::older_fcm(fc) : basis::ExistingConcrete{fc, "f_c", "fc"};
     auto capped = [&](float Nu) -> float {
-      const float across = static_cast<float>(basis::existing_capacity_across(rp, b, h, in.LH0, fcu, fy, 2.0 * As0,
-                                                                                 basis::existing_concrete(older, fc)));
+      const float across =
+          static_cast<float>(basis::existing_capacity_across(rp, b, h, in.LH0, fcu, fy, 2.0 * As0, concrete));
       if (!(across < Nu)) return Nu;
       rp.result({" Nu⊥<Nu, 取Nu=Nu⊥=", F(across / 1000.0f, 12, 2), "kN"});
       rp.book({R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=)", F(across / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
