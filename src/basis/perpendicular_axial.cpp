@@ -25,9 +25,10 @@ std::vector<lines::AreaTerm> area_terms(double Ac0, double Ac) {
   return {{"Ac0", "A_{c0}", Ac0}, {"Ac", "A_c", Ac}};
 }
 
-// The terms of the check: phi by lc/b (a circle's by lc/d), the existing concrete at its axial
-// strength, the bars' strengths held at 400 N/mm2 in compression (the
-// steel of a frame or a strut at its own f).
+// The terms of the check: phi by lc/b (a circle's by lc/d), the existing
+// concrete at its axial strength or at the strength the caller works it
+// with, the bars' strengths held at 400 N/mm2 in compression (the steel of
+// a frame or a strut at its own f).
 struct Terms {
   float ratio_b = 0, phi = 0;
   double fc0 = 0, fy0 = 0, fy = 0;
@@ -40,7 +41,7 @@ Terms terms_of(Report& rp, const PerpendicularColumn& c) {
   // numbers give its value, and a design's area from N / (0.9 phi) the line
   // that prints it)
   t.phi = phi_as_printed(c.circle ? GETPHIC(rp, t.ratio_b) : GETRPHI(rp, 1, 1, t.ratio_b));
-  t.fc0 = GETFC(rp, static_cast<float>(c.fcu0));
+  t.fc0 = c.concrete.fc > 0.0f ? c.concrete.fc : GETFC(rp, static_cast<float>(c.fcu0));
   t.fy0 = std::min(c.fy0, 400.0f);
   t.fy = c.added == AxialAddition::Jacket ? std::min(c.fy, 400.0f) : c.fy;
   return t;
@@ -79,17 +80,16 @@ Capacity capacity_with_records(Report& rp, const PerpendicularColumn& c, const T
   if (c.added == AxialAddition::Jacket) {
     const JacketedAxial j = jacketed_axial_capacity(t.phi, t.fc0, c.Ac0, t.fy0, As0, c.fc, c.Ac, t.fy, Asp);
     k.Nu = j.Nu, k.ratio = j.ratio, k.net = j.net;
-    rp.result({c.circle ? " 垂直于弯矩作用平面: l0/d=" : " 垂直于弯矩作用平面: l0/b=", Ffit(t.ratio_b, 6, 2), "; φ=", Ffactor(t.phi, 6, 4), "; Nu⊥=0.9φ[Fc0×",
-               j.net ? "(Ac0-As0)" : "Ac0", "+Fy0×As0+0.8Fc×", j.net ? "(Ac-As)" : "Ac", "+0.8Fy×As]=",
+    rp.result({c.circle ? " 垂直于弯矩作用平面: l0/d=" : " 垂直于弯矩作用平面: l0/b=", Ffit(t.ratio_b, 6, 2), "; φ=", Ffactor(t.phi, 6, 4), "; Nu⊥=0.9φ[",
+               c.concrete.text, "×", j.net ? "(Ac0-As0)" : "Ac0", "+Fy0×As0+0.8Fc×", j.net ? "(Ac-As)" : "Ac", "+0.8Fy×As]=",
                Ffit(j.Nu / 1000.0, 12, 2), "kN"});
     rp.book(std::string(R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力()") + clause(c.added) +
             R"()：\\[9pt])");
     if (j.net)
       rp.book({lines::all_bars_ratio(bar_terms(As0, Asp), area_terms(c.Ac0, c.Ac), j.ratio).book,
                R"(\%>3\%$,\ 截面积扣除钢筋面积(GB50010-2010第6.2.15条)\\[9pt])"});
-    rp.book({phi_line,
-             j.net ? R"(,\ N_{u\perp}=0.9\varphi[f_{c0}(A_{c0}-A^,_{s0})+f^,_{y0}A^,_{s0})"
-                   : R"(,\ N_{u\perp}=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0})",
+    rp.book({phi_line, R"(,\ N_{u\perp}=0.9\varphi[)", c.concrete.tex,
+             j.net ? R"((A_{c0}-A^,_{s0})+f^,_{y0}A^,_{s0})" : R"(A_{c0}+f^,_{y0}A^,_{s0})",
              j.net ? R"(+0.8f_c(A_c-A^,_s)+0.8f^,_yA^,_s]$\\[9pt])" : R"(+0.8f_cA_c+0.8f^,_yA^,_s]$\\[9pt])"});
     lines::book_jacketed_axial_numbers(rp, t.phi, t.fc0, c.Ac0, t.fy0, As0, c.fc, c.Ac, t.fy, Asp, j.net);
     rp.book({R"(\indent$=)", Ffit(j.Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
@@ -116,8 +116,9 @@ Capacity capacity_with_records(Report& rp, const PerpendicularColumn& c, const T
   std::vector<Term> terms;
   const double psi = concrete_factor(c), fc0 = confined ? static_cast<double>(c.fc) : t.fc0;
   const bool plain = c.plain_bars;
-  terms.push_back({std::string(frame ? "ψsc×" : "") + (confined ? "Fcc×" : "Fc0×") + (bars.net ? "(Ac0-As0)" : "Ac0"),
-                   std::string(frame ? R"(\psi_{sc})" : "") + (confined ? "f_{cc}" : "f_{c0}") +
+  terms.push_back({std::string(frame ? "ψsc×" : "") + (confined ? "Fcc" : c.concrete.text) + "×" +
+                       (bars.net ? "(Ac0-As0)" : "Ac0"),
+                   std::string(frame ? R"(\psi_{sc})" : "") + (confined ? "f_{cc}" : c.concrete.tex) +
                        (bars.net ? (plain ? "(A_{c0}-A^,_s)" : "(A_{c0}-A^,_{s0})") : "A_{c0}"),
                    (frame ? F(psi, 4, 2) + R"(\times)" : std::string()) +
                        (confined ? Fstr(c.fc, 5, 2) : Fstr(t.fc0, 4, 1)) + R"(\times)" + acn,
@@ -257,9 +258,10 @@ double perpendicular_capacity(Report& rp, const PerpendicularColumn& c, double A
   return capacity_with_records(rp, c, terms_of(rp, c), As0_total, Asp_total).Nu;
 }
 
-PerpendicularColumn existing_across_column(int b, int h, int lc, int fcu0, float fy0) {
+PerpendicularColumn existing_across_column(int b, int h, int lc, int fcu0, float fy0,
+                                           const ExistingConcrete& concrete) {
   PerpendicularColumn c;
-  c.b = b, c.lc = lc, c.fcu0 = fcu0, c.fy0 = fy0;
+  c.b = b, c.lc = lc, c.fcu0 = fcu0, c.fy0 = fy0, c.concrete = concrete;
   c.Ac0 = static_cast<double>(b) * h, c.added = AxialAddition::None;
   return c;
 }
@@ -275,16 +277,18 @@ double existing_capacity_across(Report& rp, const PerpendicularColumn& c, double
   return perpendicular_capacity(rp, c, As0_total, 0.0);
 }
 
-double existing_capacity_across(Report& rp, int b, int h, int lc, int fcu0, float fy0, double As0_total) {
-  return existing_capacity_across(rp, existing_across_column(b, h, lc, fcu0, fy0), As0_total);
+double existing_capacity_across(Report& rp, int b, int h, int lc, int fcu0, float fy0, double As0_total,
+                                const ExistingConcrete& concrete) {
+  return existing_capacity_across(rp, existing_across_column(b, h, lc, fcu0, fy0, concrete), As0_total);
 }
 
 bool existing_carries_across(Report& rp, const PerpendicularColumn& c, double As0_total, double N) {
   return existing_capacity_across(rp, c, As0_total) >= N;
 }
 
-bool existing_carries_across(Report& rp, int b, int h, int lc, int fcu0, float fy0, double As0_total, double N) {
-  return existing_carries_across(rp, existing_across_column(b, h, lc, fcu0, fy0), As0_total, N);
+bool existing_carries_across(Report& rp, int b, int h, int lc, int fcu0, float fy0, double As0_total, double N,
+                             const ExistingConcrete& concrete) {
+  return existing_carries_across(rp, existing_across_column(b, h, lc, fcu0, fy0, concrete), As0_total, N);
 }
 
 void write_in_plane_only(Report& rp, float Mu0, float M, const InPlaneOnlyWords& w) {

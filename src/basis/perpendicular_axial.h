@@ -47,16 +47,37 @@ enum class AxialAddition {
   Replacement, // replaced concrete: Ac at alpha_c fc beside the existing Ac0 at fc0
 };
 
+// The existing concrete of the check as the caller's other lines take it
+// and name it: by default the axial strength fc0 of its grade (GETFC),
+// f_{c0} in the book and Fc0 in the result file; in the seismic appraisal
+// of an A- or B-class building (GB50023-2009) the strength of that class,
+// the older code's fcm, with which the caller works the bending plane, under
+// the name its lines give it there (older_fcm). One strength for the
+// existing concrete in every line of a calculation: the check across the
+// plane takes the value and the name of the check in it.
+struct ExistingConcrete {
+  float fc = 0;                // N/mm2; 0: the axial strength fc0 of the grade
+  const char* tex = "f_{c0}";  // its symbol in the book
+  const char* text = "Fc0";    // and in the result file
+};
+// The older code's flexural compressive strength fcm (N/mm2) as the caller
+// works it, named f_{cm} and Fcm.
+inline ExistingConcrete older_fcm(float fcm) { return {fcm, "f_{cm}", "Fcm"}; }
+// That of a caller whose A- or B-class appraisal (`older`) works the
+// existing concrete at fcm, else the default.
+inline ExistingConcrete existing_concrete(bool older, float fcm) { return older ? older_fcm(fcm) : ExistingConcrete{}; }
+
 // The column as the check reads it: its side b across the bending plane
 // (l0/b chooses phi; of a circle, `circle`, b is the diameter d and l0/d
 // chooses it), the calculation length lc, the existing concrete's
-// cube grade (its axial strength fc0, not the fcm of an appraisal), the
-// existing bars' fy0, the existing concrete Ac0; and what the strengthening
-// adds: a jacket's new concrete Ac at fc with its new bars at fy; a steel
-// frame's angles at fy = f'a with alpha = alpha_a and psi_sc; a strut's
-// angles at fy = f'py (alpha 0.9).
+// cube grade (its axial strength fc0 unless `concrete` gives the strength
+// the caller works with), the existing bars' fy0, the existing concrete
+// Ac0; and what the strengthening adds: a jacket's new concrete Ac at fc
+// with its new bars at fy; a steel frame's angles at fy = f'a with alpha =
+// alpha_a and psi_sc; a strut's angles at fy = f'py (alpha 0.9).
 struct PerpendicularColumn {
   int b = 0, lc = 0, fcu0 = 0;
+  ExistingConcrete concrete;
   float fc = 0, fy0 = 0, fy = 0;
   double Ac0 = 0, Ac = 0;
   AxialAddition added = AxialAddition::Jacket;
@@ -111,9 +132,10 @@ inline constexpr const char* kStrengthenedShortAcross = "加固后Nu⊥<N, 不�
 double perpendicular_capacity(Report& rp, const PerpendicularColumn& c, double As0_total, double Asp_total);
 
 // The existing column b x h alone (nothing added) across its bending plane,
-// lc its calculation length, its bars at fy0 (a type adds its strengthening
-// to it).
-PerpendicularColumn existing_across_column(int b, int h, int lc, int fcu0, float fy0);
+// lc its calculation length, its bars at fy0, its concrete as the caller
+// takes it (a type adds its strengthening to it).
+PerpendicularColumn existing_across_column(int b, int h, int lc, int fcu0, float fy0,
+                                           const ExistingConcrete& concrete = {});
 // The existing circular column of diameter D alone: its section `area`
 // (mm2) as the type's own calculation takes it (0.7854 D^2 in 120, 418 and
 // 514), phi by l0/d; "l0/d=" in its lines.
@@ -123,11 +145,13 @@ PerpendicularColumn existing_across_circle(int D, int lc, int fcu0, float fy0, d
 // perpendicular_capacity.
 double existing_capacity_across(Report& rp, const PerpendicularColumn& c, double As0_total);
 // That of the rectangle b x h, As0_total the bars of both faces.
-double existing_capacity_across(Report& rp, int b, int h, int lc, int fcu0, float fy0, double As0_total);
+double existing_capacity_across(Report& rp, int b, int h, int lc, int fcu0, float fy0, double As0_total,
+                                const ExistingConcrete& concrete = {});
 // Whether it carries N (N). A design of an eccentric column says "不必加固"
 // (or "原构件承载力足够", "不需要加固") only where this holds as well.
 bool existing_carries_across(Report& rp, const PerpendicularColumn& c, double As0_total, double N);
-bool existing_carries_across(Report& rp, int b, int h, int lc, int fcu0, float fy0, double As0_total, double N);
+bool existing_carries_across(Report& rp, int b, int h, int lc, int fcu0, float fy0, double As0_total, double N,
+                             const ExistingConcrete& concrete = {});
 
 // The words of a design whose existing column carries its moment in the
 // bending plane (Mu0 >= M) but not N across it (existing_carries_across

@@ -137,11 +137,12 @@ const std::vector<Case>& cases() {
         R"($\frac{A_f}{s_f}=\frac{V_{bf}}{\eta \psi_v \sigma_{fvd}h_{fe}}=\frac{  112527.}{ 1.0\times0.934\times  714.3\times 534.6}=  0.315mm$\\[9pt])"}},
   // 510, the balance of forces: x = 105.34 to the places the difference
   // needs; Af = (1.00 x 16.5 x 388 x 105.34 - 624960)/2300 = (674386.7 -
-  // 624960)/2300 = 21.49, 21.5 (with "105.3", 21.38).
+  // 624960)/2300 = 21.49, 21.5 (with "105.3", 21.38). (Class B: the
+  // concrete f_c as "以下取$f_c=f_{cm}$" names it.)
       {"x_510", 510,
        "set 1086 388\nset 1089 654\nset 1057 37\nchoose 1035 14\nchoose 1036 4\nset 1042 4403\nset 1007 1197\nchoose 1051 1\ncheck 1103 1\nchoose 1040 2\nset 1015 781.2\nset 1017 546.84\nset 1019 410.13\n",
        nullptr,
-       {R"($A_f=\frac{\alpha_1f_{c0}bx-N}{f_f}=\frac{1.00\times 16.5\times 388\times  105.34-   624960.}{  2300.}=   21.5mm^2$\\[9pt])"}},
+       {R"($A_f=\frac{\alpha_1f_cbx-N}{f_f}=\frac{1.00\times 16.5\times 388\times  105.34-   624960.}{  2300.}=   21.5mm^2$\\[9pt])"}},
   // 519, a prestress that the losses nearly cancel: Np = (672.00 -
   // 109.852) x 113.2 - 62.614 x 1025.1 = 63635.15 - 64185.61 = -550.46 N,
   // -550.50 (with the losses to 0.01 N/mm2, -546.1).

@@ -142,7 +142,8 @@ const char* const k205Net =
 //   area is sized: no plate or sheet area (742.4, 177.3 in the bending
 //   plane alone) and no detailing layer is printed.
 // 511: Nu = 14.3 x 300 x 278.3 - 2300 x 300 = 504.1 kN in the bending plane;
-//   across it 0.9 x 0.19 x 2862000 = 489.40 kN governs.
+//   across it 0.9 x 0.19 x 2862000 = 489.40 kN governs (its concrete fc,
+//   f_c, as 511's own lines name it).
 // 306, N 1500, Mm = Mn = 100: the bars suffice in the bending plane
 //   (N01 = 1500000 - 0.9 x 215 x 1458 = 1217877, As < 0); across it
 //   0.9 x 0.40 x (14.3 x 180000 + 300 x 3040 + 0.9 x 215 x 1458)
@@ -254,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
              "Nu⊥=746.98kN<N=800.00kN, 不能用此法加固！",
              {R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面承载力不足,\ 不能用此法加固！\\[9pt])"}},
         Case{"TensionFaceSheetCheck511", 511, "Z511", "粘纤维大偏压复核.OUT", k511,
-             {" 垂直于弯矩作用平面: l0/b= 50.00; φ=0.1900; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=      489.40kN",
+             {" 垂直于弯矩作用平面: l0/b= 50.00; φ=0.1900; Nu⊥=0.9φ[fc×Ac0+Fy0×As0]=      489.40kN",
               " Nu⊥<Nu, 取Nu=Nu⊥=      489.40kN"},
              "x=278.3mm,大偏压, Nu=  489.4kN",
              {R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=      489.40kN$\\[9pt])"}},

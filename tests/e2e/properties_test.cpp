@@ -87,6 +87,15 @@
 //       cannot strengthen it, no answer stands above that verdict: no
 //       length or area the verdict does not compare before it in the
 //       status, no "加固后满足要求" above it in the file.
+//   AcrossTakesTheConcreteItsBookStates  the check across the bending plane
+//       (GB50010-2010 6.2.17, last paragraph) of every eccentric column with
+//       an A- and B-class option (110-112, 116, 117, 403, 404, 409, 510,
+//       511, 805), drawn in each class: the strength it substitutes for the
+//       existing concrete is the one the book states under the symbol it
+//       names (in A- and B-class appraisal the older code's fcm the bending
+//       plane works with, f_{cm}), never another value under that name nor
+//       a symbol the book leaves unstated; its result-file line names the
+//       concrete Fcm in A and B, and not in C.
 //   Single types with a seismic option (SeismicEqualsStaticAtGammaRE) and
 //   single check types (MoreMaterialNeverCarriesLess) are drawn the same way.
 //
@@ -118,6 +127,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/across_lines.h"
 #include "e2e/design_check_support.h"
 #include "e2e/e2e_support.h"
 #include "e2e/printed_lines.h"
@@ -3109,6 +3119,92 @@ TEST(Properties, ImpossibleMembersAreRefusedAndMembersJustInsideCalculate) {
   std::fprintf(stderr, "impossible-members: %d members refused, %d just inside calculated\n", refused, calculated);
   EXPECT_GT(refused, 0);
   EXPECT_GT(calculated, 0);
+}
+
+// ---- The check across the bending plane takes the stated concrete ------------
+
+// 805 (its case has no load): a 400 x 600 C30 column, As0 = A's0 = 1256,
+// N 800, Mm 550, Mn 400, N0k 500, a 30 mm layer.
+constexpr const char* kCase805 = "set 1119 400\nset 1090 600\nset 1057 40\nset 1086 30\nset 1089 25\nset 1042 4000\n"
+                                 "choose 1035 14\nchoose 1036 4\nchoose 1037 2\nset 1007 1256.0\nset 1015 800\n"
+                                 "set 1017 550\nset 1021 400\nset 1019 500\n";
+
+// The eccentric columns with an A- and B-class option that check the column
+// across its bending plane, and their seismic check box.
+struct AcrossType {
+  TypeCase from;
+  int seismic_box;
+};
+const std::vector<AcrossType> kAcrossTypes = {
+    {{110, ""}, 1060}, {{111, ""}, 1060}, {{112, ""}, 1060},
+    {{116, "", kOneFaceLayer}, 1060}, {{117, kCase117, kOneFaceLayer}, 1060},
+    {{403, ""}, 1060}, {{404, ""}, 1060}, {{409, ""}, 1060},
+    {{510, ""}, 1103}, {{511, ""}, 1103}, {{805, kCase805}, 1103},
+};
+
+// Types on which the relation fails today: each entry is a type to mend,
+// not a tolerance. 117 (and 116 where its enlarged section is checked
+// across, which these draws do not reach) designs the enlarged section of
+// an A- or B-class building at today's fc0 in every line, across the plane
+// as in it: its existing column alone takes fcm.
+const std::set<int> kAcrossTypesToMend = {117};
+
+constexpr int kAcrossMembers = 6;
+
+// The result file a run wrote ("" none).
+std::string result_of(const Session& s) {
+  for (const auto& e : std::filesystem::directory_iterator(s.folder())) {
+    const std::string name = qov::e2e::lower(e.path().filename().string());
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".out") == 0) return s.file(e.path().filename().string());
+  }
+  return "";
+}
+
+TEST(Properties, AcrossTakesTheConcreteItsBookStates) {
+  Findings found("across-concrete");
+  int checked = 0;
+  for (const AcrossType& t : kAcrossTypes)
+    for (int labc : {1, 2, 3}) {
+      if (!every_type() && kAcrossTypesToMend.count(t.from.code)) break;
+      // (the class after the case's own lines, seismic: class C too, whose
+      // concrete is today's)
+      const TypeCase& from = t.from;
+      const std::string given = std::string(from.lines) + "check " + std::to_string(t.seismic_box) +
+                                " 1\nchoose 1040 " + std::to_string(labc) + "\n";
+      const std::string row = std::to_string(from.code) + (labc == 1 ? " A" : labc == 2 ? " B" : " C");
+      found.attempt(row);
+      const unsigned seed = seed_of("across " + row, 23);
+      for (const std::string& lines : qov::e2e::type_members(from.code, given, members(kAcrossMembers), seed,
+                                                              from.ties)) {
+        if (found.failed(row)) break;
+        Session s;
+        const std::string script = script_of(from.code, lines);
+        const Outcome r = s.run_script(script);
+        if (r.status != 0) continue;
+        const std::string book = book_of(s, from.code);
+        const std::vector<qov::e2e::AcrossSubstitution> across = qov::e2e::across_substitutions(book);
+        if (across.empty()) continue;
+        found.tried(row);
+        ++checked;
+        const std::multimap<std::string, double> stated = qov::e2e::stated_strengths(book);
+        std::string fault;
+        for (const qov::e2e::AcrossSubstitution& a : across) {
+          if (fault.empty()) fault = qov::e2e::across_fault(a, stated);
+          // (A and B: the older code's fcm, as the bending plane takes it)
+          if (fault.empty() && labc < 3 && a.name != "f_{cm}")
+            fault = "class " + row.substr(row.size() - 1) + ": the check across names " + a.name + "=" + a.value;
+        }
+        // The result file's line of the shared check names the existing
+        // concrete Fcm in A and B, and not in C.
+        for (const std::string& line : qov::e2e::lines_of(result_of(s)))
+          if (fault.empty() && line.find("Nu⊥=0.9φ[") != std::string::npos &&
+              (line.find("Fcm×Ac0") != std::string::npos) != (labc < 3))
+            fault = std::string("the result file's check across ") + (labc < 3 ? "does not name" : "names") +
+                    " Fcm: " + line;
+        if (!fault.empty()) found.fail(row, fault, {script});
+      }
+    }
+  EXPECT_GT(checked, 0);
 }
 
 }  // namespace

@@ -284,22 +284,30 @@ TEST(Type112, BarAreaFieldsTakeTheBoundTheyShow) {
 }
 
 // The check perpendicular to the bending plane (GB50010-2010 6.2.17,
-// GB50367-2013 5.3.1) takes the existing concrete at its axial strength fc0,
-// also where a seismic appraisal of an A- or B-class building takes the
-// older code's flexural strength fcm for the section in the plane: class B,
-// lc 6000 (lc/b = 12, phi 0.95), e0 20; all the bars (2 x 1256 + 2 x 628) /
-// 275000 = 1.37 % <= 3 %:
-//   Nu_perp = 0.9 x 0.95 x [11.9 x 180000 + 300 x 2512 + 0.8 x (14.3 x
-//   95000 + 360 x 1256)] = 0.855 x 4344128 = 3714.23 kN
-// (with fcm 13.5 it took 0.855 x 1.6 x 180000 = 246.24 kN more: 3960.47).
-TEST(Type112, PerpendicularCheckTakesTheAxialStrengthOfTheExistingConcrete) {
+// GB50367-2013 5.3.1) takes the existing concrete at the strength the
+// section in the plane takes: in the seismic appraisal of an A- or B-class
+// building the older code's flexural strength fcm, f_{cm} (Fcm) as the
+// coefficients name it. Class B, lc 6000 (lc/b = 12, phi 0.95), e0 20; all
+// the bars (2 x 1256 + 2 x 628) / 275000 = 1.37 % <= 3 %:
+//   Nu_perp = 0.9 x 0.95 x [13.5 x 180000 + 300 x 2512 + 0.8 x (14.3 x
+//   95000 + 360 x 1256)] = 0.855 x 4632128 = 3960.47 kN
+// (today's fc0 11.9 gave 0.855 x 1.6 x 180000 = 246.24 kN less: 3714.23).
+TEST(Type112, PerpendicularCheckTakesTheExistingConcreteAtTheStrengthOfItsClass) {
   Session s;
   Column x;
   x.N = 20, x.lc = 6000, x.seismic = true, x.building = 2;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " 垂直于弯矩作用平面: l0/b= 12.00; φ=0.9500; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     3714.23kN",
+      " 原混凝土弯曲抗压强度Fcm=13.5N/mm^2",
+      " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fcm+0.85Fc)=12.8275N/mm^2",
+      " 垂直于弯矩作用平面: l0/b= 12.00; φ=0.9500; Nu⊥=0.9φ[Fcm×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     3960.47kN",
+  });
+  expect_in_order(s.book("Z3", 112), {
+      R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=13.5N/mm^2$\\)",
+      R"($l_0/b= 12.00,\ \varphi=0.9500,\ N_{u\perp}=0.9\varphi[f_{cm}A_{c0}+f^,_{y0}A^,_{s0}+0.8f_cA_c+0.8f^,_yA^,_s]$\\[9pt])",
+      R"(\indent$=0.9\times0.9500[13.5\times  180000.+300.\times   2512.0$\\[9pt])",
+      R"(\indent$=     3960.47kN$\\[9pt])",
   });
 }
 

@@ -120,16 +120,22 @@ bool existing_column_carries(Report& rp, const ExistingColumn& c, float& Mu0) {
   // (its lines name the existing bars A_{s0} at f_{y0} and the existing
   // concrete f_{c0}, as this book does: its A_s, A'_s are the new bars; in
   // the seismic check of an A- or B-class building the concrete is the older
-  // code's f_cm, said here, the book's f_{c0} being the current code's)
-  if (c.kdz == 1 && c.labc <= 2)
-    rp.book({R"(抗震A类或B类建筑,\ 原柱验算取混凝土弯曲抗压强度$f_{cm}=)",
-             basis::Fstr(basis::GETFCMA(rp, static_cast<float>(c.fcu0)), 4, 1), R"(N/mm^2$\\[9pt])"});
+  // code's f_cm, its value said here in both files, the book's f_{c0} being
+  // the current code's; RCENM's lines and those across the bending plane
+  // name it f_{cm}, Fcm)
+  const bool older = c.kdz == 1 && c.labc <= 2;
+  const float fcm = older ? basis::GETFCMA(rp, static_cast<float>(c.fcu0)) : 0.0f;
+  if (older) {
+    rp.book({R"(抗震A类或B类建筑,\ 原柱验算取混凝土弯曲抗压强度$f_{cm}=)", basis::Fstr(fcm, 4, 1), R"(N/mm^2$\\[9pt])"});
+    rp.result({" 抗震A类或B类建筑, 原柱验算取混凝土弯曲抗压强度Fcm=", basis::Fstr(fcm, 4, 1), "N/mm^2"});
+  }
   basis::RCENM(rp, c.a, c.b, c.h, c.fcu0, c.grade0, c.kdz, c.As0, c.As0, e0, c.N, c.labc, c.lc, ratio, flag,
                capacity, basis::BarNames::existing0);
   Mu0 = capacity / 1.0e6f;
   const bool in_plane = c.Mm <= Mu0;
   const bool across = !in_plane || basis::existing_carries_across(rp, c.b, c.h, c.lc, c.fcu0, basis::GETFY(c.grade0),
-                                                                  2.0 * c.As0, 1000.0 * c.N);
+                                                                  2.0 * c.As0, 1000.0 * c.N,
+                                                                  basis::existing_concrete(older, fcm));
   const bool carries = in_plane && across;
   const std::string mu = F(Mu0, 12, 2), mm = F(c.Mm, 12, 2);
   const char* short_result = across ? ", 原构件承载力不足, 新增钢筋按构造配置"

@@ -131,6 +131,7 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   // 3. Coefficients.
   seismic_factor(rp, m, N);
   result_column_coefficients(rp, m, m.fc);
+  result_older_concrete(rp, m);
   book_column_coefficients(rp, type, m);
 
   // 4. Seismic design: gamma_Ra S <= R (GB50011-2010 5.4.2), N and the

@@ -132,7 +132,12 @@ const char* fcc_formula_book(const SideEnlargedColumn& m) {
 
 }  // namespace
 
+void result_older_concrete(Report& rp, const SideEnlargedColumn& m) {
+  if (m.fcm) rp.result({" 原混凝土弯曲抗压强度Fcm=", basis::Fstr(m.fc0, 4, 1), "N/mm^2"});
+}
+
 void result_fcc(Report& rp, const SideEnlargedColumn& m) {
+  result_older_concrete(rp, m);
   rp.result({" 新旧混凝土组合截面的轴心抗压强度Fcc", fcc_formula_result(m), fcc_text(m), "N/mm^2"});
 }
 
@@ -441,8 +446,10 @@ std::vector<basis::lines::AreaTerm> area_terms(double Ac0, double Ac) {
 
 PerpendicularColumn perpendicular_column(const SideEnlargedColumn& m) {
   const double Ac0 = static_cast<double>(m.b1) * m.h1;
-  return {.b = m.b, .lc = m.lc, .fcu0 = m.fcu0, .fc = m.fc, .fy0 = m.fy0, .fy = m.fy, .Ac0 = Ac0,
-          .Ac = static_cast<double>(m.b) * m.h - Ac0};
+  // (the existing concrete at the strength of the bending plane: in A- and
+  // B-class appraisal the older code's fcm, f_{cm} as its fcc line names it)
+  return {.b = m.b, .lc = m.lc, .fcu0 = m.fcu0, .concrete = basis::existing_concrete(m.fcm, m.fc0), .fc = m.fc,
+          .fy0 = m.fy0, .fy = m.fy, .Ac0 = Ac0, .Ac = static_cast<double>(m.b) * m.h - Ac0};
 }
 
 double perpendicular_capacity(Report& rp, const SideEnlargedColumn& m, double As0_total, double Asp_total) {

@@ -53,7 +53,11 @@ void book_column_input(Report& rp, const EccentricColumnType& type, const SideEn
 void seismic_factor(Report& rp, SideEnlargedColumn& m, float N);
 // Result file: " C..; α1=..; β1=..; Fy= ...; Fc=..; ξb=.." with Fc as given.
 void result_column_coefficients(Report& rp, const SideEnlargedColumn& m, float Fc);
-// Result file: the combined strength fcc.
+// Result file: the older code's fcm of an A- or B-class appraisal
+// (" 原混凝土弯曲抗压强度Fcm=..N/mm^2"), the value of the Fcm its lines name;
+// nothing otherwise.
+void result_older_concrete(Report& rp, const SideEnlargedColumn& m);
+// Result file: the combined strength fcc (after result_older_concrete).
 void result_fcc(Report& rp, const SideEnlargedColumn& m);
 // "五、计算系数" up to "六、计算".
 void book_column_coefficients(Report& rp, const EccentricColumnType& type,

@@ -68,13 +68,15 @@ void eccentric_frp_loads(Report& rp, const EccentricFrpInput& in) {
   rp.book(in.KZY == 1 ? R"(\hspace{4em}\=\ 构件重要性：\ 重要构件\\)" : R"(\hspace{4em}\=\ 构件重要性：\ 一般构件\\)");
 }
 
-void eccentric_frp_coefficients(Report& rp, const EccentricFrpInput& in, float fy, float fc, bool fc0_named) {
+void eccentric_frp_coefficients(Report& rp, const EccentricFrpInput& in, float fy, float fc, bool fc0_named,
+                                bool older) {
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
   rp.book({fc0_named ? R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)" : R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)",
            basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
-  rp.result({" 既有混凝土C", I(in.IC0, 2), "; Fy0=", F(fy, 4, 0), "MPa; Lo=", I(in.LH0, 7), "mm"});
+  rp.result({" 既有混凝土C", I(in.IC0, 2), older ? "; Fcm=" + basis::Fstr(fc, 4, 1) : std::string(), "; Fy0=",
+             F(fy, 4, 0), "MPa; Lo=", I(in.LH0, 7), "mm"});
 }
 
 std::string second_order_beyond(const basis::SecondOrderSection& s, const basis::SecondOrderActions& x) {

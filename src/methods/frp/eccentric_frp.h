@@ -83,8 +83,11 @@ void eccentric_frp_loads(Report& rp, const EccentricFrpInput& in);
 // "五、计算系数" (fy = f'y and fc, N/mm2), "六、计算" and the result file's
 // concrete line. The existing concrete's strength named as the type's own
 // formulas name it: f_c, or f_{c0} where `fc0_named` (510's outside the
-// older code's fcm, 512's).
-void eccentric_frp_coefficients(Report& rp, const EccentricFrpInput& in, float fy, float fc, bool fc0_named = false);
+// older code's fcm, 512's). The older code's fcm of an A- or B-class
+// appraisal (`older`, 510 and 511) is stated in the result file's concrete
+// line as "Fcm=", the name its lines give it there.
+void eccentric_frp_coefficients(Report& rp, const EccentricFrpInput& in, float fy, float fc, bool fc0_named = false,
+                                bool older = false);
 
 // What keeps a column's second-order effect (GB50010-2010 6.2.3 to 6.2.5,
 // the member of h and h0 with e0 and lc, mm) beyond what its records print:

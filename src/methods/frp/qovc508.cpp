@@ -43,7 +43,10 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
   int year = 0, month = 0, day = 0;
   WinDate(year, month, day);
   float fc = GETFC(rp, grade);
-  if (seismic && in.LABC <= 2) fc = GETFCMA(rp, grade);  // older-code fcm for A and B classes
+  const bool older = seismic && in.LABC <= 2;
+  if (older) fc = GETFCMA(rp, grade);  // older-code fcm for A and B classes
+  // (across the bending plane too, named f_{cm} as RCENM's lines name it)
+  const basis::ExistingConcrete concrete = basis::existing_concrete(older, fc);
   const float a1 = alpha_1(fcu);
   const float xib = CKMAX(grade, in.IS0);
   book::TEXHEAD2(rp, year, month, day, 510, book::Standards::Strengthening, NAME,
@@ -63,7 +66,7 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
   const float fy = GETFY(in.IS0);
   // (its formulas name the existing concrete f_{c0}; the older code's fcm,
   // said "以下取$f_c=f_{cm}$" below, f_c)
-  eccentric_frp_coefficients(rp, in, fy, fc, !(seismic && in.LABC <= 2));
+  eccentric_frp_coefficients(rp, in, fy, fc, !older, older);
   rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As0, 8, 1), "mm^2, 轴向压力N=", F(N, 9, 2), "kN, Mm=", F(Mm, 9, 2),
              "kN·m"});
   rp.book(R"(\indent\heiti【解】\songti\\[9pt])");
@@ -97,7 +100,7 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     // "不必加固" only where the existing column carries N across the bending
     // plane as well (GB50010-2010 6.2.17); a sheet on the tension face adds
     // nothing there, so where it does not this method cannot help.
-    if (Mu >= Mm && !basis::existing_carries_across(rp, b, h, lc, fcu, fy, 2.0 * As0, 1000.0f * N)) {
+    if (Mu >= Mm && !basis::existing_carries_across(rp, b, h, lc, fcu, fy, 2.0 * As0, 1000.0f * N, concrete)) {
       basis::write_in_plane_only(rp, Mu, Mm, {.verdict = "不能用此法加固！"});
       return line({"Mu0=", F(Mu, 12, 2), "kN·m≥M=", F(Mm, 12, 2), "kN·m, Nu⊥<N, 不能用此法加固！"});
     }
@@ -135,7 +138,11 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
 
     // Second-order effect, asymmetric strengthening (GB50367-2013 5.4.3).
     float Cm = 1.0f, ei = 0, eta = 1.0f;
-    if (std::string stop = ISDEFL(rp, SecondOrderMethod{"N", true}, a, b, h, lc, 2, fc, e0, r, N, Cm, ei, eta);
+    // (zeta_c's strength f_c, said f_{cm} above, in the result file Fcm as
+    // its other lines name it)
+    SecondOrderMethod how{"N", true};
+    if (older) how.strength_text = "Fcm";
+    if (std::string stop = ISDEFL(rp, how, a, b, h, lc, 2, fc, e0, r, N, Cm, ei, eta);
         !stop.empty())
       return stop;
     const float e = ei + 0.5f * fl(h) - fl(a);
@@ -144,20 +151,24 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
              R"(mm$\\[9pt])"});
     rp.book(R"(判断大、小偏压\\[9pt])");
     if (Nn > Nb) {
-      rp.result({" Nb=α1×fc0ξb×b×h0=", F(a1, 4, 2), "×", basis::Fstr(fc, 5, 2), "×", F(xib, 5, 3), "×", I(b, 4), "×", I(h0, 5),
+      rp.result({older ? " Nb=α1×Fcm×ξb×b×h0=" : " Nb=α1×fc0ξb×b×h0=",
+                 F(a1, 4, 2), "×", basis::Fstr(fc, 5, 2), "×", F(xib, 5, 3), "×", I(b, 4), "×", I(h0, 5),
                  "=", F(Nb, 9, 0), "<N,属于小偏压"});
-      rp.book({R"($N_b=\alpha_1f_{c0}\xi_bbh_0=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 2), R"(\times)", F(xib, 5, 3),
+      rp.book({older ? R"($N_b=\alpha_1f_c\xi_bbh_0=)" : R"($N_b=\alpha_1f_{c0}\xi_bbh_0=)",
+               F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 2), R"(\times)", F(xib, 5, 3),
                R"(\times)", I(b, 4), R"(\times)", I(h0, 5), "=", F(Nb, 9, 0), R"(<N$,\ 属于小偏压\\[9pt])"});
       rp.book(R"(小偏压柱不能用此法加固！\\[9pt])");
       rp.result({" N>Nb=", F(Nb / 1000.0f, 7, 2), "kN, 小偏心受压不能用此法加固！"});
       return line({"N>Nb=", F(Nb / 1000.0f, 7, 2), "kN,小偏压不能用此法加固！"});
     }
-    rp.book({R"($N_b=\alpha_1f_{c0}\xi_bbh_0=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 2), R"(\times)", F(xib, 5, 3),
+    rp.book({older ? R"($N_b=\alpha_1f_c\xi_bbh_0=)" : R"($N_b=\alpha_1f_{c0}\xi_bbh_0=)",
+             F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 2), R"(\times)", F(xib, 5, 3),
              R"(\times)", I(b, 4), R"(\times)", I(h0, 5), "=", F(Nb, 9, 0), R"(\ge N$,\ 属于大偏压\\[9pt])"});
 
     // Depth of the compression zone from the moments about the sheet at the
     // tension face.
-    rp.book(R"($x=h[1-\sqrt{1-2\frac{N(e+a)-f_{y0}A_{s0}(h_0-a^,)}{\alpha_1f_{c0}bh^2}}]$\\[9pt])");
+    rp.book(older ? R"($x=h[1-\sqrt{1-2\frac{N(e+a)-f_{y0}A_{s0}(h_0-a^,)}{\alpha_1f_cbh^2}}]$\\[9pt])"
+                  : R"($x=h[1-\sqrt{1-2\frac{N(e+a)-f_{y0}A_{s0}(h_0-a^,)}{\alpha_1f_{c0}bh^2}}]$\\[9pt])");
     rp.book({R"(\indent$=)", I(h, 4), R"(\times[1-\sqrt{1-2\frac{)", F(Nn, 9, 0), R"(\times()", F(e, 7, 1), "+",
              I(a, 3), ")-", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")}{",
              F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", I(h, 4), R"(^2}}]$\\[9pt])"});
@@ -165,7 +176,8 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     // moments about the sheet at the tension face.
     const FaceLayerDepth depth = face_layer_depth(Nn, e, fl(h), fl(a), fl(a), fl(b), a1, fc, fy, As0, fy, As0);
     const float M = 1.0f - depth.radicand;
-    rp.result({" M=2(N×(e+a)-Fy0×As0×(H0-a))/(α1×FC×B×H^2)=", F(M, 11, 3)});
+    rp.result({older ? " M=2(N×(e+a)-Fy0×As0×(H0-a))/(α1×Fcm×B×H^2)=" : " M=2(N×(e+a)-Fy0×As0×(H0-a))/(α1×FC×B×H^2)=",
+               F(M, 11, 3)});
     // No real depth when the radicand 1 - M is negative.
     if (!(M <= 1.0f)) {
       rp.result({" 根号下(1.0-M)=", F(1.0f - M, 11, 3), "小于零！请检查输入数据！"});
@@ -191,7 +203,8 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     // adds nothing in compression, so the existing column must carry N there
     // alone, else this method cannot strengthen it and no area is given.
     if (const basis::PerpendicularAxial p =
-            basis::perpendicular_axial(rp, basis::existing_across_column(b, h, lc, fcu, fy), 2.0 * As0, 0.0, Nn);
+            basis::perpendicular_axial(rp, basis::existing_across_column(b, h, lc, fcu, fy, concrete), 2.0 * As0, 0.0,
+                                       Nn);
         !p.carries)
       return line({"Nu⊥=", Ffit(p.Nu / 1000.0, 1, 2), "kN<N=", Ffit(N, 1, 2), "kN, 不能用此法加固！"});
 
@@ -215,7 +228,8 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
       // (105.344 printed 105.3 moved Af by 0.6 %).
       Af = (a1 * fc * fl(b) * x - Nn) / ff;
       const int dx = basis::places_in_line(x, a1 * fc * fl(b) / ff, Af, 1, 1);
-      rp.book({R"($A_f=\frac{\alpha_1f_{c0}bx-N}{f_f}=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)",
+      rp.book({older ? R"($A_f=\frac{\alpha_1f_cbx-N}{f_f}=\frac{)" : R"($A_f=\frac{\alpha_1f_{c0}bx-N}{f_f}=\frac{)",
+               F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)",
                I(b, 4), R"(\times)", Ffit(x, 6 + dx, dx), "-", F(Nn, 10, 0), "}{", F(ff, 7, 0), "}=", Ffit(Af, 7, 1),
                R"(mm^2$\\[9pt])"});
     }

@@ -66,7 +66,7 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
   }
   const float area = fl(b) * fl(h);
   const float fy = GETFY(in.IS0);
-  eccentric_frp_coefficients(rp, in, fy, fc);
+  eccentric_frp_coefficients(rp, in, fy, fc, false, older);
   rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As0, 8, 1), "mm^2, 偏心距e0=", F(in.ZL, 9, 2), "mm, Af=", F(Af, 9, 2),
              "mm^2"});
   rp.book(R"(\indent\heiti【解】\songti\\[9pt])");
@@ -127,8 +127,12 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     // bending plane as well; the sheet on the tension face adds nothing in
     // compression, so the existing column's capacity there caps the one
     // found in the bending plane (the smaller governs, as 112 takes it).
+    // (its concrete as this book names it: the older code's f_{cm} said
+    // above, else f_c as its formulas and its result lines, fc, name it)
+    const basis::ExistingConcrete concrete = older ? basis::older_fcm(fc) : basis::ExistingConcrete{fc, "f_c", "fc"};
     auto capped = [&](float Nu) -> float {
-      const float across = static_cast<float>(basis::existing_capacity_across(rp, b, h, in.LH0, fcu, fy, 2.0 * As0));
+      const float across =
+          static_cast<float>(basis::existing_capacity_across(rp, b, h, in.LH0, fcu, fy, 2.0 * As0, concrete));
       if (!(across < Nu)) return Nu;
       rp.result({" Nu⊥<Nu, 取Nu=Nu⊥=", F(across / 1000.0f, 12, 2), "kN"});
       rp.book({R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=)", F(across / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
@@ -165,7 +169,7 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     }
     rp.book({R"($N_u=\alpha_1f_c b x-f_fA_f=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
              F(x, 8, 1), "-", F(ff, 9, 0), R"(\times)", F(Af, 8, 1), "=", F(Nu0, 15, 1), R"(N$\\[9pt])"});
-    rp.result({" Nu=α1×fc×b×x-Ff×Af=", F(a1, 4, 2), "×", basis::Fstr(fc, 4, 1), "×", I(b, 4), "×", F(x, 8, 1), "-",
+    rp.result({older ? " Nu=α1×Fcm×b×x-Ff×Af=" : " Nu=α1×fc×b×x-Ff×Af=", F(a1, 4, 2), "×", basis::Fstr(fc, 4, 1), "×", I(b, 4), "×", F(x, 8, 1), "-",
                F(ff, 6, 0), "×", F(Af, 8, 1), "=", F(Nu0, 9, 0), "N"});
     const float Nu = capped(Nu0);
     if (seismic) {

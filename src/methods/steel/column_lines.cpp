@@ -75,11 +75,16 @@ void book_column_coefficients(Report& rp, const ColumnMaterials& m, const char* 
   rp.book({R"(\hspace{2em}3、)", steel, R"(强度设计值$f_{py}=)", F(m.fa, 4, 0), R"(N/mm^2$)", m.fa_band, R"(\\)"});
 }
 
-basis::PerpendicularColumn steel_frame_across_column(int b, int h, int lc, int fcu0, float fy0, float fa) {
-  basis::PerpendicularColumn c = basis::existing_across_column(b, h, lc, fcu0, fy0);
+basis::PerpendicularColumn steel_frame_across_column(int b, int h, int lc, int fcu0, float fy0, float fa,
+                                                     const basis::ExistingConcrete& concrete) {
+  basis::PerpendicularColumn c = basis::existing_across_column(b, h, lc, fcu0, fy0, concrete);
   c.fy = fa, c.added = basis::AxialAddition::SteelFrame;
   c.psi_sc = basis::steel_frame_confinement(b, h), c.alpha = 0.9f;
   return c;
+}
+
+basis::ExistingConcrete existing_concrete(const ColumnMaterials& m) {
+  return basis::existing_concrete(m.older, m.fc);
 }
 
 }  // namespace qov::steel

@@ -48,7 +48,12 @@ ColumnMaterials column_materials(Report& rp, const EccentricColumn& x, bool olde
 // coefficients give it, f_{cm} (Fcm in the result file) at the older code's.
 basis::SecondOrderMethod column_second_order(const ColumnMaterials& m, basis::SecondOrderMethod how = {});
 
-basis::PerpendicularColumn steel_frame_across_column(int b, int h, int lc, int fcu0, float fy0, float fa);
+basis::PerpendicularColumn steel_frame_across_column(int b, int h, int lc, int fcu0, float fy0, float fa,
+                                                     const basis::ExistingConcrete& concrete);
+// The existing concrete of these columns across the bending plane as their
+// bending plane takes it: fc0, or the older code's fcm (f_{cm}, Fcm) where
+// the materials take it.
+basis::ExistingConcrete existing_concrete(const ColumnMaterials& m);
 
 // "四、输入信息" and its block "1、原构件信息": the section, concrete and bars.
 //   bar_label  "钢筋强度等级" (403) or "纵筋强度等级"

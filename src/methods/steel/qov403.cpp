@@ -124,7 +124,8 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // the bending plane asking none of them. (Its capacity, N, written
     // where it is worked.)
     std::optional<double> existing_across;
-    if (in_plane) existing_across = basis::existing_capacity_across(rp, b, h, in.lc, in.fcu, fy, 2.0 * As);
+    if (in_plane)
+      existing_across = basis::existing_capacity_across(rp, b, h, in.lc, in.fcu, fy, 2.0 * As, existing_concrete(m));
     const bool across_too = !existing_across || *existing_across >= Nn;
     const bool enough = in_plane && across_too;
     // Under seismic design Mu0 is that at gamma_Ra N against gamma_Ra M.
@@ -185,7 +186,7 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // angles' calculated area: it counts (its detailing angles' own area,
     // left out, only adds to the capacity).
     auto across = [&](Report& to, float Aa_face) -> double {
-      const basis::PerpendicularColumn c = steel_frame_across_column(b, h, in.lc, in.fcu, fy, fa);
+      const basis::PerpendicularColumn c = steel_frame_across_column(b, h, in.lc, in.fcu, fy, fa, existing_concrete(m));
       const double Asp = 2.0 * std::max(Aa_face, 0.0f);
       const basis::PerpendicularAxial p = existing_across && Asp == 0.0 && c.psi_sc == 1.0f
                                               ? basis::perpendicular_axial_written(to, c, 2.0 * As, *existing_across, Nn)

@@ -74,7 +74,8 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     DEFGRA(rp, in.seismic, in.labc, fb, fh, fc, N, gra, m.older ? "f_{cm}" : "f_c");
     rp.result({" 既有纵向钢筋面积A’s0=", F(As, 8, 1), "mm^2"});
     rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(as, 5), "mm, lc=", I(in.lc, 7), "mm"});
-    rp.result({" 既有混凝土C", I(in.fcu, 2), "; Fy0=", F(fy, 4, 0), "MPa; Lo=", I(in.lc, 7), "mm"});
+    rp.result({" 既有混凝土C", I(in.fcu, 2), m.older ? "; Fcm=" + basis::Fstr(fc, 4, 1) : std::string(), "; Fy0=",
+               F(fy, 4, 0), "MPa; Lo=", I(in.lc, 7), "mm"});  // (the Fcm its lines name, as 403 states it)
     rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As, 8, 1), "mm^2, 轴心压力N=", F(N, 9, 2), "kN, e0=", F(in.e0, 9, 2),
                "mm"});
     book_column_coefficients(rp, m, "角钢");
@@ -237,8 +238,8 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // only of angles that hold in both planes; true where it carries N.
     auto across = [&]() -> bool {
       const basis::PerpendicularAxial p =
-          basis::perpendicular_axial(rp, steel_frame_across_column(b, h, in.lc, in.fcu, fy, fa), 2.0 * As, 2.0 * Aa,
-                                     1000.0 * N);
+          basis::perpendicular_axial(rp, steel_frame_across_column(b, h, in.lc, in.fcu, fy, fa, existing_concrete(m)),
+                                     2.0 * As, 2.0 * Aa, 1000.0 * N);
       if (p.carries) return true;
       rp.book(R"(垂直于弯矩作用平面$N_{u\perp}<N$,\ 所选角钢不满足承载力要求！\\[9pt])");
       rp.result(" 垂直于弯矩作用平面Nu⊥<N, 所选角钢不满足承载力要求！");

@@ -74,7 +74,8 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // "不必加固" only where the existing column carries N across the bending
     // plane as well (GB50010-2010 6.2.17); a plate on the tension face adds
     // nothing there, so where it does not this method cannot help.
-    if (Mm <= Mu0 && !basis::existing_carries_across(rp, b, h, in.lc, in.fcu, fy, 2.0 * As, 1000.0f * N)) {
+    if (Mm <= Mu0 && !basis::existing_carries_across(rp, b, h, in.lc, in.fcu, fy, 2.0 * As, 1000.0f * N,
+                                                       existing_concrete(m))) {
       basis::write_in_plane_only(rp, Mu0, Mm, {.Mu_tex = "M_{um0}", .Mu = "Mum0", .verdict = "不能用此法加固！"});
       return line({"Mum0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), ", Nu⊥<N, 不能用此法加固！"});
     }
@@ -90,7 +91,8 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
 
     rp.book(R"(二、柱压弯承载力加固设计\\[9pt])");
     rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(as, 3), "mm, lc=", I(in.lc, 7), "mm, 顶升法"});
-    rp.result({" 既有混凝土C", I(in.fcu, 2), "; Fy0=", F(fy, 4, 0), "MPa; Lo=", I(in.lc, 7), "mm"});
+    rp.result({" 既有混凝土C", I(in.fcu, 2), m.older ? "; Fcm=" + basis::Fstr(fc, 4, 1) : std::string(), "; Fy0=",
+               F(fy, 4, 0), "MPa; Lo=", I(in.lc, 7), "mm"});  // (the Fcm its lines name, as 403 states it)
     rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As, 8, 1), "mm^2, 轴心压力N=", F(N, 9, 2), "kN, M2=", F(Mm, 9, 2),
                "kN·m"});
     e0 = 1000.0f * Mm / N;
@@ -187,7 +189,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // adds nothing in compression, so the existing column must carry N there
     // alone, else this method cannot strengthen it and no area is given.
     if (const basis::PerpendicularAxial p = basis::perpendicular_axial(
-            rp, basis::existing_across_column(b, h, in.lc, in.fcu, fy), 2.0 * As, 0.0, Nn);
+            rp, basis::existing_across_column(b, h, in.lc, in.fcu, fy, existing_concrete(m)), 2.0 * As, 0.0, Nn);
         !p.carries)
       return line({"Nu⊥=", basis::Ffit(p.Nu / 1000.0, 1, 2), "kN<N=", basis::Ffit(N, 1, 2), "kN, 不能用此法加固！"});
     // A plate area of 0.1 m2 and more (F7.1, mm2): a load this method of

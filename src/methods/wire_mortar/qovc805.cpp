@@ -108,6 +108,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   // the coefficients do: the older code's flexural strength f_cm in A- and
   // B-class seismic appraisal (GB50023-2009 appendix E), else f_c.
   const char* fc_name = older ? "f_{cm}" : "f_c";
+  const char* fc_text = older ? "Fcm" : "Fc";  // and in the result file
   const float xib = basis::CKMAX(fcu, in.IS0);
   const HpflConcrete k = hpfl_concrete(in.IC0);
   book::TEXHEAD2(rp, year, month, day, 805, book::Standards::Mortar, NAME,
@@ -151,6 +152,8 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   rp.book({older ? R"(\hspace{2em}1、混凝土弯曲抗压强度$f_{cm}=)"
                  : R"(\hspace{2em}1、混凝土抗压强度$f_{c}=)",
            basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
+  // (the result file's lines name it Fcm: its value, as the book's)
+  if (older) rp.result({" 混凝土弯曲抗压强度Fcm=", basis::Fstr(fc, 4, 1), "N/mm^2"});
   rp.book({R"(\hspace{2em}2、原钢筋抗拉、压强度$f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢筋网片筋抗拉、压强度$f^,_{ye}=)", F(fye, 4, 0), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
@@ -165,7 +168,8 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   // plane as well (GB50010-2010 6.2.17): else the mesh is designed, the
   // plane across asking it (step 18).
   const bool in_plane = Mu0 / 1.0e6f >= Mm;
-  if (in_plane && !basis::existing_carries_across(rp, b, h, lc, in.IC0, fy, 2.0 * As0, 1000.0 * N)) {
+  if (in_plane &&
+      !basis::existing_carries_across(rp, b, h, lc, in.IC0, fy, 2.0 * As0, 1000.0 * N, basis::existing_concrete(older, fc))) {
     basis::write_in_plane_only(rp, Mu0 / 1.0e6f, Mm, {.fit_book = true});
   } else if (in_plane) {
     rp.book({R"(原柱压弯承载力$M_{u0}=)", basis::Ffit(Mu0 / 1.0e6f, 7, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
@@ -241,7 +245,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     consider = true;
     rp.book({R"(轴压比$n=\frac{N}{)", fc_name, R"(bh}=\frac{)", F(A, 9, 0), "}{", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
              R"(\times)", I(h, 4), "}=", basis::Ffit(n_axial, 6, 3), R"(>0.9$,\ 按GB50010-2010第6.2.3条考虑自身挠曲二阶效应\\[9pt])"});
-    rp.result({" 轴压比n=N/(Fc×b×h)=", basis::Ffit(n_axial, 6, 3), ">0.9, 考虑自身挠曲二阶效应"});
+    rp.result({" 轴压比n=N/(", fc_text, "×b×h)=", basis::Ffit(n_axial, 6, 3), ">0.9, 考虑自身挠曲二阶效应"});
   }
   if (consider && in.KZY != 1) write_own_effect_required(rp);
   in.KZY = consider ? 1 : 0;
@@ -457,7 +461,8 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
       }
       need = (fcc - fc) / (4.0f * mu * kr);
       sigma_r = kr * need;
-      rp.result({" As1/sh=(Fcc-Fc)/(", basis::Ffactor(kr, 8, 5), "×4μ)=(", basis::fcc_text(fcc), "-", basis::Fstr(fc, 5, 2), ")/(",
+      rp.result({older ? " As1/sh=(Fcc-Fcm)/(" : " As1/sh=(Fcc-Fc)/(",
+                 basis::Ffactor(kr, 8, 5), "×4μ)=(", basis::fcc_text(fcc), "-", basis::Fstr(fc, 5, 2), ")/(",
                  basis::Ffactor(kr, 8, 5), "×4×", basis::Ffactor(mu, 4, 2), ")=", basis::Ffit(need, 6, 3), "mm^2/mm"});
       rp.book({R"($\frac{A_{s1}}{s_h}=\frac{f_{cc}-)", fc_name, R"(}{4\mu k}=\frac{)", basis::fcc_text(fcc), "-",
                basis::Fstr(fc, 5, 2), R"(}{4\times)", basis::Ffactor(mu, 4, 2), R"(\times)", basis::Ffactor(kr, 8, 5), "}=", basis::Ffit(need, 6, 3),
@@ -486,7 +491,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     } else {
       rp.book(older ? R"($f_{cc}\leq f_{cm}$,\ 计算不需要横向网筋。\\[9pt])"
                     : R"($f_{cc}\leq f_c$,\ 计算不需要横向网筋。\\[9pt])");
-      rp.result(" Fcc≤Fc, 计算不需要横向网筋。");
+      rp.result(older ? " Fcc≤Fcm, 计算不需要横向网筋。" : " Fcc≤Fc, 计算不需要横向网筋。");
     }
   }
 
@@ -555,8 +560,9 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
       summary = line({"小偏压As1/s=", basis::Ffit(need, 5, 2), "mm,纵向网筋按构造"});
     }
   } else {
-    summary = axial_governs ? line({"Fcc≤Fc, 计算不需要横向网筋, Ase=", basis::Ffit(lon.Ase, 9, 1), "mm^2"})
-                            : "Fcc≤Fc, 计算不需要横向网筋。";
+    const char* const none = older ? "Fcc≤Fcm, 计算不需要横向网筋。" : "Fcc≤Fc, 计算不需要横向网筋。";
+    summary = axial_governs ? line({"Fcc≤", fc_text, ", 计算不需要横向网筋, Ase=", basis::Ffit(lon.Ase, 9, 1), "mm^2"})
+                            : std::string(none);
     if (axial_governs) rp.result({" 纵向网筋Ase=", basis::Ffit(lon.Ase, 9, 1), "mm^2"});
   }
   finish(rp, summary);
