@@ -41,6 +41,35 @@ std::string in_decimals(double v, int d) {
   return buf;
 }
 
+// Whether a float `x` prints in `d` decimals ("%.*f", as in_decimals) as the
+// decimal n / 10^d, n a whole number: worked out from x * 10^d, which is
+// exact in double for d up to kExactDecimals (24 bits of the float times 5^d
+// of at most 19 bits), against n +- 0.5, exact for |n| below 2^52. printf
+// rounds the exact value to the nearest decimal and a value halfway to the
+// even one; zero prints with the float's sign ("-0.00" for -0.0f).
+constexpr int kExactDecimals = 8;
+// A decimal of at most 15 significant digits reads as a double that prints
+// as that decimal again in as many decimals (DBL_DIG), and its units of the
+// last decimal, below 10^15, are below 2^52.
+constexpr int kExactDigits = 15;
+
+constexpr double kPow10[kExactDecimals + 1] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+
+bool prints_as(float x, int d, double n) {
+  const double y = static_cast<double>(x) * kPow10[d];
+  const double below = n - 0.5, above = n + 0.5;
+  bool rounds_to_n;
+  if (below < y && y < above) {
+    rounds_to_n = true;
+  } else if (y == below || y == above) {
+    rounds_to_n = std::fmod(n, 2.0) == 0;  // halfway: to the even neighbour
+  } else {
+    rounds_to_n = false;
+  }
+  if (rounds_to_n && n == 0) return std::signbit(x) == std::signbit(n);
+  return rounds_to_n;
+}
+
 // The decimals a real field's range ends lie on: those of its display format
 // and of its record (the fewer), or of the one it has; -1 for neither.
 int grid_decimals(const ControlSpec& field, const Descriptor* record) {
@@ -57,8 +86,29 @@ int grid_decimals(const ControlSpec& field, const Descriptor* record) {
 // shows as that very text, and that the record writes as a text that reads
 // back to it. A range an engineer reads at a glance, which every value typed
 // within it keeps: no float noise at its end ("999999.94").
+//
+// Each candidate's decimals are compared without formatting them where that
+// is exact (`prints_as`): a dialog holding a real field in its record worked
+// out its ends with a dozen printf conversions, a tenth of a calculation run
+// as a process.
 double nines_end(double sign, int d, const Descriptor& r, const Descriptor* shown) {
   for (int k = std::min(r.w, 38); k >= 0; --k) {
+    if (k + d <= kExactDigits && d <= kExactDecimals) {
+      // The run of nines as a whole number of units of the last decimal. Its
+      // text reads as that number over 10^d correctly rounded, which one
+      // division of the two exact doubles gives, and prints as itself again
+      // (kExactDigits); the checks as below, the cheapest first.
+      long long nines = 0;
+      for (int i = 0; i < k + d; ++i) nines = nines * 10 + 9;
+      const double n = sign * static_cast<double>(nines);
+      const double v = sign * (static_cast<double>(nines) / kPow10[d]);
+      const float f = static_cast<float>(v);
+      if (!prints_as(f, d, n)) continue;
+      if (!fits(r, f) || (shown && !fits(*shown, f))) continue;
+      const double back = std::strtod(Fw(f, r.w, r.d).c_str(), nullptr);
+      if (!prints_as(static_cast<float>(back), d, n)) continue;
+      return v;
+    }
     std::string text = k > 0 ? std::string(static_cast<std::size_t>(k), '9') : std::string("0");
     if (d > 0) text += "." + std::string(static_cast<std::size_t>(d), '9');
     const double v = sign * std::strtod(text.c_str(), nullptr);

@@ -5,7 +5,11 @@
 // the registry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "platform/fortran.h"
 #include "platform/records.h"
@@ -117,6 +121,55 @@ TEST(RecordLimits, NarrowTheFieldsOwnRange) {
   EXPECT_TRUE(none.has_range);
   EXPECT_EQ(none.lo, -99);
   EXPECT_EQ(none.hi, 999);
+}
+
+// The ends of a real field as printf finds them: the largest run of nines
+// in `d` decimals whose float the record and the display print without
+// asterisks, which prints in d decimals as the run itself, and whose record
+// text reads back to a float printing so too. record_limits works the same
+// out without formatting where that is exact; both must agree everywhere.
+double nines_by_printf(double sign, int d, int rw, int rd, int sw, int sd) {
+  const auto decimals = [](double v, int d) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", d, v);
+    return std::string(buf);
+  };
+  for (int k = std::min(rw, 38); k >= 0; --k) {
+    std::string text = k > 0 ? std::string(static_cast<std::size_t>(k), '9') : "0";
+    if (d > 0) text += "." + std::string(static_cast<std::size_t>(d), '9');
+    const double v = sign * std::strtod(text.c_str(), nullptr);
+    const float f = static_cast<float>(v);
+    if (Fw(f, rw, rd).find('*') != std::string::npos) continue;
+    if (sw > 0 && Fw(f, sw, sd).find('*') != std::string::npos) continue;
+    if (decimals(f, d) != decimals(v, d)) continue;
+    const float back = static_cast<float>(std::strtod(Fw(f, rw, rd).c_str(), nullptr));
+    if (decimals(back, d) != decimals(v, d)) continue;
+    return v;
+  }
+  return 0.0;
+}
+
+TEST(RecordLimits, RealEndsAsPrintfFindsThem) {
+  // Every real record up to F18 (past the fifteen digits a double keeps), and
+  // every display up to F10 or none.
+  for (int rw = 1; rw <= 18; ++rw) {
+    for (int rd = 0; rd < rw; ++rd) {
+      for (int sw = 0; sw <= 10; ++sw) {
+        for (int sd = 0; sd < std::max(sw, 1); ++sd) {
+          const std::string record = "F" + std::to_string(rw) + "." + std::to_string(rd);
+          const std::string display =
+              sw > 0 ? "(F" + std::to_string(sw) + "." + std::to_string(sd) + ")" : "";
+          const int d = sw > 0 ? std::min(sd, rd) : rd;
+          double lo = 0, hi = 0;
+          ASSERT_TRUE(record_limits(field(ControlKind::RealEdit, display.c_str()), record, lo, hi));
+          ASSERT_EQ(hi, nines_by_printf(1.0, d, rw, rd, sw, sd)) << record << " " << display;
+          ASSERT_EQ(lo, nines_by_printf(-1.0, d, rw, rd, sw, sd)) << record << " " << display;
+          ASSERT_EQ(std::signbit(lo), std::signbit(nines_by_printf(-1.0, d, rw, rd, sw, sd)))
+              << record << " " << display;
+        }
+      }
+    }
+  }
 }
 
 // The record text of a value as its field holds it.
