@@ -92,12 +92,14 @@ TEST(Type305, LateralTensioningGivesTheDeflection) {
   expect_in_order(book, {
       R"({双侧型钢预应力撑杆加固轴压柱复核                                      }\\)",
       R"(\>钢筋强度等级：  \ HRB335\\)",
-      R"(\>受压钢筋截面积：\ $A^,_s= 1256.0mm^2$\\)",
+      // (the existing bars under the name the capacity's formula gives them)
+      R"(\>受压钢筋截面积：\ $A^,_{s0}= 1256.0mm^2$\\)",
       R"(\hspace{4em}\=\ 横向张拉法\\)",
       R"(\>加固用型钢强度等级：  \ Q235\\)",
       R"(\>撑杆预加的压应力$\sigma^,_p=  60MPa$\\)",
       R"(\hspace{2em}3、角钢抗压强度$f_{py}=215.N/mm^2$\ (Q235,\ $t\leq16$mm)\\)",
       R"(长细比$l_0/bhmin=   3600/  400.=   9.0,\ \varphi=0.9900$\\[9pt])",
+      R"($N_u=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+\beta_2f^,_{py}A^,_p]$\\[9pt])",
       R"(\indent$=0.9\times0.9900[11.9\times  180000.+300.\times 1256.0+0.9\times215.\times 2916.0]$\\[9pt])",
       R"(\indent$=     2746.99kN$\\[9pt])",
       R"(横向张拉法,\ 取$l=l_0/2= 1800mm$,\ 长细比$\lambda=l/i=l/(2i_x)=\frac{ 1800}{2\times  19.3}= 46.6$\\[9pt])",

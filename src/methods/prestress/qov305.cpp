@@ -36,7 +36,7 @@ void QOV305(Report& rp, const std::string& NAME, const StrutColumn& in, int& NER
   strut_book_head(rp, 305, NAME, "双侧型钢预应力撑杆加固轴压柱复核",
                   book::ColumnFigure::CornerAngles, b, h);
   const bool lateral = in.KEY == 1;
-  strut_input(rp, in, R"(\>受压钢筋截面积：\ $A^,_s=)");
+  strut_input(rp, in, R"(\>受压钢筋截面积：\ $A^,_{s0}=)");
   rp.book(R"(\end{tabbing})");
 
   const float fy0 = GETFY(in.IS0);
