@@ -68,6 +68,10 @@ TEST(Type202, GradeOfTheReplacement) {
       R"(\hspace{4em}\=\ 置换混凝土的强度利用系数, \ $\alpha_c=0.8$\\)",
       R"(置换混凝土面积$A_{zh}=2t(b+h-2t)=   60000.mm^2$\\[9pt])",
       R"(既有混凝土面积$A_{c0}=(b-2t)(h-2t)=   60000.mm^2$\\[9pt])",
+      // (the existing bars A'_{s0} at f'_{y0} as the input and the
+      // coefficients name them, the terms in the order of the numbers:
+      // 9.6 x 60000, then 300 x 1256)
+      R"($f_c=\frac{\frac{N}{0.9\varphi}-f_{c0}A_{c0}-f^,_{y0}A^,_{s0}}{\alpha_cA_{zh}}$\\[9pt])",
       R"(\indent$=\frac{\frac{    1600000.}{0.9\times0.9800}- 9.6\times   60000.-300.\times      1256.0}{0.8\times   60000.}=    17.94MPa$\\[9pt])",
       R"(取用C40混凝土,设计值为19.1MPa)",
       R"(\end{document})",
@@ -122,6 +126,12 @@ TEST(Type202, NetOfBarsAboveThreePerCent) {
     if (row.ratio) expect_in_order(result.substr(at), {row.ratio});
     expect_in_order(result, {row.fc});
     EXPECT_EQ(r.statuses().back(), row.status);
+    // (4000: the bars out of the band, 60000 - 4000 = 56000)
+    if (row.ratio)
+      expect_in_order(s.book("Z4", 202), {
+          R"($f_c=\frac{\frac{N}{0.9\varphi}-f_{c0}A_{c0}-f^,_{y0}A^,_{s0}}{\alpha_c(A_{zh}-A^,_{s0})}$\\[9pt])",
+          R"(\indent$=\frac{\frac{    2300000.}{0.9\times0.9800}- 9.6\times   60000.-300.\times      4000.0}{1.0\times(   60000.-   4000.0)}=    14.85MPa$\\[9pt])",
+      });
     expect_typesets(s);
   }
 }

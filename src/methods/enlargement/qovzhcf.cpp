@@ -211,9 +211,11 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
                : band_net ? " Fc=[N/(0.9φ)-Fc0×Ac0-Fy0×As0]/(αc×(Azh-As0))="
                           : " Fc=[N/(0.9φ)-Fc0×Ac0-Fy0×As0]/(αc×Azh)=",
                F(fcr, 9, 2), "MPa"});
-    rp.book(core_net   ? R"($f_c=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}-f_{c0}(A_{c0}-A_{s0})}{\alpha_cA_{zh}}$\\[9pt])"
-            : band_net ? R"($f_c=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}-f_{c0}A_{c0}}{\alpha_c(A_{zh}-A_{s0})}$\\[9pt])"
-                       : R"($f_c=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}-f_{c0}A_{c0}}{\alpha_cA_{zh}}$\\[9pt])");
+    // (the existing bars A'_{s0} at f'_{y0}, as the input and the
+    // coefficients name them; the terms in the order of the numbers below)
+    rp.book(core_net   ? R"($f_c=\frac{\frac{N}{0.9\varphi}-f_{c0}(A_{c0}-A^,_{s0})-f^,_{y0}A^,_{s0}}{\alpha_cA_{zh}}$\\[9pt])"
+            : band_net ? R"($f_c=\frac{\frac{N}{0.9\varphi}-f_{c0}A_{c0}-f^,_{y0}A^,_{s0}}{\alpha_c(A_{zh}-A^,_{s0})}$\\[9pt])"
+                       : R"($f_c=\frac{\frac{N}{0.9\varphi}-f_{c0}A_{c0}-f^,_{y0}A^,_{s0}}{\alpha_cA_{zh}}$\\[9pt])");
     const std::string core = core_net ? line({"(", F(r.Ac0, 9, 0), "-", F(in.AS0, 9, 1), ")"}) : line({F(r.Ac0, 9, 0)});
     const std::string area = band_net ? line({"(", F(r.Azh, 9, 0), "-", F(in.AS0, 9, 1), ")"}) : line({F(r.Azh, 9, 0)});
     rp.book({R"(\indent$=\frac{\frac{)", basis::Ffit(1000.0f * N, 12, 0), R"(}{0.9\times)", basis::Ffactor(phi, 6, 4), "}-",
@@ -266,8 +268,8 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   rp.result({" =[", basis::Ffit(Nd, 11, 0), "-", basis::Ffit(fy0 * in.AS0, 11, 0), netv, "-",
              basis::Ffit(fc0 * A0, 11, 0), "]/", F(k, 5, 2), "=", basis::Ffit(Azh, 14, 1), "mm^2"});
   rp.book(net
-              ? R"($A_{zh}=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}+\alpha_cf_cA_{s0}-f_{c0}A_{c0}}{\alpha_cf_c-f_{c0}}$\\[9pt])"
-              : R"($A_{zh}=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}-f_{c0}A_{c0}}{\alpha_cf_c-f_{c0}}$\\[9pt])");
+              ? R"($A_{zh}=\frac{\frac{N}{0.9\varphi}-f^,_{y0}A^,_{s0}+\alpha_cf_cA^,_{s0}-f_{c0}A_{c0}}{\alpha_cf_c-f_{c0}}$\\[9pt])"
+              : R"($A_{zh}=\frac{\frac{N}{0.9\varphi}-f^,_{y0}A^,_{s0}-f_{c0}A_{c0}}{\alpha_cf_c-f_{c0}}$\\[9pt])");
   rp.book({R"(\indent$=\frac{\frac{)", basis::Ffit(1000.0f * N, 12, 0), R"(}{0.9\times)", basis::Ffactor(phi, 6, 4), "}-",
            F(fy0, 4, 0), R"(\times)", F(in.AS0, 12, 1), netb, "-", basis::Fstr(fc0, 4, 1), R"(\times)",
            basis::Ffit(A0, 8, 0), "}{", F(ac, 3, 1), R"(\times)", basis::Fstr(fc, 4, 1), "-", basis::Fstr(fc0, 4, 1), R"(}$\\[9pt])"});
