@@ -56,7 +56,7 @@ TEST(Type202, GradeOfTheReplacement) {
   expect_in_order(s.file(kResult), {
       " 既有混凝土C20; 置换混凝土的厚度t=  50mm; Fy0=300.MPa; Lo=   3000mm;αc=0.8",
       " 2、计算加固柱所需的置换混凝土截面积",
-      " Ac=  120000.mm^2; Ath=   60000. mm^2; N=   1600.00 kN",
+      " A0=  120000.mm^2; Azh=   60000. mm^2; N=   1600.00 kN",
       " L0/b=  10.00; φ= 0.9800",
       " Fc=[N/(0.9φ)-Fc0×Ac0-Fy0×As0]/(αc×Azh)=    17.94MPa",
       " 取用C40混凝土,设计值为19.1MPa",
@@ -108,7 +108,7 @@ TEST(Type202, NetOfBarsAboveThreePerCent) {
     const char* fc;
     const char* status;
   } rows[] = {
-      {4000.0, " 全部纵筋配筋率ρ=As0/Ac0=4000.0/120000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
+      {4000.0, " 全部纵筋配筋率ρ=As0/A0=4000.0/120000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
        " Fc=[N/(0.9φ)-Fc0×Ac0-Fy0×As0]/(αc×(Azh-As0))=    14.85MPa", "φ=0.980;Fc=14.85MPa,取用C35"},
       {3500.0, nullptr, " Fc=[N/(0.9φ)-Fc0×Ac0-Fy0×As0]/(αc×Azh)=    16.36MPa", "φ=0.980;Fc=16.36MPa,取用C35"},
   };
