@@ -78,7 +78,7 @@ TEST(Type305, LateralTensioningGivesTheDeflection) {
       " 既有混凝土C25; Fy0=300.MPa; Lo=   3600mm",
       " Ac=  180000. mm^2; Ap=    2916. mm^2",
       " L0/b=   9.00; φ= 0.9900",
-      " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=   2747.0kN",
+      " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fpy×Ap]=   2747.0kN",
       " σ\"p≤σ\"con=140.5MPa, 符合要求。",
       " △H=(L/2)√(2.2σ\"p/Ea)+6= 51.6mm",
       " 加固后承载力Nu=     2746.99kN, 横向张拉量△H= 51.6mm",
@@ -134,7 +134,7 @@ TEST(Type305, JackingGivesTheShortening) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " b=  400mm, h=  450mm, l0=   3600mm, 顶升法",
-      " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=   2957.4kN",
+      " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fpy×Ap]=   2957.4kN",
       " σ\"p≤σ\"con=108.7MPa, 符合要求。",
       " △L=(Lσ\"p)/(0.9Ea)+4=  5.6mm",
       " 加固后承载力Nu=     2957.44kN, 顶升量△L=  5.6mm",
@@ -173,7 +173,7 @@ TEST(Type305, PrestressAboveTheControlStressIsRefused) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " L0/b=  15.00; φ= 0.8950",
-      " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=   2483.4kN",
+      " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fpy×Ap]=   2483.4kN",
       " σ\"p>σ\"con= 46.7MPa, 不符合要求。",
   });
   EXPECT_EQ(lines_of(result).back(), " σ\"p>σ\"con= 46.7MPa, 不符合要求。");
@@ -204,8 +204,8 @@ TEST(Type305, ColumnNetOfBarsAboveThreePerCent) {
     const char* status;
   } rows[] = {
       {6000.0, " 全部纵筋配筋率ρ=As0/Ac0=6000.0/180000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
-       " Nu=0.9φ[Fc0×(Ac0-As0)+Fy0×As0+0.9Fy×Ap]=   3951.4kN", "加固后Nu=3951.45kN, 张拉△H=51.6mm"},
-      {5000.0, nullptr, " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=   3747.8kN", "加固后Nu=3747.77kN, 张拉△H=51.6mm"},
+       " Nu=0.9φ[Fc0×(Ac0-As0)+Fy0×As0+0.9Fpy×Ap]=   3951.4kN", "加固后Nu=3951.45kN, 张拉△H=51.6mm"},
+      {5000.0, nullptr, " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fpy×Ap]=   3747.8kN", "加固后Nu=3747.77kN, 张拉△H=51.6mm"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(testing::Message() << "A's0 " << row.As0);
@@ -258,13 +258,13 @@ TEST(Type305, AngleStrengthGoesByItsLegThickness) {
        R"(\indent$=0.9\times0.9800[14.3\times  360000.+360.\times 3217.0+0.9\times215.\times24804.0]$\\[9pt])",
        R"($\lambda\sqrt{f_y/235}= 24.3\times\sqrt{235/235}=  24.3$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
        R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.956\times0.75\times215.=154.1N/mm^2$\\[9pt])",
-       " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=   9795.2kN", " σ\"p≤σ\"con=154.1MPa, 符合要求。",
+       " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fpy×Ap]=   9795.2kN", " σ\"p≤σ\"con=154.1MPa, 符合要求。",
        "加固后Nu=9795.22kN, 张拉△H=81.9mm"},
       {76, R"(\hspace{2em}3、角钢抗压强度$f_{py}=205.N/mm^2$\ (Q235,\ $16<t\leq40$mm)\\)",
        R"(\indent$=0.9\times0.9800[14.3\times  360000.+360.\times 3217.0+0.9\times205.\times27720.0]$\\[9pt])",
        R"($\lambda\sqrt{f_y/235}= 24.4\times\sqrt{225/235}=  23.9$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
        R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.957\times0.75\times205.=147.2N/mm^2$\\[9pt])",
-       " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=  10072.8kN", " σ\"p≤σ\"con=147.2MPa, 符合要求。",
+       " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fpy×Ap]=  10072.8kN", " σ\"p≤σ\"con=147.2MPa, 符合要求。",
        "加固后Nu=10072.85kN, 张拉△H=81.9mm"},
   };
   for (const Row& row : rows) {

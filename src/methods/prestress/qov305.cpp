@@ -83,7 +83,7 @@ void QOV305(Report& rp, const std::string& NAME, const StrutColumn& in, int& NER
            "+", F(fy0, 4, 0), R"(\times)", F(in.AS0, 7, 1), R"(+0.9\times)", F(fpy, 4, 0),
            R"(\times)", F(Ap, 7, 1), R"(]$\\[9pt])"});
   rp.book({R"(\indent$=)", F(Nu, 12, 2), R"(kN$\\[9pt])"});
-  rp.result({column.net ? " Nu=0.9φ[Fc0×(Ac0-As0)+Fy0×As0+0.9Fy×Ap]=" : " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=",
+  rp.result({column.net ? " Nu=0.9φ[Fc0×(Ac0-As0)+Fy0×As0+0.9Fpy×Ap]=" : " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fpy×Ap]=",
              F(Nu, 9, 1), "kN"});
   // A section of kilometres: no capacity that the records could print.
   if (!(Nu < 1.0e9f)) {
