@@ -129,7 +129,7 @@ Capacity capacity_with_records(Report& rp, const PerpendicularColumn& c, const T
                      static_cast<double>(c.alpha) * c.fc * c.Ac});
   terms.push_back({"Fy0×As0", plain ? "f^,_yA^,_s" : "f^,_{y0}A^,_{s0}", F(t.fy0, 4, 0) + R"(\times)" + Ffit(As0, 9, 1), t.fy0 * As0});
   if (const double alpha = added_factor(c); alpha > 0)
-    terms.push_back({frame ? "αa×Fa×Aa" : "0.9Fy×Ap", frame ? R"(\alpha_af^,_aA^,_a)" : R"(\beta_2f^,_{py}A^,_p)",
+    terms.push_back({frame ? "αa×Fa×Aa" : "0.9Fpy×Ap", frame ? R"(\alpha_af^,_aA^,_a)" : R"(\beta_2f^,_{py}A^,_p)",
                      F(alpha, 3, 1) + R"(\times)" + F(t.fy, 4, 0) + R"(\times)" + Ffit(Asp, 9, 1), alpha * t.fy * Asp});
   std::string words, tex, numbers;
   double sum = 0;

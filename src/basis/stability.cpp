@@ -81,11 +81,13 @@ float column_section_area(int b, int h, float quarter_pi) {
 
 float existing_column_area(int b, int h) { return column_section_area(b, h, 0.25f * 3.1415925f); }
 
-bool COLUMN0(Report& rp, const int& b, const int& h, const int& fcu, const int& grade,
-             const int& l0, const float& As, float& Nu) {
+bool COLUMN0(Report& caller, const int& b, const int& h, const int& fcu, const int& grade,
+             const int& l0, const float& As, float& Nu, BarNames names, const ColumnAreaName& area) {
   const float fcuf = static_cast<float>(fcu);
-  const float fc = GETFC(rp, fcuf);
-  const float fck = GETFCK(rp, fcuf);
+  const float fc = GETFC(caller, fcuf);
+  const float fck = GETFCK(caller, fcuf);
+  NamedReport rp(caller, names);
+  const std::string A = area.book, Ar = area.result;
   const float fy = GETFY(grade);
   const float fyk = static_cast<float>(grade);  // characteristic yield strength
   float bhmin = static_cast<float>(std::min(b, h));
@@ -94,7 +96,7 @@ bool COLUMN0(Report& rp, const int& b, const int& h, const int& fcu, const int& 
   if (b == 0) {
     // Circular column, h is the diameter D.
     Ac = existing_column_area(b, h);
-    rp.book({"原柱截面积$A_{c0}=0.25\\times3.1416\\times", Iw(h, 7), "^2=", Fw(Ac, 12, 1),
+    rp.book({"原柱截面积$", A, "=0.25\\times3.1416\\times", Iw(h, 7), "^2=", Fw(Ac, 12, 1),
              "mm^2$\\\\[9pt]"});
     ratio = static_cast<float>(l0) / static_cast<float>(h);
     if (!beyond_slenderness(rp, ratio, Nu)) return false;
@@ -106,7 +108,7 @@ bool COLUMN0(Report& rp, const int& b, const int& h, const int& fcu, const int& 
     // Rectangular column. Any width other than 0 is taken as a rectangle, so
     // that the area and the slenderness are always defined.
     Ac = existing_column_area(b, h);
-    rp.book({"原柱截面积$A_{c0}=", Iw(b, 8), "\\times", Iw(h, 8), "=", Fw(Ac, 12, 1),
+    rp.book({"原柱截面积$", A, "=", Iw(b, 8), "\\times", Iw(h, 8), "=", Fw(Ac, 12, 1),
              "mm^2$\\\\[9pt]"});
     ratio = static_cast<float>(l0) / bhmin;
     if (!beyond_slenderness(rp, ratio, Nu)) return false;
@@ -117,7 +119,7 @@ bool COLUMN0(Report& rp, const int& b, const int& h, const int& fcu, const int& 
 
   const float rho = 100.0f * As / Ac;  // per cent
   rp.result(" 轴心受压柱承载力复核");
-  rp.result({" B,H=", Iw(b, 4), ",", Iw(h, 4), "mm; Ac=", Fw(Ac, 9, 0), "mm^2; Lo=", Iw(l0, 7),
+  rp.result({" B,H=", Iw(b, 4), ",", Iw(h, 4), "mm; ", Ar, "=", Fw(Ac, 9, 0), "mm^2; Lo=", Iw(l0, 7),
              "mm;As=", Fw(As, 12, 1), " mm^2"});
   rp.result({" C", Iw(fcu, 2), "; Fyk=", Fw(fyk, 4, 0), " N/mm^2; 配筋率=", Fw(rho, 9, 3), "%"});
   rp.result({" L0/bhmin=", Iw(l0, 7), "/", Fw(bhmin, 6, 0), "=", Fw(ratio, 6, 1), ", φ=",
@@ -137,13 +139,13 @@ bool COLUMN0(Report& rp, const int& b, const int& h, const int& fcu, const int& 
              Fw(As, 9, 1) + ")+" + Fw(fyv, 4, 0) + "×" + Fw(As, 9, 1) + "]=" + Fw(n, 11, 2) + "kN";
     };
     rp.result({" 配筋率=", Fw(rho, 9, 2), "% 大于 3%, 截面积扣除钢筋面积计算"});
-    rp.result(" N=0.9φ[Fc×(Ac-As)+Fy×As]");
+    rp.result({" N=0.9φ[Fc×(", Ar, "-As)+Fy×As]"});
     rp.result(numbers(fc, fy, Nu));
-    rp.result(" Nk=0.9φ[Fck×(Ac-As)+Fyk×As]");
+    rp.result({" Nk=0.9φ[Fck×(", Ar, "-As)+Fyk×As]"});
     rp.result(numbers(fck, fyk, Nk));
-    rp.book({"$N_u=0.9\\varphi[f_c(A_c-A_s)+f^,_yA^,_s]=", Fw(Nu, 11, 2), "\\ kN$\\\\[9pt]"});
-    rp.book(
-        {"$N_{uk}=0.9\\varphi[f_{ck}(A_c-A_s)+f^,_{yk}A_s]=", Fw(Nk, 11, 2), "\\ kN$\\\\[9pt]"});
+    rp.book({"$N_u=0.9\\varphi[f_c(", A, "-A^,_s)+f^,_yA^,_s]=", Fw(Nu, 11, 2), "\\ kN$\\\\[9pt]"});
+    rp.book({"$N_{uk}=0.9\\varphi[f_{ck}(", A, "-A^,_s)+f^,_{yk}A^,_s]=", Fw(Nk, 11, 2),
+             "\\ kN$\\\\[9pt]"});
   } else {
     auto result_line = [&](float f, float fyv, float n) {
       return "  =0.9×" + Fw(phi, 5, 3) + "×(" + Fstr(f, 4, 1) + "×" + Fw(Ac, 9, 0) + "+" +
@@ -154,13 +156,14 @@ bool COLUMN0(Report& rp, const int& b, const int& h, const int& fcu, const int& 
              "+" + Fw(fyv, 4, 0) + "\\times" + Fw(As, 12, 1) + ")=" + Fw(n, 11, 2) +
              "\\ kN$\\\\[9pt]";
     };
-    rp.result(" N=0.9φ[Fc×Ac+Fy×As]");
+    rp.result({" N=0.9φ[Fc×", Ar, "+Fy×As]"});
     rp.result(result_line(fc, fy, Nu));
-    rp.result(" Nk=0.9φ[Fc×Ac+Fy×As]");
+    // (at the characteristic strengths, as the net section's line)
+    rp.result({" Nk=0.9φ[Fck×", Ar, "+Fyk×As]"});
     rp.result(result_line(fck, fyk, Nk));
-    rp.book("$N_u=0.9\\varphi(f_cA+f^,_yA^,_s)$\\\\[9pt]");
+    rp.book({"$N_u=0.9\\varphi(f_c", A, "+f^,_yA^,_s)$\\\\[9pt]"});
     rp.book(book_line(fc, fy, Nu));
-    rp.book("$N_{uk}=0.9\\varphi(f_{ck}A+f^,_{yk}A_s)$\\\\[9pt]");
+    rp.book({"$N_{uk}=0.9\\varphi(f_{ck}", A, "+f^,_{yk}A^,_s)$\\\\[9pt]"});
     rp.book(book_line(fck, fyk, Nk));
   }
   return true;

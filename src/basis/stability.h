@@ -3,6 +3,7 @@
 #pragma once
 #include <cmath>
 
+#include "basis/bar_names.h"
 #include "basis/output_limits.h"
 #include "platform/report.h"
 
@@ -48,12 +49,25 @@ inline float chamfered_column_area(int b, int h, int r) {
   const float rf = static_cast<float>(r);
   return column_section_area(b, h, 0.0f) - 0.8584f * rf * rf;
 }
+// The name of the existing column's whole section in COLUMN0's lines: in the
+// book (its area line and the capacity's formulas) and in the result file.
+struct ColumnAreaName {
+  const char* book = "A_{c0}";
+  const char* result = "Ac";
+};
+
 // Axial capacity Nu (kN) of an existing column b x h (b = 0: circular, h the
 // diameter), with its steps written to the result file and the book. False
 // (Nu 0) for a slenderness l0/b beyond its column (F6.1): the stop naming it
 // (lines::beyond(kSlenderness)) is written, and the caller ends with it.
+// Its lines name all the bars A's at f'y, the concrete f_c, the section
+// `area`; `names` renames the bars and the concrete as the caller's book and
+// result file name the existing ones (BarNames::existing0_fc0: A'_{s0} at
+// f'_{y0} in f_{c0}, As0 at Fy0 in Fc0), so that the lines of the existing
+// column do not give the names of the new bars and concrete to its own.
 bool COLUMN0(Report& rp, const int& b, const int& h, const int& fcu, const int& grade,
-             const int& l0, const float& As, float& Nu);
+             const int& l0, const float& As, float& Nu, BarNames names = BarNames::plain,
+             const ColumnAreaName& area = {});
 inline constexpr const char* kSlenderness = "长细比l0/b";
 
 }  // namespace qov::basis

@@ -80,15 +80,15 @@ TEST_F(ColumnStability, ExistingRectangularColumn) {
                       " L0/bhmin=   4200/  300.=  14.0, φ= 0.9200",
                       " N=0.9φ[Fc×Ac+Fy×As]",
                       "  =0.9×0.920×(14.3×  120000.+300.×   1256.6)=    1732.99kN",
-                      " Nk=0.9φ[Fc×Ac+Fy×As]",
+                      " Nk=0.9φ[Fck×Ac+Fyk×As]",
                       "  =0.9×0.920×(20.1×  120000.+335.×   1256.6)=    2345.69kN",
                   }));
   EXPECT_EQ(b9(), (Lines{
                       "原柱截面积$A_{c0}=     400\\times     300=    120000.0mm^2$\\\\[9pt]",
                       "长细比$l_0/bh_{min}=   4200/  300.=  14.0,\\ \\varphi=0.920$\\\\[9pt]",
-                      "$N_u=0.9\\varphi(f_cA+f^,_yA^,_s)$\\\\[9pt]",
+                      "$N_u=0.9\\varphi(f_cA_{c0}+f^,_yA^,_s)$\\\\[9pt]",
                       "$=0.9\\times0.920\\times(14.3\\times  120000.+300.\\times      1256.6)=    1732.99\\ kN$\\\\[9pt]",
-                      "$N_{uk}=0.9\\varphi(f_{ck}A+f^,_{yk}A_s)$\\\\[9pt]",
+                      "$N_{uk}=0.9\\varphi(f_{ck}A_{c0}+f^,_{yk}A^,_s)$\\\\[9pt]",
                       "$=0.9\\times0.920\\times(20.1\\times  120000.+335.\\times      1256.6)=    2345.69\\ kN$\\\\[9pt]",
                   }));
 }
@@ -116,8 +116,34 @@ TEST_F(ColumnStability, ExistingCircularColumnAboveThreePerCent) {
   EXPECT_EQ(b9(), (Lines{
                       "原柱截面积$A_{c0}=0.25\\times3.1416\\times    500^2=    196349.5mm^2$\\\\[9pt]",
                       "长细比$l_0/D=   3500/ 500=    7.00,\\ \\varphi=1.000$\\\\[9pt]",
-                      "$N_u=0.9\\varphi[f_c(A_c-A_s)+f^,_yA^,_s]=    3982.64\\ kN$\\\\[9pt]",
-                      "$N_{uk}=0.9\\varphi[f_{ck}(A_c-A_s)+f^,_{yk}A_s]=    5020.95\\ kN$\\\\[9pt]",
+                      "$N_u=0.9\\varphi[f_c(A_{c0}-A^,_s)+f^,_yA^,_s]=    3982.64\\ kN$\\\\[9pt]",
+                      "$N_{uk}=0.9\\varphi[f_{ck}(A_{c0}-A^,_s)+f^,_{yk}A^,_s]=    5020.95\\ kN$\\\\[9pt]",
+                  }));
+}
+
+// The lines under the names of a caller that gives the existing column's
+// bars, concrete and section the 0 subscript (its new ones being A'_s, f_c,
+// A_c): the column of the circular case above, its section named A_0.
+TEST_F(ColumnStability, ExistingColumnUnderTheCallersNames) {
+  float Nu = 0;
+  COLUMN0(rp, 0, 500, 25, 400, 3500, 6000.0f, Nu, BarNames::existing0_fc0, {"A_0", "A0"});
+  EXPECT_NEAR(Nu, 3982.64f, 0.01f);
+  EXPECT_EQ(r8(), (Lines{
+                      " 轴心受压柱承载力复核",
+                      " B,H=   0, 500mm; A0=  196350.mm^2; Lo=   3500mm;As0=      6000.0 mm^2",
+                      " C25; Fyk=400. N/mm^2; 配筋率=    3.056%",
+                      " L0/bhmin=   3500/  500.=   7.0, φ= 1.0000",
+                      " 配筋率=     3.06% 大于 3%, 截面积扣除钢筋面积计算",
+                      " N=0.9φ[Fc0×(A0-As0)+Fy0×As0]",
+                      "  =0.9×1.000×[11.9×(  196350.-   6000.0)+360.×   6000.0]=    3982.64kN",
+                      " Nk=0.9φ[Fck×(A0-As0)+Fyk×As0]",
+                      "  =0.9×1.000×[16.7×(  196350.-   6000.0)+400.×   6000.0]=    5020.95kN",
+                  }));
+  EXPECT_EQ(b9(), (Lines{
+                      "原柱截面积$A_0=0.25\\times3.1416\\times    500^2=    196349.5mm^2$\\\\[9pt]",
+                      "长细比$l_0/D=   3500/ 500=    7.00,\\ \\varphi=1.000$\\\\[9pt]",
+                      "$N_u=0.9\\varphi[f_{c0}(A_0-A^,_{s0})+f^,_{y0}A^,_{s0}]=    3982.64\\ kN$\\\\[9pt]",
+                      "$N_{uk}=0.9\\varphi[f_{ck}(A_0-A^,_{s0})+f^,_{yk}A^,_{s0}]=    5020.95\\ kN$\\\\[9pt]",
                   }));
 }
 

@@ -430,7 +430,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1086 5\ncheck 1103 1\nset 1121 100\nchoose 1039 1\nset 1090 6000\nset 1120 0\n"
                        "set 1122 6200\nset 1052 0.17\nset 1027 0.004\nset 1026 0.2\ncheck 1060 1",
              .result = {" 跨中截面x=  291.1mm>0.85ξb×h0=  235.4mm, 按GB50367-2013第7.2.3条复核跨中截面",
-                        " Mu=α1×Fc0×b×x×(hp-x/2)+F\"y×A\"s×(hp-a\")-Fy0×As0×(hp-h0)=      403.56kN·m",
+                        " Mu=α1×Fc0×b×x×(hp-x/2)+F\"y0×A\"s0×(hp-a\")-Fy0×As0×(hp-h0)=      403.56kN·m",
                         " 跨中截面承载力控制, Mu=      403.56kN·m<Mu0+Mp", " 现加固配筋不满足受弯承载力要求！"},
              .status = "现加固配筋不满足受弯承载力要求！"},
         // 303 section check under the tie force, x < 2a': 300 x 650, C35,
@@ -450,7 +450,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1086 5\ncheck 1103 1\nset 1121 100\nchoose 1039 2\nset 1090 7200\nset 1120 2400\n"
                        "set 1122 7400\nset 1052 0.20\nset 1027 0.004\nset 1026 0.2\ncheck 1060 1",
              .result = {below_result("  79.0", "90"), below_result("  79.0", "90"),
-                        " Ne\"≤Fy×As×(h0-a\"), 即Mu=Fy×As×(h0-a\")+N×(h0-a\")",
+                        " Ne\"≤Fy0×As0×(h0-a\"), 即Mu=Fy0×As0×(h0-a\")+N×(h0-a\")",
                         " =360.0× 1256.0×( 605- 45)+  282946.×( 605- 45)=      411.66kN·m",
                         " Mu≥Ne, 满足正截面承载力要求"},
              .status = "加固后满足承载力要求，挠度为：f=8.63mm,f/lo=1/834.8"},
@@ -469,7 +469,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1019 480\nset 1043 0\nset 1048 0\nchoose 1037 8\nset 1021 0.60\nset 1089 50\n"
                        "set 1023 280\nset 1086 5\ncheck 1103 1\nset 1121 100\nchoose 1039 2\nset 1090 7800\n"
                        "set 1120 2600\nset 1122 8000\nset 1052 0.20\nset 1027 0.004\nset 1026 0.2\ncheck 1060 1",
-             .result = {" Mu=σpu×Ap×(hp-x/2)+Fy×As×(h0-x/2)+F\"yA\"s(x/2-a\")-α1×Fc0×(b\"f-b)×(x-u)×u/2=      553.68kN·m"},
+             .result = {" Mu=σpu×Ap×(hp-x/2)+Fy0×As0×(h0-x/2)+F\"y0×A\"s0(x/2-a\")-α1×Fc0×(b\"f-b)×(x-u)×u/2=      553.68kN·m"},
              .status = "Mu=553.68kN·m≥M, 加固配筋满足受弯承载力要求！"},
         // 303 basket section, x below the ledge: b 250, h 600, ledge 450 x 100
         // under u = 100, As 2281 (a 60, h0 540), A's 226, Ap 420 (hp 650),
@@ -487,7 +487,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1023 420\nset 1086 5\ncheck 1103 1\nset 1121 100\nchoose 1039 2\nset 1090 7800\n"
                        "set 1120 2600\nset 1122 8000\nset 1052 0.20\nset 1027 0.004\nset 1026 0.2\ncheck 1060 1",
              .result = {" 受压区高度受限，预应力筋未达σpu，对预应力筋合力点取矩",
-                        " Mu=α1×Fc0×b×x×(hp-x/2)+α1×Fc0×(b\"f-b)h\"f(hp-u-h\"f/2)+F\"yA\"s(hp-a\")-FyAs(hp-h0)=      521.24kN·m",
+                        " Mu=α1×Fc0×b×x×(hp-x/2)+α1×Fc0×(b\"f-b)h\"f(hp-u-h\"f/2)+F\"y0×A\"s0(hp-a\")-Fy0×As0(hp-h0)=      521.24kN·m",
                         " 现加固配筋不满足受弯承载力要求！"},
              .status = "现加固配筋不满足受弯承载力要求！"},
 
@@ -513,7 +513,7 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" 体外预应力筋的应力设计值σpu=σpe+△σp= 584.6+100= 684.6MPa",
                         " σpu=684.6MPa>fpy=650.0MPa, 预应力筋的应力设计值不应大于其抗拉强度设计值, 取σpu=fpy=650.0MPa",
                         " x={σpu×Ap+Fy0×As0-F\"y0×A\"s0}/{α1×Fc0×b}=  218.1mm",
-                        " Mu=α1×Fc0×b×x×(hp-x/2)+F\"y×A\"s×(hp-a\")-Fy0×As0×(hp-h0)=      424.12kN·m"},
+                        " Mu=α1×Fc0×b×x×(hp-x/2)+F\"y0×A\"s0×(hp-a\")-Fy0×As0×(hp-h0)=      424.12kN·m"},
              .status = "加固后满足承载力要求，挠度为：f=7.46mm,f/lo=1/804.6",
              .book = {R"($\sigma_{pu}=684.6MPa>f_{py}=650.0MPa$,\ 预应力筋的应力设计值不应大于其抗拉强度设计值,\ 取$\sigma_{pu}=f_{py}=650.0MPa$\\[9pt])"}},
 
@@ -833,7 +833,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1043 0\nset 1048 0\nchoose 1037 8\nset 1021 0.65\nset 1089 50\nset 1023 280\n"
                        "set 1086 5\ncheck 1103 1\nset 1121 100\nchoose 1039 2\nset 1090 6000\nset 1120 2000\n"
                        "set 1122 6200\nset 1052 0.17\nset 1027 0.004\nset 1026 0.2\ncheck 1060 1",
-             .result = {" 取x=  235.4mm", " Mu=α1×Fc0×b×x×(hp-x/2)+F\"y×A\"s×(hp-a\")-Fy0×As0×(hp-h0)=      403.56kN·m"},
+             .result = {" 取x=  235.4mm", " Mu=α1×Fc0×b×x×(hp-x/2)+F\"y0×A\"s0×(hp-a\")-Fy0×As0×(hp-h0)=      403.56kN·m"},
              .status = "现加固配筋不满足受弯承载力要求！"},
         // 403 at N = 2500 kN, Mm 250, Mn 125: N > Nb = 14.3 x 0.5176 x 400 x
         // 460 = 1362 kN: small eccentricity, xi = 0.714 by GB50010 (6.2.17-8),

@@ -326,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1037 3\nset 1086 9999\nset 1089 2079\nset 1042 96099",
              .result = {" e\"=ei-h/2+a\"=   2891.8mm, A\"a=[N×e\"-Fy0×As0(h01-a\")]/[αa×Fa(h0-a\")]=      1940.7mm^2"},
              .status = "大偏压,x=5.6<2a'=80mm, 需加角钢Aa=A\"a=1940.7mm^2",
-             .book = {R"($N_b=\alpha_1f_{c0}\xi_bbh_0=1.00\times14.30\times0.518\times9999\times 2039=150918896.\ge N$,\ 属于大偏压\\[9pt])"}},
+             .book = {R"($N_b=\alpha_1f_{c0}\xi_bbh_{01}=1.00\times14.30\times0.518\times9999\times 2039=150918896.\ge N$,\ 属于大偏压\\[9pt])"}},
         // 403, the seismic column 400 x 500 with a = a_a = 1 mm (h01 = h0 =
         // 499), C40 (fc 19.1), bars 360 x 44916.3 mm2 each side, N = 49774.2
         // kN, which gamma_Ra 0.80 makes 39819.36 kN (the moment 320: e0 =

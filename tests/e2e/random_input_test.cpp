@@ -647,7 +647,7 @@ TEST(RandomInputNegative, FindsNegativeLeverArms) {
       {" =[270.×  54519.5×(4044- 283.9/2)+0.9×300.×313229.1×(4831- 283.9/2)]/ 0.7500", false},
       {" z=h0-x/2=  400- 100.0/2=  350.0mm", false},
       {" Mu=Fy×As×(h0-a\")=270.×1.7×( 460-499)=-0.02kN·m", false},
-      {" A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y(h0-a\"s)]= -767.7mm^2", false},
+      {" A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y0(h0-a\"s)]= -767.7mm^2", false},
       {" e=ηei+h0-h1/2=  -35.0mm", false},
       {" ( 283.9/2- 40)", false},
       {" x=h0-√(h0^2-2M/(α1fcb))=-12.0mm, 无法计算", false},
@@ -958,10 +958,10 @@ TEST(RandomInputNegative, FindsNegativeAreasNotHeldRightAfterTheirEquation) {
       // ... or a stop of the calculation after it.
       {{" Asp=[M-Fy0×As0×(h01-a\")]/[ψsp×Fsp×(h-aa-a\")]=  -12.5mm^2", " 其他检查", " 错误！无法计算！"}, ""},
       // Another check between the equation and its detailing.
-      {{" A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y(h0-a\"s)]= -513.3mm^2",
-        " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.9800; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=     7799.53kN",
+      {{" A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y0(h0-a\"s)]= -513.3mm^2",
+        " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.9800; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fpy×Ap]=     7799.53kN",
         " 计算所需钢筋截面积As≤0, 原柱钢筋按构造配置即可, 满足承载力要求！"},
-       " A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y(h0-a\"s)]= -513.3mm^2"},
+       " A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y0(h0-a\"s)]= -513.3mm^2"},
       {{R"($\frac{A_{sp}}{s_{sp}}=\frac{V_{b,sp}}{f_{sp}\psi_{vb}h_{sp}}$)",
         R"($=\frac{-3553833.}{215.\times 0.92\times 500}=     -35.934mm$\\[9pt])",
         R"(3、加固后截面所能承受的剪力$V=   300.00kN$\\[9pt])",

@@ -55,9 +55,9 @@ TEST(Type201, ThicknessOfTheReplacedBand) {
   EXPECT_EQ(lines[2], " 既有纵向钢筋面积A’s0=  1256.0mm^2, 轴心压力N=  1600.00kN");
   expect_in_order(s.file(kResult), {
       " 2、计算加固柱所需的置换混凝土截面积",
-      " Ac0=  120000. mm^2; N=   1600.00 kN",
+      " A0=  120000. mm^2; N=   1600.00 kN",
       " L0/b=  10.00; φ= 0.9800",
-      " Azh=[N/(0.9φ)-Fy0As0-Fc0×Ac0]/(αcFc-Fc0)",
+      " Azh=[N/(0.9φ)-Fy0×As0-Fc0×A0]/(αcFc-Fc0)",
       " =[    1600000./(0.9×0.9800)-300.×      1256.0- 9.6× 120000.]/(1.0×14.3- 9.6)",
       " =[   1814059.-    376800.-   1152000.]/ 4.70=       60693.4mm^2",
       " 置换混凝土厚度Tzh= 51mm",
@@ -70,6 +70,9 @@ TEST(Type201, ThicknessOfTheReplacedBand) {
       R"(\>置换混凝土的强度利用系数, \ $\alpha_c=1.0$\\)",
       R"(\hspace{3.5em}加固混凝土抗压强度$f_{c}=14.3N/mm^2$\\)",
       R"(长细比$l_0/b=   3000/ 300=   10.00,\ \varphi=0.9800$\\[9pt])",
+      // (the existing bars named as the input's A'_{s0} and the
+      // coefficients' f'_{y0}: 300 x 1256 = 376800)
+      R"($A_{zh}=\frac{\frac{N}{0.9\varphi}-f^,_{y0}A^,_{s0}-f_{c0}A_0}{\alpha_cf_c-f_{c0}}$\\[9pt])",
       R"(\indent$=\frac{      1814059.-    376800.-   1152000.}{ 4.70}=        60693.mm^2$\\[9pt])",
       R"($T_{zh}=\frac{b+h-\sqrt{(b+h)^2-4A_{zh}}}{4}=\frac{ 700-\sqrt{ 700^2-4\times      60693.}}{4}=   50.7mm$\\[9pt])",
       R"(置换厚$T_{zh}= 51mm$\\[9pt])",
@@ -193,7 +196,7 @@ TEST(Type201, NetOfBarsAboveThreePerCent) {
     const char* Azh;
     const char* status;
   } rows[] = {
-      {4000.0, " 全部纵筋配筋率ρ=As0/Ac0=4000.0/120000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
+      {4000.0, " 全部纵筋配筋率ρ=As0/A0=4000.0/120000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
        " =[   2607710.-   1200000.+     57200.-   1152000.]/ 4.70=       66576.5mm^2", "置换Azh=66577.mm^2;置换厚 57mm"},
       {3500.0, nullptr, " =[   2607710.-   1050000.-   1152000.]/ 4.70=       86321.2mm^2", "置换Azh=86321.mm^2;置换厚 80mm"},
   };
@@ -208,9 +211,16 @@ TEST(Type201, NetOfBarsAboveThreePerCent) {
     const auto band = result.find(" 2、计算加固柱所需的置换混凝土截面积");
     ASSERT_NE(band, std::string::npos) << result;
     EXPECT_EQ(result.find("全部纵筋配筋率", band) != std::string::npos, row.ratio != nullptr) << result;
-    if (row.ratio) expect_in_order(result.substr(band), {row.ratio, " Azh=[N/(0.9φ)-Fy0As0+αcFc×As0-Fc0×Ac0]/(αcFc-Fc0)"});
+    if (row.ratio) expect_in_order(result.substr(band), {row.ratio, " Azh=[N/(0.9φ)-Fy0×As0+αcFc×As0-Fc0×A0]/(αcFc-Fc0)"});
     expect_in_order(result, {row.Azh});
     EXPECT_EQ(r.statuses().back(), row.status);
+    // (the bars out of the band: 1.0 x 14.3 x A'_{s0} 4000 = 57200 back)
+    if (row.ratio)
+      expect_in_order(s.book("Z3", 201), {
+          R"(\>纵筋截面面积：\ $A^,_{s0}=      4000.0mm^2$\\)",
+          R"(\hspace{2em}1、原钢筋抗压强度$f^,_{y0}=300.N/mm^2$\\)",
+          R"($A_{zh}=\frac{\frac{N}{0.9\varphi}-f^,_{y0}A^,_{s0}+\alpha_cf_cA^,_{s0}-f_{c0}A_0}{\alpha_cf_c-f_{c0}}$\\[9pt])",
+      });
     expect_typesets(s);
   }
 }

@@ -56,7 +56,7 @@ TEST(Type202, GradeOfTheReplacement) {
   expect_in_order(s.file(kResult), {
       " 既有混凝土C20; 置换混凝土的厚度t=  50mm; Fy0=300.MPa; Lo=   3000mm;αc=0.8",
       " 2、计算加固柱所需的置换混凝土截面积",
-      " Ac=  120000.mm^2; Ath=   60000. mm^2; N=   1600.00 kN",
+      " A0=  120000.mm^2; Azh=   60000. mm^2; N=   1600.00 kN",
       " L0/b=  10.00; φ= 0.9800",
       " Fc=[N/(0.9φ)-Fc0×Ac0-Fy0×As0]/(αc×Azh)=    17.94MPa",
       " 取用C40混凝土,设计值为19.1MPa",
@@ -68,6 +68,10 @@ TEST(Type202, GradeOfTheReplacement) {
       R"(\hspace{4em}\=\ 置换混凝土的强度利用系数, \ $\alpha_c=0.8$\\)",
       R"(置换混凝土面积$A_{zh}=2t(b+h-2t)=   60000.mm^2$\\[9pt])",
       R"(既有混凝土面积$A_{c0}=(b-2t)(h-2t)=   60000.mm^2$\\[9pt])",
+      // (the existing bars A'_{s0} at f'_{y0} as the input and the
+      // coefficients name them, the terms in the order of the numbers:
+      // 9.6 x 60000, then 300 x 1256)
+      R"($f_c=\frac{\frac{N}{0.9\varphi}-f_{c0}A_{c0}-f^,_{y0}A^,_{s0}}{\alpha_cA_{zh}}$\\[9pt])",
       R"(\indent$=\frac{\frac{    1600000.}{0.9\times0.9800}- 9.6\times   60000.-300.\times      1256.0}{0.8\times   60000.}=    17.94MPa$\\[9pt])",
       R"(取用C40混凝土,设计值为19.1MPa)",
       R"(\end{document})",
@@ -104,7 +108,7 @@ TEST(Type202, NetOfBarsAboveThreePerCent) {
     const char* fc;
     const char* status;
   } rows[] = {
-      {4000.0, " 全部纵筋配筋率ρ=As0/Ac0=4000.0/120000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
+      {4000.0, " 全部纵筋配筋率ρ=As0/A0=4000.0/120000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
        " Fc=[N/(0.9φ)-Fc0×Ac0-Fy0×As0]/(αc×(Azh-As0))=    14.85MPa", "φ=0.980;Fc=14.85MPa,取用C35"},
       {3500.0, nullptr, " Fc=[N/(0.9φ)-Fc0×Ac0-Fy0×As0]/(αc×Azh)=    16.36MPa", "φ=0.980;Fc=16.36MPa,取用C35"},
   };
@@ -122,6 +126,12 @@ TEST(Type202, NetOfBarsAboveThreePerCent) {
     if (row.ratio) expect_in_order(result.substr(at), {row.ratio});
     expect_in_order(result, {row.fc});
     EXPECT_EQ(r.statuses().back(), row.status);
+    // (4000: the bars out of the band, 60000 - 4000 = 56000)
+    if (row.ratio)
+      expect_in_order(s.book("Z4", 202), {
+          R"($f_c=\frac{\frac{N}{0.9\varphi}-f_{c0}A_{c0}-f^,_{y0}A^,_{s0}}{\alpha_c(A_{zh}-A^,_{s0})}$\\[9pt])",
+          R"(\indent$=\frac{\frac{    2300000.}{0.9\times0.9800}- 9.6\times   60000.-300.\times      4000.0}{1.0\times(   60000.-   4000.0)}=    14.85MPa$\\[9pt])",
+      });
     expect_typesets(s);
   }
 }

@@ -53,7 +53,7 @@ TEST(Type203, CapacityWithTheReplacedBand) {
   EXPECT_EQ(lines[2], " 既有纵向钢筋面积A’s0=  1256.0mm^2");
   expect_in_order(s.file(kResult), {
       " 2、计算柱加固后的承载力",
-      " Ac0=  120000.; Ath=   60000. mm^2",
+      " A0=  120000.; Azh=   60000. mm^2",
       " L0/b=  10.00; φ= 0.9800",
       " Nu=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=  1597.13kN",
       " 置换混凝土柱的轴心受压承载力N=  1597.13kN",
@@ -112,12 +112,12 @@ TEST(Type203, NetOfBarsAboveThreePerCent) {
     const char* ratio;  // nullptr: below 3 %
     const char* Nu;
   } rows[] = {
-      {50, 30, 1, 4000.0, " 全部纵筋配筋率ρ=As0/Ac0=4000.0/120000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
+      {50, 30, 1, 4000.0, " 全部纵筋配筋率ρ=As0/A0=4000.0/120000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
        " Nu=0.9φ[Fc0×Ac0+αcFc×(Azh-As0)+Fy0×As0]=  2272.74kN"},
-      {50, 25, 0, 4000.0, " 全部纵筋配筋率ρ=As0/Ac0=4000.0/120000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
+      {50, 25, 0, 4000.0, " 全部纵筋配筋率ρ=As0/A0=4000.0/120000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
        " Nu=0.9φ[Fc0×(Ac0-As0)+αcFc×Azh+Fy0×As0]=  2036.36kN"},
       {50, 30, 1, 3500.0, nullptr, " Nu=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=  2190.89kN"},
-      {140, 25, 0, 4000.0, " 全部纵筋配筋率ρ=As0/Ac0=4000.0/120000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
+      {140, 25, 0, 4000.0, " 全部纵筋配筋率ρ=As0/A0=4000.0/120000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
        " Nu=0.9φ[Fc0×Ac0+αcFc×(Azh-As0)+Fy0×As0]=  2032.58kN"},
   };
   for (const auto& row : rows) {
@@ -135,6 +135,16 @@ TEST(Type203, NetOfBarsAboveThreePerCent) {
     EXPECT_EQ(result.find("全部纵筋配筋率", band) != std::string::npos, row.ratio != nullptr) << result;
     if (row.ratio) expect_in_order(result.substr(band), {row.ratio});
     expect_in_order(result, {row.Nu});
+    // The whole section 300 x 400 = 120000 is A_0 in every line, the
+    // existing column's and the ratio's; A_{c0} is the core left,
+    // (300 - 100)(400 - 100) = 60000 at t 50.
+    if (row.ratio && row.t == 50)
+      expect_in_order(s.book("Z5", 203), {
+          R"(原柱截面积$A_0=     300\times     400=    120000.0mm^2$\\[9pt])",
+          R"($N_u=0.9\varphi[f_{c0}(A_0-A^,_{s0})+f^,_{y0}A^,_{s0}]=    2040.60\ kN$\\[9pt])",
+          R"(既有混凝土面积$A_{c0}=(b-2t)(h-2t)=   60000.mm^2$\\[9pt])",
+          R"(全部纵筋配筋率$\rho=A^,_{s0}/A_0=4000.0/120000=3.33\%>3\%$,\ 截面积扣除钢筋面积再算(GB50010-2010第6.2.15条)\\[9pt])",
+      });
     expect_typesets(s);
   }
 }

@@ -148,7 +148,7 @@ TEST(Type303, TwoStrutsRectangleStrandsBothAddedLoads) {
       " 4)复核加固梁承载力",
       " x={σpu×Ap+Fy0×As0-F\"y0×A\"s0}/{α1×Fc0×b}=  205.8mm",
       " x= 205.8 mm; ξ=0.367",
-      " Mu=α1×Fc0×b×x×(hp-x/2)+F\"y×A\"s×(hp-a\")-Fy0×As0×(hp-h0)=      375.92kN·m",
+      " Mu=α1×Fc0×b×x×(hp-x/2)+F\"y0×A\"s0×(hp-a\")-Fy0×As0×(hp-h0)=      375.92kN·m",
       " 现加固配筋满足受弯承载力要求！",
       " 5)新增荷载作用下拉杆产生的作用效应增量",
       " 跨中截面,ep=yn+ap=    288.2+(   100)=    388.2mm",
@@ -167,9 +167,9 @@ TEST(Type303, TwoStrutsRectangleStrandsBothAddedLoads) {
       " 7)验算正截面承载力",
       " 拉杆的拉力(承载能力极限状态) N=σpu×Ap=1012.1×  280.0/1000=  283.4kN",
       " 对受拉钢筋合力点取矩Ne=M-N×(hp-h0)=      320.00-    283.4×(  700- 560)/1000=  280.32kN·m",
-      " x=(N+Fy×As-F\"y×A\"s)/{α1×Fc×b}=  205.8mm",
+      " x=(N+Fy0×As0-F\"y0×A\"s0)/{α1×Fc0×b}=  205.8mm",
       " Ne=     283400.×       989.1=      280.32×10^6N·mm",
-      " Mu=α1×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\")=      336.24kN·m",
+      " Mu=α1×Fc0×b×x×(h0-x/2)+F\"y0×A\"s0×(h0-a\")=      336.24kN·m",
       " Mu≥Ne, 满足正截面承载力要求",
       " 8)验算梁的挠度：",
       " 拉杆的拉力 N=(σp+△N/Ap)×Ap=  264.5kN",
@@ -181,6 +181,16 @@ TEST(Type303, TwoStrutsRectangleStrandsBothAddedLoads) {
   });
   EXPECT_EQ(r.statuses().back(), "加固后满足承载力要求，挠度为：f=4.31mm,f/lo=1/1392.1");
   const std::string book = s.book("L303", 303);
+  // The beam's bars and concrete are the existing ones in every line, the
+  // input's, the coefficients', the existing beam's and the strengthened
+  // one's: A_{s0}, A'_{s0} at f_{y0}, f'_{y0} in f_{c0} (14.3), as the
+  // strengthened beam's formulas name them; none under the plain names.
+  EXPECT_NE(book.find(R"(\>受拉钢筋截面积：\ $A_{s0}=)"), std::string::npos);
+  EXPECT_NE(book.find(R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=14.3N/mm^2$\\)"), std::string::npos);
+  for (const char* plain : {"A_s=", "A_s(", "A_s+", "A_s-", "A^,_s(", "A^,_s)", "f_yA", "f^,_yA", "f_c(", "f_cb", "f_{c}="})
+    EXPECT_EQ(book.find(plain), std::string::npos) << plain;
+  for (const char* plain : {"Fy×As", "F\"y×A\"s×", "Fc×"})
+    EXPECT_EQ(s.file(kResult).find(plain), std::string::npos) << plain;
   expect_in_order(book, {
       R"({下撑式拉杆预应力加固梁承载力、裂缝、变形复核                          }\\)",
       R"(\>梁跨中预应力筋两支点间距离\ $l_2= 2000mm$\\)",
@@ -446,7 +456,7 @@ TEST(Type303, NoStrutHrbTiePointLoad) {
       " σl4=0.05σcon=0.05× 240.=  12.00MPa",
       " 体外预应力筋的应力设计值σpu=σpe+△σp= 194.6+50= 244.6MPa",
       " x= 194.9 mm; ξ=0.348",
-      " Mu=α1×Fc0×b×x×(hp-x/2)+F\"y×A\"s×(hp-a\")-Fy0×As0×(hp-h0)=      344.31kN·m",
+      " Mu=α1×Fc0×b×x×(hp-x/2)+F\"y0×A\"s0×(hp-a\")-Fy0×As0×(hp-h0)=      344.31kN·m",
       " 跨中截面,ep=yn+ap=    288.2+(    50)=    338.2mm",
       " e1=yn-mp=  288.2-  600=   -311.8mm",
       " ω2=△Pl^2/8=  40.00×  6.00^2/8=  180.00kN·m^2",
@@ -457,9 +467,9 @@ TEST(Type303, NoStrutHrbTiePointLoad) {
       "  σp+△Nq/Ap≤σcon",
       " 拉杆的拉力(承载能力极限状态) N=σpu×Ap= 244.6× 1000.0/1000=  244.6kN",
       " 对受拉钢筋合力点取矩Ne=M-N×(hp-h0)=      260.00-    244.6×(  650- 560)/1000=  237.98kN·m",
-      " x=(N+Fy×As-F\"y×A\"s)/{α1×Fc×b}=  194.9mm",
+      " x=(N+Fy0×As0-F\"y0×A\"s0)/{α1×Fc0×b}=  194.9mm",
       " Ne=     244629.×       972.8=      237.98×10^6N·mm",
-      " Mu=α1×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\")=      322.30kN·m",
+      " Mu=α1×Fc0×b×x×(h0-x/2)+F\"y0×A\"s0×(h0-a\")=      322.30kN·m",
       " Mu≥Ne, 满足正截面承载力要求",
       " 拉杆的拉力 N=(σp+△N/Ap)×Ap=  206.0kN",
       " 加固前简支梁在原荷载标准值作用下跨中挠度(B1=0.5EcIn),f1=  2.52mm",
@@ -536,8 +546,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {" 现加固配筋满足受弯承载力要求！",
                      " 拉杆的拉力(承载能力极限状态) N=σpu×Ap=1040.0×  280.0/1000=  291.2kN",
                      " 对受拉钢筋合力点取矩Ne=M-N×(hp-h0)=      640.00-    291.2×(  780- 655)/1000=  603.60kN·m",
-                     " x=(N+Fy×As-F\"y×A\"s)/{α1×Fc×b\"f}=   99.6mm",
-                     " Mu=α1×Fc×b\"f×x(h0-x/2)+F\"y×A\"s(h0-a\")=      604.12kN·m",
+                     " x=(N+Fy0×As0-F\"y0×A\"s0)/{α1×Fc0×b\"f}=   99.6mm",
+                     " Mu=α1×Fc0×b\"f×x(h0-x/2)+F\"y0×A\"s0(h0-a\")=      604.12kN·m",
                      " Mu≥Ne, 满足正截面承载力要求",
                      " 拉杆的拉力 N=(σp+△N/Ap)×Ap=  265.5kN"}},
         // Rectangle 250 x 650, a = a' = 40 (h0 610), C30, HRB400 As 1520, A's
@@ -561,7 +571,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {" 现加固配筋满足受弯承载力要求！",
                      " 拉杆的拉力(承载能力极限状态) N=σpu×Ap=1213.2×  169.6/1000=  205.8kN",
                      " 对受拉钢筋合力点取矩Ne=M-N×(hp-h0)=      430.00-    205.8×(  750- 610)/1000=  401.19kN·m",
-                     " Mu=α1×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\")=      401.77kN·m",
+                     " Mu=α1×Fc0×b×x×(h0-x/2)+F\"y0×A\"s0×(h0-a\")=      401.77kN·m",
                      " Mu≥Ne, 满足正截面承载力要求"}},
         // T beam of the second kind under the tie: b 250, h 700, b'f 500, h'f
         // 100, a 60 (h0 640), a' 40, C25 (fc 11.9), HRB400 As 2945, A's 402;
@@ -584,10 +594,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "set 1121 0\nset 1120 2800\nset 1122 8600\nset 1052 0.5\nset 1027 0.004\nset 1026 0.2\n"
                     "check 1060 1\n",
                     {" 对受拉钢筋合力点取矩Ne=M-N×(hp-h0)=      700.00-    210.7×(  800- 640)/1000=  666.29kN·m",
-                     " x=(N+Fy×As-F\"y×A\"s)/{α1×Fc×b\"f}=  189.3mm",
+                     " x=(N+Fy0×As0-F\"y0×A\"s0)/{α1×Fc0×b\"f}=  189.3mm",
                      " x>h\"f, 第2类T形梁, 重求x",
-                     " x=(N+Fy×As-F\"y×A\"s-α1×Fc×(b\"f-b)×h\"f)/{α1×Fc×b}=  278.5mm",
-                     " Mu=α1Fc[bx(h0-x/2)+(b\"f-b)h\"f(h0-h\"f/2)]+F\"yA\"s(h0-a\")=      677.29kN·m",
+                     " x=(N+Fy0×As0-F\"y0×A\"s0-α1×Fc0×(b\"f-b)×h\"f)/{α1×Fc0×b}=  278.5mm",
+                     " Mu=α1×Fc0×[bx(h0-x/2)+(b\"f-b)h\"f(h0-h\"f/2)]+F\"y0×A\"s0(h0-a\")=      677.29kN·m",
                      " Mu≥Ne, 满足正截面承载力要求"}}),
     [](const ::testing::TestParamInfo<SectionCase>& i) { return std::string(i.param.name); });
 
@@ -707,7 +717,7 @@ TEST(Type303, HeldZoneShallowerThanTwiceTheCoverTakesThePlaneSectionStress) {
       " 取x=  246.4mm",
       " x=0.85ξb×h0<2a\"=300mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
       "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×150/ 246.40)= 338.6N/mm^2",
-      " Mu=α1×Fc0×b×x×(hp-x/2)+σ\"s×A\"s×(hp-a\")-Fy0×As0×(hp-h0)=      432.92kN·m",
+      " Mu=α1×Fc0×b×x×(hp-x/2)+σ\"s×A\"s0×(hp-a\")-Fy0×As0×(hp-h0)=      432.92kN·m",
       " 现加固配筋不满足受弯承载力要求！",
   });
   expect_in_order(s.book("L303", 303), {
@@ -741,10 +751,10 @@ TEST(Type303, ZoneBetweenTheLimitAndTwiceTheCoverIsHeldFirst) {
       " 取x=  246.4mm",
       " x=0.85ξb×h0<2a\"=300mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
       "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×150/ 246.40)= 338.6N/mm^2",
-      " Mu=α1×Fc0×b×x×(hp-x/2)+σ\"s×A\"s×(hp-a\")-Fy0×As0×(hp-h0)=      448.04kN·m",
+      " Mu=α1×Fc0×b×x×(hp-x/2)+σ\"s×A\"s0×(hp-a\")-Fy0×As0×(hp-h0)=      448.04kN·m",
       " 现加固配筋不满足受弯承载力要求！",
   });
-  EXPECT_EQ(out.find("Mu=Fy×As×(h0-a\")+σpu×Ap×(hp-a\")"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Mu=Fy0×As0×(h0-a\")+σpu×Ap×(hp-a\")"), std::string::npos) << out;
   expect_typesets(s, "L303");
 }
 
@@ -766,14 +776,14 @@ TEST(Type303, SectionUnderTheTieHoldsItsZoneFirst) {
   const std::string out = s.file(kResult);
   expect_in_order(out, {
       " 7)验算正截面承载力",
-      " x=(N+Fy×As-F\"y×A\"s)/{α1×Fc×b}=  280.7mm",
+      " x=(N+Fy0×As0-F\"y0×A\"s0)/{α1×Fc0×b}=  280.7mm",
       " 外荷载和预应力共同作用下，ξ>ξpb, 取x=ξpbH0=   246.4mm",
       " x=ξpb×h0<2a\"=300mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
       "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×150/ 246.40)= 338.6N/mm^2",
-      " Mu=α1×Fc×b×x×(h0-x/2)+σ\"s×A\"s×(h0-a\")=      426.41kN·m",
+      " Mu=α1×Fc0×b×x×(h0-x/2)+σ\"s×A\"s0×(h0-a\")=      426.41kN·m",
       " Mu≥Ne, 满足正截面承载力要求",
   });
-  EXPECT_EQ(out.find("Ne\"≤Fy×As×(h0-a\")"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Ne\"≤Fy0×As0×(h0-a\")"), std::string::npos) << out;
   expect_typesets(s, "L303");
 }
 
@@ -819,9 +829,9 @@ TEST(Type303, FlangeAndLoweredFlangeZonesAreHeldFirst) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string out = t.file(kResult);
   expect_in_order(out, {
-      " x=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[ 360.×(  2200.0-   300.0)]/(1×14.3× 250)=  191.3mm",
+      " x=(Fy0×As0-F\"y0×A\"s0)/(α10×Fc0×b)=[ 360.×(  2200.0-   300.0)]/(1×14.3× 250)=  191.3mm",
       " x>ξb×h0=0.518× 360= 186.4mm,取x= 186.4mm",
-      " Mu0=α1×Fc×b×x(h0-x/2)+Fy×A\"s×(h0-a\")",
+      " Mu0=α1×Fc0×b×x(h0-x/2)+Fy0×A\"s0×(h0-a\")",
       " =1.00×14.3× 250×   186.35×( 360-0.5× 186.35)+ 360.×    300.0×( 360- 40)=      212.32kN·m",
   });
   EXPECT_EQ(out.find("不必加固"), std::string::npos) << out;
@@ -850,7 +860,7 @@ TEST(Type303, SecondKindTeeZoneIsTheWebsHeldFirst) {
       " 原梁能承担弯矩 Mu=    487.1kN·m<作用弯矩，有必要加固！",
       " x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0]/(α1×Fc0×b\"f)=  190.7mm",
       " x>h\"f, 是第2类T形梁, 重求x",
-      " x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc0×b)=  281.4mm",
+      " x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0-α1×Fc0×(b\"f-b)×h\"f]/(α1×Fc0×b)=  281.4mm",
       " 取x=  246.4mm",
       " x=0.85ξb×h0<2a\"=300mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
       "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×150/ 246.40)= 338.6N/mm^2",
@@ -888,7 +898,7 @@ TEST(Type303, BasketZoneWithinTheLedgesIsHeldAtTheLimit) {
       " x=[σpu×Ap+Fy0×As0-F\"y0×A\"s0+α1×Fc0×(b\"f-b)×u]/{α1×Fc0×b\"f}=  250.0mm",
       " 取x=ξb×h0=0.4× 560=   224.0mm",
       " 受压区高度受限，预应力筋未达σpu，对预应力筋合力点取矩",
-      " Mu=α1×Fc0×b×x×(hp-x/2)+α1×Fc0×(b\"f-b)(x-u)(hp-u-(x-u)/2)+F\"yA\"s(hp-a\")-FyAs(hp-h0)=      444.57kN·m",
+      " Mu=α1×Fc0×b×x×(hp-x/2)+α1×Fc0×(b\"f-b)(x-u)(hp-u-(x-u)/2)+F\"y0×A\"s0(hp-a\")-Fy0×As0(hp-h0)=      444.57kN·m",
       " 现加固配筋不满足受弯承载力要求！",
   });
   EXPECT_EQ(r.statuses().back(), "现加固配筋不满足受弯承载力要求！");
@@ -958,7 +968,7 @@ TEST(Type303, ControlStressAtMostHalfFptkAndNoCompressionZone) {
         " x={σpu×Ap+Fy0×As0-F\"y0×A\"s0}/{α1×Fc0×b}<2a\"=80mm",
         " x<2a\"=80mm(受压区高度不为正), 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
         " =360.0× 1256.0×( 560- 40)+  755.3×  280.0×( 700- 40)=      374.69kN·m",
-        " x=(N+Fy×As-F\"y×A\"s)/{α1×Fc×b}<2a\"=80mm",
+        " x=(N+Fy0×As0-F\"y0×A\"s0)/{α1×Fc0×b}<2a\"=80mm",
     });
     EXPECT_EQ(out.find("(σcon/Fptk-0.5)"), std::string::npos) << out;
     const std::string book = s.book("L303", 303);

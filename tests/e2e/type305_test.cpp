@@ -78,7 +78,7 @@ TEST(Type305, LateralTensioningGivesTheDeflection) {
       " 既有混凝土C25; Fy0=300.MPa; Lo=   3600mm",
       " Ac=  180000. mm^2; Ap=    2916. mm^2",
       " L0/b=   9.00; φ= 0.9900",
-      " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=   2747.0kN",
+      " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fpy×Ap]=   2747.0kN",
       " σ\"p≤σ\"con=140.5MPa, 符合要求。",
       " △H=(L/2)√(2.2σ\"p/Ea)+6= 51.6mm",
       " 加固后承载力Nu=     2746.99kN, 横向张拉量△H= 51.6mm",
@@ -92,12 +92,14 @@ TEST(Type305, LateralTensioningGivesTheDeflection) {
   expect_in_order(book, {
       R"({双侧型钢预应力撑杆加固轴压柱复核                                      }\\)",
       R"(\>钢筋强度等级：  \ HRB335\\)",
-      R"(\>受压钢筋截面积：\ $A^,_s= 1256.0mm^2$\\)",
+      // (the existing bars under the name the capacity's formula gives them)
+      R"(\>受压钢筋截面积：\ $A^,_{s0}= 1256.0mm^2$\\)",
       R"(\hspace{4em}\=\ 横向张拉法\\)",
       R"(\>加固用型钢强度等级：  \ Q235\\)",
       R"(\>撑杆预加的压应力$\sigma^,_p=  60MPa$\\)",
       R"(\hspace{2em}3、角钢抗压强度$f_{py}=215.N/mm^2$\ (Q235,\ $t\leq16$mm)\\)",
       R"(长细比$l_0/bhmin=   3600/  400.=   9.0,\ \varphi=0.9900$\\[9pt])",
+      R"($N_u=0.9\varphi[f_{c0}A_{c0}+f^,_{y0}A^,_{s0}+\beta_2f^,_{py}A^,_p]$\\[9pt])",
       R"(\indent$=0.9\times0.9900[11.9\times  180000.+300.\times 1256.0+0.9\times215.\times 2916.0]$\\[9pt])",
       R"(\indent$=     2746.99kN$\\[9pt])",
       R"(横向张拉法,\ 取$l=l_0/2= 1800mm$,\ 长细比$\lambda=l/i=l/(2i_x)=\frac{ 1800}{2\times  19.3}= 46.6$\\[9pt])",
@@ -132,7 +134,7 @@ TEST(Type305, JackingGivesTheShortening) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " b=  400mm, h=  450mm, l0=   3600mm, 顶升法",
-      " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=   2957.4kN",
+      " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fpy×Ap]=   2957.4kN",
       " σ\"p≤σ\"con=108.7MPa, 符合要求。",
       " △L=(Lσ\"p)/(0.9Ea)+4=  5.6mm",
       " 加固后承载力Nu=     2957.44kN, 顶升量△L=  5.6mm",
@@ -171,7 +173,7 @@ TEST(Type305, PrestressAboveTheControlStressIsRefused) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " L0/b=  15.00; φ= 0.8950",
-      " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=   2483.4kN",
+      " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fpy×Ap]=   2483.4kN",
       " σ\"p>σ\"con= 46.7MPa, 不符合要求。",
   });
   EXPECT_EQ(lines_of(result).back(), " σ\"p>σ\"con= 46.7MPa, 不符合要求。");
@@ -202,8 +204,8 @@ TEST(Type305, ColumnNetOfBarsAboveThreePerCent) {
     const char* status;
   } rows[] = {
       {6000.0, " 全部纵筋配筋率ρ=As0/Ac0=6000.0/180000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
-       " Nu=0.9φ[Fc0×(Ac0-As0)+Fy0×As0+0.9Fy×Ap]=   3951.4kN", "加固后Nu=3951.45kN, 张拉△H=51.6mm"},
-      {5000.0, nullptr, " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=   3747.8kN", "加固后Nu=3747.77kN, 张拉△H=51.6mm"},
+       " Nu=0.9φ[Fc0×(Ac0-As0)+Fy0×As0+0.9Fpy×Ap]=   3951.4kN", "加固后Nu=3951.45kN, 张拉△H=51.6mm"},
+      {5000.0, nullptr, " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fpy×Ap]=   3747.8kN", "加固后Nu=3747.77kN, 张拉△H=51.6mm"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(testing::Message() << "A's0 " << row.As0);
@@ -256,13 +258,13 @@ TEST(Type305, AngleStrengthGoesByItsLegThickness) {
        R"(\indent$=0.9\times0.9800[14.3\times  360000.+360.\times 3217.0+0.9\times215.\times24804.0]$\\[9pt])",
        R"($\lambda\sqrt{f_y/235}= 24.3\times\sqrt{235/235}=  24.3$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
        R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.956\times0.75\times215.=154.1N/mm^2$\\[9pt])",
-       " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=   9795.2kN", " σ\"p≤σ\"con=154.1MPa, 符合要求。",
+       " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fpy×Ap]=   9795.2kN", " σ\"p≤σ\"con=154.1MPa, 符合要求。",
        "加固后Nu=9795.22kN, 张拉△H=81.9mm"},
       {76, R"(\hspace{2em}3、角钢抗压强度$f_{py}=205.N/mm^2$\ (Q235,\ $16<t\leq40$mm)\\)",
        R"(\indent$=0.9\times0.9800[14.3\times  360000.+360.\times 3217.0+0.9\times205.\times27720.0]$\\[9pt])",
        R"($\lambda\sqrt{f_y/235}= 24.4\times\sqrt{225/235}=  23.9$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
        R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.957\times0.75\times205.=147.2N/mm^2$\\[9pt])",
-       " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=  10072.8kN", " σ\"p≤σ\"con=147.2MPa, 符合要求。",
+       " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fpy×Ap]=  10072.8kN", " σ\"p≤σ\"con=147.2MPa, 符合要求。",
        "加固后Nu=10072.85kN, 张拉△H=81.9mm"},
   };
   for (const Row& row : rows) {

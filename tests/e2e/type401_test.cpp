@@ -43,6 +43,10 @@ TEST(Type401, DesignsTheSectionArea) {
       " b=  500mm, h=  500mm, 既有混凝土C20; Fy0=270.; F\"a= 210MPa; Lo=   3000mm",
       " 既有纵向钢筋面积A’s0=  1964.0mm^2, 轴心压力N=  3000.00kN",
       " 1、计算原柱承载力",
+      // (the existing column's capacity under the names of the lines below:
+      // 9.6 x 250000 + 270 x 1964 = 2930280, x 0.9 = 2637.25 kN)
+      " B,H= 500, 500mm; Ac0=  250000.mm^2; Lo=   3000mm;As0=      1964.0 mm^2",
+      " N=0.9φ[Fc0×Ac0+Fy0×As0]",
       " 2、计算加固柱所需的型钢截面积",
       " Ac0=  250000. mm^2",
       " L0/b=   6.00; φ= 1.0000",
@@ -55,6 +59,8 @@ TEST(Type401, DesignsTheSectionArea) {
       R"(\>考虑钢构架对混凝土约束作用引入的混凝土承载力提高系数：\ $\psi_{sc}=1.1$\\)",
       R"(\>新增型钢强度利用系数：\ $\alpha_a=0.9$\\)",
       R"(\>轴向压力：\ $N=  3000.00kN$\\)",
+      R"($N_u=0.9\varphi(f_{c0}A_{c0}+f^,_{y0}A^,_{s0})$\\[9pt])",
+      R"($=0.9\times1.000\times( 9.6\times  250000.+270.\times      1964.0)=    2637.25\ kN$\\[9pt])",
       R"(2、计算加固柱所需的型钢截面积\\[9pt])",
       R"(长细比$l_0/bh_{min}=   3000/ 500.0=   6.0,\ \varphi=1.0000$\\[9pt])",
       R"($=\frac{    3000000./(0.9\times   1.0000)-1.1\times 9.6\times 250000.-270.\times   1964.0}{0.9\times 210}$\\[9pt])",
@@ -75,7 +81,7 @@ TEST(Type401, ExistingColumnSuffices) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {" 原柱承载力=     2637.25kN≥N=     2000.00kN,不必加固！"});
-  EXPECT_EQ(result.find("Ac0="), std::string::npos);
+  EXPECT_EQ(result.find("\n Ac0="), std::string::npos);  // (no design step)
   EXPECT_EQ(r.statuses().back(), "原柱承载力=2637.25kN≥N=2000.00kN,不必加固！");
   const auto book = qov::e2e::lines_of(s.book("Z1", 401));
   ASSERT_GE(book.size(), 2u);

@@ -38,7 +38,9 @@ void expect_typesets(const Session& s) {
 
 // N 800, Mm 400, Mn 300: e0 = 500, ei = 520, e = 520 + 250 - 15 = 755
 //   Nb = 5720 x 0.5176 x 460 = 1361909 (1362033 with xi_b 0.51763) >= 800000:
-//   large eccentricity
+//   large eccentricity; the depth is h01 = 500 - 40 = 460 to the existing
+//   bars, and its line names it h_{01} as the lines of the small eccentricity
+//   do (h_0 = 485 is the angles')
 //   x = 800000 / 5720 = 139.86
 //   A'a = [800000 x 755 - 800000 x (485 - 69.93) - 547200 x 445 + 547200 x 25] / 90945
 //       = (604000000 - 332055944 - 243504000 + 13680000) / 90945 = 463.1 mm2
@@ -66,7 +68,7 @@ TEST(Type403, LargeEccentricity) {
       R"($e_0=\frac{M_m}{N}=\frac{     400.000\times10^6}{  800000.}=  500.0mm$\\[9pt])",
       R"(二、柱压弯承载力加固设计\\[9pt])",
       R"(偏心距$e=e_i+h/2-a_a=    520.0+ 500/2- 15=    755.0mm$\\[9pt])",
-      R"($N_b=\alpha_1f_{c0}\xi_bbh_0=1.00\times14.30\times0.518\times 400\times  460= 1362033.\ge N$,\ 属于大偏压\\[9pt])",
+      R"($N_b=\alpha_1f_{c0}\xi_bbh_{01}=1.00\times14.30\times0.518\times 400\times  460= 1362033.\ge N$,\ 属于大偏压\\[9pt])",
       R"($h_0=h-a_a= 500- 15= 485mm$\\[9pt])",
       R"($=\frac{    800000.\times  755.0-1.00\times14.30\times 400\times 139.86\times( 485- 139.86/2)}{0.9\times215.\times( 485- 15)}$\\[9pt])",
       R"(\end{document})",
@@ -134,7 +136,7 @@ TEST(Type403, SeismicClassBNamesTheExistingConcreteFcm) {
 }
 
 // N 3000, Mm 300, Mn 0: e0 = 100, ei = 120, e = 355
-//   Nb = 1361909 < 3000000: small eccentricity
+//   Nb = 5720 x 0.5176 x h01 460 = 1361909 < 3000000: small eccentricity
 //   T = (3000000 x 355 - 0.43 x 5720 x 460^2) / [(0.8 - 0.5176) x 420]
 //     = 544548640 / 118.608 = 4591196 (N mm / mm: a force of the
 //     denominator of GB50010-2010 (6.2.17-8), printed in N, not a depth)
@@ -155,6 +157,7 @@ TEST(Type403, SmallEccentricity) {
   });
   EXPECT_EQ(r.statuses().back(), "小偏心受压, 需角钢Aa=A\"a=2295.4mm^2");
   expect_in_order(s.book("Z1", 403), {
+      R"($N_b=\alpha_1f_{c0}\xi_bbh_{01}=1.00\times14.30\times0.518\times 400\times  460=    1362033.<N$,\ 属于小偏压\\[9pt])",
       R"($x=\xi h_{01}=0.744\times 460=  342.4mm$\\[9pt])",
       R"($\sigma_{s0}=(\frac{0.8h_{01}}{x}-1)E_{s0}\epsilon_{cu}$)",
   });

@@ -49,6 +49,10 @@ void expect_typesets(const Session& s) {
 //   Across the bending plane (GB50010-2010 6.2.17), checked before the plate
 //   is sized: l0/b = 3000 / 400 = 7.5, phi 1.0; 0.9 x (14.3 x 200000 +
 //   360 x 3040) = 0.9 x 3954400 = 3558.96 kN >= 800.
+// Every result line names the existing bars As0, A"s0 at Fy0, F"y0 (360 x
+// 1520) and the concrete Fc0 (14.3), as the input line, the existing
+// column's and the check across the plane do, and the book's f_{y0}A_{s0},
+// f_{c0}.
 TEST(Type409, DesignsThePlate) {
   Session s;
   Outcome r = calculate(s, PlatedColumn{});
@@ -60,11 +64,17 @@ TEST(Type409, DesignsThePlate) {
       " 既有纵向钢筋面积As0=A’s0=  1520.0mm^2, 轴心压力N=   800.00kN, M2=   400.00kN·m",
       " Ac=  200000. mm^2; N=    800.00 kN",
       " Mn/Mm= 0.750≤0.9, lc/i= 20.76≤34-12(Mn/Mm)= 25.00, 不考虑自身挠曲二阶效应, M=Mm=   400.00kN·m",
-      " x=h[1-√(1-2[N(e+a)-F\"y×A\"s(h-a\")+Fy×As×a]/(α1×Fc×b×h^2))]=  160.9mm",
+      " x=h[1-√(1-2[N(e+a)-F\"y0×A\"s0(h-a\")+Fy0×As0×a]/(α1×Fc0×b×h^2))]=  160.9mm",
       " 垂直于弯矩作用平面: l0/b=  7.50; φ=1.0000; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     3558.96kN",
-      " Asp=[Ne-α1×Fc×b×x×(h0-x/2)-FyA\"s(h0-a\")]/(Fsp×a)=  560.4mm^2",
+      " Asp=[Ne-α1×Fc0×b×x×(h0-x/2)-Fy0×A\"s0(h0-a\")]/(Fsp×a)=  560.4mm^2",
       " 大偏心受压, 所需粘钢截面积Asp=   560.4mm^2",
   });
+  expect_in_order(s.file(kResult), {
+      " b=  400.; h=  500.; a= 40mm; C30; Fy0=360.MPa; As0= 1520.0; A\"s0= 1520.0mm^2",
+      " e=[α1×Fc0×b×x(h0-0.5x)+F\"y0×A\"s0(h0-a\"s)]/N",
+  });
+  for (const char* plain : {"Fy×", "F\"y×", "A\"s(", "×As×", "α1×Fc×"})
+    EXPECT_EQ(s.file(kResult).find(plain), std::string::npos) << plain;
   EXPECT_EQ(r.statuses().back(), "大偏心受压, 所需粘钢Asp=560.4mm^2");
   expect_in_order(s.book("Z1", 409), {
       R"({粘钢板法加固偏压柱正截面承载力设计                                    }\\)",
@@ -104,7 +114,7 @@ TEST(Type409, SeismicFactorsTheActionsOnce) {
       " Mm=γRa×Mm=0.8000×   500.00=   400.00kN·m",
       " Mn=γRa×Mn=0.8000×   300.00=   240.00kN·m",
       " 原柱压弯承载力Mum0=      341.22kN·m＜Mm=      400.00kN·m,需要加固！",
-      " Asp=[Ne-α1×Fc×b×x×(h0-x/2)-FyA\"s(h0-a\")]/(Fsp×a)=  730.2mm^2",
+      " Asp=[Ne-α1×Fc0×b×x×(h0-x/2)-Fy0×A\"s0(h0-a\")]/(Fsp×a)=  730.2mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "大偏心受压, 所需粘钢Asp=730.2mm^2");
   expect_in_order(s.book("Z1", 409), {
@@ -131,8 +141,8 @@ TEST(Type409, SeismicClassBNamesTheExistingConcreteFcm) {
   expect_in_order(result, {
       " x=(N-F\"y0×A\"s0+Fy0×As0)/(α1×Fcm×b)",
       " e=[α1×Fcm×b×x(h0-0.5x)+F\"y0×A\"s0(h0-a\"s)]/N",
-      " x=h[1-√(1-2[N(e+a)-F\"y×A\"s(h-a\")+Fy×As×a]/(α1×Fcm×b×h^2))]=  117.8mm",
-      " Asp=[Ne-α1×Fcm×b×x×(h0-x/2)-FyA\"s(h0-a\")]/(Fsp×a)=  639.8mm^2",
+      " x=h[1-√(1-2[N(e+a)-F\"y0×A\"s0(h-a\")+Fy0×As0×a]/(α1×Fcm×b×h^2))]=  117.8mm",
+      " Asp=[Ne-α1×Fcm×b×x×(h0-x/2)-Fy0×A\"s0(h0-a\")]/(Fsp×a)=  639.8mm^2",
   });
   EXPECT_EQ(result.find("α1×Fc×"), std::string::npos) << result;
   const std::string book = s.book("Z1", 409);
@@ -157,7 +167,7 @@ TEST(Type409, ShallowZoneTakesMomentsAboutTheCompressionBars) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " x＜2a\"=  80mm, 依照GB50010-2010第6.2.14条",
-      " Asp=[Ne\"-Fy×As×(h0-a\")]/[Fsp×(h-a\")]=  325.3mm^2",
+      " Asp=[Ne\"-Fy0×As0×(h0-a\")]/[Fsp×(h-a\")]=  325.3mm^2",
       " 大偏心受压, 所需粘钢截面积Asp=   325.3mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "大偏心受压, 所需粘钢Asp=325.3mm^2");
@@ -195,7 +205,7 @@ TEST(Type409, DepthBeyondTheBalancedDepthIsRefused) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
-  expect_in_order(result, {" x=h[1-√(1-2[N(e+a)-F\"y×A\"s(h-a\")+Fy×As×a]/(α1×Fc×b×h^2))]=  275.0mm",
+  expect_in_order(result, {" x=h[1-√(1-2[N(e+a)-F\"y0×A\"s0(h-a\")+Fy0×As0×a]/(α1×Fc0×b×h^2))]=  275.0mm",
                            " X＞ξb×h0=0.518×  460.0=  238.1mm, 不是大偏心受压，不能用此法加固！"});
   EXPECT_EQ(result.find("所需粘钢"), std::string::npos);
   EXPECT_EQ(r.statuses().back(), "X＞ξb×h0=238.1mm,不是大偏压,不能用此法加固！");
@@ -234,7 +244,7 @@ TEST(Type409, ForceAboveTheSquashLoadLeavesNoExistingCapacity) {
   const std::string out = s.file(kResult);
   expect_in_order(out, {
       // (the existing bars and concrete under this book's names)
-      " N>N0=α1×Fc×b×h+F\"y0×(As0+A\"s0)=     1809.40kN, 原柱不能承受此轴力, Mu0=0",
+      " N>N0=α1×Fc0×b×h+F\"y0×(As0+A\"s0)=     1809.40kN, 原柱不能承受此轴力, Mu0=0",
       " 原柱压弯承载力Mum0=        0.00kN·m＜Mm=      400.00kN·m,需要加固！",
   });
   EXPECT_EQ(out.find("不必加固"), std::string::npos) << out;

@@ -63,7 +63,14 @@ bool existing_column_carries(Report& rp, const AxialColumnType& type, const Axia
   rp.book(R"(六、计算\\)");
   rp.result(" 1、计算原柱承载力");
   rp.book(R"(1、计算原柱承载力\\[9pt])");
-  if (!basis::COLUMN0(rp, in.IB0, in.IH0, in.IC0, in.IS0, in.LH0, in.AS0, Nu0)) {
+  // (the existing bars, concrete and section under the names the rest of
+  // the book gives them: A'_{s0} at f'_{y0} in f_{c0}, the new ones being
+  // A'_s, f_c, A_c; the section A_{c0} of the jacketed column, the whole
+  // section A_0 of a replaced one, whose A_{c0} is the core left)
+  const basis::ColumnAreaName area =
+      type.enlarged ? basis::ColumnAreaName{"A_{c0}", "Ac0"} : basis::ColumnAreaName{"A_0", "A0"};
+  if (!basis::COLUMN0(rp, in.IB0, in.IH0, in.IC0, in.IS0, in.LH0, in.AS0, Nu0, basis::BarNames::existing0_fc0,
+                      area)) {
     finish_calculation(rp, squeezed(basis::lines::beyond(basis::kSlenderness)));
     return true;
   }

@@ -53,7 +53,8 @@ void too_large_area(Report& rp, const std::string& brief = "根号下值<0,置�
 // above 3 % and returns whether the concrete is net.
 bool net_bars(Report& rp, float A0, float As0) {
   const basis::JacketedAxial r = basis::jacketed_bar_ratio(A0, As0, 0.0, 0.0);
-  if (r.net) basis::lines::net_concrete(rp, As0, A0, r.ratio, basis::BarNames::existing0);
+  // (over the whole section A_0: A_{c0} is the existing concrete left)
+  if (r.net) basis::lines::net_concrete(rp, {{"As0", "A^,_{s0}", As0}}, {{"A0", "A_0", A0}}, r.ratio);
   return r.net;
 }
 
@@ -125,11 +126,11 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   float Azh = 0;
   if (type.thickness_given) Azh = replaced_areas(in.IB0, D, t).Azh;
   if (type.code == 201)
-    rp.result({" Ac0=", basis::Ffit(A0, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
+    rp.result({" A0=", basis::Ffit(A0, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
   else if (type.code == 202)
-    rp.result({" Ac=", basis::Ffit(A0, 9, 0), "mm^2; Ath=", basis::Ffit(Azh, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
+    rp.result({" A0=", basis::Ffit(A0, 9, 0), "mm^2; Azh=", basis::Ffit(Azh, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
   else
-    rp.result({" Ac0=", basis::Ffit(A0, 9, 0), "; Ath=", basis::Ffit(Azh, 9, 0), " mm^2"});
+    rp.result({" A0=", basis::Ffit(A0, 9, 0), "; Azh=", basis::Ffit(Azh, 9, 0), " mm^2"});
 
   // 9. The stability factor of the column, worked with as printed (four
   // places, basis::phi_as_printed): the band is N / (0.9 phi) less forces of
@@ -211,9 +212,11 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
                : band_net ? " Fc=[N/(0.9φ)-Fc0×Ac0-Fy0×As0]/(αc×(Azh-As0))="
                           : " Fc=[N/(0.9φ)-Fc0×Ac0-Fy0×As0]/(αc×Azh)=",
                F(fcr, 9, 2), "MPa"});
-    rp.book(core_net   ? R"($f_c=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}-f_{c0}(A_{c0}-A_{s0})}{\alpha_cA_{zh}}$\\[9pt])"
-            : band_net ? R"($f_c=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}-f_{c0}A_{c0}}{\alpha_c(A_{zh}-A_{s0})}$\\[9pt])"
-                       : R"($f_c=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}-f_{c0}A_{c0}}{\alpha_cA_{zh}}$\\[9pt])");
+    // (the existing bars A'_{s0} at f'_{y0}, as the input and the
+    // coefficients name them; the terms in the order of the numbers below)
+    rp.book(core_net   ? R"($f_c=\frac{\frac{N}{0.9\varphi}-f_{c0}(A_{c0}-A^,_{s0})-f^,_{y0}A^,_{s0}}{\alpha_cA_{zh}}$\\[9pt])"
+            : band_net ? R"($f_c=\frac{\frac{N}{0.9\varphi}-f_{c0}A_{c0}-f^,_{y0}A^,_{s0}}{\alpha_c(A_{zh}-A^,_{s0})}$\\[9pt])"
+                       : R"($f_c=\frac{\frac{N}{0.9\varphi}-f_{c0}A_{c0}-f^,_{y0}A^,_{s0}}{\alpha_cA_{zh}}$\\[9pt])");
     const std::string core = core_net ? line({"(", F(r.Ac0, 9, 0), "-", F(in.AS0, 9, 1), ")"}) : line({F(r.Ac0, 9, 0)});
     const std::string area = band_net ? line({"(", F(r.Azh, 9, 0), "-", F(in.AS0, 9, 1), ")"}) : line({F(r.Azh, 9, 0)});
     rp.book({R"(\indent$=\frac{\frac{)", basis::Ffit(1000.0f * N, 12, 0), R"(}{0.9\times)", basis::Ffactor(phi, 6, 4), "}-",
@@ -258,16 +261,18 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   const std::string netb =
       net ? line({"+", F(ac, 3, 1), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", F(in.AS0, 12, 1)}) : "";
   const std::string netv = net ? line({"+", basis::Ffit(back, 11, 0)}) : "";
-  rp.result(net ? " Azh=[N/(0.9φ)-Fy0As0+αcFc×As0-Fc0×Ac0]/(αcFc-Fc0)"
-                     : " Azh=[N/(0.9φ)-Fy0As0-Fc0×Ac0]/(αcFc-Fc0)");
+  // (the whole section A0: the band is worked as replacing its own area of
+  // the existing concrete)
+  rp.result(net ? " Azh=[N/(0.9φ)-Fy0×As0+αcFc×As0-Fc0×A0]/(αcFc-Fc0)"
+                     : " Azh=[N/(0.9φ)-Fy0×As0-Fc0×A0]/(αcFc-Fc0)");
   rp.result({" =[", basis::Ffit(1000.0f * N, 12, 0), "/(0.9×", basis::Ffactor(phi, 6, 4), ")-", F(fy0, 4, 0), "×",
              F(in.AS0, 12, 1), netn, "-", basis::Fstr(fc0, 4, 1), "×", basis::Ffit(A0, 8, 0), "]/(", F(ac, 3, 1), "×",
              basis::Fstr(fc, 4, 1), "-", basis::Fstr(fc0, 4, 1), ")"});
   rp.result({" =[", basis::Ffit(Nd, 11, 0), "-", basis::Ffit(fy0 * in.AS0, 11, 0), netv, "-",
              basis::Ffit(fc0 * A0, 11, 0), "]/", F(k, 5, 2), "=", basis::Ffit(Azh, 14, 1), "mm^2"});
   rp.book(net
-              ? R"($A_{zh}=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}+\alpha_cf_cA_{s0}-f_{c0}A_{c0}}{\alpha_cf_c-f_{c0}}$\\[9pt])"
-              : R"($A_{zh}=\frac{\frac{N}{0.9\varphi}-f_{y0}A_{s0}-f_{c0}A_{c0}}{\alpha_cf_c-f_{c0}}$\\[9pt])");
+              ? R"($A_{zh}=\frac{\frac{N}{0.9\varphi}-f^,_{y0}A^,_{s0}+\alpha_cf_cA^,_{s0}-f_{c0}A_0}{\alpha_cf_c-f_{c0}}$\\[9pt])"
+              : R"($A_{zh}=\frac{\frac{N}{0.9\varphi}-f^,_{y0}A^,_{s0}-f_{c0}A_0}{\alpha_cf_c-f_{c0}}$\\[9pt])");
   rp.book({R"(\indent$=\frac{\frac{)", basis::Ffit(1000.0f * N, 12, 0), R"(}{0.9\times)", basis::Ffactor(phi, 6, 4), "}-",
            F(fy0, 4, 0), R"(\times)", F(in.AS0, 12, 1), netb, "-", basis::Fstr(fc0, 4, 1), R"(\times)",
            basis::Ffit(A0, 8, 0), "}{", F(ac, 3, 1), R"(\times)", basis::Fstr(fc, 4, 1), "-", basis::Fstr(fc0, 4, 1), R"(}$\\[9pt])"});

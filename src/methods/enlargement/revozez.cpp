@@ -142,11 +142,11 @@ void least_new_bars_lines(Report& rp, const AxialColumnInput& in, const JacketAr
   }
   const std::string area = basis::Ffit(l.area, 1, 1);
   if (l.by_ratio < kLeastBars) {
-    rp.book({R"(按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积$A_s=)", area, R"(mm^2$\\[9pt])"});
-    rp.result({" 按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积As=", area, "mm^2"});
+    rp.book({R"(按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积$A^,_s=)", area, R"(mm^2$\\[9pt])"});
+    rp.result({" 按4根最小钢筋直径14mm(GB50367-2013第5.5节)确定钢筋截面积A\"s=", area, "mm^2"});
   } else {
-    rp.book({R"(按全部纵筋最小配筋率确定钢筋截面积$A_s=)", area, R"(mm^2$\\[9pt])"});
-    rp.result({" 按全部纵筋最小配筋率确定钢筋截面积As=", area, "mm^2"});
+    rp.book({R"(按全部纵筋最小配筋率确定钢筋截面积$A^,_s=)", area, R"(mm^2$\\[9pt])"});
+    rp.result({" 按全部纵筋最小配筋率确定钢筋截面积A\"s=", area, "mm^2"});
   }
 }
 
@@ -424,8 +424,8 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   if (!p.fits) {
     const std::string need = basis::Ffit(Asp, 7, 1);
     rp.book({R"(所需$A^,_s=)", need, R"(mm^2$,\ 列出的钢筋直径($14\sim50mm$)与根数均不能同时满足)",
-             R"($\rho\leq5\%$及$A_s<A_c$,\ 请按所需面积另行配筋\\[9pt])"});
-    rp.result({" 所需A\"s=", need, "mm^2, 列出的直径与根数均不能同时满足ρ≤5%及As<Ac, 请按所需面积另行配筋"});
+             R"($\rho\leq5\%$及$A^,_s<A_c$,\ 请按所需面积另行配筋\\[9pt])"});
+    rp.result({" 所需A\"s=", need, "mm^2, 列出的直径与根数均不能同时满足ρ≤5%及A\"s<Ac, 请按所需面积另行配筋"});
     finish_calculation(rp, squeezed("As=" + need + "mm^2, 无列出的配筋同时满足ρ≤5%及As<Ac" + thin));
     return;
   }
@@ -433,10 +433,10 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   // The total ratio of GB50010-2010 9.3.1, of all the longitudinal bars,
   // the existing and the new, over the enlarged section.
   const double rho = 100.0 * (in.AS0 + As) / (static_cast<double>(a.Ac0) + a.Ac);
-  const std::string total = {R"(截面总配筋率$\rho=\frac{A^,_{s0}+A_s}{A_{c0}+A_c}=\frac{)" + F(in.AS0, 9, 1) + "+" +
+  const std::string total = {R"(截面总配筋率$\rho=\frac{A^,_{s0}+A^,_s}{A_{c0}+A_c}=\frac{)" + F(in.AS0, 9, 1) + "+" +
                              basis::Ffit(As, 7, 1) + "}{" + F(a.Ac0 + a.Ac, 9, 0) + "}="};
   // (the bars of a section of metres, a hundred and more, printed in full)
-  rp.book({"可选配", bars_book(p), R"(mm直径钢筋,$A_s=)", basis::Ffit(As, 7, 1), R"(mm^2$\\[9pt])"});
+  rp.book({"可选配", bars_book(p), R"(mm直径钢筋,$A^,_s=)", basis::Ffit(As, 7, 1), R"(mm^2$\\[9pt])"});
   rp.book({total, F(rho, 5, 2), R"(\%$\\[9pt])"});
   rp.result({" 可选配", bars_result(p), "钢筋,A\"s=", basis::Ffit(As, 7, 1), "mm^2, ρ=", F(rho, 5, 2), "%"});
   finish_calculation(rp, squeezed("As=" + basis::Ffit(Asp, 7, 1) + "mm^2" + thin));

@@ -36,7 +36,7 @@ void QOV305(Report& rp, const std::string& NAME, const StrutColumn& in, int& NER
   strut_book_head(rp, 305, NAME, "双侧型钢预应力撑杆加固轴压柱复核",
                   book::ColumnFigure::CornerAngles, b, h);
   const bool lateral = in.KEY == 1;
-  strut_input(rp, in, R"(\>受压钢筋截面积：\ $A^,_s=)");
+  strut_input(rp, in, R"(\>受压钢筋截面积：\ $A^,_{s0}=)");
   rp.book(R"(\end{tabbing})");
 
   const float fy0 = GETFY(in.IS0);
@@ -83,7 +83,7 @@ void QOV305(Report& rp, const std::string& NAME, const StrutColumn& in, int& NER
            "+", F(fy0, 4, 0), R"(\times)", F(in.AS0, 7, 1), R"(+0.9\times)", F(fpy, 4, 0),
            R"(\times)", F(Ap, 7, 1), R"(]$\\[9pt])"});
   rp.book({R"(\indent$=)", F(Nu, 12, 2), R"(kN$\\[9pt])"});
-  rp.result({column.net ? " Nu=0.9φ[Fc0×(Ac0-As0)+Fy0×As0+0.9Fy×Ap]=" : " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fy×Ap]=",
+  rp.result({column.net ? " Nu=0.9φ[Fc0×(Ac0-As0)+Fy0×As0+0.9Fpy×Ap]=" : " Nu=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fpy×Ap]=",
              F(Nu, 9, 1), "kN"});
   // A section of kilometres: no capacity that the records could print.
   if (!(Nu < 1.0e9f)) {

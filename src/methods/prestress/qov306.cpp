@@ -45,7 +45,7 @@ void QOV306(Report& rp, const std::string& NAME, const StrutColumn& in) {
 
   rp.book(R"(六、计算\\)");
   const float Ap = 2.0f * Ap1;  // the two angles of the strut
-  rp.book({R"(两根角钢截面积$A^’_p=)", F(Ap, 7, 0), R"(mm^2$,\ 强度$f^’_{py}=)", F(fpy, 4, 0),
+  rp.book({R"(两根角钢截面积$A^,_p=)", F(Ap, 7, 0), R"(mm^2$,\ 强度$f^,_{py}=)", F(fpy, 4, 0),
            R"(MPa$\\[9pt])"});
   rp.book(R"(加固计算\\[9pt])");
   rp.result({" 既有混凝土C", I(in.IC0, 2), "; Fy0=", F(fy0, 4, 0), "MPa; Lo=", I(l0, 7), "mm"});
@@ -61,7 +61,11 @@ void QOV306(Report& rp, const std::string& NAME, const StrutColumn& in) {
   // GB50010-2010 6.2.3, 6.2.4: the column's own deflection under N01.
   rp.book(R"(3、判断是否考虑自身挠曲二阶效应\\[9pt])");
   float Cm = 0.0f, ei = 0.0f, eta_ns = 0.0f;
-  if (const std::string stop = ISDEFL(rp, SecondOrderMethod{"N_{01}"}, as, b, h, l0, 0, fc0, e0, ratio,
+  // (zeta_c of the existing concrete f_{c0} over its section A_{c0}, the
+  // names the book gives them)
+  const SecondOrderMethod method{.force = "N_{01}", .force_text = "N01", .strength = "f_{c0}",
+                                 .strength_text = "Fc0", .area = "A_{c0}", .area_text = "Ac0"};
+  if (const std::string stop = ISDEFL(rp, method, as, b, h, l0, 0, fc0, e0, ratio,
                                       N01 / 1000.0f, Cm, ei, eta_ns);
       !stop.empty()) {
     finish_as_written(rp, stop);
@@ -102,12 +106,12 @@ void QOV306(Report& rp, const std::string& NAME, const StrutColumn& in) {
   const float As = required_bars(rp, N01, ei, h, as, alpha1, fc0, b, fy0, large ? 10 : 11, e, x, about_bars);
   rp.result({" e=ei+0.5hc-a\"s=", F(ei, 7, 1), "+0.5×", I(h, 4),
              "-", I(as, 3), "=", F(e, 7, 1), "mm"});
-  rp.result({" x=N01/(α1×Fc×b)=", F(N01, 10, 0), "/(", F(alpha1, 4, 2), "×", basis::Fstr(fc0, 4, 1), "×",
+  rp.result({" x=N01/(α1×Fc0×b)=", F(N01, 10, 0), "/(", F(alpha1, 4, 2), "×", basis::Fstr(fc0, 4, 1), "×",
              I(b, 4), ")=", F(x, 7, 1), "mm"});
   if (about_bars)
     rp.result({" A\"s=As=N01×e\"/[Fy(h0-a\"s)]=", basis::Ffit(As, 7, 1), "mm^2"});
   else
-    rp.result({" A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y(h0-a\"s)]=", basis::Ffit(As, 7, 1), "mm^2"});
+    rp.result({" A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y0(h0-a\"s)]=", basis::Ffit(As, 7, 1), "mm^2"});
   write_required_bars_held(rp, As);
   if (!existing_bars_suffice(As, in.AS0)) {
     rp.book(R"($A_s>A_{s0}$,\ 不满足承载力要求！\\[9pt])");

@@ -69,7 +69,7 @@ void QOV307(Report& rp, const std::string& NAME, const StrutColumn& in) {
   }
   rp.book({"$e_a=", F(ea, 6, 1), R"(mm$\\[9pt])"});
   float zeta = basis::zeta_c_of_force(fc0, fb, fh, N01);
-  const std::string zeta_line = line({R"($\zeta_c=0.5f_cA/N=0.5\times)", basis::Fstr(fc0, 4, 1), R"(\times)",
+  const std::string zeta_line = line({R"($\zeta_c=0.5f_{c0}A_{c0}/N_{01}=0.5\times)", basis::Fstr(fc0, 4, 1), R"(\times)",
                                       F(fb * fh, 9, 0), "/", F(N01, 12, 0), "=", F(zeta, 9, 2)});
   if (zeta > 1.0f) {
     rp.book(zeta_line + R"(>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "basis/bar_names.h"
 #include "basis/bmmu0.h"
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
@@ -78,7 +79,7 @@ void book_input(Report& rp, Check303& c) {
   rp.book(R"(\end{tabbing})");
 
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c}=)", basis::Fstr(c.fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", basis::Fstr(c.fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢筋弹性模量$E_s=)", F(c.Es, 9, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(c.fy0, 4, 0),
            R"(N/mm^2$\\)"});
@@ -295,21 +296,28 @@ bool losses(Report& rp, Check303& c) {
 
 }  // namespace
 
-void SPCB303(Report& rp, const std::string& NAME, const SaggingTieBeam& arg) {
+void SPCB303(Report& caller, const std::string& NAME, const SaggingTieBeam& arg) {
   Check303 c;
   c.in = arg;
-  prepare(rp, c);
-  book_head(rp, 303, NAME, "下撑式拉杆预应力加固梁承载力、裂缝、变形复核", c.in.IB, c.in.IH,
-            c.in.IBF, c.in.IHF, c.in.IU, c.in.IA, c.in.IAP, c.in.ASB);
-  book_input(rp, c);
-  if (existing_beam(rp, c)) {
-    section_properties(rp, c);
-    control_stress(rp, c);
-    if (losses(rp, c) && flexural_capacity(rp, c) && tie_increments(rp, c) &&
-        tie_stress(rp, c) && section_check(rp, c))
-      deflection(rp, c);
+  prepare(caller, c);
+  {
+    // The beam's bars and concrete are all the existing ones: every line
+    // names them A_{s0}, A'_{s0} at f_{y0}, f'_{y0} in f_{c0} (As0, A"s0,
+    // Fy0, F"y0, Fc0 in the result file), as the coefficients and the
+    // strengthened beam's formulas do, whichever step writes them.
+    basis::NamedReport rp(caller, basis::BarNames::existing0_fc0);
+    book_head(rp, 303, NAME, "下撑式拉杆预应力加固梁承载力、裂缝、变形复核", c.in.IB, c.in.IH,
+              c.in.IBF, c.in.IHF, c.in.IU, c.in.IA, c.in.IAP, c.in.ASB);
+    book_input(rp, c);
+    if (existing_beam(rp, c)) {
+      section_properties(rp, c);
+      control_stress(rp, c);
+      if (losses(rp, c) && flexural_capacity(rp, c) && tie_increments(rp, c) &&
+          tie_stress(rp, c) && section_check(rp, c))
+        deflection(rp, c);
+    }
   }
-  finish_as_written(rp, c.brief);
+  finish_as_written(caller, c.brief);
 }
 
 }  // namespace qov::prestress

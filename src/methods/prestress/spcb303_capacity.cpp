@@ -275,7 +275,7 @@ float basket_held(Report& rp, Check303& c, const Section& s) {
   const float Mu = s.a1 * s.fc * s.b * x * (s.hp - x / 2.0f) + ledge + sp * s.Asp * (s.hp - s.ap2) -
                    s.fy * s.As * (s.hp - static_cast<float>(s.h0));
   const char* const bars_book = plane ? R"(\sigma^,_sA^,_s)" : "f^,_yA^,_s";
-  const char* const bars_result = plane ? "σ\"sA\"s" : "F\"yA\"s";
+  const char* const bars_result = plane ? "σ\"s×A\"s" : "F\"y×A\"s";
   const std::string ledge_book = full ? R"(+\alpha_1f_{c0}(b^,_f-b)h^,_f(h_p-u-h^,_f/2))"
                                  : none ? ""
                                         : R"(+\alpha_1f_{c0}(b^,_f-b)(x-u)(h_p-u-(x-u)/2))";
@@ -298,7 +298,7 @@ float basket_held(Report& rp, Check303& c, const Section& s) {
   rp.book({"$+", plane ? basis::flexure::held_stress_text(sp) : qov::Fw(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()",
            I(s.hp, 4), "-", I(s.ap2, 3), ")-", F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), R"(\times()", I(s.hp, 4),
            "-", I(s.h0, 4), ")=", F(Mu / kM, 12, 2), R"(kN\bullet m$\\[9pt])"});
-  rp.result({" Mu=α1×Fc0×b×x×(hp-x/2)", ledge_result, "+", bars_result, "(hp-a\")-FyAs(hp-h0)=", F(Mu / kM, 12, 2),
+  rp.result({" Mu=α1×Fc0×b×x×(hp-x/2)", ledge_result, "+", bars_result, "(hp-a\")-Fy×As(hp-h0)=", F(Mu / kM, 12, 2),
              "kN·m"});
   return Mu;
 }
@@ -336,7 +336,7 @@ float basket(Report& rp, Check303& c, const Section& s) {
     rp.book({"$-", F(s.a1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times()", I(s.bf, 4), "-",
              I(s.b, 4), R"()\times()", F(x, 7, 1), "-", I(s.u, 3), R"()\times)", I(s.u, 3), "/2=",
              F(Mu / kM, 12, 2), R"(kN\bullet m$\\[9pt])"});
-    rp.result({" Mu=σpu×Ap×(hp-x/2)+Fy×As×(h0-x/2)+F\"yA\"s(x/2-a\")-α1×Fc0×(b\"f-b)×(x-u)×u/2=",
+    rp.result({" Mu=σpu×Ap×(hp-x/2)+Fy×As×(h0-x/2)+F\"y×A\"s(x/2-a\")-α1×Fc0×(b\"f-b)×(x-u)×u/2=",
                F(Mu / kM, 12, 2), "kN·m"});
     return Mu;
   }
@@ -359,7 +359,7 @@ float basket(Report& rp, Check303& c, const Section& s) {
     rp.book(basket_first_terms(s, x));
     rp.book({"$+", F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()", F(x, 7, 1), "/2-",
              I(s.ap2, 3), ")=", F(Mu / kM, 12, 2), R"(kN\bullet m$\\[9pt])"});
-    rp.result({" Mu=σpu×Ap×(hp-x/2)+Fy×As×(h0-x/2)+F\"yA\"s(x/2-a\")=", F(Mu / kM, 12, 2), "kN·m"});
+    rp.result({" Mu=σpu×Ap×(hp-x/2)+Fy×As×(h0-x/2)+F\"y×A\"s(x/2-a\")=", F(Mu / kM, 12, 2), "kN·m"});
     return Mu;
   }
   rp.book({"$x=", F(x, 7, 1), ">u+h^,_f=", I(s.u + s.hf, 4),
@@ -377,7 +377,7 @@ float basket(Report& rp, Check303& c, const Section& s) {
            I(s.ap2, 3), ")+", F(s.a1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times()", I(s.bf, 4),
            "-", I(s.b, 4), R"()\times)", I(s.hf, 3), R"(\times()", F(x, 6, 1), "/2-", I(s.u, 3),
            "-", I(s.hf, 3), "/2)=", F(Mu / kM, 12, 2), R"(kN\bullet m$\\[9pt])"});
-  rp.result(" Mu=σpu×Ap×(hp-x/2)+Fy×As×(h0-x/2)+F\"yA\"s(x/2-a\")+α1×Fc0×(b\"f-b)h\"f(x/2-u-h\"f/2)");
+  rp.result(" Mu=σpu×Ap×(hp-x/2)+Fy×As×(h0-x/2)+F\"y×A\"s(x/2-a\")+α1×Fc0×(b\"f-b)h\"f(x/2-u-h\"f/2)");
   rp.result({" =", F(Mu / kM, 12, 2), "kN·m"});
   return Mu;
 }

@@ -301,8 +301,8 @@ bool eccentric_section(Report& rp, Check303& c) {
     rp.book({"$+(", I(bf, 4), "-", I(b, 4), R"()\times)", I(hf, 4), R"(\times()", I(h0, 4), "-",
              I(hf, 3), "/2)]+", sp_text, R"(\times)", F(Asp, 7, 1), R"(\times()", I(h0, 4), "-",
              I(a2, 3), ")=", F(Mu / kM, 12, 2), R"(\times10^6N\bullet mm$\\[9pt])"});
-    rp.result({plane ? " Mu=α1Fc[bx(h0-x/2)+(b\"f-b)h\"f(h0-h\"f/2)]+σ\"sA\"s(h0-a\")="
-                     : " Mu=α1Fc[bx(h0-x/2)+(b\"f-b)h\"f(h0-h\"f/2)]+F\"yA\"s(h0-a\")=",
+    rp.result({plane ? " Mu=α1×Fc×[bx(h0-x/2)+(b\"f-b)h\"f(h0-h\"f/2)]+σ\"s×A\"s(h0-a\")="
+                     : " Mu=α1×Fc×[bx(h0-x/2)+(b\"f-b)h\"f(h0-h\"f/2)]+F\"y×A\"s(h0-a\")=",
                F(Mu / kM, 12, 2), "kN·m"});
   }
   if (Mu >= Ne) {

@@ -254,7 +254,7 @@ float required_bars(Report& rp, float N01, float ei, int h, int as, float alpha1
     const double ep = basis::eccentricity_about_compression_bars(ei, h, as);
     basis::lines::below_twice_cover_lines(rp, x, 2 * as, ei, h, as, ep);
     const float As = static_cast<float>(basis::area_about_compression_bars(N01, ep, 0.0, fy0, h0 - as));
-    rp.book(R"($A^,_s=A_s=\frac{N_{01}e^,}{f_y(h_0-a^,_s)}$\\[9pt])");
+    rp.book(R"($A^,_s=A_s=\frac{N_{01}e^,}{f_{y0}(h_0-a^,_s)}$\\[9pt])");
     rp.book({R"(\indent$=\frac{)", F(N01, 10, 0), R"(\times)", basis::Ffit(ep, 7, 1), "}{", F(fy0, 4, 0),
              R"(\times()", I(h0, 4), "-", I(as, 3), ")}=", basis::Ffit(As, 9, 1), R"(mm^2$\\[9pt])"});
     return As;
@@ -262,7 +262,7 @@ float required_bars(Report& rp, float N01, float ei, int h, int as, float alpha1
   // GB50010-2010 (6.2.17-2) with A's = As about the tension bars.
   const float As = (N01 * e - alpha1 * fc0 * fb * x * (fh0 - 0.5f * x)) /
                    (fy0 * (fh0 - static_cast<float>(as)));
-  rp.book(R"($A^,_s=A_s=\frac{N_{01}e-\alpha_1f_{c0}bx(h_0-0.5x)}{f^,_y(h_0-a^,_s)}$\\[9pt])");
+  rp.book(R"($A^,_s=A_s=\frac{N_{01}e-\alpha_1f_{c0}bx(h_0-0.5x)}{f^,_{y0}(h_0-a^,_s)}$\\[9pt])");
   rp.book({R"(\indent$=\frac{)", F(N01, 10, 0), R"(\times)", F(e, 7, 1), "-", F(alpha1, 4, 2),
            R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 6, 1), R"(\times()",
            I(h0, 4), R"(-0.5\times)", F(x, 6, 1), ")}{", F(fy0, 4, 0), R"(\times()", I(h0, 4), "-",

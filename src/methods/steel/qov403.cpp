@@ -156,8 +156,10 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
 
     // Large or small eccentricity by the balanced force (GB50010-2010 6.2.17).
     rp.book(R"(2、判断大、小偏压\\[9pt])");
+    // (at the depth to the existing bars, h01 = h - a_s0, as the relative
+    // depth below: the line names it h_{01}, h_0 being that to the angles)
     const float Nb = a1 * fc * xib * fb * fh01;
-    const std::string nb = line({"$N_b=\\alpha_1", fc_name, "\\xi_bbh_0=", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 2), R"(\times)",
+    const std::string nb = line({"$N_b=\\alpha_1", fc_name, "\\xi_bbh_{01}=", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 2), R"(\times)",
                                  F(xib, 5, 3), R"(\times)", I(b, 4), R"(\times)", I(h01, 5), "="});
     // The area's numbers (GB50367-2013 8.2.2-2), the eccentricity and the
     // depth to the places the area, a difference of moments some hundred

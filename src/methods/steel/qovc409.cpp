@@ -30,8 +30,10 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   // The names of the existing bars and concrete in this book: A_{s0}, A'_{s0}
   // at f_{y0}, f'_{y0} in f_{c0} (f_{cm} at the older code's strength), as
   // its input block and coefficients give them (its formulas are written
-  // with the plain names and named so).
-  const BarNames kBars = m.older ? BarNames::existing0_fcm : BarNames::existing0;
+  // with the plain names and named so); in the result file As0, A"s0 at Fy0,
+  // F"y0 in Fc0 (Fcm), as its input line and the check across the bending
+  // plane name them.
+  const BarNames kBars = m.older ? BarNames::existing0_fcm : BarNames::existing0_fc0;
   const float a1 = m.alpha1, fc = m.fc, fy = m.fy, fsp = m.fa;
   const float As = in.As0;
   float N = in.N, Mm = in.e0, Mn = in.second;  // kN, kN*m; under seismic design times gamma_Ra
@@ -170,9 +172,9 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     }
     const float x = depth.x;
     rp.book({R"(\indent$=)", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
-    // (the concrete Fcm at the older code's strength, as the area's line)
-    rp.result({name_bars(" x=h[1-√(1-2[N(e+a)-F\"y×A\"s(h-a\")+Fy×As×a]/(α1×Fc×b×h^2))]=",
-                         m.older ? BarNames::plain_fcm : BarNames::plain, false),
+    // (the existing bars Fy0 x As0, F"y0 x A"s0 as the existing column's
+    // lines name them, the concrete Fcm at the older code's strength)
+    rp.result({name_bars(" x=h[1-√(1-2[N(e+a)-F\"y×A\"s(h-a\")+Fy×As×a]/(α1×Fc×b×h^2))]=", kBars, false),
                basis::Ffit(x, 7, 1), "mm"});
     // The method holds for a large eccentricity only: x <= xi_b h0
     // (GB50010-2010 6.2.7).
@@ -222,8 +224,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
                F(fy, 5, 0), R"(\times)", F(As, 7, 1), R"(\times()", F(fh0, 7, 1), "-", I(as, 3), ")}{", F(fsp, 7, 0),
                R"(\times)", I(as, 3), R"(}$\\[9pt])"});
       rp.book({"$=", basis::Ffit(Asp, 7, 1), R"(mm^2$\\[9pt])"});
-      rp.result({m.older ? " Asp=[Ne-α1×Fcm×b×x×(h0-x/2)-FyA\"s(h0-a\")]/(Fsp×a)="
-                         : " Asp=[Ne-α1×Fc×b×x×(h0-x/2)-FyA\"s(h0-a\")]/(Fsp×a)=",
+      rp.result({name_bars(" Asp=[Ne-α1×Fc×b×x×(h0-x/2)-Fy×A\"s(h0-a\")]/(Fsp×a)=", kBars, false),
                  basis::Ffit(Asp, 7, 1), "mm^2"});
     } else {
       // A shallow zone: moments about the compression bars
@@ -243,7 +244,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
                R"(\times()", F(fh0, 7, 1), "-", I(as, 3), ")}{", F(fsp, 7, 0), R"(\times()", I(h, 5), "-", I(as, 3),
                ")}=", basis::Ffit(Asp, 7, 1), R"(mm^2$\\[9pt])"});
       rp.result({" x＜2a\"=", I(2 * as, 4), "mm, 依照GB50010-2010第6.2.14条"});
-      rp.result({" Asp=[Ne\"-Fy×As×(h0-a\")]/[Fsp×(h-a\")]=", basis::Ffit(Asp, 7, 1), "mm^2"});
+      rp.result({name_bars(" Asp=[Ne\"-Fy×As×(h0-a\")]/[Fsp×(h-a\")]=", kBars, false), basis::Ffit(Asp, 7, 1), "mm^2"});
     }
     // No plate needed by the equilibrium: not a design area.
     if (Asp <= 0.0f) {

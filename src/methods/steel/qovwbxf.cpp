@@ -88,7 +88,10 @@ void QOVWBXF(Report& rp, const Column132Type& type, const std::string& NAME, con
   auto run = [&]() -> std::string {
     // Capacity of the existing column (GB50010-2010 6.2.15).
     float N0 = 0;
-    if (!COLUMN0(rp, b, h, in.fcu, in.bar, in.l0, As0p, N0)) return lines::beyond(kSlenderness);
+    // (under the names the rest of the book gives the existing column:
+    // f_{c0}, A'_{s0} at f'_{y0}, A_{c0}; Fc0, As0 at Fy0, Ac0)
+    if (!COLUMN0(rp, b, h, in.fcu, in.bar, in.l0, As0p, N0, BarNames::existing0_fc0, {"A_{c0}", "Ac0"}))
+      return lines::beyond(kSlenderness);
     const float N = in.load;
     if (type.design) {
       if (N <= N0) {
