@@ -195,21 +195,23 @@ void write_seismic_class_ratio_below(Report& rp, int labc) {
              ", γRE按轴压力N=NuE的轴压比确定(见后)"});
 }
 
-std::string write_seismic_capacity_by_ratio(Report& rp, const CapacityRatioFactor& f, float Nu, float fc, float A) {
-  rp.result(" 轴压力取N=NuE=Nu/γRa, 轴压比n=NuE/(fc×A): n<0.15时γRE=0.75, n≥0.15时γRE=0.80(GB50011-2010 5.4.2)");
-  rp.book(R"(轴压力取$N=N_{uE}=N_u/\gamma_{Ra}$,\ 轴压比$n=\frac{N_{uE}}{f_cA}$:\ $n<0.15$时$\gamma_{RE}=0.75$,\ )"
-          R"($n\geq0.15$时$\gamma_{RE}=0.80$(GB50011-2010\ 5.4.2)\\[9pt])");
+std::string write_seismic_capacity_by_ratio(Report& rp, const CapacityRatioFactor& f, float Nu, float fc, float A,
+                                            const char* fc_symbol, const char* fc_text) {
+  const std::string tex = fc_symbol, text = fc_text;
+  rp.result(" 轴压力取N=NuE=Nu/γRa, 轴压比n=NuE/(" + text + "×A): n<0.15时γRE=0.75, n≥0.15时γRE=0.80(GB50011-2010 5.4.2)");
+  rp.book(R"(轴压力取$N=N_{uE}=N_u/\gamma_{Ra}$,\ 轴压比$n=\frac{N_{uE}}{)" + tex +
+          R"(A}$:\ $n<0.15$时$\gamma_{RE}=0.75$,\ $n\geq0.15$时$\gamma_{RE}=0.80$(GB50011-2010\ 5.4.2)\\[9pt])");
   trial_lines(rp, f.at080, Nu, fc, A);
   if (!f.at080.holds) trial_lines(rp, f.at075, Nu, fc, A);
   if (!f.at_limit) return write_seismic_axial_capacity(rp, f.gra, Nu, f.NuE);
   const std::string fw = basis::Fstr(fc, 4, 1), a = Ffit(A, 9, 0), nue = Ffit(f.NuE, 9, 2);
-  rp.result({" 轴压比0.15以下γRE=0.75均满足, 达0.15时γRE=0.80不满足: NuE=0.15×fc×A=0.15×", fw, "×", a, "=", nue,
-             "kN"});
-  rp.book({R"(轴压比0.15以下$\gamma_{RE}=0.75$均满足,\ 达0.15时$\gamma_{RE}=0.80$不满足:\ $N_{uE}=0.15f_cA=0.15\times)", fw,
-           R"(\times)", a, "=", nue, R"(kN$\\[9pt])"});
+  rp.result({" 轴压比0.15以下γRE=0.75均满足, 达0.15时γRE=0.80不满足: NuE=0.15×", text, "×A=0.15×", fw, "×", a, "=",
+             nue, "kN"});
+  rp.book({R"(轴压比0.15以下$\gamma_{RE}=0.75$均满足,\ 达0.15时$\gamma_{RE}=0.80$不满足:\ $N_{uE}=0.15)", tex,
+           R"(A=0.15\times)", fw, R"(\times)", a, "=", nue, R"(kN$\\[9pt])"});
   std::string value = nue;
   value.erase(0, value.find_first_not_of(' '));
-  return "NuE=0.15fcA=" + value + "kN";
+  return "NuE=0.15" + text + "A=" + value + "kN";
 }
 
 void DEFMGRA(Report& rp, const int& kdz, const int& labc, const int& print, float& gra) {

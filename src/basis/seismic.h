@@ -49,8 +49,14 @@ CapacityRatioFactor seismic_factor_at_capacity(int labc, float Nu, float fc, flo
 // Its records: the building class where DEFGRA writes its line (gamma_RE
 // left to the ratio, found below), and the trials with the capacity after
 // the static Nu; the latter returns the status-line text "NuE=...kN".
+// `fc_symbol` and `fc_text` name the strength fc in the ratio's lines, in
+// the book and in the result file (and the summary), as the caller's lines
+// name the value it passes: "f_c", "fc" of the section's concrete; "Fcm" in
+// the result file where that is the older code's fcm of an A- or B-class
+// appraisal (GB50023-2009).
 void write_seismic_class_ratio_below(Report& rp, int labc);
-std::string write_seismic_capacity_by_ratio(Report& rp, const CapacityRatioFactor& f, float Nu, float fc, float A);
+std::string write_seismic_capacity_by_ratio(Report& rp, const CapacityRatioFactor& f, float Nu, float fc, float A,
+                                            const char* fc_symbol = "f_c", const char* fc_text = "fc");
 
 // gamma_Ra by the building class alone (A: `a_class`), of a member's shear
 // and of axial tension, gamma_RE 0.85 (0.85 x 0.85 = 0.7225 for A class,

@@ -3143,11 +3143,8 @@ const std::vector<AcrossType> kAcrossTypes = {
 };
 
 // Types on which the relation fails today: each entry is a type to mend,
-// not a tolerance. 117 (and 116 where its enlarged section is checked
-// across, which these draws do not reach) designs the enlarged section of
-// an A- or B-class building at today's fc0 in every line, across the plane
-// as in it: its existing column alone takes fcm.
-const std::set<int> kAcrossTypesToMend = {117};
+// not a tolerance.
+const std::set<int> kAcrossTypesToMend = {};
 
 constexpr int kAcrossMembers = 6;
 

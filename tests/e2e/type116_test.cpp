@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "e2e/e2e_support.h"
 #include "e2e/one_sided_column_support.h"
@@ -420,9 +421,9 @@ TEST(Type116, ExistingColumnShortAcrossItsBendingPlaneIsStrengthened) {
 }
 
 // The seismic check of an A-class building takes the older code's flexural
-// strength fcm for the existing column checked alone; its lines name it
-// f_{cm}, said once before them, and never f_{c0}, which this book gives
-// the current code's 14.3 (C30).
+// strength fcm for the existing column checked alone, as the enlarged
+// section does; its lines name it f_{cm}, said once before them, and never
+// f_{c0}.
 TEST(Type116, OlderCodeConcreteOfTheExistingColumnNamedFcm) {
   Session s;
   Column x;
@@ -436,6 +437,85 @@ TEST(Type116, OlderCodeConcreteOfTheExistingColumnNamedFcm) {
   });
   EXPECT_EQ(book.find(R"(\alpha_1f_{c0}bh_0\xi_b)"), std::string::npos);
   expect_typesets(s);
+}
+
+// In the seismic appraisal of an A- or B-class building (GB50023-2009) the
+// enlarged section is designed with the existing concrete at the older
+// code's fcm in every line, said once (以下取f_{c0}=f_{cm}) and named Fcm in
+// the result file; class C keeps today's fc0. The column: 400 x 600 to h1
+// 660 (a 40, d 100, h0 620), C30, HRB400 bars As0 = A's0 = 1256 (fy0 = fy
+// = 360), lc 3000, seismic, N 1000, Mm 700, Mn 500.
+//   axial ratio: B 1e6 / (16.5 x 240000) = 0.253, C 1e6 / (14.3 x 240000)
+//     = 0.291, both >= 0.15: gamma_RE = gamma_Ra = 0.80; N = 800 kN,
+//     Mm = 560, Mn = 400; e0 = 560e6 / 800e3 = 700.0
+//   second order: Mn/Mm = 0.714 <= 0.9, lc/i = 3000 / (0.289 x 660) = 15.73
+//     <= 25.43: none; ea = 660/30 = 22.0, ei = 722.0,
+//     e = 722.0 + 620 - 330 = 1012.0
+//   N e - fy0 A's0 (h0 - d) = 800000 x 1012.0 - 360 x 1256 x 520
+//     = 809.6e6 - 235.1232e6 = 574.4768e6
+//   B, fcm 16.5: alpha_s = 574.4768e6 / (16.5 x 400 x 620^2 = 2537.04e6)
+//     = 0.2264; xi = 1 - sqrt(1 - 0.4529) = 0.2603; x = 0.2603 x 620 = 161.4;
+//     As = (16.5 x 400 x 161.40 - 800000) / (0.9 x 360) = 265217 / 324 = 818.6;
+//     across (l0/b 7.5, phi 1): 0.9 x [16.5 x 240000 + 360 x 2512 + 0.8 x
+//     14.3 x 24000 + 0.8 x 360 x 818.6] = 0.9 x (3960000 + 904320 + 274560 +
+//     235748) = 4837.17 kN
+//   C, fc0 14.3: alpha_s = 574.4768e6 / 2198.768e6 = 0.2613; xi = 1 -
+//     sqrt(0.4775) = 0.3090; x = 191.6; As = (14.3 x 400 x 191.59 - 800000)
+//     / 324 = 295900 / 324 = 913.3; across 0.9 x (3432000 + 904320 + 274560 +
+//     263022) = 4386.51 kN
+// (fcm above fc0: the class's own concrete asks fewer new bars.)
+TEST(Type116, EnlargedSectionOfAnOlderClassTakesFcm) {
+  struct Row {
+    int building;
+    std::vector<std::string> result, book;
+    std::string status;
+  };
+  const std::vector<Row> rows = {
+      {2,
+       {" C30; α1=1.00; β1=0.80; Fy= 360 N/mm^2; Fcm=16.5 N/mm^2; ξb=0.518",
+        " αs={N×e-F\"y0×A\"s0[(h0-a\"1)-(d-a)]}/{α1×Fcm×b×h0^2}=0.226",
+        " ξ=1-√(1-2αs)= 0.260≤ξb=0.518, 大偏心受压",
+        " As=(α1×Fcm×B×x-N)/(0.9×Fy)=       818.6mm^2",
+        " 垂直于弯矩作用平面: l0/b=  7.50; φ=1.0000; Nu⊥=0.9φ[Fcm×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     4837.17kN",
+        " x= 161.4mm, 算得As=       818.6mm^2"},
+       {R"(抗震A类或B类建筑,\ 以下取$f_{c0}=f_{cm}=16.5N/mm^2$\\[9pt])",
+        R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{c0}A}=\frac{   1000000.}{16.5\times  240000.}=0.253$\\[9pt])",
+        R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\)",
+        R"($=\frac{    800000.\times 1012.0-360.\times 1256.0\times[( 620- 40)-(100- 40)]}{1.00\times16.5\times 400\times 620^2}=0.226$\\[9pt])",
+        R"($x=\xi h_{0}=0.260\times 620=  161.4mm$\\[9pt])",
+        R"($A_s=\frac{\alpha_1f_{c0}bx-N}{0.9f_y}=\frac{1.00\times 16.5\times 400\times  161.4-  800000.}{0.9\times360.}=       818.6mm^2$\\[9pt])",
+        R"($l_0/b=  7.50,\ \varphi=1.0000,\ N_{u\perp}=0.9\varphi[f_{cm}A_{c0}+f^,_{y0}A^,_{s0}+0.8f_cA_c+0.8f^,_yA^,_s]$\\[9pt])",
+        R"(\indent$=0.9\times1.0000[16.5\times  240000.+360.\times   2512.0$\\[9pt])",
+        R"(\indent$=     4837.17kN$\\[9pt])"},
+       "x=161.4mm, 算得As=818.6mm^2"},
+      {3,
+       {" C30; α1=1.00; β1=0.80; Fy= 360 N/mm^2; Fc=14.3 N/mm^2; ξb=0.518",
+        " αs={N×e-F\"y0×A\"s0[(h0-a\"1)-(d-a)]}/{α1×Fc×b×h0^2}=0.261",
+        " ξ=1-√(1-2αs)= 0.309≤ξb=0.518, 大偏心受压",
+        " As=(α1×Fc×B×x-N)/(0.9×Fy)=       913.3mm^2",
+        " 垂直于弯矩作用平面: l0/b=  7.50; φ=1.0000; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     4386.51kN",
+        " x= 191.6mm, 算得As=       913.3mm^2"},
+       {R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{c0}A}=\frac{   1000000.}{14.3\times  240000.}=0.291$\\[9pt])",
+        R"(\hspace{2em}2、原混凝土轴心抗压强度$f_{c0}=14.3N/mm^2$\\)",
+        R"($A_s=\frac{\alpha_1f_{c0}bx-N}{0.9f_y}=\frac{1.00\times 14.3\times 400\times  191.6-  800000.}{0.9\times360.}=       913.3mm^2$\\[9pt])",
+        R"(\indent$=     4386.51kN$\\[9pt])"},
+       "x=191.6mm, 算得As=913.3mm^2"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.building == 2 ? "class B" : "class C");
+    Session s;
+    Column x;
+    x.h1 = 660, x.d = 100, x.seismic = true, x.building = row.building, x.Mm = 700, x.Mn = 500;
+    const Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.file(kResult), row.result);
+    const std::string book = s.book("Z6", 116);
+    expect_in_order(book, row.book);
+    EXPECT_EQ(r.statuses().back(), row.status);
+    // (class C states no older strength)
+    EXPECT_EQ(book.find("f_{cm}") != std::string::npos, row.building == 2);
+    expect_typesets(s);
+  }
 }
 
 // Where the enlarged section needs no new bars, the existing column is

@@ -80,7 +80,7 @@ TEST(Type117, DesignsTheNewCompressionBars) {
       " σs0=(0.8h01/x-1)×Es0×εcu=    82.3MPa",
       " 原受压钢筋应力σ\"s0按平截面假定(GB50010-2010第6.2.8条), 不超过F\"y0, 与σs0一并代入下面方程组",
       " x=  433.8mm; σ\"s0=  300.0MPa; σs0=   82.4MPa",
-      " A\"s=(N-α1×Fc×B×x-σ\"s0×A\"s0+σs0×As0)/(0.9×Fy)=      1782.9mm^2",
+      " A\"s=(N-α1×Fcc×B×x-σ\"s0×A\"s0+σs0×As0)/(0.9×Fy)=      1782.9mm^2",
       " x= 433.8mm, 算得A\"s=      1782.9mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "x=433.8mm, 算得A\"s=1782.9mm^2, 新增层厚50mm<60mm不满足构造要求");
@@ -211,7 +211,7 @@ TEST(Type117, MoreBarsThanTheColumnHoldsStops) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
       " x=  650.0mm; σ\"s0=  300.0MPa; σs0= -164.5MPa",
-      " A\"s=(N-α1×Fc×B×x-σ\"s0×A\"s0+σs0×As0)/(0.9×Fy)=     12952.2mm^2",
+      " A\"s=(N-α1×Fcc×B×x-σ\"s0×A\"s0+σs0×As0)/(0.9×Fy)=     12952.2mm^2",
       " 全部纵筋配筋率ρ=(2As0+A\"s)/(bh+b(h1-h))=(2512.0+12952.2)/(240000+20000)=5.95% 大于 5%(GB50010-2010 9.3.1), "
       "截面太小，请增大后再算",
   });
@@ -350,7 +350,7 @@ TEST(Type117, ExistingColumnShortAcrossItsBendingPlaneIsStrengthened) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " A\"s=(N-α1×Fc×B×x-σ\"s0×A\"s0+σs0×As0)/(0.9×Fy)=     -1345.4mm^2",
+      " A\"s=(N-α1×Fcc×B×x-σ\"s0×A\"s0+σs0×As0)/(0.9×Fy)=     -1345.4mm^2",
       " 垂直于弯矩作用平面: l0/b= 20.00; φ=0.7500; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     1903.66kN",
       " 原柱压弯承载力Mu0=      123.01kN·m≥Mm=       30.00kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 原构件承载力不足, "
       "新增钢筋按构造配置",

@@ -80,6 +80,44 @@ TEST(Type405, StaticPlateOnARectangle) {
   expect_typesets(s, "L1");
 }
 
+// The same beam under seismic design of a B-class building (GB50023-2009):
+// the existing concrete at the older code's fcm 16.5 (C30) in every line,
+// the existing beam's and the plate's (said f_{c0} = f_{cm}, Fcm in the
+// result file; the plate's lines took today's 14.3 before), gamma_Ra 0.75,
+// M 400 (gamma_Ra M = 300).
+//   Existing: x = 360 x 1473 / (16.5 x 250) = 530280 / 4125 = 128.55
+//     Mu0 = 4125 x 128.55 x (560 - 64.28) = 262.87 kN*m
+//   A = 0.5 x 16.5 x 250 = 2062.5; B = -16.5 x 250 x 600 = -2475000;
+//   C = 300e6 + 360 x 1473 x 40 = 321211200
+//   x = (2475000 - sqrt(2475000^2 - 8250 x 321211200)) / 4125
+//     = (2475000 - 1864304.9) / 4125 = 148.047 mm; xi = 0.264 <= 0.4400
+//   Asp = (4125 x 148.047 - 530280) / 215 = 80415 / 215 = 374.0 mm2
+//   R = (300 - 262.87) / 262.87 = 14.1 %
+//   (at 14.3: x 175.4, Asp 449.8 as above)
+TEST(Type405, SeismicClassBTakesFcmInEveryLine) {
+  Session s;
+  Beam x;
+  x.seismic = true, x.labc = 2, x.M = 400;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " Mu0=α1×Fcm×b×x(h0-x/2)+Fy0×A\"s0×(h0-a\")",
+      " A=  2062.5, B=  -2475000.0, C=    321211200., x=   148.0mm",
+      " Asp=(α1×Fcm×b×x-fy0×As0+f\"y0×A\"s0+f\"sp×A\"sp)/(ψsp×Fsp)",
+  });
+  EXPECT_EQ(result.find("fc0"), std::string::npos);
+  const std::string book = s.book("L1", 405);
+  expect_in_order(book, {
+      R"(抗震A类或B类建筑,\ 以下取$f_{c0}=f_{cm}=16.5N/mm^2$\\[9pt])",
+      R"(\hspace{2em}1、混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\)",
+      R"($ 300.00\times10^6=1.00\times16.5\times 250x( 600-0.5x)+0-360.\times 1473.0\times  40$\\[9pt])",
+  });
+  EXPECT_EQ(book.find(R"(14.3)"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "Mu0=262.9kN·m,提高 14.1%,受拉钢板或角钢Asp=374.0mm^2");
+  expect_typesets(s, "L1");
+}
+
 // Seismic design (class C, gamma_Ra 0.75) of a T beam with Q355 angles
 // (fsp 305) a_a = 30 above the soffit, compression bars and a moment at
 // bonding. 250 x 700, b'f 600, h'f 100, a 60, a' 40, As0 1964, A's0 402.

@@ -135,7 +135,8 @@ TEST(Type406, PlateStrengthGoesByItsThickness) {
 }
 
 // Seismic check of an A-class building (gamma_Ra 0.6375): the existing beam
-// by GB50023-2009 appendix E with fcm 16.5 (C30), 2 x 16 top bars (402 mm2,
+// by GB50023-2009 appendix E with fcm 16.5 (C30), the strengthened section
+// at fcm too, 2 x 16 top bars (402 mm2,
 // a' 40), M0k 150, plate 1200 mm2, tsp 6.
 //   x = 360 x (1473 - 402) / (16.5 x 250) = 93.47; Mu = 16.5 x 250 x 93.47 x
 //   (560 - 46.73) + 360 x 402 x 520 = 273.15; Mu0E = 273.15 / 0.6375 = 428.47
@@ -143,13 +144,18 @@ TEST(Type406, PlateStrengthGoesByItsThickness) {
 //   eps0 = 1.1410 x 150e6 / (2e5 x 1473 x 560) = 171.15e6 / 164976e6
 //        = 10.3742e-4
 //   gamma_Ra M <= Mu (GB50011-2010 5.4.2): the static capacity with the
-//   plate at its full strength, then divided by gamma_Ra once:
-//   x0 = (215 x 1200 + 530280 - 360 x 402) / 3575 = 643560 / 3575 = 180.0
-//   psi = (0.00264 x 600 / 180.02 - 0.0033 - 0.00103742) / (215 / 206000)
-//       = (0.0087990 - 0.0043374) / 0.00104369 = 4.2748 -> 1
-//   Mu = 3575 x 180.02 x (600 - 90.01) + 360 x 402 x 560 - 360 x 1473 x 40
-//      = 388.04 kN*m; MuE = 388.04 / 0.6375 = 608.69 kN*m
-//   (608.69 - 428.47) / 428.47 = 42.1 % > 40 %: Mu = 1.4 x 428.47 = 599.86;
+//   plate at its full strength, then divided by gamma_Ra once; the
+//   strengthened section at the same fcm as the existing beam (said
+//   f_{c0} = f_{cm}; at today's fc0 14.3 it was x0 180.0, Mu 388.04):
+//   x0 = (215 x 1200 + 530280 - 360 x 402) / (16.5 x 250) = 643560 / 4125
+//      = 156.01
+//   psi = (0.00264 x 600 / 156.01 - 0.0033 - 0.00103742) / (215 / 206000)
+//       = (0.0101532 - 0.0043374) / 0.00104369 = 5.572 (5.5723 in single
+//       precision, as printed) -> 1
+//   Mu = 4125 x 156.01 x (600 - 78.01) + 360 x 402 x 560 - 360 x 1473 x 40
+//      = 335.93 + 81.04 - 21.21 = 395.77 kN*m; MuE = 395.77 / 0.6375
+//      = 620.81 kN*m
+//   (620.81 - 428.47) / 428.47 = 44.9 % > 40 %: Mu = 1.4 x 428.47 = 599.86;
 //   lsp = 200 + 215 x 6 / 0.715 = 2004.2 mm
 TEST(Type406, SeismicClassAUsesTheAppraisalCapacity) {
   Session s;
@@ -160,20 +166,22 @@ TEST(Type406, SeismicClassAUsesTheAppraisalCapacity) {
   expect_in_order(s.file(kResult), {
       " 原梁能承担弯矩 Mu=    273.1kN·m",
       " εsp0=αsp×M0k/(Es×As0×h0)=0.00103742",
-      " x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fc0×B)=  180.0mm",
-      " 抗震设计, 按γRa·M≤Mu(GB50011-2010 5.4.2): MuE=Mu/γRa=   388.04/0.6375=   608.69kN·m",
+      " x0=(ψsp×Fsp×Asp+Fy0×As0-F\"y0×A\"s0-F\"sp×A\"sp)/(α1×Fcm×B)=  156.0mm",
+      " 抗震设计, 按γRa·M≤Mu(GB50011-2010 5.4.2): MuE=Mu/γRa=   395.77/0.6375=   620.81kN·m",
       " 弯矩提高系数>40.0%, 取MuE=1.4Mu0E=1.4×428.47=599.86kN·m",
-      " x= 180.0mm, Mu=   599.86kN·m",
+      " x= 156.0mm, Mu=   599.86kN·m",
   });
-  EXPECT_EQ(r.statuses().back(), "x=180.0mm, Mu=599.86kN·m,Lsp≥ 2004.2mm");
+  EXPECT_EQ(r.statuses().back(), "x=156.0mm, Mu=599.86kN·m,Lsp≥ 2004.2mm");
   expect_in_order(s.book("L1", 406), {
       R"(\hspace{4em}\=\ 抗震设计,\ A类建筑,\ 后续使用所限30年,\ $\gamma_{Ra}=0.85\gamma_{RE}=0.85\times0.75=0.6375$\\)",
+      R"(抗震A类或B类建筑,\ 以下取$f_{c0}=f_{cm}=16.5N/mm^2$\\[9pt])",
+      R"(\hspace{2em}1、混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\)",
       R"(抗震设计时$M_{u0E}=\frac{M_u}{0.85\gamma_{RE}}=\frac{M_u}{0.6375}=\frac{  273.15}{0.6375}=  428.47kN\bullet m$\\[9pt])",
       R"($\rho_{te}=\frac{A_{s0}}{0.5bh}=\frac{ 1473.0}{0.5\times 250\times 600}=0.019640$,\ 查GB50367-2013表9.2.9，得$\alpha_{sp}=1.1410$\\[9pt])",
       R"(\indent$=\frac{1.1410\times 150.00\times10^6}{ 200000.\times 1473.0\times 560}=  10.3742\times10^{-4}$\\[9pt])",
-      R"(\indent$=\frac{0.8\times0.0033\times 600.0/  180.02-0.0033-  10.3742\times10^{-4}}{215./ 206000.}=  4.2748$\\[9pt])",
+      R"(\indent$=\frac{0.8\times0.0033\times 600.0/  156.01-0.0033-  10.3742\times10^{-4}}{215./ 206000.}=  5.5723$\\[9pt])",
       R"($M_u=\alpha_1f_{c0}bx(h-x/2)+f^,_{y0}A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a$\\[9pt])",
-      R"(抗震设计,\ 按$\gamma_{Ra}M\leq M_u$(GB50011-2010\ 5.4.2):\ $M_{uE}=M_u/\gamma_{Ra}=   388.04/0.6375=   608.69kN\bullet m$\\[9pt])",
+      R"(抗震设计,\ 按$\gamma_{Ra}M\leq M_u$(GB50011-2010\ 5.4.2):\ $M_{uE}=M_u/\gamma_{Ra}=   395.77/0.6375=   620.81kN\bullet m$\\[9pt])",
   });
   expect_typesets(s, "L1");
 }

@@ -120,8 +120,8 @@ bool existing_column_carries(Report& rp, const ExistingColumn& c, float& Mu0) {
   // (its lines name the existing bars A_{s0} at f_{y0} and the existing
   // concrete f_{c0}, as this book does: its A_s, A'_s are the new bars; in
   // the seismic check of an A- or B-class building the concrete is the older
-  // code's f_cm, its value said here in both files, the book's f_{c0} being
-  // the current code's; RCENM's lines and those across the bending plane
+  // code's f_cm, as in the enlarged section's lines, its value said again
+  // here in both files; RCENM's lines and those across the bending plane
   // name it f_{cm}, Fcm)
   const bool older = c.kdz == 1 && c.labc <= 2;
   const float fcm = older ? basis::GETFCMA(rp, static_cast<float>(c.fcu0)) : 0.0f;
@@ -158,10 +158,14 @@ std::string existing_verdict(const char* head, float Mu0, float Mm, const char* 
 
 // The tension-side layer (116): the new bars As at a from the enlarged
 // face, the existing tension bars at d, the existing compression bars A's0
-// at a'1 = a from the compression face (their stress f'y0).
+// at a'1 = a from the compression face (their stress f'y0). fc0 the
+// existing concrete as the design takes it: in the seismic appraisal of an
+// A- or B-class building (`older`) the older code's fcm, which the book
+// names f_{c0} after saying so and the result file Fcm.
 struct TensionLayer {
   int b, h, h1, h0, a, d;  // h the existing depth
   float alpha1, beta1, fc0, fy0, fy, Es0, Es, xib, As0;
+  bool older;
   double N;  // N
   int grade0, grade, fcu0, fcu;  // the existing and the new bars' grades, the existing and new concrete (detailing)
   ExistingColumn existing;  // the column before the layer, for a section that needs no bars
@@ -178,7 +182,9 @@ double large_eccentricity_alpha_s(Report& rp, const TensionLayer& t, float e) {
            F(t.As0, 7, 1), R"(\times[()", I(t.h0, 4), "-", I(t.a, 3), ")-(", I(t.d, 3), "-", I(t.a, 3),
            ")]}{", F(t.alpha1, 4, 2), R"(\times)", basis::Fstr(t.fc0, 4, 1), R"(\times)", I(t.b, 4), R"(\times)",
            I(t.h0, 4), "^2}=", basis::Ffit(as, 5, 3), R"($\\[9pt])"});
-  rp.result({" αs={N×e-F\"y0×A\"s0[(h0-a\"1)-(d-a)]}/{α1×Fc×b×h0^2}=", basis::Ffit(as, 5, 3)});
+  rp.result({t.older ? " αs={N×e-F\"y0×A\"s0[(h0-a\"1)-(d-a)]}/{α1×Fcm×b×h0^2}="
+                     : " αs={N×e-F\"y0×A\"s0[(h0-a\"1)-(d-a)]}/{α1×Fc×b×h0^2}=",
+             basis::Ffit(as, 5, 3)});
   return as;
 }
 
@@ -301,7 +307,9 @@ std::string small_eccentricity(Report& rp, const TensionLayer& t, float e, doubl
   }
   const float As = static_cast<float>(
       (k * x + static_cast<double>(t.fy0) * t.As0 - ss0 * t.As0 - t.N) / (0.9 * ss));
-  rp.result({" As=(α1×Fc×b×x+F\"y0×A\"s0-σs0×As0-N)/(0.9×σs)=", F(As, 12, 1), "mm^2"});
+  rp.result({t.older ? " As=(α1×Fcm×b×x+F\"y0×A\"s0-σs0×As0-N)/(0.9×σs)="
+                     : " As=(α1×Fc×b×x+F\"y0×A\"s0-σs0×As0-N)/(0.9×σs)=",
+             F(As, 12, 1), "mm^2"});
   // (the numbers on a line of their own: after the formula they run off the
   // page)
   rp.book(R"($A_s=\frac{\alpha_1f_{c0}bx+f^,_{y0}A^,_{s0}-\sigma_{s0}A_{s0}-N}{0.9\sigma_s}$\\[9pt])");
@@ -340,7 +348,7 @@ std::string tension_layer(Report& rp, const TensionLayer& t, float ei, double& a
   rp.book({R"($x=\xi h_{0}=)", basis::Ffit(xi, 5, 3), R"(\times)", I(t.h0, 4), "=", basis::Ffit(x, 7, 1),
            R"(mm$\\[9pt])"});
   const float As = static_cast<float>((static_cast<double>(t.alpha1) * t.fc0 * t.b * x - t.N) / (0.9 * t.fy));
-  rp.result({" As=(α1×Fc×B×x-N)/(0.9×Fy)=", F(As, 12, 1), "mm^2"});
+  rp.result({t.older ? " As=(α1×Fcm×B×x-N)/(0.9×Fy)=" : " As=(α1×Fc×B×x-N)/(0.9×Fy)=", F(As, 12, 1), "mm^2"});
   rp.book({R"($A_s=\frac{\alpha_1f_{c0}bx-N}{0.9f_y}=\frac{)", F(t.alpha1, 4, 2), R"(\times)", basis::Fstr(t.fc0, 5, 1),
            R"(\times)", I(t.b, 4), R"(\times)", basis::Ffit(x, 7, 1), "-", F(t.N, 9, 0), R"(}{0.9\times)",
            F(t.fy, 4, 0), "}=", F(As, 12, 1), R"(mm^2$\\[9pt])"});
@@ -401,11 +409,13 @@ std::string new_bars_below_twice_cover(Report& rp, const NewCompressionBars& c, 
 // perpendicular to its bending plane (`perpendicular_axial_check`, as the
 // columns enlarged on their sides), b across that plane, the existing
 // section b h with its bars 2As0 and the new layer b (h1 - h) with the new
-// bars A (mm2) under N (N); the summary, from the design's `answer`.
-std::string perpendicular_check(Report& rp, const OneSidedColumnInput& in, double A, double N,
-                                const std::string& answer) {
+// bars A (mm2) under N (N); the summary, from the design's `answer`. The
+// existing concrete as the bending plane takes it (`concrete`: the older
+// code's fcm in an A- or B-class appraisal).
+std::string perpendicular_check(Report& rp, const OneSidedColumnInput& in, const basis::ExistingConcrete& concrete,
+                                double A, double N, const std::string& answer) {
   PerpendicularColumn c;
-  c.b = in.IB, c.lc = in.LC, c.fcu0 = in.IC0;
+  c.b = in.IB, c.lc = in.LC, c.fcu0 = in.IC0, c.concrete = concrete;
   c.fc = basis::GETFC(rp, static_cast<float>(in.ICS));
   c.fy0 = basis::GETFY(in.IS0), c.fy = basis::GETFY(in.ISS);
   c.Ac0 = static_cast<double>(in.IB) * in.IH, c.Ac = static_cast<double>(in.IB) * (in.IH1 - in.IH);
@@ -446,25 +456,36 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   book_input(rp, type, in);
 
   // 3-6. Strengths and coefficients; the new bars at the design strength of
-  // their grade.
-  const float fc0 = basis::GETFC(rp, static_cast<float>(in.IC0));
+  // their grade. The existing concrete: in the seismic appraisal of an A- or
+  // B-class building (GB50023-2009) the older code's flexural strength fcm,
+  // in every line below (the axial ratio, zeta_c, the depth, the bars, the
+  // check across the bending plane), said once as f_{c0} = f_{cm} and named
+  // Fcm in the result file; else today's fc0 of its grade.
+  const bool older = basis::older_code_concrete(in.KDZ, in.LABC);
+  const float fc0 = older ? basis::GETFCMA(rp, static_cast<float>(in.IC0))
+                          : basis::GETFC(rp, static_cast<float>(in.IC0));
+  const basis::ExistingConcrete concrete = basis::existing_concrete(older, fc0);
+  if (older)
+    rp.book({R"(抗震A类或B类建筑,\ 以下取$f_{c0}=f_{cm}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\[9pt])"});
   if (!top)
     rp.book({R"(认为拉区混凝土对截面受压强度不起作用，$f_{cc}=f_{c0}=)", basis::Fstr(fc0, 4, 1),
              R"(N/mm^2$\\[9pt])"});
   float gra = 1.0f;
-  basis::DEFGRA(rp, in.KDZ, in.LABC, static_cast<float>(b), static_cast<float>(in.IH), fc0, N, gra);
+  basis::DEFGRA(rp, in.KDZ, in.LABC, static_cast<float>(b), static_cast<float>(in.IH), fc0, N, gra, "f_{c0}");
   float alpha1 = 1, beta1 = 0.8f;
   rectangular_block(static_cast<float>(in.IC0), alpha1, beta1);
   const float fy0 = basis::GETFY(in.IS0);
   const float xib = basis::CKMAX(static_cast<float>(in.IC0), in.ISS);
   const float fy = basis::GETFY(in.ISS);
   rp.result({" C", I(in.IC0, 2), "; α1=", F(alpha1, 4, 2), "; β1=", F(beta1, 4, 2), "; Fy= ",
-             I(static_cast<long long>(fy), 3), " N/mm^2; Fc=", basis::Fstr(fc0, 4, 1), " N/mm^2; ξb=",
+             I(static_cast<long long>(fy), 3), older ? " N/mm^2; Fcm=" : " N/mm^2; Fc=", basis::Fstr(fc0, 4, 1),
+             " N/mm^2; ξb=",
              F(xib, 5, 3)});
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy0, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}加固用钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、原混凝土轴心抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({older ? R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=)" : R"(\hspace{2em}2、原混凝土轴心抗压强度$f_{c0}=)",
+           basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(\hspace{2em}3、自身挠曲修正系数$\psi=1.3$\\)");
   rp.book(R"(六、计算\\)");
   rp.book({R"($\alpha_1=)", F(alpha1, 4, 2), R"(,\ f_{c0}=)", basis::Fstr(fc0, 5, 2), R"(,\ f_{y0}=)",
@@ -509,12 +530,15 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   // 10. The second-order effect of a one-sided enlargement (psi = 1.3);
   // zeta_c of the existing concrete over the section designed b x h1,
   // named f_{c0} and bh_1 (f_c and A_c are the new concrete's in the check
-  // across the bending plane).
+  // across the bending plane); Fcm in the result file where it is the older
+  // code's.
   static constexpr basis::SecondOrderMethod kSecondOrder{.strength = "f_{c0}", .area = "bh_1"};
+  static constexpr basis::SecondOrderMethod kSecondOrderOlder{
+      .strength = "f_{c0}", .strength_text = "Fcm", .area = "bh_1"};
   float Cm = 0, ei = 0, eta = 0;
   // (the section designed: h1 deep, its bars at a from the face, h0 = h1 - a;
   // ei holds psi Cm eta_ns)
-  if (const std::string why = basis::ISDEFL(rp, kSecondOrder, a, b, h1, in.LC, 2, fc0, e0,
+  if (const std::string why = basis::ISDEFL(rp, older ? kSecondOrderOlder : kSecondOrder, a, b, h1, in.LC, 2, fc0, e0,
                                             Mn / Mm, N, Cm, ei, eta);
       !why.empty()) {
     stop(rp, why);
@@ -527,12 +551,12 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   if (!top) {
     const TensionLayer t{.b = b, .h = in.IH, .h1 = h1, .h0 = h0, .a = a, .d = d, .alpha1 = alpha1, .beta1 = beta1,
                          .fc0 = fc0, .fy0 = fy0, .fy = fy, .Es0 = Es0, .Es = basis::GETES(in.ISS),
-                         .xib = xib, .As0 = in.AS0, .N = Nn, .grade0 = in.IS0, .grade = in.ISS, .fcu0 = in.IC0, .fcu = in.ICS,
+                         .xib = xib, .As0 = in.AS0, .older = older, .N = Nn, .grade0 = in.IS0, .grade = in.ISS, .fcu0 = in.IC0, .fcu = in.ICS,
                          .existing = existing_column(in, N, Mm, Mn)};
     double answered = -1.0;
     std::string summary = tension_layer(rp, t, ei, answered);
     if (answered >= 0.0) {
-      summary = perpendicular_check(rp, in, answered, Nn, summary);
+      summary = perpendicular_check(rp, in, concrete, answered, Nn, summary);
       thin = layer_too_thin(rp, in);
     }
     rp.result(" " + summary);
@@ -662,7 +686,7 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
       double A = 0.0;
       const std::string least = face_bars_summary(rp, sec, static_cast<float>(xr),  A,
                                                   layer_face("A\"s", "A^,_s", "A\"s0", "A^,_{s0}", As0));
-      summary = perpendicular_check(rp, in, A, Nn, summary + " " + least.substr(least.find(", ") + 2));
+      summary = perpendicular_check(rp, in, concrete, A, Nn, summary + " " + least.substr(least.find(", ") + 2));
       thin = layer_too_thin(rp, in);
     }
     rp.result(" " + summary);
@@ -685,7 +709,7 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
            "+", at(ss0, As0 / (0.9 * fy)), R"(\times)", F(As0, 9, 1), R"(}{0.9\times)", F(fy, 4, 0),
            R"(}$\\[9pt])"});
   rp.book({"$=", F(Asp, 12, 1), R"(mm^2$\\[9pt])"});
-  rp.result({" A\"s=(N-α1×Fc×B×x-σ\"s0×A\"s0+σs0×As0)/(0.9×Fy)=", F(Asp, 12, 1), "mm^2"});
+  rp.result({" A\"s=(N-α1×Fcc×B×x-σ\"s0×A\"s0+σs0×As0)/(0.9×Fy)=", F(Asp, 12, 1), "mm^2"});
   std::string summary;
   double answered = -1.0;  // the new bars given, mm2
   const DetailingSection sec = layer_section(b, h1, in.IS0, in.ISS, in.IC0, in.ICS);
@@ -710,7 +734,7 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
     else answered = Asp;
   }
   if (answered >= 0.0) {
-    summary = perpendicular_check(rp, in, answered, Nn, summary);
+    summary = perpendicular_check(rp, in, concrete, answered, Nn, summary);
     thin = layer_too_thin(rp, in);
   }
   rp.result(" " + summary);

@@ -43,6 +43,9 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
   // the design (510) takes it.
   const bool older = seismic && in.LABC <= 2;
   const float fc = older ? GETFCMA(rp, grade) : GETFC(rp, grade);
+  // (named f_c in the book, said f_c = f_{cm} in A and B; in the result file
+  // fc, Fcm where it is the older code's)
+  const char* fc_text = older ? "Fcm" : "fc";
   const float a1 = alpha_1(fcu);
   const float xib = CKMAX(grade, in.IS0);
   book::TEXHEAD2(rp, year, month, day, 511, book::Standards::Strengthening, NAME,
@@ -155,7 +158,7 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
       if (seismic) {
         const CapacityRatioFactor f = seismic_factor_at_capacity(in.LABC, Nu / 1000.0f, fc, area);
         return line({"x<2a\"=", I(2 * a, 3), "mm,大偏压, ",
-                     write_seismic_capacity_by_ratio(rp, f, Nu / 1000.0f, fc, area)});
+                     write_seismic_capacity_by_ratio(rp, f, Nu / 1000.0f, fc, area, "f_c", fc_text)});
       }
       return line({"x<2a\"=", I(2 * a, 3), "mm,大偏压, Nu=", F(Nu / 1000.0f, 7, 1), "kN"});
     }
@@ -174,7 +177,7 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     const float Nu = capped(Nu0);
     if (seismic) {
       const CapacityRatioFactor f = seismic_factor_at_capacity(in.LABC, Nu / 1000.0f, fc, area);
-      return line({"x=", F(x, 7, 1), "mm,大偏压, ", write_seismic_capacity_by_ratio(rp, f, Nu / 1000.0f, fc, area)});
+      return line({"x=", F(x, 7, 1), "mm,大偏压, ", write_seismic_capacity_by_ratio(rp, f, Nu / 1000.0f, fc, area, "f_c", fc_text)});
     }
     return line({"x=", F(x, 7, 1), "mm,大偏压, Nu=", F(Nu / 1000.0f, 7, 1), "kN"});
   };

@@ -52,9 +52,13 @@ void result_dimensions(Report& rp, const ExistingSection& s) {
              I(s.hf, 5), "mm, a=", I(s.a, 3), "mm, a\"=", I(s.ap, 3), "mm"});
 }
 
-void book_coefficients(Report& rp, const Materials& m, float M0k, const char* steel_label, BarNames names) {
+void book_coefficients(Report& rp, const Materials& m, float M0k, const char* steel_label, BarNames names,
+                       bool older) {
+  if (older)
+    rp.book({R"(抗震A类或B类建筑,\ 以下取$f_{c0}=f_{cm}=)", basis::Fstr(m.fc0, 4, 1), R"(N/mm^2$\\[9pt])"});
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", basis::Fstr(m.fc0, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({older ? R"(\hspace{2em}1、混凝土弯曲抗压强度$f_{cm}=)" : R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)",
+           basis::Fstr(m.fc0, 4, 1), R"(N/mm^2$\\)"});
   rp.book({name_bars(R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_y=f^,_y=)", names, true), F(m.fy0, 4, 0),
            R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、)", steel_label, "=", F(m.fsp, 4, 0), R"(N/mm^2$)", m.fsp_band,

@@ -40,8 +40,12 @@ void book_existing_section(Report& rp, const ExistingSection& s);
 void result_dimensions(Report& rp, const ExistingSection& s);
 // "五、计算系数": fc0, fy and the steel with or without secondary load; the
 // bars' strength under the names the caller's book gives the existing bars
-// (f_{y0}=f^,_{y0} under BarNames::existing0).
-void book_coefficients(Report& rp, const Materials& m, float M0k, const char* steel_label, basis::BarNames names);
+// (f_{y0}=f^,_{y0} under BarNames::existing0). `older`: the seismic
+// appraisal of an A- or B-class building (GB50023-2009), m.fc0 the older
+// code's fcm, which every line of the calculation takes: said before the
+// block as f_{c0} = f_{cm} and named f_{cm} in it.
+void book_coefficients(Report& rp, const Materials& m, float M0k, const char* steel_label, basis::BarNames names,
+                       bool older = false);
 
 // The depth x of the compression zone from A x^2 + B x + C = 0: the smaller
 // root, the larger when the smaller lies below 2a', the smaller again when

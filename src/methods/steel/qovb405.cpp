@@ -26,8 +26,12 @@ using namespace qov::basis;
 void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110& x_in) {
   const Beam110& in = x_in;
   const int b = in.b, h = in.h, bf = in.bf, hf = in.hf, a = in.a, ap = in.ap, aa = in.aa;
-  const bool angles = aa > 0, tee = b < bf, seismic = in.seismic == 1;
-  const Materials m = materials(rp, in.fcu, in.bar, in.steel);
+  const bool angles = aa > 0, tee = b < bf, seismic = in.seismic == 1, older = seismic && in.labc < 3;
+  Materials m = materials(rp, in.fcu, in.bar, in.steel);
+  // A- and B-class buildings in seismic design: the existing concrete at the
+  // older code's flexural strength fcm (GB50023-2009 appendix E) in every
+  // line, the existing beam's and the plate's; Fcm in the result file.
+  if (older) m.fc0 = GETFCMA(rp, static_cast<float>(in.fcu));
   const float a1 = m.alpha1, fc0 = m.fc0, fy0 = m.fy0, fsp = m.fsp;
   const float As0 = in.As0, As0p = in.As0p, Aspp = in.Aspp, M0k = in.M0k;
   float M = in.M;
@@ -56,7 +60,8 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
   rp.book(R"(\end{tabbing})");
   // The strength of the steel on the tension face by its shape: angles
   // where their centroid is given, else a plate.
-  book_coefficients(rp, m, M0k, angles ? R"(角钢强度设计值$f_{py})" : R"(钢板强度设计值$f_{py})", BarNames::existing0);
+  book_coefficients(rp, m, M0k, angles ? R"(角钢强度设计值$f_{py})" : R"(钢板强度设计值$f_{py})", BarNames::existing0,
+                    older);
   rp.book(R"(六、计算\\)");
   result_dimensions(rp, sec);
 
@@ -67,7 +72,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     float x0 = 0, Mu0 = 0;
     const float hf_real = static_cast<float>(hf);
     BMMU0(rp, false, a, ap, b, h, bf, 0, hf_real, in.fcu, in.bar, web, over, gb608, As0, As0p, fc0,
-          x0, Mu0, BarNames::existing0_fc0);
+          x0, Mu0, older ? BarNames::existing0_fcm : BarNames::existing0_fc0);
     const float Mu0k = Mu0 / 1.0e6f;
     if (M0k * 1.0e6f > Mu0) return moment_above_capacity(rp, M0k, Mu0);
     float available = Mu0;
@@ -309,7 +314,8 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
       rp.book(s);
       rp.book({R"(\indent$=)", Ffit(Asp, 7, 2), R"(mm^2$\\[9pt])"});
       const std::string wr = tee && !flange ? "b\"f" : "b";
-      rp.result(" Asp=(α1×fc0×" + wr + "×x" + (flange ? "+α1×fc0×(b\"f-b)×h\"f" : "") +
+      const std::string fcr = older ? "Fcm" : "fc0";
+      rp.result(" Asp=(α1×" + fcr + "×" + wr + "×x" + (flange ? "+α1×" + fcr + "×(b\"f-b)×h\"f" : "") +
                 "-fy0×As0+f\"y0×A\"s0+f\"sp×A\"sp)/(ψsp×Fsp)");
     } else {
       // Moments about the compression bars (x < 2a').

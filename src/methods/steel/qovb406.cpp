@@ -23,9 +23,15 @@ using namespace qov::basis;
 
 void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110& in) {
   const int b = in.b, h = in.h, bf = in.bf, hf = in.hf, a = in.a, ap = in.ap, aa = in.aa;
-  const bool angles = aa > 0, tee = b < bf, seismic = in.seismic == 1;
+  const bool angles = aa > 0, tee = b < bf, seismic = in.seismic == 1, older = seismic && in.labc < 3;
   // The bonded steel's strength by its thickness t_sp.
-  const Materials m = materials(rp, in.fcu, in.bar, in.steel, static_cast<float>(in.tsp));
+  Materials m = materials(rp, in.fcu, in.bar, in.steel, static_cast<float>(in.tsp));
+  // A- and B-class buildings in seismic design: the existing concrete at the
+  // older code's flexural strength fcm (GB50023-2009 appendix E) in every
+  // line, the existing beam's (BMMU0AB) and the strengthened section's; Fcm
+  // in the result file.
+  if (older) m.fc0 = GETFCMA(rp, static_cast<float>(in.fcu));
+  const char* fc_result = older ? "Fcm" : "Fc0";
   const float a1 = m.alpha1, fc0 = m.fc0, fy0 = m.fy0, fsp = m.fsp;
   const float As0 = in.As0, As0p = in.As0p, Aspp = in.Aspp, M0k = in.M0k, Asp = in.M;
   const ExistingSection sec{b, h, bf, hf, a, ap, in.rows, in.fcu, in.bar, As0, As0p};
@@ -52,7 +58,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
   DEFMGRA(rp, in.seismic, in.labc, 1, gra);
   rp.book({R"(\>加固前原作用弯矩标准值:\ $M_0=)", F(M0k, 9, 2), R"(kN\bullet m$\\)"});
   rp.book(R"(\end{tabbing})");
-  book_coefficients(rp, m, M0k, R"(钢板强度设计值$f_{sp})", BarNames::existing0);
+  book_coefficients(rp, m, M0k, R"(钢板强度设计值$f_{sp})", BarNames::existing0, older);
   rp.book(R"(六、计算\\)");
   result_dimensions(rp, sec);
 
@@ -62,9 +68,9 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     rp.book(R"(1、计算原梁受弯承载力\\[9pt])");
     int web = 0, over = 0, gb608 = 0;
     float x_e = 0, Mu0 = 0, Mu0r = 0;
-    if (seismic && in.labc < 3) {
-      // (its concrete the older code's fcm, not the f_{c0} of this book's
-      // other lines)
+    if (older) {
+      // (its concrete the older code's fcm, as this book's other lines take
+      // it)
       BMMU0AB(rp, in.labc, a, ap, b, h, bf, hf, in.fcu, in.bar, over, As0, As0p, x_e, Mu0,
               BarNames::existing0_fcm);
       Mu0r = Mu0;
@@ -132,7 +138,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                  R"($\\[9pt])"});
       rp.book(s);
     }
-    rp.result(" x0=" + depth_equation(tee, web_x0, "Fc0") +
+    rp.result(" x0=" + depth_equation(tee, web_x0, fc_result) +
               flexure::depth_end(x0, line({Ffit(x0, 7, 1)}) + "mm", ap, ap > 0, false));
 
     float x = 0, Mu = 0;
@@ -202,7 +208,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
         const bool bars = branches::below_twice_cover(-1.0f, ap, As0p);
         const std::string no_zone = flexure::no_depth_bound(ap, bars, false);
         const std::string no_zone_book = flexure::no_depth_bound(ap, bars, true);
-        rp.result(" x=" + depth_equation(tee, web_x, "Fc0") +
+        rp.result(" x=" + depth_equation(tee, web_x, fc_result) +
                   // (a root below zero is no depth: the line names its branch)
                   flexure::depth_or_branch(x, line({Ffit(x, 7, 1)}) + "mm", no_zone));
         // (the forces in the order of the first depth's formula)
