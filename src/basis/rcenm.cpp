@@ -207,7 +207,9 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
         rp.book(R"(③计算偏心距$e_0$\\[9pt])");
         rp.book(R"($e=\frac{\alpha_1f_c b x(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{N}$\\[9pt])");
         const float e = (a1 * fc * b * x * (h0 - 0.5f * x) + fy * As_p * (h0 - a_s)) / Nn;
-        rp.book({R"(\indent$=\frac{)", F(a1, 4, 1), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
+        // alpha_1 to two places, as the x line before it (0.96 at C70,
+        // GB50010-2010 6.2.6; one place showed "1.0").
+        rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
                  R"(\times)", basis::Ffit(x, 6, 1), R"(\times()", I(h0, 4), R"(-0.5\times)", basis::Ffit(x, 6, 1), ")+",
                  F(fy, 4, 0), R"(\times)", F(As_p, 9, 1), R"(\times()", I(h0, 4), "-", I(a_s, 3),
                  ")}{", F(Nn, 9, 0), R"(}$\\[9pt])"});
