@@ -162,7 +162,10 @@ void BMVB0E(Report& rp, const int& load_case, const int& s, const int& n, const 
   rp.book({"$[V]=", lines::limit_coefficient_text(coef), R"(\beta_cf_cbh_0/0.85=)", lines::limit_coefficient_text(coef), R"(\times)",
            F(bc, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", F(b, 5, 0), R"(\times)", F(h0, 5, 0),
            "/0.85=", F(V / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-  rp.result({" h0=", F(h0, 6, 0), "; hw/b=", F(h0 / b, 7, 2), "; [V]=", lines::limit_coefficient_text(coef),
+  // The seismic limit goes by the span-to-depth ratio (GB50010-2010 11.3.3),
+  // not by hw/b: the ratio printed is h0/b, named so (a T beam's hw is h0
+  // less the flange, printed apart by the static check).
+  rp.result({" h0=", F(h0, 6, 0), "; h0/b=", F(h0 / b, 7, 2), "; [V]=", lines::limit_coefficient_text(coef),
              "βc×Fc×b×h0/0.85=", F(V / 1000.0f, 9, 1), " kN"});
 
   // GB50010-2010 11.3.4.
@@ -209,7 +212,7 @@ void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, cons
                    : R"(跨高比$\leq2.5$,\ $[V]=0.15f_cbh_0/\gamma_{Ra}=0.15\times)",
            basis::Fstr(fc, 4, 1), R"(\times)", F(b, 5, 0),
            R"(\times)", F(h0, 5, 0), "/", g, "=", Ffit(V / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
-  rp.result({" h0=", F(h0, 6, 0), "; hw/b=", F(h0 / b, 7, 2),
+  rp.result({" h0=", F(h0, 6, 0), "; h0/b=", F(h0 / b, 7, 2),
              kgb == 1 ? "; 跨高比＞2.5" : "; 跨高比≤2.5",
              kgb == 1 ? "; [V]=0.2fcbh0/" : "; [V]=0.15fcbh0/", g, "=",
              F(V / 1000.0f, 9, 1), " kN"});

@@ -64,6 +64,11 @@ std::string depth_end(float x, const std::string& shown, int a_sp, bool to_branc
   return depth_or_branch(x, shown, no_depth_bound(a_sp, to_branch, book));
 }
 
+std::string tension_root_not_real_book(float xib) {
+  return R"(\indent 根号内为负，$\xi$无实数解，按$\xi>\xi_b=)" + F(xib, 5, 3) + R"($计算\\[9pt])";
+}
+std::string tension_root_not_real_result() { return "ξ无实数解, 按ξ>ξb计算"; }
+
 std::string web_term_numbers(float alpha1, float fc, int b, float x, int h0) {
   return R"(\indent$=)" + F(alpha1, 5, 3) + R"(\times)" + basis::Fstr(fc, 4, 1) + R"(\times)" + I(b, 4) +
          R"(\times)" + F(x, 6, 1) + R"(\times()" + I(h0, 4) + R"(-0.5\times)" + F(x, 6, 1) +

@@ -45,6 +45,15 @@ std::string no_depth_bound(int a_sp, bool to_branch, bool book);
 // bound.
 std::string depth_end(float x, const std::string& shown, int a_sp, bool to_branch, bool book);
 
+// Eccentric tension of large eccentricity (GB50010-2010 6.2.23-3 and -4):
+// xi = (1 + e/h0) - sqrt((1 + e/h0)^2 - c). Where c exceeds (1 + e/h0)^2 the
+// bars As are too strong for any depth of the compression zone to balance
+// the moments; the root is imaginary and the zone is taken at xi_b. The
+// book's line that says so in place of a value of xi (in full, with its
+// line end) and the result file's words after the eccentricities.
+std::string tension_root_not_real_book(float xib);
+std::string tension_root_not_real_result();
+
 // The numbers of the web term alpha_1 fc b x (h0 - 0.5x) of a T section as the
 // book shows them, "\indent$=...\times(h0-0.5\times x)"; the caller closes
 // the line.

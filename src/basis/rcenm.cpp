@@ -7,6 +7,7 @@
 
 #include "basis/bar_names.h"
 #include "basis/concrete_factors.h"
+#include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
@@ -206,7 +207,9 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
         rp.book(R"(③计算偏心距$e_0$\\[9pt])");
         rp.book(R"($e=\frac{\alpha_1f_c b x(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{N}$\\[9pt])");
         const float e = (a1 * fc * b * x * (h0 - 0.5f * x) + fy * As_p * (h0 - a_s)) / Nn;
-        rp.book({R"(\indent$=\frac{)", F(a1, 4, 1), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
+        // alpha_1 to two places, as the x line before it (0.96 at C70,
+        // GB50010-2010 6.2.6; one place showed "1.0").
+        rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
                  R"(\times)", basis::Ffit(x, 6, 1), R"(\times()", I(h0, 4), R"(-0.5\times)", basis::Ffit(x, 6, 1), ")+",
                  F(fy, 4, 0), R"(\times)", F(As_p, 9, 1), R"(\times()", I(h0, 4), "-", I(a_s, 3),
                  ")}{", F(Nn, 9, 0), R"(}$\\[9pt])"});
@@ -450,9 +453,16 @@ void RCRSLC(Report& caller, const int& a_s, const int& b, const int& h, const in
     const float r2a = 2.0f * a_s / h0;
     // A root below zero is no relative depth: the lines name the branch it
     // takes (below 2a's/h0) instead.
-    rp.book(xi < 0.0f ? std::string(R"(\indent$\xi)") : R"(\indent$=)" + basis::Ffit(xi, 7, 3));
+    // No real root: the line says so, not a value its numbers cannot give.
+    const bool not_real = root < 0.0;
+    if (not_real)
+      rp.book(flexure::tension_root_not_real_book(xib));
+    else
+      rp.book(xi < 0.0f ? std::string(R"(\indent$\xi)") : R"(\indent$=)" + basis::Ffit(xi, 7, 3));
     rp.result({" e0=", basis::Ffit(e0, 6, 1), " mm; e=", basis::Ffit(e, 6, 1), " mm; e\"=", basis::Ffit(ep, 6, 1), " mm,",
-               xi < 0.0f ? "ξ<2a\"/h0=" + F(r2a, 5, 3) : "ξ=" + basis::Ffit(xi, 5, 3)});
+               not_real     ? flexure::tension_root_not_real_result()
+               : xi < 0.0f ? "ξ<2a\"/h0=" + F(r2a, 5, 3)
+                           : "ξ=" + basis::Ffit(xi, 5, 3)});
     const std::string two_a =
         R"(\frac{2a^,_s}{h_0}=\frac{2\times)" + I(a_s, 3) + "}{" + I(h0, 4) + "}=" + F(r2a, 7, 3);
     const std::string bars = F(fy, 4, 0) + R"(\times)" + F(As, 7, 1) + "-" + F(fyp, 4, 0) +
@@ -474,7 +484,7 @@ void RCRSLC(Report& caller, const int& a_s, const int& b, const int& h, const in
       // Compression zone beyond xi_b h0: both conditions at x = xi_b h0. The
       // moment condition about As (6.2.23-4) gives the force
       // Nu1 = [alpha1 fc b xi_b h0^2 (1 - 0.5 xi_b) + f'y A's (h0 - a's)] / e.
-      rp.book({">\\xi_b=", F(xib, 5, 3), R"($\\[9pt])"});
+      if (!not_real) rp.book({">\\xi_b=", F(xib, 5, 3), R"($\\[9pt])"});
       Nu = fy * As - fyp * As_p - a1 * fc * b * xib * h0;
       const std::string conc = F(a1, 4, 2) + R"(\times)" + basis::Fstr(fc, 4, 1) + R"(\times)" + I(b, 4) +
                                R"(\times)" + F(xib, 5, 3) + R"(\times)" + I(h0, 4) +

@@ -7,6 +7,7 @@
 #include "basis/jacketed_axial.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/piecewise.h"
 #include "platform/fortran.h"
 #include "platform/streams.h"
@@ -102,7 +103,7 @@ bool COLUMN0(Report& caller, const int& b, const int& h, const int& fcu, const i
     if (!beyond_slenderness(rp, ratio, Nu)) return false;
     phi = GETPHIC(rp, ratio);
     rp.book({"长细比$l_0/D=", Iw(l0, 7), "/", Iw(h, 4), "=", Fw(ratio, 8, 2), ",\\ \\varphi=",
-             Fw(phi, 5, 3), "$\\\\[9pt]"});
+             Ffactor(phi, 5, 3), "$\\\\[9pt]"});
     bhmin = static_cast<float>(h);
   } else {
     // Rectangular column. Any width other than 0 is taken as a rectangle, so
@@ -114,7 +115,7 @@ bool COLUMN0(Report& caller, const int& b, const int& h, const int& fcu, const i
     if (!beyond_slenderness(rp, ratio, Nu)) return false;
     phi = GETRPHI(rp, 1, 1, ratio);
     rp.book({"长细比$l_0/bh_{min}=", Iw(l0, 7), "/", Fw(bhmin, 6, 0), "=", Fw(ratio, 6, 1),
-             ",\\ \\varphi=", Fw(phi, 5, 3), "$\\\\[9pt]"});
+             ",\\ \\varphi=", Ffactor(phi, 5, 3), "$\\\\[9pt]"});
   }
 
   const float rho = 100.0f * As / Ac;  // per cent
@@ -125,6 +126,10 @@ bool COLUMN0(Report& caller, const int& b, const int& h, const int& fcu, const i
   rp.result({" L0/bhmin=", Iw(l0, 7), "/", Fw(bhmin, 6, 0), "=", Fw(ratio, 6, 1), ", φ=",
              Fw(phi, 7, 4)});
 
+  // phi in the lines that multiply by it to its four significant digits
+  // (Ffactor): a tabulated 0.980 prints as before, the 0.0035 of a
+  // slenderness beyond the table (its commentary's formula) printed "0.004"
+  // and the line's numbers gave 14 % more than its Nu.
   // GB50010-2010 6.2.15: Nu = 0.9 phi (fc A + fy' As'), A less As when the
   // ratio of all the longitudinal bars As to the whole section A exceeds
   // 3 %: the rule of the jacketed columns with no jacket.
@@ -135,7 +140,7 @@ bool COLUMN0(Report& caller, const int& b, const int& h, const int& fcu, const i
   const float Nk = capacity(fck, fyk);
   if (jacketed_bar_ratio(Ac, As, 0.0, 0.0).net) {
     auto numbers = [&](float f, float fyv, float n) {
-      return "  =0.9×" + Fw(phi, 5, 3) + "×[" + Fstr(f, 4, 1) + "×(" + Fw(Ac, 9, 0) + "-" +
+      return "  =0.9×" + Ffactor(phi, 5, 3) + "×[" + Fstr(f, 4, 1) + "×(" + Fw(Ac, 9, 0) + "-" +
              Fw(As, 9, 1) + ")+" + Fw(fyv, 4, 0) + "×" + Fw(As, 9, 1) + "]=" + Fw(n, 11, 2) + "kN";
     };
     rp.result({" 配筋率=", Fw(rho, 9, 2), "% 大于 3%, 截面积扣除钢筋面积计算"});
@@ -148,11 +153,11 @@ bool COLUMN0(Report& caller, const int& b, const int& h, const int& fcu, const i
              "\\ kN$\\\\[9pt]"});
   } else {
     auto result_line = [&](float f, float fyv, float n) {
-      return "  =0.9×" + Fw(phi, 5, 3) + "×(" + Fstr(f, 4, 1) + "×" + Fw(Ac, 9, 0) + "+" +
+      return "  =0.9×" + Ffactor(phi, 5, 3) + "×(" + Fstr(f, 4, 1) + "×" + Fw(Ac, 9, 0) + "+" +
              Fw(fyv, 4, 0) + "×" + Fw(As, 9, 1) + ")=" + Fw(n, 11, 2) + "kN";
     };
     auto book_line = [&](float f, float fyv, float n) {
-      return "$=0.9\\times" + Fw(phi, 5, 3) + "\\times(" + Fstr(f, 4, 1) + "\\times" + Fw(Ac, 9, 0) +
+      return "$=0.9\\times" + Ffactor(phi, 5, 3) + "\\times(" + Fstr(f, 4, 1) + "\\times" + Fw(Ac, 9, 0) +
              "+" + Fw(fyv, 4, 0) + "\\times" + Fw(As, 12, 1) + ")=" + Fw(n, 11, 2) +
              "\\ kN$\\\\[9pt]";
     };

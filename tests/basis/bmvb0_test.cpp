@@ -100,7 +100,7 @@ TEST_F(Bmvb0, SeismicConcentratedLoadPrintsTheRatioBeforeItsLimit) {
   EXPECT_EQ(b[2], R"($V_c=\frac{1.05}{\lambda+1.0}f_tbh_0=\frac{1.05}{3.00+1}\times1.43\times 250.\times 465.=  43.64$\\[9pt])");
   EXPECT_EQ(b[3], R"($V_{b0}=\frac{1}{\gamma_{Ra}}(V_c+f_{yv}A_{sv}h_0/s)=\frac{1}{0.85}(  43.64+270.\times100.6\times 465./ 200)= 125.63kN$\\[9pt])");
   ASSERT_EQ(r.size(), 3u);
-  EXPECT_EQ(r[0], " h0=  465.; hw/b=   1.86; [V]=0.20βc×Fc×b×h0/0.85=    391.1 kN");
+  EXPECT_EQ(r[0], " h0=  465.; h0/b=   1.86; [V]=0.20βc×Fc×b×h0/0.85=    391.1 kN");
   EXPECT_EQ(r[1], " λ=   3.60; Vc=   43.6 kN");
   EXPECT_EQ(r[2], " Vb0=(Vc+Fyv×Asv×h0/s)/γRa=(  43.64+270.×100.6× 465./ 200)/0.85= 125.63kN");
 }
@@ -131,7 +131,7 @@ TEST_F(Bmvb0, AppraisalGeneralLoad) {
   EXPECT_EQ(b[1], R"($V_{b0}=\frac{1}{\gamma_{Ra}}(0.056f_cbh_0+1.2f_{yv}\frac{A_{sv}}{s}h_0)$\\[9pt])");
   EXPECT_EQ(b[2], R"($=\frac{1}{0.7500}(0.056\times15.0\times 250.\times 500.+1.2\times270.\times\frac{  100.6}{200}\times 500.)= 248.65kN$\\[9pt])");
   ASSERT_EQ(r.size(), 3u);
-  EXPECT_EQ(r[0], " h0=  500.; hw/b=   2.00; 跨高比＞2.5; [V]=0.2fcbh0/0.7500=    500.0 kN");
+  EXPECT_EQ(r[0], " h0=  500.; h0/b=   2.00; 跨高比＞2.5; [V]=0.2fcbh0/0.7500=    500.0 kN");
   EXPECT_EQ(r[1], " Vb0=(0.056×Fc×b×h0+1.2Fyv×Asv×h0/s)/γRa");
   EXPECT_EQ(r[2], " =(0.056×15.0× 250× 500.+1.2×270.×100.6× 500./200)/0.7500= 248.65 kN");
 }
@@ -145,7 +145,7 @@ TEST_F(Bmvb0, AppraisalShortSpanTakesPointFifteen) {
   EXPECT_NEAR(Vb0, 248648.0f, 0.1f);
   const Lines b = b9(), r = r8();
   EXPECT_EQ(b[0], R"(跨高比$\leq2.5$,\ $[V]=0.15f_cbh_0/\gamma_{Ra}=0.15\times15.0\times 250.\times 500./0.7500= 375.00kN$\\[9pt])");
-  EXPECT_EQ(r[0], " h0=  500.; hw/b=   2.00; 跨高比≤2.5; [V]=0.15fcbh0/0.7500=    375.0 kN");
+  EXPECT_EQ(r[0], " h0=  500.; h0/b=   2.00; 跨高比≤2.5; [V]=0.15fcbh0/0.7500=    375.0 kN");
 }
 
 TEST_F(Bmvb0, AppraisalConcentratedLoadHoldsLambdaAtOnePointFour) {

@@ -134,7 +134,7 @@ TEST_F(RCENM_, LargeEccentricityLines) {
   EXPECT_EQ(b[14], R"($x>2a^,_s= 80.mm$\\[9pt])");
   EXPECT_EQ(b[15], R"(③计算偏心距$e_0$\\[9pt])");
   EXPECT_EQ(b[16], R"($e=\frac{\alpha_1f_c b x(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{N}$\\[9pt])");
-  EXPECT_EQ(b[17], R"(\indent$=\frac{ 1.0\times14.3\times 400\times 139.9\times( 460-0.5\times 139.9)+360.\times   1256.0\times( 460- 40)}{  800000.}$\\[9pt])");
+  EXPECT_EQ(b[17], R"(\indent$=\frac{1.00\times14.3\times 400\times 139.9\times( 460-0.5\times 139.9)+360.\times   1256.0\times( 460- 40)}{  800000.}$\\[9pt])");
   EXPECT_EQ(b[18], R"(\indent$=     627.5mm$\\[9pt])");
   EXPECT_EQ(b[19], R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{ 500}{30},\ 20\}=   20.0mm$\\[9pt])");
   EXPECT_EQ(b[20], R"($e_0=e+a_s-h/2-e_a=  627.5+ 40- 500/2-  20.0=  397.5mm$\\[9pt])");
@@ -473,11 +473,13 @@ TEST_F(RCRSLC_, LargeEccentricTensionSubCaseLines) {
   b = b9();
   EXPECT_EQ(b[11], R"($N_u=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi h_0=360.\times 3000.0-360.\times  402.0-1.00\times14.3\times 300\times0.238\times 460=  465.26kN$\\[9pt])");
 
-  // No real root: xi = 1 + e/h0.
+  // No real root (c above (1 + e/h0)^2 = 2.174^2): the line says so, and
+  // the zone is held at xi_b (it printed "=2.174", 1 + e/h0, under a
+  // negative radicand).
   run(kTension[9]);
   b = b9();
-  EXPECT_EQ(b[9], R"(\indent$=  2.174)");
-  EXPECT_EQ(b[10], R"(>\xi_b=0.518$\\[9pt])");
+  EXPECT_EQ(b[9], R"(\indent 根号内为负，$\xi$无实数解，按$\xi>\xi_b=0.518$计算\\[9pt])");
+  EXPECT_EQ(b[10], R"($N_u=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi_bh_0$\\[9pt])");
 }
 
 TEST_F(RCRSLC_, CapacityBelowTheTensionDoesNotSuffice) {

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                         " 置换深度hn=x=   224.93mm; Nu=     1286.60kN"},
              .book = {R"(按大偏心受压算得$\xi= 0.542>\xi_b= 0.518$,\ 小偏心受压,\ 远侧钢筋应力按GB50010-2010式(6.2.8-3)\\[9pt])",
                       R"(解得$x=  243.1mm$\\[9pt])",
-                      R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{0.528-0.80}{0.518-0.80}= 346.2MPa$\\[9pt])"},
+                      R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{0.5285-0.80}{0.5176-0.80}= 346.2MPa$\\[9pt])"},
              .absent = "不必加固"},
         // 112: 400 x 400 C30 (fc0 14.3) jacketed to 600 x 600 with C35 (fc
         // 16.7), d = 135, a = 40 (h0 560, h01 465, s 95), As0 = A's0 = 1256

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
              .status = "xn=378.3mm>ξb×h0=0.5176× 560=289.9mm, 小偏心受压柱用此法加固还不能计算！",
              .book = {R"($e=e_i+0.5h_c-a_s= 5030.7+0.5\times 600- 40= 5290.7mm$\\[9pt])",
                       R"(解得$x=  315.0mm$\\[9pt])",
-                      R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{0.563-0.80}{0.518-0.80}= 302.7MPa$\\[9pt])"},
+                      R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{0.5626-0.80}{0.5176-0.80}= 302.7MPa$\\[9pt])"},
              // HRB400 in the replacement C20 and in the existing C15: the
              // advice once for each concrete.
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！",

@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 #include "e2e/verdict_order.h"
 #include "e2e/wired_fields.h"
 #include "resources/resource.h"
@@ -1137,6 +1138,15 @@ TEST_P(RandomInput, AcceptedInputPrintsNoAsterisksNegativeResultOrSignedZero) {
         if (bad.empty() && shows_signed_zero(l)) bad = l;
       for (const std::string& l : statuses)
         if (bad.empty() && shows_signed_zero(l)) bad = l;
+    }
+    // QOV_RANDOM_LINES=1 holds the printed lines to their relations as well:
+    // every line that prints a formula with its numbers gives its value from
+    // them, its brackets pair (printed_lines.h).
+    if (bad.empty() && std::getenv("QOV_RANDOM_LINES")) {
+      int checked = 0;
+      std::vector<qov::e2e::LineFault> faults = qov::e2e::result_file_faults(result_text, checked);
+      if (faults.empty()) faults = qov::e2e::book_faults(book_text, checked);
+      if (!faults.empty()) bad = faults.front().label + ": " + faults.front().what + " | " + faults.front().line;
     }
     // QOV_RANDOM_EVERY=1 lists every case's line instead of failing on the
     // first (FLAGGED code seed case: line).

@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "407 class A: the limit that governs",
              .code = 407,
              .script = kStripBeam "set 1015 520",
-             .result = {" h0=  560.; hw/b=   2.24; 跨高比＞2.5; [V]=0.2fcbh0/0.7225=    581.3 kN",
+             .result = {" h0=  560.; h0/b=   2.24; 跨高比＞2.5; [V]=0.2fcbh0/0.7225=    581.3 kN",
                         " Vu0取Vb0和[V]的较小值，Vu0=      289.09kN",
                         " 扁钢间距Sa=(2t×w×Ssp)/Asp=(2× 4× 60)/    2.109= 227.6mm"},
              .status = "Vcs=289.1kN,扁钢间距s=  227.6mm,且满足剪压比要求",

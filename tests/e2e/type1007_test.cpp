@@ -270,3 +270,22 @@ TEST(Type1007, MiddleTierBondRisesWithTheConcrete) {
       " ls=0.2×αspt×d×Fy/Fbd=0.2×1.00×16×360./4.750=  243.mm",
   });
 }
+
+// The first bar with psi_T 0.33: psi_N = 1.00 x 1.10 x 0.33 = 0.363, the
+// product printed to its digits (shown "0.36" the line read 0.36 x 1.25 x
+// 400 = 180 beside the 182 worked); ld = 0.363 x 1.25 x 400 = 181.5, 182 mm,
+// below the least anchorage 250 mm, which it takes.
+TEST(Type1007, FactorsProductPrintsItsDigits) {
+  Session s;
+  enter(s, {"ZJ1", 14, 2, 9, 2, 2, 2, 2, 200, 100, false, "1.0", "1.1", "0.33"});
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " ψN=ψbr×ψw×ψT=1.00×1.10×0.33=0.363",
+      " ld=ψN×ψae×ls=0.363×1.25×  400.=  182.mm",
+  });
+  expect_in_order(s.book("ZJ1", 1007), {
+      R"(\hspace{2em}$\psi_N=\psi_{br} \psi_w \psi_T=1.00\times1.10\times0.33=0.363$\\)",
+      R"($l_d=\psi_N\psi_{ae}l_s=0.363\times1.25\times  400.=  182.mm$\\[9pt])",
+  });
+}

@@ -178,6 +178,25 @@ TEST(Type1104, ConcentratedLoadOtherHoopsOnAFrameBeam) {
   expect_typesets(s, "L113", 1104);
 }
 
+// The same beam with sr = 1.12 mm (the field takes two places): the spacing
+// printed as typed in Vbr's line.
+//   Vbr = 0.60 x 0.25 x 1122.4 x 24.16 x 450 / 1.12 = 1830410/1.12
+//       = 1634.3 kN (1634.37 from Fr and Ar unrounded; shown "1.1" the
+//       line's numbers gave 1664.0, 1.8 % off);
+//   Vb0 + Vbr above [V] = 504.97 kN, the capacity.
+TEST(Type1104, SpacingOfTwoPlacesPrintsThem) {
+  Session s;
+  Beam x;
+  x.VB = 1.12, x.frame = true, x.point = true, x.distance = 1130, x.closed = false, x.hr = 450;
+  Outcome r = calculate(s, 1104, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("PSWR梁斜截面复核.OUT"), {
+      " 原有砼C30; Fc= 14.3; 箍筋Fyv0=  270.MPa; Sr=   1.12 mm",
+      " =0.60×0.25×1122.4× 24.16× 450/   1.12=1634.37kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "Vu=min([V],Vb0+Vbr)=504.97kN");
+}
+
 // 1104 with a very small spacing: Vb0 + Vbr above [V], Vu = [V].
 //   General load, closed hoops (psi_v1 0.95, psi_v2 0.40), sr = 5 mm:
 //   Vbr = 0.95 x 0.40 x 1122.4 x 24.16 x 600 / 5 = 1236.60 kN; Vu = [V] = 504.97 kN

@@ -557,3 +557,21 @@ TEST(Type116, NoBarsNeededSaysTheExistingColumnsCheck) {
       R"(\end{document})",
   });
 }
+
+// The shallow-zone column of C70 (fc0 31.8, alpha_1 0.96, GB50010-2010
+// 6.2.6): the existing column's own check (Mm 150, Mn 120, N 1000) finds
+// x = 1e6 / (0.96 x 31.8 x 400) = 1e6 / 12211.2 = 81.9 >= 2a' = 80 and
+//   e = [0.96 x 31.8 x 400 x 81.9 x (560 - 40.95) + 360 x 1256 x 520] / 1e6
+//     = (12211.2 x 81.9 x 519.05 + 235123200) / 1e6 = 754.2 mm;
+// alpha_1 printed "1.0" there, and the line's numbers gave 775.9.
+TEST(Type116, ExistingColumnEccentricityLinePrintsAlpha1AsWorked) {
+  Session s;
+  Column x;
+  x.c0 = 70, x.Mm = 150, x.Mn = 120;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("Z6", 116), {
+      R"(\indent$=\frac{0.96\times31.8\times 400\times  81.9\times( 560-0.5\times  81.9)+360.\times   1256.0\times( 560- 40)}{ 1000000.}$\\[9pt])",
+      R"(\indent$=     754.2mm$\\[9pt])",
+  });
+}

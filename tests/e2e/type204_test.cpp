@@ -139,7 +139,7 @@ TEST(Type204, SmallEccentricityNotApplicable) {
   EXPECT_EQ(r.statuses().back(), "x=311.7mm;置换混凝土法不适用于小偏压柱，请换加固方法！");
   expect_in_order(s.book("P4", 204), {
       R"(解得$x=  327.3mm$\\[9pt])",
-      R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{0.584-0.80}{0.518-0.80}= 274.9MPa$\\[9pt])",
+      R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{0.5844-0.80}{0.5176-0.80}= 274.9MPa$\\[9pt])",
       R"($N_u=\frac{\alpha_1f_cbx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)}{e}$\\[9pt])",
       R"(\indent$=[1.00\times 9.6\times 300\times  327.3\times( 560-  163.6)$\\[9pt])",
       R"(\indent$+360.\times   1256.0\times( 560- 40)]/  580.0=  1049.51kN$\\[9pt])",
@@ -173,7 +173,37 @@ TEST(Type204, FarBarStressPrintedBeforeItsHold) {
   });
   expect_in_order(s.book("P9", 204), {
       R"(截面全部受压,\ 取$x=h= 600mm$\\[9pt])",
-      R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{1.154-0.80}{0.518-0.80}=-451.2MPa$\\[9pt])",
+      R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{1.1538-0.80}{0.5176-0.80}=-451.2MPa$\\[9pt])",
       R"($\sigma_s$超过强度设计值,\ 取$\sigma_s=-f_y=  -360.0MPa$\\[9pt])",
+  });
+}
+
+// The far bars' stress with xi near beta_1, where xi - beta_1 keeps few
+// digits: the column 300 x 600, a 40 (h0 560), C20 (fc 9.6), HRB400,
+// As = A's = 1256, N 2400 kN, Mm = Mn = 240 kN*m: e0 = 100, ea = 20,
+// zeta_c = 0.2 + 2.7 x 120/560 = 0.779, eta_ns = 1 + 0.00359 x 25 x 0.779
+// = 1.070, ei = 127.0, e = 127.0 + 300 - 40 = 387.0. GB50010-2010 6.2.17
+// with sigma_s of (6.2.8-3), xi_b = 0.5176:
+//   Nu = 2880 x + 452160 - 1256 x 360 (x/560 - 0.8)/(0.5176 - 0.8),
+//   Nu x 387.0 = 2880 x (560 - x/2) + 1256 x 360 x 520
+// give x = 445.02, xi = 0.79468, sigma_s = 360 x 0.00532/0.2824 = 6.8 MPa,
+// Nu = 1281658 + 452160 - 8518 = 1725.30 kN. With xi to three places the
+// line read 360 x (0.795 - 0.80)/(0.518 - 0.80) = 6.38, not its 6.8; xi and
+// xi_b to four, 360 x (0.7947 - 0.80)/(0.5176 - 0.80) = 360 x 0.0053/0.2824
+// = 6.76.
+TEST(Type204, FarBarStressNearBeta1GivenByItsPrintedXi) {
+  Session s;
+  s.open(204).set(1029, "P9").set(1086, 300).set(1089, 600).set(1057, 3000).set(1042, 40);
+  s.choose(1035, 12).choose(1036, 2).set(1017, 1256.0).set(1019, 1256.0);
+  s.set(1015, 2400.0).set(1021, 240.0).set(1023, 240.0).choose(1037, 3).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " Cm=1.000; ηns= 1.070; ea=  20.0mm; ei=Cmηns×e0+ea= 127.0mm",
+      " 小偏心受压, x=   445.02mm; σs=    6.8MPa; Nu=     1725.30kN",
+  });
+  expect_in_order(s.book("P9", 204), {
+      R"($e=e_i+0.5h_c-a_s=  127.0+0.5\times 600- 40=  387.0mm$\\[9pt])",
+      R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{0.7947-0.80}{0.5176-0.80}=   6.8MPa$\\[9pt])",
   });
 }

@@ -125,7 +125,7 @@ TEST(Type306, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
       R"(六、计算\\)",
       R"(两根角钢截面积$A^,_p=  1458.mm^2$,\ 强度$f^,_{py}=215.MPa$\\[9pt])",
       R"($N_{01}=N-0.9f^,_{py}A^,_p=   800000.-0.9\times215.\times 1458.0=      517.88kN$\\[9pt])",
-      R"($M_{01}=M-0.9f^,_{py}A^,_ph/2=      300.\times10^6-0.9\times215.\times 1458.0\times 500/2$\\[9pt])",
+      R"($M_{01}=M-0.9f^,_{py}A^,_ph/2=    300.00\times10^6-0.9\times215.\times 1458.0\times 500/2$\\[9pt])",
       R"($= 229.47kN\bullet m$\\[9pt])",
       R"($e_0=\frac{M_{01}}{N_{01}}=\frac{  229.47\times10^6}{      517.88\times10^3}=   443.1mm$\\[9pt])",
       R"(3、判断是否考虑自身挠曲二阶效应\\[9pt])",
@@ -337,3 +337,19 @@ INSTANTIATE_TEST_SUITE_P(
                  "M01<0, 撑杆使原柱反向受弯, 此加固方法不适用。",
                  R"($M_{01}<0$,\ 撑杆使原柱反向受弯,\ 此加固方法不适用。\\[9pt])"}),
     [](const ::testing::TestParamInfo<EarlyEnd>& i) { return std::string(i.param.name); });
+
+// The same column at Mm = 300.45 kN*m: the moment printed to the two places
+// its field takes. M01 = 300.45 x 10^6 - 0.9 x 215 x 1458.0 x 500/2
+// = 300450000 - 70530750 = 229.92 kN*m (with M shown "300." the numbers
+// gave 229.47).
+TEST(Type306, MomentInTheStrutLinePrintsItsDecimals) {
+  Session s;
+  Column x;
+  x.Mm = 300.45;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book(x.name, 306), {
+      R"($M_{01}=M-0.9f^,_{py}A^,_ph/2=    300.45\times10^6-0.9\times215.\times 1458.0\times 500/2$\\[9pt])",
+      R"($= 229.92kN\bullet m$\\[9pt])",
+  });
+}

@@ -201,7 +201,7 @@ TEST(Type307, ThickAnglesTakeTheirThicknessBand) {
   expect_in_order(s.book("S7T", 307), {
       R"(\hspace{2em}3、角钢抗压强度$f_{py}=205.N/mm^2$\ (Q235,\ $16<t\leq40$mm)\\)",
       R"($N_{01}=N-0.9f^,_{py}A^,_p=  6000000.-0.9\times205.\times15302.0=     3176.78kN$\\[9pt])",
-      R"($M_{01}=M-0.9f^,_{py}A^,_ph/2=     1200.\times10^6-0.9\times205.\times15302.0\times 800/2$\\[9pt])",
+      R"($M_{01}=M-0.9f^,_{py}A^,_ph/2=   1200.00\times10^6-0.9\times205.\times15302.0\times 800/2$\\[9pt])",
       R"($=  70.71kN\bullet m$\\[9pt])",
       R"($\lambda\sqrt{f_y/235}= 49.0\times\sqrt{225/235}=  48.0$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
       R"(查钢结构设计标准GB50017-2017表D.0.2得$\varphi_1=0.865$\\[9pt])",

@@ -344,6 +344,25 @@ TEST(Type408, SeismicClassATakesGammaRa) {
   expect_typesets(s, 408);
 }
 
+// The seismic check of a T beam (flange 468 mm: hw = 560 - 468 = 92, the
+// record prints it): the seismic limit goes by the span-to-depth ratio
+// (GB50010-2010 11.3.3), 0.20 above 2.5 here; the ratio its line prints is
+// h0/b = 560/250 = 2.24 and is named so (it was named "hw/b" beside hw = 92);
+// [V] = 0.20 x 1.00 x 14.3 x 250 x 560/0.85 = 471.06 kN.
+TEST(Type408, SeismicLimitLineNamesTheRatioItPrints) {
+  Session s;
+  StripBeam x;
+  x.load = 200.0, x.hf = 468, x.seismic = true, x.span_depth = true;
+  Outcome r = calculate(s, 408, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = s.file("粘钢板梁受剪复核.OUT");
+  expect_in_order(out, {
+      " b= 250; h= 600; h0= 560; t= 468; hw=  92; 箍筋直径= 8 mm",
+      " h0=  560.; h0/b=   2.24; [V]=0.20βc×Fc×b×h0/0.85=    471.1 kN",
+  });
+  EXPECT_EQ(out.find("hw/b"), std::string::npos);
+}
+
 // A deep beam, 300 x 1340 (h0 1300), V 1100: hw/b = 1300/300 = 4.333 puts
 // the section-limit coefficient between 0.25 and 0.20 (GB50010-2010 6.3.1),
 // 0.025 x (14 - 4.333) = 0.241667, printed to four places and used as

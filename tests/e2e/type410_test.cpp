@@ -100,6 +100,38 @@ TEST(Type410, DeepZoneByForceEquilibrium) {
   expect_typesets(s);
 }
 
+// The existing member with bars too strong for any compression zone to
+// balance the moments (GB50010-2010 6.2.23-3, -4): N 300, M 300, As0 20000,
+// A's0 628.
+//   e0 = 1000; e = 790; e' = 1210; k = 1 + 790/460 = 2.71739, k^2 = 7.3842
+//   c = 2 (360 x 20000 x 790 - 360 x 628 x 1210) / (1.00 x 14.3 x 400 x 460^2)
+//     = 2 (5688000000 - 273556800) / 1210352000 = 8.9469 > k^2:
+//   the root is imaginary; the book says so (it printed "=2.717", 1 + e/h0,
+//   a value its numbers cannot give) and the zone is held at xi_b = 0.5176:
+//   Nu = 360 x 20000 - 360 x 628 - 14.3 x 400 x 0.5176 x 460 = 5611.89 kN
+//   Nu1 = [14.3 x 400 x 0.5176 x 460^2 (1 - 0.2588) + 360 x 628 x 420] / 790
+//       = (464366600 + 94953600) / 790 = 708.01 kN: Zu0 = 708.01 >= 300.
+TEST(Type410, ExistingBarsBeyondAnyZoneSayTheRootIsNotReal) {
+  Session s;
+  PlatedColumn x = member(300, 300, 628);
+  x.As0 = 20000;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " e0=1000.0 mm; e= 790.0 mm; e\"=1210.0 mm,ξ无实数解, 按ξ>ξb计算",
+      " 大偏拉e0=  1000.0mm;Nu= 708.01kN≥N满足。",
+      " 原柱拉弯承载力Zu0=      708.01kN≥N=      300.00kN,不必加固！",
+  });
+  expect_in_order(s.book("Z1", 410), {
+      R"(\indent$c=\frac{2(360.\times20000.0\times  790.0-360.\times  628.0\times 1210.0)}{1.00\times14.3\times 400\times 460^2}=   8.9469$\\[9pt])",
+      R"(\indent 根号内为负，$\xi$无实数解，按$\xi>\xi_b=0.518$计算\\[9pt])",
+      R"($=360.\times20000.0-360.\times  628.0-1.00\times14.3\times 400\times0.518\times 460=     5611.89kN$\\[9pt])",
+      R"(取两者较小者，得$N_u=  708.01kN$\\[9pt])",
+  });
+  EXPECT_EQ(s.book("Z1", 410).find(R"(\indent$=  2.717)"), std::string::npos);
+  expect_typesets(s);
+}
+
 // Seismic design, class C: gamma_Ra 0.85 of a tension member. gamma_Ra S <= R
 // (GB50011-2010 5.4.2): N 300 and M 300 times 0.85 together, 255 and 255,
 // A's0 628; the existing member and the plate by the static formulas:

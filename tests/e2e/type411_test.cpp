@@ -174,6 +174,23 @@ TEST(Type412, StaticCheckAddsTheStrips) {
   expect_typesets(s, 412);
 }
 
+// Check, S 2.25 (the field takes two places): the spacing printed as typed.
+//   Va = 0.9 x 215 x 2 x 4 x 40 x 500/2.25 = 30960000/2.25 = 13760.00 kN
+//   (shown "2.3" the line's numbers gave 13460.87); Vu = 275.06 + 13760.00
+//   = 14035.06 > [V1] 657.80, the limit.
+TEST(Type412, SpacingOfTwoPlacesPrintsThem) {
+  Session s;
+  Column x;
+  x.load = 2.25;
+  Outcome r = calculate(s, 412, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("柱斜截面粘钢复核.OUT"), {
+      " Va=0.9Fay×h×Aa/sa=0.9×215.×2× 4× 40× 500/   2.25= 13760.00kN",
+      " Vu=Vu0+Va= 275.06+13760.00= 14035.06kN",
+  });
+  expect_typesets(s, 412);
+}
+
 // Check, S 40 and tension N -100: Vn = -0.2 x 100000 = -20000
 //   Vcal = 115115 - 20000 + 124945.2 = 220060.2 N; Va = 309600 x 100/40 = 774000
 //   Vu = 220.06 + 774.00 = 994.06 > [V1] 657.80: the capacity is the limit.

@@ -275,3 +275,34 @@ INSTANTIATE_TEST_SUITE_P(
     // (Bars of 80000 mm2 in a column of 70686 mm2 are refused by the dialog:
     // tests/e2e/bars_in_section_test.cpp.)
     [](const ::testing::TestParamInfo<EarlyEnd>& i) { return std::string(i.param.name); });
+
+// The first opening's column at l0 = 99999 mm, beyond the tables: each
+// stability factor printed to the digits its line multiplies by.
+//   Existing: l0/D = 333.33 > 43, the commentary to GB50010-2010 6.2.15 with
+//   b = 0.866 D: l0/b = 384.91, phi = 1/[1 + 0.002 x (384.91 - 8)^2]
+//   = 1/285.12 = 0.003507; Nu0 = 0.9 x 0.003507 x (9.6 x 70686 + 270 x 1206)
+//   = 0.9 x 0.003507 x 1004206 = 3.17 kN (with "0.004" the line gave 3.62).
+//   Jacketed: lambda_sc = 99999/100 = 999.99, normalised 0.01 x 999.99 x
+//   (0.235 + 0.781) = 10.1599; L = 103.2235, S = L + 1 + 2.5400 = 106.7635;
+//   phi = (S - sqrt(S^2 - 4L))/2L = 0.009453, printed 0.00945:
+//   phi Nu = 0.00945 x 4758.24 = 44.97, the line 44.98 kN (with "0.009" it
+//   gave 42.82).
+TEST(Type417, StabilityFactorsBeyondTheTablesPrintTheirDigits) {
+  Session s;
+  Column x;
+  x.l0 = 99999;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " L0/bhmin=  99999/  300.= 333.3, φ= 0.0035",
+      "  =0.9×0.003507×( 9.6×   70686.+270.×   1206.0)=       3.17kN",
+      " φNu= 0.00945×     4758.24=    44.98kN",
+      " 加固柱的承载力φNu=       44.98kN＜N=     2000.00kN,还需要加固！",
+  });
+  expect_in_order(s.book(x.name, 417), {
+      R"(长细比$l_0/D=  99999/ 300=  333.33,\ \varphi=0.003507$\\[9pt])",
+      R"($=0.9\times0.003507\times( 9.6\times   70686.+270.\times      1206.0)=       3.17\ kN$\\[9pt])",
+      R"($\varphi N_u= 0.00945\times     4758.24=    44.98kN$\\[9pt])",
+  });
+  expect_typesets(s, x.name);
+}

@@ -5,7 +5,7 @@
 // 300 x 400 (corner radius 20), l0 3000, C30 (fc 14.3, fck 20.1), HRB400
 // bars A's = 1256 (f'y 360, f'yk 400); mortar M40 (fmc 19.1), tm 30;
 // longitudinal mesh HRB400 (f'ye 360) A'se = 600; hoops HPB300 (fyh 270) of
-// 6 mm (28.3 mm2) at 50; psi0 = 2.0.
+// 6 mm (28.3 mm2) at 50; psi0 = 2.00.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -94,7 +94,7 @@ TEST(Type803, Rectangle) {
       R"($A_e=A_c-A^,_s-\frac{(b-2r)^2+(h-2r)^2}{3}$\\[9pt])",
       R"(\indent$=  119657.- 1256.0-\frac{( 300-2\times 20)^2+( 400-2\times 20)^2}{3}=   52667.mm^2$\\[9pt])",
       R"(径向有效约束率$K_e=\frac{A_e}{A_c-A^,_s}=\frac{   52667.}{  119657.- 1256.0}= 0.4448$\\[9pt])",
-      R"(\indent$=\frac{ 0.4448\times2.0\times270.\times 300\times0.006603}{2\times( 300+ 400)}= 0.3399N/mm^2$\\[9pt])",
+      R"(\indent$=\frac{ 0.4448\times2.00\times270.\times 300\times0.006603}{2\times( 300+ 400)}= 0.3399N/mm^2$\\[9pt])",
       R"(稳定系数$\varphi=0.9800<1.0$,\ 加固层承担的$N_2$、$N_3$同样乘以$\varphi$\\[9pt])",
       R"($N_u=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[ 2119.99+0.9800\times(  302.02+  163.15)]= 2318.27kN$\\[9pt])",
       R"($N_u\leq 1.3N^,_1$,\ 计算完毕。\\[9pt])",
@@ -126,7 +126,7 @@ TEST(Type803, Circle) {
       " N2=k×μ×[F\"ye×A\"se+Fmc×(π×D×tm-A\"se)]=     331.24kN",
       " 加固后柱长细比l0/(D+2tm)=  3000/( 500+2× 30)=   5.4",
       " ρt=(4As1)/(Sh×d)=(4×   28.3)/( 50× 500)=0.004528",
-      " σr=0.25×Ke×ψ0×Fyh×ρt=0.25×1×2.0×270.×0.004528=0.6113",
+      " σr=0.25×Ke×ψ0×Fyh×ρt=0.25×1×2.00×270.×0.004528=0.6113",
       " N3=4μ×σr×A=μ×σr×π×D^2=1.000×0.6113×3.1416× 500^2=   480.10kN",
       " 原柱Nu=  2932.68kN,加固后Nu=0.9(N1+N2+N3)=  3662.89kN",
   });
@@ -397,4 +397,31 @@ TEST(Type803, ExistingColumnNetOfBarsAboveThreePerCent) {
     EXPECT_EQ(r.statuses().back().rfind(row.status, 0), 0u) << r.statuses().back();
     expect_typesets(s, row.code);
   }
+}
+
+// 804 at C55 (fc 25.3): psi0 = 2.0 - 0.3 x (55 - 50)/30 = 1.95 (CECS242-2016
+// 5.5.2, between C50 and C80), printed to two places. R' = 0.5 sqrt((400 -
+// 60)^2 + 300^2) = 0.5 x 453.4 = 226.7, R = 256.7; l0/2R = 5.8 <= 12;
+// rho_t = 2 x 28.3/(50 x 256.7) = 0.004410;
+//   sigma_r = 1.00 x 1.95 x 270 x 300 x 0.004410/(2 x 700) = 0.4975 N/mm2
+//   (printed "2.0", the line's numbers gave 0.5103)
+//   N3 = 4 x 0.4975 x 300 x 400 = 238.80 kN.
+TEST(Type803, Type804PrintsPsi0BetweenC50AndC80ToTwoPlaces) {
+  Session s;
+  s.open(804).set(1029, "Z").set(1059, 300).set(1086, 400).set(1089, 30).set(1120, 20).set(1119, 30);
+  s.choose(1035, 19).choose(1036, 3).choose(1040, 4).choose(1051, 4).choose(1052, 2);
+  s.choose(1054, 1).set(1090, 50).set(1042, 3000);
+  s.set(1007, 1256.0).set(1017, 600.0).set(1015, 500.0);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(result_file(804)), {
+      " N3=4μ×σr×A=4×1.000×0.4975× 300× 400=   238.80kN",
+  });
+  expect_in_order(s.book("Z", 804), {
+      R"($\rho_t=\frac{2A_{s1}}{S_hR}=\frac{2\times    28.3}{ 50\times  256.7}=0.004410$\\[9pt])",
+      R"(\indent$=\frac{1.00\times1.95\times270.\times 300\times0.004410}{2\times( 300+ 400)}= 0.4975N/mm^2$\\[9pt])",
+      R"($N_3=4\mu\sigma_rA=4\times1.000\times 0.4975\times 300\times 400=   238.80kN$\\[9pt])",
+  });
+  expect_typesets(s, 804);
 }

@@ -170,13 +170,16 @@ void QOVEMBED(Report& rp, const BarInput& in) {
   // 4. Coefficients.
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、植筋抗拉强度设计值$f_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、结构构件受力状态对承载力影响系数$\psi_{br}=)", F(in.psi_br, 4, 2),
+  rp.book({R"(\hspace{2em}2、结构构件受力状态对承载力影响系数$\psi_{br}=)", basis::Ffactor(in.psi_br, 4, 2),
            R"($\\)"});
-  rp.book({R"(\hspace{3.5em}混凝土孔壁潮湿影响系数$\psi_w=)", F(in.psi_w, 4, 2), R"($\\)"});
-  rp.book({R"(\hspace{3.5em}使用环境的温度影响系数$\psi_{T}=)", F(in.psi_T, 4, 2), R"($\\)"});
+  rp.book({R"(\hspace{3.5em}混凝土孔壁潮湿影响系数$\psi_w=)", basis::Ffactor(in.psi_w, 4, 2), R"($\\)"});
+  rp.book({R"(\hspace{3.5em}使用环境的温度影响系数$\psi_{T}=)", basis::Ffactor(in.psi_T, 4, 2), R"($\\)"});
 
   // 5. psi_N, psi_ae, alpha_spt and fbd.
   rp.book(R"(六、计算\\)");
+  // The factors and their product printed to four significant digits where
+  // two places do not hold them (Ffactor): psi_N = 1.10 x 0.33 = 0.363
+  // shown "0.36" left l_d's line 2 mm off its value.
   const float psiN = in.psi_br * in.psi_w * in.psi_T;
   // Factors of GB50367-2013 15.2.3 lie near 1: a product of 10 or more is
   // beyond the method (and beyond the F4.2 that prints it).
@@ -187,10 +190,10 @@ void QOVEMBED(Report& rp, const BarInput& in) {
     return;
   }
   rp.book(R"(确定考虑各种因素对植筋受拉承载力需加大锚固深度的修正系数\\)");
-  rp.book({R"(\hspace{2em}$\psi_N=\psi_{br} \psi_w \psi_T=)", F(in.psi_br, 4, 2), R"(\times)",
-           F(in.psi_w, 4, 2), R"(\times)", F(in.psi_T, 4, 2), "=", F(psiN, 4, 2), R"($\\)"});
-  rp.result({" ψN=ψbr×ψw×ψT=", F(in.psi_br, 4, 2), "×", F(in.psi_w, 4, 2), "×",
-             F(in.psi_T, 4, 2), "=", F(psiN, 4, 2)});
+  rp.book({R"(\hspace{2em}$\psi_N=\psi_{br} \psi_w \psi_T=)", basis::Ffactor(in.psi_br, 4, 2), R"(\times)",
+           basis::Ffactor(in.psi_w, 4, 2), R"(\times)", basis::Ffactor(in.psi_T, 4, 2), "=", basis::Ffactor(psiN, 4, 2), R"($\\)"});
+  rp.result({" ψN=ψbr×ψw×ψT=", basis::Ffactor(in.psi_br, 4, 2), "×", basis::Ffactor(in.psi_w, 4, 2), "×",
+             basis::Ffactor(in.psi_T, 4, 2), "=", basis::Ffactor(psiN, 4, 2)});
 
   const FactorLines ae = psi_ae(in.concrete, in.intensity, in.site);
   rp.book(R"(确定考虑植筋位移延性要求的修正系数\\)");
@@ -236,9 +239,9 @@ void QOVEMBED(Report& rp, const BarInput& in) {
   rp.result({" Nbt=Fy×As=", F(fy, 4, 0), "×", F(As, 7, 1), "=", F(Nt, 9, 0), "N"});
   const float ld_calc = psiN * ae.value * ls;
   rp.book(R"(植筋锚固深度设计值\\)");
-  rp.book({R"($l_d=\psi_N\psi_{ae}l_s=)", F(psiN, 4, 2), R"(\times)", F(ae.value, 4, 2), R"(\times)",
+  rp.book({R"($l_d=\psi_N\psi_{ae}l_s=)", basis::Ffactor(psiN, 4, 2), R"(\times)", F(ae.value, 4, 2), R"(\times)",
            F(ls, 6, 0), "=", F(ld_calc, 6, 0), R"(mm$\\[9pt])"});
-  rp.result({" ld=ψN×ψae×ls=", F(psiN, 4, 2), "×", F(ae.value, 4, 2), "×", F(ls, 6, 0), "=",
+  rp.result({" ld=ψN×ψae×ls=", basis::Ffactor(psiN, 4, 2), "×", F(ae.value, 4, 2), "×", F(ls, 6, 0), "=",
              F(ld_calc, 6, 0), "mm"});
   // The least anchorage (GB50367-2013 15.3.1), 1.5 times in a cantilever
   // member (psi_br 1.5; the dialog takes psi_br above 1.4 as one).

@@ -229,8 +229,11 @@ float small_eccentricity_check(Report& rp, const EccentricSection& s, float ei, 
   const bool bound = basis::bar_stress_at_bound(sigma, s.fy, s.fy);
   const float given = bound ? static_cast<float>(basis::bar_stress_by_xi_formula(r.x / h0, xib, beta1, s.fy))
                             : sigma;
+  // xi and xi_b to four places: near beta_1 the difference xi - beta_1
+  // keeps few digits, and at three places the line's numbers did not give
+  // its value (360 x (0.794 - 0.80)/(0.518 - 0.80) = 7.66, printed 7.3).
   rp.book({R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=)", F(s.fy, 4, 0), R"(\times\frac{)",
-           F(x / static_cast<float>(h0), 5, 3), "-", F(beta1, 4, 2), "}{", F(xib, 5, 3), "-", F(beta1, 4, 2),
+           F(x / static_cast<float>(h0), 6, 4), "-", F(beta1, 4, 2), "}{", F(xib, 6, 4), "-", F(beta1, 4, 2),
            "}=", basis::Ffit(given, 6, 1), R"(MPa$\\[9pt])"});
   if (bound)
     basis::lines::bar_stress_bound_lines(rp, "σs", R"(\sigma_s)", sigma);

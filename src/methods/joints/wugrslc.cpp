@@ -226,8 +226,7 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
       if (real)
         rp.book({R"(\indent$=)", F(xi, 7, 3), R"(>\xi_b=)", F(xib, 5, 3), R"($\\[9pt])"});
       else
-        rp.book({R"(\indent 根号内为负，$\xi$无实数解，按$\xi>\xi_b=)", F(xib, 5, 3),
-                 R"($计算\\[9pt])"});
+        rp.book(basis::flexure::tension_root_not_real_book(xib));
       // sigma'_s as printed (a tension in brackets).
       const std::string sig_term = basis::flexure::held_stress_text(sigma_c);
       if (plane) {
@@ -259,7 +258,7 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
     }
     const bool ok = verdict(nu / 1000.0f);
     rp.result({" e0=", basis::Ffit(e0, 6, 1), " mm; e=", basis::Ffit(e, 6, 1), " mm; e\"=", basis::Ffit(ep, 6, 1),
-               !real       ? std::string(" mm,ξ无实数解, 按ξ>ξb计算")
+               !real       ? " mm," + basis::flexure::tension_root_not_real_result()
                : xi < 0.0f ? " mm,ξ<2a\"/h0=" + Fw(two_a, 5, 3)
                            : " mm,ξ=" + basis::Ffit(xi, 5, 3)});
     if (!sigma_line.empty()) rp.result(sigma_line);

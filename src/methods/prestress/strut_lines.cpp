@@ -201,7 +201,9 @@ bool column_loads(Report& rp, const StrutColumn& in, float fpy, float Ap, float&
     return false;
   }
   M01 = 1.0e6f * in.XM2 - 0.45f * fpy * Ap * static_cast<float>(in.IH);
-  rp.book({R"($M_{01}=M-0.9f^,_{py}A^,_ph/2=)", F(in.XM2, 10, 0), R"(\times10^6-0.9\times)",
+  // M in kN m to the two places its field takes: in whole kN m a moment of
+  // 1.27 showed "1." and the line's numbers did not give M01.
+  rp.book({R"($M_{01}=M-0.9f^,_{py}A^,_ph/2=)", F(in.XM2, 10, 2), R"(\times10^6-0.9\times)",
            F(fpy, 4, 0), R"(\times)", F(Ap, 7, 1), R"(\times)", I(in.IH, 4), R"(/2$\\[9pt])"});
   rp.book({"$=", basis::Ffit(M01 / 1.0e6f, 7, 2), R"(kN\bullet m$\\[9pt])"});
   if (M01 < 0.0f) {

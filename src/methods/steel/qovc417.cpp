@@ -2,6 +2,7 @@
 
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/output_limits.h"
 #include "basis/stability.h"
 #include "methods/steel/flexure_lines.h"
 #include "platform/line.h"
@@ -49,9 +50,9 @@ void QOVC417(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
 
   // T/CECS1217-2022 (4.2.3): N <= phi Nu.
   const float phiNu = s.phi * 0.001f * s.Nu;
-  rp.book({R"($\varphi N_u=)", F(s.phi, 6, 3), R"(\times)", F(s.Nu / 1000.0f, 12, 2), "=",
+  rp.book({R"($\varphi N_u=)", basis::Ffactor(s.phi, 6, 3, 3), R"(\times)", F(s.Nu / 1000.0f, 12, 2), "=",
            F(phiNu, 9, 2), R"(kN$\\[9pt])"});
-  rp.result({" φNu=", F(s.phi, 6, 3), "×", F(s.Nu / 1000.0f, 12, 2), "=", F(phiNu, 9, 2), "kN"});
+  rp.result({" φNu=", basis::Ffactor(s.phi, 6, 3, 3), "×", F(s.Nu / 1000.0f, 12, 2), "=", F(phiNu, 9, 2), "kN"});
   if (phiNu >= in.N) {
     rp.book({R"(加固柱的承载力$\varphi N_u=)", F(phiNu, 12, 2), R"(kN\geq N=)", F(in.N, 12, 2),
              R"(kN,$加固后满足要求！\\)"});

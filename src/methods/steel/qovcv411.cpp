@@ -208,11 +208,13 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
     // A share of 10^7 kN and more (F9.2), from strips a hair apart: strips
     // this method does not treat.
     if (!lines::prints(Va / 1000.0f, 9, 2)) return lines::stop_beyond(rp, "扁钢缀板承担剪力Va");
+    // The spacing as typed (Ffactor: a field of two places, 0.34 once shown
+    // "0.3", and the line's numbers 13 % off its Va).
     const std::string values = Fw(fay, 4, 0) + "×2×" + Iw(x.t, 2) + "×" + Iw(x.w, 3) + "×" + Iw(h, 4) + "/" +
-                               Ffit(S, 6, 1) + "=" + Fw(Va / 1000.0f, 9, 2);
+                               basis::Ffactor(S, 6, 1) + "=" + Fw(Va / 1000.0f, 9, 2);
     rp.result({" Va=", kt, "Fay×h×Aa/sa=", kt, "×", values, "kN"});
     rp.book({R"($V_a=)", kt, R"(f_{ay}\frac{A_a}{s_a} h=)", kt, R"(\times)", F(fay, 4, 0), R"(\times2\times)",
-             I(x.t, 2), R"(\times)", I(x.w, 3), R"(\times)", I(h, 4), "/", Ffit(S, 6, 1), "=", F(Va / 1000.0f, 9, 2),
+             I(x.t, 2), R"(\times)", I(x.w, 3), R"(\times)", I(h, 4), "/", basis::Ffactor(S, 6, 1), "=", F(Va / 1000.0f, 9, 2),
              R"(kN$\\[9pt])"});
     rp.book(R"(4、扁钢缀板加固柱的受剪承载力\\[9pt])");
     rp.result(" 4、扁钢缀板加固柱的受剪承载力");

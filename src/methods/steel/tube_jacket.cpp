@@ -124,7 +124,9 @@ bool jacketed_capacity(Report& rp, const TubeJacketColumn& in, float fc1, float 
   rp.result({" 正则λsc=0.01λsc(0.001Fak+0.781)=0.01×", F(s.lambda, 7, 2), "×(0.001×",
              F(fak, 5, 1), "+0.781)=", F(ln, 7, 2)});
 
-  // Stability factor (4.2.3).
+  // Stability factor (4.2.3); printed to three significant digits wherever
+  // a line multiplies or divides by it (Ffactor): at a slenderness in the
+  // hundreds it is 0.00945, and "0.009" gave phi Nu 5 % short of its value.
   const float L = ln * ln;
   const float S = L + 1.0f + 0.25f * ln;
   s.phi = (S - std::sqrt(S * S - 4.0f * L)) / (2.0f * L);
@@ -132,11 +134,11 @@ bool jacketed_capacity(Report& rp, const TubeJacketColumn& in, float fc1, float 
   rp.book(R"(加固后柱的轴心受压稳定系数\\[9pt])");
   rp.book(R"($\varphi=\frac{1}{2\overline{\lambda^2_{sc}}}[\overline{\lambda^2_{sc}}+(1+0.25\overline{\lambda_{sc}})-\sqrt{[\overline{\lambda^2_{sc}}+(1+0.25\overline{\lambda_{sc}})]^2-4\overline{\lambda^2_{sc}}}]$\\[9pt])");
   rp.book({R"($=\frac{1}{2\times)", l, "^2}[", l, R"(^2+(1+0.25\times)", l, R"()-\sqrt{[)", l,
-           R"(^2+(1+0.25\times)", l, R"()]^2-4\times)", l, "^2}]=", F(s.phi, 6, 3),
+           R"(^2+(1+0.25\times)", l, R"()]^2-4\times)", l, "^2}]=", basis::Ffactor(s.phi, 6, 3, 3),
            R"($\\[9pt])"});
   rp.result(" 加固后柱的轴心受压稳定系数");
   rp.result({" φ=[正则λsc^2+(1+0.25正则λsc)-√([正则λsc^2+(1+0.25正则λsc)]^2-4正则λsc^2)]/(2正则λsc^2)=",
-             F(s.phi, 5, 3)});
+             basis::Ffactor(s.phi, 5, 3, 3)});
 
   // Areas inside the tube and of its steel.
   const float Dt = D + 2.0f * in.t;

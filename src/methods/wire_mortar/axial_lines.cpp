@@ -36,6 +36,8 @@ float confinement_factor(int IC0) {
   return 1.7f;
 }
 
+std::string confinement_factor_text(float psi0) { return line({F(psi0, 4, 2)}); }
+
 void book_axial_input(Report& rp, const AxialMemberInput& in, float fy, float fye, float fyh,
                       float fc, float fmc, const AxialEchoTexts& texts) {
   rp.book({R"(\>柱计算长度：\ $l_0=)", I(in.LH0, 7), R"(mm$\\)"});

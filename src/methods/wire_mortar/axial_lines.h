@@ -15,6 +15,10 @@ float utilisation_factor(Report& rp, float beta, bool result_lines);
 
 // psi0 by the concrete grade: 2.0 up to C50, 1.7 from C80, linear between.
 float confinement_factor(int IC0);
+// psi0 as the sigma_r lines print it, to two places: between C50 and C80
+// it runs 1.99 ... 1.71, and at one place (C55's 1.95 shown "2.0") the
+// line's numbers gave 2.5 % more than its sigma_r.
+std::string confinement_factor_text(float psi0);
 
 // What the two input echoes name apart: the tabbing label of the existing
 // bars' grade, the symbol of the force before strengthening and that of the

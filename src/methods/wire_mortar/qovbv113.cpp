@@ -51,7 +51,7 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
   if (design)
     rp.result({result_concrete(in.IC0, fc0, fyv), ";剪力设计值V=", F(in.VB, 9, 2), " kN"});
   else
-    rp.result({result_concrete(in.IC0, fc0, fyv), "; Sr=", basis::Ffit(sr, 6, 1), " mm"});
+    rp.result({result_concrete(in.IC0, fc0, fyv), "; Sr=", basis::Ffactor(sr, 6, 1), " mm"});
 
   // 2. Book head and the section drawing.
   int year = 0, month = 0, day = 0;
@@ -199,9 +199,9 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
   if (!basis::prints((Vb0 + Vbr) / 1000.0f, 8, 2))
     return stop(rp, basis::beyond_output("Vu/kN", (Vb0 + Vbr) / 1000.0f));
   rp.result(" Vbr=ψv1×ψv2×Fr×Ar×Hr/Sr");
-  rp.result({" =", plain, "/", F(sr, 6, 1), "=", F(Vbr / 1000.0f, 7, 2), "kN"});
+  rp.result({" =", plain, "/", basis::Ffactor(sr, 6, 1), "=", F(Vbr / 1000.0f, 7, 2), "kN"});
   rp.book(R"($V_{br}=\psi_{v1}\psi_{v2}f_{r}A_{r}h_{r}/s_{r}=$)");
-  rp.book({"$", terms, "/", F(sr, 6, 1), "=", F(Vbr / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+  rp.book({"$", terms, "/", basis::Ffactor(sr, 6, 1), "=", F(Vbr / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
   float Vu = Vb0 + Vbr;
   rp.result({" Vu=Vb0+Vbr=", F(Vb0 / 1000.0f, 8, 2), "+", F(Vbr / 1000.0f, 8, 2), "=",
              F(Vu / 1000.0f, 8, 2), "kN"});

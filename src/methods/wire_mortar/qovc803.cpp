@@ -189,7 +189,7 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
                          (2.0f * static_cast<float>(static_cast<long long>(b) + h));
         if (stop_unless_prints(rp, "约束应力/MPa", sr, 5, 3)) return;
         rp.book(R"($\sigma_r=\frac{1}{2(b+h)}K_e\psi_0f_{yh}b\rho_t$\\[9pt])");
-        rp.book({R"(\indent$=\frac{)", basis::Ffactor(Ke, 5, 2), R"(\times)", F(psi0, 3, 1), R"(\times)",
+        rp.book({R"(\indent$=\frac{)", basis::Ffactor(Ke, 5, 2), R"(\times)", confinement_factor_text(psi0), R"(\times)",
                  F(fyh, 4, 0), R"(\times)", I(bmin, 4), R"(\times)", basis::Ffactor(rho, 6, 4), R"(}{2\times()",
                  I(b, 4), "+", I(h, 4), ")}=", basis::Ffactor(sr, 6, 3), R"(N/mm^2$\\[9pt])"});
         N3 = 4.0f * mu * sr * static_cast<float>(static_cast<long long>(b) * h);  // A = b h as written
@@ -208,9 +208,9 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
       const float sr = 0.25f * psi0 * fyh * rho;
       if (stop_unless_prints(rp, "约束应力/MPa", sr, 5, 3)) return;
       rp.book({R"($\sigma_r=\frac{1}{4}K_e\psi_0f_{yh}\rho_t=\frac{1}{4})", R"(\times1\times)",
-               F(psi0, 3, 1), R"(\times)", F(fyh, 4, 0), R"(\times)", basis::Ffactor(rho, 7, 5), "=", basis::Ffactor(sr, 5, 3),
+               confinement_factor_text(psi0), R"(\times)", F(fyh, 4, 0), R"(\times)", basis::Ffactor(rho, 7, 5), "=", basis::Ffactor(sr, 5, 3),
                R"(N/mm^2$\\[9pt])"});
-      rp.result({" σr=0.25×Ke×ψ0×Fyh×ρt=0.25×1×", F(psi0, 3, 1), "×", F(fyh, 4, 0), "×",
+      rp.result({" σr=0.25×Ke×ψ0×Fyh×ρt=0.25×1×", confinement_factor_text(psi0), "×", F(fyh, 4, 0), "×",
                  basis::Ffactor(rho, 7, 5), "=", basis::Ffactor(sr, 5, 3)});
       rp.book(R"(据CECS242-2016公式(5.5.2-6)\\)");
       rp.book(R"($N_3=4\mu\sigma_rA=4\mu\sigma_r\pi D^2/4=\mu\sigma_r\pi D^2$\\[9pt])");

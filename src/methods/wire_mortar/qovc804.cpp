@@ -133,7 +133,7 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
                      static_cast<float>(static_cast<long long>(b) + h);
     if (stop_unless_prints(rp, "σr/(N/mm^2)", sr, 5, 2)) return;
     rp.book(R"($\sigma_r=\frac{1}{2(b+h)}K_e\psi_0f_{yh}b\rho_t$\\[9pt])");
-    rp.book({R"(\indent$=\frac{1.00\times)", F(psi0, 3, 1), R"(\times)", F(fyh, 4, 0), R"(\times)",
+    rp.book({R"(\indent$=\frac{1.00\times)", confinement_factor_text(psi0), R"(\times)", F(fyh, 4, 0), R"(\times)",
              I(bmin, 4), R"(\times)", basis::Ffactor(rho, 6, 4), R"(}{2\times()", I(b, 4), "+", I(h, 4), ")}=",
              basis::Ffactor(sr, 5, 2), R"(N/mm^2$\\[9pt])"});
     N3 = 4.0f * mu * sr * static_cast<float>(static_cast<long long>(b) * h);
