@@ -111,7 +111,8 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   // The checks across the bending plane (the existing column's, GB50010-2010
   // 6.2.17, and the strengthened one's by CECS242-2016 5.5.2-1) are axial:
   // in A- and B-class appraisal they take the older code's axial fca (f_{ca},
-  // Fca, stated before each), not the flexural fcm; else today's fc.
+  // Fca, stated before each), not the flexural fcm; else the f_c above, under
+  // the names its lines give it (f_c, Fc).
   const basis::ExistingConcrete across =
       older ? basis::older_axial(basis::GETFCA(rp, fcu)) : basis::ExistingConcrete{fc, "f_c", "Fc"};
   const float xib = basis::CKMAX(fcu, in.IS0);
@@ -173,8 +174,9 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   // plane as well (GB50010-2010 6.2.17): else the mesh is designed, the
   // plane across asking it (step 18).
   const bool in_plane = Mu0 / 1.0e6f >= Mm;
-  if (in_plane && !basis::existing_carries_across(rp, b, h, lc, in.IC0, fy, 2.0 * As0, 1000.0 * N,
-                                                  older ? across : basis::ExistingConcrete{})) {
+  basis::PerpendicularColumn existing = basis::existing_across_column(b, h, lc, in.IC0, fy, across);
+  existing.plain_bars = true;  // (the bars A'_s at f'_y, as this book names them)
+  if (in_plane && !basis::existing_carries_across(rp, existing, 2.0 * As0, 1000.0 * N)) {
     basis::write_in_plane_only(rp, Mu0 / 1.0e6f, Mm, {.fit_book = true});
   } else if (in_plane) {
     rp.book({R"(原柱压弯承载力$M_{u0}=)", basis::Ffit(Mu0 / 1.0e6f, 7, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
