@@ -26,9 +26,10 @@ std::vector<lines::AreaTerm> area_terms(double Ac0, double Ac) {
 }
 
 // The terms of the check: phi by lc/b (a circle's by lc/d), the existing
-// concrete at its axial strength or at the strength the caller works it
-// with, the bars' strengths held at 400 N/mm2 in compression (the steel of
-// a frame or a strut at its own f).
+// concrete at its axial strength fc0, or at the one the caller gives (the
+// older code's axial fca in A- and B-class appraisal), the bars' strengths
+// held at 400 N/mm2 in compression (the steel of a frame or a strut at its
+// own f).
 struct Terms {
   float ratio_b = 0, phi = 0;
   double fc0 = 0, fy0 = 0, fy = 0;
@@ -76,6 +77,8 @@ struct Capacity {
 Capacity capacity_with_records(Report& rp, const PerpendicularColumn& c, const Terms& t, double As0,
                                double Asp) {
   Capacity k;
+  // (in A- and B-class appraisal the strength the check takes, said first)
+  write_older_axial_concrete(rp, c.concrete);
   const std::string phi_line = std::string(c.circle ? R"($l_0/d=)" : R"($l_0/b=)") + Ffit(t.ratio_b, 6, 2) + R"(,\ \varphi=)" + Ffactor(t.phi, 6, 4);
   if (c.added == AxialAddition::Jacket) {
     const JacketedAxial j = jacketed_axial_capacity(t.phi, t.fc0, c.Ac0, t.fy0, As0, c.fc, c.Ac, t.fy, Asp);
@@ -158,6 +161,16 @@ Capacity capacity_with_records(Report& rp, const PerpendicularColumn& c, const T
 }
 
 }  // namespace
+
+void write_older_axial_concrete(Report& rp, const ExistingConcrete& concrete) {
+  if (!concrete.older) return;
+  const std::string fca = Fstr(concrete.fc, 4, 1);
+  // (in the book over two lines: in one it runs past the text width, with
+  // no break TeX can fill before its value)
+  rp.book(R"(A类或B类建筑,\ 垂直于弯矩作用平面按轴心受压验算,\\)");
+  rp.book({R"(原混凝土取原规范轴心抗压强度$f_{ca}=)", fca, R"(N/mm^2$\\[9pt])"});
+  rp.result({" A类或B类建筑, 垂直于弯矩作用平面按轴心受压验算, 原混凝土取原规范轴心抗压强度Fca=", fca, "N/mm^2"});
+}
 
 float steel_frame_confinement(int b, int h) {
   const float bmin = static_cast<float>(std::min(b, h)), bmax = static_cast<float>(std::max(b, h));

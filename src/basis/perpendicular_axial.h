@@ -47,25 +47,36 @@ enum class AxialAddition {
   Replacement, // replaced concrete: Ac at alpha_c fc beside the existing Ac0 at fc0
 };
 
-// The existing concrete of the check as the caller's other lines take it
-// and name it: by default the axial strength fc0 of its grade (GETFC),
-// f_{c0} in the book and Fc0 in the result file; in the seismic appraisal
-// of an A- or B-class building (GB50023-2009) the strength of that class,
-// the older code's fcm, with which the caller works the bending plane, under
-// the name its lines give it there (older_fcm). One strength for the
-// existing concrete in every line of a calculation: the check across the
-// plane takes the value and the name of the check in it.
+// The existing concrete of the check: by default the axial strength fc0 of
+// its grade (GETFC), f_{c0} in the book and Fc0 in the result file, or the
+// strength fc the caller's lines give it under their names (f_c, Fc). The
+// check is an axial one, so in the seismic appraisal of an A- or B-class
+// building (GB50023-2009) it takes the strength of that class's code for
+// axial compression, the older code's (GBJ10-89) axial fc of the grade
+// (GETFCA), named f_{ca} and Fca (older_axial): never the flexural fcm with
+// which the caller works the compression zone in the bending plane. That
+// strength is stated in a line of its own right before the check
+// (write_older_axial_concrete).
 struct ExistingConcrete {
   float fc = 0;                // N/mm2; 0: the axial strength fc0 of the grade
   const char* tex = "f_{c0}";  // its symbol in the book
   const char* text = "Fc0";    // and in the result file
+  bool older = false;          // the older code's axial fca, stated before the check
 };
-// The older code's flexural compressive strength fcm (N/mm2) as the caller
-// works it, named f_{cm} and Fcm.
-inline ExistingConcrete older_fcm(float fcm) { return {fcm, "f_{cm}", "Fcm"}; }
-// That of a caller whose A- or B-class appraisal (`older`) works the
-// existing concrete at fcm, else the default.
-inline ExistingConcrete existing_concrete(bool older, float fcm) { return older ? older_fcm(fcm) : ExistingConcrete{}; }
+// The older code's axial compressive strength fca (N/mm2, GETFCA of the
+// existing grade), named f_{ca} and Fca.
+inline ExistingConcrete older_axial(float fca) { return {fca, "f_{ca}", "Fca", true}; }
+// That of a caller in an A- or B-class appraisal (`older`), fca its GETFCA
+// value, else the default.
+inline ExistingConcrete existing_concrete(bool older, float fca) { return older ? older_axial(fca) : ExistingConcrete{}; }
+// The line that states it, in both files (nothing where `concrete` is not
+// the older code's):
+// " A类或B类建筑, 垂直于弯矩作用平面按轴心受压验算, 原混凝土取原规范轴心抗压强度Fca=..N/mm^2"
+// in the result file, the book's broken after "验算," (at its font it is
+// wider than the text).
+// The shared check writes it before its own lines; a type with a check of
+// its own across the plane (805's HPFL column) before that one.
+void write_older_axial_concrete(Report& rp, const ExistingConcrete& concrete);
 
 // The column as the check reads it: its side b across the bending plane
 // (l0/b chooses phi; of a circle, `circle`, b is the diameter d and l0/d

@@ -440,7 +440,7 @@ TEST(AcrossTheBendingPlane, HpflAndTubeColumnsShortAcrossAreStrengthened) {
        "open 805\nset 1029 P1\nset 1119 400\nset 1090 500\nset 1057 40\nset 1086 25\nchoose 1035 14\nchoose 1036 4\n"
        "choose 1037 4\nset 1089 30\nset 1007 1140\nset 1042 8000\nset 1015 2550\nset 1017 40\nset 1021 40\n"
        "set 1019 400\ncheck 1060 0\ncheck 1103 0\npress 1113\n",
-       {" 垂直于弯矩作用平面: l0/b= 20.00; φ=0.7500; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     2484.54kN",
+       {" 垂直于弯矩作用平面: l0/b= 20.00; φ=0.7500; Nu⊥=0.9φ[Fc×Ac0+Fy0×As0]=     2484.54kN",
         " 原柱压弯承载力Mu0=       87.14kN·m≥M=       40.00kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！"},
        R"(原柱压弯承载力$M_{u0}=  87.14kN\bullet m\geq M=       40.00kN\bullet m$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 需要加固！\\)"},
       {418, "Z418", "钢套管偏压柱加固.OUT",

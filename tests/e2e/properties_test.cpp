@@ -92,10 +92,12 @@
 //       an A- and B-class option (110-112, 116, 117, 403, 404, 409, 510,
 //       511, 805), drawn in each class: the strength it substitutes for the
 //       existing concrete is the one the book states under the symbol it
-//       names (in A- and B-class appraisal the older code's fcm the bending
-//       plane works with, f_{cm}), never another value under that name nor
-//       a symbol the book leaves unstated; its result-file line names the
-//       concrete Fcm in A and B, and not in C.
+//       names, never another value under that name nor a symbol the book
+//       leaves unstated; in A- and B-class appraisal, the check being an
+//       axial one, the older code's axial strength f_{ca} (GETFCA of the
+//       grade whose older flexural fcm, GETFCMA, the book states for the
+//       bending plane), never f_{cm}; its result-file line names the
+//       concrete Fca in A and B, and neither Fca nor Fcm in C.
 //   Single types with a seismic option (SeismicEqualsStaticAtGammaRE) and
 //   single check types (MoreMaterialNeverCarriesLess) are drawn the same way.
 //
@@ -134,6 +136,7 @@
 #include "e2e/type_members.h"
 #include "e2e/verdict_order.h"
 #include "e2e/wired_fields.h"
+#include "basis/materials.h"
 #include "platform/report.h"
 #include "platform/text.h"
 #include "resources/resource.h"
@@ -3157,6 +3160,26 @@ std::string result_of(const Session& s) {
   return "";
 }
 
+// Whether fca (N/mm2), the strength a check across substitutes in A- and
+// B-class appraisal, is the older code's axial strength of the grade whose
+// flexural strength the book states as f_{cm} ("" where it is, else what
+// differs): the grade C9..C60 at which GETFCMA gives that f_{cm}, GETFCA
+// there.
+std::string older_axial_fault(double fca, const std::multimap<std::string, double>& stated) {
+  const auto [from, to] = stated.equal_range("f_{cm}");
+  if (from == to) return "the book states no f_{cm} beside the check across at f_{ca}";
+  qov::MemoryReport quiet;
+  for (int grade = 9; grade <= 60; ++grade) {
+    const double fcm = qov::basis::GETFCMA(quiet, static_cast<float>(grade));
+    if (std::abs(fcm - from->second) > 1e-4) continue;
+    const double axial = qov::basis::GETFCA(quiet, static_cast<float>(grade));
+    if (std::abs(axial - fca) < 1e-4) return "";
+    return "the check across takes f_{ca}=" + std::to_string(fca) + ", the older code's axial fc of C" +
+           std::to_string(grade) + " (f_{cm}=" + std::to_string(fcm) + ") is " + std::to_string(axial);
+  }
+  return "no grade of the older code has the f_{cm}=" + std::to_string(from->second) + " the book states";
+}
+
 TEST(Properties, AcrossTakesTheConcreteItsBookStates) {
   Findings found("across-concrete");
   int checked = 0;
@@ -3187,17 +3210,22 @@ TEST(Properties, AcrossTakesTheConcreteItsBookStates) {
         std::string fault;
         for (const qov::e2e::AcrossSubstitution& a : across) {
           if (fault.empty()) fault = qov::e2e::across_fault(a, stated);
-          // (A and B: the older code's fcm, as the bending plane takes it)
-          if (fault.empty() && labc < 3 && a.name != "f_{cm}")
+          // (A and B: the older code's axial fca, never the fcm of the
+          // bending plane)
+          if (fault.empty() && labc < 3 && a.name != "f_{ca}")
             fault = "class " + row.substr(row.size() - 1) + ": the check across names " + a.name + "=" + a.value;
+          if (fault.empty() && labc < 3) fault = older_axial_fault(std::stod(a.value), stated);
         }
         // The result file's line of the shared check names the existing
-        // concrete Fcm in A and B, and not in C.
-        for (const std::string& line : qov::e2e::lines_of(result_of(s)))
-          if (fault.empty() && line.find("Nu⊥=0.9φ[") != std::string::npos &&
-              (line.find("Fcm×Ac0") != std::string::npos) != (labc < 3))
+        // concrete Fca in A and B; in C neither Fca nor Fcm.
+        for (const std::string& line : qov::e2e::lines_of(result_of(s))) {
+          if (!fault.empty() || line.find("Nu⊥=0.9φ[") == std::string::npos) continue;
+          if ((line.find("Fca×") != std::string::npos) != (labc < 3))
             fault = std::string("the result file's check across ") + (labc < 3 ? "does not name" : "names") +
-                    " Fcm: " + line;
+                    " Fca: " + line;
+          else if (line.find("Fcm×") != std::string::npos)
+            fault = "the result file's check across names Fcm: " + line;
+        }
         if (!fault.empty()) found.fail(row, fault, {script});
       }
     }

@@ -282,17 +282,18 @@ TEST(Type111, SeismicDesignOfAClassBBuilding) {
 
 
 // The same B-class column across its bending plane (GB50010-2010 6.2.17,
-// GB50367-2013 (5.3.1)): the existing concrete at the strength of its class,
-// fcm 13.5, as the plane of bending takes it (f_{cm}, Fcm, stated in both
-// files), not today's fc0 11.9. l0/b = 3000 / 500 = 6.00: phi 1.0; Ac0 =
-// 400 x 450 = 180000, Ac = 500 x 550 - 180000 = 95000; the existing bars
-// 2 x 1256 = 2512 at 300, the added As + A's = 2500 + 307.88 = 2807.9 at
-// 360; (2512 + 2807.9) / 275000 = 1.93 % <= 3 %, no net section:
-//   Nu_perp = 0.9 x 1.0 x [13.5 x 180000 + 300 x 2512 + 0.8 x 14.3 x 95000
+// GB50367-2013 (5.3.1)), an axial check: the existing concrete at the older
+// code's axial strength fca, C25 12.5, stated before the check and named
+// f_{ca} (Fca), not the flexural fcm 13.5 with which the plane of bending
+// works it. l0/b = 3000 / 500 = 6.00: phi 1.0; Ac0 = 400 x 450 = 180000,
+// Ac = 500 x 550 - 180000 = 95000; the existing bars 2 x 1256 = 2512 at
+// 300, the added As + A's = 2500 + 307.88 = 2807.9 at 360; (2512 + 2807.9)
+// / 275000 = 1.93 % <= 3 %, no net section:
+//   Nu_perp = 0.9 x 1.0 x [12.5 x 180000 + 300 x 2512 + 0.8 x 14.3 x 95000
 //             + 0.8 x 360 x 2807.88]
-//           = 0.9 x (2430000 + 753600 + 1086800 + 808669) = 4571.16 kN
-// (at 11.9: 0.9 x 1.6 x 180000 = 259.20 kN less, 4311.96).
-TEST(Type111, AcrossTheBendingPlaneTheExistingConcreteOfAClassBBuildingIsFcm) {
+//           = 0.9 x (2250000 + 753600 + 1086800 + 808669) = 4409.16 kN
+// (at fcm 13.5: 0.9 x 1.0 x 180000 = 162.00 kN more, 4571.16).
+TEST(Type111, AcrossTheBendingPlaneAClassBColumnTakesTheOlderAxialStrengthFca) {
   Session s;
   Column x;
   x.As = 2500, x.N = 1800, x.Mm = 600, x.Mn = 480, x.seismic = true, x.building = 2;
@@ -302,16 +303,20 @@ TEST(Type111, AcrossTheBendingPlaneTheExistingConcreteOfAClassBBuildingIsFcm) {
   expect_in_order(result, {
       " 原混凝土弯曲抗压强度Fcm=13.5N/mm^2",
       " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fcm+0.85Fc)=12.8275N/mm^2",
-      " 垂直于弯矩作用平面: l0/b=  6.00; φ=1.0000; Nu⊥=0.9φ[Fcm×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     4571.16kN",
+      " A类或B类建筑, 垂直于弯矩作用平面按轴心受压验算, 原混凝土取原规范轴心抗压强度Fca=12.5N/mm^2",
+      " 垂直于弯矩作用平面: l0/b=  6.00; φ=1.0000; Nu⊥=0.9φ[Fca×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     4409.16kN",
   });
   expect_in_order(book, {
       R"(抗震A类或B类建筑,\ 以下取$f_{c0}=f_{cm}=13.5N/mm^2$\\[9pt])",
       R"(\hspace{3.5em}新旧混凝土组合截面的轴心抗压强度$f_{cc}=0.5(f_{cm}+0.85f_c)=12.8275N/mm^2$\\)",
-      R"($l_0/b=  6.00,\ \varphi=1.0000,\ N_{u\perp}=0.9\varphi[f_{cm}A_{c0}+f^,_{y0}A^,_{s0}+0.8f_cA_c+0.8f^,_yA^,_s]$\\[9pt])",
-      R"(\indent$=0.9\times1.0000[13.5\times  180000.+300.\times   2512.0$\\[9pt])",
+      R"(A类或B类建筑,\ 垂直于弯矩作用平面按轴心受压验算,\\)",
+      R"(原混凝土取原规范轴心抗压强度$f_{ca}=12.5N/mm^2$\\[9pt])",
+      R"($l_0/b=  6.00,\ \varphi=1.0000,\ N_{u\perp}=0.9\varphi[f_{ca}A_{c0}+f^,_{y0}A^,_{s0}+0.8f_cA_c+0.8f^,_yA^,_s]$\\[9pt])",
+      R"(\indent$=0.9\times1.0000[12.5\times  180000.+300.\times   2512.0$\\[9pt])",
       R"(\indent$+0.8\times14.3\times   95000.+0.8\times360.\times   2807.9]$\\[9pt])",
-      R"(\indent$=     4571.16kN$\\[9pt])",
+      R"(\indent$=     4409.16kN$\\[9pt])",
   });
+  EXPECT_EQ(book.find(R"([13.5\times)"), std::string::npos);
   EXPECT_EQ(book.find(R"([11.9\times)"), std::string::npos);
   expect_typesets(s);
 }

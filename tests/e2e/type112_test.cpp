@@ -284,31 +284,42 @@ TEST(Type112, BarAreaFieldsTakeTheBoundTheyShow) {
 }
 
 // The check perpendicular to the bending plane (GB50010-2010 6.2.17,
-// GB50367-2013 5.3.1) takes the existing concrete at the strength the
-// section in the plane takes: in the seismic appraisal of an A- or B-class
-// building the older code's flexural strength fcm, f_{cm} (Fcm) as the
-// coefficients name it. Class B, lc 6000 (lc/b = 12, phi 0.95), e0 20; all
-// the bars (2 x 1256 + 2 x 628) / 275000 = 1.37 % <= 3 %:
-//   Nu_perp = 0.9 x 0.95 x [13.5 x 180000 + 300 x 2512 + 0.8 x (14.3 x
-//   95000 + 360 x 1256)] = 0.855 x 4632128 = 3960.47 kN
-// (today's fc0 11.9 gave 0.855 x 1.6 x 180000 = 246.24 kN less: 3714.23).
-TEST(Type112, PerpendicularCheckTakesTheExistingConcreteAtTheStrengthOfItsClass) {
+// GB50367-2013 5.3.1) is an axial one: in the seismic appraisal of an A- or
+// B-class building it takes the existing concrete at the older code's axial
+// strength fca (C25: 12.5), stated in a line of its own before it and named
+// f_{ca} (Fca), not the flexural fcm 13.5 of the section in the plane nor
+// today's fc0 11.9. Class B, C25 existing, lc 6000 (lc/b = 12, phi 0.95),
+// e0 20; all the bars (2 x 1256 + 2 x 628) / 275000 = 1.37 % <= 3 %:
+//   Nu_perp = 0.9 x 0.95 x [12.5 x 180000 + 300 x 2512 + 0.8 x (14.3 x
+//   95000 + 360 x 1256)] = 0.855 x (2250000 + 753600 + 0.8 x (1358500 +
+//   452160)) = 0.855 x 4452128 = 3806.57 kN
+// (at fcm 13.5 it was 0.855 x 1.0 x 180000 = 153.90 kN more, 3960.47,
+// which overstated it).
+TEST(Type112, AcrossTheBendingPlaneAClassBColumnTakesTheOlderAxialStrengthFca) {
   Session s;
   Column x;
   x.N = 20, x.lc = 6000, x.seismic = true, x.building = 2;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  expect_in_order(s.file(kResult), {
+  const std::string result = s.file(kResult), book = s.book("Z3", 112);
+  expect_in_order(result, {
       " 原混凝土弯曲抗压强度Fcm=13.5N/mm^2",
       " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fcm+0.85Fc)=12.8275N/mm^2",
-      " 垂直于弯矩作用平面: l0/b= 12.00; φ=0.9500; Nu⊥=0.9φ[Fcm×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     3960.47kN",
+      " A类或B类建筑, 垂直于弯矩作用平面按轴心受压验算, 原混凝土取原规范轴心抗压强度Fca=12.5N/mm^2",
+      " 垂直于弯矩作用平面: l0/b= 12.00; φ=0.9500; Nu⊥=0.9φ[Fca×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     3806.57kN",
   });
-  expect_in_order(s.book("Z3", 112), {
+  expect_in_order(book, {
       R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=13.5N/mm^2$\\)",
-      R"($l_0/b= 12.00,\ \varphi=0.9500,\ N_{u\perp}=0.9\varphi[f_{cm}A_{c0}+f^,_{y0}A^,_{s0}+0.8f_cA_c+0.8f^,_yA^,_s]$\\[9pt])",
-      R"(\indent$=0.9\times0.9500[13.5\times  180000.+300.\times   2512.0$\\[9pt])",
-      R"(\indent$=     3960.47kN$\\[9pt])",
+      R"(A类或B类建筑,\ 垂直于弯矩作用平面按轴心受压验算,\\)",
+      R"(原混凝土取原规范轴心抗压强度$f_{ca}=12.5N/mm^2$\\[9pt])",
+      R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(GB50367-2013式(5.3.1))：\\[9pt])",
+      R"($l_0/b= 12.00,\ \varphi=0.9500,\ N_{u\perp}=0.9\varphi[f_{ca}A_{c0}+f^,_{y0}A^,_{s0}+0.8f_cA_c+0.8f^,_yA^,_s]$\\[9pt])",
+      R"(\indent$=0.9\times0.9500[12.5\times  180000.+300.\times   2512.0$\\[9pt])",
+      R"(\indent$=     3806.57kN$\\[9pt])",
   });
+  EXPECT_EQ(book.find(R"(N_{u\perp}=0.9\varphi[f_{cm})"), std::string::npos);
+  EXPECT_EQ(result.find("Fcm×Ac0"), std::string::npos);
+  expect_typesets(s);
 }
 
 // The added bars of each face against the least area the designs 110 and

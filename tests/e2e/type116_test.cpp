@@ -442,7 +442,9 @@ TEST(Type116, OlderCodeConcreteOfTheExistingColumnNamedFcm) {
 // In the seismic appraisal of an A- or B-class building (GB50023-2009) the
 // enlarged section is designed with the existing concrete at the older
 // code's fcm in every line, said once (以下取f_{c0}=f_{cm}) and named Fcm in
-// the result file; class C keeps today's fc0. The column: 400 x 600 to h1
+// the result file, and checked across its bending plane, an axial check, at
+// the older code's axial fca, f_{ca} (Fca); class C keeps today's fc0 in
+// both. The column: 400 x 600 to h1
 // 660 (a 40, d 100, h0 620), C30, HRB400 bars As0 = A's0 = 1256 (fy0 = fy
 // = 360), lc 3000, seismic, N 1000, Mm 700, Mn 500.
 //   axial ratio: B 1e6 / (16.5 x 240000) = 0.253, C 1e6 / (14.3 x 240000)
@@ -456,9 +458,10 @@ TEST(Type116, OlderCodeConcreteOfTheExistingColumnNamedFcm) {
 //   B, fcm 16.5: alpha_s = 574.4768e6 / (16.5 x 400 x 620^2 = 2537.04e6)
 //     = 0.2264; xi = 1 - sqrt(1 - 0.4529) = 0.2603; x = 0.2603 x 620 = 161.4;
 //     As = (16.5 x 400 x 161.40 - 800000) / (0.9 x 360) = 265217 / 324 = 818.6;
-//     across (l0/b 7.5, phi 1): 0.9 x [16.5 x 240000 + 360 x 2512 + 0.8 x
-//     14.3 x 24000 + 0.8 x 360 x 818.6] = 0.9 x (3960000 + 904320 + 274560 +
-//     235748) = 4837.17 kN
+//     across (l0/b 7.5, phi 1), an axial check, at the older code's axial
+//     fca 15.0 (C30), stated before it: 0.9 x [15.0 x 240000 + 360 x 2512 +
+//     0.8 x 14.3 x 24000 + 0.8 x 360 x 818.57] = 0.9 x (3600000 + 904320 +
+//     274560 + 235748) = 4513.17 kN (at fcm 16.5 it said 4837.17)
 //   C, fc0 14.3: alpha_s = 574.4768e6 / 2198.768e6 = 0.2613; xi = 1 -
 //     sqrt(0.4775) = 0.3090; x = 191.6; As = (14.3 x 400 x 191.59 - 800000)
 //     / 324 = 295900 / 324 = 913.3; across 0.9 x (3432000 + 904320 + 274560 +
@@ -476,7 +479,8 @@ TEST(Type116, EnlargedSectionOfAnOlderClassTakesFcm) {
         " αs={N×e-F\"y0×A\"s0[(h0-a\"1)-(d-a)]}/{α1×Fcm×b×h0^2}=0.226",
         " ξ=1-√(1-2αs)= 0.260≤ξb=0.518, 大偏心受压",
         " As=(α1×Fcm×B×x-N)/(0.9×Fy)=       818.6mm^2",
-        " 垂直于弯矩作用平面: l0/b=  7.50; φ=1.0000; Nu⊥=0.9φ[Fcm×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     4837.17kN",
+        " A类或B类建筑, 垂直于弯矩作用平面按轴心受压验算, 原混凝土取原规范轴心抗压强度Fca=15.0N/mm^2",
+        " 垂直于弯矩作用平面: l0/b=  7.50; φ=1.0000; Nu⊥=0.9φ[Fca×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     4513.17kN",
         " x= 161.4mm, 算得As=       818.6mm^2"},
        {R"(抗震A类或B类建筑,\ 以下取$f_{c0}=f_{cm}=16.5N/mm^2$\\[9pt])",
         R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{c0}A}=\frac{   1000000.}{16.5\times  240000.}=0.253$\\[9pt])",
@@ -484,9 +488,10 @@ TEST(Type116, EnlargedSectionOfAnOlderClassTakesFcm) {
         R"($=\frac{    800000.\times 1012.0-360.\times 1256.0\times[( 620- 40)-(100- 40)]}{1.00\times16.5\times 400\times 620^2}=0.226$\\[9pt])",
         R"($x=\xi h_{0}=0.260\times 620=  161.4mm$\\[9pt])",
         R"($A_s=\frac{\alpha_1f_{c0}bx-N}{0.9f_y}=\frac{1.00\times 16.5\times 400\times  161.4-  800000.}{0.9\times360.}=       818.6mm^2$\\[9pt])",
-        R"($l_0/b=  7.50,\ \varphi=1.0000,\ N_{u\perp}=0.9\varphi[f_{cm}A_{c0}+f^,_{y0}A^,_{s0}+0.8f_cA_c+0.8f^,_yA^,_s]$\\[9pt])",
-        R"(\indent$=0.9\times1.0000[16.5\times  240000.+360.\times   2512.0$\\[9pt])",
-        R"(\indent$=     4837.17kN$\\[9pt])"},
+        R"(原混凝土取原规范轴心抗压强度$f_{ca}=15.0N/mm^2$\\[9pt])",
+        R"($l_0/b=  7.50,\ \varphi=1.0000,\ N_{u\perp}=0.9\varphi[f_{ca}A_{c0}+f^,_{y0}A^,_{s0}+0.8f_cA_c+0.8f^,_yA^,_s]$\\[9pt])",
+        R"(\indent$=0.9\times1.0000[15.0\times  240000.+360.\times   2512.0$\\[9pt])",
+        R"(\indent$=     4513.17kN$\\[9pt])"},
        "x=161.4mm, 算得As=818.6mm^2"},
       {3,
        {" C30; α1=1.00; β1=0.80; Fy= 360 N/mm^2; Fc=14.3 N/mm^2; ξb=0.518",

@@ -234,17 +234,59 @@ TEST(Type805, SeismicBClassBuilding) {
       R"(\hspace{2em}1、混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\)",
   });
   // fcm (C30: 16.5 N/mm2, the older code's flexural strength) under the name
-  // the coefficient line gives it in every line that substitutes it: the
-  // axial ratio 800000 / (16.5 x 240000) = 0.202, B = 1.00 x 16.5 x 400 =
-  // 6600, N1 = 0.98 x (16.5 x 239227 + 360 x 2512) = 4754.54 kN.
+  // the coefficient line gives it in every line of the bending plane that
+  // substitutes it: the axial ratio 800000 / (16.5 x 240000) = 0.202, B =
+  // 1.00 x 16.5 x 400 = 6600. Across the bending plane, an axial check, the
+  // older code's axial fca (C30: 15.0), stated before it and named f_{ca}:
+  // Ac = 240000 - (4 - pi) x 30^2 = 239227.4, N1 = 0.98 x (15.0 x 239227.4 +
+  // 360 x 2512) = 0.98 x (3588411 + 904320) = 4402.88 kN (at fcm 16.5 it
+  // said 4754.54).
   const std::string book = s.book("Z805", 805);
   expect_in_order(book, {
       R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{cm}A}=\frac{    800000.}{16.5\times  240000.}=0.202$\\[9pt])",
       R"(式中$f_{cc}$取$f_{cm}$,\ $A=N=  640000.N,\ B=\alpha_1f_{cm}b=1.00\times16.5\times 400=        6600.N/mm$\\[9pt])",
-      R"($N_1=\varphi(f_{cm}A_c+f^,_yA^,_s)=0.9800\times(16.5\times  239227.+360.\times  2512.0)=  4754.54kN$\\[9pt])",
+      R"(A类或B类建筑,\ 垂直于弯矩作用平面按轴心受压验算,\\)",
+      R"(原混凝土取原规范轴心抗压强度$f_{ca}=15.0N/mm^2$\\[9pt])",
+      R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(CECS242-2016式(5.5.2-1))：\\[9pt])",
+      R"($N_1=\varphi(f_{ca}A_c+f^,_yA^,_s)=0.9800\times(15.0\times  239227.+360.\times  2512.0)=  4402.88kN$\\[9pt])",
   });
+  EXPECT_NE(s.file(kResult).find(" A类或B类建筑, 垂直于弯矩作用平面按轴心受压验算, 原混凝土取原规范轴心抗压强度Fca=15.0N/mm^2"),
+            std::string::npos);
+  EXPECT_EQ(book.find(R"(\varphi(f_{cm})"), std::string::npos);
   for (const char* other : {"f_cA", "f_cb", "f_c$", "f_{c0}"}) EXPECT_EQ(book.find(other), std::string::npos) << other;
   expect_typesets(s);
+}
+
+// Class C (seismic, today's concrete): the existing column's check across
+// the bending plane names the concrete as the book's other lines do, f_c
+// (混凝土抗压强度f_{c}=14.3) and Fc in the result file, and the bars A'_s at
+// f'_y as the input names them (it said f_{c0}, Fc0 and f'_{y0}A'_{s0},
+// which this book states nowhere). 400 x 500 (a 40) C30, HRB400 As0 = A's0
+// = 1140, lc 8000, N 2550, Mm = Mn = 40, times gamma_Ra 0.80: N 2040, Mm
+// 32; Mu0 146.46 >= 32 in the plane; across it l0/b = 8000 / 400 = 20, phi
+// 0.75: 0.9 x 0.75 x (14.3 x 200000 + 360 x 2280) = 0.675 x 3680800 =
+// 2484.54 kN >= 2040: no strengthening.
+TEST(Type805, AcrossInClassCTheConcreteIsNamedAsTheBookNamesIt) {
+  Session s;
+  const Outcome r = s.run_script(
+      "open 805\nset 1029 P1\nset 1119 400\nset 1090 500\nset 1057 40\nset 1086 25\nchoose 1035 14\nchoose 1036 4\n"
+      "choose 1037 4\nset 1089 30\nset 1007 1140\nset 1042 8000\nset 1015 2550\nset 1017 40\nset 1021 40\n"
+      "set 1019 400\ncheck 1060 0\ncheck 1103 1\nchoose 1040 3\npress 1113\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult), book = s.book("P1", 805);
+  expect_in_order(result, {
+      " 抗震设计：C类建筑, γRa= 0.8000",
+      " 垂直于弯矩作用平面: l0/b= 20.00; φ=0.7500; Nu⊥=0.9φ[Fc×Ac0+Fy0×As0]=     2484.54kN",
+      " 原柱压弯承载力Mu0=      146.46kN·m≥M=       32.00kN·m,不必加固！",
+  });
+  expect_in_order(book, {
+      R"(\hspace{2em}1、混凝土抗压强度$f_{c}=14.3N/mm^2$\\)",
+      R"($l_0/b= 20.00,\ \varphi=0.7500,\ N_{u\perp}=0.9\varphi[f_cA_{c0}+f^,_yA^,_s]$\\[9pt])",
+      R"(\indent$=0.9\times0.7500[14.3\times  200000.+360.\times   2280.0]$\\[9pt])",
+      R"(\indent$=     2484.54kN$\\[9pt])",
+  });
+  for (const char* other : {"f_{c0}", "A^,_{s0}", "f_{ca}"}) EXPECT_EQ(book.find(other), std::string::npos) << other;
+  for (const char* other : {"Fc0", "Fca", "原规范"}) EXPECT_EQ(result.find(other), std::string::npos) << other;
 }
 
 // The existing column carries Mm 400 (Mu0 = 403.18 kN*m): no strengthening.

@@ -121,10 +121,12 @@ bool existing_column_carries(Report& rp, const ExistingColumn& c, float& Mu0) {
   // concrete f_{c0}, as this book does: its A_s, A'_s are the new bars; in
   // the seismic check of an A- or B-class building the concrete is the older
   // code's f_cm, as in the enlarged section's lines, its value said again
-  // here in both files; RCENM's lines and those across the bending plane
-  // name it f_{cm}, Fcm)
+  // here in both files; RCENM's lines name it f_{cm}, Fcm. Across the
+  // bending plane, an axial check, the older code's axial fca, f_{ca}, Fca,
+  // said by the check.)
   const bool older = c.kdz == 1 && c.labc <= 2;
   const float fcm = older ? basis::GETFCMA(rp, static_cast<float>(c.fcu0)) : 0.0f;
+  const float fca = older ? basis::GETFCA(rp, static_cast<float>(c.fcu0)) : 0.0f;
   if (older) {
     rp.book({R"(抗震A类或B类建筑,\ 原柱验算取混凝土弯曲抗压强度$f_{cm}=)", basis::Fstr(fcm, 4, 1), R"(N/mm^2$\\[9pt])"});
     rp.result({" 抗震A类或B类建筑, 原柱验算取混凝土弯曲抗压强度Fcm=", basis::Fstr(fcm, 4, 1), "N/mm^2"});
@@ -135,7 +137,7 @@ bool existing_column_carries(Report& rp, const ExistingColumn& c, float& Mu0) {
   const bool in_plane = c.Mm <= Mu0;
   const bool across = !in_plane || basis::existing_carries_across(rp, c.b, c.h, c.lc, c.fcu0, basis::GETFY(c.grade0),
                                                                   2.0 * c.As0, 1000.0 * c.N,
-                                                                  basis::existing_concrete(older, fcm));
+                                                                  basis::existing_concrete(older, fca));
   const bool carries = in_plane && across;
   const std::string mu = F(Mu0, 12, 2), mm = F(c.Mm, 12, 2);
   const char* short_result = across ? ", 原构件承载力不足, 新增钢筋按构造配置"
@@ -410,8 +412,9 @@ std::string new_bars_below_twice_cover(Report& rp, const NewCompressionBars& c, 
 // columns enlarged on their sides), b across that plane, the existing
 // section b h with its bars 2As0 and the new layer b (h1 - h) with the new
 // bars A (mm2) under N (N); the summary, from the design's `answer`. The
-// existing concrete as the bending plane takes it (`concrete`: the older
-// code's fcm in an A- or B-class appraisal).
+// existing concrete at an axial strength (`concrete`: today's fc0, or in an
+// A- or B-class appraisal the older code's axial fca, not the fcm of the
+// bending plane).
 std::string perpendicular_check(Report& rp, const OneSidedColumnInput& in, const basis::ExistingConcrete& concrete,
                                 double A, double N, const std::string& answer) {
   PerpendicularColumn c;
@@ -458,13 +461,16 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   // 3-6. Strengths and coefficients; the new bars at the design strength of
   // their grade. The existing concrete: in the seismic appraisal of an A- or
   // B-class building (GB50023-2009) the older code's flexural strength fcm,
-  // in every line below (the axial ratio, zeta_c, the depth, the bars, the
-  // check across the bending plane), said once as f_{c0} = f_{cm} and named
-  // Fcm in the result file; else today's fc0 of its grade.
+  // in every line of the section below (the axial ratio, zeta_c, the depth,
+  // the bars), said once as f_{c0} = f_{cm} and named Fcm in the result
+  // file; else today's fc0 of its grade. The check across the bending plane
+  // is an axial one: there the older code's axial fca (f_{ca}, Fca, stated
+  // before it), today's fc0 in class C.
   const bool older = basis::older_code_concrete(in.KDZ, in.LABC);
   const float fc0 = older ? basis::GETFCMA(rp, static_cast<float>(in.IC0))
                           : basis::GETFC(rp, static_cast<float>(in.IC0));
-  const basis::ExistingConcrete concrete = basis::existing_concrete(older, fc0);
+  const basis::ExistingConcrete concrete =
+      basis::existing_concrete(older, older ? basis::GETFCA(rp, static_cast<float>(in.IC0)) : 0.0f);
   if (older)
     rp.book({R"(抗震A类或B类建筑,\ 以下取$f_{c0}=f_{cm}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\[9pt])"});
   if (!top)

@@ -164,8 +164,9 @@ double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricCo
   // 10. GB50010-2010 6.2.17: the axial check perpendicular to the bending
   // plane, phi of 6.2.15 by lc/b, with GB50367-2013 (5.3.1) for the jacketed
   // section; the smaller capacity governs.
-  // (the existing concrete at its axial strength fc0, not the flexural
-  // fcm of a seismic appraisal)
+  // (the existing concrete at an axial strength, not the flexural fcm of
+  // the bending plane: today's fc0, or in A- and B-class appraisal the
+  // older code's axial fca, stated before the check)
   const double Nu_perp = perpendicular_capacity(rp, m, c.As0 + c.Asp0, c.As + c.Asp);
   if (Nu_perp < Nu) {
     Nu = Nu_perp;

@@ -41,6 +41,8 @@ SideEnlargedColumn side_enlarged_column(Report& rp, const EccentricColumnInput& 
   m.fcm = m.seismic && m.labc <= 2;
   m.fc0 = m.fcm ? basis::GETFCMA(rp, static_cast<float>(m.fcu0))
                 : basis::GETFC(rp, static_cast<float>(m.fcu0));
+  // (and, across the bending plane, an axial check, its axial strength)
+  m.fca = m.fcm ? basis::GETFCA(rp, static_cast<float>(m.fcu0)) : 0.0f;
   // 2, 3. The new concrete counts with 0.9 of its strength (0.85 seismic).
   m.fc = basis::GETFC(rp, static_cast<float>(m.fcu));
   const float share = m.seismic ? 0.85f : 0.9f;
@@ -446,9 +448,9 @@ std::vector<basis::lines::AreaTerm> area_terms(double Ac0, double Ac) {
 
 PerpendicularColumn perpendicular_column(const SideEnlargedColumn& m) {
   const double Ac0 = static_cast<double>(m.b1) * m.h1;
-  // (the existing concrete at the strength of the bending plane: in A- and
-  // B-class appraisal the older code's fcm, f_{cm} as its fcc line names it)
-  return {.b = m.b, .lc = m.lc, .fcu0 = m.fcu0, .concrete = basis::existing_concrete(m.fcm, m.fc0), .fc = m.fc,
+  // (an axial check: in A- and B-class appraisal the existing concrete at
+  // the older code's axial fca, f_{ca}, not the fcm of the bending plane)
+  return {.b = m.b, .lc = m.lc, .fcu0 = m.fcu0, .concrete = basis::existing_concrete(m.fcm, m.fca), .fc = m.fc,
           .fy0 = m.fy0, .fy = m.fy, .Ac0 = Ac0, .Ac = static_cast<double>(m.b) * m.h - Ac0};
 }
 

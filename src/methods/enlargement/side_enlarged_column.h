@@ -25,6 +25,7 @@ struct SideEnlargedColumn {
   int labc;                // building class 1 A, 2 B, 3 C
   bool fcm;                // fc0 is the older code's flexural strength fcm (seismic A or B)
   float fc0, fc, fcc;      // existing, new and combined concrete
+  float fca;               // seismic A or B: the older code's axial fc of the existing concrete (across the bending plane)
   float fcuc;              // combined cube grade
   float alpha1, beta1;
   float fy0, fy;           // existing and added bars, tension and compression alike
@@ -193,7 +194,9 @@ std::string face_bars_short(Report& rp, const SideEnlargedColumn& m, double A, c
 
 // The enlarged column as the axial check perpendicular to the bending plane
 // reads it (basis::PerpendicularColumn, a concrete jacket): a column
-// enlarged on its sides (110-112); 116/117 fill their own.
+// enlarged on its sides (110-112), its existing concrete at fc0, in A- and
+// B-class appraisal at the older code's axial fca (f_{ca}, Fca; the check is
+// an axial one); 116/117 fill their own.
 using basis::PerpendicularColumn;
 PerpendicularColumn perpendicular_column(const SideEnlargedColumn& m);
 

@@ -45,8 +45,9 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
   float fc = GETFC(rp, grade);
   const bool older = seismic && in.LABC <= 2;
   if (older) fc = GETFCMA(rp, grade);  // older-code fcm for A and B classes
-  // (across the bending plane too, named f_{cm} as RCENM's lines name it)
-  const basis::ExistingConcrete concrete = basis::existing_concrete(older, fc);
+  // (across the bending plane, an axial check, the older code's axial fca,
+  // f_{ca}, stated there; today's fc0 in class C)
+  const basis::ExistingConcrete concrete = basis::existing_concrete(older, older ? GETFCA(rp, grade) : 0.0f);
   const float a1 = alpha_1(fcu);
   const float xib = CKMAX(grade, in.IS0);
   book::TEXHEAD2(rp, year, month, day, 510, book::Standards::Strengthening, NAME,

@@ -130,9 +130,11 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     // bending plane as well; the sheet on the tension face adds nothing in
     // compression, so the existing column's capacity there caps the one
     // found in the bending plane (the smaller governs, as 112 takes it).
-    // (its concrete as this book names it: the older code's f_{cm} said
-    // above, else f_c as its formulas and its result lines, fc, name it)
-    const basis::ExistingConcrete concrete = older ? basis::older_fcm(fc) : basis::ExistingConcrete{fc, "f_c", "fc"};
+    // (an axial check: in A and B the older code's axial fca, f_{ca},
+    // stated there, not the fcm of the bending plane; else f_c as its
+    // formulas and its result lines, fc, name it)
+    const basis::ExistingConcrete concrete =
+        older ? basis::older_axial(GETFCA(rp, grade)) : basis::ExistingConcrete{fc, "f_c", "fc"};
     auto capped = [&](float Nu) -> float {
       const float across =
           static_cast<float>(basis::existing_capacity_across(rp, b, h, in.LH0, fcu, fy, 2.0 * As0, concrete));

@@ -20,6 +20,7 @@ ColumnMaterials column_materials(Report& rp, const EccentricColumn& x, bool olde
   const float c = static_cast<float>(x.fcu);
   m.older = older_fcm && x.seismic == 1 && x.labc < 3;
   m.fc = m.older ? GETFCMA(rp, c) : GETFC(rp, c);
+  m.fca = m.older ? GETFCA(rp, c) : 0.0f;
   m.fy = GETFY(x.bar);
   m.Es = GETES(x.bar);
   m.xib = CKMAX(c, x.bar);
@@ -84,7 +85,7 @@ basis::PerpendicularColumn steel_frame_across_column(int b, int h, int lc, int f
 }
 
 basis::ExistingConcrete existing_concrete(const ColumnMaterials& m) {
-  return basis::existing_concrete(m.older, m.fc);
+  return basis::existing_concrete(m.older, m.fca);
 }
 
 }  // namespace qov::steel

@@ -19,6 +19,7 @@ namespace qov::steel {
 struct ColumnMaterials {
   bool older = false;  // A or B class with seismic design: fcm in place of fc
   float fc = 0;        // fc0, or fcm
+  float fca = 0;       // A or B class: the older code's axial fc (across the bending plane), else 0
   float fy = 0;        // bars, tension and compression
   float Es = 0;        // bars' modulus
   float xib = 0;       // relative balanced depth
@@ -50,9 +51,9 @@ basis::SecondOrderMethod column_second_order(const ColumnMaterials& m, basis::Se
 
 basis::PerpendicularColumn steel_frame_across_column(int b, int h, int lc, int fcu0, float fy0, float fa,
                                                      const basis::ExistingConcrete& concrete);
-// The existing concrete of these columns across the bending plane as their
-// bending plane takes it: fc0, or the older code's fcm (f_{cm}, Fcm) where
-// the materials take it.
+// The existing concrete of these columns across the bending plane, an axial
+// check: fc0, or where the materials take the older code's fcm its axial
+// fca (f_{ca}, Fca), not the fcm of the bending plane.
 basis::ExistingConcrete existing_concrete(const ColumnMaterials& m);
 
 // "四、输入信息" and its block "1、原构件信息": the section, concrete and bars.

@@ -168,11 +168,11 @@ void write_hpfl_perpendicular(Report& rp, const HpflColumnInput& in, const HpflP
   rp.book(R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(CECS242-2016式(5.5.2-1))：\\[9pt])");
   rp.book({R"($l_c/b=)", basis::Ffit(c.ratio_b, 6, 2), R"(,\ \varphi=)", basis::Ffactor(c.phi, 6, 4), R"($\\[9pt])"});
   if (!c.net)
-    rp.book({R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=)", basis::Ffactor(c.phi, 6, 4), R"(\times()", basis::Fstr(p.fc, 4, 1), R"(\times)",
+    rp.book({R"($N_1=\varphi()", p.fc_tex, R"(A_c+f^,_yA^,_s)=)", basis::Ffactor(c.phi, 6, 4), R"(\times()", basis::Fstr(p.fc, 4, 1), R"(\times)",
              basis::Ffit(c.Ac, 9, 0), "+", F(p.fy, 4, 0), R"(\times)", basis::Ffit(As, 8, 1), ")=",
              basis::Ffit(c.N1 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   else
-    rp.book({R"($N_1=\varphi[f_c(A_c-A^,_s)+f^,_yA^,_s]=)", basis::Ffactor(c.phi, 6, 4), R"(\times[)", basis::Fstr(p.fc, 4, 1),
+    rp.book({R"($N_1=\varphi[)", p.fc_tex, R"((A_c-A^,_s)+f^,_yA^,_s]=)", basis::Ffactor(c.phi, 6, 4), R"(\times[)", basis::Fstr(p.fc, 4, 1),
              R"(\times()", basis::Ffit(c.Ac, 9, 0), "-", basis::Ffit(As, 8, 1), ")+", F(p.fy, 4, 0), R"(\times)",
              basis::Ffit(As, 8, 1), "]=", basis::Ffit(c.N1 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   rp.book({R"($N_2=k\mu f^,_{ye}A^,_{se}=0.3\times)", basis::Ffactor(p.mu, 5, 3), R"(\times)", F(p.fye, 4, 0), R"(\times)",
@@ -192,7 +192,8 @@ void write_hpfl_perpendicular(Report& rp, const HpflColumnInput& in, const HpflP
            ")]=", basis::Ffit(c.axial.found / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   if (c.axial.capped()) {
     // The existing column's own capacity N'1 with its numbers, then 1.3 N'1.
-    book_axial_of_one_section(rp, {c.net ? nullptr : R"($N^,_1=0.9\varphi(f_cA_c+f^,_yA^,_s)$\\[9pt])", "N^,_1", "f_c", "f^,_y"},
+    // (the formula from its symbols: the concrete under the caller's name)
+    book_axial_of_one_section(rp, {nullptr, "N^,_1", p.fc_tex, "f^,_y"},
                               {basis::Ffactor(c.phi, 6, 4), basis::Fstr(p.fc, 4, 1), basis::Ffit(c.Ac, 9, 0), qov::Fw(p.fy, 4, 0),
                                basis::Ffit(As, 8, 1)},
                               c.net, basis::Ffit(c.N1p / 1000.0f, 9, 2) + "kN");

@@ -94,9 +94,13 @@ basis::SecondOrderMethod hpfl_second_order_method(const char* force = "N", const
 // the confinement 4 mu sigma_r b h of the transverse mesh in a short column
 // (lc / (min(b, h) + 2t) <= 14; sigma_r in N/mm2, 0 where the transverse mesh
 // is by detailing). The values (phi by GETRPHI, which writes a line beyond
-// its table), then the records.
+// its table), then the records. The existing concrete at fc (N/mm2), named
+// fc_tex in N1 and N'1: f_c, or in A- and B-class appraisal the older code's
+// axial f_{ca} (the check is an axial one; the caller states it,
+// basis::write_older_axial_concrete).
 struct HpflPerpendicular {
   float fc, fy, fye, mu, As0, Ase, sigma_r;
+  const char* fc_tex = "f_c";
 };
 struct HpflPerpendicularCapacity {
   float ratio_b = 0, phi = 0, Ac = 0, N1 = 0, N1p = 0, N2 = 0, N3 = 0;

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "basis/bar_names.h"
 #include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
 #include "basis/materials.h"
@@ -109,6 +108,13 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   // B-class seismic appraisal (GB50023-2009 appendix E), else f_c.
   const char* fc_name = older ? "f_{cm}" : "f_c";
   const char* fc_text = older ? "Fcm" : "Fc";  // and in the result file
+  // The checks across the bending plane (the existing column's, GB50010-2010
+  // 6.2.17, and the strengthened one's by CECS242-2016 5.5.2-1) are axial:
+  // in A- and B-class appraisal they take the older code's axial fca (f_{ca},
+  // Fca, stated before each), not the flexural fcm; else the f_c above, under
+  // the names its lines give it (f_c, Fc).
+  const basis::ExistingConcrete across =
+      older ? basis::older_axial(basis::GETFCA(rp, fcu)) : basis::ExistingConcrete{fc, "f_c", "Fc"};
   const float xib = basis::CKMAX(fcu, in.IS0);
   const HpflConcrete k = hpfl_concrete(in.IC0);
   book::TEXHEAD2(rp, year, month, day, 805, book::Standards::Mortar, NAME,
@@ -168,8 +174,9 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   // plane as well (GB50010-2010 6.2.17): else the mesh is designed, the
   // plane across asking it (step 18).
   const bool in_plane = Mu0 / 1.0e6f >= Mm;
-  if (in_plane &&
-      !basis::existing_carries_across(rp, b, h, lc, in.IC0, fy, 2.0 * As0, 1000.0 * N, basis::existing_concrete(older, fc))) {
+  basis::PerpendicularColumn existing = basis::existing_across_column(b, h, lc, in.IC0, fy, across);
+  existing.plain_bars = true;  // (the bars A'_s at f'_y, as this book names them)
+  if (in_plane && !basis::existing_carries_across(rp, existing, 2.0 * As0, 1000.0 * N)) {
     basis::write_in_plane_only(rp, Mu0 / 1.0e6f, Mm, {.fit_book = true});
   } else if (in_plane) {
     rp.book({R"(原柱压弯承载力$M_{u0}=)", basis::Ffit(Mu0 / 1.0e6f, 7, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
@@ -194,9 +201,11 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   // lines where the design goes on).
   {
     MemoryReport quiet;
-    const HpflPerpendicular bare{.fc = fc, .fy = fy, .fye = fye, .mu = mu, .As0 = As0, .Ase = 0.0f, .sigma_r = 0.0f};
+    const HpflPerpendicular bare{.fc = across.fc, .fy = fy, .fye = fye, .mu = mu, .As0 = As0, .Ase = 0.0f,
+                                 .sigma_r = 0.0f, .fc_tex = across.tex};
     const HpflPerpendicularCapacity cap = hpfl_perpendicular(quiet, in, bare);
     if (cap.beyond_cap(1000.0f * N)) {
+      basis::write_older_axial_concrete(rp, across);
       const char* const why = "N>1.3N'1, 垂直于弯矩作用平面承载力不足, 不能用此法加固！";
       // the cap with its numbers, N'1 of the existing column alone
       const std::string n1 = basis::Ffit(cap.N1p / 1000.0f, 9, 2), n13 = basis::Ffit(1.3f * cap.N1p / 1000.0f, 9, 2);
@@ -498,13 +507,12 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   // 18. GB50010-2010 6.2.17: perpendicular to the bending plane the column
   // carries N as an axial member with the mesh designed; where it falls
   // short, the longitudinal mesh that carries it.
-  const HpflPerpendicular perp{.fc = fc, .fy = fy, .fye = fye, .mu = mu, .As0 = As0, .Ase = lon.Ase,
-                               .sigma_r = sigma_r};
+  // (the existing concrete as the check across takes it, stated first)
+  const HpflPerpendicular perp{.fc = across.fc, .fy = fy, .fye = fye, .mu = mu, .As0 = As0, .Ase = lon.Ase,
+                               .sigma_r = sigma_r, .fc_tex = across.tex};
+  basis::write_older_axial_concrete(rp, across);
   const HpflPerpendicularCapacity pc = hpfl_perpendicular(rp, in, perp);
-  {
-    basis::NamedReport named(rp, older ? basis::BarNames::plain_fcm : basis::BarNames::plain);
-    write_hpfl_perpendicular(named, in, perp, pc);
-  }
+  write_hpfl_perpendicular(rp, in, perp, pc);
   bool axial_governs = false;
   if (pc.axial.Nu < A) {
     // N is within 1.3 N'1 here: the cap depends on the existing column
