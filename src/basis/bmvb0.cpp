@@ -233,7 +233,7 @@ void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, cons
   float ratio;
   const float lam = shear_span(rp, a, h0, F(h0, 5, 0), 1.4f, "1.4", ratio);
   const float Vc = 0.16f * fc * b * h0 / (lam + 1.5f);
-  rp.book({R"($V_c=\frac{0.16}{\lambda+1.5}\beta_hf_cbh_0=\frac{0.16}{)", F(lam, 4, 2),
+  rp.book({R"($V_c=\frac{0.16}{\lambda+1.5}f_cbh_0=\frac{0.16}{)", F(lam, 4, 2),
            R"(+1.5}\times)", basis::Fstr(fc, 4, 1), R"(\times)", F(b, 5, 0), R"(\times)", F(h0, 5, 0), "=",
            Ffit(Vc / 1000.0f, 7, 2), R"($\\[9pt])"});
   rp.result({" λ=", F(ratio, 7, 2), "; Vc=", Ffit(Vc / 1000.0f, 7, 1), " kN"});

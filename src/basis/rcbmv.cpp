@@ -300,13 +300,13 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
       } else {
         Vc = 1.05f * ft * b * fh0 / (gamma * (lam + 1.0f));
         if (v103) {
-          rp.book({R"($V_c=\frac{1.05}{\gamma_{Ra}(\lambda+1.0)}\beta_hf_{t0}bh_{01})"
+          rp.book({R"($V_c=\frac{1.05}{\gamma_{Ra}(\lambda+1.0)}f_{t0}bh_{01})"
                    R"(=\frac{1.05}{\gamma_{Ra}\times()",
                    F(lam, 4, 2), R"(+1)}\times)", nb, "=", Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
           rp.result({" Vc=1.05×Ft0×b×h01/[", g, "(λ+1)]=1.05×", nr, "/[", g, "(", F(lam, 4, 2),
                      "+1)]=", Ffit(Vc / 1000.0f, 9, 2), "kN"});
         } else {
-          rp.book({R"($V_c=\frac{1.05}{0.85(\lambda+1.0)}\beta_hf_{t0}bh_0)"
+          rp.book({R"($V_c=\frac{1.05}{0.85(\lambda+1.0)}f_{t0}bh_0)"
                    R"(=\frac{1.05}{0.85\times()",
                    F(lam, 4, 2), R"(+1)}\times)", nb, "=", Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
           rp.result({" Vc=1.05×Ft0×b×h0/[0.85(λ+1)]=1.05×", nr, "/[0.85(", F(lam, 4, 2),

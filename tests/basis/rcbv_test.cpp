@@ -121,7 +121,7 @@ TEST_F(Rcbv, SeismicConcentratedLoadLines) {
   EXPECT_EQ(b[0], R"(抗震设计,\ 集中力为主,$a=  930mm$\\[9pt])");
   EXPECT_EQ(b[4], R"($0.20\beta_cf_{c0}bh_0/0.85=0.20\times1.00\times14.3\times 250\times 465/0.85=      391.15kN$\\[9pt])");
   EXPECT_EQ(b[6], R"($\lambda=\frac{a}{h_0}=\frac{  930}{ 465}=  2.00$\\[9pt])");
-  EXPECT_EQ(b[7], R"($V_c=\frac{1.05}{0.85(\lambda+1.0)}\beta_hf_{t0}bh_0=\frac{1.05}{0.85\times(2.00+1)}\times1.43\times 250\times 465=    68.45kN$\\[9pt])");
+  EXPECT_EQ(b[7], R"($V_c=\frac{1.05}{0.85(\lambda+1.0)}f_{t0}bh_0=\frac{1.05}{0.85\times(2.00+1)}\times1.43\times 250\times 465=    68.45kN$\\[9pt])");
   EXPECT_EQ(b[8], R"($V_{cs}=V_c+f_{yv}A_{sv}h_0/(0.85s)$\\[9pt])");
   EXPECT_EQ(b[9], R"($=       68.45+270.\times  100.6\times 465/(0.85\times 200)=      142.75kN$\\[9pt])");
   EXPECT_EQ(r[3], " 跨高比>2.5; [V]=0.20βc×Fc0×b×h0/0.85=0.20×1.00×14.3× 250× 465/0.85=      391.15kN");
@@ -356,7 +356,7 @@ TEST_F(Rcbv, RcbvSeismicWithGammaRa) {
   ASSERT_EQ(b.size(), 11u);
   EXPECT_EQ(b[4], R"($[V_{1E}]=0.20\beta_cf_{c0}bh_0/\gamma_{Ra}=0.20\times1.00\times14.3\times 250\times 465/0.7500=      443.30kN$\\[9pt])");
   EXPECT_EQ(b[6], R"($\lambda=\frac{a}{h_{01}}=\frac{  930}{ 465}=  2.00$\\[9pt])");
-  EXPECT_EQ(b[7], R"($V_c=\frac{1.05}{\gamma_{Ra}(\lambda+1.0)}\beta_hf_{t0}bh_{01}=\frac{1.05}{\gamma_{Ra}\times(2.00+1)}\times1.43\times 250\times 465=    77.58kN$\\[9pt])");
+  EXPECT_EQ(b[7], R"($V_c=\frac{1.05}{\gamma_{Ra}(\lambda+1.0)}f_{t0}bh_{01}=\frac{1.05}{\gamma_{Ra}\times(2.00+1)}\times1.43\times 250\times 465=    77.58kN$\\[9pt])");
   EXPECT_EQ(b[8], R"($V_{cs}=V_c+f_{yv}A_{sv}h_{01}/(\gamma_{Ra}s)$\\[9pt])");
   EXPECT_EQ(b[9], R"($=       77.58+270.\times  100.6\times 465/(0.7500\times 200)=      161.78kN$\\[9pt])");
   ASSERT_EQ(r.size(), 8u);
