@@ -256,7 +256,10 @@ float existing_beam_beta_h(int n, float h0) { return n == 0 ? beta_h(h0) : 1.0f;
 
 void write_beta_h(Report& rp, int h0, float bh) {
   if (bh >= 1.0f) return;
-  if (h0 >= 2000)
+  if (h0 > 2000)
+    rp.book({"$h_0=", Ifit(h0, 4), R"(mm>2000mm$,\ 取$h_0=2000mm$,\ $\beta_h=(\frac{800}{2000})^{1/4}=)", F(bh, 5, 3),
+             R"($\\[9pt])"});
+  else if (h0 == 2000)
     rp.book({R"($\beta_h=(\frac{800}{2000})^{1/4}=)", F(bh, 5, 3), R"($\\[9pt])"});
   else
     rp.book({R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{)", I(h0, 4), "})^{1/4}=", F(bh, 5, 3),

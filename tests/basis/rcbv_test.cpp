@@ -207,6 +207,13 @@ TEST_F(Rcbv, DepthFactorLinesAtTheirBounds) {
   r8();
   wugbmvc(kShear[9]);  // h0 = 2000
   EXPECT_EQ(b9()[7], R"($\beta_h=(\frac{800}{2000})^{1/4}=0.795$\\[9pt])");
+  r8();
+  // h = 2540, h0 = 2500 held at 2000: beta_h = 0.4^(1/4) = 0.795, and the line
+  // says so; Vu = 0.7*0.7952707*1.43*250*2500 = 497541.2 (the full h0).
+  ShearCase deep = kShear[9];
+  deep.h = 2540;
+  EXPECT_NEAR(wugbmvc(deep), 497541.2f, 0.5f);
+  EXPECT_EQ(b9()[7], R"($h_0=2500mm>2000mm$,\ 取$h_0=2000mm$,\ $\beta_h=(\frac{800}{2000})^{1/4}=0.795$\\[9pt])");
 }
 
 TEST_F(Rcbv, DeepBeamStirrupsAreRaisedToEightMillimetres) {
