@@ -35,6 +35,18 @@ void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, cons
               const int& a, const float& Asv1, const int& b, const float& h0, const float& fc,
               const float& fyv, const float& gamma_ra, float& Vb0, float& V);
 
+// The stirrups' share of a beam's shear capacity, GB50010-2010 6.3.4-2:
+// fyv Asv h0 / s, in N, of stirrups of strength fyv (N/mm2) whose legs of
+// one set have the area Asv (mm2), at the spacing s (mm), over the depth h0
+// (mm); a seismic share takes it over gamma (gamma_RE or the appraisal's
+// gamma_Ra, 11.3.4), fyv Asv h0 / (gamma s). Nought without a spacing.
+float stirrup_shear(float fyv, float Asv, float h0, int s, float gamma = 1.0f);
+
+// The same from the legs: n legs of Asv1 (mm2) each. The product is formed
+// (fyv n) Asv1, as the types that give legs and one leg's area have always
+// formed it: fyv (n Asv1) differs from it in the last bit for 3 or 6 legs.
+float stirrup_shear_by_legs(float fyv, int n, float Asv1, float h0, int s);
+
 // beta_h of GB50010-2010 (6.3.3), the depth factor of the concrete share of a
 // member without web reinforcement: (800/h0)^(1/4), h0 taken 800 mm below
 // 800 and 2000 mm above 2000 (1.0 .. 0.795).

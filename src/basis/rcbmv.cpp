@@ -263,7 +263,7 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
       rp.result({I(bent_n, 2), "根弯起筋; 直径=", I(bent_d, 2), "mm; Asb=", F(bent_n * Ab1, 9, 1),
                  "mm^2; 弯起筋Fyv=", F(fyb, 6, 0), "MPa; 弯起角度=", I(bent_angle, 2), "°"});
     }
-    const float Vs = s > 0 ? fyv * Asv * fh0 / s : 0.0f;
+    const float Vs = stirrup_shear(fyv, Asv, fh0, s);
     float Vc;
     if (load_case == 0) {
       if (kdz == 0) {
@@ -330,7 +330,7 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
                  Ffit(Vcs / 1000.0f, 12, 2), "kN"});
     } else {
       // Bent-up bars are not counted in seismic design.
-      Vcs = Vc + (s > 0 ? fyv * Asv * fh0 / (gamma * s) : 0.0f);
+      Vcs = Vc + stirrup_shear(fyv, Asv, fh0, s, gamma);
       if (v103) {
         rp.book(R"($V_{cs}=V_c+f_{yv}A_{sv}h_{01}/(\gamma_{Ra}s)$\\[9pt])");
         rp.book({"$=", Ffit(Vc / 1000.0f, 12, 2), "+", sv, R"(\times)", asv, R"(\times)", I(h0, 4),

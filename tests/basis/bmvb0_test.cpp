@@ -330,3 +330,17 @@ TEST(Dfpsivb, HoopKindAndShearSpan) {
   DFPSIVB(1, 4, 600, 400.0f, psi);
   EXPECT_EQ(psi, 0.5f);
 }
+
+// The stirrups' share fyv Asv h0 / s (GB50010-2010 6.3.4-2).
+TEST(StirrupShear, ByAreaAndByLegs) {
+  // 270 x 100.6 x 465 / 200 = 63151.65 N; seismic over 0.85: 74296.06 N.
+  EXPECT_NEAR(stirrup_shear(270.0f, 100.6f, 465.0f, 200), 63151.65f, 0.01f);
+  EXPECT_NEAR(stirrup_shear(270.0f, 100.6f, 465.0f, 200, 0.85f), 74296.06f, 0.01f);
+  // No spacing, no share.
+  EXPECT_EQ(stirrup_shear(270.0f, 100.6f, 465.0f, 0), 0.0f);
+  // Three legs of 8 mm: 210 x 150.9 x 465 / 200 = 31689 x 465 / 200 = 73676.93 N, formed
+  // (210 x 3) x 50.3 as the types that give legs always formed it.
+  EXPECT_NEAR(stirrup_shear_by_legs(210.0f, 3, 50.3f, 465.0f, 200), 73676.93f, 0.01f);
+  volatile float fyv = 210.0f;  // kept from folding at compile time
+  EXPECT_EQ(stirrup_shear_by_legs(fyv, 3, 50.3f, 465.0f, 200), fyv * 3 * 50.3f * 465.0f / 200);
+}

@@ -63,7 +63,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
   const float Asv1 = static_cast<float>(n1) * As1;
   const float fyv1 = basis::GETFYV(IS0), fyv2 = basis::GETFYV(ISS);
   const float gra = basis::gamma_ra_shear(LABC == 1);
-  const float Vs0 = existing_stirrups_term(fyv1, n1, As1, fh01, s1);
+  const float Vs0 = basis::stirrup_shear_by_legs(fyv1, n1, As1, fh01, s1);
   // The existing beam's depth factor: beta_h without stirrups (GB50010-2010
   // 6.3.3), 1 with them; its Vu0 takes it (static design: a seismic jacket
   // asks for stirrups), the strengthened section's formula (GB50367-2013

@@ -189,7 +189,7 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
              ending});
   }
   const float nAsv1 = static_cast<float>(n) * Asv1;
-  const float Ss = fyv0 * nAsv1 * fh0 / static_cast<float>(s);
+  const float Ss = basis::stirrup_shear(fyv0, nAsv1, fh0, s);
   const std::string bh0 = line({R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "="});
   float Vc, Vb0;
   if (!seismic) {
