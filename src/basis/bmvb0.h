@@ -59,7 +59,8 @@ float beta_h(float h0);
 // 1.75/(lambda+1): 6.3.3 gives no coefficient of its own for such a member,
 // and the size effect of a web without reinforcement is the same whatever the
 // load (WUGBMVC takes its Vu0 so). The seismic kernels take none, as their
-// formulas have none: 11.3.4 (whose 0.42/0.85 = 0.494 and 1.05/0.85 = 1.235
+// formulas have none (WUGBMVC and RCBV103 in seismic design likewise: their
+// beam without web reinforcement takes 11.3.4's share of the concrete): 11.3.4 (whose 0.42/0.85 = 0.494 and 1.05/0.85 = 1.235
 // lie below 0.7 x 0.795 = 0.557 and 1.75 x 0.795 = 1.391, the static shares
 // with the least beta_h) and the appraisal's of GB50023-2009.
 float existing_beam_beta_h(int n, float h0);
