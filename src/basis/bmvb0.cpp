@@ -271,8 +271,8 @@ void write_beta_h(Report& rp, int h0, float bh) {
 
 void write_existing_beam_beta_h(Report& rp, int h0, float bh) {
   if (bh >= 1.0f) return;
-  rp.book(R"(原梁无箍筋,\ 混凝土受剪承载力按GB50010-2010第6.3.3条计入截面高度影响系数$\beta_h$\\[9pt])");
-  rp.result({" 原梁无箍筋, 混凝土受剪承载力按GB50010-2010第6.3.3条计入截面高度影响系数βh=", F(bh, 5, 3)});
+  rp.book(R"(原梁无箍筋,\ 混凝土受剪承载力参照GB50010-2010第6.3.3条计入截面高度影响系数$\beta_h$\\[9pt])");
+  rp.result({" 原梁无箍筋, 混凝土受剪承载力参照GB50010-2010第6.3.3条计入截面高度影响系数βh=", F(bh, 5, 3)});
   write_beta_h(rp, h0, bh);
 }
 

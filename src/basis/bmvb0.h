@@ -54,7 +54,9 @@ float beta_h(float h0);
 
 // The depth factor the existing beam's concrete share takes: beta_h for a
 // beam without stirrups (n = 0 legs), whose capacity is that of its concrete
-// alone (GB50010-2010 6.3.3); 1 with stirrups (6.3.4 has no beta_h).
+// alone, taken by analogy with GB50010-2010 6.3.3 (whose letter covers
+// slab-type members under general load); 1 with stirrups (6.3.4 has no
+// beta_h).
 // A concentrated-load dominated beam without stirrups takes beta_h on its
 // 1.75/(lambda+1): 6.3.3 gives no coefficient of its own for such a member,
 // and the size effect of a web without reinforcement is the same whatever the
@@ -66,7 +68,7 @@ float beta_h(float h0);
 float existing_beam_beta_h(int n, float h0);
 
 // The lines of a beam without stirrups whose depth factor is below 1: "原梁
-// 无箍筋" with the clause in the book and the result file, and the book's
+// 无箍筋" with the clause it follows (参照 6.3.3) in the book and the result file, and the book's
 // beta_h line of WUGBMVC (h0 in mm as printed). Nothing where beta_h is 1.
 void write_existing_beam_beta_h(Report& rp, int h0, float bh);
 

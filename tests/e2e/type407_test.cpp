@@ -470,7 +470,7 @@ TEST(Type407, BeamWithoutStirrupsAddsTheStripsToItsPrintedCapacity) {
   const std::string out = s.file("粘钢板梁受剪设计.OUT");
   expect_in_order(out, {
       " Vu=0.7×βh×Ft0×b×h0=  314.3; Vb=   0.00; Vs=     0.00kN",
-      " 原梁无箍筋, 混凝土受剪承载力按GB50010-2010第6.3.3条计入截面高度影响系数βh=0.860",
+      " 原梁无箍筋, 混凝土受剪承载力参照GB50010-2010第6.3.3条计入截面高度影响系数βh=0.860",
       " Vc=0.7×βh×Ft×b×h0=  314.3; Vs=        0.00 kN",
       " Vb0=Vc+Fyv×Asv×h0/s=      314.35+270.×   0.0×1460./ 200=      314.35kN",
       " =   25652./(215.× 0.92× 500)=       0.259mm",

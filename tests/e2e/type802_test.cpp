@@ -175,7 +175,7 @@ TEST(Type802, BeamWithoutStirrupsTakesBetaH) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " 原梁无箍筋, 混凝土受剪承载力按GB50010-2010第6.3.3条计入截面高度影响系数βh=0.860",
+      " 原梁无箍筋, 混凝土受剪承载力参照GB50010-2010第6.3.3条计入截面高度影响系数βh=0.860",
       " Vc=    315.2 kN",
       " Vu0=Vc+Fyv0×h0×Asv0/S0=   315.16kN",
       " γ=1-0.3V0k/Vu0=1-0.3×    50.00/   315.16=0.952",
@@ -183,7 +183,7 @@ TEST(Type802, BeamWithoutStirrupsTakesBetaH) {
   });
   expect_in_order(s.book("L802", 802), {
       R"(由《混凝土结构设计规范》GB50010-2010式(6.3.4-2)\\[9pt])",
-      R"(原梁无箍筋,\ 混凝土受剪承载力按GB50010-2010第6.3.3条计入截面高度影响系数$\beta_h$\\[9pt])",
+      R"(原梁无箍筋,\ 混凝土受剪承载力参照GB50010-2010第6.3.3条计入截面高度影响系数$\beta_h$\\[9pt])",
       R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{1465})^{1/4}=0.860$\\[9pt])",
       R"($V_c=0.7\beta_hf_{t0}bh_0=0.7\times0.860\times1.43\times 250\times1465=   315.16kN$\\[9pt])",
   });
