@@ -269,13 +269,15 @@ void BMMU0AB(Report& caller, const int& building_class, const int& a_s, const in
 
   // Seismic adjustment of the appraisal: gamma_RE, times 0.85 for an A-class
   // building; a capacity of 10^5 kN m and more in full.
-  if (building_class == 1 || building_class == 2) {
-    const float g = gamma_ra_flexure(building_class == 1);
-    const std::string gt = building_class == 1 ? "0.6375" : "0.75";
-    rp.book({building_class == 1 ? R"(抗震设计时$M_{u0E}=\frac{M_u}{0.85\gamma_{RE}}=\frac{M_u}{)"
-                                 : R"(抗震设计时$M_{u0E}=\frac{M_u}{\gamma_{RE}}=\frac{M_u}{)",
-             gt, R"(}=\frac{)", Ffit(Mu / M6, 8, 2), "}{", gt, "}=", Ffit(Mu / (M6 * g), 8, 2),
-             R"(kN\bullet m$\\[9pt])"});
+  if (building_class == 1) {
+    const float g = gamma_ra_flexure(true);
+    rp.book({R"(抗震设计时$M_{u0E}=\frac{M_u}{0.85\gamma_{RE}}=\frac{M_u}{0.6375}=\frac{)",
+             Ffit(Mu / M6, 8, 2), "}{0.6375}=", Ffit(Mu / (M6 * g), 8, 2), R"(kN\bullet m$\\[9pt])"});
+    Mu = Mu / g;
+  } else if (building_class == 2) {
+    const float g = gamma_ra_flexure(false);
+    rp.book({R"(抗震设计时$M_{u0E}=\frac{M_u}{\gamma_{RE}}=\frac{M_u}{0.75}=\frac{)",
+             Ffit(Mu / M6, 8, 2), "}{0.75}=", Ffit(Mu / (M6 * g), 8, 2), R"(kN\bullet m$\\[9pt])"});
     Mu = Mu / g;
   }
 }
