@@ -12,6 +12,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/output_limits.h"
 #include "basis/materials.h"
+#include "basis/seismic.h"
 
 namespace qov::basis {
 
@@ -269,13 +270,15 @@ void BMMU0AB(Report& caller, const int& building_class, const int& a_s, const in
   // Seismic adjustment of the appraisal: gamma_RE, times 0.85 for an A-class
   // building; a capacity of 10^5 kN m and more in full.
   if (building_class == 1) {
+    const float g = gamma_ra_flexure(true);
     rp.book({R"(抗震设计时$M_{u0E}=\frac{M_u}{0.85\gamma_{RE}}=\frac{M_u}{0.6375}=\frac{)",
-             Ffit(Mu / M6, 8, 2), "}{0.6375}=", Ffit(Mu / 637500.0f, 8, 2), R"(kN\bullet m$\\[9pt])"});
-    Mu = Mu / 0.6375f;
+             Ffit(Mu / M6, 8, 2), "}{0.6375}=", Ffit(Mu / (M6 * g), 8, 2), R"(kN\bullet m$\\[9pt])"});
+    Mu = Mu / g;
   } else if (building_class == 2) {
+    const float g = gamma_ra_flexure(false);
     rp.book({R"(抗震设计时$M_{u0E}=\frac{M_u}{\gamma_{RE}}=\frac{M_u}{0.75}=\frac{)",
-             Ffit(Mu / M6, 8, 2), "}{0.75}=", Ffit(Mu / 750000.0f, 8, 2), R"(kN\bullet m$\\[9pt])"});
-    Mu = Mu / 0.75f;
+             Ffit(Mu / M6, 8, 2), "}{0.75}=", Ffit(Mu / (M6 * g), 8, 2), R"(kN\bullet m$\\[9pt])"});
+    Mu = Mu / g;
   }
 }
 

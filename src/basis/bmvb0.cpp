@@ -71,11 +71,6 @@ float shear_span(Report& rp, int a, float h0, const std::string& h0_text, float 
   return ratio;
 }
 
-// The stirrup term fyv Asv h0 / s (nothing without stirrups).
-float stirrup_term(float fyv, float Asv, float h0, int s) {
-  return s > 0 ? fyv * Asv * h0 / s : 0.0f;
-}
-
 }  // namespace
 
 void BMVB0(Report& rp, const int& load_case, const int& s, const int& n, const int& a,
@@ -105,7 +100,7 @@ void BMVB0(Report& rp, const int& load_case, const int& s, const int& n, const i
              "; [V]=", lines::limit_coefficient_text(coef), "βc×Fc×b×h0=", F(V / 1000.0f, 12, 1), " kN"});
 
   // Concrete, GB50010-2010 6.3.4; without stirrups with beta_h (6.3.3).
-  const float Vs = stirrup_term(fyv, Asv, h0, s);
+  const float Vs = stirrup_shear(fyv, Asv, h0, s);
   const float bh = existing_beam_beta_h(n, h0);
   write_existing_beam_beta_h(rp, ih0, bh);
   float Vc;
@@ -169,7 +164,7 @@ void BMVB0E(Report& rp, const int& load_case, const int& s, const int& n, const 
              "βc×Fc×b×h0/0.85=", F(V / 1000.0f, 9, 1), " kN"});
 
   // GB50010-2010 11.3.4.
-  const float Vs = stirrup_term(fyv, Asv, h0, s);
+  const float Vs = stirrup_shear(fyv, Asv, h0, s);
   float Vc;
   if (load_case == 0) {
     Vc = 0.42f * ft * b * h0;
@@ -217,9 +212,9 @@ void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, cons
              kgb == 1 ? "; [V]=0.2fcbh0/" : "; [V]=0.15fcbh0/", g, "=",
              F(V / 1000.0f, 9, 1), " kN"});
 
-  const float Vs = stirrup_term(fyv, Asv, h0, s);
+  const float Vs = stirrup_shear(fyv, Asv, h0, s);
   if (load_case == 0) {
-    const float Vs12 = s > 0 ? 1.2f * fyv * Asv * h0 / s : 0.0f;
+    const float Vs12 = stirrup_shear(1.2f * fyv, Asv, h0, s);
     Vb0 = (0.056f * fc * b * h0 + Vs12) / gamma_ra;
     rp.book(R"($V_{b0}=\frac{1}{\gamma_{Ra}}(0.056f_cbh_0+1.2f_{yv}\frac{A_{sv}}{s}h_0)$\\[9pt])");
     rp.book({R"($=\frac{1}{)", g, R"(}(0.056\times)", basis::Fstr(fc, 4, 1), R"(\times)", F(b, 5, 0),
@@ -236,7 +231,7 @@ void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, cons
   float ratio;
   const float lam = shear_span(rp, a, h0, F(h0, 5, 0), 1.4f, "1.4", ratio);
   const float Vc = 0.16f * fc * b * h0 / (lam + 1.5f);
-  rp.book({R"($V_c=\frac{0.16}{\lambda+1.5}\beta_hf_cbh_0=\frac{0.16}{)", F(lam, 4, 2),
+  rp.book({R"($V_c=\frac{0.16}{\lambda+1.5}f_cbh_0=\frac{0.16}{)", F(lam, 4, 2),
            R"(+1.5}\times)", basis::Fstr(fc, 4, 1), R"(\times)", F(b, 5, 0), R"(\times)", F(h0, 5, 0), "=",
            Ffit(Vc / 1000.0f, 7, 2), R"($\\[9pt])"});
   rp.result({" λ=", F(ratio, 7, 2), "; Vc=", Ffit(Vc / 1000.0f, 7, 1), " kN"});
@@ -249,6 +244,14 @@ void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, cons
              "kN"});
 }
 
+float stirrup_shear(float fyv, float Asv, float h0, int s, float gamma) {
+  return s > 0 ? fyv * Asv * h0 / (gamma * static_cast<float>(s)) : 0.0f;
+}
+
+float stirrup_shear_by_legs(float fyv, int n, float Asv1, float h0, int s) {
+  return stirrup_shear(fyv * static_cast<float>(n), Asv1, h0, s);
+}
+
 float beta_h(float h0) {
   if (h0 <= 800.0f) return 1.0f;
   if (h0 >= 2000.0f) return 0.7952707f;  // 0.4^(1/4)
@@ -259,7 +262,10 @@ float existing_beam_beta_h(int n, float h0) { return n == 0 ? beta_h(h0) : 1.0f;
 
 void write_beta_h(Report& rp, int h0, float bh) {
   if (bh >= 1.0f) return;
-  if (h0 >= 2000)
+  if (h0 > 2000)
+    rp.book({"$h_0=", Ifit(h0, 4), R"(mm>2000mm$,\ 取$h_0=2000mm$,\ $\beta_h=(\frac{800}{2000})^{1/4}=)", F(bh, 5, 3),
+             R"($\\[9pt])"});
+  else if (h0 == 2000)
     rp.book({R"($\beta_h=(\frac{800}{2000})^{1/4}=)", F(bh, 5, 3), R"($\\[9pt])"});
   else
     rp.book({R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{)", I(h0, 4), "})^{1/4}=", F(bh, 5, 3),
@@ -268,8 +274,8 @@ void write_beta_h(Report& rp, int h0, float bh) {
 
 void write_existing_beam_beta_h(Report& rp, int h0, float bh) {
   if (bh >= 1.0f) return;
-  rp.book(R"(原梁无箍筋,\ 混凝土受剪承载力按GB50010-2010第6.3.3条计入截面高度影响系数$\beta_h$\\[9pt])");
-  rp.result({" 原梁无箍筋, 混凝土受剪承载力按GB50010-2010第6.3.3条计入截面高度影响系数βh=", F(bh, 5, 3)});
+  rp.book(R"(原梁无箍筋,\ 混凝土受剪承载力参照GB50010-2010第6.3.3条计入截面高度影响系数$\beta_h$\\[9pt])");
+  rp.result({" 原梁无箍筋, 混凝土受剪承载力参照GB50010-2010第6.3.3条计入截面高度影响系数βh=", F(bh, 5, 3)});
   write_beta_h(rp, h0, bh);
 }
 
@@ -296,7 +302,7 @@ void BMVB00(Report& rp, const int& load_case, const int& s, const int& n, const 
   }
   const float ft = GETFT(rp, grade);
   const float Asv = n * Asv1;
-  const float Vs = s > 0 ? fyv * n * Asv1 * h0 / s : 0.0f;
+  const float Vs = stirrup_shear_by_legs(fyv, n, Asv1, static_cast<float>(h0), s);
   // Without stirrups with beta_h (6.3.3), as BMVB0.
   const float bh = existing_beam_beta_h(n, static_cast<float>(h0));
   write_existing_beam_beta_h(rp, h0, bh);

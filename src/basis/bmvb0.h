@@ -35,6 +35,18 @@ void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, cons
               const int& a, const float& Asv1, const int& b, const float& h0, const float& fc,
               const float& fyv, const float& gamma_ra, float& Vb0, float& V);
 
+// The stirrups' share of a beam's shear capacity, GB50010-2010 6.3.4-2:
+// fyv Asv h0 / s, in N, of stirrups of strength fyv (N/mm2) whose legs of
+// one set have the area Asv (mm2), at the spacing s (mm), over the depth h0
+// (mm); a seismic share takes it over gamma (gamma_RE or the appraisal's
+// gamma_Ra, 11.3.4), fyv Asv h0 / (gamma s). Nought without a spacing.
+float stirrup_shear(float fyv, float Asv, float h0, int s, float gamma = 1.0f);
+
+// The same from the legs: n legs of Asv1 (mm2) each. The product is formed
+// (fyv n) Asv1, as the types that give legs and one leg's area have always
+// formed it: fyv (n Asv1) differs from it in the last bit for 3 or 6 legs.
+float stirrup_shear_by_legs(float fyv, int n, float Asv1, float h0, int s);
+
 // beta_h of GB50010-2010 (6.3.3), the depth factor of the concrete share of a
 // member without web reinforcement: (800/h0)^(1/4), h0 taken 800 mm below
 // 800 and 2000 mm above 2000 (1.0 .. 0.795).
@@ -42,23 +54,27 @@ float beta_h(float h0);
 
 // The depth factor the existing beam's concrete share takes: beta_h for a
 // beam without stirrups (n = 0 legs), whose capacity is that of its concrete
-// alone (GB50010-2010 6.3.3); 1 with stirrups (6.3.4 has no beta_h).
+// alone, taken by analogy with GB50010-2010 6.3.3 (whose letter covers
+// slab-type members under general load); 1 with stirrups (6.3.4 has no
+// beta_h).
 // A concentrated-load dominated beam without stirrups takes beta_h on its
 // 1.75/(lambda+1): 6.3.3 gives no coefficient of its own for such a member,
 // and the size effect of a web without reinforcement is the same whatever the
 // load (WUGBMVC takes its Vu0 so). The seismic kernels take none, as their
-// formulas have none: 11.3.4 (whose 0.42/0.85 = 0.494 and 1.05/0.85 = 1.235
+// formulas have none (WUGBMVC and RCBV103 in seismic design likewise: their
+// beam without web reinforcement takes 11.3.4's share of the concrete): 11.3.4 (whose 0.42/0.85 = 0.494 and 1.05/0.85 = 1.235
 // lie below 0.7 x 0.795 = 0.557 and 1.75 x 0.795 = 1.391, the static shares
 // with the least beta_h) and the appraisal's of GB50023-2009.
 float existing_beam_beta_h(int n, float h0);
 
 // The lines of a beam without stirrups whose depth factor is below 1: "原梁
-// 无箍筋" with the clause in the book and the result file, and the book's
+// 无箍筋" with the clause it follows (参照 6.3.3) in the book and the result file, and the book's
 // beta_h line of WUGBMVC (h0 in mm as printed). Nothing where beta_h is 1.
 void write_existing_beam_beta_h(Report& rp, int h0, float bh);
 
-// The book line of beta_h below 1, (800/h0)^(1/4) with h0 as printed or,
-// where h0 is held at 2000, (800/2000)^(1/4). Nothing where beta_h is 1.
+// The book line of beta_h below 1, (800/h0)^(1/4) with h0 as printed; at
+// 2000, (800/2000)^(1/4); above 2000 the line says first that h0 is taken
+// 2000 mm. Nothing where beta_h is 1.
 void write_beta_h(Report& rp, int h0, float bh);
 
 // Reduction factor psi_vb of bonded steel-plate hoops by hoop kind (1 anchored

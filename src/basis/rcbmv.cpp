@@ -221,7 +221,34 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
   };
 
   float capacity;
-  if (n == 0 && bent_n == 0) {
+  if (n == 0 && bent_n == 0 && kdz == 1) {
+    // 8. No web reinforcement in seismic design: the concrete's seismic share
+    // of GB50010-2010 (11.3.4) alone, without beta_h, as BMVB0E takes it.
+    rp.book(R"(由GB50010-2010式(11.3.4)\\[9pt])");
+    const std::string gt = v103 ? R"(\gamma_{Ra})" : "0.85";
+    const std::string gn = v103 ? g : "0.85";
+    const std::string gr = v103 ? "γRa" : "0.85";
+    const std::string nb = basis::Fstr(ft, 4, 2) + R"(\times)" + I(b, 4) + R"(\times)" + I(h0, 4);
+    float Vu;
+    if (load_case == 0) {
+      Vu = 0.42f * ft * b * fh0 / gamma;
+      rp.book({R"($V_u=0.42f_{t0})", bh0, "/", gt, R"(=0.42\times)", nb, "/", gn, "=",
+               Ffit(Vu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+      rp.result({" Vu=0.42×Ft0×b×", rh0, "/", gr, "=", Ffit(Vu / 1000.0f, 7, 1), "kN"});
+    } else {
+      write_lambda();
+      Vu = 1.05f * ft * b * fh0 / (gamma * (lam + 1.0f));
+      rp.book({R"($V_u=\frac{1.05}{)", gt, R"((\lambda+1.0)}f_{t0})", bh0, R"(=\frac{1.05}{)", gn,
+               R"(\times()", F(lam, 4, 2), R"(+1)}\times)", nb, "=", Ffit(Vu / 1000.0f, 9, 2),
+               R"(kN$\\[9pt])"});
+      rp.result({" λ=", Ffit(ratio, 7, 2), "; Vu=1.05×Ft0×b×", rh0, "/[", gr, "(λ+1)]=",
+                 Ffit(Vu / 1000.0f, 9, 2), "kN"});
+    }
+    squeezed_status(rp, "截面限制条件" + vname + "=" + Ffit(V / 1000.0f, 9, 1) + "kN, Vu=" +
+                        Ffit(Vu / 1000.0f, 7, 1) + "kN",
+                    2);
+    capacity = Vu;
+  } else if (n == 0 && bent_n == 0) {
     // 8. No web reinforcement: concrete alone, GB50010-2010 (6.3.3).
     rp.book(R"(由GB50010-2010式(6.3.3)\\[9pt])");
     const float bh = beta_h(fh0);
@@ -263,7 +290,7 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
       rp.result({I(bent_n, 2), "根弯起筋; 直径=", I(bent_d, 2), "mm; Asb=", F(bent_n * Ab1, 9, 1),
                  "mm^2; 弯起筋Fyv=", F(fyb, 6, 0), "MPa; 弯起角度=", I(bent_angle, 2), "°"});
     }
-    const float Vs = s > 0 ? fyv * Asv * fh0 / s : 0.0f;
+    const float Vs = stirrup_shear(fyv, Asv, fh0, s);
     float Vc;
     if (load_case == 0) {
       if (kdz == 0) {
@@ -300,13 +327,13 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
       } else {
         Vc = 1.05f * ft * b * fh0 / (gamma * (lam + 1.0f));
         if (v103) {
-          rp.book({R"($V_c=\frac{1.05}{\gamma_{Ra}(\lambda+1.0)}\beta_hf_{t0}bh_{01})"
+          rp.book({R"($V_c=\frac{1.05}{\gamma_{Ra}(\lambda+1.0)}f_{t0}bh_{01})"
                    R"(=\frac{1.05}{\gamma_{Ra}\times()",
                    F(lam, 4, 2), R"(+1)}\times)", nb, "=", Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
           rp.result({" Vc=1.05×Ft0×b×h01/[", g, "(λ+1)]=1.05×", nr, "/[", g, "(", F(lam, 4, 2),
                      "+1)]=", Ffit(Vc / 1000.0f, 9, 2), "kN"});
         } else {
-          rp.book({R"($V_c=\frac{1.05}{0.85(\lambda+1.0)}\beta_hf_{t0}bh_0)"
+          rp.book({R"($V_c=\frac{1.05}{0.85(\lambda+1.0)}f_{t0}bh_0)"
                    R"(=\frac{1.05}{0.85\times()",
                    F(lam, 4, 2), R"(+1)}\times)", nb, "=", Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
           rp.result({" Vc=1.05×Ft0×b×h0/[0.85(λ+1)]=1.05×", nr, "/[0.85(", F(lam, 4, 2),
@@ -330,7 +357,7 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
                  Ffit(Vcs / 1000.0f, 12, 2), "kN"});
     } else {
       // Bent-up bars are not counted in seismic design.
-      Vcs = Vc + (s > 0 ? fyv * Asv * fh0 / (gamma * s) : 0.0f);
+      Vcs = Vc + stirrup_shear(fyv, Asv, fh0, s, gamma);
       if (v103) {
         rp.book(R"($V_{cs}=V_c+f_{yv}A_{sv}h_{01}/(\gamma_{Ra}s)$\\[9pt])");
         rp.book({"$=", Ffit(Vc / 1000.0f, 12, 2), "+", sv, R"(\times)", asv, R"(\times)", I(h0, 4),

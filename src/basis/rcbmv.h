@@ -29,7 +29,9 @@ StirrupRatioAsked beam_least_stirrup_ratio_asked(bool seismic, float V, float Vc
 // s (stirrup spacing), V the design shear (N) of a design (kNoDesignShear
 // for a check: its least stirrup ratio is said for the loads that ask it) ->
 // Vu0, the smaller of the capacity and the section limit (seismic factor
-// 0.85); `older` as existing_beam_shear's.
+// 0.85); `older` as existing_beam_shear's. A beam without web reinforcement
+// takes its concrete alone: 6.3.3 with beta_h, in seismic design 11.3.4's
+// share without beta_h (as BMVB0E).
 // A width b <= 0, a flag outside 0 and 1, or stirrups without a positive
 // spacing is reported in the three outputs and gives Vu0 = 0.
 void WUGBMVC(Report& rp, const int& b, const int& h, const int& t, const int& grade,

@@ -56,7 +56,11 @@ void check_lines(Report& rp, float gre) {
 
 }  // namespace
 
-float gamma_ra_shear(bool a_class) { return a_class ? 0.7225f : 0.85f; }
+float gamma_ra(bool a_class, float gamma_re) { return a_class ? 0.85f * gamma_re : gamma_re; }
+float gamma_ra_shear(bool a_class) { return gamma_ra(a_class, 0.85f); }
+// 0.6375 as the books print it: 0.85f x 0.75f rounds one bit above it in
+// float (0.63750005), and every flexural capacity of an A-class appraisal is
+// divided by this value.
 float gamma_ra_flexure(bool a_class) { return a_class ? 0.6375f : 0.75f; }
 
 void DEFGRA(Report& rp, const int& kdz, const int& labc, const float& b, const float& h,
@@ -79,7 +83,7 @@ void DEFGRA(Report& rp, const int& kdz, const int& labc, const float& b, const f
       // axial force was given; 0.80 is then the safe assumption.
       rp.book(n <= 10 ? ratio_line(N, fc, b, h, n, fc_symbol) : kRatioUnknown);
       rp.book(class_line(kNextLead, c, "0.80", "0.68", "\\\\"));
-      gra = c.a_class ? 0.68f : 0.80f;
+      gra = gamma_ra(c.a_class, 0.80f);
     }
     summary8(rp, c, gra);
   } else {
@@ -113,7 +117,7 @@ void DEFGRA403(Report& rp, const int& kdz, const int& labc, const float& b, cons
       }
     } else {
       rp.book(n <= 10 ? ratio_line(N, fc, b, h, n, fc_symbol) : kRatioUnknown);
-      gra = c.a_class ? 0.85f * gre : gre;
+      gra = gamma_ra(c.a_class, gre);
       rp.book(class_line(kTabLead, c, Fw(gre, 4, 2), Fw(gra, 7, 4), "\\\\"));
       if (gre < 0.79f) {
         // A ratio of 0.15 or more calls for 0.80.
@@ -135,7 +139,7 @@ namespace {
 CapacityRatioTrial capacity_trial(bool a_class, float gre, float Nu, float fc, float A) {
   CapacityRatioTrial t;
   t.gre = gre;
-  t.gra = a_class ? 0.85f * gre : gre;
+  t.gra = gamma_ra(a_class, gre);
   t.NuE = Nu / t.gra;
   t.n = t.NuE * 1000.0f / (fc * A);
   t.holds = gre < 0.775f ? t.n < 0.15f : !(t.n < 0.15f);

@@ -58,10 +58,13 @@ void write_seismic_class_ratio_below(Report& rp, int labc);
 std::string write_seismic_capacity_by_ratio(Report& rp, const CapacityRatioFactor& f, float Nu, float fc, float A,
                                             const char* fc_symbol = "f_c", const char* fc_text = "fc");
 
-// gamma_Ra by the building class alone (A: `a_class`), of a member's shear
-// and of axial tension, gamma_RE 0.85 (0.85 x 0.85 = 0.7225 for A class,
-// 0.85), and of flexure and of an axial ratio below 0.15, gamma_RE 0.75
-// (0.85 x 0.75 = 0.6375 for A class, 0.75).
+// gamma_Ra of the appraisal (GB50023-2009): 0.85 gamma_RE for an A-class
+// building (`a_class`), gamma_RE for a B-class one.
+float gamma_ra(bool a_class, float gamma_re);
+// gamma_Ra by the building class alone, of a member's shear and of axial
+// tension, gamma_RE 0.85 (0.85 x 0.85 = 0.7225 for A class, 0.85), and of
+// flexure and of an axial ratio below 0.15, gamma_RE 0.75 (0.6375 for A
+// class, 0.75).
 float gamma_ra_shear(bool a_class);
 float gamma_ra_flexure(bool a_class);
 

@@ -157,7 +157,7 @@ TEST_F(Bmvb0, AppraisalConcentratedLoadHoldsLambdaAtOnePointFour) {
   const Lines b = b9(), r = r8();
   ASSERT_EQ(b.size(), 4u);
   EXPECT_EQ(b[1], R"($\lambda=\frac{a}{h_0}=\frac{  700}{ 500.}=  1.40<1.4$,\ 取$\lambda=1.4$\\[9pt])");
-  EXPECT_EQ(b[2], R"($V_c=\frac{0.16}{\lambda+1.5}\beta_hf_cbh_0=\frac{0.16}{1.40+1.5}\times15.0\times 250.\times 500.= 103.45$\\[9pt])");
+  EXPECT_EQ(b[2], R"($V_c=\frac{0.16}{\lambda+1.5}f_cbh_0=\frac{0.16}{1.40+1.5}\times15.0\times 250.\times 500.= 103.45$\\[9pt])");
   EXPECT_EQ(b[3], R"($V_{b0}=\frac{1}{\gamma_{Ra}}(V_c+f_{yv}A_{sv}h_0/s)=\frac{1}{0.7500}( 103.45+270.\times100.6\times  500./ 200)= 228.47kN$\\[9pt])");
   EXPECT_EQ(r[1], " λ=   1.40; Vc=  103.4 kN");
   EXPECT_EQ(r[2], " Vb0=(Vc+Fyv×Asv×h0/s)/γRa=( 103.45+270.×100.6× 500./ 200)/0.7500= 228.47kN");
@@ -193,7 +193,8 @@ TEST_F(Bmvb0, BeamWithoutStirrupsTakesBetaH) {
       {1, 0, 1465, 196972.1f, R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{1465})^{1/4}=0.860$\\[9pt])"},
       // h0 2500 held at 2000: beta_h = 0.4^(1/4) = 0.795271,
       // 0.7 x 0.795271 x 1.43 x 250 x 2500 = 497541.2.
-      {0, 0, 2500, 497541.2f, R"($\beta_h=(\frac{800}{2000})^{1/4}=0.795$\\[9pt])"},
+      {0, 0, 2500, 497541.2f,
+       R"($h_0=2500mm>2000mm$,\ 取$h_0=2000mm$,\ $\beta_h=(\frac{800}{2000})^{1/4}=0.795$\\[9pt])"},
       // Two legs at 200: 0.7 x 1.43 x 250 x 1465 + 270 x 100.6 x 1465 / 200
       // = 366616.25 + 198961.65 = 565577.9, no beta_h.
       {0, 2, 1465, 565577.9f, ""},
@@ -328,4 +329,18 @@ TEST(Dfpsivb, HoopKindAndShearSpan) {
   float psi = 0.5f;
   DFPSIVB(1, 4, 600, 400.0f, psi);
   EXPECT_EQ(psi, 0.5f);
+}
+
+// The stirrups' share fyv Asv h0 / s (GB50010-2010 6.3.4-2).
+TEST(StirrupShear, ByAreaAndByLegs) {
+  // 270 x 100.6 x 465 / 200 = 63151.65 N; seismic over 0.85: 74296.06 N.
+  EXPECT_NEAR(stirrup_shear(270.0f, 100.6f, 465.0f, 200), 63151.65f, 0.01f);
+  EXPECT_NEAR(stirrup_shear(270.0f, 100.6f, 465.0f, 200, 0.85f), 74296.06f, 0.01f);
+  // No spacing, no share.
+  EXPECT_EQ(stirrup_shear(270.0f, 100.6f, 465.0f, 0), 0.0f);
+  // Three legs of 8 mm: 210 x 150.9 x 465 / 200 = 31689 x 465 / 200 = 73676.93 N, formed
+  // (210 x 3) x 50.3 as the types that give legs always formed it.
+  EXPECT_NEAR(stirrup_shear_by_legs(210.0f, 3, 50.3f, 465.0f, 200), 73676.93f, 0.01f);
+  volatile float fyv = 210.0f;  // kept from folding at compile time
+  EXPECT_EQ(stirrup_shear_by_legs(fyv, 3, 50.3f, 465.0f, 200), fyv * 3 * 50.3f * 465.0f / 200);
 }

@@ -40,8 +40,9 @@ const ShearCase kShear[] = {
     // h = 850, h0 = 810, no web reinforcement: beta_h = (800/810)^(1/4) = 0.996899;
     // Vu = 0.7*0.996899*1.43*250*810 = 202073.96.
     {"no web reinforcement", 850, 6, 0, 0, 0, 0, 0, 6, 0, 0, 200, 300, 250, 202073.96f, 6},
-    // The same in seismic design: the concrete alone carries no seismic factor.
-    {"no web reinforcement, seismic", 850, 6, 0, 0, 1, 0, 0, 6, 0, 0, 200, 300, 250, 202073.96f,
+    // The same in seismic design: the concrete's seismic share (GB50010-2010
+    // 11.3.4), no beta_h: 0.42*1.43*250*810/0.85 = 121621.5/0.85 = 143084.12.
+    {"no web reinforcement, seismic", 850, 6, 0, 0, 1, 0, 0, 6, 0, 0, 200, 300, 250, 143084.12f,
      6},
     // a/h0 = 1620/810 = 2: Vu = 1.75*0.996899*1.43*250*810/3 = 168394.96.
     {"no web reinforcement, concentrated load", 850, 6, 0, 1, 0, 0, 0, 6, 0, 1620, 200, 300, 250,
@@ -121,7 +122,7 @@ TEST_F(Rcbv, SeismicConcentratedLoadLines) {
   EXPECT_EQ(b[0], R"(抗震设计,\ 集中力为主,$a=  930mm$\\[9pt])");
   EXPECT_EQ(b[4], R"($0.20\beta_cf_{c0}bh_0/0.85=0.20\times1.00\times14.3\times 250\times 465/0.85=      391.15kN$\\[9pt])");
   EXPECT_EQ(b[6], R"($\lambda=\frac{a}{h_0}=\frac{  930}{ 465}=  2.00$\\[9pt])");
-  EXPECT_EQ(b[7], R"($V_c=\frac{1.05}{0.85(\lambda+1.0)}\beta_hf_{t0}bh_0=\frac{1.05}{0.85\times(2.00+1)}\times1.43\times 250\times 465=    68.45kN$\\[9pt])");
+  EXPECT_EQ(b[7], R"($V_c=\frac{1.05}{0.85(\lambda+1.0)}f_{t0}bh_0=\frac{1.05}{0.85\times(2.00+1)}\times1.43\times 250\times 465=    68.45kN$\\[9pt])");
   EXPECT_EQ(b[8], R"($V_{cs}=V_c+f_{yv}A_{sv}h_0/(0.85s)$\\[9pt])");
   EXPECT_EQ(b[9], R"($=       68.45+270.\times  100.6\times 465/(0.85\times 200)=      142.75kN$\\[9pt])");
   EXPECT_EQ(r[3], " 跨高比>2.5; [V]=0.20βc×Fc0×b×h0/0.85=0.20×1.00×14.3× 250× 465/0.85=      391.15kN");
@@ -207,6 +208,13 @@ TEST_F(Rcbv, DepthFactorLinesAtTheirBounds) {
   r8();
   wugbmvc(kShear[9]);  // h0 = 2000
   EXPECT_EQ(b9()[7], R"($\beta_h=(\frac{800}{2000})^{1/4}=0.795$\\[9pt])");
+  r8();
+  // h = 2540, h0 = 2500 held at 2000: beta_h = 0.4^(1/4) = 0.795, and the line
+  // says so; Vu = 0.7*0.7952707*1.43*250*2500 = 497541.2 (the full h0).
+  ShearCase deep = kShear[9];
+  deep.h = 2540;
+  EXPECT_NEAR(wugbmvc(deep), 497541.2f, 0.5f);
+  EXPECT_EQ(b9()[7], R"($h_0=2500mm>2000mm$,\ 取$h_0=2000mm$,\ $\beta_h=(\frac{800}{2000})^{1/4}=0.795$\\[9pt])");
 }
 
 TEST_F(Rcbv, DeepBeamStirrupsAreRaisedToEightMillimetres) {
@@ -356,7 +364,7 @@ TEST_F(Rcbv, RcbvSeismicWithGammaRa) {
   ASSERT_EQ(b.size(), 11u);
   EXPECT_EQ(b[4], R"($[V_{1E}]=0.20\beta_cf_{c0}bh_0/\gamma_{Ra}=0.20\times1.00\times14.3\times 250\times 465/0.7500=      443.30kN$\\[9pt])");
   EXPECT_EQ(b[6], R"($\lambda=\frac{a}{h_{01}}=\frac{  930}{ 465}=  2.00$\\[9pt])");
-  EXPECT_EQ(b[7], R"($V_c=\frac{1.05}{\gamma_{Ra}(\lambda+1.0)}\beta_hf_{t0}bh_{01}=\frac{1.05}{\gamma_{Ra}\times(2.00+1)}\times1.43\times 250\times 465=    77.58kN$\\[9pt])");
+  EXPECT_EQ(b[7], R"($V_c=\frac{1.05}{\gamma_{Ra}(\lambda+1.0)}f_{t0}bh_{01}=\frac{1.05}{\gamma_{Ra}\times(2.00+1)}\times1.43\times 250\times 465=    77.58kN$\\[9pt])");
   EXPECT_EQ(b[8], R"($V_{cs}=V_c+f_{yv}A_{sv}h_{01}/(\gamma_{Ra}s)$\\[9pt])");
   EXPECT_EQ(b[9], R"($=       77.58+270.\times  100.6\times 465/(0.7500\times 200)=      161.78kN$\\[9pt])");
   ASSERT_EQ(r.size(), 8u);
@@ -448,4 +456,33 @@ TEST_F(Rcbv, RcbvNonSeismicReturnsTheLimitToo) {
   EXPECT_EQ(b1[9], R"($V_u=\frac{1.75}{\lambda+1.0}\beta_hf_{t0}bh_{01}=\frac{1.75}{2.00+1}\times0.997\times1.43\times 250\times 810=   168.39kN$\\[9pt])");
   EXPECT_EQ(r1[5], " λ=   2.00; Vc=1.75βh×Ft0×b×h01/(λ+1)=   168.39kN");
   EXPECT_EQ(statuses().back(), "截面限制条件[V1]=723.9kN, Vu=168.4kN");
+}
+
+// A beam without web reinforcement in seismic design takes the concrete's
+// seismic share of GB50010-2010 11.3.4, without beta_h, as BMVB0E does; not
+// the static 0.7 beta_h ft b h0. h = 850, h0 = 810, b = 250, C30 (ft 1.43).
+TEST_F(Rcbv, SeismicBeamWithoutWebReinforcementTakesTheSeismicShare) {
+  wugbmvc(kShear[6]);  // general load, kgb 0
+  // 0.42*1.43*250*810/0.85 = 143084.12; [V] = 0.15*14.3*250*810/0.85 = 511014.7.
+  const Lines b = b9(), r = r8();
+  EXPECT_EQ(b[5], R"(由GB50010-2010式(11.3.4)\\[9pt])");
+  EXPECT_EQ(b[6], R"($V_u=0.42f_{t0}bh_0/0.85=0.42\times1.43\times 250\times 810/0.85=   143.08kN$\\[9pt])");
+  for (const std::string& line : b) EXPECT_EQ(line.find(R"(\beta_h)"), std::string::npos) << line;
+  EXPECT_EQ(r.back(), " Vu=0.42×Ft0×b×h0/0.85=  143.1kN");
+
+  // RCBV103, concentrated load at 1620 (lambda = 1620/810 = 2), gamma_Ra 0.75:
+  // 1.05*1.43*250*810/(0.75*3) = 304053.75/2.25 = 135135.0, which the float
+  // product leaves a hair below (135134.99): 135.13 kN to two places.
+  int d = 6;
+  float V1 = 0.0f, Vu0 = 0.0f;
+  RCBV103(rp,
+          {.b = 250, .h = 850, .grade = 30, .stirrup_grade = 300, .a_s = 40, .n = 0,
+           .load_case = 1, .kdz = 1, .kgb = 1, .bent_d = 6, .bent_angle = 45, .a = 1620,
+           .s = 200},
+          d, 0.75f, V1, Vu0);
+  EXPECT_NEAR(Vu0, 135135.0f, 0.5f);
+  const Lines b1 = b9(), r1 = r8();
+  EXPECT_EQ(b1[6], R"($\lambda=\frac{a}{h_{01}}=\frac{ 1620}{ 810}=  2.00$\\[9pt])");
+  EXPECT_EQ(b1[7], R"($V_u=\frac{1.05}{\gamma_{Ra}(\lambda+1.0)}f_{t0}bh_{01}=\frac{1.05}{0.7500\times(2.00+1)}\times1.43\times 250\times 810=   135.13kN$\\[9pt])");
+  EXPECT_EQ(r1.back(), " λ=   2.00; Vu=1.05×Ft0×b×h01/[γRa(λ+1)]=   135.13kN");
 }

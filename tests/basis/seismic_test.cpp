@@ -192,3 +192,16 @@ TEST_F(SeismicFactors, CapacityByRatioNeverPrintsTheBoundForARatioBelowIt) {
   ASSERT_EQ(b.size(), 4u);
   EXPECT_NE(b[1].find("}=0.1499<0.15$"), std::string::npos) << b[1];
 }
+
+// gamma_Ra = 0.85 gamma_RE for an A-class building, gamma_RE for B, to the
+// bit the books print: 0.85 x 0.85 = 0.7225, 0.85 x 0.80 = 0.68; flexure
+// 0.6375 (0.85 x 0.75, held at the printed value).
+TEST(GammaRa, ByClassAndGammaRe) {
+  EXPECT_EQ(gamma_ra(true, 0.85f), 0.7225f);
+  EXPECT_EQ(gamma_ra(true, 0.80f), 0.68f);
+  EXPECT_EQ(gamma_ra(false, 0.80f), 0.80f);
+  EXPECT_EQ(gamma_ra_shear(true), 0.7225f);
+  EXPECT_EQ(gamma_ra_shear(false), 0.85f);
+  EXPECT_EQ(gamma_ra_flexure(true), 0.6375f);
+  EXPECT_EQ(gamma_ra_flexure(false), 0.75f);
+}

@@ -113,7 +113,7 @@ TEST(Type106, ExistingBeamWithoutStirrupsTakesBetaH) {
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("增梁受剪围套设计.OUT"), {
-      " 原梁无箍筋, 混凝土受剪承载力按GB50010-2010第6.3.3条计入截面高度影响系数βh=0.904",
+      " 原梁无箍筋, 混凝土受剪承载力参照GB50010-2010第6.3.3条计入截面高度影响系数βh=0.904",
       " Vu0=0.7βh×Ft1×b1×h01+Fyv1×Asv1×h01/s1",
       " =0.7×0.904×1.43× 300×1200+270.×     0.0×1200/150=      325.62kN",
       " 原梁受剪承载力是二者的较小值，即Vu0=      325.62kN",

@@ -80,6 +80,8 @@ TEST(Type107, SeismicCheckOfAWidenedTBeam) {
       R"($[V_1]=0.15\beta_{c1}f_{c1}b_1h_{01}/\gamma_{Ra}=0.15\times1.00\times 9.6\times 200\times 400/0.8500=      135.53kN$\\[9pt])",
       R"(按GB50367-2013第5.3.1条，取原混凝土强度$f_{c1}$和加固后截面$b_2h_0$\\[9pt])",
       R"(跨高比$\leq2.5$,\ $[V]=0.15\beta_{c1}f_{c1}b_2h_0/\gamma_{Ra}=0.15\times1.00\times 9.6\times 300\times 500/0.8500= 254.12kN$\\[9pt])",
+      // The existing concrete's ft 1.10 is f_{t1} over b_1, the new's 1.43 f_{t2}.
+      R"($V_u=\frac{1}{\gamma_{Ra}}[0.42(f_{t1}b_1h_{01}+\alpha_cf_{t2}A_c)+\alpha_sf_{yv2}\frac{A_{sv2}}{s_2}h_0+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}]$\\[9pt])",
       R"(\indent$=\frac{1}{0.8500}[0.42\times(1.10\times 200\times 400+0.7\times1.43\times  61000.)$\\[9pt])",
       R"(\indent$+0.9\times270.\times 0.500\times 500+270.\times\frac{ 100.6}{150}\times 400]$\\[9pt])",
       R"(\indent$=      230.34kN$\\[9pt])",

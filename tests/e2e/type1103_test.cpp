@@ -284,7 +284,7 @@ TEST(Type1103, BeamWithoutStirrupsTakesBetaH) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("PSWR梁斜截面设计.OUT"), {
       " [V]=0.2035βc0×Fc0×b×h0=0.2035×1.00×14.3× 250×1465=     1065.81kN",
-      " 原梁无箍筋, 混凝土受剪承载力按GB50010-2010第6.3.3条计入截面高度影响系数βh=0.860",
+      " 原梁无箍筋, 混凝土受剪承载力参照GB50010-2010第6.3.3条计入截面高度影响系数βh=0.860",
       " Vc=0.7×βh×Ft×b×h0=  315.2; Vs=   0.00 kN",
       " Vb0=Vc+Fyv×Asv×h0/s=      315.16+270.×   0.0×1465/ 200=      315.16kN",
       " Vbr=V-Vb0=   380.00-   315.16=    64.84kN",
@@ -292,7 +292,7 @@ TEST(Type1103, BeamWithoutStirrupsTakesBetaH) {
       " 满足剪压比要求！V≤[V]=   1065.8kN; 预应力高强钢丝绳间距Sr= 238.4mm",
   });
   expect_in_order(s.book("L113", 1103), {
-      R"(原梁无箍筋,\ 混凝土受剪承载力按GB50010-2010第6.3.3条计入截面高度影响系数$\beta_h$\\[9pt])",
+      R"(原梁无箍筋,\ 混凝土受剪承载力参照GB50010-2010第6.3.3条计入截面高度影响系数$\beta_h$\\[9pt])",
       R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{1465})^{1/4}=0.860$\\[9pt])",
       R"($V_c=0.7\beta_hf_tbh_0=0.7\times0.860\times1.43\times 250\times 1465= 315.16kN$\\[9pt])",
   });

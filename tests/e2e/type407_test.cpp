@@ -489,7 +489,7 @@ TEST(Type407, BeamWithoutStirrupsAddsTheStripsToItsPrintedCapacity) {
   const std::string out = s.file("粘钢板梁受剪设计.OUT");
   expect_in_order(out, {
       " Vu=0.7×βh×Ft0×b×h0=  314.3; Vb=   0.00; Vs=     0.00kN",
-      " 原梁无箍筋, 混凝土受剪承载力按GB50010-2010第6.3.3条计入截面高度影响系数βh=0.860",
+      " 原梁无箍筋, 混凝土受剪承载力参照GB50010-2010第6.3.3条计入截面高度影响系数βh=0.860",
       " Vc=0.7×βh×Ft×b×h0=  314.3; Vs=        0.00 kN",
       " Vb0=Vc+Fyv×Asv×h0/s=      314.35+270.×   0.0×1460./ 200=      314.35kN",
       " =   25652./(215.× 0.92× 500)=       0.259mm",
@@ -515,4 +515,29 @@ TEST(Type407, BeamWithoutStirrupsAddsTheStripsToItsPrintedCapacity) {
   });
   EXPECT_EQ(r.statuses().back(), "扁钢缀板加固梁的受剪承载力Vu=472.59 kN");
   expect_typesets(s, 408);
+}
+
+// A beam without stirrups in seismic design (the dialog warns of 0 legs and
+// calculates): the existing beam's Vu0 is the concrete's seismic share of
+// GB50010-2010 11.3.4, the Vb0 the strips add to, not the static 0.7 ft b h0,
+// which once said "不必加固" to a beam that needs strengthening.
+// 250 x 600, a_s 40 (h0 560), C30 (ft 1.43), C class (gamma_Ra 0.85), V 120 kN:
+//   Vu0 = 0.42 x 1.43 x 250 x 560/0.85 = 84084/0.85 = 98 922.4 N < V
+//   (the static share 0.7 x 1.43 x 250 x 560 = 140 140 N is above V)
+//   Vb0 = Vu0; Vb,sp = 0.85 x (120 000 - 98 922.4) = 17 916 N.
+TEST(Type407, SeismicBeamWithoutStirrupsTakesTheSeismicShareOfItsConcrete) {
+  Session s;
+  StripBeam x;
+  x.legs = 0, x.seismic = true, x.load = 120.0;
+  Outcome r = calculate(s, 407, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string out = s.file("粘钢板梁受剪设计.OUT");
+  expect_in_order(out, {" Vu=0.42×Ft0×b×h0/0.85=   98.9kN"});
+  EXPECT_EQ(out.find("不必加固"), std::string::npos) << out;
+  expect_in_order(s.book("L1", 407), {
+      R"(由GB50010-2010式(11.3.4)\\[9pt])",
+      R"($V_u=0.42f_{t0}bh_0/0.85=0.42\times1.43\times 250\times 560/0.85=    98.92kN$\\[9pt])",
+      R"($V_{b,sp}=\gamma_{Ra}(V-V_{b0})= 0.8500\times(  120000.-   98922.)=   17916.N$\\[9pt])",
+  });
+  expect_typesets(s, 407);
 }

@@ -240,14 +240,14 @@ TEST(Type505, BeamWithoutStirrupsAddsTheSheetToItsPrintedCapacity) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult505);
   expect_in_order(result, {
-      " 原梁无箍筋, 混凝土受剪承载力按GB50010-2010第6.3.3条计入截面高度影响系数βh=0.860",
+      " 原梁无箍筋, 混凝土受剪承载力参照GB50010-2010第6.3.3条计入截面高度影响系数βh=0.860",
       " Vc=0.7×βh×Ft×b×h0=  279.2; Vs=        0.00 kN",
       " Vb0=Vc+Fyv×Asv×h0/s=      279.18+270.×   0.0×1460./ 100=      279.18kN",
       " Vbf=V-Vb0=   300.00-   279.18=    20.82kN",
   });
   EXPECT_EQ(result.find("不必加固"), std::string::npos) << result;
   expect_in_order(s.book("L505", 505), {
-      R"(原梁无箍筋,\ 混凝土受剪承载力按GB50010-2010第6.3.3条计入截面高度影响系数$\beta_h$\\[9pt])",
+      R"(原梁无箍筋,\ 混凝土受剪承载力参照GB50010-2010第6.3.3条计入截面高度影响系数$\beta_h$\\[9pt])",
       R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{1460})^{1/4}=0.860$\\[9pt])",
       R"($V_c=0.7\beta_hf_tbh_0=0.7\times0.860\times1.27\times 250\times1460.=      279.18kN$\\[9pt])",
       R"($V_{bf}=V-V_{b0}=   300.00-   279.18=    20.82kN$\\[9pt])",

@@ -195,7 +195,7 @@ TEST(Type603, BeamWithoutStirrupsAddsTheMeshToItsPrintedCapacity) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
-  expect_in_order(result, {" 原梁无箍筋, 混凝土受剪承载力按GB50010-2010第6.3.3条计入截面高度影响系数βh=0.860",
+  expect_in_order(result, {" 原梁无箍筋, 混凝土受剪承载力参照GB50010-2010第6.3.3条计入截面高度影响系数βh=0.860",
                            " Vc=0.7×βh×Ft×b×h0=  315.2; Vs=   0.00 kN",
                            " Vb0=Vc+Fyv×Asv×h0/s=      315.16+270.×   0.0×1465/ 200=      315.16kN",
                            " Vbr=V-Vb0=   330.00-   315.16=    14.84kN"});

@@ -129,6 +129,7 @@ TEST(Type802, AppraisalClassAConcentratedLoad) {
       R"(\>抗震设计: A类建筑,\ $\gamma_{Ra}=0.7225$\\)",
       R"($\lambda=\frac{a}{h_0}=\frac{    558}{ 465}=  1.20<1.4$,\ 取$\lambda=1.4$\\[9pt])",
       R"(由《建筑抗震鉴定标准》GB50023-2009式(E.0.3-2)\\[9pt])",
+      R"($V_c=\frac{0.16}{\lambda+1.5}f_{c0}bh_0=\frac{0.16}{1.40+1.5}\times15.0\times 250\times 465=    96.21kN$\\[9pt])",
       R"(\begin{small})",
       R"($=[   9.60+  68.37]/ 0.7225= 107.91kN$\\[9pt])",
   });
@@ -174,7 +175,7 @@ TEST(Type802, BeamWithoutStirrupsTakesBetaH) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " 原梁无箍筋, 混凝土受剪承载力按GB50010-2010第6.3.3条计入截面高度影响系数βh=0.860",
+      " 原梁无箍筋, 混凝土受剪承载力参照GB50010-2010第6.3.3条计入截面高度影响系数βh=0.860",
       " Vc=    315.2 kN",
       " Vu0=Vc+Fyv0×h0×Asv0/S0=   315.16kN",
       " γ=1-0.3V0k/Vu0=1-0.3×    50.00/   315.16=0.952",
@@ -182,9 +183,43 @@ TEST(Type802, BeamWithoutStirrupsTakesBetaH) {
   });
   expect_in_order(s.book("L802", 802), {
       R"(由《混凝土结构设计规范》GB50010-2010式(6.3.4-2)\\[9pt])",
-      R"(原梁无箍筋,\ 混凝土受剪承载力按GB50010-2010第6.3.3条计入截面高度影响系数$\beta_h$\\[9pt])",
+      R"(原梁无箍筋,\ 混凝土受剪承载力参照GB50010-2010第6.3.3条计入截面高度影响系数$\beta_h$\\[9pt])",
       R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{1465})^{1/4}=0.860$\\[9pt])",
       R"($V_c=0.7\beta_hf_{t0}bh_0=0.7\times0.860\times1.43\times 250\times1465=   315.16kN$\\[9pt])",
   });
   expect_typesets(s, "L802", 802);
+}
+
+// The existing beam's concrete share under a concentrated load at 930 mm
+// (a/h0 = 930/465 = 2.00), with its stirrups: the line names V_c and the
+// existing concrete's f_{t0}, static and seismic alike (C class, gamma_Ra
+// 0.85). Stirrups 270 x 100.6 x 465 / 200 = 63151.65 N.
+//   static: Vc = 1.75/3 x 1.43 x 250 x 465 = 96971.9; Vb0 = 160123.5 N
+//   seismic: Vc = 1.05/3 x 1.43 x 250 x 465 = 58183.1;
+//            Vb0 = (58183.1 + 63151.65)/0.85 = 142746.8 N
+TEST(Type802, ConcentratedLoadShareNamesVcAndTheExistingConcrete) {
+  struct Row {
+    bool seismic;
+    const char* vc_line;
+    const char* vc, *vu0;
+  } rows[] = {
+      {false,
+       R"($V_c=\frac{1.75}{\lambda+1.0}f_{t0}bh_0=\frac{1.75}{2.00+1}\times1.43\times 250\times 465=    96.97kN$\\[9pt])",
+       " λ=   2.00; Vc=     97.0 kN", " Vu0=Vc+Fyv0×h0×Asv0/S0=   160.12kN"},
+      {true,
+       R"($V_c=\frac{1.05}{\lambda+1.0}f_{t0}bh_0=\frac{1.05}{2.00+1}\times1.43\times 250\times 465=    58.18kN$\\[9pt])",
+       " λ=   2.00; Vc=     58.2 kN", " Vu0=(Vc+Fyv0×h0×Asv0/S0)/γRa=   142.75kN"},
+  };
+  for (const Row& row : rows) {
+    Session s;
+    Beam x;
+    x.point = true, x.distance = 930, x.seismic = row.seismic;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.file(kResult), {row.vc, row.vu0});
+    expect_in_order(s.book("L802", 802), {
+        R"($\lambda=\frac{a}{h_0}=\frac{    930}{ 465}=  2.00$\\[9pt])",
+        row.vc_line,
+    });
+  }
 }

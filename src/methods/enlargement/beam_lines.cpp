@@ -93,10 +93,6 @@ void book_coefficients(Report& rp, std::initializer_list<Strength> strengths) {
   rp.book(R"(六、计算\\)");
 }
 
-float existing_stirrups_term(float fyv0, int n, float Asv1, float h0, int s0) {
-  return fyv0 * static_cast<float>(n) * Asv1 * h0 / static_cast<float>(s0);
-}
-
 float held_lambda(float ratio, std::string& ending) {
   if (ratio < 1.5f) {
     ending = R"(<1.5$,\ 取$\lambda=1.5$\\[9pt])";

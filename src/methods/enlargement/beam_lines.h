@@ -87,11 +87,6 @@ float book_lambda(Report& rp, int a, int a_width, int h0);
 float book_alpha_cv(Report& rp, float lambda);
 // Book: the reference to formula (5.3.2-1) of GB50367-2013.
 void book_formula_5321(Report& rp);
-// The existing stirrups' term of a beam's shear capacity (N), f_yv0 (n A_sv1
-// / s0) h0 (GB50010-2010 6.3.4-2, kept in GB50367-2013 5.3.2): `n` legs of
-// A_sv1 (mm2 each) of strength fyv0 (N/mm2) at the spacing s0 (mm), over
-// the depth h0 (mm) the term is taken at.
-float existing_stirrups_term(float fyv0, int n, float Asv1, float h0, int s0);
 
 // The compression bars' stress (N/mm2, compression positive) of a replaced
 // beam whose zone is held at xi_b h0 = `xb` (GB50010-2010 6.2.10):

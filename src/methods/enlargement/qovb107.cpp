@@ -63,7 +63,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
   const float Asv1 = static_cast<float>(n1) * As1;
   const float fyv1 = basis::GETFYV(IS0), fyv2 = basis::GETFYV(ISS);
   const float gra = basis::gamma_ra_shear(LABC == 1);
-  const float Vs0 = existing_stirrups_term(fyv1, n1, As1, fh01, s1);
+  const float Vs0 = basis::stirrup_shear_by_legs(fyv1, n1, As1, fh01, s1);
   // The existing beam's depth factor: beta_h without stirrups (GB50010-2010
   // 6.3.3), 1 with them; its Vu0 takes it (static design: a seismic jacket
   // asks for stirrups), the strengthened section's formula (GB50367-2013
@@ -182,7 +182,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
     // a is the same under the old and the new bars).
     const float Ac = static_cast<float>(static_cast<long long>(b1) * (h0 - h01));
     rp.result({" hw/b=", I(h0, 5), "/", I(b1, 4), "=", F(fh0 / fb1, 7, 2)});
-    rp.book({R"($A_c=b(h_0-h_{01})=)", I(b1, 4), R"(\times()", I(h0, 4), "-", I(h01, 4), ")=",
+    rp.book({R"($A_c=b_1(h_0-h_{01})=)", I(b1, 4), R"(\times()", I(h0, 4), "-", I(h01, 4), ")=",
              basis::Ffit(Ac, 9, 0), R"(mm^2$\\[9pt])"});
     return Ac;
   };
@@ -291,8 +291,8 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
     const float Vc0 = 1.75f * bh * ft1 * fb1 * fh01 / (lam + 1.0f);
     rp.result({" Vc0=1.75×", bh_plain, basis::Fstr(ft1, 4, 2), "×", I(b1, 4), "×", I(h01, 4), "/(", F(lam, 4, 2),
                "+1)=", F(Vc0 / 1000.0f, 12, 2), "kN"});
-    rp.book({bh < 1.0f ? R"($V_{c0}=\frac{1.75}{\lambda+1.0}\beta_hf_{t0}bh_{01}=\frac{1.75}{)"
-                       : R"($V_{c0}=\frac{1.75}{\lambda+1.0}f_{t0}bh_{01}=\frac{1.75}{)",
+    rp.book({bh < 1.0f ? R"($V_{c0}=\frac{1.75}{\lambda+1.0}\beta_hf_{t1}b_1h_{01}=\frac{1.75}{)"
+                       : R"($V_{c0}=\frac{1.75}{\lambda+1.0}f_{t1}b_1h_{01}=\frac{1.75}{)",
              F(lam, 4, 2), R"(+1}\times)", bh_book, basis::Fstr(ft1, 4, 2), R"(\times)", I(b1, 4), R"(\times)",
              I(h01, 4), "=", basis::Ffit(Vc0 / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
     float Vu0 = Vc0 + Vs0;
@@ -312,8 +312,8 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
       if (section_passes(Vlim)) {
         const float Vc = acv * (fb1 * ft1 * fh01 + 0.7f * ft2 * Ac) + Vs0;
         const float q = (Vn - Vc) / (0.9f * fyv2 * fh0);
-        rp.book(R"($\frac{A_{sv}}{s}=\frac{V-\alpha_{cv}(bf_{t0}h_{01}+)"
-               R"(\alpha_cf_tA_c)-f_{yv0}\frac{A_{sv0}}{s_0}h_{01}}{\alpha_sf_{yv}h_t}$\\[9pt])");
+        rp.book(R"($\frac{A_{sv2}}{s_2}=\frac{V-\alpha_{cv}(b_1f_{t1}h_{01}+)"
+               R"(\alpha_cf_{t2}A_c)-f_{yv1}\frac{A_{sv1}}{s_1}h_{01}}{\alpha_sf_{yv2}h_t}$\\[9pt])");
         rp.book({R"(\indent$=\frac{)", F(Vn, 11, 0), "-", F(acv, 5, 3), R"(\times()", I(b1, 4),
                  R"(\times)", basis::Fstr(ft1, 4, 2), R"(\times)", I(h01, 4), R"(+0.7\times)", basis::Fstr(ft2, 4, 2),
                  R"(\times)", basis::Ffit(Ac, 9, 0), ")-", F(fyv1, 4, 0), existing_stirrups, R"(}{0.9\times)",
@@ -322,9 +322,9 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
       }
     } else {
       float Vu = acv * (ft1 * fb1 * fh01 + 0.7f * ft2 * Ac) + 0.9f * fyv2 * asv2 * fh0 + Vs0;
-      rp.result(" Vu=αcv(Ft0×b×h01+αc×Ft×Ac)+αs×FyvAsv×h0/s+Fyv0×h01×Asv0/s0");
-      rp.book(R"($V_u=\alpha_{cv}(f_{t1}bh_{01}+\alpha_cf_{t2}A_c)+\alpha_sf_{yv})"
-             R"(\frac{A_{sv2}}{s2}h_0+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}$\\[9pt])");
+      rp.result(" Vu=αcv(Ft1×b1×h01+αc×Ft2×Ac)+αs×Fyv2×Asv2×h0/s2+Fyv1×h01×Asv1/s1");
+      rp.book(R"($V_u=\alpha_{cv}(f_{t1}b_1h_{01}+\alpha_cf_{t2}A_c)+\alpha_sf_{yv2})"
+             R"(\frac{A_{sv2}}{s_2}h_0+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}$\\[9pt])");
       rp.book({R"(\indent$=)", F(acv, 5, 3), R"(\times()", basis::Fstr(ft1, 4, 2), ac_tex, basis::Ffit(Ac, 8, 0),
                R"()$\\[9pt])"});
       new_stirrups_line("");
@@ -365,7 +365,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
       }
     } else {
       float Vu = 0.7f * (ft1 * fb1 * fh01 + 0.7f * ft2 * Ac) + 0.9f * fyv2 * asv2 * fh0 + Vs0;
-      rp.result(" Vu=0.7(Ft0×b×h01+αc×Ft×Ac)+αs×FyvAsv×h0/s+Fyv0×h01×Asv0/s0");
+      rp.result(" Vu=0.7(Ft1×b1×h01+αc×Ft2×Ac)+αs×Fyv2×Asv2×h0/s2+Fyv1×h01×Asv1/s1");
       rp.book(R"($V_u=0.7(f_{t1}b_1h_{01}+\alpha_cf_{t2}A_c)+\alpha_sf_{yv2})"
              R"(\frac{A_{sv2}}{s_2}h_0+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}$\\[9pt])");
       rp.book({R"(\indent$=0.7\times()", basis::Fstr(ft1, 4, 2), ac_tex, basis::Ffit(Ac, 8, 0), R"()$\\[9pt])"});
@@ -390,7 +390,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
         const float Vc = 0.42f * (fb1 * ft1 * fh01 + 0.7f * ft2 * Ac) + Vs0;
         const float q = (gra * Vn - Vc) / (0.9f * fyv2 * fh0);
         const std::string head8 =
-            " Asv2/s2={γRa×V-0.6αcv(b1×Ft1×h01+αc×Ft×Ac)-Fyv0×h01×Asv0/s0}/(αs×Fyv×ht)=";
+            " Asv2/s2={γRa×V-0.6αcv(b1×Ft1×h01+αc×Ft2×Ac)-Fyv1×h01×Asv1/s1}/(αs×Fyv2×ht)=";
         rp.book(R"($\frac{A_{sv2}}{s_2}=\frac{\gamma_{Ra}V-0.6\alpha_{cv}(b_1f_{t1}h_{01}+)"
                R"(\alpha_cf_{t2}A_c)-f_{yv1}\frac{A_{sv1}}{s_1}h_{01}}{\alpha_sf_{yv2}h_0}$\\[9pt])");
         rp.book(R"(\begin{small})");
@@ -405,7 +405,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
       float Vu = (0.42f * (ft1 * fb1 * fh01 + 0.7f * ft2 * Ac) + 0.9f * fyv2 * asv2 * fh0 + Vs0) /
                  gra;
       rp.book(
-          R"($V_u=\frac{1}{\gamma_{Ra}}[0.42(f_{t2}b_1h_{01}+\alpha_cf_{t2}A_c)+\alpha_sf_{yv2})"
+          R"($V_u=\frac{1}{\gamma_{Ra}}[0.42(f_{t1}b_1h_{01}+\alpha_cf_{t2}A_c)+\alpha_sf_{yv2})"
           R"(\frac{A_{sv2}}{s_2}h_0+f_{yv1}\frac{A_{sv1}}{s_1}h_{01}]$\\[9pt])");
       rp.book({R"(\indent$=\frac{1}{)", F(gra, 6, 4), R"(}[0.42\times()", basis::Fstr(ft1, 4, 2), ac_tex,
                basis::Ffit(Ac, 8, 0), R"()$\\[9pt])"});

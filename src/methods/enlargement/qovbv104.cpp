@@ -9,6 +9,7 @@
 #include <string>
 
 #include "basis/bars.h"
+#include "basis/bmvb0.h"
 #include "basis/coefficients.h"
 #include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
@@ -118,7 +119,7 @@ void QOVBV104(Report& rp, const int& CODE, const std::string& NAME, BeamShearInp
       const int dh = h0 - h01;
       const float fb = static_cast<float>(b), fh0 = static_cast<float>(h0),
                   fh01 = static_cast<float>(h01);
-      const float Vs = existing_stirrups_term(fyv0, n, Asv1, fh0, s0);
+      const float Vs = basis::stirrup_shear_by_legs(fyv0, n, Asv1, fh0, s0);
       const std::string stirrups = F(fyv0, 4, 0) + R"(\times\frac{)" + F(nAsv1, 6, 1) + "}{" +
                                    I(s0, 3) + R"(}\times)" + I(h0, 4);
       float V0, denom;

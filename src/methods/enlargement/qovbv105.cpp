@@ -13,6 +13,7 @@
 #include <string>
 
 #include "basis/bars.h"
+#include "basis/bmvb0.h"
 #include "basis/coefficients.h"
 #include "basis/concrete_factors.h"
 #include "basis/kernel_lines.h"
@@ -137,7 +138,7 @@ void QOVBV105(Report& rp, const std::string& NAME, BeamShearInput& in) {
 
   // 6. Shear resistance, GB50367-2013 (5.3.2-1).
   rp.book(R"(2、判别配箍是否足够\\[9pt])");
-  const float Vs = existing_stirrups_term(fyv0, n, Asv1, fh0, s0);
+  const float Vs = basis::stirrup_shear_by_legs(fyv0, n, Asv1, fh0, s0);
   const std::string layer_tex = R"(\times[)" + basis::Fstr(ft0, 4, 2) + R"(\times)" + I(h01, 4) +
                                 R"(+0.7\times)" + basis::Fstr(ft, 4, 2) + R"(\times()" + I(h0, 4) + "-" +
                                 I(h01, 4) + ")]+";

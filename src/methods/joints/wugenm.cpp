@@ -22,6 +22,7 @@
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/second_order.h"
+#include "basis/seismic.h"
 #include "book/texfig0101.h"
 #include "methods/joints/appraisal.h"
 #include "methods/joints/appraisal_lines.h"
@@ -134,10 +135,8 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
   const float ratio = n1 / (fc * b * h);
   float gamma = 1.0f;
   if (seismic) {
-    if (in.LABC == 1)
-      gamma = ratio < 0.15f ? 0.6375f : 0.68f;
-    else
-      gamma = ratio < 0.15f ? 0.75f : 0.8f;
+    const bool a_class = in.LABC == 1;
+    gamma = ratio < 0.15f ? basis::gamma_ra_flexure(a_class) : basis::gamma_ra(a_class, 0.80f);
   }
   rp.result({" b=", F(b, 6, 0), "; h=", F(h, 6, 0), "; a=", I(in.IA, 3), "mm; C", I(in.ICS, 2),
              "; Fy=", basis::Ffit(fy, 4, 0), "MPa; As=", F(As, 7, 1), "; A\"s=", F(Asp, 7, 1), "mm^2"});

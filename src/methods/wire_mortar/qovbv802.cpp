@@ -189,7 +189,7 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
              ending});
   }
   const float nAsv1 = static_cast<float>(n) * Asv1;
-  const float Ss = fyv0 * nAsv1 * fh0 / static_cast<float>(s);
+  const float Ss = basis::stirrup_shear(fyv0, nAsv1, fh0, s);
   const std::string bh0 = line({R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "="});
   float Vc, Vb0;
   if (!seismic) {
@@ -201,7 +201,7 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
     if (point) {
       Vc = 1.75f / (lambda + 1.0f) * bh * ft0 * fb * fh0;
       rp.book({bh < 1.0f ? R"($V_c=\frac{1.75}{\lambda+1.0}\beta_hf_{t0}bh_0=\frac{1.75}{)"
-                         : R"($\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)",
+                         : R"($V_c=\frac{1.75}{\lambda+1.0}f_{t0}bh_0=\frac{1.75}{)",
                F(lambda, 4, 2), R"(+1}\times)", factor, basis::Fstr(ft0, 4, 2), bh0,
                basis::Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     } else {
@@ -213,7 +213,7 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
     if (point) {
       rp.book(R"(由《建筑抗震鉴定标准》GB50023-2009式(E.0.3-2)\\[9pt])");
       Vc = 0.16f / (lambda + 1.5f) * fc0 * fb * fh0;
-      rp.book({R"($V_c=\frac{0.16}{\lambda+1.5}f_cbh_0=\frac{0.16}{)", F(lambda, 4, 2),
+      rp.book({R"($V_c=\frac{0.16}{\lambda+1.5}f_{c0}bh_0=\frac{0.16}{)", F(lambda, 4, 2),
                R"(+1.5}\times)", basis::Fstr(fc0, 4, 1), bh0, basis::Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     } else {
       rp.book(R"(由《建筑抗震鉴定标准》GB50023-2009式(E.0.3-1)\\[9pt])");
@@ -225,7 +225,7 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
     rp.book(R"(由《混凝土结构设计规范》GB50010-2010式(11.3.4)\\[9pt])");
     if (point) {
       Vc = 1.05f / (lambda + 1.0f) * ft0 * fb * fh0;
-      rp.book({R"($\frac{1.05}{\lambda+1.0}f_tbh_0=\frac{1.05}{)", F(lambda, 4, 2), R"(+1}\times)",
+      rp.book({R"($V_c=\frac{1.05}{\lambda+1.0}f_{t0}bh_0=\frac{1.05}{)", F(lambda, 4, 2), R"(+1}\times)",
                basis::Fstr(ft0, 4, 2), bh0, basis::Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     } else {
       Vc = 0.42f * ft0 * fb * fh0;

@@ -188,13 +188,13 @@ TEST_F(Qovb107, CheckStaticGeneralLoad) {
   const Case cases[] = {
       // Asv2/s2 = 0.5: + 0.9 x 270 x 0.5 x 500 = 60750: Vu = 237524.7 N < [V].
       {"stirrups govern", 0.5f, "     0.50", " 0.500", "      237.52", "      237.52",
-       {" Vu=0.7(Ft0×b×h01+αc×Ft×Ac)+αs×FyvAsv×h0/s+Fyv0×h01×Asv0/s0",
+       {" Vu=0.7(Ft1×b1×h01+αc×Ft2×Ac)+αs×Fyv2×Asv2×h0/s2+Fyv1×h01×Asv1/s1",
         " 加固后梁受剪承载力是二者的较小值，即Vu=      237.52kN",
         " [V]=       360.0kN;受剪承载力Vu=       237.5 kN"},
        "[V]=360.0kN;受剪承载力Vu=237.5 kN, 新增层厚50mm<60mm不满足构造要求"},
       // Asv2/s2 = 2.0: + 243000: Vu = 419774.7 N > [V] = 360000 N: [V] governs.
       {"over-reinforced jacket", 2.0f, "     2.00", " 2.000", "      419.77", "      360.00",
-       {" Vu=0.7(Ft0×b×h01+αc×Ft×Ac)+αs×FyvAsv×h0/s+Fyv0×h01×Asv0/s0",
+       {" Vu=0.7(Ft1×b1×h01+αc×Ft2×Ac)+αs×Fyv2×Asv2×h0/s2+Fyv1×h01×Asv1/s1",
         " 加固后梁受剪承载力是二者的较小值，即Vu=      360.00kN",
         " [V]=       360.0kN;受剪承载力Vu=       360.0 kN"},
        "[V]=360.0kN;受剪承载力Vu=360.0 kN, 新增层厚50mm<60mm不满足构造要求"},
@@ -273,19 +273,19 @@ TEST_F(Qovb107, DesignConcentratedLoadChecksTheSectionLimit) {
         R"($\lambda=\frac{a}{h_01}=\frac{    300}{ 500}=  0.60)",
         R"(<1.5$,\ 取$\lambda=1.5$\\[9pt])",
         R"($\alpha_{cv}=\frac{1.75}{\lambda+1.0}=\frac{1.75}{1.50+1}=  0.700$\\[9pt])",
-        R"($V_{c0}=\frac{1.75}{\lambda+1.0}f_{t0}bh_{01}=\frac{1.75}{1.50+1}\times1.10\times 200\times 400=  61.60kN$\\[9pt])",
+        R"($V_{c0}=\frac{1.75}{\lambda+1.0}f_{t1}b_1h_{01}=\frac{1.75}{1.50+1}\times1.10\times 200\times 400=  61.60kN$\\[9pt])",
         R"(\indent$= 61600.00+270.\times\frac{   100.6}{150}\times 400=      134.03kN$\\[9pt])",
-        R"($A_c=b(h_0-h_{01})= 200\times( 500- 400)=   20000.mm^2$\\[9pt])",
+        R"($A_c=b_1(h_0-h_{01})= 200\times( 500- 400)=   20000.mm^2$\\[9pt])",
         R"($h_w/b_2=  500/ 200=  2.50\leq4$\\[9pt])",
         R"($[V]=0.25\beta_{c1}f_{c1}b_2h_0=0.25\times1.00\times 9.6\times 200\times 500=      240.00kN$\\[9pt])",
     }));
     if (c.result9.empty()) {
       EXPECT_TRUE(InOrder(b, {R"(作用剪力大于$[V]$,\ 不满足截面限制条件！\\[9pt])"}));
-      EXPECT_TRUE(Nowhere(b, R"(\frac{A_{sv}}{s})"));
+      EXPECT_TRUE(Nowhere(b, R"(\frac{A_{sv2}}{s_2})"));
     } else {
       EXPECT_TRUE(InOrder(b, {
           R"(作用剪力不大于$[V]$,\ 满足截面限制条件。\\[9pt])",
-          R"($\frac{A_{sv}}{s}=\frac{V-\alpha_{cv}(bf_{t0}h_{01}+\alpha_cf_tA_c)-f_{yv0}\frac{A_{sv0}}{s_0}h_{01}}{\alpha_sf_{yv}h_t}$\\[9pt])",
+          R"($\frac{A_{sv2}}{s_2}=\frac{V-\alpha_{cv}(b_1f_{t1}h_{01}+\alpha_cf_{t2}A_c)-f_{yv1}\frac{A_{sv1}}{s_1}h_{01}}{\alpha_sf_{yv2}h_t}$\\[9pt])",
           c.result9,
       }));
     }
@@ -321,7 +321,7 @@ TEST_F(Qovb107, DesignSeismic) {
     std::string status;
   };
   const std::string head8 =
-      " Asv2/s2={γRa×V-0.6αcv(b1×Ft1×h01+αc×Ft×Ac)-Fyv0×h01×Asv0/s0}/(αs×Fyv×ht)=";
+      " Asv2/s2={γRa×V-0.6αcv(b1×Ft1×h01+αc×Ft2×Ac)-Fyv1×h01×Asv1/s1}/(αs×Fyv2×ht)=";
   const Case cases[] = {
       // (0.85 x 300000 - 135037.6)/121500 = 119962.4/121500 = 0.9873.
       {"stirrups by calculation", 300.0f, "   300.00", head8 + "   0.9873mm^2/mm",
@@ -439,7 +439,7 @@ TEST_F(Qovb107, AddedAreaWidenedOrNot) {
       // b2 = b1: Ac = 200 x (500 - 400) = 20000, below the 20500 of a jacket
       // 1 mm wider (the cover a was counted once more before: 28000).
       {200, " hw/b=  500/ 200=   2.50",
-       {R"($A_c=b(h_0-h_{01})= 200\times( 500- 400)=   20000.mm^2$\\[9pt])"}},
+       {R"($A_c=b_1(h_0-h_{01})= 200\times( 500- 400)=   20000.mm^2$\\[9pt])"}},
       // b2 = b1 + 1: Ac = 201 x 100 + 1 x (400 - 0) = 20100 + 400 = 20500.
       {201, " hw/b2= 500/ 201=   2.49",
        {R"($A_c=b_2(h_0-h_{01})+(b_2-b_1)(h_{01}-t)$\\[9pt])",
