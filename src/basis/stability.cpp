@@ -84,11 +84,12 @@ float circle_area(int D) { return column_section_area(0, D, kQuarterPi); }
 float existing_column_area(int b, int h) { return b < 1 ? circle_area(h) : column_section_area(b, h, kQuarterPi); }
 
 bool COLUMN0(Report& caller, const int& b, const int& h, const int& fcu, const int& grade,
-             const int& l0, const float& As, float& Nu, BarNames names, const ColumnAreaName& area) {
+             const int& l0, const float& As, float& Nu, BarNames names, const ColumnAreaName& area,
+             const SymbolNames& symbols) {
   const float fcuf = static_cast<float>(fcu);
   const float fc = GETFC(caller, fcuf);
   const float fck = GETFCK(caller, fcuf);
-  NamedReport rp(caller, names);
+  NamedReport rp(caller, names, symbols.book.empty() && symbols.result.empty() ? nullptr : &symbols);
   const std::string A = area.book, Ar = area.result;
   const float fy = GETFY(grade);
   const float fyk = static_cast<float>(grade);  // characteristic yield strength

@@ -71,10 +71,12 @@ struct ColumnAreaName {
 // `area`; `names` renames the bars and the concrete as the caller's book and
 // result file name the existing ones (BarNames::existing0_fc0: A'_{s0} at
 // f'_{y0} in f_{c0}, As0 at Fy0 in Fc0), so that the lines of the existing
-// column do not give the names of the new bars and concrete to its own.
+// column do not give the names of the new bars and concrete to its own;
+// `symbols` renames them where the caller names them otherwise still (the
+// bars A_s at f_y, the concrete f_{c1}).
 bool COLUMN0(Report& rp, const int& b, const int& h, const int& fcu, const int& grade,
              const int& l0, const float& As, float& Nu, BarNames names = BarNames::plain,
-             const ColumnAreaName& area = {});
+             const ColumnAreaName& area = {}, const SymbolNames& symbols = {});
 inline constexpr const char* kSlenderness = "长细比l0/b";
 
 }  // namespace qov::basis
