@@ -37,7 +37,7 @@ using ConcreteArea = Callback<double(const FieldValues&)>;
 
 // The usual holders, each in single precision as the calculations take it
 // (column_section_area): the rectangle b x h (b = 0 the circle of diameter
-// h where `circle_at_zero`, as circle(h)); the circle of diameter d,
+// h where `circle_at_zero`, 0.7854 h^2 as existing_column_area); the circle of diameter d,
 // `quarter_pi` d^2 with the quarter pi the type's calculation takes its area
 // with (0.25 x 3.1415925 by default, as the capacities of 120 and 514 take
 // their circles; 0.7854, kQuarterPi, where a type takes the circle so);
