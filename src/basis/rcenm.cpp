@@ -325,7 +325,7 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
 // (The eccentricity of a tension, e, e' and xi print as wide as they need:
 // a small N gives any M/N.)
 void RCRSLC(Report& caller, const int& a_s, const int& b, const int& h, const int& grade,
-            const int& bar_grade, const float& As, const float& As_p, const float& M, const float& N,
+            const int& bar_grade, const float& fc, const float& As, const float& As_p, const float& M, const float& N,
             float& Nu, BarNames names) {
   NamedReport rp(caller, names);
   if (b <= 0) {
@@ -334,7 +334,6 @@ void RCRSLC(Report& caller, const int& a_s, const int& b, const int& h, const in
     return;
   }
   const float fcu = static_cast<float>(grade);
-  const float fc = GETFC(caller, fcu);
   const float xib = CKMAX(fcu, bar_grade);
   const float a1 = alpha_1(grade);
   const int h0 = h - a_s;

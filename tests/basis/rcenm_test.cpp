@@ -343,7 +343,7 @@ class RCRSLC_ : public KernelTest {
  protected:
   float run(const TensionCase& c, int bar = 400, BarNames names = BarNames::plain) {
     float Nu = -1.0f;
-    RCRSLC(rp, 40, 300, 500, 30, bar, c.As, c.As_p, c.M, c.N, Nu, names);
+    RCRSLC(rp, 40, 300, 500, 30, bar, 14.3f, c.As, c.As_p, c.M, c.N, Nu, names);
     return Nu;
   }
 };
@@ -510,7 +510,7 @@ TEST_F(RCRSLC_, BarStrengthsByGrade) {
 
 TEST_F(RCRSLC_, TensionNotPositiveIsRejectedAndNuLeftAlone) {
   float Nu = 123.0f;
-  RCRSLC(rp, 40, 300, 500, 30, 400, 1256.0f, 628.0f, 20.0f, 0.0f, Nu);
+  RCRSLC(rp, 40, 300, 500, 30, 400, 14.3f, 1256.0f, 628.0f, 20.0f, 0.0f, Nu);
   EXPECT_EQ(Nu, 123.0f);
   const Lines r = r8();
   ASSERT_EQ(r.size(), 5u);
@@ -518,7 +518,7 @@ TEST_F(RCRSLC_, TensionNotPositiveIsRejectedAndNuLeftAlone) {
   EXPECT_TRUE(b9().empty());
   EXPECT_EQ(status(), "受拉复核，拉力应填正数！");
 
-  RCRSLC(rp, 40, 0, 500, 30, 400, 1256.0f, 628.0f, 20.0f, 500.0f, Nu);
+  RCRSLC(rp, 40, 0, 500, 30, 400, 14.3f, 1256.0f, 628.0f, 20.0f, 500.0f, Nu);
   EXPECT_EQ(Nu, 0.0f);
   EXPECT_EQ(r8(), Lines{" 错误！截面宽度b=0mm，无法计算！"});
 }
