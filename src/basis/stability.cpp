@@ -94,6 +94,9 @@ bool COLUMN0(Report& caller, const int& b, const int& h, const int& fcu, const i
   const float fy = GETFY(grade);
   const float fyk = static_cast<float>(grade);  // characteristic yield strength
   float bhmin = static_cast<float>(std::min(b, h));
+  // (phi as the axial designs take it, phi_as_printed, and printed so in
+  // every line: 0.9575 by l0/D = 10 is no 0.958, whose line would give
+  // another capacity)
   float Ac, ratio, phi;
 
   if (b == 0) {
@@ -103,9 +106,9 @@ bool COLUMN0(Report& caller, const int& b, const int& h, const int& fcu, const i
              "mm^2$\\\\[9pt]"});
     ratio = static_cast<float>(l0) / static_cast<float>(h);
     if (!beyond_slenderness(rp, ratio, Nu)) return false;
-    phi = GETPHIC(rp, ratio);
+    phi = phi_as_printed(GETPHIC(rp, ratio));
     rp.book({"长细比$l_0/D=", Iw(l0, 7), "/", Iw(h, 4), "=", Fw(ratio, 8, 2), ",\\ \\varphi=",
-             Fw(phi, 5, 3), "$\\\\[9pt]"});
+             Ffactor(phi, 5, 3), "$\\\\[9pt]"});
     bhmin = static_cast<float>(h);
   } else {
     // Rectangular column. Any width other than 0 is taken as a rectangle, so
@@ -115,9 +118,9 @@ bool COLUMN0(Report& caller, const int& b, const int& h, const int& fcu, const i
              "mm^2$\\\\[9pt]"});
     ratio = static_cast<float>(l0) / bhmin;
     if (!beyond_slenderness(rp, ratio, Nu)) return false;
-    phi = GETRPHI(rp, 1, 1, ratio);
+    phi = phi_as_printed(GETRPHI(rp, 1, 1, ratio));
     rp.book({"长细比$l_0/bh_{min}=", Iw(l0, 7), "/", Fw(bhmin, 6, 0), "=", Fw(ratio, 6, 1),
-             ",\\ \\varphi=", Fw(phi, 5, 3), "$\\\\[9pt]"});
+             ",\\ \\varphi=", Ffactor(phi, 5, 3), "$\\\\[9pt]"});
   }
 
   const float rho = 100.0f * As / Ac;  // per cent
@@ -138,7 +141,7 @@ bool COLUMN0(Report& caller, const int& b, const int& h, const int& fcu, const i
   const float Nk = capacity(fck, fyk);
   if (jacketed_bar_ratio(Ac, As, 0.0, 0.0).net) {
     auto numbers = [&](float f, float fyv, float n) {
-      return "  =0.9×" + Fw(phi, 5, 3) + "×[" + Fstr(f, 4, 1) + "×(" + Fw(Ac, 9, 0) + "-" +
+      return "  =0.9×" + Ffactor(phi, 5, 3) + "×[" + Fstr(f, 4, 1) + "×(" + Fw(Ac, 9, 0) + "-" +
              Fw(As, 9, 1) + ")+" + Fw(fyv, 4, 0) + "×" + Fw(As, 9, 1) + "]=" + Fw(n, 11, 2) + "kN";
     };
     rp.result({" 配筋率=", Fw(rho, 9, 2), "% 大于 3%, 截面积扣除钢筋面积计算"});
@@ -151,11 +154,11 @@ bool COLUMN0(Report& caller, const int& b, const int& h, const int& fcu, const i
              "\\ kN$\\\\[9pt]"});
   } else {
     auto result_line = [&](float f, float fyv, float n) {
-      return "  =0.9×" + Fw(phi, 5, 3) + "×(" + Fstr(f, 4, 1) + "×" + Fw(Ac, 9, 0) + "+" +
+      return "  =0.9×" + Ffactor(phi, 5, 3) + "×(" + Fstr(f, 4, 1) + "×" + Fw(Ac, 9, 0) + "+" +
              Fw(fyv, 4, 0) + "×" + Fw(As, 9, 1) + ")=" + Fw(n, 11, 2) + "kN";
     };
     auto book_line = [&](float f, float fyv, float n) {
-      return "$=0.9\\times" + Fw(phi, 5, 3) + "\\times(" + Fstr(f, 4, 1) + "\\times" + Fw(Ac, 9, 0) +
+      return "$=0.9\\times" + Ffactor(phi, 5, 3) + "\\times(" + Fstr(f, 4, 1) + "\\times" + Fw(Ac, 9, 0) +
              "+" + Fw(fyv, 4, 0) + "\\times" + Fw(As, 12, 1) + ")=" + Fw(n, 11, 2) +
              "\\ kN$\\\\[9pt]";
     };

@@ -118,7 +118,10 @@ TEST(Type417, CircularTubeOnACircularColumnCarriesTheLoad) {
       // 70686.0 as printed, not 70685.8 of 3.1415925)
       R"(\hspace{2em}原混凝土抗压强度$f_{c1}= 9.6N/mm^2$\\)",
       R"(原柱截面积$A_{c0}=0.25\times3.1416\times    300^2=     70686.0mm^2$\\[9pt])",
+      R"(长细比$l_0/D=   3000/ 300=   10.00,\ \varphi=0.9575$\\[9pt])",
       R"($N_u=0.9\varphi(f_{c1}A_{c0}+f_yA_s)$\\[9pt])",
+      // (phi 0.9575 as worked, no 0.958: 0.9 x 0.958 x 1004205.6 would be 865.83)
+      R"($=0.9\times0.9575\times( 9.6\times   70686.+270.\times      1206.0)=     865.37\ kN$\\[9pt])",
       R"($N_{uk}=0.9\varphi(f_{ck}A_{c0}+f_{yk}A_s)$\\[9pt])",
       R"(原柱承载力$N_{u0}=      865.37kN< N=     2000.00kN,$需要加固！\\)",
       R"($\overline{\lambda_{sc}}=0.01\lambda_{sc}(0.001f_{ak}+0.781)=0.01\times  30.00\times(0.001\times235.0+0.781)= 0.3048$\\[9pt])",
