@@ -150,10 +150,43 @@ BarNames with_older_concrete(BarNames names) {
   return names;
 }
 
+std::string rename_symbols(std::string_view text, const std::vector<SymbolName>& names, bool book) {
+  if (names.empty()) return std::string(text);
+  std::string out;
+  out.reserve(text.size() + 16);
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const bool start = book ? book_start(text, i) : i == 0 || !alnum(text[i - 1]);
+    bool done = false;
+    for (const SymbolName& n : names) {
+      if (!start || text.substr(i, n.from.size()) != n.from) continue;
+      const std::size_t end = i + n.from.size();
+      // (in the book a letter after a one-letter subscript is TeX's product,
+      // f_cA, h_0x; a digit or a brace goes on with the subscript)
+      if (end < text.size() && (book ? text[end] == '{' || (text[end] >= '0' && text[end] <= '9') : alnum(text[end])))
+        continue;
+      if (primed(text.substr(end), book)) continue;
+      out.append(n.to);
+      i = end;
+      done = true;
+      break;
+    }
+    if (!done) out.push_back(text[i++]);
+  }
+  return out;
+}
+
 namespace detail {
 
 void NamingSink::write(std::string_view record) {
   if (!open_) return;
+  if (symbols_) {
+    const std::string renamed =
+        rename_symbols(name_bars(record, names_, book_), book_ ? symbols_->book : symbols_->result, book_);
+    if (book_) to_.book(std::string_view(renamed));
+    else to_.result(std::string_view(renamed));
+    return;
+  }
   if (names_ == BarNames::plain) {
     if (book_) to_.book(record);
     else to_.result(record);

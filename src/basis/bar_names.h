@@ -7,6 +7,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/report.h"
 
@@ -46,11 +47,27 @@ BarNames with_older_concrete(BarNames names);
 // A_{s0}, is one too).
 std::string name_bars(std::string_view text, BarNames names, bool book);
 
+// The other symbols of a shared writer under the names the caller's book and
+// result file give those quantities, where the caller's own lines name
+// something else so (the depth h_0 to the existing bars beside the depth to
+// new steel, h_{01} in the caller's lines): each `from` of the writer's lines
+// becomes `to` where it stands as a whole symbol (in the book as name_bars
+// reads one, no digit or brace after it; in the result file no letter or
+// digit on either side; in both no prime after it).
+struct SymbolName {
+  std::string_view from, to;
+};
+struct SymbolNames {
+  std::vector<SymbolName> book, result;
+};
+std::string rename_symbols(std::string_view text, const std::vector<SymbolName>& names, bool book);
+
 namespace detail {
 // The caller's files, each record under the caller's names.
 class NamingSink : public Sink {
  public:
-  NamingSink(Report& to, BarNames names, bool book) : to_(to), names_(names), book_(book) {}
+  NamingSink(Report& to, BarNames names, bool book, const SymbolNames* symbols = nullptr)
+      : to_(to), names_(names), book_(book), symbols_(symbols) {}
   void write(std::string_view record) override;
   void close() override { open_ = false; }
   bool is_open() const override { return open_ && (book_ ? to_.book_open() : to_.result_open()); }
@@ -59,10 +76,12 @@ class NamingSink : public Sink {
   Report& to_;
   BarNames names_;
   bool book_;
+  const SymbolNames* symbols_;
   bool open_ = true;
 };
 struct NamingSinks {
-  NamingSinks(Report& to, BarNames names) : result_sink(to, names, false), book_sink(to, names, true) {}
+  NamingSinks(Report& to, BarNames names, const SymbolNames* symbols)
+      : result_sink(to, names, false, symbols), book_sink(to, names, true, symbols) {}
   NamingSink result_sink, book_sink;
 };
 }  // namespace detail
@@ -70,11 +89,12 @@ struct NamingSinks {
 // A report over the caller's: a writer given it writes its own names, the
 // caller's names reach the files; the status line goes through as it is. It
 // carries no notices: a writer reports a material's fault (GETFC ...) to the
-// caller's report.
+// caller's report. `symbols` (kept by the caller while the report writes)
+// renames the writer's other symbols.
 class NamedReport : private detail::NamingSinks, public Report {
  public:
-  NamedReport(Report& to, BarNames names)
-      : detail::NamingSinks(to, names),
+  NamedReport(Report& to, BarNames names, const SymbolNames* symbols = nullptr)
+      : detail::NamingSinks(to, names, symbols),
         Report(result_sink, book_sink, [t = &to](const std::string& text) { t->status(text); }) {}
   NamedReport(const NamedReport&) = delete;
   NamedReport& operator=(const NamedReport&) = delete;

@@ -24,7 +24,7 @@ bool cover_leaves_depth(double a, double h, double a2, double compression_bars) 
 // (column_section_area), so that bars just below them leave them concrete.
 
 ConcreteArea rectangle(int b, int h, bool circle_at_zero) {
-  const ConcreteArea round = circle(h);
+  const ConcreteArea round = circle(h, kQuarterPi);  // as existing_column_area
   return [=](const FieldValues& v) {
     const double B = v(b), H = v(h);
     if (circle_at_zero && B == 0.0) return round(v);

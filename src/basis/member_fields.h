@@ -37,10 +37,10 @@ using ConcreteArea = Callback<double(const FieldValues&)>;
 
 // The usual holders, each in single precision as the calculations take it
 // (column_section_area): the rectangle b x h (b = 0 the circle of diameter
-// h where `circle_at_zero`, as circle(h)); the circle of diameter d,
+// h where `circle_at_zero`, 0.7854 h^2 as existing_column_area); the circle of diameter d,
 // `quarter_pi` d^2 with the quarter pi the type's calculation takes its area
-// with (0.25 x 3.1415925, the existing column's section of
-// existing_column_area, by default; 0.7854 where a type takes the circle so);
+// with (0.25 x 3.1415925 by default, as the capacities of 120 and 514 take
+// their circles; 0.7854, kQuarterPi, where a type takes the circle so);
 // the jacket b x h - b1 x h1 of section enlargement round a rectangle (in
 // double, as the enlarged columns take it; the dialogs of the jackets refuse
 // b1 below 50 mm, so there is no ring of two circles to bound).

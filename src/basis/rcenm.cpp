@@ -24,11 +24,12 @@ using lines::I;
 void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int& grade,
            const int& bar_grade, const int& kdz, const float& As, const float& As_p, float& e0,
            const float& N, const int& labc, const int& lc, const float& ratio, int& flag,
-           float& capacity, BarNames names) {
+           float& capacity, BarNames names, const SymbolNames& symbols) {
   // The seismic check of an A- or B-class building takes the older code's
   // f_cm (GB50023-2009 appendix E): its lines name the concrete f_{cm}.
   const bool older = kdz == 1 && labc <= 2;
-  NamedReport rp(caller, older ? with_older_concrete(names) : names);
+  NamedReport rp(caller, older ? with_older_concrete(names) : names,
+                 symbols.book.empty() && symbols.result.empty() ? nullptr : &symbols);
   flag = 1;
   capacity = 0.0f;
   if (b <= 0 || (kdz != 0 && kdz != 1) || N <= 0.0f) {
@@ -188,7 +189,7 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
     rp.book(R"($N\leq N_b$,\ 是大偏心受压。\\[9pt])");
     rp.book(R"(②计算截面受压区高度\\[9pt])");
     x = (Nn - fy * As_p + fy * As) / (a1 * fc * b);
-    rp.result(" x=(N-F\"y×A\"s+Fy×As)/(α1×Fcb)");
+    rp.result(" x=(N-F\"y×A\"s+Fy×As)/(α1×Fc×b)");
     rp.book(R"($x=\frac{N-f^,_yA^,_s+f_yA_s}{\alpha_1f_cb}=\frac{)");
     rp.book({F(Nn, 12, 0), "+", F(fy, 4, 0), R"(\times()", F(As, 9, 1), "-", F(As_p, 9, 1), ")}{",
              F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), "}=", basis::Ffit(x, 6, 1),
@@ -327,7 +328,7 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
 // (The eccentricity of a tension, e, e' and xi print as wide as they need:
 // a small N gives any M/N.)
 void RCRSLC(Report& caller, const int& a_s, const int& b, const int& h, const int& grade,
-            const int& bar_grade, const float& As, const float& As_p, const float& M, const float& N,
+            const int& bar_grade, const float& fc, const float& As, const float& As_p, const float& M, const float& N,
             float& Nu, BarNames names) {
   NamedReport rp(caller, names);
   if (b <= 0) {
@@ -336,7 +337,6 @@ void RCRSLC(Report& caller, const int& a_s, const int& b, const int& h, const in
     return;
   }
   const float fcu = static_cast<float>(grade);
-  const float fc = GETFC(caller, fcu);
   const float xib = CKMAX(fcu, bar_grade);
   const float a1 = alpha_1(grade);
   const int h0 = h - a_s;

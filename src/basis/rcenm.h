@@ -28,20 +28,25 @@ inline float squash_load(float alpha1, float fc, float b, float h, float fy, flo
 // A width b <= 0, a flag kdz other than 0 and 1, or N <= 0 is reported in
 // both files and the status line and gives flag 0, e0 = 0 and capacity 0.
 // An N above the squash load gives capacity 0 and leaves e0 as given.
-// `names`: the names the caller's book gives the existing bars (bar_names.h).
+// `names`: the names the caller's book gives the existing bars (bar_names.h);
+// `symbols`: those it gives the section's other quantities where its own
+// lines name something else h_0 or e_0 (the depth to the existing bars, the
+// eccentricity the section carries).
 void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& grade,
            const int& bar_grade, const int& kdz, const float& As, const float& As_p, float& e0,
            const float& N, const int& labc, const int& lc, const float& ratio, int& flag,
-           float& capacity, BarNames names = BarNames::plain);
+           float& capacity, BarNames names = BarNames::plain, const SymbolNames& symbols = {});
 
 // Eccentric tension (GB50010-2010 6.2.23): the tension capacity Nu (N) of
 // the section under M (kN*m) and the tension N (kN, positive). As: bars of
-// the face nearer to N. A seismic check calls it at gamma_Ra N and gamma_Ra M
+// the face nearer to N. fc (N/mm2): the existing concrete's strength as the
+// caller takes it (today's fc, or the older code's fcm of an A- or B-class
+// appraisal, its lines then under BarNames::existing0_fcm). A seismic check calls it at gamma_Ra N and gamma_Ra M
 // (basis/seismic_section.h): the kernel itself is static. N <= 0 is reported
 // in the result file and the status line and leaves Nu as it was; a width
 // b <= 0 is reported in both files and the status line and gives Nu = 0.
 void RCRSLC(Report& rp, const int& a_s, const int& b, const int& h, const int& grade,
-            const int& bar_grade, const float& As, const float& As_p, const float& M, const float& N,
+            const int& bar_grade, const float& fc, const float& As, const float& As_p, const float& M, const float& N,
             float& Nu, BarNames names = BarNames::plain);
 
 }  // namespace qov::basis

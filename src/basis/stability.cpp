@@ -80,18 +80,24 @@ float column_section_area(int b, int h, float quarter_pi) {
   return b < 1 ? quarter_pi * hf * hf : static_cast<float>(b) * hf;
 }
 
-float existing_column_area(int b, int h) { return column_section_area(b, h, 0.25f * 3.1415925f); }
+float circle_area(int D) { return column_section_area(0, D, kQuarterPi); }
+
+float existing_column_area(int b, int h) { return b < 1 ? circle_area(h) : column_section_area(b, h, kQuarterPi); }
 
 bool COLUMN0(Report& caller, const int& b, const int& h, const int& fcu, const int& grade,
-             const int& l0, const float& As, float& Nu, BarNames names, const ColumnAreaName& area) {
+             const int& l0, const float& As, float& Nu, BarNames names, const ColumnAreaName& area,
+             const SymbolNames& symbols) {
   const float fcuf = static_cast<float>(fcu);
   const float fc = GETFC(caller, fcuf);
   const float fck = GETFCK(caller, fcuf);
-  NamedReport rp(caller, names);
+  NamedReport rp(caller, names, symbols.book.empty() && symbols.result.empty() ? nullptr : &symbols);
   const std::string A = area.book, Ar = area.result;
   const float fy = GETFY(grade);
   const float fyk = static_cast<float>(grade);  // characteristic yield strength
   float bhmin = static_cast<float>(std::min(b, h));
+  // (phi as the axial designs take it, phi_as_printed, and printed so in
+  // every line: 0.9575 by l0/D = 10 is no 0.958, whose line would give
+  // another capacity)
   float Ac, ratio, phi;
 
   if (b == 0) {
@@ -101,7 +107,7 @@ bool COLUMN0(Report& caller, const int& b, const int& h, const int& fcu, const i
              "mm^2$\\\\[9pt]"});
     ratio = static_cast<float>(l0) / static_cast<float>(h);
     if (!beyond_slenderness(rp, ratio, Nu)) return false;
-    phi = GETPHIC(rp, ratio);
+    phi = phi_as_printed(GETPHIC(rp, ratio));
     rp.book({"长细比$l_0/D=", Iw(l0, 7), "/", Iw(h, 4), "=", Fw(ratio, 8, 2), ",\\ \\varphi=",
              Ffactor(phi, 5, 3), "$\\\\[9pt]"});
     bhmin = static_cast<float>(h);
@@ -113,7 +119,7 @@ bool COLUMN0(Report& caller, const int& b, const int& h, const int& fcu, const i
              "mm^2$\\\\[9pt]"});
     ratio = static_cast<float>(l0) / bhmin;
     if (!beyond_slenderness(rp, ratio, Nu)) return false;
-    phi = GETRPHI(rp, 1, 1, ratio);
+    phi = phi_as_printed(GETRPHI(rp, 1, 1, ratio));
     rp.book({"长细比$l_0/bh_{min}=", Iw(l0, 7), "/", Fw(bhmin, 6, 0), "=", Fw(ratio, 6, 1),
              ",\\ \\varphi=", Ffactor(phi, 5, 3), "$\\\\[9pt]"});
   }

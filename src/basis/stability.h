@@ -36,8 +36,15 @@ inline float phi_as_printed(float phi) {
 // where b is 0, quarter_pi h^2 with pi/4 to the places the method's book
 // prints it.
 float column_section_area(int b, int h, float quarter_pi);
+// pi/4 as the books print a circle's area, "0.25x3.1416xD^2": 0.7854 (a
+// power of two apart, 0.25f x 3.1416f is the same float).
+inline constexpr float kQuarterPi = 0.7854f;
+// The area (mm2) of a circle of diameter D (mm), 0.25 x 3.1416 x D^2: the one
+// value every line that prints a column's circle with pi to four places
+// gives, so that its numbers give it as printed.
+float circle_area(int D);
 // The area (mm2) of the existing column that COLUMN0 takes: b x h, or the
-// circle 0.25 x 3.1415925 x h^2 where b = 0 (h the diameter).
+// circle of diameter h where b = 0 (circle_area).
 float existing_column_area(int b, int h);
 // The section (mm2) of a rectangular column b x h (mm) whose four corners are
 // rounded to the radius r (mm), as a laminate or a wrap asks of them: b h
@@ -64,10 +71,12 @@ struct ColumnAreaName {
 // `area`; `names` renames the bars and the concrete as the caller's book and
 // result file name the existing ones (BarNames::existing0_fc0: A'_{s0} at
 // f'_{y0} in f_{c0}, As0 at Fy0 in Fc0), so that the lines of the existing
-// column do not give the names of the new bars and concrete to its own.
+// column do not give the names of the new bars and concrete to its own;
+// `symbols` renames them where the caller names them otherwise still (the
+// bars A_s at f_y, the concrete f_{c1}).
 bool COLUMN0(Report& rp, const int& b, const int& h, const int& fcu, const int& grade,
              const int& l0, const float& As, float& Nu, BarNames names = BarNames::plain,
-             const ColumnAreaName& area = {});
+             const ColumnAreaName& area = {}, const SymbolNames& symbols = {});
 inline constexpr const char* kSlenderness = "长细比l0/b";
 
 }  // namespace qov::basis

@@ -96,7 +96,7 @@ TEST(MemberKernelBooks, EveryBranch) {
                  {3000, 402, 150, 200}, {3000, 402, 112.5f, 150}, {1964, 402, 150, 200},
                  {8000, 402, 150, 200}, {8000, 402, 150, 150}, {20000, 402, 150, 200}};
   for (const auto& c : members) {
-    RCRSLC(rp, 40, 300, 500, 30, 400, c.As, c.As_p, c.M, c.N, Nu);
+    RCRSLC(rp, 40, 300, 500, 30, 400, 14.3f, c.As, c.As_p, c.M, c.N, Nu);
   }
   // Circular sections: below and above 0.625, at 0.625, too small, little steel.
   RCCPJFH(rp, 40, 500, 0, 14.3f, 360.0f, 1000.0f, 3000.0f, e);

@@ -106,7 +106,7 @@ TEST_F(RCENM_, TheCallersNamesForTheExistingBars) {
   EXPECT_EQ(b[16], R"($e=\frac{\alpha_1f_{c0} b x(h_0-0.5x)+f^,_{y0}A^,_{s0}(h_0-a^,_s)}{N}$\\[9pt])");
   ASSERT_EQ(r.size(), 7u);
   EXPECT_EQ(r[0], " b=  400.; h=  500.; a= 40mm; C30; Fy0=360.MPa; As0= 1256.0; A\"s0= 1256.0mm^2");
-  EXPECT_EQ(r[3], " x=(N-F\"y0×A\"s0+Fy0×As0)/(α1×Fcb)");
+  EXPECT_EQ(r[3], " x=(N-F\"y0×A\"s0+Fy0×As0)/(α1×Fc×b)");
   EXPECT_EQ(r[4], " e=[α1×Fc×b×x(h0-0.5x)+F\"y0×A\"s0(h0-a\"s)]/N");
   EXPECT_EQ(status(), "大偏心受压Mu0=317.96kN·m");
 }
@@ -146,7 +146,7 @@ TEST_F(RCENM_, LargeEccentricityLines) {
   EXPECT_EQ(r[0], " b=  400.; h=  500.; a= 40mm; C30; Fy=360.MPa; As= 1256.0; A\"s= 1256.0mm^2");
   EXPECT_EQ(r[1], " Lc=   3000mm; N=  800.00 kN; ea=   20.00 mm");
   EXPECT_EQ(r[2], " Nb=  1362.0 kN");
-  EXPECT_EQ(r[3], " x=(N-F\"y×A\"s+Fy×As)/(α1×Fcb)");
+  EXPECT_EQ(r[3], " x=(N-F\"y×A\"s+Fy×As)/(α1×Fc×b)");
   EXPECT_EQ(r[4], " e=[α1×Fc×b×x(h0-0.5x)+F\"y×A\"s(h0-a\"s)]/N");
   EXPECT_TRUE(starts(r[5], " M=N×e0=  800000.×    397.5=     3179631")) << r[5];
   EXPECT_TRUE(ends(r[5], ".=      317.96kN·m")) << r[5];
@@ -343,7 +343,7 @@ class RCRSLC_ : public KernelTest {
  protected:
   float run(const TensionCase& c, int bar = 400, BarNames names = BarNames::plain) {
     float Nu = -1.0f;
-    RCRSLC(rp, 40, 300, 500, 30, bar, c.As, c.As_p, c.M, c.N, Nu, names);
+    RCRSLC(rp, 40, 300, 500, 30, bar, 14.3f, c.As, c.As_p, c.M, c.N, Nu, names);
     return Nu;
   }
 };
@@ -512,7 +512,7 @@ TEST_F(RCRSLC_, BarStrengthsByGrade) {
 
 TEST_F(RCRSLC_, TensionNotPositiveIsRejectedAndNuLeftAlone) {
   float Nu = 123.0f;
-  RCRSLC(rp, 40, 300, 500, 30, 400, 1256.0f, 628.0f, 20.0f, 0.0f, Nu);
+  RCRSLC(rp, 40, 300, 500, 30, 400, 14.3f, 1256.0f, 628.0f, 20.0f, 0.0f, Nu);
   EXPECT_EQ(Nu, 123.0f);
   const Lines r = r8();
   ASSERT_EQ(r.size(), 5u);
@@ -520,7 +520,7 @@ TEST_F(RCRSLC_, TensionNotPositiveIsRejectedAndNuLeftAlone) {
   EXPECT_TRUE(b9().empty());
   EXPECT_EQ(status(), "受拉复核，拉力应填正数！");
 
-  RCRSLC(rp, 40, 0, 500, 30, 400, 1256.0f, 628.0f, 20.0f, 500.0f, Nu);
+  RCRSLC(rp, 40, 0, 500, 30, 400, 14.3f, 1256.0f, 628.0f, 20.0f, 500.0f, Nu);
   EXPECT_EQ(Nu, 0.0f);
   EXPECT_EQ(r8(), Lines{" 错误！截面宽度b=0mm，无法计算！"});
 }

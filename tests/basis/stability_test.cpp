@@ -94,14 +94,14 @@ TEST_F(ColumnStability, ExistingRectangularColumn) {
 }
 
 TEST_F(ColumnStability, ExistingCircularColumnAboveThreePerCent) {
-  // D = 500: Ac = 0.25*3.1415925*500^2 = 196349.5; l0/D = 3500/500 = 7 -> phi 1.0;
+  // D = 500: Ac = 0.25*3.1416*500^2 = 196350.0 (as its line prints it); l0/D = 3500/500 = 7 -> phi 1.0;
   // C25 (fc 11.9, fck 16.7), HRB400 (fy 360, fyk 400), As = 6000: 3.056 % > 3 %,
   // the bars are deducted from the concrete:
-  //   Nu = 0.9*(11.9*190349.5 + 360*6000)/1000 = 0.9*4425159/1000 = 3982.64 kN
-  //   Nk = 0.9*(16.7*190349.5 + 400*6000)/1000 = 0.9*5578837/1000 = 5020.95 kN
+  //   Nu = 0.9*(11.9*190350 + 360*6000)/1000 = 0.9*4425165/1000 = 3982.65 kN
+  //   Nk = 0.9*(16.7*190350 + 400*6000)/1000 = 0.9*5578845/1000 = 5020.96 kN
   float Nu = 0;
   COLUMN0(rp, 0, 500, 25, 400, 3500, 6000.0f, Nu);
-  EXPECT_NEAR(Nu, 3982.64f, 0.01f);
+  EXPECT_NEAR(Nu, 3982.65f, 0.01f);
   EXPECT_EQ(r8(), (Lines{
                       " 轴心受压柱承载力复核",
                       " B,H=   0, 500mm; Ac=  196350.mm^2; Lo=   3500mm;As=      6000.0 mm^2",
@@ -109,15 +109,15 @@ TEST_F(ColumnStability, ExistingCircularColumnAboveThreePerCent) {
                       " L0/bhmin=   3500/  500.=   7.0, φ= 1.0000",
                       " 配筋率=     3.06% 大于 3%, 截面积扣除钢筋面积计算",
                       " N=0.9φ[Fc×(Ac-As)+Fy×As]",
-                      "  =0.9×1.000×[11.9×(  196350.-   6000.0)+360.×   6000.0]=    3982.64kN",
+                      "  =0.9×1.000×[11.9×(  196350.-   6000.0)+360.×   6000.0]=    3982.65kN",
                       " Nk=0.9φ[Fck×(Ac-As)+Fyk×As]",
-                      "  =0.9×1.000×[16.7×(  196350.-   6000.0)+400.×   6000.0]=    5020.95kN",
+                      "  =0.9×1.000×[16.7×(  196350.-   6000.0)+400.×   6000.0]=    5020.96kN",
                   }));
   EXPECT_EQ(b9(), (Lines{
-                      "原柱截面积$A_{c0}=0.25\\times3.1416\\times    500^2=    196349.5mm^2$\\\\[9pt]",
+                      "原柱截面积$A_{c0}=0.25\\times3.1416\\times    500^2=    196350.0mm^2$\\\\[9pt]",
                       "长细比$l_0/D=   3500/ 500=    7.00,\\ \\varphi=1.000$\\\\[9pt]",
-                      "$N_u=0.9\\varphi[f_c(A_{c0}-A^,_s)+f^,_yA^,_s]=    3982.64\\ kN$\\\\[9pt]",
-                      "$N_{uk}=0.9\\varphi[f_{ck}(A_{c0}-A^,_s)+f^,_{yk}A^,_s]=    5020.95\\ kN$\\\\[9pt]",
+                      "$N_u=0.9\\varphi[f_c(A_{c0}-A^,_s)+f^,_yA^,_s]=    3982.65\\ kN$\\\\[9pt]",
+                      "$N_{uk}=0.9\\varphi[f_{ck}(A_{c0}-A^,_s)+f^,_{yk}A^,_s]=    5020.96\\ kN$\\\\[9pt]",
                   }));
 }
 
@@ -127,7 +127,7 @@ TEST_F(ColumnStability, ExistingCircularColumnAboveThreePerCent) {
 TEST_F(ColumnStability, ExistingColumnUnderTheCallersNames) {
   float Nu = 0;
   COLUMN0(rp, 0, 500, 25, 400, 3500, 6000.0f, Nu, BarNames::existing0_fc0, {"A_0", "A0"});
-  EXPECT_NEAR(Nu, 3982.64f, 0.01f);
+  EXPECT_NEAR(Nu, 3982.65f, 0.01f);
   EXPECT_EQ(r8(), (Lines{
                       " 轴心受压柱承载力复核",
                       " B,H=   0, 500mm; A0=  196350.mm^2; Lo=   3500mm;As0=      6000.0 mm^2",
@@ -135,15 +135,15 @@ TEST_F(ColumnStability, ExistingColumnUnderTheCallersNames) {
                       " L0/bhmin=   3500/  500.=   7.0, φ= 1.0000",
                       " 配筋率=     3.06% 大于 3%, 截面积扣除钢筋面积计算",
                       " N=0.9φ[Fc0×(A0-As0)+Fy0×As0]",
-                      "  =0.9×1.000×[11.9×(  196350.-   6000.0)+360.×   6000.0]=    3982.64kN",
+                      "  =0.9×1.000×[11.9×(  196350.-   6000.0)+360.×   6000.0]=    3982.65kN",
                       " Nk=0.9φ[Fck×(A0-As0)+Fyk×As0]",
-                      "  =0.9×1.000×[16.7×(  196350.-   6000.0)+400.×   6000.0]=    5020.95kN",
+                      "  =0.9×1.000×[16.7×(  196350.-   6000.0)+400.×   6000.0]=    5020.96kN",
                   }));
   EXPECT_EQ(b9(), (Lines{
-                      "原柱截面积$A_0=0.25\\times3.1416\\times    500^2=    196349.5mm^2$\\\\[9pt]",
+                      "原柱截面积$A_0=0.25\\times3.1416\\times    500^2=    196350.0mm^2$\\\\[9pt]",
                       "长细比$l_0/D=   3500/ 500=    7.00,\\ \\varphi=1.000$\\\\[9pt]",
-                      "$N_u=0.9\\varphi[f_{c0}(A_0-A^,_{s0})+f^,_{y0}A^,_{s0}]=    3982.64\\ kN$\\\\[9pt]",
-                      "$N_{uk}=0.9\\varphi[f_{ck}(A_0-A^,_{s0})+f^,_{yk}A^,_{s0}]=    5020.95\\ kN$\\\\[9pt]",
+                      "$N_u=0.9\\varphi[f_{c0}(A_0-A^,_{s0})+f^,_{y0}A^,_{s0}]=    3982.65\\ kN$\\\\[9pt]",
+                      "$N_{uk}=0.9\\varphi[f_{ck}(A_0-A^,_{s0})+f^,_{yk}A^,_{s0}]=    5020.96\\ kN$\\\\[9pt]",
                   }));
 }
 

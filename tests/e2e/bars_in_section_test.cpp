@@ -76,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "补配纵筋截面积A’s应小于新增混凝土截面积！"},
         NoSection{"A's inside the jacket", 109,
                   "set 1059 200\nset 1086 200\nset 1089 300\nset 1119 300\nset 1015 49999.9\n", ""},
-        // 201: a circle of 400, 0.25 x 3.1415925 x 400^2 = 125663.7 mm2.
-        NoSection{"A's0 beyond the circle", 201, "set 1059 0\nset 1086 400\nset 1007 125663.8\n",
+        // 201: a circle of 400, 0.25 x 3.1416 x 400^2 = 125664.0 mm2.
+        NoSection{"A's0 beyond the circle", 201, "set 1059 0\nset 1086 400\nset 1007 125664.0\n",
                   "既有纵筋截面积A’s0应小于原柱截面积！"},
         // 203: a band of t = 1 round 300 x 400, 2 x 1 x (300 + 400 - 2) = 1396
         // mm2, thinner than the bars of 1396 mm2; t = 2 gives 2 x 2 x 696 =
@@ -107,21 +107,21 @@ INSTANTIATE_TEST_SUITE_P(
         // 401, 402: b x h = 200 x 300 = 60000 mm2.
         NoSection{"A's0 of the whole column", 402, "set 1059 200\nset 1086 300\nset 1007 60000\n",
                   "纵向受压钢筋截面积A’s应小于柱截面积b×h！"},
-        // 417: bars of 80000 mm2 in a column of D1 = 300, 0.25 x 3.1415925 x
-        // 300^2 = 70685.8 mm2 (its own check stopped on Ac1 <= 0 before).
+        // 417: bars of 80000 mm2 in a column of D1 = 300, 0.25 x 3.1416 x
+        // 300^2 = 70686.0 mm2 (its own check stopped on Ac1 <= 0 before).
         NoSection{"bars filling the column", 417, "set 1059 300\nset 1086 400\nset 1007 80000\nset 1015 30000\n",
                   "纵向受压钢筋截面积A’s应小于原柱截面积！"},
         // 417/418 with a square column in a square tube (方套方, item 2) of
         // B1 = 300: its concrete is 300^2 = 90000 mm2, not the circle of 300
-        // (70685.8): bars of 80000 calculate, 90000 are refused; 418 with the
-        // circle (圆套圆) of 300 refuses 70685.9.
+        // (70686.0): bars of 80000 calculate, 90000 are refused; 418 with the
+        // circle (圆套圆) of 300 refuses 70686.0.
         NoSection{"bars filling the square column", 417,
                   "choose 1051 2\nset 1059 300\nset 1086 400\nset 1007 90000\nset 1015 30000\n",
                   "纵向受压钢筋截面积A’s应小于原柱截面积！"},
         NoSection{"bars inside the square column", 417,
                   "choose 1051 2\nset 1059 300\nset 1086 400\nset 1007 80000\nset 1015 30000\n", ""},
         NoSection{"bars filling the circular column", 418,
-                  "choose 1051 1\nset 1059 300\nset 1086 400\nset 1007 70685.9\nset 1015 3000\nset 1019 100\nset 1021 0\n",
+                  "choose 1051 1\nset 1059 300\nset 1086 400\nset 1007 70686.0\nset 1015 3000\nset 1019 100\nset 1021 0\n",
                   "纵向受压钢筋截面积A’s应小于原柱截面积！"},
         // 514: a circle of D = 400 holds 125663.7 mm2; its bars at a = 200 =
         // D/2 lie on the axis.

@@ -98,13 +98,14 @@ TEST_F(AxialColumnDialog, AcceptChecks) {
       {"added bars below the jacket pass", 109, [] { put(1089, "400"); put(1119, "400"); put(1015, "39999.9"); },
        {}, 0},
       // The existing section 300 x 400 = 120000 mm2; a circle of 400,
-      // 0.25 x 3.1415925 x 400^2 = 125663.7 mm2.
+      // 0.25 x 3.1416 x 400^2 = 125664.0 mm2 (as the capacity's lines print
+      // and take it).
       {"A's0 of the whole section", 108, [] { put(1007, "120000.0"); },
        {error("既有纵筋截面积A’s0应小于原柱截面积！")}, 1},
       {"A's0 below the section passes", 201, [] { put(1007, "119999.9"); }, {}, 0},
-      {"A's0 beyond the circle", 109, [] { put(1059, "0"); put(1089, "0"); put(1007, "125663.8"); },
+      {"A's0 beyond the circle", 109, [] { put(1059, "0"); put(1089, "0"); put(1007, "125664.0"); },
        {error("既有纵筋截面积A’s0应小于原柱截面积！")}, 1},
-      {"A's0 within the circle passes", 201, [] { put(1059, "0"); put(1007, "125663.6"); }, {}, 0},
+      {"A's0 within the circle passes", 201, [] { put(1059, "0"); put(1007, "125663.9"); }, {}, 0},
       // A band of t = 1 round 300 x 400: 2 x 1 x (300 + 400 - 2) = 1396 mm2.
       {"band no larger than the bars", 203, [] { put(1089, "1"); put(1007, "1396.0"); },
        {error("置换混凝土厚度t过小，置换混凝土面积Azh应大于既有纵筋截面积A’s0！")}, 1},

@@ -77,12 +77,13 @@ const Bound kBounds[] = {
      "纵向受压钢筋截面积A’s应小于柱截面积b×h！"},
     {"402 bars", 402, [](Session& s) { column132(s, 402); }, 1007, "62500.0", "62499.9",
      "纵向受压钢筋截面积A’s应小于柱截面积b×h！"},
-    // 1105: b h = 250 x 300 = 75000; the circle of 300, 0.25 x 3.1415925 x
-    // 300^2 = 70685.83 (in single precision as the calculation takes it)
+    // 1105: b h = 250 x 300 = 75000; the circle of 300, 0.25 x 3.1416 x
+    // 300^2 = 70686.0 (as the calculation prints and takes it, 3.1416 x
+    // D^2/4)
     {"1105 bars, rectangle", 1105, [](Session& s) { column1105(s, 250, 300); }, 1007,
      "75000.0", "74999.9", "纵向钢筋截面面积As应小于柱截面面积！"},
     {"1105 bars, circle", 1105, [](Session& s) { column1105(s, 0, 300); }, 1007,
-     "70685.9", "70685.8", "纵向钢筋截面面积As应小于柱截面面积！"},
+     "70686.0", "70685.9", "纵向钢筋截面面积As应小于柱截面面积！"},
     // 120: the existing circle of D1 = 400 as its capacity (GB50010-2010
     // E.0.4) takes it, 0.25 x 3.1415925 x 400^2 = 125663.70 (125663.695 in
     // single precision): 125663.7 is not below it.

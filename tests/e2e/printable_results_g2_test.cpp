@@ -361,7 +361,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1089 9999\nset 1057 948\nset 1015 21624.84",
              .result = {},
              .status = "Mu0=64462.73kN·m≥M=400.00kN·m,不必加固！",
-             .book = {R"($x>2a^,_s=1896.mm$\\[9pt])"}},
+             .book = {R"($x>2a^,_{s0}=1896.mm$\\[9pt])"}},
         // 403 from its calculated case (400 wide, a 40, C30: fc 14.3, bars
         // 360 x 1520 each side), seismic, h 9999 (h01 = 9959), a_a = 945
         // (h0 = 9054), lc 99999, N = 89552.92 kN. The existing column's squash

@@ -70,7 +70,14 @@ TEST(Type203, CapacityWithTheReplacedBand) {
   expect_typesets(s);
 }
 
-// A circle D 400, t 50, not propped (0.8): Azh = 3.1416 x 50 x 350 = 54978,
+// A circle D 400, t 50, not propped (0.8): A0 = 0.25 x 3.1416 x 400^2 =
+// 125664.0, the one value of the existing column's lines and the band's
+// (the existing column's was 125663.7, at 3.1415925 under a "3.1416");
+// Azh = 3.1416 x 50 x 350 = 54978,
+// The existing column alone at phi 0.9933 as printed (0.99333 worked beside
+// a printed 0.993 gave 1415.35 where its numbers give 1414.88):
+//   Nu0 = 0.9 x 0.9933 x (9.6 x 125664 + 300 x 1256) / 1000
+//       = 0.89397 x 1583174.4 / 1000 = 1415.31 kN
 // Ac0 = 125664 - 54978 = 70686; l0/D = 7.5, phi = 0.99333, worked as
 // printed (four places, down) 0.9933, 0.9 phi = 0.89397:
 //   Nu = 0.89397 x (0.8 x 14.3 x 54978 + 9.6 x 70686 + 376800) / 1000 = 1505.74
@@ -81,7 +88,13 @@ TEST(Type203, CircularColumn) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_EQ(r.statuses().back(), "置换混凝土柱轴压承载力N=1505.74kN");
+  expect_in_order(s.file(kResult), {" B,H=   0, 400mm; A0=  125664.mm^2; Lo=   3000mm;As0=      1256.0 mm^2",
+                                     " A0=  125664.; Azh=   54978. mm^2"});
   expect_in_order(s.book("Z5", 203), {
+      R"(原柱截面积$A_0=0.25\times3.1416\times    400^2=    125664.0mm^2$\\[9pt])",
+      R"(长细比$l_0/D=   3000/ 400=    7.50,\ \varphi=0.9933$\\[9pt])",
+      R"($=0.9\times0.9933\times( 9.6\times  125664.+300.\times      1256.0)=    1415.31\ kN$\\[9pt])",
+      R"(原柱截面积$A_{0}=0.25\times3.1416\times    400^2=    125664.0mm^2$\\[9pt])",
       R"(置换混凝土面积$A_{zh}=\pi t(D_0-t)=   54978.mm^2$\\[9pt])",
       R"(既有混凝土面积$A_{c0}=A_0-A_{zh}=   70686.mm^2$\\[9pt])",
   });

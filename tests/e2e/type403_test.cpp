@@ -42,6 +42,10 @@ void expect_typesets(const Session& s) {
 //   bars, and its line names it h_{01} as the lines of the small eccentricity
 //   do (h_0 = 485 is the angles')
 //   x = 800000 / 5720 = 139.86
+//   The existing column's own capacity names its depth h01 and the
+//   eccentricity it carries e0u (h0 and e0 being the angles' depth and M/N):
+//   e = [800000 x (460 - 69.93) + 360 x 1520 x (460 - 40)] / 800000 = 677.35,
+//   e0u = 677.35 + 40 - 500/2 - 20 = 447.35, M = 800000 x 447.35 = 357.88 kN m
 //   A'a = [800000 x 755 - 800000 x (485 - 69.93) - 547200 x 445 + 547200 x 25] / 90945
 //       = (604000000 - 332055944 - 243504000 + 13680000) / 90945 = 463.1 mm2
 TEST(Type403, LargeEccentricity) {
@@ -53,8 +57,11 @@ TEST(Type403, LargeEccentricity) {
       " 既有纵向钢筋面积A’s0=  1520.0mm^2",
       " 非抗震设计",
       " b=  400mm, h=  500mm, a=   40mm, lc=   3000mm",
-      " 既有混凝土C30; Fc=14.3; Fy0=360.MPa; Lo=   3000mm",
+      " 既有混凝土C30; Fc0=14.3; Fy0=360.MPa; Lo=   3000mm",
       " 既有纵向钢筋面积As0=A’s0=  1520.0mm^2, 轴心压力N=   800.00kN, M2=     400.00kN·m",
+      " x=(N-F\"y0×A\"s0+Fy0×As0)/(α1×Fc0×b)",
+      " e=[α1×Fc0×b×x(h01-0.5x)+F\"y0×A\"s0(h01-a\"s)]/N",
+      " M=N×e0u=  800000.×    447.3=     357879936.=      357.88kN·m",
       " Ac=  200000. mm^2; N=    800.00 kN",
       " N×e=      800.00×  0.7550=      604.00kN·m",
       " A\"a=[N×e-α1×Fc0×b×x(h0-x/2)-F\"y0×A\"s0(h0-a\"0)+Fy0×As0(a0-aa)]/[αa×F\"a(h0-a\"a)]",
@@ -66,6 +73,11 @@ TEST(Type403, LargeEccentricity) {
       R"(\>钢筋强度等级：  \ HRB400\\)",
       R"(\>假设的型钢重心至截面邻近边缘的距离：\ $a_a= 15mm$\\)",
       R"($e_0=\frac{M_m}{N}=\frac{     400.000\times10^6}{  800000.}=  500.0mm$\\[9pt])",
+      R"($h_{01}=h-a_{s0}=  500- 40=  460mm$\\[9pt])",
+      R"(③计算偏心距$e_{0u}$\\[9pt])",
+      R"($e=\frac{\alpha_1f_{c0} b x(h_{01}-0.5x)+f^,_{y0}A^,_{s0}(h_{01}-a^,_{s0})}{N}$\\[9pt])",
+      R"($e_{0u}=e+a_{s0}-h/2-e_a=  677.3+ 40- 500/2-  20.0=  447.3mm$\\[9pt])",
+      R"($M=Ne_{0u}=  800000.\times    447.3=     357879936.=      357.88kN\bullet m$\\[9pt])",
       R"(二、柱压弯承载力加固设计\\[9pt])",
       R"(偏心距$e=e_i+h/2-a_a=    520.0+ 500/2- 15=    755.0mm$\\[9pt])",
       R"($N_b=\alpha_1f_{c0}\xi_bbh_{01}=1.00\times14.30\times0.518\times 400\times  460= 1362033.\ge N$,\ 属于大偏压\\[9pt])",
@@ -73,6 +85,10 @@ TEST(Type403, LargeEccentricity) {
       R"($=\frac{    800000.\times  755.0-1.00\times14.30\times 400\times 139.86\times( 485- 139.86/2)}{0.9\times215.\times( 485- 15)}$\\[9pt])",
       R"(\end{document})",
   });
+  // One name, one quantity: no h_0 of the existing bars, no e_0 but M/N.
+  const std::string book = s.book("Z1", 403);
+  EXPECT_EQ(book.find("$h_0=h-a_s"), std::string::npos) << book;
+  EXPECT_EQ(book.find("$e_0=e"), std::string::npos) << book;
   expect_typesets(s);
 }
 
@@ -125,7 +141,7 @@ TEST(Type403, SeismicClassBNamesTheExistingConcreteFcm) {
       " 既有混凝土C30; Fcm=16.5; Fy0=360.MPa; Lo=   3000mm",
       " Nb=  1571.6 kN",
       " x=(N-F\"y0×A\"s0+Fy0×As0)/(α1×Fcm×b)",
-      " e=[α1×Fcm×b×x(h0-0.5x)+F\"y0×A\"s0(h0-a\"s)]/N",
+      " e=[α1×Fcm×b×x(h01-0.5x)+F\"y0×A\"s0(h01-a\"s)]/N",
       " A\"a=[N×e-α1×Fcm×b×x(h0-x/2)-F\"y0×A\"s0(h0-a\"0)+Fy0×As0(a0-aa)]/[αa×F\"a(h0-a\"a)]",
       " 大偏心受压, 所需角钢截面积Aa=A\"a=       593.8mm^2",
   });
@@ -151,7 +167,7 @@ TEST(Type403, SmallEccentricity) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " GB50010-2010式(6.2.17-8)分母项(Ne-0.43α1Fcbh01^2)/[(β1-ξb)(h01-a\")]=       4591928.0N",
+      " GB50010-2010式(6.2.17-8)分母项(Ne-0.43α1×Fc0×b×h01^2)/[(β1-ξb)(h01-a\")]=       4591928.0N",
       " ξ=           0.744, x=  342.4mm",
       " 小偏心受压, 所需角钢截面积Aa=A\"a=      2295.4mm^2",
   });

@@ -75,6 +75,7 @@ TEST(Type417, CircularTubeOnACircularColumnCarriesTheLoad) {
       " 截面尺寸：既有D1= 300, 增大后Ba= 400mm",
       " 既有混凝土C20; 后浇混凝土C40; Fy1=270.MPa; Lc=   3000mm",
       " 1、计算原柱承载力",
+      " N=0.9φ[Fc1×Ac+Fy×As]",
       " 原柱承载力Nu0=      865.37kN＜N=     2000.00kN,需要加固！",
       " 2、计算加固柱的轴心受压承载力",
       " 加固柱截面的回转半径i=0.25D=0.25×    400=  100.0mm",
@@ -112,6 +113,16 @@ TEST(Type417, CircularTubeOnACircularColumnCarriesTheLoad) {
       R"(\>外套钢管的壁厚：\ $t=10.0mm$\\)",
       R"(\hspace{4em}\=\ 轴心压力$N=  2000.00kN$\\)",
       R"(\hspace{2em}原钢筋抗压强度$f_y=270.N/mm^2$\\)",
+      // (the existing column's lines name its bars A_s at f_y and its
+      // concrete f_{c1}, as this book's do; its circle 0.7854 x 300^2 =
+      // 70686.0 as printed, not 70685.8 of 3.1415925)
+      R"(\hspace{2em}原混凝土抗压强度$f_{c1}= 9.6N/mm^2$\\)",
+      R"(原柱截面积$A_{c0}=0.25\times3.1416\times    300^2=     70686.0mm^2$\\[9pt])",
+      R"(长细比$l_0/D=   3000/ 300=   10.00,\ \varphi=0.9575$\\[9pt])",
+      R"($N_u=0.9\varphi(f_{c1}A_{c0}+f_yA_s)$\\[9pt])",
+      // (phi 0.9575 as worked, no 0.958: 0.9 x 0.958 x 1004205.6 would be 865.83)
+      R"($=0.9\times0.9575\times( 9.6\times   70686.+270.\times      1206.0)=     865.37\ kN$\\[9pt])",
+      R"($N_{uk}=0.9\varphi(f_{ck}A_{c0}+f_{yk}A_s)$\\[9pt])",
       R"(原柱承载力$N_{u0}=      865.37kN< N=     2000.00kN,$需要加固！\\)",
       R"($\overline{\lambda_{sc}}=0.01\lambda_{sc}(0.001f_{ak}+0.781)=0.01\times  30.00\times(0.001\times235.0+0.781)= 0.3048$\\[9pt])",
       R"($=\frac{1}{2\times 0.3048^2}[ 0.3048^2+(1+0.25\times 0.3048)-\sqrt{[ 0.3048^2+(1+0.25\times 0.3048)]^2-4\times 0.3048^2}]= 0.923$\\[9pt])",

@@ -203,3 +203,49 @@ INSTANTIATE_TEST_SUITE_P(
        {" 根号下小于零(=      -1.637)，求解失败！"},
        "根号下小于零(=-1.637)，求解失败！",
        {R"(根号下小于零(=      -1.637)，求解失败！\\[9pt])"}}));
+
+// Seismic appraisal of a class-B building (GB50023-2009): the existing
+// concrete takes the older code's flexural compressive strength fcm = 16.5
+// (C30) in the existing member's capacity and in the sheet's design, said
+// once ("以下取f_{c0}=f_{cm}") and named f_{cm}, Fcm where the lines substitute
+// it (the lines took today's 14.3 before: Af 432.6). gamma_Ra 0.85 (tension):
+// N = M = 0.85 x 600 = 510, e0 = 1000, e = 790, e' = 1210.
+//   Existing member: c = 2 (360 x 1256 x 790 - 360 x 628 x 1210) / (16.5 x 300 x 460^2)
+//     = 167299200 / 1047420000 = 0.1597; xi = 0.0296 < 2a'/h0 = 0.174:
+//     Zu0 = 360 x 1256 x 420 / 1210 = 156.95 kN < 510
+//   M' = 2 (510000 x 750 + 18086400 - 103996800) / (16.5 x 300 x 500^2)
+//      = 593179200 / 1237500000 = 0.47934; x = 500 (1 - sqrt(0.52066)) = 139.21 >= 80
+//   Af = (510000 x 790 - 4950 x 139.21 x (460 - 69.61) - 360 x 628 x 420) / (2300 x 40)
+//      = (402900000 - 269017000 - 94953600) / 92000 = 423.1 mm2
+TEST(Type512, ClassBAppraisalTakesTheOlderCodesFcm) {
+  Session s;
+  s.open(512);
+  s.set(1029, "Z512").set(1086, 300).set(1089, 500).set(1057, 40).set(1042, 4000);
+  s.choose(1035, 14).choose(1036, 4).choose(1051, 1).choose(1040, 2);
+  s.set(1007, 1256.0).set(1019, 628.0).set(1015, 600.0).set(1017, 600.0);
+  s.check(1103, true);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 既有混凝土C30; Fcm=16.5; Fy0=360.MPa; Lo=   4000mm",
+      " C30 Fy0=F\"y0= 360 N/mm^2; Fcm=16.5 N/mm^2; ξb=0.518",
+      " 大偏拉e0=  1000.0mm;Nu= 156.95kN＜N不满足。",
+      " x=  139.2mm",
+      " Af=[Ne-α1×Fcm×b×x×(h0-x/2)-F\"y0×A\"s0(h0-a\")]/(Ff×a)",
+      " 大偏心受拉, 需纤维复合材截面积Af=    423.1mm^2",
+  });
+  EXPECT_EQ(result.find("14.3"), std::string::npos) << result;
+  EXPECT_EQ(r.statuses().back(), "大偏心受拉, 需纤维复合材截面积Af=423.1mm^2");
+  const std::string book = s.book("Z512", 512);
+  expect_in_order(book, {
+      R"(抗震A类或B类建筑,\ 以下取$f_{c0}=f_{cm}=16.5N/mm^2$\\[9pt])",
+      R"(一、计算原柱拉弯承载力\\[9pt])",
+      R"(\indent$c=\frac{2(360.\times 1256.0\times  790.0-360.\times  628.0\times 1210.0)}{1.00\times16.5\times 300\times 460^2}=   0.1597$\\[9pt])",
+      R"(\indent$=\frac{   510000.\times  790.0-1.00\times 16.5\times 300\times  139.21\times(  460.0-  139.21/2)-360.\times  628.0\times(  460.0- 40)}{  2300.\times 40}$\\[9pt])",
+  });
+  EXPECT_EQ(book.find("14.3"), std::string::npos) << "today's fc in a class-B book";
+  auto tex = s.typeset("Z512", 512);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

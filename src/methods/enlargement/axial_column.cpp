@@ -24,14 +24,14 @@ bool band_leaves_core(int b0, int h0, int t) {
   return b0 == 0 ? t < h0 / 2 : t < b0 / 2 && t < h0 / 2;
 }
 
-float column_area(int b, int h) { return basis::column_section_area(b, h, 0.7854f); }
+float column_area(int b, int h) { return basis::existing_column_area(b, h); }
 
 ReplacedAreas replaced_areas(int b0, int h0, int t) {
   const float tf = static_cast<float>(t), D = static_cast<float>(h0);
   ReplacedAreas r;
   if (b0 < 1) {
     r.Azh = 3.1416f * tf * (D - tf);
-    r.Ac0 = 0.7854f * D * D - r.Azh;
+    r.Ac0 = basis::circle_area(h0) - r.Azh;
   } else {
     const float b = static_cast<float>(b0);
     r.Azh = 2.0f * tf * (b + D - 2.0f * tf);

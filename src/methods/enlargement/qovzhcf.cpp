@@ -138,7 +138,7 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   float phi = 0;
   if (circle) {
     rp.book({R"(原柱截面积$A_{0}=0.25\times3.1416\times)", I(D, 7), "^2=",
-             F(Df * Df * 3.1416f / 4.0f, 12, 1), R"(mm^2$\\[9pt])"});
+             F(A0, 12, 1), R"(mm^2$\\[9pt])"});
     const float ratio = static_cast<float>(in.LH0) / Df;
     phi = basis::phi_as_printed(basis::GETPHIC(rp, ratio));
     rp.book({R"(长细比$l_0/d=)", I(in.LH0, 7), "/", I(D, 4), "=", F(ratio, 8, 2), R"(,\ \varphi=)",

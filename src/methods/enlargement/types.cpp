@@ -511,9 +511,8 @@ basis::MemberFields enlargement_fields(int code) {
               .flanges = {{1119, 1059, 1090}}};
     // The existing bars in the existing column b1 x h1 (b1 = 0: the circle of
     // h1), out of whose concrete the capacity takes them above 3 %
-    // (GB50010-2010 6.2.15); the existing column's own check takes the
-    // circle at 0.25 x 3.1415925 h1^2, a hair below the 0.7854 h1^2 of the
-    // strengthened one: the smaller holds. 109's added bars in the jacket,
+    // (GB50010-2010 6.2.15); the circle at 0.25 x 3.1416 h1^2 as both the
+    // existing column's check and the strengthened one take it. 109's added bars in the jacket,
     // the enlarged section less the existing one; 202/203's in the replaced
     // band, which takes in the bars near the faces: a band whose area does
     // not exceed the bars is thinner than they are.

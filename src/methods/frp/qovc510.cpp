@@ -35,7 +35,10 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
   // Frame: date, materials, book head and figure.
   int year = 0, month = 0, day = 0;
   WinDate(year, month, day);
-  const float fc = GETFC(rp, fl(fcu));
+  // The existing concrete of an A- or B-class seismic appraisal at the older
+  // code's fcm (GB50023-2009): its compression zone in flexure.
+  const bool older = seismic && in.LABC <= 2;
+  const float fc = older ? GETFCMA(rp, fl(fcu)) : GETFC(rp, fl(fcu));
   const float a1 = alpha_1(fcu);
   book::TEXHEAD2(rp, year, month, day, 512, book::Standards::Strengthening, NAME,
                  gb_pad("粘纤维复合材法加固大偏拉柱正截面承载力设计", 70));
@@ -54,7 +57,7 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
   float gra = 1.0f;
   DEFGRA(rp, in.KDZ, in.LABC, fl(b), fl(h), fc, -1.0f, gra);
   const float fy = GETFY(in.IS0);
-  eccentric_frp_coefficients(rp, in, fy, fc, true);
+  eccentric_frp_coefficients(rp, in, fy, fc, true, older);
   rp.result({" 既有纵向钢筋面积As0=", F(As0, 8, 1), "mm^2, A’s0=", F(Asp0, 8, 1), "mm^2, 轴心拉力N=", F(N, 9, 2),
              "kN, M2=", F(M, 9, 2), "kN·m"});
   tension_kind(rp, in);
@@ -67,9 +70,13 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
 
   auto run = [&]() -> std::string {
     // The existing member in eccentric tension.
+    if (older)
+      rp.book({R"(抗震A类或B类建筑,\ 以下取$f_{c0}=f_{cm}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
     rp.book(R"(一、计算原柱拉弯承载力\\[9pt])");
     float Zu0 = 0;
-    RCRSLC(rp, a, b, h, fcu, in.IS0, As0, Asp0, M, N, Zu0, BarNames::existing0);  // at the actions above
+    // (at the actions above; the older code's fcm named f_{cm}, Fcm)
+    RCRSLC(rp, a, b, h, fcu, in.IS0, fc, As0, Asp0, M, N, Zu0,
+           older ? BarNames::existing0_fcm : BarNames::existing0);
     const float Zu = Zu0 / 1000.0f;
     if (Zu >= N) {
       // (the summary's numbers in the result file's columns; the one squeeze
@@ -130,7 +137,8 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     } else {
       // Moments about the tension bars, the sheet a from them.
       Af = (Nn * e - a1 * fc * fl(b) * x * (fl(h0) - x / 2.0f) - fy * Asp0 * fl(h0 - a)) / (ff * fl(a));
-      rp.result(" Af=[Ne-α1×fc0×b×x×(h0-x/2)-F\"y0×A\"s0(h0-a\")]/(Ff×a)");
+      rp.result(older ? " Af=[Ne-α1×Fcm×b×x×(h0-x/2)-F\"y0×A\"s0(h0-a\")]/(Ff×a)"
+                      : " Af=[Ne-α1×fc0×b×x×(h0-x/2)-F\"y0×A\"s0(h0-a\")]/(Ff×a)");
       rp.book(R"($A_f=\frac{Ne-\alpha_1f_{c0}bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,)}{f_fa}$\\[9pt])");
       rp.book(R"(\begin{small})");
       // (the eccentricity and the depth to the places the area, a difference

@@ -35,7 +35,10 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
 
   int year = 0, month = 0, day = 0;
   WinDate(year, month, day);
-  const float fc = GETFC(rp, fl(fcu));
+  // The existing concrete of an A- or B-class seismic appraisal at the older
+  // code's fcm (GB50023-2009): its compression zone in flexure.
+  const bool older = seismic && in.LABC <= 2;
+  const float fc = older ? GETFCMA(rp, fl(fcu)) : GETFC(rp, fl(fcu));
   const float a1 = alpha_1(fcu);
   const float xib = CKMAX(fl(fcu), in.IS0);
   book::TEXHEAD2(rp, year, month, day, 513, book::Standards::Strengthening, NAME,
@@ -54,7 +57,7 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
   float gra = 1.0f;
   DEFGRA(rp, in.KDZ, in.LABC, fl(b), fl(h), fc, -1.0f, gra);
   const float fy = GETFY(in.IS0);
-  eccentric_frp_coefficients(rp, in, fy, fc);
+  eccentric_frp_coefficients(rp, in, fy, fc, false, older);
   rp.result({" 既有纵向钢筋面积As0=", F(As0, 8, 1), "mm^2, A’s0=", F(Asp0, 8, 1), "mm^2, 偏心距e0=", F(in.ZL, 9, 2),
              "mm, Af=", F(Af, 9, 2), "mm^2"});
   tension_kind(rp, in);
@@ -64,6 +67,7 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     // gamma_Ra N <= Nu at the entered e0 (GB50011-2010 5.4.2): e0 stays, the
     // static Nu below, divided by gamma_Ra at the end.
     if (seismic) basis::write_seismic_eccentricity(rp, in.ZL);
+    if (older) rp.book({R"(抗震A类或B类建筑,\ 以下取$f_c=f_{cm}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
     const float e0 = in.ZL;
     const float e = tension_e(rp, e0, h, a);
 
@@ -113,7 +117,8 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
       rp.book(R"($x<2a^,$,\ 以上的求解方程的在不适合范围，以下重求\\[9pt])");
       const float ep = tension_e_prime(rp, e0, h, a);
       x = (fy * As0 * (ep - fl(h0 - a)) + sheet * (ep - fl(h - a)) - fy * Asp0 * ep) / (a1 * fc * fl(b) * ep);
-      rp.result(" x={Fy0×As0(e\"-h0+a\")+Ff×Af(e\"-h+a\")-F\"y0×A\"s0×e\"}/{α1×Fc×b×e\"}");
+      rp.result(older ? " x={Fy0×As0(e\"-h0+a\")+Ff×Af(e\"-h+a\")-F\"y0×A\"s0×e\"}/{α1×Fcm×b×e\"}"
+                      : " x={Fy0×As0(e\"-h0+a\")+Ff×Af(e\"-h+a\")-F\"y0×A\"s0×e\"}/{α1×Fc×b×e\"}");
       rp.book(R"($x=\frac{f_{y0}A_{s0}(e^,-h_0+a^,)+f_fA_f(e^,-h+a^,)-f^,_{y0}A^,_{s0}e^,}{\alpha_1f_cbe^,}$\\[9pt])");
       rp.book(R"(\begin{small})");
       rp.book({R"($=\frac{)", F(fy, 5, 0), R"(\times)", F(As0, 7, 1), R"(\times()", F(ep, 7, 1), "-", F(fl(h0), 7, 1),
@@ -142,7 +147,7 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
       rp.book(R"($x$代入GB50367-2013式(10.7.3-1)得\\[9pt])");
       Nu = fy * As0 + sheet - a1 * fc * fl(b) * x - fy * Asp0;
       rp.book(R"($N_u=f_{y0}A_{s0}+f_fA_f-\alpha_1f_c b x-f^,_{y0}A^,_{s0}$\\[9pt])");
-      rp.result(" Nu=Fy0×As0+Ff×Af-α1×fc0×b×x-F\"y0×A\"s0");
+      rp.result(older ? " Nu=Fy0×As0+Ff×Af-α1×Fcm×b×x-F\"y0×A\"s0" : " Nu=Fy0×As0+Ff×Af-α1×fc0×b×x-F\"y0×A\"s0");
       rp.book({"$=", F(fy, 6, 0), R"(\times)", F(As0, 7, 1), "+", F(ff, 9, 0), R"(\times)", F(Af, 7, 2), "-",
                F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 7, 1), "-", F(fy, 4, 0),
                R"(\times)", F(Asp0, 7, 1), R"($\\[9pt])"});

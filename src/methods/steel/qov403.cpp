@@ -84,9 +84,9 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   rp.result({" 既有纵向钢筋面积A’s0=", F(As, 8, 1), "mm^2"});
   float gra = 1.0f;
   // (the ratio with the strength the design works with, under its name)
-  DEFGRA403(rp, in.seismic, in.labc, fb, fh, fc, N, in.gre, gra, m.older ? "f_{cm}" : "f_c", m.older ? "Fcm" : "Fc");
+  DEFGRA403(rp, in.seismic, in.labc, fb, fh, fc, N, in.gre, gra, fc_name, m.older ? "Fcm" : "Fc0");
   rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(as, 5), "mm, lc=", I(in.lc, 7), "mm"});
-  rp.result({" 既有混凝土C", I(in.fcu, 2), m.older ? "; Fcm=" : "; Fc=", basis::Fstr(fc, 4, 1), "; Fy0=", F(fy, 4, 0),
+  rp.result({" 既有混凝土C", I(in.fcu, 2), m.older ? "; Fcm=" : "; Fc0=", basis::Fstr(fc, 4, 1), "; Fy0=", F(fy, 4, 0),
              "MPa; Lo=", I(in.lc, 7), "mm"});
   rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As, 8, 1), "mm^2, 轴心压力N=", F(N, 9, 2), "kN, M2=", F(Mm, 11, 2),
              "kN·m"});
@@ -115,8 +115,13 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     float e0k = e0, Mu0 = 0;
     int flag = 0;
     // (under the names this book gives the existing bars and concrete)
+    // (its depth h - a_s0 is h_{01} here, h_0 being that to the angles; the
+    // eccentricity it carries e_{0u}, e_0 being M/N above; its cover a_{s0})
+    static const basis::SymbolNames kExisting{
+        {{"h_0", "h_{01}"}, {"e_0", "e_{0u}"}, {"a_s", "a_{s0}"}, {"a^,_s", "a^,_{s0}"}},
+        {{"h0", "h01"}, {"e0", "e0u"}}};
     RCENM(rp, as, b, h, in.fcu, in.bar, in.seismic, As, As, e0k, N, in.labc, in.lc, ratio, flag, Mu0,
-          m.older ? BarNames::existing0_fcm : BarNames::existing0_fc0);
+          m.older ? BarNames::existing0_fcm : BarNames::existing0_fc0, kExisting);
     Mu0 /= 1.0e6f;
     const bool in_plane = Mu0 >= Mm;
     // "不必加固" only where the existing column carries N across the bending
@@ -302,7 +307,7 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       // printed as a negative relative depth.
       const bool none = !(x > 0.0f);
       rp.book({R"(\indent$)", none ? std::string(R"(\leq0)") : "=" + basis::Ffit(xi, 5, 3), R"($\\[9pt])"});
-      rp.result({concrete_named(" GB50010-2010式(6.2.17-8)分母项(Ne-0.43α1Fcbh01^2)/[(β1-ξb)(h01-a\")]="),
+      rp.result({concrete_named(" GB50010-2010式(6.2.17-8)分母项(Ne-0.43α1×Fc0×b×h01^2)/[(β1-ξb)(h01-a\")]="),
                  F(T, 16, 1), "N"});
       rp.result(none ? std::string(" ξ≤0, x≤0") : line({" ξ=", F(xi, 16, 3), ", x=", F(x, 7, 1), "mm"}));
       // A depth that is not positive gives no stresses (the strain

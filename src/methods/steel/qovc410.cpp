@@ -23,7 +23,9 @@ using namespace qov::basis;
 void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   const int b = in.b, h = in.h, a = in.a, h0 = h - a;
   const bool seismic = in.seismic == 1;
-  const ColumnMaterials m = column_materials(rp, in, false);
+  // (the existing concrete of an A- or B-class seismic appraisal at the
+  // older code's fcm, GB50023-2009: its compression zone in flexure)
+  const ColumnMaterials m = column_materials(rp, in, true);
   const float a1 = m.alpha1, fc = m.fc, fy = m.fy, fsp = m.fa;
   const float As = in.As0, Asp0 = in.second;
   float N = in.N, M = in.e0;  // kN (tension), kN*m; under seismic design times gamma_Ra
@@ -50,12 +52,14 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   float gra = 1.0f;
   DEFGRA(rp, in.seismic, in.labc, fb, fh, fc, -1.0f, gra);
   rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(a, 3), "mm"});
-  rp.result({" 既有混凝土C", I(in.fcu, 2), "; Fy0=", F(fy, 4, 0), "MPa; Lo=", I(in.lc, 7), "mm"});
+  rp.result({" 既有混凝土C", I(in.fcu, 2), m.older ? "; Fcm=" + basis::Fstr(fc, 4, 1) : std::string(), "; Fy0=",
+             F(fy, 4, 0), "MPa; Lo=", I(in.lc, 7), "mm"});  // (the Fcm its lines name)
   rp.result({" 既有纵向钢筋面积As0=", F(As, 8, 1), "mm^2;A’s0=", F(Asp0, 8, 1), "mm^2, 轴心拉力N=", F(N, 9, 2),
              "kN, M2=", F(M, 9, 2), "kN·m"});
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({m.older ? R"(\hspace{2em}2、混凝土抗压强度$f_{cm}=)" : R"(\hspace{2em}2、混凝土抗压强度$f_{c}=)",
+           basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、钢板强度设计值$f_{py}=)", F(fsp, 4, 0), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
   if (seismic) {
@@ -64,6 +68,8 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     const basis::SectionActions s = basis::apply_seismic_section_rule(rp, gra, {N, M, 0.0f}, {"M", "M"});
     N = s.N, M = s.Mm;
   }
+  if (m.older)
+    rp.book({R"(抗震A类或B类建筑,\ 以下取$f_{c0}=f_{cm}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
   rp.book(R"(一、计算原柱拉弯承载力\\[9pt])");
 
   auto run = [&]() -> std::string {
@@ -71,7 +77,8 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     float Zu0 = 0;
     // (at the actions above, under the names this book gives the existing
     // bars and concrete)
-    RCRSLC(rp, a, b, h, in.fcu, in.bar, As, Asp0, M, N, Zu0, BarNames::existing0);
+    RCRSLC(rp, a, b, h, in.fcu, in.bar, fc, As, Asp0, M, N, Zu0,
+           m.older ? BarNames::existing0_fcm : BarNames::existing0);
     Zu0 /= 1000.0f;
     if (N <= Zu0) {
       rp.book({R"(原柱拉弯承载力$Z_{u0}=)", F(Zu0, 12, 2), R"(kN\geq N=)", F(N, 12, 2), R"(kN,$不必加固！\\)"});
@@ -148,7 +155,7 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.book({"$x=", basis::Ffit(x, 7, 1), "mm>2a^,=", I(2 * a, 3), R"(mm$,\ 按GB50367-2013式(9.5.3-1)\\[9pt])"});
       area_at = [&](double f) { return (Nn - fy * As + a1 * fc * fb * x + fy * Asp0) / static_cast<float>(f); };
       Asp = static_cast<float>(area_at(fsp));
-      rp.result(" Asp=(N-Fy0×As0+α1×fc0×b×x+f\"y0×A\"s0)/fsp");
+      rp.result(m.older ? " Asp=(N-Fy0×As0+α1×Fcm×b×x+f\"y0×A\"s0)/fsp" : " Asp=(N-Fy0×As0+α1×fc0×b×x+f\"y0×A\"s0)/fsp");
       rp.book(R"($A_{sp}=\frac{N-f_{y0}A_{s0}+\alpha_1f_{c0}bx+f^,_{y0}A^,_{s0}}{f_{sp}}$\\[9pt])");
       rp.book({R"(\indent$=\frac{)", F(Nn, 10, 0), "-", F(fy, 4, 0), R"(\times)", F(As, 7, 1), "+", F(a1, 4, 2),
                R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", basis::Ffit(x, 7, 1), "+", F(fy, 4, 0), R"(\times)",

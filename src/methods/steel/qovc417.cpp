@@ -24,9 +24,12 @@ void QOVC417(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
   float fy = 0;
   tube_jacket_values(rp, in, fc1, fc2, fy, fak, fa);
 
-  // The existing column alone (GB50010-2010 6.2.15).
+  // The existing column alone (GB50010-2010 6.2.15), under the names this
+  // book gives its bars and concrete: A_s at f_y, f_{c1}.
   float Nu0 = 0;
-  if (!COLUMN0(rp, circular_column(in.jacket) ? 0 : in.D1, in.D1, in.fcu0, in.bar, in.l0, in.As, Nu0)) {
+  static const SymbolNames kExisting{{{"A^,_s", "A_s"}, {"f^,_y", "f_y"}, {"f^,_{yk}", "f_{yk}"}, {"f_c", "f_{c1}"}}, {{"Fc", "Fc1"}}};
+  if (!COLUMN0(rp, circular_column(in.jacket) ? 0 : in.D1, in.D1, in.fcu0, in.bar, in.l0, in.As, Nu0, BarNames::plain,
+               {}, kExisting)) {
     finish(rp, lines::beyond(kSlenderness), 2);
     return;
   }
