@@ -7,6 +7,7 @@
 
 #include "basis/kernel_lines.h"
 #include "basis/output_limits.h"
+#include "basis/stability.h"
 
 namespace qov::basis {
 
@@ -15,7 +16,7 @@ using lines::I;
 
 namespace {
 
-const float kPi = 3.1415926f;   // resistance and area
+const float kPi = 3.1415926f;   // resistance
 const float kPiM = 3.1416f;     // moment formula
 
 // Halving of alpha on [lo, hi] until the resistance Nk lies within 200 N of N.
@@ -180,8 +181,9 @@ void RCCPJFH(Report& rp, const int& a1, const int& D1, const int& unused, const 
     e = 0.0f;
     return;
   }
-  // 1, 2.
-  const float A1 = 0.25f * kPi * D1 * D1;
+  // 1, 2. The section as printed, 0.25 x 3.1416 x D1^2 (circle_area): the
+  // concrete force and the whole search take this one area.
+  const float A1 = circle_area(D1);
   rp.book({R"($A_1=0.25\pi D_{1}^2=0.25\times3.1416\times)", I(D1, 5), "^2=", F(A1, 12, 0),
            R"(mm^2$\\[9pt])"});
   rp.result({" A=0.25πD^2=0.25×3.1416×", I(D1, 5), "^2=", F(A1, 12, 0), "mm^2"});

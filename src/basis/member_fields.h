@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "basis/stability.h"
 #include "platform/callback.h"
 
 namespace qov::basis {
@@ -39,13 +40,13 @@ using ConcreteArea = Callback<double(const FieldValues&)>;
 // (column_section_area): the rectangle b x h (b = 0 the circle of diameter
 // h where `circle_at_zero`, 0.7854 h^2 as existing_column_area); the circle of diameter d,
 // `quarter_pi` d^2 with the quarter pi the type's calculation takes its area
-// with (0.25 x 3.1415925 by default, as the capacities of 120 and 514 take
-// their circles; 0.7854, kQuarterPi, where a type takes the circle so);
+// with (by default 0.7854, kQuarterPi, the circle 0.25 x 3.1416 x d^2 as
+// circle_area gives it to the capacities of 120 and 514 and their books);
 // the jacket b x h - b1 x h1 of section enlargement round a rectangle (in
 // double, as the enlarged columns take it; the dialogs of the jackets refuse
 // b1 below 50 mm, so there is no ring of two circles to bound).
 ConcreteArea rectangle(int b, int h, bool circle_at_zero = false);
-ConcreteArea circle(int d, float quarter_pi = 0.25f * 3.1415925f);
+ConcreteArea circle(int d, float quarter_pi = kQuarterPi);
 ConcreteArea jacket(int b, int h, int b1, int h1);
 
 // Bars inside their concrete: the sum of the fields `bars` (mm2; a field

@@ -13,9 +13,10 @@ namespace {
 
 // Column of the cases: D = 500, a1 = 40 (r = 250, rs = 210), C30 fc = 14.3,
 // fy = 360, As = 3000 unless stated.
-// A1 = 0.25*3.1415926*500^2 = 196349.54; P = 14.3*A1 = 2807798.4; Q = 1080000.
-// Resistance at alpha = 0.625: 0.7375402*P + 0.625*Q = 2745864.2;
-// fully compressed (alpha = 1): P + Q = 3887798.4.
+// A1 = 0.25*3.1416*500^2 = 0.7854*250000 = 196350 (as its line prints it);
+// P = 14.3*A1 = 2807805; Q = 1080000.
+// Resistance at alpha = 0.625: 0.7375402*P + 0.625*Q = 2070869.1 + 675000
+// = 2745869.1 (2745.87 kN); fully compressed (alpha = 1): P + Q = 3887805.
 struct CircleCase {
   const char* what;
   int D;
@@ -31,7 +32,7 @@ const CircleCase kCircle[] = {
     // sin(pi alpha) = 0.970859, alpha_t = 0.404068, sin(pi alpha_t) = 0.954929;
     // M = (0.667*P*250*0.970859^3 + Q*210*(0.970859 + 0.954929))/3.1416 = 275.407.
     {"alpha below 0.625", 500, 3000.0f, 1000.0f, 0.422966f, 275.4071f},
-    // N above 2745.86: halving on [0.625, 1] from 0.8125 ends at alpha = 0.788696;
+    // N above 2745.87: halving on [0.625, 1] from 0.8125 ends at alpha = 0.788696;
     // sin = 0.616134, M = (0.667*P*250*0.616134^3 + Q*210*0.616134)/3.1416 = 79.338.
     {"alpha above 0.625", 500, 3000.0f, 3500.0f, 0.788696f, 79.3385f},
     // |2745864 - 2745800| <= 200: alpha = 0.625 at once, alpha_t = 0;
@@ -88,9 +89,9 @@ TEST_F(RCCPJFH_, LinesBelowThe625Angle) {
   const Lines b = b9(), r = r8();
   ASSERT_EQ(b.size(), 10u);
   EXPECT_EQ(b[0], R"($A_1=0.25\pi D_{1}^2=0.25\times3.1416\times  500^2=     196350.mm^2$\\[9pt])");
-  EXPECT_EQ(b[1], R"($\alpha_1A_1f_{c1}= 1.00\times     196350.\times 14.3=    2807798.N$\\[9pt])");
+  EXPECT_EQ(b[1], R"($\alpha_1A_1f_{c1}= 1.00\times     196350.\times 14.3=    2807805.N$\\[9pt])");
   EXPECT_EQ(b[2], R"($f_{y1}A_{s1}= 360.\times   3000.0=    1080000.N$\\[9pt])");
-  EXPECT_EQ(b[3], R"(设$\alpha=0.625$则$N_k=\alpha\alpha_{11}f_{c1}A_1(1-{sin2\pi\alpha}/{2\pi\alpha})+(3\alpha-1.25)f_{y1}A_{s1}=  2745.86kN\geq N$\\[9pt])");
+  EXPECT_EQ(b[3], R"(设$\alpha=0.625$则$N_k=\alpha\alpha_{11}f_{c1}A_1(1-{sin2\pi\alpha}/{2\pi\alpha})+(3\alpha-1.25)f_{y1}A_{s1}=  2745.87kN\geq N$\\[9pt])");
   EXPECT_EQ(b[4], R"(抗力与作用力  1000.00$kN$相差不到$200N,\ \alpha= 0.4230$\\[9pt])");
   EXPECT_EQ(b[5].substr(0, 43), R"(求解得$\alpha=    0.4230,\ N_R=    10000)");
   EXPECT_EQ(b[6], R"($\pi\alpha= 1.329,\ sin\pi\alpha= 0.9709,\ \alpha_{t1}=1.25-2\alpha= 0.404,\ sin\pi\alpha_{t1}= 0.9549,\ r_{s1}=r_1-a_1$\\[9pt])");
@@ -99,7 +100,7 @@ TEST_F(RCCPJFH_, LinesBelowThe625Angle) {
   EXPECT_EQ(b[9], R"($=      275.41kN\bullet m$\\[9pt])");
   ASSERT_EQ(r.size(), 8u);
   EXPECT_EQ(r[0], " A=0.25πD^2=0.25×3.1416×  500^2=     196350.mm^2");
-  EXPECT_EQ(r[1], " 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα})+(3α-1.25)Fy×As=  2745.86kN≥N");
+  EXPECT_EQ(r[1], " 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα})+(3α-1.25)Fy×As=  2745.87kN≥N");
   EXPECT_EQ(r[2], " 迭代至抗力与作用力  1000.00kN相差不到200N, α= 0.4230");
   EXPECT_EQ(r[3].substr(0, 37), " 求解得α=    0.4230, Nr=    10000");
   EXPECT_EQ(r[4], " M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×[sin(πα)+sin(παt)]/π");
@@ -113,8 +114,8 @@ TEST_F(RCCPJFH_, LinesAboveThe625Angle) {
   RCCPJFH(rp, 40, 500, 0, 14.3f, 360.0f, 3500.0f, 3000.0f, e);
   const Lines b = b9(), r = r8();
   // The resistance at 0.625 is below N, and the line says so.
-  EXPECT_EQ(b[3], R"(设$\alpha=0.625$则$N_k=\alpha\alpha_{11}f_{c1}A_1(1-{sin2\pi\alpha}/{2\pi\alpha})+(3\alpha-1.25)f_{y1}A_{s1}=  2745.86kN<N$\\[9pt])");
-  EXPECT_EQ(r[1], " 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα})+(3α-1.25)Fy×As=  2745.86kN＜N");
+  EXPECT_EQ(b[3], R"(设$\alpha=0.625$则$N_k=\alpha\alpha_{11}f_{c1}A_1(1-{sin2\pi\alpha}/{2\pi\alpha})+(3\alpha-1.25)f_{y1}A_{s1}=  2745.87kN<N$\\[9pt])");
+  EXPECT_EQ(r[1], " 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα})+(3α-1.25)Fy×As=  2745.87kN＜N");
   EXPECT_EQ(b[4], R"(抗力与作用力相差不到$200N,\ \alpha= 0.7887$\\[9pt])");
   EXPECT_EQ(r[2], " 迭代至抗力与作用力相差不到200N, α= 0.7887");
   // pi alpha = 3.1416*0.788696 = 2.478.

@@ -123,9 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
         NoSection{"bars filling the circular column", 418,
                   "choose 1051 1\nset 1059 300\nset 1086 400\nset 1007 70686.0\nset 1015 3000\nset 1019 100\nset 1021 0\n",
                   "纵向受压钢筋截面积A’s应小于原柱截面积！"},
-        // 514: a circle of D = 400 holds 125663.7 mm2; its bars at a = 200 =
+        // 514: a circle of D = 400 holds 0.7854 x 400^2 = 125664.0 mm2; its bars at a = 200 =
         // D/2 lie on the axis.
-        NoSection{"As of the whole circle", 514, "set 1042 400\nset 1017 125663.8\n",
+        NoSection{"As of the whole circle", 514, "set 1042 400\nset 1017 125664.0\n",
                   "输入的 As 应小于截面积πD^2/4！"},
         NoSection{"bars on the axis", 514, "set 1042 400\nset 1057 200\n", "输入的 a 应小于半径D/2！"},
         // 803: a circle of 400, 0.785 x 400^2 = 125600 mm2; 804 300 x 400.

@@ -85,11 +85,11 @@ const Bound kBounds[] = {
     {"1105 bars, circle", 1105, [](Session& s) { column1105(s, 0, 300); }, 1007,
      "70686.0", "70685.9", "纵向钢筋截面面积As应小于柱截面面积！"},
     // 120: the existing circle of D1 = 400 as its capacity (GB50010-2010
-    // E.0.4) takes it, 0.25 x 3.1415925 x 400^2 = 125663.70 (125663.695 in
-    // single precision): 125663.7 is not below it.
+    // E.0.4) takes it and its line prints it, 0.25 x 3.1416 x 400^2 = 0.7854
+    // x 160000 = 125664.0: 125664.0 is not below it.
     {"120 bars, existing circle", 120,
-     [](Session& s) { s.open(120).script("set 1029 Z1\nchoose 1036 3\nset 1042 400\n"); }, 1017, "125663.7",
-     "125663.6", "原纵筋面积As应小于原柱截面积πD1^2/4！"},
+     [](Session& s) { s.open(120).script("set 1029 Z1\nchoose 1036 3\nset 1042 400\n"); }, 1017, "125664.0",
+     "125663.9", "原纵筋面积As应小于原柱截面积πD1^2/4！"},
     // 507: the wrapped circle of D = 100 as its ratio rho_s = A's / (0.7854
     // D^2) takes it, 0.7854 x 100^2 = 7854.0 (not the 7853.98 of 0.25 x
     // 3.1415925).

@@ -102,6 +102,9 @@ const std::vector<Case>& cases() {
   // by pi cos(pi alpha) = -3.14, and the sine, 0.04140, is allowed 0.5 % of
   // itself); pi alpha = 3.1416 x 0.98682 = 3.10019, sin(3.10018) = 0.041401:
   // 0.04140 (with "0.9868" and "3.100", 0.04145 and 0.04158, 0.4 % off).
+  // N_R at it takes the circle as printed, 0.7854 x 565^2 = 250719.3 (0.59
+  // above 0.25 x 3.1415926 x 565^2): 0.98682 x 9.6 x (1 - sin(2 pi alpha)/
+  // (2 pi alpha) = 1.01334) x 0.59 = 5.7 N above the 2981665 it gave, 2981671.
   // The strengthened section at N 1304.26 kN: alpha = 0.4932, alpha_t1 =
   // 1.25 - 2 x 0.4932 = 0.2636 (0.2637 from the unrounded alpha), printed to
   // four places: sin(pi 0.2637) = 0.73688, 0.7368 printed (with "0.264",
@@ -109,7 +112,7 @@ const std::vector<Case>& cases() {
       {"sines_120", 120,
        "choose 1035 12\nchoose 1036 2\nchoose 1037 2\nchoose 1039 3\nchoose 1040 1\ncheck 1060 0\nset 1042 565\nset 1057 37\nset 1059 2769\nset 1015 2981.71\nset 1019 557.38\nset 1021 401.54\nset 1017 2135.5\nset 1086 829\nset 1089 41\n",
        nullptr,
-       {R"(求解得$\alpha=    0.98682,\ N_R=    2981665.N$\\[9pt])",
+       {R"(求解得$\alpha=    0.98682,\ N_R=    2981671.N$\\[9pt])",
         R"($\pi\alpha= 3.10018,\ sin\pi\alpha= 0.04140,\ \alpha_{t1}=0$\\[9pt])",
         R"(求解得$\alpha=    0.4932,\ N_R=    1304286.N$\\[9pt])",
         R"($\pi\alpha= 1.549,\ sin\pi\alpha= 0.9998,\ \alpha_{t1}=1.25-2\alpha= 0.2637,\ sin\pi\alpha_{t1}= 0.7368,\ r_{s1}=r_1-a_1$\\[9pt])"}},
@@ -213,13 +216,14 @@ TEST(OperandsAsPrinted, LinesGiveTheirValueFromTheirNumbers) {
 
 // 120 and 514 share the circle's first trial line: its brackets pair,
 // alpha (1 - sin(2 pi alpha)/(2 pi alpha)) alpha1 fc A + (3 alpha - 1.25) fy As
-// at alpha = 0.625: 0.7375402 x 165468 x 14.3 + 0.625 x 360 x 3128.3 =
-// 1745162 + 703868 = 2449030 N < N = 3098.52 kN.
+// at alpha = 0.625, A = 0.7854 x 459^2 = 165468.86 as printed:
+// 0.7375402 x 165468.86 x 14.3 + 0.625 x 360 x 3128.3 =
+// 1745171 + 703868 = 2449039 N (2449.04 kN) < N = 3098.52 kN.
 TEST(OperandsAsPrinted, TheCirclesTrialLinePairsItsBrackets) {
   Session s;
   s.open(514).set(1029, "M1").script("choose 1035 14\nchoose 1036 4\ncheck 1060 0\nchoose 1037 1\nchoose 1039 1\nset 1042 459\nset 1057 40\nset 1059 3836\nset 1015 3098.52\nset 1019 201.22\nset 1017 3128.3\nset 1007 0.360\n");
   s.calculate();
   const Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
-  expect_in_order(s.file("纤维加固偏压圆柱.OUT"), {" 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα})+(3α-1.25)Fy×As=  2449.03kN＜N"});
+  expect_in_order(s.file("纤维加固偏压圆柱.OUT"), {" 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα})+(3α-1.25)Fy×As=  2449.04kN＜N"});
 }

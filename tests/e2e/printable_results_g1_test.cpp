@@ -370,14 +370,15 @@ INSTANTIATE_TEST_SUITE_P(
              .book = {R"($x<2a^,=238mm$,加固后梁$M_u=     0.1kN\bullet m$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 120, D = 9693 mm, C55 (fc 25.3), As = 2306.4 mm2 (fy 270):
-        //   A = 0.25 pi 9693^2 = 73791496 mm2,
-        //   Nk = 0.73754 x 25.3 x 73791496 + 0.625 x 270 x 2306.4
-        //      = 1376933 + 389 = 1377321 kN (beyond F9.2).
+        //   A = 0.25 x 3.1416 x 9693^2 = 0.7854 x 93954249 = 73791666 mm2
+        //   (73791664 in single precision, as its line prints it),
+        //   Nk = 0.7375402 x 25.3 x 73791664 + 0.625 x 270 x 2306.4
+        //      = 1376935.3 + 389.2 = 1377324.5 kN (beyond F9.2).
         Case{.what = "120 Nk of 1.38e6 kN",
              .code = 120, .seed = true,
              .script = "choose 1035 23\nchoose 1036 2\nchoose 1037 10\nset 1042 9693\nset 1015 0.03\nset 1086 9999",
-             .result = {" 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα})+(3α-1.25)Fy×As=1377321.38kN≥N"},
-             .book = {R"(设$\alpha=0.625$则$N_k=\alpha\alpha_{11}f_{c1}A_1(1-{sin2\pi\alpha}/{2\pi\alpha})+(3\alpha-1.25)f_{y1}A_{s1}=1377321.38kN\geq N$\\[9pt])"}},
+             .result = {" 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα})+(3α-1.25)Fy×As=1377324.50kN≥N"},
+             .book = {R"(设$\alpha=0.625$则$N_k=\alpha\alpha_{11}f_{c1}A_1(1-{sin2\pi\alpha}/{2\pi\alpha})+(3\alpha-1.25)f_{y1}A_{s1}=1377324.50kN\geq N$\\[9pt])"}},
         // 120, D 600 (A 282744 mm2), fc0 11.44, N = 0.07 kN:
         //   zeta_c = 0.5 x 11.44 x 282744 / 70 = 23104.2 (beyond F8.3),
         // taken as 1.0.

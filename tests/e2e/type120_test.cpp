@@ -13,6 +13,11 @@
 //   N1 = 9.6 x 282744 N / (9.6 x 282744 + 0.9 x 11.9 x 219912)
 //      = N x 2714342 / 5069600 = 0.535416 N
 // The existing circle's capacities (CCIRCFH, RCCPJDD) are the kernels' own.
+// The existing circle's own check (CCIRCFH) takes the same A1 = 282744 as
+// its line prints it: at its alpha 0.7753 (2 pi alpha = 4.8714, 1 -
+// sin/x = 1.20258) the resistance is 0.7753 x 9.6 x 1.20258 = 8.951 N per
+// mm2 of A1 above 0.25 x 3.1415926 x 600^2 = 282743.33: Nr 2999850 + 0.67 x
+// 8.951 = 2999856.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -86,12 +91,12 @@ TEST(Type120, DesignsTheRingBars) {
             " 1、计算原柱承载力\n"
             " 折减系数C=0.86/(rs/r)=0.86/(   260/   300)=0.86/0.867\n"
             " 折减前纵筋面积As=As0/C=      2000.0×  0.867/0.86=      2015.5mm^2\n"
-            " A=0.25πD^2=0.25×3.1416×  600^2=     282743.mm^2\n"
+            " A=0.25πD^2=0.25×3.1416×  600^2=     282744.mm^2\n"
             " 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα})+(3α-1.25)Fy×As=  2379.84kN＜N\n"
             " 迭代至抗力与作用力相差不到200N, α= 0.7753\n"
-            " 求解得α=    0.7753, Nr=    2999850.N\n"
+            " 求解得α=    0.7753, Nr=    2999856.N\n"
             " M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×sin(πα)/π\n"
-            " =(0.667×1.00× 9.60×     282743.× 300× 0.6487^3+ 300.×   2015.5× 260× 0.6487)/3.1416\n"
+            " =(0.667×1.00× 9.60×     282744.× 300× 0.6487^3+ 300.×   2015.5× 260× 0.6487)/3.1416\n"
             " =       79.64kN·m\n"
             " α=0.7753\n"
             " 圆截面惯性矩i=D1/4=  150.0mm, lc/i=    20.00\n"
@@ -191,10 +196,10 @@ TEST(Type120, Hpb300NewBarsTakeTheirOwnStrength) {
 // Existing bars HPB235 (item 1 of field 1036), Mm 15, Mn 0: fy1 = 210, not
 // 300, and the existing circle that carries 19.22 kN*m with 300 (next case)
 // no longer carries 15 alone.
-//   Nk(0.625) = 0.625 x 9.6 x 282743 x (1 - sin(1.25 pi)/(1.25 pi)) + 0.625 x
-//     210 x 2015.5 = 2001921 + 264534 = 2266.46 kN < N
+//   Nk(0.625) = 0.625 x 9.6 x 282744 x (1 - sin(1.25 pi)/(1.25 pi)) + 0.625 x
+//     210 x 2015.5 = 2001934 + 264534 = 2266.47 kN < N (A = 0.7854 x 600^2)
 //   alpha = 0.8398 (the kernel's search), sin(pi alpha) = 0.482:
-//   M = (0.667 x 9.6 x 282743 x 300 x 0.482^3 + 210 x 2015.5 x 260 x 0.482)
+//   M = (0.667 x 9.6 x 282744 x 300 x 0.482^3 + 210 x 2015.5 x 260 x 0.482)
 //     / 3.1416 = 36.29 kN*m; emax = 36.30e6/3e6 = 12.1 < ea = 20: no end
 //     moment is left, so the column needs strengthening:
 //     e2max = (12.1 - 20)/eta_ns < 0, taken 0, M2max = 0.
@@ -206,7 +211,7 @@ TEST(Type120, Hpb235ExistingBarsTakeTheirOwnStrength) {
   EXPECT_EQ(result.find(" C1= 20.0MPa, Fy1= 210 N/mm^2\n"), 0u) << result;
   expect_in_order(result, {
       " 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα})+(3α-1.25)Fy×As=  2266.47kN＜N",
-      " =(0.667×1.00× 9.60×     282743.× 300× 0.4823^3+ 210.×   2015.5× 260× 0.4823)/3.1416",
+      " =(0.667×1.00× 9.60×     282744.× 300× 0.4823^3+ 210.×   2015.5× 260× 0.4823)/3.1416",
       " =       36.30kN·m",
       " e2max<0, 原柱不能承担柱端弯矩，取e2max=0",
       " Mmmax＜M, 原柱承担力不足，需要加固！",

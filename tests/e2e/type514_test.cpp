@@ -37,8 +37,8 @@ void expect_typesets(const Session& s) {
 }  // namespace
 
 // The existing column falls short and so does the wrapped one.
-//   Existing (E.0.4): A = 196350, P = 14.3 A = 2807798, Q = 360 x 3000 = 1080000;
-//     N(0.625) = 2745.86 kN < 3000: alpha in [0.625, 1] halved to 0.6707;
+//   Existing (E.0.4): A = 0.7854 x 500^2 = 196350, P = 14.3 A = 2807805,
+//     Q = 360 x 3000 = 1080000; N(0.625) = 0.7375402 P + 0.625 Q = 2745.87 kN < 3000: alpha in [0.625, 1] halved to 0.6707;
 //     M = (0.667 P x 250 x 0.860^3 + Q x 210 x 0.860)/3.1416 = 156.73 kN*m, emax = 52.24
 //   e2 = 200e3/3000 = 66.7; ea = 20; zeta_c = 0.5 x 14.3 x 196350/3e6 = 0.468
 //   eta_ns = 1 + 8^2 x 0.468 x 460/(1300 x 86.7) = 1.122
@@ -47,8 +47,12 @@ void expect_typesets(const Session& s) {
 //   beta_j = 210000 x 0.334/(20.1 x 250) = 13.958; eps_ru = 0.004252
 //   fcc = 14.3 + 3.5 x 280.56 x (1 - 0.4657) x 0.004252 = 16.5308, printed as
 //   it is taken in every line that uses it
+//     Nr at alpha 0.6707 (1 - sin(2 pi alpha)/(2 pi alpha) = 1.20844):
+//     3000015 N, 0.6707 x 14.3 x 1.20844 x 0.46 = 5.3 N above what the
+//     area 0.25 x 3.1415926 x 500^2 = 196349.54 gave (3000010)
 //   Wrapped: P = 16.53 x 196350 = 3245816; N(0.75) = 0.90915 P + 0.8125 Q > 3e6:
-//     alpha halved in [0.1, 0.75] to 0.6369; alpha_c = 0.671, alpha_t =
+//     alpha halved in [0.1, 0.75] to 0.6369 (Nr 3000015 N, 0.6369 x 16.5308
+//     x 1.18919 x 0.47 = 5.9 N above the area 196349.53 of 3.1415925); alpha_c = 0.671, alpha_t =
 //     1.125 - 1.5 x 0.6369 = 0.1697 (to four places: a unit of alpha_t moves
 //     sin(pi alpha_t) by pi cos(pi alpha_t) = 2.70, and "0.170" gives
 //     sin(0.5341) = 0.5090 where 0.5083 is printed; sin(pi 0.1697) = 0.5082);
@@ -76,9 +80,9 @@ TEST(Type514, WrapFallsShort) {
             " 非抗震设计\n"
             " 轴向压力N=  3000.00kN, 柱端弯矩Mm=   200.00kN·m\n"
             " A=0.25πD^2=0.25×3.1416×  500^2=     196350.mm^2\n"
-            " 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα})+(3α-1.25)Fy×As=  2745.86kN＜N\n"
+            " 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα})+(3α-1.25)Fy×As=  2745.87kN＜N\n"
             " 迭代至抗力与作用力相差不到200N, α= 0.6707\n"
-            " 求解得α=    0.6707, Nr=    3000010.N\n"
+            " 求解得α=    0.6707, Nr=    3000015.N\n"
             " M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×sin(πα)/π\n"
             " =(0.667×1.00×14.30×     196350.× 250× 0.8596^3+ 360.×   3000.0× 210× 0.8596)/3.1416\n"
             " =      156.73kN·m\n"
@@ -98,7 +102,7 @@ TEST(Type514, WrapFallsShort) {
             " Fcc≤1.75Fc, 满足GB50608-2020第5.4.4条要求。\n"
             " A=0.25πD^2=0.25×3.1416×  500^2=     196350.mm^2\n"
             " 迭代至抗力与作用力相差不到200N, α= 0.6369\n"
-            " 求解得α=    0.6369, Nr=    3000010.N\n"
+            " 求解得α=    0.6369, Nr=    3000015.N\n"
             " M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×[sin(παc)+sin(παt)]/π\n"
             " =(0.667×1.00×16.5308×     196350.× 250× 0.9090^3+ 360.×   3000.0× 210×[ 0.8590+( 0.5083)])/3.1416\n"
             " =      228.11kN·m\n"
@@ -359,4 +363,26 @@ TEST(Type514, OutOfPlaneNetOfBarsAboveThreePerCent) {
     expect_in_order(result, {" 平面外按轴心受压柱承载力复核", row.Nu});
     expect_typesets(s);
   }
+}
+
+// A column of D 600 (the rest as above): the circle is worked as its line
+// prints it, 0.25 x 3.1416 x 600^2 = 0.7854 x 360000 = 282744 mm2 (not
+// 282743.3 of a longer pi), and the lines after it take that area:
+//   alpha1 A1 fc1 = 1.00 x 282744 x 14.3 = 4043239 N;
+//   Nk(0.625) = 0.7375402 x 4043239 + 0.625 x 360 x 3000
+//             = 2982051 + 675000 = 3657051 N = 3657.05 kN >= N = 3000 kN
+//   (0.7375402 = 0.625 x (1 - sin(1.25 pi)/(1.25 pi)) = 0.625 x 1.1800643).
+TEST(Type514, CircleAreaAsPrintedCarriesIntoTheTrialLine) {
+  Session s;
+  Outcome r = calculate(s, "set 1042 600\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " A=0.25πD^2=0.25×3.1416×  600^2=     282744.mm^2",
+      " 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα})+(3α-1.25)Fy×As=  3657.05kN≥N",
+  });
+  expect_in_order(s.book("Y514", 514), {
+      R"($A_1=0.25\pi D_{1}^2=0.25\times3.1416\times  600^2=     282744.mm^2$\\[9pt])",
+      R"($\alpha_1A_1f_{c1}= 1.00\times     282744.\times 14.3=    4043239.N$\\[9pt])",
+  });
+  expect_typesets(s);
 }

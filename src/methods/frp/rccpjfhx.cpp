@@ -7,6 +7,7 @@
 #include "basis/cpjfh.h"
 #include "basis/kernel_lines.h"
 #include "basis/output_limits.h"
+#include "basis/stability.h"
 #include "methods/frp/finish_book.h"
 #include "platform/line.h"
 
@@ -14,7 +15,7 @@ namespace qov::frp {
 
 namespace {
 
-const float kPi = 3.1415925f;  // area and resistance
+const float kPi = 3.1415925f;  // resistance
 
 // Halvings of the bracket before the search gives up: at a float's
 // resolution alpha stops moving after some 25, so the bound is never reached
@@ -55,7 +56,9 @@ bool RCCPJFHX(Report& rp, const int& a, const int& D, const int& /*flag*/, const
     return false;
   }
   const float fD = static_cast<float>(D);
-  const float A = 0.25f * kPi * fD * fD;
+  // The section as printed, 0.25 x 3.1416 x D^2 (basis::circle_area): the
+  // concrete force and the whole search take this one area.
+  const float A = basis::circle_area(D);
   const float P = 1.0f * A * fcc, Q = fy * As;
 
   // 1. The section.
