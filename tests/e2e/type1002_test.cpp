@@ -443,3 +443,22 @@ TEST(Type1002, SmallPsiVPrintedToItsDigits) {
   auto tex = s.typeset("MVS", 1002, "e2e1002");
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// kSingle with an anchor area of 0.06 mm2: the steel governs, Va = 1.00 x
+// 180 x 1 x 0.06 = 10.8 N, "11." (V = 0.01 kN); the area is printed in Va's
+// lines to the places they need (shown "0.1" their numbers gave 18 N).
+TEST(Type1002, ATinyAnchorAreaIsPrintedToThePlacesVaNeeds) {
+  Session s;
+  Shear a = kSingle;
+  a.name = "MVA", a.As = "0.06";
+  enter(s, a);
+  s.calculate();
+  const Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("锚栓受剪抗力计算.OUT"), {" Va=ψE×Fudv×n×As=1.00×180.×1×   0.06=        11.N"});
+  EXPECT_EQ(r.statuses().back(), "混凝土和钢材破坏较小值V=0.01kN");
+  expect_in_order(s.book("MVA", 1002),
+                  {R"($V^a=\psi_{E,v}f_{ud,v}nA_s=1.00\times180.\times1\times   0.06=      11.N$\\[9pt])"});
+  auto tex = s.typeset("MVA", 1002, "e2e1002");
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

@@ -330,12 +330,15 @@ void SANCHORV(Report& rp, const InputShear& in) {
   bool capacity = error == 0;
   if (!lever) {
     Va = psiE * fud_v * fn * in.As;
+    // (As to the places Va's line needs: an area of 0.06 mm2 shown "0.1"
+    // gave 18 N from the line's numbers where 11 N is worked out)
+    const std::string As_text = basis::Fline(in.As, 6, 1, psiE * fud_v * fn, Va, 0);
     rp.book(R"(无杠杆臂锚栓受剪承载力设计值，据GB50367-2013式(16.2.4-1)\\[9pt])");
     rp.result(" 无杠杆臂锚栓受剪承载力设计值，据GB50367-2013式(16.2.4-1)");
     rp.book({R"($V^a=\psi_{E,v}f_{ud,v}nA_s=)", F(psiE, 4, 2), R"(\times)", F(fud_v, 4, 0),
-             R"(\times)", I(n, 1), R"(\times)", F(in.As, 6, 1), "=", F(Va, 9, 0), R"(N$\\[9pt])"});
+             R"(\times)", I(n, 1), R"(\times)", As_text, "=", F(Va, 9, 0), R"(N$\\[9pt])"});
     rp.result({" Va=ψE×Fudv×n×As=", F(psiE, 4, 2), "×", F(fud_v, 4, 0), "×", I(n, 1), "×",
-               F(in.As, 6, 1), "=", F(Va, 11, 0), "N"});
+               As_text, "=", F(Va, 11, 0), "N"});
   } else {
     rp.result(" 有杠杆臂锚栓受剪承载力设计值，据GB50367-2013式(16.2.4-2)");
     rp.book(R"(有杠杆臂锚栓受剪承载力设计值，据GB50367-2013式(16.2.4-2)\\[9pt])");
