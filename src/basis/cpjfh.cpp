@@ -49,6 +49,12 @@ int alpha_places(float alpha) {
   return d;
 }
 
+// The bars' area As1 (mm2) to the places the product fy1 As1 (N, whole)
+// needs: 1.107 mm2 shown "1.1" left "270 x 1.1 = 299" 2 N off its value.
+std::string area_text(float As1, float fy1) {
+  return Fplaces(As1, 9, 1, places_in_line(As1, fy1, static_cast<double>(fy1) * As1, 0, 1));
+}
+
 }  // namespace
 
 std::string radius_text(float v, int w) {
@@ -145,13 +151,13 @@ void RCCPJDD(Report& rp, const int& a1, const int& D1, const float& A1, const fl
     rp.book(R"($M=\frac{2}{3}\alpha_1f_{c1}A_1r_1\frac{sin^3\pi\alpha}{\pi}+)"
            R"(f_{y1}A_{s1}r_{s1}\frac{sin\pi\alpha+sin\pi\alpha_t}{\pi}$\\[9pt])");
     rp.book({R"($=(0.667\times1.00\times)", basis::Fstr(fc1, 5, 2), R"(\times)", F(A1, 12, 0), R"(\times)",
-             radius_text(r, 4), R"(\times)", sine_text(s), "^3+", F(fy1, 5, 0), R"(\times)", F(As1, 9, 1),
+             radius_text(r, 4), R"(\times)", sine_text(s), "^3+", F(fy1, 5, 0), R"(\times)", area_text(As1, fy1),
              R"(\times)", radius_text(rs, 4), R"(\times[)", sine_text(s), "+(", sine_text(t),
              R"()])/3.1416$\\[9pt])"});
     rp.book({"$=", F(M / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
     rp.result(" M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×[sin(πα)+sin(παt)]/π");
     rp.result({" =(0.667×1.00×", basis::Fstr(fc1, 5, 2), "×", F(A1, 12, 0), "×", radius_text(r, 4), "×",
-               sine_text(s), "^3+", F(fy1, 5, 0), "×", F(As1, 9, 1), "×", radius_text(rs, 4), "×[",
+               sine_text(s), "^3+", F(fy1, 5, 0), "×", area_text(As1, fy1), "×", radius_text(rs, 4), "×[",
                sine_text(s), "+(", sine_text(t), ")])/3.1416"});
   } else {
     M = (0.667f * P * r * s * s * s + Q * rs * s) / kPiM;
@@ -160,12 +166,12 @@ void RCCPJDD(Report& rp, const int& a1, const int& D1, const float& A1, const fl
     rp.book(R"($M=\frac{2}{3}\alpha_1f_{c1}A_1r_1\frac{sin^3\pi\alpha}{\pi}+)"
            R"(f_{y1}A_{s1}r_{s1}\frac{sin\pi\alpha}{\pi}$\\[9pt])");
     rp.book({R"($=[0.667\times1.00\times)", basis::Fstr(fc1, 5, 2), R"(\times)", F(A1, 12, 0), R"(\times)",
-             radius_text(r, 4), R"(\times)", sine_text(s), "^3+", F(fy1, 5, 0), R"(\times)", F(As1, 9, 1),
+             radius_text(r, 4), R"(\times)", sine_text(s), "^3+", F(fy1, 5, 0), R"(\times)", area_text(As1, fy1),
              R"(\times)", radius_text(rs, 4), R"(\times)", sine_text(s), R"(]/3.1416$\\[9pt])"});
     rp.book({"$=", F(M / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
     rp.result(" M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×sin(πα)/π");
     rp.result({" =(0.667×1.00×", basis::Fstr(fc1, 5, 2), "×", F(A1, 12, 0), "×", radius_text(r, 4), "×",
-               sine_text(s), "^3+", F(fy1, 5, 0), "×", F(As1, 9, 1), "×", radius_text(rs, 4), "×",
+               sine_text(s), "^3+", F(fy1, 5, 0), "×", area_text(As1, fy1), "×", radius_text(rs, 4), "×",
                sine_text(s), ")/3.1416"});
   }
   rp.result({" =", F(M / 1.0e6f, 12, 2), "kN·m"});
@@ -190,7 +196,7 @@ void RCCPJFH(Report& rp, const int& a1, const int& D1, const int& unused, const 
   const float alpha1 = 1.0f;
   rp.book({R"($\alpha_1A_1f_{c1}=)", F(alpha1, 5, 2), R"(\times)", F(A1, 12, 0), R"(\times)",
            basis::Fstr(fc1, 5, 1), "=", F(alpha1 * A1 * fc1, 12, 0), R"(N$\\[9pt])"});
-  rp.book({R"($f_{y1}A_{s1}=)", F(fy1, 5, 0), R"(\times)", F(As1, 9, 1), "=", F(fy1 * As1, 12, 0),
+  rp.book({R"($f_{y1}A_{s1}=)", F(fy1, 5, 0), R"(\times)", area_text(As1, fy1), "=", F(fy1 * As1, 12, 0),
            R"(N$\\[9pt])"});
   // 3.
   const float Nn = 1000.0f * N;

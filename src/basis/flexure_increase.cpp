@@ -26,6 +26,8 @@ std::string write_flexure_increase_advice(Report& rp, const char* lead, const ch
   return std::string(name) + "=" + Ffit(Mu, 7, 2) + "kN·m不宜＞1.3Mu0=" + Ffit(advised, 7, 2) + "kN·m！";
 }
 
+std::string flexure_increase_moment(float v, int w) { return Ffactor(v, w, 2); }
+
 int flexure_increase_decimals(float M, float Mu0) {
   return flexure_increase_within_limit(M, Mu0) || flexure_increase_percent(M, Mu0) >= 40.05f ? 1 : 2;
 }
@@ -45,11 +47,13 @@ std::string write_flexure_increase(Report& rp, const FlexureIncreaseNames& names
   const char* m_tex = names.seismic ? "M_{u0E}" : "M_{u0}";
   // A slab of almost no capacity of its own gives a rise of 100000% and more,
   // printed in full before it is refused.
-  rp.result({" 弯矩提高系数：{(M-", mu_name, ")/", mu_name, "}×100%={(", Fw(M, 12, 2), "-", Fw(Mu0, 9, 2),
-             ")/", Fw(Mu0, 9, 2), "}×100%=", Ffit(r, 7, d), "%"});
+  const std::string mu0 = flexure_increase_moment(Mu0, 9);
+  rp.result({" 弯矩提高系数：{(M-", mu_name, ")/", mu_name, "}×100%={(", flexure_increase_moment(M, 12), "-", mu0,
+             ")/", mu0, "}×100%=", Ffit(r, 7, d), "%"});
   rp.book(R"(弯矩提高系数：\\[9pt])");
-  rp.book({R"($\frac{M-)", m_tex, "}{", m_tex, R"(}\times100\%=\frac{)", Fw(M, names.seismic ? 9 : 12, 2), "-",
-           Fw(Mu0, 9, 2), "}{", Fw(Mu0, 9, 2), R"(}\times100\%=)", Ffit(r, 7, d), R"(\%$)"});
+  rp.book({R"($\frac{M-)", m_tex, "}{", m_tex, R"(}\times100\%=\frac{)",
+           flexure_increase_moment(M, names.seismic ? 9 : 12), "-", mu0, "}{", mu0, R"(}\times100\%=)", Ffit(r, 7, d),
+           R"(\%$)"});
   if (within) {
     rp.book(R"($\leq 40\%$\\[9pt])");
     return "";

@@ -40,6 +40,12 @@ float flexure_increase_advised_cap(float Mu0);
 std::string write_flexure_increase_advice(Report& rp, const char* lead, const char* lead_tex, const char* name,
                                           float Mu, float Mu0);
 
+// A moment of the ratio's line, M or Mu0 (kN*m) in Fw.2, or to four
+// significant digits where two places do not hold them (Ffactor): the ratio
+// divides by Mu0, and a slab's Mu0 of 0.0345 shown "0.03" put the printed
+// numbers' rise 15 % off the one worked out.
+std::string flexure_increase_moment(float v, int w);
+
 // The decimals a record prints the ratio with: one, or two for a refused
 // rise that reads 40.0 to one decimal (so that no record says 40.0% > 40%).
 int flexure_increase_decimals(float M, float Mu0);

@@ -455,14 +455,26 @@ void RCRSLC(Report& caller, const int& a_s, const int& b, const int& h, const in
     // takes (below 2a's/h0) instead.
     // No real root: the line says so, not a value its numbers cannot give.
     const bool not_real = root < 0.0;
+    // A xi between 2a's/h0 and xi_b enters Nu = fy As - f'y A's - alpha_1
+    // fc b xi h0, which moves alpha_1 fc b h0 a unit of xi: printed to the
+    // places that line needs (a xi shown "0.037" left the line's numbers at
+    // 215.72 kN where 216.88 is worked out). Elsewhere to three places.
+    const bool xi_in_nu = !not_real && !(xi < r2a || xi < 0.0f) && xi <= xib;
+    const double nu_per_xi = static_cast<double>(a1) * fc * b * h0 / 1000.0;
+    const int xi_places =
+        xi_in_nu ? basis::places_in_line(xi, nu_per_xi,
+                                         (static_cast<double>(fy) * As - static_cast<double>(fyp) * As_p -
+                                          nu_per_xi * 1000.0 * xi) / 1000.0,
+                                         2, 3)
+                 : 3;
     if (not_real)
       rp.book(flexure::tension_root_not_real_book(xib));
     else
-      rp.book(xi < 0.0f ? std::string(R"(\indent$\xi)") : R"(\indent$=)" + basis::Ffit(xi, 7, 3));
+      rp.book(xi < 0.0f ? std::string(R"(\indent$\xi)") : R"(\indent$=)" + basis::Fplaces(xi, 7, 3, xi_places));
     rp.result({" e0=", basis::Ffit(e0, 6, 1), " mm; e=", basis::Ffit(e, 6, 1), " mm; e\"=", basis::Ffit(ep, 6, 1), " mm,",
                not_real     ? flexure::tension_root_not_real_result()
                : xi < 0.0f ? "ξ<2a\"/h0=" + F(r2a, 5, 3)
-                           : "ξ=" + basis::Ffit(xi, 5, 3)});
+                           : "ξ=" + basis::Fplaces(xi, 5, 3, xi_places)});
     const std::string two_a =
         R"(\frac{2a^,_s}{h_0}=\frac{2\times)" + I(a_s, 3) + "}{" + I(h0, 4) + "}=" + F(r2a, 7, 3);
     const std::string bars = F(fy, 4, 0) + R"(\times)" + F(As, 7, 1) + "-" + F(fyp, 4, 0) +
@@ -478,7 +490,7 @@ void RCRSLC(Report& caller, const int& a_s, const int& b, const int& h, const in
     } else if (xi <= xib) {
       rp.book({R"(\geq)", two_a, R"($,\ 且$\leq\xi_b=)", F(xib, 5, 3), R"($\\[9pt])"});
       Nu = fy * As - fyp * As_p - a1 * fc * b * xi * h0;
-      rp.book({R"($N_u=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi h_0=)", bars, basis::Ffit(xi, 5, 3), R"(\times)",
+      rp.book({R"($N_u=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi h_0=)", bars, basis::Fplaces(xi, 5, 3, xi_places), R"(\times)",
                I(h0, 4), "=", basis::Ffit(Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     } else {
       // Compression zone beyond xi_b h0: both conditions at x = xi_b h0. The

@@ -375,7 +375,7 @@ TEST_F(RCRSLC_, TheCallersNamesForTheExistingBars) {
   const Lines large = b9();
   ASSERT_EQ(large.size(), 12u);
   EXPECT_EQ(large[6], R"($\xi=(1+\frac{e}{h_0})-\sqrt{(1+\frac{e}{h_0})^2-c},\ c=\frac{2(f_{y0}A_{s0}e-f^,_{y0}A^,_{s0}e^,)}{\alpha_1f_{c0}bh^2_0}$\\[9pt])");
-  EXPECT_EQ(large[11], R"($N_u=f_{y0}A_{s0}-f^,_{y0}A^,_{s0}-\alpha_1f_{c0}b\xi h_0=360.\times 3000.0-360.\times  402.0-1.00\times14.3\times 300\times0.238\times 460=  465.26kN$\\[9pt])");
+  EXPECT_EQ(large[11], R"($N_u=f_{y0}A_{s0}-f^,_{y0}A^,_{s0}-\alpha_1f_{c0}b\xi h_0=360.\times 3000.0-360.\times  402.0-1.00\times14.3\times 300\times0.2382\times 460=  465.26kN$\\[9pt])");
 }
 
 TEST_F(RCRSLC_, SmallEccentricTensionLines) {
@@ -432,14 +432,17 @@ TEST_F(RCRSLC_, LargeEccentricTensionLines) {
   // The fraction under the root on a line of its own:
   //   c = 2 (360 x 3000 x 540 - 360 x 402 x 960) / (14.3 x 300 x 460^2)
   //     = 888537600 / 907764000 = 0.9788;
-  //   xi = 2.1739 - sqrt(2.1739^2 - 0.9788) = 0.238.
+  //   xi = 2.1739 - sqrt(2.1739^2 - 0.9788) = 0.238176, to the places Nu's
+  //   line needs (it moves 14.3 x 300 x 460 = 1973.4 kN a unit of xi):
+  //   0.2382; Nu = 1080000 - 144720 - 1973400 x 0.238176 = 465263 N
+  //   (the printed 0.2382 gives 465.22 kN; 0.238 gave 465.61).
   EXPECT_EQ(b[6], R"($\xi=(1+\frac{e}{h_0})-\sqrt{(1+\frac{e}{h_0})^2-c},\ c=\frac{2(f_yA_se-f^,_yA^,_se^,)}{\alpha_1f_cbh^2_0}$\\[9pt])");
   EXPECT_EQ(b[7], R"(\indent$c=\frac{2(360.\times 3000.0\times  540.0-360.\times  402.0\times  960.0)}{1.00\times14.3\times 300\times 460^2}=   0.9788$\\[9pt])");
   EXPECT_EQ(b[8], R"(\indent$\xi=(1+\frac{  540.0}{ 460})-\sqrt{(1+\frac{  540.0}{ 460})^2-   0.9788}$\\[9pt])");
-  EXPECT_EQ(b[9], R"(\indent$=  0.238)");
+  EXPECT_EQ(b[9], R"(\indent$=  0.2382)");
   EXPECT_EQ(b[10], R"(\geq\frac{2a^,_s}{h_0}=\frac{2\times 40}{ 460}=  0.174$,\ 且$\leq\xi_b=0.518$\\[9pt])");
-  EXPECT_EQ(b[11], R"($N_u=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi h_0=360.\times 3000.0-360.\times  402.0-1.00\times14.3\times 300\times0.238\times 460=  465.26kN$\\[9pt])");
-  EXPECT_EQ(r[4], " e0= 750.0 mm; e= 540.0 mm; e\"= 960.0 mm,ξ=0.238");
+  EXPECT_EQ(b[11], R"($N_u=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi h_0=360.\times 3000.0-360.\times  402.0-1.00\times14.3\times 300\times0.2382\times 460=  465.26kN$\\[9pt])");
+  EXPECT_EQ(r[4], " e0= 750.0 mm; e= 540.0 mm; e\"= 960.0 mm,ξ=0.2382");
   EXPECT_EQ(r[5], " 大偏拉e0=   750.0mm;Nu= 465.26kN≥N满足。");
   EXPECT_EQ(status(), "大偏拉e0=750.0mm;Nu=465.26kN≥N满足。");
 }
@@ -471,7 +474,7 @@ TEST_F(RCRSLC_, LargeEccentricTensionSubCaseLines) {
   // The seismic actions of the case between: the static line at e0 = 750.
   run(kTension[4]);
   b = b9();
-  EXPECT_EQ(b[11], R"($N_u=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi h_0=360.\times 3000.0-360.\times  402.0-1.00\times14.3\times 300\times0.238\times 460=  465.26kN$\\[9pt])");
+  EXPECT_EQ(b[11], R"($N_u=f_yA_s-f^,_yA^,_s-\alpha_1f_cb\xi h_0=360.\times 3000.0-360.\times  402.0-1.00\times14.3\times 300\times0.2382\times 460=  465.26kN$\\[9pt])");
 
   // No real root (c above (1 + e/h0)^2 = 2.174^2): the line says so, and
   // the zone is held at xi_b (it printed "=2.174", 1 + e/h0, under a

@@ -184,12 +184,16 @@ INSTANTIATE_TEST_SUITE_P(
         //   Nu e = 8.6 x 400 x 92.9 x (460 - 46.5) + 360 x 628 x 420
         //        = 132.1e6 + 95.0e6 = 227.1e6 N mm, Nu = 106 N = 0.11 kN
         //   (before: the root taken as the difference of two numbers near
-        //   4659 kept no digit and gave Nu = -0.25 kN).
+        //   4659 kept no digit and gave Nu = -0.25 kN). xi itself, k = 1 +
+        //   e/460 = 4658.9286, c = 2 (360 x 1520 e - 360 x 628 e') / (8.64 x
+        //   400 x 460^2) = 1881.4759, xi = c / (k + sqrt(k^2 - c)) =
+        //   0.2019259, is printed to the places Nu's line needs: 547200 -
+        //   226080 - 1589760 x 0.201926 = 106 N (with "0.202", -12 N).
         Case{.what = "410 eccentric tension of kilometres",
              .code = 410,
              .seed = true,
              .script = "choose 1035 10\nset 1015 0.14",
-             .result = {" e0=2142857.2 mm; e=2142647.2 mm; e\"=2143067.2 mm,ξ=0.202",
+             .result = {" e0=2142857.2 mm; e=2142647.2 mm; e\"=2143067.2 mm,ξ=0.201926",
                         " 大偏拉e0=2142857.2mm;Nu=   0.11kN＜N不满足。"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 303 (defaults: T beam b 200, h 700, b'f 2778, a = a' = 40, h0 =

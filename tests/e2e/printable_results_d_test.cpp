@@ -195,15 +195,16 @@ INSTANTIATE_TEST_SUITE_P(
         // AcV = (450 + 450) x min(600, 3000) = 540000 mm2 (GB50367 16.3.10);
         // psi_h,v = (1.5 x 2000/600)^(1/3) = 5^(1/3) = 1.70998 (1.709 and
         // Vc 17955 N with the exponent 0.333 once taken for 1/3);
-        // psi_v = 0.745 x 1.70998 x 540000/18000000 = 0.0382 (0.15 with one
-        // side cut, 2070000 mm2); Vc = 0.18 x 0.038218 x 5 x 89442.7 x 1.86607
+        // psi_v = 0.745 x 1.70998 x 540000/18000000 = 0.038218, printed to
+        // three significant digits 0.0382 (0.15 with one side cut, 2070000
+        // mm2); Vc = 0.18 x 0.038218 x 5 x 89442.7 x 1.86607
         // x 3.12914 = 17964 N, the steel (220 x 10.0 = 2200 N) governs.
         Case{.what = "1002 A0 of 18000000 mm2",
              .code = 1002,
              .script = "set 1042 600\nset 1123 2000",
              .result = {" 混凝土C25, A0cV=4.5(c1)^2=4.5×2000^2=18000000.0mm^2",
                         " AcV=(c2+c2')min(h,1.5c1)=( 450+ 450)×  600.0= 540000.0mm^2",
-                        " =0.745×1.710×1.000×1.000× 1.00×  540000.0/18000000.0=0.038"},
+                        " =0.745×1.710×1.000×1.000× 1.00×  540000.0/18000000.0=0.0382"},
              .status = "混凝土和钢材破坏较小值V=2.20kN"},
         // 1003: the lever L is printed I5 and l0 = L + d/2 F6.0: L up to 9999.
         Case{.what = "1003 lever of 10 m refused",

@@ -412,3 +412,53 @@ TEST(Type1002, AFarSideEdgesFactorPrintsBeforeItIsHeldToOne) {
     });
   }
 }
+
+// One anchor of kSingle 1000 from the loaded edge in a slab 100 thick, 100
+// to both ends, hef 60: psi_v far below 0.1 is printed to three significant
+// digits, as Vc's line multiplies by it.
+//   A0c,V = 4.5 x 1000^2 = 4500000; Ac,V = (100 + 100) x min(100, 1500) =
+//   20000; psi_s,v = 0.7 + 0.2 x 100/1000 = 0.720; psi_h,v = (1500/100)^(1/3)
+//   = 15^(1/3) = 2.46621; psi_v = 0.72 x 2.46621 x 20000/4500000 = 0.0078919,
+//   "0.00789".
+//   Vc = 0.18 x 0.0078919 x sqrt(30) x 1000^1.5 x 12^0.3 x 60^0.2
+//      = 0.00142054 x 5.47723 x 31622.78 x 2.10746 x 2.26793 = 1176 N
+//   (0.18 x 0.00789 x ... = 1175.8; with "0.008" the line gave 1192, 1.4 %
+//   more). Va = 15174 N: the concrete governs, 1.18 kN.
+TEST(Type1002, SmallPsiVPrintedToItsDigits) {
+  Session s;
+  enter(s, {1002, "MVS", 100, 100, 1000, 60, 100, 0, 0, 400, "84.3", 3, 4, 2, 1, 1, 1, 1});
+  s.calculate();
+  const Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("锚栓受剪抗力计算.OUT"), {
+      " =0.720×2.466×1.000×1.000× 1.00×   20000.0/ 4500000.0=0.00789",
+      " =0.18×0.00789×√( 30.)×1000^(1.5)×  12^(0.3)×  60^(0.2)=      1176.N",
+      " 取二者较小值, V=    1176.N",
+  });
+  EXPECT_EQ(r.statuses().back(), "混凝土和钢材破坏较小值V=1.18kN");
+  expect_in_order(s.book("MVS", 1002), {
+      R"(\indent$=0.18\times0.00789\times\sqrt{ 30.}\times1000^{1.5}\times12^{0.3}\times  60^{0.2}=      1176.N$\\[9pt])",
+  });
+  auto tex = s.typeset("MVS", 1002, "e2e1002");
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// kSingle with an anchor area of 0.06 mm2: the steel governs, Va = 1.00 x
+// 180 x 1 x 0.06 = 10.8 N, "11." (V = 0.01 kN); the area is printed in Va's
+// lines to the places they need (shown "0.1" their numbers gave 18 N).
+TEST(Type1002, ATinyAnchorAreaIsPrintedToThePlacesVaNeeds) {
+  Session s;
+  Shear a = kSingle;
+  a.name = "MVA", a.As = "0.06";
+  enter(s, a);
+  s.calculate();
+  const Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("锚栓受剪抗力计算.OUT"), {" Va=ψE×Fudv×n×As=1.00×180.×1×   0.06=        11.N"});
+  EXPECT_EQ(r.statuses().back(), "混凝土和钢材破坏较小值V=0.01kN");
+  expect_in_order(s.book("MVA", 1002),
+                  {R"($V^a=\psi_{E,v}f_{ud,v}nA_s=1.00\times180.\times1\times   0.06=      11.N$\\[9pt])"});
+  auto tex = s.typeset("MVA", 1002, "e2e1002");
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

@@ -18,6 +18,7 @@
 
 #include "e2e/column_enlargement_support.h"
 #include "e2e/e2e_support.h"
+#include "e2e/wired_fields.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::lines_of;
@@ -397,4 +398,30 @@ TEST(Type112, AddedBarsBelowTheDesignsLeastAreaAreSaid) {
     expect_in_order(out, {" 新增混凝土层厚度(b-b1)/2=50mm<60mm(GB50367-2013第5.5.1条,梁、柱现浇; 喷射混凝土不小于50mm), 不满足构造要求"});
     expect_typesets(s);
   }
+}
+
+// The fill case of 112 (e0 600: e = 860, e - h0 = 345; its result file
+// prints fcc 16.345) made a wall 9999 wide: every layer at its strength, the near
+// bars in tension (x < a'), and the depth from the moments about the load
+// line with K = 16.345 x 9999 = 163433.66:
+//   K x (345 + x/2) = 203472 x 380 + 376800 x 435 + 203472 x 860 + 376800 x 805
+//                   = 719537280,
+//   x^2 + 690 x - 8805.25 = 0, x = (sqrt(690^2 + 4 x 8805.25) - 690)/2 = 12.534;
+//   Nu = K x - 2 x 203472 - 2 x 376800 = 2048407 - 1160544 = 887.86 kN.
+// Nu moves K = 163 kN a mm of x: the book's line prints x to two places
+// (its numbers with 12.53 give 887.28 kN; with "12.5" they gave 882.38).
+TEST(Type112, AWideColumnsDepthIsPrintedToThePlacesNuNeeds) {
+  Session s;
+  const auto [input, seed] = qov::e2e::calculated_case(112);
+  s.put_bytes(input, seed);
+  s.open(112).set(1029, "R12").choose(1036, 7).set(1119, 9999).calculate();
+  const Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("R12", 112), {
+      R"(\indent$=1.00\times16.345\times9999\times   12.53+0.9\times-360.0\times  628.0+(-300.0)\times 1256.0$\\[9pt])",
+      R"($x=   12.5mm,\ N_u=      887.86kN$\\[9pt])",
+  });
+  EXPECT_EQ(r.statuses().back().rfind("x=12.5mm, Nu=887.86kN", 0), 0u) << r.statuses().back();
+  auto tex = s.typeset("R12", 112);
+  EXPECT_TRUE(tex.ok) << tex.message;
 }

@@ -482,3 +482,18 @@ TEST(Type120, AllBarsHeldToFivePerCentOfTheEnlargedSection) {
     expect_typesets(s, "Y9");
   }
 }
+
+// The defaults with existing bars of As0 = 1.1 mm2 (HRB335, fy1 300): the
+// area taken before the reduction, As1 = 1.1 x (260/300)/0.86 = 1.1 x
+// 1.007752 = 1.108527 mm2, is printed in the product's line to the places
+// that line needs: fy1 As1 = 300 x 1.108527 = 332.56 N, "333." (its numbers
+// with "1.1" gave 330).
+TEST(Type120, ASmallBarAreaIsPrintedToThePlacesItsForceNeeds) {
+  Session s;
+  const Outcome r = calculate(s, "C1", "set 1017 1.1\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("C1", 120), {
+      R"($f_{y1}A_{s1}= 300.\times      1.109=        333.N$\\[9pt])",
+  });
+  expect_typesets(s, "C1");
+}

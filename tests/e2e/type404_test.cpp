@@ -187,6 +187,29 @@ TEST(Type404, AnglesAtTheirStrengthTakeTheForceEquation) {
   expect_typesets(s);
 }
 
+// The first column of AnglesSuffice under N 10: both steels strained past
+// their strengths, x = N / (alpha_1 fc b) = 10000 / 5720 = 1.74825 mm, and
+// the stress lines that hold them print the depth to the places they need
+// (d sigma_s0 / dx = 0.8 x 460 x 660 / x^2 = 79467 a mm: "1.7" moved
+// sigma_s0 by 5 %; at three places by 40 of its 691 allowed):
+//   sigma_s0 = (368 x 0.572 - 1) x 660 = 209.496 x 660 = 138267.36 (138267.3
+//     in single precision; the printed 1.748: 368 / 1.748 = 210.526, 138287,
+//     0.01 % off)
+//   sigma_a = (389.2 x 0.572 - 1) x 679.8 = 221.6224 x 679.8 = 150658.9.
+TEST(Type404, ASmallDepthIsPrintedToThePlacesItsStressesNeed) {
+  Session s;
+  PlatedColumn x = column(23, 400);
+  x.N = 10;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("Z1", 404), {
+      R"(重新解方程，求得$x=    1.748mm$\\[9pt])",
+      R"($\sigma_{s0}=(\frac{0.8h_{01}}{x}-1)E_{s0}\epsilon_{cu}=(\frac{0.8\times 460}{    1.748}-1)\times  200000.\times0.0033=138267.3$\\[9pt])",
+      R"($\sigma_a=(\frac{0.8h_0}{x}-1)E_a\epsilon_{cu}=(\frac{0.8\times    486.5}{      1.748}-1)\times  206000.\times0.0033=150658.9$\\[9pt])",
+  });
+  expect_typesets(s);
+}
+
 // Four L180x18 (A1 6196, t 18, z0 51.3): legs of 18 mm take Q235 at f'a 205
 // (GB50017-2017 table 4.4.1, 16 < t <= 40). A_a = 12392, a_a = 51.3 - 18 =
 // 33.3, h0 = 466.7; N 800, e0 400: ei = 420, e = 420 + 250 - 33.3 = 636.7.

@@ -323,6 +323,27 @@ TEST(Type520, CompressionBarsGovern) {
   expect_typesets(s, "B520");
 }
 
+// The first opening's slab with As0 = 2 mm2: a capacity of its own of some
+// 0.09 kN*m, printed in the ratio's line to four significant digits.
+//   x0 = 270 x 2 / (14.3 x 1200) = 0.03147; Mu0 = 270 x 2 x (160 - 0.0157)
+//   = 86391.5 N mm = 0.08639 kN*m;
+//   r = (20 - 0.08639)/0.08639 x 100 % = 23050.4 % > 40 %: refused
+//   (its numbers shown as "0.09" gave 22122 %, 4 % under the printed rise).
+TEST(Type520, TheRiseOverASmallCapacityIsPrintedWithItsDigits) {
+  Session s;
+  Slab x;
+  x.As0 = 2.0;
+  const Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult),
+                  {" 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(       20.00-     0.08639)/     0.08639}×100%=23050.4%",
+                   " 弯矩提高系数23050.4%>40%, 不符合粘纤维加固梁的条件！"});
+  EXPECT_EQ(r.statuses().back(), "弯矩提高系数23050.4%>40%, 不符合粘纤维加固梁的条件！");
+  expect_in_order(s.book("B520", 520),
+                  {R"($\frac{M-M_{u0}}{M_{u0}}\times100\%=\frac{       20.00-     0.08639}{     0.08639}\times100\%=23050.4\%$)"});
+  expect_typesets(s, "B520");
+}
+
 // Each stop writes its reason to the book, the result file and the status
 // line, and the book still typesets.
 //   First opening's slab (Mu0 16.940, 1.4 Mu0 = 23.717): M 23.71 is within

@@ -295,14 +295,15 @@ void SANCHORV(Report& rp, const InputShear& in) {
     rp.result(" ψv=ψsv×ψhv×ψav×ψev×ψuv×AcV/A0cV");
     // (each factor to the three places its own line prints it, psi_v to three:
     // to two, a psi_h,v of 1.004 printed 1.00 and psi_v printed 0.94 moved
-    // psi_v and Vc by 0.5 %)
+    // psi_v and Vc by 0.5 %; below 0.1 to three significant digits, as Vc's
+    // line multiplies by it: 0.04735 shown 0.047 left Vc 0.7 % off)
     rp.result({" =", F(psi_s, 5, 3), "×", Ffit(psi_h, 5, 3), "×", F(psi_a, 5, 3), "×", F(psi_e, 5, 3),
                "×", F(in.psi_uv, 5, 2), "×", Ffit(AcV, 10, 1), "/", Ffit(A0, 10, 1), "=",
-               Ffit(psi_v, 5, 3)});
+               basis::Ffactor(psi_v, 5, 3, 3)});
     rp.book(R"($\psi_v=\psi_{s,v}\psi_{h,v}\psi_{a,v}\psi_{e,v}\psi_{u,v}A_{c,V}/A^0_{c,V}$\\[9pt])");
     rp.book({R"(\indent$=)", F(psi_s, 5, 3), R"(\times)", Ffit(psi_h, 5, 3), R"(\times)",
              F(psi_a, 5, 3), R"(\times)", F(psi_e, 5, 3), R"(\times)", F(in.psi_uv, 5, 2),
-             R"(\times)", Ffit(AcV, 10, 1), "/", Ffit(A0, 10, 1), "=", Ffit(psi_v, 5, 3),
+             R"(\times)", Ffit(AcV, 10, 1), "/", Ffit(A0, 10, 1), "=", basis::Ffactor(psi_v, 5, 3, 3),
              R"($\\[9pt])"});
 
     // GB50367-2013 (16.3.6): concrete edge breakout.
@@ -314,11 +315,11 @@ void SANCHORV(Report& rp, const InputShear& in) {
     rp.result(" 基材混凝土的受剪承载力设计值Vc");
     rp.book(R"(基材混凝土的受剪承载力设计值，据GB50367-2013式(16.3.6)\\[9pt])");
     rp.book(R"($V^c=0.18\psi_v\sqrt{f_{cuk}}c^{1.5}_1d^{0.3}_0h^{0.2}_{ef}$\\[9pt])");
-    rp.book({R"(\indent$=0.18\times)", Ffit(psi_v, 5, 3), R"(\times\sqrt{)", F(fcuk, 4, 0),
+    rp.book({R"(\indent$=0.18\times)", basis::Ffactor(psi_v, 5, 3, 3), R"(\times\sqrt{)", F(fcuk, 4, 0),
              R"(}\times)", I(c1, 4), R"(^{1.5}\times)", I(d, 2), R"(^{0.3}\times)", I(hef, 4),
              "^{0.2}=", F(Vc, 11, 0), R"(N$\\[9pt])"});
     rp.result(" Vc=0.18ψv√(Fcuk)×c1^(1.5)×d0^(0.3)×hef^(0.2)");
-    rp.result({" =0.18×", Ffit(psi_v, 5, 3), "×√(", F(fcuk, 4, 0), ")×", I(c1, 4), "^(1.5)×", I(d, 4),
+    rp.result({" =0.18×", basis::Ffactor(psi_v, 5, 3, 3), "×√(", F(fcuk, 4, 0), ")×", I(c1, 4), "^(1.5)×", I(d, 4),
                "^(0.3)×", I(hef, 4), "^(0.2)=", F(Vc, 11, 0), "N"});
   }
 
@@ -329,12 +330,15 @@ void SANCHORV(Report& rp, const InputShear& in) {
   bool capacity = error == 0;
   if (!lever) {
     Va = psiE * fud_v * fn * in.As;
+    // (As to the places Va's line needs: an area of 0.06 mm2 shown "0.1"
+    // gave 18 N from the line's numbers where 11 N is worked out)
+    const std::string As_text = basis::Fline(in.As, 6, 1, psiE * fud_v * fn, Va, 0);
     rp.book(R"(无杠杆臂锚栓受剪承载力设计值，据GB50367-2013式(16.2.4-1)\\[9pt])");
     rp.result(" 无杠杆臂锚栓受剪承载力设计值，据GB50367-2013式(16.2.4-1)");
     rp.book({R"($V^a=\psi_{E,v}f_{ud,v}nA_s=)", F(psiE, 4, 2), R"(\times)", F(fud_v, 4, 0),
-             R"(\times)", I(n, 1), R"(\times)", F(in.As, 6, 1), "=", F(Va, 9, 0), R"(N$\\[9pt])"});
+             R"(\times)", I(n, 1), R"(\times)", As_text, "=", F(Va, 9, 0), R"(N$\\[9pt])"});
     rp.result({" Va=ψE×Fudv×n×As=", F(psiE, 4, 2), "×", F(fud_v, 4, 0), "×", I(n, 1), "×",
-               F(in.As, 6, 1), "=", F(Va, 11, 0), "N"});
+               As_text, "=", F(Va, 11, 0), "N"});
   } else {
     rp.result(" 有杠杆臂锚栓受剪承载力设计值，据GB50367-2013式(16.2.4-2)");
     rp.book(R"(有杠杆臂锚栓受剪承载力设计值，据GB50367-2013式(16.2.4-2)\\[9pt])");

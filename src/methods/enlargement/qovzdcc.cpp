@@ -138,12 +138,16 @@ double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricCo
   x = static_cast<float>(r.x);
   double Nu = r.Nu;
   depth_found_lines(rp, again, r, st);
+  // The depth in Nu's line to the places that line needs: Nu moves
+  // alpha_1 fcc b a mm of x, 124 kN in a wall 9999 wide, where "12.5" for
+  // 12.457 put the line's numbers 5 kN off the Nu it prints.
+  const std::string x_text = basis::Fline(x, 7, 1, m.alpha1 * m.fcc * m.b / 1000.0, Nu / 1000.0, 2);
   if (again) {
     force_equation_lines(rp, m, "Nu", Nu, x, st, c.Asp, c.Asp0, c.As0, c.As);
     rp.book({R"($N_u=\alpha_1f_{cc}bx+)", kt, R"(\sigma^,_sA^,_s+\sigma^,_{s0}A^,_{s0}-)", kt,
              R"(\sigma_sA_s-\sigma_{s0}A_{s0}$\\[9pt])"});
     rp.book({R"(\indent$=)", F(m.alpha1, 4, 2), R"(\times)", fcc_text(m), R"(\times)", I(m.b, 4), R"(\times)",
-             F(x, 7, 1), "+", kt, R"(\times)", F(st.sc, 6, 1), R"(\times)", F(c.Asp, 7, 1), "+(", F(st.sc0, 6, 1),
+             x_text, "+", kt, R"(\times)", F(st.sc, 6, 1), R"(\times)", F(c.Asp, 7, 1), "+(", F(st.sc0, 6, 1),
              R"()\times)", F(c.Asp0, 7, 1), R"($\\[9pt])"});
     rp.book({R"(\indent$-)", kt, R"(\times)", F(st.ss, 6, 1), R"(\times)", F(c.As, 7, 1), "-(", F(st.ss0, 6, 1),
              R"()\times)", F(c.As0, 7, 1), "=", basis::Ffit(Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
@@ -153,7 +157,7 @@ double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricCo
     rp.book({R"($N_u=\alpha_1f_{cc}bx+)", kt, R"(f^,_yA^,_s+f^,_{y0}A^,_{s0})", "-", kt,
              R"(\sigma_sA_s-\sigma_{s0}A_{s0}$\\[9pt])"});
     rp.book({R"(\indent$=)", F(m.alpha1, 4, 2), R"(\times)", fcc_text(m), R"(\times)", I(m.b, 4),
-             R"(\times)", F(x, 7, 1), "+", kt, R"(\times)", F(m.fy, 4, 0), R"(\times)", F(c.Asp, 7, 1),
+             R"(\times)", x_text, "+", kt, R"(\times)", F(m.fy, 4, 0), R"(\times)", F(c.Asp, 7, 1),
              "+", F(m.fy0, 4, 0), R"(\times)", F(c.Asp0, 7, 1), R"($\\[9pt])"});
     rp.book({R"(\indent$-)", kt, R"(\times)", F(st.ss, 7, 1), R"(\times)", F(c.As, 7, 1), "-",
              F(st.ss0, 7, 1), R"(\times)", F(c.As0, 7, 1), "=", F(Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});

@@ -116,7 +116,18 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // C < 0: one positive root, formed without cancellation.
     const float root = std::sqrt(B * B - 4.0f * A * C);
     float x = B >= 0.0f ? -2.0f * C / (B + root) : (root - B) / (2.0f * A);
-    rp.book({R"(求解，得$x=)", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+    // A depth whose stresses follow is printed to the places their lines
+    // need (GB50010-2010 6.2.8: sigma moves 0.8 h01 Es ecu / x^2 a mm of x):
+    // at x = 5.46 mm shown "5.5" the sigma_s0 line's numbers gave 43500
+    // where 43783 is worked out.
+    auto depth_text = [&](float depth, int w) {
+      const double dd = static_cast<double>(depth) * depth;
+      const double ps = 0.8 * fh01 * 0.0033 * Es / dd, pa = 0.8 * h0 * 0.0033 * 206000.0 / dd;
+      const double ss = (0.8 * fh01 / depth - 1.0) * 0.0033 * Es, sa = (0.8 * h0 / depth - 1.0) * 0.0033 * 206000.0;
+      const int d = std::max(basis::places_in_line(depth, ps, ss, 1, 1), basis::places_in_line(depth, pa, sa, 1, 1));
+      return basis::Fplaces(depth, w, 1, d);
+    };
+    rp.book({R"(求解，得$x=)", depth_text(x, 7), R"(mm$\\[9pt])"});
 
     // Stresses of the tension-side bars and angles at a depth (GB50010-2010
     // 6.2.8), each held to its strength.
@@ -124,14 +135,14 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       Stresses s;
       s.sigs0 = (0.8f * fh01 / depth - 1.0f) * 0.0033f * Es;
       rp.book({R"($\sigma_{s0}=(\frac{0.8h_{01}}{x}-1)E_{s0}\epsilon_{cu})", R"(=(\frac{0.8\times)", I(h01, 4), "}{",
-               basis::Ffit(depth, 7, 1), R"(}-1)\times)", F(Es, 9, 0), R"(\times0.0033=)", basis::Ffit(s.sigs0, 7, 1), R"($\\[9pt])"});
+               depth_text(depth, 7), R"(}-1)\times)", F(Es, 9, 0), R"(\times0.0033=)", basis::Ffit(s.sigs0, 7, 1), R"($\\[9pt])"});
       if (s.sigs0 > fy) {
         s.sigs0 = fy, s.state = 2;
         rp.book(R"($\sigma_{s0}>f_{y0}$,\ 取$\sigma_{s0}=f_{y0}$\\[9pt])");
       }
       s.siga = (0.8f * h0 / depth - 1.0f) * 0.0033f * 206000.0f;
       rp.book({R"($\sigma_a=(\frac{0.8h_0}{x}-1)E_a\epsilon_{cu})", R"(=(\frac{0.8\times)", F(h0, 9, 1), "}{",
-               F(depth, 9, 1), R"(}-1)\times)", F(206000.0f, 9, 0), R"(\times0.0033=)", basis::Ffit(s.siga, 7, 1),
+               depth_text(depth, 9), R"(}-1)\times)", F(206000.0f, 9, 0), R"(\times0.0033=)", basis::Ffit(s.siga, 7, 1),
                R"($\\[9pt])"});
       if (s.siga > fa) {
         s.siga = fa;
@@ -166,7 +177,7 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       // Both at their strength: the steel forces balance, N = a1 fc b x.
       x = Nn / (a1 * fc * fb);
       rp.book({R"($\sigma_{s0}=f_{y0},\ \sigma_a=f_a$时由力平衡$x=\frac{N}{\alpha_1)", fc_name, R"(b}=\frac{)", F(Nn, 10, 0),
-               "}{", basis::Ffit(A, 7, 1), "}=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+               "}{", basis::Ffit(A, 7, 1), "}=", depth_text(x, 7), R"(mm$\\[9pt])"});
     } else if (force(hi) >= 0.0f) {
       // One at its strength, the other elastic: A x^2 + B' x + C' = 0.
       const bool angles_yield = xa >= xs;
@@ -196,7 +207,7 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     if (x < 0.0f)
       rp.book({R"(重新解方程，求得$x)", bound, R"($\\[9pt])"});
     else
-      rp.book({R"(重新解方程，求得$x=)", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+      rp.book({R"(重新解方程，求得$x=)", depth_text(x, 7), R"(mm$\\[9pt])"});
     // A root beyond the section (x > h): the force equation has no depth
     // within it, so even the whole section in compression (x = h, GB50010-2010
     // 6.2.17 with the stresses of 6.2.8 at x = h) carries less than N; the

@@ -113,12 +113,12 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
     const float R = Mu0k > 0.0f ? (M - Mu0k) * 100.0f / Mu0k : 0.0f;
     if (Mu0k > 0.0f) {
       const int d = Aspp > 0.01f ? 1 : basis::flexure_increase_decimals(M, Mu0k);
-      rp.result({" 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(", F(M, 12, 2), "-", F(Mu0k, 9, 2), ")/",
-                 F(Mu0k, 9, 2), "}×100%=", basis::Ffit(R, 7, d), "%"});
+      const std::string m_text = basis::flexure_increase_moment(M, 12), mu0_text = basis::flexure_increase_moment(Mu0k, 9);
+      rp.result({" 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(", m_text, "-", mu0_text, ")/", mu0_text, "}×100%=", basis::Ffit(R, 7, d),
+                 "%"});
       rp.book(R"(弯矩提高系数：\\[9pt])");
-      const std::string fraction = line({R"($\frac{M-M_{u0}}{M_{u0}}\times100\%=\frac{)", F(M, 12, 2),
-                                         "-", F(Mu0k, 9, 2), "}{", F(Mu0k, 9, 2),
-                                         R"(}\times100\%=)", basis::Ffit(R, 7, d), R"(\%$)"});
+      const std::string fraction = line({R"($\frac{M-M_{u0}}{M_{u0}}\times100\%=\frac{)", m_text, "-", mu0_text,
+                                         "}{", mu0_text, R"(}\times100\%=)", basis::Ffit(R, 7, d), R"(\%$)"});
       // (two records: a formula may not follow another one directly)
       if (Aspp > 0.01f) {
         rp.book(fraction + R"(\\[9pt])");

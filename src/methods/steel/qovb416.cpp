@@ -6,6 +6,7 @@
 #include "basis/bmmu0.h"
 #include "basis/fibre_wire_rope.h"
 #include "basis/flexure_branches.h"
+#include "basis/flexure_increase.h"
 #include "basis/tee_zone.h"
 #include "basis/flexure_lines.h"
 #include "basis/hollow_core.h"
@@ -85,11 +86,10 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
     // increase without bound: beyond the 40 % a bonded plate may give.
     if (Mu0k <= 0.0f) return no_increase_from_nothing(rp);
     const float R = (M - Mu0k) * 100.0f / Mu0k;
-    rp.result({" 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(", F(M, 12, 2), "-", F(Mu0k, 9, 2), ")/",
-               F(Mu0k, 9, 2), "}×100%=", basis::Ffit(R, 7, 1), "%"});
+    const std::string m_text = basis::flexure_increase_moment(M, 12), mu0_text = basis::flexure_increase_moment(Mu0k, 9);
+    rp.result({" 弯矩提高系数：{(M-Mu0)/Mu0}×100%={(", m_text, "-", mu0_text, ")/", mu0_text, "}×100%=", basis::Ffit(R, 7, 1), "%"});
     rp.book(R"(弯矩提高系数：\\[9pt])");
-    rp.book({R"($\frac{M-M_{u0}}{M_{u0}}\times100\%=\frac{)", F(M, 12, 2), "-", F(Mu0k, 9, 2), "}{",
-             F(Mu0k, 9, 2), R"(}\times100\%=)", basis::Ffit(R, 7, 1), R"(\%$)"});
+    rp.book({R"($\frac{M-M_{u0}}{M_{u0}}\times100\%=\frac{)", m_text, "-", mu0_text, "}{", mu0_text, R"(}\times100\%=)", basis::Ffit(R, 7, 1), R"(\%$)"});
     if (R > 40.1f) {
       rp.book(R"($>40\%$不符合粘钢板加固梁的条件！\\[9pt])");
       rp.result({" 弯矩提高系数", basis::Ffit(R, 6, 1), "%>40%, 不符合粘钢板加固梁条件！"});

@@ -83,14 +83,23 @@ bool about_compression_bars(Report& rp, const RopeSection& s, const RopeForces& 
   return true;
 }
 
+// The places a depth x is printed to in Mu's line (kN*m to two places):
+// Mu moves alpha_1 fc0 b (h0 - x) a mm of x, and a depth of a few tenths of
+// a mm shown "0.1" left the line's numbers 0.04 kN*m off the Mu it prints.
+int depth_places(const RopeSection& s, float x, float Mu) {
+  const double per_mm = static_cast<double>(s.alpha1) * s.fc0 * s.b * (s.h0 - x) / 1.0e6;
+  return basis::places_in_line(x, per_mm, Mu / 1.0e6, 2, 1);
+}
+
 }  // namespace
 
 void SB111A(Report& rp, const RopeSection& s, const float& x, float& Mu) {
   Mu = s.alpha1 * s.fc0 * f(s.b) * x * (s.h0 - x / 2.0f) + s.fy * s.Asp * (s.h0 - f(s.ap));
+  const int d = depth_places(s, x, Mu);
   rp.book(R"(由JGJ/T325-2014式(4.2.5-2)\\[9pt])");
   rp.book(R"($M_u=\alpha_1f_{c0}bx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
   rp.book({R"(\indent$=)", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc0, 4, 1), R"(\times)", I(s.b, 4),
-           R"(\times)", F(x, 7, 1), R"(\times()", F(s.h0, 7, 1), "-", F(x, 6, 1), "/2)+",
+           R"(\times)", basis::Fplaces(x, 7, 1, d), R"(\times()", F(s.h0, 7, 1), "-", basis::Fplaces(x, 6, 1, d), "/2)+",
            F(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()", F(s.h0, 7, 1), "-",
            I(s.ap, 3), R"()$\\[9pt])"});
   if (no_capacity(rp, Mu)) return;
@@ -104,10 +113,11 @@ void SB111B(Report& rp, const RopeSection& s, const float& x, float& Mu) {
   const float Mf = s.alpha1 * s.fc0 * f(s.bf - s.b) * f(s.hf) * (s.h0 - f(s.hf) / 2.0f);
   const float Ms = s.fy * s.Asp * (s.h0 - f(s.ap));
   Mu = Mw + Mf + Ms;
+  const int d = depth_places(s, x, Mu);
   rp.book(R"($M_u=\alpha_1f_{c0}bx(h_0-x/2)+\alpha_1f_{c0}(b^,_f-b))"
           R"(h^,_f(h_0-h^,_f/2)+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
   rp.book({R"(\indent$=)", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc0, 4, 1), R"(\times)", I(s.b, 4),
-           R"(\times)", F(x, 7, 1), R"(\times()", F(s.h0, 7, 1), "-", F(x, 6, 1),
+           R"(\times)", basis::Fplaces(x, 7, 1, d), R"(\times()", F(s.h0, 7, 1), "-", basis::Fplaces(x, 6, 1, d),
            R"(/2)$\\[9pt])"});
   rp.book({R"(\indent$+)", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc0, 4, 1), R"(\times()",
            I(s.bf, 4), "-", I(s.b, 4), R"()\times)", I(s.hf, 4), R"(\times()", F(s.h0, 7, 1), "-",

@@ -1,0 +1,34 @@
+// Type 1102 end to end: the flexural check of a beam strengthened with
+// prestressed high-strength wire ropes (JGJ/T325-2014 4.2.5), entered into
+// dialog 124 as a user would; the book's lines are compared with values
+// worked out by hand, and the book is typeset.
+#include <gtest/gtest.h>
+
+#include "e2e/e2e_support.h"
+
+using qov::e2e::expect_in_order;
+using qov::e2e::Outcome;
+using qov::e2e::Session;
+
+// The dialog's beam (250 x 500, a 40: h0 460; existing concrete fc0 8.64,
+// HPB300 fy 270; no ropes) with As = 2 mm2: a depth of a quarter of a mm,
+// printed in Mu's line to the places that line needs.
+//   x = 270 x 2 / (1.00 x 8.64 x 250) = 540 / 2160 = 0.25 mm
+//   Mu = 2160 x 0.25 x (460 - 0.125) = 540 x 459.875 = 248332 N mm = 0.25 kN m
+//   Mu moves 2160 x 459.75 = 0.993 kN m a mm of x: shown "0.3" the line's
+//   numbers gave 0.30 kN m; 0.25 is held at two places.
+TEST(Type1102, AShallowDepthIsPrintedToThePlacesMuNeeds) {
+  Session s;
+  s.open(1102).set(1029, "L1102").set(1007, 2.0).calculate();
+  const Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.book("L1102", 1102), {
+      R"($M_u=\alpha_1f_{c0}bx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])",
+      R"(\indent$=1.00\times 8.64\times 250\times    0.25\times(  460.0-   0.25/2)+270.\times    0.0\times(  460.0-  0)$\\[9pt])",
+      R"(\indent$=     0.25kN\bullet m$\\[9pt])",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=0.3mm,Mu=0.25kN·m");
+  auto tex = s.typeset("L1102", 1102);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
