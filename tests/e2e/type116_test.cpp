@@ -447,8 +447,9 @@ TEST(Type116, OlderCodeConcreteOfTheExistingColumnNamedFcm) {
 // both. The column: 400 x 600 to h1
 // 660 (a 40, d 100, h0 620), C30, HRB400 bars As0 = A's0 = 1256 (fy0 = fy
 // = 360), lc 3000, seismic, N 1000, Mm 700, Mn 500.
-//   axial ratio: B 1e6 / (16.5 x 240000) = 0.253, C 1e6 / (14.3 x 240000)
-//     = 0.291, both >= 0.15: gamma_RE = gamma_Ra = 0.80; N = 800 kN,
+//   axial ratio, an axial quantity: B at the older code's axial fca 15.0,
+//     1e6 / (15.0 x 240000) = 0.278 (at fcm 16.5 it said 0.253), C
+//     1e6 / (14.3 x 240000) = 0.291, both >= 0.15: gamma_RE = gamma_Ra = 0.80; N = 800 kN,
 //     Mm = 560, Mn = 400; e0 = 560e6 / 800e3 = 700.0
 //   second order: Mn/Mm = 0.714 <= 0.9, lc/i = 3000 / (0.289 x 660) = 15.73
 //     <= 25.43: none; ea = 660/30 = 22.0, ei = 722.0,
@@ -483,7 +484,8 @@ TEST(Type116, EnlargedSectionOfAnOlderClassTakesFcm) {
         " 垂直于弯矩作用平面: l0/b=  7.50; φ=1.0000; Nu⊥=0.9φ[Fca×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     4513.17kN",
         " x= 161.4mm, 算得As=       818.6mm^2"},
        {R"(抗震A类或B类建筑,\ 以下取$f_{c0}=f_{cm}=16.5N/mm^2$\\[9pt])",
-        R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{c0}A}=\frac{   1000000.}{16.5\times  240000.}=0.253$\\[9pt])",
+        R"(轴压比取原规范轴心抗压强度$f_{ca}=15.0N/mm^2$\\[9pt])",
+        R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{ca}A}=\frac{   1000000.}{15.0\times  240000.}=0.278$\\[9pt])",
         R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\)",
         R"($=\frac{    800000.\times 1012.0-360.\times 1256.0\times[( 620- 40)-(100- 40)]}{1.00\times16.5\times 400\times 620^2}=0.226$\\[9pt])",
         R"($x=\xi h_{0}=0.260\times 620=  161.4mm$\\[9pt])",

@@ -461,23 +461,29 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   // 3-6. Strengths and coefficients; the new bars at the design strength of
   // their grade. The existing concrete: in the seismic appraisal of an A- or
   // B-class building (GB50023-2009) the older code's flexural strength fcm,
-  // in every line of the section below (the axial ratio, zeta_c, the depth,
-  // the bars), said once as f_{c0} = f_{cm} and named Fcm in the result
-  // file; else today's fc0 of its grade. The check across the bending plane
-  // is an axial one: there the older code's axial fca (f_{ca}, Fca, stated
-  // before it), today's fc0 in class C.
+  // in every line of the section below (zeta_c, the depth, the bars), said
+  // once as f_{c0} = f_{cm} and named Fcm in the result file; else today's
+  // fc0 of its grade. The axial ratio and the check across the bending plane
+  // are axial: there the older code's axial fca (f_{ca}, Fca, stated before
+  // them), today's fc0 in class C.
   const bool older = basis::older_code_concrete(in.KDZ, in.LABC);
   const float fc0 = older ? basis::GETFCMA(rp, static_cast<float>(in.IC0))
                           : basis::GETFC(rp, static_cast<float>(in.IC0));
   const basis::ExistingConcrete concrete =
       basis::existing_concrete(older, older ? basis::GETFCA(rp, static_cast<float>(in.IC0)) : 0.0f);
-  if (older)
+  if (older) {
     rp.book({R"(抗震A类或B类建筑,\ 以下取$f_{c0}=f_{cm}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\[9pt])"});
+    // The axial ratio is an axial quantity: the older code's axial fca, as
+    // the existing column checked alone takes it (fcm would give a ratio
+    // about a tenth low, and gamma_RE 0.75 where 0.80 holds).
+    rp.book({R"(轴压比取原规范轴心抗压强度$f_{ca}=)", basis::Fstr(concrete.fc, 4, 1), R"(N/mm^2$\\[9pt])"});
+  }
   if (!top)
     rp.book({R"(认为拉区混凝土对截面受压强度不起作用，$f_{cc}=f_{c0}=)", basis::Fstr(fc0, 4, 1),
              R"(N/mm^2$\\[9pt])"});
   float gra = 1.0f;
-  basis::DEFGRA(rp, in.KDZ, in.LABC, static_cast<float>(b), static_cast<float>(in.IH), fc0, N, gra, "f_{c0}");
+  basis::DEFGRA(rp, in.KDZ, in.LABC, static_cast<float>(b), static_cast<float>(in.IH), older ? concrete.fc : fc0, N,
+                gra, older ? "f_{ca}" : "f_{c0}");
   float alpha1 = 1, beta1 = 0.8f;
   rectangular_block(static_cast<float>(in.IC0), alpha1, beta1);
   const float fy0 = basis::GETFY(in.IS0);
