@@ -51,10 +51,13 @@ void expect_typesets(const Session& s, const std::string& name) {
 }  // namespace
 
 // 圆套圆, the first opening's values.
-//   Existing column: A = 0.7854 x 300^2 = 70686, l0/D = 10, phi = 0.9575
+//   Existing column (its lines name it N_{u0} and phi_0, Nu0 and φ0, apart
+//   from the jacketed column's N_u and phi): A = 0.7854 x 300^2 = 70686,
+//   l0/D = 10, phi_0 = 0.9575
 //   Nu0 = 0.9 x 0.9575 x (9.6 x 70686 + 270 x 1206) / 1000 = 865.37 < 2000
 //   i = 0.25 x 400 = 100; lambda_sc = 30; normalised 0.01 x 30 x (0.235 + 0.781) = 0.3048
-//   L = 0.0929, S = L + 1 + 0.0762 = 1.1691; phi = (S - sqrt(S^2 - 4L)) / 2L = 0.923
+//   L = 0.0929, S = L + 1 + 0.0762 = 1.1691; phi = (S - sqrt(S^2 - 4L)) / 2L
+//   = 0.92306, worked with as printed to four places: 0.9230 (prints 0.923)
 //   (the book prints 0.3048, the digits phi is worked with: 0.30 would give
 //   0.924 beside the 0.923 printed)
 //   A = 125664, Aa = 0.7854 x 420^2 - A = 12881, A0 = 124458
@@ -63,7 +66,10 @@ void expect_typesets(const Session& s, const std::string& name) {
 //   B' = 0.133 x 215 / 213 + 0.918 = 1.052; C' = -0.24 x 13.80 / 14.4 + 0.104 = -0.126
 //   alpha = 12881 / 124458 = 0.1035; xi = 0.1035 x 215 / 13.80 = 1.613
 //   fsc = (1.212 + 1.052 x 1.613 - 0.126 x 1.613^2) x 13.80 = 35.62
-//   Nu = 35.62 x 124458 + 270 x 1206 = 4758 kN; phi Nu = 0.923 x 4758.24 = 4392.17 >= 2000
+//   Nu = 35.62 x 124458 + 270 x 1206 = 4433193.96 + 325620 = 4758813.96 N
+//   = 4758.81 kN (fsc as printed: the unrounded 35.6159 gave 4758.24 beside
+//   the line's numbers); phi Nu = 0.923 x 4758.81 = 4392.38 >= 2000
+//   (0.923 x 4758.81 = 4392.381)
 TEST(Type417, CircularTubeOnACircularColumnCarriesTheLoad) {
   Session s;
   Outcome r = calculate(s, Column{});
@@ -73,9 +79,12 @@ TEST(Type417, CircularTubeOnACircularColumnCarriesTheLoad) {
   expect_in_order(result, {
       " 既有纵向钢筋面积As=  1206.0mm^2, 轴心压力N=  2000.00kN",
       " 截面尺寸：既有D1= 300, 增大后Ba= 400mm",
-      " 既有混凝土C20; 后浇混凝土C40; Fy1=270.MPa; Lc=   3000mm",
+      " 既有混凝土C20; 后浇混凝土C40; Fy=270.MPa; Lc=   3000mm",
       " 1、计算原柱承载力",
-      " N=0.9φ[Fc1×Ac+Fy×As]",
+      " L0/bhmin=   3000/  300.=  10.0, φ0= 0.9575",
+      " Nu0=0.9φ0[Fc1×Ac+Fy×As]",
+      "  =0.9×0.9575×( 9.6×   70686.+270.×   1206.0)=     865.37kN",
+      " Nu0k=0.9φ0[Fck×Ac+Fyk×As]",
       " 原柱承载力Nu0=      865.37kN＜N=     2000.00kN,需要加固！",
       " 2、计算加固柱的轴心受压承载力",
       " 加固柱截面的回转半径i=0.25D=0.25×    400=  100.0mm",
@@ -91,13 +100,13 @@ TEST(Type417, CircularTubeOnACircularColumnCarriesTheLoad) {
       " C\"=-0.24Fcw/14.4+0.104=-0.24× 13.80/14.4+0.104= -0.126",
       " 加固柱的套箍系数ξ=αFa/Fcw= 0.1035× 215.0/ 13.80= 1.613",
       " Fsc=[1.212+B\"ξ+C\"ξ^2]Fcw=[1.212+(  1.052)× 1.613+( -0.126)× 1.613^2]× 13.80= 35.62N/mm^2",
-      " 加固柱的轴心受压承载力Nu=FscA0+FyAs= 35.62×     124458.+270.0× 1206.0=       4758.kN",
-      " φNu= 0.923×     4758.24=  4392.17kN",
-      " 加固柱的承载力φNu=     4392.17kN≥N=     2000.00kN,加固后满足要求！",
+      " 加固柱的轴心受压承载力Nu=FscA0+FyAs= 35.62×     124458.+270.0× 1206.0=     4758.81kN",
+      " φNu= 0.923×     4758.81=  4392.38kN",
+      " 加固柱的承载力φNu=     4392.38kN≥N=     2000.00kN,加固后满足要求！",
   });
-  EXPECT_EQ(lines_of(result).back(), " 加固柱的承载力φNu=     4392.17kN≥N=     2000.00kN,加固后满足要求！");
+  EXPECT_EQ(lines_of(result).back(), " 加固柱的承载力φNu=     4392.38kN≥N=     2000.00kN,加固后满足要求！");
   ASSERT_FALSE(r.statuses().empty());
-  EXPECT_EQ(r.statuses().back(), "加固柱φNu=4392.17kN≥N=2000.00kN,满足要求");
+  EXPECT_EQ(r.statuses().back(), "加固柱φNu=4392.38kN≥N=2000.00kN,满足要求");
 
   const std::string book = s.book("Z417", 417);
   expect_in_order(book, {
@@ -118,18 +127,19 @@ TEST(Type417, CircularTubeOnACircularColumnCarriesTheLoad) {
       // 70686.0 as printed, not 70685.8 of 3.1415925)
       R"(\hspace{2em}原混凝土抗压强度$f_{c1}= 9.6N/mm^2$\\)",
       R"(原柱截面积$A_{c0}=0.25\times3.1416\times    300^2=     70686.0mm^2$\\[9pt])",
-      R"(长细比$l_0/D=   3000/ 300=   10.00,\ \varphi=0.9575$\\[9pt])",
-      R"($N_u=0.9\varphi(f_{c1}A_{c0}+f_yA_s)$\\[9pt])",
+      R"(长细比$l_0/D=   3000/ 300=   10.00,\ \varphi_0=0.9575$\\[9pt])",
+      R"($N_{u0}=0.9\varphi_0(f_{c1}A_{c0}+f_yA_s)$\\[9pt])",
       // (phi 0.9575 as worked, no 0.958: 0.9 x 0.958 x 1004205.6 would be 865.83)
       R"($=0.9\times0.9575\times( 9.6\times   70686.+270.\times      1206.0)=     865.37\ kN$\\[9pt])",
-      R"($N_{uk}=0.9\varphi(f_{ck}A_{c0}+f_{yk}A_s)$\\[9pt])",
+      R"($N_{u0k}=0.9\varphi_0(f_{ck}A_{c0}+f_{yk}A_s)$\\[9pt])",
       R"(原柱承载力$N_{u0}=      865.37kN< N=     2000.00kN,$需要加固！\\)",
       R"($\overline{\lambda_{sc}}=0.01\lambda_{sc}(0.001f_{ak}+0.781)=0.01\times  30.00\times(0.001\times235.0+0.781)= 0.3048$\\[9pt])",
       R"($=\frac{1}{2\times 0.3048^2}[ 0.3048^2+(1+0.25\times 0.3048)-\sqrt{[ 0.3048^2+(1+0.25\times 0.3048)]^2-4\times 0.3048^2}]= 0.923$\\[9pt])",
       R"(后浇混凝土的截面面积$A_{c2}=A-\pi D^2_1/4=     125664.-      70686.=      54978.mm^2$\\[9pt])",
       R"(加固柱的套箍系数$\xi=\alpha \frac{f_a}{f_{cw}}= 0.1035\times\frac{ 215.0}{ 13.80}= 1.613$\\[9pt])",
-      R"($\varphi N_u= 0.923\times     4758.24=  4392.17kN$\\[9pt])",
-      R"(加固柱的承载力$\varphi N_u=     4392.17kN\geq N=     2000.00kN,$加固后满足要求！\\)",
+      R"(加固柱的轴心受压承载力$N_u=f_{sc}A_0+f_yA_s= 35.62\times     124458.+270.0\times 1206.0=     4758.81kN$\\[9pt])",
+      R"($\varphi N_u= 0.923\times     4758.81=  4392.38kN$\\[9pt])",
+      R"(加固柱的承载力$\varphi N_u=     4392.38kN\geq N=     2000.00kN,$加固后满足要求！\\)",
       R"(\end{document})",
   });
   expect_typesets(s, "Z417");
@@ -138,13 +148,15 @@ TEST(Type417, CircularTubeOnACircularColumnCarriesTheLoad) {
 // 方套方 with class-2 steel: B1 = 400, Ba = 500, t = 8, C25 with C45, HRB400
 // 4 x 25 (1964), l0 = 4000, N = 9000 kN.
 //   Nu0 = 0.9 x 0.98 x (11.9 x 160000 + 360 x 1964) / 1000 = 2302.94 < 9000
-//   i = 0.289 x 500 = 144.5, lambda_sc = 27.68, normalised 0.2768 x 1.126 = 0.3117, phi = 0.921
+//   i = 0.289 x 500 = 144.5, lambda_sc = 27.68, normalised 0.2768 x 1.126 = 0.3117,
+//   phi = 0.92116, worked and printed as 0.9211
 //   A = 250000, Aa = 516^2 - A = 16256, A0 = 248036, Ac1 = 158036, Ac2 = 90000
 //   fcw = (11.9 x 158036 + 21.1 x 90000) / 248036 = 15.24
 //   B' = -0.087 x 305 / 213 + 0.675 = 0.550; C' = -0.276 x 15.24 / 14.4 + 0.424 = 0.132
 //   xi = 16256 / 248036 x 305 / 15.24 = 1.312
 //   fsc = (1.212 + 0.550 x 1.312 + 0.132 x 1.312^2) x 15.24 = 32.93
-//   Nu = 32.93 x 248036 + 360 x 1964 = 8875 kN; phi Nu = 8175.41 < 9000
+//   Nu = 32.93 x 248036 + 360 x 1964 = 8167825.48 + 707040 = 8874.87 kN;
+//   phi Nu = 0.9211 x 8874.87 = 8174.64 < 9000 (was 0.92116 x 8875.08 = 8175.41)
 TEST(Type417, SquareTubeOnASquareColumnFallsShort) {
   Session s;
   Column x;
@@ -163,12 +175,12 @@ TEST(Type417, SquareTubeOnASquareColumnFallsShort) {
       " B\"=-0.087Fa/213+0.675=-0.087× 305.0/213+0.675=  0.550",
       " C\"=-0.276Fcw/14.4+0.424=-0.276× 15.24/14.4+0.424=  0.132",
       " 加固柱的套箍系数ξ=αFa/Fcw= 0.0655× 305.0/ 15.24= 1.312",
-      " 加固柱的轴心受压承载力Nu=FscA0+FyAs= 32.93×     248036.+360.0× 1964.0=       8875.kN",
-      " φNu= 0.921×     8875.08=  8175.41kN",
-      " 加固柱的承载力φNu=     8175.41kN＜N=     9000.00kN,还需要加固！",
+      " 加固柱的轴心受压承载力Nu=FscA0+FyAs= 32.93×     248036.+360.0× 1964.0=     8874.87kN",
+      " φNu= 0.9211×     8874.87=  8174.64kN",
+      " 加固柱的承载力φNu=     8174.64kN＜N=     9000.00kN,还需要加固！",
   });
   ASSERT_FALSE(r.statuses().empty());
-  EXPECT_EQ(r.statuses().back(), "φNu=8175.41kN＜N=9000.00kN,还需要加固！");
+  EXPECT_EQ(r.statuses().back(), "φNu=8174.64kN＜N=9000.00kN,还需要加固！");
   const std::string book = s.book("Z417S", 417);
   expect_in_order(book, {
       R"(\draw[blue] (-0.25,-0.25) rectangle ( 2.25, 2.25);)",
@@ -176,7 +188,7 @@ TEST(Type417, SquareTubeOnASquareColumnFallsShort) {
       R"(\hspace{4em}\=\ 方柱截面宽度：\ $b_1= 400mm$\\)",
       R"(\>外套钢管的强度等级：\ Q345\\)",
       R"($B^,=-0.087f_a/213+0.675=-0.087\times 305.0/213+0.675=  0.550$\\[9pt])",
-      R"(加固柱的承载力$\varphi N_u=     8175.41kN< N=     9000.00kN,$还需要加固！\\)",
+      R"(加固柱的承载力$\varphi N_u=     8174.64kN< N=     9000.00kN,$还需要加固！\\)",
   });
   expect_typesets(s, "Z417S");
 }
@@ -186,14 +198,16 @@ TEST(Type417, SquareTubeOnASquareColumnFallsShort) {
 // tube of 600 (C40 fill): A = 282744, A0 = 281538, Ac1 = 69480, Ac2 = 212058,
 // fcw = (9.6 x 69480 + 19.1 x 212058) / 281538 = 16.76,
 // C' = -0.24 x 16.76 / 14.4 + 0.104 = -0.175; i = 150, lambda_sc = 20.
-//   t 16: normalised 0.2 x (0.235 + 0.781) = 0.2032, phi = 0.950
+//   t 16: normalised 0.2 x (0.235 + 0.781) = 0.2032, phi = 0.94978, as printed 0.9497
 //         Aa = 3.1416 x 632^2 / 4 - A = 30964; alpha = 0.110; B' = 0.133 x 215 / 213 + 0.918 = 1.052
 //         xi = 0.1100 x 215 / 16.76 = 1.411; fsc = (1.212 + 1.485 - 0.349) x 16.76 = 39.34
-//         Nu = 39.34 x 281538 + 270 x 1206 = 11401.5 kN; phi Nu = 0.9498 x 11401.5 = 10828.9
-//   t 17: normalised 0.2 x (0.225 + 0.781) = 0.2012, phi = 0.950
+//         Nu = 39.34 x 281538 + 270 x 1206 = 11075704.92 + 325620 = 11401.33 kN;
+//         phi Nu = 0.9497 x 11401.33 = 10827.84
+//   t 17: normalised 0.2 x (0.225 + 0.781) = 0.2012, phi = 0.95029, as printed 0.9502
 //         Aa = 3.1416 x 634^2 / 4 - A = 32952; alpha = 0.117; B' = 0.133 x 205 / 213 + 0.918 = 1.046
 //         xi = 0.1170 x 205 / 16.76 = 1.432; fsc = (1.212 + 1.498 - 0.359) x 16.76 = 39.38
-//         Nu = 39.38 x 281538 + 270 x 1206 = 11413.6 kN; phi Nu = 0.9503 x 11413.6 = 10846.2
+//         Nu = 39.38 x 281538 + 270 x 1206 = 11086966.44 + 325620 = 11412.59 kN;
+//         phi Nu = 0.9502 x 11412.59 = 10844.24
 TEST(Type417, TubeStrengthGoesByItsWall) {
   struct Row {
     double t;
@@ -207,12 +221,12 @@ TEST(Type417, TubeStrengthGoesByItsWall) {
   const Row rows[] = {
       {16, " 正则λsc=0.01λsc(0.001Fak+0.781)=0.01×  20.00×(0.001×235.0+0.781)=   0.20",
        " B\"=0.133Fa/213+0.918=0.133× 215.0/213+0.918=  1.052",
-       " 加固柱的套箍系数ξ=αFa/Fcw= 0.1100× 215.0/ 16.76= 1.411", " φNu= 0.950×    11401.50= 10828.93kN",
+       " 加固柱的套箍系数ξ=αFa/Fcw= 0.1100× 215.0/ 16.76= 1.411", " φNu= 0.9497×    11401.33= 10827.84kN",
        R"(\hspace{2em}外套钢管的抗压强度标准值$f_{ak}= 235.0N/mm^2$\ (Q235,\ $t\leq16$mm)\\)",
        R"(\hspace{2em}外套钢管的抗压强度设计值$f_{a}= 215.0N/mm^2$\ (Q235,\ $t\leq16$mm)\\)"},
       {17, " 正则λsc=0.01λsc(0.001Fak+0.781)=0.01×  20.00×(0.001×225.0+0.781)=   0.20",
        " B\"=0.133Fa/213+0.918=0.133× 205.0/213+0.918=  1.046",
-       " 加固柱的套箍系数ξ=αFa/Fcw= 0.1170× 205.0/ 16.76= 1.432", " φNu= 0.950×    11413.62= 10846.23kN",
+       " 加固柱的套箍系数ξ=αFa/Fcw= 0.1170× 205.0/ 16.76= 1.432", " φNu= 0.9502×    11412.59= 10844.24kN",
        R"(\hspace{2em}外套钢管的抗压强度标准值$f_{ak}= 225.0N/mm^2$\ (Q235,\ $16<t\leq40$mm)\\)",
        R"(\hspace{2em}外套钢管的抗压强度设计值$f_{a}= 205.0N/mm^2$\ (Q235,\ $16<t\leq40$mm)\\)"},
   };
@@ -295,9 +309,9 @@ INSTANTIATE_TEST_SUITE_P(
 //   = 0.9 x 0.003507 x 1004206 = 3.17 kN (with "0.004" the line gave 3.62).
 //   Jacketed: lambda_sc = 99999/100 = 999.99, normalised 0.01 x 999.99 x
 //   (0.235 + 0.781) = 10.1599; L = 103.2235, S = L + 1 + 2.5400 = 106.7635;
-//   phi = (S - sqrt(S^2 - 4L))/2L = 0.009453, printed 0.00945:
-//   phi Nu = 0.00945 x 4758.24 = 44.97, the line 44.98 kN (with "0.009" it
-//   gave 42.82).
+//   phi = (S - sqrt(S^2 - 4L))/2L = 0.0094529, worked and printed to four
+//   significant digits, 0.009452: phi Nu = 0.009452 x 4758.81 = 44.98 kN
+//   (with "0.009" it gave 42.83).
 TEST(Type417, StabilityFactorsBeyondTheTablesPrintTheirDigits) {
   Session s;
   Column x;
@@ -305,15 +319,15 @@ TEST(Type417, StabilityFactorsBeyondTheTablesPrintTheirDigits) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " L0/bhmin=  99999/  300.= 333.3, φ= 0.0035",
+      " L0/bhmin=  99999/  300.= 333.3, φ0= 0.0035",
       "  =0.9×0.003507×( 9.6×   70686.+270.×   1206.0)=       3.17kN",
-      " φNu= 0.00945×     4758.24=    44.98kN",
+      " φNu= 0.009452×     4758.81=    44.98kN",
       " 加固柱的承载力φNu=       44.98kN＜N=     2000.00kN,还需要加固！",
   });
   expect_in_order(s.book(x.name, 417), {
-      R"(长细比$l_0/D=  99999/ 300=  333.33,\ \varphi=0.003507$\\[9pt])",
+      R"(长细比$l_0/D=  99999/ 300=  333.33,\ \varphi_0=0.003507$\\[9pt])",
       R"($=0.9\times0.003507\times( 9.6\times   70686.+270.\times      1206.0)=       3.17\ kN$\\[9pt])",
-      R"($\varphi N_u= 0.00945\times     4758.24=    44.98kN$\\[9pt])",
+      R"($\varphi N_u= 0.009452\times     4758.81=    44.98kN$\\[9pt])",
   });
   expect_typesets(s, x.name);
 }

@@ -25,9 +25,15 @@ void QOVC417(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
   tube_jacket_values(rp, in, fc1, fc2, fy, fak, fa);
 
   // The existing column alone (GB50010-2010 6.2.15), under the names this
-  // book gives its bars and concrete: A_s at f_y, f_{c1}.
+  // book gives its bars and concrete: A_s at f_y, f_{c1}; its capacity
+  // N_{u0} and its stability factor phi_0, so that they are not read as the
+  // strengthened column's N_u and phi below (nor its capacity as the load N
+  // in the result file).
   float Nu0 = 0;
-  static const SymbolNames kExisting{{{"A^,_s", "A_s"}, {"f^,_y", "f_y"}, {"f^,_{yk}", "f_{yk}"}, {"f_c", "f_{c1}"}}, {{"Fc", "Fc1"}}};
+  static const SymbolNames kExisting{
+      {{"A^,_s", "A_s"}, {"f^,_y", "f_y"}, {"f^,_{yk}", "f_{yk}"}, {"f_c", "f_{c1}"}, {"N_u", "N_{u0}"},
+       {"N_{uk}", "N_{u0k}"}, {"\\varphi", "\\varphi_0"}},
+      {{"Fc", "Fc1"}, {"N=0.9φ", "Nu0=0.9φ0"}, {"Nk=0.9φ", "Nu0k=0.9φ0"}, {"0.9φ", "0.9φ0"}, {"φ", "φ0"}}};
   if (!COLUMN0(rp, circular_column(in.jacket) ? 0 : in.D1, in.D1, in.fcu0, in.bar, in.l0, in.As, Nu0, BarNames::plain,
                {}, kExisting)) {
     finish(rp, lines::beyond(kSlenderness), 2);
@@ -46,16 +52,18 @@ void QOVC417(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
 
   TubeSection s;
   std::string status;
-  if (!jacketed_capacity(rp, in, fc1, fc2, fy, fak, fa, s, status)) {
+  if (!jacketed_capacity(rp, in, fc1, fc2, fy, fak, fa, s, status, true)) {
     finish(rp, status, 2);
     return;
   }
 
-  // T/CECS1217-2022 (4.2.3): N <= phi Nu.
-  const float phiNu = s.phi * 0.001f * s.Nu;
-  rp.book({R"($\varphi N_u=)", basis::Ffactor(s.phi, 6, 3, 3), R"(\times)", F(s.Nu / 1000.0f, 12, 2), "=",
+  // T/CECS1217-2022 (4.2.3): N <= phi Nu, phi and Nu as their lines print
+  // them (phi to four places, Nu in kN to two).
+  const float Nu = static_cast<float>(basis::printed(s.Nu / 1000.0f, 2));
+  const float phiNu = s.phi * Nu;
+  rp.book({R"($\varphi N_u=)", basis::Ffactor(s.phi, 6, 3), R"(\times)", F(Nu, 12, 2), "=",
            F(phiNu, 9, 2), R"(kN$\\[9pt])"});
-  rp.result({" φNu=", basis::Ffactor(s.phi, 6, 3, 3), "×", F(s.Nu / 1000.0f, 12, 2), "=", F(phiNu, 9, 2), "kN"});
+  rp.result({" φNu=", basis::Ffactor(s.phi, 6, 3), "×", F(Nu, 12, 2), "=", F(phiNu, 9, 2), "kN"});
   if (phiNu >= in.N) {
     rp.book({R"(加固柱的承载力$\varphi N_u=)", F(phiNu, 12, 2), R"(kN\geq N=)", F(in.N, 12, 2),
              R"(kN,$加固后满足要求！\\)"});

@@ -4,6 +4,7 @@
 
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/stability.h"
 #include "basis/type_rows.h"
 #include "book/swritex.h"
 #include "book/texfrcfig.h"
@@ -75,7 +76,7 @@ void tube_jacket_values(Report& rp, const TubeJacketColumn& in, float fc1, float
   fy = basis::GETFY(in.bar);
   if (fy > 400.0f) fy = 400.0f;
   rp.result({" 截面尺寸：既有D1=", I(in.D1, 4), ", 增大后Ba=", I(in.D, 4), "mm"});
-  rp.result({" 既有混凝土C", I(in.fcu0, 2), "; 后浇混凝土C", I(in.fcu_new, 2), "; Fy1=", F(fy, 4, 0),
+  rp.result({" 既有混凝土C", I(in.fcu0, 2), "; 后浇混凝土C", I(in.fcu_new, 2), "; Fy=", F(fy, 4, 0),
              "MPa; Lc=", I(in.l0, 7), "mm"});
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}原钢筋抗压强度$f_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
@@ -91,7 +92,7 @@ void tube_jacket_values(Report& rp, const TubeJacketColumn& in, float fc1, float
 
 
 bool jacketed_capacity(Report& rp, const TubeJacketColumn& in, float fc1, float fc2, float fy,
-                       float fak, float fa, TubeSection& s, std::string& status) {
+                       float fak, float fa, TubeSection& s, std::string& status, bool as_printed) {
   const bool tube_round = circular_tube(in.jacket);
   const bool column_round = circular_column(in.jacket);
   const float D = static_cast<float>(in.D), D1 = static_cast<float>(in.D1);
@@ -127,18 +128,22 @@ bool jacketed_capacity(Report& rp, const TubeJacketColumn& in, float fc1, float 
   // Stability factor (4.2.3); printed to three significant digits wherever
   // a line multiplies or divides by it (Ffactor): at a slenderness in the
   // hundreds it is 0.00945, and "0.009" gave phi Nu 5 % short of its value.
+  // The axial check works with it as printed, to four places
+  // (phi_as_printed), and prints it so.
   const float L = ln * ln;
   const float S = L + 1.0f + 0.25f * ln;
   s.phi = (S - std::sqrt(S * S - 4.0f * L)) / (2.0f * L);
+  if (as_printed) s.phi = basis::phi_as_printed(s.phi);
+  const int phi_digits = as_printed ? 4 : 3;
   const std::string l = line({F(ln, 7, 4)});
   rp.book(R"(加固后柱的轴心受压稳定系数\\[9pt])");
   rp.book(R"($\varphi=\frac{1}{2\overline{\lambda^2_{sc}}}[\overline{\lambda^2_{sc}}+(1+0.25\overline{\lambda_{sc}})-\sqrt{[\overline{\lambda^2_{sc}}+(1+0.25\overline{\lambda_{sc}})]^2-4\overline{\lambda^2_{sc}}}]$\\[9pt])");
   rp.book({R"($=\frac{1}{2\times)", l, "^2}[", l, R"(^2+(1+0.25\times)", l, R"()-\sqrt{[)", l,
-           R"(^2+(1+0.25\times)", l, R"()]^2-4\times)", l, "^2}]=", basis::Ffactor(s.phi, 6, 3, 3),
+           R"(^2+(1+0.25\times)", l, R"()]^2-4\times)", l, "^2}]=", basis::Ffactor(s.phi, 6, 3, phi_digits),
            R"($\\[9pt])"});
   rp.result(" 加固后柱的轴心受压稳定系数");
   rp.result({" φ=[正则λsc^2+(1+0.25正则λsc)-√([正则λsc^2+(1+0.25正则λsc)]^2-4正则λsc^2)]/(2正则λsc^2)=",
-             basis::Ffactor(s.phi, 5, 3, 3)});
+             basis::Ffactor(s.phi, 5, 3, phi_digits)});
 
   // Areas inside the tube and of its steel.
   const float Dt = D + 2.0f * in.t;
@@ -270,12 +275,17 @@ bool jacketed_capacity(Report& rp, const TubeJacketColumn& in, float fc1, float 
   rp.result({" Fsc=[1.212+B\"ξ+C\"ξ^2]Fcw=[1.212+(", F(B, 7, 3), ")×", F(s.xi, 6, 3), "+(",
              F(C, 7, 3), ")×", F(s.xi, 6, 3), "^2]×", F(s.fcw, 6, 2), "=", F(s.fsc, 6, 2),
              "N/mm^2"});
-  s.Nu = s.fsc * s.A0 + fy * in.As;
+  // The axial check takes fsc and A0 as the line prints them (fsc to two
+  // places, A0 whole), so that its numbers give its Nu, printed in kN to the
+  // two places its verdict carries it with.
+  s.Nu = as_printed ? static_cast<float>(basis::printed(s.fsc, 2) * basis::printed(s.A0, 0)) + fy * in.As
+                   : s.fsc * s.A0 + fy * in.As;
+  const int Nu_places = as_printed ? 2 : 0;
   rp.book({R"(加固柱的轴心受压承载力$N_u=f_{sc}A_0+f_yA_s=)", F(s.fsc, 6, 2), R"(\times)",
            F(s.A0, 12, 0), "+", F(fy, 5, 1), R"(\times)", F(in.As, 7, 1), "=",
-           F(s.Nu / 1000.0f, 12, 0), R"(kN$\\[9pt])"});
+           F(s.Nu / 1000.0f, 12, Nu_places), R"(kN$\\[9pt])"});
   rp.result({" 加固柱的轴心受压承载力Nu=FscA0+FyAs=", F(s.fsc, 6, 2), "×", F(s.A0, 12, 0), "+",
-             F(fy, 5, 1), "×", F(in.As, 7, 1), "=", F(s.Nu / 1000.0f, 12, 0), "kN"});
+             F(fy, 5, 1), "×", F(in.As, 7, 1), "=", F(s.Nu / 1000.0f, 12, Nu_places), "kN"});
   return true;
 }
 
