@@ -10,6 +10,11 @@ bool alnum(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 bool letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool bare(std::string_view symbol) {
+  for (const char c : symbol)
+    if (!letter(c)) return false;
+  return !symbol.empty();
+}
 
 // A prime at `rest`, the text after a symbol: the symbol goes on as
 // another one (A_s' or A_s^, beside A_s; As', A"s" or As″ beside As).
@@ -161,6 +166,13 @@ std::string rename_symbols(std::string_view text, const std::vector<SymbolName>&
     for (const SymbolName& n : names) {
       if (!start || text.substr(i, n.from.size()) != n.from) continue;
       const std::size_t end = i + n.from.size();
+      // (in the book a bare letter, e, x, M, is a symbol only apart from
+      // other letters, "max" being a word, and without a sub- or
+      // superscript after it: e_a, e_0, x_b, M_u, M^2_{m0} are others)
+      if (book && bare(n.from) &&
+          ((i > 0 && letter(text[i - 1])) ||
+           (end < text.size() && (letter(text[end]) || text[end] == '_' || text[end] == '^'))))
+        continue;
       // (in the book a letter after a one-letter subscript is TeX's product,
       // f_cA, h_0x; a digit or a brace goes on with the subscript)
       if (end < text.size() && (book ? text[end] == '{' || (text[end] >= '0' && text[end] <= '9') : alnum(text[end])))

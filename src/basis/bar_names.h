@@ -53,7 +53,9 @@ std::string name_bars(std::string_view text, BarNames names, bool book);
 // new steel, h_{01} in the caller's lines): each `from` of the writer's lines
 // becomes `to` where it stands as a whole symbol (in the book as name_bars
 // reads one, no digit or brace after it; in the result file no letter or
-// digit on either side; in both no prime after it).
+// digit on either side; in both no prime after it; in the book a bare letter,
+// e, x, M, only with no letter on either side and no sub- or superscript
+// after it: e_a, x_b, M_u, M^2 and "max" keep their letters).
 struct SymbolName {
   std::string_view from, to;
 };

@@ -163,7 +163,7 @@ Capacity capacity_with_records(Report& rp, const PerpendicularColumn& c, const T
 }  // namespace
 
 void write_older_axial_concrete(Report& rp, const ExistingConcrete& concrete) {
-  if (!concrete.older) return;
+  if (!concrete.older || concrete.stated) return;
   const std::string fca = Fstr(concrete.fc, 4, 1);
   // (in the book over two lines: in one it runs past the text width, with
   // no break TeX can fill before its value)

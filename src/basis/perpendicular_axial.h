@@ -62,6 +62,9 @@ struct ExistingConcrete {
   const char* tex = "f_{c0}";  // its symbol in the book
   const char* text = "Fc0";    // and in the result file
   bool older = false;          // the older code's axial fca, stated before the check
+  // Stated already in this calculation (the existing column's check before
+  // the strengthened column's): the strength is not stated again.
+  bool stated = false;
 };
 // The older code's axial compressive strength fca (N/mm2, GETFCA of the
 // existing grade), named f_{ca} and Fca.

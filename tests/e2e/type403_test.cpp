@@ -59,9 +59,11 @@ TEST(Type403, LargeEccentricity) {
       " b=  400mm, h=  500mm, a=   40mm, lc=   3000mm",
       " 既有混凝土C30; Fc0=14.3; Fy0=360.MPa; Lo=   3000mm",
       " 既有纵向钢筋面积As0=A’s0=  1520.0mm^2, 轴心压力N=   800.00kN, M2=     400.00kN·m",
-      " x=(N-F\"y0×A\"s0+Fy0×As0)/(α1×Fc0×b)",
-      " e=[α1×Fc0×b×x(h01-0.5x)+F\"y0×A\"s0(h01-a\"s)]/N",
-      " M=N×e0u=  800000.×    447.3=     357879936.=      357.88kN·m",
+      " xu=(N-F\"y0×A\"s0+Fy0×As0)/(α1×Fc0×b)",
+      " eu=[α1×Fc0×b×xu(h01-0.5xu)+F\"y0×A\"s0(h01-a\"0)]/N",
+      " Mu=N×e0u=  800000.×    447.3=     357879936.=      357.88kN·m",
+      " Mm0=Mu=      357.88kN·m",
+      " 原柱压弯承载力Mu0=      357.88kN·m＜M=      400.00kN·m,需要加固！",
       " Ac=  200000. mm^2; N=    800.00 kN",
       " N×e=      800.00×  0.7550=      604.00kN·m",
       " A\"a=[N×e-α1×Fc0×b×x(h0-x/2)-F\"y0×A\"s0(h0-a\"0)+Fy0×As0(a0-aa)]/[αa×F\"a(h0-a\"a)]",
@@ -74,10 +76,16 @@ TEST(Type403, LargeEccentricity) {
       R"(\>假设的型钢重心至截面邻近边缘的距离：\ $a_a= 15mm$\\)",
       R"($e_0=\frac{M_m}{N}=\frac{     400.000\times10^6}{  800000.}=  500.0mm$\\[9pt])",
       R"($h_{01}=h-a_{s0}=  500- 40=  460mm$\\[9pt])",
+      R"($x_u\leq \xi_bh_{01}=0.518\times 460= 238.1mm$,\ 且)",
+      R"($x_u>2a^,_{s0}= 80.mm$\\[9pt])",
       R"(③计算偏心距$e_{0u}$\\[9pt])",
-      R"($e=\frac{\alpha_1f_{c0} b x(h_{01}-0.5x)+f^,_{y0}A^,_{s0}(h_{01}-a^,_{s0})}{N}$\\[9pt])",
-      R"($e_{0u}=e+a_{s0}-h/2-e_a=  677.3+ 40- 500/2-  20.0=  447.3mm$\\[9pt])",
-      R"($M=Ne_{0u}=  800000.\times    447.3=     357879936.=      357.88kN\bullet m$\\[9pt])",
+      R"($e_u=\frac{\alpha_1f_{c0} b x_u(h_{01}-0.5x_u)+f^,_{y0}A^,_{s0}(h_{01}-a^,_{s0})}{N}$\\[9pt])",
+      R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{ 500}{30},\ 20\}=   20.0mm$\\[9pt])",
+      R"($e_{0u}=e_u+a_{s0}-h/2-e_a=  677.3+ 40- 500/2-  20.0=  447.3mm$\\[9pt])",
+      R"(④计算弯矩$M_u$\\[9pt])",
+      R"($M_u=Ne_{0u}=  800000.\times    447.3=     357879936.=      357.88kN\bullet m$\\[9pt])",
+      R"($M_{m0}=M_u=      357.88kN\bullet m$\\[9pt])",
+      R"(原柱压弯承载力$M_{u0}=      357.88kN\bullet m<M=      400.00kN\bullet m,$需要加固！\\)",
       R"(二、柱压弯承载力加固设计\\[9pt])",
       R"(偏心距$e=e_i+h/2-a_a=    520.0+ 500/2- 15=    755.0mm$\\[9pt])",
       R"($N_b=\alpha_1f_{c0}\xi_bbh_{01}=1.00\times14.30\times0.518\times 400\times  460= 1362033.\ge N$,\ 属于大偏压\\[9pt])",
@@ -85,10 +93,13 @@ TEST(Type403, LargeEccentricity) {
       R"($=\frac{    800000.\times  755.0-1.00\times14.30\times 400\times 139.86\times( 485- 139.86/2)}{0.9\times215.\times( 485- 15)}$\\[9pt])",
       R"(\end{document})",
   });
-  // One name, one quantity: no h_0 of the existing bars, no e_0 but M/N.
+  // One name, one quantity: no h_0 of the existing bars, no e_0 but M/N,
+  // no e, x or M of the existing column's capacity beside the design's.
   const std::string book = s.book("Z1", 403);
   EXPECT_EQ(book.find("$h_0=h-a_s"), std::string::npos) << book;
   EXPECT_EQ(book.find("$e_0=e"), std::string::npos) << book;
+  for (const char* other : {"$e=\\frac", "$x=\\frac{N-f", "$M=Ne", "$M$", "=M=", "a^,_s="})
+    EXPECT_EQ(book.find(other), std::string::npos) << other;
   expect_typesets(s);
 }
 
@@ -140,8 +151,8 @@ TEST(Type403, SeismicClassBNamesTheExistingConcreteFcm) {
   expect_in_order(result, {
       " 既有混凝土C30; Fcm=16.5; Fy0=360.MPa; Lo=   3000mm",
       " Nb=  1571.6 kN",
-      " x=(N-F\"y0×A\"s0+Fy0×As0)/(α1×Fcm×b)",
-      " e=[α1×Fcm×b×x(h01-0.5x)+F\"y0×A\"s0(h01-a\"s)]/N",
+      " xu=(N-F\"y0×A\"s0+Fy0×As0)/(α1×Fcm×b)",
+      " eu=[α1×Fcm×b×xu(h01-0.5xu)+F\"y0×A\"s0(h01-a\"0)]/N",
       " A\"a=[N×e-α1×Fcm×b×x(h0-x/2)-F\"y0×A\"s0(h0-a\"0)+Fy0×As0(a0-aa)]/[αa×F\"a(h0-a\"a)]",
       " 大偏心受压, 所需角钢截面积Aa=A\"a=       593.8mm^2",
   });
@@ -160,6 +171,13 @@ TEST(Type403, SeismicClassBNamesTheExistingConcreteFcm) {
 //   sigma_s0 = (0.8 x 460 / 342.43 - 1) x 660 = 49.3 N/mm2
 //   A'a = [1065000000 - 5720 x 342.43 x (485 - 171.2) - 243504000
 //          + 49.3 x 1520 x 25] / 90945 = 208757960 / 90945 = 2295.4 mm2
+// The existing column's capacity at N names its own quantities x_u, e_u,
+// e_{iu}, e_{0u}, M_u (x, e, e_i, M being the design's and the action's):
+//   x_u = (3000000 - 547200 + 547200 x 0.8 / 0.2824) x 460
+//         / (2631200 + 547200 / 0.2824) = 4002962 x 460 / 4568877 = 403.0
+//   e_u = [5720 x 403.0 x (460 - 201.5) + 547200 x 420] / 3000000 = 275.2
+//   e_{iu} = 275.2 - 250 + 40 = 65.2, e_{0u} = 65.2 - 20 = 45.2,
+//   M_u = 3000000 x 45.24 = 135.71 kN m < M = 300: to be strengthened.
 TEST(Type403, SmallEccentricity) {
   Session s;
   PlatedColumn x;
@@ -167,13 +185,24 @@ TEST(Type403, SmallEccentricity) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " GB50010-2010式(6.2.17-8)分母项(Ne-0.43α1×Fc0×b×h01^2)/[(β1-ξb)(h01-a\")]=       4591928.0N",
+      " Mu=N×e0u= 3000000.×     45.24=     135713840.=      135.71kN·m",
+      " 原柱压弯承载力Mu0=      135.71kN·m＜M=      300.00kN·m,需要加固！",
+      " GB50010-2010式(6.2.17-8)分母项(Ne-0.43α1×Fc0×b×h01^2)/[(β1-ξb)(h01-a\"0)]=       4591928.0N",
       " ξ=           0.744, x=  342.4mm",
+      " A\"a=[N×e-α1×Fc0×b×x(h0-x/2)-F\"y0×A\"s0(h0-a\"0)+σs0×As0(a0-aa)]/[αa×F\"a(h0-a\"a)]",
       " 小偏心受压, 所需角钢截面积Aa=A\"a=      2295.4mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "小偏心受压, 需角钢Aa=A\"a=2295.4mm^2");
   expect_in_order(s.book("Z1", 403), {
+      R"($x_u=(\frac{N-f^,_{y0}A^,_{s0}-\frac{0.8}{\xi_b-0.8}f_{y0}A_{s0}})",
+      R"(\indent$=     275.2mm$\\[9pt])",
+      R"($e_{iu}=e_u-h/2+a_{s0}=  275.2- 500/2+ 40=   65.2mm$\\[9pt])",
+      R"($e_{0u}=e_{iu}-e_a=   65.2-   20.0=   45.2mm$\\[9pt])",
+      R"($M_u=Ne_{0u}= 3000000.\times     45.24=     135713840.=      135.71kN\bullet m$\\[9pt])",
+      R"(原柱压弯承载力$M_{u0}=      135.71kN\bullet m<M=      300.00kN\bullet m,$需要加固！\\)",
+      R"(偏心距$e=e_i+h/2-a_a=    120.0+ 500/2- 15=    355.0mm$\\[9pt])",
       R"($N_b=\alpha_1f_{c0}\xi_bbh_{01}=1.00\times14.30\times0.518\times 400\times  460=    1362033.<N$,\ 属于小偏压\\[9pt])",
+      R"($\xi=\xi_b+\frac{N-\alpha_1f_{c0}bh_{01}\xi_b}{\frac{Ne-0.43\alpha_1f_{c0}bh^2_{01}}{(\beta_1-\xi_b)(h_{01}-a^,_{s0})}+\alpha_1f_{c0}bh_{01}}$\\[9pt])",
       R"($x=\xi h_{01}=0.744\times 460=  342.4mm$\\[9pt])",
       R"($\sigma_{s0}=(\frac{0.8h_{01}}{x}-1)E_{s0}\epsilon_{cu}$)",
   });
@@ -192,5 +221,33 @@ TEST(Type403, ExistingColumnSuffices) {
   EXPECT_NE(result.find("kN·m≥M=      100.00kN·m,不必加固！"), std::string::npos) << result;
   EXPECT_EQ(result.find("Ac="), std::string::npos);
   EXPECT_NE(r.statuses().back().find("kN·m≥M=100.00kN·m,不必加固！"), std::string::npos) << r.statuses().back();
+  expect_typesets(s);
+}
+
+// Seismic design, class B, N 5000 and a small moment: the existing column
+// carries its moment in the bending plane but not N across it. The older
+// code's axial strength of the check across the plane is stated once in each
+// file, with the existing column's check, though the strengthened column is
+// checked across the plane as well. gamma_RE 0.8: N 4000, M 8 (the
+// action gamma_Ra M keeps its name in the existing column's seismic line);
+// older code's fca of C30 15.0: Nu_perp = 0.9 x 1.0 x (15 x 200000 + 360 x 3040)
+// = 0.9 x 4094400 = 3684.96 kN < 4000.
+TEST(Type403, ClassBStatesTheOlderAxialStrengthOnce) {
+  Session s;
+  PlatedColumn x;
+  x.seismic = true, x.labc = 2, x.N = 5000, x.m = 10, x.second = 5;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult), book = s.book("Z1", 403);
+  auto count = [](const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count(result, "原混凝土取原规范轴心抗压强度Fca="), 1u) << result;
+  EXPECT_EQ(count(book, "原混凝土取原规范轴心抗压强度$f_{ca}="), 1u) << book;
+  EXPECT_NE(result.find("Nu⊥=0.9φ[Fca×Ac0+Fy0×As0]=     3684.96kN"), std::string::npos) << result;
+  EXPECT_NE(result.find("原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！"), std::string::npos) << result;
+  EXPECT_NE(book.find(R"(与$\gamma_{Ra}M$验算原构件)"), std::string::npos) << book;
   expect_typesets(s);
 }

@@ -116,10 +116,15 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     int flag = 0;
     // (under the names this book gives the existing bars and concrete)
     // (its depth h - a_s0 is h_{01} here, h_0 being that to the angles; the
-    // eccentricity it carries e_{0u}, e_0 being M/N above; its cover a_{s0})
+    // eccentricity it carries e_{0u}, e_0 being M/N above; its cover a_{s0};
+    // its own e, e_i, e', x and moment M = N e_{0u}, the existing column's
+    // capacity at N, e_u, e_{iu}, e'_u, x_u and M_u, as e, e_i, e', x and M
+    // are the strengthened column's and the action's below; the action
+    // gamma_Ra M of its seismic line keeps its name)
     static const basis::SymbolNames kExisting{
-        {{"h_0", "h_{01}"}, {"e_0", "e_{0u}"}, {"a_s", "a_{s0}"}, {"a^,_s", "a^,_{s0}"}},
-        {{"h0", "h01"}, {"e0", "e0u"}}};
+        {{"h_0", "h_{01}"}, {"e_0", "e_{0u}"}, {"e_i", "e_{iu}"}, {"e^,", "e^,_u"}, {"e", "e_u"}, {"x", "x_u"},
+         {"\\gamma_{Ra}M", "\\gamma_{Ra}M"}, {"M", "M_u"}, {"a_s", "a_{s0}"}, {"a^,_s", "a^,_{s0}"}},
+        {{"h0", "h01"}, {"e0", "e0u"}, {"e", "eu"}, {"x", "xu"}, {"0.5x", "0.5xu"}, {"M", "Mu"}, {"a\"s", "a\"0"}}};
     RCENM(rp, as, b, h, in.fcu, in.bar, in.seismic, As, As, e0k, N, in.labc, in.lc, ratio, flag, Mu0,
           m.older ? BarNames::existing0_fcm : BarNames::existing0_fc0, kExisting);
     Mu0 /= 1.0e6f;
@@ -193,7 +198,10 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // angles' calculated area: it counts (its detailing angles' own area,
     // left out, only adds to the capacity).
     auto across = [&](Report& to, float Aa_face) -> double {
-      const basis::PerpendicularColumn c = steel_frame_across_column(b, h, in.lc, in.fcu, fy, fa, existing_concrete(m));
+      basis::PerpendicularColumn c = steel_frame_across_column(b, h, in.lc, in.fcu, fy, fa, existing_concrete(m));
+      // (the older code's strength stated once: with the existing column's
+      // check where that was worked)
+      c.concrete.stated = existing_across.has_value();
       const double Asp = 2.0 * std::max(Aa_face, 0.0f);
       const basis::PerpendicularAxial p = existing_across && Asp == 0.0 && c.psi_sc == 1.0f
                                               ? basis::perpendicular_axial_written(to, c, 2.0 * As, *existing_across, Nn)
@@ -248,9 +256,14 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       // not yield; moments about them, e' = ei - h/2 + a':
       //   A'a = [N e' - fy0 As0 (h01 - a')] / [0.9 fa (h0 - a')].
       if (branches::below_twice_cover(x, fas, As)) {
-        basis::flexure::write_below_twice_cover(rp, x, as);
+        {
+          // (the compression bars' cover under the name this book gives it)
+          static const basis::SymbolNames kCover{{{"a^,", "a^,_{s0}"}}, {{"2a\"", "2a\"0"}}};
+          basis::NamedReport named(rp, BarNames::plain, &kCover);
+          basis::flexure::write_below_twice_cover(named, x, as);
+        }
         const float ep = ei - 0.5f * fh + fas;
-        rp.book({R"(偏心距$e^,=e_i-h/2+a^,=)", F(ei, 9, 1), "-", I(h, 4), "/2+", I(as, 3), "=", F(ep, 9, 1),
+        rp.book({R"(偏心距$e^,=e_i-h/2+a^,_{s0}=)", F(ei, 9, 1), "-", I(h, 4), "/2+", I(as, 3), "=", F(ep, 9, 1),
                  R"(mm$\\[9pt])"});
         area_at = [&, ep](double f) {
           return branches::area_about_compression_bars(static_cast<double>(Nn) * ep,
@@ -258,12 +271,12 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
                                                        0.9 * f, fh0, fas);
         };
         Aa = static_cast<float>(area_at(fa));
-        rp.book(R"($A^,_a=\frac{Ne^,-f_{y0}A_{s0}(h_{01}-a^,)}{\alpha_af_a(h_0-a^,)}$\\[9pt])");
+        rp.book(R"($A^,_a=\frac{Ne^,-f_{y0}A_{s0}(h_{01}-a^,_{s0})}{\alpha_af_a(h_0-a^,_{s0})}$\\[9pt])");
         rp.book({R"(\indent$=\frac{)", F(Nn, 11, 0), R"(\times)",
                  basis::Fline(ep, 7, 1, Nn / (0.9 * fa * (fh0 - fas)), Aa, 1), "-", F(fy, 4, 0), R"(\times)",
                  F(As, 7, 1), R"(\times()", I(h01, 4), "-", I(as, 3), R"()}{0.9\times)", F(fa, 4, 0),
                  R"(\times()", I(h0, 4), "-", I(as, 3), ")}=", F(Aa, 12, 1), R"(mm^2$\\[9pt])"});
-        rp.result({" e\"=ei-h/2+a\"=", F(ep, 9, 1), "mm, A\"a=[N×e\"-Fy0×As0(h01-a\")]/[αa×Fa(h0-a\")]=",
+        rp.result({" e\"=ei-h/2+a\"0=", F(ep, 9, 1), "mm, A\"a=[N×e\"-Fy0×As0(h01-a\"0)]/[αa×Fa(h0-a\"0)]=",
                    F(Aa, 12, 1), "mm^2"});
         kind = "大偏心受压";
         if (Aa > 0.0f)
@@ -295,7 +308,7 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       const float xi = xib + (Nn - xib * bh) / (bh + T);
       const float x = xi * fh01;
       rp.book(name_bars(R"($\xi=\xi_b+\frac{N-\alpha_1f_cbh_{01}\xi_b}{\frac{Ne-)"
-                        R"(0.43\alpha_1f_cbh^2_{01}}{(\beta_1-\xi_b)(h_{01}-a^,_s)}+\alpha_1f_cbh_{01}})"
+                        R"(0.43\alpha_1f_cbh^2_{01}}{(\beta_1-\xi_b)(h_{01}-a^,_{s0})}+\alpha_1f_cbh_{01}})"
                         R"($\\[9pt])",
                         m.older ? BarNames::existing0_fcm : BarNames::existing0, true));
       rp.book({R"(\indent$=)", F(xib, 5, 3), R"(+\frac{)", F(Nn, 9, 0), "-", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1),
@@ -307,7 +320,7 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       // printed as a negative relative depth.
       const bool none = !(x > 0.0f);
       rp.book({R"(\indent$)", none ? std::string(R"(\leq0)") : "=" + basis::Ffit(xi, 5, 3), R"($\\[9pt])"});
-      rp.result({concrete_named(" GB50010-2010式(6.2.17-8)分母项(Ne-0.43α1×Fc0×b×h01^2)/[(β1-ξb)(h01-a\")]="),
+      rp.result({concrete_named(" GB50010-2010式(6.2.17-8)分母项(Ne-0.43α1×Fc0×b×h01^2)/[(β1-ξb)(h01-a\"0)]="),
                  F(T, 16, 1), "N"});
       rp.result(none ? std::string(" ξ≤0, x≤0") : line({" ξ=", F(xi, 16, 3), ", x=", F(x, 7, 1), "mm"}));
       // A depth that is not positive gives no stresses (the strain
@@ -349,7 +362,7 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
                basis::Fline(sigs0, 5, 1, As * (fas - faa) / over, Aa, 1), R"(\times)", F(As, 7, 1), R"(\times()",
                I(as, 3), "-", I(aa, 3), R"()}{0.9\times)",
                F(fa, 4, 0), R"(\times()", I(h0, 4), "-", I(aa, 3), ")}=", F(Aa, 15, 1), R"(mm^2$\\[9pt])"});
-      rp.result(concrete_named(" A\"a=[N×e-α1×Fc0×b×x(h0-x/2)-F\"y0×A\"s0(h0-a\"a)+σs0×As0(a0-aa)]/[αa×F\"a(h0-a\"a)]"));
+      rp.result(concrete_named(" A\"a=[N×e-α1×Fc0×b×x(h0-x/2)-F\"y0×A\"s0(h0-a\"0)+σs0×As0(a0-aa)]/[αa×F\"a(h0-a\"a)]"));
       kind = "小偏心受压";
       if (Aa > 0.0f) return answer(" 小偏心受压, 所需角钢截面积Aa=A\"a=", "小偏心受压, 需角钢Aa=A\"a=");
     }
