@@ -432,8 +432,8 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 403,
              .script = "set 1086 400\nset 1089 500\nset 1057 40\nset 1059 12\nchoose 1035 18\nchoose 1036 4\n"
                        "choose 1037 1\nset 1042 4000\nset 1007 942\nset 1015 300\nset 1017 345\nset 1019 172.5",
-             .result = {" x=  52.4mm<2a\"=80mm, 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
-                        " e\"=ei-h/2+a\"=    960.0mm, A\"a=[N×e\"-Fy0×As0(h01-a\")]/[αa×Fa(h0-a\")]=      1679.2mm^2"}},
+             .result = {" x=  52.4mm<2a\"0=80mm, 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+                        " e\"=ei-h/2+a\"0=    960.0mm, A\"a=[N×e\"-Fy0×As0(h01-a\"0)]/[αa×Fa(h0-a\"0)]=      1679.2mm^2"}},
         // 112 with the 429.8 mm2 a face that 110 finds by strength for N = 500
         // kN (e0 = 600; 429.7 rounded up): every layer by plane sections as
         // the design, x = 108.1, s's0 = 660 (1 - 108/108.1) = 0.7,

@@ -255,10 +255,11 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 403,
              .script = "set 1086 400\nset 1089 500\nset 1057 40\nset 1059 12\nchoose 1035 18\nchoose 1036 4\n"
                        "choose 1037 1\nset 1042 4000\nset 1007 942\nset 1015 300\nset 1017 345\nset 1019 172.5",
-             .result = {below_result("  52.4", "80"),
-                        " e\"=ei-h/2+a\"=    960.0mm, A\"a=[N×e\"-Fy0×As0(h01-a\")]/[αa×Fa(h0-a\")]=      1679.2mm^2"},
+             // (403 names the existing compression cover a"0, a^,_{s0})
+             .result = {" x=  52.4mm<2a\"0=80mm, 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩",
+                        " e\"=ei-h/2+a\"0=    960.0mm, A\"a=[N×e\"-Fy0×As0(h01-a\"0)]/[αa×Fa(h0-a\"0)]=      1679.2mm^2"},
              .status = "大偏压,x=52.4<2a'=80mm, 需加角钢Aa=A\"a=1679.2mm^2",
-             .book = {below_book("  52.4", "80")}},
+             .book = {R"($x=  52.4mm<2a^,_{s0}=80mm$,\ 受压钢筋未达屈服，按GB50010-2010第6.2.14条对受压钢筋合力点取矩\\[9pt])"}},
         // 805 column 400 x 400, a = a' = 40, C30, As0 = A's0 = 763 (HRB400),
         // mesh HRB400 (fye 360), t = 30, lc = 4000, N = 300, Mm = 150, Mn = -75
         // (e0 = 500, ea = 20), Nok = 150 (mu = 1). No second-order effect by

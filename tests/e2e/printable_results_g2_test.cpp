@@ -324,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "403 Nb of 151000 kN",
              .code = 403, .seed = true,
              .script = "choose 1037 3\nset 1086 9999\nset 1089 2079\nset 1042 96099",
-             .result = {" e\"=ei-h/2+a\"=   2891.8mm, A\"a=[N×e\"-Fy0×As0(h01-a\")]/[αa×Fa(h0-a\")]=      1940.7mm^2"},
+             .result = {" e\"=ei-h/2+a\"0=   2891.8mm, A\"a=[N×e\"-Fy0×As0(h01-a\"0)]/[αa×Fa(h0-a\"0)]=      1940.7mm^2"},
              .status = "大偏压,x=5.6<2a'=80mm, 需加角钢Aa=A\"a=1940.7mm^2",
              .book = {R"($N_b=\alpha_1f_{c0}\xi_bbh_{01}=1.00\times14.30\times0.518\times9999\times 2039=150918896.\ge N$,\ 属于大偏压\\[9pt])"}},
         // 403, the seismic column 400 x 500 with a = a_a = 1 mm (h01 = h0 =
@@ -361,7 +361,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1089 9999\nset 1057 948\nset 1015 21624.84",
              .result = {},
              .status = "Mu0=64462.73kN·m≥M=400.00kN·m,不必加固！",
-             .book = {R"($x>2a^,_{s0}=1896.mm$\\[9pt])"}},
+             .book = {R"($x_u>2a^,_{s0}=1896.mm$\\[9pt])"}},
         // 403 from its calculated case (400 wide, a 40, C30: fc 14.3, bars
         // 360 x 1520 each side), seismic, h 9999 (h01 = 9959), a_a = 945
         // (h0 = 9054), lc 99999, N = 89552.92 kN. The existing column's squash
