@@ -212,13 +212,16 @@ TEST(Type513, ClassBAppraisalTakesTheOlderCodesFcm) {
   EXPECT_EQ(r.statuses().back(), "大偏心受拉, NuE=Nu/γRa=666.06kN");
   const std::string book = s.book("Z513", 513);
   expect_in_order(book, {
+      R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\)",
       R"(抗震A类或B类建筑,\ 以下取$f_c=f_{cm}=16.5N/mm^2$\\[9pt])",
-      R"($A=\alpha_1f_cb/2=1.00\times16.5\times 300/2=   2475.0$\\[9pt])",
-      R"($B=-\alpha_1f_cb(e+h_0)=-1.00\times16.5\times 300\times(  790.0+ 460)=     -6187500.0$\\[9pt])",
+      R"($A=\alpha_1f_{cm}b/2=1.00\times16.5\times 300/2=   2475.0$\\[9pt])",
+      R"($B=-\alpha_1f_{cm}b(e+h_0)=-1.00\times16.5\times 300\times(  790.0+ 460)=     -6187500.0$\\[9pt])",
       R"($x=[-B-\sqrt{B^2-4\times C}]/2=  163.6mm$\\[9pt])",
+      R"($N_u=f_{y0}A_{s0}+f_fA_f-\alpha_1f_{cm} b x-f^,_{y0}A^,_{s0}$\\[9pt])",
       R"($=  360.\times 1256.0+    2300.\times 500.00-1.00\times 16.5\times 300\times  163.6-360.\times  628.0$\\[9pt])",
   });
   EXPECT_EQ(book.find("14.3"), std::string::npos) << "today's fc in a class-B book";
+  EXPECT_EQ(book.find("原混凝土抗压强度"), std::string::npos) << "fcm labelled the axial strength";
   auto tex = s.typeset("Z513", 513);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
