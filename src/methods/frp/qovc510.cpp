@@ -141,7 +141,8 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
       Af = (Nn * e - a1 * fc * fl(b) * x * (fl(h0) - x / 2.0f) - fy * Asp0 * fl(h0 - a)) / (ff * fl(a));
       rp.result(older ? " Af=[Ne-α1×Fcm×b×x×(h0-x/2)-F\"y0×A\"s0(h0-a\")]/(Ff×a)"
                       : " Af=[Ne-α1×fc0×b×x×(h0-x/2)-F\"y0×A\"s0(h0-a\")]/(Ff×a)");
-      rp.book({R"($A_f=\frac{Ne-\alpha_1)", fc_name, R"(bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,)}{f_fa}$\\[9pt])"});
+      rp.book(older ? R"($A_f=\frac{Ne-\alpha_1f_{cm}bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,)}{f_fa}$\\[9pt])"
+                    : R"($A_f=\frac{Ne-\alpha_1f_{c0}bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,)}{f_fa}$\\[9pt])");
       rp.book(R"(\begin{small})");
       // (the eccentricity and the depth to the places the area, a difference
       // of moments some hundred times larger, needs)

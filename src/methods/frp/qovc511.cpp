@@ -79,7 +79,7 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     rp.book({R"($A=\alpha_1)", fc_name, R"(b/2=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), "/2=", F(A, 9, 1),
              R"($\\[9pt])"});
     const float B = -a1 * fc * fl(b) * (e + fl(h0));
-    rp.book({R"($B=-\alpha_1)", fc_name, R"(b(e+h_0)=-)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
+    rp.book({older ? R"($B=-\alpha_1f_{cm}b(e+h_0)=-)" : R"($B=-\alpha_1f_cb(e+h_0)=-)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
              R"(\times()", F(e, 7, 1), "+", I(h0, 4), ")=", F(B, 15, 1), R"($\\[9pt])"});
     const float sheet = ff * Af;
     const float C = fy * As0 * e + sheet * (e - fl(a)) - fy * Asp0 * (fl(h0 - a) + e);
@@ -121,8 +121,8 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
       x = (fy * As0 * (ep - fl(h0 - a)) + sheet * (ep - fl(h - a)) - fy * Asp0 * ep) / (a1 * fc * fl(b) * ep);
       rp.result(older ? " x={Fy0×As0(e\"-h0+a\")+Ff×Af(e\"-h+a\")-F\"y0×A\"s0×e\"}/{α1×Fcm×b×e\"}"
                       : " x={Fy0×As0(e\"-h0+a\")+Ff×Af(e\"-h+a\")-F\"y0×A\"s0×e\"}/{α1×Fc×b×e\"}");
-      rp.book({R"($x=\frac{f_{y0}A_{s0}(e^,-h_0+a^,)+f_fA_f(e^,-h+a^,)-f^,_{y0}A^,_{s0}e^,}{\alpha_1)", fc_name,
-               R"(be^,}$\\[9pt])"});
+      rp.book({R"($x=\frac{f_{y0}A_{s0}(e^,-h_0+a^,)+f_fA_f(e^,-h+a^,)-f^,_{y0}A^,_{s0}e^,})",
+               older ? R"({\alpha_1f_{cm}be^,}$\\[9pt])" : R"({\alpha_1f_cbe^,}$\\[9pt])"});
       rp.book(R"(\begin{small})");
       rp.book({R"($=\frac{)", F(fy, 5, 0), R"(\times)", F(As0, 7, 1), R"(\times()", F(ep, 7, 1), "-", F(fl(h0), 7, 1),
                "+", I(a, 3), ")+", F(ff, 7, 0), R"(\times)", F(Af, 7, 2), R"(\times()", F(ep, 7, 1), "-",
