@@ -219,6 +219,10 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
     else if (ratio >= 3.0f) rp.book({head, R"(>3$,\ 取$\lambda=3$\\[9pt])"});
     else rp.book({head, R"($\\[9pt])"});
   };
+  // The result line's lambda: the one Vu is worked with, after a/h0 where
+  // that was held to 1.5 .. 3.
+  const std::string lam_text = lam == ratio ? " λ=" + Ffit(ratio, 7, 2)
+                                            : (v103 ? " a/h01=" : " a/h0=") + Ffit(ratio, 7, 2) + ", λ=" + Ffit(lam, 7, 2);
 
   float capacity;
   if (n == 0 && bent_n == 0 && kdz == 1) {
@@ -241,7 +245,7 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
       rp.book({R"($V_u=\frac{1.05}{)", gt, R"((\lambda+1.0)}f_{t0})", bh0, R"(=\frac{1.05}{)", gn,
                R"(\times()", F(lam, 4, 2), R"(+1)}\times)", nb, "=", Ffit(Vu / 1000.0f, 9, 2),
                R"(kN$\\[9pt])"});
-      rp.result({" λ=", Ffit(ratio, 7, 2), "; Vu=1.05×Ft0×b×", rh0, "/[", gr, "(λ+1)]=",
+      rp.result({lam_text, "; Vu=1.05×Ft0×b×", rh0, "/[", gr, "(λ+1)]=",
                  Ffit(Vu / 1000.0f, 9, 2), "kN"});
     }
     squeezed_status(rp, "截面限制条件" + vname + "=" + Ffit(V / 1000.0f, 9, 1) + "kN, Vu=" +
@@ -267,7 +271,7 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
       rp.book({R"($V_u=\frac{1.75}{\lambda+1.0}\beta_hf_{t0})", bh0, R"(=\frac{1.75}{)",
                F(lam, 4, 2), R"(+1}\times)", F(bh, 5, 3), R"(\times)", basis::Fstr(ft, 4, 2), R"(\times)",
                I(b, 4), R"(\times)", I(h0, 4), "=", Ffit(Vu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-      rp.result({" λ=", Ffit(ratio, 7, 2), "; Vc=1.75βh×Ft0×b×", rh0, "/(λ+1)=",
+      rp.result({lam_text, "; Vu=1.75βh×Ft0×b×", rh0, "/(λ+1)=",
                  Ffit(Vu / 1000.0f, 9, 2), "kN"});
     }
     squeezed_status(rp, "截面限制条件" + vname + "=" + Ffit(V / 1000.0f, 9, 1) + "kN, Vu=" +
@@ -340,7 +344,7 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
                      "+1)]=", Ffit(Vc / 1000.0f, 9, 2), "kN"});
         }
       }
-      rp.result({" λ=", Ffit(ratio, 7, 2), "; Vc=", Ffit(Vc / 1000.0f, 7, 1), "kN"});
+      rp.result({lam_text, "; Vc=", Ffit(Vc / 1000.0f, 7, 1), "kN"});
     }
 
     float Vcs;

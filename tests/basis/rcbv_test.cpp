@@ -199,7 +199,24 @@ TEST_F(Rcbv, WithoutWebReinforcementTheConcreteAloneCarries) {
   const Lines b1 = b9(), r1 = r8();
   EXPECT_EQ(b1[8], R"($\lambda=\frac{a}{h_0}=\frac{ 1620}{ 810}=  2.00$\\[9pt])");
   EXPECT_EQ(b1[9], R"($V_u=\frac{1.75}{\lambda+1.0}\beta_hf_{t0}bh_0=\frac{1.75}{2.00+1}\times0.997\times1.43\times 250\times 810=   168.39kN$\\[9pt])");
-  EXPECT_EQ(r1[5], " λ=   2.00; Vc=1.75βh×Ft0×b×h0/(λ+1)=   168.39kN");
+  EXPECT_EQ(r1[5], " λ=   2.00; Vu=1.75βh×Ft0×b×h0/(λ+1)=   168.39kN");
+}
+
+// A shear span beyond 1.5 .. 3 (GB50010-2010 6.3.4): the result line gives
+// a/h0 and then the lambda Vu is worked with.
+TEST_F(Rcbv, TheResultLineGivesTheHeldShearSpanRatio) {
+  // No web reinforcement, a = 810: a/h0 = 1.00, lambda = 1.5;
+  //   Vu = 1.75/2.5 x 0.996899 x 1.43 x 250 x 810 = 0.7 x 0.996899 x 289575 = 202.07 kN.
+  ShearCase c = kShear[7];
+  c.a = 810;
+  wugbmvc(c);
+  EXPECT_EQ(r8()[5], " a/h0=   1.00, λ=   1.50; Vu=1.75βh×Ft0×b×h0/(λ+1)=   202.07kN");
+  // Stirrups, seismic, a = 2000: a/h0 = 4.30, lambda = 3;
+  //   Vc = 1.05 x 1.43 x 250 x 465 / (0.85 x 4) = 174549.4 / 3.4 = 51.3 kN.
+  c = kShear[1];
+  c.a = 2000;
+  wugbmvc(c);
+  EXPECT_EQ(r8()[5], " a/h0=   4.30, λ=   3.00; Vc=   51.3kN");
 }
 
 TEST_F(Rcbv, DepthFactorLinesAtTheirBounds) {
@@ -454,7 +471,7 @@ TEST_F(Rcbv, RcbvNonSeismicReturnsTheLimitToo) {
           d, 0.75f, V1, Vu0);
   const Lines b1 = b9(), r1 = r8();
   EXPECT_EQ(b1[9], R"($V_u=\frac{1.75}{\lambda+1.0}\beta_hf_{t0}bh_{01}=\frac{1.75}{2.00+1}\times0.997\times1.43\times 250\times 810=   168.39kN$\\[9pt])");
-  EXPECT_EQ(r1[5], " λ=   2.00; Vc=1.75βh×Ft0×b×h01/(λ+1)=   168.39kN");
+  EXPECT_EQ(r1[5], " λ=   2.00; Vu=1.75βh×Ft0×b×h01/(λ+1)=   168.39kN");
   EXPECT_EQ(statuses().back(), "截面限制条件[V1]=723.9kN, Vu=168.4kN");
 }
 

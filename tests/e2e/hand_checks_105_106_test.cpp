@@ -82,7 +82,7 @@ TEST(HandCheck, Type106StaticGeneralLoadWidenedTBeam) {
   const Lines file = lines_of(s.file("增梁受剪围套设计.OUT"));
   EXPECT_EQ(file, (Lines{
       " b= 250; h01=  450; h0=  550, 翼缘高t=100; 箍筋直径= 6mm, 箍筋肢数= 2, 箍筋间距=150mm",
-      " 原有砼C25; 后浇砼C30; Fc= 14.3; 箍筋Fyv0=  210.MPa;剪力设计值V=   300.00 kN",
+      " 原有砼C25; 后浇砼C30; Fc2= 14.3; 箍筋Fyv1=  210.MPa;剪力设计值V=   300.00 kN",
       " 新增箍筋锚固在梁和楼板顶面,Ht=h0=  550mm",
       " 增设钢筋混凝土三面围套，采用加锚式或胶锚式箍筋",
       " 非抗震设计",

@@ -51,7 +51,7 @@ TEST(Type107, SeismicCheckOfAWidenedTBeam) {
   const std::vector<std::string> file = lines_of(result);
   EXPECT_EQ(file, (std::vector<std::string>{
       " b= 200; h01=  400; h0=  500, 翼缘高t= 90; 箍筋直径= 8mm, 箍筋肢数= 2, 箍筋间距=150mm",
-      " 原有砼C20; 后浇砼C30; Fc= 14.3; 箍筋Fyv0=  270.MPa;Asv/s=     0.50mm",
+      " 原有砼C20; 后浇砼C30; Fc2= 14.3; 箍筋Fyv1=  270.MPa;Asv/s=     0.50mm",
       " 新增箍筋锚固在梁和楼板顶面,Ht=h0=  500mm",
       " 增设钢筋混凝土三面围套，采用加锚式或胶锚式箍筋",
       " 抗震设计：C类建筑, γRa= 0.8500",

@@ -197,3 +197,47 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"ZoneBeyondTheBalancedDepth", 700, 700, 0, " X＞ξb×h0=0.518×  460.0=  238.1mm不符合要求",
                 "X＞ξb×h0=0.518×  460.0=238.1mm不符合要求"}),
     [](const ::testing::TestParamInfo<Failure>& i) { return std::string(i.param.name); });
+
+// Seismic appraisal of a class-B building (GB50023-2009): the existing
+// concrete at the older code's flexural compressive strength fcm = 16.5
+// (C30), in the existing member's capacity and in the plate's area.
+// gamma_Ra 0.85 (tension): N = M = 0.85 x 600 = 510, e0 = 1000, e = 790;
+// As0 3000, no compression bars.
+//   Existing member: k = 1 + 790/460 = 2.717391, k^2 = 7.384216
+//     c = 2 x 360 x 3000 x 790 / (16.5 x 400 x 460^2) = 1706400000 / 1396560000 = 1.2219
+//     xi = c / (k + sqrt(k^2 - c)) = 1.221859 / (2.717391 + 2.482410) = 0.2350,
+//     between 2a'/h0 = 0.174 and xi_b 0.518:
+//     Zu0 = 360 x 3000 - 16.5 x 400 x 0.234982 x 460 = 1080000 - 713405 = 366.59 kN < 510
+//   R = 1 - 2 (510000 x 750 + 360 x 3000 x 40) / (16.5 x 400 x 500^2)
+//     = 1 - 851400000 / 1650000000 = 0.484; x = 500 (1 - 0.695701) = 152.1 >= 80
+//   Asp = (510000 - 1080000 + 16.5 x 400 x 152.149) / 215 = 434184 / 215 = 2019.5 mm2
+// (at today's fc 14.3: Zu0 361.32, x 182.0, Asp 2189.6)
+TEST(Type410, ClassBAppraisalTakesTheOlderCodesFcm) {
+  Session s;
+  PlatedColumn x = member(600, 600, 0);
+  x.As0 = 3000, x.seismic = true, x.labc = 2;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 既有混凝土C30; Fcm=16.5; Fy0=360.MPa; Lo=   3000mm",
+      " C30 Fy0=F\"y0= 360 N/mm^2; Fcm=16.5 N/mm^2; ξb=0.518",
+      " 大偏拉e0=  1000.0mm;Nu= 366.59kN＜N不满足。",
+      " x=      152.1mm",
+      " Asp=(N-Fy0×As0+α1×Fcm×b×x+f\"y0×A\"s0)/fsp",
+      " 大偏心受拉, 所需粘钢截面积Asp= 2019.5mm^2",
+  });
+  EXPECT_EQ(result.find("14.3"), std::string::npos) << result;
+  EXPECT_EQ(r.statuses().back(), "大偏心受拉, 所需粘钢Asp=2019.5mm^2");
+  const std::string book = s.book("Z1", 410);
+  expect_in_order(book, {
+      R"(\hspace{2em}2、混凝土抗压强度$f_{cm}=16.5N/mm^2$\\)",
+      R"(抗震A类或B类建筑,\ 以下取$f_{c0}=f_{cm}=16.5N/mm^2$\\[9pt])",
+      R"(\indent$c=\frac{2(360.\times 3000.0\times  790.0-360.\times    0.0\times 1210.0)}{1.00\times16.5\times 400\times 460^2}=   1.2219$\\[9pt])",
+      R"($N_u=f_{y0}A_{s0}-f^,_{y0}A^,_{s0}-\alpha_1f_{cm}b\xi h_0=360.\times 3000.0-360.\times    0.0-1.00\times16.5\times 400\times0.235\times 460=  366.59kN$\\[9pt])",
+      R"($x=  152.1mm>2a^,= 80mm$,\ 按GB50367-2013式(9.5.3-1)\\[9pt])",
+      R"(\indent$=\frac{   510000.-360.\times 3000.0+1.00\times 16.5\times 400\times  152.1+360.\times    0.0}{   215.}= 2019.5mm^2$\\[9pt])",
+  });
+  EXPECT_EQ(book.find("14.3"), std::string::npos) << "today's fc in a class-B book";
+  expect_typesets(s);
+}

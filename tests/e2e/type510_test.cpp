@@ -321,8 +321,10 @@ TEST(Type511, SeismicRatioOfAClassBBuildingAtFcm) {
   });
   EXPECT_EQ(result.find("×fc×"), std::string::npos);
   EXPECT_EQ(r.statuses().back(), "x=145.6mm,大偏压, NuE=0.15FcmA=371.25kN");
-  // (the book names it f_c, said f_c = f_{cm} before its lines)
+  // (the book names it f_c, said f_c = f_{cm} before its lines; the
+  // coefficient line names fcm the flexural compressive strength)
   expect_in_order(s.book("Z511", 511), {
+      R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\)",
       R"(抗震A类或B类建筑,\ 以下取$f_c=f_{cm}=16.5N/mm^2$\\[9pt])",
       R"(轴压力取$N=N_{uE}=N_u/\gamma_{Ra}$,\ 轴压比$n=\frac{N_{uE}}{f_cA}$:\ $n<0.15$时$\gamma_{RE}=0.75$,\ $n\geq0.15$时$\gamma_{RE}=0.80$(GB50011-2010\ 5.4.2)\\[9pt])",
       R"(轴压比0.15以下$\gamma_{RE}=0.75$均满足,\ 达0.15时$\gamma_{RE}=0.80$不满足:\ $N_{uE}=0.15f_cA=0.15\times16.5\times  150000.=   371.25kN$\\[9pt])",

@@ -240,12 +240,16 @@ TEST(Type512, ClassBAppraisalTakesTheOlderCodesFcm) {
   EXPECT_EQ(r.statuses().back(), "大偏心受拉, 需纤维复合材截面积Af=423.1mm^2");
   const std::string book = s.book("Z512", 512);
   expect_in_order(book, {
+      R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\)",
       R"(抗震A类或B类建筑,\ 以下取$f_{c0}=f_{cm}=16.5N/mm^2$\\[9pt])",
       R"(一、计算原柱拉弯承载力\\[9pt])",
       R"(\indent$c=\frac{2(360.\times 1256.0\times  790.0-360.\times  628.0\times 1210.0)}{1.00\times16.5\times 300\times 460^2}=   0.1597$\\[9pt])",
+      R"($A_f=\frac{Ne-\alpha_1f_{cm}bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,)}{f_fa}$\\[9pt])",
       R"(\indent$=\frac{   510000.\times  790.0-1.00\times 16.5\times 300\times  139.21\times(  460.0-  139.21/2)-360.\times  628.0\times(  460.0- 40)}{  2300.\times 40}$\\[9pt])",
   });
   EXPECT_EQ(book.find("14.3"), std::string::npos) << "today's fc in a class-B book";
+  EXPECT_EQ(book.find("原混凝土抗压强度"), std::string::npos) << "fcm labelled the axial strength";
+  EXPECT_EQ(book.find(R"(\alpha_1f_{c0}bh^2)"), std::string::npos) << "fcm under the name f_{c0}";
   auto tex = s.typeset("Z512", 512);
   EXPECT_TRUE(tex.ok) << tex.message;
 }

@@ -181,3 +181,47 @@ TEST(Type513, NegativeRadicandStops) {
   auto tex = s.typeset("Z513", 513);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// Seismic appraisal of a class-B building (GB50023-2009): the existing
+// concrete at the older code's flexural compressive strength fcm = 16.5
+// (C30) in the depth of the compression zone and in Nu. e0 1000, Af 500
+// (the force-balance case above at fc 14.3: x 191.0, Nu 556.54):
+//   A = 16.5 x 300 / 2 = 2475; B = -4950 x (790 + 460) = -6187500; B' = -2500
+//   C = 946149600 (no concrete in it), C' = 946149600 / 2475 = 382282.7
+//   x = (2500 - sqrt(6250000 - 1529130.7)) / 2 = (2500 - 2172.76) / 2 = 163.6, 80 <= x <= 238.1
+//   Nu = 452160 + 1150000 - 4950 x 163.622 - 226080 = 566.15 kN
+//   NuE = 566.15 / 0.85 = 666.06 kN (gamma_Ra 0.85 of a tension member)
+TEST(Type513, ClassBAppraisalTakesTheOlderCodesFcm) {
+  Session s;
+  s.open(513).set(1029, "Z513").set(1086, 300).set(1089, 500).set(1057, 40).set(1042, 4000);
+  s.choose(1035, 14).choose(1036, 4).choose(1051, 1).choose(1040, 2);
+  s.set(1007, 1256.0).set(1019, 628.0).set(1015, 1000.0).set(1017, 500.0).check(1103, true);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 既有混凝土C30; Fcm=16.5; Fy0=360.MPa; Lo=   4000mm",
+      " x=[-B-√(B^2-4C)]/2=  163.6mm",
+      " x≤ξb×h0=0.518×  460.0=  238.1mm",
+      " Nu=Fy0×As0+Ff×Af-α1×Fcm×b×x-F\"y0×A\"s0",
+      " 大偏心受拉, 受拉承载力N=   566.15kN",
+      " 抗震设计, 按γRa·N≤Nu(GB50011-2010 5.4.2): NuE=Nu/γRa=   566.15/0.8500=   666.06kN",
+  });
+  EXPECT_EQ(result.find("14.3"), std::string::npos) << result;
+  EXPECT_EQ(r.statuses().back(), "大偏心受拉, NuE=Nu/γRa=666.06kN");
+  const std::string book = s.book("Z513", 513);
+  expect_in_order(book, {
+      R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\)",
+      R"(抗震A类或B类建筑,\ 以下取$f_c=f_{cm}=16.5N/mm^2$\\[9pt])",
+      R"($A=\alpha_1f_{cm}b/2=1.00\times16.5\times 300/2=   2475.0$\\[9pt])",
+      R"($B=-\alpha_1f_{cm}b(e+h_0)=-1.00\times16.5\times 300\times(  790.0+ 460)=     -6187500.0$\\[9pt])",
+      R"($x=[-B-\sqrt{B^2-4\times C}]/2=  163.6mm$\\[9pt])",
+      R"($N_u=f_{y0}A_{s0}+f_fA_f-\alpha_1f_{cm} b x-f^,_{y0}A^,_{s0}$\\[9pt])",
+      R"($=  360.\times 1256.0+    2300.\times 500.00-1.00\times 16.5\times 300\times  163.6-360.\times  628.0$\\[9pt])",
+  });
+  EXPECT_EQ(book.find("14.3"), std::string::npos) << "today's fc in a class-B book";
+  EXPECT_EQ(book.find("原混凝土抗压强度"), std::string::npos) << "fcm labelled the axial strength";
+  auto tex = s.typeset("Z513", 513);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "basis/bars.h"
+#include "basis/bmvb0.h"
 #include "basis/kernel_lines.h"
 #include "basis/output_limits.h"
 #include "basis/shear_limits.h"
@@ -119,7 +120,7 @@ void circular_shear(Report& rp, Case k, int D, float b, float h0, int d, int s, 
   const std::string stirrups = "+" + F(fyv, 4, 0) + R"(\times\frac{)" + F(Asv, 7, 1) + "}{" +
                                I(s, 4) + R"(}\times)" + F(h0, 6, 1);
   const std::string axial = F(Nused, 12, 0);
-  const float Vs = s > 0 ? fyv * Asv * h0 / static_cast<float>(s) : 0.0f;
+  const float Vs = basis::stirrup_shear(fyv, Asv, h0, s);
   float Vn;
   switch (k) {
     case Case::Static:

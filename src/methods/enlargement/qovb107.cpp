@@ -79,8 +79,8 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
                           .diameter = IDG, .legs = n1, .spacing = s1};
   rp.result(
       {" b=", I(b1, 4), "; h01=", I(h01, 5), "; h0=", I(h0, 5), result_flange_stirrups(beam)});
-  const std::string materials = " 原有砼C" + I(IC0, 2) + "; 后浇砼C" + I(ICS, 2) + "; Fc=" +
-                                basis::Fstr(fc2, 5, 1) + "; 箍筋Fyv0=" + F(fyv1, 6, 0);
+  const std::string materials = " 原有砼C" + I(IC0, 2) + "; 后浇砼C" + I(ICS, 2) + "; Fc2=" +
+                                basis::Fstr(fc2, 5, 1) + "; 箍筋Fyv1=" + F(fyv1, 6, 0);  // (the names of the formulas below)
   if (design) rp.result({materials, "MPa;剪力设计值V=", F(V, 9, 2), " kN"});
   else rp.result({materials, "MPa;Asv/s=", F(V, 9, 2), "mm"});
 

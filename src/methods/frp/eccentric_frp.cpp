@@ -72,7 +72,10 @@ void eccentric_frp_coefficients(Report& rp, const EccentricFrpInput& in, float f
                                 bool older) {
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({fc0_named ? R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)" : R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)",
+  // (the older code's fcm is the flexural compressive strength: its own name)
+  rp.book({older       ? R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=)"
+           : fc0_named ? R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)"
+                       : R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)",
            basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
   rp.result({" 既有混凝土C", I(in.IC0, 2), older ? "; Fcm=" + basis::Fstr(fc, 4, 1) : std::string(), "; Fy0=",

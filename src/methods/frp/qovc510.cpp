@@ -39,6 +39,8 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
   // code's fcm (GB50023-2009): its compression zone in flexure.
   const bool older = seismic && in.LABC <= 2;
   const float fc = older ? GETFCMA(rp, fl(fcu)) : GETFC(rp, fl(fcu));
+  // The existing concrete's name in the formulas: f_{cm} where it is the older code's.
+  const std::string fc_name = older ? "f_{cm}" : "f_{c0}";
   const float a1 = alpha_1(fcu);
   book::TEXHEAD2(rp, year, month, day, 512, book::Standards::Strengthening, NAME,
                  gb_pad("粘纤维复合材法加固大偏拉柱正截面承载力设计", 70));
@@ -100,7 +102,7 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     // Depth of the compression zone from the moments about the sheet at the
     // tension face.
     rp.book(R"($x=h[1-\sqrt{1-2\times\frac{N(e-a)+f_{y0}A_{s0}a-)"
-            R"(f^,_{y0}A^,_{s0}(h-a^,)}{\alpha_1f_{c0}bh^2}}]$\\[9pt])");
+            R"(f^,_{y0}A^,_{s0}(h-a^,)}{\alpha_1)" + fc_name + R"(bh^2}}]$\\[9pt])");
     rp.book(R"(\begin{small})");
     rp.book({"$=", I(h, 4), R"(\times[1-\sqrt{1-2\times\frac{)", F(Nn, 9, 0), R"(\times()", F(e, 7, 1), "-", I(a, 3),
              ")+", F(fy, 4, 0), R"(\times)", F(As0, 7, 1), R"(\times)", I(a, 3), "-", F(fy, 4, 0), R"(\times)",
@@ -139,7 +141,8 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
       Af = (Nn * e - a1 * fc * fl(b) * x * (fl(h0) - x / 2.0f) - fy * Asp0 * fl(h0 - a)) / (ff * fl(a));
       rp.result(older ? " Af=[Ne-α1×Fcm×b×x×(h0-x/2)-F\"y0×A\"s0(h0-a\")]/(Ff×a)"
                       : " Af=[Ne-α1×fc0×b×x×(h0-x/2)-F\"y0×A\"s0(h0-a\")]/(Ff×a)");
-      rp.book(R"($A_f=\frac{Ne-\alpha_1f_{c0}bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,)}{f_fa}$\\[9pt])");
+      rp.book(older ? R"($A_f=\frac{Ne-\alpha_1f_{cm}bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,)}{f_fa}$\\[9pt])"
+                    : R"($A_f=\frac{Ne-\alpha_1f_{c0}bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,)}{f_fa}$\\[9pt])");
       rp.book(R"(\begin{small})");
       // (the eccentricity and the depth to the places the area, a difference
       // of moments some hundred times larger, needs)

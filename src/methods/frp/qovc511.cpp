@@ -39,6 +39,8 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
   // code's fcm (GB50023-2009): its compression zone in flexure.
   const bool older = seismic && in.LABC <= 2;
   const float fc = older ? GETFCMA(rp, fl(fcu)) : GETFC(rp, fl(fcu));
+  // The existing concrete's name in the formulas: f_{cm} where it is the older code's.
+  const std::string fc_name = older ? "f_{cm}" : "f_c";
   const float a1 = alpha_1(fcu);
   const float xib = CKMAX(fl(fcu), in.IS0);
   book::TEXHEAD2(rp, year, month, day, 513, book::Standards::Strengthening, NAME,
@@ -74,10 +76,10 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     // GB50367-2013 (10.7.3-1) and (10.7.3-2): moments about the tensile force.
     rp.book(R"(代入GB50367-2013式(10.7.3-1),\ 式(10.7.3-2)并联立求解得$x$的二次方程，其系数如下：\\[9pt])");
     const float A = a1 * fc * fl(b) / 2.0f;
-    rp.book({R"($A=\alpha_1f_cb/2=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), "/2=", F(A, 9, 1),
+    rp.book({R"($A=\alpha_1)", fc_name, R"(b/2=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), "/2=", F(A, 9, 1),
              R"($\\[9pt])"});
     const float B = -a1 * fc * fl(b) * (e + fl(h0));
-    rp.book({R"($B=-\alpha_1f_cb(e+h_0)=-)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
+    rp.book({older ? R"($B=-\alpha_1f_{cm}b(e+h_0)=-)" : R"($B=-\alpha_1f_cb(e+h_0)=-)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
              R"(\times()", F(e, 7, 1), "+", I(h0, 4), ")=", F(B, 15, 1), R"($\\[9pt])"});
     const float sheet = ff * Af;
     const float C = fy * As0 * e + sheet * (e - fl(a)) - fy * Asp0 * (fl(h0 - a) + e);
@@ -119,7 +121,8 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
       x = (fy * As0 * (ep - fl(h0 - a)) + sheet * (ep - fl(h - a)) - fy * Asp0 * ep) / (a1 * fc * fl(b) * ep);
       rp.result(older ? " x={Fy0×As0(e\"-h0+a\")+Ff×Af(e\"-h+a\")-F\"y0×A\"s0×e\"}/{α1×Fcm×b×e\"}"
                       : " x={Fy0×As0(e\"-h0+a\")+Ff×Af(e\"-h+a\")-F\"y0×A\"s0×e\"}/{α1×Fc×b×e\"}");
-      rp.book(R"($x=\frac{f_{y0}A_{s0}(e^,-h_0+a^,)+f_fA_f(e^,-h+a^,)-f^,_{y0}A^,_{s0}e^,}{\alpha_1f_cbe^,}$\\[9pt])");
+      rp.book({R"($x=\frac{f_{y0}A_{s0}(e^,-h_0+a^,)+f_fA_f(e^,-h+a^,)-f^,_{y0}A^,_{s0}e^,})",
+               older ? R"({\alpha_1f_{cm}be^,}$\\[9pt])" : R"({\alpha_1f_cbe^,}$\\[9pt])"});
       rp.book(R"(\begin{small})");
       rp.book({R"($=\frac{)", F(fy, 5, 0), R"(\times)", F(As0, 7, 1), R"(\times()", F(ep, 7, 1), "-", F(fl(h0), 7, 1),
                "+", I(a, 3), ")+", F(ff, 7, 0), R"(\times)", F(Af, 7, 2), R"(\times()", F(ep, 7, 1), "-",
@@ -146,7 +149,7 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
       rp.book(R"($x>a^,$,\ 有一侧纵筋受压,\ 即为大偏心受拉。\\[9pt])");
       rp.book(R"($x$代入GB50367-2013式(10.7.3-1)得\\[9pt])");
       Nu = fy * As0 + sheet - a1 * fc * fl(b) * x - fy * Asp0;
-      rp.book(R"($N_u=f_{y0}A_{s0}+f_fA_f-\alpha_1f_c b x-f^,_{y0}A^,_{s0}$\\[9pt])");
+      rp.book({R"($N_u=f_{y0}A_{s0}+f_fA_f-\alpha_1)", fc_name, R"( b x-f^,_{y0}A^,_{s0}$\\[9pt])"});
       rp.result(older ? " Nu=Fy0×As0+Ff×Af-α1×Fcm×b×x-F\"y0×A\"s0" : " Nu=Fy0×As0+Ff×Af-α1×fc0×b×x-F\"y0×A\"s0");
       rp.book({"$=", F(fy, 6, 0), R"(\times)", F(As0, 7, 1), "+", F(ff, 9, 0), R"(\times)", F(Af, 7, 2), "-",
                F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 7, 1), "-", F(fy, 4, 0),

@@ -26,6 +26,7 @@
 #include "basis/bars.h"
 #include "basis/flexure_branches.h"
 #include "basis/flexure_lines.h"
+#include "basis/bmvb0.h"
 #include "basis/kernel_lines.h"
 #include "basis/seismic.h"
 #include "basis/shear_limits.h"
@@ -240,21 +241,21 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
 
   // 6. Shear without earthquake action.
   const int ih0 = pos.h0;
-  const float h0 = static_cast<float>(ih0), s = static_cast<float>(in.JS);
+  const float h0 = static_cast<float>(ih0);
   const float r = h0 / b;
   // The coefficient as printed and as the limit uses it (an interpolated one
   // to four places, so that the printed numbers give the limit).
   const float betav = basis::static_limit_coefficient(r);
   const std::string beta_text = basis::lines::limit_coefficient_text(betav);
   const float limit = betav * fc * b * h0;
-  const float v = 0.07f * fc * b * h0 + 1.5f * fyv * asv * h0 / s;
+  const float v = 0.07f * fc * b * h0 + basis::stirrup_shear(1.5f * fyv, asv, h0, in.JS);
   const float vu = v < limit ? v : limit;
   // The seismic limit is 0.20 for a span-to-depth ratio above 2.5 and 0.15
   // for one not above (GB50023-2009, the older code's form). The dialog has
   // no span: the smaller, safe 0.15 is taken and the record says so.
   const float ke = basis::seismic_beam_limit_coefficient(false);
   const float limite = basis::seismic_shear_limit(ke, 1.0f, fc, b, h0, gamma_v);
-  const float ve = (0.056f * fc * b * h0 + 1.2f * fyv * asv * h0 / s) / gamma_v;
+  const float ve = (0.056f * fc * b * h0 + basis::stirrup_shear(1.2f * fyv, asv, h0, in.JS)) / gamma_v;
   // Tens of legs at a close spacing in a large beam give stirrup shares
   // beyond the records: beyond the method.
   for (const auto& [what, value] : {std::pair{"V/kN", v}, std::pair{"VE/kN", ve}})

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "basis/bars.h"
+#include "basis/bmvb0.h"
 #include "basis/kernel_lines.h"
 #include "basis/output_limits.h"
 #include "basis/shearspan.h"
@@ -51,7 +52,7 @@ void QOVCV122(Report& rp, const AppraisalType& type, const std::string& NAME,
               const StoreyShearInput& in) {
   using basis::lines::fault;
   const float b = static_cast<float>(in.IB), h = static_cast<float>(in.IH);
-  const float hn = static_cast<float>(in.LH0), s = static_cast<float>(in.JS);
+  const float hn = static_cast<float>(in.LH0);
   const float fyk = static_cast<float>(in.ISS), fyvk = static_cast<float>(in.JSS);
 
   // 1, 2. First line, book head and the section.
@@ -216,7 +217,7 @@ void QOVCV122(Report& rp, const AppraisalType& type, const std::string& NAME,
   const float nlim = 0.3f * fck * b * h;
   const float nused = n1 <= nlim ? n1 : nlim;
   const float vn = 0.056f * nused;
-  const float vs = fyvk * asv * h0 / s;
+  const float vs = basis::stirrup_shear(fyvk, asv, h0, in.JS);
   const float vcy2 = vc + vs + vn;
   const float vcy = vcy2 < vcy1 ? vcy2 : vcy1;
   for (const auto& [what, v] : {std::pair{"Vc/kN", vc}, std::pair{"Vs/kN", vs},

@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "basis/bars.h"
+#include "basis/bmvb0.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
@@ -106,7 +107,6 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
     rp.close();
     return;
   }
-  const float s = static_cast<float>(in.JS);
   const float lambda = 0.5f * hn / h0;
   const float lam = std::clamp(lambda, 1.0f, 3.0f);
   if (!basis::prints(lambda, 6, 2)) return beyond("剪跨比λ", lambda);
@@ -136,7 +136,7 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   const float nused = tension ? 0.0f : std::min(n1, nlim);
   const float vc = 0.2f * fc * b * h0 / (lam + 1.5f);
   const float vn = tension ? -0.2f * std::fabs(n1) : 0.07f * nused;
-  const float vs = 1.25f * fyv * asv * h0 / s;
+  const float vs = basis::stirrup_shear(1.25f * fyv, asv, h0, in.JS);  // 1.25 fyv Asv h0 / s
   float vcal = vc + vn + vs;
   if (!basis::prints(vs / 1000.0f, 9, 2)) return beyond("箍筋承担的剪力Vs/kN", vs / 1000.0f);
   rp.book({R"($V_{cal}=\frac{0.20}{\lambda+1.5}f_cbh_0+1.25f_{yv}\frac{A_{sv}}{s}h_0)",
@@ -193,7 +193,7 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
              F(h0, 5, 0), "/", F(gra, 6, 4), "=", basis::Ffit(limite, 12, 1), "N"});
   const float vce = 0.16f * fc * b * h0 / (lam + 1.5f);
   const float vne = tension ? -0.2f * std::fabs(n1) : 0.056f * nused;
-  const float vse = fyv * asv * h0 / s;
+  const float vse = basis::stirrup_shear(fyv, asv, h0, in.JS);
   float vcale = (vce + vne + vse) / gra;
   rp.book(R"(④计算地震下受剪承载力\\[9pt])");
   rp.book({R"($V_{cal}=\frac{1}{\gamma_{Ra}})",

@@ -91,7 +91,7 @@ TEST_F(Qovb107, DesignStaticGeneralLoad) {
   run({});
   EXPECT_EQ(result(),
             concat({kStaticHead,
-                    {" 原有砼C20; 后浇砼C30; Fc= 14.3; 箍筋Fyv0=  270.MPa;剪力设计值V=   250.00 kN"},
+                    {" 原有砼C20; 后浇砼C30; Fc2= 14.3; 箍筋Fyv1=  270.MPa;剪力设计值V=   250.00 kN"},
                     kStaticSteps}));
   const Lines b = book();
   EXPECT_TRUE(InOrder(b, {
@@ -205,7 +205,7 @@ TEST_F(Qovb107, CheckStaticGeneralLoad) {
     run({.code = 107, .V = c.asv});
     EXPECT_EQ(result(),
               concat({kStaticHead,
-                      {" 原有砼C20; 后浇砼C30; Fc= 14.3; 箍筋Fyv0=  270.MPa;Asv/s=" + c.asv8 + "mm"},
+                      {" 原有砼C20; 后浇砼C30; Fc2= 14.3; 箍筋Fyv1=  270.MPa;Asv/s=" + c.asv8 + "mm"},
                       kStaticSteps, c.tail}));
     EXPECT_TRUE(InOrder(book(), {
         "{" + qov::gb_pad("增大截面法三面围套加固梁斜截面受剪承载力复核", 70) + R"(}\\)",
@@ -338,7 +338,7 @@ TEST_F(Qovb107, DesignSeismic) {
     run({.name = "KL3E", .kdz = 1, .kgb = 1, .labc = 2, .V = c.V});
     EXPECT_EQ(result(),
               (Lines{kStaticHead[0],
-                     " 原有砼C20; 后浇砼C30; Fc= 14.3; 箍筋Fyv0=  270.MPa;剪力设计值V=" + c.v8 + " kN",
+                     " 原有砼C20; 后浇砼C30; Fc2= 14.3; 箍筋Fyv1=  270.MPa;剪力设计值V=" + c.v8 + " kN",
                      " 新增箍筋锚固在梁和楼板顶面,Ht=h0=  500mm",
                      " 增设钢筋混凝土三面围套，采用加锚式或胶锚式箍筋",
                      " 抗震设计：B类建筑, γRa= 0.8500",
