@@ -234,7 +234,7 @@ TEST(Type410, ClassBAppraisalTakesTheOlderCodesFcm) {
       R"(\hspace{2em}2、混凝土抗压强度$f_{cm}=16.5N/mm^2$\\)",
       R"(抗震A类或B类建筑,\ 以下取$f_{c0}=f_{cm}=16.5N/mm^2$\\[9pt])",
       R"(\indent$c=\frac{2(360.\times 3000.0\times  790.0-360.\times    0.0\times 1210.0)}{1.00\times16.5\times 400\times 460^2}=   1.2219$\\[9pt])",
-      R"($N_u=f_{y0}A_{s0}-f^,_{y0}A^,_{s0}-\alpha_1f_{cm}b\xi h_0=360.\times 3000.0-360.\times    0.0-1.00\times16.5\times 400\times0.235\times 460=  366.59kN$\\[9pt])",
+      R"($N_u=f_{y0}A_{s0}-f^,_{y0}A^,_{s0}-\alpha_1f_{cm}b\xi h_0=360.\times 3000.0-360.\times    0.0-1.00\times16.5\times 400\times0.2350\times 460=  366.59kN$\\[9pt])",
       R"($x=  152.1mm>2a^,= 80mm$,\ 按GB50367-2013式(9.5.3-1)\\[9pt])",
       R"(\indent$=\frac{   510000.-360.\times 3000.0+1.00\times 16.5\times 400\times  152.1+360.\times    0.0}{   215.}= 2019.5mm^2$\\[9pt])",
   });
