@@ -93,6 +93,12 @@ void DEFGRA(Report& rp, const int& kdz, const int& labc, const float& b, const f
   rp.book("\\end{tabbing}");
 }
 
+RatioStrength axial_ratio_strength(Report& rp, bool older, float fca, float fc, const char* tex, const char* text) {
+  if (!older) return {fc, tex, text};
+  rp.book("轴压比取原规范轴心抗压强度$f_{ca}=" + basis::Fstr(fca, 4, 1) + "N/mm^2$\\\\[9pt]");
+  return {fca, "f_{ca}", "Fca"};
+}
+
 void DEFGRA403(Report& rp, const int& kdz, const int& labc, const float& b, const float& h,
                const float& fc, const float& N, const float& gre, float& gra, const char* fc_symbol,
                const char* fc_text) {

@@ -16,6 +16,23 @@ namespace qov::basis {
 // carries the force.
 void DEFGRA(Report& rp, const int& kdz, const int& labc, const float& b, const float& h,
             const float& fc, const float& N, float& gra, const char* fc_symbol = "f_c");
+// The strength of that ratio. The ratio is an axial quantity: in the
+// seismic appraisal of an A- or B-class building (GB50023-2009), whose
+// existing concrete is worked by the older code (GBJ10-89), it takes that
+// code's axial strength fca of the grade (GETFCA), named f_{ca} in the book
+// and Fca in the result file, stated in the book before the ratio
+// ("轴压比取原规范轴心抗压强度$f_{ca}=..N/mm^2$"): not the flexural fcm, which
+// works only a compression zone in bending and would give a ratio about a
+// tenth low, and gamma_RE 0.75 where 0.80 holds. Else (class C, or no
+// seismic design) the caller's strength fc under its own names, nothing
+// written. `older` an A- or B-class appraisal, `fca` its GETFCA value.
+struct RatioStrength {
+  float fc = 0;          // N/mm2
+  const char* tex = "";  // its symbol in the book
+  const char* text = ""; // and in the result file
+};
+RatioStrength axial_ratio_strength(Report& rp, bool older, float fca, float fc, const char* tex,
+                                   const char* text = "Fc");
 // As DEFGRA with the gamma_RE entered by the user (type 403), checked against the ratio;
 // `fc_text` the strength's name in the result file ("Fc", "Fcm" beside the book's "f_{cm}").
 void DEFGRA403(Report& rp, const int& kdz, const int& labc, const float& b, const float& h,

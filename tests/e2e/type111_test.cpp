@@ -243,8 +243,11 @@ TEST(Type111, DetailingAreaIsAcceptedByTheCheck) {
 }
 
 // Seismic design of a B-class building: fc0 = fcm(C25) = 13.5, fcc = 0.5 x
-// (13.5 + 0.85 x 14.3) = 12.83; n = 1.8e6 / (12.83 x 275000) = 0.51: gamma_Ra
-// 0.80. gamma_Ra S <= R (GB50011-2010 5.4.2): N 1800, Mm 600, Mn 480 times
+// (13.5 + 0.85 x 14.3) = 12.83. The axial ratio, an axial quantity, at the
+// older code's axial fca(C25) = 12.5 (stated) in the combined strength:
+// f_{cc,a} = 0.5 x (12.5 + 12.155) = 12.3275, n = 1.8e6 / (12.3275 x
+// 275000) = 0.531 (at fcm it said 0.51): gamma_Ra 0.80 either way.
+// gamma_Ra S <= R (GB50011-2010 5.4.2): N 1800, Mm 600, Mn 480 times
 // 0.80 together, 1440, 480, 384: e0 = 480e6 / 1440e3 = 333.3, ei = 353.3,
 // e = 353.3 + 275 - 35 = 593.3; k 0.85. As 2500:
 //   root 288.3 (the existing far bars' term of C negative) with sigma_s 283.2,
@@ -273,6 +276,10 @@ TEST(Type111, SeismicDesignOfAClassBBuilding) {
   });
   expect_in_order(s.book("Z2", 111), {
       R"(抗震A类或B类建筑,\ 以下取$f_{c0}=f_{cm}=13.5N/mm^2$\\[9pt])",
+      R"(轴压比取原规范轴心抗压强度$f_{ca}=12.5N/mm^2$\\[9pt])",
+      R"($f_{cc,a}=0.5(f_{ca}+0.85f_c)=12.3275N/mm^2$\\[9pt])",
+      R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{cc,a}A}=\frac{   1800000.}{12.3275\times  275000.}=0.531$\\[9pt])",
+      R"(\>抗震设计,\ B类建筑,\ 后续使用所限40年,\ $\gamma_{Ra}=\gamma_{RE}=0.80$\\)",
       R"(\hspace{2em}2、原混凝土轴心抗压强度$f_{c0}=13.5N/mm^2$\\)",
       R"(抗震设计,\ $e_0=\frac{M}{N}=\frac{      480.00\times10^6}{ 1440000.}= 333.3mm$\\[9pt])",
       R"($C=N(e-h_0+a)+(h_0-a^,)(f^,_{y0}A^,_{s0}+0.85E_s\epsilon_{cu}A_s+E_{s0}\epsilon_{cu}A_{s0})$\\[9pt])",

@@ -154,6 +154,31 @@ TEST(Type409, SeismicClassBNamesTheExistingConcreteFcm) {
   expect_typesets(s);
 }
 
+// The axial ratio that picks gamma_RE (GB50011-2010 5.4.2) is an axial
+// quantity: in class B at the older code's axial fca 15.0 (C30), stated
+// before it, not the flexural fcm 16.5. N 480, Mm 300, Mn 200 on 400 x 500:
+//   n = 480000 / (15.0 x 200000) = 0.160 >= 0.15: gamma_RE = gamma_Ra = 0.80
+//   (at fcm: 480000 / (16.5 x 200000) = 0.145 < 0.15 would have taken 0.75,
+//   the unsafe side), N = 0.80 x 480 = 384.00 kN (not 0.75 x 480 = 360.00).
+TEST(Type409, SeismicClassBRatioAtTheOlderAxialStrengthTakes080) {
+  Session s;
+  PlatedColumn x;
+  x.seismic = true, x.labc = 2, x.N = 480, x.m = 300, x.second = 200;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("Z1", 409), {
+      R"(轴压比取原规范轴心抗压强度$f_{ca}=15.0N/mm^2$\\[9pt])",
+      R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{ca}A}=\frac{    480000.}{15.0\times  200000.}=0.160$\\[9pt])",
+      R"(\>抗震设计,\ B类建筑,\ 后续使用所限40年,\ $\gamma_{Ra}=\gamma_{RE}=0.80$\\)",
+  });
+  expect_in_order(s.file(kResult), {
+      " 抗震设计：B类建筑, γRa= 0.8000",
+      " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×   480.00=   384.00kN",
+      " Mm=γRa×Mm=0.8000×   300.00=   240.00kN·m",
+  });
+  expect_typesets(s);
+}
+
 // A shallow zone: N 200, Mm 300, Mn 0 (Cm 0.7 taken as 1, M = 300).
 //   x = 200000 / 5720 = 34.97 < 2a = 80: moments about the compression bars
 //   e0 = 1500, ei = 1520, e' = 1520 - 250 + 40 = 1310

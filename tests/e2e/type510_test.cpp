@@ -296,17 +296,20 @@ TEST(Type511, SeismicRatioFromItsCapacity) {
 }
 
 // The same in class B (GB50023-2009): the existing concrete at the older
-// code's fcm = 16.5 (C30) in every line, the ratio's lines too, whose
-// result-file lines and summary name it Fcm as 511's others do (they said
-// fc). e0 = 1200 (ei 1504.1, e 1714.1 as above), Af 190:
+// code's fcm = 16.5 (C30) in every line of the bending plane. The ratio at
+// the capacity, an axial quantity, at the older code's axial fca = 15.0,
+// stated before its lines and named Fca (f_{ca}). e0 = 1200 (ei 1504.1,
+// e 1714.1 as above), Af 190:
 //   A = 16.5 x 300 / 2 = 2475, B' = 2 x (1714.1 - 460) = 2508.2,
 //   C' = -(2300 x 190 x 1754.1 + 360 x 1256 x 420) / 2475
 //      = -(766.54e6 + 189.91e6) / 2475 = -386442
 //   x = (-2508.2 + sqrt(2508.2^2 + 4 x 386442)) / 2 = 145.6
-//   Nu = 4950 x 145.6 - 2300 x 190 = 283.8 kN; fcm A = 2475 kN:
-//   0.80: NuE = 354.77, ratio 0.143 < 0.15; 0.75: NuE = 378.42, ratio
-//   0.153 >= 0.15: neither; NuE = 0.15 x 16.5 x 150000 = 371.25 kN.
-TEST(Type511, SeismicRatioOfAClassBBuildingAtFcm) {
+//   Nu = 4950 x 145.6 - 2300 x 190 = 283.8 kN; fca A = 15.0 x 150000 =
+//   2250 kN: 0.80: NuE = 283.81 / 0.80 = 354.77, ratio 354765 / 2250000 =
+//   0.158 >= 0.15, holds: NuE = 354.77 kN. (At fcm A = 2475 kN it read
+//   0.143 < 0.15 with 0.80 and 0.153 with 0.75, neither, and took the force
+//   at the ratio 0.15, 0.15 x 16.5 x 150000 = 371.25 kN: the unsafe side.)
+TEST(Type511, SeismicRatioOfAClassBBuildingAtTheOlderAxialFca) {
   Session s;
   Outcome r = check511(s, 1200.0, 190.0, 0.78, true, 2);
   ASSERT_EQ(r.status, 0) << r.trace;
@@ -314,20 +317,20 @@ TEST(Type511, SeismicRatioOfAClassBBuildingAtFcm) {
   expect_in_order(result, {
       " 既有混凝土C30; Fcm=16.5; Fy0=360.MPa; Lo=   4000mm",
       " Nu=α1×Fcm×b×x-Ff×Af=1.00×16.5× 300×   145.6- 2300.×   190.0=  283812.N",
-      " 轴压力取N=NuE=Nu/γRa, 轴压比n=NuE/(Fcm×A): n<0.15时γRE=0.75, n≥0.15时γRE=0.80(GB50011-2010 5.4.2)",
-      " γRE=0.80, γRa=0.8000: NuE=   283.81/0.8000=   354.77kN, n=    354765./(16.5×  150000.)=0.143<0.15, 不符",
-      " γRE=0.75, γRa=0.7500: NuE=   283.81/0.7500=   378.42kN, n=    378416./(16.5×  150000.)=0.153≥0.15, 不符",
-      " 轴压比0.15以下γRE=0.75均满足, 达0.15时γRE=0.80不满足: NuE=0.15×Fcm×A=0.15×16.5×  150000.=   371.25kN",
+      " 轴压力取N=NuE=Nu/γRa, 轴压比n=NuE/(Fca×A): n<0.15时γRE=0.75, n≥0.15时γRE=0.80(GB50011-2010 5.4.2)",
+      " γRE=0.80, γRa=0.8000: NuE=   283.81/0.8000=   354.77kN, n=    354765./(15.0×  150000.)=0.158≥0.15, 相符",
+      " 抗震设计, 按γRa·N≤Nu(GB50011-2010 5.4.2): NuE=Nu/γRa=   283.81/0.8000=   354.77kN",
   });
   EXPECT_EQ(result.find("×fc×"), std::string::npos);
-  EXPECT_EQ(r.statuses().back(), "x=145.6mm,大偏压, NuE=0.15FcmA=371.25kN");
-  // (the book names it f_c, said f_c = f_{cm} before its lines; the
+  EXPECT_EQ(result.find("γRE=0.75, γRa"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "x=145.6mm,大偏压, NuE=Nu/γRa=354.77kN");
+  // (the book names fcm f_c, said f_c = f_{cm} before its lines; the
   // coefficient line names fcm the flexural compressive strength)
   expect_in_order(s.book("Z511", 511), {
       R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\)",
       R"(抗震A类或B类建筑,\ 以下取$f_c=f_{cm}=16.5N/mm^2$\\[9pt])",
-      R"(轴压力取$N=N_{uE}=N_u/\gamma_{Ra}$,\ 轴压比$n=\frac{N_{uE}}{f_cA}$:\ $n<0.15$时$\gamma_{RE}=0.75$,\ $n\geq0.15$时$\gamma_{RE}=0.80$(GB50011-2010\ 5.4.2)\\[9pt])",
-      R"(轴压比0.15以下$\gamma_{RE}=0.75$均满足,\ 达0.15时$\gamma_{RE}=0.80$不满足:\ $N_{uE}=0.15f_cA=0.15\times16.5\times  150000.=   371.25kN$\\[9pt])",
+      R"(轴压比取原规范轴心抗压强度$f_{ca}=15.0N/mm^2$\\[9pt])",
+      R"(轴压力取$N=N_{uE}=N_u/\gamma_{Ra}$,\ 轴压比$n=\frac{N_{uE}}{f_{ca}A}$:\ $n<0.15$时$\gamma_{RE}=0.75$,\ $n\geq0.15$时$\gamma_{RE}=0.80$(GB50011-2010\ 5.4.2)\\[9pt])",
   });
   auto tex = s.typeset("Z511", 511);
   EXPECT_TRUE(tex.ok) << tex.message;

@@ -235,15 +235,18 @@ TEST(Type805, SeismicBClassBuilding) {
   });
   // fcm (C30: 16.5 N/mm2, the older code's flexural strength) under the name
   // the coefficient line gives it in every line of the bending plane that
-  // substitutes it: the axial ratio 800000 / (16.5 x 240000) = 0.202, B =
-  // 1.00 x 16.5 x 400 = 6600. Across the bending plane, an axial check, the
+  // substitutes it: B = 1.00 x 16.5 x 400 = 6600. The axial ratio, an axial
+  // quantity, at the older code's axial fca 15.0, stated before it:
+  // 800000 / (15.0 x 240000) = 0.222 (at fcm 16.5 it said 0.202), >= 0.15,
+  // gamma_RE 0.80 either way. Across the bending plane, an axial check, the
   // older code's axial fca (C30: 15.0), stated before it and named f_{ca}:
   // Ac = 240000 - (4 - pi) x 30^2 = 239227.4, N1 = 0.98 x (15.0 x 239227.4 +
   // 360 x 2512) = 0.98 x (3588411 + 904320) = 4402.88 kN (at fcm 16.5 it
   // said 4754.54).
   const std::string book = s.book("Z805", 805);
   expect_in_order(book, {
-      R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{cm}A}=\frac{    800000.}{16.5\times  240000.}=0.202$\\[9pt])",
+      R"(轴压比取原规范轴心抗压强度$f_{ca}=15.0N/mm^2$\\[9pt])",
+      R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{ca}A}=\frac{    800000.}{15.0\times  240000.}=0.222$\\[9pt])",
       R"(式中$f_{cc}$取$f_{cm}$,\ $A=N=  640000.N,\ B=\alpha_1f_{cm}b=1.00\times16.5\times 400=        6600.N/mm$\\[9pt])",
       R"(A类或B类建筑,\ 垂直于弯矩作用平面按轴心受压验算,\\)",
       R"(原混凝土取原规范轴心抗压强度$f_{ca}=15.0N/mm^2$\\[9pt])",

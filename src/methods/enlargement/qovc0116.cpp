@@ -471,19 +471,17 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
                           : basis::GETFC(rp, static_cast<float>(in.IC0));
   const basis::ExistingConcrete concrete =
       basis::existing_concrete(older, older ? basis::GETFCA(rp, static_cast<float>(in.IC0)) : 0.0f);
-  if (older) {
+  if (older)
     rp.book({R"(抗震A类或B类建筑,\ 以下取$f_{c0}=f_{cm}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\[9pt])"});
-    // The axial ratio is an axial quantity: the older code's axial fca, as
-    // the existing column checked alone takes it (fcm would give a ratio
-    // about a tenth low, and gamma_RE 0.75 where 0.80 holds).
-    rp.book({R"(轴压比取原规范轴心抗压强度$f_{ca}=)", basis::Fstr(concrete.fc, 4, 1), R"(N/mm^2$\\[9pt])"});
-  }
+  // (the axial ratio at the older code's axial fca, stated, as the existing
+  // column checked alone takes it)
+  const basis::RatioStrength axial = basis::axial_ratio_strength(rp, older, concrete.fc, fc0, "f_{c0}");
   if (!top)
     rp.book({R"(认为拉区混凝土对截面受压强度不起作用，$f_{cc}=f_{c0}=)", basis::Fstr(fc0, 4, 1),
              R"(N/mm^2$\\[9pt])"});
   float gra = 1.0f;
-  basis::DEFGRA(rp, in.KDZ, in.LABC, static_cast<float>(b), static_cast<float>(in.IH), older ? concrete.fc : fc0, N,
-                gra, older ? "f_{ca}" : "f_{c0}");
+  basis::DEFGRA(rp, in.KDZ, in.LABC, static_cast<float>(b), static_cast<float>(in.IH), axial.fc, N, gra,
+                axial.tex);
   float alpha1 = 1, beta1 = 0.8f;
   rectangular_block(static_cast<float>(in.IC0), alpha1, beta1);
   const float fy0 = basis::GETFY(in.IS0);

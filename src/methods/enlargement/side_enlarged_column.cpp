@@ -29,6 +29,15 @@ namespace qov::enlargement {
 using basis::lines::F;
 using basis::lines::I;
 
+namespace {
+
+// The combined strength of the section enlarged on its sides, the existing
+// concrete at fc0 and the new at `share` (0.9, 0.85 seismic) of its fc:
+// fcc = 0.5 (fc0 + share fc), N/mm2.
+float combined_strength(float fc0, float share, float fc) { return 0.5f * (fc0 + share * fc); }
+
+}  // namespace
+
 SideEnlargedColumn side_enlarged_column(Report& rp, const EccentricColumnInput& in) {
   SideEnlargedColumn m{};
   m.d = in.IAB, m.a = in.IA, m.b1 = in.IB1, m.h1 = in.IH1, m.b = in.IB, m.h = in.IH;
@@ -46,7 +55,7 @@ SideEnlargedColumn side_enlarged_column(Report& rp, const EccentricColumnInput& 
   // 2, 3. The new concrete counts with 0.9 of its strength (0.85 seismic).
   m.fc = basis::GETFC(rp, static_cast<float>(m.fcu));
   const float share = m.seismic ? 0.85f : 0.9f;
-  m.fcc = 0.5f * (m.fc0 + share * m.fc);
+  m.fcc = combined_strength(m.fc0, share, m.fc);
   m.fcuc = 0.5f * (static_cast<float>(m.fcu0) + share * static_cast<float>(m.fcu));
   // 4. alpha1 and beta1 of the combined grade (GB50010-2010 6.2.6).
   const basis::StressBlock block = basis::stress_block(m.fcuc);
@@ -108,8 +117,21 @@ void book_column_input(Report& rp, const EccentricColumnType& type, const SideEn
 }
 
 void seismic_factor(Report& rp, SideEnlargedColumn& m, float N) {
-  basis::DEFGRA(rp, m.seismic ? 1 : 0, m.labc, static_cast<float>(m.b), static_cast<float>(m.h),
-                m.fcc, N, m.gra, "f_{cc}");
+  // The axial ratio is an axial quantity: in an A- or B-class appraisal the
+  // existing concrete in the combined strength at the older code's axial
+  // fca (stated), f_{cc,a} = 0.5 (fca + 0.85 fc), not at the flexural fcm
+  // of the f_{cc} below; else f_{cc}. (A tension, whose ratio is not
+  // written, states nothing.)
+  const bool older = m.fcm && N >= 0.0f;
+  const basis::RatioStrength axial = basis::axial_ratio_strength(rp, older, m.fca, m.fcc, "f_{cc}");
+  float fcc = m.fcc;
+  const char* tex = "f_{cc}";
+  if (older) {
+    fcc = combined_strength(axial.fc, m.k, m.fc);
+    tex = "f_{cc,a}";
+    rp.book({R"($f_{cc,a}=0.5(f_{ca}+0.85f_c)=)", basis::fcc_text(fcc), R"(N/mm^2$\\[9pt])"});
+  }
+  basis::DEFGRA(rp, m.seismic ? 1 : 0, m.labc, static_cast<float>(m.b), static_cast<float>(m.h), fcc, N, m.gra, tex);
 }
 
 void result_column_coefficients(Report& rp, const SideEnlargedColumn& m, float Fc) {

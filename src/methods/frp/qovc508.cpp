@@ -63,7 +63,10 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
   rp.book({R"(\>弯矩设计值$ M_n=)", F(Mn, 12, 2), R"(kN\bullet m$\\)"});
   rp.book(R"(\end{tabbing})");
   float gra = 1.0f;
-  DEFGRA(rp, in.KDZ, in.LABC, fl(b), fl(h), fc, N, gra);
+  // (the ratio, an axial quantity, at the older code's axial fca in A and
+  // B, stated; else at f_c)
+  const RatioStrength axial = axial_ratio_strength(rp, older, concrete.fc, fc, "f_c");
+  DEFGRA(rp, in.KDZ, in.LABC, fl(b), fl(h), axial.fc, N, gra, axial.tex);
   const float fy = GETFY(in.IS0);
   // (its formulas name the existing concrete f_{c0}; the older code's fcm,
   // said "以下取$f_c=f_{cm}$" below, f_c)

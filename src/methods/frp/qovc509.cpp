@@ -158,9 +158,10 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
       rp.result({" Nu=[Fy0×As0×(h0-a\")+Ff×Af×(h-a\")]/e\"=", F(Nu0, 9, 0), "N"});
       const float Nu = capped(Nu0);
       if (seismic) {
-        const CapacityRatioFactor f = seismic_factor_at_capacity(in.LABC, Nu / 1000.0f, fc, area);
+        const RatioStrength axial = axial_ratio_strength(rp, older, concrete.fc, fc, "f_c", fc_text);
+        const CapacityRatioFactor f = seismic_factor_at_capacity(in.LABC, Nu / 1000.0f, axial.fc, area);
         return line({"x<2a\"=", I(2 * a, 3), "mm,大偏压, ",
-                     write_seismic_capacity_by_ratio(rp, f, Nu / 1000.0f, fc, area, "f_c", fc_text)});
+                     write_seismic_capacity_by_ratio(rp, f, Nu / 1000.0f, axial.fc, area, axial.tex, axial.text)});
       }
       return line({"x<2a\"=", I(2 * a, 3), "mm,大偏压, Nu=", F(Nu / 1000.0f, 7, 1), "kN"});
     }
@@ -178,8 +179,12 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
                F(ff, 6, 0), "×", F(Af, 8, 1), "=", F(Nu0, 9, 0), "N"});
     const float Nu = capped(Nu0);
     if (seismic) {
-      const CapacityRatioFactor f = seismic_factor_at_capacity(in.LABC, Nu / 1000.0f, fc, area);
-      return line({"x=", F(x, 7, 1), "mm,大偏压, ", write_seismic_capacity_by_ratio(rp, f, Nu / 1000.0f, fc, area, "f_c", fc_text)});
+      // (the ratio at the capacity, an axial quantity, at the older code's
+      // axial fca in A and B, stated; else at f_c)
+      const RatioStrength axial = axial_ratio_strength(rp, older, concrete.fc, fc, "f_c", fc_text);
+      const CapacityRatioFactor f = seismic_factor_at_capacity(in.LABC, Nu / 1000.0f, axial.fc, area);
+      return line({"x=", F(x, 7, 1), "mm,大偏压, ",
+                   write_seismic_capacity_by_ratio(rp, f, Nu / 1000.0f, axial.fc, area, axial.tex, axial.text)});
     }
     return line({"x=", F(x, 7, 1), "mm,大偏压, Nu=", F(Nu / 1000.0f, 7, 1), "kN"});
   };

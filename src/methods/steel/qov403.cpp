@@ -83,8 +83,10 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   book_moments(rp, N, Mm, Mn);
   rp.result({" 既有纵向钢筋面积A’s0=", F(As, 8, 1), "mm^2"});
   float gra = 1.0f;
-  // (the ratio with the strength the design works with, under its name)
-  DEFGRA403(rp, in.seismic, in.labc, fb, fh, fc, N, in.gre, gra, fc_name, m.older ? "Fcm" : "Fc0");
+  // (the ratio, an axial quantity, at the older code's axial fca in A and
+  // B, stated; else at fc0)
+  const RatioStrength axial = axial_ratio_strength(rp, m.older, m.fca, fc, fc_name, "Fc0");
+  DEFGRA403(rp, in.seismic, in.labc, fb, fh, axial.fc, N, in.gre, gra, axial.tex, axial.text);
   rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(as, 5), "mm, lc=", I(in.lc, 7), "mm"});
   rp.result({" 既有混凝土C", I(in.fcu, 2), m.older ? "; Fcm=" : "; Fc0=", basis::Fstr(fc, 4, 1), "; Fy0=", F(fy, 4, 0),
              "MPa; Lo=", I(in.lc, 7), "mm"});

@@ -71,7 +71,10 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     rp.book({R"(\>柱两端弯矩比值$ M_n/M_m=)", F(ratio, 8, 3), R"($\\)"});
     rp.book(R"(\end{tabbing})");
     float gra = 1.0f;
-    DEFGRA(rp, in.seismic, in.labc, fb, fh, fc, N, gra, m.older ? "f_{cm}" : "f_c");
+    // (the axial ratio, an axial quantity, at the older code's axial fca in
+    // A and B, stated; else at fc)
+    const RatioStrength axial = axial_ratio_strength(rp, m.older, m.fca, fc, "f_c");
+    DEFGRA(rp, in.seismic, in.labc, fb, fh, axial.fc, N, gra, axial.tex);
     rp.result({" 既有纵向钢筋面积A’s0=", F(As, 8, 1), "mm^2"});
     rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(as, 5), "mm, lc=", I(in.lc, 7), "mm"});
     rp.result({" 既有混凝土C", I(in.fcu, 2), m.older ? "; Fcm=" + basis::Fstr(fc, 4, 1) : std::string(), "; Fy0=",

@@ -54,7 +54,10 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   rp.book(R"(\end{tabbing})");
   book_moments(rp, N, Mm, Mn);
   float gra = 1.0f;
-  DEFGRA(rp, in.seismic, in.labc, fb, fh, fc, N, gra, m.older ? "f_{cm}" : "f_c");
+  // (the ratio, an axial quantity, at the older code's axial fca in A and
+  // B, stated; else at fc)
+  const RatioStrength axial = axial_ratio_strength(rp, m.older, m.fca, fc, "f_c");
+  DEFGRA(rp, in.seismic, in.labc, fb, fh, axial.fc, N, gra, axial.tex);
   book_column_coefficients(rp, m, "钢板");
   rp.book(R"(六、计算\\)");
   if (seismic) {

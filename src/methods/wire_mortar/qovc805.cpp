@@ -143,7 +143,10 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
 
   // 3. Seismic adjustment factor.
   float gra = 1.0f;
-  basis::DEFGRA(rp, in.KDZ, in.LABC, f(b), f(h), fc, N, gra, fc_name);
+  // (the ratio, an axial quantity, at the older code's axial fca in A and
+  // B, stated; else at f_c)
+  const basis::RatioStrength axial = basis::axial_ratio_strength(rp, older, across.fc, fc, fc_name, fc_text);
+  basis::DEFGRA(rp, in.KDZ, in.LABC, f(b), f(h), axial.fc, N, gra, axial.tex);
   if (no_depth(rp, h, a)) return;
   if (seismic) {
     // gamma_Ra S <= R (GB50011-2010 5.4.2): N and the moments times gamma_Ra
