@@ -5,8 +5,9 @@
 // the book with values worked out by hand; every book is typeset.
 //
 // The jacketed sections are those of type417_test.cpp: 圆套圆 D1 300 in
-// 400 x 10 (Nu = 4758.24 kN, phi 0.923, xi 1.613, fsc 35.62) and 方套方 B1 400
-// in 500 x 8 (Nu = 8875.08 kN, phi 0.921, xi 1.312, fsc 32.93).
+// 400 x 10 (Nu = 4758.81 kN, phi 0.9230, xi 1.613, fsc 35.62) and 方套方 B1 400
+// in 500 x 8 (Nu = 8874.87 kN, phi 0.9211, xi 1.312, fsc 32.93), phi and Nu
+// worked as printed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,9 +62,13 @@ Column square_column() {
 //   zeta0 = 1 + 0.24 x 1.613^-0.89 = 1.157; eta0 = 0.1 + 0.13 x 1.613^-0.83 = 0.187
 //   Wsc = 3.1416 x 400^3 / 32 = 6283200; gamma_m = 1.22 + 0.44 ln 1.713 = 1.457
 //   Mu = 1.457 x 6283200 x 35.615 = 326.00 kN*m
-//   r = 2000000 / 4758240 = 0.420 >= 2 eta0 = 0.375: (4.3.1-1),
+//   phi = 0.92306 and Nu worked as printed (as in type417_test.cpp): phi
+//   0.9230 (prints 0.923), Nu = 35.62 x 124458 + 270 x 1206 = 4433193.96 +
+//   325620 = 4758813.96 N = 4758.81 kN (the unrounded fsc gave 4758240)
+//   r = 2000000 / 4758813.96 = 0.42027 >= 2 eta0 = 0.37484: (4.3.1-1),
 //   the end section carries Mm itself (beta_m = 0.6 + 0.4 x 100/150 = 0.867
-//   is for the stability checks): Mmax = 326.00 x 0.580 / 0.625 = 302.29
+//   is for the stability checks): Mmax = 326.00 x (1 - 0.42027) / (1 - 0.37484)
+//   = 326.00 x 0.57973 / 0.62516 = 302.31 (was 302.29 of r = 0.42032)
 //   kE = 0.68 x 206000 / 157.45 = 889.7; Esc = 1.3 x 889.7 x 35.62 = 41192
 //   NE = 9.86965 x 41192 x 125664 / 30^2 = 56.77e6 N; d = 1 - 0.4 x 2000 / (56766 / 1.1) = 0.9845
 //   2 phi^3 eta0 = 0.295 <= r: (4.3.5-1) 0.4554 + 0.6806 x 0.867 x 150 / 326.00 / 0.9845 = 0.731
@@ -79,27 +84,28 @@ TEST(Type418, CircularJacketPassesBothStabilityChecks) {
       " 1、计算原柱承载力",
       " n=N/(FcA)=2.947>0.8, 原圆柱轴压比过大，不能计算其所受弯矩，放弃计算",
       " 2、计算加固柱的轴心受压承载力",
-      " 加固柱的轴心受压承载力Nu=FscA0+FyAs= 35.62×     124458.+270.0× 1206.0=       4758.kN",
+      " 加固柱的轴心受压承载力Nu=FscA0+FyAs= 35.62×     124458.+270.0× 1206.0=     4758.81kN",
       " 3、计算加固柱的偏心受压承载力",
       " 外套钢管截面形状为圆形ζ0= 1.157, η0= 0.187, Wsc=    6283200.",
       " 加固柱的受弯承载力Mu=γm×Wsc×Fsc=1.457×    6283200.×35.615=   326.00kN·m",
-      " N/Nu=    2000000./    4758240.= 0.420; 2η0=0.375",
+      " N/Nu=    2000000./    4758814.= 0.420; 2η0=0.375",
       " βm=0.6+0.4×Mn/Mm=0.6+0.4×(   100.00)/   150.00=0.867",
       " 截面强度验算取端截面弯矩Mm, 等效弯矩系数βm仅用于稳定验算",
-      " M=Mu×(1-N/Nu)/(1-2η0)=   326.00×(1- 0.420)/(1- 0.375)=   302.29kN·m",
-      " 加固柱在N=  2000.00kN下, Mmax=   302.29kN·m",
-      " 加固柱的承载力Mmax=   302.29kN·m≥Mm=      150.00kN·m,截面强度满足要求，尚需验算稳定性",
+      " M=Mu×(1-N/Nu)/(1-2η0)=   326.00×(1- 0.420)/(1- 0.375)=   302.31kN·m",
+      " 加固柱在N=  2000.00kN下, Mmax=   302.31kN·m",
+      " 加固柱的承载力Mmax=   302.31kN·m≥Mm=      150.00kN·m,截面强度满足要求，尚需验算稳定性",
       " 圆形外套钢管附加挠度影响系数φm=0.4",
-      " N/Nu= 0.420; 2φ^3η0=2×0.9231^3×0.1874=0.295",
+      " N/Nu= 0.420; 2φ^3η0=2×0.9230^3×0.1874=0.295",
       " N/(φNu)+[(1-2φ^2η0)/(1-φmN/(NE/1.1))]×(βm×Mm)/Mu=0.731",
       "  0.73≤1, 满足弯矩作用平面内的稳定性要求。",
       " 6、验算加固柱弯矩作用平面外的稳定性",
+      " N/(φNu)+βmMm/(1.4Mu)=0.420/0.923+0.867×   150.00/(1.4×   326.00)=  0.74",
       "  0.74≤1, 满足弯矩作用平面外的稳定性要求。",
-      " Mmax=   302.29kN·m,满足面内、面外稳定要求！",
+      " Mmax=   302.31kN·m,满足面内、面外稳定要求！",
   });
-  EXPECT_EQ(lines_of(result).back(), " Mmax=   302.29kN·m,满足面内、面外稳定要求！");
+  EXPECT_EQ(lines_of(result).back(), " Mmax=   302.31kN·m,满足面内、面外稳定要求！");
   ASSERT_FALSE(r.statuses().empty());
-  EXPECT_EQ(r.statuses().back(), "Mmax=302.29kN·m,满足面内、面外稳定要求！");
+  EXPECT_EQ(r.statuses().back(), "Mmax=302.31kN·m,满足面内、面外稳定要求！");
   const std::string book = s.book("Z418", 418);
   expect_in_order(book, {
       "{\t外套钢管混凝土加固混凝土偏压柱正截面承载力复核" + std::string(23, ' ') + "}\\\\",
@@ -119,8 +125,11 @@ TEST(Type418, CircularJacketPassesBothStabilityChecks) {
 // falls short; the jacket by (4.3.1-2) and (4.3.5-2).
 //   eta0 = 0.1 + 0.1 x 1.312^-0.8 = 0.180; zeta0 = 1 + 0.23 x 1.312^-0.92 = 1.179
 //   Wsc = 500^3 / 6 = 20833333; gamma_m = 1.22 + 0.44 ln 1.412 = 1.372; Mu = 941.09
-//   r = 1500 / 8875.08 = 0.169 < 0.361; beta_m = 0.6 - 0.2 = 0.4
+//   phi = 0.92116 worked and printed as 0.9211; Nu = 32.93 x 248036 + 360 x 1964
+//   = 8167825.48 + 707040 = 8874865.48 N (fsc as printed; 8875083 unrounded)
+//   r = 1500000 / 8874865.48 = 0.16902 < 0.361; beta_m = 0.6 - 0.2 = 0.4
 //   Mmax = 941.09 x [1 - 0.179 x 0.169^2 / 0.180^2 + 0.358 x 0.169 / 0.180] = 1109.04
+//   (r 0.16902 for 0.16898 moves it by less than half a cent)
 //   (beta_m only in the stability checks)
 //   2 phi^3 eta0 = 0.282 > r: (4.3.5-2)
 //   -(-0.2010) - 0.3356 + 0.4 x 400 / 941.09 / 0.9956 = 0.04; out 0.1835 + 0.1214 = 0.30
@@ -135,12 +144,13 @@ TEST(Type418, SquareJacketByTheSecondFormulas) {
       " 原柱压弯承载力Mu0=      101.70kN·m<Mm=      400.00kN·m,需要加固！",
       " 外套钢管截面形状为方形ζ0= 1.179, η0= 0.180, Wsc=   20833334.",
       " 加固柱的受弯承载力Mu=γm×Wsc×Fsc=1.372×   20833334.×32.931=   941.09kN·m",
-      " N/Nu=    1500000./    8875083.= 0.169; 2η0=0.361",
+      " N/Nu=    1500000./    8874866.= 0.169; 2η0=0.361",
       " βm=0.6+0.4×Mn/Mm=0.6+0.4×(  -200.00)/   400.00=0.400",
       " M=Mu×[1+(1-ζ0)/η0^2×(N/Nu)^2+(N/Nu)×2(ζ0-1)/η0]=  1109.04kN·m",
       " 方形外套钢管附加挠度影响系数φm=0.25",
       " -(1-ζ0)/(φ^3η0^2)(N/Nu)^2-2(ζ0-1)/η0(N/Nu)+1/(1-φmN/(NE/1.1))×(βm×Mm/Mu)= 0.04",
       "  0.04≤1, 满足弯矩作用平面内的稳定性要求。",
+      " N/(φNu)+βmMm/(1.4Mu)=0.169/0.9211+0.400×   400.00/(1.4×   941.09)=  0.30",
       "  0.30≤1, 满足弯矩作用平面外的稳定性要求。",
       " Mmax=  1109.04kN·m,满足面内、面外稳定要求！",
   });
@@ -159,12 +169,13 @@ TEST(Type418, SquareJacketByTheSecondFormulas) {
 // The tube's yield and design strengths by its wall: the first opening's
 // column in a Q235 tube of 600 x 17 (GB50017-2017 table 4.4.1, 16 < t <= 40:
 // fak 225, fa 205), N 2000, Mm 150, Mn 100. As in type417_test.cpp: xi =
-// 0.1170 x 205 / 16.76 = 1.432, fsc = 39.38, Nu = 11413.6 kN, phi = 0.9503.
+// 0.1170 x 205 / 16.76 = 1.432, fsc = 39.38, Nu = 39.38 x 281538 + 270 x 1206
+// = 11412.59 kN (fsc as printed), phi = 0.95029 worked and printed as 0.9502.
 //   kE = (0.192 x 225 / 235 + 0.488) x 206000 / (0.67 x 225)
 //      = (0.18383 + 0.488) x 1366.50 = 918.1 (fak 235 gave 889.7)
 //   Wsc = 3.1416 x 600^3 / 32 = 21205800; gamma_m = 1.22 + 0.44 ln 1.532 = 1.408
 //   Mu = 1.4077 x 21205800 x 39.384 = 1175.65 kN*m
-//   out of plane 2000 / 11413.6 / 0.9503 + 0.867 x 150 / (1.4 x 1175.65)
+//   out of plane 2000 / 11412.59 / 0.9502 + 0.867 x 150 / (1.4 x 1175.65)
 //     = 0.1844 + 0.0790 = 0.26
 TEST(Type418, TubeStrengthGoesByItsWall) {
   Session s;
@@ -177,8 +188,9 @@ TEST(Type418, TubeStrengthGoesByItsWall) {
       " 正则λsc=0.01λsc(0.001Fak+0.781)=0.01×  20.00×(0.001×225.0+0.781)=   0.20",
       " 加固柱的套箍系数ξ=αFa/Fcw= 0.1170× 205.0/ 16.76= 1.432",
       " 加固柱的受弯承载力Mu=γm×Wsc×Fsc=1.408×   21205800.×39.384=  1175.65kN·m",
+      " N/Nu=    2000000./   11412586.= 0.175; 2η0=0.393",
       " 加固柱的组合弹性模量Esc=1.3kE×Fsc=1.3×    918.1× 39.38=  47003.4MPa",
-      " N/(φNu)+βmMm/(1.4Mu)=0.175/0.950+0.867×   150.00/(1.4×  1175.65)=  0.26",
+      " N/(φNu)+βmMm/(1.4Mu)=0.175/0.9502+0.867×   150.00/(1.4×  1175.65)=  0.26",
   });
   EXPECT_EQ(r.statuses().back(), "Mmax=1378.23kN·m,满足面内、面外稳定要求！");
   expect_in_order(s.book("T418", 418), {
@@ -191,11 +203,17 @@ TEST(Type418, TubeStrengthGoesByItsWall) {
 
 // The reported column: 400 x 400 C20 (1256 mm2, grade 300, l0 4500) in a
 // square Q235 tube of 500 inside, t 8, filled with C40; N 2000, Mm 900,
-// Mn -450 (double curvature): Mu = 718.35 kN m, N/Nu = 0.287 < 2 eta0 =
-// 0.388, zeta0 = 1.215, eta0 = 0.194. The end section carries Mm itself;
+// Mn -450 (double curvature): Mu = 718.35 kN m; Nu of fsc as printed,
+// 26.69 x 248744 + 270 x 1256 = 6638977.36 + 339120 = 6978097.36 N (a
+// float at 7e6 steps by 0.5: 6978097.5, which the N/Nu line prints whole as
+// 6978098.), so
+// N/Nu = 2000000 / 6978097.36 = 0.28661 < 2 eta0 = 0.388, zeta0 = 1.215,
+// eta0 = 0.194. The end section carries Mm itself;
 // beta_m = 0.6 + 0.4 x (-0.5) = 0.400 belongs to the member's stability:
-//   Mmax = 718.35 x [1 - 0.215 x 0.2866^2 / 0.194^2 + 0.430 x 0.2866 / 0.194]
-//        = 718.35 x (1 - 0.4675 + 0.6334) = 837.5 kN m < 900: not adequate
+//   Mmax = 718.35 x [1 - 0.215 x 0.28661^2 / 0.194^2 + 0.430 x 0.28661 / 0.194]
+//        = 718.35 x (1 - 0.4693 + 0.6353) = 837.6 kN m < 900: not adequate
+//   (the line 837.63 of the unrounded zeta0, eta0; 837.62 with the N/Nu of
+//   the unrounded fsc, a Nu smaller by a few tens of newtons)
 //   (2094.05 with Mu / beta_m, 2.9 times the section's bending capacity).
 TEST(Type418, EndMomentFactorStaysOutOfTheSectionStrength) {
   Session s;
@@ -203,12 +221,14 @@ TEST(Type418, EndMomentFactorStaysOutOfTheSectionStrength) {
       "open 418\nset 1029 KZ418B\nset 1059 400\nset 1086 500\nset 1017 8\nchoose 1035 12\nchoose 1037 1\n"
       "choose 1051 2\nset 1042 4500\nset 1007 1256\nset 1015 2000\nset 1019 900\nset 1021 -450\npress 1113\n");
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "Mmax=837.62kN·m＜Mm=900.00kN·m,还需要加固！");
+  EXPECT_EQ(r.statuses().back(), "Mmax=837.63kN·m＜Mm=900.00kN·m,还需要加固！");
   expect_in_order(s.file(kResult), {
+      " 加固柱的轴心受压承载力Nu=FscA0+FyAs= 26.69×     248744.+270.0× 1256.0=     6978.10kN",
+      " N/Nu=    2000000./    6978098.= 0.287; 2η0=0.388",
       " βm=0.6+0.4×Mn/Mm=0.6+0.4×(  -450.00)/   900.00=0.400",
       " 截面强度验算取端截面弯矩Mm, 等效弯矩系数βm仅用于稳定验算",
-      " M=Mu×[1+(1-ζ0)/η0^2×(N/Nu)^2+(N/Nu)×2(ζ0-1)/η0]=   837.62kN·m",
-      " 加固柱的承载力Mmax=      837.62kN·m＜Mm=      900.00kN·m,还需要加固！",
+      " M=Mu×[1+(1-ζ0)/η0^2×(N/Nu)^2+(N/Nu)×2(ζ0-1)/η0]=   837.63kN·m",
+      " 加固柱的承载力Mmax=      837.63kN·m＜Mm=      900.00kN·m,还需要加固！",
   });
   expect_in_order(s.book("KZ418B", 418), {
       R"(截面强度验算取端截面弯矩$M_m$,\ 等效弯矩系数$\beta_m$仅用于下面的稳定验算\\[9pt])",
@@ -234,7 +254,8 @@ TEST(Type418, JacketKeepsTheBarsTheExistingCheckReduced) {
       " 原柱压弯承载力Mu0=       24.09kN·m<Mm=      150.00kN·m,需要加固！",
       " 加固后柱的截面净面积A0=A-As=     125664.- 1206.0=     124458.mm^2",
       " 原柱混凝土的截面面积Ac1=πD1^2/4-As=3.1416× 300^2/4- 1206.0=      69480.mm^2",
-      " 加固柱的轴心受压承载力Nu=FscA0+FyAs= 35.62×     124458.+270.0× 1206.0=       4758.kN",
+      " 加固柱的轴心受压承载力Nu=FscA0+FyAs= 35.62×     124458.+270.0× 1206.0=     4758.81kN",
+      " N/Nu=     500000./    4758814.= 0.105; 2η0=0.375",
   });
   expect_typesets(s, "Z418C");
 }
@@ -281,13 +302,14 @@ INSTANTIATE_TEST_SUITE_P(
                  " 原柱压弯承载力Mu0=       23.01kN·m≥Mm=       10.00kN·m,不必加固！",
                  "Mu0=23.01kN·m≥Mm=10.00kN·m,不必加固！",
                  R"(原柱压弯承载力$M_{u0}=       23.01kN\bullet m\geq M_m=       10.00kN\bullet m,$不必加固！\\)"},
-        // Mm = Mn = 600: beta_m = 1, Mmax = 326.00 x 0.580 / 0.625 = 302.29 < 600.
+        // Mm = Mn = 600: beta_m = 1, Mmax = 326.00 x 0.57973 / 0.62516 = 302.31 < 600
+        // (r = 2000000 / 4758813.96 = 0.42027, Nu of fsc as printed).
         EarlyEnd{"Short",
                  [] { Column x; x.Mm = 600, x.Mn = 600; return x; },
-                 " 加固柱的承载力Mmax=      302.29kN·m＜Mm=      600.00kN·m,还需要加固！",
-                 "Mmax=302.29kN·m＜Mm=600.00kN·m,还需要加固！",
-                 R"(加固柱的承载力$M_{max}=   302.29kN\bullet m< M_m=      600.00kN\bullet m,$还需要加固！\\)"},
-        // N = 6000 above Nu = 4758.24: Mmax = 0.
+                 " 加固柱的承载力Mmax=      302.31kN·m＜Mm=      600.00kN·m,还需要加固！",
+                 "Mmax=302.31kN·m＜Mm=600.00kN·m,还需要加固！",
+                 R"(加固柱的承载力$M_{max}=   302.31kN\bullet m< M_m=      600.00kN\bullet m,$还需要加固！\\)"},
+        // N = 6000 above Nu = 4758.81: Mmax = 0.
         EarlyEnd{"AboveNu",
                  [] { Column x; x.N = 6000; return x; },
                  " 加固柱的承载力Mmax=        0.00kN·m＜Mm=      150.00kN·m,还需要加固！",
@@ -296,25 +318,27 @@ INSTANTIATE_TEST_SUITE_P(
         // l0 = 20000 (lambda_sc 200): NE = 9.86965 x 41192 x 125664 / 200^2
         // = 1277 kN, and N = 3500 > NE / (1.1 x 0.4): the in-plane amplifier
         // 1 - 0.4 x 3500 / (1277.29 / 1.1) = -0.2057, no stable state;
-        // Mmax = 326.00 x (1 - 0.7356) / 0.625 = 137.90.
+        // r = 3500000 / 4758813.96 = 0.73548 (Nu of fsc as printed);
+        // Mmax = 326.00 x (1 - 0.73548) / 0.62516 = 137.94 (was 137.90 of 0.7356).
         EarlyEnd{"BeyondEuler",
                  [] { Column x; x.l0 = 20000, x.N = 3500, x.Mm = 10, x.Mn = 10; return x; },
-                 " Mmax=   137.90kN·m,不满足面内、面外稳定要求！",
-                 "Mmax=137.90kN·m,不满足面内、面外稳定要求！",
+                 " Mmax=   137.94kN·m,不满足面内、面外稳定要求！",
+                 "Mmax=137.94kN·m,不满足面内、面外稳定要求！",
                  R"($1-\varphi_mN/(N_E/1.1)=-0.2057\leq0$,\ 不满足弯矩作用平面内的稳定性要求！\\[9pt])"}),
     [](const ::testing::TestParamInfo<EarlyEnd>& i) { return std::string(i.param.name); });
 
 // The column of the first case at l0 = 12000: the section's strength holds
-// (Mmax = 302.29 >= Mm, as there: l0 enters neither Nu nor Mu), its
+// (Mmax = 302.31 >= Mm, as there: l0 enters neither Nu nor Mu), its
 // stability does not, and the line of the strength says no more than the
 // strength ("加固后满足要求" above a verdict that the column does not hold
 // was a contradiction). lambda_sc = 12000 / 100 = 120, normalised
 // 0.01 x 120 x (0.235 + 0.781) = 1.2192:
-//   phi = [1.4864 + 1.3048 - sqrt(2.7912^2 - 4 x 1.4864)] / (2 x 1.4864) = 0.482
-//   out of plane 0.4203 / 0.482 + 0.867 x 150 / (1.4 x 326.00) = 0.872 + 0.285 = 1.16 > 1
+//   phi = [1.4864 + 1.3048 - sqrt(2.7912^2 - 4 x 1.4864)] / (2 x 1.4864) = 0.48195,
+//   worked and printed as 0.4819
+//   out of plane 0.42027 / 0.4819 + 0.867 x 150 / (1.4 x 326.00) = 0.872 + 0.285 = 1.16 > 1
 //   in plane NE = 9.86965 x 41192 x 125664 / 120^2 = 3548.2 kN,
 //     d = 1 - 0.4 x 2000 / (3548.2 / 1.1) = 0.752;
-//     0.872 + (1 - 2 x 0.482^2 x 0.1874) x 0.867 x 150 / 326.00 / 0.752 = 0.872 + 0.484 = 1.36 > 1
+//     0.872 + (1 - 2 x 0.4819^2 x 0.1874) x 0.867 x 150 / 326.00 / 0.752 = 0.872 + 0.484 = 1.36 > 1
 TEST(Type418, StrengthLineSaysNoMoreThanTheStrengthWhereStabilityFails) {
   Session s;
   Column x;
@@ -323,16 +347,17 @@ TEST(Type418, StrengthLineSaysNoMoreThanTheStrengthWhereStabilityFails) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
-      " 加固柱的承载力Mmax=   302.29kN·m≥Mm=      150.00kN·m,截面强度满足要求，尚需验算稳定性",
+      " 加固柱的承载力Mmax=   302.31kN·m≥Mm=      150.00kN·m,截面强度满足要求，尚需验算稳定性",
       "  1.36＞1, 不满足弯矩作用平面内的稳定性要求！",
+      " N/(φNu)+βmMm/(1.4Mu)=0.420/0.4819+0.867×   150.00/(1.4×   326.00)=  1.16",
       "  1.16＞1, 不满足弯矩作用平面外的稳定性要求！",
-      " Mmax=   302.29kN·m,不满足面内、面外稳定要求！",
+      " Mmax=   302.31kN·m,不满足面内、面外稳定要求！",
   });
   EXPECT_EQ(result.find("加固后满足要求"), std::string::npos);
-  EXPECT_EQ(r.statuses().back(), "Mmax=302.29kN·m,不满足面内、面外稳定要求！");
+  EXPECT_EQ(r.statuses().back(), "Mmax=302.31kN·m,不满足面内、面外稳定要求！");
   const std::string book = s.book("Z418", 418);
   EXPECT_EQ(book.find("加固后满足要求"), std::string::npos);
-  expect_in_order(book, {R"(加固柱的承载力$M_{max}=   302.29kN\bullet m\geq M_m=      150.00kN\bullet m,$)"
+  expect_in_order(book, {R"(加固柱的承载力$M_{max}=   302.31kN\bullet m\geq M_m=      150.00kN\bullet m,$)"
                          R"(截面强度满足要求，尚需验算稳定性\\[9pt])",
                          R"($  1.16>1$,\ 不满足弯矩作用平面外的稳定性要求！\\[9pt])"});
   expect_typesets(s, "Z418");

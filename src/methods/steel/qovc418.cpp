@@ -114,8 +114,11 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
     finish(rp, status, 2);
     return;
   }
+  // phi and Nu worked with as their lines print them (phi to four places,
+  // Nu of fsc to two places and A0 whole), the axial check's rule: every
+  // line below that divides or multiplies by them gives its printed value.
   TubeSection s;
-  if (!jacketed_capacity(rp, in, fc1, fc2, fy, fak, fa, s, status)) {
+  if (!jacketed_capacity(rp, in, fc1, fc2, fy, fak, fa, s, status, true)) {
     finish(rp, status, 2);
     return;
   }
@@ -260,9 +263,9 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
   const float phi3 = 2.0f * phi * phi * phi * eta0;
   // (phi and eta0 to four places: to three, phi cubed and an eta0 of 0.18
   // move the product by 0.5 %)
-  rp.book({"$N/N_u=", basis::Ffit(r, 6, 3), R"(; 2\varphi^3\eta_0=2\times)", F(phi, 6, 4), R"(^3\times)",
+  rp.book({"$N/N_u=", basis::Ffit(r, 6, 3), R"(; 2\varphi^3\eta_0=2\times)", basis::Ffactor(phi, 6, 4), R"(^3\times)",
            F(eta0, 6, 4), "=", F(phi3, 5, 3), R"($\\[9pt])"});
-  rp.result({" N/Nu=", basis::Ffit(r, 6, 3), "; 2φ^3η0=2×", F(phi, 6, 4), "^3×", F(eta0, 6, 4), "=",
+  rp.result({" N/Nu=", basis::Ffit(r, 6, 3), "; 2φ^3η0=2×", basis::Ffactor(phi, 6, 4), "^3×", F(eta0, 6, 4), "=",
              F(phi3, 5, 3)});
   float Sin = 0;
   bool in_plane = true;
@@ -278,7 +281,7 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
     Sin = t1 + t2;
     rp.book(R"($N/N_u\geq 2\varphi^3\eta_0$,\ T/CECS1217-2022式（4.3.5-1）左端为：\\[9pt])");
     rp.book(R"($\frac{N}{\varphi N_u}+(\frac{1-2\varphi^2\eta_0}{1-\varphi_mN/(N_E/1.1)})\frac{\beta_mM_m}{M_u}$\\[9pt])");
-    rp.book({R"($=\frac{)", basis::Ffit(r, 5, 3), "}{", basis::Ffactor(phi, 5, 3, 3), R"(}+(\frac{1-2\times)", basis::Ffactor(phi, 5, 3, 3),
+    rp.book({R"($=\frac{)", basis::Ffit(r, 5, 3), "}{", basis::Ffactor(phi, 5, 3), R"(}+(\frac{1-2\times)", basis::Ffactor(phi, 5, 3),
              R"(^2\times)", F(eta0, 5, 3), "}{1-", F(phim, 4, 2), R"(\times)", F(in.N, 9, 2), "/(",
              basis::Ffit(NEk, 9, 2), R"(/1.1)})\frac{)", F(beta, 5, 3), R"(\times)", F(in.Mm, 9, 2), "}{",
              F(Mu, 9, 2), R"(}$\\[9pt])"});
@@ -291,7 +294,7 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
     Sin = t3 - (t1 + t2);
     rp.book(R"($N/N_u<2\varphi^3\eta_0$,\ T/CECS1217-2022式（4.3.5-2）左端为：\\[9pt])");
     rp.book(R"($-\frac{1-\zeta_0}{\varphi^3\eta^2_0}(\frac{N}{N_u})^2-\frac{2(\zeta_0-1)}{\eta_0}(\frac{N}{N_u})+\frac{1}{1-\varphi_mN/(N_E/1.1)}(\frac{\beta_mM_m}{M_u})$\\[9pt])");
-    rp.book({R"($=-\frac{1-)", F(zeta0, 5, 3), "}{", basis::Ffactor(phi, 5, 3, 3), R"(^3\times)", F(eta0, 5, 3),
+    rp.book({R"($=-\frac{1-)", F(zeta0, 5, 3), "}{", basis::Ffactor(phi, 5, 3), R"(^3\times)", F(eta0, 5, 3),
              "^2}(", basis::Ffit(r, 5, 3), R"()^2-\frac{2\times()", F(zeta0, 5, 3), "-1)}{", F(eta0, 5, 3),
              "}(", basis::Ffit(r, 5, 3), R"()$\\[9pt])"});
     rp.book({R"($+\frac{1}{1-)", F(phim, 4, 2), R"(\times)", F(in.N, 9, 2), "/(", basis::Ffit(NEk, 9, 2),
@@ -318,10 +321,10 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
   rp.book(R"(T/CECS1217-2022式（4.3.6）左端为：\\[9pt])");
   rp.result(" 6、验算加固柱弯矩作用平面外的稳定性");
   const float Sout = r / phi + beta * in.Mm / (1.4f * Mu);
-  rp.book({R"($\frac{N}{\varphi N_u}+\frac{\beta_mM_m}{1.4M_u}=\frac{)", basis::Ffit(r, 5, 3), "}{", basis::Ffactor(phi, 5, 3, 3),
+  rp.book({R"($\frac{N}{\varphi N_u}+\frac{\beta_mM_m}{1.4M_u}=\frac{)", basis::Ffit(r, 5, 3), "}{", basis::Ffactor(phi, 5, 3),
            R"(}+\frac{)", F(beta, 5, 3), R"(\times)", F(in.Mm, 9, 2), R"(}{1.4\times)", F(Mu, 9, 2),
            "}=", basis::Ffit(Sout, 6, 2), R"($\\[9pt])"});
-  rp.result({" N/(φNu)+βmMm/(1.4Mu)=", basis::Ffit(r, 5, 3), "/", basis::Ffactor(phi, 5, 3, 3), "+", F(beta, 5, 3), "×",
+  rp.result({" N/(φNu)+βmMm/(1.4Mu)=", basis::Ffit(r, 5, 3), "/", basis::Ffactor(phi, 5, 3), "+", F(beta, 5, 3), "×",
              F(in.Mm, 9, 2), "/(1.4×", F(Mu, 9, 2), ")=", basis::Ffit(Sout, 6, 2)});
   const bool out_plane = Sout <= 1.0f;
   if (out_plane) {

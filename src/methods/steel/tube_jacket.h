@@ -81,8 +81,8 @@ void tube_jacket_values(Report& rp, const TubeJacketColumn& in, float fc1, float
 // existing column), with the reason written and returned as the status text.
 // `as_printed`: phi and Nu worked with as their lines print them (phi to four
 // places, phi_as_printed; Nu of fsc to two places and A0 whole, printed in kN
-// to two places), the axial check's rule; without it (418) the unrounded
-// values, phi printed to three significant digits and Nu in whole kN.
+// to two places), the rule of both tube checks (417, 418); without it the
+// unrounded values, phi printed to three significant digits and Nu in whole kN.
 bool jacketed_capacity(Report& rp, const TubeJacketColumn& in, float fc1, float fc2, float fy,
                        float fak, float fa, TubeSection& s, std::string& status, bool as_printed = false);
 
