@@ -52,7 +52,7 @@ void QOVC417(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
 
   TubeSection s;
   std::string status;
-  if (!jacketed_capacity(rp, in, fc1, fc2, fy, fak, fa, s, status, true)) {
+  if (!jacketed_capacity(rp, in, fc1, fc2, fy, fak, fa, s, status)) {
     finish(rp, status, 2);
     return;
   }

@@ -118,7 +118,7 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
   // Nu of fsc to two places and A0 whole), the axial check's rule: every
   // line below that divides or multiplies by them gives its printed value.
   TubeSection s;
-  if (!jacketed_capacity(rp, in, fc1, fc2, fy, fak, fa, s, status, true)) {
+  if (!jacketed_capacity(rp, in, fc1, fc2, fy, fak, fa, s, status)) {
     finish(rp, status, 2);
     return;
   }

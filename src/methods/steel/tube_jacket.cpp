@@ -92,7 +92,7 @@ void tube_jacket_values(Report& rp, const TubeJacketColumn& in, float fc1, float
 
 
 bool jacketed_capacity(Report& rp, const TubeJacketColumn& in, float fc1, float fc2, float fy,
-                       float fak, float fa, TubeSection& s, std::string& status, bool as_printed) {
+                       float fak, float fa, TubeSection& s, std::string& status) {
   const bool tube_round = circular_tube(in.jacket);
   const bool column_round = circular_column(in.jacket);
   const float D = static_cast<float>(in.D), D1 = static_cast<float>(in.D1);
@@ -133,17 +133,16 @@ bool jacketed_capacity(Report& rp, const TubeJacketColumn& in, float fc1, float 
   const float L = ln * ln;
   const float S = L + 1.0f + 0.25f * ln;
   s.phi = (S - std::sqrt(S * S - 4.0f * L)) / (2.0f * L);
-  if (as_printed) s.phi = basis::phi_as_printed(s.phi);
-  const int phi_digits = as_printed ? 4 : 3;
+  s.phi = basis::phi_as_printed(s.phi);
   const std::string l = line({F(ln, 7, 4)});
   rp.book(R"(加固后柱的轴心受压稳定系数\\[9pt])");
   rp.book(R"($\varphi=\frac{1}{2\overline{\lambda^2_{sc}}}[\overline{\lambda^2_{sc}}+(1+0.25\overline{\lambda_{sc}})-\sqrt{[\overline{\lambda^2_{sc}}+(1+0.25\overline{\lambda_{sc}})]^2-4\overline{\lambda^2_{sc}}}]$\\[9pt])");
   rp.book({R"($=\frac{1}{2\times)", l, "^2}[", l, R"(^2+(1+0.25\times)", l, R"()-\sqrt{[)", l,
-           R"(^2+(1+0.25\times)", l, R"()]^2-4\times)", l, "^2}]=", basis::Ffactor(s.phi, 6, 3, phi_digits),
+           R"(^2+(1+0.25\times)", l, R"()]^2-4\times)", l, "^2}]=", basis::Ffactor(s.phi, 6, 3, 4),
            R"($\\[9pt])"});
   rp.result(" 加固后柱的轴心受压稳定系数");
   rp.result({" φ=[正则λsc^2+(1+0.25正则λsc)-√([正则λsc^2+(1+0.25正则λsc)]^2-4正则λsc^2)]/(2正则λsc^2)=",
-             basis::Ffactor(s.phi, 5, 3, phi_digits)});
+             basis::Ffactor(s.phi, 5, 3, 4)});
 
   // Areas inside the tube and of its steel.
   const float Dt = D + 2.0f * in.t;
@@ -278,14 +277,12 @@ bool jacketed_capacity(Report& rp, const TubeJacketColumn& in, float fc1, float 
   // The axial check takes fsc and A0 as the line prints them (fsc to two
   // places, A0 whole), so that its numbers give its Nu, printed in kN to the
   // two places its verdict carries it with.
-  s.Nu = as_printed ? static_cast<float>(basis::printed(s.fsc, 2) * basis::printed(s.A0, 0)) + fy * in.As
-                   : s.fsc * s.A0 + fy * in.As;
-  const int Nu_places = as_printed ? 2 : 0;
+  s.Nu = static_cast<float>(basis::printed(s.fsc, 2) * basis::printed(s.A0, 0)) + fy * in.As;
   rp.book({R"(加固柱的轴心受压承载力$N_u=f_{sc}A_0+f_yA_s=)", F(s.fsc, 6, 2), R"(\times)",
            F(s.A0, 12, 0), "+", F(fy, 5, 1), R"(\times)", F(in.As, 7, 1), "=",
-           F(s.Nu / 1000.0f, 12, Nu_places), R"(kN$\\[9pt])"});
+           F(s.Nu / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
   rp.result({" 加固柱的轴心受压承载力Nu=FscA0+FyAs=", F(s.fsc, 6, 2), "×", F(s.A0, 12, 0), "+",
-             F(fy, 5, 1), "×", F(in.As, 7, 1), "=", F(s.Nu / 1000.0f, 12, Nu_places), "kN"});
+             F(fy, 5, 1), "×", F(in.As, 7, 1), "=", F(s.Nu / 1000.0f, 12, 2), "kN"});
   return true;
 }
 

@@ -79,11 +79,10 @@ void tube_jacket_values(Report& rp, const TubeJacketColumn& in, float fc1, float
 // (at most 400), fak and fa the tube steel's. False when the check cannot go
 // on (the confinement factor outside 0.5 ... 2.0, or bars filling the
 // existing column), with the reason written and returned as the status text.
-// `as_printed`: phi and Nu worked with as their lines print them (phi to four
-// places, phi_as_printed; Nu of fsc to two places and A0 whole, printed in kN
-// to two places), the rule of both tube checks (417, 418); without it the
-// unrounded values, phi printed to three significant digits and Nu in whole kN.
+// phi and Nu are worked with as their lines print them (phi to four places,
+// phi_as_printed; Nu of fsc to two places and A0 whole, printed in kN to two
+// places).
 bool jacketed_capacity(Report& rp, const TubeJacketColumn& in, float fc1, float fc2, float fy,
-                       float fak, float fa, TubeSection& s, std::string& status, bool as_printed = false);
+                       float fak, float fa, TubeSection& s, std::string& status);
 
 }  // namespace qov::steel
