@@ -82,7 +82,7 @@ float column_section_area(int b, int h, float quarter_pi) {
 
 float circle_area(int D) { return column_section_area(0, D, kQuarterPi); }
 
-float existing_column_area(int b, int h) { return b < 1 ? circle_area(h) : column_section_area(b, h, kQuarterPi); }
+float existing_column_area(int b, int h) { return column_section_area(b, h, kQuarterPi); }
 
 bool COLUMN0(Report& caller, const int& b, const int& h, const int& fcu, const int& grade,
              const int& l0, const float& As, float& Nu, BarNames names, const ColumnAreaName& area,
