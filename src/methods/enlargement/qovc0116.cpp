@@ -124,7 +124,7 @@ bool existing_column_carries(Report& rp, const ExistingColumn& c, float& Mu0) {
   // here in both files; RCENM's lines name it f_{cm}, Fcm. Across the
   // bending plane, an axial check, the older code's axial fca, f_{ca}, Fca,
   // said by the check.)
-  const bool older = c.kdz == 1 && c.labc <= 2;
+  const bool older = basis::older_code_concrete(c.kdz, c.labc);
   const float fcm = older ? basis::GETFCMA(rp, static_cast<float>(c.fcu0)) : 0.0f;
   const float fca = older ? basis::GETFCA(rp, static_cast<float>(c.fcu0)) : 0.0f;
   if (older) {

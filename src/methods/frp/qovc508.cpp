@@ -43,7 +43,7 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
   int year = 0, month = 0, day = 0;
   WinDate(year, month, day);
   float fc = GETFC(rp, grade);
-  const bool older = seismic && in.LABC <= 2;
+  const bool older = basis::older_code_concrete(in.KDZ, in.LABC);
   if (older) fc = GETFCMA(rp, grade);  // older-code fcm for A and B classes
   // (across the bending plane, an axial check, the older code's axial fca,
   // f_{ca}, stated there; today's fc0 in class C)
@@ -135,7 +135,7 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
       rp.book({R"(抗震设计,\ $e_0=\frac{\gamma_{Ra}M}{\gamma_{Ra}N}=\frac{)", Fw(gra, 6, 4), R"(\times)", F(in.E0, 12, 2),
                R"(\times10^6}{)", Fw(gra, 6, 4), R"(\times)", F(1000.0f * in.ZL, 9, 0), "}=", F(e0, 6, 1),
                R"(mm$\\[9pt])"});
-      if (in.LABC <= 2)
+      if (older)
         rp.book({R"(抗震A类或B类建筑,\ 以下取$f_c=f_{cm}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
     }
     rp.result({" Ac=", F(fl(b) * fl(h), 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});

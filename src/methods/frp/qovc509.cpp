@@ -41,7 +41,7 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
   WinDate(year, month, day);
   // A- and B-class buildings under seismic design: the older code's fcm, as
   // the design (510) takes it.
-  const bool older = seismic && in.LABC <= 2;
+  const bool older = basis::older_code_concrete(in.KDZ, in.LABC);
   const float fc = older ? GETFCMA(rp, grade) : GETFC(rp, grade);
   // (named f_c in the book, said f_c = f_{cm} in A and B; in the result file
   // fc, Fcm where it is the older code's)

@@ -37,7 +37,7 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
   WinDate(year, month, day);
   // The existing concrete of an A- or B-class seismic appraisal at the older
   // code's fcm (GB50023-2009): its compression zone in flexure.
-  const bool older = seismic && in.LABC <= 2;
+  const bool older = basis::older_code_concrete(in.KDZ, in.LABC);
   const float fc = older ? GETFCMA(rp, fl(fcu)) : GETFC(rp, fl(fcu));
   // The existing concrete's name in the formulas: f_{cm} where it is the older code's.
   const std::string fc_name = older ? "f_{cm}" : "f_c";

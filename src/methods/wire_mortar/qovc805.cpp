@@ -94,7 +94,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   const int h0 = h - a;
   const float As0 = in.AS0, Nok = in.ASB;
   float Mm = in.E0, Mn = in.XM1, N = in.ZL;  // kN*m, kN; seismic: times gamma_Ra (step 3)
-  const bool seismic = in.KDZ == 1, older = seismic && in.LABC <= 2;
+  const bool seismic = in.KDZ == 1, older = basis::older_code_concrete(in.KDZ, in.LABC);
   const float fcu = f(in.IC0);
 
   // 1. Materials; book head and the section figure.
