@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
       //   Nu = 360 x 1256 + 2300 x 500 - 4290 x 191.04 - 360 x 628 = 452160 + 1150000 - 819545 - 226080 = 556.54 kN
       Case{"x at least 2a': force balance", 1000.0, 500.0, false,
        {" x=[-B-√(B^2-4C)]/2=  191.0mm", " x≤ξb×h0=0.518×  460.0=  238.1mm",
-        " Nu=Fy0×As0+Ff×Af-α1×fc0×b×x-F\"y0×A\"s0", " 大偏心受拉, 受拉承载力N=   556.54kN"},
+        " Nu=Fy0×As0+Ff×Af-α1×Fc×b×x-F\"y0×A\"s0", " 大偏心受拉, 受拉承载力N=   556.54kN"},
        "大偏心受拉, 受拉承载力N=556.54kN",
        {R"($x>a^,$,\ 有一侧纵筋受压,\ 即为大偏心受拉。\\[9pt])", R"($x$代入GB50367-2013式(10.7.3-1)得\\[9pt])",
         R"($N_u=f_{y0}A_{s0}+f_fA_f-\alpha_1f_c b x-f^,_{y0}A^,_{s0}$\\[9pt])",
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
       Case{"seismic: the static capacity over gamma_Ra", 1000.0, 500.0, true,
        {" 偏心距e0=M/N=  1000.00mm不变",
         " 偏心距e=e0-h/2+a=   1000.0- 500/2+  40=    790.0mm", " x=[-B-√(B^2-4C)]/2=  191.0mm",
-        " Nu=Fy0×As0+Ff×Af-α1×fc0×b×x-F\"y0×A\"s0", " 大偏心受拉, 受拉承载力N=   556.54kN",
+        " Nu=Fy0×As0+Ff×Af-α1×Fc×b×x-F\"y0×A\"s0", " 大偏心受拉, 受拉承载力N=   556.54kN",
         " 抗震设计, 按γRa·N≤Nu(GB50011-2010 5.4.2): NuE=Nu/γRa=   556.54/0.8500=   654.75kN"},
        "大偏心受拉, NuE=Nu/γRa=654.75kN",
        {R"(\>偏心距$e_{0E}=  1000.00mm$\\)",

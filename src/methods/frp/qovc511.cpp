@@ -150,7 +150,7 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
       rp.book(R"($x$代入GB50367-2013式(10.7.3-1)得\\[9pt])");
       Nu = fy * As0 + sheet - a1 * fc * fl(b) * x - fy * Asp0;
       rp.book({R"($N_u=f_{y0}A_{s0}+f_fA_f-\alpha_1)", fc_name, R"( b x-f^,_{y0}A^,_{s0}$\\[9pt])"});
-      rp.result(older ? " Nu=Fy0×As0+Ff×Af-α1×Fcm×b×x-F\"y0×A\"s0" : " Nu=Fy0×As0+Ff×Af-α1×fc0×b×x-F\"y0×A\"s0");
+      rp.result(older ? " Nu=Fy0×As0+Ff×Af-α1×Fcm×b×x-F\"y0×A\"s0" : " Nu=Fy0×As0+Ff×Af-α1×Fc×b×x-F\"y0×A\"s0");
       rp.book({"$=", F(fy, 6, 0), R"(\times)", F(As0, 7, 1), "+", F(ff, 9, 0), R"(\times)", F(Af, 7, 2), "-",
                F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 7, 1), "-", F(fy, 4, 0),
                R"(\times)", F(Asp0, 7, 1), R"($\\[9pt])"});
