@@ -140,9 +140,9 @@ void BMMU0AB(Report& caller, const int& building_class, const int& a_s, const in
     flexure::write_x_flange(rp, fy, As, As_p, alpha1, fcm, b_fp, x, a_sp, "f_{cm}");
     if (x <= h_fp) {
       if (x < 0.0f)  // (a root below zero is no depth: the branch x < 2a')
-        rp.result({" x=fy(As-A\"s)/(α1Fcm0b\"f)", flexure::twice_cover_bound(a_sp), "; 中和轴在翼缘内"});
+        rp.result({" x=fy(As-A\"s)/(α1×Fcm×b\"f)", flexure::twice_cover_bound(a_sp), "; 中和轴在翼缘内"});
       else
-        rp.result({" x=fy(As-A\"s)/(α1Fcm0b\"f)=", Ffit(x, 7, 2), "mm; 中和轴在翼缘内"});
+        rp.result({" x=fy(As-A\"s)/(α1×Fcm×b\"f)=", Ffit(x, 7, 2), "mm; 中和轴在翼缘内"});
     }
     if (x <= h_fp && As_p > 0.01f && x < two_a && !(x > xb)) {
       // Compression bars that do not yield (x < 2a's, also x <= 0 when A's >= As):
@@ -170,7 +170,7 @@ void BMMU0AB(Report& caller, const int& building_class, const int& a_s, const in
       const std::string nums = F(alpha1, 4, 2) + "×" + basis::Fstr(fcm, 4, 1) + "×" + I(b_fp, 5) + "×" +
                                Ffit(x, 6, 2) + "×(" + I(h0, 4) + "-0.5×" + Ffit(x, 6, 2) + ")=" +
                                Ffit(Mu / M6, 8, 2);
-      rp.result({" Mu=α1×fc×b\"f×x(h0-0.5x)=", nums, "kN·m"});
+      rp.result({" Mu=α1×Fcm×b\"f×x(h0-0.5x)=", nums, "kN·m"});
       rp.book({R"(\indent$=)", F(alpha1, 4, 2), R"(\times)", basis::Fstr(fcm, 4, 1), R"(\times)", I(b_fp, 5),
                R"(\times)", Ffit(x, 6, 2), R"(\times()", I(h0, 4), R"(-0.5\times)", Ffit(x, 6, 2), ")=",
                Ffit(Mu / M6, 8, 2), R"(kN\bullet m$\\[9pt])"});
@@ -179,7 +179,7 @@ void BMMU0AB(Report& caller, const int& building_class, const int& a_s, const in
       rp.book(
           R"($x=\frac{f_yA_s-f^,_yA^,_s-\alpha_1f_{cm}(b^,_f-b)h^,_f}{\alpha_1f_{cm}b}$\\[9pt])");
       x = (fy * (As - As_p) - dflange) / (alpha1 * fcm * b);
-      rp.result({" x=[FyAs-f\"yA\"s-α1Fcm0(b\"f-b)h\"f]/(α1Fcm0b)=", F(x, 8, 2), "mm"});
+      rp.result({" x=[FyAs-f\"yA\"s-α1×Fcm×(b\"f-b)h\"f]/(α1×Fcm×b)=", F(x, 8, 2), "mm"});
       rp.book({R"(\indent$=\frac{)", F(fy, 4, 0), R"(\times()", F(As, 9, 1), "-", F(As_p, 9, 1),
                ")-", F(alpha1, 4, 2), R"(\times)", basis::Fstr(fcm, 4, 1), R"(\times()", I(b_fp, 5), "-",
                I(b, 4), R"()\times)", I(h_fp, 5), "}{", F(alpha1, 4, 2), R"(\times)", basis::Fstr(fcm, 4, 1),
@@ -199,7 +199,7 @@ void BMMU0AB(Report& caller, const int& building_class, const int& a_s, const in
           rp.book(web_line);
           rp.book({flange_head, I(h_fp, 4), R"(\times()", I(h0, 4), R"(-0.5\times)", I(h_fp, 5),
                    ")=", Ffit(Mu / M6, 8, 2), R"(kN\bullet m$\\[9pt])"});
-          rp.result({" Mu=α1Fcm0bx(h0-0.5x)+α1Fcm0(b\"f-b)h\"f(h0-0.5h\"f)=", Ffit(Mu / M6, 8, 2),
+          rp.result({" Mu=α1×Fcm×b×x(h0-0.5x)+α1×Fcm×(b\"f-b)h\"f(h0-0.5h\"f)=", Ffit(Mu / M6, 8, 2),
                      "kN·m"});
         } else if (x >= two_a) {
           Mu = M1 + fy * As_p * (h0 - a_sp);
@@ -213,7 +213,7 @@ void BMMU0AB(Report& caller, const int& building_class, const int& a_s, const in
                    R"()$\\[9pt])"});
           rp.book({R"(\indent$+)", F(fy, 5, 0), R"(\times)", F(As_p, 7, 1), R"(\times()", I(h0, 4),
                    "-", I(a_sp, 4), ")=", Ffit(Mu / M6, 8, 2), R"(kN\bullet m$\\[9pt])"});
-          rp.result({" Mu=α1Fcm0bx(h0-0.5x)+α1Fcm0(b\"f-b)h\"f(h0-0.5h\"f)+F\"yA\"s(h0-a\"s)=",
+          rp.result({" Mu=α1×Fcm×b×x(h0-0.5x)+α1×Fcm×(b\"f-b)h\"f(h0-0.5h\"f)+F\"yA\"s(h0-a\"s)=",
                      Ffit(Mu / M6, 8, 2), "kN·m"});
         } else {
           Mu = fy * As * (h0 - a_sp);

@@ -437,8 +437,8 @@ TEST_F(Bmmu0ab, TSectionWithinTheFlangeLeavesTheStatusLine) {
   BMMU0AB(rp, 3, 40, 35, 250, 600, 600, 100, 30, 335, over, 1964.0f, 0.0f, x, Mu);
   const Lines b = b9(), r = r8();
   ASSERT_EQ(r.size(), 2u);
-  EXPECT_EQ(r[0], " x=fy(As-A\"s)/(α1Fcm0b\"f)=  59.52mm; 中和轴在翼缘内");
-  EXPECT_EQ(r[1], " Mu=α1×fc×b\"f×x(h0-0.5x)=1.00×16.5×  600× 59.52×( 560-0.5× 59.52)=  312.42kN·m");
+  EXPECT_EQ(r[0], " x=fy(As-A\"s)/(α1×Fcm×b\"f)=  59.52mm; 中和轴在翼缘内");
+  EXPECT_EQ(r[1], " Mu=α1×Fcm×b\"f×x(h0-0.5x)=1.00×16.5×  600× 59.52×( 560-0.5× 59.52)=  312.42kN·m");
   EXPECT_EQ(b.back(), R"(\indent$=1.00\times16.5\times  600\times 59.52\times( 560-0.5\times 59.52)=  312.42kN\bullet m$\\[9pt])");
   EXPECT_EQ(status(), "before");
 }

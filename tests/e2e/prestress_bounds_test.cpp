@@ -363,7 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "choose 1037 3\nset 1089 9824\nset 1007 99999.9\nset 1057 999\nset 1059 72\n"
                        "set 1015 17739.1\nset 1019 0.62\nset 1017 0.24\nset 1090 8664\nset 1086 7503\n"
                        "set 1119 8\nset 1042 4232",
-             .result = {" Mu=α1×fc×b\"f×x(h0-0.5x)=1.00×12.5× 7503×315.76×(8825-0.5×315.76)=256667.17kN·m"},
+             .result = {" Mu=α1×Fcm×b\"f×x(h0-0.5x)=1.00×12.5× 7503×315.76×(8825-0.5×315.76)=256667.17kN·m"},
              .book = {R"(\indent$=1.00\times12.5\times 7503\times315.76\times(8825-0.5\times315.76)=256667.17kN\bullet m$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}}),
     [](const ::testing::TestParamInfo<Case>& info) { return "Case" + std::to_string(info.index); });
