@@ -28,9 +28,10 @@ void BMVB0E(Report& rp, const int& load_case, const int& s, const int& n, const 
             const int& a, const float& Asv1, const int& b, const float& h0, const float& grade,
             const float& fyv, float& Vb0, float& V);
 
-// Appraisal of A- and B-class buildings (GB50023-2009) with the caller's fc and
-// seismic adjustment factor gamma_Ra; kgb as in BMVB0E picks the section
-// limit's 0.20 or 0.15.
+// Appraisal of A- and B-class buildings (GB50023-2009 E.0.3-1 under general
+// load, E.0.3-2 under a concentrated one, each cited in the book) with the
+// caller's fc and seismic adjustment factor gamma_Ra; kgb as in BMVB0E picks
+// the section limit's 0.20 or 0.15.
 void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, const int& kgb,
               const int& a, const float& Asv1, const int& b, const float& h0, const float& fc,
               const float& fyv, const float& gamma_ra, float& Vb0, float& V);
