@@ -7,7 +7,8 @@
 //
 // The beam: 250 x 600, a 40 (h0 560), HPB300 stirrups 2 legs of 8 mm at 200
 // (Asv 100.6, fyv 270), seismic, class B (gamma_Ra 0.85), span-to-depth
-// ratio not above 2.5 (0.15), general load.
+// ratio not above 2.5 (0.15), general load; one member in class A (gamma_Ra
+// 0.7225).
 //   C30 (older code fc 15.0):
 //     [V]  = 0.15 x 15.0 x 250 x 560 / 0.85 = 315000 / 0.85 = 370.59 kN
 //     Vb0  = (0.056 x 15.0 x 250 x 560 + 1.2 x 270 x 100.6 / 200 x 560) / 0.85
@@ -82,6 +83,12 @@ TEST(AppraisalBeamShear, OneExistingCapacityReadByTheDesignAndItsVerdict) {
        "V≤[V]=370.6kN;纤维布用量Af/Sf=0.018mm",
        {clause, vu0_c30, R"(加固前梁的抗剪承载力同原构件：$V_{b0}=   245.72kN$\\[9pt])",
         R"($V_{bf}=\gamma_{Ra}(V-V_{b0})=0.8500\times(   260.00-   245.72)=    12.14kN$\\[9pt])"}},
+      // Class A (gamma_Ra 0.7225, where the form of 11.3.4 took 0.85):
+      // Vb0 = 208864.32 / 0.7225 = 289.09 kN <= [V] = 315000 / 0.7225 = 435.99.
+      {"505 class A carried", 505,
+       std::string(kFibreBeam) + "radio 1111\nchoose 1052 2\nchoose 1035 14\ncheck 1069 1\nchoose 1040 1\nset 1007 220\n",
+       "Vu0=289.09kN≥V=220.00kN,不必加固！",
+       {clause, R"($V_{u0}$取$V_{b0}$和$[V]$的较小值，$V_{u0}=      289.09kN$\\[9pt])"}},
       // 506, C50, V 300, Vi 100: V <= Vu0 324.12.
       {"506 carried", 506,
        std::string(kFibreBeam) + "choose 1052 1\nchoose 1035 18\nchoose 1037 2\ncheck 1060 0\ncheck 1034 1\nchoose 1040 2\nset 1007 300\n"
