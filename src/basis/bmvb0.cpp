@@ -214,6 +214,7 @@ void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, cons
 
   const float Vs = stirrup_shear(fyv, Asv, h0, s);
   if (load_case == 0) {
+    rp.book(R"(由《建筑抗震鉴定标准》GB50023-2009式(E.0.3-1)\\[9pt])");
     const float Vs12 = stirrup_shear(1.2f * fyv, Asv, h0, s);
     Vb0 = (0.056f * fc * b * h0 + Vs12) / gamma_ra;
     rp.book(R"($V_{b0}=\frac{1}{\gamma_{Ra}}(0.056f_cbh_0+1.2f_{yv}\frac{A_{sv}}{s}h_0)$\\[9pt])");
@@ -228,6 +229,7 @@ void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, cons
     return;
   }
 
+  rp.book(R"(由《建筑抗震鉴定标准》GB50023-2009式(E.0.3-2)\\[9pt])");
   float ratio;
   const float lam = shear_span(rp, a, h0, F(h0, 5, 0), 1.4f, "1.4", ratio);
   const float Vc = 0.16f * fc * b * h0 / (lam + 1.5f);
@@ -242,6 +244,19 @@ void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, cons
   rp.result({" Vb0=(Vc+Fyv×Asv×h0/s)/γRa=(", Ffit(Vc / 1000.0f, 7, 2), "+", F(fyv, 4, 0), "×",
              Ffit(Asv, 5, 1), "×", F(h0, 5, 0), "/", I(s, 4), ")/", g, "=", Ffit(Vb0 / 1000.0f, 7, 2),
              "kN"});
+}
+
+float appraisal_beam_capacity(Report& rp, int load_case, int s, int n, int kgb, int a, float Asv1, int b,
+                              float h0, float fc, float fyv, float gamma_ra, float& Vb0, float& V) {
+  BMVB0EAB(rp, load_case, s, n, kgb, a, Asv1, b, h0, fc, fyv, gamma_ra, Vb0, V);
+  const float Vu0 = Vb0 < V ? Vb0 : V;
+  rp.book({R"($V_{u0}$取$V_{b0}$和$[V]$的较小值，$V_{u0}=)", Ffit(Vu0 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+  rp.result({" Vu0取Vb0和[V]的较小值，Vu0=", Ffit(Vu0 / 1000.0f, 12, 2), "kN"});
+  return Vu0;
+}
+
+void write_existing_beam_share_kept(Report& rp, float Vb0) {
+  rp.book({R"(加固前梁的抗剪承载力同原构件：$V_{b0}=)", Ffit(Vb0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
 }
 
 float stirrup_shear(float fyv, float Asv, float h0, int s, float gamma) {

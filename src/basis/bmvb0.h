@@ -28,12 +28,28 @@ void BMVB0E(Report& rp, const int& load_case, const int& s, const int& n, const 
             const int& a, const float& Asv1, const int& b, const float& h0, const float& grade,
             const float& fyv, float& Vb0, float& V);
 
-// Appraisal of A- and B-class buildings (GB50023-2009) with the caller's fc and
-// seismic adjustment factor gamma_Ra; kgb as in BMVB0E picks the section
-// limit's 0.20 or 0.15.
+// Appraisal of A- and B-class buildings (GB50023-2009 E.0.3-1 under general
+// load, E.0.3-2 under a concentrated one, each cited in the book) with the
+// caller's fc and seismic adjustment factor gamma_Ra; kgb as in BMVB0E picks
+// the section limit's 0.20 or 0.15.
 void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, const int& kgb,
               const int& a, const float& Asv1, const int& b, const float& h0, const float& fc,
               const float& fyv, const float& gamma_ra, float& Vb0, float& V);
+
+// The existing beam of an A- or B-class building in seismic appraisal: the
+// one capacity its book states, in the section on the existing member, by
+// the appraisal's own forms (GB50023-2009 E.0.3, BMVB0EAB: the section limit
+// [V] and Vb0 = (concrete + stirrups)/gamma_Ra, N), and Vu0 = min(Vb0, [V])
+// with its line in the book and the result file. A strengthening's design
+// reads these numbers for its "不必加固" and its existing share Vb0, never a
+// second form of GB50010's (11.3.4): one quantity, one value. Returns Vu0.
+float appraisal_beam_capacity(Report& rp, int load_case, int s, int n, int kgb, int a, float Asv1, int b,
+                              float h0, float fc, float fyv, float gamma_ra, float& Vb0, float& V);
+
+// The line of a strengthening's section that takes the existing beam's
+// share Vb0 (N) as the section on the existing member stated it, with no
+// second formula: "加固前梁的抗剪承载力同原构件：$V_{b0}=...kN$".
+void write_existing_beam_share_kept(Report& rp, float Vb0);
 
 // The stirrups' share of a beam's shear capacity, GB50010-2010 6.3.4-2:
 // fyv Asv h0 / s, in N, of stirrups of strength fyv (N/mm2) whose legs of

@@ -304,18 +304,21 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
         rp.result({" Vc=0.7×Ft0×b×", rh0, "=", Ffit(Vc / 1000.0f, 7, 1), "; Vb=",
                    Ffit(Vb / 1000.0f, 7, 2), "; Vs=", Ffit(Vs / 1000.0f, 9, 2), "kN"});
       } else {
+        // The stirrups' seismic share, over gamma as the Vcs line below
+        // takes it (11.3.4): the value its formula adds to Vc.
+        const float Vse = stirrup_shear(fyv, Asv, fh0, s, gamma);
         Vc = 0.42f * ft * b * fh0 / gamma;
         const std::string nums = basis::Fstr(ft, 4, 2) + R"(\times)" + I(b, 4) + R"(\times)" + I(h0, 4);
         if (v103) {
           rp.book({R"($V_c=0.42f_{t0}bh_{01}/\gamma_{Ra}=0.42\times)", nums, "/", g, "=",
                    Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
           rp.result({" Vc=0.42×Ft0×B×H01/γRa=", Ffit(Vc / 1000.0f, 7, 1), "; Vs=",
-                     Ffit(Vs / 1000.0f, 9, 2), "kN"});
+                     Ffit(Vse / 1000.0f, 9, 2), "kN"});
         } else {
           rp.book({R"($V_c=0.42f_{t0}bh_0/0.85=0.42\times)", nums, "/0.85=", Ffit(Vc / 1000.0f, 9, 2),
                    R"(kN$\\[9pt])"});
           rp.result({" Vc=0.42×Ft0×B×H0/0.85=", Ffit(Vc / 1000.0f, 7, 1), "; Vs=",
-                     Ffit(Vs / 1000.0f, 9, 2), "kN"});
+                     Ffit(Vse / 1000.0f, 9, 2), "kN"});
         }
       }
     } else {

@@ -126,14 +126,51 @@ TEST_F(Bmvb0, AppraisalGeneralLoad) {
   EXPECT_NEAR(V, 500000.0f, 0.1f);
   EXPECT_NEAR(Vb0, 248648.0f, 0.1f);
   const Lines b = b9(), r = r8();
-  ASSERT_EQ(b.size(), 3u);
+  ASSERT_EQ(b.size(), 4u);
   EXPECT_EQ(b[0], R"(跨高比$>2.5$,\ $[V]=0.2f_cbh_0/\gamma_{Ra}=0.2\times15.0\times 250.\times 500./0.7500= 500.00kN$\\[9pt])");
-  EXPECT_EQ(b[1], R"($V_{b0}=\frac{1}{\gamma_{Ra}}(0.056f_cbh_0+1.2f_{yv}\frac{A_{sv}}{s}h_0)$\\[9pt])");
-  EXPECT_EQ(b[2], R"($=\frac{1}{0.7500}(0.056\times15.0\times 250.\times 500.+1.2\times270.\times\frac{  100.6}{200}\times 500.)= 248.65kN$\\[9pt])");
+  EXPECT_EQ(b[1], R"(由《建筑抗震鉴定标准》GB50023-2009式(E.0.3-1)\\[9pt])");
+  EXPECT_EQ(b[2], R"($V_{b0}=\frac{1}{\gamma_{Ra}}(0.056f_cbh_0+1.2f_{yv}\frac{A_{sv}}{s}h_0)$\\[9pt])");
+  EXPECT_EQ(b[3], R"($=\frac{1}{0.7500}(0.056\times15.0\times 250.\times 500.+1.2\times270.\times\frac{  100.6}{200}\times 500.)= 248.65kN$\\[9pt])");
   ASSERT_EQ(r.size(), 3u);
   EXPECT_EQ(r[0], " h0=  500.; h0/b=   2.00; 跨高比＞2.5; [V]=0.2fcbh0/0.7500=    500.0 kN");
   EXPECT_EQ(r[1], " Vb0=(0.056×Fc×b×h0+1.2Fyv×Asv×h0/s)/γRa");
   EXPECT_EQ(r[2], " =(0.056×15.0× 250× 500.+1.2×270.×100.6× 500./200)/0.7500= 248.65 kN");
+}
+
+// The existing beam of an A- or B-class building has one capacity: the
+// appraisal's Vb0 and [V] (GB50023-2009 E.0.3), and Vu0 the lesser of them.
+TEST_F(Bmvb0, AppraisalCapacityIsTheLesserOfVb0AndTheLimit) {
+  struct Case {
+    const char* what;
+    int s, n, kgb;
+    float Vb0, V, Vu0;
+    const char* book;
+    const char* result;
+  };
+  // fc 15.0, gamma_Ra 0.75, b 250, h0 500, fyv 270, 8 mm legs (50.3).
+  const Case cases[] = {
+      // 2 legs at 200: Vb0 = (105000 + 81486)/0.75 = 248648 < [V] = 0.2 x 15 x
+      // 250 x 500/0.75 = 500000.
+      {"the concrete and stirrups govern", 200, 2, 1, 248648.0f, 500000.0f, 248648.0f,
+       R"($V_{u0}$取$V_{b0}$和$[V]$的较小值，$V_{u0}=      248.65kN$\\[9pt])",
+       " Vu0取Vb0和[V]的较小值，Vu0=      248.65kN"},
+      // 4 legs at 50: Vb0 = (105000 + 1.2 x 270 x 201.2 x 500/50)/0.75 =
+      // (105000 + 651888)/0.75 = 1009184 > [V] = 0.15 x 15 x 250 x 500/0.75 = 375000.
+      {"the section limit governs", 50, 4, 0, 1009184.0f, 375000.0f, 375000.0f,
+       R"($V_{u0}$取$V_{b0}$和$[V]$的较小值，$V_{u0}=      375.00kN$\\[9pt])",
+       " Vu0取Vb0和[V]的较小值，Vu0=      375.00kN"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    float Vb0 = 0, V = 0;
+    const float Vu0 = appraisal_beam_capacity(rp, 0, c.s, c.n, c.kgb, 0, 50.3f, 250, 500.0f, 15.0f, 270.0f, 0.75f,
+                                              Vb0, V);
+    EXPECT_NEAR(Vb0, c.Vb0, 0.5f);
+    EXPECT_NEAR(V, c.V, 0.1f);
+    EXPECT_NEAR(Vu0, c.Vu0, 0.5f);
+    EXPECT_EQ(b9().back(), c.book);
+    EXPECT_EQ(r8().back(), c.result);
+  }
 }
 
 TEST_F(Bmvb0, AppraisalShortSpanTakesPointFifteen) {
@@ -155,10 +192,11 @@ TEST_F(Bmvb0, AppraisalConcentratedLoadHoldsLambdaAtOnePointFour) {
   // Vb0 = (103448.28 + 270*100.6*500/200)/0.75 = (103448.28 + 67905)/0.75 = 228471.03.
   EXPECT_NEAR(Vb0, 228471.03f, 0.1f);
   const Lines b = b9(), r = r8();
-  ASSERT_EQ(b.size(), 4u);
-  EXPECT_EQ(b[1], R"($\lambda=\frac{a}{h_0}=\frac{  700}{ 500.}=  1.40<1.4$,\ 取$\lambda=1.4$\\[9pt])");
-  EXPECT_EQ(b[2], R"($V_c=\frac{0.16}{\lambda+1.5}f_cbh_0=\frac{0.16}{1.40+1.5}\times15.0\times 250.\times 500.= 103.45$\\[9pt])");
-  EXPECT_EQ(b[3], R"($V_{b0}=\frac{1}{\gamma_{Ra}}(V_c+f_{yv}A_{sv}h_0/s)=\frac{1}{0.7500}( 103.45+270.\times100.6\times  500./ 200)= 228.47kN$\\[9pt])");
+  ASSERT_EQ(b.size(), 5u);
+  EXPECT_EQ(b[1], R"(由《建筑抗震鉴定标准》GB50023-2009式(E.0.3-2)\\[9pt])");
+  EXPECT_EQ(b[2], R"($\lambda=\frac{a}{h_0}=\frac{  700}{ 500.}=  1.40<1.4$,\ 取$\lambda=1.4$\\[9pt])");
+  EXPECT_EQ(b[3], R"($V_c=\frac{0.16}{\lambda+1.5}f_cbh_0=\frac{0.16}{1.40+1.5}\times15.0\times 250.\times 500.= 103.45$\\[9pt])");
+  EXPECT_EQ(b[4], R"($V_{b0}=\frac{1}{\gamma_{Ra}}(V_c+f_{yv}A_{sv}h_0/s)=\frac{1}{0.7500}( 103.45+270.\times100.6\times  500./ 200)= 228.47kN$\\[9pt])");
   EXPECT_EQ(r[1], " λ=   1.40; Vc=  103.4 kN");
   EXPECT_EQ(r[2], " Vb0=(Vc+Fyv×Asv×h0/s)/γRa=( 103.45+270.×100.6× 500./ 200)/0.7500= 228.47kN");
 }

@@ -137,7 +137,8 @@ TEST_F(Rcbv, SeismicGeneralLoadLines) {
   const Lines b = b9(), r = r8();
   EXPECT_EQ(b[0], R"(抗震设计,\ 一般荷载梁,\ 跨高比＞2.5\\[9pt])");
   EXPECT_EQ(b[6], R"($V_c=0.42f_{t0}bh_0/0.85=0.42\times1.43\times 250\times 465/0.85=    82.14kN$\\[9pt])");
-  EXPECT_EQ(r[4], " Vc=0.42×Ft0×B×H0/0.85=   82.1; Vs=    63.15kN");
+  // The stirrups' seismic share as Vcs adds it: 270 x 100.6 x 465 / (0.85 x 200) = 74.30 kN.
+  EXPECT_EQ(r[4], " Vc=0.42×Ft0×B×H0/0.85=   82.1; Vs=    74.30kN");
   ShearCase low = kShear[2];
   low.kgb = 0;
   wugbmvc(low);
@@ -414,7 +415,8 @@ TEST_F(Rcbv, RcbvSeismicWithGammaRa) {
           d, 0.75f, V1, Vu0);
   EXPECT_NEAR(Vu0, 177295.2f, 0.1f);
   EXPECT_EQ(b9()[6], R"($V_c=0.42f_{t0}bh_{01}/\gamma_{Ra}=0.42\times1.43\times 250\times 465/0.7500=    93.09kN$\\[9pt])");
-  EXPECT_EQ(r8()[5], " Vc=0.42×Ft0×B×H01/γRa=   93.1; Vs=    63.15kN");
+  // Vs as Vcs adds it: 63151.65 / 0.75 = 84.20 kN.
+  EXPECT_EQ(r8()[5], " Vc=0.42×Ft0×B×H01/γRa=   93.1; Vs=    84.20kN");
 }
 
 TEST_F(Rcbv, RcbvNonSeismicReturnsTheLimitToo) {

@@ -23,7 +23,11 @@
 //   NoStrengtheningOnlyWhereTheExistingMemberCarries  where a design, at
 //       loads scaled down to reach the existing member's own capacity, says
 //       the member needs no strengthening ("不必加固", "承载力足够"), the
-//       check of the member with nothing added carries those loads; and
+//       least of the existing member's capacities its book states (V_{u0},
+//       V_{b0}, M_{u0}, N_{u0}, their seismic E forms where it has them, of
+//       the quantity the verdict names) carries what the verdict compared,
+//       and the check of the member with nothing added carries those loads;
+//       and
 //       where that member is an eccentric column (the rectangles 116, 117,
 //       204, 403, 409, 510, 805 and the square 418; the circles 120, 514 and
 //       the round 418: their pair rows, and members drawn about a slender
@@ -758,6 +762,90 @@ bool says_no_strengthening(const std::string& trace) {
   return false;
 }
 
+// The book a run of `code` wrote ("M1s103.tex", "M1sc04.tex" of 1204), ""
+// none.
+std::string book_of(const Session& s, int code) {
+  const std::string tail = qov::e2e::lower(Session::book_name("", code));
+  for (const auto& e : std::filesystem::directory_iterator(s.folder())) {
+    const std::string name = qov::e2e::lower(e.path().filename().string());
+    if (name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0)
+      return s.file(e.path().filename().string());
+  }
+  return "";
+}
+
+// The quantity (V, M or N) a no-strengthening verdict speaks of: the symbol
+// of the capacity its line names (V_{u0}, Vb0, Mu0E ...), or else its words
+// (受剪, 剪力: V; 受弯, 弯矩: M; 受压, 轴力: N); 0 where it names none. The
+// verdict's line in the book is read first, then the status and result.
+char verdict_quantity(const std::string& book, const std::string& trace) {
+  static const std::regex symbol(R"(([VMNZ])_?\{?[ub]0)");
+  for (const std::string* text : {&book, &trace})
+    for (const std::string& l : qov::e2e::lines_of(*text)) {
+      if (!says_no_strengthening(l)) continue;
+      if (std::smatch m; std::regex_search(l, m, symbol)) return m[1].str()[0];
+      if (l.find("剪") != std::string::npos) return 'V';
+      if (l.find("弯") != std::string::npos) return 'M';
+      if (l.find("受压") != std::string::npos || l.find("轴力") != std::string::npos) return 'N';
+    }
+  return 0;
+}
+
+// Every capacity of the existing member of quantity `q` the book states
+// (Q_{u0}, Q_{b0} and their seismic Q_{u0E}): each statement "$Q_{u0}=" with
+// the lines that go on with it ("$=", "\indent$="), its value the first
+// "=number kN" in it. Where the book states seismic (E) forms, those alone:
+// the plain ones are then the static capacities before gamma_Ra.
+std::vector<std::pair<std::string, double>> existing_capacities(const std::string& book, char q) {
+  const std::regex name(std::string(R"(\$)") + q + R"(_\{([ub]0E?)\}=)");
+  static const std::regex value(R"(=\s*(-?[0-9]+\.?[0-9]*)\s*kN)");
+  const std::vector<std::string> lines = qov::e2e::lines_of(book);
+  std::vector<std::pair<std::string, double>> all;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    for (auto it = std::sregex_iterator(lines[i].begin(), lines[i].end(), name); it != std::sregex_iterator(); ++it) {
+      std::string statement = lines[i].substr(static_cast<std::size_t>(it->position(0)));
+      for (std::size_t j = i + 1; j < lines.size(); ++j) {
+        const std::string& next = lines[j];
+        if (next.rfind("$=", 0) != 0 && next.rfind(R"(\indent$=)", 0) != 0) break;
+        statement += next;
+      }
+      if (std::smatch v; std::regex_search(statement, v, value))
+        all.emplace_back(q + std::string("_{") + (*it)[1].str() + "}", std::stod(v[1].str()));
+    }
+  const bool seismic = std::any_of(all.begin(), all.end(), [](const auto& c) { return c.first.back() == '}' &&
+                                                                                    c.first[c.first.size() - 2] == 'E'; });
+  if (seismic)
+    all.erase(std::remove_if(all.begin(), all.end(), [](const auto& c) { return c.first[c.first.size() - 2] != 'E'; }),
+              all.end());
+  return all;
+}
+
+// Where a design's book says the existing member needs no strengthening:
+// "" where the least of the existing capacities the book states of the
+// quantity its verdict names (existing_capacities) carries the demand, else
+// what fails. The demand is the one the verdict's line states ("\geq V=
+// 220.00kN"), or else `load`, the load as typed. A book that states one
+// capacity and decides on another ("不必加固" under a capacity below the
+// load, two lines after it) fails here.
+std::string short_of_stated_capacities(const std::string& book, const std::string& trace, double load) {
+  const char q = verdict_quantity(book, trace);
+  if (q != 'V' && q != 'M' && q != 'N') return "";
+  double demand = load;
+  static const std::regex stated(R"(\\geq\s*([VMN])=\s*(-?[0-9]+\.?[0-9]*))");
+  for (const std::string& l : qov::e2e::lines_of(book))
+    if (std::smatch m; says_no_strengthening(l) && std::regex_search(l, m, stated) && m[1].str()[0] == q)
+      demand = std::stod(m[2].str());
+  const auto caps = existing_capacities(book, q);
+  if (caps.empty()) return "";
+  const auto least = std::min_element(caps.begin(), caps.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  // (the capacities print to one or two places)
+  if (least->second >= demand - 0.05 - arithmetic(demand)) return "";
+  std::string stated_caps;
+  for (const auto& [n, v] : caps) stated_caps += (stated_caps.empty() ? "" : ", ") + n + " = " + number(v);
+  return "the design says the member needs no strengthening, but the least of the existing capacities its book "
+         "states (" + stated_caps + ") is " + least->first + " = " + number(least->second) + " < " + number(demand);
+}
+
 // The load the row names as the member types it at `f` times its loads.
 double typed_load_at(const PairRow& r, const Member& m, double f) {
   for (std::size_t i = 0; i < m.loads.fields.size(); ++i)
@@ -984,6 +1072,13 @@ TEST(Properties, NoStrengtheningOnlyWhereTheExistingMemberCarries) {
           found.fail(r.what, why, {design});
           continue;
         }
+      // The book's own capacities of the existing member: the least of them
+      // carries what the verdict compared (its stated demand, or the load).
+      if (const std::string why = short_of_stated_capacities(book_of(s, r.design), dr.trace, typed_load_at(r, m, f));
+          !why.empty()) {
+        found.fail(r.what, why, {design});
+        continue;
+      }
       const std::string check = script_of(r.check, qov::e2e::with_size(m.check, {true, 0, "0"}), r.check_press);
       const Outcome cr = s.run_script(check);
       const double cap = last_value(cr.trace, r.capacity);
@@ -2186,18 +2281,6 @@ constexpr int kPrintedMembers = 20;
 // many.
 constexpr int kBookPairMembers = 20;
 constexpr int kBookTypeMembers = 20;
-
-// The book a run of `code` wrote ("M1s103.tex", "M1sc04.tex" of 1204), ""
-// none.
-std::string book_of(const Session& s, int code) {
-  const std::string tail = qov::e2e::lower(Session::book_name("", code));
-  for (const auto& e : std::filesystem::directory_iterator(s.folder())) {
-    const std::string name = qov::e2e::lower(e.path().filename().string());
-    if (name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0)
-      return s.file(e.path().filename().string());
-  }
-  return "";
-}
 
 // The faults of a result file's text, as "label: what" ("" none).
 std::vector<std::string> faults_of(const std::string& text) {

@@ -175,15 +175,17 @@ TEST(Type102, FlangedBeamWhoseZoneReachesTheWeb) {
   expect_typesets(s);
 }
 
-// Rectangular, seismic class A (gamma_Ra 0.6375; the existing capacity by
-// GB50023 with the older-code strength): b 250, h01 450, h 550 (a 40, h0 510),
-// C25 (older code fc 12.5), existing 1017 mm2 HRB400 (fy0 360), added 509 mm2
-// HRB400, no M0k.
+// Rectangular, seismic class A (gamma_Ra 0.6375; the existing concrete at
+// the older code's flexural strength in every in-plane line, GB50023-2009
+// appendix E): b 250, h01 450, h 550 (a 40, h0 510), C25 (older code fcm
+// 13.5), existing 1017 mm2 HRB400 (fy0 360), added 509 mm2 HRB400, no M0k.
 //   xi_b = 0.537; N = 360 x 1017 + 0.9 x 360 x 509 = 366120 + 164916 = 531036
-//   x = 531036 / (12.5 x 250) = 169.9; xi_b0 (HRB400, C25) = 0.8 / (1 + 360 / 660) = 0.518,
-//   x / h01 = 0.378: fy0
-//   Mu = [0.9 x 360 x 509 x (510 - 84.97) + 366120 x (450 - 84.97)] / 0.6375
-//      = (70.09e6 + 133.65e6) / 0.6375 = 319.6 kN*m
+//   x = 531036 / (13.5 x 250) = 157.3; xi_b0 (HRB400, C25) = 0.8 / (1 + 360 / 660) = 0.518,
+//   x / h01 = 0.350: fy0
+//   Mu = [0.9 x 360 x 509 x (510 - 78.67) + 366120 x (450 - 78.67)] / 0.6375
+//      = (71.13e6 + 135.95e6) / 0.6375 = 324.8 kN*m
+//   (the older axial fc 12.5 here, fcm 13.5 in the existing beam's lines,
+//   gave x 169.9 and 319.6)
 TEST(Type102, SeismicClassADividesByGammaRa) {
   Session s;
   Beam x;
@@ -193,10 +195,12 @@ TEST(Type102, SeismicClassADividesByGammaRa) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 抗震设计：A类建筑, γRa= 0.6375",
-      " x=(Fy0×As0+αs×Fy×As-F\"y0×A\"s0)/(α1×Fc×b)=  169.9mm",
-      " x/h01=  169.9/  450.0=0.378≤ξb0=0.518",
+      " 既有混凝土C25,Fcm= 13.5,既有钢筋:As0= 1017.0mm^2; A\"s0=    0.0mm^2",
+      " x=(Fy0×As0+αs×Fy×As-F\"y0×A\"s0)/(α1×Fc×b)=  157.3mm",
+      " x/h01=  157.3/  450.0=0.350≤ξb0=0.518",
   });
-  EXPECT_EQ(r.statuses().back(), "x=169.9mm, 加固后梁Mu=319.6kN·m,x/h0=0.333");
+  EXPECT_EQ(r.statuses().back(), "x=157.3mm, 加固后梁Mu=324.8kN·m,x/h0=0.309");
+  expect_in_order(s.book("L2", 102), {R"(\hspace{2em} 2、混凝土抗压强度$f_{c}=f_{cm}=13.5N/mm^2$\\)"});
   expect_typesets(s);
 }
 

@@ -105,33 +105,42 @@ TEST(Type118, ExistingWallSuffices) {
 }
 
 // Seismic, class A, amplification 1.2: the shear compared is V x 1.2 =
-// 1200 kN (JGJ3-2010 7.2.6).
+// 1200 kN (JGJ3-2010 7.2.6). The existing C25 at the older code's strengths
+// (fc0 12.5, ft0 1.30, no beta_c: GB50023-2009) in every line; the new C30
+// at today's.
 // Existing wall, divided by the same gamma_Ra 0.7225 as the thickened one
 // (one factor in the type): lambda = 2000/(1200 x 2.8) = 0.60 -> 1.5, s 0.15
-//   [V] = 0.15 x 11.9 x 200 x 2800/0.7225 = 1383529
-//   Vu = (0.4 x 1.27 x 200 x 2800 + 100 x 1000 + 0.8 x 380268)/0.7225
-//      = (384480 + 304214)/0.7225 = 953210 < 1200000
-// Thickened (gamma_Ra 0.7225):
-//   [V] = 0.15 x (11.9 x 200 + 0.8 x 14.3 x 100) x 2800/0.7225 = 2048554
-//   VEu0 = (284480 + 100 x 624.67 + 304214)/0.7225 = 901262
-//   VEu1 = (0.28 x 1.43 x 100 x 2800 + 100 x 375.33 + 0.72 x 270 x 157 x 2800/150)
-//          /0.7225 = (112112 + 37533 + 569722)/0.7225 = 995663
-//   VEu = 1896925 >= 1200000
+//   [V] = 0.15 x 12.5 x 200 x 2800/0.7225 = 1453287
+//   Vu = (0.4 x 1.30 x 200 x 2800 + 100 x 1000 + 0.8 x 380268)/0.7225
+//      = (391200 + 304214)/0.7225 = 962511 < 1200000
+// Thickened (gamma_Ra 0.7225): N0 = 12.5 x 200 x 1000/(2500 + 1430) = 636.13,
+// N1 = 363.87 kN
+//   [V] = 0.15 x (12.5 x 200 + 0.8 x 14.3 x 100) x 2800/0.7225 = 2118311
+//   VEu0 = (291200 + 100 x 636.13 + 304214)/0.7225 = 912149
+//   VEu1 = (0.28 x 1.43 x 100 x 2800 + 100 x 363.87 + 0.72 x 270 x 157 x 2800/150)
+//          /0.7225 = (112112 + 36387 + 569722)/0.7225 = 994077
+//   VEu = 1906.23 >= 1200
+// (today's fc0 11.9 and ft0 1.27 gave 953.21, 2048.6, 901.26, 995.66 and
+// 1896.92)
 TEST(Type118, SeismicClassAAmplified) {
   Session s;
   enter_wall(s, "W2", 1000.0, 1000.0).check(1060, true).choose(1053, 1).choose(1054, 2).calculate();
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "剪力墙受剪承载力=1896.92kN≥V=1200.00kN，加固后满足要求！");
+  EXPECT_EQ(r.statuses().back(), "剪力墙受剪承载力=1906.23kN≥V=1200.00kN，加固后满足要求！");
   expect_in_order(s.book("W2", 118), {
       R"(\hspace{4em}\=\ 抗震设计：A类建筑,\ $\gamma_{Ra}= 0.7225$\\)",
       R"(\>强剪系数=1.2\\)",
+      R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=12.5N/mm^2$\\)",
+      R"(\hspace{3.5em}原混凝土抗拉强度$f_{t0}= 1.30N/mm^2$\\)",
       R"(剪力计算值：$V_j=V\times1.2=     1200.00kN$\\[9pt])",
-      R"(\indent$=\frac{1}{ 0.7225}[ 384480.0+ 304214.4]=   953.21kN$\\[9pt])",
-      R"($=0.15\times(1.00\times11.9\times 200+1.00\times0.8\times14.3\times 100)\times 2800/ 0.7225=   2048.6kN$\\[9pt])",
-      R"(\indent$=\frac{1}{ 0.7225}[ 346947.2+ 304214.4]=   901.26kN$\\[9pt])",
-      R"(\indent$=\frac{1}{ 0.7225}[ 149644.8+ 569721.6]=   995.66kN$\\[9pt])",
-      R"($V_{Eu}=V_{Eu0}+V_{Eu1}=   901.26+   995.66=  1896.92kN$\\[9pt])",
+      R"($[V]=\frac{0.15\beta_cf_cb_wh_{w0}}{\gamma_{Ra}}=\frac{0.15\times1.00\times12.5\times 200\times 2800}{ 0.7225}=   1453.3kN$\\[9pt])",
+      R"(\indent$=\frac{1}{ 0.7225}[ 391200.0+ 304214.4]=   962.51kN$\\[9pt])",
+      R"($N_0=\frac{f_{c0}b_wN}{f_{c0}b_w+f_{c1}b_1}=\frac{12.5\times 200\times  1000.00}{12.5\times 200+14.3\times 100}=   636.13kN$\\[9pt])",
+      R"($=0.15\times(1.00\times12.5\times 200+1.00\times0.8\times14.3\times 100)\times 2800/ 0.7225=   2118.3kN$\\[9pt])",
+      R"(\indent$=\frac{1}{ 0.7225}[ 354813.2+ 304214.4]=   912.15kN$\\[9pt])",
+      R"(\indent$=\frac{1}{ 0.7225}[ 148498.8+ 569721.6]=   994.08kN$\\[9pt])",
+      R"($V_{Eu}=V_{Eu0}+V_{Eu1}=   912.15+   994.08=  1906.23kN$\\[9pt])",
   });
   auto tex = s.typeset("W2", 118);
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -169,30 +178,37 @@ TEST(Type118, StaticTension) {
 }
 
 // Seismic, class B, tension N = -3000 kN, V = 400 kN: lambda = 2000/(400 x
-// 2.8) = 1.79. Existing: Vc = (284480 - 300000)/1.29 = -12071: Vu =
-// 304214/0.85 = 357899. Thickened: Vc1 = (112112 - 112598)/1.29 = -378 is
-// dropped: VEu1 = 569722/0.85 = 670261; the "取" clauses typeset.
+// 2.8) = 1.7857, lambda - 0.5 = 1.2857; the existing C25 at the older code's
+// fc0 12.5, ft0 1.30 (GB50023-2009). Existing: Vc = (291200 - 300000)/1.2857
+// = -6844 is dropped: Vu = 304214/0.85 = 357.90. Thickened: N0 = 12.5 x 200 x
+// (-3000)/3930 = -1908.40, N1 = -1091.60 kN; Vc0 = (291200 - 190840)/1.2857 =
+// 78058: VEu0 = (78058 + 304214)/0.85 = 449.73; Vc1 = (112112 - 109160)/
+// 1.2857 = 2295.8: VEu1 = (2295.8 + 569721.6)/0.85 = 672.96; VEu = 1122.69.
+// The "取" clause typesets.
 TEST(Type118, SeismicTension) {
   Session s;
   enter_wall(s, "W4", -3000.0, 400.0).check(1060, true).choose(1053, 2).calculate();
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "剪力墙受剪承载力=1116.99kN≥V=400.00kN，加固后满足要求！");
+  EXPECT_EQ(r.statuses().back(), "剪力墙受剪承载力=1122.69kN≥V=400.00kN，加固后满足要求！");
   expect_in_order(s.book("W4", 118), {
-      R"(\indent$=\frac{1}{0.85}[     -12071.+     304214.]$\ 取\ $V_u=\frac{1}{0.85}[     304214.]=   357.90kN$\\[9pt])",
-      R"(\indent$=\frac{1}{ 0.8500}[   -378.3+ 569721.6]$\ 取\ $V_{Eu1}=\frac{1}{ 0.8500}[ 569721.6]=   670.26kN$\\[9pt])",
+      R"(\indent$=\frac{1}{0.85}[      -6844.+     304214.]$\ 取\ $V_u=\frac{1}{0.85}[     304214.]=   357.90kN$\\[9pt])",
+      R"(\indent$=\frac{1}{ 0.8500}[      78058.+     304214.]=   449.73kN$\\[9pt])",
+      R"(\indent$=\frac{1}{ 0.8500}[   2295.8+ 569721.6]=   672.96kN$\\[9pt])",
+      R"($V_{Eu}=V_{Eu0}+V_{Eu1}=   449.73+   672.96=  1122.69kN$\\[9pt])",
   });
   auto tex = s.typeset("W4", 118);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
 
 // Seismic, class B, a larger tension N = -5000 kN, V = 400 kN: lambda =
-// 2000/(400 x 2.8) = 1.7857, lambda - 0.5 = 1.2857. Existing: Vc = (284480 -
-// 500000)/1.2857 = -167627: Vu = 304214/0.85 = 357.90 < 400. Thickened: N0 =
-// 11.9 x 200 x 5000/3810 = 3123.36, N1 = 1876.64 kN; Vc0 = (284480 -
-// 312336)/1.2857 = -21666 is dropped: VEu0 = 304214/0.85 = 357.90; Vc1 =
-// (112112 - 187664)/1.2857 = -58763 is dropped: VEu1 = 569722/0.85 = 670.26;
-// VEu = 1028.16 kN. Each "取" clause leaves math mode and enters it again.
+// 2000/(400 x 2.8) = 1.7857, lambda - 0.5 = 1.2857; the existing C25 at the
+// older code's fc0 12.5, ft0 1.30. Existing: Vc = (291200 - 500000)/1.2857 =
+// -162400: Vu = 304214/0.85 = 357.90 < 400. Thickened: N0 = 12.5 x 200 x
+// 5000/3930 = 3180.66, N1 = 1819.34 kN; Vc0 = (291200 - 318066)/1.2857 =
+// -20896 is dropped: VEu0 = 304214/0.85 = 357.90; Vc1 = (112112 - 181934)/
+// 1.2857 = -54306 is dropped: VEu1 = 569722/0.85 = 670.26; VEu = 1028.16 kN.
+// Each "取" clause leaves math mode and enters it again.
 TEST(Type118, SeismicTensionDropsBothConcreteTerms) {
   Session s;
   enter_wall(s, "W6", -5000.0, 400.0).check(1060, true).choose(1053, 2).calculate();
@@ -200,9 +216,9 @@ TEST(Type118, SeismicTensionDropsBothConcreteTerms) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_EQ(r.statuses().back(), "剪力墙受剪承载力=1028.16kN≥V=400.00kN，加固后满足要求！");
   expect_in_order(s.book("W6", 118), {
-      R"(\indent$=\frac{1}{0.85}[    -167627.+     304214.]$\ 取\ $V_u=\frac{1}{0.85}[     304214.]=   357.90kN$\\[9pt])",
-      R"(\indent$=\frac{1}{ 0.8500}[     -21666.+     304214.]$\ 取\ $V_u=\frac{1}{ 0.8500}[     304214.]=   357.90kN$\\[9pt])",
-      R"(\indent$=\frac{1}{ 0.8500}[ -58762.7+ 569721.6]$\ 取\ $V_{Eu1}=\frac{1}{ 0.8500}[ 569721.6]=   670.26kN$\\[9pt])",
+      R"(\indent$=\frac{1}{0.85}[    -162400.+     304214.]$\ 取\ $V_u=\frac{1}{0.85}[     304214.]=   357.90kN$\\[9pt])",
+      R"(\indent$=\frac{1}{ 0.8500}[     -20896.+     304214.]$\ 取\ $V_u=\frac{1}{ 0.8500}[     304214.]=   357.90kN$\\[9pt])",
+      R"(\indent$=\frac{1}{ 0.8500}[ -54305.9+ 569721.6]$\ 取\ $V_{Eu1}=\frac{1}{ 0.8500}[ 569721.6]=   670.26kN$\\[9pt])",
       R"($V_{Eu}=V_{Eu0}+V_{Eu1}=   357.90+   670.26=  1028.16kN$\\[9pt])",
   });
   auto tex = s.typeset("W6", 118);
@@ -353,9 +369,10 @@ TEST(Type118, SeismicShearSpanFromTheComputedForces) {
 //   W118Y: N = -800 kN (tension), seismic class C: JGJ3-2010 7.2.11 takes the
 //     tension's magnitude, so the formulas name |N|, |N_0| (-505.08 kN
 //     substituted as 505077.), |N_1|.
-//   W118T: seismic class A, lambda 900/(330 x 1.85) = 1.47: s = 0.15;
-//     [V] = 0.15 x (1.00 x 9.6 x 180 x 1850 + 1.00 x 0.8 x 14.3 x 70 x 1850)
-//     / 0.7225 = 0.15 x (3 196 800 + 1 481 480)/0.7225 = 971.3 kN: the result
+//   W118T: seismic class A, lambda 900/(330 x 1.85) = 1.47: s = 0.15; the
+//     existing C20 at the older code's fc 10.0 (GB50023-2009):
+//     [V] = 0.15 x (1.00 x 10.0 x 180 x 1850 + 1.00 x 0.8 x 14.3 x 70 x 1850)
+//     / 0.7225 = 0.15 x (3 330 000 + 1 481 480)/0.7225 = 998.9 kN: the result
 //     line opens the bracket it closes.
 TEST(Type118, HeldAndSignedLinesSayWhatTheyUse) {
   struct Row {
@@ -401,7 +418,7 @@ TEST(Type118, HeldAndSignedLinesSayWhatTheyUse) {
        "check 1060 1\nchoose 1053 1\nchoose 1054 2\n",
        {},
        {" [V]=0.15(βc×Fc0×bw×hw0+βc1×αcs×Fc1×b1×hw0)/γRa",
-        " =0.15×(1.00× 9.6× 180×1850+1.00×0.8×14.3×  70×1850)/ 0.7225=    971.3kN"}},
+        " =0.15×(1.00×10.0× 180×1850+1.00×0.8×14.3×  70×1850)/ 0.7225=    998.9kN"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -254,3 +254,27 @@ TEST(Type505, BeamWithoutStirrupsAddsTheSheetToItsPrintedCapacity) {
   });
   expect_typesets(s, 505);
 }
+
+// Seismic design of a C-class building: the existing beam's result line
+// gives the stirrups' share as the Vcs line after it adds it, over 0.85
+// (GB50010-2010 11.3.4). 250 x 600 (h0 560), C30 (ft 1.43), HPB300 2 legs
+// of 8 mm at 200, carbon I on a general member, V 260.
+//   Vc  = 0.42 x 1.43 x 250 x 560 / 0.85 = 84084 / 0.85 = 98.92 kN
+//   Vs  = 270 x 100.6 x 560 / (0.85 x 200) = 15210720 / 170 = 89.47 kN
+//   Vcs = 98.92 + 89.47 = 188.40 kN (the share before 0.85, 76.05, added
+//   to 98.92 as printed gave 174.97)
+TEST(Type505, SeismicResultLineGivesTheStirrupShareVcsAdds) {
+  Session s;
+  s.open(505).script(
+      "set 1029 L505\nset 1057 250\nset 1089 600\nset 1042 40\nset 1119 0\nchoose 1035 14\nchoose 1036 2\n"
+      "choose 1039 1\nradio 1111\nchoose 1052 2\nchoose 1054 3\nchoose 1074 12\nset 1086 2\ncheck 1069 1\n"
+      "choose 1040 3\nset 1007 260\n");
+  s.calculate();
+  const Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult505), {
+      " Vc=0.42×Ft0×B×H0/0.85=   98.9; Vs=    89.47kN",
+      " Vcs=Vc+Fyv×Asv×h0/(0.85s)=       98.92+270.×  100.6× 560/(0.85× 200)=      188.40kN",
+  });
+  expect_typesets(s, 505);
+}

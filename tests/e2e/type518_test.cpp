@@ -197,17 +197,20 @@ TEST(Type518, HandCheckedBranches) {
     // a = a' = 35, C25, HRB335, As = A's = 942, M 200, ordinary (ff 1600).
     //   GB50023: x0 = 0 < 70, Mu = 300 x 942 x 430 = 121.52; Mr = 121.52 / 0.75 = 162.02 < 200
     //   gamma_Ra M = 150; F1 = 150e6 + 300 x 942 x 35 - 300 x 942 x 465 = 28482000
-    //   x = 500 [1 - sqrt(1 - 2F1 / (11.9 x 250 x 500^2))] = 500 (1 - 0.96094) = 19.5 < 70
-    //   xi = 19.5 / 465 = 0.042
+    //   the strengthened section's concrete at the older code's fcm = 13.5, as
+    //   the existing beam's (GB50023-2009 appendix E):
+    //   x = 500 [1 - sqrt(1 - 2F1 / (13.5 x 250 x 500^2))] = 500 (1 - 0.965654) = 17.2 < 70
+    //   xi = 17.2 / 465 = 0.037
     //   Afe = (150e6 - 300 x 942 x 430) / (1600 x 465) = 28482000 / 744000 = 38.28 mm2
     Beam x;
     x.h = 500, x.a = 35, x.ap = 35, x.concrete_item = 13, x.bar_item = 3, x.As = 942.0, x.Asp = 942.0;
     x.M = 200.0, x.important = false, x.seismic = true, x.labc = 2;
     cases.push_back({"seismic B class, compression bars govern", x,
-                     {" x=    19.5mm", " x<2a\"=  70mm", " ξ≤0.85ξb=0.4675, 满足要求。",
+                     {" x=    17.2mm", " x<2a\"=  70mm", " ξ≤0.85ξb=0.4675, 满足要求。",
                       " =[ 150.00×10^6-300.×  942.0×( 465-  35)]/[1600.×( 500-  35)]=   38.28mm^2"},
                      "Afe=[γRa×M-fy0×As0×(h0-a\")]/[fsp×(h-a\")]=38.3mm^2",
-                     {R"(\hspace{4em}\=\ 抗震设计,\ B类建筑,\ 后续使用所限40年,\ $\gamma_{Ra}=\gamma_{RE}=0.75$\\)"}});
+                     {R"(\hspace{4em}\=\ 抗震设计,\ B类建筑,\ 后续使用所限40年,\ $\gamma_{Ra}=\gamma_{RE}=0.75$\\)",
+                      R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=f_{cm}=13.5N/mm^2$\\)"}});
   }
   {
     // Compression zone too deep: 250 x 500, a 40, C30, HRB400 As 2281, M 380.

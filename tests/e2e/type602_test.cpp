@@ -337,3 +337,33 @@ TEST(Type602, ClassBExistingZoneBetweenTheLimitAndTwiceTheCoverIsHeldFirst) {
   });
   EXPECT_EQ(r.statuses().back(), "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力");
 }
+
+// A class B building: the existing concrete at the older code's fcm in every
+// in-plane line, the strengthened section's as the existing beam's
+// (GB50023-2009 appendix E; GB50367-2013 13.2.3). 250 x 600, a 40, a' 35,
+// C25 (fcm 13.5), HRB335 As 1140, A's 402, M0k 80; 14 ropes of 3.0 mm
+// (Arw 55.16) of grade 1050 on the soffit, none on the sides; gamma_Ra 0.75.
+//   Existing: x0 = 300 x 738 / (13.5 x 250) = 65.6 < 2a' = 70: Mu0 = 300 x
+//     1140 x (560 - 35) = 179.55, Mu0E = 179.55 / 0.75 = 239.40 kN*m
+//   psi_rw > 1, taken 1
+//   x = (300 x 738 + 1.00 x 1.000 x 1050 x 55.16) / (1.00 x 13.5 x 250)
+//     = (221400 + 57918) / 3375 = 82.76 mm (>= 2a' = 70, <= 0.85 xi_b h0)
+//   MuE = [3375 x 82.76 x (600 - 41.38) + 300 x 402 x 565 - 300 x 1140 x 40]
+//       / 0.75 = (156.03 + 68.14 - 13.68) / 0.75 = 280.66 kN*m
+//   (today's fc 11.9 in these lines gave x 93.9, 278.58)
+TEST(Type602, ClassBStrengthenedSectionAtTheOlderCodesFcm) {
+  Session s;
+  Beam x;
+  x.name = "W602", x.b = 250, x.h = 600, x.a = 40, x.ap = 35, x.concrete_item = 13, x.bar_item = 3;
+  x.As = 1140, x.Asp = 402, x.M0k = 80, x.seismic = true, x.labc = 2;
+  x.rope_item = 2, x.diameter_item = 1, x.J = 14, x.K = 0, x.spacing = 30;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "x=82.8mm, Mu=280.66kN·m");
+  expect_in_order(s.book("W602", 602), {
+      R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=f_{cm}=13.5N/mm^2$\\)",
+      R"($x=\frac{f_y A_s-f^,_y A^,_s}{\alpha_{10}f_{cm}b}=\frac{ 300.\times(   1140.0-    402.0)}{1\times13.5\times 250}=   65.6mm$\\[9pt])",
+      R"($x=\frac{300.\times( 1140.0-  402.0)+1.00\times1.000\times1050.\times   55.16}{1.00\times13.5\times 250}=   82.8mm$\\[9pt])",
+  });
+  expect_typesets(s, "W602");
+}

@@ -35,6 +35,7 @@ const float M6 = 1.0e6f;
 struct Beam {
   int code, b, h01, h, h0, bf, hf, a, ap;
   bool flanged, seismic;
+  bool older;  // A- or B-class building in seismic appraisal: fc is the older code's fcm
   int labc;
   float fc, alpha1, fy0, fy, Es0, Es, gra;
   float As0, Asp0, M0k, M;  // M: 101 the design moment, kN*m; 102 the added bars, mm2
@@ -92,14 +93,15 @@ void input_lines(Report& rp, const Beam& m, const TensionEnlargementInput& in) {
   rp.result({" b=", I(m.b, 5), "mm, h01=", I(m.h01, 5), "mm, h=", I(m.h, 5), "mm, a=",
              I(m.a, 3), "mm, a\"=", I(m.ap, 3), "mm, b\"f=", I(in.IBF, 4), "mm, h\"f=",
              I(in.IHF, 3), "mm"});
-  rp.result({" 既有混凝土C", I(in.IC0, 2), ",Fc0=", basis::Fstr(m.fc, 5, 1), ",既有钢筋:As0=",
+  rp.result({" 既有混凝土C", I(in.IC0, 2), m.older ? ",Fcm=" : ",Fc0=", basis::Fstr(m.fc, 5, 1), ",既有钢筋:As0=",
              F(m.As0, 7, 1), "mm^2; A\"s0=", F(m.Asp0, 7, 1), "mm^2"});
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em} 1、原钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(m.fy0, 4, 0),
            R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em} 加固钢筋抗拉、抗压强度$f_y=f^,_y=)", F(m.fy, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em} 钢筋弹性模量$E_s=)", F(m.Es, 9, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em} 2、混凝土抗压强度$f_{c}=)", basis::Fstr(m.fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({m.older ? R"(\hspace{2em} 2、混凝土抗压强度$f_{c}=f_{cm}=)" : R"(\hspace{2em} 2、混凝土抗压强度$f_{c}=)",
+           basis::Fstr(m.fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\[9pt])");
 }
 
@@ -118,7 +120,7 @@ bool existing_capacity(Report& rp, const Beam& m, const TensionEnlargementInput&
   if (!m.seismic) {
     BMMU0(rp, false, 35, m.ap, m.b, m.h01 + 35, m.bf, 0, hf, in.IC0, in.IS0, web, over, gb,
           m.As0, m.Asp0, m.fc, x, Mu0);
-  } else if (m.labc == 1 || m.labc == 2) {
+  } else if (m.older) {
     BMMU0AB(rp, m.labc, 35, m.ap, m.b, m.h01 + 35, m.bf, m.hf, in.IC0, in.IS0, over, m.As0,
             m.Asp0, x, Mu0);
   } else {
@@ -727,7 +729,12 @@ void QOVZDZ(Report& rp, const int& CODE, const std::string& NAME,
   m.seismic = in.KDZ > 0;
   m.labc = in.LABC;
   const float fcu = static_cast<float>(in.IC0);
-  m.fc = existing_fc(rp, fcu, older_code_concrete(in.KDZ, in.LABC));
+  // A- and B-class buildings in seismic appraisal: the existing concrete at
+  // the older code's flexural strength fcm (GB50023-2009 appendix E) in every
+  // in-plane line, the existing beam's (BMMU0AB) and the strengthened
+  // section's alike.
+  m.older = older_code_concrete(in.KDZ, in.LABC);
+  m.fc = m.older ? GETFCMA(rp, fcu) : GETFC(rp, fcu);
   m.alpha1 = alpha_1(in.IC0);
   m.Es0 = GETES(in.IS0), m.Es = GETES(in.ISS);
   m.fy0 = GETFY(in.IS0), m.fy = GETFY(in.ISS);

@@ -573,9 +573,14 @@ void WUGWVC(Report& rp, const std::string& NAME, ShearWallInput& in) {
   w.seismic = in.KDZ >= 1;
   // 1. Materials, the book head and the wall.
   const float g0 = static_cast<float>(in.IC0), g1 = static_cast<float>(in.ICS);
-  w.fc0 = GETFC(rp, g0);
-  w.ft0 = GETFT(rp, g0);
-  w.bc0 = beta_c(g0);
+  // A- and B-class buildings in seismic appraisal: the existing wall's
+  // concrete at the older code's strengths (GB50023-2009) in every line, the
+  // existing wall's, the section limits and the thickened wall's alike (no
+  // beta_c in the older code); the new layer's at today's.
+  const bool older = older_code_concrete(in.KDZ, in.LABC);
+  w.fc0 = existing_fc(rp, g0, older);
+  w.ft0 = existing_ft(rp, g0, older);
+  w.bc0 = older ? 1.0f : beta_c(g0);
   w.fc1 = GETFC(rp, g1);
   w.ft1 = GETFT(rp, g1);
   w.bc1 = beta_c(g1);

@@ -151,9 +151,16 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
   rp.book(R"(一、原构件截面受剪承载力计算\\[9pt])");
   int d = in.IDG;
   const int no_grade = 0, bent_d = 6, no_bars = 0, angle = 45;
+  const float Asv1 = FASGJ(rp, in.IDG);
   float Vu0 = 0;
-  WUGBMVC(rp, b, h, t, in.IC0, in.IS0, a, d, n, in.JIZONG, in.KDZ, in.KGB, no_grade, bent_d, no_bars,
-          angle, in.LDIS, s, 1000.0f * V, Vu0, older);
+  // A- and B-class buildings: the one capacity of the appraisal's forms
+  // (GB50023-2009 E.0.3), which the strengthening below adds to.
+  float Vb0 = 0, Vlim0 = 0;
+  if (older)
+    Vu0 = appraisal_beam_capacity(rp, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, fl(h0), fc, fyv, gra, Vb0, Vlim0);
+  else
+    WUGBMVC(rp, b, h, t, in.IC0, in.IS0, a, d, n, in.JIZONG, in.KDZ, in.KGB, no_grade, bent_d, no_bars,
+            angle, in.LDIS, s, 1000.0f * V, Vu0);
   if (V <= Vu0 / 1000.0f) {
     const std::string values = Fw(Vu0 / 1000.0f, 12, 2) + "kN≥V=" + Fw(V, 9, 2);
     rp.book({R"(原梁承载力$V_{u0}=)", F(Vu0 / 1000.0f, 12, 2), R"(kN\geq V=)", F(V, 9, 2),
@@ -204,12 +211,10 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
 
   // 10. Shear capacity of the existing beam; its section limit replaces [V].
   rp.book(R"(2、确定加固前梁的抗剪承载力\\[9pt])");
-  const float Asv1 = FASGJ(rp, in.IDG);
-  float Vb0 = 0;
   if (!seismic)
     BMVB0(rp, in.JIZONG, s, n, in.LDIS, t, Asv1, b, fl(h0), grade, fyv, Vb0, Vlim);
-  else if (in.LABC < 3)
-    BMVB0EAB(rp, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, fl(h0), fc, fyv, gra, Vb0, Vlim);
+  else if (older)
+    write_existing_beam_share_kept(rp, Vb0);  // and [V] as section 1 worked it
   else
     BMVB0E(rp, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, fl(h0), grade, fyv, Vb0, Vlim);
 

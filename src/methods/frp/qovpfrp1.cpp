@@ -41,7 +41,13 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
   float M = in.XM2;
   const bool seismic = in.KDZ == 1;
   const float grade = static_cast<float>(in.ICS);
-  const float fc = GETFC(rp, grade), Es = GETES(in.IS0), fy = GETFY(in.IS0);
+  // A- and B-class buildings in seismic appraisal: the existing concrete at
+  // the older code's flexural strength fcm (GB50023-2009 appendix E) in
+  // every in-plane line, the existing beam's (BMMU0AB) and the strengthened
+  // section's alike.
+  const bool older = older_code_concrete(in.KDZ, in.LABC);
+  const float fc = older ? GETFCMA(rp, grade) : GETFC(rp, grade);
+  const float Es = GETES(in.IS0), fy = GETFY(in.IS0);
   const float xib = CKMAX(grade, in.IS0), a1 = alpha_1(in.ICS);
   const int h0 = h - a;
 
@@ -86,7 +92,8 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢筋弹性模量$E_s=)", F(Es, 9, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({older ? R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=f_{cm}=)" : R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)",
+           basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
 
   if (!(ff > 0.0f)) {
     rp.book(R"(纤维板品种有错，不能计算！\\[9pt])");
@@ -100,7 +107,7 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
   rp.book(R"(1、计算原梁受弯承载力\\[9pt])");
   int web_flag = 0, over_flag = 0, flag608 = 0;
   float x0 = 0, Mr = 0;
-  if (seismic && in.LABC <= 2) {
+  if (older) {
     BMMU0AB(rp, in.LABC, a, ap, b, h, bf, hf, in.ICS, in.IS0, over_flag, As, Asp, x0, Mr);
   } else {
     BMMU0(rp, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.ICS, in.IS0, web_flag,

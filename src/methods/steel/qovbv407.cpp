@@ -302,10 +302,8 @@ void QOV0407(Report& rp, const HoopBeamType& type, const std::string& NAME, cons
       // appraisal forms of GB50023-2009 (its limit and its concrete and
       // stirrups, which the strengthened section keeps), not by GB50010's,
       // so that the limit shown is the one that governs.
-      BMVB0EAB(rp, x.concentrated, x.s, x.legs, x.span_depth, x.load_a, Asv1, x.b, h0, fc, fyv, v.gra, v.Vb0, v.Vlim);
-      Vu0 = std::min(v.Vb0, v.Vlim);
-      rp.book({R"($V_{u0}$取$V_{b0}$和$[V]$的较小值，$V_{u0}=)", Ffit(Vu0 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-      rp.result({" Vu0取Vb0和[V]的较小值，Vu0=", Ffit(Vu0 / 1000.0f, 12, 2), "kN"});
+      Vu0 = appraisal_beam_capacity(rp, x.concentrated, x.s, x.legs, x.span_depth, x.load_a, Asv1, x.b, h0, fc, fyv,
+                                    v.gra, v.Vb0, v.Vlim);
     } else {
       WUGBMVC(rp, x.b, x.h, x.hf, x.fcu, x.stirrup, x.a, d, x.legs, x.concentrated, x.seismic, x.span_depth, 0, 6,
               0, 45, x.load_a, x.s, type.check ? kNoDesignShear : 1000.0f * x.load, Vu0);

@@ -218,8 +218,12 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
     return;
   }
 
-  // 3. Design values.
-  const float fc = basis::GETFC(rp, static_cast<float>(in.ICS));
+  // 3. Design values. A- and B-class buildings in seismic appraisal: the
+  // existing concrete at the older code's flexural strength fcm
+  // (GB50023-2009 appendix E) in every in-plane line, the existing beam's
+  // (BMMU0AB) and the strengthened section's (GB50367-2013 13.2.3) alike.
+  const bool older = basis::older_code_concrete(in.KDZ, in.LABC);
+  const float fc = older ? basis::GETFCMA(rp, static_cast<float>(in.ICS)) : basis::GETFC(rp, static_cast<float>(in.ICS));
   const float fy = basis::GETFY(in.IS0);
   const float Es = basis::GETES(in.IS0);
   const float a1 = basis::alpha_1(in.ICS);
@@ -230,7 +234,8 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   rp.book({R"(\hspace{3.5em}钢丝绳网片的抗拉强度设计值$f_{rw}=)", F(frw, 5, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢筋弹性模量$E_s=)", F(Es, 9, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢丝绳弹性模量$E_{rw}=)", F(Erw, 9, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({older ? R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=f_{cm}=)" : R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)",
+           basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
   rp.book(R"(1、确定原梁承载力\\[9pt])");
 
@@ -238,7 +243,7 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   // reaches below the flange.
   int F_flag = 0, over = 0, gb50608 = 0;
   float x0 = 0, Mu0 = 0;
-  if (in.KDZ == 1 && (in.LABC == 1 || in.LABC == 2)) {
+  if (older) {
     basis::BMMU0AB(rp, in.LABC, a, ap, b, h, bf, hf, in.ICS, in.IS0, over, As, Asp, x0, Mu0);
     F_flag = flanged && x0 > hf ? 1 : 0;
     rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", basis::Ffit(Mu0 / 1e6, 8, 2), "kN·m"});

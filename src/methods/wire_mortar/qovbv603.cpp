@@ -114,8 +114,15 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
   rp.book(R"(一、原构件截面受剪承载力计算\\[9pt])");
   int d = in.IDG;  // raised to 8 mm for a beam above 800 mm; Asv1 keeps the entered one
   float Vu0 = 0.0f;
-  basis::WUGBMVC(rp, b, h, tf, in.IC0, in.IS0, a, d, n, in.JIZONG, in.KDZ, in.KGB, 0, 6, 0, 45,
-                 in.LDIS, s, design ? V : basis::kNoDesignShear, Vu0, older);
+  // A- and B-class buildings: the one capacity of the appraisal's forms
+  // (GB50023-2009 E.0.3), which the mesh below adds to.
+  float Vb0 = 0.0f, Vlim0 = 0.0f;
+  if (older)
+    Vu0 = basis::appraisal_beam_capacity(rp, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, static_cast<float>(h0), fc0,
+                                         fyv, gra, Vb0, Vlim0);
+  else
+    basis::WUGBMVC(rp, b, h, tf, in.IC0, in.IS0, a, d, n, in.JIZONG, in.KDZ, in.KGB, 0, 6, 0, 45,
+                   in.LDIS, s, design ? V : basis::kNoDesignShear, Vu0);
   if (design && V <= Vu0) {
     const std::string vu0 = Fw(Vu0 / 1000.0f, 12, 2), v = Fw(in.VB, 9, 2);
     rp.book({R"(原梁承载力$V_{u0}=)", vu0, R"(kN\geq V=)", v, R"(kN,$不必加固！\\)"});
@@ -163,12 +170,10 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
   // 8. The existing beam's share Vb0; the seismic kernels give the limit of
   // the existing section, which bounds the result from here on.
   rp.book(R"(2、确定加固前梁的抗剪承载力\\[9pt])");
-  float Vb0 = 0.0f;
   if (!seismic) {
     basis::BMVB00(rp, in.JIZONG, s, n, in.LDIS, tf, Asv1, b, h0, fcu, fyv, Vb0);
-  } else if (in.LABC == 1 || in.LABC == 2) {
-    basis::BMVB0EAB(rp, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, static_cast<float>(h0), fc0, fyv, gra,
-                    Vb0, Vlim);
+  } else if (older) {
+    basis::write_existing_beam_share_kept(rp, Vb0);  // and [V] as section 1 worked it
   } else {
     basis::BMVB0E(rp, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, static_cast<float>(h0), fcu,
                   fyv, Vb0, Vlim);
