@@ -96,7 +96,7 @@ TEST_F(Rcbv, GeneralLoadLines) {
   ASSERT_EQ(b.size(), 11u);
   EXPECT_EQ(b[0], R"(非抗震设计,\ 一般荷载梁\\[9pt])");
   EXPECT_EQ(b[1], R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{    100.6}{ 250\times 200}=  0.201\%$\\[9pt])");
-  EXPECT_EQ(b[2], R"(规定的最小配箍率$\rho_{sv,min}=0.24f_t/f_{yv}=  0.127\%$\\[9pt])");
+  EXPECT_EQ(b[2], R"(规定的最小配箍率$\rho_{sv,min}=0.24f_{t0}/f_{yv}=  0.127\%$\\[9pt])");
   EXPECT_EQ(b[3], R"(①剪压比允许的剪力\\[9pt])");
   EXPECT_EQ(b[4], R"($h_w/b=  465/ 250=  1.86\leq4$\\[9pt])");
   EXPECT_EQ(b[5], R"($0.25\beta_cf_{c0}bh_0=0.25\times1.00\times14.3\times 250\times 465=      415.59kN$\\[9pt])");
@@ -163,13 +163,13 @@ TEST_F(Rcbv, StirrupRatioBelowTheMinimumIsSaidForTheLoadsThatAskIt) {
   wugbmvc(kShear[3], 110000.0f);
   b = b9(), r = r8();
   EXPECT_EQ(r[3], " 配箍率ρsv<ρsv,min, V≤0.7ftbh0=   116.37kN, 不要求最小配箍率(GB50010-2010第9.2.9条)");
-  EXPECT_EQ(b[3], R"(配箍率$\rho_{sv}<\rho_{sv,min}$,\ $V\leq0.7f_tbh_0=   116.37kN$,\ 不要求最小配箍率(GB50010-2010第9.2.9条)\\[9pt])");
+  EXPECT_EQ(b[3], R"(配箍率$\rho_{sv}<\rho_{sv,min}$,\ $V\leq0.7f_{t0}bh_0=   116.37kN$,\ 不要求最小配箍率(GB50010-2010第9.2.9条)\\[9pt])");
   EXPECT_EQ(statuses(), (Lines{"截面限制条件！[V]=415.6kN", "截面限制条件[V]=415.6kN, Vcs=138.5kN"}));
 
   const float Vu0 = wugbmvc(kShear[3]);
   b = b9(), r = r8();
   EXPECT_EQ(r[3], " 配箍率ρsv<规定的最小配箍率ρsv,min(GB50010-2010第9.2.9条), V>0.7ftbh0=   116.37kN时不满足规范要求");
-  EXPECT_EQ(b[3], R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$(GB50010-2010第9.2.9条),\ $V>0.7f_tbh_0=   116.37kN$时不满足规范要求\\[9pt])");
+  EXPECT_EQ(b[3], R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$(GB50010-2010第9.2.9条),\ $V>0.7f_{t0}bh_0=   116.37kN$时不满足规范要求\\[9pt])");
   EXPECT_EQ(statuses().front(), "V>116.37kN时配箍率ρsv<ρsv,min，不满足规范要求！");
   EXPECT_NEAR(Vu0, 138474.21f, 0.5f);
 }
@@ -187,7 +187,7 @@ TEST_F(Rcbv, WithoutWebReinforcementTheConcreteAloneCarries) {
   // GB50010-2010 9.2.9-3 asks 0.24 ft/fyv of a beam without stirrups too:
   // rho_sv = 0 < 0.127 %, and a check has no load, so the verdict holds
   // above 0.7 ft b h0 = 0.7 x 1.43 x 250 x 810 = 202 702.5 N.
-  EXPECT_EQ(b[3], R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$(GB50010-2010第9.2.9条),\ $V>0.7f_tbh_0=   202.70kN$时不满足规范要求\\[9pt])");
+  EXPECT_EQ(b[3], R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$(GB50010-2010第9.2.9条),\ $V>0.7f_{t0}bh_0=   202.70kN$时不满足规范要求\\[9pt])");
   EXPECT_EQ(b[5], R"($h_w/b=  810/ 250=  3.24\leq4$\\[9pt])");
   EXPECT_EQ(b[7], R"(由GB50010-2010式(6.3.3)\\[9pt])");
   EXPECT_EQ(b[8], R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{ 810})^{1/4}=0.997$\\[9pt])");

@@ -436,7 +436,7 @@ TEST(Type408, CheckKeepsWhatItsDesignGivesAndNamesTheLoadBetweenTheRows) {
   });
   EXPECT_EQ(r.statuses().back(), "扁钢缀板加固梁的受剪承载力Vu=377.44 kN, V>196.70kN时sa>smax=250mm, 不满足构造要求");
   expect_in_order(s.book("L1", 408), {
-      R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$(GB50010-2010第9.2.9条),\ $V>0.7f_tbh_0=   196.70kN$时不满足规范要求\\[9pt])",
+      R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$(GB50010-2010第9.2.9条),\ $V>0.7f_{t0}bh_0=   196.70kN$时不满足规范要求\\[9pt])",
   });
   expect_typesets(s, 408);
 }
@@ -546,7 +546,7 @@ TEST(Type407, BeamWithoutStirrupsIsToldItsLeastStirrupRatio) {
   });
   EXPECT_TRUE(said(r, "配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！")) << r.trace;
   expect_in_order(s.book("L1", 407), {
-      R"(规定的最小配箍率$\rho_{sv,min}=0.24f_t/f_{yv}=  0.127\%$\\[9pt])",
+      R"(规定的最小配箍率$\rho_{sv,min}=0.24f_{t0}/f_{yv}=  0.127\%$\\[9pt])",
       R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$不满足规范要求！\\[9pt])",
   });
   expect_typesets(s, 407);
@@ -559,7 +559,7 @@ TEST(Type407, BeamWithoutStirrupsIsToldItsLeastStirrupRatio) {
   });
   EXPECT_TRUE(said(r, "V>252.25kN时配箍率ρsv<ρsv,min，不满足规范要求！")) << r.trace;
   expect_in_order(s.book("L1", 408), {
-      R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$(GB50010-2010第9.2.9条),\ $V>0.7f_tbh_0=   252.25kN$时不满足规范要求\\[9pt])",
+      R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$(GB50010-2010第9.2.9条),\ $V>0.7f_{t0}bh_0=   252.25kN$时不满足规范要求\\[9pt])",
   });
   expect_typesets(s, 408);
 }

@@ -89,9 +89,11 @@ void book_load_block(Report& rp, bool seismic, int LABC, float gra, int KGB,
 void book_coefficients(Report& rp, std::initializer_list<Strength> strengths) {
   rp.book(R"(五、计算系数\\)");
   for (const Strength& s : strengths)
-    rp.book({s.lead, "$", s.symbol, "=", basis::Fstr(s.value, 4, s.decimals), R"(N/mm^2$\\)"});
+    rp.book({s.lead, "$", s.symbol, "=", basis::Fstr(s.value, 4, s.decimals), R"(N/mm^2$)", s.note, R"(\\)"});
   rp.book(R"(六、计算\\)");
 }
+
+const char* older_code_note(bool older) { return older ? R"(\ (原规范))" : ""; }
 
 float held_lambda(float ratio, std::string& ending) {
   if (ratio < 1.5f) {
