@@ -93,8 +93,6 @@ void book_coefficients(Report& rp, std::initializer_list<Strength> strengths) {
   rp.book(R"(六、计算\\)");
 }
 
-const char* older_code_note(bool older) { return older ? R"(\ (原规范))" : ""; }
-
 float held_lambda(float ratio, std::string& ending) {
   if (ratio < 1.5f) {
     ending = R"(<1.5$,\ 取$\lambda=1.5$\\[9pt])";

@@ -72,12 +72,8 @@ struct Strength {
   const char* symbol;  // e.g. "f_{yv0}"
   float value;         // N/mm2
   int decimals;
-  const char* note = "";  // after the value, e.g. older_code_note(older)
+  const char* note = "";  // after the value, e.g. basis::older_code_note(older)
 };
-// The note of an existing concrete's strength taken at the older code's
-// value (the seismic appraisal of an A- or B-class building, GB50023-2009):
-// "\ (原规范)"; nothing otherwise.
-const char* older_code_note(bool older);
 // Book, the block "五、计算系数" with its strengths, and the heading
 // "六、计算" that follows it.
 void book_coefficients(Report& rp, std::initializer_list<Strength> strengths);

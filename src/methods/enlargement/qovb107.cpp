@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "basis/strength_lines.h"
 #include "basis/layer_lines.h"
 #include "basis/bars.h"
 #include "basis/bmvb0.h"
@@ -120,7 +121,7 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
                          {R"(\hspace{3.5em}加固箍筋抗拉强度)", "f_{yv2}", fyv2, 0},
                          {R"(\hspace{2em}2、原混凝土抗压强度)", "f_{c1}", fc1, 1},
                          {R"(\hspace{3.5em}加固混凝土抗压强度)", "f_{c2}", fc2, 1},
-                         {R"(\hspace{2em}3、原混凝土抗拉强度)", "f_{t1}", ft1, 2, older_code_note(older)},
+                         {R"(\hspace{2em}3、原混凝土抗拉强度)", "f_{t1}", ft1, 2, basis::older_code_note(older)},
                          {R"(\hspace{3.5em}加固混凝土抗拉强度)", "f_{t2}", ft2, 2}});
   // The jacket's sides against the least thickness of a new layer on a beam
   // (GB50367-2013 5.5.1; the layer under the beam is not among the fields).
