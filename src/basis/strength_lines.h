@@ -13,9 +13,11 @@ const char* older_code_note(bool older);
 
 // A record of a coefficients block stating a concrete's design tensile
 // strength f_t (GB50010-2010 table 4.1.4-2, or the older code's where
-// `older`): "<lead>$<names>=<ft>N/mm^2$<note>\\". `names` are the symbols
+// `older`): "<lead>$<names>=<ft><unit>$<note>\\". `names` are the symbols
 // the calculation's lines give it ("f_{t0}", or "f_{t0}=f_t" where a
 // shared kernel's lines and the type's own name the one value each their way).
-std::string tensile_strength_line(const std::string& lead, const std::string& names, float ft, bool older);
+// `unit` is the unit its block writes ("N/mm^2" or "MPa").
+std::string tensile_strength_line(const std::string& lead, const std::string& names, float ft, bool older,
+                                  const char* unit = "N/mm^2");
 
 }  // namespace qov::basis
