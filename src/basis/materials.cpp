@@ -6,6 +6,7 @@
 
 #include "basis/concrete_factors.h"
 #include "basis/piecewise.h"
+#include "platform/fortran.h"
 #include "platform/streams.h"
 
 namespace qov::basis {
@@ -270,6 +271,8 @@ constexpr SteelRow kSteelByThickness[] = {
 };
 constexpr float kBandTop[] = {16, 40, 63, 80, 100};
 }  // namespace
+
+std::string bar_grade_name(int grade) { return (grade <= 300 ? "HPB" : "HRB") + qov::Iw(grade, 3); }
 
 float GETFA(const int& steel_class) {
   return kSteelByThickness[steel_index(steel_class)].f[0];

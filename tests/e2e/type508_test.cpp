@@ -255,6 +255,8 @@ TEST(Type508, AxialForceAboveTheCountedShareIsHeldAndSaid) {
       " Vu0取[V1]和计算值Vcal的较小者，即Vu0=   250.13kN",
   });
   expect_in_order(s.book("Z1", 508), {
+      // grade 300 stirrups are the plain bar HPB300 (GB50010-2010 4.2.2)
+      R"(\>箍筋强度等级：  \ HPB300\\)",
       R"(\hspace{3.5em}原混凝土抗拉强度$f_t=1.43N/mm^2$\\)",
       R"($[V_1]=0.25\beta_cf_cbh_{10}=0.25\times1.00\times14.3\times 400\times 460=       657.8kN$\\[9pt])",
       R"($0.3f_cA_1=0.3\times14.3\times 400\times 500=  858000.N$\\[9pt])",

@@ -50,8 +50,7 @@ void book_existing_details(Report& rp, const ExistingBeam& beam, const char* ste
 }
 
 std::string steel_grade_line(const char* label, int grade) {
-  return std::string(R"(\>)") + label + (grade <= 300 ? R"(：  \ HPB)" : R"(：  \ HRB)") +
-         I(grade, 3) + R"(\\)";
+  return std::string(R"(\>)") + label + R"(：  \ )" + basis::bar_grade_name(grade) + R"(\\)";
 }
 
 void book_welded_layer(Report& rp, int h0) {

@@ -66,12 +66,10 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
   rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(b, 4), R"(mm$\\)"});
   rp.book({R"(\>截面高度：  \ $h_{1}=)", I(h1, 4), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
-  rp.book({in.IS0 > 300 ? R"(\>纵筋强度等级：  \ HRB)" : R"(\>纵筋强度等级：  \ HPB)",
-           I(in.IS0, 3), R"(\\)"});
+  rp.book({R"(\>纵筋强度等级：  \ )", basis::bar_grade_name(in.IS0), R"(\\)"});
   rp.book({R"(\>受拉钢筋截面积：\ $A_{s0}=)", F(As0, 7, 1), R"(mm^2$\\)"});
   rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(a, 3), R"(mm$\\)"});
-  rp.book({in.ISS > 300 ? R"(\>箍筋强度等级：  \ HRB)" : R"(\>箍筋强度等级：  \ HPB)",
-           I(in.ISS, 3), R"(\\)"});
+  rp.book({R"(\>箍筋强度等级：  \ )", basis::bar_grade_name(in.ISS), R"(\\)"});
   if (in.JG == 7)
     rp.book({R"(\>箍筋肢数Jz=)", I(in.JZS, 4), R"(,\ 箍筋直径d=6.5mm,\ 间距s=)", I(in.JS, 3),
              R"(mm\\)"});
@@ -84,7 +82,7 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
   rp.book({R"(\hspace{4em}\=\ 混凝土叠合层高度： \ $d=)", I(d, 4), R"(mm$\\)"});
   rp.book({R"(\hspace{4em}\=\ 加固后截面高度： \ $h=)", I(h, 4), R"(mm$\\)"});
   rp.book({R"(\hspace{4em}\=\ 加固后截面有效高度： \ $h_{0}=)", I(h0, 4), R"(mm$\\)"});
-  rp.book({R"(\>后配钢筋强度等级：  \ HRB)", I(in.JSS, 3), R"(\\)"});
+  rp.book({R"(\>后配钢筋强度等级：  \ )", basis::bar_grade_name(in.JSS), R"(\\)"});
   rp.book({R"(\>受压钢筋截面积：\ $A^,_s=)", F(As1, 7, 1), R"(mm^2$\\)"});
   if (As1 > 0.01f) rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(ap, 3), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");

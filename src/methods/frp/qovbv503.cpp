@@ -89,7 +89,7 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
   rp.book({R"(\>截面受压翼缘高度：\ $h^,_f=)", I(t, 4), R"(mm$\\)"});
   rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(a, 3), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
-  rp.book({in.IS0 < 301 ? R"(\>箍筋强度等级：  \ HPB)" : R"(\>箍筋强度等级：  \ HRB)", I(in.IS0, 3), R"(\\)"});
+  rp.book({R"(\>箍筋强度等级：  \ )", basis::bar_grade_name(in.IS0), R"(\\)"});
   rp.book({R"(\>原箍筋直径=)", diameter(in.IDG), R"(mm\\)"});
   rp.book({R"(\>原箍筋肢数：\ )", I(n, 2), R"(\\)"});
   rp.book({R"(\>原箍筋间距：\ )", I(s, 3), R"(mm\\)"});

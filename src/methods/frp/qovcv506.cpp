@@ -40,7 +40,7 @@ float book_input(Report& rp, const HoopShearType& type, const HoopShearInput& in
   rp.book({R"(\>截面高度：  \ $h=)", I(in.IH, 4), R"(mm$\\)"});
   rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(in.IA, 3), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
-  rp.book({R"(\>箍筋强度等级：  \ HRB)", I(in.JSS, 3), R"(\\)"});
+  rp.book({R"(\>箍筋强度等级：  \ )", basis::bar_grade_name(in.JSS), R"(\\)"});
   if (in.IDG == 7)
     rp.book(R"(\>原箍筋直径=6.5mm\\)");
   else

@@ -48,8 +48,7 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   rp.book({R"(\hspace{4em}\=\ 加固后节点截面宽度：\ $b_1=)", I(in.IB, 4), R"(mm$\\)"});
   rp.book({R"(\>加固后节点截面高度：  \ $h_{1j}=)", I(in.IH, 4), R"(mm$\\)"});
   rp.book({R"(\>加固用混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
-  rp.book({in.JSS <= 310 ? R"(\>加固用箍筋强度等级：\ HPB)" : R"(\>加固用箍筋强度等级：\ HRB)",
-           I(in.JSS, 3), R"(\\)"});
+  rp.book({R"(\>加固用箍筋强度等级：\ )", basis::bar_grade_name(in.JSS), R"(\\)"});
   if (check) {
     if (in.JG1 == 7)
       rp.book({R"(\>加固用箍筋直径6.5mm,\, 2肢,\ 间距s=)", I(in.JS1, 4), R"(mm\\)"});

@@ -37,7 +37,7 @@ void book_input(Report& rp, const HoopBeamType& type, const HoopBeam& x) {
   rp.book({R"(\>截面受压翼缘高度：\ $h^,_f=)", I(x.hf, 4), R"(mm$\\)"});
   rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(x.a, 3), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(x.fcu, 2), R"(\\)"});
-  rp.book({R"(\>箍筋强度等级：  \ )", x.stirrup <= 300 ? "HPB" : "HRB", I(x.stirrup, 3), R"(\\)"});
+  rp.book({R"(\>箍筋强度等级：  \ )", basis::bar_grade_name(x.stirrup), R"(\\)"});
   if (x.d == 7)
     rp.book(R"(\>原箍筋直径d=6.5mm\\)");
   else

@@ -98,7 +98,7 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
   rp.book(R"(\end{tabbing})");
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
-  rp.book({R"(\hspace{4em}\=\ 钢筋网片强度等级：  \ HRB)", I(in.ISS, 3), R"(\\)"});
+  rp.book({R"(\hspace{4em}\=\ 钢筋网片强度等级：  \ )", basis::bar_grade_name(in.ISS), R"(\\)"});
   rp.book(in.JDG == 7 ? line({R"(\>钢筋网片的钢筋直径：  \ $d=6.5mm$\\)"})
                       : line({R"(\>钢筋网片的钢筋直径：  \ $d=)", I(in.JDG, 3), R"(mm$\\)"}));
   rp.book({R"(\>钢筋网片的钢筋间距：  \ $s^,_v=)", I(sv, 3), R"(mm$\\)"});
