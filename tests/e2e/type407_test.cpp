@@ -86,7 +86,7 @@ TEST(Type407, StaticDesignGivesTheStripSpacing) {
       R"(\hspace{4em}\=\ 剪力作用值$V=   300.00kN$\\)",
       R"(\hspace{4em}\=\ 一般荷载梁\\)",
       R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=270.MPa$\\)",
-      R"(\hspace{3.5em}原混凝土抗拉强度$f_{t}=1.43MPa$\\)",
+      R"(\hspace{3.5em}原混凝土抗拉强度$f_{t0}=f_t=1.43MPa$\\)",
       // strips of 4 mm: Q235 at 215 (GB50017-2017 table 4.4.1, t <= 16)
       R"(\hspace{2em}3、扁钢抗拉强度$f_{sp}=215.MPa$\ (Q235,\ $t\leq16$mm)\\)",
       R"(\hspace{3.5em}钢板抗剪强度折减系数$\psi_{vb}=0.92$\\)",

@@ -75,14 +75,15 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   if (!older) {
     rp.book({R"(\>2、原混凝土抗压强度设计值（据GB50010表4.1.4-1）$f_{c}=)", basis::Fstr(fc0, 5, 2),
              R"(N/mm^2$\\)"});
-    rp.book({R"(\>原混凝土抗拉强度设计值（据GB50010表4.1.4-2）$f_{t}=)", basis::Fstr(ft0, 5, 2),
+    rp.book({R"(\>原混凝土抗拉强度设计值（据GB50010表4.1.4-2）$f_t=f_{t0}=)", basis::Fstr(ft0, 5, 2),
              R"(N/mm^2$\\)"});
   } else {
     rp.book({R"(\>2、原混凝土抗压强度设计值（据GB50023表A.0.2-2）$f_{c}=)", basis::Fstr(fc0, 5, 2),
              R"(N/mm^2$\\)"});
-    rp.book({R"(\>原混凝土抗拉强度设计值（据GB50023表A.0.2-2）$f_{t}=)", basis::Fstr(ft0, 5, 2),
+    rp.book({R"(\>原混凝土抗拉强度设计值（据GB50023表A.0.2-2）$f_t=f_{t0}=)", basis::Fstr(ft0, 5, 2),
              R"(N/mm^2$\\)"});
   }
+  rp.book({R"(\>新增混凝土抗拉强度设计值（据GB50010表4.1.4-2）$f_{t1}=)", basis::Fstr(ft1, 5, 2), R"(N/mm^2$\\)"});
   rp.book({R"(\>3、约束影响系数$\eta_j=)", F(in.ETA, 4, 2), R"($\\)"});
   rp.book({R"(\>4、梁柱偏心距$e=)", I(in.IEC, 4), R"(mm$\\[9pt])"});
   rp.book(R"(\end{tabbing})");

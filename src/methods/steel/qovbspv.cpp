@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "basis/strength_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/bars.h"
 #include "basis/bmvb0.h"
@@ -391,6 +392,7 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}2、纵筋抗拉、抗压强度$f_{y}=f^,_{y}=)", F(s.fy, 4, 0), R"(MPa$\\)"});
   rp.book({R"(\hspace{2em}2、箍筋抗拉强度$f_{yv}=)", F(s.fyv, 4, 0), R"(MPa$\\)"});
+  rp.book(basis::tensile_strength_line(R"(\hspace{3.5em}混凝土抗拉强度)", "f_t", ft, false, "MPa"));
   rp.book({R"(\hspace{2em}3、加固后截面高度$h_0=h-a_s=)", I(x.h, 5), "-", I(x.a, 3), "=", I(h0, 5), R"(mm$\\)"});
   rp.book(R"(六、计算\\)");
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "basis/strength_lines.h"
 #include "basis/bars.h"
 #include "basis/bmvb0.h"
 #include "basis/concrete_factors.h"
@@ -286,7 +287,9 @@ void QOV0407(Report& rp, const HoopBeamType& type, const std::string& NAME, cons
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(MPa$\\)"});
   rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(MPa$\\)"});
-  if (!older) rp.book({R"(\hspace{3.5em}原混凝土抗拉强度$f_{t}=)", basis::Fstr(ft, 4, 2), R"(MPa$\\)"});
+  // f_t0 in the existing-beam kernel's lines, f_t in the strips'; the A/B
+  // appraisal forms take fc alone.
+  if (!older) rp.book(tensile_strength_line(R"(\hspace{3.5em}原混凝土抗拉强度)", "f_{t0}=f_t", ft, false, "MPa"));
   rp.book({R"(\hspace{2em}3、扁钢抗拉强度$f_{sp}=)", F(fsp, 4, 0), R"(MPa$)", steel_band_note_tex(x.steel, strip),
            R"(\\)"});
   const float psi = strip_factor(rp, x, h0);
