@@ -71,7 +71,7 @@ std::string bar_grade_name(int grade);
 inline float stirrup_shear_strength(float fyv) { return fyv > 360.0f ? 360.0f : fyv; }
 // Es, elastic modulus of bar, wire-rope and prestressing steel, by grade number.
 float GETES(const int& grade);
-// f, design strength of structural steel, class 1..5 (Q235, Q345, Q390, Q420,
+// f, design strength of structural steel, class 1..5 (Q235, Q355, Q390, Q420,
 // Q460), at t <= 16 mm: the value of a steel whose thickness is not yet
 // chosen (a designed area); a given element takes structural_steel_strength.
 float GETFA(const int& steel_class);

@@ -20,7 +20,7 @@ using namespace dlg101;
 namespace {
 
 // Steel classes 1 ... 5 as dialog 101 lists them for 306 and 307.
-const char* const kSteel306 = "Q235Q345Q390Q420Q460";
+const char* const kSteel306 = "Q235Q355Q390Q420Q460";
 
 // Two angles on the compression face, drawn at its corners.
 const ColumnWork kStrutOneSide{ColumnWork::Angles};
