@@ -19,7 +19,7 @@ float write_existing_column_capacity(Report& rp, float Vy, float Vcal, const Lim
 
 void write_axial_force_held(Report& rp, float N, float Nmax, const char* name_tex, const char* name_plain) {
   if (!(N > Nmax)) return;
-  const std::string n = Ffit(N / 1000.0f, 9, 2), held = Ffit(Nmax / 1000.0f, 9, 2);
+  const std::string n = Ffit(N / 1000.0f, 1, 2), held = Ffit(Nmax / 1000.0f, 1, 2);
   rp.result({" N=", n, "kN>", name_plain, "=", held, "kN, 取N=", held, "kN"});
   rp.book({"$N=", n, "kN>", name_tex, "=", held, R"(kN$,\ 取$N=)", held, R"(kN$\\[9pt])"});
 }

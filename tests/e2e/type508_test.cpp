@@ -251,7 +251,7 @@ TEST(Type508, AxialForceAboveTheCountedShareIsHeldAndSaid) {
   Outcome r = calculate(s, 508, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kDesign), {
-      " N=   900.00kN>0.3fcA1=   858.00kN, 取N=   858.00kN",
+      " N=900.00kN>0.3fcA1=858.00kN, 取N=858.00kN",
       " Vu0取[V1]和计算值Vcal的较小者，即Vu0=   250.13kN",
   });
   expect_in_order(s.book("Z1", 508), {
@@ -260,7 +260,7 @@ TEST(Type508, AxialForceAboveTheCountedShareIsHeldAndSaid) {
       R"(\hspace{3.5em}原混凝土抗拉强度$f_t=1.43N/mm^2$\\)",
       R"($[V_1]=0.25\beta_cf_cbh_{10}=0.25\times1.00\times14.3\times 400\times 460=       657.8kN$\\[9pt])",
       R"($0.3f_cA_1=0.3\times14.3\times 400\times 500=  858000.N$\\[9pt])",
-      R"($N=   900.00kN>0.3f_cA_1=   858.00kN$,\ 取$N=   858.00kN$\\[9pt])",
+      R"($N=900.00kN>0.3f_cA_1=858.00kN$,\ 取$N=858.00kN$\\[9pt])",
       R"($V_{cal}=\frac{1.75}{\lambda_1+1}f_tb_1h_{10}+f_{yv}\frac{A_{sv}}{s}h_{10}+0.07N$\\[9pt])",
       R"($V_{u0}$取$[V_1]$和计算值$V_{cal}$的较小者，即$V_{u0}=   250.13kN$\\[9pt])",
   });
