@@ -98,7 +98,7 @@ void QOVBV104(Report& rp, const int& CODE, const std::string& NAME, BeamShearInp
     // 6. Section limit with the existing concrete (GB50010-2010 6.3.1).
     rp.book(R"(二、加固后截面受剪承载力计算\\[9pt])");
     rp.book(R"(1、验算截面尺寸\\[9pt])");
-    const float s = basis::FDSCALE(rp, b, h0, t, 2);
+    const float s = basis::FDSCALE(rp, b, h0, t, 0);  // the beam keeps its width b
     rp.book(R"(先按原混凝土强度,\ 验算截面尺寸\\[9pt])");
     const float Vlim = s * bc0 * fc0 * static_cast<float>(b) * static_cast<float>(h0);
     rp.book({"$", basis::lines::limit_coefficient_text(s), R"(\beta_{c0}f_{c0}bh_0=)", basis::lines::limit_coefficient_text(s), R"(\times)", F(bc0, 4, 2),
