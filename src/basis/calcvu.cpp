@@ -149,6 +149,8 @@ void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, 
   const bool tension = N < 0.0f;
   const float Nabs = tension ? -N : N;
   const float Nused = tension ? Nabs : (N <= Nmax ? N : Nmax);
+  if (k == Case::Appraisal) lines::write_axial_force_held(rp, N, Nmax, "0.3f_cA", "0.3fcA");
+  else lines::write_axial_force_held(rp, N, Nmax, "0.3f_cA_1", "0.3fcA1");
   float Vn;
   std::string formula, numbers;
   const std::string stirrups = "+" + F(fyv, 4, 0) + R"(\times\frac{)" + F(Asv, 7, 1) + "}{" +

@@ -6,6 +6,7 @@
 
 #include "basis/concrete_factors.h"
 #include "basis/piecewise.h"
+#include "platform/fortran.h"
 #include "platform/streams.h"
 
 namespace qov::basis {
@@ -254,9 +255,9 @@ int steel_index(int c) { return (c >= 1 && c <= 5) ? c - 1 : 0; }
 // GB50017-2017 table 4.4.1, design strength f and yield strength fy
 // (N/mm2) by thickness t (mm), bands t <= 16, 16 < t <= 40, 40 < t <= 63,
 // 63 < t <= 80, 80 < t <= 100. Q235 has one row from 40 to 100 mm; Q390,
-// Q420 and Q460 one from 63 to 100 mm. The second class is Q345 as the
-// table names it: f 305 ... 270 and its own yield point 345 ... 305 by
-// thickness (the yield point of its name up to 16 mm).
+// Q420 and Q460 one from 63 to 100 mm. The second class is the steel the
+// selection list names Q355 (GB50017-2017's Q345 row): f 305 ... 270 and
+// the yield point 345 ... 305 by thickness.
 struct SteelRow {
   float f[5];
   float fy[5];
@@ -270,6 +271,8 @@ constexpr SteelRow kSteelByThickness[] = {
 };
 constexpr float kBandTop[] = {16, 40, 63, 80, 100};
 }  // namespace
+
+std::string bar_grade_name(int grade) { return (grade <= 300 ? "HPB" : "HRB") + qov::Iw(grade, 3); }
 
 float GETFA(const int& steel_class) {
   return kSteelByThickness[steel_index(steel_class)].f[0];
@@ -322,7 +325,7 @@ BandedSteelStrength steel_strength_with_note(int steel_class, float t) {
 
 const char* steel_grade_name(int steel_class) {
   switch (steel_class) {
-    case 2: return "Q345";
+    case 2: return "Q355";
     case 3: return "Q390";
     case 4: return "Q420";
     case 5: return "Q460";

@@ -61,12 +61,17 @@ int IFCTOCS(const float& fc);
 float GETFY(const int& grade);
 // fyv, design strength of stirrup steel.
 float GETFYV(const int& grade);
+// The name of a bar grade as the books print it: the plain bars HPB235 and
+// HPB300 up to grade 300, the ribbed HRB335, HRB400, HRB500 above it
+// (GB50010-2010 4.2.2: grade 300 is HPB300 only); "HPB300", the grade in
+// three columns.
+std::string bar_grade_name(int grade);
 // The design strength of transverse bars in a shear, torsion or punching
 // capacity, GB50010-2010 4.2.3: a value above 360 N/mm2 is taken as 360.
 inline float stirrup_shear_strength(float fyv) { return fyv > 360.0f ? 360.0f : fyv; }
 // Es, elastic modulus of bar, wire-rope and prestressing steel, by grade number.
 float GETES(const int& grade);
-// f, design strength of structural steel, class 1..5 (Q235, Q345, Q390, Q420,
+// f, design strength of structural steel, class 1..5 (Q235, Q355, Q390, Q420,
 // Q460), at t <= 16 mm: the value of a steel whose thickness is not yet
 // chosen (a designed area); a given element takes structural_steel_strength.
 float GETFA(const int& steel_class);

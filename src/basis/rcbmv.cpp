@@ -140,24 +140,24 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
   rp.result({" 配箍率ρsv=", Ffit(rho, 7, 3), "%；规定的最小配箍率ρsv,min=", Ffit(rho_min, 7, 3), "%"});
   rp.book({R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{)", F(Asv, 9, 1), "}{", I(b, 4), R"(\times)",
            I(s, 4), "}=", Ffit(rho, 7, 3), R"(\%$\\[9pt])"});
-  rp.book({R"(规定的最小配箍率$\rho_{sv,min}=0.24f_t/f_{yv}=)", Ffit(rho_min, 7, 3), R"(\%$\\[9pt])"});
-  // GB50010-2010 9.2.9-3: asked where V > 0.7 ft b h0 (seismic: always).
-  const bool web = n != 0 || bent_n != 0;
+  rp.book({R"(规定的最小配箍率$\rho_{sv,min}=0.24f_{t0}/f_{yv}=)", Ffit(rho_min, 7, 3), R"(\%$\\[9pt])"});
+  // GB50010-2010 9.2.9-3: asked where V > 0.7 ft b h0 (seismic: always),
+  // of a beam with stirrups and of one without any alike (rho_sv = 0).
   const float Vc = 0.7f * ft * static_cast<float>(b) * fh0;
   const StirrupRatioAsked asked = beam_least_stirrup_ratio_asked(kdz == 1, Vd, Vc);
   const std::string vc = Ffit(Vc / 1000.0f, 9, 2);
-  if (web && rho < rho_min && asked == StirrupRatioAsked::Asked) {
+  if (rho < rho_min && asked == StirrupRatioAsked::Asked) {
     rp.result(" 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！");
     rp.book(R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$不满足规范要求！\\[9pt])");
     rp.status("配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！");
-  } else if (web && rho < rho_min && asked == StirrupRatioAsked::NotAsked) {
+  } else if (rho < rho_min && asked == StirrupRatioAsked::NotAsked) {
     rp.result({" 配箍率ρsv<ρsv,min, V≤0.7ftbh0=", vc, "kN, 不要求最小配箍率(GB50010-2010第9.2.9条)"});
-    rp.book({R"(配箍率$\rho_{sv}<\rho_{sv,min}$,\ $V\leq0.7f_tbh_0=)", vc,
+    rp.book({R"(配箍率$\rho_{sv}<\rho_{sv,min}$,\ $V\leq0.7f_{t0}bh_0=)", vc,
              R"(kN$,\ 不要求最小配箍率(GB50010-2010第9.2.9条)\\[9pt])"});
-  } else if (web && rho < rho_min) {
+  } else if (rho < rho_min) {
     rp.result({" 配箍率ρsv<规定的最小配箍率ρsv,min(GB50010-2010第9.2.9条), V>0.7ftbh0=", vc,
                "kN时不满足规范要求"});
-    rp.book({R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$(GB50010-2010第9.2.9条),\ $V>0.7f_tbh_0=)", vc,
+    rp.book({R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$(GB50010-2010第9.2.9条),\ $V>0.7f_{t0}bh_0=)", vc,
              R"(kN$时不满足规范要求\\[9pt])"});
     rp.status("V>" + Ffit(Vc / 1000.0f, 1, 2) + "kN时配箍率ρsv<ρsv,min，不满足规范要求！");
   }

@@ -9,11 +9,23 @@
 
 namespace qov::basis::lines {
 
-float write_existing_column_capacity(Report& rp, float Vy, float Vcal) {
+float write_existing_column_capacity(Report& rp, float Vy, float Vcal, const LimitName& limit) {
   const float Vu0 = (Vy < Vcal ? Vy : Vcal) / 1000.0f;
-  rp.result({" Vu0取[Vy]和计算值Vcal的较小者，即Vu0=", Ffit(Vu0, 9, 2), "kN"});
-  rp.book({R"($V_{u0}$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_{u0}=)", Ffit(Vu0, 9, 2), R"(kN$\\[9pt])"});
+  rp.result({" Vu0取", limit.plain, "和计算值Vcal的较小者，即Vu0=", Ffit(Vu0, 9, 2), "kN"});
+  rp.book({R"($V_{u0}$取$)", limit.tex, R"($和计算值$V_{cal}$的较小者，即$V_{u0}=)", Ffit(Vu0, 9, 2),
+           R"(kN$\\[9pt])"});
   return Vu0;
+}
+
+void write_axial_force_held(Report& rp, float N, float Nmax, const char* name_tex, const char* name_plain) {
+  if (!(N > Nmax)) return;
+  const std::string n = Ffit(N / 1000.0f, 1, 2), held = Ffit(Nmax / 1000.0f, 1, 2);
+  rp.result({" N=", n, "kN>", name_plain, "=", held, "kN, 取N=", held, "kN"});
+  rp.book({"$N=", n, "kN>", name_tex, "=", held, R"(kN$,\ 取$N=)", held, R"(kN$\\[9pt])"});
+}
+
+LimitName existing_column_limit(bool appraisal) {
+  return appraisal ? LimitName{"[V_{1E}]", "[Vy]"} : LimitName{"[V_1]", "[V1]"};
 }
 
 std::string limit_coefficient_text(float k) {

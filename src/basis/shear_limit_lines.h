@@ -59,7 +59,26 @@ void write_appraisal_column_limit(Report& rp, float lambda, float k, float beta_
 // CALCVU, CALCVUE, CALCVUEAB): said under the name the strengthened column's
 // lines take it by (V_u0, not the V_u of the strengthened column), to the
 // result file and the book. Returns V_u0 in kN.
-float write_existing_column_capacity(Report& rp, float Vy, float Vcal);
+// `limit` is the name the limit's own line gave it (ExistingColumnLimit).
+struct LimitName {
+  const char* tex;    // book, in math mode: "[V_1]"
+  const char* plain;  // result file: "[V1]"
+};
+float write_existing_column_capacity(Report& rp, float Vy, float Vcal, const LimitName& limit);
+
+// GB50010-2010 6.3.12 and 11.4.7: the axial compression N of a column's
+// shear capacity counts up to 0.3 fc A. Where N exceeds it, the line that
+// says so before the formula takes it: "N=...kN>0.3f_cA=...kN, 取N=...kN"
+// (`name_tex`: the product as the line above names it, "0.3f_cA_1";
+// `name_plain` in the result file); nothing where N is within it or a
+// tension. N and Nmax in N.
+void write_axial_force_held(Report& rp, float N, float Nmax, const char* name_tex, const char* name_plain);
+
+// The name of the existing column's section limit as the column kernels'
+// lines give it (CALCVU, CALCVUE: [V_1]; CALCVUEAB, the appraisal of an A- or
+// B-class building: [V_{1E}] in the book, [Vy] in the result file), for the
+// lines that take it after them.
+LimitName existing_column_limit(bool appraisal);
 
 // Hoops closed round a beam (bonded strips, wire-rope hoops) keep the
 // beam's largest stirrup spacing, GB50010-2010 table 9.2.9, by the depth h

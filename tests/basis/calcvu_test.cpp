@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "basis/calcvu.h"
 #include "kernel_test.h"
 
@@ -234,5 +237,47 @@ TEST_F(Calcvu, ZeroWidthOrSpacingIsReportedWithZeroResults) {
     EXPECT_EQ(Vcal, 0.0f);
     EXPECT_EQ(r8(), Lines{" 错误！截面宽度b=0mm，无法计算！"});
     b9();
+  }
+}
+
+// GB50010-2010 6.3.12 (11.4.7 and the appraisal alike): the axial
+// compression counts up to 0.3 fc A, and the book says so where N exceeds
+// it, before the formula that takes the held value; within it, or under
+// tension, nothing is said. Static and seismic 0.3 fc A_1 = 0.3 x 14.3 x
+// 400 x 500 = 858 000 N; the appraisal's 0.3 fc A = 0.3 x 15.0 x 400 x 500
+// = 900 000 N.
+TEST_F(Calcvu, AxialForceAboveThreeTenthsFcAIsSaidHeld) {
+  struct Row {
+    Kernel k;
+    float N;
+    const char* book;  // "" where nothing is said
+    const char* result;
+  } rows[] = {
+      {kStatic, 1.0e6f, R"($N=1000.00kN>0.3f_cA_1=858.00kN$,\ 取$N=858.00kN$\\[9pt])",
+       " N=1000.00kN>0.3fcA1=858.00kN, 取N=858.00kN"},
+      {kSeismic, 1.0e6f, R"($N=1000.00kN>0.3f_cA_1=858.00kN$,\ 取$N=858.00kN$\\[9pt])",
+       " N=1000.00kN>0.3fcA1=858.00kN, 取N=858.00kN"},
+      {kAppraisal, 1.0e6f, R"($N=1000.00kN>0.3f_cA=900.00kN$,\ 取$N=900.00kN$\\[9pt])",
+       " N=1000.00kN>0.3fcA=900.00kN, 取N=900.00kN"},
+      {kStatic, 858000.0f, "", ""},
+      {kStatic, -2.0e6f, "", ""},
+  };
+  for (const Row& row : rows) {
+    float V1 = 0, Vcal = 0;
+    run(row.k, 2.0f, row.N, V1, Vcal);
+    const Lines b = b9(), r = r8();
+    int at = -1, formula = -1;
+    for (int i = 0; i < static_cast<int>(b.size()); ++i) {
+      if (b[i].rfind("$N=", 0) == 0) at = i;
+      if (b[i].find("$V_{cal}=") != std::string::npos && formula < 0) formula = i;
+    }
+    if (*row.book) {
+      ASSERT_GE(at, 0) << row.N;
+      EXPECT_EQ(b[at], row.book);
+      EXPECT_LT(at, formula);
+      EXPECT_NE(std::find(r.begin(), r.end(), row.result), r.end()) << row.result;
+    } else {
+      EXPECT_EQ(at, -1) << row.N << " " << b[at < 0 ? 0 : at];
+    }
   }
 }

@@ -242,8 +242,8 @@ TEST(Steel, StructuralSteelByThickness) {
   }
   // The design strength of a grade is that of its thinnest band.
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(GETFA(k), structural_steel_strength(k, 10).f) << k;
-  // The notes name the grade as the books do (Q345 for the second class).
-  EXPECT_EQ(steel_band_note_tex(2, structural_steel_strength(2, 18)), R"(\ (Q345,\ $16<t\leq40$mm))");
+  // The notes name the grade as the selection list does (Q355 for the second class).
+  EXPECT_EQ(steel_band_note_tex(2, structural_steel_strength(2, 18)), R"(\ (Q355,\ $16<t\leq40$mm))");
   EXPECT_EQ(steel_band_note_tex(1, structural_steel_strength(1, 18)), R"(\ (Q235,\ $16<t\leq40$mm))");
   EXPECT_EQ(steel_band_note_tex(1, structural_steel_strength(1, 16)), R"(\ (Q235,\ $t\leq16$mm))");
 }

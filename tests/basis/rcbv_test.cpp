@@ -96,7 +96,7 @@ TEST_F(Rcbv, GeneralLoadLines) {
   ASSERT_EQ(b.size(), 11u);
   EXPECT_EQ(b[0], R"(非抗震设计,\ 一般荷载梁\\[9pt])");
   EXPECT_EQ(b[1], R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{    100.6}{ 250\times 200}=  0.201\%$\\[9pt])");
-  EXPECT_EQ(b[2], R"(规定的最小配箍率$\rho_{sv,min}=0.24f_t/f_{yv}=  0.127\%$\\[9pt])");
+  EXPECT_EQ(b[2], R"(规定的最小配箍率$\rho_{sv,min}=0.24f_{t0}/f_{yv}=  0.127\%$\\[9pt])");
   EXPECT_EQ(b[3], R"(①剪压比允许的剪力\\[9pt])");
   EXPECT_EQ(b[4], R"($h_w/b=  465/ 250=  1.86\leq4$\\[9pt])");
   EXPECT_EQ(b[5], R"($0.25\beta_cf_{c0}bh_0=0.25\times1.00\times14.3\times 250\times 465=      415.59kN$\\[9pt])");
@@ -164,13 +164,13 @@ TEST_F(Rcbv, StirrupRatioBelowTheMinimumIsSaidForTheLoadsThatAskIt) {
   wugbmvc(kShear[3], 110000.0f);
   b = b9(), r = r8();
   EXPECT_EQ(r[3], " 配箍率ρsv<ρsv,min, V≤0.7ftbh0=   116.37kN, 不要求最小配箍率(GB50010-2010第9.2.9条)");
-  EXPECT_EQ(b[3], R"(配箍率$\rho_{sv}<\rho_{sv,min}$,\ $V\leq0.7f_tbh_0=   116.37kN$,\ 不要求最小配箍率(GB50010-2010第9.2.9条)\\[9pt])");
+  EXPECT_EQ(b[3], R"(配箍率$\rho_{sv}<\rho_{sv,min}$,\ $V\leq0.7f_{t0}bh_0=   116.37kN$,\ 不要求最小配箍率(GB50010-2010第9.2.9条)\\[9pt])");
   EXPECT_EQ(statuses(), (Lines{"截面限制条件！[V]=415.6kN", "截面限制条件[V]=415.6kN, Vcs=138.5kN"}));
 
   const float Vu0 = wugbmvc(kShear[3]);
   b = b9(), r = r8();
   EXPECT_EQ(r[3], " 配箍率ρsv<规定的最小配箍率ρsv,min(GB50010-2010第9.2.9条), V>0.7ftbh0=   116.37kN时不满足规范要求");
-  EXPECT_EQ(b[3], R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$(GB50010-2010第9.2.9条),\ $V>0.7f_tbh_0=   116.37kN$时不满足规范要求\\[9pt])");
+  EXPECT_EQ(b[3], R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$(GB50010-2010第9.2.9条),\ $V>0.7f_{t0}bh_0=   116.37kN$时不满足规范要求\\[9pt])");
   EXPECT_EQ(statuses().front(), "V>116.37kN时配箍率ρsv<ρsv,min，不满足规范要求！");
   EXPECT_NEAR(Vu0, 138474.21f, 0.5f);
 }
@@ -183,24 +183,39 @@ TEST_F(Rcbv, SixAndAHalfMillimetreStirrupsAreNamedSo) {
 TEST_F(Rcbv, WithoutWebReinforcementTheConcreteAloneCarries) {
   wugbmvc(kShear[5]);
   const Lines b = b9(), r = r8();
-  ASSERT_EQ(b.size(), 11u);
+  ASSERT_EQ(b.size(), 12u);
   EXPECT_EQ(b[1], R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{      0.0}{ 250\times 200}=  0.000\%$\\[9pt])");
-  EXPECT_EQ(b[4], R"($h_w/b=  810/ 250=  3.24\leq4$\\[9pt])");
-  EXPECT_EQ(b[6], R"(由GB50010-2010式(6.3.3)\\[9pt])");
-  EXPECT_EQ(b[7], R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{ 810})^{1/4}=0.997$\\[9pt])");
-  EXPECT_EQ(b[8], R"($V_u=0.7\beta_hf_{t0}bh_0$\\[9pt])");
-  EXPECT_EQ(b[9], R"($=0.7\times0.997\times1.43\times 250\times 810=   202.07kN$\\[9pt])");
-  ASSERT_EQ(r.size(), 6u);
+  // GB50010-2010 9.2.9-3 asks 0.24 ft/fyv of a beam without stirrups too:
+  // rho_sv = 0 < 0.127 %, and a check has no load, so the verdict holds
+  // above 0.7 ft b h0 = 0.7 x 1.43 x 250 x 810 = 202 702.5 N.
+  EXPECT_EQ(b[3], R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$(GB50010-2010第9.2.9条),\ $V>0.7f_{t0}bh_0=   202.70kN$时不满足规范要求\\[9pt])");
+  EXPECT_EQ(b[5], R"($h_w/b=  810/ 250=  3.24\leq4$\\[9pt])");
+  EXPECT_EQ(b[7], R"(由GB50010-2010式(6.3.3)\\[9pt])");
+  EXPECT_EQ(b[8], R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{ 810})^{1/4}=0.997$\\[9pt])");
+  EXPECT_EQ(b[9], R"($V_u=0.7\beta_hf_{t0}bh_0$\\[9pt])");
+  EXPECT_EQ(b[10], R"($=0.7\times0.997\times1.43\times 250\times 810=   202.07kN$\\[9pt])");
+  ASSERT_EQ(r.size(), 7u);
   EXPECT_EQ(r[0], " b= 250; h= 850; h0= 810; t=   0; hw= 810; 箍筋直径= 6 mm");
-  EXPECT_EQ(r[5], " Vu=0.7×βh×Ft0×b×h0=  202.1; Vb=   0.00; Vs=     0.00kN");
-  // No stirrup-ratio report although rho = 0; [V] = 0.25*14.3*250*810 = 723937.5.
-  EXPECT_EQ(statuses(), (Lines{"截面限制条件！[V]=723.9kN", "截面限制条件[V]=723.9kN, Vu=202.1kN"}));
+  EXPECT_EQ(r[3], " 配箍率ρsv<规定的最小配箍率ρsv,min(GB50010-2010第9.2.9条), V>0.7ftbh0=   202.70kN时不满足规范要求");
+  EXPECT_EQ(r[6], " Vu=0.7×βh×Ft0×b×h0=  202.1; Vb=   0.00; Vs=     0.00kN");
+  // [V] = 0.25*14.3*250*810 = 723937.5.
+  EXPECT_EQ(statuses(), (Lines{"V>202.70kN时配箍率ρsv<ρsv,min，不满足规范要求！", "截面限制条件！[V]=723.9kN",
+                               "截面限制条件[V]=723.9kN, Vu=202.1kN"}));
+  // A design load decides it: below 0.7 ft b h0 the ratio is not asked, above it the beam fails it.
+  wugbmvc(kShear[5], 200000.0f);
+  EXPECT_EQ(r8()[3], " 配箍率ρsv<ρsv,min, V≤0.7ftbh0=   202.70kN, 不要求最小配箍率(GB50010-2010第9.2.9条)");
+  b9();
+  statuses();
+  wugbmvc(kShear[5], 210000.0f);
+  EXPECT_EQ(r8()[3], " 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！");
+  EXPECT_EQ(b9()[3], R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$不满足规范要求！\\[9pt])");
+  EXPECT_EQ(statuses().front(), "配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！");
 
   wugbmvc(kShear[7]);
   const Lines b1 = b9(), r1 = r8();
-  EXPECT_EQ(b1[8], R"($\lambda=\frac{a}{h_0}=\frac{ 1620}{ 810}=  2.00$\\[9pt])");
-  EXPECT_EQ(b1[9], R"($V_u=\frac{1.75}{\lambda+1.0}\beta_hf_{t0}bh_0=\frac{1.75}{2.00+1}\times0.997\times1.43\times 250\times 810=   168.39kN$\\[9pt])");
-  EXPECT_EQ(r1[5], " λ=   2.00; Vu=1.75βh×Ft0×b×h0/(λ+1)=   168.39kN");
+  EXPECT_EQ(b1[9], R"($\lambda=\frac{a}{h_0}=\frac{ 1620}{ 810}=  2.00$\\[9pt])");
+  EXPECT_EQ(b1[10], R"($V_u=\frac{1.75}{\lambda+1.0}\beta_hf_{t0}bh_0=\frac{1.75}{2.00+1}\times0.997\times1.43\times 250\times 810=   168.39kN$\\[9pt])");
+  EXPECT_EQ(r1[6], " λ=   2.00; Vu=1.75βh×Ft0×b×h0/(λ+1)=   168.39kN");
 }
 
 // A shear span beyond 1.5 .. 3 (GB50010-2010 6.3.4): the result line gives
@@ -211,7 +226,7 @@ TEST_F(Rcbv, TheResultLineGivesTheHeldShearSpanRatio) {
   ShearCase c = kShear[7];
   c.a = 810;
   wugbmvc(c);
-  EXPECT_EQ(r8()[5], " a/h0=   1.00, λ=   1.50; Vu=1.75βh×Ft0×b×h0/(λ+1)=   202.07kN");
+  EXPECT_EQ(r8()[6], " a/h0=   1.00, λ=   1.50; Vu=1.75βh×Ft0×b×h0/(λ+1)=   202.07kN");
   // Stirrups, seismic, a = 2000: a/h0 = 4.30, lambda = 3;
   //   Vc = 1.05 x 1.43 x 250 x 465 / (0.85 x 4) = 174549.4 / 3.4 = 51.3 kN.
   c = kShear[1];
@@ -225,14 +240,14 @@ TEST_F(Rcbv, DepthFactorLinesAtTheirBounds) {
   for (const std::string& line : b9()) EXPECT_EQ(line.find(R"($\beta_h=)"), std::string::npos);
   r8();
   wugbmvc(kShear[9]);  // h0 = 2000
-  EXPECT_EQ(b9()[7], R"($\beta_h=(\frac{800}{2000})^{1/4}=0.795$\\[9pt])");
+  EXPECT_EQ(b9()[8], R"($\beta_h=(\frac{800}{2000})^{1/4}=0.795$\\[9pt])");
   r8();
   // h = 2540, h0 = 2500 held at 2000: beta_h = 0.4^(1/4) = 0.795, and the line
   // says so; Vu = 0.7*0.7952707*1.43*250*2500 = 497541.2 (the full h0).
   ShearCase deep = kShear[9];
   deep.h = 2540;
   EXPECT_NEAR(wugbmvc(deep), 497541.2f, 0.5f);
-  EXPECT_EQ(b9()[7], R"($h_0=2500mm>2000mm$,\ 取$h_0=2000mm$,\ $\beta_h=(\frac{800}{2000})^{1/4}=0.795$\\[9pt])");
+  EXPECT_EQ(b9()[8], R"($h_0=2500mm>2000mm$,\ 取$h_0=2000mm$,\ $\beta_h=(\frac{800}{2000})^{1/4}=0.795$\\[9pt])");
 }
 
 TEST_F(Rcbv, DeepBeamStirrupsAreRaisedToEightMillimetres) {
@@ -472,8 +487,8 @@ TEST_F(Rcbv, RcbvNonSeismicReturnsTheLimitToo) {
            .s = 200},
           d, 0.75f, V1, Vu0);
   const Lines b1 = b9(), r1 = r8();
-  EXPECT_EQ(b1[9], R"($V_u=\frac{1.75}{\lambda+1.0}\beta_hf_{t0}bh_{01}=\frac{1.75}{2.00+1}\times0.997\times1.43\times 250\times 810=   168.39kN$\\[9pt])");
-  EXPECT_EQ(r1[5], " λ=   2.00; Vu=1.75βh×Ft0×b×h01/(λ+1)=   168.39kN");
+  EXPECT_EQ(b1[10], R"($V_u=\frac{1.75}{\lambda+1.0}\beta_hf_{t0}bh_{01}=\frac{1.75}{2.00+1}\times0.997\times1.43\times 250\times 810=   168.39kN$\\[9pt])");
+  EXPECT_EQ(r1[6], " λ=   2.00; Vu=1.75βh×Ft0×b×h01/(λ+1)=   168.39kN");
   EXPECT_EQ(statuses().back(), "截面限制条件[V1]=723.9kN, Vu=168.4kN");
 }
 
@@ -484,8 +499,10 @@ TEST_F(Rcbv, SeismicBeamWithoutWebReinforcementTakesTheSeismicShare) {
   wugbmvc(kShear[6]);  // general load, kgb 0
   // 0.42*1.43*250*810/0.85 = 143084.12; [V] = 0.15*14.3*250*810/0.85 = 511014.7.
   const Lines b = b9(), r = r8();
-  EXPECT_EQ(b[5], R"(由GB50010-2010式(11.3.4)\\[9pt])");
-  EXPECT_EQ(b[6], R"($V_u=0.42f_{t0}bh_0/0.85=0.42\times1.43\times 250\times 810/0.85=   143.08kN$\\[9pt])");
+  // Seismic design asks the least ratio of every frame beam (11.3.9): rho_sv = 0 fails it.
+  EXPECT_EQ(b[3], R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$不满足规范要求！\\[9pt])");
+  EXPECT_EQ(b[6], R"(由GB50010-2010式(11.3.4)\\[9pt])");
+  EXPECT_EQ(b[7], R"($V_u=0.42f_{t0}bh_0/0.85=0.42\times1.43\times 250\times 810/0.85=   143.08kN$\\[9pt])");
   for (const std::string& line : b) EXPECT_EQ(line.find(R"(\beta_h)"), std::string::npos) << line;
   EXPECT_EQ(r.back(), " Vu=0.42×Ft0×b×h0/0.85=  143.1kN");
 
@@ -501,7 +518,7 @@ TEST_F(Rcbv, SeismicBeamWithoutWebReinforcementTakesTheSeismicShare) {
           d, 0.75f, V1, Vu0);
   EXPECT_NEAR(Vu0, 135135.0f, 0.5f);
   const Lines b1 = b9(), r1 = r8();
-  EXPECT_EQ(b1[6], R"($\lambda=\frac{a}{h_{01}}=\frac{ 1620}{ 810}=  2.00$\\[9pt])");
-  EXPECT_EQ(b1[7], R"($V_u=\frac{1.05}{\gamma_{Ra}(\lambda+1.0)}f_{t0}bh_{01}=\frac{1.05}{0.7500\times(2.00+1)}\times1.43\times 250\times 810=   135.13kN$\\[9pt])");
+  EXPECT_EQ(b1[7], R"($\lambda=\frac{a}{h_{01}}=\frac{ 1620}{ 810}=  2.00$\\[9pt])");
+  EXPECT_EQ(b1[8], R"($V_u=\frac{1.05}{\gamma_{Ra}(\lambda+1.0)}f_{t0}bh_{01}=\frac{1.05}{0.7500\times(2.00+1)}\times1.43\times 250\times 810=   135.13kN$\\[9pt])");
   EXPECT_EQ(r1.back(), " λ=   2.00; Vu=1.05×Ft0×b×h01/[γRa(λ+1)]=   135.13kN");
 }

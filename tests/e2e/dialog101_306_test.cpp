@@ -135,7 +135,7 @@ TEST_F(Gpdlg306, MissingFileGivesTheDefaults) {
   EXPECT_EQ(field(1035).items[field(1035).selected - 1], "C18");
   EXPECT_EQ(field(1036).items[field(1036).selected - 1], "300");
   EXPECT_EQ(field(1037).items[field(1037).selected - 1], "Q235");
-  EXPECT_EQ(field(1037).items[1], "Q345");
+  EXPECT_EQ(field(1037).items[1], "Q355");
   EXPECT_EQ(field(1039).items[field(1039).selected - 1], "  L50×6");
   EXPECT_EQ(field(1110).checked, 1);
   EXPECT_TRUE(boxes().empty());

@@ -96,6 +96,7 @@ TEST(HandCheck, Type106StaticGeneralLoadWidenedTBeam) {
       " 加固后梁的承载力",
       " hw/b2= 450/ 350=   1.29",
       " [V]=0.25βc1×Fc1×b2×h0=0.25×1.00×11.9× 350× 550=      572.69kN",
+      " Asv2/s2={V-αcv(b1×Ft1×h01+αc×Ft2×Ac)-Fyv1×h01×Asv1/s1}/(αs×Fyv2×ht)=   0.6469mm^2/mm",
   }));
   ASSERT_FALSE(r.statuses().empty());
   EXPECT_EQ(r.statuses().back(), "h=585mm, Asv2/s2=0.6469mm^2/mm, 新增层厚50mm<60mm不满足构造要求");
@@ -137,7 +138,7 @@ TEST(HandCheck, Type106StaticGeneralLoadWidenedTBeam) {
       R"(作用剪力不大于$[V]$,\ 满足截面限制条件。\\[9pt])",
       R"($\frac{A_{sv2}}{s_2}=\frac{V-\alpha_{cv}(b_1f_{t1}h_{01}+\alpha_cf_{t2}A_c)-f_{yv1}\frac{A_{sv1}}{s_1}h_{01}}{\alpha_sf_{yv2}h_0}$\\[9pt])",
       R"(\indent$=\frac{    300000.-0.7\times( 250\times1.27\times 450+0.7\times1.43\times   70000.)-210.\times\frac{  56.6}{150}\times 450}{0.9\times360.\times 550}$\\[9pt])",
-      R"(\indent$=      0.6469mm^2/mm$\\[9pt])",
+      R"(\indent$=   0.6469mm^2/mm$\\[9pt])",
       R"(\end{document})",
   });
   auto tex = s.typeset("L106", 106);

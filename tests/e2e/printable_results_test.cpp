@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1036 6\nchoose 1040 2\nchoose 1035 20\nchoose 1039 6\nset 1089 1460\n"
                        "set 1015 91352.04\nset 1057 46\nset 1086 27\nset 1059 12340\nset 1042 2\nset 1119 8325",
              .result = {" Vcal=Vc+Vn+Vs= 25761.35+  6394.64+982030.81=1014186.75kN",
-                        " Vu取[Vy]和计算值Vcal的较小者，即Vu= 80504.22kN"},
+                        " Vu取[V]和计算值Vcal的较小者，即Vu= 80504.22kN"},
              .status = "静载下Vu=80504.22, 地震下Vu=56826.51kN",
              .book = {R"(\indent$=1014186.75kN$\\[9pt])"}},
         // 602 from its calculated case, a section 96 wide and 9999 deep (a

@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                  .result = {" 弯矩提高系数>40.0%, 取MuE=1.4Mu0E=1.4×283.35=396.70kN·m"},
                  .book = {R"(弯矩提高系数$>40.0\%$,\ 取$M_{uE}=1.4M_{u0E}=1.4\times283.35=396.70kN\bullet m$\\[9pt])"},
                  .absent = {"取Mu=1.4Mu0=", R"(取$M_u=1.4M_{u0}=)"}},
-        // 404, Q345 angles L180x18: the strength of an 18 mm leg, 16 < t <=
+        // 404, Q355 angles L180x18: the strength of an 18 mm leg, 16 < t <=
         // 40, f = 295 N/mm^2 (GB50017-2017 table 4.4.1), named by the
         // angle it belongs to.
         LineCase{.what = "404 the angle's strength named an angle's",
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                  .script = "set 1086 600\nset 1089 600\nset 1057 40\nchoose 1035 18\nchoose 1036 4\nchoose 1037 2\n"
                            "choose 1039 73\nset 1042 5000\nset 1007 1964\nset 1015 3000\nset 1017 266.67\n"
                            "set 1019 0.75",
-                 .book = {R"(\hspace{2em}3、角钢强度设计值$f_{py}=295.N/mm^2$\ (Q345,\ $16<t\leq40$mm)\\)"},
+                 .book = {R"(\hspace{2em}3、角钢强度设计值$f_{py}=295.N/mm^2$\ (Q355,\ $16<t\leq40$mm)\\)"},
                  .absent = {"钢板强度设计值"}},
         // 1002, e_v = 0: psi_e,v = 1/[1 + 2 e_v/(3 c1)] = 1, its brackets
         // paired as GB50367-2013 (16.3.7-5) writes it.

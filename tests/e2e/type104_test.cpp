@@ -69,7 +69,7 @@ TEST(Type104, ConcentratedLoadOnATBeamFindsTheGrade) {
       R"(\>集中力为主,\ $a=  300mm,\ V=     165.000kN$\\)",
       R"(一、原构件截面受剪承载力计算\\[9pt])",
       R"(二、加固后截面受剪承载力计算\\[9pt])",
-      R"($h_w/b_2=  400/ 200=  2.00\leq4$\\[9pt])",
+      R"($h_w/b=  400/ 200=  2.00\leq4$\\[9pt])",  // the beam's own width b (no b_2 in 104)
       R"($0.25\beta_{c0}f_{c0}bh_0=0.25\times1.00\times 9.6\times 200\times 500=      240.00kN$\\[9pt])",
       R"($\geq V$满足截面限制条件！\\[9pt])",
       R"($\lambda=\frac{a}{h_0}=\frac{  300}{ 500}=  0.60<1.5$,\ 取$\lambda=1.5$\\[9pt])",

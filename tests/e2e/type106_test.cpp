@@ -64,6 +64,7 @@ TEST(Type106, StaticDesignOfAWidenedTBeam) {
       " 加固后梁的承载力",
       " hw/b2= 410/ 300=   1.37",
       " [V]=0.25βc1×Fc1×b2×h0=0.25×1.00× 9.6× 300× 500=      360.00kN",
+      " Asv2/s2={V-αcv(b1×Ft1×h01+αc×Ft2×Ac)-Fyv1×h01×Asv1/s1}/(αs×Fyv2×ht)=   0.6027mm^2/mm",
   }));
   ASSERT_FALSE(r.statuses().empty());
   EXPECT_EQ(r.statuses().back(), "h=540mm, Asv2/s2=0.6027mm^2/mm, 新增层厚50mm<60mm不满足构造要求");
@@ -76,12 +77,14 @@ TEST(Type106, StaticDesignOfAWidenedTBeam) {
       R"(\hspace{4em}\=\ 加固后截面宽度：\ $b_2= 300mm$\\)",
       R"(\>受拉钢筋合力点至砼近边距离：\ $a= 40mm$\\)",
       R"(\>一般荷载梁,\ $V=     250.000kN$\\)",
+      R"(\hspace{2em}3、原混凝土抗拉强度$f_{t1}=1.10N/mm^2$\\)",
+      R"(\hspace{3.5em}加固混凝土抗拉强度$f_{t2}=1.43N/mm^2$\\)",
       R"(\indent$=   30000.+   31000.=   61000.mm^2$\\[9pt])",
       R"(按GB50367-2013第5.3.1条，取原混凝土强度$f_{c1}$和加固后截面$b_2h_0$\\[9pt])",
       R"($[V]=0.25\beta_{c1}f_{c1}b_2h_0=0.25\times1.00\times 9.6\times 300\times 500=      360.00kN$\\[9pt])",
       R"(作用剪力不大于$[V]$,\ 满足截面限制条件。\\[9pt])",
       R"(\indent$=\frac{    250000.-0.7\times( 200\times1.10\times 400+0.7\times1.43\times   61000.)-270.\times\frac{ 100.6}{150}\times 400}{0.9\times270.\times 500}$\\[9pt])",
-      R"(\indent$=      0.6027mm^2/mm$\\[9pt])",
+      R"(\indent$=   0.6027mm^2/mm$\\[9pt])",
       R"(\end{document})",
   });
   auto tex = s.typeset("KL6", 106);
@@ -125,4 +128,59 @@ TEST(Type106, ExistingBeamWithoutStirrupsTakesBetaH) {
   });
   auto tex = s.typeset("KL7", 106);
   EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// The member of a static design states every strength its lines substitute
+// and its result file ends with the design's answer, as the seismic one's
+// does. b1 = b2 = 250, h01 = 560 -> h0 = 660 (a 40), t = 0; C25 existing
+// (fc1 11.9, ft1 1.27), C30 new (ft2 1.43); HPB300 2 legs of 8 mm at 140,
+// new stirrups HRB400 (fyv2 360); general load, static, V = 380 kN:
+//   Ac = 250 x 100 = 25 000 mm2; Vs0 = 270 x 100.6 x 560/140 = 108 648 N;
+//   0.7 x (250 x 1.27 x 560 + 0.7 x 1.43 x 25 000) = 0.7 x (177 800 + 25 025)
+//   = 141 977.5 N;
+//   Asv2/s2 = (380 000 - 141 977.5 - 108 648)/(0.9 x 360 x 660)
+//           = 129 374.5/213 840 = 0.6050 mm2/mm.
+// The same beam in seismic design of a B-class building takes the older
+// code's C25 for the existing concrete: ft1 = 1.30 (fc1 12.5), said so.
+TEST(Type106, StaticResultFileEndsWithTheDesignAndTheTensileStrengthsAreStated) {
+  Session s;
+  auto enter = [&](bool seismic, double V) {
+    s.open(106);
+    s.set(1029, "X106").set(1086, 250).set(1089, 560).set(1119, 660).set(1057, 40);
+    s.set(1090, 250).set(1120, 0);
+    s.choose(1035, 13)   // C25
+        .choose(1039, 3)  // C30
+        .choose(1036, 2)  // HPB300
+        .choose(1037, 4)  // HRB400
+        .choose(1054, 3)  // 8 mm
+        .set(1059, 2)
+        .choose(1074, 6);  // 140 mm
+    s.check(1103, seismic).choose(1040, seismic ? 2 : 3);
+    s.set(1015, V);
+    s.calculate();
+    return s.run();
+  };
+  Outcome r = enter(false, 380.0);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::vector<std::string> file = lines_of(s.file("增梁受剪围套设计.OUT"));
+  ASSERT_FALSE(file.empty());
+  EXPECT_EQ(file.back(), " Asv2/s2={V-αcv(b1×Ft1×h01+αc×Ft2×Ac)-Fyv1×h01×Asv1/s1}/(αs×Fyv2×ht)=   0.6050mm^2/mm");
+  expect_in_order(s.book("X106", 106), {
+      R"(\hspace{2em}2、原混凝土抗压强度$f_{c1}=11.9N/mm^2$\\)",
+      R"(\hspace{2em}3、原混凝土抗拉强度$f_{t1}=1.27N/mm^2$\\)",
+      R"(\hspace{3.5em}加固混凝土抗拉强度$f_{t2}=1.43N/mm^2$\\)",
+      R"(\indent$=   0.6050mm^2/mm$\\[9pt])",
+  });
+  EXPECT_TRUE(s.typeset("X106", 106).ok);
+
+  r = enter(true, 320.0);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("X106", 106), {
+      R"(\hspace{2em}2、原混凝土抗压强度$f_{c1}=12.5N/mm^2$\\)",
+      R"(\hspace{2em}3、原混凝土抗拉强度$f_{t1}=1.30N/mm^2$\ (原规范)\\)",
+      R"(\hspace{3.5em}加固混凝土抗拉强度$f_{t2}=1.43N/mm^2$\\)",
+      // (0.42 x 1.30 x 250 x 560 + 108 648)/0.85 = 185 088/0.85 = 217 750.6 N
+      R"(\indent$=(0.42\times1.30\times 250\times 560+270.\times\frac{ 100.6}{140}\times 560)/0.8500=      217.75kN$\\[9pt])",
+  });
+  EXPECT_TRUE(s.typeset("X106", 106).ok);
 }

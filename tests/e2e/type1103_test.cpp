@@ -78,7 +78,10 @@ TEST(Type1103, GeneralLoadClosedHoops) {
       R"(\hspace{4em}\=\ 钢丝绳标准抗拉强度：\ $f_{rk}=1650MPa$\\)",
       R"(\>钢丝绳直径：\ $d= 4.5mm$,\ 截面积$A_{r1}=  12.08mm^2$\\)",
       R"(\>钢丝绳箍筋形式：封闭形\\)",
+      // every strength the lines substitute is stated: ft of C30 in Vb0's 0.7 ft b h0
+      R"(\hspace{3.5em}原混凝土抗拉强度$f_t=1.43MPa$\\)",
       R"(\hspace{3.5em}高强钢丝绳抗拉强度设计值$f_r=f_{rk}/1.47=1122.4MPa$\\)",
+      R"($[V]\geq V$满足截面限制条件！\\[9pt])",
       R"(查JGJ325-2014表4.3.3得：$\psi_{v1}=0.95$,\ 普通构件$\psi_{v2}=0.40$\\[9pt])",
       R"($=\frac{0.95\times0.40\times1122.4\times 24.16\times 600}{    131876.}=  46.9mm$\\[9pt])",
       R"(\end{document})",
@@ -212,6 +215,16 @@ TEST(Type1104, CapacityHeldToTheSectionLimit) {
       " Vu取[V]和Vb0+Vbr的较小值, Vu=  504.97kN",
   });
   EXPECT_EQ(r.statuses().back(), "Vu=min([V],Vb0+Vbr)=504.97kN");
+  // A check has no V: its book compares none with [V] (hw/b = 565/250 of
+  // the beam's own width b), and holds Vu to [V] instead.
+  const std::string book = s.book("L113", 1104);
+  expect_in_order(book, {
+      R"(\hspace{3.5em}原混凝土抗拉强度$f_t=1.43MPa$\\)",
+      R"($h_w/b=  565/ 250=  2.26\leq4$\\[9pt])",
+      R"($[V]=0.25\beta_{c0}f_{c0}bh_0=0.25\times1.00\times14.3\times 250\times 565=      504.97kN$\\[9pt])",
+      R"($V_u$取$[V]$和$V_{b0}+V_{br}$的较小值,\ $V_u=  504.97kN$\\[9pt])",
+  });
+  EXPECT_EQ(book.find(R"([V]\geq V)"), std::string::npos);
   expect_typesets(s, "L113", 1104);
 }
 

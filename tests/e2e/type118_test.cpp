@@ -402,7 +402,7 @@ TEST(Type118, HeldAndSignedLinesSayWhatTheyUse) {
        "set 1059 200\nset 1086 3600\nset 1042 200\nchoose 1039 2\nset 1057 2\nchoose 1037 4\nchoose 1035 3\n"
        "choose 1040 3\nset 1007 4200\nset 1015 -800\nset 1017 1300\nset 1121 100\nchoose 1036 4\n"
        "choose 1051 4\nchoose 1052 4\nset 1122 2\nset 1123 150\ncheck 1060 1\nchoose 1053 3\nchoose 1054 2\n",
-       {R"($V_u=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5}(0.4f_tb_wh_{w0}-0.1|N|\frac{A_w}{A})+0.8f_{yh}\frac{A_{sh}}{s}h_{w0}]$\\[9pt])",
+       {R"($V_u=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5}(0.4f_{t0}b_wh_{w0}-0.1|N|\frac{A_w}{A})+0.8f_{yh}\frac{A_{sh}}{s}h_{w0}]$\\[9pt])",
         R"(\indent$=\frac{1}{0.85}[\frac{1}{1.50-0.5}(0.4\times1.43\times 200\times3400-0.1\times     800000.\times\frac{  720000.}{  720000.})$\\[9pt])",
         R"($V_{Eu0}=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5}(0.4f_{t0}b_wh_{w0}-0.1|N_0|\frac{A_w}{A})+0.8f_{yh0}\frac{A_{sh0}}{s_0}h_{w0}]$\\[9pt])",
         R"(\indent$=\frac{1}{0.85}[\frac{1}{1.50-0.5}(0.4\times1.43\times 200\times3400-0.1\times     505077.\times\frac{ 1080000.}{ 1080000.})$\\[9pt])",

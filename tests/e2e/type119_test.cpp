@@ -83,7 +83,7 @@ TEST(Type119, LayerWithoutBarsTakesTheMeanStrength) {
       // give 376800 / (11.235 x 200) = 167.69 (from 11.2 they would give 168.2).
       " x=(Fy0×As0)/(α1×Fc×b)=(300.× 1256.0)/(1.00×11.235× 200)=    167.7mm",
       " 3、计算截面受弯承载力Mu",
-      " V=1.2Ft0×B×H0+0.85Fyv×H0×JZS×Ag/S",
+      " V=1.2Ft×B×H0+0.85Fyv×H0×JZS×Ag/S",
       " 叠合梁斜截面受剪承载力(GB50010-2010 H.0.3, 6.3.4)，混凝土取C20",
       " Vb0=Vc+Fyv×Asv×h0/s=       73.92+270.× 100.6× 480/ 200=      139.11kN",
       " Vu取截面限制条件、叠合面和斜截面受剪承载力三者较小值=  139.11kN(斜截面受剪承载力),ρsv=0.252%",
@@ -96,6 +96,9 @@ TEST(Type119, LayerWithoutBarsTakesTheMeanStrength) {
       R"(\hspace{4em}\=\ 混凝土叠合层高度： \ $d= 120mm$\\)",
       R"($1.25x\geq d,\ and\ (f_{c0}+0.9f_c)/2=11.235<0.9f_c$\\[9pt])",
       R"($[V]=0.25\beta_cf_cbh_0=0.25\times1.00\times 9.6\times 200\times 480=      230.40kN$\\[9pt])",
+      // the f_t both shear lines take, C20's 1.10, stated before them
+      R"(叠合面和叠合梁斜截面取新旧混凝土中强度较低者C20的抗拉强度$f_t=1.10N/mm^2$\\[9pt])",
+      R"($V=1.2f_tbh_0+0.85f_{yv}\frac{A_{sv}}{s}h_0$\\[9pt])",
       R"($V=1.2\times1.10\times 200\times 480+0.85\times270.\times\frac{ 100.6}{ 200}\times 480=  182.13kN$\\[9pt])",
       R"(叠合梁斜截面受剪承载力，由GB50010-2010第H.0.3条按式(6.3.4-2)，混凝土取C20\\[9pt])",
       R"($V_c=0.7f_tbh_0=0.7\times1.10\times 200\times  480=  73.92kN$\\[9pt])",

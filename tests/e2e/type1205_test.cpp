@@ -38,7 +38,7 @@ TEST(Type1205, CompressionInABClassBuilding) {
       " [V]=0.25×fc×b×h0=0.25× 9.0× 600.× 560.=    756000.0N",
       " N/(FcA)= 0.247",
       " Vcal=Vc+Vn+Vs=   166.02+    56.00+   408.44=   630.46kN",
-      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   630.46kN",
+      " Vu取[V]和计算值Vcal的较小者，即Vu=   630.46kN",
       " 抗震设计",
       " [Vy]=s×Fc×b×h0/γRE=0.20× 9.0× 600.× 560./0.8500=    711529.4N",
       " ④计算地震下受剪承载力",
@@ -61,7 +61,7 @@ TEST(Type1205, CompressionInABClassBuilding) {
       R"(\indent$=   630.46kN$\\[9pt])",
       R"($[V]=0.20f_cbh_0/\gamma_{RE}=0.20\times 9.0\times 600\times 560/0.8500=  711.5kN$\\[9pt])",
       R"(\indent$=\frac{1}{ 0.8500}[\frac{0.16}{2.14+1.5}\times 9.0\times 600\times 560+290.\times\frac{  201.2}{ 100}\times 560+0.056\times     800000.]$\\[9pt])",
-      R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_u=   593.37kN$\\[9pt])",
+      R"($V_u$取$[V]$和计算值$V_{cal}$的较小者，即$V_u=   593.37kN$\\[9pt])",
       R"(\end{document})",
   });
   auto tex = s.typeset("KZ5", 1205);
@@ -90,7 +90,7 @@ TEST(Type1205, TensionInAnAClassBuildingWithAShortSpan) {
       " 轴向拉力N=   500.00kN; 箍筋间距s=200mm",
       " 柱净高Hn=  1000.0mm; λy=0.5Hn/h0=   0.89",
       " Vcal=Vc+Vn+Vs=   268.80-   100.00+    41.60=   210.40kN",
-      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   210.40kN",
+      " Vu取[V]和计算值Vcal的较小者，即Vu=   210.40kN",
       " [Vy]=s×Fc×b×h0/γRE=0.15×10.0× 600.× 560./0.7225=    697577.8N",
       " Vc=0.16×Fc×b×h0/(2.5)=0.16×10.0× 600.× 560./(2.5)=    215040.0N",
       " Vcal=(Vc+Vn+Vs)/γRa=(   215.04-   100.00+    33.28)/0.7225=   205.29kN",
@@ -125,7 +125,7 @@ TEST(Type1205, LargeTensionKeepsTheStirrupShare) {
   expect_in_order(s.file("鉴定柱受剪承载力.out"), {
       " Vcal=Vc+Vn+Vs=   268.80-   400.00+    41.60=   -89.60kN",
       " 公式右端小于1.25FyvAsvh0/s=    41.60kN, 取此值做为抗力值",
-      " Vu取[Vy]和计算值Vcal的较小者，即Vu=    41.60kN",
+      " Vu取[V]和计算值Vcal的较小者，即Vu=    41.60kN",
       " Vcal=(Vc+Vn+Vs)/γRa=(   215.04-   400.00+    33.28)/0.7225=  -209.94kN",
       " 公式右端小于FyvAsvh0/(s×γRa)=    46.06kN, 取此值做为抗力值",
       " Vu取[Vy]和计算值Vcal的较小者，即Vu=    46.06kN",

@@ -145,7 +145,7 @@ TEST(Type305, JackingGivesTheShortening) {
   const std::string book = s.book("Z305J", 305);
   expect_in_order(book, {
       R"(\hspace{4em}\=\ 顶升法\\)",
-      R"(\>加固用型钢强度等级：  \ Q345\\)",
+      R"(\>加固用型钢强度等级：  \ Q355\\)",
       R"(顶升法,\ 取$l=l_0= 3600mm$,\ 长细比$\lambda=l/i=l/(2i_x)=\frac{ 3600}{2\times  19.3}= 93.3$\\[9pt])",
       R"($\lambda\sqrt{f_y/235}= 93.3\times\sqrt{345/235}= 113.0$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",
       R"($\sigma^,_{con}=\varphi_1\beta_3f^,_{py}=0.475\times0.75\times305.=108.7N/mm^2$\\[9pt])",

@@ -197,7 +197,7 @@ TEST(Type306, SmallEccentricityBelowNbIsCheckedWithTheStrutsOwnSteel) {
   EXPECT_EQ(statuses.back(), "加固后As≤As0,满足！顶升量△L=4.8mm");
   const std::string book = s.book("Z306J", 306);
   expect_in_order(book, {
-      R"(\>加固用型钢强度等级：  \ Q345\\)",
+      R"(\>加固用型钢强度等级：  \ Q355\\)",
       R"($C_m=0.7+0.3\frac{M_n}{M_m}=0.7+0.3\times( 1.000)=  1.000$\\[9pt])",
       R"(4、$e_i\leq 0.3h_0$\\[9pt])",
       R"($N_b\ge N_{01}$,\ 确认是大偏心受压状态\\[9pt])",

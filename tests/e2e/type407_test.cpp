@@ -12,6 +12,9 @@
 //     Vb0 = Vu0 = 216193.6 N
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "e2e/steel_support.h"
 
 using qov::e2e::expect_in_order;
@@ -38,6 +41,12 @@ Outcome calculate(Session& s, int code, const StripBeam& x) {
   s.check(1103, x.seismic).choose(1040, x.labc).check(1069, x.span_depth);
   s.calculate();
   return s.run();
+}
+
+// Whether the status line showed `text` during the calculation.
+bool said(const Outcome& r, const std::string& text) {
+  const auto statuses = r.statuses();
+  return std::find(statuses.begin(), statuses.end(), text) != statuses.end();
 }
 
 void expect_typesets(const Session& s, int code) {
@@ -77,7 +86,7 @@ TEST(Type407, StaticDesignGivesTheStripSpacing) {
       R"(\hspace{4em}\=\ 剪力作用值$V=   300.00kN$\\)",
       R"(\hspace{4em}\=\ 一般荷载梁\\)",
       R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=270.MPa$\\)",
-      R"(\hspace{3.5em}原混凝土抗拉强度$f_{t}=1.43MPa$\\)",
+      R"(\hspace{3.5em}原混凝土抗拉强度$f_{t0}=f_t=1.43MPa$\\)",
       // strips of 4 mm: Q235 at 215 (GB50017-2017 table 4.4.1, t <= 16)
       R"(\hspace{2em}3、扁钢抗拉强度$f_{sp}=215.MPa$\ (Q235,\ $t\leq16$mm)\\)",
       R"(\hspace{3.5em}钢板抗剪强度折减系数$\psi_{vb}=0.92$\\)",
@@ -285,7 +294,7 @@ TEST(Type408, CapacityHeldToTheSectionLimit) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("粘钢板梁受剪复核.OUT"), {" Vu=Vb0+Va= 216.19+ 860.00=  1076.19kN"});
   EXPECT_EQ(r.statuses().back(), "扁钢缀板加固梁的受剪承载力Vu=500.50 kN");
-  expect_in_order(s.book("L1", 408), {R"(受剪承载力应不大于剪压比限值$V_u=[V_y]= 500.50kN$\\[9pt])"});
+  expect_in_order(s.book("L1", 408), {R"(受剪承载力应不大于剪压比限值$V_u=[V]= 500.50kN$\\[9pt])"});
   expect_typesets(s, 408);
 }
 
@@ -427,7 +436,7 @@ TEST(Type408, CheckKeepsWhatItsDesignGivesAndNamesTheLoadBetweenTheRows) {
   });
   EXPECT_EQ(r.statuses().back(), "扁钢缀板加固梁的受剪承载力Vu=377.44 kN, V>196.70kN时sa>smax=250mm, 不满足构造要求");
   expect_in_order(s.book("L1", 408), {
-      R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$(GB50010-2010第9.2.9条),\ $V>0.7f_tbh_0=   196.70kN$时不满足规范要求\\[9pt])",
+      R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$(GB50010-2010第9.2.9条),\ $V>0.7f_{t0}bh_0=   196.70kN$时不满足规范要求\\[9pt])",
   });
   expect_typesets(s, 408);
 }
@@ -514,6 +523,44 @@ TEST(Type407, BeamWithoutStirrupsAddsTheStripsToItsPrintedCapacity) {
       " Vu=Vb0+Va= 314.35+ 158.24=   472.59kN",
   });
   EXPECT_EQ(r.statuses().back(), "扁钢缀板加固梁的受剪承载力Vu=472.59 kN");
+  expect_typesets(s, 408);
+}
+
+// GB50010-2010 9.2.9-3 asks the least stirrup ratio 0.24 ft/fyv of a beam
+// where V > 0.7 ft b h0, whether it has stirrups or none: a beam without any
+// (rho_sv = 0) fails it as a beam with too few does.
+// 300 x 900, a_s 60 (h0 840), C30 (ft 1.43), no stirrups, HPB300 (fyv 270),
+// Q235 strips 4 x 60 as closed hoops (psi_vb 1.0), h_sp 800, static:
+//   rho_sv,min = 0.24 x 1.43/270 = 0.127 %; 0.7 ft b h0 = 0.7 x 1.43 x 300 x 840
+//   = 252 252 N; 407 at V 320 kN > 252.25 kN: not met; 408 (a check, no load)
+//   says it for V above 252.25 kN.
+TEST(Type407, BeamWithoutStirrupsIsToldItsLeastStirrupRatio) {
+  Session s;
+  StripBeam x;
+  x.b = 300, x.h = 900, x.a = 60, x.legs = 0, x.anchorage = 1, x.d_item = 1, x.hsp = 800, x.load = 320.0;
+  Outcome r = calculate(s, 407, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("粘钢板梁受剪设计.OUT"), {
+      " 配箍率ρsv=  0.000%；规定的最小配箍率ρsv,min=  0.127%",
+      " 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！",
+  });
+  EXPECT_TRUE(said(r, "配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！")) << r.trace;
+  expect_in_order(s.book("L1", 407), {
+      R"(规定的最小配箍率$\rho_{sv,min}=0.24f_{t0}/f_{yv}=  0.127\%$\\[9pt])",
+      R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$不满足规范要求！\\[9pt])",
+  });
+  expect_typesets(s, 407);
+
+  x.load = 300.0;  // the strips' spacing
+  r = calculate(s, 408, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("粘钢板梁受剪复核.OUT"), {
+      " 配箍率ρsv<规定的最小配箍率ρsv,min(GB50010-2010第9.2.9条), V>0.7ftbh0=   252.25kN时不满足规范要求",
+  });
+  EXPECT_TRUE(said(r, "V>252.25kN时配箍率ρsv<ρsv,min，不满足规范要求！")) << r.trace;
+  expect_in_order(s.book("L1", 408), {
+      R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$(GB50010-2010第9.2.9条),\ $V>0.7f_{t0}bh_0=   252.25kN$时不满足规范要求\\[9pt])",
+  });
   expect_typesets(s, 408);
 }
 

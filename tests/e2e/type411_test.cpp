@@ -67,7 +67,7 @@ TEST(Type411, StaticDesignWithTheReducedStripStrength) {
       " 轴压比n= 0.175 柱截面x,y方向尺寸=  400.mm;  500.mm; a= 40mm",
       " [V1]=0.25βc×fc×b×h10=0.25×1.00×14.3× 400.× 460.=    657800.0N",
       " Vcal=Vc+Vn+Vs=   115.11+    35.00+   124.95=   275.06kN",
-      " Vu0取[Vy]和计算值Vcal的较小者，即Vu0=   275.06kN",
+      " Vu0取[V1]和计算值Vcal的较小者，即Vu0=   275.06kN",
       " 3、扁钢缀板承担剪力",
       " Va=V-Vu0=   400.00-   275.06=   124.94kN",
       " 4、扁钢缀板用量",
@@ -101,7 +101,7 @@ TEST(Type411, SeismicDesignTakesTheFactor07) {
   Outcome r = calculate(s, 411, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("柱斜截面粘钢设计.OUT"), {
-      " Vu0取[Vy]和计算值Vcal的较小者，即Vu0=   261.19kN",
+      " Vu0取[V1]和计算值Vcal的较小者，即Vu0=   261.19kN",
       " Va=γRa×(V-Vu0)=0.8500×(   400.00-   261.19)=   117.99kN",
       " Aa/sa=Va/(0.7×Fay×h)=    117986./(0.7×215.× 500)=    1.568mm",
       " 扁钢缀板间距sa=2×t×w/{Aa/sa}=2× 4× 40/{    1.568}= 204.1mm",
@@ -143,7 +143,7 @@ TEST(Type411, ShearAboveTheSectionLimitIsRefused) {
   Outcome r = calculate(s, 411, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string out = s.file("柱斜截面粘钢设计.OUT");
-  expect_in_order(out, {" V=   700.00kN＞[Vy]=   657.80kN, 截面尺寸不足，不能用粘扁钢箍加固！"});
+  expect_in_order(out, {" V=   700.00kN＞[V1]=   657.80kN, 截面尺寸不足，不能用粘扁钢箍加固！"});
   EXPECT_EQ(out.find("Aa/sa"), std::string::npos);
   expect_typesets(s, 411);
 }
@@ -158,7 +158,7 @@ TEST(Type412, StaticCheckAddsTheStrips) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("柱斜截面粘钢复核.OUT"), {
       " 轴向压力：N=   500.00kN",
-      " Vu0取[Vy]和计算值Vcal的较小者，即Vu0=   275.06kN",
+      " Vu0取[V1]和计算值Vcal的较小者，即Vu0=   275.06kN",
       " 3、扁钢缀板承担剪力",
       " Va=0.9Fay×h×Aa/sa=0.9×215.×2× 4× 40× 500/ 100.0=   309.60kN",
       " 4、扁钢缀板加固柱的受剪承载力",
@@ -204,11 +204,11 @@ TEST(Type412, CapacityHeldToTheSectionLimitUnderTension) {
   expect_in_order(s.file("柱斜截面粘钢复核.OUT"), {
       " 轴向拉力N=   100.00kN; 箍筋间距s=100mm",
       " 轴向拉力：N=   100.00kN",
-      " Vu0取[Vy]和计算值Vcal的较小者，即Vu0=   220.06kN",
+      " Vu0取[V1]和计算值Vcal的较小者，即Vu0=   220.06kN",
       " Vu=Vu0+Va= 220.06+ 774.00=   994.06kN",
   });
   EXPECT_EQ(r.statuses().back(), "扁钢缀板加固柱的受剪承载力Vu=657.80 kN");
-  expect_in_order(s.book("Z1", 412), {R"(受剪承载力应不大于剪压比限值$V_u=[V_y]= 657.80kN$\\[9pt])"});
+  expect_in_order(s.book("Z1", 412), {R"(受剪承载力应不大于剪压比限值$V_u=[V_1]= 657.80kN$\\[9pt])"});
   expect_typesets(s, 412);
 }
 
@@ -230,7 +230,7 @@ TEST(Type412, SpacingBeyondTheDesignsLimitIsSaid) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file("柱斜截面粘钢复核.OUT"), {
-      " Vu0取[Vy]和计算值Vcal的较小者，即Vu0=   233.59kN",
+      " Vu0取[V1]和计算值Vcal的较小者，即Vu0=   233.59kN",
       " Vu=Vu0+Va= 233.59+  92.88=   326.47kN",
       " sa= 500.0mm>smax=min(400,b,h)=400mm(GB50010-2010第9.3.2条构造要求), 不满足构造要求",
   });

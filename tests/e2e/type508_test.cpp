@@ -74,7 +74,7 @@ TEST(Type508, StaticDesignGivesTheFibreAmount) {
       " C30; Fc= 14.3; Ft= 1.43MPa; βc= 1.00; Fyv=270.MPa",
       " 轴压比n= 0.175 柱截面x,y方向尺寸=  400.mm;  500.mm; a= 40mm",
       " Vcal=Vc+Vn+Vs=   115.11+    35.00+   124.95=   275.06kN",
-      " Vu0取[Vy]和计算值Vcal的较小者，即Vu0=   275.06kN",
+      " Vu0取[V1]和计算值Vcal的较小者，即Vu0=   275.06kN",
       " 3、碳纤维布承担剪力",
       " Vcf=V-Vu0=   400.00-   275.06=   124.94kN",
       " 查GB50367-2013表10.5.2，按λ=3.00, n=0.175线性插值得ψvc=0.909",
@@ -115,7 +115,7 @@ TEST(Type508, SeismicDesignOfAClassCBuilding) {
   Outcome r = calculate(s, 508, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kDesign), {
-      " Vu0取[Vy]和计算值Vcal的较小者，即Vu0=   261.19kN",
+      " Vu0取[V1]和计算值Vcal的较小者，即Vu0=   261.19kN",
       " Vcf=γRa×(V-Vu0)=0.8500×(   400.00-   261.19)=   117.99kN",
       " Af/sf=Vcf/(ψvc×Ff×h)=    117986./(0.909×1150.× 500)=          0.226mm",
   });
@@ -162,9 +162,9 @@ TEST(Type508, ShearAboveTheSectionLimitIsRefused) {
   Outcome r = calculate(s, 508, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string out = s.file(kDesign);
-  expect_in_order(out, {" V=   700.00kN＞[Vy]=   657.80kN, 截面尺寸不足，不能用粘纤维箍加固！"});
+  expect_in_order(out, {" V=   700.00kN＞[V1]=   657.80kN, 截面尺寸不足，不能用粘纤维箍加固！"});
   EXPECT_EQ(out.find("Af/sf"), std::string::npos);
-  EXPECT_EQ(r.statuses().back(), "V=700.00kN＞[Vy]=657.80kN,截面尺寸不足,不能用粘纤维箍加固！");
+  EXPECT_EQ(r.statuses().back(), "V=700.00kN＞[V1]=657.80kN,截面尺寸不足,不能用粘纤维箍加固！");
   expect_typesets(s, 508);
 }
 
@@ -179,7 +179,7 @@ TEST(Type509, StaticCheckAddsTheFibre) {
   const std::string out = s.file(kCheck);
   expect_in_order(out, {
       " 轴向压力：N=   500.00kN",
-      " Vu0取[Vy]和计算值Vcal的较小者，即Vu0=   275.06kN",
+      " Vu0取[V1]和计算值Vcal的较小者，即Vu0=   275.06kN",
       " 3、碳纤维布承担剪力",
       " 碳纤维布承担剪力Vcf=(Af/sf)×ψvc×Ff×h= 0.200×0.909×1150.× 500=   104.52kN",
       " 4、碳纤维布加固梁的受剪承载力",
@@ -229,7 +229,40 @@ TEST(Type509, TensionCheckOfAClassBBuildingHeldToTheSectionLimit) {
   expect_in_order(s.book("Z1", 509), {
       R"(\hspace{4em}轴向拉力：\ $N=   100.00kN$\\)",
       R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=15.0N/mm^2$\\)",
-      R"(受剪承载力应不大于剪压比限值$V_u=[V_y]=   649.41kN$\\[9pt])",
+      R"(受剪承载力应不大于剪压比限值$V_u=[V_{1E}]=   649.41kN$\\[9pt])",
   });
   expect_typesets(s, 509);
+}
+
+// An axial compression above 0.3 fc A counts as 0.3 fc A (GB50010-2010
+// 6.3.12), and the book says so before the formula that takes it; the
+// strength f_t the formula substitutes is stated, and the smaller of the
+// two capacities names the limit as its own line does ([V_1]).
+// 400 x 500, a 40 (h10 460), C30, HPB300 2 x 8 mm at 200, Hn 2400, N 900 kN,
+// static, V 420 kN:
+//   0.3 fc A = 0.3 x 14.3 x 400 x 500 = 858 000 N < 900 000: N = 858.00 kN
+//   lambda = 2400/(2 x 460) = 2.61; Vc = 1.75/3.6087 x 1.43 x 400 x 460 = 127 597 N
+//   Vs = 270 x 100.6/200 x 460 = 62 473 N; 0.07 x 858 000 = 60 060 N
+//   Vcal = 250.13 kN < [V_1] = 0.25 x 14.3 x 400 x 460 = 657.80 kN: Vu0 = 250.13 kN
+TEST(Type508, AxialForceAboveTheCountedShareIsHeldAndSaid) {
+  Session s;
+  Column x;
+  x.s_item = 12, x.Hn = 2400, x.N = 900.0, x.load = 420.0;
+  Outcome r = calculate(s, 508, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kDesign), {
+      " N=900.00kN>0.3fcA1=858.00kN, 取N=858.00kN",
+      " Vu0取[V1]和计算值Vcal的较小者，即Vu0=   250.13kN",
+  });
+  expect_in_order(s.book("Z1", 508), {
+      // grade 300 stirrups are the plain bar HPB300 (GB50010-2010 4.2.2)
+      R"(\>箍筋强度等级：  \ HPB300\\)",
+      R"(\hspace{3.5em}原混凝土抗拉强度$f_t=1.43N/mm^2$\\)",
+      R"($[V_1]=0.25\beta_cf_cbh_{10}=0.25\times1.00\times14.3\times 400\times 460=       657.8kN$\\[9pt])",
+      R"($0.3f_cA_1=0.3\times14.3\times 400\times 500=  858000.N$\\[9pt])",
+      R"($N=900.00kN>0.3f_cA_1=858.00kN$,\ 取$N=858.00kN$\\[9pt])",
+      R"($V_{cal}=\frac{1.75}{\lambda_1+1}f_tb_1h_{10}+f_{yv}\frac{A_{sv}}{s}h_{10}+0.07N$\\[9pt])",
+      R"($V_{u0}$取$[V_1]$和计算值$V_{cal}$的较小者，即$V_{u0}=   250.13kN$\\[9pt])",
+  });
+  expect_typesets(s, 508);
 }

@@ -94,7 +94,7 @@ TEST(Type801, FirstLoadingStatic) {
   const std::string book = s.book("L801", 801);
   expect_in_order(book, {
       R"({水泥复合砂浆钢筋网加固(HPFL)梁正截面承载力复核                        }\\)",
-      R"(\hspace{4em}\=\ 钢筋网片强度等级：  \ HRB300\\)",
+      R"(\hspace{4em}\=\ 钢筋网片强度等级：  \ HPB300\\)",  // grade 300 is the plain bar HPB300
       R"(\>钢筋网片的钢筋直径：  \ $d=6.5mm$\\)",
       R"(\>聚合物砂浆强度等级：  \ M35\\)",
       R"(\>非抗震设计\\)",

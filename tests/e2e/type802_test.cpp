@@ -83,8 +83,11 @@ TEST(Type802, StaticGeneralLoad) {
   expect_in_order(s.book("L802", 802), {
       R"({水泥复合砂浆钢筋网加固(HPFL)梁斜截面承载力复核                        }\\)",
       R"(\>增加钢筋网片后的截面宽度\ $b_1= 310mm$\\)",
-      R"(\hspace{3.5em}原混凝土抗拉强度$f_{t}=1.43N/mm^2$\\)",
+      R"(\hspace{3.5em}原混凝土抗拉强度$f_{t0}=f_t=1.43N/mm^2$\\)",
       R"(\hspace{3.5em}聚合物砂浆抗拉强度$f_{mt}=1.57N/mm^2$\\)",
+      // the static limit 0.25 beta_c fc b h0 is GB50010-2010 6.3.1's (11.3.3 is the seismic one)
+      R"(按照GB50010-2010第6.3.1条得\\[9pt])",
+      R"($0.25\beta_{c0}f_{c0}bh_0=0.25\times1.00\times14.3\times 250\times 465=      415.59kN$\\[9pt])",
       R"($V_c=0.7f_{t0}bh_0=0.7\times1.43\times 250\times 465=   116.37kN$\\[9pt])",
       R"(原截面受剪承载力取二者较小值,\ $V_{u0}=      179.52kN$\\[9pt])",
       R"($=  13.76+  84.03=  97.79kN$\\[9pt])",
@@ -127,6 +130,9 @@ TEST(Type802, AppraisalClassAConcentratedLoad) {
   EXPECT_EQ(r.statuses().back(), "Vu=328.5kN≤1.6Vu0");
   expect_in_order(s.book("L802", 802), {
       R"(\>抗震设计: A类建筑,\ $\gamma_{Ra}=0.7225$\\)",
+      // the older code's C30: ft 1.50
+      R"(\hspace{3.5em}原混凝土抗拉强度$f_{t0}=f_t=1.50N/mm^2$\ (原规范)\\)",
+      R"(按照GB50010-2010公式(11.3.3)得\\[9pt])",
       R"($\lambda=\frac{a}{h_0}=\frac{    558}{ 465}=  1.20<1.4$,\ 取$\lambda=1.4$\\[9pt])",
       R"(由《建筑抗震鉴定标准》GB50023-2009式(E.0.3-2)\\[9pt])",
       R"($V_c=\frac{0.16}{\lambda+1.5}f_{c0}bh_0=\frac{0.16}{1.40+1.5}\times15.0\times 250\times 465=    96.21kN$\\[9pt])",

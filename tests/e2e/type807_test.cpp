@@ -74,7 +74,7 @@ TEST(Type807, Static) {
       " C30; Fc= 14.3; Ft= 1.43MPa; βc= 1.00; Fyv=270.MPa",
       " 轴压比n= 0.219 柱截面x,y方向尺寸=  400.mm;  400.mm; a= 40mm",
       " Vcal=Vc+Vn+Vs=    95.39+    35.00+    48.89=   179.28kN",
-      " Vu0取[Vy]和计算值Vcal的较小者，即Vu0=   179.28kN",
+      " Vu0取[V1]和计算值Vcal的较小者，即Vu0=   179.28kN",
       " 3、钢筋网片承担剪力",
       " Vcm=       56.36kN",
       " 4、钢筋网片加固柱的受剪承载力",
@@ -90,7 +90,7 @@ TEST(Type807, Static) {
       R"(\hspace{3.5em}钢筋网片的箍筋抗拉强度$f_{yv,m}= 270.N/mm^2$\\)",
       R"(\hspace{3.5em}聚合物砂浆抗拉强度$f_{mt}=1.71N/mm^2$\\)",
       R"($h_0= 400- 40=  360mm,\ A_{sv}= 2\times  50.3= 100.6mm^2$\\[9pt])",
-      R"($V_{u0}$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_{u0}=   179.28kN$\\[9pt])",
+      R"($V_{u0}$取$[V_1]$和计算值$V_{cal}$的较小者，即$V_{u0}=   179.28kN$\\[9pt])",
       R"($\gamma=1-0.3\frac{V_{0k}}{V_{u0}}=1-0.3\times\frac{      100.00}{      179.28}=0.8327$\\[9pt])",
       R"($\lambda= 2.778,\ \xi=1.000$\\[9pt])",
       R"(钢筋网片每根钢筋两肢,\ $A_{sv,m}=2\times  28.3=   56.6mm^2$\\[9pt])",
@@ -182,11 +182,11 @@ TEST(Type807, SectionLimit) {
   expect_in_order(s.file(kResult), {
       " Vcm=      405.34kN",
       " Vu=Vu0+Vcm=      179.28+      405.34=      584.63kN",
-      " 受剪承载力应不大于剪压比限值Vu=[Vy]=      514.80kN",
+      " 受剪承载力应不大于剪压比限值Vu=[V1]=      514.80kN",
   });
   EXPECT_EQ(r.statuses().back(), "HPFL加固柱的Vu=514.80kN");
   expect_in_order(s.book("Z807", 807),
-                  {R"(受剪承载力应不大于剪压比限值$V_u=[V_y]=      514.80kN$\\[9pt])"});
+                  {R"(受剪承载力应不大于剪压比限值$V_u=[V_1]=      514.80kN$\\[9pt])"});
   expect_typesets(s, 807);
 }
 
@@ -218,7 +218,7 @@ TEST(Type807, ShearBeforeStrengtheningTooLarge) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " Vu0取[Vy]和计算值Vcal的较小者，即Vu0=   179.28kN",
+      " Vu0取[V1]和计算值Vcal的较小者，即Vu0=   179.28kN",
       " γ≤0，加固前剪力V0k过大，钢筋网不能参与受剪！",
   });
   EXPECT_EQ(r.statuses().back(), "γ≤0，加固前剪力V0k过大，钢筋网不能参与受剪！");

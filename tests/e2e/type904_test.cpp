@@ -152,7 +152,7 @@ TEST(Type905, BClassBuildingUnderTension) {
   expect_in_order(s.book("JD5B", 905), {
       R"(\>轴向拉力：\ $N=     200.00kN$\\)",
       R"(\>2、原混凝土抗压强度设计值（据GB50023表A.0.2-2）$f_{c}=15.00N/mm^2$\\)",
-      R"(\>原混凝土抗拉强度设计值（据GB50023表A.0.2-2）$f_{t}= 1.50N/mm^2$\\)",
+      R"(\>原混凝土抗拉强度设计值（据GB50023表A.0.2-2）$f_t=f_{t0}= 1.50N/mm^2$\\)",
       R"(轴向力为拉力，取$N=0$\\[9pt])",
       R"($=0.1\times1.00\times15.0\times 400\times 500+0.1\times1.00\times         0.\times\frac{ 400}{ 400}=    300000.N$\\[9pt])",
       R"($=  1177.33kN$\\[9pt])",

@@ -50,8 +50,7 @@ void book_existing_details(Report& rp, const ExistingBeam& beam, const char* ste
 }
 
 std::string steel_grade_line(const char* label, int grade) {
-  return std::string(R"(\>)") + label + (grade <= 300 ? R"(：  \ HPB)" : R"(：  \ HRB)") +
-         I(grade, 3) + R"(\\)";
+  return std::string(R"(\>)") + label + R"(：  \ )" + basis::bar_grade_name(grade) + R"(\\)";
 }
 
 void book_welded_layer(Report& rp, int h0) {
@@ -89,7 +88,7 @@ void book_load_block(Report& rp, bool seismic, int LABC, float gra, int KGB,
 void book_coefficients(Report& rp, std::initializer_list<Strength> strengths) {
   rp.book(R"(五、计算系数\\)");
   for (const Strength& s : strengths)
-    rp.book({s.lead, "$", s.symbol, "=", basis::Fstr(s.value, 4, s.decimals), R"(N/mm^2$\\)"});
+    rp.book({s.lead, "$", s.symbol, "=", basis::Fstr(s.value, 4, s.decimals), R"(N/mm^2$)", s.note, R"(\\)"});
   rp.book(R"(六、计算\\)");
 }
 

@@ -66,12 +66,13 @@ void book_load_block(Report& rp, bool seismic, int LABC, float gra, int KGB,
                      const std::string& load_line);
 
 // A design strength of the coefficients block: the record
-// "<lead>$<symbol>=<F4.d>N/mm^2$\\".
+// "<lead>$<symbol>=<F4.d>N/mm^2$<note>\\".
 struct Strength {
   const char* lead;    // the text before the formula, its indent included
   const char* symbol;  // e.g. "f_{yv0}"
   float value;         // N/mm2
   int decimals;
+  const char* note = "";  // after the value, e.g. basis::older_code_note(older)
 };
 // Book, the block "五、计算系数" with its strengths, and the heading
 // "六、计算" that follows it.

@@ -115,6 +115,8 @@ void circular_shear(Report& rp, Case k, int D, float b, float h0, int d, int s, 
   rp.book({(k == Case::Static ? R"($0.3f_cA_1=0.3\times)" : R"($0.3f_cA=0.3\times)"), basis::Fstr(fc, 4, 1),
            R"(\times)", basis::Ffit(A, 9, 0), "=", basis::Ffit(Nmax, 9, 0), R"(N$\\[9pt])"});
   const float Nused = N <= Nmax ? N : Nmax;
+  if (k == Case::Static) basis::lines::write_axial_force_held(rp, N, Nmax, "0.3f_cA_1", "0.3fcA1");
+  else basis::lines::write_axial_force_held(rp, N, Nmax, "0.3f_cA", "0.3fcA");
 
   // 7 - 9. Formula and numbers.
   const std::string stirrups = "+" + F(fyv, 4, 0) + R"(\times\frac{)" + F(Asv, 7, 1) + "}{" +

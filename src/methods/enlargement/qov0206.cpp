@@ -125,8 +125,7 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
   rp.book({R"(\hspace{4em}\=\ 梁截面宽度：\ $b=)", I(b, 4), R"(mm$\\)"});
   rp.book({R"(\>梁截面高度： \ $h=)", I(h, 4), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
-  rp.book({in.IS0 > 300 ? R"(\>纵筋强度等级：  \ HRB)" : R"(\>纵筋强度等级：  \ HPB)",
-           I(in.IS0, 3), R"(\\)"});
+  rp.book({R"(\>纵筋强度等级：  \ )", basis::bar_grade_name(in.IS0), R"(\\)"});
   rp.book({R"(\>受拉纵筋截面面积：\ $A_{s}=)", F(As, 7, 1), R"(mm^2$\\)"});
   rp.book({R"(\>受压纵筋截面面积：\ $A^,_{s}=)", F(Asp, 7, 1), R"(mm^2$\\)"});
   rp.book({R"(\>受拉纵筋合力点至砼近边距离：\ $a_{s}=)", I(a, 3), R"(mm$\\)"});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "basis/strength_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/bars.h"
 #include "basis/concrete_factors.h"
@@ -98,7 +99,9 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
   rp.book(R"(\end{tabbing})");
   book_coefficients(rp, {{R"(\hspace{2em} 1、原箍筋抗拉强度)", "f_{yv0}", fyv0, 0},
                          {R"(\hspace{3.5em} 原混凝土抗压强度)", "f_{c0}", fc0, 1},
-                         {R"(\hspace{2em} 2、加固用混凝土抗压强度)", "f_{c}", fc, 1}});
+                         {R"(\hspace{3.5em} 原混凝土抗拉强度)", "f_{t0}", ft0, 2, basis::older_code_note(older)},
+                         {R"(\hspace{2em} 2、加固用混凝土抗压强度)", "f_{c}", fc, 1},
+                         {R"(\hspace{3.5em} 加固用混凝土抗拉强度)", "f_t", ft, 2}});
   rp.book(R"(\indent\heiti【解】\songti\\[9pt])");
   rp.book(R"(一、原构件截面受剪承载力计算\\[9pt])");
 

@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "basis/strength_lines.h"
 #include "basis/layer_lines.h"
 #include "basis/bars.h"
 #include "basis/bmvb0.h"
@@ -119,7 +120,9 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
   book_coefficients(rp, {{R"(\hspace{2em}1、原箍筋抗拉强度)", "f_{yv1}", fyv1, 0},
                          {R"(\hspace{3.5em}加固箍筋抗拉强度)", "f_{yv2}", fyv2, 0},
                          {R"(\hspace{2em}2、原混凝土抗压强度)", "f_{c1}", fc1, 1},
-                         {R"(\hspace{3.5em}加固混凝土抗压强度)", "f_{c2}", fc2, 1}});
+                         {R"(\hspace{3.5em}加固混凝土抗压强度)", "f_{c2}", fc2, 1},
+                         {R"(\hspace{2em}3、原混凝土抗拉强度)", "f_{t1}", ft1, 2, basis::older_code_note(older)},
+                         {R"(\hspace{3.5em}加固混凝土抗拉强度)", "f_{t2}", ft2, 2}});
   // The jacket's sides against the least thickness of a new layer on a beam
   // (GB50367-2013 5.5.1; the layer under the beam is not among the fields).
   // (the summary says it as the result file does)
@@ -361,7 +364,8 @@ void QOVB107(Report& rp, const int& CODE, const BeamShearType& type, const std::
                  basis::Fstr(ft1, 4, 2), R"(\times)", I(h01, 4), R"(+0.7\times)", basis::Fstr(ft2, 4, 2), R"(\times)",
                  basis::Ffit(Ac, 9, 0), ")-", F(fyv1, 4, 0), existing_stirrups, R"(}{0.9\times)",
                  F(fyv2, 4, 0), R"(\times)", I(h0, 4), R"(}$\\[9pt])"});
-        report_stirrups(q, ResultLine::None, "Asv2/s2", 12);
+        report_stirrups(q, ResultLine::Equation, "Asv2/s2", 9,
+                        " Asv2/s2={V-αcv(b1×Ft1×h01+αc×Ft2×Ac)-Fyv1×h01×Asv1/s1}/(αs×Fyv2×ht)=");
       }
     } else {
       float Vu = 0.7f * (ft1 * fb1 * fh01 + 0.7f * ft2 * Ac) + 0.9f * fyv2 * asv2 * fh0 + Vs0;

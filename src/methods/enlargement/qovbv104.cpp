@@ -69,7 +69,8 @@ void QOVBV104(Report& rp, const int& CODE, const std::string& NAME, BeamShearInp
                       ? line({R"(\>集中力为主,\ $a=)", I(a, 5), R"(mm,\ V=)", F(V, 12, 3), R"(kN$\\)"})
                       : line({R"(\>一般荷载梁,\ $V=)", F(V, 12, 3), R"(kN$\\)"}));
   book_coefficients(rp, {{R"(\hspace{2em}1、原箍筋抗拉强度)", "f_{yv0}", fyv0, 0},
-                         {R"(\hspace{2em}2、原混凝土抗压强度)", "f_{c0}", fc0, 1}});
+                         {R"(\hspace{2em}2、原混凝土抗压强度)", "f_{c0}", fc0, 1},
+                         {R"(\hspace{3.5em}原混凝土抗拉强度)", "f_{t0}", ft0, 2}});
   rp.book(R"(一、原构件截面受剪承载力计算\\[9pt])");
 
   // 4. Existing beam (h = h01 + a_s with a_s = 40 mm, no bent-up bars). This
@@ -97,7 +98,7 @@ void QOVBV104(Report& rp, const int& CODE, const std::string& NAME, BeamShearInp
     // 6. Section limit with the existing concrete (GB50010-2010 6.3.1).
     rp.book(R"(二、加固后截面受剪承载力计算\\[9pt])");
     rp.book(R"(1、验算截面尺寸\\[9pt])");
-    const float s = basis::FDSCALE(rp, b, h0, t, 2);
+    const float s = basis::FDSCALE(rp, b, h0, t, 0);  // the beam keeps its width b
     rp.book(R"(先按原混凝土强度,\ 验算截面尺寸\\[9pt])");
     const float Vlim = s * bc0 * fc0 * static_cast<float>(b) * static_cast<float>(h0);
     rp.book({"$", basis::lines::limit_coefficient_text(s), R"(\beta_{c0}f_{c0}bh_0=)", basis::lines::limit_coefficient_text(s), R"(\times)", F(bc0, 4, 2),

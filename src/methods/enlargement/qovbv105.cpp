@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "basis/strength_lines.h"
 #include "basis/bars.h"
 #include "basis/bmvb0.h"
 #include "basis/coefficients.h"
@@ -84,7 +85,9 @@ void QOVBV105(Report& rp, const std::string& NAME, BeamShearInput& in) {
                               : R"(\>一般荷载梁\\)");
   book_coefficients(rp, {{R"(\hspace{2em}1、原箍筋抗拉强度)", "f_{yv0}", fyv0, 0},
                          {R"(\hspace{2em}2、原混凝土抗压强度)", "f_{c0}", fc0, 1},
-                         {R"(\hspace{3.5em}加固混凝土抗压强度)", "f_{c}", fc, 1}});
+                         {R"(\hspace{3.5em}原混凝土抗拉强度)", "f_{t0}", ft0, 2, basis::older_code_note(older)},
+                         {R"(\hspace{3.5em}加固混凝土抗压强度)", "f_{c}", fc, 1},
+                         {R"(\hspace{3.5em}加固混凝土抗拉强度)", "f_t", ft, 2}});
   rp.book(R"(一、原构件截面受剪承载力计算\\[9pt])");
 
   // 4. Existing beam (h = h01 + a_s with a_s = 40 mm, no bent-up bars).

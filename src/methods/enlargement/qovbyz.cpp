@@ -66,12 +66,10 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
   rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(b, 4), R"(mm$\\)"});
   rp.book({R"(\>截面高度：  \ $h_{1}=)", I(h1, 4), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
-  rp.book({in.IS0 > 300 ? R"(\>纵筋强度等级：  \ HRB)" : R"(\>纵筋强度等级：  \ HPB)",
-           I(in.IS0, 3), R"(\\)"});
+  rp.book({R"(\>纵筋强度等级：  \ )", basis::bar_grade_name(in.IS0), R"(\\)"});
   rp.book({R"(\>受拉钢筋截面积：\ $A_{s0}=)", F(As0, 7, 1), R"(mm^2$\\)"});
   rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(a, 3), R"(mm$\\)"});
-  rp.book({in.ISS > 300 ? R"(\>箍筋强度等级：  \ HRB)" : R"(\>箍筋强度等级：  \ HPB)",
-           I(in.ISS, 3), R"(\\)"});
+  rp.book({R"(\>箍筋强度等级：  \ )", basis::bar_grade_name(in.ISS), R"(\\)"});
   if (in.JG == 7)
     rp.book({R"(\>箍筋肢数Jz=)", I(in.JZS, 4), R"(,\ 箍筋直径d=6.5mm,\ 间距s=)", I(in.JS, 3),
              R"(mm\\)"});
@@ -84,7 +82,7 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
   rp.book({R"(\hspace{4em}\=\ 混凝土叠合层高度： \ $d=)", I(d, 4), R"(mm$\\)"});
   rp.book({R"(\hspace{4em}\=\ 加固后截面高度： \ $h=)", I(h, 4), R"(mm$\\)"});
   rp.book({R"(\hspace{4em}\=\ 加固后截面有效高度： \ $h_{0}=)", I(h0, 4), R"(mm$\\)"});
-  rp.book({R"(\>后配钢筋强度等级：  \ HRB)", I(in.JSS, 3), R"(\\)"});
+  rp.book({R"(\>后配钢筋强度等级：  \ )", basis::bar_grade_name(in.JSS), R"(\\)"});
   rp.book({R"(\>受压钢筋截面积：\ $A^,_s=)", F(As1, 7, 1), R"(mm^2$\\)"});
   if (As1 > 0.01f) rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(ap, 3), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
@@ -238,8 +236,11 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
   // of the two concretes. The beam carries the smaller of the two.
   const int low_grade = in.IC0 < in.ICS ? in.IC0 : in.ICS;
   const float ft = in.ICS < in.IC0 ? GETFT(rp, static_cast<float>(in.ICS)) : ft0;
+  // The strength both lines substitute, stated under the name they use.
+  rp.book({R"(叠合面和叠合梁斜截面取新旧混凝土中强度较低者C)", I(low_grade, 2), R"(的抗拉强度$f_t=)",
+           basis::Fstr(ft, 4, 2), R"(N/mm^2$\\[9pt])"});
   rp.book(R"(叠合面受剪承载力，由GB50010-2010式(H.0.4-1)\\[9pt])");
-  rp.book(R"($V=1.2f_{t0}bh_0+0.85f_{yv}\frac{A_{sv}}{s}h_0$\\[9pt])");
+  rp.book(R"($V=1.2f_tbh_0+0.85f_{yv}\frac{A_{sv}}{s}h_0$\\[9pt])");
   // (the stirrups and shear of a beam of metres printed in full)
   const float Asv = in.JZS * Asv1;
   const float rho = Asv / (static_cast<float>(in.JS) * b);
@@ -247,7 +248,7 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
   rp.book({R"($V=1.2\times)", basis::Fstr(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", I(h0, 4),
            R"(+0.85\times)", F(fyv, 4, 0), R"(\times\frac{)", basis::Ffit(Asv, 6, 1), "}{", I(in.JS, 4),
            R"(}\times)", I(h0, 4), "=", basis::Ffit(V / 1000, 8, 2), R"(kN$\\[9pt])"});
-  rp.result(" V=1.2Ft0×B×H0+0.85Fyv×H0×JZS×Ag/S");
+  rp.result(" V=1.2Ft×B×H0+0.85Fyv×H0×JZS×Ag/S");
   rp.result({" =1.2×", basis::Fstr(ft, 4, 2), "×", I(b, 4), "×", I(h0, 4), "+0.85×", F(fyv, 4, 0), "×",
              I(h0, 4), "×", I(in.JZS, 2), "×", F(Asv1, 6, 1), "/", I(in.JS, 4), "=",
              basis::Ffit(V / 1000, 8, 2), "kN"});

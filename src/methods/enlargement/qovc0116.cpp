@@ -65,7 +65,7 @@ void book_input(Report& rp, const OneSidedColumnType& type, const OneSidedColumn
   rp.book({top ? R"(\>原受压钢筋合力点至加固后砼近边距离：\ $d^,=)"
                : R"(\>原受拉钢筋合力点至加固后砼近边距离：\ $d=)",
            I(in.IA, 3), R"(mm$\\)"});
-  rp.book({R"(\>加固用钢筋强度等级：  \ HRB)", I(in.ISS, 3), R"(\\)"});
+  rp.book({R"(\>加固用钢筋强度等级：  \ )", basis::bar_grade_name(in.ISS), R"(\\)"});
   if (top) rp.book({R"(\>加固用混凝土强度等级：  \ C)", I(in.ICS, 3), R"(\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(3、荷载和地震设防信息\\)");

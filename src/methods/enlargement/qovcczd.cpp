@@ -44,14 +44,14 @@ void book_input(Report& rp, const CircularEnlargementInput& in) {
            R"(mm$,\ 纵筋中心至截面近边距离$a_1=)", I(in.IA, 3), R"(mm$\\)"});
   rp.book({R"(\>柱计算长度：\ $l_c=)", I(in.LH0, 6), R"(mm$,\ 混凝土强度等级：\ C)", I(in.IC0, 2),
            R"(\\)"});
-  rp.book({in.ISS >= 301 ? R"(\>纵筋强度等级：  \ HRB)" : R"(\>纵筋强度等级：  \ HPB)", I(in.ISS, 3),
+  rp.book({R"(\>纵筋强度等级：  \ )", basis::bar_grade_name(in.ISS),
            R"(,\ 纵筋截面积$A_s=)", F(in.AS, 9, 1), R"(mm^2$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
   rp.book({R"(\hspace{4em}\=\ 增大截面后柱直径$D_2=)", I(in.ID2, 6),
            R"(mm$,\ 纵筋中心至截面近边距离$a=)", I(in.IAS, 3), R"(mm$\\)"});
-  rp.book({R"(\>混凝土强度等级：\ C)", I(in.ICS, 2), R"(,\ 纵筋强度等级：  \ HRB)", I(in.JSS, 3),
+  rp.book({R"(\>混凝土强度等级：\ C)", I(in.ICS, 2), R"(,\ 纵筋强度等级：  \ )", basis::bar_grade_name(in.JSS),
            R"(,\ 目标最小配筋率$\rho=)", F(in.PJLMIN, 7, 2), R"(\% $\\[9pt])"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(3、荷载和地震设防信息\\)");

@@ -157,7 +157,10 @@ bool existing_column(Report& rp, const ColumnShearType& type, const ColumnShearI
   rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=)", F(j.fyv1, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}加固用箍筋抗拉强度$f_{yv2}=)", F(j.fyv2, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c1}=)", basis::Fstr(j.fc1, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}原混凝土抗拉强度$f_{t1}=)", basis::Fstr(j.ft1, 4, 2), R"(N/mm^2$\\)"});
+  // f_t1 in the strengthened column's lines, f_t in the existing column
+  // kernel's (static and seismic design; the A/B appraisal's takes fc alone).
+  rp.book({j.older ? R"(\hspace{3.5em}原混凝土抗拉强度$f_{t1}=)" : R"(\hspace{3.5em}原混凝土抗拉强度$f_{t1}=f_t=)",
+           basis::Fstr(j.ft1, 4, 2), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}加固用混凝土抗压强度$f_{c2}=)", basis::Fstr(j.fc2, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}加固用混凝土抗拉强度$f_{t2}=)", basis::Fstr(j.ft2, 4, 2), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");

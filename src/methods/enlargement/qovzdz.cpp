@@ -51,8 +51,7 @@ void input_lines(Report& rp, const Beam& m, const TensionEnlargementInput& in) {
   rp.book({R"(\>截面受压翼缘宽度：\ $b^,_f=)", I(in.IBF, 4), R"(mm$\\)"});
   rp.book({R"(\>截面受压翼缘高度：\ $h^,_f=)", I(in.IHF, 4), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
-  rp.book({in.IS0 > 300 ? R"(\>钢筋强度等级：  \ HRB)" : R"(\>钢筋强度等级：  \ HPB)",
-           I(in.IS0, 3), R"(\\)"});
+  rp.book({R"(\>钢筋强度等级：  \ )", basis::bar_grade_name(in.IS0), R"(\\)"});
   rp.book({R"(\>受拉钢筋截面积：\ $A_s=)", F(m.As0, 7, 1), R"(mm^2$\\)"});
   rp.book({R"(\>受压钢筋截面积：\ $A^,_s=)", F(m.Asp0, 7, 1), R"(mm^2$\\)"});
   rp.book(R"(\end{tabbing})");
@@ -60,7 +59,7 @@ void input_lines(Report& rp, const Beam& m, const TensionEnlargementInput& in) {
   rp.book(R"(\begin{tabbing})");
   rp.book({R"(\hspace{4em}\=\ 加固后截面高度： \ $h=)", I(m.h, 4), R"(mm$\\)"});
   rp.book({R"(\hspace{4em}\=\ 加固后截面有效高度： \ $h_{0}=)", I(m.h0, 4), R"(mm$\\)"});
-  rp.book({R"(\>后配钢筋强度等级：  \ HRB)", I(in.ISS, 3), R"(\\)"});
+  rp.book({R"(\>后配钢筋强度等级：  \ )", basis::bar_grade_name(in.ISS), R"(\\)"});
   rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(m.a, 3), R"(mm$\\)"});
   if (m.Asp0 > 0.01f)
     rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(m.ap, 3), R"(mm$\\)"});

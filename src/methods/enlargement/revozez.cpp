@@ -258,7 +258,7 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     rp.book({R"(\>加固后截面高度： \ $h=)", I(in.IH, 4), R"(mm$\\)"});
   }
   rp.book({R"(\>加固用混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
-  rp.book({R"(\>后配钢筋强度等级：  \ HRB)", I(in.ISS, 3), R"(\\)"});
+  rp.book({R"(\>后配钢筋强度等级：  \ )", basis::bar_grade_name(in.ISS), R"(\\)"});
   if (!type.design) rp.book({R"(\>加固补配面积$A’_s=)", F(in.ZL, 8, 1), R"(mm^2$\\)"});
   rp.book(R"(\end{tabbing})");
   axial_load_block(rp, type, in);

@@ -107,7 +107,7 @@ void book_column_input(Report& rp, const EccentricColumnType& type, const SideEn
                                    : R"(\>加固受拉钢筋合力点至砼近边距离：\ $a=a^,=)",
            I(m.a, 3), R"(mm$\\)"});
   rp.book({R"(\>加固混凝土强度等级：\ C)", I(m.fcu, 2), R"(\\)"});
-  rp.book({R"(\>加固用钢筋强度等级：  \ HRB)", I(m.grade, 3), R"(\\)"});
+  rp.book({R"(\>加固用钢筋强度等级：  \ )", basis::bar_grade_name(m.grade), R"(\\)"});
   if (type.both_sides)
     rp.book({R"(\>加固用纵向受拉钢筋截面积： \ $A_{s0}=)", F(in.AS, 8, 1), R"(mm^2$\\)"});
   if (type.given_eccentricity)

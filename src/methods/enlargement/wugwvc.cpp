@@ -217,13 +217,13 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
     if (!tension) {
       Vu = Vc + Vs;
       rp.result(" Vu=(0.5Ft0×bw×hw0+0.13N×Aw/A)/(λ-0.5)+Fy0h×Ash0×hw0/s");
-      rp.book(R"($V_u=\frac{1}{\lambda-0.5}(0.5f_tb_wh_{w0}+)"
+      rp.book(R"($V_u=\frac{1}{\lambda-0.5}(0.5f_{t0}b_wh_{w0}+)"
               R"(0.13N\frac{A_w}{A})+f_{yh}\frac{A_{sh}}{s}h_{w0}$\\[9pt])");
       rp.book(numbers);
       rp.book({bars, "=", F(Vu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     } else {
       rp.result(" Vu=(0.5Ft×bw×hw0-0.13|N|×Aw/A)/(λ-0.5)+Fyh×Ash×hw0/s");
-      rp.book(R"($V_u=\frac{1}{\lambda-0.5}(0.5f_tb_wh_{w0}-)"
+      rp.book(R"($V_u=\frac{1}{\lambda-0.5}(0.5f_{t0}b_wh_{w0}-)"
               R"(0.13|N|\frac{A_w}{A})+f_{yh}\frac{A_{sh}}{s}h_{w0}$\\[9pt])");
       rp.book(numbers);
       rp.book(bars + R"($\\[9pt])");
@@ -263,7 +263,7 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
       Vu = (Vc + Vs) / w.gra;
       rp.result(" Vu=(1/γRa)[(0.4Ft×bw×hw0+0.1N×Aw/A)/(λ-0.5)+0.8Fyh×Ash×hw0/s]");
       rp.book(R"($V_u=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5})"
-              R"((0.4f_tb_wh_{w0}+0.1N\frac{A_w}{A})+0.8f_{yh}\frac{A_{sh}}{s}h_{w0}])"
+              R"((0.4f_{t0}b_wh_{w0}+0.1N\frac{A_w}{A})+0.8f_{yh}\frac{A_{sh}}{s}h_{w0}])"
               R"($\\[9pt])");
       rp.book(numbers);
       rp.book(bars);
@@ -273,7 +273,7 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
     } else {
       rp.result(" Vu=(1/γRa)[(0.4Ft0×bw×hw0-0.1|N|×Aw/A)/(λ-0.5)+0.8Fyh×Ash×hw0/s]");
       rp.book(R"($V_u=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5})"
-              R"((0.4f_tb_wh_{w0}-0.1|N|\frac{A_w}{A})+0.8f_{yh}\frac{A_{sh}}{s}h_{w0}])"
+              R"((0.4f_{t0}b_wh_{w0}-0.1|N|\frac{A_w}{A})+0.8f_{yh}\frac{A_{sh}}{s}h_{w0}])"
               R"($\\[9pt])");
       rp.book(numbers);
       rp.book(bars);

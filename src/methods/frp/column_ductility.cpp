@@ -1,5 +1,6 @@
 #include "methods/frp/column_ductility.h"
 
+#include "basis/materials.h"
 #include "basis/hoop_ratio.h"
 #include "basis/output_limits.h"
 #include "basis/section_lines.h"
@@ -59,7 +60,7 @@ void echo_existing_column(Report& rp, const ColumnDuctilityInput& in) {
   else
     rp.book({R"(\>原箍筋肢数：b边\ )", I(in.NB, 2), R"(肢;\ h边)", I(in.NH, 2), R"(肢\\)"});
   rp.book({R"(\>原箍筋间距：\ )", I(in.JS, 3), R"(mm\\)"});
-  rp.book({in.ISS <= 300 ? R"(\>箍筋强度等级：  \ HPB)" : R"(\>箍筋强度等级：  \ HRB)", I(in.ISS, 3), R"(\\)"});
+  rp.book({R"(\>箍筋强度等级：  \ )", basis::bar_grade_name(in.ISS), R"(\\)"});
   rp.book(R"(\end{tabbing})");
 }
 

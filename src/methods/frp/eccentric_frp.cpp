@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "basis/materials.h"
 #include "basis/fibre_wire_rope.h"
 #include "basis/output_limits.h"
 #include "basis/type_rows.h"
@@ -35,7 +36,7 @@ void eccentric_frp_member(Report& rp, const EccentricFrpInput& in, const char* b
   else
     rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(in.IA, 3), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
-  rp.book({R"(\>)", bar_label, R"(：  \ )", in.IS0 <= 300 ? "HPB" : "HRB", I(in.IS0, 3), R"(\\)"});
+  rp.book({R"(\>)", bar_label, R"(：  \ )", basis::bar_grade_name(in.IS0), R"(\\)"});
   rp.book({R"(\>柱计算长度：\ )", I(in.LH0, 7), R"(mm\\)"});
   if (tension) {
     rp.book({R"(\>纵向受拉钢筋截面积： \ $A_{s0}=)", F(in.AS0, 8, 1), R"(mm^2$\\)"});

@@ -80,7 +80,7 @@ void HEAD5012(Report& rp, const int& CODE, const std::string& NAME, FrpBookInput
   if (in.rows == 1) rp.book(R"(\>受拉钢筋排数：\ 1排\\)");
   if (in.rows == 2) rp.book(R"(\>受拉钢筋排数：\ 2排\\)");
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.concrete, 2), R"(\\)"});
-  if (!fibre608) rp.book({R"(\>钢筋强度等级：  \ HRB)", I(in.bar_grade, 3), R"(\\)"});
+  if (!fibre608) rp.book({R"(\>钢筋强度等级：  \ )", basis::bar_grade_name(in.bar_grade), R"(\\)"});
   rp.book({R"(\>受拉钢筋截面积：\ $A_s=)", F(in.As, 7, 1), R"(mm^2$\\)"});
   if (CODE == 503)
     rp.book({R"(\>最外层受拉钢筋外边缘至受拉区底边的距离：\ $c_s=)", I(in.cs, 4), R"(mm$\\)"});

@@ -1,5 +1,6 @@
 #include "methods/frp/qovbv503.h"
 
+#include "basis/strength_lines.h"
 #include "basis/bars.h"
 #include "basis/bmvb0.h"
 #include "basis/coefficients.h"
@@ -88,7 +89,7 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
   rp.book({R"(\>截面受压翼缘高度：\ $h^,_f=)", I(t, 4), R"(mm$\\)"});
   rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(a, 3), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
-  rp.book({in.IS0 < 301 ? R"(\>箍筋强度等级：  \ HPB)" : R"(\>箍筋强度等级：  \ HRB)", I(in.IS0, 3), R"(\\)"});
+  rp.book({R"(\>箍筋强度等级：  \ )", basis::bar_grade_name(in.IS0), R"(\\)"});
   rp.book({R"(\>原箍筋直径=)", diameter(in.IDG), R"(mm\\)"});
   rp.book({R"(\>原箍筋肢数：\ )", I(n, 2), R"(\\)"});
   rp.book({R"(\>原箍筋间距：\ )", I(s, 3), R"(mm\\)"});
@@ -139,6 +140,7 @@ void QOVBV503(Report& rp, const StripShearType& type, const std::string& NAME,
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book(basis::tensile_strength_line(R"(\hspace{3.5em}原混凝土抗拉强度)", "f_{t0}=f_t", ft, older));
   const float gf = 1.4f;
   const float ffd = ffk / (gf * ge);
   if (gb608)

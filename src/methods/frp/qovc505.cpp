@@ -36,7 +36,7 @@ void echo_input(Report& rp, const ConfinedColumnInput& in, bool circle, float fy
   }
   rp.book({R"(\>柱计算长度：\ $l_0=)", I(in.LH0, 7), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
-  rp.book({in.ISS <= 300 ? R"(\>纵筋强度等级：  \ HPB)" : R"(\>纵筋强度等级：  \ HRB)", I(in.ISS, 3), R"(\\)"});
+  rp.book({R"(\>纵筋强度等级：  \ )", basis::bar_grade_name(in.ISS), R"(\\)"});
   rp.book({R"(\>纵筋截面面积：\ $A_s=)", F(in.ASB, 7, 1), R"(mm^2$\\)"});
   rp.book(R"(\end{tabbing})");
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "basis/strength_lines.h"
 #include "basis/bars.h"
 #include "basis/calcvu.h"
 #include "basis/concrete_factors.h"
@@ -39,7 +40,7 @@ float book_input(Report& rp, const HoopShearType& type, const HoopShearInput& in
   rp.book({R"(\>截面高度：  \ $h=)", I(in.IH, 4), R"(mm$\\)"});
   rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(in.IA, 3), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
-  rp.book({R"(\>箍筋强度等级：  \ HRB)", I(in.JSS, 3), R"(\\)"});
+  rp.book({R"(\>箍筋强度等级：  \ )", basis::bar_grade_name(in.JSS), R"(\\)"});
   if (in.IDG == 7)
     rp.book(R"(\>原箍筋直径=6.5mm\\)");
   else
@@ -106,6 +107,9 @@ void QOVCV506(Report& rp, const HoopShearType& type, const std::string& NAME, co
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
+  // The column's own capacity takes f_t in static and seismic design; the
+  // appraisal of an A- or B-class building takes fc alone.
+  if (!older) rp.book(basis::tensile_strength_line(R"(\hspace{3.5em}原混凝土抗拉强度)", "f_t", ft, false));
 
   // 5. The existing column: shear span ratio and axial-load ratio.
   const float Asv1 = FASGJ(rp, in.IDG), Asv = static_cast<float>(in.JZS) * Asv1;
@@ -144,7 +148,9 @@ void QOVCV506(Report& rp, const HoopShearType& type, const std::string& NAME, co
 
   // 7. The smaller of the two.
   const float limit = Vlim / 1000.0f;
-  const float Vu = lines::write_existing_column_capacity(rp, Vlim, Vcal);
+  // The limit as the column kernel named it, in every line that takes it.
+  const lines::LimitName limit_name = lines::existing_column_limit(in.KDZ >= 1 && older);
+  const float Vu = lines::write_existing_column_capacity(rp, Vlim, Vcal, limit_name);
 
   auto run = [&]() -> std::string {
     // 8. A design shear the existing column carries.
@@ -156,10 +162,10 @@ void QOVCV506(Report& rp, const HoopShearType& type, const std::string& NAME, co
     // Hoops add to the stirrups but not to the section limit: a shear above
     // [Vy] needs a larger section, whatever the fibre.
     if (!check && V > limit) {
-      rp.book({"$V=", F(V, 9, 2), R"(kN>[V_y]=)", F(limit, 9, 2),
+      rp.book({"$V=", F(V, 9, 2), R"(kN>)", limit_name.tex, "=", F(limit, 9, 2),
                R"(kN$,\ 截面尺寸不足，不能用粘纤维箍加固！\\[9pt])"});
-      rp.result({" V=", F(V, 9, 2), "kN＞[Vy]=", F(limit, 9, 2), "kN, 截面尺寸不足，不能用粘纤维箍加固！"});
-      return line({"V=", F(V, 9, 2), "kN＞[Vy]=", F(limit, 9, 2), "kN,截面尺寸不足,不能用粘纤维箍加固！"});
+      rp.result({" V=", F(V, 9, 2), "kN＞", limit_name.plain, "=", F(limit, 9, 2), "kN, 截面尺寸不足，不能用粘纤维箍加固！"});
+      return line({"V=", F(V, 9, 2), "kN＞", limit_name.plain, "=", F(limit, 9, 2), "kN,截面尺寸不足,不能用粘纤维箍加固！"});
     }
 
     // 9. The fibre hoops: GB50367-2013 (10.5.2), psi_vc by table 10.5.2 and
@@ -227,8 +233,8 @@ void QOVCV506(Report& rp, const HoopShearType& type, const std::string& NAME, co
     }
     if (Vu2 > limit) {
       Vu2 = limit;
-      rp.book({R"(受剪承载力应不大于剪压比限值$V_u=[V_y]=)", F(limit, 9, 2), R"(kN$\\[9pt])"});
-      rp.result({" 受剪承载力应不大于剪压比限值Vu=[Vy]=", F(limit, 9, 2), "kN"});
+      rp.book({R"(受剪承载力应不大于剪压比限值$V_u=)", limit_name.tex, "=", F(limit, 9, 2), R"(kN$\\[9pt])"});
+      rp.result({" 受剪承载力应不大于剪压比限值Vu=", limit_name.plain, "=", F(limit, 9, 2), "kN"});
     }
     return line({"碳纤维加固梁的受剪承载力Vu=", F(Vu2, 12, 2), " kN"});
   };

@@ -87,7 +87,7 @@ void SlabHead(Report& rp, const int& CODE, const std::string& NAME, const BeamFl
   rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(in.IA, 3), R"(mm$\\)"});
   if (in.ASB > 0.01f) rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(in.IAB, 3), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
-  rp.book({R"(\>钢筋强度等级：  \ )", in.IS0 > 300 ? "HRB" : "HPB", I(in.IS0, 3), R"(\\)"});
+  rp.book({R"(\>钢筋强度等级：  \ )", basis::bar_grade_name(in.IS0), R"(\\)"});
   rp.book({R"(\>受拉钢筋截面积：\ $A_s=)", F(in.AS, 7, 1), R"(mm^2$\\)"});
   rp.book({R"(\>受压钢筋截面积：\ $A^,_s=)", F(in.ASB, 7, 1), R"(mm^2$\\)"});
   rp.book(R"(\end{tabbing})");

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "basis/materials.h"
 #include "basis/bars.h"
 #include "basis/bmvb0.h"
 #include "basis/kernel_lines.h"
@@ -64,10 +65,8 @@ void QOVCV122(Report& rp, const AppraisalType& type, const std::string& NAME,
   book_section(rp, in.IB, in.IH);
   rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(in.IA, 3), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
-  rp.book({in.ISS > 300 ? R"(\>纵筋强度等级：  \ HRB)" : R"(\>纵筋强度等级：  \ HPB)",
-           I(in.ISS, 3), R"(\\)"});
-  rp.book({in.JSS > 300 ? R"(\>箍筋强度等级：  \ HRB)" : R"(\>箍筋强度等级：  \ HPB)",
-           I(in.JSS, 3), R"(\\)"});
+  rp.book({R"(\>纵筋强度等级：  \ )", basis::bar_grade_name(in.ISS), R"(\\)"});
+  rp.book({R"(\>箍筋强度等级：  \ )", basis::bar_grade_name(in.JSS), R"(\\)"});
   rp.book({R"(\>纵筋截面面积：\ $A_s=A^,_s=)", F(in.AS, 9, 1), R"(mm^2$\\)"});
   book_existing_stirrups(rp, in.IDG, in.JZS, in.JS);
   // A clear height of 10 m and more in the columns it needs.

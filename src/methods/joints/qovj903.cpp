@@ -52,6 +52,11 @@ void QOVJ903(Report& rp, const JointType& type, const std::string& NAME, const J
   rp.book({in.LABC > 2 ? R"(\hspace{2em}2、混凝土抗压强度设计值（据GB50010表4.1.4-1）$f_{c}=)"
                        : R"(\hspace{2em}2、混凝土抗压强度设计值（据GB50023表A.0.2-2）$f_{c}=)",
            basis::Fstr(fc, 5, 2), R"(N/mm^2$\\)"});
+  // The core's concrete share takes f_t in seismic design (GB50010-2010
+  // 11.6.4); the appraisal of an A- or B-class building takes fc alone.
+  if (in.LABC > 2)
+    rp.book({R"(\hspace{3.5em}混凝土抗拉强度设计值（据GB50010表4.1.4-2）$f_t=)", basis::Fstr(basis::GETFT(rp, grade), 5, 2),
+             R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、约束影响系数$\eta_j=)", F(in.ETA, 4, 2), R"($\\)"});
   rp.book({R"(\hspace{2em}4、梁柱偏心距$e=)", I(in.IEC, 4), R"(mm$\\[9pt])"});
   rp.book(R"(六、计算\\[9pt])");

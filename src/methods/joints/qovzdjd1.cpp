@@ -48,8 +48,7 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   rp.book({R"(\hspace{4em}\=\ 加固后节点截面宽度：\ $b_1=)", I(in.IB, 4), R"(mm$\\)"});
   rp.book({R"(\>加固后节点截面高度：  \ $h_{1j}=)", I(in.IH, 4), R"(mm$\\)"});
   rp.book({R"(\>加固用混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
-  rp.book({in.JSS <= 310 ? R"(\>加固用箍筋强度等级：\ HPB)" : R"(\>加固用箍筋强度等级：\ HRB)",
-           I(in.JSS, 3), R"(\\)"});
+  rp.book({R"(\>加固用箍筋强度等级：\ )", basis::bar_grade_name(in.JSS), R"(\\)"});
   if (check) {
     if (in.JG1 == 7)
       rp.book({R"(\>加固用箍筋直径6.5mm,\, 2肢,\ 间距s=)", I(in.JS1, 4), R"(mm\\)"});
@@ -76,14 +75,15 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   if (!older) {
     rp.book({R"(\>2、原混凝土抗压强度设计值（据GB50010表4.1.4-1）$f_{c}=)", basis::Fstr(fc0, 5, 2),
              R"(N/mm^2$\\)"});
-    rp.book({R"(\>原混凝土抗拉强度设计值（据GB50010表4.1.4-2）$f_{t}=)", basis::Fstr(ft0, 5, 2),
+    rp.book({R"(\>原混凝土抗拉强度设计值（据GB50010表4.1.4-2）$f_t=f_{t0}=)", basis::Fstr(ft0, 5, 2),
              R"(N/mm^2$\\)"});
   } else {
     rp.book({R"(\>2、原混凝土抗压强度设计值（据GB50023表A.0.2-2）$f_{c}=)", basis::Fstr(fc0, 5, 2),
              R"(N/mm^2$\\)"});
-    rp.book({R"(\>原混凝土抗拉强度设计值（据GB50023表A.0.2-2）$f_{t}=)", basis::Fstr(ft0, 5, 2),
+    rp.book({R"(\>原混凝土抗拉强度设计值（据GB50023表A.0.2-2）$f_t=f_{t0}=)", basis::Fstr(ft0, 5, 2),
              R"(N/mm^2$\\)"});
   }
+  rp.book({R"(\>新增混凝土抗拉强度设计值（据GB50010表4.1.4-2）$f_{t1}=)", basis::Fstr(ft1, 5, 2), R"(N/mm^2$\\)"});
   rp.book({R"(\>3、约束影响系数$\eta_j=)", F(in.ETA, 4, 2), R"($\\)"});
   rp.book({R"(\>4、梁柱偏心距$e=)", I(in.IEC, 4), R"(mm$\\[9pt])"});
   rp.book(R"(\end{tabbing})");

@@ -175,9 +175,10 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   if (!bounded_by_stirrups(vcal, vs, 1.0f, R"(公式右端小于$1.25f_{yv}A_{sv}h_0/s=)", " 公式右端小于1.25FyvAsvh0/s="))
     return no_capacity("Vcal");
   const float vu = limit < vcal ? limit : vcal;
-  rp.book({R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_u=)", basis::Ffit(vu / 1000.0f, 9, 2),
+  rp.book({R"($V_u$取$[V]$和计算值$V_{cal}$的较小者，即$V_u=)", basis::Ffit(vu / 1000.0f, 9, 2),
            R"(kN$\\[9pt])"});
-  rp.result({" Vu取[Vy]和计算值Vcal的较小者，即Vu=", basis::Ffit(vu / 1000.0f, 9, 2), "kN"});
+  // (the limit as its own lines name it: [V] in the book and the result file)
+  rp.result({" Vu取[V]和计算值Vcal的较小者，即Vu=", basis::Ffit(vu / 1000.0f, 9, 2), "kN"});
 
   // 5. With earthquake action.
   const float gra = basis::gamma_ra_shear(a_class);
@@ -222,7 +223,7 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
                            " 公式右端小于FyvAsvh0/(s×γRa)="))
     return no_capacity("地震下Vcal");
   const float vue = limite <= vcale ? limite : vcale;
-  rp.book({R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_u=)", basis::Ffit(vue / 1000.0f, 9, 2),
+  rp.book({R"($V_u$取$[V]$和计算值$V_{cal}$的较小者，即$V_u=)", basis::Ffit(vue / 1000.0f, 9, 2),
            R"(kN$\\[9pt])"});
   rp.result({" Vu取[Vy]和计算值Vcal的较小者，即Vu=", basis::Ffit(vue / 1000.0f, 9, 2), "kN"});
 

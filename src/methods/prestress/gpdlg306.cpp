@@ -19,9 +19,6 @@ using namespace dlg101;
 
 namespace {
 
-// Steel classes 1 ... 5 as dialog 101 lists them for 306 and 307.
-const char* const kSteel306 = "Q235Q345Q390Q420Q460";
-
 // Two angles on the compression face, drawn at its corners.
 const ColumnWork kStrutOneSide{ColumnWork::Angles};
 
@@ -44,7 +41,7 @@ void defaults306(const StrutColumnType& type) {
   WDialogPutInteger(kA, 40);
   WDialogPutMenu(kConcrete, CONCRETE_GRADES_C13_C80, 3, 24, 6);  // C18
   WDialogPutMenu(kBars, BAR_GRADES, 3, 5, 2);                    // 300
-  WDialogPutMenu(kSteel, kSteel306, 4, 5, 1);                    // Q235
+  WDialogPutMenu(kSteel, STEEL_SECTION_GRADES, 4, 5, 1);  // Q235
   WDialogPutMenu(kAngle, equal_angle_list(), 8, 84, 2);          // L50x6
   WDialogPutInteger(kLc, 3000);
   WDialogPutInteger(kPrestress, 50);
@@ -90,7 +87,7 @@ void GPDLG306(const int& MODE, const int& LPATH, std::string& PATH, const StrutC
     v = r;
     STCOMBCO(v.IC0, kConcrete, CONCRETE_GRADES_C13_C80);
     STCOMBGJ(v.IS0, kBars, BAR_GRADES);
-    STCOMBGQ(v.IQH, kSteel, kSteel306);
+    STCOMBGQ(v.IQH, kSteel, STEEL_SECTION_GRADES);
     WDialogPutInteger(kPrestress, v.ISGMP);
     WDialogPutReal(kAs0, v.AS0, "(F9.1)");
     WDialogPutReal(kForce, v.ZL, "(F9.2)");
@@ -113,7 +110,7 @@ void GPDLG306(const int& MODE, const int& LPATH, std::string& PATH, const StrutC
   // The bars of both faces must leave a lever arm h0 - a's = h - 2a_s.
   if (2LL * v.IA >= v.IH) checks.reject("a应小于h/2！");
   WDialogGetInteger(kPrestress, v.ISGMP);
-  GTCOMBGQ(kSteel, kSteel306, v.IQH);
+  GTCOMBGQ(kSteel, STEEL_SECTION_GRADES, v.IQH);
   check_strut_prestress(v.ISGMP, v.IQH, NERR);
   WDialogGetReal(kAs0, v.AS0);
   if (v.AS0 < 0.1f) checks.reject("纵向钢筋截面积As不能是0 ！");

@@ -44,7 +44,7 @@ void QOVB302(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   rp.book(R"(\end{tabbing})");
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
-  rp.book({R"(\hspace{4em}\=\ 加固用钢筋强度等级：  \ HRB)", I(in.ISS, 3), R"(\\)"});
+  rp.book({R"(\hspace{4em}\=\ 加固用钢筋强度等级：  \ )", basis::bar_grade_name(in.ISS), R"(\\)"});
   rp.book({R"(\>预应力钢筋根数：\ $n=)", I(n, 2), R"($\\)"});
   rp.book({R"(\>预应力钢筋重心至梁底的距离：\ $a_p=)", I(ap, 4), R"(mm$\\)"});
   rp.book({R"(\>预应力钢筋重心至梁顶的距离：\ $h_p=h+a_p=)", I(hp, 6), R"(mm$\\)"});

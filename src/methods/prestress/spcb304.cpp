@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "basis/strength_lines.h"
 #include "basis/bars.h"
 #include "basis/bmvb0.h"
 #include "basis/materials.h"
@@ -59,6 +60,7 @@ void SPCB304(Report& rp, const std::string& NAME, const SaggingTieShear& in) {
 
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
+  rp.book(basis::tensile_strength_line(R"(\hspace{3.5em}混凝土抗拉强度)", "f_t", GETFT(rp, fcu), false));
   rp.book({R"(\hspace{2em}2、钢筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、预应力钢筋抗拉强度$f_{py}=)", F(fpy, 6, 0), R"(N/mm^2$\\)"});
 

@@ -40,8 +40,7 @@ void strut_input(Report& rp, const StrutColumn& in, const char* bars) {
   rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(in.IB, 4), R"(mm$\\)"});
   rp.book({R"(\>截面高度：  \ $h=)", I(in.IH, 4), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
-  rp.book({in.IS0 >= 301 ? R"(\>钢筋强度等级：  \ HRB)" : R"(\>钢筋强度等级：  \ HPB)",
-           I(in.IS0, 3), R"(\\)"});
+  rp.book({R"(\>钢筋强度等级：  \ )", basis::bar_grade_name(in.IS0), R"(\\)"});
   rp.book({bars, F(in.AS0, 7, 1), R"(mm^2$\\)"});
   rp.book({R"(\>柱计算长度：\ $l_0=)", I(in.LC, 7), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");

@@ -84,8 +84,7 @@ void book_non_seismic(Report& rp) {
 
 void book_grades(Report& rp, int concrete, int bar_grade) {
   rp.book({R"(\>混凝土强度等级：\ C)", I(concrete, 2), R"(\\)"});
-  rp.book({bar_grade < 301 ? R"(\>钢筋强度等级：  \ HPB)" : R"(\>钢筋强度等级：  \ HRB)",
-           I(bar_grade, 3), R"(\\)"});
+  rp.book({R"(\>钢筋强度等级：  \ )", basis::bar_grade_name(bar_grade), R"(\\)"});
 }
 
 void finish(Report& rp, const std::string& summary) {

@@ -42,7 +42,7 @@ void book_existing_column(Report& rp, const EccentricColumn& x, const char* bar_
   rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(x.b, 4), R"(mm$\\)"});
   rp.book({R"(\>截面高度：  \ $h=)", I(x.h, 4), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(x.fcu, 2), R"(\\)"});
-  rp.book({R"(\>)", bar_label, R"(：  \ )", x.bar <= 300 ? "HPB" : "HRB", I(x.bar, 3), R"(\\)"});
+  rp.book({R"(\>)", bar_label, R"(：  \ )", basis::bar_grade_name(x.bar), R"(\\)"});
   if (symmetric_bars) {
     rp.book({R"(\>纵向钢筋截面积：\ $A_{s0}=A^,_{s0}=)", F(x.As0, 7, 1), R"(mm^2$\\)"});
   } else {

@@ -62,7 +62,7 @@ basis::ExistingConcrete existing_concrete(const ColumnMaterials& m);
 //   bars       the area line (symmetric bars; 410 writes its own)
 void book_existing_column(Report& rp, const EccentricColumn& x, const char* bar_label,
                           const char* distance, bool symmetric_bars = true);
-// The steel-grade line of block "2、加固信息" (Q345 for class 2, as the books
+// The steel-grade line of block "2、加固信息" (Q355 for class 2, as the list
 // name it), inside its tabbing.
 void book_steel_grade(Report& rp, int steel);
 // Block "3、荷载和地震设防信息" with N, Mm and Mn.

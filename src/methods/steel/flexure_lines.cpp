@@ -41,7 +41,7 @@ void book_existing_section(Report& rp, const ExistingSection& s) {
   if (s.As0p > 0.01f) rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(s.ap, 3), R"(mm$\\)"});
   rp.book(s.rows == 1 ? R"(\>受拉钢筋排数：\ 1排\\)" : R"(\>受拉钢筋排数：\ 2排\\)");
   rp.book({R"(\>混凝土强度等级：\ C)", I(s.fcu, 2), R"(\\)"});
-  rp.book({R"(\>钢筋强度等级：  \ )", s.bar < 301 ? "HPB" : "HRB", I(s.bar, 3), R"(\\)"});
+  rp.book({R"(\>钢筋强度等级：  \ )", basis::bar_grade_name(s.bar), R"(\\)"});
   rp.book({R"(\>受拉钢筋截面积：\ $A_{s0}=)", F(s.As0, 7, 1), R"(mm^2$\\)"});
   rp.book({R"(\>受压钢筋截面积：\ $A^,_{s0}=)", F(s.As0p, 7, 1), R"(mm^2$\\)"});
   rp.book(R"(\end{tabbing})");

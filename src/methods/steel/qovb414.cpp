@@ -36,8 +36,8 @@ void book_input(Report& rp, const SidePlateBeam& x) {
   rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a_s=)", I(x.a, 3), R"(mm$\\)"});
   if (x.Asp > 0.01f) rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,_s=)", I(x.ap, 3), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(x.fcu, 2), R"(\\)"});
-  rp.book({R"(\>纵筋强度等级：\ HRB)", I(x.bar, 3), R"(\\)"});
-  rp.book({x.stirrup < 310 ? R"(\>箍筋强度等级：\ HPB)" : R"(\>箍筋强度等级：\ HRB)", I(x.stirrup, 3), R"(\\)"});
+  rp.book({R"(\>纵筋强度等级：\ )", basis::bar_grade_name(x.bar), R"(\\)"});
+  rp.book({R"(\>箍筋强度等级：\ )", basis::bar_grade_name(x.stirrup), R"(\\)"});
   rp.book({R"(\>受拉钢筋截面积：\ $A_s=)", F(x.As, 7, 1), R"(mm^2$\\)"});
   rp.book({R"(\>受压钢筋截面积：\ $A^,_s=)", F(x.Asp, 7, 1), R"(mm^2$\\)"});
   if (x.d == 7)

@@ -48,7 +48,7 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
   rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(a, 3), R"(mm$\\)"});
   if (As0p > 0.01f) rp.book({R"(\>受压钢筋合力点至砼近边距离：\ $a^,=)", I(ap, 3), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.fcu, 2), R"(\\)"});
-  rp.book({R"(\>钢筋强度等级：  \ )", in.bar <= 300 ? "HPB" : "HRB", I(in.bar, 3), R"(\\)"});
+  rp.book({R"(\>钢筋强度等级：  \ )", basis::bar_grade_name(in.bar), R"(\\)"});
   rp.book({R"(\>受拉钢筋截面积：\ $A_{s0}=)", F(As0, 7, 1), R"(mm^2$\\)"});
   rp.book({R"(\>受压钢筋截面积：\ $A^,_{s0}=)", F(As0p, 7, 1), R"(mm^2$\\)"});
   rp.book(R"(\end{tabbing})");

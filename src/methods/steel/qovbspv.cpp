@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "basis/strength_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/bars.h"
 #include "basis/bmvb0.h"
@@ -353,8 +354,8 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
   rp.book({R"(\>截面高度：  \ $h=)", I(x.h, 4), R"(mm$\\)"});
   rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a_s=)", I(x.a, 3), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(x.fcu, 2), R"(\\)"});
-  rp.book({R"(\>纵筋强度等级：\ HRB)", I(x.bar, 3), R"(\\)"});
-  rp.book({x.stirrup < 310 ? R"(\>箍筋强度等级：\ HPB)" : R"(\>箍筋强度等级：\ HRB)", I(x.stirrup, 3), R"(\\)"});
+  rp.book({R"(\>纵筋强度等级：\ )", basis::bar_grade_name(x.bar), R"(\\)"});
+  rp.book({R"(\>箍筋强度等级：\ )", basis::bar_grade_name(x.stirrup), R"(\\)"});
   rp.book({R"(\>受拉钢筋截面积：\ $A_s=)", F(x.As, 7, 1), R"(mm^2$\\)"});
   rp.book({R"(\>受压钢筋截面积：\ $A^,_s=)", F(x.Asp, 7, 1), R"(mm^2$\\)"});
   if (x.d == 7)
@@ -391,6 +392,7 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}2、纵筋抗拉、抗压强度$f_{y}=f^,_{y}=)", F(s.fy, 4, 0), R"(MPa$\\)"});
   rp.book({R"(\hspace{2em}2、箍筋抗拉强度$f_{yv}=)", F(s.fyv, 4, 0), R"(MPa$\\)"});
+  rp.book(basis::tensile_strength_line(R"(\hspace{3.5em}混凝土抗拉强度)", "f_t", ft, false, "MPa"));
   rp.book({R"(\hspace{2em}3、加固后截面高度$h_0=h-a_s=)", I(x.h, 5), "-", I(x.a, 3), "=", I(h0, 5), R"(mm$\\)"});
   rp.book(R"(六、计算\\)");
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "basis/strength_lines.h"
 #include "basis/bars.h"
 #include "basis/bmvb0.h"
 #include "basis/concrete_factors.h"
@@ -37,7 +38,7 @@ void book_input(Report& rp, const HoopBeamType& type, const HoopBeam& x) {
   rp.book({R"(\>截面受压翼缘高度：\ $h^,_f=)", I(x.hf, 4), R"(mm$\\)"});
   rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(x.a, 3), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(x.fcu, 2), R"(\\)"});
-  rp.book({R"(\>箍筋强度等级：  \ )", x.stirrup <= 300 ? "HPB" : "HRB", I(x.stirrup, 3), R"(\\)"});
+  rp.book({R"(\>箍筋强度等级：  \ )", basis::bar_grade_name(x.stirrup), R"(\\)"});
   if (x.d == 7)
     rp.book(R"(\>原箍筋直径d=6.5mm\\)");
   else
@@ -222,7 +223,7 @@ std::string check(Report& rp, const HoopBeam& x, const Shares& v, float fsp, flo
   const float limit = v.Vlim / 1000.0f;
   if (Vu > limit) {
     Vu = limit;
-    rp.book({R"(受剪承载力应不大于剪压比限值$V_u=[V_y]=)", Ffit(limit, 7, 2), R"(kN$\\[9pt])"});
+    rp.book({R"(受剪承载力应不大于剪压比限值$V_u=[V]=)", Ffit(limit, 7, 2), R"(kN$\\[9pt])"});
   }
   // The strips close round the beam as hoops: the largest stirrup spacing
   // the design holds them to (GB50010-2010 table 9.2.9) binds the check
@@ -286,7 +287,9 @@ void QOV0407(Report& rp, const HoopBeamType& type, const std::string& NAME, cons
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(MPa$\\)"});
   rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(MPa$\\)"});
-  if (!older) rp.book({R"(\hspace{3.5em}原混凝土抗拉强度$f_{t}=)", basis::Fstr(ft, 4, 2), R"(MPa$\\)"});
+  // f_t0 in the existing-beam kernel's lines, f_t in the strips'; the A/B
+  // appraisal forms take fc alone.
+  if (!older) rp.book(tensile_strength_line(R"(\hspace{3.5em}原混凝土抗拉强度)", "f_{t0}=f_t", ft, false, "MPa"));
   rp.book({R"(\hspace{2em}3、扁钢抗拉强度$f_{sp}=)", F(fsp, 4, 0), R"(MPa$)", steel_band_note_tex(x.steel, strip),
            R"(\\)"});
   const float psi = strip_factor(rp, x, h0);

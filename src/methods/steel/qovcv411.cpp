@@ -35,7 +35,7 @@ void book_input(Report& rp, const HoopColumnType& type, const HoopColumn& x) {
   rp.book({R"(\>截面高度：  \ $h=)", I(x.h, 4), R"(mm$\\)"});
   rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(x.a, 3), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(x.fcu, 2), R"(\\)"});
-  rp.book({R"(\>箍筋强度等级：  \ HRB)", I(x.stirrup, 3), R"(\\)"});
+  rp.book({R"(\>箍筋强度等级：  \ )", basis::bar_grade_name(x.stirrup), R"(\\)"});
   if (x.d == 7)
     rp.book(R"(\>原箍筋直径=6.5mm\\)");
   else
@@ -136,7 +136,9 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
   rp.status(line({" [Vy]=", F(Vlim / 1000.0f, 8, 1), " kN; 计算值Vcal=", F(Vcal / 1000.0f, 8, 1), " kN"}));
 
   // 7. The smaller of the two.
-  float Vu = lines::write_existing_column_capacity(rp, Vlim, Vcal);
+  // The limit as the column kernel named it, in every line that takes it.
+  const lines::LimitName limit_name = lines::existing_column_limit(x.seismic >= 1 && x.labc <= 2);
+  float Vu = lines::write_existing_column_capacity(rp, Vlim, Vcal, limit_name);
 
   auto run = [&]() -> std::string {
     // 8. A design shear the existing column carries.
@@ -149,11 +151,11 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
     // [Vy] needs a larger section, whatever the strips.
     const float limit = Vlim / 1000.0f;
     if (!check && V > limit) {
-      rp.book({"$V=", F(V, 9, 2), R"(kN>[V_y]=)", F(limit, 9, 2), R"(kN$,\ 截面尺寸不足，不能用粘扁钢箍加固！\\[9pt])"});
-      rp.result({" V=", F(V, 9, 2), "kN＞[Vy]=", F(limit, 9, 2), "kN, 截面尺寸不足，不能用粘扁钢箍加固！"});
-      return line({"V=", F(V, 9, 2), "kN＞[Vy]=", F(limit, 9, 2), "kN,截面尺寸不足,不能用粘扁钢箍加固！"});
+      rp.book({"$V=", F(V, 9, 2), R"(kN>)", limit_name.tex, "=", F(limit, 9, 2), R"(kN$,\ 截面尺寸不足，不能用粘扁钢箍加固！\\[9pt])"});
+      rp.result({" V=", F(V, 9, 2), "kN＞", limit_name.plain, "=", F(limit, 9, 2), "kN, 截面尺寸不足，不能用粘扁钢箍加固！"});
+      return line({"V=", F(V, 9, 2), "kN＞", limit_name.plain, "=", F(limit, 9, 2), "kN,截面尺寸不足,不能用粘扁钢箍加固！"});
     }
-    rp.status(line({"Vu0取[Vy]和Vcal的较小者,即Vu0=", F(Vu, 9, 2), "kN"}));
+    rp.status(line({"Vu0取", limit_name.plain, "和Vcal的较小者,即Vu0=", F(Vu, 9, 2), "kN"}));
     rp.book(R"(3、扁钢缀板承担剪力\\[9pt])");
     rp.result(" 3、扁钢缀板承担剪力");
 
@@ -231,7 +233,7 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
     Vu = sum;
     if (Vu > limit) {
       Vu = limit;
-      rp.book({R"(受剪承载力应不大于剪压比限值$V_u=[V_y]=)", Ffit(limit, 7, 2), R"(kN$\\[9pt])"});
+      rp.book({R"(受剪承载力应不大于剪压比限值$V_u=)", limit_name.tex, "=", Ffit(limit, 7, 2), R"(kN$\\[9pt])"});
     }
     // The strips close round the column as its hoops: the largest spacing
     // the design holds them to (GB50010-2010 9.3.2) binds the check too.

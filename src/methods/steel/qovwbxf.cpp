@@ -29,7 +29,7 @@ void book_input(Report& rp, const Column132Type& type, const Column132& in, floa
   rp.book({R"(\hspace{4em}\=\ 截面宽度：\ $b=)", I(in.b, 4), R"(mm$\\)"});
   rp.book({R"(\>截面高度：  \ $h=)", I(in.h, 4), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.fcu, 2), R"(\\)"});
-  rp.book({R"(\>钢筋强度等级：  \ )", in.bar > 300 ? "HRB" : "HPB", I(in.bar, 3), R"(\\)"});
+  rp.book({R"(\>钢筋强度等级：  \ )", basis::bar_grade_name(in.bar), R"(\\)"});
   rp.book({R"(\>受压钢筋截面积：\ $A^,_{s0}=)", F(in.As0p, 7, 1), R"(mm^2$\\)"});
   rp.book({R"(\>柱计算长度：\ $l_0=)", I(in.l0, 7), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");

@@ -48,8 +48,7 @@ void tube_jacket_head(Report& rp, int code, const std::string& NAME, const char*
            I(in.D1, 4), R"(mm$\\)"});
   rp.book({R"(\>柱计算长度：\ $l_0=)", I(in.l0, 7), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.fcu0, 2), R"(\\)"});
-  rp.book({in.bar <= 300 ? R"(\>钢筋强度等级：  \ HPB)" : R"(\>钢筋强度等级：  \ HRB)",
-           I(in.bar, 3), R"(\\)"});
+  rp.book({R"(\>钢筋强度等级：  \ )", basis::bar_grade_name(in.bar), R"(\\)"});
   rp.book({R"(\>纵筋截面面积：\ $A_s=)", F(in.As, 12, 1), R"(mm^2$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(2、加固信息\\)");
@@ -58,9 +57,8 @@ void tube_jacket_head(Report& rp, int code, const std::string& NAME, const char*
                                     : R"(\hspace{4em}\=\ 加固后方柱截面宽度： \ $b_a=h_a=)",
            I(in.D, 4), R"(mm$\\)"});
   rp.book({R"(\>加固用混凝土强度等级：\ C)", I(in.fcu_new, 2), R"(\\)"});
-  // The grade by its yield strength: class 2 (listed Q355) prints Q345.
-  rp.book({R"(\>外套钢管的强度等级：\ Q)", I(static_cast<int>(basis::GETFAK(in.steel) + 0.2f), 3),
-           R"(\\)"});
+  // The grade as the list names the steel whose strengths are taken.
+  rp.book({R"(\>外套钢管的强度等级：\ )", basis::steel_grade_name(in.steel), R"(\\)"});
   rp.book({R"(\>外套钢管的壁厚：\ $t=)", F(in.t, 4, 1), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(3、荷载信息\\)");

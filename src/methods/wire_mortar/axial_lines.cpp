@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "basis/materials.h"
 #include "basis/jacketed_axial.h"
 #include "basis/kernel_lines.h"
 #include "basis/output_limits.h"
@@ -47,7 +48,7 @@ void book_axial_input(Report& rp, const AxialMemberInput& in, float fy, float fy
   rp.book(R"(\end{tabbing})");
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
-  rp.book({R"(\hspace{4em}\=\ 钢筋网片纵筋强度等级：  \ HRB)", I(in.ISS, 3), R"(\\)"});
+  rp.book({R"(\hspace{4em}\=\ 钢筋网片纵筋强度等级：  \ )", basis::bar_grade_name(in.ISS), R"(\\)"});
   rp.book(grade_line(R"(\>钢筋网片箍筋强度等级：  \ )", in.JSS));
   rp.book({R"(\>钢筋网片纵筋截面积：  \ $A^,_{se}=)", F(in.ASE, 7, 1), R"(mm^2$\\)"});
   rp.book(in.IDG == 7 ? line({R"(\>钢筋网片的箍筋直径：  \ $d=6.5mm$\\)"})

@@ -1,5 +1,6 @@
 #include "methods/wire_mortar/mortar_lines.h"
 
+#include "basis/materials.h"
 #include "basis/kernel_lines.h"
 #include "platform/line.h"
 
@@ -30,7 +31,7 @@ void write_rope_increase_cap(Report& rp, float Mu0) {
 }
 
 std::string grade_line(const char* label, int grade) {
-  return line({label, grade > 300 ? "HRB" : "HPB", I(grade, 3), R"(\\)"});
+  return line({label, basis::bar_grade_name(grade), R"(\\)"});
 }
 
 }  // namespace qov::wire_mortar

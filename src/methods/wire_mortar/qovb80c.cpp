@@ -560,7 +560,7 @@ void QOVB80C(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   rp.book(R"(\end{tabbing})");
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
-  rp.book({R"(\hspace{4em}\=\ 钢筋网片强度等级：  \ HRB)", I(in.ISS, 3), R"(\\)"});
+  rp.book({R"(\hspace{4em}\=\ 钢筋网片强度等级：  \ )", basis::bar_grade_name(in.ISS), R"(\\)"});
   rp.book({R"(\>钢筋网片的钢筋直径：  \ $d=)", diameter_text(IDG), R"(mm$\\)"});
   rp.book({R"(\>钢筋网片的钢筋间距（梁底）：  \ )", I(in.JS, 3), R"(mm\\)"});
   rp.book({R"(\>钢筋网片的钢筋间距（梁侧）：  \ )", I(in.KS, 3), R"(mm\\)"});

@@ -10,6 +10,7 @@
 //     Vb0 + Vbr).
 #include "methods/wire_mortar/qovbv113.h"
 
+#include "basis/strength_lines.h"
 #include "basis/bars.h"
 #include "basis/bmvb0.h"
 #include "basis/shear_limit_lines.h"
@@ -39,6 +40,7 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
   const int h0 = h - a, hw = h0 - t;
   const float fcu = static_cast<float>(in.IC0);
   const float fc0 = basis::GETFC(rp, fcu);
+  const float ft0 = basis::GETFT(rp, fcu);
   const float bc = basis::beta_c(in.IC0);
   const float Asv1 = basis::FASGJ(rp, in.IDG);
   const float fyv = basis::GETFYV(in.IS0);
@@ -107,12 +109,13 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(MPa$\\)"});
   rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(MPa$\\)"});
+  rp.book(basis::tensile_strength_line(R"(\hspace{3.5em}原混凝土抗拉强度)", "f_t", ft0, false, "MPa"));
   rp.book({R"(\hspace{3.5em}高强钢丝绳抗拉强度设计值$f_r=f_{rk}/1.47=)", F(fr, 6, 1), R"(MPa$\\)"});
   rp.book(R"(六、计算\\)");
 
   // 5. Section limit.
   rp.book(R"(1、验算加固后截面尺寸\\[9pt])");
-  const float bv = basis::FDSCALE(rp, b, h0, t, 2);
+  const float bv = basis::FDSCALE(rp, b, h0, t, 0);
   rp.result({" hw/b=", I(hw, 5), "/", I(b, 4), "=",
              F(static_cast<float>(hw) / static_cast<float>(b), 7, 2)});
   const float Vlim = basis::static_shear_limit(bc, fc0, static_cast<float>(b), static_cast<float>(h0),
@@ -131,7 +134,8 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
     finish(rp, line({"剪力不满足截面限制条件！[V]=", F(Vlim / 1000.0f, 9, 1), " kN"}));
     return;
   }
-  rp.book(R"($[V]\geq V$满足截面限制条件！\\[9pt])");
+  // A check has no V to compare: its capacity is held to [V] below.
+  if (design) rp.book(R"($[V]\geq V$满足截面限制条件！\\[9pt])");
 
   // 7. The existing beam.
   rp.book(R"(2、确定加固前梁的抗剪承载力\\[9pt])");
@@ -178,7 +182,7 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
     // The rope hoops close round the beam as stirrups do: they keep the
     // largest stirrup spacing of the beam, however little shear is left to
     // them.
-    need = basis::lines::hold_to_beam_stirrup_spacing(rp, need, h, V, basis::GETFT(rp, fcu), static_cast<float>(b),
+    need = basis::lines::hold_to_beam_stirrup_spacing(rp, need, h, V, ft0, static_cast<float>(b),
                                                       static_cast<float>(h0), {"s_r", "Sr", "Smax"});
     const std::string spacing = basis::Ffit(need, 6, 1);
     rp.result({" 满足剪压比要求！V≤[V]=", F(Vlim / 1000.0f, 9, 1), "kN; 预应力高强钢丝绳间距Sr=",
@@ -219,7 +223,7 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
   // 1103 holds them to it (GB50010-2010 table 9.2.9); without a load,
   // against both rows of the table.
   const basis::lines::SpacingJudgement sp =
-      basis::lines::judge_beam_stirrup_spacing(rp, sr, h, Vu, basis::GETFT(rp, fcu), static_cast<float>(b),
+      basis::lines::judge_beam_stirrup_spacing(rp, sr, h, Vu, ft0, static_cast<float>(b),
                                                static_cast<float>(h0), {"s_r", "Sr", "Smax"});
   if (sp.conditional) {
     finish(rp, line({"Vu=min([V],Vb0+Vbr)=", F(Vu / 1000.0f, 12, 2), "kN, V>", basis::Ffit(sp.Vc / 1000.0f, 1, 2),

@@ -12,6 +12,7 @@
 //     gamma_Ra (V - Vb0) for 603 and Vb0 + Vbr / gamma_Ra for 604.
 #include "methods/wire_mortar/qovbv603.h"
 
+#include "basis/strength_lines.h"
 #include "basis/bars.h"
 #include "basis/bmvb0.h"
 #include "basis/coefficients.h"
@@ -48,6 +49,7 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
   // kernel, the coefficients and the section limit alike.
   const bool older = basis::older_code_concrete(in.KDZ, in.LABC);
   const float fc0 = basis::existing_fc(rp, fcu, older);
+  const float ft0 = basis::existing_ft(rp, fcu, older);
   const float bc = basis::beta_c(in.IC0);
   const float Asv1 = basis::FASGJ(rp, in.IDG);
   const float fyv = basis::GETFYV(in.IS0);
@@ -108,6 +110,7 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
+  rp.book(basis::tensile_strength_line(R"(\hspace{3.5em}原混凝土抗拉强度)", "f_{t0}=f_t", ft0, older));
   rp.book(R"(六、计算\\)");
 
   // 6. The existing beam (no bent-up bars); 603 stops when it carries V.

@@ -10,6 +10,7 @@
 //   Vu = Vb0 + Vcm (5.4.3-1), at most [V]1 and 1.6 Vu0.
 #include "methods/wire_mortar/qovbv802.h"
 
+#include "basis/strength_lines.h"
 #include "basis/bars.h"
 #include "basis/bmvb0.h"
 #include "basis/coefficients.h"
@@ -97,7 +98,7 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
   rp.book(R"(\end{tabbing})");
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
-  rp.book({R"(\hspace{4em}\=\ 钢筋网片强度等级：  \ HRB)", I(in.ISS, 3), R"(\\)"});
+  rp.book({R"(\hspace{4em}\=\ 钢筋网片强度等级：  \ )", basis::bar_grade_name(in.ISS), R"(\\)"});
   rp.book(in.JDG == 7 ? line({R"(\>钢筋网片的钢筋直径：  \ $d=6.5mm$\\)"})
                       : line({R"(\>钢筋网片的钢筋直径：  \ $d=)", I(in.JDG, 3), R"(mm$\\)"}));
   rp.book({R"(\>钢筋网片的钢筋间距：  \ $s^,_v=)", I(sv, 3), R"(mm$\\)"});
@@ -131,8 +132,9 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
   rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv0}=)", F(fyv0, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢筋网片的钢筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
-  if (in.LABC == 3)
-    rp.book({R"(\hspace{3.5em}原混凝土抗拉强度$f_{t}=)", basis::Fstr(ft0, 4, 2), R"(N/mm^2$\\)"});
+  // f_t0 in the existing beam's lines, f_t in the layer's; in an A- or
+  // B-class building the layer's term takes the older code's value too.
+  rp.book(basis::tensile_strength_line(R"(\hspace{3.5em}原混凝土抗拉强度)", "f_{t0}=f_t", ft0, appraisal));
   rp.book({R"(\hspace{3.5em}聚合物砂浆抗压强度$f_{mc}=)", basis::Fstr(fmc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}聚合物砂浆抗拉强度$f_{mt}=)", basis::Fstr(fmt, 4, 2), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
@@ -149,7 +151,9 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
 
   // 6. Section limit of the existing section.
   rp.book(R"(1、验算加固前截面尺寸\\[9pt])");
-  rp.book(R"(按照GB50010-2010公式(11.3.3)得\\[9pt])");
+  // The static limit 0.25 (or interpolated) beta_c fc b h0 is GB50010-2010
+  // 6.3.1's; the seismic 0.20 or 0.15 beta_c fc b h0/gamma is 11.3.3's.
+  rp.book(seismic ? R"(按照GB50010-2010公式(11.3.3)得\\[9pt])" : R"(按照GB50010-2010第6.3.1条得\\[9pt])");
   const float c = basis::seismic_beam_limit_coefficient(in.KGB == 1);  // seismic
   float V0lim;
   if (!seismic) {

@@ -124,7 +124,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   const float fye = basis::GETFY(in.ISS);
 
   // 2. Input.
-  book_hpfl_column(rp, in, line({R"(\>纵筋强度等级：\ HRB)", I(in.IS0, 3), R"(\\)"}),
+  book_hpfl_column(rp, in, line({R"(\>纵筋强度等级：\ )", basis::bar_grade_name(in.IS0), R"(\\)"}),
                    R"(\>纵向钢筋截面积：\ $A_s=A^,_s=)");
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");

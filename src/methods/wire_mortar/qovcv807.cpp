@@ -14,6 +14,7 @@
 
 #include <cmath>
 
+#include "basis/strength_lines.h"
 #include "basis/bars.h"
 #include "basis/calcvu.h"
 #include "basis/concrete_factors.h"
@@ -125,6 +126,9 @@ void QOVCV807(Report& rp, const std::string& NAME, const ColumnShearInput& in) {
   rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢筋网片的箍筋抗拉强度$f_{yv,m}=)", F(fyvm, 5, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
+  // The column's own capacity takes f_t in static and seismic design; the
+  // appraisal of an A- or B-class building takes fc alone.
+  if (!older) rp.book(basis::tensile_strength_line(R"(\hspace{3.5em}原混凝土抗拉强度)", "f_t", ft, false));
   rp.book({R"(\hspace{3.5em}聚合物砂浆抗压强度$f_{mc}=)", basis::Fstr(fmc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}聚合物砂浆抗拉强度$f_{mt}=)", basis::Fstr(fmt, 4, 2), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
@@ -169,7 +173,9 @@ void QOVCV807(Report& rp, const std::string& NAME, const ColumnShearInput& in) {
     basis::CALCVUE(rp, a, b, h, in.IDG, s, n, Hn, bc, lambda, fc, ft, fyv, N, Vy, Vcal);
   rp.status(line({" [Vy]=", F(Vy / 1000.0f, 8, 1), " kN; 计算值Vcal=", F(Vcal / 1000.0f, 8, 1),
                   " kN"}));
-  const float Vu0 = basis::lines::write_existing_column_capacity(rp, Vy, Vcal);
+  // The limit as the column kernel named it, in every line that takes it.
+  const basis::lines::LimitName limit_name = basis::lines::existing_column_limit(seismic && older);
+  const float Vu0 = basis::lines::write_existing_column_capacity(rp, Vy, Vcal, limit_name);
   // gamma divides by Vu0: an existing column without capacity has no gamma.
   if (Vu0 <= 0.0f) {
     stop(rp, "错误！原柱受剪承载力Vu0≤0，无法计算！");
@@ -245,8 +251,8 @@ void QOVCV807(Report& rp, const std::string& NAME, const ColumnShearInput& in) {
   rp.result({" Vu=Vu0+Vcm=", F(Vu0, 12, 2), "+", F(Vcm, 12, 2), "=", F(Vu, 12, 2), "kN"});
   if (Vu > Vy / 1000.0f) {
     Vu = Vy / 1000.0f;
-    rp.book({R"(受剪承载力应不大于剪压比限值$V_u=[V_y]=)", F(Vu, 12, 2), R"(kN$\\[9pt])"});
-    rp.result({" 受剪承载力应不大于剪压比限值Vu=[Vy]=", F(Vu, 12, 2), "kN"});
+    rp.book({R"(受剪承载力应不大于剪压比限值$V_u=)", limit_name.tex, "=", F(Vu, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({" 受剪承载力应不大于剪压比限值Vu=", limit_name.plain, "=", F(Vu, 12, 2), "kN"});
   }
 
   // 12. Summary.

@@ -87,12 +87,13 @@ TEST_F(Qovb107, DesignStaticGeneralLoad) {
   // Vc = 0.7 x (200 x 1.10 x 400 + 0.7 x 1.43 x 61000) + 72432
   //    = 0.7 x (88000 + 61061) + 72432 = 104342.7 + 72432 = 176774.7 N;
   // Asv2/s2 = (250000 - 176774.7)/(0.9 x 270 x 500) = 73225.3/121500 = 0.6027.
-  // The result file gets no result line in this case; the summary has it.
+  // The result file ends with the design's answer, as the seismic design's does.
   run({});
   EXPECT_EQ(result(),
             concat({kStaticHead,
                     {" 原有砼C20; 后浇砼C30; Fc2= 14.3; 箍筋Fyv1=  270.MPa;剪力设计值V=   250.00 kN"},
-                    kStaticSteps}));
+                    kStaticSteps,
+                    {" Asv2/s2={V-αcv(b1×Ft1×h01+αc×Ft2×Ac)-Fyv1×h01×Asv1/s1}/(αs×Fyv2×ht)=   0.6027mm^2/mm"}}));
   const Lines b = book();
   EXPECT_TRUE(InOrder(b, {
       "{" + qov::gb_pad("增大截面法三面围套加固梁斜截面受剪承载力设计", 70) + R"(}\\)",
@@ -136,7 +137,7 @@ TEST_F(Qovb107, DesignStaticGeneralLoad) {
       R"(作用剪力不大于$[V]$,\ 满足截面限制条件。\\[9pt])",
       R"($\frac{A_{sv2}}{s_2}=\frac{V-\alpha_{cv}(b_1f_{t1}h_{01}+\alpha_cf_{t2}A_c)-f_{yv1}\frac{A_{sv1}}{s_1}h_{01}}{\alpha_sf_{yv2}h_0}$\\[9pt])",
       R"(\indent$=\frac{    250000.-0.7\times( 200\times1.10\times 400+0.7\times1.43\times   61000.)-270.\times\frac{ 100.6}{150}\times 400}{0.9\times270.\times 500}$\\[9pt])",
-      R"(\indent$=      0.6027mm^2/mm$\\[9pt])",
+      R"(\indent$=   0.6027mm^2/mm$\\[9pt])",
   }));
   EXPECT_EQ(status(), "h=540mm, Asv2/s2=0.6027mm^2/mm, 新增层厚50mm<60mm不满足构造要求");
   expect_typesets();

@@ -1,0 +1,23 @@
+// Book statements of the concrete strengths a calculation substitutes: every
+// value a formula takes is stated under the name the formula uses before its
+// first use. Strengths in N/mm2.
+#pragma once
+#include <string>
+
+namespace qov::basis {
+
+// The note after an existing concrete's strength where the seismic appraisal
+// of an A- or B-class building (GB50023-2009) takes the older code's value
+// (older_code_concrete): "\ (原规范)"; nothing otherwise.
+const char* older_code_note(bool older);
+
+// A record of a coefficients block stating a concrete's design tensile
+// strength f_t (GB50010-2010 table 4.1.4-2, or the older code's where
+// `older`): "<lead>$<names>=<ft><unit>$<note>\\". `names` are the symbols
+// the calculation's lines give it ("f_{t0}", or "f_{t0}=f_t" where a
+// shared kernel's lines and the type's own name the one value each their way).
+// `unit` is the unit its block writes ("N/mm^2" or "MPa").
+std::string tensile_strength_line(const std::string& lead, const std::string& names, float ft, bool older,
+                                  const char* unit = "N/mm^2");
+
+}  // namespace qov::basis
