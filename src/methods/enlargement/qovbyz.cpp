@@ -104,7 +104,7 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
   rp.result({" b=", I(b, 5), "mm, h1=", I(h1, 5), "mm, d=", I(d, 5), "mm, a=", I(a, 3),
              "mm, a\"=", I(ap, 3), "mm"});
   rp.result({" 既有混凝土C", I(in.IC0, 2), ",Fc0=", basis::Fstr(fc0, 5, 1), ",既有钢筋:As0=", F(As0, 7, 1),
-             "mm^2; A\"s0=", F(As1, 7, 1), "mm^2"});
+             "mm^2; 新受压纵筋A\"s1=", F(As1, 7, 1), "mm^2"});
 
   // 1. The existing beam, for information.
   rp.result(" 一、原梁承载力");
@@ -220,7 +220,7 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
                R"(\times)", F(As0, 8, 1), R"(\times()", I(h0, 4), "-", F(x, 7, 1),
                R"(/2)+0.9\times)", F(fy, 4, 0), R"(\times)", F(As1, 8, 1), R"(\times()",
                F(x, 7, 1), "/2-", I(ap, 3), ")=", F(Mu, 13, 0), R"(N\bullet mm$\\[9pt])"});
-      rp.result({" Mu=Fy0×As0×(h0-x/2)+0.9×F\"y×A\"s×(X/2-a\")=", basis::Ffit(Mu, 12, 0)});
+      rp.result({" Mu=Fy0×As0×(h0-X/2)+0.9×F\"y×A\"s1×(X/2-a\")=", basis::Ffit(Mu, 12, 0)});
     }
   }
 
