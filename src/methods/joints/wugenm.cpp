@@ -238,9 +238,10 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
                  basis::Ffit(d.qb, 12, 0), R"($\\[9pt])"});
         rp.book({R"($C=-E_s\varepsilon_{cu}\beta_1a^,A^,_s=)", basis::Ffit(d.qc, 14, 0), R"($\\[9pt])"});
         rp.book({R"($x=\frac{-B+\sqrt{B^2-4AC}}{2A}=)", basis::Ffit(d.x, 7, 1), R"(mm$\\[9pt])"});
+        // The bars keep the stress their strain gives at the depth found with
+        // it, on either side of 2a' (never raised to f'y above it).
         x = d.x;
-        fyc = static_cast<float>(
-            basis::branches::held_zone_compression_stress(x, a, kOlderBeta1, kOlderEpsCu, Es, fy, fy));
+        fyc = static_cast<float>(basis::branches::compression_bar_stress_at(x, a, kOlderBeta1, kOlderEpsCu, Es, fy, fy));
         basis::flexure::write_held_bar_stress(rp, {"x", "x", "x", "x"}, x, in.IA, kOlderBeta1, kOlderEpsCu, Es, fyc);
       }
     }
@@ -381,7 +382,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
   // 10, 11. Conclusion into the status line.
   std::string text;
   if (e0 >= 0.0f)
-    text = line({small ? "小偏心受压Mu=" : "大偏心受压Mu=", F(m / 1.0e6f, 8, 2), "kN·m"});
+    text = line({small ? "小偏心受压Mu=" : "大偏心受压Mu=", basis::Ffit(m / 1.0e6f, 8, 2), "kN·m"});
   else
     text = small ? "小偏心受压,Mu=0 kN·m, 建议按轴压计算" : "大偏心受压,Mu=0 kN·m, 建议按轴压计算";
   basis::lines::squeezed_status(rp, text, 1);
