@@ -247,7 +247,7 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
   rp.book({R"($V=1.2\times)", basis::Fstr(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", I(h0, 4),
            R"(+0.85\times)", F(fyv, 4, 0), R"(\times\frac{)", basis::Ffit(Asv, 6, 1), "}{", I(in.JS, 4),
            R"(}\times)", I(h0, 4), "=", basis::Ffit(V / 1000, 8, 2), R"(kN$\\[9pt])"});
-  rp.result(" V=1.2Ft0×B×H0+0.85Fyv×H0×JZS×Ag/S");
+  rp.result(" V=1.2Ft0×b×h0+0.85Fyv×h0×n×Asv1/s");
   rp.result({" =1.2×", basis::Fstr(ft, 4, 2), "×", I(b, 4), "×", I(h0, 4), "+0.85×", F(fyv, 4, 0), "×",
              I(h0, 4), "×", I(in.JZS, 2), "×", F(Asv1, 6, 1), "/", I(in.JS, 4), "=",
              basis::Ffit(V / 1000, 8, 2), "kN"});
