@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "choose 1035 14\nchoose 1036 4\nset 1007 2454\nset 1015 509\nset 1017 400\ncheck 1060 0\n"
                            "choose 1037 2",
                  .result = {" 钢丝绳标准抗拉强度：Frk=1650MPa, 设计值Fr=Frk/1.47=1122.4MPa",
-                            " Ar=[Fc0×b×x-Fy(As-A\"s)]/Fr=  129.47mm^2"},
+                            " Ar=[α1×Fc0×b×x-Fy(As-A\"s)]/Fr=  129.47mm^2"},
                  .book = {R"(\hspace{4em}\=\ 钢丝绳标准抗拉强度：\ $f_{rk}=1650MPa$\\)"},
                  .absent = {"钢丝绳标准抗拉强度：Fr="}},
         // The existing bars keep one name through a book: a beam strengthened
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                  .code = 1101,
                  .script = "set 1090 250\nset 1120 500\nset 1042 40\nset 1057 40\nset 1059 0\nset 1121 0\n"
                            "choose 1035 14\nchoose 1036 4\nset 1007 1017\nset 1015 226\nchoose 1037 2\nset 1017 200",
-                 .result = {" Ar=[Fc0×b×x-Fy(As-A\"s)]/Fr=  101.74mm^2"},
+                 .result = {" Ar=[α1×Fc0×b×x-Fy(As-A\"s)]/Fr=  101.74mm^2"},
                  .book = {R"(\>受拉钢筋截面积：\ $A_s= 1017.0mm^2$\\)",
                           R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=f^,_y=360.N/mm^2$\\)",
                           R"($x=h(1-\sqrt{1-2\times\frac{M+f_yA_sa_s-f^,_yA^,_s(h-a^,_s)}{\alpha_1f_{c0}bh^2}})$\\[9pt])",
