@@ -73,7 +73,7 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
   const float grade = static_cast<float>(in.ICS);
   const float fcm = basis::GETFCMA(rp, grade);
   const float xib = basis::CKMAX(grade, in.ISS);
-  const float fyp = fy > 400.0f ? 400.0f : fy;
+  const float fyp = basis::older_code_compression_strength(fy);
   rp.result({" C", I(in.ICS, 2), "; Fy=", I(in.ISS, 4), " N/mm^2; Fcm=", basis::Fstr(fcm, 4, 1),
              " N/mm^2; ξb=", F(xib, 5, 3)});
   rp.book(R"(五、计算系数\\[9pt])");
