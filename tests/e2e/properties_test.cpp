@@ -2821,6 +2821,10 @@ TEST(PropertiesSupport, FindsAnAnswerAboveAVerdictThatOverturnsIt) {
             "");
   EXPECT_NE(answer_before_verdict("", "Vcs=165.0kN,Ab,sp/ssp=     3.12mm,不满足剪压比要求"), "");
   EXPECT_NE(answer_before_verdict("", "Vcs=3853.8kN≥V,扁钢箍按构造要求设置,但不满足剪压比要求"), "");
+  // A rope area above the refusal past 1.6 Mu0 (JGJ/T325-2014 4.2.1-3), and
+  // the refusal alone with its comparison.
+  EXPECT_NE(answer_before_verdict("", "x=163.4mm,Ar=218.32mm^2, M=260.0kN·m>1.6Mu0=251.0kN·m，不能按此加固！"), "");
+  EXPECT_EQ(answer_before_verdict("", "M=260.0kN·m>1.6Mu0=251.0kN·m，不能按此加固！"), "");
   EXPECT_NE(answer_before_verdict(" 加固柱的承载力Mmax=   379.90kN·m≥Mm=      150.00kN·m,加固后满足要求！\n"
                                   "  3.28＞1, 不满足弯矩作用平面外的稳定性要求！\n"
                                   " Mmax=   379.90kN·m,不满足面内、面外稳定要求！\n",

@@ -62,7 +62,7 @@ TEST(Type121, SeismicClassC) {
             " 4、钢筋混凝土围套承担剪力\n"
             " 原柱部分取原柱的受剪承载力Vu1=Vu0=   165.88kN\n"
             " 取λ= 2.68, Asv2=2×  50.3= 100.6mm^2\n"
-            " VczE=[1/γRa]×[1.05/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h0×Asv2/s2+0.056△N= 222.06kN\n"
+            " VczE=[1/γRa]×[1.05/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h0×Asv2/s2+0.056△N= 222.06kN, αc=0.7, αs=0.85\n"
             " 加固后柱的受剪承载力取[V]和VcalE的较小值Vu=   387.94kN\n");
   EXPECT_EQ(r.statuses().back(), "加固后柱受剪承载力VuE=387.94kN");
   expect_in_order(s.book("C1", 121), {

@@ -423,7 +423,8 @@ std::string check(Report& rp, const ColumnShearType& type, const ColumnShearInpu
     rp.book({R"(\indent$=)", F(Vc, 10, 0), "+", F(Vs, 10, 0), "+", F(Vn, 10, 0), "=",
              Ffit(Vcz / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
     if (l2 >= 3.0f)
-      rp.result({" Vcz=[1.75/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h0×Asv2/s2+0.07△N=", Ffit(Vcz / 1000.0f, 7, 2), "kN"});
+      rp.result({" Vcz=[1.75/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h0×Asv2/s2+0.07△N=", Ffit(Vcz / 1000.0f, 7, 2),
+                 "kN, αc=0.7, αs=", F(j.as, 4, 2)});
   } else {
     const float Vc = 1.05f / (lam + 1.0f) * 0.7f * j.ft2 * j.Ac;
     const float Vn = 56.0f * j.dN;
@@ -438,7 +439,7 @@ std::string check(Report& rp, const ColumnShearType& type, const ColumnShearInpu
     rp.book({R"(\indent$=\frac{1}{)", g, "}[", F(Vc, 10, 0), "+", F(Vs, 10, 0), "+", F(Vn, 10, 0),
              "]=", Ffit(Vcz / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
     rp.result({" VczE=[1/γRa]×[1.05/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h0×Asv2/s2+0.056△N=",
-               Ffit(Vcz / 1000.0f, 7, 2), "kN"});
+               Ffit(Vcz / 1000.0f, 7, 2), "kN, αc=0.7, αs=", F(j.as, 4, 2)});
   }
   const float Vcal = Vu1 + Vcz;
   const float Vu = std::min(Vcal, j.Vlim);
