@@ -2177,6 +2177,26 @@ const std::vector<TypeCase> kPrintedTypes = [] {
   };
   for (int code : {119, 302, 304, 505, 506, 518, 601, 602, 1001, 1002, 1003, 1201, 1203, 1204, 1205})
     out.push_back({code, qov::e2e::given_member(code)});
+  // 1101 at the grades whose alpha_1 is below 1 (C60: 0.98, C80 with a
+  // flange: 0.94), besides its own case: every grade its list offers is
+  // one the lines must print; the C80 member near 1.6 Mu0 (477.7 kN m),
+  // drawn on both sides of the refusal.
+  out.push_back({1101, ""});
+  out.push_back({1101, "set 1090 300\nset 1120 600\nset 1042 40\nset 1057 0\nset 1059 0\nset 1121 0\n"
+                       "choose 1035 20\nchoose 1036 5\nset 1007 1256\nset 1015 0\nset 1017 380\ncheck 1060 0\n"
+                       "choose 1037 3\n"});
+  out.push_back({1101, "set 1090 300\nset 1120 600\nset 1042 40\nset 1057 0\nset 1059 600\nset 1121 100\n"
+                       "choose 1035 24\nchoose 1036 5\nset 1007 1256\nset 1015 0\nset 1017 470\ncheck 1060 0\n"
+                       "choose 1037 3\n"});
+  // 1102, its check, at the same grades: 4 + 4 ropes of 4.5 mm at 50 on the
+  // same rectangle and flanged beam.
+  out.push_back({1102, ""});
+  out.push_back({1102, "set 1090 300\nset 1120 600\nset 1042 40\nset 1057 0\nset 1059 0\nset 1121 0\n"
+                       "choose 1035 20\nchoose 1036 5\nset 1007 1256\nset 1015 0\ncheck 1060 0\nchoose 1037 3\n"
+                       "choose 1040 2\nset 1086 4\nset 1089 2\nset 1119 50\n"});
+  out.push_back({1102, "set 1090 300\nset 1120 600\nset 1042 40\nset 1057 0\nset 1059 600\nset 1121 100\n"
+                       "choose 1035 24\nchoose 1036 5\nset 1007 1256\nset 1015 0\ncheck 1060 0\nchoose 1037 3\n"
+                       "choose 1040 2\nset 1086 4\nset 1089 2\nset 1119 50\n"});
   return out;
 }();
 
