@@ -2188,6 +2188,22 @@ const std::vector<TypeCase> kPrintedTypes = [] {
   out.push_back({1101, "set 1090 300\nset 1120 600\nset 1042 40\nset 1057 0\nset 1059 600\nset 1121 100\n"
                        "choose 1035 24\nchoose 1036 5\nset 1007 1256\nset 1015 0\nset 1017 470\ncheck 1060 0\n"
                        "choose 1037 3\n"});
+  // 113, 114, 121 on seismic jackets that make the column short (the
+  // strengthened shear span below 2, the limit's 0.15 in both terms), with
+  // their own cases.
+  for (int code : {113, 114, 121}) out.push_back({code, ""});
+  const std::string jacket =
+      "set 1057 40\nset 1059 40\nset 1042 2000\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\nchoose 1052 4\n"
+      "set 1086 2\nset 1017 2000\nset 1019 0\ncheck 1060 1\nchoose 1040 3\n";
+  static const std::string j113 = jacket + "set 1089 500\nset 1090 620\nset 1119 500\nset 1120 620\nchoose 1054 3\n"
+                                           "choose 1074 7\nset 1021 800\n";
+  static const std::string j114 = jacket + "set 1089 500\nset 1090 620\nset 1119 500\nset 1120 620\nchoose 1054 3\n"
+                                           "choose 1074 7\nchoose 1061 6\nchoose 1076 1\n";
+  static const std::string j121 = jacket + "set 1119 600\nset 1120 760\nchoose 1054 4\nchoose 1074 7\n"
+                                           "choose 1061 6\nchoose 1076 1\n";
+  out.push_back({113, j113.c_str()});
+  out.push_back({114, j114.c_str()});
+  out.push_back({121, j121.c_str()});
   // 1102, its check, at the same grades: 4 + 4 ropes of 4.5 mm at 50 on the
   // same rectangle and flanged beam.
   out.push_back({1102, ""});
