@@ -35,10 +35,15 @@ float plane_section_stress_unheld(float d, float x, float Es_eps_cu) {
   return (0.8f * d / x - 1.0f) * Es_eps_cu;
 }
 
+double compression_bar_stress_at(double x, double a_sp, double beta1, double eps_cu, double Es, double fy,
+                                 double fyc) {
+  return -plane_section_stress(x, a_sp, beta1, eps_cu, Es, fy, fyc);
+}
+
 double held_zone_compression_stress(double x, double a_sp, double beta1, double eps_cu, double Es,
                                     double fy, double fyc) {
   if (!(2.0 * a_sp > x)) return fyc;
-  return -plane_section_stress(x, a_sp, beta1, eps_cu, Es, fy, fyc);
+  return compression_bar_stress_at(x, a_sp, beta1, eps_cu, Es, fy, fyc);
 }
 
 double tension_depth(std::initializer_list<Tension> forces) {

@@ -61,6 +61,17 @@ double plane_section_stress(double x, double d, double beta1, double eps_cu, dou
 // (206000 x 0.0033); d and x in mm.
 float plane_section_stress_unheld(float d, float x, float Es_eps_cu);
 
+// (b) The compression bars' stress (N/mm2, compression positive) by the
+// strain at the depth x itself (GB50010-2010 6.2.8-1): Es eps_cu (1 - beta1
+// a's / x) within -fy ... f'y, at any depth. For a depth found with this very
+// stress (the plane-section equation of a small eccentricity, solved where
+// the first depth fell short of 2a's): the root may lie beyond 2a's, and the
+// bars keep the stress their strain gives there; 6.2.10's f'y at x >= 2a's is
+// the yield that a depth found with f'y assumes, never a stress raised above
+// the bars' own.
+double compression_bar_stress_at(double x, double a_sp, double beta1, double eps_cu, double Es, double fy,
+                                 double fyc);
+
 // (b) The compression bars' stress (N/mm2, compression positive) in a zone
 // held at its limit x (GB50010-2010 6.2.10 at x = xi_b h0): f'y where x is not
 // below 2a's; below it their plane-section stress at a's (6.2.8-1),

@@ -148,7 +148,7 @@ HeldStressText held_stress_texts(int a_sp, float x, float beta1, float eps_cu, f
 std::string held_bar_stress_result(const HeldDepthNames& names, float x, int a_sp, float beta1, float eps_cu,
                                    float Es, float sp) {
   const HeldStressText t = held_stress_texts(a_sp, x, beta1, eps_cu, Es, sp);
-  return line({" ", names.held_result, "<2a\"=", t.two_a,
+  return line({" ", names.held_result, x < 2.0f * static_cast<float>(a_sp) ? "<2a\"=" : "≥2a\"=", t.two_a,
                "mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): σ\"s=Es×εcu×(1-β1×a\"/", names.x_result, ")=",
                F(Es, 7, 0), "×", F(eps_cu, 7, 5), "×(1-", F(beta1, 4, 2), "×", Ifit(a_sp, 3), "/", F(x, 7, 2), ")=",
                t.given, "N/mm^2", t.held ? ", 取σ\"s=" + t.v + "N/mm^2" : ""});
@@ -157,7 +157,10 @@ std::string held_bar_stress_result(const HeldDepthNames& names, float x, int a_s
 void write_held_bar_stress_book(Report& rp, const HeldDepthNames& names, float x, int a_sp, float beta1,
                                 float eps_cu, float Es, float sp) {
   const HeldStressText t = held_stress_texts(a_sp, x, beta1, eps_cu, Es, sp);
-  rp.book({"$", names.held_book, "<2a^,=", t.two_a, R"(mm$,\ 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条)\\[9pt])"});
+  // (the relation the depth has to 2a': a depth found by the strain may lie
+  // beyond it)
+  const char* rel = x < 2.0f * static_cast<float>(a_sp) ? "<2a^,=" : R"(\geq 2a^,=)";
+  rp.book({"$", names.held_book, rel, t.two_a, R"(mm$,\ 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条)\\[9pt])"});
   rp.book({R"($\sigma^,_s=E_s\varepsilon_{cu}(1-\beta_1a^,/)", names.x_book, ")=", F(Es, 7, 0), R"(\times)",
            F(eps_cu, 7, 5), R"(\times(1-)", F(beta1, 4, 2), R"(\times)", Ifit(a_sp, 3), "/", F(x, 7, 2), ")=", t.given,
            t.held ? R"(N/mm^2$,\ 取$\sigma^,_s=)" + t.v : "", R"(N/mm^2$\\[9pt])"});

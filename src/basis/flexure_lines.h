@@ -88,7 +88,9 @@ std::string below_twice_cover_brief(float x, int a_sp, bool book = false);
 // with its numbers, to the result file and the book (" xn=ξb×h0<2a\"=220mm,
 // 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): σ\"s=Es×εcu×(1-β1×a\"/xn)=...").
 // `held` names the held depth ("xn=ξb×h0", book "x_n=\xi_bh_0"), `x` its
-// symbol ("xn", book "x_n").
+// symbol ("xn", book "x_n"). The line states the relation the depth has to
+// 2a's: a depth found with the plane-section stress may lie at or beyond it
+// (" x≥2a\"=492mm, ..."), and the line says so rather than "<".
 struct HeldDepthNames {
   const char* held_result;
   const char* held_book;

@@ -66,6 +66,12 @@ float GETFYV(const int& grade);
 // (GB50010-2010 4.2.2: grade 300 is HPB300 only); "HPB300", the grade in
 // three columns.
 std::string bar_grade_name(int grade);
+// f'y, the design compressive strength of the bars of an existing member by
+// the older code (GBJ10-89 table 2.2.3): fy, but not above 400 N/mm2. A
+// bar in the compression zone is strained no further than the concrete
+// crushes (0.002 in axial compression: 0.002 x 200000 = 400), so the
+// high-strength wire of 1000 N/mm2 is taken at 400 in compression.
+inline float older_code_compression_strength(float fy) { return fy > 400.0f ? 400.0f : fy; }
 // The design strength of transverse bars in a shear, torsion or punching
 // capacity, GB50010-2010 4.2.3: a value above 360 N/mm2 is taken as 360.
 inline float stirrup_shear_strength(float fyv) { return fyv > 360.0f ? 360.0f : fyv; }

@@ -93,4 +93,10 @@ void WYQ4(Report& rp, const int& start, const int&, const float& A, float& B, fl
   }
 }
 
+double smaller_root(double k, double c) {
+  const double radicand = k * k - c;
+  if (radicand < 0.0) return std::nan("");
+  return c / (k + std::sqrt(radicand));
+}
+
 }  // namespace qov::basis

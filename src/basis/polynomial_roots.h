@@ -22,4 +22,12 @@ void WYQ3(Report& rp, const int& start, const int& label, const double& A, doubl
 void WYQ4(Report& rp, const int& start, const int& unused, const float& A, float& B, float& C,
           float& D, float& E, float& x);
 
+// The smaller root of x^2 - 2 k x + c = 0 (k > 0), k - sqrt(k^2 - c), worked
+// as c / (k + sqrt(k^2 - c)): the same value without the difference of two
+// near numbers that loses a small root's digits (k 201.28, c 32.105: k^2 -
+// c to single precision moves the root 0.07977 by 6e-6, which a difference
+// of forces some ten thousand times as large turns into 1 %). NaN where
+// k^2 < c (no real root).
+double smaller_root(double k, double c);
+
 }  // namespace qov::basis

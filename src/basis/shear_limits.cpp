@@ -49,6 +49,16 @@ float seismic_shear_limit(float k, float beta_c, float fc, float b, float h0, fl
   return k * beta_c * fc * b * h0 / gamma;
 }
 
+JacketedColumnLimit jacketed_column_seismic_limit(float lambda2, float beta_c1, float fc1, float b1, float h10,
+                                                  float beta_c2, float fc2, float Ac, float gamma) {
+  JacketedColumnLimit l;
+  l.k = seismic_column_limit_coefficient(lambda2);
+  l.existing = seismic_shear_limit(l.k, beta_c1, fc1, b1, h10, gamma);
+  l.jacket = 0.7f * l.k * beta_c2 * fc2 * Ac / gamma;
+  l.V = l.existing + l.jacket;
+  return l;
+}
+
 float least_h0_seismic_limit(float V, float k, float beta_c, float fc, float b, float gamma) {
   const float w = k * beta_c * fc * b;
   return w > 0.0f && V > 0.0f ? gamma * V / w : 0.0f;

@@ -43,6 +43,25 @@ float seismic_beam_limit_coefficient(bool span_depth_above_2_5);
 // appraisal).
 float seismic_shear_limit(float k, float beta_c, float fc, float b, float h0, float gamma);
 
+// Seismic section limit of a column enlarged by a concrete jacket
+// (GB50010-2010 11.4.6 on the strengthened section, the new concrete reduced
+// by alpha_c = 0.7, GB50367-2013 5.3): the coefficient k is that of the
+// strengthened column's own shear span lambda2 = Hn/(2 h20), h20 its
+// effective depth (0.20 above 2, 0.15 at and below), and it holds in both
+// terms: the existing section's k beta_c1 fc1 b1 h10 / gamma and the
+// jacket's 0.7 k beta_c2 fc2 Ac / gamma. A jacket that shortens the shear
+// span to 2 or less makes the whole strengthened column a short one, its
+// existing core included. Forces in N, lengths in mm, Ac in mm2, strengths
+// in N/mm2; gamma is gamma_RE (gamma_Ra in the appraisal).
+struct JacketedColumnLimit {
+  float k = 0;         // coefficient taken by lambda2
+  float existing = 0;  // k beta_c1 fc1 b1 h10 / gamma
+  float jacket = 0;    // 0.7 k beta_c2 fc2 Ac / gamma
+  float V = 0;         // the limit, the sum of the two
+};
+JacketedColumnLimit jacketed_column_seismic_limit(float lambda2, float beta_c1, float fc1, float b1, float h10,
+                                                  float beta_c2, float fc2, float Ac, float gamma);
+
 // The least h0 with V <= seismic_shear_limit(k, beta_c, fc, b, h0, gamma).
 float least_h0_seismic_limit(float V, float k, float beta_c, float fc, float b, float gamma);
 

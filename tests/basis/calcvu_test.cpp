@@ -175,7 +175,7 @@ TEST_F(Calcvu, SeismicLines) {
   EXPECT_EQ(b[8], R"(\indent$=   435.27kN$\\[9pt])");
   ASSERT_EQ(r.size(), 4u);
   EXPECT_EQ(r[0], " 1、计算地震下柱斜截面受剪尺寸限制条件");
-  EXPECT_EQ(r[1], " [V1]=sβc×Fc×b1×h10/γRE=0.15×1.00×14.3× 400.× 460./0.85=    464329.4N");
+  EXPECT_EQ(r[1], " [V1]=0.15βc×Fc×b1×h10/γRE=0.15×1.00×14.3× 400.× 460./0.85=    464329.4N");
   EXPECT_EQ(r[2], " 2、确定加固前柱的受剪承载力");
   EXPECT_EQ(r[3], " Vcal=(Vc+Vn+Vs)/γRa=(    92.09+    28.00+   249.89)/0.85=   435.27kN");
   EXPECT_EQ(status(), " 截面限制条件! [Vy]=    464.3 kN");

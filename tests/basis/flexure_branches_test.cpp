@@ -65,3 +65,22 @@ TEST(FlexureBranches, TheCapacityAtTheHeldDepth) {
 }
 
 }  // namespace
+
+// The compression bars' stress by the strain at the depth itself, on either
+// side of 2a's (GB50010-2010 6.2.8-1, beta1 0.8, eps_cu 0.0033, Es 200000):
+//   x 157.53, a's 60: 660 (1 - 48/157.53) = 458.9 (beyond 2a's = 120, f'y 1000
+//   not reached: kept; the held zone's rule would give f'y 1000 there)
+//   x 114.93: 660 (1 - 48/114.93) = 384.3; x 400: 660 x 0.88 = 580.8 held to
+//   f'y 360; x 40: 660 (1 - 1.2) = -132 (a tension).
+TEST(FlexureBranches, CompressionBarStressAtItsOwnDepth) {
+  const struct {
+    double x, fy, stress;
+  } rows[] = {{157.53, 1000.0, 458.90}, {114.93, 1000.0, 384.35}, {400.0, 360.0, 360.0}, {40.0, 360.0, -132.0}};
+  for (const auto& r : rows)
+    EXPECT_NEAR(qov::basis::branches::compression_bar_stress_at(r.x, 60.0, 0.8, 0.0033, 200000.0, r.fy, r.fy),
+                r.stress, 0.05)
+        << r.x;
+  EXPECT_DOUBLE_EQ(qov::basis::branches::held_zone_compression_stress(157.53, 60.0, 0.8, 0.0033, 200000.0, 1000.0,
+                                                                       1000.0),
+                   1000.0);
+}

@@ -112,3 +112,17 @@ TEST_F(PolynomialRoots, Quartic) {
     EXPECT_EQ(r8(), c.result) << c.what;
   }
 }
+
+// The smaller root of x^2 - 2 k x + c = 0 without the cancellation:
+//   k 201.28038, c 32.105134: k - sqrt(k^2 - c) = 0.0797681 (in double; in
+//   single precision k - sqrt(k^2 - c) is off by some 5e-6);
+//   k 3, c 5: 3 - 2 = 1; k 3, c -7: 3 - 4 = -1 (c below zero, a root below
+//   zero); k 1, c 2: no real root.
+TEST(SmallerRoot, WithoutTheCancellation) {
+  EXPECT_NEAR(smaller_root(201.28038, 32.105134), 0.0797681, 5e-8);
+  EXPECT_DOUBLE_EQ(smaller_root(3.0, 5.0), 1.0);
+  EXPECT_DOUBLE_EQ(smaller_root(3.0, -7.0), -1.0);
+  EXPECT_TRUE(std::isnan(smaller_root(1.0, 2.0)));
+  const float kf = 201.28038f, cf = 32.105134f;
+  EXPECT_GT(std::abs((kf - std::sqrt(kf * kf - cf)) - 0.0797681f), 1e-6f);  // the loss it avoids
+}

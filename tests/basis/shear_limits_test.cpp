@@ -70,3 +70,36 @@ TEST(ShearLimits, LongerSideOverShorter) {
   EXPECT_NEAR(long_over_short(600.0f, 350.0f), 1.7143f, 1e-4f);
   EXPECT_EQ(long_over_short(0.0f, 600.0f), 0.0f);
 }
+
+// GB50010-2010 11.4.6 on a jacketed column: the coefficient of the
+// strengthened column's own shear span lambda2 in both terms.
+//   500 x 500 C30 (fc1 14.3, h10 460) jacketed to 620 x 620 C35 (fc2 16.7,
+//   Ac = 620^2 - 500^2 = 134400), Hn 2000, gamma_RE 0.85:
+//   lambda2 = 2000/(2 x 580) = 1.72 <= 2 (lambda1 = 2000/920 = 2.17 > 2): k 0.15,
+//   0.15 x 14.3 x 500 x 460/0.85 = 580411.8, 0.7 x 0.15 x 16.7 x 134400/0.85
+//   = 277259.3, [V] = 857671.1 N.
+//   The same column at Hn 3000: lambda2 = 2.59 > 2, k 0.20, 773882.4 +
+//   369679.1 = 1143561.5 N. A circle 600 -> 760 (b1 = 0.88 x 600 = 528,
+//   h10 = 480, Ac = 0.7854 (760^2 - 600^2) = 170903.0), Hn 2000, lambda2 =
+//   2000/(2 x 608) = 1.64: 0.15 x 14.3 x 528 x 480/0.85 = 639563.3,
+//   0.7 x 0.15 x 16.7 x 170903.0/0.85 = 352562.9, 992126.2 N.
+//   At lambda2 exactly 2 the column is short (0.15).
+TEST(ShearLimits, JacketedColumnTakesItsOwnShearSpan) {
+  const struct {
+    const char* what;
+    float lambda2, b1, h10, Ac, k, existing, jacket;
+  } rows[] = {
+      {"short strengthened column", 1000.0f / 580.0f, 500.0f, 460.0f, 134400.0f, 0.15f, 580411.8f, 277259.3f},
+      {"slender", 1500.0f / 580.0f, 500.0f, 460.0f, 134400.0f, 0.20f, 773882.4f, 369679.1f},
+      {"circle", 1000.0f / 608.0f, 528.0f, 480.0f, 170903.0f, 0.15f, 639563.3f, 352562.9f},
+      {"lambda2 at 2", 2.0f, 500.0f, 460.0f, 134400.0f, 0.15f, 580411.8f, 277259.3f},
+  };
+  for (const auto& r : rows) {
+    const JacketedColumnLimit l =
+        jacketed_column_seismic_limit(r.lambda2, 1.0f, 14.3f, r.b1, r.h10, 1.0f, 16.7f, r.Ac, 0.85f);
+    EXPECT_FLOAT_EQ(l.k, r.k) << r.what;
+    EXPECT_NEAR(l.existing, r.existing, 0.5f) << r.what;
+    EXPECT_NEAR(l.jacket, r.jacket, 0.5f) << r.what;
+    EXPECT_NEAR(l.V, r.existing + r.jacket, 1.0f) << r.what;
+  }
+}

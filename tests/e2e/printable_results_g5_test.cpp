@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "517 clear strip spacing of 131 m",
              .code = 517,
              .script = "set 1007 0.361",
-             .result = {" sf=Tf×u×Wf×Ef×εfe/(Ac×ρf×Fyv)-Wf=130936.6mm"},
+             .result = {" sf=Tf×u×Wf×Ef×εfe/(Ac×ρv,f×Fyv)-Wf=130936.6mm"},
              .status = "纤维条带净间距sf≤130936.6mm",
              .book = {R"($s_f=\frac{t_fuw_f}{A_c\rho_{v,f}}\bullet \frac{E_f\epsilon_{fe}}{f_{yv}}-w_f=\frac{ 0.167\times 1515.0\times200}{  159095.\times 0.00001}\bullet \frac{  210000.\times0.0050}{270.}- 200=130936.6mm$\\[9pt])"}},
         // 517, a column 9999 x 9999 with faces built out into arcs, rc 999,

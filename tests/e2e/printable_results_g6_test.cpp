@@ -465,16 +465,21 @@ INSTANTIATE_TEST_SUITE_P(
              .book = {R"($\rho_{v,sv}=\rho_{vo}+\frac{2d_{cor}A_{ss1}}{A_{cor}s}= 1.04720+\frac{2\times   2\times 78.54}{3.1416\times   2^2/4\times150}= 1.71387$\\[9pt])",
                       R"(\end{document})"}},
         // 1203, C30 (fcm 16.5), bars of 1000 N/mm2 (one of the listed
-        // strengths), As = A's = 1000, N 1000 kN:
+        // strengths; in compression the older code's f'y = 400), As = A's =
+        // 1000, N 1000 kN:
         //   xi_b = 0.8 / (1 + 1000 / (0.0033 x 200000)) = 0.318,
-        //   Nb = 16.5 x 400 x 460 x 0.318 = 965.67 kN < N; fy in full.
+        //   Nb = 16.5 x 400 x 460 x 0.318 + 400 x 1000 - 1000 x 1000 = 365.67 kN < N;
+        //   x = 460 (1e6 - 400000 + 1.66e6)/(3036000 + 2075000) = 203.4 >= 2a';
+        //   e = (6600 x 203.4 x 358.3 + 400 x 1000 x 420)/1e6 = 649.0,
+        //   eta ei = 439.0, Delta = 36 x 460/1400 = 11.8, e0 = 407.2:
+        //   Mu = 407.18 kN m (558.10 with the bars at 1000 in compression).
         Case{.what = "1203 fy of 1000 N/mm2",
              .code = 1203,
              .script = "choose 1036 6\nchoose 1035 14\nset 1015 1000\nset 1017 1000\nset 1019 1000",
-             .result = {" b=  400.; h=  500.; a= 40mm; C30; Fy=1000.MPa; As= 1000.0; A\"s= 1000.0mm^2",
-                        " =16.5× 400× 460×0.318+1000.×( 1000.0- 1000.0)=      965.67kN"},
-             .status = "小偏心受压Mu=558.10kN·m",
-             .book = {R"(\indent$=16.5\times 400\times 460\times0.318+1000.\times( 1000.0- 1000.0)=      965.67kN$\\[9pt])"}},
+             .result = {" b=  400.; h=  500.; a= 40mm; C30; Fy=1000.MPa; F\"y=400.MPa; As= 1000.0; A\"s= 1000.0mm^2",
+                        " =16.5× 400× 460×0.318+400.× 1000.0-1000.× 1000.0=      365.67kN"},
+             .status = "小偏心受压Mu=407.18kN·m",
+             .book = {R"(\indent$=16.5\times 400\times 460\times0.318+400.\times 1000.0-1000.\times 1000.0=      365.67kN$\\[9pt])"}},
         // 1203, b 1000, C18 (fc 9.0), As = A's = 1000, N 0.01 kN:
         //   zeta1 = 0.5 x 9.0 x 1000 x 500 / 10 = 225000.000 (beyond F9.3),
         //   taken 1.

@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "choose 1035 14\nchoose 1036 4\nset 1007 2454\nset 1015 509\nset 1017 400\ncheck 1060 0\n"
                            "choose 1037 2",
                  .result = {" 钢丝绳标准抗拉强度：Frk=1650MPa, 设计值Fr=Frk/1.47=1122.4MPa",
-                            " Ar=[Fc0×b×x-Fy(As-A\"s)]/Fr=  129.47mm^2"},
+                            " Ar=[α1×Fc0×b×x-Fy(As-A\"s)]/Fr=  129.47mm^2"},
                  .book = {R"(\hspace{4em}\=\ 钢丝绳标准抗拉强度：\ $f_{rk}=1650MPa$\\)"},
                  .absent = {"钢丝绳标准抗拉强度：Fr="}},
         // The existing bars keep one name through a book: a beam strengthened
@@ -216,18 +216,19 @@ INSTANTIATE_TEST_SUITE_P(
         //   x = 500 [1 - sqrt(1 - 2 (200e6 + 360 x 1017 x 40 - 360 x 226 x
         //     460)/(14.3 x 250 x 500^2))] = 500 (1 - sqrt(0.603425)) = 111.6
         //   Ar = (14.3 x 250 x 111.6 - 360 x (1017 - 226))/1122.4 = 114203/1122.4
-        //     = 101.74 mm2
+        //     = 101.74 mm2; x in the area's line to the hundredth it needs (a
+        //     mm of x moves Ar 14.3 x 250/1122.4 = 3.19 mm2: 111.6 gave 101.59)
         LineCase{.what = "1101 the existing bars A_s and f_y throughout",
                  .code = 1101,
                  .script = "set 1090 250\nset 1120 500\nset 1042 40\nset 1057 40\nset 1059 0\nset 1121 0\n"
                            "choose 1035 14\nchoose 1036 4\nset 1007 1017\nset 1015 226\nchoose 1037 2\nset 1017 200",
-                 .result = {" Ar=[Fc0×b×x-Fy(As-A\"s)]/Fr=  101.74mm^2"},
+                 .result = {" Ar=[α1×Fc0×b×x-Fy(As-A\"s)]/Fr=  101.74mm^2"},
                  .book = {R"(\>受拉钢筋截面积：\ $A_s= 1017.0mm^2$\\)",
                           R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=f^,_y=360.N/mm^2$\\)",
                           R"($x=h(1-\sqrt{1-2\times\frac{M+f_yA_sa_s-f^,_yA^,_s(h-a^,_s)}{\alpha_1f_{c0}bh^2}})$\\[9pt])",
                           R"($=  111.6mm$\\[9pt])",
                           R"($A_{r}=\frac{\alpha_1f_{c0}bx-f_y(A_s-A^,_s)}{f_{r}}$\\[9pt])",
-                          R"(\indent$=\frac{1.00\times14.3\times 250\times 111.6-360.\times( 1017.0-  226.0)}{ 1122.4}=  101.74mm^2$\\[9pt])"},
+                          R"(\indent$=\frac{1.00\times14.3\times 250\times 111.60-360.\times( 1017.0-  226.0)}{ 1122.4}=  101.74mm^2$\\[9pt])"},
                  .absent = {"A_{s0}", "f_{y0}", "A^,_{s0}"}},
         // 1102, 250 x 500, a 40, C30, HRB400 As 1017; 4 + 4 ropes of 4.5 mm
         // (Ard = Arc = 48.32), fr 1122.4, side ropes at 75:

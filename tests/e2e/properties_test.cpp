@@ -2272,6 +2272,42 @@ const std::vector<TypeCase> kPrintedTypes = [] {
   };
   for (int code : {119, 302, 304, 505, 506, 518, 601, 602, 1001, 1002, 1003, 1201, 1203, 1204, 1205})
     out.push_back({code, qov::e2e::given_member(code)});
+  // 1101 at the grades whose alpha_1 is below 1 (C60: 0.98, C80 with a
+  // flange: 0.94), besides its own case: every grade its list offers is
+  // one the lines must print; the C80 member near 1.6 Mu0 (477.7 kN m),
+  // drawn on both sides of the refusal.
+  out.push_back({1101, ""});
+  out.push_back({1101, "set 1090 300\nset 1120 600\nset 1042 40\nset 1057 0\nset 1059 0\nset 1121 0\n"
+                       "choose 1035 20\nchoose 1036 5\nset 1007 1256\nset 1015 0\nset 1017 380\ncheck 1060 0\n"
+                       "choose 1037 3\n"});
+  out.push_back({1101, "set 1090 300\nset 1120 600\nset 1042 40\nset 1057 0\nset 1059 600\nset 1121 100\n"
+                       "choose 1035 24\nchoose 1036 5\nset 1007 1256\nset 1015 0\nset 1017 470\ncheck 1060 0\n"
+                       "choose 1037 3\n"});
+  // 113, 114, 121 on seismic jackets that make the column short (the
+  // strengthened shear span below 2, the limit's 0.15 in both terms), with
+  // their own cases.
+  for (int code : {113, 114, 121}) out.push_back({code, ""});
+  const std::string jacket =
+      "set 1057 40\nset 1059 40\nset 1042 2000\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\nchoose 1052 4\n"
+      "set 1086 2\nset 1017 2000\nset 1019 0\ncheck 1060 1\nchoose 1040 3\n";
+  static const std::string j113 = jacket + "set 1089 500\nset 1090 620\nset 1119 500\nset 1120 620\nchoose 1054 3\n"
+                                           "choose 1074 7\nset 1021 800\n";
+  static const std::string j114 = jacket + "set 1089 500\nset 1090 620\nset 1119 500\nset 1120 620\nchoose 1054 3\n"
+                                           "choose 1074 7\nchoose 1061 6\nchoose 1076 1\n";
+  static const std::string j121 = jacket + "set 1119 600\nset 1120 760\nchoose 1054 4\nchoose 1074 7\n"
+                                           "choose 1061 6\nchoose 1076 1\n";
+  out.push_back({113, j113.c_str()});
+  out.push_back({114, j114.c_str()});
+  out.push_back({121, j121.c_str()});
+  // 1102, its check, at the same grades: 4 + 4 ropes of 4.5 mm at 50 on the
+  // same rectangle and flanged beam.
+  out.push_back({1102, ""});
+  out.push_back({1102, "set 1090 300\nset 1120 600\nset 1042 40\nset 1057 0\nset 1059 0\nset 1121 0\n"
+                       "choose 1035 20\nchoose 1036 5\nset 1007 1256\nset 1015 0\ncheck 1060 0\nchoose 1037 3\n"
+                       "choose 1040 2\nset 1086 4\nset 1089 2\nset 1119 50\n"});
+  out.push_back({1102, "set 1090 300\nset 1120 600\nset 1042 40\nset 1057 0\nset 1059 600\nset 1121 100\n"
+                       "choose 1035 24\nchoose 1036 5\nset 1007 1256\nset 1015 0\ncheck 1060 0\nchoose 1037 3\n"
+                       "choose 1040 2\nset 1086 4\nset 1089 2\nset 1119 50\n"});
   return out;
 }();
 
@@ -2904,6 +2940,10 @@ TEST(PropertiesSupport, FindsAnAnswerAboveAVerdictThatOverturnsIt) {
             "");
   EXPECT_NE(answer_before_verdict("", "Vcs=165.0kN,Ab,sp/ssp=     3.12mm,不满足剪压比要求"), "");
   EXPECT_NE(answer_before_verdict("", "Vcs=3853.8kN≥V,扁钢箍按构造要求设置,但不满足剪压比要求"), "");
+  // A rope area above the refusal past 1.6 Mu0 (JGJ/T325-2014 4.2.1-3), and
+  // the refusal alone with its comparison.
+  EXPECT_NE(answer_before_verdict("", "x=163.4mm,Ar=218.32mm^2, M=260.0kN·m>1.6Mu0=251.0kN·m，不能按此加固！"), "");
+  EXPECT_EQ(answer_before_verdict("", "M=260.0kN·m>1.6Mu0=251.0kN·m，不能按此加固！"), "");
   EXPECT_NE(answer_before_verdict(" 加固柱的承载力Mmax=   379.90kN·m≥Mm=      150.00kN·m,加固后满足要求！\n"
                                   "  3.28＞1, 不满足弯矩作用平面外的稳定性要求！\n"
                                   " Mmax=   379.90kN·m,不满足面内、面外稳定要求！\n",

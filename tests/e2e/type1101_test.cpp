@@ -8,7 +8,9 @@
 // fr = 1650/1.47 = 1122.45; frk 1770: fr = 1204.08.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
+#include <regex>
 #include <string>
 
 #include "e2e/e2e_support.h"
@@ -55,11 +57,11 @@ void expect_typesets(const Session& s, int code) {
 //   D = 1 - 2 (250e6 + 360 x 1017 x 40) / (14.3 x 250 x 500^2)
 //     = 1 - 2 x 264644800 / 893750000 = 0.407788; x = 500 (1 - 0.638583) = 180.7
 //   xi = 180.71 / 460 = 0.393 <= 0.4918
-//   Ar = (3575 x 180.71 - 366120) / 1122.45 = 279918 / 1122.45 = 249.38 mm2
 //   M = 250 > 1.6 Mu0 = 1.6 x 149.67 = 239.5 (JGJ/T325-2014 4.2.1-3): the
-//     design stops there, as 1102 would take ropes of 249.38 mm2 as
-//     carrying only 239.5 < 250 kN*m. One verdict: the refusal, no capacity
-//     "taken" at 1.6 Mu0 (that is the check's, 1102's, line).
+//     design stops there, before any rope area, as 1102 would take ropes of
+//     (3575 x 180.71 - 366120) / 1122.45 = 249.38 mm2 as carrying only
+//     239.5 < 250 kN*m. One verdict: the refusal, no capacity "taken" at
+//     1.6 Mu0 (that is the check's, 1102's, line), and no area above it.
 TEST(Type1101, RectangleAboveTheSixtyPerCentIncrease) {
   Session s;
   Outcome r = calculate(s, 1101, Beam{});
@@ -77,11 +79,10 @@ TEST(Type1101, RectangleAboveTheSixtyPerCentIncrease) {
       " 2、计算加固梁受压区高度",
       " x=   180.7mm",
       " ξ≤0.95ξb=0.4918, 满足要求。",
-      " 3、计算加固梁底所需钢丝绳截面积",
-      " Ar=[Fc0×b×x-Fy(As-A\"s)]/Fr=  249.38mm^2",
       " 据JGJ/T325-2014第4.2.1-3条受弯承载力增量不宜超过60%，",
       " M=    250.0kN·m>1.6Mu0=    239.5kN·m，不能按此加固！",
   });
+  EXPECT_EQ(result.find("Ar="), std::string::npos) << result;
   EXPECT_EQ(r.statuses().back(), "M=250.0kN·m>1.6Mu0=239.5kN·m，不能按此加固！");
   expect_in_order(s.book("L111", 1101), {
       R"({预应力高强钢丝绳(PSWR)梁底加固受弯承载力设计                          }\\)",
@@ -94,13 +95,12 @@ TEST(Type1101, RectangleAboveTheSixtyPerCentIncrease) {
       R"(\hspace{3.5em}高强钢丝绳抗拉强度设计值$f_r=f_{rk}/1.47=1122.4N/mm^2$\\)",
       R"($=  180.7mm$\\[9pt])",
       R"(\leq \xi_{fb}=0.95\xi_b=0.95\times0.518=0.4918,\ $满足要求。\\[9pt])",
-      R"(由JGJ/T325-2014式(4.2.5-1)\\[9pt])",
-      R"(\indent$=\frac{1.00\times14.3\times 250\times 180.7-360.\times( 1017.0-    0.0)}{ 1122.4}=  249.38mm^2$\\[9pt])",
       R"(据JGJ/T325-2014第4.2.1-3条受弯承载力增量不宜超过60\%，\\[9pt])",
       R"($M=    250.0kN\bullet m>1.6M_{u0}=    239.5kN\bullet m$，不能按此加固！\\[9pt])",
       R"(\end{document})",
   });
   EXPECT_EQ(s.book("L111", 1101).find(R"(取$M=1.6M_{u0}=)"), std::string::npos);
+  EXPECT_EQ(s.book("L111", 1101).find(R"(A_{r}=)"), std::string::npos);
   expect_typesets(s, 1101);
 }
 
@@ -125,7 +125,7 @@ TEST(Type1101, FirstClassTeeImportantMember) {
   expect_in_order(result, {
       " x=    82.5mm",
       " ξ≤0.90ξb=0.4659, 满足要求。",
-      " Ar=[Fc0×b\"f×x-Fy(As-A\"s)]/Fr=  215.27mm^2",
+      " Ar=[α1×Fc0×b\"f×x-Fy(As-A\"s)]/Fr=  215.27mm^2",
   });
   EXPECT_EQ(result.find("60%"), std::string::npos);
   EXPECT_EQ(r.statuses().back(), "x=82.5mm,Ar=215.27mm^2");
@@ -156,7 +156,7 @@ TEST(Type1101, SecondClassTee) {
       " x=    95.1mm",
       " x>h\"f, 属于第二类T形截面, 重算x=   110.7mm",
       " ξ≤0.95ξb=0.4918, 满足要求。",
-      " Ar={Fc0×[(b\"f-b)×h\"f+bx]-Fy(As-A\"s)}/Fr=  207.33mm^2",
+      " Ar={α1×Fc0×[(b\"f-b)×h\"f+bx]-Fy(As-A\"s)}/Fr=  207.33mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "x=110.7mm,Ar=207.33mm^2");
   expect_in_order(s.book("L111", 1101), {
@@ -436,4 +436,109 @@ TEST(Type1102, OverReinforcedExistingBeam) {
     EXPECT_EQ(r.statuses().back(), "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力");
     expect_typesets(s, code);
   }
+}
+
+// The reproducer's member of the refusal past 1.6 Mu0: P1101D, 250 x 550,
+// a 40 (h0 510), C30, HRB400 As0 942, no A's0, ropes 1650, M 260, general.
+//   x0 = 339120/(14.3 x 250) = 94.86; Mu0 = 339120 x (510 - 47.43) = 156.87 kN m
+//   1.6 Mu0 = 251.0 < M = 260: refused before any rope area (the area
+//   (584155 - 339120)/1122.45 = 218.3 mm2 was written above the refusal,
+//   an answer for a design the same record rejects).
+TEST(Type1101, RefusalPastTheSixtyPerCentIncreaseComesBeforeAnyArea) {
+  Session s;
+  Beam x;
+  x.h = 550, x.As = 942, x.M = 260;
+  Outcome r = calculate(s, 1101, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file("PSWR梁正截面设计.OUT");
+  expect_in_order(result, {" 原梁能承担弯矩 Mu0=       156.9kN·m", " x=   163.4mm", " ξ≤0.95ξb=0.4918, 满足要求。",
+                           " 据JGJ/T325-2014第4.2.1-3条受弯承载力增量不宜超过60%，",
+                           " M=    260.0kN·m>1.6Mu0=    251.0kN·m，不能按此加固！"});
+  EXPECT_EQ(result.find("Ar="), std::string::npos) << result;
+  EXPECT_EQ(result.find("3、计算加固梁底所需钢丝绳截面积"), std::string::npos) << result;
+  EXPECT_EQ(r.statuses().back(), "M=260.0kN·m>1.6Mu0=251.0kN·m，不能按此加固！");
+  EXPECT_EQ(s.book("L111", 1101).find(R"(A_{r}=)"), std::string::npos);
+  expect_typesets(s, 1101);
+}
+
+// The result file's rope-area line names alpha_1, which its value takes
+// from C55 on, for every grade the concrete list offers. Hand members:
+// P1101F, 300 x 600, a 40 (h0 560), C60 (fc 27.5, alpha_1 0.98), HRB500
+// As0 1256, ropes 1770 (fr 1204.08), M 380:
+//   D = 1 - 2 (380e6 + 435 x 1256 x 40)/(0.98 x 27.5 x 300 x 600^2) = 0.723868,
+//   x = 600 (1 - 0.850805) = 89.52
+//   Ar = (0.98 x 27.5 x 300 x 89.52 - 435 x 1256)/1204.08 = 147.3 mm2 (as the
+//   line read without alpha_1: (27.5 x 300 x 89.52 - 546360)/1204.08 = 159.6, +8.3 %)
+// P1101G, the same with b'f 600, h'f 100 (first class): D = 1 - 2 x
+//   401854400/(0.98 x 27.5 x 600 x 360000) = 0.861934, x = 600 (1 - 0.928404)
+//   = 42.96; Ar = (0.98 x 27.5 x 600 x 42.96 - 546360)/1204.08 = 123.1 (without
+//   alpha_1, 134.9).
+// Every other grade the list offers: a member 300 x 600 with HRB335 As0 942
+// at M = 1.3 Mu0 (Mu0 read from the run at M 1), the line's value from its
+// printed x and strengths (alpha_1 fc0 of the Mu0 line "=α1×Fc×..." as
+// printed, fy of " Fy=") within what x to 0.1 mm moves it; a grade the dialog
+// refuses (below C15) says so in a box.
+TEST(Type1101, RopeAreaLineNamesAlphaOneForEveryGrade) {
+  {
+    Session s;
+    Beam x;
+    x.b = 300, x.h = 600, x.concrete = 20, x.As = 1256, x.M = 380, x.frk = 3;
+    s.open(1101);
+    s.set(1029, "L111").set(1090, x.b).set(1120, x.h).set(1042, x.a).set(1057, 0).set(1059, 0).set(1121, 0);
+    s.choose(1035, 20).choose(1036, 5).set(1007, 1256.0).set(1015, 0.0).set(1017, 380.0).check(1060, false);
+    s.choose(1037, 3).calculate();
+    Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.file("PSWR梁正截面设计.OUT"), {" x=    89.5mm", " Ar=[α1×Fc0×b×x-Fy(As-A\"s)]/Fr=  147.32mm^2"});
+    s.open(1101).set(1029, "L111").set(1059, 600).set(1121, 100).calculate();
+    r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.file("PSWR梁正截面设计.OUT"), {" x=    43.0mm", " Ar=[α1×Fc0×b\"f×x-Fy(As-A\"s)]/Fr=  123.13mm^2"});
+  }
+  Session look;
+  const Outcome opened = look.open(1101).run();
+  const qov::tk::Field* grades = opened.field(1035);
+  ASSERT_NE(grades, nullptr);
+  ASSERT_GE(grades->items.size(), 10u);
+  const std::regex mu0(R"(原梁能承担弯矩 Mu0=\s*([0-9.]+)kN)"), x_line(R"(\n x=\s*([0-9.]+)mm\n)"),
+      strengths(R"(\n =([0-9.]+)×\s*([0-9.]+)×)"), area(R"(\n Ar=\[α1×Fc0×b×x-Fy\(As-A"s\)\]/Fr=\s*([0-9.]+)mm\^2)");
+  const std::regex fy_line(R"(\n Fy=([0-9]+)\.MPa)");
+  int checked = 0, refused = 0, below_one = 0;
+  for (std::size_t g = 1; g <= grades->items.size(); ++g) {
+    const std::string grade = grades->items[g - 1];
+    bool boxed = false;
+    auto run = [&](double M) {
+      Session s;
+      s.open(1101).set(1029, "L111").set(1090, 300).set(1120, 600).set(1042, 40).set(1057, 0).set(1059, 0);
+      s.set(1121, 0).choose(1035, static_cast<int>(g)).choose(1036, 3).set(1007, 942.0).set(1015, 0.0);
+      s.set(1017, M).check(1060, false).choose(1037, 2).calculate();
+      const Outcome r = s.run();
+      EXPECT_EQ(r.status, 0) << grade;
+      boxed = !r.boxes.empty();
+      return s.file("PSWR梁正截面设计.OUT");
+    };
+    std::smatch m;
+    const std::string first = run(1.0);
+    if (boxed) {
+      ++refused;
+      continue;
+    }
+    ASSERT_TRUE(std::regex_search(first, m, mu0)) << grade << "\n" << first;
+    const double M = std::round(1.3 * std::stod(m[1].str()));
+    const std::string result = run(M);
+    std::smatch mx, ms, ma, mf;
+    ASSERT_TRUE(std::regex_search(result, ma, area)) << grade << "\n" << result;
+    ASSERT_TRUE(std::regex_search(result, mx, x_line)) << result;
+    ASSERT_TRUE(std::regex_search(result, ms, strengths)) << result;
+    ASSERT_TRUE(std::regex_search(result, mf, fy_line)) << result;
+    const double a1 = std::stod(ms[1].str()), fc0 = std::stod(ms[2].str()), x = std::stod(mx[1].str());
+    const double fr = 1650.0 / 1.47, w = a1 * fc0 * 300.0 / fr;
+    const double by_line = w * x - std::stod(mf[1].str()) * 942.0 / fr;
+    EXPECT_NEAR(std::stod(ma[1].str()), by_line, w * 0.05 + 0.01) << grade << " alpha1 " << a1;
+    ++checked;
+    if (a1 < 1.0) ++below_one;
+  }
+  EXPECT_EQ(checked + refused, static_cast<int>(grades->items.size()));
+  EXPECT_LE(refused, 2);      // (C13, C14: below C15)
+  EXPECT_GE(below_one, 5);    // C55 ... C80
 }

@@ -70,7 +70,7 @@ TEST(Type113, StaticDesign) {
                 " 原柱部分取原柱的受剪承载力Vu1=Vu0=   199.71kN\n"
                 " 取λ= 2.68, Asv2=2×  50.3= 100.6mm^2\n"
                 " Vcz=V-Vu0= 400.00- 199.71=   200.29kN\n"
-                " Asv2/s2={Vcz-[1.75/(λ+1)]×αc×Ft2×Ac-0.07△N}/(Fyv2×h0)=  1.070mm^2/mm\n");
+                " Asv2/s2={Vcz-[1.75/(λ+1)]×αc×Ft2×Ac-0.07△N}/(αs×Fyv2×h0)=  1.070mm^2/mm, αc=0.7, αs=0.90\n");
   EXPECT_EQ(r.statuses().back(), "混凝土围套加固柱须配置箍筋Asv2/s2=1.070mm, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z3", 113), {
       R"(\hspace{4em}剪力设计值$V= 400.00kN$\\)",
@@ -99,7 +99,7 @@ TEST(Type113, AxialIncrementHeldToTheExistingColumnsLimit) {
   expect_in_order(s.file(kResult), {
       " N+△N≤0.3fcA: 0.3fcA-N=0.3×11.9× 400× 500-    600000.=    114000.N, 取△N=    114000.N",
       " Vcz=V-Vu0= 500.00- 206.71=   293.29kN",
-      " Asv2/s2={Vcz-[1.75/(λ+1)]×αc×Ft2×Ac-0.07△N}/(Fyv2×h0)=  1.747mm^2/mm",
+      " Asv2/s2={Vcz-[1.75/(λ+1)]×αc×Ft2×Ac-0.07△N}/(αs×Fyv2×h0)=  1.747mm^2/mm, αc=0.7, αs=0.90",
   });
   EXPECT_EQ(r.statuses().back(), "混凝土围套加固柱须配置箍筋Asv2/s2=1.747mm, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z11", 113), {
@@ -175,9 +175,80 @@ TEST(Type113, SeismicDesign) {
   EXPECT_EQ(r.statuses().back(), "混凝土围套加固柱须配置箍筋Asv2/s2=0.206mm, 新增层厚50mm<60mm不满足构造要求");
   const std::string result = s.file(kResult);
   EXPECT_NE(result.find(" VczE=V-Vu0E= 250.00- 178.60=    71.40kN\n"
-                        " Asv/s=(γRa×Vcze-(1.05/(DLAMY+1.0))×0.7×Ft2×Ac-0.056×DZ)/(αs×Fyv2×h0)=  0.206mm\n"),
+                        " Asv2/s2={γRa×VczE-[1.05/(λ+1)]×αc×Ft2×Ac-0.056△N}/(αs×Fyv2×h0)=  0.206mm^2/mm, αc=0.7, αs=0.85\n"),
             std::string::npos)
       << result;
   auto tex = s.typeset("Z7", 113);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// The result file's stirrup line names every factor its value takes. Member
+// S113A (static): existing 400 x 400 C25, a0 40, HPB300 2 phi 8 @ 200,
+// Hn 3600 -> jacket 520 x 520 C30 (ft2 1.43), a 40, new HRB400 (fyv2 360);
+// N 1000, dN 150 (held at 0: N >= 0.3 x 11.9 x 400 x 400 = 571.2 kN), V 450.
+//   h20 = 480, lambda2 = 3600/960 = 3.75 -> 3; Ac = 520^2 - 400^2 = 110400
+//   Vcz = 450 - 168.89 = 281.11 kN
+//   Asv2/s2 = (281110 - 1.75/4 x 0.7 x 1.43 x 110400)/(0.9 x 360 x 480)
+//           = 232761/155520 = 1.497 (by the line without alpha_s 0.9 a
+//           reader got 232761/172800 = 1.347)
+// S113C (seismic, class C): 450 x 450 C30 -> 570 x 570 C40, Hn 2700,
+//   N 1500, dN 300 (held at 0), V 760; the line names lambda and dN as the
+//   book does (it printed the routine's DLAMY and DZ):
+//   lambda2 = 2700/1060 = 2.55, Ac = 122400, ft2 1.71, VczE = 760 - 593.09
+//   Asv2/s2 = (0.85 x 166910 - 1.05/3.55 x 0.7 x 1.71 x 122400)/(0.85 x 360 x 530)
+//           = (141873.5 - 43332.6)/162180 = 0.6076 (0.607 in single precision)
+TEST(Type113, StirrupLineNamesItsFactors) {
+  const struct {
+    const char* name;
+    int b1, b2, Hn;
+    int c1035, c1036, c1039, c1054, legs, c1074;  // the combos and the existing legs as the dialog takes them
+    bool seismic;
+    double N, dN, V;
+    const char* line;
+  } rows[] = {
+      {"S113A", 400, 520, 3600, 13, 3, 2, 3, 2, 12, false, 1000.0, 150.0, 450.0,
+       " Asv2/s2={Vcz-[1.75/(λ+1)]×αc×Ft2×Ac-0.07△N}/(αs×Fyv2×h0)=  1.497mm^2/mm, αc=0.7, αs=0.90"},
+      {"S113C", 450, 570, 2700, 14, 5, 3, 4, 4, 1, true, 1500.0, 300.0, 760.0,
+       " Asv2/s2={γRa×VczE-[1.05/(λ+1)]×αc×Ft2×Ac-0.056△N}/(αs×Fyv2×h0)=  0.607mm^2/mm, αc=0.7, αs=0.85"},
+  };
+  for (const auto& m : rows) {
+    Session s;
+    s.open(113).set(1029, m.name).set(1089, m.b1).set(1090, m.b2).set(1119, m.b1).set(1120, m.b2);
+    s.set(1057, 40).set(1059, 40).set(1042, m.Hn);
+    s.choose(1035, m.c1035).choose(1036, m.c1036).choose(1039, m.c1039).choose(1052, 4).choose(1054, m.c1054);
+    s.set(1086, m.legs).choose(1074, m.c1074);
+    s.set(1017, m.N).set(1019, m.dN).set(1021, m.V).check(1060, m.seismic).choose(1040, 3).calculate();
+    Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string result = s.file(kResult);
+    EXPECT_NE(result.find(std::string(m.line) + "\n"), std::string::npos) << m.name << "\n" << result;
+    EXPECT_EQ(result.find("DLAMY"), std::string::npos) << m.name;
+  }
+}
+
+// The design on the member whose jacket makes the column short (S114J of
+// type114_test.cpp, V 950 kN): the strengthened column's own shear span
+// lambda2 = 2000/(2 x 580) = 1.72 <= 2 gives GB50010-2010 11.4.6's 0.15, and
+// [V] = 580.41 + 277.26 = 857.67 kN < V = 950: the section is refused (with
+// the existing column's lambda1 = 2.17 it said 1143.56 kN, "满足", and
+// designed stirrups for a section that cannot take the load).
+TEST(Type113, SeismicLimitTakesTheStrengthenedShearSpan) {
+  Session s;
+  s.open(113).set(1029, "S113J").set(1089, 500).set(1090, 620).set(1119, 500).set(1120, 620);
+  s.set(1057, 40).set(1059, 40).set(1042, 2000);
+  s.choose(1035, 14).choose(1036, 4).choose(1039, 2).choose(1052, 4).choose(1054, 3).set(1086, 2);
+  s.choose(1074, 7).set(1017, 2000.0).set(1019, 0.0).set(1021, 950.0);
+  s.check(1060, true).choose(1040, 3).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " λ=Hn/(2h0)=  2000/(2× 580.0)=  1.72≤2, 截面限制系数取0.15",
+      " =0.15×1.00×14.3× 500× 460/0.8500+0.7×0.15×1.00× 16.7×  134400./0.8500=   580.41+   277.26=   857.67kN",
+      " [V]<V, 不满足截面限制条件！",
+  });
+  EXPECT_EQ(r.statuses().back(), "[V]=857.7<V,不满足截面限制条件！");
+  expect_in_order(s.book("S113J", 113), {R"($=   580.41+   277.26=   857.67kN$\\[9pt])",
+                                         R"($[V]<V$,\ 不满足截面限制条件！\\[9pt])", R"(\end{document})"});
+  auto tex = s.typeset("S113J", 113);
   EXPECT_TRUE(tex.ok) << tex.message;
 }

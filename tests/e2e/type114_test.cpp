@@ -180,3 +180,52 @@ TEST(Type114, AxialIncrementHeldToTheExistingColumnsLimit) {
   auto tex = s.typeset("Z10", 114);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// A jacket that makes the column short: the section limit of the
+// strengthened column takes GB50010-2010 11.4.6's coefficient from its own
+// shear span. Member S114J: existing 500 x 500 C30 (fc1 14.3, ft1 1.43),
+// a0 40, HPB300 2 phi 8 @ 150, Hn 2000 -> jacket 620 x 620 C35 (fc2 16.7,
+// ft2 1.57), a 40, new HRB400 phi 14 @ 100; N 2000, dN 0; seismic, class C.
+//   lambda1 = 2000/(2 x 460) = 2.17 (the existing column's own limit 0.20:
+//   [V1E] = 0.20 x 14.3 x 500 x 460/0.85 = 773882 N)
+//   lambda2 = 2000/(2 x 580) = 1.72 <= 2: 0.15 in both terms of [V],
+//   0.15 x 14.3 x 500 x 460/0.85 = 580411.8 N,
+//   0.7 x 0.15 x 16.7 x 134400/0.85 = 277259.3 N, [V] = 857.67 kN
+//   Vu0 = (1.05/3.17 x 1.43 x 500 x 460 + 0.056 x 0.3 x 14.3 x 250000
+//         + 270 x 100.6 x 460/150)/0.85 = (108.81 + 60.06 + 83.30)/0.85 = 296.66 kN
+//   VczE = (1.05/2.72 x 0.7 x 1.57 x 134400 + 0.85 x 360 x 307.8 x 580/100)/0.85
+//        = 709.67 kN; Vcal = 1006.33 kN
+//   Vu = min(1006.33, 857.67) = 857.67 kN (the existing column's lambda1
+//   gave 0.20 and [V] = 1143.56 kN, Vu 1006.33: 17 % on the unsafe side).
+TEST(Type114, SeismicLimitTakesTheStrengthenedShearSpan) {
+  Session s;
+  s.open(114).set(1029, "S114J").set(1089, 500).set(1090, 620).set(1119, 500).set(1120, 620);
+  s.set(1057, 40).set(1059, 40).set(1042, 2000);
+  s.choose(1035, 14).choose(1036, 4).choose(1039, 2).choose(1052, 4).choose(1054, 3).set(1086, 2);
+  s.choose(1074, 7).choose(1061, 6).choose(1076, 1).set(1017, 2000.0).set(1019, 0.0);
+  s.check(1060, true).choose(1040, 3).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("增截面柱受剪复核.OUT"), {
+      " [V1]=0.20βc×Fc×b1×h10/γRE=0.20×1.00×14.3× 500.× 460./0.85=    773882.4N",
+      " 3、计算地震下围套加固柱斜截面受剪尺寸限制条件",
+      " λ=Hn/(2h0)=  2000/(2× 580.0)=  1.72≤2, 截面限制系数取0.15",
+      " [V]=0.15βc0×Fc0×b1×h10/γRa+0.7×0.15βc2×Fc2×Ac/γRa",
+      " =0.15×1.00×14.3× 500× 460/0.8500+0.7×0.15×1.00× 16.7×  134400./0.8500=   580.41+   277.26=   857.67kN",
+      " 加固后柱的受剪承载力取[V]和VcalE的较小值Vu=   857.67kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "增截面柱加固柱的Vu=857.67kN");
+  expect_in_order(s.book("S114J", 114), {
+      R"(3、计算地震下围套加固柱斜截面受剪尺寸限制条件\\[9pt])",
+      R"($h_{20}=h_2-a_{s}= 620- 40= 580.0mm$\\[9pt])",
+      R"($\lambda_2=\frac{H_n}{2h_{20}}=\frac{  2000}{2\times 580.0}=  1.72\leq2$,\ 截面限制系数取0.15\\[9pt])",
+      R"($[V]=0.15\beta_{c1}f_{c1}b_1h_{10}/\gamma_{Ra}+0.7\times0.15\beta_{c2}f_{c2}A_c/\gamma_{Ra}$\\[9pt])",
+      R"($=0.15\times1.00\times14.3\times 500\times 460/0.8500+0.7\times0.15\times1.00\times16.7\times  134400./0.8500$\\[9pt])",
+      R"($=   580.41+   277.26=   857.67kN$\\[9pt])",
+      R"(4、钢筋混凝土围套承担剪力\\[9pt])",
+      R"(加固后柱的受剪承载力计算值$V_{calE}=V_{u1}+V_{czE}=   296.66+   709.67=  1006.33kN$\\[9pt])",
+      R"(加固后柱的受剪承载力取$[V]$和$V_{calE}$的较小值$V_{uE}=   857.67kN$\\[9pt])",
+  });
+  auto tex = s.typeset("S114J", 114);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

@@ -83,7 +83,7 @@ TEST(Type119, LayerWithoutBarsTakesTheMeanStrength) {
       // give 376800 / (11.235 x 200) = 167.69 (from 11.2 they would give 168.2).
       " x=(Fy0×As0)/(α1×Fc×b)=(300.× 1256.0)/(1.00×11.235× 200)=    167.7mm",
       " 3、计算截面受弯承载力Mu",
-      " V=1.2Ft×B×H0+0.85Fyv×H0×JZS×Ag/S",
+      " V=1.2Ft×b×h0+0.85Fyv×h0×n×Asv1/s",
       " 叠合梁斜截面受剪承载力(GB50010-2010 H.0.3, 6.3.4)，混凝土取C20",
       " Vb0=Vc+Fyv×Asv×h0/s=       73.92+270.× 100.6× 480/ 200=      139.11kN",
       " Vu取截面限制条件、叠合面和斜截面受剪承载力三者较小值=  139.11kN(斜截面受剪承载力),ρsv=0.252%",
@@ -139,3 +139,33 @@ TEST(Type119, DepthBeyondTheLimitFails) {
   expect_typesets(s);
 }
 
+
+// The layer's new compression bars are printed as the layer's (the dialog's
+// "新受压纵筋A's1"), not as the existing beam's A"s0, which the existing
+// capacity below takes as none. Member B119C: existing 250 x 500 C25 (fc0
+// 11.9), HRB400 As0 1520, a 40; layer d 120 C30 (fc 14.3) with HRB400 A's1
+// 402 at a' 40; stirrups HPB300 2 phi 8 @ 150.
+//   existing: x0 = 360 x 1520/(11.9 x 250) = 547200/2975 = 183.9,
+//     Mu0 = 547200 x (460 - 91.97) = 201.39 kN m (no compression bars)
+//   strengthened (h0 580): X = (547200 - 0.9 x 360 x 402)/(0.9 x 14.3 x 250)
+//     = 416952/3217.5 = 129.6; Mu = 547200 (580 - 64.8) + 130248 (64.8 - 40)
+//     = 281.91e6 + 3.23e6 = 285.15 kN m
+TEST(Type119, NewCompressionBarsPrintedAsTheLayers) {
+  Session s;
+  s.open(119).set(1029, "B119C").set(1042, 250).set(1057, 500).set(1059, 120).set(1086, 40).set(1089, 40);
+  s.choose(1035, 13).choose(1036, 4).choose(1037, 2).choose(1040, 3).choose(1051, 4);
+  s.set(1007, 1520.0).set(1015, 402.0).choose(1054, 3).set(1119, 2).choose(1074, 7).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 既有混凝土C25,Fc0= 11.9,既有钢筋:As0= 1520.0mm^2; 新受压纵筋A\"s1=  402.0mm^2",
+      " 一、原梁承载力",
+      " x=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[ 360.×(  1520.0-     0.0)]/(1×11.9× 250)=  183.9mm",
+      " 原梁能承担弯矩 Mu0=       201.4kN·m",
+      " X=(Fy0×As0-0.9×F\"y×A\"s1)/(0.9×α1×Fc×b)=(360.×  1520.0-0.9×360.×   402.0)/(0.9×1.00×14.3× 250)=    129.6mm",
+      " Mu=Fy0×As0×(h0-X/2)+0.9×F\"y×A\"s1×(X/2-a\")=  285149888.",
+  });
+  EXPECT_EQ(result.find("A\"s0="), std::string::npos) << result;
+  EXPECT_EQ(r.statuses().back(), "x=129.6mm, 加固后梁Mu=285.1kN·m；Vu=233.9kN");
+}

@@ -272,3 +272,32 @@ TEST(Type1202, HeldZoneBelowTwiceTheCoverKeepsTheConcrete) {
     EXPECT_TRUE(tex.ok) << tex.message;
   }
 }
+
+// The 1000 N/mm2 wire of the list takes the older code's f'y = 400 in
+// compression (GBJ10-89; the concrete crushes before bars in compression
+// get further): the defaults with fy 1000 (xi_b = 0.8/(1 + 1000/660) =
+// 0.31807).
+//   Negative moment: x = (1000 x 2000 - 400 x 600)/(10 x 300) = 586.7 >
+//     xi_b h0 = 225.83: held there; M0 = 10 x 300 x 225.83 x (710 - 112.92)
+//     + 400 x 600 x 670 = 404.52 + 160.80 = 565.32 kN m (806.52 with the
+//     compression bars at 1000); /0.75 = 753.76.
+TEST(Type1202, HighStrengthBarsTakeTheOlderCodesCompressiveStrength) {
+  Session s;
+  s.open(1202).set(1029, "KL3").choose(1036, 6).set(1059, 0).set(1086, 2).set(1007, 2000.0);
+  s.set(1015, 600.0).set(1017, 1500.0).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("鉴定计算梁承载力.OUT"), {
+      " C18; Fcm= 10.0MPa; Fy=1000; F\"y= 400; Fyv= 210.MPa",
+      " x=(Fy×As-F\"y×A\"s)/(Fcm×b)=(1000.×   2000.0- 400.×    600.0)/(10.0× 300)=    586.7mm",
+      " 无地震作用组合下：M0=Fcm×b×x(h0-x/2)+F\"y×A\"s(h0-a\")",
+      " =10.0× 300× 225.8×( 710- 225.8/2)+ 400.×    600.0×( 710- 40)=   565.32kN·m",
+      " 有地震作用组合下：M0E=M0/γRa=   565.32/0.7500=   753.76kN·m",
+  });
+  expect_in_order(s.book("KL3", 1202), {
+      R"(\hspace{3.5em}原纵筋抗压强度$f^,_{y}= 400.N/mm^2$\\)",
+      R"($x=\frac{f_yA_s-f^,_yA^,_s}{f_{cm}b}=\frac{1000.\times   2000.0- 400.\times    600.0}{10.0\times 300}=    586.7mm$\\[9pt])",
+  });
+  auto tex = s.typeset("KL3", 1202);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

@@ -225,3 +225,93 @@ TEST(Type1203, SmallEccentricityBelowTwiceTheCoverTakesThePlaneSectionStress) {
   auto tex = s.typeset("Z7", 1203);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// The depth found again with the plane-section stress may lie beyond 2a':
+// the record then says so, and the bars keep the stress their strain gives
+// at that depth (not raised to f'y, which a depth beyond 2a' takes only
+// where it was found with f'y). 400 x 400, a 60 (h0 340), C30 (fc 15.0,
+// fcm 16.5), fy 1000 (Es 200000; in compression f'y 400, GBJ10-89), As =
+// A's = 1000, N 262 kN, l0 3000.
+//   xi_b = 0.8/(1 + 1000/660) = 0.31807; Nb = 16.5 x 400 x 340 x 0.31807
+//     + 400 x 1000 - 1000 x 1000 = 113.75 kN < N: small eccentricity
+//   x = 340 (262000 - 400000 + 0.8 x 2.075 x 1e6)/(2244000 + 2075000) = 119.8
+//     < 2a' = 120, sigma's = 660 (1 - 48/119.81) = 395.6 < 400: found again
+//   A = 6600 + 2.075e6/340 = 12702.94, B = 660000 - 1660000 - 262000
+//     = -1262000, C = -660 x 0.8 x 60 x 1000 = -31.68e6
+//   x = (1262000 + sqrt(1.5926e12 + 1.6097e12))/25405.9 = 120.11 >= 2a'
+//   sigma's = 660 (1 - 48/120.11) = 396.2 N/mm2 (its own; f'y 400 was taken
+//     before, with "x<2a'" printed under it)
+//   e = (6600 x 120.11 x 279.94 + 396.2 x 1000 x 280)/262000 = 1270.5;
+//   eta ei = 1130.5; Delta = 7.5^2 x 340/1400 = 13.7; ei = 1116.8,
+//   e0 = 1096.8; Mu = 262000 x 1096.8 = 287.37 kN m (288.42 with 400)
+TEST(Type1203, DepthFoundBeyondTwiceTheCoverKeepsItsOwnStress) {
+  Session s;
+  s.open(1203).set(1029, "Z8").choose(1036, 6).choose(1035, 14);
+  s.set(1059, 400).set(1086, 400).set(1042, 60).set(1017, 1000.0).set(1019, 1000.0).set(1015, 262.0);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file("单偏压柱复核弯矩.out");
+  expect_in_order(result, {
+      " b=  400.; h=  400.; a= 60mm; C30; Fy=1000.MPa; F\"y=400.MPa; As= 1000.0; A\"s= 1000.0mm^2",
+      " Nb=Fcm×b×h0×ξb+F\"y×A\"s-Fy×As=",
+      " =16.5× 400× 340×0.318+400.× 1000.0-1000.× 1000.0=      113.75kN",
+      " x=  119.8mm<2a\"=120mm, 受压钢筋未达屈服, 按平截面假定(GB50010-2010第6.2.8条)重求x:",
+      " x=[-B+√(B^2-4AC)]/(2A)=  120.1mm",
+      " x≥2a\"=120mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
+      "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80× 60/ 120.11)= 396.2N/mm^2",
+      " e0=ei-ea= 1116.8-  20.0= 1096.8mm",
+      " N×e0=  262000.×   1096.8=     287369344.=      287.37kN·m",
+  });
+  EXPECT_EQ(result.find("取σ\"s"), std::string::npos) << result;
+  EXPECT_EQ(r.statuses().back(), "小偏心受压Mu=287.37kN·m");
+  expect_in_order(s.book("Z8", 1203), {
+      R"(\hspace{3.5em}原纵筋抗压强度$f^,_{y}= 400.N/mm^2$\\)",
+      R"($N_b=f_{cm}bh_0\xi_b+f^,_yA^,_s-f_yA_s$\\[9pt])",
+      R"($x\geq 2a^,=120mm$,\ 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条)\\[9pt])",
+      R"(\indent$=\frac{16.5\times 400\times  120.1\times( 340-0.5\times  120.1)+ 396.2\times 1000.0\times( 340- 60)}{  262000.}$\\[9pt])",
+      R"(\indent$=    1270.5mm$\\[9pt])",
+  });
+  auto tex = s.typeset("Z8", 1203);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// A depth within a hundredth of 2a' shows its side of it: N 260 kN on the
+// same column gives the root 119.98 ("119.98mm", then "x<2a\"=120mm"; at one
+// place it read "120.0mm" beside "<2a\"=120mm").
+TEST(Type1203, DepthNearTwiceTheCoverShowsItsSide) {
+  Session s;
+  s.open(1203).set(1029, "Z9").choose(1036, 6).choose(1035, 14);
+  s.set(1059, 400).set(1086, 400).set(1042, 60).set(1017, 1000.0).set(1019, 1000.0).set(1015, 260.0);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("单偏压柱复核弯矩.out"),
+                  {" x=[-B+√(B^2-4AC)]/(2A)=  119.98mm",
+                   " x<2a\"=120mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
+                   "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80× 60/ 119.98)= 395.9N/mm^2"});
+}
+
+// The reproducer's member (b 7631, h 1528, a 246, C24, fy 1000, As 99999.9,
+// A's 45664.4, N 280.7, l0 56938): the bars in compression at f'y = 400
+// (GBJ10-89; the 1000 N/mm2 of the wire in tension is no compressive
+// strength: the concrete crushes before the bars get there), the depth
+//   x = 1282 (280700 - 400 x 45664.4 + 1.6598 x 99999900)/(127.18e6 + 207.48e6)
+//     = 567.0 mm >= 2a' = 492: f'y stands (660 (1 - 196.8/567.0) = 430.9 >= 400);
+// the moment (74648 kN m) is summed, not refused for a summary wider than
+// its field.
+TEST(Type1203, HighStrengthBarsTakeTheOlderCodesCompressiveStrength) {
+  Session s;
+  s.open(1203).set(1029, "M1").check(1060, false).choose(1035, 12).choose(1036, 6).choose(1040, 2);
+  s.set(1019, 45664.4).set(1017, 99999.9).set(1042, 246).set(1057, 56938).set(1015, 280.70).set(1059, 7631);
+  s.set(1086, 1528).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file("单偏压柱复核弯矩.out");
+  EXPECT_NE(result.find("; Fy=1000.MPa; F\"y=400.MPa; "), std::string::npos) << result;
+  EXPECT_EQ(result.find("2a\"=492mm, 受压钢筋应力"), std::string::npos) << result;
+  EXPECT_EQ(r.statuses().back(), "小偏心受压Mu=74648.31kN·m");
+  expect_in_order(s.book("M1", 1203), {
+      R"(\indent$=(\frac{    280700.0-400.\times45664.4-\frac{0.8}{0.318-0.8}\times1000.\times99999.9}{13.0\times7631\times1282-\frac{1}{0.318-0.8}\times1000.\times99999.9})\times1282=  567.0mm$\\[9pt])",
+  });
+}

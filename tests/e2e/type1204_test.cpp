@@ -57,9 +57,12 @@ TEST(Type1204, SmallEccentricTension) {
 // N = 100 kN, M = 200 kN m: e0 = 2000 > 210, large eccentric tension;
 //   e = 2000 - 250 + 40 = 1790, e' = 2000 + 250 - 40 = 2210;
 //   1 + e/h0 = 4.8913; 2(290 x 3000 x 1790 - 290 x 400 x 2210)/(10 x 400 x 460^2)
-//   = 3.0741; xi = 4.8913 - sqrt(23.9249 - 3.0741) = 0.325, within
+//   = 3.0741; xi = 4.8913 - sqrt(23.9249 - 3.0741) = 0.32504, within
 //   2a/h0 = 0.174 ... 0.576:
-//   Nu = (870000 - 116000 - 10 x 400 x 0.325 x 460)/0.85 = 183.45 kN >= N.
+//   Nu = (870000 - 116000 - 10 x 400 x 0.32504 x 460)/0.85 = 183.45 kN >= N;
+//   xi printed to the four places that give it (a unit of xi moves Nu by
+//   4000 x 460/0.85 = 2164.7 kN: at 0.325 the numbers gave 183.53, at
+//   0.3250 they do within 0.5 % of Nu).
 // As = 6000: 2(...) = 6.7539, xi = 4.8913 - sqrt(17.1710) = 0.748 > xi_b:
 //   (1740000 - 116000 - 10 x 400 x 0.576 x 460)/0.85 = 663.72 kN, and the
 //   moments about As, (10 x 400 x 0.576 x 460^2 x 0.712 + 290 x 400 x 420)
@@ -73,15 +76,15 @@ TEST(Type1204, LargeEccentricTensionOfASeismicMember) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file("矩形受拉构件复核.out"), {
       " 抗震设计：B类建筑, γRa= 0.8500",
-      " e0=2000.0 mm; e=1790.0 mm; e\"=2210.0 mm,ξ=0.325",
+      " e0=2000.0 mm; e=1790.0 mm; e\"=2210.0 mm,ξ=0.3250",
       " 大偏心受拉e0=  2000.0 mm; Nu= 183.45kN, 满足强度要求。",
   });
   EXPECT_EQ(r.statuses().back(), "大偏心受拉e0=2000.0 mm; Nu=183.45kN,满足要求。");
   expect_in_order(s.book("L5", 1204), {
       R"(\>抗震设计: B类建筑,\ $\gamma_{Ra}=0.8500$\\)",
       R"($e_0>0.5(h_0-a^,_s)=0.5\times( 460- 40)= 210mm$属于大偏心受拉\\[9pt])",
-      R"(\indent$=  0.325\geq\frac{2a^,_s}{h_0}=\frac{2\times 40}{ 460}=  0.174$,\ 且$\leq\xi_b=0.576$\\[9pt])",
-      R"($N_u=(f_yA_s-f^,_yA^,_s-f_{cm}b\xi h_0)/\gamma_{Ra}=(290.\times 3000.0-290.\times  400.0-10.0\times 400\times0.325\times 460)/0.8500=  183.45kN$\\[9pt])",
+      R"(\indent$=0.3250\geq\frac{2a^,_s}{h_0}=\frac{2\times 40}{ 460}=  0.174$,\ 且$\leq\xi_b=0.576$\\[9pt])",
+      R"($N_u=(f_yA_s-f^,_yA^,_s-f_{cm}b\xi h_0)/\gamma_{Ra}=(290.\times 3000.0-290.\times  400.0-10.0\times 400\times0.3250\times 460)/0.8500=  183.45kN$\\[9pt])",
       R"($N_u>N$,\ 满足强度要求。\\[9pt])",
   });
   auto tex = s.typeset("L5", 1204);
@@ -141,5 +144,36 @@ TEST(Type1204, ZoneHeldAtTheBalancedDepthBelowTwiceTheCover) {
       R"(取两者较小者，得$N_u=   66.62kN$\\[9pt])",
   });
   auto tex = s.typeset("L7", 1204);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// A small xi in a difference of large forces: its root is worked without
+// the cancellation of k - sqrt(k^2 - c) in single precision, and it is
+// printed to the places that give Nu as printed. Member M1: 722 x 1145, a 31
+// (h0 1114), C18 (fcm 10.0), fy 290 (f'y 290), As 2460.2, A's 236.1, N 0.52 kN,
+// M 116.30 kN m.
+//   e0 = 116.3e6/520 = 223653.8; e = 223112.3; e' = 224195.3
+//   k = 1 + e/h0 = 201.28038; c = 2 (290 x 2460.2 x e - 290 x 236.1 x e')
+//     /(10.0 x 722 x 1114^2) = 32.10513
+//   xi = c/(k + sqrt(k^2 - c)) = 0.0797681 (k - sqrt(k^2 - c) in single
+//     precision gave 0.079773, Nu 3.37)
+//   Nu = 713458 - 68469 - 10.0 x 722 x 0.079768 x 1114 = 3408 N = 3.41 kN
+//   (the line printed xi 0.080, whose numbers give 1.54 kN beside 3.37)
+TEST(Type1204, SmallXiPrintedToTheDigitsItsForceNeeds) {
+  Session s;
+  s.open(1204).set(1029, "M1").choose(1040, 2).choose(1035, 6).choose(1036, 2).check(1060, false);
+  s.set(1086, 1145).set(1059, 722).set(1019, 236.1).set(1015, 0.52).set(1042, 31).set(1017, 2460.2);
+  s.set(1021, 116.30).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("矩形受拉构件复核.out"), {
+      " e0=223653.9 mm; e=223112.4 mm; e\"=224195.4 mm,ξ=0.079768",
+      " 大偏心受拉e0=223653.9 mm; Nu=   3.41kN, 满足强度要求。",
+  });
+  expect_in_order(s.book("M1", 1204), {
+      R"(\indent$=0.079768\geq\frac{2a^,_s}{h_0}=\frac{2\times 31}{1114}=  0.056$,\ 且$\leq\xi_b=0.576$\\[9pt])",
+      R"($N_u=f_yA_s-f^,_yA^,_s-f_{cm}b\xi h_0=290.\times 2460.2-290.\times  236.1-10.0\times 722\times0.079768\times1114=    3.41kN$\\[9pt])",
+  });
+  auto tex = s.typeset("M1", 1204);
   EXPECT_TRUE(tex.ok) << tex.message;
 }

@@ -40,7 +40,7 @@ TEST(Type1205, CompressionInABClassBuilding) {
       " Vcal=Vc+Vn+Vs=   166.02+    56.00+   408.44=   630.46kN",
       " Vu取[V]和计算值Vcal的较小者，即Vu=   630.46kN",
       " 抗震设计",
-      " [Vy]=s×Fc×b×h0/γRE=0.20× 9.0× 600.× 560./0.8500=    711529.4N",
+      " [Vy]=0.20×Fc×b×h0/γRa=0.20× 9.0× 600.× 560./0.8500=    711529.4N",
       " ④计算地震下受剪承载力",
       " Vs=Fyv×Asv×h0/s= 290.×  201.2× 560/ 100=326748.81N",
       " Vcal=(Vc+Vn+Vs)/γRa=(   132.82+    44.80+   326.75)/0.8500=   593.37kN",
@@ -59,7 +59,7 @@ TEST(Type1205, CompressionInABClassBuilding) {
       R"($0.3f_cA=0.3\times 9.0\times 600\times 600=    972000.\ge N=    800000.N$\\[9pt])",
       R"(\indent$=\frac{0.20}{2.14+1.5}\times 9.0\times 600\times 560+1.25\times290.\times\frac{  201.2}{ 100}\times 560+0.07\times     800000.$\\[9pt])",
       R"(\indent$=   630.46kN$\\[9pt])",
-      R"($[V]=0.20f_cbh_0/\gamma_{RE}=0.20\times 9.0\times 600\times 560/0.8500=  711.5kN$\\[9pt])",
+      R"($[V]=0.20f_cbh_0/\gamma_{Ra}=0.20\times 9.0\times 600\times 560/0.8500=  711.5kN$\\[9pt])",
       R"(\indent$=\frac{1}{ 0.8500}[\frac{0.16}{2.14+1.5}\times 9.0\times 600\times 560+290.\times\frac{  201.2}{ 100}\times 560+0.056\times     800000.]$\\[9pt])",
       R"($V_u$取$[V]$和计算值$V_{cal}$的较小者，即$V_u=   593.37kN$\\[9pt])",
       R"(\end{document})",
@@ -91,7 +91,7 @@ TEST(Type1205, TensionInAnAClassBuildingWithAShortSpan) {
       " 柱净高Hn=  1000.0mm; λy=0.5Hn/h0=   0.89",
       " Vcal=Vc+Vn+Vs=   268.80-   100.00+    41.60=   210.40kN",
       " Vu取[V]和计算值Vcal的较小者，即Vu=   210.40kN",
-      " [Vy]=s×Fc×b×h0/γRE=0.15×10.0× 600.× 560./0.7225=    697577.8N",
+      " [Vy]=0.15×Fc×b×h0/γRa=0.15×10.0× 600.× 560./0.7225=    697577.8N",
       " Vc=0.16×Fc×b×h0/(2.5)=0.16×10.0× 600.× 560./(2.5)=    215040.0N",
       " Vcal=(Vc+Vn+Vs)/γRa=(   215.04-   100.00+    33.28)/0.7225=   205.29kN",
       " Vu取[Vy]和计算值Vcal的较小者，即Vu=   205.29kN",
@@ -104,7 +104,7 @@ TEST(Type1205, TensionInAnAClassBuildingWithAShortSpan) {
       R"($0.3f_cA=0.3\times10.0\times 600\times 600=   1080000.\ge N=   -500000.N$\\[9pt])",
       R"($V_{cal}=\frac{0.20}{\lambda+1.5}f_cbh_0+1.25f_{yv}\frac{A_{sv}}{s}h_0-0.2N$\\[9pt])",
       R"(\indent$=\frac{0.20}{1.00+1.5}\times10.0\times 600\times 560+1.25\times210.\times\frac{   56.6}{ 200}\times 560-0.2\times     500000.$\\[9pt])",
-      R"($[V]=0.15f_cbh_0/\gamma_{RE}=0.15\times10.0\times 600\times 560/0.7225=  697.6kN$\\[9pt])",
+      R"($[V]=0.15f_cbh_0/\gamma_{Ra}=0.15\times10.0\times 600\times 560/0.7225=  697.6kN$\\[9pt])",
       R"($V_{cal}=\frac{1}{\gamma_{Ra}}[\frac{0.16}{\lambda+1.5}f_cbh_0+f_{yv}\frac{A_{sv}}{s}h_0-0.2N]$\\[9pt])",
   });
   auto tex = s.typeset("KZ6", 1205);
@@ -166,5 +166,32 @@ TEST(Type1205, StirrupStrengthOfTheShearAtMost360) {
       R"(\hspace{3.5em}箍筋强度$1000.N/mm^2$用于受剪时取$360.N/mm^2$ (GB50010-2010第4.2.3条)\\)",
   });
   auto tex = s.typeset("KZ5F", 1205);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// The seismic limit's line names its coefficient by its value and the
+// factor it divides by as the A-class gamma_Ra it is: the file calls the
+// stirrup spacing s (" 箍筋间距s=100mm", "Vs=Fyv×Asv×h0/s"), and the
+// coefficient named "s" read as that spacing gave 2.0e8 N. Member K2:
+// A class, 500 x 500, a 45, C25 (fc 12.5 by the older code), stirrups fyv
+// 340, d 8, 4 legs @ 100, Hn 1500, N 2500 kN.
+//   h0 = 455, lambda = 1500/910 = 1.65 <= 2: 0.15; gamma_Ra = 0.85 x 0.85 = 0.7225
+//   [V]E = 0.15 x 12.5 x 500 x 455/0.7225 = 590397.9 N
+//   VcalE = (144.52 + 52.50 + 311.26)/0.7225 = 703.50 kN; VuE = 590.40 kN
+TEST(Type1205, SeismicLimitNamesItsCoefficientAndGammaRa) {
+  Session s;
+  s.open(1205).set(1029, "K2").set(1089, 500).set(1119, 500).set(1042, 45).choose(1035, 13).choose(1036, 4);
+  s.set(1059, 1500).choose(1039, 3).set(1057, 4).set(1086, 100).set(1015, 2500.0).choose(1040, 1).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("鉴定柱受剪承载力.out"), {
+      " [Vy]=0.15×Fc×b×h0/γRa=0.15×12.5× 500.× 455./0.7225=    590397.9N",
+      " Vcal=(Vc+Vn+Vs)/γRa=(   144.52+    52.50+   311.26)/0.7225=   703.50kN",
+      " Vu取[Vy]和计算值Vcal的较小者，即Vu=   590.40kN",
+  });
+  expect_in_order(s.book("K2", 1205), {
+      R"($[V]=0.15f_cbh_0/\gamma_{Ra}=0.15\times12.5\times 500\times 455/0.7225=  590.4kN$\\[9pt])",
+  });
+  auto tex = s.typeset("K2", 1205);
   EXPECT_TRUE(tex.ok) << tex.message;
 }

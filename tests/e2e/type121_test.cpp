@@ -24,8 +24,10 @@ const char* const kResult = "圆形柱斜截面复核.OUT";
 //   Vc = 1.05/4 x 1.27 x 440 x 400 = 58674; 0.3 fc A = 700969 > N: Vn = 28000;
 //   Vs = 270 x 100.6 x 400/200 = 54324; Vu0 = 140998/0.85 = 165880 N
 //   Ac = (700^2 - 500^2) x 0.7854 = 188496
-//   [V] = 492800 + 0.7 x 0.2 x 14.3 x 188496/0.85 = 936764 N
-//   h20 = 0.8 x 700 = 560, lambda2 = 2.679; b2 = 0.88 x 700 = 616
+//   h20 = 0.8 x 700 = 560, lambda2 = 2.679 > 2 (the strengthened column's
+//   own shear span gives the limit's coefficient, GB50010-2010 11.4.6): 0.20,
+//   [V] = 492800 + 0.7 x 0.2 x 14.3 x 188496/0.85 = 492800 + 443964 = 936764 N;
+//   b2 = 0.88 x 700 = 616
 //   GB50010-2010 6.3.12 superposition: the existing column keeps its own
 //   capacity, Vu1 = Vu0 = 165880 (the core not counted again at ft2 over
 //   the whole enlarged circle), and the ring adds, divided alike,
@@ -49,17 +51,18 @@ TEST(Type121, SeismicClassC) {
             " C30; Fc2= 14.3; Ft2= 1.43MPa; βc= 1.00; Fyv=270.MPa\n"
             " 轴压比n= 0.214 柱截面x,y方向尺寸= 500mm; 500mm; a= 40mm\n"
             " 1、计算地震下柱斜截面受剪尺寸限制条件\n"
-            " [V1]=sβc×Fc×b×h0/γRE=0.20×1.00×11.9× 440.0× 400.0/0.85=    492799.9N\n"
+            " [V1]=0.20βc×Fc×b×h0/γRE=0.20×1.00×11.9× 440.0× 400.0/0.85=    492799.9N\n"
             " 2、确定加固前柱的受剪承载力\n"
             " Vcal=(Vc+Vn+Vs)/γRa=(    58.67+    28.00+    54.32)/0.85=   165.88kN\n"
             " Vu0E取[V1E]和计算值VcalE的较小者，即Vu0E=   165.88kN\n"
             " 3、计算地震下围套加固柱斜截面受剪尺寸限制条件\n"
-            " [V]=[V1]+0.7×0.20βc2×Fc2×Ac/γRa=    492799.9+0.7×0.20×1.00× 14.3×  188496./0.8500=      936.76kN\n"
+            " λ=Hn/(2h0)=  3000/(2× 560.0)=  2.68＞2, 截面限制系数取0.20\n"
+            " [V]=0.20βc0×Fc0×b×h10/γRa+0.7×0.20βc2×Fc2×Ac/γRa\n"
+            " =0.20×1.00×11.9× 440.0× 400.0/0.8500+0.7×0.20×1.00× 14.3×  188496./0.8500=   492.80+   443.96=   936.76kN\n"
             " 4、钢筋混凝土围套承担剪力\n"
-            " λ=Hn/(2h0)=  3000/(2× 560.0)=  2.68\n"
             " 原柱部分取原柱的受剪承载力Vu1=Vu0=   165.88kN\n"
             " 取λ= 2.68, Asv2=2×  50.3= 100.6mm^2\n"
-            " VczE=[1/γRa]×[1.05/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h0×Asv2/s2+0.056△N= 222.06kN\n"
+            " VczE=[1/γRa]×[1.05/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h0×Asv2/s2+0.056△N= 222.06kN, αc=0.7, αs=0.85\n"
             " 加固后柱的受剪承载力取[V]和VcalE的较小值Vu=   387.94kN\n");
   EXPECT_EQ(r.statuses().back(), "加固后柱受剪承载力VuE=387.94kN");
   expect_in_order(s.book("C1", 121), {
@@ -122,5 +125,37 @@ TEST(Type121, SeismicClassA) {
       R"(\indent$=   222.21kN$\\[9pt])",
   });
   auto tex = s.typeset("C3", 121);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// The circle of the same rule (GB50010-2010 11.4.6 with the strengthened
+// column's own shear span). Member S121F: D1 600 C30 -> D2 760 C35, HPB300
+// 2 phi 10 @ 150, new HRB400 phi 14 @ 100, Hn 2000, N 2000; seismic, class C.
+//   b = 0.88 x 600 = 528, h10 = 1.6 x 300 = 480: lambda1 = 2000/960 = 2.08
+//   h20 = 0.8 x 760 = 608: lambda2 = 2000/1216 = 1.64 <= 2, 0.15
+//   Ac = 0.7854 (760^2 - 600^2) = 170903
+//   [V] = 0.15 x 14.3 x 528 x 480/0.85 + 0.7 x 0.15 x 16.7 x 170903/0.85
+//       = 639.56 + 352.56 = 992.13 kN (1322.83 with lambda1's 0.20)
+//   Vu = [V] = 992.13 kN (1146.14 before: 15.5 % on the unsafe side).
+TEST(Type121, SeismicLimitTakesTheStrengthenedShearSpan) {
+  Session s;
+  s.open(121).set(1029, "S121F").set(1119, 600).set(1120, 760).set(1057, 40).set(1059, 40).set(1042, 2000);
+  s.choose(1035, 14).choose(1036, 4).choose(1039, 2).choose(1052, 4).choose(1054, 4).set(1086, 2);
+  s.choose(1074, 7).choose(1061, 6).choose(1076, 1).set(1017, 2000.0).set(1019, 0.0);
+  s.check(1060, true).choose(1040, 3).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " λ=Hn/(2h0)=  2000/(2× 608.0)=  1.64≤2, 截面限制系数取0.15",
+      " [V]=0.15βc0×Fc0×b×h10/γRa+0.7×0.15βc2×Fc2×Ac/γRa",
+      " =0.15×1.00×14.3× 528.0× 480.0/0.8500+0.7×0.15×1.00× 16.7×  170903./0.8500=   639.56+   352.56=   992.13kN",
+      " 加固后柱的受剪承载力取[V]和VcalE的较小值Vu=   992.13kN",
+  });
+  expect_in_order(s.book("S121F", 121), {
+      R"($h_{20}=1.6r_2=1.6\times   760/2= 608.0mm$\\[9pt])",
+      R"($[V]=0.15\beta_{c1}f_{c1}bh_{10}/\gamma_{Ra}+0.7\times0.15\beta_{c2}f_{c2}A_c/\gamma_{Ra}$\\[9pt])",
+      R"($=   639.56+   352.56=   992.13kN$\\[9pt])",
+  });
+  auto tex = s.typeset("S121F", 121);
   EXPECT_TRUE(tex.ok) << tex.message;
 }

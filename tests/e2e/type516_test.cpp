@@ -126,7 +126,7 @@ TEST(Type517, RoundedCorners) {
       " 轴压比≤0.5",
       " =(3×   348.+3×   348.)× 8.0^2×π/(4×     115600.×100)=  0.9079%",
       " ρv,f=ρv-ρv,e=  1.200%-  0.908%=  0.292%",
-      " sf=Tf×u×Wf×Ef×εfe/(Ac×ρf×Fyv)-Wf=  114.6mm",
+      " sf=Tf×u×Wf×Ef×εfe/(Ac×ρv,f×Fyv)-Wf=  114.6mm",
   });
   EXPECT_EQ(r.statuses().back(), "纤维条带净间距sf≤  114.6mm");
   expect_in_order(s.book("Z516", 517), {
@@ -156,7 +156,7 @@ TEST(Type517, ArcShapedFaces) {
       " 根据弦长by=h-0.594×rc= 376.2mm, hy=by/20=  18.8mm, 确定左、右圆弧半径为Rx=  950.0mm",
       " 圆心角θx= 0.3987弧度，弓形面积Ax=4727.97mm^2",
       " 加固后截面积Ac=A1+2[Ax+Ay-0.297rc×(bx+by+0.594×rc)]= 159095.0mm^2",
-      " sf=Tf×u×Wf×Ef×εfe/(Ac×ρf×Fyv)-Wf=  111.7mm",
+      " sf=Tf×u×Wf×Ef×εfe/(Ac×ρv,f×Fyv)-Wf=  111.7mm",
   });
   EXPECT_EQ(r.statuses().back(), "纤维条带净间距sf≤  111.7mm");
   expect_in_order(s.book("Z516", 517), {
@@ -280,4 +280,27 @@ TEST(Type517, GlassOnACircleAboveHalfTheAxialRatio) {
       R"(周长$u=\pi D=3.1416\times  500= 1570.8mm$\\[9pt])",
   });
   expect_typesets(s, 517);
+}
+
+// 517's spacing line names its divisor the missing hoop ratio rho_v,f (its
+// book's \rho_{v,f}), not 516's fibre ratio rho_f. Member G1: circle D 600,
+// cover 35, HPB300 hoops (fyv 270) d 10 @ 100, CFS2500 strips tf 0.167, wf
+// 100, axial-load ratio above 0.5 (eps_fe = 0.8 x 0.006 = 0.0048), rho_v 1.6 %.
+//   Lx = 3.1416 x (600 - 70 + 10) + 3.6 x 530 = 1696 + 1908 = 3604 mm;
+//   Acor = 0.7854 x 530^2 = 220619; rho_v,e = 3604 x 100 x 3.1416/(4 x 220619
+//   x 100) = 1.283 %; rho_v,f = 1.600 - 1.283 = 0.317 %
+//   u = 3.1416 x 600 = 1885.0; Ac = 282744
+//   sf = 0.167 x 1885.0 x 100 x 210000 x 0.0048/(282744 x 0.003168 x 270) - 100
+//      = 31.2 mm
+TEST(Type517, SpacingLineNamesTheMissingHoopRatio) {
+  Session s;
+  s.open(517).set(1029, "G1").set(1120, 0).set(1121, 600).set(1042, 35).choose(1035, 4).set(1086, 100);
+  s.set(1089, 4).set(1119, 4).choose(1037, 2).choose(1040, 1).choose(1039, 1).set(1015, 0.167).set(1059, 100);
+  s.set(1090, 25).set(1007, 1.6).check(1060, true).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult517), {
+      " ρv,f=ρv-ρv,e=  1.600%-  1.283%=  0.317%",
+      " sf=Tf×u×Wf×Ef×εfe/(Ac×ρv,f×Fyv)-Wf=   31.2mm",
+  });
 }

@@ -19,7 +19,7 @@ inline const std::vector<std::string>& cannot_verdicts() {
   static const std::vector<std::string> words = {
       "不能用此法加固", "不能用粘", "不能加固此柱", "截面太小", "截面尺寸过小", "截面尺寸不足", "不满足剪压比要求",
       "不满足截面限制条件", "不满足承载力要求", "还需要加固", "仍不满足", "需继续加固", "不满足面内", "不满足面外",
-      "置换混凝土强度不足"};
+      "置换混凝土强度不足", "不能按此加固"};
   return words;
 }
 

@@ -63,7 +63,7 @@ void circular_shear(Report& rp, Case k, int D, float b, float h0, int d, int s, 
       V1 = basis::seismic_shear_limit(sc, bc, fc, b, h0, 0.85f);
       basis::lines::write_column_limit(
           rp,
-          {" [V1]=sβc×Fc×b×h0/γRE=", "$[V_{1E}]=" + F(sc, 4, 2) + R"(\beta_cf_cbh_0/\gamma_{RE}=)", F(sc, 4, 2),
+          {" [V1]=" + F(sc, 4, 2) + "βc×Fc×b×h0/γRE=", "$[V_{1E}]=" + F(sc, 4, 2) + R"(\beta_cf_cbh_0/\gamma_{RE}=)", F(sc, 4, 2),
            F(b, 6, 1), F(h0, 6, 1), F(b, 6, 1), F(h0, 6, 1), "0.85", "0.85", 9},
           bc, fc, V1);
       rp.status(" 截面限制条件! [Vy]=" + basis::Ffit(V1 / 1000.0f, 9, 1) + " kN");

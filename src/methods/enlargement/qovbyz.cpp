@@ -102,7 +102,7 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
   rp.result({" b=", I(b, 5), "mm, h1=", I(h1, 5), "mm, d=", I(d, 5), "mm, a=", I(a, 3),
              "mm, a\"=", I(ap, 3), "mm"});
   rp.result({" 既有混凝土C", I(in.IC0, 2), ",Fc0=", basis::Fstr(fc0, 5, 1), ",既有钢筋:As0=", F(As0, 7, 1),
-             "mm^2; A\"s0=", F(As1, 7, 1), "mm^2"});
+             "mm^2; 新受压纵筋A\"s1=", F(As1, 7, 1), "mm^2"});
 
   // 1. The existing beam, for information.
   rp.result(" 一、原梁承载力");
@@ -218,7 +218,7 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
                R"(\times)", F(As0, 8, 1), R"(\times()", I(h0, 4), "-", F(x, 7, 1),
                R"(/2)+0.9\times)", F(fy, 4, 0), R"(\times)", F(As1, 8, 1), R"(\times()",
                F(x, 7, 1), "/2-", I(ap, 3), ")=", F(Mu, 13, 0), R"(N\bullet mm$\\[9pt])"});
-      rp.result({" Mu=Fy0×As0×(h0-x/2)+0.9×F\"y×A\"s×(X/2-a\")=", basis::Ffit(Mu, 12, 0)});
+      rp.result({" Mu=Fy0×As0×(h0-X/2)+0.9×F\"y×A\"s1×(X/2-a\")=", basis::Ffit(Mu, 12, 0)});
     }
   }
 
@@ -248,7 +248,7 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
   rp.book({R"($V=1.2\times)", basis::Fstr(ft, 4, 2), R"(\times)", I(b, 4), R"(\times)", I(h0, 4),
            R"(+0.85\times)", F(fyv, 4, 0), R"(\times\frac{)", basis::Ffit(Asv, 6, 1), "}{", I(in.JS, 4),
            R"(}\times)", I(h0, 4), "=", basis::Ffit(V / 1000, 8, 2), R"(kN$\\[9pt])"});
-  rp.result(" V=1.2Ft×B×H0+0.85Fyv×H0×JZS×Ag/S");
+  rp.result(" V=1.2Ft×b×h0+0.85Fyv×h0×n×Asv1/s");
   rp.result({" =1.2×", basis::Fstr(ft, 4, 2), "×", I(b, 4), "×", I(h0, 4), "+0.85×", F(fyv, 4, 0), "×",
              I(h0, 4), "×", I(in.JZS, 2), "×", F(Asv1, 6, 1), "/", I(in.JS, 4), "=",
              basis::Ffit(V / 1000, 8, 2), "kN"});

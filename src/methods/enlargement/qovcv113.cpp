@@ -12,6 +12,7 @@
 #include "basis/output_limits.h"
 #include "basis/seismic.h"
 #include "basis/seismic_shear.h"
+#include "basis/shear_limits.h"
 #include "basis/shearspan.h"
 #include "book/swritex.h"
 #include "book/texfig1a.h"
@@ -245,9 +246,35 @@ void jacket_area(Report& rp, const ColumnShearType& type, const ColumnShearInput
              I(in.IH1, 4), "=", F(A2, 10, 0), "-", F(A1, 10, 0), "=", F(j.Ac, 10, 0), "mm^2"});
 }
 
+// The effective depth h20 and the shear span lambda2 = Hn/(2 h20) of the
+// enlarged column (circle: h20 = 1.6 r2), as computed.
+void strengthened_depth(const ColumnShearType& type, const ColumnShearInput& in, Jacket& j) {
+  j.h20 = type.circular ? 0.8f * static_cast<float>(in.IH2) : static_cast<float>(in.IH2 - in.IA);
+  j.lambda2 = 0.5f * static_cast<float>(in.LC) / j.h20;
+}
+
+// The lines of h20 and lambda2 (step 13, and the seismic section limit,
+// whose coefficient lambda2 decides).
+void write_strengthened_depth(Report& rp, const ColumnShearType& type, const ColumnShearInput& in,
+                              const Jacket& j, const std::string& verdict_result = "",
+                              const std::string& verdict_book = "") {
+  if (type.circular)
+    rp.book({R"($h_{20}=1.6r_2=1.6\times)", I(in.IH2, 6), "/2=", F(j.h20, 6, 1), R"(mm$\\[9pt])"});
+  else
+    rp.book({R"($h_{20}=h_2-a_{s}=)", I(in.IH2, 4), "-", I(in.IA, 3), "=", F(j.h20, 6, 1), R"(mm$\\[9pt])"});
+  // (judged against 2, lambda2 shows its side of it: "2.003>2", not "2.00>2")
+  const int p = verdict_result.empty() ? 2 : basis::places_apart(j.lambda2, 2.0, 2);
+  const std::string l2 = F(j.lambda2, 4 + p, p);
+  rp.result({" λ=Hn/(2h0)=", I(in.LC, 6), "/(2×", F(j.h20, 6, 1), ")=", l2, verdict_result});
+  rp.book({R"($\lambda_2=\frac{H_n}{2h_{20}}=\frac{)", I(in.LC, 6), R"(}{2\times)", F(j.h20, 6, 1), "}=", l2,
+           verdict_book, R"(\\[9pt])"});
+}
+
 // Step 11: the section limit of the enlarged column, the new concrete
-// reduced by 0.7.
-void section_limit(Report& rp, const ColumnShearType& type, Jacket& j) {
+// reduced by 0.7. Seismic: GB50010-2010 11.4.6 on the strengthened column,
+// the coefficient of its own shear span lambda2 in both terms
+// (basis::jacketed_column_seismic_limit), said with lambda2 before it.
+void section_limit(Report& rp, const ColumnShearType& type, const ColumnShearInput& in, Jacket& j) {
   const std::string v1 = F(j.V1, 12, 1), bc2 = F(j.bc2, 4, 2), ac = F(j.Ac, 9, 0);
   if (!j.seismic) {
     rp.result(" 3、计算静载下围套加固柱斜截面受剪尺寸限制条件");
@@ -267,21 +294,30 @@ void section_limit(Report& rp, const ColumnShearType& type, Jacket& j) {
   }
   rp.result(" 3、计算地震下围套加固柱斜截面受剪尺寸限制条件");
   rp.book(R"(3、计算地震下围套加固柱斜截面受剪尺寸限制条件\\[9pt])");
-  const float s = j.lambda1 > 2.0f ? 0.2f : 0.15f;
-  j.Vlim = j.V1 + 0.7f * s * j.bc2 * j.fc2 * j.Ac / j.gra;
-  const std::string ss = F(s, 4, 2);
-  const std::string values = v1 + R"(+0.7\times)" + ss + R"(\times)" + bc2 + R"(\times)" +
-                             basis::Fstr(j.fc2, 4, 1) + R"(\times)" + ac + "/" + F(j.gra, 6, 4) + "=" +
-                             F(j.Vlim / 1000.0f, 12, 1) + R"(kN$\\[9pt])";
-  const std::string formula = R"($[V]=[V_{1E}]+0.7\times)" + ss + R"(\beta_{c2}f_{c2}A_c/\gamma_{Ra})";
-  if (type.design) {
-    rp.book(formula + R"($\\[9pt])");
-    rp.book("$=" + values);
-  } else {
-    rp.book(formula + "=" + values);
-  }
-  rp.result({" [V]=[V1]+0.7×", ss, "βc2×Fc2×Ac/γRa=", v1, "+0.7×", ss, "×", bc2, "×", basis::Fstr(j.fc2, 5, 1),
-             "×", ac, "/", F(j.gra, 6, 4), "=", F(j.Vlim / 1000.0f, 12, 2), "kN"});
+  const basis::JacketedColumnLimit l = basis::jacketed_column_seismic_limit(
+      j.lambda2, j.bc1, j.fc1, j.bw1, j.h10, j.bc2, j.fc2, j.Ac, j.gra);
+  j.Vlim = l.V;
+  const bool slender = l.k > 0.175f;
+  const std::string k = F(l.k, 4, 2);
+  write_strengthened_depth(rp, type, in, j, (slender ? "＞2, 截面限制系数取" : "≤2, 截面限制系数取") + k,
+                           (slender ? R"(>2$,\ 截面限制系数取)" : R"(\leq2$,\ 截面限制系数取)") + k);
+  // (the existing section as its kernel prints it: the circle's 0.88 D1 and
+  // 1.6 r1 to their decimals)
+  const std::string b1 = type.circular ? basis::Fstr(j.bw1, 6, 1) : I(in.IB1, 4);
+  const std::string h10 = type.circular ? basis::Fstr(j.h10, 6, 1) : I(in.IH1 - in.IAB, 4);
+  const std::string g = F(j.gra, 6, 4), bc1 = F(j.bc1, 4, 2);
+  const std::string terms = F(l.existing / 1000.0f, 9, 2) + "+" + F(l.jacket / 1000.0f, 9, 2) + "=" +
+                            F(j.Vlim / 1000.0f, 9, 2);
+  const char* bsym = type.circular ? "b" : "b_1";
+  rp.book("$[V]=" + k + R"(\beta_{c1}f_{c1})" + bsym + R"(h_{10}/\gamma_{Ra}+0.7\times)" + k +
+          R"(\beta_{c2}f_{c2}A_c/\gamma_{Ra}$\\[9pt])");
+  rp.book("$=" + k + R"(\times)" + bc1 + R"(\times)" + basis::Fstr(j.fc1, 4, 1) + R"(\times)" + b1 + R"(\times)" +
+          h10 + "/" + g + R"(+0.7\times)" + k + R"(\times)" + bc2 + R"(\times)" + basis::Fstr(j.fc2, 4, 1) +
+          R"(\times)" + ac + "/" + g + R"($\\[9pt])");
+  rp.book("$=" + terms + R"(kN$\\[9pt])");
+  rp.result({" [V]=", k, "βc0×Fc0×", type.circular ? "b" : "b1", "×h10/γRa+0.7×", k, "βc2×Fc2×Ac/γRa"});
+  rp.result({" =", k, "×", bc1, "×", basis::Fstr(j.fc1, 4, 1), "×", b1, "×", h10, "/", g, "+0.7×", k, "×", bc2, "×",
+             basis::Fstr(j.fc2, 5, 1), "×", ac, "/", g, "=", terms, "kN"});
 }
 
 // Steps 13 and 14: the enlarged section's ratio and the existing part Vu1 of
@@ -293,18 +329,8 @@ void section_limit(Report& rp, const ColumnShearType& type, Jacket& j) {
 // is counted once and the old core never at the new concrete's strength.
 // 113 designs on the same Vu0, so a design and its check agree.
 float existing_part(Report& rp, const ColumnShearType& type, const ColumnShearInput& in, Jacket& j) {
-  if (type.circular) {
-    j.h20 = 0.8f * static_cast<float>(in.IH2);
-    rp.book({R"($h_{20}=1.6r_2=1.6\times)", I(in.IH2, 6), "/2=", F(j.h20, 6, 1), R"(mm$\\[9pt])"});
-  } else {
-    j.h20 = static_cast<float>(in.IH2 - in.IA);
-    rp.book({R"($h_{20}=h_2-a_{s}=)", I(in.IH2, 4), "-", I(in.IA, 3), "=", F(j.h20, 6, 1),
-             R"(mm$\\[9pt])"});
-  }
-  j.lambda2 = 0.5f * static_cast<float>(in.LC) / j.h20;
-  rp.result({" λ=Hn/(2h0)=", I(in.LC, 6), "/(2×", F(j.h20, 6, 1), ")=", F(j.lambda2, 6, 2)});
-  rp.book({R"($\lambda_2=\frac{H_n}{2h_{20}}=\frac{)", I(in.LC, 6), R"(}{2\times)", F(j.h20, 6, 1),
-           "}=", F(j.lambda2, 6, 2), R"($\\[9pt])"});
+  // (seismic: said with the section limit, which lambda2 decided)
+  if (!j.seismic) write_strengthened_depth(rp, type, in, j, "", "$");
 
   const std::string vu0 = F(j.Vu0 / 1000.0f, 9, 2);
   rp.book({R"(原柱部分取原柱的受剪承载力$V_{u1}=V_{u0}=)", vu0, R"(kN$\\[9pt])"});
@@ -343,7 +369,8 @@ std::string design(Report& rp, const ColumnShearInput& in, const Jacket& j) {
              R"(+1.0}\times0.7\times)", basis::Fstr(j.ft2, 4, 2), R"(\times)", F(j.Ac, 10, 0),
              R"(-0.07\times)", F(1000.0f * j.dN, 9, 0), below, "=", F(q, 7, 3),
              R"(mm^2/mm$\\[9pt])"});
-    rp.result({" Asv2/s2={Vcz-[1.75/(λ+1)]×αc×Ft2×Ac-0.07△N}/(Fyv2×h0)=", F(q, 7, 3), "mm^2/mm"});
+    rp.result({" Asv2/s2={Vcz-[1.75/(λ+1)]×αc×Ft2×Ac-0.07△N}/(αs×Fyv2×h0)=", F(q, 7, 3), "mm^2/mm, αc=0.7, αs=",
+               F(j.as, 4, 2)});
   } else {
     q = (share - 1.05f / (lam + 1.0f) * 0.7f * j.ft2 * j.Ac - 56.0f * j.dN) / steel;
     rp.result({" VczE=V-Vu0E=", cz, "kN"});
@@ -354,8 +381,8 @@ std::string design(Report& rp, const ColumnShearInput& in, const Jacket& j) {
              F(lam, 5, 2), R"(+1.0}\times0.7\times)", basis::Fstr(j.ft2, 4, 2), R"(\times)", F(j.Ac, 10, 0),
              R"(-0.056\times)", F(1000.0f * j.dN, 9, 0), below, R"($\\[9pt])"});
     rp.book({"$=", F(q, 7, 3), R"(mm^2/mm$\\[9pt])"});
-    rp.result({" Asv/s=(γRa×Vcze-(1.05/(DLAMY+1.0))×0.7×Ft2×Ac-0.056×DZ)/(αs×Fyv2×h0)=", F(q, 7, 3),
-               "mm"});
+    rp.result({" Asv2/s2={γRa×VczE-[1.05/(λ+1)]×αc×Ft2×Ac-0.056△N}/(αs×Fyv2×h0)=", F(q, 7, 3),
+               "mm^2/mm, αc=0.7, αs=", F(j.as, 4, 2)});
   }
   if (q < 0.0f) {
     rp.book(R"($\frac{A_{sv2}}{s_2}<0$,\ 表明加固增大的混凝土强度足够大。可按构造配箍。\\[9pt])");
@@ -399,7 +426,8 @@ std::string check(Report& rp, const ColumnShearType& type, const ColumnShearInpu
     rp.book({R"(\indent$=)", F(Vc, 10, 0), "+", F(Vs, 10, 0), "+", F(Vn, 10, 0), "=",
              Ffit(Vcz / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
     if (l2 >= 3.0f)
-      rp.result({" Vcz=[1.75/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h0×Asv2/s2+0.07△N=", Ffit(Vcz / 1000.0f, 7, 2), "kN"});
+      rp.result({" Vcz=[1.75/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h0×Asv2/s2+0.07△N=", Ffit(Vcz / 1000.0f, 7, 2),
+                 "kN, αc=0.7, αs=", F(j.as, 4, 2)});
   } else {
     const float Vc = 1.05f / (lam + 1.0f) * 0.7f * j.ft2 * j.Ac;
     const float Vn = 56.0f * j.dN;
@@ -414,7 +442,7 @@ std::string check(Report& rp, const ColumnShearType& type, const ColumnShearInpu
     rp.book({R"(\indent$=\frac{1}{)", g, "}[", F(Vc, 10, 0), "+", F(Vs, 10, 0), "+", F(Vn, 10, 0),
              "]=", Ffit(Vcz / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
     rp.result({" VczE=[1/γRa]×[1.05/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h0×Asv2/s2+0.056△N=",
-               Ffit(Vcz / 1000.0f, 7, 2), "kN"});
+               Ffit(Vcz / 1000.0f, 7, 2), "kN, αc=0.7, αs=", F(j.as, 4, 2)});
   }
   const float Vcal = Vu1 + Vcz;
   const float Vu = std::min(Vcal, j.Vlim);
@@ -481,7 +509,8 @@ void QOVCV113(Report& rp, const ColumnShearType& type, const std::string& NAME,
                       : basis::lines::thin_jacket(rp, {"(b2-b1)/2", "(b_2-b_1)/2", 0.5 * (in.IB2 - in.IB1)},
                                                   {"(h2-h1)/2", "(h_2-h_1)/2", 0.5 * (in.IH2 - in.IH1)});
     // 11, 12. The section limit of the enlarged column.
-    section_limit(rp, type, j);
+    strengthened_depth(type, in, j);
+    section_limit(rp, type, in, j);
     if (type.design) {
       if (1000.0f * in.V > j.Vlim) {
         rp.book(R"($[V]<V$,\ 不满足截面限制条件！\\[9pt])");

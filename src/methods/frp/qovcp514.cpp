@@ -170,7 +170,7 @@ void QOVCP516(Report& rp, const std::string& NAME, const ColumnDuctilityInput& i
            R"(\times)", F(u, 7, 1), R"(\times)", I(wf, 3), "}{", F(Ac, 9, 0), R"(\times)", F(0.01f * rhovf, 8, 5),
            R"(}\bullet \frac{)", F(Ef, 9, 0), R"(\times)", F(eps, 6, 4), "}{", F(fyv, 4, 0), "}-", I(wf, 4), "=",
            Ffit(sf, 6, 1), R"(mm$\\[9pt])"});
-  rp.result({" sf=Tf×u×Wf×Ef×εfe/(Ac×ρf×Fyv)-Wf=", Ffit(sf, 7, 1), "mm"});
+  rp.result({" sf=Tf×u×Wf×Ef×εfe/(Ac×ρv,f×Fyv)-Wf=", Ffit(sf, 7, 1), "mm"});
   if (sf < 0.0f) {
     // Even strips edge to edge do not give the ratio: no spacing is a result.
     rp.book(R"($s_f<0$，纤维条带连续粘贴也不能满足需要的体积配箍率！\\[9pt])");

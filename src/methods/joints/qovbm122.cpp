@@ -60,7 +60,11 @@ struct Flexure {
 bool flexure(Report& rp, Flexure& f, int ib, float fy, float fcm, float xib,
              const char* result_x, const char* close, int x_width, float gamma) {
   const float b = static_cast<float>(ib);
-  f.x = fy * (f.At - f.Ac) / (fcm * b);
+  // The compression bars at the older code's f'y (fy, not above 400 N/mm2);
+  // where it is fy the lines keep their one fy for both layers.
+  const float fyp = basis::older_code_compression_strength(fy);
+  const bool one_fy = fyp == fy;
+  f.x = (fy * f.At - fyp * f.Ac) / (fcm * b);
   // x before it is held to the balanced depth in full.
   // A root below zero is no depth: the lines end with the branch x < 2a' it
   // leads to (moments about the compression bars).
@@ -68,10 +72,18 @@ bool flexure(Report& rp, Flexure& f, int ib, float fy, float fcm, float xib,
   const std::string x = basis::Ffit(f.x, x_width, 1);
   const std::string x_tex = none ? basis::flexure::twice_cover_bound_book(f.ac) : "=" + x + "mm";
   const std::string x_end = none ? basis::flexure::twice_cover_bound(f.ac) : "=" + x + "mm";
-  rp.book({R"($x=\frac{f_y(A_s-A^,_s)}{f_{cm}b}=\frac{)", F(fy, 5, 0), R"(\times()", F(f.At, 9, 1),
-           "-", F(f.Ac, 9, 1), R"()}{)", basis::Fstr(fcm, 4, 1), R"(\times)", I(ib, 4), "}", x_tex, R"($\\[9pt])"});
-  rp.result({result_x, F(fy, 5, 0), "×(", F(f.At, 9, 1), "-", F(f.Ac, 9, 1), close, basis::Fstr(fcm, 4, 1),
-             "×", I(ib, 4), "}", x_end});
+  if (one_fy) {
+    rp.book({R"($x=\frac{f_y(A_s-A^,_s)}{f_{cm}b}=\frac{)", F(fy, 5, 0), R"(\times()", F(f.At, 9, 1),
+             "-", F(f.Ac, 9, 1), R"()}{)", basis::Fstr(fcm, 4, 1), R"(\times)", I(ib, 4), "}", x_tex, R"($\\[9pt])"});
+    rp.result({result_x, F(fy, 5, 0), "×(", F(f.At, 9, 1), "-", F(f.Ac, 9, 1), close, basis::Fstr(fcm, 4, 1),
+               "×", I(ib, 4), "}", x_end});
+  } else {
+    rp.book({R"($x=\frac{f_yA_s-f^,_yA^,_s}{f_{cm}b}=\frac{)", F(fy, 5, 0), R"(\times)", F(f.At, 9, 1), "-",
+             F(fyp, 5, 0), R"(\times)", F(f.Ac, 9, 1), "}{", basis::Fstr(fcm, 4, 1), R"(\times)", I(ib, 4), "}",
+             x_tex, R"($\\[9pt])"});
+    rp.result({" x=(Fy×As-F\"y×A\"s)/(Fcm×b)=(", F(fy, 5, 0), "×", F(f.At, 9, 1), "-", F(fyp, 5, 0), "×",
+               F(f.Ac, 9, 1), ")/(", basis::Fstr(fcm, 4, 1), "×", I(ib, 4), ")", x_end});
+  }
   const float h0 = static_cast<float>(f.h0), ac = static_cast<float>(f.ac);
   // An over-reinforced section: the tension bars do not yield, and the
   // concrete's share is that of the balanced depth.
@@ -87,7 +99,7 @@ bool flexure(Report& rp, Flexure& f, int ib, float fy, float fcm, float xib,
   const bool below = f.x < 2.0f * ac;
   const float Es = older_code_Es(fy);
   const float sigma_c =
-      held ? static_cast<float>(basis::branches::held_zone_compression_stress(f.x, ac, 0.8, 0.0033, Es, fy, fy)) : fy;
+      held ? static_cast<float>(basis::branches::held_zone_compression_stress(f.x, ac, 0.8, 0.0033, Es, fy, fyp)) : fyp;
   f.M = !below || held ? fcm * b * f.x * (h0 - f.x / 2.0f) + sigma_c * f.Ac * (h0 - ac)
                        : fy * f.At * (h0 - ac);
   // Square metres of bars give moments beyond their records: beyond the method.
@@ -110,14 +122,16 @@ bool flexure(Report& rp, Flexure& f, int ib, float fy, float fcm, float xib,
                F(f.x, 6, 1), "/2)+", sig_term, "×", F(f.Ac, 9, 1), "×(", I(f.h0, 4), "-",
                I(f.ac, 3), ")=", F(f.M / 1.0e6f, 9, 2), "kN·m"});
   } else if (!below) {
-    rp.book(R"(无地震作用组合下：$M_{0}=f_{cm}bx(h_0-x/2)+f_yA^,_s(h_0-a^,)$\\[9pt])");
+    rp.book(one_fy ? R"(无地震作用组合下：$M_{0}=f_{cm}bx(h_0-x/2)+f_yA^,_s(h_0-a^,)$\\[9pt])"
+                   : R"(无地震作用组合下：$M_{0}=f_{cm}bx(h_0-x/2)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
     rp.book({"$=", basis::Fstr(fcm, 4, 1), R"(\times)", I(ib, 4), R"(\times)", F(f.x, 6, 1), R"(\times()",
-             I(f.h0, 4), "-", F(f.x, 6, 1), "/2)+", F(fy, 5, 0), R"(\times)", F(f.Ac, 9, 1),
+             I(f.h0, 4), "-", F(f.x, 6, 1), "/2)+", F(fyp, 5, 0), R"(\times)", F(f.Ac, 9, 1),
              R"(\times()", I(f.h0, 4), "-", I(f.ac, 3), ")=", F(f.M / 1.0e6f, 9, 2),
              R"(kN\bullet m$\\[9pt])"});
-    rp.result(" 无地震作用组合下：M0=Fcm×b×x(h0-x/2)+Fy×A\"s(h0-a\")");
+    rp.result(one_fy ? " 无地震作用组合下：M0=Fcm×b×x(h0-x/2)+Fy×A\"s(h0-a\")"
+                     : " 无地震作用组合下：M0=Fcm×b×x(h0-x/2)+F\"y×A\"s(h0-a\")");
     rp.result({" =", basis::Fstr(fcm, 4, 1), "×", I(ib, 4), "×", F(f.x, 6, 1), "×(", I(f.h0, 4), "-",
-               F(f.x, 6, 1), "/2)+", F(fy, 5, 0), "×", F(f.Ac, 9, 1), "×(", I(f.h0, 4), "-",
+               F(f.x, 6, 1), "/2)+", F(fyp, 5, 0), "×", F(f.Ac, 9, 1), "×(", I(f.h0, 4), "-",
                I(f.ac, 3), ")=", F(f.M / 1.0e6f, 9, 2), "kN·m"});
   } else {
     // The compression bars do not yield: moments about them carry the
@@ -198,12 +212,15 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   const float xib = older_code_xib(fy);
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原纵筋抗拉强度$f_{y}=)", F(fy, 5, 0), R"(N/mm^2$\\)"});
+  const float fyp = basis::older_code_compression_strength(fy);
+  if (fyp != fy) rp.book({R"(\hspace{3.5em}原纵筋抗压强度$f^,_{y}=)", F(fyp, 5, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原箍筋抗拉强度$f_{yv}=)", F(fyv, 5, 0), R"(N/mm^2$\\)"});
   book_stirrup_strength_cap(rp, fyv_chosen, fyv);
   rp.book({R"(\hspace{2em}3、混凝土弯曲抗压强度$f_{cm}=)", basis::Fstr(fcm, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
   rp.result({" b=", I(in.IB, 5), "mm, h=", I(in.IH, 5), "mm, a=", I(in.IA, 3), "mm"});
-  rp.result({" C", I(in.ICS, 2), "; Fcm=", basis::Fstr(fcm, 5, 1), "MPa; Fy=", I(in.ISS, 4), "; Fyv=",
+  rp.result({" C", I(in.ICS, 2), "; Fcm=", basis::Fstr(fcm, 5, 1), "MPa; Fy=", I(in.ISS, 4),
+             fyp != fy ? "; F\"y=" + Iw(static_cast<int>(fyp), 4) : std::string(), "; Fyv=",
              F(fyv, 5, 0), "MPa"});
   rp.result({" 柱截面x,y方向尺寸=", F(b, 6, 0), "mm;", F(h, 6, 0), "mm; a=", I(in.IA, 3), "mm"});
   // The dialog keeps the bar distances inside the section and s at a listed

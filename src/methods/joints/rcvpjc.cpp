@@ -185,12 +185,12 @@ void RCVPJC(Report& rp, const AppraisalType& type, const std::string& NAME,
   const float betae = basis::seismic_column_limit_coefficient(lambda);
   const float limite = basis::seismic_shear_limit(betae, 1.0f, fc, b, h0, gra);
   rp.book(R"(③计算地震下柱斜截面受剪尺寸限制条件\\[9pt])");
-  rp.book({"$[V]=", F(betae, 4, 2), R"(f_cbh_0/\gamma_{RE}=)", F(betae, 4, 2), R"(\times)",
+  rp.book({"$[V]=", F(betae, 4, 2), R"(f_cbh_0/\gamma_{Ra}=)", F(betae, 4, 2), R"(\times)",
            basis::Fstr(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4), "/", F(gra, 6, 4), "=",
            basis::Ffit(limite / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
   rp.result(" 抗震设计");
   rp.result(" ③计算地震下柱斜截面受剪尺寸限制条件");
-  rp.result({" [Vy]=s×Fc×b×h0/γRE=", F(betae, 4, 2), "×", basis::Fstr(fc, 4, 1), "×", F(b, 5, 0), "×",
+  rp.result({" [Vy]=", F(betae, 4, 2), "×Fc×b×h0/γRa=", F(betae, 4, 2), "×", basis::Fstr(fc, 4, 1), "×", F(b, 5, 0), "×",
              F(h0, 5, 0), "/", F(gra, 6, 4), "=", basis::Ffit(limite, 12, 1), "N"});
   const float vce = 0.16f * fc * b * h0 / (lam + 1.5f);
   const float vne = tension ? -0.2f * std::fabs(n1) : 0.056f * nused;

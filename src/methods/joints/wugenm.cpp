@@ -1,13 +1,14 @@
 // Type 1203: moment capacity Mu = N e0 of a rectangular column of an
 // existing A- or B-class building under a known compression N (older-code
-// strengths, f_cm the flexural compressive strength, f'_y = f_y, a = a'):
-//   N_b = f_cm b h0 xi_b + f_y (A'_s - A_s), xi_b = 0.8/(1 + f_y/(0.0033 E_s));
+// strengths, f_cm the flexural compressive strength, f'_y = f_y but not
+// above 400 N/mm2 (basis::older_code_compression_strength), a = a'):
+//   N_b = f_cm b h0 xi_b + f'_y A'_s - f_y A_s, xi_b = 0.8/(1 + f_y/(0.0033 E_s));
 //   gamma_Ra N > N_b, small eccentricity:
-//     x = h0 (gamma N - f_y A'_s - 0.8/(xi_b - 0.8) f_y A_s)
+//     x = h0 (gamma N - f'_y A'_s - 0.8/(xi_b - 0.8) f_y A_s)
 //         /(f_cm b h0 - 1/(xi_b - 0.8) f_y A_s),
 //     below 2a (only where xi_b h0 < 2a) with A'_s at its plane-section
 //     stress where that is below f'_y, x found again with it;
-//   otherwise large eccentricity: x = (gamma N - f_y A'_s + f_y A_s)/(f_cm b);
+//   otherwise large eccentricity: x = (gamma N - f'_y A'_s + f_y A_s)/(f_cm b);
 //   e (about A_s) from the moments, eta e_i = e - h/2 + a (or e' + h/2 - a
 //   for x <= 2a), e_i = eta e_i - Delta undoing the moment magnifier,
 //   e0 = e_i - e_a, Mu = N e0 (none when e0 < 0). A small-eccentricity
@@ -125,6 +126,9 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
   const float b = static_cast<float>(in.IB), h = static_cast<float>(in.IH);
   const float a = static_cast<float>(in.IA);
   const float fy = static_cast<float>(in.ISS);
+  const float fyp = basis::older_code_compression_strength(fy);
+  // (where f'y is fy the lines keep their one fy for both layers)
+  const bool one_fy = fyp == fy;
   const float As = in.AS, Asp = in.ASB, N = in.N, n1 = 1000.0f * N;
 
   // 1. Strengths and coefficients; the first line.
@@ -139,7 +143,8 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
     gamma = ratio < 0.15f ? basis::gamma_ra_flexure(a_class) : basis::gamma_ra(a_class, 0.80f);
   }
   rp.result({" b=", F(b, 6, 0), "; h=", F(h, 6, 0), "; a=", I(in.IA, 3), "mm; C", I(in.ICS, 2),
-             "; Fy=", basis::Ffit(fy, 4, 0), "MPa; As=", F(As, 7, 1), "; A\"s=", F(Asp, 7, 1), "mm^2"});
+             "; Fy=", basis::Ffit(fy, 4, 0), one_fy ? "" : "MPa; F\"y=" + basis::Ffit(fyp, 4, 0), "MPa; As=",
+             F(As, 7, 1), "; A\"s=", F(Asp, 7, 1), "mm^2"});
 
   // 2, 3. Book head, the section, input and coefficients.
   book_head(rp, type, NAME);
@@ -159,6 +164,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
   rp.book(R"(\end{tabbing})");
   rp.book(R"(五、计算系数\\[9pt])");
   rp.book({R"(\hspace{2em}1、原纵筋抗拉强度$f_{y}=)", basis::Ffit(fy, 5, 0), R"(N/mm^2$\\)"});
+  if (!one_fy) rp.book({R"(\hspace{3.5em}原纵筋抗压强度$f^,_{y}=)", basis::Ffit(fyp, 5, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、混凝土弯曲抗压强度$f_{cm}=)", basis::Fstr(fcm, 4, 1), R"(N/mm^2$\\)"});
 
   // 4. h0, e_a, the end moments.
@@ -180,16 +186,20 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
   }
 
   // 5. Balanced axial force.
-  const float nb = fcm * b * h0 * xib + fy * (Asp - As);
+  const float nb = fcm * b * h0 * xib + fyp * Asp - fy * As;
   rp.book(R"(①判断大小偏压\\[9pt])");
-  rp.book(R"($N_b=f_{cm}bh_0\xi_b+f_y(A^,_s-A_s)$\\[9pt])");
+  const std::string bars_book = one_fy ? basis::Ffit(fy, 4, 0) + R"(\times()" + Fw(Asp, 7, 1) + "-" + Fw(As, 7, 1) + ")"
+                                       : basis::Ffit(fyp, 4, 0) + R"(\times)" + Fw(Asp, 7, 1) + "-" +
+                                             basis::Ffit(fy, 4, 0) + R"(\times)" + Fw(As, 7, 1);
+  const std::string bars_result = one_fy ? basis::Ffit(fy, 4, 0) + "×(" + Fw(Asp, 7, 1) + "-" + Fw(As, 7, 1) + ")"
+                                         : basis::Ffit(fyp, 4, 0) + "×" + Fw(Asp, 7, 1) + "-" +
+                                               basis::Ffit(fy, 4, 0) + "×" + Fw(As, 7, 1);
+  rp.book(one_fy ? R"($N_b=f_{cm}bh_0\xi_b+f_y(A^,_s-A_s)$\\[9pt])" : R"($N_b=f_{cm}bh_0\xi_b+f^,_yA^,_s-f_yA_s$\\[9pt])");
   rp.book({R"(\indent$=)", basis::Fstr(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4),
-           R"(\times)", F(xib, 5, 3), "+", basis::Ffit(fy, 4, 0), R"(\times()", F(Asp, 7, 1), "-",
-           F(As, 7, 1), ")=", F(nb / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-  rp.result(" Nb=Fcm×b×h0×ξb+Fy×(A\"s-As)=");
-  rp.result({" =", basis::Fstr(fcm, 4, 1), "×", I(in.IB, 4), "×", I(ih0, 4), "×", F(xib, 5, 3), "+",
-             basis::Ffit(fy, 4, 0), "×(", F(Asp, 7, 1), "-", F(As, 7, 1), ")=", F(nb / 1000.0f, 12, 2),
-             "kN"});
+           R"(\times)", F(xib, 5, 3), "+", bars_book, "=", F(nb / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+  rp.result(one_fy ? " Nb=Fcm×b×h0×ξb+Fy×(A\"s-As)=" : " Nb=Fcm×b×h0×ξb+F\"y×A\"s-Fy×As=");
+  rp.result({" =", basis::Fstr(fcm, 4, 1), "×", I(in.IB, 4), "×", I(ih0, 4), "×", F(xib, 5, 3), "+", bars_result, "=",
+             F(nb / 1000.0f, 12, 2), "kN"});
 
   const float gn = gamma * n1;
   const bool small = gn > nb;
@@ -198,7 +208,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
   if (small) {
     // 7. Small eccentricity.
     const float k = 1.0f / (xib - 0.8f);
-    float x = h0 * (gn - fy * Asp - 0.8f * fy * As * k) / (fcm * b * h0 - fy * As * k);
+    float x = h0 * (gn - fyp * Asp - 0.8f * fy * As * k) / (fcm * b * h0 - fy * As * k);
     rp.book(seismic ? R"($\gamma_{Ra}N>N_b$,\ 是小偏心受压。\\[9pt])"
                     : R"($N>N_b$,\ 是小偏心受压。\\[9pt])");
     rp.book(R"(②计算截面受压区高度\\[9pt])");
@@ -206,7 +216,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
                     : R"($x=(\frac{N-f^,_yA^,_s-\frac{0.8}{\xi_b-0.8}f_yA_s})");
     rp.book(R"({f_{cm}bh_0-\frac{1}{\xi_b-0.8}f_yA_s})h_0$\\[9pt])");
     const std::string g = seismic ? line({F(gamma, 6, 4), R"(\times)"}) : "";
-    rp.book({R"(\indent$=(\frac{)", g, F(n1, 12, 1), "-", basis::Ffit(fy, 4, 0), R"(\times)", F(Asp, 7, 1),
+    rp.book({R"(\indent$=(\frac{)", g, F(n1, 12, 1), "-", basis::Ffit(fyp, 4, 0), R"(\times)", F(Asp, 7, 1),
              R"(-\frac{0.8}{)", F(xib, 5, 3), R"(-0.8}\times)", basis::Ffit(fy, 4, 0), R"(\times)",
              F(As, 7, 1), "}{", basis::Fstr(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4),
              R"(-\frac{1}{)", F(xib, 5, 3), R"(-0.8}\times)", basis::Ffit(fy, 4, 0), R"(\times)",
@@ -216,19 +226,25 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
     // (GB50010-2010 6.2.8-1 with the older code's beta1 0.8, eps_cu 0.0033),
     // and the depth is found again with it; where that stress reaches f'y
     // the depth stands.
-    float fyc = fy;
+    float fyc = fyp;
     const float Es = older_code_Es(fy);
     if (Asp > 0.0f && x < 2.0f * a) {
       const float at_x = static_cast<float>(basis::branches::held_zone_compression_stress(
-          x, a, kOlderBeta1, kOlderEpsCu, Es, fy, fy));
-      if (at_x < fy) {
+          x, a, kOlderBeta1, kOlderEpsCu, Es, fy, fyp));
+      if (at_x < fyp) {
         const PlaneSectionDepth d = small_eccentricity_depth_below_2a(gn, fcm, b, h0, a, fy, Es, xib, As, Asp);
-        const std::string x0 = basis::Ffit(x, 7, 1), two_a = basis::Ifit(2 * in.IA, 3);
+        // (each depth to the places that show its side of 2a': 119.98 is not
+        // "120.0" beside "<2a'=120")
+        const float twice = 2.0f * a;
+        const std::string x0 = basis::Ffit(x, 6 + basis::places_apart(x, twice, 1), basis::places_apart(x, twice, 1));
+        const std::string two_a = basis::Ifit(2 * in.IA, 3);
+        const int pr = basis::places_apart(d.x, twice, 1);
+        const std::string root = basis::Ffit(d.x, 6 + pr, pr);
         rp.result({" x=", x0, "mm<2a\"=", two_a, "mm, 受压钢筋未达屈服, 按平截面假定(GB50010-2010第6.2.8条)重求x:"});
         rp.result(" N=Fcm×b×x+Es×εcu×(1-β1×a\"/x)×A\"s-Fy×(x/h0-0.8)/(ξb-0.8)×As, 即A×x^2+B×x+C=0:");
         rp.result({" A=Fcm×b-Fy×As/[(ξb-0.8)h0]=", basis::Ffit(d.qa, 9, 2), ", B=Es×εcu×A\"s+0.8Fy×As/(ξb-0.8)-N=",
                    basis::Ffit(d.qb, 12, 0), ", C=-Es×εcu×β1×a\"×A\"s=", basis::Ffit(d.qc, 14, 0)});
-        rp.result({" x=[-B+√(B^2-4AC)]/(2A)=", basis::Ffit(d.x, 7, 1), "mm"});
+        rp.result({" x=[-B+√(B^2-4AC)]/(2A)=", root, "mm"});
         rp.book({"$x=", x0, "mm<2a^,=", two_a,
                  R"(mm$,\ 受压钢筋未达屈服,\ 按平截面假定(GB50010-2010第6.2.8条)重求$x$:\\[9pt])"});
         rp.book(seismic ? R"($\gamma_{Ra}N=f_{cm}bx+E_s\varepsilon_{cu}(1-\beta_1a^,/x)A^,_s-\frac{f_y}{\xi_b-0.8}(\frac{x}{h_0}-0.8)A_s$,\ 即$Ax^2+Bx+C=0$\\[9pt])"
@@ -237,10 +253,11 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
         rp.book({R"($B=E_s\varepsilon_{cu}A^,_s+\frac{0.8f_yA_s}{\xi_b-0.8}-)", seismic ? R"(\gamma_{Ra}N=)" : "N=",
                  basis::Ffit(d.qb, 12, 0), R"($\\[9pt])"});
         rp.book({R"($C=-E_s\varepsilon_{cu}\beta_1a^,A^,_s=)", basis::Ffit(d.qc, 14, 0), R"($\\[9pt])"});
-        rp.book({R"($x=\frac{-B+\sqrt{B^2-4AC}}{2A}=)", basis::Ffit(d.x, 7, 1), R"(mm$\\[9pt])"});
+        rp.book({R"($x=\frac{-B+\sqrt{B^2-4AC}}{2A}=)", root, R"(mm$\\[9pt])"});
+        // The bars keep the stress their strain gives at the depth found with
+        // it, on either side of 2a' (never raised to f'y above it).
         x = d.x;
-        fyc = static_cast<float>(
-            basis::branches::held_zone_compression_stress(x, a, kOlderBeta1, kOlderEpsCu, Es, fy, fy));
+        fyc = static_cast<float>(basis::branches::compression_bar_stress_at(x, a, kOlderBeta1, kOlderEpsCu, Es, fy, fyp));
         basis::flexure::write_held_bar_stress(rp, {"x", "x", "x", "x"}, x, in.IA, kOlderBeta1, kOlderEpsCu, Es, fyc);
       }
     }
@@ -252,19 +269,19 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
     // deeper than the section (whose lever h0 - x/2 is below zero).
     if (x > h) {
       const float raw = fy * (h / h0 - 0.8f) * k;
-      const float sig = std::clamp(raw, -fy, fy);
-      const float nu = fcm * b * h + fy * Asp - sig * As;
+      const float sig = std::clamp(raw, -fyp, fy);
+      const float nu = fcm * b * h + fyp * Asp - sig * As;
       const auto bracket = [](float v) {
         return basis::flexure::held_stress_text(v, 7);
       };
       rp.book({"$x=", basis::Ffit(x, 7, 1), "mm>h=", I(in.IH, 4), R"(mm$,\ 截面全部受压,\ 取$x=h$:\\[9pt])"});
       rp.book({R"($\sigma_s=\frac{f_y}{\xi_b-0.8}(\frac{h}{h_0}-0.8)=\frac{)", basis::Ffit(fy, 4, 0), "}{",
                F(xib, 5, 3), R"(-0.8}\times(\frac{)", I(in.IH, 4), "}{", I(ih0, 4), "}-0.8)=", basis::Ffit(raw, 7, 1),
-               raw < -fy ? line({R"(N/mm^2<-f^,_y$,\ 取$\sigma_s=-f^,_y=)", basis::Ffit(sig, 5, 0), R"(N/mm^2$\\[9pt])"})
+               raw < -fyp ? line({R"(N/mm^2<-f^,_y$,\ 取$\sigma_s=-f^,_y=)", basis::Ffit(sig, 5, 0), R"(N/mm^2$\\[9pt])"})
                          : std::string(R"(N/mm^2$\\[9pt])")});
       rp.book(R"($N_u=f_{cm}bh+f^,_yA^,_s-\sigma_sA_s$\\[9pt])");
       rp.book({R"(\indent$=)", basis::Fstr(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(in.IH, 4), "+",
-               basis::Ffit(fy, 4, 0), R"(\times)", F(Asp, 7, 1), "-", bracket(sig), R"(\times)", F(As, 7, 1), "=",
+               basis::Ffit(fyp, 4, 0), R"(\times)", F(Asp, 7, 1), "-", bracket(sig), R"(\times)", F(As, 7, 1), "=",
                basis::Ffit(nu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
       rp.book({seismic ? R"($\gamma_{Ra}N=)" : "$N=", basis::Ffit(gn / 1000.0f, 9, 2), ">N_u=",
                basis::Ffit(nu / 1000.0f, 9, 2), R"(kN$,\ 柱全截面受压也不能承受此轴力，取$M_u=0$\\[9pt])"});
@@ -280,7 +297,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
       rp.close();
       return;
     }
-    const bool plane = fyc != fy;
+    const bool plane = fyc != fyp;
     const float e = (fcm * b * x * (h0 - 0.5f * x) + fyc * Asp * (h0 - a)) / gn;
     eta_ei = e - h / 2.0f + a;
     rp.book(R"(③计算偏心距$e_0$\\[9pt])");
@@ -288,7 +305,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
                    : R"($e=\frac{f_{cm}bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)})",
              e_den});
     const std::string fyc_text =
-        !plane ? basis::Ffit(fy, 4, 0) : basis::flexure::held_stress_text(fyc);
+        !plane ? basis::Ffit(fyp, 4, 0) : basis::flexure::held_stress_text(fyc);
     rp.book({R"(\indent$=\frac{)", basis::Fstr(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", basis::Ffit(x, 7, 1),
              R"(\times()", I(ih0, 4), R"(-0.5\times)", basis::Ffit(x, 7, 1), ")+", fyc_text, R"(\times)",
              F(Asp, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3), ")}{", g, F(n1, 9, 0),
@@ -299,7 +316,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
     if (!GTETADT(rp, in.IA, in.IB, in.IH, in.LH0, fc, gamma * N, delta)) return;
   } else {
     // 8. Large eccentricity.
-    const float x = (gn - fy * Asp + fy * As) / (fcm * b);
+    const float x = (gn - fyp * Asp + fy * As) / (fcm * b);
     rp.book(seismic ? R"($\gamma_{Ra}N\leq N_b$,\ 是大偏心受压。\\[9pt])"
                     : R"($N\leq N_b$,\ 是大偏心受压。\\[9pt])");
     rp.book(R"(②计算截面受压区高度\\[9pt])");
@@ -308,13 +325,19 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
     // A root below zero is no depth: the line ends with the branch x < 2a'
     // it leads to.
     using basis::flexure::depth_or_branch;
-    rp.book({F(gn, 12, 0), "+", basis::Ffit(fy, 4, 0), R"(\times()", F(As, 7, 1), "-", F(Asp, 7, 1), ")}{",
+    rp.book({F(gn, 12, 0), one_fy ? "+" + basis::Ffit(fy, 4, 0) + R"(\times()" + Fw(As, 7, 1) + "-" + Fw(Asp, 7, 1) + ")"
+                                  : "-" + basis::Ffit(fyp, 4, 0) + R"(\times)" + Fw(Asp, 7, 1) + "+" +
+                                        basis::Ffit(fy, 4, 0) + R"(\times)" + Fw(As, 7, 1),
+             "}{",
              basis::Fstr(fcm, 4, 1), R"(\times)", I(in.IB, 4), "}",
              depth_or_branch(x, basis::Ffit(x, 6, 1) + "mm", basis::flexure::twice_cover_bound_book(in.IA)),
              R"($\\[9pt])"});
     // The numerator in parentheses: the numbers give the value.
-    rp.result({seismic ? " x=(γRE×N-F\"y×A\"s+Fy×As)/(Fcm×b)=(" : " x=(N-F\"y×A\"s+Fy×As)/(Fcm×b)=(",
-               F(gn, 12, 0), "+", basis::Ffit(fy, 4, 0), "×(", F(As, 7, 1), "-", F(Asp, 7, 1), "))/(",
+    rp.result({seismic ? " x=(γRa×N-F\"y×A\"s+Fy×As)/(Fcm×b)=(" : " x=(N-F\"y×A\"s+Fy×As)/(Fcm×b)=(",
+               F(gn, 12, 0),
+               one_fy ? "+" + basis::Ffit(fy, 4, 0) + "×(" + Fw(As, 7, 1) + "-" + Fw(Asp, 7, 1) + ")"
+                      : "-" + basis::Ffit(fyp, 4, 0) + "×" + Fw(Asp, 7, 1) + "+" + basis::Ffit(fy, 4, 0) + "×" + Fw(As, 7, 1),
+               ")/(",
                basis::Fstr(fcm, 4, 1), "×", I(in.IB, 4), ")",
                depth_or_branch(x, basis::Ffit(x, 6, 1) + "mm", basis::flexure::twice_cover_bound(in.IA))});
     // The branch, as the book states it (x <= xi_b h0 follows from N <= N_b).
@@ -323,14 +346,14 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
     const std::string bound = line({R"($x\leq \xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(ih0, 4),
                                     "=", F(xib * h0, 6, 1), R"(mm$,\ 且)"});
     if (x > 2.0f * a) {
-      const float e = (fcm * b * x * (h0 - 0.5f * x) + fy * Asp * (h0 - a)) / gn;
+      const float e = (fcm * b * x * (h0 - 0.5f * x) + fyp * Asp * (h0 - a)) / gn;
       eta_ei = e - h / 2.0f + a;
       rp.book({bound, R"($x>2a^,_s=)", basis::Ffit(2.0f * a, 4, 0), R"(mm$\\[9pt])"});
       rp.book(R"(③计算偏心距$e_0$\\[9pt])");
       rp.book({R"($e=\frac{f_{cm}bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)})", e_den});
       rp.book({R"(\indent$=\frac{)", basis::Fstr(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
                basis::Ffit(x, 6, 1), R"(\times()", I(ih0, 4), R"(-0.5\times)", basis::Ffit(x, 6, 1), ")+",
-               basis::Ffit(fy, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3),
+               basis::Ffit(fyp, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3),
                ")}{", F(gn, 9, 0), R"(}$\\[9pt])"});
       rp.book({R"(\indent$=)", basis::Ffit(e, 10, 1), R"(mm$\\[9pt])"});
       rp.book({R"($\eta e_i=e-h/2+a_s=)", basis::Ffit(e, 7, 1), "-", I(in.IH, 4), "/2+", I(in.IA, 3), "=",
@@ -381,7 +404,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
   // 10, 11. Conclusion into the status line.
   std::string text;
   if (e0 >= 0.0f)
-    text = line({small ? "小偏心受压Mu=" : "大偏心受压Mu=", F(m / 1.0e6f, 8, 2), "kN·m"});
+    text = line({small ? "小偏心受压Mu=" : "大偏心受压Mu=", basis::Ffit(m / 1.0e6f, 8, 2), "kN·m"});
   else
     text = small ? "小偏心受压,Mu=0 kN·m, 建议按轴压计算" : "大偏心受压,Mu=0 kN·m, 建议按轴压计算";
   basis::lines::squeezed_status(rp, text, 1);

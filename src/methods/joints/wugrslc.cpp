@@ -23,6 +23,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/polynomial_roots.h"
 #include "basis/seismic.h"
 #include "book/texfig0101.h"
 #include "methods/joints/appraisal.h"
@@ -72,7 +73,7 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
   const float grade = static_cast<float>(in.ICS);
   const float fcm = basis::GETFCMA(rp, grade);
   const float xib = basis::CKMAX(grade, in.ISS);
-  const float fyp = fy > 400.0f ? 400.0f : fy;
+  const float fyp = basis::older_code_compression_strength(fy);
   rp.result({" C", I(in.ICS, 2), "; Fy=", I(in.ISS, 4), " N/mm^2; Fcm=", basis::Fstr(fcm, 4, 1),
              " N/mm^2; ξb=", F(xib, 5, 3)});
   rp.book(R"(五、计算系数\\[9pt])");
@@ -158,9 +159,11 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
     const float k = 1.0f + e / h0;
     // c = 2 (fy As e - f'y A's e') / (fcm b h0^2), xi = k - sqrt(k^2 - c)
     const float c = 2.0f * (fy * As * e - fyp * Asp * ep) / (fcm * b * h0 * h0);
-    const float radicand = k * k - c;
-    const bool real = radicand >= 0.0f;
-    const float xi = real ? k - std::sqrt(radicand) : 0.0f;
+    // (the root without the cancellation of k - sqrt(k^2 - c), which loses a
+    // small xi's digits, basis/polynomial_roots.h)
+    const double root = basis::smaller_root(k, c);
+    const bool real = !std::isnan(root);
+    const float xi = real ? static_cast<float>(root) : 0.0f;
     rp.book({R"($e_0>0.5(h_0-a^,_s)=0.5\times()", I(ih0, 4), "-", I(in.IA, 3), ")=", I(half, 4),
              R"(mm$属于大偏心受拉\\[9pt])"});
     rp.book(R"(②计算配筋\\[9pt])");
@@ -187,6 +190,7 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
     // A zone beyond the balanced depth is held there whatever 2a/h0 is.
     const bool held = !real || xi > xib;
     std::string sigma_line;  // the compression bars' stress of a held zone below 2a
+    std::string xi_text;     // xi as the capacity's line prints it (empty: not printed there)
     if (!held && xi < two_a) {
       nu = fy * As * lever / (gamma * ep);
       // A root below zero is no depth: the line says the branch it leads to.
@@ -199,14 +203,18 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
                ")}{", g, basis::Ffit(ep, 7, 1), "}=", basis::Ffit(nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
     } else if (!held) {
       nu = (fy * As - fyp * Asp - fcm * b * xi * h0) / gamma;
-      rp.book({R"(\indent$=)", F(xi, 7, 3), R"(\geq\frac{2a^,_s}{h_0}=\frac{2\times)",
+      // xi in a difference of large forces: printed to the places that give
+      // Nu as printed (a unit of Nu's 0.01 kN or 0.5 % of it; the concrete's
+      // term moves fcm b h0 / gamma a unit of xi), here and where it is stated.
+      xi_text = basis::Fline(xi, 5, 3, fcm * b * h0 / (gamma * 1000.0f), nu / 1000.0f, 2);
+      rp.book({R"(\indent$=)", xi_text, R"(\geq\frac{2a^,_s}{h_0}=\frac{2\times)",
                I(in.IA, 3), "}{", I(ih0, 4), "}=", F(two_a, 7, 3), R"($,\ 且$\leq\xi_b=)",
                F(xib, 5, 3), R"($\\[9pt])"});
       rp.book({seismic ? R"($N_u=(f_yA_s-f^,_yA^,_s-f_{cm}b\xi h_0)/\gamma_{Ra}=()"
                        : R"($N_u=f_yA_s-f^,_yA^,_s-f_{cm}b\xi h_0=)",
                basis::Ffit(fy, 4, 0), R"(\times)", F(As, 7, 1), "-", basis::Ffit(fyp, 4, 0), R"(\times)",
                F(Asp, 7, 1), "-", basis::Fstr(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
-               F(xi, 5, 3), R"(\times)", I(ih0, 4), tail, "=", basis::Ffit(nu / 1000.0f, 8, 2),
+               xi_text, R"(\times)", I(ih0, 4), tail, "=", basis::Ffit(nu / 1000.0f, 8, 2),
                R"(kN$\\[9pt])"});
     } else {
       // Beyond the balanced depth (or no depth balances the moments, the
@@ -260,7 +268,7 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
     rp.result({" e0=", basis::Ffit(e0, 6, 1), " mm; e=", basis::Ffit(e, 6, 1), " mm; e\"=", basis::Ffit(ep, 6, 1),
                !real       ? " mm," + basis::flexure::tension_root_not_real_result()
                : xi < 0.0f ? " mm,ξ<2a\"/h0=" + Fw(two_a, 5, 3)
-                           : " mm,ξ=" + basis::Ffit(xi, 5, 3)});
+                           : " mm,ξ=" + (xi_text.empty() ? basis::Ffit(xi, 5, 3) : xi_text)});
     if (!sigma_line.empty()) rp.result(sigma_line);
     rp.result({" 大偏心受拉e0=", basis::Ffit(e0, 8, 1), " mm; Nu=", basis::Ffit(nu / 1000.0f, 7, 2),
                ok ? "kN, 满足强度要求。" : "kN, 不满足强度要求。"});

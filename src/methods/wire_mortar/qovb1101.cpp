@@ -208,9 +208,26 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
     rp.book(R"($\\[9pt])");
   }
 
+  // 11. The increase of capacity should not exceed 60 % (JGJ/T325-2014
+  // 4.2.1-3), the cap the check puts on the capacity: ropes sized for a
+  // moment above 1.6 Mu0 would be taken as carrying only 1.6 Mu0, less than
+  // M, so the design refuses there, after the depth and its limits (which
+  // decide first whether ropes at the soffit can carry M at all) and before
+  // any rope area: no answer stands above the verdict that overturns it.
+  if (Mp > rope_increase_cap(Mu0)) {
+    write_rope_increase_clause(rp);
+    const std::string why = line({"M=", F(M, 9, 1), "kN·m>1.6Mu0=", F(rope_increase_cap(Mu0) / 1.0e6f, 9, 1),
+                                  "kN·m，不能按此加固！"});
+    rp.result(" " + why);
+    rp.book({"$M=", F(M, 9, 1), R"(kN\bullet m>1.6M_{u0}=)", F(rope_increase_cap(Mu0) / 1.0e6f, 9, 1),
+             R"(kN\bullet m$，不能按此加固！\\[9pt])"});
+    finish(rp, why, 3);
+    return;
+  }
+
   if (about_bars) basis::flexure::write_below_twice_cover(rp, x, ap);
 
-  // 11. The rope area.
+  // 12. The rope area.
   rp.result(" 3、计算加固梁底所需钢丝绳截面积");
   rp.book(R"(3、计算加固梁底所需钢丝绳截面积\\[9pt])");
   float Ar = 0;
@@ -231,13 +248,15 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
       Ar = (a1 * fc0 * static_cast<float>(bw) * x - fy * (As - Asp)) / fr;
       rp.book(tee ? R"($A_{r}=\frac{\alpha_1f_{c0}b^,_fx-f_y(A_s-A^,_s)}{f_{r}}$\\[9pt])"
                   : R"($A_{r}=\frac{\alpha_1f_{c0}bx-f_y(A_s-A^,_s)}{f_{r}}$\\[9pt])");
+      // (x to the places that give Ar as printed: the concrete's term, a
+      // difference of large forces, moves Ar alpha_1 fc0 b / fr a mm of x)
       rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)",
-               I(bw, 4), R"(\times)", F(x, 6, 1), "-", bars_off, "=", F(Ar, 8, 2),
-               R"(mm^2$\\[9pt])"});
+               I(bw, 4), R"(\times)", basis::Fline(x, 6, 1, a1 * fc0 * static_cast<float>(bw) / fr, Ar, 2), "-",
+               bars_off, "=", F(Ar, 8, 2), R"(mm^2$\\[9pt])"});
       if (tee)
-        rp.result({" Ar=[Fc0×b", kQ, "f×x-Fy(As-A", kQ, "s)]/Fr=", F(Ar, 8, 2), "mm^2"});
+        rp.result({" Ar=[α1×Fc0×b", kQ, "f×x-Fy(As-A", kQ, "s)]/Fr=", F(Ar, 8, 2), "mm^2"});
       else
-        rp.result({" Ar=[Fc0×b×x-Fy(As-A", kQ, "s)]/Fr=", F(Ar, 8, 2), "mm^2"});
+        rp.result({" Ar=[α1×Fc0×b×x-Fy(As-A", kQ, "s)]/Fr=", F(Ar, 8, 2), "mm^2"});
     } else {
       Ar = (a1 * fc0 * static_cast<float>(bf - b) * static_cast<float>(hf) +
             a1 * fc0 * static_cast<float>(b) * x - fy * (As - Asp)) /
@@ -246,9 +265,10 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
               R"(-f_y(A_s-A^,_s)}{f_{r}}$\\[9pt])");
       rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)",
                I(bf - b, 4), R"(\times)", I(hf, 4), "+", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1),
-               R"(\times)", I(b, 4), R"(\times)", F(x, 6, 1), "-", bars_off, R"($\\[9pt])"});
+               R"(\times)", I(b, 4), R"(\times)", basis::Fline(x, 6, 1, a1 * fc0 * static_cast<float>(b) / fr, Ar, 2),
+               "-", bars_off, R"($\\[9pt])"});
       rp.book({R"(\indent$=)", F(Ar, 8, 2), R"(mm^2$\\[9pt])"});
-      rp.result({" Ar={Fc0×[(b", kQ, "f-b)×h", kQ, "f+bx]-Fy(As-A", kQ, "s)}/Fr=", F(Ar, 8, 2),
+      rp.result({" Ar={α1×Fc0×[(b", kQ, "f-b)×h", kQ, "f+bx]-Fy(As-A", kQ, "s)}/Fr=", F(Ar, 8, 2),
                  "mm^2"});
     }
   }
@@ -261,22 +281,6 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
     depth.resize(depth.size() - 2);  // the "mm" written below
   }
   const std::string result = line({depth, "mm,Ar=", F(Ar, 8, 2), "mm^2"});
-
-  // 11.4 The increase of capacity should not exceed 60 % (JGJ/T325-2014
-  // 4.2.1-3), the cap the check puts on the capacity: ropes sized for a
-  // moment above 1.6 Mu0 would be taken as carrying only 1.6 Mu0, less than
-  // M, so the design refuses there (after the depth and its limits, which
-  // decide first whether ropes at the soffit can carry M at all).
-  if (Mp > rope_increase_cap(Mu0)) {
-    write_rope_increase_clause(rp);
-    const std::string why = line({"M=", F(M, 9, 1), "kN·m>1.6Mu0=", F(rope_increase_cap(Mu0) / 1.0e6f, 9, 1),
-                                  "kN·m，不能按此加固！"});
-    rp.result(" " + why);
-    rp.book({"$M=", F(M, 9, 1), R"(kN\bullet m>1.6M_{u0}=)", F(rope_increase_cap(Mu0) / 1.0e6f, 9, 1),
-             R"(kN\bullet m$，不能按此加固！\\[9pt])"});
-    finish(rp, why, 3);
-    return;
-  }
 
   finish(rp, result);
 }
