@@ -345,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1119 400\nset 1090 500\nset 1057 40\nset 1086 25\nchoose 1035 14\nchoose 1036 4\n"
                        "choose 1037 4\nset 1089 30\nset 1042 4000\nset 1007 1140\nset 1015 400\nset 1017 76\n"
                        "set 1021 0.5\nset 1019 120\nchoose 1051 1\nset 1059 100\ncheck 1060 1",
-             .result = {" 轴压比n=Nu/(Fc×b×h)= 0.914>0.9, 考虑自身挠曲二阶效应",
+             .result = {" 轴压比n=Nu/(Fc×b×h)= 2614031./(14.3×  200000.)= 0.914>0.9, 考虑自身挠曲二阶效应",
                         " Cm×ηns=0.850×1.129= 0.960<1, 取Cm×ηns=1.0, ei=e0+ea=     76.0+     20.0=     96.0mm",
                         " e=ei+(h)/2-a=   96.0+ 500/2-  40=  306.0mm",
                         " Nu=  2614.03kN, 小偏心受压"},

@@ -44,17 +44,20 @@ void expect_typesets(const Session& s) {
 
 }  // namespace
 
-// As 628, N 4000, Mm 300, Mn 240: e0 75, ei 95, e 335.
-//   C = 4e6 x (335 - 480) + 480 x (300 x 1256 + 0.9 x 660 x 628 + 660 x 1256)
-//       - 425 x 376800 - 55 x 1256 x 660 = -27.91e6
-//   (the existing far bars, 55 nearer the load, pull: the last term is
-//   negative; with it positive the root was 410.3 and A's 2494.2)
-//   D = 0.00264 x (2e5 x 460 x 55 x 1256 - 0.9 x 2e5 x 515 x 480 x 628
-//       - 2e5 x 460 x 480 x 1256) = -2.0342e11
-//   root 436.1: sigma_s = (412 / 436.1 - 1) x 660 = -36.5, sigma_s0 = (368 /
-//   436.1 - 1) x 660 = -103.1, both elastic:
-//   A's = [4e6 x 335 - 6192.5 x 436.1 x (515 - 218.05) - 376800 x 425
-//         - 103.1 x 1256 x 55] / (0.9 x 360 x 480) = 2384.3
+// As 628, N 4000, Mm 300, Mn 240: e0 75, ea 20. GB50010-2010 6.2.3: the
+//   axial-load ratio N/(fcc A) = 4e6/(12.385 x 275000) = 1.174 > 0.9, so the
+//   own deflection counts (Mn/Mm 0.8 and lc/i 18.9 alone would leave it out):
+//   Cm = 0.94, zeta_c = 0.5 x 12.385 x 275000/4e6 = 0.4257, eta_ns = 1 +
+//   (3000/550)^2 x 0.4257 x 515/(1300 x 95) = 1.0528, psi Cm eta_ns = 1.2 x
+//   0.94 x 1.0528 = 1.1876 (GB50367-2013 5.4.3), ei = 1.1876 x 75 + 20 =
+//   109.07, e = 109.07 + 275 - 35 = 349.07.
+//   Every layer by plane sections at x (GB50010-2010 6.2.8-1, 6.2.14): the
+//   near ones yield (660 (1 - 28/x) > 360, 660 (1 - 72/x) > 300), the far
+//   ones sigma_s = (412/x - 1) 660, sigma_s0 = (368/x - 1) 660; A's from the
+//   moments about As, N e = 6192.5 x (515 - x/2) + 0.9 x 360 A's x 480 +
+//   300 x 1256 x 425 - sigma_s0 x 1256 x 55, and the forces N = 6192.5 x +
+//   0.9 x 360 A's + 300 x 1256 - sigma_s0 x 1256 - 0.9 sigma_s x 628 give
+//   x = 420.2: sigma_s = -12.9, sigma_s0 = -82.0, both elastic, A's = 2810.4.
 TEST(Type111, BothFarSideBarsElastic) {
   Session s;
   Column x;
@@ -68,9 +71,9 @@ TEST(Type111, BothFarSideBarsElastic) {
       " b= 500.mm; a=a\"= 35.mm; h=  550.mm; h0=  515.mm; h1= 450mm; d=d\"= 90mm",
       " C30; α1=1.00; β1=0.80; Fy= 360 N/mm^2; Fc=12.4 N/mm^2; ξb=0.518",
       " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fc0+0.9Fc)=12.385N/mm^2",
-      " x= 436.1mm, A\"s=      2384.3mm^2",
+      " x= 420.2mm, A\"s=      2810.4mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "x=436.1mm, A\"s=2384.3mm^2, 新增层厚50mm<60mm不满足构造要求");
+  EXPECT_EQ(r.statuses().back(), "x=420.2mm, A\"s=2810.4mm^2, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z2", 111), {
       R"({增大截面法加固非对称配筋矩形偏心受压柱正截面承载力计算                }\\)",
       R"(\>纵向钢筋截面积： \ $A^,_{s0}=  1256.0mm^2$\\)",
@@ -79,7 +82,7 @@ TEST(Type111, BothFarSideBarsElastic) {
       R"(非抗震设计,\ $e_0=\frac{M}{N}=\frac{      300.00\times10^6}{ 4000000.}=  75.0mm$\\[9pt])",
       R"($A=0.5\alpha_1f_{cc}b=0.5\times1.00\times12.385\times 500=    3096.$\\[9pt])",
       R"($B=-\alpha_1f_{cc}ba=-1.00\times12.385\times 500\times 35=   -216738.$\\[9pt])",
-      R"($x= 436.1mm,\ A^,_s=  2384.3mm^2$\\[9pt])",
+      R"($x= 420.2mm,\ A^,_s=  2810.4mm^2$\\[9pt])",
   });
   EXPECT_EQ(s.book("Z2", 111).find("再次确定作用力远侧钢筋应力"), std::string::npos);
   expect_typesets(s);

@@ -547,8 +547,12 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
       .strength = "f_{c0}", .strength_text = "Fcm", .area = "bh_1"};
   float Cm = 0, ei = 0, eta = 0;
   // (the section designed: h1 deep, its bars at a from the face, h0 = h1 - a;
-  // ei holds psi Cm eta_ns)
-  if (const std::string why = basis::ISDEFL(rp, older ? kSecondOrderOlder : kSecondOrder, a, b, h1, in.LC, 2, fc0, e0,
+  // ei holds psi Cm eta_ns; the axial-load ratio of 6.2.3 at the strength
+  // the book states for the axial ratio, f_{ca} in an A- or B-class
+  // appraisal)
+  basis::SecondOrderMethod how = older ? kSecondOrderOlder : kSecondOrder;
+  how.axial_fc = axial.fc, how.axial_strength = axial.tex, how.axial_strength_text = axial.text;
+  if (const std::string why = basis::ISDEFL(rp, how, a, b, h1, in.LC, 2, fc0, e0,
                                             Mn / Mm, N, Cm, ei, eta);
       !why.empty()) {
     stop(rp, why);

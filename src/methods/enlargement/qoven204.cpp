@@ -91,7 +91,8 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
     }
     float Nu0 = 0;
     std::string failure;
-    if (!WUGEN(rp, in.IA, in.IB, in.IH, in.IC0, in.ISS, in.AS, in.ASB, e0, in.LC, r, Nu0, failure))
+    if (!WUGEN(rp, in.IA, in.IB, in.IH, in.IC0, in.ISS, in.AS, in.ASB, e0, in.LC, r, 1000.0f * N, Nu0,
+               failure))
       return failure;
 
     // 5. The existing column carries the load: in its bending plane and,
@@ -113,7 +114,11 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
     rp.book(R"(二、加固计算: 计算混凝土置换深度\\[9pt])");
     const float xib = CKMAX(static_cast<float>(in.ICS), in.ISS);
     EccentricSection s{.a = in.IA, .b = in.IB, .h = in.IH, .lc = in.LC, .As = in.AS, .Asb = in.ASB,
-                       .fy = fy, .fc = fc, .alpha1 = alpha_1(in.ICS), .e0 = e0, .r = r};
+                       .fy = fy, .fc = fc, .alpha1 = alpha_1(in.ICS), .e0 = e0, .r = r,
+                       // (the axial-load ratio of 6.2.3 at the existing concrete
+                       // f_{c0} over the whole section, the safe side of the
+                       // two concretes the replaced section holds)
+                       .N = 1000.0f * N, .fc_ratio = fc0};
     CompressionZone z;
     eccentricity_steps(rp, s, z);
     compression_zone_steps(rp, s, z);

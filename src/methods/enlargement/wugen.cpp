@@ -34,7 +34,15 @@ void eccentricity_steps(Report& rp, const EccentricSection& s, CompressionZone& 
   }
   rp.book(R"($M_n/M_m \leq 0.9$\\[9pt])");
   const float i = 0.289f * static_cast<float>(s.h);
-  const float ratio = static_cast<float>(s.lc) / i, limit = 34.0f - 12.0f * s.r;
+  const float area = static_cast<float>(s.b) * static_cast<float>(s.h);
+  const basis::OwnDeflectionTest test =
+      basis::own_deflection_test(s.r, s.N, s.fc_ratio, area, static_cast<float>(s.lc), i);
+  z.axial = test.axial;
+  // (the existing concrete's strength f_{c0} over the section b h)
+  static constexpr basis::AxialRatioNames kNames{
+      .strength = "f_{c0}", .area = "bh", .strength_text = "Fc0", .area_text = "b×h"};
+  if (basis::write_axial_ratio_test(rp, kNames, s.N, s.fc_ratio, area, test)) return;
+  const float ratio = test.slenderness, limit = test.limit;
   // A slenderness lc/i of 1000 and more (F6.2): beyond any column this
   // method treats; the steps that follow are not taken.
   if (!basis::lines::prints(ratio, 6, 2)) {
@@ -167,7 +175,9 @@ void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZo
     basis::SecondOrder test;
     test.slenderness = z.slenderness;
     test.limit = z.limit;
-    const std::string reason = basis::left_out_reason(basis::SecondOrderMethod{}, s.r, test);
+    test.test.axial = z.axial;
+    const std::string reason = basis::left_out_reason(
+        basis::SecondOrderMethod{.strength_text = "Fc0", .area_text = "b×h"}, s.r, test);
     rp.result({" ", reason, "不考虑自身挠曲二阶效应, ei=e0+ea=", F(s.e0, 9, 1), "+", F(z.ea, 9, 1), "=",
                F(z.ei, 9, 1), "mm"});
     rp.status(line({"不考虑自身挠曲二阶效应, ea=", F(z.ea, 6, 1), "mm; ei=e0+ea=", basis::Ffit(z.ei, 6, 1), "mm"}));
@@ -259,11 +269,13 @@ float small_eccentricity_check(Report& rp, const EccentricSection& s, float ei, 
 }
 
 bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float Asb, float e0,
-           int lc, float r, float& Nu0, std::string& failure) {
+           int lc, float r, float N, float& Nu0, std::string& failure) {
   // 1. Materials of the existing section.
   EccentricSection s{.a = a, .b = b, .h = h, .lc = lc, .As = As, .Asb = Asb};
   const float g = static_cast<float>(IC0);
   s.fc = basis::GETFC(rp, g);
+  s.N = N;
+  s.fc_ratio = s.fc;
   s.fy = basis::GETFY(grade);
   s.alpha1 = basis::alpha_1(IC0);
   s.e0 = e0;

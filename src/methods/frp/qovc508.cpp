@@ -146,6 +146,9 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     // its other lines name it)
     SecondOrderMethod how{"N", true};
     if (older) how.strength_text = "Fcm";
+    // (the axial-load ratio of GB50010-2010 6.2.3 at the strength stated for
+    // the axial ratio: f_{ca} in an A- or B-class appraisal)
+    how.axial_fc = axial.fc, how.axial_strength = axial.tex, how.axial_strength_text = axial.text;
     if (std::string stop = ISDEFL(rp, how, a, b, h, lc, 2, fc, e0, r, N, Cm, ei, eta);
         !stop.empty())
       return stop;

@@ -128,7 +128,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       // 6.2.3 left the own deflection out: M = Mm, no Cm eta_ns worked.
       M = Mm;
       rp.book({R"(不考虑自身挠曲二阶效应,\ $M=M_m=)", F(M, 9, 2), R"(kN\bullet m$\\[9pt])"});
-      rp.result({" ", basis::left_out_reason(SecondOrderMethod{"N", false}, ratio, so), "不考虑自身挠曲二阶效应, M=Mm=",
+      rp.result({" ", basis::left_out_reason(column_second_order(m, SecondOrderMethod{"N", false}), ratio, so), "不考虑自身挠曲二阶效应, M=Mm=",
                  F(M, 9, 2), "kN·m"});
     } else {
       rp.book("考虑自身挠曲二阶效应后的弯矩设计值：");

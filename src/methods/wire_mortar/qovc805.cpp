@@ -248,17 +248,10 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   }
 
   // 11. Eccentricity. The member's own second-order effect where GB50010-2010
-  // 6.2.3 asks for it (RCENM's test of Mn/Mm and lc/i, and the axial ratio
-  // N/(fc b h) above 0.9), whether the box asks for it or not; a box ticked
-  // where the clause lets it go adds nothing.
-  bool consider = flag == 1;
-  const float n_axial = A / (fc * f(b) * f(h));
-  if (!consider && n_axial > 0.9f) {
-    consider = true;
-    rp.book({R"(轴压比$n=\frac{N}{)", fc_name, R"(bh}=\frac{)", F(A, 9, 0), "}{", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
-             R"(\times)", I(h, 4), "}=", basis::Ffit(n_axial, 6, 3), R"(>0.9$,\ 按GB50010-2010第6.2.3条考虑自身挠曲二阶效应\\[9pt])"});
-    rp.result({" 轴压比n=N/(", fc_text, "×b×h)=", basis::Ffit(n_axial, 6, 3), ">0.9, 考虑自身挠曲二阶效应"});
-  }
+  // 6.2.3 asks for it (RCENM's test: Mn/Mm, the axial-load ratio and lc/i),
+  // whether the box asks for it or not; a box ticked where the clause lets
+  // it go adds nothing.
+  const bool consider = flag == 1;
   if (consider && in.KZY != 1) write_own_effect_required(rp);
   in.KZY = consider ? 1 : 0;
   float e = 0;
