@@ -208,3 +208,40 @@ TEST(Type204, FarBarStressNearBeta1GivenByItsPrintedXi) {
       R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{0.7947-0.80}{0.5176-0.80}=   6.8MPa$\\[9pt])",
   });
 }
+
+// GB50010-2010 6.2.3 leaves the column's own deflection out only where
+// M1/M2 <= 0.9, the axial-load ratio N/(fc A) <= 0.9 and lc/i <= 34 - 12
+// M1/M2 all hold. The column above (300 x 600 C20, fc0 9.6) under N 1700 kN,
+// Mm 34, Mn 30 kN*m: M1/M2 = 0.882 <= 0.9 and lc/i = 3000/173.4 = 17.30 <=
+// 34 - 12 x 0.882 = 23.41, but N/(fc0 b h) = 1700000/(9.6 x 180000) = 0.984
+// > 0.9: the effect counts (it was left out). e0 = 20, ea = 20;
+//   Cm = 0.7 + 0.3 x 0.8824 = 0.965; zeta_c = 0.2 + 2.7 x 40/560 = 0.393;
+//   eta_ns = 1 + 25 x 0.3929 x 560/(1300 x 40) = 1.106; Cm eta_ns = 1.0667
+//   > 1: ei = 1.0667 x 20 + 20 = 41.3 (40.0 without the effect),
+//   e = 41.3 + 300 - 40 = 301.3.
+// The existing section in small eccentricity (GB50010-2010 6.2.17 with
+// sigma_s of 6.2.8-3, xi_b 0.5176): Nu e = 2880 x (560 - x/2) + 452160 x 520,
+// Nu = 2880 x + 452160 - sigma_s x 1256, sigma_s = 360 (x/560 - 0.8)/(0.5176
+// - 0.8): x = 541.2, sigma_s = -212.1, Nu0 = 2277.2 kN >= 1700 in the plane;
+// across it 0.9 x 0.98 x (9.6 x 180000 + 360 x 2512) = 2321.71 kN >= 1700.
+TEST(Type204, AnAxialRatioAbove0_9CountsTheOwnDeflection) {
+  Session s;
+  enter_column(s, "ZH3", 1700.0, 34.0, 30.0).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 轴压比n=N/(Fc0×b×h)= 1700000./( 9.6×  180000.)= 0.984>0.9, 考虑自身挠曲二阶效应",
+      " Cm=0.965; ηns= 1.106; ea=  20.0mm; ei=Cmηns×e0+ea=  41.3mm",
+      " 小偏心受压, x=   541.18mm; σs= -212.1MPa; Nu=     2277.19kN",  // (541.175 by hand)
+  });
+  EXPECT_EQ(s.file(kResult).find("不考虑自身挠曲二阶效应"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "原柱承载力足够，不必加固！");
+  expect_in_order(s.book("ZH3", 204), {
+      R"($M_n/M_m \leq 0.9$\\[9pt])",
+      R"(但轴压比$n=\frac{N}{f_{c0}bh}=\frac{ 1700000.}{ 9.6\times  180000.}= 0.984>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])",
+      R"(\indent$=1+\frac{1}{1300\times(     20.0+  20.0)/ 560}(\frac{   3000}{ 600})^2\times0.393=1.106$\\[9pt])",
+      R"($e_i=C_m\eta_{ns}e_0+e_a=0.965\times1.106\times  20.0+  20.0=   41.3mm$\\[9pt])",
+  });
+  auto tex = s.typeset("ZH3", 204);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
