@@ -399,3 +399,42 @@ TEST(Type111, GivenFarBarsBelowTwoD14AreSaidAsTheCheckSaysThem) {
   expect_in_order(s.file("偏压截面加固复核.OUT"), {line});
   EXPECT_EQ(r.statuses().back(), "x=306.0mm, Nu=2577.31kN, As<307.9mm^2不满足构造要求");
 }
+
+// Where the added near bars come out A's <= 0, the line named Nu is the
+// capacity of the section without them at the load's eccentricity, compared
+// with N (as 110's line), not the force sum at the depth of the design's
+// moment equation. Column D5: 400 x 450 C30 (fc0 14.3) with HRB400 As0 = A's0
+// = 509, jacketed to 520 x 570 in C35 (fc 16.7): fcc = 0.5 (14.3 + 0.9 x
+// 16.7) = 14.665; d 100, a 40 (h0 530, h01 470), lc 4200, As = 1520.5; N
+// 1200, Mm 300, Mn 200: e0 = 250, ea = 20, no second-order effect (N/(fcc
+// A) = 1.2e6/(14.665 x 296400) = 0.276, lc/i = 4200/164.73 = 25.50 <= 34 - 8
+// = 26.0), e = 270 + 285 - 40 = 515: the load line 530 - 515 = 15 mm from
+// the compression face. Moments about it, A's = 0, every layer by plane
+// sections (GB50010-2010 6.2.17, 6.2.8-1; 0.9 on the new bars):
+//   7625.8 x (15 - x/2) + 360 x 509 x (15 - 100) - sigma_s0 x 509 x (470 - 15)
+//   - 0.9 sigma_s x 1520.5 x (530 - 15) = 0,
+//   sigma_s0 = (376/x - 1) 660, sigma_s = (424/x - 1) 660 (near existing
+//   bars 660 (1 - 80/x) > 360 at f'y0): x = 281.7, sigma_s0 = 220.8,
+//   sigma_s = 333.3, Nu = 7625.8 x 281.74 + 183240 - 220.8 x 509 - 0.9 x
+//   333.3 x 1520.5 = 1763.28 kN >= N (the design's depth 284.6 gave a force
+//   sum of 1803.68 that was printed as Nu).
+TEST(Type111, NoNearBarsNeededPrintsTheCapacityAtTheLoadsEccentricity) {
+  Column x;
+  x.b1 = 400, x.h1 = 450, x.b = 520, x.h = 570, x.d = 100, x.a = 40, x.lc = 4200;
+  x.c0 = 30, x.cs = 35, x.s0 = 400, x.ss = 400;
+  x.As0 = 509, x.Asp0 = 509, x.As = 1520.5, x.N = 1200, x.Mm = 300, x.Mn = 200;
+  Session s;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " x=  284.6mm; σ\"s= 360.0, σ\"s0= 360.0, σs0= 211.9, σs= 323.2N/mm^2",
+      " A\"s=0时Nu=     1763.28kN≥N",
+      " Nc=α1×Fcc×b×x=1.00×14.665×520×281.7=2148487.N",
+      " Nu=α1×Fcc×b×x+0.9σ\"s×A\"s+σ\"s0×A\"s0-σs0×As0-0.9σs×As",
+      "  =2148487.+0.9×360.0×0.0+360.0×509.0-220.8×509.0-0.9×333.3×1520.5=1763.28kN",
+      " x= 284.6mm, A\"s按构造配筋=307.9mm^2",
+  });
+  EXPECT_EQ(s.file(kResult).find("1803.68"), std::string::npos);
+  expect_in_order(s.book("Z2", 111), {R"($A^,_s=0$时$N_u=     1763.28kN\geq N$\\[9pt])"});
+  expect_typesets(s);
+}

@@ -335,6 +335,16 @@ void force_equation_lines(Report& rp, const SideEnlargedColumn& m, const char* n
              stress_factor(st.ss), "×", basis::Ffit(As, 3, 1), "=", basis::Ffit(value / 1000.0, 4, 2), "kN"});
 }
 
+void capacity_without_bars_lines(Report& rp, const SideEnlargedColumn& m, const char* bars, const char* bars_tex,
+                                 const basis::LayeredSection& sec, const basis::LayeredDepth& u, double N,
+                                 double Asp0, double As0, double As) {
+  const bool carries = u.Nu >= N;
+  const std::string nu = basis::Ffit(u.Nu / 1000.0, 12, 2);
+  rp.result({" ", bars, "=0时Nu=", nu, carries ? "kN≥N" : "kN<N"});
+  rp.book({"$", bars_tex, "=0$时$N_u=", nu, carries ? R"(kN\geq N$\\[9pt])" : R"(kN<N$\\[9pt])"});
+  force_equation_lines(rp, m, "Nu", u.Nu, static_cast<float>(u.x), jacket_stresses(sec, u.x), 0.0, Asp0, As0, As);
+}
+
 std::string face_bars_beyond(Report& rp, const std::string& bars, const std::string& bars_tex, double A) {
   if (!(A > kFaceBarsMax)) return "";
   const std::string value = basis::Ffit(A, 1, 1), limit = F(kFaceBarsMax, 7, 1);

@@ -123,6 +123,18 @@ void depth_found_lines(Report& rp, bool again, const basis::LayeredDepth& r, con
 void force_equation_lines(Report& rp, const SideEnlargedColumn& m, const char* name, double value, float x,
                           const JacketStresses& st, double Asp, double Asp0, double As0, double As);
 
+// Where the design needs none of the added bars it designs (`bars`, in the
+// result file; `bars_tex` in the book): the capacity of the section without
+// them at the load's eccentricity, `u` (GB50010-2010 6.2.17: the depth from
+// the moments about the load line, basis::layered_capacity), compared with
+// the load N (N): " As=A"s=0时Nu=…kN≥N" and its book line, then the force
+// equation at that depth (force_equation_lines, named Nu). Not the force sum
+// at the depth of the design's own moment equation, which is no state of
+// equilibrium at the load's eccentricity.
+void capacity_without_bars_lines(Report& rp, const SideEnlargedColumn& m, const char* bars, const char* bars_tex,
+                                 const basis::LayeredSection& sec, const basis::LayeredDepth& u, double N,
+                                 double Asp0, double As0, double As);
+
 // The least added bars of a face: its two corner bars at the least diameter
 // of the new longitudinal bars of an enlarged column, 14 mm (GB50367-2013
 // 5.5, detailing of section enlargement), 2 x 0.25 x 3.1416 x 14^2 mm2
