@@ -186,7 +186,10 @@ PerpendicularAxial shortfall(Report& rp, const PerpendicularColumn& c, const Ter
   PerpendicularAxial p;
   p.Nu = k.Nu;
   p.carries = k.Nu >= N;
-  if (p.carries) return p;
+  if (p.carries) {
+    write_across_holds(rp, k.Nu, N, c.load_tex, c.load_text);
+    return p;
+  }
   switch (c.added) {
     case AxialAddition::Jacket: {
       // The new bars the axial check alone asks (net concrete above 3 % of
@@ -296,7 +299,25 @@ double existing_capacity_across(Report& rp, int b, int h, int lc, int fcu0, floa
 }
 
 bool existing_carries_across(Report& rp, const PerpendicularColumn& c, double As0_total, double N) {
-  return existing_capacity_across(rp, c, As0_total) >= N;
+  const double Nu = existing_capacity_across(rp, c, As0_total);
+  if (Nu >= N) write_across_holds(rp, Nu, N, c.load_tex, c.load_text);
+  return Nu >= N;
+}
+
+void write_across_holds(Report& rp, double Nu_perp, double load, const char* load_tex, const char* load_text) {
+  const std::string nu = Ffit(Nu_perp / 1000.0, 12, 2), n = Ffit(load / 1000.0, 12, 2);
+  rp.result({" Nu⊥=", nu, "kN≥", load_text, "=", n, "kN"});
+  rp.book({R"($N_{u\perp}=)", nu, R"(kN\geq )", load_tex, "=", n, R"(kN$\\[9pt])"});
+}
+
+double across_capped(Report& rp, double Nu_perp, double Nu) {
+  if (!(Nu_perp < Nu)) {
+    write_across_holds(rp, Nu_perp, Nu, "N_u", "Nu");
+    return Nu;
+  }
+  rp.result({" Nu⊥<Nu, 取Nu=Nu⊥=", F(Nu_perp / 1000.0, 12, 2), "kN"});
+  rp.book({R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=)", F(Nu_perp / 1000.0, 12, 2), R"(kN$\\[9pt])"});
+  return Nu_perp;
 }
 
 bool existing_carries_across(Report& rp, int b, int h, int lc, int fcu0, float fy0, double As0_total, double N,

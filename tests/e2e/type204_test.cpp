@@ -62,6 +62,7 @@ TEST(Type204, ReplacementDepth) {
             " Mn/Mm= 0.600≤0.9, N/(Fc0×b×h)= 0.405≤0.9, lc/i= 17.30≤34-12(Mn/Mm)= 26.80, 不考虑自身挠曲二阶效应, ei=e0+ea=    500.0+     20.0=    520.0mm\n"
             " 首次解方程A=1; B=       440.; C=       -109615.; Sq=          795.0\n"
             " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.9800; Nu⊥=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=     2408.13kN\n"
+            " Nu⊥=     2408.13kN≥N=      700.00kN\n"
             " 置换深度hn=x=   177.51mm; Nu=      761.52kN\n");
   EXPECT_EQ(r.statuses().back(), "置换深度hn=x=177.5mm, Nu=761.52kN");
   expect_in_order(s.book("P1", 204), {
@@ -116,6 +117,7 @@ TEST(Type204, ExistingColumnSuffices) {
   const std::string result = s.file(kResult);
   EXPECT_NE(result.find(" x=   240.09mm; Nu=      691.45kN\n"
                         " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.9800; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     2321.71kN\n"
+                        " Nu⊥=     2321.71kN≥N=      500.00kN\n"
                         " 原柱承载力足够，不必加固！\n"),
             std::string::npos)
       << result;

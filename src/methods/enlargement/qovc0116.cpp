@@ -135,9 +135,14 @@ bool existing_column_carries(Report& rp, const ExistingColumn& c, float& Mu0) {
                capacity, basis::BarNames::existing0);
   Mu0 = capacity / 1.0e6f;
   const bool in_plane = c.Mm <= Mu0;
-  const bool across = !in_plane || basis::existing_carries_across(rp, c.b, c.h, c.lc, c.fcu0, basis::GETFY(c.grade0),
-                                                                  2.0 * c.As0, 1000.0 * c.N,
-                                                                  basis::existing_concrete(older, fca));
+  const bool across =
+      !in_plane ||
+      basis::existing_carries_across(rp,
+                                     basis::seismic_load(basis::existing_across_column(c.b, c.h, c.lc, c.fcu0,
+                                                                                       basis::GETFY(c.grade0),
+                                                                                       basis::existing_concrete(older, fca)),
+                                                         c.kdz == 1),
+                                     2.0 * c.As0, 1000.0 * c.N);
   const bool carries = in_plane && across;
   const std::string mu = F(Mu0, 12, 2), mm = F(c.Mm, 12, 2);
   const char* short_result = across ? ", 原构件承载力不足, 新增钢筋按构造配置"
@@ -422,7 +427,7 @@ std::string perpendicular_check(Report& rp, const OneSidedColumnInput& in, const
   c.fc = basis::GETFC(rp, static_cast<float>(in.ICS));
   c.fy0 = basis::GETFY(in.IS0), c.fy = basis::GETFY(in.ISS);
   c.Ac0 = static_cast<double>(in.IB) * in.IH, c.Ac = static_cast<double>(in.IB) * (in.IH1 - in.IH);
-  return perpendicular_axial_check(rp, c, 2.0 * in.AS0, A, N, answer);
+  return perpendicular_axial_check(rp, basis::seismic_load(c, in.KDZ == 1), 2.0 * in.AS0, A, N, answer);
 }
 
 // The new layer, h1 - h thick, against the least of a layer on a column

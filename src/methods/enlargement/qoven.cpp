@@ -324,11 +324,8 @@ void QOVEN(Report& rp, const std::string& NAME, const ReplacedColumnInput& in) {
   if (Nu > 0.0f) {
     const float across = static_cast<float>(basis::perpendicular_capacity(
         rp, replaced_across_column(in, in.IHN, c.fc, c.fy), static_cast<double>(c.As) + c.Asb, 0.0));
-    if (across < Nu) {
-      rp.result({" Nu⊥<Nu, 取Nu=Nu⊥=", F(across / 1000.0f, 12, 2), "kN"});
-      rp.book({R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=)", F(across / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-      brief += ", 取Nu=Nu⊥=" + basis::Ffit(across / 1000.0f, 1, 2) + "kN";
-    }
+    basis::across_capped(rp, across, Nu);
+    if (across < Nu) brief += ", 取Nu=Nu⊥=" + basis::Ffit(across / 1000.0f, 1, 2) + "kN";
   }
 
   // 8. The summary, squeezed, and the end of the book.

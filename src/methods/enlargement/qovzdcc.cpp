@@ -171,12 +171,7 @@ double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricCo
   // (the existing concrete at an axial strength, not the flexural fcm of
   // the bending plane: today's fc0, or in A- and B-class appraisal the
   // older code's axial fca, stated before the check)
-  const double Nu_perp = perpendicular_capacity(rp, m, c.As0 + c.Asp0, c.As + c.Asp);
-  if (Nu_perp < Nu) {
-    Nu = Nu_perp;
-    rp.result({" Nu⊥<Nu, 取Nu=Nu⊥=", F(Nu / 1000.0, 12, 2), "kN"});
-    rp.book({R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=)", F(Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
-  }
+  Nu = basis::across_capped(rp, perpendicular_capacity(rp, m, c.As0 + c.Asp0, c.As + c.Asp), Nu);
 
   // 11. The result; under seismic design the capacity over gamma_Ra.
   rp.book({"$x=", F(x, 7, 1), R"(mm,\ N_u=)", F(Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});

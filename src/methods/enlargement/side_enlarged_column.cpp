@@ -482,8 +482,11 @@ PerpendicularColumn perpendicular_column(const SideEnlargedColumn& m) {
   const double Ac0 = static_cast<double>(m.b1) * m.h1;
   // (an axial check: in A- and B-class appraisal the existing concrete at
   // the older code's axial fca, f_{ca}, not the fcm of the bending plane)
-  return {.b = m.b, .lc = m.lc, .fcu0 = m.fcu0, .concrete = basis::existing_concrete(m.fcm, m.fca), .fc = m.fc,
-          .fy0 = m.fy0, .fy = m.fy, .Ac0 = Ac0, .Ac = static_cast<double>(m.b) * m.h - Ac0};
+  // (compared with N, gamma_Ra N under seismic design)
+  return basis::seismic_load({.b = m.b, .lc = m.lc, .fcu0 = m.fcu0, .concrete = basis::existing_concrete(m.fcm, m.fca),
+                              .fc = m.fc, .fy0 = m.fy0, .fy = m.fy, .Ac0 = Ac0,
+                              .Ac = static_cast<double>(m.b) * m.h - Ac0},
+                             m.seismic);
 }
 
 double perpendicular_capacity(Report& rp, const SideEnlargedColumn& m, double As0_total, double Asp_total) {

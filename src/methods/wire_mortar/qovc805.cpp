@@ -177,7 +177,8 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   // plane as well (GB50010-2010 6.2.17): else the mesh is designed, the
   // plane across asking it (step 18).
   const bool in_plane = Mu0 / 1.0e6f >= Mm;
-  basis::PerpendicularColumn existing = basis::existing_across_column(b, h, lc, in.IC0, fy, across);
+  basis::PerpendicularColumn existing =
+      basis::seismic_load(basis::existing_across_column(b, h, lc, in.IC0, fy, across), seismic);
   existing.plain_bars = true;  // (the bars A'_s at f'_y, as this book names them)
   if (in_plane && !basis::existing_carries_across(rp, existing, 2.0 * As0, 1000.0 * N)) {
     basis::write_in_plane_only(rp, Mu0 / 1.0e6f, Mm, {.fit_book = true});
@@ -510,6 +511,10 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   const HpflPerpendicularCapacity pc = hpfl_perpendicular(rp, in, perp);
   write_hpfl_perpendicular(rp, in, perp, pc);
   bool axial_governs = false;
+  // (where it holds, what it is compared with: N, gamma_Ra N under seismic design)
+  if (!(pc.axial.Nu < A))
+    basis::write_across_holds(rp, pc.axial.Nu, A, basis::seismic_load({}, seismic).load_tex,
+                              basis::seismic_load({}, seismic).load_text);
   if (pc.axial.Nu < A) {
     // N is within 1.3 N'1 here: the cap depends on the existing column
     // alone and was tested before any mesh was sized (the same N'1). So

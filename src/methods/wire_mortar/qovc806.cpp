@@ -18,6 +18,7 @@
 #include "basis/flexure_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/perpendicular_axial.h"
 #include "basis/second_order.h"
 #include "book/swritex.h"
 #include "book/texzdcfig.h"
@@ -497,11 +498,8 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   const HpflPerpendicularCapacity pc = hpfl_perpendicular(rp, in, perp);
   write_hpfl_perpendicular(rp, in, perp, pc);
   const float Nperp = pc.axial.Nu;
-  if (Nperp < Nu) {
-    rp.result({" Nu⊥<Nu, 取Nu=Nu⊥=", basis::Ffit(Nperp / 1000.0f, 9, 2), "kN"});
-    rp.book({R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=)", basis::Ffit(Nperp / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-    summary = line({"Nu=Nu⊥=", basis::Ffit(Nperp / 1000.0f, 9, 2), "kN, 垂直于弯矩作用平面控制"});
-  }
+  basis::across_capped(rp, Nperp, Nu);
+  if (Nperp < Nu) summary = line({"Nu=Nu⊥=", basis::Ffit(Nperp / 1000.0f, 9, 2), "kN, 垂直于弯矩作用平面控制"});
   finish(rp, summary);
 }
 
