@@ -69,7 +69,8 @@ TEST(Type111, BothFarSideBarsElastic) {
       " 增截面柱加固设计非对称配筋矩形偏心受压柱承载力计算",
       " N=     4000.00 kN; Mm=  300.00kN·m; Mn=  240.00kN·m",
       " b= 500.mm; a=a\"= 35.mm; h=  550.mm; h0=  515.mm; h1= 450mm; d=d\"= 90mm",
-      " C30; α1=1.00; β1=0.80; Fy= 360 N/mm^2; Fc=12.4 N/mm^2; ξb=0.518",
+      // (Fc the new C30's 14.3 beside its grade; fcc 12.385 under its name below)
+      " C30; α1=1.00; β1=0.80; Fy= 360 N/mm^2; Fc=14.3 N/mm^2; ξb=0.518",
       " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fc0+0.9Fc)=12.385N/mm^2",
       " x= 420.2mm, A\"s=      2810.4mm^2",
   });
@@ -77,7 +78,8 @@ TEST(Type111, BothFarSideBarsElastic) {
   expect_in_order(s.book("Z2", 111), {
       R"({增大截面法加固非对称配筋矩形偏心受压柱正截面承载力计算                }\\)",
       R"(\>纵向钢筋截面积： \ $A^,_{s0}=  1256.0mm^2$\\)",
-      R"(\>加固用纵向受拉钢筋截面积： \ $A_{s0}=   628.0mm^2$\\)",
+      // (the new far bars A_s, as every formula names them; A_{s0} is the existing)
+      R"(\>加固用纵向受拉钢筋截面积： \ $A_s=   628.0mm^2$\\)",
       R"(\hspace{4em}轴向压力$N=  4000.00kN$\\)",
       R"(非抗震设计,\ $e_0=\frac{M}{N}=\frac{      300.00\times10^6}{ 4000000.}=  75.0mm$\\[9pt])",
       R"($A=0.5\alpha_1f_{cc}b=0.5\times1.00\times12.385\times 500=    3096.$\\[9pt])",
@@ -283,7 +285,9 @@ TEST(Type111, SeismicDesignOfAClassBBuilding) {
       R"($f_{cc,a}=0.5(f_{ca}+0.85f_c)=12.3275N/mm^2$\\[9pt])",
       R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{cc,a}A}=\frac{   1800000.}{12.3275\times  275000.}=0.531$\\[9pt])",
       R"(\>抗震设计,\ B类建筑,\ 后续使用所限40年,\ $\gamma_{Ra}=\gamma_{RE}=0.80$\\)",
-      R"(\hspace{2em}2、原混凝土轴心抗压强度$f_{c0}=13.5N/mm^2$\\)",
+      // (13.5 is the older code's flexural fcm of C25, named as the fcc
+      // formula and 110/112 name it; its axial fca is 12.5)
+      R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=13.5N/mm^2$\\)",
       R"(抗震设计,\ $e_0=\frac{M}{N}=\frac{      480.00\times10^6}{ 1440000.}= 333.3mm$\\[9pt])",
       R"($C=N(e-h_0+a)+(h_0-a^,)(f^,_{y0}A^,_{s0}+0.85E_s\epsilon_{cu}A_s+E_{s0}\epsilon_{cu}A_{s0})$\\[9pt])",
   });

@@ -104,7 +104,9 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
 
   // 3. Coefficients.
   seismic_factor(rp, m, N);
-  result_column_coefficients(rp, m, m.fcc);
+  // (Fc the new concrete's strength beside its grade, as 110's line; the
+  // combined fcc on the next line under its own name)
+  result_column_coefficients(rp, m, m.fc);
   result_fcc(rp, m);
   book_column_coefficients(rp, type, m);
   if (N < 0.0f) {

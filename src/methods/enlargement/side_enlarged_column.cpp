@@ -109,9 +109,9 @@ void book_column_input(Report& rp, const EccentricColumnType& type, const SideEn
   rp.book({R"(\>加固混凝土强度等级：\ C)", I(m.fcu, 2), R"(\\)"});
   rp.book({R"(\>加固用钢筋强度等级：  \ HRB)", I(m.grade, 3), R"(\\)"});
   if (type.both_sides)
-    rp.book({R"(\>加固用纵向受拉钢筋截面积： \ $A_{s0}=)", F(in.AS, 8, 1), R"(mm^2$\\)"});
+    rp.book({R"(\>加固用纵向受拉钢筋截面积： \ $A_s=)", F(in.AS, 8, 1), R"(mm^2$\\)"});
   if (type.given_eccentricity)
-    rp.book({R"(\>加固用纵向受压钢筋截面积： \ $A^,_{s0}=)", F(in.XM1, 8, 1), R"(mm^2$\\)"});
+    rp.book({R"(\>加固用纵向受压钢筋截面积： \ $A^,_s=)", F(in.XM1, 8, 1), R"(mm^2$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(3、荷载和地震设防信息\\)");
 }
@@ -175,8 +175,9 @@ void book_column_coefficients(Report& rp, const EccentricColumnType& type,
     rp.book({R"(\hspace{3.5em}原钢筋弹性模量$E_{s0}=)", F(m.Es0, 9, 0), R"(N/mm^2$\\)"});
     rp.book({R"(\hspace{3.5em}加固用钢筋弹性模量$E_s=)", F(m.Es, 9, 0), R"(N/mm^2$\\)"});
   }
-  rp.book({m.fcm && !type.asymmetric ? R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=)"
-                                     : R"(\hspace{2em}2、原混凝土轴心抗压强度$f_{c0}=)",
+  // (an A- or B-class appraisal: the older code's flexural fcm, under the
+  // name the combined strength's formula gives it)
+  rp.book({m.fcm ? R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=)" : R"(\hspace{2em}2、原混凝土轴心抗压强度$f_{c0}=)",
            basis::Fstr(m.fc0, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}加固用混凝土轴心抗压强度$f_{c}=)", basis::Fstr(m.fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}新旧混凝土组合截面的轴心抗压强度$f_{cc})", fcc_formula_book(m), fcc_text(m),
