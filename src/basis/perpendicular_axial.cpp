@@ -194,7 +194,43 @@ PerpendicularAxial shortfall(Report& rp, const PerpendicularColumn& c, const Ter
     case AxialAddition::Jacket: {
       // The new bars the axial check alone asks (net concrete above 3 % of
       // all the bars).
-      p.need = jacketed_axial_bars(t.phi, t.fc0, c.Ac0, t.fy0, As0_total, c.fc, c.Ac, t.fy, N).Asp;
+      const JacketedBars need = jacketed_axial_bars(t.phi, t.fc0, c.Ac0, t.fy0, As0_total, c.fc, c.Ac, t.fy, N);
+      p.need = need.Asp;
+      // Its formula with its numbers: the gross concrete, or, where all the
+      // bars with the gross answer pass 3 % of the section, each concrete
+      // net of its bars (GB50010-2010 6.2.15), the existing concrete less
+      // A's0 and the new one less the new bars (fy - fc on them), as the
+      // area is worked.
+      const std::string nd = Ffit(N, 11, 0) + "/(0.9×" + Ffactor(t.phi, 6, 4) + ")";
+      const std::string nd_tex = Ffit(N, 11, 0) + R"(/(0.9\times)" + Ffactor(t.phi, 6, 4) + ")";
+      const std::string ac0 = need.net ? "(" + F(c.Ac0, 9, 0) + "-" + Ffit(As0_total, 9, 1) + ")" : F(c.Ac0, 9, 0);
+      const std::string nums = Fstr(t.fc0, 4, 1) + "×" + ac0 + "-" + F(t.fy0, 4, 0) + "×" + Ffit(As0_total, 9, 1) +
+                               "-0.8×" + Fstr(c.fc, 4, 1) + "×" + F(c.Ac, 9, 0);
+      const std::string nums_tex = Fstr(t.fc0, 4, 1) + R"(\times)" + ac0 + "-" + F(t.fy0, 4, 0) + R"(\times)" +
+                                   Ffit(As0_total, 9, 1) + R"(-0.8\times)" + Fstr(c.fc, 4, 1) + R"(\times)" +
+                                   F(c.Ac, 9, 0);
+      if (need.net) {
+        const lines::AllBarsRatio r =
+            lines::all_bars_ratio(bar_terms(As0_total, need.gross), area_terms(c.Ac0, c.Ac), need.ratio);
+        rp.result({" ", r.result, "% 大于 3%(A\"s以全截面算得", Ffit(need.gross, 10, 1),
+                   "mm^2), 截面积扣除钢筋面积(GB50010-2010第6.2.15条)"});
+        rp.book({r.book, R"(\%>3\%$(\ $A^,_s$以全截面算得$)", Ffit(need.gross, 10, 1),
+                 R"(mm^2$),\ 截面积扣除钢筋面积(GB50010-2010第6.2.15条)\\[9pt])"});
+        rp.result({" A\"s,tot=[", c.load_text, "/(0.9φ)-", c.concrete.text, "×(Ac0-As0)-Fy0×As0-0.8Fc×Ac]/[0.8(Fy-Fc)]"});
+        rp.result({"  =[", nd, "-", nums, "]/[0.8×(", F(t.fy, 4, 0), "-", Fstr(c.fc, 4, 1), ")]=", Ffit(p.need, 10, 1),
+                   "mm^2"});
+        rp.book({R"($A^,_{s,tot}=\frac{)", c.load_tex, R"(/(0.9\varphi)-)", c.concrete.tex,
+                 R"((A_{c0}-A^,_{s0})-f^,_{y0}A^,_{s0}-0.8f_cA_c}{0.8(f^,_y-f_c)}$\\[9pt])"});
+        rp.book({R"(\indent$=\frac{)", nd_tex, "-", nums_tex, R"(}{0.8\times()", F(t.fy, 4, 0), "-", Fstr(c.fc, 4, 1),
+                 ")}=", Ffit(p.need, 10, 1), R"(mm^2$\\[9pt])"});
+      } else {
+        rp.result({" A\"s,tot=[", c.load_text, "/(0.9φ)-", c.concrete.text, "×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8Fy)"});
+        rp.result({"  =[", nd, "-", nums, "]/(0.8×", F(t.fy, 4, 0), ")=", Ffit(p.need, 10, 1), "mm^2"});
+        rp.book({R"($A^,_{s,tot}=\frac{)", c.load_tex, R"(/(0.9\varphi)-)", c.concrete.tex,
+                 R"(A_{c0}-f^,_{y0}A^,_{s0}-0.8f_cA_c}{0.8f^,_y}$\\[9pt])"});
+        rp.book({R"(\indent$=\frac{)", nd_tex, "-", nums_tex, R"(}{0.8\times)", F(t.fy, 4, 0), "}=",
+                 Ffit(p.need, 10, 1), R"(mm^2$\\[9pt])"});
+      }
       rp.result({" Nu⊥<N, 垂直于弯矩作用平面需新增纵筋总面积A\"s,tot=", Ffit(p.need, 10, 1), "mm^2"});
       rp.book({R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面需新增纵筋总面积$)", Ffit(p.need, 10, 1), R"(mm^2$\\[9pt])"});
       break;

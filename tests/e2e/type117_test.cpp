@@ -371,3 +371,32 @@ TEST(Type117, ExistingColumnShortAcrossItsBendingPlaneIsStrengthened) {
   EXPECT_EQ(s.file(kResult).find("原构件承载力足够"), std::string::npos);
   expect_typesets(s);
 }
+
+// A check across the bending plane that holds says what it is compared with.
+// X117A: 400 x 450 C30 (class A: fca 15.0), HRB400 As0 = A's0 = 1017,
+// enlarged to h1 600 with C35 (fc 16.7), lc 5000, N 3200, Mm 300, Mn 250,
+// seismic class A (gamma_Ra = 0.85 x 0.80 = 0.68: the check takes gamma_Ra N
+// = 2176 kN). l0/b = 12.5, phi 0.9425: Nu_perp = 0.84825 x (15.0 x 180000 +
+// 360 x 2034 + 0.8 x 16.7 x 60000 + 0.8 x 360 x 307.9) = 3666.57 kN >= 2176.
+// The new concrete's f_c and its area A_c = b (h1 - h) = 400 x 150 = 60000
+// are stated before the formula takes them.
+TEST(Type117, TheCheckAcrossSaysWhatItComparesWith) {
+  Session s;
+  const Outcome r = s.run_script(
+      "open 117\nset 1029 X117A\nset 1089 400\nset 1119 450\nset 1042 40\nset 1057 600\nset 1059 190\n"
+      "choose 1035 14\nchoose 1039 4\nchoose 1036 2\nchoose 1037 2\nset 1017 3200\nset 1019 300\nset 1021 250\n"
+      "set 1007 1017\nset 1086 5000\ncheck 1060 1\nchoose 1040 1\npress 1113\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " Ac=b(h1-h)= 400×( 600- 450)=   60000.mm^2",
+      " Nu⊥=     3666.57kN≥γRa·N=     2176.00kN",
+  });
+  expect_in_order(s.book("X117A", 117), {
+      R"(\hspace{3.5em}加固用混凝土轴心抗压强度$f_c=16.7N/mm^2$\\)",
+      R"($A_c=b(h_1-h)= 400\times( 600- 450)=   60000.mm^2$\\[9pt])",
+      R"(\indent$=     3666.57kN$\\[9pt])",
+      R"($N_{u\perp}=     3666.57kN\geq \gamma_{Ra}N=     2176.00kN$\\[9pt])",
+  });
+  auto tex = s.typeset("X117A", 117);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

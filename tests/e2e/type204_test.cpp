@@ -58,6 +58,7 @@ TEST(Type204, ReplacementDepth) {
             " Mn/Mm= 0.600≤0.9, N/(Fc0×b×h)= 0.405≤0.9, lc/i= 17.30≤34-12(Mn/Mm)= 26.80, 不考虑自身挠曲二阶效应, ei=e0+ea=    500.0+     20.0=    520.0mm\n"
             " 首次解方程A=1; B=       440.; C=       -163280.; Sq=          920.2\n"
             " x=   240.09mm; Nu=      691.45kN\n"
+            " Nu=   691.45kN<N=   700.00kN, 原柱承载力不足, 需要加固\n"
             " 二、加固计算: 计算混凝土置换深度hn\n"
             " Mn/Mm= 0.600≤0.9, N/(Fc0×b×h)= 0.405≤0.9, lc/i= 17.30≤34-12(Mn/Mm)= 26.80, 不考虑自身挠曲二阶效应, ei=e0+ea=    500.0+     20.0=    520.0mm\n"
             " 首次解方程A=1; B=       440.; C=       -109615.; Sq=          795.0\n"
@@ -116,6 +117,7 @@ TEST(Type204, ExistingColumnSuffices) {
   EXPECT_EQ(r.statuses().back(), "原柱承载力足够，不必加固！");
   const std::string result = s.file(kResult);
   EXPECT_NE(result.find(" x=   240.09mm; Nu=      691.45kN\n"
+                        " Nu=   691.45kN≥N=   500.00kN\n"
                         " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.9800; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     2321.71kN\n"
                         " Nu⊥=     2321.71kN≥N=      500.00kN\n"
                         " 原柱承载力足够，不必加固！\n"),
@@ -143,9 +145,12 @@ TEST(Type204, SmallEccentricityNotApplicable) {
   expect_in_order(s.book("P4", 204), {
       R"(解得$x=  327.3mm$\\[9pt])",
       R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{0.5844-0.80}{0.5176-0.80}= 274.9MPa$\\[9pt])",
-      R"($N_u=\frac{\alpha_1f_cbx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)}{e}$\\[9pt])",
+      // (the existing concrete under its own name f_{c0}, 9.6; f_c is the
+      // replacement's 14.3)
+      R"($N_u=\frac{\alpha_1f_{c0}bx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)}{e}$\\[9pt])",
       R"(\indent$=[1.00\times 9.6\times 300\times  327.3\times( 560-  163.6)$\\[9pt])",
       R"(\indent$+360.\times   1256.0\times( 560- 40)]/  580.0=  1049.51kN$\\[9pt])",
+      R"($N_u=  1049.51kN<N=  2000.00kN$,\ 原柱承载力不足,\ 需要加固\\[9pt])",
       R"(置换混凝土法不适用于小偏压柱，请改换加固方法！\\[9pt])",
   });
   auto tex = s.typeset("P4", 204);

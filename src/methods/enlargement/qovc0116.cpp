@@ -427,6 +427,10 @@ std::string perpendicular_check(Report& rp, const OneSidedColumnInput& in, const
   c.fc = basis::GETFC(rp, static_cast<float>(in.ICS));
   c.fy0 = basis::GETFY(in.IS0), c.fy = basis::GETFY(in.ISS);
   c.Ac0 = static_cast<double>(in.IB) * in.IH, c.Ac = static_cast<double>(in.IB) * (in.IH1 - in.IH);
+  // (the new layer's concrete area, stated before the formula takes it)
+  rp.book({R"($A_c=b(h_1-h)=)", I(in.IB, 4), R"(\times()", I(in.IH1, 4), "-", I(in.IH, 4), ")=", basis::Ffit(c.Ac, 9, 0),
+           R"(mm^2$\\[9pt])"});
+  rp.result({" Ac=b(h1-h)=", I(in.IB, 4), "×(", I(in.IH1, 4), "-", I(in.IH, 4), ")=", basis::Ffit(c.Ac, 9, 0), "mm^2"});
   return perpendicular_axial_check(rp, basis::seismic_load(c, in.KDZ == 1), 2.0 * in.AS0, A, N, answer);
 }
 
@@ -501,6 +505,13 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   rp.book({R"(\hspace{3.5em}加固用钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
   rp.book({older ? R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=)" : R"(\hspace{2em}2、原混凝土轴心抗压强度$f_{c0}=)",
            basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
+  // The new concrete's axial strength f_c, stated before the lines that
+  // take it (the combined fcc of 117, the check across the bending plane):
+  // 117 names its grade, 116's layer is of the existing grade (its dialog
+  // asks none).
+  rp.book({top ? R"(\hspace{3.5em}加固用混凝土轴心抗压强度$f_c=)"
+               : R"(\hspace{3.5em}加固用混凝土(同原混凝土C)" + I(in.ICS, 2) + R"()轴心抗压强度$f_c=)",
+           basis::Fstr(basis::GETFC(rp, static_cast<float>(in.ICS)), 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(\hspace{2em}3、自身挠曲修正系数$\psi=1.3$\\)");
   rp.book(R"(六、计算\\)");
   rp.book({R"($\alpha_1=)", F(alpha1, 4, 2), R"(,\ f_{c0}=)", basis::Fstr(fc0, 5, 2), R"(,\ f_{y0}=)",

@@ -142,7 +142,7 @@ void existing_column(Report& rp, const Check& c) {
   // throughout.
   rp.book(R"(3、以小偏压的平衡方程重新计算受压区高度\\[9pt])");
   const EccentricSection s{.a = c.a, .b = c.b, .h = c.h, .As = c.As, .Asb = c.Asb, .fy = c.fy, .fc = c.fc0,
-                           .alpha1 = c.a10};
+                           .alpha1 = c.a10, .fc_tex = "f_{c0}"};
   std::string brief;
   float xs = 0;
   small_eccentricity_check(rp, s, c.ei, x, c.b10, c.xib0, xs, brief);

@@ -99,6 +99,11 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
     // GB50010-2010 6.2.17, across it as an axial member (else the
     // replacement is designed).
     const bool in_plane = 1000.0f * N <= Nu0;
+    // (the existing capacity compared with the load it is worked for)
+    const std::string nu0 = basis::Ffit(Nu0 / 1000.0f, 9, 2), n = basis::Ffit(N, 9, 2);
+    rp.book({"$N_u=", nu0, in_plane ? R"(kN\geq N=)" : "kN<N=", n,
+             in_plane ? R"(kN$\\[9pt])" : R"(kN$,\ 原柱承载力不足,\ 需要加固\\[9pt])"});
+    rp.result({" Nu=", nu0, in_plane ? "kN≥N=" : "kN<N=", n, in_plane ? "kN" : "kN, 原柱承载力不足, 需要加固"});
     if (in_plane && !basis::existing_carries_across(rp, in.IB, in.IH, in.LC, in.IC0, fy,
                                                     static_cast<double>(in.AS) + in.ASB, 1000.0 * N)) {
       rp.book(R"(原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 需要加固！\\[9pt])");

@@ -219,8 +219,9 @@ float small_eccentricity_check(Report& rp, const EccentricSection& s, float ei, 
   const float e = ei + 0.5f * fh - fa;
   basis::lines::small_eccentricity_lines(rp, x0 / static_cast<float>(h0), xib, "GB50010-2010式(6.2.8-3)");
   rp.book(R"(按GB50010-2010第6.2.17条,\ 力的平衡与对$A_s$合力点取矩联立求$x$：\\[9pt])");
-  rp.book(R"($N_u=\alpha_1f_cbx+f^,_yA^,_s-\sigma_sA_s$,\ \ )"
-          R"($N_ue=\alpha_1f_cbx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
+  const std::string fc = s.fc_tex;
+  rp.book(R"($N_u=\alpha_1)" + fc + R"(bx+f^,_yA^,_s-\sigma_sA_s$,\ \ $N_ue=\alpha_1)" + fc +
+          R"(bx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
   rp.book(R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}$,\ $-f^,_y\leq\sigma_s\leq f_y$\\[9pt])");
   rp.book({"$e=e_i+0.5h_c-a_s=", basis::Ffit(ei, 7, 1), R"(+0.5\times)", I(s.h, 4), "-", I(s.a, 3), "=",
            basis::Ffit(e, 7, 1), R"(mm$\\[9pt])"});
@@ -250,14 +251,14 @@ float small_eccentricity_check(Report& rp, const EccentricSection& s, float ei, 
   const float Nm = (s.alpha1 * s.fc * static_cast<float>(s.b) * x * (static_cast<float>(h0) - 0.5f * x) +
                     s.fy * s.Asb * static_cast<float>(h0 - s.a)) / e;
   // (the numbers over two lines: as one fraction they run off the page)
-  rp.book(R"($N_u=\frac{\alpha_1f_cbx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)}{e}$\\[9pt])");
+  rp.book(R"($N_u=\frac{\alpha_1)" + fc + R"(bx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)}{e}$\\[9pt])");
   rp.book({R"(\indent$=[)", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(\times)",
            basis::Ffit(x, 7, 1), R"(\times()", I(h0, 4), "-", basis::Ffit(0.5f * x, 7, 1), R"()$\\[9pt])"});
   rp.book({R"(\indent$+)", F(s.fy, 4, 0), R"(\times)", F(s.Asb, 9, 1), R"(\times()", I(h0, 4), "-", I(s.a, 3),
            ")]/", basis::Ffit(e, 7, 1), "=", basis::Ffit(Nm / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   if (r.whole_section) {
     // The forces bound a section wholly in compression too.
-    rp.book({R"($N_u\leq\alpha_1f_cbh+f^,_yA^,_s-\sigma_sA_s=)", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1),
+    rp.book({R"($N_u\leq\alpha_1)", fc, R"(bh+f^,_yA^,_s-\sigma_sA_s=)", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1),
              R"(\times)", I(s.b, 4), R"(\times)", I(s.h, 4), "+", F(s.fy, 4, 0), R"(\times)", F(s.Asb, 9, 1),
              "-(", basis::Ffit(sigma, 6, 1), R"()\times)", F(s.As, 9, 1), R"($,\ 取$N_u=)",
              basis::Ffit(Nu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
@@ -274,6 +275,7 @@ bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float 
   EccentricSection s{.a = a, .b = b, .h = h, .lc = lc, .As = As, .Asb = Asb};
   const float g = static_cast<float>(IC0);
   s.fc = basis::GETFC(rp, g);
+  s.fc_tex = "f_{c0}";  // (the existing concrete, as the coefficients name it)
   s.N = N;
   s.fc_ratio = s.fc;
   s.fy = basis::GETFY(grade);
@@ -315,7 +317,7 @@ bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float 
     Nu0 = s.alpha1 * s.fc * fb * x + s.fy * (Asb - As);
     rp.book(R"(④计算承载力$N_u$\\[9pt])");
     rp.book(R"($x>2a^,_s,\ x\leq\xi_bh_0$,\ 大偏心受压\\[9pt])");
-    rp.book(R"($N_u=\alpha_1f_c b x+f_y(A^,_s-A_s)$\\[9pt])");
+    rp.book({R"($N_u=\alpha_1)", s.fc_tex, R"( b x+f_y(A^,_s-A_s)$\\[9pt])"});
     rp.book({R"(\indent$=)", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
              F(x, 6, 1), "+", F(s.fy, 4, 0), R"(\times()", F(Asb, 7, 1), "-", F(As, 7, 1), ")=",
              basis::Ffit(Nu0 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});

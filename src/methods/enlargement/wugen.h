@@ -17,6 +17,7 @@ struct EccentricSection {
   float As = 0, Asb = 0;   // tension and compression bars, mm2
   float fy = 0;            // bar strength, tension and compression
   float fc = 0, alpha1 = 1;  // concrete of the compression zone
+  const char* fc_tex = "f_c";  // its name in the book (the existing concrete's f_{c0})
   float e0 = 0;            // eccentricity of the load, mm
   float r = 0;             // end-moment ratio Mn/Mm
   // The axial force and the strength of the axial-load ratio N/(fc b h) of
