@@ -195,8 +195,15 @@ float eccentricity_e(Report& rp, const SideEnlargedColumn& m, float e0, float ra
                      bool result_line, std::string& stop, const char* force) {
   float Cm = 0, ei = 0, eta = 0;
   // zeta_c = 0.5 fcc A / N over the whole enlarged section.
-  const basis::SecondOrderMethod how{
+  basis::SecondOrderMethod how{
       .force = force, .strength = "f_{cc}", .strength_text = "Fcc", .area = "A", .area_text = "A"};
+  // (the axial-load ratio of GB50010-2010 6.2.3 at the strength the book
+  // states for the axial ratio: in an A- or B-class appraisal f_{cc,a} =
+  // 0.5 (fca + 0.85 fc), not the flexural fcm's f_{cc})
+  if (m.fcm) {
+    how.axial_fc = combined_strength(m.fca, m.k, m.fc);
+    how.axial_strength = "f_{cc,a}", how.axial_strength_text = "Fcc,a";
+  }
   stop = basis::ISDEFL(rp, how, m.a, m.b, m.h, m.lc, 1, m.fcc, e0, ratio, N, Cm,
                        ei, eta);
   if (!stop.empty()) return 0.0f;
