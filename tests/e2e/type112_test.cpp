@@ -431,3 +431,32 @@ TEST(Type112, AWideColumnsDepthIsPrintedToThePlacesNuNeeds) {
   auto tex = s.typeset("R12", 112);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// GB50010-2010 6.2.3 asks for the own deflection above the axial-load ratio
+// 0.9 only, so a capacity can sit at the force of that ratio. The column of
+// these cases (fcc 12.385, A = 500 x 550 = 275000; As = A's = 628) at e0 74,
+// Mn/Mm 0.5: the force at the ratio 0.9 is 0.9 x 12.385 x 275000 = 3065.29
+// kN. Without the effect (a ratio up to 0.9) ei = 94, e = 94 + 275 - 35 =
+// 334: the section carries 3121.28 kN (x = 401.0, every layer by plane
+// sections) > 3065.29. With it (a ratio above 0.9): zeta_c = 0.5/0.9 =
+// 0.5556, eta_ns = 1 + (3000/550)^2 x 0.5556 x 515/(1300 x 94) = 1.0697,
+// ei = 1.2 x 0.85 x 1.0697 x 74 + 20 = 100.74, e = 340.74: 3036.61 kN <
+// 3065.29. No force is its own capacity (the passes went to and fro, and the
+// last one was printed with the effect left out at a ratio above 0.9): the
+// capacity is 3065.29 kN.
+TEST(Type112, CapacityHeldAtTheForceOfTheAxialRatio0_9) {
+  Session s;
+  const Outcome r = s.run_script(
+      "open 112\nset 1029 K74\nset 1086 400\nset 1089 450\nset 1119 500\nset 1090 550\nset 1057 90\nset 1059 35\n"
+      "set 1042 3000\nchoose 1035 13\nchoose 1036 3\nchoose 1039 1\nchoose 1052 2\ncheck 1060 0\nchoose 1040 3\n"
+      "set 1007 1256\nset 1015 1256\nset 1023 628\nset 1043 628\nset 1017 74\nset 1019 0.5\npress 1113\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " Nu=     3121.28kN>0.9×Fcc×A=     3065.29kN, 轴压比大于0.9时须计入自身挠曲二阶效应(GB50010-2010第6.2.3条), "
+      "计入后承载力小于0.9×Fcc×A, 取Nu=     3065.29kN",
+      " x=  401.0mm, Nu=     3065.29kN",
+  });
+  expect_in_order(s.book("K74", 112), {R"(且轴压比$n=\frac{N_u}{f_{cc}A}=\frac{ 3065257.}{12.385\times  275000.}= 0.900\leq 0.9$\\[9pt])"});
+  auto tex = s.typeset("K74", 112);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

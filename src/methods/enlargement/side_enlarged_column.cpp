@@ -134,6 +134,8 @@ void seismic_factor(Report& rp, SideEnlargedColumn& m, float N) {
   basis::DEFGRA(rp, m.seismic ? 1 : 0, m.labc, static_cast<float>(m.b), static_cast<float>(m.h), fcc, N, m.gra, tex);
 }
 
+float axial_ratio_fcc(const SideEnlargedColumn& m) { return m.fcm ? combined_strength(m.fca, m.k, m.fc) : m.fcc; }
+
 void result_column_coefficients(Report& rp, const SideEnlargedColumn& m, float Fc) {
   rp.result({" C", I(m.fcu, 2), "; α1=", F(m.alpha1, 4, 2), "; β1=", F(m.beta1, 4, 2), "; Fy= ",
              I(static_cast<long long>(m.fy), 3), " N/mm^2; Fc=", F(Fc, 4, 1), " N/mm^2; ξb=",
@@ -201,7 +203,7 @@ float eccentricity_e(Report& rp, const SideEnlargedColumn& m, float e0, float ra
   // states for the axial ratio: in an A- or B-class appraisal f_{cc,a} =
   // 0.5 (fca + 0.85 fc), not the flexural fcm's f_{cc})
   if (m.fcm) {
-    how.axial_fc = combined_strength(m.fca, m.k, m.fc);
+    how.axial_fc = axial_ratio_fcc(m);
     how.axial_strength = "f_{cc,a}", how.axial_strength_text = "Fcc,a";
   }
   stop = basis::ISDEFL(rp, how, m.a, m.b, m.h, m.lc, 1, m.fcc, e0, ratio, N, Cm,

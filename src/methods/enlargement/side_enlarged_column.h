@@ -39,6 +39,11 @@ struct SideEnlargedColumn {
 // four), so that the numbers a record prints give the value it prints.
 std::string fcc_text(const SideEnlargedColumn& m);
 
+// The combined strength the axial-load ratio takes (N/mm2): in an A- or
+// B-class appraisal f_{cc,a} = 0.5 (fca + 0.85 fc), the existing concrete at
+// the older code's axial fca (seismic_factor states it); else fcc.
+float axial_ratio_fcc(const SideEnlargedColumn& m);
+
 // Geometry and material steps 1 to 7 (the kernels report grades outside their
 // tables); gamma_Ra is left for `seismic_factor`.
 SideEnlargedColumn side_enlarged_column(Report& rp, const EccentricColumnInput& in);
