@@ -73,7 +73,8 @@ std::string SCPDELTA(Report& rp, const int& a, const float& A, const float& sele
   if (!lines::prints(n, 5, 3)) return lines::stop_beyond(rp, "轴压比n=N/(fcA)");
   rp.book({"$n=N/(f_cA)=", F(N * 1000.0f, 9, 0), "/(", basis::Fstr(fc, 4, 1), "\\times", F(A, 9, 0), ")=",
            F(n, 5, 3), "$\\\\[9pt]"});
-  if (ratio <= 0.9f && n <= 0.9f && r <= limit) {
+  // (the test of own_deflection_test, its three numbers printed above)
+  if (!own_deflection_test(ratio, N * 1000.0f, fc, A, lc, i).counts) {
     rp.book("$M_n/M_m\\leq 0.9,\\ n\\leq 0.9,\\ l_c/i\\leq34-12M_n/M_m$,\\ "
            "不必考虑挠曲二阶效应,\\ $\\eta_{ns}=1$\\\\[9pt]");
     eta_ns = 1.0f;

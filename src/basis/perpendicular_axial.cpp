@@ -186,12 +186,51 @@ PerpendicularAxial shortfall(Report& rp, const PerpendicularColumn& c, const Ter
   PerpendicularAxial p;
   p.Nu = k.Nu;
   p.carries = k.Nu >= N;
-  if (p.carries) return p;
+  if (p.carries) {
+    write_across_holds(rp, k.Nu, N, c.load_tex, c.load_text);
+    return p;
+  }
   switch (c.added) {
     case AxialAddition::Jacket: {
       // The new bars the axial check alone asks (net concrete above 3 % of
       // all the bars).
-      p.need = jacketed_axial_bars(t.phi, t.fc0, c.Ac0, t.fy0, As0_total, c.fc, c.Ac, t.fy, N).Asp;
+      const JacketedBars need = jacketed_axial_bars(t.phi, t.fc0, c.Ac0, t.fy0, As0_total, c.fc, c.Ac, t.fy, N);
+      p.need = need.Asp;
+      // Its formula with its numbers: the gross concrete, or, where all the
+      // bars with the gross answer pass 3 % of the section, each concrete
+      // net of its bars (GB50010-2010 6.2.15), the existing concrete less
+      // A's0 and the new one less the new bars (fy - fc on them), as the
+      // area is worked.
+      const std::string nd = Ffit(N, 11, 0) + "/(0.9×" + Ffactor(t.phi, 6, 4) + ")";
+      const std::string nd_tex = Ffit(N, 11, 0) + R"(/(0.9\times)" + Ffactor(t.phi, 6, 4) + ")";
+      const std::string ac0 = need.net ? "(" + F(c.Ac0, 9, 0) + "-" + Ffit(As0_total, 9, 1) + ")" : F(c.Ac0, 9, 0);
+      const std::string nums = Fstr(t.fc0, 4, 1) + "×" + ac0 + "-" + F(t.fy0, 4, 0) + "×" + Ffit(As0_total, 9, 1) +
+                               "-0.8×" + Fstr(c.fc, 4, 1) + "×" + F(c.Ac, 9, 0);
+      const std::string nums_tex = Fstr(t.fc0, 4, 1) + R"(\times)" + ac0 + "-" + F(t.fy0, 4, 0) + R"(\times)" +
+                                   Ffit(As0_total, 9, 1) + R"(-0.8\times)" + Fstr(c.fc, 4, 1) + R"(\times)" +
+                                   F(c.Ac, 9, 0);
+      if (need.net) {
+        const lines::AllBarsRatio r =
+            lines::all_bars_ratio(bar_terms(As0_total, need.gross), area_terms(c.Ac0, c.Ac), need.ratio);
+        rp.result({" ", r.result, "% 大于 3%(A\"s以全截面算得", Ffit(need.gross, 10, 1),
+                   "mm^2), 截面积扣除钢筋面积(GB50010-2010第6.2.15条)"});
+        rp.book({r.book, R"(\%>3\%$(\ $A^,_s$以全截面算得$)", Ffit(need.gross, 10, 1),
+                 R"(mm^2$),\ 截面积扣除钢筋面积(GB50010-2010第6.2.15条)\\[9pt])"});
+        rp.result({" A\"s,tot=[", c.load_text, "/(0.9φ)-", c.concrete.text, "×(Ac0-As0)-Fy0×As0-0.8Fc×Ac]/[0.8(Fy-Fc)]"});
+        rp.result({"  =[", nd, "-", nums, "]/[0.8×(", F(t.fy, 4, 0), "-", Fstr(c.fc, 4, 1), ")]=", Ffit(p.need, 10, 1),
+                   "mm^2"});
+        rp.book({R"($A^,_{s,tot}=\frac{)", c.load_tex, R"(/(0.9\varphi)-)", c.concrete.tex,
+                 R"((A_{c0}-A^,_{s0})-f^,_{y0}A^,_{s0}-0.8f_cA_c}{0.8(f^,_y-f_c)}$\\[9pt])"});
+        rp.book({R"(\indent$=\frac{)", nd_tex, "-", nums_tex, R"(}{0.8\times()", F(t.fy, 4, 0), "-", Fstr(c.fc, 4, 1),
+                 ")}=", Ffit(p.need, 10, 1), R"(mm^2$\\[9pt])"});
+      } else {
+        rp.result({" A\"s,tot=[", c.load_text, "/(0.9φ)-", c.concrete.text, "×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8Fy)"});
+        rp.result({"  =[", nd, "-", nums, "]/(0.8×", F(t.fy, 4, 0), ")=", Ffit(p.need, 10, 1), "mm^2"});
+        rp.book({R"($A^,_{s,tot}=\frac{)", c.load_tex, R"(/(0.9\varphi)-)", c.concrete.tex,
+                 R"(A_{c0}-f^,_{y0}A^,_{s0}-0.8f_cA_c}{0.8f^,_y}$\\[9pt])"});
+        rp.book({R"(\indent$=\frac{)", nd_tex, "-", nums_tex, R"(}{0.8\times)", F(t.fy, 4, 0), "}=",
+                 Ffit(p.need, 10, 1), R"(mm^2$\\[9pt])"});
+      }
       rp.result({" Nu⊥<N, 垂直于弯矩作用平面需新增纵筋总面积A\"s,tot=", Ffit(p.need, 10, 1), "mm^2"});
       rp.book({R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面需新增纵筋总面积$)", Ffit(p.need, 10, 1), R"(mm^2$\\[9pt])"});
       break;
@@ -296,7 +335,25 @@ double existing_capacity_across(Report& rp, int b, int h, int lc, int fcu0, floa
 }
 
 bool existing_carries_across(Report& rp, const PerpendicularColumn& c, double As0_total, double N) {
-  return existing_capacity_across(rp, c, As0_total) >= N;
+  const double Nu = existing_capacity_across(rp, c, As0_total);
+  if (Nu >= N) write_across_holds(rp, Nu, N, c.load_tex, c.load_text);
+  return Nu >= N;
+}
+
+void write_across_holds(Report& rp, double Nu_perp, double load, const char* load_tex, const char* load_text) {
+  const std::string nu = Ffit(Nu_perp / 1000.0, 12, 2), n = Ffit(load / 1000.0, 12, 2);
+  rp.result({" Nu⊥=", nu, "kN≥", load_text, "=", n, "kN"});
+  rp.book({R"($N_{u\perp}=)", nu, R"(kN\geq )", load_tex, "=", n, R"(kN$\\[9pt])"});
+}
+
+double across_capped(Report& rp, double Nu_perp, double Nu) {
+  if (!(Nu_perp < Nu)) {
+    write_across_holds(rp, Nu_perp, Nu, "N_u", "Nu");
+    return Nu;
+  }
+  rp.result({" Nu⊥<Nu, 取Nu=Nu⊥=", F(Nu_perp / 1000.0, 12, 2), "kN"});
+  rp.book({R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=)", F(Nu_perp / 1000.0, 12, 2), R"(kN$\\[9pt])"});
+  return Nu_perp;
 }
 
 bool existing_carries_across(Report& rp, int b, int h, int lc, int fcu0, float fy0, double As0_total, double N,

@@ -103,7 +103,40 @@ struct PerpendicularColumn {
   // 515; a column of replaced concrete, 204/205; not a jacket, whose new
   // bars are A'_s at f'_y).
   bool plain_bars = false;
+  // The load the capacity is compared with, as the caller's lines name it:
+  // N, or where a seismic check has scaled the actions (GB50011-2010 5.4.2,
+  // the book's "取N=γRa×N") gamma_Ra N (seismic_load).
+  const char* load_tex = "N";
+  const char* load_text = "N";
 };
+
+// The load of that comparison where the seismic check has scaled N by
+// gamma_Ra (`seismic`): "\gamma_{Ra}N", "γRa·N" (a check that scales it
+// by gamma_RE names that factor: kGammaReLoad); else N.
+struct ScaledLoad {
+  const char* tex;
+  const char* text;
+};
+inline constexpr ScaledLoad kGammaRaLoad{"\\gamma_{Ra}N", "γRa·N"};
+inline constexpr ScaledLoad kGammaReLoad{"\\gamma_{RE}N", "γRE·N"};
+inline PerpendicularColumn seismic_load(PerpendicularColumn c, bool seismic, ScaledLoad load = kGammaRaLoad) {
+  if (seismic) c.load_tex = load.tex, c.load_text = load.text;
+  return c;
+}
+
+// What the capacity across the bending plane is compared with where it
+// holds, one line in each file, the load's value beside its name:
+// " Nu⊥=…kN≥N=…kN" and "$N_{u\perp}=…kN\geq N=…kN$" (`load_text`,
+// `load_tex` its names: N, γRa·N, or the capacity Nu in the bending plane
+// of a check). Forces in N, printed in kN. The one writer of that line: the
+// checks below write it, and a check of a given column that takes the
+// smaller capacity (across_capped) too.
+void write_across_holds(Report& rp, double Nu_perp, double load, const char* load_tex, const char* load_text);
+// A check of a given column takes the smaller of its capacity in the bending
+// plane Nu and the one across it Nu_perp (N): where Nu_perp is not below Nu
+// the line above against N_u, else " Nu⊥<Nu, 取Nu=Nu⊥=…kN" (and its book
+// line). Returns the capacity taken.
+double across_capped(Report& rp, double Nu_perp, double Nu);
 
 // psi_sc of an outer-bonded steel frame, GB50367-2013 8.2.1: the frame's
 // confinement of the concrete counts 1.1 in a rectangle whose larger side

@@ -12,6 +12,7 @@
 #include "basis/materials.h"
 #include "basis/output_limits.h"
 #include "basis/second_order.h"
+#include "basis/seismic.h"
 
 namespace qov::basis {
 
@@ -83,17 +84,37 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
   } else {
     rp.book({R"($i=0.289h_c=)", F(i, 7, 2), R"(mm$\\[9pt])"});
     rp.book(R"($M_n/M_m \leq 0.9$\\[9pt])");
-    const float limit = 34.0f - 12.0f * ratio;
-    const float slender = lc / i;
-    const std::string head =
-        R"($\frac{l_c}{i}=\frac{)" + I(lc, 7) + "}{" + F(i, 7, 2) + "}=" + basis::Ffit(slender, 6, 2);
-    if (slender <= limit) {
-      rp.book({"且", head, R"(\leq 34-12(M_n/M_m)=)", F(limit, 6, 2),
-               R"($不考虑自身挠曲二阶效应\\[9pt])"});
-      flag = 0;
-    } else {
-      rp.book(
-          {"但", head, ">34-12(M_n/M_m)=", F(limit, 6, 2), R"($须考虑自身挠曲二阶效应\\[9pt])"});
+    // The axial-load ratio of the force checked (gamma_Ra N under seismic
+    // design) over b h, at the older code's axial fca in the seismic
+    // appraisal of an A- or B-class building (stated; its lines go to the
+    // caller's report, which keeps the name f_{ca}), else at fc.
+    const float fb = static_cast<float>(b), fh = static_cast<float>(h);
+    const RatioStrength axial =
+        axial_ratio_strength(caller, older, older ? GETFCA(caller, fcu) : fc, fc, "f_c", "Fc");
+    const OwnDeflectionTest test = own_deflection_test(ratio, Nn, axial.fc, fb * fh, static_cast<float>(lc), i);
+    // (N is the force these lines name N: gamma_Ra N under seismic design,
+    // as the line above says)
+    const AxialRatioNames names{.force = "N",
+                                .strength = axial.tex,
+                                .area = "bh",
+                                .force_text = "N",
+                                .strength_text = axial.text,
+                                .area_text = "b×h"};
+    // (an axial ratio above 0.9 decides: the slenderness is not tested)
+    Report& ratio_report = older ? caller : static_cast<Report&>(rp);
+    if (!write_axial_ratio_test(ratio_report, names, Nn, axial.fc, fb * fh, test)) {
+      const float limit = test.limit;
+      const float slender = test.slenderness;
+      const std::string head =
+          R"($\frac{l_c}{i}=\frac{)" + I(lc, 7) + "}{" + F(i, 7, 2) + "}=" + basis::Ffit(slender, 6, 2);
+      if (slender <= limit) {
+        rp.book({"且", head, R"(\leq 34-12(M_n/M_m)=)", F(limit, 6, 2),
+                 R"($不考虑自身挠曲二阶效应\\[9pt])"});
+        flag = 0;
+      } else {
+        rp.book(
+            {"但", head, ">34-12(M_n/M_m)=", F(limit, 6, 2), R"($须考虑自身挠曲二阶效应\\[9pt])"});
+      }
     }
   }
 

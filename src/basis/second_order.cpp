@@ -47,8 +47,42 @@ bool with_psi(Report& rp, const char* psi, float psi_value, float Cm, float eta_
 std::string left_out_reason(const SecondOrderMethod& how, float ratio, const SecondOrder& out) {
   if (how.counts >= 0) return "按GB50010-2010第6.2.3条";
   // (an end-moment ratio far below zero, and its limit, in full)
-  return "Mn/Mm=" + Ffit(ratio, 6, 3) + "≤0.9, lc/i=" + Ffit(out.slenderness, 6, 2) + "≤34-12(Mn/Mm)=" +
-         Ffit(out.limit, 6, 2) + ", ";
+  std::string axial;
+  if (out.test.axial >= 0.0f)
+    axial = std::string("N/(") + (how.axial_strength_text != nullptr ? how.axial_strength_text : how.strength_text) +
+            "×" + how.area_text + ")=" + Ffit(out.test.axial, 6, 3) + "≤0.9, ";
+  return "Mn/Mm=" + Ffit(ratio, 6, 3) + "≤0.9, " + axial + "lc/i=" + Ffit(out.slenderness, 6, 2) +
+         "≤34-12(Mn/Mm)=" + Ffit(out.limit, 6, 2) + ", ";
+}
+
+OwnDeflectionTest own_deflection_test(float ratio, float N, float fc, float A, float lc, float i) {
+  OwnDeflectionTest t;
+  t.slenderness = lc / i;
+  t.limit = 34.0f - 12.0f * ratio;
+  t.moments_over = ratio > 0.9f;
+  if (N > 0.0f) {
+    t.axial = N / (fc * A);
+    t.axial_over = t.axial > 0.9f;
+  }
+  t.counts = t.moments_over || t.axial_over || t.slenderness > t.limit;
+  return t;
+}
+
+bool write_axial_ratio_test(Report& rp, const AxialRatioNames& names, float N, float fc, float A,
+                            const OwnDeflectionTest& t) {
+  if (t.axial < 0.0f) return false;
+  // (a ratio of any size printed as wide as it needs: the load is the user's)
+  const std::string head = std::string(t.axial_over ? "但" : "且") + "轴压比$n=\\frac{" + names.force + "}{" +
+                           names.strength + names.area + "}=\\frac{" + Ffit(N, 9, 0) + "}{" + Fstr(fc, 4, 1) +
+                           "\\times" + Ffit(A, 9, 0) + "}=" + Ffit(t.axial, 6, 3);
+  if (t.axial_over) {
+    rp.book(head + ">0.9$,\\ 考虑自身挠曲二阶效应\\\\[9pt]");
+    rp.result({" 轴压比n=", names.force_text, "/(", names.strength_text, "×", names.area_text, ")=", Ffit(N, 9, 0),
+               "/(", Fstr(fc, 4, 1), "×", Ffit(A, 9, 0), ")=", Ffit(t.axial, 6, 3), ">0.9, 考虑自身挠曲二阶效应"});
+  } else {
+    rp.book(head + "\\leq 0.9$\\\\[9pt]");
+  }
+  return t.axial_over;
 }
 
 float additional_eccentricity(float h) {
@@ -97,11 +131,8 @@ SecondOrder second_order(const SecondOrderSection& s, const SecondOrderActions& 
   o.slenderness = x.lc / s.i;
   o.limit = 34.0f - 12.0f * x.ratio;
   o.Cm_found = moment_factor(x.ratio);
-  if (x.counts >= 0) {
-    o.counts = x.counts == 1;
-  } else {
-    o.counts = x.ratio > 0.9f || o.slenderness > o.limit;
-  }
+  o.test = own_deflection_test(x.ratio, x.N, x.axial_fc > 0.0f ? x.axial_fc : x.fc, s.A, x.lc, s.i);
+  o.counts = x.counts >= 0 ? x.counts == 1 : o.test.counts;
   if (!o.counts) {
     o.Cm = o.Cm_found;  // as found: the effect does not count
     return o;
@@ -122,7 +153,11 @@ SecondOrder second_order(const SecondOrderSection& s, const SecondOrderActions& 
 }
 
 std::string write_second_order(Report& rp, const SecondOrderMethod& how, const SecondOrderSection& s,
-                               const SecondOrderActions& x, int method, SecondOrder& out) {
+                               const SecondOrderActions& given, int method, SecondOrder& out) {
+  // (the strength of the axial-load ratio as the method names it, where the
+  // actions give none)
+  SecondOrderActions x = given;
+  if (x.axial_fc <= 0.0f) x.axial_fc = how.axial_fc;
   out = second_order(s, x);
   const float e0 = x.e0, ratio = x.ratio, ea = out.ea, i = s.i;
   const long long lc = std::llround(x.lc), h = std::llround(s.h), h0 = std::llround(s.h0);
@@ -137,8 +172,8 @@ std::string write_second_order(Report& rp, const SecondOrderMethod& how, const S
   }
   plain_eccentricity_line(rp, e0, ea, ei);
 
-  // 6.2.3: the own deflection may be left out when Mn/Mm <= 0.9 and
-  // lc/i <= 34 - 12 Mn/Mm (the axial ratio is the caller's test).
+  // 6.2.3: the own deflection may be left out when Mn/Mm <= 0.9,
+  // N/(fc A) <= 0.9 and lc/i <= 34 - 12 Mn/Mm.
   const bool counts = out.counts;
   if (how.counts < 0) {
     if (ratio > 0.9f) {
@@ -147,17 +182,28 @@ std::string write_second_order(Report& rp, const SecondOrderMethod& how, const S
       // (the factor printed as the value is worked: i = 0.289 h)
       if (how.section == nullptr) rp.book({"$i=0.289h_c=", F(i, 7, 2), "mm$\\\\[9pt]"});
       rp.book("$M_n/M_m \\leq 0.9$\\\\[9pt]");
-      const float slenderness = out.slenderness, limit = out.limit;
-      if (!lines::prints(slenderness, 6, 2)) return lines::stop_beyond(rp, "长细比lc/i");
-      const std::string fraction = "$\\frac{l_c}{i}=\\frac{" + I(lc, 7) + "}{" + F(i, 7, 2) +
-                                   "}=" + F(slenderness, 6, 2);
-      if (!counts) {
-        rp.book({"且", fraction, "\\leq 34-12(M_n/M_m)=", F(limit, 6, 2),
-                 "$不考虑自身挠曲二阶效应\\\\[9pt]"});
-        rp.book("$\\eta_{ns}=1.0$\\\\[9pt]");
-      } else {
-        rp.book({"但", fraction, ">34-12(M_n/M_m)=", F(limit, 6, 2),
-                 "$考虑自身挠曲二阶效应\\\\[9pt]"});
+      const bool strength_of_ratio = how.axial_strength != nullptr;
+      const AxialRatioNames names{.force = how.force,
+                                  .strength = strength_of_ratio ? how.axial_strength : how.strength,
+                                  .area = how.area,
+                                  .force_text = how.force_text,
+                                  .strength_text = strength_of_ratio ? how.axial_strength_text : how.strength_text,
+                                  .area_text = how.area_text};
+      const float fc_ratio = x.axial_fc > 0.0f ? x.axial_fc : x.fc;
+      // (an axial ratio above 0.9 decides: the slenderness is not tested)
+      if (!write_axial_ratio_test(rp, names, x.N, fc_ratio, s.A, out.test)) {
+        const float slenderness = out.slenderness, limit = out.limit;
+        if (!lines::prints(slenderness, 6, 2)) return lines::stop_beyond(rp, "长细比lc/i");
+        const std::string fraction = "$\\frac{l_c}{i}=\\frac{" + I(lc, 7) + "}{" + F(i, 7, 2) +
+                                     "}=" + F(slenderness, 6, 2);
+        if (!counts) {
+          rp.book({"且", fraction, "\\leq 34-12(M_n/M_m)=", F(limit, 6, 2),
+                   "$不考虑自身挠曲二阶效应\\\\[9pt]"});
+          rp.book("$\\eta_{ns}=1.0$\\\\[9pt]");
+        } else {
+          rp.book({"但", fraction, ">34-12(M_n/M_m)=", F(limit, 6, 2),
+                   "$考虑自身挠曲二阶效应\\\\[9pt]"});
+        }
       }
     }
   }

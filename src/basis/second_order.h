@@ -81,6 +81,41 @@ enum class EtaProduct {
 OwnDeflection own_deflection(float zeta_c, float lc, float h, float h0, float ei,
                              EtaProduct order = EtaProduct::Plain);
 
+// GB50010-2010 6.2.3: the member's own deflection may be left out only where
+// all three hold: the end-moment ratio M1/M2 <= 0.9, the axial-load ratio
+// n = N/(fc A) <= 0.9 and the slenderness lc/i <= 34 - 12 M1/M2. N in
+// newtons, fc the strength of the axial-load ratio in N/mm2 (in the seismic
+// appraisal of an A- or B-class building the older code's axial fca, which
+// the book states for that ratio), A the section's area in mm2, lc and i in
+// mm. Where no axial force is given (N <= 0: a capacity sought at a given
+// eccentricity) the ratio is not known and not tested (`axial` < 0). Pure:
+// the caller writes the records.
+struct OwnDeflectionTest {
+  float axial = -1;        // N/(fc A); below 0 where not tested
+  float slenderness = 0;   // lc / i
+  float limit = 0;         // 34 - 12 M1/M2
+  bool moments_over = false;  // M1/M2 > 0.9
+  bool axial_over = false;    // N/(fc A) > 0.9
+  bool counts = false;        // any of the three asks for the own deflection
+};
+OwnDeflectionTest own_deflection_test(float ratio, float N, float fc, float A, float lc, float i);
+
+// The book and result-file lines of the axial-load ratio of that test, where
+// M1/M2 <= 0.9 and the ratio was tested: "且轴压比$n=\frac{N}{f_cA}=…\leq 0.9$",
+// or "但…>0.9$,\ 考虑自身挠曲二阶效应" with its result-file line. `force`,
+// `strength` and `area` name N, fc and A in the book, the `_text` ones in
+// the result file. Returns whether the ratio asks for the own deflection.
+struct AxialRatioNames {
+  const char* force = "N";
+  const char* strength = "f_c";
+  const char* area = "A";
+  const char* force_text = "N";
+  const char* strength_text = "Fc";
+  const char* area_text = "A";
+};
+bool write_axial_ratio_test(Report& rp, const AxialRatioNames& names, float N, float fc, float A,
+                            const OwnDeflectionTest& t);
+
 // The section whose own deflection GB50010-2010 6.2.3 and 6.2.4 take: one
 // section for the test of 6.2.3, for eta_ns and for the design eccentricity.
 // Lengths in mm, the area in mm2.
@@ -102,6 +137,7 @@ struct SecondOrderActions {
   float e0 = 0;     // initial eccentricity M2/N, mm
   float ratio = 1;  // end-moment ratio Mn/Mm (M1/M2)
   float fc = 0;     // concrete strength of zeta_c, N/mm2
+  float axial_fc = 0;  // strength of the axial-load ratio of 6.2.3, N/mm2; 0: fc
   float lc = 0;     // effective length, mm
   float psi = 1;    // GB50367-2013 5.4.3: 1.2 symmetric, 1.3 asymmetric
                     // strengthening; 1 where the member's clause asks none
@@ -113,6 +149,7 @@ struct SecondOrderActions {
 // M = psi Cm eta_ns M2, the factor not below 1, ei = M/N + ea.
 struct SecondOrder {
   bool counts = false;     // 6.2.3 asks for the own deflection
+  OwnDeflectionTest test;  // the test of 6.2.3 (made also where the caller decided)
   float ea = 0;            // additional eccentricity (6.2.5), mm
   float slenderness = 0;   // lc / i
   float limit = 0;         // 34 - 12 Mn/Mm
@@ -126,9 +163,9 @@ struct SecondOrder {
 };
 
 // Pure: the caller (or write_second_order) writes the records. The test of
-// 6.2.3 here: the own deflection may be left out where Mn/Mm <= 0.9 and
-// lc/i <= 34 - 12 Mn/Mm; a caller that tests the axial ratio N/(fc A) <= 0.9
-// as well sets `counts` itself.
+// 6.2.3 here (own_deflection_test): the own deflection may be left out where
+// Mn/Mm <= 0.9, N/(fc A) <= 0.9 (fc the axial_fc given, else fc; A of the
+// section) and lc/i <= 34 - 12 Mn/Mm; a caller that decided sets `counts`.
 SecondOrder second_order(const SecondOrderSection& s, const SecondOrderActions& x);
 
 // What the strengthening method sets in the second-order steps.
@@ -158,11 +195,19 @@ struct SecondOrderMethod {
   const char* strength_text = "Fc";
   const char* area = "A_c";
   const char* area_text = "Ac";
+  // The strength of the axial-load ratio N/(fc A) of the test of 6.2.3 where
+  // it is not that of zeta_c (an A- or B-class appraisal: the older code's
+  // axial fca the book states for the axial ratio), with its names; 0 and
+  // nullptr take the strength of zeta_c.
+  float axial_fc = 0;
+  const char* axial_strength = nullptr;
+  const char* axial_strength_text = nullptr;
 };
 
 // The result-file text of why GB50010-2010 6.2.3 leaves the own deflection
 // out, to stand before "不考虑自身挠曲二阶效应": the test's numbers where
-// the steps made it ("Mn/Mm=…≤0.9, lc/i=…≤34-12(Mn/Mm)=…, "), the clause
+// the steps made it ("Mn/Mm=…≤0.9, N/(Fc×A)=…≤0.9, lc/i=…≤34-12(Mn/Mm)=…, ",
+// the axial ratio where it was tested, under the names of `how`), the clause
 // where the caller decided.
 std::string left_out_reason(const SecondOrderMethod& how, float ratio, const SecondOrder& out);
 

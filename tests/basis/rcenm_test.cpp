@@ -58,11 +58,14 @@ const CompressionCase kCompression[] = {
     // ei = 154.2643 >= 20: e0 = 134.2643, M = 268.529 kN*m.
     {"small", 0, 3, 2000.0f, 0.5f, 3000, 0, 268.5285f, 134.2643f},
     // x = 4328960*460/4232600 = 470.4724; e = 227.0770; ei = 17.077 < ea: e0 = 0.
-    {"small, ei below ea", 0, 3, 3500.0f, 0.5f, 3000, 0, 0.0f, 0.0f},
+    // N/(fc b h) = 3500000/(14.3*200000) = 1.224 > 0.9: flag 1 (GB50010-2010
+    // 6.2.3), the capacity 0 all the same.
+    {"small, ei below ea", 0, 3, 3500.0f, 0.5f, 3000, 1, 0.0f, 0.0f},
     // Above the squash load N0 = 14.3*400*500 + 360*2512 = 3764320 N: the
     // equations would give x = 633.4928 > h and a reverse-bending e0 of 48.2
     // (241 kN*m at 5000 kN); the column carries no moment, e0 stays as given.
-    {"small, above the squash load", 0, 3, 5000.0f, 0.5f, 3000, 0, 0.0f, 300.0f},
+    // (N/(fc b h) = 5000000/2860000 = 1.748 > 0.9: flag 1 by 6.2.3)
+    {"small, above the squash load", 0, 3, 5000.0f, 0.5f, 3000, 1, 0.0f, 300.0f},
     // Seismic, A class: fc = fcm = 16.5. x = 800000/6600 = 121.2121;
     // e = 460 - 60.6061 + 189907200/800000 = 636.7779; e0 = 406.7779; M = 325.422 kN*m.
     {"seismic, A class takes fcm", 1, 1, 800.0f, 0.5f, 3000, 0, 325.4224f, 406.7779f},
@@ -99,11 +102,11 @@ TEST_F(RCENM_, TheCallersNamesForTheExistingBars) {
   run(kCompression[0], flag, cap, e0, BarNames::existing0);
   EXPECT_NEAR(cap / 1.0e6f, kCompression[0].capacity, 2e-5f * kCompression[0].capacity + 1e-4f);
   const Lines b = b9(), r = r8();
-  ASSERT_EQ(b.size(), 24u);
+  ASSERT_EQ(b.size(), 25u);
   // (and the existing concrete f_{c0}, as the callers' own lines name it)
-  EXPECT_EQ(b[7], R"($N_b=\alpha_1f_{c0}bh_0\xi_b+f_{y0}(A^,_{s0}-A_{s0})$\\[9pt])");
-  EXPECT_EQ(b[11], R"($x=\frac{N-f^,_{y0}A^,_{s0}+f_{y0}A_{s0}}{\alpha_1f_{c0}b}=\frac{)");
-  EXPECT_EQ(b[16], R"($e=\frac{\alpha_1f_{c0} b x(h_0-0.5x)+f^,_{y0}A^,_{s0}(h_0-a^,_s)}{N}$\\[9pt])");
+  EXPECT_EQ(b[8], R"($N_b=\alpha_1f_{c0}bh_0\xi_b+f_{y0}(A^,_{s0}-A_{s0})$\\[9pt])");
+  EXPECT_EQ(b[12], R"($x=\frac{N-f^,_{y0}A^,_{s0}+f_{y0}A_{s0}}{\alpha_1f_{c0}b}=\frac{)");
+  EXPECT_EQ(b[17], R"($e=\frac{\alpha_1f_{c0} b x(h_0-0.5x)+f^,_{y0}A^,_{s0}(h_0-a^,_s)}{N}$\\[9pt])");
   ASSERT_EQ(r.size(), 7u);
   EXPECT_EQ(r[0], " b=  400.; h=  500.; a= 40mm; C30; Fy0=360.MPa; As0= 1256.0; A\"s0= 1256.0mm^2");
   EXPECT_EQ(r[3], " x=(N-F\"y0×A\"s0+Fy0×As0)/(α1×Fc×b)");
@@ -116,32 +119,34 @@ TEST_F(RCENM_, LargeEccentricityLines) {
   float cap, e0;
   run(kCompression[0], flag, cap, e0);
   const Lines b = b9(), r = r8();
-  ASSERT_EQ(b.size(), 24u);
+  ASSERT_EQ(b.size(), 25u);
   EXPECT_EQ(b[0], R"($M_n/M_m= 0.500,\ N=      800.00kN$,\ 非抗震设计\\[9pt])");
   EXPECT_EQ(b[1], R"($h_0=h-a_s=  500- 40=  460mm$\\[9pt])");
   EXPECT_EQ(b[2], R"($e_a$取$\frac{h}{30}$和$20mm$的较大值，即取$e_a=   20.0mm$\\[9pt])");
   EXPECT_EQ(b[3], R"($i=0.289h_c= 144.50mm$\\[9pt])");
   EXPECT_EQ(b[4], R"($M_n/M_m \leq 0.9$\\[9pt])");
-  EXPECT_EQ(b[5], R"(且$\frac{l_c}{i}=\frac{   3000}{ 144.50}= 20.76\leq 34-12(M_n/M_m)= 28.00$不考虑自身挠曲二阶效应\\[9pt])");
-  EXPECT_EQ(b[6], R"(①判断大小偏压\\[9pt])");
-  EXPECT_EQ(b[7], R"($N_b=\alpha_1f_cbh_0\xi_b+f_y(A^,_s-A_s)$\\[9pt])");
-  EXPECT_EQ(b[8], R"(\indent$=1.00\times14.3\times 400\times 460\times0.518+360.\times( 1256.0- 1256.0)=     1362.03kN$\\[9pt])");
-  EXPECT_EQ(b[9], R"($N\leq N_b$,\ 是大偏心受压。\\[9pt])");
-  EXPECT_EQ(b[10], R"(②计算截面受压区高度\\[9pt])");
-  EXPECT_EQ(b[11], R"($x=\frac{N-f^,_yA^,_s+f_yA_s}{\alpha_1f_cb}=\frac{)");
-  EXPECT_EQ(b[12], R"(     800000.+360.\times(   1256.0-   1256.0)}{1.00\times14.3\times 400}= 139.9mm$\\[9pt])");
-  EXPECT_EQ(b[13], R"($x\leq \xi_bh_0=0.518\times 460= 238.1mm$,\ 且)");
-  EXPECT_EQ(b[14], R"($x>2a^,_s= 80.mm$\\[9pt])");
-  EXPECT_EQ(b[15], R"(③计算偏心距$e_0$\\[9pt])");
-  EXPECT_EQ(b[16], R"($e=\frac{\alpha_1f_c b x(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{N}$\\[9pt])");
-  EXPECT_EQ(b[17], R"(\indent$=\frac{1.00\times14.3\times 400\times 139.9\times( 460-0.5\times 139.9)+360.\times   1256.0\times( 460- 40)}{  800000.}$\\[9pt])");
-  EXPECT_EQ(b[18], R"(\indent$=     627.5mm$\\[9pt])");
-  EXPECT_EQ(b[19], R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{ 500}{30},\ 20\}=   20.0mm$\\[9pt])");
-  EXPECT_EQ(b[20], R"($e_0=e+a_s-h/2-e_a=  627.5+ 40- 500/2-  20.0=  397.5mm$\\[9pt])");
-  EXPECT_EQ(b[21], R"(④计算弯矩$M$\\[9pt])");
-  EXPECT_TRUE(starts(b[22], R"($M=Ne_0=  800000.\times    397.5=     3179631)")) << b[22];
-  EXPECT_TRUE(ends(b[22], R"(.=      317.96kN\bullet m$\\[9pt])")) << b[22];
-  EXPECT_EQ(b[23], R"($M_{m0}=M=      317.96kN\bullet m$\\[9pt])");
+  // GB50010-2010 6.2.3: N/(fc b h) = 800000/(14.3 x 200000) = 0.280 <= 0.9.
+  EXPECT_EQ(b[5], R"(且轴压比$n=\frac{N}{f_cbh}=\frac{  800000.}{14.3\times  200000.}= 0.280\leq 0.9$\\[9pt])");
+  EXPECT_EQ(b[6], R"(且$\frac{l_c}{i}=\frac{   3000}{ 144.50}= 20.76\leq 34-12(M_n/M_m)= 28.00$不考虑自身挠曲二阶效应\\[9pt])");
+  EXPECT_EQ(b[7], R"(①判断大小偏压\\[9pt])");
+  EXPECT_EQ(b[8], R"($N_b=\alpha_1f_cbh_0\xi_b+f_y(A^,_s-A_s)$\\[9pt])");
+  EXPECT_EQ(b[9], R"(\indent$=1.00\times14.3\times 400\times 460\times0.518+360.\times( 1256.0- 1256.0)=     1362.03kN$\\[9pt])");
+  EXPECT_EQ(b[10], R"($N\leq N_b$,\ 是大偏心受压。\\[9pt])");
+  EXPECT_EQ(b[11], R"(②计算截面受压区高度\\[9pt])");
+  EXPECT_EQ(b[12], R"($x=\frac{N-f^,_yA^,_s+f_yA_s}{\alpha_1f_cb}=\frac{)");
+  EXPECT_EQ(b[13], R"(     800000.+360.\times(   1256.0-   1256.0)}{1.00\times14.3\times 400}= 139.9mm$\\[9pt])");
+  EXPECT_EQ(b[14], R"($x\leq \xi_bh_0=0.518\times 460= 238.1mm$,\ 且)");
+  EXPECT_EQ(b[15], R"($x>2a^,_s= 80.mm$\\[9pt])");
+  EXPECT_EQ(b[16], R"(③计算偏心距$e_0$\\[9pt])");
+  EXPECT_EQ(b[17], R"($e=\frac{\alpha_1f_c b x(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{N}$\\[9pt])");
+  EXPECT_EQ(b[18], R"(\indent$=\frac{1.00\times14.3\times 400\times 139.9\times( 460-0.5\times 139.9)+360.\times   1256.0\times( 460- 40)}{  800000.}$\\[9pt])");
+  EXPECT_EQ(b[19], R"(\indent$=     627.5mm$\\[9pt])");
+  EXPECT_EQ(b[20], R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{ 500}{30},\ 20\}=   20.0mm$\\[9pt])");
+  EXPECT_EQ(b[21], R"($e_0=e+a_s-h/2-e_a=  627.5+ 40- 500/2-  20.0=  397.5mm$\\[9pt])");
+  EXPECT_EQ(b[22], R"(④计算弯矩$M$\\[9pt])");
+  EXPECT_TRUE(starts(b[23], R"($M=Ne_0=  800000.\times    397.5=     3179631)")) << b[23];
+  EXPECT_TRUE(ends(b[23], R"(.=      317.96kN\bullet m$\\[9pt])")) << b[23];
+  EXPECT_EQ(b[24], R"($M_{m0}=M=      317.96kN\bullet m$\\[9pt])");
   ASSERT_EQ(r.size(), 7u);
   EXPECT_EQ(r[0], " b=  400.; h=  500.; a= 40mm; C30; Fy=360.MPa; As= 1256.0; A\"s= 1256.0mm^2");
   EXPECT_EQ(r[1], " Lc=   3000mm; N=  800.00 kN; ea=   20.00 mm");
@@ -159,19 +164,19 @@ TEST_F(RCENM_, SecondOrderLinesWithCmAtItsFloor) {
   float cap, e0;
   run(kCompression[4], flag, cap, e0);
   const Lines b = b9(), r = r8();
-  EXPECT_EQ(b[5], R"(但$\frac{l_c}{i}=\frac{   5000}{ 144.50}= 34.60>34-12(M_n/M_m)= 34.00$须考虑自身挠曲二阶效应\\[9pt])");
-  ASSERT_EQ(b.size(), 34u);
-  EXPECT_EQ(b[23], R"(⑤计算柱端弯矩$M_m$\\[9pt])");
+  EXPECT_EQ(b[6], R"(但$\frac{l_c}{i}=\frac{   5000}{ 144.50}= 34.60>34-12(M_n/M_m)= 34.00$须考虑自身挠曲二阶效应\\[9pt])");
+  ASSERT_EQ(b.size(), 35u);
+  EXPECT_EQ(b[24], R"(⑤计算柱端弯矩$M_m$\\[9pt])");
   // Cm exactly 0.7 stays, closed by the line end alone.
-  EXPECT_EQ(b[24], R"($C_m=0.7+0.3\frac{M_n}{M_m}=0.7+0.3\times 0.000=  0.700$\\[9pt])");
-  EXPECT_TRUE(starts(b[25], R"(由大偏心受压,\ $\zeta_c=   1.78)")) << b[25];
-  EXPECT_EQ(b[26], R"($\frac{M}{M_m}=C_m\eta_{ns}$\\[9pt])");
-  EXPECT_EQ(b[27], R"($\zeta_c>1.0$取$\zeta_c=1.0$\\[9pt])");
-  EXPECT_EQ(b[28], R"(将上面数据代入，得\\[9pt])");
-  EXPECT_EQ(b[29], R"($\frac{      317.96\times10^6}{M_{m0}}=0.700\times[1+\frac{ 460}{1300\times(\frac{M_{m0}}{    800000.}+  20.0)}(\frac{   5000}{ 500})^2\times1.000]$\\[9pt])");
-  EXPECT_EQ(b[30], R"(经整理，得\\[9pt])");
-  EXPECT_EQ(b[31], R"($     0.00114M^2_{m0}-     466290.M_{m0}-     8.26704\times10^{12}=0$\\[9pt])");
-  EXPECT_EQ(b[32], R"(解方程，得$M_{m0}=      426.95kN\bullet m$\\[9pt])");
+  EXPECT_EQ(b[25], R"($C_m=0.7+0.3\frac{M_n}{M_m}=0.7+0.3\times 0.000=  0.700$\\[9pt])");
+  EXPECT_TRUE(starts(b[26], R"(由大偏心受压,\ $\zeta_c=   1.78)")) << b[26];
+  EXPECT_EQ(b[27], R"($\frac{M}{M_m}=C_m\eta_{ns}$\\[9pt])");
+  EXPECT_EQ(b[28], R"($\zeta_c>1.0$取$\zeta_c=1.0$\\[9pt])");
+  EXPECT_EQ(b[29], R"(将上面数据代入，得\\[9pt])");
+  EXPECT_EQ(b[30], R"($\frac{      317.96\times10^6}{M_{m0}}=0.700\times[1+\frac{ 460}{1300\times(\frac{M_{m0}}{    800000.}+  20.0)}(\frac{   5000}{ 500})^2\times1.000]$\\[9pt])");
+  EXPECT_EQ(b[31], R"(经整理，得\\[9pt])");
+  EXPECT_EQ(b[32], R"($     0.00114M^2_{m0}-     466290.M_{m0}-     8.26704\times10^{12}=0$\\[9pt])");
+  EXPECT_EQ(b[33], R"(解方程，得$M_{m0}=      426.95kN\bullet m$\\[9pt])");
   ASSERT_EQ(r.size(), 9u);
   EXPECT_EQ(r[6], " 解方程A= 0.0011375; B=   -466290.; C=  -0.826704E+13; Sq=    505016.");
   EXPECT_EQ(r[7], " x=   139.86mm; Mum0=      426.95kN·m");
@@ -196,16 +201,16 @@ TEST_F(RCENM_, SmallEccentricityLines) {
   float cap, e0;
   run(kCompression[6], flag, cap, e0);
   const Lines b = b9();
-  ASSERT_EQ(b.size(), 23u);
-  EXPECT_EQ(b[9], R"($N>N_b$,\ 是小偏心受压。\\[9pt])");
-  EXPECT_EQ(b[11], R"($x=(\frac{N-f^,_yA^,_s-\frac{0.8}{\xi_b-0.8}f_yA_s})");
-  EXPECT_EQ(b[12], R"({\alpha_1f_cbh_0-\frac{1}{\xi_b-0.8}f_yA_s})h_0$\\[9pt])");
-  EXPECT_EQ(b[13], R"(\indent$=(\frac{   2000000.0-360.\times 1256.0-\frac{0.8}{0.518-0.8}\times360.\times 1256.0}{1.00\times14.3\times 400\times 460-\frac{1}{0.518-0.8}\times360.\times 1256.0})\times 460=  307.5mm$\\[9pt])");
-  EXPECT_EQ(b[15], R"($e=\frac{\alpha_1f_c b x(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{N}$\\[9pt])");
-  EXPECT_EQ(b[16], R"(\indent$=\frac{1.00\times14.3\times 400\times  307.5\times( 460-0.5\times  307.5)+360.\times 1256.0\times( 460- 40)}{ 2000000.}$\\[9pt])");
-  EXPECT_EQ(b[17], R"(\indent$=     364.3mm$\\[9pt])");
-  EXPECT_EQ(b[18], R"($e_i=e-h/2+a_s=  364.3- 500/2+ 40=  154.3mm$\\[9pt])");
-  EXPECT_EQ(b[19], R"($e_0=e_i-e_a=  154.3-   20.0=  134.3mm$\\[9pt])");
+  ASSERT_EQ(b.size(), 24u);
+  EXPECT_EQ(b[10], R"($N>N_b$,\ 是小偏心受压。\\[9pt])");
+  EXPECT_EQ(b[12], R"($x=(\frac{N-f^,_yA^,_s-\frac{0.8}{\xi_b-0.8}f_yA_s})");
+  EXPECT_EQ(b[13], R"({\alpha_1f_cbh_0-\frac{1}{\xi_b-0.8}f_yA_s})h_0$\\[9pt])");
+  EXPECT_EQ(b[14], R"(\indent$=(\frac{   2000000.0-360.\times 1256.0-\frac{0.8}{0.518-0.8}\times360.\times 1256.0}{1.00\times14.3\times 400\times 460-\frac{1}{0.518-0.8}\times360.\times 1256.0})\times 460=  307.5mm$\\[9pt])");
+  EXPECT_EQ(b[16], R"($e=\frac{\alpha_1f_c b x(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{N}$\\[9pt])");
+  EXPECT_EQ(b[17], R"(\indent$=\frac{1.00\times14.3\times 400\times  307.5\times( 460-0.5\times  307.5)+360.\times 1256.0\times( 460- 40)}{ 2000000.}$\\[9pt])");
+  EXPECT_EQ(b[18], R"(\indent$=     364.3mm$\\[9pt])");
+  EXPECT_EQ(b[19], R"($e_i=e-h/2+a_s=  364.3- 500/2+ 40=  154.3mm$\\[9pt])");
+  EXPECT_EQ(b[20], R"($e_0=e_i-e_a=  154.3-   20.0=  134.3mm$\\[9pt])");
   EXPECT_EQ(status(), "小偏心受压Mu0=268.53kN·m");
 }
 
@@ -223,6 +228,30 @@ TEST_F(RCENM_, SmallEccentricityAdviceAndForceAboveTheSquashLoad) {
   EXPECT_EQ(b.size(), 10u);
   EXPECT_EQ(r8().back(), " N>N0=α1×Fc×b×h+F\"y×(As+A\"s)=     3764.32kN, 原柱不能承受此轴力, Mu0=0");
   EXPECT_EQ(status(), "小偏心受压,N>N0, 原柱不能承受此轴力, Mu0=0 kN·m");
+}
+
+// GB50010-2010 6.2.3 leaves the own deflection out only where the axial-load
+// ratio is at most 0.9 as well: N = 3500 kN on 400 x 500 C30 gives
+// n = 3500000/(14.3 x 200000) = 1.224 > 0.9, though Mn/Mm = 0.5 <= 0.9 and
+// lc/i = 20.76 <= 28 would let it go. In the seismic appraisal of an A-class
+// building the ratio takes the older code's axial fca = 15.0 (C30), stated,
+// not the fcm = 16.5 of the bending lines: 800000/(15.0 x 200000) = 0.267.
+TEST_F(RCENM_, TheAxialLoadRatioDecidesTheOwnDeflection) {
+  int flag = -1;
+  float cap, e0;
+  run(kCompression[7], flag, cap, e0);
+  Lines b = b9();
+  EXPECT_EQ(flag, 1);
+  EXPECT_EQ(b[4], R"($M_n/M_m \leq 0.9$\\[9pt])");
+  EXPECT_EQ(b[5], R"(但轴压比$n=\frac{N}{f_cbh}=\frac{ 3500000.}{14.3\times  200000.}= 1.224>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])");
+  EXPECT_EQ(b[6], R"(①判断大小偏压\\[9pt])");
+  EXPECT_EQ(r8()[1], " 轴压比n=N/(Fc×b×h)= 3500000./(14.3×  200000.)= 1.224>0.9, 考虑自身挠曲二阶效应");
+
+  run(kCompression[10 - 1], flag, cap, e0);
+  b = b9();
+  EXPECT_EQ(flag, 0);
+  EXPECT_EQ(b[6], R"(轴压比取原规范轴心抗压强度$f_{ca}=15.0N/mm^2$\\[9pt])");
+  EXPECT_EQ(b[7], R"(且轴压比$n=\frac{N}{f_{ca}bh}=\frac{  800000.}{15.0\times  200000.}= 0.267\leq 0.9$\\[9pt])");
 }
 
 // Large eccentricity whose section carries no more than ea: 1000 x 60, a_s = 5
@@ -263,10 +292,10 @@ TEST_F(RCENM_, SeismicLines) {
   run(c, flag, cap, e0);
   b = b9();
   EXPECT_EQ(b[1], R"(抗震设计,\ 按$\gamma_{Ra}S\leq R$以$\gamma_{Ra}N=      400.00kN$与$\gamma_{Ra}M$验算原构件\\[9pt])");
-  EXPECT_EQ(b[17], R"($e^,=\frac{f_yA_s(h_0-a^,_s)}{\gamma_{RE}N}=\frac{)");
-  EXPECT_EQ(b[18], R"(360.\times 1256.0\times( 460- 40)}{  400000.}=     474.8mm$\\[9pt])");
-  EXPECT_EQ(b[19], R"($e_i=e^,+h/2-a_s=     474.8+ 500/2- 40=     684.8mm$\\[9pt])");
-  EXPECT_EQ(b[20], R"($e_0=e_i-e_a=     684.8-  20.0=     664.8mm$\\[9pt])");
+  EXPECT_EQ(b[18], R"($e^,=\frac{f_yA_s(h_0-a^,_s)}{\gamma_{RE}N}=\frac{)");
+  EXPECT_EQ(b[19], R"(360.\times 1256.0\times( 460- 40)}{  400000.}=     474.8mm$\\[9pt])");
+  EXPECT_EQ(b[20], R"($e_i=e^,+h/2-a_s=     474.8+ 500/2- 40=     684.8mm$\\[9pt])");
+  EXPECT_EQ(b[21], R"($e_0=e_i-e_a=     684.8-  20.0=     664.8mm$\\[9pt])");
 }
 
 TEST_F(RCENM_, InputTheFormulasCannotTakeIsReported) {

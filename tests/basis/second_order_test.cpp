@@ -122,21 +122,23 @@ const Case kCases[] = {
     // zeta_c = 0.5*14.3*90000/2.1e6 = 0.306429.
     // eta_ns = 1 + (4500/300)^2 * 0.306429*265/156000 = 1 + 18270.3/156000 = 1.117121.
     // Cm eta_ns = 0.781984 < 1: taken as 1 (M = Cm eta_ns M2 not below M2),
-    // ei = e0 + ea = 120.
+    // ei = e0 + ea = 120. (GB50010-2010 6.2.3: the axial-load ratio
+    // 2.1e6/(14.3*90000) = 1.632 > 0.9 decides before the slenderness.)
     {"method 0, Cm eta_ns below 1",
      110, 35, 300, 300, 4500, 0, 14.3f, 100.0f, -1.0f, 2100.0f,
      0.7f, 120.0f, 1.117121f,
      {R"($e_i=e_0+e_a=    100.0+     20.0=    120.0mm$\\[9pt])",
       R"($i=0.289h_c=  86.70mm$\\[9pt])",
       R"($M_n/M_m \leq 0.9$\\[9pt])",
-      R"(但$\frac{l_c}{i}=\frac{   4500}{  86.70}= 51.90>34-12(M_n/M_m)= 46.00$考虑自身挠曲二阶效应\\[9pt])",
+      R"(但轴压比$n=\frac{N}{f_cA_c}=\frac{ 2100000.}{14.3\times   90000.}= 1.632>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])",
       R"($C_m=0.7+0.3\frac{M_n}{M_m}=0.7+0.3\times(-1.000)=  0.400<0.7$,\ 取$C_m=0.7$\\[9pt])",
       R"($\zeta_c=\frac{0.5f_cA_c}{N}=\frac{0.5\times14.300\times       90000}{    2100000.}=     0.306$)",
       R"(\\[9pt])",
       kEtaFormula,
       R"(\indent$=1+\frac{1}{1300\times(    100.0+  20.0)/ 265}(\frac{   4500}{ 300})^2\times0.306=1.117$\\[9pt])",
       R"($C_m\eta_{ns}=0.700\times1.117= 0.782<1$,\ 取$C_m\eta_{ns}=1.0$,\ $e_i=e_0+e_a=    100.0+     20.0=    120.0mm$\\[9pt])"},
-     {" Lc=   4500mm; e0=    100.00 mm; Mn/Mm=-1.000; ea=   20.00 mm",
+     {" 轴压比n=N/(Fc×Ac)= 2100000./(14.3×   90000.)= 1.632>0.9, 考虑自身挠曲二阶效应",
+      " Lc=   4500mm; e0=    100.00 mm; Mn/Mm=-1.000; ea=   20.00 mm",
       " Cm=0.700; ζc=0.5×Fc×Ac/N=   0.306",
       " h0/[1300×(e0+ea)]= 265./[1300×(   100.00+ 20.00)]=0.00170",
       " Cm×ηns=0.700×1.117= 0.782<1, 取Cm×ηns=1.0, ei=e0+ea=    100.0+     20.0=    120.0mm"}},
@@ -151,6 +153,7 @@ const Case kCases[] = {
      {R"($e_i=e_0+e_a=    500.0+     30.0=    530.0mm$\\[9pt])",
       R"($i=0.289h_c= 260.10mm$\\[9pt])",
       R"($M_n/M_m \leq 0.9$\\[9pt])",
+      R"(且轴压比$n=\frac{N}{f_cA_c}=\frac{ 3000000.}{14.3\times  360000.}= 0.583\leq 0.9$\\[9pt])",
       R"(但$\frac{l_c}{i}=\frac{   8000}{ 260.10}= 30.76>34-12(M_n/M_m)= 28.00$考虑自身挠曲二阶效应\\[9pt])",
       R"($C_m=0.7+0.3\frac{M_n}{M_m}=0.7+0.3\times( 0.500)=  0.850$\\[9pt])",
       R"($\zeta_c=\frac{0.5f_cA_c}{N}=\frac{0.5\times14.300\times      360000}{    3000000.}=     0.858$)",
@@ -173,6 +176,7 @@ const Case kCases[] = {
      {R"($e_i=e_0+e_a=    500.0+     30.0=    530.0mm$\\[9pt])",
       R"($i=0.289h_c= 260.10mm$\\[9pt])",
       R"($M_n/M_m \leq 0.9$\\[9pt])",
+      R"(且轴压比$n=\frac{N}{f_cA_c}=\frac{ 3000000.}{14.3\times  360000.}= 0.583\leq 0.9$\\[9pt])",
       R"(但$\frac{l_c}{i}=\frac{   9000}{ 260.10}= 34.60>34-12(M_n/M_m)= 34.00$考虑自身挠曲二阶效应\\[9pt])",
       R"($C_m=0.7+0.3\frac{M_n}{M_m}=0.7+0.3\times( 0.000)=  0.700$\\[9pt])",
       R"($\zeta_c=\frac{0.5f_cA_c}{N}=\frac{0.5\times14.300\times      360000}{    3000000.}=     0.858$)",
@@ -195,10 +199,11 @@ const Case kCases[] = {
      {R"($e_i=e_0+e_a=    150.0+     20.0=    170.0mm$\\[9pt])",
       R"($i=0.289h_c= 144.50mm$\\[9pt])",
       R"($M_n/M_m \leq 0.9$\\[9pt])",
+      R"(且轴压比$n=\frac{N}{f_cA_c}=\frac{ 1000000.}{14.3\times  200000.}= 0.350\leq 0.9$\\[9pt])",
       R"(且$\frac{l_c}{i}=\frac{   3000}{ 144.50}= 20.76\leq 34-12(M_n/M_m)= 40.00$不考虑自身挠曲二阶效应\\[9pt])",
       R"($\eta_{ns}=1.0$\\[9pt])",
       R"(不考虑自身挠曲二阶效应,\ $e_i=e_0+e_a=    150.0+     20.0=    170.0mm$\\[9pt])"},
-     {" Mn/Mm=-0.500≤0.9, lc/i= 20.76≤34-12(Mn/Mm)= 40.00, 不考虑自身挠曲二阶效应, ei=e0+ea=    150.0+     20.0=    170.0mm"}},
+     {" Mn/Mm=-0.500≤0.9, N/(Fc×Ac)= 0.350≤0.9, lc/i= 20.76≤34-12(Mn/Mm)= 40.00, 不考虑自身挠曲二阶效应, ei=e0+ea=    150.0+     20.0=    170.0mm"}},
 
     // Short column (20.76 <= 28), method 1: Cm = 0.85, ei = 100 + 20.
     {"short column, method 1",
@@ -207,6 +212,7 @@ const Case kCases[] = {
      {R"($e_i=e_0+e_a=    100.0+     20.0=    120.0mm$\\[9pt])",
       R"($i=0.289h_c= 144.50mm$\\[9pt])",
       R"($M_n/M_m \leq 0.9$\\[9pt])",
+      R"(且轴压比$n=\frac{N}{f_cA_c}=\frac{ 1000000.}{14.3\times  200000.}= 0.350\leq 0.9$\\[9pt])",
       R"(且$\frac{l_c}{i}=\frac{   3000}{ 144.50}= 20.76\leq 34-12(M_n/M_m)= 28.00$不考虑自身挠曲二阶效应\\[9pt])",
       R"($\eta_{ns}=1.0$\\[9pt])",
       R"($e_i=e_0+e_a=    100.0+     20.0=    120.0mm$\\[9pt])"},
@@ -219,10 +225,11 @@ const Case kCases[] = {
      {R"($e_i=e_0+e_a=    100.0+     20.0=    120.0mm$\\[9pt])",
       R"($i=0.289h_c= 144.50mm$\\[9pt])",
       R"($M_n/M_m \leq 0.9$\\[9pt])",
+      R"(且轴压比$n=\frac{N}{f_cA_c}=\frac{ 1000000.}{14.3\times  200000.}= 0.350\leq 0.9$\\[9pt])",
       R"(且$\frac{l_c}{i}=\frac{   3000}{ 144.50}= 20.76\leq 34-12(M_n/M_m)= 28.00$不考虑自身挠曲二阶效应\\[9pt])",
       R"($\eta_{ns}=1.0$\\[9pt])",
       R"($e_i=e_0+e_a=    100.0+     20.0=    120.0mm$\\[9pt])"},
-     {" Mn/Mm= 0.500≤0.9, lc/i= 20.76≤34-12(Mn/Mm)= 28.00, 不考虑自身挠曲二阶效应, ei=e0+ea=       100.0+  20.0=       120.0mm"}},
+     {" Mn/Mm= 0.500≤0.9, N/(Fc×Ac)= 0.350≤0.9, lc/i= 20.76≤34-12(Mn/Mm)= 28.00, 不考虑自身挠曲二阶效应, ei=e0+ea=       100.0+  20.0=       120.0mm"}},
 
     // Mn/Mm = 1.2 (above 1): Cm = 0.7 + 0.36 = 1.06 -> 1. zeta_c = 1.43 -> 1,
     // eta_ns = 1.102937 as in the first case; Cm eta_ns = 1.102937:
@@ -382,6 +389,23 @@ TEST(SecondOrderRule, ComposesTheMomentOnce) {
       {"Cm held to 1, zeta_c of the eccentricity",
        {.N = 0.0f, .e0 = 100.0f, .ratio = 1.2f, .fc = 14.3f, .lc = 3000.0f}, true, 1.0f, 1.069872f,
        1.069872f, 126.9872f},
+      // GB50010-2010 6.2.3, the axial-load ratio alone: Mn/Mm 0.9 and lc/i =
+      // 3000/173.4 = 17.30 <= 34 - 10.8 = 23.2 would leave the effect out,
+      // but N/(fc A) = 3.2e6/(14.3 x 240000) = 0.932 > 0.9. Cm = 0.97, zeta_c
+      // = 0.5 x 14.3 x 240000/3.2e6 = 0.53625, eta_ns = 1 + 25 x 0.53625 x
+      // 560/(1300 x 120) = 1.048125, Cm eta_ns = 1.016681: ei = 101.668 + 20.
+      {"axial-load ratio above 0.9", {.N = 3.2e6f, .e0 = 100.0f, .ratio = 0.9f, .fc = 14.3f, .lc = 3000.0f},
+       true, 0.97f, 1.048125f, 1.016681f, 121.6681f},
+      // The ratio at its own strength (an A- or B-class appraisal: the older
+      // code's axial fca 15.0 of C30, zeta_c at its fcm 16.5): 3.3e6/(15.0 x
+      // 240000) = 0.917 > 0.9 (at 16.5 it would be 0.833). zeta_c = 0.5 x
+      // 16.5 x 240000/3.3e6 = 0.6, eta_ns = 1 + 25 x 0.6 x 560/156000 =
+      // 1.053846, Cm eta_ns = 0.97 x 1.053846 = 1.022231: ei = 102.223 + 20.
+      {"axial-load ratio at its own strength",
+       {.N = 3.3e6f, .e0 = 100.0f, .ratio = 0.9f, .fc = 16.5f, .axial_fc = 15.0f, .lc = 3000.0f}, true, 0.97f,
+       1.053846f, 1.022231f, 122.2231f},
+      {"the same ratio at the strength of zeta_c",
+       {.N = 3.3e6f, .e0 = 100.0f, .ratio = 0.9f, .fc = 16.5f, .lc = 3000.0f}, false, 0.97f, 1.0f, 1.0f, 120.0f},
       // Mn/Mm 0.5, lc/i = 17.30 <= 28: no effect, eta_ns 1, ei = e0 + ea.
       {"short column", {.N = 1.5e6f, .e0 = 100.0f, .ratio = 0.5f, .fc = 14.3f, .lc = 3000.0f}, false, 0.85f,
        1.0f, 1.0f, 120.0f},

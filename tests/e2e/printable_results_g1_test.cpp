@@ -208,14 +208,22 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" As=A\"s=0时Nu=  1154599.28kN≥N", " x=9319.5mm, As=A\"s按构造配筋=298684.0mm^2"},
              .book = {R"($A_s=A^,_s=0$时$N_u=  1154599.28kN\geq N$\\[9pt])"},
              .absent = "-110280.7"},
-        // 110, b 500, h 9999 (h0 9964), N = 99999.99 kN: the quartic gives
-        // x = 10754.5 mm (beyond F6.1, a zone deeper than the section:
+        // 110, b 500, h 9999 (h0 9964), N = 99999.99 kN: GB50010-2010 6.2.3,
+        // N/(fcc A) = 99999992/(12.385 x 4999500) = 1.615 > 0.9, so the own
+        // deflection counts: zeta_c = 0.3096, eta_ns = 1 + (3000/9999)^2 x
+        // 0.3096 x 9964/(1300 x 339.3) = 1.00063, ei = 1.2 x 0.94 x 1.00063 x
+        // 6.0 + 333.3 = 340.07, e = 340.07 + 4999.5 - 35 = 5304.57. The
+        // equilibria of the four layers by plane sections (far ones unheld)
+        // at that e give x = 10753.0 by hand (10754.2 without the effect);
+        // the program's search stops within its step, at 10753.5 (it stopped
+        // at 10754.5 before) (beyond F6.1, a zone deeper than the section:
         // both far bars in compression, s = -170.8, s0 = -173.5 MPa); found
         // again by plane sections the whole section is in compression, x =
         // h = 9999, s = -133.8, s0 = -136.8 MPa, the near layers at 360:
         //   As = (99999992 - 12.385 x 500 x 9999 - 360 x 1256 - 136.8 x 1256)
         //        / [0.9 (360 + 133.8)] = 84275.3 mm2
-        // (the program took the concrete 10754.5 mm deep: 68523.1). The
+        // (the program took the concrete 10754.5 mm deep: 68523.1; As here does
+        // not depend on e). The
         // axial check perpendicular to the bending plane (GB50010-2010 6.2.17)
         // with each concrete less the bars it holds (all the bars above 3 %,
         // GB50010-2010 6.2.15) gives 94576.72 kN < N: the new bars' total
@@ -223,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "110 x of 10754.5 mm",
              .code = 110, .seed = true,
              .script = "choose 1039 2\nchoose 1052 2\nset 1086 88\nset 1089 9936\nset 1090 9999\nset 1017 99999.99",
-             .result = {" 求解结束x=10754.5mm", " x=10754.5mm>h= 9999mm, 重求x",
+             .result = {" 求解结束x=10753.5mm", " x=10753.5mm>h= 9999mm, 重求x",
                         " x=9999.0mm, As=A\"s=     84275.3mm^2, Nu⊥<N, 新增纵筋总面积需≥190339.1mm^2"},
              .book = {R"($A_s=A^,_s=\frac{N-\alpha_1f_{cc}bh-\sigma^,_{s0}A^,_{s0}+\sigma_{s0}A_{s0}}{0.9(\sigma^,_s-\sigma_s)}$\\[9pt])",
                       R"($=\frac{  99999992.-1.00\times12.385\times 500\times 9999-( 360.0)\times 1256.0+(-136.8)\times 1256.0}{0.9\times( 360.0-(-133.8))}=  84275.3mm^2$\\[9pt])"}},
@@ -308,14 +316,18 @@ INSTANTIATE_TEST_SUITE_P(
                         " 算得As<0, 原柱Mu0=     1822.37kN·m≥Mm=      240.00kN·m,承载力足够，不必加固。"},
              .book = {R"($x\leq0<2a^,=  80mm$,\ 按GB50010-2010第6.2.17条对受压钢筋合力点取矩\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
-        // 116, C40, b 55, h0 610: alpha_s = -3.237, xi = 1 - sqrt(1 + 6.474)
-        // = -1.734: x < 2a'1, e' = 321.7 - 325 + 40 = 36.7,
-        // As = (36.7e6 - 360 x 9999.9 x 520) / 184680 = -9937.8 < 0.
+        // 116, C40, b 55, h0 610: GB50010-2010 6.2.3, N/(fc b h1) = 1e6/(19.1
+        // x 55 x 650) = 1.465 > 0.9: the own deflection counts, zeta_c =
+        // 0.3414, eta_ns = 1 + (3000/650)^2 x 0.3414 x 610/(1300 x 321.67) =
+        // 1.0106, ei = 1.3 x 0.94 x 1.0106 x 300 + 21.67 = 392.16; alpha_s
+        // < 0, x < 2a'1, e' = 392.16 - 325 + 40 = 107.16,
+        // As = (107.16e6 - 360 x 9999.9 x 520) / 184680 = -9556.1 < 0 (the
+        // existing column alone: Mu0 = N e0 = 1726.21 kN m, as before).
         Case{.what = "116 x of -1057.7 mm",
              .code = 116,
              .script = "choose 1035 16\nset 1089 55\nset 1007 9999.9",
-             .result = {" e\"=ei-h/2+a\"=  321.7-  650/2+ 40=   36.7mm",
-                        " As=[N×e\"-Fy0×As0×(h01-a\"1)]/[0.9×Fy×(h0-a\"1)]=     -9937.8mm^2",
+             .result = {" e\"=ei-h/2+a\"=  392.2-  650/2+ 40=  107.2mm",
+                        " As=[N×e\"-Fy0×As0×(h01-a\"1)]/[0.9×Fy×(h0-a\"1)]=     -9556.1mm^2",
                         " 算得As<0, 原柱Mu0=     1726.21kN·m≥Mm=      300.00kN·m,承载力足够，不必加固。"},
              .absent = "-1057.7"},
         // 118, M = 99999.99 kN m, V = 0.05 kN, hw0 = 473 mm:

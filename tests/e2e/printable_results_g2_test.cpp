@@ -330,15 +330,17 @@ INSTANTIATE_TEST_SUITE_P(
         // 403, the seismic column 400 x 500 with a = a_a = 1 mm (h01 = h0 =
         // 499), C40 (fc 19.1), bars 360 x 44916.3 mm2 each side, N = 49774.2
         // kN, which gamma_Ra 0.80 makes 39819.36 kN (the moment 320: e0 =
-        // 8.036, ei = 28.036, e = 277.036 mm): small eccentricity with x =
-        // 505.3 mm > h = 500, the whole section in compression, x = h,
+        // 8.036). GB50010-2010 6.2.3: N/(fc A) = 39819360/(19.1 x 200000) =
+        // 10.42 > 0.9, the own deflection counts: Cm = 0.925, zeta_c = 0.5 x
+        // 19.1 x 200000/39819360 = 0.0480, eta_ns = 1 + 36 x 0.0480 x 499/
+        // (1300 x 28.036) = 1.0236, ei = 1.2 x 0.925 x 1.0236 x 8.036 + 20 =
+        // 29.13, e = 29.13 + 250 - 1 = 278.13 mm: small eccentricity with x =
+        // 504.2 mm > h = 500, the whole section in compression, x = h,
         //   sigma_s0 = (0.8 x 499 / 500 - 1) x 660 = -133.1 MPa,
         // a stress of three digits and its sign printed whole;
-        //   A'a = (39819360 x 277.036 - 19.1 x 400 x 500 x (499 - 250)
+        //   A'a = (39819360 x 278.131 - 19.1 x 400 x 500 x (499 - 250)
         //          - 360 x 44916.3 x 498) / (0.9 x 215 x 498)
-        //       = (11031.40e6 - 951.18e6 - 8052.59e6) / 96363 = 21041.5 mm2
-        // (21041.6 in single precision;
-        // 21043.2 with the zone of 505.3 mm deeper than the section).
+        //       = (11075.01e6 - 951.18e6 - 8052.59e6) / 96363 = 21494.0 mm2.
         Case{.what = "403 sigma_s0 of -133.1 MPa",
              .code = 403, .seed = true,
              .script = "choose 1035 20\ncheck 1060 1\nradio 1112\nset 1057 1\nset 1059 1\nset 1007 44916.3\nset 1015 49774.2",
@@ -352,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
              //   which the design takes.
              .status = "小偏心受压, 需角钢Aa=A\"a=24778.8mm^2(垂直于弯矩作用平面控制)",
              .book = {R"($=(\frac{0.8\times 499}{  500.0}-1)\times660=  -133.1MPa$\\[9pt])",
-                      R"($+\frac{-360.\times44916.3\times( 499-  1)+-133.1\times44916.3\times(  1-  1)}{0.9\times215.\times( 499-  1)}=        21041.6mm^2$\\[9pt])"}},
+                      R"($+\frac{-360.\times44916.3\times( 499-  1)+-133.1\times44916.3\times(  1-  1)}{0.9\times215.\times( 499-  1)}=        21494.0mm^2$\\[9pt])"}},
         // 403, a column 400 x 9999 with a = 948 (h0 9051), C30 (fc 14.3), N
         // 21624.84 kN, symmetric bars:
         //   x = 21624840 / (14.3 x 400) = 3780.6 mm > 2a's = 2 x 948 = 1896.
@@ -394,25 +396,30 @@ INSTANTIATE_TEST_SUITE_P(
                       R"($=\frac{  71642336.\times 4397.2-1.00\times14.30\times 400\times9999.0\times(9054-9999.0/2)}{0.9\times410.\times(9054-945)}$\\[9pt])"}},
         // 403 from its calculated case (400 x 500, a 40: h01 460, C30: fc
         // 14.3, bars 360 x 1520 each side, M 400 kN m, angles of Q235: fa
-        // 215) with a_a = 225 (h0 = 275) and N = 20000 kN: e0 = 20 mm, ei =
-        // 40, e = 40 + 250 - 225 = 65 mm; small eccentricity with xi = 2.542,
-        // x = 2.542 x 460 = 1169.5 mm > h = 500 (its lever 275 - 1169.5/2
-        // was printed below zero): the whole section in compression, x = h,
+        // 215) with a_a = 225 (h0 = 275) and N = 20000 kN: e0 = 20 mm;
+        // GB50010-2010 6.2.3, N/(fc A) = 20e6/(14.3 x 200000) = 6.99 > 0.9:
+        // Cm = 0.925, zeta_c = 0.0715, eta_ns = 1 + 36 x 0.0715 x 460/(1300
+        // x 40) = 1.02277, ei = 1.2 x 0.925 x 1.02277 x 20 + 20 = 42.71, e =
+        // 42.71 + 250 - 225 = 67.71 mm; small eccentricity with xi = 0.5176 +
+        // (20e6 - 14.3 x 400 x 460 x 0.5176)/[(20e6 x 67.71 - 0.43 x 14.3 x
+        // 400 x 460^2)/((0.8 - 0.5176) x 420) + 14.3 x 400 x 460] = 2.447,
+        // x = 2.447 x 460 = 1125.5 mm > h = 500 (its lever 275 - 1125.5/2
+        // would print below zero): the whole section in compression, x = h,
         //   sigma_s0 = (0.8 x 460 / 500 - 1) x 660 = -174.24 MPa,
-        //   A'a = [20e6 x 65 - 14.3 x 400 x 500 x (275 - 250)
+        //   A'a = [20e6 x 67.71 - 14.3 x 400 x 500 x (275 - 250)
         //          - 360 x 1520 x (275 - 40) - 174.24 x 1520 x (40 - 225)]
         //         / [0.9 x 215 x (275 - 225)]
-        //       = (1300e6 - 71.5e6 - 128.592e6 + 48.996e6) / 9675
-        //       = 118749.8 mm2.
+        //       = (1354.11e6 - 71.5e6 - 128.592e6 + 48.996e6) / 9675
+        //       = 124342.6 mm2.
         Case{.what = "403 zone beyond the section taken as h",
              .code = 403, .seed = true,
              .script = "set 1059 225\nset 1015 20000",
-             .result = {" ξ=           2.542, x= 1169.5mm",
-                        " x= 1169.5mm>h= 500mm, 截面全部受压, 取x=h= 500mm"},
-             .status = "小偏心受压, 需角钢Aa=A\"a=118749.8mm^2",
-             .book = {R"($x= 1169.5mm>h= 500mm$,\ 截面全部受压,\ 取$x=h= 500mm$\\[9pt])",
+             .result = {" ξ=           2.447, x= 1125.5mm",
+                        " x= 1125.5mm>h= 500mm, 截面全部受压, 取x=h= 500mm"},
+             .status = "小偏心受压, 需角钢Aa=A\"a=124342.6mm^2",
+             .book = {R"($x= 1125.5mm>h= 500mm$,\ 截面全部受压,\ 取$x=h= 500mm$\\[9pt])",
                       R"($=(\frac{0.8\times 460}{  500.0}-1)\times660=  -174.2MPa$\\[9pt])",
-                      R"($=\frac{  20000000.\times   65.0-1.00\times14.30\times 400\times 500.0\times( 275- 500.0/2)}{0.9\times215.\times( 275-225)}$\\[9pt])"}},
+                      R"($=\frac{  20000000.\times   67.7-1.00\times14.30\times 400\times 500.0\times( 275- 500.0/2)}{0.9\times215.\times( 275-225)}$\\[9pt])"}},
         // 404, seismic, a column 64 wide (h 500, a' 104: h01 396, 0.2 mm2 of
         // bars, angles of 2300 mm2 a face, h0 486.5, fa 215) under N =
         // 99999.99 kN, gamma_Ra N = 79999.99 kN: the zone found is

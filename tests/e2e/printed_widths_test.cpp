@@ -99,6 +99,7 @@ Outcome column_204(Session& s, double N, double Mm) {
 
 // e_i = e0 + e_a prints as F6.1, mm; e_a = max(600/30, 20) = 20; Mn 0: Cm 0.7.
 //   N 700, Mm 6985: e0 = 6985000/700 = 9978.57, e_i = 9998.57: "ei=e0+ea=9998.6mm";
+//   N/(fc0 b h) = 700000/(9.6 x 180000) = 0.405 <= 0.9 (C20 existing) and
 //   lc/i = 3000/173.40 = 17.30 <= 34 - 12 x 0 = 34: GB50010-2010 6.2.3 leaves
 //   the own deflection out, ei = 9978.6 + 20.0 = 9998.6 with no eta_ns
 //   N 700, Mm 467976: e0 = 668537 mm: stopped, e0 named, no asterisks
@@ -106,7 +107,7 @@ TEST(PrintedWidths, AnEccentricityBeyondItsColumnStops204) {
   Session s;
   Outcome r = column_204(s, 700, 6985);
   ASSERT_EQ(r.status, 0) << r.trace;
-  expect_in_order(s.file("置换法偏压柱设计.OUT"), {" Mn/Mm= 0.000≤0.9, lc/i= 17.30≤34-12(Mn/Mm)= 34.00, 不考虑自身挠曲二阶效应, ei=e0+ea=   9978.6+     20.0=   9998.6mm"});
+  expect_in_order(s.file("置换法偏压柱设计.OUT"), {" Mn/Mm= 0.000≤0.9, N/(Fc0×b×h)= 0.405≤0.9, lc/i= 17.30≤34-12(Mn/Mm)= 34.00, 不考虑自身挠曲二阶效应, ei=e0+ea=   9978.6+     20.0=   9998.6mm"});
 
   r = column_204(s, 700, 467976);
   ASSERT_EQ(r.status, 0) << r.trace;

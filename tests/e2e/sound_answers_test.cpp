@@ -345,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1119 400\nset 1090 500\nset 1057 40\nset 1086 25\nchoose 1035 14\nchoose 1036 4\n"
                        "choose 1037 4\nset 1089 30\nset 1042 4000\nset 1007 1140\nset 1015 400\nset 1017 76\n"
                        "set 1021 0.5\nset 1019 120\nchoose 1051 1\nset 1059 100\ncheck 1060 1",
-             .result = {" 轴压比n=Nu/(Fc×b×h)= 0.914>0.9, 考虑自身挠曲二阶效应",
+             .result = {" 轴压比n=Nu/(Fc×b×h)= 2614031./(14.3×  200000.)= 0.914>0.9, 考虑自身挠曲二阶效应",
                         " Cm×ηns=0.850×1.129= 0.960<1, 取Cm×ηns=1.0, ei=e0+ea=     76.0+     20.0=     96.0mm",
                         " e=ei+(h)/2-a=   96.0+ 500/2-  40=  306.0mm",
                         " Nu=  2614.03kN, 小偏心受压"},
@@ -369,13 +369,13 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" e=ei+(h)/2-a=   33.2+ 500/2-  40=  243.2mm",
                         " Nu=  3404.51kN, 小偏心受压",
                         " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.9800; Nu⊥=0.9[N1+φ(N2+N3)]=  3392.13kN",
-                        " Nu⊥<Nu, 取Nu=Nu⊥=  3392.13kN"},
+                        " Nu⊥<Nu, 取Nu=Nu⊥=     3392.13kN"},
              .status = "Nu=Nu⊥=3392.13kN, 垂直于弯矩作用平面控制",
              .book = {R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=0.9800\times(14.3\times  199464.+360.\times  2280.0)=  3599.67kN$\\[9pt])",
                       R"($N_2=k\mu f^,_{ye}A^,_{se}=0.3\times1.000\times360.\times   240.0=    25.92kN$\ (不计砂浆的贡献)\\[9pt])",
                       R"($\frac{l_c}{b_{min}+2t_m}=\frac{   4000}{ 460}=   8.7\leq14$,\ $N_3=4\mu\sigma_rbh=4\times1.000\times 0.1836\times 400\times 500=   146.90kN$\\[9pt])",
                       R"($N_{u\perp}=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[  3599.67+0.9800\times(    25.92+   146.90)]=  3392.13kN$\\[9pt])",
-                      R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=  3392.13kN$\\[9pt])"},
+                      R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=     3392.13kN$\\[9pt])"},
              .absent = "3450.95"},
         // 302, a second-type T beam with A's0 = 87786.3 mm2 (C15 fc 6.7, hp
         // 2108): the compression bars outweigh the tension side and the

@@ -85,6 +85,7 @@ TEST(Type110, FarSideBarsYieldInTension) {
             " N=α1×Fcc×b×x+0.9σ\"s×A\"s+σ\"s0×A\"s0-σs0×As0-0.9σs×As\n"
             "  =1200000.+0.9×360.0×1741.6+300.0×1256.0-300.0×1256.0-0.9×360.0×1741.6=1200.00kN\n"
             " 垂直于弯矩作用平面: l0/b=  6.00; φ=1.0000; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     4487.01kN\n"
+            " Nu⊥=     4487.01kN≥N=     1200.00kN\n"
             // (the jacket, (500 - 400)/2 = (550 - 450)/2 = 50 mm a side, is
             // thinner than the 60 mm of a cast layer, GB50367-2013 5.5.1)
             " 新增混凝土层厚度(b-b1)/2=50mm<60mm(GB50367-2013第5.5.1条,梁、柱现浇; 喷射混凝土不小于50mm), 不满足构造要求\n"
@@ -466,4 +467,38 @@ TEST(Type110, TheBookOfTheLayersByPlaneSectionsStaysOnThePage) {
   auto tex = s.typeset("Z1", 110);
   ASSERT_TRUE(tex.ok) << tex.message;
   EXPECT_LE(widest_overfull(tex.log), 1.0);
+}
+
+// The total of added bars the check across the bending plane asks is printed
+// with its formula, on the section the clause gives it. Column E7B: 300 x
+// 400 C25 (class B: fca 12.5) with HRB335 As0 = A's0 = 942, jacketed to 420
+// x 520 in C30 (fc 14.3) with HRB400, lc 9000, N 3700, Mm = Mn = 120, seismic
+// class B (gamma_Ra 0.80: N = 2960 kN). l0/b = 9000/420 = 21.43, phi =
+// 0.7142: Nu_perp = 2687.15 kN < 2960. N/(0.9 phi) = 2960000/0.64278 =
+// 4604997; on the gross section A's,tot = (4604997 - 12.5 x 120000 - 300 x
+// 1884 - 0.8 x 14.3 x 98400)/(0.8 x 360) = 4910.1, all the bars (1884 +
+// 4910.1)/218400 = 3.11 % > 3 %, so by GB50010-2010 6.2.15 each concrete is
+// net of its bars: (4604997 - 12.5 x (120000 - 1884) - 300 x 1884 - 0.8 x
+// 14.3 x 98400)/(0.8 x (360 - 14.3)) = 5198.3 mm2.
+TEST(Type110, AcrossAreaIsPrintedWithItsFormulaOnTheNetSection) {
+  Session s;
+  const Outcome r = s.run_script(
+      "open 110\nset 1029 E7B\nset 1086 300\nset 1089 400\nset 1119 420\nset 1090 520\nset 1057 95\n"
+      "set 1059 40\nset 1042 9000\nchoose 1035 13\nchoose 1036 3\nchoose 1039 1\nchoose 1052 2\nset 1007 942\n"
+      "set 1017 3700\nset 1019 120\nset 1021 120\ncheck 1060 1\nchoose 1040 2\npress 1113\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 全部纵筋配筋率ρ=(As0+A\"s)/(Ac0+Ac)=(1884.0+4910.1)/(120000+98400)=3.11% 大于 3%(A\"s以全截面算得    "
+      "4910.1mm^2), 截面积扣除钢筋面积(GB50010-2010第6.2.15条)",
+      " A\"s,tot=[γRa·N/(0.9φ)-Fca×(Ac0-As0)-Fy0×As0-0.8Fc×Ac]/[0.8(Fy-Fc)]",
+      "  =[   2960000./(0.9×0.7142)-12.5×(  120000.-   1884.0)-300.×   1884.0-0.8×14.3×   98400.]/[0.8×(360.-14.3)]="
+      "    5198.3mm^2",
+      " Nu⊥<N, 垂直于弯矩作用平面需新增纵筋总面积A\"s,tot=    5198.3mm^2",
+  });
+  expect_in_order(s.book("E7B", 110), {
+      R"($A^,_{s,tot}=\frac{\gamma_{Ra}N/(0.9\varphi)-f_{ca}(A_{c0}-A^,_{s0})-f^,_{y0}A^,_{s0}-0.8f_cA_c}{0.8(f^,_y-f_c)}$\\[9pt])",
+      R"($N_{u\perp}<N$,\ 垂直于弯矩作用平面需新增纵筋总面积$    5198.3mm^2$\\[9pt])",
+  });
+  auto tex = s.typeset("E7B", 110);
+  EXPECT_TRUE(tex.ok) << tex.message;
 }

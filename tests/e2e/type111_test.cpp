@@ -44,17 +44,20 @@ void expect_typesets(const Session& s) {
 
 }  // namespace
 
-// As 628, N 4000, Mm 300, Mn 240: e0 75, ei 95, e 335.
-//   C = 4e6 x (335 - 480) + 480 x (300 x 1256 + 0.9 x 660 x 628 + 660 x 1256)
-//       - 425 x 376800 - 55 x 1256 x 660 = -27.91e6
-//   (the existing far bars, 55 nearer the load, pull: the last term is
-//   negative; with it positive the root was 410.3 and A's 2494.2)
-//   D = 0.00264 x (2e5 x 460 x 55 x 1256 - 0.9 x 2e5 x 515 x 480 x 628
-//       - 2e5 x 460 x 480 x 1256) = -2.0342e11
-//   root 436.1: sigma_s = (412 / 436.1 - 1) x 660 = -36.5, sigma_s0 = (368 /
-//   436.1 - 1) x 660 = -103.1, both elastic:
-//   A's = [4e6 x 335 - 6192.5 x 436.1 x (515 - 218.05) - 376800 x 425
-//         - 103.1 x 1256 x 55] / (0.9 x 360 x 480) = 2384.3
+// As 628, N 4000, Mm 300, Mn 240: e0 75, ea 20. GB50010-2010 6.2.3: the
+//   axial-load ratio N/(fcc A) = 4e6/(12.385 x 275000) = 1.174 > 0.9, so the
+//   own deflection counts (Mn/Mm 0.8 and lc/i 18.9 alone would leave it out):
+//   Cm = 0.94, zeta_c = 0.5 x 12.385 x 275000/4e6 = 0.4257, eta_ns = 1 +
+//   (3000/550)^2 x 0.4257 x 515/(1300 x 95) = 1.0528, psi Cm eta_ns = 1.2 x
+//   0.94 x 1.0528 = 1.1876 (GB50367-2013 5.4.3), ei = 1.1876 x 75 + 20 =
+//   109.07, e = 109.07 + 275 - 35 = 349.07.
+//   Every layer by plane sections at x (GB50010-2010 6.2.8-1, 6.2.14): the
+//   near ones yield (660 (1 - 28/x) > 360, 660 (1 - 72/x) > 300), the far
+//   ones sigma_s = (412/x - 1) 660, sigma_s0 = (368/x - 1) 660; A's from the
+//   moments about As, N e = 6192.5 x (515 - x/2) + 0.9 x 360 A's x 480 +
+//   300 x 1256 x 425 - sigma_s0 x 1256 x 55, and the forces N = 6192.5 x +
+//   0.9 x 360 A's + 300 x 1256 - sigma_s0 x 1256 - 0.9 sigma_s x 628 give
+//   x = 420.2: sigma_s = -12.9, sigma_s0 = -82.0, both elastic, A's = 2810.4.
 TEST(Type111, BothFarSideBarsElastic) {
   Session s;
   Column x;
@@ -66,20 +69,22 @@ TEST(Type111, BothFarSideBarsElastic) {
       " 增截面柱加固设计非对称配筋矩形偏心受压柱承载力计算",
       " N=     4000.00 kN; Mm=  300.00kN·m; Mn=  240.00kN·m",
       " b= 500.mm; a=a\"= 35.mm; h=  550.mm; h0=  515.mm; h1= 450mm; d=d\"= 90mm",
-      " C30; α1=1.00; β1=0.80; Fy= 360 N/mm^2; Fc=12.4 N/mm^2; ξb=0.518",
+      // (Fc the new C30's 14.3 beside its grade; fcc 12.385 under its name below)
+      " C30; α1=1.00; β1=0.80; Fy= 360 N/mm^2; Fc=14.3 N/mm^2; ξb=0.518",
       " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fc0+0.9Fc)=12.385N/mm^2",
-      " x= 436.1mm, A\"s=      2384.3mm^2",
+      " x= 420.2mm, A\"s=      2810.4mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "x=436.1mm, A\"s=2384.3mm^2, 新增层厚50mm<60mm不满足构造要求");
+  EXPECT_EQ(r.statuses().back(), "x=420.2mm, A\"s=2810.4mm^2, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z2", 111), {
       R"({增大截面法加固非对称配筋矩形偏心受压柱正截面承载力计算                }\\)",
       R"(\>纵向钢筋截面积： \ $A^,_{s0}=  1256.0mm^2$\\)",
-      R"(\>加固用纵向受拉钢筋截面积： \ $A_{s0}=   628.0mm^2$\\)",
+      // (the new far bars A_s, as every formula names them; A_{s0} is the existing)
+      R"(\>加固用纵向受拉钢筋截面积： \ $A_s=   628.0mm^2$\\)",
       R"(\hspace{4em}轴向压力$N=  4000.00kN$\\)",
       R"(非抗震设计,\ $e_0=\frac{M}{N}=\frac{      300.00\times10^6}{ 4000000.}=  75.0mm$\\[9pt])",
       R"($A=0.5\alpha_1f_{cc}b=0.5\times1.00\times12.385\times 500=    3096.$\\[9pt])",
       R"($B=-\alpha_1f_{cc}ba=-1.00\times12.385\times 500\times 35=   -216738.$\\[9pt])",
-      R"($x= 436.1mm,\ A^,_s=  2384.3mm^2$\\[9pt])",
+      R"($x= 420.2mm,\ A^,_s=  2810.4mm^2$\\[9pt])",
   });
   EXPECT_EQ(s.book("Z2", 111).find("再次确定作用力远侧钢筋应力"), std::string::npos);
   expect_typesets(s);
@@ -280,7 +285,9 @@ TEST(Type111, SeismicDesignOfAClassBBuilding) {
       R"($f_{cc,a}=0.5(f_{ca}+0.85f_c)=12.3275N/mm^2$\\[9pt])",
       R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{cc,a}A}=\frac{   1800000.}{12.3275\times  275000.}=0.531$\\[9pt])",
       R"(\>抗震设计,\ B类建筑,\ 后续使用所限40年,\ $\gamma_{Ra}=\gamma_{RE}=0.80$\\)",
-      R"(\hspace{2em}2、原混凝土轴心抗压强度$f_{c0}=13.5N/mm^2$\\)",
+      // (13.5 is the older code's flexural fcm of C25, named as the fcc
+      // formula and 110/112 name it; its axial fca is 12.5)
+      R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=13.5N/mm^2$\\)",
       R"(抗震设计,\ $e_0=\frac{M}{N}=\frac{      480.00\times10^6}{ 1440000.}= 333.3mm$\\[9pt])",
       R"($C=N(e-h_0+a)+(h_0-a^,)(f^,_{y0}A^,_{s0}+0.85E_s\epsilon_{cu}A_s+E_{s0}\epsilon_{cu}A_{s0})$\\[9pt])",
   });
@@ -395,4 +402,43 @@ TEST(Type111, GivenFarBarsBelowTwoD14AreSaidAsTheCheckSaysThem) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("偏压截面加固复核.OUT"), {line});
   EXPECT_EQ(r.statuses().back(), "x=306.0mm, Nu=2577.31kN, As<307.9mm^2不满足构造要求");
+}
+
+// Where the added near bars come out A's <= 0, the line named Nu is the
+// capacity of the section without them at the load's eccentricity, compared
+// with N (as 110's line), not the force sum at the depth of the design's
+// moment equation. Column D5: 400 x 450 C30 (fc0 14.3) with HRB400 As0 = A's0
+// = 509, jacketed to 520 x 570 in C35 (fc 16.7): fcc = 0.5 (14.3 + 0.9 x
+// 16.7) = 14.665; d 100, a 40 (h0 530, h01 470), lc 4200, As = 1520.5; N
+// 1200, Mm 300, Mn 200: e0 = 250, ea = 20, no second-order effect (N/(fcc
+// A) = 1.2e6/(14.665 x 296400) = 0.276, lc/i = 4200/164.73 = 25.50 <= 34 - 8
+// = 26.0), e = 270 + 285 - 40 = 515: the load line 530 - 515 = 15 mm from
+// the compression face. Moments about it, A's = 0, every layer by plane
+// sections (GB50010-2010 6.2.17, 6.2.8-1; 0.9 on the new bars):
+//   7625.8 x (15 - x/2) + 360 x 509 x (15 - 100) - sigma_s0 x 509 x (470 - 15)
+//   - 0.9 sigma_s x 1520.5 x (530 - 15) = 0,
+//   sigma_s0 = (376/x - 1) 660, sigma_s = (424/x - 1) 660 (near existing
+//   bars 660 (1 - 80/x) > 360 at f'y0): x = 281.7, sigma_s0 = 220.8,
+//   sigma_s = 333.3, Nu = 7625.8 x 281.74 + 183240 - 220.8 x 509 - 0.9 x
+//   333.3 x 1520.5 = 1763.28 kN >= N (the design's depth 284.6 gave a force
+//   sum of 1803.68 that was printed as Nu).
+TEST(Type111, NoNearBarsNeededPrintsTheCapacityAtTheLoadsEccentricity) {
+  Column x;
+  x.b1 = 400, x.h1 = 450, x.b = 520, x.h = 570, x.d = 100, x.a = 40, x.lc = 4200;
+  x.c0 = 30, x.cs = 35, x.s0 = 400, x.ss = 400;
+  x.As0 = 509, x.Asp0 = 509, x.As = 1520.5, x.N = 1200, x.Mm = 300, x.Mn = 200;
+  Session s;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " x=  284.6mm; σ\"s= 360.0, σ\"s0= 360.0, σs0= 211.9, σs= 323.2N/mm^2",
+      " A\"s=0时Nu=     1763.28kN≥N",
+      " Nc=α1×Fcc×b×x=1.00×14.665×520×281.7=2148487.N",
+      " Nu=α1×Fcc×b×x+0.9σ\"s×A\"s+σ\"s0×A\"s0-σs0×As0-0.9σs×As",
+      "  =2148487.+0.9×360.0×0.0+360.0×509.0-220.8×509.0-0.9×333.3×1520.5=1763.28kN",
+      " x= 284.6mm, A\"s按构造配筋=307.9mm^2",
+  });
+  EXPECT_EQ(s.file(kResult).find("1803.68"), std::string::npos);
+  expect_in_order(s.book("Z2", 111), {R"($A^,_s=0$时$N_u=     1763.28kN\geq N$\\[9pt])"});
+  expect_typesets(s);
 }

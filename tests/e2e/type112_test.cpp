@@ -80,7 +80,7 @@ TEST(Type112, AddedFarSideBarsElastic) {
   expect_in_order(s.book("Z3", 112), {
       R"({增大截面法加固偏心受压柱正截面承载力复核                              }\\)",
       R"(\>加固受拉钢筋合力点至砼近边距离：\ $a=a^,_1= 35mm$\\)",
-      R"(\>加固用纵向受压钢筋截面积： \ $A^,_{s0}=   628.0mm^2$\\)",
+      R"(\>加固用纵向受压钢筋截面积： \ $A^,_s=   628.0mm^2$\\)",
       R"(\hspace{4em}\=\ 偏心距$e_0=   150.00mm$\\)",
       R"(假设轴压比$=0.2,\ N=0.2f_{cc}A=0.2\times12.385\times  275000.=      681.17kN$\\[9pt])",
       R"($s=a_0-a= 90- 35= 55mm$\\[9pt])",
@@ -172,19 +172,25 @@ TEST(Type112, SeismicCapacityOverGammaRa) {
 }
 
 // Added bars HRB335 (fy 300) at a = 250 with the existing bars at d = 250
-// (h0 = h01 = 300, s 0), e0 1: nearly axial, ea 20, ei 21, e = 21 + 275 - 250
-// = 46. The far-side bars yield in compression: the root 490.9 of the first
-// cubic gives sigma_s = sigma_s0 = (0.8 x 300/490.9 - 1) x 660 = -337.3,
-// held at -300; every layer by plane sections (the near layers at 250 with
-// x < 2 x 250 take 660 (1 - 0.8 x 250/x) = 392 -> 300, at their strength too),
-//   6192.5 x (x/2 - 254) - 169560 x 4 - 376800 x 4 + 0.9 x 300 x 628 x 46
-//   + 300 x 1256 x 46 = 3096.25 x^2 - 1572895 x + 22947120 = 0: x = 493.0,
-//   in the plane Nu = 6192.5 x 492.96 + 2 x (169560 + 376800) = 4145.4 kN.
+// (h0 = h01 = 300, s 0), e0 1: nearly axial, ea 20. GB50010-2010 6.2.3: at
+// the capacity found, Nu = 3855.46 kN (across the plane, below), the
+// axial-load ratio Nu/(fcc A) = 3855456/(12.385 x 275000) = 1.132 > 0.9: the
+// own deflection counts. Cm = 0.94, zeta_c = 0.5 x 12.385 x 275000/3855456
+// = 0.4417, eta_ns = 1 + (3000/550)^2 x 0.4417 x 300/(1300 x 21) = 1.1444,
+// psi Cm eta_ns = 1.2 x 0.94 x 1.1444 = 1.2909, ei = 1.29 + 20 = 21.29,
+// e = 21.29 + 275 - 250 = 46.29. The far-side bars yield in compression
+// (the first cubic's root 490.1 gives sigma_s = sigma_s0 = -300 after the
+// hold); every layer by plane sections (the near layers at 250 with x < 2 x
+// 250 take 660 (1 - 0.8 x 250/x) > 300, at their strength too), moments
+// about the load at 300 - 46.29 = 253.71 from the face:
+//   6192.5 x (253.71 - x/2) + 546360 x (253.71 - 250) + 546360 x (253.71 -
+//   300) = 0: x = 492.2, in the plane Nu = 6192.5 x 492.15 + 2 x 546360 =
+//   4140.36 kN.
 // Perpendicular to the bending plane (GB50010-2010 6.2.17; lc/b = 6, phi 1;
 // GB50367-2013 5.3.1): Ac0 = 400 x 450 = 180000, Ac = 500 x 550 - 180000 =
 // 95000,
 //   Nu_perp = 0.9 [11.9 x 180000 + 300 x 2512 + 0.8 (14.3 x 95000 + 300 x 1256)]
-//           = 3855.46 kN < 4145.4: it governs (the program gave 4136.27).
+//           = 3855.46 kN < 4140.36: it governs (the program gave 4136.27).
 TEST(Type112, FarSideBarsYieldingInCompression) {
   Session s;
   Column x;
@@ -193,17 +199,17 @@ TEST(Type112, FarSideBarsYieldingInCompression) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
-      " 由GB50367式(5.4.3-1), e=ei+0.5hc-a=     21.0+0.5× 550-250=     46.0mm",
-      " x=  493.0mm; σ\"s= 300.0, σ\"s0= 300.0, σs0=-300.0, σs=-300.0N/mm^2",
+      " 由GB50367式(5.4.3-1), e=ei+0.5hc-a=     21.3+0.5× 550-250=     46.3mm",
+      " x=  492.2mm; σ\"s= 300.0, σ\"s0= 300.0, σs0=-300.0, σs=-300.0N/mm^2",
       " 垂直于弯矩作用平面: l0/b=  6.00; φ=1.0000; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     3855.46kN",
       " Nu⊥<Nu, 取Nu=Nu⊥=     3855.46kN",
-      " x=  493.0mm, Nu=     3855.46kN",
+      " x=  492.2mm, Nu=     3855.46kN",
   });
-  EXPECT_EQ(r.statuses().back(), "x=493.0mm, Nu=3855.46kN, 新增层厚50mm<60mm不满足构造要求");
+  EXPECT_EQ(r.statuses().back(), "x=492.2mm, Nu=3855.46kN, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z3", 112), {
-      R"($x=  493.0mm,\ \sigma^,_s= 300.0,\ \sigma^,_{s0}= 300.0,\ \sigma_{s0}=-300.0,\ \sigma_s=-300.0N/mm^2$($\sigma^,$受压为正,\ $\sigma$受拉为正)\\[9pt])",
+      R"($x=  492.2mm,\ \sigma^,_s= 300.0,\ \sigma^,_{s0}= 300.0,\ \sigma_{s0}=-300.0,\ \sigma_s=-300.0N/mm^2$($\sigma^,$受压为正,\ $\sigma$受拉为正)\\[9pt])",
       R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=     3855.46kN$\\[9pt])",
-      R"($x=  493.0mm,\ N_u=     3855.46kN$\\[9pt])",
+      R"($x=  492.2mm,\ N_u=     3855.46kN$\\[9pt])",
   });
   expect_typesets(s);
 }
@@ -423,5 +429,34 @@ TEST(Type112, AWideColumnsDepthIsPrintedToThePlacesNuNeeds) {
   });
   EXPECT_EQ(r.statuses().back().rfind("x=12.5mm, Nu=887.86kN", 0), 0u) << r.statuses().back();
   auto tex = s.typeset("R12", 112);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// GB50010-2010 6.2.3 asks for the own deflection above the axial-load ratio
+// 0.9 only, so a capacity can sit at the force of that ratio. The column of
+// these cases (fcc 12.385, A = 500 x 550 = 275000; As = A's = 628) at e0 74,
+// Mn/Mm 0.5: the force at the ratio 0.9 is 0.9 x 12.385 x 275000 = 3065.29
+// kN. Without the effect (a ratio up to 0.9) ei = 94, e = 94 + 275 - 35 =
+// 334: the section carries 3121.28 kN (x = 401.0, every layer by plane
+// sections) > 3065.29. With it (a ratio above 0.9): zeta_c = 0.5/0.9 =
+// 0.5556, eta_ns = 1 + (3000/550)^2 x 0.5556 x 515/(1300 x 94) = 1.0697,
+// ei = 1.2 x 0.85 x 1.0697 x 74 + 20 = 100.74, e = 340.74: 3036.61 kN <
+// 3065.29. No force is its own capacity (the passes went to and fro, and the
+// last one was printed with the effect left out at a ratio above 0.9): the
+// capacity is 3065.29 kN.
+TEST(Type112, CapacityHeldAtTheForceOfTheAxialRatio0_9) {
+  Session s;
+  const Outcome r = s.run_script(
+      "open 112\nset 1029 K74\nset 1086 400\nset 1089 450\nset 1119 500\nset 1090 550\nset 1057 90\nset 1059 35\n"
+      "set 1042 3000\nchoose 1035 13\nchoose 1036 3\nchoose 1039 1\nchoose 1052 2\ncheck 1060 0\nchoose 1040 3\n"
+      "set 1007 1256\nset 1015 1256\nset 1023 628\nset 1043 628\nset 1017 74\nset 1019 0.5\npress 1113\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " Nu=     3121.28kN>0.9×Fcc×A=     3065.29kN, 轴压比大于0.9时须计入自身挠曲二阶效应(GB50010-2010第6.2.3条), "
+      "计入后承载力小于0.9×Fcc×A, 取Nu=     3065.29kN",
+      " x=  401.0mm, Nu=     3065.29kN",
+  });
+  expect_in_order(s.book("K74", 112), {R"(且轴压比$n=\frac{N_u}{f_{cc}A}=\frac{ 3065257.}{12.385\times  275000.}= 0.900\leq 0.9$\\[9pt])"});
+  auto tex = s.typeset("K74", 112);
   EXPECT_TRUE(tex.ok) << tex.message;
 }

@@ -582,3 +582,28 @@ TEST(Type116, ExistingColumnEccentricityLinePrintsAlpha1AsWorked) {
       R"(\indent$=     754.2mm$\\[9pt])",
   });
 }
+
+// The new concrete's strength and area are stated before the check across
+// the bending plane takes them. X116B: 400 x 500 C30 (class B: fca 15.0),
+// HRB400 As0 = A's0 = 1017, enlarged on the tension side to h1 650 (the
+// layer of the existing grade: 116's dialog asks no other, fc 14.3), lc 4500,
+// N 1100 (gamma_Ra 0.80: 880 kN checked), Mm 380, Mn 260. A_c = b (h1 - h) =
+// 400 x 150 = 60000; l0/b = 11.25, phi 0.9612: Nu_perp = 0.86508 x (15.0 x
+// 200000 + 360 x 2034 + 0.8 x 14.3 x 60000 + 0.8 x 360 x 307.9) = 3899.19
+// kN (3899.18 as its record rounds) >= gamma_Ra N = 880.
+TEST(Type116, TheNewConcreteIsStatedBeforeTheCheckAcross) {
+  Session s;
+  const Outcome r = s.run_script(
+      "open 116\nset 1029 X116B\nset 1089 400\nset 1119 500\nset 1042 40\nset 1057 650\nset 1059 190\n"
+      "choose 1035 14\nchoose 1036 2\nchoose 1037 2\nset 1017 1100\nset 1019 380\nset 1021 260\nset 1007 1017\n"
+      "set 1086 4500\ncheck 1060 1\nchoose 1040 2\npress 1113\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("X116B", 116), {
+      R"(\hspace{3.5em}加固用混凝土(同原混凝土C30)轴心抗压强度$f_c=14.3N/mm^2$\\)",
+      R"($A_c=b(h_1-h)= 400\times( 650- 500)=   60000.mm^2$\\[9pt])",
+      R"($N_{u\perp}=     3899.18kN\geq \gamma_{Ra}N=      880.00kN$\\[9pt])",
+  });
+  expect_in_order(s.file(kResult), {" Nu⊥=     3899.18kN≥γRa·N=      880.00kN"});
+  auto tex = s.typeset("X116B", 116);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

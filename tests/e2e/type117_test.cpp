@@ -9,7 +9,8 @@
 // 610), C25 existing (fc0 11.9), C30 new (fc 14.3): fcc = (11.9 + 0.9 x 14.3)
 // / 2 = 12.385, combined grade (25 + 27) / 2 = 26: alpha1 1.0; existing HRB335
 // As0 = A's0 = 1256 (fy0 300, Es0 2e5), new HRB400 (f'y 360), lc 3000.
-// Second order ignored (Mn/Mm 0.8, lc/i 16.0): ei = e0 + 21.67.
+// Second order (GB50010-2010 6.2.3): Mn/Mm 0.8 and lc/i 16.0 would leave it
+// out, the axial-load ratio decides where N/(fc0 b h1) > 0.9.
 //   A = 0.5 x 12.385 x 400 = 2477, B = -12.385 x 400 x 40 = -198160
 //   D = -0.00264 x 2e5 x 1256 x 610 x 570 = -230583513600
 #include <gtest/gtest.h>
@@ -50,18 +51,24 @@ void expect_typesets(const Session& s) {
 
 }  // namespace
 
-// N 3000, Mm 450: e0 = 150, ei = 171.67, e = 171.67 + 325 - 40 = 456.67.
-//   C = 3e6 x (456.67 - 610 + 40) - 300 x 1256 x 520 + (300 + 660) x 1256 x 570
-//     = -340.0e6 - 195.94e6 + 687.28e6 = 151.35e6
-//   the cubic's root from d' = 90 up: x = 433.9; sigma_s0 = (0.8 x 610 / 433.9
-//   - 1) x 660 = 82.3 (elastic)
+// N 3000, Mm 450: e0 = 150, ea = 650/30 = 21.67. GB50010-2010 6.2.3: the
+//   axial-load ratio N/(fc0 b h1) = 3e6/(11.9 x 260000) = 0.970 > 0.9, so the
+//   own deflection counts although Mn/Mm = 0.8 <= 0.9 and lc/i = 15.97 <= 24.4.
+//   Cm = 0.7 + 0.3 x 0.8 = 0.94; zeta_c = 0.5 x 11.9 x 260000/3e6 = 0.5157;
+//   eta_ns = 1 + (3000/650)^2 x 0.5157 x 610/(1300 x 171.67) = 1.0300;
+//   psi Cm eta_ns = 1.3 x 0.94 x 1.0300 = 1.2587 (GB50367-2013 5.4.3),
+//   ei = 1.2587 x 150 + 21.67 = 210.47, e = 210.47 + 325 - 40 = 495.47.
+//   C = 3e6 x (495.47 - 610 + 40) - 300 x 1256 x 520 + (300 + 660) x 1256 x 570
+//     = -223.59e6 - 195.94e6 + 687.28e6 = 267.76e6
+//   the cubic 2477 x^3 - 198160 x^2 + 267.76e6 x - 230.58e9 = 0 has its root
+//   at 397.41 (the search stops at 397.5); sigma_s0 = (0.8 x 610 / 397.5 - 1)
+//   x 660 = 150.3 (elastic)
 //   the existing compression bars by plane sections (GB50010-2010 6.2.8):
-//   660 x (1 - 0.8 x 90 / 433.8) = 550.5 > 300: at f'y0; the equilibria with
-//   A's eliminated, 2477 x^2 - 198160 x - 340.0e6 + 300 x 1256 x 50
-//   - (0.8 x 610 / x - 1) 660 x 1256 x 570 = 0: x = 433.8 (the cubic's root
-//   again), sigma_s0 = 82.4
-//   A's = (3e6 - 12.385 x 400 x 433.8 - 376800 + 82.4 x 1256) / (0.9 x 360)
-//       = 1782.9
+//   660 x (1 - 0.8 x 90 / 397.4) = 540.4 > 300: at f'y0; the equilibria with
+//   A's eliminated, 2477 x^2 - 198160 x - 223.59e6 + 300 x 1256 x 50
+//   - (0.8 x 610 / x - 1) 660 x 1256 x 570 = 0: x = 397.4, sigma_s0 = 150.4
+//   A's = (3e6 - 12.385 x 400 x 397.4 - 376800 + 150.4 x 1256) / (0.9 x 360)
+//       = 843382.8 / 324 = 2603.0
 TEST(Type117, DesignsTheNewCompressionBars) {
   Session s;
   Outcome r = calculate(s, column(3000, 450));
@@ -74,65 +81,69 @@ TEST(Type117, DesignsTheNewCompressionBars) {
   EXPECT_EQ(lines[4], " C25; α1=1.00; β1=0.80; Fy= 360 N/mm^2; Fc=11.9 N/mm^2; ξb=0.518");
   expect_in_order(s.file(kResult), {
       " e0=Mm/N=   450000.00/     3000.00=       150.0mm",
-      // (Mn/Mm = 360/450 = 0.800; lc/i = 3000/(0.289 x 650) = 15.97 <= 34 -
-      // 12 x 0.8 = 24.40: no second-order effect, for that reason)
-      " Mn/Mm= 0.800≤0.9, lc/i= 15.97≤34-12(Mn/Mm)= 24.40, 不考虑自身挠曲二阶效应, ei=e0+ea=       150.0+  21.7=       171.7mm",
-      " σs0=(0.8h01/x-1)×Es0×εcu=    82.3MPa",
+      // (the axial-load ratio above 0.9 asks for the own deflection)
+      " 轴压比n=N/(Fc×Ac)= 3000000./(11.9×  260000.)= 0.970>0.9, 考虑自身挠曲二阶效应",
+      " Cm=0.940; ζc=0.5×Fc×Ac/N=   0.516",
+      " σs0=(0.8h01/x-1)×Es0×εcu=   150.3MPa",
       " 原受压钢筋应力σ\"s0按平截面假定(GB50010-2010第6.2.8条), 不超过F\"y0, 与σs0一并代入下面方程组",
-      " x=  433.8mm; σ\"s0=  300.0MPa; σs0=   82.4MPa",
-      " A\"s=(N-α1×Fcc×B×x-σ\"s0×A\"s0+σs0×As0)/(0.9×Fy)=      1782.9mm^2",
-      " x= 433.8mm, 算得A\"s=      1782.9mm^2",
+      " x=  397.4mm; σ\"s0=  300.0MPa; σs0=  150.4MPa",
+      " A\"s=(N-α1×Fcc×B×x-σ\"s0×A\"s0+σs0×As0)/(0.9×Fy)=      2603.0mm^2",
+      " x= 397.4mm, 算得A\"s=      2603.0mm^2",
   });
-  EXPECT_EQ(r.statuses().back(), "x=433.8mm, 算得A\"s=1782.9mm^2, 新增层厚50mm<60mm不满足构造要求");
+  EXPECT_EQ(r.statuses().back(), "x=397.4mm, 算得A\"s=2603.0mm^2, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z7", 117), {
       R"({偏压柱受压侧增大截面加固受压弯承载力设计                              }\\)",
       R"(\>原受拉钢筋合力点至砼近边距离：\ $a= 40mm$\\)",
       R"(\>新受压钢筋合力点至砼近边距离：\ $a^,= 40mm$\\)",
       R"(\>原受压钢筋合力点至加固后砼近边距离：\ $d^,= 90mm$\\)",
       R"(\>加固用混凝土强度等级：  \ C 30\\)",
-      // Mn/Mm 0.8 and lc/i = 3000/187.85 = 15.97 <= 24.4: no second-order effect.
-      R"(且$\frac{l_c}{i}=\frac{   3000}{ 187.85}= 15.97\leq 34-12(M_n/M_m)= 24.40$不考虑自身挠曲二阶效应\\[9pt])",
-      R"($\eta_{ns}=1.0$\\[9pt])",
-      R"($e_i=e_0+e_a=    150.0+     21.7=    171.7mm$\\[9pt])",
+      // Mn/Mm 0.8 <= 0.9 but N/(fc0 b h1) = 0.970 > 0.9: the effect counts.
+      R"(但轴压比$n=\frac{N}{f_{c0}bh_1}=\frac{ 3000000.}{11.9\times  260000.}= 0.970>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])",
+      R"($C_m=0.7+0.3\frac{M_n}{M_m}=0.7+0.3\times( 0.800)=  0.940$\\[9pt])",
+      R"($e_i=\psi C_m\eta_{ns}e_0+e_a=1.3\times0.940\times1.030\times    150.0+     21.7=    210.5mm$\\[9pt])",
       // fcc printed as it is taken, 12.385, in every line that uses it: the
-      // A's fraction's printed numbers give (3000000 - 12.385 x 400 x 433.8
-      // - 376800 + 82.4 x 1256) / 324 = 577651.6 / 324 = 1782.9, its printed
-      // value (from 12.39 they would give 1780.2).
+      // A's fraction's printed numbers give (3000000 - 12.385 x 400 x 397.4
+      // - 376800 + 150.4 x 1256) / 324 = 843382.8 / 324 = 2603.0, its printed
+      // value (from 12.39 they would give 2600.6).
       R"($f_{cc}=\frac{1}{2}(f_{c0}+0.9f_c)=\frac{1}{2}(11.9+0.9\times14.3)=12.385N/mm^2$\\[9pt])",
-      R"($e=e_i+h_1/2-a=  171.7+ 650/2-  40=  456.7mm$\\[9pt])",
+      R"($e=e_i+h_1/2-a=  210.5+ 650/2-  40=  495.5mm$\\[9pt])",
       R"(2、计算$x$三次方程系数\\[9pt])",
       R"($A=0.5\alpha_1f_{cc}b=0.5\times1.00\times12.385\times 400=    2477.$\\[9pt])",
       R"($B=-\alpha_1f_{cc}ba^,=-1.00\times12.385\times 400\times  40=   -198160.$\\[9pt])",
-      R"($=    -339999939.-     195936000.+     687283200.=     151347261.$\\[9pt])",  // e in single precision
+      R"($=    -223589172.-     195936000.+     687283200.=     267758028.$\\[9pt])",  // e in single precision
       R"($=-0.8\times0.0033\times  200000.\times   1256.0\times 610\times( 610- 40)$\\[9pt])",
-      R"($=(\frac{0.8\times 610}{  433.9}-1)\times660=    82.3MPa$\\[9pt])",
+      R"($=(\frac{0.8\times 610}{  397.5}-1)\times660=   150.3MPa$\\[9pt])",
       R"($Ne=\alpha_1f_{cc}bx(h_0-x/2)+0.9f^,_{y}A^,_{s}(h_0-a^,)+\sigma^,_{s0}A^,_{s0}(h_0-d^,)$\\[9pt])",
-      R"($=\frac{    3000000.-1.00\times12.385\times 400\times  433.8-  300.0\times   1256.0+   82.4\times   1256.0}{0.9\times360.}$\\[9pt])",
-      R"($=      1782.9mm^2$\\[9pt])",
+      R"($=\frac{    3000000.-1.00\times12.385\times 400\times  397.4-  300.0\times   1256.0+  150.4\times   1256.0}{0.9\times360.}$\\[9pt])",
+      R"($=      2603.0mm^2$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);
 }
 
-// N 3000, Mm 900: e0 = 300, e = 606.67; the cubic's root 300.9 gives sigma_s0
-// = (488 / 300.9 - 1) x 660 = 410.4 > 300: held at fy0, and the quadratic is
-// the one of yielding bars (the existing compression bars at 660 x (1 - 72 /
-// 230.5) = 453.8 > 300 yield too): 2477 x^2 - 198160 x + 3e6 x (606.67 -
-// 570) + 300 x 1256 x 50 - 300 x 1256 x 570 = 2477 x^2 - 198160 x - 85.94e6,
-// x = (sqrt(198160^2 + 4 x 2477 x 85.94e6) + 198160) / 4954 = 230.5;
-// A's = (3e6 - 4954 x 230.5 - 376800 + 376800) / 324 = 5734.7
+// N 2700, Mm 810: e0 = 300; the axial-load ratio 2.7e6/(11.9 x 260000) =
+// 0.873 <= 0.9, Mn/Mm 0.8 and lc/i 15.97 <= 24.4: no second-order effect
+// (GB50010-2010 6.2.3), e = 300 + 21.67 + 285 = 606.67. C = 2.7e6 x
+// (606.67 - 570) - 195.94e6 + 687.28e6 = 590.35e6; the cubic's root 303.86
+// (the search stops at 303.9) gives sigma_s0 = (488 / 303.9 - 1) x 660 =
+// 399.8 > 300: held at fy0, and the
+// quadratic is the one of yielding bars (the existing compression bars at
+// 660 x (1 - 72 / 241.8) = 463.5 > 300 yield too): 2477 x^2 - 198160 x +
+// 2.7e6 x (606.67 - 570) + 300 x 1256 x 50 - 300 x 1256 x 570 = 2477 x^2 -
+// 198160 x - 96.92e6, x = (sqrt(198160^2 + 4 x 2477 x 96.92e6) + 198160) /
+// 4954 = 241.8; A's = (2.7e6 - 4954 x 241.83 - 376800 + 376800) / 324 = 4635.8
 TEST(Type117, TensionBarsYieldingTakeTheYieldStress) {
   Session s;
-  Outcome r = calculate(s, column(3000, 900));
+  Outcome r = calculate(s, column(2700, 810));
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " σs0=(0.8h01/x-1)×Es0×εcu=   410.4MPa",
+      " σs0=(0.8h01/x-1)×Es0×εcu=   399.8MPa",
       " 取σs0=Fy0=    300.MPa",
   });
-  EXPECT_EQ(r.statuses().back(), "x=230.5mm, 算得A\"s=5734.7mm^2, 新增层厚50mm<60mm不满足构造要求");
+  EXPECT_EQ(r.statuses().back(), "x=241.8mm, 算得A\"s=4635.8mm^2, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z7", 117), {
       R"(取$\sigma_{s0}=f_{y0}=    300.MPa$\\[9pt])",
-      R"(解得$x=     230.5mm,\ \sigma^,_{s0}=  300.0MPa,\ \sigma_{s0}=  300.0MPa$\\[9pt])",
+      R"(解得$x=     241.8mm,\ \sigma^,_{s0}=  300.0MPa,\ \sigma_{s0}=  300.0MPa$\\[9pt])",
   });
   expect_typesets(s);
 }
@@ -326,7 +337,7 @@ TEST(Type117, ALayerThinnerThanTheClauseAllowsIsSaid) {
     const std::string line =
         " 新增混凝土层厚度h1-h=50mm<60mm(GB50367-2013第5.5.1条,梁、柱现浇; 喷射混凝土不小于50mm), 不满足构造要求";
     if (h1 == 650)
-      expect_in_order(s.file(kResult), {line, " x= 433.8mm, 算得A\"s=      1782.9mm^2"});
+      expect_in_order(s.file(kResult), {line, " x= 397.4mm, 算得A\"s=      2603.0mm^2"});
     else
       EXPECT_EQ(s.file(kResult).find("新增混凝土层厚度"), std::string::npos);
   }
@@ -359,4 +370,33 @@ TEST(Type117, ExistingColumnShortAcrossItsBendingPlaneIsStrengthened) {
   EXPECT_EQ(r.statuses().back(), "x=565.2mm, A\"s按构造配筋=307.9mm^2");
   EXPECT_EQ(s.file(kResult).find("原构件承载力足够"), std::string::npos);
   expect_typesets(s);
+}
+
+// A check across the bending plane that holds says what it is compared with.
+// X117A: 400 x 450 C30 (class A: fca 15.0), HRB400 As0 = A's0 = 1017,
+// enlarged to h1 600 with C35 (fc 16.7), lc 5000, N 3200, Mm 300, Mn 250,
+// seismic class A (gamma_Ra = 0.85 x 0.80 = 0.68: the check takes gamma_Ra N
+// = 2176 kN). l0/b = 12.5, phi 0.9425: Nu_perp = 0.84825 x (15.0 x 180000 +
+// 360 x 2034 + 0.8 x 16.7 x 60000 + 0.8 x 360 x 307.9) = 3666.57 kN >= 2176.
+// The new concrete's f_c and its area A_c = b (h1 - h) = 400 x 150 = 60000
+// are stated before the formula takes them.
+TEST(Type117, TheCheckAcrossSaysWhatItComparesWith) {
+  Session s;
+  const Outcome r = s.run_script(
+      "open 117\nset 1029 X117A\nset 1089 400\nset 1119 450\nset 1042 40\nset 1057 600\nset 1059 190\n"
+      "choose 1035 14\nchoose 1039 4\nchoose 1036 2\nchoose 1037 2\nset 1017 3200\nset 1019 300\nset 1021 250\n"
+      "set 1007 1017\nset 1086 5000\ncheck 1060 1\nchoose 1040 1\npress 1113\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " Ac=b(h1-h)= 400×( 600- 450)=   60000.mm^2",
+      " Nu⊥=     3666.57kN≥γRa·N=     2176.00kN",
+  });
+  expect_in_order(s.book("X117A", 117), {
+      R"(\hspace{3.5em}加固用混凝土轴心抗压强度$f_c=16.7N/mm^2$\\)",
+      R"($A_c=b(h_1-h)= 400\times( 600- 450)=   60000.mm^2$\\[9pt])",
+      R"(\indent$=     3666.57kN$\\[9pt])",
+      R"($N_{u\perp}=     3666.57kN\geq \gamma_{Ra}N=     2176.00kN$\\[9pt])",
+  });
+  auto tex = s.typeset("X117A", 117);
+  EXPECT_TRUE(tex.ok) << tex.message;
 }

@@ -146,7 +146,8 @@ TEST(Type120, DesignsTheRingBars) {
             " As2=s1×Fc×Ac/Fy= 0.3547×11.90× 219912.0/300.0=   3094.2mm^2\n"
             " 试配的纵筋根数 NBAR=12\n"
             " N=  3000.0 M2=   600.0 bars12D20 As= 3770.4mm^2,ρ=1.71%\n"
-            " 垂直于弯矩作用平面: l0/d=  3.75; φ=1.0000; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     5681.52kN\n");
+            " 垂直于弯矩作用平面: l0/d=  3.75; φ=1.0000; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     5681.52kN\n"
+            " Nu⊥=     5681.52kN≥N=     3000.00kN\n");
   EXPECT_EQ(r.statuses().back(), "12根20mm直径钢筋,As=3770.4mm^2,ρ=1.71%");
   expect_in_order(s.book("Y1", 120), {
       R"(\hspace{4em}\=\ 截面直径：\ $D_1= 600mm$,\ 纵筋中心至截面近边距离$a_1= 40mm$\\)",

@@ -30,7 +30,8 @@ Session& enter_column(Session& s, const char* name, double N, double Mm, double 
 }  // namespace
 
 // N 700 kN, Mm 350, Mn 210 kN*m: e0 = 500 mm, Mn/Mm = 0.6.
-//   ea = 20, ei = 520; lc/i = 3000/173.4 = 17.30 <= 34 - 7.2 = 26.8
+//   ea = 20, ei = 520; N/(fc0 b h) = 700000/(9.6 x 180000) = 0.405 <= 0.9
+//   (GB50010-2010 6.2.3) and lc/i = 3000/173.4 = 17.30 <= 34 - 7.2 = 26.8
 //   Cm = 0.88; zeta_c = 0.2 + 2.7 x 520/560 = 2.707 -> 1
 //   eta_ns = 1 + 25 x 560/(1300 x 520) = 1.021; Cm eta_ns < 1: ei = 520, e = 780
 // Existing: A = 0.5 x 9.6 x 300 = 1440, B = 9.6 x 300 x 220/1440 = 440,
@@ -54,13 +55,15 @@ TEST(Type204, ReplacementDepth) {
             " b=  300.; h=  600.; a= 40mm; 原C20mm; C30; Fy=360.MPa; As= 1256.0; A\"s= 1256.0mm^2\n"
             " b=  300.; h=  600.; a= 40mm; C20; Fy=360.MPa; As= 1256.0; A\"s= 1256.0mm^2\n"
             " Lc=   3000mm; e0=    500.00 mm; Mn/Mm= 0.600; ea=   20.00 mm\n"
-            " Mn/Mm= 0.600≤0.9, lc/i= 17.30≤34-12(Mn/Mm)= 26.80, 不考虑自身挠曲二阶效应, ei=e0+ea=    500.0+     20.0=    520.0mm\n"
+            " Mn/Mm= 0.600≤0.9, N/(Fc0×b×h)= 0.405≤0.9, lc/i= 17.30≤34-12(Mn/Mm)= 26.80, 不考虑自身挠曲二阶效应, ei=e0+ea=    500.0+     20.0=    520.0mm\n"
             " 首次解方程A=1; B=       440.; C=       -163280.; Sq=          920.2\n"
             " x=   240.09mm; Nu=      691.45kN\n"
+            " Nu=   691.45kN<N=   700.00kN, 原柱承载力不足, 需要加固\n"
             " 二、加固计算: 计算混凝土置换深度hn\n"
-            " Mn/Mm= 0.600≤0.9, lc/i= 17.30≤34-12(Mn/Mm)= 26.80, 不考虑自身挠曲二阶效应, ei=e0+ea=    500.0+     20.0=    520.0mm\n"
+            " Mn/Mm= 0.600≤0.9, N/(Fc0×b×h)= 0.405≤0.9, lc/i= 17.30≤34-12(Mn/Mm)= 26.80, 不考虑自身挠曲二阶效应, ei=e0+ea=    500.0+     20.0=    520.0mm\n"
             " 首次解方程A=1; B=       440.; C=       -109615.; Sq=          795.0\n"
             " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.9800; Nu⊥=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=     2408.13kN\n"
+            " Nu⊥=     2408.13kN≥N=      700.00kN\n"
             " 置换深度hn=x=   177.51mm; Nu=      761.52kN\n");
   EXPECT_EQ(r.statuses().back(), "置换深度hn=x=177.5mm, Nu=761.52kN");
   expect_in_order(s.book("P1", 204), {
@@ -114,7 +117,9 @@ TEST(Type204, ExistingColumnSuffices) {
   EXPECT_EQ(r.statuses().back(), "原柱承载力足够，不必加固！");
   const std::string result = s.file(kResult);
   EXPECT_NE(result.find(" x=   240.09mm; Nu=      691.45kN\n"
+                        " Nu=   691.45kN≥N=   500.00kN\n"
                         " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.9800; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     2321.71kN\n"
+                        " Nu⊥=     2321.71kN≥N=      500.00kN\n"
                         " 原柱承载力足够，不必加固！\n"),
             std::string::npos)
       << result;
@@ -140,9 +145,12 @@ TEST(Type204, SmallEccentricityNotApplicable) {
   expect_in_order(s.book("P4", 204), {
       R"(解得$x=  327.3mm$\\[9pt])",
       R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{0.5844-0.80}{0.5176-0.80}= 274.9MPa$\\[9pt])",
-      R"($N_u=\frac{\alpha_1f_cbx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)}{e}$\\[9pt])",
+      // (the existing concrete under its own name f_{c0}, 9.6; f_c is the
+      // replacement's 14.3)
+      R"($N_u=\frac{\alpha_1f_{c0}bx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)}{e}$\\[9pt])",
       R"(\indent$=[1.00\times 9.6\times 300\times  327.3\times( 560-  163.6)$\\[9pt])",
       R"(\indent$+360.\times   1256.0\times( 560- 40)]/  580.0=  1049.51kN$\\[9pt])",
+      R"($N_u=  1049.51kN<N=  2000.00kN$,\ 原柱承载力不足,\ 需要加固\\[9pt])",
       R"(置换混凝土法不适用于小偏压柱，请改换加固方法！\\[9pt])",
   });
   auto tex = s.typeset("P4", 204);
@@ -206,4 +214,41 @@ TEST(Type204, FarBarStressNearBeta1GivenByItsPrintedXi) {
       R"($e=e_i+0.5h_c-a_s=  127.0+0.5\times 600- 40=  387.0mm$\\[9pt])",
       R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{0.7947-0.80}{0.5176-0.80}=   6.8MPa$\\[9pt])",
   });
+}
+
+// GB50010-2010 6.2.3 leaves the column's own deflection out only where
+// M1/M2 <= 0.9, the axial-load ratio N/(fc A) <= 0.9 and lc/i <= 34 - 12
+// M1/M2 all hold. The column above (300 x 600 C20, fc0 9.6) under N 1700 kN,
+// Mm 34, Mn 30 kN*m: M1/M2 = 0.882 <= 0.9 and lc/i = 3000/173.4 = 17.30 <=
+// 34 - 12 x 0.882 = 23.41, but N/(fc0 b h) = 1700000/(9.6 x 180000) = 0.984
+// > 0.9: the effect counts (it was left out). e0 = 20, ea = 20;
+//   Cm = 0.7 + 0.3 x 0.8824 = 0.965; zeta_c = 0.2 + 2.7 x 40/560 = 0.393;
+//   eta_ns = 1 + 25 x 0.3929 x 560/(1300 x 40) = 1.106; Cm eta_ns = 1.0667
+//   > 1: ei = 1.0667 x 20 + 20 = 41.3 (40.0 without the effect),
+//   e = 41.3 + 300 - 40 = 301.3.
+// The existing section in small eccentricity (GB50010-2010 6.2.17 with
+// sigma_s of 6.2.8-3, xi_b 0.5176): Nu e = 2880 x (560 - x/2) + 452160 x 520,
+// Nu = 2880 x + 452160 - sigma_s x 1256, sigma_s = 360 (x/560 - 0.8)/(0.5176
+// - 0.8): x = 541.2, sigma_s = -212.1, Nu0 = 2277.2 kN >= 1700 in the plane;
+// across it 0.9 x 0.98 x (9.6 x 180000 + 360 x 2512) = 2321.71 kN >= 1700.
+TEST(Type204, AnAxialRatioAbove0_9CountsTheOwnDeflection) {
+  Session s;
+  enter_column(s, "ZH3", 1700.0, 34.0, 30.0).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 轴压比n=N/(Fc0×b×h)= 1700000./( 9.6×  180000.)= 0.984>0.9, 考虑自身挠曲二阶效应",
+      " Cm=0.965; ηns= 1.106; ea=  20.0mm; ei=Cmηns×e0+ea=  41.3mm",
+      " 小偏心受压, x=   541.18mm; σs= -212.1MPa; Nu=     2277.19kN",  // (541.175 by hand)
+  });
+  EXPECT_EQ(s.file(kResult).find("不考虑自身挠曲二阶效应"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "原柱承载力足够，不必加固！");
+  expect_in_order(s.book("ZH3", 204), {
+      R"($M_n/M_m \leq 0.9$\\[9pt])",
+      R"(但轴压比$n=\frac{N}{f_{c0}bh}=\frac{ 1700000.}{ 9.6\times  180000.}= 0.984>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])",
+      R"(\indent$=1+\frac{1}{1300\times(     20.0+  20.0)/ 560}(\frac{   3000}{ 600})^2\times0.393=1.106$\\[9pt])",
+      R"($e_i=C_m\eta_{ns}e_0+e_a=0.965\times1.106\times  20.0+  20.0=   41.3mm$\\[9pt])",
+  });
+  auto tex = s.typeset("ZH3", 204);
+  EXPECT_TRUE(tex.ok) << tex.message;
 }

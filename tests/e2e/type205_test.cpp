@@ -62,7 +62,8 @@ TEST(Type205, ZoneBelowTheReplacedBand) {
             " 再次解方程A=1; B=       440.; C=       -119952.; Sq=          820.6\n"
             " Nu=α1×fc×b×hn+α10×fc0×b×(Xn-hn)+f\"y×A\"s-fy×As=   759.58kN\n"
             " 加固后是大偏心受压,Xn= 190.3mm, Nu=      759.58kN\n"
-            " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.9800; Nu⊥=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=     2394.74kN\n");
+            " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.9800; Nu⊥=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=     2394.74kN\n"
+            " Nu⊥=     2394.74kN≥Nu=      759.58kN\n");
   EXPECT_EQ(r.statuses().back(), "加固后是大偏心受压,Xn=190.3mm, Nu=759.58kN");
   expect_in_order(s.book("Q1", 205), {
       R"(\hspace{4em}\=\ 置换混凝土的厚度, \  150mm\\)",

@@ -103,6 +103,7 @@ TEST(Type306, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
       " x=N01/(α1×Fc0×b)=   517877./(1.00×14.3× 400)=   90.5mm",
       " A\"s=As=[N01×e-α1×Fc0×b×x×(h0-0.5x)]/[F\"y0(h0-a\"s)]= 1061.9mm^2",
       " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.9800; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fpy×Ap]=     3575.74kN",
+      " Nu⊥=     3575.74kN≥N=      800.00kN",
       " σ\"p≤σ\"con= 85.8MPa, 符合要求。",
       " 加固后原柱需要配筋As≤As0满足要求！横向张拉量△H=  56.6mm",
       " L1=√{L^2+△H^2}=√{ 2000^2+  56.6^2}=  2000.8mm",

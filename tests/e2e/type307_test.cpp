@@ -97,6 +97,7 @@ TEST(Type307, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
       " 计入ηs后ei= 492.4mm; e\"= 282.44 mm",
       " Nb=      1447.2 kN",
       " 垂直于弯矩作用平面: l0/b= 12.50; φ=0.9425; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.9Fpy×Ap]=     3438.91kN",
+      " Nu⊥=     3438.91kN≥N=      800.00kN",
       " σ\"p≤σ\"con= 62.8MPa, 符合要求。",
       " 加固后原柱需要配筋As≤As0满足要求！横向张拉量△H= 63.8mm",
       " L1=√{L^2+△H^2}=√{ 2500^2+  63.8^2}=  2500.8mm",

@@ -228,17 +228,24 @@ TEST(Type403, ExistingColumnSuffices) {
 // carries its moment in the bending plane but not N across it. The older
 // code's axial strength of the check across the plane is stated once in each
 // file, with the existing column's check, though the strengthened column is
-// checked across the plane as well. gamma_RE 0.8: N 4000, M 8 (the
-// action gamma_Ra M keeps its name in the existing column's seismic line);
-// older code's fca of C30 15.0: Nu_perp = 0.9 x 1.0 x (15 x 200000 + 360 x 3040)
+// checked across the plane as well. gamma_RE 0.8: N 4000, M 0.8 x 9 = 7.2
+// (the action gamma_Ra M keeps its name in the existing column's seismic
+// line). In the plane, GB50010-2010 6.2.3: N/(fca b h) = 4e6/(15.0 x 200000)
+// = 1.333 > 0.9 (the older code's axial fca), so the own deflection counts:
+// the section carries M = N e0 = 4e6 x 2.020 = 8.08 kN*m, and M = Cm eta_ns
+// Mm0 with Cm = 0.85, zeta_c = 0.5 x 16.5 x 200000/4e6 = 0.4125 gives
+// 2.7625e-4 Mm0^2 + 25280 Mm0 - 2.1008e11 = 0 (B = 1300 (0.85 x 20 - 2.02)
+// + 0.85 x 0.4125 x 460 x 36), Mm0 = 7.67 kN*m >= 7.2. Across it, older
+// code's fca of C30 15.0: Nu_perp = 0.9 x 1.0 x (15 x 200000 + 360 x 3040)
 // = 0.9 x 4094400 = 3684.96 kN < 4000.
 TEST(Type403, ClassBStatesTheOlderAxialStrengthOnce) {
   Session s;
   PlatedColumn x;
-  x.seismic = true, x.labc = 2, x.N = 5000, x.m = 10, x.second = 5;
+  x.seismic = true, x.labc = 2, x.N = 5000, x.m = 9, x.second = 4.5;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult), book = s.book("Z1", 403);
+  EXPECT_NE(result.find("Mm0是两个中较小的=        7.67kN·m"), std::string::npos) << result;
   auto count = [](const std::string& text, const std::string& what) {
     std::size_t n = 0;
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;

@@ -77,7 +77,9 @@ std::string RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/
   rp.book({"$M_n/M_m=", F(Mn, 8, 2), "/", basis::Ffit(Mm, 7, 2), "=", F(r, 6, 3), R"($\\[9pt])"});
   rp.book({"$N/(0.9f_cA)=", F(1000.0f * N, 9, 0), R"(/(0.9\times)", basis::Fstr(fc, 4, 1), R"(\times)",
            F(A, 9, 0), ")=", F(n, 5, 3), R"($\\[9pt])"});
-  if (r <= 0.9f && n <= 0.9f && lci <= L) {
+  // (the test of basis::own_deflection_test, the ring's axial ratio taken
+  // over 0.9 fc A as printed above)
+  if (!basis::own_deflection_test(r, 1000.0f * N, 0.9f * fc, A, lc, i).counts) {
     rp.book(R"($M_n/M_m\leq 0.9,\ n\leq 0.9,\ l_c/i\leq34-12M_n/M_m$,\ 不必考虑挠曲二阶效应\\[9pt])");
     eta_ns = 1.0f, CmNs = 1.0f;
     return "";

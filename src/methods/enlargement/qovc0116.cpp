@@ -135,9 +135,14 @@ bool existing_column_carries(Report& rp, const ExistingColumn& c, float& Mu0) {
                capacity, basis::BarNames::existing0);
   Mu0 = capacity / 1.0e6f;
   const bool in_plane = c.Mm <= Mu0;
-  const bool across = !in_plane || basis::existing_carries_across(rp, c.b, c.h, c.lc, c.fcu0, basis::GETFY(c.grade0),
-                                                                  2.0 * c.As0, 1000.0 * c.N,
-                                                                  basis::existing_concrete(older, fca));
+  const bool across =
+      !in_plane ||
+      basis::existing_carries_across(rp,
+                                     basis::seismic_load(basis::existing_across_column(c.b, c.h, c.lc, c.fcu0,
+                                                                                       basis::GETFY(c.grade0),
+                                                                                       basis::existing_concrete(older, fca)),
+                                                         c.kdz == 1),
+                                     2.0 * c.As0, 1000.0 * c.N);
   const bool carries = in_plane && across;
   const std::string mu = F(Mu0, 12, 2), mm = F(c.Mm, 12, 2);
   const char* short_result = across ? ", 原构件承载力不足, 新增钢筋按构造配置"
@@ -422,7 +427,11 @@ std::string perpendicular_check(Report& rp, const OneSidedColumnInput& in, const
   c.fc = basis::GETFC(rp, static_cast<float>(in.ICS));
   c.fy0 = basis::GETFY(in.IS0), c.fy = basis::GETFY(in.ISS);
   c.Ac0 = static_cast<double>(in.IB) * in.IH, c.Ac = static_cast<double>(in.IB) * (in.IH1 - in.IH);
-  return perpendicular_axial_check(rp, c, 2.0 * in.AS0, A, N, answer);
+  // (the new layer's concrete area, stated before the formula takes it)
+  rp.book({R"($A_c=b(h_1-h)=)", I(in.IB, 4), R"(\times()", I(in.IH1, 4), "-", I(in.IH, 4), ")=", basis::Ffit(c.Ac, 9, 0),
+           R"(mm^2$\\[9pt])"});
+  rp.result({" Ac=b(h1-h)=", I(in.IB, 4), "×(", I(in.IH1, 4), "-", I(in.IH, 4), ")=", basis::Ffit(c.Ac, 9, 0), "mm^2"});
+  return perpendicular_axial_check(rp, basis::seismic_load(c, in.KDZ == 1), 2.0 * in.AS0, A, N, answer);
 }
 
 // The new layer, h1 - h thick, against the least of a layer on a column
@@ -496,6 +505,13 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   rp.book({R"(\hspace{3.5em}加固用钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
   rp.book({older ? R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=)" : R"(\hspace{2em}2、原混凝土轴心抗压强度$f_{c0}=)",
            basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
+  // The new concrete's axial strength f_c, stated before the lines that
+  // take it (the combined fcc of 117, the check across the bending plane):
+  // 117 names its grade, 116's layer is of the existing grade (its dialog
+  // asks none).
+  rp.book({top ? R"(\hspace{3.5em}加固用混凝土轴心抗压强度$f_c=)"
+               : R"(\hspace{3.5em}加固用混凝土(同原混凝土C)" + I(in.ICS, 2) + R"()轴心抗压强度$f_c=)",
+           basis::Fstr(basis::GETFC(rp, static_cast<float>(in.ICS)), 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(\hspace{2em}3、自身挠曲修正系数$\psi=1.3$\\)");
   rp.book(R"(六、计算\\)");
   rp.book({R"($\alpha_1=)", F(alpha1, 4, 2), R"(,\ f_{c0}=)", basis::Fstr(fc0, 5, 2), R"(,\ f_{y0}=)",
@@ -547,8 +563,12 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
       .strength = "f_{c0}", .strength_text = "Fcm", .area = "bh_1"};
   float Cm = 0, ei = 0, eta = 0;
   // (the section designed: h1 deep, its bars at a from the face, h0 = h1 - a;
-  // ei holds psi Cm eta_ns)
-  if (const std::string why = basis::ISDEFL(rp, older ? kSecondOrderOlder : kSecondOrder, a, b, h1, in.LC, 2, fc0, e0,
+  // ei holds psi Cm eta_ns; the axial-load ratio of 6.2.3 at the strength
+  // the book states for the axial ratio, f_{ca} in an A- or B-class
+  // appraisal)
+  basis::SecondOrderMethod how = older ? kSecondOrderOlder : kSecondOrder;
+  how.axial_fc = axial.fc, how.axial_strength = axial.tex, how.axial_strength_text = axial.text;
+  if (const std::string why = basis::ISDEFL(rp, how, a, b, h1, in.LC, 2, fc0, e0,
                                             Mn / Mm, N, Cm, ei, eta);
       !why.empty()) {
     stop(rp, why);

@@ -136,8 +136,11 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   // its area A1 and all its bars As as entered at fy1; N times gamma_RE in
   // seismic design): else the ring is designed.
   const bool in_plane = Mmax > 0.0f && M * 1.0e6f <= Mmax;
-  if (in_plane && basis::existing_carries_across(rp, basis::existing_across_circle(D1, lc, in.IC0, fy1, A1),
-                                                 in.AS, 1000.0 * N)) {
+  if (in_plane && basis::existing_carries_across(
+                         rp,
+                         basis::seismic_load(basis::existing_across_circle(D1, lc, in.IC0, fy1, A1), in.KDZ >= 1,
+                                             basis::kGammaReLoad),
+                         in.AS, 1000.0 * N)) {
     rp.book(R"($M_{mmax}\geq M$,\ 原柱承担力足够，不需要加固！\\[9pt])");
     rp.result(" Mmmax≥M, 原柱承担力足够，不需要加固！");
     finish_calculation(rp, squeezed("Mmmax≥M, 原柱承担力足够，不需要加固！"));

@@ -142,7 +142,7 @@ void existing_column(Report& rp, const Check& c) {
   // throughout.
   rp.book(R"(3、以小偏压的平衡方程重新计算受压区高度\\[9pt])");
   const EccentricSection s{.a = c.a, .b = c.b, .h = c.h, .As = c.As, .Asb = c.Asb, .fy = c.fy, .fc = c.fc0,
-                           .alpha1 = c.a10};
+                           .alpha1 = c.a10, .fc_tex = "f_{c0}"};
   std::string brief;
   float xs = 0;
   small_eccentricity_check(rp, s, c.ei, x, c.b10, c.xib0, xs, brief);
@@ -324,11 +324,8 @@ void QOVEN(Report& rp, const std::string& NAME, const ReplacedColumnInput& in) {
   if (Nu > 0.0f) {
     const float across = static_cast<float>(basis::perpendicular_capacity(
         rp, replaced_across_column(in, in.IHN, c.fc, c.fy), static_cast<double>(c.As) + c.Asb, 0.0));
-    if (across < Nu) {
-      rp.result({" Nu⊥<Nu, 取Nu=Nu⊥=", F(across / 1000.0f, 12, 2), "kN"});
-      rp.book({R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=)", F(across / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-      brief += ", 取Nu=Nu⊥=" + basis::Ffit(across / 1000.0f, 1, 2) + "kN";
-    }
+    basis::across_capped(rp, across, Nu);
+    if (across < Nu) brief += ", 取Nu=Nu⊥=" + basis::Ffit(across / 1000.0f, 1, 2) + "kN";
   }
 
   // 8. The summary, squeezed, and the end of the book.

@@ -91,13 +91,19 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
     }
     float Nu0 = 0;
     std::string failure;
-    if (!WUGEN(rp, in.IA, in.IB, in.IH, in.IC0, in.ISS, in.AS, in.ASB, e0, in.LC, r, Nu0, failure))
+    if (!WUGEN(rp, in.IA, in.IB, in.IH, in.IC0, in.ISS, in.AS, in.ASB, e0, in.LC, r, 1000.0f * N, Nu0,
+               failure))
       return failure;
 
     // 5. The existing column carries the load: in its bending plane and,
     // GB50010-2010 6.2.17, across it as an axial member (else the
     // replacement is designed).
     const bool in_plane = 1000.0f * N <= Nu0;
+    // (the existing capacity compared with the load it is worked for)
+    const std::string nu0 = basis::Ffit(Nu0 / 1000.0f, 9, 2), n = basis::Ffit(N, 9, 2);
+    rp.book({"$N_u=", nu0, in_plane ? R"(kN\geq N=)" : "kN<N=", n,
+             in_plane ? R"(kN$\\[9pt])" : R"(kN$,\ 原柱承载力不足,\ 需要加固\\[9pt])"});
+    rp.result({" Nu=", nu0, in_plane ? "kN≥N=" : "kN<N=", n, in_plane ? "kN" : "kN, 原柱承载力不足, 需要加固"});
     if (in_plane && !basis::existing_carries_across(rp, in.IB, in.IH, in.LC, in.IC0, fy,
                                                     static_cast<double>(in.AS) + in.ASB, 1000.0 * N)) {
       rp.book(R"(原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 需要加固！\\[9pt])");
@@ -113,7 +119,11 @@ void QOVEN204(Report& rp, const std::string& NAME, const ReplacedColumnInput& in
     rp.book(R"(二、加固计算: 计算混凝土置换深度\\[9pt])");
     const float xib = CKMAX(static_cast<float>(in.ICS), in.ISS);
     EccentricSection s{.a = in.IA, .b = in.IB, .h = in.IH, .lc = in.LC, .As = in.AS, .Asb = in.ASB,
-                       .fy = fy, .fc = fc, .alpha1 = alpha_1(in.ICS), .e0 = e0, .r = r};
+                       .fy = fy, .fc = fc, .alpha1 = alpha_1(in.ICS), .e0 = e0, .r = r,
+                       // (the axial-load ratio of 6.2.3 at the existing concrete
+                       // f_{c0} over the whole section, the safe side of the
+                       // two concretes the replaced section holds)
+                       .N = 1000.0f * N, .fc_ratio = fc0};
     CompressionZone z;
     eccentricity_steps(rp, s, z);
     compression_zone_steps(rp, s, z);

@@ -215,10 +215,8 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
     force_equation_lines(rp, m, name, value, x, st, area, As0, As0, area);
   };
   if (A <= 0.0) {
-    // The section carries N without added bars.
-    rp.result({" As=A\"s=0时Nu=", basis::Ffit(r.Nu / 1000.0, 12, 2), "kN≥N"});
-    rp.book({R"($A_s=A^,_s=0$时$N_u=)", basis::Ffit(r.Nu / 1000.0, 12, 2), R"(kN\geq N$\\[9pt])"});
-    balance(0.0, "Nu", r.Nu);
+    // The section carries N without added bars: its capacity at e.
+    capacity_without_bars_lines(rp, m, "As=A\"s", "A_s=A^,_s", sec, r, Nn, As0, As0, 0.0);
     close_design(rp, m, x, 0.0, As0, Nn);
     return;
   }

@@ -104,7 +104,9 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
 
   // 3. Coefficients.
   seismic_factor(rp, m, N);
-  result_column_coefficients(rp, m, m.fcc);
+  // (Fc the new concrete's strength beside its grade, as 110's line; the
+  // combined fcc on the next line under its own name)
+  result_column_coefficients(rp, m, m.fc);
   result_fcc(rp, m);
   book_column_coefficients(rp, type, m);
   if (N < 0.0f) {
@@ -212,12 +214,14 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
              R"()\times)", F(c.As0, 7, 1), below, value, R"(mm^2$\\[9pt])"});
   }
 
-  // The force equation at x with the bars found (none: the force the
-  // section carries there).
+  // The force equation at x with the bars found; none needed: the capacity
+  // of the section without them at the load's eccentricity (the depth from
+  // the moments about the load line), compared with N.
   if (Asp > 0.0)
     force_equation_lines(rp, m, "N", c.N, x, st, Asp, c.Asp0, c.As0, c.As);
   else
-    force_equation_lines(rp, m, "Nu", c.N - rest, x, st, 0.0, c.Asp0, c.As0, c.As);
+    capacity_without_bars_lines(rp, m, "A\"s", "A^,_s", sec, basis::layered_capacity(sec, yN), c.N, c.Asp0,
+                                c.As0, c.As);
 
   // More bars on the face by strength than the fields hold (and its check
   // reads): the section is too small.

@@ -86,8 +86,11 @@ void cubic(Report& rp, const Section& c, double& A, double& B, double& C, double
 // Steps 6 to 11 at the axial force N (kN) that zeta_c is taken with (N <= 0:
 // none given, zeta_c of the eccentricity form): writes them to rp and returns
 // the capacity Nu (N) before any seismic division, 0 where a step stopped.
+// `ratio_cap` (N; 0: none): the capacity held to the force at the axial-load
+// ratio 0.9 where GB50010-2010 6.2.3 leaves the own deflection out below it
+// and the section with it carries less than that force (said in both files).
 double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricColumnInput& in, float e0,
-                      float ratio, float N) {
+                      float ratio, float N, double ratio_cap = 0.0) {
   // 6. Second-order effect at the axial force N (kN; none given: N <= 0).
   rp.book(R"(1、判断是否考虑二阶效应\\[9pt])");
   rp.result(" 1、判断是否考虑二阶效应");
@@ -163,6 +166,18 @@ double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricCo
              F(st.ss0, 7, 1), R"(\times)", F(c.As0, 7, 1), "=", F(Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
   }
 
+  if (ratio_cap > 0.0 && Nu > ratio_cap) {
+    // Without the own deflection the section carries more than the force
+    // at the ratio 0.9; with it (a ratio above 0.9 asks for it) less than
+    // that force: the capacity is the force at the ratio 0.9.
+    const std::string cap = basis::Ffit(ratio_cap / 1000.0, 12, 2), nu = basis::Ffit(Nu / 1000.0, 12, 2);
+    rp.result({" Nu=", nu, "kN>0.9×Fcc×A=", cap, "kN, 轴压比大于0.9时须计入自身挠曲二阶效应(GB50010-2010第6.2.3条), "
+               "计入后承载力小于0.9×Fcc×A, 取Nu=", cap, "kN"});
+    rp.book({"$N_u=", nu, R"(kN>0.9f_{cc}A=)", cap,
+             R"(kN$,\ 轴压比大于0.9时须计入自身挠曲二阶效应(GB50010-2010第6.2.3条),\ 计入后承载力小于$0.9f_{cc}A$,\ 取$N_u=)",
+             cap, R"(kN$\\[9pt])"});
+    Nu = ratio_cap;
+  }
   // (the summary says it as the result file does)
   const std::string thin = jacket_too_thin(rp, m);
   // 10. GB50010-2010 6.2.17: the axial check perpendicular to the bending
@@ -171,12 +186,7 @@ double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricCo
   // (the existing concrete at an axial strength, not the flexural fcm of
   // the bending plane: today's fc0, or in A- and B-class appraisal the
   // older code's axial fca, stated before the check)
-  const double Nu_perp = perpendicular_capacity(rp, m, c.As0 + c.Asp0, c.As + c.Asp);
-  if (Nu_perp < Nu) {
-    Nu = Nu_perp;
-    rp.result({" Nu⊥<Nu, 取Nu=Nu⊥=", F(Nu / 1000.0, 12, 2), "kN"});
-    rp.book({R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=)", F(Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
-  }
+  Nu = basis::across_capped(rp, perpendicular_capacity(rp, m, c.As0 + c.Asp0, c.As + c.Asp), Nu);
 
   // 11. The result; under seismic design the capacity over gamma_Ra.
   rp.book({"$x=", F(x, 7, 1), R"(mm,\ N_u=)", F(Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
@@ -236,14 +246,31 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   // settles, the passes unwritten; the last pass writes its records. (The
   // capacity before any seismic division: gamma_Ra does not enter it.)
   float N = -0.1f;
-  for (int i = 0; i < 50; ++i) {
+  bool settled = false;
+  for (int i = 0; i < 50 && !settled; ++i) {
     MemoryReport quiet;
     const double Nu = capacity_steps(quiet, m, in, e0, ratio, N);
     if (!(Nu > 0.0)) break;
     const float next = static_cast<float>(Nu / 1000.0);
-    const bool settled = std::fabs(next - N) < 0.005f;
+    settled = std::fabs(next - N) < 0.005f;
     N = next;
-    if (settled) break;
+  }
+  // GB50010-2010 6.2.3 asks for the own deflection above the axial-load
+  // ratio 0.9 only: where the section carries more than the force at that
+  // ratio without it and less with it, N = Nu has no root (the passes go to
+  // and fro) and the capacity is that force (in an A- or B-class appraisal
+  // at the f_{cc,a} the ratio takes).
+  double ratio_cap = 0.0;
+  if (!settled && N > 0.0f) {
+    const float fcr = axial_ratio_fcc(m);
+    const double limit = 0.9 * fcr * static_cast<double>(m.b) * m.h;  // N
+    const float below = static_cast<float>(limit / 1000.0 * (1.0 - 1e-5)),
+                above = static_cast<float>(limit / 1000.0 * (1.0 + 1e-5));
+    MemoryReport q1, q2;
+    if (capacity_steps(q1, m, in, e0, ratio, below) >= limit && capacity_steps(q2, m, in, e0, ratio, above) < limit) {
+      N = below;
+      ratio_cap = limit;
+    }
   }
 
   // 3, 4. Coefficients. gamma_Ra (GB50011-2010 5.4.2) by the axial ratio of
@@ -285,7 +312,7 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
     rp.result(" ζc按GB50010-2010式(6.2.4-4)取N=Nu, 与Nu同时迭代求得");
     rp.book(R"($\zeta_c$按GB50010-2010式(6.2.4-4)取$N=N_u$,\ 与$N_u$同时迭代求得\\[9pt])");
   }
-  capacity_steps(rp, m, in, e0, ratio, N);
+  capacity_steps(rp, m, in, e0, ratio, N, ratio_cap);
 }
 
 }  // namespace qov::enlargement

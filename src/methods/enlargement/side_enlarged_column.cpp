@@ -109,9 +109,9 @@ void book_column_input(Report& rp, const EccentricColumnType& type, const SideEn
   rp.book({R"(\>加固混凝土强度等级：\ C)", I(m.fcu, 2), R"(\\)"});
   rp.book({R"(\>加固用钢筋强度等级：  \ )", basis::bar_grade_name(m.grade), R"(\\)"});
   if (type.both_sides)
-    rp.book({R"(\>加固用纵向受拉钢筋截面积： \ $A_{s0}=)", F(in.AS, 8, 1), R"(mm^2$\\)"});
+    rp.book({R"(\>加固用纵向受拉钢筋截面积： \ $A_s=)", F(in.AS, 8, 1), R"(mm^2$\\)"});
   if (type.given_eccentricity)
-    rp.book({R"(\>加固用纵向受压钢筋截面积： \ $A^,_{s0}=)", F(in.XM1, 8, 1), R"(mm^2$\\)"});
+    rp.book({R"(\>加固用纵向受压钢筋截面积： \ $A^,_s=)", F(in.XM1, 8, 1), R"(mm^2$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(3、荷载和地震设防信息\\)");
 }
@@ -133,6 +133,8 @@ void seismic_factor(Report& rp, SideEnlargedColumn& m, float N) {
   }
   basis::DEFGRA(rp, m.seismic ? 1 : 0, m.labc, static_cast<float>(m.b), static_cast<float>(m.h), fcc, N, m.gra, tex);
 }
+
+float axial_ratio_fcc(const SideEnlargedColumn& m) { return m.fcm ? combined_strength(m.fca, m.k, m.fc) : m.fcc; }
 
 void result_column_coefficients(Report& rp, const SideEnlargedColumn& m, float Fc) {
   rp.result({" C", I(m.fcu, 2), "; α1=", F(m.alpha1, 4, 2), "; β1=", F(m.beta1, 4, 2), "; Fy= ",
@@ -175,8 +177,9 @@ void book_column_coefficients(Report& rp, const EccentricColumnType& type,
     rp.book({R"(\hspace{3.5em}原钢筋弹性模量$E_{s0}=)", F(m.Es0, 9, 0), R"(N/mm^2$\\)"});
     rp.book({R"(\hspace{3.5em}加固用钢筋弹性模量$E_s=)", F(m.Es, 9, 0), R"(N/mm^2$\\)"});
   }
-  rp.book({m.fcm && !type.asymmetric ? R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=)"
-                                     : R"(\hspace{2em}2、原混凝土轴心抗压强度$f_{c0}=)",
+  // (an A- or B-class appraisal: the older code's flexural fcm, under the
+  // name the combined strength's formula gives it)
+  rp.book({m.fcm ? R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=)" : R"(\hspace{2em}2、原混凝土轴心抗压强度$f_{c0}=)",
            basis::Fstr(m.fc0, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}加固用混凝土轴心抗压强度$f_{c}=)", basis::Fstr(m.fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}新旧混凝土组合截面的轴心抗压强度$f_{cc})", fcc_formula_book(m), fcc_text(m),
@@ -194,8 +197,15 @@ float eccentricity_e(Report& rp, const SideEnlargedColumn& m, float e0, float ra
                      bool result_line, std::string& stop, const char* force) {
   float Cm = 0, ei = 0, eta = 0;
   // zeta_c = 0.5 fcc A / N over the whole enlarged section.
-  const basis::SecondOrderMethod how{
+  basis::SecondOrderMethod how{
       .force = force, .strength = "f_{cc}", .strength_text = "Fcc", .area = "A", .area_text = "A"};
+  // (the axial-load ratio of GB50010-2010 6.2.3 at the strength the book
+  // states for the axial ratio: in an A- or B-class appraisal f_{cc,a} =
+  // 0.5 (fca + 0.85 fc), not the flexural fcm's f_{cc})
+  if (m.fcm) {
+    how.axial_fc = axial_ratio_fcc(m);
+    how.axial_strength = "f_{cc,a}", how.axial_strength_text = "Fcc,a";
+  }
   stop = basis::ISDEFL(rp, how, m.a, m.b, m.h, m.lc, 1, m.fcc, e0, ratio, N, Cm,
                        ei, eta);
   if (!stop.empty()) return 0.0f;
@@ -335,6 +345,16 @@ void force_equation_lines(Report& rp, const SideEnlargedColumn& m, const char* n
              stress_factor(st.ss), "×", basis::Ffit(As, 3, 1), "=", basis::Ffit(value / 1000.0, 4, 2), "kN"});
 }
 
+void capacity_without_bars_lines(Report& rp, const SideEnlargedColumn& m, const char* bars, const char* bars_tex,
+                                 const basis::LayeredSection& sec, const basis::LayeredDepth& u, double N,
+                                 double Asp0, double As0, double As) {
+  const bool carries = u.Nu >= N;
+  const std::string nu = basis::Ffit(u.Nu / 1000.0, 12, 2);
+  rp.result({" ", bars, "=0时Nu=", nu, carries ? "kN≥N" : "kN<N"});
+  rp.book({"$", bars_tex, "=0$时$N_u=", nu, carries ? R"(kN\geq N$\\[9pt])" : R"(kN<N$\\[9pt])"});
+  force_equation_lines(rp, m, "Nu", u.Nu, static_cast<float>(u.x), jacket_stresses(sec, u.x), 0.0, Asp0, As0, As);
+}
+
 std::string face_bars_beyond(Report& rp, const std::string& bars, const std::string& bars_tex, double A) {
   if (!(A > kFaceBarsMax)) return "";
   const std::string value = basis::Ffit(A, 1, 1), limit = F(kFaceBarsMax, 7, 1);
@@ -472,8 +492,11 @@ PerpendicularColumn perpendicular_column(const SideEnlargedColumn& m) {
   const double Ac0 = static_cast<double>(m.b1) * m.h1;
   // (an axial check: in A- and B-class appraisal the existing concrete at
   // the older code's axial fca, f_{ca}, not the fcm of the bending plane)
-  return {.b = m.b, .lc = m.lc, .fcu0 = m.fcu0, .concrete = basis::existing_concrete(m.fcm, m.fca), .fc = m.fc,
-          .fy0 = m.fy0, .fy = m.fy, .Ac0 = Ac0, .Ac = static_cast<double>(m.b) * m.h - Ac0};
+  // (compared with N, gamma_Ra N under seismic design)
+  return basis::seismic_load({.b = m.b, .lc = m.lc, .fcu0 = m.fcu0, .concrete = basis::existing_concrete(m.fcm, m.fca),
+                              .fc = m.fc, .fy0 = m.fy0, .fy = m.fy, .Ac0 = Ac0,
+                              .Ac = static_cast<double>(m.b) * m.h - Ac0},
+                             m.seismic);
 }
 
 double perpendicular_capacity(Report& rp, const SideEnlargedColumn& m, double As0_total, double Asp_total) {

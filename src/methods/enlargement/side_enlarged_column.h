@@ -39,6 +39,11 @@ struct SideEnlargedColumn {
 // four), so that the numbers a record prints give the value it prints.
 std::string fcc_text(const SideEnlargedColumn& m);
 
+// The combined strength the axial-load ratio takes (N/mm2): in an A- or
+// B-class appraisal f_{cc,a} = 0.5 (fca + 0.85 fc), the existing concrete at
+// the older code's axial fca (seismic_factor states it); else fcc.
+float axial_ratio_fcc(const SideEnlargedColumn& m);
+
 // Geometry and material steps 1 to 7 (the kernels report grades outside their
 // tables); gamma_Ra is left for `seismic_factor`.
 SideEnlargedColumn side_enlarged_column(Report& rp, const EccentricColumnInput& in);
@@ -122,6 +127,18 @@ void depth_found_lines(Report& rp, bool again, const basis::LayeredDepth& r, con
 // with the four stresses `st` and the areas (mm2) of the four layers.
 void force_equation_lines(Report& rp, const SideEnlargedColumn& m, const char* name, double value, float x,
                           const JacketStresses& st, double Asp, double Asp0, double As0, double As);
+
+// Where the design needs none of the added bars it designs (`bars`, in the
+// result file; `bars_tex` in the book): the capacity of the section without
+// them at the load's eccentricity, `u` (GB50010-2010 6.2.17: the depth from
+// the moments about the load line, basis::layered_capacity), compared with
+// the load N (N): " As=A"s=0时Nu=…kN≥N" and its book line, then the force
+// equation at that depth (force_equation_lines, named Nu). Not the force sum
+// at the depth of the design's own moment equation, which is no state of
+// equilibrium at the load's eccentricity.
+void capacity_without_bars_lines(Report& rp, const SideEnlargedColumn& m, const char* bars, const char* bars_tex,
+                                 const basis::LayeredSection& sec, const basis::LayeredDepth& u, double N,
+                                 double Asp0, double As0, double As);
 
 // The least added bars of a face: its two corner bars at the least diameter
 // of the new longitudinal bars of an enlarged column, 14 mm (GB50367-2013

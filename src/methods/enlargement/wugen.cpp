@@ -34,7 +34,15 @@ void eccentricity_steps(Report& rp, const EccentricSection& s, CompressionZone& 
   }
   rp.book(R"($M_n/M_m \leq 0.9$\\[9pt])");
   const float i = 0.289f * static_cast<float>(s.h);
-  const float ratio = static_cast<float>(s.lc) / i, limit = 34.0f - 12.0f * s.r;
+  const float area = static_cast<float>(s.b) * static_cast<float>(s.h);
+  const basis::OwnDeflectionTest test =
+      basis::own_deflection_test(s.r, s.N, s.fc_ratio, area, static_cast<float>(s.lc), i);
+  z.axial = test.axial;
+  // (the existing concrete's strength f_{c0} over the section b h)
+  static constexpr basis::AxialRatioNames kNames{
+      .strength = "f_{c0}", .area = "bh", .strength_text = "Fc0", .area_text = "b×h"};
+  if (basis::write_axial_ratio_test(rp, kNames, s.N, s.fc_ratio, area, test)) return;
+  const float ratio = test.slenderness, limit = test.limit;
   // A slenderness lc/i of 1000 and more (F6.2): beyond any column this
   // method treats; the steps that follow are not taken.
   if (!basis::lines::prints(ratio, 6, 2)) {
@@ -167,7 +175,9 @@ void compression_zone_steps(Report& rp, const EccentricSection& s, CompressionZo
     basis::SecondOrder test;
     test.slenderness = z.slenderness;
     test.limit = z.limit;
-    const std::string reason = basis::left_out_reason(basis::SecondOrderMethod{}, s.r, test);
+    test.test.axial = z.axial;
+    const std::string reason = basis::left_out_reason(
+        basis::SecondOrderMethod{.strength_text = "Fc0", .area_text = "b×h"}, s.r, test);
     rp.result({" ", reason, "不考虑自身挠曲二阶效应, ei=e0+ea=", F(s.e0, 9, 1), "+", F(z.ea, 9, 1), "=",
                F(z.ei, 9, 1), "mm"});
     rp.status(line({"不考虑自身挠曲二阶效应, ea=", F(z.ea, 6, 1), "mm; ei=e0+ea=", basis::Ffit(z.ei, 6, 1), "mm"}));
@@ -209,8 +219,9 @@ float small_eccentricity_check(Report& rp, const EccentricSection& s, float ei, 
   const float e = ei + 0.5f * fh - fa;
   basis::lines::small_eccentricity_lines(rp, x0 / static_cast<float>(h0), xib, "GB50010-2010式(6.2.8-3)");
   rp.book(R"(按GB50010-2010第6.2.17条,\ 力的平衡与对$A_s$合力点取矩联立求$x$：\\[9pt])");
-  rp.book(R"($N_u=\alpha_1f_cbx+f^,_yA^,_s-\sigma_sA_s$,\ \ )"
-          R"($N_ue=\alpha_1f_cbx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
+  const std::string fc = s.fc_tex;
+  rp.book(R"($N_u=\alpha_1)" + fc + R"(bx+f^,_yA^,_s-\sigma_sA_s$,\ \ $N_ue=\alpha_1)" + fc +
+          R"(bx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])");
   rp.book(R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}$,\ $-f^,_y\leq\sigma_s\leq f_y$\\[9pt])");
   rp.book({"$e=e_i+0.5h_c-a_s=", basis::Ffit(ei, 7, 1), R"(+0.5\times)", I(s.h, 4), "-", I(s.a, 3), "=",
            basis::Ffit(e, 7, 1), R"(mm$\\[9pt])"});
@@ -240,14 +251,14 @@ float small_eccentricity_check(Report& rp, const EccentricSection& s, float ei, 
   const float Nm = (s.alpha1 * s.fc * static_cast<float>(s.b) * x * (static_cast<float>(h0) - 0.5f * x) +
                     s.fy * s.Asb * static_cast<float>(h0 - s.a)) / e;
   // (the numbers over two lines: as one fraction they run off the page)
-  rp.book(R"($N_u=\frac{\alpha_1f_cbx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)}{e}$\\[9pt])");
+  rp.book(R"($N_u=\frac{\alpha_1)" + fc + R"(bx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)}{e}$\\[9pt])");
   rp.book({R"(\indent$=[)", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(\times)",
            basis::Ffit(x, 7, 1), R"(\times()", I(h0, 4), "-", basis::Ffit(0.5f * x, 7, 1), R"()$\\[9pt])"});
   rp.book({R"(\indent$+)", F(s.fy, 4, 0), R"(\times)", F(s.Asb, 9, 1), R"(\times()", I(h0, 4), "-", I(s.a, 3),
            ")]/", basis::Ffit(e, 7, 1), "=", basis::Ffit(Nm / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   if (r.whole_section) {
     // The forces bound a section wholly in compression too.
-    rp.book({R"($N_u\leq\alpha_1f_cbh+f^,_yA^,_s-\sigma_sA_s=)", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1),
+    rp.book({R"($N_u\leq\alpha_1)", fc, R"(bh+f^,_yA^,_s-\sigma_sA_s=)", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1),
              R"(\times)", I(s.b, 4), R"(\times)", I(s.h, 4), "+", F(s.fy, 4, 0), R"(\times)", F(s.Asb, 9, 1),
              "-(", basis::Ffit(sigma, 6, 1), R"()\times)", F(s.As, 9, 1), R"($,\ 取$N_u=)",
              basis::Ffit(Nu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
@@ -259,11 +270,14 @@ float small_eccentricity_check(Report& rp, const EccentricSection& s, float ei, 
 }
 
 bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float Asb, float e0,
-           int lc, float r, float& Nu0, std::string& failure) {
+           int lc, float r, float N, float& Nu0, std::string& failure) {
   // 1. Materials of the existing section.
   EccentricSection s{.a = a, .b = b, .h = h, .lc = lc, .As = As, .Asb = Asb};
   const float g = static_cast<float>(IC0);
   s.fc = basis::GETFC(rp, g);
+  s.fc_tex = "f_{c0}";  // (the existing concrete, as the coefficients name it)
+  s.N = N;
+  s.fc_ratio = s.fc;
   s.fy = basis::GETFY(grade);
   s.alpha1 = basis::alpha_1(IC0);
   s.e0 = e0;
@@ -303,7 +317,7 @@ bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float 
     Nu0 = s.alpha1 * s.fc * fb * x + s.fy * (Asb - As);
     rp.book(R"(④计算承载力$N_u$\\[9pt])");
     rp.book(R"($x>2a^,_s,\ x\leq\xi_bh_0$,\ 大偏心受压\\[9pt])");
-    rp.book(R"($N_u=\alpha_1f_c b x+f_y(A^,_s-A_s)$\\[9pt])");
+    rp.book({R"($N_u=\alpha_1)", s.fc_tex, R"( b x+f_y(A^,_s-A_s)$\\[9pt])"});
     rp.book({R"(\indent$=)", F(s.alpha1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
              F(x, 6, 1), "+", F(s.fy, 4, 0), R"(\times()", F(Asb, 7, 1), "-", F(As, 7, 1), ")=",
              basis::Ffit(Nu0 / 1000.0f, 8, 2), R"(kN$\\[9pt])"});

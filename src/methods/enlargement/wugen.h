@@ -17,8 +17,14 @@ struct EccentricSection {
   float As = 0, Asb = 0;   // tension and compression bars, mm2
   float fy = 0;            // bar strength, tension and compression
   float fc = 0, alpha1 = 1;  // concrete of the compression zone
+  const char* fc_tex = "f_c";  // its name in the book (the existing concrete's f_{c0})
   float e0 = 0;            // eccentricity of the load, mm
   float r = 0;             // end-moment ratio Mn/Mm
+  // The axial force and the strength of the axial-load ratio N/(fc b h) of
+  // GB50010-2010 6.2.3 (N in newtons; 0 where the capacity is sought at a
+  // given eccentricity and no force is given: the ratio is not tested).
+  float N = 0;
+  float fc_ratio = 0;
 };
 
 // What the steps found.
@@ -32,6 +38,7 @@ struct CompressionZone {
   // test's slenderness lc/i and limit 34 - 12 Mn/Mm where it was made.
   bool own_deflection = true;
   float slenderness = 0, limit = 0;
+  float axial = -1;  // N/(fc b h), below 0 where not tested
 };
 
 // Accidental eccentricity and the second-order decision of 6.2.3 (book
@@ -63,9 +70,11 @@ float small_eccentricity_check(Report& rp, const EccentricSection& s, float ei, 
                                float xib, float& xs, std::string& brief);
 
 // Capacity Nu0 (N) of the existing section (a, b, h, existing concrete grade
-// IC0, bar grade, As, A's, e0 in mm, lc, Mn/Mm); false when it cannot be
-// found (the reason then in both streams and `failure`).
+// IC0, bar grade, As, A's, e0 in mm, lc, Mn/Mm) under the axial force N (N;
+// the axial-load ratio of GB50010-2010 6.2.3 at the existing concrete, 0:
+// not tested); false when it cannot be found (the reason then in both
+// streams and `failure`).
 bool WUGEN(Report& rp, int a, int b, int h, int IC0, int grade, float As, float Asb, float e0,
-           int lc, float r, float& Nu0, std::string& failure);
+           int lc, float r, float N, float& Nu0, std::string& failure);
 
 }  // namespace qov::enlargement

@@ -104,7 +104,10 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     // "不必加固" only where the existing column carries N across the bending
     // plane as well (GB50010-2010 6.2.17); a sheet on the tension face adds
     // nothing there, so where it does not this method cannot help.
-    if (Mu >= Mm && !basis::existing_carries_across(rp, b, h, lc, fcu, fy, 2.0 * As0, 1000.0f * N, concrete)) {
+    if (Mu >= Mm &&
+        !basis::existing_carries_across(
+            rp, basis::seismic_load(basis::existing_across_column(b, h, lc, fcu, fy, concrete), seismic), 2.0 * As0,
+            1000.0f * N)) {
       basis::write_in_plane_only(rp, Mu, Mm, {.verdict = "不能用此法加固！"});
       return line({"Mu0=", F(Mu, 12, 2), "kN·m≥M=", F(Mm, 12, 2), "kN·m, Nu⊥<N, 不能用此法加固！"});
     }
@@ -146,6 +149,9 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     // its other lines name it)
     SecondOrderMethod how{"N", true};
     if (older) how.strength_text = "Fcm";
+    // (the axial-load ratio of GB50010-2010 6.2.3 at the strength stated for
+    // the axial ratio: f_{ca} in an A- or B-class appraisal)
+    how.axial_fc = axial.fc, how.axial_strength = axial.tex, how.axial_strength_text = axial.text;
     if (std::string stop = ISDEFL(rp, how, a, b, h, lc, 2, fc, e0, r, N, Cm, ei, eta);
         !stop.empty())
       return stop;
@@ -207,8 +213,9 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     // adds nothing in compression, so the existing column must carry N there
     // alone, else this method cannot strengthen it and no area is given.
     if (const basis::PerpendicularAxial p =
-            basis::perpendicular_axial(rp, basis::existing_across_column(b, h, lc, fcu, fy, concrete), 2.0 * As0, 0.0,
-                                       Nn);
+            basis::perpendicular_axial(
+                rp, basis::seismic_load(basis::existing_across_column(b, h, lc, fcu, fy, concrete), seismic),
+                2.0 * As0, 0.0, Nn);
         !p.carries)
       return line({"Nu⊥=", Ffit(p.Nu / 1000.0, 1, 2), "kN<N=", Ffit(N, 1, 2), "kN, 不能用此法加固！"});
 

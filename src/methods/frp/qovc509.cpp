@@ -138,10 +138,7 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     auto capped = [&](float Nu) -> float {
       const float across =
           static_cast<float>(basis::existing_capacity_across(rp, b, h, in.LH0, fcu, fy, 2.0 * As0, concrete));
-      if (!(across < Nu)) return Nu;
-      rp.result({" Nu⊥<Nu, 取Nu=Nu⊥=", F(across / 1000.0f, 12, 2), "kN"});
-      rp.book({R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=)", F(across / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-      return across;
+      return static_cast<float>(basis::across_capped(rp, across, Nu));
     };
     if (x < 2.0f * fl(a)) {
       // GB50010-2010 6.2.17 (6.2.14) as GB50367-2013 10.6.2 follows it: the

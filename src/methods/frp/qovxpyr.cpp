@@ -419,6 +419,7 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
     basis::PerpendicularColumn c = basis::existing_across_column(b, h, in.LO, in.ICS, fy);
     c.fc = fcc, c.added = basis::AxialAddition::Confinement;
     c.plain_bars = true;  // (A_s, f_y as this book's input names them)
+    c = basis::seismic_load(c, in.KDZ == 1, basis::kGammaReLoad);  // (N is gamma_RE N there)
     if (!basis::perpendicular_axial(rp, c, 2.0 * As, 0.0, Nn).carries) across = std::string(", ") + basis::kStrengthenedShortAcross;
   }
 

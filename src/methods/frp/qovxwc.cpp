@@ -234,7 +234,11 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
     // and all its bars As at fy; N times gamma_RE in seismic design): else
     // the wrap is checked.
     in_plane = !e2max.none() && M2max >= M;
-    if (in_plane && existing_carries_across(rp, existing_across_circle(D, lc, in.ICS, fy, A), As, Nn)) {
+    if (in_plane && existing_carries_across(
+                        rp,
+                        basis::seismic_load(existing_across_circle(D, lc, in.ICS, fy, A), in.KDZ == 1,
+                                            basis::kGammaReLoad),
+                        As, Nn)) {
       rp.book(R"($M_{mmax}\geq M$,\ 原柱承担力足够，不需要加固！\\[9pt])");
       rp.result(" Mmmax≥M, 原柱承担力足够，不需要加固！");
       finish_book(rp, "Mmmax≥M, 原柱承担力足够，不需要加固！", 0);

@@ -11,7 +11,13 @@ namespace qov::steel {
 using namespace qov::basis;
 
 basis::SecondOrderMethod column_second_order(const ColumnMaterials& m, basis::SecondOrderMethod how) {
-  if (m.older) how.strength = "f_{cm}", how.strength_text = "Fcm";
+  // (in an A- or B-class appraisal zeta_c at the older code's fcm, and the
+  // axial-load ratio of GB50010-2010 6.2.3 at its axial fca, the strength
+  // the book states for the axial ratio)
+  if (m.older) {
+    how.strength = "f_{cm}", how.strength_text = "Fcm";
+    how.axial_fc = m.fca, how.axial_strength = "f_{ca}", how.axial_strength_text = "Fca";
+  }
   return how;
 }
 

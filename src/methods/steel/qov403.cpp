@@ -139,6 +139,9 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     if (in_plane)
       existing_across = basis::existing_capacity_across(rp, b, h, in.lc, in.fcu, fy, 2.0 * As, existing_concrete(m));
     const bool across_too = !existing_across || *existing_across >= Nn;
+    // (what it is compared with, where it holds: N, gamma_Ra N under seismic design)
+    if (existing_across && across_too)
+      basis::write_across_holds(rp, *existing_across, Nn, seismic ? "\\gamma_{Ra}N" : "N", seismic ? "γRa·N" : "N");
     const bool enough = in_plane && across_too;
     // Under seismic design Mu0 is that at gamma_Ra N against gamma_Ra M.
     if (in_plane && !across_too) {
@@ -200,7 +203,8 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // angles' calculated area: it counts (its detailing angles' own area,
     // left out, only adds to the capacity).
     auto across = [&](Report& to, float Aa_face) -> double {
-      basis::PerpendicularColumn c = steel_frame_across_column(b, h, in.lc, in.fcu, fy, fa, existing_concrete(m));
+      basis::PerpendicularColumn c =
+          basis::seismic_load(steel_frame_across_column(b, h, in.lc, in.fcu, fy, fa, existing_concrete(m)), seismic);
       // (the older code's strength stated once: with the existing column's
       // check where that was worked)
       c.concrete.stated = existing_across.has_value();

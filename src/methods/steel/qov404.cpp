@@ -252,7 +252,10 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // only of angles that hold in both planes; true where it carries N.
     auto across = [&]() -> bool {
       const basis::PerpendicularAxial p =
-          basis::perpendicular_axial(rp, steel_frame_across_column(b, h, in.lc, in.fcu, fy, fa, existing_concrete(m)),
+          basis::perpendicular_axial(rp,
+                                     basis::seismic_load(
+                                         steel_frame_across_column(b, h, in.lc, in.fcu, fy, fa, existing_concrete(m)),
+                                         seismic),
                                      2.0 * As, 2.0 * Aa, 1000.0 * N);
       if (p.carries) return true;
       rp.book(R"(垂直于弯矩作用平面$N_{u\perp}<N$,\ 所选角钢不满足承载力要求！\\[9pt])");

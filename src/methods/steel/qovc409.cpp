@@ -79,8 +79,10 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // "不必加固" only where the existing column carries N across the bending
     // plane as well (GB50010-2010 6.2.17); a plate on the tension face adds
     // nothing there, so where it does not this method cannot help.
-    if (Mm <= Mu0 && !basis::existing_carries_across(rp, b, h, in.lc, in.fcu, fy, 2.0 * As, 1000.0f * N,
-                                                       existing_concrete(m))) {
+    if (Mm <= Mu0 &&
+        !basis::existing_carries_across(
+            rp, basis::seismic_load(basis::existing_across_column(b, h, in.lc, in.fcu, fy, existing_concrete(m)), seismic),
+            2.0 * As, 1000.0f * N)) {
       basis::write_in_plane_only(rp, Mu0, Mm, {.Mu_tex = "M_{um0}", .Mu = "Mum0", .verdict = "不能用此法加固！"});
       return line({"Mum0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), ", Nu⊥<N, 不能用此法加固！"});
     }
@@ -128,7 +130,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       // 6.2.3 left the own deflection out: M = Mm, no Cm eta_ns worked.
       M = Mm;
       rp.book({R"(不考虑自身挠曲二阶效应,\ $M=M_m=)", F(M, 9, 2), R"(kN\bullet m$\\[9pt])"});
-      rp.result({" ", basis::left_out_reason(SecondOrderMethod{"N", false}, ratio, so), "不考虑自身挠曲二阶效应, M=Mm=",
+      rp.result({" ", basis::left_out_reason(column_second_order(m, SecondOrderMethod{"N", false}), ratio, so), "不考虑自身挠曲二阶效应, M=Mm=",
                  F(M, 9, 2), "kN·m"});
     } else {
       rp.book("考虑自身挠曲二阶效应后的弯矩设计值：");
@@ -194,7 +196,8 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // adds nothing in compression, so the existing column must carry N there
     // alone, else this method cannot strengthen it and no area is given.
     if (const basis::PerpendicularAxial p = basis::perpendicular_axial(
-            rp, basis::existing_across_column(b, h, in.lc, in.fcu, fy, existing_concrete(m)), 2.0 * As, 0.0, Nn);
+            rp, basis::seismic_load(basis::existing_across_column(b, h, in.lc, in.fcu, fy, existing_concrete(m)), seismic),
+            2.0 * As, 0.0, Nn);
         !p.carries)
       return line({"Nu⊥=", basis::Ffit(p.Nu / 1000.0, 1, 2), "kN<N=", basis::Ffit(N, 1, 2), "kN, 不能用此法加固！"});
     // A plate area of 0.1 m2 and more (F7.1, mm2): a load this method of

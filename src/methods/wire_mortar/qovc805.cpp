@@ -177,7 +177,8 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   // plane as well (GB50010-2010 6.2.17): else the mesh is designed, the
   // plane across asking it (step 18).
   const bool in_plane = Mu0 / 1.0e6f >= Mm;
-  basis::PerpendicularColumn existing = basis::existing_across_column(b, h, lc, in.IC0, fy, across);
+  basis::PerpendicularColumn existing =
+      basis::seismic_load(basis::existing_across_column(b, h, lc, in.IC0, fy, across), seismic);
   existing.plain_bars = true;  // (the bars A'_s at f'_y, as this book names them)
   if (in_plane && !basis::existing_carries_across(rp, existing, 2.0 * As0, 1000.0 * N)) {
     basis::write_in_plane_only(rp, Mu0 / 1.0e6f, Mm, {.fit_book = true});
@@ -248,17 +249,10 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   }
 
   // 11. Eccentricity. The member's own second-order effect where GB50010-2010
-  // 6.2.3 asks for it (RCENM's test of Mn/Mm and lc/i, and the axial ratio
-  // N/(fc b h) above 0.9), whether the box asks for it or not; a box ticked
-  // where the clause lets it go adds nothing.
-  bool consider = flag == 1;
-  const float n_axial = A / (fc * f(b) * f(h));
-  if (!consider && n_axial > 0.9f) {
-    consider = true;
-    rp.book({R"(轴压比$n=\frac{N}{)", fc_name, R"(bh}=\frac{)", F(A, 9, 0), "}{", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
-             R"(\times)", I(h, 4), "}=", basis::Ffit(n_axial, 6, 3), R"(>0.9$,\ 按GB50010-2010第6.2.3条考虑自身挠曲二阶效应\\[9pt])"});
-    rp.result({" 轴压比n=N/(", fc_text, "×b×h)=", basis::Ffit(n_axial, 6, 3), ">0.9, 考虑自身挠曲二阶效应"});
-  }
+  // 6.2.3 asks for it (RCENM's test: Mn/Mm, the axial-load ratio and lc/i),
+  // whether the box asks for it or not; a box ticked where the clause lets
+  // it go adds nothing.
+  const bool consider = flag == 1;
   if (consider && in.KZY != 1) write_own_effect_required(rp);
   in.KZY = consider ? 1 : 0;
   float e = 0;
@@ -517,6 +511,10 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   const HpflPerpendicularCapacity pc = hpfl_perpendicular(rp, in, perp);
   write_hpfl_perpendicular(rp, in, perp, pc);
   bool axial_governs = false;
+  // (where it holds, what it is compared with: N, gamma_Ra N under seismic design)
+  if (!(pc.axial.Nu < A))
+    basis::write_across_holds(rp, pc.axial.Nu, A, basis::seismic_load({}, seismic).load_tex,
+                              basis::seismic_load({}, seismic).load_text);
   if (pc.axial.Nu < A) {
     // N is within 1.3 N'1 here: the cap depends on the existing column
     // alone and was tested before any mesh was sized (the same N'1). So

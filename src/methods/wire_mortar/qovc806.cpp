@@ -18,6 +18,7 @@
 #include "basis/flexure_lines.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/perpendicular_axial.h"
 #include "basis/second_order.h"
 #include "book/swritex.h"
 #include "book/texzdcfig.h"
@@ -55,18 +56,17 @@ OwnEffect own_effect(Report& rp, const HpflColumnInput& in, float fc, float plai
     return OwnEffect::Required;
   }
   rp.book(R"($M_n/M_m\leq 0.9$\\[9pt])");
-  if (plain > 0.0f) {
-    const float n = plain / (fc * f(in.IB) * f(in.IH));
-    const bool over = n > 0.9f;
-    rp.book({over ? "但" : "且", R"(轴压比$n=\frac{N_u}{f_cbh}=\frac{)", basis::Ffit(plain, 9, 0), "}{",
-             basis::Fstr(fc, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(in.IH, 4), "}=", basis::Ffit(n, 6, 3),
-             over ? R"(>0.9$,\ 考虑自身挠曲二阶效应($N_u$为不计此效应的承载力)\\[9pt])"
-                  : R"(\leq 0.9$($N_u$为不计此效应的承载力)\\[9pt])"});
-    rp.result({" 轴压比n=Nu/(Fc×b×h)=", basis::Ffit(n, 6, 3), over ? ">0.9, 考虑自身挠曲二阶效应" : "≤0.9"});
-    if (over) return OwnEffect::ByAxialRatio;
-  }
-  const float limit = 34.0f - 12.0f * rm, ratio = f(in.LH0) / i;
-  const bool consider = ratio > limit;
+  // (the test of basis::own_deflection_test; no capacity found: no ratio)
+  const float area = f(in.IB) * f(in.IH);
+  const basis::OwnDeflectionTest test =
+      basis::own_deflection_test(rm, plain > 0.0f ? plain : 0.0f, fc, area, f(in.LH0), i);
+  static constexpr basis::AxialRatioNames kNames{
+      .force = "N_u", .strength = "f_c", .area = "bh", .force_text = "Nu", .strength_text = "Fc", .area_text = "b×h"};
+  if (test.axial >= 0.0f) rp.book(R"($N_u$为不计自身挠曲二阶效应的承载力\\[9pt])");
+  if (basis::write_axial_ratio_test(rp, kNames, plain, fc, area, test)) return OwnEffect::ByAxialRatio;
+  if (test.axial >= 0.0f) rp.result({" 轴压比n=Nu/(Fc×b×h)=", basis::Ffit(test.axial, 6, 3), "≤0.9"});
+  const float limit = test.limit, ratio = test.slenderness;
+  const bool consider = test.counts;
   rp.book({consider ? R"(但$\frac{l_c}{i}=\frac{)" : R"(且$\frac{l_c}{i}=\frac{)", I(in.LH0, 7), "}{",
            F(i, 7, 2), "}=", basis::Ffit(ratio, 6, 2), consider ? ">" : R"(\leq )", "34-12(M_n/M_m)=",
            F(limit, 6, 2),
@@ -498,11 +498,8 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   const HpflPerpendicularCapacity pc = hpfl_perpendicular(rp, in, perp);
   write_hpfl_perpendicular(rp, in, perp, pc);
   const float Nperp = pc.axial.Nu;
-  if (Nperp < Nu) {
-    rp.result({" Nu⊥<Nu, 取Nu=Nu⊥=", basis::Ffit(Nperp / 1000.0f, 9, 2), "kN"});
-    rp.book({R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=)", basis::Ffit(Nperp / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-    summary = line({"Nu=Nu⊥=", basis::Ffit(Nperp / 1000.0f, 9, 2), "kN, 垂直于弯矩作用平面控制"});
-  }
+  basis::across_capped(rp, Nperp, Nu);
+  if (Nperp < Nu) summary = line({"Nu=Nu⊥=", basis::Ffit(Nperp / 1000.0f, 9, 2), "kN, 垂直于弯矩作用平面控制"});
   finish(rp, summary);
 }
 
