@@ -181,13 +181,13 @@ INSTANTIATE_TEST_SUITE_P(
         // 1001, one anchor (defaults: C25, 10 mm2 of grade 6.8) with hef =
         // 400 in a 700 member, e = 100 and both edges 1500 away: edges of a
         // metre and more and s_cr,N = 3 x 400 = 1200 in full,
-        //   psi_e,N = 1 / (1 + 2 x 100 / 1200) = 0.857.
+        //   psi_e,N = 1 / (1 + 2 x 100 / 1200) = 0.8571 (four significant digits).
         Case{.what = "1001 edges of 1.5 m, s_cr,N of 1200 mm",
              .code = 1001,
              .script = "set 1089 400\nset 1042 700\nset 1057 100\nset 1122 1500\nset 1123 1500",
              .result = {" 超出锚栓左、下边的尺寸 1500, 1500mm,右、上边大于1.5hef",
-                        " ψeN=1/[1+(2× 100/1200.0)]= 0.857"},
-             .status = "混凝土和钢材破坏较小值Nct=3.70kN",
+                        " ψeN=1/[1+(2× 100/1200.0)]= 0.8571"},
+             .status = "混凝土和钢材破坏较小值Nt=3.70kN",
              .book = {R"(\>\hspace{3.5em}c1=1500mm, c2=1500mm,,上、右边距离大于$1.5h_{ef}$\\)"}},
         // 1002, one anchor (defaults: edges 450, 450, 600; hef 300) in a 600
         // member with c1 = 2000: A0 = 4.5 x 2000^2 = 18000000 mm2 in full;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "basis/anchor_plate.h"
 #include "basis/kernel_lines.h"
 #include "basis/output_limits.h"
 #include "book/swritex.h"
@@ -17,7 +18,8 @@ using basis::Ffit;
 
 float loaded_anchor_share(int n, int ev, int s2) {
   if (n < 2 || s2 <= 0) return 1.0f;
-  return 0.5f + static_cast<float>(std::abs(ev)) / static_cast<float>(s2);
+  // The pair on a rigid plate: the elastic share of appendix F.
+  return basis::most_loaded_share(basis::group_ordinates(2, 1, s2), static_cast<float>(std::abs(ev)));
 }
 
 void CALACV(Report& rp, const int& c1, const int& c2, const int& s1, const int& s2,
