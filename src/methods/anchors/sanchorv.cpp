@@ -371,7 +371,7 @@ void SANCHORV(Report& rp, const InputShear& in) {
                R"(N$\\[9pt])"});
       rp.result(" Va=1.2×n×ψE×We1×Fudt×(1-σ/Fudt)Am/L0");
       rp.result({" =1.2×", I(n, 1), "×", F(psiE, 4, 2), "×", F(We1, 9, 3), "×", F(fud_t, 4, 0),
-                 "×(1-", F(sigma, 6, 1), "/", F(fud_t, 4, 0), ")×", F(am, 3, 0), "/", F(l0, 6, 0),
+                 "×(1-", F(sigma, 6, 1), "/", F(fud_t, 4, 0), ")×", F(am, 3, 0), "/", Ffit(l0, 7, 1),
                  "=", F(Va, 11, 0), "N"});
     }
   }
