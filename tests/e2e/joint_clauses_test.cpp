@@ -310,7 +310,7 @@ TEST(JointClauses, EtaJAgainstTheEnlargedJoint) {
   expect_in_order(s.file("增大截面节点设计.OUT"), {
       " e0=0, bb<0.5b1, b1j=min{bb+0.5h1,b1}=min{ 250+0.5× 650, 650}= 575mm",
       " Vs0=Fyv×Asvj×(hb0-a\")/s=    219710.N; Vc1=1.1Ft1×(b1j×h1j-bj×hj)=    269376.N",
-      " Asv1/s1=(γRa×V-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]=  2.651mm^2/mm",
+      " Asv1/s1=(γRa×Vj-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]=  2.651mm^2/mm",
   });
   auto tex = s.typeset("J904E", 904);
   EXPECT_TRUE(tex.ok) << tex.message;

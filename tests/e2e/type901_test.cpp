@@ -53,7 +53,7 @@ TEST(Type901, PlaneJointNeedsHorizontalStrands) {
   expect_in_order(result, {
       " 钢丝绳强度1000.MPa",
       " 抗震设计：C类建筑, γRa= 0.8500",
-      " 抗震设计, 取Vj=γRa×Vj=  850.00kN, 代入方程计算。",
+      " 抗震设计, 各受剪承载力除以γRa=0.8500后与Vj= 1000.00kN比较",
       " 矩形bc×hc= 400mm× 500mm; bb= 250mm; hb= 600mm; a=  40mm; a\"=  40mm, e0=   0mm",
       " C30; Fc= 14.3;Ft= 1.43;Fyv= 300.MPa; ηj=1.00; 箍筋:肢数= 4, 直径= 8, s=100mm",
       " 非9度一级抗震框架节点",
@@ -205,4 +205,55 @@ TEST(Type901, StrandsStopAtTheCoresSectionLimit) {
                      R"(\end{document})"});
     EXPECT_TRUE(s.typeset(name, c.code).ok);
   }
+}
+
+// What the record says it substitutes is what its lines substitute, and every
+// factor of a formula it states has its value.
+// J901A (901): column 500 x 500 C30, beam 250 x 600, a = a' = 40, HPB300 d8
+// 4 legs @100 (fyv 270), N 1500, class C (gamma_Ra 0.85), ropes 1100 MPa at
+// s_w = 30, Vj 1100 kN:
+//   Vcs = (1.1 x 1.43 x 500 x 500 + 0.05 x 1500000 + 270 x 201.2 x 520/100)
+//       /0.85 = (393250 + 75000 + 282484.8)/0.85 = 883217 N <= [Vj] =
+//       0.3 x 14.3 x 500 x 500/0.85 = 1261765 N;
+//   Aw = 30 x 0.85 x (1100000 - 883217)/(0.3 x 1.0 x 0.85 x 1100 x 520)
+//      = 5527967/145860 = 37.90 mm2: beta_w = 0.3 x 0.85 = 0.255 (the
+//      product the line divides by), beta_d = 1.0 (not damaged); the
+//      resistances divided by gamma_Ra are compared with Vj = 1100 itself
+//      (the record said it took Vj = gamma_Ra Vj = 935 kN, which no line used).
+// J902E (902): column 500 x 500 C35, beam 250 x 600, HRB400 d8 4 legs @100,
+// N -200 (tension, taken 0), Vj 900: Vcs = (1.1 x 1.57 x 250000 + 0 + 360 x
+// 201.2 x 520/100)/0.85 = (431750 + 376646)/0.85 = 951.05 kN >= 900: no
+// strengthening, compared with 900 (not with 765 = 0.85 x 900).
+TEST(Type901, RecordStatesWhatItSubstitutes) {
+  const std::string j901 =
+      "open 901\nset 1029 J901A\nset 1122 500\nset 1123 500\nset 1120 250\nset 1121 600\n"
+      "set 1057 40\nset 1059 40\nchoose 1039 1\nset 1043 1500\nset 1046 1100\nchoose 1040 3\n"
+      "choose 1035 14\nchoose 1052 2\nset 1086 4\nchoose 1054 3\nchoose 1097 1\nchoose 1062 3\n"
+      "set 1119 30\ncheck 1103 0\npress 1113\n";
+  Session s;
+  s.script(j901);
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file("高强钢丝平面节点.OUT");
+  expect_in_order(result, {" 抗震设计, 各受剪承载力除以γRa=0.8500后与Vj= 1100.00kN比较",
+                           " Vju0=min{[Vj],Vsc}=   883.22kN", " 算出的双侧水平向钢绞线面积为：Aw=  37.90mm^2"});
+  EXPECT_EQ(result.find("代入方程"), std::string::npos);
+  expect_in_order(s.book("J901A", 901), {
+      R"(再由$V_w=\beta_w\beta_df_{yw}A_w(h_{b0}-a^,)/(s_w\gamma_{Ra})$,\ $\beta_w=0.3\times0.85=0.255$,\ $\beta_d=1.0$(未震损节点),\ 得,\\[9pt])",
+      R"(\indent$=\frac{ 30\times0.8500\times( 1100000.-  883217.)}{0.3\times1.0\times0.85\times1100.\times( 560- 40)}=  37.90mm^2$\\[9pt])",
+  });
+  EXPECT_TRUE(s.typeset("J901A", 901).ok);
+
+  const std::string j902 =
+      "open 902\nset 1029 J902E\nset 1122 500\nset 1123 500\nset 1120 250\nset 1121 600\n"
+      "set 1057 40\nset 1059 40\nchoose 1039 1\nset 1043 -200\nset 1046 900\nchoose 1040 3\n"
+      "choose 1035 15\nchoose 1052 4\nset 1086 4\nchoose 1054 3\nchoose 1097 1\nchoose 1062 5\n"
+      "press 1113\n";
+  Session t;
+  t.script(j902);
+  r = t.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(t.file("高强钢丝空间节点.OUT"),
+                  {" 抗震设计, 各受剪承载力除以γRa=0.8500后与Vj=  900.00kN比较",
+                   " 原节点受剪承载力Vju0=      951.05kN≥V=   900.00kN,不必加固！"});
 }

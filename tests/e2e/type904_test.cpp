@@ -47,7 +47,7 @@ TEST(Type904, DesignOfTheNewStirrups) {
       " [Vj1]=0.3βc×Fc×b1j×h1j/γRa=  2119.76kN",
       " ψc=1+0.1(b1×h1-bc×hc)/(bc×hc)=1+0.1×  220000./  200000.=1.110",
       " Vs0=Fyv×Asvj×(hb0-a\")/s=    313872.N; Vc1=1.1Ft1×(b1j×h1j-bj×hj)=    413820.N",
-      " Asv1/s1=(γRa×V-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]=  3.734mm^2/mm",
+      " Asv1/s1=(γRa×Vj-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]=  3.734mm^2/mm",
   });
   EXPECT_EQ(r.statuses().back(), "[Vj]=2119.76kN, Asv1/s1=3.734mm^2/mm");
   expect_in_order(s.book("JD4", 904), {
@@ -75,7 +75,7 @@ TEST(Type904, NoStirrupsByCalculationAndEnlargedSectionTooSmall) {
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("增大截面节点设计.OUT"),
-                  {" Asv1/s1=(γRa×V-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]≤0",
+                  {" Asv1/s1=(γRa×Vj-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]≤0",
                    " 原节点与新增混凝土已能承担剪力，加固箍筋按构造配置"});
   EXPECT_EQ(r.statuses().back(), "[Vj]=2119.76kN, 加固箍筋按构造配置");
   EXPECT_EQ(s.book("JD4A", 904).find("-1.715"), std::string::npos);
@@ -228,4 +228,27 @@ TEST(Type904, EnlargedJointNarrowerThanTheExistingOneIsOneJoint) {
     auto tex = s.typeset(name, code);
     EXPECT_TRUE(tex.ok) << tex.message;
   }
+}
+
+// The design formula names the joint shear as the input and the numbers do,
+// V_j (it said V_1, defined nowhere). J904A: column 450 x 450 C30 enlarged
+// to 600 x 600 C35, beam 250 x 550, a = a' = 40, HPB300 d8 4 legs @150,
+// N 1200, class C, eta_j 1.0, new stirrups HRB400 (360), Vj 1400:
+//   Asv1/s1 = (0.85 x 1400000 - 1.07778 x 378532 - 170215 - 0.5 x 220192)
+//           /(0.5 x 360 x (510 - 40)) = (1190000 - 407975 - 170215 - 110096)
+//           /84600 = 5.930 mm2/mm.
+TEST(Type904, DesignFormulaNamesTheJointShearVj) {
+  Session s;
+  s.script("open 904\nset 1029 J904A\nset 1122 450\nset 1123 450\nset 1120 250\nset 1121 550\n"
+           "set 1057 40\nset 1059 40\nchoose 1039 1\nset 1043 1200\nset 1046 1400\nchoose 1040 3\n"
+           "choose 1035 14\nchoose 1052 2\nset 1086 4\nchoose 1054 3\nchoose 1097 6\nchoose 1062 4\n"
+           "set 1119 600\nset 1090 600\nchoose 1027 15\nset 1042 0\npress 1113\n");
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("J904A", 904);
+  EXPECT_EQ(book.find("V_1"), std::string::npos);
+  expect_in_order(s.file("增大截面节点设计.OUT"),
+                  {" Asv1/s1=(γRa×Vj-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]=  5.930mm^2/mm"});
+  expect_in_order(book, {R"($\frac{A_{sv1}}{s_1}=\frac{\gamma_{Ra}V_j-\psi_c(1.1\eta_jf_{t0}b_jh_j+0.05\eta_jN\frac{b_j}{b_c})-f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s}-\psi_11.1f_{t1}(b_{1j}h_{1j}-b_jh_j)}{\psi_1f_{yv1}(h_{b0}-a^,)}$\\[9pt])",
+                         R"($=    5.930mm^2/mm$\\[9pt])"});
 }

@@ -78,7 +78,9 @@ void QOV901(Report& rp, const JointType& type, const std::string& NAME, const Jo
   rp.book(R"(\end{tabbing})");
   rp.book(R"(六、计算\\[9pt])");
 
-  rp.result({" 抗震设计, 取Vj=γRa×Vj=", F(gra * in.VJ, 8, 2), "kN, 代入方程计算。"});
+  // Seismic design (GB50011-2010 5.4.2): every resistance below is divided by
+  // gamma_Ra and compared with V_j itself, which no line multiplies.
+  rp.result({" 抗震设计, 各受剪承载力除以γRa=", F(gra, 6, 4), "后与Vj=", F(in.VJ, 8, 2), "kN比较"});
 
   const JointCore core = WUGJPJC(
       rp, {.bc = in.IB0, .hc = in.IH0, .bb = in.LB, .hb = in.HB, .concrete = in.IC0,
@@ -113,7 +115,10 @@ void QOV901(Report& rp, const JointType& type, const std::string& NAME, const Jo
   } else if (type.mesh) {
     const float beta_d = in.K9 >= 1 ? 0.7f : 1.0f;
     rp.book(R"(由$V_j=(V_{ju0}+V_w),\ $得,\ $V_w=(V_j-V_{ju0})$\\[9pt])");
-    rp.book(R"(再由$V_w=\beta_w\beta_df_{yw}A_w(h_{b0}-a^,)/(s_w\gamma_{Ra})$\ 得,\\[9pt])");
+    // The formula's factors with their values: beta_w the product of the 0.3
+    // and 0.85 the area's line divides by, beta_d that of a damaged joint.
+    rp.book({R"(再由$V_w=\beta_w\beta_df_{yw}A_w(h_{b0}-a^,)/(s_w\gamma_{Ra})$,\ $\beta_w=0.3\times0.85=0.255$,\ $\beta_d=)",
+             F(beta_d, 3, 1), in.K9 >= 1 ? "$(已震损节点)" : "$(未震损节点)", R"(,\ 得,\\[9pt])"});
     rp.book(R"($A_w=\frac{s_w\gamma_{Ra}(V_j-V_{ju0})}{0.3\beta_d)"
             R"(\times0.85\times f_{yw}(h_{b0}-a^,)}$\\[9pt])");
     const float aw = static_cast<float>(in.LS) * gra * (v - vju0) /

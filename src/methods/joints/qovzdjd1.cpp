@@ -274,7 +274,7 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
     }
     status = line({"[Vj]=", F(limit1 / 1000.0f, 9, 2), "kN, Vj=", F(vj / 1000.0f, 9, 2), "kN"});
   } else {
-    rp.book({R"($\frac{A_{sv1}}{s_1}=\frac{\gamma_{Ra}V_1-)", vc0_formula, "-",
+    rp.book({R"($\frac{A_{sv1}}{s_1}=\frac{\gamma_{Ra}V_j-)", vc0_formula, "-",
              R"(f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s}-)", vc1_formula, "}",
              R"({\psi_1f_{yv1}(h_{b0}-a^,)}$\\[9pt])"});
     const float need = (gra * v - psi_c * vc0 - vs0 - 0.5f * vc1) / (0.5f * fyv1 * lever);
@@ -288,11 +288,11 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
     // says so rather than print a negative area.
     if (need > 0.0f) {
       rp.book({"$=", basis::Ffit(need, 9, 3), R"(mm^2/mm$\\[9pt])"});
-      rp.result({" Asv1/s1=(γRa×V-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]=", basis::Ffit(need, 7, 3),
+      rp.result({" Asv1/s1=(γRa×Vj-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]=", basis::Ffit(need, 7, 3),
                  "mm^2/mm"});
     } else {
       rp.book(R"($\leq0$\\[9pt])");
-      rp.result(" Asv1/s1=(γRa×V-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]≤0");
+      rp.result(" Asv1/s1=(γRa×Vj-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]≤0");
     }
     if (need > 0.0f) {
       status = line({"[Vj]=", F(limit1 / 1000.0f, 9, 2), "kN, Asv1/s1=", basis::Ffit(need, 7, 3), "mm^2/mm"});
