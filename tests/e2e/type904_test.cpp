@@ -252,3 +252,36 @@ TEST(Type904, DesignFormulaNamesTheJointShearVj) {
   expect_in_order(book, {R"($\frac{A_{sv1}}{s_1}=\frac{\gamma_{Ra}V_j-\psi_c(1.1\eta_jf_{t0}b_jh_j+0.05\eta_jN\frac{b_j}{b_c})-f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s}-\psi_11.1f_{t1}(b_{1j}h_{1j}-b_jh_j)}{\psi_1f_{yv1}(h_{b0}-a^,)}$\\[9pt])",
                          R"($=    5.930mm^2/mm$\\[9pt])"});
 }
+
+// An eccentric beam's widths with their condition and numbers in both files
+// (GB50010-2010 11.6.3). J904F: column 500 x 500 C30 enlarged to 650 x 650
+// C35, beam 250 x 600, e0 = 50, HRB400 d10 4 legs @100, N 1500, Vj 1700:
+//   e0 = 50 <= bc/4 = 125: bj = min(0.5 x 250 + 0.5 x 500 + 0.25 x 500 - 50,
+//   250 + 0.5 x 500, 500) = min(450, 500, 500) = 450 mm;
+//   e0 = 50 <= b1/4 = 162.5: b1j = min(125 + 325 + 162.5 - 50, 250 + 325,
+//   650) = 562.5, 562 mm (whole millimetres down);
+//   [Vj] = 0.3 x 14.3 x 450 x 500/0.85 = 1135.59 kN; the enlarged joint's
+//   limit at the existing concrete, 0.3 x 1.00 x 14.3 x 562 x 650/0.85 =
+//   1843.69 kN.
+TEST(Type904, EccentricWidthsWithTheirNumbers) {
+  Session s;
+  s.script("open 904\nset 1029 J904F\nset 1122 500\nset 1123 500\nset 1120 250\nset 1121 600\n"
+           "set 1057 40\nset 1059 40\nchoose 1039 1\nset 1043 1500\nset 1046 1700\nchoose 1040 3\n"
+           "choose 1035 14\nchoose 1052 4\nset 1086 4\nchoose 1054 4\nchoose 1097 1\nchoose 1062 4\n"
+           "set 1119 650\nset 1090 650\nchoose 1027 15\nset 1042 50\npress 1113\n");
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("增大截面节点设计.OUT"), {
+      " e0=  50mm≤bc/4= 125mm, bj=min{0.5bb+0.5bc+0.25hc-e0,bb+0.5hc,bc}",
+      " =min{0.5× 250+0.5× 500+0.25× 500-  50, 250+0.5× 500, 500}= 450mm",
+      " [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=  1135.59kN",
+      " e0=  50mm≤b1/4= 162.5mm, b1j=min{0.5bb+0.5b1+0.25h1-e0,bb+0.5h1,b1}",
+      " =min{0.5× 250+0.5× 650+0.25× 650-  50, 250+0.5× 650, 650}= 562mm",
+      " [Vj1]=0.3βc×Fc×b1j×h1j/γRa=  1843.69kN"});
+  expect_in_order(s.book("J904F", 904), {
+      R"($e=  50mm\leq b_c/4= 125mm$\\[9pt])",
+      R"(\indent$=min\{0.5\times 250+0.5\times 500+0.25\times 500-  50,\  250+0.5\times 500,\  500\}= 450mm$\\[9pt])",
+      R"($e=  50mm\leq b_1/4= 162.5mm$\\[9pt])",
+      R"(\indent$=min\{0.5\times 250+0.5\times 650+0.25\times 650-  50,\  250+0.5\times 650,\  650\}= 562mm$\\[9pt])"});
+  EXPECT_TRUE(s.typeset("J904F", 904).ok);
+}

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
 #include "book/swritex.h"
 #include "platform/line.h"
 #include "toolkit/toolkit.h"
@@ -55,12 +56,15 @@ void write_joint_width(Report& rp, int bc, int hc, int bb, int e0, const basis::
       return;
     case JointWidthRule::Eccentric: {
       const std::string e = Iw(std::abs(e0), 4);
-      rp.book(enlarged ? R"($e\leq b_1/4$\\[9pt])" : R"($e\leq b_c/4$\\[9pt])");
+      // The condition with its numbers: |e0| against a quarter of the
+      // column's width (its quarter with the decimals it has, 162.5).
+      const std::string quarter = bc % 4 == 0 ? Iw(bc / 4, 4) : basis::Fstr(0.25 * bc, 6, 1);
+      rp.book({R"($e=)", e, R"(mm\leq )", bc_t, "/4=", quarter, R"(mm$\\[9pt])"});
       rp.book({"$", bj_t, R"(=min\{0.5b_b+0.5)", bc_t, "+0.25", hc_t, R"(-e,\ b_b+0.5)", hc_t,
                R"(,\ )", bc_t, R"(\}$\\[9pt])"});
       rp.book({R"(\indent$=min\{0.5\times)", beam, R"(+0.5\times)", b, R"(+0.25\times)", h, "-", e,
                R"(,\ )", beam, R"(+0.5\times)", h, R"(,\ )", b, R"(\}=)", width, R"(mm$\\[9pt])"});
-      rp.result({" e0≤", bc_p, "/4, ", bj_p, "=min{0.5bb+0.5", bc_p, "+0.25", hc_p, "-e0,bb+0.5",
+      rp.result({" e0=", e, "mm≤", bc_p, "/4=", quarter, "mm, ", bj_p, "=min{0.5bb+0.5", bc_p, "+0.25", hc_p, "-e0,bb+0.5",
                  hc_p, ",", bc_p, "}"});
       rp.result({" =min{0.5×", beam, "+0.5×", b, "+0.25×", h, "-", e, ",", beam, "+0.5×", h, ",",
                  b, "}=", width, "mm"});
