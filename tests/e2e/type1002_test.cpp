@@ -484,3 +484,23 @@ TEST(Type1003, LeverArmPrintedAsWorked) {
   expect_in_order(s.file("有杠杆臂锚栓受剪.OUT"),
                   {" =1.2×1×1.00× 1932.378×310.×(1-  59.3/310.)× 1./   23.5=     24737.N"});
 }
+
+// A large shear eccentricity leaves psi_e,v below 0.1: printed to three
+// significant digits in its line and in psi_v's, as psi_v is. The single
+// anchor above with e_v = 6000: psi_e,v = 1/(1 + 2 x 6000/(3 x 420)) =
+// 1/10.5238 = 0.09502, "0.0950" ("0.095" put psi_v 0.02 % off, 0.088 for
+// 0.0885 0.6 %); psi_v = 0.9143 x 1.2806 x 1 x 0.09502 x 1 x 270000/793800 =
+// 0.03784.
+TEST(Type1002, SmallEccentricityFactorPrintedToItsDigits) {
+  Session s;
+  Shear a = kSingle;
+  a.name = "MVE";
+  a.ev = 6000;
+  enter(s, a);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("锚栓受剪抗力计算.OUT"),
+                  {" ψev=1/[1+(2×6000/(3× 420))]= 0.0950",
+                   " =0.914×1.281×1.000×0.0950× 1.00×  270000.0/  793800.0=0.0378"});
+}

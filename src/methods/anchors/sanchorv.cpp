@@ -282,8 +282,8 @@ void SANCHORV(Report& rp, const InputShear& in) {
     } else {
       psi_e = 1.0f / (1.0f + 2.0f * static_cast<float>(ev) / (3.0f * fc1));
       rp.book({R"($\psi_{e,v}=\frac{1}{1+2e_v/(3c_1)}=\frac{1}{1+(2\times)", I(ev, 4), R"(/(3\times)",
-               I(c1, 4), "))}=", F(psi_e, 6, 3), R"($\\[9pt])"});
-      rp.result({" ψev=1/[1+(2×", I(ev, 4), "/(3×", I(c1, 4), "))]=", F(psi_e, 6, 3)});
+               I(c1, 4), "))}=", basis::Ffactor(psi_e, 6, 3, 3), R"($\\[9pt])"});
+      rp.result({" ψev=1/[1+(2×", I(ev, 4), "/(3×", I(c1, 4), "))]=", basis::Ffactor(psi_e, 6, 3, 3)});
       if (psi_e > 1.0f) {
         psi_e = 1.0f;
         rp.book(R"(取$\psi_{e,v}=1$\\[9pt])");
@@ -298,13 +298,15 @@ void SANCHORV(Report& rp, const InputShear& in) {
     // (each factor to the three places its own line prints it, psi_v to three:
     // to two, a psi_h,v of 1.004 printed 1.00 and psi_v printed 0.94 moved
     // psi_v and Vc by 0.5 %; below 0.1 to three significant digits, as Vc's
-    // line multiplies by it: 0.04735 shown 0.047 left Vc 0.7 % off)
-    rp.result({" =", F(psi_s, 5, 3), "×", Ffit(psi_h, 5, 3), "×", F(psi_a, 5, 3), "×", F(psi_e, 5, 3),
+    // line multiplies by it: 0.04735 shown 0.047 left Vc 0.7 % off; psi_e,v
+    // the same, a large e_v leaves 0.0885, which 0.088 prints 0.6 % off)
+    const std::string psi_e_text = basis::Ffactor(psi_e, 5, 3, 3);
+    rp.result({" =", F(psi_s, 5, 3), "×", Ffit(psi_h, 5, 3), "×", F(psi_a, 5, 3), "×", psi_e_text,
                "×", F(in.psi_uv, 5, 2), "×", Ffit(AcV, 10, 1), "/", Ffit(A0, 10, 1), "=",
                basis::Ffactor(psi_v, 5, 3, 3)});
     rp.book(R"($\psi_v=\psi_{s,v}\psi_{h,v}\psi_{a,v}\psi_{e,v}\psi_{u,v}A_{c,V}/A^0_{c,V}$\\[9pt])");
     rp.book({R"(\indent$=)", F(psi_s, 5, 3), R"(\times)", Ffit(psi_h, 5, 3), R"(\times)",
-             F(psi_a, 5, 3), R"(\times)", F(psi_e, 5, 3), R"(\times)", F(in.psi_uv, 5, 2),
+             F(psi_a, 5, 3), R"(\times)", psi_e_text, R"(\times)", F(in.psi_uv, 5, 2),
              R"(\times)", Ffit(AcV, 10, 1), "/", Ffit(A0, 10, 1), "=", basis::Ffactor(psi_v, 5, 3, 3),
              R"($\\[9pt])"});
 
