@@ -504,3 +504,21 @@ TEST(Type1002, SmallEccentricityFactorPrintedToItsDigits) {
                   {" ψev=1/[1+(2×6000/(3× 420))]= 0.0950",
                    " =0.914×1.281×1.000×0.0950× 1.00×  270000.0/  793800.0=0.0378"});
 }
+
+// The stress of an anchor of a small area from the area as entered: 1003's
+// single anchor with A_s = 0.68 mm2, L = 20, N = 0.1 kN:
+//   sigma = 100/(1 x 0.68) = 147.1 N/mm2 ("0.7" gave 142.9 from its numbers).
+TEST(Type1003, StressFromTheAreaAsEntered) {
+  Session s;
+  Shear a = kSingle;
+  a.code = 1003;
+  a.name = "MLA";
+  a.As = "0.68";
+  enter(s, a);
+  s.set(1090, 20).set(1015, "0.1");
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("MLA", 1003),
+                  {R"(锚栓承受的轴向拉应力$\sigma=\frac{N}{nA_s}=\frac{     100.}{ 1\times     0.68}=    147.1N/mm^2$\\[9pt])"});
+}

@@ -172,14 +172,14 @@ void SANCHORV(Report& rp, const InputShear& in) {
              I(upper, 5), ",c_1=", I(c1, 5), R"(mm$\\)"});
   if (n == 1) {
     rp.book(R"(\>锚栓(群)形式：单锚栓,\ $n=1$\\)");
-    rp.result({" 单锚栓, 有效锚固深度hef=", I(hef, 4), "mm, As=", F(in.As, 6, 1), "mm^2"});
+    rp.result({" 单锚栓, 有效锚固深度hef=", I(hef, 4), "mm, As=", basis::Ffactor(in.As, 6, 1), "mm^2"});
   } else if (n == 2) {
     rp.book(R"(\>锚栓(群)形式：双锚栓,\ $n=2$\\)");
     rp.book({R"(\>锚栓间距$s_2=)", I(s2, 4), R"(mm$\\)"});
-    rp.result({" 双锚栓, 有效锚固深度hef=", I(hef, 4), "mm, As=", F(in.As, 6, 1), "mm^2, s2=",
+    rp.result({" 双锚栓, 有效锚固深度hef=", I(hef, 4), "mm, As=", basis::Ffactor(in.As, 6, 1), "mm^2, s2=",
                I(s2, 4), "mm"});
   }
-  rp.book({R"(\>有效锚固深度$h_{ef}=)", I(hef, 4), R"(mm$,\ 单锚栓截面积$A_s=)", F(in.As, 6, 1),
+  rp.book({R"(\>有效锚固深度$h_{ef}=)", I(hef, 4), R"(mm$,\ 单锚栓截面积$A_s=)", basis::Ffactor(in.As, 6, 1),
            R"(mm^2$\\)"});
   if (lever) {
     rp.book(in.key == 1 ? R"(\>有杠杆臂锚栓：基材表面有无压紧螺栓：有\\)"
@@ -352,7 +352,7 @@ void SANCHORV(Report& rp, const InputShear& in) {
     rp.book({R"(锚栓截面抵抗矩$W_{e1}=\frac{\pi d^3}{32}=\frac{3.1416\times)", I(d, 3), "^3}{32}=",
              F(We1, 9, 3), R"(mm^3$\\[9pt])"});
     rp.book({R"(锚栓承受的轴向拉应力$\sigma=\frac{N}{nA_s}=\frac{)", F(1000.0f * in.tension, 9, 0),
-             "}{", I(n, 2), R"(\times)", F(in.As, 8, 1), "}=", basis::Ffit(sigma, 9, 1),
+             "}{", I(n, 2), R"(\times)", basis::Ffactor(in.As, 8, 1), "}=", basis::Ffit(sigma, 9, 1),
              R"(N/mm^2$\\[9pt])"});
     if (sigma >= fud_t) {
       rp.book(R"($\sigma\geq f_{ud,t}$锚栓承受的轴向拉应力过大，应增强锚栓！\\[9pt])");
