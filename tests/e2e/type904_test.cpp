@@ -54,7 +54,8 @@ TEST(Type904, DesignOfTheNewStirrups) {
       "{" + qov::gb_pad("框架节点增大截面法抗震加固设计", 70) + R"(}\\)",
       R"(\>加固用混凝土强度等级：\ C40\\)",
       R"(\>加固用箍筋强度等级：\ HRB400\\)",
-      R"($V_j\leq [V]=0.3\beta_cf_{c0}b_{1j}h_{1j}/\gamma_{Ra}=0.3\times1.00\times14.3\times 600\times 700/ 0.8500=  2119.76kN$\\[9pt])",
+      R"($[V_{j1}]=0.3\beta_cf_{c0}b_{1j}h_{1j}/\gamma_{Ra}=0.3\times1.00\times14.3\times 600\times 700/ 0.8500=  2119.76kN$\\[9pt])",
+      R"($V_j=  1500.00kN\leq [V_{j1}]=  2119.76kN$\\[9pt])",
       R"($1.1\eta_jf_{t0}b_jh_j+0.05\eta_jN\frac{b_j}{b_c}$\\[9pt])",
       R"($=1.1\times1.00\times1.43\times 400\times 500+0.05\times1.00\times   1000000.\times\frac{ 400}{ 400}=    364600.N$\\[9pt])",
       R"($=    3.734mm^2/mm$\\[9pt])",
@@ -86,8 +87,11 @@ TEST(Type904, NoStirrupsByCalculationAndEnlargedSectionTooSmall) {
   r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("增大截面节点设计.OUT"),
-                  {" [Vj1]=0.3βc×Fc×b1j×h1j/γRa=  2119.76kN",
+                  {" [Vj1]=0.3βc×Fc×b1j×h1j/γRa=  2119.76kN", " Vj=  3000.00kN>[Vj1]=  2119.76kN",
                    " 作用剪力超出增大节点加固后的截面抗力(尺寸限制)"});
+  // The book compares the load with the enlarged joint's limit by number.
+  expect_in_order(s.book("JD4B", 904), {R"($V_j=  3000.00kN>[V_{j1}]=  2119.76kN$\\[9pt])",
+                                        R"(作用剪力超出增大节点加固后的截面抗力(尺寸限制)\\)"});
   EXPECT_EQ(r.statuses().back(), "作用剪力超出增大节点加固后的截面抗力(尺寸限制)");
   tex = s.typeset("JD4B", 904);
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -108,9 +112,12 @@ TEST(Type905, CapacityOfTheEnlargedJoint) {
       " Vj=[ψc×Vc0+Vs0+0.5×Vc1+0.5×Fyv1×Asv1×(hb0-a\")/s1]/γRa=  1261.69kN",
   });
   EXPECT_EQ(r.statuses().back(), "[Vj]=2119.76kN, Vj=1261.69kN");
+  EXPECT_EQ(s.book("JD5", 905).find(R"(V_j\leq)"), std::string::npos);
   expect_in_order(s.book("JD5", 905), {
       "{" + qov::gb_pad("框架节点增大截面法抗震加固复核", 70) + R"(}\\)",
       R"(\>加固用箍筋直径10mm,\, 2肢,\ 间距s= 100mm\\)",
+      // (a check has no load: the limit is stated, nothing compared with it)
+      R"($[V_{j1}]=0.3\beta_cf_{c0}b_{1j}h_{1j}/\gamma_{Ra}=0.3\times1.00\times14.3\times 600\times 700/ 0.8500=  2119.76kN$\\[9pt])",
       R"($f_{yv1}A_{sv1}\frac{h_{b0}-a^,_s}{s_1}=360.\times 157.0\times\frac{ 560- 40}{100}=    293904.N$\\[9pt])",
       R"($=  1261.69kN$\\[9pt])",
       R"(\end{document})",

@@ -141,11 +141,16 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   const float limit1 = basis::joint_section_limit(1.0f, bc_, fc0, b1jf, h1, gra);
   rp.result({" [Vj1]=0.3βc×Fc×b1j×h1j/γRa=", F(limit1 / 1000.0f, 9, 2), "kN"});
   const bool over = v > limit1;
-  rp.book({over ? R"($V_j>[V]=0.3\beta_cf_{c0}b_{1j}h_{1j}/\gamma_{Ra})"
-                : R"($V_j\leq [V]=0.3\beta_cf_{c0}b_{1j}h_{1j}/\gamma_{Ra})",
-           R"(=0.3\times)", F(bc_, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(b1j, 4),
-           R"(\times)", I(in.IH, 4), "/", F(gra, 7, 4), "=", F(limit1 / 1000.0f, 9, 2),
-           R"(kN$\\[9pt])"});
+  // The enlarged joint's limit under its own name, [V_j1]; the design
+  // compares its load with it, the check (no load) states it.
+  rp.book({R"($[V_{j1}]=0.3\beta_cf_{c0}b_{1j}h_{1j}/\gamma_{Ra}=0.3\times)", F(bc_, 4, 2), R"(\times)",
+           basis::Fstr(fc0, 4, 1), R"(\times)", I(b1j, 4), R"(\times)", I(in.IH, 4), "/", F(gra, 7, 4), "=",
+           F(limit1 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  if (!check) {
+    rp.book({"$V_j=", F(in.VJ, 9, 2), over ? R"(kN>[V_{j1}]=)" : R"(kN\leq [V_{j1}]=)",
+             F(limit1 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+    rp.result({" Vj=", F(in.VJ, 9, 2), over ? "kN>[Vj1]=" : "kN≤[Vj1]=", F(limit1 / 1000.0f, 9, 2), "kN"});
+  }
   if (over) {
     rp.book(R"(作用剪力超出增大节点加固后的截面抗力(尺寸限制)\\)");
     rp.result(" 作用剪力超出增大节点加固后的截面抗力(尺寸限制)");
