@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "902 Vj beyond [Vj] where Aw would be 12215 mm2",
              .code = 902,
              .script = "set 1046 9999.99",
-             .result = {" Vju0=min{[Vj],Vsc}=   141.63kN",
+             .result = {" Vju0=min{[Vj],Vcs}=   141.63kN",
                         " Vj>[Vj]=   182.96kN, 作用剪力大于剪压比限制,不能用此法加固！"},
              .status = "Vj>[Vj]=182.96kN,不能用此法加固！"},
         // 902 with hc = 9999: hc + 200 = 10199 in the five columns it needs,

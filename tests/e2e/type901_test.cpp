@@ -62,7 +62,7 @@ TEST(Type901, PlaneJointNeedsHorizontalStrands) {
       " FN=     1000000.00N; ec=   0mm",
       " [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=  1009.41kN",
       " Vcs=[1.1ηj×Ft×Bj×Hj+0.05ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa=   798.20kN",
-      " Vju0=min{[Vj],Vsc}=   798.20kN",
+      " Vju0=min{[Vj],Vcs}=   798.20kN",
       " 算出的双侧水平向钢绞线面积为：Aw=  38.81mm^2",
   });
   ASSERT_FALSE(r.statuses().empty());
@@ -95,11 +95,11 @@ TEST(Type901, SufficientJointAndDamagedJoint) {
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("高强钢丝平面节点.OUT"),
-                  {" Vju0=min{[Vj],Vsc}=   798.20kN",
-                   " 原节点受剪承载力Vju0=      798.20kN≥V=   700.00kN,不必加固！"});
-  EXPECT_EQ(r.statuses().back(), "Vju0=798.20kN≥V=700.00kN,不必加固！");
+                  {" Vju0=min{[Vj],Vcs}=   798.20kN",
+                   " 原节点受剪承载力Vju0=      798.20kN≥Vj=   700.00kN,不必加固！"});
+  EXPECT_EQ(r.statuses().back(), "Vju0=798.20kN≥Vj=700.00kN,不必加固！");
   expect_in_order(s.book("JD1", 901),
-                  {R"(原节点受剪承载力$V_{ju0}=      798.20kN\geq V=   700.00kN,$不必加固！\\[9pt])",
+                  {R"(原节点受剪承载力$V_{ju0}=      798.20kN\geq V_j=   700.00kN,$不必加固！\\[9pt])",
                    R"(\end{document})"});
   EXPECT_TRUE(s.typeset("JD1", 901).ok);
 
@@ -136,7 +136,7 @@ TEST(Type902, SpaceJointOfAnAClassBuildingNeedsCrossedStrands) {
       " C30; Fc= 15.0;Ft= 1.43;Fyv= 300.MPa; ηj=1.00; 箍筋:肢数= 4, 直径= 8, s=100mm",
       " [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=  1245.67kN",
       " Vcs=[0.1ηj×Fc×Bj×Hj+0.1ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa=   988.06kN",
-      " Vju0=min{[Vj],Vsc}=   988.06kN",
+      " Vju0=min{[Vj],Vcs}=   988.06kN",
       " 节点核心区需斜穿X钢绞线截面积：Aw= 252.10mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "节点核心区需斜穿X钢绞线面积：Aw=252.10mm^2");
@@ -236,7 +236,7 @@ TEST(Type901, RecordStatesWhatItSubstitutes) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file("高强钢丝平面节点.OUT");
   expect_in_order(result, {" 抗震设计, 各受剪承载力除以γRa=0.8500后与Vj= 1100.00kN比较",
-                           " Vju0=min{[Vj],Vsc}=   883.22kN", " 算出的双侧水平向钢绞线面积为：Aw=  37.90mm^2"});
+                           " Vju0=min{[Vj],Vcs}=   883.22kN", " 算出的双侧水平向钢绞线面积为：Aw=  37.90mm^2"});
   EXPECT_EQ(result.find("代入方程"), std::string::npos);
   expect_in_order(s.book("J901A", 901), {
       R"(再由$V_w=\beta_w\beta_df_{yw}A_w(h_{b0}-a^,)/(s_w\gamma_{Ra})$,\ $\beta_w=0.3\times0.85=0.255$,\ $\beta_d=1.0$(未震损节点),\ 得,\\[9pt])",
@@ -255,5 +255,5 @@ TEST(Type901, RecordStatesWhatItSubstitutes) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(t.file("高强钢丝空间节点.OUT"),
                   {" 抗震设计, 各受剪承载力除以γRa=0.8500后与Vj=  900.00kN比较",
-                   " 原节点受剪承载力Vju0=      951.05kN≥V=   900.00kN,不必加固！"});
+                   " 原节点受剪承载力Vju0=      951.05kN≥Vj=   900.00kN,不必加固！"});
 }

@@ -292,3 +292,22 @@ TEST(Type904, EccentricWidthsWithTheirNumbers) {
       R"(\indent$=min\{0.5\times 250+0.5\times 650+0.25\times 650-  50,\  250+0.5\times 650,\  650\}= 562mm$\\[9pt])"});
   EXPECT_TRUE(s.typeset("J904F", 904).ok);
 }
+
+// The existing joint of the design above carries Vj = 700 kN: V_ju0 =
+// min([Vj], Vcs) = min(1009.41, 798.20) = 798.20 kN >= 700, stated under the
+// name the comparison uses and compared with the joint shear by its own name
+// V_j (it said "Vu0" in the result file and "V" for the load).
+TEST(Type904, ExistingJointCarriesItsShear) {
+  Session s;
+  enter_904(s, 904, "JD4S", 700.0);
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("增大截面节点设计.OUT"),
+                  {" Vju0=min{[Vj],Vcs}=   798.20kN",
+                   " 原节点受剪承载力Vju0=      798.20kN≥Vj=   700.00kN,不必加固！"});
+  EXPECT_EQ(r.statuses().back(), "Vju0=798.20kN≥Vj=700.00kN,不必加固！");
+  expect_in_order(s.book("JD4S", 904),
+                  {R"(取两者较小值$V_{ju0}=min\{[V_j],V_{cs}\}=   798.20kN$\\[9pt])",
+                   R"(原节点受剪承载力$V_{ju0}=      798.20kN\geq V_j=   700.00kN,$不必加固！\\[9pt])"});
+  EXPECT_TRUE(s.typeset("JD4S", 904).ok);
+}

@@ -91,6 +91,18 @@ std::string joint_shear_beyond_limit(Report& rp, float V, float limit) {
   return line({"Vj>[Vj]=", F(limit / 1000.0f, 9, 2), "kN,不能用此法加固！"});
 }
 
+void write_existing_joint_capacity(Report& rp, float vju0) {
+  rp.result({" Vju0=min{[Vj],Vcs}=", F(vju0 / 1000.0f, 9, 2), "kN"});
+  rp.book({R"(取两者较小值$V_{ju0}=min\{[V_j],V_{cs}\}=)", F(vju0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+}
+
+std::string existing_joint_suffices(Report& rp, const char* tex, const char* text, float vju, float VJ) {
+  const std::string cap = Fw(vju / 1000.0f, 12, 2), load = Fw(VJ, 9, 2);
+  rp.book({R"(原节点受剪承载力$)", tex, "=", cap, R"(kN\geq V_j=)", load, R"(kN,$不必加固！\\[9pt])"});
+  rp.result({" 原节点受剪承载力", text, "=", cap, "kN≥Vj=", load, "kN,不必加固！"});
+  return line({text, "=", cap, "kN≥Vj=", load, "kN,不必加固！"});
+}
+
 void book_stirrup_strength_cap(Report& rp, float chosen, float used) {
   if (!(used < chosen)) return;
   rp.result({" 箍筋强度", F(chosen, 5, 0), "N/mm^2用于受剪时取", F(used, 4, 0),

@@ -94,20 +94,14 @@ void QOV901(Report& rp, const JointType& type, const std::string& NAME, const Jo
     return;
   }
   const float vju0 = std::min(core.limit, core.Vcs);
-  std::string status = line({"Vsc=min{[Vj],Vsc}=", F(vju0 / 1000.0f, 9, 2), "kN"});
+  std::string status = line({"Vju0=min{[Vj],Vcs}=", F(vju0 / 1000.0f, 9, 2), "kN"});
   rp.status(status);
-  rp.result({" Vju0=min{[Vj],Vsc}=", F(vju0 / 1000.0f, 9, 2), "kN"});
-  rp.book({R"(取两者较小值$V_{ju0}=min{\{[V_j],V_{cs}\}}=)", F(vju0 / 1000.0f, 9, 2),
-           R"(kN$\\[9pt])"});
+  write_existing_joint_capacity(rp, vju0);
 
   const int hb0 = in.HB - in.IA;
   const float v = 1000.0f * in.VJ;
   if (in.VJ <= vju0 / 1000.0f) {
-    rp.book({R"(原节点受剪承载力$V_{ju0}=)", F(vju0 / 1000.0f, 12, 2), R"(kN\geq V=)",
-             F(in.VJ, 9, 2), R"(kN,$不必加固！\\[9pt])"});
-    rp.result({" 原节点受剪承载力Vju0=", F(vju0 / 1000.0f, 12, 2), "kN≥V=", F(in.VJ, 9, 2),
-               "kN,不必加固！"});
-    status = line({"Vju0=", F(vju0 / 1000.0f, 12, 2), "kN≥V=", F(in.VJ, 9, 2), "kN,不必加固！"});
+    status = existing_joint_suffices(rp, "V_{ju0}", "Vju0", vju0, in.VJ);
   } else if (const std::string beyond = joint_shear_beyond_limit(rp, v, core.limit); !beyond.empty()) {
     // Strands or ropes across the core add no concrete: the core's section
     // limit bounds them as it bounds the stirrups of 903.

@@ -115,12 +115,9 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   // The existing joint suffices when the shear stays within both its section
   // limit and its capacity.
   const float vju0 = std::min(core.limit, core.Vcs);
+  if (!check) write_existing_joint_capacity(rp, vju0);
   if (!check && v <= vju0) {
-    rp.book({R"(原节点受剪承载力$V_{ju0}=)", F(vju0 / 1000.0f, 12, 2), R"(kN\geq V=)",
-             F(in.VJ, 9, 2), R"(kN,$不必加固！\\)"});
-    rp.result({" 原节点受剪承载力Vu0=", F(vju0 / 1000.0f, 12, 2), "kN≥V=", F(in.VJ, 9, 2),
-               "kN,不必加固！"});
-    status = line({"Vju0=", F(vju0 / 1000.0f, 12, 2), "kN≥V=", F(in.VJ, 9, 2), "kN,不必加固！"});
+    status = existing_joint_suffices(rp, "V_{ju0}", "Vju0", vju0, in.VJ);
     finish();
     return;
   }
