@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "1005 sum of y^2 of 5e8 mm2",
              .code = 1005,
              .script = "set 1042 2\nset 1057 5\nset 1086 5000\nset 1007 100\nset 1015 100",
-             .result = {" Σyi^2=500000000.mm^2",
+             .result = {" y1=10000.0mm, Σyi^2=500000000.mm^2",
                         " N/n-My1/Σyi^2=   100.00/ 10-1000×   100.00×10000.0/500000000.=     8.00",
                         " Nh=N/n+(My1/Σyi^2)=   100.00/ 10+1000×   100.00×10000.0/500000000.0=    12.00kN"},
              .status = "单锚栓最大拉力Nh=12.00kN"},
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "1005 anchor tension of -9999890 kN",
              .code = 1005,
              .script = "set 1042 2\nset 1057 5\nset 1086 1\nset 1007 100\nset 1015 99999",
-             .result = {" Σyi^2=      20.mm^2", " 错误！最外列锚栓拉力/kN=-9999890，超出输出范围，无法计算！"},
+             .result = {" y1=    2.0mm, Σyi^2=      20.mm^2", " 错误！最外列锚栓拉力/kN=-9999890，超出输出范围，无法计算！"},
              .status = "错误！最外列锚栓拉力/kN=-9999890，超出输出范围，无法计算！"},
         // 1006, 5 rows at JY = 9999, 2 columns at JX = 100, T = 3 kN m: the
         // corner at y = -2 x 9999 = -19998.0 in full,

@@ -62,9 +62,10 @@ void QOVEMBSL(Report& rp, const Input1005& in) {
     return;
   }
   const float y1 = y.front();
-  // Sums of squares of a group of metres across in full.
-  rp.result({" Σyi^2=", Ffit(sy2, 9, 0), "mm^2"});
-  rp.book({R"($\Sigma y^2_i=)", Ffit(sy2, 9, 0), R"(mm^2$\\[9pt])"});
+  // Sums of squares of a group of metres across in full; y_1, the outer
+  // column's ordinate the lines substitute, stated with them.
+  rp.result({" y1=", F(y1, 7, 1), "mm, Σyi^2=", Ffit(sy2, 9, 0), "mm^2"});
+  rp.book({R"($y_1=)", F(y1, 7, 1), R"(mm,\ \Sigma y^2_i=)", Ffit(sy2, 9, 0), R"(mm^2$\\[9pt])"});
 
   // Tension of the anchor at -y1 when every anchor is in tension; a moment
   // on anchors millimetres apart gives tensions beyond their records,
@@ -88,8 +89,12 @@ void QOVEMBSL(Report& rp, const Input1005& in) {
     rp.result(" N/n-My1/Σyi^2<0");
     rp.book(R"($N/n-My_1/\Sigma y^2_i<0$\\[9pt])");
     const float sy2p = t.sum_y2_last;
-    rp.result({" Σy\"i^2=", Ffit(sy2p, 9, 0), "mm^2"});
-    rp.book({R"($\Sigma (y^,_i)^2=)", Ffit(sy2p, 9, 0), R"(mm^2$\\[9pt])"});
+    // About the last column: l from the centre to it, y'_1 from it to the
+    // outer column, stated before the formula substitutes them.
+    rp.result({" l=", F(t.lever, 7, 1), "mm, y\"1=", F(t.y1_last, 7, 1), "mm, Σy\"i^2=", Ffit(sy2p, 9, 0),
+               "mm^2"});
+    rp.book({R"($l=)", F(t.lever, 7, 1), R"(mm,\ y^,_1=)", F(t.y1_last, 7, 1), R"(mm,\ \Sigma (y^,_i)^2=)",
+             Ffit(sy2p, 9, 0), R"(mm^2$\\[9pt])"});
     rp.result(" 根据GB50367-2013式(F.1.2-2),锚板中受力最大锚栓的拉力设计值为：");
     rp.book(R"(根据GB50367-2013式(F.1.2-2),\ 锚板中受力最大锚栓的拉力设计值为：\\[9pt])");
     const float l = t.lever;
