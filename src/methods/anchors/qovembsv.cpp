@@ -131,6 +131,10 @@ void QOVEMBSV(Report& rp, const Input1006& in) {
     const float xc = hx;
     const float yc = 0.0f - hy;  // 10 m and more from the centre printed in full
     const float J = sx2 + sy2;
+    // The corner anchor's coordinates, stated before the torsion's lines
+    // substitute them.
+    rp.result({" 右下角锚栓xi=", Ffit(xc, 7, 1), "mm, yi=", Ffit(yc, 7, 1), "mm"});
+    rp.book({R"(右下角锚栓$x_i=)", Ffit(xc, 7, 1), R"(mm,\ y_i=)", Ffit(yc, 7, 1), R"(mm$\\[9pt])"});
     const float VTx = 1000.0f * T * yc / J;
     const float VTy = 1000.0f * T * xc / J;
     // A torque on anchors millimetres apart gives shears beyond their
