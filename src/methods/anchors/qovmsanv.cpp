@@ -55,27 +55,24 @@ void QOVMSANV(Report& rp, const InteractionInput& in) {
 
   // A ratio over a capacity of 0 (entered with no action: the dialog refuses
   // an action above its capacity) is 0 with nothing to divide.
-  auto ratio_result = [&](const char* name, float action, float capacity, const std::string& r) {
-    if (capacity == 0.0f) return line({" ", name, "=0 (", name[2] == 'n' ? "N" : "V", "=0)"});
-    return line({" ", name, "=", name[2] == 'n' ? "N/Nc=" : "V/Vc=", F(action, 9, 2), "/",
-                 F(capacity, 9, 2), "=", r});
+  auto ratio_result = [&](const char* lead, const char* none, float action, float capacity, const std::string& r) {
+    if (capacity == 0.0f) return std::string(none);
+    return line({lead, F(action, 9, 2), "/", F(capacity, 9, 2), "=", r});
   };
-  auto ratio_book = [&](const char* tex, const char* formula, float action, float capacity,
-                        const std::string& r) {
-    if (capacity == 0.0f) return line({"$", tex, R"(=0\ ()", formula[0] == 'N' ? "N" : "V", R"(=0)$\\[9pt])"});
-    return line({"$", tex, "=", formula, "=", F(action, 9, 2), "/", F(capacity, 9, 2), "=", r,
-                 R"($\\[9pt])"});
+  auto ratio_book = [&](const char* lead, const char* none, float action, float capacity, const std::string& r) {
+    if (capacity == 0.0f) return std::string(none);
+    return line({lead, F(action, 9, 2), "/", F(capacity, 9, 2), "=", r, R"($\\[9pt])"});
   };
 
   rp.result({" 拉力作用设计值与", owner, "抗拉承载力设计值之比："});
-  rp.result(ratio_result("βn", N, Nc, BN));
+  rp.result(ratio_result(" βn=N/Nc=", " βn=0 (N=0)", N, Nc, BN));
   rp.book({"拉力作用设计值与", owner, R"(抗拉承载力设计值之比：$\beta_N$\\[9pt])"});
-  rp.book(ratio_book(R"(\beta_N)", "N/N_c", N, Nc, BN));
+  rp.book(ratio_book(R"($\beta_N=N/N_c=)", R"($\beta_N=0\ (N=0)$\\[9pt])", N, Nc, BN));
 
   rp.result({" 剪力作用设计值与", owner, "抗剪承载力设计值之比："});
-  rp.result(ratio_result("βv", V, Vc, BV));
+  rp.result(ratio_result(" βv=V/Vc=", " βv=0 (V=0)", V, Vc, BV));
   rp.book({"剪力作用设计值与", owner, R"(抗剪承载力设计值之比：$\beta_V$\\[9pt])"});
-  rp.book(ratio_book(R"(\beta_V)", "V/V_c", V, Vc, BV));
+  rp.book(ratio_book(R"($\beta_V=V/V_c=)", R"($\beta_V=0\ (V=0)$\\[9pt])", V, Vc, BV));
 
   rp.result(" 根据GB50367-2013式(16.3.12)");
   rp.book(R"(根据GB50367-2013式(16.3.12)\\[9pt])");

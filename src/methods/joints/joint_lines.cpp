@@ -96,11 +96,12 @@ void write_existing_joint_capacity(Report& rp, float vju0) {
   rp.book({R"(取两者较小值$V_{ju0}=min\{[V_j],V_{cs}\}=)", F(vju0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
 }
 
-std::string existing_joint_suffices(Report& rp, const char* tex, const char* text, float vju, float VJ) {
+std::string existing_joint_suffices(Report& rp, bool ju, float vju, float VJ) {
   const std::string cap = Fw(vju / 1000.0f, 12, 2), load = Fw(VJ, 9, 2);
-  rp.book({R"(原节点受剪承载力$)", tex, "=", cap, R"(kN\geq V_j=)", load, R"(kN,$不必加固！\\[9pt])"});
-  rp.result({" 原节点受剪承载力", text, "=", cap, "kN≥Vj=", load, "kN,不必加固！"});
-  return line({text, "=", cap, "kN≥Vj=", load, "kN,不必加固！"});
+  rp.book({ju ? R"(原节点受剪承载力$V_{ju}=)" : R"(原节点受剪承载力$V_{ju0}=)", cap, R"(kN\geq V_j=)", load,
+           R"(kN,$不必加固！\\[9pt])"});
+  rp.result({ju ? " 原节点受剪承载力Vju=" : " 原节点受剪承载力Vju0=", cap, "kN≥Vj=", load, "kN,不必加固！"});
+  return line({ju ? "Vju=" : "Vju0=", cap, "kN≥Vj=", load, "kN,不必加固！"});
 }
 
 void book_stirrup_strength_cap(Report& rp, float chosen, float used) {

@@ -64,10 +64,10 @@ std::string joint_shear_beyond_limit(Report& rp, float V, float limit);
 void write_existing_joint_capacity(Report& rp, float vju0);
 
 // The existing joint carries the joint shear V_j (kN) within its capacity
-// `vju` (N), named `tex` in the book and `text` in the result file and the
-// status (V_{ju0}, Vju0): the lines that say no strengthening is needed, and
-// the status the caller ends with. The load under its own name, V_j.
-std::string existing_joint_suffices(Report& rp, const char* tex, const char* text, float vju, float VJ);
+// `vju` (N), named V_{ju0} (Vju0), or V_{ju} (Vju) by a type that calls it
+// so (`ju`): the lines that say no strengthening is needed, and the status
+// the caller ends with. The load under its own name, V_j.
+std::string existing_joint_suffices(Report& rp, bool ju, float vju, float VJ);
 
 // The book head of a joint calculation with today's date.
 void book_head(Report& rp, const JointType& type, const std::string& name);

@@ -101,7 +101,7 @@ void QOV901(Report& rp, const JointType& type, const std::string& NAME, const Jo
   const int hb0 = in.HB - in.IA;
   const float v = 1000.0f * in.VJ;
   if (in.VJ <= vju0 / 1000.0f) {
-    status = existing_joint_suffices(rp, "V_{ju0}", "Vju0", vju0, in.VJ);
+    status = existing_joint_suffices(rp, false, vju0, in.VJ);
   } else if (const std::string beyond = joint_shear_beyond_limit(rp, v, core.limit); !beyond.empty()) {
     // Strands or ropes across the core add no concrete: the core's section
     // limit bounds them as it bounds the stirrups of 903.

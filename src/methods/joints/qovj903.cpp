@@ -86,7 +86,7 @@ void QOVJ903(Report& rp, const JointType& type, const std::string& NAME, const J
   const float v = 1000.0f * in.VJ;
   const int hb0 = in.HB - in.IA;
   if (v <= vju) {
-    status = existing_joint_suffices(rp, "V_{ju}", "Vju", vju, in.VJ);
+    status = existing_joint_suffices(rp, true, vju, in.VJ);
   } else if (const std::string beyond = joint_shear_beyond_limit(rp, v, core.limit); !beyond.empty()) {
     status = beyond;
   } else {

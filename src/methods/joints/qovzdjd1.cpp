@@ -117,7 +117,7 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   const float vju0 = std::min(core.limit, core.Vcs);
   if (!check) write_existing_joint_capacity(rp, vju0);
   if (!check && v <= vju0) {
-    status = existing_joint_suffices(rp, "V_{ju0}", "Vju0", vju0, in.VJ);
+    status = existing_joint_suffices(rp, false, vju0, in.VJ);
     finish();
     return;
   }
