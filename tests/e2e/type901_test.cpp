@@ -118,7 +118,8 @@ TEST(Type901, SufficientJointAndDamagedJoint) {
 //   [Vj] = 0.3 x 1.00 x 15.0 x 400 x 500/0.7225 = 1245674.7 N;
 //   Vcs = (0.1 x 15.0 x 400 x 500 + 0.1 x 1e6 x 400/400 + 313872)/0.7225
 //       = 713872/0.7225 = 988058.1 N; Vju0 = 988.06 kN.
-//   sin(theta) = 700/sqrt(700^2 + 600^2) = 0.759;
+//   sin(theta) = 700/sqrt(700^2 + 600^2) = 0.75926, printed 0.7593 (four
+//   significant digits: the area's line divides by it);
 //   Vj = 1200 kN <= [Vj]:
 //   Aw = 0.7225 x (1200000 - 988058.1)/(0.8 x 1000 x 0.75926) = 153128.0/607.41 = 252.10 mm2.
 TEST(Type902, SpaceJointOfAnAClassBuildingNeedsCrossedStrands) {
@@ -146,7 +147,7 @@ TEST(Type902, SpaceJointOfAnAClassBuildingNeedsCrossedStrands) {
       "{" + qov::gb_pad("交叉钢绞线抗震加固空间框架节点", 70) + R"(}\\)",
       R"(\>2、混凝土抗压强度设计值（据GB50023表A.0.2-2）$f_{c}=15.00N/mm^2$\\)",
       R"(根据GB50023-2009公式(E.0.8-2)\\[9pt])",
-      R"($sin\theta=\frac{h_c+200}{\sqrt{(h_c+200)^2+h_b^2}}=\frac{ 700}{\sqrt{ 700^2+ 600^2}}=0.759$\\[9pt])",
+      R"($sin\theta=\frac{h_c+200}{\sqrt{(h_c+200)^2+h_b^2}}=\frac{ 700}{\sqrt{ 700^2+ 600^2}}=0.7593$\\[9pt])",
       R"(节点核心区需斜穿X钢绞线(双侧总的)截面积：$A_w= 252.10mm^2$\\[9pt])",
   });
   auto tex = s.typeset("JD2", 902);

@@ -134,14 +134,14 @@ void QOV901(Report& rp, const JointType& type, const std::string& NAME, const Jo
                                   static_cast<float>(in.HB) * static_cast<float>(in.HB));
     rp.book(R"(钢绞线倾斜角度的正弦函数值：\\[9pt])");
     rp.book({R"($sin\theta=\frac{h_c+200}{\sqrt{(h_c+200)^2+h_b^2}}=\frac{)", depth,
-             R"(}{\sqrt{)", depth, "^2+", I(in.HB, 4), "^2}}=", F(sin_t, 5, 3), R"($\\[9pt])"});
+             R"(}{\sqrt{)", depth, "^2+", I(in.HB, 4), "^2}}=", basis::Ffactor(sin_t, 5, 3), R"($\\[9pt])"});
     rp.book(R"(由$V_j=(V_{ju0}+V_w),\ $得,\ $V_w=(V_j-V_{ju0})$\\[9pt])");
     rp.book(R"(再由$V_w=0.8f_{yw}A_wsin\theta/\gamma_{Ra}$\ 得,\\[9pt])");
     rp.book(R"($A_w=\frac{\gamma_{Ra}(V_j-V_{ju0})}{0.8f_{yw}sin\theta}$)");
     const float aw = gra * (v - vju0) / (0.8f * fyw * sin_t);
     if (!basis::prints(aw, 7, 2)) return stop(rp, aw);
     rp.book({R"($=\frac{)", F(gra, 6, 4), R"(\times()", F(v, 9, 0), "-", F(vju0, 9, 0),
-             R"()}{0.8\times)", F(fyw, 5, 0), R"(\times)", F(sin_t, 5, 3), "}=", F(aw, 7, 2),
+             R"()}{0.8\times)", F(fyw, 5, 0), R"(\times)", basis::Ffactor(sin_t, 5, 3), "}=", F(aw, 7, 2),
              R"(mm^2$\\[9pt])"});
     rp.book({R"(节点核心区需斜穿X钢绞线(双侧总的)截面积：$A_w=)", F(aw, 7, 2), R"(mm^2$\\[9pt])"});
     rp.result({" 节点核心区需斜穿X钢绞线截面积：Aw=", F(aw, 7, 2), "mm^2"});
