@@ -79,7 +79,7 @@ TEST(Type1001, MechanicalAnchorNearTheLeftEdgeFailsInTheSteel) {
   expect_in_order(s.book("MD1", 1001), {
       "{" + qov::gb_pad("锚栓受拉承载力计算", 70) + R"(}\\)",
       R"(\begin{picture}(120,120)(-10,-10))",
-      R"(\>\hspace{3.5em}c1=250mm, c2=450mm,,上、右边距离大于$1.5h_{ef}$\\)",
+      R"(\>\hspace{3.5em}$c_1=250mm$,\ $c_2=450mm$,\ 上、右边距离大于$1.5h_{ef}$\\)",
       R"(\>单锚栓\\)",
       R"(\hspace{4em}\=\ 锚栓型号：\ M12\\)",
       R"(\hspace{4em}\=\ 非地震设防\\)",

@@ -111,8 +111,9 @@ void SANCHOR1(Report& rp, const Input1001& in) {
   rp.book({R"(\>构件厚度：  \ $h=)", I(h, 4), R"(mm$\\)"});
   rp.book(R"(\>锚栓(群)左、下、上、右各方向至构件边缘距离：\\)");
   // Edge distances of a metre and more (an anchor far from the edges) in full.
-  rp.book({R"(\>\hspace{3.5em}c1=)", basis::Ifit(c1, 3), "mm, c2=", basis::Ifit(c2, 3),
-           R"(mm,,上、右边距离大于$1.5h_{ef}$\\)"});
+  // (c_1, c_2 as the formulas name them; one comma between the edges)
+  rp.book({R"(\>\hspace{3.5em}$c_1=)", basis::Ifit(c1, 3), R"(mm$,\ $c_2=)", basis::Ifit(c2, 3),
+           R"(mm$,\ 上、右边距离大于$1.5h_{ef}$\\)"});
   if (n == 1) {
     rp.book(R"(\>单锚栓\\)");
     rp.result({" 单锚栓, 有效锚固深度hef=", I(hef, 4), "mm, As=", As_text(6), "mm^2"});
