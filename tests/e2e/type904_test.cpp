@@ -254,8 +254,12 @@ TEST(Type904, DesignFormulaNamesTheJointShearVj) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string book = s.book("J904A", 904);
   EXPECT_EQ(book.find("V_1"), std::string::npos);
+  // psi_c = 1 + 0.1 x (600^2 - 450^2)/450^2 = 1 + 0.1 x 157500/202500 =
+  // 1.077778, stated as the design line takes it (it said 1.078 there and
+  // 1.07778 below).
   expect_in_order(s.file("增大截面节点设计.OUT"),
-                  {" Asv1/s1=(γRa×Vj-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]=  5.930mm^2/mm"});
+                  {" ψc=1+0.1(b1×h1-bc×hc)/(bc×hc)=1+0.1×  157500./  202500.=1.07778",
+                   " Asv1/s1=(γRa×Vj-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]=  5.930mm^2/mm"});
   expect_in_order(book, {R"($\frac{A_{sv1}}{s_1}=\frac{\gamma_{Ra}V_j-\psi_c(1.1\eta_jf_{t0}b_jh_j+0.05\eta_jN\frac{b_j}{b_c})-f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s}-\psi_11.1f_{t1}(b_{1j}h_{1j}-b_jh_j)}{\psi_1f_{yv1}(h_{b0}-a^,)}$\\[9pt])",
                          R"($=    5.930mm^2/mm$\\[9pt])"});
 }

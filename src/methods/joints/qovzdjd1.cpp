@@ -159,13 +159,16 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   // Confinement of the old core by the new concrete.
   const float added = b1 * h1 - bc * hc;
   const float psi_c = 1.0f + 0.1f * added / (bc * hc);
+  // psi_c as every line takes it: to six digits, those the design's
+  // difference of forces needs (below), in its own line too (one value).
+  const std::string psi_c_text = basis::Ffactor(psi_c, 5, 3, 6);
   // The line end leaves the fraction below the room it needs.
   rp.book(R"(新加混凝土对原节点核心区混凝土约束系数：\\[9pt])");
   rp.book({R"($\psi_c=1+0.1\frac{b_1h_1-b_ch_c}{b_ch_c}=1+0.1\times\frac{)", I(in.IB, 4),
            R"(\times)", I(in.IH, 4), "-", I(in.IB0, 4), R"(\times)", I(in.IH0, 4), "}{",
-           I(in.IB0, 4), R"(\times)", I(in.IH0, 4), "}=", basis::Ffit(psi_c, 5, 3), R"($\\[9pt])"});
+           I(in.IB0, 4), R"(\times)", I(in.IH0, 4), "}=", psi_c_text, R"($\\[9pt])"});
   rp.result({" ψc=1+0.1(b1×h1-bc×hc)/(bc×hc)=1+0.1×", F(added, 9, 0), "/", F(bc * hc, 9, 0), "=",
-             basis::Ffit(psi_c, 5, 3)});
+             psi_c_text});
   rp.book(R"(取新旧混凝土共同作用系数$\psi_1=0.5$\\)");
 
   // Axial force of the upper column, at most 0.5 f_c0 b_c h_c; a tension
@@ -261,7 +264,7 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
              R"(+f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s}+$\\[9pt])"});
     rp.book({"$", vc1_formula, R"(+\psi_1f_{yv1}A_{sv1}\frac{(h_{b0}-a^,)}{s_1}]$\\[9pt])"});
     const float sum = (psi_c * vc0 + vs0 + 0.5f * vc1 + 0.5f * vs1) / gra;
-    rp.book({R"($V_{j}=\frac{1}{)", F(gra, 6, 4), "}[", basis::Ffit(psi_c, 5, 3), R"(\times)", F(vc0, 11, 0),
+    rp.book({R"($V_{j}=\frac{1}{)", F(gra, 6, 4), "}[", psi_c_text, R"(\times)", F(vc0, 11, 0),
              "+", F(vs0, 11, 0), R"(+0.5\times)", F(vc1, 11, 0), R"(+0.5\times)", F(vs1, 11, 0),
              R"(]$\\[9pt])"});
     rp.book({"$=", F(sum / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
@@ -282,7 +285,7 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
     const float need = (gra * v - psi_c * vc0 - vs0 - 0.5f * vc1) / (0.5f * fyv1 * lever);
     // (psi_c to six digits: the numerator is a difference of forces that
     // cancel, where 1.125 printed for 1.1244 moves it by 120 N in 5 000)
-    rp.book({R"($=\frac{)", F(gra, 6, 4), R"(\times)", F(v, 9, 0), "-", basis::Ffactor(psi_c, 5, 3, 6), R"(\times)",
+    rp.book({R"($=\frac{)", F(gra, 6, 4), R"(\times)", F(v, 9, 0), "-", psi_c_text, R"(\times)",
              F(vc0, 11, 0), "-", F(vs0, 11, 0), R"(-0.5\times)", F(vc1, 11, 0),
              R"(}{0.5\times)", F(fyv1, 4, 0), R"(\times()", I(hb0, 4), "-", I(in.IAB, 3),
              R"()}$\\[9pt])"});
