@@ -326,3 +326,21 @@ TEST(Type1001, AreaAndFactorsPrintedToTheDigitsTheirLinesNeed) {
     expect_in_order(s.file("锚栓受拉抗力计算.OUT"), c.result);
   }
 }
+
+// The cone-area line names what it substitutes. A6: one M20 FHB anchor
+// (adhesive, psi_b 0.85), grade 6.8, As 245, hef 170 (s_cr,N = 510, c_cr,N =
+// 255), C30, 260 thick, left edge 300 (far), lower edge 200 (near),
+// intensity 7: GB50367 (16.3.5-2) for the lower edge,
+//   Ac,N = s_cr,N (c2 + 0.5 s_cr,N) = 510 x (200 + 255) = 232050 mm2
+// (the result file named 0.5 x CcrN, which would be 510 x 327.5 = 167025).
+TEST(Type1001, ConeAreaLineNamesWhatItSubstitutes) {
+  Session s;
+  enter(s, {"A6", 300, 200, 170, 260, 0, 0, 0, "245", 3, 7, 3, 4, 1, 3});
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("锚栓受拉抗力计算.OUT"),
+                  {" AcN=ScrN(c2+0.5×ScrN)= 510.0×( 200+0.5× 510.0)= 232050.0mm^2"});
+  expect_in_order(s.book("A6", 1001),
+                  {R"($A_{c,N}=s_{cr,N}(c_2+0.5s_{cr,N})= 510.0\times( 200+0.5\times 510.0)=   232050.mm^2$\\[9pt])"});
+}
