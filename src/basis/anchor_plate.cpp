@@ -37,6 +37,9 @@ PlateTension plate_tension(const std::vector<float>& y, float N, float M) {
   }
   const float y1 = y.front(), yn = y.back();
   t.least = N / nf - M * y1 / t.sum_y2;
+  // A round-off below nought at the boundary (e = y_1 of a pair, where both
+  // formulas give the same N_h) counts as nought: no "-0.00" and no turning.
+  if (t.least < 0.0f && t.least > -1e-6f * std::fabs(N / nf)) t.least = 0.0f;
   if (t.least >= 0.0f) {
     t.Nh = N / nf + M * y1 / t.sum_y2;  // (F.1.2-1)
     return t;

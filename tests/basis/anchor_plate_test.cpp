@@ -49,6 +49,13 @@ TEST(AnchorPlate, MostLoadedAnchorByTheFormulaItsGroupTurnsBy) {
     EXPECT_EQ(t.all_in_tension, r.all_in_tension) << r.what;
     EXPECT_NEAR(t.Nh, r.Nh, 1e-4f * r.Nh) << r.what;
   }
+  // A pair at 8200 with e = 4100 = y_1 sits on the boundary, 1/2 - 4100 x
+  // 4100/33620000 = 0 (a round-off either side in single precision): all
+  // in tension, the far anchor at nought, N_h = 1.
+  const PlateTension edge = plate_tension(group_ordinates(2, 1, 8200), 1.0f, 4100.0f);
+  EXPECT_TRUE(edge.all_in_tension);
+  EXPECT_EQ(edge.least, 0.0f);
+  EXPECT_NEAR(edge.Nh, 1.0f, 1e-6f);
   // The share of a force at e: the same rows at N = 1.
   EXPECT_NEAR(most_loaded_share(group_ordinates(2, 1, 300), 60.0f), 0.5f + 60.0f / 300.0f, 1e-6f);
   EXPECT_EQ(most_loaded_share({}, 60.0f), 0.0f);

@@ -61,24 +61,32 @@ float steel_capacity(Report& rp, const SteelGroup& g) {
              R"(mm$\\[9pt])"});
     rp.result({" 拉力偏心方向取较小间距方向(偏于安全): s=min{s1,s2}=", I(s, 4), "mm"});
   }
-  const std::string Y1 = basis::Ffit(y.front(), 7, 1);
+  // The ordinates and the test that picks the formula, with their numbers:
+  // 1/n - e0 y_1/Σy_i^2 >= 0 every anchor in tension (F.1.2-1), else the
+  // plate turns about the last anchor (F.1.2-2).
+  const std::string Y1 = basis::Ffit(y.front(), 7, 1), S = basis::Ffactor(t.sum_y2, 9, 0);
+  const std::string least = basis::Ffactor(t.least, 7, 4);
+  rp.book({R"(锚板刚性，受力最大锚栓拉力$N_h=k_hN$(GB50367-2013附录F)，$y_1=)", Y1, R"(mm,\ \Sigma y^2_i=)", S,
+           R"(mm^2$\\[9pt])"});
+  rp.result({" 锚板刚性, 受力最大锚栓Nh=khN(GB50367-2013附录F), y1=", Y1, "mm, Σyi^2=", S, "mm^2"});
+  rp.book({R"($\frac{1}{n}-\frac{e_0y_1}{\Sigma y^2_i}=\frac{1}{)", I(g.n, 1), R"(}-\frac{)", I(g.e0, 4),
+           R"(\times)", Y1, "}{", S, "}=", least,
+           t.all_in_tension ? R"(\geq0$，锚栓均受拉，据式(F.1.2-1)\\[9pt])"
+                            : R"(<0$，锚板绕最外锚栓转动，据式(F.1.2-2)\\[9pt])"});
+  rp.result({" 1/n-e0×y1/Σyi^2=1/", I(g.n, 1), "-", I(g.e0, 4), "×", Y1, "/", S, "=", least,
+             t.all_in_tension ? "≥0, 锚栓均受拉, 据式(F.1.2-1)" : "<0, 锚板绕最外锚栓转动, 据式(F.1.2-2)"});
   if (t.all_in_tension) {
-    const std::string S = basis::Ffactor(t.sum_y2, 9, 0);
-    rp.book({R"(锚板刚性，据GB50367-2013式(F.1.2-1)，受力最大锚栓拉力$N_h=k_hN$，$\Sigma y^2_i=)", S,
-             R"(mm^2$\\[9pt])"});
     rp.book({R"($k_h=\frac{1}{n}+\frac{e_0y_1}{\Sigma y^2_i}=\frac{1}{)", I(g.n, 1), R"(}+\frac{)",
              I(g.e0, 4), R"(\times)", Y1, "}{", S, "}=", K, R"($\\[9pt])"});
-    rp.result({" 据GB50367-2013式(F.1.2-1), 受力最大锚栓Nh=khN, kh=1/n+e0×y1/Σyi^2=1/", I(g.n, 1), "+",
-               I(g.e0, 4), "×", Y1, "/", S, "=", K});
+    rp.result({" kh=1/n+e0×y1/Σyi^2=1/", I(g.n, 1), "+", I(g.e0, 4), "×", Y1, "/", S, "=", K});
   } else {
-    const std::string S = basis::Ffactor(t.sum_y2_last, 9, 0), L = basis::Ffit(t.lever, 7, 1),
+    const std::string SL = basis::Ffactor(t.sum_y2_last, 9, 0), L = basis::Ffit(t.lever, 7, 1),
                       Y = basis::Ffit(t.y1_last, 7, 1);
-    rp.book({R"(锚板刚性，$e_0>$锚栓不全受拉，据GB50367-2013式(F.1.2-2)，受力最大锚栓拉力$N_h=k_hN$，)",
-             R"($\Sigma (y^,_i)^2=)", S, R"(mm^2$\\[9pt])"});
+    rp.book({R"($l=)", L, R"(mm,\ y^,_1=)", Y, R"(mm,\ \Sigma (y^,_i)^2=)", SL, R"(mm^2$\\[9pt])"});
     rp.book({R"($k_h=\frac{(e_0+l)y^,_1}{\Sigma (y^,_i)^2}=\frac{()", I(g.e0, 4), "+", L, R"()\times)", Y, "}{",
-             S, "}=", K, R"($\\[9pt])"});
-    rp.result({" 据GB50367-2013式(F.1.2-2), 受力最大锚栓Nh=khN, kh=(e0+l)y\"1/Σy\"i^2=(", I(g.e0, 4), "+", L,
-               ")×", Y, "/", S, "=", K});
+             SL, "}=", K, R"($\\[9pt])"});
+    rp.result({" l=", L, "mm, y\"1=", Y, "mm, Σy\"i^2=", SL, "mm^2"});
+    rp.result({" kh=(e0+l)y\"1/Σy\"i^2=(", I(g.e0, 4), "+", L, ")×", Y, "/", SL, "=", K});
   }
   rp.book({R"($N^a_t=\frac{N^a_{t1}}{k_h}=\frac{)", A1, "}{", K, "}=", F(Nat, 9, 0), R"(N$\\[9pt])"});
   rp.result({" Nat=Nat1/kh=", A1, "/", K, "=", F(Nat, 11, 0), "N"});
