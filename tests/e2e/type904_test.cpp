@@ -315,3 +315,16 @@ TEST(Type904, ExistingJointCarriesItsShear) {
                    R"(原节点受剪承载力$V_{ju0}=      798.20kN\geq V_j=   700.00kN,$不必加固！\\[9pt])"});
   EXPECT_TRUE(s.typeset("JD4S", 904).ok);
 }
+
+// A load compared with a limit it equals at two places is printed beside the
+// limit to the places that show its side: the design above at Vj = 2119.76
+// kN against [Vj1] = 0.3 x 14.3 x 600 x 700/0.85 = 2119764.7 N:
+// "2119.76 <= 2119.765" (at two places both read 2119.76).
+TEST(Type904, LoadAtTheEnlargedLimitPrintedToTheSideItIsOn) {
+  Session s;
+  enter_904(s, 904, "JD4L", 2119.76);
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("增大截面节点设计.OUT"), {" Vj=  2119.76kN≤[Vj1]=  2119.765kN"});
+  expect_in_order(s.book("JD4L", 904), {R"($V_j=  2119.76kN\leq [V_{j1}]=  2119.765kN$\\[9pt])"});
+}

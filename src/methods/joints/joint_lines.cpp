@@ -86,9 +86,11 @@ bool refuse_eccentric_joint(Report& rp, int e) {
 
 std::string joint_shear_beyond_limit(Report& rp, float V, float limit) {
   if (!(V > limit)) return "";
-  rp.result({" Vj>[Vj]=", F(limit / 1000.0f, 9, 2), "kN, 作用剪力大于剪压比限制,不能用此法加固！"});
-  rp.book({R"($V_j>[V_j]=)", F(limit / 1000.0f, 9, 2), R"(kN$,\ 作用剪力大于剪压比限制,\ 不能用此法加固！\\[9pt])"});
-  return line({"Vj>[Vj]=", F(limit / 1000.0f, 9, 2), "kN,不能用此法加固！"});
+  // (the limit to the places that show the shear above it)
+  const std::string L = basis::Fplaces(limit / 1000.0f, 9, 2, basis::places_apart(limit / 1000.0f, V / 1000.0f, 2));
+  rp.result({" Vj>[Vj]=", L, "kN, 作用剪力大于剪压比限制,不能用此法加固！"});
+  rp.book({R"($V_j>[V_j]=)", L, R"(kN$,\ 作用剪力大于剪压比限制,\ 不能用此法加固！\\[9pt])"});
+  return line({"Vj>[Vj]=", L, "kN,不能用此法加固！"});
 }
 
 void write_existing_joint_capacity(Report& rp, float vju0) {
@@ -97,7 +99,9 @@ void write_existing_joint_capacity(Report& rp, float vju0) {
 }
 
 std::string existing_joint_suffices(Report& rp, bool ju, float vju, float VJ) {
-  const std::string cap = Fw(vju / 1000.0f, 12, 2), load = Fw(VJ, 9, 2);
+  // (the capacity to the places that show it is not below the load)
+  const std::string cap = basis::Fplaces(vju / 1000.0f, 12, 2, basis::places_apart(vju / 1000.0f, VJ, 2)),
+                    load = Fw(VJ, 9, 2);
   rp.book({ju ? R"(原节点受剪承载力$V_{ju}=)" : R"(原节点受剪承载力$V_{ju0}=)", cap, R"(kN\geq V_j=)", load,
            R"(kN,$不必加固！\\[9pt])"});
   rp.result({ju ? " 原节点受剪承载力Vju=" : " 原节点受剪承载力Vju0=", cap, "kN≥Vj=", load, "kN,不必加固！"});

@@ -144,9 +144,11 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
            basis::Fstr(fc0, 4, 1), R"(\times)", I(b1j, 4), R"(\times)", I(in.IH, 4), "/", F(gra, 7, 4), "=",
            F(limit1 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   if (!check) {
-    rp.book({"$V_j=", F(in.VJ, 9, 2), over ? R"(kN>[V_{j1}]=)" : R"(kN\leq [V_{j1}]=)",
-             F(limit1 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-    rp.result({" Vj=", F(in.VJ, 9, 2), over ? "kN>[Vj1]=" : "kN≤[Vj1]=", F(limit1 / 1000.0f, 9, 2), "kN"});
+    // (the limit to the places that show the load's side of it)
+    const std::string L =
+        basis::Fplaces(limit1 / 1000.0f, 9, 2, basis::places_apart(limit1 / 1000.0f, in.VJ, 2));
+    rp.book({"$V_j=", F(in.VJ, 9, 2), over ? R"(kN>[V_{j1}]=)" : R"(kN\leq [V_{j1}]=)", L, R"(kN$\\[9pt])"});
+    rp.result({" Vj=", F(in.VJ, 9, 2), over ? "kN>[Vj1]=" : "kN≤[Vj1]=", L, "kN"});
   }
   if (over) {
     rp.book(R"(作用剪力超出增大节点加固后的截面抗力(尺寸限制)\\)");
