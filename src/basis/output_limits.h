@@ -45,6 +45,37 @@ inline int places_apart(double v, double limit, int d) {
   return d;
 }
 
+// A sum (or any value of several operands) judged against a limit, and its
+// operands, printed to the places the verdict needs: the sum to the places
+// that show its side of the limit (places_apart from `d`), the operands to
+// `d` places or more (up to six) until what they give as printed,
+// `of_printed(places)`, lies on the side of the limit the sum lies on and
+// reads the sum within one unit of its last place. "(0.707)^2+(0.707)^2=1.000
+// 不满足" gave 0.9997 from its own numbers; at four places the operands
+// 0.7070 and 0.7075 give 1.0004, the sum printed "1.0004" (GB50367-2013
+// 16.3.12, 0.7070^2 + 0.7075^2 = 1.00041 > 1). The sum is judged as printed
+// to six places at most: `judged_sum` rounds it there, so that a sum one
+// rounding above the limit (0.6^2 + 0.8^2 in single precision) is never
+// printed "1.000000" and judged above it.
+struct VerdictPlaces {
+  int sum = 0;       // decimals of the sum
+  int operands = 0;  // decimals of its operands
+};
+inline double judged_sum(double sum) {
+  return std::round(sum * 1e6) / 1e6;
+}
+template <class OfPrinted>
+VerdictPlaces verdict_places(double sum, double limit, int d, const OfPrinted& of_printed) {
+  const double s = judged_sum(sum);
+  VerdictPlaces p{places_apart(s, limit, d), d};
+  for (; p.operands < 6; ++p.operands) {
+    const double q = of_printed(p.operands);
+    const bool side = (q > limit) == (s > limit);
+    if (side && std::abs(q - s) <= std::pow(10.0, -p.sum)) break;
+  }
+  return p;
+}
+
 // Whether d decimals hold `v` as it is (0, 0.4, 1.000).
 inline bool held_at(double v, int d) {
   const double scale = std::pow(10.0, d);

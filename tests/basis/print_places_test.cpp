@@ -3,6 +3,7 @@
 // line's value, one rule; the values worked by hand.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "basis/cpjfh.h"
@@ -90,6 +91,29 @@ TEST(PrintPlaces, TheEntryPointsReadTheOneRule) {
   const EndEccentricity both = largest_end_eccentricity(100.0f, 20.0f, {0.933333f, 1.2f});
   EXPECT_EQ(both.places, 1);
   EXPECT_FLOAT_EQ(both.taken, 71.5f);
+}
+
+// A sum judged against a limit: the sum to the places that show its side,
+// the operands to the places that give it there (GB50367-2013 16.3.12,
+// beta_N^2 + beta_V^2 <= 1).
+TEST(PrintPlaces, SumJudgedAgainstALimitAndItsOperands) {
+  using qov::basis::printed;
+  using qov::basis::verdict_places;
+  auto squares = [](double a, double b) {
+    return [a, b](int d) { return std::pow(printed(a, d), 2.0) + std::pow(printed(b, d), 2.0); };
+  };
+  // 0.707^2 + 0.7075^2 = 1.00041: "1.0004" from 0.7070 and 0.7075 (at three
+  // places 0.707 and 0.707 give 0.99970, below 1).
+  const double s1 = 0.707 * 0.707 + 0.7075 * 0.7075;
+  const qov::basis::VerdictPlaces p1 = verdict_places(s1, 1.0, 3, squares(0.707, 0.7075));
+  EXPECT_EQ(p1.sum, 4);
+  EXPECT_EQ(p1.operands, 4);
+  // 0.5^2 + 0.5^2 = 0.5: three places for both.
+  const qov::basis::VerdictPlaces p2 = verdict_places(0.5, 1.0, 3, squares(0.5, 0.5));
+  EXPECT_EQ(p2.sum, 3);
+  EXPECT_EQ(p2.operands, 3);
+  // A sum one rounding above 1 is judged as 1 (six places at most).
+  EXPECT_EQ(qov::basis::judged_sum(1.0000000001), 1.0);
 }
 
 }  // namespace

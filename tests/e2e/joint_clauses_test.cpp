@@ -197,7 +197,7 @@ TEST(JointClauses, BeamEccentricityWithinAQuarterOfTheColumn) {
   for (const Case& c : std::vector<Case>{
            {"1206 at bc/4", k1206Edge + "set 1029 J1206Q\nset 1042 125\npress 1113\n", 1206,
             "鉴定节点的承载力.out",
-            {" e0≤bc/4, bj=min{0.5bb+0.5bc+0.25hc-e0,bb+0.5hc,bc}",
+            {" e0= 125mm≤bc/4= 125mm, bj=min{0.5bb+0.5bc+0.25hc-e0,bb+0.5hc,bc}",
              " =min{0.5× 200+0.5× 500+0.25× 500- 125, 200+0.5× 500, 500}= 350mm",
              " [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=0.3×1.00×1.00×10.0×  350.0×  500.0/ 0.8500=     617.65kN",
              " Vj=min{[Vj],Vr}=   501.98kN"},
@@ -207,7 +207,7 @@ TEST(JointClauses, BeamEccentricityWithinAQuarterOfTheColumn) {
             "增大截面节点复核.OUT",
             {" =min{0.5× 250+0.5× 600+0.25× 600- 150, 250+0.5× 600, 600}= 425mm",
              " [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=  1071.00kN",
-             " e0≤b1/4, b1j=min{0.5bb+0.5b1+0.25h1-e0,bb+0.5h1,b1}",
+             " e0= 150mm≤b1/4= 200mm, b1j=min{0.5bb+0.5b1+0.25h1-e0,bb+0.5h1,b1}",
              " =min{0.5× 250+0.5× 800+0.25× 800- 150, 250+0.5× 800, 800}= 575mm",
              " [Vj1]=0.3βc×Fc×b1j×h1j/γRa=  1932.00kN",
              " Vj=[ψc×Vc0+Vs0+0.5×Vc1+0.5×Fyv1×Asv1×(hb0-a\")/s1]/γRa=  1162.56kN"},
@@ -310,7 +310,7 @@ TEST(JointClauses, EtaJAgainstTheEnlargedJoint) {
   expect_in_order(s.file("增大截面节点设计.OUT"), {
       " e0=0, bb<0.5b1, b1j=min{bb+0.5h1,b1}=min{ 250+0.5× 650, 650}= 575mm",
       " Vs0=Fyv×Asvj×(hb0-a\")/s=    219710.N; Vc1=1.1Ft1×(b1j×h1j-bj×hj)=    269376.N",
-      " Asv1/s1=(γRa×V-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]=  2.651mm^2/mm",
+      " Asv1/s1=(γRa×Vj-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]=  2.651mm^2/mm",
   });
   auto tex = s.typeset("J904E", 904);
   EXPECT_TRUE(tex.ok) << tex.message;

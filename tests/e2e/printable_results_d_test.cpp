@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "902 Vj beyond [Vj] where Aw would be 12215 mm2",
              .code = 902,
              .script = "set 1046 9999.99",
-             .result = {" Vju0=min{[Vj],Vsc}=   141.63kN",
+             .result = {" Vju0=min{[Vj],Vcs}=   141.63kN",
                         " Vj>[Vj]=   182.96kN, 作用剪力大于剪压比限制,不能用此法加固！"},
              .status = "Vj>[Vj]=182.96kN,不能用此法加固！"},
         // 902 with hc = 9999: hc + 200 = 10199 in the five columns it needs,
@@ -181,14 +181,14 @@ INSTANTIATE_TEST_SUITE_P(
         // 1001, one anchor (defaults: C25, 10 mm2 of grade 6.8) with hef =
         // 400 in a 700 member, e = 100 and both edges 1500 away: edges of a
         // metre and more and s_cr,N = 3 x 400 = 1200 in full,
-        //   psi_e,N = 1 / (1 + 2 x 100 / 1200) = 0.857.
+        //   psi_e,N = 1 / (1 + 2 x 100 / 1200) = 0.8571 (four significant digits).
         Case{.what = "1001 edges of 1.5 m, s_cr,N of 1200 mm",
              .code = 1001,
              .script = "set 1089 400\nset 1042 700\nset 1057 100\nset 1122 1500\nset 1123 1500",
              .result = {" 超出锚栓左、下边的尺寸 1500, 1500mm,右、上边大于1.5hef",
-                        " ψeN=1/[1+(2× 100/1200.0)]= 0.857"},
-             .status = "混凝土和钢材破坏较小值Nct=3.70kN",
-             .book = {R"(\>\hspace{3.5em}c1=1500mm, c2=1500mm,,上、右边距离大于$1.5h_{ef}$\\)"}},
+                        " ψeN=1/[1+(2× 100/1200.0)]= 0.8571"},
+             .status = "混凝土和钢材破坏较小值Nt=3.70kN",
+             .book = {R"(\>\hspace{3.5em}$c_1=1500mm$,\ $c_2=1500mm$,\ 上、右边距离大于$1.5h_{ef}$\\)"}},
         // 1002, one anchor (defaults: edges 450, 450, 600; hef 300) in a 600
         // member with c1 = 2000: A0 = 4.5 x 2000^2 = 18000000 mm2 in full;
         // h < 1.5 c1 and both side edges 450 < 1.5 c1 cut the projection:
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "1005 sum of y^2 of 5e8 mm2",
              .code = 1005,
              .script = "set 1042 2\nset 1057 5\nset 1086 5000\nset 1007 100\nset 1015 100",
-             .result = {" Σyi^2=500000000.mm^2",
+             .result = {" y1=10000.0mm, Σyi^2=500000000.mm^2",
                         " N/n-My1/Σyi^2=   100.00/ 10-1000×   100.00×10000.0/500000000.=     8.00",
                         " Nh=N/n+(My1/Σyi^2)=   100.00/ 10+1000×   100.00×10000.0/500000000.0=    12.00kN"},
              .status = "单锚栓最大拉力Nh=12.00kN"},
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "1005 anchor tension of -9999890 kN",
              .code = 1005,
              .script = "set 1042 2\nset 1057 5\nset 1086 1\nset 1007 100\nset 1015 99999",
-             .result = {" Σyi^2=      20.mm^2", " 错误！最外列锚栓拉力/kN=-9999890，超出输出范围，无法计算！"},
+             .result = {" y1=    2.0mm, Σyi^2=      20.mm^2", " 错误！最外列锚栓拉力/kN=-9999890，超出输出范围，无法计算！"},
              .status = "错误！最外列锚栓拉力/kN=-9999890，超出输出范围，无法计算！"},
         // 1006, 5 rows at JY = 9999, 2 columns at JX = 100, T = 3 kN m: the
         // corner at y = -2 x 9999 = -19998.0 in full,

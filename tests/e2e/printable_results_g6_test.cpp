@@ -383,7 +383,7 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" 混凝土C25, A0cN=ScrN^2=3600.0^2=12960000.0mm^2",
                         " AcN=ScrN^2=3600.0^2=12960000.0mm^2",
                         " ψN=ψsh×ψeN×AcN/A0cN=0.95×1.000×12960000.0/12960000.0=0.950"},
-             .status = "混凝土和钢材破坏较小值Nct=3.70kN",
+             .status = "混凝土和钢材破坏较小值Nt=3.70kN",
              .book = {R"($A^0_{c,N}=s^2_{cr,N}=3600.0^2=12960000.0mm^2$\\[9pt])",
                       R"($A_{c,N}=s^2_{cr,N}=3600.0^2=12960000.0mm^2$\\[9pt])"}},
         // 1003, an undercut anchor with a lever arm, hef 100, As 1.0 mm2,

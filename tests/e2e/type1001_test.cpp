@@ -44,7 +44,7 @@ void enter(Session& s, const Anchors& a) {
 //   450 > 300 far: Ac,N = (250 + 0.5 x 600) x 600 = 330000 (GB50367 16.3.5-2).
 //   psi_N = 0.95 x 1 x 330000 / 360000 = 0.8708; psi_a = 0.9 (C30).
 //   Nct = 2.8 x 0.9 x 0.8708 x sqrt(30) x 200^1.5 = 2.1945 x 5.4772 x 2828.43
-//       = 33997 N.
+//       = 33997 N (psi_N printed to four significant digits, 0.8708).
 //   Nat = 1.0 x 310 x 1 x 84.3 = 26133 N < Nct: the capacity is 26.13 kN.
 TEST(Type1001, MechanicalAnchorNearTheLeftEdgeFailsInTheSteel) {
   Session s;
@@ -64,14 +64,14 @@ TEST(Type1001, MechanicalAnchorNearTheLeftEdgeFailsInTheSteel) {
                       " 混凝土C30, A0cN=ScrN^2= 600.0^2= 360000.0mm^2",
                       " AcN=(c1+0.5×ScrN)ScrN=( 250+0.5× 600.0)× 600.0= 330000.0mm^2",
                       " ψeN=1/[1+(2eN/ScrN)]=1",
-                      " ψN=ψsh×ψeN×AcN/A0cN=0.95×1.000×  330000.0/  360000.0=0.871",
+                      " ψN=ψsh×ψeN×AcN/A0cN=0.95×1.000×  330000.0/  360000.0=0.8708",
                       " 基材混凝土受拉承载力设计值Nct",
-                      " Nct=2.8ψa×ψN√(Fcuk)×hef^(1.5)=2.8× 0.90×0.871×√( 30.)× 200^(1.5)=     33997.N",
+                      " Nct=2.8ψa×ψN√(Fcuk)×hef^(1.5)=2.8× 0.90×0.8708×√( 30.)× 200^(1.5)=     33997.N",
                       " 锚栓钢材受拉承载力Nat",
                       " Nat=ψE×Fudt×n×As=1.00×310.×1×   84.3=     26133.N",
-                      " 取二者较小值, Nct=   26133.N"}));
+                      " 取二者较小值, Nt=min{Nct,Nat}=   26133.N"}));
   ASSERT_FALSE(r.statuses().empty());
-  EXPECT_EQ(r.statuses().back(), "混凝土和钢材破坏较小值Nct=26.13kN");
+  EXPECT_EQ(r.statuses().back(), "混凝土和钢材破坏较小值Nt=26.13kN");
   const std::vector<std::string> box = lines_of(r.result_box());
   ASSERT_EQ(box.size(), file.size());
   for (std::size_t i = 0; i < box.size(); ++i) EXPECT_EQ(qov::rtrim(box[i]), file[i]);
@@ -79,7 +79,7 @@ TEST(Type1001, MechanicalAnchorNearTheLeftEdgeFailsInTheSteel) {
   expect_in_order(s.book("MD1", 1001), {
       "{" + qov::gb_pad("锚栓受拉承载力计算", 70) + R"(}\\)",
       R"(\begin{picture}(120,120)(-10,-10))",
-      R"(\>\hspace{3.5em}c1=250mm, c2=450mm,,上、右边距离大于$1.5h_{ef}$\\)",
+      R"(\>\hspace{3.5em}$c_1=250mm$,\ $c_2=450mm$,\ 上、右边距离大于$1.5h_{ef}$\\)",
       R"(\>单锚栓\\)",
       R"(\hspace{4em}\=\ 锚栓型号：\ M12\\)",
       R"(\hspace{4em}\=\ 非地震设防\\)",
@@ -88,9 +88,9 @@ TEST(Type1001, MechanicalAnchorNearTheLeftEdgeFailsInTheSteel) {
       R"(据GB50367-2013表16.4.4：$c_{cr,N}=1.5h_{ef}=1.5\times 200=    300.0mm$\\[9pt])",
       R"($A_{c,N}=(c_1+0.5s_{cr,N})s_{cr,N}=( 250+0.5\times 600.0)\times 600.0=   330000.mm^2$\\[9pt])",
       R"($\psi_{e,N}=\frac{1}{1+(2e_N/s_{cr,N})}=1$\\[9pt])",
-      R"($N^c_t=2.8\psi_a\psi_N\sqrt{f_{cuk}}h^{1.5}_{ef}=2.8\times 0.90\times0.871\times\sqrt{ 30.}\times 200^{1.5}=     33997.N$\\[9pt])",
+      R"($N^c_t=2.8\psi_a\psi_N\sqrt{f_{cuk}}h^{1.5}_{ef}=2.8\times 0.90\times0.8708\times\sqrt{ 30.}\times 200^{1.5}=     33997.N$\\[9pt])",
       R"($N^a_t=\psi_{E,t}f_{ud,t}nA_s=1.00\times310.\times1\times   84.3=   26133.N$\\[9pt])",
-      R"(3、最终结果取二者较小值,\ $N^c_t=   26133.N$\\[9pt])",
+      R"(3、最终结果取二者较小值,\ $N_t=min\{N^c_t,N^a_t\}=   26133.N$\\[9pt])",
       R"(\end{document})",
   });
   auto tex = s.typeset("MD1", 1001);
@@ -106,7 +106,12 @@ TEST(Type1001, MechanicalAnchorNearTheLeftEdgeFailsInTheSteel) {
 //   1165500 / 360000 = 2.3067 (not limited); psi_b = 0.85 (d = 20).
 //   Nct = 2.4 x 0.85 x 2.3067 x sqrt(40) x 200^1.5 = 4.7057 x 6.3246 x 2828.43
 //       = 84178 N.
-//   Nat = 0.75 x 490 x 4 x 245 = 360150 N: the concrete governs, 84.18 kN.
+//   The steel of the most loaded anchor: e0 = 100 taken along the smaller
+//   spacing, s = 500: y = +-250, Sum y^2 = 4 x 250^2 = 250000, every anchor
+//   in tension (1/4 - 100 x 250/250000 = 0.15 >= 0), k_h = 1/4 + 0.1 = 0.35
+//   (GB50367 F.1.2-1); Nat1 = 0.75 x 490 x 245 = 90037.5 N,
+//   Nat = 90037.5/0.35 = 257250 N (n x Nat1 = 360150 N before): the concrete
+//   governs, 84.18 kN.
 TEST(Type1001, FourAdhesiveAnchorsInTheCornerSeismicAndEccentric) {
   Session s;
   enter(s, {"MD4", 250, 260, 200, 300, 100, 500, 550, "245", 5, 7, 4, 2, 3, 4});
@@ -125,10 +130,15 @@ TEST(Type1001, FourAdhesiveAnchorsInTheCornerSeismicAndEccentric) {
       " ψeN=1/[1+(2× 100/600.0)]= 0.750",
       " ψN=ψsh×ψeN×AcN/A0cN=0.95×0.750× 1165500.0/  360000.0=2.307",
       " Nct=2.4ψb×ψN√(Fcuk)×hef^(1.5)=2.4× 0.85×2.307×√( 40.)× 200^(1.5)=     84178.N",
-      " Nat=ψE×Fudt×n×As=0.75×490.×4×  245.0=    360150.N",
-      " 取二者较小值, Nct=   84178.N",
+      " 单锚栓Nat1=ψE×Fudt×As=0.75×490.×  245.0=   90038.N",
+      " 拉力偏心方向取较小间距方向(偏于安全): s=min{s1,s2}= 500mm",
+      " 锚板刚性, 受力最大锚栓Nh=khN(GB50367-2013附录F), y1=  250.0mm, Σyi^2=  250000.mm^2",
+      " 1/n-e0×y1/Σyi^2=1/4- 100×  250.0/  250000.= 0.1500≥0, 锚栓均受拉, 据式(F.1.2-1)",
+      " kh=1/n+e0×y1/Σyi^2=1/4+ 100×  250.0/  250000.=0.3500",
+      " Nat=Nat1/kh=   90038./0.3500=    257250.N",
+      " 取二者较小值, Nt=min{Nct,Nat}=   84178.N",
   });
-  EXPECT_EQ(r.statuses().back(), "混凝土和钢材破坏较小值Nct=84.18kN");
+  EXPECT_EQ(r.statuses().back(), "混凝土和钢材破坏较小值Nt=84.18kN");
   expect_in_order(s.book("MD4", 1001), {
       R"(\>四锚栓,\ $s_1= 500,\ s_2= 550mm$\\)",
       R"(\hspace{4em}\=\ 地震设防烈度8度，\\)",
@@ -139,7 +149,7 @@ TEST(Type1001, FourAdhesiveAnchorsInTheCornerSeismicAndEccentric) {
       R"($=( 250+ 500+ 300.0)\times( 260+ 550+ 300.0)=  1165500.mm^2$\\[9pt])",
       R"($\psi_{e,N}=\frac{1}{1+(2e_N/s_{cr,N})}=\frac{1}{1+(2\times 100/600.0)}= 0.750$\\[9pt])",
       R"(据GB50367-2013式(16.3.2-2)计算基材混凝土受拉承载力设计值$N^c_t$\\[9pt])",
-      R"(3、最终结果取二者较小值,\ $N^c_t=   84178.N$\\[9pt])",
+      R"(3、最终结果取二者较小值,\ $N_t=min\{N^c_t,N^a_t\}=   84178.N$\\[9pt])",
   });
   auto tex = s.typeset("MD4", 1001);
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -161,11 +171,11 @@ TEST(Type1001, BothEdgesAtTheLimitTakeTheCornerArea) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file("锚栓受拉抗力计算.OUT"), {
       " AcN=(c1+CcrN)(c2+CcrN)=( 290+ 300.0)×( 300+ 300.0)= 354000.0mm^2",
-      " ψN=ψsh×ψeN×AcN/A0cN=0.95×1.000×  354000.0/  360000.0=0.934",
-      " Nct=2.8ψa×ψN√(Fcuk)×hef^(1.5)=2.8× 1.00×0.934×√( 35.)× 200^(1.5)=     43768.N",
-      " 取二者较小值, Nct=   39250.N",
+      " ψN=ψsh×ψeN×AcN/A0cN=0.95×1.000×  354000.0/  360000.0=0.9342",
+      " Nct=2.8ψa×ψN√(Fcuk)×hef^(1.5)=2.8× 1.00×0.9342×√( 35.)× 200^(1.5)=     43768.N",
+      " 取二者较小值, Nt=min{Nct,Nat}=   39250.N",
   });
-  EXPECT_EQ(r.statuses().back(), "混凝土和钢材破坏较小值Nct=39.25kN");
+  EXPECT_EQ(r.statuses().back(), "混凝土和钢材破坏较小值Nt=39.25kN");
   auto tex = s.typeset("MDC", 1001);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
@@ -213,4 +223,133 @@ TEST(Type1001, ExpansionAnchorRefusedInASeismicZone) {
   Outcome r = s.run();
   ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
   EXPECT_EQ(r.boxes[0].message, message);
+}
+
+// A group under eccentric tension carries what the steel of its most loaded
+// anchor allows (GB50367-2013 16.2.2 an anchor; appendix F, F.1.2 the
+// tensions over a rigid plate): N^a_t = psi_E,t f_ud,t A_s / k_h, k_h the
+// share of N that anchor takes. Two M10 HDA anchors of grade 4.8 (f_ud,t =
+// 250), A_s = 58, hef = 200 in C40, 300 thick, edges 400 (beyond c_cr,N =
+// 300), non-seismic: N^a_t1 = 250 x 58 = 14500 N.
+//   A pair at s1 = 200, e0 = 50: y = +-100, Sum y^2 = 20000; 1/2 - 50 x
+//   100/20000 = 0.25 >= 0, every anchor in tension (F.1.2-1): k_h = 1/2 +
+//   50 x 100/20000 = 0.75, N^a_t = 14500/0.75 = 19333 N, below N^c_t =
+//   2.8 x 1.086 x sqrt(40) x 200^1.5 = 54381 N (psi_N = 0.95 x 0.8571 x
+//   480000/360000 = 1.0857): 19.33 kN (both anchors at full strength gave
+//   29.00 kN, 50 % above what the loaded anchor carries).
+//   The same pair at e0 = 150: 1/2 - 150 x 100/20000 < 0, the plate turns
+//   about the far anchor (F.1.2-2): l = 100, y'_1 = 200, Sum y'^2 = 200^2 =
+//   40000, k_h = (150 + 100) x 200/40000 = 1.25 (= 1/2 + e0/s1 again),
+//   N^a_t = 14500/1.25 = 11600 N; N^c_t with psi_e,N = 1/(1 + 300/600) =
+//   0.6667: 2.8 x 0.8444 x 6.3246 x 2828.43 = 42297 N: 11.60 kN.
+//   Four anchors at s1 = 300, s2 = 150, e0 = 60: the eccentricity has no
+//   direction, so it is taken along the smaller spacing s = 150 (the safe
+//   side): y = +-75 (two anchors each), Sum y^2 = 4 x 75^2 = 22500, 1/4 -
+//   60 x 75/22500 = 0.05 >= 0: k_h = 1/4 + 0.2 = 0.45, N^a_t = 14500/0.45 =
+//   32222 N; N^c_t: Ac,N = (300 + 600)(150 + 600) = 675000, psi_N = 0.95 x
+//   0.8333 x 675000/360000 = 1.4844, 2.8 x 1.4844 x 6.3246 x 2828.43 =
+//   74351 N: 32.22 kN.
+TEST(Type1001, EccentricGroupTakesTheSteelOfItsMostLoadedAnchor) {
+  struct Case {
+    const char* name;
+    int e0, s1, s2, count;
+    std::vector<std::string> result;
+    std::vector<std::string> book;
+    const char* status;
+  };
+  const std::vector<Case> cases = {
+      {"A8", 50, 200, 0, 2,
+       {" 单锚栓Nat1=ψE×Fudt×As=1.00×250.×   58.0=   14500.N",
+        " 锚板刚性, 受力最大锚栓Nh=khN(GB50367-2013附录F), y1=  100.0mm, Σyi^2=   20000.mm^2",
+        " 1/n-e0×y1/Σyi^2=1/2-  50×  100.0/   20000.= 0.2500≥0, 锚栓均受拉, 据式(F.1.2-1)",
+        " kh=1/n+e0×y1/Σyi^2=1/2+  50×  100.0/   20000.=0.7500",
+        " Nat=Nat1/kh=   14500./0.7500=     19333.N", " 取二者较小值, Nt=min{Nct,Nat}=   19333.N"},
+       {R"(群锚受偏心拉力，锚栓钢材承载力由受力最大锚栓控制\\[9pt])",
+        R"($k_h=\frac{1}{n}+\frac{e_0y_1}{\Sigma y^2_i}=\frac{1}{2}+\frac{  50\times  100.0}{   20000.}=0.7500$\\[9pt])",
+        R"($N^a_t=\frac{N^a_{t1}}{k_h}=\frac{   14500.}{0.7500}=   19333.N$\\[9pt])"},
+       "混凝土和钢材破坏较小值Nt=19.33kN"},
+      {"A8R", 150, 200, 0, 2,
+       {" 1/n-e0×y1/Σyi^2=1/2- 150×  100.0/   20000.=-0.2500<0, 锚板绕最外锚栓转动, 据式(F.1.2-2)",
+        " l=  100.0mm, y\"1=  200.0mm, Σy\"i^2=   40000.mm^2",
+        " kh=(e0+l)y\"1/Σy\"i^2=( 150+  100.0)×  200.0/   40000.=1.2500",
+        " Nat=Nat1/kh=   14500./1.2500=     11600.N", " 取二者较小值, Nt=min{Nct,Nat}=   11600.N"},
+       {R"($\frac{1}{n}-\frac{e_0y_1}{\Sigma y^2_i}=\frac{1}{2}-\frac{ 150\times  100.0}{   20000.}=-0.2500<0$，锚板绕最外锚栓转动，据式(F.1.2-2)\\[9pt])",
+        R"($l=  100.0mm,\ y^,_1=  200.0mm,\ \Sigma (y^,_i)^2=   40000.mm^2$\\[9pt])",
+        R"($k_h=\frac{(e_0+l)y^,_1}{\Sigma (y^,_i)^2}=\frac{( 150+  100.0)\times  200.0}{   40000.}=1.2500$\\[9pt])"},
+       "混凝土和钢材破坏较小值Nt=11.60kN"},
+      {"A4E", 60, 300, 150, 3,
+       {" 拉力偏心方向取较小间距方向(偏于安全): s=min{s1,s2}= 150mm",
+        " 1/n-e0×y1/Σyi^2=1/4-  60×   75.0/   22500.= 0.0500≥0, 锚栓均受拉, 据式(F.1.2-1)",
+        " kh=1/n+e0×y1/Σyi^2=1/4+  60×   75.0/   22500.=0.4500",
+        " Nat=Nat1/kh=   14500./0.4500=     32222.N"},
+       {R"(拉力偏心方向未定，取较小间距方向(偏于安全)：$s=min\{s_1,s_2\}= 150mm$\\[9pt])"},
+       "混凝土和钢材破坏较小值Nt=32.22kN"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session s;
+    enter(s, {c.name, 400, 400, 200, 300, c.e0, c.s1, c.s2, "58", 5, 3, 1, 1, c.count, 1});
+    Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_TRUE(r.boxes.empty()) << r.trace;
+    expect_in_order(s.file("锚栓受拉抗力计算.OUT"), c.result);
+    expect_in_order(s.book(c.name, 1001), c.book);
+    EXPECT_EQ(r.statuses().back(), c.status);
+  }
+  Session s;
+  enter(s, {"A8T", 400, 400, 200, 300, 50, 200, 0, "58", 5, 3, 1, 1, 2, 1});
+  ASSERT_EQ(s.run().status, 0);
+  auto tex = s.typeset("A8T", 1001);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// The anchor's area as entered, in every line that states or multiplies it:
+// an A_s of 0.03 mm2 (the field takes two decimals) printed "0.0" gave
+// 0.75 x 490 x 4 x 0.0 = 0 for the 44 N the line printed. One anchor of
+// grade 8.8 (490), intensity 8 (psi_E,t 0.75), e0 = 0:
+//   A_s = 0.03: N^a_t = 0.75 x 490 x 1 x 0.03 = 11.025 N, "11.";
+//   A_s = 2.58: 0.75 x 490 x 2.58 = 948.15 N, "948." (2.6 gave 955.5).
+// psi_N to four significant digits: one anchor 300 mm from the lower edge
+// with hef 300 (s_cr,N = 900, c_cr,N = 450, A0 = 810000) and c1 = 2000:
+// Ac,N = 900 x (300 + 450) = 675000, psi_N = 0.95 x 675000/810000 = 0.7917
+// (three places, "0.792").
+TEST(Type1001, AreaAndFactorsPrintedToTheDigitsTheirLinesNeed) {
+  struct Case {
+    const char* name;
+    const char* As;
+    std::vector<std::string> result;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"AS003", "0.03",
+            {" 单锚栓, 有效锚固深度hef= 300mm, As=   0.03mm^2",
+             " ψN=ψsh×ψeN×AcN/A0cN=0.95×1.000×  675000.0/  810000.0=0.7917",
+             " Nat=ψE×Fudt×n×As=0.75×490.×1×    0.03=        11.N"}},
+           {"AS258", "2.58", {" 单锚栓, 有效锚固深度hef= 300mm, As=   2.58mm^2",
+                              " Nat=ψE×Fudt×n×As=0.75×490.×1×    2.58=       948.N"}}}) {
+    SCOPED_TRACE(c.name);
+    Session s;
+    enter(s, {c.name, 2000, 300, 300, 450, 0, 0, 0, c.As, 3, 7, 4, 1, 1, 4});
+    Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_TRUE(r.boxes.empty()) << r.trace;
+    expect_in_order(s.file("锚栓受拉抗力计算.OUT"), c.result);
+  }
+}
+
+// The cone-area line names what it substitutes. A6: one M20 FHB anchor
+// (adhesive, psi_b 0.85), grade 6.8, As 245, hef 170 (s_cr,N = 510, c_cr,N =
+// 255), C30, 260 thick, left edge 300 (far), lower edge 200 (near),
+// intensity 7: GB50367 (16.3.5-2) for the lower edge,
+//   Ac,N = s_cr,N (c2 + 0.5 s_cr,N) = 510 x (200 + 255) = 232050 mm2
+// (the result file named 0.5 x CcrN, which would be 510 x 327.5 = 167025).
+TEST(Type1001, ConeAreaLineNamesWhatItSubstitutes) {
+  Session s;
+  enter(s, {"A6", 300, 200, 170, 260, 0, 0, 0, "245", 3, 7, 3, 4, 1, 3});
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("锚栓受拉抗力计算.OUT"),
+                  {" AcN=ScrN(c2+0.5×ScrN)= 510.0×( 200+0.5× 510.0)= 232050.0mm^2"});
+  expect_in_order(s.book("A6", 1001),
+                  {R"($A_{c,N}=s_{cr,N}(c_2+0.5s_{cr,N})= 510.0\times( 200+0.5\times 510.0)=   232050.mm^2$\\[9pt])"});
 }

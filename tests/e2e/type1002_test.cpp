@@ -224,7 +224,7 @@ TEST(Type1003, LeverArmWithoutNut) {
       " =0.18×0.398×√( 30.)× 420^(1.5)×  12^(0.3)× 200^(0.2)=     20550.N",
       " 有杠杆臂锚栓受剪承载力设计值，据GB50367-2013式(16.2.4-2)",
       " Va=1.2×n×ψE×We1×Fudt×(1-σ/Fudt)Am/L0",
-      " =1.2×1×1.00×  169.646×310.×(1-  59.3/310.)× 1./   26.=      1963.N",
+      " =1.2×1×1.00×  169.646×310.×(1-  59.3/310.)× 1./   26.0=      1963.N",
       " 取二者较小值, V=    1963.N",
   });
   EXPECT_EQ(r.statuses().back(), "混凝土和钢材破坏较小值V=1.96kN");
@@ -267,7 +267,7 @@ TEST(Type1003, LeverArmWithNutAndTooMuchTension) {
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("有杠杆臂锚栓受剪.OUT"), {
-      " =1.2×2×0.70×  169.646×310.×(1-  47.4/310.)× 2./   20.=      7483.N",
+      " =1.2×2×0.70×  169.646×310.×(1-  47.4/310.)× 2./   20.0=      7483.N",
   });
   auto tex = s.typeset("ML2", 1003, "e2e1003");
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -351,7 +351,7 @@ TEST(Type1002, EccentricPairAndNarrowMember) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file("有杠杆臂锚栓受剪.OUT"), {
       " =0.18×1.071×√( 30.)× 200^(1.5)×  16^(0.3)× 125^(0.2)=     18028.N",
-      " =1.2×2×1.00×  402.125×310.×(1-   0.0/310.)× 1./   28.=     10685.N",
+      " =1.2×2×1.00×  402.125×310.×(1-   0.0/310.)× 1./   28.0=     10685.N",
       " 剪力偏心ev=  50mm, 受力最大锚栓Vh=(0.5+ev/s2)V= 0.833V",
       " Va=Va/[n(0.5+ev/s2)]=   10685./(2× 0.833)=      6411.N",
       " 取二者较小值, V=    6411.N",
@@ -461,4 +461,64 @@ TEST(Type1002, ATinyAnchorAreaIsPrintedToThePlacesVaNeeds) {
                   {R"($V^a=\psi_{E,v}f_{ud,v}nA_s=1.00\times180.\times1\times   0.06=      11.N$\\[9pt])"});
   auto tex = s.typeset("MVA", 1002, "e2e1002");
   EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// The lever arm l0 = L + 0.5 d as worked, in the result file as in the book:
+// 1003's single anchor as above but M27 (d = 27), L = 10, N = 5 kN, no nut:
+//   l0 = 10 + 13.5 = 23.5 (printed "24." before, which gives 24220 N);
+//   We1 = 3.1416 x 27^3/32 = 1932.378 mm3, sigma = 5000/84.3 = 59.3 N/mm2;
+//   Va = 1.2 x 1 x 1.00 x 1932.378 x 310 x (1 - 59.31/310) x 1/23.5
+//      = 718844.6 x 0.808671/23.5 = 24736.5, 24737 N.
+TEST(Type1003, LeverArmPrintedAsWorked) {
+  Session s;
+  Shear a = kSingle;
+  a.code = 1003;
+  a.name = "ML27";
+  a.size = 10;
+  enter(s, a);
+  s.set(1090, 10).set(1015, 5);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file("有杠杆臂锚栓受剪.OUT"),
+                  {" =1.2×1×1.00× 1932.378×310.×(1-  59.3/310.)× 1./   23.5=     24737.N"});
+}
+
+// A large shear eccentricity leaves psi_e,v below 0.1: printed to three
+// significant digits in its line and in psi_v's, as psi_v is. The single
+// anchor above with e_v = 6000: psi_e,v = 1/(1 + 2 x 6000/(3 x 420)) =
+// 1/10.5238 = 0.09502, "0.0950" ("0.095" put psi_v 0.02 % off, 0.088 for
+// 0.0885 0.6 %); psi_v = 0.9143 x 1.2806 x 1 x 0.09502 x 1 x 270000/793800 =
+// 0.03784.
+TEST(Type1002, SmallEccentricityFactorPrintedToItsDigits) {
+  Session s;
+  Shear a = kSingle;
+  a.name = "MVE";
+  a.ev = 6000;
+  enter(s, a);
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("锚栓受剪抗力计算.OUT"),
+                  {" ψev=1/[1+(2×6000/(3× 420))]= 0.0950",
+                   " =0.914×1.281×1.000×0.0950× 1.00×  270000.0/  793800.0=0.0378"});
+}
+
+// The stress of an anchor of a small area from the area as entered: 1003's
+// single anchor with A_s = 0.68 mm2, L = 20, N = 0.1 kN:
+//   sigma = 100/(1 x 0.68) = 147.1 N/mm2 ("0.7" gave 142.9 from its numbers).
+TEST(Type1003, StressFromTheAreaAsEntered) {
+  Session s;
+  Shear a = kSingle;
+  a.code = 1003;
+  a.name = "MLA";
+  a.As = "0.68";
+  enter(s, a);
+  s.set(1090, 20).set(1015, "0.1");
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("MLA", 1003),
+                  {R"(锚栓承受的轴向拉应力$\sigma=\frac{N}{nA_s}=\frac{     100.}{ 1\times     0.68}=    147.1N/mm^2$\\[9pt])"});
 }

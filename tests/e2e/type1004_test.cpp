@@ -114,7 +114,8 @@ TEST(Type1004, NineTenthsOfBothCapacitiesFails) {
 }
 
 // An anchor without tension whose concrete tensile capacity was entered as 0
-// (N = Nc = 0 passes the dialog): beta_N is 0, not 0/0.
+// (N = Nc = 0 passes the dialog): beta_N is 0, said without a division
+// ("0.00/0.00" gave no value from its numbers).
 //   beta_V = 5/10 = 0.500; S = 0 + 0.5^2 = 0.250: passes.
 // And S exactly 1: N = Nc = 20 with V = 0, Vc = 20: S = 1 + 0 = 1.000 passes.
 TEST(Type1004, NoActionGivesARatioOfZeroAndOneExactlyPasses) {
@@ -124,13 +125,14 @@ TEST(Type1004, NoActionGivesARatioOfZeroAndOneExactlyPasses) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
-      " βn=N/Nc=     0.00/     0.00=0.000",
+      " βn=0 (N=0)",
       " βv=V/Vc=     5.00/    10.00=0.500",
       " (βn)^α+(βv)^α=(0.000)^2.0+(0.500)^2.0=  0.250",
       " (βn)^α+(βv)^α=  0.250满足要求。",
   });
   EXPECT_EQ(r.statuses().back(), "(βn)^α+(βv)^α=0.250满足。");
   EXPECT_EQ(s.book("MS3", 1004).find("nan"), std::string::npos);
+  expect_in_order(s.book("MS3", 1004), {R"($\beta_N=0\ (N=0)$\\[9pt])"});
   auto tex = s.typeset("MS3", 1004);
   EXPECT_TRUE(tex.ok) << tex.message;
 
@@ -138,7 +140,7 @@ TEST(Type1004, NoActionGivesARatioOfZeroAndOneExactlyPasses) {
   r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " βv=V/Vc=     0.00/     0.00=0.000",
+      " βv=0 (V=0)",
       " (βn)^α+(βv)^α=(1.000)^2.0+(0.000)^2.0=  1.000",
       " (βn)^α+(βv)^α=  1.000满足要求。",
   });
@@ -190,4 +192,40 @@ TEST(Type1004, CapacityLabelsFollowTheExponent) {
       " 拉力作用设计值与锚栓钢材抗拉承载力设计值之比：",
       " βn=N/Nc=    18.30/    26.10=0.701",
   });
+}
+
+// A sum judged against 1 prints the places its verdict needs, and its ratios
+// the places that give it on its side of 1 (GB50367-2013 16.3.12):
+//   D2, alpha 2.0: beta_N = 14.14/20 = 0.7070, beta_V = 14.15/20 = 0.7075,
+//     S = 0.49985 + 0.50056 = 1.00041 > 1: "1.0004", fails (it printed
+//     "(0.707)^2+(0.707)^2=1.000", which gives 0.9997, and failed);
+//   D3, alpha 1.5: 20/20 = 1 and 0/10 = 0: S = 1 exactly, "1.000", passes;
+//   D5, alpha 1.5: 12.6/20 = 0.630 both: S = 2 x 0.63^1.5 = 2 x 0.500047 =
+//     1.000094: "1.0001", fails ("1.000" failed before, as D3's 1.000 passed).
+TEST(Type1004, SumAtOneIsPrintedToThePlacesItsVerdictNeeds) {
+  struct Case {
+    const char *name, *N, *Nc, *V, *Vc;
+    int item;
+    std::vector<std::string> result;
+    const char* status;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"D2", "14.14", "20", "14.15", "20", 1,
+            {" βn=N/Nc=    14.14/    20.00=0.7070", " βv=V/Vc=    14.15/    20.00=0.7075",
+             " (βn)^α+(βv)^α=(0.7070)^2.0+(0.7075)^2.0=  1.0004", " (βn)^α+(βv)^α=  1.0004不满足要求！"},
+            "(βn)^α+(βv)^α=1.0004不满足！"},
+           {"D3", "20", "20", "0", "10", 2,
+            {" (βn)^α+(βv)^α=(1.000)^1.5+(0.000)^1.5=  1.000", " (βn)^α+(βv)^α=  1.000满足要求。"},
+            "(βn)^α+(βv)^α=1.000满足。"},
+           {"D5", "12.6", "20", "12.6", "20", 2,
+            {" (βn)^α+(βv)^α=(0.630)^1.5+(0.630)^1.5=  1.0001", " (βn)^α+(βv)^α=  1.0001不满足要求！"},
+            "(βn)^α+(βv)^α=1.0001不满足！"}}) {
+    SCOPED_TRACE(c.name);
+    Session s;
+    enter(s, c.name, c.N, c.Nc, c.V, c.Vc, c.item);
+    Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    expect_in_order(s.file(kResult), c.result);
+    EXPECT_EQ(r.statuses().back(), c.status);
+  }
 }

@@ -34,7 +34,9 @@ void enter(Session& s, const Group& g) {
 
 // Two rows of four anchors, JY = 150, JX = 101 (odd), Vx = 12, Vy = 8, T = 3,
 // lower edge nearer than 10 hef:
-//   n = 8; Vx share -12/8 = -1.50; one row takes Vy: 8/4 = 2.00;
+//   n = 8; Vx share -12/8 = -1.50; the row next to the lower edge, which Vy
+//   points at, takes it (GB50367-2013 F.2.1, c < 10 hef), the row of the
+//   lower right corner anchor examined: 8/4 = 2.00;
 //   x = -151.5, -50.5, 50.5, 151.5 (halves kept), y = -75, 75;
 //   sum x^2 = 4 x (151.5^2 + 50.5^2) = 102010, sum y^2 = 8 x 75^2 = 45000;
 //   corner xc = 151.5, yc = -75 (T in kN*m, written T x 10^3 in kN*mm
@@ -55,9 +57,10 @@ TEST(Type1006, TorsionOnANearEdgeGroup) {
       " 2、荷载信息:剪力设计值Vx=    12.00kN, Vy=     8.00kN,扭矩设计值T=     3.00kN·m",
       " 锚栓总数n=锚栓排数×锚栓列数=N×L= 2× 4= 8",
       " 每个锚栓承受的剪力VVsi,x=Vx/n=    12.00/ 8=    -1.50kN(取负号)",
-      " 构件下边缘边距c<10hef, 仅上排锚栓承受剪力",
+      " 构件下边缘边距c<10hef, 仅靠近下边缘的一排(含右下角)锚栓承受剪力Vy",
       " VVsi,y=Vy/(列数)=     8.00/ 4=     2.00kN",
       " Σxi^2=  102010.mm^2, Σyi^2=   45000.mm^2",
+      " 右下角锚栓xi=  151.5mm, yi=  -75.0mm",
       " VTsi,x=Tyi/(Σxi^2+Σyi^2)=     3.00×10^3×(  -75.0)/(  102010.+   45000.)=    -1.53kN",
       " VTsi,y=Txi/(Σxi^2+Σyi^2)=     3.00×10^3×(  151.5)/(  102010.+   45000.)=     3.09kN",
       " 根据GB50367-2013式(F.2.4),外边缘右下角部一个锚栓承受的组合剪力设计值",
@@ -82,8 +85,9 @@ TEST(Type1006, TorsionOnANearEdgeGroup) {
       R"(\hspace{2em}构件下边缘边距$c<10h_{ef}$\\)",
       R"(\hspace{2em}3、扭矩设计值$T=     3.00kN\bullet m$\\)",
       R"(每个锚栓承受的剪力$V^V_{si,x}=V_x/n=    12.00/ 8=    -1.50kN$(取负号)\\[9pt])",
-      R"(构件下边缘边距$c<10h_{ef}$,\ 仅上排锚栓承受剪力$V^V_{si,y}=Vy/$(列数)$=     8.00/ 4=     2.00kN$\\[9pt])",
+      R"(构件下边缘边距$c<10h_{ef}$,\ 仅靠近下边缘的一排(含右下角)锚栓承受剪力$V_y$,\ $V^V_{si,y}=V_y/$(列数)$=     8.00/ 4=     2.00kN$\\[9pt])",
       R"(外边缘右下角部一个锚栓承受由扭矩引起的剪力\\[5pt])",
+      R"(右下角锚栓$x_i=  151.5mm,\ y_i=  -75.0mm$\\[9pt])",
       R"($V^T_{si,x}=\frac{Ty_i}{\Sigma x^2_i+\Sigma y^2_i}=\frac{     3.00\times10^3\times(  -75.0)}{  102010.+   45000.}=    -1.53kN$\\[9pt])",
       R"($=\sqrt{[(    -1.50)+(    -1.53)]^2+[(     2.00)+(     3.09)]^2}=     5.93kN$\\[9pt])",
       R"(\end{document})",
@@ -145,4 +149,32 @@ TEST(Type1006, OneRowUnderTorsion) {
   EXPECT_EQ(r.statuses().back(), "右下角锚栓组合剪力=10.00kN");
   auto tex = s.typeset("MS3", 1006, "e2e1006");
   EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// The rows a near edge gives Vy and the anchor the record works for are one:
+// four rows of two at JY = 100, JX = 160, Vx 12, Vy 16, T 2.5, lower edge
+// nearer than 10 hef. Vy points at the lower edge; the row next to it takes
+// it (GB50367-2013 F.2.1), the row of the lower right corner anchor whose
+// torsion share is worked (y_i = -150, that row's ordinate):
+//   n = 8, Vx share -12/8 = -1.50, Vy share 16/2 = 8.00;
+//   Sum x^2 = 8 x 80^2 = 51200, Sum y^2 = 2 x 2 x (150^2 + 50^2) = 100000;
+//   VTx = 2500 x (-150)/151200 = -2.48, VTy = 2500 x 80/151200 = 1.32;
+//   Vg = sqrt((-1.50 - 2.48)^2 + (8.00 + 1.32)^2) = sqrt(15.84 + 86.86)
+//      = 10.14 kN (the record said only the upper row took Vy, then gave
+//      its share to the lower corner).
+TEST(Type1006, NearEdgeRowAndTheCornerAnchorAreOne) {
+  Session s;
+  enter(s, {"F4", 4, 2, 100, 160, "12", "16", "2.5", true});
+  s.calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file("锚栓剪力作用计算.OUT");
+  expect_in_order(result, {
+      " 构件下边缘边距c<10hef, 仅靠近下边缘的一排(含右下角)锚栓承受剪力Vy",
+      " VVsi,y=Vy/(列数)=    16.00/ 2=     8.00kN",
+      " VTsi,x=Tyi/(Σxi^2+Σyi^2)=     2.50×10^3×( -150.0)/(   51200.+  100000.)=    -2.48kN",
+      " 根据GB50367-2013式(F.2.4),外边缘右下角部一个锚栓承受的组合剪力设计值",
+      " 右下角单锚栓组合剪力=    10.14kN"});
+  EXPECT_EQ(result.find("上排"), std::string::npos);
+  EXPECT_EQ(r.statuses().back(), "右下角锚栓组合剪力=10.14kN");
 }

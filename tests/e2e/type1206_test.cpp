@@ -71,7 +71,7 @@ TEST(Type1206, EccentricBeamOfAnAClassBuildingEitherSide) {
     EXPECT_EQ(r.statuses().back(), "Vj=min{[Vj],Vr}=346.09kN") << e0;
     expect_in_order(s.book("JD6E", 1206), {
         R"(\>抗震设计: A类建筑\ $\gamma_{Ra}=0.7225$\\)",
-        R"($e\leq b_c/4$\\[9pt])",
+        R"($e= 100mm\leq b_c/4= 100mm$\\[9pt])",
         R"($b_j=min\{0.5b_b+0.5b_c+0.25h_c-e,\ b_b+0.5h_c,\ b_c\}$\\[9pt])",
         R"(\indent$=min\{0.5\times 200+0.5\times 400+0.25\times 600- 100,\  200+0.5\times 600,\  400\}= 350mm$\\[9pt])",
         R"($[V_j]=0.3\eta_j\beta_cf_cb_jh_j/\gamma_{Ra}=0.3\times1.00\times1.00\times 9.0\times  350.0\times  600./ 0.7225=      784.78kN$\\[9pt])",

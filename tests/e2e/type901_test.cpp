@@ -53,7 +53,7 @@ TEST(Type901, PlaneJointNeedsHorizontalStrands) {
   expect_in_order(result, {
       " 钢丝绳强度1000.MPa",
       " 抗震设计：C类建筑, γRa= 0.8500",
-      " 抗震设计, 取Vj=γRa×Vj=  850.00kN, 代入方程计算。",
+      " 抗震设计, 各受剪承载力除以γRa=0.8500后与Vj= 1000.00kN比较",
       " 矩形bc×hc= 400mm× 500mm; bb= 250mm; hb= 600mm; a=  40mm; a\"=  40mm, e0=   0mm",
       " C30; Fc= 14.3;Ft= 1.43;Fyv= 300.MPa; ηj=1.00; 箍筋:肢数= 4, 直径= 8, s=100mm",
       " 非9度一级抗震框架节点",
@@ -62,7 +62,7 @@ TEST(Type901, PlaneJointNeedsHorizontalStrands) {
       " FN=     1000000.00N; ec=   0mm",
       " [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=  1009.41kN",
       " Vcs=[1.1ηj×Ft×Bj×Hj+0.05ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa=   798.20kN",
-      " Vju0=min{[Vj],Vsc}=   798.20kN",
+      " Vju0=min{[Vj],Vcs}=   798.20kN",
       " 算出的双侧水平向钢绞线面积为：Aw=  38.81mm^2",
   });
   ASSERT_FALSE(r.statuses().empty());
@@ -95,11 +95,11 @@ TEST(Type901, SufficientJointAndDamagedJoint) {
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("高强钢丝平面节点.OUT"),
-                  {" Vju0=min{[Vj],Vsc}=   798.20kN",
-                   " 原节点受剪承载力Vju0=      798.20kN≥V=   700.00kN,不必加固！"});
-  EXPECT_EQ(r.statuses().back(), "Vju0=798.20kN≥V=700.00kN,不必加固！");
+                  {" Vju0=min{[Vj],Vcs}=   798.20kN",
+                   " 原节点受剪承载力Vju0=      798.20kN≥Vj=   700.00kN,不必加固！"});
+  EXPECT_EQ(r.statuses().back(), "Vju0=798.20kN≥Vj=700.00kN,不必加固！");
   expect_in_order(s.book("JD1", 901),
-                  {R"(原节点受剪承载力$V_{ju0}=      798.20kN\geq V=   700.00kN,$不必加固！\\[9pt])",
+                  {R"(原节点受剪承载力$V_{ju0}=      798.20kN\geq V_j=   700.00kN,$不必加固！\\[9pt])",
                    R"(\end{document})"});
   EXPECT_TRUE(s.typeset("JD1", 901).ok);
 
@@ -118,7 +118,8 @@ TEST(Type901, SufficientJointAndDamagedJoint) {
 //   [Vj] = 0.3 x 1.00 x 15.0 x 400 x 500/0.7225 = 1245674.7 N;
 //   Vcs = (0.1 x 15.0 x 400 x 500 + 0.1 x 1e6 x 400/400 + 313872)/0.7225
 //       = 713872/0.7225 = 988058.1 N; Vju0 = 988.06 kN.
-//   sin(theta) = 700/sqrt(700^2 + 600^2) = 0.759;
+//   sin(theta) = 700/sqrt(700^2 + 600^2) = 0.75926, printed 0.7593 (four
+//   significant digits: the area's line divides by it);
 //   Vj = 1200 kN <= [Vj]:
 //   Aw = 0.7225 x (1200000 - 988058.1)/(0.8 x 1000 x 0.75926) = 153128.0/607.41 = 252.10 mm2.
 TEST(Type902, SpaceJointOfAnAClassBuildingNeedsCrossedStrands) {
@@ -136,7 +137,7 @@ TEST(Type902, SpaceJointOfAnAClassBuildingNeedsCrossedStrands) {
       " C30; Fc= 15.0;Ft= 1.43;Fyv= 300.MPa; ηj=1.00; 箍筋:肢数= 4, 直径= 8, s=100mm",
       " [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=  1245.67kN",
       " Vcs=[0.1ηj×Fc×Bj×Hj+0.1ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa=   988.06kN",
-      " Vju0=min{[Vj],Vsc}=   988.06kN",
+      " Vju0=min{[Vj],Vcs}=   988.06kN",
       " 节点核心区需斜穿X钢绞线截面积：Aw= 252.10mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "节点核心区需斜穿X钢绞线面积：Aw=252.10mm^2");
@@ -146,7 +147,7 @@ TEST(Type902, SpaceJointOfAnAClassBuildingNeedsCrossedStrands) {
       "{" + qov::gb_pad("交叉钢绞线抗震加固空间框架节点", 70) + R"(}\\)",
       R"(\>2、混凝土抗压强度设计值（据GB50023表A.0.2-2）$f_{c}=15.00N/mm^2$\\)",
       R"(根据GB50023-2009公式(E.0.8-2)\\[9pt])",
-      R"($sin\theta=\frac{h_c+200}{\sqrt{(h_c+200)^2+h_b^2}}=\frac{ 700}{\sqrt{ 700^2+ 600^2}}=0.759$\\[9pt])",
+      R"($sin\theta=\frac{h_c+200}{\sqrt{(h_c+200)^2+h_b^2}}=\frac{ 700}{\sqrt{ 700^2+ 600^2}}=0.7593$\\[9pt])",
       R"(节点核心区需斜穿X钢绞线(双侧总的)截面积：$A_w= 252.10mm^2$\\[9pt])",
   });
   auto tex = s.typeset("JD2", 902);
@@ -205,4 +206,55 @@ TEST(Type901, StrandsStopAtTheCoresSectionLimit) {
                      R"(\end{document})"});
     EXPECT_TRUE(s.typeset(name, c.code).ok);
   }
+}
+
+// What the record says it substitutes is what its lines substitute, and every
+// factor of a formula it states has its value.
+// J901A (901): column 500 x 500 C30, beam 250 x 600, a = a' = 40, HPB300 d8
+// 4 legs @100 (fyv 270), N 1500, class C (gamma_Ra 0.85), ropes 1100 MPa at
+// s_w = 30, Vj 1100 kN:
+//   Vcs = (1.1 x 1.43 x 500 x 500 + 0.05 x 1500000 + 270 x 201.2 x 520/100)
+//       /0.85 = (393250 + 75000 + 282484.8)/0.85 = 883217 N <= [Vj] =
+//       0.3 x 14.3 x 500 x 500/0.85 = 1261765 N;
+//   Aw = 30 x 0.85 x (1100000 - 883217)/(0.3 x 1.0 x 0.85 x 1100 x 520)
+//      = 5527967/145860 = 37.90 mm2: beta_w = 0.3 x 0.85 = 0.255 (the
+//      product the line divides by), beta_d = 1.0 (not damaged); the
+//      resistances divided by gamma_Ra are compared with Vj = 1100 itself
+//      (the record said it took Vj = gamma_Ra Vj = 935 kN, which no line used).
+// J902E (902): column 500 x 500 C35, beam 250 x 600, HRB400 d8 4 legs @100,
+// N -200 (tension, taken 0), Vj 900: Vcs = (1.1 x 1.57 x 250000 + 0 + 360 x
+// 201.2 x 520/100)/0.85 = (431750 + 376646)/0.85 = 951.05 kN >= 900: no
+// strengthening, compared with 900 (not with 765 = 0.85 x 900).
+TEST(Type901, RecordStatesWhatItSubstitutes) {
+  const std::string j901 =
+      "open 901\nset 1029 J901A\nset 1122 500\nset 1123 500\nset 1120 250\nset 1121 600\n"
+      "set 1057 40\nset 1059 40\nchoose 1039 1\nset 1043 1500\nset 1046 1100\nchoose 1040 3\n"
+      "choose 1035 14\nchoose 1052 2\nset 1086 4\nchoose 1054 3\nchoose 1097 1\nchoose 1062 3\n"
+      "set 1119 30\ncheck 1103 0\npress 1113\n";
+  Session s;
+  s.script(j901);
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file("高强钢丝平面节点.OUT");
+  expect_in_order(result, {" 抗震设计, 各受剪承载力除以γRa=0.8500后与Vj= 1100.00kN比较",
+                           " Vju0=min{[Vj],Vcs}=   883.22kN", " 算出的双侧水平向钢绞线面积为：Aw=  37.90mm^2"});
+  EXPECT_EQ(result.find("代入方程"), std::string::npos);
+  expect_in_order(s.book("J901A", 901), {
+      R"(再由$V_w=\beta_w\beta_df_{yw}A_w(h_{b0}-a^,)/(s_w\gamma_{Ra})$,\ $\beta_w=0.3\times0.85=0.255$,\ $\beta_d=1.0$(未震损节点),\ 得,\\[9pt])",
+      R"(\indent$=\frac{ 30\times0.8500\times( 1100000.-  883217.)}{0.3\times1.0\times0.85\times1100.\times( 560- 40)}=  37.90mm^2$\\[9pt])",
+  });
+  EXPECT_TRUE(s.typeset("J901A", 901).ok);
+
+  const std::string j902 =
+      "open 902\nset 1029 J902E\nset 1122 500\nset 1123 500\nset 1120 250\nset 1121 600\n"
+      "set 1057 40\nset 1059 40\nchoose 1039 1\nset 1043 -200\nset 1046 900\nchoose 1040 3\n"
+      "choose 1035 15\nchoose 1052 4\nset 1086 4\nchoose 1054 3\nchoose 1097 1\nchoose 1062 5\n"
+      "press 1113\n";
+  Session t;
+  t.script(j902);
+  r = t.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(t.file("高强钢丝空间节点.OUT"),
+                  {" 抗震设计, 各受剪承载力除以γRa=0.8500后与Vj=  900.00kN比较",
+                   " 原节点受剪承载力Vju0=      951.05kN≥Vj=   900.00kN,不必加固！"});
 }

@@ -40,7 +40,7 @@ TEST(Type903, AddedSteelForTheShareAboveTheCore) {
       " 抗震设计, Vj=  900.00kN,轴向压力N= 1000.00kN",
       " ①原有节点受剪承载力",
       " [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=  1009.41kN",
-      " Vj0=Vsc=   798.20kN",
+      " Vj0=Vcs=   798.20kN",
       " Vju=min{[Vj],Vj0}=   798.20kN",
       " ②新增箍筋须承担的剪力：",
       " Vst=Vj-Vju=  900000.-  798202.=  101798.N",
@@ -52,7 +52,7 @@ TEST(Type903, AddedSteelForTheShareAboveTheCore) {
       "{" + qov::gb_pad("外粘型钢节点的加固计算", 70) + R"(}\\)",
       R"(\hspace{4em}\=\ 加固用箍筋强度设计值：\ $f_{yv1}= 360.N/mm^2$\\)",
       R"(\hspace{4em}\=\ 非9度一级抗震框架节点\\)",
-      R"($V_{j0}=V_{sc}=   798.20kN$\\[9pt])",
+      R"($V_{j0}=V_{cs}=   798.20kN$\\[9pt])",
       R"(算出的新增水平箍筋面积为：$\frac{A_{sj}}{s_s}=   0.66mm^2/mm$\\[9pt])",
       R"(\end{document})",
   });
@@ -75,8 +75,8 @@ TEST(Type903, SectionTooSmallAndSufficientJoint) {
   r = run_903(s, "JD3B", 500.0);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("外粘型钢节点加固.OUT"),
-                  {" 原节点受剪承载力Vu0=      798.20kN≥V=   500.00kN,不必加固！"});
-  EXPECT_EQ(r.statuses().back(), "Vju0=798.20kN≥V=500.00kN,不必加固！");
+                  {" 原节点受剪承载力Vju=      798.20kN≥Vj=   500.00kN,不必加固！"});
+  EXPECT_EQ(r.statuses().back(), "Vju=798.20kN≥Vj=500.00kN,不必加固！");
   tex = s.typeset("JD3B", 903);
   EXPECT_TRUE(tex.ok) << tex.message;
 }

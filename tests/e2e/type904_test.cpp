@@ -47,14 +47,15 @@ TEST(Type904, DesignOfTheNewStirrups) {
       " [Vj1]=0.3βc×Fc×b1j×h1j/γRa=  2119.76kN",
       " ψc=1+0.1(b1×h1-bc×hc)/(bc×hc)=1+0.1×  220000./  200000.=1.110",
       " Vs0=Fyv×Asvj×(hb0-a\")/s=    313872.N; Vc1=1.1Ft1×(b1j×h1j-bj×hj)=    413820.N",
-      " Asv1/s1=(γRa×V-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]=  3.734mm^2/mm",
+      " Asv1/s1=(γRa×Vj-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]=  3.734mm^2/mm",
   });
   EXPECT_EQ(r.statuses().back(), "[Vj]=2119.76kN, Asv1/s1=3.734mm^2/mm");
   expect_in_order(s.book("JD4", 904), {
       "{" + qov::gb_pad("框架节点增大截面法抗震加固设计", 70) + R"(}\\)",
       R"(\>加固用混凝土强度等级：\ C40\\)",
       R"(\>加固用箍筋强度等级：\ HRB400\\)",
-      R"($V_j\leq [V]=0.3\beta_cf_{c0}b_{1j}h_{1j}/\gamma_{Ra}=0.3\times1.00\times14.3\times 600\times 700/ 0.8500=  2119.76kN$\\[9pt])",
+      R"($[V_{j1}]=0.3\beta_cf_{c0}b_{1j}h_{1j}/\gamma_{Ra}=0.3\times1.00\times14.3\times 600\times 700/ 0.8500=  2119.76kN$\\[9pt])",
+      R"($V_j=  1500.00kN\leq [V_{j1}]=  2119.76kN$\\[9pt])",
       R"($1.1\eta_jf_{t0}b_jh_j+0.05\eta_jN\frac{b_j}{b_c}$\\[9pt])",
       R"($=1.1\times1.00\times1.43\times 400\times 500+0.05\times1.00\times   1000000.\times\frac{ 400}{ 400}=    364600.N$\\[9pt])",
       R"($=    3.734mm^2/mm$\\[9pt])",
@@ -75,7 +76,7 @@ TEST(Type904, NoStirrupsByCalculationAndEnlargedSectionTooSmall) {
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("增大截面节点设计.OUT"),
-                  {" Asv1/s1=(γRa×V-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]≤0",
+                  {" Asv1/s1=(γRa×Vj-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]≤0",
                    " 原节点与新增混凝土已能承担剪力，加固箍筋按构造配置"});
   EXPECT_EQ(r.statuses().back(), "[Vj]=2119.76kN, 加固箍筋按构造配置");
   EXPECT_EQ(s.book("JD4A", 904).find("-1.715"), std::string::npos);
@@ -86,8 +87,11 @@ TEST(Type904, NoStirrupsByCalculationAndEnlargedSectionTooSmall) {
   r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("增大截面节点设计.OUT"),
-                  {" [Vj1]=0.3βc×Fc×b1j×h1j/γRa=  2119.76kN",
+                  {" [Vj1]=0.3βc×Fc×b1j×h1j/γRa=  2119.76kN", " Vj=  3000.00kN>[Vj1]=  2119.76kN",
                    " 作用剪力超出增大节点加固后的截面抗力(尺寸限制)"});
+  // The book compares the load with the enlarged joint's limit by number.
+  expect_in_order(s.book("JD4B", 904), {R"($V_j=  3000.00kN>[V_{j1}]=  2119.76kN$\\[9pt])",
+                                        R"(作用剪力超出增大节点加固后的截面抗力(尺寸限制)\\)"});
   EXPECT_EQ(r.statuses().back(), "作用剪力超出增大节点加固后的截面抗力(尺寸限制)");
   tex = s.typeset("JD4B", 904);
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -108,9 +112,12 @@ TEST(Type905, CapacityOfTheEnlargedJoint) {
       " Vj=[ψc×Vc0+Vs0+0.5×Vc1+0.5×Fyv1×Asv1×(hb0-a\")/s1]/γRa=  1261.69kN",
   });
   EXPECT_EQ(r.statuses().back(), "[Vj]=2119.76kN, Vj=1261.69kN");
+  EXPECT_EQ(s.book("JD5", 905).find(R"(V_j\leq)"), std::string::npos);
   expect_in_order(s.book("JD5", 905), {
       "{" + qov::gb_pad("框架节点增大截面法抗震加固复核", 70) + R"(}\\)",
       R"(\>加固用箍筋直径10mm,\, 2肢,\ 间距s= 100mm\\)",
+      // (a check has no load: the limit is stated, nothing compared with it)
+      R"($[V_{j1}]=0.3\beta_cf_{c0}b_{1j}h_{1j}/\gamma_{Ra}=0.3\times1.00\times14.3\times 600\times 700/ 0.8500=  2119.76kN$\\[9pt])",
       R"($f_{yv1}A_{sv1}\frac{h_{b0}-a^,_s}{s_1}=360.\times 157.0\times\frac{ 560- 40}{100}=    293904.N$\\[9pt])",
       R"($=  1261.69kN$\\[9pt])",
       R"(\end{document})",
@@ -228,4 +235,96 @@ TEST(Type904, EnlargedJointNarrowerThanTheExistingOneIsOneJoint) {
     auto tex = s.typeset(name, code);
     EXPECT_TRUE(tex.ok) << tex.message;
   }
+}
+
+// The design formula names the joint shear as the input and the numbers do,
+// V_j (it said V_1, defined nowhere). J904A: column 450 x 450 C30 enlarged
+// to 600 x 600 C35, beam 250 x 550, a = a' = 40, HPB300 d8 4 legs @150,
+// N 1200, class C, eta_j 1.0, new stirrups HRB400 (360), Vj 1400:
+//   Asv1/s1 = (0.85 x 1400000 - 1.07778 x 378532 - 170215 - 0.5 x 220192)
+//           /(0.5 x 360 x (510 - 40)) = (1190000 - 407975 - 170215 - 110096)
+//           /84600 = 5.930 mm2/mm.
+TEST(Type904, DesignFormulaNamesTheJointShearVj) {
+  Session s;
+  s.script("open 904\nset 1029 J904A\nset 1122 450\nset 1123 450\nset 1120 250\nset 1121 550\n"
+           "set 1057 40\nset 1059 40\nchoose 1039 1\nset 1043 1200\nset 1046 1400\nchoose 1040 3\n"
+           "choose 1035 14\nchoose 1052 2\nset 1086 4\nchoose 1054 3\nchoose 1097 6\nchoose 1062 4\n"
+           "set 1119 600\nset 1090 600\nchoose 1027 15\nset 1042 0\npress 1113\n");
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("J904A", 904);
+  EXPECT_EQ(book.find("V_1"), std::string::npos);
+  // psi_c = 1 + 0.1 x (600^2 - 450^2)/450^2 = 1 + 0.1 x 157500/202500 =
+  // 1.077778, stated as the design line takes it (it said 1.078 there and
+  // 1.07778 below).
+  expect_in_order(s.file("增大截面节点设计.OUT"),
+                  {" ψc=1+0.1(b1×h1-bc×hc)/(bc×hc)=1+0.1×  157500./  202500.=1.07778",
+                   " Asv1/s1=(γRa×Vj-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]=  5.930mm^2/mm"});
+  expect_in_order(book, {R"($\frac{A_{sv1}}{s_1}=\frac{\gamma_{Ra}V_j-\psi_c(1.1\eta_jf_{t0}b_jh_j+0.05\eta_jN\frac{b_j}{b_c})-f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s}-\psi_11.1f_{t1}(b_{1j}h_{1j}-b_jh_j)}{\psi_1f_{yv1}(h_{b0}-a^,)}$\\[9pt])",
+                         R"($=    5.930mm^2/mm$\\[9pt])"});
+}
+
+// An eccentric beam's widths with their condition and numbers in both files
+// (GB50010-2010 11.6.3). J904F: column 500 x 500 C30 enlarged to 650 x 650
+// C35, beam 250 x 600, e0 = 50, HRB400 d10 4 legs @100, N 1500, Vj 1700:
+//   e0 = 50 <= bc/4 = 125: bj = min(0.5 x 250 + 0.5 x 500 + 0.25 x 500 - 50,
+//   250 + 0.5 x 500, 500) = min(450, 500, 500) = 450 mm;
+//   e0 = 50 <= b1/4 = 162.5: b1j = min(125 + 325 + 162.5 - 50, 250 + 325,
+//   650) = 562.5, 562 mm (whole millimetres down);
+//   [Vj] = 0.3 x 14.3 x 450 x 500/0.85 = 1135.59 kN; the enlarged joint's
+//   limit at the existing concrete, 0.3 x 1.00 x 14.3 x 562 x 650/0.85 =
+//   1843.69 kN.
+TEST(Type904, EccentricWidthsWithTheirNumbers) {
+  Session s;
+  s.script("open 904\nset 1029 J904F\nset 1122 500\nset 1123 500\nset 1120 250\nset 1121 600\n"
+           "set 1057 40\nset 1059 40\nchoose 1039 1\nset 1043 1500\nset 1046 1700\nchoose 1040 3\n"
+           "choose 1035 14\nchoose 1052 4\nset 1086 4\nchoose 1054 4\nchoose 1097 1\nchoose 1062 4\n"
+           "set 1119 650\nset 1090 650\nchoose 1027 15\nset 1042 50\npress 1113\n");
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("增大截面节点设计.OUT"), {
+      " e0=  50mm≤bc/4= 125mm, bj=min{0.5bb+0.5bc+0.25hc-e0,bb+0.5hc,bc}",
+      " =min{0.5× 250+0.5× 500+0.25× 500-  50, 250+0.5× 500, 500}= 450mm",
+      " [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=  1135.59kN",
+      " e0=  50mm≤b1/4= 162.5mm, b1j=min{0.5bb+0.5b1+0.25h1-e0,bb+0.5h1,b1}",
+      " =min{0.5× 250+0.5× 650+0.25× 650-  50, 250+0.5× 650, 650}= 562mm",
+      " [Vj1]=0.3βc×Fc×b1j×h1j/γRa=  1843.69kN"});
+  expect_in_order(s.book("J904F", 904), {
+      R"($e=  50mm\leq b_c/4= 125mm$\\[9pt])",
+      R"(\indent$=min\{0.5\times 250+0.5\times 500+0.25\times 500-  50,\  250+0.5\times 500,\  500\}= 450mm$\\[9pt])",
+      R"($e=  50mm\leq b_1/4= 162.5mm$\\[9pt])",
+      R"(\indent$=min\{0.5\times 250+0.5\times 650+0.25\times 650-  50,\  250+0.5\times 650,\  650\}= 562mm$\\[9pt])"});
+  EXPECT_TRUE(s.typeset("J904F", 904).ok);
+}
+
+// The existing joint of the design above carries Vj = 700 kN: V_ju0 =
+// min([Vj], Vcs) = min(1009.41, 798.20) = 798.20 kN >= 700, stated under the
+// name the comparison uses and compared with the joint shear by its own name
+// V_j (it said "Vu0" in the result file and "V" for the load).
+TEST(Type904, ExistingJointCarriesItsShear) {
+  Session s;
+  enter_904(s, 904, "JD4S", 700.0);
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("增大截面节点设计.OUT"),
+                  {" Vju0=min{[Vj],Vcs}=   798.20kN",
+                   " 原节点受剪承载力Vju0=      798.20kN≥Vj=   700.00kN,不必加固！"});
+  EXPECT_EQ(r.statuses().back(), "Vju0=798.20kN≥Vj=700.00kN,不必加固！");
+  expect_in_order(s.book("JD4S", 904),
+                  {R"(取两者较小值$V_{ju0}=min\{[V_j],V_{cs}\}=   798.20kN$\\[9pt])",
+                   R"(原节点受剪承载力$V_{ju0}=      798.20kN\geq V_j=   700.00kN,$不必加固！\\[9pt])"});
+  EXPECT_TRUE(s.typeset("JD4S", 904).ok);
+}
+
+// A load compared with a limit it equals at two places is printed beside the
+// limit to the places that show its side: the design above at Vj = 2119.76
+// kN against [Vj1] = 0.3 x 14.3 x 600 x 700/0.85 = 2119764.7 N:
+// "2119.76 <= 2119.765" (at two places both read 2119.76).
+TEST(Type904, LoadAtTheEnlargedLimitPrintedToTheSideItIsOn) {
+  Session s;
+  enter_904(s, 904, "JD4L", 2119.76);
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("增大截面节点设计.OUT"), {" Vj=  2119.76kN≤[Vj1]=  2119.765kN"});
+  expect_in_order(s.book("JD4L", 904), {R"($V_j=  2119.76kN\leq [V_{j1}]=  2119.765kN$\\[9pt])"});
 }

@@ -91,7 +91,7 @@ TEST_F(GuiTest, AnchorDialogsCalculateInTheRealWindow) {
   // x 600 = 510000 (16.3.5-3), psi_N = 0.95 x 510000/360000 = 1.3458;
   // Nct = 2.8 x 0.9 x 1.3458 x sqrt(30) x 200^1.5 = 52541 N > Nat = 310 x 2
   // x 84.3 = 52266 N.
-  EXPECT_EQ(runs[0].summary, "混凝土和钢材破坏较小值Nct=52.27kN");
+  EXPECT_EQ(runs[0].summary, "混凝土和钢材破坏较小值Nt=52.27kN");
   // A pair at s2 = 400, c1 = 420, 450 to both side faces (each within 1.5 c1
   // = 630, so both cut the projection), h = 300: Ac,V = (450 + 400 + 450) x
   // 300 = 390000, psi_v = 0.9143 x 1.2803 x 390000/793800 = 0.5751,

@@ -51,7 +51,7 @@ void CALACN(Report& rp, const ConeGroup& g, float& AcN) {
       rp.book(one_edge);
       rp.book({R"($A_{c,N}=s_{cr,N}(c_2+0.5s_{cr,N})=)", basis::Ffit(scr, 6, 1), R"(\times()", I(c2, 4),
                R"(+0.5\times)", basis::Ffit(scr, 6, 1), ")", book_ac(AcN)});
-      rp.result({" AcN=ScrN(c2+0.5×CcrN)=", basis::Ffit(scr, 6, 1), "×(", I(c2, 4), "+0.5×", basis::Ffit(scr, 6, 1),
+      rp.result({" AcN=ScrN(c2+0.5×ScrN)=", basis::Ffit(scr, 6, 1), "×(", I(c2, 4), "+0.5×", basis::Ffit(scr, 6, 1),
                  ")", result_ac(AcN)});
     } else {
       // Both edges near: the corner anchor of GB50367-2013 (16.3.5-4).
@@ -234,13 +234,13 @@ void CALACN(Report& rp, const ConeGroup& g, float& AcN) {
                  ")", result_ac(AcN)});
     } else if (!near1 && near2) {
       AcN = 2.0f * scr * (fc2 + fs2 + ccr);
-      rp.book({R"($A_{c,N}=2s_{cr,N}(c2+s_2+c_{cr,N})=2\times)", SCR, R"(\times()", C2, "+", S2,
+      rp.book({R"($A_{c,N}=2s_{cr,N}(c_2+s_2+c_{cr,N})=2\times)", SCR, R"(\times()", C2, "+", S2,
                "+", CCR, ")", book_ac(AcN)});
-      rp.result({" AcN=2ScrN(c2+s2+ScrN)=2×", SCR, "×(", C2, "+", S2, "+", CCR, ")",
+      rp.result({" AcN=2ScrN(c2+s2+CcrN)=2×", SCR, "×(", C2, "+", S2, "+", CCR, ")",
                  result_ac(AcN)});
     } else {
       AcN = (fc1 + ccr + scr) * (fc2 + fs2 + ccr);
-      rp.book(R"($A_{c,N}=(c_1+c_{cr,N}+s_{cr,N})(c2+s_2+c_{cr,N})$\\[9pt])");
+      rp.book(R"($A_{c,N}=(c_1+c_{cr,N}+s_{cr,N})(c_2+s_2+c_{cr,N})$\\[9pt])");
       rp.book({"$=(", C1, "+", CCR, "+", SCR, R"()\times()", C2, "+", S2, "+", CCR, ")",
                book_ac(AcN)});
       rp.result({" AcN=(c1+CcrN+ScrN)(c2+s2+CcrN)=(", C1, "+", CCR, "+", SCR, ")×(", C2, "+", S2,
@@ -259,16 +259,16 @@ void CALACN(Report& rp, const ConeGroup& g, float& AcN) {
                  result_ac(AcN)});
     } else if (!near1 && near2) {
       AcN = 2.0f * scr * (fc2 + ccr + scr);
-      rp.book({R"($A_{c,N}=2s_{cr,N}(c2+c_{cr,N}+s_{cr,N})=2\times)", SCR, R"(\times()", C2, "+",
+      rp.book({R"($A_{c,N}=2s_{cr,N}(c_2+c_{cr,N}+s_{cr,N})=2\times)", SCR, R"(\times()", C2, "+",
                CCR, "+", SCR, ")", book_ac(AcN)});
       rp.result({" AcN=2ScrN×(c2+CcrN+ScrN)=2×", SCR, "×(", C2, "+", CCR, "+", SCR, ")",
                  result_ac(AcN)});
     } else {
       AcN = (fc1 + ccr + scr) * (fc2 + ccr + scr);
-      rp.book(R"($A_{c,N}=(c_1+c_{cr,N}+s_{cr,N})(c2+c_{cr,N}+s_{cr,N})$\\[9pt])");
+      rp.book(R"($A_{c,N}=(c_1+c_{cr,N}+s_{cr,N})(c_2+c_{cr,N}+s_{cr,N})$\\[9pt])");
       rp.book({"$=(", C1, "+", CCR, "+", SCR, R"()\times()", C2, "+", CCR, "+", SCR, ")",
                book_ac(AcN)});
-      rp.result({" AcN=(c1+CcrN+ScrN)×(c2+CcrN+ScrN)=(×", C1, "+", CCR, "+", SCR, ")×(", C2, "+",
+      rp.result({" AcN=(c1+CcrN+ScrN)×(c2+CcrN+ScrN)=(", C1, "+", CCR, "+", SCR, ")×(", C2, "+",
                  CCR, "+", SCR, ")", result_ac(AcN)});
     }
   }

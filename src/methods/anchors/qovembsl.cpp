@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "basis/anchor_plate.h"
 #include "basis/kernel_lines.h"
 #include "basis/output_limits.h"
 #include "book/picture.h"
@@ -12,31 +13,6 @@
 namespace qov::anchors {
 
 using basis::Ffit;
-
-namespace {
-
-// Ordinates of the anchors along the row from the centre of the group (mm),
-// largest first; with two rows each twice in succession. Halves of the
-// spacing are kept (an odd spacing has no whole half). None for a count the
-// calculation does not take.
-std::vector<float> ordinates(int rows, int columns, int s) {
-  std::vector<float> y;
-  if (rows < 1 || rows > 2 || columns < 2 || columns > 5) return y;
-  for (int j = 0; j < columns; ++j) {
-    const float yj = (0.5f * static_cast<float>(columns - 1) - static_cast<float>(j)) *
-                     static_cast<float>(s);
-    for (int r = 0; r < rows; ++r) y.push_back(yj);
-  }
-  return y;
-}
-
-float sum_of_squares(const std::vector<float>& y, float origin) {
-  float sum = 0.0f;
-  for (float yi : y) sum += (yi - origin) * (yi - origin);
-  return sum;
-}
-
-}  // namespace
 
 void QOVEMBSL(Report& rp, const Input1005& in) {
   const int rows = in.rows, columns = in.columns, s = in.s;
@@ -70,26 +46,31 @@ void QOVEMBSL(Report& rp, const Input1005& in) {
   rp.book({R"(锚栓总数$n=$锚栓排数×锚栓列数=$)", I(rows, 2), R"(\times)", I(columns, 2), "=",
            I(n, 2), R"($\\[9pt])"});
 
-  // Ordinates from the centre of the group; a count without them has no
-  // sum of squares to divide by.
-  const std::vector<float> y = ordinates(rows, columns, s);
-  const float sy2 = sum_of_squares(y, 0.0f);
+  // Ordinates from the centre of the group along the row, largest first
+  // (with two rows each twice); a count the calculation does not take has
+  // none, and no sum of squares to divide by.
+  const std::vector<float> y = rows >= 1 && rows <= 2 && columns >= 2 && columns <= 5
+                                   ? basis::group_ordinates(columns, rows, s)
+                                   : std::vector<float>{};
+  // The tensions over a rigid plate (GB50367-2013 F.1.2), M in kN*mm.
+  const basis::PlateTension t = basis::plate_tension(y, N, 1000.0f * M);
+  const float sy2 = t.sum_y2;
   if (y.empty() || !(sy2 > 0.0f)) {
     basis::lines::fault(rp, "锚栓列数超出本软件的计算范围！");
     rp.book(R"(\end{document})");
     rp.close();
     return;
   }
-  const float y1 = y.front(), yn = y.back();
-  // Sums of squares of a group of metres across in full.
-  rp.result({" Σyi^2=", Ffit(sy2, 9, 0), "mm^2"});
-  rp.book({R"($\Sigma y^2_i=)", Ffit(sy2, 9, 0), R"(mm^2$\\[9pt])"});
+  const float y1 = y.front();
+  // Sums of squares of a group of metres across in full; y_1, the outer
+  // column's ordinate the lines substitute, stated with them.
+  rp.result({" y1=", F(y1, 7, 1), "mm, Σyi^2=", Ffit(sy2, 9, 0), "mm^2"});
+  rp.book({R"($y_1=)", F(y1, 7, 1), R"(mm,\ \Sigma y^2_i=)", Ffit(sy2, 9, 0), R"(mm^2$\\[9pt])"});
 
-  // Tension of the anchor at y1 when every anchor is in tension; a moment
+  // Tension of the anchor at -y1 when every anchor is in tension; a moment
   // on anchors millimetres apart gives tensions beyond their records,
   // beyond the method.
-  const float nf = static_cast<float>(n);
-  const float H = N / nf - 1000.0f * M * y1 / sy2;
+  const float H = t.least;
   auto beyond = [&rp](const char* what, float v) {
     basis::lines::fault(rp, basis::beyond_output(what, v));
     rp.book(R"(\end{document})");
@@ -102,19 +83,22 @@ void QOVEMBSL(Report& rp, const Input1005& in) {
            F(M, 9, 2), R"(\times10^3\times)", F(y1, 7, 1), "}{", Ffit(sy2, 9, 0), "}=", F(H, 9, 2),
            R"($\\[9pt])"});
 
-  float Nh = 0.0f;
-  if (H < 0.0f) {
+  const float Nh = t.Nh;
+  if (!t.all_in_tension) {
     // GB50367-2013 (F.1.2-2): the group turns about its last anchor.
     rp.result(" N/n-My1/Σyi^2<0");
     rp.book(R"($N/n-My_1/\Sigma y^2_i<0$\\[9pt])");
-    const float sy2p = sum_of_squares(y, yn);
-    rp.result({" Σy\"i^2=", Ffit(sy2p, 9, 0), "mm^2"});
-    rp.book({R"($\Sigma (y^,_i)^2=)", Ffit(sy2p, 9, 0), R"(mm^2$\\[9pt])"});
+    const float sy2p = t.sum_y2_last;
+    // About the last column: l from the centre to it, y'_1 from it to the
+    // outer column, stated before the formula substitutes them.
+    rp.result({" l=", F(t.lever, 7, 1), "mm, y\"1=", F(t.y1_last, 7, 1), "mm, Σy\"i^2=", Ffit(sy2p, 9, 0),
+               "mm^2"});
+    rp.book({R"($l=)", F(t.lever, 7, 1), R"(mm,\ y^,_1=)", F(t.y1_last, 7, 1), R"(mm,\ \Sigma (y^,_i)^2=)",
+             Ffit(sy2p, 9, 0), R"(mm^2$\\[9pt])"});
     rp.result(" 根据GB50367-2013式(F.1.2-2),锚板中受力最大锚栓的拉力设计值为：");
     rp.book(R"(根据GB50367-2013式(F.1.2-2),\ 锚板中受力最大锚栓的拉力设计值为：\\[9pt])");
-    const float l = std::fabs(yn);
-    const float y1p = y1 - yn;
-    Nh = (1000.0f * M + N * l) * y1p / sy2p;
+    const float l = t.lever;
+    const float y1p = t.y1_last;
     if (!basis::prints(Nh, 9, 2)) return beyond("单锚栓最大拉力Nh/kN", Nh);
     rp.result({" Nh=(M+Nl)y\"1/Σy\"i^2=(1000×", F(M, 9, 2), "+", F(N, 9, 2), "×", F(l, 7, 1),
                ")×", F(y1p, 7, 1), "/", Ffit(sy2p, 9, 1), "=", F(Nh, 9, 2), "kN"});
@@ -127,7 +111,6 @@ void QOVEMBSL(Report& rp, const Input1005& in) {
     rp.book(R"($N/n-My_1/\Sigma y^2_i\ge 0$\\[9pt])");
     rp.result(" 根据GB50367-2013式(F.1.2-1),锚板中受力最大锚栓的拉力设计值为：");
     rp.book(R"(根据GB50367-2013式(F.1.2-1),\ 锚板中受力最大锚栓的拉力设计值为：\\[9pt])");
-    Nh = N / nf + 1000.0f * M * y1 / sy2;
     if (!basis::prints(Nh, 9, 2)) return beyond("单锚栓最大拉力Nh/kN", Nh);
     rp.result({" Nh=N/n+(My1/Σyi^2)=", F(N, 9, 2), "/", I(n, 3), "+1000×", F(M, 9, 2), "×",
                F(y1, 7, 1), "/", Ffit(sy2, 9, 1), "=", F(Nh, 9, 2), "kN"});

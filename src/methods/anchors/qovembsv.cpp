@@ -77,16 +77,21 @@ void QOVEMBSV(Report& rp, const Input1006& in) {
              F(VVx, 9, 2), R"(kN$(取负号)\\[9pt])"});
   }
 
-  // Shear of one anchor from Vy: by one row only near the lower edge. The
-  // corner anchor examined takes that share as well, which bounds the
-  // combined shear of every anchor of the group.
+  // Shear of one anchor from Vy. Near the lower edge (c < 10 hef, GB50367-2013
+  // F.2.1: only part of the anchors take the shear) Vy, which points at that
+  // edge, goes to the row next to it alone: the anchors whose concrete edge
+  // breakout is the weakest (the safe reading), and the row of the lower
+  // right corner anchor the combined shear of F.2.4 is worked for, so that
+  // the anchor named, its ordinate y_i and its share of Vy are one anchor's.
+  // (The upper row's corner under the opposite torque gives the same
+  // combined shear by symmetry: the value bounds every anchor either way.)
   float VVy = 0.0f;
   if (Vy >= 0.01f) {
     if (in.near_edge != 0) {
-      rp.result(" 构件下边缘边距c<10hef, 仅上排锚栓承受剪力");
+      rp.result(" 构件下边缘边距c<10hef, 仅靠近下边缘的一排(含右下角)锚栓承受剪力Vy");
       VVy = Vy / static_cast<float>(L);
       rp.result({" VVsi,y=Vy/(列数)=", F(Vy, 9, 2), "/", I(L, 2), "=", F(VVy, 9, 2), "kN"});
-      rp.book({R"(构件下边缘边距$c<10h_{ef}$,\ 仅上排锚栓承受剪力$V^V_{si,y}=Vy/$(列数)$=)",
+      rp.book({R"(构件下边缘边距$c<10h_{ef}$,\ 仅靠近下边缘的一排(含右下角)锚栓承受剪力$V_y$,\ $V^V_{si,y}=V_y/$(列数)$=)",
                F(Vy, 9, 2), "/", I(L, 2), "=", F(VVy, 9, 2), R"(kN$\\[9pt])"});
     } else {
       VVy = Vy / nf;
@@ -126,6 +131,10 @@ void QOVEMBSV(Report& rp, const Input1006& in) {
     const float xc = hx;
     const float yc = 0.0f - hy;  // 10 m and more from the centre printed in full
     const float J = sx2 + sy2;
+    // The corner anchor's coordinates, stated before the torsion's lines
+    // substitute them.
+    rp.result({" 右下角锚栓xi=", Ffit(xc, 7, 1), "mm, yi=", Ffit(yc, 7, 1), "mm"});
+    rp.book({R"(右下角锚栓$x_i=)", Ffit(xc, 7, 1), R"(mm,\ y_i=)", Ffit(yc, 7, 1), R"(mm$\\[9pt])"});
     const float VTx = 1000.0f * T * yc / J;
     const float VTy = 1000.0f * T * xc / J;
     // A torque on anchors millimetres apart gives shears beyond their

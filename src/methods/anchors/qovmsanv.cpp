@@ -1,8 +1,10 @@
 #include "methods/anchors/qovmsanv.h"
 
 #include <cmath>
+#include <string>
 
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
 #include "book/swritex.h"
 #include "book/texfigmsanv.h"
 #include "methods/anchors/exponent_list.h"
@@ -38,39 +40,55 @@ void QOVMSANV(Report& rp, const InteractionInput& in) {
   rp.book(R"(\end{tabbing})");
   rp.book(R"(五、计算\\)");
 
-  // 3. Tension ratio.
-  const float bN = action_ratio(N, Nc);
+  // 3., 4. The ratios, 5. GB50367-2013 (16.3.12), 6. the verdict. The sum
+  // is judged against 1 as printed (six places at most) and printed, with
+  // the ratios, to the places the verdict needs: "1.000" is never judged
+  // both ways, and the ratios as printed give the sum on its side of 1.
+  const double bN = action_ratio(N, Nc), bV = action_ratio(V, Vc), a = alpha;
+  const double S = basis::judged_sum(std::pow(bN, a) + std::pow(bV, a));
+  const basis::VerdictPlaces places = basis::verdict_places(S, 1.0, 3, [&](int d) {
+    return std::pow(basis::printed(bN, d), a) + std::pow(basis::printed(bV, d), a);
+  });
+  const int d = places.operands;
+  const std::string BN = Fw(bN, 2 + d, d), BV = Fw(bV, 2 + d, d);
+  const std::string ST = Fw(S, 4 + places.sum, places.sum);
+
+  // A ratio over a capacity of 0 (entered with no action: the dialog refuses
+  // an action above its capacity) is 0 with nothing to divide.
+  auto ratio_result = [&](const char* lead, const char* none, float action, float capacity, const std::string& r) {
+    if (capacity == 0.0f) return std::string(none);
+    return line({lead, F(action, 9, 2), "/", F(capacity, 9, 2), "=", r});
+  };
+  auto ratio_book = [&](const char* lead, const char* none, float action, float capacity, const std::string& r) {
+    if (capacity == 0.0f) return std::string(none);
+    return line({lead, F(action, 9, 2), "/", F(capacity, 9, 2), "=", r, R"($\\[9pt])"});
+  };
+
   rp.result({" 拉力作用设计值与", owner, "抗拉承载力设计值之比："});
-  rp.result({" βn=N/Nc=", F(N, 9, 2), "/", F(Nc, 9, 2), "=", F(bN, 5, 3)});
+  rp.result(ratio_result(" βn=N/Nc=", " βn=0 (N=0)", N, Nc, BN));
   rp.book({"拉力作用设计值与", owner, R"(抗拉承载力设计值之比：$\beta_N$\\[9pt])"});
-  rp.book({R"($\beta_N=N/N_c=)", F(N, 9, 2), "/", F(Nc, 9, 2), "=", F(bN, 5, 3), R"($\\[9pt])"});
+  rp.book(ratio_book(R"($\beta_N=N/N_c=)", R"($\beta_N=0\ (N=0)$\\[9pt])", N, Nc, BN));
 
-  // 4. Shear ratio.
-  const float bV = action_ratio(V, Vc);
   rp.result({" 剪力作用设计值与", owner, "抗剪承载力设计值之比："});
-  rp.result({" βv=V/Vc=", F(V, 9, 2), "/", F(Vc, 9, 2), "=", F(bV, 5, 3)});
+  rp.result(ratio_result(" βv=V/Vc=", " βv=0 (V=0)", V, Vc, BV));
   rp.book({"剪力作用设计值与", owner, R"(抗剪承载力设计值之比：$\beta_V$\\[9pt])"});
-  rp.book({R"($\beta_V=V/V_c=)", F(V, 9, 2), "/", F(Vc, 9, 2), "=", F(bV, 5, 3), R"($\\[9pt])"});
+  rp.book(ratio_book(R"($\beta_V=V/V_c=)", R"($\beta_V=0\ (V=0)$\\[9pt])", V, Vc, BV));
 
-  // 5. GB50367-2013 (16.3.12).
   rp.result(" 根据GB50367-2013式(16.3.12)");
   rp.book(R"(根据GB50367-2013式(16.3.12)\\[9pt])");
-  const float S = std::pow(bN, alpha) + std::pow(bV, alpha);
-  rp.result({" (βn)^α+(βv)^α=(", F(bN, 5, 3), ")^", F(alpha, 3, 1), "+(", F(bV, 5, 3), ")^",
-             F(alpha, 3, 1), "=", F(S, 7, 3)});
-  rp.book({R"($\beta_N^\alpha+\beta_V^\alpha=)", F(bN, 5, 3), "^{", F(alpha, 3, 1), "}+",
-           F(bV, 5, 3), "^{", F(alpha, 3, 1), "}=", F(S, 7, 3), R"($\\[9pt])"});
+  rp.result({" (βn)^α+(βv)^α=(", BN, ")^", F(alpha, 3, 1), "+(", BV, ")^", F(alpha, 3, 1), "=", ST});
+  rp.book({R"($\beta_N^\alpha+\beta_V^\alpha=)", BN, "^{", F(alpha, 3, 1), "}+", BV, "^{",
+           F(alpha, 3, 1), "}=", ST, R"($\\[9pt])"});
 
-  // 6. Verdict.
   std::string status;
-  if (S > 1.0f) {
-    rp.result({" (βn)^α+(βv)^α=", F(S, 7, 3), "不满足要求！"});
+  if (S > 1.0) {
+    rp.result({" (βn)^α+(βv)^α=", ST, "不满足要求！"});
     rp.book(R"(不满足要求！\\[9pt])");
-    status = line({"(βn)^α+(βv)^α=", F(S, 7, 3), "不满足！"});
+    status = line({"(βn)^α+(βv)^α=", ST, "不满足！"});
   } else {
-    rp.result({" (βn)^α+(βv)^α=", F(S, 7, 3), "满足要求。"});
+    rp.result({" (βn)^α+(βv)^α=", ST, "满足要求。"});
     rp.book(R"(满足要求。\\[9pt])");
-    status = line({"(βn)^α+(βv)^α=", F(S, 7, 3), "满足。"});
+    status = line({"(βn)^α+(βv)^α=", ST, "满足。"});
   }
   basis::lines::squeezed_status(rp, status, 2);
 

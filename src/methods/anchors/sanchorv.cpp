@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "basis/anchor_plate.h"
 #include "basis/kernel_lines.h"
 #include "basis/output_limits.h"
 #include "book/swritex.h"
@@ -17,7 +18,8 @@ using basis::Ffit;
 
 float loaded_anchor_share(int n, int ev, int s2) {
   if (n < 2 || s2 <= 0) return 1.0f;
-  return 0.5f + static_cast<float>(std::abs(ev)) / static_cast<float>(s2);
+  // The pair on a rigid plate: the elastic share of appendix F.
+  return basis::most_loaded_share(basis::group_ordinates(2, 1, s2), static_cast<float>(std::abs(ev)));
 }
 
 void CALACV(Report& rp, const int& c1, const int& c2, const int& s1, const int& s2,
@@ -170,14 +172,14 @@ void SANCHORV(Report& rp, const InputShear& in) {
              I(upper, 5), ",c_1=", I(c1, 5), R"(mm$\\)"});
   if (n == 1) {
     rp.book(R"(\>锚栓(群)形式：单锚栓,\ $n=1$\\)");
-    rp.result({" 单锚栓, 有效锚固深度hef=", I(hef, 4), "mm, As=", F(in.As, 6, 1), "mm^2"});
+    rp.result({" 单锚栓, 有效锚固深度hef=", I(hef, 4), "mm, As=", basis::Ffactor(in.As, 6, 1), "mm^2"});
   } else if (n == 2) {
     rp.book(R"(\>锚栓(群)形式：双锚栓,\ $n=2$\\)");
     rp.book({R"(\>锚栓间距$s_2=)", I(s2, 4), R"(mm$\\)"});
-    rp.result({" 双锚栓, 有效锚固深度hef=", I(hef, 4), "mm, As=", F(in.As, 6, 1), "mm^2, s2=",
+    rp.result({" 双锚栓, 有效锚固深度hef=", I(hef, 4), "mm, As=", basis::Ffactor(in.As, 6, 1), "mm^2, s2=",
                I(s2, 4), "mm"});
   }
-  rp.book({R"(\>有效锚固深度$h_{ef}=)", I(hef, 4), R"(mm$,\ 单锚栓截面积$A_s=)", F(in.As, 6, 1),
+  rp.book({R"(\>有效锚固深度$h_{ef}=)", I(hef, 4), R"(mm$,\ 单锚栓截面积$A_s=)", basis::Ffactor(in.As, 6, 1),
            R"(mm^2$\\)"});
   if (lever) {
     rp.book(in.key == 1 ? R"(\>有杠杆臂锚栓：基材表面有无压紧螺栓：有\\)"
@@ -280,8 +282,8 @@ void SANCHORV(Report& rp, const InputShear& in) {
     } else {
       psi_e = 1.0f / (1.0f + 2.0f * static_cast<float>(ev) / (3.0f * fc1));
       rp.book({R"($\psi_{e,v}=\frac{1}{1+2e_v/(3c_1)}=\frac{1}{1+(2\times)", I(ev, 4), R"(/(3\times)",
-               I(c1, 4), "))}=", F(psi_e, 6, 3), R"($\\[9pt])"});
-      rp.result({" ψev=1/[1+(2×", I(ev, 4), "/(3×", I(c1, 4), "))]=", F(psi_e, 6, 3)});
+               I(c1, 4), "))}=", basis::Ffactor(psi_e, 6, 3, 3), R"($\\[9pt])"});
+      rp.result({" ψev=1/[1+(2×", I(ev, 4), "/(3×", I(c1, 4), "))]=", basis::Ffactor(psi_e, 6, 3, 3)});
       if (psi_e > 1.0f) {
         psi_e = 1.0f;
         rp.book(R"(取$\psi_{e,v}=1$\\[9pt])");
@@ -296,13 +298,15 @@ void SANCHORV(Report& rp, const InputShear& in) {
     // (each factor to the three places its own line prints it, psi_v to three:
     // to two, a psi_h,v of 1.004 printed 1.00 and psi_v printed 0.94 moved
     // psi_v and Vc by 0.5 %; below 0.1 to three significant digits, as Vc's
-    // line multiplies by it: 0.04735 shown 0.047 left Vc 0.7 % off)
-    rp.result({" =", F(psi_s, 5, 3), "×", Ffit(psi_h, 5, 3), "×", F(psi_a, 5, 3), "×", F(psi_e, 5, 3),
+    // line multiplies by it: 0.04735 shown 0.047 left Vc 0.7 % off; psi_e,v
+    // the same, a large e_v leaves 0.0885, which 0.088 prints 0.6 % off)
+    const std::string psi_e_text = basis::Ffactor(psi_e, 5, 3, 3);
+    rp.result({" =", F(psi_s, 5, 3), "×", Ffit(psi_h, 5, 3), "×", F(psi_a, 5, 3), "×", psi_e_text,
                "×", F(in.psi_uv, 5, 2), "×", Ffit(AcV, 10, 1), "/", Ffit(A0, 10, 1), "=",
                basis::Ffactor(psi_v, 5, 3, 3)});
     rp.book(R"($\psi_v=\psi_{s,v}\psi_{h,v}\psi_{a,v}\psi_{e,v}\psi_{u,v}A_{c,V}/A^0_{c,V}$\\[9pt])");
     rp.book({R"(\indent$=)", F(psi_s, 5, 3), R"(\times)", Ffit(psi_h, 5, 3), R"(\times)",
-             F(psi_a, 5, 3), R"(\times)", F(psi_e, 5, 3), R"(\times)", F(in.psi_uv, 5, 2),
+             F(psi_a, 5, 3), R"(\times)", psi_e_text, R"(\times)", F(in.psi_uv, 5, 2),
              R"(\times)", Ffit(AcV, 10, 1), "/", Ffit(A0, 10, 1), "=", basis::Ffactor(psi_v, 5, 3, 3),
              R"($\\[9pt])"});
 
@@ -348,7 +352,7 @@ void SANCHORV(Report& rp, const InputShear& in) {
     rp.book({R"(锚栓截面抵抗矩$W_{e1}=\frac{\pi d^3}{32}=\frac{3.1416\times)", I(d, 3), "^3}{32}=",
              F(We1, 9, 3), R"(mm^3$\\[9pt])"});
     rp.book({R"(锚栓承受的轴向拉应力$\sigma=\frac{N}{nA_s}=\frac{)", F(1000.0f * in.tension, 9, 0),
-             "}{", I(n, 2), R"(\times)", F(in.As, 8, 1), "}=", basis::Ffit(sigma, 9, 1),
+             "}{", I(n, 2), R"(\times)", basis::Ffactor(in.As, 8, 1), "}=", basis::Ffit(sigma, 9, 1),
              R"(N/mm^2$\\[9pt])"});
     if (sigma >= fud_t) {
       rp.book(R"($\sigma\geq f_{ud,t}$锚栓承受的轴向拉应力过大，应增强锚栓！\\[9pt])");
@@ -369,7 +373,7 @@ void SANCHORV(Report& rp, const InputShear& in) {
                R"(N$\\[9pt])"});
       rp.result(" Va=1.2×n×ψE×We1×Fudt×(1-σ/Fudt)Am/L0");
       rp.result({" =1.2×", I(n, 1), "×", F(psiE, 4, 2), "×", F(We1, 9, 3), "×", F(fud_t, 4, 0),
-                 "×(1-", F(sigma, 6, 1), "/", F(fud_t, 4, 0), ")×", F(am, 3, 0), "/", F(l0, 6, 0),
+                 "×(1-", F(sigma, 6, 1), "/", F(fud_t, 4, 0), ")×", F(am, 3, 0), "/", Ffit(l0, 7, 1),
                  "=", F(Va, 11, 0), "N"});
     }
   }

@@ -50,8 +50,8 @@ void CALACV(Report& rp, const int& c1, const int& c2, const int& s1, const int& 
 // The share of a shear V that the most loaded of n anchors (1 or 2) takes
 // when V acts ev off the group's centre along the line of the anchors at
 // spacing s2 (a rigid plate: V/n and the torsion V ev shared as the anchors'
-// distances to the centre, GB50367-2013 F.2.2, F.2.4): 1 for one anchor,
-// 1/2 + |ev|/s2 for two.
+// distances to the centre, GB50367-2013 F.2.2, F.2.4; basis::most_loaded_share):
+// 1 for one anchor, 1/2 + |ev|/s2 for two.
 float loaded_anchor_share(int n, int ev, int s2);
 
 }  // namespace qov::anchors

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "basis/kernel_lines.h"
+#include "basis/output_limits.h"
 #include "book/swritex.h"
 #include "platform/line.h"
 #include "toolkit/toolkit.h"
@@ -55,12 +56,15 @@ void write_joint_width(Report& rp, int bc, int hc, int bb, int e0, const basis::
       return;
     case JointWidthRule::Eccentric: {
       const std::string e = Iw(std::abs(e0), 4);
-      rp.book(enlarged ? R"($e\leq b_1/4$\\[9pt])" : R"($e\leq b_c/4$\\[9pt])");
+      // The condition with its numbers: |e0| against a quarter of the
+      // column's width (its quarter with the decimals it has, 162.5).
+      const std::string quarter = bc % 4 == 0 ? Iw(bc / 4, 4) : basis::Fstr(0.25 * bc, 6, 1);
+      rp.book({R"($e=)", e, R"(mm\leq )", bc_t, "/4=", quarter, R"(mm$\\[9pt])"});
       rp.book({"$", bj_t, R"(=min\{0.5b_b+0.5)", bc_t, "+0.25", hc_t, R"(-e,\ b_b+0.5)", hc_t,
                R"(,\ )", bc_t, R"(\}$\\[9pt])"});
       rp.book({R"(\indent$=min\{0.5\times)", beam, R"(+0.5\times)", b, R"(+0.25\times)", h, "-", e,
                R"(,\ )", beam, R"(+0.5\times)", h, R"(,\ )", b, R"(\}=)", width, R"(mm$\\[9pt])"});
-      rp.result({" e0≤", bc_p, "/4, ", bj_p, "=min{0.5bb+0.5", bc_p, "+0.25", hc_p, "-e0,bb+0.5",
+      rp.result({" e0=", e, "mm≤", bc_p, "/4=", quarter, "mm, ", bj_p, "=min{0.5bb+0.5", bc_p, "+0.25", hc_p, "-e0,bb+0.5",
                  hc_p, ",", bc_p, "}"});
       rp.result({" =min{0.5×", beam, "+0.5×", b, "+0.25×", h, "-", e, ",", beam, "+0.5×", h, ",",
                  b, "}=", width, "mm"});
@@ -82,9 +86,26 @@ bool refuse_eccentric_joint(Report& rp, int e) {
 
 std::string joint_shear_beyond_limit(Report& rp, float V, float limit) {
   if (!(V > limit)) return "";
-  rp.result({" Vj>[Vj]=", F(limit / 1000.0f, 9, 2), "kN, 作用剪力大于剪压比限制,不能用此法加固！"});
-  rp.book({R"($V_j>[V_j]=)", F(limit / 1000.0f, 9, 2), R"(kN$,\ 作用剪力大于剪压比限制,\ 不能用此法加固！\\[9pt])"});
-  return line({"Vj>[Vj]=", F(limit / 1000.0f, 9, 2), "kN,不能用此法加固！"});
+  // (the limit to the places that show the shear above it)
+  const std::string L = basis::Fplaces(limit / 1000.0f, 9, 2, basis::places_apart(limit / 1000.0f, V / 1000.0f, 2));
+  rp.result({" Vj>[Vj]=", L, "kN, 作用剪力大于剪压比限制,不能用此法加固！"});
+  rp.book({R"($V_j>[V_j]=)", L, R"(kN$,\ 作用剪力大于剪压比限制,\ 不能用此法加固！\\[9pt])"});
+  return line({"Vj>[Vj]=", L, "kN,不能用此法加固！"});
+}
+
+void write_existing_joint_capacity(Report& rp, float vju0) {
+  rp.result({" Vju0=min{[Vj],Vcs}=", F(vju0 / 1000.0f, 9, 2), "kN"});
+  rp.book({R"(取两者较小值$V_{ju0}=min\{[V_j],V_{cs}\}=)", F(vju0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+}
+
+std::string existing_joint_suffices(Report& rp, bool ju, float vju, float VJ) {
+  // (the capacity to the places that show it is not below the load)
+  const std::string cap = basis::Fplaces(vju / 1000.0f, 12, 2, basis::places_apart(vju / 1000.0f, VJ, 2)),
+                    load = Fw(VJ, 9, 2);
+  rp.book({ju ? R"(原节点受剪承载力$V_{ju}=)" : R"(原节点受剪承载力$V_{ju0}=)", cap, R"(kN\geq V_j=)", load,
+           R"(kN,$不必加固！\\[9pt])"});
+  rp.result({ju ? " 原节点受剪承载力Vju=" : " 原节点受剪承载力Vju0=", cap, "kN≥Vj=", load, "kN,不必加固！"});
+  return line({ju ? "Vju=" : "Vju0=", cap, "kN≥Vj=", load, "kN,不必加固！"});
 }
 
 void book_stirrup_strength_cap(Report& rp, float chosen, float used) {

@@ -59,6 +59,16 @@ void write_joint_width(Report& rp, int bc, int hc, int bb, int e0, const basis::
 // V is within the limit, nothing written).
 std::string joint_shear_beyond_limit(Report& rp, float V, float limit);
 
+// The existing joint's capacity V_ju0 = min([V_j], V_cs) (N), the smaller of
+// its section limit and its shear capacity, to both files.
+void write_existing_joint_capacity(Report& rp, float vju0);
+
+// The existing joint carries the joint shear V_j (kN) within its capacity
+// `vju` (N), named V_{ju0} (Vju0), or V_{ju} (Vju) by a type that calls it
+// so (`ju`): the lines that say no strengthening is needed, and the status
+// the caller ends with. The load under its own name, V_j.
+std::string existing_joint_suffices(Report& rp, bool ju, float vju, float VJ);
+
 // The book head of a joint calculation with today's date.
 void book_head(Report& rp, const JointType& type, const std::string& name);
 

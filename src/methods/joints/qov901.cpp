@@ -83,7 +83,9 @@ void QOV901(Report& rp, const JointType& type, const std::string& NAME, const Jo
   rp.book(R"(\end{tabbing})");
   rp.book(R"(六、计算\\[9pt])");
 
-  rp.result({" 抗震设计, 取Vj=γRa×Vj=", F(gra * in.VJ, 8, 2), "kN, 代入方程计算。"});
+  // Seismic design (GB50011-2010 5.4.2): every resistance below is divided by
+  // gamma_Ra and compared with V_j itself, which no line multiplies.
+  rp.result({" 抗震设计, 各受剪承载力除以γRa=", F(gra, 6, 4), "后与Vj=", F(in.VJ, 8, 2), "kN比较"});
 
   const JointCore core = WUGJPJC(
       rp, {.bc = in.IB0, .hc = in.IH0, .bb = in.LB, .hb = in.HB, .concrete = in.IC0,
@@ -97,20 +99,14 @@ void QOV901(Report& rp, const JointType& type, const std::string& NAME, const Jo
     return;
   }
   const float vju0 = std::min(core.limit, core.Vcs);
-  std::string status = line({"Vsc=min{[Vj],Vsc}=", F(vju0 / 1000.0f, 9, 2), "kN"});
+  std::string status = line({"Vju0=min{[Vj],Vcs}=", F(vju0 / 1000.0f, 9, 2), "kN"});
   rp.status(status);
-  rp.result({" Vju0=min{[Vj],Vsc}=", F(vju0 / 1000.0f, 9, 2), "kN"});
-  rp.book({R"(取两者较小值$V_{ju0}=min{\{[V_j],V_{cs}\}}=)", F(vju0 / 1000.0f, 9, 2),
-           R"(kN$\\[9pt])"});
+  write_existing_joint_capacity(rp, vju0);
 
   const int hb0 = in.HB - in.IA;
   const float v = 1000.0f * in.VJ;
   if (in.VJ <= vju0 / 1000.0f) {
-    rp.book({R"(原节点受剪承载力$V_{ju0}=)", F(vju0 / 1000.0f, 12, 2), R"(kN\geq V=)",
-             F(in.VJ, 9, 2), R"(kN,$不必加固！\\[9pt])"});
-    rp.result({" 原节点受剪承载力Vju0=", F(vju0 / 1000.0f, 12, 2), "kN≥V=", F(in.VJ, 9, 2),
-               "kN,不必加固！"});
-    status = line({"Vju0=", F(vju0 / 1000.0f, 12, 2), "kN≥V=", F(in.VJ, 9, 2), "kN,不必加固！"});
+    status = existing_joint_suffices(rp, false, vju0, in.VJ);
   } else if (const std::string beyond = joint_shear_beyond_limit(rp, v, core.limit); !beyond.empty()) {
     // Strands or ropes across the core add no concrete: the core's section
     // limit bounds them as it bounds the stirrups of 903.
@@ -118,7 +114,10 @@ void QOV901(Report& rp, const JointType& type, const std::string& NAME, const Jo
   } else if (type.mesh) {
     const float beta_d = in.K9 >= 1 ? 0.7f : 1.0f;
     rp.book(R"(由$V_j=(V_{ju0}+V_w),\ $得,\ $V_w=(V_j-V_{ju0})$\\[9pt])");
-    rp.book(R"(再由$V_w=\beta_w\beta_df_{yw}A_w(h_{b0}-a^,)/(s_w\gamma_{Ra})$\ 得,\\[9pt])");
+    // The formula's factors with their values: beta_w the product of the 0.3
+    // and 0.85 the area's line divides by, beta_d that of a damaged joint.
+    rp.book({R"(再由$V_w=\beta_w\beta_df_{yw}A_w(h_{b0}-a^,)/(s_w\gamma_{Ra})$,\ $\beta_w=0.3\times0.85=0.255$,\ $\beta_d=)",
+             F(beta_d, 3, 1), in.K9 >= 1 ? "$(已震损节点)" : "$(未震损节点)", R"(,\ 得,\\[9pt])"});
     rp.book(R"($A_w=\frac{s_w\gamma_{Ra}(V_j-V_{ju0})}{0.3\beta_d)"
             R"(\times0.85\times f_{yw}(h_{b0}-a^,)}$\\[9pt])");
     const float aw = static_cast<float>(in.LS) * gra * (v - vju0) /
@@ -140,14 +139,14 @@ void QOV901(Report& rp, const JointType& type, const std::string& NAME, const Jo
                                   static_cast<float>(in.HB) * static_cast<float>(in.HB));
     rp.book(R"(钢绞线倾斜角度的正弦函数值：\\[9pt])");
     rp.book({R"($sin\theta=\frac{h_c+200}{\sqrt{(h_c+200)^2+h_b^2}}=\frac{)", depth,
-             R"(}{\sqrt{)", depth, "^2+", I(in.HB, 4), "^2}}=", F(sin_t, 5, 3), R"($\\[9pt])"});
+             R"(}{\sqrt{)", depth, "^2+", I(in.HB, 4), "^2}}=", basis::Ffactor(sin_t, 5, 3), R"($\\[9pt])"});
     rp.book(R"(由$V_j=(V_{ju0}+V_w),\ $得,\ $V_w=(V_j-V_{ju0})$\\[9pt])");
     rp.book(R"(再由$V_w=0.8f_{yw}A_wsin\theta/\gamma_{Ra}$\ 得,\\[9pt])");
     rp.book(R"($A_w=\frac{\gamma_{Ra}(V_j-V_{ju0})}{0.8f_{yw}sin\theta}$)");
     const float aw = gra * (v - vju0) / (0.8f * fyw * sin_t);
     if (!basis::prints(aw, 7, 2)) return stop(rp, aw);
     rp.book({R"($=\frac{)", F(gra, 6, 4), R"(\times()", F(v, 9, 0), "-", F(vju0, 9, 0),
-             R"()}{0.8\times)", F(fyw, 5, 0), R"(\times)", F(sin_t, 5, 3), "}=", F(aw, 7, 2),
+             R"()}{0.8\times)", F(fyw, 5, 0), R"(\times)", basis::Ffactor(sin_t, 5, 3), "}=", F(aw, 7, 2),
              R"(mm^2$\\[9pt])"});
     rp.book({R"(节点核心区需斜穿X钢绞线(双侧总的)截面积：$A_w=)", F(aw, 7, 2), R"(mm^2$\\[9pt])"});
     rp.result({" 节点核心区需斜穿X钢绞线截面积：Aw=", F(aw, 7, 2), "mm^2"});

@@ -79,8 +79,8 @@ void QOVJ903(Report& rp, const JointType& type, const std::string& NAME, const J
     return;
   }
   const float vj0 = core.Vcs;
-  rp.result({" Vj0=Vsc=", F(vj0 / 1000.0f, 9, 2), "kN"});
-  rp.book({R"($V_{j0}=V_{sc}=)", F(vj0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  rp.result({" Vj0=Vcs=", F(vj0 / 1000.0f, 9, 2), "kN"});
+  rp.book({R"($V_{j0}=V_{cs}=)", F(vj0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   const float vju = std::min(core.limit, core.Vcs);
   std::string status = line({"Vju=min{[Vj],Vj0}=", F(vju / 1000.0f, 9, 2), "kN"});
   rp.status(status);
@@ -91,11 +91,7 @@ void QOVJ903(Report& rp, const JointType& type, const std::string& NAME, const J
   const float v = 1000.0f * in.VJ;
   const int hb0 = in.HB - in.IA;
   if (v <= vju) {
-    rp.book({R"(原节点受剪承载力$V_{ju0}=)", F(vju / 1000.0f, 7, 2), R"(kN\geq V=)", F(in.VJ, 7, 2),
-             R"(kN,$不必加固！\\)"});
-    rp.result({" 原节点受剪承载力Vu0=", F(vju / 1000.0f, 12, 2), "kN≥V=", F(in.VJ, 9, 2),
-               "kN,不必加固！"});
-    status = line({"Vju0=", F(vju / 1000.0f, 12, 2), "kN≥V=", F(in.VJ, 9, 2), "kN,不必加固！"});
+    status = existing_joint_suffices(rp, true, vju, in.VJ);
   } else if (const std::string beyond = joint_shear_beyond_limit(rp, v, core.limit); !beyond.empty()) {
     status = beyond;
   } else {

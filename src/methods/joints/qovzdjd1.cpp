@@ -115,12 +115,9 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   // The existing joint suffices when the shear stays within both its section
   // limit and its capacity.
   const float vju0 = std::min(core.limit, core.Vcs);
+  if (!check) write_existing_joint_capacity(rp, vju0);
   if (!check && v <= vju0) {
-    rp.book({R"(原节点受剪承载力$V_{ju0}=)", F(vju0 / 1000.0f, 12, 2), R"(kN\geq V=)",
-             F(in.VJ, 9, 2), R"(kN,$不必加固！\\)"});
-    rp.result({" 原节点受剪承载力Vu0=", F(vju0 / 1000.0f, 12, 2), "kN≥V=", F(in.VJ, 9, 2),
-               "kN,不必加固！"});
-    status = line({"Vju0=", F(vju0 / 1000.0f, 12, 2), "kN≥V=", F(in.VJ, 9, 2), "kN,不必加固！"});
+    status = existing_joint_suffices(rp, false, vju0, in.VJ);
     finish();
     return;
   }
@@ -141,11 +138,18 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   const float limit1 = basis::joint_section_limit(1.0f, bc_, fc0, b1jf, h1, gra);
   rp.result({" [Vj1]=0.3βc×Fc×b1j×h1j/γRa=", F(limit1 / 1000.0f, 9, 2), "kN"});
   const bool over = v > limit1;
-  rp.book({over ? R"($V_j>[V]=0.3\beta_cf_{c0}b_{1j}h_{1j}/\gamma_{Ra})"
-                : R"($V_j\leq [V]=0.3\beta_cf_{c0}b_{1j}h_{1j}/\gamma_{Ra})",
-           R"(=0.3\times)", F(bc_, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(b1j, 4),
-           R"(\times)", I(in.IH, 4), "/", F(gra, 7, 4), "=", F(limit1 / 1000.0f, 9, 2),
-           R"(kN$\\[9pt])"});
+  // The enlarged joint's limit under its own name, [V_j1]; the design
+  // compares its load with it, the check (no load) states it.
+  rp.book({R"($[V_{j1}]=0.3\beta_cf_{c0}b_{1j}h_{1j}/\gamma_{Ra}=0.3\times)", F(bc_, 4, 2), R"(\times)",
+           basis::Fstr(fc0, 4, 1), R"(\times)", I(b1j, 4), R"(\times)", I(in.IH, 4), "/", F(gra, 7, 4), "=",
+           F(limit1 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+  if (!check) {
+    // (the limit to the places that show the load's side of it)
+    const std::string L =
+        basis::Fplaces(limit1 / 1000.0f, 9, 2, basis::places_apart(limit1 / 1000.0f, in.VJ, 2));
+    rp.book({"$V_j=", F(in.VJ, 9, 2), over ? R"(kN>[V_{j1}]=)" : R"(kN\leq [V_{j1}]=)", L, R"(kN$\\[9pt])"});
+    rp.result({" Vj=", F(in.VJ, 9, 2), over ? "kN>[Vj1]=" : "kN≤[Vj1]=", L, "kN"});
+  }
   if (over) {
     rp.book(R"(作用剪力超出增大节点加固后的截面抗力(尺寸限制)\\)");
     rp.result(" 作用剪力超出增大节点加固后的截面抗力(尺寸限制)");
@@ -157,13 +161,16 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
   // Confinement of the old core by the new concrete.
   const float added = b1 * h1 - bc * hc;
   const float psi_c = 1.0f + 0.1f * added / (bc * hc);
+  // psi_c as every line takes it: to six digits, those the design's
+  // difference of forces needs (below), in its own line too (one value).
+  const std::string psi_c_text = basis::Ffactor(psi_c, 5, 3, 6);
   // The line end leaves the fraction below the room it needs.
   rp.book(R"(新加混凝土对原节点核心区混凝土约束系数：\\[9pt])");
   rp.book({R"($\psi_c=1+0.1\frac{b_1h_1-b_ch_c}{b_ch_c}=1+0.1\times\frac{)", I(in.IB, 4),
            R"(\times)", I(in.IH, 4), "-", I(in.IB0, 4), R"(\times)", I(in.IH0, 4), "}{",
-           I(in.IB0, 4), R"(\times)", I(in.IH0, 4), "}=", basis::Ffit(psi_c, 5, 3), R"($\\[9pt])"});
+           I(in.IB0, 4), R"(\times)", I(in.IH0, 4), "}=", psi_c_text, R"($\\[9pt])"});
   rp.result({" ψc=1+0.1(b1×h1-bc×hc)/(bc×hc)=1+0.1×", F(added, 9, 0), "/", F(bc * hc, 9, 0), "=",
-             basis::Ffit(psi_c, 5, 3)});
+             psi_c_text});
   rp.book(R"(取新旧混凝土共同作用系数$\psi_1=0.5$\\)");
 
   // Axial force of the upper column, at most 0.5 f_c0 b_c h_c; a tension
@@ -259,7 +266,7 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
              R"(+f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s}+$\\[9pt])"});
     rp.book({"$", vc1_formula, R"(+\psi_1f_{yv1}A_{sv1}\frac{(h_{b0}-a^,)}{s_1}]$\\[9pt])"});
     const float sum = (psi_c * vc0 + vs0 + 0.5f * vc1 + 0.5f * vs1) / gra;
-    rp.book({R"($V_{j}=\frac{1}{)", F(gra, 6, 4), "}[", basis::Ffit(psi_c, 5, 3), R"(\times)", F(vc0, 11, 0),
+    rp.book({R"($V_{j}=\frac{1}{)", F(gra, 6, 4), "}[", psi_c_text, R"(\times)", F(vc0, 11, 0),
              "+", F(vs0, 11, 0), R"(+0.5\times)", F(vc1, 11, 0), R"(+0.5\times)", F(vs1, 11, 0),
              R"(]$\\[9pt])"});
     rp.book({"$=", F(sum / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
@@ -274,13 +281,13 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
     }
     status = line({"[Vj]=", F(limit1 / 1000.0f, 9, 2), "kN, Vj=", F(vj / 1000.0f, 9, 2), "kN"});
   } else {
-    rp.book({R"($\frac{A_{sv1}}{s_1}=\frac{\gamma_{Ra}V_1-)", vc0_formula, "-",
+    rp.book({R"($\frac{A_{sv1}}{s_1}=\frac{\gamma_{Ra}V_j-)", vc0_formula, "-",
              R"(f_{yv}A_{svj}\frac{h_{b0}-a^,_s}{s}-)", vc1_formula, "}",
              R"({\psi_1f_{yv1}(h_{b0}-a^,)}$\\[9pt])"});
     const float need = (gra * v - psi_c * vc0 - vs0 - 0.5f * vc1) / (0.5f * fyv1 * lever);
     // (psi_c to six digits: the numerator is a difference of forces that
     // cancel, where 1.125 printed for 1.1244 moves it by 120 N in 5 000)
-    rp.book({R"($=\frac{)", F(gra, 6, 4), R"(\times)", F(v, 9, 0), "-", basis::Ffactor(psi_c, 5, 3, 6), R"(\times)",
+    rp.book({R"($=\frac{)", F(gra, 6, 4), R"(\times)", F(v, 9, 0), "-", psi_c_text, R"(\times)",
              F(vc0, 11, 0), "-", F(vs0, 11, 0), R"(-0.5\times)", F(vc1, 11, 0),
              R"(}{0.5\times)", F(fyv1, 4, 0), R"(\times()", I(hb0, 4), "-", I(in.IAB, 3),
              R"()}$\\[9pt])"});
@@ -288,11 +295,11 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
     // says so rather than print a negative area.
     if (need > 0.0f) {
       rp.book({"$=", basis::Ffit(need, 9, 3), R"(mm^2/mm$\\[9pt])"});
-      rp.result({" Asv1/s1=(γRa×V-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]=", basis::Ffit(need, 7, 3),
+      rp.result({" Asv1/s1=(γRa×Vj-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]=", basis::Ffit(need, 7, 3),
                  "mm^2/mm"});
     } else {
       rp.book(R"($\leq0$\\[9pt])");
-      rp.result(" Asv1/s1=(γRa×V-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]≤0");
+      rp.result(" Asv1/s1=(γRa×Vj-ψc×Vc0-Vs0-0.5×Vc1)/[0.5×Fyv1×(hb0-a\")]≤0");
     }
     if (need > 0.0f) {
       status = line({"[Vj]=", F(limit1 / 1000.0f, 9, 2), "kN, Asv1/s1=", basis::Ffit(need, 7, 3), "mm^2/mm"});
