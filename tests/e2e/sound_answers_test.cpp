@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 1203,
              .script = "check 1060 1\nchoose 1036 5\nchoose 1035 16\nchoose 1040 1\nset 1015 27.03\n"
                        "set 1086 2461\nset 1017 5.7\nset 1042 244\nset 1019 41227.4\nset 1059 174\nset 1057 8870",
-             .result = {" x=(γRE×N-F\"y×A\"s+Fy×As)/(Fcm×b)=(      17232.+360.×(    5.7-41227.4))/(21.5× 174)<2a\"=488mm",
+             .result = {" x=(γRa×N-F\"y×A\"s+Fy×As)/(Fcm×b)=(      17232.+360.×(    5.7-41227.4))/(21.5× 174)<2a\"=488mm",
                         " x≤ξb×h0=0.518×2217=1147.6mm, 且x≤2a\"=488.mm",
                         " N×e0=   27030.×   1118.8=      30242432.=       30.24kN·m"},
              .status = "大偏心受压Mu=30.24kN·m",

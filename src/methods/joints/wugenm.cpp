@@ -313,7 +313,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
              depth_or_branch(x, basis::Ffit(x, 6, 1) + "mm", basis::flexure::twice_cover_bound_book(in.IA)),
              R"($\\[9pt])"});
     // The numerator in parentheses: the numbers give the value.
-    rp.result({seismic ? " x=(γRE×N-F\"y×A\"s+Fy×As)/(Fcm×b)=(" : " x=(N-F\"y×A\"s+Fy×As)/(Fcm×b)=(",
+    rp.result({seismic ? " x=(γRa×N-F\"y×A\"s+Fy×As)/(Fcm×b)=(" : " x=(N-F\"y×A\"s+Fy×As)/(Fcm×b)=(",
                F(gn, 12, 0), "+", basis::Ffit(fy, 4, 0), "×(", F(As, 7, 1), "-", F(Asp, 7, 1), "))/(",
                basis::Fstr(fcm, 4, 1), "×", I(in.IB, 4), ")",
                depth_or_branch(x, basis::Ffit(x, 6, 1) + "mm", basis::flexure::twice_cover_bound(in.IA))});
