@@ -73,7 +73,7 @@ void strut_coefficients(Report& rp, float fc0, float fy0, int steel_class,
   rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy0, 4, 0),
            R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}3、角钢抗压强度$f_{py}=)", F(fpy.f, 4, 0), R"(N/mm^2$)",
+  rp.book({R"(\hspace{2em}3、角钢抗压强度$f^,_{py}=)", F(fpy.f, 4, 0), R"(N/mm^2$)",
            basis::steel_band_note_tex(steel_class, fpy), R"(\\)"});
 }
 

@@ -92,7 +92,7 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
              "MPa; Lo=", I(in.lc, 7), "mm"});
   rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As, 8, 1), "mm^2, 轴心压力N=", F(N, 9, 2), "kN, M2=", F(Mm, 11, 2),
              "kN·m"});
-  book_column_coefficients(rp, m, "钢板");
+  book_column_coefficients(rp, m, "角钢", "f_a=f^,_a");
 
   rp.book(R"(六、计算\\)");
   if (seismic) {

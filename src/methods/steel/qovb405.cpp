@@ -60,7 +60,7 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
   rp.book(R"(\end{tabbing})");
   // The strength of the steel on the tension face by its shape: angles
   // where their centroid is given, else a plate.
-  book_coefficients(rp, m, M0k, angles ? R"(角钢强度设计值$f_{py})" : R"(钢板强度设计值$f_{py})", BarNames::existing0,
+  book_coefficients(rp, m, M0k, angles ? R"(角钢强度设计值$f_{sp}=f^,_{sp})" : R"(钢板强度设计值$f_{sp}=f^,_{sp})", BarNames::existing0,
                     older);
   rp.book(R"(六、计算\\)");
   result_dimensions(rp, sec);

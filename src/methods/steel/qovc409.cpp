@@ -58,7 +58,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   // B, stated; else at fc)
   const RatioStrength axial = axial_ratio_strength(rp, m.older, m.fca, fc, "f_c");
   DEFGRA(rp, in.seismic, in.labc, fb, fh, axial.fc, N, gra, axial.tex);
-  book_column_coefficients(rp, m, "钢板");
+  book_column_coefficients(rp, m, "钢板", "f_{sp}");
   rp.book(R"(六、计算\\)");
   if (seismic) {
     // gamma_Ra S <= R (GB50011-2010 5.4.2): N and the moments times gamma_Ra
