@@ -152,11 +152,11 @@ TEST_F(Bmmu0, RectangleWithXBelowTwiceCoverTakesMomentAboutCompressionBars) {
   const Lines b = b9(), r = r8();
   // x = 60.7 < 2a' = 70; Mu = 117.648e6.
   ASSERT_EQ(b.size(), 5u);
-  EXPECT_EQ(b[2], R"(算出的$x=  60.7mm,\ x=2a^,=   70.0mm$\\[9pt])");
+  EXPECT_EQ(b[2], R"(算出的$x=  60.7mm,\ $取$x=2a^,=   70.0mm$\\[9pt])");
   EXPECT_EQ(b[3], R"(按照《混凝土结构设计规范》式(6.2.14)\\[9pt])");
   EXPECT_EQ(b[4], R"($M_{u0}=f_yA_s(h_0-a^,_s)= 360.\times   760.0\times( 465- 35)=      117.65kN\bullet m$\\[9pt])");
   ASSERT_EQ(r.size(), 5u);
-  EXPECT_EQ(r[2], " 算出的x=  60.7mm, 2a\"=  70.00mm");
+  EXPECT_EQ(r[2], " 算出的x=  60.7mm, 取x=2a\"=  70.00mm");
   EXPECT_EQ(r[3], " 按照《混凝土结构设计规范》式(6.2.14), Mu0=Fy×As×(h0-a\")");
   EXPECT_EQ(r[4], " 原梁能承担弯矩 Mu0=       117.6kN·m");
   EXPECT_EQ(status(), "算出的x=  60.7mm, 2a\"=  70.00mm");
