@@ -692,9 +692,9 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 805,
              .script = "choose 1035 11\nchoose 1037 1\nset 1119 257\nset 1007 433.748749\nset 1015 2100\n"
                        "set 1017 3194.17529\nset 1019 0.0",
-             .result = {" x=(-b-√{b^2-4c})/2: 小偏心受压方程无正根, 受拉侧控制",
+             .result = {" x=(-p-√{p^2-4q})/2: 小偏心受压方程无正根, 受拉侧控制",
                         " 受拉侧控制: 取Fcc=N/(α1×b×ξb×h0)=25.3324N/mm^2"},
-             .book = {R"($x=\frac{-b}{2}-\frac{\sqrt{b^2-4c}}{2}=\frac{     3692.14}{2}-\frac{\sqrt{      33999588.0}}{2}$,\ 小偏心受压方程无正根,\ 受拉侧控制\\[9pt])"},
+             .book = {R"($x=\frac{-p}{2}-\frac{\sqrt{p^2-4q}}{2}=\frac{     3692.14}{2}-\frac{\sqrt{      33999588.0}}{2}$,\ 小偏心受压方程无正根,\ 受拉侧控制\\[9pt])"},
              .absent = "-1069"},
         // The same column under N 6006.48 kN: across the bending plane N >
         // 1.3 N'1 = 2143.78 kN, a cap of the existing column alone (N'1 =

@@ -104,10 +104,10 @@ float hpfl_stress_level(Report& rp, const HpflColumnInput& in, const HpflColumnT
   const float beta = 1000.0f * Nok / N1k;
   const int d = type.design ? 2 : 3;
   rp.book({R"(柱第一次受力的应力水平指标$\beta=N_{0k}/N_{1k}=)", F(Nok, 9, 2), "/",
-           basis::Ffit(N1k / 1000.0f, 9, 2), "=", basis::Ffit(beta, d + 3, d), R"($\\[9pt])"});
+           basis::Ffit(N1k / 1000.0f, 9, 2), "=", hpfl_beta_text(beta, d + 3, d, d), R"($\\[9pt])"});
   if (type.design)
     rp.result({" 柱第一次受力的应力水平指标β=Nok/N1k=", F(Nok, 9, 2), "/", basis::Ffit(N1k / 1000.0f, 9, 2),
-               "=", basis::Ffit(beta, 5, 2)});
+               "=", hpfl_beta_text(beta, 5, 2, 2)});
   rp.book(R"(按照CECS242-2016公式(5.5.1)得\\[9pt])");
   const float mu = hpfl_mu(beta);
   if (beta <= 0.2f)
