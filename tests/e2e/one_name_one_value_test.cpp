@@ -56,4 +56,46 @@ TEST(TieCamber, NamesTheSupportsAndTheAnchoragesCamberApart) {
                                                          " 梁加固后的挠度为：f=f1-fp+f2=   7.08-   0.59+   0.86=   7.34mm"});
 }
 
+// 120 X120A (existing circle D1 500 C25 HRB335 As0 2513, ring to D2 700 C30
+// HRB400, N 2600, Mm 380, Mn 200): the book names no routine or variable of
+// the program, the radius of gyration by its name, and states what it works
+// with and judges against.
+//   C = 0.86/(rs/r) = 0.86/(210/250) = 0.86/0.840 = 1.024;
+//   e_max = M/N = 91.18e6/2 600 000 = 35.07 mm (then e_2max = 35.07 - 20.00);
+//   i = D1/4 = 125.0 mm is the circle's radius of gyration (回转半径);
+//   e_2 = Mm/N1 = 380.00e3/1275.60 = 297.9 mm (N1 the circle's share);
+//   the ring: N2/(0.9 fc A) = 1 324 397/(0.9 x 14.3 x 188 496) = 0.546, judged
+//   so (<= 0.9);
+//   bars: 10 on the circle about 200 mm apart, 375.8/10 = 37.6 mm2 a bar, the
+//   least size 12 mm (113.1): 10 D12 = 1131.0 mm2; the need 375.8 against the
+//   target least ratio 0.00 % x 188 496 = 0.0.
+TEST(CircularJacket, BookNamesWhatItWorksWith) {
+  Session s;
+  const Outcome r = s.run_script(
+      "open 120\nset 1029 X120A\nset 1042 500\nset 1057 40\nset 1059 4500\nchoose 1035 17\nchoose 1036 3\n"
+      "set 1015 2600\nset 1019 380\nset 1021 200\nset 1017 2513\nset 1086 700\nset 1089 40\nchoose 1037 3\n"
+      "choose 1039 4\npress 1113");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("X120A", 120);
+  expect_pieces_in_order(book, {
+      R"(折减系数$C=0.86/(r_s/r)=0.86/(   210/   250)=0.86/       0.840= 1.024$)",
+      R"($e_{max}=M/N=    91.18\times10^6/    2600000.=    35.07mm$)",
+      R"(圆截面回转半径$i=D_1/4=  125.0mm)",
+      R"($e_{2max}=e_{max}-e_a=     35.07- 20.00=     15.07mm$)",
+      R"($M_{2max}< M$,\ 原柱承担力不足，需要加固！)",
+      R"($e_2=M_m/N_1=   380.00\times10^3/  1275.60=    297.9mm$)",
+      R"(圆环截面回转半径$i=)",
+      R"($N/(0.9f_cA)= 1324397./(0.9\times14.3\times  188496.)=0.546$)",
+      R"(N/(0.9f_cA)\leq0.9$,\ 需考虑二阶效应)",
+      R"(试算,\ $\alpha= 0.1000,)",
+      R"(纵筋沿圆周间距约200mm,\ 试配10根)",
+      R"(每根所需面积$A_{s2}/10=   37.6mm^2$)",
+      R"( 配筋结果： 10根，直径D12钢筋，$A_s= 1131.0mm^2,\ \rho_s=0.60\%$)",
+      R"($A_{s2}=    375.8mm^2\geq\rho_{min}A_c= 0.00\%\times  188496.=      0.0mm^2$)",
+  });
+  for (const char* gone : {"GETRN", "Nbar", "NBAR", "惯性矩", "M_{mmax}", "N_n", R"(\rho>\rho_{min})"})
+    EXPECT_EQ(book.find(gone), std::string::npos) << gone;
+  EXPECT_TRUE(s.typeset("X120A", 120).ok);
+}
+
 }  // namespace

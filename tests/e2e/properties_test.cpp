@@ -1178,7 +1178,7 @@ const std::vector<SeismicType> kSeismicTypes = {
     {{801, kCase801}, 1060, {1019}, R"(STATUS .*MuE?=\s*([0-9.]+)\s*kN)", true, 0.01},
     // 514 and 120 compare gamma_RE S with the static capacity: the same
     // numbers at gamma_RE S.
-    {{514, ""}, 1060, {1015, 1019}, R"(STATUS .*Mmmax=\s*([0-9.]+)\s*kN)", false, 0.01},
+    {{514, ""}, 1060, {1015, 1019}, R"(STATUS .*M2max=\s*([0-9.]+)\s*kN)", false, 0.01},
     {{120, ""}, 1060, {1015, 1019, 1021}, R"(STATUS .*As=\s*([0-9.]+)\s*mm)", false, 0.1},
 };
 
