@@ -460,7 +460,7 @@ INSTANTIATE_TEST_SUITE_P(
              .book = {R"(\indent$=1\times12.5\times  91\times 24.11\times(  50-0.5\times  24.11)+(-216.0)\times   3753.8\times(  50- 40)$\\[9pt])",
                       R"(\indent$=  -7.07kN\bullet m$\\[9pt])",
                       R"(算得原梁受弯承载力$M_{u0}<0$,\ 取$M_{u0}=0$\\[9pt])",
-                      R"(抗震设计时$M_{u0E}=\frac{M_u}{0.85\gamma_{RE}}=\frac{M_u}{0.6375}=\frac{    0.00}{0.6375}=    0.00kN\bullet m$\\[9pt])"},
+                      R"(抗震设计时$M_{u0E}=\frac{M_{u0}}{0.85\gamma_{RE}}=\frac{M_{u0}}{0.6375}=\frac{    0.00}{0.6375}=    0.00kN\bullet m$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
              .absent = "-7.1kN"},
         // The same beam in a B-class building through 602 (seismic, B class):
@@ -475,7 +475,7 @@ INSTANTIATE_TEST_SUITE_P(
                         " 原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力"},
              .status = "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力",
              .book = {R"(算得原梁受弯承载力$M_{u0}<0$,\ 取$M_{u0}=0$\\[9pt])",
-                      R"(抗震设计时$M_{u0E}=\frac{M_u}{\gamma_{RE}}=\frac{M_u}{0.75}=\frac{    0.00}{0.75}=    0.00kN\bullet m$\\[9pt])"},
+                      R"(抗震设计时$M_{u0E}=\frac{M_{u0}}{\gamma_{RE}}=\frac{M_{u0}}{0.75}=\frac{    0.00}{0.75}=    0.00kN\bullet m$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
              .absent = "原梁能承担弯矩 Mu="},
         // 116 as the defaults (400 x 600 existing, h1 650, a 40, d 90: h0

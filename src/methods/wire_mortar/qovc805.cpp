@@ -192,6 +192,8 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
                "kN·m,不必加固！"});
     finish(rp, line({"Mu0=", F(Mu0 / 1.0e6f, 12, 2), "kN·m≥M=", F(Mm, 12, 2), "kN·m,不必加固！"}));
     return;
+  } else {
+    basis::write_in_plane_short(rp, Mu0 / 1.0e6f, Mm, {.fit_book = true});
   }
   rp.book(R"(二、柱压弯承载力加固设计\\[9pt])");
 
