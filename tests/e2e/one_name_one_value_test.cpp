@@ -98,4 +98,64 @@ TEST(CircularJacket, BookNamesWhatItWorksWith) {
   EXPECT_TRUE(s.typeset("X120A", 120).ok);
 }
 
+// Minor lines of seven members: each value a line substitutes stated, each
+// name one value.
+//   406 X406A (class A): M_u0E = M_u0/(0.85 gamma_RE) = 235.12/0.6375 =
+//     368.82 kN m (M_u is the strengthened capacity below, 333.10); the
+//     input's moment named M_0k as the formulas name it.
+//   1003 X1003B: the pair's steel capacity V^a = 19 945 N, with the shear
+//     50 mm off the pair's centre V^a_e = 19 945/(2 x 0.8333) = 11 967 N.
+//   1002 X1002A: edges left 300, right 400, upper 600, lower c_1 200: c_2 =
+//     300, the nearer side (psi_s,v = 0.7 + 0.2 x 300/200 = 1.0).
+//   201 X201A (C20, HRB335): N_uk at f_ck 13.4 and f'_yk 335 N/mm2, stated.
+//   203 X203A: the replaced column's capacity N_u,zh = 2395.31 kN (N is the
+//     load, N_u the existing column's).
+//   510 X510B (class B, gamma_Ra 0.80): M_u0 = 397.45 < gamma_Ra M = 0.80 x
+//     560 = 448.00 kN m: 需要加固, with the comparison.
+//   305 X305A: Delta H = 4500/2 x sqrt(2.2 x 60/206 000) + 6 = 56.95 + 6 =
+//     63.0 mm, E_a 206 000 and a_2 6 mm stated.
+TEST(MinorLines, StateWhatTheySubstitute) {
+  Session s;
+  const Outcome r = s.run_script(
+      "open 406\nset 1029 X406A\nset 1089 250\nset 1119 600\nset 1042 40\nset 1059 0\nset 1090 0\nset 1057 40\n"
+      "choose 1035 18\nchoose 1036 4\nset 1007 1256\nset 1015 402\nset 1017 80\nset 1019 900\nchoose 1037 1\n"
+      "set 1021 0\nset 1086 0\nset 1120 4\ncheck 1060 1\nchoose 1040 1\npress 1113\npress 1105\n"
+      "open 1003\nset 1122 300\nset 1121 400\nset 1123 200\nset 1042 300\nset 1057 50\nset 1086 150\n"
+      "set 1089 160\nchoose 1035 3\nchoose 1036 6\nchoose 1037 2\nchoose 1051 1\nchoose 1052 2\nchoose 1053 1\n"
+      "choose 1054 1\nset 1119 0\nset 1007 157\nset 1015 0\nset 1090 20\ncheck 1060 0\nset 1029 X1003B\n"
+      "set 1121 250\nset 1089 130\nset 1090 30\ncheck 1060 1\npress 1113\npress 2\n"
+      "open 201\nset 1029 X201A\nset 1059 450\nset 1086 450\nchoose 1035 12\nchoose 1040 3\nchoose 1036 4\n"
+      "choose 1051 2\nset 1042 4500\nset 1007 1520\nset 1015 2600\npress 1113\npress 1105\n"
+      "open 203\nset 1029 X203A\nset 1059 400\nset 1086 500\nset 1089 60\nchoose 1035 12\nchoose 1040 3\n"
+      "choose 1036 3\nchoose 1051 2\nset 1042 4200\nset 1007 1256\npress 1113\npress 1105\n"
+      "open 510\nset 1029 X510B\nset 1086 400\nset 1089 600\nset 1057 40\nchoose 1035 14\nchoose 1036 4\n"
+      "set 1042 4500\nset 1007 1256\nset 1015 900\nset 1017 560\nset 1019 250\nchoose 1051 1\ncheck 1103 1\n"
+      "choose 1040 2\npress 1113\npress 2\n"
+      "open 305\nset 1029 X305A\nset 1086 400\nset 1089 400\nchoose 1035 13\nchoose 1036 3\nradio 1110\n"
+      "choose 1037 1\nchoose 1039 21\nset 1042 4500\nset 1007 1256\nset 1119 60\npress 1113\npress 2\n"
+      "open 1002\nset 1029 X1002A\nchoose 1035 3\nchoose 1036 6\nchoose 1037 2\nchoose 1051 2\nchoose 1052 2\n"
+      "choose 1053 3\nchoose 1054 1\nset 1042 300\nset 1057 0\nset 1086 150\nset 1089 160\nset 1007 200\n"
+      "set 1119 0\nset 1121 400\nset 1122 300\nset 1123 200\npress 1113");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_pieces_in_order(s.book("X406A", 406), {
+      R"(加固前原作用弯矩标准值:\ $M_{0k}=    80.00kN\bullet m$)",
+      R"(抗震设计时$M_{u0E}=\frac{M_{u0}}{0.85\gamma_{RE}}=\frac{M_{u0}}{0.6375}=\frac{  235.12}{0.6375}=  368.82kN\bullet m$)"});
+  expect_pieces_in_order(s.book("X1003B", 1003), {
+      R"($V^a_e=\frac{V^a}{n(0.5+e_v/s_2)}=\frac{   19945.}{2\times 0.833}=   11967.N$)"});
+  expect_pieces_in_order(s.book("X1002A", 1002), {
+      R"(\>锚栓(群)左、右、上、下边的尺寸:\ 左300mm,\ 右400mm,\ 上600mm,\ 下$c_1=200mm$,\ $c_2=300mm$(左、右的较小值)\\)",
+      R"($\psi_{s,v}=0.7+0.2c_2/c_1=0.7+0.2\times 300/ 200=1.000$)"});
+  expect_pieces_in_order(s.book("X201A", 201), {R"(其中强度标准值$f_{ck}=13.4N/mm^2,\ f^,_{yk}=335.N/mm^2$\\[9pt])",
+                                                R"($N_{uk}=0.9\varphi(f_{ck}A_0+f^,_{yk}A^,_{s0})$)"});
+  expect_pieces_in_order(s.book("X203A", 203), {R"($N_u=0.9\varphi(f_{c0}A_0)", R"($N_{u,zh}=0.9\varphi()",
+                                                R"(置换混凝土柱的轴心受压承载力$N_{u,zh}=  2395.31kN$)"});
+  expect_pieces_in_order(s.book("X510B", 510), {
+      R"($M_{m0}=M=      397.45kN\bullet m$)",
+      R"(原柱压弯承载力$M_{u0}=      397.45kN\bullet m<M=      448.00kN\bullet m,$需要加固！\\)",
+      R"(二、柱压弯承载力加固设计)"});
+  expect_pieces_in_order(s.book("X305A", 305), {R"(其中角钢弹性模量$E_a=206000N/mm^2$,\ 附加量$a_2=6mm$\\[9pt])",
+                                                R"($\Delta H=\frac{l_0}{2}\sqrt{\frac{2.2\sigma^,_p}{E_a}}+a_2$)",
+                                                R"(}{206000}}+6= 63.0mm$)"});
+}
+
 }  // namespace
