@@ -107,7 +107,9 @@ TEST(CircularJacket, BookNamesWhatItWorksWith) {
 //     50 mm off the pair's centre V^a_e = 19 945/(2 x 0.8333) = 11 967 N.
 //   1002 X1002A: edges left 300, right 400, upper 600, lower c_1 200: c_2 =
 //     300, the nearer side (psi_s,v = 0.7 + 0.2 x 300/200 = 1.0).
-//   201 X201A (C20, HRB335): N_uk at f_ck 13.4 and f'_yk 335 N/mm2, stated.
+//   201 X201A (C20, HRB335): the section b x h = 450 x 450 as its formulas
+//     name it (h_0 is a depth elsewhere); N_uk at f_ck 13.4 and f'_yk 335
+//     N/mm2, stated.
 //   203 X203A: the replaced column's capacity N_u,zh = 2395.31 kN (N is the
 //     load, N_u the existing column's).
 //   510 X510B (class B, gamma_Ra 0.80): M_u0 = 397.45 < gamma_Ra M = 0.80 x
@@ -145,7 +147,8 @@ TEST(MinorLines, StateWhatTheySubstitute) {
   expect_pieces_in_order(s.book("X1002A", 1002), {
       R"(\>锚栓(群)左、右、上、下边的尺寸:\ 左300mm,\ 右400mm,\ 上600mm,\ 下$c_1=200mm$,\ $c_2=300mm$(左、右的较小值)\\)",
       R"($\psi_{s,v}=0.7+0.2c_2/c_1=0.7+0.2\times 300/ 200=1.000$)"});
-  expect_pieces_in_order(s.book("X201A", 201), {R"(其中强度标准值$f_{ck}=13.4N/mm^2,\ f^,_{yk}=335.N/mm^2$\\[9pt])",
+  expect_pieces_in_order(s.book("X201A", 201), {R"(柱截面宽度：\ $b= 450mm$)", R"(柱截面高度： \ $h= 450mm$)",
+                                                R"(原柱截面积$A_0=     450\times     450=)", R"(其中强度标准值$f_{ck}=13.4N/mm^2,\ f^,_{yk}=335.N/mm^2$\\[9pt])",
                                                 R"($N_{uk}=0.9\varphi(f_{ck}A_0+f^,_{yk}A^,_{s0})$)"});
   expect_pieces_in_order(s.book("X203A", 203), {R"($N_u=0.9\varphi(f_{c0}A_0)", R"($N_{u,zh}=0.9\varphi()",
                                                 R"(置换混凝土柱的轴心受压承载力$N_{u,zh}=  2395.31kN$)"});

@@ -79,7 +79,8 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   if (type.code != 202) fc = basis::GETFC(rp, static_cast<float>(in.ICS));
   book_existing_column(rp, in,
                        type.code == 202 ? R"(\>置换混凝土的厚度：t=)" + I(t, 4) + R"(mm\\)"
-                                        : concrete_grade_line(in.IC0));
+                                        : concrete_grade_line(in.IC0),
+                       true);
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
   if (type.code == 202) {
