@@ -47,10 +47,15 @@ TEST(HpflStressLevel, IsPrintedToThePlacesMuIsWorkedWith) {
       "choose 1036 3\nchoose 1040 4\nchoose 1051 4\nchoose 1052 2\nchoose 1054 3\nset 1090 80\nset 1042 4800\n"
       "set 1007 1520.5\nset 1017 800\nset 1015 2250\npress 1113");
   ASSERT_EQ(r.status, 0) << r.trace;
-  expect_pieces_in_order(s.book("E6", 805), {R"($\beta=N_{0k}/N_{1k}=  1500.00/  4120.56= 0.3640$)",
+  // (C30, HRB400: the characteristic strengths N_1k substitutes, stated)
+  expect_pieces_in_order(s.book("E6", 805), {R"(其中强度标准值$f_{ck}=20.1N/mm^2,\ f_{yk}=400.N/mm^2$)",
+                                             R"($N_{1k}=0.9\phi (f_{ck}A_c+f_{yk}(A^,_s+A_s))$)",
+                                             R"($\beta=N_{0k}/N_{1k}=  1500.00/  4120.56= 0.3640$)",
                                              R"($\mu=2(0.7-\beta)= 0.6719$)"});
   expect_pieces_in_order(s.file("HPFL偏压杆件设计.OUT"), {"β=Nok/N1k=  1500.00/  4120.56= 0.3640", "μ= 0.6719"});
-  expect_pieces_in_order(s.book("E2", 803), {R"($\beta=N_0/N^,_{1k}=  2250.00/  3260.47=0.69008$)",
+  expect_pieces_in_order(s.book("E2", 803), {R"(其中强度标准值$f_{ck}=20.1N/mm^2,\ f^,_{yk}=400.N/mm^2$)",
+                                             R"($N^,_{1k}=0.9\varphi(f_{ck}A_c+f^,_{yk}A^,_s)$)",
+                                             R"($\beta=N_0/N^,_{1k}=  2250.00/  3260.47=0.69008$)",
                                              R"($\mu=2(0.7-\beta)=0.01983$)"});
   expect_pieces_in_order(s.file("HPFL轴压构件加固.OUT"), {"β=N0/N\"1k=  2250.00/  3260.47=0.69008", "μ=2(0.7-β)=0.01983"});
 }

@@ -87,7 +87,8 @@ float hpfl_stress_level(Report& rp, const HpflColumnInput& in, const HpflColumnT
   const float N1k = existing.N1k;
   const bool net = existing.net;
   // The characteristic strengths fck and fyk, the bars of both faces, in
-  // the formula as in its numbers.
+  // the formula as in its numbers, stated before it.
+  rp.book(basis::characteristic_strengths_line(fck, fyk, "f_{yk}"));
   if (!net) {
     rp.book(R"($N_{1k}=0.9\phi (f_{ck}A_c+f_{yk}(A^,_s+A_s))$\\[9pt])");
     rp.book({R"($=0.9\times)", basis::Ffactor(phi, 6, 4), R"(\times()", basis::Fstr(fck, 4, 1), R"(\times)", basis::Ffit(A, 9, 0), "+",
