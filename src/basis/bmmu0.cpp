@@ -19,6 +19,26 @@ namespace {
 
 const char* const kBookRect =
     R"($x=\frac{f_yA_s-f^,_yA^,_s}{\alpha_{10}f_{c0}b}=\frac{)";
+// The clauses the lines cite: GB50010-2010 at today's strength; at the older
+// code's f_cm of an A- or B-class building in seismic appraisal, the
+// capacity is GB50023-2009's (appendix E: the depth by (E.0.2-2), the
+// moment by (E.0.2-1), also about the compression bars), as BMMU0AB cites.
+struct Clauses {
+  const char* depth_rect;    // x of a rectangle
+  const char* mu_rect;       // Mu of a rectangle
+  const char* about_bars;    // Mu about the compression bars, x < 2a'
+  const char* depth_flange;  // x of a flange at the compression face
+  const char* mu_web;        // Mu of a zone into the web with compression bars
+};
+constexpr Clauses kToday{"按照《混凝土结构设计规范》式(6.2.10-2)", "按照《混凝土结构设计规范》式(6.2.10-1)",
+                         "按照《混凝土结构设计规范》式(6.2.14)", "按照《混凝土结构设计规范》式(6.2.11-1)",
+                         "按照《混凝土结构设计规范》式(6.2.11-2)"};
+constexpr Clauses kOlder{"按照《建筑抗震鉴定标准》GB50023-2009式(E.0.2-2)",
+                         "按照《建筑抗震鉴定标准》GB50023-2009式(E.0.2-1)",
+                         "按照《建筑抗震鉴定标准》GB50023-2009式(E.0.2-1)",
+                         "按照《建筑抗震鉴定标准》GB50023-2009式(E.0.2-2)",
+                         "按照《建筑抗震鉴定标准》GB50023-2009式(E.0.2-1)"};
+
 const char* const kGB50608 =
     "按照《纤维增强复合材料工程应用技术标准》GB50608第5.2.3条，不宜进行抗弯加固。";
 
@@ -57,10 +77,10 @@ void write_x_rect(Report& rp, int grade, float fy, float As, float As_p, float a
 // Mu of a compression zone b wide with the compression bars (GB50010-2010
 // 6.2.10-1): the clause, the formula and its numbers to the book (x with
 // `book_decimals`) and to the result file.
-float write_mu_rect(Report& rp, float alpha1, float fc, int b, float x, int h0, float fy,
+float write_mu_rect(Report& rp, const Clauses& k, float alpha1, float fc, int b, float x, int h0, float fy,
                     float As_p, int a_sp, int book_decimals, bool plane = false) {
   const float M6 = 1.0e6f;
-  rp.book(R"(按照《混凝土结构设计规范》式(6.2.10-1)\\[9pt])");
+  rp.book({k.mu_rect, R"(\\[9pt])"});
   if (plane) {
     // `fy` is the compression bars' plane-section stress of a held zone.
     rp.result(" Mu0=α1×Fc×b×x(h0-x/2)+σ\"s×A\"s×(h0-a\")");
@@ -87,20 +107,21 @@ float write_mu_rect(Report& rp, float alpha1, float fc, int b, float x, int h0, 
 // Mu with x below 2a': the compression bars do not reach their yield
 // strength, moments about them (GB50010-2010 6.2.14). x far below 2a'
 // (compression bars of many times the tension bars) is printed in full.
-float write_mu_about_compression_bars(Report& rp, float fy, float As, float x, float two_a, int h0,
-                                      int a_sp) {
+float write_mu_about_compression_bars(Report& rp, const Clauses& k, float fy, float As, float x, float two_a,
+                                      int h0, int a_sp) {
   // A depth of zero or less is no zone (the compression bars alone outweigh
   // the tension bars): named as such, never as a negative depth.
+  // (x takes one value a line: the depth found, then the depth taken)
   if (x > 0.0f) {
-    rp.result({" 算出的x=", Ffit(x, 6, 1), "mm, 2a\"=", F(two_a, 7, 2), "mm"});
-    rp.book({"算出的$x=", Ffit(x, 6, 1), R"(mm,\ x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
+    rp.result({" 算出的x=", Ffit(x, 6, 1), "mm, 取x=2a\"=", F(two_a, 7, 2), "mm"});
+    rp.book({"算出的$x=", Ffit(x, 6, 1), R"(mm,\ $取$x=2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
   } else {
     rp.result({" 算出的x≤0, 2a\"=", F(two_a, 7, 2), "mm"});
     rp.book({R"(算出的$x\leq0<2a^,=)", F(two_a, 7, 1), R"(mm$\\[9pt])"});
   }
-  rp.book(R"(按照《混凝土结构设计规范》式(6.2.14)\\[9pt])");
+  rp.book({k.about_bars, R"(\\[9pt])"});
   const float Mu = fy * As * (h0 - a_sp);
-  rp.result(" 按照《混凝土结构设计规范》式(6.2.14), Mu0=Fy×As×(h0-a\")");
+  rp.result({" ", k.about_bars, ", Mu0=Fy×As×(h0-a\")"});
   flexure::write_mu_tension_only(rp, fy, As, h0, a_sp, Mu, 5, 8);
   return Mu;
 }
@@ -117,7 +138,7 @@ void write_x_web(Report& rp, float fy, float As, float As_p, float alpha1, float
 }
 
 // The capacity by the section's case, as the clauses give it.
-void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const int& a_sp, const int& b,
+void mu0_of_section(Report& rp, const Clauses& k, const bool& fibre_limit, const int& a_s, const int& a_sp, const int& b,
                     const int& h, const int& b_fp, const int& u, const float& h_fp, const int& grade,
                     const int& bar_grade, int& web_flag, int& over_flag, int& gb50608_flag, const float& As,
                     const float& As_p, const float& fc, float& x, float& Mu) {
@@ -152,7 +173,7 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
   if (b_fp <= b) {
     // ---- rectangular section ----
     std::string brief;
-    rp.book(R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])");
+    rp.book({k.depth_rect, R"(\\[9pt])"});
     x = fy * (As - As_p) / (alpha1 * fc * b);
     write_x_rect(rp, grade, fy, As, As_p, alpha1, fc, b, x, a_sp);
     rp.result({" αsmax=", F(asmax, 6, 3), "; ξb=", F(xib, 6, 3)});
@@ -165,7 +186,7 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
       // (a root below zero is no depth: the summary names the branch)
       brief = x < 0.0f ? "x<2a\"=" + F(two_a, 7, 2) + "mm, 对受压钢筋合力点取矩"
                        : "算出的x=" + Ffit(x, 6, 1) + "mm, 2a\"=" + F(two_a, 7, 2) + "mm";
-      Mu = write_mu_about_compression_bars(rp, fy, As, x, two_a, h0, a_sp);
+      Mu = write_mu_about_compression_bars(rp, k, fy, As, x, two_a, h0, a_sp);
     } else {
       float xu = x;
       const float xi = x / h0;
@@ -196,7 +217,7 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
                  F(xb, 7, 1), R"(mm$\\[9pt])"});
       }
       const float sp = over_flag == 1 ? held_bar_stress(xu) : fy;
-      Mu = write_mu_rect(rp, alpha1, fc, b, xu, h0, sp, As_p, a_sp, 2, sp != fy);
+      Mu = write_mu_rect(rp, k, alpha1, fc, b, xu, h0, sp, As_p, a_sp, 2, sp != fy);
     }
     rp.status(brief);
     // (a figure below zero is no capacity: BMMU0 holds it at 0 right after
@@ -209,7 +230,7 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
   const float dflange = alpha1 * fc * (b_fp - b) * h_fp;  // alpha1 fc (b'f - b) h'f
   if (u == 0) {
     // ---- T section, flange at the compression face ----
-    rp.book(R"(按照《混凝土结构设计规范》式(6.2.11-1)\\[9pt])");
+    rp.book({k.depth_flange, R"(\\[9pt])"});
     x = fy * (As - As_p) / (alpha1 * fc * b_fp);
     flexure::write_x_flange(rp, fy, As, As_p, alpha1, fc, b_fp, x, a_sp);
     if (x <= h_fp) {
@@ -223,7 +244,7 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
       // branch about the compression bars.
       if (As_p >= 0.1f && x < two_a && !(x > xb)) {
         Mu = fy * As * (h0 - a_sp);
-        rp.result(" 按照《混凝土结构设计规范》式(6.2.14), Mu0=Fy×As×(h0-a\")");
+        rp.result({" ", k.about_bars, ", Mu0=Fy×As×(h0-a\")"});
         if (!(Mu < 0.0f)) rp.result({" 原梁能承担弯矩 Mu0=", F(Mu / M6, 12, 1), "kN·m"});
         flexure::write_mu_tension_only(rp, fy, As, h0, a_sp, Mu, 5, 8);
       } else {
@@ -299,8 +320,8 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
       } else if (x >= two_a) {
         Mu = M1 + fy * As_p * (h0 - a_sp);
         flexure::write_x_against_2a(rp, true, a_sp);
-        rp.result(" 按照《混凝土结构设计规范》式(6.2.11-2)");
-        rp.book(R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])");
+        rp.result({" ", k.mu_web});
+        rp.book({k.mu_web, R"(\\[9pt])"});
         rp.book({head_flange, R"(+f^,_yA^,_s(h_0-a^,_s)$\\[9pt])"});
         rp.book({web_line, R"($\\[9pt])"});
         rp.book({flange_line, R"($\\[9pt])"});
@@ -318,8 +339,8 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
       over_flag = 1;
       x = xb;
       flexure::write_x_held_to_limit(rp, xib, h0, xb);
-      rp.result(" 按照《混凝土结构设计规范》式(6.2.11-2)");
-      rp.book(R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])");
+      rp.result({" ", k.mu_web});
+      rp.book({k.mu_web, R"(\\[9pt])"});
       const float M1 = alpha1 * fc * b * x * (h0 - x / 2.0f) + dflange * (h0 - h_fp / 2.0f);
       const std::string web_line =
           flexure::web_term_numbers(alpha1, fc, b, xb, h0) + R"($\\[9pt])";
@@ -385,11 +406,11 @@ void mu0_of_section(Report& rp, const bool& fibre_limit, const int& a_s, const i
       over_flag = 1;
       flexure::write_x_held_to_limit(rp, xib, h0, xb);
       const float sp = held_bar_stress(xb);
-      Mu = write_mu_rect(rp, alpha1, fc, b, xb, h0, sp, As_p, a_sp, 1, sp != fy);
+      Mu = write_mu_rect(rp, k, alpha1, fc, b, xb, h0, sp, As_p, a_sp, 1, sp != fy);
     } else if (As_p > 0.01f && xr < two_a) {
-      Mu = write_mu_about_compression_bars(rp, fy, As, xr, two_a, h0, a_sp);
+      Mu = write_mu_about_compression_bars(rp, k, fy, As, xr, two_a, h0, a_sp);
     } else {
-      Mu = write_mu_rect(rp, alpha1, fc, b, xr, h0, fy, As_p, a_sp, 1);
+      Mu = write_mu_rect(rp, k, alpha1, fc, b, xr, h0, fy, As_p, a_sp, 1);
     }
   } else if (x1 <= u + h_fp) {
     // The zone ends within the flange.
@@ -446,7 +467,9 @@ void BMMU0(Report& caller, const bool& fibre_limit, const int& a_s, const int& a
            const int& bar_grade, int& web_flag, int& over_flag, int& gb50608_flag, const float& As,
            const float& As_p, const float& fc, float& x, float& Mu, BarNames names) {
   NamedReport rp(caller, names);
-  mu0_of_section(rp, fibre_limit, a_s, a_sp, b, h, b_fp, u, h_fp, grade, bar_grade, web_flag, over_flag,
+  // (the older code's f_cm: the capacity of GB50023-2009 appendix E)
+  const bool older = names == BarNames::existing0_fcm || names == BarNames::plain_fcm;
+  mu0_of_section(rp, older ? kOlder : kToday, fibre_limit, a_s, a_sp, b, h, b_fp, u, h_fp, grade, bar_grade, web_flag, over_flag,
                  gb50608_flag, As, As_p, fc, x, Mu);
   // A compression zone deeper than the tension bars lie (bars a little below
   // the top face, a zone held in a wide flange) puts the bars' lever arm

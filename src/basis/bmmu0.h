@@ -14,7 +14,10 @@ namespace qov::basis {
 // fibre sheets) a compression zone deeper than 0.8*xi_b*h0 stops the
 // calculation (GB50608-2020 5.2.3): gb50608_flag is then 2 (rectangular) or 1
 // (T section) and Mu is not written.
-// names: the names the caller's book gives the existing bars (bar_names.h).
+// names: the names the caller's book gives the existing bars (bar_names.h);
+// under existing0_fcm or plain_fcm the caller passes the older code's f_cm of
+// an A- or B-class building in seismic appraisal, and the lines cite the
+// capacity as GB50023-2009's (E.0.2-2) and (E.0.2-1), which it then is.
 // web_flag: 1 when the compression zone of a T section (u = 0) reaches below
 // the flange; over_flag: 1 when x was limited to xi_b*h0.
 void BMMU0(Report& rp, const bool& fibre_limit, const int& a_s, const int& a_sp, const int& b,

@@ -271,12 +271,12 @@ void BMMU0AB(Report& caller, const int& building_class, const int& a_s, const in
   // building; a capacity of 10^5 kN m and more in full.
   if (building_class == 1) {
     const float g = gamma_ra_flexure(true);
-    rp.book({R"(抗震设计时$M_{u0E}=\frac{M_u}{0.85\gamma_{RE}}=\frac{M_u}{0.6375}=\frac{)",
+    rp.book({R"(抗震设计时$M_{u0E}=\frac{M_{u0}}{0.85\gamma_{RE}}=\frac{M_{u0}}{0.6375}=\frac{)",
              Ffit(Mu / M6, 8, 2), "}{0.6375}=", Ffit(Mu / (M6 * g), 8, 2), R"(kN\bullet m$\\[9pt])"});
     Mu = Mu / g;
   } else if (building_class == 2) {
     const float g = gamma_ra_flexure(false);
-    rp.book({R"(抗震设计时$M_{u0E}=\frac{M_u}{\gamma_{RE}}=\frac{M_u}{0.75}=\frac{)",
+    rp.book({R"(抗震设计时$M_{u0E}=\frac{M_{u0}}{\gamma_{RE}}=\frac{M_{u0}}{0.75}=\frac{)",
              Ffit(Mu / M6, 8, 2), "}{0.75}=", Ffit(Mu / (M6 * g), 8, 2), R"(kN\bullet m$\\[9pt])"});
     Mu = Mu / g;
   }

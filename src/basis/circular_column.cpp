@@ -158,9 +158,11 @@ std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const
     return why;
   }
   const float q = static_cast<float>(rs) / static_cast<float>(r);
-  rp.book({"折减系数$C=0.86/(r_s/r)=0.86/(", I(rs, 6), "/", I(r, 6), ")=0.86/", F(q, 12, 3),
-           "$\\\\[9pt]"});
-  rp.result({" 折减系数C=0.86/(rs/r)=0.86/(", I(rs, 6), "/", I(r, 6), ")=0.86/", F(q, 5, 3)});
+  // (C stated: the line ends with its value)
+  // (a circle of bars at the centre, rs = 0, has no C to state)
+  const std::string C = q > 0.0f ? "=" + Ffit(0.86f / q, 6, 3) : std::string();
+  rp.book({"折减系数$C=0.86/(r_s/r)=0.86/(", I(rs, 6), "/", I(r, 6), ")=0.86/", F(q, 12, 3), C, "$\\\\[9pt]"});
+  rp.result({" 折减系数C=0.86/(rs/r)=0.86/(", I(rs, 6), "/", I(r, 6), ")=0.86/", F(q, 5, 3), C});
   const float As0 = As;
   As = As0 * q / 0.86f;
   rp.book({"折减前纵筋面积$A_s=A_{s0}/C=", F(As0, 12, 1), "\\times", F(q, 7, 3), "/0.86=",
@@ -190,8 +192,8 @@ std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const
   const float lcf = static_cast<float>(lc);
   const float slenderness = lcf / i;
   rp.book(
-      {"圆截面惯性矩$i=D_1/4=", F(i, 7, 1), "mm,\\ l_c/i=", F(slenderness, 9, 2), "$\\\\[9pt]"});
-  rp.result({" 圆截面惯性矩i=D1/4=", F(i, 7, 1), "mm, lc/i=", F(slenderness, 9, 2)});
+      {"圆截面回转半径$i=D_1/4=", F(i, 7, 1), "mm,\\ l_c/i=", F(slenderness, 9, 2), "$\\\\[9pt]"});
+  rp.result({" 圆截面回转半径i=D1/4=", F(i, 7, 1), "mm, lc/i=", F(slenderness, 9, 2)});
 
   float eta_ns = 1.0f, Cm = 1.0f, CmNs = 1.0f;
   if (std::string stop = SCPDELTA(rp, a, Ac, 0.0f, D, slenderness, fc, lcf, i, N, Mn, Mm, eta_ns, Cm, CmNs);

@@ -203,6 +203,11 @@ void RCCPJFH(Report& rp, const int& a1, const int& D1, const int& unused, const 
   float M = 0.0f;
   RCCPJDD(rp, a1, D1, A1, As1, fc1, fy1, Nn, M);
   e = M / Nn;
+  // (stated: the largest end eccentricity that follows is worked from it;
+  // a section that carries no N has none)
+  if (M > 0.0f)
+    rp.book({R"($e_{max}=M/N=)", Ffit(M / 1.0e6f, 9, 2), R"(\times10^6/)", F(Nn, 12, 0), "=", Ffit(e, 9, 2),
+             R"(mm$\\[9pt])"});
 }
 
 }  // namespace qov::basis

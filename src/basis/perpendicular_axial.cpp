@@ -368,6 +368,12 @@ void write_in_plane_only(Report& rp, float Mu0, float M, const InPlaneOnlyWords&
              "kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, ", w.verdict});
 }
 
+void write_in_plane_short(Report& rp, float Mu0, float M, const InPlaneOnlyWords& w) {
+  rp.book({R"(原柱压弯承载力$)", w.Mu_tex, "=", w.fit_book ? Ffit(Mu0, 7, 2) : F(Mu0, 12, 2), R"(kN\bullet m<)", w.M_tex,
+           "=", F(M, 12, 2), R"(kN\bullet m,$)", w.verdict, R"(\\)"});
+  rp.result({" 原柱压弯承载力", w.Mu, "=", F(Mu0, 12, 2), "kN·m＜", w.M, "=", F(M, 12, 2), "kN·m,", w.verdict});
+}
+
 namespace lines {
 
 void book_jacketed_axial_numbers(Report& rp, double phi, double fc0, double Ac0, double fy0, double As0, double fc,

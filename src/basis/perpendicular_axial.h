@@ -217,6 +217,10 @@ struct InPlaneOnlyWords {
 // That pair of lines in both files, Mu0 and M in kN m:
 // "原柱压弯承载力Mu0=...kN·m≥M=...kN·m, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！".
 void write_in_plane_only(Report& rp, float Mu0, float M, const InPlaneOnlyWords& w = {});
+// The existing column short in the bending plane, Mu0 < M (kN m), the pair
+// of lines that opens the strengthening with the comparison it rests on:
+// "原柱压弯承载力Mu0=...kN·m＜M=...kN·m,需要加固！" (403, 409, 510, 805).
+void write_in_plane_short(Report& rp, float Mu0, float M, const InPlaneOnlyWords& w = {});
 
 namespace lines {
 // The numbers of the capacity of a jacketed column, GB50367-2013 (5.3.1),

@@ -67,7 +67,9 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
   } else {
     // The caller passes the seismic actions already times gamma_Ra (S <= R /
     // gamma_RE, GB50011-2010 5.4.2): N here is gamma_Ra N, and gamma_RE was
-    // chosen by the axial ratio of the entered force.
+    // chosen by the axial ratio of the entered force. The lines name the
+    // force gamma_Ra N: in an A-class building gamma_Ra = 0.85 gamma_RE, so
+    // gamma_RE N would be another value.
     rp.book({R"($M_n/M_m=)", F(ratio, 6, 3), R"(,\ N=)", F(N, 12, 2), R"(kN$\\[9pt])"});
     rp.book({R"(抗震设计,\ 按$\gamma_{Ra}S\leq R$以$\gamma_{Ra}N=)", F(N, 12, 2),
              R"(kN$与$\gamma_{Ra}M$验算原构件\\[9pt])"});
@@ -154,12 +156,12 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
 
   if (small) {
     // 9. Small eccentricity: bar stress sigma_s = fy (xi - 0.8)/(xi_b - 0.8).
-    rp.book(seismic ? R"($\gamma_{RE}N>N_b$,\ 是小偏心受压。\\[9pt])"
+    rp.book(seismic ? R"($\gamma_{Ra}N>N_b$,\ 是小偏心受压。\\[9pt])"
                    : R"($N>N_b$,\ 是小偏心受压。\\[9pt])");
     rp.book(R"(②计算截面受压区高度\\[9pt])");
     x = (Nn - fy * As_p - 0.8f / (xib - 0.8f) * fy * As) * h0 /
         (a1 * fc * b * h0 - fy * As / (xib - 0.8f));
-    rp.book(seismic ? R"($x=(\frac{\gamma_{RE}N-f^,_yA^,_s-\frac{0.8}{\xi_b-0.8}f_yA_s})"
+    rp.book(seismic ? R"($x=(\frac{\gamma_{Ra}N-f^,_yA^,_s-\frac{0.8}{\xi_b-0.8}f_yA_s})"
                    : R"($x=(\frac{N-f^,_yA^,_s-\frac{0.8}{\xi_b-0.8}f_yA_s})");
     rp.book(R"({\alpha_1f_cbh_0-\frac{1}{\xi_b-0.8}f_yA_s})h_0$\\[9pt])");
     rp.book({R"(\indent$=(\frac{)", (seismic ? Ffit(Nn, 9, 1) : F(Nn, 12, 1)), "-", F(fy, 4, 0),
@@ -172,7 +174,7 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
     const float e = (a1 * fc * b * x * (h0 - 0.5f * x) + fy * As_p * (h0 - a_s)) / Nn;
     rp.book(R"(③计算偏心距$e_0$\\[9pt])");
     rp.book(seismic
-               ? R"($e=\frac{\alpha_1f_c b x(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{\gamma_{RE}N}$\\[9pt])"
+               ? R"($e=\frac{\alpha_1f_c b x(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{\gamma_{Ra}N}$\\[9pt])"
                : R"($e=\frac{\alpha_1f_c b x(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{N}$\\[9pt])");
     rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
              R"(\times)", basis::Ffit(x, 7, 1), R"(\times()", I(h0, 4), R"(-0.5\times)", basis::Ffit(x, 7, 1), ")+",
@@ -247,7 +249,7 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
         rp.book({R"($x\leq 2a^,_s=)", basis::Ffit(two_a, 4, 0), R"(mm$\\[9pt])"});
         rp.book(R"(③计算偏心距$e^,$\\[9pt])");
         const float ep = fy * As * (h0 - a_s) / Nn;
-        rp.book(seismic ? R"($e^,=\frac{f_yA_s(h_0-a^,_s)}{\gamma_{RE}N}=\frac{)"
+        rp.book(seismic ? R"($e^,=\frac{f_yA_s(h_0-a^,_s)}{\gamma_{Ra}N}=\frac{)"
                        : R"($e^,=\frac{f_yA_s(h_0-a^,_s)}{N}=\frac{)");
         rp.book({F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(a_s, 3),
                  ")}{", F(Nn, 9, 0), "}=", basis::Ffit(ep, 10, 1), R"(mm$\\[9pt])"});

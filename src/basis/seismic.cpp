@@ -99,6 +99,13 @@ RatioStrength axial_ratio_strength(Report& rp, bool older, float fca, float fc, 
   return {fca, "f_{ca}", "Fca"};
 }
 
+float column_gamma_re(float n) { return n < 0.15f ? 0.75f : 0.80f; }
+
+float entered_column_gamma_re(float entered, float n) {
+  const float by_ratio = column_gamma_re(n);
+  return entered > by_ratio ? entered : by_ratio;
+}
+
 void DEFGRA403(Report& rp, const int& kdz, const int& labc, const float& b, const float& h,
                const float& fc, const float& N, const float& gre, float& gra, const char* fc_symbol,
                const char* fc_text) {
@@ -106,30 +113,34 @@ void DEFGRA403(Report& rp, const int& kdz, const int& labc, const float& b, cons
   if (kdz == 1) {
     const BuildingClass c = building(labc);
     const float n = N * 1000.0f / (fc * b * h);
-    if (n < 0.15f) {
-      rp.book(ratio_line(N, fc, b, h, n, fc_symbol));
-      if (gre < 0.76f) {
-        // The entered 0.75 matches a ratio below 0.15.
-        rp.book(class_line(kNextLead, c, "0.75", "0.6375", "\\\\"));
-        gra = gamma_ra_flexure(c.a_class);
-      } else {
-        // Any larger gamma_RE does not match the ratio (values 0.76 to 0.79
-        // included, which belong to no action of the code): it is taken as
-        // entered, the safe side, and the user is asked to check it.
-        gra = gre;
-        rp.result({" 轴压比n=N/(", fc_text, "×A)=", Fw(N * 1000.0f, 11, 0), "/(", basis::Fstr(fc, 4, 1), "×",
-                   Fw(b * h, 9, 0), ")=", Fw(n, 5, 3)});
-        check_lines(rp, gre);
-      }
+    const bool known = n <= 10;  // a ratio above 10: no axial force given
+    const float by_ratio = column_gamma_re(n);
+    const float taken = entered_column_gamma_re(gre, n);
+    // (the radio offers 0.75 and 0.80; a value within 0.005 of the ratio's is it)
+    const bool matches = gre > by_ratio - 0.005f && gre < by_ratio + 0.005f;
+    rp.book(known ? ratio_line(N, fc, b, h, n, fc_symbol) : kRatioUnknown);
+    if (matches && by_ratio < 0.76f) {
+      // Below 0.15 with 0.75 entered: the fixed line of the ratio below 0.15.
+      rp.book(class_line(kNextLead, c, "0.75", "0.6375", "\\\\"));
+      gra = gamma_ra_flexure(c.a_class);
     } else {
-      rp.book(n <= 10 ? ratio_line(N, fc, b, h, n, fc_symbol) : kRatioUnknown);
-      gra = gamma_ra(c.a_class, gre);
-      rp.book(class_line(kTabLead, c, Fw(gre, 4, 2), Fw(gra, 7, 4), "\\\\"));
-      if (gre < 0.79f) {
-        // A ratio of 0.15 or more calls for 0.80.
-        gra = gre;
-        check_lines(rp, gre);
+      if (!matches) {
+        if (known)
+          rp.result({" 轴压比n=N/(", fc_text, "×A)=", Fw(N * 1000.0f, 11, 0), "/(", basis::Fstr(fc, 4, 1), "×",
+                     Fw(b * h, 9, 0), ")=", Fw(n, 5, 3)});
+        const std::string t = Fw(taken, 4, 2);
+        if (taken > gre) {
+          rp.book("\\hspace{4em}\\=\\ 按轴压比取$\\gamma_{RE}=" + t + "$(GB50011-2010表5.4.2)\\\\");
+          rp.result(" 按轴压比取γRE=" + t + "(GB50011-2010表5.4.2)");
+        } else {
+          rp.book("\\hspace{4em}\\=\\ 取输入的$\\gamma_{RE}=" + t + "$,\\ 不小于轴压比对应的" + Fw(by_ratio, 4, 2) +
+                  "(偏安全)\\\\");
+          rp.result(" 取输入的γRE=" + t + ", 不小于轴压比对应的" + Fw(by_ratio, 4, 2) + "(偏安全)");
+        }
       }
+      gra = taken < 0.76f ? gamma_ra_flexure(c.a_class) : gamma_ra(c.a_class, taken);
+      rp.book(class_line(kTabLead, c, Fw(taken, 4, 2), Fw(gra, 7, 4), "\\\\"));
+      if (!matches) check_lines(rp, gre);
     }
     summary8(rp, c, gra);
   } else {

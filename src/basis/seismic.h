@@ -33,8 +33,21 @@ struct RatioStrength {
 };
 RatioStrength axial_ratio_strength(Report& rp, bool older, float fca, float fc, const char* tex,
                                    const char* text = "Fc");
-// As DEFGRA with the gamma_RE entered by the user (type 403), checked against the ratio;
-// `fc_text` the strength's name in the result file ("Fc", "Fcm" beside the book's "f_{cm}").
+// gamma_RE of a column in eccentric compression by its axial-compression
+// ratio n (GB50011-2010 table 5.4.2): 0.75 below 0.15, 0.80 from 0.15 on.
+float column_gamma_re(float n);
+// The gamma_RE a column takes where the user enters one (type 403): the
+// entered value where it is no smaller than the ratio's (a larger gamma_RE
+// asks a larger capacity: the safe side), else the ratio's value (a smaller
+// one would understate the action the code asks to be carried).
+float entered_column_gamma_re(float entered, float n);
+// As DEFGRA with the gamma_RE entered by the user (type 403), checked against
+// the ratio: gamma_RE taken by entered_column_gamma_re, gamma_Ra of it by the
+// building class (0.85 gamma_RE in A class), and the class line states the
+// gamma_RE and gamma_Ra taken; an entered value that does not match the ratio
+// gets a line saying which value is taken and why, and the request to check
+// it. `fc_text` the strength's name in the result file ("Fc", "Fcm" beside the
+// book's "f_{cm}").
 void DEFGRA403(Report& rp, const int& kdz, const int& labc, const float& b, const float& h,
                const float& fc, const float& N, const float& gre, float& gra, const char* fc_symbol = "f_c",
                const char* fc_text = "Fc");

@@ -75,6 +75,10 @@ bool beyond_slenderness(Report& rp, float ratio, float& Nu) {
 
 }  // namespace
 
+std::string characteristic_strengths_line(float fck, float fyk, const char* fyk_tex) {
+  return "其中强度标准值$f_{ck}=" + Fstr(fck, 4, 1) + "N/mm^2,\\ " + fyk_tex + "=" + Fw(fyk, 4, 0) + "N/mm^2$\\\\[9pt]";
+}
+
 float column_section_area(int b, int h, float quarter_pi) {
   const float hf = static_cast<float>(h);
   return b < 1 ? quarter_pi * hf * hf : static_cast<float>(b) * hf;
@@ -144,6 +148,9 @@ bool COLUMN0(Report& caller, const int& b, const int& h, const int& fcu, const i
   };
   Nu = capacity(fc, fy);
   const float Nk = capacity(fck, fyk);
+  // The characteristic strengths N_uk substitutes (GB50010-2010 4.1.3,
+  // 4.2.2), stated before it: no line of the book gives them otherwise.
+  const std::string characteristic = characteristic_strengths_line(fck, fyk);
   if (jacketed_bar_ratio(Ac, As, 0.0, 0.0).net) {
     auto numbers = [&](float f, float fyv, float n) {
       return "  =0.9×" + Ffactor(phi, 5, 3) + "×[" + Fstr(f, 4, 1) + "×(" + Fw(Ac, 9, 0) + "-" +
@@ -155,6 +162,7 @@ bool COLUMN0(Report& caller, const int& b, const int& h, const int& fcu, const i
     rp.result({" Nk=0.9φ[Fck×(", Ar, "-As)+Fyk×As]"});
     rp.result(numbers(fck, fyk, Nk));
     rp.book({"$N_u=0.9\\varphi[f_c(", A, "-A^,_s)+f^,_yA^,_s]=", Fw(Nu, 11, 2), "\\ kN$\\\\[9pt]"});
+    rp.book(characteristic);
     rp.book({"$N_{uk}=0.9\\varphi[f_{ck}(", A, "-A^,_s)+f^,_{yk}A^,_s]=", Fw(Nk, 11, 2),
              "\\ kN$\\\\[9pt]"});
   } else {
@@ -174,6 +182,7 @@ bool COLUMN0(Report& caller, const int& b, const int& h, const int& fcu, const i
     rp.result(result_line(fck, fyk, Nk));
     rp.book({"$N_u=0.9\\varphi(f_c", A, "+f^,_yA^,_s)$\\\\[9pt]"});
     rp.book(book_line(fc, fy, Nu));
+    rp.book(characteristic);
     rp.book({"$N_{uk}=0.9\\varphi(f_{ck}", A, "+f^,_{yk}A^,_s)$\\\\[9pt]"});
     rp.book(book_line(fck, fyk, Nk));
   }

@@ -1,6 +1,7 @@
 // Stability factor of axially loaded columns (GB50010-2010 table 6.2.15) and
 // the axial capacity of an existing column (formula 6.2.15).
 #pragma once
+#include <string>
 #include <cmath>
 
 #include "basis/bar_names.h"
@@ -36,6 +37,11 @@ inline float phi_as_printed(float phi) {
 // where b is 0, quarter_pi h^2 with pi/4 to the places the method's book
 // prints it.
 float column_section_area(int b, int h, float quarter_pi);
+// The book line that states the characteristic strengths (N/mm2) a
+// characteristic capacity substitutes (GB50010-2010 4.1.3, 4.2.2), before
+// it: "其中强度标准值$f_{ck}=..N/mm^2,\ <fyk_tex>=..N/mm^2$\\[9pt]", the bars'
+// symbol as the formula names it (f^,_{yk}, f_{yk}).
+std::string characteristic_strengths_line(float fck, float fyk, const char* fyk_tex = "f^,_{yk}");
 // pi/4 as the books print a circle's area, "0.25x3.1416xD^2": 0.7854 (a
 // power of two apart, 0.25f x 3.1416f is the same float).
 inline constexpr float kQuarterPi = 0.7854f;

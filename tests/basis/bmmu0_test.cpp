@@ -152,11 +152,11 @@ TEST_F(Bmmu0, RectangleWithXBelowTwiceCoverTakesMomentAboutCompressionBars) {
   const Lines b = b9(), r = r8();
   // x = 60.7 < 2a' = 70; Mu = 117.648e6.
   ASSERT_EQ(b.size(), 5u);
-  EXPECT_EQ(b[2], R"(算出的$x=  60.7mm,\ x=2a^,=   70.0mm$\\[9pt])");
+  EXPECT_EQ(b[2], R"(算出的$x=  60.7mm,\ $取$x=2a^,=   70.0mm$\\[9pt])");
   EXPECT_EQ(b[3], R"(按照《混凝土结构设计规范》式(6.2.14)\\[9pt])");
   EXPECT_EQ(b[4], R"($M_{u0}=f_yA_s(h_0-a^,_s)= 360.\times   760.0\times( 465- 35)=      117.65kN\bullet m$\\[9pt])");
   ASSERT_EQ(r.size(), 5u);
-  EXPECT_EQ(r[2], " 算出的x=  60.7mm, 2a\"=  70.00mm");
+  EXPECT_EQ(r[2], " 算出的x=  60.7mm, 取x=2a\"=  70.00mm");
   EXPECT_EQ(r[3], " 按照《混凝土结构设计规范》式(6.2.14), Mu0=Fy×As×(h0-a\")");
   EXPECT_EQ(r[4], " 原梁能承担弯矩 Mu0=       117.6kN·m");
   EXPECT_EQ(status(), "算出的x=  60.7mm, 2a\"=  70.00mm");
@@ -394,7 +394,7 @@ TEST_F(Bmmu0ab, ClassARectangleLinesShowTheMomentBeforeTheDivision) {
   EXPECT_EQ(b[4], R"($M_{u0}=\alpha_{10}f_{cm}bx(h_0-0.5x)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
   EXPECT_EQ(b[5], R"(\indent$=1\times16.5\times 250\times 91.35\times( 460-0.5\times  91.35)+ 300.\times      0.0\times( 460- 35)$\\[9pt])");
   EXPECT_EQ(b[6], R"(\indent$= 156.12kN\bullet m$\\[9pt])");
-  EXPECT_EQ(b[7], R"(抗震设计时$M_{u0E}=\frac{M_u}{0.85\gamma_{RE}}=\frac{M_u}{0.6375}=\frac{  156.12}{0.6375}=  244.89kN\bullet m$\\[9pt])");
+  EXPECT_EQ(b[7], R"(抗震设计时$M_{u0E}=\frac{M_{u0}}{0.85\gamma_{RE}}=\frac{M_{u0}}{0.6375}=\frac{  156.12}{0.6375}=  244.89kN\bullet m$\\[9pt])");
   ASSERT_EQ(r.size(), 4u);
   EXPECT_EQ(r[0], " αsmax= 0.399; ξb= 0.550");
   EXPECT_EQ(r[1], " x=  91.3 mm; ξ=0.199");
@@ -407,7 +407,7 @@ TEST_F(Bmmu0ab, ClassBDividesBySeventyFiveHundredths) {
   int over;
   float x, Mu;
   BMMU0AB(rp, 2, 40, 35, 250, 500, 250, 0, 30, 335, over, 1256.0f, 0.0f, x, Mu);
-  EXPECT_EQ(b9().back(), R"(抗震设计时$M_{u0E}=\frac{M_u}{\gamma_{RE}}=\frac{M_u}{0.75}=\frac{  156.12}{0.75}=  208.16kN\bullet m$\\[9pt])");
+  EXPECT_EQ(b9().back(), R"(抗震设计时$M_{u0E}=\frac{M_{u0}}{\gamma_{RE}}=\frac{M_{u0}}{0.75}=\frac{  156.12}{0.75}=  208.16kN\bullet m$\\[9pt])");
 }
 
 TEST_F(Bmmu0ab, AboveC50TheMomentLineHasNoUnitFactor) {

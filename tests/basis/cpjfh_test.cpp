@@ -87,8 +87,11 @@ TEST_F(RCCPJFH_, LinesBelowThe625Angle) {
   float e;
   RCCPJFH(rp, 40, 500, 0, 14.3f, 360.0f, 1000.0f, 3000.0f, e);
   const Lines b = b9(), r = r8();
-  ASSERT_EQ(b.size(), 10u);
+  ASSERT_EQ(b.size(), 11u);
   EXPECT_EQ(b[0], R"($A_1=0.25\pi D_{1}^2=0.25\times3.1416\times  500^2=     196350.mm^2$\\[9pt])");
+  // e_max = M/N = 275.41e6/1.0e6 = 275.41 mm, stated for the end eccentricity
+  // worked from it.
+  EXPECT_EQ(b[10], R"($e_{max}=M/N=   275.41\times10^6/    1000000.=   275.41mm$\\[9pt])");
   EXPECT_EQ(b[1], R"($\alpha_1A_1f_{c1}= 1.00\times     196350.\times 14.3=    2807805.N$\\[9pt])");
   EXPECT_EQ(b[2], R"($f_{y1}A_{s1}= 360.\times   3000.0=    1080000.N$\\[9pt])");
   EXPECT_EQ(b[3], R"(设$\alpha=0.625$则$N_k=\alpha\alpha_{11}f_{c1}A_1(1-{sin2\pi\alpha}/{2\pi\alpha})+(3\alpha-1.25)f_{y1}A_{s1}=  2745.87kN\geq N$\\[9pt])");

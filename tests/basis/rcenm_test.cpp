@@ -287,12 +287,14 @@ TEST_F(RCENM_, SeismicLines) {
   // the entered force and scaled N and M together).
   EXPECT_EQ(b[1], R"(抗震设计,\ 按$\gamma_{Ra}S\leq R$以$\gamma_{Ra}N=      800.00kN$与$\gamma_{Ra}M$验算原构件\\[9pt])");
 
-  // x = 69.930 <= 2a's under seismic design: the e' formula over gamma_RE N.
+  // x = 69.930 <= 2a's under seismic design: the e' formula over gamma_Ra N,
+  // the name the line above gives the force (gamma_RE N is another value in
+  // an A-class building, where gamma_Ra = 0.85 gamma_RE).
   const CompressionCase c = {"", 1, 3, 400.0f, 0.5f, 3000, 0, 0.0f, 0.0f};
   run(c, flag, cap, e0);
   b = b9();
   EXPECT_EQ(b[1], R"(抗震设计,\ 按$\gamma_{Ra}S\leq R$以$\gamma_{Ra}N=      400.00kN$与$\gamma_{Ra}M$验算原构件\\[9pt])");
-  EXPECT_EQ(b[18], R"($e^,=\frac{f_yA_s(h_0-a^,_s)}{\gamma_{RE}N}=\frac{)");
+  EXPECT_EQ(b[18], R"($e^,=\frac{f_yA_s(h_0-a^,_s)}{\gamma_{Ra}N}=\frac{)");
   EXPECT_EQ(b[19], R"(360.\times 1256.0\times( 460- 40)}{  400000.}=     474.8mm$\\[9pt])");
   EXPECT_EQ(b[20], R"($e_i=e^,+h/2-a_s=     474.8+ 500/2- 40=     684.8mm$\\[9pt])");
   EXPECT_EQ(b[21], R"($e_0=e_i-e_a=     684.8-  20.0=     664.8mm$\\[9pt])");

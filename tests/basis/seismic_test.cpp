@@ -119,31 +119,62 @@ TEST_F(SeismicFactors, EnteredGammaREMatchingTheRatio) {
 }
 
 TEST_F(SeismicFactors, EnteredGammaRENotMatchingTheRatio) {
-  // n = 0.10 with gamma_RE 0.85: taken as entered for every class, user asked to check.
+  // GB50011-2010 table 5.4.2 asks 0.75 below the ratio 0.15 and 0.80 from
+  // it. An entered value above the ratio's is taken (the safe side), one
+  // below it gives way to the ratio's; gamma_Ra of the value taken by the
+  // class, stated in the class line; the user asked to check the entry.
+  // n = 10000/(10 x 100 x 100) = 0.10 with gamma_RE 0.85: 0.85 taken, A class
+  // gamma_Ra = 0.85 x 0.85 = 0.7225.
   float gra = -1;
   DEFGRA403(rp, 1, 1, 100, 100, 10.0f, 10, 0.85f, gra);
-  EXPECT_FLOAT_EQ(gra, 0.85f);
+  EXPECT_FLOAT_EQ(gra, 0.7225f);
   EXPECT_EQ(b9(), (Lines{kBegin,
                          "\\hspace{4em}\\=\\ 轴压比$n=\\frac{N}{f_cA}=\\frac{     10000.}{10.0\\times   10000.}=0.100$\\\\[9pt]",
+                         "\\hspace{4em}\\=\\ 取输入的$\\gamma_{RE}=0.85$,\\ 不小于轴压比对应的0.75(偏安全)\\\\",
+                         "\\hspace{4em}\\=\\ 抗震设计,\\ A类建筑,\\ 后续使用所限30年,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times0.85= 0.7225$\\\\",
                          "\\hspace{4em}\\=\\ 请核对输入的$\\gamma_{RE}= 0.85$与轴压比是否匹配！", kEnd}));
   EXPECT_EQ(r8(), (Lines{" 轴压比n=N/(Fc×A)=     10000./(10.0×   10000.)=0.100",
-                         " 请核对输入的γRE= 0.85与轴压比是否匹配！", " 抗震设计：A类建筑, γRa= 0.8500"}));
+                         " 取输入的γRE=0.85, 不小于轴压比对应的0.75(偏安全)",
+                         " 请核对输入的γRE= 0.85与轴压比是否匹配！", " 抗震设计：A类建筑, γRa= 0.7225"}));
 
-  // n = 0.30 with 0.75: the A-class line shows 0.6375, then gamma_RE is kept, 0.75.
+  // n = 0.30 with 0.75: the ratio asks 0.80, taken; A class 0.85 x 0.80 =
+  // 0.68, the factor the class line states and the one the caller multiplies
+  // by (the line stated 0.6375 and 0.75 was taken).
   DEFGRA403(rp, 1, 1, 100, 100, 10.0f, 30, 0.75f, gra);
-  EXPECT_FLOAT_EQ(gra, 0.75f);
+  EXPECT_FLOAT_EQ(gra, 0.68f);
   EXPECT_EQ(b9(), (Lines{kBegin,
                          "\\hspace{4em}\\=\\ 轴压比$n=\\frac{N}{f_cA}=\\frac{     30000.}{10.0\\times   10000.}=0.300$\\\\[9pt]",
-                         "\\hspace{4em}\\=\\ 抗震设计,\\ A类建筑,\\ 后续使用所限30年,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times0.75= 0.6375$\\\\",
+                         "\\hspace{4em}\\=\\ 按轴压比取$\\gamma_{RE}=0.80$(GB50011-2010表5.4.2)\\\\",
+                         "\\hspace{4em}\\=\\ 抗震设计,\\ A类建筑,\\ 后续使用所限30年,\\ $\\gamma_{Ra}=0.85\\gamma_{RE}=0.85\\times0.80= 0.6800$\\\\",
                          "\\hspace{4em}\\=\\ 请核对输入的$\\gamma_{RE}= 0.75$与轴压比是否匹配！", kEnd}));
-  EXPECT_EQ(r8(), (Lines{" 请核对输入的γRE= 0.75与轴压比是否匹配！", " 抗震设计：A类建筑, γRa= 0.7500"}));
+  EXPECT_EQ(r8(), (Lines{" 轴压比n=N/(Fc×A)=     30000./(10.0×   10000.)=0.300",
+                         " 按轴压比取γRE=0.80(GB50011-2010表5.4.2)",
+                         " 请核对输入的γRE= 0.75与轴压比是否匹配！", " 抗震设计：A类建筑, γRa= 0.6800"}));
+  // B class: gamma_Ra = gamma_RE = 0.80 (was 0.75, 6 % short of the action).
+  DEFGRA403(rp, 1, 2, 100, 100, 10.0f, 30, 0.75f, gra);
+  EXPECT_FLOAT_EQ(gra, 0.80f);
+  EXPECT_EQ(b9()[3], "\\hspace{4em}\\=\\ 抗震设计,\\ B类建筑,\\ 后续使用所限40年,\\ $\\gamma_{Ra}=\\gamma_{RE}=0.80$\\\\");
+  r8();
 
-  // n = 0.10 with 0.78, a value of no action of the code: taken as entered
-  // and checked, as any value above 0.75.
+  // n = 0.10 with 0.78, a value of no action of the code: above the ratio's
+  // 0.75, taken as entered and checked.
   DEFGRA403(rp, 1, 2, 100, 100, 10.0f, 10, 0.78f, gra);
   EXPECT_FLOAT_EQ(gra, 0.78f);
-  EXPECT_EQ(b9()[2], "\\hspace{4em}\\=\\ 请核对输入的$\\gamma_{RE}= 0.78$与轴压比是否匹配！");
+  EXPECT_EQ(b9()[4], "\\hspace{4em}\\=\\ 请核对输入的$\\gamma_{RE}= 0.78$与轴压比是否匹配！");
   EXPECT_EQ(r8().back(), " 抗震设计：B类建筑, γRa= 0.7800");
+}
+
+TEST_F(SeismicFactors, ColumnGammaREByTheAxialRatio) {
+  // GB50011-2010 table 5.4.2, eccentric compression of a column.
+  struct Case {
+    float n, entered, ratio_value, taken;
+  };
+  for (const Case& c : {Case{0.0f, 0.75f, 0.75f, 0.75f}, Case{0.1499f, 0.80f, 0.75f, 0.80f},
+                        Case{0.15f, 0.75f, 0.80f, 0.80f}, Case{0.48f, 0.75f, 0.80f, 0.80f},
+                        Case{0.48f, 0.85f, 0.80f, 0.85f}}) {
+    EXPECT_EQ(column_gamma_re(c.n), c.ratio_value) << c.n;
+    EXPECT_EQ(entered_column_gamma_re(c.entered, c.n), c.taken) << c.n << " " << c.entered;
+  }
 }
 
 TEST_F(SeismicFactors, FlexureAndShearFactors) {

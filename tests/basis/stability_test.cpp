@@ -88,6 +88,7 @@ TEST_F(ColumnStability, ExistingRectangularColumn) {
                       "长细比$l_0/bh_{min}=   4200/  300.=  14.0,\\ \\varphi=0.920$\\\\[9pt]",
                       "$N_u=0.9\\varphi(f_cA_{c0}+f^,_yA^,_s)$\\\\[9pt]",
                       "$=0.9\\times0.920\\times(14.3\\times  120000.+300.\\times      1256.6)=    1732.99\\ kN$\\\\[9pt]",
+                      "其中强度标准值$f_{ck}=20.1N/mm^2,\\ f^,_{yk}=335.N/mm^2$\\\\[9pt]",
                       "$N_{uk}=0.9\\varphi(f_{ck}A_{c0}+f^,_{yk}A^,_s)$\\\\[9pt]",
                       "$=0.9\\times0.920\\times(20.1\\times  120000.+335.\\times      1256.6)=    2345.69\\ kN$\\\\[9pt]",
                   }));
@@ -117,6 +118,7 @@ TEST_F(ColumnStability, ExistingCircularColumnAboveThreePerCent) {
                       "原柱截面积$A_{c0}=0.25\\times3.1416\\times    500^2=    196350.0mm^2$\\\\[9pt]",
                       "长细比$l_0/D=   3500/ 500=    7.00,\\ \\varphi=1.000$\\\\[9pt]",
                       "$N_u=0.9\\varphi[f_c(A_{c0}-A^,_s)+f^,_yA^,_s]=    3982.65\\ kN$\\\\[9pt]",
+                      "其中强度标准值$f_{ck}=16.7N/mm^2,\\ f^,_{yk}=400.N/mm^2$\\\\[9pt]",
                       "$N_{uk}=0.9\\varphi[f_{ck}(A_{c0}-A^,_s)+f^,_{yk}A^,_s]=    5020.96\\ kN$\\\\[9pt]",
                   }));
 }
@@ -143,6 +145,7 @@ TEST_F(ColumnStability, ExistingColumnUnderTheCallersNames) {
                       "原柱截面积$A_0=0.25\\times3.1416\\times    500^2=    196350.0mm^2$\\\\[9pt]",
                       "长细比$l_0/D=   3500/ 500=    7.00,\\ \\varphi=1.000$\\\\[9pt]",
                       "$N_u=0.9\\varphi[f_{c0}(A_0-A^,_{s0})+f^,_{y0}A^,_{s0}]=    3982.65\\ kN$\\\\[9pt]",
+                      "其中强度标准值$f_{ck}=16.7N/mm^2,\\ f^,_{yk}=400.N/mm^2$\\\\[9pt]",
                       "$N_{uk}=0.9\\varphi[f_{ck}(A_0-A^,_{s0})+f^,_{yk}A^,_{s0}]=    5020.96\\ kN$\\\\[9pt]",
                   }));
 }

@@ -570,7 +570,7 @@ const Row kRows[] = {
     // dNu/dt = 0.9 phi (fc - fc0) dAzh/dt = 0.882 x 4.7 x (2 x 700 - 8 x 51)
     // = 4.11 kN per mm.
     {"201/203 static", 201, kColumn201 "choose 1036 3\nset 1015 1600", R"(置换厚\s*([0-9.]+)mm)", 1, 1, {}, 203,
-     kColumn201 "choose 1036 3\nset 1089 {A}", R"(承载力N=([0-9.]+)kN)", 1600, 4.11, 0.006, nullptr, nullptr, 1113,
+     kColumn201 "choose 1036 3\nset 1089 {A}", R"(承载力Nuzh=([0-9.]+)kN)", 1600, 4.11, 0.006, nullptr, nullptr, 1113,
      true},
     // N = 1844.6 kN, a band just short of half the width 300: Azh =
     // (2091383 - 1528800)/4.7 = 119698.6, t = (700 - sqrt(700^2 - 478794))/4
@@ -579,7 +579,7 @@ const Row kRows[] = {
     // 0.882 x (14.3 x 119796 + 9.6 x 204 + 300 x 1256) = 1845.00 kN. dNu/dt =
     // 0.882 x 4.7 x (1400 - 8 x 149) = 0.86 kN per mm.
     {"201/203 static, a band next to half the width", 201, kColumn201 "choose 1036 3\nset 1015 1844.6",
-     R"(置换厚\s*([0-9.]+)mm)", 1, 1, {}, 203, kColumn201 "choose 1036 3\nset 1089 {A}", R"(承载力N=([0-9.]+)kN)",
+     R"(置换厚\s*([0-9.]+)mm)", 1, 1, {}, 203, kColumn201 "choose 1036 3\nset 1089 {A}", R"(承载力Nuzh=([0-9.]+)kN)",
      1844.6, 0.86, 0.006, nullptr, nullptr, 1113, true},
     // A's0 = 4000, above 3 % of 120000 (GB50010-2010 6.2.15): the bars out of
     // the band (14.3 > 9.6). 201, N = 2300 kN: Azh = (2607709.8 - 1200000 +
@@ -588,18 +588,18 @@ const Row kRows[] = {
     // kN. dNu/dt = 0.882 x 4.7 x (1400 - 8 x 57) = 3.91 kN per mm.
     {"201/203 static, bars above 3 %", 201, kColumn201 "choose 1036 3\nset 1007 4000\nset 1015 2300",
      R"(置换厚\s*([0-9.]+)mm)", 1, 1, {}, 203, kColumn201 "choose 1036 3\nset 1007 4000\nset 1089 {A}",
-     R"(承载力N=([0-9.]+)kN)", 2300, 3.91, 0.006, nullptr, nullptr, 1113, true},
+     R"(承载力Nuzh=([0-9.]+)kN)", 2300, 3.91, 0.006, nullptr, nullptr, 1113, true},
     // 202, t = 60, A's0 = 4000, N = 2300 kN: Azh = 69600, Ac0 = 50400, fc =
     // (2607709.8 - 9.6 x 50400 - 1200000)/(69600 - 4000) = 14.08 -> C30 (14.3).
     // dNu/dfc = 0.882 x 65600 = 57.9 kN per N/mm2.
     {"202/203 static, bars above 3 %", 202, kColumn201 "set 1089 60\nset 1007 4000\nset 1015 2300",
      R"(Fc=([0-9.]+)MPa)", 0.01, 0, kReplacement203, 203, kColumn201 "{A}\nset 1089 60\nset 1007 4000",
-     R"(承载力N=([0-9.]+)kN)", 2300, 57.9, 0.006},
+     R"(承载力Nuzh=([0-9.]+)kN)", 2300, 57.9, 0.006},
     // 202, t = 60 mm, N = 1600 kN: fc = 13.70 N/mm2, rounded up to C30 (14.3).
     // dNu/dfc = 0.9 phi Azh = 0.882 x (2 x 60 x 700 - 4 x 3600) = 61.4 kN per
     // N/mm2.
     {"202/203 static", 202, kColumn201 "set 1089 60\nset 1015 1600", R"(Fc=([0-9.]+)MPa)", 0.01, 0,
-     kReplacement203, 203, kColumn201 "{A}\nset 1089 60", R"(承载力N=([0-9.]+)kN)", 1600, 61.4, 0.006},
+     kReplacement203, 203, kColumn201 "{A}\nset 1089 60", R"(承载力Nuzh=([0-9.]+)kN)", 1600, 61.4, 0.006},
     // N = 900, M = 315 kN m (e0 350 mm): hn = x = 127.09 mm with Nu =
     // 970.93 kN; 205 at hn 128 mm: at most 970.93 + 3.8 x 0.92 = 974.4 kN.
     {"204/205 static", 204, kColumn204 "set 1015 900\nset 1021 315\nset 1023 315", R"(置换深度hn=x=\s*([0-9.]+)mm)",

@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                         " Mu=Fy×As×(h-as-a\"s)+Fr×Ard×(h-a\"s)+Fr×Arc×(h-ac-a\"s)=   204.06kN·m"},
              .status = "x=69.1<2a'=80mm,Mu=204.06kN·m",
              .book = {below_book("  69.1", "80")},
-             .absent = "取x=2a"},
+             .absent = "x<2a\", 取x=2a"},
         // 1102 T beam 250 x 600, flange 1000 x 100, a = a' = 40, C30, As = 1520,
         // A's = 402, 8 soffit ropes of 5.0 mm (119.36) and 3 on each side at 50
         // mm (89.52, centroid ac = 100 above the soffit).

@@ -63,14 +63,14 @@ const std::vector<Case>& cases() {
         " π(2.5α-1)=   0.7367, sin(πα)+sin(1.5πα)= 1.7273",
         " =(0.9573× 0.9998- 1.5513× 0.6148)/{   0.7367× 0.6148- 1.7273}=-0.0026",
         " s1<0, 按计算不需配筋，取As2=0，按构造或最小配筋率配筋",
-        " 试配的纵筋根数 NBAR=13"}},
+        " 纵筋沿圆周间距约200mm, 试配13根"}},
   // The same in the book, and GETRN1's lines at the last alpha of the
   // search worked from alpha as printed: 2.5 x 0.4938 - 1 = 0.2345 (0.2344
   // from 0.49375 in full), pi alpha = 1.5513, 1.5 x 1.55132 = 2.3270.
       {"getrn1_120", 120,
        "choose 1035 12\nchoose 1036 2\nchoose 1037 2\nchoose 1039 3\nchoose 1040 1\ncheck 1060 0\nset 1042 628\nset 1057 37\nset 1059 2866\nset 1015 3000.50\nset 1019 571.20\nset 1021 378.34\nset 1017 2009.5\nset 1086 875\nset 1089 45\n",
        nullptr,
-       {R"(GETRN1,\ $\alpha= 0.4938,\ \pi \alpha= 1.5513,\ 1.5\pi \alpha= 2.3270,\ (2.5\alpha-1)= 0.2345$\\[9pt])",
+       {R"(试算,\ $\alpha= 0.4938,\ \pi \alpha= 1.5513,\ 1.5\pi \alpha= 2.3270,\ (2.5\alpha-1)= 0.2345$\\[9pt])",
         R"($sin\pi \alpha= 0.9998,\ sin1.5\pi \alpha= 0.7275,\ sin\pi \alpha+sin1.5\pi \alpha= 1.7273$\\[9pt])",
         R"($\alpha= 0.4938,\ \pi \alpha=3.1416\times0.4938= 1.5513,\ sin\pi \alpha= 0.9998$\\[9pt])",
         R"($s_1=\frac{\kappa sin\pi \alpha-\pi \alpha e_i/r_s}{\pi (2.5\alpha-1)e_i/r_s-(\ sin\pi \alpha+sin1.5\pi \alpha)})"

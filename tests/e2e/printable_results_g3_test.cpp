@@ -379,7 +379,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1017 10000\nset 1019 20000",
              .result = {" 加固前原作用弯矩标准值: M0=10000.00kN·m不得大于梁原有承载力Mu0=  16.94kN·m"},
              .status = "M0k=10000.00kN·m不得大于Mu0=16.94kN·m！",
-             .book = {R"(加固前原作用弯矩标准值:\ $M_0=10000.00kN\bullet m$不得大于梁原有承载力$M_{u0}=  16.94kN\bullet m$\\[9pt])"}},
+             .book = {R"(加固前原作用弯矩标准值:\ $M_{0k}=10000.00kN\bullet m$不得大于梁原有承载力$M_{u0}=  16.94kN\bullet m$\\[9pt])"}},
         // 416, the defaults (b'f 1200, h 180, h'f 33.7 of the holes, C30: fc
         // 14.3, bars 270 x 400 mm2 with Es 210000) with a = 170: h0 = 10,
         //   x = 270 x 400 / (14.3 x 1200) = 6.29 mm within the flange,

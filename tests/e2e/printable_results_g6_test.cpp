@@ -145,9 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "805 radicand of 2.0e14",
              .code = 805,
              .script = "choose 1035 20\nset 1090 800\nset 1015 9000\nset 1017 200\nset 1007 0.4",
-             .result = {" x=(-b-√{b^2-4c})/2=  702.5mm"},
+             .result = {" x=(-p-√{p^2-4q})/2=  702.5mm"},
              .status = "小偏压As1/s=6.59mm,纵向网筋按构造",
-             .book = {R"($x=\frac{-b}{2}-\frac{\sqrt{b^2-4c}}{2}=\frac{ 14161180.00}{2}-\frac{\sqrt{200499240370176.0}}{2}=  702.5mm$\\[9pt])"}},
+             .book = {R"($x=\frac{-p}{2}-\frac{\sqrt{p^2-4q}}{2}=\frac{ 14161180.00}{2}-\frac{\sqrt{200499240370176.0}}{2}=  702.5mm$\\[9pt])"}},
         // 805, h 9999, a 40 (h0 9959), C18 (alpha1 fc b = 4000 printed), As0
         // 40000, lc 999999, seismic class A (gamma_Ra 0.68): N 9000, M 2000
         // kN m times 0.68 together, 6120 and 1360; large eccentricity:
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                         " As1/sh=(Fcc-Fc)/( 0.02259×4μ)=( 9.3006- 8.64)/( 0.02259×4×1.00)= 7.312mm^2/mm",
                         " 大偏心受压Ase=  18766.7mm^2,As1/s= 7.312mm"},
              .status = "大偏压Ase=18766.7mm^2,As1/s=7.31mm",
-             .book = {R"($\frac{A_{s1}}{s_h}=\frac{f_{cc}-f_c}{4\mu k}=\frac{ 9.3006- 8.64}{4\times1.00\times 0.02259}= 7.312mm^2/mm$\\[9pt])"}},
+             .book = {R"($\frac{A_{s1}}{s_h}=\frac{f_{cc}-f_c}{4\mu k_{\sigma}}=\frac{ 9.3006- 8.64}{4\times1.00\times 0.02259}= 7.312mm^2/mm$\\[9pt])"}},
         // 805, b 9999, h 400 (h0 360), bars 270, As0 99999.9, lc 999999,
         // N 9999.99, M 7000 kN m, large eccentricity with e as the magnified
         // eccentricity prints it (1330412.0 mm):

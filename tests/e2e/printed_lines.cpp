@@ -717,10 +717,15 @@ std::vector<LineFault> formula_faults(const std::vector<std::string>& lines, con
   // The values given below nought, printed alone ("轴力设计值: N= -9999.99kN"),
   // of a symbol a capital letter starts.
   std::map<std::string, std::vector<Printed>> negative_values;
+  // The seismic action gamma_Ra N stated as a whole ("以γRa N=2176.00kN"): a
+  // formula that names it prints the product, in N or kN.
+  std::vector<Printed> ra_forces;
   for (const LineParts& line_parts : statements)
     for (const std::vector<std::string>& parts : line_parts) {
       if (parts.size() < 2) continue;
       std::string label = label_of(parts[0]);
+      if (label == "γ_RaN" || label == "γRaN")
+        if (const Printed p = value_alone(parts.back()); !std::isnan(p.value)) ra_forces.push_back(p);
       if (parts.size() == 2 && !label.empty() && std::isupper(static_cast<unsigned char>(label[0])))
         if (const Printed p = value_alone(parts[1]); p.value < 0 && p.half > 0) negative_values[label].push_back(p);
       if (label == "γ_Ra") label = "γRa";
@@ -769,6 +774,14 @@ std::vector<LineFault> formula_faults(const std::vector<std::string>& lines, con
             for (const Printed& l : a.literals())
               for (const Printed& v : known->second)
                 if (std::abs(l.value - v.value) <= l.half + v.half + 1e-9) among = true;
+            // (gamma_Ra N named as the product stated: its value, kN or N)
+            const bool product = f == "γRa" && (formula.find("γ_RaN") != std::string::npos ||
+                                                formula.find("γRaN") != std::string::npos);
+            for (const Printed& l : a.literals())
+              for (const Printed& v : ra_forces)
+                if (product && (std::abs(l.value - v.value) <= l.half + v.half + 1e-9 ||
+                                std::abs(l.value - 1000.0 * v.value) <= l.half + 1000.0 * v.half + 1e-6))
+                  among = true;
             ++checked;
             if (!among)
               faults.push_back({label, line,

@@ -1273,7 +1273,7 @@ const std::vector<SeismicType> kSeismicTypes = {
     {{801, kCase801}, 1060, {1019}, R"(STATUS .*MuE?=\s*([0-9.]+)\s*kN)", true, 0.01},
     // 514 and 120 compare gamma_RE S with the static capacity: the same
     // numbers at gamma_RE S.
-    {{514, ""}, 1060, {1015, 1019}, R"(STATUS .*Mmmax=\s*([0-9.]+)\s*kN)", false, 0.01},
+    {{514, ""}, 1060, {1015, 1019}, R"(STATUS .*M2max=\s*([0-9.]+)\s*kN)", false, 0.01},
     {{120, ""}, 1060, {1015, 1019, 1021}, R"(STATUS .*As=\s*([0-9.]+)\s*mm)", false, 0.1},
 };
 
@@ -2338,6 +2338,14 @@ TEST(PropertiesSupport, FindsPrintedLinesOffTheirValue) {
   // Printed and not named: 0.80 is beta_c's, the formula leaves it out.
   EXPECT_EQ(faults_of(c80 + " [V1]=0.25fc×b×h10=0.25×0.80×35.9×9999.× 460.=  33020568.0N\n"),
             std::vector<std::string>{"[V1]: its numbers print 0.8, the value of βc, and the formula does not name βc"});
+  // gamma_Ra N named as the product a line states ("γRaN=255.00kN"): the
+  // numbers print the product, 255 000 N = 0.68 x 375 kN, not the factor;
+  // without that statement the factor is looked for among them.
+  const std::string ra = " γRa= 0.6800\n";
+  const std::string ep = " e'=Fy×As×(h0-a's)/(γRaN)=300.×942.0×(510-40)/255000.=520.9mm\n";
+  EXPECT_TRUE(faults_of(ra + " γRaN=   255.00kN\n" + ep).empty()) << faults_of(ra + " γRaN=   255.00kN\n" + ep)[0];
+  EXPECT_EQ(faults_of(ra + ep),
+            std::vector<std::string>{"e': the formula names γRa (printed 0.68) and its numbers leave it out"});
   // beta_c = 1.00 named and not printed, the value right all the same.
   EXPECT_EQ(faults_of(" C30; βc= 1.00\n [V1]=0.25βc×fc×b×h10=0.25×14.3× 393.× 441.=    619593.9N\n").size(), 1u);
   // (Mq - M0q) without its brackets: 918.61 - 0; with them 918.61e6 /

@@ -39,18 +39,18 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 514,
              .script = "choose 1036 4\nchoose 1037 5\nset 1059 0\nset 1007 0.030\nset 1019 99999.99",
              .result = {" e2max<0, 原柱不能承担柱端弯矩，取e2max=0",
-                        " Mmmax＜M, 原柱承担力不足，需要加固！",
+                        " M2max＜M, 原柱承担力不足，需要加固！",
                         " 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(      0.06- 20.00)/1.000=    -19.94mm",
                         " e2max<0, 加固后柱不能承担柱端弯矩，取e2max=0",
                         " 加固后柱端能承担的最大弯矩M2max=N×e2max=   2000000.0×      0.0=     0.00kN·m",
-                        " Mmmax＜M, 加固后柱承担力不足，需继续加固！"},
+                        " M2max＜M, 加固后柱承担力不足，需继续加固！"},
              .status = "Fcc＜Fc, 纤维约束太弱，没有效果。",
              .book = {R"(原柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=(     13.14- 20.00)/1.000=     -6.86mm$\\[9pt])",
                       R"($e_{2max}<0$,\ 原柱不能承担柱端弯矩，取$e_{2max}=0$\\[9pt])",
                       R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   2000000.0\times      0.0=     0.00kN\bullet m$\\[9pt])",
                       R"($e_{2max}<0$,\ 加固后柱不能承担柱端弯矩，取$e_{2max}=0$\\[9pt])",
                       R"(加固后柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   2000000.0\times      0.0=     0.00kN\bullet m$\\[9pt])",
-                      R"($M_{mmax}< M$,\ 加固后柱承担力不足，需继续加固！\\[9pt])"},
+                      R"($M_{2max}< M$,\ 加固后柱承担力不足，需继续加固！\\[9pt])"},
              .absent = "-39.98"},
         // 514 under N = 2755.16 kN with a 0.569 mm sheet and As = 5225.7 mm2:
         // the wrapped circle (carbon outdoors, eps_ru = 0.005952/(1.4 x 1.1) =
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                         " 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(     14.424- 20.000)/1.163=     -4.794mm",
                         " e2max<0, 加固后柱不能承担柱端弯矩，取e2max=0",
                         " 加固后柱端能承担的最大弯矩M2max=N×e2max=   2755160.0×      0.0=     0.00kN·m",
-                        " Mmmax＜M, 加固后柱承担力不足，需继续加固！"},
+                        " M2max＜M, 加固后柱承担力不足，需继续加固！"},
              .book = {R"($e_{2max}<0$,\ 加固后柱不能承担柱端弯矩，取$e_{2max}=0$\\[9pt])",
                       R"(加固后柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   2755160.0\times      0.0=     0.00kN\bullet m$\\[9pt])"},
              .absent = "-18.52"},
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(     18.268- 20.000)/1.000=     -1.732mm",
                         " e2max<0, 加固后柱不能承担柱端弯矩，取e2max=0",
                         " 平面外轴心受压承载力Nu≥N满足要求，但平面内加固后柱承担力不足，需继续加固！"},
-             .status = "e2max<0, 加固后柱不能承担柱端弯矩，Mmmax=0, 加固后柱承担力不足！"},
+             .status = "e2max<0, 加固后柱不能承担柱端弯矩，M2max=0, 加固后柱承担力不足！"},
         // 120, the existing circle of 4391 mm under N = 22502.21 kN: it
         // carries N at emax = 0.0 mm < ea = 20 mm, eta_ns = 1.014, Cm 0.9:
         // Cm eta_ns = 0.913 < 1, taken 1: e2max = 0.0 - 20 = -20.0 < 0 (one
@@ -92,11 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "120 existing circle below ea",
              .code = 120,
              .script = "check 1060 0\nchoose 1036 1\nset 1086 4391\nset 1015 22502.21\nset 1089 286",
-             .result = {" e2max<0, 原柱不能承担柱端弯矩，取e2max=0", " Mmmax＜M, 原柱承担力不足，需要加固！"},
+             .result = {" e2max<0, 原柱不能承担柱端弯矩，取e2max=0", " M2max＜M, 原柱承担力不足，需要加固！"},
              .book = {R"($C_m\eta_{ns}=0.900\times1.014= 0.913<1$,\ 取1,\ 原柱端能承担的最大偏心距$e_{2max}=e_{max}-e_a=      0.0- 20.0=    -20.0mm$\\[9pt])",
                       R"($e_{2max}<0$,\ 原柱不能承担柱端弯矩，取$e_{2max}=0$\\[9pt])",
                       R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=  22502210.0\times      0.0=     0.00kN\bullet m$\\[9pt])",
-                      R"($M_{mmax}< M$,\ 原柱承担力不足，需要加固！\\[9pt])"},
+                      R"($M_{2max}< M$,\ 原柱承担力不足，需要加固！\\[9pt])"},
              .absent = "-443.87"},
         // 1203, 400 x 400, a 40, C20, fy 310, As = A's = 942, l0 3000, N
         // 2100 kN (below the squash load 1600 + 584 = 2184 kN): small
@@ -460,7 +460,7 @@ INSTANTIATE_TEST_SUITE_P(
              .book = {R"(\indent$=1\times12.5\times  91\times 24.11\times(  50-0.5\times  24.11)+(-216.0)\times   3753.8\times(  50- 40)$\\[9pt])",
                       R"(\indent$=  -7.07kN\bullet m$\\[9pt])",
                       R"(算得原梁受弯承载力$M_{u0}<0$,\ 取$M_{u0}=0$\\[9pt])",
-                      R"(抗震设计时$M_{u0E}=\frac{M_u}{0.85\gamma_{RE}}=\frac{M_u}{0.6375}=\frac{    0.00}{0.6375}=    0.00kN\bullet m$\\[9pt])"},
+                      R"(抗震设计时$M_{u0E}=\frac{M_{u0}}{0.85\gamma_{RE}}=\frac{M_{u0}}{0.6375}=\frac{    0.00}{0.6375}=    0.00kN\bullet m$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
              .absent = "-7.1kN"},
         // The same beam in a B-class building through 602 (seismic, B class):
@@ -475,7 +475,7 @@ INSTANTIATE_TEST_SUITE_P(
                         " 原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力"},
              .status = "原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力",
              .book = {R"(算得原梁受弯承载力$M_{u0}<0$,\ 取$M_{u0}=0$\\[9pt])",
-                      R"(抗震设计时$M_{u0E}=\frac{M_u}{\gamma_{RE}}=\frac{M_u}{0.75}=\frac{    0.00}{0.75}=    0.00kN\bullet m$\\[9pt])"},
+                      R"(抗震设计时$M_{u0E}=\frac{M_{u0}}{\gamma_{RE}}=\frac{M_{u0}}{0.75}=\frac{    0.00}{0.75}=    0.00kN\bullet m$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
              .absent = "原梁能承担弯矩 Mu="},
         // 116 as the defaults (400 x 600 existing, h1 650, a 40, d 90: h0
@@ -692,9 +692,9 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 805,
              .script = "choose 1035 11\nchoose 1037 1\nset 1119 257\nset 1007 433.748749\nset 1015 2100\n"
                        "set 1017 3194.17529\nset 1019 0.0",
-             .result = {" x=(-b-√{b^2-4c})/2: 小偏心受压方程无正根, 受拉侧控制",
+             .result = {" x=(-p-√{p^2-4q})/2: 小偏心受压方程无正根, 受拉侧控制",
                         " 受拉侧控制: 取Fcc=N/(α1×b×ξb×h0)=25.3324N/mm^2"},
-             .book = {R"($x=\frac{-b}{2}-\frac{\sqrt{b^2-4c}}{2}=\frac{     3692.14}{2}-\frac{\sqrt{      33999588.0}}{2}$,\ 小偏心受压方程无正根,\ 受拉侧控制\\[9pt])"},
+             .book = {R"($x=\frac{-p}{2}-\frac{\sqrt{p^2-4q}}{2}=\frac{     3692.14}{2}-\frac{\sqrt{      33999588.0}}{2}$,\ 小偏心受压方程无正根,\ 受拉侧控制\\[9pt])"},
              .absent = "-1069"},
         // The same column under N 6006.48 kN: across the bending plane N >
         // 1.3 N'1 = 2143.78 kN, a cap of the existing column alone (N'1 =

@@ -266,7 +266,7 @@ TEST(Type101, CompressionBarsGovernWithTheFormulaAndItsValues) {
       " 一、原梁承载力",
       " x=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[ 270.×(   603.0-   402.0)]/(1× 9.6× 200)=   28.3mm",
       " αsmax= 0.410; ξb= 0.576",
-      " 算出的x=  28.3mm, 2a\"= 120.00mm",
+      " 算出的x=  28.3mm, 取x=2a\"= 120.00mm",
       " 按照《混凝土结构设计规范》式(6.2.14), Mu0=Fy×As×(h0-a\")",
       " 原梁能承担弯矩 Mu0=        55.4kN·m",
       " 二、加固梁承载力设计",

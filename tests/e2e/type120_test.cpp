@@ -89,7 +89,7 @@ TEST(Type120, DesignsTheRingBars) {
             " 非抗震设计\n"
             " 轴向压力N=  3000.00kN, 柱端弯矩Mm=   600.00, Mn=   400.00kN·m\n"
             " 1、计算原柱承载力\n"
-            " 折减系数C=0.86/(rs/r)=0.86/(   260/   300)=0.86/0.867\n"
+            " 折减系数C=0.86/(rs/r)=0.86/(   260/   300)=0.86/0.867= 0.992\n"
             " 折减前纵筋面积As=As0/C=      2000.0×  0.867/0.86=      2015.5mm^2\n"
             " A=0.25πD^2=0.25×3.1416×  600^2=     282744.mm^2\n"
             " 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα})+(3α-1.25)Fy×As=  2379.84kN＜N\n"
@@ -99,14 +99,14 @@ TEST(Type120, DesignsTheRingBars) {
             " =(0.667×1.00× 9.60×     282744.× 300× 0.6487^3+ 300.×   2015.5× 260× 0.6487)/3.1416\n"
             " =       79.64kN·m\n"
             " α=0.7753\n"
-            " 圆截面惯性矩i=D1/4=  150.0mm, lc/i=    20.00\n"
+            " 圆截面回转半径i=D1/4=  150.0mm, lc/i=    20.00\n"
             " Mm=       600.0kN·m; lc/i= 20.0\n"
             " [lc/i]=34-12Mn/Mm= 26.0; ζc=0.452\n"
             " ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2\n"
             " =1+ 560./[1300×( 200.00+ 20.00)]× 0.452×( 3000./ 600)^2=1.02215\n"
             " ζc=0.5×Fc0×Ac/N=   0.452\n"
             " h0/[1300×(e2+ea)]= 560./[1300×(   200.00+ 20.00)]=0.00196\n"
-            " Mmmax＜M, 原柱承担力不足，需要加固！\n"
+            " M2max＜M, 原柱承担力不足，需要加固！\n"
             " 2、加固计算：\n"
             " 设α=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα})+(3α-1.25)Fy×As=  2379.84kN≥N\n"
             " 迭代至抗力与作用力  1606.25kN相差不到200N, α= 0.5135\n"
@@ -116,10 +116,10 @@ TEST(Type120, DesignsTheRingBars) {
             " =      254.67kN·m\n"
             " α=0.5135\n"
             " Emax(=η×e0+ea)=Mmax/N1=       254.7×10^6/    1606247.=    158.5mm\n"
-            " 圆截面惯性矩i=D/4=  150.0mm, lc/i=    20.00\n"
-            " Mmmax＜Mm, 柱承载力不足！\n"
+            " 圆截面回转半径i=D/4=  150.0mm, lc/i=    20.00\n"
+            " M2max＜Mm, 柱承载力不足！\n"
             " 新增环形截面的配筋应按N2=  1393.75kN, Mm=   377.53kN·m设计\n"
-            " 圆环截面惯性矩i=√(D2^2+D1^2)/4=  250.0mm, lc/i=    12.00\n"
+            " 圆环截面回转半径i=√(D2^2+D1^2)/4=  250.0mm, lc/i=    12.00\n"
             " 作用弯矩Mm=       377.5 kN·m; 长细比lc/i= 12.0\n"
             " e0=M/N=       377534.8/   1393.8=    270.9mm\n"
             " [lc/i]=34-12Mn/Mm= 21.3; ζc=0.939\n"
@@ -144,7 +144,7 @@ TEST(Type120, DesignsTheRingBars) {
             " s1=(κsin(πα)-πα×ei/rs)/{π(2.5α-1)×ei/rs-[sin(πα)+sin(1.5πα)]}\n"
             " =(0.9859× 1.0000- 1.5733× 0.8578)/{   0.7917× 0.8578- 1.7044}= 0.3547\n"
             " As2=s1×Fc×Ac/Fy= 0.3547×11.90× 219912.0/300.0=   3094.2mm^2\n"
-            " 试配的纵筋根数 NBAR=12\n"
+            " 纵筋沿圆周间距约200mm, 试配12根\n"
             " N=  3000.0 M2=   600.0 bars12D20 As= 3770.4mm^2,ρ=1.71%\n"
             " 垂直于弯矩作用平面: l0/d=  3.75; φ=1.0000; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     5681.52kN\n"
             " Nu⊥=     5681.52kN≥N=     3000.00kN\n");
@@ -152,19 +152,22 @@ TEST(Type120, DesignsTheRingBars) {
   expect_in_order(s.book("Y1", 120), {
       R"(\hspace{4em}\=\ 截面直径：\ $D_1= 600mm$,\ 纵筋中心至截面近边距离$a_1= 40mm$\\)",
       R"(\>纵筋强度等级：  \ HRB335,\ 纵筋截面积$A_s=   2000.0mm^2$\\)",
-      R"(\>混凝土强度等级：\ C25,\ 纵筋强度等级：  \ HRB335,\ 目标最小配筋率$\rho=   0.00\% $\\[9pt])",
+      R"(\>混凝土强度等级：\ C25,\ 纵筋强度等级：  \ HRB335,\ 目标最小配筋率$\rho_{min}=   0.00\% $\\[9pt])",
       R"(\hspace{2em}3、加固用混凝土抗压强度设计值$f_{c2}=11.9N/mm^2$\\)",
-      R"($M_{mmax}< M$,\ 原柱承担力不足，需要加固！\\[9pt])",
+      R"($M_{2max}< M$,\ 原柱承担力不足，需要加固！\\[9pt])",
       R"(柱截面新增加的混凝土面积$A_2=\pi (D_2^2-D_1^2)/4=\pi ( 800^2- 600^2)/4=  219912.mm^2$\\[9pt])",
       R"($N_2=N-N_1=  3000.00-  1606.25=  1393.75kN$\\[9pt])",
-      R"(柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   1606246.6\times    138.5=   222.47kN\bullet m$\\[9pt])",
+      R"(柱端能承担的最大弯矩$M_{2max}=N_1e_{2max}=   1606246.6\times    138.5=   222.47kN\bullet m$\\[9pt])",
       R"(新增环形截面的配筋应按$N_m=  1393.75kN,\ M_m=   377.53kN\bullet m$设计\\[9pt])",
-      R"($M_n/M_m>0.9,\ N/(f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])",
+      R"($M_n/M_m>0.9,\ N/(0.9f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])",
       R"($e_i=C_m\eta_{ns}e_0+e_a=1.000\times1.026\times    270.9+  26.7=    304.5mm$\\[9pt])",
       R"(按GB50010-2010式(E.0.3-2),\ 混凝土合力位于平均半径：$\kappa=\frac{r_1+r_2}{2r_s}=\frac{  300.0+  400.0}{2\times  355.0}= 0.9859$\\[9pt])",
       R"($A_{s2}=s_1f_cA_c/f_y= 0.3547\times11.90\times 219912.0/300.0=   3094.2mm^2$\\[9pt])",
+      // 3094.2/12 = 257.8 mm2 a bar: the least size of at least that area, D20 (314.2)
+      R"(每根所需面积$A_{s2}/12=  257.8mm^2$,\ 取面积不小于它的最小直径(不小于12mm)\\[9pt])",
       R"( 配筋结果： 12根，直径D20钢筋，$A_s= 3770.4mm^2,\ \rho_s=1.71\%$\\[9pt])",
-      R"($\rho>\rho_{min}$\\[9pt])",
+      // (the need against the target least ratio, 0 here: stated, not "rho > rho_min")
+      R"($A_{s2}=   3094.2mm^2\geq\rho_{min}A_c= 0.00\%\times  219912.=      0.0mm^2$\\[9pt])",
   });
   expect_typesets(s, "Y1");
 }
@@ -215,20 +218,20 @@ TEST(Type120, Hpb235ExistingBarsTakeTheirOwnStrength) {
       " =(0.667×1.00× 9.60×     282744.× 300× 0.4823^3+ 210.×   2015.5× 260× 0.4823)/3.1416",
       " =       36.30kN·m",
       " e2max<0, 原柱不能承担柱端弯矩，取e2max=0",
-      " Mmmax＜M, 原柱承担力不足，需要加固！",
+      " M2max＜M, 原柱承担力不足，需要加固！",
   });
   expect_in_order(s.book("Y8", 120), {
       R"(\>纵筋强度等级：  \ HPB235,\ 纵筋截面积$A_s=   2000.0mm^2$\\)",
       R"(\hspace{2em}2、原纵筋抗拉强度设计值$f_{y1}=210.N/mm^2$\\)",
       R"($e_{2max}<0$,\ 原柱不能承担柱端弯矩，取$e_{2max}=0$\\[9pt])",
       R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   3000000.0\times      0.0=     0.00kN\bullet m$\\[9pt])",
-      R"($M_{mmax}< M$,\ 原柱承担力不足，需要加固！\\[9pt])",
+      R"($M_{2max}< M$,\ 原柱承担力不足，需要加固！\\[9pt])",
   });
   expect_typesets(s, "Y8");
 }
 
 // Mm 15, Mn 0, N 2950: the existing circle alone carries Mm in its bending
-// plane (the kernels' Mmmax >= 15) and N across it (GB50010-2010 6.2.17):
+// plane (the kernels' M2max >= 15) and N across it (GB50010-2010 6.2.17):
 // l0/d = 3000/600 = 5, phi 1.0, 0.9 x (9.6 x 282744 + 300 x 2000) =
 // 0.9 x 3314342 = 2982.91 kN >= 2950. (At the defaults' N 3000 it does
 // not, and the ring is designed: AcrossTheBendingPlane's circular columns.)
@@ -238,10 +241,10 @@ TEST(Type120, ExistingColumnSuffices) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {" 垂直于弯矩作用平面: l0/d=  5.00; φ=1.0000; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0]=     2982.91kN",
-                           " Mmmax≥M, 原柱承担力足够，不需要加固！"});
+                           " M2max≥M, 原柱承担力足够，不需要加固！"});
   EXPECT_EQ(result.find("2、加固计算"), std::string::npos) << result;
-  EXPECT_EQ(r.statuses().back(), "Mmmax≥M, 原柱承担力足够，不需要加固！");
-  expect_in_order(s.book("Y2", 120), {R"($M_{mmax}\geq M$,\ 原柱承担力足够，不需要加固！\\[9pt])",
+  EXPECT_EQ(r.statuses().back(), "M2max≥M, 原柱承担力足够，不需要加固！");
+  expect_in_order(s.book("Y2", 120), {R"($M_{2max}\geq M$,\ 原柱承担力足够，不需要加固！\\[9pt])",
                                       R"(\end{document})"});
   expect_typesets(s, "Y2");
 }
@@ -313,7 +316,7 @@ TEST(Type120, ExistingCircleOverloadedLeavesTheWholeMomentToTheRing) {
   expect_in_order(s.file(kResult), {
       " 圆柱截面太小，承载力不足！",
       " e2max<0, 原圆柱不能承担柱端弯矩，取e2max=0",
-      " Mmmax＜Mm, 柱承载力不足！",
+      " M2max＜Mm, 柱承载力不足！",
       " 新增环形截面的配筋应按N2=  2555.21kN, Mm=   900.00kN·m设计",
       " ei=e0+ea=    352.2+  26.7=    378.9mm",
       " 解出α=0.532 抗力=    1.091 RN1B=    1.085",
@@ -323,7 +326,7 @@ TEST(Type120, ExistingCircleOverloadedLeavesTheWholeMomentToTheRing) {
   EXPECT_EQ(r.statuses().back(), "12根40mm直径钢筋,As=15073.2mm^2,ρ=6.85%");
   expect_in_order(s.book("Y4", 120), {
       R"($e_{2max}<0$,\ 原圆柱不能承担柱端弯矩，取$e_{2max}=0$\\[9pt])",
-      R"(柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   2944785.5\times      0.0=     0.00kN\bullet m$\\[9pt])",
+      R"(柱端能承担的最大弯矩$M_{2max}=N_1e_{2max}=   2944785.5\times      0.0=     0.00kN\bullet m$\\[9pt])",
   });
   expect_typesets(s, "Y4");
 }
@@ -342,7 +345,7 @@ TEST(Type120, NegativeS1TakesTheMinimumRatio) {
       " 解出α=0.241 抗力=    0.292 RN1B=    0.300",
       " =(0.9859× 0.6859- 0.7559× 0.5127)/{  -1.2519× 0.5127- 1.5919}=-0.1292",
       " s1<0, 按计算不需配筋，取As2=0，按构造或最小配筋率配筋",
-      " 试配的纵筋根数 NBAR=12",
+      " 纵筋沿圆周间距约200mm, 试配12根",
       " 计算配筋小于目标最小配筋率，采用以下最小配筋",
       " N=  1520.0 M2=   340.0 bars12D18 As= 3054.0mm^2,ρ=1.39%",
       " α=0.241,按最小配筋率取As=   2858.9mm^2",
@@ -350,7 +353,7 @@ TEST(Type120, NegativeS1TakesTheMinimumRatio) {
   EXPECT_EQ(s.file(kResult).find(" As2=s1×Fc×Ac/Fy="), std::string::npos) << "a negative area printed";
   EXPECT_EQ(r.statuses().back(), "12根18mm直径钢筋,As=3054.0mm^2,ρ=1.39%");
   expect_in_order(s.book("Y5", 120), {
-      R"(\>混凝土强度等级：\ C25,\ 纵筋强度等级：  \ HRB335,\ 目标最小配筋率$\rho=   1.30\% $\\[9pt])",
+      R"(\>混凝土强度等级：\ C25,\ 纵筋强度等级：  \ HRB335,\ 目标最小配筋率$\rho_{min}=   1.30\% $\\[9pt])",
       R"($s_1<0$,\ 按计算不需配筋，取$A_{s2}=0$，按构造或最小配筋率配筋\\[9pt])",
       R"($\alpha=0.241$,\ 按最小配筋取率$A_s=   2858.9mm^2$\\[9pt])",
   });
@@ -411,7 +414,7 @@ TEST(Type120, MomentFactorInBothSteps) {
   });
   expect_in_order(s.book("R1", 120), {
       R"($C_m\eta_{ns}=0.844\times1.137= 0.960<1$,\ 取1,\ 柱端能承担的最大偏心距$e_{2max}=e_{max}-e_a=     50.88- 20.00=     30.88mm$\\[9pt])",
-      R"(柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   2551205.5\times     30.88=    78.78kN\bullet m$\\[9pt])",
+      R"(柱端能承担的最大弯矩$M_{2max}=N_1e_{2max}=   2551205.5\times     30.88=    78.78kN\bullet m$\\[9pt])",
       R"($C_m\eta_{ns}= 1.046,\ M=C_m\eta_{ns}M_m=      179.03kN\bullet m$\\[9pt])",
       R"($A_{s2}=s_1f_cA_c/f_y= 0.4578\times14.30\times 188496.0/360.0=   3427.9mm^2$\\[9pt])",
   });
@@ -471,7 +474,7 @@ TEST(Type120, AllBarsHeldToFivePerCentOfTheEnlargedSection) {
     const std::string result = s.file(kResult);
     EXPECT_NE(result.find(" As2=s1×Fc×Ac/Fy= 2.7079×11.90× 219912.0/300.0=  23621.7mm^2"), std::string::npos)
         << result;
-    EXPECT_EQ(result.find(" 试配的纵筋根数 NBAR=") != std::string::npos, c.picked) << result;
+    EXPECT_EQ(result.find(" 纵筋沿圆周间距约200mm, 试配") != std::string::npos, c.picked) << result;
     if (*c.ratio_line == '\0') {
       EXPECT_NE(result.find(" N= 11000.0 M2=   900.0 bars20D40 As=25122.0mm^2"), std::string::npos) << result;
     } else {

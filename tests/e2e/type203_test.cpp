@@ -55,16 +55,16 @@ TEST(Type203, CapacityWithTheReplacedBand) {
       " 2、计算柱加固后的承载力",
       " A0=  120000.; Azh=   60000. mm^2",
       " L0/b=  10.00; φ= 0.9800",
-      " Nu=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=  1597.13kN",
-      " 置换混凝土柱的轴心受压承载力N=  1597.13kN",
+      " Nuzh=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=  1597.13kN",
+      " 置换混凝土柱的轴心受压承载力Nuzh=  1597.13kN",
   });
-  EXPECT_EQ(r.statuses().back(), "置换混凝土柱轴压承载力N=1597.13kN");
+  EXPECT_EQ(r.statuses().back(), "置换混凝土柱轴压承载力Nuzh=1597.13kN");
   expect_in_order(s.book("Z5", 203), {
       R"({置换混凝土法轴压柱设计复核                                            }\\)",
       R"(\hspace{4em}\=\ 静压力作用\\)",
-      R"($N=0.9\varphi(f_{c0}A_{c0}+\alpha_cf_cA_{zh}+f^,_{y0}A^,_{s0})$\\[9pt])",
+      R"($N_{u,zh}=0.9\varphi(f_{c0}A_{c0}+\alpha_cf_cA_{zh}+f^,_{y0}A^,_{s0})$\\[9pt])",
       R"(\indent$=0.9\times0.9800\times( 9.6\times   60000.+1.0\times14.3\times  60000.0+300.\times    1256.)=  1597.13kN$\\[9pt])",
-      R"(置换混凝土柱的轴心受压承载力$N=  1597.13kN$\\[9pt])",
+      R"(置换混凝土柱的轴心受压承载力$N_{u,zh}=  1597.13kN$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);
@@ -87,7 +87,7 @@ TEST(Type203, CircularColumn) {
   x.b1 = 0, x.h1 = 400, x.b = 50, x.ss = 0;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(r.statuses().back(), "置换混凝土柱轴压承载力N=1505.74kN");
+  EXPECT_EQ(r.statuses().back(), "置换混凝土柱轴压承载力Nuzh=1505.74kN");
   expect_in_order(s.file(kResult), {" B,H=   0, 400mm; A0=  125664.mm^2; Lo=   3000mm;As0=      1256.0 mm^2",
                                      " A0=  125664.; Azh=   54978. mm^2"});
   expect_in_order(s.book("Z5", 203), {
@@ -126,12 +126,12 @@ TEST(Type203, NetOfBarsAboveThreePerCent) {
     const char* Nu;
   } rows[] = {
       {50, 30, 1, 4000.0, " 全部纵筋配筋率ρ=As0/A0=4000.0/120000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
-       " Nu=0.9φ[Fc0×Ac0+αcFc×(Azh-As0)+Fy0×As0]=  2272.74kN"},
+       " Nuzh=0.9φ[Fc0×Ac0+αcFc×(Azh-As0)+Fy0×As0]=  2272.74kN"},
       {50, 25, 0, 4000.0, " 全部纵筋配筋率ρ=As0/A0=4000.0/120000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
-       " Nu=0.9φ[Fc0×(Ac0-As0)+αcFc×Azh+Fy0×As0]=  2036.36kN"},
-      {50, 30, 1, 3500.0, nullptr, " Nu=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=  2190.89kN"},
+       " Nuzh=0.9φ[Fc0×(Ac0-As0)+αcFc×Azh+Fy0×As0]=  2036.36kN"},
+      {50, 30, 1, 3500.0, nullptr, " Nuzh=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=  2190.89kN"},
       {140, 25, 0, 4000.0, " 全部纵筋配筋率ρ=As0/A0=4000.0/120000=3.33% 大于 3%, 截面积扣除钢筋面积再算",
-       " Nu=0.9φ[Fc0×Ac0+αcFc×(Azh-As0)+Fy0×As0]=  2032.58kN"},
+       " Nuzh=0.9φ[Fc0×Ac0+αcFc×(Azh-As0)+Fy0×As0]=  2032.58kN"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(testing::Message() << "t " << row.t << " C" << row.cs << " A's0 " << row.As0);

@@ -175,7 +175,7 @@ TEST(Type303, TwoStrutsRectangleStrandsBothAddedLoads) {
       " 拉杆的拉力 N=(σp+△N/Ap)×Ap=  264.5kN",
       " 加固前简支梁在原荷载标准值作用下跨中挠度(B1=0.5EcIn),f1=  4.03mm",
       " 梁端预应力筋高度到截面重心距离e1=  -211.8mm，考虑其引起的反拱",
-      " 预应力引起的反拱fp+fp1=  3.53+( -2.26)=  1.27mm",
+      " 预应力引起的反拱fp=fp2+fp1=  3.53+( -2.26)=  1.27mm",
       " 加固结束后，在新增均布和集中荷载作用下梁产生的挠度,f2=  1.55mm",
       " 梁加固后的挠度为：f=f1-fp+f2=   4.03-   1.27+   1.55=   4.31mm",
   });
@@ -220,7 +220,7 @@ TEST(Type303, TwoStrutsRectangleStrandsBothAddedLoads) {
       R"($=      336.24\times10^6N\bullet mm$\\[9pt])",
       R"($M_u\geq Ne$,\ 满足正截面承载力要求\\[9pt])",
       R"(加固前梁无裂缝，取$B_1=0.5E_cI_n$\\[9pt])",
-      R"(预应力引起的反拱：跨内双支撑点,\ $f_p=     3.53mm$\\[9pt])",
+      R"(预应力引起的反拱：跨内双支撑点,\ $f_{p2}=     3.53mm$\\[9pt])",
       R"($f=f_1-f_p+f_2=   4.03-(   1.27)+   1.55=   4.31mm,\ f/l_0=1/      1392.1$\\[9pt])",
       R"(\end{document})",
   });
@@ -289,8 +289,8 @@ TEST(Type303, MidSpanStrutTSectionThreadedBarUniformLoad) {
       " Mp≥△M, 满足正截面承载力要求！",
       " 拉杆的拉力 N=(σp+△N/Ap)×Ap=  233.4kN",
       " 加固前简支梁在原荷载标准值作用下跨中挠度(B1=0.35EcIn),f1=  6.65mm",
-      " 预应力引起的反拱：跨中单支撑点,fp=     4.22mm",
-      " 预应力引起的反拱fp+fp1=  4.22+( -2.36)=  1.85mm",
+      " 预应力引起的反拱：跨中单支撑点,fp2=     4.22mm",
+      " 预应力引起的反拱fp=fp2+fp1=  4.22+( -2.36)=  1.85mm",
       " 加固结束后，在新增均布荷载作用下梁产生的挠度,f2=  2.33mm",
       " 梁加固后的挠度为：f=f1-fp+f2=   6.65-   1.85+   2.33=   7.12mm",
   });
@@ -384,7 +384,7 @@ TEST(Type303, MidSpanStrutPointLoadAddsItsIncrement) {
       " Mp≥△M, 满足正截面承载力要求！",
       " 拉杆的拉力 N=(σp+△N/Ap)×Ap=  236.8kN",
       " 加固前简支梁在原荷载标准值作用下跨中挠度(B1=0.35EcIn),f1=  6.65mm",
-      " 预应力引起的反拱fp+fp1=  4.28+( -2.40)=  1.88mm",
+      " 预应力引起的反拱fp=fp2+fp1=  4.28+( -2.40)=  1.88mm",
       " 加固结束后，在新增均布和集中荷载作用下梁产生的挠度,f2=  3.15mm",
       " 梁加固后的挠度为：f=f1-fp+f2=   6.65-   1.88+   3.15=   7.92mm",
   });
@@ -1011,7 +1011,7 @@ TEST(Type303, LongGirderUnderALargeTiePrintsItsForcesAndCamberInFull) {
       " 拉杆的拉力(承载能力极限状态) N=σpu×Ap=1390.0×99999.0/1000=138998.6kN",
       " Mp=N×(yn+ap)×COSα=    138998.6×   1.735×COS( 0.253)=233450.34kN·m",
       " 拉杆的拉力 N=(σp+△N/Ap)×Ap=130081.4kN",
-      " 预应力引起的反拱fp+fp1=116.46+(-137.49)=-21.04mm",
+      " 预应力引起的反拱fp=fp2+fp1=116.46+(-137.49)=-21.04mm",
   });
   EXPECT_EQ(out.find('*'), std::string::npos) << out;
   EXPECT_EQ(s.book("L303", 303).find("**"), std::string::npos);

@@ -122,7 +122,7 @@ TEST(Type306, LargeEccentricityWithEnoughBarsGivesTheDeflection) {
       R"(\>轴向压力$N=   800.00kN$\\)",
       R"(\>弯矩设计值$ M_m=      300.00kN\bullet m$\\)",
       R"(\>弯矩设计值$ M_n=      240.00kN\bullet m$\\)",
-      R"(\hspace{2em}3、角钢抗压强度$f_{py}=215.N/mm^2$\ (Q235,\ $t\leq16$mm)\\)",
+      R"(\hspace{2em}3、角钢抗压强度$f^,_{py}=215.N/mm^2$\ (Q235,\ $t\leq16$mm)\\)",
       R"(六、计算\\)",
       R"(两根角钢截面积$A^,_p=  1458.mm^2$,\ 强度$f^,_{py}=215.MPa$\\[9pt])",
       R"($N_{01}=N-0.9f^,_{py}A^,_p=   800000.-0.9\times215.\times 1458.0=      517.88kN$\\[9pt])",
@@ -264,7 +264,7 @@ TEST(Type306, ThickAnglesTakeTheirThicknessBand) {
                                     " x=N01/(α1×Fc0×b)=  3713676./(1.00×16.7× 800)=  278.0mm",
                                     " σ\"p≤σ\"con=129.2MPa, 符合要求。"});
   expect_in_order(s.book("S6T", 306), {
-      R"(\hspace{2em}3、角钢抗压强度$f_{py}=205.N/mm^2$\ (Q235,\ $16<t\leq40$mm)\\)",
+      R"(\hspace{2em}3、角钢抗压强度$f^,_{py}=205.N/mm^2$\ (Q235,\ $16<t\leq40$mm)\\)",
       R"($N_{01}=N-0.9f^,_{py}A^,_p=  6000000.-0.9\times205.\times12392.0=     3713.68kN$\\[9pt])",
       R"($e_0=\frac{M_{01}}{N_{01}}=\frac{  285.47\times10^6}{     3713.68\times10^3}=    76.9mm$\\[9pt])",
       R"($\lambda\sqrt{f_y/235}= 54.5\times\sqrt{225/235}=  53.4$,\ $f_y$为角钢的屈服强度,\ b类截面\\[9pt])",

@@ -200,7 +200,7 @@ TEST(Type307, ThickAnglesTakeTheirThicknessBand) {
   expect_in_order(s.file(kResult), {" 角钢77:L200×20, Ap1=7651mm^2, ix=61.2mm, z0=56.9mm",
                                     " σ\"p≤σ\"con=133.1MPa, 符合要求。"});
   expect_in_order(s.book("S7T", 307), {
-      R"(\hspace{2em}3、角钢抗压强度$f_{py}=205.N/mm^2$\ (Q235,\ $16<t\leq40$mm)\\)",
+      R"(\hspace{2em}3、角钢抗压强度$f^,_{py}=205.N/mm^2$\ (Q235,\ $16<t\leq40$mm)\\)",
       R"($N_{01}=N-0.9f^,_{py}A^,_p=  6000000.-0.9\times205.\times15302.0=     3176.78kN$\\[9pt])",
       R"($M_{01}=M-0.9f^,_{py}A^,_ph/2=   1200.00\times10^6-0.9\times205.\times15302.0\times 800/2$\\[9pt])",
       R"($=  70.71kN\bullet m$\\[9pt])",

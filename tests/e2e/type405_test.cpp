@@ -69,7 +69,7 @@ TEST(Type405, StaticPlateOnARectangle) {
       R"({粘钢板加固梁正截面受弯承载力设计                                      }\\)",
       R"(\hspace{4em}\=\ 加固用型钢强度等级：  \ Q235\\)",
       R"(\hspace{4em}\=\ 非抗震设计\\)",
-      R"(\hspace{2em}3、钢板强度设计值$f_{py}=215.N/mm^2$\ (Q235,\ $t\leq16$mm),\ 不考虑二次受力影响\\)",
+      R"(\hspace{2em}3、钢板强度设计值$f_{sp}=f^,_{sp}=215.N/mm^2$\ (Q235,\ $t\leq16$mm),\ 不考虑二次受力影响\\)",
       R"(2、计算加固梁受弯承载力\\[9pt])",
       R"($M=\alpha_1f_{c0}bx(h-x/2)+f^,_{y0}A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a$\\[9pt])",
       R"($ 300.00\times10^6=1.00\times14.3\times 250x( 600-0.5x)+0-360.\times 1473.0\times  40$\\[9pt])",
@@ -275,7 +275,7 @@ TEST(Type405, AreaNamesItsBandAndGivesTheNextBandsArea) {
       " Mu0=  420.5kN·m,提高 23.7%,受拉钢板或角钢Asp=  845.2mm^2",
   });
   expect_in_order(s.book("P5D", 405), {
-      R"(\hspace{2em}3、钢板强度设计值$f_{py}=215.N/mm^2$\ (Q235,\ $t\leq16$mm),\ 考虑二次受力影响\\)",
+      R"(\hspace{2em}3、钢板强度设计值$f_{sp}=f^,_{sp}=215.N/mm^2$\ (Q235,\ $t\leq16$mm),\ 考虑二次受力影响\\)",
       R"(钢材厚$16<t\leq40$mm时(Q235,\ $f=205N/mm^2$):\ 所需$A_{sp}=  886.4mm^2$\\[9pt])",
   });
   expect_typesets(s, "P5D");

@@ -223,7 +223,7 @@ TEST(Type408, StaticCheckAddsTheStrips) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string out = s.file("粘钢板梁受剪复核.OUT");
   expect_in_order(out, {
-      " Va=ψvb×Fay×Hsp×Aa/Sa= 1.00×215.×2× 4×  60× 500/ 200.0=   258.00kN",
+      " Va=ψvb×Fsp×Hsp×Aa/Sa= 1.00×215.×2× 4×  60× 500/ 200.0=   258.00kN",
       " 扁钢缀板加固梁的受剪承载力",
       " Vu=Vb0+Va= 216.19+ 258.00=   474.19kN",
   });
@@ -231,7 +231,7 @@ TEST(Type408, StaticCheckAddsTheStrips) {
   expect_in_order(s.book("L1", 408), {
       R"({粘钢板加固梁斜截面受剪承载力复核                                      }\\)",
       R"(\>加固扁钢缀板间距$s_a= 200.00mm$\\)",
-      R"($V_a=\psi_{vb}f_{ay}\frac{A_a}{s_a} h_{sp}= 1.00\times215.\times2\times 4\times  60\times 500/ 200.0=   258.00kN$\\[9pt])",
+      R"($V_a=\psi_{vb}f_{sp}\frac{A_a}{s_a} h_{sp}= 1.00\times215.\times2\times 4\times  60\times 500/ 200.0=   258.00kN$\\[9pt])",
       R"($V_u=V_{b0}+V_a= 216.19+ 258.00=   474.19kN$\\[9pt])",
   });
   EXPECT_EQ(s.book("L1", 408).find("剪力作用值"), std::string::npos);
@@ -342,7 +342,7 @@ TEST(Type408, SeismicClassATakesGammaRa) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string out = s.file("粘钢板梁受剪复核.OUT");
   expect_in_order(out, {
-      " Va=ψvb×0.8×Fay×Hsp×Aa/Sa= 1.00×0.8×215.×2× 4×  60× 500/ 200.0=   206.40kN",
+      " Va=ψvb×0.8×Fsp×Hsp×Aa/Sa= 1.00×0.8×215.×2× 4×  60× 500/ 200.0=   206.40kN",
       " 扁钢缀板加固梁的受剪承载力",
       " Vu=Vb0+Va/γRa= 289.09+ 206.40/0.7225=   574.76kN",
   });

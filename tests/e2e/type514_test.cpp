@@ -89,7 +89,7 @@ TEST(Type514, WrapFallsShort) {
             " α=0.6707\n"
             " ζc=0.5×Fc×Ac/N=   0.468\n"
             " h0/[1300×(e2+ea)]= 460./[1300×(    66.67+ 20.00)]=0.00408\n"
-            " Mmmax＜M, 原柱承担力不足，需要加固！\n"
+            " M2max＜M, 原柱承担力不足，需要加固！\n"
             " 柱长细比, Lo/h=  4000/  500=  8.00\n"
             " εru,k=0.5Ffk/Ef=0.5× 2500./  210000.= 0.005952\n"
             " 允许的柱长细比, [Lo/h]=12.5-375×εru,k=12.5-375× 0.005952= 10.27\n"
@@ -114,18 +114,18 @@ TEST(Type514, WrapFallsShort) {
             " η=1+{1.25×εccu+0.0017}/{8.3ei}×H0×(L0/h)^2×ζ1×ζ2= 1.284\n"
             " 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(     76.04- 20.00)/1.284=     43.64mm\n"
             " 加固后柱端能承担的最大弯矩M2max=N×e2max=   3000000.0×     43.64=   130.92kN·m\n"
-            " Mmmax＜M, 加固后柱承担力不足，需继续加固！\n"
+            " M2max＜M, 加固后柱承担力不足，需继续加固！\n"
             " 平面外按轴心受压柱承载力复核\n"
             " N=0.9φ[Fcc×Ac+Fy×As]\n"
             "  =0.9×0.9866×(16.5308×     196350.+360.×   3000.0)=    3841.07kN\n"
             " 平面外轴心受压承载力Nu≥N满足要求，但平面内加固后柱承担力不足，需继续加固！\n");
-  EXPECT_EQ(r.statuses().back(), "Mmmax=130.92kN·m＜M, 加固后柱承担力不足！");
+  EXPECT_EQ(r.statuses().back(), "M2max=130.92kN·m＜M, 加固后柱承担力不足！");
   expect_in_order(s.book("Y514", 514), {
       R"(\indent《纤维增强复合材料工程应用技术标准》GB50608-2020②\\)",
       R"(\hspace{2em}2、纵筋抗拉强度设计值$f_y=360.N/mm^2$\\)",
       R"(\indent$=1+\frac{1}{1300\times(     66.7+  20.0)/ 460}(\frac{   4000}{ 500})^2\times0.468=1.122$\\[9pt])",
       R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   3000000.0\times     28.73=    86.19kN\bullet m$\\[9pt])",
-      R"($M_{mmax}< M$,\ 原柱承担力不足，需要加固！\\[9pt])",
+      R"($M_{2max}< M$,\ 原柱承担力不足，需要加固！\\[9pt])",
       R"($f_{cc}=14.3+3.5\times\frac{  210000.\times 0.334}{ 250.}( 1.000-\frac{6.5}{13.958})\times 0.004252=16.5308MPa$\\[9pt])",
       R"($\pi\alpha= 2.001,\ sin\pi\alpha= 0.9090,\ \alpha_t=1.125-1.5\alpha= 0.1697,\ sin\pi\alpha_t= 0.5083$\\[9pt])",
       R"($[l_0/h]=\frac{f_c[5+15(e_2-e_1)/h]}{f_{cc}(1+30\epsilon_{ru,k})}=\frac{ 14.3\times[5+15\times0/  500]}{16.5308\times(1+30\times 0.005952)}=   3.67$\\[9pt])",
@@ -160,9 +160,9 @@ TEST(Type514, SeismicExistingColumnSuffices) {
       " 抗震设计, 按γRE·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRE: 取N=γRE×N=0.8000×  3000.00=  2400.00kN",
       " Mm=γRE×Mm=0.8000×   140.00=   112.00kN·m",
       " 迭代至抗力与作用力  2400.00kN相差不到200N, α= 0.58318",
-      " Mmmax≥M, 原柱承担力足够，不需要加固！",
+      " M2max≥M, 原柱承担力足够，不需要加固！",
   });
-  EXPECT_EQ(r.statuses().back(), "Mmmax≥M, 原柱承担力足够，不需要加固！");
+  EXPECT_EQ(r.statuses().back(), "M2max≥M, 原柱承担力足够，不需要加固！");
   expect_in_order(s.book("Y514", 514), {
       R"($e_2=M_m/N=   112.00\times10^3/  2400.00=     46.7mm$\\[9pt])",
       R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   2400000.0\times     60.8=   145.92kN\bullet m$\\[9pt])",
@@ -182,7 +182,7 @@ TEST(Type514, ExistingSectionTooSmall) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " 圆柱截面太小，承载力不足！",
-      " Mmmax＜M, 原柱承担力不足，需要加固！",
+      " M2max＜M, 原柱承担力不足，需要加固！",
       " 平面外轴心受压承载力Nu＜N不满足要求！",
   });
   const std::string book = s.book("Y514", 514);
@@ -224,13 +224,13 @@ TEST(Type514, WeakWrapRunsToTheVerdict) {
       " η=1+{1.25×εccu+0.0017}/{8.3ei}×H0×(L0/h)^2×ζ1×ζ2= 1.194",
       " 加固后柱端能承担的最大偏心距e2max=(emax-ea)/η=(     47.85- 20.00)/1.194=     23.32mm",
       " 加固后柱端能承担的最大弯矩M2max=N×e2max=   3000000.0×     23.32=    69.96kN·m",
-      " Mmmax＜M, 加固后柱承担力不足，需继续加固！",
+      " M2max＜M, 加固后柱承担力不足，需继续加固！",
   });
   EXPECT_EQ(qov::e2e::lines_of(result).back(), " Fcc＜Fc, 纤维约束太弱，没有效果。");
   EXPECT_EQ(result.find("平面外按轴心受压柱承载力复核"), std::string::npos);
   EXPECT_EQ(r.statuses().back(), "Fcc＜Fc, 纤维约束太弱，没有效果。");
   expect_in_order(s.book("Y514", 514), {
-      R"($M_{mmax}< M$,\ 加固后柱承担力不足，需继续加固！\\[9pt])",
+      R"($M_{2max}< M$,\ 加固后柱承担力不足，需继续加固！\\[9pt])",
       R"($f_{cc}< f_c$,\ 纤维约束太弱，没有效果。\\[9pt])",
       R"(\end{document})",
   });
@@ -264,9 +264,9 @@ TEST(Type514, CapacityFallsWithTheSlendernessUpToTheLimit) {
     const char* status;
   };
   const Row rows[] = {
-      {4000, " ζ2=(1.15+30εru)-(0.01+6εru)L0/h=  0.993", "Mmmax=130.92kN·m＜M, 加固后柱承担力不足！"},
-      {4600, " ζ2=(1.15+30εru)-(0.01+6εru)L0/h=  0.951", "Mmmax=123.63kN·m＜M, 加固后柱承担力不足！"},
-      {5100, " ζ2=(1.15+30εru)-(0.01+6εru)L0/h=  0.915", "Mmmax=117.90kN·m＜M, 加固后柱承担力不足！"},
+      {4000, " ζ2=(1.15+30εru)-(0.01+6εru)L0/h=  0.993", "M2max=130.92kN·m＜M, 加固后柱承担力不足！"},
+      {4600, " ζ2=(1.15+30εru)-(0.01+6εru)L0/h=  0.951", "M2max=123.63kN·m＜M, 加固后柱承担力不足！"},
+      {5100, " ζ2=(1.15+30εru)-(0.01+6εru)L0/h=  0.915", "M2max=117.90kN·m＜M, 加固后柱承担力不足！"},
       {5200, "", "柱长细比＞允许的柱长细比, 不能用此法加固！"},
   };
   for (const Row& row : rows) {
@@ -311,8 +311,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Type514Ends,
     ::testing::Values(
         // Mm 50: e2 = 16.7, eta_ns = 1.289, M2max = 3e6 x 25.01 = 75.04 >= 50.
-        Case{"ExistingEnough", "set 1019 50\n", " Mmmax≥M, 原柱承担力足够，不需要加固！",
-             "Mmmax≥M, 原柱承担力足够，不需要加固！"},
+        Case{"ExistingEnough", "set 1019 50\n", " M2max≥M, 原柱承担力足够，不需要加固！",
+             "M2max≥M, 原柱承担力足够，不需要加固！"},
         // lc 5500: 11.00 > 10.27.
         Case{"TooSlender", "set 1059 5500\n", " L0/h＞[L0/h], 柱长细比＞允许的柱长细比, 不能用此法加固！",
              "柱长细比＞允许的柱长细比, 不能用此法加固！"},
@@ -322,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
         //   Existing: alpha 0.7428, M = 86.73, emax = 28.91, eta_ns = 1.088, M2max = 24.56 < 300
         //   Wrapped: alpha 0.6699, M = 158.53, emax = 52.84, eta = 1.205, M2max = 3e6 x 27.25 = 81.75 < 300
         Case{"Grade235", "choose 1036 1\nset 1019 300\n", " CC= 30.0MPa, Fy= 210 N/mm^2",
-             "Mmmax=81.75kN·m＜M, 加固后柱承担力不足！"},
+             "M2max=81.75kN·m＜M, 加固后柱承担力不足！"},
         // N 1 kN with 0.1 mm2 of bars (Mm 50, e2 = 50 m, within what e_i
         // prints): the wrapped section's resistance at alpha = 0.1, 0.00645 P
         // - 0.975 Q = 20.90 kN, lies far above N, so the halving on [0.1, 0.75]

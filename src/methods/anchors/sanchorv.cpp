@@ -15,6 +15,7 @@
 namespace qov::anchors {
 
 using basis::Ffit;
+using basis::Ifit;
 
 float loaded_anchor_share(int n, int ev, int s2) {
   if (n < 2 || s2 <= 0) return 1.0f;
@@ -164,12 +165,11 @@ void SANCHORV(Report& rp, const InputShear& in) {
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
   rp.book({R"(\hspace{4em}\=\ 植筋品牌型号：\ )", A(in.size, 3), R"(\\)"});
-  if (left < right)
-    rp.book({R"(\>锚栓(群)左、右、上、下边的尺寸,$c_2=)", I(left, 5), ",", I(right, 5), ",",
-             I(upper, 5), ",,c_1=", I(c1, 5), R"(mm$\\)"});
-  else
-    rp.book({R"(\>锚栓(群)左、右、上、下边的尺寸)", I(left, 5), ",$c_2=", I(right, 5), ",",
-             I(upper, 5), ",c_1=", I(c1, 5), R"(mm$\\)"});
+  // Each edge by its side; c_1 the lower edge, c_2 the nearer side edge
+  // (the smaller of left and right), as the formulas below take them.
+  rp.book({R"(\>锚栓(群)左、右、上、下边的尺寸:\ 左)", Ifit(left, 1), R"(mm,\ 右)", Ifit(right, 1), R"(mm,\ 上)",
+           Ifit(upper, 1), R"(mm,\ 下$c_1=)", Ifit(c1, 1), R"(mm$,\ $c_2=)", Ifit(std::min(left, right), 1),
+           R"(mm$(左、右的较小值)\\)"});
   if (n == 1) {
     rp.book(R"(\>锚栓(群)形式：单锚栓,\ $n=1$\\)");
     rp.result({" 单锚栓, 有效锚固深度hef=", I(hef, 4), "mm, As=", basis::Ffactor(in.As, 6, 1), "mm^2"});
@@ -386,10 +386,12 @@ void SANCHORV(Report& rp, const InputShear& in) {
     Va = Va1 / share;
     rp.book({R"(剪力偏心$e_v=)", I(ev, 4), R"(mm$,\ 受力最大锚栓承受的剪力$V^h=(\frac{1}{2}+\frac{e_v}{s_2})V=(0.5+)",
              I(std::abs(ev), 4), "/", I(s2, 4), ")V=", F(share, 6, 3), R"(V$\\[9pt])"});
-    rp.book({R"($V^a=\frac{V^a}{n(0.5+e_v/s_2)}=\frac{)", F(Va1 * fn, 9, 0), "}{", I(n, 1),
+    // (the group's steel capacity with the eccentric shear: a name of its
+    // own, V^a being the group's steel capacity above)
+    rp.book({R"($V^a_e=\frac{V^a}{n(0.5+e_v/s_2)}=\frac{)", F(Va1 * fn, 9, 0), "}{", I(n, 1),
              R"(\times)", F(share, 6, 3), "}=", F(Va, 9, 0), R"(N$\\[9pt])"});
     rp.result({" 剪力偏心ev=", I(ev, 4), "mm, 受力最大锚栓Vh=(0.5+ev/s2)V=", F(share, 6, 3), "V"});
-    rp.result({" Va=Va/[n(0.5+ev/s2)]=", F(Va1 * fn, 9, 0), "/(", I(n, 1), "×", F(share, 6, 3),
+    rp.result({" Vae=Va/[n(0.5+ev/s2)]=", F(Va1 * fn, 9, 0), "/(", I(n, 1), "×", F(share, 6, 3),
                ")=", F(Va, 11, 0), "N"});
   }
 

@@ -80,7 +80,7 @@ std::string RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/
   // (the test of basis::own_deflection_test, the ring's axial ratio taken
   // over 0.9 fc A as printed above)
   if (!basis::own_deflection_test(r, 1000.0f * N, 0.9f * fc, A, lc, i).counts) {
-    rp.book(R"($M_n/M_m\leq 0.9,\ n\leq 0.9,\ l_c/i\leq34-12M_n/M_m$,\ 不必考虑挠曲二阶效应\\[9pt])");
+    rp.book(R"($M_n/M_m\leq 0.9,\ N/(0.9f_cA)\leq 0.9,\ l_c/i\leq34-12M_n/M_m$,\ 不必考虑挠曲二阶效应\\[9pt])");
     eta_ns = 1.0f, CmNs = 1.0f;
     return "";
   }
@@ -94,13 +94,13 @@ std::string RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/
   const float ea = basis::additional_eccentricity(fD);
   rp.book({R"($e_a=max[D/30,\ 20]=)", F(ea, 10, 1), R"(mm$\\[9pt])"});
   if (r <= 0.9f && n <= 0.9f)
-    rp.book(R"($M_n/M_m\leq0.9,\ N/(f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])");
+    rp.book(R"($M_n/M_m\leq0.9,\ N/(0.9f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])");
   else if (n <= 0.9f)
-    rp.book(R"($M_n/M_m>0.9,\ N/(f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])");
+    rp.book(R"($M_n/M_m>0.9,\ N/(0.9f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])");
   else if (r <= 0.9f)
-    rp.book(R"($M_n/M_m\leq0.9,\ N/(f_cA)>0.9$,\ 需考虑二阶效应\\[9pt])");
+    rp.book(R"($M_n/M_m\leq0.9,\ N/(0.9f_cA)>0.9$,\ 需考虑二阶效应\\[9pt])");
   else
-    rp.book(R"($M_n/M_m>0.9,\ N/(f_cA)>0.9$,\ 需考虑二阶效应\\[9pt])");
+    rp.book(R"($M_n/M_m>0.9,\ N/(0.9f_cA)>0.9$,\ 需考虑二阶效应\\[9pt])");
 
   // 6.2.4 (basis::second_order): Cm = 0.7 + 0.3 Mn/Mm, not below 0.7;
   // zeta_c = 0.5 fc A / N, at most 1; eta_ns; M = Cm eta_ns Mm, not below Mm.
@@ -161,7 +161,7 @@ float GETRN1(Report& rp, const float& alpha, const float& e, const float& kappa)
   const double k4 = basis::printed(kappa, 4), s4 = basis::printed(s, 4), t4 = basis::printed(t, 4);
   const double S4 = basis::printed(S, 4), e4 = basis::printed(e, 4);
   const float n1 = static_cast<float>((k4 * s4 * t4 - a4 * S4) / nonzero(static_cast<float>(kPi * t4 * e4 - S4)));
-  rp.book({R"(GETRN1,\ $\alpha=)", basis::angle_text(fa, kPi, s, 7, 4), R"(,\ \pi \alpha=)", basis::angle_text(pa, 1.0f, s, 7, 4),
+  rp.book({R"(试算,\ $\alpha=)", basis::angle_text(fa, kPi, s, 7, 4), R"(,\ \pi \alpha=)", basis::angle_text(pa, 1.0f, s, 7, 4),
            R"(,\ 1.5\pi \alpha=)", basis::angle_text(1.5f * pa, 1.0f, s15, 7, 4), R"(,\ (2.5\alpha-1)=)", F(t, 7, 4),
            R"($\\[9pt])"});
   rp.book({R"($sin\pi \alpha=)", basis::sine_text(s), R"(,\ sin1.5\pi \alpha=)", basis::sine_text(s15),
@@ -232,10 +232,11 @@ std::string ring_bars(Report& rp, const Ring& r, float alpha, float s1) {
   // (a ring of metres takes a hundred bars and more: their count and area
   // printed in full).
   int nb = basis::IFDNBAR(r.D2, 40.0f);
-  rp.book({R"(试配的纵筋根数Nbar=)", basis::Ifit(nb, 2), R"(\\[9pt])"});
-  rp.result({" 试配的纵筋根数 NBAR=", basis::Ifit(nb, 2)});
+  rp.book({R"(纵筋沿圆周间距约200mm,\ 试配)", basis::Ifit(nb, 2), R"(根\\[9pt])"});
+  rp.result({" 纵筋沿圆周间距约200mm, 试配", basis::Ifit(nb, 2), "根"});
   int d = 0;
   float Asp = 0, per_bar = As2 / static_cast<float>(nb);
+  std::string per_bar_of = "A_{s2}";
   basis::FDASD1T(nb, per_bar, d, Asp, kDiameters, kAreas);
   float rho = Asp / r.A;
 
@@ -245,9 +246,14 @@ std::string ring_bars(Report& rp, const Ring& r, float alpha, float s1) {
     rp.book(R"(计算配筋小于目标最小配筋率，采用以下最小配筋\\[9pt])");
     rp.result(" 计算配筋小于目标最小配筋率，采用以下最小配筋");
     per_bar = Asmin / static_cast<float>(nb);
+    per_bar_of = R"(\rho_{min}A_c)";
     basis::FDASD1T(nb, per_bar, d, Asp, kDiameters, kAreas);
     rho = Asp / r.A;
   }
+  // The size: the least of the table (12 mm and up, a column's least bar)
+  // whose area is not below each bar's share.
+  rp.book({"每根所需面积$", per_bar_of, "/", basis::Ifit(nb, 2), "=", basis::Ffit(per_bar, 7, 1),
+           R"(mm^2$,\ 取面积不小于它的最小直径(不小于12mm)\\[9pt])"});
 
   // The bars chosen (a whole count of the sizes, or the least ratio) held to
   // the same bound: no answer proposes more than the column holds.
@@ -261,7 +267,9 @@ std::string ring_bars(Report& rp, const Ring& r, float alpha, float s1) {
   brief = basis::Ifit(nb, 2) + "根" + I(d, 2) + "mm直径钢筋,As=" + basis::Ffit(Asp, 7, 1) + "mm^2,ρ=" +
           basis::Ffit(100.0f * rho, 5, 2) + "%";
   if (Asmin <= As2) {
-    rp.book(R"($\rho>\rho_{min}$\\[9pt])");
+    // (the need against the target least ratio's area, both stated)
+    rp.book({"$A_{s2}=", basis::Ffit(As2, 9, 1), R"(mm^2\geq\rho_{min}A_c=)", F(r.PJLMIN, 5, 2), R"(\%\times)",
+             basis::Ffit(r.A, 9, 0), "=", basis::Ffit(Asmin, 9, 1), R"(mm^2$\\[9pt])"});
   } else {
     rp.book({R"($\alpha=)", F(alpha, 5, 3), R"($,\ 按最小配筋取率$A_s=)", F(Asmin, 9, 1),
              R"(mm^2$\\[9pt])"});
@@ -341,9 +349,9 @@ std::string design_ring(Report& rp, const Ring& r) {
 
   // 1, 2. Radius of gyration of the ring and its second-order factor.
   const float i = std::sqrt(fD1 * fD1 + fD2 * fD2) / 4.0f;
-  rp.book({R"(圆环截面惯性矩$i=\sqrt{D^2_2+D^2_1}/4=)", F(i, 7, 1), R"(mm,\ l_c/i=)", F(flc / i, 9, 2),
+  rp.book({R"(圆环截面回转半径$i=\sqrt{D^2_2+D^2_1}/4=)", F(i, 7, 1), R"(mm,\ l_c/i=)", F(flc / i, 9, 2),
            R"($\\[9pt])"});
-  rp.result({" 圆环截面惯性矩i=√(D2^2+D1^2)/4=", F(i, 7, 1), "mm, lc/i=", F(flc / i, 9, 2)});
+  rp.result({" 圆环截面回转半径i=√(D2^2+D1^2)/4=", F(i, 7, 1), "mm, lc/i=", F(flc / i, 9, 2)});
   float eta = 1, Cm = 0, CmNs = 1;
   if (std::string stop = RCPDELTA(rp, r.a, r.A, r.D1, r.D2, flc / i, r.fc, flc, i, r.N2, r.Mn,
                                  r.Mr / 1.0e6f, eta, Cm, CmNs);

@@ -23,13 +23,13 @@ void open_axial_book(Report& rp, const AxialColumnType& type, const std::string&
   book::TEXZDCFIG(rp, b0, h0, b, h, 0);
 }
 
-void book_existing_column(Report& rp, const AxialColumnInput& in, const std::string& middle) {
+void book_existing_column(Report& rp, const AxialColumnInput& in, const std::string& middle, bool same_section) {
   rp.book(R"(四、输入信息\\)");
   rp.book(R"(1、原构件信息\\)");
   rp.book(R"(\begin{tabbing})");
   if (in.IB0 >= 1) {
-    rp.book({R"(\hspace{4em}\=\ 柱截面宽度：\ $b_0=)", I(in.IB0, 4), R"(mm$\\)"});
-    rp.book({R"(\>柱截面高度： \ $h_0=)", I(in.IH0, 4), R"(mm$\\)"});
+    rp.book({R"(\hspace{4em}\=\ 柱截面宽度：\ $)", same_section ? "b" : "b_0", "=", I(in.IB0, 4), R"(mm$\\)"});
+    rp.book({R"(\>柱截面高度： \ $)", same_section ? "h" : "h_0", "=", I(in.IH0, 4), R"(mm$\\)"});
   } else {
     rp.book({R"(\hspace{4em}\=\ 圆柱截面直径：\ $D_0=)", I(in.IH0, 4), R"(mm$\\)"});
   }

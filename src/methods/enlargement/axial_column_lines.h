@@ -17,8 +17,11 @@ void open_axial_book(Report& rp, const AxialColumnType& type, const std::string&
                      int h0, int b, int h);
 // "四、输入信息" and its block "1、原构件信息": the section (b0 x h0, or the
 // diameter D0 when b0 is 0), l0, then `middle` (the concrete grade, or the
-// replacement thickness of 202), the bar grade and A's0.
-void book_existing_column(Report& rp, const AxialColumnInput& in, const std::string& middle);
+// replacement thickness of 202), the bar grade and A's0. `same_section`: a
+// column that keeps its section (concrete replaced, 201-203), whose formulas
+// name its width and height b, h (b_0, h_0 where b, h are the enlarged ones).
+void book_existing_column(Report& rp, const AxialColumnInput& in, const std::string& middle,
+                          bool same_section = false);
 // Book, the tabbing line of the existing concrete grade.
 std::string concrete_grade_line(int grade);
 // Book, the block "3、荷载信息" with the axial force N (kN), or the static

@@ -52,7 +52,7 @@ void book_input(Report& rp, const CircularEnlargementInput& in) {
   rp.book({R"(\hspace{4em}\=\ 增大截面后柱直径$D_2=)", I(in.ID2, 6),
            R"(mm$,\ 纵筋中心至截面近边距离$a=)", I(in.IAS, 3), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.ICS, 2), R"(,\ 纵筋强度等级：  \ )", basis::bar_grade_name(in.JSS),
-           R"(,\ 目标最小配筋率$\rho=)", F(in.PJLMIN, 7, 2), R"(\% $\\[9pt])"});
+           R"(,\ 目标最小配筋率$\rho_{min}=)", F(in.PJLMIN, 7, 2), R"(\% $\\[9pt])"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(3、荷载和地震设防信息\\)");
   rp.book(R"(\begin{tabbing})");
@@ -141,20 +141,20 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
                          basis::seismic_load(basis::existing_across_circle(D1, lc, in.IC0, fy1, A1), in.KDZ >= 1,
                                              basis::kGammaReLoad),
                          in.AS, 1000.0 * N)) {
-    rp.book(R"($M_{mmax}\geq M$,\ 原柱承担力足够，不需要加固！\\[9pt])");
-    rp.result(" Mmmax≥M, 原柱承担力足够，不需要加固！");
-    finish_calculation(rp, squeezed("Mmmax≥M, 原柱承担力足够，不需要加固！"));
+    rp.book(R"($M_{2max}\geq M$,\ 原柱承担力足够，不需要加固！\\[9pt])");
+    rp.result(" M2max≥M, 原柱承担力足够，不需要加固！");
+    finish_calculation(rp, squeezed("M2max≥M, 原柱承担力足够，不需要加固！"));
     return;
   }
   if (in_plane) {
-    rp.book(R"($M_{mmax}\geq M$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 需要加固！\\[9pt])");
-    rp.result(" Mmmax≥M, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！");
+    rp.book(R"($M_{2max}\geq M$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 需要加固！\\[9pt])");
+    rp.result(" M2max≥M, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！");
   } else if (M * 1.0e6f > Mmax) {
-    rp.book(R"($M_{mmax}< M$,\ 原柱承担力不足，需要加固！\\[9pt])");
-    rp.result(" Mmmax＜M, 原柱承担力不足，需要加固！");
+    rp.book(R"($M_{2max}< M$,\ 原柱承担力不足，需要加固！\\[9pt])");
+    rp.result(" M2max＜M, 原柱承担力不足，需要加固！");
   } else {
-    rp.book(R"($M_{mmax}=0$,\ 原柱承担力不足，需要加固！\\[9pt])");
-    rp.result(" Mmmax=0, 原柱承担力不足，需要加固！");
+    rp.book(R"($M_{2max}=0$,\ 原柱承担力不足，需要加固！\\[9pt])");
+    rp.result(" M2max=0, 原柱承担力不足，需要加固！");
   }
   rp.result(" 2、加固计算：");
   rp.book(R"(2、加固计算：\\[9pt])");
@@ -175,7 +175,7 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   // An eccentricity e2 of 10 km: a load this method does not treat.
   const float e2 = M * 1000.0f / N1;
   if (!basis::lines::prints(e2, 9, 1))
-    return finish_calculation(rp, basis::lines::stop_beyond(rp, "偏心距e2=Mm/Nn"));
+    return finish_calculation(rp, basis::lines::stop_beyond(rp, "偏心距e2=Mm/N1"));
 
   // 7, 8. The largest eccentricity of the existing circle under N1.
   rp.book(R"(原圆柱在$N_1$作用下能承担的弯矩$M_n$\\[9pt])");
@@ -191,14 +191,14 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
              "=", F(emax, 9, 1), "mm"});
 
   // 9, 10. e2, ea and the second-order factor of the existing circle.
-  rp.book({R"($e_2=M_m/N_n=)", F(M, 9, 2), R"(\times10^3/)", F(N1, 9, 2), "=", F(e2, 9, 1),
+  rp.book({R"($e_2=M_m/N_1=)", F(M, 9, 2), R"(\times10^3/)", F(N1, 9, 2), "=", F(e2, 9, 1),
            R"(mm$\\[9pt])"});
   const float ea = basis::additional_eccentricity(fD1);
   rp.book({R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)", I(D1, 4), R"(}{30},\ 20\}=)", F(ea, 7, 1),
            R"(mm$\\[9pt])"});
   const float i1 = fD1 / 4.0f, flc = static_cast<float>(lc);
-  rp.book({R"(圆截面惯性矩$i=D/4=)", F(i1, 7, 1), R"(mm,\ l_c/i=)", F(flc / i1, 9, 2), R"($\\[9pt])"});
-  rp.result({" 圆截面惯性矩i=D/4=", F(i1, 7, 1), "mm, lc/i=", F(flc / i1, 9, 2)});
+  rp.book({R"(圆截面回转半径$i=D/4=)", F(i1, 7, 1), R"(mm,\ l_c/i=)", F(flc / i1, 9, 2), R"($\\[9pt])"});
+  rp.result({" 圆截面回转半径i=D/4=", F(i1, 7, 1), "mm, lc/i=", F(flc / i1, 9, 2)});
   float eta = 1, Cm = 0, CmNs = 1;
   if (std::string stop = basis::SCPDELTA(rp, a1, A1, 0.0f, D1, flc / i1, fc1, flc, i1, N1, Mn, M, eta, Cm, CmNs);
       !stop.empty())
@@ -247,19 +247,19 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   basis::write_largest_end_eccentricity(rp, "柱端能承担的最大偏心距", emax, ea, counted, Cm, eta, e2max);
   if (e2max.none()) basis::lines::no_end_moment(rp, "原圆柱");
   const float M2max = N1 * 1000.0f * e2max.taken;
-  basis::write_largest_end_moment(rp, R"(柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)", N1 * 1000.0f, e2max);
+  basis::write_largest_end_moment(rp, R"(柱端能承担的最大弯矩$M_{2max}=N_1e_{2max}=)", N1 * 1000.0f, e2max);
 
   // 13. The ring's moment, at least 0.3 M.
   float Mr = 0;
   if (M2max >= M * 1.0e6f) {
-    rp.book({R"($M_{mmax}\geq M_m=)", F(M, 9, 2),
+    rp.book({R"($M_{2max}\geq M_m=)", F(M, 9, 2),
              R"(kN\bullet m$,\ 既有圆柱承载力大于其分担的轴力和全部弯矩！\\[9pt])"});
     rp.result(" M2max≥M2, 既有圆柱承载力大于其分担的轴力和全部弯矩！");
     Mr = 0.3f * M * 1.0e6f;
     ring_takes_three_tenths(rp, Mr);
   } else {
     rp.book({R"($M_{2max}< M_m=)", F(M, 9, 2), R"(kN\bullet m$,\ 柱承载力不足！\\[9pt])"});
-    rp.result(" Mmmax＜Mm, 柱承载力不足！");
+    rp.result(" M2max＜Mm, 柱承载力不足！");
     Mr = M * 1.0e6f - M2max;
     if (0.3f * M * 1.0e6f > Mr) {
       Mr = 0.3f * M * 1.0e6f;

@@ -79,7 +79,8 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
   if (type.code != 202) fc = basis::GETFC(rp, static_cast<float>(in.ICS));
   book_existing_column(rp, in,
                        type.code == 202 ? R"(\>置换混凝土的厚度：t=)" + I(t, 4) + R"(mm\\)"
-                                        : concrete_grade_line(in.IC0));
+                                        : concrete_grade_line(in.IC0),
+                       true);
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
   if (type.code == 202) {
@@ -159,13 +160,13 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     const bool band_net = net && (band_first || !(r.Ac0 > in.AS0)), core_net = net && !band_net;
     const float Ac0 = core_net ? r.Ac0 - in.AS0 : r.Ac0, Az = band_net ? r.Azh - in.AS0 : r.Azh;
     const float Nu = 0.9f * phi * (ac * fc * Az + fc0 * Ac0 + fy0 * in.AS0) / 1000.0f;
-    rp.result({core_net   ? " Nu=0.9φ[Fc0×(Ac0-As0)+αcFc×Azh+Fy0×As0]="
-               : band_net ? " Nu=0.9φ[Fc0×Ac0+αcFc×(Azh-As0)+Fy0×As0]="
-                          : " Nu=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=",
+    rp.result({core_net   ? " Nuzh=0.9φ[Fc0×(Ac0-As0)+αcFc×Azh+Fy0×As0]="
+               : band_net ? " Nuzh=0.9φ[Fc0×Ac0+αcFc×(Azh-As0)+Fy0×As0]="
+                          : " Nuzh=0.9φ[Fc0×Ac0+αcFc×Azh+Fy0×As0]=",
                basis::Ffit(Nu, 9, 2), "kN"});
-    rp.book(core_net   ? R"($N=0.9\varphi[f_{c0}(A_{c0}-A^,_{s0})+\alpha_cf_cA_{zh}+f^,_{y0}A^,_{s0}]$\\[9pt])"
-            : band_net ? R"($N=0.9\varphi[f_{c0}A_{c0}+\alpha_cf_c(A_{zh}-A^,_{s0})+f^,_{y0}A^,_{s0}]$\\[9pt])"
-                       : R"($N=0.9\varphi(f_{c0}A_{c0}+\alpha_cf_cA_{zh}+f^,_{y0}A^,_{s0})$\\[9pt])");
+    rp.book(core_net   ? R"($N_{u,zh}=0.9\varphi[f_{c0}(A_{c0}-A^,_{s0})+\alpha_cf_cA_{zh}+f^,_{y0}A^,_{s0}]$\\[9pt])"
+            : band_net ? R"($N_{u,zh}=0.9\varphi[f_{c0}A_{c0}+\alpha_cf_c(A_{zh}-A^,_{s0})+f^,_{y0}A^,_{s0}]$\\[9pt])"
+                       : R"($N_{u,zh}=0.9\varphi(f_{c0}A_{c0}+\alpha_cf_cA_{zh}+f^,_{y0}A^,_{s0})$\\[9pt])");
     const std::string core = core_net ? line({"(", basis::Ffit(r.Ac0, 9, 0), "-", F(in.AS0, 9, 0), ")"})
                                       : line({basis::Ffit(r.Ac0, 9, 0)});
     const std::string band = band_net ? line({"(", basis::Ffit(r.Azh, 9, 1), "-", F(in.AS0, 9, 0), ")"})
@@ -173,9 +174,9 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     rp.book({R"(\indent$=0.9\times)", basis::Ffactor(phi, 6, 4), R"(\times()", basis::Fstr(fc0, 4, 1), R"(\times)", core, "+",
              F(ac, 3, 1), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", band, "+", F(fy0, 4, 0), R"(\times)",
              F(in.AS0, 9, 0), ")=", basis::Ffit(Nu, 9, 2), R"(kN$\\[9pt])"});
-    rp.result({" 置换混凝土柱的轴心受压承载力N=", basis::Ffit(Nu, 9, 2), "kN"});
-    rp.book({R"(置换混凝土柱的轴心受压承载力$N=)", basis::Ffit(Nu, 9, 2), R"(kN$\\[9pt])"});
-    finish_calculation(rp, squeezed("置换混凝土柱轴压承载力N=" + basis::Ffit(Nu, 9, 2) + "kN"));
+    rp.result({" 置换混凝土柱的轴心受压承载力Nuzh=", basis::Ffit(Nu, 9, 2), "kN"});
+    rp.book({R"(置换混凝土柱的轴心受压承载力$N_{u,zh}=)", basis::Ffit(Nu, 9, 2), R"(kN$\\[9pt])"});
+    finish_calculation(rp, squeezed("置换混凝土柱轴压承载力Nuzh=" + basis::Ffit(Nu, 9, 2) + "kN"));
     return;
   }
 

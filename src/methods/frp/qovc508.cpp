@@ -118,6 +118,10 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
       return line({"Mu0=", F(Mu, 12, 2), "kN·m≥M=", F(Mm, 12, 2), "kN·m,不必加固！"});
     }
 
+    // The existing column falls short in the plane: said with the comparison,
+    // as the line of enough does.
+    basis::write_in_plane_short(rp, Mu, Mm);
+
     // Strengthening: the balanced force and the initial eccentricity.
     rp.book(R"(二、柱压弯承载力加固设计\\[9pt])");
     const float Nn = 1000.0f * N;

@@ -239,20 +239,20 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
                         basis::seismic_load(existing_across_circle(D, lc, in.ICS, fy, A), in.KDZ == 1,
                                             basis::kGammaReLoad),
                         As, Nn)) {
-      rp.book(R"($M_{mmax}\geq M$,\ 原柱承担力足够，不需要加固！\\[9pt])");
-      rp.result(" Mmmax≥M, 原柱承担力足够，不需要加固！");
-      finish_book(rp, "Mmmax≥M, 原柱承担力足够，不需要加固！", 0);
+      rp.book(R"($M_{2max}\geq M$,\ 原柱承担力足够，不需要加固！\\[9pt])");
+      rp.result(" M2max≥M, 原柱承担力足够，不需要加固！");
+      finish_book(rp, "M2max≥M, 原柱承担力足够，不需要加固！", 0);
       return;
     }
   }
   if (in_plane) {
-    rp.book(R"($M_{mmax}\geq M$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 需要加固！\\[9pt])");
-    rp.result(" Mmmax≥M, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！");
-    rp.status("Mmmax≥M, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！");
+    rp.book(R"($M_{2max}\geq M$,\ 原柱垂直于弯矩作用平面$N_{u\perp}<N$,\ 需要加固！\\[9pt])");
+    rp.result(" M2max≥M, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！");
+    rp.status("M2max≥M, 原柱垂直于弯矩作用平面Nu⊥<N, 需要加固！");
   } else {
-    rp.book(R"($M_{mmax}< M$,\ 原柱承担力不足，需要加固！\\[9pt])");
-    rp.result(" Mmmax＜M, 原柱承担力不足，需要加固！");
-    rp.status("Mmmax＜M, 原柱承担力不足，需要加固！");
+    rp.book(R"($M_{2max}< M$,\ 原柱承担力不足，需要加固！\\[9pt])");
+    rp.result(" M2max＜M, 原柱承担力不足，需要加固！");
+    rp.status("M2max＜M, 原柱承担力不足，需要加固！");
   }
 
   // 7. The slenderness the sheet allows.
@@ -309,15 +309,15 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   const bool enough = carries && M2max >= M;
   std::string summary;
   if (enough) {
-    rp.book(R"($M_{mmax}\geq M$,\ 加固后柱承担力足够！\\[9pt])");
-    rp.result(" Mmmax≥M, 加固后柱承担力足够！");
-    summary = line({"Mmmax=", basis::Ffit(M2max / 1.0e6f, 9, 2), "kN·m≥M, 加固后柱承担力足够！"});
+    rp.book(R"($M_{2max}\geq M$,\ 加固后柱承担力足够！\\[9pt])");
+    rp.result(" M2max≥M, 加固后柱承担力足够！");
+    summary = line({"M2max=", basis::Ffit(M2max / 1.0e6f, 9, 2), "kN·m≥M, 加固后柱承担力足够！"});
   } else {
-    rp.book(R"($M_{mmax}< M$,\ 加固后柱承担力不足，需继续加固！\\[9pt])");
-    rp.result(" Mmmax＜M, 加固后柱承担力不足，需继续加固！");
+    rp.book(R"($M_{2max}< M$,\ 加固后柱承担力不足，需继续加固！\\[9pt])");
+    rp.result(" M2max＜M, 加固后柱承担力不足，需继续加固！");
     summary = emax > 0.0f && !carries
-                  ? "e2max<0, 加固后柱不能承担柱端弯矩，Mmmax=0, 加固后柱承担力不足！"
-                  : line({"Mmmax=", basis::Ffit(M2max / 1.0e6f, 9, 2), "kN·m＜M, 加固后柱承担力不足！"});
+                  ? "e2max<0, 加固后柱不能承担柱端弯矩，M2max=0, 加固后柱承担力不足！"
+                  : line({"M2max=", basis::Ffit(M2max / 1.0e6f, 9, 2), "kN·m＜M, 加固后柱承担力不足！"});
   }
 
   if (fcc <= fc) {

@@ -369,23 +369,27 @@ void deflection(Report& rp, Check303& c) {
   // Camber from the tie, Bp = 0.75 EcI0.
   const float Bp = 0.75f * EcI0 * 1.0e9f;
   float fp = 0.0f;
+  // Where the anchorage off the centroid adds its own camber f_p1 (below),
+  // the supports' camber is f_p2 and f_p their sum: one name, one value.
+  const bool end_camber = (in.KS == 1 || in.KS == 2) && !(std::fabs(c.e1) <= 0.5f);
+  const std::string fpn = end_camber ? "f_{p2}" : "f_p", fpt = end_camber ? "fp2" : "fp";
   if (in.KS == 1) {
     rp.book(R"(预应力引起的反拱：跨中单支撑点($B_p=0.75E_cI_n$)\\[9pt])");
     fp = N * c.ep * l02 / (12.0f * Bp);
-    rp.book({R"($f_p=\frac{Ne_pl^2}{12B_p}=\frac{)", F(N, 12, 2), R"(\times)", F(c.ep, 6, 1),
+    rp.book({"$", fpn, R"(=\frac{Ne_pl^2}{12B_p}=\frac{)", F(N, 12, 2), R"(\times)", F(c.ep, 6, 1),
              R"(\times)", I(in.LH0, 5), R"(^2}{12\times0.75\times)", F(EcI0, 15, 1),
              R"(\times10^9}=)", basis::Ffit(fp, 9, 2), R"(mm$\\[9pt])"});
-    rp.result({" 预应力引起的反拱：跨中单支撑点,fp=", basis::Ffit(fp, 9, 2), "mm"});
+    rp.result({" 预应力引起的反拱：跨中单支撑点,", fpt, "=", basis::Ffit(fp, 9, 2), "mm"});
   } else if (in.KS == 2) {
     const float l1 = static_cast<float>(c.l1), l3 = static_cast<float>(c.l3);
     rp.book(R"(预应力引起的反拱：跨内双支撑点($B_p=0.75E_cI_n$)\\[9pt])");
-    rp.book(R"($f_p=\frac{Ne_p(2l^2_1+6l_1l_3+3l^2_3)}{6B_p}$\\[9pt])");
+    rp.book({"$", fpn, R"(=\frac{Ne_p(2l^2_1+6l_1l_3+3l^2_3)}{6B_p}$\\[9pt])"});
     fp = N * c.ep * (2.0f * l1 * l1 + 6.0f * l1 * l3 + 3.0f * l3 * l3) / (6.0f * Bp);
     rp.book({R"($=\frac{)", F(N, 12, 2), R"(\times)", F(c.ep, 6, 1), R"(\times(2\times)",
              I(c.l1, 5), R"(^2+6\times)", I(c.l1, 5), R"(\times)", I(c.l3, 5), R"(+3\times)",
              I(c.l3, 5), R"(^2)}{6\times0.75\times)", F(EcI0, 15, 1), R"(\times10^9}=)",
              basis::Ffit(fp, 9, 2), R"(mm$\\[9pt])"});
-    rp.book({R"(预应力引起的反拱：跨内双支撑点,\ $f_p=)", basis::Ffit(fp, 9, 2), R"(mm$\\[9pt])"});
+    rp.book({R"(预应力引起的反拱：跨内双支撑点,\ $)", fpn, "=", basis::Ffit(fp, 9, 2), R"(mm$\\[9pt])"});
   } else if (in.KS == 3) {
     rp.book(R"(预应力引起的反拱：跨内无支撑点($B_p=0.75E_cI_n$)\\[9pt])");
     fp = N * c.ep * l02 / (8.0f * Bp);
@@ -405,12 +409,12 @@ void deflection(Report& rp, Check303& c) {
                R"(mm$，考虑其引起的反拱\\[9pt])"});
       rp.result({" 梁端预应力筋高度到截面重心距离e1=", F(c.e1, 8, 1), "mm，考虑其引起的反拱"});
       const float fp1 = N * c.e1 * l02 / (8.0f * Bp);
-      rp.book({R"($f_p=\frac{Ne_1l^2_0}{8B_p}=\frac{)", F(N, 12, 2), R"(\times()", F(c.e1, 9, 1),
+      rp.book({R"($f_{p1}=\frac{Ne_1l^2_0}{8B_p}=\frac{)", F(N, 12, 2), R"(\times()", F(c.e1, 9, 1),
                R"()\times)", I(in.LH0, 5), R"(^2}{8\times0.75\times)", F(EcI0, 15, 1),
                R"(\times10^9}=)", basis::Ffit(fp1, 9, 2), R"(mm$\\[9pt])"});
-      rp.book({R"(预应力引起的反拱$f_p+f_{p1}=)", basis::Ffit(fp, 6, 2), "+(", basis::Ffit(fp1, 6, 2), ")=",
+      rp.book({R"(预应力引起的反拱$f_p=f_{p2}+f_{p1}=)", basis::Ffit(fp, 6, 2), "+(", basis::Ffit(fp1, 6, 2), ")=",
                basis::Ffit(fp + fp1, 6, 2), R"(mm$\\[9pt])"});
-      rp.result({" 预应力引起的反拱fp+fp1=", basis::Ffit(fp, 6, 2), "+(", basis::Ffit(fp1, 6, 2), ")=",
+      rp.result({" 预应力引起的反拱fp=fp2+fp1=", basis::Ffit(fp, 6, 2), "+(", basis::Ffit(fp1, 6, 2), ")=",
                  basis::Ffit(fp + fp1, 6, 2), "mm"});
       fp += fp1;
     }

@@ -72,7 +72,7 @@ void strut_coefficients(Report& rp, float fc0, float fy0, int steel_class,
   rp.book({R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy0, 4, 0),
            R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}3、角钢抗压强度$f_{py}=)", F(fpy.f, 4, 0), R"(N/mm^2$)",
+  rp.book({R"(\hspace{2em}3、角钢抗压强度$f^,_{py}=)", F(fpy.f, 4, 0), R"(N/mm^2$)",
            basis::steel_band_note_tex(steel_class, fpy), R"(\\)"});
 }
 
@@ -125,6 +125,9 @@ float jacking_shortening(Report& rp, int l0, int sp) {
   // integer product of the Fortran original would overflow).
   const float dL = static_cast<float>(static_cast<double>(sp) * l0 / 185400.0 + 4.0);
   rp.book(R"(计算顶升量$\Delta L$\\[9pt])");
+  // (the values the formula substitutes, stated: GB50367-2013 7.4's
+  // beta_4, the angles' modulus and the allowance a_1 the program takes)
+  rp.book(R"(其中$\beta_4=0.9$,\ 角钢弹性模量$E_a=206000N/mm^2$,\ 附加量$a_1=4mm$\\[9pt])");
   rp.book(R"($\Delta L=\frac{L\sigma^,_p}{\beta_4E_a}+a_1$)");
   rp.book({R"($=\frac{)", I(l0, 5), R"(\times)", I(sp, 5), R"(}{0.9\times206000}+4=)",
            F(dL, 5, 1), R"(mm$\\[9pt])"});
@@ -135,6 +138,7 @@ float lateral_deflection(Report& rp, int l0, int sp) {
   const float dH = 0.5f * static_cast<float>(l0) *
                        std::sqrt(2.2f * static_cast<float>(sp) / 206000.0f) + 6.0f;
   rp.book(R"(计算横向张拉量$\Delta H$\\[9pt])");
+  rp.book(R"(其中角钢弹性模量$E_a=206000N/mm^2$,\ 附加量$a_2=6mm$\\[9pt])");
   rp.book(R"($\Delta H=\frac{l_0}{2}\sqrt{\frac{2.2\sigma^,_p}{E_a}}+a_2$)");
   rp.book({R"($=\frac{)", I(l0, 5), R"(}{2}\sqrt{\frac{2.2\times)", I(sp, 5),
            R"(}{206000}}+6=)", F(dH, 5, 1), R"(mm$\\[9pt])"});

@@ -74,12 +74,12 @@ void book_moments(Report& rp, float N, float Mm, float Mn) {
   rp.book(R"(\end{tabbing})");
 }
 
-void book_column_coefficients(Report& rp, const ColumnMaterials& m, const char* steel) {
+void book_column_coefficients(Report& rp, const ColumnMaterials& m, const char* steel, const char* symbol) {
   rp.book(R"(五、计算系数\\)");
   rp.book({m.older ? R"(\hspace{2em}1、混凝土弯曲抗压强度$f_{cm}=)" : R"(\hspace{2em}1、混凝土抗压强度$f_{c0}=)",
            basis::Fstr(m.fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(m.fy, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}3、)", steel, R"(强度设计值$f_{py}=)", F(m.fa, 4, 0), R"(N/mm^2$)", m.fa_band, R"(\\)"});
+  rp.book({R"(\hspace{2em}3、)", steel, "强度设计值$", symbol, "=", F(m.fa, 4, 0), R"(N/mm^2$)", m.fa_band, R"(\\)"});
 }
 
 basis::PerpendicularColumn steel_frame_across_column(int b, int h, int lc, int fcu0, float fy0, float fa,

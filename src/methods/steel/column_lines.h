@@ -69,7 +69,10 @@ void book_steel_grade(Report& rp, int steel);
 void book_moments(Report& rp, float N, float Mm, float Mn);
 // "五、计算系数": fc0 (or fcm), fy0 and the steel's design strength, the
 // steel named by its shape ("钢板" plates, "角钢" angles) as its thickness
-// band is the plate's or the angle leg's.
-void book_column_coefficients(Report& rp, const ColumnMaterials& m, const char* steel);
+// band is the plate's or the angle leg's, and its strength under the name
+// the type's formulas substitute (`symbol`: "f_a=f^,_a" of the angles of
+// GB50367-2013 (8.2.2), "f_{sp}" of a plate bonded to the tension face,
+// 9.3).
+void book_column_coefficients(Report& rp, const ColumnMaterials& m, const char* steel, const char* symbol);
 
 }  // namespace qov::steel

@@ -240,7 +240,7 @@ std::string no_real_depth(Report& rp) {
 
 std::string moment_above_capacity(Report& rp, float M0k, float Mu0) {
   const float Mu0k = Mu0 / 1.0e6f;
-  rp.book({R"(加固前原作用弯矩标准值:\ $M_0=)", basis::Ffit(M0k, 7, 2), R"(kN\bullet m$不得大于梁原有承载力$M_{u0}=)",
+  rp.book({R"(加固前原作用弯矩标准值:\ $M_{0k}=)", basis::Ffit(M0k, 7, 2), R"(kN\bullet m$不得大于梁原有承载力$M_{u0}=)",
            basis::Ffit(Mu0k, 7, 2), R"(kN\bullet m$\\[9pt])"});
   rp.result({" 加固前原作用弯矩标准值: M0=", basis::Ffit(M0k, 7, 2), "kN·m不得大于梁原有承载力Mu0=", basis::Ffit(Mu0k, 7, 2), "kN·m"});
   return line({"M0k=", basis::Ffit(M0k, 7, 2), "kN·m不得大于Mu0=", basis::Ffit(Mu0k, 7, 2), "kN·m！"});

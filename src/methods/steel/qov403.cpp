@@ -92,7 +92,7 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
              "MPa; Lo=", I(in.lc, 7), "mm"});
   rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As, 8, 1), "mm^2, 轴心压力N=", F(N, 9, 2), "kN, M2=", F(Mm, 11, 2),
              "kN·m"});
-  book_column_coefficients(rp, m, "钢板");
+  book_column_coefficients(rp, m, "角钢", "f_a=f^,_a");
 
   rp.book(R"(六、计算\\)");
   if (seismic) {
@@ -146,11 +146,12 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // Under seismic design Mu0 is that at gamma_Ra N against gamma_Ra M.
     if (in_plane && !across_too) {
       basis::write_in_plane_only(rp, Mu0, Mm);
+    } else if (!enough) {
+      basis::write_in_plane_short(rp, Mu0, Mm);
     } else {
-      rp.book({R"(原柱压弯承载力$M_{u0}=)", F(Mu0, 12, 2), enough ? R"(kN\bullet m\geq M=)" : R"(kN\bullet m<M=)",
-               F(Mm, 12, 2), enough ? R"(kN\bullet m,$不必加固！\\)" : R"(kN\bullet m,$需要加固！\\)"});
-      rp.result({" 原柱压弯承载力Mu0=", F(Mu0, 12, 2), enough ? "kN·m≥M=" : "kN·m＜M=", F(Mm, 12, 2),
-                 enough ? "kN·m,不必加固！" : "kN·m,需要加固！"});
+      rp.book({R"(原柱压弯承载力$M_{u0}=)", F(Mu0, 12, 2), R"(kN\bullet m\geq M=)", F(Mm, 12, 2),
+               R"(kN\bullet m,$不必加固！\\)"});
+      rp.result({" 原柱压弯承载力Mu0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), "kN·m,不必加固！"});
     }
     if (enough) return line({"Mu0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), "kN·m,不必加固！"});
 

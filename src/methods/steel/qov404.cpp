@@ -81,7 +81,7 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
                F(fy, 4, 0), "MPa; Lo=", I(in.lc, 7), "mm"});  // (the Fcm its lines name, as 403 states it)
     rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As, 8, 1), "mm^2, 轴心压力N=", F(N, 9, 2), "kN, e0=", F(in.e0, 9, 2),
                "mm"});
-    book_column_coefficients(rp, m, "角钢");
+    book_column_coefficients(rp, m, "角钢", "f_a=f^,_a");
     rp.book({R"(\hspace{3.5em}角钢重心距离截面肢内侧距离$a_{a}=a^,_{a}=)", F(aa, 5, 1), R"(mm$\\)"});
     rp.book({R"(\hspace{3.5em}加固后截面高度$h_0=h-a_{a}=)", I(h, 4), "-", F(aa, 5, 1), "=", F(h0, 7, 1), R"(mm$\\)"});
 

@@ -55,12 +55,12 @@ void QOV0405(Report& rp, const int& CODE, const std::string& NAME, const Beam110
   rp.book(R"(\begin{tabbing})");
   float gra = 1.0f;
   DEFMGRA(rp, in.seismic, in.labc, 1, gra);
-  rp.book({R"(\>加固前原作用弯矩标准值:\ $M_0=)", F(M0k, 9, 2), R"(kN\bullet m$\\)"});
+  rp.book({R"(\>加固前原作用弯矩标准值:\ $M_{0k}=)", F(M0k, 9, 2), R"(kN\bullet m$\\)"});
   rp.book({R"(\>加固后弯矩设计值:\ $ M=)", F(M, 9, 2), R"(kN\bullet m$\\)"});
   rp.book(R"(\end{tabbing})");
   // The strength of the steel on the tension face by its shape: angles
   // where their centroid is given, else a plate.
-  book_coefficients(rp, m, M0k, angles ? R"(角钢强度设计值$f_{py})" : R"(钢板强度设计值$f_{py})", BarNames::existing0,
+  book_coefficients(rp, m, M0k, angles ? R"(角钢强度设计值$f_{sp}=f^,_{sp})" : R"(钢板强度设计值$f_{sp}=f^,_{sp})", BarNames::existing0,
                     older);
   rp.book(R"(六、计算\\)");
   result_dimensions(rp, sec);

@@ -56,7 +56,7 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
   rp.book(R"(\begin{tabbing})");
   float gra = 1.0f;
   DEFMGRA(rp, in.seismic, in.labc, 1, gra);
-  rp.book({R"(\>加固前原作用弯矩标准值:\ $M_0=)", F(M0k, 9, 2), R"(kN\bullet m$\\)"});
+  rp.book({R"(\>加固前原作用弯矩标准值:\ $M_{0k}=)", F(M0k, 9, 2), R"(kN\bullet m$\\)"});
   rp.book(R"(\end{tabbing})");
   book_coefficients(rp, m, M0k, R"(钢板强度设计值$f_{sp})", BarNames::existing0, older);
   rp.book(R"(六、计算\\)");

@@ -61,7 +61,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
   rp.book(R"(\begin{tabbing})");
   float gra = 1.0f;
   DEFMGRA(rp, in.seismic, in.labc, 1, gra);
-  rp.book({R"(\>加固前原作用弯矩标准值:\ $M_0=)", F(M0k, 7, 2), R"(kN\bullet m$\\)"});
+  rp.book({R"(\>加固前原作用弯矩标准值:\ $M_{0k}=)", F(M0k, 7, 2), R"(kN\bullet m$\\)"});
   if (M0k < 0.1f) rp.book(R"(\hspace{2em}不考虑二次受力影响\\)");
   rp.book(R"(\end{tabbing})");
   rp.book(R"(五、计算系数\\)");
@@ -69,7 +69,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
            basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({name_bars(R"(\hspace{2em}2、钢筋抗拉、抗压强度$f_y=f^,_y=)", BarNames::existing0, true), F(fy, 4, 0),
            R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}3、角钢强度设计值$f_{py}=)", F(fsp, 4, 0), R"(N/mm^2$)", m.fsp_band, R"(\\)"});
+  rp.book({R"(\hspace{2em}3、角钢强度设计值$f_{sp}=f^,_{sp}=)", F(fsp, 4, 0), R"(N/mm^2$)", m.fsp_band, R"(\\)"});
 
   auto run = [&]() -> std::string {
     // The two angles: area, centroid a_a = z0 - t above the soffit.

@@ -60,10 +60,10 @@ void QOVB416(Report& rp, const int& CODE, const std::string& NAME, const Slab155
   rp.book(R"(\begin{tabbing})");
   rp.book(R"(\hspace{4em}\=\ 非抗震设计\\)");
   rp.result(" 非抗震设计");
-  rp.book({R"(\>加固前原作用弯矩标准值:\ $M_0=)", F(M0k, 9, 2), R"(kN\bullet m$\\)"});
+  rp.book({R"(\>加固前原作用弯矩标准值:\ $M_{0k}=)", F(M0k, 9, 2), R"(kN\bullet m$\\)"});
   rp.book({R"(\>加固后弯矩设计值:\ $ M=)", F(M, 9, 2), R"(kN\bullet m$\\)"});
   rp.book(R"(\end{tabbing})");
-  book_coefficients(rp, m, M0k, R"(钢板强度设计值$f_{py})", BarNames::existing0);
+  book_coefficients(rp, m, M0k, R"(钢板强度设计值$f_{sp}=f^,_{sp})", BarNames::existing0);
 
   auto run = [&]() -> std::string {
     rp.book(R"(六、计算\\)");

@@ -197,12 +197,12 @@ std::string check(Report& rp, const HoopBeam& x, const Shares& v, float fsp, flo
   const std::string tex = Fw(fsp, 4, 0) + R"(\times2\times)" + Iw(x.t, 2) + R"(\times)" + Iw(x.w, 4) +
                           R"(\times)" + Iw(x.hsp, 4) + "/" + Ffit(Sa, 6, 1) + "=" + Fw(Va / 1000.0f, 9, 2);
   if (v.seismic) {
-    rp.book({R"($V_a=\psi_{vb}0.8f_{ay}\frac{A_a}{s_a} h_{sp}=)", F(psi, 5, 2), R"(\times0.8\times)", tex,
+    rp.book({R"($V_a=\psi_{vb}0.8f_{sp}\frac{A_a}{s_a} h_{sp}=)", F(psi, 5, 2), R"(\times0.8\times)", tex,
              R"(kN$\\[9pt])"});
-    rp.result({" Va=ψvb×0.8×Fay×Hsp×Aa/Sa=", F(psi, 5, 2), "×0.8×", values, "kN"});
+    rp.result({" Va=ψvb×0.8×Fsp×Hsp×Aa/Sa=", F(psi, 5, 2), "×0.8×", values, "kN"});
   } else {
-    rp.book({R"($V_a=\psi_{vb}f_{ay}\frac{A_a}{s_a} h_{sp}=)", F(psi, 5, 2), R"(\times)", tex, R"(kN$\\[9pt])"});
-    rp.result({" Va=ψvb×Fay×Hsp×Aa/Sa=", F(psi, 5, 2), "×", values, "kN"});
+    rp.book({R"($V_a=\psi_{vb}f_{sp}\frac{A_a}{s_a} h_{sp}=)", F(psi, 5, 2), R"(\times)", tex, R"(kN$\\[9pt])"});
+    rp.result({" Va=ψvb×Fsp×Hsp×Aa/Sa=", F(psi, 5, 2), "×", values, "kN"});
   }
   rp.result(" 扁钢缀板加固梁的受剪承载力");
   rp.book(R"(3、扁钢缀板加固梁的受剪承载力\\[9pt])");

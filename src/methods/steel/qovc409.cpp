@@ -58,7 +58,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   // B, stated; else at fc)
   const RatioStrength axial = axial_ratio_strength(rp, m.older, m.fca, fc, "f_c");
   DEFGRA(rp, in.seismic, in.labc, fb, fh, axial.fc, N, gra, axial.tex);
-  book_column_coefficients(rp, m, "钢板");
+  book_column_coefficients(rp, m, "钢板", "f_{sp}");
   rp.book(R"(六、计算\\)");
   if (seismic) {
     // gamma_Ra S <= R (GB50011-2010 5.4.2): N and the moments times gamma_Ra
@@ -92,9 +92,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.result({" 原柱压弯承载力Mum0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), "kN·m,不必加固！"});
       return line({"Mum0=", F(Mu0, 12, 2), "kN·m≥M=", F(Mm, 12, 2), ",不必加固！"});
     }
-    rp.book({R"(原柱压弯承载力$M_{um0}=)", F(Mu0, 12, 2), R"(kN\bullet m< M_m=)", F(Mm, 12, 2),
-             R"(kN\bullet m,$需要加固！\\)"});
-    rp.result({" 原柱压弯承载力Mum0=", F(Mu0, 12, 2), "kN·m＜Mm=", F(Mm, 12, 2), "kN·m,需要加固！"});
+    basis::write_in_plane_short(rp, Mu0, Mm, {.Mu_tex = "M_{um0}", .Mu = "Mum0", .M_tex = " M_m", .M = "Mm"});
 
     rp.book(R"(二、柱压弯承载力加固设计\\[9pt])");
     rp.result({" b=", I(b, 5), "mm, h=", I(h, 5), "mm, a=", I(as, 3), "mm, lc=", I(in.lc, 7), "mm, 顶升法"});

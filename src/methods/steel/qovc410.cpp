@@ -60,7 +60,7 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
   rp.book({R"(\hspace{2em}1、钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
   rp.book({m.older ? R"(\hspace{2em}2、混凝土抗压强度$f_{cm}=)" : R"(\hspace{2em}2、混凝土抗压强度$f_{c}=)",
            basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}3、钢板强度设计值$f_{py}=)", F(fsp, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}3、钢板强度设计值$f_{sp}=)", F(fsp, 4, 0), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
   if (seismic) {
     // gamma_Ra S <= R (GB50011-2010 5.4.2): N and M times gamma_Ra together;

@@ -6,6 +6,7 @@
 #include "basis/jacketed_axial.h"
 #include "basis/kernel_lines.h"
 #include "basis/output_limits.h"
+#include "basis/stability.h"
 #include "methods/wire_mortar/hpfl_column.h"
 #include "methods/wire_mortar/mortar_lines.h"
 #include "platform/fortran.h"
@@ -201,6 +202,8 @@ bool book_existing_capacities(Report& rp, const ExistingAxial& cap, float beta, 
   rp.book(R"(加固前受压构件轴向承载力设计值\\)");
   book_existing_axial(rp, cap, false, phi, fc, A, line({F(fy, 4, 0)}), As, cap.N1p);
   rp.book(characteristic_heading);
+  // (the characteristic strengths stated before their formula)
+  rp.book(basis::characteristic_strengths_line(fck, static_cast<float>(grade)));
   book_existing_axial(rp, cap, true, phi, fck, A, line({I(grade, 4)}), As, cap.N1k);
   return true;
 }

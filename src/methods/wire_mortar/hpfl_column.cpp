@@ -1,6 +1,7 @@
 #include "methods/wire_mortar/hpfl_column.h"
 
 #include "basis/concrete_factors.h"
+#include "basis/output_limits.h"
 #include "basis/stability.h"
 #include "methods/wire_mortar/axial_lines.h"
 
@@ -30,6 +31,16 @@ float hpfl_mu(float beta) {
   if (beta <= 0.2f) return 1.0f;
   if (beta < 0.7f) return 2.0f * (0.7f - beta);
   return 0.0f;
+}
+
+std::string hpfl_beta_text(float beta, int w, int d, int mu_d) {
+  // (beta on its side of the bound it is judged against, 0.2 or 0.7)
+  const int apart = basis::places_apart(beta, beta < 0.45f ? 0.2 : 0.7, d);
+  if (!(beta > 0.2f && beta < 0.7f)) return basis::Fplaces(beta, w, d, apart);
+  // Between the bounds mu = 2 (0.7 - beta) moves 2 a unit of beta.
+  const float mu = hpfl_mu(beta);
+  const int places = basis::places_for(beta, d, basis::digits_share(4), 2.0, mu, basis::factor_places(mu, mu_d, 4));
+  return basis::Fplaces(beta, w, d, places > apart ? places : apart);
 }
 
 HpflAxial hpfl_axial_capacity(float N1, float N2, float N3, float phi, float N1p) {

@@ -2,6 +2,7 @@
 // (805 design, 806 check, CECS242-2016 5.5) take it, what differs between
 // the two types, and the material rules both use.
 #pragma once
+#include <string>
 
 namespace qov::wire_mortar {
 
@@ -54,6 +55,14 @@ HpflConcrete hpfl_concrete(int fcu);
 // level beta of the first loading (CECS242-2016 5.5.1): 1 up to 0.2,
 // 2 (0.7 - beta) below 0.7, 0 from 0.7.
 float hpfl_mu(float beta);
+// beta as a line prints it before the line that works mu from it: in Fw.d,
+// on its side of the bound 0.2 or 0.7 it is judged against, and between them
+// to four significant digits at least and to the places mu = 2 (0.7 - beta)
+// needs to follow from it within one unit of mu's last place or 0.5 % (mu
+// printed with at least `mu_d` decimals and four significant digits, as the
+// utilisation lines print it): mu 0.6719 asks beta 0.3640, not 0.36 (which
+// gives 0.6800); mu 0.01983 asks 0.69008.
+std::string hpfl_beta_text(float beta, int w, int d, int mu_d);
 
 // The axial capacity of a column strengthened with an HPFL layer
 // (CECS242-2016 5.5.2-1): Nu = 0.9 [N1 + phi (N2 + N3)], held to 1.3 N'1, of

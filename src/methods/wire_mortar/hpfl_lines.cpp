@@ -87,7 +87,8 @@ float hpfl_stress_level(Report& rp, const HpflColumnInput& in, const HpflColumnT
   const float N1k = existing.N1k;
   const bool net = existing.net;
   // The characteristic strengths fck and fyk, the bars of both faces, in
-  // the formula as in its numbers.
+  // the formula as in its numbers, stated before it.
+  rp.book(basis::characteristic_strengths_line(fck, fyk, "f_{yk}"));
   if (!net) {
     rp.book(R"($N_{1k}=0.9\phi (f_{ck}A_c+f_{yk}(A^,_s+A_s))$\\[9pt])");
     rp.book({R"($=0.9\times)", basis::Ffactor(phi, 6, 4), R"(\times()", basis::Fstr(fck, 4, 1), R"(\times)", basis::Ffit(A, 9, 0), "+",
@@ -104,10 +105,10 @@ float hpfl_stress_level(Report& rp, const HpflColumnInput& in, const HpflColumnT
   const float beta = 1000.0f * Nok / N1k;
   const int d = type.design ? 2 : 3;
   rp.book({R"(柱第一次受力的应力水平指标$\beta=N_{0k}/N_{1k}=)", F(Nok, 9, 2), "/",
-           basis::Ffit(N1k / 1000.0f, 9, 2), "=", basis::Ffit(beta, d + 3, d), R"($\\[9pt])"});
+           basis::Ffit(N1k / 1000.0f, 9, 2), "=", hpfl_beta_text(beta, d + 3, d, d), R"($\\[9pt])"});
   if (type.design)
     rp.result({" 柱第一次受力的应力水平指标β=Nok/N1k=", F(Nok, 9, 2), "/", basis::Ffit(N1k / 1000.0f, 9, 2),
-               "=", basis::Ffit(beta, 5, 2)});
+               "=", hpfl_beta_text(beta, 5, 2, 2)});
   rp.book(R"(按照CECS242-2016公式(5.5.1)得\\[9pt])");
   const float mu = hpfl_mu(beta);
   if (beta <= 0.2f)

@@ -638,7 +638,7 @@ void QOVB80C(Report& rp, const int& CODE, const std::string& NAME, const MortarB
     return;
   }
   if (M0k * 1e6f > Mu0) {
-    rp.book({R"(加固前原作用弯矩标准值:\ $M_0=)", basis::Ffit(M0k, 7, 2),
+    rp.book({R"(加固前原作用弯矩标准值:\ $M_{0k}=)", basis::Ffit(M0k, 7, 2),
              R"(kN\bullet m$不得大于梁原有承载力$M_{u0}=)", basis::Ffit(Mu0 / 1e6, 7, 2),
              R"(kN\bullet m$\\[9pt])"});
     rp.result({" 加固前原作用弯矩标准值: M0=", basis::Ffit(M0k, 7, 2), "kN·m不得大于梁原有承载力Mu0=",

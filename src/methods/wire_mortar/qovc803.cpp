@@ -105,7 +105,7 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
 
   // 8, 9. Stress level before strengthening and the utilisation factor.
   const std::string ratio =
-      line({F(in.ZL, 9, 2), "/", F(N1k / 1000.0f, 9, 2), "=", F(beta, 5, 3)});
+      line({F(in.ZL, 9, 2), "/", F(N1k / 1000.0f, 9, 2), "=", hpfl_beta_text(beta, 5, 3, 3)});
   rp.book({R"(柱第一次受力的应力水平指标$\beta=N_0/N^,_{1k}=)", ratio, R"($\\[9pt])"});
   rp.result({" 柱第一次受力的应力水平指标β=N0/N\"1k=", ratio});
   const float mu = utilisation_factor(rp, beta, true);

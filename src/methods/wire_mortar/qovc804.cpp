@@ -81,7 +81,7 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
                                 R"(加固前受压构件轴向承载力标准值\\)"))
     return;
   rp.book({R"(柱第一次受力的应力水平指标$\beta=N_{0k}/N^,_{1k}=)", F(in.ZL, 9, 2), "/",
-           F(N1k / 1000.0f, 9, 2), "=", F(beta, 5, 3), R"($\\[9pt])"});
+           F(N1k / 1000.0f, 9, 2), "=", hpfl_beta_text(beta, 5, 3, 3), R"($\\[9pt])"});
   const float mu = utilisation_factor(rp, beta, false);
 
   // 5. N1 of the existing column on the same concrete as N'1.

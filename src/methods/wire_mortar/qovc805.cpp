@@ -60,7 +60,7 @@ void no_usable_layer(Report& rp) {
 // one section for the test of 6.2.3, eta_ns and e. N in newtons; "" or the
 // stop written.
 std::string eccentricity(Report& rp, const HpflColumnInput& in, float e0, float ratio, float fc, float N,
-                         float& e) {
+                         float& e, const char* fc_name, const char* fc_text) {
   const int a = in.IA, h = in.IH;
   const float ea = basis::additional_eccentricity(f(h));
   const float half = f(h) / 2.0f - f(a);
@@ -75,7 +75,11 @@ std::string eccentricity(Report& rp, const HpflColumnInput& in, float e0, float 
   basis::SecondOrder so;
   const basis::SecondOrderActions x{.N = N, .e0 = e0, .ratio = ratio, .fc = fc, .lc = f(in.LH0), .counts = 1,
                                     .order = basis::EtaProduct::FactorFirst};
-  if (std::string stop = basis::write_second_order(rp, hpfl_second_order_method(), basis::rectangle_section(a, in.IB, h),
+  // (zeta_c = 0.5 fc A / N at the strength the coefficient line names: the
+  // older code's f_cm in A- and B-class appraisal)
+  basis::SecondOrderMethod method = hpfl_second_order_method();
+  method.strength = fc_name, method.strength_text = fc_text;
+  if (std::string stop = basis::write_second_order(rp, method, basis::rectangle_section(a, in.IB, h),
                                                    x, 0, so);
       !stop.empty())
     return stop;
@@ -189,6 +193,8 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
                "kN·m,不必加固！"});
     finish(rp, line({"Mu0=", F(Mu0 / 1.0e6f, 12, 2), "kN·m≥M=", F(Mm, 12, 2), "kN·m,不必加固！"}));
     return;
+  } else {
+    basis::write_in_plane_short(rp, Mu0 / 1.0e6f, Mm, {.fit_book = true});
   }
   rp.book(R"(二、柱压弯承载力加固设计\\[9pt])");
 
@@ -228,14 +234,17 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   rp.book(std::string(assume) + R"(\\[9pt])");
   rp.book(R"($N=\alpha_1f_{cc}bx$\\[9pt])");
   rp.book(R"($Ne=\alpha_1f_{cc}bx(h_0-x/2)+f^,_yA^,_s(h_0-a^,_s)+\mu f^,_{ye}A^,_{se}h_0$\\[9pt])");
+  // (A: N in newtons, as the lines below take it; the depth is written
+  // N/(alpha1 fc b): the book's A and B are the transition variables of the
+  // small eccentricity)
   const float A = 1000.0f * N;
   const float B = k.alpha1 * fc * f(b);
-  rp.book({R"(式中$f_{cc}$取$)", fc_name, R"($,\ $A=N=)", F(A, 9, 0), R"(N,\ B=\alpha_1)", fc_name, R"(b=)", F(k.alpha1, 4, 2),
-           R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), "=", F(B, 13, 0), R"(N/mm$\\[9pt])"});
+  rp.book({R"(式中$f_{cc}$取$)", fc_name, R"($,\ $\alpha_1)", fc_name, R"(b=)", F(k.alpha1, 4, 2), R"(\times)",
+           basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), "=", F(B, 13, 0), R"(N/mm$\\[9pt])"});
   const float x = A / B;
-  rp.book({R"(柱截面受压区高度$x=A/B=)", F(A, 9, 0), "/", F(B, 13, 0), "=", F(x, 9, 2),
-           R"(mm$\\[9pt])"});
-  rp.result({" 柱截面受压区高度x=A/B=", F(A, 9, 0), "/", F(B, 13, 0), "=", F(x, 9, 2), "mm"});
+  rp.book({R"(柱截面受压区高度$x=\frac{N}{\alpha_1)", fc_name, R"(b}=\frac{)", F(A, 9, 0), "}{", F(B, 13, 0), "}=",
+           F(x, 9, 2), R"(mm$\\[9pt])"});
+  rp.result({" 柱截面受压区高度x=N/(α1×", fc_text, "×b)=", F(A, 9, 0), "/", F(B, 13, 0), "=", F(x, 9, 2), "mm"});
   const float xbh0 = xib * f(h0);
   const bool large = x < xbh0;
   if (large) {
@@ -256,7 +265,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   if (consider && in.KZY != 1) write_own_effect_required(rp);
   in.KZY = consider ? 1 : 0;
   float e = 0;
-  if (std::string stop = eccentricity(rp, in, 1000.0f * Mm / N, rm, fc, A, e); !stop.empty()) {
+  if (std::string stop = eccentricity(rp, in, 1000.0f * Mm / N, rm, fc, A, e, fc_name, fc_text); !stop.empty()) {
     finish(rp, stop);
     return;
   }
@@ -373,8 +382,10 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     const float p = (0.5f * A1 - f(h0) * A2) / (0.5f * A2);
     const float q = -(C + f(h0) * A1) / (0.5f * A2);
     const float rad = p * p - 4.0f * q;
-    rp.book({R"($a=1,\ b=\frac{(0.5A_1-h_0A_2)}{0.5A_2}=)", F(p, 12, 2),
-             R"(,\ c=-\frac{C+h_0A_1}{0.5A_2}=)", F(q, 16, 1), R"($\\[9pt])"});
+    // (the quadratic x^2 + p x + q = 0: b is the width, A, B, C the
+    // transition variables)
+    rp.book({R"($x^2+px+q=0,\ p=\frac{0.5A_1-h_0A_2}{0.5A_2}=)", F(p, 12, 2),
+             R"(,\ q=-\frac{C+h_0A_1}{0.5A_2}=)", F(q, 16, 1), R"($\\[9pt])"});
     if (!(rad >= 0)) {
       stop_as(rp, R"(受压区高度方程根号下的值$<0$,\ 无实数解,\ 无法计算！)",
               "受压区高度方程根号下的值<0, 无实数解, 无法计算！");
@@ -388,12 +399,12 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     // at their small-eccentricity stress; the tension side governs (step 16).
     const bool negative_root = xs < 0.0f;
     const char* const no_positive = "小偏心受压方程无正根, 受拉侧控制";
-    rp.book({R"($x=\frac{-b}{2}-\frac{\sqrt{b^2-4c}}{2}=\frac{)", F(-p, 12, 2), R"(}{2}-\frac{\sqrt{)",
+    rp.book({R"($x=\frac{-p}{2}-\frac{\sqrt{p^2-4q}}{2}=\frac{)", F(-p, 12, 2), R"(}{2}-\frac{\sqrt{)",
              basis::Ffit(rad, 16, 1), "}}{2}",
              basis::flexure::depth_or_branch(xs, line({F(xs, 7, 1), R"(mm$\\[9pt])"}),
                                              R"($,\ 小偏心受压方程无正根,\ 受拉侧控制\\[9pt])")});
-    rp.result(negative_root ? line({" x=(-b-√{b^2-4c})/2: ", no_positive})
-                            : line({" x=(-b-√{b^2-4c})/2=", F(xs, 7, 1), "mm"}));
+    rp.result(negative_root ? line({" x=(-p-√{p^2-4q})/2: ", no_positive})
+                            : line({" x=(-p-√{p^2-4q})/2=", F(xs, 7, 1), "mm"}));
     // A root below xi_b h0: sigma_s = fy (beta1 - xi) / (beta1 - xi_b) of
     // GB50010-2010 6.2.8 would pass fy, so the far bars yield and the
     // small-eccentricity equations do not hold there: the tension side
@@ -411,9 +422,10 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     const float Ke = areas.Ke();
     rp.book(R"(按照CECS242-2016公式(5.5.4-1)得\\[9pt])");
     const float kr = Ke * k.psi0 * fye / f(h);
-    rp.book({R"($\sigma_r=\frac{K_e\psi_0f^,_{ye}}{h}\frac{A_{s1}}{s_h}=\frac{)", basis::Ffactor(Ke, 6, 3),
-             R"(\times)", F(k.psi0, 4, 2), R"(\times)", F(fye, 4, 0), "}{", I(h, 4),
-             R"(}\frac{A_{s1}}{s_h}=)", basis::Ffactor(kr, 8, 5), R"(\frac{A_{s1}}{s_h}$\\[9pt])"});
+    // (the coefficient named k_sigma: k is CECS242-2016's 0.3 of N_2)
+    rp.book({R"($\sigma_r=k_{\sigma}\frac{A_{s1}}{s_h},\ k_{\sigma}=\frac{K_e\psi_0f^,_{ye}}{h}=\frac{)",
+             basis::Ffactor(Ke, 6, 3), R"(\times)", F(k.psi0, 4, 2), R"(\times)", F(fye, 4, 0), "}{", I(h, 4),
+             "}=", basis::Ffactor(kr, 8, 5), R"($\\[9pt])"});
     rp.result({" σr=", basis::Ffactor(kr, 8, 5), "As1/sh"});
 
     // 16. The confined strength the section needs, and the transverse mesh.
@@ -470,7 +482,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
       rp.result({older ? " As1/sh=(Fcc-Fcm)/(" : " As1/sh=(Fcc-Fc)/(",
                  basis::Ffactor(kr, 8, 5), "×4μ)=(", basis::fcc_text(fcc), "-", basis::Fstr(fc, 5, 2), ")/(",
                  basis::Ffactor(kr, 8, 5), "×4×", basis::Ffactor(mu, 4, 2), ")=", basis::Ffit(need, 6, 3), "mm^2/mm"});
-      rp.book({R"($\frac{A_{s1}}{s_h}=\frac{f_{cc}-)", fc_name, R"(}{4\mu k}=\frac{)", basis::fcc_text(fcc), "-",
+      rp.book({R"($\frac{A_{s1}}{s_h}=\frac{f_{cc}-)", fc_name, R"(}{4\mu k_{\sigma}}=\frac{)", basis::fcc_text(fcc), "-",
                basis::Fstr(fc, 5, 2), R"(}{4\times)", basis::Ffactor(mu, 4, 2), R"(\times)", basis::Ffactor(kr, 8, 5), "}=", basis::Ffit(need, 6, 3),
                R"(mm^2/mm$\\[9pt])"});
       // 17. The branch again with the confined strength the design relies on
