@@ -129,8 +129,8 @@ void GPDWVC(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   if (IB < 50) checks.reject("墙厚不能≤50mm ！");
   WDialogGetInteger(dlg152::kLength, IH);
   if (IH < 50) checks.reject("墙长不能≤50mm ！");
+  // (A thickness of 0 adds nothing: the type's row, judged by the shell.)
   WDialogGetInteger(dlg152::kThickness, IBT);
-  if (IBT < 0) checks.reject("新增的墙厚不能≤ 0 ！");
   accept_cover(dlg152::kCover, IA, NERR);
   // hw0 = hw - a divides the shear-span ratio: the end bars lie in the near
   // half of the wall.

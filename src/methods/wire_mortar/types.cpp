@@ -325,7 +325,11 @@ basis::MemberFields wire_mortar_fields(int code) {
                         [](const basis::FieldValues& v) {
                           return v(1090) == 0 && v(1120) < 300 ? std::nan("") : rectangle(1090, 1120, true)(v);
                         },
-                        "纵向钢筋截面面积As应小于柱截面面积！"}}};
+                        "纵向钢筋截面面积As应小于柱截面面积！"}},
+              // The cover on the two faces of each side leaves the hoops a
+              // core: 2c < b, 2c < h (the circle's D).
+              .covers = {{1042, 1090, 2, "纵筋保护层厚c应小于b/2！"},
+                         {1042, 1120, 2, "纵筋保护层厚c应小于h/2(圆截面D/2)！"}}};
     // The existing column's concrete as the calculation takes it
     // (existing_axial_area, CECS242-2016 5.5.2-2): b h - (4 - pi) r^2 with
     // the corners rounded to r, 0.785 D^2 of a circle (803, b = 0; 804
@@ -354,8 +358,17 @@ basis::MemberFields wire_mortar_fields(int code) {
     case 802:
     case 807:
       return {.depths = {{1042, 1090}}};
+    // The wound column's cover on the two faces of each side leaves the
+    // hoops a core: 2c < b, 2c < h (the circle's D).
+    case 701:
+      return {.covers = {{1042, 1090, 2, "纵筋保护层厚度应小于b/2！"},
+                         {1042, 1120, 2, "纵筋保护层厚度应小于h/2(圆截面D/2)！"}}};
+    // 808: the cover c of the bars at the beam's bottom inside its height
+    // and below their centroid a.
     case 808:
-      return {.depths = {{1057, 1121}}};
+      return {.depths = {{1057, 1121}},
+              .covers = {{1042, 1121, 1, "梁底加固筋保护层厚度c应小于梁高h ！"}},
+              .centroids = {{1042, 1057, "梁底加固筋保护层厚度c应小于a ！"}}};
     case 809:
       return {.bars = {{{1015, 1017}, rectangle(1090, 1120), "纵筋截面积As0+A's0应小于截面积b×h！"}},
               .depths = {{1042, 1120, 1119, 1015}}};
