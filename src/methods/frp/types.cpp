@@ -371,14 +371,15 @@ basis::MemberFields frp_fields(int code) {
       return {.depths = {{1042, 1089, 0, 0, kCoverTooDeep}}};
     // The wrapped column's bars as the calculation takes their ratio
     // (GB50367-2013 10.4.4): in b x h, in the circle's core 0.7854 D^2 (b =
-    // 0).
+    // 0); a sheet of no thickness adds no confinement.
     case 507:
       return {.bars = {{{1007}, rectangle(1086, 1089), "纵向受压钢筋截面积A's0应小于截面积b×h！"},
                        {{1007},
                         [round = basis::circle(1089, 0.7854f)](const basis::FieldValues& v) {
                           return v(1086) == 0 ? round(v) : std::nan("");
                         },
-                        "纵向受压钢筋截面积A's0应小于截面积πD^2/4！"}}};
+                        "纵向受压钢筋截面积A's0应小于截面积πD^2/4！"}},
+              .layers = {{{{1015, 0}}, "纤维布厚度不能是0 mm ！"}}};
     // The circle of D holds the bars (its own check of a beside it).
     case 514:
       return {.bars = {{{1017},
