@@ -369,6 +369,11 @@ basis::MemberFields frp_fields(int code) {
     case 505:
     case 506:
       return {.depths = {{1042, 1089, 0, 0, kCoverTooDeep}}};
+    // The column's bars inside its height: the shear span ratio Hn/(2 h0)
+    // divides by h0 = h - a.
+    case 508:
+    case 509:
+      return {.covers = {{1042, 1089, 1, "a应小于h！"}}};
     // The wrapped column's bars as the calculation takes their ratio
     // (GB50367-2013 10.4.4): in b x h, in the circle's core 0.7854 D^2 (b =
     // 0); a sheet of no thickness adds no confinement.

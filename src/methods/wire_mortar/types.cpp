@@ -358,16 +358,22 @@ basis::MemberFields wire_mortar_fields(int code) {
                           return static_cast<double>(hpfl_confined_areas(b, h, static_cast<int>(v(1086)), 0.0f).Ac);
                         },
                         "纵向受力钢筋截面积2As应小于截面积bh-(4-π)r^2！"}},
+              .covers = {{1057, 1090, 2, "a=a'应小于h/2！"}},
               .layers = {{{{1089, 0}}, "复合砂浆层厚不能是 0 ！"}}};
     // The shear depth h0 = h - a: the beam's (802), the column's (807), the
     // bars' centroid a in the existing h.
     case 802:
     case 807:
       return {.depths = {{1042, 1090}}};
+    // The stirrups' and ropes' lever arm h0 = h - a above zero.
+    case 1103:
+    case 1104:
+      return {.covers = {{1057, 1059, 1, "a应小于梁高h ！"}}};
     // The polymer mortar that holds the wire-rope mesh on the beam.
     case 603:
     case 604:
-      return {.layers = {{{{1089, 0}}, "聚合物砂浆厚度t不能是 0 ！"}}};
+      return {.covers = {{1042, 1119, 1, "a应小于h！"}},
+              .layers = {{{{1089, 0}}, "聚合物砂浆厚度t不能是 0 ！"}}};
     // The wound column's cover on the two faces of each side leaves the
     // hoops a core: 2c < b, 2c < h (the circle's D).
     case 701:
