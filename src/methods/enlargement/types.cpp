@@ -559,19 +559,27 @@ basis::MemberFields enlargement_fields(int code) {
                           return static_cast<double>(enlargement::replaced_areas(b0, h0, t).Azh);
                         },
                         "置换混凝土厚度t过小，置换混凝土面积Azh应大于既有纵筋截面积A’s0！"}}};
+    // The bars in the near half of each rectangular section of the jacketed
+    // column's shear (the circles of 121 take no a): 2a0 < h1, 2a < h2.
+    case 113:
+    case 114:
+      return {.covers = {{1057, 1119, 2, "a0应小于原截面高h1的一半！"}, {1059, 1120, 2, "a应小于加固后截面高h2的一半！"}}};
     // The existing bars in b1 x h1 (110: As0 on both faces), the added ones
     // in the jacket b x h - b1 x h1.
     case 110:
       return {.bars = {{{1007, 1007}, rectangle(1086, 1089), "既有纵筋截面积2As0应小于原柱截面积b1×h1！"}},
+              .covers = {{1057, 1090, 2, "d应小于加固后截面高h的一半！"}, {1059, 1090, 2, "a应小于加固后截面高h的一半！"}},
               .layers = {{{{1119, 1086}, {1090, 1089}}, kColumnJacketAdds}}};
     case 111:
       return {.bars = {{{1007, 1015}, rectangle(1086, 1089), "既有纵筋截面积As0+A’s0应小于原柱截面积b1×h1！"},
                        {{1023}, jacket(1119, 1090, 1086, 1089), "新增纵筋截面积As应小于新增混凝土截面积bh-b1h1！"}},
+              .covers = {{1057, 1090, 2, "d应小于加固后截面高h的一半！"}, {1059, 1090, 2, "a应小于加固后截面高h的一半！"}},
               .layers = {{{{1119, 1086}, {1090, 1089}}, kColumnJacketAdds}}};
     case 112:
       return {.bars = {{{1007, 1015}, rectangle(1086, 1089), "既有纵筋截面积As0+A’s0应小于原柱截面积b1×h1！"},
                        {{1023, 1043}, jacket(1119, 1090, 1086, 1089),
                         "新增纵筋截面积As+A’s应小于新增混凝土截面积bh-b1h1！"}},
+              .covers = {{1057, 1090, 2, "d应小于加固后截面高h的一半！"}, {1059, 1090, 2, "a应小于加固后截面高h的一半！"}},
               .layers = {{{{1119, 1086}, {1090, 1089}}, kColumnJacketAdds}}};
     // The existing bars in b0 x h0, the added ones in the jacket.
     case 115:
@@ -592,12 +600,14 @@ basis::MemberFields enlargement_fields(int code) {
                           code == 116 ? "d过大，原柱截面h0-a'=h-2[d-(h1-h)]不能小于等于0 ！"
                                       : "d'过大，原柱截面h0-a'=h-2[d'-(h1-h)]不能小于等于0 ！",
                           1057}},
+              .covers = {{1042, 1057, 2, "a应小于加固后截面高h1的一半！"}},
               .layers = {{{{1057, 1119}}, "加固后截面高h1应大于原截面高h ！"}}};
     // The thickened wall's compression flange, a wall across the web wall's
     // end (JGJ3-2010 7.2.6): wider than the web wall's thickness bw, or none,
     // in the dialog's own words.
     case 118:
       return {.flanges = {{1089, 1059, 1119, "受压翼缘宽不能≤腹板墙厚 ！"}},
+              .covers = {{1042, 1086, 2, "a应小于墙长hw的一半！"}},
               .layers = {{{{1121, 0}}, "新增的墙厚不能≤ 0 ！"}}};
     // The existing beam b x h1 raised by d at its compression face.
     case 119:
@@ -605,13 +615,15 @@ basis::MemberFields enlargement_fields(int code) {
                         [](const basis::FieldValues& v) {
                           return rectangle(1042, 1057)(v) + v(1042) * v(1059);
                         },
-                        "纵筋截面积As0+A's1应小于截面积b×(h1+d)！"}}};
+                        "纵筋截面积As0+A's1应小于截面积b×(h1+d)！"}},
+              .covers = {{1086, 1057, 1, "a应小于原梁高h1 ！"}}};
     // The existing bars in the existing circle of D1.
     case 120:
       return {.bars = {{{1017}, circle(1042), "原纵筋面积As应小于原柱截面积πD1^2/4！"}}};
     case 204:
     case 205:
-      return {.bars = {{{1017, 1019}, rectangle(1086, 1089), "纵筋截面积As0+A's0应小于截面积b×h！"}}};
+      return {.bars = {{{1017, 1019}, rectangle(1086, 1089), "纵筋截面积As0+A's0应小于截面积b×h！"}},
+              .covers = {{1042, 1089, 2, "a应小于截面高h的一半！"}}};
     // The tension bars' a inside the height, in the dialog's words.
     case 206:
       return {.bars = {{{1007, 1015}, rectangle(1086, 1119), "纵筋截面积As0+A's0应小于截面积b×h！"}},
