@@ -102,8 +102,8 @@ void accept(std::string& NAME, int& NERR, SidePlateBeam& x) {
   GETPLSPN(kSpacing, x.sv);
   WDialogGetInteger(kCover, x.c);
   if (x.c == 0) checks.reject("纵筋保护层厚度c不能是 0！");
-  // The confined core h - 2c divides the confining pressure.
-  if (x.c > 0 && x.h >= 50 && 2LL * x.c >= x.h) checks.reject("纵筋保护层厚度c应小于h/2！");
+  // (The confined core h - 2c, which divides the confining pressure, above
+  // zero: the type's row, judged by the shell.)
   WDialogGetInteger(kTp, x.tp);
   WDialogGetInteger(kHp, x.hp);
   if (x.tp == 0) checks.reject("加固用钢板厚度不能是 0！");

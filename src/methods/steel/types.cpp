@@ -333,10 +333,11 @@ basis::MemberFields steel_fields(int code) {
     case 401:
     case 402:
       return {.bars = {{{1007}, rectangle(1059, 1086), "纵向受压钢筋截面积A’s应小于柱截面积b×h！"}}};
-    // 414: the bars' cover c below the tension bars' centroid as (c < h/2
-    // is its dialog's own check).
+    // 414: the bars' cover c on the two faces leaves the confined core h -
+    // 2c, and lies below the tension bars' centroid as.
     case 414:
       return {.bars = {{{1007, 1015}, rectangle(1093, 1094), "纵筋截面积As+A's应小于截面积b×h！"}},
+              .covers = {{1086, 1094, 2, "纵筋保护层厚度c应小于h/2！"}},
               .centroids = {{1086, 1042, "纵筋保护层厚度c应小于as！"}}};
     case 415:
       return {.bars = {{{1007, 1015}, rectangle(1120, 1121), "纵筋截面积As+A's应小于截面积b×h！"}},
