@@ -131,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"输入的 b 不能小于允许值 50 mm！", "输入的 h 不能小于允许值 50 mm！", kAdvice,
                     "加固用钢板宽度不能是 0！", "加固用钢板宽度+ap+ap'不等于梁高！"},
                    1},
-        AcceptCase{"BarsBeyondTheSection", [] { put(1042, 310); }, {"a+a'应小于h！", kAdvice}, 1},
+        // (a + a' by the type's description of its fields, after the routine)
+        AcceptCase{"BarsBeyondTheSection", [] { put(1042, 310); }, {kAdvice, "a+a'应小于h！"}, 1},
         AcceptCase{"ConcreteC14", [] { choose(1035, kC14); }, {"混凝土强度等级应不小于C15！", kAdvice}, 1},
         AcceptCase{"TwoAdvices", [] { choose(1035, kC20), choose(1036, kHRB400); }, {kAdvice, kAdvice}, 0},
         AcceptCase{"NoBarCover", [] { put(1086, 0); }, {kAdvice, "纵筋保护层厚度c不能是 0！"}, 1},

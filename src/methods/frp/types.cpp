@@ -419,8 +419,11 @@ basis::MemberFields frp_fields(int code) {
     case 517:
       return {.covers = {{1042, 1120, 2, "纵筋保护层厚度c应小于b/2！"},
                          {1042, 1121, 2, "纵筋保护层厚度c应小于h/2(圆截面D/2)！"}}};
+    // The hollow-core slab's bars in its whole b'f x h, a + a' < h (the field
+    // of a' standing for the compression bars: a < h where it is 0).
     case 520:
-      return {.bars = {{{1007, 1015}, rectangle(1089, 1119), "纵筋截面积As0+A's0应小于截面积b'f×h！"}}};
+      return {.bars = {{{1007, 1015}, rectangle(1089, 1119), "纵筋截面积As0+A's0应小于截面积b'f×h！"}},
+              .depths = {{1042, 1119, 1057, 1057, "a+a'应小于h！"}}};
   }
   return {};
 }

@@ -212,7 +212,19 @@ std::optional<TypeRow> joints_row(int code) {
 // the compression flange and its web, the covers and the height.
 basis::MemberFields joints_fields(int code) {
   using basis::rectangle;
+  // The joint's beam: a + a' < hb leaves its stirrups the lever h_b0 - a'_s
+  // (the field of a' standing for the compression bars too, whose a' is
+  // never 0: a < hb where it were).
+  static constexpr basis::CoverLeavesDepth kBeamLever{1057, 1121, 1059, 1059,
+                                                      "梁钢筋重心至截面近边距离之和 a+a' 应小于梁高 hb ！"};
   switch (code) {
+    case 901:
+    case 902:
+    case 903:
+    case 904:
+    case 905:
+    case 1206:
+      return {.depths = {kBeamLever}};
     // As = A's on the two faces of the column.
     case 1201:
       return {.bars = {{{1015, 1015}, rectangle(1086, 1089), "纵筋截面积2As应小于截面积b×h！"}},

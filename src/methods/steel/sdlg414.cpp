@@ -89,9 +89,8 @@ void accept(std::string& NAME, int& NERR, SidePlateBeam& x) {
   WDialogGetReal(kAsp, x.Asp);
   check_compression_bars(x.Asp, x.ap, NERR);
   read_section_size(kB, kH, x.b, x.h, "输入的", NERR);
-  // The bars lie inside the section: the lever arm h - a_s - a'_s of the
-  // existing beam is positive.
-  if (x.h >= 50 && static_cast<long long>(x.a) + x.ap >= x.h) checks.reject("a+a'应小于h！");
+  // (The bars inside the section, the lever arm h - a_s - a'_s of the
+  // existing beam positive: the type's row, judged by the shell.)
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, x.fcu);
   reject_below_c15(x.fcu, NERR);
   GTCOMBGJ(kBars, BAR_GRADES, x.bar);

@@ -333,10 +333,12 @@ basis::MemberFields steel_fields(int code) {
     case 401:
     case 402:
       return {.bars = {{{1007}, rectangle(1059, 1086), "纵向受压钢筋截面积A’s应小于柱截面积b×h！"}}};
-    // 414: the bars' cover c on the two faces leaves the confined core h -
-    // 2c, and lies below the tension bars' centroid as.
+    // 414: a + a' < h (the field of a' standing for the compression bars);
+    // the bars' cover c on the two faces leaves the confined core h - 2c,
+    // and lies below the tension bars' centroid as.
     case 414:
       return {.bars = {{{1007, 1015}, rectangle(1093, 1094), "纵筋截面积As+A's应小于截面积b×h！"}},
+              .depths = {{1042, 1094, 1057, 1057, "a+a'应小于h！"}},
               .covers = {{1086, 1094, 2, "纵筋保护层厚度c应小于h/2！"}},
               .centroids = {{1086, 1042, "纵筋保护层厚度c应小于as！"}}};
     case 415:
@@ -359,9 +361,11 @@ basis::MemberFields steel_fields(int code) {
                         },
                         "纵向受压钢筋截面积A’s应小于原柱截面积！"}},
               .choices = {dlg165::kJacket}};
-    // The hollow-core slab's bars in its whole b'f x h.
+    // The hollow-core slab's bars in its whole b'f x h, a + a' < h (the
+    // field of a' standing for the compression bars: a < h where it is 0).
     case 416:
-      return {.bars = {{{1007, 1015}, rectangle(1089, 1119), "纵筋截面积As0+A's0应小于截面积b'f×h！"}}};
+      return {.bars = {{{1007, 1015}, rectangle(1089, 1119), "纵筋截面积As0+A's0应小于截面积b'f×h！"}},
+              .depths = {{1042, 1119, 1057, 1057, "a+a'应小于h！"}}};
   }
   return {};
 }
