@@ -1,5 +1,6 @@
 #include "basis/member_fields.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -18,6 +19,22 @@ bool flange_over_web(double flange, double web) { return !(flange > 0.0) || flan
 
 bool cover_leaves_depth(double a, double h, double a2, double compression_bars) {
   return a < h && (!(compression_bars > 0.0) || a + a2 < h);
+}
+
+bool cover_inside(double c, double side, int faces) { return faces * c < side; }
+
+bool cover_under_centroid(double c, double a) { return c < a; }
+
+bool layer_adds(double growth) { return growth > 0.0; }
+
+LayerGrowth layer_growth(const AddedLayer& l, const FieldValues& v) {
+  LayerGrowth g{-std::numeric_limits<double>::infinity(), false};
+  for (const auto& [enlarged, existing] : l.sizes) {
+    const double grown = v(enlarged) - (existing ? v(existing) : 0.0);
+    g.largest = std::max(g.largest, grown);
+    g.shrinks |= grown < 0.0;
+  }
+  return g;
 }
 
 // The areas in single precision as the calculations take them
@@ -74,6 +91,12 @@ std::vector<std::string> impossible_member(const MemberFields& m, const FieldVal
                             d.compression_bars ? v(d.compression_bars) : 0.0))
       out.emplace_back(d.message);
   }
+  for (const CoverInSide& c : m.covers)
+    if (v(c.side) >= 50.0 && !cover_inside(v(c.cover), v(c.side), c.faces)) out.emplace_back(c.message);
+  for (const CoverUnderCentroid& c : m.centroids)
+    if (v(c.centroid) >= 1.0 && !cover_under_centroid(v(c.cover), v(c.centroid))) out.emplace_back(c.message);
+  for (const AddedLayer& l : m.layers)
+    if (const LayerGrowth g = layer_growth(l, v); !g.shrinks && !layer_adds(g.largest)) out.emplace_back(l.message);
   return out;
 }
 

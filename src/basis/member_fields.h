@@ -4,7 +4,9 @@
 // of GB50010-2010 6.2.15 at or below zero), a compression flange narrower
 // than the web (the T section of 6.2.11 with b'f <= b), a cover that leaves
 // the section no effective depth (h0 = h - a, or h0 - a' with compression
-// bars, at or below zero). Each type's row describes its fields once
+// bars, at or below zero), a concrete cover as deep as the side it lies
+// across or as the bars' centroid it holds, a strengthening layer of no
+// thickness. Each type's row describes its fields once
 // (shell::TypeRow::fields, written beside the group's rows); the shell reads
 // the fields after the dialog routine's accept mode and refuses what this
 // verdict names, each with the message box its description gives
@@ -15,6 +17,7 @@
 // Values only: the field values come in through `FieldValues` (mm, mm2).
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "basis/stability.h"
@@ -97,19 +100,65 @@ struct CoverLeavesDepth {
   int enlarged = 0;
 };
 
+// A concrete cover c (field `cover`: the concrete outside the bars' outer
+// face, GB50010-2010 8.2.1) inside the side it lies across (field `side`):
+// on one face of it (`faces` 1, the tension bars of a beam: c < h) or on
+// the two opposite faces (`faces` 2, the bars and hoops all round a
+// column: the core b - 2c inside them, whose area A_cor the volumetric
+// hoop ratio of GB50010-2010 6.2.16 and 11.4.17 divides by, above zero:
+// 2c < b). A side below 50 mm is the dialog's own to refuse, and the width
+// 0 of a circular section (the diameter then in the other side's field) is
+// no side: neither is judged.
+struct CoverInSide {
+  int cover;
+  int side;
+  int faces;
+  const char* message;  // the box, naming the field
+};
+
+// The same cover below the centroid a of the bars it covers (field
+// `centroid`): a is the cover and half a bar at least, so a cover c >= a
+// leaves the bars no room (the crack width of GB50010-2010 7.1.2 would
+// take c_s of bars that do not fit). An a below 1 mm is the dialog's own
+// to refuse.
+struct CoverUnderCentroid {
+  int cover;
+  int centroid;
+  const char* message;
+};
+
+// The layer a strengthening method adds (new concrete round a column, a
+// wall thickened): each pair {enlarged, existing} of fields gives the
+// growth of one size, enlarged - existing (existing 0: the field
+// `enlarged` is the layer's thickness itself). Where no size grows the
+// member adds nothing and is no strengthened member; a layer above 0 but
+// thinner than GB50367-2013 5.5.1 allows is calculated and said so
+// (basis/layer_lines.h). A size below its existing one is the dialog's own
+// to refuse, and is not judged here.
+struct AddedLayer {
+  std::vector<std::pair<int, int>> sizes;
+  const char* message;
+};
+
 // What a type's fields are for the verdict (empty for a type with none of
 // these, or whose dialog judges them itself as the calculation needs).
 struct MemberFields {
   std::vector<BarsInConcrete> bars;
   std::vector<FlangeOverWeb> flanges;
   std::vector<CoverLeavesDepth> depths;
+  std::vector<CoverInSide> covers;
+  std::vector<CoverUnderCentroid> centroids;
+  std::vector<AddedLayer> layers;
   // The lists whose chosen item a concrete reads (a section's shape chosen
   // in the dialog): FieldValues gives their item, counted from 1.
   std::vector<int> choices;
-  bool empty() const { return bars.empty() && flanges.empty() && depths.empty(); }
+  bool empty() const {
+    return bars.empty() && flanges.empty() && depths.empty() && covers.empty() && centroids.empty() &&
+           layers.empty();
+  }
 };
 
-// The three verdicts, each a value for its caller:
+// The verdicts, each a value for its caller:
 // bars (mm2) inside the concrete (mm2) that holds them, bars - concrete < 0,
 // so that the net concrete A - As of GB50010-2010 6.2.15 stays above zero;
 // no bars pass whatever the concrete (a jacket of no thickness holding no
@@ -121,6 +170,21 @@ bool flange_over_web(double flange, double web);
 // h0 = h - a above zero, and h0 - a' above zero where there are compression
 // bars (mm, mm2).
 bool cover_leaves_depth(double a, double h, double a2, double compression_bars);
+// a concrete cover c (mm) on `faces` faces of a side (mm) leaves it room
+// between them, faces x c < side;
+bool cover_inside(double c, double side, int faces);
+// a cover c (mm) below the bars' centroid a (mm), c < a;
+bool cover_under_centroid(double c, double a);
+// a layer whose largest growth (mm) is above zero adds something.
+bool layer_adds(double growth);
+
+// The largest growth of a layer's sizes (mm), and whether any size is
+// below its existing one (`shrinks`).
+struct LayerGrowth {
+  double largest;
+  bool shrinks;
+};
+LayerGrowth layer_growth(const AddedLayer& l, const FieldValues& v);
 
 // The layer (mm) between the face the field `cover` measures from and the
 // face of the height it is judged in: h1 - h where the rule names an
@@ -131,8 +195,8 @@ double cover_offset(const CoverLeavesDepth& d, const FieldValues& v);
 double bar_sum(const BarsInConcrete& r, const FieldValues& v);
 
 // The messages of a member the fields describe that cannot be built, in the
-// order of the description (bars, flanges, depths); none for a member that
-// can.
+// order of the description (bars, flanges, depths, covers, centroids,
+// layers); none for a member that can.
 std::vector<std::string> impossible_member(const MemberFields& m, const FieldValues& v);
 
 }  // namespace qov::basis

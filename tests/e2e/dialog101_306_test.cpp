@@ -75,6 +75,7 @@ TEST_P(Gpdlg306Accept, MessagesTitlesAndCount) {
   open(c.code);
   c.edit();
   call(c.code, 0);
+  qov::e2e::guard_after_accept(c.code, NERR);  // the shell's guard after the routine
   EXPECT_EQ(boxes(), c.boxes);
   EXPECT_EQ(NERR, c.nerr);
   for (const auto& b : qov::tk::model().boxes) {

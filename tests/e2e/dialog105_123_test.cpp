@@ -103,7 +103,10 @@ TEST_F(ColumnDialogs, EccentricColumnAcceptChecks) {
       {"d = (h - h1) / 2 passes", 110, [] { put(1057, "50"); }, {}, 0},
       {"d one less", 110, [] { put(1057, "49"); put(1059, "35"); },
        {error("d不能小于新增加的混凝土的厚度 ！")}, 1},
-      {"b = b1 and h = h1 pass", 110, [] { put(1119, "400"); put(1090, "450"); put(1057, "40"); }, {}, 0},
+      // No jacket adds nothing; a millimetre more of h is a layer.
+      {"b = b1 and h = h1: no jacket", 110, [] { put(1119, "400"); put(1090, "450"); put(1057, "40"); },
+       {error("增大加固后的柱截面b×h应大于原柱截面b1×h1！")}, 1},
+      {"h a millimetre above h1 passes", 110, [] { put(1119, "400"); put(1090, "451"); put(1057, "40"); }, {}, 0},
       {"b < b1, h < h1", 110, [] { put(1119, "399"); put(1090, "449"); put(1057, "40"); },
        {error("增大加固后的柱宽b不得小于原柱宽b1！"), error("增大加固后的柱截面高h不得小于原截面高h1！")}, 1},
       {"2a = h", 110, [] { put(1059, "275"); put(1057, "270"); }, {error("a应小于加固后截面高h的一半！")}, 1},
@@ -131,6 +134,7 @@ TEST_F(ColumnDialogs, EccentricColumnAcceptChecks) {
     const std::size_t from = boxes().size();
     c.edit();
     smn(0, c.code);
+    qov::e2e::guard_after_accept(c.code, NERR);  // the shell's guard after the routine
     EXPECT_EQ(since(from), c.boxes);
     EXPECT_EQ(NERR, c.nerr);
     EXPECT_NE(file(eccentric_column_type(c.code).data_file).find(" 这是QOV屏幕交互输入形成的输入数据文件"),

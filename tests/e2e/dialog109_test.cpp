@@ -105,6 +105,7 @@ TEST_P(Gpdlgv47Accept, MessagesTitlesAndCount) {
   open(c.code);
   c.edit();
   call(0, c.code);
+  qov::e2e::guard_after_accept(c.code, NERR);  // the shell's guard after the routine
   EXPECT_EQ(boxes(), c.boxes);
   EXPECT_EQ(NERR, c.nerr);
 }

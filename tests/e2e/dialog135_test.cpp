@@ -92,12 +92,18 @@ TEST_F(OneSidedColumnDialog, AcceptChecks) {
        {error("输入的 b 不能小于允许值 50 mm！"), error("输入的 h 不能小于允许值 50 mm！")}, 2},
       {"h1 < h", 116, [] { put(1057, "599"); },
        {error("增大加固后的柱截面高h1不得小于原截面高h！")}, 1},
-      {"h1 = h passes", 117, [] { put(1057, "600"); }, {}, 0},
+      // No layer adds nothing; a millimetre is a layer.
+      {"h1 = h: no layer", 117, [] { put(1057, "600"); }, {error("加固后截面高h1应大于原截面高h ！")}, 1},
+      {"h1 = h + 1 passes", 117, [] { put(1057, "601"); }, {}, 0},
       {"d = h1 - h", 116, [] { put(1059, "50"); }, {error("d不能小于或等于h1-h ！")}, 1},
       {"d' = h1 - h", 117, [] { put(1059, "50"); }, {error("d'不能小于或等于h1-h ！")}, 1},
       {"d one more passes", 117, [] { put(1059, "51"); }, {}, 0},
+      // a = h1/2 = 325 (and d 400, 350 from the existing face): the existing
+      // column alone has h - 2a = 600 - 650 < 0 and h - 2 x 350 < 0 too,
+      // each box of the type's description of its fields.
       {"a of half h1", 116, [] { put(1042, "325"); put(1059, "400"); },
-       {error("a应小于加固后截面高h1的一半！")}, 1},
+       {error("a或a'过大，截面有效高度h0不能小于等于0 ！"), error("d过大，原柱截面h0-a'=h-2[d-(h1-h)]不能小于等于0 ！"),
+        error("a应小于加固后截面高h1的一半！")}, 3},
       {"new concrete below the existing", 117, [] { choose(1039, 2); },
        {error("新增混凝土强度等级应不小于原混凝土强度等级！")}, 1},
       {"no new concrete in 116", 116, [] { choose(1035, 14); }, {}, 0},
@@ -119,6 +125,7 @@ TEST_F(OneSidedColumnDialog, AcceptChecks) {
     const std::size_t from = boxes().size();
     c.edit();
     g116(0, c.code);
+    qov::e2e::guard_after_accept(c.code, NERR);  // the shell's guard after the routine
     EXPECT_EQ(since(from), c.boxes);
     EXPECT_EQ(NERR, c.nerr);
     EXPECT_NE(file(one_sided_column_type(c.code).data_file)

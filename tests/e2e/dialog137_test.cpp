@@ -87,11 +87,14 @@ TEST_F(AxialColumnDialog, AcceptChecks) {
       {"b < b1 and h < h1", 108, [] { put(1089, "299"); put(1119, "399"); },
        {error("增大加固后的柱宽b不得小于原柱宽b1！"),
         error("增大加固后的柱截面高h不得小于原截面高h1！")}, 1},
-      // No jacket holds no added bars: A's = 0 passes, the default 804 mm2
-      // stands in no concrete (300 x 400 - 300 x 400 = 0).
-      {"b = b1 and h = h1 pass", 109, [] { put(1089, "300"); put(1119, "400"); put(1015, "0"); }, {}, 0},
+      // No jacket (b = b1, h = h1) adds nothing, with A's = 0 too; it holds
+      // no added bars either: the default 804 mm2 stands in no concrete
+      // (300 x 400 - 300 x 400 = 0).
+      {"b = b1 and h = h1: no jacket", 109, [] { put(1089, "300"); put(1119, "400"); put(1015, "0"); },
+       {error("增大加固后的柱截面b×h应大于原柱截面b1×h1！")}, 1},
       {"added bars in no jacket", 109, [] { put(1089, "300"); put(1119, "400"); },
-       {error("补配纵筋截面积A’s应小于新增混凝土截面积！")}, 1},
+       {error("补配纵筋截面积A’s应小于新增混凝土截面积！"), error("增大加固后的柱截面b×h应大于原柱截面b1×h1！")}, 2},
+      {"a jacket on one side only", 109, [] { put(1089, "300"); put(1119, "401"); put(1015, "0"); }, {}, 0},
       // The jacket of 400 x 400 round 300 x 400: 160000 - 120000 = 40000 mm2.
       {"added bars of the whole jacket", 109, [] { put(1089, "400"); put(1119, "400"); put(1015, "40000"); },
        {error("补配纵筋截面积A’s应小于新增混凝土截面积！")}, 1},

@@ -61,12 +61,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Defaults519", 519, "", {}, true},
         Case{"NoTensionBars519", 519, "set 1007 0", {error("纵向钢筋截面积As不能是0 ！")}, false},
         Case{"NoMoment519", 519, "set 1017 0", {error("弯矩标准值Mk应大于0 ！")}, false},
-        // b and h below 50 count one each.
-        Case{"NarrowAndLow519", 519, "set 1042 49\nset 1121 49\nset 1057 20",
+        // b and h below 50 count one each (a 30: inside h, and above the
+        // defaults' cover Cs 25).
+        Case{"NarrowAndLow519", 519, "set 1042 49\nset 1121 49\nset 1057 30",
              {error("输入的 b 不能小于允许值 50 mm！"), error("输入的 h 不能小于允许值 50mm！")}, false},
         Case{"CompressionBarsWithoutCover519", 519, "set 1015 402", {error("A's＞0，a'不能等于0！")}, false},
         Case{"CoverWithoutCompressionBars519", 519, "set 1059 35", {error("A's=0.0，a'应填 0 ！")}, false},
         Case{"CoverBeyondHeight519", 519, "set 1057 400", {error("a或a'过大，截面有效高度h0不能小于等于0 ！")}, false},
+        // The bars' cover Cs at their centroid a leaves them no room; a
+        // millimetre below it is taken.
+        Case{"CrackCoverAtTheBarsCentroid519", 519, "set 1057 40\nset 1090 40", {error("Cs应小于a ！")}, false},
+        Case{"CrackCoverBelowTheBarsCentroid519", 519, "set 1057 40\nset 1090 39", {}, true},
         // h'f equal to h passes; above h it does not.
         Case{"FlangeAsDeepAsBeam519", 519, "set 1089 600\nset 1122 400", {}, true},
         Case{"FlangeDeeperThanBeam519", 519, "set 1089 600\nset 1122 401", {error("h’f不能大于h！")}, false},

@@ -64,6 +64,7 @@ TEST_P(Accept142, MessagesTitlesAndCount) {
   open();
   c.edit();
   call(0);
+  qov::e2e::guard_after_accept(1201, NERR);  // the shell's guard after the routine
   EXPECT_EQ(boxes(), c.boxes);
   EXPECT_EQ(NERR, c.nerr);
   for (const auto& b : qov::tk::model().boxes) EXPECT_EQ(b.buttons, 0);

@@ -103,6 +103,7 @@ TEST_P(Sdlg414Accept, MessagesAndCount) {
   c.edit();
   qov::tk::model().boxes.clear();
   call(0);
+  qov::e2e::guard_after_accept(414, NERR);  // the shell's guard after the routine
   std::vector<std::string> messages;
   for (const Box& b : boxes()) {
     EXPECT_EQ(b.first, "错误！");
@@ -130,14 +131,20 @@ INSTANTIATE_TEST_SUITE_P(
                    {"输入的 b 不能小于允许值 50 mm！", "输入的 h 不能小于允许值 50 mm！", kAdvice,
                     "加固用钢板宽度不能是 0！", "加固用钢板宽度+ap+ap'不等于梁高！"},
                    1},
-        AcceptCase{"BarsBeyondTheSection", [] { put(1042, 310); }, {"a+a'应小于h！", kAdvice}, 1},
+        // (a + a' by the type's description of its fields, after the routine)
+        AcceptCase{"BarsBeyondTheSection", [] { put(1042, 310); }, {kAdvice, "a+a'应小于h！"}, 1},
         AcceptCase{"ConcreteC14", [] { choose(1035, kC14); }, {"混凝土强度等级应不小于C15！", kAdvice}, 1},
         AcceptCase{"TwoAdvices", [] { choose(1035, kC20), choose(1036, kHRB400); }, {kAdvice, kAdvice}, 0},
         AcceptCase{"NoBarCover", [] { put(1086, 0); }, {kAdvice, "纵筋保护层厚度c不能是 0！"}, 1},
         // (a beam 190 deep with its plate of 90 between a_p = a'_p = 50: c is
-        // held to the I2 of the book)
-        AcceptCase{"CoverOverHalfTheHeight", [] { put(1094, 190), put(1059, 90), put(1089, 50), put(1119, 50), put(1086, 95); },
+        // held to the I2 of the book; the tension bars' centroid as 100
+        // below it is no fault of its own)
+        AcceptCase{"CoverOverHalfTheHeight",
+                   [] { put(1094, 190), put(1059, 90), put(1089, 50), put(1119, 50), put(1086, 95), put(1042, 100); },
                    {kAdvice, "纵筋保护层厚度c应小于h/2！"}, 1},
+        // A cover as deep as the tension bars' centroid leaves them no room.
+        AcceptCase{"CoverAtTheBarsCentroid", [] { put(1042, 40), put(1086, 40); }, {kAdvice, "纵筋保护层厚度c应小于as！"}, 1},
+        AcceptCase{"CoverBelowTheBarsCentroid", [] { put(1042, 40), put(1086, 39); }, {kAdvice}, 0},
         AcceptCase{"NoPlate", [] { put(1127, 0); }, {kAdvice, "加固用钢板厚度不能是 0！"}, 1},
         AcceptCase{"PlateWiderThanTheBeam", [] { put(1059, 351); },
                    {kAdvice, "加固用钢板宽度不能大于梁高！", "加固用钢板宽度+ap+ap'不等于梁高！"}, 1},

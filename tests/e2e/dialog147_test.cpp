@@ -104,6 +104,7 @@ TEST_P(Sdlg415Accept, MessagesAndCount) {
   c.edit();
   qov::tk::model().boxes.clear();
   call(0);
+  qov::e2e::guard_after_accept(415, NERR);  // the shell's guard after the routine
   std::vector<std::string> messages;
   for (const Box& b : boxes()) {
     EXPECT_EQ(b.first, "错误！");
@@ -126,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"NoCompressionBars", [] { put(1015, "0"); }, {"受压纵筋截面积A's不能是零！", kAdvice}, 1},
         AcceptCase{"SectionBelow50", [] { put(1120, 40), put(1121, 40), put(1089, 20), put(1119, 0); },
                    {"输入的 b 不能小于允许值 50 mm！", "输入的 h 不能小于允许值 50 mm！", kAdvice}, 2},
-        AcceptCase{"CoverAsDeepAsTheSection", [] { put(1042, 400); }, {"a应小于h！", kAdvice}, 1},
+        // (the cover by the type's description of its fields, after the routine)
+        AcceptCase{"CoverAsDeepAsTheSection", [] { put(1042, 400); }, {kAdvice, "a应小于h！"}, 1},
         AcceptCase{"ConcreteC14", [] { choose(1035, kC14); }, {"混凝土强度等级应不小于C15！", kAdvice}, 1},
         AcceptCase{"TwoAdvices", [] { choose(1035, kC20), choose(1036, kHRB400); }, {kAdvice, kAdvice}, 0},
         AcceptCase{"NoLegs", [] { put(1059, 0); }, {kAdvice, "箍筋肢数不能是 0！"}, 1},

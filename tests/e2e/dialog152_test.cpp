@@ -52,7 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"Valid", "", {}, true},
         Case{"ThinShortWall", "set 1059 49\nset 1086 49", {"墙厚不能≤50mm ！", "墙长不能≤50mm ！"}, false},
-        Case{"NoLayerIsAccepted", "set 1121 0", {}, true},
+        // No added thickness adds nothing; a millimetre is a layer.
+        Case{"NoLayerIsRefused", "set 1121 0", {"新增的墙厚不能≤ 0 ！"}, false},
+        Case{"AMillimetreLayerIsAccepted", "set 1121 1", {}, true},
         Case{"NoCover", "set 1042 0", {"钢筋中心至混凝土近边距离不能是 0 ！"}, false},
         Case{"CoverBeyondMidLength", "set 1086 1000\nset 1042 600", {"a应小于墙长hw的一半！"}, false},
         Case{"NoBars", "set 1057 0", {"一层内水平筋根数不能是 0 ！"}, false},

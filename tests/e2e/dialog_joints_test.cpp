@@ -85,6 +85,7 @@ TEST_P(JointAccept, MessagesTitlesAndCount) {
   open(c.code);
   c.edit();
   call(0, c.code);
+  qov::e2e::guard_after_accept(c.code, NERR);  // the shell's guard after the routine
   EXPECT_EQ(boxes(), c.boxes);
   EXPECT_EQ(NERR, c.nerr);
   for (const auto& b : qov::tk::model().boxes) {
@@ -108,8 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {kRound, kBbWide, kDiameter}, 2},
         AcceptCase{"NarrowColumn", 903, [] { put(1122, 49), put(1120, 49); }, {kBc49, kBb49}, 2},
         // A beam 49 deep leaves no lever for a = a' = 40 either.
+        // (a beam below 50 mm is refused on its own: its lever is not judged)
         AcceptCase{"ShallowColumnAndBeam", 901, [] { put(1123, 49), put(1121, 49); },
-                   {kHc49, kHb49, kLever}, 3},
+                   {kHc49, kHb49}, 2},
         // Two counted "+1" and a later rule that sets the count to 1.
         AcceptCase{"TwoCountedThenA0", 901, [] { put(1123, 49), put(1121, 49), put(1057, 0); },
                    {kHc49, kHb49, kA0}, 1},
@@ -149,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"CircularColumn1206", 1206, [] { put(1122, 0), put(1123, 250); },
                    {kRound, kDiameter}, 1},
         AcceptCase{"Beam49And1206", 1206, [] { put(1120, 49), put(1121, 49); },
-                   {kBb49, kHb49, kLever}, 3},
+                   {kBb49, kHb49}, 2},
         // The width rule of the joint reaches e0 = 400/4 = 100 (GB50010-2010
         // 11.6.3); beyond it the appraisal has no width to take.
         AcceptCase{"Eccentric1206", 1206, [] { put(1122, 400), put(1042, 100); }, {}, 0},

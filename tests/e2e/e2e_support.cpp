@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -370,6 +371,20 @@ void expect_refused(const RefusedInput& c) {
   EXPECT_EQ(r.boxes[0].message, c.message);
   ASSERT_FALSE(r.statuses().empty()) << r.trace;
   EXPECT_EQ(r.statuses().back(), "输入数据有误，或超出软件能力！") << r.trace;
+}
+
+void expect_member_refused(int code, const Session& s, const Outcome& r, const std::vector<std::string>& messages) {
+  SCOPED_TRACE(code);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  std::vector<std::string> shown;
+  for (const auto& b : r.boxes)
+    if (b.title == "错误！") shown.push_back(b.message);
+  for (const std::string& m : messages)
+    EXPECT_NE(std::find(shown.begin(), shown.end(), m), shown.end()) << "no box \"" << m << "\"\n" << r.trace;
+  ASSERT_FALSE(r.statuses().empty()) << r.trace;
+  const char* const rejected = "输入数据有误，或超出软件能力！";
+  EXPECT_EQ(r.statuses().back(), rejected) << r.trace;
+  EXPECT_EQ(lines_of(s.file(shell::find_type(code)->result)), std::vector<std::string>{rejected});
 }
 
 }  // namespace qov::e2e

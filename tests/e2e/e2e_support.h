@@ -152,6 +152,11 @@ struct RefusedInput {
 };
 void expect_refused(const RefusedInput& c);
 
+// A member that cannot be built, refused at "计算" of type `code`: the boxes
+// `messages` (title "错误！") among those shown, and only errors; the
+// status line and the result file hold the refusal alone.
+void expect_member_refused(int code, const Session& s, const Outcome& r, const std::vector<std::string>& messages);
+
 // A dialog routine called directly on a dialog loaded by the test: a fresh
 // drive root with the working folder "D:\\qovPROJ\\", the headless front end
 // installed and the toolkit started.

@@ -18,7 +18,8 @@ namespace {
 
 // The values of the dimension fields and of field 1015: b, h01, h0, a, b2,
 // t, the load distance and V (or Asv2/s2); "hi" stands for the field's upper
-// bound. The flange t is at most h01 - 1, the thickest the dialog takes.
+// bound. The flange t is at most h01 - 1, the thickest the dialog takes; h0
+// is at least h01 + 1, the thinnest layer it takes (none adds nothing).
 struct Extreme {
   const char* name;
   const char* b;
@@ -33,10 +34,10 @@ struct Extreme {
 };
 
 const Extreme kExtremes[] = {
-    {"AllAtTheTop", "hi", "hi", "hi", "hi", "hi", "9998", "hi", "hi", false},
-    {"SmallBeamWideJacketThickSlab", "50", "50", "50", "0", "hi", "49", "hi", "hi", false},
+    {"AllAtTheTop", "hi", "9998", "hi", "hi", "hi", "9997", "hi", "hi", false},
+    {"SmallBeamWideJacketThickSlab", "50", "50", "51", "0", "hi", "49", "hi", "hi", false},
     {"SmallBeamDeepJacket", "50", "50", "hi", "hi", "hi", "0", "0", "hi", true},
-    {"WideBeamLeastLoad", "hi", "50", "50", "0", "hi", "0", "0", "0.001", false},
+    {"WideBeamLeastLoad", "hi", "50", "51", "0", "hi", "0", "0", "0.001", false},
 };
 
 std::string value(int field, const char* v) {

@@ -4,8 +4,9 @@
 // before: each member at its bound is refused with the box that names the
 // field, nothing calculated; a step of the field inside it calculates. The
 // types the property ImpossibleMembersAreRefusedAndMembersJustInsideCalculate
-// does not reach with its drawn members, and the covers whose boxes keep the
-// words their dialogs have always said them in.
+// does not reach with its drawn members, the covers whose boxes keep the
+// words their dialogs have always said them in, and a layer of each kind
+// drawn to nought (a member that adds nothing).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -67,6 +68,37 @@ void column116(Session& s, int code) {
   s.set(1086, 3000).set(1007, 1256.0).set(1017, 1000.0).set(1019, 50.0).set(1021, 40.0);
 }
 
+// Members whose layer is drawn to nought (each typed over its dialog's
+// defaults, named Z1): a beam 200 x 400 (h01) sheared by 200 kN with a
+// three-sided jacket as wide as it (106: b2 = b = 200, its layer in h0 -
+// h01 alone); the column 400 x 450 of 110 jacketed to 400 x 550 (b = b1:
+// its layer in h - h1 alone); the beam 500 x 600 of 603 with a wire-rope
+// mesh in polymer mortar; the HPFL beam 250 x 600 of 801; the HPFL-jacketed
+// column 250 x 250 of 803; 805's column 400 x 600 under N 800, Mm 550, Mn
+// 400 kN; 507's circle of D 400 wrapped in three sheets.
+void member(Session& s, int code, const std::string& lines) {
+  s.open(code).set(1029, "Z1").script(lines);
+}
+const char* const k106 = "choose 1035 6\nchoose 1036 2\nchoose 1039 2\nchoose 1037 4\nchoose 1054 1\nchoose 1074 1\n"
+                         "set 1086 200\nset 1089 400\nset 1120 0\nset 1119 500\nset 1057 25\nset 1090 200\nset 1059 2\n"
+                         "set 1015 200.000\n";
+const char* const k110 = "choose 1035 13\nchoose 1036 3\nchoose 1039 1\nchoose 1052 2\nset 1086 400\nset 1089 450\n"
+                         "set 1119 400\nset 1090 550\nset 1057 90\nset 1059 35\nset 1042 3000\nset 1007 1256.0\n"
+                         "set 1017 1200.00\nset 1019 600.00\nset 1021 480.00\n";
+const char* const k603 = "choose 1035 6\nchoose 1036 2\nchoose 1037 2\nset 1057 500\nset 1119 600\nset 1042 35\n"
+                         "set 1089 30\nset 1086 2\nset 1007 200.000\n";
+const char* const k801 = "choose 1035 13\nchoose 1036 4\nchoose 1052 4\nchoose 1054 5\nchoose 1037 1\nset 1089 250\n"
+                         "set 1120 600\nset 1057 40\nset 1059 0\nset 1007 2350.0\nset 1015 0\nset 1017 50.0\n"
+                         "set 1042 50\nset 1090 100\nset 1119 30\n";
+const char* const k803 = "choose 1035 13\nchoose 1040 3\nchoose 1036 3\nchoose 1051 4\nchoose 1052 2\nchoose 1054 2\n"
+                         "set 1059 250\nset 1086 250\nset 1089 25\nset 1120 25\nset 1042 4000\nset 1007 804.0\n"
+                         "set 1015 600.00\nset 1017 452.0\nset 1090 60\n";
+const char* const k805 = "set 1119 400\nset 1090 600\nset 1057 40\nset 1086 30\nset 1089 25\nset 1042 4000\n"
+                         "choose 1035 14\nchoose 1036 4\nchoose 1037 2\nset 1007 1256.0\nset 1015 800\nset 1017 550\n"
+                         "set 1021 400\nset 1019 500\n";
+const char* const k507 = "choose 1037 2\nchoose 1039 1\nchoose 1035 6\nchoose 1036 2\nset 1086 0\nset 1089 400\n"
+                         "set 1042 20\nset 1059 3000\nset 1057 3\nset 1015 0.167\nset 1007 0.0\n";
+
 // Each bound by hand: the concrete that holds the bars, the cover's height.
 const Bound kBounds[] = {
     // 305: b h = 200 x 250 = 50000
@@ -112,6 +144,22 @@ const Bound kBounds[] = {
      "a或a'过大，截面有效高度h0不能小于等于0 ！"},
     {"117 a", 117, [](Session& s) { column116(s, 117); }, 1042, "300", "299",
      "a或a'过大，截面有效高度h0不能小于等于0 ！"},
+    // A layer of nought adds nothing; one of a millimetre (far thinner than
+    // GB50367-2013 5.5.1 allows, and said so) is a layer: 116/117 h1 = h =
+    // 600, then 601; 106 h0 = h01 = 400 with b2 = b, then 401; 110 h = h1 =
+    // 450 with b = b1, then 451; the mortar 0, then 1 mm (603 t, 801, 803
+    // tm, 805); 507's sheets 0, then 0.001 mm.
+    {"116 h1", 116, [](Session& s) { column116(s, 116); }, 1057, "600", "601", "加固后截面高h1应大于原截面高h ！"},
+    {"117 h1", 117, [](Session& s) { column116(s, 117); }, 1057, "600", "601", "加固后截面高h1应大于原截面高h ！"},
+    {"106 h0", 106, [](Session& s) { member(s, 106, k106); }, 1119, "400", "401",
+     "输入的 b2 与 h0 不能都等于 b 与 h01 ！"},
+    {"110 h", 110, [](Session& s) { member(s, 110, k110); }, 1090, "450", "451",
+     "增大加固后的柱截面b×h应大于原柱截面b1×h1！"},
+    {"603 t", 603, [](Session& s) { member(s, 603, k603); }, 1089, "0", "1", "聚合物砂浆厚度t不能是 0 ！"},
+    {"801 mortar", 801, [](Session& s) { member(s, 801, k801); }, 1119, "0", "1", "砂浆厚度不能是 0 ！"},
+    {"803 tm", 803, [](Session& s) { member(s, 803, k803); }, 1089, "0", "1", "砂浆厚tm不能是 0 ！"},
+    {"805 mortar", 805, [](Session& s) { member(s, 805, k805); }, 1089, "0", "1", "复合砂浆层厚不能是 0 ！"},
+    {"507 tf", 507, [](Session& s) { member(s, 507, k507); }, 1015, "0.000", "0.001", "纤维布厚度不能是0 mm ！"},
 };
 
 std::string result_of(int code) { return qov::shell::find_type(code)->result; }

@@ -339,13 +339,15 @@ INSTANTIATE_TEST_SUITE_P(
                         " Ar=[M-FyAs(h0-a\")]/[Fr(h-a\")]=   12.90mm^2"},
              .status = "x<2a'=80mm,Ar=12.90mm^2"},
         // 1105 from its defaults with b 400, h 500 and a cover c = 200 =
-        // b / 2: no stirrup core (b - 2c = 0); stopped before any core
-        // length or area is printed.
-        Case{.what = "1105 cover of half the width stops without a core",
+        // b / 2: no stirrup core (b - 2c = 0); refused by the dialog,
+        // naming the field, before anything is calculated (2c = 400 < h =
+        // 500 holds).
+        Case{.what = "1105 cover of half the width refused without a core",
              .code = 1105,
              .script = "set 1090 400\nset 1120 500\nset 1042 200",
-             .result = {" 保护层厚度不小于截面边长之半, 箍筋核心面积为0, 无法计算！"},
-             .status = "保护层厚度不小于截面边长之半, 箍筋核心面积为0, 无法计算！",
+             .result = {kRefused},
+             .status = kRefused,
+             .refused = "纵筋保护层厚c应小于b/2！",
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"},
              .absent = "Acor"},
 

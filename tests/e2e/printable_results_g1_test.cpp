@@ -152,20 +152,17 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1039 9\nchoose 1054 7\nchoose 1074 9\ncheck 1103 1\ncheck 1069 0\nset 1086 1322\n"
                        "set 1089 9999\nset 1120 1689\nset 1015 4723.89",
              .result = {" b=1322; h01= 9999, 翼缘高t=1689; 箍筋直径=16mm, 箍筋肢数= 2, 箍筋间距=170mm"}},
-        // 104 with no added depth: b 210, h01 = h0 = 455, C25 (ft0 1.27),
-        // stirrups 2 x 6 of 270 at 130: V0 = 0.7 x 210 x 1.27 x 455 + 270 x
-        // 56.6/130 x 455 = 84944 + 53487 = 138.43 kN < V = 150: ft = (V -
-        // V0)/(0.49 b (h0 - h01)) has no value (h0 - h01 = 0), and no grade
-        // of a layer that is not there makes up the shortfall: said so, no
-        // infinite ft.
-        Case{.what = "104 h0 = h01: no layer, no grade to find",
+        // 104 with no added depth: b 210, h01 = h0 = 455. ft = (V - V0)/(0.49
+        // b (h0 - h01)) has no value (h0 - h01 = 0): no layer is added, and
+        // the dialog refuses the member at "计算" naming h0 (it went on to
+        // say that no grade of a layer that is not there makes up the
+        // shortfall).
+        Case{.what = "104 h0 = h01: no layer, refused",
              .code = 104,
              .script = "set 1086 210\nset 1089 455\nset 1119 455\nchoose 1035 13\nchoose 1074 5\nset 1015 150",
-             .result = {" h0=h01, V>V0, 无新增混凝土层，无强度等级可求，不满足受剪要求！"},
-             .status = "h0=h01,V>V0,无新增混凝土层,无强度等级可求,不满足受剪要求！",
-             .book = {R"(\indent$=0.7\times 210\times1.27\times 455+270.\times\frac{  56.6}{130}\times 455=      138.43kN$\\[9pt])",
-                      R"($h_0=h_{01}= 455mm$,\ 无新增混凝土层\\[9pt])",
-                      R"($V>V_0$,\ 无新增混凝土层，无强度等级可求，不满足受剪要求！\\[9pt])"},
+             .result = {"输入数据有误，或超出软件能力！"},
+             .status = "输入数据有误，或超出软件能力！",
+             .refused = "输入的 h0 应大于 h01 ！",
              .absent = "∞"},
         // 107, b 200, h01 3000, h0 3500, a jacket b2 400, t 1500 mm:
         //   Ac = 400 x (3500 - 3000) + (400 - 200)(3000 - 1500)

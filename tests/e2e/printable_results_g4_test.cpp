@@ -148,23 +148,28 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" Af/Sf=Vbf/(η×ψv×σfvd×Hfe)= 7900742./(1.00×1.00×  714.3×504.0)=21.947mm"},
              .status = "V≤[V]=12094.8kN;纤维布用量Af/Sf=21.947mm",
              .book = {R"($\frac{A_f}{s_f}=\frac{V_{bf}}{\eta \psi_v \sigma_{fvd}h_{fe}}=\frac{ 7900742.}{ 1.0\times1.00\times  714.3\times 504.0}= 21.947mm$\\[9pt])"}},
-        // 507, the defaults (h 400, no bars) made b 400 with a corner radius
-        // r = 100 mm (beyond I2):
+        // 507, the defaults (h 400, no bars; three sheets, their thickness
+        // 0.167, the defaults' none being refused) made b 400 with a corner
+        // radius r = 100 mm (beyond I2):
         //   Acor = 400 x 400 - 0.8584 x 100^2 = 151416 mm2,
-        //   kc = 1 - (200^2 + 200^2) / (3 x 151416) = 1 - 0.17612 = 0.824.
+        //   kc = 1 - (200^2 + 200^2) / (3 x 151416) = 1 - 0.17612 = 0.824;
+        //   rho_f = 2 x 3 x 0.167 x 800 / 151416 = 0.529 %,
+        //   sigma_l = 0.5 x 0.8239 x 0.005294 x 230000 x 0.0045 = 2.257,
+        //   N = 0.9 (8.64 + 4 x 2.257) x 151416 = 2407.8 kN.
         Case{.what = "507 corner radius of 100 mm",
              .code = 507,
-             .script = "set 1086 400\nset 1042 100",
+             .script = "set 1086 400\nset 1042 100\nset 1015 0.167",
              .result = {" =1-[( 400-2×100)^2+( 400-2×100)^2]/[3×    151416.×(1-0.0000)]=0.824"},
-             .status = "ρf=0.000%, σl=0.000, Nu=1177.41kN",
+             .status = "ρf=0.529%, σl=2.257, Nu=2407.78kN",
              .book = {R"($k_c=1-\frac{( 400-2\times100)^2+( 400-2\times100)^2}{3\times    151416.\times(1-0.0000)}=0.824$\\[9pt])"}},
-        // 507, b 297, h 400 with r = 350 mm, beyond half the side:
+        // 507, b 297, h 400 with r = 350 mm, beyond half the side (sheets
+        // 0.167 thick):
         //   Acor = 297 x 400 - 0.8584 x 350^2 = 118800 - 105154 = 13646 mm2,
         //   kc = 1 - (403^2 + 300^2) / (3 x 13646) = 1 - 252409 / 40938
         //      = -5.16564: no confinement the method can count.
         Case{.what = "507 kc of -5.17",
              .code = 507,
-             .script = "set 1086 297\nset 1042 350",
+             .script = "set 1086 297\nset 1042 350\nset 1015 0.167",
              .result = {" Acor=b×h-(4-π)r^2=  297×  400-(4-π)×350^2=     13646.mm^2",
                         " 错误！kc=-5.16564，超出输出范围，无法计算！"},
              .status = "错误！kc=-5.16564，超出输出范围，无法计算！"},

@@ -297,10 +297,11 @@ INSTANTIATE_TEST_SUITE_P(
         //   beside h0, the section is in compression, the bars not in tension: no
         //   crack (the bar stress is not formed with it).
         // (Its compression flange is narrower than the web: refused at "计算",
-        // nothing calculated.)
+        // nothing calculated. Its cover Cs, 56 when drawn, is taken 30, below
+        // the bars' centroid a = 40, so that the flange is its one fault.)
         Case{.what = "522 a lever arm below zero",
              .code = 522,
-             .script = "choose 1036 4\nset 1120 64511\nset 1123 4\nset 1090 56\nset 1089 20\nset 1046 5.80\n"
+             .script = "choose 1036 4\nset 1120 64511\nset 1123 4\nset 1090 30\nset 1089 20\nset 1046 5.80\n"
                        "set 1121 2112\nset 1042 680\nset 1122 458",
              .result = {"输入数据有误，或超出软件能力！"},
              .status = "输入数据有误，或超出软件能力！",

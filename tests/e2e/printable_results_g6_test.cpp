@@ -63,11 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
         // quadratic of the depth;
         //   C = -210000 x (0.32 x 135720 + 0.8 x 2375.1) x 6000 x 0.0033
         //     = -210000 x 45330.48 x 19.8 = -1.884841e11, beyond F13.1; its
-        //   A is not above 0, so the section cannot be solved.
+        //   A is not above 0 (with a mortar layer t1 of 25: one of none is
+        //   refused), so the section cannot be solved.
         Case{.what = "801 C of -1.88e11 in the depth equation",
              .code = 801,
              .script = "choose 1054 5\nchoose 1037 1\nset 1120 6000\nset 1007 48000\nset 1015 35000\nset 1017 29000\n"
-                       "set 1119 0",
+                       "set 1119 25",
              .result = {" Asm= 2375.1mm^2, Asm1=135720.0mm^2", " 二次方程系数A不大于0, 可能截面尺寸过小！"},
              .status = "二次方程系数A不大于0, 可能截面尺寸过小！",
              .book = {R"($=-  210000.\times(0.32\times135720.00+0.8\times2375.10)\times6000\times0.0033=-188484124672.0$\\[9pt])"}},

@@ -3002,14 +3002,19 @@ TEST(Properties, NoAnswerAboveAVerdictThatOverturnsIt) {
 //       compression flange as wide as the web, a cover as deep as the
 //       height, a' that meets a, the covers of bars As0 = A's0 at one cover
 //       meeting at mid-height; a cover derived across an added layer,
-//       d - (h1 - h), at each of these) are refused with the box the description
+//       d - (h1 - h), at each of these; a concrete cover across the side it
+//       lies in, on one face or on both, and at the centroid of its bars
+//       (the side or the centroid drawn down to the cover where the cover's
+//       field does not reach them); a strengthening layer of nought, every
+//       size at its existing one) are refused with the box the description
 //       names, nothing calculated (the result file holds the refusal alone,
 //       the book is the error page); the same members a step of the field
 //       inside each bound calculate: no box refuses them, the book ends, and
 //       nothing prints NaN, asterisks, a depth below nought or a stop
 //       ("无法计算"). Besides, every field the dialog labels as bars (As…,
-//       A's…) or as a compression flange (b'f) is in the description, or
-//       listed below with what holds it instead.
+//       A's…), as a compression flange (b'f) or as a concrete cover (…保护层…,
+//       cs, Cs) is in the description, or listed below with what holds it
+//       instead.
 
 // Fields labelled as bars or a flange that the description leaves out, and
 // why: (type, field).
@@ -3020,6 +3025,10 @@ const std::set<std::pair<int, int>> kFieldsHeldElsewhere = {
     {1003, 1007},
     {416, 1089},   // the hollow-core slab's width b'f, whose web is the webs between holes
     {520, 1089},
+    {115, 1042},   // the covers C0 and C, which its dialog holds below half of each side
+    {115, 1086},
+    {804, 1119},   // the cover c that places the circle through the long faces, whose
+                   // mortar area its dialog holds above nought
 };
 
 // Stops a member just inside a bound still meets, by type and a text of
@@ -3103,10 +3112,20 @@ std::string refusal_fault(int code, const Session& s, const Outcome& r, const st
 
 constexpr int kImpossibleMembers = 6;
 
+// Lines typed over the case of a type whose case carries no load (nor, in
+// 106 and 107, a jacket wider than the beam), for this property only: 104 a
+// shear of 200 kN; 106 the same with b2 300; 107 Asv2/s2 0.5 with b2 300.
+const std::map<int, const char*> kImpossibleGiven = {
+    {104, "set 1015 200.000\n"},
+    {106, "set 1015 200.000\nset 1090 300\n"},
+    {107, "set 1015 0.500\nset 1090 300\n"},
+};
+
 TEST(Properties, ImpossibleMembersAreRefusedAndMembersJustInsideCalculate) {
   Findings found("impossible-members", false);
   static const std::regex bars_label(
       R"(^(纵筋|原|既有|新增|纵向|新受压|原受拉|补配|跨中|支座|单锚)?(A[’'"]?s[0o1]?|As0=A['’"]s0|As=A's|Aso=A'so|A['’"]s[0o1]?)(/mm\^2|\(/mm\^2\)|\(输入\))?$)");
+  static const std::regex cover_label(R"(^[Cc]s(/mm)?$)");
   int refused = 0, calculated = 0;
   for (int code : qov::e2e::wired_codes()) {
     const qov::shell::TypeRow& row = *qov::shell::find_type(code);
@@ -3120,13 +3139,16 @@ TEST(Properties, ImpossibleMembersAreRefusedAndMembersJustInsideCalculate) {
     std::set<int> described;
     for (const auto& r : fields.bars) described.insert(r.bars.begin(), r.bars.end());
     for (const auto& f : fields.flanges) described.insert(f.flange);
+    for (const auto& cv : fields.covers) described.insert(cv.cover);
+    for (const auto& ct : fields.centroids) described.insert(ct.cover);
     for (const qov::ControlSpec& c : dialog.spec->controls) {
       const auto it = dialog.fields.find(c.id);
       if (it == dialog.fields.end() || !qov::e2e::typeable(&it->second) || !qov::e2e::numeric(c.kind)) continue;
       const std::string label = qov::tk::field_label(dialog, c.id);
       const bool bars = std::regex_match(label, bars_label);
       const bool flange = label.find("b'f") != std::string::npos || label.find("b’f") != std::string::npos;
-      if ((bars || flange) && !described.count(c.id) && !kFieldsHeldElsewhere.count({code, c.id}))
+      const bool cover = label.find("保护层") != std::string::npos || std::regex_match(label, cover_label);
+      if ((bars || flange || cover) && !described.count(c.id) && !kFieldsHeldElsewhere.count({code, c.id}))
         ADD_FAILURE() << "type " << code << ": field " << c.id << " \"" << label
                       << "\" is no part of the row's description of its fields";
     }
@@ -3134,6 +3156,7 @@ TEST(Properties, ImpossibleMembersAreRefusedAndMembersJustInsideCalculate) {
     found.attempt(what);
     auto spec_of = [&](int id) { return dialog.spec->find(id); };
     const char* given = qov::e2e::given_member(code);
+    if (!given && kImpossibleGiven.count(code)) given = kImpossibleGiven.at(code);
     const unsigned seed = seed_of("type " + what, 8);
     for (const std::string& lines :
          qov::e2e::type_members(code, given ? given : "", members(kImpossibleMembers), seed, qov::e2e::ties_of(code))) {
@@ -3168,11 +3191,15 @@ TEST(Properties, ImpossibleMembersAreRefusedAndMembersJustInsideCalculate) {
           // the description's, which it is inside of), the member tries
           // nothing.
           for (const auto& b : r.boxes)
-            if (b.title == "错误！" && calculated_fault(code, s, r).rfind("refused", 0) == 0 &&
+            if ((b.title == "错误！" || b.title == "严重错误!") && calculated_fault(code, s, r).rfind("refused", 0) == 0 &&
                 std::none_of(fields.bars.begin(), fields.bars.end(), [&](const auto& x) { return b.message == x.message; }) &&
                 std::none_of(fields.flanges.begin(), fields.flanges.end(),
                              [&](const auto& x) { return b.message == x.message; }) &&
-                std::none_of(fields.depths.begin(), fields.depths.end(), [&](const auto& x) { return b.message == x.message; }))
+                std::none_of(fields.depths.begin(), fields.depths.end(), [&](const auto& x) { return b.message == x.message; }) &&
+                std::none_of(fields.covers.begin(), fields.covers.end(), [&](const auto& x) { return b.message == x.message; }) &&
+                std::none_of(fields.centroids.begin(), fields.centroids.end(),
+                             [&](const auto& x) { return b.message == x.message; }) &&
+                std::none_of(fields.layers.begin(), fields.layers.end(), [&](const auto& x) { return b.message == x.message; }))
               return;
           // Inside this bound and outside another of the description's.
           const std::map<int, double> typed_values = values_of(m);
@@ -3247,6 +3274,55 @@ TEST(Properties, ImpossibleMembersAreRefusedAndMembersJustInsideCalculate) {
           expect(typed_over(lines, dp.compression_cover, in_decimals(h - (v(dp.cover) - offset), 0)), dp.message,
                  "a' that meets a");
         }
+      }
+      // A concrete cover across its side: the least c with faces x c >= the
+      // side, a millimetre less inside; where the cover's field does not
+      // reach the side, the side drawn down to the member's cover.
+      auto reaches = [&](int id, double x) {
+        const qov::ControlSpec* c = spec_of(id);
+        return c && (c->hi < c->lo || x <= c->hi);
+      };
+      auto typed_at = [&](const std::string& m, int id, double x) {
+        const qov::ControlSpec* c = spec_of(id);
+        return typed_over(m, id, in_decimals(x, c ? field_decimals(*c) : 0));
+      };
+      for (const qov::basis::CoverInSide& cv : fields.covers) {
+        const double side = v(cv.side), cover = v(cv.cover);
+        if (side < 50) continue;
+        const double at = std::ceil(side / cv.faces);
+        if (reaches(cv.cover, at)) {
+          expect(typed_at(lines, cv.cover, at), cv.message, "a cover across its side");
+          expect(typed_at(lines, cv.cover, at - 1), "", "a cover");
+        } else if (cover >= 1 && cv.faces * cover >= 50) {
+          expect(typed_at(lines, cv.side, cv.faces * cover), cv.message, "a side down to its cover");
+          expect(typed_at(lines, cv.side, cv.faces * cover + 1), "", "a side");
+        }
+      }
+      // A cover at the centroid of its bars, a millimetre less inside; where
+      // the cover's field does not reach it, the centroid drawn down to the
+      // cover.
+      for (const qov::basis::CoverUnderCentroid& ct : fields.centroids) {
+        const double a = v(ct.centroid), cover = v(ct.cover);
+        if (a < 1) continue;
+        if (reaches(ct.cover, a)) {
+          expect(typed_at(lines, ct.cover, a), ct.message, "a cover at its bars' centroid");
+          if (a >= 2) expect(typed_at(lines, ct.cover, a - 1), "", "a cover");
+        } else if (cover >= 1) {
+          expect(typed_at(lines, ct.centroid, cover), ct.message, "the bars' centroid at their cover");
+          expect(typed_at(lines, ct.centroid, cover + 1), "", "a centroid");
+        }
+      }
+      // Every size of a layer at its existing one (a thickness at 0): no
+      // layer; the first a step above it, a layer.
+      for (const qov::basis::AddedLayer& l : fields.layers) {
+        if (qov::basis::layer_growth(l, v).shrinks) continue;
+        std::string m = lines;
+        for (const auto& [enlarged, existing] : l.sizes) m = typed_at(m, enlarged, existing ? v(existing) : 0.0);
+        expect(m, l.message, "a layer of nought");
+        const auto& [enlarged, existing] = l.sizes.front();
+        const qov::ControlSpec* c = spec_of(enlarged);
+        const double step = std::pow(10.0, -(c ? field_decimals(*c) : 0));
+        expect(typed_at(m, enlarged, (existing ? v(existing) : 0.0) + step), "", "a layer");
       }
     }
   }

@@ -199,11 +199,11 @@ INSTANTIATE_TEST_SUITE_P(
         // 419561.77 kN m of the existing beam: the mesh limit of CECS242-2016
         // (5.2.2-8) Asm,max = 0.4 x 419561.77e6/(210 x 7743) = 167824.7e6 /
         // 1626030 = 103211.3 mm2, in full (was "*******" before the verdict
-        // that compares with it).
+        // that compares with it). A mortar layer of 25 (none is refused).
         Case{.what = "801 Asm,max of 103211 mm2",
              .code = 801,
              .script = "choose 1040 1\nchoose 1036 5\nchoose 1035 9\nchoose 1054 2\nchoose 1052 1\nchoose 1037 3\n"
-                       "check 1060 1\nset 1059 587\nset 1119 0\nset 1015 1033.1\nset 1089 2990\nset 1042 60\n"
+                       "check 1060 1\nset 1059 587\nset 1119 25\nset 1015 1033.1\nset 1089 2990\nset 1042 60\n"
                        "set 1017 213.96\nset 1090 2\nset 1057 379\nset 1120 8122\nset 1007 85924.4",
              .result = {" Asm,max=(0.4×Mu0)/(Fmy×h0)=(0.4×   419561.77×10^6)/( 210.×7743)=103211.3mm^2",
                         " Asm≤Asm,max, 满足CECS242-2016式(5.2.2-8)要求。"},

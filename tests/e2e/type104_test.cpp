@@ -112,3 +112,41 @@ TEST(Type104, InterpolatedLimitCoefficientsPrintedAndUsedToFourPlaces) {
   auto tex = s.typeset("KL4", 104);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// The beam of ConcentratedLoadOnATBeamFindsTheGrade with no layer (h0 = h01
+// = 400) adds nothing: the dialog refuses it at "计算" naming h0, nothing
+// calculated. With a layer of a millimetre (h0 = 401) the grade asked is far
+// beyond C80, and the ft it asks is printed in the columns it needs (it
+// printed asterisks):
+//   lambda = 300/401 -> 1.5, alpha_cv = 0.700; hw/b = 301/200 -> 0.25:
+//     [V] = 0.25 x 9.6 x 200 x 401 = 192480 N >= 165000
+//   V0 = 0.7 x 200 x 1.10 x 400 + 270 x 100.6 x 401/150 = 61600 + 72613.1
+//      = 134213.1 N
+//   ft = (165000 - 134213.1)/(0.700 x 0.7 x 200 x 1) = 30786.9/98 = 314.152
+TEST(Type104, ALayerOfNoughtIsRefusedAndOneOfAMillimetreAsksItsFtInFull) {
+  for (int h0 : {400, 401}) {
+    SCOPED_TRACE(h0);
+    Session s;
+    s.open(104);
+    s.set(1029, "KL4").set(1086, 200).set(1089, 400).set(1119, h0).set(1120, 100);
+    s.choose(1035, 8).choose(1036, 2).choose(1054, 3).set(1059, 2).choose(1074, 7);
+    s.check(1060, true).set(1042, 300).set(1015, 165.0);
+    s.calculate();
+    const Outcome r = s.run();
+    if (h0 == 400) {
+      qov::e2e::expect_member_refused(104, s, r, {"输入的 h0 应大于 h01 ！"});
+      continue;
+    }
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_TRUE(r.boxes.empty()) << r.trace;
+    const std::string result = s.file("增大梁受剪UC设计.OUT");
+    EXPECT_EQ(lines_of(result).back(), " 求得Ft=314.152MPa,需要混凝土强度等级超过C80");
+    EXPECT_EQ(r.statuses().back(), "求得Ft=314.152MPa,需混凝土超过C80");
+    expect_in_order(s.book("KL4", 104), {
+        R"(\indent$=\frac{    165000.-    134213.}{  0.700\times0.7\times 200\times( 401- 400)}=314.152MPa$\\[9pt])",
+        R"(求得$f_t=$314.152MPa,需要混凝土强度等级超过C80\\[9pt])",
+    });
+    auto tex = s.typeset("KL4", 104);
+    EXPECT_TRUE(tex.ok) << tex.message;
+  }
+}

@@ -460,10 +460,9 @@ TEST(Type108, AGrossAreaBelowTheLeastIsHeldBeforeTheRatioCountsIt) {
 // 276.56 = 273.5, still the four bars, and 5.21 % > 5 %: the section is too
 // small for them.
 //
-// And a section not enlarged at all (300 x 400 kept, Ac = 0), N 2500: phi
-// 0.98, Nd = 2834467.1, A's = (2834467.1 - 1528800) / 288 = 4533.6, 3.78 %
-// of the section: no new concrete holds bars (it went on to the net
-// concrete of a jacket that is not there and proposed bars).
+// And a section not enlarged at all (300 x 400 kept, Ac = 0), N 2500: it
+// adds no layer, and the dialog refuses it at "计算" naming the sizes (it
+// went on to A's = 4533.6 and said that no new concrete holds them).
 TEST(Type108, TheLeastBarsAndNoJacketAreHeldToTheCap) {
   Session s;
   Column x;
@@ -496,15 +495,7 @@ TEST(Type108, TheLeastBarsAndNoJacketAreHeldToTheCap) {
 
   x.As0 = 1256, x.b = 300, x.h = 400, x.N = 2500;
   r = calculate(s, x);
-  ASSERT_EQ(r.status, 0) << r.trace;
-  expect_in_order(s.file(kResult), {
-      " A\"s=[N/(0.9φ)-Fc0×Ac0-Fy0×As0-0.8Fc×Ac]/(0.8×Fy)=   4533.6mm^2",
-      " 新增混凝土截面积Ac=0, 截面太小，请增大后再算",
-  });
-  EXPECT_EQ(s.file(kResult).find("截面积扣除钢筋面积再算"), std::string::npos);
-  EXPECT_EQ(s.file(kResult).find("可选配"), std::string::npos);
-  EXPECT_EQ(r.statuses().back(), "Ac=0, 截面太小，请增大后再算");
-  expect_typesets(s);
+  qov::e2e::expect_member_refused(108, s, r, {"增大加固后的柱截面b×h应大于原柱截面b1×h1！"});
 }
 
 // A jacket of 20 mm: 300 x 400 to 340 x 440, N 2400. Ac = 149600 - 120000 =

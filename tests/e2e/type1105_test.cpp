@@ -170,28 +170,41 @@ TEST(Type1105, SlenderColumnStops) {
   expect_typesets(s);
 }
 
-// A cover of half the section leaves no stirrup core: the calculation stops
-// rather than divide by Acor = 0 (100 x 100 with c 50) or d_cor = 0 (D 300
-// with c 150).
-TEST(Type1105, CoverOfHalfTheSectionStops) {
-  {
+// A cover of half the section leaves no stirrup core, and the dialog
+// refuses it at "计算", naming the field, for each side it fills: 100 x 100
+// with c 50 (2 x 50 = 100, not below b nor h); the circle of D 300 with c
+// 150 (2 x 150 = 300, not below D; the width 0 of the circle is no side);
+// the column 600 x 600 with c 618 beyond the side. Nothing is calculated.
+// A millimetre inside, the core is there and the calculation goes on to
+// its slenderness: c 49 on 100 x 100, l0/b = 800/100 = 8.00 <= 8; c 149
+// in the circle of 300, l0/D = 2000/300 = 6.67 <= 7.
+TEST(Type1105, CoverOfHalfTheSectionIsRefused) {
+  const std::string b_half = "纵筋保护层厚c应小于b/2！", h_half = "纵筋保护层厚c应小于h/2(圆截面D/2)！";
+  struct Case {
+    int b, h, c, l0;
+    std::vector<std::string> boxes;  // none: calculated
+  };
+  for (const Case& k : {Case{100, 100, 50, 800, {b_half, h_half}}, Case{0, 300, 150, 2000, {h_half}},
+                        Case{600, 600, 618, 3000, {b_half, h_half}}, Case{100, 100, 49, 800, {}},
+                        Case{0, 300, 149, 2000, {}}}) {
+    SCOPED_TRACE(std::to_string(k.b) + " x " + std::to_string(k.h) + ", c " + std::to_string(k.c));
     Column x;
-    x.b = 100, x.h = 100, x.a = 50, x.l0 = 800;
+    x.b = k.b, x.h = k.h, x.a = k.c, x.l0 = k.l0, x.As = 600;
+    if (k.b == 0) x.nb = 2, x.nh = 2;
     Session s;
-    Outcome r = calculate(s, x);
+    const Outcome r = calculate(s, x);
+    if (!k.boxes.empty()) {
+      qov::e2e::expect_member_refused(1105, s, r, k.boxes);
+      std::size_t errors = 0;
+      for (const auto& b : r.boxes) errors += b.title == "错误！";
+      EXPECT_EQ(errors, k.boxes.size()) << r.trace;
+      continue;
+    }
     ASSERT_EQ(r.status, 0) << r.trace;
-    EXPECT_EQ(lines_of(s.file(kResult)).back(),
-              " 保护层厚度不小于截面边长之半, 箍筋核心面积为0, 无法计算！");
-    EXPECT_EQ(r.statuses().back(), "保护层厚度不小于截面边长之半, 箍筋核心面积为0, 无法计算！");
-    expect_typesets(s);
-  }
-  {
-    Column x;
-    x.b = 0, x.h = 300, x.a = 150, x.l0 = 2000, x.nb = 2, x.nh = 2;
-    Session s;
-    Outcome r = calculate(s, x);
-    ASSERT_EQ(r.status, 0) << r.trace;
-    EXPECT_EQ(r.statuses().back(), "保护层厚度不小于截面直径之半, 箍筋核心面积为0, 无法计算！");
+    for (const auto& b : r.boxes) EXPECT_NE(b.title, "错误！") << b.message;
+    EXPECT_NE(s.file(kResult).find(k.b == 0 ? "L0/D=  2000/ 300=   6.67≤7" : "L0/B=   800/ 100=   8.00≤8"),
+              std::string::npos)
+        << s.file(kResult);
     expect_typesets(s);
   }
 }

@@ -225,21 +225,46 @@ TEST(Type118, SeismicTensionDropsBothConcreteTerms) {
   EXPECT_TRUE(tex.ok) << tex.message;
 }
 
-// No added thickness: the wall is checked as it stands with the section
-// limit of the thickened wall, and new bars without a layer to hold them add
-// nothing: Vu1 = 0.
-TEST(Type118, NoLayerNoNewBars) {
-  Session s;
-  enter_wall(s, "W5", 1000.0, 1000.0).set(1121, 0).calculate();
-  Outcome r = s.run();
-  ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_TRUE(r.boxes.empty()) << r.trace;
-  // Vu0 = 355600 + 130 x 1000 + 380268 = 865868 (N0 = N).
-  EXPECT_EQ(r.statuses().back(), "剪力墙受剪承载力=865.87kN＜V=1000.00kN，加固后仍不满足要求！");
-  expect_in_order(s.book("W5", 118), {
-      R"($A_{sh1}=n_1A_{s11}= 0\times     78.5=      0.0mm^2$\\[9pt])",
-      R"($V_u=V_{u0}+V_{u1}=   865.87+     0.00=   865.87kN$\\[9pt])",
-  });
+// An added thickness of 0 adds nothing: the dialog refuses it at "计算",
+// naming the field, and nothing is calculated (it went on to "strengthen"
+// the wall with N1 = 0 and new bars in no concrete): the wall of these
+// tests, and a random member whose existing wall falls short of V =
+// 4731.88 kN. A millimetre is a layer, thinner than GB50367-2013 5.5.1
+// allows, and calculates in today's words:
+//   N0 = 11.9 x 200 x 1000/(2380 + 14.3 x 1) = 994.03, N1 = 5.97 kN
+//   [V] = 1666000 + 0.25 x 0.8 x 14.3 x 1 x 2800 = 1674008
+//   Vu0 = 355600 + 0.13 x 994030 + 380268 = 865092
+//   Vu1 = 0.35 x 1.43 x 1 x 2800 + 0.13 x 5970 + 0.9 x 270 x 157 x 2800/150
+//       = 1401 + 776 + 712152 = 714329;  Vu = 1579421 >= 1000000
+TEST(Type118, NoLayerIsRefused) {
+  {
+    Session s;
+    enter_wall(s, "W5", 1000.0, 1000.0).set(1121, 0).calculate();
+    const Outcome r = s.run();
+    qov::e2e::expect_member_refused(118, s, r, {"新增的墙厚不能≤ 0 ！"});
+  }
+  {
+    Session s;
+    const Outcome r = s.run_script(
+        "open 118\nset 1029 M1\nchoose 1035 1\nchoose 1040 5\ncheck 1060 0\nchoose 1036 13\nset 1121 0\n"
+        "set 1057 3\nset 1123 621\nset 1017 4731.88\nset 1090 0\npress 1113\n");
+    qov::e2e::expect_member_refused(118, s, r, {"新增的墙厚不能≤ 0 ！"});
+  }
+  {
+    Session s;
+    enter_wall(s, "W5", 1000.0, 1000.0).set(1121, 1).calculate();
+    const Outcome r = s.run();
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_TRUE(r.boxes.empty()) << r.trace;
+    EXPECT_EQ(r.statuses().back(), "剪力墙受剪承载力=1579.42kN≥V=1000.00kN，加固后满足要求！, 新增层厚1mm<60mm不满足构造要求");
+    expect_in_order(s.file(kResult), {
+        " 新增混凝土层厚度t=1mm<60mm(GB50367-2013第5.5.1条,墙按柱现浇; 喷射混凝土不小于50mm), 不满足构造要求",
+        " N0=Fc0×Bw×N/(Fc0×Bw+Fc1×B1)=   994.03kN",
+        " Vu=Vu0+Vu1=   865.09+   714.33=  1579.42kN",
+    });
+    expect_in_order(s.book("W5", 118),
+                    {R"(新增混凝土层厚度$t=1mm<60mm$(GB50367-2013第5.5.1条,\ 墙按柱现浇; 喷射混凝土不小于50mm),\ 不满足构造要求\\[9pt])"});
+  }
 }
 
 // A flange narrower than the thickened web lies within it and adds nothing

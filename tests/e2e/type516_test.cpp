@@ -232,9 +232,6 @@ INSTANTIATE_TEST_SUITE_P(
         // rho_v,e = 0.9079 % >= 0.9 %
         Stop{"EnoughHoops517", 517, "set 1007 0.9\n", " 原柱的体积配箍率不小于需要的体积配箍率，不需要加固！",
              "原柱体积配箍率≥需要的,不需加固！"},
-        // 100 - 2 x 50 = 0: no core inside the hoops.
-        Stop{"CoverEatsTheSection516", 516, "set 1120 100\nset 1121 100\nset 1090 20\nset 1042 50\n",
-             " 保护层厚度过大，核心截面面积Acor≤0，无法计算！", "保护层厚度过大，核心截面面积Acor≤0，无法计算！"},
         // rho_v 9 %: sf = 0.167 x 1531.3 x 100 x 1050 / (158627 x 0.0809 x 270) - 100 = 7.8 - 100 < 0
         Stop{"StripsCannotGiveTheRatio517", 517, "set 1007 9\n",
              " sf<0, 纤维条带连续粘贴也不能满足需要的体积配箍率！",
@@ -244,6 +241,42 @@ INSTANTIATE_TEST_SUITE_P(
              " 倒角半径rc=  700mm过大，弦长b-0.594rc或h-0.594rc≤0，不能圆弧化处理！",
              "倒角半径过大，不能圆弧化处理，无法计算！"}),
     [](const ::testing::TestParamInfo<Stop>& i) { return std::string(i.param.name); });
+
+// A cover of half the side leaves no core inside the hoops (100 - 2 x 50 =
+// 0): the dialog refuses it at "计算", naming the field, for each side it
+// fills, in 516 and 517 (it stopped in the calculation); a circle (b = 0)
+// of D 100 for D alone. A millimetre inside, c 49, the core is there: with
+// the 8 mm hoops lx = ly = 100 - 2 (49 - 4) = 10, Acor = (10 - 8)^2 = 4 mm2,
+// and the existing hoops' ratio (3 x 10 + 3 x 10) x 8^2 x 3.1416 / (4 x 4 x
+// 100) = 753.98 % is enough.
+TEST(Type516, CoverOfHalfTheSectionIsRefused) {
+  const std::string b_half = "纵筋保护层厚度c应小于b/2！", h_half = "纵筋保护层厚度c应小于h/2(圆截面D/2)！";
+  for (int code : {516, 517}) {
+    SCOPED_TRACE(code);
+    const std::string own = code == 516 ? "set 1057 3\n" : "choose 1039 1\n";
+    const std::string small = kSquare + own + "set 1120 100\nset 1121 100\nset 1090 20\n";
+    {
+      Session s;
+      const Outcome r = calculate(s, code, small + "set 1042 50\n");
+      qov::e2e::expect_member_refused(code, s, r, {b_half, h_half});
+    }
+    {
+      Session s;
+      const Outcome r = calculate(s, code, small + "set 1120 0\nset 1089 2\nset 1119 2\nset 1042 50\n");
+      qov::e2e::expect_member_refused(code, s, r, {h_half});
+      for (const auto& b : r.boxes) EXPECT_NE(b.message, b_half);
+    }
+    if (code == 517) continue;
+    Session s;
+    const Outcome r = calculate(s, code, small + "set 1042 49\n");
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_TRUE(r.boxes.empty()) << r.trace;
+    expect_in_order(s.file(kResult516), {" Lx=    10.mm; Ly=    10.mm; Acor=          4.mm^2",
+                                         " =(3×    10.+3×    10.)× 8.0^2×π/(4×          4.×100)=753.9839%"});
+    EXPECT_EQ(r.statuses().back(), "原柱体积配箍率≥需要的,不需加固！");
+    expect_typesets(s, code);
+  }
+}
 
 // A rectangle wider than high, b 440, h 300: the result's h/b is 300 / 440
 // = 0.682, the book's proportion line names the ratio it prints, the longer

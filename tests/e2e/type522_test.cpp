@@ -419,14 +419,15 @@ TEST(Type522, EdgeStressesJudgedByTheirSignAndBondLengthPrintsItsFactor) {
 //   Ld0 = 200 + int(1533.33 x 6.512 / 0.7) = 200 + int(14264.3) = 14464
 // (the plate keeps no prestress afterwards: the check stops there, as before;
 // the fill's flange, 771 mm on a web of 3937, is no T section and refused:
-// the member has none)
+// the member has none; nor is its cover Cs 82 below the bars' centroid a 7,
+// which leaves the bars no room: the member's is 5)
 TEST(Type522, BondStrengthHeldAtItsBoundPrintsAsHeld) {
   Session s;
   Outcome r = s.run_script(
       "open 522\nset 1029 M1\nchoose 1037 3\nchoose 1036 3\nchoose 1035 22\nset 1017 97209.36\nset 1042 3937\n"
       "set 1023 0.11\nset 1057 7\nset 1089 0\nset 1121 9999\nset 1120 55870\nset 1015 76590.1\n"
       "set 1046 0.18\nset 1119 161\nset 1021 15521.31\nset 1059 496\nset 1091 99999\nset 1125 2\n"
-      "set 1122 0\nset 1123 0\nset 1090 82\nset 1043 0.4\nset 1007 1689.7\nset 1048 6.512\nset 1019 25.66\n"
+      "set 1122 0\nset 1123 0\nset 1090 5\nset 1043 0.4\nset 1007 1689.7\nset 1048 6.512\nset 1019 25.66\n"
       "set 1086 949\npress 1113\n");
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {" 预先计算, Ld0=200+Ffd×Tf/Ftv=200+ 1533.33×6.512/0.700=  14464mm"});

@@ -143,16 +143,28 @@ TEST(Type701, RectangleConfinesLessThanASquare) {
   expect_typesets(s);
 }
 
-// A cover of half the side leaves no stirrup core: the calculation stops
-// rather than divide by Acor = 0 (100 x 100 with c 50).
-TEST(Type701, CoverOfHalfTheSectionStops) {
-  Session s;
-  Column x;
-  x.b = 100, x.h = 100, x.c = 50;
-  Outcome r = calculate(s, x);
-  ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(lines_of(s.file(kResult)).back(),
-            " 保护层厚度不小于截面边长之半, 箍筋核心面积为0, 无法计算！");
-  EXPECT_EQ(r.statuses().back(), "保护层厚度不小于截面边长之半, 箍筋核心面积为0, 无法计算！");
-  expect_typesets(s);
+// A cover of half the side leaves no stirrup core, and the dialog refuses
+// it at "计算", naming the field, for each side it fills (100 x 100 with c
+// 50: 2 x 50 = 100 is not below b = 100 nor h = 100); nothing is calculated.
+// A millimetre inside, c 49, the core is there and the calculation takes
+// it: lx = ly = 100 - 2 (49 - 4) = 10, Acor = (10 - 8)^2 = 4 mm2 (its ratio
+// then runs past what its record prints, which the calculation says).
+TEST(Type701, CoverOfHalfTheSectionIsRefused) {
+  {
+    Session s;
+    Column x;
+    x.b = 100, x.h = 100, x.c = 50;
+    const Outcome r = calculate(s, x);
+    qov::e2e::expect_member_refused(701, s, r, {"纵筋保护层厚度应小于b/2！", "纵筋保护层厚度应小于h/2(圆截面D/2)！"});
+  }
+  {
+    Session s;
+    Column x;
+    x.b = 100, x.h = 100, x.c = 49;
+    const Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    for (const auto& b : r.boxes) EXPECT_NE(b.title, "错误！") << b.message;
+    expect_in_order(s.file(kResult), {" Lx=    10. mm; Ly=    10. mm; Acor=          4. mm^2"});
+    expect_typesets(s);
+  }
 }

@@ -21,7 +21,7 @@ namespace {
 const char* const kResult = "HPFL梁的裂缝宽度.OUT";
 
 struct Beam {
-  int c = 20, n1 = 2, n2 = 2, nd = 11;
+  int a = 40, c = 20, n1 = 2, n2 = 2, nd = 11;
   int dm = 1;  // strengthening bar item: 1 6 mm, 2 6.5 mm
   double M = 120;
   bool repeated = false;
@@ -29,7 +29,7 @@ struct Beam {
 
 Outcome calculate(Session& s, const Beam& x) {
   s.open(808);
-  s.set(1029, "L808").set(1120, 250).set(1121, 550).set(1057, 40).set(1042, x.c).set(1090, 25);
+  s.set(1029, "L808").set(1120, 250).set(1121, 550).set(1057, x.a).set(1042, x.c).set(1090, 25);
   s.choose(1035, 3).choose(1036, 2).choose(1037, 2);  // M40, Es = Esm = 200000
   s.set(1007, x.M).check(1060, x.repeated);
   s.set(1089, x.n1).choose(1061, 5).set(1119, x.n2).choose(1062, 4);  // 20 and 18 mm
@@ -90,34 +90,38 @@ TEST(Type808, Ordinary) {
   expect_typesets(s);
 }
 
-// Repeated loads (psi = 1), a cover of 70 taken as 65, strengthening bars of
-// 6.5 mm (33.2 mm2, entering deq and h + 0.5d as 7).
+// Repeated loads (psi = 1), a cover of 70 taken as 65 (GB50010-2010
+// 7.1.2), below the bars' centroid a = 80 (h0 = 550 - 80 = 470),
+// strengthening bars of 6.5 mm (33.2 mm2, entering deq and h + 0.5d as 7).
 //   deq = (800 + 648 + 11 x 49)/(40 + 36 + 77) = 1987/153 = 12.99 mm
-//   As0 = 1137.4 + 553.5/510 x 365.2 + 0.68 x 531.2 = 1895.0 mm2
-//   sigma_sq = 120e6 / (0.87 x 510 x 1895.0) = 142.7 N/mm2; rho_te = 0.0220
-//   wmax = 1.9 x 1.0 x 142.7/200000 x (1.9 x 65 + 0.05 x 12.99/0.02197)
-//        = 1.3557e-3 x 153.06 = 0.2075 mm
+//   As0 = 1137.4 + 553.5/470 x 365.2 + 0.68 x 531.2 = 1137.4 + 430.08
+//       + 361.22 = 1928.7 mm2
+//   rho_te = 1928.7 / (0.5 x 300 x 575) = 0.0223617
+//   sigma_sq = 120e6 / (0.87 x 470 x 1928.7) = 152.2 N/mm2
+//   wmax = 1.9 x 1.0 x 152.2/200000 x (1.9 x 65 + 0.05 x 12.99/0.02236)
+//        = 1.4455e-3 x 152.55 = 0.2205 mm
 TEST(Type808, RepeatedLoadsAndCoverAboveItsLimit) {
   Session s;
   Beam x;
-  x.repeated = true, x.c = 70, x.dm = 2;
+  x.repeated = true, x.a = 80, x.c = 70, x.dm = 2;
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " b= 250.; h= 550; a=40; ho= 510.; c=  65.mm受重复荷载构件",
-      " ρte=As0/[0.5(b+2t)×(h+t)]= 1895.0/[0.5× 300× 575]= 0.0219706",
+      " b= 250.; h= 550; a=80; ho= 470.; c=  65.mm受重复荷载构件",
+      " ρte=As0/[0.5(b+2t)×(h+t)]= 1928.7/[0.5× 300× 575]= 0.0223617",
+      " σsq=M/(0.87h0×As)=  120.00×10^6/(0.87× 470× 1928.7)=152.2N/mm^2",
       " ψ=1",
       " Es= 200000.MPa; Ftk=2.39MPa; ψ=1.000; αcr=1.90",
-      " Mq= 120.00kN·m;Wmax=1.9ψσsq(1.9Cs+0.05deq/ρte)/Es=   0.2075mm",
+      " Mq= 120.00kN·m;Wmax=1.9ψσsq(1.9Cs+0.05deq/ρte)/Es=   0.2205mm",
   });
-  EXPECT_EQ(r.statuses().back(), "Deq=12.99mm, Wmax=0.2075mm");
+  EXPECT_EQ(r.statuses().back(), "Deq=12.99mm, Wmax=0.2205mm");
   expect_in_order(s.book("L808", 808), {
       R"(\>保护层厚度：\ $c_s= 70mm$\\)",
       R"(\>加固用纵筋直径：\ d=6.5mm\\)",
       R"(受重复荷载作用构件裂缝宽度计算,\ 取$\psi=1.0$\\[9pt])",
       R"($\psi=1.0$\\[9pt])",
       R"(按GB50010-2010\ 7.1.2,\ $c_s>65mm$时取$c_s=65mm$\\[9pt])",
-      R"(\indent$=1.9\times1.000\times\frac{142.7}{  200000.}(1.9\times65+\frac{0.05\times12.99}{0.0220})=0.2075mm$\\[9pt])",
+      R"(\indent$=1.9\times1.000\times\frac{152.2}{  200000.}(1.9\times65+\frac{0.05\times12.99}{0.0224})=0.2205mm$\\[9pt])",
   });
   expect_typesets(s);
 }
@@ -182,4 +186,44 @@ TEST(Type808, NoBarsStops) {
   });
   EXPECT_EQ(r.statuses().back(), "错误！梁底没有受拉钢筋，无法计算！");
   expect_typesets(s);
+}
+
+// A cover the section cannot hold is refused at "计算" with a box naming the
+// field, nothing calculated: a random member's c = 80 on a beam h = 55 deep
+// whose bars' centroid lies a = 45 from its face (80 >= 55, 80 >= 45: it
+// gave a crack width of 0.0909 mm with c_s = 65), and the ordinary beam with
+// c = a = 40 (the bars inside their own cover). A millimetre inside, c =
+// 39, calculates as the ordinary beam with c_s = 39:
+//   wmax = 1.9 x 0.6046 x 151.7/200000 x (1.9 x 39 + 0.05 x 12.99/0.02067)
+//        = 8.713e-4 x 105.52 = 0.0919 mm
+TEST(Type808, CoverAtTheDepthOrTheBarsCentroidIsRefused) {
+  const std::string in_h = "梁底加固筋保护层厚度c应小于梁高h ！", under_a = "梁底加固筋保护层厚度c应小于a ！";
+  {
+    Session s;
+    const Outcome r = s.run_script(
+        "open 808\nset 1029 M1\nchoose 1035 2\nchoose 1062 1\nchoose 1054 5\nchoose 1036 2\ncheck 1060 1\n"
+        "choose 1061 5\nchoose 1037 1\nset 1120 2240\nset 1086 996\nset 1090 766\nset 1057 45\nset 1042 80\n"
+        "set 1007 65.32\nset 1059 0\nset 1121 55\nset 1089 91\nset 1119 36\npress 1113\n");
+    qov::e2e::expect_member_refused(808, s, r, {in_h, under_a});
+  }
+  {
+    Session s;
+    Beam x;
+    x.c = 40;
+    const Outcome r = calculate(s, x);
+    qov::e2e::expect_member_refused(808, s, r, {under_a});
+    for (const auto& b : r.boxes) EXPECT_NE(b.message, in_h);
+  }
+  {
+    Session s;
+    Beam x;
+    x.c = 39;
+    const Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    EXPECT_TRUE(r.boxes.empty()) << r.trace;
+    expect_in_order(s.file(kResult), {" b= 250.; h= 550; a=40; ho= 510.; c=  39.mm",
+                                      " Mq= 120.00kN·m;Wmax=1.9ψσsq(1.9Cs+0.05deq/ρte)/Es=   0.0919mm"});
+    EXPECT_EQ(r.statuses().back(), "Deq=12.99mm, Wmax=0.0919mm");
+    expect_typesets(s);
+  }
 }

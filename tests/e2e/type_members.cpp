@@ -145,6 +145,9 @@ const Given kGiven[] = {
     {601, "set 1007 1256.0\nset 1019 300.00\n"},
     {602, "set 1059 0\nset 1007 603.0\n"},
     {801, kCase801},
+    // Columns: the wrapped column's sheets, 0.167 thick (its defaults have
+    // none, which adds nothing).
+    {507, "set 1015 0.167\n"},
     // Post-installed anchors: the anchors' places, sizes and grades.
     {1001, "set 1122 250\nset 1123 450\nset 1089 200\nset 1042 300\nset 1057 0\nset 1059 0\nset 1086 0\n"
            "set 1007 84.3\nchoose 1035 3\nchoose 1036 4\nchoose 1037 2\nchoose 1051 1\nchoose 1052 1\n"

@@ -127,9 +127,8 @@ void GPDLG116(const int& MODE, const int& LPATH, std::string& PATH,
   if (IH1 < IH) checks.reject("增大加固后的柱截面高h1不得小于原截面高h！");
   if (!type.compression_side && IA <= IH1 - IH) checks.reject("d不能小于或等于h1-h ！");
   if (type.compression_side && IA <= IH1 - IH) checks.reject("d'不能小于或等于h1-h ！");
-  // The effective depth h0 = h1 - a divides the section's moment: a must
-  // leave it positive.
-  if (IA0 >= 1 && IH1 >= 50 && 2 * IA0 >= IH1) checks.reject("a应小于加固后截面高h1的一半！");
+  // (The effective depth h0 = h1 - a divides the section's moment: 2a < h1
+  // leaves it positive. The type's row, judged by the shell.)
   GTCOMBCO(dlg135::kConcreteOld, CONCRETE_GRADES_C13_C80, IC0);
   if (type.compression_side) {
     GTCOMBCT(dlg135::kConcreteNew, CONCRETE_GRADES_C20_C80, ICS);

@@ -91,8 +91,8 @@ void GPDLGBYZ(const int& MODE, const int& LPATH, std::string& PATH, const int& C
   WDialogGetInteger(dlg156::kTopCover, IAB);
   WDialogGetInteger(dlg156::kCover, IA);
   if (IA == 0) checks.reject("a不能是 0 ！");
-  // The existing bars lie inside the existing beam.
-  if (IH1 > 50 && IA >= IH1) checks.reject("a应小于原梁高h1 ！");
+  // (The existing bars inside the existing beam, a < h1: the type's row,
+  // judged by the shell.)
   GTCOMBGD(dlg156::kStirrupDiameter, STIRRUP_DIAMETERS, JG);
   GETPLSPN(dlg156::kStirrupSpacing, JS);
   WDialogGetInteger(dlg156::kStirrupLegs, JZS);

@@ -122,9 +122,9 @@ void GPDLGSEN(const int& MODE, const int& LPATH, std::string& PATH,
     WDialogGetReal(dlg130::kMomentSmaller, XM1);
   read_section_size(dlg130::kWidth, dlg130::kHeight, IB, IH, "输入的", NERR);
   accept_cover(dlg130::kCover, IA, NERR);
-  // h0 = h - a divides the second-order factors and h0 - a' the capacity of
-  // the tension bars: the bars lie in the near half of the section.
-  if (IA >= 1 && IH >= 50 && 2 * IA >= IH) checks.reject("a应小于截面高h的一半！");
+  // (h0 = h - a divides the second-order factors and h0 - a' the capacity of
+  // the tension bars: the bars lie in the near half of the section, 2a < h.
+  // The type's row, judged by the shell.)
   GTCOMBCD(dlg130::kConcreteOld, CONCRETE_GRADES_C9_C80, IC0);
   GTCOMBCT(dlg130::kConcreteNew, CONCRETE_GRADES_C20_C80, ICS);
   if (!type.check && ICS < IC0) checks.reject("新增混凝土强度等级应不小于原混凝土强度等级！");

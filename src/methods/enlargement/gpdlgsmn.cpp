@@ -152,15 +152,14 @@ void GPDLGSMN(const int& MODE, const int& LPATH, std::string& PATH,
   if (IH1 < 50) checks.count("输入的 h1 不能小于允许值 50 mm！");
   WDialogGetInteger(dlg105::kHeightNew, IH);
   if (IAB < (IH - IH1) / 2) checks.reject("d不能小于新增加的混凝土的厚度 ！");
-  // The existing bars of the two faces, d from each, may not change sides:
-  // beyond h/2 the far bars lie above the near ones and the capacity
-  // equations give a negative force.
-  if (IH >= 50 && 2 * IAB >= IH) checks.reject("d应小于加固后截面高h的一半！");
+  // (The existing bars of the two faces, d from each, may not change sides,
+  // 2d < h: beyond h/2 the far bars lie above the near ones and the
+  // capacity equations give a negative force. The type's row, judged by the
+  // shell, as 2a < h of the added bars below.)
   if (IB < IB1) checks.reject("增大加固后的柱宽b不得小于原柱宽b1！");
   if (IH < IH1) checks.reject("增大加固后的柱截面高h不得小于原截面高h1！");
-  // The lever arm h0 - a' of the added bars divides their area, and h0 - a
-  // the second-order steps: both must be positive.
-  if (IA >= 1 && IH >= 50 && 2 * IA >= IH) checks.reject("a应小于加固后截面高h的一半！");
+  // (The lever arm h0 - a' of the added bars divides their area, and h0 - a
+  // the second-order steps: both positive, 2a < h.)
   // The existing bars in b1 x h1 and the added ones in the jacket are judged
   // after this routine, as the type's row describes its fields
   // (enlargement_fields).

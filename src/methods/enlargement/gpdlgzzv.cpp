@@ -152,12 +152,10 @@ void GPDLGZZV(const int& MODE, const int& LPATH, std::string& PATH, const Column
     checks.count("截面宽度1侧增大尺寸不得小于50mm！");
   if (static_cast<long long>(IH2) < static_cast<long long>(IH1) + 100)
     checks.count("截面高度1侧增大尺寸不得小于50mm！");
-  // The effective depths h1 - a0 and h2 - a divide the shear-span ratios and
-  // the stirrups found: the bars must lie in the near half of each section.
-  if (!type.circular) {
-    if (IAB >= 1 && IH1 >= 50 && 2LL * IAB >= IH1) checks.reject("a0应小于原截面高h1的一半！");
-    if (IA >= 1 && IH2 >= 50 && 2LL * IA >= IH2) checks.reject("a应小于加固后截面高h2的一半！");
-  }
+  // (The effective depths h1 - a0 and h2 - a divide the shear-span ratios
+  // and the stirrups found: the bars lie in the near half of each
+  // rectangular section, 2a0 < h1, 2a < h2. The type's row, judged by the
+  // shell.)
   GTCOMBCO(dlg138::kConcreteOld, CONCRETE_GRADES_C13_C80, IC0);
   GTCOMBCT(dlg138::kConcreteNew, CONCRETE_GRADES_C20_C80, ICS);
   if (ICS < IC0) checks.reject("新增混凝土强度等级应不小于原混凝土强度等级！");

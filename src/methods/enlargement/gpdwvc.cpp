@@ -129,12 +129,11 @@ void GPDWVC(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   if (IB < 50) checks.reject("墙厚不能≤50mm ！");
   WDialogGetInteger(dlg152::kLength, IH);
   if (IH < 50) checks.reject("墙长不能≤50mm ！");
+  // (A thickness of 0 adds nothing: the type's row, judged by the shell.)
   WDialogGetInteger(dlg152::kThickness, IBT);
-  if (IBT < 0) checks.reject("新增的墙厚不能≤ 0 ！");
   accept_cover(dlg152::kCover, IA, NERR);
-  // hw0 = hw - a divides the shear-span ratio: the end bars lie in the near
-  // half of the wall.
-  if (IA >= 1 && IH >= 50 && 2LL * IA >= IH) checks.reject("a应小于墙长hw的一半！");
+  // (hw0 = hw - a divides the shear-span ratio: the end bars lie in the
+  // near half of the wall, 2a < hw. The type's row, judged by the shell.)
   WDialogGetInteger(dlg152::kBarsOld, MZS);
   if (MZS == 0) checks.reject("一层内水平筋根数不能是 0 ！");
   WDialogGetInteger(dlg152::kBarsNew, MZ1);

@@ -195,9 +195,12 @@ void QOVBV104(Report& rp, const int& CODE, const std::string& NAME, BeamShearInp
               {"求得$f_t=$", F(ft, 6, 3), "MPa,需要混凝土强度等级为：C", I(g, 2), R"(\\[9pt])"});
           brief = "求得Ft=" + F(ft, 6, 3) + "MPa,需混凝土为：C" + I(g, 2);
         } else {
-          rp.result({" 求得Ft=", F(ft, 6, 3), "MPa,需要混凝土强度等级超过C80"});
-          rp.book({"求得$f_t=$", F(ft, 6, 3), R"(MPa,需要混凝土强度等级超过C80\\[9pt])"});
-          brief = "求得Ft=" + F(ft, 6, 3) + "MPa,需混凝土超过C80";
+          // (a layer only millimetres deep asks an ft of thousands: printed
+          // in the columns it needs)
+          const std::string needed = basis::Ffit(ft, 6, 3);
+          rp.result({" 求得Ft=", needed, "MPa,需要混凝土强度等级超过C80"});
+          rp.book({"求得$f_t=$", needed, R"(MPa,需要混凝土强度等级超过C80\\[9pt])"});
+          brief = "求得Ft=" + needed + "MPa,需混凝土超过C80";
         }
       }
     }

@@ -501,7 +501,20 @@ std::optional<TypeRow> enlargement_row(int code) {
 // the compression flange and its web, the covers and the height.
 basis::MemberFields enlargement_fields(int code) {
   using basis::rectangle, basis::jacket, basis::circle;
+  // The layer each enlargement adds (GB50367-2013 5.5.1 bounds it from
+  // below; one of no thickness adds nothing): the beam's new concrete under
+  // it, h0 over h01 (104, 105), with the three-sided jacket's b2 over b
+  // (106, 107); the jacket round a column, b x h over b1 x h1 (108-112);
+  // the layer on one face, h1 over h (116, 117); the wall's added
+  // thickness t (118).
+  static constexpr const char* kColumnJacketAdds = "增大加固后的柱截面b×h应大于原柱截面b1×h1！";
   switch (code) {
+    case 104:
+    case 105:
+      return {.layers = {{{{1119, 1089}}, "输入的 h0 应大于 h01 ！"}}};
+    case 106:
+    case 107:
+      return {.layers = {{{{1090, 1086}, {1119, 1089}}, "输入的 b2 与 h0 不能都等于 b 与 h01 ！"}}};
     // The bars of the beam before and after enlargement in the enlarged b x h.
     case 101:
       return {.bars = {{{1007, 1015}, rectangle(1059, 1089), "纵筋截面积As0+A's0应小于截面积b×h！"}},
@@ -517,6 +530,8 @@ basis::MemberFields enlargement_fields(int code) {
     // band, which takes in the bars near the faces: a band whose area does
     // not exceed the bars is thinner than they are.
     case 108:
+      return {.bars = {{{1007}, rectangle(1059, 1086, true), "既有纵筋截面积A’s0应小于原柱截面积！"}},
+              .layers = {{{{1089, 1059}, {1119, 1086}}, kColumnJacketAdds}}};
     case 201:
       return {.bars = {{{1007}, rectangle(1059, 1086, true), "既有纵筋截面积A’s0应小于原柱截面积！"}}};
     case 109:
@@ -530,7 +545,8 @@ basis::MemberFields enlargement_fields(int code) {
                           return static_cast<double>(enlargement::column_area(b1 >= 1 ? b : 0, h) -
                                                      enlargement::column_area(b1, h1));
                         },
-                        "补配纵筋截面积A’s应小于新增混凝土截面积！"}}};
+                        "补配纵筋截面积A’s应小于新增混凝土截面积！"}},
+              .layers = {{{{1089, 1059}, {1119, 1086}}, kColumnJacketAdds}}};
     case 202:
     case 203:
       return {.bars = {{{1007}, rectangle(1059, 1086, true), "既有纵筋截面积A’s0应小于原柱截面积！"},
@@ -543,17 +559,28 @@ basis::MemberFields enlargement_fields(int code) {
                           return static_cast<double>(enlargement::replaced_areas(b0, h0, t).Azh);
                         },
                         "置换混凝土厚度t过小，置换混凝土面积Azh应大于既有纵筋截面积A’s0！"}}};
+    // The bars in the near half of each rectangular section of the jacketed
+    // column's shear (the circles of 121 take no a): 2a0 < h1, 2a < h2.
+    case 113:
+    case 114:
+      return {.covers = {{1057, 1119, 2, "a0应小于原截面高h1的一半！"}, {1059, 1120, 2, "a应小于加固后截面高h2的一半！"}}};
     // The existing bars in b1 x h1 (110: As0 on both faces), the added ones
     // in the jacket b x h - b1 x h1.
     case 110:
-      return {.bars = {{{1007, 1007}, rectangle(1086, 1089), "既有纵筋截面积2As0应小于原柱截面积b1×h1！"}}};
+      return {.bars = {{{1007, 1007}, rectangle(1086, 1089), "既有纵筋截面积2As0应小于原柱截面积b1×h1！"}},
+              .covers = {{1057, 1090, 2, "d应小于加固后截面高h的一半！"}, {1059, 1090, 2, "a应小于加固后截面高h的一半！"}},
+              .layers = {{{{1119, 1086}, {1090, 1089}}, kColumnJacketAdds}}};
     case 111:
       return {.bars = {{{1007, 1015}, rectangle(1086, 1089), "既有纵筋截面积As0+A’s0应小于原柱截面积b1×h1！"},
-                       {{1023}, jacket(1119, 1090, 1086, 1089), "新增纵筋截面积As应小于新增混凝土截面积bh-b1h1！"}}};
+                       {{1023}, jacket(1119, 1090, 1086, 1089), "新增纵筋截面积As应小于新增混凝土截面积bh-b1h1！"}},
+              .covers = {{1057, 1090, 2, "d应小于加固后截面高h的一半！"}, {1059, 1090, 2, "a应小于加固后截面高h的一半！"}},
+              .layers = {{{{1119, 1086}, {1090, 1089}}, kColumnJacketAdds}}};
     case 112:
       return {.bars = {{{1007, 1015}, rectangle(1086, 1089), "既有纵筋截面积As0+A’s0应小于原柱截面积b1×h1！"},
                        {{1023, 1043}, jacket(1119, 1090, 1086, 1089),
-                        "新增纵筋截面积As+A’s应小于新增混凝土截面积bh-b1h1！"}}};
+                        "新增纵筋截面积As+A’s应小于新增混凝土截面积bh-b1h1！"}},
+              .covers = {{1057, 1090, 2, "d应小于加固后截面高h的一半！"}, {1059, 1090, 2, "a应小于加固后截面高h的一半！"}},
+              .layers = {{{{1119, 1086}, {1090, 1089}}, kColumnJacketAdds}}};
     // The existing bars in b0 x h0, the added ones in the jacket.
     case 115:
       return {.bars = {{{1007}, rectangle(1089, 1119), "纵向钢筋截面积As0应小于原柱截面积b0×h0！"},
@@ -572,25 +599,31 @@ basis::MemberFields enlargement_fields(int code) {
                          {1059, 1119, 1059, 1007,
                           code == 116 ? "d过大，原柱截面h0-a'=h-2[d-(h1-h)]不能小于等于0 ！"
                                       : "d'过大，原柱截面h0-a'=h-2[d'-(h1-h)]不能小于等于0 ！",
-                          1057}}};
+                          1057}},
+              .covers = {{1042, 1057, 2, "a应小于加固后截面高h1的一半！"}},
+              .layers = {{{{1057, 1119}}, "加固后截面高h1应大于原截面高h ！"}}};
     // The thickened wall's compression flange, a wall across the web wall's
     // end (JGJ3-2010 7.2.6): wider than the web wall's thickness bw, or none,
     // in the dialog's own words.
     case 118:
-      return {.flanges = {{1089, 1059, 1119, "受压翼缘宽不能≤腹板墙厚 ！"}}};
+      return {.flanges = {{1089, 1059, 1119, "受压翼缘宽不能≤腹板墙厚 ！"}},
+              .covers = {{1042, 1086, 2, "a应小于墙长hw的一半！"}},
+              .layers = {{{{1121, 0}}, "新增的墙厚不能≤ 0 ！"}}};
     // The existing beam b x h1 raised by d at its compression face.
     case 119:
       return {.bars = {{{1007, 1015},
                         [](const basis::FieldValues& v) {
                           return rectangle(1042, 1057)(v) + v(1042) * v(1059);
                         },
-                        "纵筋截面积As0+A's1应小于截面积b×(h1+d)！"}}};
+                        "纵筋截面积As0+A's1应小于截面积b×(h1+d)！"}},
+              .covers = {{1086, 1057, 1, "a应小于原梁高h1 ！"}}};
     // The existing bars in the existing circle of D1.
     case 120:
       return {.bars = {{{1017}, circle(1042), "原纵筋面积As应小于原柱截面积πD1^2/4！"}}};
     case 204:
     case 205:
-      return {.bars = {{{1017, 1019}, rectangle(1086, 1089), "纵筋截面积As0+A's0应小于截面积b×h！"}}};
+      return {.bars = {{{1017, 1019}, rectangle(1086, 1089), "纵筋截面积As0+A's0应小于截面积b×h！"}},
+              .covers = {{1042, 1089, 2, "a应小于截面高h的一半！"}}};
     // The tension bars' a inside the height, in the dialog's words.
     case 206:
       return {.bars = {{{1007, 1015}, rectangle(1086, 1119), "纵筋截面积As0+A's0应小于截面积b×h！"}},

@@ -98,12 +98,8 @@ void accept(std::string& NAME, int& NERR, HoopShearInput& in) {
     input_message("圆截面直径 D 不得小于 300 mm！");
     NERR = 1;
   }
-  // The bars lie inside the section: h0 = h - a is positive (the shear span
-  // ratio Hn/(2 h0) divides by it).
-  if (in.IH >= 50 && in.IA >= in.IH) {
-    input_message("a应小于h！");
-    NERR = 1;
-  }
+  // (The bars inside the section, h0 = h - a > 0, which the shear span
+  // ratio Hn/(2 h0) divides by: the type's row, judged by the shell.)
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, in.ICS);
   reject_below_c15(in.ICS, NERR);
   GTCOMBGJ(kStirrups, BAR_GRADES, in.JSS);

@@ -355,9 +355,13 @@ basis::MemberFields frp_fields(int code) {
               .depths = {{1057, 1119, 1059, 1015}}};
     // The tension bars' a inside the height (503: field 1057; 504: 1042,
     // whose 1057 is the span), in the dialogs' words.
+    // 503's cover cs, 519's and 522's Cs, of the tension bars inside the
+    // height and below the bars' centroid a.
     case 503:
       return {.bars = {{{1017}, rectangle(1059, 1089), "纵筋截面积As应小于截面积b×h！"}},
-              .depths = {{1057, 1089, 0, 0, kCoverTooDeep}}};
+              .depths = {{1057, 1089, 0, 0, kCoverTooDeep}},
+              .covers = {{1042, 1089, 1, "cs应小于梁高h ！"}},
+              .centroids = {{1042, 1057, "cs应小于a ！"}}};
     case 504:
       return {.bars = {{{1015, 1017}, rectangle(1059, 1089), "纵筋截面积As+A's应小于截面积b×h！"}},
               .flanges = {{1090, 1059, 1023}},
@@ -365,16 +369,22 @@ basis::MemberFields frp_fields(int code) {
     case 505:
     case 506:
       return {.depths = {{1042, 1089, 0, 0, kCoverTooDeep}}};
+    // The column's bars inside its height: the shear span ratio Hn/(2 h0)
+    // divides by h0 = h - a.
+    case 508:
+    case 509:
+      return {.covers = {{1042, 1089, 1, "a应小于h！"}}};
     // The wrapped column's bars as the calculation takes their ratio
     // (GB50367-2013 10.4.4): in b x h, in the circle's core 0.7854 D^2 (b =
-    // 0).
+    // 0); a sheet of no thickness adds no confinement.
     case 507:
       return {.bars = {{{1007}, rectangle(1086, 1089), "纵向受压钢筋截面积A's0应小于截面积b×h！"},
                        {{1007},
                         [round = basis::circle(1089, 0.7854f)](const basis::FieldValues& v) {
                           return v(1086) == 0 ? round(v) : std::nan("");
                         },
-                        "纵向受压钢筋截面积A's0应小于截面积πD^2/4！"}}};
+                        "纵向受压钢筋截面积A's0应小于截面积πD^2/4！"}},
+              .layers = {{{{1015, 0}}, "纤维布厚度不能是0 mm ！"}}};
     // The circle of D holds the bars (its own check of a beside it).
     case 514:
       return {.bars = {{{1017},
@@ -400,9 +410,20 @@ basis::MemberFields frp_fields(int code) {
     case 522:
       return {.bars = {{{1007, 1015}, rectangle(1042, 1121), "纵筋截面积As+A's应小于截面积b×h！"}},
               .flanges = {{1089, 1042, 1122}},
-              .depths = {{1057, 1121, 1059, 1015}}};
+              .depths = {{1057, 1121, 1059, 1015}},
+              .covers = {{1090, 1121, 1, "Cs应小于梁高h ！"}},
+              .centroids = {{1090, 1057, "Cs应小于a ！"}}};
+    // The confined column's cover on the two faces of each side leaves the
+    // hoops a core: 2c < b, 2c < h (the circle's D).
+    case 516:
+    case 517:
+      return {.covers = {{1042, 1120, 2, "纵筋保护层厚度c应小于b/2！"},
+                         {1042, 1121, 2, "纵筋保护层厚度c应小于h/2(圆截面D/2)！"}}};
+    // The hollow-core slab's bars in its whole b'f x h, a + a' < h (the field
+    // of a' standing for the compression bars: a < h where it is 0).
     case 520:
-      return {.bars = {{{1007, 1015}, rectangle(1089, 1119), "纵筋截面积As0+A's0应小于截面积b'f×h！"}}};
+      return {.bars = {{{1007, 1015}, rectangle(1089, 1119), "纵筋截面积As0+A's0应小于截面积b'f×h！"}},
+              .depths = {{1042, 1119, 1057, 1057, "a+a'应小于h！"}}};
   }
   return {};
 }

@@ -96,11 +96,8 @@ void DLGCV122(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
   accept_rectangle(kWidth, in.IB, kHeight, in.IH, NERR,
                    "本软件暂时还不能计算圆截面柱受剪承载力！");
   if (in.IB == 0 && in.IH < 300) input_message("暂时不能计算圆形截面！");
-  // The flexural capacity takes the lever h0 - a' = h - 2a between the two
-  // bar layers: it must be a length.
-  if (in.IH >= 50 && 2 * static_cast<long long>(in.IA) >= in.IH) {
-    checks.count("钢筋中心至混凝土近边距离 a 应小于 h/2 ！");
-  }
+  // (The flexural capacity's lever h0 - a' = h - 2a between the two bar
+  // layers a length: the type's row, judged by the shell.)
   GTCOMBCJD(kConcrete, kAppraisalConcrete, in.ICS);
   GTCOMBGJD(kBarGrade, kAppraisalBarGrades, in.ISS);
   if (in.ISS >= 400 && in.ICS <= 24)

@@ -104,10 +104,8 @@ void GPDLGENM(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
   WDialogGetCheckBox(kSeismic, in.KDZ);
   GTCOMAB(kBuildingClass, kAppraisalClasses, in.LABC);
   accept_cover(kCover, in.IA, NERR);
-  // The lever h0 - a' = h - 2a between the two bar layers must be a length.
-  if (in.IH >= 50 && 2 * static_cast<long long>(in.IA) >= in.IH) {
-    checks.count("钢筋中心至混凝土近边距离 a 应小于 h/2 ！");
-  }
+  // (The lever h0 - a' = h - 2a between the two bar layers a length: the
+  // type's row, judged by the shell.)
   GTCOMBCJD(kConcrete, kAppraisalConcrete, in.ICS);
   GTCOMBGSJ(kBarStrength, kAppraisalSteelStrengths, in.ISS);
   warn_hrb400_below_c25(in.ISS, in.ICS);

@@ -118,8 +118,8 @@ void JDDLG(int MODE, int LPATH, std::string& PATH, const JointType& type, std::s
   accept_cover(kCoverBottom, in.IA, NERR);
   WDialogGetInteger(kCoverTop, in.IAB);
   if (in.IAB == 0) checks.reject("受压钢筋中心至混凝土近边距离不能是 0 ！");
-  // The lever h_b0 - a'_s of the joint stirrups must be a length.
-  if (in.IA + in.IAB >= in.HB) checks.count("梁钢筋重心至截面近边距离之和 a+a' 应小于梁高 hb ！");
+  // (The lever h_b0 - a'_s of the joint stirrups a length, a + a' < hb:
+  // the type's row, judged by the shell.)
   GTCOMBGSJ(kStirrupGrade, kAppraisalSteelStrengths, in.ISS);
   GTCOMBGD(kStirrupDiameter, STIRRUP_DIAMETERS, in.JG);
   WDialogGetCheckBox(kOneSideBeam, in.KSBM);

@@ -212,17 +212,31 @@ std::optional<TypeRow> joints_row(int code) {
 // the compression flange and its web, the covers and the height.
 basis::MemberFields joints_fields(int code) {
   using basis::rectangle;
+  // The joint's beam: a + a' < hb leaves its stirrups the lever h_b0 - a'_s
+  // (the field of a' standing for the compression bars too, whose a' is
+  // never 0: a < hb where it were).
+  static constexpr basis::CoverLeavesDepth kBeamLever{1057, 1121, 1059, 1059,
+                                                      "梁钢筋重心至截面近边距离之和 a+a' 应小于梁高 hb ！"};
   switch (code) {
+    case 901:
+    case 902:
+    case 903:
+    case 904:
+    case 905:
+    case 1206:
+      return {.depths = {kBeamLever}};
     // As = A's on the two faces of the column.
     case 1201:
-      return {.bars = {{{1015, 1015}, rectangle(1086, 1089), "纵筋截面积2As应小于截面积b×h！"}}};
+      return {.bars = {{{1015, 1015}, rectangle(1086, 1089), "纵筋截面积2As应小于截面积b×h！"}},
+              .covers = {{1042, 1089, 2, "钢筋中心至混凝土近边距离 a 应小于 h/2 ！"}}};
     // The beam's bars at the support and at mid-span, each pair in b x h.
     case 1202:
       return {.bars = {{{1007, 1015}, rectangle(1089, 1119), "支座负筋与支座下筋截面积之和应小于梁截面积b×h！"},
                        {{1017, 1019}, rectangle(1089, 1119), "跨中正筋与跨中负筋截面积之和应小于梁截面积b×h！"}}};
     case 1203:
     case 1204:
-      return {.bars = {{{1017, 1019}, rectangle(1059, 1086), "纵筋截面积As+A's应小于截面积b×h！"}}};
+      return {.bars = {{{1017, 1019}, rectangle(1059, 1086), "纵筋截面积As+A's应小于截面积b×h！"}},
+              .covers = {{1042, 1086, 2, "钢筋中心至混凝土近边距离 a 应小于 h/2 ！"}}};
     // The bars' a inside the column's height (the shear span ratio divides
     // by h0 = h - a), in the dialog's words.
     case 1205:

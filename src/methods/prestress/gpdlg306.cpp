@@ -107,8 +107,8 @@ void GPDLG306(const int& MODE, const int& LPATH, std::string& PATH, const StrutC
   if (v.LC == 0) checks.reject("柱高不能是 0 ！");
   WDialogGetInteger(kA, v.IA);
   read_section_size(kB, kH, v.IB, v.IH, "输入的", NERR);
-  // The bars of both faces must leave a lever arm h0 - a's = h - 2a_s.
-  if (2LL * v.IA >= v.IH) checks.reject("a应小于h/2！");
+  // (The bars of both faces leave a lever arm h0 - a's = h - 2a_s: the
+  // type's row, judged by the shell.)
   WDialogGetInteger(kPrestress, v.ISGMP);
   GTCOMBGQ(kSteel, STEEL_SECTION_GRADES, v.IQH);
   check_strut_prestress(v.ISGMP, v.IQH, NERR);

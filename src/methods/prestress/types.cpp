@@ -167,7 +167,8 @@ basis::MemberFields prestress_fields(int code) {
     // As0 = A's0 on the two faces.
     case 306:
     case 307:
-      return {.bars = {{{1007, 1007}, rectangle(1086, 1089), "纵筋截面积2As0应小于截面积b×h！"}}};
+      return {.bars = {{{1007, 1007}, rectangle(1086, 1089), "纵筋截面积2As0应小于截面积b×h！"}},
+              .covers = {{1057, 1089, 2, "a应小于h/2！"}}};
   }
   return {};
 }

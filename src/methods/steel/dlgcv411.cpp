@@ -80,8 +80,8 @@ void accept(const HoopColumnType& type, std::string& NAME, int& NERR, HoopColumn
   WDialogGetReal(kN, x.N);
   WDialogGetReal(kLoad, x.load);
   read_section_size(kB, kH, x.b, x.h, "输入的", NERR);
-  // The bars lie inside the section: h0 = h - a is positive.
-  if (x.h >= 50 && x.a >= x.h) checks.reject("a应小于h！");
+  // (The bars inside the section, h0 = h - a > 0: the type's row, judged by
+  // the shell.)
   GTCOMBCD(kConcrete, CONCRETE_GRADES_C9_C80, x.fcu);
   reject_below_c15(x.fcu, NERR);
   GTCOMBGJ(kStirrups, BAR_GRADES, x.stirrup);

@@ -81,17 +81,11 @@ void accept(const EccentricColumnType& type, std::string& NAME, int& NERR, Eccen
   if (x.lc == 0) checks.reject("柱高不能是 0 ！");
   read_section_size(kB, kH, x.b, x.h, "输入的", NERR);
   WDialogGetInteger(kA, x.a);
-  // The bars (and the added steel of 403) lie inside the section: the lever
-  // arms h - 2a are positive, and the plate of 409 takes its force at a > 0.
-  if (x.a == 0) {
-    checks.reject("a不能是 0 ！");
-  } else if (x.h >= 50 && 2LL * x.a >= x.h) {
-    checks.reject("a应小于h/2！");
-  }
-  if (type.assumed_aa) {
-    WDialogGetInteger(kAa, x.aa);
-    if (x.h >= 50 && 2LL * x.aa >= x.h) checks.reject("aa应小于h/2！");
-  }
+  // The plate of 409 takes its force at a > 0. (The bars, and the added
+  // steel of 403, inside the section, 2a < h: the type's row, judged by the
+  // shell.)
+  if (x.a == 0) checks.reject("a不能是 0 ！");
+  if (type.assumed_aa) WDialogGetInteger(kAa, x.aa);
   WDialogGetReal(kAs0, x.As0);
   if (x.As0 < 0.1f) checks.reject("纵向钢筋截面积As不能是0 ！");
   WDialogGetReal(kForce, x.N);

@@ -100,8 +100,8 @@ void accept(const Slab155Type& type, std::string& NAME, int& NERR, Slab155& x) {
   const long long D = static_cast<long long>(x.h) - x.h1 - x.h2;
   if (D <= 0) checks.reject("h1+h2不能≥ h ！");
   if (static_cast<long long>(x.n) * D >= x.bf) checks.reject("孔太大或孔过多 ！");
-  // The bars lie inside the slab: the lever arm h - a - a' is positive.
-  if (x.h >= 50 && static_cast<long long>(x.a) + x.ap >= x.h) checks.reject("a+a'应小于h！");
+  // (The bars inside the slab, the lever arm h - a - a' positive: the
+  // type's row, judged by the shell.)
   WDialogGetReal(kAs0, x.As0);
   if (x.As0 < 0.1f) checks.reject("纵向受拉钢筋截面积As不能是0 ！");
   WDialogGetReal(kAs0p, x.As0p);

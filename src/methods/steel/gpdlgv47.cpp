@@ -95,9 +95,8 @@ void accept(const HoopBeamType& type, std::string& NAME, int& NERR, HoopBeam& x)
   }
   WDialogGetReal(kLoad, x.load);
   read_section_size(kB, kH, x.b, x.h, "输入的", NERR);
-  // The bars lie inside the section: h0 = h - a_s is positive (the shear-span
-  // ratio and the kernels divide by it).
-  if (x.h >= 50 && x.a >= x.h) checks.reject("a应小于h！");
+  // (The bars inside the section, h0 = h - a_s > 0, which the shear-span
+  // ratio and the kernels divide by: the type's row, judged by the shell.)
   WDialogGetInteger(kFlange, x.hf);
   // A flange deeper than h0 leaves the web h_w = h0 - h'f of the section
   // limit (hw/b) below zero: no T section has one.

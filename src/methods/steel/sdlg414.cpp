@@ -89,9 +89,8 @@ void accept(std::string& NAME, int& NERR, SidePlateBeam& x) {
   WDialogGetReal(kAsp, x.Asp);
   check_compression_bars(x.Asp, x.ap, NERR);
   read_section_size(kB, kH, x.b, x.h, "输入的", NERR);
-  // The bars lie inside the section: the lever arm h - a_s - a'_s of the
-  // existing beam is positive.
-  if (x.h >= 50 && static_cast<long long>(x.a) + x.ap >= x.h) checks.reject("a+a'应小于h！");
+  // (The bars inside the section, the lever arm h - a_s - a'_s of the
+  // existing beam positive: the type's row, judged by the shell.)
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, x.fcu);
   reject_below_c15(x.fcu, NERR);
   GTCOMBGJ(kBars, BAR_GRADES, x.bar);
@@ -102,8 +101,8 @@ void accept(std::string& NAME, int& NERR, SidePlateBeam& x) {
   GETPLSPN(kSpacing, x.sv);
   WDialogGetInteger(kCover, x.c);
   if (x.c == 0) checks.reject("纵筋保护层厚度c不能是 0！");
-  // The confined core h - 2c divides the confining pressure.
-  if (x.c > 0 && x.h >= 50 && 2LL * x.c >= x.h) checks.reject("纵筋保护层厚度c应小于h/2！");
+  // (The confined core h - 2c, which divides the confining pressure, above
+  // zero: the type's row, judged by the shell.)
   WDialogGetInteger(kTp, x.tp);
   WDialogGetInteger(kHp, x.hp);
   if (x.tp == 0) checks.reject("加固用钢板厚度不能是 0！");

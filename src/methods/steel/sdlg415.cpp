@@ -82,8 +82,8 @@ void accept(std::string& NAME, int& NERR, PlatedShearSpan& x) {
   WDialogGetReal(kAsp, x.Asp);
   if (x.Asp <= 0.0f) checks.reject("受压纵筋截面积A's不能是零！");
   read_section_size(kB, kH, x.b, x.h, "输入的", NERR);
-  // The bars lie inside the section: h0 = h - a_s is positive.
-  if (x.h >= 50 && x.a >= x.h) checks.reject("a应小于h！");
+  // (The bars inside the section, h0 = h - a_s > 0: the type's row, judged
+  // by the shell.)
   GTCOMBCO(kConcrete, CONCRETE_GRADES_C13_C80, x.fcu);
   reject_below_c15(x.fcu, NERR);
   GTCOMBGJ(kBars, BAR_GRADES, x.bar);

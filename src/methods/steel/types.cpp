@@ -305,13 +305,26 @@ std::optional<TypeRow> steel_row(int code) {
 basis::MemberFields steel_fields(int code) {
   using basis::rectangle;
   switch (code) {
-    // As0 = A's0 on the two faces.
+    // As0 = A's0 on the two faces, both layers (and 403's assumed angles)
+    // inside the section: the lever arm h - 2a above zero.
     case 403:
+      return {.bars = {{{1007, 1007}, rectangle(1086, 1089), "纵筋截面积2As0应小于截面积b×h！"}},
+              .covers = {{1057, 1089, 2, "a应小于h/2！"}, {1059, 1089, 2, "aa应小于h/2！"}}};
     case 404:
     case 409:
-      return {.bars = {{{1007, 1007}, rectangle(1086, 1089), "纵筋截面积2As0应小于截面积b×h！"}}};
+      return {.bars = {{{1007, 1007}, rectangle(1086, 1089), "纵筋截面积2As0应小于截面积b×h！"}},
+              .covers = {{1057, 1089, 2, "a应小于h/2！"}}};
+    // The bars' a inside the beam's (407/408) or the column's (411/412)
+    // height: the shear's h0 = h - a above zero.
+    case 407:
+    case 408:
+      return {.covers = {{1042, 1090, 1, "a应小于h！"}}};
+    case 411:
+    case 412:
+      return {.covers = {{1042, 1089, 1, "a应小于h！"}}};
     case 410:
-      return {.bars = {{{1007, 1019}, rectangle(1086, 1089), "纵筋截面积As0+A's0应小于截面积b×h！"}}};
+      return {.bars = {{{1007, 1019}, rectangle(1086, 1089), "纵筋截面积As0+A's0应小于截面积b×h！"}},
+              .covers = {{1057, 1089, 2, "a应小于h/2！"}}};
     case 405:
     case 406:
     case 413:
@@ -320,10 +333,17 @@ basis::MemberFields steel_fields(int code) {
     case 401:
     case 402:
       return {.bars = {{{1007}, rectangle(1059, 1086), "纵向受压钢筋截面积A’s应小于柱截面积b×h！"}}};
+    // 414: a + a' < h (the field of a' standing for the compression bars);
+    // the bars' cover c on the two faces leaves the confined core h - 2c,
+    // and lies below the tension bars' centroid as.
     case 414:
-      return {.bars = {{{1007, 1015}, rectangle(1093, 1094), "纵筋截面积As+A's应小于截面积b×h！"}}};
+      return {.bars = {{{1007, 1015}, rectangle(1093, 1094), "纵筋截面积As+A's应小于截面积b×h！"}},
+              .depths = {{1042, 1094, 1057, 1057, "a+a'应小于h！"}},
+              .covers = {{1086, 1094, 2, "纵筋保护层厚度c应小于h/2！"}},
+              .centroids = {{1086, 1042, "纵筋保护层厚度c应小于as！"}}};
     case 415:
-      return {.bars = {{{1007, 1015}, rectangle(1120, 1121), "纵筋截面积As+A's应小于截面积b×h！"}}};
+      return {.bars = {{{1007, 1015}, rectangle(1120, 1121), "纵筋截面积As+A's应小于截面积b×h！"}},
+              .covers = {{1042, 1121, 1, "a应小于h！"}}};
     // The existing bars of the column in a steel tube in its concrete, the
     // circle of diameter D1 or the square B1 x B1 as the jacket chosen has
     // it (the section the existing column's check takes them out of above
@@ -341,9 +361,11 @@ basis::MemberFields steel_fields(int code) {
                         },
                         "纵向受压钢筋截面积A’s应小于原柱截面积！"}},
               .choices = {dlg165::kJacket}};
-    // The hollow-core slab's bars in its whole b'f x h.
+    // The hollow-core slab's bars in its whole b'f x h, a + a' < h (the
+    // field of a' standing for the compression bars: a < h where it is 0).
     case 416:
-      return {.bars = {{{1007, 1015}, rectangle(1089, 1119), "纵筋截面积As0+A's0应小于截面积b'f×h！"}}};
+      return {.bars = {{{1007, 1015}, rectangle(1089, 1119), "纵筋截面积As0+A's0应小于截面积b'f×h！"}},
+              .depths = {{1042, 1119, 1057, 1057, "a+a'应小于h！"}}};
   }
   return {};
 }

@@ -117,11 +117,9 @@ void DLG113(const int& MODE, const int& LPATH, std::string& PATH, const ShearTyp
   WDialogGetInteger(kLoadDistance, in.LDIS);
   read_section_size(kWidth, kHeight, in.IB, in.IH, "矩形输入的", NERR);
   WDialogGetInteger(kFlange, in.IT);
-  // The stirrups' and ropes' lever arm is h0 = h - a > 0.
-  if (in.IH >= 50 && in.IA >= in.IH) {
-    input_message("a应小于梁高h ！");
-    NERR = 1;
-  } else if (in.IT > 0 && in.IT > in.IH - in.IA) {
+  // (The stirrups' and ropes' lever arm h0 = h - a > 0: the type's row,
+  // judged by the shell.)
+  if (in.IA < in.IH && in.IT > 0 && in.IT > in.IH - in.IA) {
     // A flange deeper than h0 leaves no web: hw = h0 - t < 0 (GB50010-2010 6.3.1).
     input_message("翼缘高度t不得大于有效高度h0=h-a！");
     NERR = 1;

@@ -157,13 +157,10 @@ void DLG603(const int& MODE, const int& LPATH, std::string& PATH, const ShearTyp
     input_message("H'f不得大于h！");
     NERR = 1;
   }
-  // The bars lie inside the section and the flange ends above them: h0 = h - a
-  // and the web height hw = h0 - h'f of the section limit (GB50010-2010
-  // 6.3.1) are not below zero.
-  if (in.IH >= 50 && in.IA >= in.IH) {
-    input_message("a应小于h！");
-    NERR = 1;
-  } else if (in.IHF <= in.IH && in.IHF > in.IH - in.IA) {
+  // The flange ends above the bars: the web height hw = h0 - h'f of the
+  // section limit (GB50010-2010 6.3.1) is not below zero. (The bars inside
+  // the section, h0 = h - a > 0: the type's row, judged by the shell.)
+  if (in.IA < in.IH && in.IHF <= in.IH && in.IHF > in.IH - in.IA) {
     input_message("H'f不得大于h0！");
     NERR = 1;
   }

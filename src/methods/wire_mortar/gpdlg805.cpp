@@ -127,12 +127,8 @@ void GPDLG805(const int& MODE, const int& LPATH, std::string& PATH, const HpflCo
   }
   read_section_size(kWidth, kHeight, in.IB, in.IH, "矩形输入的", NERR);
   WDialogGetInteger(kCover, in.IA);
-  // Both bar layers (a = a') inside the section: the lever h0 - a' = h - 2a
-  // between them must be a length (beyond h/2 the layers change sides).
-  if (in.IH >= 50 && 2LL * in.IA >= in.IH) {
-    input_message("a=a'应小于h/2！");
-    NERR = 1;
-  }
+  // (Both bar layers, a = a', inside the section, the lever h0 - a' = h -
+  // 2a between them a length: the type's row, judged by the shell.)
   if (!type.design) {
     WDialogGetInteger(kHoopSpacing, in.ISH);
     // The transverse mesh at no spacing has no volume ratio (it divides by sh).

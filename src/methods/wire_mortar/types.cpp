@@ -303,6 +303,9 @@ std::optional<TypeRow> wire_mortar_row(int code) {
 basis::MemberFields wire_mortar_fields(int code) {
   using basis::rectangle;
   using wire_mortar::existing_axial_area, wire_mortar::hpfl_confined_areas;
+  // The mortar layer a method adds holds its mesh (603, 604, 801,
+  // 803-806): one of no thickness adds nothing and holds no mesh. (605's
+  // deflection takes the beam with no mesh and no mortar as well.)
   switch (code) {
     case 601:
       return {.bars = {{{1007, 1015}, rectangle(1042, 1089), "纵筋截面积As0+A's0应小于截面积b×h！"}},
@@ -314,7 +317,8 @@ basis::MemberFields wire_mortar_fields(int code) {
               .depths = {{1057, 1120, 1059, 1015}}};
     case 801:
       return {.bars = {{{1007, 1015}, rectangle(1089, 1120), "纵筋截面积As0+A's0应小于截面积b×h！"}},
-              .depths = {{1057, 1120, 1059, 1015}}};
+              .depths = {{1057, 1120, 1059, 1015}},
+              .layers = {{{{1119, 0}}, "砂浆厚度不能是 0 ！"}}};
     case 605:
       return {.bars = {{{1007, 1015}, rectangle(1121, 1122), "纵筋截面积As0+A's0应小于截面积b×h！"}},
               .flanges = {{1059, 1121, 1123}},
@@ -325,7 +329,11 @@ basis::MemberFields wire_mortar_fields(int code) {
                         [](const basis::FieldValues& v) {
                           return v(1090) == 0 && v(1120) < 300 ? std::nan("") : rectangle(1090, 1120, true)(v);
                         },
-                        "纵向钢筋截面面积As应小于柱截面面积！"}}};
+                        "纵向钢筋截面面积As应小于柱截面面积！"}},
+              // The cover on the two faces of each side leaves the hoops a
+              // core: 2c < b, 2c < h (the circle's D).
+              .covers = {{1042, 1090, 2, "纵筋保护层厚c应小于b/2！"},
+                         {1042, 1120, 2, "纵筋保护层厚c应小于h/2(圆截面D/2)！"}}};
     // The existing column's concrete as the calculation takes it
     // (existing_axial_area, CECS242-2016 5.5.2-2): b h - (4 - pi) r^2 with
     // the corners rounded to r, 0.785 D^2 of a circle (803, b = 0; 804
@@ -338,7 +346,8 @@ basis::MemberFields wire_mortar_fields(int code) {
                           if (h < 50 || (b == 0 ? code == 804 : b < 50)) return std::nan("");
                           return static_cast<double>(existing_axial_area(b, h, static_cast<int>(v(1120))));
                         },
-                        "纵向受压钢筋截面积A’s应小于原柱截面积！"}}};
+                        "纵向受压钢筋截面积A’s应小于原柱截面积！"}},
+              .layers = {{{{1089, 0}}, "砂浆厚tm不能是 0 ！"}}};
     // As0 = A's0 on the two faces of the chamfered b x h (CECS242-2016 5.5.3).
     case 805:
     case 806:
@@ -348,14 +357,34 @@ basis::MemberFields wire_mortar_fields(int code) {
                           if (b < 50 || h < 50) return std::nan("");
                           return static_cast<double>(hpfl_confined_areas(b, h, static_cast<int>(v(1086)), 0.0f).Ac);
                         },
-                        "纵向受力钢筋截面积2As应小于截面积bh-(4-π)r^2！"}}};
+                        "纵向受力钢筋截面积2As应小于截面积bh-(4-π)r^2！"}},
+              .covers = {{1057, 1090, 2, "a=a'应小于h/2！"}},
+              .layers = {{{{1089, 0}}, "复合砂浆层厚不能是 0 ！"}}};
     // The shear depth h0 = h - a: the beam's (802), the column's (807), the
     // bars' centroid a in the existing h.
     case 802:
     case 807:
       return {.depths = {{1042, 1090}}};
+    // The stirrups' and ropes' lever arm h0 = h - a above zero.
+    case 1103:
+    case 1104:
+      return {.covers = {{1057, 1059, 1, "a应小于梁高h ！"}}};
+    // The polymer mortar that holds the wire-rope mesh on the beam.
+    case 603:
+    case 604:
+      return {.covers = {{1042, 1119, 1, "a应小于h！"}},
+              .layers = {{{{1089, 0}}, "聚合物砂浆厚度t不能是 0 ！"}}};
+    // The wound column's cover on the two faces of each side leaves the
+    // hoops a core: 2c < b, 2c < h (the circle's D).
+    case 701:
+      return {.covers = {{1042, 1090, 2, "纵筋保护层厚度应小于b/2！"},
+                         {1042, 1120, 2, "纵筋保护层厚度应小于h/2(圆截面D/2)！"}}};
+    // 808: the cover c of the bars at the beam's bottom inside its height
+    // and below their centroid a.
     case 808:
-      return {.depths = {{1057, 1121}}};
+      return {.depths = {{1057, 1121}},
+              .covers = {{1042, 1121, 1, "梁底加固筋保护层厚度c应小于梁高h ！"}},
+              .centroids = {{1042, 1057, "梁底加固筋保护层厚度c应小于a ！"}}};
     case 809:
       return {.bars = {{{1015, 1017}, rectangle(1090, 1120), "纵筋截面积As0+A's0应小于截面积b×h！"}},
               .depths = {{1042, 1120, 1119, 1015}}};
