@@ -34,6 +34,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -387,6 +388,56 @@ TEST(BooksOnThePage, FormulasWhoseNumbersOutrunTheLineAreBroken) {
     int checked = 0;
     for (const qov::e2e::LineFault& f : qov::e2e::book_faults(book, checked))
       EXPECT_EQ(f.line.find(c.broken), std::string::npos) << c.code << ": " << f.label << ": " << f.what;
+    const qov::test::TexResult tex = s.typeset("M1", c.code, "books-on-the-page");
+    EXPECT_TRUE(tex.ok) << tex.message;
+    EXPECT_EQ(qov::test::overfull_beyond(tex), "") << c.code;
+  }
+}
+
+// Lines the writer passed unmeasured before, typeset:
+//  - 511, an eccentric column with a bonded sheet (255 deep, e' = 643.4 mm):
+//    N_u's formula is written over two records, its symbols in one and its
+//    numbers in the next, (360 x 2737.7 x (202 - 53) + 1000 x 79.5 x (255 -
+//    53)) / 643.4 = 162903168 / 643.41 = 253187.9 N (the sheet's 79.47 mm2 and
+//    e' unrounded); one line of 502 pt, 18.5 pt past the margin. Now read as
+//    one text and broken before its last "=": the value on the line after.
+//  - 109, a jacketed column with 0.3 mm2 of bars and 0.04 mm2 of new bars: the
+//    least bars "A's = 0.0 mm2 < 10580.1 mm2" and the two clauses' words, 666 pt
+//    of text TeX could break only between characters and after blanks, whose
+//    glue stretched too little to fill a line (6.6 pt past the margin, broken
+//    after "GB50010-"). Now broken after the blank that closes GB50367-2013
+//    5.5's citation (356 pt), the second clause on the line after.
+TEST(BooksOnThePage, FormulasOverRecordsAndTextTeXCannotFillAreBroken) {
+  struct Case {
+    int code;
+    const char* lines;
+    const char* ends;     // a line of the book as broken ends so
+    const char* follows;  // and the line after it begins so
+  };
+  const std::vector<Case> cases = {
+      {511,
+       "choose 1040 2\ncheck 1103 1\nchoose 1051 5\nchoose 1035 20\nchoose 1036 4\ncheck 1060 0\nset 1007 2737.7\n"
+       "set 1019 0.22\nset 1042 3005\nset 1015 679.89\nset 1089 255\nset 1057 53\nset 1017 79.47\nset 1086 122\n",
+       "}$\\\\[9pt]", "\\indent$="},
+      {109, "choose 1035 4\nchoose 1051 3\nset 1007 0.3\nset 1089 2939\nset 1015 0.04\n", "5.5节),\\\\[9pt]",
+       "\\indent 全部纵筋"},
+  };
+  for (const Case& c : cases) {
+    const std::string script =
+        qov::e2e::script_of(c.code, std::string("set 1029 M1\n") + c.lines, qov::shell::find_type(c.code)->calc_button);
+    Session s;
+    const Outcome out = s.run_script(script);
+    ASSERT_EQ(out.status, 0) << out.trace;
+    const std::string book = s.book("M1", c.code);
+    const std::vector<std::string> lines = qov::e2e::lines_of(book);
+    bool found = false;
+    for (std::size_t k = 0; k + 1 < lines.size() && !found; ++k) {
+      const std::string& l = lines[k];
+      found = l.size() >= std::strlen(c.ends) && l.compare(l.size() - std::strlen(c.ends), std::string::npos, c.ends) == 0 &&
+              lines[k + 1].rfind(c.follows, 0) == 0 &&
+              (c.code != 511 || l.rfind("$N_u=\\frac{f_{y0}A_{s0}", 0) == 0);
+    }
+    EXPECT_TRUE(found) << c.code << "\n" << book;
     const qov::test::TexResult tex = s.typeset("M1", c.code, "books-on-the-page");
     EXPECT_TRUE(tex.ok) << tex.message;
     EXPECT_EQ(qov::test::overfull_beyond(tex), "") << c.code;
