@@ -580,7 +580,17 @@ int widest_members() {
 struct PageLine {
   std::vector<std::string> lines;  // the book's lines, blank ones before it included
   double width = 0;                // pt, as the writer estimates it
+  std::string type;                // the book's last line before it that sets the type ("\zihao{5} \songti")
 };
+
+// Whether a book line sets the type's size or face (the title's and the
+// running text's).
+bool sets_type(const std::string& l) {
+  for (const char* what : {"\\zihao", "\\large", "\\Large", "\\LARGE", "\\huge", "\\Huge", "\\small",
+                           "\\normalsize", "\\songti", "\\heiti", "\\kaishu", "\\fangsong"})
+    if (l.find(what) != std::string::npos) return true;
+  return false;
+}
 
 // Whether a book line ends the line of the page ("\\" or "\\[9pt]" at its
 // end).
@@ -617,10 +627,24 @@ std::vector<PageLine> page_lines(const std::vector<std::string>& book, std::vect
   preamble.assign(book.begin(), book.begin() + static_cast<std::ptrdiff_t>(k + 1));
   int depth = 0;
   bool kept = true;
+  std::string type;
   PageLine line;
   for (++k; k < book.size() && book[k].find("\\end{document}") == std::string::npos; ++k) {
     const std::string& l = book[k];
     const int change = environments_of(l);
+    if (sets_type(l)) {
+      // (the type's switch, for the lines after it; a line of the page
+      // that holds one is left out)
+      static const std::regex commands(R"(\\[A-Za-z]+(\{[0-9]*\})?|\s)");
+      const bool switches = std::regex_replace(l, commands, "").empty();
+      if (switches) type = l;
+      if (switches && depth == 0) {
+        line = PageLine();
+        kept = true;
+        continue;
+      }
+      kept = false;
+    }
     if (depth != 0 || change != 0 || l.find("\\begin{") != std::string::npos || l.find("\\end{") != std::string::npos)
       kept = false;
     depth = std::max(0, depth + change);
@@ -644,6 +668,7 @@ std::vector<PageLine> page_lines(const std::vector<std::string>& book, std::vect
         else text += (text.empty() ? "" : "\n") + b;
       }
       line.width = qov::book::typeset_width(text) + (paragraph ? 2 * qov::book::kTypeSize : 0);
+      line.type = type;
       out.push_back(line);
     }
     line = PageLine();
@@ -666,6 +691,7 @@ TEST(BooksOnThePageSupport, ReadsTheLinesOfAPage) {
   const std::vector<std::string> book = {
       "\\documentclass{article}",
       "\\begin{document}",
+      "\\zihao{5} \\songti",
       "$N_u=\\frac{a}{e}",
       "=\\frac{1}{2}=3N$\\\\[9pt]",
       "",
@@ -679,9 +705,10 @@ TEST(BooksOnThePageSupport, ReadsTheLinesOfAPage) {
   const std::vector<PageLine> lines = page_lines(book, preamble);
   EXPECT_EQ(preamble.size(), 2u);
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0].lines, (std::vector<std::string>{book[2], book[3]}));  // a formula over two records
-  EXPECT_EQ(lines[1].lines, (std::vector<std::string>{"", book[5]}));       // a paragraph's
-  EXPECT_EQ(lines[2].lines, std::vector<std::string>{book[9]});            // the tabbing left out
+  EXPECT_EQ(lines[0].lines, (std::vector<std::string>{book[3], book[4]}));  // a formula over two records
+  EXPECT_EQ(lines[0].type, book[2]);
+  EXPECT_EQ(lines[1].lines, (std::vector<std::string>{"", book[6]}));       // a paragraph's
+  EXPECT_EQ(lines[2].lines, std::vector<std::string>{book[10]});           // the tabbing left out
   EXPECT_GT(lines[1].width, 4 * qov::book::kTypeSize);
   EXPECT_EQ(widest_of(lines).size(), 1u);
 }
@@ -707,7 +734,12 @@ TEST_P(WidestLinesOnThePage, MembersOverTheWholeRangeStayOnThePage) {
   ASSERT_EQ(opened.status, 0) << opened.trace;
   std::mt19937 rng(15485863u * static_cast<unsigned>(code) + 31u);
   std::vector<std::string> preamble, doc, replays;
-  std::vector<std::pair<std::size_t, std::size_t>> at;  // each line's doc lines [from, to] and its member
+  // each line's doc lines [from, to) (0-based, of the doc after the
+  // preamble) and its member
+  struct At {
+    std::size_t from, to, member;
+  };
+  std::vector<At> at;
   std::set<std::string> seen;
   int calculations = 0;
   for (int n = 0; n < widest_members(); ++n) {
@@ -723,21 +755,25 @@ TEST_P(WidestLinesOnThePage, MembersOverTheWholeRangeStayOnThePage) {
     const std::vector<PageLine> lines = page_lines(qov::e2e::lines_of(book), own);
     if (preamble.empty()) preamble = own;
     for (const PageLine& l : widest_of(lines)) {
-      std::string key;
+      std::string key = l.type + "\n";
       for (const std::string& b : l.lines) key += b + "\n";
       if (!seen.insert(key).second) continue;
-      at.push_back({doc.size(), replays.size()});
+      // Each line a paragraph of its own: after a blank line, the type its
+      // book sets it in (in vertical mode, no space on the line), and the
+      // line as it starts in its book (after a "\\" at the margin, or a
+      // paragraph's indent).
+      const std::size_t from = doc.size();
+      doc.push_back("");
+      doc.push_back(l.type);
+      if (l.lines.front().find_first_not_of(" \t\r") != std::string::npos) doc.push_back("\\noindent");
       doc.insert(doc.end(), l.lines.begin(), l.lines.end());
+      at.push_back({from, doc.size(), replays.size()});
     }
     replays.push_back(replay);
   }
   if (calculations == 0) GTEST_SKIP() << "no member of " << code << " drawn over the whole range calculated";
-  // The document: the preamble, a first line for the lines to follow as in
-  // a book, and the lines.
   std::string text;
   for (const std::string& l : preamble) text += l + "\n";
-  text += "\\mbox{}\\\\[9pt]\n";
-  const std::size_t first = preamble.size() + 2;  // the doc's first line, 1-based
   for (const std::string& l : doc) text += l + "\n";
   text += "\\end{document}\n";
   Session s;
@@ -745,20 +781,23 @@ TEST_P(WidestLinesOnThePage, MembersOverTheWholeRangeStayOnThePage) {
   const qov::test::TexResult tex = s.typeset("W", code, "widest-lines");
   if (!tex.ok && tex.message.rfind("deferred: ", 0) == 0) return;  // queued for a batch: run again
   EXPECT_TRUE(tex.ok || !tex.missing.empty()) << tex.message;
-  const std::vector<std::string> all = qov::e2e::lines_of(text);
+  // (the paragraph TeX names is one line of a book)
+  std::set<std::size_t> told;
   std::string faults;
   for (const qov::test::Overfull& o : tex.overfull) {
     if (o.pt <= 1.0 || o.where.find("\\hbox") == std::string::npos) continue;
-    faults += o.where + "\n  box: " + o.content.substr(0, 200) + "\n";
-    const int line = source_line(all, o);
-    if (line <= 0) continue;
-    const std::size_t index = static_cast<std::size_t>(line) - first;  // in doc
-    for (std::size_t k = at.size(); k-- > 0;) {
-      if (at[k].first > index) continue;
-      faults += "  the line: " + all[static_cast<std::size_t>(line) - 1] + "\n  of the member (build/qov-script):\n" +
-                replays[at[k].second];
-      break;
+    const std::size_t named = static_cast<std::size_t>(std::max(0, lines_named(o.where).first));
+    std::size_t k = at.size();
+    while (k > 0 && !(at[k - 1].from + preamble.size() < named)) --k;
+    if (k == 0 || named > at[k - 1].to + preamble.size()) {
+      faults += o.where + "\n  box: " + o.content.substr(0, 200) + "\n";
+      continue;
     }
+    if (!told.insert(k - 1).second) continue;
+    const At& a = at[k - 1];
+    faults += o.where + "\n  box: " + o.content.substr(0, 200) + "\n  the line:\n";
+    for (std::size_t d = a.from; d < a.to; ++d) faults += "    " + doc[d] + "\n";
+    faults += "  of the member (build/qov-script):\n" + replays[a.member];
   }
   for (const std::string& m : tex.missing) faults += m + "\n";
   EXPECT_EQ(faults, "") << "the widest lines of " << code << " run off the page or lack a glyph";
