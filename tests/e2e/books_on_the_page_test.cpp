@@ -562,10 +562,12 @@ TEST_P(BooksOnThePage, RandomMembersBooksFitThePageWithEveryGlyph) {
 // writer's estimate (book/page_lines.h, typeset_width) puts nearest the
 // margin: every line within 15 % of it, eight at most, and at least the
 // widest. A line of the page is the book's records from one "\\" to the
-// next, with the blank lines before it that start a paragraph; the lines of
-// a drawing, a table or a tabbing are left out. The type's lines are
-// typeset together, after its own preamble, on one document (a line of a
-// book starts after another's "\\", or a paragraph, as here): none may run
+// next, with the blank lines before it that start a paragraph; a tabbing or
+// a table is one, as wide as its widest line; the lines of a drawing are
+// left out. Each is typeset as a paragraph of its own in the type its book
+// sets it in, a type's lines together after its own preamble on one
+// document (a line of a book starts after another's "\\", at the margin, or
+// a paragraph, as here): none may run
 // off the page. A failure prints the member's script and the line.
 // In CI: every type, kWidestMembers members; the long mode
 // (QOV_TYPESET_ALL=1, scripts/typeset-books) 200, QOV_WIDEST_MEMBERS=n n.
@@ -618,7 +620,9 @@ int environments_of(const std::string& l) {
 }
 
 // A book's preamble (its lines up to "\begin{document}") and the lines of
-// its page in running text.
+// its page in running text, and its tabbings and tables each as one block
+// (as wide as its widest line); the lines of a drawing and of the other
+// environments left out.
 std::vector<PageLine> page_lines(const std::vector<std::string>& book, std::vector<std::string>& preamble) {
   std::vector<PageLine> out;
   std::size_t k = 0;
@@ -626,12 +630,35 @@ std::vector<PageLine> page_lines(const std::vector<std::string>& book, std::vect
   if (k == book.size()) return out;
   preamble.assign(book.begin(), book.begin() + static_cast<std::ptrdiff_t>(k + 1));
   int depth = 0;
-  bool kept = true;
+  bool kept = true, block = false;
   std::string type;
   PageLine line;
   for (++k; k < book.size() && book[k].find("\\end{document}") == std::string::npos; ++k) {
     const std::string& l = book[k];
     const int change = environments_of(l);
+    if (block) {
+      // (a tabbing's or a table's lines, typeset as the block they make)
+      line.lines.push_back(l);
+      depth += change;
+      line.width = std::max(line.width, qov::book::typeset_width(l));
+      if (depth > 0) continue;
+      out.push_back(line);
+      line = PageLine();
+      depth = 0;
+      kept = true;
+      block = false;
+      continue;
+    }
+    const std::size_t first = l.find_first_not_of(" \t");
+    if (depth == 0 && change > 0 && first != std::string::npos &&
+        (l.compare(first, 15, "\\begin{tabbing}") == 0 || l.compare(first, 15, "\\begin{tabular}") == 0)) {
+      line = PageLine();
+      line.lines.push_back(l);
+      line.type = type;
+      depth = change;
+      block = true;
+      continue;
+    }
     if (sets_type(l)) {
       // (the type's switch, for the lines after it; a line of the page
       // that holds one is left out)
@@ -704,11 +731,12 @@ TEST(BooksOnThePageSupport, ReadsTheLinesOfAPage) {
   std::vector<std::string> preamble;
   const std::vector<PageLine> lines = page_lines(book, preamble);
   EXPECT_EQ(preamble.size(), 2u);
-  ASSERT_EQ(lines.size(), 3u);
+  ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0].lines, (std::vector<std::string>{book[3], book[4]}));  // a formula over two records
   EXPECT_EQ(lines[0].type, book[2]);
   EXPECT_EQ(lines[1].lines, (std::vector<std::string>{"", book[6]}));       // a paragraph's
-  EXPECT_EQ(lines[2].lines, std::vector<std::string>{book[10]});           // the tabbing left out
+  EXPECT_EQ(lines[2].lines, (std::vector<std::string>{book[7], book[8], book[9]}));  // the tabbing whole
+  EXPECT_EQ(lines[3].lines, std::vector<std::string>{book[10]});
   EXPECT_GT(lines[1].width, 4 * qov::book::kTypeSize);
   EXPECT_EQ(widest_of(lines).size(), 1u);
 }
@@ -765,7 +793,8 @@ TEST_P(WidestLinesOnThePage, MembersOverTheWholeRangeStayOnThePage) {
       const std::size_t from = doc.size();
       doc.push_back("");
       doc.push_back(l.type);
-      if (l.lines.front().find_first_not_of(" \t\r") != std::string::npos) doc.push_back("\\noindent");
+      if (l.lines.front().find_first_not_of(" \t\r") != std::string::npos && l.lines.front().find("\\begin{") != 0)
+        doc.push_back("\\noindent");
       doc.insert(doc.end(), l.lines.begin(), l.lines.end());
       at.push_back({from, doc.size(), replays.size()});
     }
