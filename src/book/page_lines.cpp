@@ -1220,6 +1220,58 @@ bool tex_fills(std::string_view text, double room, double slack) {
   return false;
 }
 
+// The places the writer may end a line of running text at: the places TeX
+// breaks text at (tex_breaks) outside formulas and at the record's own
+// level of braces, but after an opening bracket or a hyphen (a code's number
+// "GB50010-2010" stays whole) and at the text's start or end; `level` 0
+// after a blank or a mark of punctuation (where a clause or a citation
+// ends), 1 between two characters.
+std::vector<Break> text_breaks(std::string_view text) {
+  const std::vector<bool> math = in_formula(text);
+  std::vector<int> depth(text.size() + 1, 0);
+  for (std::size_t k = 0, d = 0; k < text.size(); ++k) {
+    depth[k] = static_cast<int>(d);
+    if (text[k] == '\\' && k + 1 < text.size()) {
+      depth[++k] = static_cast<int>(d);
+      continue;
+    }
+    if (text[k] == '{') ++d;
+    if (text[k] == '}' && d > 0) --d;
+  }
+  std::vector<Break> out;
+  const std::size_t first = text.find_first_not_of(' ');
+  for (const std::size_t p : tex_breaks(text, math)) {
+    if (p == 0 || p >= text.size() || math[p] || (p > 0 && math[p - 1] && text[p - 1] != '$') || depth[p] != 0)
+      continue;
+    // (something of the record before it, other than the indent)
+    std::size_t start = first == std::string_view::npos ? text.size() : first;
+    if (text.compare(start, 7, "\\indent") == 0) start += 7;
+    if (text.substr(start, p - start).find_first_not_of(" ~\\") == std::string_view::npos) continue;
+    if (text.substr(p).find_first_not_of(" ~\\") == std::string_view::npos) continue;
+    const char before = text[p - 1];
+    if (before == '(' || before == '[' || before == '-') continue;
+    if (p >= 3 && (text.substr(p - 3, 3) == "\xEF\xBC\x88" || text.substr(p - 3, 3) == "\xE3\x80\x8A")) continue;
+    const bool blank = before == ' ' || before == '~';
+    const bool mark = std::strchr(",;:.", before) != nullptr ||
+                      (p >= 3 && static_cast<unsigned char>(text[p - 3]) == 0xEF && text[p - 2] == '\xBC') ||
+                      (p >= 3 && static_cast<unsigned char>(text[p - 3]) == 0xE3 && text[p - 2] == '\x80');
+    out.push_back({p, blank || mark ? 0 : 1});
+  }
+  return out;
+}
+
+// The record's text without the blanks at its end (and a control space
+// "\ " there).
+std::string_view trimmed_end(std::string_view t) {
+  for (;;) {
+    const std::size_t n = t.size();
+    while (!t.empty() && (t.back() == ' ' || t.back() == '~' || t.back() == '\n')) t.remove_suffix(1);
+    if (t.size() >= 1 && t.back() == '\\' && n > t.size() && !(t.size() >= 2 && t[t.size() - 2] == '\\'))
+      t.remove_suffix(1);
+    if (t.size() == n) return t;
+  }
+}
+
 }  // namespace
 
 double typeset_width(std::string_view record) { return text_width_of(record); }
@@ -1245,6 +1297,21 @@ std::vector<std::string> lines_on_the_page(std::string_view record, double at) {
     if (cut != std::string_view::npos) {
       out.push_back(text.substr(0, cut) + "$\\\\[9pt]");
       text = "\\indent$" + text.substr(cut);
+      room = kTextWidth;
+      continue;
+    }
+    // Else in the running text, where TeX could break it but finds no
+    // break it can fill: after the last blank or mark of punctuation that
+    // lets the line fit, else between the last two characters that do.
+    for (const int level : {0, 1}) {
+      for (const Break& b : text_breaks(text))
+        if (b.level <= level && typeset_width(std::string(trimmed_end(text.substr(0, b.at)))) <= room - slack)
+          cut = b.at;
+      if (cut != std::string_view::npos) break;
+    }
+    if (cut != std::string_view::npos) {
+      out.push_back(std::string(trimmed_end(text.substr(0, cut))) + "\\\\[9pt]");
+      text = "\\indent " + text.substr(text.find_first_not_of(' ', cut));
       room = kTextWidth;
       continue;
     }
@@ -1380,40 +1447,118 @@ inline unsigned braces_and_dollars(__m128i v) {
 }
 
 // Every record is read for the state (its braces, dollars and environments,
-// sixteen bytes at a time); only a record that ends its line, holds a
-// formula, closes its own braces and formulas and could be the rule's is
-// looked at further, and measured only where the most it and the records
-// before it on its line take (width_at_most) could outrun the page. Every
-// other record is written as it is, as the rule leaves it.
+// sixteen bytes at a time); only a record that ends its line, closes its
+// own braces and formulas and could be the rule's is looked at further, and
+// measured only where the most it and the records before it on its line
+// take (width_at_most) could outrun the page; a record that leaves a
+// formula or braces open is held with those after it until they close.
+// Every other record is written as it is, as the rule leaves it.
 void PageSink::write(std::string_view record) {
+  const bool was_open = open_;
   const bool mine = read(record);
+  if (!held_.empty()) {
+    hold(record);
+    return;
+  }
+  if (!was_open && open_ && mine && !failed_ && joinable(record) && record.find("\\\\") == std::string_view::npos) {
+    // (a formula or braces left open for the records after it: held until
+    // they close)
+    held_.emplace_back(record);
+    return;
+  }
+  put(record, mine && last_.least >= 0 && last_.depth == 0 && !last_.odd_dollars, {});
+}
+
+// A record while records are held: held too while the formula or braces
+// stay open and the line goes on; where they close at the end of the line
+// the records are measured as the one text they make (joined by the line
+// ends between them, which TeX reads as blanks); else written as they are.
+void PageSink::hold(std::string_view record) {
   const std::size_t end = line_end(record);
+  const std::size_t ends = record.find("\\\\");
+  const bool ok = last_.begins == 0 && last_.ends == 0 && joinable(record) && !failed_;
+  if (open_ && ok && ends == std::string_view::npos) {
+    held_.emplace_back(record);
+    return;
+  }
+  std::vector<std::string> records = std::move(held_);
+  held_.clear();
+  records.emplace_back(record);
+  if (!open_ && ok && (ends == std::string_view::npos || ends == end)) {
+    std::string text;
+    for (const std::string& r : records) text += (text.empty() ? "" : "\n") + r;
+    put(text, closed(text), records);
+    return;
+  }
+  for (const std::string& r : records) put(r, false, {});
+}
+
+void PageSink::close() {
+  std::vector<std::string> records = std::move(held_);
+  held_.clear();
+  for (const std::string& r : records) put(r, false, {});
+  book_.close();
+}
+
+// Whether a record may be read with those after it as one text: no comment
+// (it would take the next record's text), no backslash at its end (it would
+// take the line's end), no tabbing, drawing or table cell.
+bool PageSink::joinable(std::string_view r) {
+  for (std::size_t p = r.find('%'); p != std::string_view::npos; p = r.find('%', p + 1))
+    if (p == 0 || r[p - 1] != '\\') return false;
+  return running(r) && (r.empty() || r.back() != '\\');
+}
+
+// Whether a record is running text: no tabbing, drawing or table cell.
+bool PageSink::running(std::string_view r) {
+  return r.find("\\>") == std::string_view::npos && r.find("\\put") == std::string_view::npos &&
+         r.find('&') == std::string_view::npos;
+}
+
+// The text of a record (or of held records, `records` as they were written)
+// to the book: measured where `mine` (a record the rule may break: it ends
+// its line and closes its own braces and formulas) and the
+// most it and the records before it on its line take could outrun the page;
+// written as it came where the rule leaves it.
+void PageSink::put(std::string_view text, bool mine, const std::vector<std::string>& records) {
+  const auto as_it_came = [&] {
+    if (records.empty()) book_.write(text);
+    for (const std::string& r : records) book_.write(r);
+  };
+  const std::size_t end = line_end(text);
   if (end == std::string_view::npos) {
     // (the line goes on: the record's width is carried into it, unless it is blank)
-    if (record.find_first_not_of(" \t") == std::string_view::npos) {
+    if (text.find_first_not_of(" \t") == std::string_view::npos) {
       carried_.clear();
       carried_ends_.clear();
     } else {
-      carried_.append(record);
+      carried_.append(text);
       carried_ends_.push_back(carried_.size());
     }
-    book_.write(record);
+    as_it_came();
     return;
   }
-  bool measure = mine && last_.dollar && last_.least >= 0 && last_.depth == 0 && !last_.odd_dollars;
+  bool measure = mine;
   if (measure) {
-    double most = text_most(record.substr(0, end));
+    double most = text_most(text.substr(0, end));
     for (std::size_t k = 0; k < carried_ends_.size() && most < kTextWidth; ++k)
       most += text_most(carried(k)) + .333 * kTypeSize;
-    measure = most > kTextWidth - kSlack - 1.0 && record.find("\\>") == std::string_view::npos &&
-              record.find("\\put") == std::string_view::npos && record.find('&') == std::string_view::npos;
+    measure = most > kTextWidth - kSlack - 1.0 && running(text);
   }
   if (!measure) {
-    book_.write(record);
+    as_it_came();
   } else {
     double at = 0;
     for (std::size_t k = 0; k < carried_ends_.size(); ++k) at = at + typeset_width(carried(k)) + .333 * kTypeSize;
-    for (const std::string& line : lines_on_the_page(record, at)) book_.write(line);
+    const std::vector<std::string> lines = lines_on_the_page(text, at);
+    if (lines.size() == 1 && lines[0] == text) {
+      as_it_came();
+    } else {
+      for (std::string line : lines) {
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        book_.write(line);
+      }
+    }
   }
   carried_.clear();
   carried_ends_.clear();

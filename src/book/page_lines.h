@@ -12,11 +12,20 @@
 // does ("+", "-", "\times", at the formula's own level, "\indent$+..."); a
 // fraction wider than the line alone has its numerator (and denominator)
 // set in rows broken before an operator ("\frac{\begin{array}{l}a+b\\+c
-// \end{array}}{d}"). Each line so made ends with "\\[9pt]" as the book's
-// own lines do. A record the rule cannot break (text without a formula, a
-// formula without a relation or operator) is left as it is, and so are the
-// records of a drawing, a table or a tabbing, and those whose braces or
-// formulas stay open into the next record.
+// \end{array}}{d}"). Where no "=" nor operator lets the line fit, the
+// running text is broken where TeX could break it but finds no break it can
+// fill (its glue between Chinese characters stretches a little): after the
+// last blank or mark of punctuation that lets the line fit, else between
+// the last two characters that do (never inside a formula or a group, after
+// an opening bracket, or inside a code's number "GB50010-2010"); the rest
+// goes on in a line of its own, "\indent ...". Each line so made ends with
+// "\\[9pt]" as the book's own lines do. A record the rule cannot break (a
+// word or formula wider than the line with no such place) is left as it is,
+// and so are the records of a drawing, a table or a tabbing. Records whose
+// formula or braces stay open into the next ones ("$N_u=\frac{...}{e}" and
+// "=\frac{...}=...N$\\[9pt]") are one text where they close at the end of
+// their line: measured and broken as one record, else written as they
+// came.
 //
 // Widths are worked out from the metrics of the book's type (Computer
 // Modern and Latin Modern at 10.54 pt, Chinese characters one em each, the
@@ -51,14 +60,14 @@ double width_at_most(std::string_view record);
 std::vector<std::string> lines_on_the_page(std::string_view record, double at = 0);
 
 // A book's records written through the rule to the book's own stream. Only
-// a record that ends its line, holds a formula and could outrun the page
-// (width_at_most, with the widths of the records before it on its line) is
-// measured.
+// a record (or records held open, as one text) that ends its line and
+// could outrun the page (width_at_most, with the widths of the
+// records before it on its line) is measured.
 class PageSink : public Sink {
  public:
   explicit PageSink(Sink& book) : book_(book) {}
   void write(std::string_view record) override;
-  void close() override { book_.close(); }
+  void close() override;
   bool is_open() const override { return book_.is_open(); }
 
  private:
@@ -70,7 +79,11 @@ class PageSink : public Sink {
   };
   static Scan scan(std::string_view record, bool escaped);
   static bool escapes(std::string_view record, bool escaped);
+  static bool joinable(std::string_view record);
+  static bool running(std::string_view record);
   bool read(std::string_view record);
+  void hold(std::string_view record);
+  void put(std::string_view text, bool mine, const std::vector<std::string>& records);
   std::string_view carried(std::size_t k) const;
 
   Sink& book_;
@@ -87,6 +100,9 @@ class PageSink : public Sink {
   // where each ends.
   std::string carried_;
   std::vector<std::size_t> carried_ends_;
+  // The records held: a formula or braces left open by the first, not yet
+  // closed, on one line.
+  std::vector<std::string> held_;
 };
 
 }  // namespace qov::book

@@ -125,6 +125,74 @@ TEST(PageLines, SetsAWideNumeratorInRows) {
   EXPECT_LE(typeset_width(lines[0]), kTextWidth);
 }
 
+// Running text TeX could break but cannot fill: the least bars of a
+// jacketed column after an axial formula, 666 pt of a line of 484. TeX's
+// places are between its Chinese characters and after its blanks, but the
+// glue there stretches too little to fill the line that ends at the last
+// of them before the margin (TeX set it 6.6 pt past the margin, broken
+// after "GB50010-"). Broken after the last blank that fits (356 pt: the
+// first citation closed), the rest on its own line; a code's number stays
+// whole.
+TEST(PageLines, BreaksRunningTextAfterTheLastBlankThatFits) {
+  const std::string line =
+      "$A^,_s=    0.0mm^2<10580.1mm^2$(新增纵筋至少$4\\phi14$(GB50367-2013第5.5节),\\ "
+      "全部纵筋$\\geq0.0060A$(GB50010-2010第8.5.1条)),\\ 不满足构造要求\\\\[9pt]";
+  const std::vector<std::string> lines = lines_on_the_page(line);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "$A^,_s=    0.0mm^2<10580.1mm^2$(新增纵筋至少$4\\phi14$(GB50367-2013第5.5节),\\\\[9pt]");
+  EXPECT_EQ(lines[1], "\\indent 全部纵筋$\\geq0.0060A$(GB50010-2010第8.5.1条)),\\ 不满足构造要求\\\\[9pt]");
+  for (const std::string& l : lines) EXPECT_LE(typeset_width(l), kTextWidth - 7) << l;
+  // (without a blank that fits: between the last two characters that do,
+  // never after an opening bracket nor inside "GB50010-2010")
+  const std::string words =
+      "$A=1$" + std::string(60, 'x') + "(GB50010-2010第8.5.1条)" + std::string(60, 'y') + "\\\\[9pt]";
+  const std::vector<std::string> pieces = lines_on_the_page(words);
+  EXPECT_EQ(pieces.size(), 2u);
+  for (const std::string& l : pieces) {
+    EXPECT_LE(typeset_width(l), kTextWidth) << l;
+    EXPECT_EQ(l.find("(\\\\"), std::string::npos) << l;
+    EXPECT_EQ(l.find("-\\\\"), std::string::npos) << l;
+  }
+}
+
+// A formula written over two records, its name and symbols in the first
+// and its numbers and value in the second: the eccentric column's capacity
+// of a bonded sheet, 18.5 pt past the margin as TeX set it. The sink reads
+// the two as one text where they close at the end of their line, and
+// breaks it by the rule (before the last "=" that fits); where the text
+// fits, the records are written as they came.
+TEST(PageLines, TheSinkMeasuresAFormulaOpenOverRecords) {
+  const std::vector<std::string> wide = {
+      "$N_u=\\frac{f_{y0}A_{s0}(h_0-a^,)+f_fA_f(h-a^,)}{e^,}",
+      "=\\frac{360.\\times  2737.7\\times( 202- 53)+    1000.\\times    79.5\\times( 255- 53)}{  643.4}=       "
+      "253187.9N$\\\\[9pt]"};
+  qov::MemorySink book;
+  PageSink page(book);
+  for (const std::string& r : wide) page.write(r);
+  page.close();
+  ASSERT_EQ(book.records.size(), 2u);
+  EXPECT_EQ(book.records[0],
+            "$N_u=\\frac{f_{y0}A_{s0}(h_0-a^,)+f_fA_f(h-a^,)}{e^,} =\\frac{360.\\times  2737.7\\times( 202- "
+            "53)+    1000.\\times    79.5\\times( 255- 53)}{  643.4}$\\\\[9pt]");
+  EXPECT_EQ(book.records[1], "\\indent$=       253187.9N$\\\\[9pt]");
+  for (const std::string& l : book.records) EXPECT_LE(typeset_width(l), kTextWidth) << l;
+  // (the same formula with short numbers: as it came, two records)
+  const std::vector<std::string> narrow = {"$N_u=\\frac{f_{y0}A_{s0}(h_0-a^,)}{e^,}",
+                                           "=\\frac{360.\\times  273.7\\times( 202- 53)}{  643.4}=  22824.2N$\\\\[9pt]"};
+  qov::MemorySink short_book;
+  PageSink short_page(short_book);
+  for (const std::string& r : narrow) short_page.write(r);
+  short_page.close();
+  EXPECT_EQ(short_book.records, narrow);
+  // (records held open and not closed by the book's end: written as they came)
+  qov::MemorySink open_book;
+  PageSink open_page(open_book);
+  open_page.write("$x=\\frac{1}{");
+  open_page.write("2");
+  open_page.close();
+  EXPECT_EQ(open_book.records, (std::vector<std::string>{"$x=\\frac{1}{", "2"}));
+}
+
 // The sink breaks the lines of the running text only: a tabbing's, a
 // drawing's and the records of a formula left open pass as they are.
 TEST(PageLines, TheSinkLeavesTabbingsDrawingsAndOpenFormulas) {
@@ -192,7 +260,9 @@ TEST(PageLines, TheMostATextTakesIsNeverBelowItsWidth) {
 
 // The rule with every record measured, as the writer worked before it left
 // unmeasured the lines that cannot outrun the page: the reference the sink
-// must agree with, record for record.
+// must agree with, record for record. Records that leave a formula or
+// braces open are held until they close; where they close at the end of
+// their line they are one text, joined by line ends.
 class EveryRecordMeasured : public qov::Sink {
  public:
   explicit EveryRecordMeasured(qov::Sink& book) : book_(book) {}
@@ -204,10 +274,8 @@ class EveryRecordMeasured : public qov::Sink {
     };
     const int begins = count("\\begin{") - count("\\begin{document}") - count("\\begin{array}");
     const int ends = count("\\end{") - count("\\end{document}") - count("\\end{array}");
-    const bool ends_line = ends_line_of(record);
-    const bool mine = environments_ == 0 && begins == 0 && ends == 0 && !open_ &&
-                      record.find("\\>") == std::string_view::npos && record.find("\\put") == std::string_view::npos &&
-                      record.find('&') == std::string_view::npos;
+    const bool was_open = open_;
+    const bool mine = environments_ == 0 && begins == 0 && ends == 0 && !open_ && running(record);
     environments_ = std::max(0, environments_ + begins - ends);
     if (open_) {
       pending_ += record;
@@ -216,30 +284,88 @@ class EveryRecordMeasured : public qov::Sink {
       pending_ = std::string(record);
       open_ = true;
     }
-    if (!mine || !ends_line) {
-      carried_ = ends_line || record.find_first_not_of(" \t") == std::string_view::npos
-                     ? 0
-                     : carried_ + typeset_width(record) + .333 * kTypeSize;
-      book_.write(record);
+    const bool failed = open_ && below(pending_);
+    const std::size_t line_ends = record.find("\\\\");
+    if (!held_.empty()) {
+      held_.emplace_back(record);
+      const bool ok = begins == 0 && ends == 0 && joinable(record) && !failed;
+      if (open_ && ok && line_ends == std::string_view::npos) return;
+      std::vector<std::string> records = std::move(held_);
+      held_.clear();
+      std::string text;
+      for (const std::string& r : records) text += (text.empty() ? "" : "\n") + r;
+      const bool one_line_end = line_ends == std::string_view::npos || line_ends == line_end_of(record);
+      if (!open_ && ok && one_line_end && closed(text)) {
+        put(text, records, true);
+      } else {
+        for (const std::string& r : records) put(r, {r}, false);
+      }
       return;
     }
-    for (const std::string& line : lines_on_the_page(record, carried_)) book_.write(line);
-    carried_ = 0;
+    if (!was_open && open_ && mine && !failed && joinable(record) && line_ends == std::string_view::npos) {
+      held_.emplace_back(record);
+      return;
+    }
+    put(std::string(record), {std::string(record)}, mine);
   }
   void close() override {}
   bool is_open() const override { return true; }
 
  private:
-  static bool ends_line_of(std::string_view r) {
+  void put(const std::string& text, const std::vector<std::string>& records, bool mine) {
+    const bool ends_line = ends_line_of(text);
+    if (!mine || !ends_line) {
+      carried_ = ends_line || text.find_first_not_of(" \t") == std::string::npos
+                     ? 0
+                     : carried_ + typeset_width(text) + .333 * kTypeSize;
+      for (const std::string& r : records) book_.write(r);
+      return;
+    }
+    const std::vector<std::string> lines = lines_on_the_page(text, carried_);
+    if (lines.size() == 1 && lines[0] == text) {
+      for (const std::string& r : records) book_.write(r);
+    } else {
+      for (std::string line : lines) {
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        book_.write(line);
+      }
+    }
+    carried_ = 0;
+  }
+  static bool running(std::string_view r) {
+    return r.find("\\>") == std::string_view::npos && r.find("\\put") == std::string_view::npos &&
+           r.find('&') == std::string_view::npos;
+  }
+  static bool joinable(std::string_view r) {
+    for (std::size_t p = r.find('%'); p != std::string_view::npos; p = r.find('%', p + 1))
+      if (p == 0 || r[p - 1] != '\\') return false;
+    return running(r) && (r.empty() || r.back() != '\\');
+  }
+  // Whether a brace closes below the depth the text opened at.
+  static bool below(std::string_view r) {
+    int depth = 0;
+    for (std::size_t k = 0; k < r.size(); ++k) {
+      if (r[k] == '\\' && k + 1 < r.size()) {
+        ++k;
+        continue;
+      }
+      depth += r[k] == '{' ? 1 : r[k] == '}' ? -1 : 0;
+      if (depth < 0) return true;
+    }
+    return false;
+  }
+  // Where the record's "\\\\" that ends its line stands (npos: none).
+  static std::size_t line_end_of(std::string_view r) {
     std::size_t e = r.find_last_not_of(" \t");
-    if (e == std::string_view::npos) return false;
+    if (e == std::string_view::npos) return e;
     if (r[e] == ']') {
       const std::size_t open = r.rfind('[', e);
-      if (open == std::string_view::npos || open < 2) return false;
+      if (open == std::string_view::npos || open < 2) return std::string_view::npos;
       e = open - 1;
     }
-    return e >= 1 && r[e] == '\\' && r[e - 1] == '\\';
+    return e >= 1 && r[e] == '\\' && r[e - 1] == '\\' ? e - 1 : std::string_view::npos;
   }
+  static bool ends_line_of(std::string_view r) { return line_end_of(r) != std::string_view::npos; }
   static bool closed(std::string_view r) {
     int depth = 0, dollars = 0;
     for (std::size_t k = 0; k < r.size(); ++k) {
@@ -258,6 +384,7 @@ class EveryRecordMeasured : public qov::Sink {
   double carried_ = 0;
   bool open_ = false;
   std::string pending_;
+  std::vector<std::string> held_;
 };
 
 // The sink measures only the lines that could outrun the page, and writes

@@ -29,11 +29,14 @@
 // A failure prints the member as a qov-script script and the book's lines.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <algorithm>
 #include <cmath>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -44,7 +47,9 @@
 #include "e2e/e2e_support.h"
 #include "e2e/printed_lines.h"
 #include "e2e/type_members.h"
+#include "e2e/whole_range.h"
 #include "e2e/wired_fields.h"
+#include "book/page_lines.h"
 #include "resources/resource.h"
 #include "shell/types.h"
 
@@ -393,6 +398,56 @@ TEST(BooksOnThePage, FormulasWhoseNumbersOutrunTheLineAreBroken) {
   }
 }
 
+// Lines the writer passed unmeasured before, typeset:
+//  - 511, an eccentric column with a bonded sheet (255 deep, e' = 643.4 mm):
+//    N_u's formula is written over two records, its symbols in one and its
+//    numbers in the next, (360 x 2737.7 x (202 - 53) + 1000 x 79.5 x (255 -
+//    53)) / 643.4 = 162903168 / 643.41 = 253187.9 N (the sheet's 79.47 mm2 and
+//    e' unrounded); one line of 502 pt, 18.5 pt past the margin. Now read as
+//    one text and broken before its last "=": the value on the line after.
+//  - 109, a jacketed column with 0.3 mm2 of bars and 0.04 mm2 of new bars: the
+//    least bars "A's = 0.0 mm2 < 10580.1 mm2" and the two clauses' words, 666 pt
+//    of text TeX could break only between characters and after blanks, whose
+//    glue stretched too little to fill a line (6.6 pt past the margin, broken
+//    after "GB50010-"). Now broken after the blank that closes GB50367-2013
+//    5.5's citation (356 pt), the second clause on the line after.
+TEST(BooksOnThePage, FormulasOverRecordsAndTextTeXCannotFillAreBroken) {
+  struct Case {
+    int code;
+    const char* lines;
+    const char* ends;     // a line of the book as broken ends so
+    const char* follows;  // and the line after it begins so
+  };
+  const std::vector<Case> cases = {
+      {511,
+       "choose 1040 2\ncheck 1103 1\nchoose 1051 5\nchoose 1035 20\nchoose 1036 4\ncheck 1060 0\nset 1007 2737.7\n"
+       "set 1019 0.22\nset 1042 3005\nset 1015 679.89\nset 1089 255\nset 1057 53\nset 1017 79.47\nset 1086 122\n",
+       "}$\\\\[9pt]", "\\indent$="},
+      {109, "choose 1035 4\nchoose 1051 3\nset 1007 0.3\nset 1089 2939\nset 1015 0.04\n", "5.5节),\\\\[9pt]",
+       "\\indent 全部纵筋"},
+  };
+  for (const Case& c : cases) {
+    const std::string script =
+        qov::e2e::script_of(c.code, std::string("set 1029 M1\n") + c.lines, qov::shell::find_type(c.code)->calc_button);
+    Session s;
+    const Outcome out = s.run_script(script);
+    ASSERT_EQ(out.status, 0) << out.trace;
+    const std::string book = s.book("M1", c.code);
+    const std::vector<std::string> lines = qov::e2e::lines_of(book);
+    bool found = false;
+    for (std::size_t k = 0; k + 1 < lines.size() && !found; ++k) {
+      const std::string& l = lines[k];
+      found = l.size() >= std::strlen(c.ends) && l.compare(l.size() - std::strlen(c.ends), std::string::npos, c.ends) == 0 &&
+              lines[k + 1].rfind(c.follows, 0) == 0 &&
+              (c.code != 511 || l.rfind("$N_u=\\frac{f_{y0}A_{s0}", 0) == 0);
+    }
+    EXPECT_TRUE(found) << c.code << "\n" << book;
+    const qov::test::TexResult tex = s.typeset("M1", c.code, "books-on-the-page");
+    EXPECT_TRUE(tex.ok) << tex.message;
+    EXPECT_EQ(qov::test::overfull_beyond(tex), "") << c.code;
+  }
+}
+
 // The lines a type's members may be drawn over, in order of preference:
 // the member of the first design/check pair row the type is in (a check's
 // with the size the design asks for, rounded up to one the check accepts),
@@ -424,6 +479,23 @@ std::vector<std::string> member_lines(int code) {
 // holds formulas.
 bool calculated(const std::string& book) { return longest_formula(book) > 0; }
 
+// `count` ordinary members of a type (type_members), over the first lines
+// of member_lines over which the case itself calculates (the first member
+// is that case).
+std::vector<std::string> ordinary_members(int code, int count) {
+  const qov::shell::TypeRow& row = *qov::shell::find_type(code);
+  std::vector<std::string> drawn;
+  for (const std::string& lines : member_lines(code)) {
+    drawn = qov::e2e::type_members(code, lines, count, 104729u * static_cast<unsigned>(code) + 17u,
+                                   qov::e2e::ties_of(code));
+    if (drawn.empty()) continue;
+    Session s;
+    s.run_script(qov::e2e::script_of(code, "set 1029 P0\n" + drawn[0], row.calc_button));
+    if (calculated(s.book("P0", code))) break;
+  }
+  return drawn;
+}
+
 class BooksOnThePage : public ::testing::TestWithParam<int> {};
 
 INSTANTIATE_TEST_SUITE_P(Types, BooksOnThePage, ::testing::ValuesIn(types_typeset()),
@@ -435,16 +507,7 @@ TEST_P(BooksOnThePage, RandomMembersBooksFitThePageWithEveryGlyph) {
   const int code = GetParam();
   if (kToMend.count(code) && !std::getenv("QOV_TYPESET_TO_MEND")) GTEST_SKIP() << "still to mend";
   const qov::shell::TypeRow& row = *qov::shell::find_type(code);
-  // (the first lines over which the case itself calculates)
-  std::vector<std::string> drawn;
-  for (const std::string& lines : member_lines(code)) {
-    drawn = qov::e2e::type_members(code, lines, members(), 104729u * static_cast<unsigned>(code) + 17u,
-                                   qov::e2e::ties_of(code));
-    if (drawn.empty()) continue;
-    Session s;
-    s.run_script(qov::e2e::script_of(code, "set 1029 P0\n" + drawn[0], row.calc_button));
-    if (calculated(s.book("P0", code))) break;
-  }
+  std::vector<std::string> drawn = ordinary_members(code, members());
   ASSERT_FALSE(drawn.empty()) << "the case of " << code << " does not open";
   for (std::string& x : extreme_members(code, drawn[0], long_mode()))
     drawn.push_back(std::move(x));
@@ -487,6 +550,288 @@ TEST_P(BooksOnThePage, RandomMembersBooksFitThePageWithEveryGlyph) {
   // (the long mode's list of each type's longest formula, to choose kSample
   // by)
   if (long_mode()) std::fprintf(stderr, "longest formula: %d %zu\n", code, widest);
+}
+
+
+// ---- The widest lines of members over the whole range ---------------------------
+//
+// Members of every type drawn over the whole range each field of its dialog
+// accepts (whole_range.h: the widest numbers a dialog lets through, many
+// digits, forces of a kilometre's eccentricity), on seeds of their own. Of
+// each member whose book is a calculation's, the lines of its page that the
+// writer's estimate (book/page_lines.h, typeset_width) puts nearest the
+// margin: every line within 15 % of it, eight at most, and at least the
+// widest. A line of the page is the book's records from one "\\" to the
+// next, with the blank lines before it that start a paragraph; a tabbing or
+// a table is one, as wide as its widest line; the lines of a drawing are
+// left out. Each is typeset as a paragraph of its own in the type its book
+// sets it in, a type's lines together after its own preamble on one
+// document (a line of a book starts after another's "\\", at the margin, or
+// a paragraph, as here): none may run
+// off the page. A failure prints the member's script and the line.
+// In CI: every type, kWidestMembers members; the long mode
+// (QOV_TYPESET_ALL=1, scripts/typeset-books) 200, QOV_WIDEST_MEMBERS=n n.
+
+constexpr int kWidestMembers = 24;
+
+int widest_members() {
+  if (const char* n = std::getenv("QOV_WIDEST_MEMBERS")) return std::max(1, std::atoi(n));
+  return long_mode() ? 200 : kWidestMembers;
+}
+
+struct PageLine {
+  std::vector<std::string> lines;  // the book's lines, blank ones before it included
+  double width = 0;                // pt, as the writer estimates it
+  std::string type;                // the book's last line before it that sets the type ("\zihao{5} \songti")
+};
+
+// Whether a book line sets the type's size or face (the title's and the
+// running text's).
+bool sets_type(const std::string& l) {
+  for (const char* what : {"\\zihao", "\\large", "\\Large", "\\LARGE", "\\huge", "\\Huge", "\\small",
+                           "\\normalsize", "\\songti", "\\heiti", "\\kaishu", "\\fangsong"})
+    if (l.find(what) != std::string::npos) return true;
+  return false;
+}
+
+// Whether a book line ends the line of the page ("\\" or "\\[9pt]" at its
+// end).
+bool ends_page_line(const std::string& l) {
+  std::size_t e = l.find_last_not_of(" \t\r");
+  if (e == std::string::npos) return false;
+  if (l[e] == ']') {
+    const std::size_t open = l.rfind('[', e);
+    if (open == std::string::npos || open < 2) return false;
+    e = open - 1;
+  }
+  return e >= 1 && l[e] == '\\' && l[e - 1] == '\\';
+}
+
+// The environments a book line begins less those it ends (the document's
+// and a formula's arrays not counted).
+int environments_of(const std::string& l) {
+  auto count = [&](const char* what) {
+    int n = 0;
+    for (std::size_t p = l.find(what); p != std::string::npos; p = l.find(what, p + 1)) ++n;
+    return n;
+  };
+  return count("\\begin{") - count("\\begin{document}") - count("\\begin{array}") -
+         (count("\\end{") - count("\\end{document}") - count("\\end{array}"));
+}
+
+// A book's preamble (its lines up to "\begin{document}") and the lines of
+// its page in running text, and its tabbings and tables each as one block
+// (as wide as its widest line); the lines of a drawing and of the other
+// environments left out.
+std::vector<PageLine> page_lines(const std::vector<std::string>& book, std::vector<std::string>& preamble) {
+  std::vector<PageLine> out;
+  std::size_t k = 0;
+  while (k < book.size() && book[k].find("\\begin{document}") == std::string::npos) ++k;
+  if (k == book.size()) return out;
+  preamble.assign(book.begin(), book.begin() + static_cast<std::ptrdiff_t>(k + 1));
+  int depth = 0;
+  bool kept = true, block = false;
+  std::string type;
+  PageLine line;
+  for (++k; k < book.size() && book[k].find("\\end{document}") == std::string::npos; ++k) {
+    const std::string& l = book[k];
+    const int change = environments_of(l);
+    if (block) {
+      // (a tabbing's or a table's lines, typeset as the block they make)
+      line.lines.push_back(l);
+      depth += change;
+      line.width = std::max(line.width, qov::book::typeset_width(l));
+      if (depth > 0) continue;
+      out.push_back(line);
+      line = PageLine();
+      depth = 0;
+      kept = true;
+      block = false;
+      continue;
+    }
+    const std::size_t first = l.find_first_not_of(" \t");
+    if (depth == 0 && change > 0 && first != std::string::npos &&
+        (l.compare(first, 15, "\\begin{tabbing}") == 0 || l.compare(first, 15, "\\begin{tabular}") == 0)) {
+      line = PageLine();
+      line.lines.push_back(l);
+      line.type = type;
+      depth = change;
+      block = true;
+      continue;
+    }
+    if (sets_type(l)) {
+      // (the type's switch, for the lines after it; a line of the page
+      // that holds one is left out)
+      static const std::regex commands(R"(\\[A-Za-z]+(\{[0-9]*\})?|\s)");
+      const bool switches = std::regex_replace(l, commands, "").empty();
+      if (switches) type = l;
+      if (switches && depth == 0) {
+        line = PageLine();
+        kept = true;
+        continue;
+      }
+      kept = false;
+    }
+    if (depth != 0 || change != 0 || l.find("\\begin{") != std::string::npos || l.find("\\end{") != std::string::npos)
+      kept = false;
+    depth = std::max(0, depth + change);
+    if (!kept && depth == 0 && l.find("\\end{") != std::string::npos && !ends_page_line(l)) {
+      // (the environment closed: the next line of the page starts after it)
+      line = PageLine();
+      kept = true;
+      continue;
+    }
+    if (l.find_first_not_of(" \t\r") == std::string::npos && line.lines.empty()) {
+      line.lines.push_back(l);
+      continue;
+    }
+    line.lines.push_back(l);
+    if (!ends_page_line(l)) continue;
+    if (kept && depth == 0) {
+      std::string text;
+      bool paragraph = false;
+      for (const std::string& b : line.lines) {
+        if (b.find_first_not_of(" \t\r") == std::string::npos) paragraph = true;
+        else text += (text.empty() ? "" : "\n") + b;
+      }
+      line.width = qov::book::typeset_width(text) + (paragraph ? 2 * qov::book::kTypeSize : 0);
+      line.type = type;
+      out.push_back(line);
+    }
+    line = PageLine();
+    kept = true;
+  }
+  return out;
+}
+
+// The lines of a page the test typesets: every one within 15 % of the
+// margin, eight at most, the widest first, and at least the widest.
+std::vector<PageLine> widest_of(std::vector<PageLine> lines) {
+  std::stable_sort(lines.begin(), lines.end(), [](const PageLine& a, const PageLine& b) { return a.width > b.width; });
+  std::size_t n = 0;
+  while (n < lines.size() && n < 8 && lines[n].width >= 0.85 * qov::book::kTextWidth) ++n;
+  lines.resize(std::min(lines.size(), std::max<std::size_t>(n, 1)));
+  return lines;
+}
+
+TEST(BooksOnThePageSupport, ReadsTheLinesOfAPage) {
+  const std::vector<std::string> book = {
+      "\\documentclass{article}",
+      "\\begin{document}",
+      "\\zihao{5} \\songti",
+      "$N_u=\\frac{a}{e}",
+      "=\\frac{1}{2}=3N$\\\\[9pt]",
+      "",
+      "短的一行\\\\",
+      "\\begin{tabbing}",
+      "\\>a\\\\",
+      "\\end{tabbing}",
+      "$x=1$\\\\[9pt]",
+      "\\end{document}"};
+  std::vector<std::string> preamble;
+  const std::vector<PageLine> lines = page_lines(book, preamble);
+  EXPECT_EQ(preamble.size(), 2u);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].lines, (std::vector<std::string>{book[3], book[4]}));  // a formula over two records
+  EXPECT_EQ(lines[0].type, book[2]);
+  EXPECT_EQ(lines[1].lines, (std::vector<std::string>{"", book[6]}));       // a paragraph's
+  EXPECT_EQ(lines[2].lines, (std::vector<std::string>{book[7], book[8], book[9]}));  // the tabbing whole
+  EXPECT_EQ(lines[3].lines, std::vector<std::string>{book[10]});
+  EXPECT_GT(lines[1].width, 4 * qov::book::kTypeSize);
+  EXPECT_EQ(widest_of(lines).size(), 1u);
+}
+
+class WidestLinesOnThePage : public ::testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Types, WidestLinesOnThePage, ::testing::ValuesIn(qov::e2e::wired_codes()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "code" + std::to_string(info.param);
+                         });
+
+TEST_P(WidestLinesOnThePage, MembersOverTheWholeRangeStayOnThePage) {
+  const int code = GetParam();
+  const qov::shell::TypeRow& row = *qov::shell::find_type(code);
+  // (over the type's first ordinary member, whose fields the draw leaves
+  // are a calculation's)
+  const std::vector<std::string> ordinary = ordinary_members(code, 1);
+  ASSERT_FALSE(ordinary.empty()) << "the case of " << code << " does not open";
+  const std::string& base = ordinary[0];
+  const std::pair<std::string, std::string> input;
+  Session look;
+  const Outcome opened = look.open(code).script(base).run();
+  ASSERT_EQ(opened.status, 0) << opened.trace;
+  std::mt19937 rng(15485863u * static_cast<unsigned>(code) + 31u);
+  std::vector<std::string> preamble, doc, replays;
+  // each line's doc lines [from, to) (0-based, of the doc after the
+  // preamble) and its member
+  struct At {
+    std::size_t from, to, member;
+  };
+  std::vector<At> at;
+  std::set<std::string> seen;
+  int calculations = 0;
+  for (int n = 0; n < widest_members(); ++n) {
+    Session s;
+    qov::e2e::draw_whole_range(s, row, opened, input, rng, n % 2 == 0, "W" + std::to_string(n), base);
+    const std::string replay = s.queued();
+    const Outcome out = s.run();
+    ASSERT_EQ(out.status, 0) << out.trace;
+    const std::string book = s.book("W" + std::to_string(n), code);
+    if (book.empty() || !calculated(book)) continue;
+    ++calculations;
+    std::vector<std::string> own;
+    const std::vector<PageLine> lines = page_lines(qov::e2e::lines_of(book), own);
+    if (preamble.empty()) preamble = own;
+    for (const PageLine& l : widest_of(lines)) {
+      std::string key = l.type + "\n";
+      for (const std::string& b : l.lines) key += b + "\n";
+      if (!seen.insert(key).second) continue;
+      // Each line a paragraph of its own: after a blank line, the type its
+      // book sets it in (in vertical mode, no space on the line), and the
+      // line as it starts in its book (after a "\\" at the margin, or a
+      // paragraph's indent).
+      const std::size_t from = doc.size();
+      doc.push_back("");
+      doc.push_back(l.type);
+      if (l.lines.front().find_first_not_of(" \t\r") != std::string::npos && l.lines.front().find("\\begin{") != 0)
+        doc.push_back("\\noindent");
+      doc.insert(doc.end(), l.lines.begin(), l.lines.end());
+      at.push_back({from, doc.size(), replays.size()});
+    }
+    replays.push_back(replay);
+  }
+  if (calculations == 0) GTEST_SKIP() << "no member of " << code << " drawn over the whole range calculated";
+  std::string text;
+  for (const std::string& l : preamble) text += l + "\n";
+  for (const std::string& l : doc) text += l + "\n";
+  text += "\\end{document}\n";
+  Session s;
+  s.put_file(Session::book_name("W", code), text);
+  const qov::test::TexResult tex = s.typeset("W", code, "widest-lines");
+  if (!tex.ok && tex.message.rfind("deferred: ", 0) == 0) return;  // queued for a batch: run again
+  EXPECT_TRUE(tex.ok || !tex.missing.empty()) << tex.message;
+  // (the paragraph TeX names is one line of a book)
+  std::set<std::size_t> told;
+  std::string faults;
+  for (const qov::test::Overfull& o : tex.overfull) {
+    if (o.pt <= 1.0 || o.where.find("\\hbox") == std::string::npos) continue;
+    const std::size_t named = static_cast<std::size_t>(std::max(0, lines_named(o.where).first));
+    std::size_t k = at.size();
+    while (k > 0 && !(at[k - 1].from + preamble.size() < named)) --k;
+    if (k == 0 || named > at[k - 1].to + preamble.size()) {
+      faults += o.where + "\n  box: " + o.content.substr(0, 200) + "\n";
+      continue;
+    }
+    if (!told.insert(k - 1).second) continue;
+    const At& a = at[k - 1];
+    faults += o.where + "\n  box: " + o.content.substr(0, 200) + "\n  the line:\n";
+    for (std::size_t d = a.from; d < a.to; ++d) faults += "    " + doc[d] + "\n";
+    faults += "  of the member (build/qov-script):\n" + replays[a.member];
+  }
+  for (const std::string& m : tex.missing) faults += m + "\n";
+  EXPECT_EQ(faults, "") << "the widest lines of " << code << " run off the page or lack a glyph";
+  RecordProperty("members_calculated", calculations);
+  RecordProperty("lines_typeset", static_cast<int>(at.size()));
 }
 
 }  // namespace

@@ -38,6 +38,7 @@
 #include "e2e/e2e_support.h"
 #include "e2e/printed_lines.h"
 #include "e2e/verdict_order.h"
+#include "e2e/whole_range.h"
 #include "e2e/wired_fields.h"
 #include "resources/resource.h"
 #include "shell/types.h"
@@ -979,27 +980,6 @@ TEST(RandomInputNegative, FindsNegativeAreasNotHeldRightAfterTheirEquation) {
   for (const Case& c : cases) EXPECT_EQ(first_unheld_area(c.lines), c.found) << c.lines.back();
 }
 
-// A value for field `c` over its whole range.
-double random_value(const ControlSpec& c, std::mt19937& rng) {
-  const double lo = c.lo;
-  const double hi = c.hi >= c.lo ? c.hi : c.lo + 1e6;  // no upper bound: a million above
-  std::uniform_real_distribution<double> unit(0, 1);
-  double v = lo;
-  switch (rng() % 6) {
-    case 0: v = lo; break;
-    case 1: v = hi; break;
-    case 2: v = lo + (hi - lo) * unit(rng); break;
-    default: {
-      // Evenly over the orders of magnitude from the smallest step (or the
-      // lower bound) to the upper bound.
-      const double from = std::max(lo, c.kind == ControlKind::RealEdit ? 0.01 : 1.0);
-      if (hi <= from) return hi;
-      v = from * std::pow(hi / from, unit(rng));
-    }
-  }
-  return c.kind == ControlKind::RealEdit ? v : std::floor(v);
-}
-
 class RandomInput : public ::testing::TestWithParam<int> {
  protected:
   const qov::shell::TypeRow& row = *qov::shell::find_type(GetParam());
@@ -1016,7 +996,6 @@ TEST_P(RandomInput, AcceptedInputPrintsNoAsterisksNegativeResultOrSignedZero) {
   if (kKnownToOverflow.count(row.code) && !all) GTEST_SKIP() << "known to print asterisks";
   const bool check_negatives = !kKnownNegative.count(row.code) || all;
   const bool check_the_way = !kKnownOnTheWay.count(row.code) || all;
-  const qov::DialogSpec& dialog = *qov::find_dialog(row.dialog);
   const auto [input, seed] = qov::e2e::calculated_case(row.code);
   // Four draws of cases; QOV_RANDOM_SEED=n draws only the n-th (to look
   // further for a type), QOV_RANDOM_DRAWS=n the first n (the long mode: 100
@@ -1030,7 +1009,6 @@ TEST_P(RandomInput, AcceptedInputPrintsNoAsterisksNegativeResultOrSignedZero) {
   }
   if (seed_text) draws = {static_cast<unsigned>(std::strtoul(seed_text, nullptr, 10))};
   std::mt19937 rng;
-  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
 
   // The dialog as it opens on the starting case: the lists' lengths and the
   // controls the user can reach.
@@ -1048,38 +1026,8 @@ TEST_P(RandomInput, AcceptedInputPrintsNoAsterisksNegativeResultOrSignedZero) {
     const std::string member = "R" + std::to_string(round);
     SCOPED_TRACE("code " + std::to_string(row.code) + " seed " + std::to_string(draw) + " case " +
                  std::to_string(round));
-    // The choices first (they enable and grey fields), then the fields the
-    // choices leave typeable.
-    std::string choices;
-    for (const ControlSpec& c : dialog.controls) {
-      const qov::tk::Field* f = opened.field(c.id);
-      if (!qov::e2e::typeable(f) || pick(3) != 0) continue;
-      const std::string id = std::to_string(c.id);
-      if (c.kind == ControlKind::ComboBox && !f->items.empty())
-        choices += "choose " + id + " " + std::to_string(1 + pick(static_cast<int>(f->items.size()))) + "\n";
-      else if (c.kind == ControlKind::CheckBox)
-        choices += "check " + id + " " + std::to_string(pick(2)) + "\n";
-      else if (c.kind == ControlKind::RadioButton)
-        choices += "radio " + id + "\n";
-    }
     Session s;
-    if (!input.empty()) s.put_bytes(input, seed);
-    s.open(row.code).script(choices);
-    Outcome chosen = s.run();
-    if (chosen.status != 0) {  // a choice greyed a later control: keep the case's own
-      choices.clear();
-      chosen = s.open(row.code).run();
-    }
-    std::vector<const ControlSpec*> fields;
-    for (const ControlSpec& c : dialog.controls)
-      if (qov::e2e::numeric(c.kind) && qov::e2e::typeable(chosen.field(c.id))) fields.push_back(&c);
-    s.open(row.code).set(1029, member).script(choices);
-    const int single = fields.empty() ? -1 : pick(static_cast<int>(fields.size()));
-    for (int k = 0; k < static_cast<int>(fields.size()); ++k) {
-      const bool change = round % 2 == 0 ? k == single : pick(3) == 0;
-      if (change) s.set(fields[k]->id, qov::e2e::typed(*fields[k], random_value(*fields[k], rng)));
-    }
-    s.press(row.calc_button);
+    qov::e2e::draw_whole_range(s, row, opened, {input, seed}, rng, round % 2 == 0, member);
     // QOV_RANDOM_CASE=k prints case k's script, to replay it alone.
     if (const char* shown = std::getenv("QOV_RANDOM_CASE"); shown && std::atoi(shown) == round)
       std::fprintf(stderr, "CASE %d %d:\n%s%s", row.code, round,
