@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                         " Af=[Ne\"-Fy0×As0×(h0-a\")]/[Ff×(h-a)]",
                         " 大偏心受压, 所需纤维复合材截面积Af=      1.9mm^2"},
              .status = "大偏心受压, 所需纤维复合材截面积Af=1.9mm^2"},
-        // 522 (the reproducer): the plate's prestress leaves the bars in
+        // 522: the plate's prestress leaves the bars in
         // compression under Mk, sigma_sk = -170.6 N/mm2 (psi by the formula
         // 1.1 - 0.65 x 1.78 / (0.01 x -170.6) = 1.7066): no crack, and the
         // uncracked stiffness Bs = 0.85 Ec I0.

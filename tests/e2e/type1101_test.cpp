@@ -438,7 +438,7 @@ TEST(Type1102, OverReinforcedExistingBeam) {
   }
 }
 
-// The reproducer's member of the refusal past 1.6 Mu0: P1101D, 250 x 550,
+// A member refused past 1.6 Mu0: P1101D, 250 x 550,
 // a 40 (h0 510), C30, HRB400 As0 942, no A's0, ropes 1650, M 260, general.
 //   x0 = 339120/(14.3 x 250) = 94.86; Mu0 = 339120 x (510 - 47.43) = 156.87 kN m
 //   1.6 Mu0 = 251.0 < M = 260: refused before any rope area (the area

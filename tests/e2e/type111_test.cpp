@@ -432,13 +432,18 @@ TEST(Type111, NoNearBarsNeededPrintsTheCapacityAtTheLoadsEccentricity) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " x=  284.6mm; σ\"s= 360.0, σ\"s0= 360.0, σs0= 211.9, σs= 323.2N/mm^2",
+      " A\"s=0时对轴向力作用点取矩求得xu= 281.7mm; xu处σ\"s0=360.0, σs0=220.8, σs=333.3N/mm^2",
       " A\"s=0时Nu=     1763.28kN≥N",
-      " Nc=α1×Fcc×b×x=1.00×14.665×520×281.7=2148487.N",
-      " Nu=α1×Fcc×b×x+0.9σ\"s×A\"s+σ\"s0×A\"s0-σs0×As0-0.9σs×As",
+      " Nc=α1×Fcc×b×xu=1.00×14.665×520×281.7=2148487.N",
+      " Nu=α1×Fcc×b×xu+0.9σ\"s×A\"s+σ\"s0×A\"s0-σs0×As0-0.9σs×As",
       "  =2148487.+0.9×360.0×0.0+360.0×509.0-220.8×509.0-0.9×333.3×1520.5=1763.28kN",
       " x= 284.6mm, A\"s按构造配筋=307.9mm^2",
   });
   EXPECT_EQ(s.file(kResult).find("1803.68"), std::string::npos);
-  expect_in_order(s.book("Z2", 111), {R"($A^,_s=0$时$N_u=     1763.28kN\geq N$\\[9pt])"});
+  // (the capacity's depth is not the design's x = 284.6 printed before it: it
+  // is stated under its own name, and x keeps its one value)
+  EXPECT_EQ(s.file(kResult).find("Nc=α1×Fcc×b×x="), std::string::npos);
+  expect_in_order(s.book("Z2", 111), {R"($A^,_s=0$时对轴向力作用点取矩求得$x_u= 281.7mm$\\[9pt])",
+                                      R"($A^,_s=0$时$N_u=     1763.28kN\geq N$\\[9pt])"});
   expect_typesets(s);
 }

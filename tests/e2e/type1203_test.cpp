@@ -292,7 +292,7 @@ TEST(Type1203, DepthNearTwiceTheCoverShowsItsSide) {
                    "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80× 60/ 119.98)= 395.9N/mm^2"});
 }
 
-// The reproducer's member (b 7631, h 1528, a 246, C24, fy 1000, As 99999.9,
+// A member at the edge of the accepted range (b 7631, h 1528, a 246, C24, fy 1000, As 99999.9,
 // A's 45664.4, N 280.7, l0 56938): the bars in compression at f'y = 400
 // (GBJ10-89; the 1000 N/mm2 of the wire in tension is no compressive
 // strength: the concrete crushes before the bars get there), the depth

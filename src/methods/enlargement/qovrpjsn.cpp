@@ -221,7 +221,7 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
     force_equation_lines(rp, m, "N", c.N, x, st, Asp, c.Asp0, c.As0, c.As);
   else
     capacity_without_bars_lines(rp, m, "A\"s", "A^,_s", sec, basis::layered_capacity(sec, yN), c.N, c.Asp0,
-                                c.As0, c.As);
+                                c.As0, c.As, true);
 
   // More bars on the face by strength than the fields hold (and its check
   // reads): the section is too small.

@@ -124,9 +124,11 @@ void depth_found_lines(Report& rp, bool again, const basis::LayeredDepth& r, con
 // the records print: the concrete's force Nc = alpha1 fcc b x (N), then
 //   `name` = alpha1 fcc b x + k s's A's + s's0 A's0 - ss0 As0 - k ss As
 // with Nc's number and the layers' = value (N, kN printed)
-// with the four stresses `st` and the areas (mm2) of the four layers.
+// with the four stresses `st` and the areas (mm2) of the four layers; the
+// depth under the name `depth` ("x", the depth the record printed last).
 void force_equation_lines(Report& rp, const SideEnlargedColumn& m, const char* name, double value, float x,
-                          const JacketStresses& st, double Asp, double Asp0, double As0, double As);
+                          const JacketStresses& st, double Asp, double Asp0, double As0, double As,
+                          const char* depth = "x");
 
 // Where the design needs none of the added bars it designs (`bars`, in the
 // result file; `bars_tex` in the book): the capacity of the section without
@@ -135,10 +137,14 @@ void force_equation_lines(Report& rp, const SideEnlargedColumn& m, const char* n
 // the load N (N): " As=A"s=0时Nu=…kN≥N" and its book line, then the force
 // equation at that depth (force_equation_lines, named Nu). Not the force sum
 // at the depth of the design's own moment equation, which is no state of
-// equilibrium at the load's eccentricity.
+// equilibrium at the load's eccentricity. `own_depth`: the capacity's depth
+// is not the depth x the record printed before (a design whose depth came
+// from its own moment equation): it is stated first under its own name x_u
+// ("xu"), with the layers' stresses there, and the force equation names it
+// so: x keeps the one value it was printed with.
 void capacity_without_bars_lines(Report& rp, const SideEnlargedColumn& m, const char* bars, const char* bars_tex,
                                  const basis::LayeredSection& sec, const basis::LayeredDepth& u, double N,
-                                 double Asp0, double As0, double As);
+                                 double Asp0, double As0, double As, bool own_depth = false);
 
 // The least added bars of a face: its two corner bars at the least diameter
 // of the new longitudinal bars of an enlarged column, 14 mm (GB50367-2013
