@@ -96,4 +96,18 @@ void check_class_concrete(int LABC, int grade, int& NERR) {
   if (LABC < 3 && grade > 60) Rejections(NERR).reject("A或B类建筑原混凝土立方抗压强度不得大于 C60 ！");
 }
 
+void remind_beam_without_stirrups(int legs) {
+  if (legs == 0) input_message("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
+}
+
+void check_beam_stirrup_legs(int legs, int seismic, int& NERR) {
+  if (legs != 0) return;
+  if (seismic == 0) {
+    remind_beam_without_stirrups(legs);
+  } else {
+    input_message("抗震设计时，箍筋肢数不能是 0 ！", "错误");
+    NERR = 1;
+  }
+}
+
 }  // namespace qov::basis

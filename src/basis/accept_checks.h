@@ -88,6 +88,17 @@ void check_flange_pair(int IBF, int IHF, int& NERR);
 // A and B class buildings (LABC 1, 2): seismic design only; existing
 // concrete no higher than C60 (NERR = 1 each).
 void check_seismic_class(int KDZ, int LABC, int& NERR);
+
+// The existing stirrups' legs of a beam whose shear is strengthened: none is
+// a beam without web reinforcement, whose concrete alone the existing-beam
+// kernels take (GB50010-2010 6.3.3's beta_h by analogy, 11.3.4's concrete
+// share in seismic design): a valid member, so the box asks whether it is
+// meant ("提醒！", not counted) and calls nothing an error.
+void remind_beam_without_stirrups(int legs);
+
+// The same where the dialog's types refuse it in seismic design (NERR = 1),
+// a frame beam having the stirrups that GB50011-2010 6.3.3 requires.
+void check_beam_stirrup_legs(int legs, int seismic, int& NERR);
 void check_class_concrete(int LABC, int grade, int& NERR);
 
 }  // namespace qov::basis

@@ -85,6 +85,27 @@ bool write_axial_ratio_test(Report& rp, const AxialRatioNames& names, float N, f
   return t.axial_over;
 }
 
+double axial_ratio_limit_force(float fc, double A) { return 0.9 * static_cast<double>(fc) * A; }
+
+RatioCapacity capacity_by_axial_ratio(double without, double with, double limit) {
+  if (without <= limit) return RatioCapacity::Without;
+  if (with > limit) return RatioCapacity::With;
+  return RatioCapacity::Held;
+}
+
+void write_capacity_held_at_axial_ratio(Report& rp, const AxialRatioNames& names, double without, double with,
+                                        double limit) {
+  const std::string w = Ffit(without / 1000.0, 1, 2), c = Ffit(with / 1000.0, 1, 2),
+                    l = Ffit(limit / 1000.0, 1, 2);  // (without padding)
+  const std::string tex = std::string("0.9") + names.strength + names.area;
+  const std::string text = std::string("0.9×") + names.strength_text + "×" + names.area_text;
+  rp.book({"不计自身挠曲二阶效应时$N_u=", w, "kN>", tex, "=", l, "kN$,\\ 计入时$N_u=", c, "kN<", tex,
+           "$,\\ 轴压比不大于0.9时可不计自身挠曲二阶效应(GB50010-2010第6.2.3条),\\ 取$N_u=", tex, "=", l,
+           "kN$\\\\[9pt]"});
+  rp.result({" 不计自身挠曲二阶效应时Nu=", w, "kN>", text, "=", l, "kN, 计入时Nu=", c, "kN<", text,
+             ", 轴压比不大于0.9时可不计自身挠曲二阶效应(GB50010-2010第6.2.3条), 取Nu=", text, "=", l, "kN"});
+}
+
 float additional_eccentricity(float h) {
   const float ea = h / 30.0f;
   return ea < 20.0f ? 20.0f : ea;
@@ -131,7 +152,8 @@ SecondOrder second_order(const SecondOrderSection& s, const SecondOrderActions& 
   o.slenderness = x.lc / s.i;
   o.limit = 34.0f - 12.0f * x.ratio;
   o.Cm_found = moment_factor(x.ratio);
-  o.test = own_deflection_test(x.ratio, x.N, x.axial_fc > 0.0f ? x.axial_fc : x.fc, s.A, x.lc, s.i);
+  o.test = own_deflection_test(x.ratio, x.axial_N > 0.0f ? x.axial_N : x.N, x.axial_fc > 0.0f ? x.axial_fc : x.fc,
+                               s.A, x.lc, s.i);
   o.counts = x.counts >= 0 ? x.counts == 1 : o.test.counts;
   if (!o.counts) {
     o.Cm = o.Cm_found;  // as found: the effect does not count
@@ -190,8 +212,12 @@ std::string write_second_order(Report& rp, const SecondOrderMethod& how, const S
                                   .strength_text = strength_of_ratio ? how.axial_strength_text : how.strength_text,
                                   .area_text = how.area_text};
       const float fc_ratio = x.axial_fc > 0.0f ? x.axial_fc : x.fc;
+      // (the ratio of a check at a given eccentricity: at the capacity
+      // found with the own deflection left out)
+      const float N_ratio = x.axial_N > 0.0f ? x.axial_N : x.N;
+      if (x.axial_N > 0.0f) rp.book({"$", how.force, "$为不计自身挠曲二阶效应的承载力\\\\[9pt]"});
       // (an axial ratio above 0.9 decides: the slenderness is not tested)
-      if (!write_axial_ratio_test(rp, names, x.N, fc_ratio, s.A, out.test)) {
+      if (!write_axial_ratio_test(rp, names, N_ratio, fc_ratio, s.A, out.test)) {
         const float slenderness = out.slenderness, limit = out.limit;
         if (!lines::prints(slenderness, 6, 2)) return lines::stop_beyond(rp, "长细比lc/i");
         const std::string fraction = "$\\frac{l_c}{i}=\\frac{" + I(lc, 7) + "}{" + F(i, 7, 2) +

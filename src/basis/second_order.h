@@ -116,6 +116,33 @@ struct AxialRatioNames {
 bool write_axial_ratio_test(Report& rp, const AxialRatioNames& names, float N, float fc, float A,
                             const OwnDeflectionTest& t);
 
+// GB50010-2010 6.2.3 in a check at a given eccentricity, where the axial
+// force is the capacity sought: the force at the axial-load ratio 0.9,
+// 0.9 fc A (N; fc in N/mm2, A in mm2), up to which the own deflection may be
+// left out (where M1/M2 and lc/i let it go).
+double axial_ratio_limit_force(float fc, double A);
+
+// Which capacity such a check takes where the axial-load ratio alone decides
+// the own deflection: `without` the section's capacity with it left out,
+// `with` the capacity with it counted (where zeta_c takes the force, at a
+// force just above the limit), `limit` the force at the ratio 0.9 (all in
+// N). Without: the capacity without the effect is within the ratio (its
+// ratio at most 0.9). With: the capacity with the effect lies above the
+// limit, where the ratio asks for it. Held: the section carries the limit
+// without the effect and less than it with the effect; no force is its own
+// capacity on either side of the ratio, every force up to the limit is
+// carried without the effect, and the capacity is the limit. Pure.
+enum class RatioCapacity { Without, With, Held };
+RatioCapacity capacity_by_axial_ratio(double without, double with, double limit);
+
+// The book and result-file lines of a capacity held at the force of the
+// ratio 0.9 (RatioCapacity::Held), its three numbers in kN: "不计自身挠曲二
+// 阶效应时$N_u=…kN>0.9f_cA=…kN$,\ 计入时$N_u=…kN<0.9f_cA$,\ 轴压比不大于0.9
+// 时可不计自身挠曲二阶效应(GB50010-2010第6.2.3条),\ 取$N_u=0.9f_cA=…kN$",
+// with fc and A under `names` (the force named N_u, Nu).
+void write_capacity_held_at_axial_ratio(Report& rp, const AxialRatioNames& names, double without, double with,
+                                        double limit);
+
 // The section whose own deflection GB50010-2010 6.2.3 and 6.2.4 take: one
 // section for the test of 6.2.3, for eta_ns and for the design eccentricity.
 // Lengths in mm, the area in mm2.
@@ -138,6 +165,10 @@ struct SecondOrderActions {
   float ratio = 1;  // end-moment ratio Mn/Mm (M1/M2)
   float fc = 0;     // concrete strength of zeta_c, N/mm2
   float axial_fc = 0;  // strength of the axial-load ratio of 6.2.3, N/mm2; 0: fc
+  // The force of the axial-load ratio where zeta_c takes none (N <= 0: a
+  // check at a given eccentricity tests the ratio at the capacity found with
+  // the own deflection left out, named by the method's force), N; 0: N.
+  float axial_N = 0;
   float lc = 0;     // effective length, mm
   float psi = 1;    // GB50367-2013 5.4.3: 1.2 symmetric, 1.3 asymmetric
                     // strengthening; 1 where the member's clause asks none

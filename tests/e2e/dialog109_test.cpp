@@ -136,7 +136,11 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"SpacingBelowTheWidth408", 408, [] { choose(1054, kWidth80), put(1015, "79.99"); },
                    {err("箍板间距Sa不能小于扁钢箍板宽度Wsp！")}, 1},
         AcceptCase{"NoShear407", 407, [] { put(1015, "0"); }, {}, 0},
-        AcceptCase{"NoLegsIsAdvice", 407, [] { put(1059, 0); }, {err("箍筋肢数不能是 0！")}, 0},
+        // (a beam without stirrups is one the kernel takes: asked about, not
+        // called an error, and not counted, in seismic design too)
+        AcceptCase{"NoLegsIsAdvice", 407, [] { put(1059, 0); }, {{"提醒！", "箍筋肢数确实是 0 （无箍筋）吗？"}}, 0},
+        AcceptCase{"NoLegsIsAdviceInSeismicDesign", 408, [] { put(1059, 0), tick(1103); },
+                   {{"提醒！", "箍筋肢数确实是 0 （无箍筋）吗？"}}, 0},
         AcceptCase{"NoStripHeight", 407, [] { put(1086, 0); }, {err("从梁底算起的粘钢板高hsp不能是 0！")}, 1},
         // Strips taller than the beam are refused, not calculated.
         AcceptCase{"StripsTallerThanTheBeam", 407, [] { put(1086, 601); },

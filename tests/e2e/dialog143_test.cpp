@@ -58,7 +58,9 @@ const Box kBottom0{"错误！", "支座下筋截面积不能是零！"};
 const Box kSpan0{"错误！", "跨中正筋截面积不能是零！"};
 const Box kTopAt0{"错误！", "跨中负筋A's=0.0，a'应填 0 ！"};
 const Box kTopA0{"错误！", "跨中负筋A's＞0，a'不能等于0！"};
-const Box kLegs{"错误！", "箍筋肢数不能是 0！"};
+// (an appraised beam without stirrups is one the calculation takes: asked
+// about, not called an error)
+const Box kLegs{"提醒！", "箍筋肢数确实是 0 （无箍筋）吗？"};
 const Box kB49{"错误！", "矩形输入的 b 不能小于允许值 50 mm！"};
 const Box kH49{"错误！", "矩形输入的 h 不能小于允许值 50 mm！"};
 

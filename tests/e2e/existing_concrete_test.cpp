@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "check 1069 0\ncheck 1103 1\nchoose 1052 2\npress 1113\n",
              .result = {" =[0.84×0.5×0.939×1.50×  30× 600+0.9×0.939×360.×   56.6× 600/100]/ 0.8500= 134.07kN",
                         " Vu=Vu0+Vcm=  245.72+  134.07=   379.80kN"},
-             .book = {R"($V_c=0.056f_{c0}bh_0=0.056\times15.0\times 250\times 560=   117.60kN$\\[9pt])",
+             .book = {R"($=\frac{1}{0.8500}(0.056\times15.0\times 250.\times 560.+1.2\times270.\times\frac{  100.6}{200}\times 560.)= 245.72kN$\\[9pt])",
                       R"($=[0.84\times0.5\times0.939\times1.50\times  30\times 600+0.9\times0.939\times360.\times   56.6\times 600/100]/ 0.8500$\\[9pt])",
                       R"($=[  10.65+ 103.31]/ 0.8500= 134.07kN$\\[9pt])"},
              .absent = "0.939×1.43×"},

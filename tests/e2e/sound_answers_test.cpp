@@ -975,7 +975,8 @@ INSTANTIATE_TEST_SUITE_P(
                         " x<2a\"(受压区高度不为正)"},
              .book = {R"($x=\frac{f_y(A_s-A^,_s)}{f_{cm}b}=\frac{ 290.\times(      2.3- 430148.5)}{10.0\times 273}<2a^,=1542mm$\\[9pt])",
                       R"($x<2a^,$(受压区高度不为正)\\[9pt])"},
-             .warnings = {"箍筋肢数不能是 0！"},
+             // (the beam without stirrups is asked about, not called an error)
+             .warnings = {"箍筋肢数确实是 0 （无箍筋）吗？"},
              .absent = "-45693"}));
 
 // The existing beam's summary on the way (the kernel of every beam type):

@@ -452,11 +452,14 @@ TEST(Type112, CapacityHeldAtTheForceOfTheAxialRatio0_9) {
       "set 1007 1256\nset 1015 1256\nset 1023 628\nset 1043 628\nset 1017 74\nset 1019 0.5\npress 1113\n");
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " Nu=     3121.28kN>0.9×Fcc×A=     3065.29kN, 轴压比大于0.9时须计入自身挠曲二阶效应(GB50010-2010第6.2.3条), "
-      "计入后承载力小于0.9×Fcc×A, 取Nu=     3065.29kN",
+      " 不计自身挠曲二阶效应时Nu=3121.28kN>0.9×Fcc×A=3065.29kN, 计入时Nu=3036.61kN<0.9×Fcc×A, "
+      "轴压比不大于0.9时可不计自身挠曲二阶效应(GB50010-2010第6.2.3条), 取Nu=0.9×Fcc×A=3065.29kN",
       " x=  401.0mm, Nu=     3065.29kN",
   });
-  expect_in_order(s.book("K74", 112), {R"(且轴压比$n=\frac{N_u}{f_{cc}A}=\frac{ 3065257.}{12.385\times  275000.}= 0.900\leq 0.9$\\[9pt])"});
+  expect_in_order(s.book("K74", 112), {
+      R"(且轴压比$n=\frac{N_u}{f_{cc}A}=\frac{ 3065257.}{12.385\times  275000.}= 0.900\leq 0.9$\\[9pt])",
+      R"(不计自身挠曲二阶效应时$N_u=3121.28kN>0.9f_{cc}A=3065.29kN$,\ 计入时$N_u=3036.61kN<0.9f_{cc}A$,\ )"
+      R"(轴压比不大于0.9时可不计自身挠曲二阶效应(GB50010-2010第6.2.3条),\ 取$N_u=0.9f_{cc}A=3065.29kN$\\[9pt])"});
   auto tex = s.typeset("K74", 112);
   EXPECT_TRUE(tex.ok) << tex.message;
 }

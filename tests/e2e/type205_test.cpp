@@ -53,7 +53,10 @@ TEST(Type205, ZoneBelowTheReplacedBand) {
   EXPECT_EQ(s.file(kResult),
             " 非抗震设计\n"
             " b=  300.; h=  600.; a= 40mm; C30; Fy=360.MPa; As= 1256.0; A\"s= 1256.0mm^2\n"
-            " Mn/Mm= 0.600≤0.9, lc/i= 17.30≤34-12(Mn/Mm)= 26.80, 不考虑自身挠曲二阶效应, ei=e0+ea=    500.0+     20.0=    520.0mm\n"
+            // (the axial-load ratio at the capacity without the own
+            // deflection: 759582/(9.6 x 300 x 600) = 0.440)
+            " Mn/Mm= 0.600≤0.9, N/(Fc0×b×h)= 0.440≤0.9, lc/i= 17.30≤34-12(Mn/Mm)= 26.80, 不考虑自身挠曲二阶效应, "
+            "ei=e0+ea=    500.0+     20.0=    520.0mm\n"
             " Cm=0.880; ηns= 1.000; ea=  20.0mm; ei=e0+ea= 520.0mm\n"
             " 首次解方程A=1; B=       440.; C=       -163280.; Sq=          920.2\n"
             " x=   240.09mm; Nu=      691.45 kN\n"
@@ -116,5 +119,48 @@ TEST(Type205, SmallEccentricity) {
             std::string::npos)
       << result;
   auto tex = s.typeset("Q3", 205);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// GB50010-2010 6.2.3 asks for the own deflection above the axial-load ratio
+// 0.9 only (tested, as the design 204 does, on the existing concrete over the
+// section, f_c0 b h): the capacity sought at e0 is the force the ratio takes.
+// A column 300 x 600, a 40 (h0 560), lc 4000, C15 (fc0 7.2), HRB400 As = A's
+// = 1256, replaced by C60 (alpha_1 0.98, fc 27.5) to hn 300; e0 405, Mn/Mm
+// 0.9: lc/i = 4000/173.4 = 23.07 <= 34 - 12 x 0.9 = 23.20, so the ratio
+// alone decides. 0.9 fc0 b h = 0.9 x 7.2 x 180000 = 1166.40 kN.
+//   Without the effect: ei = 425, e = 685; A = 0.5 x 0.98 x 27.5 x 300 =
+//     4042.5, B = 8085 x 125/4042.5 = 250, C = -360 x 1256 x 520/4042.5 =
+//     -58163: xn = (-250 + 543.28)/2 = 146.64, Nu = 8085 x 146.64 = 1185.58
+//     kN > 1166.40 (ratio 0.915): the effect counts.
+//   With it: Cm = 0.97, zeta_c = 0.2 + 2.7 x 425/560 > 1, 1; eta_ns = 1 +
+//     (4000/600)^2 x 560/(1300 x 425) = 1.045; ei = 0.97 x 1.045 x 405 + 20
+//     = 430.5, e = 690.5; B = 8085 x 130.5/4042.5 = 261.0: xn = (-261.0 +
+//     548.5)/2 = 143.7, Nu = 1161.72 kN < 1166.40.
+//   No force is its own capacity: Nu = 1166.40 kN (across the plane 2956.55).
+TEST(Type205, CapacityHeldAtTheForceOfTheAxialRatio0_9) {
+  Session s;
+  s.open(205).set(1029, "Q9").set(1086, 300).set(1089, 600).set(1057, 4000).set(1042, 40);
+  s.choose(1035, 7).choose(1036, 2).set(1017, 1256.0).set(1019, 1256.0);
+  s.set(1015, 405.0).set(1021, 0.9).choose(1037, 9).set(1059, 300);
+  s.press(1123);
+  const Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 轴压比n=Nu/(Fc0×b×h)= 1185577./( 7.2×  180000.)= 0.915>0.9, 考虑自身挠曲二阶效应",
+      " ei=Cm×ηns×e0+ea=0.970×1.045× 405.0+  20.0=  430.5mm",
+      " 加固后是大偏心受压,Xn= 143.7mm, Nu=     1161.72kN",
+      " 不计自身挠曲二阶效应时Nu=1185.58kN>0.9×Fc0×b×h=1166.40kN, 计入时Nu=1161.72kN<0.9×Fc0×b×h, "
+      "轴压比不大于0.9时可不计自身挠曲二阶效应(GB50010-2010第6.2.3条), 取Nu=0.9×Fc0×b×h=1166.40kN",
+      " Nu⊥=     2956.55kN≥Nu=     1166.40kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "加固后是大偏心受压,Xn=143.7mm, Nu=1161.72kN, 取Nu=0.9fc0bh=1166.40kN");
+  expect_in_order(s.book("Q9", 205), {
+      R"($N_u$为不计自身挠曲二阶效应的承载力\\[9pt])",
+      R"(但轴压比$n=\frac{N_u}{f_{c0}bh}=\frac{ 1185577.}{ 7.2\times  180000.}= 0.915>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])",
+      R"(不计自身挠曲二阶效应时$N_u=1185.58kN>0.9f_{c0}bh=1166.40kN$,\ 计入时$N_u=1161.72kN<0.9f_{c0}bh$,\ )"
+      R"(轴压比不大于0.9时可不计自身挠曲二阶效应(GB50010-2010第6.2.3条),\ 取$N_u=0.9f_{c0}bh=1166.40kN$\\[9pt])",
+  });
+  auto tex = s.typeset("Q9", 205);
   EXPECT_TRUE(tex.ok) << tex.message;
 }

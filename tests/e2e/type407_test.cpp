@@ -467,7 +467,8 @@ TEST(Type407, StirrupsAtNoSpacingAreRefused) {
   }
 }
 
-// A beam without stirrups (the dialog warns of 0 legs and calculates) and
+// A beam without stirrups (the dialog asks whether 0 legs is meant and
+// calculates) and
 // deeper than h0 = 800: the strips add to the existing beam's capacity
 // (GB50367-2013 9.3.3-1), its concrete alone by GB50010-2010 (6.3.3) with
 // beta_h, as the Vu0 the run prints, not the 0.7 ft b h0 of (6.3.4) without
@@ -494,7 +495,10 @@ TEST(Type407, BeamWithoutStirrupsAddsTheStripsToItsPrintedCapacity) {
   Outcome r = calculate(s, 407, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
-  EXPECT_EQ(r.boxes[0].message, "箍筋肢数不能是 0！");
+  // (a beam without stirrups is one the kernel takes: the box asks, it
+  // calls nothing an error)
+  EXPECT_EQ(r.boxes[0].message, "箍筋肢数确实是 0 （无箍筋）吗？");
+  EXPECT_EQ(r.boxes[0].title, "提醒！");
   const std::string out = s.file("粘钢板梁受剪设计.OUT");
   expect_in_order(out, {
       " Vu=0.7×βh×Ft0×b×h0=  314.3; Vb=   0.00; Vs=     0.00kN",
@@ -554,6 +558,9 @@ TEST(Type407, BeamWithoutStirrupsIsToldItsLeastStirrupRatio) {
   x.load = 300.0;  // the strips' spacing
   r = calculate(s, 408, x);
   ASSERT_EQ(r.status, 0) << r.trace;
+  ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
+  EXPECT_EQ(r.boxes[0].message, "箍筋肢数确实是 0 （无箍筋）吗？");
+  EXPECT_EQ(r.boxes[0].title, "提醒！");
   expect_in_order(s.file("粘钢板梁受剪复核.OUT"), {
       " 配箍率ρsv<规定的最小配箍率ρsv,min(GB50010-2010第9.2.9条), V>0.7ftbh0=   252.25kN时不满足规范要求",
   });
@@ -564,8 +571,8 @@ TEST(Type407, BeamWithoutStirrupsIsToldItsLeastStirrupRatio) {
   expect_typesets(s, 408);
 }
 
-// A beam without stirrups in seismic design (the dialog warns of 0 legs and
-// calculates): the existing beam's Vu0 is the concrete's seismic share of
+// A beam without stirrups in seismic design (the dialog asks whether 0 legs
+// is meant and calculates): the existing beam's Vu0 is the concrete's seismic share of
 // GB50010-2010 11.3.4, the Vb0 the strips add to, not the static 0.7 ft b h0,
 // which once said "不必加固" to a beam that needs strengthening.
 // 250 x 600, a_s 40 (h0 560), C30 (ft 1.43), C class (gamma_Ra 0.85), V 120 kN:
@@ -578,6 +585,9 @@ TEST(Type407, SeismicBeamWithoutStirrupsTakesTheSeismicShareOfItsConcrete) {
   x.legs = 0, x.seismic = true, x.load = 120.0;
   Outcome r = calculate(s, 407, x);
   ASSERT_EQ(r.status, 0) << r.trace;
+  ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
+  EXPECT_EQ(r.boxes[0].message, "箍筋肢数确实是 0 （无箍筋）吗？");
+  EXPECT_EQ(r.boxes[0].title, "提醒！");
   const std::string out = s.file("粘钢板梁受剪设计.OUT");
   expect_in_order(out, {" Vu=0.42×Ft0×b×h0/0.85=   98.9kN"});
   EXPECT_EQ(out.find("不必加固"), std::string::npos) << out;

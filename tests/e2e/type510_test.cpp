@@ -349,3 +349,27 @@ TEST(Type511, SmallEccentricity) {
     EXPECT_TRUE(tex.ok) << tex.message;
   }
 }
+
+// GB50010-2010 6.2.3's axial-load ratio in a check at a given e0: the force
+// is the capacity sought, tested at the capacity found without the own
+// deflection. The column above with e0 = 800, Af = 163.1, Mn/Mm = 0 (lc/i =
+// 27.7 <= 34): ei = 820, e = 1030; B' = 4290 x 570 / 2145 = 1140, C' =
+// -(2300 x 163.1 x 1070 + 360 x 1256 x 420) / 2145 = -275663; x = (-1140 +
+// 1549.92) / 2 = 204.96 <= 238.1; Nu = 4290 x 204.96 - 375130 = 504147 N,
+// n = 504147 / (14.3 x 300 x 500) = 0.235 <= 0.9: left out, as the
+// slenderness lets it. (A large eccentricity of one concrete stays below
+// 0.9: alpha_1 fc b xi_b h0 is about 0.48 fc b h.)
+TEST(Type511, AxialRatioTestedAtTheCapacityWithoutTheOwnDeflection) {
+  Session s;
+  const Outcome r = check511(s, 800, 163.1, 0.0, false);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("Z511", 511), {
+      R"($M_n/M_m \leq 0.9$\\[9pt])",
+      R"($N_u$为不计自身挠曲二阶效应的承载力\\[9pt])",
+      R"(且轴压比$n=\frac{N_u}{f_cbh}=\frac{  504147.}{14.3\times  150000.}= 0.235\leq 0.9$\\[9pt])",
+      R"(且$\frac{l_c}{i}=\frac{   4000}{ 144.50}= 27.68\leq 34-12(M_n/M_m)= 34.00$不考虑自身挠曲二阶效应\\[9pt])",
+  });
+  EXPECT_NE(r.statuses().back().find("Nu=  504.1kN"), std::string::npos) << r.statuses().back();
+  auto tex = s.typeset("Z511", 511);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

@@ -118,9 +118,11 @@ TEST(Type802, AppraisalClassAConcentratedLoad) {
   expect_in_order(result, {
       " 原有砼C30; Fc= 15.0; 箍筋Fyv0=  270.MPa;加固前不可缷除荷载产生的剪力Vok=    50.00kN",
       " 抗震设计：A类建筑, γRa= 0.7225",
-      " [V]=0.15×1.00×15.0× 250× 465/0.7225=   362.02 kN",
-      " λ=   1.40; Vc=     96.2 kN",
-      " Vu0=(Vc+Fyv0×h0×Asv0/S0)/γRa=   220.57kN",
+      // the existing beam by the appraisal's own forms, one capacity
+      " h0=  465.; h0/b=   1.86; 跨高比≤2.5; [V]=0.15fcbh0/0.7225=    362.0 kN",
+      " λ=   1.20; Vc=   96.2 kN",
+      " Vb0=(Vc+Fyv×Asv×h0/s)/γRa=(  96.21+270.×100.6× 465./ 200)/0.7225= 220.57kN",
+      " Vu0取Vb0和[V]的较小值，Vu0=      220.57kN",
       " [V]=    482.7 kN",
       " γ=1-0.3V0k/Vu0=1-0.3×    50.00/   220.57=0.932",
       "据CECS242-2016公式(5.4.2-4), Vcm=   107.91kN",
@@ -132,10 +134,13 @@ TEST(Type802, AppraisalClassAConcentratedLoad) {
       R"(\>抗震设计: A类建筑,\ $\gamma_{Ra}=0.7225$\\)",
       // the older code's C30: ft 1.50
       R"(\hspace{3.5em}原混凝土抗拉强度$f_{t0}=f_t=1.50N/mm^2$\ (原规范)\\)",
-      R"(按照GB50010-2010公式(11.3.3)得\\[9pt])",
-      R"($\lambda=\frac{a}{h_0}=\frac{    558}{ 465}=  1.20<1.4$,\ 取$\lambda=1.4$\\[9pt])",
+      R"(1、验算加固前截面尺寸，确定加固前梁的抗剪承载力\\[9pt])",
+      R"(跨高比$\leq2.5$,\ $[V]=0.15f_cbh_0/\gamma_{Ra}=0.15\times15.0\times 250.\times 465./0.7225= 362.02kN$\\[9pt])",
       R"(由《建筑抗震鉴定标准》GB50023-2009式(E.0.3-2)\\[9pt])",
-      R"($V_c=\frac{0.16}{\lambda+1.5}f_{c0}bh_0=\frac{0.16}{1.40+1.5}\times15.0\times 250\times 465=    96.21kN$\\[9pt])",
+      R"($\lambda=\frac{a}{h_0}=\frac{  558}{ 465.}=  1.20<1.4$,\ 取$\lambda=1.4$\\[9pt])",
+      R"($V_c=\frac{0.16}{\lambda+1.5}f_cbh_0=\frac{0.16}{1.40+1.5}\times15.0\times 250.\times 465.=  96.21$\\[9pt])",
+      R"($V_{u0}$取$V_{b0}$和$[V]$的较小值，$V_{u0}=      220.57kN$\\[9pt])",
+      R"(2、验算加固后截面尺寸\\[9pt])",
       R"(\begin{small})",
       R"($=[   9.60+  68.37]/ 0.7225= 107.91kN$\\[9pt])",
   });
@@ -228,4 +233,42 @@ TEST(Type802, ConcentratedLoadShareNamesVcAndTheExistingConcrete) {
         row.vc_line,
     });
   }
+}
+
+// A B-class building of C60 (the appraisal's fc 26.5, gamma_Ra 0.85), span
+// to depth not above 2.5, 4 legs of 10 mm (Asv 314.0) at 100 under a general
+// load. The appraisal's limit has no beta_c (GBJ10-89's 0.25 fc b h0 form
+// that GB50023-2009 keeps), in the existing section and the strengthened one:
+//   [V]0 = 0.15 x 26.5 x 250 x 465 / 0.85 = 543.64 kN (beta_c 0.933 of
+//     GB50010-2010 would give 507.4)
+//   Vb0 = (0.056 x 26.5 x 250 x 465 + 1.2 x 270 x 314.0 x 465 / 100) / 0.85
+//       = (172515 + 473073) / 0.85 = 759.52 kN; Vu0 = [V]0 = 543.64 kN
+//   [V]1 = 0.15 x 26.5 x 310 x 500 / 0.85 = 724.85 kN
+//   Vu = Vb0 + Vcm > 759.52 > [V]1: Vu = 724.85 kN <= 1.6 x 543.64 = 869.82
+TEST(Type802, AppraisalLimitWithoutBetaCAtC60) {
+  Session s;
+  s.open(802);
+  s.set(1029, "L60").set(1089, 250).set(1090, 500).set(1042, 35).set(1120, 0);
+  s.choose(1054, 4).set(1086, 4).choose(1074, 1);  // 4 x 10 mm at 100
+  s.choose(1035, 20).choose(1036, 2);               // C60, HPB300
+  s.choose(1037, 2).set(1119, 30);                  // M35
+  s.choose(1040, 4).choose(1061, 1).set(1057, 100);  // HRB400 6 mm
+  s.set(1007, 50).check(1060, false).check(1069, false).set(1059, 0);
+  s.check(1103, true).choose(1052, 2);
+  s.calculate();
+  const Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 抗震设计：B类建筑, γRa= 0.8500",
+      " h0=  465.; h0/b=   1.86; 跨高比≤2.5; [V]=0.15fcbh0/0.8500=    543.6 kN",
+      " Vu0取Vb0和[V]的较小值，Vu0=      543.64kN",
+      " [V]=    724.9 kN",
+      " Vu=   724.9kN≤1.6Vu0",
+  });
+  expect_in_order(s.book("L60", 802), {
+      R"(跨高比$\leq2.5$,\ $[V]=0.15f_cbh_0/\gamma_{Ra}=0.15\times26.5\times 250.\times 465./0.8500= 543.64kN$\\[9pt])",
+      R"($0.15\beta_{c0}f_{c0}b_1h_{m0}/\gamma_{Ra}=0.15\times1.00\times26.5\times 310\times 500/ 0.8500=      724.85kN$\\[9pt])",
+  });
+  expect_typesets(s, "L60", 802);
 }

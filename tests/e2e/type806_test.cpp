@@ -402,3 +402,34 @@ TEST(Type806, AreasOfOneValue) {
   auto tex = s.typeset("P806X", 806);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// GB50010-2010 6.2.3 asks for the own deflection above the axial-load ratio
+// 0.9 only: e0 100, Mn/Mm 0.8 (lc/i = 23.07 <= 34 - 9.6 = 24.40), so the
+// ratio alone decides; 0.9 fc b h = 0.9 x 14.3 x 400 x 600 = 3088.80 kN.
+// The small-eccentricity equations (fcc 15.0725, alpha_1 fcc b h0 = 3376240,
+// fy As + mu fye A'se = 533160, as above):
+//   without the effect e = 100 + 20 + 260 = 380: B = 380 x 3376240 + 380 x
+//     533160 / 0.2824 - 1890694400, C = 380 x 0.5176 x 533160 / (-0.2824) -
+//     235123200 - 45360000: xi = 0.7744, Nu = 3376240 x 0.7744 + 533160 -
+//     533160 x (0.7744 - 0.8) / (0.5176 - 0.8) = 3099.22 kN, n = 0.903 > 0.9;
+//   with it (zeta_c = 0.5 x 14.3 x 240000 / Nu found with Nu = 0.5581,
+//     eta_ns = 1 + 560 / (1300 x 120) x (4000/600)^2 x 0.5581 = 1.0890,
+//     Cm = 0.94, ei = 0.94 x 1.0890 x 100 + 20 = 122.37, e = 382.37): xi =
+//     0.7697, Nu = 3074.78 kN < 3088.80.
+//   No force is its own capacity: Nu = 3088.80 kN.
+TEST(Type806, CapacityHeldAtTheForceOfTheAxialRatio0_9) {
+  Session s;
+  Outcome r = calculate(s, 100, 0.8);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 轴压比n=Nu/(Fc×b×h)= 3099218./(14.3×  240000.)= 0.903>0.9, 考虑自身挠曲二阶效应",
+      " 不计自身挠曲二阶效应时Nu=3099.22kN>0.9×Fc×b×h=3088.80kN, 计入时Nu=3074.78kN<0.9×Fc×b×h, "
+      "轴压比不大于0.9时可不计自身挠曲二阶效应(GB50010-2010第6.2.3条), 取Nu=0.9×Fc×b×h=3088.80kN",
+  });
+  EXPECT_EQ(r.statuses().back(), "Nu=0.9fcbh=3088.80kN");
+  expect_in_order(s.book("Z806", 806), {
+      R"(不计自身挠曲二阶效应时$N_u=3099.22kN>0.9f_cbh=3088.80kN$,\ 计入时$N_u=3074.78kN<0.9f_cbh$,\ )"
+      R"(轴压比不大于0.9时可不计自身挠曲二阶效应(GB50010-2010第6.2.3条),\ 取$N_u=0.9f_cbh=3088.80kN$\\[9pt])",
+  });
+  expect_typesets(s);
+}

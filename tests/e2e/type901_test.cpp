@@ -132,9 +132,11 @@ TEST(Type902, SpaceJointOfAnAClassBuildingNeedsCrossedStrands) {
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  EXPECT_EQ(s.file("高强钢丝空间节点.OUT").find("Ft="), std::string::npos);
   expect_in_order(s.file("高强钢丝空间节点.OUT"), {
       " 抗震设计：A类建筑, γRa= 0.7225",
-      " C30; Fc= 15.0;Ft= 1.43;Fyv= 300.MPa; ηj=1.00; 箍筋:肢数= 4, 直径= 8, s=100mm",
+      // (the appraisal's core takes the older code's fc alone: no Ft)
+      " C30; Fc= 15.0;Fyv= 300.MPa; ηj=1.00; 箍筋:肢数= 4, 直径= 8, s=100mm",
       " [Vj]=0.3ηj×βc×Fc×bj×hj/γRa=  1245.67kN",
       " Vcs=[0.1ηj×Fc×Bj×Hj+0.1ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/γRa=   988.06kN",
       " Vju0=min{[Vj],Vcs}=   988.06kN",

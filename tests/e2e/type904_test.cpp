@@ -156,10 +156,14 @@ TEST(Type905, BClassBuildingUnderTension) {
       " Vj=[ψc×Vc0+Vs0+0.5×Vc1+0.5×Fyv1×Asv1×(hb0-a\")/s1]/γRa=  1177.33kN",
   });
   EXPECT_EQ(r.statuses().back(), "[Vj]=2223.53kN, Vj=1177.33kN");
+  // The existing core by the appraisal (GB50023-2009 E.0.8-2) takes fc
+  // alone: neither file states a tensile strength of the existing concrete
+  // (the new concrete's f_t1 is today's).
+  EXPECT_EQ(s.book("JD5B", 905).find("f_{t0}="), std::string::npos);
+  EXPECT_EQ(s.file("增大截面节点复核.OUT").find("Ft="), std::string::npos);
   expect_in_order(s.book("JD5B", 905), {
       R"(\>轴向拉力：\ $N=     200.00kN$\\)",
       R"(\>2、原混凝土抗压强度设计值（据GB50023表A.0.2-2）$f_{c}=15.00N/mm^2$\\)",
-      R"(\>原混凝土抗拉强度设计值（据GB50023表A.0.2-2）$f_t=f_{t0}= 1.50N/mm^2$\\)",
       R"(轴向力为拉力，取$N=0$\\[9pt])",
       R"($=0.1\times1.00\times15.0\times 400\times 500+0.1\times1.00\times         0.\times\frac{ 400}{ 400}=    300000.N$\\[9pt])",
       R"($=  1177.33kN$\\[9pt])",

@@ -178,14 +178,7 @@ void GPDLGSBV(const int& MODE, const int& LPATH, std::string& PATH, const BeamSh
   check_seismic_class(KDZ, LABC, NERR);
 
   WDialogGetInteger(dlg106::kStirrupLegs, JZS);
-  if (JZS == 0) {
-    if (KDZ == 0) {
-      input_message("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
-    } else {
-      input_message("抗震设计时，箍筋肢数不能是 0 ！", "错误");
-      NERR = 1;
-    }
-  }
+  check_beam_stirrup_legs(JZS, KDZ, NERR);
 
   if (IH01 > 760 && IDG < 8) checks.reject("梁截面高大于800 mm，箍筋直径不得小于 8 mm！");
 

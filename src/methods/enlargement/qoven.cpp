@@ -293,15 +293,42 @@ void QOVEN(Report& rp, const std::string& NAME, const ReplacedColumnInput& in) {
            R"(mm$\\[9pt])"});
   rp.book({"$e_i=e_0+e_a=", F(e0, 7, 1), "+", F(ea, 7, 1), "=", F(e0 + ea, 7, 1), R"(mm$\\[9pt])"});
 
-  // 5. Second-order effect; no axial force is given (-0.1).
+  // 5. Second-order effect; no axial force is given (zeta_c of the
+  // eccentricity form). The axial-load ratio of GB50010-2010 6.2.3 is that
+  // of the force the column carries, the capacity sought: it is tested at
+  // the strengthened column's capacity found with the own deflection left
+  // out, on the existing concrete f_{c0} over the section b h (the safe side
+  // of the two concretes, as the design 204 takes it).
   rp.book(R"(1、确定是否考虑自身挠曲二阶效应\\[9pt])");
-  float Cm = 1, eta = 1;
-  if (const std::string stop = ISDEFL(rp, SecondOrderMethod{}, c.a, c.b, c.h, in.LC, 0, c.fc, e0, r, -0.1f, Cm,
-                                      c.ei, eta);
-      !stop.empty()) {
+  const SecondOrderSection section = rectangle_section(c.a, c.b, c.h);
+  SecondOrderActions actions{.N = -100.0f, .e0 = e0, .ratio = r, .fc = c.fc, .axial_fc = c.fc0,
+                             .lc = static_cast<float>(in.LC)};
+  float without = 0.0f;  // N
+  {
+    MemoryReport quiet;
+    SecondOrderMethod left_out;
+    left_out.counts = 0;
+    SecondOrder so;
+    if (write_second_order(quiet, left_out, section, actions, 0, so).empty()) {
+      Check q = c;
+      q.ei = so.ei;
+      q.e = q.ei + 0.5f * q.fh - q.fa;
+      q.eb = static_cast<float>(basis::eccentricity_about_compression_bars(q.ei, q.fh, q.fa));
+      strengthened_column(quiet, q, without);
+    }
+  }
+  actions.axial_N = without > 0.0f ? without : 0.0f;
+  const SecondOrderMethod how{.force = "N_u", .force_text = "Nu", .area = "bh", .area_text = "b×h",
+                              .axial_strength = "f_{c0}", .axial_strength_text = "Fc0"};
+  SecondOrder so;
+  if (const std::string stop = write_second_order(rp, how, section, actions, 0, so); !stop.empty()) {
     finish_calculation(rp, squeezed(stop));
     return;
   }
+  const float Cm = so.Cm, eta = so.own.eta_ns;
+  c.ei = so.ei;
+  // (the ratio alone asked for the own deflection)
+  const bool by_ratio = so.test.axial_over && !so.test.moments_over && !(so.test.slenderness > so.test.limit);
   c.e = c.ei + 0.5f * c.fh - c.fa;
   c.eb = static_cast<float>(basis::eccentricity_about_compression_bars(c.ei, c.fh, c.fa));
   rp.book({"$e=e_i+h/2-a_s=", basis::Ffit(c.ei, 6, 1), "+", I(c.h, 4), "/2-", I(c.a, 4), "=", basis::Ffit(c.e, 7, 1),
@@ -317,6 +344,18 @@ void QOVEN(Report& rp, const std::string& NAME, const ReplacedColumnInput& in) {
   existing_column(rp, c);
   float Nu = 0;
   std::string brief = strengthened_column(rp, c, Nu);
+  // GB50010-2010 6.2.3: a capacity above 0.9 f_{c0} b h without the own
+  // deflection and below it with it is held at that force
+  // (basis::capacity_by_axial_ratio); a capacity not found with it stays
+  // unfound.
+  const double limit = axial_ratio_limit_force(c.fc0, static_cast<double>(c.fb) * c.fh);
+  if (by_ratio && Nu > 0.0f && capacity_by_axial_ratio(without, Nu, limit) == RatioCapacity::Held) {
+    static constexpr AxialRatioNames kNames{
+        .strength = "f_{c0}", .area = "bh", .strength_text = "Fc0", .area_text = "b×h"};
+    write_capacity_held_at_axial_ratio(rp, kNames, without, Nu, limit);
+    Nu = static_cast<float>(limit);
+    brief += ", 取Nu=0.9fc0bh=" + basis::Ffit(limit / 1000.0, 1, 2) + "kN";
+  }
   // GB50010-2010 6.2.17: the column checked as an axial member across the
   // bending plane as well, the band replaced to hn counted by GB50367-2013
   // (6.2.1) (alpha_c 0.8: the dialog does not say the column is propped);

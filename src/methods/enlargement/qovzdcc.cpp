@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "basis/second_order.h"
 #include "basis/eccentric_branch_lines.h"
 #include "basis/eccentric_branches.h"
 #include "basis/stability.h"
@@ -86,11 +87,16 @@ void cubic(Report& rp, const Section& c, double& A, double& B, double& C, double
 // Steps 6 to 11 at the axial force N (kN) that zeta_c is taken with (N <= 0:
 // none given, zeta_c of the eccentricity form): writes them to rp and returns
 // the capacity Nu (N) before any seismic division, 0 where a step stopped.
-// `ratio_cap` (N; 0: none): the capacity held to the force at the axial-load
-// ratio 0.9 where GB50010-2010 6.2.3 leaves the own deflection out below it
-// and the section with it carries less than that force (said in both files).
+// `held` (N; a limit of 0: none): the capacity held to the force at the
+// axial-load ratio 0.9 where GB50010-2010 6.2.3 leaves the own deflection
+// out below it and the section with it carries less than that force
+// (basis::capacity_by_axial_ratio; said in both files).
+struct HeldAtRatio {
+  double limit = 0.0;  // 0.9 fc A
+  double with = 0.0;   // the capacity with the own deflection, just above it
+};
 double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricColumnInput& in, float e0,
-                      float ratio, float N, double ratio_cap = 0.0) {
+                      float ratio, float N, HeldAtRatio held = {}) {
   // 6. Second-order effect at the axial force N (kN; none given: N <= 0).
   rp.book(R"(1、判断是否考虑二阶效应\\[9pt])");
   rp.result(" 1、判断是否考虑二阶效应");
@@ -166,17 +172,17 @@ double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricCo
              F(st.ss0, 7, 1), R"(\times)", F(c.As0, 7, 1), "=", F(Nu / 1000.0, 12, 2), R"(kN$\\[9pt])"});
   }
 
-  if (ratio_cap > 0.0 && Nu > ratio_cap) {
+  if (held.limit > 0.0 && Nu > held.limit) {
     // Without the own deflection the section carries more than the force
     // at the ratio 0.9; with it (a ratio above 0.9 asks for it) less than
-    // that force: the capacity is the force at the ratio 0.9.
-    const std::string cap = basis::Ffit(ratio_cap / 1000.0, 12, 2), nu = basis::Ffit(Nu / 1000.0, 12, 2);
-    rp.result({" Nu=", nu, "kN>0.9×Fcc×A=", cap, "kN, 轴压比大于0.9时须计入自身挠曲二阶效应(GB50010-2010第6.2.3条), "
-               "计入后承载力小于0.9×Fcc×A, 取Nu=", cap, "kN"});
-    rp.book({"$N_u=", nu, R"(kN>0.9f_{cc}A=)", cap,
-             R"(kN$,\ 轴压比大于0.9时须计入自身挠曲二阶效应(GB50010-2010第6.2.3条),\ 计入后承载力小于$0.9f_{cc}A$,\ 取$N_u=)",
-             cap, R"(kN$\\[9pt])"});
-    Nu = ratio_cap;
+    // that force: the capacity is the force at the ratio 0.9 (in an A- or
+    // B-class appraisal at the f_{cc,a} the ratio takes).
+    const basis::AxialRatioNames names{.strength = m.fcm ? "f_{cc,a}" : "f_{cc}",
+                                       .area = "A",
+                                       .strength_text = m.fcm ? "Fcc,a" : "Fcc",
+                                       .area_text = "A"};
+    basis::write_capacity_held_at_axial_ratio(rp, names, Nu, held.with, held.limit);
+    Nu = held.limit;
   }
   // (the summary says it as the result file does)
   const std::string thin = jacket_too_thin(rp, m);
@@ -260,16 +266,16 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   // ratio without it and less with it, N = Nu has no root (the passes go to
   // and fro) and the capacity is that force (in an A- or B-class appraisal
   // at the f_{cc,a} the ratio takes).
-  double ratio_cap = 0.0;
+  HeldAtRatio held;
   if (!settled && N > 0.0f) {
-    const float fcr = axial_ratio_fcc(m);
-    const double limit = 0.9 * fcr * static_cast<double>(m.b) * m.h;  // N
+    const double limit = basis::axial_ratio_limit_force(axial_ratio_fcc(m), static_cast<double>(m.b) * m.h);  // N
     const float below = static_cast<float>(limit / 1000.0 * (1.0 - 1e-5)),
                 above = static_cast<float>(limit / 1000.0 * (1.0 + 1e-5));
     MemoryReport q1, q2;
-    if (capacity_steps(q1, m, in, e0, ratio, below) >= limit && capacity_steps(q2, m, in, e0, ratio, above) < limit) {
+    const double without = capacity_steps(q1, m, in, e0, ratio, below), with = capacity_steps(q2, m, in, e0, ratio, above);
+    if (basis::capacity_by_axial_ratio(without, with, limit) == basis::RatioCapacity::Held) {
       N = below;
-      ratio_cap = limit;
+      held = {.limit = limit, .with = with};
     }
   }
 
@@ -312,7 +318,7 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
     rp.result(" ζc按GB50010-2010式(6.2.4-4)取N=Nu, 与Nu同时迭代求得");
     rp.book(R"($\zeta_c$按GB50010-2010式(6.2.4-4)取$N=N_u$,\ 与$N_u$同时迭代求得\\[9pt])");
   }
-  capacity_steps(rp, m, in, e0, ratio, N, ratio_cap);
+  capacity_steps(rp, m, in, e0, ratio, N, held);
 }
 
 }  // namespace qov::enlargement

@@ -194,11 +194,7 @@ void DLG503(const int& MODE, const int& LPATH, std::string& PATH, const StripShe
   }
   WDialogGetInteger(dlg115::kLoadDistance, in.LDIS);
   WDialogGetInteger(dlg115::kLegs, in.JZS);
-  if (in.JZS == 0 && in.KDZ == 0) input_message("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
-  if (in.JZS == 0 && in.KDZ >= 1) {
-    input_message("抗震设计时，箍筋肢数不能是 0 ！", "错误");
-    NERR = 1;
-  }
+  check_beam_stirrup_legs(in.JZS, in.KDZ, NERR);
   if (in.IT > in.IH) {
     input_message("t不得大于h！", "错误！");
     NERR = 1;

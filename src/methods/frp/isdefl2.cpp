@@ -8,15 +8,20 @@
 namespace qov::frp {
 
 void ISDEFL2(Report& rp, const int& a, const int& h, const int& lc, const int& form, const float& e0,
-             const float& r, float& Cm, float& ei, float& eta_ns) {
+             const float& r, float& Cm, float& ei, float& eta_ns, const AxialRatioAtCapacity& axial,
+             basis::OwnDeflectionTest* test) {
   (void)form;  // asymmetric strengthening, the only form there is
   const int h0 = h - a;
   const float fh = static_cast<float>(h), fh0 = static_cast<float>(h0), flc = static_cast<float>(lc);
   const float i = 0.289f * fh;
   const float ea = basis::additional_eccentricity(fh);  // GB50010-2010 6.2.5
   // GB50010-2010 6.2.3, 6.2.4 composed by the basis rule; the lines below.
+  const float area = axial.b * fh;
   const basis::SecondOrder so = basis::second_order(
-      {.h = fh, .h0 = fh0, .i = i}, {.N = 0.0f, .e0 = e0, .ratio = r, .fc = 0.0f, .lc = flc, .psi = 1.3f});
+      {.h = fh, .h0 = fh0, .i = i, .A = area},
+      {.N = 0.0f, .e0 = e0, .ratio = r, .fc = 0.0f, .axial_fc = axial.fc, .axial_N = axial.N > 0.0f ? axial.N : 0.0f,
+       .lc = flc, .psi = 1.3f, .counts = axial.counts});
+  if (test != nullptr) *test = so.test;
   ei = e0 + ea;
   rp.book({"$e_i=e_0+e_a=", F(e0, 9, 1), "+", F(ea, 9, 1), "=", F(ei, 9, 1), R"(mm$\\[9pt])"});
 
@@ -28,13 +33,17 @@ void ISDEFL2(Report& rp, const int& a, const int& h, const int& lc, const int& f
     rp.book({"$i=0.289h_c=", F(i, 7, 2), R"(mm$\\[9pt])"});
     rp.book(R"($M_n/M_m \leq 0.9$\\[9pt])");
     const float limit = so.limit, slender = so.slenderness;
-    if (!counts) {
+    // (the ratio at the capacity without the own deflection; one above 0.9
+    // decides, the slenderness is not tested)
+    if (so.test.axial >= 0.0f) rp.book({"$", axial.names.force, R"($为不计自身挠曲二阶效应的承载力\\[9pt])"});
+    const bool by_ratio = basis::write_axial_ratio_test(rp, axial.names, axial.N, axial.fc, area, so.test);
+    if (!by_ratio && !counts) {
       rp.book({R"(且$\frac{l_c}{i}=\frac{)", I(lc, 7), "}{", F(i, 7, 2), "}=", F(slender, 6, 2),
                R"(\leq 34-12(M_n/M_m)=)", F(limit, 6, 2), R"($不考虑自身挠曲二阶效应\\[9pt])"});
       Cm = so.Cm;
       eta_ns = 1.0f;
       rp.book(R"($\eta_{ns}=1.0$\\[9pt])");
-    } else {
+    } else if (!by_ratio) {
       rp.book({R"(但$\frac{l_c}{i}=\frac{)", I(lc, 7), "}{", F(i, 7, 2), "}=", F(slender, 6, 2),
                ">34-12(M_n/M_m)=", F(limit, 6, 2), R"($考虑自身挠曲二阶效应\\[9pt])"});
     }

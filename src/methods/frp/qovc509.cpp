@@ -74,58 +74,77 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
              "mm^2"});
   rp.book(R"(\indent\heiti【解】\songti\\[9pt])");
 
-  auto run = [&]() -> std::string {
+  // GB50010-2010 6.2.3's axial-load ratio at the capacity sought: tested at
+  // the capacity found with the own deflection left out, `axial.N`, on the
+  // existing section b h at the axial strength (in A and B the older code's
+  // fca); `plane` receives the capacity in the bending plane before the
+  // check across it. The steps are written to `w`.
+  auto run = [&](Report& w, const AxialRatioAtCapacity& axial, float& plane) -> std::string {
     // gamma_Ra N <= Nu at the entered e0 (GB50011-2010 5.4.2): e0 stays, the
     // static Nu below, divided by gamma_Ra at the end.
-    if (seismic) basis::write_seismic_eccentricity(rp, in.ZL);
-    if (older) rp.book({R"(抗震A类或B类建筑,\ 以下取$f_c=f_{cm}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
+    if (seismic) basis::write_seismic_eccentricity(w, in.ZL);
+    if (older) w.book({R"(抗震A类或B类建筑,\ 以下取$f_c=f_{cm}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\[9pt])"});
     const float e0 = in.ZL;
     const std::string beyond = second_order_beyond({.h = fl(h), .h0 = fl(h0), .i = 0.289f * fl(h)},
                                                    {.N = 0.0f, .e0 = e0, .lc = fl(in.LH0)});
     if (!beyond.empty()) {
-      basis::lines::stop_lines(rp, beyond);
+      basis::lines::stop_lines(w, beyond);
       return beyond;
     }
-    rp.result({" Ac=", F(fl(b) * fl(h), 9, 0), "mm^2; e0=", F(e0, 10, 2), " mm"});
+    w.result({" Ac=", F(fl(b) * fl(h), 9, 0), "mm^2; e0=", F(e0, 10, 2), " mm"});
     float Cm = 1.0f, ei = 0, eta = 1.0f;
-    ISDEFL2(rp, a, h, in.LH0, 2, e0, r, Cm, ei, eta);
+    // (in A and B the ratio's strength stated first)
+    if (axial.N > 0.0f && r <= 0.9f) axial_ratio_strength(w, older, axial.fc, fc, "f_c", fc_text);
+    OwnDeflectionTest test;
+    ISDEFL2(w, a, h, in.LH0, 2, e0, r, Cm, ei, eta, axial, &test);
+    // Where the ratio alone asked for the own deflection, a capacity above
+    // 0.9 fc b h without it and below it with it is held at that force
+    // (basis::capacity_by_axial_ratio).
+    const bool by_ratio = test.axial_over && !test.moments_over && !(test.slenderness > test.limit);
+    const double limit = axial_ratio_limit_force(axial.fc, static_cast<double>(fl(b)) * fl(h));
+    auto held = [&](float Nu0) -> float {
+      plane = Nu0;
+      if (!by_ratio || capacity_by_axial_ratio(axial.N, Nu0, limit) != RatioCapacity::Held) return Nu0;
+      write_capacity_held_at_axial_ratio(w, axial.names, axial.N, Nu0, limit);
+      return static_cast<float>(limit);
+    };
     const float e = ei + 0.5f * fl(h) - fl(a);
-    rp.result({" 偏心距 e=ei+h/2-a=", F(ei, 9, 1), "+", I(h, 4), "/2-", I(a, 4), "=", F(e, 9, 1), "mm"});
-    rp.book({R"(偏心距$e=e_i+h/2-a_s=)", F(ei, 9, 1), "+", I(h, 4), "/2-", I(a, 4), "=", F(e, 9, 1),
+    w.result({" 偏心距 e=ei+h/2-a=", F(ei, 9, 1), "+", I(h, 4), "/2-", I(a, 4), "=", F(e, 9, 1), "mm"});
+    w.book({R"(偏心距$e=e_i+h/2-a_s=)", F(ei, 9, 1), "+", I(h, 4), "/2-", I(a, 4), "=", F(e, 9, 1),
              R"(mm$\\[9pt])"});
 
     // GB50367-2013 (10.6.2-1) and (10.6.2-2): moments about the axial force.
-    rp.book(R"(代入GB50367-2013式(10.6.2-1),\ 式(10.6.2-2)并联立求解得$x$的二次方程，其系数如下：\\[9pt])");
+    w.book(R"(代入GB50367-2013式(10.6.2-1),\ 式(10.6.2-2)并联立求解得$x$的二次方程，其系数如下：\\[9pt])");
     const float A = a1 * fc * fl(b) / 2.0f;
-    rp.book({R"($A=\alpha_1f_cb/2=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), "/2=", F(A, 9, 1),
+    w.book({R"($A=\alpha_1f_cb/2=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), "/2=", F(A, 9, 1),
              R"($\\[9pt])"});
     const float B = a1 * fc * fl(b) * (e - fl(h0));
-    rp.book({R"($B=\alpha_1f_cb(e-h_0)=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times()",
+    w.book({R"($B=\alpha_1f_cb(e-h_0)=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times()",
              // (e to the places B, a difference of its size, needs)
              basis::Fline(e, 7, 1, a1 * fc * fl(b), B, 1), "-", I(h0, 4), ")=", Ffit(B, 12, 1), R"($\\[9pt])"});
     const float sheet = ff * Af;
     const float C = -(sheet * (e + fl(a)) + fy * As0 * fl(h0 - a));
-    rp.book(R"($C=-[f_fA_f(e+a)+f^,_{y0}A^,_{s0}(h_0-a^,)]$\\[9pt])");
-    rp.book({"$=-[", F(ff, 9, 0), R"(\times)", F(Af, 8, 1),
+    w.book(R"($C=-[f_fA_f(e+a)+f^,_{y0}A^,_{s0}(h_0-a^,)]$\\[9pt])");
+    w.book({"$=-[", F(ff, 9, 0), R"(\times)", F(Af, 8, 1),
              R"(\times()", F(e, 9, 1), "+", I(a, 3), ")+", F(fy, 7, 0), R"(\times)", F(As0, 8, 1), R"(\times()", I(h0, 4),
              "-", I(a, 3), ")]=", F(C, 15, 0), R"($\\[9pt])"});
     const float Bn = B / A, Cn = C / A;
-    rp.book({R"($A$规一化后得,\ $A=1,\ B=)", F(Bn, 9, 1), R"(,\ C=)", F(Cn, 14, 1), R"($\\[9pt])"});
+    w.book({R"($A$规一化后得,\ $A=1,\ B=)", F(Bn, 9, 1), R"(,\ C=)", F(Cn, 14, 1), R"($\\[9pt])"});
     // C' < 0 for positive inputs: the radicand is positive.
     const float x = (-Bn + std::sqrt(Bn * Bn - 4.0f * Cn)) / 2.0f;
-    rp.book({R"($x=[-B+\sqrt{B^2-4\times C}]/2=)", F(x, 7, 1), R"(mm$\\[9pt])"});
-    rp.result({" x=[-B+√(B^2-4C)]/2=", F(x, 7, 1), "mm"});
+    w.book({R"($x=[-B+\sqrt{B^2-4\times C}]/2=)", F(x, 7, 1), R"(mm$\\[9pt])"});
+    w.result({" x=[-B+√(B^2-4C)]/2=", F(x, 7, 1), "mm"});
 
-    rp.book(R"(判断大、小偏压\\[9pt])");
+    w.book(R"(判断大、小偏压\\[9pt])");
     const float xb = xib * fl(h0);
     if (x > xb) {
-      rp.book({R"($x>\xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "mm=", F(xb, 6, 1), R"(mm$\\[9pt])"});
-      rp.book(R"(小偏压柱不能用此法加固！\\[9pt])");
-      rp.result({" x=", F(x, 7, 1), ">ξbH0=", F(xb, 7, 1), "mm,小偏心受压不能用此法加固！"});
+      w.book({R"($x>\xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "mm=", F(xb, 6, 1), R"(mm$\\[9pt])"});
+      w.book(R"(小偏压柱不能用此法加固！\\[9pt])");
+      w.result({" x=", F(x, 7, 1), ">ξbH0=", F(xb, 7, 1), "mm,小偏心受压不能用此法加固！"});
       return line({"x=", F(x, 7, 1), ">ξbH0=", F(xb, 7, 1), "mm,小偏压不能用此法加固！"});
     }
-    rp.book({R"($x\le \xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xb, 9, 0), R"($,\ 确认是属于大偏压\\[9pt])"});
-    rp.result({" x=", F(x, 7, 1), " mm≤ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", F(xb, 9, 1)});
+    w.book({R"($x\le \xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xb, 9, 0), R"($,\ 确认是属于大偏压\\[9pt])"});
+    w.result({" x=", F(x, 7, 1), " mm≤ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", F(xb, 9, 1)});
     // GB50010-2010 6.2.17: the column checked as an axial member across the
     // bending plane as well; the sheet on the tension face adds nothing in
     // compression, so the existing column's capacity there caps the one
@@ -134,58 +153,66 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     // stated there, not the fcm of the bending plane; else f_c as its
     // formulas and its result lines, fc, name it)
     const basis::ExistingConcrete concrete =
-        older ? basis::older_axial(GETFCA(rp, grade)) : basis::ExistingConcrete{fc, "f_c", "fc"};
+        older ? basis::older_axial(GETFCA(w, grade)) : basis::ExistingConcrete{fc, "f_c", "fc"};
     auto capped = [&](float Nu) -> float {
       const float across =
-          static_cast<float>(basis::existing_capacity_across(rp, b, h, in.LH0, fcu, fy, 2.0 * As0, concrete));
-      return static_cast<float>(basis::across_capped(rp, across, Nu));
+          static_cast<float>(basis::existing_capacity_across(w, b, h, in.LH0, fcu, fy, 2.0 * As0, concrete));
+      return static_cast<float>(basis::across_capped(w, across, Nu));
     };
     if (x < 2.0f * fl(a)) {
       // GB50010-2010 6.2.17 (6.2.14) as GB50367-2013 10.6.2 follows it: the
       // compression bars do not yield, moments about them,
       // Nu e' = fy As (h0 - a') + ff Af (h - a'), e' = ei - h/2 + a'.
       const double ep = eccentricity_about_compression_bars(ei, h, a);
-      lines::below_twice_cover_lines(rp, x, 2 * a, ei, h, a, ep);
+      lines::below_twice_cover_lines(w, x, 2 * a, ei, h, a, ep);
       const double moment = static_cast<double>(fy) * As0 * (h0 - a) + static_cast<double>(sheet) * (h - a);
       const float Nu0 = static_cast<float>(capacity_about_compression_bars(moment, ep));
-      rp.book(R"($N_u=\frac{f_{y0}A_{s0}(h_0-a^,)+f_fA_f(h-a^,)}{e^,})");
-      rp.book({R"(=\frac{)", F(fy, 4, 0), R"(\times)", F(As0, 8, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")+",
+      w.book(R"($N_u=\frac{f_{y0}A_{s0}(h_0-a^,)+f_fA_f(h-a^,)}{e^,})");
+      w.book({R"(=\frac{)", F(fy, 4, 0), R"(\times)", F(As0, 8, 1), R"(\times()", I(h0, 4), "-", I(a, 3), ")+",
                F(ff, 9, 0), R"(\times)", F(Af, 8, 1), R"(\times()", I(h, 4), "-", I(a, 3), ")}{",
                Ffit(ep, 7, 1), "}=", F(Nu0, 15, 1), R"(N$\\[9pt])"});
-      rp.result({" Nu=[Fy0×As0×(h0-a\")+Ff×Af×(h-a\")]/e\"=", F(Nu0, 9, 0), "N"});
-      const float Nu = capped(Nu0);
+      w.result({" Nu=[Fy0×As0×(h0-a\")+Ff×Af×(h-a\")]/e\"=", F(Nu0, 9, 0), "N"});
+      const float Nu = capped(held(Nu0));
       if (seismic) {
-        const RatioStrength axial = axial_ratio_strength(rp, older, concrete.fc, fc, "f_c", fc_text);
+        const RatioStrength axial = axial_ratio_strength(w, older, concrete.fc, fc, "f_c", fc_text);
         const CapacityRatioFactor f = seismic_factor_at_capacity(in.LABC, Nu / 1000.0f, axial.fc, area);
         return line({"x<2a\"=", I(2 * a, 3), "mm,大偏压, ",
-                     write_seismic_capacity_by_ratio(rp, f, Nu / 1000.0f, axial.fc, area, axial.tex, axial.text)});
+                     write_seismic_capacity_by_ratio(w, f, Nu / 1000.0f, axial.fc, area, axial.tex, axial.text)});
       }
       return line({"x<2a\"=", I(2 * a, 3), "mm,大偏压, Nu=", F(Nu / 1000.0f, 7, 1), "kN"});
     }
-    rp.book(R"(据GB50367-2013式(10.6.2-1),\ 柱轴向承载力$N_u$\\[9pt])");
+    w.book(R"(据GB50367-2013式(10.6.2-1),\ 柱轴向承载力$N_u$\\[9pt])");
     const float Nu0 = a1 * fc * fl(b) * x - sheet;
     // Sections of metres: a capacity beyond what its records print.
     if (!prints(Nu0, 9, 0) || !prints(Nu0 / 1000.0f, 7, 1)) {
       const std::string reason = beyond_output("柱轴向承载力Nu/kN", Nu0 / 1000.0f);
-      basis::lines::stop_lines(rp, reason);
+      basis::lines::stop_lines(w, reason);
       return reason;
     }
-    rp.book({R"($N_u=\alpha_1f_c b x-f_fA_f=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
+    w.book({R"($N_u=\alpha_1f_c b x-f_fA_f=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), R"(\times)",
              F(x, 8, 1), "-", F(ff, 9, 0), R"(\times)", F(Af, 8, 1), "=", F(Nu0, 15, 1), R"(N$\\[9pt])"});
-    rp.result({older ? " Nu=α1×Fcm×b×x-Ff×Af=" : " Nu=α1×fc×b×x-Ff×Af=", F(a1, 4, 2), "×", basis::Fstr(fc, 4, 1), "×", I(b, 4), "×", F(x, 8, 1), "-",
+    w.result({older ? " Nu=α1×Fcm×b×x-Ff×Af=" : " Nu=α1×fc×b×x-Ff×Af=", F(a1, 4, 2), "×", basis::Fstr(fc, 4, 1), "×", I(b, 4), "×", F(x, 8, 1), "-",
                F(ff, 6, 0), "×", F(Af, 8, 1), "=", F(Nu0, 9, 0), "N"});
-    const float Nu = capped(Nu0);
+    const float Nu = capped(held(Nu0));
     if (seismic) {
       // (the ratio at the capacity, an axial quantity, at the older code's
       // axial fca in A and B, stated; else at f_c)
-      const RatioStrength axial = axial_ratio_strength(rp, older, concrete.fc, fc, "f_c", fc_text);
+      const RatioStrength axial = axial_ratio_strength(w, older, concrete.fc, fc, "f_c", fc_text);
       const CapacityRatioFactor f = seismic_factor_at_capacity(in.LABC, Nu / 1000.0f, axial.fc, area);
       return line({"x=", F(x, 7, 1), "mm,大偏压, ",
-                   write_seismic_capacity_by_ratio(rp, f, Nu / 1000.0f, axial.fc, area, axial.tex, axial.text)});
+                   write_seismic_capacity_by_ratio(w, f, Nu / 1000.0f, axial.fc, area, axial.tex, axial.text)});
     }
     return line({"x=", F(x, 7, 1), "mm,大偏压, Nu=", F(Nu / 1000.0f, 7, 1), "kN"});
   };
-  finish_book(rp, run(), 1);
+  const float fc_ratio = older ? GETFCA(rp, grade) : fc;
+  const AxialRatioNames names{.force = "N_u", .strength = older ? "f_{ca}" : "f_c", .area = "bh", .force_text = "Nu",
+                              .strength_text = older ? "Fca" : fc_text, .area_text = "b×h"};
+  float without = 0.0f, plane = 0.0f;
+  {
+    MemoryReport quiet;
+    run(quiet, {.fc = fc_ratio, .b = fl(b), .names = names, .counts = 0}, without);
+  }
+  finish_book(rp, run(rp, {.N = without, .fc = fc_ratio, .b = fl(b), .names = names}, plane), 1);
 }
 
 }  // namespace qov::frp

@@ -122,7 +122,9 @@ void DLGCV121(int MODE, int LPATH, std::string& PATH, const AppraisalType& type,
   GTCOMBGD(kStirrupDiameter, STIRRUP_DIAMETERS, in.IDG);
   GETPLSPN(kSpacing, in.JS);
   WDialogGetInteger(kLegs, in.JZS);
-  if (in.JZS == 0) input_message("箍筋肢数不能是 0！");
+  // (an appraised beam without stirrups is one the calculation takes: asked
+  // about, not called an error before it is calculated)
+  basis::remind_beam_without_stirrups(in.JZS);
   int item = 0;
   WDialogGetRadioButton(kClassA, item);
   in.Labc = item == 1 ? 1 : 2;

@@ -25,14 +25,19 @@ JointCore WUGJPJC(Report& rp, const JointCoreInput& in) {
   rp.result({" 矩形bc×hc=", I(in.bc, 4), "mm×", I(in.hc, 4), "mm; bb=", I(in.bb, 4),
              "mm; hb=", I(in.hb, 4), "mm; a=", I(in.as, 4), "mm; a\"=", I(in.as2, 4),
              "mm, e0=", I(in.e0, 4), "mm"});
+  // The strengths the core's formula takes: the appraisal of an A- or
+  // B-class building (GB50023-2009 E.0.8-2) takes the older code's fc alone,
+  // GB50010-2010 11.6.4 today's ft besides.
+  const basis::JointFormula formula = joint_formula(in.labc, in.ninth);
+  const std::string strengths =
+      "; Fc=" + basis::Fstr(fc, 5, 1) +
+      (formula == basis::JointFormula::Appraisal ? std::string() : ";Ft=" + basis::Fstr(ft, 5, 2));
   if (in.stirrup_d == 7) {
-    rp.result({" C", I(in.concrete, 2), "; Fc=", basis::Fstr(fc, 5, 1), ";Ft=", basis::Fstr(ft, 5, 2), ";Fyv=",
-               F(fyv, 5, 0), "MPa; ηj=", F(in.eta, 4, 2), "; 箍筋:肢数=", I(in.legs, 2),
-               ", 直径=6.5,s=", I(in.s, 3), "mm"});
+    rp.result({" C", I(in.concrete, 2), strengths, ";Fyv=", F(fyv, 5, 0), "MPa; ηj=", F(in.eta, 4, 2),
+               "; 箍筋:肢数=", I(in.legs, 2), ", 直径=6.5,s=", I(in.s, 3), "mm"});
   } else {
-    rp.result({" C", I(in.concrete, 2), "; Fc=", basis::Fstr(fc, 5, 1), ";Ft=", basis::Fstr(ft, 5, 2), ";Fyv=",
-               F(fyv, 5, 0), "MPa; ηj=", F(in.eta, 4, 2), "; 箍筋:肢数=", I(in.legs, 2),
-               ", 直径=", I(in.stirrup_d, 2), ", s=", I(in.s, 3), "mm"});
+    rp.result({" C", I(in.concrete, 2), strengths, ";Fyv=", F(fyv, 5, 0), "MPa; ηj=", F(in.eta, 4, 2),
+               "; 箍筋:肢数=", I(in.legs, 2), ", 直径=", I(in.stirrup_d, 2), ", s=", I(in.s, 3), "mm"});
   }
   rp.result(in.ninth ? " 9度的一级抗震框架节点" : " 非9度一级抗震框架节点");
 
@@ -86,7 +91,6 @@ JointCore WUGJPJC(Report& rp, const JointCoreInput& in) {
   // Capacity.
   const int hb0 = in.hb - in.as;
   const float vs = fyv * asvj * static_cast<float>(hb0 - in.as2) / static_cast<float>(in.s);
-  const basis::JointFormula formula = joint_formula(in.labc, in.ninth);
   const float vcn = basis::joint_concrete_share(formula, in.eta, fc, ft, bj, hc, n, bc);
   out.Vcs = (vcn + vs) / g;
   if (formula == basis::JointFormula::Appraisal) {

@@ -78,9 +78,9 @@ void QOVZDJD1(Report& rp, const JointType& type, const std::string& NAME, const 
     rp.book({R"(\>原混凝土抗拉强度设计值（据GB50010表4.1.4-2）$f_t=f_{t0}=)", basis::Fstr(ft0, 5, 2),
              R"(N/mm^2$\\)"});
   } else {
+    // (the appraisal's core takes fc alone, GB50023-2009 E.0.8-2: no f_t0
+    // is stated that no formula takes)
     rp.book({R"(\>2、原混凝土抗压强度设计值（据GB50023表A.0.2-2）$f_{c}=)", basis::Fstr(fc0, 5, 2),
-             R"(N/mm^2$\\)"});
-    rp.book({R"(\>原混凝土抗拉强度设计值（据GB50023表A.0.2-2）$f_t=f_{t0}=)", basis::Fstr(ft0, 5, 2),
              R"(N/mm^2$\\)"});
   }
   rp.book({R"(\>新增混凝土抗拉强度设计值（据GB50010表4.1.4-2）$f_{t1}=)", basis::Fstr(ft1, 5, 2), R"(N/mm^2$\\)"});

@@ -114,7 +114,9 @@ void accept(const HoopBeamType& type, std::string& NAME, int& NERR, HoopBeam& x)
   GTCOMWID(kWidth, STRIP_WIDTHS, x.w);
   if (type.check && static_cast<float>(x.w) > x.load) checks.reject("箍板间距Sa不能小于扁钢箍板宽度Wsp！");
   WDialogGetInteger(kLegs, x.legs);
-  if (x.legs == 0) input_message("箍筋肢数不能是 0！");
+  // (a beam without stirrups is one the existing-beam kernel takes, in
+  // seismic design too: asked about, not called an error)
+  remind_beam_without_stirrups(x.legs);
   WDialogGetInteger(kHsp, x.hsp);
   if (x.hsp == 0) checks.reject("从梁底算起的粘钢板高hsp不能是 0！");
   // Strips taller than the beam cannot be bonded to it: their share would be

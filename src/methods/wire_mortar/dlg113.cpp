@@ -141,7 +141,7 @@ void DLG113(const int& MODE, const int& LPATH, std::string& PATH, const ShearTyp
     NERR = 1;
   }
   WDialogGetInteger(kStirrupLegs, in.JZS);
-  if (in.JZS == 0) input_message("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
+  basis::remind_beam_without_stirrups(in.JZS);
   if (in.IHF > in.IH) {
     input_message("L不得大于h！");
     NERR = 1;

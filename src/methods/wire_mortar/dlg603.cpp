@@ -148,11 +148,7 @@ void DLG603(const int& MODE, const int& LPATH, std::string& PATH, const ShearTyp
   }
   WDialogGetInteger(kLoadDistance, in.LDIS);
   WDialogGetInteger(kStirrupLegs, in.JZS);
-  if (in.JZS == 0 && in.KDZ == 0) input_message("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
-  if (in.JZS == 0 && in.KDZ >= 1) {
-    input_message("抗震设计时，箍筋肢数不能是 0 ！", "错误");
-    NERR = 1;
-  }
+  basis::check_beam_stirrup_legs(in.JZS, in.KDZ, NERR);
   if (in.IHF > in.IH) {
     input_message("H'f不得大于h！");
     NERR = 1;

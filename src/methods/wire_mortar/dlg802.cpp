@@ -149,7 +149,7 @@ void DLG802(const int& MODE, const int& LPATH, std::string& PATH, std::string& N
   WDialogGetCheckBox(kConcentrated, in.JIZONG);
   WDialogGetInteger(kLoadDistance, in.LDIS);
   WDialogGetInteger(kStirrupLegs, in.JZS);
-  if (in.JZS == 0) input_message("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
+  remind_beam_without_stirrups(in.JZS);
   WDialogGetInteger(kMortar, in.MH);
   if (in.MH < 20) {
     input_message("砂浆厚度t不小于20mm！");

@@ -149,134 +149,118 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
     return;
   }
 
-  // 6. Section limit of the existing section.
-  rp.book(R"(1、验算加固前截面尺寸\\[9pt])");
-  // The static limit 0.25 (or interpolated) beta_c fc b h0 is GB50010-2010
-  // 6.3.1's; the seismic 0.20 or 0.15 beta_c fc b h0/gamma is 11.3.3's.
-  rp.book(seismic ? R"(按照GB50010-2010公式(11.3.3)得\\[9pt])" : R"(按照GB50010-2010第6.3.1条得\\[9pt])");
-  const float c = basis::seismic_beam_limit_coefficient(in.KGB == 1);  // seismic
-  float V0lim;
-  if (!seismic) {
-    const float bv = basis::FDSCALE(rp, b, h0, t, 0);
-    V0lim = basis::static_shear_limit(bc, fc0, fb, fh0, static_cast<float>(hw));
-    rp.book({"$", basis::lines::limit_coefficient_text(bv), R"(\beta_{c0}f_{c0}bh_0=)", basis::lines::limit_coefficient_text(bv), R"(\times)", F(bc, 4, 2),
-             R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=",
-             basis::Ffit(V0lim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-    rp.result({" hw/b=", I(hw, 5), "/", I(b, 4), "=", F(static_cast<float>(hw) / fb, 7, 2),
-               "; [V]=", basis::Ffit(V0lim / 1000.0f, 9, 1), " kN"});
-  } else {
-    V0lim = basis::seismic_shear_limit(c, bc, fc0, fb, fh0, gra);
-    rp.book({"$", F(c, 4, 2), R"(\beta_cf_cbh_0/\gamma_{Ra}=)", F(c, 4, 2), R"(\times)",
-             F(bc, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4),
-             "/", F(gra, 6, 4), "=", basis::Ffit(V0lim / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-    rp.result({" [V]=", F(c, 4, 2), "×", F(bc, 4, 2), "×", basis::Fstr(fc0, 4, 1), "×", I(b, 4), "×",
-               I(h0, 4), "/", F(gra, 6, 4), "=", basis::Ffit(V0lim / 1000.0f, 9, 2), " kN"});
-  }
-
-  // 7. Capacity Vb0 of the existing beam.
-  rp.book(R"(2、确定加固前梁的抗剪承载力\\[9pt])");
-  float lambda = 1.0f, xi = 1.0f;
+  // Shear-span ratio of a concentrated load (held to 1.4 in the appraisal,
+  // 1.5 otherwise, and to 3) and the mesh's xi (CECS242-2016 5.4.2-4).
+  float lambda = 1.0f, xi = 1.0f, span_ratio = 0.0f;
   if (point) {
-    const float ratio = static_cast<float>(ld) / fh0;
+    span_ratio = static_cast<float>(ld) / fh0;
     const float low = appraisal ? 1.4f : 1.5f;
-    const char* ending = R"($\\[9pt])";
-    lambda = ratio;
-    if (ratio < low) {
-      lambda = low;
-      ending = appraisal ? R"(<1.4$,\ 取$\lambda=1.4$\\[9pt])" : R"(<1.5$,\ 取$\lambda=1.5$\\[9pt])";
-    } else if (ratio > 3.0f) {
-      lambda = 3.0f;
-      ending = R"(>3$,\ 取$\lambda=3$\\[9pt])";
-    }
-    xi = ratio <= 1.5f ? ratio / 1.5f : 1.0f;
-    rp.book({R"($\lambda=\frac{a}{h_0}=\frac{)", I(ld, 7), "}{", I(h0, 4), "}=", basis::Ffit(ratio, 6, 2),
-             ending});
+    lambda = span_ratio < low ? low : span_ratio > 3.0f ? 3.0f : span_ratio;
+    xi = span_ratio <= 1.5f ? span_ratio / 1.5f : 1.0f;
   }
-  const float nAsv1 = static_cast<float>(n) * Asv1;
-  const float Ss = basis::stirrup_shear(fyv0, nAsv1, fh0, s);
-  const std::string bh0 = line({R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "="});
-  float Vc, Vb0;
-  if (!seismic) {
-    rp.book(R"(由《混凝土结构设计规范》GB50010-2010式(6.3.4-2)\\[9pt])");
-    // A beam without stirrups: its concrete with beta_h (6.3.3).
-    const float bh = basis::existing_beam_beta_h(n, fh0);
-    basis::write_existing_beam_beta_h(rp, h0, bh);
-    const std::string factor = bh < 1.0f ? line({F(bh, 5, 3), R"(\times)"}) : std::string();
-    if (point) {
-      Vc = 1.75f / (lambda + 1.0f) * bh * ft0 * fb * fh0;
-      rp.book({bh < 1.0f ? R"($V_c=\frac{1.75}{\lambda+1.0}\beta_hf_{t0}bh_0=\frac{1.75}{)"
-                         : R"($V_c=\frac{1.75}{\lambda+1.0}f_{t0}bh_0=\frac{1.75}{)",
-               F(lambda, 4, 2), R"(+1}\times)", factor, basis::Fstr(ft0, 4, 2), bh0,
-               basis::Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-    } else {
-      Vc = 0.7f * bh * ft0 * fb * fh0;
-      rp.book({bh < 1.0f ? R"($V_c=0.7\beta_hf_{t0}bh_0=0.7\times)" : R"($V_c=0.7f_{t0}bh_0=0.7\times)", factor,
-               basis::Fstr(ft0, 4, 2), bh0, basis::Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-    }
-  } else if (appraisal) {
-    if (point) {
-      rp.book(R"(由《建筑抗震鉴定标准》GB50023-2009式(E.0.3-2)\\[9pt])");
-      Vc = 0.16f / (lambda + 1.5f) * fc0 * fb * fh0;
-      rp.book({R"($V_c=\frac{0.16}{\lambda+1.5}f_{c0}bh_0=\frac{0.16}{)", F(lambda, 4, 2),
-               R"(+1.5}\times)", basis::Fstr(fc0, 4, 1), bh0, basis::Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-    } else {
-      rp.book(R"(由《建筑抗震鉴定标准》GB50023-2009式(E.0.3-1)\\[9pt])");
-      Vc = 0.056f * fc0 * fb * fh0;
-      rp.book({R"($V_c=0.056f_{c0}bh_0=0.056\times)", basis::Fstr(fc0, 4, 1), bh0, basis::Ffit(Vc / 1000.0f, 9, 2),
-               R"(kN$\\[9pt])"});
-    }
+  const float c = basis::seismic_beam_limit_coefficient(in.KGB == 1);  // seismic
+  float V0lim = 0.0f, Vb0 = 0.0f, Vu0 = 0.0f;
+  if (appraisal) {
+    // 6.-8. A- and B-class buildings: the existing beam by the appraisal's
+    // own forms (GB50023-2009 E.0.3, basis::appraisal_beam_capacity: the
+    // section limit [V] without beta_c, Vb0 and Vu0 = min(Vb0, [V])), the
+    // one capacity the layer adds to.
+    rp.book(R"(1、验算加固前截面尺寸，确定加固前梁的抗剪承载力\\[9pt])");
+    Vu0 = basis::appraisal_beam_capacity(rp, in.JIZONG, s, n, in.KGB, ld, Asv1, b, fh0, fc0, fyv0, gra, Vb0, V0lim);
+    if (!basis::prints(Vb0 / 1000.0f, 9, 2)) return stop(rp, basis::beyond_output("Vb0/kN", Vb0 / 1000.0f));
   } else {
-    rp.book(R"(由《混凝土结构设计规范》GB50010-2010式(11.3.4)\\[9pt])");
-    if (point) {
-      Vc = 1.05f / (lambda + 1.0f) * ft0 * fb * fh0;
-      rp.book({R"($V_c=\frac{1.05}{\lambda+1.0}f_{t0}bh_0=\frac{1.05}{)", F(lambda, 4, 2), R"(+1}\times)",
-               basis::Fstr(ft0, 4, 2), bh0, basis::Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-    } else {
-      Vc = 0.42f * ft0 * fb * fh0;
-      rp.book({R"($V_c=0.42f_{t0}bh_0=0.42\times)", basis::Fstr(ft0, 4, 2), bh0, basis::Ffit(Vc / 1000.0f, 9, 2),
+    // 6. Section limit of the existing section.
+    rp.book(R"(1、验算加固前截面尺寸\\[9pt])");
+    // The static limit 0.25 (or interpolated) beta_c fc b h0 is GB50010-2010
+    // 6.3.1's; the seismic 0.20 or 0.15 beta_c fc b h0/gamma is 11.3.3's.
+    rp.book(seismic ? R"(按照GB50010-2010公式(11.3.3)得\\[9pt])" : R"(按照GB50010-2010第6.3.1条得\\[9pt])");
+    if (!seismic) {
+      const float bv = basis::FDSCALE(rp, b, h0, t, 0);
+      V0lim = basis::static_shear_limit(bc, fc0, fb, fh0, static_cast<float>(hw));
+      rp.book({"$", basis::lines::limit_coefficient_text(bv), R"(\beta_{c0}f_{c0}bh_0=)",
+               basis::lines::limit_coefficient_text(bv), R"(\times)", F(bc, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1),
+               R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=", basis::Ffit(V0lim / 1000.0f, 12, 2),
                R"(kN$\\[9pt])"});
-    }
-  }
-  const std::string stirrups = line({F(fyv0, 4, 0), R"(\times\frac{)", F(nAsv1, 6, 1), "}{",
-                                     I(s, 3), R"(}\times)", I(h0, 4)});
-  const bool appraisal_general = appraisal && !point;
-  if (!seismic) {
-    Vb0 = Vc + Ss;
-    rp.book(R"($V_{b0}=V_c+f_{yv0}\frac{A_{sv0}}{s_0}h_0$)");
-    rp.book({"$=", basis::Ffit(Vc, 9, 0), "+", stirrups, "=", basis::Ffit(Vb0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-  } else if (appraisal_general) {
-    Vb0 = (Vc + 1.2f * Ss) / gra;
-    rp.book(R"($V_{b0}=[V_c+1.2f_{yv0}\frac{A_{sv0}}{s_0}h_0]/\gamma_{Ra}$\\[9pt])");
-    rp.book({R"(\indent$=[)", basis::Ffit(Vc, 9, 0), R"(+1.2\times)", stirrups, "]/", F(gra, 7, 4), "=",
-             basis::Ffit(Vb0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-  } else {
-    Vb0 = (Vc + Ss) / gra;
-    if (appraisal) {
-      rp.book(R"($V_{b0}=[V_c+f_{yv0}\frac{A_{sv0}}{s_0}h_0]/\gamma_{Ra}$\\[9pt])");
-      rp.book({R"(\indent$=[)", basis::Ffit(Vc, 9, 0), "+", stirrups, "]/", F(gra, 7, 4), "=",
-               basis::Ffit(Vb0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+      rp.result({" hw/b=", I(hw, 5), "/", I(b, 4), "=", F(static_cast<float>(hw) / fb, 7, 2),
+                 "; [V]=", basis::Ffit(V0lim / 1000.0f, 9, 1), " kN"});
     } else {
+      V0lim = basis::seismic_shear_limit(c, bc, fc0, fb, fh0, gra);
+      rp.book({"$", F(c, 4, 2), R"(\beta_cf_cbh_0/\gamma_{Ra}=)", F(c, 4, 2), R"(\times)",
+               F(bc, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4),
+               "/", F(gra, 6, 4), "=", basis::Ffit(V0lim / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+      rp.result({" [V]=", F(c, 4, 2), "×", F(bc, 4, 2), "×", basis::Fstr(fc0, 4, 1), "×", I(b, 4), "×",
+                 I(h0, 4), "/", F(gra, 6, 4), "=", basis::Ffit(V0lim / 1000.0f, 9, 2), " kN"});
+    }
+
+    // 7. Capacity Vb0 of the existing beam.
+    rp.book(R"(2、确定加固前梁的抗剪承载力\\[9pt])");
+    if (point)
+      rp.book({R"($\lambda=\frac{a}{h_0}=\frac{)", I(ld, 7), "}{", I(h0, 4), "}=", basis::Ffit(span_ratio, 6, 2),
+               span_ratio < 1.5f  ? R"(<1.5$,\ 取$\lambda=1.5$\\[9pt])"
+               : span_ratio > 3.0f ? R"(>3$,\ 取$\lambda=3$\\[9pt])"
+                                   : R"($\\[9pt])"});
+    const float nAsv1 = static_cast<float>(n) * Asv1;
+    const float Ss = basis::stirrup_shear(fyv0, nAsv1, fh0, s);
+    const std::string bh0 = line({R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "="});
+    float Vc;
+    if (!seismic) {
+      rp.book(R"(由《混凝土结构设计规范》GB50010-2010式(6.3.4-2)\\[9pt])");
+      // A beam without stirrups: its concrete with beta_h (6.3.3).
+      const float bh = basis::existing_beam_beta_h(n, fh0);
+      basis::write_existing_beam_beta_h(rp, h0, bh);
+      const std::string factor = bh < 1.0f ? line({F(bh, 5, 3), R"(\times)"}) : std::string();
+      if (point) {
+        Vc = 1.75f / (lambda + 1.0f) * bh * ft0 * fb * fh0;
+        rp.book({bh < 1.0f ? R"($V_c=\frac{1.75}{\lambda+1.0}\beta_hf_{t0}bh_0=\frac{1.75}{)"
+                           : R"($V_c=\frac{1.75}{\lambda+1.0}f_{t0}bh_0=\frac{1.75}{)",
+                 F(lambda, 4, 2), R"(+1}\times)", factor, basis::Fstr(ft0, 4, 2), bh0,
+                 basis::Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+      } else {
+        Vc = 0.7f * bh * ft0 * fb * fh0;
+        rp.book({bh < 1.0f ? R"($V_c=0.7\beta_hf_{t0}bh_0=0.7\times)" : R"($V_c=0.7f_{t0}bh_0=0.7\times)", factor,
+                 basis::Fstr(ft0, 4, 2), bh0, basis::Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+      }
+    } else {
+      rp.book(R"(由《混凝土结构设计规范》GB50010-2010式(11.3.4)\\[9pt])");
+      if (point) {
+        Vc = 1.05f / (lambda + 1.0f) * ft0 * fb * fh0;
+        rp.book({R"($V_c=\frac{1.05}{\lambda+1.0}f_{t0}bh_0=\frac{1.05}{)", F(lambda, 4, 2), R"(+1}\times)",
+                 basis::Fstr(ft0, 4, 2), bh0, basis::Ffit(Vc / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+      } else {
+        Vc = 0.42f * ft0 * fb * fh0;
+        rp.book({R"($V_c=0.42f_{t0}bh_0=0.42\times)", basis::Fstr(ft0, 4, 2), bh0, basis::Ffit(Vc / 1000.0f, 9, 2),
+                 R"(kN$\\[9pt])"});
+      }
+    }
+    const std::string stirrups = line({F(fyv0, 4, 0), R"(\times\frac{)", F(nAsv1, 6, 1), "}{",
+                                       I(s, 3), R"(}\times)", I(h0, 4)});
+    if (!seismic) {
+      Vb0 = Vc + Ss;
+      rp.book(R"($V_{b0}=V_c+f_{yv0}\frac{A_{sv0}}{s_0}h_0$)");
+      rp.book({"$=", basis::Ffit(Vc, 9, 0), "+", stirrups, "=", basis::Ffit(Vb0 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
+    } else {
+      Vb0 = (Vc + Ss) / gra;
       rp.book(R"($V_{b0}=[V_c+f_{yv0}\frac{A_{sv0}}{s_0}h_0]/\gamma_{Ra}$)");
       rp.book({"$=[", basis::Ffit(Vc, 9, 0), "+", stirrups, "]/", F(gra, 7, 4), "=", basis::Ffit(Vb0 / 1000.0f, 9, 2),
                R"(kN$\\[9pt])"});
     }
-  }
-  if (point)
-    rp.result({" λ=", F(lambda, 7, 2), "; Vc=", basis::Ffit(Vc / 1000.0f, 9, 1), " kN"});
-  else
-    rp.result({" Vc=", basis::Ffit(Vc / 1000.0f, 9, 1), " kN"});
-  if (!basis::prints(Vb0 / 1000.0f, 9, 2)) return stop(rp, basis::beyond_output("Vu0/kN", Vb0 / 1000.0f));
-  rp.result({!seismic           ? " Vu0=Vc+Fyv0×h0×Asv0/S0="
-             : appraisal_general ? " Vu0=(Vc+1.2Fyv0×h0×Asv0/S0)/γRa="
-                                 : " Vu0=(Vc+Fyv0×h0×Asv0/S0)/γRa=",
-             basis::Ffit(Vb0 / 1000.0f, 9, 2), "kN"});
+    if (point)
+      rp.result({" λ=", F(lambda, 7, 2), "; Vc=", basis::Ffit(Vc / 1000.0f, 9, 1), " kN"});
+    else
+      rp.result({" Vc=", basis::Ffit(Vc / 1000.0f, 9, 1), " kN"});
+    if (!basis::prints(Vb0 / 1000.0f, 9, 2)) return stop(rp, basis::beyond_output("Vu0/kN", Vb0 / 1000.0f));
+    rp.result({!seismic ? " Vu0=Vc+Fyv0×h0×Asv0/S0=" : " Vu0=(Vc+Fyv0×h0×Asv0/S0)/γRa=",
+               basis::Ffit(Vb0 / 1000.0f, 9, 2), "kN"});
 
-  // 8. Capacity of the existing section: the smaller of the two.
-  const float Vu0 = V0lim < Vb0 ? V0lim : Vb0;
-  rp.book({R"(原截面受剪承载力取二者较小值,\ $V_{u0}=)", basis::Ffit(Vu0 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+    // 8. Capacity of the existing section: the smaller of the two.
+    Vu0 = V0lim < Vb0 ? V0lim : Vb0;
+    rp.book({R"(原截面受剪承载力取二者较小值,\ $V_{u0}=)", basis::Ffit(Vu0 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+  }
 
   // 9. Section limit of the strengthened section b1 x h.
-  rp.book(R"(3、验算加固后截面尺寸\\[9pt])");
+  // (the appraisal's existing beam is one section: the next ones follow it)
+  const int next = appraisal ? 2 : 3;
+  rp.book({I(next, 1), R"(、验算加固后截面尺寸\\[9pt])"});
   float V1lim;
   if (!seismic) {
     rp.book(R"(按照CECS242-2016公式(5.4.1)得\\[9pt])");
@@ -292,15 +276,18 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
                basis::Ffit(V1lim / 1000.0f, 9, 1), " kN"});
   } else {
     rp.book(R"(按照GB50010-2010公式(11.3.3)得\\[9pt])");
-    V1lim = basis::seismic_shear_limit(c, bc, fc0, static_cast<float>(b1), fh, gra);
+    // (an A- or B-class building: the appraisal's form, without beta_c, as
+    // the existing section's limit above)
+    const float bc1 = appraisal ? 1.0f : bc;
+    V1lim = basis::seismic_shear_limit(c, bc1, fc0, static_cast<float>(b1), fh, gra);
     rp.book({"$", F(c, 4, 2), R"(\beta_{c0}f_{c0}b_1h_{m0}/\gamma_{Ra}=)", F(c, 4, 2), R"(\times)",
-             F(bc, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", basis::Ifit(b1, 4), R"(\times)", I(h, 4),
+             F(bc1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", basis::Ifit(b1, 4), R"(\times)", I(h, 4),
              "/", F(gra, 7, 4), "=", basis::Ffit(V1lim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
     rp.result({" [V]=", basis::Ffit(V1lim / 1000.0f, 9, 1), " kN"});
   }
 
   // 10. Reduction factor of the layer for the load it finds (5.4.2-3).
-  rp.book(R"(4、钢筋网承载剪力\\[9pt])");
+  rp.book({I(next + 1, 1), R"(、钢筋网承载剪力\\[9pt])"});
   rp.book(R"(按照CECS242-2016公式(5.4.2-3)得\\[9pt])");
   const float gamma = 1.0f - 0.3f * V0k / Vu0;
   // A V0k of many times Vu0 gives gamma of -10 and below: in full before the

@@ -480,15 +480,14 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   // An axial ratio above 0.9 asked for the effect (GB50010-2010 6.2.3), at a
   // capacity that falls below it with the effect: every force up to 0.9 fc b
   // h is carried without the effect (the capacity without it is above), so
-  // the column carries 0.9 fc b h.
-  const float ninety = 0.9f * fc * f(b) * f(h);
-  if (effect == OwnEffect::ByAxialRatio && Nu < ninety) {
-    Nu = ninety;
-    rp.book({R"($N_u<0.9f_cbh=)", basis::Ffit(ninety / 1000.0f, 9, 2),
-             R"(kN$,\ 轴压比不大于0.9时可不考虑自身挠曲二阶效应,\ 取$N_u=0.9f_cbh=)",
-             basis::Ffit(ninety / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-    rp.result({" Nu<0.9×Fc×b×h, 轴压比不大于0.9时可不考虑自身挠曲二阶效应, 取Nu=0.9×Fc×b×h=",
-               basis::Ffit(ninety / 1000.0f, 9, 2), "kN"});
+  // the column carries 0.9 fc b h (basis::capacity_by_axial_ratio).
+  const double ninety = basis::axial_ratio_limit_force(fc, static_cast<double>(f(b)) * f(h));
+  if (effect == OwnEffect::ByAxialRatio &&
+      basis::capacity_by_axial_ratio(plain, Nu, ninety) == basis::RatioCapacity::Held) {
+    static constexpr basis::AxialRatioNames kNames{
+        .strength = "f_c", .area = "bh", .strength_text = "Fc", .area_text = "b×h"};
+    basis::write_capacity_held_at_axial_ratio(rp, kNames, plain, Nu, ninety);
+    Nu = static_cast<float>(ninety);
     summary = line({"Nu=0.9fcbh=", basis::Ffit(Nu / 1000.0f, 9, 2), "kN"});
   }
 
