@@ -979,27 +979,6 @@ TEST(RandomInputNegative, FindsNegativeAreasNotHeldRightAfterTheirEquation) {
   for (const Case& c : cases) EXPECT_EQ(first_unheld_area(c.lines), c.found) << c.lines.back();
 }
 
-// A value for field `c` over its whole range.
-double random_value(const ControlSpec& c, std::mt19937& rng) {
-  const double lo = c.lo;
-  const double hi = c.hi >= c.lo ? c.hi : c.lo + 1e6;  // no upper bound: a million above
-  std::uniform_real_distribution<double> unit(0, 1);
-  double v = lo;
-  switch (rng() % 6) {
-    case 0: v = lo; break;
-    case 1: v = hi; break;
-    case 2: v = lo + (hi - lo) * unit(rng); break;
-    default: {
-      // Evenly over the orders of magnitude from the smallest step (or the
-      // lower bound) to the upper bound.
-      const double from = std::max(lo, c.kind == ControlKind::RealEdit ? 0.01 : 1.0);
-      if (hi <= from) return hi;
-      v = from * std::pow(hi / from, unit(rng));
-    }
-  }
-  return c.kind == ControlKind::RealEdit ? v : std::floor(v);
-}
-
 class RandomInput : public ::testing::TestWithParam<int> {
  protected:
   const qov::shell::TypeRow& row = *qov::shell::find_type(GetParam());
@@ -1077,7 +1056,7 @@ TEST_P(RandomInput, AcceptedInputPrintsNoAsterisksNegativeResultOrSignedZero) {
     const int single = fields.empty() ? -1 : pick(static_cast<int>(fields.size()));
     for (int k = 0; k < static_cast<int>(fields.size()); ++k) {
       const bool change = round % 2 == 0 ? k == single : pick(3) == 0;
-      if (change) s.set(fields[k]->id, qov::e2e::typed(*fields[k], random_value(*fields[k], rng)));
+      if (change) s.set(fields[k]->id, qov::e2e::typed(*fields[k], qov::e2e::whole_range_value(*fields[k], rng)));
     }
     s.press(row.calc_button);
     // QOV_RANDOM_CASE=k prints case k's script, to replay it alone.
