@@ -2708,6 +2708,22 @@ TEST(PropertiesSupport, ReadsOperandsAsPrintedAndBracketsByKind) {
        "$=8.00\\times[ 7.20^3/12- 2.40^2\\times( 7.20/2- 2.40/3]= 119.81kN\\bullet m^2$\\\\[9pt]\n", 1},
       {"303 each bracket by its kind", true,
        "$=8.00\\times[ 7.20^3/12- 2.40^2\\times( 7.20/2- 2.40/3)]= 119.81kN\\bullet m^2$\\\\[9pt]\n", 0},
+      // 415: a tangent and a sine of the angle as printed, in radians;
+      // 4071.6 x 196 / tan 0.03 = 26 593 139 N where 30736510 is printed
+      // (alpha = atan(196/7549) = 0.025958), 4071.6 x 196 / tan 0.02596 =
+      // 30 733 988 N.
+      {"415 tan of an angle printed to two places", true,
+       "$=\\frac{ 360.\\times 1131.0}{100}\\times\\frac{( 296-  100.0)}{\\tan  0.03}=30736510.N$\\\\[9pt]\n", 1},
+      {"415 tan of an angle printed to four significant digits", true,
+       "$=\\frac{ 360.\\times 1131.0}{100}\\times\\frac{( 296-  100.0)}{\\tan  0.02596}=30736510.N$\\\\[9pt]\n", 0},
+      // 304: a sine of degrees, 0.8 x 1148.6 x 280.0 x sin 24.23 deg = 105 589
+      // N (105577 printed); read as radians sin 24.23 = -0.77: a fault.
+      {"304 sin of degrees", true,
+       "$V_{bp}=0.8\\sigma_pA_p\\sin\\alpha=0.8\\times 1148.6\\times  280.0\\times\\sin  24.23^\\circ=   105577.N$\\\\[9pt]\n",
+       0},
+      {"304 sin of degrees read as radians", true,
+       "$V_{bp}=0.8\\sigma_pA_p\\sin\\alpha=0.8\\times 1148.6\\times  280.0\\times\\sin  24.23=   105577.N$\\\\[9pt]\n",
+       1},
       // A step's number in the text is no bracket.
       {"steps named 4) and 6)", true,
        "拉杆取设计应力$\\sigma_{pu}=\\sigma_{pe}+\\Delta\\sigma_p\\leq f_{py}$,\\ 与4)复核受弯承载力所取拉力相同;\\ "
