@@ -200,7 +200,7 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
       // carries no moment found here, e0 keeps its design value.
       moment = false;
     } else {
-      rp.book({R"($x\leq \xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xb, 6, 1),
+      rp.book({R"($x\leq \xi_bh_0=)", basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 1), R"(\times)", I(h0, 4), "=", F(xb, 6, 1),
                R"(mm$,\ 且)"});
       const float two_a = 2.0f * a_s;
       if (x > two_a) {

@@ -359,7 +359,7 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
   if (zone != Zone::BelowTwoAp && x > xb) {
     rp.book({R"(加纤维后$x=)", F(x, 6, 1), R"(>\xi_bh_0=)", F(xib, 6, 3), R"(\times)", I(h0, 4), "=",
              F(xb, 6, 1), R"(mm$不符合要求！\\[9pt])"});
-    rp.result({" 加纤维后x=", F(x, 6, 1), ">ξb×h0=", F(xib, 6, 3), "×", I(h0, 4), "=", F(xb, 6, 1),
+    rp.result({" 加纤维后x=", F(x, 6, 1), ">ξb×h0=", basis::Fline(xib, 6, 3, static_cast<float>(h0), xb, 1), "×", I(h0, 4), "=", F(xb, 6, 1),
                "mm不符合要求！"});
     finish_book(rp, line({"加纤维后x=", F(x, 6, 1), ">ξb×h0=", F(xb, 6, 1), "mm不符合要求！"}), 3);
     return;

@@ -355,7 +355,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                  "mm"});
       rp.book({R"($\xi=)", basis::Ffit(x, 6, 1), "/", I(h0, 4), "=", basis::Ffit(xi, 5, 3), R"(> \xi_{b,f}=0.85\xi_b=0.85\times)",
                F(m.xib, 5, 3), "=", F(xifb, 5, 3), R"($\\[9pt])"});
-      rp.book({R"(属超筋梁,\ 取$x=0.85\xi_bh_0=)", F(xifb, 5, 3), R"(\times)", I(h0, 4), "=", F(xl, 7, 1),
+      rp.book({R"(属超筋梁,\ 取$x=0.85\xi_bh_0=)", basis::Fline(xifb, 5, 3, 0.85f * static_cast<float>(h0), xl, 1), R"(\times)", I(h0, 4), "=", F(xl, 7, 1),
                R"(mm$\\[9pt])"});
       x = xl;
       // The factor of this depth.
