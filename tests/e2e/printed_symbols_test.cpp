@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                           R"($x=h(1-\sqrt{1-2\times\frac{M+f_yA_sa_s-f^,_yA^,_s(h-a^,_s)}{\alpha_1f_{c0}bh^2}})$\\[9pt])",
                           R"($=  111.6mm$\\[9pt])",
                           R"($A_{r}=\frac{\alpha_1f_{c0}bx-f_y(A_s-A^,_s)}{f_{r}}$\\[9pt])",
-                          R"(\indent$=\frac{1.00\times14.3\times 250\times 111.6-360.\times( 1017.0-  226.0)}{ 1122.4}=  101.74mm^2$\\[9pt])"},
+                          R"(\indent$=\frac{1.00\times14.3\times 250\times 111.60-360.\times( 1017.0-  226.0)}{ 1122.4}=  101.74mm^2$\\[9pt])"},
                  .absent = {"A_{s0}", "f_{y0}", "A^,_{s0}"}},
         // 1102, 250 x 500, a 40, C30, HRB400 As 1017; 4 + 4 ropes of 4.5 mm
         // (Ard = Arc = 48.32), fr 1122.4, side ropes at 75:

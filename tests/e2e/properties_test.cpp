@@ -3225,6 +3225,15 @@ TEST(Properties, ImpossibleMembersAreRefusedAndMembersJustInsideCalculate) {
             out[std::stoi(m[1])] = std::stod(m[2]);
         return out;
       };
+      // (a member drawn over the whole range is the ground of the
+      // relation only where it calculates as drawn: its impossible and just
+      // inside neighbours are made from it; one the dialog refuses or the
+      // calculation stops is the random-input test's to judge)
+      if (g_whole_member) {
+        Session s;
+        const Outcome r = s.run_script(script_of(code, lines, row.calc_button));
+        if (!calculated_fault(code, s, r).empty()) continue;
+      }
       const std::map<int, double> value = values_of(lines);
       // (each as the dialog reads it, a float)
       const qov::basis::FieldValues v = [&](int id) {

@@ -280,8 +280,8 @@ void SANCHORV(Report& rp, const InputShear& in) {
     } else {
       psi_e = 1.0f / (1.0f + 2.0f * static_cast<float>(ev) / (3.0f * fc1));
       rp.book({R"($\psi_{e,v}=\frac{1}{1+2e_v/(3c_1)}=\frac{1}{1+(2\times)", I(ev, 4), R"(/(3\times)",
-               I(c1, 4), "))}=", F(psi_e, 6, 3), R"($\\[9pt])"});
-      rp.result({" ψev=1/[1+(2×", I(ev, 4), "/(3×", I(c1, 4), "))]=", F(psi_e, 6, 3)});
+               I(c1, 4), "))}=", basis::Ffactor(psi_e, 6, 3), R"($\\[9pt])"});
+      rp.result({" ψev=1/[1+(2×", I(ev, 4), "/(3×", I(c1, 4), "))]=", basis::Ffactor(psi_e, 6, 3)});
       if (psi_e > 1.0f) {
         psi_e = 1.0f;
         rp.book(R"(取$\psi_{e,v}=1$\\[9pt])");
@@ -297,13 +297,15 @@ void SANCHORV(Report& rp, const InputShear& in) {
     // to two, a psi_h,v of 1.004 printed 1.00 and psi_v printed 0.94 moved
     // psi_v and Vc by 0.5 %; below 0.1 to three significant digits, as Vc's
     // line multiplies by it: 0.04735 shown 0.047 left Vc 0.7 % off)
-    rp.result({" =", F(psi_s, 5, 3), "×", Ffit(psi_h, 5, 3), "×", F(psi_a, 5, 3), "×", F(psi_e, 5, 3),
+    // (psi_e,v of a far eccentricity, 0.043, to four significant digits as
+    // its own line prints it; psi_v to four as well)
+    rp.result({" =", F(psi_s, 5, 3), "×", Ffit(psi_h, 5, 3), "×", F(psi_a, 5, 3), "×", basis::Ffactor(psi_e, 5, 3),
                "×", F(in.psi_uv, 5, 2), "×", Ffit(AcV, 10, 1), "/", Ffit(A0, 10, 1), "=",
-               basis::Ffactor(psi_v, 5, 3, 3)});
+               basis::Ffactor(psi_v, 5, 3)});
     rp.book(R"($\psi_v=\psi_{s,v}\psi_{h,v}\psi_{a,v}\psi_{e,v}\psi_{u,v}A_{c,V}/A^0_{c,V}$\\[9pt])");
     rp.book({R"(\indent$=)", F(psi_s, 5, 3), R"(\times)", Ffit(psi_h, 5, 3), R"(\times)",
-             F(psi_a, 5, 3), R"(\times)", F(psi_e, 5, 3), R"(\times)", F(in.psi_uv, 5, 2),
-             R"(\times)", Ffit(AcV, 10, 1), "/", Ffit(A0, 10, 1), "=", basis::Ffactor(psi_v, 5, 3, 3),
+             F(psi_a, 5, 3), R"(\times)", basis::Ffactor(psi_e, 5, 3), R"(\times)", F(in.psi_uv, 5, 2),
+             R"(\times)", Ffit(AcV, 10, 1), "/", Ffit(A0, 10, 1), "=", basis::Ffactor(psi_v, 5, 3),
              R"($\\[9pt])"});
 
     // GB50367-2013 (16.3.6): concrete edge breakout.
@@ -315,11 +317,11 @@ void SANCHORV(Report& rp, const InputShear& in) {
     rp.result(" 基材混凝土的受剪承载力设计值Vc");
     rp.book(R"(基材混凝土的受剪承载力设计值，据GB50367-2013式(16.3.6)\\[9pt])");
     rp.book(R"($V^c=0.18\psi_v\sqrt{f_{cuk}}c^{1.5}_1d^{0.3}_0h^{0.2}_{ef}$\\[9pt])");
-    rp.book({R"(\indent$=0.18\times)", basis::Ffactor(psi_v, 5, 3, 3), R"(\times\sqrt{)", F(fcuk, 4, 0),
+    rp.book({R"(\indent$=0.18\times)", basis::Ffactor(psi_v, 5, 3), R"(\times\sqrt{)", F(fcuk, 4, 0),
              R"(}\times)", I(c1, 4), R"(^{1.5}\times)", I(d, 2), R"(^{0.3}\times)", I(hef, 4),
              "^{0.2}=", F(Vc, 11, 0), R"(N$\\[9pt])"});
     rp.result(" Vc=0.18ψv√(Fcuk)×c1^(1.5)×d0^(0.3)×hef^(0.2)");
-    rp.result({" =0.18×", basis::Ffactor(psi_v, 5, 3, 3), "×√(", F(fcuk, 4, 0), ")×", I(c1, 4), "^(1.5)×", I(d, 4),
+    rp.result({" =0.18×", basis::Ffactor(psi_v, 5, 3), "×√(", F(fcuk, 4, 0), ")×", I(c1, 4), "^(1.5)×", I(d, 4),
                "^(0.3)×", I(hef, 4), "^(0.2)=", F(Vc, 11, 0), "N"});
   }
 
@@ -348,7 +350,7 @@ void SANCHORV(Report& rp, const InputShear& in) {
     rp.book({R"(锚栓截面抵抗矩$W_{e1}=\frac{\pi d^3}{32}=\frac{3.1416\times)", I(d, 3), "^3}{32}=",
              F(We1, 9, 3), R"(mm^3$\\[9pt])"});
     rp.book({R"(锚栓承受的轴向拉应力$\sigma=\frac{N}{nA_s}=\frac{)", F(1000.0f * in.tension, 9, 0),
-             "}{", I(n, 2), R"(\times)", F(in.As, 8, 1), "}=", basis::Ffit(sigma, 9, 1),
+             "}{", I(n, 2), R"(\times)", basis::Fline(in.As, 8, 1, sigma / in.As, sigma, 1), "}=", basis::Ffit(sigma, 9, 1),
              R"(N/mm^2$\\[9pt])"});
     if (sigma >= fud_t) {
       rp.book(R"($\sigma\geq f_{ud,t}$锚栓承受的轴向拉应力过大，应增强锚栓！\\[9pt])");
@@ -369,7 +371,7 @@ void SANCHORV(Report& rp, const InputShear& in) {
                R"(N$\\[9pt])"});
       rp.result(" Va=1.2×n×ψE×We1×Fudt×(1-σ/Fudt)Am/L0");
       rp.result({" =1.2×", I(n, 1), "×", F(psiE, 4, 2), "×", F(We1, 9, 3), "×", F(fud_t, 4, 0),
-                 "×(1-", F(sigma, 6, 1), "/", F(fud_t, 4, 0), ")×", F(am, 3, 0), "/", F(l0, 6, 0),
+                 "×(1-", F(sigma, 6, 1), "/", F(fud_t, 4, 0), ")×", F(am, 3, 0), "/", F(l0, 7, 1),
                  "=", F(Va, 11, 0), "N"});
     }
   }

@@ -632,10 +632,12 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
   const float Af = Afe / km;
   const float B = Af / in.TF + 0.5f;
   rp.book(R"(实际应粘贴的碳纤维布面积：\\[9pt])");
-  rp.book({"$A_f=A_{fe}/k_m=", F(Afe, 7, 2), "/", F(km, 5, 3), "=", F(Af, 9, 1), R"(mm^2$\\[9pt])"});
+  // (k_m to the places the area needs, in both: Afe / km^2 a unit of it)
+  const std::string km_text = basis::Ffactor_line(km, 5, 3, 4, Af / km, Af, 1);
+  rp.book({"$A_f=A_{fe}/k_m=", F(Afe, 7, 2), "/", km_text, "=", F(Af, 9, 1), R"(mm^2$\\[9pt])"});
   rp.book({"碳纤维布总宽度为：$B=", F(Af, 6, 1), "/", F(in.TF, 6, 3), "+0.5=", F(B, 7, 0), R"(mm$\\[9pt])"});
   rp.result(" 实际应粘贴的碳纤维布面积:");
-  rp.result({" Af=Afe/Km=", F(Afe, 7, 2), "/", F(km, 5, 2), "=", F(Af, 6, 1), "mm^2"});
+  rp.result({" Af=Afe/Km=", F(Afe, 7, 2), "/", km_text, "=", F(Af, 6, 1), "mm^2"});
   rp.result({" 碳纤维布总宽度为：B=", F(Af, 6, 1), "/", F(in.TF, 6, 3), "+0.5=", F(B, 7, 0), "mm"});
   // The branch x < 2a' leads the summary.
   const std::string branch = bars_govern ? flexure::below_twice_cover_brief(x_found, ap) + "," : std::string();

@@ -183,11 +183,14 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
   const float nb = fcm * b * h0 * xib + fy * (Asp - As);
   rp.book(R"(①判断大小偏压\\[9pt])");
   rp.book(R"($N_b=f_{cm}bh_0\xi_b+f_y(A^,_s-A_s)$\\[9pt])");
+  // (xi_b to the places Nb, a difference of large forces, needs: fcm b h0
+  // a unit of it)
+  const std::string xib_nb = basis::Fline(xib, 5, 3, fcm * b * h0 / 1000.0f, nb / 1000.0f, 2);
   rp.book({R"(\indent$=)", basis::Fstr(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4),
-           R"(\times)", F(xib, 5, 3), "+", basis::Ffit(fy, 4, 0), R"(\times()", F(Asp, 7, 1), "-",
+           R"(\times)", xib_nb, "+", basis::Ffit(fy, 4, 0), R"(\times()", F(Asp, 7, 1), "-",
            F(As, 7, 1), ")=", F(nb / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
   rp.result(" Nb=Fcm×b×h0×ξb+Fy×(A\"s-As)=");
-  rp.result({" =", basis::Fstr(fcm, 4, 1), "×", I(in.IB, 4), "×", I(ih0, 4), "×", F(xib, 5, 3), "+",
+  rp.result({" =", basis::Fstr(fcm, 4, 1), "×", I(in.IB, 4), "×", I(ih0, 4), "×", xib_nb, "+",
              basis::Ffit(fy, 4, 0), "×(", F(Asp, 7, 1), "-", F(As, 7, 1), ")=", F(nb / 1000.0f, 12, 2),
              "kN"});
 

@@ -229,10 +229,12 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
                                        ")}{", F(fr, 7, 1), "}"});
     if (!tee || x <= static_cast<float>(hf)) {
       Ar = (a1 * fc0 * static_cast<float>(bw) * x - fy * (As - Asp)) / fr;
+      // (x to the places the area needs: alpha_1 fc0 b / fr a unit of it)
+      const std::string xt = basis::Fline(x, 6, 1, a1 * fc0 * static_cast<float>(bw) / fr, Ar, 2);
       rp.book(tee ? R"($A_{r}=\frac{\alpha_1f_{c0}b^,_fx-f_y(A_s-A^,_s)}{f_{r}}$\\[9pt])"
                   : R"($A_{r}=\frac{\alpha_1f_{c0}bx-f_y(A_s-A^,_s)}{f_{r}}$\\[9pt])");
       rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)",
-               I(bw, 4), R"(\times)", F(x, 6, 1), "-", bars_off, "=", F(Ar, 8, 2),
+               I(bw, 4), R"(\times)", xt, "-", bars_off, "=", F(Ar, 8, 2),
                R"(mm^2$\\[9pt])"});
       if (tee)
         rp.result({" Ar=[Fc0×b", kQ, "f×x-Fy(As-A", kQ, "s)]/Fr=", F(Ar, 8, 2), "mm^2"});
@@ -246,7 +248,7 @@ void QOVB1101(Report& rp, const int& CODE, const std::string& NAME, const RopeBe
               R"(-f_y(A_s-A^,_s)}{f_{r}}$\\[9pt])");
       rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)",
                I(bf - b, 4), R"(\times)", I(hf, 4), "+", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1),
-               R"(\times)", I(b, 4), R"(\times)", F(x, 6, 1), "-", bars_off, R"($\\[9pt])"});
+               R"(\times)", I(b, 4), R"(\times)", basis::Fline(x, 6, 1, a1 * fc0 * static_cast<float>(b) / fr, Ar, 2), "-", bars_off, R"($\\[9pt])"});
       rp.book({R"(\indent$=)", F(Ar, 8, 2), R"(mm^2$\\[9pt])"});
       rp.result({" Ar={Fc0×[(b", kQ, "f-b)×h", kQ, "f+bx]-Fy(As-A", kQ, "s)}/Fr=", F(Ar, 8, 2),
                  "mm^2"});
