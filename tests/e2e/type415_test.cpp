@@ -364,10 +364,11 @@ TEST(Type415, EveryStepFollowsThePassItComesFrom) {
 //   Ap = 8 x (350 - 100.0)/sin(alpha) = 2000/0.025955 = 77 056.6 mm2
 // The lines take the tangent and the sine of the angle as printed: at the
 // two places it had, tan 0.03 gives Tv = 26 593 139 N (13.5 % short) and
-// sin 0.03 gives 66 676.7 mm2. Printed to 0.02596 (four significant
-// digits, its tangent, sine and cosine within 0.05 % of the angle's),
-// tan 0.02596 = 0.025966 gives 30 733 988 N and sin 0.02596 77 050.3 mm2,
-// within a unit of the last place of 0.5 % of the printed values.
+// sin 0.03 gives 66 676.7 mm2. Four significant digits, 0.02596, keep its
+// tangent, sine and cosine within 0.05 % of the angle's (tan 0.02596 =
+// 0.025966: 30 733 988 N); the shear of the zone, Vc = Pu/2 - Vd -
+// Tp cos(alpha) - Tv, a difference of large forces, asks two places more:
+// 0.025958 (tan 0.025958 gives 30 736 357 N, sin 77 056.2 mm2).
 TEST(Type415, ASmallAngleIsPrintedToThePlacesItsTangentNeeds) {
   Session s;
   const Outcome r = s.run_script(
@@ -375,9 +376,9 @@ TEST(Type415, ASmallAngleIsPrintedToThePlacesItsTangentNeeds) {
       "set 1007 1716.8\nset 1059 10\npress 1113\n");
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.book("M1", 415), {
-      R"($\alpha=\arctan(\frac{h_0-x}{a-b_1})=\arctan(\frac{ 296-  100.0}{ 7624-  75})=  0.02596$弧度$=  1.5^\circ$\\[9pt])",
-      R"($=\frac{ 360.\times 1131.0}{100}\times\frac{( 296-  100.0)}{\tan  0.02596}=30736510.N$\\[9pt])",
-      R"($x> a^,_p,\ A_p=t_p(d_b-x)/\sin\alpha= 8\times( 350- 100.0)/\sin(  0.02596)=77056.6mm^2$\\[9pt])",
+      R"($\alpha=\arctan(\frac{h_0-x}{a-b_1})=\arctan(\frac{ 296-  100.0}{ 7624-  75})=  0.025958$弧度$=  1.5^\circ$\\[9pt])",
+      R"($=\frac{ 360.\times 1131.0}{100}\times\frac{( 296-  100.0)}{\tan  0.025958}=30736510.N$\\[9pt])",
+      R"($x> a^,_p,\ A_p=t_p(d_b-x)/\sin\alpha= 8\times( 350- 100.0)/\sin(  0.025958)=77056.6mm^2$\\[9pt])",
   });
   const auto tex = s.typeset("M1", 415);
   EXPECT_TRUE(tex.ok) << tex.message;

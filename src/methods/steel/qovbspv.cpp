@@ -136,8 +136,12 @@ bool meets(const Span& s, const Pass& p) {
 void write(Report& rp, const Span& s, const Pass& p) {
   const PlatedShearSpan& in = s.in;
   // (the angle to the places its tangent, sine and cosine need: the lines
-  // below take them of the angle as printed)
-  const std::string al = basis::Fangle(p.alpha, 6, 2);
+  // below take them of the angle as printed; and to those Vc, a difference
+  // of large forces with Tp cos(alpha) in it, needs: Tp sin(alpha) a unit)
+  const std::string al = basis::Fplaces(
+      p.alpha, 6, 2,
+      std::max(basis::trig_places(p.alpha, 1.0, 2),
+               basis::places_in_line(p.alpha, p.Tp * std::sin(p.alpha), p.Vc, 0, 2)));
   const int h0 = static_cast<int>(s.h0);
   rp.book(R"(梁主斜裂缝与梁纵轴的夹角$\alpha$\\[9pt])");
   rp.book({R"($\alpha=\arctan(\frac{h_0-x}{a-b_1})=\arctan(\frac{)", I(h0, 4), "-", depth_text(p.x, 7), "}{", I(in.lds, 5),

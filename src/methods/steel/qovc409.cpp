@@ -143,7 +143,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.result({" Cm×ηns<1.0, 取Cm×ηns=1.0, M=Mm=", F(M, 9, 2), "kN·m"});
     }
     e0 = 1000.0f * M / N;
-    rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(1000.0f * M, 12, 0), "}{", F(N, 9, 2), "}=", basis::Ffit(e0, 6, 1),
+    rp.book({R"($e_0=\frac{M}{N}=\frac{)", basis::Fline(1000.0f * M, 12, 0, 1.0f / N, e0, 1), "}{", basis::Fline(N, 9, 2, e0 / N, e0, 1), "}=", basis::Ffit(e0, 6, 1),
              R"(mm$\\[9pt])"});
     ei = e0 + ea;
     rp.book({"$e_i=e_0+e_a=", F(e0, 7, 1), "+", F(ea, 7, 1), "=", F(ei, 7, 1), R"(mm$\\[9pt])"});

@@ -426,7 +426,8 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   } else if (large) {
     rp.book(R"(代入CECS242-2016公式(5.5.5-1)得\\[9pt])");
     rp.book({R"($N_u=\alpha_1f_{cc}b\xi h_0=)", F(a1, 4, 2), R"(\times)", basis::fcc_text(fcc), R"(\times)",
-             I(b, 4), R"(\times)", F(xi, 5, 3), R"(\times)", I(h0, 4), "=", basis::Ffit(Nu / 1000.0f, 9, 2),
+             I(b, 4), R"(\times)", basis::Fline(xi, 5, 3, a1 * fcc * b * h0 / 1000.0f, Nu / 1000.0f, 2), R"(\times)", I(h0, 4),
+             "=", basis::Ffit(Nu / 1000.0f, 9, 2),
              R"(kN$\\[9pt])"});
     rp.result({" Nu=α1×Fcc×b×ξ×h0=", basis::Ffit(Nu / 1000.0f, 9, 2), "kN, 大偏心受压"});
     summary = line({"Nu=", basis::Ffit(Nu / 1000.0f, 9, 2), "kN, 大偏心受压"});
