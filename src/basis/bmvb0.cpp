@@ -216,6 +216,16 @@ void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, cons
   if (load_case == 0) {
     const float Vs12 = stirrup_shear(1.2f * fyv, Asv, h0, s);
     Vb0 = (0.056f * fc * b * h0 + Vs12) / gamma_ra;
+    if (!(s > 0) || !(Asv > 0.0f)) {
+      // (a beam without stirrups: the concrete's term alone, no quotient by
+      // a spacing of nought)
+      rp.book(R"($V_{b0}=\frac{1}{\gamma_{Ra}}0.056f_cbh_0$(无箍筋)\\[9pt])");
+      rp.book({R"($=\frac{1}{)", g, R"(}\times0.056\times)", basis::Fstr(fc, 4, 1), R"(\times)", F(b, 5, 0),
+               R"(\times)", F(h0, 5, 0), "=", Ffit(Vb0 / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+      rp.result({" Vb0=0.056×Fc×b×h0/γRa(无箍筋)=0.056×", basis::Fstr(fc, 4, 1), "×", I(b, 4), "×", F(h0, 5, 0),
+                 "/", g, "=", Ffit(Vb0 / 1000.0f, 7, 2), " kN"});
+      return;
+    }
     rp.book(R"($V_{b0}=\frac{1}{\gamma_{Ra}}(0.056f_cbh_0+1.2f_{yv}\frac{A_{sv}}{s}h_0)$\\[9pt])");
     rp.book({R"($=\frac{1}{)", g, R"(}(0.056\times)", basis::Fstr(fc, 4, 1), R"(\times)", F(b, 5, 0),
              R"(\times)", F(h0, 5, 0), R"(+1.2\times)", F(fyv, 4, 0), R"(\times\frac{)",
@@ -236,6 +246,12 @@ void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, cons
            Ffit(Vc / 1000.0f, 7, 2), R"($\\[9pt])"});
   rp.result({" λ=", F(ratio, 7, 2), "; Vc=", Ffit(Vc / 1000.0f, 7, 1), " kN"});
   Vb0 = (Vc + Vs) / gamma_ra;
+  if (!(s > 0) || !(Asv > 0.0f)) {  // (without stirrups: Vc alone)
+    rp.book({R"($V_{b0}=V_c/\gamma_{Ra}$(无箍筋)$=)", Ffit(Vc / 1000.0f, 7, 2), "/", g, "=", Ffit(Vb0 / 1000.0f, 7, 2),
+             R"(kN$\\[9pt])"});
+    rp.result({" Vb0=Vc/γRa(无箍筋)=", Ffit(Vc / 1000.0f, 7, 2), "/", g, "=", Ffit(Vb0 / 1000.0f, 7, 2), "kN"});
+    return;
+  }
   rp.book({R"($V_{b0}=\frac{1}{\gamma_{Ra}}(V_c+f_{yv}A_{sv}h_0/s)=\frac{1}{)", g, "}(",
            Ffit(Vc / 1000.0f, 7, 2), "+", F(fyv, 4, 0), R"(\times)", Ffit(Asv, 5, 1), R"(\times)",
            F(h0, 6, 0), "/", I(s, 4), ")=", Ffit(Vb0 / 1000.0f, 7, 2), R"(kN$\\[9pt])"});

@@ -814,9 +814,19 @@ std::vector<LineFault> formula_faults(const std::vector<std::string>& lines, con
             // may equal another number of the line by chance)
             if (continues || formula.empty() || names(f) || (f.rfind("βc", 0) != 0 && f.rfind("γR", 0) != 0))
               continue;
+            // (a factor the formula names whose value is the same number,
+            // beta_1 0.8 beside gamma_Ra 0.8, psi_vb 0.85 beside 0.85: the
+            // number is that factor's)
+            auto another_named = [&](double value) {
+              for (const std::string& n : named)
+                if (const auto it = factor_values.find(n); it != factor_values.end() && n != f)
+                  for (const Printed& w : it->second)
+                    if (w.value == value) return true;
+              return false;
+            };
             for (const Printed& l : a.literals())
               for (const Printed& v : values)
-                if (l.half > 0 && l.value != 1 && l.value == v.value && l.half == v.half) {
+                if (l.half > 0 && l.value != 1 && l.value == v.value && l.half == v.half && !another_named(v.value)) {
                   faults.push_back({label, line,
                                     "its numbers print " + shown(v.value) + ", the value of " + f +
                                         ", and the formula does not name " + f});

@@ -406,7 +406,7 @@ TEST(Type501, HandCheckedBranches) {
                       R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=13.5N/mm^2$\\)",
                       R"(对受压钢筋合力点起矩，得：\\[9pt])",
                       R"($A_{fe}=\frac{\gamma_{Ra}M-f_yA_s(h_0-a^,)}{\psi_ff_f(h-a^,)}$\\[9pt])",
-                      R"(\indent$=\frac{ 150.00\times10^6-300.\times  942.0\times( 465-  35)}{  1.000\times1600.\times( 500-  35)}=   38.28mm^2$\\[9pt])"}});
+                      R"(\indent$=\frac{0.7500\times 200.00\times10^6-300.\times  942.0\times( 465-  35)}{  1.000\times1600.\times( 500-  35)}=   38.28mm^2$\\[9pt])"}});
   }
   {
     // T beam within its flange, moment at strengthening, two layers of 0.111:

@@ -529,9 +529,9 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
     N = s.N, Mm = s.Mm, Mn = s.Mn;
     Nn = 1000.0 * N;
     e0 = Mm * 1000.0f / N;
-    rp.book({R"($e_0=\frac{M_m}{N}=\frac{)", F(Mm, 12, 2), R"(\times10^6}{)", F(Nn, 9, 0), "}=",
+    rp.book({R"($e_0=\frac{M_m}{N}=\frac{)", basis::Fline(Mm, 12, 2, 1.0e6f / Nn, e0, 1), R"(\times10^6}{)", basis::Fline(Nn, 9, 0, e0 / Nn, e0, 1), "}=",
              basis::Ffit(e0, 6, 1), R"(mm$\\[9pt])"});  // (beyond F6.1 the second-order step stops at it)
-    rp.result({" e0=Mm/N=", F(Mm * 1000.0f, 12, 2), "/", F(N, 12, 2), "=", F(e0, 12, 1), "mm"});
+    rp.result({" e0=Mm/N=", basis::Fline(Mm * 1000.0f, 12, 2, 1.0f / N, e0, 1), "/", basis::Fline(N, 12, 2, e0 / N, e0, 1), "=", F(e0, 12, 1), "mm"});
   }
 
   // 9. The eccentricity does not decide the branch: the depth x does

@@ -553,8 +553,9 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
       // M is gamma_Ra*M already (step 8): the numerator shows the product,
       // and gamma_Ra is not applied a second time in the denominator.
       rp.book(R"($A_{fe}=\frac{\gamma_{Ra}M-f_yA_s(h_0-a^,)}{\psi_ff_f(h-a^,)}$\\[9pt])");
-      rp.book({R"(\indent$=\frac{)", F(M, 7, 2), R"(\times10^6-)", F(fy0, 4, 0), R"(\times)",
-               F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(ap, 4), ")}{", F(psi, 7, 3), R"(\times)",
+      // (gamma_Ra and the moment it multiplies, as the formula names them)
+      rp.book({R"(\indent$=\frac{)", F(gra, 6, 4), R"(\times)", F(M / gra, 7, 2), R"(\times10^6-)", F(fy0, 4, 0),
+               R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(ap, 4), ")}{", F(psi, 7, 3), R"(\times)",
                F(ff, 5, 0), R"(\times()", I(h, 4), "-", I(ap, 4), ")}=", F(Afe, 8, 2),
                R"(mm^2$\\[9pt])"});
       rp.result({" Afe=[γRa×M-fy0×As0×(h0-a\")]/[ψsp×fsp×(h-a\")]=", F(Afe, 7, 1), "mm^2"});

@@ -52,8 +52,8 @@ bool existing_column_carries(Report& rp, const TubeJacketColumn& in, float fc1, 
       status = lines::stop_beyond(rp, "偏心距e0=M/N");
       return true;
     }
-    rp.book({R"($e_0=\frac{M_m}{N}=\frac{)", F(in.Mm, 12, 3), R"(\times10^6}{)",
-             basis::Ffit(1000.0f * in.N, 9, 0), "}=", F(e0, 7, 1), R"(mm$\\[9pt])"});
+    rp.book({R"($e_0=\frac{M_m}{N}=\frac{)", basis::Fline(in.Mm, 12, 3, 1.0e3f / in.N, e0, 1), R"(\times10^6}{)",
+             basis::Fline(1000.0f * in.N, 9, 0, e0 / (1000.0f * in.N), e0, 1), "}=", F(e0, 7, 1), R"(mm$\\[9pt])"});
     // The bars of one face: a third of them on a wide section, 3/8 else.
     const float As1 = in.D1 > 490 ? in.As / 3.0f : 3.0f * in.As / 8.0f;
     if (in.D1 > 490)
