@@ -575,6 +575,31 @@ std::vector<std::string> statements_of(std::string line) {
           }
         }
       }
+      // (a step left as arithmetic and compared, "=600×[1-5.418]<2a'=80mm":
+      // the step ends its chain, the bound after the sign is a statement of
+      // its own)
+      std::size_t sign = std::string::npos, sign_len = 0;
+      if (eq != std::string::npos) {
+        int depth = 0;
+        for (std::size_t i = eq + 1; i < std::min(cut, seg.size()) && sign == std::string::npos; ++i) {
+          const char c = seg[i];
+          if (c == '(' || c == '[' || c == '{') ++depth;
+          if (c == ')' || c == ']' || c == '}') --depth;
+          if (depth > 0) continue;
+          const std::size_t n = c == '<' || c == '>' ? 1 : seg.compare(i, 3, "≤") == 0 || seg.compare(i, 3, "≥") == 0 ? 3 : 0;
+          if (n == 0) continue;
+          const std::size_t last_eq = seg.rfind('=', i);
+          const std::string step = seg.substr(last_eq + 1, i - last_eq - 1);
+          if (step.find("×") != std::string::npos || step.find('[') != std::string::npos ||
+              step.find('/') != std::string::npos)
+            sign = i, sign_len = n;
+        }
+      }
+      if (sign != std::string::npos) {
+        out.push_back(seg.substr(0, sign));
+        seg = seg.substr(sign + sign_len);
+        continue;
+      }
       out.push_back(seg.substr(0, cut));
       if (cut == std::string::npos) break;
       seg = seg.substr(cut);

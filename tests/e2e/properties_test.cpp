@@ -2323,12 +2323,10 @@ TEST(Properties, PrintedDepthSolvesItsEquation) {
 // out.
 using Lines = std::set<std::pair<int, std::string>>;
 const Lines kLinesToMend = {
-    {1202, "M0"},
 };
 
 // The same for the books' lines (the label read from the line's TeX).
 const Lines kBookLinesToMend = {
-    {501, "x"},
 };
 
 // Types whose own case the dialog refuses (no load, no bars) and that are
@@ -2723,6 +2721,18 @@ TEST(PropertiesSupport, ReadsOperandsAsPrintedAndBracketsByKind) {
        0},
       {"304 sin of degrees read as radians", true,
        "$V_{bp}=0.8\\sigma_pA_p\\sin\\alpha=0.8\\times 1148.6\\times  280.0\\times\\sin  24.23=   105577.N$\\\\[9pt]\n",
+       1},
+      // 501: a root below nought compared with the bound it leads to, the
+      // step left as arithmetic: 600 x (1 - sqrt(29.355)) = 600 x (1 -
+      // 5.418) = -2650.8 < 2a' (the bound a statement of its own); with
+      // 5.518 for the root the step gives -2710.8: a fault.
+      {"501 a step compared with its bound", true,
+       "$x=h[1-\\sqrt{1-2q}]$\\\\[9pt]\n$= 600\\times[1-\\sqrt{29.355}]$\\\\[9pt]\n"
+       "$= 600\\times[1-5.418]<2a^,=80mm$\\\\[9pt]\n",
+       0},
+      {"501 a step off its chain before the bound", true,
+       "$x=h[1-\\sqrt{1-2q}]$\\\\[9pt]\n$= 600\\times[1-\\sqrt{29.355}]$\\\\[9pt]\n"
+       "$= 600\\times[1-5.518]<2a^,=80mm$\\\\[9pt]\n",
        1},
       // A step's number in the text is no bracket.
       {"steps named 4) and 6)", true,
