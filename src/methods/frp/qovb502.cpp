@@ -298,8 +298,10 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
   rp.result({" εf,md=min{Ffd/Ef, εfe,m1, εfe,m2}=", F(efmd, 9, 5)});
   // The strength ratio governing gives ffd itself (Ef*(ffd/Ef) may round below it).
   const float s = efmd == ratio ? ffd : Ef * efmd;
-  rp.result({" σf,md=Ef×εf,md=", F(Ef, 9, 0), "×", F(efmd, 9, 5), "=", F(s, 7, 1), "N/mm^2"});
-  rp.book({R"($\sigma_{f,md}=E_f\epsilon_{f,md}=)", F(Ef, 9, 0), R"(\times)", F(efmd, 9, 5), "=",
+  // (the strain to the places the stress needs: Ef a unit of it)
+  const std::string efmd_text = basis::Fline(efmd, 9, 5, Ef, s, 1);
+  rp.result({" σf,md=Ef×εf,md=", F(Ef, 9, 0), "×", efmd_text, "=", F(s, 7, 1), "N/mm^2"});
+  rp.book({R"($\sigma_{f,md}=E_f\epsilon_{f,md}=)", F(Ef, 9, 0), R"(\times)", efmd_text, "=",
            F(s, 7, 1), R"(N/mm^2$\\[9pt])"});
   float om = 1.0f;
   if (s >= ffd) {
