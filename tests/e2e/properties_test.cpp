@@ -1369,6 +1369,12 @@ void seismic_types(Findings& found) {
     };
     each_type_member(found, t.from, kSeismicTypesToMend, members(kSeismicTypeMembers), 2,
                      [&](const std::string& what, const std::string& drawn) {
+      // (a member of the whole range that turns the class to A or B, the
+      // older code's seismic appraisal, has no static twin: the case's own
+      // class is kept as drawn)
+      if (const std::size_t first = drawn.find("choose 1040 "), last = drawn.rfind("choose 1040 ");
+          g_whole_member && last != first && drawn.compare(last, 13, "choose 1040 3") != 0)
+        return;
       Session s;
       // The loads as whole multiples of 2 (kN, kN m): gamma_RE S (0.75,
       // 0.80 or 0.85 of them) is then exact to the 0.1 the fields take, and
