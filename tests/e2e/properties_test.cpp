@@ -2138,13 +2138,15 @@ RecordFault unsound_depth_record(const std::string& trace, int& checked) {
     // The depth (or xi) printed: the number after the last "=" of a
     // segment that starts with its name, or the depth over h0 or h01
     // ("x/h01=  275.8/  451.0=0.612").
-    static const std::regex value(R"(^(?:混凝土受压区高度|求解结束)?(x|xn|hn|x0|ξ)\s*=)");
+    // (a depth held, "取x=  27.2mm", is the depth the record goes on with)
+    static const std::regex value(R"(^(?:混凝土受压区高度|求解结束|取)?(x|xn|hn|x0|ξ)\s*=)");
     static const std::regex ratio(R"(^(?:加固后)?x/h0?1?\s*=\s*([0-9]+\.?[0-9]*)\s*/)");
     std::smatch vm;
     Printed shown_x, shown_xi;
     if ((seg.rfind("x/", 0) == 0 || seg.rfind("加固后x/", 0) == 0) && std::regex_search(seg, vm, ratio)) {
       shown_x = leading_number(vm[1].str());
-    } else if ((starts_with_depth(seg) || seg.rfind("混凝土受压区高度", 0) == 0 || seg.rfind("求解结束", 0) == 0) &&
+    } else if ((starts_with_depth(seg) || seg.rfind("混凝土受压区高度", 0) == 0 || seg.rfind("求解结束", 0) == 0 ||
+                seg.rfind("取x=", 0) == 0) &&
                std::regex_search(seg, vm, value) && seg.find_first_of("<>") == std::string::npos &&
                seg.find("≤") == std::string::npos && seg.find("≥") == std::string::npos) {
       if (vm[1] == "ξ") shown_xi = printed_after_last_equals(seg);
@@ -2218,6 +2220,16 @@ TEST(PropertiesSupport, FindsADepthOffItsEquationOrBranch) {
                 .segment,
             "");
   EXPECT_EQ(unsound_depth_record("|  x=  145.9mm\n|  x≤0<2a\"=80mm\n", checked).segment, "x≤0<2a\"=80mm");
+  // 1202: the depth held at xi_b h0 is the one the branch below it names
+  // (135.3 > 27.2 taken as 27.2 < 2a' = 80), the one found before it not.
+  EXPECT_EQ(unsound_depth_record("|  x=    135.3mm\n|  x>ξb×h0=0.556×  49=  27.2mm,取x=  27.2mm\n|  x<2a\"= 80mm\n",
+                                 checked)
+                .segment,
+            "");
+  EXPECT_NE(unsound_depth_record("|  x=    135.3mm\n|  x>ξb×h0=0.556×  49=  27.2mm,取x=  97.2mm\n|  x<2a\"= 80mm\n",
+                                 checked)
+                .segment,
+            "");
   EXPECT_EQ(unsound_depth_record("|  ξ=  0.425≤0.85ξb=0.4896\n", checked).segment, "");
   // xi worked out on its own line before the bound it is compared with.
   const int chained = checked;
