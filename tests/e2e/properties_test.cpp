@@ -1976,7 +1976,9 @@ DepthCheck unsolved_depth(const std::string& trace, int& checked) {
       // strain, as 502 solves for the sheet's) is not the depth's.
       if (const double disc = b.value * b.value - 4 * a.value * c.value; disc >= 0) {
         const double r1 = (-b.value + std::sqrt(disc)) / (2 * a.value), r2 = (-b.value - std::sqrt(disc)) / (2 * a.value);
-        auto depth_like = [](double r) { return std::abs(r) >= 0.5 && std::abs(r) <= 1e5; };
+        // (a root below nought is no depth: a strain's quadratic, roots
+        // 0.0042 and -12.9, is not the depth's)
+        auto depth_like = [](double r) { return r >= 0.5 && r <= 1e5; };
         if (!depth_like(r1) && !depth_like(r2)) continue;
       }
       ++checked;
