@@ -45,7 +45,7 @@ const char* const kGB50608 =
 // GB50608-2020 5.2.3: a zone deeper than 0.8 xi_b h0 (x8) stops the flexural
 // strengthening by fibre; the bound in the book, the clause in both outputs.
 void write_fibre_bound_exceeded(Report& rp, float xib, int h0, float x8) {
-  rp.book({R"($x>0.8\xi_bh_0=0.8\times)", F(xib, 5, 3), R"(\times)", I(h0, 4), "mm=", F(x8, 7, 1),
+  rp.book({R"($x>0.8\xi_bh_0=0.8\times)", basis::Fline(xib, 5, 3, 0.8f * static_cast<float>(h0), x8, 1), R"(\times)", I(h0, 4), "mm=", F(x8, 7, 1),
            R"(mm$\\[9pt])"});
   rp.book({std::string(kGB50608), R"(\\[9pt])"});
   rp.result({std::string(" "), kGB50608});
@@ -199,10 +199,10 @@ void mu0_of_section(Report& rp, const Clauses& k, const bool& fibre_limit, const
             gb50608_flag = 2;
             return;
           }
-          rp.book({R"($x\leq0.8\xi_bh_0=0.8\times)", F(xib, 5, 3), R"(\times)", I(h0, 4), "mm=",
+          rp.book({R"($x\leq0.8\xi_bh_0=0.8\times)", basis::Fline(xib, 5, 3, 0.8f * static_cast<float>(h0), x8, 1), R"(\times)", I(h0, 4), "mm=",
                    F(x8, 7, 1), R"(mm$\\[9pt])"});
         } else {
-          rp.book({R"($x\leq\xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "mm=", F(xb, 7, 1),
+          rp.book({R"($x\leq\xi_bh_0=)", basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 1), R"(\times)", I(h0, 4), "mm=", F(xb, 7, 1),
                    R"(mm$\\[9pt])"});
         }
         rp.result({" x=", F(x, 6, 1), " mm; ξ=", F(xi, 5, 3)});
@@ -211,9 +211,10 @@ void mu0_of_section(Report& rp, const Clauses& k, const bool& fibre_limit, const
         // Over-reinforced: the depth is limited to xi_b h0.
         over_flag = 1;
         xu = xb;
-        rp.result({" 取x=ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", F(xb, 8, 1), "mm"});
-        brief = "取x=ξb×h0=" + F(xib, 5, 3) + "×" + I(h0, 4) + "=" + F(xb, 8, 1) + "mm";
-        rp.book({R"($x>\xi_bh_0$取$x=\xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "mm=",
+        const std::string xib_text = basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 1);
+        rp.result({" 取x=ξb×h0=", xib_text, "×", I(h0, 4), "=", F(xb, 8, 1), "mm"});
+        brief = "取x=ξb×h0=" + xib_text + "×" + I(h0, 4) + "=" + F(xb, 8, 1) + "mm";
+        rp.book({R"($x>\xi_bh_0$取$x=\xi_bh_0=)", xib_text, R"(\times)", I(h0, 4), "mm=",
                  F(xb, 7, 1), R"(mm$\\[9pt])"});
       }
       const float sp = over_flag == 1 ? held_bar_stress(xu) : fy;

@@ -103,7 +103,7 @@ void BMMU0AB(Report& caller, const int& building_class, const int& a_s, const in
     } else {
       float xu = x;
       if (x <= xb) {
-        rp.book({R"($x\leq\xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "mm=", F(xb, 6, 1),
+        rp.book({R"($x\leq\xi_bh_0=)", basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 1), R"(\times)", I(h0, 4), "mm=", F(xb, 6, 1),
                  R"(mm$\\[9pt])"});
         rp.result({" x=", F(x, 6, 1), " mm; ξ=", F(x / h0, 5, 3)});
         brief = "x=" + F(x, 6, 1) + " mm; ξ=" + F(x / h0, 5, 3);

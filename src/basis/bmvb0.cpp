@@ -217,6 +217,16 @@ void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, cons
     rp.book(R"(由《建筑抗震鉴定标准》GB50023-2009式(E.0.3-1)\\[9pt])");
     const float Vs12 = stirrup_shear(1.2f * fyv, Asv, h0, s);
     Vb0 = (0.056f * fc * b * h0 + Vs12) / gamma_ra;
+    if (!(s > 0) || !(Asv > 0.0f)) {
+      // (a beam without stirrups: the concrete's term alone, no quotient by
+      // a spacing of nought)
+      rp.book(R"($V_{b0}=\frac{1}{\gamma_{Ra}}0.056f_cbh_0$(无箍筋)\\[9pt])");
+      rp.book({R"($=\frac{1}{)", g, R"(}\times0.056\times)", basis::Fstr(fc, 4, 1), R"(\times)", F(b, 5, 0),
+               R"(\times)", F(h0, 5, 0), "=", Ffit(Vb0 / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
+      rp.result({" Vb0=0.056×Fc×b×h0/γRa(无箍筋)=0.056×", basis::Fstr(fc, 4, 1), "×", I(b, 4), "×", F(h0, 5, 0),
+                 "/", g, "=", Ffit(Vb0 / 1000.0f, 7, 2), " kN"});
+      return;
+    }
     rp.book(R"($V_{b0}=\frac{1}{\gamma_{Ra}}(0.056f_cbh_0+1.2f_{yv}\frac{A_{sv}}{s}h_0)$\\[9pt])");
     rp.book({R"($=\frac{1}{)", g, R"(}(0.056\times)", basis::Fstr(fc, 4, 1), R"(\times)", F(b, 5, 0),
              R"(\times)", F(h0, 5, 0), R"(+1.2\times)", F(fyv, 4, 0), R"(\times\frac{)",
@@ -235,9 +245,15 @@ void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, cons
   const float Vc = 0.16f * fc * b * h0 / (lam + 1.5f);
   rp.book({R"($V_c=\frac{0.16}{\lambda+1.5}f_cbh_0=\frac{0.16}{)", F(lam, 4, 2),
            R"(+1.5}\times)", basis::Fstr(fc, 4, 1), R"(\times)", F(b, 5, 0), R"(\times)", F(h0, 5, 0), "=",
-           Ffit(Vc / 1000.0f, 7, 2), R"($\\[9pt])"});
+           Ffit(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
   rp.result({" λ=", F(ratio, 7, 2), "; Vc=", Ffit(Vc / 1000.0f, 7, 1), " kN"});
   Vb0 = (Vc + Vs) / gamma_ra;
+  if (!(s > 0) || !(Asv > 0.0f)) {  // (without stirrups: Vc alone)
+    rp.book({R"($V_{b0}=V_c/\gamma_{Ra}$(无箍筋)$=)", Ffit(Vc / 1000.0f, 7, 2), "/", g, "=", Ffit(Vb0 / 1000.0f, 7, 2),
+             R"(kN$\\[9pt])"});
+    rp.result({" Vb0=Vc/γRa(无箍筋)=", Ffit(Vc / 1000.0f, 7, 2), "/", g, "=", Ffit(Vb0 / 1000.0f, 7, 2), "kN"});
+    return;
+  }
   rp.book({R"($V_{b0}=\frac{1}{\gamma_{Ra}}(V_c+f_{yv}A_{sv}h_0/s)=\frac{1}{)", g, "}(",
            Ffit(Vc / 1000.0f, 7, 2), "+", F(fyv, 4, 0), R"(\times)", Ffit(Asv, 5, 1), R"(\times)",
            F(h0, 6, 0), "/", I(s, 4), ")=", Ffit(Vb0 / 1000.0f, 7, 2), R"(kN$\\[9pt])"});

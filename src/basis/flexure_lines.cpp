@@ -28,15 +28,15 @@ bool write_tee_class(Report& rp, float x, int hf, const std::string& bound_book)
 }
 
 void write_x_within_limit(Report& rp, float xib, int h0, float xb) {
-  rp.book({R"($x\leq\xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xb, 6, 1),
+  rp.book({R"($x\leq\xi_bh_0=)", basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 1), R"(\times)", I(h0, 4), "=", F(xb, 6, 1),
            R"(mm$\\[9pt])"});
-  rp.result({" x≤ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", F(xb, 6, 1), "mm"});
+  rp.result({" x≤ξb×h0=", basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 1), "×", I(h0, 4), "=", F(xb, 6, 1), "mm"});
 }
 
 void write_x_held_to_limit(Report& rp, float xib, int h0, float xb) {
-  rp.book({R"($x>\xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xb, 6, 1),
+  rp.book({R"($x>\xi_bh_0=)", basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 1), R"(\times)", I(h0, 4), "=", F(xb, 6, 1),
            R"(mm$,\ 取$x=\xi_bh_0=)", F(xb, 6, 1), R"(mm$\\[9pt])"});
-  rp.result({" x>ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", F(xb, 6, 1), "mm,取x=", F(xb, 6, 1),
+  rp.result({" x>ξb×h0=", basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 1), "×", I(h0, 4), "=", F(xb, 6, 1), "mm,取x=", F(xb, 6, 1),
              "mm"});
 }
 

@@ -111,7 +111,7 @@ std::string column_oblique_shear(Report& rp, const int& b, const int& h, const i
   const float ly = 1000.0f * Hn / (2.0f * h0);
   rp.result({" 轴压比n=", F(n, 6, 3), " 柱截面x,y方向尺寸=", F(b, 6, 0), "mm;", F(h, 6, 0),
              "mm; a=", I(a, 3), " mm"});
-  rp.book({R"($\theta=)", F(theta, 8, 1), R"(^\circ,\ b_0=)", I(b, 4), "-", I(a, 3), "=", I(b0, 5),
+  rp.book({R"($\theta=)", basis::Fdegrees(theta, 8, 1), R"(^\circ,\ b_0=)", I(b, 4), "-", I(a, 3), "=", I(b0, 5),
            R"(mm,\ h_0=)", I(h, 4), "-", I(a, 3), "=", I(h0, 5), R"(mm$\\[9pt])"});
   rp.result({" 抗震等级=", I(grade, 1), ";柱净高,Bc,Hc=", F(Hn, 9, 2), F(b, 9, 2), F(h, 9, 2)});
   rp.result({" 假定纵筋直径20mm,柱净高=", F(1000.0f * Hn, 8, 1), " (m); λx,λy=", F(lx, 7, 2),
@@ -138,13 +138,13 @@ std::string column_oblique_shear(Report& rp, const int& b, const int& h, const i
     rp.book(R"(①验算静载下柱斜截面受剪尺寸限制条件\\[9pt])");
     const float Vlx = 0.25f * bc * fc * h * b0 * cs;
     const float Vly = 0.25f * bc * fc * b * h0 * sn;
-    rp.result({" θ=", F(theta, 6, 1), "度; 0.25βcFcBHocosθ=", F(Vlx, 9, 1),
+    rp.result({" θ=", basis::Fdegrees(theta, 6, 1), "度; 0.25βcFcBHocosθ=", F(Vlx, 9, 1),
                "; 0.25βcFcHBosinθ=", F(Vly, 12, 1)});
-    rp.book({R"($0.25\beta_cf_chb_0con\theta=0.25\times)", F(bc, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1),
-             R"(\times)", I(h, 4), R"(\times)", I(b0, 4), R"(\times con)", F(theta, 5, 1),
+    rp.book({R"($0.25\beta_cf_chb_0\cos\theta=0.25\times)", F(bc, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1),
+             R"(\times)", I(h, 4), R"(\times)", I(b0, 4), R"(\times\cos)", basis::Fdegrees(theta, 5, 1),
              R"(^\circ=)", F(Vlx / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
-    rp.book({R"($0.25\beta_cf_cbh_0sin\theta=0.25\times)", F(bc, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1),
-             R"(\times)", I(b, 4), R"(\times)", I(h0, 4), R"(\times sin)", F(theta, 5, 1),
+    rp.book({R"($0.25\beta_cf_cbh_0\sin\theta=0.25\times)", F(bc, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1),
+             R"(\times)", I(b, 4), R"(\times)", I(h0, 4), R"(\times\sin)", basis::Fdegrees(theta, 5, 1),
              R"(^\circ=)", F(Vly / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
     if (vx > Vlx)
       rp.result({" V=", F(vx, 12, 1), ">Fv=AvβcFcBHocosθ=", F(0.25f, 4, 2), "×", F(bc, 4, 2), "×",
@@ -155,13 +155,13 @@ std::string column_oblique_shear(Report& rp, const int& b, const int& h, const i
     if (vx > Vlx || vy > Vly) return section_failure();
     rp.status("θ=" + F(theta, 4, 1) + "度;满足尺寸条件[Vx,Vy]=" + F(Vlx / 1000.0f, 5, 0) +
                   "," + F(Vly / 1000.0f, 5, 0) + "kN");
-    rp.book(R"($V_x\leq0.25\beta_cf_chb_0con\theta,\ )"
-           R"(V_y\leq0.25\beta_cf_cbh_0sin\theta$,\ 满足截面限制条件!\\[9pt])");
+    rp.book(R"($V_x\leq0.25\beta_cf_chb_0\cos\theta,\ )"
+           R"(V_y\leq0.25\beta_cf_cbh_0\sin\theta$,\ 满足截面限制条件!\\[9pt])");
     rp.book(R"(②求$V_{ux},\ V_{uy}$\\[9pt])");
     const float Vux = vx / cs, Vuy = vy / sn;
     rp.result({" Vux=", F(Vux / 1000.0f, 7, 1), "; Vuy=", F(Vuy / 1000.0f, 7, 1), " kN"});
-    rp.book({R"($V_{ux}=\frac{V_x}{con\theta}=)", F(Vux / 1000.0f, 7, 1),
-             R"(kN,\ V_{uy}=\frac{V_y}{sin\theta}=)", F(Vuy / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
+    rp.book({R"($V_{ux}=\frac{V_x}{\cos\theta}=)", F(Vux / 1000.0f, 7, 1),
+             R"(kN,\ V_{uy}=\frac{V_y}{\sin\theta}=)", F(Vuy / 1000.0f, 7, 1), R"(kN$\\[9pt])"});
     rp.result({" N/(FcA)=", F(n, 6, 3), "; FtBHx,FtBHy=", F(fthb0, 9, 1), ",", F(ftbh0, 9, 1)});
     rp.book(R"(③求$A_{sv}/s$\\[9pt])");
 

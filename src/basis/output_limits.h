@@ -160,6 +160,33 @@ inline std::string Ffactor_line(double v, int w, int d, int digits, double per_u
   return Fplaces(v, w, d, places_for(v, d, digits_share(digits), per_unit, value, value_places));
 }
 
+// The decimals an angle is printed to where a line takes its tangent, sine
+// or cosine: `d`, or more while the tangent, the sine or the cosine of the
+// angle as printed lies more than 0.05 % from that of the angle (a tenth of
+// the 0.5 % a reader allows the line's value, the rest left to its other
+// rounded numbers), four significant digits at least (factor_places), nine
+// decimals at most. `to_radians`: 1 for an angle in radians, pi/180 in
+// degrees. A crack at 0.0260 rad printed "0.03" gives tan 0.03 = 0.0300, 15 %
+// above tan 0.0260; a 45.0 degree strut needs no more than its one place.
+inline int trig_places(double angle, double to_radians, int d) {
+  if (!std::isfinite(angle) || angle == 0.0) return d;
+  d = factor_places(angle, d, 4);
+  auto close = [](double u, double v) { return std::abs(u - v) <= 5e-4 * std::abs(v); };
+  for (; d < 9; ++d) {
+    const double scale = std::pow(10.0, d);
+    const double a = angle * to_radians, p = std::round(angle * scale) / scale * to_radians;
+    if (close(std::tan(p), std::tan(a)) && close(std::sin(p), std::sin(a)) && close(std::cos(p), std::cos(a))) break;
+  }
+  return d;
+}
+
+// An angle in Fw.d, or to the places trig_places asks, the field widened by
+// the decimals added: in radians (Fangle) or degrees (Fdegrees).
+inline std::string Fangle(double radians, int w, int d) { return Fplaces(radians, w, d, trig_places(radians, 1.0, d)); }
+inline std::string Fdegrees(double degrees, int w, int d) {
+  return Fplaces(degrees, w, d, trig_places(degrees, std::acos(-1.0) / 180.0, d));
+}
+
 // The value a record prints in d decimals, read back: `v` rounded to d
 // places (as Fw.d rounds it), or rounded up to them (`up`), the side a
 // demand is taken on where the value is carried on as printed.

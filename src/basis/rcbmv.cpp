@@ -138,8 +138,11 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
   const float rho = s > 0 ? Asv / static_cast<float>(static_cast<long long>(b) * s) * 100.0f : 0.0f;
   const float rho_min = 24.0f * ft / fyv;
   rp.result({" 配箍率ρsv=", Ffit(rho, 7, 3), "%；规定的最小配箍率ρsv,min=", Ffit(rho_min, 7, 3), "%"});
-  rp.book({R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{)", F(Asv, 9, 1), "}{", I(b, 4), R"(\times)",
-           I(s, 4), "}=", Ffit(rho, 7, 3), R"(\%$\\[9pt])"});
+  if (s > 0)
+    rp.book({R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{)", F(Asv, 9, 1), "}{", I(b, 4), R"(\times)",
+             I(s, 4), "}=", Ffit(rho, 7, 3), R"(\%$\\[9pt])"});
+  else  // (no stirrups: no quotient by a spacing of nought)
+    rp.book({R"(无箍筋,\ 配箍率$\rho_{sv}=)", Ffit(rho, 7, 3), R"(\%$\\[9pt])"});
   rp.book({R"(规定的最小配箍率$\rho_{sv,min}=0.24f_{t0}/f_{yv}=)", Ffit(rho_min, 7, 3), R"(\%$\\[9pt])"});
   // GB50010-2010 9.2.9-3: asked where V > 0.7 ft b h0 (seismic: always),
   // of a beam with stirrups and of one without any alike (rho_sv = 0).
@@ -220,9 +223,11 @@ void existing_beam_shear(Report& rp, bool v103, int b, int h, int t, int grade, 
     else rp.book({head, R"($\\[9pt])"});
   };
   // The result line's lambda: the one Vu is worked with, after a/h0 where
-  // that was held to 1.5 .. 3.
+  // that was held to 1.5 .. 3, with the shear span it is worked from (the
+  // file's "a" above it is the bars' cover).
   const std::string lam_text = lam == ratio ? " λ=" + Ffit(ratio, 7, 2)
-                                            : (v103 ? " a/h01=" : " a/h0=") + Ffit(ratio, 7, 2) + ", λ=" + Ffit(lam, 7, 2);
+                                            : (v103 ? " a/h01=" : " a/h0=") + I(a, 5) + "/" + I(h0, 4) + "=" +
+                                                  Ffit(ratio, 7, 2) + ", λ=" + Ffit(lam, 7, 2);
 
   float capacity;
   if (n == 0 && bent_n == 0 && kdz == 1) {

@@ -164,20 +164,24 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
     rp.book(seismic ? R"($x=(\frac{\gamma_{Ra}N-f^,_yA^,_s-\frac{0.8}{\xi_b-0.8}f_yA_s})"
                    : R"($x=(\frac{N-f^,_yA^,_s-\frac{0.8}{\xi_b-0.8}f_yA_s})");
     rp.book(R"({\alpha_1f_cbh_0-\frac{1}{\xi_b-0.8}f_yA_s})h_0$\\[9pt])");
+    const float e = (a1 * fc * b * x * (h0 - 0.5f * x) + fy * As_p * (h0 - a_s)) / Nn;
+    // (x to the places e needs: alpha_1 fc b (h0 - x) / N a unit of it; the
+    // line that finds x prints it so)
+    const std::string x_text =
+        basis::Fplaces(x, 7, 1, basis::places_in_line(x, a1 * fc * b * (h0 - x) / Nn, e, 1, 1));
     rp.book({R"(\indent$=(\frac{)", (seismic ? Ffit(Nn, 9, 1) : F(Nn, 12, 1)), "-", F(fy, 4, 0),
              R"(\times)", F(As_p, 7, 1), R"(-\frac{0.8}{)", F(xib, 5, 3), R"(-0.8}\times)",
              F(fy, 4, 0), R"(\times)", F(As, 7, 1), "}{", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1),
              R"(\times)", I(b, 4), R"(\times)", I(h0, 4), R"(-\frac{1}{)", F(xib, 5, 3),
              R"(-0.8}\times)", F(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(})\times)", I(h0, 4), "=",
-             basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+             x_text, R"(mm$\\[9pt])"});
 
-    const float e = (a1 * fc * b * x * (h0 - 0.5f * x) + fy * As_p * (h0 - a_s)) / Nn;
     rp.book(R"(③计算偏心距$e_0$\\[9pt])");
     rp.book(seismic
                ? R"($e=\frac{\alpha_1f_c b x(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{\gamma_{Ra}N}$\\[9pt])"
                : R"($e=\frac{\alpha_1f_c b x(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{N}$\\[9pt])");
     rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
-             R"(\times)", basis::Ffit(x, 7, 1), R"(\times()", I(h0, 4), R"(-0.5\times)", basis::Ffit(x, 7, 1), ")+",
+             R"(\times)", x_text, R"(\times()", I(h0, 4), R"(-0.5\times)", x_text, ")+",
              F(fy, 4, 0), R"(\times)", F(As_p, 7, 1), R"(\times()", I(h0, 4), "-", I(a_s, 3), ")}{",
              F(Nn, 9, 0), R"(}$\\[9pt])"});
     rp.book({R"(\indent$=)", F(e, 10, 1), R"(mm$\\[9pt])"});
@@ -223,7 +227,7 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
       // carries no moment found here, e0 keeps its design value.
       moment = false;
     } else {
-      rp.book({R"($x\leq \xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xb, 6, 1),
+      rp.book({R"($x\leq \xi_bh_0=)", basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 1), R"(\times)", I(h0, 4), "=", F(xb, 6, 1),
                R"(mm$,\ 且)"});
       const float two_a = 2.0f * a_s;
       if (x > two_a) {
@@ -231,10 +235,11 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
         rp.book(R"(③计算偏心距$e_0$\\[9pt])");
         rp.book(R"($e=\frac{\alpha_1f_c b x(h_0-0.5x)+f^,_yA^,_s(h_0-a^,_s)}{N}$\\[9pt])");
         const float e = (a1 * fc * b * x * (h0 - 0.5f * x) + fy * As_p * (h0 - a_s)) / Nn;
+        const std::string xe = basis::Fline(x, 6, 1, a1 * fc * b * (h0 - x) / Nn, e, 1);
         // alpha_1 to two places, as the x line before it (0.96 at C70,
         // GB50010-2010 6.2.6; one place showed "1.0").
         rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
-                 R"(\times)", basis::Ffit(x, 6, 1), R"(\times()", I(h0, 4), R"(-0.5\times)", basis::Ffit(x, 6, 1), ")+",
+                 R"(\times)", xe, R"(\times()", I(h0, 4), R"(-0.5\times)", xe, ")+",
                  F(fy, 4, 0), R"(\times)", F(As_p, 9, 1), R"(\times()", I(h0, 4), "-", I(a_s, 3),
                  ")}{", F(Nn, 9, 0), R"(}$\\[9pt])"});
         rp.book({R"(\indent$=)", basis::Ffit(e, 10, 1), R"(mm$\\[9pt])"});
@@ -393,7 +398,7 @@ void RCRSLC(Report& caller, const int& a_s, const int& b, const int& h, const in
   rp.book(R"(①求偏心距\\[9pt])");
   const float e0 = 1000.0f * M / N;
   // (N in the two places it is entered with: a force of 0.03 kN is no 0.0)
-  rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(M, 12, 2), R"(\times10^3}{)", F(N, 10, 2), "}=",
+  rp.book({R"($e_0=\frac{M}{N}=\frac{)", basis::Fline(M, 12, 2, 1.0e3f / N, e0, 1), R"(\times10^3}{)", basis::Fline(N, 10, 2, e0 / N, e0, 1), "}=",
            basis::Ffit(e0, 7, 1), R"(mm$\\[9pt])"});
 
   // 6. Small eccentric tension when N lies between the two bar layers.

@@ -284,8 +284,12 @@ std::string write_second_order(Report& rp, const SecondOrderMethod& how, const S
     rp.book("$\\eta_{ns}=1+\\frac{1}{1300(M_m/N+e_a)/h_0}(\\frac{l_c}{h})^2"
            "\\zeta_c$\\\\[9pt]");
     rp.book({"\\indent$=1+\\frac{1}{1300\\times(", F(e0, 9, 1), "+", F(ea, 6, 1), ")/", I(h0, 4),
-             "}(\\frac{", I(lc, 7), "}{", I(h, 4), "})^2\\times", F(out.own.zeta, 5, 3), "=",
-             F(eta_ns, 5, 3), "$\\\\[9pt]"});
+             "}(\\frac{", I(lc, 7), "}{", I(h, 4), "})^2\\times",
+             // (zeta_c to the places eta_ns needs: a slender column's
+             // (lc/h)^2 h0/(1300 (e0 + ea)) a unit of it)
+             Fline(out.own.zeta, 5, 3,
+                   static_cast<float>(lc) / h * static_cast<float>(lc) / h * h0 / (1300.0f * (e0 + ea)), eta_ns, 3),
+             "=", F(eta_ns, 5, 3), "$\\\\[9pt]"});
     rp.result({" h0/[1300×(e0+ea)]=", F(static_cast<float>(h0), 5, 0), "/[1300×(", F(e0, 9, 2),
                "+", F(ea, 6, 2), ")]=", F(out.own.k, 7, 5)});
   }

@@ -195,7 +195,7 @@ TEST_F(Bmvb0, AppraisalConcentratedLoadHoldsLambdaAtOnePointFour) {
   ASSERT_EQ(b.size(), 5u);
   EXPECT_EQ(b[1], R"(由《建筑抗震鉴定标准》GB50023-2009式(E.0.3-2)\\[9pt])");
   EXPECT_EQ(b[2], R"($\lambda=\frac{a}{h_0}=\frac{  700}{ 500.}=  1.40<1.4$,\ 取$\lambda=1.4$\\[9pt])");
-  EXPECT_EQ(b[3], R"($V_c=\frac{0.16}{\lambda+1.5}f_cbh_0=\frac{0.16}{1.40+1.5}\times15.0\times 250.\times 500.= 103.45$\\[9pt])");
+  EXPECT_EQ(b[3], R"($V_c=\frac{0.16}{\lambda+1.5}f_cbh_0=\frac{0.16}{1.40+1.5}\times15.0\times 250.\times 500.= 103.45kN$\\[9pt])");
   EXPECT_EQ(b[4], R"($V_{b0}=\frac{1}{\gamma_{Ra}}(V_c+f_{yv}A_{sv}h_0/s)=\frac{1}{0.7500}( 103.45+270.\times100.6\times  500./ 200)= 228.47kN$\\[9pt])");
   EXPECT_EQ(r[1], " λ=   1.40; Vc=  103.4 kN");
   EXPECT_EQ(r[2], " Vb0=(Vc+Fyv×Asv×h0/s)/γRa=( 103.45+270.×100.6× 500./ 200)/0.7500= 228.47kN");

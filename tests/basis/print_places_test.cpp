@@ -117,3 +117,36 @@ TEST(PrintPlaces, SumJudgedAgainstALimitAndItsOperands) {
 }
 
 }  // namespace
+
+// An angle a line takes the tangent, sine or cosine of: to the places that
+// keep the three within 0.05 % of the angle's own, four significant digits
+// at least (basis::trig_places, Fangle, Fdegrees).
+TEST(PrintPlaces, AnAngleToThePlacesItsTangentSineAndCosineNeed) {
+  const double deg = std::acos(-1.0) / 180.0;
+  struct AngleCase {
+    const char* what;
+    double angle, to_radians;
+    int d, places;
+    const char* text;  // in F6.2 (radians) or F5.1 (degrees), widened
+  };
+  const AngleCase cases[] = {
+      // atan(196/7549) = 0.025958: "0.03" puts tan 15.6 % high; 0.02596
+      // (four digits): tan 0.025966, 0.01 % from 0.025964.
+      {"415's crack at a small angle", 0.025958, 1.0, 2, 5, "  0.02596"},
+      // 0.51836 rad: four digits 0.5184, its tangent 0.008 % off.
+      {"415's crack at 29.7 degrees", 0.51836, 1.0, 2, 4, "  0.5184"},
+      // 24.2277 deg: 24.23 (sin 0.41040 against 0.41036, 0.009 %).
+      {"304's tie at atan(450/1000)", 24.2277, deg, 1, 2, " 24.23"},
+      // Held at their places: as they always printed.
+      {"a strut at 45 degrees", 45.0, deg, 1, 1, " 45.0"},
+      {"1.5 rad", 1.5, 1.0, 2, 2, "  1.50"},
+      // 1.5308 rad, near a right angle: cos 0.0400 moves 0.1 % a unit of
+      // the fourth place; four digits hold it.
+      {"near a right angle", 1.5308, 1.0, 2, 4, "  1.5308"},
+  };
+  for (const AngleCase& c : cases) {
+    EXPECT_EQ(qov::basis::trig_places(c.angle, c.to_radians, c.d), c.places) << c.what;
+    EXPECT_EQ(c.to_radians == 1.0 ? qov::basis::Fangle(c.angle, 6, 2) : qov::basis::Fdegrees(c.angle, 5, 1), c.text)
+        << c.what;
+  }
+}

@@ -226,13 +226,13 @@ TEST_F(Rcbv, TheResultLineGivesTheHeldShearSpanRatio) {
   ShearCase c = kShear[7];
   c.a = 810;
   wugbmvc(c);
-  EXPECT_EQ(r8()[6], " a/h0=   1.00, λ=   1.50; Vu=1.75βh×Ft0×b×h0/(λ+1)=   202.07kN");
+  EXPECT_EQ(r8()[6], " a/h0=  810/ 810=   1.00, λ=   1.50; Vu=1.75βh×Ft0×b×h0/(λ+1)=   202.07kN");
   // Stirrups, seismic, a = 2000: a/h0 = 4.30, lambda = 3;
   //   Vc = 1.05 x 1.43 x 250 x 465 / (0.85 x 4) = 174549.4 / 3.4 = 51.3 kN.
   c = kShear[1];
   c.a = 2000;
   wugbmvc(c);
-  EXPECT_EQ(r8()[5], " a/h0=   4.30, λ=   3.00; Vc=   51.3kN");
+  EXPECT_EQ(r8()[5], " a/h0= 2000/ 465=   4.30, λ=   3.00; Vc=   51.3kN");
 }
 
 TEST_F(Rcbv, DepthFactorLinesAtTheirBounds) {

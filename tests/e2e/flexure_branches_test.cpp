@@ -546,7 +546,7 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" x=    310.2mm,ξ=0.470",
                         " x/h01=  310.2/  565.0=0.549>ξb0=0.518, 原受拉钢筋未屈服，σs0按平截面假定(GB50010-2010式6.2.8-1)，"
                         "由M=α1×Fc×b×x×(h0-x/2)+F\"y0×A\"s0×(h0-a\")-σs0×As0×(h0-h01)重新求得x=  305.4mm",
-                        " x>ξb×h0=0.454× 660= 299.54mm, 不满足要求！"}},
+                        " x>ξb×h0=0.4538× 660= 299.54mm, 不满足要求！"}},
         // 102, the same beam with 6000 mm2 added: x = (360 x 1473 + 0.9 x 360
         // x 6000 - 360 x 402) / 3575 = 651.6 with the existing bars at yield,
         // x/h01 = 1.153 > 0.518: found again from the forces, 3575 x + 144720 =
@@ -558,7 +558,7 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" x/h01=  651.6/  565.0=1.153>ξb0=0.518, 原受拉钢筋未屈服，σs0按平截面假定(GB50010-2010式6.2.8-1)，"
                         "由α1×Fc×b×x=σs0×As0+αs×Fy×As-F\"y0×A\"s0重新求得x=  484.9mm",
                         " σs0=(0.8×h01/x-1)×0.0033×Es0=(0.8×  565.0/  484.9-1)×0.0033×  200000.= -44.7MPa",
-                        " x>ξb×h0=0.454× 660=   299.54mm, 不满足要求！"}},
+                        " x>ξb×h0=0.4538× 660=   299.54mm, 不满足要求！"}},
         // 101 on a beam 250 x h01 500 enlarged to 600 (a = a' 40, h0 560), C25
         // (fc 11.9), HRB400 old and new, As0 1473, A's0 402, M0k 0, M = 400:
         // xi_b = 0.537, xi_b h0 = 300.49. With the existing bars at yield, C =

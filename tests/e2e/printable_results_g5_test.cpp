@@ -43,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1057 3\nset 1007 0.361",
              .result = {" ρf=2nf×tf×(b+h)/Acor=  0.50534%", " sf=kc×ρf×bf×ff/(ρv,f×Fyv0)", " 碳纤维布条带中心的间距sf≤602453.mm"},
              .status = "碳纤维带中心的间距sf≤602453.mm",
-             .book = {R"($=0.66\times0.505\%\times\frac{ 200\times2300.}{   0.001\%\times270.}=602453.4mm$\\[9pt])"}},
+             // (rho_f as its own line states it; rho_v,f to the places the
+             // spacing needs: 0.66 x 0.50534 % x 200 x 2300 / (0.000943 % x
+             // 270) = 602 573 mm, where 0.001 % gave 568 227)
+             .book = {R"($=0.66\times0.50534\%\times\frac{ 200\times2300.}{   0.000943\%\times270.}=602453.4mm$\\[9pt])"}},
         // 516, a column 100 x 100 with c 45 and hoops d 6 at s 1 (3 layers):
         //   lx = ly = 100 - 2 (45 - 3) = 16, Acor = 10^2 = 100,
         //   rho_v,e = (2 x 16 + 2 x 16) x 36 x 3.1416 / (4 x 100 x 1) = 18.0956
@@ -365,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "604 shear span ratio of 1052.62",
              .code = 604, .seed = true,
              .script = "check 1060 1\nset 1119 130\nset 1059 99999",
-             .result = {" a/h0=1052.62, λ=   3.00; Vc=   21.3kN", " λ=   3.00; Vc=   21.3 kN"},
+             .result = {" a/h0=99999/  95=1052.62, λ=   3.00; Vc=   21.3kN", " λ=   3.00; Vc=   21.3 kN"},
              .status = "Vu=min([V],Vb0+Vbr)=69.92kN",
              .book = {R"($\lambda=\frac{a}{h_0}=\frac{99999}{  95}=1052.62>3$,\ 取$\lambda=3$\\[9pt])"}},
         // 604, the seed's beam 9000 x 7500 (a 50, h0 7450; C18 fc 8.64) with a

@@ -478,9 +478,9 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 1203,
              .script = "choose 1036 6\nchoose 1035 14\nset 1015 1000\nset 1017 1000\nset 1019 1000",
              .result = {" b=  400.; h=  500.; a= 40mm; C30; Fy=1000.MPa; F\"y=400.MPa; As= 1000.0; A\"s= 1000.0mm^2",
-                        " =16.5× 400× 460×0.318+400.× 1000.0-1000.× 1000.0=      365.67kN"},
+                        " =16.5× 400× 460×0.3181+400.× 1000.0-1000.× 1000.0=      365.67kN"},
              .status = "小偏心受压Mu=407.18kN·m",
-             .book = {R"(\indent$=16.5\times 400\times 460\times0.318+400.\times 1000.0-1000.\times 1000.0=      365.67kN$\\[9pt])"}},
+             .book = {R"(\indent$=16.5\times 400\times 460\times0.3181+400.\times 1000.0-1000.\times 1000.0=      365.67kN$\\[9pt])"}},
         // 1203, b 1000, C18 (fc 9.0), As = A's = 1000, N 0.01 kN:
         //   zeta1 = 0.5 x 9.0 x 1000 x 500 / 10 = 225000.000 (beyond F9.3),
         //   taken 1.

@@ -106,7 +106,8 @@ std::vector<std::string> record_segments(const std::string& trace) {
 // ---- Printed arithmetic --------------------------------------------------------
 
 // Tokens: 'n' a number, 'p' pi, '+' '-' '*' '/' '^', '(' ')', 'r' a root, 'm' min,
-// 'M' max, ',' between a function's arguments.
+// 'M' max, 't' 's' 'c' a tangent, sine, cosine (radians), 'a' an arc tangent,
+// ',' between a function's arguments.
 bool PrintedArithmetic::parse(const std::string& text, bool single, const std::string& formula) {
   tokens_.clear();
   literals_.clear();
@@ -137,6 +138,14 @@ bool PrintedArithmetic::parse(const std::string& text, bool single, const std::s
     if (c == '(' || c == '[' || c == '{') { tokens_.push_back('('); ++i; continue; }
     if (c == ')' || c == ']' || c == '}') { tokens_.push_back(')'); ++i; continue; }
     if (c == ',') { tokens_.push_back(','); ++i; continue; }
+    // (a tangent, sine or cosine of an angle in radians, and the arc
+    // tangent: of the angle as printed)
+    if (is("arctan") || is("tan") || is("sin") || is("cos")) {
+      tokens_.push_back(is("arctan") ? 'a' : is("tan") ? 't' : is("sin") ? 's' : 'c');
+      i += is("arctan") ? 6 : 3;
+      ++operators;
+      continue;
+    }
     if (is("min") || is("max")) {
       tokens_.push_back(text[i + 1] == 'i' ? 'm' : 'M');
       i += 3;
@@ -167,6 +176,14 @@ bool PrintedArithmetic::parse(const std::string& text, bool single, const std::s
           (p.value == 1 && (formula.find("α1") != std::string::npos || formula.find("β") != std::string::npos)) ||
           std::count(constants.begin(), constants.end(), written) > 0)
         p.half = 0;
+      // (an angle in degrees, "30.0°", "30度": in radians, as the
+      // functions take it)
+      if (const std::size_t deg = skip_blanks(text, end);
+          text.compare(deg, 2, "°") == 0 || text.compare(deg, 3, "度") == 0) {
+        p.value *= std::acos(-1.0) / 180;
+        p.half *= std::acos(-1.0) / 180;
+        end = deg + (text.compare(deg, 2, "°") == 0 ? 2 : 3);
+      }
       literals_.push_back(p);
       // (a minus that follows a bracket, an operator or nothing is the
       // number's own sign)
@@ -270,7 +287,8 @@ double PrintedArithmetic::product(const std::vector<double>& s, std::size_t& at,
       ++at;
       const double w = power(s, at, lit, ok);
       v = t == '*' ? v * w : v / w;
-    } else if (t == '(' || t == 'r' || t == 'm' || t == 'M' || t == 'p') {
+    } else if (t == '(' || t == 'r' || t == 'm' || t == 'M' || t == 'p' || t == 't' || t == 's' || t == 'c' ||
+               t == 'a') {
       // (a factor written before a bracket or a root: "0.7(...)")
       v *= power(s, at, lit, ok);
     } else {
@@ -299,6 +317,10 @@ double PrintedArithmetic::unary(const std::vector<double>& s, std::size_t& at, s
   if (t == '-') return -power(s, at, lit, ok);
   if (t == '+') return power(s, at, lit, ok);
   if (t == 'r') return std::sqrt(power(s, at, lit, ok));
+  if (t == 't') return std::tan(power(s, at, lit, ok));
+  if (t == 's') return std::sin(power(s, at, lit, ok));
+  if (t == 'c') return std::cos(power(s, at, lit, ok));
+  if (t == 'a') return std::atan(power(s, at, lit, ok));
   if (t == 'p') return std::acos(-1.0);
   if (t == 'n') {
     const Printed& l = literals_[lit];
@@ -553,6 +575,31 @@ std::vector<std::string> statements_of(std::string line) {
           }
         }
       }
+      // (a step left as arithmetic and compared, "=600×[1-5.418]<2a'=80mm":
+      // the step ends its chain, the bound after the sign is a statement of
+      // its own)
+      std::size_t sign = std::string::npos, sign_len = 0;
+      if (eq != std::string::npos) {
+        int depth = 0;
+        for (std::size_t i = eq + 1; i < std::min(cut, seg.size()) && sign == std::string::npos; ++i) {
+          const char c = seg[i];
+          if (c == '(' || c == '[' || c == '{') ++depth;
+          if (c == ')' || c == ']' || c == '}') --depth;
+          if (depth > 0) continue;
+          const std::size_t n = c == '<' || c == '>' ? 1 : seg.compare(i, 3, "≤") == 0 || seg.compare(i, 3, "≥") == 0 ? 3 : 0;
+          if (n == 0) continue;
+          const std::size_t last_eq = seg.rfind('=', i);
+          const std::string step = seg.substr(last_eq + 1, i - last_eq - 1);
+          if (step.find("×") != std::string::npos || step.find('[') != std::string::npos ||
+              step.find('/') != std::string::npos)
+            sign = i, sign_len = n;
+        }
+      }
+      if (sign != std::string::npos) {
+        out.push_back(seg.substr(0, sign));
+        seg = seg.substr(sign + sign_len);
+        continue;
+      }
       out.push_back(seg.substr(0, cut));
       if (cut == std::string::npos) break;
       seg = seg.substr(cut);
@@ -805,9 +852,19 @@ std::vector<LineFault> formula_faults(const std::vector<std::string>& lines, con
             // may equal another number of the line by chance)
             if (continues || formula.empty() || names(f) || (f.rfind("βc", 0) != 0 && f.rfind("γR", 0) != 0))
               continue;
+            // (a factor the formula names whose value is the same number,
+            // beta_1 0.8 beside gamma_Ra 0.8, psi_vb 0.85 beside 0.85: the
+            // number is that factor's)
+            auto another_named = [&](double value) {
+              for (const std::string& n : named)
+                if (const auto it = factor_values.find(n); it != factor_values.end() && n != f)
+                  for (const Printed& w : it->second)
+                    if (w.value == value) return true;
+              return false;
+            };
             for (const Printed& l : a.literals())
               for (const Printed& v : values)
-                if (l.half > 0 && l.value != 1 && l.value == v.value && l.half == v.half) {
+                if (l.half > 0 && l.value != 1 && l.value == v.value && l.half == v.half && !another_named(v.value)) {
                   faults.push_back({label, line,
                                     "its numbers print " + shown(v.value) + ", the value of " + f +
                                         ", and the formula does not name " + f});
@@ -1047,7 +1104,9 @@ std::string plain_of(std::string t) {
            {"\\zeta", "ζ"}, {"\\eta", "η"}, {"\\theta", "θ"}, {"\\kappa", "κ"}, {"\\lambda", "λ"}, {"\\mu", "μ"},
            {"\\xi", "ξ"}, {"\\pi", "π"}, {"\\rho", "ρ"}, {"\\sigma", "σ"}, {"\\tau", "τ"}, {"\\varphi", "φ"},
            {"\\phi", "φ"}, {"\\psi", "ψ"}, {"\\omega", "ω"}, {"\\prime", "'"}, {"^,", "\""}, {"\\max", "max"},
-           {"\\min", "min"}, {"\\mathrm", ""},
+           {"^{\\circ}", "°"}, {"^\\circ", "°"},
+           {"\\min", "min"}, {"\\arctan", "arctan"}, {"\\tan", "tan"}, {"\\sin", "sin"}, {"\\cos", "cos"},
+           {"\\mathrm", ""},
            {"\\text", ""}, {"\\rm", ""}}) {
     replace_all(tex, text);
     // (the blank that ends a command's name: "\xi h_0" is ξh0)

@@ -105,6 +105,15 @@
 //   Single types with a seismic option (SeismicEqualsStaticAtGammaRE) and
 //   single check types (MoreMaterialNeverCarriesLess) are drawn the same way.
 //
+// Beside its ordinary members every property draws members over the whole
+// range each field's dialog accepts, as the random campaign draws them
+// (whole_member for a row: one shared size, or a third of them, over the
+// range both dialogs accept, the loads over the leading load's range;
+// qov::e2e::whole_range_members for a type: its lists and boxes turned at
+// random, one field or a third of them over its range), on seeds of their
+// own: as many as the ordinary ones in the long mode, a tenth of them (at
+// least one a row or type) in CI. Most are refused or stopped; a relation
+// reads those it reaches.
 // The seeds are fixed in the code: every run draws the same members.
 // QOV_PROPERTIES_LONG=1 draws ten times as many (scripts/properties --long);
 // QOV_PROPERTIES_ALL=1 runs the types and lines still to mend as well;
@@ -375,12 +384,14 @@ std::vector<long long> counts_at_level(const RowLoads& l, long long t) {
   return out;
 }
 
-// The row's member moved (shared sizes by up to `spread`, each typed in the
-// coarser step of the design's and the check's field) and its loads scaled
-// by k, in multiples of `grid` of their steps (10: a tenth more of them is
-// typed exactly; 20: 0.75, 0.80 and 0.85 of them too).
-Member member_of(const PairRow& r, const PairDraw& d, std::mt19937& rng, double spread, double k, int grid = 1) {
-  std::uniform_real_distribution<double> unit(-1, 1);
+// How a shared size of a row is typed in a member: its row's value, the
+// coarser step of the design's and the check's field; returns the text.
+using SizeMove = std::function<std::string(const SetLine&, double)>;
+
+// The row's member with each shared size typed as `move` gives it and its
+// loads scaled by k, in multiples of `grid` of their steps (10: a tenth
+// more of them is typed exactly; 20: 0.75, 0.80 and 0.85 of them too).
+Member moved_member(const PairRow& r, const PairDraw& d, const SizeMove& move, double k, int grid) {
   Member m{r.design_script, r.design_script, r.check_script, k, loads_of(r, d), {}};
   const std::vector<SetLine> design = numeric_sets(r.design_script), check = numeric_sets(r.check_script);
   std::set<int> moved;
@@ -389,7 +400,7 @@ Member member_of(const PairRow& r, const PairDraw& d, std::mt19937& rng, double 
     if (v == 0 || kept(d, l.field) || follows(d, l.field) || !has_line(check, l)) continue;
     if (!moved.insert(l.field).second) continue;
     const double step = std::max(field_step(r.design, l.field), field_step(r.check, l.field));
-    const std::string now = written_like(v * (1 + spread * unit(rng)), l.value, step);
+    const std::string now = move(l, step);
     m.base = reset(m.base, l.field, l.value, now);
     m.check = reset(m.check, l.field, l.value, now);
   }
@@ -410,6 +421,17 @@ Member member_of(const PairRow& r, const PairDraw& d, std::mt19937& rng, double 
   return m;
 }
 
+// The row's member moved (shared sizes by up to `spread`, each typed in the
+// coarser step of the design's and the check's field) and its loads scaled
+// by k.
+Member member_of(const PairRow& r, const PairDraw& d, std::mt19937& rng, double spread, double k, int grid = 1) {
+  std::uniform_real_distribution<double> unit(-1, 1);
+  return moved_member(
+      r, d,
+      [&](const SetLine& l, double step) { return written_like(std::stod(l.value) * (1 + spread * unit(rng)), l.value, step); },
+      k, grid);
+}
+
 // A random member of a row: a quarter near the row's own member.
 Member draw_member(const PairRow& r, const PairDraw& d, std::mt19937& rng, int n, int grid = 1) {
   std::uniform_real_distribution<double> unit(0, 1);
@@ -418,6 +440,103 @@ Member draw_member(const PairRow& r, const PairDraw& d, std::mt19937& rng, int n
   // keeps them there).
   const double k = near ? std::clamp(1 + (unit(rng) - 0.5) * 0.05, d.klo, d.khi) : d.klo + (d.khi - d.klo) * unit(rng);
   return member_of(r, d, rng, near ? 0.025 : 0.1, k, grid);
+}
+
+// A field of a type's dialog (nullptr: none).
+const qov::ControlSpec* control_of(int code, int field) {
+  const qov::shell::TypeRow* row = qov::shell::find_type(code);
+  const qov::DialogSpec* dialog = row ? qov::find_dialog(row->dialog) : nullptr;
+  return dialog ? dialog->find(field) : nullptr;
+}
+
+// The range both dialogs of a row accept for a shared field (hi < lo: no
+// upper bound), as one field to draw over.
+qov::ControlSpec shared_range(const PairRow& r, int field) {
+  const qov::ControlSpec* a = control_of(r.design, field);
+  const qov::ControlSpec* b = control_of(r.check, field);
+  qov::ControlSpec c = a ? *a : qov::ControlSpec{};
+  if (!a || !b) return c;
+  const bool a_open = a->hi < a->lo, b_open = b->hi < b->lo;
+  c.lo = std::max(a->lo, b->lo);
+  c.hi = a_open ? (b_open ? c.lo - 1 : b->hi) : b_open ? a->hi : std::min(a->hi, b->hi);
+  if (a->kind != b->kind) c.kind = qov::ControlKind::IntegerEdit;  // (whole in both)
+  return c;
+}
+
+// A member of a row drawn over the whole range the dialogs accept, as the
+// random campaign draws a type's fields: one shared size (even `n`) or
+// about a third of them (odd) at a value over the range both dialogs
+// accept (qov::e2e::whole_range_value), the others as the row has them,
+// and the loads scaled together by a factor that takes the leading load
+// over its own field's whole range. Many are refused or answered "cannot":
+// a relation reads those it reaches.
+Member whole_member(const PairRow& r, const PairDraw& d, std::mt19937& rng, int n, int grid = 1) {
+  std::vector<int> sizes;
+  {
+    const std::vector<SetLine> design = numeric_sets(r.design_script), check = numeric_sets(r.check_script);
+    for (const SetLine& l : design)
+      if (std::stod(l.value) != 0 && !kept(d, l.field) && !follows(d, l.field) && has_line(check, l) &&
+          std::count(sizes.begin(), sizes.end(), l.field) == 0)
+        sizes.push_back(l.field);
+  }
+  const int single = sizes.empty() ? -1 : static_cast<int>(rng() % sizes.size());
+  std::set<int> drawn;
+  for (int k = 0; k < static_cast<int>(sizes.size()); ++k)
+    if (n % 2 == 0 ? k == single : rng() % 3 == 0) drawn.insert(sizes[static_cast<std::size_t>(k)]);
+  // (the leading load's whole range as a factor on the row's loads)
+  const RowLoads loads = loads_of(r, d);
+  double k = 1;
+  if (d.klo != d.khi && !loads.counts.empty()) {
+    std::size_t lead = 0;
+    for (std::size_t i = 0; i < loads.counts.size(); ++i)
+      if (std::llabs(loads.counts[i]) > std::llabs(loads.counts[lead])) lead = i;
+    const double load = std::abs(static_cast<double>(loads.counts[lead]) * loads.steps[lead]);
+    if (const qov::ControlSpec* c = control_of(r.design, loads.fields[lead]); c && load > 0) {
+      qov::ControlSpec range = *c;
+      range.lo = std::max(range.lo, loads.steps[lead] * grid);
+      k = qov::e2e::whole_range_value(range, rng) / load;
+    }
+  }
+  return moved_member(
+      r, d,
+      [&](const SetLine& l, double step) {
+        if (!drawn.count(l.field)) return l.value;
+        const qov::ControlSpec c = shared_range(r, l.field);
+        const double v = qov::e2e::whole_range_value(c, rng);
+        // (typed in the coarser step, inside the range where a step holds it)
+        double on = std::round(v / step) * step;
+        if (on < c.lo) on += step;
+        if (c.hi >= c.lo && on > c.hi) on -= step;
+        return typed(on, step);
+      },
+      k, grid);
+}
+
+// The whole-range members drawn beside `count` ordinary ones: as many in
+// the long mode, a tenth of them (at least one) in CI.
+int whole_of(int count) { return count <= 0 ? 0 : long_mode() ? count : (count + 9) / 10; }
+
+// `count` ordinary members of a type (qov::e2e::type_members) and then
+// whole_of(count) drawn over its fields' whole range
+// (qov::e2e::whole_range_members), on a seed of their own.
+struct Drawn {
+  std::vector<std::string> lines;
+  std::size_t ordinary = 0;  // the first `ordinary` of them
+};
+Drawn drawn_type_members(int code, const std::string& given, int count, unsigned seed, const std::vector<Tie>& ties) {
+  Drawn out{qov::e2e::type_members(code, given, count, seed, ties)};
+  out.ordinary = out.lines.size();
+  for (std::string& lines : qov::e2e::whole_range_members(code, given, whole_of(count), seed ^ 0x5bd1e995u))
+    out.lines.push_back(std::move(lines));
+  return out;
+}
+
+// The n-th member of a row's draw: `count` ordinary members
+// (draw_member, from `rng`), then whole_of(count) over the whole range
+// (whole_member, from `whole`).
+Member nth_member(const PairRow& r, const PairDraw& d, std::mt19937& rng, std::mt19937& whole, int n, int count,
+                  int grid = 1) {
+  return n < count ? draw_member(r, d, rng, n, grid) : whole_member(r, d, whole, n - count, grid);
 }
 
 // The design's loads of a member as typed times a further factor, each
@@ -503,21 +622,30 @@ int close_button(const std::string& run) {
 // their size besides their print rounding.
 double arithmetic(double v) { return 1e-4 * std::abs(v); }
 
+// Whether the member a relation reads now was drawn over the whole range
+// (set by the loops that draw them, for the counts of the findings).
+bool g_whole_member = false;
+
 // What one relation tried and found: a failing member is reported once per
 // row (the first), as a script to replay.
 class Findings {
  public:
   // `every_row` (false for a relation that reads only what some rows
   // print): each row it draws for must try a member.
-  explicit Findings(const char* relation, bool every_row = true) : relation_(relation), every_row_(every_row) {}
+  explicit Findings(const char* relation, bool every_row = true) : relation_(relation), every_row_(every_row) {
+    g_whole_member = false;
+  }
   ~Findings() {
     std::string line = std::string(relation_) + ": ";
-    int total = 0;
+    int total = 0, whole = 0;
     for (const auto& [row, n] : tried_) total += n;
-    std::fprintf(stderr, "%s%zu rows, %d members tried, %zu rows failing\n", line.c_str(), tried_.size(), total,
-                 failed_.size());
+    for (const auto& [row, n] : whole_) whole += n;
+    std::fprintf(stderr, "%s%zu rows, %d members tried (%d of them over the whole range), %zu rows failing\n",
+                 line.c_str(), tried_.size(), total, whole, failed_.size());
     if (std::getenv("QOV_PROPERTIES_COUNTS"))
-      for (const auto& [row, n] : tried_) std::fprintf(stderr, "  %s: %d\n", row.c_str(), n);
+      for (const auto& [row, n] : tried_)
+        std::fprintf(stderr, "  %s: %d (%d over the whole range)\n", row.c_str(), n,
+                     whole_.count(row) ? whole_.at(row) : 0);
     // A row none of whose members reached the relation checks nothing: its
     // draw meets no member the dialog accepts or the design answers.
     for (const std::string& row : attempted_)
@@ -526,7 +654,10 @@ class Findings {
   }
   // A row (or type) whose members the relation is about to draw.
   void attempt(const std::string& row) { attempted_.insert(row); }
-  void tried(const std::string& row) { ++tried_[row]; }
+  void tried(const std::string& row) {
+    ++tried_[row];
+    if (g_whole_member) ++whole_[row];
+  }
   bool failed(const std::string& row) const { return failed_.count(row) > 0; }
   // A failure of `row`: what failed, then the runs that show it.
   void fail(const std::string& row, const std::string& what, const std::vector<std::string>& runs) {
@@ -553,7 +684,7 @@ class Findings {
  private:
   const char* relation_;
   bool every_row_;
-  std::map<std::string, int> tried_;
+  std::map<std::string, int> tried_, whole_;
   std::set<std::string> failed_, attempted_;
 };
 
@@ -574,6 +705,24 @@ std::string number(double v) {
 // design run on the member: its script, what it showed, and the answer it
 // printed (NaN: none).
 // The members' loads are multiples of `grid` steps of their fields.
+// Rows whose members drawn over the whole range still fail a relation (the
+// relation's number, the row): each entry is a member to mend, not a
+// tolerance; their ordinary members are drawn all the same, and
+// QOV_PROPERTIES_ALL=1 draws these too.
+// 103/105 at P = 10000 kN asks an effective depth of 24 281 mm, 401/402 at
+// N = 100 000 kN on a 500 x 500 column 967 212 mm2 of angles (four times
+// the section): answers the check's fields (h0 0..9999, A'a 0..99 999.99)
+// do not take, where the design should say the member cannot be
+// strengthened so.
+const std::map<unsigned, std::set<std::string>> kWholeRangeToMend = {
+    {1, {"103/105 static", "103/105 seismic", "103/105 at the section limit", "401/402 static"}},
+};
+
+bool whole_to_mend(unsigned relation, const std::string& row) {
+  const auto it = kWholeRangeToMend.find(relation);
+  return !every_type() && it != kWholeRangeToMend.end() && it->second.count(row) > 0;
+}
+
 void each_member(Findings& found, const Pairs& mend, const std::vector<PairRow>& rows, unsigned relation, int count,
                  int grid,
                  const std::function<void(const PairRow&, const PairDraw&, const Member&, Session&,
@@ -581,10 +730,12 @@ void each_member(Findings& found, const Pairs& mend, const std::vector<PairRow>&
   for (const PairRow& r : rows) {
     if (to_mend(mend, r)) continue;
     const PairDraw d = draw_of(r);
-    std::mt19937 rng(seed_of(r.what, relation));
+    std::mt19937 rng(seed_of(r.what, relation)), whole(seed_of(std::string("whole ") + r.what, relation));
     found.attempt(r.what);
-    for (int n = 0; n < count && !found.failed(r.what); ++n) {
-      const Member m = draw_member(r, d, rng, n, grid);
+    const int wholes = whole_to_mend(relation, r.what) ? 0 : whole_of(count);
+    for (int n = 0; n < count + wholes && !found.failed(r.what); ++n) {
+      g_whole_member = n >= count;
+      const Member m = nth_member(r, d, rng, whole, n, count, grid);
       Session s;
       const std::string design = script_of(r.design, m.design);
       const Outcome out = s.run_script(design);
@@ -632,7 +783,10 @@ void each_type_member(Findings& found, const TypeCase& from, const std::set<int>
   // (drawn by qov::e2e::type_members, the draw fixed by the type and the
   // relation)
   const unsigned seed = seed_of("type " + std::to_string(from.code), relation);
-  for (const std::string& lines : qov::e2e::type_members(from.code, from.lines, count, seed, from.ties)) {
+  const Drawn drawn_members = drawn_type_members(from.code, from.lines, count, seed, from.ties);
+  for (std::size_t at = 0; at < drawn_members.lines.size(); ++at) {
+    const std::string& lines = drawn_members.lines[at];
+    g_whole_member = at >= drawn_members.ordinary;
     if (found.failed(what)) break;
     body(what, lines);
   }
@@ -977,16 +1131,23 @@ double table_phi(double ratio, bool circle) {
   if (ratio <= x[0]) return 1.0;
   for (int i = 1; i < 22; ++i)
     if (ratio <= x[i]) return kPhi[i - 1] + (kPhi[i] - kPhi[i - 1]) * (ratio - x[i - 1]) / (x[i] - x[i - 1]);
-  return std::nan("");
+  // (beyond the table's last row the record says "超出规范,取=50 计算": its
+  // phi, 0.19)
+  return kPhi[21];
 }
 
-// fc (N/mm2) of a concrete grade, GB50010-2010 table 4.1.4-1; NaN off it.
+// fc (N/mm2) of a concrete grade, GB50010-2010 table 4.1.4-1, a grade
+// between two rows interpolated (C23: 9.6 + 0.46 x 3 = 10.98); NaN off it.
 double table_fc(int grade) {
   static const std::map<int, double> kFc = {{15, 7.2},  {20, 9.6},  {25, 11.9}, {30, 14.3}, {35, 16.7},
                                             {40, 19.1}, {45, 21.1}, {50, 23.1}, {55, 25.3}, {60, 27.5},
                                             {65, 29.7}, {70, 31.8}, {75, 33.8}, {80, 35.9}};
-  const auto it = kFc.find(grade);
-  return it == kFc.end() ? std::nan("") : it->second;
+  const auto hi = kFc.lower_bound(grade);
+  if (hi == kFc.end()) return std::nan("");
+  if (hi->first == grade) return hi->second;
+  if (hi == kFc.begin()) return std::nan("");
+  const auto lo = std::prev(hi);
+  return lo->second + (hi->second - lo->second) * (grade - lo->first) / (hi->first - lo->first);
 }
 
 // f'y (N/mm2) of a bar grade, GB50010-2010 table 4.2.3-1, at most 400 in an
@@ -1008,7 +1169,7 @@ bool across_circle(const AcrossColumn& c, const Outcome& dr) {
 // GB50010-2010 6.2.17: Nu = 0.9 phi (fc A + f'y A's) (N), A the section
 // (b h, or pi/4 d^2), less the bars where they are above 3 % of it
 // (6.2.15), against N as the design took it (times gamma_Ra, gamma_RE under
-// seismic design). `Nu` NaN: a grade or a slenderness off the tables.
+// seismic design). `Nu` NaN: a grade off the table.
 struct AcrossDemand {
   double Nu, N;
   std::string what;  // the member's numbers, for a finding
@@ -1041,7 +1202,10 @@ AcrossDemand across_demand(const AcrossColumn& c, const Outcome& dr) {
 // fails.
 std::string short_across(const AcrossColumn& c, const Outcome& dr) {
   const AcrossDemand d = across_demand(c, dr);
-  if (std::isnan(d.Nu)) return "a grade or a slenderness off the tables: " + d.what;
+  // (an existing grade below GB50010-2010 table 4.1.4-1's C15, which a
+  // member drawn over the whole range may choose, is no grade the test
+  // works: that member is not judged)
+  if (std::isnan(d.Nu)) return "";
   if (d.Nu >= d.N - arithmetic(d.N)) return "";
   return "the design says the existing column needs no strengthening, but across its bending plane (GB50010-2010 "
          "6.2.17) it carries " + number(d.Nu / 1000.0) + " kN against N = " + number(d.N / 1000.0) + " kN (" +
@@ -1055,11 +1219,13 @@ TEST(Properties, NoStrengtheningOnlyWhereTheExistingMemberCarries) {
     // gives the existing member's capacity.
     if (to_mend(kNoStrengtheningToMend, r) || !(r.step > 0)) continue;
     const PairDraw d = draw_of(r);
-    std::mt19937 rng(seed_of(r.what, 8));
+    std::mt19937 rng(seed_of(r.what, 8)), whole(seed_of(std::string("whole ") + r.what, 8));
     std::uniform_real_distribution<double> unit(0, 1);
     found.attempt(r.what);
-    for (int n = 0; n < members(kNoStrengtheningMembers) && !found.failed(r.what); ++n) {
-      const Member m = draw_member(r, d, rng, n);
+    const int count = members(kNoStrengtheningMembers);
+    for (int n = 0; n < count + whole_of(count) && !found.failed(r.what); ++n) {
+      g_whole_member = n >= count;
+      const Member m = nth_member(r, d, rng, whole, n, count);
       // Loads from a fifth of the row's up to the row's: some below what the
       // existing member carries.
       const double f = 0.2 + 0.8 * unit(rng);
@@ -1105,8 +1271,10 @@ TEST(Properties, NoStrengtheningOnlyWhereTheExistingMemberCarries) {
     across.attempt(what);
     const unsigned seed = seed_of(what, 8);
     int declined = 0;
-    for (const std::string& lines : qov::e2e::type_members(c.code, c.given, members(kNoStrengtheningMembers), seed,
-                                                           qov::e2e::ties_of(c.code))) {
+    const Drawn drawn_members = drawn_type_members(c.code, c.given, members(kNoStrengtheningMembers), seed, qov::e2e::ties_of(c.code));
+    for (std::size_t at = 0; at < drawn_members.lines.size(); ++at) {
+      const std::string& lines = drawn_members.lines[at];
+      g_whole_member = at >= drawn_members.ordinary;
       if (across.failed(what)) break;
       Session s;
       const std::string design = script_of(c.code, lines);
@@ -1296,6 +1464,12 @@ void seismic_types(Findings& found) {
     };
     each_type_member(found, t.from, kSeismicTypesToMend, members(kSeismicTypeMembers), 2,
                      [&](const std::string& what, const std::string& drawn) {
+      // (a member of the whole range that turns the class to A or B, the
+      // older code's seismic appraisal, has no static twin: the case's own
+      // class is kept as drawn)
+      if (const std::size_t first = drawn.find("choose 1040 "), last = drawn.rfind("choose 1040 ");
+          g_whole_member && last != first && drawn.compare(last, 13, "choose 1040 3") != 0)
+        return;
       Session s;
       // The loads as whole multiples of 2 (kN, kN m): gamma_RE S (0.75,
       // 0.80 or 0.85 of them) is then exact to the 0.1 the fields take, and
@@ -1320,6 +1494,9 @@ void seismic_types(Findings& found) {
       const std::string static_run = script_of(code, with_box(stat, false));
       const Outcome sr = s.run_script(static_run);
       const double q0 = last_value(sr.trace, t.answer);
+      // (an A- or B-class appraisal, a member of the whole range may choose
+      // one, is seismic design alone: it has no static twin)
+      if (sr.trace.find("A或B类建筑只能用于抗震设计") != std::string::npos) return;
       if (sr.status != 0 || std::isnan(q0)) {
         found.fail(what, "the static run at gamma_RE S gives no answer where the seismic one does (" + number(qe) +
                              ", gamma_RE " + number(g) + ")",
@@ -1702,10 +1879,12 @@ TEST(Properties, BranchBoundaryMovesOnlyByTheClauseStep) {
     if (to_mend(kBoundaryToMend, r)) continue;
     const PairDraw d = draw_of(r);
     if (d.klo == d.khi) continue;  // a load the check takes as it stands
-    std::mt19937 rng(seed_of(r.what, 4));
+    std::mt19937 rng(seed_of(r.what, 4)), whole(seed_of("whole " + std::string(r.what), 4));
     found.attempt(r.what);
-    for (int n = 0; n < members(kBoundaryMembers) && !found.failed(r.what); ++n) {
-      const Member m = member_of(r, d, rng, n == 0 ? 0 : 0.1, 1);
+    const int count = members(kBoundaryMembers);
+    for (int n = 0; n < count + whole_of(count) && !found.failed(r.what); ++n) {
+      g_whole_member = n >= count;
+      const Member m = n < count ? member_of(r, d, rng, n == 0 ? 0 : 0.1, 1) : whole_member(r, d, whole, n - count);
       Session s;
       found.tried(r.what);
       // The design over loads from half to one and a half times the row's,
@@ -1751,11 +1930,13 @@ void sweep_check_sizes(Findings& found) {
   for (const PairRow& r : qov::e2e::design_check_rows()) {
     if (to_mend(kBoundaryToMend, r) || r.step <= 0) continue;
     const PairDraw d = draw_of(r);
-    std::mt19937 rng(seed_of(r.what, 40));
+    std::mt19937 rng(seed_of(r.what, 40)), whole(seed_of("whole " + std::string(r.what), 40));
     const std::string what = std::string(r.what) + ", check";
     found.attempt(what);
-    for (int n = 0; n < members(kBoundaryMembers) && !found.failed(what); ++n) {
-      const Member m = member_of(r, d, rng, n == 0 ? 0 : 0.1, 1);
+    const int count = members(kBoundaryMembers);
+    for (int n = 0; n < count + whole_of(count) && !found.failed(what); ++n) {
+      g_whole_member = n >= count;
+      const Member m = n < count ? member_of(r, d, rng, n == 0 ? 0 : 0.1, 1) : whole_member(r, d, whole, n - count);
       Session s;
       const Outcome dr = s.run_script(script_of(r.design, m.design));
       const double q = last_value(dr.trace, r.read);
@@ -1801,11 +1982,13 @@ void sweep_thresholds(Findings& found) {
     if (!row || to_mend(kBoundaryToMend, *row)) continue;
     const PairRow& r = *row;
     const PairDraw d = draw_of(r);
-    std::mt19937 rng(seed_of(r.what, 41));
+    std::mt19937 rng(seed_of(r.what, 41)), whole(seed_of("whole " + std::string(r.what), 41));
     const std::string what = std::string(r.what) + ", threshold";
     found.attempt(what);
-    for (int n = 0; n < members(kBoundaryMembers) && !found.failed(what); ++n) {
-      const Member m = member_of(r, d, rng, n == 0 ? 0 : 0.1, 1);
+    const int count = members(kBoundaryMembers);
+    for (int n = 0; n < count + whole_of(count) && !found.failed(what); ++n) {
+      g_whole_member = n >= count;
+      const Member m = n < count ? member_of(r, d, rng, n == 0 ? 0 : 0.1, 1) : whole_member(r, d, whole, n - count);
       double h = std::nan(""), a = std::nan(""), was = std::nan("");
       for (const SetLine& l : numeric_sets(m.design)) {
         if (l.field == t.h) h = std::stod(l.value);
@@ -1871,6 +2054,14 @@ DepthCheck unsolved_depth(const std::string& trace, int& checked) {
       static const std::regex depth(R"(^x=\s*(-?[0-9]+\.?[0-9]*)\s*mm)");
       std::smatch m;
       if (!std::regex_search(seg, m, depth)) continue;
+      // (a record that prints the depth found before beside the moment the
+      // quadratic solves for, " x=  0.06mm; Mum0=  158.43kN·m", at a force
+      // so small that the moment's other root lies among depths: the root
+      // is Mum0's)
+      if (line.find("Mum0=") != std::string::npos) {
+        coef.clear();
+        continue;
+      }
       const double x = std::stod(m[1]);
       const Printed a = coef['A'], b = coef['B'], c = coef['C'];
       coef.clear();
@@ -1880,7 +2071,9 @@ DepthCheck unsolved_depth(const std::string& trace, int& checked) {
       // strain, as 502 solves for the sheet's) is not the depth's.
       if (const double disc = b.value * b.value - 4 * a.value * c.value; disc >= 0) {
         const double r1 = (-b.value + std::sqrt(disc)) / (2 * a.value), r2 = (-b.value - std::sqrt(disc)) / (2 * a.value);
-        auto depth_like = [](double r) { return std::abs(r) >= 0.5 && std::abs(r) <= 1e5; };
+        // (a root below nought is no depth: a strain's quadratic, roots
+        // 0.0042 and -12.9, is not the depth's)
+        auto depth_like = [](double r) { return r >= 0.5 && r <= 1e5; };
         if (!depth_like(r1) && !depth_like(r2)) continue;
       }
       ++checked;
@@ -2042,13 +2235,15 @@ RecordFault unsound_depth_record(const std::string& trace, int& checked) {
     // The depth (or xi) printed: the number after the last "=" of a
     // segment that starts with its name, or the depth over h0 or h01
     // ("x/h01=  275.8/  451.0=0.612").
-    static const std::regex value(R"(^(?:混凝土受压区高度|求解结束)?(x|xn|hn|x0|ξ)\s*=)");
+    // (a depth held, "取x=  27.2mm", is the depth the record goes on with)
+    static const std::regex value(R"(^(?:混凝土受压区高度|求解结束|取)?(x|xn|hn|x0|ξ)\s*=)");
     static const std::regex ratio(R"(^(?:加固后)?x/h0?1?\s*=\s*([0-9]+\.?[0-9]*)\s*/)");
     std::smatch vm;
     Printed shown_x, shown_xi;
     if ((seg.rfind("x/", 0) == 0 || seg.rfind("加固后x/", 0) == 0) && std::regex_search(seg, vm, ratio)) {
       shown_x = leading_number(vm[1].str());
-    } else if ((starts_with_depth(seg) || seg.rfind("混凝土受压区高度", 0) == 0 || seg.rfind("求解结束", 0) == 0) &&
+    } else if ((starts_with_depth(seg) || seg.rfind("混凝土受压区高度", 0) == 0 || seg.rfind("求解结束", 0) == 0 ||
+                seg.rfind("取x=", 0) == 0) &&
                std::regex_search(seg, vm, value) && seg.find_first_of("<>") == std::string::npos &&
                seg.find("≤") == std::string::npos && seg.find("≥") == std::string::npos) {
       if (vm[1] == "ξ") shown_xi = printed_after_last_equals(seg);
@@ -2122,6 +2317,16 @@ TEST(PropertiesSupport, FindsADepthOffItsEquationOrBranch) {
                 .segment,
             "");
   EXPECT_EQ(unsound_depth_record("|  x=  145.9mm\n|  x≤0<2a\"=80mm\n", checked).segment, "x≤0<2a\"=80mm");
+  // 1202: the depth held at xi_b h0 is the one the branch below it names
+  // (135.3 > 27.2 taken as 27.2 < 2a' = 80), the one found before it not.
+  EXPECT_EQ(unsound_depth_record("|  x=    135.3mm\n|  x>ξb×h0=0.556×  49=  27.2mm,取x=  27.2mm\n|  x<2a\"= 80mm\n",
+                                 checked)
+                .segment,
+            "");
+  EXPECT_NE(unsound_depth_record("|  x=    135.3mm\n|  x>ξb×h0=0.556×  49=  27.2mm,取x=  97.2mm\n|  x<2a\"= 80mm\n",
+                                 checked)
+                .segment,
+            "");
   EXPECT_EQ(unsound_depth_record("|  ξ=  0.425≤0.85ξb=0.4896\n", checked).segment, "");
   // xi worked out on its own line before the bound it is compared with.
   const int chained = checked;
@@ -2648,6 +2853,34 @@ TEST(PropertiesSupport, ReadsOperandsAsPrintedAndBracketsByKind) {
        "$=8.00\\times[ 7.20^3/12- 2.40^2\\times( 7.20/2- 2.40/3]= 119.81kN\\bullet m^2$\\\\[9pt]\n", 1},
       {"303 each bracket by its kind", true,
        "$=8.00\\times[ 7.20^3/12- 2.40^2\\times( 7.20/2- 2.40/3)]= 119.81kN\\bullet m^2$\\\\[9pt]\n", 0},
+      // 415: a tangent and a sine of the angle as printed, in radians;
+      // 4071.6 x 196 / tan 0.03 = 26 593 139 N where 30736510 is printed
+      // (alpha = atan(196/7549) = 0.025958), 4071.6 x 196 / tan 0.02596 =
+      // 30 733 988 N.
+      {"415 tan of an angle printed to two places", true,
+       "$=\\frac{ 360.\\times 1131.0}{100}\\times\\frac{( 296-  100.0)}{\\tan  0.03}=30736510.N$\\\\[9pt]\n", 1},
+      {"415 tan of an angle printed to four significant digits", true,
+       "$=\\frac{ 360.\\times 1131.0}{100}\\times\\frac{( 296-  100.0)}{\\tan  0.02596}=30736510.N$\\\\[9pt]\n", 0},
+      // 304: a sine of degrees, 0.8 x 1148.6 x 280.0 x sin 24.23 deg = 105 589
+      // N (105577 printed); read as radians sin 24.23 = -0.77: a fault.
+      {"304 sin of degrees", true,
+       "$V_{bp}=0.8\\sigma_pA_p\\sin\\alpha=0.8\\times 1148.6\\times  280.0\\times\\sin  24.23^\\circ=   105577.N$\\\\[9pt]\n",
+       0},
+      {"304 sin of degrees read as radians", true,
+       "$V_{bp}=0.8\\sigma_pA_p\\sin\\alpha=0.8\\times 1148.6\\times  280.0\\times\\sin  24.23=   105577.N$\\\\[9pt]\n",
+       1},
+      // 501: a root below nought compared with the bound it leads to, the
+      // step left as arithmetic: 600 x (1 - sqrt(29.355)) = 600 x (1 -
+      // 5.418) = -2650.8 < 2a' (the bound a statement of its own); with
+      // 5.518 for the root the step gives -2710.8: a fault.
+      {"501 a step compared with its bound", true,
+       "$x=h[1-\\sqrt{1-2q}]$\\\\[9pt]\n$= 600\\times[1-\\sqrt{29.355}]$\\\\[9pt]\n"
+       "$= 600\\times[1-5.418]<2a^,=80mm$\\\\[9pt]\n",
+       0},
+      {"501 a step off its chain before the bound", true,
+       "$x=h[1-\\sqrt{1-2q}]$\\\\[9pt]\n$= 600\\times[1-\\sqrt{29.355}]$\\\\[9pt]\n"
+       "$= 600\\times[1-5.518]<2a^,=80mm$\\\\[9pt]\n",
+       1},
       // A step's number in the text is no bracket.
       {"steps named 4) and 6)", true,
        "拉杆取设计应力$\\sigma_{pu}=\\sigma_{pe}+\\Delta\\sigma_p\\leq f_{py}$,\\ 与4)复核受弯承载力所取拉力相同;\\ "
@@ -3158,8 +3391,10 @@ TEST(Properties, ImpossibleMembersAreRefusedAndMembersJustInsideCalculate) {
     const char* given = qov::e2e::given_member(code);
     if (!given && kImpossibleGiven.count(code)) given = kImpossibleGiven.at(code);
     const unsigned seed = seed_of("type " + what, 8);
-    for (const std::string& lines :
-         qov::e2e::type_members(code, given ? given : "", members(kImpossibleMembers), seed, qov::e2e::ties_of(code))) {
+    const Drawn drawn_members = drawn_type_members(code, given ? given : "", members(kImpossibleMembers), seed, qov::e2e::ties_of(code));
+    for (std::size_t at = 0; at < drawn_members.lines.size(); ++at) {
+      const std::string& lines = drawn_members.lines[at];
+      g_whole_member = at >= drawn_members.ordinary;
       if (found.failed(what)) break;
       // The values a member types (and the lists the description reads, by
       // their chosen item).
@@ -3174,6 +3409,15 @@ TEST(Properties, ImpossibleMembersAreRefusedAndMembersJustInsideCalculate) {
             out[std::stoi(m[1])] = std::stod(m[2]);
         return out;
       };
+      // (a member drawn over the whole range is the ground of the
+      // relation only where it calculates as drawn: its impossible and just
+      // inside neighbours are made from it; one the dialog refuses or the
+      // calculation stops is the random-input test's to judge)
+      if (g_whole_member) {
+        Session s;
+        const Outcome r = s.run_script(script_of(code, lines, row.calc_button));
+        if (!calculated_fault(code, s, r).empty()) continue;
+      }
       const std::map<int, double> value = values_of(lines);
       // (each as the dialog reads it, a float)
       const qov::basis::FieldValues v = [&](int id) {
@@ -3401,9 +3645,17 @@ TEST(Properties, AcrossTakesTheConcreteItsBookStates) {
       const std::string row = std::to_string(from.code) + (labc == 1 ? " A" : labc == 2 ? " B" : " C");
       found.attempt(row);
       const unsigned seed = seed_of("across " + row, 23);
-      for (const std::string& lines : qov::e2e::type_members(from.code, given, members(kAcrossMembers), seed,
-                                                              from.ties)) {
+      const Drawn drawn_members = drawn_type_members(from.code, given, members(kAcrossMembers), seed, from.ties);
+      for (std::size_t at = 0; at < drawn_members.lines.size(); ++at) {
+        const std::string& lines = drawn_members.lines[at];
+        g_whole_member = at >= drawn_members.ordinary;
         if (found.failed(row)) break;
+        // (a member drawn over the whole range that turns the class or the
+        // seismic box belongs to another row)
+        const std::string box = "check " + std::to_string(t.seismic_box) + " ";
+        if (lines.rfind("choose 1040 ") != lines.rfind("choose 1040 " + std::to_string(labc) + "\n") ||
+            lines.rfind(box) != lines.rfind(box + "1\n"))
+          continue;
         Session s;
         const std::string script = script_of(from.code, lines);
         const Outcome r = s.run_script(script);

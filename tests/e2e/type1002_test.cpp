@@ -79,10 +79,10 @@ TEST(Type1002, SingleAnchorFailsInTheSteel) {
       // (its brackets pair: 1/[1 + 2ev/(3c1)], as GB50367-2013 (16.3.7-5) writes it)
       " ψev=1/[1+2ev/(3c1)]=1",
       " ψv=ψsv×ψhv×ψav×ψev×ψuv×AcV/A0cV",
-      " =0.914×1.281×1.000×1.000× 1.00×  270000.0/  793800.0=0.398",
+      " =0.914×1.281×1.000×1.000× 1.00×  270000.0/  793800.0=0.3982",
       " 基材混凝土的受剪承载力设计值Vc",
       " Vc=0.18ψv√(Fcuk)×c1^(1.5)×d0^(0.3)×hef^(0.2)",
-      " =0.18×0.398×√( 30.)× 420^(1.5)×  12^(0.3)× 200^(0.2)=     20550.N",
+      " =0.18×0.3982×√( 30.)× 420^(1.5)×  12^(0.3)× 200^(0.2)=     20550.N",
       " 无杠杆臂锚栓受剪承载力设计值，据GB50367-2013式(16.2.4-1)",
       " Va=ψE×Fudv×n×As=1.00×180.×1×  84.3=     15174.N",
       " 取二者较小值, V=   15174.N"}));
@@ -101,7 +101,7 @@ TEST(Type1002, SingleAnchorFailsInTheSteel) {
       R"(锚栓直径$d_0=12mm$\\[9pt])",
       R"(锚栓两侧边距均小于$1.5c_1$,\ 投影面积被构件两侧边截断,\ 据GB50367-2013第16.3.10条为：\\[9pt])",
       R"($A_{c,V}=(c_2+c^,_2)\min(h,1.5c_1)=( 450+ 450)\times  300.0=   270000.mm^2$\\[9pt])",
-      R"(\indent$=0.18\times0.398\times\sqrt{ 30.}\times 420^{1.5}\times12^{0.3}\times 200^{0.2}=     20550.N$\\[9pt])",
+      R"(\indent$=0.18\times0.3982\times\sqrt{ 30.}\times 420^{1.5}\times12^{0.3}\times 200^{0.2}=     20550.N$\\[9pt])",
       R"($V^a=\psi_{E,v}f_{ud,v}nA_s=1.00\times180.\times1\times  84.3=   15174.N$\\[9pt])",
       R"(取混凝土破坏和钢材破坏二者较小值,\ $V=   15174.N$\\[9pt])",
       R"(\end{document})",
@@ -140,8 +140,8 @@ TEST(Type1002, WidePairNearAnEndIsNotReportedAsZero) {
       " ψsv=0.7+0.2×c2/c1=0.7+0.2× 300/ 420=0.843",
       " ψav=1/(cos 60度+0.5sin 60度)=1.072",
       " ψev=1/[1+(2× 210/(3× 420))]= 0.750",
-      " =0.843×1.281×1.072×0.750× 1.20×  618000.0/  793800.0=0.811",
-      " =0.18×0.811×√( 30.)× 420^(1.5)×  12^(0.3)× 200^(0.2)=     41827.N",
+      " =0.843×1.281×1.072×0.750× 1.20×  618000.0/  793800.0=0.8106",
+      " =0.18×0.8106×√( 30.)× 420^(1.5)×  12^(0.3)× 200^(0.2)=     41827.N",
       " Va=ψE×Fudv×n×As=0.80×180.×2×  84.3=     24278.N",
       " 剪力偏心ev= 210mm, 受力最大锚栓Vh=(0.5+ev/s2)V= 0.662V",
       " Vae=Va/[n(0.5+ev/s2)]=   24278./(2× 0.662)=     18350.N",
@@ -221,7 +221,7 @@ TEST(Type1003, LeverArmWithoutNut) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   const std::string result = s.file("有杠杆臂锚栓受剪.OUT");
   expect_in_order(result, {
-      " =0.18×0.398×√( 30.)× 420^(1.5)×  12^(0.3)× 200^(0.2)=     20550.N",
+      " =0.18×0.3982×√( 30.)× 420^(1.5)×  12^(0.3)× 200^(0.2)=     20550.N",
       " 有杠杆臂锚栓受剪承载力设计值，据GB50367-2013式(16.2.4-2)",
       " Va=1.2×n×ψE×We1×Fudt×(1-σ/Fudt)Am/L0",
       " =1.2×1×1.00×  169.646×310.×(1-  59.3/310.)× 1./   26.0=      1963.N",
@@ -371,8 +371,8 @@ TEST(Type1002, EccentricPairAndNarrowMember) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file("锚栓受剪抗力计算.OUT"), {
       " AcV=(c2+min(s2,3c1)+c2')min(h,1.5c1)=( 100+  100.0+ 100)×  225.0=  67500.0mm^2",
-      " =0.833×1.000×1.000×1.000× 1.00×   67500.0/  101250.0=0.556",
-      " =0.18×0.556×√( 30.)× 150^(1.5)×  12^(0.3)× 100^(0.2)=      5327.N",
+      " =0.833×1.000×1.000×1.000× 1.00×   67500.0/  101250.0=0.5556",
+      " =0.18×0.5556×√( 30.)× 150^(1.5)×  12^(0.3)× 100^(0.2)=      5327.N",
       " 取二者较小值, V=    5327.N",
   });
   EXPECT_EQ(r.statuses().back(), "混凝土和钢材破坏较小值V=5.33kN");
@@ -432,13 +432,13 @@ TEST(Type1002, SmallPsiVPrintedToItsDigits) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file("锚栓受剪抗力计算.OUT"), {
-      " =0.720×2.466×1.000×1.000× 1.00×   20000.0/ 4500000.0=0.00789",
-      " =0.18×0.00789×√( 30.)×1000^(1.5)×  12^(0.3)×  60^(0.2)=      1176.N",
+      " =0.720×2.466×1.000×1.000× 1.00×   20000.0/ 4500000.0=0.007892",
+      " =0.18×0.007892×√( 30.)×1000^(1.5)×  12^(0.3)×  60^(0.2)=      1176.N",
       " 取二者较小值, V=    1176.N",
   });
   EXPECT_EQ(r.statuses().back(), "混凝土和钢材破坏较小值V=1.18kN");
   expect_in_order(s.book("MVS", 1002), {
-      R"(\indent$=0.18\times0.00789\times\sqrt{ 30.}\times1000^{1.5}\times12^{0.3}\times  60^{0.2}=      1176.N$\\[9pt])",
+      R"(\indent$=0.18\times0.007892\times\sqrt{ 30.}\times1000^{1.5}\times12^{0.3}\times  60^{0.2}=      1176.N$\\[9pt])",
   });
   auto tex = s.typeset("MVS", 1002, "e2e1002");
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -485,12 +485,12 @@ TEST(Type1003, LeverArmPrintedAsWorked) {
                   {" =1.2×1×1.00× 1932.378×310.×(1-  59.3/310.)× 1./   23.5=     24737.N"});
 }
 
-// A large shear eccentricity leaves psi_e,v below 0.1: printed to three
+// A large shear eccentricity leaves psi_e,v below 0.1: printed to four
 // significant digits in its line and in psi_v's, as psi_v is. The single
 // anchor above with e_v = 6000: psi_e,v = 1/(1 + 2 x 6000/(3 x 420)) =
-// 1/10.5238 = 0.09502, "0.0950" ("0.095" put psi_v 0.02 % off, 0.088 for
+// 1/10.5238 = 0.09502, "0.09502" ("0.095" put psi_v 0.02 % off, 0.088 for
 // 0.0885 0.6 %); psi_v = 0.9143 x 1.2806 x 1 x 0.09502 x 1 x 270000/793800 =
-// 0.03784.
+// 0.03784; as printed 0.914 x 1.281 x 0.09502 x 0.340136 = 0.03784.
 TEST(Type1002, SmallEccentricityFactorPrintedToItsDigits) {
   Session s;
   Shear a = kSingle;
@@ -501,8 +501,8 @@ TEST(Type1002, SmallEccentricityFactorPrintedToItsDigits) {
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("锚栓受剪抗力计算.OUT"),
-                  {" ψev=1/[1+(2×6000/(3× 420))]= 0.0950",
-                   " =0.914×1.281×1.000×0.0950× 1.00×  270000.0/  793800.0=0.0378"});
+                  {" ψev=1/[1+(2×6000/(3× 420))]= 0.09502",
+                   " =0.914×1.281×1.000×0.09502× 1.00×  270000.0/  793800.0=0.03784"});
 }
 
 // The stress of an anchor of a small area from the area as entered: 1003's

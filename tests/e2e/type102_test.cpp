@@ -55,7 +55,7 @@ void expect_typesets(const Session& s) {
 // C30, existing 942 mm2 HRB335, added 628 mm2 HRB400, M0k = 50 kN*m.
 //   eps_s0 = 50e6 / (0.85 x 400 x 942 x 2e5) = 0.00078
 //   eps_s1 = (1.6 x 460 / 400 - 0.6) x 0.000780574 = 0.00097
-//   xi_b = 0.8 / (1 + 0.490909 + 0.000967912 / 0.0033) = 0.8 / 1.784216 = 0.448
+//   xi_b = 0.8 / (1 + 0.490909 + 0.000967912 / 0.0033) = 0.8 / 1.784216 = 0.4484
 //   N = 300 x 942 + 0.9 x 360 x 628 = 282600 + 203472 = 486072
 //   x = 486072 / (14.3 x 600) = 56.65 <= h'f: the zone stays in the flange
 //   xi_b0 (HRB335, C30) = 0.8 / (1 + 300 / 660) = 0.550; x / h01 = 0.142: fy0
@@ -72,7 +72,7 @@ TEST(Type102, FlangedBeamWithStrainLag) {
       " b=  200mm, h01=  400mm, h=  500mm, a= 40mm, a\"=  0mm, b\"f= 600mm, h\"f= 80mm",
       " 一、原梁承载力",
       " 二、加固梁承载力复核",
-      " ξb=0.8/(1+0.9×Fy/(0.0033×Es)+ε1/0.0033)=0.448",
+      " ξb=0.8/(1+0.9×Fy/(0.0033×Es)+ε1/0.0033)=0.4484",
       " x=[Fy0×As0+αs×Fy×As-F\"y0×A\"s0]/(α1×Fc×b\"f)=   56.7mm",
       " x/h01=   56.7/  400.0=0.142≤ξb0=0.550",
       " 4、计算截面受弯承载力Mu",
@@ -212,12 +212,14 @@ TEST(Type102, SeismicClassADividesByGammaRa) {
 // HRB400, M0k = 60 kN*m:
 //   eps_s0 = 60e6 / (0.85 x 250 x 1256 x 2e5) = 0.0011240
 //   eps_s1 = (1.6 x 260 / 250 - 0.6) x 0.0011240 = 1.064 x 0.0011240 = 0.0011960
-//   xi_b = 0.8 / (1 + 0.490909 + 0.0011960 / 0.0033) = 0.8 / 1.853321 = 0.432
+//   xi_b = 0.8 / (1 + 0.490909 + 0.0011960 / 0.0033) = 0.8 / 1.853321 = 0.4317
 //   xi_b h0 = 0.431658 x 260 = 112.23
 //   N = 300 x 1256 + 0.9 x 360 x 226 - 300 x 402 = 376800 + 73224 - 120600 = 329424
 //   x = 329424 / (14.3 x 200) = 115.2: x / h01 = 0.461 <= xi_b0 0.550 (fy0)
 //   x = 115.2 > xi_b h0 = 112.23: refused. (The branch below 2a' it took
 //   before gave Mu = 376800 x (250 - 60) + 73224 x (260 - 60) = 86.24 kN*m.)
+// (xi_b 0.4317 to the places the limit's 0.01 mm need: 0.432 x 260 =
+// 112.32 where 0.4317 x 260 = 112.24 gives the printed 112.23)
 TEST(Type102, ZoneBeyondTheLimitAndBelowTwiceCoverIsRefused) {
   Session s;
   Beam x;
@@ -226,13 +228,13 @@ TEST(Type102, ZoneBeyondTheLimitAndBelowTwiceCoverIsRefused) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
-      " ξb=0.8/(1+0.9×Fy/(0.0033×Es)+ε1/0.0033)=0.432",
+      " ξb=0.8/(1+0.9×Fy/(0.0033×Es)+ε1/0.0033)=0.4317",
       " x=(Fy0×As0+αs×Fy×As-F\"y0×A\"s0)/(α1×Fc×b)=  115.2mm",
       " x/h01=  115.2/  250.0=0.461≤ξb0=0.550",
   });
-  EXPECT_EQ(lines_of(result).back(), " x>ξb×h0=0.432× 260=   112.23mm, 不满足要求！");
+  EXPECT_EQ(lines_of(result).back(), " x>ξb×h0=0.4317× 260=   112.23mm, 不满足要求！");
   EXPECT_EQ(result.find("对受压钢筋合力点取矩"), std::string::npos);
-  EXPECT_EQ(r.statuses().back(), "x>ξb×h0=0.432×h0=112.23mm,不满足要求！");
+  EXPECT_EQ(r.statuses().back(), "x>ξb×h0=0.4317×h0=112.23mm,不满足要求！");
   expect_typesets(s);
 }
 
@@ -258,4 +260,28 @@ TEST(Type102, RectangularBeamPrintsItsMomentInKilonewtonMetres) {
       R"(\indent$+360.\times    400.0\times(  162.6/2- 40)=      282.41kN\bullet m$\\[9pt])",
   });
   expect_typesets(s);
+}
+
+// A member of the whole range: the initial strain of the new bars, eps_s1
+// = 1.96242, puts xi_b far below its usual half:
+//   xi_b = 0.8/(1 + 0.9 x 435/(0.0033 x 200000) + 1.96242/0.0033)
+//        = 0.8/(1 + 0.59318 + 594.67) = 0.8/596.27 = 0.0013417
+//   xi_b h0 = 0.0013417 x 9917 = 13.305 mm (13.31)
+// At the three places it had, "0.001 x 9917 = 13.31" gives 9.92 (34 % off);
+// xi_b is printed to the places the limit's line needs (0.001342 x 9917 =
+// 13.308), in its own statement as well: one value under one name.
+TEST(Type102, ASmallBalancedDepthFactorIsPrintedToThePlacesItsLimitNeeds) {
+  Session s;
+  const Outcome r = s.run_script(
+      "open 102\nset 1029 M1\nchoose 1037 5\nchoose 1040 3\nchoose 1035 5\ncheck 1060 0\nchoose 1036 2\n"
+      "set 1057 82\nset 1042 2\nset 1119 701\nset 1089 9999\nset 1019 173.7\nset 1059 238\nset 1090 89\n"
+      "set 1086 1075\nset 1015 37210.3\nset 1007 63923.8\nset 1017 989538.5\npress 1113\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {" ξb=0.8/(1+0.9×Fy/(0.0033×Es)+ε1/0.0033)=0.001342"});
+  expect_in_order(s.book("M1", 102), {
+      R"($\xi_b=\frac{0.8}{1+\frac{0.9f_y}{0.0033E_s}+\frac{\epsilon_{s1}}{0.0033}}=\frac{0.8}{1+\frac{0.9\times435.}{0.0033\times 200000.}+\frac{ 1.96242}{0.0033}}=0.001342$\\[9pt])",
+      R"($x\leq \xi_bh_0=0.001342\times9917=  13.31mm$,\ 满足要求！\\[9pt])",
+  });
+  const auto tex = s.typeset("M1", 102);
+  EXPECT_TRUE(tex.ok) << tex.message;
 }

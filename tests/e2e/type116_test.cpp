@@ -86,7 +86,7 @@ TEST(Type116, DesignsTheNewTensionBars) {
       R"(非抗震设计,\ $e_0=\frac{M}{N}=\frac{      600.00\times10^6}{ 1000000.}=       600.0mm$\\[9pt])",
       R"($e=e_i+h_{0}-h_1/2=  621.7+ 610- 650/2=  906.7mm$\\[9pt])",
       R"($\alpha_s=\frac{Ne-f^,_{y0}A^,_{s0}[(h_{0}-a^,_1)-(d-a)]}{\alpha_1f_{c0}bh^2_{0}}$\\[9pt])",
-      R"($x=\xi h_{0}=0.393\times 610=  239.5mm$\\[9pt])",
+      R"($x=\xi h_{0}=0.3926\times 610=  239.5mm$\\[9pt])",
       R"($A_s=\frac{\alpha_1f_{c0}bx-N}{0.9f_y}=\frac{1.00\times 14.3\times 400\times  239.5- 1000000.}{0.9\times360.}=      1141.2mm^2$\\[9pt])",
       R"(\end{document})",
   });
@@ -174,7 +174,7 @@ TEST(Type116, SeismicDesignScalesTheAxialForceAndTheMoments) {
   expect_in_order(s.book("Z6", 116), {
       R"(抗震设计,\ 按$\gamma_{Ra}S\leq R$(GB50011-2010\ 5.4.2)轴力与弯矩同乘$\gamma_{Ra}$:\ 取$N=\gamma_{Ra}N=0.8000\times  1000.00=   800.00kN$\\[9pt])",
       R"($M_m=\gamma_{Ra}M_m=0.8000\times   600.00=   480.00kN\bullet m$\\[9pt])",
-      R"($x=\xi h_{0}=0.266\times 610=  162.0mm$\\[9pt])",
+      R"($x=\xi h_{0}=0.2656\times 610=  162.01mm$\\[9pt])",
   });
   expect_typesets(s);
 }
@@ -215,7 +215,7 @@ TEST(Type116, SecondOrderFactorOfTheSectionDesigned) {
       R"(\indent$=1+\frac{1}{1300\times(    600.0+  21.7)/ 610}(\frac{   7600}{ 650})^2\times1.000=1.103$\\[9pt])",
       R"($e_i=\psi C_m\eta_{ns}e_0+e_a=1.3\times0.700\times1.103\times    600.0+     21.7=    624.0mm$\\[9pt])",
       R"($e=e_i+h_{0}-h_1/2=  624.0+ 610- 650/2=  909.0mm$\\[9pt])",
-      R"($x=\xi h_{0}=0.394\times 610=  240.6mm$\\[9pt])",
+      R"($x=\xi h_{0}=0.3944\times 610=  240.6mm$\\[9pt])",
   });
   expect_typesets(s);
 }
@@ -488,8 +488,8 @@ TEST(Type116, EnlargedSectionOfAnOlderClassTakesFcm) {
         R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{ca}A}=\frac{   1000000.}{15.0\times  240000.}=0.278$\\[9pt])",
         R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\)",
         R"($=\frac{    800000.\times 1012.0-360.\times 1256.0\times[( 620- 40)-(100- 40)]}{1.00\times16.5\times 400\times 620^2}=0.226$\\[9pt])",
-        R"($x=\xi h_{0}=0.260\times 620=  161.4mm$\\[9pt])",
-        R"($A_s=\frac{\alpha_1f_{c0}bx-N}{0.9f_y}=\frac{1.00\times 16.5\times 400\times  161.4-  800000.}{0.9\times360.}=       818.6mm^2$\\[9pt])",
+        R"($x=\xi h_{0}=0.2603\times 620=  161.40mm$\\[9pt])",
+        R"($A_s=\frac{\alpha_1f_{c0}bx-N}{0.9f_y}=\frac{1.00\times 16.5\times 400\times  161.40-  800000.}{0.9\times360.}=       818.6mm^2$\\[9pt])",
         R"(原混凝土取原规范轴心抗压强度$f_{ca}=15.0N/mm^2$\\[9pt])",
         R"($l_0/b=  7.50,\ \varphi=1.0000,\ N_{u\perp}=0.9\varphi[f_{ca}A_{c0}+f^,_{y0}A^,_{s0}+0.8f_cA_c+0.8f^,_yA^,_s]$\\[9pt])",
         R"(\indent$=0.9\times1.0000[15.0\times  240000.+360.\times   2512.0$\\[9pt])",

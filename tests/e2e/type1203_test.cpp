@@ -233,7 +233,8 @@ TEST(Type1203, SmallEccentricityBelowTwiceTheCoverTakesThePlaneSectionStress) {
 // fcm 16.5), fy 1000 (Es 200000; in compression f'y 400, GBJ10-89), As =
 // A's = 1000, N 262 kN, l0 3000.
 //   xi_b = 0.8/(1 + 1000/660) = 0.31807; Nb = 16.5 x 400 x 340 x 0.31807
-//     + 400 x 1000 - 1000 x 1000 = 113.75 kN < N: small eccentricity
+//     + 400 x 1000 - 1000 x 1000 = 113.75 kN < N: small eccentricity (xi_b
+//     printed 0.3181, the places a difference of large forces needs)
 //   x = 340 (262000 - 400000 + 0.8 x 2.075 x 1e6)/(2244000 + 2075000) = 119.8
 //     < 2a' = 120, sigma's = 660 (1 - 48/119.81) = 395.6 < 400: found again
 //   A = 6600 + 2.075e6/340 = 12702.94, B = 660000 - 1660000 - 262000
@@ -255,7 +256,7 @@ TEST(Type1203, DepthFoundBeyondTwiceTheCoverKeepsItsOwnStress) {
   expect_in_order(result, {
       " b=  400.; h=  400.; a= 60mm; C30; Fy=1000.MPa; F\"y=400.MPa; As= 1000.0; A\"s= 1000.0mm^2",
       " Nb=Fcm×b×h0×ξb+F\"y×A\"s-Fy×As=",
-      " =16.5× 400× 340×0.318+400.× 1000.0-1000.× 1000.0=      113.75kN",
+      " =16.5× 400× 340×0.3181+400.× 1000.0-1000.× 1000.0=      113.75kN",
       " x=  119.8mm<2a\"=120mm, 受压钢筋未达屈服, 按平截面假定(GB50010-2010第6.2.8条)重求x:",
       " x=[-B+√(B^2-4AC)]/(2A)=  120.1mm",
       " x≥2a\"=120mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "

@@ -239,8 +239,10 @@ TEST(Type206, HeldZoneAboveTwiceTheCoverTakesThePlaneSectionStress) {
   const char* const stress =
       " xn=ξb×h0<2a\"=220mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
       "σ\"s=Es×εcu×(1-β1×a\"/xn)=200000.×0.00330×(1-0.80×110/ 212.16)= 386.2N/mm^2";
+  // (xi_b = 212.16/440 = 0.4822 to the places its line needs: 0.482 x 440
+  // = 212.08 is more than a unit of 212.2's last place from it)
   expect_in_order(c.file("置换法受弯梁复核.OUT"), {
-      " 取x=ξb×h0=0.482× 440=   212.2mm",
+      " 取x=ξb×h0=0.4822× 440=   212.2mm",
       " x=ξb×h0<2a\"=220mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
       "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×110/ 212.16)= 386.2N/mm^2",
       " Mu0=α1×Fc×b×x(h0-x/2)+σ\"s×A\"s×(h0-a\")",
@@ -325,7 +327,7 @@ TEST(Type207, ExistingZoneBetweenTheLimitAndTwiceTheCoverIsHeldFirst) {
   const std::string out = c.file("置换法受弯梁复核.OUT");
   expect_in_order(out, {
       " x=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[ 435.×(  1450.0-   500.0)]/(1× 9.6× 200)=  215.2mm",
-      " 取x=ξb×h0=0.482× 440=   212.2mm",
+      " 取x=ξb×h0=0.4822× 440=   212.2mm",
       " x=ξb×h0<2a\"=220mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
       "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×110/ 212.16)= 386.2N/mm^2",
       " =1.00× 9.6× 200×   212.16×( 440-0.5× 212.16)+ 386.2×    500.0×( 440-110)=      199.75kN·m",
@@ -352,7 +354,7 @@ TEST(Type207, ExistingZoneInTheFlangeBetweenTheLimitAndTwiceTheCoverIsHeldFirst)
   const std::string out = c.file("置换法受弯梁复核.OUT");
   expect_in_order(out, {
       " x=fy(As-A\"s)/(α1×Fc×b\"f)= 215.23mm; 中和轴在翼缘内",
-      " x>ξb×h0=0.482× 440= 212.2mm,取x= 212.2mm",
+      " x>ξb×h0=0.4822× 440= 212.2mm,取x= 212.2mm",
       " x=ξb×h0<2a\"=220mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
       "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×110/ 212.16)= 386.2N/mm^2",
       " Mu0=α1×Fc×b\"f×x×(h0-0.5x)+σ\"s×A\"s×(h0-a\")",

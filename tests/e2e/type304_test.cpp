@@ -85,7 +85,7 @@ TEST(Type304, GeneralLoadTieAddsItsVerticalComponent) {
       " 预应力筋应力值σp=σcon-σl=1209.0- 60.45=1148.6N/mm^2",
       " 预应力筋倾斜段高度差hp=ab+ap= 400+(    50)= 450mm",
       " 支座区段预应力筋与梁纵向轴线的夹角α=arctan(hp/L)= 24.2度",
-      " Vbp=0.8×σp×Ap×sin(α)=0.8× 1148.6×  280.0×sin(  24.2)=   105577.N",
+      " Vbp=0.8×σp×Ap×sin(α)=0.8× 1148.6×  280.0×sin(  24.23°)=   105577.N",
       " 加固后，梁总的受剪承载力Vu=Vb0+Vbp=   216194.+   105577.=   321770.N",
   });
   EXPECT_EQ(lines_of(result).back(), " 加固后，梁总的受剪承载力Vu=Vb0+Vbp=   216194.+   105577.=   321770.N");
@@ -104,7 +104,7 @@ TEST(Type304, GeneralLoadTieAddsItsVerticalComponent) {
       R"(预应力松弛损失：$\sigma_l=\sigma_{l4}=0.05\sigma_{con}=0.05\times1209.0= 60.45N/mm^2$\\[9pt])",
       R"(预应力筋应力值$\sigma_p=\sigma_{pe}=\sigma_{con}-\sigma_l=1148.6N/mm^2$\\[9pt])",
       R"($\alpha=\arctan(\frac{h_p}{L})=\arctan(\frac{ 450}{ 1000})=  0.42$弧度$= 24.2^\circ$\\[9pt])",
-      R"($V_{bp}=0.8\sigma_pA_p\sin\alpha=0.8\times 1148.6\times  280.0\times\sin  24.2=   105577.N$\\[9pt])",
+      R"($V_{bp}=0.8\sigma_pA_p\sin\alpha=0.8\times 1148.6\times  280.0\times\sin  24.23^\circ=   105577.N$\\[9pt])",
       R"($V_{u}=V_{b0}+V_{bp}=   216194.+   105577.=   321770.N$\\[9pt])",
       R"(\end{document})",
   });
@@ -136,7 +136,7 @@ TEST(Type304, PointLoadOnAnIndependentBeamHeldToTheSectionLimit) {
       " HRB钢筋400MPa, 设计值Fpy= 360.MPa",
       " 预应力筋应力值σp=σcon-σl= 200.0- 10.00= 190.0N/mm^2",
       " 支座区段预应力筋与梁纵向轴线的夹角α=arctan(hp/L)= 21.8度",
-      " Vbp=0.8×σp×Ap×sin(α)=0.8×  190.0× 5000.0×sin(  21.8)=   282257.N",
+      " Vbp=0.8×σp×Ap×sin(α)=0.8×  190.0× 5000.0×sin(  21.80°)=   282257.N",
       " 加固后，梁总的受剪承载力不能超过截面限制值Vu=[V]=   273700.N",
   });
   EXPECT_EQ(r.statuses().back(), "Vb0=96.49kN,[V]=273.70kN,加固后Vu=273.70kN");
@@ -159,7 +159,7 @@ TEST(Type304, LevelTieAddsNoShear) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " Vbp=0.8×σp×Ap×sin(α)=0.8× 1148.6×  280.0×sin(   0.0)=        0.N",
+      " Vbp=0.8×σp×Ap×sin(α)=0.8× 1148.6×  280.0×sin(   0.0°)=        0.N",
       " 加固后，梁总的受剪承载力Vu=Vb0+Vbp=   216194.+        0.=   216194.N",
   });
 }

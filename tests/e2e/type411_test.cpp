@@ -272,7 +272,7 @@ TEST(Type411, DesignHoldsTheLargestSpacingAndTheCheckAcceptsIt) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file("柱斜截面粘钢设计.OUT"), {
-      " 扁钢缀板间距sa=2×t×w/{Aa/sa}=2× 6× 80/{    0.053}=18284.7mm",
+      " 扁钢缀板间距sa=2×t×w/{Aa/sa}=2× 6× 80/{    0.0525}=18284.7mm",
       " sa>smax=min(400,b,h)=400mm(GB50010-2010第9.3.2条构造要求), 取sa= 400.0mm",
   });
   EXPECT_EQ(r.statuses().back(), "扁钢缀板承担Va=3.95kN, 缀板用量Aa/s=0.053mm,缀板s= 400.0mm");

@@ -122,7 +122,7 @@ TEST(Type415, SearchEndsAtTheMeanOfASwing) {
       R"(\>集中荷载作用下的独立梁\\)",
       R"(\>集中荷载作用点至支座的距离$L_{ds}=  600mm$\\)",
       R"(\hspace{2em}2、箍筋抗拉强度$f_{yv}=270.MPa$\\)",
-      R"($x\le a^,_p,\ A_p=t_p(d_b-a^,_p)/\sin\alpha= 6\times( 350- 100)/\sin(  0.52)= 3027.2mm^2$\\[9pt])",
+      R"($x\le a^,_p,\ A_p=t_p(d_b-a^,_p)/\sin\alpha= 6\times( 350- 100)/\sin(  0.5184)= 3027.2mm^2$\\[9pt])",
       R"($\tau_c=\frac{V_c}{bx+(\alpha_E-1)A^,_s}=\frac{    8344.}{ 200\times   60.5+(  6.67-1)\times  226.0}= 0.624MPa$\\[9pt])",
       R"($\sigma_c=  21.22MPa\geq f_c= 14.3MPa$,\ 取$[\frac{\tau_c}{f_c}]=0.044$\\[9pt])",
       R"($\frac{\tau_c}{f_c}=\frac{ 0.624}{ 14.3}= 0.044\approx [\frac{\tau_c}{f_c}]= 0.044$,\ 不再迭代。\\[9pt])",
@@ -177,7 +177,7 @@ TEST(Type415, SwingMissingTheBandIsHalvedUntilTheCriterionIsMet) {
       " 剪压区混凝土剪应力τc= 0.693MPa",
       " 根据剪压区混凝土压剪强度准则计算最大允许剪应力[τc/Fc]= 0.048",
       " τc/Fc= 0.693/ 14.3= 0.048≈[τc/Fc]= 0.048, 达到受剪极限状态, 不再迭代。",
-      " 钢板提供的受剪承载力Tp×cosα=  149341.×cos 22.19=  138282.N",
+      " 钢板提供的受剪承载力Tp×cosα=  149341.×cos 22.19°=  138282.N",
       " 加固后梁的受剪承载力Vb=   243.09kN",
       " x=  64.3mm,受剪承载力提高131.9%, Vb=   243.09kN",
   });
@@ -215,7 +215,7 @@ TEST(Type415, CapacityHeldToTheSectionLimit) {
       " 剪压区混凝土剪应力τc= 1.448MPa",
       " 根据剪压区混凝土压剪强度准则计算最大允许剪应力[τc/Fc]= 0.100",
       " τc/Fc= 1.448/ 14.3= 0.101≈[τc/Fc]= 0.100, 达到受剪极限状态, 不再迭代。",
-      " 钢板提供的受剪承载力Tp×cosα=  199750.×cos 28.07=  176250.N",
+      " 钢板提供的受剪承载力Tp×cosα=  199750.×cos 28.07°=  176250.N",
       " Vb>[V], 取截面限制条件允许的剪力Vb=[V]=   257.40kN",
       " 加固后梁的受剪承载力Vb=   257.40kN",
       " x=  80.0mm,受剪承载力提高121.0%, Vb=   257.40kN",
@@ -355,4 +355,31 @@ TEST(Type415, EveryStepFollowsThePassItComesFrom) {
       R"($x=  97.5mm$:\ $\sigma_c=  12.41MPa,\ \tau_c= 1.669MPa,\ \tau_c/f_c= 0.117<[\tau_c/f_c]= 0.121$,\ 再次计算,\ 假设$x=x_0-1=    96.5mm$\\[9pt])",
   });
   expect_typesets(s);
+}
+
+// A crack at a small angle: the load 7624 mm from the support, b1 75, h0
+// 296, x 100 (bars of 22 mm, six bolts, ten stirrup legs):
+//   alpha = atan((296 - 100.0)/(7624 - 75)) = atan(196/7549) = 0.025958 rad (1.487 deg)
+//   Tv = 360 x 1131.0/100 x 196/tan(alpha) = 4071.6 x 196/0.025964 = 30 736 508 N (30736510.)
+//   Ap = 8 x (350 - 100.0)/sin(alpha) = 2000/0.025955 = 77 056.6 mm2
+// The lines take the tangent and the sine of the angle as printed: at the
+// two places it had, tan 0.03 gives Tv = 26 593 139 N (13.5 % short) and
+// sin 0.03 gives 66 676.7 mm2. Four significant digits, 0.02596, keep its
+// tangent, sine and cosine within 0.05 % of the angle's (tan 0.02596 =
+// 0.025966: 30 733 988 N); the shear of the zone, Vc = Pu/2 - Vd -
+// Tp cos(alpha) - Tv, a difference of large forces, asks two places more:
+// 0.025958 (tan 0.025958 gives 30 736 357 N, sin 77 056.2 mm2).
+TEST(Type415, ASmallAngleIsPrintedToThePlacesItsTangentNeeds) {
+  Session s;
+  const Outcome r = s.run_script(
+      "open 415\nset 1029 M1\nchoose 1039 5\ncheck 1060 1\nset 1086 7624\nset 1123 22\nset 1125 6\nset 1042 104\n"
+      "set 1007 1716.8\nset 1059 10\npress 1113\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("M1", 415), {
+      R"($\alpha=\arctan(\frac{h_0-x}{a-b_1})=\arctan(\frac{ 296-  100.0}{ 7624-  75})=  0.025958$弧度$=  1.5^\circ$\\[9pt])",
+      R"($=\frac{ 360.\times 1131.0}{100}\times\frac{( 296-  100.0)}{\tan  0.025958}=30736510.N$\\[9pt])",
+      R"($x> a^,_p,\ A_p=t_p(d_b-x)/\sin\alpha= 8\times( 350- 100.0)/\sin(  0.025958)=77056.6mm^2$\\[9pt])",
+  });
+  const auto tex = s.typeset("M1", 415);
+  EXPECT_TRUE(tex.ok) << tex.message;
 }

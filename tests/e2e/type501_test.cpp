@@ -100,7 +100,7 @@ TEST(Type501, StaticRectangularDesign) {
       " ξ≤0.85ξb=0.4400, 满足要求。",
       " ψf=(0.8×0.0033×H/X-0.0033-εf0)/εf=      0.939",
       " =[1.00×14.3× 250× 160.41-360.×( 1256.0-    0.0)]/( 0.9392× 1600.)=    80.7mm^2",
-      " Af=Afe/Km=  80.72/ 1.00=  80.7mm^2",
+      " Af=Afe/Km=  80.72/1.000=  80.7mm^2",
       " 碳纤维布总宽度为：B=  80.7/ 0.111+0.5=   728.mm",
   });
   ASSERT_FALSE(r.statuses().empty());
@@ -161,7 +161,7 @@ TEST(Type501, StaticTeeSecondClassWithInitialStrainAndTwoLayers) {
       " Afe=[α1Fc(b\"f-b)h\"f+α1Fc×b×x-Fy(As-A\"s)]/(ψf×Ff)",
       " Km=1.16-(Nf×Ef×tf)/308000=1.16-( 2×  230000.× 0.167)/308000=0.911",
       " 取Km=0.9",
-      " Af=Afe/Km=  78.52/ 0.90=  87.2mm^2",
+      " Af=Afe/Km=  78.52/0.900=  87.2mm^2",
       " 碳纤维布总宽度为：B=  87.2/ 0.167+0.5=   523.mm",
   });
   EXPECT_EQ(r.statuses().back(), "Afe=78.5mm^2,应粘贴面积:87.2mm^2,纤维布总宽=523.mm");
@@ -343,11 +343,11 @@ TEST(Type501, HandCheckedBranches) {
                       " x=   123.0mm", " ξ≤0.85ξb=0.4675, 满足要求。", " εf0=αf×M0k/(Es×As×H0)=0.00044862",
                       " ψf=(0.8×0.0033×H/X-0.0033-εf0)/εf=      1.304", " 取ψf=1.0",
                       " Km=1.16-(Nf×Ef×tf)/308000=1.16-( 3×  230000.× 0.167)/308000=0.786",
-                      " Af=Afe/Km=  81.67/ 0.79= 103.9mm^2", " 碳纤维布总宽度为：B= 103.9/ 0.167+0.5=   623.mm"},
+                      " Af=Afe/Km=  81.67/0.7859= 103.9mm^2", " 碳纤维布总宽度为：B= 103.9/ 0.167+0.5=   623.mm"},
                      "Afe=81.7mm^2,应粘贴面积:103.9mm^2,纤维布总宽=623.mm",
                      {R"(查GB50367-2013表10.2.8,\ 得$\alpha_f= 1.17$\\[9pt])",
                       R"($\sigma_{s0}\leq 150MPa$,\ 且$\rho_{te}\leq 0.05,\ $取$\alpha_f=0.9\times1.17=1.052$\\[9pt])",
-                      R"($A_f=A_{fe}/k_m=  81.67/0.786=    103.9mm^2$\\[9pt])"}});
+                      R"($A_f=A_{fe}/k_m=  81.67/0.7859=    103.9mm^2$\\[9pt])"}});
   }
   {
     // Seismic C class, C60 (alpha_1 0.98), T beam beyond its flange: b 200,
@@ -406,7 +406,7 @@ TEST(Type501, HandCheckedBranches) {
                       R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=13.5N/mm^2$\\)",
                       R"(对受压钢筋合力点起矩，得：\\[9pt])",
                       R"($A_{fe}=\frac{\gamma_{Ra}M-f_yA_s(h_0-a^,)}{\psi_ff_f(h-a^,)}$\\[9pt])",
-                      R"(\indent$=\frac{ 150.00\times10^6-300.\times  942.0\times( 465-  35)}{  1.000\times1600.\times( 500-  35)}=   38.28mm^2$\\[9pt])"}});
+                      R"(\indent$=\frac{0.7500\times 200.00\times10^6-300.\times  942.0\times( 465-  35)}{  1.000\times1600.\times( 500-  35)}=   38.28mm^2$\\[9pt])"}});
   }
   {
     // T beam within its flange, moment at strengthening, two layers of 0.111:
@@ -428,7 +428,7 @@ TEST(Type501, HandCheckedBranches) {
     cases.push_back({"T beam within the flange", x,
                      {" x=    55.6mm", " εf0=αf×M0k/(Es×As×H0)=0.00027469",
                       " Afe=(α1Fc×b\"f×x-Fy×(As-A\"s))/(ψf×Ff)", " 取Km=0.9",
-                      " Af=Afe/Km=  43.40/ 0.90=  48.2mm^2"},
+                      " Af=Afe/Km=  43.40/0.900=  48.2mm^2"},
                      "Afe=43.4mm^2,应粘贴面积:48.2mm^2,纤维布总宽=435.mm",
                      {R"($=   55.6mm\leq h^,_f$,\ 属于第一类T形截面\\[9pt])"}});
   }

@@ -159,7 +159,7 @@ TEST(Type502, SeismicTeeWithInitialStrain) {
       R"(\>纤维等效截面积$A_f=bt_f+2h_ft_f(1-0.5h_f/h)=   49.3mm^2$\\)",
       R"(\hspace{4em}\=\ 环境条件：\ 一般室外环境\\)",
       R"(矩形$\rho=A_s/(bh_0)=  0.01727$\\[9pt])",
-      R"($A=E_fA_f=  230000.\times   49.3=   11330949.$\\[9pt])",
+      R"($A=E_fA_f=  230000.\times   49.26=   11330949.$\\[9pt])",
   });
   expect_typesets(s);
 }

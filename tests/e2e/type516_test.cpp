@@ -68,7 +68,7 @@ TEST(Type516, Rectangle) {
       R"($\rho_{v,e}=\frac{(nl_y+ml_x)d^2\pi}{4A_{cor}s}=\frac{( 3\times   448.+ 3\times   348.)\times 8.0^2\pi}{4\times     149600.\times100}=  0.8024\%$\\[9pt])",
       R"($A_{cor}=bh-(4-\pi)r^2=  400\times  500-(4-\pi)\times   50^2=    197854.mm^2$\\[9pt])",
       R"(环向围束的有效约束系数$k_c=0.42$\\[9pt])",
-      R"($=0.42\times0.456\%\times\frac{ 100\times2300.}{   0.398\%\times270.}=   410.1mm$\\[9pt])",
+      R"($=0.42\times0.45579\%\times\frac{ 100\times2300.}{   0.3976\%\times270.}=   410.1mm$\\[9pt])",
   });
   expect_typesets(s, 516);
 }

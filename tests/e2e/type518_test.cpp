@@ -60,7 +60,7 @@ TEST(Type518, StaticRectangularPlateArea) {
       " x=   160.4mm",
       " ξ≤0.85ξb=0.4400, 满足要求。",
       " Af=[α1×Fc×b×x-Fy×(As-A\"s)]/Ff",
-      " =[1.00×14.3× 250× 160.4-360.×(   1256.0-      0.0)]/ 1150.=   105.5mm^2",
+      " =[1.00×14.3× 250× 160.41-360.×(   1256.0-      0.0)]/ 1150.=   105.5mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "Af=[α1×Fc×b×x-Fy×(As-A\"s)]/Ff=105.5mm^2");
   EXPECT_EQ(lines_of(s.book("P518", 518)).back(), R"(\end{document})");
@@ -150,7 +150,7 @@ TEST(Type518, HandCheckedBranches) {
     x.b = 200, x.h = 500, x.bf = 600, x.hf = 100, x.bar_item = 3, x.M = 210.0, x.important = false;
     cases.push_back({"T within the flange", x,
                      {" x=    55.6mm", " ξ≤0.85ξb=0.4675, 满足要求。", " Af=[α1Fc×b\"f×x-Fy×(As-A\"s)]/Ff",
-                      " =[1.00×14.3× 600×  55.6-300.×(   1256.0-      0.0)]/ 1600.=     62.4mm^2"},
+                      " =[1.00×14.3× 600×  55.55-300.×(   1256.0-      0.0)]/ 1600.=     62.4mm^2"},
                      "Af=[α1Fc×b\"f×x-Fy×(As-A\"s)]/Ff=62.4mm^2",
                      {R"($=   55.6mm\leq h^,_f$,\ 属于第一类T形截面\\[9pt])"}});
   }
@@ -171,7 +171,7 @@ TEST(Type518, HandCheckedBranches) {
     cases.push_back({"seismic C class, C60 T beyond the flange", x,
                      {" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=  240.60/0.75=  320.80kN·m", " x=    52.8mm",
                       " x>h\"f, 属于第二类T形截面, 重算x=    57.0mm", " ξ≤0.85ξb=0.4243, 满足要求。",
-                      " =[0.98×27.5×( 500- 200)× 50+0.98×27.5× 200×  57.0-360.×( 1520.0-    0.0)]/ 1000.=   164.3mm^2"},
+                      " =[0.98×27.5×( 500- 200)× 50+0.98×27.5× 200×  57.00-360.×( 1520.0-    0.0)]/ 1000.=   164.3mm^2"},
                      "Af=[α1Fc(b\"f-b)h\"f+α1Fc×b×x-Fy(As-A\"s)]/Ff=164.3mm^2",
                      {R"(抗震设计,\ 以下的$M$代表的是$\gamma_{Ra}M=0.7500\times  420.00=  315.00kN\bullet m$\\[9pt])",
                       // (the bars under the input block's names A_s, f_y; the area

@@ -117,7 +117,7 @@ const std::vector<std::string> kFirstOpeningResult = {
     " Afe=(α1Fc×b\"f×x-Fy×(As-A\"s))/(ψf×Ff)",
     " =[1.00×14.3×1200×   7.323-270.×(  400.0-    0.0)]/( 1.0000× 2300.)=     7.7mm^2",
     " 实际应粘贴的碳纤维布面积:",
-    " Af=Afe/Km=   7.68/ 1.00=   7.7mm^2",
+    " Af=Afe/Km=   7.68/1.000=   7.7mm^2",
     " 碳纤维布总宽度为：B=   7.7/ 0.111+0.5=    70.mm",
 };
 const char* const kFirstOpeningStatus = "Afe=7.7mm^2,应粘贴面积:7.7mm^2,纤维布总宽=70.mm";
@@ -249,7 +249,7 @@ TEST(Type520, SecondClassSectionWithAMomentAtBonding) {
       " Afe=[α1Fc(b\"f-b)h\"f+α1Fc×b×x-Fy(As-A\"s)]/(ψf×Ff)",
       " Km=1.16-(Nf×Ef×tf)/308000=1.16-( 2×  230000.× 0.167)/308000=0.911",
       " 取Km=0.9",
-      " Af=Afe/Km=  43.72/ 0.90=  48.6mm^2",
+      " Af=Afe/Km=  43.72/0.900=  48.6mm^2",
       " 碳纤维布总宽度为：B=  48.6/ 0.167+0.5=   291.mm",
   });
   EXPECT_EQ(r.statuses().back(), "Afe=43.7mm^2,应粘贴面积:48.6mm^2,纤维布总宽=291.mm");

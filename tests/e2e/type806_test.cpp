@@ -90,7 +90,7 @@ TEST(Type806, LargeEccentricity) {
       R"(先按大偏心受压求$\xi$,\ 以$x=\xi h_0$与$\xi_bh_0$判断大、小偏压\\[9pt])",
       R"($\xi=\frac{-B+\sqrt{B^2-4AC}}{2A}=0.279$\\[9pt])",
       R"(判断大、小偏压,\ $x=\xi h_0=0.279\times 560=   156.1mm\leq\xi_bh_0=0.518\times 560= 289.9mm$,\ 属于大偏压\\[9pt])",
-      R"($N_u=\alpha_1f_{cc}b\xi h_0=1.00\times15.0725\times 400\times0.279\times 560=   941.07kN$\\[9pt])",
+      R"($N_u=\alpha_1f_{cc}b\xi h_0=1.00\times15.0725\times 400\times0.2787\times 560=   941.07kN$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);

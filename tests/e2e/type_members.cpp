@@ -119,6 +119,51 @@ std::vector<std::string> type_members(int code, const std::string& given, int co
   return out;
 }
 
+std::vector<std::string> whole_range_members(int code, const std::string& given, int count, unsigned seed) {
+  std::vector<std::string> out;
+  if (count <= 0) return out;
+  const std::vector<std::string> own = type_members(code, given, 1, seed);
+  const shell::TypeRow* row = shell::find_type(code);
+  if (own.empty() || !row) return out;
+  const DialogSpec& dialog = *find_dialog(row->dialog);
+  const std::string open = "open " + std::to_string(code) + "\n";
+  Session look;
+  const Outcome opened = look.run_script(open + own.front());
+  if (opened.status != 0) return out;
+  std::mt19937 rng(seed);
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  for (int n = 0; n < count; ++n) {
+    std::string choices;
+    for (const ControlSpec& c : dialog.controls) {
+      const tk::Field* f = opened.field(c.id);
+      if (!typeable(f) || pick(3) != 0) continue;
+      const std::string id = std::to_string(c.id);
+      if (c.kind == ControlKind::ComboBox && !f->items.empty())
+        choices += "choose " + id + " " + std::to_string(1 + pick(static_cast<int>(f->items.size()))) + "\n";
+      else if (c.kind == ControlKind::CheckBox)
+        choices += "check " + id + " " + std::to_string(pick(2)) + "\n";
+      else if (c.kind == ControlKind::RadioButton)
+        choices += "radio " + id + "\n";
+    }
+    Session s;
+    Outcome chosen = s.run_script(open + own.front() + choices);
+    if (chosen.status != 0) {  // a choice greyed a later control: the case's own
+      choices.clear();
+      chosen = opened;
+    }
+    std::vector<const ControlSpec*> fields;
+    for (const ControlSpec& c : dialog.controls)
+      if (numeric(c.kind) && typeable(chosen.field(c.id))) fields.push_back(&c);
+    std::string lines = own.front() + choices;
+    const int single = fields.empty() ? -1 : pick(static_cast<int>(fields.size()));
+    for (int k = 0; k < static_cast<int>(fields.size()); ++k)
+      if (n % 2 == 0 ? k == single : pick(3) == 0)
+        lines += "set " + std::to_string(fields[k]->id) + " " + typed(*fields[k], whole_range_value(*fields[k], rng)) + "\n";
+    out.push_back(lines);
+  }
+  return out;
+}
+
 // Lines typed over the case of a type that is in no design/check pair row
 // and whose case does not calculate (no load, no bars): the members of the
 // type's own tests (typeNNN_test.cpp) that carry the loads.

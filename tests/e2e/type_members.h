@@ -69,6 +69,16 @@ std::vector<Tie> ties_of(int code);
 std::vector<std::string> type_members(int code, const std::string& given, int count, unsigned seed,
                                       const std::vector<Tie>& ties = {});
 
+// `count` members of type `code` drawn as the random campaign draws them,
+// over the whole range each field's dialog accepts: the case itself (with
+// `given` typed over it), its lists, check boxes and radio buttons each
+// turned at random (a third of them), then one field (even members) or
+// about a third of the fields the choices leave typeable (odd members) at a
+// value over its whole range (whole_range_value). Many are refused by the
+// dialog or stopped by the calculation: what the dialog accepts is what a
+// user can reach. The draw is fixed by `seed`.
+std::vector<std::string> whole_range_members(int code, const std::string& given, int count, unsigned seed);
+
 // Lines typed over the case of a type that is in no design/check pair row
 // and whose own case does not calculate (no load, no bars): the members of
 // the type's own tests (typeNNN_test.cpp) that carry the loads; nullptr for

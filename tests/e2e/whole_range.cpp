@@ -8,26 +8,6 @@
 
 namespace qov::e2e {
 
-double whole_range_value(const ControlSpec& c, std::mt19937& rng) {
-  const double lo = c.lo;
-  const double hi = c.hi >= c.lo ? c.hi : c.lo + 1e6;  // no upper bound: a million above
-  std::uniform_real_distribution<double> unit(0, 1);
-  double v = lo;
-  switch (rng() % 6) {
-    case 0: v = lo; break;
-    case 1: v = hi; break;
-    case 2: v = lo + (hi - lo) * unit(rng); break;
-    default: {
-      // Evenly over the orders of magnitude from the smallest step (or the
-      // lower bound) to the upper bound.
-      const double from = std::max(lo, c.kind == ControlKind::RealEdit ? 0.01 : 1.0);
-      if (hi <= from) return hi;
-      v = from * std::pow(hi / from, unit(rng));
-    }
-  }
-  return c.kind == ControlKind::RealEdit ? v : std::floor(v);
-}
-
 void draw_whole_range(Session& s, const shell::TypeRow& row, const Outcome& opened,
                       const std::pair<std::string, std::string>& input, std::mt19937& rng, bool one_field,
                       const std::string& member, const std::string& base) {

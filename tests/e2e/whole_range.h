@@ -11,13 +11,11 @@
 #include <utility>
 
 #include "e2e/e2e_support.h"
+#include "e2e/wired_fields.h"
 #include "resources/resource.h"
 #include "shell/types.h"
 
 namespace qov::e2e {
-
-// A value for field `c` over its whole range.
-double whole_range_value(const ControlSpec& c, std::mt19937& rng);
 
 // A member named `member` drawn into session `s`: the case `input` (its file
 // name and bytes, none where both are empty) put in the folder, the dialog

@@ -4,6 +4,9 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <random>
+#include <cmath>
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +36,29 @@ inline std::string typed(const ControlSpec& c, double v) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(static_cast<float>(v)));
   return buf;
+}
+
+// A value for field `c` over the whole range its dialog accepts, as the
+// random campaign draws it: a bound (the upper one a million above the
+// lower where the field has none), uniform between them, or (half the
+// draws) evenly over the orders of magnitude from the smallest step (or the
+// lower bound) to the upper bound; an integer field whole.
+inline double whole_range_value(const ControlSpec& c, std::mt19937& rng) {
+  const double lo = c.lo;
+  const double hi = c.hi >= c.lo ? c.hi : c.lo + 1e6;
+  std::uniform_real_distribution<double> unit(0, 1);
+  double v = lo;
+  switch (rng() % 6) {
+    case 0: v = lo; break;
+    case 1: v = hi; break;
+    case 2: v = lo + (hi - lo) * unit(rng); break;
+    default: {
+      const double from = std::max(lo, c.kind == ControlKind::RealEdit ? 0.01 : 1.0);
+      if (hi <= from) return hi;
+      v = from * std::pow(hi / from, unit(rng));
+    }
+  }
+  return c.kind == ControlKind::RealEdit ? v : std::floor(v);
 }
 
 // The codes whose dialog and calculation are wired, in code order.

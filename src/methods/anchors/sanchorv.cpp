@@ -282,8 +282,8 @@ void SANCHORV(Report& rp, const InputShear& in) {
     } else {
       psi_e = 1.0f / (1.0f + 2.0f * static_cast<float>(ev) / (3.0f * fc1));
       rp.book({R"($\psi_{e,v}=\frac{1}{1+2e_v/(3c_1)}=\frac{1}{1+(2\times)", I(ev, 4), R"(/(3\times)",
-               I(c1, 4), "))}=", basis::Ffactor(psi_e, 6, 3, 3), R"($\\[9pt])"});
-      rp.result({" ψev=1/[1+(2×", I(ev, 4), "/(3×", I(c1, 4), "))]=", basis::Ffactor(psi_e, 6, 3, 3)});
+               I(c1, 4), "))}=", basis::Ffactor(psi_e, 6, 3), R"($\\[9pt])"});
+      rp.result({" ψev=1/[1+(2×", I(ev, 4), "/(3×", I(c1, 4), "))]=", basis::Ffactor(psi_e, 6, 3)});
       if (psi_e > 1.0f) {
         psi_e = 1.0f;
         rp.book(R"(取$\psi_{e,v}=1$\\[9pt])");
@@ -297,17 +297,18 @@ void SANCHORV(Report& rp, const InputShear& in) {
     rp.result(" ψv=ψsv×ψhv×ψav×ψev×ψuv×AcV/A0cV");
     // (each factor to the three places its own line prints it, psi_v to three:
     // to two, a psi_h,v of 1.004 printed 1.00 and psi_v printed 0.94 moved
-    // psi_v and Vc by 0.5 %; below 0.1 to three significant digits, as Vc's
-    // line multiplies by it: 0.04735 shown 0.047 left Vc 0.7 % off; psi_e,v
-    // the same, a large e_v leaves 0.0885, which 0.088 prints 0.6 % off)
-    const std::string psi_e_text = basis::Ffactor(psi_e, 5, 3, 3);
+    // psi_v and Vc by 0.5 %; psi_e,v and psi_v to four significant digits
+    // where three places leave fewer, as Vc's line multiplies by them:
+    // 0.04735 shown 0.047 left Vc 0.7 % off, a psi_e,v of 0.8767 shown 0.877
+    // put psi_v 0.04 % off)
+    const std::string psi_e_text = basis::Ffactor(psi_e, 5, 3);
     rp.result({" =", F(psi_s, 5, 3), "×", Ffit(psi_h, 5, 3), "×", F(psi_a, 5, 3), "×", psi_e_text,
                "×", F(in.psi_uv, 5, 2), "×", Ffit(AcV, 10, 1), "/", Ffit(A0, 10, 1), "=",
-               basis::Ffactor(psi_v, 5, 3, 3)});
+               basis::Ffactor(psi_v, 5, 3)});
     rp.book(R"($\psi_v=\psi_{s,v}\psi_{h,v}\psi_{a,v}\psi_{e,v}\psi_{u,v}A_{c,V}/A^0_{c,V}$\\[9pt])");
     rp.book({R"(\indent$=)", F(psi_s, 5, 3), R"(\times)", Ffit(psi_h, 5, 3), R"(\times)",
              F(psi_a, 5, 3), R"(\times)", psi_e_text, R"(\times)", F(in.psi_uv, 5, 2),
-             R"(\times)", Ffit(AcV, 10, 1), "/", Ffit(A0, 10, 1), "=", basis::Ffactor(psi_v, 5, 3, 3),
+             R"(\times)", Ffit(AcV, 10, 1), "/", Ffit(A0, 10, 1), "=", basis::Ffactor(psi_v, 5, 3),
              R"($\\[9pt])"});
 
     // GB50367-2013 (16.3.6): concrete edge breakout.
@@ -319,11 +320,11 @@ void SANCHORV(Report& rp, const InputShear& in) {
     rp.result(" 基材混凝土的受剪承载力设计值Vc");
     rp.book(R"(基材混凝土的受剪承载力设计值，据GB50367-2013式(16.3.6)\\[9pt])");
     rp.book(R"($V^c=0.18\psi_v\sqrt{f_{cuk}}c^{1.5}_1d^{0.3}_0h^{0.2}_{ef}$\\[9pt])");
-    rp.book({R"(\indent$=0.18\times)", basis::Ffactor(psi_v, 5, 3, 3), R"(\times\sqrt{)", F(fcuk, 4, 0),
+    rp.book({R"(\indent$=0.18\times)", basis::Ffactor(psi_v, 5, 3), R"(\times\sqrt{)", F(fcuk, 4, 0),
              R"(}\times)", I(c1, 4), R"(^{1.5}\times)", I(d, 2), R"(^{0.3}\times)", I(hef, 4),
              "^{0.2}=", F(Vc, 11, 0), R"(N$\\[9pt])"});
     rp.result(" Vc=0.18ψv√(Fcuk)×c1^(1.5)×d0^(0.3)×hef^(0.2)");
-    rp.result({" =0.18×", basis::Ffactor(psi_v, 5, 3, 3), "×√(", F(fcuk, 4, 0), ")×", I(c1, 4), "^(1.5)×", I(d, 4),
+    rp.result({" =0.18×", basis::Ffactor(psi_v, 5, 3), "×√(", F(fcuk, 4, 0), ")×", I(c1, 4), "^(1.5)×", I(d, 4),
                "^(0.3)×", I(hef, 4), "^(0.2)=", F(Vc, 11, 0), "N"});
   }
 

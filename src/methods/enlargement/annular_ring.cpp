@@ -89,8 +89,10 @@ std::string RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/
   rp.result({" 作用弯矩Mm=", F(Mm, 12, 1), " kN·m; 长细比lc/i=", F(lci, 5, 1)});
   const float e0 = 1000.0f * Mm / N;
   if (!basis::lines::prints(e0, 9, 1)) return basis::lines::stop_beyond(rp, "偏心距e0=M/N");
-  rp.result({" e0=M/N=", F(1000.0f * Mm, 15, 1), "/", F(N, 9, 1), "=", F(e0, 9, 1), "mm"});
-  rp.book({"$e_0=M/N=", F(1000.0f * Mm, 15, 1), "/", F(N, 9, 1), "=", F(e0, 9, 1), R"(mm$\\[9pt])"});
+  // (N to the places the quotient needs: a small force, 0.976 kN, is no "1.0")
+  const std::string n_text = basis::Fline(N, 9, 1, e0 / N, e0, 1);
+  rp.result({" e0=M/N=", F(1000.0f * Mm, 15, 1), "/", n_text, "=", F(e0, 9, 1), "mm"});
+  rp.book({"$e_0=M/N=", F(1000.0f * Mm, 15, 1), "/", n_text, "=", F(e0, 9, 1), R"(mm$\\[9pt])"});
   const float ea = basis::additional_eccentricity(fD);
   rp.book({R"($e_a=max[D/30,\ 20]=)", F(ea, 10, 1), R"(mm$\\[9pt])"});
   if (r <= 0.9f && n <= 0.9f)

@@ -288,10 +288,10 @@ void QOV0206(Report& rp, const int& CODE, const std::string& NAME, ReplacedZoneI
   const bool held = depth.held || hn2 <= 0.0;
   if (held) {
     const float x0 = (fy * As - fy * Asp) / (alpha1 * fc0 * b);
-    rp.result({" xn=", F(xn, 7, 1), "mm>ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", F(xb, 7, 1),
+    rp.result({" xn=", F(xn, 7, 1), "mm>ξb×h0=", basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 1), "×", I(h0, 4), "=", F(xb, 7, 1),
                "mm, 力臂足够; 原混凝土受压区x0=(Fy×As-F\"y×A\"s)/(α1×Fc0×b)=", F(x0, 7, 1),
                "mm>ξb×h0, 取x=ξb×h0求置换深度"});
-    rp.book({R"($x_n>\xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xb, 7, 1),
+    rp.book({R"($x_n>\xi_bh_0=)", basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 1), R"(\times)", I(h0, 4), "=", F(xb, 7, 1),
              R"(mm$,\ 受拉钢筋屈服时力臂足够；原混凝土受压区$x_0=\frac{f_yA_s-f^,_yA^,_s}{\alpha_1f_{c0}b}=)",
              F(x0, 7, 1), R"(mm>\xi_bh_0$,\ 取$x_n=\xi_bh_0=)", F(xb, 7, 1),
              R"(mm$求置换深度\\[9pt])"});

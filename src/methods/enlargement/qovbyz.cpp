@@ -134,15 +134,15 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
   // The limit x <= xi_b h0; false (with the summary) when it is exceeded.
   auto within_limit = [&](float x) {
     if (x > xb) {
-      rp.book({R"($x> \xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xb, 7, 2),
+      rp.book({R"($x> \xi_bh_0=)", basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 2), R"(\times)", I(h0, 4), "=", F(xb, 7, 2),
                R"(mm$,\ 不满足要求！\\[9pt])"});
-      rp.result({" x>ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", F(xb, 7, 2), "mm, 不满足要求！"});
+      rp.result({" x>ξb×h0=", basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 2), "×", I(h0, 4), "=", F(xb, 7, 2), "mm, 不满足要求！"});
       brief = "x>ξb×h0=" + F(xib, 5, 3) + "×h0=" + F(xb, 7, 2) + "mm,不满足要求！";
       return false;
     }
-    rp.book({R"($x\leq \xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xb, 7, 2),
+    rp.book({R"($x\leq \xi_bh_0=)", basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 2), R"(\times)", I(h0, 4), "=", F(xb, 7, 2),
              R"(mm$,\ 满足要求！\\[9pt])"});
-    rp.result({" x<ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", F(xb, 7, 2), "mm, 满足要求！"});
+    rp.result({" x<ξb×h0=", basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 2), "×", I(h0, 4), "=", F(xb, 7, 2), "mm, 满足要求！"});
     return true;
   };
   const char* const mu_head = R"(3、计算截面受弯承载力$M_u$\\[7pt])";

@@ -352,12 +352,16 @@ std::string tension_layer(Report& rp, const TensionLayer& t, float ei, double& a
   rp.result({" ξ=1-√(1-2αs)=", F(xi, 6, 3), "≤ξb=", F(t.xib, 5, 3), ", 大偏心受压"});
   rp.book({R"($\xi=1-\sqrt{1-2\alpha_s}=1-\sqrt{1-2\times)", basis::Ffit(as, 5, 3), "}=", F(xi, 6, 3),
            R"(\leq\xi_b=)", F(t.xib, 5, 3), R"($,\ 大偏心受压\\[9pt])"});
-  rp.book({R"($x=\xi h_{0}=)", basis::Ffit(xi, 5, 3), R"(\times)", I(t.h0, 4), "=", basis::Ffit(x, 7, 1),
-           R"(mm$\\[9pt])"});
   const float As = static_cast<float>((static_cast<double>(t.alpha1) * t.fc0 * t.b * x - t.N) / (0.9 * t.fy));
+  // (x to the places As, a difference of large forces, needs, and xi to the
+  // places that x needs)
+  const int x_places = basis::places_in_line(x, t.alpha1 * t.fc0 * t.b / (0.9f * t.fy), As, 1, 1);
+  const std::string x_text = basis::Fplaces(x, 7, 1, x_places);
+  rp.book({R"($x=\xi h_{0}=)", basis::Fline(xi, 5, 3, static_cast<float>(t.h0), x, x_places), R"(\times)", I(t.h0, 4), "=",
+           x_text, R"(mm$\\[9pt])"});
   rp.result({t.older ? " As=(α1×Fcm×B×x-N)/(0.9×Fy)=" : " As=(α1×Fc×B×x-N)/(0.9×Fy)=", F(As, 12, 1), "mm^2"});
   rp.book({R"($A_s=\frac{\alpha_1f_{c0}bx-N}{0.9f_y}=\frac{)", F(t.alpha1, 4, 2), R"(\times)", basis::Fstr(t.fc0, 5, 1),
-           R"(\times)", I(t.b, 4), R"(\times)", basis::Ffit(x, 7, 1), "-", F(t.N, 9, 0), R"(}{0.9\times)",
+           R"(\times)", I(t.b, 4), R"(\times)", x_text, "-", F(t.N, 9, 0), R"(}{0.9\times)",
            F(t.fy, 4, 0), "}=", F(As, 12, 1), R"(mm^2$\\[9pt])"});
   return area_summary(rp, t, x, As, answered);
 }
@@ -531,9 +535,9 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   float e0 = 0;
   if (in.KDZ == 0) {
     e0 = Mm * 1000.0f / N;
-    rp.book({R"(非抗震设计,\ $e_0=\frac{M}{N}=\frac{)", F(Mm, 12, 2), R"(\times10^6}{)", F(Nn, 9, 0),
+    rp.book({R"(非抗震设计,\ $e_0=\frac{M}{N}=\frac{)", basis::Fline(Mm, 12, 2, 1.0e6f / Nn, e0, 1), R"(\times10^6}{)", basis::Fline(Nn, 9, 0, e0 / Nn, e0, 1),
              "}=", F(e0, 12, 1), R"(mm$\\[9pt])"});
-    rp.result({" e0=Mm/N=", F(Mm * 1000.0f, 12, 2), "/", F(N, 12, 2), "=", F(e0, 12, 1), "mm"});
+    rp.result({" e0=Mm/N=", basis::Fline(Mm * 1000.0f, 12, 2, 1.0f / N, e0, 1), "/", basis::Fline(N, 12, 2, e0 / N, e0, 1), "=", F(e0, 12, 1), "mm"});
   } else {
     // gamma_Ra S <= R: N and the moments times gamma_Ra together, then the
     // static calculation (GB50011-2010 5.4.2).
@@ -541,9 +545,9 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
     N = s.N, Mm = s.Mm, Mn = s.Mn;
     Nn = 1000.0 * N;
     e0 = Mm * 1000.0f / N;
-    rp.book({R"($e_0=\frac{M_m}{N}=\frac{)", F(Mm, 12, 2), R"(\times10^6}{)", F(Nn, 9, 0), "}=",
+    rp.book({R"($e_0=\frac{M_m}{N}=\frac{)", basis::Fline(Mm, 12, 2, 1.0e6f / Nn, e0, 1), R"(\times10^6}{)", basis::Fline(Nn, 9, 0, e0 / Nn, e0, 1), "}=",
              basis::Ffit(e0, 6, 1), R"(mm$\\[9pt])"});  // (beyond F6.1 the second-order step stops at it)
-    rp.result({" e0=Mm/N=", F(Mm * 1000.0f, 12, 2), "/", F(N, 12, 2), "=", F(e0, 12, 1), "mm"});
+    rp.result({" e0=Mm/N=", basis::Fline(Mm * 1000.0f, 12, 2, 1.0f / N, e0, 1), "/", basis::Fline(N, 12, 2, e0 / N, e0, 1), "=", F(e0, 12, 1), "mm"});
   }
 
   // 9. The eccentricity does not decide the branch: the depth x does

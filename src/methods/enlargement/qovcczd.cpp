@@ -185,14 +185,16 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   basis::RCCPJDD(rp, a1, D1, A1, As, fc1, fy1, N1 * 1000.0f, Mmax1);
   const float emax = Mmax1 / (N1 * 1000.0f);
   rp.book(R"(偏安全取$e_1=e_2$则\\[9pt])");
-  rp.book({R"($e_{max}(=\eta e_2+e_a)=M_{max}/N_1=)", F(Mmax1 / 1.0e6f, 12, 1), R"(\times10^6/)",
-           F(N1 * 1000.0f, 12, 0), "=", F(emax, 9, 1), R"(mm$\\[9pt])"});
-  rp.result({" Emax(=η×e0+ea)=Mmax/N1=", F(Mmax1 / 1.0e6f, 12, 1), "×10^6/", F(N1 * 1000.0f, 12, 0),
-             "=", F(emax, 9, 1), "mm"});
+  // (the moment and the force to the places the quotient needs)
+  const std::string mmax = basis::Fline(Mmax1 / 1.0e6f, 12, 1, 1.0e6f / (N1 * 1000.0f), emax, 1);
+  const std::string n1 = basis::Fline(N1 * 1000.0f, 12, 0, emax / (N1 * 1000.0f), emax, 1);
+  rp.book({R"($e_{max}(=\eta e_2+e_a)=M_{max}/N_1=)", mmax, R"(\times10^6/)", n1, "=", F(emax, 9, 1),
+           R"(mm$\\[9pt])"});
+  rp.result({" Emax(=η×e0+ea)=Mmax/N1=", mmax, "×10^6/", n1, "=", F(emax, 9, 1), "mm"});
 
   // 9, 10. e2, ea and the second-order factor of the existing circle.
-  rp.book({R"($e_2=M_m/N_1=)", F(M, 9, 2), R"(\times10^3/)", F(N1, 9, 2), "=", F(e2, 9, 1),
-           R"(mm$\\[9pt])"});
+  rp.book({R"($e_2=M_m/N_1=)", basis::Fline(M, 9, 2, 1000.0f / N1, e2, 1), R"(\times10^3/)",
+           basis::Fline(N1, 9, 2, e2 / N1, e2, 1), "=", F(e2, 9, 1), R"(mm$\\[9pt])"});
   const float ea = basis::additional_eccentricity(fD1);
   rp.book({R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)", I(D1, 4), R"(}{30},\ 20\}=)", F(ea, 7, 1),
            R"(mm$\\[9pt])"});

@@ -154,7 +154,7 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   rp.book(R"(1、判断是否考虑二阶效应\\[9pt])");
   const float e0 = 1000.0f * Mm / N;
   if (!basis::lines::prints(e0, 6, 1)) return fail_column(rp, basis::lines::beyond(kE0));
-  rp.book({R"($e_0=\frac{M_m}{N}=\frac{)", F(1000.0f * Mm, 12, 2), "}{", F(N, 12, 2), "}=",
+  rp.book({R"($e_0=\frac{M_m}{N}=\frac{)", basis::Fline(1000.0f * Mm, 12, 2, 1.0f / N, e0, 1), "}{", basis::Fline(N, 12, 2, e0 / N, e0, 1), "}=",
            F(e0, 6, 1), R"(mm$\\[9pt])"});
   std::string stop;
   const float e = eccentricity_e(rp, m, e0, Mn / Mm, N, false, stop);

@@ -141,6 +141,11 @@ bool existing_capacity(Report& rp, const Beam& m, const TensionEnlargementInput&
   return true;
 }
 
+// xi_b as every line of the member prints it: to the places x <= xi_b h0,
+// printed to 0.01 mm, needs (h0 a unit of it; 0.00134 x 9917 = 13.31 where
+// "0.001" gives 9.92), the statement of xi_b and the limit alike.
+std::string xi_b_text(float xib, int h0) { return basis::Fline(xib, 5, 3, static_cast<float>(h0), xib * h0, 2); }
+
 // Strain lag of the existing bars under M0k and the limit depth xi_b of the
 // enlarged section (GB50367-2013 5.2.4).
 float limit_depth(Report& rp, const Beam& m) {
@@ -165,8 +170,8 @@ float limit_depth(Report& rp, const Beam& m) {
   const float xib = basis::balanced_height(0.8f, 0.9f * m.fy, m.Es, 0.0033f, es1);
   rp.book({R"($\xi_b=\frac{0.8}{1+\frac{0.9f_y}{0.0033E_s}+\frac{\epsilon_{s1}}{0.0033}}=)",
            R"(\frac{0.8}{1+\frac{0.9\times)", F(m.fy, 4, 0), R"(}{0.0033\times)", F(m.Es, 8, 0),
-           R"(}+\frac{)", basis::Ffit(es1, 8, 5), "}{0.0033}}=", F(xib, 5, 3), R"($\\[9pt])"});
-  rp.result({" ξb=0.8/(1+0.9×Fy/(0.0033×Es)+ε1/0.0033)=", F(xib, 5, 3)});
+           R"(}+\frac{)", basis::Ffit(es1, 8, 5), "}{0.0033}}=", xi_b_text(xib, m.h0), R"($\\[9pt])"});
+  rp.result({" ξb=0.8/(1+0.9×Fy/(0.0033×Es)+ε1/0.0033)=", xi_b_text(xib, m.h0)});
   return xib;
 }
 
@@ -174,16 +179,16 @@ float limit_depth(Report& rp, const Beam& m) {
 bool within_limit(Report& rp, float x, float xib, int h0, int width, std::string& brief) {
   const float xb = xib * h0;
   if (x > xb) {
-    rp.book({R"($x> \xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xb, 7, 2),
+    rp.book({R"($x> \xi_bh_0=)", xi_b_text(xib, h0), R"(\times)", I(h0, 4), "=", F(xb, 7, 2),
              R"(mm$,\ 不满足要求！\\[9pt])"});
-    rp.result({" x>ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", F(xb, width, 2), "mm, 不满足要求！"});
-    brief = "x>ξb×h0=" + F(xib, 5, 3) + "×h0=" + F(xb, width, 2) + "mm,不满足要求！";
+    rp.result({" x>ξb×h0=", xi_b_text(xib, h0), "×", I(h0, 4), "=", F(xb, width, 2), "mm, 不满足要求！"});
+    brief = "x>ξb×h0=" + xi_b_text(xib, h0) + "×h0=" + F(xb, width, 2) + "mm,不满足要求！";
     return false;
   }
   return true;
 }
 void within_limit_lines(Report& rp, float xib, int h0) {
-  rp.book({R"($x\leq \xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xib * h0, 7, 2),
+  rp.book({R"($x\leq \xi_bh_0=)", xi_b_text(xib, h0), R"(\times)", I(h0, 4), "=", F(xib * h0, 7, 2),
            R"(mm$,\ 满足要求！\\[9pt])"});
 }
 

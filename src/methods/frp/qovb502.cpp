@@ -298,8 +298,10 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
   rp.result({" εf,md=min{Ffd/Ef, εfe,m1, εfe,m2}=", F(efmd, 9, 5)});
   // The strength ratio governing gives ffd itself (Ef*(ffd/Ef) may round below it).
   const float s = efmd == ratio ? ffd : Ef * efmd;
-  rp.result({" σf,md=Ef×εf,md=", F(Ef, 9, 0), "×", F(efmd, 9, 5), "=", F(s, 7, 1), "N/mm^2"});
-  rp.book({R"($\sigma_{f,md}=E_f\epsilon_{f,md}=)", F(Ef, 9, 0), R"(\times)", F(efmd, 9, 5), "=",
+  // (the strain to the places the stress needs: Ef a unit of it)
+  const std::string efmd_text = basis::Fline(efmd, 9, 5, Ef, s, 1);
+  rp.result({" σf,md=Ef×εf,md=", F(Ef, 9, 0), "×", efmd_text, "=", F(s, 7, 1), "N/mm^2"});
+  rp.book({R"($\sigma_{f,md}=E_f\epsilon_{f,md}=)", F(Ef, 9, 0), R"(\times)", efmd_text, "=",
            F(s, 7, 1), R"(N/mm^2$\\[9pt])"});
   float om = 1.0f;
   if (s >= ffd) {
@@ -357,9 +359,10 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
   // every case where the concrete zone counts).
   const float xb = xib * fl(h0);
   if (zone != Zone::BelowTwoAp && x > xb) {
-    rp.book({R"(加纤维后$x=)", F(x, 6, 1), R"(>\xi_bh_0=)", F(xib, 6, 3), R"(\times)", I(h0, 4), "=",
+    rp.book({R"(加纤维后$x=)", F(x, 6, 1), R"(>\xi_bh_0=)", basis::Fline(xib, 6, 3, static_cast<float>(h0), xb, 1),
+             R"(\times)", I(h0, 4), "=",
              F(xb, 6, 1), R"(mm$不符合要求！\\[9pt])"});
-    rp.result({" 加纤维后x=", F(x, 6, 1), ">ξb×h0=", F(xib, 6, 3), "×", I(h0, 4), "=", F(xb, 6, 1),
+    rp.result({" 加纤维后x=", F(x, 6, 1), ">ξb×h0=", basis::Fline(xib, 6, 3, static_cast<float>(h0), xb, 1), "×", I(h0, 4), "=", F(xb, 6, 1),
                "mm不符合要求！"});
     finish_book(rp, line({"加纤维后x=", F(x, 6, 1), ">ξb×h0=", F(xb, 6, 1), "mm不符合要求！"}), 3);
     return;
@@ -385,8 +388,10 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
       const float half = zone == Zone::Full ? 0.5f * x : x / 2.0f;
       Mc = om * fc * fl(ww) * x * (fl(h0) - half) + fy * Asp * fl(h0 - ap);
       Ms = s * Af * fl(a);
-      inner = line({F(om, 6, 3), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(ww, 4), R"(\times)", F(x, 6, 1),
-                    R"(\times()", I(h0, 4), zone == Zone::Full ? R"(-0.5\times)" : "-", F(x, 6, 1),
+      // (x to the places the moment needs: omega fc b (h0 - x) a unit of it)
+      const std::string xt = basis::Fline(x, 6, 1, om * fc * fl(ww) * (fl(h0) - x) / 1.0e6f, (Mc + Ms) / 1.0e6f, 2);
+      inner = line({F(om, 6, 3), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(ww, 4), R"(\times)", xt,
+                    R"(\times()", I(h0, 4), zone == Zone::Full ? R"(-0.5\times)" : "-", xt,
                     zone == Zone::Full ? ")+" : "/2)+", comp});
       break;
     }
@@ -394,8 +399,9 @@ void QOVB502(Report& rp, const int& CODE, const std::string& NAME, const Beam608
       Mc = om * fc * fl(b) * x * (fl(h0) - x / 2.0f) +
            om * fc * (fl(bf) - fl(b)) * fl(hf) * fl(h0 - hf / 2) + fy * Asp * fl(h0 - ap);
       Ms = s * Af * fl(a);
-      inner = line({F(om, 6, 3), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 6, 1),
-                    R"(\times()", I(h0, 4), "-", F(x, 6, 1), "/2)+", F(om, 6, 3), R"(\times)", basis::Fstr(fc, 5, 1),
+      const std::string xt = basis::Fline(x, 6, 1, om * fc * fl(b) * (fl(h0) - x) / 1.0e6f, (Mc + Ms) / 1.0e6f, 2);
+      inner = line({F(om, 6, 3), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", xt,
+                    R"(\times()", I(h0, 4), "-", xt, "/2)+", F(om, 6, 3), R"(\times)", basis::Fstr(fc, 5, 1),
                     R"(\times()", I(bf, 4), "-", I(b, 4), R"()\times)", I(hf, 4), R"(\times()", I(h0, 4),
                     "-", I(hf, 4), "/2)+", comp});
       break;

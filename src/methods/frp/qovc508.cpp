@@ -94,7 +94,7 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     }
     rp.book(R"(一、计算原柱压弯承载力\\[9pt])");
     const float r = Mn / Mm;
-    rp.book({R"($\frac{M_n}{M_m}=\frac{)", F(Mn, 9, 2), "}{", F(Mm, 9, 2), "}=", F(r, 9, 3), R"($\\[9pt])"});
+    rp.book({R"($\frac{M_n}{M_m}=\frac{)", basis::Fline(Mn, 9, 2, 1.0f / Mm, r, 3), "}{", basis::Fline(Mm, 9, 2, r / Mm, r, 3), "}=", F(r, 9, 3), R"($\\[9pt])"});
     float e0 = 1000.0f * Mm / N, Mu0 = 0;
     int flag = 0;
     RCENM(rp, a, b, h, fcu, in.IS0, in.KDZ, As0, As0, e0, N, in.LABC, lc, r, flag, Mu0, BarNames::existing0);
@@ -133,7 +133,7 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     }
     if (!seismic) {
       e0 = 1000.0f * Mm / N;
-      rp.book({R"(非抗震设计,\ $e_0=\frac{M}{N}=\frac{)", F(Mm, 12, 2), R"(\times10^6}{)", F(Nn, 9, 0), "}=",
+      rp.book({R"(非抗震设计,\ $e_0=\frac{M}{N}=\frac{)", basis::Fline(Mm, 12, 2, 1.0e6f / Nn, e0, 1), R"(\times10^6}{)", basis::Fline(Nn, 9, 0, e0 / Nn, e0, 1), "}=",
                F(e0, 6, 1), R"(mm$\\[9pt])"});
     } else {
       e0 = 1000.0f * Mm / N;
@@ -203,12 +203,12 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     rp.book({R"(\indent$=)", F(x, 7, 1), R"(mm$\\[9pt])"});
     const float xb = xib * fl(h0);
     if (x > xb) {
-      rp.book({R"($x>\xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "mm=", F(xb, 6, 1), R"(mm$\\[9pt])"});
+      rp.book({R"($x>\xi_bh_0=)", basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 1), R"(\times)", I(h0, 4), "mm=", F(xb, 6, 1), R"(mm$\\[9pt])"});
       rp.book(R"(小偏压柱不能用此法加固！\\[9pt])");
       rp.result({" x=", F(x, 7, 1), ">ξbH0=", F(xb, 7, 1), "mm,小偏心受压不能用此法加固！"});
       return line({"x=", F(x, 7, 1), ">ξbH0=", F(xb, 7, 1), "mm,小偏心受压不能用此法加固！"});
     }
-    rp.book({R"($x\leq\xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "mm=", F(xb, 6, 1),
+    rp.book({R"($x\leq\xi_bh_0=)", basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 1), R"(\times)", I(h0, 4), "mm=", F(xb, 6, 1),
              R"(mm$,\ 确认是属于大偏压\\[9pt])"});
     rp.result({" x=", F(x, 6, 1), " mm; ξ=", F(x / fl(h0), 5, 3)});
 

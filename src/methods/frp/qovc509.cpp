@@ -138,13 +138,13 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     w.book(R"(判断大、小偏压\\[9pt])");
     const float xb = xib * fl(h0);
     if (x > xb) {
-      w.book({R"($x>\xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "mm=", F(xb, 6, 1), R"(mm$\\[9pt])"});
+      w.book({R"($x>\xi_bh_0=)", basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 1), R"(\times)", I(h0, 4), "mm=", F(xb, 6, 1), R"(mm$\\[9pt])"});
       w.book(R"(小偏压柱不能用此法加固！\\[9pt])");
       w.result({" x=", F(x, 7, 1), ">ξbH0=", F(xb, 7, 1), "mm,小偏心受压不能用此法加固！"});
       return line({"x=", F(x, 7, 1), ">ξbH0=", F(xb, 7, 1), "mm,小偏压不能用此法加固！"});
     }
-    w.book({R"($x\le \xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xb, 9, 0), R"($,\ 确认是属于大偏压\\[9pt])"});
-    w.result({" x=", F(x, 7, 1), " mm≤ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", F(xb, 9, 1)});
+    w.book({R"($x\le \xi_bh_0=)", basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 0), R"(\times)", I(h0, 4), "=", F(xb, 9, 0), R"($,\ 确认是属于大偏压\\[9pt])"});
+    w.result({" x=", F(x, 7, 1), " mm≤ξb×h0=", basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 1), "×", I(h0, 4), "=", F(xb, 9, 1)});
     // GB50010-2010 6.2.17: the column checked as an axial member across the
     // bending plane as well; the sheet on the tension face adds nothing in
     // compression, so the existing column's capacity there caps the one

@@ -93,7 +93,7 @@ void QOVC510(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     const float Nn = 1000.0f * N;
     float e0 = 0;
     e0 = 1000.0f * M / N;
-    rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(M, 12, 2), R"(\times10^6}{)", F(Nn, 9, 0), "}=", F(e0, 6, 1),
+    rp.book({R"($e_0=\frac{M}{N}=\frac{)", basis::Fline(M, 12, 2, 1.0e6f / Nn, e0, 1), R"(\times10^6}{)", basis::Fline(Nn, 9, 0, e0 / Nn, e0, 1), "}=", F(e0, 6, 1),
              R"(mm$\\[9pt])"});
     rp.result({" Ac=", F(fl(b) * fl(h), 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
     const float e = tension_e(rp, e0, h, a);

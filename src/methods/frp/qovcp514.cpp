@@ -93,8 +93,10 @@ void QOVCP514(Report& rp, const std::string& NAME, const ColumnDuctilityInput& i
   const float sf = kc * rhof * static_cast<float>(bf) * ff / (0.01f * rhovf * fyv);
   rp.book(R"(由GB50367-2013式(10.8.2-2)$\rho_{v,f}=k_c\rho_f\frac{b_ff_f}{s_ff_{yv0}}$\\[9pt])");
   rp.book(R"($s_f=k_c\rho_f\frac{b_ff_f}{\rho_{v,f}f_{yv0}}$)");
-  rp.book({"$=", F(kc, 4, 2), R"(\times)", basis::Ffit(100.0f * rhof, 5, 3), R"(\%\times\frac{)", I(bf, 4), R"(\times)",
-           F(ff, 5, 0), "}{", F(rhovf, 8, 3), R"(\%\times)", F(fyv, 4, 0), "}=", Ffit(sf, 8, 1), R"(mm$\\[9pt])"});
+  // (rho_f as its own line states it, to five places)
+  rp.book({"$=", F(kc, 4, 2), R"(\times)", basis::Ffit(100.0f * rhof, 7, 5), R"(\%\times\frac{)", I(bf, 4), R"(\times)",
+           F(ff, 5, 0), "}{", basis::Fline(rhovf, 8, 3, sf / rhovf, sf, 1), R"(\%\times)", F(fyv, 4, 0), "}=", Ffit(sf, 8, 1),
+           R"(mm$\\[9pt])"});
   rp.result(" sf=kc×ρf×bf×ff/(ρv,f×Fyv0)");
   rp.result({" 碳纤维布条带中心的间距sf≤", Ffit(sf, 6, 0), "mm"});
   finish_book(rp, line({"碳纤维带中心的间距sf≤", Ffit(sf, 5, 0), "mm"}), 0);

@@ -80,7 +80,7 @@ BeamStiffness DEFLEXW(Report& rp, int b, int h, int a, int fcu, float As, float 
   // 2. Effective tension area, with the tension flange when it is there.
   const float Ate = bf < b ? 0.5f * fl(b) * fl(h) : 0.5f * fl(b) * fl(h) + (fl(bf) - fl(b)) * hf;
   float rte = As / Ate;
-  rp.result({" 纵筋配筋率ρ=", F(s.rho, 8, 5), "; ρ\"=", F(s.rhop, 8, 5), "; ρte=", F(rte, 8, 5)});
+  rp.result({" 纵筋配筋率ρ=", basis::Ffactor(s.rho, 8, 5), "; ρ\"=", basis::Ffactor(s.rhop, 8, 5), "; ρte=", F(rte, 8, 5)});
   rte = basis::clamp_effective_ratio(rp, rte, {.result = " ρte<0.01, 取ρte=0.01"});
   // 3. Bar stress.
   const float ssq = Mq1 * 1.0e6f / (0.87f * fl(h0) * As);
@@ -178,8 +178,8 @@ void QOVDEFLE(Report& rp, const std::string& NAME, const BeamServiceInput& in) {
   const float Af = fl(in.JBF) * tf;
   const float Ase = As + Ef / Es * Af;
   rp.book({R"(换算受拉钢筋截面面积：$A_{se}=A_s+\frac{E_f}{E_s}A_f=)", F(As, 7, 1), R"(+\frac{)", F(Ef, 9, 0),
-           "}{", F(Es, 9, 0), R"(}\times)", F(Af, 7, 2), "=", F(Ase, 8, 2), R"(mm^2$\\[9pt])"});
-  rp.result({" 换算受拉钢筋截面面积：Ase=As+Af×Ef/Es=", F(Ase, 8, 2), "mm^2"});
+           "}{", F(Es, 9, 0), R"(}\times)", basis::Ffit(Af, 7, 2), "=", basis::Ffit(Ase, 8, 2), R"(mm^2$\\[9pt])"});
+  rp.result({" 换算受拉钢筋截面面积：Ase=As+Af×Ef/Es=", basis::Ffit(Ase, 8, 2), "mm^2"});
   const float rho = Ase / (fl(b) * fl(h0));
   rp.book({R"($\rho=\frac{A_{se}}{bh_0}=\frac{)", F(Ase, 8, 2), "}{", I(b, 4), R"(\times)", I(h0, 4), "}=",
            F(rho, 7, 5), R"($\\[9pt])"});

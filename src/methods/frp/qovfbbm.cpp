@@ -553,8 +553,9 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
       // M is gamma_Ra*M already (step 8): the numerator shows the product,
       // and gamma_Ra is not applied a second time in the denominator.
       rp.book(R"($A_{fe}=\frac{\gamma_{Ra}M-f_yA_s(h_0-a^,)}{\psi_ff_f(h-a^,)}$\\[9pt])");
-      rp.book({R"(\indent$=\frac{)", F(M, 7, 2), R"(\times10^6-)", F(fy0, 4, 0), R"(\times)",
-               F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(ap, 4), ")}{", F(psi, 7, 3), R"(\times)",
+      // (gamma_Ra and the moment it multiplies, as the formula names them)
+      rp.book({R"(\indent$=\frac{)", F(gra, 6, 4), R"(\times)", F(M / gra, 7, 2), R"(\times10^6-)", F(fy0, 4, 0),
+               R"(\times)", F(As, 7, 1), R"(\times()", I(h0, 4), "-", I(ap, 4), ")}{", F(psi, 7, 3), R"(\times)",
                F(ff, 5, 0), R"(\times()", I(h, 4), "-", I(ap, 4), ")}=", F(Afe, 8, 2),
                R"(mm^2$\\[9pt])"});
       rp.result({" Afe=[γRa×M-fy0×As0×(h0-a\")]/[ψsp×fsp×(h-a\")]=", F(Afe, 7, 1), "mm^2"});
@@ -632,10 +633,12 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
   const float Af = Afe / km;
   const float B = Af / in.TF + 0.5f;
   rp.book(R"(实际应粘贴的碳纤维布面积：\\[9pt])");
-  rp.book({"$A_f=A_{fe}/k_m=", F(Afe, 7, 2), "/", F(km, 5, 3), "=", F(Af, 9, 1), R"(mm^2$\\[9pt])"});
+  // (k_m to the places the area needs, in both: Afe / km^2 a unit of it)
+  const std::string km_text = basis::Ffactor_line(km, 5, 3, 4, Af / km, Af, 1);
+  rp.book({"$A_f=A_{fe}/k_m=", F(Afe, 7, 2), "/", km_text, "=", F(Af, 9, 1), R"(mm^2$\\[9pt])"});
   rp.book({"碳纤维布总宽度为：$B=", F(Af, 6, 1), "/", F(in.TF, 6, 3), "+0.5=", F(B, 7, 0), R"(mm$\\[9pt])"});
   rp.result(" 实际应粘贴的碳纤维布面积:");
-  rp.result({" Af=Afe/Km=", F(Afe, 7, 2), "/", F(km, 5, 2), "=", F(Af, 6, 1), "mm^2"});
+  rp.result({" Af=Afe/Km=", F(Afe, 7, 2), "/", km_text, "=", F(Af, 6, 1), "mm^2"});
   rp.result({" 碳纤维布总宽度为：B=", F(Af, 6, 1), "/", F(in.TF, 6, 3), "+0.5=", F(B, 7, 0), "mm"});
   // The branch x < 2a' leads the summary.
   const std::string branch = bars_govern ? flexure::below_twice_cover_brief(x_found, ap) + "," : std::string();

@@ -260,38 +260,44 @@ void QOVPFRP1(Report& rp, const int& CODE, const std::string& NAME, BeamFlexureI
     rp.book(R"(由GB50367-2013式(11.2.4-2)\\[9pt])");
     if (!tee) {
       Af = (a1 * fc * static_cast<float>(b) * x - C) / ff;
+      // (x to the places the area needs: alpha_1 fc b / ff a unit of it)
+      const std::string xt = basis::Fline(x, 6, 1, a1 * fc * static_cast<float>(b) / ff, Af, 1);
       rp.book(R"($A_{f}=\frac{\alpha_1f_{c0}bx-f_y(A_s-A^,_s)}{f_f}$\\[9pt])");
       rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
-               R"(\times)", F(x, 6, 1), "-", F(fy, 4, 0), R"(\times()", F(As, 9, 1), "-",
+               R"(\times)", xt, "-", F(fy, 4, 0), R"(\times()", F(As, 9, 1), "-",
                F(Asp, 9, 1), ")}{", F(ff, 6, 0), "}=", F(Af, 8, 1), R"(mm^2$\\[9pt])"});
       rp.result(" Af=[α1×Fc×b×x-Fy×(As-A\"s)]/Ff");
-      rp.result({" =[", F(a1, 4, 2), "×", basis::Fstr(fc, 4, 1), "×", I(b, 4), "×", F(x, 6, 1), "-",
+      rp.result({" =[", F(a1, 4, 2), "×", basis::Fstr(fc, 4, 1), "×", I(b, 4), "×", xt, "-",
                  F(fy, 4, 0), "×(", F(As, 9, 1), "-", F(Asp, 9, 1), ")]/", F(ff, 6, 0), "=",
                  F(Af, 8, 1), "mm^2"});
       status = line({"Af=[α1×Fc×b×x-Fy×(As-A\"s)]/Ff=", F(Af, 8, 1), "mm^2"});
     } else if (!second_class) {
       Af = (a1 * fc * static_cast<float>(bf) * x - C) / ff;
+      // (x to the places the area needs: alpha_1 fc b / ff a unit of it)
+      const std::string xt = basis::Fline(x, 6, 1, a1 * fc * static_cast<float>(bf) / ff, Af, 1);
       rp.book(R"($A_{f}=\frac{\alpha_1f_{c0}b^,_fx-f_y(A_s-A^,_s)}{f_f}$\\[9pt])");
       rp.book({R"(\indent$\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(bf, 4),
-               R"(\times)", F(x, 6, 1), "-", F(fy, 4, 0), R"(\times()", F(As, 9, 1), "-",
+               R"(\times)", xt, "-", F(fy, 4, 0), R"(\times()", F(As, 9, 1), "-",
                F(Asp, 9, 1), ")}{", F(ff, 6, 0), "}=", F(Af, 9, 1), R"(mm^2$\\[9pt])"});
       rp.result(" Af=[α1Fc×b\"f×x-Fy×(As-A\"s)]/Ff");
-      rp.result({" =[", F(a1, 4, 2), "×", basis::Fstr(fc, 4, 1), "×", I(bf, 4), "×", F(x, 6, 1), "-",
+      rp.result({" =[", F(a1, 4, 2), "×", basis::Fstr(fc, 4, 1), "×", I(bf, 4), "×", xt, "-",
                  F(fy, 4, 0), "×(", F(As, 9, 1), "-", F(Asp, 9, 1), ")]/", F(ff, 6, 0), "=",
                  F(Af, 9, 1), "mm^2"});
       status = line({"Af=[α1Fc×b\"f×x-Fy×(As-A\"s)]/Ff=", F(Af, 8, 1), "mm^2"});
     } else {
       Af = (a1 * fc * static_cast<float>(bf - b) * static_cast<float>(hf) +
             a1 * fc * static_cast<float>(b) * x - C) / ff;
+      // (x to the places the area needs: alpha_1 fc b / ff a unit of it)
+      const std::string xt = basis::Fline(x, 6, 1, a1 * fc * static_cast<float>(b) / ff, Af, 1);
       rp.book(R"($A_{f}=\frac{\alpha_1f_{c0}(b^,_f-b)h^,_f+\alpha_1f_{c0}bx-f_y(A_s-A^,_s)}{f_f}$\\[9pt])");
       rp.book({R"($=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times()", I(bf, 4), "-",
                I(b, 4), R"()\times)", I(hf, 3), "+", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)",
-               I(b, 4), R"(\times)", F(x, 6, 1), "-", F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-",
+               I(b, 4), R"(\times)", xt, "-", F(fy, 4, 0), R"(\times()", F(As, 7, 1), "-",
                F(Asp, 7, 1), ")}{", F(ff, 6, 0), R"(}$\\[9pt])"});
       rp.book({"$=", F(Af, 9, 1), R"(mm^2$\\[9pt])"});
       rp.result(" Af=[α1Fc(b\"f-b)h\"f+α1Fc×b×x-Fy(As-A\"s)]/Ff");
       rp.result({" =[", F(a1, 4, 2), "×", basis::Fstr(fc, 4, 1), "×(", I(bf, 4), "-", I(b, 4), ")×", I(hf, 3),
-                 "+", F(a1, 4, 2), "×", basis::Fstr(fc, 4, 1), "×", I(b, 4), "×", F(x, 6, 1), "-", F(fy, 4, 0),
+                 "+", F(a1, 4, 2), "×", basis::Fstr(fc, 4, 1), "×", I(b, 4), "×", xt, "-", F(fy, 4, 0),
                  "×(", F(As, 7, 1), "-", F(Asp, 7, 1), ")]/", F(ff, 6, 0), "=", F(Af, 8, 1), "mm^2"});
       status = line({"Af=[α1Fc(b\"f-b)h\"f+α1Fc×b×x-Fy(As-A\"s)]/Ff=", F(Af, 8, 1), "mm^2"});
     }

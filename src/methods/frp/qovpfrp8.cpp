@@ -298,11 +298,11 @@ float limit_x(Report& rp, const Beam& m, float x, std::string& status) {
   const float xl = m.xib * fl(m.h0);
   rp.book({R"(加纤维板后$x=)", Ffit(x, 6, 1), R"(>\xi_bh_0=)", F(m.xib, 6, 3), R"(\times)", I(m.h0, 4), "=",
            F(xl, 6, 1), R"(mm$不符合要求！\\[9pt])"});
-  rp.result({" 加纤维板后x=", Ffit(x, 6, 1), ">ξb×h0=", F(m.xib, 6, 3), "×", I(m.h0, 4), "=", F(xl, 6, 1),
+  rp.result({" 加纤维板后x=", Ffit(x, 6, 1), ">ξb×h0=", basis::Fline(m.xib, 6, 3, static_cast<float>(m.h0), xl, 1), "×", I(m.h0, 4), "=", F(xl, 6, 1),
              "mm不符合要求！"});
   status = line({"加纤维板后x=", Ffit(x, 6, 1), ">ξb×h0=", F(xl, 6, 1), "mm不符合要求！"});
-  rp.book({R"(令$x=\xi_bh_0=)", F(m.xib, 6, 3), R"(\times)", I(m.h0, 4), "=", F(xl, 6, 1), R"(mm$\\[9pt])"});
-  rp.result({" 令x=ξb×h0=", F(m.xib, 6, 3), "×", I(m.h0, 4), "=", F(xl, 6, 1), "mm"});
+  rp.book({R"(令$x=\xi_bh_0=)", basis::Fline(m.xib, 6, 3, static_cast<float>(m.h0), xl, 1), R"(\times)", I(m.h0, 4), "=", F(xl, 6, 1), R"(mm$\\[9pt])"});
+  rp.result({" 令x=ξb×h0=", basis::Fline(m.xib, 6, 3, static_cast<float>(m.h0), xl, 1), "×", I(m.h0, 4), "=", F(xl, 6, 1), "mm"});
   return xl;
 }
 

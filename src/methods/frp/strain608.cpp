@@ -25,7 +25,7 @@ void no_initial_strain(Report& rp, const char* book_reason, const char* result_r
 // Sheet stiffness A = Ef Af of the quadratic in the sheet strain.
 float stiffness(Report& rp, float Ef, float Af) {
   const float A = Ef * Af;
-  rp.book({"$A=E_fA_f=", F(Ef, 9, 0), R"(\times)", F(Af, 7, 1), "=", F(A, 12, 0), R"($\\[9pt])"});
+  rp.book({"$A=E_fA_f=", F(Ef, 9, 0), R"(\times)", basis::Fline(Af, 7, 1, Ef, A, 0), "=", F(A, 12, 0), R"($\\[9pt])"});
   return A;
 }
 
@@ -67,12 +67,14 @@ void solve(Report& rp, int h, float A, float B, float C, float P, float eps_i, i
   // The normalised coefficients with the digits their root (a strain of
   // the order of 0.01, printed to 0.00001) is found with: seven decimals
   // below 1 (C is of the order of 0.0001), five from 1 on.
-  auto digits = [](float v, int w) { return basis::Ffit(v, w, std::fabs(v) < 1.0f ? 7 : 5); };
+  // (four significant digits at least: a C of -0.0000104 at seven decimals
+  // keeps three, and 4C decides the root)
+  auto digits = [](float v, int w) { return basis::Ffactor(v, w, std::fabs(v) < 1.0f ? 7 : 5); };
   rp.book({R"($A=1,\ B=)", digits(b1, 12), R"(,\ C=)", digits(c1, 15), R"(,\ \sqrt{B^2-4C}=)", digits(sq, 15),
            R"($\\[9pt])"});
   rp.result({" 解方程A=1; B=", digits(b1, 11), "; C=", digits(c1, 15), "; Sq=", digits(sq, 15)});
   rp.book({R"($\epsilon_{fe,m1}=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()", digits(b1, 11), R"()+\sqrt{()",
-           digits(b1, 11), R"()^2-4\times()", digits(c1, 11), ")}}{2}=", F(e, 9, 5), R"($\\[9pt])"});
+           digits(b1, 11), R"()^2-4\times()", digits(c1, 11), ")}}{2}=", basis::Ffactor(e, 9, 5), R"($\\[9pt])"});
   eps = e;
   x = 0.8f * kEpsCu * fl(h) / sum;
   rp.book({R"($x=\frac{0.8\epsilon_{cu}h}{\epsilon_{cu}+\epsilon_{fe,m1}+\epsilon_i}$)",

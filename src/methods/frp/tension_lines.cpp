@@ -40,8 +40,8 @@ std::string negative_radicand_stop(Report& rp, float radicand) {
 std::string balanced_depth_stop(Report& rp, float x, float xib, int h0) {
   const float d = static_cast<float>(h0);
   const float xb = xib * d;
-  const std::string values = line({F(xib, 5, 3), "×", F(d, 7, 1), "=", F(xb, 7, 1)});
-  const std::string tex = line({F(xib, 5, 3), R"(\times)", F(d, 7, 1), "=", F(xb, 7, 1)});
+  const std::string values = line({basis::Fline(xib, 5, 3, static_cast<float>(d), xb, 1), "×", F(d, 7, 1), "=", F(xb, 7, 1)});
+  const std::string tex = line({basis::Fline(xib, 5, 3, static_cast<float>(d), xb, 1), R"(\times)", F(d, 7, 1), "=", F(xb, 7, 1)});
   if (x > xb) {
     rp.book({R"($x>\xi_bh_0=)", tex, R"(mm$不符合要求\\[9pt])"});
     rp.result({" X＞ξb×h0=", values, "mm不符合要求"});

@@ -112,26 +112,32 @@ bool flexure(Report& rp, Flexure& f, int ib, float fy, float fcm, float xib,
     // to (the older code's beta_1 0.8 and eps_cu 0.0033).
     const std::string sig_term = basis::flexure::held_stress_text(sigma_c, 7);
     basis::flexure::write_held_bar_stress(rp, {"x", "x", "x", "x"}, f.x, f.ac, 0.8f, 0.0033f, Es, sigma_c);
+    // (x to the places the moment needs: fcm b (h0 - x) a unit of it)
+    const std::string xt = basis::Fline(f.x, 6, 1, fcm * static_cast<float>(ib) * (static_cast<float>(f.h0) - f.x) / 1.0e6f,
+                                        f.M / 1.0e6f, 2);
     rp.book(R"(无地震作用组合下：$M_{0}=f_{cm}bx(h_0-x/2)+\sigma^,_sA^,_s(h_0-a^,)$\\[9pt])");
-    rp.book({"$=", basis::Fstr(fcm, 4, 1), R"(\times)", I(ib, 4), R"(\times)", F(f.x, 6, 1), R"(\times()",
-             I(f.h0, 4), "-", F(f.x, 6, 1), "/2)+", sig_term, R"(\times)", F(f.Ac, 9, 1),
+    rp.book({"$=", basis::Fstr(fcm, 4, 1), R"(\times)", I(ib, 4), R"(\times)", xt, R"(\times()",
+             I(f.h0, 4), "-", xt, "/2)+", sig_term, R"(\times)", F(f.Ac, 9, 1),
              R"(\times()", I(f.h0, 4), "-", I(f.ac, 3), ")=", F(f.M / 1.0e6f, 9, 2),
              R"(kN\bullet m$\\[9pt])"});
     rp.result(" 无地震作用组合下：M0=Fcm×b×x(h0-x/2)+σ\"s×A\"s(h0-a\")");
-    rp.result({" =", basis::Fstr(fcm, 4, 1), "×", I(ib, 4), "×", F(f.x, 6, 1), "×(", I(f.h0, 4), "-",
-               F(f.x, 6, 1), "/2)+", sig_term, "×", F(f.Ac, 9, 1), "×(", I(f.h0, 4), "-",
+    rp.result({" =", basis::Fstr(fcm, 4, 1), "×", I(ib, 4), "×", xt, "×(", I(f.h0, 4), "-",
+               xt, "/2)+", sig_term, "×", F(f.Ac, 9, 1), "×(", I(f.h0, 4), "-",
                I(f.ac, 3), ")=", F(f.M / 1.0e6f, 9, 2), "kN·m"});
   } else if (!below) {
-    rp.book(one_fy ? R"(无地震作用组合下：$M_{0}=f_{cm}bx(h_0-x/2)+f_yA^,_s(h_0-a^,)$\\[9pt])"
+    // (x to the places the moment needs: fcm b (h0 - x) a unit of it)
+    const std::string xt = basis::Fline(f.x, 6, 1, fcm * static_cast<float>(ib) * (static_cast<float>(f.h0) - f.x) / 1.0e6f,
+                                        f.M / 1.0e6f, 2);
+        rp.book(one_fy ? R"(无地震作用组合下：$M_{0}=f_{cm}bx(h_0-x/2)+f_yA^,_s(h_0-a^,)$\\[9pt])"
                    : R"(无地震作用组合下：$M_{0}=f_{cm}bx(h_0-x/2)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
-    rp.book({"$=", basis::Fstr(fcm, 4, 1), R"(\times)", I(ib, 4), R"(\times)", F(f.x, 6, 1), R"(\times()",
-             I(f.h0, 4), "-", F(f.x, 6, 1), "/2)+", F(fyp, 5, 0), R"(\times)", F(f.Ac, 9, 1),
+    rp.book({"$=", basis::Fstr(fcm, 4, 1), R"(\times)", I(ib, 4), R"(\times)", xt, R"(\times()",
+             I(f.h0, 4), "-", xt, "/2)+", F(fyp, 5, 0), R"(\times)", F(f.Ac, 9, 1),
              R"(\times()", I(f.h0, 4), "-", I(f.ac, 3), ")=", F(f.M / 1.0e6f, 9, 2),
              R"(kN\bullet m$\\[9pt])"});
     rp.result(one_fy ? " 无地震作用组合下：M0=Fcm×b×x(h0-x/2)+Fy×A\"s(h0-a\")"
                      : " 无地震作用组合下：M0=Fcm×b×x(h0-x/2)+F\"y×A\"s(h0-a\")");
-    rp.result({" =", basis::Fstr(fcm, 4, 1), "×", I(ib, 4), "×", F(f.x, 6, 1), "×(", I(f.h0, 4), "-",
-               F(f.x, 6, 1), "/2)+", F(fyp, 5, 0), "×", F(f.Ac, 9, 1), "×(", I(f.h0, 4), "-",
+    rp.result({" =", basis::Fstr(fcm, 4, 1), "×", I(ib, 4), "×", xt, "×(", I(f.h0, 4), "-",
+               xt, "/2)+", F(fyp, 5, 0), "×", F(f.Ac, 9, 1), "×(", I(f.h0, 4), "-",
                I(f.ac, 3), ")=", F(f.M / 1.0e6f, 9, 2), "kN·m"});
   } else {
     // The compression bars do not yield: moments about them carry the
@@ -159,9 +165,11 @@ void close_stopped(Report& rp) {
 // The seismic end moment M0/gamma_Ra.
 float seismic_moment(Report& rp, float M, float gamma) {
   const float me = M / gamma;
-  rp.book({R"(有地震作用组合下：$M_{0E}=M_{0}/\gamma_{Ra}=)", F(M / 1.0e6f, 9, 2), "/",
+  // (M0 to the places the quotient needs: a small moment over 0.6375)
+  const std::string m0 = basis::Fline(M / 1.0e6f, 9, 2, 1.0f / gamma, me / 1.0e6f, 2);
+  rp.book({R"(有地震作用组合下：$M_{0E}=M_{0}/\gamma_{Ra}=)", m0, "/",
            F(gamma, 6, 4), "=", F(me / 1.0e6f, 9, 2), R"(kN\bullet m$\\[9pt])"});
-  rp.result({" 有地震作用组合下：M0E=M0/γRa=", F(M / 1.0e6f, 9, 2), "/", F(gamma, 6, 4), "=",
+  rp.result({" 有地震作用组合下：M0E=M0/γRa=", m0, "/", F(gamma, 6, 4), "=",
              F(me / 1.0e6f, 9, 2), "kN·m"});
   return me;
 }

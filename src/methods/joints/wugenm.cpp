@@ -35,7 +35,8 @@ bool GTETADT(Report& rp, int a, int b, int h, int l0, float fc, float N, float& 
   const float n1 = 1000.0f * N;
   float zeta1 = basis::zeta_c_of_force(fc, static_cast<float>(b), static_cast<float>(h), n1);
   rp.book({R"($\zeta_1=\frac{0.5f_cbh}{N}=\frac{0.5\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
-           R"(\times)", I(h, 4), "}{", F(n1, 12, 0), "}=", basis::Ffit(zeta1, 9, 3), R"($\\[9pt])"});
+           R"(\times)", I(h, 4), "}{", basis::Fline(n1, 12, 0, zeta1 / n1, zeta1, 3), "}=", basis::Ffit(zeta1, 9, 3),
+           R"($\\[9pt])"});
   if (zeta1 > 1.0f) {
     zeta1 = 1.0f;
     rp.book(R"(取\ $\zeta_1=1$\\[9pt])");
@@ -188,6 +189,9 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
   // 5. Balanced axial force.
   const float nb = fcm * b * h0 * xib + fyp * Asp - fy * As;
   rp.book(R"(①判断大小偏压\\[9pt])");
+  // (xi_b to the places Nb, a difference of large forces, needs: fcm b h0
+  // a unit of it)
+  const std::string xib_nb = basis::Fline(xib, 5, 3, fcm * b * h0 / 1000.0f, nb / 1000.0f, 2);
   const std::string bars_book = one_fy ? basis::Ffit(fy, 4, 0) + R"(\times()" + Fw(Asp, 7, 1) + "-" + Fw(As, 7, 1) + ")"
                                        : basis::Ffit(fyp, 4, 0) + R"(\times)" + Fw(Asp, 7, 1) + "-" +
                                              basis::Ffit(fy, 4, 0) + R"(\times)" + Fw(As, 7, 1);
@@ -196,15 +200,20 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
                                                basis::Ffit(fy, 4, 0) + "×" + Fw(As, 7, 1);
   rp.book(one_fy ? R"($N_b=f_{cm}bh_0\xi_b+f_y(A^,_s-A_s)$\\[9pt])" : R"($N_b=f_{cm}bh_0\xi_b+f^,_yA^,_s-f_yA_s$\\[9pt])");
   rp.book({R"(\indent$=)", basis::Fstr(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(ih0, 4),
-           R"(\times)", F(xib, 5, 3), "+", bars_book, "=", F(nb / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+           R"(\times)", xib_nb, "+", bars_book, "=", F(nb / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
   rp.result(one_fy ? " Nb=Fcm×b×h0×ξb+Fy×(A\"s-As)=" : " Nb=Fcm×b×h0×ξb+F\"y×A\"s-Fy×As=");
-  rp.result({" =", basis::Fstr(fcm, 4, 1), "×", I(in.IB, 4), "×", I(ih0, 4), "×", F(xib, 5, 3), "+", bars_result, "=",
+  rp.result({" =", basis::Fstr(fcm, 4, 1), "×", I(in.IB, 4), "×", I(ih0, 4), "×", xib_nb, "+", bars_result, "=",
              F(nb / 1000.0f, 12, 2), "kN"});
 
   const float gn = gamma * n1;
   const bool small = gn > nb;
   float eta_ei = 0, delta = 0;
   const std::string e_den = seismic ? R"({\gamma_{Ra}N}$\\[9pt])" : R"({N}$\\[9pt])";
+  // gamma_Ra N as a line substitutes it: the factor and the force it names
+  // (N alone without seismic design), in the book's and the file's signs.
+  auto gn_of = [&](const char* times, int w) {
+    return seismic ? line({F(gamma, 6, 4), times, F(n1, w, 1)}) : line({F(gn, w, 0)});
+  };
   if (small) {
     // 7. Small eccentricity.
     const float k = 1.0f / (xib - 0.8f);
@@ -325,7 +334,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
     // A root below zero is no depth: the line ends with the branch x < 2a'
     // it leads to.
     using basis::flexure::depth_or_branch;
-    rp.book({F(gn, 12, 0), one_fy ? "+" + basis::Ffit(fy, 4, 0) + R"(\times()" + Fw(As, 7, 1) + "-" + Fw(Asp, 7, 1) + ")"
+    rp.book({gn_of(R"(\times)", 12), one_fy ? "+" + basis::Ffit(fy, 4, 0) + R"(\times()" + Fw(As, 7, 1) + "-" + Fw(Asp, 7, 1) + ")"
                                   : "-" + basis::Ffit(fyp, 4, 0) + R"(\times)" + Fw(Asp, 7, 1) + "+" +
                                         basis::Ffit(fy, 4, 0) + R"(\times)" + Fw(As, 7, 1),
              "}{",
@@ -334,7 +343,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
              R"($\\[9pt])"});
     // The numerator in parentheses: the numbers give the value.
     rp.result({seismic ? " x=(γRa×N-F\"y×A\"s+Fy×As)/(Fcm×b)=(" : " x=(N-F\"y×A\"s+Fy×As)/(Fcm×b)=(",
-               F(gn, 12, 0),
+               gn_of("×", 12),
                one_fy ? "+" + basis::Ffit(fy, 4, 0) + "×(" + Fw(As, 7, 1) + "-" + Fw(Asp, 7, 1) + ")"
                       : "-" + basis::Ffit(fyp, 4, 0) + "×" + Fw(Asp, 7, 1) + "+" + basis::Ffit(fy, 4, 0) + "×" + Fw(As, 7, 1),
                ")/(",
@@ -354,7 +363,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
       rp.book({R"(\indent$=\frac{)", basis::Fstr(fcm, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
                basis::Ffit(x, 6, 1), R"(\times()", I(ih0, 4), R"(-0.5\times)", basis::Ffit(x, 6, 1), ")+",
                basis::Ffit(fyp, 4, 0), R"(\times)", F(Asp, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3),
-               ")}{", F(gn, 9, 0), R"(}$\\[9pt])"});
+               ")}{", gn_of(R"(\times)", 9), R"(}$\\[9pt])"});
       rp.book({R"(\indent$=)", basis::Ffit(e, 10, 1), R"(mm$\\[9pt])"});
       rp.book({R"($\eta e_i=e-h/2+a_s=)", basis::Ffit(e, 7, 1), "-", I(in.IH, 4), "/2+", I(in.IA, 3), "=",
                basis::Ffit(eta_ei, 7, 1), R"(mm$\\[9pt])"});
@@ -369,7 +378,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
       rp.book({seismic ? R"($e^,=\frac{f_yA_s(h_0-a^,_s)}{\gamma_{Ra}N}=\frac{)"
                        : R"($e^,=\frac{f_yA_s(h_0-a^,_s)}{N}=\frac{)",
                basis::Ffit(fy, 4, 0), R"(\times)", F(As, 7, 1), R"(\times()", I(ih0, 4), "-", I(in.IA, 3),
-               ")}{", F(gn, 9, 0), "}=", basis::Ffit(ep, 10, 1), R"(mm$\\[9pt])"});
+               ")}{", gn_of(R"(\times)", 9), "}=", basis::Ffit(ep, 10, 1), R"(mm$\\[9pt])"});
       rp.book({R"($\eta e_i=e^,+h/2-a_s=)", basis::Ffit(ep, 10, 1), "+", I(in.IH, 4), "/2-", I(in.IA, 3),
                "=", basis::Ffit(eta_ei, 10, 1), R"(mm$\\[9pt])"});
     }

@@ -101,7 +101,7 @@ void WUGRSLC(Report& rp, const AppraisalType& type, const std::string& NAME,
   const float e0 = 1000.0f * M / N;
   rp.book(R"(①求偏心距\\[9pt])");
   // (N in the two places it is entered with: a force of 0.03 kN is no 0.0)
-  rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(M, 12, 2), R"(\times10^3}{)", basis::Ffit(N, 7, 2), "}=",
+  rp.book({R"($e_0=\frac{M}{N}=\frac{)", basis::Fline(M, 12, 2, 1.0e3f / N, e0, 1), R"(\times10^3}{)", basis::Fline(N, 7, 2, e0 / N, e0, 1), "}=",
            basis::Ffit(e0, 7, 1), R"(mm$\\[9pt])"});
   const int half = in.IH / 2 - in.IA;
   const std::string g = seismic ? line({F(gamma, 6, 4), R"(\times)"}) : "";

@@ -354,8 +354,8 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
       finish(rp, line({"算得x=", F(x, 6, 1), "mm>0.85ξbh0,不符合要求"}));
       return;
     } else {
-      rp.book({R"($2a^,\leq x\leq0.85\xi_bh_0=0.85\times)", F(xib, 5, 3), R"(\times)", I(h0, 4),
-               "mm=", F(xlim, 7, 1), R"(mm$\\[9pt])"});
+      rp.book({R"($2a^,\leq x\leq0.85\xi_bh_0=0.85\times)", basis::Fline(xib, 5, 3, 0.85f * h0, xlim, 1),
+               R"(\times)", I(h0, 4), "mm=", F(xlim, 7, 1), R"(mm$\\[9pt])"});
       const float xi = x / static_cast<float>(h0);
       rp.result({" x=", F(x, 6, 1), "mm; ξ=", F(xi, 5, 3)});
       summary = line({"x=", F(x, 6, 1), "mm; ξ=", F(xi, 5, 3)});
@@ -365,8 +365,8 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
         rp.book(in_flange ? R"($A_p=\frac{\alpha_1f_{c0}b^,_fx-f_yA_s+f^,_yA^,_s}{\sigma_p}$\\[9pt])"
                           : R"($A_p=\frac{\alpha_1f_{c0}bx-f_yA_s+f^,_yA^,_s}{\sigma_p}$\\[9pt])");
         rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(w, 4),
-                 R"(\times)", F(x, 8, 1), "-", F(fy, 4, 0), R"(\times)", F(As, 8, 1), "+",
-                 F(fy, 4, 0), R"(\times)", F(Asp, 8, 1), "}{", F(sigma_p, 8, 1), "}=", F(Ap, 8, 1),
+                 R"(\times)", basis::Fline(x, 8, 1, a1 * fc * w / sigma_p, Ap, 1), "-", F(fy, 4, 0), R"(\times)",
+                 F(As, 8, 1), "+", F(fy, 4, 0), R"(\times)", F(Asp, 8, 1), "}{", F(sigma_p, 8, 1), "}=", F(Ap, 8, 1),
                  R"(mm^2$\\[9pt])"});
         rp.result({in_flange ? " Ap=(α1×Fc0×b\"f×x-Fy×As+F\"y×A\"s)/σp=" : " Ap=(α1×Fc0×b×x-Fy×As+F\"y×A\"s)/σp=",
                    F(Ap, 7, 1), "mm^2"});
@@ -374,7 +374,8 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
         Ap = (a1 * fc * b * x - fy * (As - Asp) + a1 * fc * (bf - b) * hff) / sigma_p;
         rp.book(R"($A_p=\frac{\alpha_1f_{c0}bx-f_y(A_s-A^,_s)+\alpha_1f_{c0}(b^,_f-b)h^,_f}{\sigma_p}$\\[9pt])");
         rp.book({R"(\indent$=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
-                 R"(\times)", F(x, 8, 1), "-", F(fy, 4, 0), R"(\times()", F(As, 8, 1), "-",
+                 R"(\times)", basis::Fline(x, 8, 1, a1 * fc * b / sigma_p, Ap, 1), "-", F(fy, 4, 0), R"(\times()",
+                 F(As, 8, 1), "-",
                  F(Asp, 8, 1), ")+", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times()", I(bf, 4),
                  "-", I(b, 4), R"()\times)", I(hf, 3), "}{", F(sigma_p, 7, 1), R"(}$\\[9pt])"});
         rp.book({R"(\indent$=)", F(Ap, 8, 1), R"(mm^2$\\[9pt])"});
@@ -390,7 +391,8 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
         Ap = (a1 * fc * (bf * x - static_cast<float>(bf - b) * u) - fy * As + fy * Asp) / sigma_p;
         rp.book(R"($A_p=\frac{\alpha_1f_{c0}[b^,_fx-(b^,_f-b)u]-f_y(A_s-A^,_s)}{\sigma_p}$\\[9pt])");
         rp.book({R"($=\frac{)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times[)", I(bf, 4),
-                 R"(\times)", F(x, 7, 1), "-(", I(bf, 4), "-", I(b, 4), R"()\times)", I(u, 3), "]-",
+                 R"(\times)", basis::Fline(x, 7, 1, a1 * fc * bf / sigma_p, Ap, 1), "-(", I(bf, 4), "-", I(b, 4),
+                 R"()\times)", I(u, 3), "]-",
                  F(fy, 4, 0), R"(\times()", F(As, 8, 1), "-", F(Asp, 8, 1), ")}{", F(sigma_p, 7, 1),
                  "}=", F(Ap, 8, 1), R"(mm^2$\\[9pt])"});
         rp.result({" Ap=[α1×Fc0×[b\"f×x-(b\"f-b)u]-Fy×As+F\"y×A\"s]/σp=", F(Ap, 8, 1), "mm^2"});
@@ -410,9 +412,12 @@ void QOVPCBM(Report& rp, const int& CODE, const std::string& NAME, const Sagging
   rp.book({R"(预应力松弛损失：$\sigma_l=\sigma_{l4}=0.05\sigma_{pe}=0.05\times)", F(spe, 9, 1), "=",
            F(sl, 12, 2), R"(N/mm^2$\\[9pt])"});
   const float N = spe * Ap;
-  rp.book({R"(拉杆中的拉力为：$N=\sigma_{pe}A_p=)", F(spe, 7, 1), R"(\times)", Ffit(Ap, 9, 1), "=",
+  // (Ap to the places the force needs: a small area, 0.0116 mm2, is no
+  // "0.0" in a product of 13 N)
+  const std::string Ap_text = basis::Fline(Ap, 9, 1, spe, N, 0);
+  rp.book({R"(拉杆中的拉力为：$N=\sigma_{pe}A_p=)", F(spe, 7, 1), R"(\times)", Ap_text, "=",
            F(N, 12, 0), R"(N$\\[9pt])"});
-  rp.result({" 拉杆中的拉力为：N=σpe×Ap=", F(spe, 7, 1), "×", Ffit(Ap, 9, 1), "=", F(N, 12, 0), "N"});
+  rp.result({" 拉杆中的拉力为：N=σpe×Ap=", F(spe, 7, 1), "×", Ap_text, "=", F(N, 12, 0), "N"});
 
   // First choice of the tendon and its stress.
   int n = 2;

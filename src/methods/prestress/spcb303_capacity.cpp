@@ -121,8 +121,10 @@ float general(Report& rp, const Section& s, int w, float x, float sp) {
   } else {
     rp.book(R"($M_u=\alpha_1f_{c0}b^,_fx(h_p-x/2)+f^,_{y0}A^,_{s0}(h_p-a^,)-f_{y0}A_{s0}(h_p-h_0)$\\[9pt])");
   }
+  // (x to the places the moment needs: alpha_1 fc0 w (hp - x) a unit of it)
+  const std::string xt = basis::Fline(x, 7, 1, s.a1 * s.fc * w * (s.hp - x) / kM, Mu / kM, 2);
   rp.book({"$=", F(s.a1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times)", I(w, 4), R"(\times)",
-           F(x, 7, 1), R"(\times()", I(s.hp, 4), "-", F(x, 7, 1), "/2)+",
+           xt, R"(\times()", I(s.hp, 4), "-", xt, "/2)+",
            sp != s.fy ? basis::flexure::held_stress_text(sp) : qov::Fw(s.fy, 4, 0),
            R"(\times)", F(s.Asp, 7, 1), R"(\times()", I(s.hp, 4), "-", I(s.ap2, 3),
            R"()$\\[9pt])"});
@@ -219,8 +221,9 @@ float t_section(Report& rp, Check303& c, const Section& s) {
                    sp * s.Asp * (s.hp - s.ap2) - s.fy * s.As * (s.hp - s.h0);
   rp.book(plane ? R"($M_u=\alpha_1f_{c0}bx(h_p-x/2)+\alpha_1f_{c0}(b^,_f-b)h^,_f(h_p-h^,_f/2)+\sigma^,_sA^,_{s0}(h_p-a^,)-f_{y0}A_{s0}(h_p-h_0)$\\[9pt])"
                 : R"($M_u=\alpha_1f_{c0}bx(h_p-x/2)+\alpha_1f_{c0}(b^,_f-b)h^,_f(h_p-h^,_f/2)+f^,_{y0}A^,_{s0}(h_p-a^,)-f_{y0}A_{s0}(h_p-h_0)$\\[9pt])");
+  const std::string xt = basis::Fline(x, 7, 1, s.a1 * s.fc * s.b * (s.hp - x) / kM, Mu / kM, 2);
   rp.book({"$=", F(s.a1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(\times)",
-           F(x, 7, 1), R"(\times()", I(s.hp, 4), "-", F(x, 7, 1), R"(/2)$\\[9pt])"});
+           xt, R"(\times()", I(s.hp, 4), "-", xt, R"(/2)$\\[9pt])"});
   rp.book({"$+", F(s.a1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times()", I(s.bf, 4), "-",
            I(s.b, 4), R"()\times)", I(s.hf, 4), R"(\times()", I(s.hp, 4), "-", I(half, 4),
            R"()$\\[9pt])"});
@@ -285,15 +288,16 @@ float basket_held(Report& rp, Check303& c, const Section& s) {
   rp.result(" 受压区高度受限，预应力筋未达σpu，对预应力筋合力点取矩");
   rp.book(R"(受压区高度受限，预应力筋未达$\sigma_{pu}$，对预应力筋合力点取矩\\[9pt])");
   rp.book({R"($M_u=\alpha_1f_{c0}bx(h_p-x/2))", ledge_book, "+", bars_book, R"((h_p-a^,)-f_yA_s(h_p-h_0)$\\[9pt])"});
+  const std::string xt = basis::Fline(x, 7, 1, s.a1 * s.fc * s.bf * (s.hp - x) / kM, Mu / kM, 2);
   std::string nums = line({"$=", F(s.a1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times)", I(s.b, 4), R"(\times)",
-                           F(x, 7, 1), R"(\times()", I(s.hp, 4), "-", F(x, 7, 1), "/2)"});
+                           xt, R"(\times()", I(s.hp, 4), "-", xt, "/2)"});
   if (full)
     append(nums, {"+", F(s.a1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times()", I(s.bf, 4), "-", I(s.b, 4),
                   R"()\times)", I(s.hf, 3), R"(\times()", I(s.hp, 4), "-", I(s.u, 3), "-", I(s.hf, 3), "/2)"});
   else if (!none)
     append(nums, {"+", F(s.a1, 4, 2), R"(\times)", basis::Fstr(s.fc, 4, 1), R"(\times()", I(s.bf, 4), "-", I(s.b, 4),
-                  R"()\times()", F(x, 7, 1), "-", I(s.u, 3), R"()\times()", I(s.hp, 4), "-", I(s.u, 3), "-(",
-                  F(x, 7, 1), "-", I(s.u, 3), ")/2)"});
+                  R"()\times()", xt, "-", I(s.u, 3), R"()\times()", I(s.hp, 4), "-", I(s.u, 3), "-(",
+                  xt, "-", I(s.u, 3), ")/2)"});
   rp.book(nums + R"($\\[9pt])");
   rp.book({"$+", plane ? basis::flexure::held_stress_text(sp) : qov::Fw(s.fy, 4, 0), R"(\times)", F(s.Asp, 7, 1), R"(\times()",
            I(s.hp, 4), "-", I(s.ap2, 3), ")-", F(s.fy, 4, 0), R"(\times)", F(s.As, 7, 1), R"(\times()", I(s.hp, 4),

@@ -282,8 +282,10 @@ bool eccentric_section(Report& rp, Check303& c) {
     const std::string bars = plane ? R"(\sigma^,_sA^,_s(h_0-a^,)$\\[9pt])" : R"(f^,_yA^,_s(h_0-a^,)$\\[9pt])";
     rp.book((kind == 0 ? std::string(R"($M_u=\alpha_1f_c b x(h_0-x/2)+)") : std::string(R"($M_u=\alpha_1f_cb^,_fx(h_0-x/2)+)")) +
             bars);
+    // (x to the places the moment needs: alpha_1 fc w (h0 - x) a unit of it)
+    const std::string xt = basis::Fline(x, 7, 1, a1 * fc * w * (h0 - x) / kM, Mu / kM, 2);
     rp.book({"$=", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(w, 4), R"(\times)",
-             F(x, 7, 1), R"(\times()", I(h0, 4), "-", F(x, 7, 1), "/2)+", sp_text, R"(\times)",
+             xt, R"(\times()", I(h0, 4), "-", xt, "/2)+", sp_text, R"(\times)",
              F(Asp, 7, 1), R"(\times()", I(h0, 4), "-", I(a2, 3), R"()$\\[9pt])"});
     rp.book({"$=", F(Mu / kM, 12, 2), R"(\times10^6N\bullet mm$\\[9pt])"});
     if (kind == 0)
@@ -296,8 +298,9 @@ bool eccentric_section(Report& rp, Check303& c) {
     Mu = a1 * fc * (b * x * (h0 - x / 2.0f) + (bf - b) * hf * (h0 - hf / 2.0f)) + top;
     rp.book(plane ? R"($M_u=\alpha_1f_c[bx(h_0-x/2)+(b^,_f-b)h^,_f(h_0-h^,_f/2)]+\sigma^,_sA^,_s(h_0-a^,)$\\[9pt])"
                   : R"($M_u=\alpha_1f_c[bx(h_0-x/2)+(b^,_f-b)h^,_f(h_0-h^,_f/2)]+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
+    const std::string xt = basis::Fline(x, 7, 1, a1 * fc * b * (h0 - x) / kM, Mu / kM, 2);
     rp.book({"$=", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times[)", I(b, 4), R"(\times)",
-             F(x, 7, 1), R"(\times()", I(h0, 4), "-", F(x, 7, 1), R"(/2)$\\[9pt])"});
+             xt, R"(\times()", I(h0, 4), "-", xt, R"(/2)$\\[9pt])"});
     rp.book({"$+(", I(bf, 4), "-", I(b, 4), R"()\times)", I(hf, 4), R"(\times()", I(h0, 4), "-",
              I(hf, 3), "/2)]+", sp_text, R"(\times)", F(Asp, 7, 1), R"(\times()", I(h0, 4), "-",
              I(a2, 3), ")=", F(Mu / kM, 12, 2), R"(\times10^6N\bullet mm$\\[9pt])"});

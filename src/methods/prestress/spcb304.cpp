@@ -111,10 +111,10 @@ void SPCB304(Report& rp, const std::string& NAME, const SaggingTieShear& in) {
   // GB50367-2013 (7.2.4-2).
   rp.book(R"(采用体外预应力筋加固后，梁受剪承载力提高值（根据GB50367-2013式(7.2.4-2)）\\[9pt])");
   const float Vbp = 0.8f * sp * in.AP * std::sin(alpha);
-  rp.result({" Vbp=0.8×σp×Ap×sin(α)=0.8×", F(sp, 7, 1), "×", F(in.AP, 7, 1), "×sin(", F(deg, 6, 1),
-             ")=", Ffit(Vbp, 10, 0), "N"});
+  rp.result({" Vbp=0.8×σp×Ap×sin(α)=0.8×", F(sp, 7, 1), "×", F(in.AP, 7, 1), "×sin(", basis::Fdegrees(deg, 6, 1),
+             "°)=", Ffit(Vbp, 10, 0), "N"});
   rp.book({R"($V_{bp}=0.8\sigma_pA_p\sin\alpha=0.8\times)", F(sp, 7, 1), R"(\times)",
-           F(in.AP, 7, 1), R"(\times\sin)", F(deg, 6, 1), "=", Ffit(Vbp, 10, 0), R"(N$\\[9pt])"});
+           F(in.AP, 7, 1), R"(\times\sin)", basis::Fdegrees(deg, 6, 1), R"(^\circ=)", Ffit(Vbp, 10, 0), R"(N$\\[9pt])"});
 
   rp.book(R"(加固后，梁总的受剪承载力\\[9pt])");
   float Vu = Vb0 + Vbp;

@@ -109,8 +109,8 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // An eccentricity of 10 m and more (F6.1 in the second-order step): a
     // load so eccentric leaves what this method of columns treats.
     if (!lines::prints(e0, 6, 1)) return lines::stop_beyond(rp, "偏心距e0=M/N");
-    const std::string e0_line = line({R"($e_0=\frac{M_m}{N}=\frac{)", F(Mm, 12, 3), R"(\times10^6}{)", F(Nn, 9, 0),
-                                      "}=", F(e0, 7, 1), R"(mm$\\[9pt])"});
+    const std::string e0_line = line({R"($e_0=\frac{M_m}{N}=\frac{)", basis::Fline(Mm, 12, 3, 1.0e6f / Nn, e0, 1), R"(\times10^6}{)",
+                                      basis::Fline(Nn, 9, 0, e0 / Nn, e0, 1), "}=", F(e0, 7, 1), R"(mm$\\[9pt])"});
     rp.book(e0_line);
     // Capacity of the existing column (GB50010-2010 6.2.17).
     const float ratio = Mn / Mm;

@@ -340,9 +340,11 @@ void QOV0406(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                                              : "-f_{y0}A_{s0}a");
         if (flange) rp.book(R"(\begin{small})");
         rp.book("$M_u=" + eq + R"($\\[9pt])");
+        // (x to the places the moment needs: alpha_1 fc0 b (h - x) a unit of it)
+        const std::string xt = basis::Fline(x, 7, 1, a1 * fc0 * static_cast<float>(bw) * (static_cast<float>(hd) - x) / 1.0e6f,
+                                            Mu / 1.0e6f, 2);
         std::string s = line({R"(\indent$=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1),
-                              R"(\times)", I(bw, 4), R"(\times)", Ffit(x, 7, 1), R"(\times()", I(hd, 4), "-",
-                              Ffit(x, 7, 1), "/2)"});
+                              R"(\times)", I(bw, 4), R"(\times)", xt, R"(\times()", I(hd, 4), "-", xt, "/2)"});
         if (flange)
           append(s, {"+", F(a1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(bf - b, 4), R"(\times)",
                      I(hf, 4), R"(\times()", I(hd, 4), "-", I(hf, 4), "/2)"});

@@ -355,7 +355,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                  "mm"});
       rp.book({R"($\xi=)", basis::Ffit(x, 6, 1), "/", I(h0, 4), "=", basis::Ffit(xi, 5, 3), R"(> \xi_{b,f}=0.85\xi_b=0.85\times)",
                F(m.xib, 5, 3), "=", F(xifb, 5, 3), R"($\\[9pt])"});
-      rp.book({R"(属超筋梁,\ 取$x=0.85\xi_bh_0=)", F(xifb, 5, 3), R"(\times)", I(h0, 4), "=", F(xl, 7, 1),
+      rp.book({R"(属超筋梁,\ 取$x=0.85\xi_bh_0=)", basis::Fline(xifb, 5, 3, 0.85f * static_cast<float>(h0), xl, 1), R"(\times)", I(h0, 4), "=", F(xl, 7, 1),
                R"(mm$\\[9pt])"});
       x = xl;
       // The factor of this depth.
@@ -388,8 +388,13 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
                             "+" + fyc_book +
                             R"(A^,_{s0}(h-a^,)+f^,_{sp}A^,_{sp}h-f_{y0}A_{s0}a-\psi_{sp}f_{sp}A_{sp}a_a$\\[9pt])",
                         names, true));
-    rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(bw, 4), R"(\times)", F(x, 7, 1),
-             R"(\times()", I(h, 4), "-", F(x, 7, 1), "/2)",
+    // (x and a_a to the places the moment, a difference of large forces'
+    // moments, needs: alpha_1 fc0 b (h - x) and psi f_sp A_sp a unit of each)
+    const std::string xt = basis::Fline(x, 7, 1, a1 * fc * static_cast<float>(bw) * (static_cast<float>(h) - x) / 1.0e6f,
+                                        Mu / 1.0e6f, 2);
+    const std::string aat = basis::Fline(aa, 5, 1, psi * fsp * Asp / 1.0e6f, Mu / 1.0e6f, 2);
+    rp.book({R"(\indent$=)", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times)", I(bw, 4), R"(\times)", xt,
+             R"(\times()", I(h, 4), "-", xt, "/2)",
              overhang ? line({"+", F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 4, 1), R"(\times()", I(bf, 4), "-", I(b, 4),
                               R"()\times)", I(hf, 4), R"(\times()", I(h, 4), "-", I(hf, 4), "/2)"})
                       : std::string(),
@@ -397,7 +402,7 @@ void QOVB413(Report& rp, const int& CODE, const std::string& NAME, const Beam110
              I(h, 4), "-", I(ap, 3), R"()$\\[9pt])"});
     rp.book({R"(\indent$+)", F(fsp, 4, 0), R"(\times)", F(Aspp, 7, 1), R"(\times)", I(h, 4), "-", F(fy, 5, 0),
              R"(\times)", F(As0, 7, 1), R"(\times)", I(a, 3), "-", F(psi, 7, 4), R"(\times)", F(fsp, 4, 0),
-             R"(\times)", F(Asp, 7, 1), R"(\times)", F(aa, 5, 1), R"($\\[9pt])"});
+             R"(\times)", F(Asp, 7, 1), R"(\times)", aat, R"($\\[9pt])"});
     rp.book({R"(\indent$=)", F(Mu / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
     // With x held the bars and the angles no longer yield together: a
     // capacity no more than the existing one (even below zero) says that the

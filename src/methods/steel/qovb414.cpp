@@ -491,12 +491,12 @@ void QOVB414(Report& rp, const std::string& NAME, const SidePlateBeam& x) {
       const std::string why = "受拉钢筋未达屈服(超筋), 不能按此式计算受弯承载力！";
       rp.book({R"($x=)", Ffit(xc, 7, 1), R"(mm>\xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=",
                Ffit(xb, 7, 1), R"(mm$,\ )", why, R"(\\[9pt])"});
-      rp.result({" x=", Ffit(xc, 7, 1), "mm>ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", Ffit(xb, 7, 1), "mm, ",
+      rp.result({" x=", Ffit(xc, 7, 1), "mm>ξb×h0=", basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 1), "×", I(h0, 4), "=", Ffit(xb, 7, 1), "mm, ",
                  why});
       return line({"x=", Ffit(xc, 7, 1), "mm>ξb×h0=", Ffit(xb, 7, 1), "mm,", why});
     }
-    rp.book({R"($x\leq\xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", Ffit(xb, 7, 1), R"(mm$\\[9pt])"});
-    rp.result({" x≤ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", Ffit(xb, 7, 1), "mm"});
+    rp.book({R"($x\leq\xi_bh_0=)", basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 1), R"(\times)", I(h0, 4), "=", Ffit(xb, 7, 1), R"(mm$\\[9pt])"});
+    rp.result({" x≤ξb×h0=", basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 1), "×", I(h0, 4), "=", Ffit(xb, 7, 1), "mm"});
 
     // Capacity of the strengthened beam.
     rp.book(R"(加固后梁的受弯承载力\\[9pt])");

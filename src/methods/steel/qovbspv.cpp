@@ -136,7 +136,13 @@ bool meets(const Span& s, const Pass& p) {
 // The lines of one pass, up to its verdict when it has one.
 void write(Report& rp, const Span& s, const Pass& p) {
   const PlatedShearSpan& in = s.in;
-  const std::string al = Fw(p.alpha, 6, 2);
+  // (the angle to the places its tangent, sine and cosine need: the lines
+  // below take them of the angle as printed; and to those Vc, a difference
+  // of large forces with Tp cos(alpha) in it, needs: Tp sin(alpha) a unit)
+  const std::string al = basis::Fplaces(
+      p.alpha, 6, 2,
+      std::max(basis::trig_places(p.alpha, 1.0, 2),
+               basis::places_in_line(p.alpha, p.Tp * std::sin(p.alpha), p.Vc, 0, 2)));
   const int h0 = static_cast<int>(s.h0);
   rp.book(R"(梁主斜裂缝与梁纵轴的夹角$\alpha$\\[9pt])");
   rp.book({R"($\alpha=\arctan(\frac{h_0-x}{a-b_1})=\arctan(\frac{)", I(h0, 4), "-", depth_text(p.x, 7), "}{", I(in.lds, 5),
@@ -558,9 +564,9 @@ void QOVBSPV(Report& rp, const std::string& NAME, const PlatedShearSpan& x) {
 
     // The limit state: the plates' share over the existing capacity.
     const float cs = std::cos(p.alpha), share = p.Tp * cs;
-    rp.book({R"(钢板提供的受剪承载力$T_p\cos\alpha=)", F(p.Tp, 9, 0), R"(\times\cos)", F(p.alpha, 6, 2), "=",
+    rp.book({R"(钢板提供的受剪承载力$T_p\cos\alpha=)", F(p.Tp, 9, 0), R"(\times\cos)", basis::Fangle(p.alpha, 6, 2), "=",
              F(share, 9, 0), R"(N$\\[9pt])"});
-    rp.result({" 钢板提供的受剪承载力Tp×cosα=", F(p.Tp, 9, 0), "×cos", F(p.deg, 6, 2), "=", F(share, 9, 0), "N"});
+    rp.result({" 钢板提供的受剪承载力Tp×cosα=", F(p.Tp, 9, 0), "×cos", basis::Fdegrees(p.deg, 6, 2), "°=", F(share, 9, 0), "N"});
     rp.book(R"(加固后梁的受剪承载力$V_b$\\[9pt])");
     float Vb = Vb0 + share;
     rp.book({R"($V_b=V_{b0}+T_p\cos\alpha=)", F(Vb0, 9, 0), "+", F(share, 9, 0), "=", F(Vb, 9, 0), R"(N$\\[9pt])"});

@@ -143,7 +143,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
       rp.result({" Cm×ηns<1.0, 取Cm×ηns=1.0, M=Mm=", F(M, 9, 2), "kN·m"});
     }
     e0 = 1000.0f * M / N;
-    rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(1000.0f * M, 12, 0), "}{", F(N, 9, 2), "}=", basis::Ffit(e0, 6, 1),
+    rp.book({R"($e_0=\frac{M}{N}=\frac{)", basis::Fline(1000.0f * M, 12, 0, 1.0f / N, e0, 1), "}{", basis::Fline(N, 9, 2, e0 / N, e0, 1), "}=", basis::Ffit(e0, 6, 1),
              R"(mm$\\[9pt])"});
     ei = e0 + ea;
     rp.book({"$e_i=e_0+e_a=", F(e0, 7, 1), "+", F(ea, 7, 1), "=", F(ei, 7, 1), R"(mm$\\[9pt])"});
@@ -183,9 +183,9 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // (GB50010-2010 6.2.7).
     const float xb = m.xib * static_cast<float>(h0);
     if (x > xb) {
-      rp.book({R"($x>\xi_bh_0=)", F(m.xib, 5, 3), R"(\times)", F(static_cast<float>(h0), 7, 1), "=", F(xb, 7, 1),
+      rp.book({R"($x>\xi_bh_0=)", basis::Fline(m.xib, 5, 3, static_cast<float>(static_cast<float>(h0)), xb, 1), R"(\times)", F(static_cast<float>(h0), 7, 1), "=", F(xb, 7, 1),
                R"(mm$,\ 不是大偏心受压，不能用此法加固！\\[9pt])"});
-      rp.result({" X＞ξb×h0=", F(m.xib, 5, 3), "×", F(static_cast<float>(h0), 7, 1), "=", F(xb, 7, 1),
+      rp.result({" X＞ξb×h0=", basis::Fline(m.xib, 5, 3, static_cast<float>(static_cast<float>(h0)), xb, 1), "×", F(static_cast<float>(h0), 7, 1), "=", F(xb, 7, 1),
                  "mm, 不是大偏心受压，不能用此法加固！"});
       return line({"X＞ξb×h0=", F(xb, 7, 1), "mm,不是大偏压,不能用此法加固！"});
     }

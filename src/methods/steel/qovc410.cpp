@@ -90,7 +90,7 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     const float Nn = 1000.0f * N;
     float e0 = 0;
     e0 = 1000.0f * M / N;
-    rp.book({R"($e_0=\frac{M}{N}=\frac{)", F(M, 12, 2), R"(\times10^6}{)", F(Nn, 9, 0), "}=", basis::Ffit(e0, 6, 1),
+    rp.book({R"($e_0=\frac{M}{N}=\frac{)", basis::Fline(M, 12, 2, 1.0e6f / Nn, e0, 1), R"(\times10^6}{)", basis::Fline(Nn, 9, 0, e0 / Nn, e0, 1), "}=", basis::Ffit(e0, 6, 1),
              R"(mm$\\[9pt])"});
     rp.result({" Ac=", F(fb * fh, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
     const float e = e0 - 0.5f * fh + fa_;
@@ -135,13 +135,13 @@ void QOVC410(Report& rp, const std::string& NAME, const EccentricColumn& in) {
 
     const float xb = m.xib * fh0;
     if (x > xb) {
-      rp.book({R"($x>\xi_bh_0=)", F(m.xib, 5, 3), R"(\times)", F(fh0, 7, 1), "=", F(xb, 7, 1),
+      rp.book({R"($x>\xi_bh_0=)", basis::Fline(m.xib, 5, 3, static_cast<float>(fh0), xb, 1), R"(\times)", F(fh0, 7, 1), "=", F(xb, 7, 1),
                R"(mm$不符合要求\\[9pt])"});
-      rp.result({" X＞ξb×h0=", F(m.xib, 5, 3), "×", F(fh0, 7, 1), "=", F(xb, 7, 1), "mm不符合要求"});
-      return line({"X＞ξb×h0=", F(m.xib, 5, 3), "×", F(fh0, 7, 1), "=", F(xb, 7, 1), "mm不符合要求"});
+      rp.result({" X＞ξb×h0=", basis::Fline(m.xib, 5, 3, static_cast<float>(fh0), xb, 1), "×", F(fh0, 7, 1), "=", F(xb, 7, 1), "mm不符合要求"});
+      return line({"X＞ξb×h0=", basis::Fline(m.xib, 5, 3, static_cast<float>(fh0), xb, 1), "×", F(fh0, 7, 1), "=", F(xb, 7, 1), "mm不符合要求"});
     }
-    rp.book({R"($x\leq \xi_bh_0=)", F(m.xib, 5, 3), R"(\times)", F(fh0, 7, 1), "=", F(xb, 7, 1), R"(mm$\\[9pt])"});
-    rp.result({" X≤ξb×h0=", F(m.xib, 5, 3), "×", F(fh0, 7, 1), "=", F(xb, 7, 1), "mm"});
+    rp.book({R"($x\leq \xi_bh_0=)", basis::Fline(m.xib, 5, 3, static_cast<float>(fh0), xb, 1), R"(\times)", F(fh0, 7, 1), "=", F(xb, 7, 1), R"(mm$\\[9pt])"});
+    rp.result({" X≤ξb×h0=", basis::Fline(m.xib, 5, 3, static_cast<float>(fh0), xb, 1), "×", F(fh0, 7, 1), "=", F(xb, 7, 1), "mm"});
 
     float Asp = 0;
     // The area the branch's equation gives with the plate at a strength f

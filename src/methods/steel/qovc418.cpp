@@ -52,8 +52,8 @@ bool existing_column_carries(Report& rp, const TubeJacketColumn& in, float fc1, 
       status = lines::stop_beyond(rp, "偏心距e0=M/N");
       return true;
     }
-    rp.book({R"($e_0=\frac{M_m}{N}=\frac{)", F(in.Mm, 12, 3), R"(\times10^6}{)",
-             basis::Ffit(1000.0f * in.N, 9, 0), "}=", F(e0, 7, 1), R"(mm$\\[9pt])"});
+    rp.book({R"($e_0=\frac{M_m}{N}=\frac{)", basis::Fline(in.Mm, 12, 3, 1.0e3f / in.N, e0, 1), R"(\times10^6}{)",
+             basis::Fline(1000.0f * in.N, 9, 0, e0 / (1000.0f * in.N), e0, 1), "}=", F(e0, 7, 1), R"(mm$\\[9pt])"});
     // The bars of one face: a third of them on a wide section, 3/8 else.
     const float As1 = in.D1 > 490 ? in.As / 3.0f : 3.0f * in.As / 8.0f;
     if (in.D1 > 490)
@@ -189,10 +189,12 @@ void QOVC418(Report& rp, const std::string& NAME, const TubeJacketColumn& in) {
     if (r >= eta2) {
       Mmax = Mu * (1.0f - r) / (1.0f - eta2);
       rp.book(R"($N/N_u\geq 2\eta_0$,\ 根据T/CECS1217-2022式（4.3.1-1）解为：\\[9pt])");
+      // (N/Nu and 2 eta0 to the places M, a difference from one, needs)
+      const std::string rt = basis::Fline(r, 6, 3, Mu / (1.0f - eta2), Mmax, 2);
+      const std::string et = basis::Fline(eta2, 6, 3, Mmax / (1.0f - eta2), Mmax, 2);
       rp.book({R"($M=M_u\times\frac{1-N/N_u}{1-2\eta_0}=)", F(Mu, 9, 2), R"(\times\frac{1-)",
-               basis::Ffit(r, 6, 3), "}{1-", F(eta2, 6, 3), "}=", F(Mmax, 9, 2), R"(kN\bullet m$\\[9pt])"});
-      rp.result({" M=Mu×(1-N/Nu)/(1-2η0)=", F(Mu, 9, 2), "×(1-", basis::Ffit(r, 6, 3), ")/(1-",
-                 F(eta2, 6, 3), ")=", F(Mmax, 9, 2), "kN·m"});
+               rt, "}{1-", et, "}=", F(Mmax, 9, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.result({" M=Mu×(1-N/Nu)/(1-2η0)=", F(Mu, 9, 2), "×(1-", rt, ")/(1-", et, ")=", F(Mmax, 9, 2), "kN·m"});
     } else {
       Mmax = Mu * (1.0f + (1.0f - zeta0) * r * r / (eta0 * eta0) + 2.0f * (zeta0 - 1.0f) * r / eta0);
       rp.book(R"($N/N_u<2\eta_0$,\ 根据T/CECS1217-2022式（4.3.1-2）解为：\\[9pt])");

@@ -190,9 +190,11 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
       rp.result({" Aa/sa=Va/(", kt, "×Fay×h)=", F(Va, 11, 0), "/(", kt, "×", F(fay, 4, 0), "×", I(h, 4), ")=",
                  ratio, "mm"});
       float sa = 2.0f * static_cast<float>(x.t) * static_cast<float>(x.w) / AaSa;
+      // (Aa/sa to the places the spacing needs: 2 t w / (Aa/sa)^2 a unit of it)
+      const std::string aasa = basis::Fline(AaSa, 9, 3, sa / AaSa, sa, 1);
       rp.book({R"(扁钢缀板间距$s_a=\frac{2\times t\times w}{\frac{A_a}{s_a}}=\frac{2\times)", I(x.t, 2),
-               R"(\times)", I(x.w, 3), "}{", F(AaSa, 9, 3), "}=", Ffit(sa, 6, 1), R"(mm$\\[9pt])"});
-      rp.result({" 扁钢缀板间距sa=2×t×w/{Aa/sa}=2×", I(x.t, 2), "×", I(x.w, 3), "/{", F(AaSa, 9, 3), "}=",
+               R"(\times)", I(x.w, 3), "}{", aasa, "}=", Ffit(sa, 6, 1), R"(mm$\\[9pt])"});
+      rp.result({" 扁钢缀板间距sa=2×t×w/{Aa/sa}=2×", I(x.t, 2), "×", I(x.w, 3), "/{", aasa, "}=",
                  Ffit(sa, 6, 1), "mm"});
       // The strips close around the column as hoops: they keep the largest
       // spacing of its stirrups (GB50010-2010 9.3.2), 400 mm and the shorter

@@ -75,7 +75,9 @@ float hpfl_stress_level(Report& rp, const HpflColumnInput& in, const HpflColumnT
   // (phi worked with as printed, to four places rounded down:
   // basis::phi_as_printed)
   const float phi = basis::phi_as_printed(basis::GETRPHI(rp, 1, 1, lambda));
-  rp.book({R"(设$l_0=l_c,\ l_c/b=)", basis::Ffit(lambda, 5, 1), R"(;\ \phi=)", basis::Ffactor(phi, 6, 4), R"($\\[9pt])"});
+  // (b the shorter side, GB50010-2010 table 6.2.15: its numbers stated)
+  rp.book({R"(设$l_0=l_c,\ l_c/b=)", I(in.LH0, 6), "/", I(static_cast<int>(std::min(b, h)), 4), "=",
+           basis::Ffit(lambda, 5, 1), R"(;\ \phi=)", basis::Ffactor(phi, 6, 4), R"($\\[9pt])"});
   const float As2 = 2.0f * in.AS0;
   // GB50010-2010 6.2.15 with the characteristic strengths, on the section
   // with its rounded corners less the bars only above 3 % of it: the one

@@ -88,14 +88,16 @@ float BMMU(Report& rp, const MeshSection& s, std::string& summary, bool& held) {
   // 2. Depth limit 0.85 xi_b h0.
   const float xlim = 0.85f * s.xib * h0;
   held = x > xlim;
+  // (xi_b to the places the limit needs: 0.85 h0 a unit of it)
+  const std::string xib_text = basis::Fline(s.xib, 5, 3, 0.85f * static_cast<float>(h0), xlim, 1);
   if (x <= xlim) {
-    rp.result({" x≤0.85ξb×h0=0.85×", F(s.xib, 5, 3), "×", I(h0, 4), "=", F(xlim, 6, 1), "mm"});
-    rp.book({R"($x\leq 0.85\xi_bh_0=0.85\times)", F(s.xib, 5, 3), R"(\times)", I(h0, 4), "mm=",
+    rp.result({" x≤0.85ξb×h0=0.85×", xib_text, "×", I(h0, 4), "=", F(xlim, 6, 1), "mm"});
+    rp.book({R"($x\leq 0.85\xi_bh_0=0.85\times)", xib_text, R"(\times)", I(h0, 4), "mm=",
              F(xlim, 6, 1), R"(mm$\\[9pt])"});
   } else {
-    rp.result({" x>0.85ξb×h0,取x=0.85ξb×h0=0.85×", F(s.xib, 5, 3), "×", I(h0, 4), "=",
+    rp.result({" x>0.85ξb×h0,取x=0.85ξb×h0=0.85×", xib_text, "×", I(h0, 4), "=",
                F(xlim, 6, 1), "mm"});
-    rp.book({R"($x>0.85\xi_bh_0,\ $取$x=0.85\xi_bh_0=0.85\times)", F(s.xib, 5, 3), R"(\times)",
+    rp.book({R"($x>0.85\xi_bh_0,\ $取$x=0.85\xi_bh_0=0.85\times)", xib_text, R"(\times)",
              I(h0, 4), "mm=", F(xlim, 6, 1), R"(mm$\\[9pt])"});
     x = xlim;
   }
@@ -481,9 +483,9 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
         return;
       }
       const bool seismic = in.KDZ == 1;
-      rp.book({R"($x\leq\xi^,_bh=)", F(xib, 5, 3), R"(\times)", I(h, 4), "mm=", F(xb, 6, 1),
+      rp.book({R"($x\leq\xi^,_bh=)", basis::Fline(xib, 5, 3, static_cast<float>(h), xb, 1), R"(\times)", I(h, 4), "mm=", F(xb, 6, 1),
                R"(mm$\\[9pt])"});
-      rp.result({" x≤ξ", kQ, "b×h=", F(xib, 5, 3), "×", I(h, 4), "=", F(xb, 6, 1), "mm"});
+      rp.result({" x≤ξ", kQ, "b×h=", basis::Fline(xib, 5, 3, static_cast<float>(h), xb, 1), "×", I(h, 4), "=", F(xb, 6, 1), "mm"});
       Mu = (a1 * fc * (bf - b) * hf * (h - hf / 2.0f) + a1 * fc * b * x * (h - x / 2) +
             fy * Asp * (h - ap) - fy * As * (h - h0)) / (seismic ? gra : 1.0f);
       const std::string body = line({"Mu=α1×Fc(b", kQ, "f-b)h", kQ, "f(h-h", kQ,

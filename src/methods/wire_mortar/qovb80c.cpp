@@ -156,7 +156,7 @@ std::string first_loading(Report& rp, const Hpfl& s) {
   const float xb = s.xib * s.h;
   const basis::branches::Depth depth = basis::branches::held_to_limit(x, xb);
   if (!depth.held) {
-    rp.book({R"($x\leq\xi_bh_{m0}=)", F(s.xib, 5, 3), R"(\times)", I(s.h, 4), "mm=", F(xb, 6, 1),
+    rp.book({R"($x\leq\xi_bh_{m0}=)", basis::Fline(s.xib, 5, 3, static_cast<float>(s.h), xb, 1), R"(\times)", I(s.h, 4), "mm=", F(xb, 6, 1),
              R"(mm$\\[9pt])"});
   } else {
     basis::flexure::write_depth_held(rp, x, xb, "ξb×h", R"(\xi_bh_{m0})", "CECS242-2016第5.3.1条");
@@ -390,7 +390,7 @@ std::string mesh_elastic(Report& rp, const Hpfl& s, float esm0) {
            R"($\\[9pt])"});
   rp.book({R"(\indent$=)", F(Mu / 1e6, 12, 2), R"(kN\bullet m$\\[9pt])"});
   rp.result({" 二次受力计算,x=", basis::Ffit(x, 6, 1), "mm, Mu=", basis::Ffit(Mu / 1e6, 8, 2), "kN·m"});
-  rp.result({" x≤ξb0×h0=", F(s.xib, 5, 3), "×", I(s.h0, 4), "=", F(xb0, 6, 1), "mm, 钢筋屈服, 网筋应力Esm×εsm1=",
+  rp.result({" x≤ξb0×h0=", basis::Fline(s.xib, 5, 3, static_cast<float>(s.h0), xb0, 1), "×", I(s.h0, 4), "=", F(xb0, 6, 1), "mm, 钢筋屈服, 网筋应力Esm×εsm1=",
              basis::Ffit(sm, 6, 1), "MPa"});
   rp.book({R"($x\leq\xi_{b0}h_0=)", F(xb0, 6, 1), R"(mm$,\ 钢筋屈服,\ 网筋应力$E_{sm}\epsilon_{sm1}=)",
            basis::Ffit(sm, 6, 1), R"(MPa$\\[9pt])"});
@@ -444,7 +444,7 @@ std::string second_loading(Report& rp, const Hpfl& s) {
 
   if (x <= xb0) {
     // 3. Within the balanced depth of the existing bars (5.3.3-1).
-    rp.result({" x≤ξb0×h0=", F(s.xib, 5, 3), "×", I(s.h0, 4), "=", F(xb0, 6, 1), "mm"});
+    rp.result({" x≤ξb0×h0=", basis::Fline(s.xib, 5, 3, static_cast<float>(s.h0), xb0, 1), "×", I(s.h0, 4), "=", F(xb0, 6, 1), "mm"});
     rp.book({R"($x\leq\xi_{b0}h_0=)", F(s.xib, 5, 3), R"(\times)", I(s.h0, 4), "mm=",
              F(xb0, 6, 1), R"(mm$\\[9pt])"});
     const float xbp = xibp * s.h;
@@ -519,8 +519,8 @@ std::string second_loading(Report& rp, const Hpfl& s) {
 
   // 4. Beyond the balanced depth of the existing bars: x from the quadratic
   // of 5.3.3-2 and 5.3.3-3 with the mesh strain eps_sm1 (soffit and sides).
-  rp.result({" x＞ξb0×h0=", F(s.xib, 5, 3), "×", I(s.h0, 4), "=", F(xb0, 6, 1), "mm"});
-  rp.book({R"($x>\xi_{b0}h_0=)", F(s.xib, 5, 3), R"(\times)", I(s.h0, 4), "mm=", F(xb0, 6, 1),
+  rp.result({" x＞ξb0×h0=", basis::Fline(s.xib, 5, 3, static_cast<float>(s.h0), xb0, 1), "×", I(s.h0, 4), "=", F(xb0, 6, 1), "mm"});
+  rp.book({R"($x>\xi_{b0}h_0=)", basis::Fline(s.xib, 5, 3, static_cast<float>(s.h0), xb0, 1), R"(\times)", I(s.h0, 4), "mm=", F(xb0, 6, 1),
            R"(mm$\\[9pt])"});
   return mesh_elastic(rp, s, esm0);
 }

@@ -310,7 +310,9 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
     const std::string terms =
         line({g, R"(\times\frac{)", seismic ? "2.1" : "3.5", "}{", F(lambda, 4, 2), R"(+1}\times)",
               basis::Fstr(fmt, 4, 2), R"(\times)", basis::Ifit(tm, 2), R"(\times)", I(h, 4), R"(+0.9\times)", g,
-              R"(\times)", F(xi, 4, 2), R"(\times)", F(fyv, 4, 0), R"(\times\frac{)", F(Asv, 6, 1),
+              // (xi to the places the mesh's share needs: 0.9 gamma fyv Asv h/s a unit)
+              R"(\times)", basis::Fline(xi, 4, 2, 0.9f * gamma * fyv * mesh / 1000.0f, Vs / 1000.0f, 2), R"(\times)",
+              F(fyv, 4, 0), R"(\times\frac{)", F(Asv, 6, 1),
               "}{", I(sv, 3), R"(}\times)", I(h, 4)});
     if (!seismic) {
       Vcm = Vm + Vs;

@@ -248,13 +248,13 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   const float xbh0 = xib * f(h0);
   const bool large = x < xbh0;
   if (large) {
-    rp.book({R"($x\le \xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xbh0, 8, 1),
+    rp.book({R"($x\le \xi_bh_0=)", basis::Fline(xib, 5, 3, static_cast<float>(h0), xbh0, 1), R"(\times)", I(h0, 4), "=", F(xbh0, 8, 1),
              R"(mm$,\ 是大偏心受压\\[9pt])"});
-    rp.result({" x≤ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", F(xbh0, 8, 1), "mm, 是大偏心受压"});
+    rp.result({" x≤ξb×h0=", basis::Fline(xib, 5, 3, static_cast<float>(h0), xbh0, 1), "×", I(h0, 4), "=", F(xbh0, 8, 1), "mm, 是大偏心受压"});
   } else {
-    rp.book({R"($x> \xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=", F(xbh0, 8, 1),
+    rp.book({R"($x> \xi_bh_0=)", basis::Fline(xib, 5, 3, static_cast<float>(h0), xbh0, 1), R"(\times)", I(h0, 4), "=", F(xbh0, 8, 1),
              R"(mm$,\ 是小偏心受压\\[9pt])"});
-    rp.result({" x>ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", F(xbh0, 8, 1), "mm, 是小偏心受压"});
+    rp.result({" x>ξb×h0=", basis::Fline(xib, 5, 3, static_cast<float>(h0), xbh0, 1), "×", I(h0, 4), "=", F(xbh0, 8, 1), "mm, 是小偏心受压"});
   }
 
   // 11. Eccentricity. The member's own second-order effect where GB50010-2010

@@ -371,7 +371,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
            large ? R"(mm\leq\xi_bh_0=)" : R"(mm>\xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=",
            F(xbh0, 6, 1), large ? R"(mm$,\ 属于大偏压\\[9pt])" : R"(mm$,\ 属于小偏压\\[9pt])"});
   rp.result({" x=ξ×h0=", basis::Ffit(br.xi, 5, 3), "×", I(h0, 4), "=", basis::Ffit(xl, 8, 1), "mm"});
-  rp.result({large ? " x≤ξb×h0=" : " x>ξb×h0=", F(xib, 5, 3), "×", I(h0, 4), "=", F(xbh0, 6, 1),
+  rp.result({large ? " x≤ξb×h0=" : " x>ξb×h0=", basis::Fline(xib, 5, 3, static_cast<float>(h0), xbh0, 1), "×", I(h0, 4), "=", F(xbh0, 6, 1),
              large ? "mm, 属于大偏压" : "mm, 属于小偏压"});
   float xi = br.xi;
   if (!large) {
@@ -426,7 +426,8 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   } else if (large) {
     rp.book(R"(代入CECS242-2016公式(5.5.5-1)得\\[9pt])");
     rp.book({R"($N_u=\alpha_1f_{cc}b\xi h_0=)", F(a1, 4, 2), R"(\times)", basis::fcc_text(fcc), R"(\times)",
-             I(b, 4), R"(\times)", F(xi, 5, 3), R"(\times)", I(h0, 4), "=", basis::Ffit(Nu / 1000.0f, 9, 2),
+             I(b, 4), R"(\times)", basis::Fline(xi, 5, 3, a1 * fcc * b * h0 / 1000.0f, Nu / 1000.0f, 2), R"(\times)", I(h0, 4),
+             "=", basis::Ffit(Nu / 1000.0f, 9, 2),
              R"(kN$\\[9pt])"});
     rp.result({" Nu=α1×Fcc×b×ξ×h0=", basis::Ffit(Nu / 1000.0f, 9, 2), "kN, 大偏心受压"});
     summary = line({"Nu=", basis::Ffit(Nu / 1000.0f, 9, 2), "kN, 大偏心受压"});

@@ -143,21 +143,21 @@ TEST_F(RCVPJ_, StaticLines) {
             R"(轴向压力$N=     500.00kN$,\ 剪力$V_x=     150.00kN,\ V_y=     200.00kN$\\[9pt])");
   EXPECT_EQ(b[5], R"(\indent\heiti【解】\songti\\[9pt])");
   EXPECT_EQ(b[6],
-            R"($\theta=    53.1^\circ,\ b_0= 400- 40=  360mm,\ h_0= 500- 40=  460mm$\\[9pt])");
+            R"($\theta=    53.13^\circ,\ b_0= 400- 40=  360mm,\ h_0= 500- 40=  460mm$\\[9pt])");
   EXPECT_EQ(b[7], R"(①验算静载下柱斜截面受剪尺寸限制条件\\[9pt])");
   EXPECT_EQ(
       b[8],
-      R"($0.25\beta_cf_chb_0con\theta=0.25\times1.00\times14.3\times 500\times 360\times con 53.1^\circ=  386.1kN$\\[9pt])");
+      R"($0.25\beta_cf_chb_0\cos\theta=0.25\times1.00\times14.3\times 500\times 360\times\cos 53.13^\circ=  386.1kN$\\[9pt])");
   EXPECT_EQ(
       b[9],
-      R"($0.25\beta_cf_cbh_0sin\theta=0.25\times1.00\times14.3\times 400\times 460\times sin 53.1^\circ=  526.2kN$\\[9pt])");
+      R"($0.25\beta_cf_cbh_0\sin\theta=0.25\times1.00\times14.3\times 400\times 460\times\sin 53.13^\circ=  526.2kN$\\[9pt])");
   EXPECT_EQ(
       b[10],
-      R"($V_x\leq0.25\beta_cf_chb_0con\theta,\ V_y\leq0.25\beta_cf_cbh_0sin\theta$,\ 满足截面限制条件!\\[9pt])");
+      R"($V_x\leq0.25\beta_cf_chb_0\cos\theta,\ V_y\leq0.25\beta_cf_cbh_0\sin\theta$,\ 满足截面限制条件!\\[9pt])");
   EXPECT_EQ(b[11], R"(②求$V_{ux},\ V_{uy}$\\[9pt])");
   EXPECT_EQ(
       b[12],
-      R"($V_{ux}=\frac{V_x}{con\theta}=  250.0kN,\ V_{uy}=\frac{V_y}{sin\theta}=  250.0kN$\\[9pt])");
+      R"($V_{ux}=\frac{V_x}{\cos\theta}=  250.0kN,\ V_{uy}=\frac{V_y}{\sin\theta}=  250.0kN$\\[9pt])");
   EXPECT_EQ(b[13], R"(③求$A_{sv}/s$\\[9pt])");
   EXPECT_EQ(b[14], R"($\lambda_x=\frac{H_n}{2b_0}=\frac{  3000.}{2\times 360}=  4.17)");
   EXPECT_EQ(b[15], R"(>3$,\ 取$\lambda_x=3$\\[9pt])");
@@ -197,7 +197,7 @@ TEST_F(RCVPJ_, StaticLines) {
   EXPECT_EQ(r[6], " 检验静载下柱斜截面受剪尺寸限制条件");
   // 0.25*14.3*500*360*0.6 = 386100, 0.25*14.3*400*460*0.8 = 526240 (the float
   // cosine and sine of the angle show in the first decimal).
-  EXPECT_TRUE(starts(r[7], " θ=  53.1度; 0.25βcFcBHocosθ= 3861")) << r[7];
+  EXPECT_TRUE(starts(r[7], " θ=  53.13度; 0.25βcFcBHocosθ= 3861")) << r[7];
   EXPECT_NE(r[7].find("; 0.25βcFcHBosinθ=    5262"), std::string::npos) << r[7];
   EXPECT_EQ(r[8], " Vux=  250.0; Vuy=  250.0 kN");
   EXPECT_EQ(r[9], " N/(FcA)= 0.175; FtBHx,FtBHy= 257400.0, 263120.0");
@@ -244,7 +244,7 @@ TEST_F(RCVPJ_, DiameterStepsEndAfterTheFourth) {
   const Lines r = r8(), b = body();
   // theta = 45.0; no spacing of the first diameter reaches 100.
   EXPECT_EQ(b[6],
-            R"($\theta=    45.0^\circ,\ b_0= 300- 40=  260mm,\ h_0= 300- 40=  260mm$\\[9pt])");
+            R"($\theta=    45.00^\circ,\ b_0= 300- 40=  260mm,\ h_0= 300- 40=  260mm$\\[9pt])");
   auto at = std::find(r.begin(), r.end(), " 箍筋间距太小，改选箍筋直径= 8 mm");
   ASSERT_NE(at, r.end());
   EXPECT_EQ(*(at + 2), " 取二者较小值得箍筋间距=  17.8 mm");

@@ -328,13 +328,13 @@ TEST(CrushingStrain, RectangleLineByLine) {
   EXPECT_NEAR(eps, 0.0071323f, 2e-7f);
   EXPECT_NEAR(x, 143.97f, 0.01f);
   EXPECT_EQ(rp.book_records(), (Lines{
-      R"($A=E_fA_f=  210000.\times   41.8=    8767500.$\\[9pt])",
+      R"($A=E_fA_f=  210000.\times   41.75=    8767500.$\\[9pt])",
       R"($B=A(0.0033+\epsilon_i)+f_y(A_s-A^,_s)=    8767500.\times(0.0033+ 0.00057)+360.\times( 1256.0-    0.0)=   486090.22$\\[9pt])",
       R"($C=f_y(A_s-A^,_s)(0.0033+\epsilon_i)-0.8\times0.0033f_cbh$\\[9pt])",
       R"($=360.\times( 1256.0-    0.0)\times(0.0033+ 0.00057)-0.8\times0.0033\times14.3\times 250\times 600=    -3912.94$\\[9pt])",
       R"(化为标准二次方程$A\epsilon^2_{fe,m1}+B\epsilon_{fe,m1}+C=0$\\[9pt])",
       R"($A=1,\ B=   0.0554423,\ C=     -0.0004463,\ \sqrt{B^2-4C}=      0.0697069$\\[9pt])",
-      R"($\epsilon_{fe,m1}=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-(  0.0554423)+\sqrt{(  0.0554423)^2-4\times( -0.0004463)}}{2}=  0.00713$\\[9pt])",
+      R"($\epsilon_{fe,m1}=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-(  0.0554423)+\sqrt{(  0.0554423)^2-4\times( -0.0004463)}}{2}=  0.007132$\\[9pt])",
       R"($x=\frac{0.8\epsilon_{cu}h}{\epsilon_{cu}+\epsilon_{fe,m1}+\epsilon_i}$$=\frac{0.8\times0.0033\times 600}{0.0033+  0.00713+  0.00057}=   143.97mm$\\[9pt])",
   }));
   EXPECT_EQ(rp.result_records(), (Lines{
@@ -398,7 +398,7 @@ TEST(CrushingStrain, WebAndFlangeOverhangLineByLine) {
       R"($=[360.\times( 2945.0-    0.0)-14.3\times( 600- 200)\times100]\times(0.0033+ 0.0003)-0.8\times14.3\times 200\times 500\times0.0033=    -2017.68$\\[9pt])",
       R"(化为标准二次方程$A\epsilon^2_{fe,m1}+B\epsilon_{fe,m1}+C=0$\\[9pt])",
       R"($A=1,\ B=   0.0732036,\ C=     -0.0002877,\ \sqrt{B^2-4C}=      0.0806811$\\[9pt])",
-      R"($\epsilon_{fe,m1}=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-(  0.0732036)+\sqrt{(  0.0732036)^2-4\times( -0.0002877)}}{2}=  0.00374$\\[9pt])",
+      R"($\epsilon_{fe,m1}=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-(  0.0732036)+\sqrt{(  0.0732036)^2-4\times( -0.0002877)}}{2}=  0.003739$\\[9pt])",
       R"($x=\frac{0.8\epsilon_{cu}h}{\epsilon_{cu}+\epsilon_{fe,m1}+\epsilon_i}$$=\frac{0.8\times0.0033\times 500}{0.0033+  0.00374+  0.00030}=   179.87mm$\\[9pt])",
   }));
   EXPECT_EQ(rp.result_records(), (Lines{
