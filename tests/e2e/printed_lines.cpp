@@ -1107,21 +1107,23 @@ std::vector<LineFault> result_file_faults(const std::string& text, int& checked)
   return out;
 }
 
-std::vector<LineFault> book_faults(const std::string& tex, int& checked) {
-  std::vector<LineFault> out;
-  std::vector<std::string> lines;
+namespace {
+
+// A book's formulas as plain text (plain_of), one a line: a source line
+// whose braces or math stay open goes on in the next
+// ("$x=\frac{N-...}{\alpha_1f_cb}=\frac{" and the numbers below it); a line
+// whose math starts with "=" or with an operator ("\indent$=...",
+// "\indent$+0.8\times..."), or that follows a line ending with "=", goes on
+// with the formula above it: the chain is read as one. `source` keeps the
+// book's lines of each formula for the report; `lines` the book's lines as
+// they stand.
+void book_formula_lines(const std::string& tex, std::vector<std::string>& lines, std::vector<std::string>& plain,
+                        std::vector<std::string>& source) {
   std::istringstream in(tex);
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     lines.push_back(line);
   }
-  // The book's formulas: a source line whose braces or math stay open goes
-  // on in the next ("$x=\frac{N-...}{\alpha_1f_cb}=\frac{" and the
-  // numbers below it); a line whose math starts with "=" or with an operator
-  // ("\indent$=...", "\indent$+0.8\times..."), or that follows a line
-  // ending with "=", goes on with the formula above it: the chain is read as
-  // one. `source` keeps the book's lines of each formula for the report.
-  std::vector<std::string> plain, source;
   bool chain_open = false;  // the last formula may go on
   for (std::size_t i = 0; i < lines.size(); ++i) {
     std::string raw = lines[i], from = lines[i];
@@ -1167,6 +1169,159 @@ std::vector<LineFault> book_faults(const std::string& tex, int& checked) {
     }
     chain_open = plain.back().find('=') != std::string::npos;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- One name, one value ---------------------------------------------------------
+
+// A value stated under a name: the number, its unit, the line.
+struct Stated {
+  Printed number;
+  const Unit* unit = nullptr;
+  std::string line;
+  bool trial = false;  // taken on trial: the value worked out replaces it
+};
+
+// The scales that bring a stated value to N and mm (or to a fraction): a
+// value in kN times 10^3, in % times 0.01; a value without a unit may be in
+// any of them.
+std::vector<double> base_scales(const Unit* u) {
+  if (!u) return {1, 1e3, 1e6, 1e-3, 1e-2};
+  if (std::strcmp(u->text, "%") == 0) return {1e-2};
+  return {u->scales.front()};
+}
+
+// Whether two values stated under one name are one value: equal within
+// the rounding of both as printed (and the single precision the program
+// computes in), in the units they are printed with.
+bool one_value(const Stated& a, const Stated& b) {
+  for (double sa : base_scales(a.unit))
+    for (double sb : base_scales(b.unit)) {
+      const double x = a.number.value * sa, y = b.number.value * sb;
+      const double room = a.number.half * sa + b.number.half * sb;
+      if (std::abs(x - y) <= room * (1 + 1e-9) + 1e-4 * std::max(std::abs(x), std::abs(y)) + 1e-12) return true;
+    }
+  return false;
+}
+
+// Whether a label names one quantity: a symbol ("fcc", "A\"s0", "[V1]",
+// "ρv,r"), not a ratio or a number.
+bool name_symbol(const std::string& t) {
+  if (t.empty() || digit(t[0]) || t[0] == '-' || t[0] == '.') return false;
+  for (std::size_t i = 0; i < t.size(); ++i)
+    if (!symbol_char(t, i) && t[i] != ',') return false;
+  return true;
+}
+
+// The comparisons a statement judges with: what stands after one is a
+// statement of its own ("ξ=x/h0=0.257≤ξfb=0.85ξb=0.4400").
+const char* const kComparisons[] = {"≤", "≥", "＜", "＞", "≠", "<", ">"};
+
+std::vector<std::string> split_at_comparisons(const std::string& st) {
+  std::vector<std::string> out;
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < st.size();) {
+    std::size_t n = 0;
+    for (const char* c : kComparisons)
+      if (st.compare(i, std::strlen(c), c) == 0) {
+        n = std::strlen(c);
+        break;
+      }
+    if (n == 0) {
+      ++i;
+      continue;
+    }
+    out.push_back(st.substr(from, i - from));
+    i += n;
+    from = i;
+  }
+  out.push_back(st.substr(from));
+  return out;
+}
+
+// Whether a line names a pass of an iteration ("第一次计算, 假设x=0.",
+// "重新求得x=", "迭代"): the names a pass works out are worked out again.
+bool names_a_pass(const std::string& line) {
+  for (const char* words : {"迭代", "重新", "第一次计算", "第二次计算", "第三次计算", "次计算", "再次", "再求", "试算"})
+    if (line.find(words) != std::string::npos) return true;
+  return false;
+}
+
+// Whether a statement holds a value in place of the one worked out
+// ("取ψ=1.0", "取x=2a'=80mm").
+bool holds(const std::string& before_equals) { return before_equals.find("取") != std::string::npos; }
+
+// Whether it takes a value on trial ("假设x=0.5h0", "设ξ=0.55").
+bool tries(const std::string& before_equals) {
+  for (const char* words : {"假设", "假定", "设"})
+    if (before_equals.find(words) != std::string::npos) return true;
+  return false;
+}
+
+std::vector<LineFault> name_faults(const std::vector<std::string>& lines, const std::vector<std::string>& shown_as,
+                                   int& checked) {
+  std::vector<LineFault> out;
+  std::map<std::string, Stated> stated;
+  for (std::size_t at = 0; at < lines.size(); ++at) {
+    if (names_a_pass(lines[at])) stated.clear();
+    for (const std::string& st : statements_of(lines[at]))
+      for (const std::string& piece : split_at_comparisons(st)) {
+        const std::vector<std::string> parts = parts_of(piece);
+        if (parts.size() < 2) continue;
+        const std::string label = label_of(parts[0]);
+        if (!name_symbol(label)) continue;
+        // (a condition, "n<0.15时γRE=0.75", states nothing; nor does a
+        // formula whose last symbol the words before it end with,
+        // "锚栓排数N×锚栓列数L= 2×4= 8")
+        if (parts[0].find("时") != std::string::npos || parts[0].find("×") != std::string::npos ||
+            parts[0].find_first_of("/+*") != std::string::npos)
+          continue;
+        const Value v = value_at_start(parts.back());
+        const Printed alone = value_alone(parts.back());
+        if (std::isnan(alone.value)) continue;
+        // (a line that rejects what it tried, "..., 不符", states on trial)
+        const Stated now{alone, v.unit, shown_as[at], tries(parts[0]) || lines[at].find("不符") != std::string::npos};
+        auto known = stated.find(label);
+        if (known == stated.end() || known->second.trial || holds(parts[0]) || now.trial) {
+          stated[label] = now;
+          continue;
+        }
+        ++checked;
+        if (!one_value(known->second, now))
+          out.push_back({label, shown_as[at],
+                         label + " is stated as " + shown(known->second.number.value) +
+                             (known->second.unit ? known->second.unit->text : "") + " (" + known->second.line +
+                             ") and here as " + shown(now.number.value) + (now.unit ? now.unit->text : "")});
+      }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<LineFault> result_file_name_faults(const std::string& text, int& checked) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    lines.push_back(l);
+  }
+  return name_faults(lines, lines, checked);
+}
+
+std::vector<LineFault> book_name_faults(const std::string& tex, int& checked) {
+  std::vector<std::string> lines, plain, source;
+  book_formula_lines(tex, lines, plain, source);
+  return name_faults(plain, source, checked);
+}
+
+std::vector<LineFault> book_faults(const std::string& tex, int& checked) {
+  std::vector<LineFault> out;
+  std::vector<std::string> lines, plain, source;
+  book_formula_lines(tex, lines, plain, source);
   const std::vector<LineParts> statements = statements_by_line(plain);
   std::vector<LineFault> faults = formula_faults(plain, statements, checked, false);
   for (LineFault& f : ratio_faults(plain, statements, checked)) faults.push_back(f);

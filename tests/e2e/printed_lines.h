@@ -107,4 +107,15 @@ std::vector<LineFault> result_file_faults(const std::string& text, int& checked)
 // broken inside a fraction), and its asterisks.
 std::vector<LineFault> book_faults(const std::string& tex, int& checked);
 
+// One name, one value: every name a result file (or book, read as
+// book_faults reads it) states with a value keeps that value to its last
+// line, within the rounding of both as printed and in the units each is
+// printed with. A value held in place of the one worked out ("取ψ=1.0",
+// "取x=2a'=80mm") or taken on trial ("假设x=0.5h0") is the name's value
+// from there on; a line that names a pass of an iteration ("第二次计算",
+// "重新求得x=", "迭代") starts the names afresh. A fault per line that
+// states a name with another value; its label the name.
+std::vector<LineFault> result_file_name_faults(const std::string& text, int& checked);
+std::vector<LineFault> book_name_faults(const std::string& tex, int& checked);
+
 }  // namespace qov::e2e

@@ -2786,6 +2786,460 @@ TEST(Properties, BookFormulaLinesGiveTheirValue) {
   EXPECT_GT(checked, 0) << "no book printed a formula with its numbers";
 }
 
+// ---- One name, one value --------------------------------------------------------
+
+// Every name a book or a result file states with a value keeps that value
+// to its last line (printed_lines.h: a value held with "取" or taken on
+// trial is the name's from there on, a line that names a pass starts the
+// names afresh). The runs: the printed-line relations' (the pair rows'
+// members and every type's own), fewer of them: each reads its book and
+// its result file.
+
+// Names (type, name) a book or result file states with a second value
+// today: each is a line to mend, not a tolerance (QOV_PROPERTIES_ALL=1
+// checks them too). Each entry gives the first value stated and the second
+// on a member of the long mode. Most are one symbol for two quantities: the
+// existing member's and the strengthened member's (x, ξ, A_s, h0, ei, Vc,
+// Bs, ρ, σsq, ψ), the static and the seismic calculation's ([V], Vu, M0E,
+// γRa), a quadratic's coefficients and the same names normalised (A, B, C,
+// D = 1, ...), a design moment and γRa times it under the same name (Mm, Mn,
+// M2), a value held without "取" (Nct, Nu, Mm0 "是两个中较小的", Vu "取...较
+// 小者"), an input's name given to a computed quantity (a, s, d, c, b), or
+// the passes of an iteration left unnamed (α, α3, RN3, x of 110-112, 117).
+const Lines kNamesToMend = {
+    // 101
+    {101, "As"},  // 1580mm^2, then 764.3mm^2
+    {101, "x"},  // 134.5mm, then 213mm
+    {101, "ξ"},  // 0.256, then 0.377
+    {101, "ξb"},  // 0.518, then 0.537
+    {101, "ξbh0"},  // 271.8mm, then 303.17mm
+    // 102
+    {102, "As"},  // 1580mm^2, then 764.4mm^2
+    {102, "x"},  // 134.5mm, then 213mm
+    {102, "ξb"},  // 0.518, then 0.537
+    {102, "ξbh0"},  // 271.8mm, then 303.17mm
+    // 103
+    {103, "h0"},  // 462, then 651mm
+    // 104
+    {104, "[V]"},  // 313.11kN, then 435kN
+    {104, "h0"},  // 578, then 416
+    // 105
+    {105, "Vc"},  // 61.35kN, then 301.2kN
+    {105, "Vcs"},  // 194.86kN, then 266.76kN
+    {105, "h0"},  // 652, then 462
+    // 108
+    {108, "A\"s"},  // 2045.54mm^2, then 2412.7mm^2
+    {108, "ρ"},  // 3.13%, then 4.05%
+    {108, "φ"},  // 0.9609, then 0.9965
+    // 109
+    {109, "Nu"},  // 2026.72kN, then 4126.35kN
+    {109, "φ"},  // 0.9609, then 0.9965
+    // 110
+    {110, "A"},  // 4.0163e+06, then 1
+    {110, "As"},  // 290.4mm^2, then 307.9mm^2
+    {110, "B"},  // -3.43276e+09, then -854.7
+    {110, "C"},  // 1.44347e+12, then 359403
+    {110, "D"},  // -2.5871e+14, then -6.44149e+07
+    {110, "E"},  // -2.82764e+15, then -7.0404e+08
+    {110, "Mm"},  // 482.51kN·m, then 386.01kN·m
+    {110, "Mn"},  // 482.51kN·m, then 386.01kN·m
+    {110, "ei"},  // 70mm, then 88.4mm
+    {110, "x"},  // 192.5mm, then 181mm
+    {110, "σs0"},  // 346.6MPa, then 360
+    // 111 (its named lines are being mended elsewhere)
+    {111, "A"},  // 3872, then 1
+    {111, "A\"s"},  // 200.2mm^2, then 307.9mm^2
+    {111, "As0"},  // 1175mm^2, then 1309mm^2
+    {111, "B"},  // -317468, then -82
+    {111, "C"},  // 9.08917e+08, then 234768
+    {111, "D"},  // -2.51853e+11, then -6.50521e+07
+    {111, "Mm"},  // 622.86kN·m, then 498.29kN·m
+    {111, "Mn"},  // 311.43kN·m, then 249.14kN·m
+    {111, "ei"},  // 320mm, then 405.1mm
+    {111, "x"},  // 238.9mm, then 223.2mm
+    {111, "σs0"},  // 325.7MPa, then 360
+    // 112
+    {112, "A"},  // 3937.6, then 1
+    {112, "A\"s0"},  // 1374mm^2, then 1402.9mm^2
+    {112, "As0"},  // 1374mm^2, then 1402.9mm^2
+    {112, "B"},  // -1.26453e+06, then -321.1
+    {112, "C"},  // 3.84678e+08, then 97694.7
+    {112, "D"},  // -1.66396e+11, then -4.22586e+07
+    {112, "ei"},  // 70mm, then 88.4mm
+    {112, "x"},  // 196.3mm, then 181mm
+    {112, "σs0"},  // 327.1MPa, then 360
+    // 113
+    {113, "N"},  // 564.92kN, then 1.207e+06N
+    // 114
+    {114, "N"},  // 564.92kN, then 1.207e+06N
+    {114, "Vcal"},  // 162.83kN, then 506.02kN
+    // 116
+    {116, "As"},  // 274.3mm^2, then 307.9mm^2
+    {116, "a"},  // 36mm, then 48mm
+    {116, "e"},  // 606.7mm, then 650.4mm
+    {116, "e0"},  // 300mm, then 370.4mm
+    {116, "ea"},  // 22.57mm, then 20.9mm
+    {116, "ei"},  // 311.5mm, then 379.3mm
+    {116, "h0"},  // 610mm, then 560mm
+    {116, "i"},  // 187.85mm, then 173.4mm
+    {116, "x"},  // 213.7mm, then 289.4mm
+    {116, "ζc"},  // 1, then 1.238
+    // 117 (its named lines are being mended elsewhere)
+    {117, "A"},  // 2933, then 1
+    {117, "A\"s"},  // 120.5mm^2, then 307.9mm^2
+    {117, "B"},  // -234640, then -80
+    {117, "C"},  // 6.18998e+08, then 211046
+    {117, "D"},  // -2.30584e+11, then -7.86169e+07
+    {117, "Mm0"},  // 286.14kN·m, then 266.4kN·m
+    {117, "e"},  // 643.5mm, then 485.7mm
+    {117, "e0"},  // 330.4mm, then 249.7mm
+    {117, "ei"},  // 292.8mm, then 389.7mm
+    {117, "h0"},  // 623mm, then 473mm
+    {117, "i"},  // 191.9mm, then 148.55mm
+    {117, "x"},  // 289.5mm, then 253.7mm
+    {117, "ζc"},  // 1, then 5.354
+    // 118
+    {118, "A"},  // 501913mm^2, then 762575mm^2
+    {118, "Aw"},  // 501913mm^2, then 762575mm^2
+    {118, "Vu"},  // 512.42kN, then 710.37kN
+    {118, "[V]"},  // 1442kN, then 2041.2kN
+    {118, "s"},  // 200mm, then 191mm
+    // 119
+    {119, "d"},  // 6mm, then 120mm
+    {119, "x"},  // 196.3mm, then 158.3mm
+    {119, "ξbh0"},  // 207.4mm, then 276.34mm
+    // 120 (its named lines are being mended elsewhere)
+    {120, "As"},  // 2000mm^2, then 2015.5mm^2
+    {120, "Cm"},  // 0.9, then 1.01
+    {120, "Cmηns"},  // 1, then 0.92
+    {120, "M"},  // 65.69kN·m, then 245.7kN·m
+    {120, "M2max"},  // 5.69kN·m, then 213.63kN·m
+    {120, "Mm"},  // 600kN·m, then 386.37kN·m
+    {120, "NR"},  // 3.00011e+06N, then 1.60627e+06N
+    {120, "RN3"},  // 0.3208, then 0.4513
+    {120, "e2"},  // 200mm, then 373.5mm
+    {120, "e2max"},  // 1.896mm, then 133mm
+    {120, "ea"},  // 20mm, then 26.7mm
+    {120, "i"},  // 150mm, then 250mm
+    {120, "n"},  // 1.105, then 0.592
+    {120, "n1"},  // 0.1078, then 0.9726
+    {120, "sinπα"},  // 0.6057, then 0.9987
+    {120, "α"},  // 0.516, then 0.1
+    {120, "α3"},  // 0.325, then 0.4375
+    {120, "ζc"},  // 0.452, then 0.939
+    {120, "ηns"},  // 1.022, then 1.025
+    {120, "πα"},  // 2.491, then 1.621
+    // 121
+    {121, "Vcal"},  // 139.98kN, then 239.6kN
+    // 204
+    {204, "A"},  // 1982.4, then 1
+    {204, "B"},  // 431571, then 217.7
+    {204, "C"},  // -2.24181e+08, then -113085
+    {204, "Nu"},  // 919.43kN, then 1158.34kN
+    {204, "Sq"},  // 706.9, then 524.2
+    {204, "ei"},  // 370mm, then 381.4mm
+    {204, "x"},  // 244.6mm, then 153.2mm
+    {204, "ζc"},  // 1, then 2.186
+    // 205
+    {205, "A"},  // 1982.4, then 1
+    {205, "B"},  // 431571, then 217.7
+    {205, "C"},  // -2.24181e+08, then -113085
+    {205, "ei"},  // 370mm, then 381.4mm
+    // 206
+    {206, "hn"},  // -17.15mm, then 2.88mm
+    {206, "x"},  // 219mm, then 329.8mm
+    // 301
+    {301, "A"},  // 1687.4, then 1
+    {301, "ARS"},  // 280mm^2, then 294.7mm^2
+    {301, "Ap"},  // 258.3mm^2, then 280mm^2
+    {301, "B"},  // -2.34886e+06, then -1392
+    {301, "C"},  // 4.58723e+08, then 271852
+    {301, "x"},  // 141.9mm, then 235mm
+    {301, "ξ"},  // 0.251, then 0.416
+    {301, "σpt"},  // 1171.77N/mm^2, then 817.99N/mm^2
+    // 302
+    {302, "Ap"},  // 281.97mm^2, then 402.1mm^2
+    {302, "x"},  // 79.05mm, then 97.4mm
+    // 303 (its named lines are being mended elsewhere)
+    {303, "Mu"},  // 236.6kN·m, then 396.04kN·m
+    {303, "N"},  // 314.2kN, then 288.4kN
+    {303, "a"},  // 36mm, then 2mm
+    {303, "fp"},  // 3.52mm, then -2.29mm
+    {303, "x"},  // 141.9mm, then 235mm
+    {303, "ξ"},  // 0.251, then 0.416
+    // 306
+    {306, "ei"},  // 404.4mm, then 409.3mm
+    // 307
+    {307, "ei"},  // 463.1mm, then 505.3mm
+    // 402
+    {402, "Nu"},  // 2485.62kN, then 3836.79kN
+    // 403 (its named lines are being mended elsewhere)
+    {403, "M2"},  // 642kN·m, then 513.6kN·m
+    {403, "Mm0"},  // 224.36kN·m, then 196.5kN·m
+    {403, "ei"},  // 1170mm, then 1216.4mm
+    {403, "ζc"},  // 1, then 4.396
+    // 405
+    {405, "Asp"},  // 1091.54mm^2, then 1144.8mm^2
+    {405, "x"},  // 104.7mm, then 166mm
+    // 406
+    {406, "Mu"},  // 366.15kN·m, then 488.2kN·m
+    {406, "x"},  // 104.7mm, then 166mm
+    {406, "ξ"},  // 0.203, then 0.321
+    // 407
+    {407, "Vc"},  // 109.18kN, then 92.8kN
+    {407, "Vs"},  // 88.66kN, then 75.36kN
+    {407, "s"},  // 201mm, then 239mm
+    // 408
+    {408, "Vc"},  // 109.18kN, then 92.8kN
+    {408, "Vs"},  // 88.66kN, then 75.36kN
+    {408, "Vu"},  // 489.41kN, then 454.2kN
+    // 409 (its named lines are being mended elsewhere)
+    {409, "Asp"},  // 369.2mm^2, then 387.2mm^2
+    {409, "M"},  // 341.22kN·m, then 320kN·m
+    {409, "e"},  // 640.9mm, then 678.3mm
+    {409, "e0"},  // 436.4mm, then 473.8mm
+    {409, "x"},  // 118.7mm, then 132.3mm
+    // 410
+    {410, "Asp"},  // 1346.6mm^2, then 1412.3mm^2
+    // 413
+    {413, "Mu"},  // 369.74kN·m, then 492.99kN·m
+    {413, "x"},  // 113mm, then 167.9mm
+    {413, "ξ"},  // 0.194, then 0.288
+    {413, "ψsp"},  // 1, then 2.336
+    // 414
+    {414, "sb"},  // 300mm, then 194.6mm
+    {414, "x"},  // 90.1mm, then 93.8mm
+    // 415
+    {415, "σc"},  // 21.39MPa, then 21.22MPa
+    {415, "τc"},  // 0.656MPa, then 0.624MPa
+    // 416
+    {416, "Asp"},  // 82.17mm^2, then 86.2mm^2
+    {416, "x"},  // 6.29mm, then 7.3mm
+    // 417
+    {417, "λsc"},  // 30.34, then 0.31
+    // 418
+    {418, "λsc"},  // 25.48, then 0.26
+    // 501
+    {501, "x"},  // 126.5mm, then 173.3mm
+    // 502
+    {502, "A"},  // 7.014e+06, then 1
+    {502, "B"},  // 475306, then 0.0677654
+    {502, "C"},  // -4170.67, then -0.0005946
+    {502, "x"},  // 126.5mm, then 141.9mm
+    // 503
+    {503, "wmax"},  // 0.0105mm, then 0.0084mm
+    {503, "ρte"},  // 0.01004, then 0.01082
+    {503, "σsq"},  // 26.6N/mm^2, then 24.3N/mm^2
+    {503, "ψ"},  // 0.2, then -3.5315
+    // 504
+    {504, "Bs"},  // 8.748e+12N·mm^2, then 2.417e+14N·mm^2
+    {504, "θ"},  // 1.6, then 1.922
+    {504, "ρ"},  // 0.00023, then 0.00635
+    {504, "σsq"},  // 9.7N/mm^2, then 10.6N/mm^2
+    {504, "ψ"},  // 0.2, then -14.23
+    // 509
+    {509, "Vu"},  // 1528.92kN, then 649.41kN
+    {509, "n"},  // -0.033, then 0.1
+    {509, "λ"},  // 3.261, then 3
+    // 510
+    {510, "M"},  // 422.85kN·m, then 0.629
+    {510, "Mm"},  // 584.92kN·m, then 467.94kN·m
+    {510, "Mm0"},  // 435.38kN·m, then 422.85kN·m
+    {510, "e"},  // 776.4mm, then 959.4mm
+    {510, "e\""},  // 1082mm, then 1736.7mm
+    {510, "e0"},  // 477.9mm, then 525mm
+    {510, "ei"},  // 546mm, then 681.9mm
+    {510, "x"},  // 171.4mm, then 246mm
+    {510, "ζc"},  // 1, then 1.835
+    // 511
+    {511, "A"},  // 2581.2, then 1
+    {511, "B"},  // 1.89678e+06, then 734.9
+    {511, "C"},  // -6.23294e+08, then -241479
+    {511, "ei"},  // 546mm, then 681.9mm
+    // 513
+    {513, "A"},  // 2073.5, then 1
+    {513, "B"},  // -3.21392e+06, then -1550
+    {513, "C"},  // -9.03488e+07, then -43573.1
+    {513, "x"},  // 54mm, then 54.2mm
+    // 514
+    {514, "M"},  // 156.73kN·m, then 228.11kN·m
+    {514, "M2max"},  // 86.19kN·m, then 130.92kN·m
+    {514, "NR"},  // 3.0487e+06N, then 3.04839e+06N
+    {514, "e2max"},  // 28.73mm, then 43.64mm
+    {514, "sinπα"},  // 0.8596, then 0.909
+    {514, "α"},  // 0.6707, then 0.6369
+    {514, "πα"},  // 2.107, then 2.001
+    // 515
+    {515, "M"},  // 63.97kN·m, then 72.17kN·m
+    {515, "e"},  // 251.3mm, then 254.1mm
+    {515, "e0"},  // 21.3mm, then 24.1mm
+    {515, "ei"},  // 41.3mm, then 44.1mm
+    {515, "x"},  // 431mm, then 440.2mm
+    {515, "ξ"},  // 1.14, then 1.127
+    {515, "ξb"},  // 0.518, then 0.681
+    // 518
+    {518, "x"},  // 116.4mm, then 160.9mm
+    // 519
+    {519, "a"},  // 40mm, then 2mm
+    // 520
+    {520, "x"},  // 6.29mm, then 7.3mm
+    // 522
+    {522, "A"},  // 3.6e+07, then 1
+    {522, "B"},  // 570960, then 0.01586
+    {522, "C"},  // -16628.8, then -0.0004619
+    {522, "Np"},  // 254700N, then 158904N
+    {522, "a"},  // 40mm, then 2mm
+    {522, "m1"},  // 0.00749, then 0.758
+    {522, "x"},  // 39.52mm, then 86.66mm
+    {522, "ρ"},  // 0.0064, then 0.01069
+    {522, "σpc"},  // 4.43N/mm^2, then 2.55N/mm^2
+    {522, "ω"},  // 0.758, then 4.085
+    // 602
+    {602, "A"},  // 497.57, then 1
+    {602, "B"},  // 1754.78, then 3.0229
+    {602, "C"},  // -1201.96, then -2.0706
+    {602, "x"},  // 74.1mm, then 90.1mm
+    // 603
+    {603, "Vc"},  // 101.08kN, then 85.92kN
+    {603, "Vs"},  // 87.24kN, then 74.15kN
+    // 604
+    {604, "Vc"},  // 101.08kN, then 85.92kN
+    {604, "Vs"},  // 87.24kN, then 74.15kN
+    // 605
+    {605, "As"},  // 1520mm^2, then 1607.2mm^2
+    {605, "Bs"},  // 5.855e+13N·mm^2, then 7.316e+13N·mm^2
+    {605, "γ\"f"},  // 0.252, then 0.249
+    {605, "θ"},  // 1.894, then 1.899
+    {605, "ρ"},  // 0.01095, then 0.0114
+    {605, "ρte"},  // 0.02027, then 0.0204084
+    {605, "σsq"},  // 0N/mm^2, then 191N/mm^2
+    {605, "ψ"},  // 1, then 0.8032
+    // 701
+    {701, "Acor"},  // 102400mm^2, then 159914mm^2
+    {701, "c"},  // 40mm, then 25
+    // 801
+    {801, "x"},  // 284.4mm, then 330.3mm
+    // 802
+    {802, "[V]"},  // 251.1kN, then 334.8kN
+    // 803
+    {803, "Nu"},  // 766.22kN, then 829.24kN
+    // 804
+    {804, "Nu"},  // 1752.9kN, then 2472.97kN
+    // 805 (its named lines are being mended elsewhere)
+    {805, "A"},  // 2.0866e+06N, then 2.0459e+06N
+    {805, "B"},  // 5434N/mm, then 380mm
+    {805, "C"},  // -7.72457e+08N·mm, then 1.54178e+08N·mm
+    {805, "M"},  // 257.42kN·m, then 343.24kN·m
+    {805, "b"},  // 380mm, then -1915.68
+    {805, "e"},  // 503.5mm, then 623.1mm
+    {805, "ei"},  // 420mm, then 439.6mm
+    {805, "x"},  // 335.7mm, then 383.99mm
+    {805, "ζc"},  // 1, then 1.434
+    // 806
+    {806, "ei"},  // 420mm, then 439.6mm
+    {806, "ξ"},  // 0.569, then 0.547
+    // 807
+    {807, "Vu"},  // 677.53kN, then 513.19kN
+    // 808
+    {808, "d"},  // 22mm, then 16mm
+    // 809
+    {809, "Bs"},  // 2.153e+13N·mm^2, then 1.351e+13N·mm^2
+    {809, "ρ"},  // 0.00908, then 0.0115
+    {809, "ρte"},  // 0.01675, then 0.0198183
+    {809, "σsq"},  // 279.3N/mm^2, then 95.3N/mm^2
+    {809, "ψ"},  // 0.8207, then 0.4081
+    // 905
+    {905, "s"},  // 100mm, then 159mm
+    // 1001 (its named lines are being mended elsewhere)
+    {1001, "Nct"},  // 33997N, then 26133N
+    // 1101
+    {1101, "x"},  // 109.6mm, then 170.5mm
+    // 1102
+    {1102, "a"},  // 42mm, then 27mm
+    {1102, "x"},  // 109.6mm, then 170.6mm
+    {1102, "ξ"},  // 0.244, then 0.38
+    // 1202
+    {1202, "As"},  // 2000mm^2, then 600mm^2
+    {1202, "M0"},  // 377.37kN·m, then 116.58kN·m
+    {1202, "M0E"},  // 503.16kN·m, then 155.44kN·m
+    {1202, "V"},  // 260.78kN, then 245.44kN
+    {1202, "Vu"},  // 260.78kN, then 245.44kN
+    {1202, "[V]"},  // 479.25kN, then 338.29kN
+    {1202, "a\""},  // 40mm, then 0mm
+    {1202, "h0"},  // 769mm, then 772mm
+    {1202, "x"},  // 135.3mm, then 145mm
+    {1202, "γRa"},  // 0.85, then 0.75
+    // 1204
+    {1204, "Nu"},  // 664.36kN, then 392.9kN
+    // 1205
+    {1205, "Vcal"},  // 630.46kN, then 593.37kN
+    {1205, "Vu"},  // 630.46kN, then 593.37kN
+    {1205, "[V]"},  // 756kN, then 711.5kN
+};
+
+constexpr int kNameMembers = 10;
+
+std::vector<std::string> name_faults_of(const std::string& text, bool book) {
+  int checked = 0;
+  std::vector<std::string> out;
+  for (const qov::e2e::LineFault& f :
+       book ? qov::e2e::book_name_faults(text, checked) : qov::e2e::result_file_name_faults(text, checked))
+    out.push_back(f.label + ": " + f.what);
+  return out;
+}
+
+TEST(PropertiesSupport, FindsANameStatedWithTwoValues) {
+  struct NameCase {
+    const char* what;
+    bool book;
+    const char* text;
+    std::size_t faults;
+  };
+  const NameCase cases[] = {
+      // fc stated 14.3, then a line substitutes 12.4 under the same name.
+      {"a second value", false, " Fc= 14.3MPa\n Fc=αc×Fc0= 12.4MPa\n", 1},
+      {"the same value to other places", false, " Fc= 14.3MPa\n N=0.9×Fc×A= 0.9×14.30× 1000.= 12.87kN\n Fc=14.30\n", 0},
+      // N 1091.5 kN and 1091514 N are one value; 1095 kN is another.
+      {"one value in two units", false, " N= 1091.5kN\n N=   1091514.N\n", 0},
+      {"two values in two units", false, " N= 1095.0kN\n N=   1091514.N\n", 1},
+      // 0.14266 % is 0.0014266.
+      {"a percentage and its fraction", false, " ρ= 0.14266%\n ρ=0.00143\n", 0},
+      // x 65.6 worked out, 70.0 held: "取" says it; without it, two values.
+      {"a value held", false, " x= 65.6mm\n 取x=2a'= 70.0mm\n x= 70.0mm\n", 0},
+      {"a value held unsaid", false, " x= 65.6mm\n x=2a'= 70.0mm\n", 1},
+      {"a pass named", false, " 第一次计算, 假设x= 100.0mm\n x= 120.0mm\n 第二次计算\n x= 125.0mm\n", 0},
+      // A comparison: what follows it is a statement of its own.
+      {"a comparison", false, " ξ=x/h0= 0.257≤ξb= 0.518\n ξ= 0.257\n", 0},
+      // A book's lines, a formula broken onto the line below.
+      {"a book's chain", true,
+       "$\\gamma_{Ra}=0.75$\\\\\n$N_u=\\frac{N}{\\gamma_{Ra}}$\\\\\n\\indent$=\\frac{1000.0}{0.75}= 1333.3kN$\\\\\n"
+       "$\\gamma_{Ra}=0.6375$\\\\\n",
+       1},
+      {"a book's braces no name", true, "$A_{s}= 1140.0mm^2$\\\\\n$A_s= 1140.0mm^2$\\\\\n", 0},
+  };
+  for (const NameCase& c : cases) EXPECT_EQ(name_faults_of(c.text, c.book).size(), c.faults) << c.what;
+  EXPECT_EQ(name_faults_of(" Fc= 14.3MPa\n Fc=αc×Fc0= 12.4MPa\n", false)[0].rfind("Fc: Fc is stated as 14.3", 0), 0u);
+}
+
+TEST(Properties, NamesKeepTheirValues) {
+  Findings found("one-name", false);
+  int checked = 0;
+  // (QOV_PROPERTIES_FINDINGS: every line stating a name anew, mended or
+  // not, once a type and name, in names.txt)
+  PrintedFaults faults(found, "names.txt", kNamesToMend);
+  each_printed_run(found, 31, members(kNameMembers), members(kNameMembers),
+                   [&](const std::string& what, int code, const std::string& script, const Session& s, const Outcome&) {
+    const int before = checked;
+    std::vector<qov::e2e::LineFault> f = qov::e2e::book_name_faults(book_of(s, code), checked);
+    for (qov::e2e::LineFault& g :
+         qov::e2e::result_file_name_faults(s.file(qov::shell::find_type(code)->result), checked))
+      f.push_back(g);
+    if (checked > before) found.tried(what);
+    return faults.report(what, code, script, f);
+  });
+  EXPECT_GT(checked, 0) << "no book stated a name twice";
+}
+
 // ---- The result box shows every line whole ------------------------------------
 
 // What the result box shows against the file it reads back: each line of
