@@ -336,8 +336,10 @@ TEST(Type804, CappedAt13TimesTheExistingColumn) {
   expect_typesets(s, 804);
 }
 
-// 804 with b > h: the longer side b takes the cover, R' = 0.5 sqrt((400 -
-// 60)^2 + 300^2) as for 300 x 400 above; l0 = 8000: l0/2R = 15.6 > 12, N3 = 0.
+// 804 with b > h: the longer side b takes the cover and the formula names it
+// so, R' = 0.5 sqrt((b - 2c)^2 + h^2) = 0.5 sqrt((400 - 60)^2 + 300^2) = 0.5
+// sqrt(115600 + 90000) = 0.5 x 453.4 = 226.7 as for 300 x 400 above (there
+// (h - 2c)^2 + b^2); l0 = 8000: l0/2R = 15.6 > 12, N3 = 0.
 TEST(Type804, WiderThanHighAndSlender) {
   Session s;
   Column x;
@@ -349,7 +351,7 @@ TEST(Type804, WiderThanHighAndSlender) {
       " 长细比>12, 不能考虑横向网筋的约束作用, N3=0kN",
   });
   expect_in_order(s.book("Z", 804), {
-      R"($R^,=0.5\sqrt{(h-2c)^2+b^2}=0.5\times\sqrt{( 400-2\times 30)^2+ 300^2}=  226.7mm$\\[9pt])",
+      R"($R^,=0.5\sqrt{(b-2c)^2+h^2}=0.5\times\sqrt{( 400-2\times 30)^2+ 300^2}=  226.7mm$\\[9pt])",
   });
   expect_typesets(s, 804);
 }
