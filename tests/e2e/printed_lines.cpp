@@ -1276,7 +1276,12 @@ std::vector<LineFault> name_faults(const std::vector<std::string>& lines, const 
   std::map<std::string, Stated> stated;
   for (std::size_t at = 0; at < lines.size(); ++at) {
     if (names_a_pass(lines[at])) stated.clear();
-    for (const std::string& st : statements_of(lines[at]))
+    // (words that hold what follows them, "取两者较小者，得Nu=...", "Vu取V和[V]的
+    // 较小者，即Vu=...": the next statement holds its value)
+    bool held_by_words = false;
+    for (const std::string& st : statements_of(lines[at])) {
+      const bool held_here = held_by_words;
+      held_by_words = st.find('=') == std::string::npos && holds(st);
       for (const std::string& piece : split_at_comparisons(st)) {
         const std::vector<std::string> parts = parts_of(piece);
         if (parts.size() < 2) continue;
@@ -1294,7 +1299,7 @@ std::vector<LineFault> name_faults(const std::vector<std::string>& lines, const 
         // (a line that rejects what it tried, "..., 不符", states on trial)
         const Stated now{alone, v.unit, shown_as[at], tries(parts[0]) || lines[at].find("不符") != std::string::npos};
         auto known = stated.find(label);
-        if (known == stated.end() || known->second.trial || holds(parts[0]) || now.trial) {
+        if (known == stated.end() || known->second.trial || holds(parts[0]) || held_here || now.trial) {
           stated[label] = now;
           continue;
         }
@@ -1305,6 +1310,7 @@ std::vector<LineFault> name_faults(const std::vector<std::string>& lines, const 
                              (known->second.unit ? known->second.unit->text : "") + " (" + known->second.line +
                              ") and here as " + shown(now.number.value) + (now.unit ? now.unit->text : "")});
       }
+    }
   }
   return out;
 }

@@ -3007,7 +3007,6 @@ const Lines kNamesToMend = {
     // 408
     {408, "Vc"},  // 109.18kN, then 92.8kN
     {408, "Vs"},  // 88.66kN, then 75.36kN
-    {408, "Vu"},  // 495.19kN, then 495.08kN
     // 409 (its named lines are being mended elsewhere)
     {409, "Asp"},  // 369.2mm^2, then 387.2mm^2
     {409, "M"},  // 341.22kN·m, then 320kN·m
@@ -3016,8 +3015,6 @@ const Lines kNamesToMend = {
     {409, "x"},  // 118.7mm, then 132.3mm
     // 410
     {410, "Asp"},  // 1346.6mm^2, then 1412.3mm^2
-    // 412
-    {412, "Vu"},  // 557.26kN, then 556.3kN
     // 413
     {413, "Mu"},  // 369.74kN·m, then 492.99kN·m
     {413, "x"},  // 113mm, then 167.9mm
@@ -3055,7 +3052,6 @@ const Lines kNamesToMend = {
     {504, "σsq"},  // 9.7N/mm^2, then 10.6N/mm^2
     {504, "ψ"},  // 0.2, then -14.23
     // 509
-    {509, "Vu"},  // 1528.92kN, then 649.41kN
     {509, "n"},  // -0.033, then 0.1
     {509, "λ"},  // 3.261, then 3
     // 510
@@ -3139,10 +3135,6 @@ const Lines kNamesToMend = {
     {801, "x"},  // 284.4mm, then 330.3mm
     // 802
     {802, "[V]"},  // 251.1kN, then 334.8kN
-    // 803
-    {803, "Nu"},  // 766.22kN, then 829.24kN
-    // 804
-    {804, "Nu"},  // 1752.9kN, then 2472.97kN
     // 805 (its named lines are being mended elsewhere)
     {805, "A"},  // 2.0866e+06N, then 2.0459e+06N
     {805, "A\"se"},  // 326.3mm^2, then 1095.2mm^2
@@ -3157,10 +3149,6 @@ const Lines kNamesToMend = {
     // 806
     {806, "ei"},  // 420mm, then 439.6mm
     {806, "ξ"},  // 0.569, then 0.547
-    // 807
-    {807, "Vu"},  // 677.53kN, then 513.19kN
-    // 808
-    {808, "d"},  // 22mm, then 16mm
     // 809
     {809, "Bs"},  // 2.153e+13N·mm^2, then 1.351e+13N·mm^2
     {809, "ρ"},  // 0.00908, then 0.0115
@@ -3169,32 +3157,26 @@ const Lines kNamesToMend = {
     {809, "ψ"},  // 0.8207, then 0.4081
     // 905
     {905, "s"},  // 100mm, then 159mm
-    // 1001 (its named lines are being mended elsewhere)
-    {1001, "Nct"},  // 33997N, then 26133N
     // 1101
     {1101, "x"},  // 109.6mm, then 170.5mm
     // 1102
     {1102, "a"},  // 42mm, then 27mm
     {1102, "x"},  // 109.6mm, then 170.6mm
     {1102, "ξ"},  // 0.244, then 0.38
-    // 1104
-    {1104, "Vu"},  // 441.34kN, then 440.74kN
     // 1202
     {1202, "As"},  // 2000mm^2, then 600mm^2
     {1202, "M0"},  // 377.37kN·m, then 116.58kN·m
     {1202, "M0E"},  // 503.16kN·m, then 155.44kN·m
     {1202, "V"},  // 260.78kN, then 245.44kN
-    {1202, "Vu"},  // 260.78kN, then 245.44kN
     {1202, "[V]"},  // 479.25kN, then 338.29kN
     {1202, "a\""},  // 40mm, then 0mm
     {1202, "h0"},  // 769mm, then 772mm
     {1202, "x"},  // 135.3mm, then 145mm
     {1202, "γRa"},  // 0.85, then 0.75
     // 1204
-    {1204, "Nu"},  // 664.36kN, then 392.9kN
+    {1204, "Nu"},  // 664364, then 392.9kN
     // 1205
     {1205, "Vcal"},  // 630.46kN, then 593.37kN
-    {1205, "Vu"},  // 630.46kN, then 593.37kN
     {1205, "[V]"},  // 756kN, then 711.5kN
 };
 
@@ -3228,6 +3210,9 @@ TEST(PropertiesSupport, FindsANameStatedWithTwoValues) {
       // x 65.6 worked out, 70.0 held: "取" says it; without it, two values.
       {"a value held", false, " x= 65.6mm\n 取x=2a'= 70.0mm\n x= 70.0mm\n", 0},
       {"a value held unsaid", false, " x= 65.6mm\n x=2a'= 70.0mm\n", 1},
+      // The lesser of two held by words before it.
+      {"held by words", false, " Nu= 664.36kN\n 取两者较小者，得Nu=  392.90kN\n", 0},
+      {"words holding nothing", false, " Nu= 664.36kN\n 两者较小者，得Nu=  392.90kN\n", 1},
       {"a pass named", false, " 第一次计算, 假设x= 100.0mm\n x= 120.0mm\n 第二次计算\n x= 125.0mm\n", 0},
       // A comparison: what follows it is a statement of its own.
       {"a comparison", false, " ξ=x/h0= 0.257≤ξb= 0.518\n ξ= 0.257\n", 0},
@@ -4692,7 +4677,6 @@ const Lines kSubstitutedToMend = {
     {804, "F\"y"},  // unstated, in φ(Fc×Ac+F"y×A"s)
     {804, "Fc"},  // unstated, in φ(Fc×Ac+F"y×A"s)
     {804, "Keψ0fyhbρt"},  // unstated, in (1)/(2(b+h))Keψ0fyhbρt
-    {804, "N\"1"},  // unstated, in 1.3N"1
     {804, "N0k"},  // unstated, in N0k/N"1k
     {804, "ShR"},  // unstated, in (2As1)/(ShR)
     {804, "c"},  // unstated, in 0.5√((b-2c)^2+h^2)
