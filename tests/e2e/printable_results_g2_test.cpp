@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                         " Mu=α1×Fc×b×hn×h0n+α10×Fc0×b(xn-hn)h00+F\"y×A\"s(h0-a\")=      202.31kN·m"},
              .status = "Xn=265.0mm, 加固后梁能承担弯矩Mu=202.3kN·m,不满足要求",
              .book = {R"(\indent$=10010.66mm$\\[9pt])",
-                      R"($x_n=10010.7mm> \xi_bh_0=0.576\times 460= 264.96mm$,\ 超筋,\ 按GB50010-2010第6.2.10条取$x_n=\xi_bh_0$\\[9pt])"}},
+                      R"($x_n=10010.7mm> \xi_bh_0=0.576\times 460= 264.96mm$,\ 超筋,\ 按GB50010-2010第6.2.10条取$x_n=\xi_bh_0= 264.96mm$\\[9pt])"}},
         // 207, a T beam 250 x 5000 (a 40, h0 4960) with b'f 469, h'f 1200,
         // C20 (fc0 9.6), bars 270 x 81070 mm2, none in compression:
         //   x = 270 x 81070 / (9.6 x 469) = 4861.6 > h'f,

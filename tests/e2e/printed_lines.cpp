@@ -1287,11 +1287,11 @@ std::vector<LineFault> name_faults(const std::vector<std::string>& lines, const 
         if (parts.size() < 2) continue;
         const std::string label = label_of(parts[0]);
         if (!name_symbol(label)) continue;
-        // (a condition, "n<0.15时γRE=0.75", states nothing; nor does a
-        // formula whose last symbol the words before it end with,
-        // "锚栓排数N×锚栓列数L= 2×4= 8")
-        if (parts[0].find("时") != std::string::npos || parts[0].find("×") != std::string::npos ||
-            parts[0].find_first_of("/+*") != std::string::npos)
+        // (a condition, "n<0.15时γRE=0.75", states nothing, unless it holds
+        // a value, "计算γ时取h=400mm"; nor does a formula whose last symbol
+        // the words before it end with, "锚栓排数N×锚栓列数L= 2×4= 8")
+        if ((parts[0].find("时") != std::string::npos && !holds(parts[0])) ||
+            parts[0].find("×") != std::string::npos || parts[0].find_first_of("/+*") != std::string::npos)
           continue;
         const Value v = value_at_start(parts.back());
         const Printed alone = value_alone(parts.back());
@@ -1508,7 +1508,7 @@ std::vector<LineFault> substitution_faults(const std::vector<std::string>& lines
         // What the statement states, from here on.
         if (parts.size() < 2) continue;
         const std::string label = label_of(parts[0]);
-        if (!name_symbol(label) || parts[0].find("时") != std::string::npos ||
+        if (!name_symbol(label) || (parts[0].find("时") != std::string::npos && !holds(parts[0])) ||
             parts[0].find("×") != std::string::npos || parts[0].find_first_of("/+*") != std::string::npos)
           continue;
         const Printed alone = value_alone(parts.back());

@@ -3730,7 +3730,6 @@ const Lines kSubstitutedToMend = {
     {207, "fyAs"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
     {207, "h0"},  // unstated, in ξb×h0
     {207, "hn"},  // unstated, in h-as-0.5hn
-    {207, "xn"},  // 212.2 substituted, stated 212.9mm, in h0-hn-(xn-hn)/2
     {207, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
     {207, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
     {207, "α10fc0bhn"},  // unstated, in (fyAs-f"yA"s-α1fcbhn+α10fc0bhn)/(α10fc0b)
@@ -4458,7 +4457,6 @@ const Lines kSubstitutedToMend = {
     {519, "cs"},  // unstated, in 1.5ψ(σsk)/(Es)(1.9cs+0.08(deq)/(ρte))
     {519, "fcu"},  // unstated, in (55+300σpcI/fcu)/(1+15ρ)
     {519, "ffk"},  // unstated, in 0.55ffk
-    {519, "h"},  // 400 substituted, stated 369mm, in (0.7+120/h)γm
     {519, "h0"},  // unstated, in [0.87-0.12(1-γ"f)((h0)/(e))^2]h0
     {519, "l"},  // 3200 substituted, stated 4000mm, in (q)/(l)Ef
     {519, "q"},  // unstated, in (q)/(l)Ef
@@ -5009,7 +5007,6 @@ const Lines kSubstitutedToMend = {
     {1204, "h0"},  // unstated, in (fyA"s(h0-as))/(e)
     // 1205
     {1205, "Asv"},  // unstated, in Fyv×Asv×h0/s
-    {1205, "N"},  // 796090 substituted, stated 849980N, in (0.20)/(λ+1.5)fcbh0+1.25fyv(Asv)/(s)h0+0.07N
     {1205, "Vc"},  // unstated, in Vc+Vn+Vs
     {1205, "Vn"},  // unstated, in Vc+Vn+Vs
     {1205, "Vs"},  // unstated, in Vc+Vn+Vs
