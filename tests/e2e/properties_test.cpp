@@ -2861,19 +2861,17 @@ const Lines kNamesToMend = {
     // 111 (its named lines are being mended elsewhere)
     {111, "A"},  // 3872, then 1
     {111, "A\"s"},  // 200.2mm^2, then 307.9mm^2
-    {111, "As0"},  // 1175mm^2, then 1309mm^2
     {111, "B"},  // -317468, then -82
     {111, "C"},  // 9.08917e+08, then 234768
     {111, "D"},  // -2.51853e+11, then -6.50521e+07
     {111, "Mm"},  // 622.86kN·m, then 498.29kN·m
     {111, "Mn"},  // 311.43kN·m, then 249.14kN·m
     {111, "ei"},  // 320mm, then 405.1mm
+    {111, "n"},  // 0.284, then 0.227
     {111, "x"},  // 238.9mm, then 223.2mm
     {111, "σs0"},  // 325.7MPa, then 360
     // 112
     {112, "A"},  // 3937.6, then 1
-    {112, "A\"s0"},  // 1374mm^2, then 1402.9mm^2
-    {112, "As0"},  // 1374mm^2, then 1402.9mm^2
     {112, "B"},  // -1.26453e+06, then -321.1
     {112, "C"},  // 3.84678e+08, then 97694.7
     {112, "D"},  // -1.66396e+11, then -4.22586e+07
@@ -2881,8 +2879,10 @@ const Lines kNamesToMend = {
     {112, "x"},  // 196.3mm, then 181mm
     {112, "σs0"},  // 327.1MPa, then 360
     // 113
+    {113, "Fyv"},  // 270MPa, then 360MPa
     {113, "N"},  // 564.92kN, then 1.207e+06N
     // 114
+    {114, "Fyv"},  // 270MPa, then 360MPa
     {114, "N"},  // 564.92kN, then 1.207e+06N
     {114, "Vcal"},  // 162.83kN, then 506.02kN
     // 116
@@ -2895,6 +2895,7 @@ const Lines kNamesToMend = {
     {116, "ei"},  // 311.5mm, then 379.3mm
     {116, "h0"},  // 610mm, then 560mm
     {116, "i"},  // 187.85mm, then 173.4mm
+    {116, "n"},  // 0.445, then 0.482
     {116, "x"},  // 213.7mm, then 289.4mm
     {116, "ζc"},  // 1, then 1.238
     // 117 (its named lines are being mended elsewhere)
@@ -2909,6 +2910,7 @@ const Lines kNamesToMend = {
     {117, "ei"},  // 292.8mm, then 389.7mm
     {117, "h0"},  // 623mm, then 473mm
     {117, "i"},  // 191.9mm, then 148.55mm
+    {117, "n"},  // 0.386, then 0.498
     {117, "x"},  // 289.5mm, then 253.7mm
     {117, "ζc"},  // 1, then 5.354
     // 118
@@ -2935,14 +2937,14 @@ const Lines kNamesToMend = {
     {120, "ea"},  // 20mm, then 26.7mm
     {120, "i"},  // 150mm, then 250mm
     {120, "n"},  // 1.105, then 0.592
-    {120, "n1"},  // 0.1078, then 0.9726
     {120, "sinπα"},  // 0.6057, then 0.9987
-    {120, "α"},  // 0.516, then 0.1
+    {120, "α"},  // 0.516, then 0.55
     {120, "α3"},  // 0.325, then 0.4375
     {120, "ζc"},  // 0.452, then 0.939
     {120, "ηns"},  // 1.022, then 1.025
     {120, "πα"},  // 2.491, then 1.621
     // 121
+    {121, "Fyv"},  // 270MPa, then 360MPa
     {121, "Vcal"},  // 139.98kN, then 239.6kN
     // 204
     {204, "A"},  // 1982.4, then 1
@@ -2957,6 +2959,7 @@ const Lines kNamesToMend = {
     {205, "A"},  // 1982.4, then 1
     {205, "B"},  // 431571, then 217.7
     {205, "C"},  // -2.24181e+08, then -113085
+    {205, "Nu"},  // 919.43kN, then 1158.34kN
     {205, "ei"},  // 370mm, then 381.4mm
     // 206
     {206, "hn"},  // -17.15mm, then 2.88mm
@@ -2977,7 +2980,6 @@ const Lines kNamesToMend = {
     {303, "Mu"},  // 236.6kN·m, then 396.04kN·m
     {303, "N"},  // 314.2kN, then 288.4kN
     {303, "a"},  // 36mm, then 2mm
-    {303, "fp"},  // 3.52mm, then -2.29mm
     {303, "x"},  // 141.9mm, then 235mm
     {303, "ξ"},  // 0.251, then 0.416
     // 306
@@ -2990,9 +2992,11 @@ const Lines kNamesToMend = {
     {403, "M2"},  // 642kN·m, then 513.6kN·m
     {403, "Mm0"},  // 224.36kN·m, then 196.5kN·m
     {403, "ei"},  // 1170mm, then 1216.4mm
+    {403, "n"},  // 0.289, then 0.231
     {403, "ζc"},  // 1, then 4.396
     // 404
     {404, "ei"},  // 391.2mm, then 460.3mm
+    {404, "n"},  // 0.289, then 0.231
     // 405
     {405, "Asp"},  // 1091.54mm^2, then 1144.8mm^2
     {405, "x"},  // 104.7mm, then 166mm
@@ -3012,6 +3016,7 @@ const Lines kNamesToMend = {
     {409, "M"},  // 341.22kN·m, then 320kN·m
     {409, "e"},  // 640.9mm, then 678.3mm
     {409, "e0"},  // 436.4mm, then 473.8mm
+    {409, "n"},  // 0.28, then 0.224
     {409, "x"},  // 118.7mm, then 132.3mm
     // 410
     {410, "Asp"},  // 1346.6mm^2, then 1412.3mm^2
@@ -3055,13 +3060,14 @@ const Lines kNamesToMend = {
     {509, "n"},  // -0.033, then 0.1
     {509, "λ"},  // 3.261, then 3
     // 510
-    {510, "M"},  // 422.85kN·m, then 0.629
+    {510, "M"},  // 422.85kN·m, then 464.52kN·m
     {510, "Mm"},  // 584.92kN·m, then 467.94kN·m
     {510, "Mm0"},  // 435.38kN·m, then 422.85kN·m
     {510, "e"},  // 776.4mm, then 959.4mm
     {510, "e\""},  // 1082mm, then 1736.7mm
     {510, "e0"},  // 477.9mm, then 525mm
     {510, "ei"},  // 546mm, then 681.9mm
+    {510, "n"},  // 0.228, then 0.183
     {510, "x"},  // 171.4mm, then 246mm
     {510, "ζc"},  // 1, then 1.835
     // 511
@@ -3136,12 +3142,10 @@ const Lines kNamesToMend = {
     // 802
     {802, "[V]"},  // 251.1kN, then 334.8kN
     // 805 (its named lines are being mended elsewhere)
-    {805, "A"},  // 2.0866e+06N, then 2.0459e+06N
     {805, "A\"se"},  // 326.3mm^2, then 1095.2mm^2
-    {805, "B"},  // 5434N/mm, then 380mm
+    {805, "B"},  // 367mm, then 11138N/mm
     {805, "C"},  // -7.72457e+08N·mm, then 1.54178e+08N·mm
     {805, "M"},  // 257.42kN·m, then 343.24kN·m
-    {805, "b"},  // 380mm, then -1915.68
     {805, "e"},  // 503.5mm, then 623.1mm
     {805, "ei"},  // 420mm, then 439.6mm
     {805, "x"},  // 335.7mm, then 383.99mm
@@ -3364,14 +3368,10 @@ const Lines kSubstitutedToMend = {
     {107, "γRa"},  // unstated, in 0.20βc1fc1b1h01/γRa
     // 108
     {108, "Ac"},  // unstated, in (As0+A"s)/(Ac0+Ac)
-    {108, "f\"ykA\"s0"},  // unstated, in 0.9φ(fckAc0+f"ykA"s0)
-    {108, "fckAc0"},  // unstated, in 0.9φ(fckAc0+f"ykA"s0)
     // 109
     {109, "A\"s"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {109, "Ac"},  // unstated, in (As0+A"s)/(Ac0+Ac)
     {109, "f\"yA\"s"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
-    {109, "f\"ykA\"s0"},  // unstated, in 0.9φ(fckAc0+f"ykA"s0)
-    {109, "fckAc0"},  // unstated, in 0.9φ(fckAc0+f"ykA"s0)
     // 110
     {110, "A\"s"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {110, "A\"s0"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
@@ -3409,7 +3409,6 @@ const Lines kSubstitutedToMend = {
     {111, "A\"stot"},  // unstated, in (As0tot+A"stot)/(Ac0+Ac)
     {111, "Ac"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {111, "Ac0"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
-    {111, "As"},  // unstated, in 0.8εcu[Es0h01(d-a)As0-0.9Esh0(h0-a)As-Es0h01(...
     {111, "As0"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
     {111, "As0Es0εcu"},  // unstated, in N(e-h0+a)+(h0-a")(f"y0A"s0+0.9EsεcuAs+Es0εcuA...
     {111, "As0tot"},  // unstated, in (As0tot+A"stot)/(Ac0+Ac)
@@ -3433,14 +3432,14 @@ const Lines kSubstitutedToMend = {
     {111, "h01"},  // unstated, in ((0.8h01)/(x)-1)Es0εcu
     {111, "hc"},  // unstated, in ei+0.5hc-a
     {111, "tot"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
+    {111, "x"},  // 231.1 substituted, stated 234.9mm, in α1×Fcc×b×x
     {111, "α1fccb"},  // unstated, in 0.5α1fccb
     {111, "α1fccba"},  // unstated, in -α1fccba
     {111, "α1fccbx"},  // unstated, in (N-α1fccbx-σ"s0A"s0+0.9σsAs+σs0As0)/(0.9σ"s)
     {111, "εcu"},  // unstated, in 0.8εcu[Es0h01(d-a)As0-0.9Esh0(h0-a)As-Es0h01(...
-    {111, "σsAs"},  // unstated, in (N-α1fccbx-σ"s0A"s0+0.9σsAs+σs0As0)/(0.9σ"s)
     // 112
-    {112, "A\"s"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
-    {112, "A\"s0"},  // 2640 substituted, stated 2984.5mm^2, in (A"s0+A"s)/(Ac0+Ac)
+    {112, "A\"s"},  // 5969 substituted, stated 2984.5mm^2, in (A"s0+A"s)/(Ac0+Ac)
+    {112, "A\"s0"},  // 2640 substituted, stated 1320mm^2, in (A"s0+A"s)/(Ac0+Ac)
     {112, "Ac"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {112, "Ac0"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {112, "As0h01"},  // unstated, in -0.8×660×[0.9Ash0e+As0h01(e+a-d)]
@@ -3469,12 +3468,10 @@ const Lines kSubstitutedToMend = {
     {112, "α1fccb"},  // unstated, in 0.5α1fccb
     {112, "α1fccbx"},  // unstated, in α1fccbx+0.9f"yA"s+f"y0A"s0-0.9σsAs-σs0As0
     {112, "γRa"},  // 0.8 substituted, stated 0.75, in Nu/γRa
-    {112, "σ\"sA\"s"},  // unstated, in α1fccbx+0.9σ"sA"s+σ"s0A"s0-0.9σsAs-σs0As0
     // 113
     {113, "Fc"},  // unstated, in 0.20βc×Fc×b1×h10/γRE
     {113, "V"},  // unstated, in V-Vu0
     {113, "V1"},  // unstated, in [V1]+0.175βc2×Fc2×Ac
-    {113, "V1E"},  // unstated, in [V1E]+0.7×0.20βc2fc2Ac/γRa
     {113, "Vc"},  // unstated, in Vc+Vn+Vs
     {113, "Vn"},  // unstated, in Vc+Vn+Vs
     {113, "Vs"},  // unstated, in Vc+Vn+Vs
@@ -3484,8 +3481,9 @@ const Lines kSubstitutedToMend = {
     {113, "h0"},  // unstated, in Hn/(2h0)
     {113, "h10"},  // unstated, in (Hn)/(2h10)
     {113, "s"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
+    {113, "βc1fc1b1h10"},  // unstated, in 0.20βc1fc1b1h10/γRa+0.7×0.20βc2fc2Ac/γRa
     {113, "βc2"},  // unstated, in [V1]+0.175βc2×Fc2×Ac
-    {113, "βc2fc2Ac"},  // unstated, in [V1E]+0.7×0.20βc2fc2Ac/γRa
+    {113, "βc2fc2Ac"},  // unstated, in 0.20βc1fc1b1h10/γRa+0.7×0.20βc2fc2Ac/γRa
     {113, "βcfcb1h10"},  // unstated, in 0.20βcfcb1h10/γRE
     {113, "βcfcbh10"},  // unstated, in 0.25βcfcbh10
     {113, "γRE"},  // unstated, in 0.20βcfcb1h10/γRE
@@ -3493,7 +3491,6 @@ const Lines kSubstitutedToMend = {
     // 114
     {114, "Fc"},  // unstated, in 0.20βc×Fc×b1×h10/γRE
     {114, "V1"},  // unstated, in [V1]+0.7×0.25βc2fc2Ac
-    {114, "V1E"},  // unstated, in [V1E]+0.7×0.20βc2fc2Ac/γRa
     {114, "Vc"},  // unstated, in Vc+Vn+Vs
     {114, "Vn"},  // unstated, in Vc+Vn+Vs
     {114, "Vs"},  // unstated, in Vc+Vn+Vs
@@ -3503,6 +3500,7 @@ const Lines kSubstitutedToMend = {
     {114, "h0"},  // unstated, in Hn/(2h0)
     {114, "h10"},  // unstated, in (Hn)/(2h10)
     {114, "s"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
+    {114, "βc1fc1b1h10"},  // unstated, in 0.20βc1fc1b1h10/γRa+0.7×0.20βc2fc2Ac/γRa
     {114, "βc2"},  // unstated, in [V1]+0.175βc2×Fc2×Ac
     {114, "βc2fc2Ac"},  // unstated, in [V1]+0.7×0.25βc2fc2Ac
     {114, "βcfcb1h10"},  // unstated, in 0.20βcfcb1h10/γRE
@@ -3520,7 +3518,6 @@ const Lines kSubstitutedToMend = {
     // 116
     {116, "A\"s"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {116, "A\"s0"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
-    {116, "Ac"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {116, "Ac0"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {116, "M"},  // unstated, in (M)/(N)
     {116, "a\"s"},  // unstated, in (α1fc0bx(h0-0.5x)+f"y0A"s0(h0-a"s))/(N)
@@ -3529,12 +3526,9 @@ const Lines kSubstitutedToMend = {
     {116, "ea"},  // unstated, in e0+ea
     {116, "f\"y0A\"s0"},  // unstated, in (Ne-f"y0A"s0[(h0-a"1)-(d-a)])/(α1fc0bh0^2)
     {116, "f\"yA\"s"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
-    {116, "fc"},  // unstated, in 0.9φ[fc0(Ac0-A"s0)+f"y0A"s0+0.8fc(Ac-A"s)+0.8...
     {116, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0]
-    {116, "fcAc"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
     // 117 (its named lines are being mended elsewhere)
     {117, "A\"s0"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
-    {117, "Ac"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {117, "Ac0"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {117, "Es0εcu"},  // unstated, in ((0.8h0)/(x)-1)Es0εcu
     {117, "M"},  // unstated, in (M)/(N)
@@ -3545,9 +3539,7 @@ const Lines kSubstitutedToMend = {
     {117, "ea"},  // unstated, in e0+ea
     {117, "ei"},  // unstated, in ei-h/2+a"
     {117, "f\"y0A\"s0"},  // unstated, in N(e-h0+a")-f"y0A"s0(h0-d")+(f"y0A"s0+εcuEs0As...
-    {117, "fc"},  // unstated, in (1)/(2)(fc0+0.9fc)
     {117, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
-    {117, "fcAc"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
     {117, "h"},  // 560 substituted, stated 500mm, in ei-h/2+a"
     {117, "α1fc0bh0ξb"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
     {117, "εcuEs0As0"},  // unstated, in N(e-h0+a")-f"y0A"s0(h0-d")+(f"y0A"s0+εcuEs0As...
@@ -3601,17 +3593,16 @@ const Lines kSubstitutedToMend = {
     {120, "A"},  // 219912 substituted, stated 282744mm^2, in N/(0.9α1×Fc×A)
     {120, "Ac"},  // unstated, in s1×Fc×Ac/Fy
     {120, "As0"},  // unstated, in As0/C
-    {120, "C"},  // unstated, in As0/C
     {120, "Cm"},  // unstated, in Cm×ηns×e0+ea
     {120, "Fc"},  // unstated, in N/(0.9α1×Fc×A)
     {120, "Fy"},  // unstated, in s1×Fc×Ac/Fy
     {120, "M"},  // 386369 substituted, stated 245.7kN·m, in M/N
     {120, "Mmax"},  // unstated, in Mmax/N1
-    {120, "N"},  // 1.60625e+06 substituted, stated 3000kN, in Ne2max
+    {120, "N"},  // 1393.8 substituted, stated 3000kN, in M/N
     {120, "N1"},  // unstated, in Mmax/N1
     {120, "e0"},  // unstated, in e0+ea
     {120, "ea"},  // unstated, in Cm×ηns×e0+ea
-    {120, "emax"},  // unstated, in emax-ea
+    {120, "emax"},  // 153 substituted, stated 21.9mm, in emax-ea
     {120, "f\"y0A\"s0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
     {120, "f\"yA\"s"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
     {120, "fc0Ac"},  // unstated, in (0.5fc0Ac)/(N)
@@ -3641,6 +3632,7 @@ const Lines kSubstitutedToMend = {
     // 121
     {121, "Ac"},  // unstated, in [V1]+0.175βc2×Fc2×Ac
     {121, "Asv"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
+    {121, "Fc"},  // unstated, in 0.20βc×Fc×b×h0/γRE
     {121, "V1"},  // unstated, in [V1]+0.7×0.25βc2fc2Ac
     {121, "Vc"},  // unstated, in Vc+Vn+Vs
     {121, "Vn"},  // unstated, in Vc+Vn+Vs
@@ -3648,36 +3640,31 @@ const Lines kSubstitutedToMend = {
     {121, "b"},  // unstated, in 0.25βc×fc×b×h10
     {121, "fc"},  // unstated, in 0.25βc×fc×b×h10
     {121, "ftb1h10"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
+    {121, "ftbh0"},  // unstated, in (1)/(γRE)[(1.05)/(λ+1)ftbh0+fyv(Asv)/(s)h0+0....
     {121, "h0"},  // unstated, in Hn/(2h0)
     {121, "h10"},  // unstated, in 0.25βc×fc×b×h10
     {121, "r1"},  // unstated, in 1.76r1
     {121, "r2"},  // unstated, in 1.6r2
     {121, "s"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
+    {121, "βc1fc1bh10"},  // unstated, in 0.15βc1fc1bh10/γRa+0.7×0.15βc2fc2Ac/γRa
     {121, "βc2"},  // unstated, in [V1]+0.175βc2×Fc2×Ac
     {121, "βc2fc2Ac"},  // unstated, in [V1]+0.7×0.25βc2fc2Ac
+    {121, "βcfcbh0"},  // unstated, in 0.20βcfcbh0/γRE
     {121, "βcfcbh10"},  // unstated, in 0.25βcfcbh10
-    // 201
-    {201, "b"},  // unstated, in (b+h-√((b+h)^2-4Azh))/(4)
-    {201, "f\"ykA\"s0"},  // unstated, in 0.9φ(fckA0+f"ykA"s0)
-    {201, "fckA0"},  // unstated, in 0.9φ(fckA0+f"ykA"s0)
-    {201, "h"},  // unstated, in (b+h-√((b+h)^2-4Azh))/(4)
-    // 202
-    {202, "f\"ykA\"s0"},  // unstated, in 0.9φ(fckA0+f"ykA"s0)
-    {202, "fckA0"},  // unstated, in 0.9φ(fckA0+f"ykA"s0)
-    // 203
-    {203, "f\"ykA\"s0"},  // unstated, in 0.9φ(fckA0+f"ykA"s0)
-    {203, "fckA0"},  // unstated, in 0.9φ(fckA0+f"ykA"s0)
+    {121, "γRE"},  // unstated, in 0.20βcfcbh0/γRE
+    {121, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
     // 204
     {204, "Cmηnse0"},  // unstated, in Cmηnse0+ea
     {204, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {204, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
-    {204, "a\"s"},  // unstated, in (α1fcbx(h0-x/2)+f"yA"s(h0-a"s))/(e)
+    {204, "a\"s"},  // unstated, in (α1fc0bx(h0-x/2)+f"yA"s(h0-a"s))/(e)
     {204, "e0"},  // unstated, in e0+ea
     {204, "f\"y0A\"s0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0]
     {204, "f\"yA\"s"},  // unstated, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
     {204, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
-    {204, "fy"},  // unstated, in α1fcbx+fy(A"s-As)
+    {204, "fy"},  // unstated, in α1fc0bx+fy(A"s-As)
     {204, "hc"},  // unstated, in ei+0.5hc-as
+    {204, "α1fc0bx"},  // unstated, in α1fc0bx+fy(A"s-As)
     {204, "α1fcbx"},  // unstated, in α1fcbx+fy(A"s-As)
     {204, "αcfcAzh"},  // unstated, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
     {204, "β1"},  // unstated, in fy(ξ-β1)/(ξb-β1)
@@ -3697,7 +3684,6 @@ const Lines kSubstitutedToMend = {
     {205, "α1fc0b"},  // unstated, in 0.5α1fc0b
     {205, "α1fc0bx"},  // unstated, in α1fc0bx+fy(A"s-As)
     {205, "α1fcb"},  // unstated, in 0.5α1fcb
-    {205, "α1fcbx"},  // unstated, in (α1fcbx(h0-x/2)+f"yA"s(h0-a"s))/(e)
     {205, "α1fcbxn"},  // unstated, in α1fcbxn+f"yA"s-fyAs
     {205, "αcfcAzh"},  // unstated, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
     {205, "β1"},  // unstated, in fy(ξ-β1)/(ξb-β1)
@@ -3801,7 +3787,8 @@ const Lines kSubstitutedToMend = {
     {303, "b"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
     {303, "f\"y0A\"s0"},  // unstated, in (fy0As0-f"y0A"s0)/(α10fc0b)
     {303, "f2"},  // unstated, in f1-fp+f2
-    {303, "fp"},  // unstated, in f1-fp+f2
+    {303, "fp1"},  // unstated, in fp2+fp1
+    {303, "fp2"},  // unstated, in fp2+fp1
     {303, "fptk"},  // unstated, in 0.70fptk
     {303, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
     {303, "hp"},  // unstated, in M-N×(hp-h0)
@@ -3829,25 +3816,21 @@ const Lines kSubstitutedToMend = {
     {304, "σcon"},  // unstated, in σcon-σl
     {304, "σl"},  // unstated, in σcon-σl
     // 305
-    {305, "Ea"},  // unstated, in (l0)/(2)√((2.2σ"p)/(Ea))+a2
-    {305, "a2"},  // unstated, in (l0)/(2)√((2.2σ"p)/(Ea))+a2
     {305, "f\"y0A\"s0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
     {305, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
     {305, "β2f\"pyA\"p"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
     {305, "φ1β3f\"py"},  // unstated, in φ1β3f"py
     // 306
-    {306, "Ea"},  // unstated, in (l0)/(2)√((2.2σ"p)/(Ea))+a2
     {306, "Fc0"},  // unstated, in N01/(α1×Fc0×b)
     {306, "M"},  // unstated, in M-0.9f"pyA"ph/2
     {306, "N01"},  // unstated, in N01/(α1×Fc0×b)
     {306, "a\""},  // unstated, in ei-h/2+a"
     {306, "a\"s"},  // unstated, in ei+0.5hc-a"s
-    {306, "a2"},  // unstated, in (l0)/(2)√((2.2σ"p)/(Ea))+a2
     {306, "e0"},  // unstated, in e0+ea
     {306, "ea"},  // unstated, in e0+ea
     {306, "f\"y0"},  // unstated, in (N01e-α1fc0bx(h0-0.5x))/(f"y0(h0-a"s))
     {306, "f\"y0A\"s0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
-    {306, "fc0Ac0"},  // unstated, in (0.5fc0Ac0)/(N01)
+    {306, "fc0Ac0"},  // unstated, in (N01)/(fc0Ac0)
     {306, "h0"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
     {306, "hc"},  // unstated, in ei+0.5hc-a"s
     {306, "lc"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
@@ -3859,10 +3842,8 @@ const Lines kSubstitutedToMend = {
     {306, "ηns"},  // unstated, in Cm×ηns×e0+ea
     {306, "φ1β3f\"py"},  // unstated, in φ1β3f"py
     // 307
-    {307, "Ea"},  // unstated, in (l0)/(2)√((2.2σ"p)/(Ea))+a2
     {307, "a\""},  // unstated, in ei-h/2+a"
     {307, "a\"s"},  // unstated, in ei+0.5hc-a"s
-    {307, "a2"},  // unstated, in (l0)/(2)√((2.2σ"p)/(Ea))+a2
     {307, "f\"pyA\"p"},  // unstated, in N-0.9f"pyA"p
     {307, "f\"pyA\"ph"},  // unstated, in M-0.9f"pyA"ph/2
     {307, "f\"y0"},  // unstated, in (N01e-α1fc0bx(h0-0.5x))/(f"y0(h0-a"s))
@@ -3877,12 +3858,8 @@ const Lines kSubstitutedToMend = {
     {307, "φ1β3f\"py"},  // unstated, in φ1β3f"py
     // 401
     {401, "f\"y0A\"s0"},  // unstated, in 0.9φ(fc0Ac0+f"y0A"s0)
-    {401, "f\"ykA\"s0"},  // unstated, in 0.9φ(fckAc0+f"ykA"s0)
-    {401, "fckAc0"},  // unstated, in 0.9φ(fckAc0+f"ykA"s0)
     // 402
     {402, "f\"y0A\"s0"},  // unstated, in 0.9φ(fc0Ac0+f"y0A"s0)
-    {402, "f\"ykA\"s0"},  // unstated, in 0.9φ(fckAc0+f"ykA"s0)
-    {402, "fckAc0"},  // unstated, in 0.9φ(fckAc0+f"ykA"s0)
     // 403 (its named lines are being mended elsewhere)
     {403, "A\"s0"},  // unstated, in α1fc0bh01ξb+fy0(A"s0-As0)
     {403, "a\"a"},  // unstated, in (Ne-α1fc0bx(h0-x/2)-f"y0A"s0(h0-a"s0)+fy0As0(...
@@ -3892,7 +3869,7 @@ const Lines kSubstitutedToMend = {
     {403, "f\"y0A\"s0"},  // unstated, in (N-f"y0A"s0+fy0As0)/(α1fc0b)
     {403, "fc0A"},  // unstated, in (N)/(fc0A)
     {403, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0]
-    {403, "fcAc"},  // unstated, in (0.5fcAc)/(N)
+    {403, "fcAc"},  // unstated, in (N)/(fcAc)
     {403, "h0"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
     {403, "α1fc0b"},  // unstated, in (N-f"y0A"s0+fy0As0)/(α1fc0b)
     {403, "α1fc0bh01ξb"},  // unstated, in α1fc0bh01ξb+fy0(A"s0-As0)
@@ -3912,7 +3889,7 @@ const Lines kSubstitutedToMend = {
     {404, "ea"},  // unstated, in e0+ea
     {404, "f\"y0A\"s0"},  // unstated, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
     {404, "fcA"},  // unstated, in (N)/(fcA)
-    {404, "fcAc"},  // unstated, in (0.5fcAc)/(N)
+    {404, "fcAc"},  // unstated, in (N)/(fcAc)
     {404, "h01"},  // unstated, in ((0.8h01)/(x)-1)Es0εcu
     {404, "α1fc0b"},  // unstated, in (N)/(α1fc0b)
     {404, "αaf\"aA\"a"},  // unstated, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
@@ -3981,16 +3958,15 @@ const Lines kSubstitutedToMend = {
     {407, "γRE"},  // unstated, in 0.85γRE
     {407, "γRa"},  // unstated, in (Vc+Fyv×Asv×h0/s)/γRa
     // 408
-    {408, "Aa"},  // unstated, in ψvbfay(Aa)/(sa)hsp
+    {408, "Aa"},  // unstated, in ψvbfsp(Aa)/(sa)hsp
     {408, "Asv"},  // unstated, in (Asv)/(bs)
-    {408, "Fay"},  // unstated, in ψvb×Fay×Hsp×Aa/Sa
     {408, "Fc0"},  // unstated, in 0.25βc×Fc0×b×h0
-    {408, "Hsp"},  // unstated, in ψvb×Fay×Hsp×Aa/Sa
-    {408, "Sa"},  // unstated, in ψvb×Fay×Hsp×Aa/Sa
+    {408, "Hsp"},  // unstated, in ψvb×Fsp×Hsp×Aa/Sa
+    {408, "Sa"},  // unstated, in ψvb×Fsp×Hsp×Aa/Sa
     {408, "Vb"},  // unstated, in Vc+Vb+fyvAsvh0/s
     {408, "Vb0"},  // unstated, in Vb0+Va/γRa
-    {408, "fay"},  // unstated, in ψvb0.8fay(Aa)/(sa)hsp
     {408, "fcbh0"},  // unstated, in 0.2fcbh0/γRa
+    {408, "fsp"},  // unstated, in ψvb0.8fsp(Aa)/(sa)hsp
     {408, "ft0bh0"},  // unstated, in 0.7ft0bh0
     {408, "ftbh0"},  // unstated, in 0.7ftbh0
     {408, "fyvAsvh0"},  // unstated, in Vc+Vb+fyvAsvh0/s
@@ -3999,9 +3975,9 @@ const Lines kSubstitutedToMend = {
     {408, "βcfcbh0"},  // unstated, in 0.25βcfcbh0
     {408, "γRE"},  // unstated, in 0.85γRE
     {408, "γRa"},  // unstated, in (Vc+Fyv×Asv×h0/s)/γRa
-    {408, "ψvb"},  // unstated, in ψvb×Fay×Hsp×Aa/Sa
-    {408, "ψvb0"},  // unstated, in ψvb0.8fay(Aa)/(sa)hsp
-    {408, "ψvbfay"},  // unstated, in ψvbfay(Aa)/(sa)hsp
+    {408, "ψvb"},  // unstated, in ψvb×Fsp×Hsp×Aa/Sa
+    {408, "ψvb0"},  // unstated, in ψvb0.8fsp(Aa)/(sa)hsp
+    {408, "ψvbfsp"},  // unstated, in ψvbfsp(Aa)/(sa)hsp
     // 409 (its named lines are being mended elsewhere)
     {409, "A\"s0"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
     {409, "Mm"},  // unstated, in γRa×Mm
@@ -4014,6 +3990,7 @@ const Lines kSubstitutedToMend = {
     {409, "f\"y0A\"s0"},  // unstated, in (N-f"y0A"s0+fy0As0)/(α1fc0b)
     {409, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0]
     {409, "fcA"},  // unstated, in (N)/(fcA)
+    {409, "fcAc"},  // unstated, in (N)/(fcAc)
     {409, "fsp"},  // unstated, in (Ne-α1fc0bx(h0-x/2)-fy0A"s0(h0-a"))/(fsp(h-h0))
     {409, "fy0A\"s0"},  // unstated, in (Ne-α1fc0bx(h0-x/2)-fy0A"s0(h0-a"))/(fsp(h-h0))
     {409, "fy0As0a"},  // unstated, in h[1-√(1-2(N(e+a)-f"y0A"s0(h-a")+fy0As0a)/(α1f...
@@ -4026,7 +4003,6 @@ const Lines kSubstitutedToMend = {
     {410, "a\""},  // unstated, in (Ne"-fy0As0(h0-a"))/(fsp(h-a))
     {410, "a\"s"},  // unstated, in e0-h/2+a"s
     {410, "f\"y0A\"s0"},  // unstated, in (N-fy0As0+α1fc0bx+f"y0A"s0)/(fsp)
-    {410, "fsp"},  // unstated, in (Ne"-fy0As0(h0-a"))/(fsp(h-a))
     {410, "h0"},  // unstated, in (fy0As0(h0-a"s))/(e")
     {410, "α1fc0bx"},  // unstated, in (N-fy0As0+α1fc0bx+f"y0A"s0)/(fsp)
     // 411
@@ -4137,8 +4113,6 @@ const Lines kSubstitutedToMend = {
     {417, "L0"},  // unstated, in L0/i
     {417, "fa"},  // unstated, in 0.133fa/213+0.918
     {417, "fak"},  // unstated, in 0.01λsc(0.001fak+0.781)
-    {417, "fckAc0"},  // unstated, in 0.9φ0(fckAc0+fykAs)
-    {417, "fykAs"},  // unstated, in 0.9φ0(fckAc0+fykAs)
     {417, "t"},  // unstated, in π(D+2t)^2/4-A
     {417, "αFa"},  // unstated, in αFa/Fcw
     {417, "πD"},  // unstated, in πD^2/4
@@ -4268,13 +4242,6 @@ const Lines kSubstitutedToMend = {
     {506, "η"},  // unstated, in Vbf/(η×ψv×σfvd×Hfe)
     {506, "σfvd"},  // unstated, in Vbf/(η×ψv×σfvd×Hfe)
     {506, "ψv"},  // unstated, in Vbf/(η×ψv×σfvd×Hfe)
-    // 507
-    {507, "A\"s"},  // unstated, in (A"s)/(0.25πD^2)
-    {507, "Ef"},  // unstated, in 0.5β×kc×ρf×Ef×εf
-    {507, "nf"},  // unstated, in 4nf×tf/D
-    {507, "tf"},  // unstated, in 4nf×tf/D
-    {507, "β"},  // unstated, in 0.5β×kc×ρf×Ef×εf
-    {507, "εf"},  // unstated, in 0.5β×kc×ρf×Ef×εf
     // 508
     {508, "Ff"},  // 1150 substituted, stated 2300MPa, in Vcf/(ψvc×Ff×h)
     {508, "Hn"},  // unstated, in (Hn)/(2h10)
@@ -4317,8 +4284,9 @@ const Lines kSubstitutedToMend = {
     {510, "f\"y0A\"s0"},  // unstated, in (N-f"y0A"s0+fy0As0)/(α1fc0b)
     {510, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0]
     {510, "fcA"},  // unstated, in (N)/(fcA)
-    {510, "fcAc"},  // unstated, in (0.5fcAc)/(N)
+    {510, "fcAc"},  // unstated, in (N)/(fcAc)
     {510, "fcaA"},  // unstated, in (N)/(fcaA)
+    {510, "fcaAc"},  // unstated, in (N)/(fcaAc)
     {510, "fcaAc0"},  // unstated, in 0.9φ[fcaAc0+f"y0A"s0]
     {510, "ff"},  // unstated, in (α1fc0bx-N)/(ff)
     {510, "lc"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
@@ -4333,7 +4301,6 @@ const Lines kSubstitutedToMend = {
     {510, "α1fcmbh0ξb"},  // unstated, in α1fcmbh0ξb+fy0(A"s0-As0)
     {510, "α1fcmbx"},  // unstated, in (α1fcmbx(h0-0.5x)+f"y0A"s0(h0-a"s))/(N)
     {510, "α1fcξbbh0"},  // unstated, in α1fcξbbh0
-    {510, "γREN"},  // unstated, in (fy0As0(h0-a"s))/(γREN)
     // 511
     {511, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {511, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
@@ -4384,7 +4351,7 @@ const Lines kSubstitutedToMend = {
     {514, "e1"},  // unstated, in (fc[5+15(e2-e1)/h])/(fcc(1+30εruk))
     {514, "ea"},  // unstated, in (emax-ea)/η
     {514, "ei"},  // unstated, in 1+(1.25εccu+0.0017)/(8.3ei)h0((l0)/(h))^2ζ1ζ2
-    {514, "emax"},  // unstated, in (emax-ea)/ηns
+    {514, "emax"},  // 76.04 substituted, stated 52.24mm, in (emax-ea)/η
     {514, "f\"yA\"s"},  // unstated, in 0.9φ(fccA+f"yA"s)
     {514, "fcAc"},  // unstated, in (0.5fcAc)/(N)
     {514, "fckR"},  // unstated, in (Eftf)/(fckR)
@@ -4661,8 +4628,6 @@ const Lines kSubstitutedToMend = {
     {803, "Keψ0fyhbρt"},  // unstated, in (1)/(2(b+h))Keψ0fyhbρt
     {803, "N0"},  // unstated, in N0/N"1k
     {803, "Shbh"},  // unstated, in (2As1)/(Shbh)(b+h)
-    {803, "f\"ykA\"s"},  // unstated, in 0.9φ(fckAc+f"ykA"s)
-    {803, "fckAc"},  // unstated, in 0.9φ(fckAc+f"ykA"s)
     {803, "kμ"},  // unstated, in kμ(f"yeA"se+fmc[2tm(b+h)-A"se])
     {803, "tm"},  // unstated, in kμ(f"yeA"se+fmc[2tm(b+h)-A"se])
     {803, "μσr"},  // unstated, in 4μσr×A
@@ -4678,8 +4643,6 @@ const Lines kSubstitutedToMend = {
     {804, "N0k"},  // unstated, in N0k/N"1k
     {804, "ShR"},  // unstated, in (2As1)/(ShR)
     {804, "c"},  // unstated, in 0.5√((b-2c)^2+h^2)
-    {804, "f\"ykA\"s"},  // unstated, in 0.9φ(fckAc+f"ykA"s)
-    {804, "fckAc"},  // unstated, in 0.9φ(fckAc+f"ykA"s)
     {804, "kμ"},  // unstated, in kμ[f"yeA"se+fmc(3.14R^2-bh-A"se)]
     {804, "tm"},  // unstated, in R"+tm
     {804, "μ"},  // unstated, in 4μ×σr×A
@@ -4687,21 +4650,20 @@ const Lines kSubstitutedToMend = {
     {804, "σr"},  // unstated, in 4μ×σr×A
     {804, "φ"},  // unstated, in 0.9φ(fcAc+f"yA"s)
     // 805 (its named lines are being mended elsewhere)
-    {805, "A"},  // 779250 substituted, stated 0.0016683, in A/B
     {805, "A\"s"},  // unstated, in α1fcbh0ξb+fy(A"s-As)
-    {805, "B"},  // 6278 substituted, stated -464100, in A/B
-    {805, "Fc"},  // unstated, in (Fcc-Fc)/( 0.58790×4μ)
+    {805, "B"},  // unstated, in (Ne-Nh0+N^2/(2B)-C)/(μf"yeh0)
+    {805, "Fc"},  // unstated, in N/(α1×Fc×b)
+    {805, "Keψ0f\"ye"},  // unstated, in (Keψ0f"ye)/(h)
     {805, "N1k"},  // unstated, in Nok/N1k
     {805, "N2"},  // unstated, in 0.9[N1+φ(N2+N3)]
     {805, "a\"s"},  // unstated, in (α1fcbx(h0-0.5x)+f"yA"s(h0-a"s))/(N)
     {805, "e0"},  // 400 substituted, stated 398.1mm, in e0+ea
     {805, "f\"yA\"s"},  // unstated, in (N-f"yA"s+fyAs)/(α1fcb)
     {805, "fcAc0"},  // unstated, in 0.9φ[fcAc0+f"yA"s]
-    {805, "fckAc"},  // unstated, in 0.9φ(fckAc+fyk(A"s+As))
     {805, "fy"},  // unstated, in α1fcbh0ξb+fy(A"s-As)
     {805, "fyAs"},  // unstated, in (N-f"yA"s+fyAs)/(α1fcb)
-    {805, "fyk"},  // unstated, in 0.9φ(fckAc+fyk(A"s+As))
     {805, "kμf\"yeA\"se"},  // unstated, in kμf"yeA"se
+    {805, "α1"},  // unstated, in N/(α1×Fc×b)
     {805, "α1b"},  // unstated, in α1b
     {805, "α1bξbh0"},  // unstated, in (N)/(α1bξbh0)
     {805, "α1fcb"},  // unstated, in (N-f"yA"s+fyAs)/(α1fcb)
@@ -4711,7 +4673,6 @@ const Lines kSubstitutedToMend = {
     {805, "α1fccb"},  // unstated, in (N)/(α1fccb)
     {805, "β1"},  // unstated, in N+((β1)/(β1-ξb)-1)fyAs
     {805, "ηns"},  // unstated, in Cm×ηns×e0+ea
-    {805, "μk"},  // unstated, in (fcc-fc)/(4μk)
     {805, "μσrbh"},  // unstated, in 4μσrbh
     {805, "ξb"},  // unstated, in ((N-f"yA"s-(0.8)/(ξb-0.8)fyAs)/(α1fcbh0-(1)/(...
     // 806
@@ -4727,9 +4688,7 @@ const Lines kSubstitutedToMend = {
     {806, "a"},  // unstated, in ei+(h)/2-a
     {806, "ea"},  // unstated, in e0+ea
     {806, "f\"yA\"s"},  // unstated, in φ(fcAc+f"yA"s)
-    {806, "fckAc"},  // unstated, in 0.9φ(fckAc+fyk(A"s+As))
     {806, "fyAs"},  // unstated, in -[fyAs(h0-as)+μfyeA"seh0]
-    {806, "fyk"},  // unstated, in 0.9φ(fckAc+fyk(A"s+As))
     {806, "h"},  // unstated, in e0+ea+(h)/2-a
     {806, "h0"},  // unstated, in α1fccbh0(e-h0)
     {806, "kμf\"yeA\"se"},  // unstated, in kμf"yeA"se
@@ -4800,29 +4759,28 @@ const Lines kSubstitutedToMend = {
     {903, "ηjftbjhj"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
     {903, "ηjβcfcbjhj"},  // unstated, in 0.3ηjβcfcbjhj/γRa
     // 904 (its named lines are being mended elsewhere)
-    {904, "a\""},  // unstated, in (γRaV1-ψc(0.1ηjfc0bjhj+0.1ηjN(bj)/(bc))-fyvAs...
+    {904, "a\""},  // unstated, in (γRaVj-ψc(0.1ηjfc0bjhj+0.1ηjN(bj)/(bc))-fyvAs...
     {904, "b1"},  // unstated, in min{bb+0.5h1,b1}
     {904, "b1h1"},  // unstated, in 1+0.1(b1h1-bchc)/(bchc)
     {904, "bc"},  // unstated, in 1+0.1(b1×h1-bc×hc)/(bc×hc)
-    {904, "bjhj"},  // unstated, in (γRaV1-ψc(0.1ηjfc0bjhj+0.1ηjN(bj)/(bc))-fyvAs...
+    {904, "bjhj"},  // unstated, in (γRaVj-ψc(0.1ηjfc0bjhj+0.1ηjN(bj)/(bc))-fyvAs...
     {904, "fc0bh"},  // unstated, in 0.5fc0bh
     {904, "fyvAsvj"},  // unstated, in (1)/(γRa)(0.1ηjfcbjhj+0.1ηjN(bj)/(bc)+fyvAsvj...
     {904, "h1"},  // unstated, in min(bb+0.5h1, b1)
     {904, "hb0"},  // unstated, in (1)/(γRa)(0.1ηjfcbjhj+0.1ηjN(bj)/(bc)+fyvAsvj...
     {904, "hc"},  // unstated, in 1+0.1(b1×h1-bc×hc)/(bc×hc)
-    {904, "hj"},  // unstated, in (γRaV1-ψc(1.1ηjft0b1jhj+0.05ηjN(b1j)/(b1))-fy...
+    {904, "hj"},  // unstated, in (γRaVj-ψc(1.1ηjft0b1jhj+0.05ηjN(b1j)/(b1))-fy...
     {904, "βcfc0b1jh1j"},  // unstated, in 0.3βcfc0b1jh1j/γRa
     {904, "γRE"},  // unstated, in 0.85γRE
-    {904, "γRaV1"},  // unstated, in (γRaV1-ψc(0.1ηjfc0bjhj+0.1ηjN(bj)/(bc))-fyvAs...
     {904, "ηN"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
-    {904, "ηjfc0bjhj"},  // unstated, in (γRaV1-ψc(0.1ηjfc0bjhj+0.1ηjN(bj)/(bc))-fyvAs...
+    {904, "ηjfc0bjhj"},  // unstated, in (γRaVj-ψc(0.1ηjfc0bjhj+0.1ηjN(bj)/(bc))-fyvAs...
     {904, "ηjfcbjhj"},  // unstated, in (1)/(γRa)(0.1ηjfcbjhj+0.1ηjN(bj)/(bc)+fyvAsvj...
-    {904, "ηjft0b1jhj"},  // unstated, in (γRaV1-ψc(1.1ηjft0b1jhj+0.05ηjN(b1j)/(b1))-fy...
-    {904, "ηjft0bjhj"},  // unstated, in (γRaV1-ψc(1.1ηjft0bjhj+0.05ηjN(bj)/(bc))-fyvA...
+    {904, "ηjft0b1jhj"},  // unstated, in (γRaVj-ψc(1.1ηjft0b1jhj+0.05ηjN(b1j)/(b1))-fy...
+    {904, "ηjft0bjhj"},  // unstated, in (γRaVj-ψc(1.1ηjft0bjhj+0.05ηjN(bj)/(bc))-fyvA...
     {904, "ηjftbjhj"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
     {904, "ηjβcfcbjhj"},  // unstated, in 0.3ηjβcfcbjhj/γRa
-    {904, "ψ11"},  // unstated, in (γRaV1-ψc(0.1ηjfc0bjhj+0.1ηjN(bj)/(bc))-fyvAs...
-    {904, "ψ1fyv1"},  // unstated, in (γRaV1-ψc(0.1ηjfc0bjhj+0.1ηjN(bj)/(bc))-fyvAs...
+    {904, "ψ11"},  // unstated, in (γRaVj-ψc(0.1ηjfc0bjhj+0.1ηjN(bj)/(bc))-fyvAs...
+    {904, "ψ1fyv1"},  // unstated, in (γRaVj-ψc(0.1ηjfc0bjhj+0.1ηjN(bj)/(bc))-fyvAs...
     // 905
     {905, "b1"},  // unstated, in min{bb+0.5h1,b1}
     {905, "b1h1"},  // unstated, in 1+0.1(b1h1-bchc)/(bchc)
@@ -4855,7 +4813,7 @@ const Lines kSubstitutedToMend = {
     // 1002
     {1002, "Fudv"},  // unstated, in ψE×Fudv×n×As
     {1002, "c1"},  // unstated, in 4.5(c1)^2
-    {1002, "c2"},  // unstated, in 0.7+0.2×c2/c1
+    {1002, "c2"},  // unstated, in 0.7+0.2c2/c1
     {1002, "fcuk"},  // unstated, in 0.18ψv√(fcuk)c1^1.5d0^0.3hef^0.2
     {1002, "n"},  // unstated, in ψE×Fudv×n×As
     {1002, "ψE"},  // unstated, in ψE×Fudv×n×As
@@ -4867,7 +4825,7 @@ const Lines kSubstitutedToMend = {
     {1003, "a"},  // unstated, in (V^a)/(n(0.5+ev/s2))
     {1003, "c\"2"},  // unstated, in (c2+min(s2,3c1)+c"2)min(h,1.5c1)
     {1003, "c1"},  // unstated, in 4.5(c1)^2
-    {1003, "c2"},  // unstated, in 0.7+0.2×c2/c1
+    {1003, "c2"},  // unstated, in 0.7+0.2c2/c1
     {1003, "c2'"},  // unstated, in (c2+min(s2,3c1)+c2')min(h,1.5c1)
     {1003, "ev"},  // unstated, in (1)/(1+2ev/(3c1))
     {1003, "fcuk"},  // unstated, in 0.18ψv√(fcuk)c1^1.5d0^0.3hef^0.2
@@ -4882,12 +4840,8 @@ const Lines kSubstitutedToMend = {
     {1004, "V"},  // unstated, in V/Vc
     {1004, "Vc"},  // unstated, in V/Vc
     // 1005
-    {1005, "Nl"},  // unstated, in (M+Nl)y"1/Σy"i^2
-    {1005, "y\"1"},  // unstated, in (M+Nl)y"1/Σy"i^2
     {1005, "Σy\"i"},  // unstated, in (M+Nl)y"1/Σy"i^2
     // 1006 (its named lines are being mended elsewhere)
-    {1006, "Txi"},  // unstated, in Txi/(Σxi^2+Σyi^2)
-    {1006, "Tyi"},  // unstated, in Tyi/(Σxi^2+Σyi^2)
     {1006, "V"},  // unstated, in √([Vix^V+Vix^T]^2+[Viy^V+Viy^T]^2)
     {1006, "Vix"},  // unstated, in √([Vix^V+Vix^T]^2+[Viy^V+Viy^T]^2)
     {1006, "Viy"},  // unstated, in √([Vix^V+Vix^T]^2+[Viy^V+Viy^T]^2)
@@ -4914,6 +4868,9 @@ const Lines kSubstitutedToMend = {
     {1101, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
     {1101, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
     {1101, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {1101, "α1fc0b\"f"},  // unstated, in (fy(As-A"s))/(α1fc0b"f)
+    {1101, "α1fc0b\"fh"},  // unstated, in h[1-√(1-2×(M+fyAsas-f"yA"s(h-a"s))/(α1fc0b"fh...
+    {1101, "α1fc0b\"fx"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
     {1101, "α1fc0bh"},  // unstated, in h(1-√(1-2×(M+fyAsas-f"yA"s(h-a"s))/(α1fc0bh^2)))
     {1101, "α1fc0bx"},  // unstated, in (α1fc0bx-fy(As-A"s))/(fr)
     // 1102
@@ -4935,6 +4892,8 @@ const Lines kSubstitutedToMend = {
     {1102, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
     {1102, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
     {1102, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {1102, "α1fc0b\"f"},  // unstated, in (fy(As-A"s))/(α1fc0b"f)
+    {1102, "α1fc0b\"fx"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
     {1102, "α1fc0bx"},  // unstated, in α1fc0bx(h0-x/2)+f"yA"s(h0-a"s)
     // 1103
     {1103, "Ar"},  // unstated, in (ψv1×ψv2×Fr×Ar×Hr)/Vbr
@@ -5013,8 +4972,7 @@ const Lines kSubstitutedToMend = {
     {1205, "b"},  // unstated, in 0.25×fc×b×h0
     {1205, "fc"},  // unstated, in 0.25×fc×b×h0
     {1205, "h0"},  // unstated, in 0.25×fc×b×h0
-    {1205, "γRE"},  // unstated, in 0.20fcbh0/γRE
-    {1205, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
+    {1205, "γRa"},  // unstated, in 0.20×Fc×b×h0/γRa
     // 1206
     {1206, "bc"},  // unstated, in min{bb+0.5hc,bc}
     {1206, "bh"},  // unstated, in bh
