@@ -2869,6 +2869,8 @@ const Lines kNamesToMend = {
     {111, "ei"},  // 320mm, then 405.1mm
     {111, "n"},  // 0.284, then 0.227
     {111, "x"},  // 238.9mm, then 223.2mm
+    {111, "σ\"s0"},  // 266.3, then 213.8
+    {111, "σs"},  // 321.9N/mm^2, then 322.4N/mm^2
     {111, "σs0"},  // 325.7MPa, then 360
     // 112
     {112, "A"},  // 3937.6, then 1
@@ -3432,7 +3434,6 @@ const Lines kSubstitutedToMend = {
     {111, "h01"},  // unstated, in ((0.8h01)/(x)-1)Es0εcu
     {111, "hc"},  // unstated, in ei+0.5hc-a
     {111, "tot"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
-    {111, "x"},  // 231.1 substituted, stated 234.9mm, in α1×Fcc×b×x
     {111, "α1fccb"},  // unstated, in 0.5α1fccb
     {111, "α1fccba"},  // unstated, in -α1fccba
     {111, "α1fccbx"},  // unstated, in (N-α1fccbx-σ"s0A"s0+0.9σsAs+σs0As0)/(0.9σ"s)
