@@ -98,7 +98,8 @@ void column_shear(Report& rp, Case k, int a, int b, int h, int d, int s, int n, 
     if (k == Case::Seismic) {
       V1 = seismic_shear_limit(sc, bc, fc, b, h10, 0.85f);
       lines::write_column_limit(rp,
-                                {" [V1]=" + F(sc, 4, 2) + "βc×Fc×b1×h10/γRE=", "$[V_1]=" + F(sc, 4, 2) + R"(\beta_cf_cb_1h_{10}/\gamma_{RE}=)",
+                                {" [V1]=" + F(sc, 4, 2) + "βc×Fc×b1×h10/γRE=",
+                                 "$[V_1]=" + F(sc, 4, 2) + R"(\beta_cf_cb_1h_{10}/\gamma_{RE}=)",
                                  F(sc, 4, 2), F(b, 5, 0), F(h10, 5, 0), I(b, 4), I(h10, 4), "0.85", "0.85", 9},
                                 bc, fc, V1);
       rp.status(" 截面限制条件! [Vy]=" + F(V1 / 1000.0f, 9, 1) + " kN");

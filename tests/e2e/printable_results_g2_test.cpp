@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
              .result = {" 置换混凝土厚度Tzh=2539mm"},
              .status = "置换Azh=59499388.mm^2;置换厚2539mm",
              .book = {R"($T_{zh}=\frac{D-\sqrt{D^2-4A_{zh}/\pi}}{2}=\frac{9999-\sqrt{9999^2-4\times   59499388./3.1416}}{2}= 2538.6mm$\\[9pt])",
-                      R"(置换厚$T_{zh}=2539mm$\\[9pt])"}},
+                      R"(取置换厚$T_{zh}=2539mm$\\[9pt])"}},
         // 202, a round column D 500 so slender that phi is nothing: l0 =
         // 219964 = 0.866 x 500 x 508, l0/b = 508 beyond the table,
         //   phi = 1 / (1 + 0.002 x (508 - 8)^2) = 1 / 501 = 0.0019960, worked
@@ -125,11 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "207 xn of 10 m held at the limit depth",
              .code = 207, .seed = true,
              .script = "choose 1035 1\nset 1090 36\nset 1007 40000\nset 1015 0.2\nset 1019 9999.99",
-             .result = {" Xn=10010.7mm>ξb×h0=  265.0mm, 超筋, 按GB50010-2010第6.2.10条取xn=ξb×h0",
+             .result = {" Xn=10010.7mm>ξb×h0=  265.0mm, 超筋, 按GB50010-2010第6.2.10条取Xn=ξb×h0=  265.0mm",
                         " Mu=α1×Fc×b×hn×h0n+α10×Fc0×b(xn-hn)h00+F\"y×A\"s(h0-a\")=      202.31kN·m"},
              .status = "Xn=265.0mm, 加固后梁能承担弯矩Mu=202.3kN·m,不满足要求",
              .book = {R"(\indent$=10010.66mm$\\[9pt])",
-                      R"($x_n=10010.7mm> \xi_bh_0=0.576\times 460= 264.96mm$,\ 超筋,\ 按GB50010-2010第6.2.10条取$x_n=\xi_bh_0$\\[9pt])"}},
+                      R"($x_n=10010.7mm> \xi_bh_0=0.576\times 460= 264.96mm$,\ 超筋,\ 按GB50010-2010第6.2.10条取$x_n=\xi_bh_0= 264.96mm$\\[9pt])"}},
         // 207, a T beam 250 x 5000 (a 40, h0 4960) with b'f 469, h'f 1200,
         // C20 (fc0 9.6), bars 270 x 81070 mm2, none in compression:
         //   x = 270 x 81070 / (9.6 x 469) = 4861.6 > h'f,

@@ -1113,6 +1113,15 @@ std::string plain_of(std::string t) {
     if (tex[0] == '\\' && *text && std::isalpha(static_cast<unsigned char>(tex[std::strlen(tex) - 1])))
       replace_all(std::string(text) + " ", text);
   }
+  // (a power written before its symbol's subscript, "h^2_0", is the
+  // subscripted symbol's: h_0^2, read h0^2)
+  for (std::size_t p = t.find('^'); p != std::string::npos; p = t.find('^', p + 1)) {
+    const std::size_t pe = t[p + 1] == '{' ? group_end(p + 1) : p + 1;
+    if (pe == std::string::npos || pe + 1 >= t.size() || t[pe + 1] != '_') continue;
+    const std::size_t se = pe + 2 < t.size() && t[pe + 2] == '{' ? group_end(pe + 2) : pe + 2;
+    if (se == std::string::npos || se >= t.size()) continue;
+    t = t.substr(0, p) + t.substr(pe + 1, se - pe) + t.substr(p, pe - p + 1) + t.substr(se + 1);
+  }
   // (subscripts written on: "h_{10}" as h10, "f_c" as fc, "s_{cr,N}" as
   // scrN, its comma no statement's end; a power of ten kept a number:
   // "10^{12}" as 10^12)
@@ -1166,21 +1175,23 @@ std::vector<LineFault> result_file_faults(const std::string& text, int& checked)
   return out;
 }
 
-std::vector<LineFault> book_faults(const std::string& tex, int& checked) {
-  std::vector<LineFault> out;
-  std::vector<std::string> lines;
+namespace {
+
+// A book's formulas as plain text (plain_of), one a line: a source line
+// whose braces or math stay open goes on in the next
+// ("$x=\frac{N-...}{\alpha_1f_cb}=\frac{" and the numbers below it); a line
+// whose math starts with "=" or with an operator ("\indent$=...",
+// "\indent$+0.8\times..."), or that follows a line ending with "=", goes on
+// with the formula above it: the chain is read as one. `source` keeps the
+// book's lines of each formula for the report; `lines` the book's lines as
+// they stand.
+void book_formula_lines(const std::string& tex, std::vector<std::string>& lines, std::vector<std::string>& plain,
+                        std::vector<std::string>& source) {
   std::istringstream in(tex);
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     lines.push_back(line);
   }
-  // The book's formulas: a source line whose braces or math stay open goes
-  // on in the next ("$x=\frac{N-...}{\alpha_1f_cb}=\frac{" and the
-  // numbers below it); a line whose math starts with "=" or with an operator
-  // ("\indent$=...", "\indent$+0.8\times..."), or that follows a line
-  // ending with "=", goes on with the formula above it: the chain is read as
-  // one. `source` keeps the book's lines of each formula for the report.
-  std::vector<std::string> plain, source;
   bool chain_open = false;  // the last formula may go on
   for (std::size_t i = 0; i < lines.size(); ++i) {
     std::string raw = lines[i], from = lines[i];
@@ -1226,6 +1237,384 @@ std::vector<LineFault> book_faults(const std::string& tex, int& checked) {
     }
     chain_open = plain.back().find('=') != std::string::npos;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- One name, one value ---------------------------------------------------------
+
+// A value stated under a name: the number, its unit, the line.
+struct Stated {
+  Printed number;
+  const Unit* unit = nullptr;
+  std::string line;
+  bool trial = false;  // taken on trial: the value worked out replaces it
+};
+
+// The scales that bring a stated value to N and mm (or to a fraction): a
+// value in kN times 10^3, in % times 0.01; a value without a unit may be in
+// any of them.
+std::vector<double> base_scales(const Unit* u) {
+  if (!u) return {1, 1e3, 1e6, 1e-3, 1e-2};
+  if (std::strcmp(u->text, "%") == 0) return {1e-2};
+  return {u->scales.front()};
+}
+
+// Whether two values stated under one name are one value: equal within
+// the rounding of both as printed (and the single precision the program
+// computes in), in the units they are printed with.
+bool one_value(const Stated& a, const Stated& b) {
+  for (double sa : base_scales(a.unit))
+    for (double sb : base_scales(b.unit)) {
+      const double x = a.number.value * sa, y = b.number.value * sb;
+      const double room = a.number.half * sa + b.number.half * sb;
+      if (std::abs(x - y) <= room * (1 + 1e-9) + 1e-4 * std::max(std::abs(x), std::abs(y)) + 1e-12) return true;
+    }
+  return false;
+}
+
+// Whether a label names one quantity: a symbol ("fcc", "A\"s0", "[V1]",
+// "ρv,r"), not a ratio or a number.
+bool name_symbol(const std::string& t) {
+  if (t.empty() || digit(t[0]) || t[0] == '-' || t[0] == '.') return false;
+  for (std::size_t i = 0; i < t.size(); ++i)
+    if (!symbol_char(t, i) && t[i] != ',') return false;
+  return true;
+}
+
+// The comparisons a statement judges with: what stands after one is a
+// statement of its own ("ξ=x/h0=0.257≤ξfb=0.85ξb=0.4400").
+const char* const kComparisons[] = {"≤", "≥", "＜", "＞", "≠", "<", ">"};
+
+std::vector<std::string> split_at_comparisons(const std::string& st) {
+  std::vector<std::string> out;
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < st.size();) {
+    std::size_t n = 0;
+    for (const char* c : kComparisons)
+      if (st.compare(i, std::strlen(c), c) == 0) {
+        n = std::strlen(c);
+        break;
+      }
+    if (n == 0) {
+      ++i;
+      continue;
+    }
+    out.push_back(st.substr(from, i - from));
+    i += n;
+    from = i;
+  }
+  out.push_back(st.substr(from));
+  return out;
+}
+
+// Whether a line names a pass of an iteration ("第一次计算, 假设x=0.",
+// "重新求得x=", "迭代"): the names a pass works out are worked out again.
+bool names_a_pass(const std::string& line) {
+  for (const char* words : {"迭代", "重新", "第一次计算", "第二次计算", "第三次计算", "次计算", "再次", "再求", "试算"})
+    if (line.find(words) != std::string::npos) return true;
+  return false;
+}
+
+// Whether a statement holds a value in place of the one worked out
+// ("取ψ=1.0", "取x=2a'=80mm").
+bool holds(const std::string& before_equals) { return before_equals.find("取") != std::string::npos; }
+
+// Whether it takes a value on trial ("假设x=0.5h0", "设ξ=0.55").
+bool tries(const std::string& before_equals) {
+  for (const char* words : {"假设", "假定", "设"})
+    if (before_equals.find(words) != std::string::npos) return true;
+  return false;
+}
+
+std::vector<LineFault> name_faults(const std::vector<std::string>& lines, const std::vector<std::string>& shown_as,
+                                   int& checked) {
+  std::vector<LineFault> out;
+  std::map<std::string, Stated> stated;
+  for (std::size_t at = 0; at < lines.size(); ++at) {
+    if (names_a_pass(lines[at])) stated.clear();
+    // (words that hold what follows them, "取两者较小者，得Nu=...", "Vu取V和[V]的
+    // 较小者，即Vu=...": the next statement holds its value)
+    bool held_by_words = false;
+    for (const std::string& st : statements_of(lines[at])) {
+      const bool held_here = held_by_words;
+      held_by_words = st.find('=') == std::string::npos && holds(st);
+      for (const std::string& piece : split_at_comparisons(st)) {
+        const std::vector<std::string> parts = parts_of(piece);
+        if (parts.size() < 2) continue;
+        const std::string label = label_of(parts[0]);
+        if (!name_symbol(label)) continue;
+        // (a condition, "n<0.15时γRE=0.75", states nothing, unless it holds
+        // a value, "计算γ时取h=400mm"; nor does a formula whose last symbol
+        // the words before it end with, "锚栓排数N×锚栓列数L= 2×4= 8")
+        if ((parts[0].find("时") != std::string::npos && !holds(parts[0])) ||
+            parts[0].find("×") != std::string::npos || parts[0].find_first_of("/+*") != std::string::npos)
+          continue;
+        const Value v = value_at_start(parts.back());
+        const Printed alone = value_alone(parts.back());
+        if (std::isnan(alone.value)) continue;
+        // (a line that rejects what it tried, "..., 不符", states on trial)
+        const Stated now{alone, v.unit, shown_as[at], tries(parts[0]) || lines[at].find("不符") != std::string::npos};
+        auto known = stated.find(label);
+        if (known == stated.end() || known->second.trial || holds(parts[0]) || held_here || now.trial) {
+          stated[label] = now;
+          continue;
+        }
+        ++checked;
+        if (!one_value(known->second, now))
+          out.push_back({label, shown_as[at],
+                         label + " is stated as " + shown(known->second.number.value) +
+                             (known->second.unit ? known->second.unit->text : "") + " (" + known->second.line +
+                             ") and here as " + shown(now.number.value) + (now.unit ? now.unit->text : "")});
+      }
+    }
+  }
+  return out;
+}
+
+// ---- What a formula substitutes is stated ----------------------------------------
+
+// An operand or an operator of a formula or of its numbers, in one
+// skeleton: 'n' an operand (a symbol, a number, π), '*' a product written
+// or by juxtaposition, '/', '+', '-', '(' and ')' of any kind, '^', ',',
+// 'r' a root.
+struct Token {
+  char kind = 'n';
+  std::string name;        // a symbol's ("" a number)
+  bool known = true;       // a symbol the text has stated before
+  Printed number = no_number();  // a number's
+};
+
+// The operator at `i` (its kind, 0 none) and its length.
+char operator_at(const std::string& t, std::size_t i, std::size_t& n) {
+  n = 1;
+  const char c = t[i];
+  if (std::strchr("+-/^,", c)) return c;
+  if (c == '*') return '*';
+  if (c == '(' || c == '[' || c == '{') return '(';
+  if (c == ')' || c == ']' || c == '}') return ')';
+  for (const auto& [text, kind] : {std::pair<const char*, char>{"×", '*'}, {"·", '*'}, {"•", '*'}, {"√", 'r'},
+                                   {"−", '-'}}) {
+    n = std::strlen(text);
+    if (t.compare(i, n, text) == 0) return kind;
+  }
+  n = 0;
+  return 0;
+}
+
+// The words a formula writes that are no quantity: functions and π.
+bool formula_word(const std::string& w) {
+  for (const char* f : {"max", "min", "sin", "cos", "tan", "arctan", "lg", "ln", "exp", "π"})
+    if (w == f) return true;
+  return false;
+}
+
+// A run of symbol characters ("α1fccbh0") cut into the names `known` holds
+// (and the formula's words), with the fewest pieces unknown and then the
+// fewest pieces: an unknown piece is a name the text has not stated, the
+// whole run of symbols that the names stated do not account for ("ftbh0"
+// with b and h0 stated: a plain text does not show where f_t ends; "Asv"
+// with s and v stated is Asv, not A).
+std::vector<Token> names_in_run(const std::string& run, const std::map<std::string, Stated>& known) {
+  const std::size_t n = run.size();
+  using Cost = std::pair<std::size_t, std::size_t>;  // unknown pieces, pieces
+  const Cost none{std::string::npos, std::string::npos};
+  std::vector<Cost> best(n + 1, none);
+  std::vector<std::size_t> next(n + 1, n);
+  std::vector<bool> named(n + 1, false);
+  best[n] = {0, 0};
+  auto inside = [&](std::size_t i) { return i < n && (static_cast<unsigned char>(run[i]) & 0xC0) == 0x80; };
+  for (std::size_t i = n; i-- > 0;) {
+    if (inside(i)) continue;
+    // (an unknown piece starts with a letter: not a digit or a prime)
+    const bool lead = !digit(run[i]) && run[i] != '"' && run[i] != '\'';
+    for (std::size_t j = i + 1; j <= n; ++j) {
+      if (best[j] == none || inside(j)) continue;
+      const std::string piece = run.substr(i, j - i);
+      const bool is_name = known.count(piece) > 0 || formula_word(piece);
+      if (!is_name && !lead) continue;
+      const Cost cost{best[j].first + (is_name ? 0 : 1), best[j].second + 1};
+      if (cost < best[i]) {
+        best[i] = cost;
+        next[i] = j;
+        named[i] = is_name;
+      }
+    }
+  }
+  if (best[0] == none) return {{'n', run, false}};
+  std::vector<Token> out;
+  for (std::size_t i = 0; i < n; i = next[i]) out.push_back({'n', run.substr(i, next[i] - i), named[i]});
+  return out;
+}
+
+// The skeleton of a formula written in symbols ("0.5α1fccbh0^2").
+std::vector<Token> formula_tokens(const std::string& f, const std::map<std::string, Stated>& known) {
+  std::vector<Token> out;
+  for (std::size_t i = 0; i < f.size();) {
+    std::size_t n = 0;
+    if (f[i] == ' ') {
+      ++i;
+    } else if (digit(f[i]) || (f[i] == '.' && i + 1 < f.size() && digit(f[i + 1]))) {
+      std::size_t end = i;
+      out.push_back({'n', "", true, number_at(f, i, end)});
+      i = std::max(end, i + 1);
+    } else if (const char k = operator_at(f, i, n); k) {
+      out.push_back({k, "", true});
+      i += n;
+    } else if (symbol_char(f, i) && f[i] != '[' && f[i] != ']') {
+      std::size_t j = i;
+      while (j < f.size() && symbol_char(f, j) && f[j] != '[' && f[j] != ']') ++j;
+      for (Token& t : names_in_run(f.substr(i, j - i), known)) out.push_back(t);
+      i = j;
+    } else {
+      return {};  // (words or signs no formula is written with)
+    }
+  }
+  return out;
+}
+
+// The skeleton of a formula's numbers ("0.5×1.00×12.5534× 450× 510^2").
+std::vector<Token> number_tokens(const std::string& x) {
+  std::vector<Token> out;
+  for (std::size_t i = 0; i < x.size();) {
+    std::size_t n = 0;
+    if (x[i] == ' ') {
+      ++i;
+    } else if (digit(x[i]) || (x[i] == '.' && i + 1 < x.size() && digit(x[i + 1]))) {
+      std::size_t end = i;
+      out.push_back({'n', "", true, number_at(x, i, end, false)});
+      i = std::max(end, i + 1);
+    } else if (x.compare(i, 2, "π") == 0) {
+      out.push_back({'n', "π", true});
+      i += 2;
+    } else if (const char k = operator_at(x, i, n); k) {
+      out.push_back({k, "", true});
+      i += n;
+    } else if (x.compare(i, 3, "max") == 0 || x.compare(i, 3, "min") == 0) {
+      out.push_back({'n', x.substr(i, 3), true});
+      i += 3;
+    } else {
+      return {};
+    }
+  }
+  return out;
+}
+
+// A skeleton with its products written out: a product between two operands
+// (or an operand and a bracket) that juxtaposition leaves unwritten.
+std::string skeleton(std::vector<Token>& tokens) {
+  std::vector<Token> out;
+  std::string kinds;
+  for (Token& t : tokens) {
+    const char before = kinds.empty() ? 0 : kinds.back();
+    if ((t.kind == 'n' || t.kind == '(' || t.kind == 'r') && (before == 'n' || before == ')')) {
+      // (a function's bracket follows its name: "max(")
+      if (!(t.kind == '(' && before == 'n' && formula_word(out.back().name))) {
+        out.push_back({'*', "", true});
+        kinds += '*';
+      }
+    }
+    out.push_back(t);
+    kinds += t.kind;
+  }
+  tokens = out;
+  return kinds;
+}
+
+std::vector<LineFault> substitution_faults(const std::vector<std::string>& lines,
+                                           const std::vector<std::string>& shown_as, int& checked) {
+  std::vector<LineFault> out;
+  std::map<std::string, Stated> stated;
+  for (std::size_t at = 0; at < lines.size(); ++at)
+    for (const std::string& st : statements_of(lines[at]))
+      for (const std::string& piece : split_at_comparisons(st)) {
+        const std::vector<std::string> parts = parts_of(piece);
+        // The formula in symbols, then its numbers: the first part that is
+        // numbers alone, after a part that is not.
+        for (std::size_t k = 2; k < parts.size(); ++k) {
+          PrintedArithmetic a;
+          if (!a.parse(numbers_of(parts[k]), false, "")) continue;
+          PrintedArithmetic f;
+          if (f.parse(numbers_of(parts[k - 1]), true, "")) break;
+          std::vector<Token> ft = formula_tokens(parts[k - 1], stated);
+          std::vector<Token> xt = number_tokens(numbers_of(parts[k]));
+          if (ft.empty() || xt.empty()) break;
+          for (const Token& t : ft)
+            if (!t.name.empty() && !t.known) {
+              ++checked;
+              out.push_back({t.name, shown_as[at],
+                             "the formula " + parts[k - 1] + " substitutes " + t.name + ", which is not stated before"});
+            }
+          // The numbers in the formula's places: each symbol's the value
+          // stated under its name.
+          if (skeleton(ft) != skeleton(xt)) break;
+          for (std::size_t i = 0; i < ft.size(); ++i) {
+            const Token& t = ft[i];
+            if (t.kind != 'n' || t.name.empty() || !t.known || formula_word(t.name) || std::isnan(xt[i].number.value))
+              continue;
+            const Stated& s = stated.at(t.name);
+            ++checked;
+            if (!one_value(s, Stated{xt[i].number, nullptr, ""}))
+              out.push_back({t.name, shown_as[at],
+                             "the formula " + parts[k - 1] + " substitutes " + shown(xt[i].number.value) + " for " +
+                                 t.name + ", stated as " + shown(s.number.value) + (s.unit ? s.unit->text : "") +
+                                 " (" + s.line + ")"});
+          }
+          break;
+        }
+        // What the statement states, from here on.
+        if (parts.size() < 2) continue;
+        const std::string label = label_of(parts[0]);
+        if (!name_symbol(label) || (parts[0].find("时") != std::string::npos && !holds(parts[0])) ||
+            parts[0].find("×") != std::string::npos || parts[0].find_first_of("/+*") != std::string::npos)
+          continue;
+        const Printed alone = value_alone(parts.back());
+        if (std::isnan(alone.value)) continue;
+        stated[label] = Stated{alone, value_at_start(parts.back()).unit, shown_as[at]};
+      }
+  return out;
+}
+
+}  // namespace
+
+std::vector<LineFault> result_file_name_faults(const std::string& text, int& checked) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    lines.push_back(l);
+  }
+  return name_faults(lines, lines, checked);
+}
+
+std::vector<LineFault> book_name_faults(const std::string& tex, int& checked) {
+  std::vector<std::string> lines, plain, source;
+  book_formula_lines(tex, lines, plain, source);
+  return name_faults(plain, source, checked);
+}
+
+std::vector<LineFault> result_file_substitution_faults(const std::string& text, int& checked) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    lines.push_back(l);
+  }
+  return substitution_faults(lines, lines, checked);
+}
+
+std::vector<LineFault> book_substitution_faults(const std::string& tex, int& checked) {
+  std::vector<std::string> lines, plain, source;
+  book_formula_lines(tex, lines, plain, source);
+  return substitution_faults(plain, source, checked);
+}
+
+std::vector<LineFault> book_faults(const std::string& tex, int& checked) {
+  std::vector<LineFault> out;
+  std::vector<std::string> lines, plain, source;
+  book_formula_lines(tex, lines, plain, source);
   const std::vector<LineParts> statements = statements_by_line(plain);
   std::vector<LineFault> faults = formula_faults(plain, statements, checked, false);
   for (LineFault& f : ratio_faults(plain, statements, checked)) faults.push_back(f);

@@ -107,4 +107,27 @@ std::vector<LineFault> result_file_faults(const std::string& text, int& checked)
 // broken inside a fraction), and its asterisks.
 std::vector<LineFault> book_faults(const std::string& tex, int& checked);
 
+// One name, one value: every name a result file (or book, read as
+// book_faults reads it) states with a value keeps that value to its last
+// line, within the rounding of both as printed and in the units each is
+// printed with. A value held in place of the one worked out ("取ψ=1.0",
+// "取x=2a'=80mm") or taken on trial ("假设x=0.5h0") is the name's value
+// from there on; a line that names a pass of an iteration ("第二次计算",
+// "重新求得x=", "迭代") starts the names afresh. A fault per line that
+// states a name with another value; its label the name.
+std::vector<LineFault> result_file_name_faults(const std::string& text, int& checked);
+std::vector<LineFault> book_name_faults(const std::string& tex, int& checked);
+
+// What a formula substitutes is stated: in a formula written in symbols and
+// then in numbers ("A=0.5α1fccbh0^2=0.5×1.00×12.5534×450×510^2=..."),
+// every symbol is a name the text has stated with a value on a line before
+// (or before on the same line), the formula's run of symbols cut into the
+// names stated; and where the numbers stand in the symbols' places (the
+// same operators, a product by juxtaposition written "×"), each symbol's
+// number is the value stated under its name, within the rounding of both.
+// A fault per symbol not stated (its label the symbol) and per number
+// that is not its symbol's value (its label the symbol).
+std::vector<LineFault> result_file_substitution_faults(const std::string& text, int& checked);
+std::vector<LineFault> book_substitution_faults(const std::string& tex, int& checked);
+
 }  // namespace qov::e2e

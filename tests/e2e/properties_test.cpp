@@ -77,6 +77,18 @@
 //       held or capped is printed as held, its formula's own value and then
 //       "取...=" the held one. A smaller sample in CI; every pair row and
 //       every type in both modes.
+//   NamesKeepTheirValues  one name, one value: a name a book or a result
+//       file states with a value keeps that value to its last line, within
+//       the rounding of both as printed and their units; a value held with
+//       "取" or taken on trial ("假设") is the name's from there on, and a
+//       line that names a pass of an iteration ("第二次计算", "重新",
+//       "迭代") starts the names afresh. Every pair row and every type, ten
+//       members each in CI.
+//   FormulasSubstituteWhatIsStated  every symbol a formula written in
+//       symbols and then in numbers substitutes is a name stated with a
+//       value before it, and where the numbers stand in the symbols'
+//       places, each is the value stated under its symbol's name. On the
+//       same members.
 //   ResultBoxShowsEveryLineWhole  the result box shows the file's records
 //       one after another, each whole in lines of at most 110 columns (a
 //       record wider than that goes on in the lines below it), as many as
@@ -3017,6 +3029,2300 @@ TEST(Properties, BookFormulaLinesGiveTheirValue) {
     return faults.report(what, code, script, f);
   });
   EXPECT_GT(checked, 0) << "no book printed a formula with its numbers";
+}
+
+// ---- One name, one value --------------------------------------------------------
+
+// Every name a book or a result file states with a value keeps that value
+// to its last line (printed_lines.h: a value held with "取" or taken on
+// trial is the name's from there on, a line that names a pass starts the
+// names afresh). The runs: the printed-line relations' (the pair rows'
+// members and every type's own), fewer of them: each reads its book and
+// its result file.
+
+// Names (type, name) a book or result file states with a second value
+// today: each is a line to mend, not a tolerance (QOV_PROPERTIES_ALL=1
+// checks them too). Each entry gives the first value stated and the second
+// on a member of the long mode. Most are one symbol for two quantities: the
+// existing member's and the strengthened member's (x, ξ, A_s, h0, ei, Vc,
+// Bs, ρ, σsq, ψ), the static and the seismic calculation's ([V], Vu, M0E,
+// γRa), a quadratic's coefficients and the same names normalised (A, B, C,
+// D = 1, ...), a design moment and γRa times it under the same name (Mm, Mn,
+// M2), a value held without "取" (Nct, Nu, Mm0 "是两个中较小的", Vu "取...较
+// 小者"), an input's name given to a computed quantity (a, s, d, c, b), or
+// the passes of an iteration left unnamed (α, α3, RN3, x of 110-112, 117).
+const Lines kNamesToMend = {
+    // 101
+    {101, "As"},  // 1580mm^2, then 764.3mm^2
+    {101, "x"},  // 134.5mm, then 213mm
+    {101, "ξ"},  // 0.256, then 0.377
+    {101, "ξb"},  // 0.518, then 0.537
+    {101, "ξbh0"},  // 271.8mm, then 303.17mm
+    // 102
+    {102, "As"},  // 1580mm^2, then 764.4mm^2
+    {102, "x"},  // 134.5mm, then 213mm
+    {102, "ξb"},  // 0.518, then 0.537
+    {102, "ξbh0"},  // 271.8mm, then 303.17mm
+    // 103
+    {103, "h0"},  // 462, then 651mm
+    // 104
+    {104, "[V]"},  // 313.11kN, then 435kN
+    {104, "h0"},  // 578, then 416
+    // 105
+    {105, "Vc"},  // 61.35kN, then 301.2kN
+    {105, "Vcs"},  // 194.86kN, then 266.76kN
+    {105, "h0"},  // 652, then 462
+    // 108
+    {108, "A\"s"},  // 2045.54mm^2, then 2412.7mm^2
+    {108, "ρ"},  // 3.13%, then 4.05%
+    {108, "φ"},  // 0.9609, then 0.9965
+    // 109
+    {109, "Nu"},  // 2026.72kN, then 4126.35kN
+    {109, "φ"},  // 0.9609, then 0.9965
+    // 110
+    {110, "A"},  // 4.0163e+06, then 1
+    {110, "As"},  // 290.4mm^2, then 307.9mm^2
+    {110, "B"},  // -3.43276e+09, then -854.7
+    {110, "C"},  // 1.44347e+12, then 359403
+    {110, "D"},  // -2.5871e+14, then -6.44149e+07
+    {110, "E"},  // -2.82764e+15, then -7.0404e+08
+    {110, "Mm"},  // 482.51kN·m, then 386.01kN·m
+    {110, "Mn"},  // 482.51kN·m, then 386.01kN·m
+    {110, "ei"},  // 70mm, then 88.4mm
+    {110, "x"},  // 192.5mm, then 181mm
+    {110, "σs0"},  // 346.6MPa, then 360
+    // 111 (its named lines are being mended elsewhere)
+    {111, "A"},  // 3872, then 1
+    {111, "A\"s"},  // 200.2mm^2, then 307.9mm^2
+    {111, "B"},  // -317468, then -82
+    {111, "C"},  // 9.08917e+08, then 234768
+    {111, "D"},  // -2.51853e+11, then -6.50521e+07
+    {111, "Mm"},  // 622.86kN·m, then 498.29kN·m
+    {111, "Mn"},  // 311.43kN·m, then 249.14kN·m
+    {111, "ei"},  // 320mm, then 405.1mm
+    {111, "n"},  // 0.284, then 0.227
+    {111, "x"},  // 238.9mm, then 223.2mm
+    {111, "σ\"s0"},  // 266.3, then 213.8
+    {111, "σs"},  // 321.9N/mm^2, then 322.4N/mm^2
+    {111, "σs0"},  // 325.7MPa, then 360
+    // 112
+    {112, "A"},  // 3937.6, then 1
+    {112, "B"},  // -1.26453e+06, then -321.1
+    {112, "C"},  // 3.84678e+08, then 97694.7
+    {112, "D"},  // -1.66396e+11, then -4.22586e+07
+    {112, "ei"},  // 70mm, then 88.4mm
+    {112, "x"},  // 196.3mm, then 181mm
+    {112, "σs0"},  // 327.1MPa, then 360
+    // 113
+    {113, "Fyv"},  // 270MPa, then 360MPa
+    {113, "N"},  // 564.92kN, then 1.207e+06N
+    // 114
+    {114, "Fyv"},  // 270MPa, then 360MPa
+    {114, "N"},  // 564.92kN, then 1.207e+06N
+    {114, "Vcal"},  // 162.83kN, then 506.02kN
+    // 116
+    {116, "As"},  // 274.3mm^2, then 307.9mm^2
+    {116, "Mm0"},  // 415.41kN·m, then 414.66kN·m
+    {116, "a"},  // 36mm, then 48mm
+    {116, "e"},  // 606.7mm, then 650.4mm
+    {116, "e0"},  // 300mm, then 370.4mm
+    {116, "ea"},  // 22.57mm, then 20.9mm
+    {116, "ei"},  // 311.5mm, then 379.3mm
+    {116, "h0"},  // 610mm, then 560mm
+    {116, "i"},  // 187.85mm, then 173.4mm
+    {116, "n"},  // 0.445, then 0.482
+    {116, "x"},  // 213.7mm, then 289.4mm
+    {116, "ζc"},  // 1, then 1.238
+    // 117 (its named lines are being mended elsewhere)
+    {117, "A"},  // 2933, then 1
+    {117, "A\"s"},  // 120.5mm^2, then 307.9mm^2
+    {117, "B"},  // -234640, then -80
+    {117, "C"},  // 6.18998e+08, then 211046
+    {117, "D"},  // -2.30584e+11, then -7.86169e+07
+    {117, "Mm0"},  // 286.14kN·m, then 266.4kN·m
+    {117, "e"},  // 643.5mm, then 485.7mm
+    {117, "e0"},  // 330.4mm, then 249.7mm
+    {117, "ei"},  // 292.8mm, then 389.7mm
+    {117, "h0"},  // 623mm, then 473mm
+    {117, "i"},  // 191.9mm, then 148.55mm
+    {117, "n"},  // 0.386, then 0.498
+    {117, "x"},  // 289.5mm, then 253.7mm
+    {117, "ζc"},  // 1, then 5.354
+    // 118
+    {118, "A"},  // 501913mm^2, then 762575mm^2
+    {118, "Aw"},  // 501913mm^2, then 762575mm^2
+    {118, "Vu"},  // 512.42kN, then 710.37kN
+    {118, "[V]"},  // 1442kN, then 2041.2kN
+    {118, "s"},  // 200mm, then 191mm
+    // 119
+    {119, "d"},  // 6mm, then 120mm
+    {119, "x"},  // 196.3mm, then 158.3mm
+    {119, "ξbh0"},  // 207.4mm, then 276.34mm
+    // 120 (its named lines are being mended elsewhere)
+    {120, "As"},  // 2000mm^2, then 2015.5mm^2
+    {120, "Cm"},  // 0.9, then 1.01
+    {120, "Cmηns"},  // 1, then 0.92
+    {120, "M"},  // 65.69kN·m, then 245.7kN·m
+    {120, "M2max"},  // 5.69kN·m, then 213.63kN·m
+    {120, "Mm"},  // 600kN·m, then 386.37kN·m
+    {120, "NR"},  // 3.00011e+06N, then 1.60627e+06N
+    {120, "RN3"},  // 0.3208, then 0.4513
+    {120, "e2"},  // 200mm, then 373.5mm
+    {120, "e2max"},  // 1.896mm, then 133mm
+    {120, "ea"},  // 20mm, then 26.7mm
+    {120, "i"},  // 150mm, then 250mm
+    {120, "n"},  // 1.105, then 0.592
+    {120, "sinπα"},  // 0.6057, then 0.9987
+    {120, "α"},  // 0.516, then 0.55
+    {120, "α3"},  // 0.325, then 0.4375
+    {120, "ζc"},  // 0.452, then 0.939
+    {120, "ηns"},  // 1.022, then 1.025
+    {120, "πα"},  // 2.491, then 1.621
+    // 121
+    {121, "Fyv"},  // 270MPa, then 360MPa
+    {121, "Vcal"},  // 139.98kN, then 239.6kN
+    // 204
+    {204, "A"},  // 1982.4, then 1
+    {204, "B"},  // 431571, then 217.7
+    {204, "C"},  // -2.24181e+08, then -113085
+    {204, "Nu"},  // 919.43kN, then 1158.34kN
+    {204, "Sq"},  // 706.9, then 524.2
+    {204, "ei"},  // 370mm, then 381.4mm
+    {204, "x"},  // 244.6mm, then 153.2mm
+    {204, "ζc"},  // 1, then 2.186
+    // 205
+    {205, "A"},  // 1982.4, then 1
+    {205, "B"},  // 431571, then 217.7
+    {205, "C"},  // -2.24181e+08, then -113085
+    {205, "Nu"},  // 919.43kN, then 1158.34kN
+    {205, "ei"},  // 370mm, then 381.4mm
+    // 206
+    {206, "hn"},  // -17.15mm, then 2.88mm
+    {206, "x"},  // 219mm, then 329.8mm
+    // 301
+    {301, "A"},  // 1687.4, then 1
+    {301, "ARS"},  // 280mm^2, then 294.7mm^2
+    {301, "Ap"},  // 258.3mm^2, then 280mm^2
+    {301, "B"},  // -2.34886e+06, then -1392
+    {301, "C"},  // 4.58723e+08, then 271852
+    {301, "x"},  // 141.9mm, then 235mm
+    {301, "ξ"},  // 0.251, then 0.416
+    {301, "σpt"},  // 1171.77N/mm^2, then 817.99N/mm^2
+    // 302
+    {302, "Ap"},  // 281.97mm^2, then 402.1mm^2
+    {302, "x"},  // 79.05mm, then 97.4mm
+    // 303 (its named lines are being mended elsewhere)
+    {303, "Mu"},  // 236.6kN·m, then 396.04kN·m
+    {303, "N"},  // 314.2kN, then 288.4kN
+    {303, "a"},  // 36mm, then 2mm
+    {303, "x"},  // 141.9mm, then 235mm
+    {303, "ξ"},  // 0.251, then 0.416
+    // 306
+    {306, "ei"},  // 404.4mm, then 409.3mm
+    // 307
+    {307, "ei"},  // 463.1mm, then 505.3mm
+    // 402
+    {402, "Nu"},  // 2485.62kN, then 3836.79kN
+    // 403 (its named lines are being mended elsewhere)
+    {403, "M2"},  // 642kN·m, then 513.6kN·m
+    {403, "Mm0"},  // 224.36kN·m, then 196.5kN·m
+    {403, "ei"},  // 1170mm, then 1216.4mm
+    {403, "n"},  // 0.289, then 0.231
+    {403, "ζc"},  // 1, then 4.396
+    // 404
+    {404, "ei"},  // 391.2mm, then 460.3mm
+    {404, "n"},  // 0.289, then 0.231
+    // 405
+    {405, "Asp"},  // 1091.54mm^2, then 1144.8mm^2
+    {405, "x"},  // 104.7mm, then 166mm
+    // 406
+    {406, "Mu"},  // 366.15kN·m, then 488.2kN·m
+    {406, "x"},  // 104.7mm, then 166mm
+    {406, "ξ"},  // 0.203, then 0.321
+    // 407
+    {407, "Vc"},  // 109.18kN, then 92.8kN
+    {407, "Vs"},  // 88.66kN, then 75.36kN
+    {407, "s"},  // 201mm, then 239mm
+    // 408
+    {408, "Vc"},  // 109.18kN, then 92.8kN
+    {408, "Vs"},  // 88.66kN, then 75.36kN
+    // 409 (its named lines are being mended elsewhere)
+    {409, "Asp"},  // 369.2mm^2, then 387.2mm^2
+    {409, "M"},  // 341.22kN·m, then 320kN·m
+    {409, "e"},  // 640.9mm, then 678.3mm
+    {409, "e0"},  // 436.4mm, then 473.8mm
+    {409, "n"},  // 0.28, then 0.224
+    {409, "x"},  // 118.7mm, then 132.3mm
+    // 410
+    {410, "Asp"},  // 1346.6mm^2, then 1412.3mm^2
+    // 413
+    {413, "Mu"},  // 369.74kN·m, then 492.99kN·m
+    {413, "x"},  // 113mm, then 167.9mm
+    {413, "ξ"},  // 0.194, then 0.288
+    {413, "ψsp"},  // 1, then 2.336
+    // 414
+    {414, "sb"},  // 300mm, then 194.6mm
+    {414, "x"},  // 90.1mm, then 93.8mm
+    // 415
+    {415, "σc"},  // 21.39MPa, then 21.22MPa
+    {415, "τc"},  // 0.656MPa, then 0.624MPa
+    // 416
+    {416, "Asp"},  // 82.17mm^2, then 86.2mm^2
+    {416, "x"},  // 6.29mm, then 7.3mm
+    // 417
+    {417, "λsc"},  // 30.34, then 0.31
+    // 418
+    {418, "λsc"},  // 25.48, then 0.26
+    // 501
+    {501, "x"},  // 126.5mm, then 173.3mm
+    // 502
+    {502, "A"},  // 7.014e+06, then 1
+    {502, "B"},  // 475306, then 0.0677654
+    {502, "C"},  // -4170.67, then -0.0005946
+    {502, "x"},  // 126.5mm, then 141.9mm
+    // 503
+    {503, "wmax"},  // 0.0105mm, then 0.0084mm
+    {503, "ρte"},  // 0.01004, then 0.01082
+    {503, "σsq"},  // 26.6N/mm^2, then 24.3N/mm^2
+    {503, "ψ"},  // 0.2, then -3.5315
+    // 504
+    {504, "Bs"},  // 8.748e+12N·mm^2, then 2.417e+14N·mm^2
+    {504, "θ"},  // 1.6, then 1.922
+    {504, "ρ"},  // 0.00023, then 0.00635
+    {504, "σsq"},  // 9.7N/mm^2, then 10.6N/mm^2
+    {504, "ψ"},  // 0.2, then -14.23
+    // 509
+    {509, "n"},  // -0.033, then 0.1
+    {509, "λ"},  // 3.261, then 3
+    // 510
+    {510, "M"},  // 422.85kN·m, then 464.52kN·m
+    {510, "Mm"},  // 584.92kN·m, then 467.94kN·m
+    {510, "Mm0"},  // 435.38kN·m, then 422.85kN·m
+    {510, "e"},  // 776.4mm, then 959.4mm
+    {510, "e\""},  // 1082mm, then 1736.7mm
+    {510, "e0"},  // 477.9mm, then 525mm
+    {510, "ei"},  // 546mm, then 681.9mm
+    {510, "n"},  // 0.228, then 0.183
+    {510, "x"},  // 171.4mm, then 246mm
+    {510, "ζc"},  // 1, then 1.835
+    // 511
+    {511, "A"},  // 2581.2, then 1
+    {511, "B"},  // 1.89678e+06, then 734.9
+    {511, "C"},  // -6.23294e+08, then -241479
+    {511, "ei"},  // 546mm, then 681.9mm
+    // 513
+    {513, "A"},  // 2073.5, then 1
+    {513, "B"},  // -3.21392e+06, then -1550
+    {513, "C"},  // -9.03488e+07, then -43573.1
+    {513, "x"},  // 54mm, then 54.2mm
+    // 514
+    {514, "M"},  // 156.73kN·m, then 228.11kN·m
+    {514, "M2max"},  // 86.19kN·m, then 130.92kN·m
+    {514, "NR"},  // 3.0487e+06N, then 3.04839e+06N
+    {514, "e2max"},  // 28.73mm, then 43.64mm
+    {514, "sinπα"},  // 0.8596, then 0.909
+    {514, "α"},  // 0.6707, then 0.6369
+    {514, "πα"},  // 2.107, then 2.001
+    // 515
+    {515, "M"},  // 63.97kN·m, then 72.17kN·m
+    {515, "N0"},  // 3045.12kN, then 3130.87kN
+    {515, "e"},  // 251.3mm, then 254.1mm
+    {515, "e0"},  // 21.3mm, then 24.1mm
+    {515, "ei"},  // 41.3mm, then 44.1mm
+    {515, "x"},  // 431mm, then 440.2mm
+    {515, "ξ"},  // 1.14, then 1.127
+    {515, "ξb"},  // 0.518, then 0.681
+    // 518
+    {518, "x"},  // 116.4mm, then 160.9mm
+    // 519
+    {519, "a"},  // 40mm, then 2mm
+    // 520
+    {520, "x"},  // 6.29mm, then 7.3mm
+    // 522
+    {522, "A"},  // 3.6e+07, then 1
+    {522, "B"},  // 570960, then 0.01586
+    {522, "C"},  // -16628.8, then -0.0004619
+    {522, "Np"},  // 254700N, then 158904N
+    {522, "a"},  // 40mm, then 2mm
+    {522, "m1"},  // 0.00749, then 0.758
+    {522, "x"},  // 39.52mm, then 86.66mm
+    {522, "ρ"},  // 0.0064, then 0.01069
+    {522, "σpc"},  // 4.43N/mm^2, then 2.55N/mm^2
+    {522, "ω"},  // 0.758, then 4.085
+    // 602
+    {602, "A"},  // 497.57, then 1
+    {602, "B"},  // 1754.78, then 3.0229
+    {602, "C"},  // -1201.96, then -2.0706
+    {602, "x"},  // 74.1mm, then 90.1mm
+    // 603
+    {603, "Vc"},  // 101.08kN, then 85.92kN
+    {603, "Vs"},  // 87.24kN, then 74.15kN
+    // 604
+    {604, "Vc"},  // 101.08kN, then 85.92kN
+    {604, "Vs"},  // 87.24kN, then 74.15kN
+    // 605
+    {605, "As"},  // 1520mm^2, then 1607.2mm^2
+    {605, "Bs"},  // 5.855e+13N·mm^2, then 7.316e+13N·mm^2
+    {605, "γ\"f"},  // 0.252, then 0.249
+    {605, "θ"},  // 1.894, then 1.899
+    {605, "ρ"},  // 0.01095, then 0.0114
+    {605, "ρte"},  // 0.02027, then 0.0204084
+    {605, "σsq"},  // 0N/mm^2, then 191N/mm^2
+    {605, "ψ"},  // 1, then 0.8032
+    // 701
+    {701, "Acor"},  // 102400mm^2, then 159914mm^2
+    {701, "c"},  // 40mm, then 25
+    // 801
+    {801, "x"},  // 284.4mm, then 330.3mm
+    // 802
+    {802, "[V]"},  // 251.1kN, then 334.8kN
+    // 805 (its named lines are being mended elsewhere)
+    {805, "A\"se"},  // 326.3mm^2, then 1095.2mm^2
+    {805, "B"},  // 367mm, then 11138N/mm
+    {805, "C"},  // -7.72457e+08N·mm, then 1.54178e+08N·mm
+    {805, "M"},  // 257.42kN·m, then 343.24kN·m
+    {805, "e"},  // 503.5mm, then 623.1mm
+    {805, "ei"},  // 420mm, then 439.6mm
+    {805, "x"},  // 335.7mm, then 383.99mm
+    {805, "ζc"},  // 1, then 1.434
+    // 806
+    {806, "ei"},  // 420mm, then 439.6mm
+    {806, "ξ"},  // 0.569, then 0.547
+    // 809
+    {809, "Bs"},  // 2.153e+13N·mm^2, then 1.351e+13N·mm^2
+    {809, "ρ"},  // 0.00908, then 0.0115
+    {809, "ρte"},  // 0.01675, then 0.0198183
+    {809, "σsq"},  // 279.3N/mm^2, then 95.3N/mm^2
+    {809, "ψ"},  // 0.8207, then 0.4081
+    // 905
+    {905, "s"},  // 100mm, then 159mm
+    // 1101
+    {1101, "x"},  // 109.6mm, then 170.5mm
+    // 1102
+    {1102, "a"},  // 42mm, then 27mm
+    {1102, "x"},  // 109.6mm, then 170.6mm
+    {1102, "ξ"},  // 0.244, then 0.38
+    // 1202
+    {1202, "As"},  // 2000mm^2, then 600mm^2
+    {1202, "M0"},  // 377.37kN·m, then 116.58kN·m
+    {1202, "M0E"},  // 503.16kN·m, then 155.44kN·m
+    {1202, "V"},  // 260.78kN, then 245.44kN
+    {1202, "[V]"},  // 479.25kN, then 338.29kN
+    {1202, "a\""},  // 40mm, then 0mm
+    {1202, "h0"},  // 769mm, then 772mm
+    {1202, "x"},  // 135.3mm, then 145mm
+    {1202, "γRa"},  // 0.85, then 0.75
+    // 1204
+    {1204, "Nu"},  // 664364, then 392.9kN
+    // 1205
+    {1205, "Vcal"},  // 630.46kN, then 593.37kN
+    {1205, "[V]"},  // 756kN, then 711.5kN
+    // Found on members the whole-range draws reach once 6.2.3's ratio at a
+    // given e0 was in (still to mend):
+    {120, "Mn"},  // 400kN·m as entered, then 320kN·m (gamma_Ra M under the same name)
+    {508, "n"},  // 0.014, then 0.1 (the axial-load ratio, then its value as held)
+    {511, "n"},  // 0.198 (6.2.3's ratio at Nu), then 0.192 (the ratio at NuE for gamma_RE)
+    {801, "Mu0"},  // 1.37kN·m, then 1.83kN·m
+};
+
+constexpr int kNameMembers = 10;
+
+std::vector<std::string> name_faults_of(const std::string& text, bool book) {
+  int checked = 0;
+  std::vector<std::string> out;
+  for (const qov::e2e::LineFault& f :
+       book ? qov::e2e::book_name_faults(text, checked) : qov::e2e::result_file_name_faults(text, checked))
+    out.push_back(f.label + ": " + f.what);
+  return out;
+}
+
+TEST(PropertiesSupport, FindsANameStatedWithTwoValues) {
+  struct NameCase {
+    const char* what;
+    bool book;
+    const char* text;
+    std::size_t faults;
+  };
+  const NameCase cases[] = {
+      // fc stated 14.3, then a line substitutes 12.4 under the same name.
+      {"a second value", false, " Fc= 14.3MPa\n Fc=αc×Fc0= 12.4MPa\n", 1},
+      {"the same value to other places", false, " Fc= 14.3MPa\n N=0.9×Fc×A= 0.9×14.30× 1000.= 12.87kN\n Fc=14.30\n", 0},
+      // N 1091.5 kN and 1091514 N are one value; 1095 kN is another.
+      {"one value in two units", false, " N= 1091.5kN\n N=   1091514.N\n", 0},
+      {"two values in two units", false, " N= 1095.0kN\n N=   1091514.N\n", 1},
+      // 0.14266 % is 0.0014266.
+      {"a percentage and its fraction", false, " ρ= 0.14266%\n ρ=0.00143\n", 0},
+      // x 65.6 worked out, 70.0 held: "取" says it; without it, two values.
+      {"a value held", false, " x= 65.6mm\n 取x=2a'= 70.0mm\n x= 70.0mm\n", 0},
+      {"a value held unsaid", false, " x= 65.6mm\n x=2a'= 70.0mm\n", 1},
+      // The lesser of two held by words before it.
+      {"held by words", false, " Nu= 664.36kN\n 取两者较小者，得Nu=  392.90kN\n", 0},
+      {"words holding nothing", false, " Nu= 664.36kN\n 两者较小者，得Nu=  392.90kN\n", 1},
+      {"a pass named", false, " 第一次计算, 假设x= 100.0mm\n x= 120.0mm\n 第二次计算\n x= 125.0mm\n", 0},
+      // A comparison: what follows it is a statement of its own.
+      {"a comparison", false, " ξ=x/h0= 0.257≤ξb= 0.518\n ξ= 0.257\n", 0},
+      // A book's lines, a formula broken onto the line below.
+      {"a book's chain", true,
+       "$\\gamma_{Ra}=0.75$\\\\\n$N_u=\\frac{N}{\\gamma_{Ra}}$\\\\\n\\indent$=\\frac{1000.0}{0.75}= 1333.3kN$\\\\\n"
+       "$\\gamma_{Ra}=0.6375$\\\\\n",
+       1},
+      {"a book's braces no name", true, "$A_{s}= 1140.0mm^2$\\\\\n$A_s= 1140.0mm^2$\\\\\n", 0},
+  };
+  for (const NameCase& c : cases) EXPECT_EQ(name_faults_of(c.text, c.book).size(), c.faults) << c.what;
+  EXPECT_EQ(name_faults_of(" Fc= 14.3MPa\n Fc=αc×Fc0= 12.4MPa\n", false)[0].rfind("Fc: Fc is stated as 14.3", 0), 0u);
+}
+
+TEST(Properties, NamesKeepTheirValues) {
+  Findings found("one-name", false);
+  int checked = 0;
+  // (QOV_PROPERTIES_FINDINGS: every line stating a name anew, mended or
+  // not, once a type and name, in names.txt)
+  PrintedFaults faults(found, "names.txt", kNamesToMend);
+  each_printed_run(found, 31, members(kNameMembers), members(kNameMembers),
+                   [&](const std::string& what, int code, const std::string& script, const Session& s, const Outcome&) {
+    const int before = checked;
+    std::vector<qov::e2e::LineFault> f = qov::e2e::book_name_faults(book_of(s, code), checked);
+    for (qov::e2e::LineFault& g :
+         qov::e2e::result_file_name_faults(s.file(qov::shell::find_type(code)->result), checked))
+      f.push_back(g);
+    if (checked > before) found.tried(what);
+    return faults.report(what, code, script, f);
+  });
+  EXPECT_GT(checked, 0) << "no book stated a name twice";
+}
+
+// ---- What a formula substitutes is stated ---------------------------------------
+
+// Every symbol a formula substitutes a number for is a name the book (or
+// the result file) has stated with a value before it, and where its
+// numbers stand in the symbols' places, each is the value stated under the
+// symbol's name (printed_lines.h). The runs: the name relation's.
+
+// Symbols (type, symbol) substituted today without a value stated under
+// that name before, or with another value than the one stated: each is a
+// line to mend, not a tolerance (QOV_PROPERTIES_ALL=1 checks them too).
+const Lines kSubstitutedToMend = {
+    // 101
+    {101, "A\"s"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {101, "As"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {101, "Es0"},  // unstated, in (0.8h01/x-1)×0.0033Es0
+    {101, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {101, "a\"s"},  // unstated, in fyAs(h0-a"s)
+    {101, "f\"y0A\"s0"},  // unstated, in M+fy0As0(h0-h01)-f"y0A"s0(h0-a")
+    {101, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {101, "fy0As0"},  // unstated, in M+fy0As0(h0-h01)-f"y0A"s0(h0-a")
+    {101, "h0"},  // 463 substituted, stated 573mm, in fyAs(h0-a"s)
+    {101, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {101, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {101, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {101, "α1fcb"},  // unstated, in 0.5α1fcb
+    {101, "α1fcbh0"},  // unstated, in -α1fcbh0
+    {101, "α1fcbx"},  // unstated, in (α1fcbx-fy0As0+f"y0A"s0)/(0.9fy)
+    {101, "γRa"},  // unstated, in Mu0/γRa
+    {101, "γRaM"},  // unstated, in γRaM+fy0As0(h0-h01)-f"y0A"s0(h0-a")
+    {101, "σs0As0"},  // unstated, in (α1fcbx-σs0As0+f"y0A"s0)/(0.9fy)
+    // 102
+    {102, "A\"s"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {102, "As"},  // 1392 substituted, stated 1080.8mm^2, in fyAs(h0-a"s)
+    {102, "Es0"},  // unstated, in (0.8h01/x-1)×0.0033Es0
+    {102, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {102, "a\"s"},  // unstated, in fyAs(h0-a"s)
+    {102, "f\"y0A\"s0"},  // unstated, in (fy0As0+αsfyAs-f"y0A"s0)/(α1fcb)
+    {102, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {102, "fy0As0"},  // unstated, in (fy0As0+αsfyAs-f"y0A"s0)/(α1fcb)
+    {102, "h0"},  // 463 substituted, stated 573mm, in fyAs(h0-a"s)
+    {102, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {102, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {102, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {102, "α1fcb"},  // unstated, in (fy0As0+αsfyAs-f"y0A"s0)/(α1fcb)
+    {102, "αsfyAs"},  // unstated, in (fy0As0+αsfyAs-f"y0A"s0)/(α1fcb)
+    {102, "γRa"},  // unstated, in Mu0/γRa
+    {102, "σs0As0"},  // unstated, in 0.9fyAs(h0-x/2)+σs0As0(h01-x/2)+f"y0A"s0(x/2-a")
+    // 103
+    {103, "Asv"},  // unstated, in (Asv)/(bs)
+    {103, "Asv0"},  // unstated, in (V-0.7ft0bh01+αc0.7ftbh01)/(αc0.7ftb+fyv0(Asv...
+    {103, "FyvAsvh01"},  // unstated, in Vc+Vb+FyvAsvh01/s
+    {103, "bs"},  // unstated, in (Asv)/(bs)
+    {103, "fyvAsvh01"},  // unstated, in Vc+fyvAsvh01/(γRas)
+    {103, "s"},  // unstated, in Vc+Vb+FyvAsvh01/s
+    {103, "s0"},  // unstated, in (V-0.7ft0bh01+αc0.7ftbh01)/(αc0.7ftb+fyv0(Asv...
+    {103, "αc0"},  // unstated, in (V-0.7ft0bh01+αc0.7ftbh01)/(αc0.7ftb+fyv0(Asv...
+    {103, "αcftb"},  // unstated, in (γRaV-0.42ft0bh01+0.42αcftbh01)/(0.42αcftb+fy...
+    {103, "αcftbh01"},  // unstated, in (γRaV-0.42ft0bh01+0.42αcftbh01)/(0.42αcftb+fy...
+    {103, "βc"},  // unstated, in 0.25βc×Fc0×b×h01
+    {103, "βc0fc0b"},  // unstated, in V/(0.25βc0fc0b)
+    {103, "βcfc0bh0"},  // unstated, in 0.25βcfc0bh0
+    {103, "γRas"},  // unstated, in Vc+fyvAsvh01/(γRas)
+    // 104
+    {104, "Asv"},  // unstated, in (Asv)/(bs)
+    {104, "Asv0"},  // unstated, in 0.7bft0h01+fyv0(Asv0)/(s0)h0
+    {104, "Fc0"},  // unstated, in 0.25βc×Fc0×b×h0
+    {104, "bs"},  // unstated, in (Asv)/(bs)
+    {104, "fyvAsvh0"},  // unstated, in Vc+Vb+fyvAsvh0/s
+    {104, "h0"},  // 460 substituted, stated 572mm, in 0.7ft0bh0
+    {104, "s"},  // unstated, in Vc+Vb+fyvAsvh0/s
+    {104, "s0"},  // unstated, in 0.7bft0h01+fyv0(Asv0)/(s0)h0
+    {104, "αcb"},  // unstated, in (V-V0)/(0.7αcb(h0-h01))
+    {104, "βc"},  // unstated, in 0.25βc×Fc0×b×h0
+    // 105
+    {105, "Asv"},  // unstated, in (Asv)/(bs)
+    {105, "Asv0"},  // unstated, in 0.7b[ft0h01+αcft(h0-h01)]+fyv0(Asv0)/(s0)h0
+    {105, "FyvAsvh01"},  // unstated, in Vc+Vb+FyvAsvh01/s
+    {105, "Vb"},  // unstated, in Vc+Vb+FyvAsvh01/s
+    {105, "bs"},  // unstated, in (Asv)/(bs)
+    {105, "fyvAsvh01"},  // unstated, in Vc+fyvAsvh01/(γRas)
+    {105, "h0"},  // 640 substituted, stated 434, in 0.25βc0×Fc0×b×h0
+    {105, "s"},  // unstated, in Vc+Vb+FyvAsvh01/s
+    {105, "s0"},  // unstated, in 0.7b[ft0h01+αcft(h0-h01)]+fyv0(Asv0)/(s0)h0
+    {105, "αcft"},  // unstated, in 0.7b[ft0h01+αcft(h0-h01)]+fyv0(Asv0)/(s0)h0
+    {105, "βc"},  // unstated, in 0.25βc×Fc0×b×h01
+    {105, "βc0"},  // unstated, in 0.25βc0×Fc0×b×h0
+    {105, "βc0fc0bh0"},  // unstated, in 0.25βc0fc0bh0
+    {105, "βcfc0bh0"},  // unstated, in 0.25βcfc0bh0
+    {105, "γRa"},  // unstated, in 0.20βcfc0bh0/γRa
+    {105, "γRas"},  // unstated, in Vc+fyvAsvh01/(γRas)
+    // 106
+    {106, "Asv1"},  // unstated, in 0.7ft1b1h01+fyv1(Asv1)/(s1)h01
+    {106, "Fc1"},  // unstated, in 0.25βc1×Fc1×b2×h0
+    {106, "b2"},  // unstated, in 0.25βc1×Fc1×b2×h0
+    {106, "s1"},  // unstated, in 0.7ft1b1h01+fyv1(Asv1)/(s1)h01
+    {106, "αcft2Ac"},  // unstated, in (V-αcv(b1ft1h01+αcft2Ac)-fyv1(Asv1)/(s1)h01)/...
+    {106, "αcv"},  // unstated, in (V-αcv(b1ft1h01+αcft2Ac)-fyv1(Asv1)/(s1)h01)/...
+    {106, "αsfyv2h0"},  // unstated, in (V-αcv(b1ft1h01+αcft2Ac)-fyv1(Asv1)/(s1)h01)/...
+    {106, "βc1"},  // unstated, in 0.25βc1×Fc1×b2×h0
+    {106, "βc1fc1b1h01"},  // unstated, in 0.25βc1fc1b1h01
+    {106, "βc1fc1b2h0"},  // unstated, in 0.25βc1fc1b2h0
+    {106, "γRa"},  // unstated, in 0.20βc1fc1b1h01/γRa
+    {106, "γRaV"},  // unstated, in (γRaV-0.6αcv(b1ft1h01+αcft2Ac)-fyv1(Asv1)/(s1...
+    // 107
+    {107, "Asv1"},  // unstated, in 0.7ft1b1h01+fyv1(Asv1)/(s1)h01
+    {107, "Asv2"},  // unstated, in 0.7(ft1b1h01+αcft2Ac)+αsfyv2(Asv2)/(s2)h0+fyv...
+    {107, "Fc1"},  // unstated, in 0.25βc1×Fc1×b2×h0
+    {107, "b2"},  // unstated, in 0.25βc1×Fc1×b2×h0
+    {107, "s1"},  // unstated, in 0.7ft1b1h01+fyv1(Asv1)/(s1)h01
+    {107, "s2"},  // unstated, in 0.7(ft1b1h01+αcft2Ac)+αsfyv2(Asv2)/(s2)h0+fyv...
+    {107, "αcft2Ac"},  // unstated, in 0.7(ft1b1h01+αcft2Ac)+αsfyv2(Asv2)/(s2)h0+fyv...
+    {107, "αsfyv2"},  // unstated, in 0.7(ft1b1h01+αcft2Ac)+αsfyv2(Asv2)/(s2)h0+fyv...
+    {107, "βc1"},  // unstated, in 0.25βc1×Fc1×b2×h0
+    {107, "βc1fc1b1h01"},  // unstated, in 0.25βc1fc1b1h01
+    {107, "βc1fc1b2h0"},  // unstated, in 0.25βc1fc1b2h0
+    {107, "γRa"},  // unstated, in 0.20βc1fc1b1h01/γRa
+    // 108
+    {108, "Ac"},  // unstated, in (As0+A"s)/(Ac0+Ac)
+    // 109
+    {109, "A\"s"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
+    {109, "Ac"},  // unstated, in (As0+A"s)/(Ac0+Ac)
+    {109, "f\"yA\"s"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
+    // 110
+    {110, "A\"s"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
+    {110, "A\"s0"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
+    {110, "A\"stot"},  // unstated, in (As0tot+A"stot)/(Ac0+Ac)
+    {110, "Ac"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
+    {110, "Ac0"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
+    {110, "As0"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
+    {110, "As0tot"},  // unstated, in (As0tot+A"stot)/(Ac0+Ac)
+    {110, "Es0εcu"},  // unstated, in ((0.8h01)/(x)-1)Es0εcu
+    {110, "Fcc"},  // unstated, in α1×Fcc×b×x
+    {110, "Neh0"},  // unstated, in 528[(660h01+660h0+fyh01)As0(d-a)-h01As0fy(h0-...
+    {110, "a\""},  // unstated, in (Ne-α1fccbx(h0-0.5x)-f"y0A"s0(h0-d")+σs0As0(d...
+    {110, "d\""},  // unstated, in (Ne-α1fccbx(h0-0.5x)-f"y0A"s0(h0-d")+σs0As0(d...
+    {110, "e0"},  // unstated, in e0+ea
+    {110, "ea"},  // unstated, in e0+ea
+    {110, "f\"y0A\"s0"},  // unstated, in (Ne-α1fccbx(h0-0.5x)-f"y0A"s0(h0-d")+σs0As0(d...
+    {110, "f\"yA\"s"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
+    {110, "f\"ya\""},  // unstated, in -α1fccb(924h0+f"ya")
+    {110, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
+    {110, "fcAc"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
+    {110, "fccA"},  // unstated, in (0.5fccA)/(N)
+    {110, "fyh01"},  // unstated, in 528[(660h01+660h0+fyh01)As0(d-a)-h01As0fy(h0-...
+    {110, "h0"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
+    {110, "h01"},  // unstated, in 528[(660h01+660h0+fyh01)As0(d-a)-h01As0fy(h0-...
+    {110, "h01As0fy"},  // unstated, in 528[(660h01+660h0+fyh01)As0(d-a)-h01As0fy(h0-...
+    {110, "h0fy0As0"},  // unstated, in 528[(660h01+660h0+fyh01)As0(d-a)-h01As0fy(h0-...
+    {110, "h0h01As0"},  // unstated, in -528^2h0h01As0(d-a)
+    {110, "hc"},  // unstated, in ei+0.5hc-a
+    {110, "tot"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
+    {110, "α1fccbh0"},  // unstated, in 528α1fccbh0^2+(660+fy)[Ne-fy0As0(h0-d)-660As0...
+    {110, "σ\"s0A\"s0"},  // unstated, in (Ne-α1fccbx(h0-x/2)-σ"s0A"s0(h0-d")+σs0As0(d-...
+    // 111 (its named lines are being mended elsewhere)
+    {111, "A\"s"},  // 6488.9 substituted, stated 5313.9mm^2, in (A"s0+A"s)/(Ac0+Ac)
+    {111, "A\"s0"},  // 2388 substituted, stated 1195mm^2, in (A"s0+A"s)/(Ac0+Ac)
+    {111, "A\"stot"},  // unstated, in (As0tot+A"stot)/(Ac0+Ac)
+    {111, "Ac"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
+    {111, "Ac0"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
+    {111, "As0"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
+    {111, "As0Es0εcu"},  // unstated, in N(e-h0+a)+(h0-a")(f"y0A"s0+0.9EsεcuAs+Es0εcuA...
+    {111, "As0tot"},  // unstated, in (As0tot+A"stot)/(Ac0+Ac)
+    {111, "Es0h01"},  // unstated, in 0.8εcu[Es0h01(d-a)As0-0.9Esh0(h0-a)As-Es0h01(...
+    {111, "Es0εcu"},  // unstated, in ((0.8h01)/(x)-1)Es0εcu
+    {111, "Es0εcuAs0"},  // unstated, in N(e-h0+a)+(h0-a")(f"y0A"s0+0.9EsεcuAs+Es0εcuA...
+    {111, "Esh0"},  // unstated, in 0.8εcu[Es0h01(d-a)As0-0.9Esh0(h0-a)As-Es0h01(...
+    {111, "Esεcu"},  // unstated, in ((0.8h0)/(x)-1)Esεcu
+    {111, "EsεcuAs"},  // unstated, in N(e-h0+a)+(h0-a")(f"y0A"s0+0.9EsεcuAs+Es0εcuA...
+    {111, "M"},  // unstated, in (M)/(N)
+    {111, "a\""},  // unstated, in N(e-h0+a)+(h0-a")(f"y0A"s0+0.9EsεcuAs+Es0εcuA...
+    {111, "d\""},  // unstated, in N(e-h0+a)+(h0-a")(f"y0A"s0+0.9EsεcuAs+Es0εcuA...
+    {111, "e0"},  // unstated, in e0+ea
+    {111, "ea"},  // unstated, in e0+ea
+    {111, "f\"y0A\"s0"},  // unstated, in N(e-h0+a)+(h0-a")(f"y0A"s0+0.9EsεcuAs+Es0εcuA...
+    {111, "f\"yA\"s"},  // unstated, in 0.9φ[fc0(Ac0-A"s0)+f"y0A"s0+0.8fc(Ac-A"s)+0.8...
+    {111, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
+    {111, "fcAc"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
+    {111, "fccA"},  // unstated, in (0.5fccA)/(N)
+    {111, "h0"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
+    {111, "h01"},  // unstated, in ((0.8h01)/(x)-1)Es0εcu
+    {111, "hc"},  // unstated, in ei+0.5hc-a
+    {111, "tot"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
+    {111, "α1fccb"},  // unstated, in 0.5α1fccb
+    {111, "α1fccba"},  // unstated, in -α1fccba
+    {111, "α1fccbx"},  // unstated, in (N-α1fccbx-σ"s0A"s0+0.9σsAs+σs0As0)/(0.9σ"s)
+    {111, "εcu"},  // unstated, in 0.8εcu[Es0h01(d-a)As0-0.9Esh0(h0-a)As-Es0h01(...
+    // 112
+    {112, "A\"s"},  // 5969 substituted, stated 2984.5mm^2, in (A"s0+A"s)/(Ac0+Ac)
+    {112, "A\"s0"},  // 2640 substituted, stated 1320mm^2, in (A"s0+A"s)/(Ac0+Ac)
+    {112, "Ac"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
+    {112, "Ac0"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
+    {112, "As0h01"},  // unstated, in -0.8×660×[0.9Ash0e+As0h01(e+a-d)]
+    {112, "Ash0e"},  // unstated, in -0.8×660×[0.9Ash0e+As0h01(e+a-d)]
+    {112, "Es0εcu"},  // unstated, in ((0.8h01)/(x)-1)Es0εcu
+    {112, "Es0εcuAs0"},  // unstated, in 0.9f"yA"s(e-h0+a)+fy0A"s0(e-h0+d")+0.9EsεcuAs...
+    {112, "Esεcu"},  // unstated, in ((0.8h0)/(x)-1)Esεcu
+    {112, "EsεcuAse"},  // unstated, in 0.9f"yA"s(e-h0+a)+fy0A"s0(e-h0+d")+0.9EsεcuAs...
+    {112, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
+    {112, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
+    {112, "N"},  // unstated, in (N)/(fccA)
+    {112, "Nu"},  // unstated, in (0.5fccA)/(Nu)
+    {112, "a0"},  // unstated, in a0-a
+    {112, "d\""},  // unstated, in 0.9f"yA"s(e-h0+a)+fy0A"s0(e-h0+d")+0.9EsεcuAs...
+    {112, "ea"},  // unstated, in e0+ea
+    {112, "ei"},  // unstated, in ei+0.5hc-a
+    {112, "f\"y0A\"s0"},  // unstated, in α1fccbx+0.9f"yA"s+f"y0A"s0-0.9σsAs-σs0As0
+    {112, "f\"yA\"s"},  // unstated, in 0.9f"yA"s(e-h0+a)+fy0A"s0(e-h0+d")+0.9EsεcuAs...
+    {112, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
+    {112, "fcAc"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
+    {112, "fccA"},  // unstated, in 0.2fccA
+    {112, "h0"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
+    {112, "h01"},  // unstated, in ((0.8h01)/(x)-1)Es0εcu
+    {112, "hc"},  // unstated, in ei+0.5hc-a
+    {112, "α1"},  // unstated, in α1×Fcc×b×x
+    {112, "α1fccb"},  // unstated, in 0.5α1fccb
+    {112, "α1fccbx"},  // unstated, in α1fccbx+0.9f"yA"s+f"y0A"s0-0.9σsAs-σs0As0
+    {112, "γRa"},  // 0.8 substituted, stated 0.75, in Nu/γRa
+    // 113
+    {113, "Fc"},  // unstated, in 0.20βc×Fc×b1×h10/γRE
+    {113, "V"},  // unstated, in V-Vu0
+    {113, "V1"},  // unstated, in [V1]+0.175βc2×Fc2×Ac
+    {113, "Vc"},  // unstated, in Vc+Vn+Vs
+    {113, "Vn"},  // unstated, in Vc+Vn+Vs
+    {113, "Vs"},  // unstated, in Vc+Vn+Vs
+    {113, "b"},  // unstated, in 0.25βc×fc×b×h10
+    {113, "fc"},  // unstated, in 0.25βc×fc×b×h10
+    {113, "ftb1h10"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
+    {113, "h0"},  // unstated, in Hn/(2h0)
+    {113, "h10"},  // unstated, in (Hn)/(2h10)
+    {113, "s"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
+    {113, "βc1fc1b1h10"},  // unstated, in 0.20βc1fc1b1h10/γRa+0.7×0.20βc2fc2Ac/γRa
+    {113, "βc2"},  // unstated, in [V1]+0.175βc2×Fc2×Ac
+    {113, "βc2fc2Ac"},  // unstated, in 0.20βc1fc1b1h10/γRa+0.7×0.20βc2fc2Ac/γRa
+    {113, "βcfcb1h10"},  // unstated, in 0.20βcfcb1h10/γRE
+    {113, "βcfcbh10"},  // unstated, in 0.25βcfcbh10
+    {113, "γRE"},  // unstated, in 0.20βcfcb1h10/γRE
+    {113, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
+    // 114
+    {114, "Fc"},  // unstated, in 0.20βc×Fc×b1×h10/γRE
+    {114, "V1"},  // unstated, in [V1]+0.7×0.25βc2fc2Ac
+    {114, "Vc"},  // unstated, in Vc+Vn+Vs
+    {114, "Vn"},  // unstated, in Vc+Vn+Vs
+    {114, "Vs"},  // unstated, in Vc+Vn+Vs
+    {114, "b"},  // unstated, in 0.25βc×fc×b×h10
+    {114, "fc"},  // unstated, in 0.25βc×fc×b×h10
+    {114, "ftb1h10"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
+    {114, "h0"},  // unstated, in Hn/(2h0)
+    {114, "h10"},  // unstated, in (Hn)/(2h10)
+    {114, "s"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
+    {114, "βc1fc1b1h10"},  // unstated, in 0.20βc1fc1b1h10/γRa+0.7×0.20βc2fc2Ac/γRa
+    {114, "βc2"},  // unstated, in [V1]+0.175βc2×Fc2×Ac
+    {114, "βc2fc2Ac"},  // unstated, in [V1]+0.7×0.25βc2fc2Ac
+    {114, "βcfcb1h10"},  // unstated, in 0.20βcfcb1h10/γRE
+    {114, "βcfcbh10"},  // unstated, in 0.25βcfcbh10
+    {114, "γRE"},  // unstated, in 0.20βcfcb1h10/γRE
+    {114, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
+    // 115
+    {115, "As1"},  // unstated, in (As0+As1)/(bh)
+    {115, "d"},  // unstated, in b-2(c-d/2)
+    {115, "d0"},  // unstated, in b0-2(c0-d0/2)
+    {115, "mlx0"},  // unstated, in (((nly0+mlx0)d0^2π)/(s0)+((2ly+2lx)d^2π)/(s))...
+    {115, "nly0"},  // unstated, in (((nly0+mlx0)d0^2π)/(s0)+((2ly+2lx)d^2π)/(s))...
+    {115, "s"},  // unstated, in (((nly0+mlx0)d0^2π)/(s0)+((2ly+2lx)d^2π)/(s))...
+    {115, "s0"},  // unstated, in (((nly0+mlx0)d0^2π)/(s0)+((2ly+2lx)d^2π)/(s))...
+    // 116
+    {116, "A\"s"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
+    {116, "A\"s0"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
+    {116, "Ac0"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
+    {116, "M"},  // unstated, in (M)/(N)
+    {116, "a\"s"},  // unstated, in (α1fc0bx(h0-0.5x)+f"y0A"s0(h0-a"s))/(N)
+    {116, "as"},  // unstated, in h-as
+    {116, "e0"},  // 370.4 substituted, stated 300mm, in N×e0
+    {116, "ea"},  // unstated, in e0+ea
+    {116, "f\"y0A\"s0"},  // unstated, in (Ne-f"y0A"s0[(h0-a"1)-(d-a)])/(α1fc0bh0^2)
+    {116, "f\"yA\"s"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
+    {116, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0]
+    // 117 (its named lines are being mended elsewhere)
+    {117, "A\"s0"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
+    {117, "Ac0"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
+    {117, "Es0εcu"},  // unstated, in ((0.8h0)/(x)-1)Es0εcu
+    {117, "M"},  // unstated, in (M)/(N)
+    {117, "a\""},  // unstated, in ei-h/2+a"
+    {117, "a\"s"},  // unstated, in (α1fc0bx(h0-0.5x)+f"y0A"s0(h0-a"s))/(N)
+    {117, "as"},  // unstated, in h-as
+    {117, "e0"},  // 281.5 substituted, stated 349mm, in N×e0
+    {117, "ea"},  // unstated, in e0+ea
+    {117, "ei"},  // unstated, in ei-h/2+a"
+    {117, "f\"y0A\"s0"},  // unstated, in N(e-h0+a")-f"y0A"s0(h0-d")+(f"y0A"s0+εcuEs0As...
+    {117, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
+    {117, "h"},  // 560 substituted, stated 500mm, in ei-h/2+a"
+    {117, "α1fc0bh0ξb"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
+    {117, "εcuEs0As0"},  // unstated, in N(e-h0+a")-f"y0A"s0(h0-d")+(f"y0A"s0+εcuEs0As...
+    {117, "εcuEs0As0h0"},  // unstated, in -0.8εcuEs0As0h0(h0-a")
+    {117, "ξb"},  // unstated, in ((N-f"y0A"s0-(0.8)/(ξb-0.8)fy0As0)/(α1fc0bh0-...
+    {117, "σ\"s0A\"s0"},  // unstated, in (N-α1fccbx-σ"s0A"s0+σs0As0)/(0.9f"y)
+    // 118
+    {118, "Ash0"},  // unstated, in (1)/(λ-0.5)(0.5ft0bwhw0+0.13N0(Aw)/(A))+fyh0(...
+    {118, "Fc0"},  // unstated, in 0.25βc0×Fc0×bw×hw0
+    {118, "Vh0"},  // unstated, in (M)/(Vh0)
+    {118, "Vu0"},  // unstated, in Vu0+Vu1
+    {118, "Vu1"},  // unstated, in Vu0+Vu1
+    {118, "bf"},  // unstated, in Aw+(bf-b)hf+(b"f-b)h"f
+    {118, "bw"},  // unstated, in 0.25βc0×Fc0×bw×hw0
+    {118, "fc0bw"},  // unstated, in (fc0bwN)/(fc0bw+fc1b1)
+    {118, "fc0bwN"},  // unstated, in (fc0bwN)/(fc0bw+fc1b1)
+    {118, "ft0bwhw0"},  // unstated, in (1)/(λ-0.5)(0.5ft0bwhw0+0.13N(Aw)/(A))+fyh(As...
+    {118, "fyh0"},  // unstated, in (1)/(λ-0.5)(0.5ft0bwhw0+0.13N0(Aw)/(A))+fyh0(...
+    {118, "hw0"},  // unstated, in (1)/(λ-0.5)(0.5ft0bwhw0+0.13N(Aw)/(A))+fyh(As...
+    {118, "n1As11"},  // unstated, in n1As11
+    {118, "nAs1"},  // unstated, in nAs1
+    {118, "nAs10"},  // unstated, in nAs10
+    {118, "s1"},  // unstated, in (1)/(λ-0.5)(0.5αcft1b1hw0+0.13N1(Aw)/(A))+αsf...
+    {118, "αcft1b1hw0"},  // unstated, in (1)/(λ-0.5)(0.5αcft1b1hw0+0.13N1(Aw)/(A))+αsf...
+    {118, "αsfyh1"},  // unstated, in (1)/(λ-0.5)(0.5αcft1b1hw0+0.13N1(Aw)/(A))+αsf...
+    {118, "βc0"},  // unstated, in 0.25βc0×Fc0×bw×hw0
+    {118, "βc0fc0bwhw0"},  // unstated, in 0.25βc0fc0bwhw0
+    {118, "βc1αcsfc1b1hw0"},  // unstated, in 0.25βc0fc0bwhw0+0.25βc1αcsfc1b1hw0
+    // 119
+    {119, "A\"s"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {119, "As"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {119, "Asv"},  // unstated, in Vc+Fyv×Asv×h0/s
+    {119, "Es0"},  // unstated, in (0.8)/(1+(fy0)/(0.0033Es0))
+    {119, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {119, "Fc"},  // unstated, in (Fy0×As0)/(0.9×α1×Fc×b)
+    {119, "Fyv"},  // unstated, in Vc+Fyv×Asv×h0/s
+    {119, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {119, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {119, "fyAs"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {119, "fyvAsvh0"},  // unstated, in Vc+fyvAsvh0/s
+    {119, "h0"},  // unstated, in Vc+Fyv×Asv×h0/s
+    {119, "s"},  // unstated, in Vc+Fyv×Asv×h0/s
+    {119, "α1"},  // unstated, in (Fy0×As0)/(0.9×α1×Fc×b)
+    {119, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {119, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {119, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {119, "α1fcb"},  // unstated, in (fy0As0)/(0.9α1fcb)
+    {119, "βcfcbh0"},  // unstated, in 0.25βcfcbh0
+    {119, "ξbh0"},  // unstated, in ξbh0
+    // 120 (its named lines are being mended elsewhere)
+    {120, "A"},  // 219912 substituted, stated 282744mm^2, in N/(0.9α1×Fc×A)
+    {120, "Ac"},  // unstated, in s1×Fc×Ac/Fy
+    {120, "As0"},  // unstated, in As0/C
+    {120, "Cm"},  // unstated, in Cm×ηns×e0+ea
+    {120, "Fc"},  // unstated, in N/(0.9α1×Fc×A)
+    {120, "Fy"},  // unstated, in s1×Fc×Ac/Fy
+    {120, "M"},  // 386369 substituted, stated 245.7kN·m, in M/N
+    {120, "Mmax"},  // unstated, in Mmax/N1
+    {120, "N"},  // 1393.8 substituted, stated 3000kN, in M/N
+    {120, "N1"},  // unstated, in Mmax/N1
+    {120, "e0"},  // unstated, in e0+ea
+    {120, "ea"},  // unstated, in Cm×ηns×e0+ea
+    {120, "emax"},  // 153 substituted, stated 21.9mm, in emax-ea
+    {120, "f\"y0A\"s0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
+    {120, "f\"yA\"s"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
+    {120, "fc0Ac"},  // unstated, in (0.5fc0Ac)/(N)
+    {120, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
+    {120, "fcA"},  // unstated, in N/(fcA)
+    {120, "fcAc"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
+    {120, "fy"},  // unstated, in s1fcAc/fy
+    {120, "fy1As1rs1"},  // unstated, in (2)/(3)α1fc1A1r1(sin^3πα)/(π)+fy1As1rs1(sinπα...
+    {120, "h"},  // unstated, in max((h)/(30), 20)
+    {120, "h0"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
+    {120, "r"},  // unstated, in 0.86/(rs/r)
+    {120, "r1"},  // unstated, in (r1+r2)/(2rs)
+    {120, "r2"},  // unstated, in (r1+r2)/(2rs)
+    {120, "rs"},  // unstated, in 0.86/(rs/r)
+    {120, "s1"},  // unstated, in s1×Fc×Ac/Fy
+    {120, "s1fcAc"},  // unstated, in s1fcAc/fy
+    {120, "sin1"},  // unstated, in (κsinπα(2.5α-1)-α(sinπα+sin1.5πα))/(π(2.5α-1)...
+    {120, "sinπαt"},  // unstated, in (2)/(3)α1fc1A1r1(sin^3πα)/(π)+fy1As1rs1(sinπα...
+    {120, "α1"},  // unstated, in N/(0.9α1×Fc×A)
+    {120, "α11fc1A1"},  // unstated, in (α11fc1A1N)/(α11fc1A1+0.9α12fc2A2)
+    {120, "α11fc1A1N"},  // unstated, in (α11fc1A1N)/(α11fc1A1+0.9α12fc2A2)
+    {120, "α12fc2A2"},  // unstated, in (α11fc1A1N)/(α11fc1A1+0.9α12fc2A2)
+    {120, "α1fc1A1r1"},  // unstated, in (2)/(3)α1fc1A1r1(sin^3πα)/(π)+fy1As1rs1(sinπα...
+    {120, "α1fcA"},  // unstated, in N/(0.9α1fcA)
+    {120, "ηns"},  // unstated, in Cm×ηns×e0+ea
+    {120, "πD"},  // unstated, in 0.25πD^2
+    // 121
+    {121, "Ac"},  // unstated, in [V1]+0.175βc2×Fc2×Ac
+    {121, "Asv"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
+    {121, "Fc"},  // unstated, in 0.20βc×Fc×b×h0/γRE
+    {121, "V1"},  // unstated, in [V1]+0.7×0.25βc2fc2Ac
+    {121, "Vc"},  // unstated, in Vc+Vn+Vs
+    {121, "Vn"},  // unstated, in Vc+Vn+Vs
+    {121, "Vs"},  // unstated, in Vc+Vn+Vs
+    {121, "b"},  // unstated, in 0.25βc×fc×b×h10
+    {121, "fc"},  // unstated, in 0.25βc×fc×b×h10
+    {121, "ftb1h10"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
+    {121, "ftbh0"},  // unstated, in (1)/(γRE)[(1.05)/(λ+1)ftbh0+fyv(Asv)/(s)h0+0....
+    {121, "h0"},  // unstated, in Hn/(2h0)
+    {121, "h10"},  // unstated, in 0.25βc×fc×b×h10
+    {121, "r1"},  // unstated, in 1.76r1
+    {121, "r2"},  // unstated, in 1.6r2
+    {121, "s"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
+    {121, "βc1fc1bh10"},  // unstated, in 0.15βc1fc1bh10/γRa+0.7×0.15βc2fc2Ac/γRa
+    {121, "βc2"},  // unstated, in [V1]+0.175βc2×Fc2×Ac
+    {121, "βc2fc2Ac"},  // unstated, in [V1]+0.7×0.25βc2fc2Ac
+    {121, "βcfcbh0"},  // unstated, in 0.20βcfcbh0/γRE
+    {121, "βcfcbh10"},  // unstated, in 0.25βcfcbh10
+    {121, "γRE"},  // unstated, in 0.20βcfcbh0/γRE
+    {121, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
+    // 204
+    {204, "Cmηnse0"},  // unstated, in Cmηnse0+ea
+    {204, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
+    {204, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
+    {204, "a\"s"},  // unstated, in (α1fc0bx(h0-x/2)+f"yA"s(h0-a"s))/(e)
+    {204, "e0"},  // unstated, in e0+ea
+    {204, "f\"y0A\"s0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0]
+    {204, "f\"yA\"s"},  // unstated, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
+    {204, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
+    {204, "fy"},  // unstated, in α1fc0bx+fy(A"s-As)
+    {204, "hc"},  // unstated, in ei+0.5hc-as
+    {204, "α1fc0bx"},  // unstated, in α1fc0bx+fy(A"s-As)
+    {204, "α1fcbx"},  // unstated, in α1fcbx+fy(A"s-As)
+    {204, "αcfcAzh"},  // unstated, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
+    {204, "β1"},  // unstated, in fy(ξ-β1)/(ξb-β1)
+    {204, "ξ"},  // 0.5266 substituted, stated 0.541, in fy(ξ-β1)/(ξb-β1)
+    // 205
+    {205, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
+    {205, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
+    {205, "N"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
+    {205, "a\"s"},  // unstated, in fy[A"s(ei-0.5h+a"s)-As(ei+0.5h-as)]
+    {205, "f\"yA\"s"},  // unstated, in α1fcbxn+f"yA"s-fyAs
+    {205, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
+    {205, "fy"},  // unstated, in fy[A"s(ei-0.5h+a"s)-As(ei+0.5h-as)]
+    {205, "fyAs"},  // unstated, in α1fcbxn+f"yA"s-fyAs
+    {205, "hc"},  // unstated, in ei+0.5hc-as
+    {205, "hn"},  // unstated, in h-as-0.5hn
+    {205, "α1Fc"},  // unstated, in 0.5×α1Fc×b
+    {205, "α1fc0b"},  // unstated, in 0.5α1fc0b
+    {205, "α1fc0bx"},  // unstated, in α1fc0bx+fy(A"s-As)
+    {205, "α1fcb"},  // unstated, in 0.5α1fcb
+    {205, "α1fcbxn"},  // unstated, in α1fcbxn+f"yA"s-fyAs
+    {205, "αcfcAzh"},  // unstated, in 0.9φ[fc0Ac0+αcfcAzh+f"yA"s]
+    {205, "β1"},  // unstated, in fy(ξ-β1)/(ξb-β1)
+    {205, "ηns"},  // unstated, in Cm×ηns×e0+ea
+    {205, "ξ"},  // 0.5222 substituted, stated 0.53, in fy(ξ-β1)/(ξb-β1)
+    // 206
+    {206, "A\"s"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {206, "As"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {206, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {206, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {206, "Fy"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {206, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {206, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {206, "h0"},  // unstated, in ξb×h0
+    {206, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {206, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {206, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {206, "α1b"},  // unstated, in (fyAs-f"yA"s-α1fc0bxn)/(α1b(fc-fc0))
+    {206, "α1fc0bxn"},  // unstated, in (fyAs-f"yA"s-α1fc0bxn)/(α1b(fc-fc0))
+    {206, "ξbh0"},  // unstated, in ξbh0
+    // 207
+    {207, "A\"s"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {207, "As"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {207, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {207, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {207, "Fy"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {207, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {207, "as"},  // unstated, in h-as
+    {207, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {207, "fyAs"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {207, "h0"},  // unstated, in ξb×h0
+    {207, "hn"},  // unstated, in h-as-0.5hn
+    {207, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {207, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {207, "α10fc0bhn"},  // unstated, in (fyAs-f"yA"s-α1fcbhn+α10fc0bhn)/(α10fc0b)
+    {207, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {207, "α1fcbhn"},  // unstated, in (fyAs-f"yA"s-α1fcbhn+α10fc0bhn)/(α10fc0b)
+    {207, "α1fcbhnh0n"},  // unstated, in α1fcbhnh0n+α10fc0b(xn-hn)h00+f"yA"s(h0-a")
+    {207, "ξbh0"},  // unstated, in ξbh0
+    // 301
+    {301, "A\"s"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {301, "As"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {301, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {301, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {301, "Fy"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {301, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {301, "a\"s"},  // unstated, in M-f"yA"s(hp-a"s)+fyAs(hp-h0)
+    {301, "b"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {301, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {301, "fyAs"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {301, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {301, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {301, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {301, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {301, "α1fc0b"},  // unstated, in 0.5α1fc0b
+    {301, "α1fc0bhp"},  // unstated, in -α1fc0bhp
+    {301, "α1fc0bx"},  // unstated, in (α1fc0bx-fyAs+f"yA"s)/(σp)
+    {301, "σpe"},  // unstated, in 0.05σpe
+    {301, "σpeAp"},  // unstated, in σpeAp
+    // 302
+    {302, "As0"},  // unstated, in M-Fy0×As0×(h0-y'0)
+    {302, "Fy0"},  // unstated, in M-Fy0×As0×(h0-y'0)
+    {302, "M"},  // unstated, in M-Fy0×As0×(h0-y'0)
+    {302, "a\""},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
+    {302, "f\"yA\"s"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
+    {302, "fptk"},  // unstated, in 0.85fptk
+    {302, "fy"},  // unstated, in (fy(As-A"s))/(α1fc0b"f)
+    {302, "fy0As0"},  // unstated, in M-fy0As0(h0-y"0)
+    {302, "h0"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
+    {302, "y'0"},  // unstated, in M-Fy0×As0×(h0-y'0)
+    {302, "α1fc0b\"f"},  // unstated, in (fy(As-A"s))/(α1fc0b"f)
+    {302, "α1fc0b\"fx"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
+    // 303 (its named lines are being mended elsewhere)
+    {303, "A\"s0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
+    {303, "A1c1"},  // unstated, in (A1c1+A2c2+A3c3+A4c4)/(An)
+    {303, "A1y1"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2
+    {303, "A2c2"},  // unstated, in (A1c1+A2c2+A3c3+A4c4)/(An)
+    {303, "A2y2"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2
+    {303, "A3c3"},  // unstated, in (A1c1+A2c2+A3c3+A4c4)/(An)
+    {303, "A3y3"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2
+    {303, "A4c4"},  // unstated, in (A1c1+A2c2+A3c3+A4c4)/(An)
+    {303, "A4y4"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2
+    {303, "An"},  // unstated, in (A1c1+A2c2+A3c3+A4c4)/(An)
+    {303, "Ap"},  // unstated, in σpu×Ap
+    {303, "As0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
+    {303, "B1"},  // unstated, in (5M0l^2)/(48B1)
+    {303, "Bp"},  // unstated, in (Nep(2l1^2+6l1l3+3l3^2))/(6Bp)
+    {303, "Ec"},  // unstated, in Es/Ec
+    {303, "Ep"},  // unstated, in (a/l)Ep
+    {303, "Es"},  // unstated, in (a/l)Es
+    {303, "F\"y0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
+    {303, "Fc0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
+    {303, "Fptk"},  // unstated, in 0.125(σcon/Fptk-0.5)σcon
+    {303, "Fy0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
+    {303, "I2"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2
+    {303, "M"},  // unstated, in M-N×(hp-h0)
+    {303, "M0l"},  // unstated, in (5M0l^2)/(48B1)
+    {303, "a"},  // unstated, in (a/l)Es
+    {303, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
+    {303, "ap"},  // unstated, in yn+ap
+    {303, "b"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
+    {303, "f\"y0A\"s0"},  // unstated, in (fy0As0-f"y0A"s0)/(α10fc0b)
+    {303, "f2"},  // unstated, in f1-fp+f2
+    {303, "fp1"},  // unstated, in fp2+fp1
+    {303, "fp2"},  // unstated, in fp2+fp1
+    {303, "fptk"},  // unstated, in 0.70fptk
+    {303, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
+    {303, "hp"},  // unstated, in M-N×(hp-h0)
+    {303, "l"},  // unstated, in (a/l)Es
+    {303, "l1l3"},  // unstated, in (Nep(2l1^2+6l1l3+3l3^2))/(6Bp)
+    {303, "l3"},  // unstated, in (Nep(2l1^2+6l1l3+3l3^2))/(6Bp)
+    {303, "mp"},  // unstated, in yn-mp
+    {303, "yn"},  // unstated, in yn+ap
+    {303, "α10"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
+    {303, "α10fc0b"},  // unstated, in (fy0As0-f"y0A"s0)/(α10fc0b)
+    {303, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
+    {303, "α1fc0b"},  // unstated, in (σpuAp+fy0As0-f"y0A"s0)/(α1fc0b)
+    {303, "α1fc0bx"},  // unstated, in α1fc0bx(hp-x/2)+f"y0A"s0(hp-a")-fy0As0(hp-h0)
+    {303, "σl"},  // unstated, in σcon-σl
+    // 304
+    {304, "Asv"},  // unstated, in Vc+Fyv×Asv×h0/s
+    {304, "Fyv"},  // unstated, in Vc+Fyv×Asv×h0/s
+    {304, "ab"},  // unstated, in ab+ap
+    {304, "ap"},  // unstated, in ab+ap
+    {304, "fptk"},  // unstated, in 0.65fptk
+    {304, "ftbh0"},  // unstated, in 0.7ftbh0
+    {304, "fyvAsvh0"},  // unstated, in Vc+fyvAsvh0/s
+    {304, "s"},  // unstated, in Vc+Fyv×Asv×h0/s
+    {304, "βcfcbh0"},  // unstated, in 0.25βcfcbh0
+    {304, "σcon"},  // unstated, in σcon-σl
+    {304, "σl"},  // unstated, in σcon-σl
+    // 305
+    {305, "f\"y0A\"s0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
+    {305, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
+    {305, "β2f\"pyA\"p"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
+    {305, "φ1β3f\"py"},  // unstated, in φ1β3f"py
+    // 306
+    {306, "Fc0"},  // unstated, in N01/(α1×Fc0×b)
+    {306, "M"},  // unstated, in M-0.9f"pyA"ph/2
+    {306, "N01"},  // unstated, in N01/(α1×Fc0×b)
+    {306, "a\""},  // unstated, in ei-h/2+a"
+    {306, "a\"s"},  // unstated, in ei+0.5hc-a"s
+    {306, "e0"},  // unstated, in e0+ea
+    {306, "ea"},  // unstated, in e0+ea
+    {306, "f\"y0"},  // unstated, in (N01e-α1fc0bx(h0-0.5x))/(f"y0(h0-a"s))
+    {306, "f\"y0A\"s0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
+    {306, "fc0Ac0"},  // unstated, in (N01)/(fc0Ac0)
+    {306, "h0"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
+    {306, "hc"},  // unstated, in ei+0.5hc-a"s
+    {306, "lc"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
+    {306, "α1"},  // unstated, in N01/(α1×Fc0×b)
+    {306, "α1fc0b"},  // unstated, in (N01)/(α1fc0b)
+    {306, "α1fc0bx"},  // unstated, in (N01e-α1fc0bx(h0-0.5x))/(f"y0(h0-a"s))
+    {306, "α1fc0bξbh0"},  // unstated, in α1fc0bξbh0
+    {306, "β2f\"pyA\"p"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
+    {306, "ηns"},  // unstated, in Cm×ηns×e0+ea
+    {306, "φ1β3f\"py"},  // unstated, in φ1β3f"py
+    // 307
+    {307, "a\""},  // unstated, in ei-h/2+a"
+    {307, "a\"s"},  // unstated, in ei+0.5hc-a"s
+    {307, "f\"pyA\"p"},  // unstated, in N-0.9f"pyA"p
+    {307, "f\"pyA\"ph"},  // unstated, in M-0.9f"pyA"ph/2
+    {307, "f\"y0"},  // unstated, in (N01e-α1fc0bx(h0-0.5x))/(f"y0(h0-a"s))
+    {307, "f\"y0A\"s0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
+    {307, "fc0Ac0"},  // unstated, in 0.5fc0Ac0/N01
+    {307, "h0"},  // unstated, in 1+(1)/(1500(e0+ea)/h0)((l0)/(h))^2ζc
+    {307, "hc"},  // unstated, in ei+0.5hc-a"s
+    {307, "α1fc0b"},  // unstated, in (N01)/(α1fc0b)
+    {307, "α1fc0bx"},  // unstated, in (N01e-α1fc0bx(h0-0.5x))/(f"y0(h0-a"s))
+    {307, "α1fc0bξbh0"},  // unstated, in α1fc0bξbh0
+    {307, "β2f\"pyA\"p"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+β2f"pyA"p]
+    {307, "φ1β3f\"py"},  // unstated, in φ1β3f"py
+    // 401
+    {401, "f\"y0A\"s0"},  // unstated, in 0.9φ(fc0Ac0+f"y0A"s0)
+    // 402
+    {402, "f\"y0A\"s0"},  // unstated, in 0.9φ(fc0Ac0+f"y0A"s0)
+    // 403 (its named lines are being mended elsewhere)
+    {403, "A\"s0"},  // unstated, in α1fc0bh01ξb+fy0(A"s0-As0)
+    {403, "a\"a"},  // unstated, in (Ne-α1fc0bx(h0-x/2)-f"y0A"s0(h0-a"s0)+fy0As0(...
+    {403, "a\"s0"},  // unstated, in (α1fc0bxu(h01-0.5xu)+f"y0A"s0(h01-a"s0))/(N)
+    {403, "e0"},  // unstated, in e0+ea
+    {403, "e0u"},  // unstated, in N×e0u
+    {403, "f\"y0A\"s0"},  // unstated, in (N-f"y0A"s0+fy0As0)/(α1fc0b)
+    {403, "fc0A"},  // unstated, in (N)/(fc0A)
+    {403, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0]
+    {403, "fcAc"},  // unstated, in (N)/(fcAc)
+    {403, "h0"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
+    {403, "α1fc0b"},  // unstated, in (N-f"y0A"s0+fy0As0)/(α1fc0b)
+    {403, "α1fc0bh01ξb"},  // unstated, in α1fc0bh01ξb+fy0(A"s0-As0)
+    {403, "α1fc0bx"},  // unstated, in (Ne-α1fc0bx(h0-x/2)-f"y0A"s0(h0-a"s0)+fy0As0(...
+    {403, "α1fc0bxu"},  // unstated, in (α1fc0bxu(h01-0.5xu)+f"y0A"s0(h01-a"s0))/(N)
+    {403, "α1fc0ξbbh01"},  // unstated, in α1fc0ξbbh01
+    {403, "αaf\"a"},  // unstated, in (Ne-α1fc0bx(h0-x/2)-f"y0A"s0(h0-a"s0)+fy0As0(...
+    {403, "αaf\"aA\"a"},  // unstated, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
+    {403, "αafa"},  // unstated, in (Ne"-fy0As0(h01-a"s0))/(αafa(h0-a"s0))
+    {403, "ψscfc0Ac0"},  // unstated, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
+    // 404
+    {404, "Eaεcu"},  // unstated, in ((0.8h0)/(x)-1)Eaεcu
+    {404, "Es0εcu"},  // unstated, in ((0.8h01)/(x)-1)Es0εcu
+    {404, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
+    {404, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
+    {404, "a\""},  // unstated, in ei-h/2+a"
+    {404, "ea"},  // unstated, in e0+ea
+    {404, "f\"y0A\"s0"},  // unstated, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
+    {404, "fcA"},  // unstated, in (N)/(fcA)
+    {404, "fcAc"},  // unstated, in (N)/(fcAc)
+    {404, "h01"},  // unstated, in ((0.8h01)/(x)-1)Es0εcu
+    {404, "α1fc0b"},  // unstated, in (N)/(α1fc0b)
+    {404, "αaf\"aA\"a"},  // unstated, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
+    {404, "αafaAa"},  // unstated, in fy0As0(h01-a")+αafaAa(h0-a")
+    {404, "ψscfc0Ac0"},  // unstated, in 0.9φ[ψscfc0Ac0+f"y0A"s0+αaf"aA"a]
+    // 405
+    {405, "A\"s0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
+    {405, "As0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
+    {405, "F\"y0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
+    {405, "Fc0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
+    {405, "Fy0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
+    {405, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
+    {405, "a\"s"},  // unstated, in fy0As0(h0-a"s)
+    {405, "f\"spA\"sp"},  // unstated, in (α1fc0bx-fy0As0+f"y0A"s0+f"spA"sp)/(ψspfsp)
+    {405, "f\"spA\"spa\""},  // unstated, in (M-fy0As0(h01-a")-f"spA"spa")/(ψspfsp(h-aa-a"))
+    {405, "f\"y0A\"s0"},  // unstated, in (fy0As0-f"y0A"s0)/(α10fc0b)
+    {405, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
+    {405, "h01"},  // unstated, in (M-fy0As0(h01-a")-f"spA"spa")/(ψspfsp(h-aa-a"))
+    {405, "α10"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
+    {405, "α10fc0b"},  // unstated, in (fy0As0-f"y0A"s0)/(α10fc0b)
+    {405, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
+    {405, "α1fc0bx"},  // unstated, in (α1fc0bx-fy0As0+f"y0A"s0+f"spA"sp)/(ψspfsp)
+    {405, "γRa"},  // unstated, in Mu0/γRa
+    {405, "ψspfsp"},  // unstated, in (α1fc0bx-fy0As0+f"y0A"s0+f"spA"sp)/(ψspfsp)
+    // 406
+    {406, "A\"s0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
+    {406, "As0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
+    {406, "Esp"},  // unstated, in (0.8εcuh/x0-εcu-εsp0)/(fsp/Esp)
+    {406, "F\"y0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
+    {406, "Fc0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
+    {406, "Fsp"},  // unstated, in (0.8×0.0033×h/x0-0.0033-εsp0)/(Fsp/Esp)
+    {406, "Fy0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
+    {406, "Mu"},  // unstated, in Mu/γRa
+    {406, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
+    {406, "a\"s"},  // unstated, in fy0As0(h0-a"s)
+    {406, "f\"spA\"spa\""},  // unstated, in fy0As0(h01-a")+ψspfspAsp(h-aa-a")+f"spA"spa"
+    {406, "f\"spA\"sph"},  // unstated, in α1fc0bx(h-x/2)+f"y0A"s0(h-a")+f"spA"sph-fy0As0a
+    {406, "f\"y0A\"s0"},  // unstated, in (fy0As0-f"y0A"s0)/(α10fc0b)
+    {406, "fsp"},  // unstated, in (0.8εcuh/x0-εcu-εsp0)/(fsp/Esp)
+    {406, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
+    {406, "h01"},  // unstated, in fy0As0(h01-a")+ψspfspAsp(h-aa-a")+f"spA"spa"
+    {406, "x"},  // 100.1 substituted, stated 97.5mm, in (x)/(h0)
+    {406, "α10"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
+    {406, "α10fc0b"},  // unstated, in (fy0As0-f"y0A"s0)/(α10fc0b)
+    {406, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
+    {406, "α1fc0bx"},  // unstated, in α1fc0bx(h-x/2)+f"y0A"s0(h-a")+f"spA"sph-fy0As0a
+    {406, "γRa"},  // unstated, in Mu0/γRa
+    {406, "εcu"},  // unstated, in (0.8εcuh/x0-εcu-εsp0)/(fsp/Esp)
+    {406, "εcuh"},  // unstated, in (0.8εcuh/x0-εcu-εsp0)/(fsp/Esp)
+    // 407
+    {407, "Asp"},  // unstated, in (2×t×w)/((Asp)/(ssp))
+    {407, "Asv"},  // unstated, in (Asv)/(bs)
+    {407, "Fc0"},  // unstated, in 0.25βc×Fc0×b×h0
+    {407, "Ssp"},  // unstated, in (2t×w×Ssp)/Asp
+    {407, "fcbh0"},  // unstated, in 0.2fcbh0/γRa
+    {407, "fspψvbhsp"},  // unstated, in (Vbsp)/(fspψvbhsp)
+    {407, "ft0bh0"},  // unstated, in 0.7ft0bh0
+    {407, "ftbh0"},  // unstated, in 0.7ftbh0
+    {407, "fyvAsvh0"},  // unstated, in Vc+Vb+fyvAsvh0/s
+    {407, "h0"},  // unstated, in (1)/(γRa)(0.056fcbh0+1.2fyv(Asv)/(s)h0)
+    {407, "ssp"},  // unstated, in (2×t×w)/((Asp)/(ssp))
+    {407, "t"},  // unstated, in (2t×w×Ssp)/Asp
+    {407, "w"},  // unstated, in (2×t×w)/((Asp)/(ssp))
+    {407, "βc"},  // unstated, in 0.25βc×Fc0×b×h0
+    {407, "βcfcbh0"},  // unstated, in 0.25βcfcbh0
+    {407, "γRE"},  // unstated, in 0.85γRE
+    {407, "γRa"},  // unstated, in (Vc+Fyv×Asv×h0/s)/γRa
+    // 408
+    {408, "Aa"},  // unstated, in ψvbfsp(Aa)/(sa)hsp
+    {408, "Asv"},  // unstated, in (Asv)/(bs)
+    {408, "Fc0"},  // unstated, in 0.25βc×Fc0×b×h0
+    {408, "Hsp"},  // unstated, in ψvb×Fsp×Hsp×Aa/Sa
+    {408, "Sa"},  // unstated, in ψvb×Fsp×Hsp×Aa/Sa
+    {408, "Vb"},  // unstated, in Vc+Vb+fyvAsvh0/s
+    {408, "Vb0"},  // unstated, in Vb0+Va/γRa
+    {408, "fcbh0"},  // unstated, in 0.2fcbh0/γRa
+    {408, "fsp"},  // unstated, in ψvb0.8fsp(Aa)/(sa)hsp
+    {408, "ft0bh0"},  // unstated, in 0.7ft0bh0
+    {408, "ftbh0"},  // unstated, in 0.7ftbh0
+    {408, "fyvAsvh0"},  // unstated, in Vc+Vb+fyvAsvh0/s
+    {408, "h0"},  // unstated, in (1)/(γRa)(0.056fcbh0+1.2fyv(Asv)/(s)h0)
+    {408, "βc"},  // unstated, in 0.25βc×Fc0×b×h0
+    {408, "βcfcbh0"},  // unstated, in 0.25βcfcbh0
+    {408, "γRE"},  // unstated, in 0.85γRE
+    {408, "γRa"},  // unstated, in (Vc+Fyv×Asv×h0/s)/γRa
+    {408, "ψvb"},  // unstated, in ψvb×Fsp×Hsp×Aa/Sa
+    {408, "ψvb0"},  // unstated, in ψvb0.8fsp(Aa)/(sa)hsp
+    {408, "ψvbfsp"},  // unstated, in ψvbfsp(Aa)/(sa)hsp
+    // 409 (its named lines are being mended elsewhere)
+    {409, "A\"s0"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
+    {409, "Mm"},  // unstated, in γRa×Mm
+    {409, "Mn"},  // unstated, in γRa×Mn
+    {409, "N"},  // unstated, in γRa×N
+    {409, "a"},  // unstated, in h[1-√(1-2(N(e+a)-f"y0A"s0(h-a")+fy0As0a)/(α1f...
+    {409, "a\""},  // unstated, in h[1-√(1-2(N(e+a)-f"y0A"s0(h-a")+fy0As0a)/(α1f...
+    {409, "a\"s"},  // unstated, in (α1fc0bx(h0-0.5x)+f"y0A"s0(h0-a"s))/(N)
+    {409, "e0"},  // unstated, in N×e0
+    {409, "f\"y0A\"s0"},  // unstated, in (N-f"y0A"s0+fy0As0)/(α1fc0b)
+    {409, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0]
+    {409, "fcA"},  // unstated, in (N)/(fcA)
+    {409, "fcAc"},  // unstated, in (N)/(fcAc)
+    {409, "fsp"},  // unstated, in (Ne-α1fc0bx(h0-x/2)-fy0A"s0(h0-a"))/(fsp(h-h0))
+    {409, "fy0A\"s0"},  // unstated, in (Ne-α1fc0bx(h0-x/2)-fy0A"s0(h0-a"))/(fsp(h-h0))
+    {409, "fy0As0a"},  // unstated, in h[1-√(1-2(N(e+a)-f"y0A"s0(h-a")+fy0As0a)/(α1f...
+    {409, "α1fc0b"},  // unstated, in (N-f"y0A"s0+fy0As0)/(α1fc0b)
+    {409, "α1fc0bh"},  // unstated, in h[1-√(1-2(N(e+a)-f"y0A"s0(h-a")+fy0As0a)/(α1f...
+    {409, "α1fc0bh0ξb"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
+    {409, "α1fc0bx"},  // unstated, in (α1fc0bx(h0-0.5x)+f"y0A"s0(h0-a"s))/(N)
+    // 410
+    {410, "a"},  // unstated, in e0-h/2+a
+    {410, "a\""},  // unstated, in (Ne"-fy0As0(h0-a"))/(fsp(h-a))
+    {410, "a\"s"},  // unstated, in e0-h/2+a"s
+    {410, "f\"y0A\"s0"},  // unstated, in (N-fy0As0+α1fc0bx+f"y0A"s0)/(fsp)
+    {410, "h0"},  // unstated, in (fy0As0(h0-a"s))/(e")
+    {410, "α1fc0bx"},  // unstated, in (N-fy0As0+α1fc0bx+f"y0A"s0)/(fsp)
+    // 411
+    {411, "Aa"},  // unstated, in (2×t×w)/((Aa)/(sa))
+    {411, "Fay"},  // unstated, in Va/(0.9×Fay×h)
+    {411, "Vc"},  // unstated, in Vc+Vn+Vs
+    {411, "b1"},  // unstated, in 0.20βc×Fc×b1×h10/γRE
+    {411, "fayh"},  // unstated, in (Va)/(0.9fayh)
+    {411, "fc"},  // unstated, in 0.25βc×fc×b×h10
+    {411, "ftb1h10"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
+    {411, "h10"},  // unstated, in (Hn)/(2h10)
+    {411, "t"},  // unstated, in 2×t×w/{Aa/sa}
+    {411, "w"},  // unstated, in 2×t×w/{Aa/sa}
+    {411, "βcfcb1h10"},  // unstated, in 0.20βcfcb1h10/γRE
+    {411, "βcfcbh10"},  // unstated, in 0.25βcfcbh10
+    {411, "γRE"},  // unstated, in 0.20βcfcb1h10/γRE
+    {411, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
+    // 412
+    {412, "Aa"},  // unstated, in 0.9fay(Aa)/(sa)h
+    {412, "Fay"},  // unstated, in 0.9Fay×h×Aa/sa
+    {412, "Vc"},  // unstated, in Vc+Vn+Vs
+    {412, "Vn"},  // unstated, in Vc+Vn+Vs
+    {412, "Vs"},  // unstated, in Vc+Vn+Vs
+    {412, "b1"},  // unstated, in 0.20βc×Fc×b1×h10/γRE
+    {412, "fay"},  // unstated, in 0.9fay(Aa)/(sa)h
+    {412, "fc"},  // unstated, in 0.25βc×fc×b×h10
+    {412, "ftb1h10"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
+    {412, "h10"},  // unstated, in (Hn)/(2h10)
+    {412, "βcfcb1h10"},  // unstated, in 0.20βcfcb1h10/γRE
+    {412, "βcfcbh10"},  // unstated, in 0.25βcfcbh10
+    {412, "γRE"},  // unstated, in 0.20βcfcb1h10/γRE
+    {412, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
+    // 413
+    {413, "A\"s0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
+    {413, "As0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
+    {413, "Esp"},  // unstated, in (0.8εcu(h-aa)/x-εcu-εsp0)/(fsp/Esp)
+    {413, "F\"y0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
+    {413, "Fc0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
+    {413, "Fsp"},  // unstated, in (0.8×0.0033×(h-aa)/x0-0.0033-εsp0)/(Fsp/Esp)
+    {413, "Fy0"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
+    {413, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
+    {413, "f\"spA\"sp"},  // unstated, in (ψspfspAsp+fy0As0-f"y0A"s0-f"spA"sp)/(α1fc0b)
+    {413, "f\"spA\"sph"},  // unstated, in α1fc0bx(h-x/2)+f"y0A"s0(h-a")+f"spA"sph-fy0As...
+    {413, "f\"y0A\"s0"},  // unstated, in (fy0As0-f"y0A"s0)/(α10fc0b)
+    {413, "fsp"},  // unstated, in (0.8εcu(h-aa)/x-εcu-εsp0)/(fsp/Esp)
+    {413, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
+    {413, "α10"},  // unstated, in (Fy0×As0-F"y0×A"s0)/(α10×Fc0×b)
+    {413, "α10fc0b"},  // unstated, in (fy0As0-f"y0A"s0)/(α10fc0b)
+    {413, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"y0A"s0(h0-a")
+    {413, "α1fc0b"},  // unstated, in (ψspfspAsp+fy0As0-f"y0A"s0-f"spA"sp)/(α1fc0b)
+    {413, "α1fc0bx"},  // unstated, in α1fc0bx(h-x/2)+f"y0A"s0(h-a")+f"spA"sph-fy0As...
+    {413, "γRa"},  // unstated, in Mu/γRa
+    {413, "εcu"},  // unstated, in (0.8εcu(h-aa)/x-εcu-εsp0)/(fsp/Esp)
+    {413, "ξbh0"},  // 557 substituted, stated 320.8mm, in 0.85ξbh0
+    {413, "ψspfspAsp"},  // unstated, in (ψspfspAsp+fy0As0-f"y0A"s0-f"spA"sp)/(α1fc0b)
+    {413, "ψspfspAspaa"},  // unstated, in α1fc0bx(h-x/2)+f"y0A"s0(h-a")+f"spA"sph-fy0As...
+    // 414
+    {414, "A\"s"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {414, "As"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {414, "D"},  // unstated, in fyp(tphp^2)/(π^2D)
+    {414, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {414, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {414, "Fy"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {414, "Sb"},  // unstated, in (2fysAsv)/((h-2c)Sv)+(nbfybAsb)/((h-2c)Sb)
+    {414, "Sv"},  // unstated, in (2fysAsv)/((h-2c)Sv)+(nbfybAsb)/((h-2c)Sb)
+    {414, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {414, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {414, "fc"},  // unstated, in 1+3.7((p)/(fc))^0.86
+    {414, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {414, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {414, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {414, "α1βfcb"},  // unstated, in (fyAs-f"yA"s-2fypAss+2tpfyp(hp+2a"p))/(α1βfcb...
+    {414, "α1βfcbx"},  // unstated, in (1)/(2)α1βfcbx^2+f"yA"s(x-a"s)+fyAs(h-x-as)+2...
+    {414, "γb"},  // unstated, in γb(fyptphp)/(Rby)
+    // 415
+    {415, "Asv"},  // unstated, in Vc+Fyv×Asv×h0/s
+    {415, "Ec"},  // unstated, in Es/Ec
+    {415, "Es"},  // unstated, in Es/Ec
+    {415, "Fyv"},  // unstated, in Vc+Fyv×Asv×h0/s
+    {415, "a"},  // unstated, in (a)/(h0)
+    {415, "f\"yA\"s"},  // unstated, in (Pc-f"yA"s)/(bx-A"s+tp(x-a"p)/2)
+    {415, "fc"},  // unstated, in √(0.0089+0.097(σc)/(fc)-0.104((σc)/(fc))^2)
+    {415, "fyvAsvh0"},  // unstated, in Vc+fyvAsvh0/s
+    {415, "s"},  // unstated, in Vc+Fyv×Asv×h0/s
+    {415, "βcfcbh0"},  // unstated, in 0.25βcfcbh0
+    {415, "βpfypAp"},  // unstated, in (1)/(2)βpfypAp
+    // 416
+    {416, "Esp"},  // unstated, in (0.8εcuh/x-εcu-εsp0)/(fsp/Esp)
+    {416, "Fsp"},  // unstated, in (0.8×0.0033×h/x-0.0033-εsp0)/(Fsp/Esp)
+    {416, "a\""},  // unstated, in α1fc0b"fx(h0-x/2)+f"y0A"s0(h0-a")
+    {416, "f\"spA\"sp"},  // unstated, in (α1fc0b"fx-fy0As0+f"y0A"s0+f"spA"sp)/(ψspfsp)
+    {416, "f\"y0A\"s0"},  // unstated, in α1fc0b"fx(h0-x/2)+f"y0A"s0(h0-a")
+    {416, "fsp"},  // unstated, in (0.8εcuh/x-εcu-εsp0)/(fsp/Esp)
+    {416, "h0"},  // unstated, in α1fc0b"fx(h0-x/2)+f"y0A"s0(h0-a")
+    {416, "nbR"},  // unstated, in b"f-nbR
+    {416, "α1fc0b\"f"},  // unstated, in (fy0(As0-A"s0))/(α1fc0b"f)
+    {416, "α1fc0b\"fx"},  // unstated, in α1fc0b"fx(h0-x/2)+f"y0A"s0(h0-a")
+    {416, "εcu"},  // unstated, in (0.8εcuh/x-εcu-εsp0)/(fsp/Esp)
+    {416, "εcuh"},  // unstated, in (0.8εcuh/x-εcu-εsp0)/(fsp/Esp)
+    {416, "ψspfsp"},  // unstated, in (α1fc0b"fx-fy0As0+f"y0A"s0+f"spA"sp)/(ψspfsp)
+    // 417
+    {417, "D"},  // unstated, in 0.25D
+    {417, "Fa"},  // unstated, in 0.133Fa/213+0.918
+    {417, "Fak"},  // unstated, in 0.01λsc(0.001Fak+0.781)
+    {417, "Fc1"},  // unstated, in {Fc1×Ac1+Fc2×Ac2}/{Ac1+Ac2}
+    {417, "Fc2"},  // unstated, in {Fc1×Ac1+Fc2×Ac2}/{Ac1+Ac2}
+    {417, "Fcw"},  // unstated, in -0.24Fcw/14.4+0.104
+    {417, "L0"},  // unstated, in L0/i
+    {417, "fa"},  // unstated, in 0.133fa/213+0.918
+    {417, "fak"},  // unstated, in 0.01λsc(0.001fak+0.781)
+    {417, "t"},  // unstated, in π(D+2t)^2/4-A
+    {417, "αFa"},  // unstated, in αFa/Fcw
+    {417, "πD"},  // unstated, in πD^2/4
+    // 418
+    {418, "D"},  // unstated, in 0.25D
+    {418, "Ea"},  // unstated, in (0.192fak/235+0.488)Ea/(0.67fak)
+    {418, "Fa"},  // unstated, in 0.133Fa/213+0.918
+    {418, "Fak"},  // unstated, in 0.01λsc(0.001Fak+0.781)
+    {418, "Fc1"},  // unstated, in {Fc1×Ac1+Fc2×Ac2}/{Ac1+Ac2}
+    {418, "Fc2"},  // unstated, in {Fc1×Ac1+Fc2×Ac2}/{Ac1+Ac2}
+    {418, "Fcw"},  // unstated, in -0.24Fcw/14.4+0.104
+    {418, "L0"},  // unstated, in L0/i
+    {418, "Mm"},  // unstated, in 0.6+0.4×Mn/Mm
+    {418, "Mn"},  // unstated, in 0.6+0.4×Mn/Mm
+    {418, "fa"},  // unstated, in 0.133fa/213+0.918
+    {418, "fak"},  // unstated, in 0.01λsc(0.001fak+0.781)
+    {418, "fc1A"},  // unstated, in N/(fc1A)
+    {418, "kE"},  // unstated, in 1.3kE×Fsc
+    {418, "t"},  // unstated, in π(D+2t)^2/4-A
+    {418, "αFa"},  // unstated, in αFa/Fcw
+    {418, "γm"},  // unstated, in γm×Wsc×Fsc
+    {418, "γmWscfsc"},  // unstated, in γmWscfsc
+    {418, "πD"},  // unstated, in πD^2/4
+    // 501
+    {501, "Afe"},  // unstated, in Afe/Km
+    {501, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {501, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {501, "Km"},  // unstated, in Afe/Km
+    {501, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {501, "a\"s"},  // unstated, in fyAs(h0-a"s)
+    {501, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {501, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {501, "km"},  // unstated, in Afe/km
+    {501, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {501, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {501, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {501, "α1fc"},  // unstated, in α1fcbx(h0-0.5x)+α1fc(b"f-b)h"f(h0-0.5h"f)
+    {501, "α1fc0"},  // unstated, in (fyAs-f"yA"s-α1fc0(b"f-b)h"f)/(α1fc0b)
+    {501, "α1fc0b"},  // unstated, in (fyAs-f"yA"s-α1fc0(b"f-b)h"f)/(α1fc0b)
+    {501, "α1fc0b\"f"},  // unstated, in (fy(As-A"s))/(α1fc0b"f)
+    {501, "α1fc0b\"fh"},  // unstated, in h(1-√(1-2×(M+fyAsa-f"yA"s(h-a"))/(α1fc0b"fh^2)))
+    {501, "α1fc0bh"},  // unstated, in h[1-√(1-2×(M+fyAsa-f"yA"s(h-a"))/(α1fc0bh^2))]
+    {501, "α1fc0bx"},  // unstated, in (α1fc0bx-fy(As-A"s))/(ψfff)
+    {501, "α1fcbx"},  // unstated, in α1fcbx(h0-0.5x)+α1fc(b"f-b)h"f(h0-0.5h"f)
+    {501, "εcu"},  // unstated, in (0.8εcuh/x-εcu-εf0)/(εf)
+    {501, "εcuh"},  // unstated, in (0.8εcuh/x-εcu-εf0)/(εf)
+    {501, "εf"},  // unstated, in (0.8εcuh/x-εcu-εf0)/(εf)
+    {501, "εf0"},  // unstated, in (0.8εcuh/x-εcu-εf0)/(εf)
+    {501, "ψfff"},  // unstated, in (α1fc0bx-fy(As-A"s))/(ψfff)
+    // 502
+    {502, "AS"},  // unstated, in Mi/(η×AS×h0)
+    {502, "Ec"},  // unstated, in Es/Ec
+    {502, "Es"},  // unstated, in Es/Ec
+    {502, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {502, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {502, "Ffd"},  // unstated, in 200+Ffd×Tf/Ftv
+    {502, "Ftk"},  // unstated, in 1.1-0.65Ftk/{σsi×ρte}
+    {502, "Ftv"},  // unstated, in 200+Ffd×Tf/Ftv
+    {502, "Tf"},  // unstated, in 200+Ffd×Tf/Ftv
+    {502, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {502, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {502, "ftk"},  // unstated, in 1.1-0.65(ftk)/(σsiρte)
+    {502, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {502, "hfe"},  // unstated, in ωfcbx(h0-0.5x)+f"yA"s(h0-a")+σfmdAf(hfe-h0)
+    {502, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {502, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {502, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {502, "γei"},  // unstated, in ((1.1/√(Eftf)-0.2/Ld)βwft)/(γei)
+    {502, "γfγe"},  // unstated, in (ffk)/(γfγe)
+    {502, "εcu"},  // unstated, in (0.8εcuh)/(εcu+εfem1+εi)
+    {502, "εcuh"},  // unstated, in (0.8εcuh)/(εcu+εfem1+εi)
+    {502, "ζEcbh0"},  // unstated, in (Mi)/(ζEcbh0^2)
+    {502, "η"},  // unstated, in Mi/(η×AS×h0)
+    {502, "ηAsh0"},  // unstated, in (Mi)/(ηAsh0)
+    {502, "ηEsAsh0"},  // unstated, in (ψMi)/(ηEsAsh0)
+    // 503
+    {503, "Af"},  // unstated, in (As+Af)/[0.5bh+(bf-b)hf]
+    {503, "Ftk"},  // unstated, in 1.1-0.65Ftk/(ρte×σsq)
+    {503, "deq"},  // unstated, in αcrψ(σsq)/(Es)(1.9cs+0.08(deq)/(ρte))
+    {503, "ftk"},  // unstated, in 1.1-0.65(ftk)/(ρteσsq)
+    {503, "h0"},  // unstated, in 1.08×(1+1.15×(a)/(h0))×(EfAf)/(EsAs)
+    {503, "h0As"},  // unstated, in (Mq)/(0.87h0As)
+    {503, "hf"},  // 135.7 substituted, stated 135mm, in (As)/(0.5bh+(bf-b)hf)
+    {503, "αcrψ"},  // unstated, in αcrψ(σsq)/(Es)(1.9cs+0.08(deq)/(ρte))
+    {503, "βf"},  // unstated, in Mq/[0.87h0(1+βf)As]
+    // 504
+    {504, "B"},  // unstated, in (5Mq1l0^2)/(48B)
+    {504, "Bs"},  // unstated, in Bs/θ
+    {504, "EsAsh0"},  // unstated, in (EsAsh0^2)/(1.15ψ+0.2+(6αρ)/(1+3.5γ"f))
+    {504, "Mq1"},  // unstated, in Mq1/(0.87h0×As)
+    {504, "Mq1l0"},  // unstated, in (5Mq1l0^2)/(48B)
+    {504, "bh0"},  // unstated, in (As)/(bh0)
+    {504, "ftk"},  // unstated, in 1.1-0.65(ftk)/(ρteσsq)
+    {504, "h0"},  // unstated, in Mq1/(0.87h0×As)
+    {504, "h0As"},  // unstated, in (Mq1)/(0.87h0As)
+    {504, "h0Ase"},  // unstated, in (Mq2-Mq1)/(0.87h0Ase)
+    {504, "l0"},  // unstated, in (5(Mq2-Mq1)l0^2)/(48B)
+    {504, "αρ"},  // unstated, in (EsAsh0^2)/(1.15ψ+0.2+(6αρ)/(1+3.5γ"f))
+    {504, "γ\"f"},  // unstated, in (EsAsh0^2)/(1.15ψ+0.2+(6αρ)/(1+3.5γ"f))
+    // 505 (its named lines are being mended elsewhere)
+    {505, "Asv"},  // unstated, in (Asv)/(bs)
+    {505, "Fc0"},  // unstated, in 0.25βc×Fc0×b×h0
+    {505, "bs"},  // unstated, in (Asv)/(bs)
+    {505, "ft0bh0"},  // unstated, in 0.7ft0bh0
+    {505, "ftbh0"},  // unstated, in 0.7ftbh0
+    {505, "fyvAsvh0"},  // unstated, in Vc+Vb+fyvAsvh0/s
+    {505, "s"},  // unstated, in Vc+Vb+fyvAsvh0/s
+    {505, "βc"},  // unstated, in 0.25βc×Fc0×b×h0
+    {505, "βc0fc0bh0"},  // unstated, in 0.25βc0fc0bh0
+    {505, "βcfcbh0"},  // unstated, in 0.25βcfcbh0
+    {505, "ψvbffhf"},  // unstated, in (Vbf)/(ψvbffhf)
+    // 506
+    {506, "Asv"},  // unstated, in (Asv)/(bs)
+    {506, "Fc0"},  // unstated, in 0.25βc×Fc0×b×h0
+    {506, "Hfe"},  // unstated, in Vbf/(η×ψv×σfvd×Hfe)
+    {506, "bs"},  // unstated, in (Asv)/(bs)
+    {506, "ft0bh0"},  // unstated, in 0.7ft0bh0
+    {506, "ftbh0"},  // unstated, in 0.7ftbh0
+    {506, "fyvAsvh0"},  // unstated, in Vc+Vb+fyvAsvh0/s
+    {506, "h0"},  // unstated, in hf-(h-0.9h0)
+    {506, "s"},  // unstated, in Vc+Vb+fyvAsvh0/s
+    {506, "t"},  // unstated, in h-t
+    {506, "βc"},  // unstated, in 0.25βc×Fc0×b×h0
+    {506, "βc0fc0bh0"},  // unstated, in 0.25βc0fc0bh0
+    {506, "βcfcbh0"},  // unstated, in 0.25βcfcbh0
+    {506, "γfγe"},  // unstated, in (ffk)/(γfγe)
+    {506, "η"},  // unstated, in Vbf/(η×ψv×σfvd×Hfe)
+    {506, "σfvd"},  // unstated, in Vbf/(η×ψv×σfvd×Hfe)
+    {506, "ψv"},  // unstated, in Vbf/(η×ψv×σfvd×Hfe)
+    // 508
+    {508, "Ff"},  // 1150 substituted, stated 2300MPa, in Vcf/(ψvc×Ff×h)
+    {508, "Hn"},  // unstated, in (Hn)/(2h10)
+    {508, "Vc"},  // unstated, in Vc+Vn+Vs
+    {508, "b1"},  // unstated, in 0.20βc×Fc×b1×h10/γRE
+    {508, "fc"},  // unstated, in 0.25βc×fc×b×h10
+    {508, "ftb1h10"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
+    {508, "h10"},  // unstated, in (Hn)/(2h10)
+    {508, "s"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
+    {508, "βcfcb1h10"},  // unstated, in 0.20βcfcb1h10/γRE
+    {508, "βcfcbh10"},  // unstated, in 0.25βcfcbh10
+    {508, "γRE"},  // unstated, in 0.20βcfcb1h10/γRE
+    {508, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
+    // 509
+    {509, "Af"},  // unstated, in (Af)/(sf)ψvcffh
+    {509, "Hn"},  // unstated, in (Hn)/(2h10)
+    {509, "Vc"},  // unstated, in Vc+Vn+Vs
+    {509, "Vn"},  // unstated, in Vc+Vn+Vs
+    {509, "Vs"},  // unstated, in Vc+Vn+Vs
+    {509, "b1"},  // unstated, in 0.20βc×Fc×b1×h10/γRE
+    {509, "fc"},  // unstated, in 0.25βc×fc×b×h10
+    {509, "fcbh0"},  // unstated, in (1)/(γRa)[(0.16)/(λ+1.5)fcbh0+fyv(Asv)/(s)h0-...
+    {509, "ftb1h10"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
+    {509, "h0"},  // unstated, in 0.2βc×Fc×b×h0/γRa
+    {509, "h10"},  // unstated, in (Hn)/(2h10)
+    {509, "s"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
+    {509, "sf"},  // unstated, in (Af)/(sf)ψvcffh
+    {509, "βcfcb1h10"},  // unstated, in 0.20βcfcb1h10/γRE
+    {509, "βcfcbh10"},  // unstated, in 0.25βcfcbh10
+    {509, "γRE"},  // unstated, in 0.20βcfcb1h10/γRE
+    {509, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
+    // 510
+    {510, "A\"s0"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
+    {510, "Mn"},  // unstated, in γRa×Mn
+    {510, "a\""},  // unstated, in h[1-√(1-2(N(e+a)-fy0As0(h0-a"))/(α1fc0bh^2))]
+    {510, "a\"s"},  // unstated, in (α1fc0bx(h0-0.5x)+f"y0A"s0(h0-a"s))/(N)
+    {510, "as"},  // unstated, in h-as
+    {510, "e0"},  // unstated, in N×e0
+    {510, "ei"},  // unstated, in ei+h/2-a
+    {510, "f\"y0A\"s0"},  // unstated, in (N-f"y0A"s0+fy0As0)/(α1fc0b)
+    {510, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0]
+    {510, "fcA"},  // unstated, in (N)/(fcA)
+    {510, "fcAc"},  // unstated, in (N)/(fcAc)
+    {510, "fcaA"},  // unstated, in (N)/(fcaA)
+    {510, "fcaAc"},  // unstated, in (N)/(fcaAc)
+    {510, "fcaAc0"},  // unstated, in 0.9φ[fcaAc0+f"y0A"s0]
+    {510, "ff"},  // unstated, in (α1fc0bx-N)/(ff)
+    {510, "lc"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
+    {510, "α1fc0b"},  // unstated, in (N-f"y0A"s0+fy0As0)/(α1fc0b)
+    {510, "α1fc0bh"},  // unstated, in h[1-√(1-2(N(e+a)-fy0As0(h0-a"))/(α1fc0bh^2))]
+    {510, "α1fc0bh0ξb"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
+    {510, "α1fc0bx"},  // unstated, in (α1fc0bx(h0-0.5x)+f"y0A"s0(h0-a"s))/(N)
+    {510, "α1fc0ξbbh0"},  // unstated, in α1fc0ξbbh0
+    {510, "α1fcbh"},  // unstated, in h[1-√(1-2(N(e+a)-fy0As0(h0-a"))/(α1fcbh^2))]
+    {510, "α1fcbx"},  // unstated, in (α1fcbx-N)/(ff)
+    {510, "α1fcmb"},  // unstated, in (N-f"y0A"s0+fy0As0)/(α1fcmb)
+    {510, "α1fcmbh0ξb"},  // unstated, in α1fcmbh0ξb+fy0(A"s0-As0)
+    {510, "α1fcmbx"},  // unstated, in (α1fcmbx(h0-0.5x)+f"y0A"s0(h0-a"s))/(N)
+    {510, "α1fcξbbh0"},  // unstated, in α1fcξbbh0
+    // 511
+    {511, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
+    {511, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
+    {511, "a"},  // unstated, in ei+h/2-a
+    {511, "a\""},  // unstated, in -[ffAf(e+a)+f"y0A"s0(h0-a")]
+    {511, "as"},  // unstated, in ei+h/2-as
+    {511, "b"},  // unstated, in α1×fc×b×x-Ff×Af
+    {511, "ea"},  // unstated, in e0+ea
+    {511, "ei"},  // unstated, in ei+h/2-a
+    {511, "f\"y0A\"s0"},  // unstated, in -[ffAf(e+a)+f"y0A"s0(h0-a")]
+    {511, "fc"},  // unstated, in α1×fc×b×x-Ff×Af
+    {511, "fcAc0"},  // unstated, in 0.9φ[fcAc0+f"y0A"s0]
+    {511, "fcaAc0"},  // unstated, in 0.9φ[fcaAc0+f"y0A"s0]
+    {511, "ffAf"},  // unstated, in -[ffAf(e+a)+f"y0A"s0(h0-a")]
+    {511, "h"},  // unstated, in ei+h/2-a
+    {511, "h0"},  // unstated, in 0.2+2.7(ei)/(h0)
+    {511, "lc"},  // unstated, in 1+(1)/(1300(e0+ea)/h0)((lc)/(h))^2ζc
+    {511, "α1"},  // unstated, in α1×fc×b×x-Ff×Af
+    {511, "α1fcb"},  // unstated, in α1fcb/2
+    {511, "α1fcbx"},  // unstated, in α1fcbx-ffAf
+    // 512
+    {512, "M"},  // unstated, in γRa×M
+    {512, "a\""},  // unstated, in h[1-√(1-2×(N(e-a)+fy0As0a-f"y0A"s0(h-a"))/(α1...
+    {512, "a\"s"},  // unstated, in e0-h/2+a"s
+    {512, "f\"y0A\"s0"},  // unstated, in h[1-√(1-2×(N(e-a)+fy0As0a-f"y0A"s0(h-a"))/(α1...
+    {512, "ff"},  // unstated, in (Ne"-fy0As0(h0-a"))/(ff(h-a))
+    {512, "ffa"},  // unstated, in (Ne-α1fc0bx(h0-x/2)-f"y0A"s0(h0-a"))/(ffa)
+    {512, "h0"},  // unstated, in (fy0As0(h0-a"s))/(e")
+    {512, "α1fc0bh"},  // unstated, in h[1-√(1-2×(N(e-a)+fy0As0a-f"y0A"s0(h-a"))/(α1...
+    {512, "α1fc0bx"},  // unstated, in (Ne-α1fc0bx(h0-x/2)-f"y0A"s0(h0-a"))/(ffa)
+    // 513
+    {513, "Nu"},  // unstated, in Nu/γRa
+    {513, "a"},  // unstated, in e0-h/2+a
+    {513, "a\""},  // unstated, in fy0As0e+ffAf(e-a)-f"y0A"s0(h0-a"+e)
+    {513, "f\"y0A\"s0"},  // unstated, in fy0As0e+ffAf(e-a)-f"y0A"s0(h0-a"+e)
+    {513, "f\"y0A\"s0e\""},  // unstated, in (fy0As0(e"-h0+a")+ffAf(e"-h+a")-f"y0A"s0e")/(...
+    {513, "ffAf"},  // unstated, in fy0As0e+ffAf(e-a)-f"y0A"s0(h0-a"+e)
+    {513, "h"},  // unstated, in e0-h/2+a
+    {513, "h0"},  // unstated, in -α1fcb(e+h0)
+    {513, "α1fcb"},  // unstated, in α1fcb/2
+    {513, "α1fcbe\""},  // unstated, in (fy0As0(e"-h0+a")+ffAf(e"-h+a")-f"y0A"s0e")/(...
+    {513, "α1fcbx"},  // unstated, in fy0As0+ffAf-α1fcbx-f"y0A"s0
+    // 514
+    {514, "Fck"},  // unstated, in Ef×Tf/(Fck×R)
+    {514, "Ffk"},  // unstated, in 0.5Ffk/Ef
+    {514, "Mmax"},  // unstated, in Mmax/N
+    {514, "Tf"},  // unstated, in Ef×Tf/(Fck×R)
+    {514, "e1"},  // unstated, in (fc[5+15(e2-e1)/h])/(fcc(1+30εruk))
+    {514, "ea"},  // unstated, in (emax-ea)/η
+    {514, "ei"},  // unstated, in 1+(1.25εccu+0.0017)/(8.3ei)h0((l0)/(h))^2ζ1ζ2
+    {514, "emax"},  // 76.04 substituted, stated 52.24mm, in (emax-ea)/η
+    {514, "f\"yA\"s"},  // unstated, in 0.9φ(fccA+f"yA"s)
+    {514, "fcAc"},  // unstated, in (0.5fcAc)/(N)
+    {514, "fckR"},  // unstated, in (Eftf)/(fckR)
+    {514, "fy1As1rs1"},  // unstated, in (2)/(3)α1fc1A1r1(sin^3πα)/(π)+fy1As1rs1(sinπα...
+    {514, "fyAsrs"},  // unstated, in (2)/(3)α1fcAr(sin^3πα)/(π)+fyAsrs(sinπαc+sinπ...
+    {514, "h"},  // unstated, in max((h)/(30), 20)
+    {514, "h0"},  // unstated, in 1+(1)/(1300(e2+ea)/h0)((lc)/(h))^2ζc
+    {514, "ksεβj"},  // unstated, in 0.0033+0.6ksεβj^0.8εru^1.45
+    {514, "l0"},  // unstated, in (1.15+30εru)-(0.01+6εru)l0/h
+    {514, "r"},  // unstated, in r
+    {514, "sinπαt"},  // unstated, in (2)/(3)α1fc1A1r1(sin^3πα)/(π)+fy1As1rs1(sinπα...
+    {514, "α1fc1A1r1"},  // unstated, in (2)/(3)α1fc1A1r1(sin^3πα)/(π)+fy1As1rs1(sinπα...
+    {514, "α1fcAr"},  // unstated, in (2)/(3)α1fcAr(sin^3πα)/(π)+fyAsrs(sinπαc+sinπ...
+    {514, "γfγe"},  // unstated, in (εruk)/(γfγe)
+    {514, "πD"},  // unstated, in 0.25πD^2
+    {514, "πD1"},  // unstated, in 0.25πD1^2
+    {514, "φ"},  // unstated, in 0.9φ(fccA+f"yA"s)
+    // 515
+    {515, "A\"s"},  // unstated, in α1fcbh0ξb+fy(A"s-As)
+    {515, "Esεccu"},  // unstated, in (β1)/(1.0+(fy)/(Esεccu))
+    {515, "Fck"},  // unstated, in Ef×Tf/(Fck×R)
+    {515, "Ffk"},  // unstated, in 0.5Ffk/Ef
+    {515, "Ne0"},  // unstated, in Ne0
+    {515, "Tf"},  // unstated, in Ef×Tf/(Fck×R)
+    {515, "a\"s"},  // unstated, in (α1fcbx(h0-0.5x)+f"yA"s(h0-a"s))/(N)
+    {515, "as"},  // unstated, in h-as
+    {515, "f\"yA\"s"},  // unstated, in ((N-f"yA"s-(0.8)/(ξb-0.8)fyAs)/(α1fcbh0-(1)/(...
+    {515, "fccAc0"},  // unstated, in 0.9φ[fccAc0+f"yA"s]
+    {515, "fckR"},  // unstated, in (Eftf)/(fckR)
+    {515, "rcs"},  // unstated, in (1.25(rc)/(b)+(rc)/(h)+0.33)((b)/(h))^0.4(1+2...
+    {515, "α1fcbh0"},  // unstated, in ((N-f"yA"s-(0.8)/(ξb-0.8)fyAs)/(α1fcbh0-(1)/(...
+    {515, "α1fcbh0ξb"},  // unstated, in α1fcbh0ξb+fy(A"s-As)
+    {515, "α1fcbx"},  // unstated, in (α1fcbx(h0-0.5x)+f"yA"s(h0-a"s))/(N)
+    {515, "γfγe"},  // unstated, in (εruk)/(γfγe)
+    // 516
+    {516, "Acors"},  // unstated, in ((nly+mlx)d^2π)/(4Acors)
+    {516, "mlx"},  // unstated, in ((nly+mlx)d^2π)/(4Acors)
+    {516, "nly"},  // unstated, in ((nly+mlx)d^2π)/(4Acors)
+    // 517
+    {517, "Acors"},  // unstated, in ((nly+mlx)d^2π)/(4Acors)
+    {517, "mlx"},  // unstated, in ((nly+mlx)d^2π)/(4Acors)
+    {517, "nly"},  // unstated, in ((nly+mlx)d^2π)/(4Acors)
+    // 518
+    {518, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {518, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {518, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {518, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {518, "ff"},  // unstated, in (α1fc0bx-fy(As-A"s))/(ff)
+    {518, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {518, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {518, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {518, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {518, "α1fc0bh"},  // unstated, in h(1-√(1-2×(M+fyAsa-f"yA"s(h-a"))/(α1fc0bh^2)))
+    {518, "α1fc0bx"},  // unstated, in (α1fc0bx-fy(As-A"s))/(ff)
+    // 519
+    {519, "Af"},  // unstated, in (As+Af×Ef/Es)/(0.5b×h)
+    {519, "B"},  // unstated, in (5Mkl^2)/(48B)
+    {519, "Bs"},  // unstated, in Mk×Bs/[Mq(θ-1)+Mk]
+    {519, "Ec"},  // unstated, in Es/Ec
+    {519, "EcI"},  // unstated, in (0.85EcI)/(κcr+(1-κcr)ω)
+    {519, "Ef"},  // unstated, in (As+Af×Ef/Es)/(0.5b×h)
+    {519, "Es"},  // unstated, in (As+Af×Ef/Es)/(0.5b×h)
+    {519, "I"},  // unstated, in I/yd
+    {519, "Mcr"},  // unstated, in Mcr/Mk
+    {519, "MkBs"},  // unstated, in (MkBs)/(Mq(θ-1)+Mk)
+    {519, "Mq"},  // unstated, in (MkBs)/(Mq(θ-1)+Mk)
+    {519, "W"},  // unstated, in (NpI)/(A)+(NpIyd-MG1k)/(W)
+    {519, "as"},  // unstated, in yd-as
+    {519, "bh0"},  // unstated, in (AfEf/Es+As)/(bh0)
+    {519, "cs"},  // unstated, in 1.5ψ(σsk)/(Es)(1.9cs+0.08(deq)/(ρte))
+    {519, "fcu"},  // unstated, in (55+300σpcI/fcu)/(1+15ρ)
+    {519, "ffk"},  // unstated, in 0.55ffk
+    {519, "h0"},  // unstated, in [0.87-0.12(1-γ"f)((h0)/(e))^2]h0
+    {519, "l"},  // 3200 substituted, stated 4000mm, in (q)/(l)Ef
+    {519, "q"},  // unstated, in (q)/(l)Ef
+    {519, "rσcon"},  // unstated, in rσcon
+    {519, "γf"},  // unstated, in (1.0+(0.21)/(αEρ))(1+0.45γf)-0.7
+    {519, "γm"},  // unstated, in (0.7+120/h)γm
+    {519, "θ"},  // unstated, in (MkBs)/(Mq(θ-1)+Mk)
+    // 520
+    {520, "Afe"},  // unstated, in Afe/Km
+    {520, "Km"},  // unstated, in Afe/Km
+    {520, "a\""},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
+    {520, "f\"yA\"s"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
+    {520, "h0"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
+    {520, "km"},  // unstated, in Afe/km
+    {520, "nbR"},  // unstated, in b"f-nbR
+    {520, "α1fc0b\"f"},  // unstated, in (fy(As-A"s))/(α1fc0b"f)
+    {520, "α1fc0b\"fh"},  // unstated, in h(1-√(1-2×(M+fyAsa-f"yA"s(h-a"))/(α1fc0b"fh^2)))
+    {520, "α1fc0b\"fx"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
+    {520, "εcu"},  // unstated, in (0.8εcuh/x-εcu-εf0)/(εf)
+    {520, "εcuh"},  // unstated, in (0.8εcuh/x-εcu-εf0)/(εf)
+    {520, "εf"},  // unstated, in (0.8εcuh/x-εcu-εf0)/(εf)
+    {520, "εf0"},  // unstated, in (0.8εcuh/x-εcu-εf0)/(εf)
+    {520, "ψfff"},  // unstated, in (α1fc0b"fx-fy(As-A"s))/(ψfff)
+    // 521
+    {521, "Fck"},  // unstated, in Ef×Tf/(Fck×R)
+    {521, "Ffk"},  // unstated, in 0.5Ffk/Ef
+    {521, "Tf"},  // unstated, in Ef×Tf/(Fck×R)
+    {521, "fccAc"},  // unstated, in (N)/(fccAc)
+    {521, "fckR"},  // unstated, in (Eftf)/(fckR)
+    {521, "r"},  // unstated, in r
+    {521, "γfγe"},  // unstated, in (εruk)/(γfγe)
+    // 522
+    {522, "A1c1"},  // unstated, in (A1c1+A2c2+A3c3+A4c4)/(An)
+    {522, "A1y1"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2
+    {522, "A2c2"},  // unstated, in (A1c1+A2c2+A3c3+A4c4)/(An)
+    {522, "A2y2"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2
+    {522, "A3c3"},  // unstated, in (A1c1+A2c2+A3c3+A4c4)/(An)
+    {522, "A3y3"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2
+    {522, "A4c4"},  // unstated, in (A1c1+A2c2+A3c3+A4c4)/(An)
+    {522, "A4y4"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2
+    {522, "Ac"},  // unstated, in (AfEf/Es+As)/(Ac+αEAs)
+    {522, "Af"},  // unstated, in (As+Af×Ef/Es)/(0.5b×h)
+    {522, "An"},  // unstated, in (A1c1+A2c2+A3c3+A4c4)/(An)
+    {522, "Ate"},  // unstated, in (As+AfEf/Es)/(Ate)
+    {522, "EcI0"},  // unstated, in (0.85EcI0)/(κ+(1-κ)ω)
+    {522, "Ef"},  // unstated, in (As+Af×Ef/Es)/(0.5b×h)
+    {522, "Es"},  // unstated, in (As+Af×Ef/Es)/(0.5b×h)
+    {522, "Ffd"},  // unstated, in 200+Ffd×Tf/Ftv
+    {522, "Ftv"},  // unstated, in 200+Ffd×Tf/Ftv
+    {522, "I0"},  // unstated, in (Np)/(A0)+((Npepn-MG1k)y0)/(I0)
+    {522, "I2"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2
+    {522, "In"},  // unstated, in (Np)/(An)+((Npyn-MG1k)yn)/(In)
+    {522, "Mi"},  // unstated, in (Mi-N0e0)/(I0)ysn-(N0)/(A0)
+    {522, "MkBs"},  // unstated, in (MkBs)/(Mq(θ-1)+Mk)
+    {522, "N0e0"},  // unstated, in (Mi-N0e0)/(I0)ysn-(N0)/(A0)
+    {522, "Npepny0"},  // unstated, in (Np)/(An)+(Npepny0)/(In)
+    {522, "Tf"},  // unstated, in 200+Ffd×Tf/Ftv
+    {522, "W0"},  // unstated, in (σpc+γftk)W0
+    {522, "a"},  // 40 substituted, stated 2mm, in yn-a
+    {522, "a\""},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
+    {522, "bh0"},  // unstated, in (h"f(b"f-b))/(bh0)
+    {522, "cs"},  // unstated, in 1.5ψ(σsk)/(Es)(1.9cs+0.08(deq)/(ρte))(1)/(1+β)
+    {522, "f\"yA\"s"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
+    {522, "ft"},  // unstated, in 0.4ft
+    {522, "h0"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
+    {522, "hfe"},  // unstated, in ωfcb"fx(h0-x/2)+f"yA"s(h0-a")+σfmdAf(hfe-h0)
+    {522, "l"},  // 5000 substituted, stated 6000mm, in (a)/(l)Ef
+    {522, "y0"},  // unstated, in In+y0^2Af
+    {522, "α1fc0b\"f"},  // unstated, in (fy(As-A"s))/(α1fc0b"f)
+    {522, "α1fc0b\"fx"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
+    {522, "αEAs"},  // unstated, in (AfEf/Es+As)/(Ac+αEAs)
+    {522, "αcf"},  // unstated, in αcf(σfp0Afl^2)/(4EcI0)e
+    {522, "βwft"},  // unstated, in ((1.1/√(Eftf)-0.2/Ld)βwft)/(γei)
+    {522, "γei"},  // unstated, in ((1.1/√(Eftf)-0.2/Ld)βwft)/(γei)
+    {522, "γf"},  // unstated, in [1+0.21/(αEsρ)](1+0.45γf)-0.7
+    {522, "γfγe"},  // unstated, in (ffk)/(γfγe)
+    {522, "εcu"},  // unstated, in (0.8εcuh)/(εcu+εfem1+εi)
+    {522, "εcuh"},  // unstated, in (0.8εcuh)/(εcu+εfem1+εi)
+    {522, "εfepm1"},  // unstated, in 0.5+0.5(ffd/Ef)/(εfepm1)
+    {522, "εi"},  // unstated, in A(0.0033+εi)+fy(As-A"s)
+    {522, "θ"},  // unstated, in (MkBs)/(Mq(θ-1)+Mk)
+    {522, "κ"},  // unstated, in (0.85EcI0)/(κ+(1-κ)ω)
+    // 601
+    {601, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {601, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {601, "Fy"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {601, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {601, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {601, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {601, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {601, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {601, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {601, "ξbh0"},  // unstated, in ξbh0
+    // 602
+    {602, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {602, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {602, "Fy"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {602, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {602, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {602, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {602, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {602, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {602, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {602, "α1fcbx"},  // unstated, in α1fcbx(h-x/2)+f"yA"s(h-a")-fyAs(h-h0)
+    // 603
+    {603, "Asv"},  // unstated, in (Asv)/(bs)
+    {603, "Fc0"},  // unstated, in 0.25βc×Fc0×b×h0
+    {603, "Frw"},  // unstated, in Vbr/(ψvb×Frw×hrw)
+    {603, "Vb0"},  // unstated, in γRa×(V-Vb0)
+    {603, "bs"},  // unstated, in (Asv)/(bs)
+    {603, "fcbh0"},  // unstated, in 0.15fcbh0/γRa
+    {603, "ft0bh0"},  // unstated, in 0.7ft0bh0
+    {603, "ftbh0"},  // unstated, in 0.7ftbh0
+    {603, "fyvAsvh0"},  // unstated, in Vc+Vb+fyvAsvh0/s
+    {603, "h0"},  // unstated, in (1)/(γRa)(0.056fcbh0+1.2fyv(Asv)/(s)h0)
+    {603, "s"},  // unstated, in Vc+Vb+fyvAsvh0/s
+    {603, "βc"},  // unstated, in 0.25βc×Fc0×b×h0
+    {603, "βc0fc0bh0"},  // unstated, in 0.25βc0fc0bh0
+    {603, "βcfcbh0"},  // unstated, in 0.15βcfcbh0/γRa
+    {603, "γRa"},  // unstated, in (Vc+Fyv×Asv×h0/s)/γRa
+    {603, "ψvbfrwhrw"},  // unstated, in (Vbr)/(ψvbfrwhrw)
+    // 604
+    {604, "Arw"},  // unstated, in ψvbfrw(Arw)/(srw)hrw
+    {604, "Asv"},  // unstated, in (Asv)/(bs)
+    {604, "Fc0"},  // unstated, in 0.25βc×Fc0×b×h0
+    {604, "Vb"},  // unstated, in Vc+Vb+fyvAsvh0/s
+    {604, "Vb0"},  // unstated, in Vb0+Vbr/γRa
+    {604, "bs"},  // unstated, in (Asv)/(bs)
+    {604, "fcbh0"},  // unstated, in 0.15fcbh0/γRa
+    {604, "ft0bh0"},  // unstated, in 0.7ft0bh0
+    {604, "ftbh0"},  // unstated, in 0.7ftbh0
+    {604, "fyvAsvh0"},  // unstated, in Vc+Vb+fyvAsvh0/s
+    {604, "h0"},  // unstated, in (1)/(γRa)(0.056fcbh0+1.2fyv(Asv)/(s)h0)
+    {604, "hrw"},  // unstated, in ψvbfrw(Arw)/(srw)hrw
+    {604, "s"},  // unstated, in Vc+Vb+fyvAsvh0/s
+    {604, "srw"},  // unstated, in ψvbfrw(Arw)/(srw)hrw
+    {604, "βc"},  // unstated, in 0.25βc×Fc0×b×h0
+    {604, "βc0fc0bh0"},  // unstated, in 0.25βc0fc0bh0
+    {604, "βcfcbh0"},  // unstated, in 0.15βcfcbh0/γRa
+    {604, "γRa"},  // unstated, in (Vc+Fyv×Asv×h0/s)/γRa
+    // 605
+    {605, "As0"},  // unstated, in As0+(Erw)/(Es0)Arw
+    {605, "Bl"},  // unstated, in (5M0kl0^2)/(48Bl)
+    {605, "Bs"},  // unstated, in Bs/θ
+    {605, "Es0"},  // unstated, in As0+(Erw)/(Es0)Arw
+    {605, "EsAsh0"},  // unstated, in (EsAsh0^2)/(1.15ψ+0.2+(6αρ)/(1+3.5γ"f))
+    {605, "Ftk"},  // unstated, in 1.1-0.65Ftk/(ρte×σsq)
+    {605, "M"},  // unstated, in (M)/(0.87h0As)
+    {605, "Mq"},  // unstated, in Mq/(0.87h0×As)
+    {605, "bh0"},  // unstated, in (As)/(bh0)
+    {605, "frwArw"},  // unstated, in ((a+t)fyAs0+tfrwArw0/2+[t+(m+1)s]frwArw1/2)/(...
+    {605, "frwArw1"},  // unstated, in ((a+t)fyAs0+tfrwArw0/2+[t+(m+1)s]frwArw1/2)/(...
+    {605, "fyAs0"},  // unstated, in ((a+t)fyAs0+tfrwArw0/2+[t+(m+1)s]frwArw1/2)/(...
+    {605, "h0"},  // unstated, in Mq/(0.87h0×As)
+    {605, "h0As"},  // unstated, in (M)/(0.87h0As)
+    {605, "h1"},  // unstated, in (As)/(0.5b(h1+t))
+    {605, "m"},  // unstated, in ((a+t)fyAs0+tfrwArw0/2+[t+(m+1)s]frwArw1/2)/(...
+    {605, "s"},  // unstated, in ((a+t)fyAs0+tfrwArw0/2+[t+(m+1)s]frwArw1/2)/(...
+    {605, "t"},  // unstated, in As/[0.5b(h+t)]
+    {605, "tfrwArw0"},  // unstated, in ((a+t)fyAs0+tfrwArw0/2+[t+(m+1)s]frwArw1/2)/(...
+    {605, "αρ"},  // unstated, in (EsAsh0^2)/(1.15ψ+0.2+(6αρ)/(1+3.5γ"f))
+    {605, "ρ\""},  // unstated, in 1.6+0.4(1-(ρ")/(ρ))
+    // 701
+    {701, "d"},  // unstated, in b-2(c-d/2)
+    {701, "mlx"},  // unstated, in ((nly+mlx)d^2π)/(4Acors)
+    {701, "nly"},  // unstated, in ((nly+mlx)d^2π)/(4Acors)
+    {701, "r"},  // unstated, in bh-(4-π)r^2
+    // 801
+    {801, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {801, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {801, "Fmy"},  // unstated, in (0.4×Mu0)/(Fmy×h0)
+    {801, "Fy"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {801, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {801, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {801, "fmy"},  // unstated, in (0.4Mu0)/(fmy(h0))
+    {801, "fmyAsm"},  // unstated, in (fyAs+fmyAsm+0.8fmy1Asm1-f"yA"s)/(α1fcb+2α1fm...
+    {801, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {801, "n1As1"},  // unstated, in 2n1As1
+    {801, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {801, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {801, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {801, "α1fcb"},  // unstated, in (fyAs+fmyAsm+0.8fmy1Asm1-f"yA"s)/(α1fcb+2α1fm...
+    {801, "α1fmct1"},  // unstated, in (fyAs+fmyAsm+0.8fmy1Asm1-f"yA"s)/(α1fcb+2α1fm...
+    {801, "ξbh0"},  // unstated, in ξbh0
+    // 802
+    {802, "Asv"},  // unstated, in 1.4β2γftt0h+α2γfyv(Asv)/(s)hm0
+    {802, "Asv0"},  // unstated, in Vc+fyv0(Asv0)/(s0)h0
+    {802, "V0k"},  // unstated, in 1-0.3V0k/Vu0
+    {802, "Vcm"},  // unstated, in Vu0+Vcm
+    {802, "ft0bh0"},  // unstated, in 0.7ft0bh0
+    {802, "h0"},  // unstated, in Vc+fyv0(Asv0)/(s0)h0
+    {802, "s"},  // unstated, in 1.4β2γftt0h+α2γfyv(Asv)/(s)hm0
+    {802, "s0"},  // unstated, in Vc+fyv0(Asv0)/(s0)h0
+    {802, "α2γfyv"},  // unstated, in 1.4β2γftt0h+α2γfyv(Asv)/(s)hm0
+    {802, "β2γftt0h"},  // unstated, in 1.4β2γftt0h+α2γfyv(Asv)/(s)hm0
+    // 803
+    {803, "A"},  // unstated, in 4μσr×A
+    {803, "A\"s"},  // unstated, in φ(Fc×Ac+F"y×A"s)
+    {803, "As1"},  // unstated, in (2As1)/(Shbh)(b+h)
+    {803, "F\"y"},  // unstated, in φ(Fc×Ac+F"y×A"s)
+    {803, "Fc"},  // unstated, in φ(Fc×Ac+F"y×A"s)
+    {803, "Keψ0fyhbρt"},  // unstated, in (1)/(2(b+h))Keψ0fyhbρt
+    {803, "N0"},  // unstated, in N0/N"1k
+    {803, "Shbh"},  // unstated, in (2As1)/(Shbh)(b+h)
+    {803, "kμ"},  // unstated, in kμ(f"yeA"se+fmc[2tm(b+h)-A"se])
+    {803, "tm"},  // unstated, in kμ(f"yeA"se+fmc[2tm(b+h)-A"se])
+    {803, "μσr"},  // unstated, in 4μσr×A
+    {803, "μσrA"},  // unstated, in 4μσrA
+    {803, "φ"},  // unstated, in 0.9φ(fcAc+f"yA"s)
+    // 804
+    {804, "A"},  // unstated, in 4μ×σr×A
+    {804, "A\"s"},  // unstated, in φ(Fc×Ac+F"y×A"s)
+    {804, "As1"},  // unstated, in (2As1)/(ShR)
+    {804, "F\"y"},  // unstated, in φ(Fc×Ac+F"y×A"s)
+    {804, "Fc"},  // unstated, in φ(Fc×Ac+F"y×A"s)
+    {804, "Keψ0fyhbρt"},  // unstated, in (1)/(2(b+h))Keψ0fyhbρt
+    {804, "N0k"},  // unstated, in N0k/N"1k
+    {804, "ShR"},  // unstated, in (2As1)/(ShR)
+    {804, "c"},  // unstated, in 0.5√((b-2c)^2+h^2)
+    {804, "kμ"},  // unstated, in kμ[f"yeA"se+fmc(3.14R^2-bh-A"se)]
+    {804, "tm"},  // unstated, in R"+tm
+    {804, "μ"},  // unstated, in 4μ×σr×A
+    {804, "μσrA"},  // unstated, in 4μσrA
+    {804, "σr"},  // unstated, in 4μ×σr×A
+    {804, "φ"},  // unstated, in 0.9φ(fcAc+f"yA"s)
+    // 805 (its named lines are being mended elsewhere)
+    {805, "A\"s"},  // unstated, in α1fcbh0ξb+fy(A"s-As)
+    {805, "B"},  // unstated, in (Ne-Nh0+N^2/(2B)-C)/(μf"yeh0)
+    {805, "Fc"},  // unstated, in N/(α1×Fc×b)
+    {805, "Keψ0f\"ye"},  // unstated, in (Keψ0f"ye)/(h)
+    {805, "N1k"},  // unstated, in Nok/N1k
+    {805, "N2"},  // unstated, in 0.9[N1+φ(N2+N3)]
+    {805, "a\"s"},  // unstated, in (α1fcbx(h0-0.5x)+f"yA"s(h0-a"s))/(N)
+    {805, "e0"},  // 400 substituted, stated 398.1mm, in e0+ea
+    {805, "f\"yA\"s"},  // unstated, in (N-f"yA"s+fyAs)/(α1fcb)
+    {805, "fcAc0"},  // unstated, in 0.9φ[fcAc0+f"yA"s]
+    {805, "fy"},  // unstated, in α1fcbh0ξb+fy(A"s-As)
+    {805, "fyAs"},  // unstated, in (N-f"yA"s+fyAs)/(α1fcb)
+    {805, "kμf\"yeA\"se"},  // unstated, in kμf"yeA"se
+    {805, "α1"},  // unstated, in N/(α1×Fc×b)
+    {805, "α1b"},  // unstated, in α1b
+    {805, "α1bξbh0"},  // unstated, in (N)/(α1bξbh0)
+    {805, "α1fcb"},  // unstated, in (N-f"yA"s+fyAs)/(α1fcb)
+    {805, "α1fcbh0"},  // unstated, in ((N-f"yA"s-(0.8)/(ξb-0.8)fyAs)/(α1fcbh0-(1)/(...
+    {805, "α1fcbh0ξb"},  // unstated, in α1fcbh0ξb+fy(A"s-As)
+    {805, "α1fcbx"},  // unstated, in (α1fcbx(h0-0.5x)+f"yA"s(h0-a"s))/(N)
+    {805, "α1fccb"},  // unstated, in (N)/(α1fccb)
+    {805, "β1"},  // unstated, in N+((β1)/(β1-ξb)-1)fyAs
+    {805, "ηns"},  // unstated, in Cm×ηns×e0+ea
+    {805, "μσrbh"},  // unstated, in 4μσrbh
+    {805, "ξb"},  // unstated, in ((N-f"yA"s-(0.8)/(ξb-0.8)fyAs)/(α1fcbh0-(1)/(...
+    // 806
+    {806, "A\"s"},  // unstated, in 0.9φ(fckAc+fyk(A"s+As))
+    {806, "As1"},  // unstated, in (2As1)/(Shbh)(b+h)
+    {806, "Keψ0fyhbρt"},  // unstated, in (1)/(2(b+h))Keψ0fyhbρt
+    {806, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
+    {806, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
+    {806, "N"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
+    {806, "N2"},  // unstated, in 0.9[N1+φ(N2+N3)]
+    {806, "Nu"},  // unstated, in (0.5fcbh)/(Nu)
+    {806, "Shbh"},  // unstated, in (2As1)/(Shbh)(b+h)
+    {806, "a"},  // unstated, in ei+(h)/2-a
+    {806, "ea"},  // unstated, in e0+ea
+    {806, "f\"yA\"s"},  // unstated, in φ(fcAc+f"yA"s)
+    {806, "fyAs"},  // unstated, in -[fyAs(h0-as)+μfyeA"seh0]
+    {806, "h"},  // unstated, in e0+ea+(h)/2-a
+    {806, "h0"},  // unstated, in α1fccbh0(e-h0)
+    {806, "kμf\"yeA\"se"},  // unstated, in kμf"yeA"se
+    {806, "α1fccbh0"},  // unstated, in 0.5α1fccbh0^2
+    {806, "α1fccbξh0"},  // unstated, in α1fccbξh0
+    {806, "ηns"},  // unstated, in Cm×ηns×e0+ea
+    {806, "μfyeA\"se"},  // unstated, in α1fccbξh0+fyAs+μfyeA"se-(fyAs+μfyeA"se)(ξ-0.8...
+    {806, "μfyeA\"seh0"},  // unstated, in -[fyAs(h0-as)+μfyeA"seh0]
+    {806, "ξh0"},  // unstated, in ξh0
+    // 807
+    {807, "Vc"},  // unstated, in (Vc+Vn+Vs)/γRa
+    {807, "Vn"},  // unstated, in (Vc+Vn+Vs)/γRa
+    {807, "Vs"},  // unstated, in (Vc+Vn+Vs)/γRa
+    {807, "b"},  // unstated, in 0.15βc×Fc×b×h0/γRa
+    {807, "h0"},  // unstated, in 0.15βc×Fc×b×h0/γRa
+    {807, "h10"},  // unstated, in (Hn)/(2h10)
+    {807, "s"},  // unstated, in (1)/(γRa)[(0.16)/(λ+1.5)fcbh0+fyv(Asv)/(s)h0+...
+    {807, "βcfcb1h10"},  // unstated, in 0.15βcfcb1h10/γRa
+    {807, "γRE"},  // unstated, in 0.85γRE
+    // 808
+    {808, "As0"},  // unstated, in As0/[0.5(b+2t)×(h+t)]
+    {808, "Ftk"},  // unstated, in 1.1-0.65Ftk/(ρte×σsq)
+    {808, "M"},  // unstated, in (M)/(0.87h0As)
+    {808, "ftk"},  // unstated, in 1.1-0.65(ftk)/(ρteσsq)
+    {808, "h0"},  // unstated, in As+(Esm)/(Es)((h+0.5d)/(h0)Asm+0.68Asm1)
+    {808, "h0As"},  // unstated, in (M)/(0.87h0As)
+    {808, "t"},  // unstated, in As0/[0.5(b+2t)×(h+t)]
+    // 809
+    {809, "As0"},  // unstated, in As0/[0.5(b+2t)(h+t)]
+    {809, "B\"l"},  // unstated, in (5(Mq-M0q)l0^2)/(48B"l)
+    {809, "Bl"},  // unstated, in (5M0ql0^2)/(48Bl)
+    {809, "EsAsh0"},  // unstated, in (EsAsh0^2)/(1.15ψ+0.2+(6αρ)/(1+3.5γ"f))
+    {809, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {809, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {809, "Ftk"},  // unstated, in 1.1-0.65Ftk/(ρte×σsq)
+    {809, "Fy"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {809, "Hm0"},  // unstated, in (Mq-M0q)/(0.87Hm0×As0)
+    {809, "M"},  // unstated, in (M)/(0.87h0As)
+    {809, "Mq"},  // unstated, in (Mq-M0q)/(0.87Hm0×As0)
+    {809, "bh0"},  // unstated, in (As)/(bh0)
+    {809, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {809, "f1"},  // unstated, in f1+f2
+    {809, "fyAs"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {809, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {809, "h0As"},  // unstated, in (M)/(0.87h0As)
+    {809, "t"},  // unstated, in As0/[0.5(b+2t)(h+t)]
+    {809, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {809, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {809, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {809, "αρ"},  // unstated, in (EsAsh0^2)/(1.15ψ+0.2+(6αρ)/(1+3.5γ"f))
+    {809, "ρ\""},  // unstated, in 1.6+0.4(1-(ρ")/(ρ))
+    // 901 (its named lines are being mended elsewhere)
+    {901, "fyvAsvj"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
+    {901, "hb0"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
+    {901, "ηN"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
+    {901, "ηjftbjhj"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
+    {901, "ηjβcfcbjhj"},  // unstated, in 0.3ηjβcfcbjhj/γRa
+    // 902 (its named lines are being mended elsewhere)
+    {902, "fyvAsvj"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
+    {902, "hb0"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
+    {902, "ηN"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
+    {902, "ηjftbjhj"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
+    {902, "ηjβcfcbjhj"},  // unstated, in 0.3ηjβcfcbjhj/γRa
+    // 903
+    {903, "fyvAsvj"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
+    {903, "hb0"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
+    {903, "ηN"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
+    {903, "ηjftbjhj"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
+    {903, "ηjβcfcbjhj"},  // unstated, in 0.3ηjβcfcbjhj/γRa
+    // 904 (its named lines are being mended elsewhere)
+    {904, "a\""},  // unstated, in (γRaVj-ψc(0.1ηjfc0bjhj+0.1ηjN(bj)/(bc))-fyvAs...
+    {904, "b1"},  // unstated, in min{bb+0.5h1,b1}
+    {904, "b1h1"},  // unstated, in 1+0.1(b1h1-bchc)/(bchc)
+    {904, "bc"},  // unstated, in 1+0.1(b1×h1-bc×hc)/(bc×hc)
+    {904, "bjhj"},  // unstated, in (γRaVj-ψc(0.1ηjfc0bjhj+0.1ηjN(bj)/(bc))-fyvAs...
+    {904, "fc0bh"},  // unstated, in 0.5fc0bh
+    {904, "fyvAsvj"},  // unstated, in (1)/(γRa)(0.1ηjfcbjhj+0.1ηjN(bj)/(bc)+fyvAsvj...
+    {904, "h1"},  // unstated, in min(bb+0.5h1, b1)
+    {904, "hb0"},  // unstated, in (1)/(γRa)(0.1ηjfcbjhj+0.1ηjN(bj)/(bc)+fyvAsvj...
+    {904, "hc"},  // unstated, in 1+0.1(b1×h1-bc×hc)/(bc×hc)
+    {904, "hj"},  // unstated, in (γRaVj-ψc(1.1ηjft0b1jhj+0.05ηjN(b1j)/(b1))-fy...
+    {904, "βcfc0b1jh1j"},  // unstated, in 0.3βcfc0b1jh1j/γRa
+    {904, "γRE"},  // unstated, in 0.85γRE
+    {904, "ηN"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
+    {904, "ηjfc0bjhj"},  // unstated, in (γRaVj-ψc(0.1ηjfc0bjhj+0.1ηjN(bj)/(bc))-fyvAs...
+    {904, "ηjfcbjhj"},  // unstated, in (1)/(γRa)(0.1ηjfcbjhj+0.1ηjN(bj)/(bc)+fyvAsvj...
+    {904, "ηjft0b1jhj"},  // unstated, in (γRaVj-ψc(1.1ηjft0b1jhj+0.05ηjN(b1j)/(b1))-fy...
+    {904, "ηjft0bjhj"},  // unstated, in (γRaVj-ψc(1.1ηjft0bjhj+0.05ηjN(bj)/(bc))-fyvA...
+    {904, "ηjftbjhj"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
+    {904, "ηjβcfcbjhj"},  // unstated, in 0.3ηjβcfcbjhj/γRa
+    {904, "ψ11"},  // unstated, in (γRaVj-ψc(0.1ηjfc0bjhj+0.1ηjN(bj)/(bc))-fyvAs...
+    {904, "ψ1fyv1"},  // unstated, in (γRaVj-ψc(0.1ηjfc0bjhj+0.1ηjN(bj)/(bc))-fyvAs...
+    // 905
+    {905, "b1"},  // unstated, in min{bb+0.5h1,b1}
+    {905, "b1h1"},  // unstated, in 1+0.1(b1h1-bchc)/(bchc)
+    {905, "bc"},  // unstated, in 1+0.1(b1×h1-bc×hc)/(bc×hc)
+    {905, "fc0bh"},  // unstated, in 0.5fc0bh
+    {905, "fyvAsvj"},  // unstated, in (1)/(γRa)(0.1ηjfcbjhj+0.1ηjN(bj)/(bc)+fyvAsvj...
+    {905, "h1"},  // unstated, in min(bb+0.5h1, b1)
+    {905, "hb0"},  // unstated, in (1)/(γRa)(0.1ηjfcbjhj+0.1ηjN(bj)/(bc)+fyvAsvj...
+    {905, "hc"},  // unstated, in 1+0.1(b1×h1-bc×hc)/(bc×hc)
+    {905, "βcfc0b1jh1j"},  // unstated, in 0.3βcfc0b1jh1j/γRa
+    {905, "γRE"},  // unstated, in 0.85γRE
+    {905, "ηN"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
+    {905, "ηjfcbjhj"},  // unstated, in (1)/(γRa)(0.1ηjfcbjhj+0.1ηjN(bj)/(bc)+fyvAsvj...
+    {905, "ηjftbjhj"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
+    {905, "ηjβcfcbjhj"},  // unstated, in 0.3ηjβcfcbjhj/γRa
+    // 1001 (its named lines are being mended elsewhere)
+    {1001, "Fcuk"},  // unstated, in 2.8ψa×ψN√(Fcuk)×hef^(1.5)
+    {1001, "Fudt"},  // unstated, in ψE×Fudt×n×As
+    {1001, "ScrN"},  // unstated, in ScrN^2
+    {1001, "c1"},  // unstated, in (c1+0.5scrN)scrN
+    {1001, "fcuk"},  // unstated, in 2.8ψaψN√(fcuk)hef^1.5
+    {1001, "n"},  // unstated, in ψE×Fudt×n×As
+    {1001, "scrN"},  // unstated, in scrN^2
+    {1001, "ψE"},  // unstated, in ψE×Fudt×n×As
+    {1001, "ψEtfudtnAs"},  // unstated, in ψEtfudtnAs
+    {1001, "ψa"},  // unstated, in 2.8ψa×ψN√(Fcuk)×hef^(1.5)
+    {1001, "ψaψN"},  // unstated, in 2.8ψaψN√(fcuk)hef^1.5
+    {1001, "ψsh"},  // unstated, in ψsh×ψeN×AcN/A0cN
+    {1001, "ψshψeNAcN"},  // unstated, in ψshψeNAcN/AcN^0
+    // 1002
+    {1002, "Fudv"},  // unstated, in ψE×Fudv×n×As
+    {1002, "c1"},  // unstated, in 4.5(c1)^2
+    {1002, "c2"},  // unstated, in 0.7+0.2c2/c1
+    {1002, "fcuk"},  // unstated, in 0.18ψv√(fcuk)c1^1.5d0^0.3hef^0.2
+    {1002, "n"},  // unstated, in ψE×Fudv×n×As
+    {1002, "ψE"},  // unstated, in ψE×Fudv×n×As
+    {1002, "ψEvfudvnAs"},  // unstated, in ψEvfudvnAs
+    {1002, "ψsvψhvψavψevψuvAcV"},  // unstated, in ψsvψhvψavψevψuvAcV/AcV^0
+    // 1003
+    {1003, "V"},  // unstated, in (V^a)/(n(0.5+ev/s2))
+    {1003, "Va"},  // unstated, in Va/[n(0.5+ev/s2)]
+    {1003, "a"},  // unstated, in (V^a)/(n(0.5+ev/s2))
+    {1003, "c\"2"},  // unstated, in (c2+min(s2,3c1)+c"2)min(h,1.5c1)
+    {1003, "c1"},  // unstated, in 4.5(c1)^2
+    {1003, "c2"},  // unstated, in 0.7+0.2c2/c1
+    {1003, "c2'"},  // unstated, in (c2+min(s2,3c1)+c2')min(h,1.5c1)
+    {1003, "ev"},  // unstated, in (1)/(1+2ev/(3c1))
+    {1003, "fcuk"},  // unstated, in 0.18ψv√(fcuk)c1^1.5d0^0.3hef^0.2
+    {1003, "l0"},  // unstated, in 1.2nψEvWe1fudt(1-(σ)/(fudt))(am)/(l0)
+    {1003, "n"},  // unstated, in Va/[n(0.5+ev/s2)]
+    {1003, "nψEvWe1fudt"},  // unstated, in 1.2nψEvWe1fudt(1-(σ)/(fudt))(am)/(l0)
+    {1003, "πd"},  // unstated, in (πd^3)/(32)
+    {1003, "ψsvψhvψavψevψuvAcV"},  // unstated, in ψsvψhvψavψevψuvAcV/AcV^0
+    // 1004
+    {1004, "N"},  // unstated, in N/Nc
+    {1004, "Nc"},  // unstated, in N/Nc
+    {1004, "V"},  // unstated, in V/Vc
+    {1004, "Vc"},  // unstated, in V/Vc
+    // 1005
+    {1005, "Σy\"i"},  // unstated, in (M+Nl)y"1/Σy"i^2
+    // 1006 (its named lines are being mended elsewhere)
+    {1006, "V"},  // unstated, in √([Vix^V+Vix^T]^2+[Viy^V+Viy^T]^2)
+    {1006, "Vix"},  // unstated, in √([Vix^V+Vix^T]^2+[Viy^V+Viy^T]^2)
+    {1006, "Viy"},  // unstated, in √([Vix^V+Vix^T]^2+[Viy^V+Viy^T]^2)
+    {1006, "n"},  // unstated, in Vx/n
+    {1006, "Σxi"},  // unstated, in Tyi/(Σxi^2+Σyi^2)
+    {1006, "Σyi"},  // unstated, in Tyi/(Σxi^2+Σyi^2)
+    // 1007
+    {1007, "As"},  // unstated, in Fy×As
+    {1007, "Fy"},  // unstated, in 0.2×αspt×d×Fy/Fbd
+    {1007, "d"},  // unstated, in max(0.3ls,10d,100)
+    {1007, "αsptdfy"},  // unstated, in 0.2αsptdfy/fbd
+    {1007, "ψNψaels"},  // unstated, in ψNψaels
+    {1007, "ψT"},  // unstated, in ψbr×ψw×ψT
+    {1007, "ψbr"},  // unstated, in ψbr×ψw×ψT
+    {1007, "ψw"},  // unstated, in ψbr×ψw×ψT
+    // 1101
+    {1101, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {1101, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {1101, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {1101, "a\"s"},  // unstated, in h(1-√(1-2×(M+fyAsas-f"yA"s(h-a"s))/(α1fc0bh^2)))
+    {1101, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {1101, "fyAsas"},  // unstated, in h(1-√(1-2×(M+fyAsas-f"yA"s(h-a"s))/(α1fc0bh^2)))
+    {1101, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {1101, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {1101, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {1101, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {1101, "α1fc0b\"f"},  // unstated, in (fy(As-A"s))/(α1fc0b"f)
+    {1101, "α1fc0b\"fh"},  // unstated, in h[1-√(1-2×(M+fyAsas-f"yA"s(h-a"s))/(α1fc0b"fh...
+    {1101, "α1fc0b\"fx"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
+    {1101, "α1fc0bh"},  // unstated, in h(1-√(1-2×(M+fyAsas-f"yA"s(h-a"s))/(α1fc0bh^2)))
+    {1101, "α1fc0bx"},  // unstated, in (α1fc0bx-fy(As-A"s))/(fr)
+    // 1102
+    {1102, "Arc"},  // unstated, in Ard+Arc
+    {1102, "Ard"},  // unstated, in Ard+Arc
+    {1102, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {1102, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {1102, "Fy"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {1102, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {1102, "a\"s"},  // unstated, in α1fc0bx(h0-x/2)+f"yA"s(h0-a"s)
+    {1102, "as"},  // unstated, in fyAs(h-as-a"s)+frArd(h-a"s)+frArc(h-ac-a"s)
+    {1102, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {1102, "frcArc"},  // unstated, in (fyAsa0+frcArcac+frdArd0)/(fyAs+frcArc+frdArd)
+    {1102, "frcArcac"},  // unstated, in (fyAsa0+frcArcac+frdArd0)/(fyAs+frcArc+frdArd)
+    {1102, "frdArd0"},  // unstated, in (fyAsa0+frcArcac+frdArd0)/(fyAs+frcArc+frdArd)
+    {1102, "fyAsa0"},  // unstated, in (fyAsa0+frcArcac+frdArd0)/(fyAs+frcArc+frdArd)
+    {1102, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {1102, "h00"},  // unstated, in (x)/(h00)
+    {1102, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
+    {1102, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
+    {1102, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
+    {1102, "α1fc0b\"f"},  // unstated, in (fy(As-A"s))/(α1fc0b"f)
+    {1102, "α1fc0b\"fx"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
+    {1102, "α1fc0bx"},  // unstated, in α1fc0bx(h0-x/2)+f"yA"s(h0-a"s)
+    // 1103
+    {1103, "Ar"},  // unstated, in (ψv1×ψv2×Fr×Ar×Hr)/Vbr
+    {1103, "Asv"},  // unstated, in Vc+Fyv×Asv×h0/s
+    {1103, "Fc0"},  // unstated, in 0.25βc0×Fc0×b×h0
+    {1103, "Fyv"},  // unstated, in Vc+Fyv×Asv×h0/s
+    {1103, "Hr"},  // unstated, in (ψv1×ψv2×Fr×Ar×Hr)/Vbr
+    {1103, "ftbh0"},  // unstated, in 0.7ftbh0
+    {1103, "fyvAsvh0"},  // unstated, in Vc+fyvAsvh0/s
+    {1103, "h0"},  // unstated, in 0.25βc0×Fc0×b×h0
+    {1103, "s"},  // unstated, in Vc+fyvAsvh0/s
+    {1103, "βc0"},  // unstated, in 0.25βc0×Fc0×b×h0
+    {1103, "βc0fc0bh0"},  // unstated, in 0.25βc0fc0bh0
+    {1103, "ψv1ψv2frArhr"},  // unstated, in (ψv1ψv2frArhr)/(Vbr)
+    // 1104
+    {1104, "Asv"},  // unstated, in Vc+Fyv×Asv×h0/s
+    {1104, "Fc0"},  // unstated, in 0.25βc0×Fc0×b×h0
+    {1104, "Fyv"},  // unstated, in Vc+Fyv×Asv×h0/s
+    {1104, "Vbr"},  // unstated, in Vb0+Vbr
+    {1104, "ftbh0"},  // unstated, in 0.7ftbh0
+    {1104, "fyvAsvh0"},  // unstated, in Vc+fyvAsvh0/s
+    {1104, "h0"},  // unstated, in 0.25βc0×Fc0×b×h0
+    {1104, "s"},  // unstated, in Vc+fyvAsvh0/s
+    {1104, "sr"},  // unstated, in ψv1ψv2frArhr/sr
+    {1104, "βc0"},  // unstated, in 0.25βc0×Fc0×b×h0
+    {1104, "βc0fc0bh0"},  // unstated, in 0.25βc0fc0bh0
+    {1104, "ψv1ψv2frArhr"},  // unstated, in ψv1ψv2frArhr/sr
+    // 1105
+    {1105, "Acors"},  // unstated, in ρvo+(2dcorAss1)/(Acors)
+    {1105, "Ass1"},  // unstated, in (4Ass1)/(dcors)
+    {1105, "Dsr"},  // unstated, in (2frAr)/(Dsr)
+    {1105, "dcorAss1"},  // unstated, in ρvo+(2dcorAss1)/(Acors)
+    {1105, "dcors"},  // unstated, in (4Ass1)/(dcors)
+    {1105, "f\"yA\"s"},  // unstated, in 0.9(fc0Ac+f"yA"s)
+    {1105, "fc0"},  // unstated, in fc0+4kskrfl/fc0k
+    {1105, "fc0Ac"},  // unstated, in 0.9(fc0Ac+f"yA"s)
+    {1105, "fc0k"},  // unstated, in fc0+4kskrfl/fc0k
+    {1105, "fyv0"},  // unstated, in ρvsv(fyv0)/(fc)
+    {1105, "kskrfl"},  // unstated, in fc0+4kskrfl/fc0k
+    {1105, "πD"},  // unstated, in πD^2/4
+    // 1201
+    {1201, "L"},  // unstated, in (Mcy^U+Mcy^L)/(Hn)
+    {1201, "U"},  // unstated, in (Mcy^U+Mcy^L)/(Hn)
+    {1201, "Vc"},  // unstated, in (Vc+Vn+Vs)
+    {1201, "Vn"},  // unstated, in (Vc+Vn+Vs)
+    {1201, "Vs"},  // unstated, in (Vc+Vn+Vs)
+    {1201, "a\"s"},  // unstated, in fykAs(h0-a"s)+0.5Nh[1-N/(fcmkbh)]
+    {1201, "s"},  // unstated, in (0.16)/(λ+1.5)fckbh0+fyvk(Asv)/(s)h0+0.056N
+    // 1202
+    {1202, "A\"s"},  // 600 substituted, stated 0mm^2, in (fy(As-A"s))/(fcmb)
+    {1202, "As"},  // 2000 substituted, stated 1500mm^2, in (fy(As-A"s))/(fcmb)
+    {1202, "Fc"},  // unstated, in 0.25Fc×b×h0
+    {1202, "M0"},  // unstated, in M0/γRa
+    {1202, "a\""},  // unstated, in Fy×As(h0-a")
+    {1202, "fcbh0"},  // unstated, in 0.25fcbh0
+    {1202, "fyvh0Asv"},  // unstated, in 0.07fcbh0+1.5fyvh0Asv/s
+    {1202, "h0"},  // unstated, in Fy×As(h0-a")
+    {1202, "s"},  // unstated, in 0.07fcbh0+1.5fyvh0Asv/s
+    {1202, "γRa"},  // unstated, in M0/γRa
+    // 1203
+    {1203, "F\"y"},  // unstated, in (N-F"y×A"s+Fy×As)/(Fcm×b)
+    {1203, "Fcm"},  // unstated, in (N-F"y×A"s+Fy×As)/(Fcm×b)
+    {1203, "a\"s"},  // unstated, in (fcmbx(h0-0.5x)+f"yA"s(h0-a"s))/(N)
+    {1203, "as"},  // unstated, in h-as
+    {1203, "f\"yA\"s"},  // unstated, in (N-f"yA"s+fyAs)/(fcmb)
+    {1203, "fcbh"},  // unstated, in (0.5fcbh)/(N)
+    {1203, "fcmbh0ξb"},  // unstated, in fcmbh0ξb+fy(A"s-As)
+    // 1204
+    {1204, "as"},  // unstated, in h/2-e0-as
+    {1204, "h0"},  // unstated, in (fyA"s(h0-as))/(e)
+    // 1205
+    {1205, "Asv"},  // unstated, in Fyv×Asv×h0/s
+    {1205, "Vc"},  // unstated, in Vc+Vn+Vs
+    {1205, "Vn"},  // unstated, in Vc+Vn+Vs
+    {1205, "Vs"},  // unstated, in Vc+Vn+Vs
+    {1205, "b"},  // unstated, in 0.25×fc×b×h0
+    {1205, "fc"},  // unstated, in 0.25×fc×b×h0
+    {1205, "h0"},  // unstated, in 0.25×fc×b×h0
+    {1205, "γRa"},  // unstated, in 0.20×Fc×b×h0/γRa
+    // 1206
+    {1206, "bc"},  // unstated, in min{bb+0.5hc,bc}
+    {1206, "bh"},  // unstated, in bh
+    {1206, "hb0"},  // unstated, in (0.1ηjfcbjhj+0.1ηjN(bj)/(bc)+fyvAsvj(hb0-a"s)...
+    {1206, "hc"},  // unstated, in min{bb+0.5hc,bc}
+    {1206, "hj"},  // unstated, in 0.3ηj×βc×Fc×bj×hj/γRa
+    {1206, "βc"},  // unstated, in 0.3ηj×βc×Fc×bj×hj/γRa
+    {1206, "γRa"},  // unstated, in 0.3ηj×βc×Fc×bj×hj/γRa
+    {1206, "ηjfcbjhj"},  // unstated, in (0.1ηjfcbjhj+0.1ηjN(bj)/(bc)+fyvAsvj(hb0-a"s)...
+    {1206, "ηjβcfcbjhj"},  // unstated, in 0.3ηjβcfcbjhj/γRa
+    // Found on members the whole-range draws reach once the operands' places
+    // and 6.2.3's ratio at a given e0 were in (still to mend):
+    {104, "Ft0"},  // unstated, in 1.75×Ft0×b×h0/(λ+1) (the kernel's f_t0 beside 104's f_t)
+    {110, "A"},  // unstated, in N/(Fcc×A)
+    {113, "fcbh0"},  // a run of subscripts the reader takes whole (f_c b h0, each stated)
+    {114, "fcbh0"},  // the same
+    {116, "fcaA"},  // the same (f_ca and A, each stated)
+    {204, "fyAs"},  // the same
+    {305, "Lσ\"p"},  // the same
+    {403, "ξb"},  // unstated before the depth formula of the existing column
+    {407, "Ft0"},  // as 104
+    {511, "Nu"},  // the capacity without the own deflection, in 6.2.3's ratio n = Nu/(fc b h), unstated before it
+    {512, "α1fc0bξbh0"},  // a run of subscripts the reader takes whole
+    {701, "lxd"},  // the same (l_x, d)
+    {1203, "γRa"},  // unstated before the seismic depth line substitutes it
+    {403, "As0"},  // unstated, in As0/Ac0
+    {403, "ψscfc0"},  // unstated, in 0.9φ[ψscfc0(Ac0-A"s0)+f"y0A"s0+αaf"aA"a]
+    {403, "Ac0"},  // unstated, in A"s0/Ac0
+    {403, "Es0εcu"},  // unstated, in ((0.8h01)/(x)-1)Es0εcu
+    {403, "Eaεcu"},  // unstated, in ((0.8h0)/(x)-1)Eaεcu
+    {116, "Ac"},  // unstated, in N/(Fca×Ac)
+    {403, "β1"},  // unstated, in ξb+(N-α1fc0bh01ξb)/((Ne-0.43α1fc0bh01^2)/((β1-ξb)(h01-a"s0))+α1fc0bh01)
+    {116, "Fca"},  // unstated, in N/(Fca×Ac)
+    {407, "Vb"},  // unstated, in Vc+Vb+Fyv×Asv×h0/s
+    {701, "c"},  // unstated, in π(D-2c+d)
+    {403, "α1fc0bh01"},  // unstated, in ((γRaN-f"y0A"s0-(0.8)/(ξb-0.8)fy0As0)/(α1fc0bh01-(1)/(ξb-0.8)fy0As0))h01
+    {104, "λ"},  // unstated, in 1.75×Ft0×b×h0/(λ+1)
+    {116, "γRE"},  // unstated, in 0.85γRE
+    {204, "e\""},  // unstated, in (fyAs(h0-a"s))/(e")
+    {407, "λ"},  // unstated, in 1.75×Ft0×b×h0/(λ+1)
+    {701, "D"},  // unstated, in π(D-2c+d)
+};
+
+std::vector<std::string> substitution_faults_of(const std::string& text, bool book) {
+  int checked = 0;
+  std::vector<std::string> out;
+  for (const qov::e2e::LineFault& f : book ? qov::e2e::book_substitution_faults(text, checked)
+                                           : qov::e2e::result_file_substitution_faults(text, checked))
+    out.push_back(f.label + ": " + f.what);
+  return out;
+}
+
+TEST(PropertiesSupport, FindsASubstitutedValueNotStated) {
+  struct SubstitutionCase {
+    const char* what;
+    bool book;
+    const char* text;
+    std::vector<std::string> faults;  // the labels, in order
+  };
+  const SubstitutionCase cases[] = {
+      // 0.25 x 1.00 x 11.9 x 268 x 428 = 341.24 kN: every symbol stated.
+      {"all stated", false,
+       " βc= 1.00; Fc0= 11.9MPa\n b= 268mm; h01= 428mm\n [V1]=0.25βc×Fc0×b×h01=0.25×1.00×11.9× 268× 428=  341.24kN\n",
+       {}},
+      // f_t never stated: 0.7 x 1.27 x 250 x 460 = 102.24 kN (the run of
+      // symbols that the names stated do not account for, "ftbh0", named;
+      // written with its products, only f_t).
+      {"one unstated", false, " b= 250mm; h0= 460mm\n Vc=0.7ftbh0=0.7×1.27× 250× 460= 102.24kN\n", {"ftbh0"}},
+      {"one unstated among products", false, " b= 250mm; h0= 460mm\n Vc=0.7×ft×b×h0=0.7×1.27× 250× 460= 102.24kN\n",
+       {"ft"}},
+      // gamma_Ra 0.6375 stated, 0.7500 substituted: 1000/0.75 = 1333.3.
+      {"another value", false, " γRa=0.6375; N= 1000.0kN\n Nu=N/γRa= 1000.0/0.7500= 1333.3kN\n", {"γRa"}},
+      // Stated after its first use: not before it.
+      {"stated after", false, " b= 250mm\n A=b×h= 250× 500= 125000.mm^2\n h= 500mm\n", {"h"}},
+      // A book's juxtaposed symbols cut into the names stated: 0.5 x 1.00 x
+      // 12.5534 x 450 x 510^2 = 734656512.
+      {"a book's product", true,
+       "$\\alpha_1=1.00$, $f_{cc}=12.5534MPa$\\\\\n$b= 450mm$, $h_0= 510mm$\\\\\n"
+       "$A=0.5\\alpha_1f_{cc}bh_0^2=0.5\\times1.00\\times12.5534\\times 450\\times 510^2=  734656512.$\\\\[9pt]\n",
+       {}},
+      {"a book's product, h_0 another", true,
+       "$\\alpha_1=1.00$, $f_{cc}=12.5534MPa$\\\\\n$b= 450mm$, $h_0= 500mm$\\\\\n"
+       "$A=0.5\\alpha_1f_{cc}bh_0^2=0.5\\times1.00\\times12.5534\\times 450\\times 510^2=  734656512.$\\\\[9pt]\n",
+       {"h0"}},
+  };
+  for (const SubstitutionCase& c : cases) {
+    std::vector<std::string> labels;
+    for (const std::string& f : substitution_faults_of(c.text, c.book)) labels.push_back(f.substr(0, f.find(':')));
+    EXPECT_EQ(labels, c.faults) << c.what;
+  }
+}
+
+TEST(Properties, FormulasSubstituteWhatIsStated) {
+  Findings found("substituted", false);
+  int checked = 0;
+  // (QOV_PROPERTIES_FINDINGS: every symbol substituted unstated or with
+  // another value, mended or not, once a type and symbol, in
+  // substituted.txt)
+  PrintedFaults faults(found, "substituted.txt", kSubstitutedToMend);
+  each_printed_run(found, 32, members(kNameMembers), members(kNameMembers),
+                   [&](const std::string& what, int code, const std::string& script, const Session& s, const Outcome&) {
+    const int before = checked;
+    std::vector<qov::e2e::LineFault> f = qov::e2e::book_substitution_faults(book_of(s, code), checked);
+    for (qov::e2e::LineFault& g :
+         qov::e2e::result_file_substitution_faults(s.file(qov::shell::find_type(code)->result), checked))
+      f.push_back(g);
+    if (checked > before) found.tried(what);
+    return faults.report(what, code, script, f);
+  });
+  EXPECT_GT(checked, 0) << "no formula substituted a symbol";
 }
 
 // ---- The result box shows every line whole ------------------------------------

@@ -22,6 +22,31 @@ using qov::e2e::Session;
 //   [V]E = 0.2 x 9.0 x 600 x 560/0.85 = 711529.4 N;
 //   VcE = 0.16 x 9.0 x 600 x 560/3.643 = 483840/3.643 = 132818.8; VnE = 44800;
 //   VsE = 290 x 201.2 x 560/100 = 326748.8; VcalE = 504367.6/0.85 = 593.37 kN = VuE.
+// The same column under N = 1200 kN: above 0.3 fc A = 0.3 x 9.0 x 600 x 600
+// = 972000 N the axial term takes N held there, and the book says so.
+//   Vn = 0.07 x 972000 = 68040; Vcal = 166023.5 + 68040 + 408436 = 642499.5
+//   N = 642.50 kN (the terms as printed: 166.02 + 68.04 + 408.44 = 642.50);
+//   VnE = 0.056 x 972000 = 54432; VcalE = (132818.8 + 54432 + 326748.8)/0.85
+//   = 513999.6/0.85 = 604.71 kN.
+TEST(Type1205, CompressionHeldAtThreeTenthsFcA) {
+  Session s;
+  s.open(1205).set(1029, "KZ7").choose(1039, 3).set(1057, 4).set(1086, 100);
+  s.set(1059, 2400).set(1015, 1200.0).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("鉴定柱受剪承载力.out"), {
+      " Vcal=Vc+Vn+Vs=   166.02+    68.04+   408.44=   642.50kN",
+      " Vcal=(Vc+Vn+Vs)/γRa=(   132.82+    54.43+   326.75)/0.8500=   604.71kN",
+  });
+  expect_in_order(s.book("KZ7", 1205), {
+      R"($0.3f_cA=0.3\times 9.0\times 600\times 600=    972000.< N=   1200000.N$,\ 取$N=0.3f_cA=    972000.N$\\[9pt])",
+      R"(\indent$=\frac{0.20}{2.14+1.5}\times 9.0\times 600\times 560+1.25\times290.\times\frac{  201.2}{ 100}\times 560+0.07\times     972000.$\\[9pt])",
+      R"(\indent$=   642.50kN$\\[9pt])",
+  });
+  auto tex = s.typeset("KZ7", 1205);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
 TEST(Type1205, CompressionInABClassBuilding) {
   Session s;
   s.open(1205).set(1029, "KZ5").choose(1039, 3).set(1057, 4).set(1086, 100);

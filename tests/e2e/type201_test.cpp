@@ -75,7 +75,7 @@ TEST(Type201, ThicknessOfTheReplacedBand) {
       R"($A_{zh}=\frac{\frac{N}{0.9\varphi}-f^,_{y0}A^,_{s0}-f_{c0}A_0}{\alpha_cf_c-f_{c0}}$\\[9pt])",
       R"(\indent$=\frac{      1814059.-    376800.-   1152000.}{ 4.70}=        60693.mm^2$\\[9pt])",
       R"($T_{zh}=\frac{b+h-\sqrt{(b+h)^2-4A_{zh}}}{4}=\frac{ 700-\sqrt{ 700^2-4\times      60693.}}{4}=   50.7mm$\\[9pt])",
-      R"(置换厚$T_{zh}= 51mm$\\[9pt])",
+      R"(取置换厚$T_{zh}= 51mm$\\[9pt])",
       R"(\end{document})",
   });
   expect_typesets(s);

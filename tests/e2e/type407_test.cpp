@@ -294,7 +294,7 @@ TEST(Type408, CapacityHeldToTheSectionLimit) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("粘钢板梁受剪复核.OUT"), {" Vu=Vb0+Va= 216.19+ 860.00=  1076.19kN"});
   EXPECT_EQ(r.statuses().back(), "扁钢缀板加固梁的受剪承载力Vu=500.50 kN");
-  expect_in_order(s.book("L1", 408), {R"(受剪承载力应不大于剪压比限值$V_u=[V]= 500.50kN$\\[9pt])"});
+  expect_in_order(s.book("L1", 408), {R"(受剪承载力应不大于剪压比限值,\ 取$V_u=[V]= 500.50kN$\\[9pt])"});
   expect_typesets(s, 408);
 }
 

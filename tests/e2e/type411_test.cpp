@@ -208,7 +208,7 @@ TEST(Type412, CapacityHeldToTheSectionLimitUnderTension) {
       " Vu=Vu0+Va= 220.06+ 774.00=   994.06kN",
   });
   EXPECT_EQ(r.statuses().back(), "扁钢缀板加固柱的受剪承载力Vu=657.80 kN");
-  expect_in_order(s.book("Z1", 412), {R"(受剪承载力应不大于剪压比限值$V_u=[V_1]= 657.80kN$\\[9pt])"});
+  expect_in_order(s.book("Z1", 412), {R"(受剪承载力应不大于剪压比限值,\ 取$V_u=[V_1]= 657.80kN$\\[9pt])"});
   expect_typesets(s, 412);
 }
 

@@ -229,7 +229,7 @@ TEST(Type509, TensionCheckOfAClassBBuildingHeldToTheSectionLimit) {
   expect_in_order(s.book("Z1", 509), {
       R"(\hspace{4em}轴向拉力：\ $N=   100.00kN$\\)",
       R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=15.0N/mm^2$\\)",
-      R"(受剪承载力应不大于剪压比限值$V_u=[V_{1E}]=   649.41kN$\\[9pt])",
+      R"(受剪承载力应不大于剪压比限值,\ 取$V_u=[V_{1E}]=   649.41kN$\\[9pt])",
   });
   expect_typesets(s, 509);
 }

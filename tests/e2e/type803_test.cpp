@@ -80,7 +80,7 @@ TEST(Type803, Rectangle) {
       " 加固后长细比l0/b=   8.33",
       " N3=4μσr×A=4×1.000×0.3399× 300× 400=   163.15kN",
       " 稳定系数φ=0.9800<1.0, 加固层承担的N2、N3同样乘以φ",
-      " 原柱Nu=  1907.99kN,加固后Nu=0.9[N1+φ(N2+N3)]=  2318.27kN",
+      " 原柱N\"1=  1907.99kN,加固后Nu=0.9[N1+φ(N2+N3)]=  2318.27kN",
   });
   EXPECT_EQ(r.statuses().back(), "原Nu=1908.0kN,加固后Nu=2318.3kN");
   expect_in_order(s.book("Z", 803), {
@@ -128,7 +128,7 @@ TEST(Type803, Circle) {
       " ρt=(4As1)/(Sh×d)=(4×   28.3)/( 50× 500)=0.004528",
       " σr=0.25×Ke×ψ0×Fyh×ρt=0.25×1×2.00×270.×0.004528=0.6113",
       " N3=4μ×σr×A=μ×σr×π×D^2=1.000×0.6113×3.1416× 500^2=   480.10kN",
-      " 原柱Nu=  2932.68kN,加固后Nu=0.9(N1+N2+N3)=  3662.89kN",
+      " 原柱N\"1=  2932.68kN,加固后Nu=0.9(N1+N2+N3)=  3662.89kN",
   });
   EXPECT_EQ(r.statuses().back(), "原Nu=2932.7kN,加固后Nu=3662.9kN");
   expect_in_order(s.book("Z", 803), {
@@ -164,7 +164,7 @@ TEST(Type803, SlenderColumnUnderHighStress) {
       " N2=k×μ×F\"ye×A\"se+Fmc×[2×tm×(b+h)-A\"se]=   0.00kN",
       " 长细比>14, 不能考虑横向网筋的约束作用, N3=0kN",
       " 稳定系数φ=0.5866<1.0, 加固层承担的N2、N3同样乘以φ",
-      " 原柱Nu=  1142.07kN,加固后Nu=0.9[N1+φ(N2+N3)]=  1142.07kN",
+      " 原柱N\"1=  1142.07kN,加固后Nu=0.9[N1+φ(N2+N3)]=  1142.07kN",
       " μ=0, 加固层不提高承载力, 加固后Nu=0.9N1=N\"1",
   });
   EXPECT_EQ(r.statuses().back(), "原Nu=1142.1kN,加固后Nu=1142.1kN");
@@ -204,7 +204,7 @@ TEST(Type803, NothingAddedGivesTheExistingCapacityBack) {
       " 柱第一次受力的应力水平指标β=N0/N\"1k=  2500.00/  2899.93=0.862",
       " 因β≥0.7, 加固层材料强度利用系数μ=0",
       " N1=φ(Fc×Ac+F\"y×A\"s)=0.7500×(14.3×  174657.+360.× 1964.0)=  2403.47kN",
-      " 原柱Nu=  2163.13kN,加固后Nu=0.9[N1+φ(N2+N3)]=  2163.13kN",
+      " 原柱N\"1=  2163.13kN,加固后Nu=0.9[N1+φ(N2+N3)]=  2163.13kN",
       " μ=0, 加固层不提高承载力, 加固后Nu=0.9N1=N\"1",
   });
   EXPECT_EQ(r.statuses().back(), "原Nu=2163.1kN,加固后Nu=2163.1kN");
@@ -246,7 +246,7 @@ TEST(Type803, SlenderColumnPhiOnEveryShare) {
       " N2=k×μ×F\"ye×A\"se+Fmc×[2×tm×(b+h)-A\"se]= 305.16kN",
       " 长细比>14, 不能考虑横向网筋的约束作用, N3=0kN",
       " 稳定系数φ=0.7500<1.0, 加固层承担的N2、N3同样乘以φ",
-      " 原柱Nu=  1535.23kN,加固后Nu=0.9[N1+φ(N2+N3)]=  1741.21kN",
+      " 原柱N\"1=  1535.23kN,加固后Nu=0.9[N1+φ(N2+N3)]=  1741.21kN",
   });
   EXPECT_EQ(r.statuses().back(), "原Nu=1535.2kN,加固后Nu=1741.2kN");
   expect_in_order(s.book("Z", 803), {
@@ -284,7 +284,7 @@ TEST(Type803, CapSaidAfterTheSum) {
       " N1=φ(Fc×Ac+F\"y×A\"s)=0.9200×(11.9×  196250.+300.× 1884.0)=  2668.53kN",
       " N2=k×μ×[F\"ye×A\"se+Fmc×(π×D×tm-A\"se)]=     334.11kN",
       " N3=4μ×σr×A=μ×σr×π×D^2=1.000×1.449×3.1416× 500^2=  1137.76kN",
-      " 原柱Nu=  2401.68kN,加固后Nu=0.9[N1+φ(N2+N3)]=  3620.39kN",
+      " 原柱N\"1=  2401.68kN,加固后Nu=0.9[N1+φ(N2+N3)]=  3620.39kN",
       " Nu>1.3N\"1, 取Nu=1.3N\"1=1.3×  2401.68=  3122.18kN",
   });
   EXPECT_EQ(r.statuses().back(), "原Nu=2401.7kN,加固后Nu=3122.2kN");
@@ -319,7 +319,7 @@ TEST(Type804, CappedAt13TimesTheExistingColumn) {
       " N3=4μ×σr×A=4×1.000×0.5102× 300× 400=   244.92kN",
       " N1=  2119.99kN, N2=   559.50kN, N3=   244.92kN",
       " 稳定系数φ=0.9800<1.0, 加固层承担的N2、N3同样乘以φ",
-      " 原柱Nu=  1907.99kN,加固后Nu=0.9[N1+φ(N2+N3)]=  2617.48kN",
+      " 原柱N\"1=  1907.99kN,加固后Nu=0.9[N1+φ(N2+N3)]=  2617.48kN",
       " Nu>1.3N\"1, 取Nu=1.3N\"1=1.3×  1907.99=  2480.38kN",
   });
   EXPECT_EQ(r.statuses().back(), "原Nu=1908.0kN,加固后Nu=2480.4kN");
@@ -336,8 +336,10 @@ TEST(Type804, CappedAt13TimesTheExistingColumn) {
   expect_typesets(s, 804);
 }
 
-// 804 with b > h: the longer side b takes the cover, R' = 0.5 sqrt((400 -
-// 60)^2 + 300^2) as for 300 x 400 above; l0 = 8000: l0/2R = 15.6 > 12, N3 = 0.
+// 804 with b > h: the longer side b takes the cover and the formula names it
+// so, R' = 0.5 sqrt((b - 2c)^2 + h^2) = 0.5 sqrt((400 - 60)^2 + 300^2) = 0.5
+// sqrt(115600 + 90000) = 0.5 x 453.4 = 226.7 as for 300 x 400 above (there
+// (h - 2c)^2 + b^2); l0 = 8000: l0/2R = 15.6 > 12, N3 = 0.
 TEST(Type804, WiderThanHighAndSlender) {
   Session s;
   Column x;
@@ -349,7 +351,7 @@ TEST(Type804, WiderThanHighAndSlender) {
       " 长细比>12, 不能考虑横向网筋的约束作用, N3=0kN",
   });
   expect_in_order(s.book("Z", 804), {
-      R"($R^,=0.5\sqrt{(h-2c)^2+b^2}=0.5\times\sqrt{( 400-2\times 30)^2+ 300^2}=  226.7mm$\\[9pt])",
+      R"($R^,=0.5\sqrt{(b-2c)^2+h^2}=0.5\times\sqrt{( 400-2\times 30)^2+ 300^2}=  226.7mm$\\[9pt])",
   });
   expect_typesets(s, 804);
 }

@@ -182,11 +182,11 @@ TEST(Type807, SectionLimit) {
   expect_in_order(s.file(kResult), {
       " Vcm=      405.34kN",
       " Vu=Vu0+Vcm=      179.28+      405.34=      584.63kN",
-      " 受剪承载力应不大于剪压比限值Vu=[V1]=      514.80kN",
+      " 受剪承载力应不大于剪压比限值, 取Vu=[V1]=      514.80kN",
   });
   EXPECT_EQ(r.statuses().back(), "HPFL加固柱的Vu=514.80kN");
   expect_in_order(s.book("Z807", 807),
-                  {R"(受剪承载力应不大于剪压比限值$V_u=[V_1]=      514.80kN$\\[9pt])"});
+                  {R"(受剪承载力应不大于剪压比限值,\ 取$V_u=[V_1]=      514.80kN$\\[9pt])"});
   expect_typesets(s, 807);
 }
 

@@ -75,7 +75,7 @@ TEST(Type808, Ordinary) {
   EXPECT_EQ(r.statuses().back(), "Deq=12.99mm, Wmax=0.0605mm");
   expect_in_order(s.book("L808", 808), {
       R"({水泥复合砂浆钢筋网加固(HPFL)梁的裂缝宽度计算                          }\\)",
-      R"(\>第①种筋直径$d=20mm,\ $单根$A_{s1}= 314.2mm^2$有 2根\\)",
+      R"(\>第①种筋直径$d_1=20mm,\ $单根$A_{s1}= 314.2mm^2$有 2根\\)",
       R"(\>钢筋截面面积：\ $A_s= 2\times  314.2+ 2\times  254.5=  1137.4mm^2$\\[9pt])",
       R"($d_{eq}=\frac{\Sigma n_id^2_i}{\Sigma n_iv_id_i}=\frac{  2\times20^2+  2\times18^2+ 11\times 6^2}{  2\times1\times20+  2\times1\times18+ 11\times1\times 6}=12.99mm$\\)",
       R"(\>混凝土强度等级：\ C40\\)",

@@ -122,8 +122,10 @@ void QOVZHBM(Report& rp, const std::string& NAME, const ReplacedZoneInput& in) {
     if (!(xn > xb)) return false;
     held = true;
     rp.book({R"($x_n=)", basis::Ffit(xn, 7, 1), R"(mm> \xi_bh_0=)", basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 2), R"(\times)", I(h0, 4), "=",
-             F(xb, 7, 2), R"(mm$,\ 超筋,\ 按GB50010-2010第6.2.10条取$x_n=\xi_bh_0$\\[9pt])"});
-    rp.result({" Xn=", basis::Ffit(xn, 7, 1), "mm>ξb×h0=", F(xb, 7, 1), "mm, 超筋, 按GB50010-2010第6.2.10条取xn=ξb×h0"});
+             F(xb, 7, 2), R"(mm$,\ 超筋,\ 按GB50010-2010第6.2.10条取$x_n=\xi_bh_0=)", F(xb, 7, 2),
+             R"(mm$\\[9pt])"});
+    rp.result({" Xn=", basis::Ffit(xn, 7, 1), "mm>ξb×h0=", F(xb, 7, 1), "mm, 超筋, 按GB50010-2010第6.2.10条取Xn=ξb×h0=",
+               F(xb, 7, 1), "mm"});
     xn = xb;
     return true;
   };

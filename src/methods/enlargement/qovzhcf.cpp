@@ -315,8 +315,9 @@ void QOVZHCF(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     too_large_area(rp, "置换面积过大，需增大截面或强度！");
     return;
   }
-  // A band of a deep section may be thousands of millimetres thick: printed whole.
-  rp.book({R"(置换厚$T_{zh}=)", basis::Ifit(Tzh, 3), R"(mm$\\[9pt])"});
+  // A band of a deep section may be thousands of millimetres thick: printed whole,
+  // taken ("取") as the next whole millimetre above the thickness worked out.
+  rp.book({R"(取置换厚$T_{zh}=)", basis::Ifit(Tzh, 3), R"(mm$\\[9pt])"});
   rp.result({" 置换混凝土厚度Tzh=", basis::Ifit(Tzh, 3), "mm"});
   finish_calculation(rp, squeezed("置换Azh=" + basis::Ffit(Azh, 7, 0) + "mm^2;置换厚" + basis::Ifit(Tzh, 3) + "mm"));
 }

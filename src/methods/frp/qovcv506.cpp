@@ -233,8 +233,8 @@ void QOVCV506(Report& rp, const HoopShearType& type, const std::string& NAME, co
     }
     if (Vu2 > limit) {
       Vu2 = limit;
-      rp.book({R"(受剪承载力应不大于剪压比限值$V_u=)", limit_name.tex, "=", F(limit, 9, 2), R"(kN$\\[9pt])"});
-      rp.result({" 受剪承载力应不大于剪压比限值Vu=", limit_name.plain, "=", F(limit, 9, 2), "kN"});
+      rp.book({R"(受剪承载力应不大于剪压比限值,\ 取$V_u=)", limit_name.tex, "=", F(limit, 9, 2), R"(kN$\\[9pt])"});
+      rp.result({" 受剪承载力应不大于剪压比限值, 取Vu=", limit_name.plain, "=", F(limit, 9, 2), "kN"});
     }
     return line({"碳纤维加固梁的受剪承载力Vu=", F(Vu2, 12, 2), " kN"});
   };

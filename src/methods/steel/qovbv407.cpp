@@ -223,7 +223,7 @@ std::string check(Report& rp, const HoopBeam& x, const Shares& v, float fsp, flo
   const float limit = v.Vlim / 1000.0f;
   if (Vu > limit) {
     Vu = limit;
-    rp.book({R"(受剪承载力应不大于剪压比限值$V_u=[V]=)", Ffit(limit, 7, 2), R"(kN$\\[9pt])"});
+    rp.book({R"(受剪承载力应不大于剪压比限值,\ 取$V_u=[V]=)", Ffit(limit, 7, 2), R"(kN$\\[9pt])"});
   }
   // The strips close round the beam as hoops: the largest stirrup spacing
   // the design holds them to (GB50010-2010 table 9.2.9) binds the check

@@ -235,7 +235,7 @@ void QOVCV411(Report& rp, const HoopColumnType& type, const std::string& NAME, c
     Vu = sum;
     if (Vu > limit) {
       Vu = limit;
-      rp.book({R"(受剪承载力应不大于剪压比限值$V_u=)", limit_name.tex, "=", Ffit(limit, 7, 2), R"(kN$\\[9pt])"});
+      rp.book({R"(受剪承载力应不大于剪压比限值,\ 取$V_u=)", limit_name.tex, "=", Ffit(limit, 7, 2), R"(kN$\\[9pt])"});
     }
     // The strips close round the column as its hoops: the largest spacing
     // the design holds them to (GB50010-2010 9.3.2) binds the check too.

@@ -99,8 +99,9 @@ void finish_axial_capacity(Report& rp, float N1, float N2, float N3, float N1p, 
     rp.book(R"($N_u\leq 1.3N^,_1$,\ 计算完毕。\\[9pt])");
   else
     rp.book({R"($N_u> 1.3N^,_1$,\ 取$N_u=1.3N^,_1=)", F(axial.Nu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
-  // The sum under its own formula, then the value 1.3 N'1 holds it to.
-  rp.result({" 原柱Nu=", F(N1p / 1000.0f, 9, 2), slender ? "kN,加固后Nu=0.9[N1+φ(N2+N3)]=" : "kN,加固后Nu=0.9(N1+N2+N3)=",
+  // The existing column's N'1, the sum under its own formula, then the
+  // value 1.3 N'1 holds it to.
+  rp.result({" 原柱N\"1=", F(N1p / 1000.0f, 9, 2), slender ? "kN,加固后Nu=0.9[N1+φ(N2+N3)]=" : "kN,加固后Nu=0.9(N1+N2+N3)=",
              F(axial.found / 1000.0f, 9, 2), "kN"});
   if (axial.capped())
     rp.result({" Nu>1.3N\"1, 取Nu=1.3N\"1=1.3×", F(N1p / 1000.0f, 9, 2), "=", F(axial.Nu / 1000.0f, 9, 2), "kN"});

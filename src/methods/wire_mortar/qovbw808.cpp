@@ -50,9 +50,9 @@ void QOVBW808(Report& rp, const std::string& NAME, const CrackWidthInput& in) {
   rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(a, 3), R"(mm$\\)"});
   const float As1 = basis::FASGJ(rp, in.IH1), As2 = basis::FASGJ(rp, in.IH2);
   const float Ad = basis::FASGJ(rp, d);
-  rp.book({R"(\>第①种筋直径$d=)", I(in.IH1, 2), R"(mm,\ $单根$A_{s1}=)", F(As1, 6, 1),
+  rp.book({R"(\>第①种筋直径$d_1=)", I(in.IH1, 2), R"(mm,\ $单根$A_{s1}=)", F(As1, 6, 1),
            R"(mm^2$有)", I(in.IB1, 2), R"(根\\)"});
-  rp.book({R"(\>第②种筋直径$d=)", I(in.IH2, 2), R"(mm,\ $单根$A_{s2}=)", F(As2, 6, 1),
+  rp.book({R"(\>第②种筋直径$d_2=)", I(in.IH2, 2), R"(mm,\ $单根$A_{s2}=)", F(As2, 6, 1),
            R"(mm^2$有)", I(in.IB2, 2), R"(根\\)"});
   const float As = static_cast<float>(in.IB1) * As1 + static_cast<float>(in.IB2) * As2;
   rp.book({R"(\>钢筋截面面积：\ $A_s=)", I(in.IB1, 2), R"(\times)", F(As1, 7, 1), "+",

@@ -94,7 +94,10 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   rp.book(R"(矩形截面外截圆半径\\)");
   const int L = h >= b ? h : b, S = h >= b ? b : h;
   const float R1 = circle_through_long_faces(b, h, c);
-  rp.book({R"($R^,=0.5\sqrt{(h-2c)^2+b^2}=0.5\times\sqrt{()", I(L, 4), R"(-2\times)", I(c, 3), ")^2+",
+  // (the formula names the long side, whose faces the circle passes
+  // through, and the short side as they are substituted)
+  rp.book({h >= b ? R"($R^,=0.5\sqrt{(h-2c)^2+b^2}=0.5\times\sqrt{()" : R"($R^,=0.5\sqrt{(b-2c)^2+h^2}=0.5\times\sqrt{()",
+           I(L, 4), R"(-2\times)", I(c, 3), ")^2+",
            I(S, 4), "^2}=", F(R1, 7, 1), R"(mm$\\[9pt])"});
   rp.result({" 矩形截面外截圆直径D=", F(2.0f * R1, 7, 1), "mm, 外截圆周长=", F(6.28f * R1, 10, 0),
              "mm"});

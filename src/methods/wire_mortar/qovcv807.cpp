@@ -251,8 +251,8 @@ void QOVCV807(Report& rp, const std::string& NAME, const ColumnShearInput& in) {
   rp.result({" Vu=Vu0+Vcm=", F(Vu0, 12, 2), "+", F(Vcm, 12, 2), "=", F(Vu, 12, 2), "kN"});
   if (Vu > Vy / 1000.0f) {
     Vu = Vy / 1000.0f;
-    rp.book({R"(受剪承载力应不大于剪压比限值$V_u=)", limit_name.tex, "=", F(Vu, 12, 2), R"(kN$\\[9pt])"});
-    rp.result({" 受剪承载力应不大于剪压比限值Vu=", limit_name.plain, "=", F(Vu, 12, 2), "kN"});
+    rp.book({R"(受剪承载力应不大于剪压比限值,\ 取$V_u=)", limit_name.tex, "=", F(Vu, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({" 受剪承载力应不大于剪压比限值, 取Vu=", limit_name.plain, "=", F(Vu, 12, 2), "kN"});
   }
 
   // 12. Summary.
