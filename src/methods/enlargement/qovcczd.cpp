@@ -12,6 +12,7 @@
 #include "basis/output_limits.h"
 #include "basis/perpendicular_axial.h"
 #include "basis/second_order.h"
+#include "basis/seismic.h"
 #include "basis/seismic_section.h"
 #include "book/swritex.h"
 #include "book/texzdcfig.h"
@@ -66,11 +67,12 @@ void book_input(Report& rp, const CircularEnlargementInput& in) {
 // (GB50011-2010 table 5.4.2); n of the existing column with its own concrete.
 float seismic_gamma(Report& rp, float N, float fc1, float A1) {
   const float n = N * 1000.0f / (fc1 * A1);
-  const bool low = n < 0.15f;
+  const float gre = basis::column_gamma_re(n);
+  const bool low = gre < 0.80f;  // n below 0.15
   rp.result({" 抗震设计, n=N/(Fc1×A1)=", basis::Ffit(n, 5, 3), low ? "<0.15, γRE=0.75" : "≥0.15, γRE=0.80"});
   rp.book({R"(抗震设计,\ $n=N/(f_{c1}A_1)=)", basis::Ffit(n, 5, 3), low ? R"(<0.15,\ \gamma_{RE}=0.75$\\[9pt])"
                                                        : R"(\geq0.15,\ \gamma_{RE}=0.80$\\[9pt])"});
-  return low ? 0.75f : 0.80f;
+  return gre;
 }
 
 // The lines of a ring moment of 0.3 M.
