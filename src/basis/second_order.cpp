@@ -51,7 +51,10 @@ std::string left_out_reason(const SecondOrderMethod& how, float ratio, const Sec
   std::string axial;
   if (out.test.axial >= 0.0f) {
     const bool scaled = out.test.load_factor != 1.0f;
-    axial = std::string(scaled ? "γRa·N/(γRa×" : "N/(") +
+    const std::string force = !scaled                          ? "N"
+                              : how.scaled_force_text != nullptr ? how.scaled_force_text
+                                                                 : "γRa·N";
+    axial = force + (scaled ? "/(γRa×" : "/(") +
             (how.axial_strength_text != nullptr ? how.axial_strength_text : how.strength_text) + "×" +
             how.area_text + ")=" + Ffit(out.test.axial, 6, 3) + "≤0.9, ";
   }
@@ -83,14 +86,20 @@ bool write_axial_ratio_test(Report& rp, const AxialRatioNames& names, float N, f
   // gamma_Ra as the seismic lines print it)
   const bool scaled = t.load_factor != 1.0f;
   const std::string factor = scaled ? Fw(t.load_factor, 6, 4) : std::string();
-  const std::string head = std::string(t.axial_over ? "但" : "且") + "轴压比$n=\\frac{" +
-                           (scaled ? "\\gamma_{Ra}" : "") + names.force + "}{" + (scaled ? "\\gamma_{Ra}" : "") +
+  const std::string force = !scaled ? std::string(names.force)
+                            : names.scaled_force != nullptr ? std::string(names.scaled_force)
+                                                            : std::string("\\gamma_{Ra}") + names.force;
+  const std::string force_text = !scaled ? std::string(names.force_text)
+                                 : names.scaled_force_text != nullptr ? std::string(names.scaled_force_text)
+                                                                      : std::string("γRa·") + names.force_text;
+  const std::string head = std::string(t.axial_over ? "但" : "且") + "轴压比$n=\\frac{" + force + "}{" +
+                           (scaled ? "\\gamma_{Ra}" : "") +
                            names.strength + names.area + "}=\\frac{" + Ffit(N, 9, 0) + "}{" +
                            (scaled ? factor + "\\times" : "") + Fstr(fc, 4, 1) + "\\times" + Ffit(A, 9, 0) +
                            "}=" + Ffit(t.axial, 6, 3);
   if (t.axial_over) {
     rp.book(head + ">0.9$,\\ 考虑自身挠曲二阶效应\\\\[9pt]");
-    rp.result({" 轴压比n=", scaled ? "γRa·" : "", names.force_text, "/(", scaled ? "γRa×" : "", names.strength_text,
+    rp.result({" 轴压比n=", force_text, "/(", scaled ? "γRa×" : "", names.strength_text,
                "×", names.area_text, ")=", Ffit(N, 9, 0), "/(", scaled ? factor + "×" : "", Fstr(fc, 4, 1), "×",
                Ffit(A, 9, 0), ")=", Ffit(t.axial, 6, 3), ">0.9, 考虑自身挠曲二阶效应"});
   } else {
@@ -203,7 +212,9 @@ std::string write_second_order(Report& rp, const SecondOrderMethod& how, const S
                                   .area = how.area,
                                   .force_text = how.force_text,
                                   .strength_text = strength_of_ratio ? how.axial_strength_text : how.strength_text,
-                                  .area_text = how.area_text};
+                                  .area_text = how.area_text,
+                                  .scaled_force = how.scaled_force,
+                                  .scaled_force_text = how.scaled_force_text};
       const float fc_ratio = x.axial_fc > 0.0f ? x.axial_fc : x.fc;
       // (an axial ratio above 0.9 decides: the slenderness is not tested)
       if (!write_axial_ratio_test(rp, names, x.N, fc_ratio, s.A, out.test)) {

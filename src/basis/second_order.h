@@ -121,6 +121,12 @@ struct AxialRatioNames {
   const char* force_text = "N";
   const char* strength_text = "Fc";
   const char* area_text = "A";
+  // The force tested where it is gamma_Ra times the combination's own:
+  // nullptr names it gamma_Ra times `force` ("\\gamma_{Ra}N", "γRa·N"); a
+  // check's capacity N_u, which is gamma_Ra times the seismic capacity, is
+  // named as it is ("N_u", "Nu").
+  const char* scaled_force = nullptr;
+  const char* scaled_force_text = nullptr;
 };
 bool write_axial_ratio_test(Report& rp, const AxialRatioNames& names, float N, float fc, float A,
                             const OwnDeflectionTest& t);
@@ -215,6 +221,9 @@ struct SecondOrderMethod {
   // seismic check, GB50011-2010 5.4.2): the axial-load ratio of 6.2.3 is
   // that of the own N. 1 in static design.
   float load_factor = 1;
+  // The force as the ratio's lines name it there (AxialRatioNames).
+  const char* scaled_force = nullptr;
+  const char* scaled_force_text = nullptr;
   const char* axial_strength = nullptr;
   const char* axial_strength_text = nullptr;
 };

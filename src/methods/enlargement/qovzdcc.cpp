@@ -89,13 +89,16 @@ void cubic(Report& rp, const Section& c, double& A, double& B, double& C, double
 // `ratio_cap` (N; 0: none): the capacity held to the force at the axial-load
 // ratio 0.9 where GB50010-2010 6.2.3 leaves the own deflection out below it
 // and the section with it carries less than that force (said in both files).
+// `load_factor`: gamma_Ra of a seismic check, whose capacity Nu is gamma_Ra
+// times the seismic one: the axial-load ratio of 6.2.3 is that of the
+// seismic capacity, Nu/(gamma_Ra fcc A).
 double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricColumnInput& in, float e0,
-                      float ratio, float N, double ratio_cap = 0.0) {
+                      float ratio, float N, double ratio_cap = 0.0, float load_factor = 1.0f) {
   // 6. Second-order effect at the axial force N (kN; none given: N <= 0).
   rp.book(R"(1、判断是否考虑二阶效应\\[9pt])");
   rp.result(" 1、判断是否考虑二阶效应");
   std::string stop;
-  const float e = eccentricity_e(rp, m, e0, ratio, N, true, stop, N > 0.0f ? "N_u" : "N");
+  const float e = eccentricity_e(rp, m, e0, ratio, N, true, stop, N > 0.0f ? "N_u" : "N", load_factor);
   if (!stop.empty()) {
     fail_column(rp, stop, false);
     return 0.0;
@@ -170,12 +173,16 @@ double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricCo
     // Without the own deflection the section carries more than the force
     // at the ratio 0.9; with it (a ratio above 0.9 asks for it) less than
     // that force: the capacity is the force at the ratio 0.9.
+    // (in a seismic check the force at the ratio 0.9 of the seismic
+    // capacity Nu/gamma_Ra: 0.9 gamma_Ra fcc A)
     const std::string cap = basis::Ffit(ratio_cap / 1000.0, 12, 2), nu = basis::Ffit(Nu / 1000.0, 12, 2);
-    rp.result({" Nu=", nu, "kN>0.9×Fcc×A=", cap, "kN, 轴压比大于0.9时须计入自身挠曲二阶效应(GB50010-2010第6.2.3条), "
-               "计入后承载力小于0.9×Fcc×A, 取Nu=", cap, "kN"});
-    rp.book({"$N_u=", nu, R"(kN>0.9f_{cc}A=)", cap,
-             R"(kN$,\ 轴压比大于0.9时须计入自身挠曲二阶效应(GB50010-2010第6.2.3条),\ 计入后承载力小于$0.9f_{cc}A$,\ 取$N_u=)",
-             cap, R"(kN$\\[9pt])"});
+    const bool scaled = load_factor != 1.0f;
+    const std::string text = scaled ? "0.9γRa×Fcc×A" : "0.9×Fcc×A", tex = scaled ? R"(0.9\gamma_{Ra}f_{cc}A)" : "0.9f_{cc}A";
+    rp.result({" Nu=", nu, "kN>", text, "=", cap, "kN, 轴压比大于0.9时须计入自身挠曲二阶效应(GB50010-2010第6.2.3条), "
+               "计入后承载力小于", text, ", 取Nu=", cap, "kN"});
+    rp.book({"$N_u=", nu, "kN>", tex, "=", cap,
+             R"(kN$,\ 轴压比大于0.9时须计入自身挠曲二阶效应(GB50010-2010第6.2.3条),\ 计入后承载力小于$)", tex,
+             R"($,\ 取$N_u=)", cap, R"(kN$\\[9pt])"});
     Nu = ratio_cap;
   }
   // (the summary says it as the result file does)
@@ -245,11 +252,22 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   // the eccentricity form of zeta_c (no force given), then N = Nu until Nu
   // settles, the passes unwritten; the last pass writes its records. (The
   // capacity before any seismic division: gamma_Ra does not enter it.)
+  // GB50010-2010 6.2.3 tests the axial-load ratio of the seismic capacity
+  // Nu/gamma_Ra in a seismic check: the passes take the gamma_Ra of a ratio
+  // of 0.15 and more (the only ratios near 0.9), the last the gamma_Ra
+  // decided.
+  float ratio_factor = 1.0f;
+  if (m.seismic) {
+    MemoryReport quiet;
+    SideEnlargedColumn high = m;
+    seismic_factor(quiet, high, 0.9f * axial_ratio_fcc(m) * static_cast<float>(m.b) * static_cast<float>(m.h) / 1000.0f);
+    ratio_factor = high.gra;
+  }
   float N = -0.1f;
   bool settled = false;
   for (int i = 0; i < 50 && !settled; ++i) {
     MemoryReport quiet;
-    const double Nu = capacity_steps(quiet, m, in, e0, ratio, N);
+    const double Nu = capacity_steps(quiet, m, in, e0, ratio, N, 0.0, ratio_factor);
     if (!(Nu > 0.0)) break;
     const float next = static_cast<float>(Nu / 1000.0);
     settled = std::fabs(next - N) < 0.005f;
@@ -263,11 +281,12 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   double ratio_cap = 0.0;
   if (!settled && N > 0.0f) {
     const float fcr = axial_ratio_fcc(m);
-    const double limit = 0.9 * fcr * static_cast<double>(m.b) * m.h;  // N
+    const double limit = 0.9 * ratio_factor * fcr * static_cast<double>(m.b) * m.h;  // N
     const float below = static_cast<float>(limit / 1000.0 * (1.0 - 1e-5)),
                 above = static_cast<float>(limit / 1000.0 * (1.0 + 1e-5));
     MemoryReport q1, q2;
-    if (capacity_steps(q1, m, in, e0, ratio, below) >= limit && capacity_steps(q2, m, in, e0, ratio, above) < limit) {
+    if (capacity_steps(q1, m, in, e0, ratio, below, 0.0, ratio_factor) >= limit &&
+        capacity_steps(q2, m, in, e0, ratio, above, 0.0, ratio_factor) < limit) {
       N = below;
       ratio_cap = limit;
     }
@@ -312,7 +331,7 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
     rp.result(" ζc按GB50010-2010式(6.2.4-4)取N=Nu, 与Nu同时迭代求得");
     rp.book(R"($\zeta_c$按GB50010-2010式(6.2.4-4)取$N=N_u$,\ 与$N_u$同时迭代求得\\[9pt])");
   }
-  capacity_steps(rp, m, in, e0, ratio, N, ratio_cap);
+  capacity_steps(rp, m, in, e0, ratio, N, ratio_cap, m.seismic ? m.gra : 1.0f);
 }
 
 }  // namespace qov::enlargement
