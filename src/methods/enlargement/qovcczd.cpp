@@ -289,7 +289,8 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   const std::string brief =
       design_ring(rp, Ring{.D1 = D1, .D2 = D2, .a = in.IAS, .lc = lc, .fc = fc2, .alpha1 = a12,
                            .fy = fy2, .A = A2, .N2 = N2, .Mr = Mr, .Mn = Mn, .N = N, .M = M,
-                           .PJLMIN = in.PJLMIN, .A1 = A1, .fcu0 = in.IC0, .fy0 = fy1, .As0 = in.AS});
+                           .PJLMIN = in.PJLMIN, .A1 = A1, .fcu0 = in.IC0, .fy0 = fy1, .As0 = in.AS,
+                           .load_factor = gre});
   finish_calculation(rp, squeezed(brief + thin));
 }
 
