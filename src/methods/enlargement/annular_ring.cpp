@@ -81,7 +81,7 @@ std::string RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/
   rp.book({"$34-12M_n/M_m=", F(L, 6, 1),
            lci > L ? R"($,\ 所以$l_c/i>34-12M_n/M_m$\\[9pt])" : R"($,\ 所以$l_c/i\leq34-12M_n/M_m$\\[9pt])"});
   rp.book({"$M_n/M_m=", F(Mn, 8, 2), "/", basis::Ffit(Mm, 7, 2), "=", F(r, 6, 3), R"($\\[9pt])"});
-  rp.book({"$", ratio_tex, "=", F(1000.0f * N, 9, 0), R"(/(0.9\times)", scaled ? Fw(load_factor, 6, 4) + R"(\times)" : "",
+  rp.book({scaled ? R"($\gamma_{RE}N/(0.9\gamma_{RE}f_cA)=)" : "$N/(0.9f_cA)=", F(1000.0f * N, 9, 0), R"(/(0.9\times)", scaled ? Fw(load_factor, 6, 4) + R"(\times)" : "",
            basis::Fstr(fc, 4, 1), R"(\times)", F(A, 9, 0), ")=", F(n, 5, 3), R"($\\[9pt])"});
   // (the seismic run that counts the own deflection by this ratio alone,
   // where a static one at gamma_RE N would not, says why in the result file)
