@@ -192,6 +192,10 @@ void BMVB0E(Report& rp, const int& load_case, const int& s, const int& n, const 
              "kN"});
 }
 
+float appraisal_uniform_beam_shear(float fc, float b, float h0, float fyv, float Asv, int s, float gamma_ra) {
+  return (0.056f * fc * b * h0 + stirrup_shear(1.2f * fyv, Asv, h0, s)) / gamma_ra;
+}
+
 void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, const int& kgb,
               const int& a, const float& Asv1, const int& b, const float& h0, const float& fc,
               const float& fyv, const float& gamma_ra, float& Vb0, float& V) {
@@ -215,8 +219,7 @@ void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, cons
   const float Vs = stirrup_shear(fyv, Asv, h0, s);
   if (load_case == 0) {
     rp.book(R"(由《建筑抗震鉴定标准》GB50023-2009式(E.0.3-1)\\[9pt])");
-    const float Vs12 = stirrup_shear(1.2f * fyv, Asv, h0, s);
-    Vb0 = (0.056f * fc * b * h0 + Vs12) / gamma_ra;
+    Vb0 = appraisal_uniform_beam_shear(fc, static_cast<float>(b), h0, fyv, Asv, s, gamma_ra);
     if (!(s > 0) || !(Asv > 0.0f)) {
       // (a beam without stirrups: the concrete's term alone, no quotient by
       // a spacing of nought)

@@ -28,6 +28,13 @@ void BMVB0E(Report& rp, const int& load_case, const int& s, const int& n, const 
             const int& a, const float& Asv1, const int& b, const float& h0, const float& grade,
             const float& fyv, float& Vb0, float& V);
 
+// GB50023-2009 E.0.3-1: the seismic shear capacity of an existing beam of an
+// A- or B-class building under general load, Vb0 = (0.056 fc b h0 + 1.2
+// fyv Asv h0/s)/gamma_Ra, in N (fc, fyv in N/mm2; b, h0 and the spacing s
+// in mm; Asv the area of all the legs of one set, mm2). Pure: the caller
+// writes the records.
+float appraisal_uniform_beam_shear(float fc, float b, float h0, float fyv, float Asv, int s, float gamma_ra);
+
 // Appraisal of A- and B-class buildings (GB50023-2009 E.0.3-1 under general
 // load, E.0.3-2 under a concentrated one, each cited in the book) with the
 // caller's fc and seismic adjustment factor gamma_Ra; kgb as in BMVB0E picks

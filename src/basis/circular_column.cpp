@@ -7,6 +7,7 @@
 #include "basis/kernel_lines.h"
 #include "basis/output_limits.h"
 #include "basis/second_order.h"
+#include "platform/fortran.h"
 
 namespace qov::basis {
 
@@ -23,7 +24,8 @@ void fault_force(Report& rp) { lines::fault(rp, "错误！轴向压力N应大于
 
 std::string SCPDELTA(Report& rp, const int& a, const float& A, const float& selector, const int& h,
                      const float&, const float& fc, const float& lc, const float& i, const float& N,
-                     const float& Mn, const float& Mm, float& eta_ns, float& Cm, float& CmNs) {
+                     const float& Mn, const float& Mm, float& eta_ns, float& Cm, float& CmNs,
+                     float load_factor) {
   const int h0 = h - a;
   const float r = lc / i;
   // A slenderness of 1000 and more (F5.1): a column this method leaves.
@@ -68,13 +70,27 @@ std::string SCPDELTA(Report& rp, const int& a, const float& A, const float& sele
 
   // 6.2.3: no second-order effect of the own deflection when Mn/Mm <= 0.9,
   // n <= 0.9 and lc/i <= 34 - 12 Mn/Mm.
-  const float n = N * 1000.0f / (fc * A);
+  // (a force gamma N of a seismic check: the ratio of the combination's own
+  // N, gamma N/(gamma fc A), as own_deflection_test takes it)
+  const OwnDeflectionTest test = own_deflection_test(ratio, N * 1000.0f, fc, A, lc, i, load_factor);
+  const float n = test.axial;
+  const bool scaled = load_factor != 1.0f;
   // An axial ratio of 10 and more (F5.3): a load no column carries.
   if (!lines::prints(n, 5, 3)) return lines::stop_beyond(rp, "轴压比n=N/(fcA)");
-  rp.book({"$n=N/(f_cA)=", F(N * 1000.0f, 9, 0), "/(", basis::Fstr(fc, 4, 1), "\\times", F(A, 9, 0), ")=",
-           F(n, 5, 3), "$\\\\[9pt]"});
+  if (scaled) {
+    rp.book({"$n=\\gamma_{RE}N/(\\gamma_{RE}f_cA)=", F(N * 1000.0f, 9, 0), "/(", Fw(load_factor, 6, 4), "\\times",
+             basis::Fstr(fc, 4, 1), "\\times", F(A, 9, 0), ")=", F(n, 5, 3), "$\\\\[9pt]"});
+    // (the seismic run that counts the own deflection by this ratio alone,
+    // where a static one at gamma_RE N would not, says why in the result file)
+    if (test.axial_over)
+      rp.result({" 轴压比n=γRE·N/(γRE×Fc×A)=", F(N * 1000.0f, 9, 0), "/(", Fw(load_factor, 6, 4), "×",
+                 basis::Fstr(fc, 4, 1), "×", F(A, 9, 0), ")=", F(n, 5, 3), ">0.9, 考虑自身挠曲二阶效应"});
+  } else {
+    rp.book({"$n=N/(f_cA)=", F(N * 1000.0f, 9, 0), "/(", basis::Fstr(fc, 4, 1), "\\times", F(A, 9, 0), ")=",
+             F(n, 5, 3), "$\\\\[9pt]"});
+  }
   // (the test of own_deflection_test, its three numbers printed above)
-  if (!own_deflection_test(ratio, N * 1000.0f, fc, A, lc, i).counts) {
+  if (!test.counts) {
     rp.book("$M_n/M_m\\leq 0.9,\\ n\\leq 0.9,\\ l_c/i\\leq34-12M_n/M_m$,\\ "
            "不必考虑挠曲二阶效应,\\ $\\eta_{ns}=1$\\\\[9pt]");
     eta_ns = 1.0f;
@@ -88,7 +104,8 @@ std::string SCPDELTA(Report& rp, const int& a, const float& A, const float& sele
   rp.book({"$e_a=max[D/30,\\ 20]=", F(ea, 10, 1), "mm$\\\\[9pt]"});
 
   const std::string moments = ratio <= 0.9f ? "$M_n/M_m\\leq0.9" : "$M_n/M_m>0.9";
-  const std::string force = n <= 0.9f ? ",\\ N/(f_cA)\\leq0.9$" : ",\\ N/(f_cA)>0.9$";
+  const std::string force = scaled ? (n <= 0.9f ? ",\\ n\\leq0.9$" : ",\\ n>0.9$")
+                                    : n <= 0.9f ? ",\\ N/(f_cA)\\leq0.9$" : ",\\ N/(f_cA)>0.9$";
   rp.book({moments, force, ",\\ 需考虑二阶效应\\\\[9pt]"});
 
   // 6.2.4 (second_order): Cm = 0.7 + 0.3 M1/M2, not below 0.7; zeta_c =
@@ -143,7 +160,7 @@ std::string SCPDELTA(Report& rp, const int& a, const float& A, const float& sele
 
 std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const int& unused,
                     const float& Ac, float& As, const float& fc, const float& fy, const float& Mn,
-                    const float& Mm, const float& N, float& M2max) {
+                    const float& Mm, const float& N, float& M2max, float load_factor) {
   // The bar area is converted by the radius of the bar circle: with C =
   // 0.86/(rs/r) the area taken is As0/C = As0 (rs/r)/0.86.
   const int r = D / 2;
@@ -196,7 +213,8 @@ std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const
   rp.result({" 圆截面回转半径i=D1/4=", F(i, 7, 1), "mm, lc/i=", F(slenderness, 9, 2)});
 
   float eta_ns = 1.0f, Cm = 1.0f, CmNs = 1.0f;
-  if (std::string stop = SCPDELTA(rp, a, Ac, 0.0f, D, slenderness, fc, lcf, i, N, Mn, Mm, eta_ns, Cm, CmNs);
+  if (std::string stop = SCPDELTA(rp, a, Ac, 0.0f, D, slenderness, fc, lcf, i, N, Mn, Mm, eta_ns, Cm, CmNs,
+                                  load_factor);
       !stop.empty())
     return stop;
 

@@ -20,10 +20,13 @@ namespace qov::basis {
 // for a slenderness lc/i, an axial ratio N/(fc A) or an eta_ns beyond the
 // column that prints it (a column or a load this method does not treat), the
 // stop it wrote to both files, which the caller ends its calculation with.
+// `load_factor`: gamma (gamma_RE) where N is gamma times the combination's
+// own (a seismic check, GB50011-2010 5.4.2): the axial-load ratio of
+// GB50010-2010 6.2.3 is that of the own N, gamma N/(gamma fc A).
 [[nodiscard]] std::string SCPDELTA(Report& rp, const int& a, const float& A, const float& selector,
                                    const int& h, const float& unused, const float& fc, const float& lc,
                                    const float& i, const float& N, const float& Mn, const float& Mm,
-                                   float& eta_ns, float& Cm, float& CmNs);
+                                   float& eta_ns, float& Cm, float& CmNs, float load_factor = 1.0f);
 
 // Largest end moment M2max (N*mm) that an existing circular column of
 // diameter D (bars at a from the face, effective length lc, concrete area Ac,
@@ -32,9 +35,11 @@ namespace qov::basis {
 // circular-section capacity is then found with. The fourth argument is passed
 // on unread. N <= 0 is reported and gives M2max = 0. Returns "" or the stop
 // of SCPDELTA, or of an e2 = Mm/N or eta_ns beyond its column.
+// `load_factor` as SCPDELTA's.
 [[nodiscard]] std::string CCIRCFH(Report& rp, const int& a, const int& D, const int& lc, const int& unused,
                                   const float& Ac, float& As, const float& fc, const float& fy,
-                                  const float& Mn, const float& Mm, const float& N, float& M2max);
+                                  const float& Mn, const float& Mm, const float& N, float& M2max,
+                                  float load_factor = 1.0f);
 
 // The book's line of the largest end eccentricity e2max = (emax - ea)/(Cm
 // eta_ns) (mm), `lead` the words before it: with the factors' numbers where

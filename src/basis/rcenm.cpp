@@ -25,7 +25,7 @@ using lines::I;
 void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int& grade,
            const int& bar_grade, const int& kdz, const float& As, const float& As_p, float& e0,
            const float& N, const int& labc, const int& lc, const float& ratio, int& flag,
-           float& capacity, BarNames names, const SymbolNames& symbols) {
+           float& capacity, BarNames names, const SymbolNames& symbols, float gra) {
   // The seismic check of an A- or B-class building takes the older code's
   // f_cm (GB50023-2009 appendix E): its lines name the concrete f_{cm}.
   const bool older = kdz == 1 && labc <= 2;
@@ -86,14 +86,17 @@ void RCENM(Report& caller, const int& a_s, const int& b, const int& h, const int
   } else {
     rp.book({R"($i=0.289h_c=)", F(i, 7, 2), R"(mm$\\[9pt])"});
     rp.book(R"($M_n/M_m \leq 0.9$\\[9pt])");
-    // The axial-load ratio of the force checked (gamma_Ra N under seismic
-    // design) over b h, at the older code's axial fca in the seismic
-    // appraisal of an A- or B-class building (stated; its lines go to the
-    // caller's report, which keeps the name f_{ca}), else at fc.
+    // The axial-load ratio of the combination's own force over b h (under
+    // seismic design the force checked is gamma_Ra N: the ratio gamma_Ra
+    // N/(gamma_Ra fc b h), gamma_Ra dividing only the resistance), at the
+    // older code's axial fca in the seismic appraisal of an A- or B-class
+    // building (stated; its lines go to the caller's report, which keeps the
+    // name f_{ca}), else at fc.
     const float fb = static_cast<float>(b), fh = static_cast<float>(h);
     const RatioStrength axial =
         axial_ratio_strength(caller, older, older ? GETFCA(caller, fcu) : fc, fc, "f_c", "Fc");
-    const OwnDeflectionTest test = own_deflection_test(ratio, Nn, axial.fc, fb * fh, static_cast<float>(lc), i);
+    const OwnDeflectionTest test = own_deflection_test(ratio, Nn, axial.fc, fb * fh, static_cast<float>(lc), i,
+                                                         seismic ? gra : 1.0f);
     // (N is the force these lines name N: gamma_Ra N under seismic design,
     // as the line above says)
     const AxialRatioNames names{.force = "N",

@@ -32,10 +32,14 @@ inline float squash_load(float alpha1, float fc, float b, float h, float fy, flo
 // `symbols`: those it gives the section's other quantities where its own
 // lines name something else h_0 or e_0 (the depth to the existing bars, the
 // eccentricity the section carries).
+// `gra`: under seismic design the gamma_Ra the caller's N (gamma_Ra times
+// the combination's own) carries; the axial-load ratio of GB50010-2010
+// 6.2.3 is that of the combination's own force, gamma_Ra N/(gamma_Ra fc A).
 void RCENM(Report& rp, const int& a_s, const int& b, const int& h, const int& grade,
            const int& bar_grade, const int& kdz, const float& As, const float& As_p, float& e0,
            const float& N, const int& labc, const int& lc, const float& ratio, int& flag,
-           float& capacity, BarNames names = BarNames::plain, const SymbolNames& symbols = {});
+           float& capacity, BarNames names = BarNames::plain, const SymbolNames& symbols = {},
+           float gra = 1.0f);
 
 // Eccentric tension (GB50010-2010 6.2.23): the tension capacity Nu (N) of
 // the section under M (kN*m) and the tension N (kN, positive). As: bars of

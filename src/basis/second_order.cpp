@@ -5,6 +5,7 @@
 
 #include "basis/kernel_lines.h"
 #include "basis/output_limits.h"
+#include "platform/fortran.h"
 
 namespace qov::basis {
 
@@ -48,20 +49,29 @@ std::string left_out_reason(const SecondOrderMethod& how, float ratio, const Sec
   if (how.counts >= 0) return "按GB50010-2010第6.2.3条";
   // (an end-moment ratio far below zero, and its limit, in full)
   std::string axial;
-  if (out.test.axial >= 0.0f)
-    axial = std::string("N/(") + (how.axial_strength_text != nullptr ? how.axial_strength_text : how.strength_text) +
-            "×" + how.area_text + ")=" + Ffit(out.test.axial, 6, 3) + "≤0.9, ";
+  if (out.test.axial >= 0.0f) {
+    const bool scaled = out.test.load_factor != 1.0f;
+    const std::string force = !scaled                          ? "N"
+                              : how.scaled_force_text != nullptr ? how.scaled_force_text
+                                                                 : "γRa·N";
+    axial = force + (scaled ? "/(γRa×" : "/(") +
+            (how.axial_strength_text != nullptr ? how.axial_strength_text : how.strength_text) + "×" +
+            how.area_text + ")=" + Ffit(out.test.axial, 6, 3) + "≤0.9, ";
+  }
   return "Mn/Mm=" + Ffit(ratio, 6, 3) + "≤0.9, " + axial + "lc/i=" + Ffit(out.slenderness, 6, 2) +
          "≤34-12(Mn/Mm)=" + Ffit(out.limit, 6, 2) + ", ";
 }
 
-OwnDeflectionTest own_deflection_test(float ratio, float N, float fc, float A, float lc, float i) {
+OwnDeflectionTest own_deflection_test(float ratio, float N, float fc, float A, float lc, float i,
+                                      float load_factor) {
   OwnDeflectionTest t;
+  t.load_factor = load_factor;
   t.slenderness = lc / i;
   t.limit = 34.0f - 12.0f * ratio;
   t.moments_over = ratio > 0.9f;
   if (N > 0.0f) {
-    t.axial = N / (fc * A);
+    // (gamma_Ra N over gamma_Ra fc A: the combination's own N/(fc A))
+    t.axial = load_factor == 1.0f ? N / (fc * A) : N / (load_factor * fc * A);
     t.axial_over = t.axial > 0.9f;
   }
   t.counts = t.moments_over || t.axial_over || t.slenderness > t.limit;
@@ -72,13 +82,26 @@ bool write_axial_ratio_test(Report& rp, const AxialRatioNames& names, float N, f
                             const OwnDeflectionTest& t) {
   if (t.axial < 0.0f) return false;
   // (a ratio of any size printed as wide as it needs: the load is the user's)
-  const std::string head = std::string(t.axial_over ? "但" : "且") + "轴压比$n=\\frac{" + names.force + "}{" +
-                           names.strength + names.area + "}=\\frac{" + Ffit(N, 9, 0) + "}{" + Fstr(fc, 4, 1) +
-                           "\\times" + Ffit(A, 9, 0) + "}=" + Ffit(t.axial, 6, 3);
+  // (a force gamma_Ra N: the ratio stated as gamma_Ra N/(gamma_Ra fc A),
+  // gamma_Ra as the seismic lines print it)
+  const bool scaled = t.load_factor != 1.0f;
+  const std::string factor = scaled ? Fw(t.load_factor, 6, 4) : std::string();
+  const std::string force = !scaled ? std::string(names.force)
+                            : names.scaled_force != nullptr ? std::string(names.scaled_force)
+                                                            : std::string("\\gamma_{Ra}") + names.force;
+  const std::string force_text = !scaled ? std::string(names.force_text)
+                                 : names.scaled_force_text != nullptr ? std::string(names.scaled_force_text)
+                                                                      : std::string("γRa·") + names.force_text;
+  const std::string head = std::string(t.axial_over ? "但" : "且") + "轴压比$n=\\frac{" + force + "}{" +
+                           (scaled ? "\\gamma_{Ra}" : "") +
+                           names.strength + names.area + "}=\\frac{" + Ffit(N, 9, 0) + "}{" +
+                           (scaled ? factor + "\\times" : "") + Fstr(fc, 4, 1) + "\\times" + Ffit(A, 9, 0) +
+                           "}=" + Ffit(t.axial, 6, 3);
   if (t.axial_over) {
     rp.book(head + ">0.9$,\\ 考虑自身挠曲二阶效应\\\\[9pt]");
-    rp.result({" 轴压比n=", names.force_text, "/(", names.strength_text, "×", names.area_text, ")=", Ffit(N, 9, 0),
-               "/(", Fstr(fc, 4, 1), "×", Ffit(A, 9, 0), ")=", Ffit(t.axial, 6, 3), ">0.9, 考虑自身挠曲二阶效应"});
+    rp.result({" 轴压比n=", force_text, "/(", scaled ? "γRa×" : "", names.strength_text,
+               "×", names.area_text, ")=", Ffit(N, 9, 0), "/(", scaled ? factor + "×" : "", Fstr(fc, 4, 1), "×",
+               Ffit(A, 9, 0), ")=", Ffit(t.axial, 6, 3), ">0.9, 考虑自身挠曲二阶效应"});
   } else {
     rp.book(head + "\\leq 0.9$\\\\[9pt]");
   }
@@ -153,7 +176,7 @@ SecondOrder second_order(const SecondOrderSection& s, const SecondOrderActions& 
   o.limit = 34.0f - 12.0f * x.ratio;
   o.Cm_found = moment_factor(x.ratio);
   o.test = own_deflection_test(x.ratio, x.axial_N > 0.0f ? x.axial_N : x.N, x.axial_fc > 0.0f ? x.axial_fc : x.fc,
-                               s.A, x.lc, s.i);
+                               s.A, x.lc, s.i, x.load_factor);
   o.counts = x.counts >= 0 ? x.counts == 1 : o.test.counts;
   if (!o.counts) {
     o.Cm = o.Cm_found;  // as found: the effect does not count
@@ -180,6 +203,7 @@ std::string write_second_order(Report& rp, const SecondOrderMethod& how, const S
   // actions give none)
   SecondOrderActions x = given;
   if (x.axial_fc <= 0.0f) x.axial_fc = how.axial_fc;
+  if (x.load_factor == 1.0f) x.load_factor = how.load_factor;
   out = second_order(s, x);
   const float e0 = x.e0, ratio = x.ratio, ea = out.ea, i = s.i;
   const long long lc = std::llround(x.lc), h = std::llround(s.h), h0 = std::llround(s.h0);
@@ -210,7 +234,9 @@ std::string write_second_order(Report& rp, const SecondOrderMethod& how, const S
                                   .area = how.area,
                                   .force_text = how.force_text,
                                   .strength_text = strength_of_ratio ? how.axial_strength_text : how.strength_text,
-                                  .area_text = how.area_text};
+                                  .area_text = how.area_text,
+                                  .scaled_force = how.scaled_force,
+                                  .scaled_force_text = how.scaled_force_text};
       const float fc_ratio = x.axial_fc > 0.0f ? x.axial_fc : x.fc;
       // (the ratio of a check at a given eccentricity: at the capacity
       // found with the own deflection left out)
@@ -361,7 +387,8 @@ std::string ISDEFL(Report& rp, const SecondOrderMethod& how, const int& a, const
                    const float& N, float& Cm, float& ei, float& eta_ns) {
   const float psi = method == 1 ? 1.2f : method == 2 && how.asymmetric_psi ? 1.3f : 1.0f;
   const SecondOrderActions x{.N = N * 1000.0f, .e0 = e0, .ratio = ratio, .fc = fc,
-                             .lc = static_cast<float>(lc), .psi = psi, .counts = how.counts, .order = how.order};
+                             .load_factor = how.load_factor, .lc = static_cast<float>(lc), .psi = psi,
+                             .counts = how.counts, .order = how.order};
   SecondOrder out;
   std::string stop = write_second_order(rp, how, rectangle_section(a, b, h), x, method, out);
   Cm = out.Cm;

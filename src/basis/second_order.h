@@ -88,23 +88,32 @@ OwnDeflection own_deflection(float zeta_c, float lc, float h, float h0, float ei
 // appraisal of an A- or B-class building the older code's axial fca, which
 // the book states for that ratio), A the section's area in mm2, lc and i in
 // mm. Where no axial force is given (N <= 0: a capacity sought at a given
-// eccentricity) the ratio is not known and not tested (`axial` < 0). Pure:
-// the caller writes the records.
+// eccentricity) the ratio is not known and not tested (`axial` < 0). The
+// ratio is that of the combination's own N: a seismic check worked on
+// gamma_Ra N (gamma_Ra S <= R, GB50011-2010 5.4.2, gamma_Ra dividing the
+// resistance only) passes that force with `load_factor` = gamma_Ra, and the
+// ratio is gamma_Ra N/(gamma_Ra fc A) = N/(fc A), the n its gamma_RE was
+// chosen by. Pure: the caller writes the records.
 struct OwnDeflectionTest {
-  float axial = -1;        // N/(fc A); below 0 where not tested
+  float axial = -1;        // N/(fc A) of the combination's own N; below 0 where not tested
+  float load_factor = 1;   // gamma_Ra the force tested carries (1: the combination's own)
   float slenderness = 0;   // lc / i
   float limit = 0;         // 34 - 12 M1/M2
   bool moments_over = false;  // M1/M2 > 0.9
   bool axial_over = false;    // N/(fc A) > 0.9
   bool counts = false;        // any of the three asks for the own deflection
 };
-OwnDeflectionTest own_deflection_test(float ratio, float N, float fc, float A, float lc, float i);
+OwnDeflectionTest own_deflection_test(float ratio, float N, float fc, float A, float lc, float i,
+                                      float load_factor = 1.0f);
 
 // The book and result-file lines of the axial-load ratio of that test, where
 // M1/M2 <= 0.9 and the ratio was tested: "且轴压比$n=\frac{N}{f_cA}=…\leq 0.9$",
 // or "但…>0.9$,\ 考虑自身挠曲二阶效应" with its result-file line. `force`,
 // `strength` and `area` name N, fc and A in the book, the `_text` ones in
-// the result file. Returns whether the ratio asks for the own deflection.
+// the result file. Where the force tested is gamma_Ra N (load_factor not
+// 1) the lines state the ratio as gamma_Ra N/(gamma_Ra fc A), the one n of
+// the combination's own N. Returns whether the ratio asks for the own
+// deflection.
 struct AxialRatioNames {
   const char* force = "N";
   const char* strength = "f_c";
@@ -112,6 +121,12 @@ struct AxialRatioNames {
   const char* force_text = "N";
   const char* strength_text = "Fc";
   const char* area_text = "A";
+  // The force tested where it is gamma_Ra times the combination's own:
+  // nullptr names it gamma_Ra times `force` ("\\gamma_{Ra}N", "γRa·N"); a
+  // check's capacity N_u, which is gamma_Ra times the seismic capacity, is
+  // named as it is ("N_u", "Nu").
+  const char* scaled_force = nullptr;
+  const char* scaled_force_text = nullptr;
 };
 bool write_axial_ratio_test(Report& rp, const AxialRatioNames& names, float N, float fc, float A,
                             const OwnDeflectionTest& t);
@@ -169,6 +184,8 @@ struct SecondOrderActions {
   // check at a given eccentricity tests the ratio at the capacity found with
   // the own deflection left out, named by the method's force), N; 0: N.
   float axial_N = 0;
+  float load_factor = 1;  // gamma_Ra where N is gamma_Ra times the combination's own
+                          // (a seismic check): the ratio of 6.2.3 is of the own N
   float lc = 0;     // effective length, mm
   float psi = 1;    // GB50367-2013 5.4.3: 1.2 symmetric, 1.3 asymmetric
                     // strengthening; 1 where the member's clause asks none
@@ -231,6 +248,13 @@ struct SecondOrderMethod {
   // axial fca the book states for the axial ratio), with its names; 0 and
   // nullptr take the strength of zeta_c.
   float axial_fc = 0;
+  // gamma_Ra where the steps' N is gamma_Ra times the combination's own (a
+  // seismic check, GB50011-2010 5.4.2): the axial-load ratio of 6.2.3 is
+  // that of the own N. 1 in static design.
+  float load_factor = 1;
+  // The force as the ratio's lines name it there (AxialRatioNames).
+  const char* scaled_force = nullptr;
+  const char* scaled_force_text = nullptr;
   const char* axial_strength = nullptr;
   const char* axial_strength_text = nullptr;
 };

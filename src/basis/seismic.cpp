@@ -73,8 +73,9 @@ void DEFGRA(Report& rp, const int& kdz, const int& labc, const float& b, const f
       // Axial tension: gamma_RE = 0.85.
       rp.book(class_line(kTabLead, c, "0.85", "0.7225", "\\\\"));
       gra = gamma_ra_shear(c.a_class);
-    } else if (n < 0.15f) {
-      // Ratio below 0.15: gamma_RE = 0.75.
+    } else if (column_gamma_re(n) < 0.80f) {
+      // Ratio below 0.15 (column_gamma_re, GB50011-2010 table 5.4.2):
+      // gamma_RE = 0.75.
       rp.book(ratio_line(N, fc, b, h, n, fc_symbol));
       rp.book(class_line(kNextLead, c, "0.75", "0.6375", "\\\\"));
       gra = gamma_ra_flexure(c.a_class);
@@ -159,7 +160,8 @@ CapacityRatioTrial capacity_trial(bool a_class, float gre, float Nu, float fc, f
   t.gra = gamma_ra(a_class, gre);
   t.NuE = Nu / t.gra;
   t.n = t.NuE * 1000.0f / (fc * A);
-  t.holds = gre < 0.775f ? t.n < 0.15f : !(t.n < 0.15f);
+  // (the trial holds where its ratio gives back its gamma_RE)
+  t.holds = (gre < 0.775f) == (column_gamma_re(t.n) < 0.775f);
   return t;
 }
 
@@ -173,7 +175,7 @@ std::string ratio_text(float n) {
 }
 
 void trial_lines(Report& rp, const CapacityRatioTrial& t, float Nu, float fc, float A) {
-  const bool low = t.n < 0.15f;
+  const bool low = column_gamma_re(t.n) < 0.775f;  // n below 0.15
   const std::string gre = Fw(t.gre, 4, 2), gra = Fw(t.gra, 6, 4), nu = Ffit(Nu, 9, 2), nue = Ffit(t.NuE, 9, 2),
                     N = Ffit(t.NuE * 1000.0f, 11, 0), f = basis::Fstr(fc, 4, 1), a = Ffit(A, 9, 0), n = ratio_text(t.n);
   rp.result({" γRE=", gre, ", γRa=", gra, ": NuE=", nu, "/", gra, "=", nue, "kN, n=", N, "/(", f, "×", a, ")=", n,

@@ -382,3 +382,14 @@ TEST(StirrupShear, ByAreaAndByLegs) {
   volatile float fyv = 210.0f;  // kept from folding at compile time
   EXPECT_EQ(stirrup_shear_by_legs(fyv, 3, 50.3f, 465.0f, 200), fyv * 3 * 50.3f * 465.0f / 200);
 }
+
+// GB50023-2009 E.0.3-1, the appraisal's capacity of an existing beam under
+// general load: (0.056 fc b h0 + 1.2 fyv Asv h0/s)/gamma_Ra. C30 (14.3),
+// 250 x 465, two legs of 8 mm (100.6) of 270 at 200, B class (gamma_Ra
+// 0.85): 0.056 x 14.3 x 250 x 465 = 93093.0, 1.2 x 270 x 100.6 x 465/200 =
+// 75781.98, (93093.0 + 75781.98)/0.85 = 198676.4 N; A class (0.7225):
+// 233737.0 N.
+TEST(AppraisalUniformBeamShear, HandValues) {
+  EXPECT_NEAR(appraisal_uniform_beam_shear(14.3f, 250.0f, 465.0f, 270.0f, 100.6f, 200, 0.85f), 198676.4f, 0.1f);
+  EXPECT_NEAR(appraisal_uniform_beam_shear(14.3f, 250.0f, 465.0f, 270.0f, 100.6f, 200, 0.7225f), 233737.0f, 0.1f);
+}

@@ -406,6 +406,20 @@ TEST(SecondOrderRule, ComposesTheMomentOnce) {
        1.053846f, 1.022231f, 122.2231f},
       {"the same ratio at the strength of zeta_c",
        {.N = 3.3e6f, .e0 = 100.0f, .ratio = 0.9f, .fc = 16.5f, .lc = 3000.0f}, false, 0.97f, 1.0f, 1.0f, 120.0f},
+      // A seismic check works on gamma_Ra N (GB50011-2010 5.4.2): the
+      // combination's N 3.2e6 at gamma_Ra 0.8 is the force 2.56e6, and the
+      // ratio of 6.2.3 is that of the combination, 2.56e6/(0.8 x 14.3 x
+      // 240000) = 0.932 > 0.9: counts. zeta_c of the force worked on, 0.5 x
+      // 14.3 x 240000/2.56e6 = 0.6703125, eta_ns = 1 + 25 x 0.6703125 x
+      // 560/156000 = 1.060156, Cm eta_ns = 0.97 x 1.060156 = 1.028351: ei =
+      // 102.835 + 20.
+      {"axial-load ratio of the combination's own N in a seismic check",
+       {.N = 2.56e6f, .e0 = 100.0f, .ratio = 0.9f, .fc = 14.3f, .load_factor = 0.8f, .lc = 3000.0f}, true, 0.97f,
+       1.060156f, 1.028351f, 122.8351f},
+      // The same force taken as the combination's (2.56e6/(14.3 x 240000)
+      // = 0.746): left out, as a static design at that load is.
+      {"the same force as the combination's own",
+       {.N = 2.56e6f, .e0 = 100.0f, .ratio = 0.9f, .fc = 14.3f, .lc = 3000.0f}, false, 0.97f, 1.0f, 1.0f, 120.0f},
       // Mn/Mm 0.5, lc/i = 17.30 <= 28: no effect, eta_ns 1, ei = e0 + ea.
       {"short column", {.N = 1.5e6f, .e0 = 100.0f, .ratio = 0.5f, .fc = 14.3f, .lc = 3000.0f}, false, 0.85f,
        1.0f, 1.0f, 120.0f},

@@ -298,18 +298,23 @@ INSTANTIATE_TEST_SUITE_P(
                       R"(\indent$=-0.8\times660(0.85\times  628.0\times 276\times     21.1+   1256.0\times 460\times(     21.1--184.))$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 116, seismic, b 162, h0 610: N and the moments times gamma_Ra = 0.8
-        // (N 800, Mm 240: e0 300, ei 321.7): alpha_s = -2.662 (A's0 = 9999.9
-        // mm2 carry the moment), xi = 1 - sqrt(1 + 5.324) < 0: no depth, the
-        // branch x < 2a'1 of GB50010-2010 6.2.17 (said as x <= 0, no negative
-        // depth printed): e' = ei - h1/2 + a'1 = 321.7 - 325 + 40 = 36.7,
+        // (N 800, Mm 240, Mn 192: e0 300, ea 21.67). GB50010-2010 6.2.3 at
+        // the combination's own N: 800000/(0.8 x 8.64 x 105300) = 1.099 >
+        // 0.9, the own deflection counts: Cm = 0.94, zeta_c = 0.5 x 8.64 x
+        // 105300/800000 = 0.569, eta_ns = 1 + (3000/650)^2 x 0.569 x
+        // 610/(1300 x 321.67) = 1.0177, ei = 1.3 x 0.94 x 1.0177 x 300 +
+        // 21.67 = 394.7. alpha_s = -2.550 (A's0 = 9999.9 mm2 carry the
+        // moment), xi = 1 - sqrt(1 + 5.100) < 0: no depth, the branch x <
+        // 2a'1 of GB50010-2010 6.2.17 (said as x <= 0, no negative depth
+        // printed): e' = ei - h1/2 + a'1 = 394.7 - 325 + 40 = 109.7,
         // As = [N e' - fy0 As0 (h01 - a'1)] / [0.9 fy (h0 - a'1)]
-        //    = (800000 x 36.7 - 360 x 9999.9 x 520) / (0.9 x 360 x 570) = -9977.5 < 0.
+        //    = (800000 x 109.75 - 360 x 9999.9 x 520) / (0.9 x 360 x 570) = -9661.0 < 0.
         Case{.what = "116 xi of -1.468",
              .code = 116,
              .script = "check 1060 1\nset 1089 162\nset 1007 9999.9",
              .result = {" x≤0<2a\"=  80mm, 按GB50010-2010第6.2.17条对受压钢筋合力点取矩",
-                        " e\"=ei-h/2+a\"=  321.7-  650/2+ 40=   36.7mm",
-                        " As=[N×e\"-Fy0×As0×(h01-a\"1)]/[0.9×Fy×(h0-a\"1)]=     -9977.5mm^2",
+                        " e\"=ei-h/2+a\"=  394.7-  650/2+ 40=  109.7mm",
+                        " As=[N×e\"-Fy0×As0×(h01-a\"1)]/[0.9×Fy×(h0-a\"1)]=     -9661.0mm^2",
                         " 算得As<0, 原柱Mu0=     1822.37kN·m≥Mm=      240.00kN·m,承载力足够，不必加固。"},
              .book = {R"($x\leq0<2a^,=  80mm$,\ 按GB50010-2010第6.2.17条对受压钢筋合力点取矩\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},

@@ -1353,6 +1353,20 @@ double gamma_of(const std::string& trace) {
   return std::nan("");
 }
 
+// GB50010-2010 6.2.3 tests the axial-load ratio of the combination's own N
+// (gamma_RE divides only the resistance): the seismic run at S tests n, the
+// static one at gamma_RE S tests gamma_RE n. Where n > 0.9 >= gamma_RE n
+// the seismic run counts the member's own deflection by that ratio and the
+// static one leaves it out (docs/branch-steps.md): there the seismic answer
+// asks at least what the static one asks, and a seismic capacity is no
+// more than the static one over gamma_RE. Known by the result-file line of
+// the seismic run's ratio above 0.9 and no such line in the static run.
+bool own_deflection_by_seismic_ratio(const std::string& seismic_trace, const std::string& static_trace) {
+  static const std::regex seismic_over(R"(轴压比n=γR[aE]·[^\n]*>0\.9)");
+  static const std::regex static_over(R"(轴压比n=[^\n]*>0\.9)");
+  return std::regex_search(seismic_trace, seismic_over) && !std::regex_search(static_trace, static_over);
+}
+
 void seismic_types(Findings& found);
 
 TEST(Properties, SeismicEqualsStaticAtGammaRE) {
@@ -1395,7 +1409,9 @@ TEST(Properties, SeismicEqualsStaticAtGammaRE) {
       }
       found.tried(r.what);
       const double tol = r.unit * 1.01 + arithmetic(q0);
-      if (sr.design_equal ? std::abs(qe - q0) > tol : qe < q0 - tol) {
+      // (the own deflection counted by the seismic ratio alone: at least)
+      const bool design_band = own_deflection_by_seismic_ratio(er.trace, sr0.trace);
+      if (sr.design_equal && !design_band ? std::abs(qe - q0) > tol : qe < q0 - tol) {
         found.fail(r.what,
                    "seismic design " + number(qe) + ", static design at gamma_RE S (gamma_RE " + number(g) + ") " +
                        number(q0),
@@ -1418,8 +1434,12 @@ TEST(Properties, SeismicEqualsStaticAtGammaRE) {
       if (std::isnan(cape) || std::isnan(cap0)) return;  // a refusal: the pair relation's to find
       const double ctol = (1 + g) * r.eps + arithmetic(cap0);
       bool bad = false;
-      if (sr.check == SeismicRow::Scaled) bad = std::abs(g * cape - cap0) > ctol;
-      if (sr.check == SeismicRow::Same) bad = std::abs(cape - cap0) > 2 * r.eps + arithmetic(cap0);
+      // (the own deflection counted by the seismic ratio alone: no more)
+      const bool check_band = own_deflection_by_seismic_ratio(ce.trace, c0.trace);
+      if (sr.check == SeismicRow::Scaled) bad = check_band ? g * cape > cap0 + ctol : std::abs(g * cape - cap0) > ctol;
+      if (sr.check == SeismicRow::Same)
+        bad = check_band ? cape > cap0 + 2 * r.eps + arithmetic(cap0)
+                         : std::abs(cape - cap0) > 2 * r.eps + arithmetic(cap0);
       if (sr.check == SeismicRow::NoMore) bad = g * cape > cap0 + ctol;
       if (bad)
         found.fail(r.what,
@@ -1520,7 +1540,11 @@ void seismic_types(Findings& found) {
       // (a design whose formula asks no area, a negative one, says "not
       // needed" in both: the area's digits are the iteration's)
       if (!t.check && qe <= 0 && q0 <= 0) return;
-      if (std::abs((t.check ? g * qe : qe) - q0) > tol)
+      // (the own deflection counted by the seismic ratio alone: a design
+      // asks at least as much, a capacity gives no more)
+      const double seismic_side = t.check ? g * qe : qe;
+      const bool band = own_deflection_by_seismic_ratio(er.trace, sr.trace);
+      if (band ? (t.check ? seismic_side > q0 + tol : seismic_side < q0 - tol) : std::abs(seismic_side - q0) > tol)
         found.fail(what,
                    std::string(t.check ? "seismic capacity " : "seismic answer ") + number(qe) + ", static at gamma_RE S " +
                        number(q0) + " (gamma_RE " + number(g) + ")",
@@ -5238,6 +5262,13 @@ const Lines kSubstitutedToMend = {
     {512, "α1fc0bξbh0"},  // a run of subscripts the reader takes whole
     {701, "lxd"},  // the same (l_x, d)
     {1203, "γRa"},  // unstated before the seismic depth line substitutes it
+    {404, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)
+    {112, "γRafccA"},  // unstated, in (Nu)/(γRafccA)
+    {403, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)
+    {111, "γRafccA"},  // unstated, in (γRaN)/(γRafccA)
+    {510, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)
+    {510, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)
+    {510, "γRafcaAc"},  // unstated, in (γRaN)/(γRafcaAc)
     {403, "As0"},  // unstated, in As0/Ac0
     {403, "ψscfc0"},  // unstated, in 0.9φ[ψscfc0(Ac0-A"s0)+f"y0A"s0+αaf"aA"a]
     {403, "Ac0"},  // unstated, in A"s0/Ac0

@@ -463,3 +463,34 @@ TEST(Type112, CapacityHeldAtTheForceOfTheAxialRatio0_9) {
   auto tex = s.typeset("K74", 112);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// Seismic check, class C, the axial-load ratio of GB50010-2010 6.2.3 at the
+// seismic capacity: the column above at e0 110, Mn/Mm 0.5. Seismic fcc =
+// 0.5 x (11.9 + 0.85 x 14.3) = 12.0275, fcc A = 12.0275 x 275000 = 3307.6
+// kN; Nu is gamma_Ra times the seismic capacity, and the ratio is Nu/(gamma_Ra
+// fcc A). At Nu = 2540.36 kN: 2540364/(0.8 x 12.0275 x 275000) = 0.960 > 0.9
+// (as Nu/(fcc A) = 0.768 it had been left out, with lc/i = 3000/(0.289 x 550)
+// = 18.87 <= 34 - 6 = 28): zeta_c = 0.5 x 12.0275 x 275000/2540364 = 0.651,
+// eta_ns = 1 + (3000/550)^2 x 0.651 x 515/(1300 x 130) = 1 + 29.752 x 0.651
+// x 515/169000 = 1.059, ei = 1.2 x 0.85 x 1.059 x 110 + 20 = 138.8 (130.0
+// without it), e = 138.8 + 275 - 35 = 378.8; the cubic at that e gives Nu =
+// 2540.36 (3.4 % below the 2628.5 of e = 370.0), NuE = 2540.36/0.8 =
+// 3175.45 kN (NuE/(fcc A) = 0.960).
+TEST(Type112, SeismicAxialRatioOfTheOwnDeflectionIsThatOfTheSeismicCapacity) {
+  Session s;
+  const Outcome r = s.run_script(
+      "open 112\nset 1029 K110\nset 1086 400\nset 1089 450\nset 1119 500\nset 1090 550\nset 1057 90\nset 1059 35\n"
+      "set 1042 3000\nchoose 1035 13\nchoose 1036 3\nchoose 1039 1\nchoose 1052 2\ncheck 1060 1\nchoose 1040 3\n"
+      "set 1007 1256\nset 1015 1256\nset 1023 628\nset 1043 628\nset 1017 110\nset 1019 0.5\npress 1113\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 轴压比n=Nu/(γRa×Fcc×A)= 2540364./(0.8000×12.0275×  275000.)= 0.960>0.9, 考虑自身挠曲二阶效应",
+      " Cm=0.850; ζc=0.5×Fcc×A/N=   0.651",
+      " 由GB50367式(5.4.3-1), e=ei+0.5hc-a=    138.8+0.5× 550- 35=    378.8mm",
+  });
+  EXPECT_EQ(r.statuses().back().rfind("x=347.1mm, NuE=Nu/γRa=3175.45kN", 0), 0u) << r.statuses().back();
+  expect_in_order(s.book("K110", 112), {
+      R"(但轴压比$n=\frac{N_u}{\gamma_{Ra}f_{cc}A}=\frac{ 2540364.}{0.8000\times12.0275\times  275000.}= 0.960>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])"});
+  auto tex = s.typeset("K110", 112);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

@@ -501,3 +501,26 @@ TEST(Type120, ASmallBarAreaIsPrintedToThePlacesItsForceNeeds) {
   });
   expect_typesets(s, "C1");
 }
+
+// Seismic design, the axial-load ratio of GB50010-2010 6.2.3 at the
+// combination's own N: N 2800, Mm 100, Mn 50 (0.5), lc/i = 3000/150 = 20
+// <= 28. n = 2800000/(9.6 x 282744) = 1.032 >= 0.15: gamma_RE 0.80, the
+// design works on 2240 kN; the existing circle's ratio of 6.2.3 is
+// 2240000/(0.8 x 9.6 x 282744) = 1.032 > 0.9, the one n of the gamma_RE
+// line (2240000/(9.6 x 282744) = 0.825 had left the effect out): Cm = 0.85,
+// zeta_c = 0.5 x 9.6 x 282744/2240000 = 0.606.
+TEST(Type120, SeismicAxialRatioOfTheOwnDeflectionIsThatOfTheLoad) {
+  Session s;
+  Outcome r = calculate(s, "Y9", "set 1015 2800\nset 1019 100\nset 1021 50\ncheck 1060 1\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 抗震设计, n=N/(Fc1×A1)=1.032≥0.15, γRE=0.80",
+      " 轴压比n=γRE·N/(γRE×Fc×A)= 2240000./(0.8000× 9.6×  282744.)=1.032>0.9, 考虑自身挠曲二阶效应",
+  });
+  expect_in_order(s.book("Y9", 120), {
+      R"($n=\gamma_{RE}N/(\gamma_{RE}f_cA)= 2240000./(0.8000\times 9.6\times  282744.)=1.032$\\[9pt])",
+      R"($M_n/M_m\leq0.9,\ n>0.9$,\ 需考虑二阶效应\\[9pt])",
+      R"($\zeta_c=0.5f_cA/N=0.5\times 9.6\times     282744./ 2240000.=  0.606$)",
+  });
+  expect_typesets(s, "Y9");
+}

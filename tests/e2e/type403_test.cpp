@@ -258,3 +258,45 @@ TEST(Type403, ClassBStatesTheOlderAxialStrengthOnce) {
   EXPECT_NE(book.find(R"(与$\gamma_{Ra}M$验算原构件)"), std::string::npos) << book;
   expect_typesets(s);
 }
+
+// Seismic design, class C, the axial-load ratio of GB50010-2010 6.2.3 at the
+// combination's own N: 400 x 500 C30 (fc 14.3), Mm 300, Mn 270 (0.9), lc
+// 3300, N 2700.
+//   n = 2700000/(14.3 x 200000) = 0.944 >= 0.15: gamma_RE = gamma_Ra = 0.80
+//   the check works on gamma_Ra N = 2160 kN, gamma_Ra M = 240 kN m; the
+//   ratio of 6.2.3 is that of N: 2160000/(0.8 x 14.3 x 200000) = 0.944 >
+//   0.9, the own deflection counts (at 2160000/(14.3 x 200000) = 0.755, and
+//   lc/i = 3300/144.5 = 22.84 <= 34 - 12 x 0.9 = 23.2, it had been left out)
+//   existing column, small eccentricity: x_u = (2160000 - 547200 + 547200 x
+//   0.8/0.2824)/(14.3 x 400 x 460 + 547200/0.2824) x 460 = 3162941/4568877
+//   x 460 = 318.45; e_u = [5720 x 318.45 x 300.78 + 547200 x 420]/2160000 =
+//   360.04, e_0u = 360.04 - 250 + 40 - 20 = 130.04, M_u = 2160000 x 130.04
+//   = 280.90 kN m
+//   Cm = 0.7 + 0.3 x 0.9 = 0.970, zeta_c = 0.5 x 14.3 x 200000/2160000 =
+//   0.662; the largest end moment M_m0 with M_u = Cm eta_ns M_m0: at M_m0 =
+//   270.58, e = 125.27, eta_ns = 1 + 460 x 43.56 x 0.662/(1300 x 145.27) =
+//   1.0702, 0.970 x 1.0702 x 270.58 = 280.90: M_u0 = 270.58 kN m (280.90
+//   had been taken) >= 240: no strengthening.
+TEST(Type403, SeismicAxialRatioOfTheOwnDeflectionIsThatOfTheLoad) {
+  Session s;
+  PlatedColumn x;
+  x.name = "Z9", x.seismic = true, x.N = 2700, x.m = 300, x.second = 270, x.lc = 3300;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×  2700.00=  2160.00kN",
+      " 轴压比n=γRa·N/(γRa×Fc0×b×h)= 2160000./(0.8000×14.3×  200000.)= 0.944>0.9, 考虑自身挠曲二阶效应",
+      " Mu=N×e0u= 2160000.×    130.0=     280897696.=      280.90kN·m",
+      " Mm0是两个中较小的=      270.58kN·m",
+      " 原柱压弯承载力Mu0=      270.58kN·m≥M=      240.00kN·m,不必加固！",
+  });
+  expect_in_order(s.book("Z9", 403), {
+      R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{c0}A}=\frac{   2700000.}{14.3\times  200000.}=0.944$\\[9pt])",
+      R"(但轴压比$n=\frac{\gamma_{Ra}N}{\gamma_{Ra}f_{c0}bh}=\frac{ 2160000.}{0.8000\times14.3\times  200000.}= 0.944>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])",
+      R"($C_m=0.7+0.3\frac{M_n}{M_m}=0.7+0.3\times 0.900=  0.970$\\[9pt])",
+      R"(由小偏心受压,\ $\zeta_c=0.5f_{c0}A/N=0.662,\ M_u=C_m\eta_{ns}M_m$得：)",
+      R"(解方程，得$M_{m0}=      270.58kN\bullet m$\\[9pt])",
+  });
+  auto tex = s.typeset("Z9", 403);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

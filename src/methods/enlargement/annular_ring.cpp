@@ -61,26 +61,35 @@ RingAngles ring_angles(float alpha) {
 std::string RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/, const int& D,
                      const float& /*lci*/, const float& fc, const float& lc, const float& i,
                      const float& N, const float& Mn, const float& Mm, float& eta_ns, float& Cm,
-                     float& CmNs) {
+                     float& CmNs, float load_factor) {
   const int h0 = D - a;
   const float fD = static_cast<float>(D);
   // Mm = 0 is taken as equal end moments.
   const float r = Mm != 0.0f ? Mn / Mm : 1.0f;
   const float L = 34.0f - 12.0f * r;
   const float lci = lc / i;
-  const float n = 1000.0f * N / (0.9f * fc * A);
+  // (the test of basis::own_deflection_test, the ring's axial ratio taken
+  // over 0.9 fc A; a share of gamma_RE N that of the own share, gamma_RE N
+  // over 0.9 gamma_RE fc A)
+  const basis::OwnDeflectionTest test = basis::own_deflection_test(r, 1000.0f * N, 0.9f * fc, A, lc, i, load_factor);
+  const float n = test.axial;
+  const bool scaled = load_factor != 1.0f;
+  const char* ratio_tex = scaled ? R"(\gamma_{RE}N/(0.9\gamma_{RE}f_cA))" : "N/(0.9f_cA)";
   // Values beyond their columns (an axial ratio of 10 on a thin ring, an e0
   // of 10 km, an eta_ns of 10): a ring this method does not treat.
   if (!basis::lines::prints(n, 5, 3)) return basis::lines::stop_beyond(rp, "圆环轴压比N/(0.9fcA)");
   rp.book({"$34-12M_n/M_m=", F(L, 6, 1),
            lci > L ? R"($,\ 所以$l_c/i>34-12M_n/M_m$\\[9pt])" : R"($,\ 所以$l_c/i\leq34-12M_n/M_m$\\[9pt])"});
   rp.book({"$M_n/M_m=", F(Mn, 8, 2), "/", basis::Ffit(Mm, 7, 2), "=", F(r, 6, 3), R"($\\[9pt])"});
-  rp.book({"$N/(0.9f_cA)=", F(1000.0f * N, 9, 0), R"(/(0.9\times)", basis::Fstr(fc, 4, 1), R"(\times)",
-           F(A, 9, 0), ")=", F(n, 5, 3), R"($\\[9pt])"});
-  // (the test of basis::own_deflection_test, the ring's axial ratio taken
-  // over 0.9 fc A as printed above)
-  if (!basis::own_deflection_test(r, 1000.0f * N, 0.9f * fc, A, lc, i).counts) {
-    rp.book(R"($M_n/M_m\leq 0.9,\ N/(0.9f_cA)\leq 0.9,\ l_c/i\leq34-12M_n/M_m$,\ 不必考虑挠曲二阶效应\\[9pt])");
+  rp.book({scaled ? R"($\gamma_{RE}N/(0.9\gamma_{RE}f_cA)=)" : "$N/(0.9f_cA)=", F(1000.0f * N, 9, 0), R"(/(0.9\times)", scaled ? Fw(load_factor, 6, 4) + R"(\times)" : "",
+           basis::Fstr(fc, 4, 1), R"(\times)", F(A, 9, 0), ")=", F(n, 5, 3), R"($\\[9pt])"});
+  // (the seismic run that counts the own deflection by this ratio alone,
+  // where a static one at gamma_RE N would not, says why in the result file)
+  if (scaled && test.axial_over)
+    rp.result({" 圆环轴压比n=γRE·N/(0.9γRE×Fc×A)=", F(1000.0f * N, 9, 0), "/(0.9×", Fw(load_factor, 6, 4), "×",
+               basis::Fstr(fc, 4, 1), "×", F(A, 9, 0), ")=", F(n, 5, 3), ">0.9, 考虑自身挠曲二阶效应"});
+  if (!test.counts) {
+    rp.book({R"($M_n/M_m\leq 0.9,\ )", ratio_tex, R"(\leq 0.9,\ l_c/i\leq34-12M_n/M_m$,\ 不必考虑挠曲二阶效应\\[9pt])"});
     eta_ns = 1.0f, CmNs = 1.0f;
     return "";
   }
@@ -95,14 +104,8 @@ std::string RCPDELTA(Report& rp, const int& a, const float& A, const int& /*D1*/
   rp.book({"$e_0=M/N=", F(1000.0f * Mm, 15, 1), "/", n_text, "=", F(e0, 9, 1), R"(mm$\\[9pt])"});
   const float ea = basis::additional_eccentricity(fD);
   rp.book({R"($e_a=max[D/30,\ 20]=)", F(ea, 10, 1), R"(mm$\\[9pt])"});
-  if (r <= 0.9f && n <= 0.9f)
-    rp.book(R"($M_n/M_m\leq0.9,\ N/(0.9f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])");
-  else if (n <= 0.9f)
-    rp.book(R"($M_n/M_m>0.9,\ N/(0.9f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])");
-  else if (r <= 0.9f)
-    rp.book(R"($M_n/M_m\leq0.9,\ N/(0.9f_cA)>0.9$,\ 需考虑二阶效应\\[9pt])");
-  else
-    rp.book(R"($M_n/M_m>0.9,\ N/(0.9f_cA)>0.9$,\ 需考虑二阶效应\\[9pt])");
+  rp.book({r <= 0.9f ? R"($M_n/M_m\leq0.9,\ )" : R"($M_n/M_m>0.9,\ )", ratio_tex,
+           n <= 0.9f ? R"(\leq0.9$,\ 需考虑二阶效应\\[9pt])" : R"(>0.9$,\ 需考虑二阶效应\\[9pt])"});
 
   // 6.2.4 (basis::second_order): Cm = 0.7 + 0.3 Mn/Mm, not below 0.7;
   // zeta_c = 0.5 fc A / N, at most 1; eta_ns; M = Cm eta_ns Mm, not below Mm.
@@ -356,7 +359,7 @@ std::string design_ring(Report& rp, const Ring& r) {
   rp.result({" 圆环截面回转半径i=√(D2^2+D1^2)/4=", F(i, 7, 1), "mm, lc/i=", F(flc / i, 9, 2)});
   float eta = 1, Cm = 0, CmNs = 1;
   if (std::string stop = RCPDELTA(rp, r.a, r.A, r.D1, r.D2, flc / i, r.fc, flc, i, r.N2, r.Mn,
-                                 r.Mr / 1.0e6f, eta, Cm, CmNs);
+                                 r.Mr / 1.0e6f, eta, Cm, CmNs, r.load_factor);
       !stop.empty())
     return stop;
   rp.result({" 作用弯矩M=", F(r.Mr, 15, 1), " 长细比=", F(flc / fD2, 5, 1)});

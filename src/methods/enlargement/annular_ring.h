@@ -15,11 +15,14 @@ namespace qov::enlargement {
 // arguments are not read. eta_ns and CmNs = Cm eta_ns (at least 1) are 1
 // when the effect need not be considered; Cm is then not set. Returns "" or,
 // for an axial ratio, e0 or eta_ns beyond the column that prints it, the stop
-// it wrote to both files.
+// it wrote to both files. `load_factor`: gamma_RE where N is the share of
+// gamma_RE times the combination's force (a seismic design): the axial-load
+// ratio of GB50010-2010 6.2.3 is that of the own share, gamma_RE N/(0.9
+// gamma_RE fc A).
 [[nodiscard]] std::string RCPDELTA(Report& rp, const int& a, const float& A, const int& D1, const int& D,
                                    const float& lci, const float& fc, const float& lc, const float& i,
                                    const float& N, const float& Mn, const float& Mm, float& eta_ns,
-                                   float& Cm, float& CmNs);
+                                   float& Cm, float& CmNs, float load_factor = 1.0f);
 
 // The axial ratio n1 at the angle ratio alpha that the moment relation of an
 // annular section gives at e = ei/rs, with s1 eliminated; three book lines.
@@ -43,6 +46,8 @@ struct Ring {
   float A1 = 0;
   int fcu0 = 0;
   float fy0 = 0, As0 = 0;
+  // gamma_RE where N2 is a share of gamma_RE N (seismic design), else 1.
+  float load_factor = 1;
 };
 
 // The ring's second-order factor, alpha, s1 and its bars, written to both

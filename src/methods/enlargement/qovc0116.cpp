@@ -91,15 +91,15 @@ void book_A_B(Report& rp, float a1, float fcc, int b, int ap, float A, float B) 
 // As0 of both faces at the larger of their two covers (the face the layer
 // is cast on moved its bars' distance d to h1 - h + the cover), its
 // concrete and bars, the calculation length, the seismic flags and the
-// actions (kN, kN*m; under seismic design times gamma_Ra).
+// actions (kN, kN*m; under seismic design times gamma_Ra, `gra`).
 struct ExistingColumn {
   int a, b, h, fcu0, grade0, kdz, labc, lc;
-  float As0, N, Mm, Mn;
+  float As0, N, Mm, Mn, gra;
 };
 
-ExistingColumn existing_column(const OneSidedColumnInput& in, float N, float Mm, float Mn) {
+ExistingColumn existing_column(const OneSidedColumnInput& in, float N, float Mm, float Mn, float gra) {
   const int cover = std::max(in.IA0, in.IA - (in.IH1 - in.IH));
-  return {cover, in.IB, in.IH, in.IC0, in.IS0, in.KDZ, in.LABC, in.LC, in.AS0, N, Mm, Mn};
+  return {cover, in.IB, in.IH, in.IC0, in.IS0, in.KDZ, in.LABC, in.LC, in.AS0, N, Mm, Mn, gra};
 }
 
 // Where the enlarged section needs no calculated bars: whether the existing
@@ -132,7 +132,7 @@ bool existing_column_carries(Report& rp, const ExistingColumn& c, float& Mu0) {
     rp.result({" 抗震A类或B类建筑, 原柱验算取混凝土弯曲抗压强度Fcm=", basis::Fstr(fcm, 4, 1), "N/mm^2"});
   }
   basis::RCENM(rp, c.a, c.b, c.h, c.fcu0, c.grade0, c.kdz, c.As0, c.As0, e0, c.N, c.labc, c.lc, ratio, flag,
-               capacity, basis::BarNames::existing0);
+               capacity, basis::BarNames::existing0, {}, c.gra);
   Mu0 = capacity / 1.0e6f;
   const bool in_plane = c.Mm <= Mu0;
   const bool across =
@@ -572,6 +572,8 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   // appraisal)
   basis::SecondOrderMethod how = older ? kSecondOrderOlder : kSecondOrder;
   how.axial_fc = axial.fc, how.axial_strength = axial.tex, how.axial_strength_text = axial.text;
+  // (and of the entered N: gamma_Ra N over gamma_Ra fc A in seismic design)
+  how.load_factor = gra;
   if (const std::string why = basis::ISDEFL(rp, how, a, b, h1, in.LC, 2, fc0, e0,
                                             Mn / Mm, N, Cm, ei, eta);
       !why.empty()) {
@@ -586,7 +588,7 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
     const TensionLayer t{.b = b, .h = in.IH, .h1 = h1, .h0 = h0, .a = a, .d = d, .alpha1 = alpha1, .beta1 = beta1,
                          .fc0 = fc0, .fy0 = fy0, .fy = fy, .Es0 = Es0, .Es = basis::GETES(in.ISS),
                          .xib = xib, .As0 = in.AS0, .older = older, .N = Nn, .grade0 = in.IS0, .grade = in.ISS, .fcu0 = in.IC0, .fcu = in.ICS,
-                         .existing = existing_column(in, N, Mm, Mn)};
+                         .existing = existing_column(in, N, Mm, Mn, gra)};
     double answered = -1.0;
     std::string summary = tension_layer(rp, t, ei, answered);
     if (answered >= 0.0) {
@@ -749,7 +751,7 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   const DetailingSection sec = layer_section(b, h1, in.IS0, in.ISS, in.IC0, in.ICS);
   const FaceBars face = layer_face("A\"s", "A^,_s", "A\"s0", "A^,_{s0}", As0);
   float Mu0 = 0;
-  if (!(Asp > 0.0f) && existing_column_carries(rp, existing_column(in, N, Mm, Mn), Mu0)) {
+  if (!(Asp > 0.0f) && existing_column_carries(rp, existing_column(in, N, Mm, Mn, gra), Mu0)) {
     // The existing column alone carries the load: no strengthening needed.
     rp.book(R"(原构件承载力足够。\\[9pt])");
     summary = existing_verdict("", Mu0, Mm, "原构件承载力足够。");

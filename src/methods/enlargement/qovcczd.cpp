@@ -12,6 +12,7 @@
 #include "basis/output_limits.h"
 #include "basis/perpendicular_axial.h"
 #include "basis/second_order.h"
+#include "basis/seismic.h"
 #include "basis/seismic_section.h"
 #include "book/swritex.h"
 #include "book/texzdcfig.h"
@@ -66,11 +67,12 @@ void book_input(Report& rp, const CircularEnlargementInput& in) {
 // (GB50011-2010 table 5.4.2); n of the existing column with its own concrete.
 float seismic_gamma(Report& rp, float N, float fc1, float A1) {
   const float n = N * 1000.0f / (fc1 * A1);
-  const bool low = n < 0.15f;
+  const float gre = basis::column_gamma_re(n);
+  const bool low = gre < 0.80f;  // n below 0.15
   rp.result({" 抗震设计, n=N/(Fc1×A1)=", basis::Ffit(n, 5, 3), low ? "<0.15, γRE=0.75" : "≥0.15, γRE=0.80"});
   rp.book({R"(抗震设计,\ $n=N/(f_{c1}A_1)=)", basis::Ffit(n, 5, 3), low ? R"(<0.15,\ \gamma_{RE}=0.75$\\[9pt])"
                                                        : R"(\geq0.15,\ \gamma_{RE}=0.80$\\[9pt])"});
-  return low ? 0.75f : 0.80f;
+  return gre;
 }
 
 // The lines of a ring moment of 0.3 M.
@@ -116,8 +118,9 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
 
   // 3. The design actions. Seismic: gamma_RE S <= R (GB50011-2010 5.4.2),
   // N and the moments times gamma_RE together; the static design follows.
+  float gre = 1.0f;  // gamma_RE of seismic design; 1 static
   if (in.KDZ == 1) {
-    const float gre = seismic_gamma(rp, N, fc1, A1);
+    gre = seismic_gamma(rp, N, fc1, A1);
     const basis::SectionActions s = basis::apply_seismic_section_rule(rp, gre, {N, Mm, Mn}, basis::kEndMoments, basis::kGammaRE);
     N = s.N, Mm = s.Mm, Mn = s.Mn;
   }
@@ -127,7 +130,7 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   // circular-section capacity.
   // (a value beyond its column stops the calculation, named)
   float As = in.AS, Mmax = 0;
-  if (std::string stop = basis::CCIRCFH(rp, a1, D1, lc, in.KDZ, A1, As, fc1, fy1, Mn, M, N, Mmax);
+  if (std::string stop = basis::CCIRCFH(rp, a1, D1, lc, in.KDZ, A1, As, fc1, fy1, Mn, M, N, Mmax, gre);
       !stop.empty())
     return finish_calculation(rp, stop);
   // (a column that carries no end moment under N, Mmax = 0, is not enough
@@ -179,8 +182,16 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
 
   // 7, 8. The largest eccentricity of the existing circle under N1.
   rp.book(R"(原圆柱在$N_1$作用下能承担的弯矩$M_n$\\[9pt])");
-  rp.book({"$n=N_1/(f_cA)=", F(N1 * 1000.0f, 9, 0), "/(", basis::Fstr(fc1, 4, 1), R"(\times)", F(A1, 9, 0),
-           ")=", F(N1 * 1000.0f / (fc1 * A1), 5, 3), R"($\\[9pt])"});
+  // (the axial ratio of the combination's own share: under seismic design
+  // N_1 is that of gamma_RE N, the ratio gamma_RE N_1/(gamma_RE fc A), as
+  // the test of GB50010-2010 6.2.3 below takes it)
+  if (gre != 1.0f)
+    rp.book({R"($n=\gamma_{RE}N_1/(\gamma_{RE}f_cA)=)", F(N1 * 1000.0f, 9, 0), "/(", Fw(gre, 6, 4), R"(\times)",
+             basis::Fstr(fc1, 4, 1), R"(\times)", F(A1, 9, 0), ")=", F(N1 * 1000.0f / (gre * fc1 * A1), 5, 3),
+             R"($\\[9pt])"});
+  else
+    rp.book({"$n=N_1/(f_cA)=", F(N1 * 1000.0f, 9, 0), "/(", basis::Fstr(fc1, 4, 1), R"(\times)", F(A1, 9, 0),
+             ")=", F(N1 * 1000.0f / (fc1 * A1), 5, 3), R"($\\[9pt])"});
   float Mmax1 = 0;
   basis::RCCPJDD(rp, a1, D1, A1, As, fc1, fy1, N1 * 1000.0f, Mmax1);
   const float emax = Mmax1 / (N1 * 1000.0f);
@@ -202,7 +213,7 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   rp.book({R"(圆截面回转半径$i=D/4=)", F(i1, 7, 1), R"(mm,\ l_c/i=)", F(flc / i1, 9, 2), R"($\\[9pt])"});
   rp.result({" 圆截面回转半径i=D/4=", F(i1, 7, 1), "mm, lc/i=", F(flc / i1, 9, 2)});
   float eta = 1, Cm = 0, CmNs = 1;
-  if (std::string stop = basis::SCPDELTA(rp, a1, A1, 0.0f, D1, flc / i1, fc1, flc, i1, N1, Mn, M, eta, Cm, CmNs);
+  if (std::string stop = basis::SCPDELTA(rp, a1, A1, 0.0f, D1, flc / i1, fc1, flc, i1, N1, Mn, M, eta, Cm, CmNs, gre);
       !stop.empty())
     return finish_calculation(rp, stop);
 
@@ -280,7 +291,8 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   const std::string brief =
       design_ring(rp, Ring{.D1 = D1, .D2 = D2, .a = in.IAS, .lc = lc, .fc = fc2, .alpha1 = a12,
                            .fy = fy2, .A = A2, .N2 = N2, .Mr = Mr, .Mn = Mn, .N = N, .M = M,
-                           .PJLMIN = in.PJLMIN, .A1 = A1, .fcu0 = in.IC0, .fy0 = fy1, .As0 = in.AS});
+                           .PJLMIN = in.PJLMIN, .A1 = A1, .fcu0 = in.IC0, .fy0 = fy1, .As0 = in.AS,
+                           .load_factor = gre});
   finish_calculation(rp, squeezed(brief + thin));
 }
 

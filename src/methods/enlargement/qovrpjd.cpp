@@ -157,7 +157,7 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   rp.book({R"($e_0=\frac{M_m}{N}=\frac{)", basis::Fline(1000.0f * Mm, 12, 2, 1.0f / N, e0, 1), "}{", basis::Fline(N, 12, 2, e0 / N, e0, 1), "}=",
            F(e0, 6, 1), R"(mm$\\[9pt])"});
   std::string stop;
-  const float e = eccentricity_e(rp, m, e0, Mn / Mm, N, false, stop);
+  const float e = eccentricity_e(rp, m, e0, Mn / Mm, N, false, stop, "N", m.seismic ? m.gra : 1.0f);
   if (!stop.empty()) return fail_column(rp, stop, false);
 
   // 6. The quartic and its root.

@@ -129,7 +129,7 @@ void QOVRPJSN(Report& rp, const std::string& NAME, const EccentricColumnInput& i
   rp.book({m.seismic ? R"(抗震设计,\ $e_0=\frac{M}{N}=\frac{)" : R"(非抗震设计,\ $e_0=\frac{M}{N}=\frac{)", basis::Fline(Mm, 12, 2, 1.0e3f / N, e0, 1),
            R"(\times10^6}{)", basis::Fline(1000.0f * N, 9, 0, e0 / (1000.0f * N), e0, 1), "}=", F(e0, 6, 1), R"(mm$\\[9pt])"});
   std::string stop;
-  const float e = eccentricity_e(rp, m, e0, Mn / Mm, N, false, stop);
+  const float e = eccentricity_e(rp, m, e0, Mn / Mm, N, false, stop, "N", m.seismic ? m.gra : 1.0f);
   if (!stop.empty()) return fail_column(rp, stop, false);
 
   // 6, 7. The cubic and its root.

@@ -91,17 +91,20 @@ void cubic(Report& rp, const Section& c, double& A, double& B, double& C, double
 // axial-load ratio 0.9 where GB50010-2010 6.2.3 leaves the own deflection
 // out below it and the section with it carries less than that force
 // (basis::capacity_by_axial_ratio; said in both files).
+// `load_factor`: gamma_Ra of a seismic check, whose capacity Nu is gamma_Ra
+// times the seismic one: the axial-load ratio of 6.2.3 is that of the
+// seismic capacity, Nu/(gamma_Ra fcc A).
 struct HeldAtRatio {
-  double limit = 0.0;  // 0.9 fc A
+  double limit = 0.0;  // 0.9 fc A (0.9 gamma_Ra fcc A in a seismic check)
   double with = 0.0;   // the capacity with the own deflection, just above it
 };
 double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricColumnInput& in, float e0,
-                      float ratio, float N, HeldAtRatio held = {}) {
+                      float ratio, float N, HeldAtRatio held = {}, float load_factor = 1.0f) {
   // 6. Second-order effect at the axial force N (kN; none given: N <= 0).
   rp.book(R"(1、判断是否考虑二阶效应\\[9pt])");
   rp.result(" 1、判断是否考虑二阶效应");
   std::string stop;
-  const float e = eccentricity_e(rp, m, e0, ratio, N, true, stop, N > 0.0f ? "N_u" : "N");
+  const float e = eccentricity_e(rp, m, e0, ratio, N, true, stop, N > 0.0f ? "N_u" : "N", load_factor);
   if (!stop.empty()) {
     fail_column(rp, stop, false);
     return 0.0;
@@ -176,11 +179,15 @@ double capacity_steps(Report& rp, const SideEnlargedColumn& m, const EccentricCo
     // Without the own deflection the section carries more than the force
     // at the ratio 0.9; with it (a ratio above 0.9 asks for it) less than
     // that force: the capacity is the force at the ratio 0.9 (in an A- or
-    // B-class appraisal at the f_{cc,a} the ratio takes).
-    const basis::AxialRatioNames names{.strength = m.fcm ? "f_{cc,a}" : "f_{cc}",
-                                       .area = "A",
-                                       .strength_text = m.fcm ? "Fcc,a" : "Fcc",
-                                       .area_text = "A"};
+    // B-class appraisal at the f_{cc,a} the ratio takes; in a seismic check
+    // the force at the ratio 0.9 of the seismic capacity Nu/gamma_Ra:
+    // 0.9 gamma_Ra fcc A).
+    const bool scaled = load_factor != 1.0f;
+    const basis::AxialRatioNames names{
+        .strength = scaled ? (m.fcm ? "\\gamma_{Ra}f_{cc,a}" : "\\gamma_{Ra}f_{cc}") : (m.fcm ? "f_{cc,a}" : "f_{cc}"),
+        .area = "A",
+        .strength_text = scaled ? (m.fcm ? "γRa×Fcc,a" : "γRa×Fcc") : (m.fcm ? "Fcc,a" : "Fcc"),
+        .area_text = "A"};
     basis::write_capacity_held_at_axial_ratio(rp, names, Nu, held.with, held.limit);
     Nu = held.limit;
   }
@@ -251,11 +258,22 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   // the eccentricity form of zeta_c (no force given), then N = Nu until Nu
   // settles, the passes unwritten; the last pass writes its records. (The
   // capacity before any seismic division: gamma_Ra does not enter it.)
+  // GB50010-2010 6.2.3 tests the axial-load ratio of the seismic capacity
+  // Nu/gamma_Ra in a seismic check: the passes take the gamma_Ra of a ratio
+  // of 0.15 and more (the only ratios near 0.9), the last the gamma_Ra
+  // decided.
+  float ratio_factor = 1.0f;
+  if (m.seismic) {
+    MemoryReport quiet;
+    SideEnlargedColumn high = m;
+    seismic_factor(quiet, high, 0.9f * axial_ratio_fcc(m) * static_cast<float>(m.b) * static_cast<float>(m.h) / 1000.0f);
+    ratio_factor = high.gra;
+  }
   float N = -0.1f;
   bool settled = false;
   for (int i = 0; i < 50 && !settled; ++i) {
     MemoryReport quiet;
-    const double Nu = capacity_steps(quiet, m, in, e0, ratio, N);
+    const double Nu = capacity_steps(quiet, m, in, e0, ratio, N, {}, ratio_factor);
     if (!(Nu > 0.0)) break;
     const float next = static_cast<float>(Nu / 1000.0);
     settled = std::fabs(next - N) < 0.005f;
@@ -268,11 +286,13 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
   // at the f_{cc,a} the ratio takes).
   HeldAtRatio held;
   if (!settled && N > 0.0f) {
-    const double limit = basis::axial_ratio_limit_force(axial_ratio_fcc(m), static_cast<double>(m.b) * m.h);  // N
+    const double limit =
+        ratio_factor * basis::axial_ratio_limit_force(axial_ratio_fcc(m), static_cast<double>(m.b) * m.h);  // N
     const float below = static_cast<float>(limit / 1000.0 * (1.0 - 1e-5)),
                 above = static_cast<float>(limit / 1000.0 * (1.0 + 1e-5));
     MemoryReport q1, q2;
-    const double without = capacity_steps(q1, m, in, e0, ratio, below), with = capacity_steps(q2, m, in, e0, ratio, above);
+    const double without = capacity_steps(q1, m, in, e0, ratio, below, {}, ratio_factor),
+                 with = capacity_steps(q2, m, in, e0, ratio, above, {}, ratio_factor);
     if (basis::capacity_by_axial_ratio(without, with, limit) == basis::RatioCapacity::Held) {
       N = below;
       held = {.limit = limit, .with = with};
@@ -318,7 +338,7 @@ void QOVZDCC(Report& rp, const std::string& NAME, const EccentricColumnInput& in
     rp.result(" ζc按GB50010-2010式(6.2.4-4)取N=Nu, 与Nu同时迭代求得");
     rp.book(R"($\zeta_c$按GB50010-2010式(6.2.4-4)取$N=N_u$,\ 与$N_u$同时迭代求得\\[9pt])");
   }
-  capacity_steps(rp, m, in, e0, ratio, N, held);
+  capacity_steps(rp, m, in, e0, ratio, N, held, m.seismic ? m.gra : 1.0f);
 }
 
 }  // namespace qov::enlargement

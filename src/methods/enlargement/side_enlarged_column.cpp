@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "basis/layer_lines.h"
 #include "basis/concrete_factors.h"
@@ -194,7 +195,7 @@ void book_column_coefficients(Report& rp, const EccentricColumnType& type,
 }
 
 float eccentricity_e(Report& rp, const SideEnlargedColumn& m, float e0, float ratio, float N,
-                     bool result_line, std::string& stop, const char* force) {
+                     bool result_line, std::string& stop, const char* force, float load_factor) {
   float Cm = 0, ei = 0, eta = 0;
   // zeta_c = 0.5 fcc A / N over the whole enlarged section.
   basis::SecondOrderMethod how{
@@ -206,6 +207,10 @@ float eccentricity_e(Report& rp, const SideEnlargedColumn& m, float e0, float ra
     how.axial_fc = axial_ratio_fcc(m);
     how.axial_strength = "f_{cc,a}", how.axial_strength_text = "Fcc,a";
   }
+  how.load_factor = load_factor;
+  // (a capacity N_u sought in a seismic check is gamma_Ra times the seismic
+  // capacity: the ratio's lines name it as it is, N_u/(gamma_Ra fcc A))
+  if (load_factor != 1.0f && std::string_view(force) == "N_u") how.scaled_force = "N_u", how.scaled_force_text = "Nu";
   stop = basis::ISDEFL(rp, how, m.a, m.b, m.h, m.lc, 1, m.fcc, e0, ratio, N, Cm,
                        ei, eta);
   if (!stop.empty()) return 0.0f;

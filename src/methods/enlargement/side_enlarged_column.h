@@ -72,9 +72,11 @@ void book_column_coefficients(Report& rp, const EccentricColumnType& type,
 // line (and its result-file line when `result_line`); returns e. `stop`
 // gets ISDEFL's stop ("" when none; nothing more is written then). The
 // book names the axial force of zeta_c `force` ("N_u" where it is the
-// capacity sought).
+// capacity sought). `load_factor`: gamma_Ra where N is gamma_Ra times the
+// combination's own (seismic design), the axial-load ratio of GB50010-2010
+// 6.2.3 being that of the own N.
 float eccentricity_e(Report& rp, const SideEnlargedColumn& m, float e0, float ratio, float N,
-                     bool result_line, std::string& stop, const char* force = "N");
+                     bool result_line, std::string& stop, const char* force = "N", float load_factor = 1.0f);
 
 // Stress of the far-side bars at the depth x: sigma_s of the added bars held
 // to -fpy ... fy, sigma_s0 of the existing ones held to -fy0 ... fy0

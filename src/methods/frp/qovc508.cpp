@@ -97,7 +97,7 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     rp.book({R"($\frac{M_n}{M_m}=\frac{)", basis::Fline(Mn, 9, 2, 1.0f / Mm, r, 3), "}{", basis::Fline(Mm, 9, 2, r / Mm, r, 3), "}=", F(r, 9, 3), R"($\\[9pt])"});
     float e0 = 1000.0f * Mm / N, Mu0 = 0;
     int flag = 0;
-    RCENM(rp, a, b, h, fcu, in.IS0, in.KDZ, As0, As0, e0, N, in.LABC, lc, r, flag, Mu0, BarNames::existing0);
+    RCENM(rp, a, b, h, fcu, in.IS0, in.KDZ, As0, As0, e0, N, in.LABC, lc, r, flag, Mu0, BarNames::existing0, {}, gra);
     const float Mu = Mu0 / 1.0e6f;
     // (the summaries' numbers in the result file's columns; the one squeeze
     // at the end closes the gap after the first "=" only)
@@ -156,6 +156,8 @@ void QOVC508(Report& rp, const std::string& NAME, const EccentricFrpInput& in) {
     // (the axial-load ratio of GB50010-2010 6.2.3 at the strength stated for
     // the axial ratio: f_{ca} in an A- or B-class appraisal)
     how.axial_fc = axial.fc, how.axial_strength = axial.tex, how.axial_strength_text = axial.text;
+    // (and of the entered N: gamma_Ra N over gamma_Ra fc A in seismic design)
+    how.load_factor = gra;
     if (std::string stop = ISDEFL(rp, how, a, b, h, lc, 2, fc, e0, r, N, Cm, ei, eta);
         !stop.empty())
       return stop;

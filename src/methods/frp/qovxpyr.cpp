@@ -10,6 +10,7 @@
 #include "basis/output_limits.h"
 #include "basis/perpendicular_axial.h"
 #include "basis/rcenm.h"
+#include "basis/seismic.h"
 #include "basis/seismic_section.h"
 #include "book/swritex.h"
 #include "book/texfigcg.h"
@@ -289,11 +290,12 @@ void QOVXPYR(Report& rp, const std::string& NAME, WrappedRectangleInput& in) {
   if (in.KDZ == 1) {
     // An axial ratio of 100 and more, beyond its F5.2, is beyond the method.
     if (!prints(n, 5, 2)) return stop(rp, beyond_output("轴压比n", n));
-    gammaRE = n >= 0.15f ? 0.8f : 0.75f;
+    gammaRE = basis::column_gamma_re(n);
+    const bool low = gammaRE < 0.80f;  // n below 0.15
     rp.book({R"(抗震设计,\ $n=\frac{N}{f_cbh}=\frac{)", F(Nn, 12, 0), "}{", basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4),
              R"(\times)", I(h, 4), "}=", F(n, 5, 2),
-             n >= 0.15f ? R"(,\ \gamma_{RE}=0.8$\\[9pt])" : R"(,\ \gamma_{RE}=0.75$\\[9pt])"});
-    rp.result({" 抗震设计, n=N/(Fc×b×h)=", F(n, 5, 2), n >= 0.15f ? "≥0.15, γRE=0.80" : "<0.15, γRE=0.75"});
+             low ? R"(,\ \gamma_{RE}=0.75$\\[9pt])" : R"(,\ \gamma_{RE}=0.8$\\[9pt])"});
+    rp.result({" 抗震设计, n=N/(Fc×b×h)=", F(n, 5, 2), low ? "<0.15, γRE=0.75" : "≥0.15, γRE=0.80"});
     const float Ns = seismic_section_actions(gammaRE, {in.ZL, 0.0f, 0.0f}).N;
     write_seismic_axial_force(rp, gammaRE, in.ZL, Ns, kGammaRE);
     write_seismic_static_follows(rp);

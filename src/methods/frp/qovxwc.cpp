@@ -11,6 +11,7 @@
 #include "basis/second_order.h"
 #include "basis/output_limits.h"
 #include "basis/perpendicular_axial.h"
+#include "basis/seismic.h"
 #include "basis/seismic_section.h"
 #include "basis/stability.h"
 #include "book/swritex.h"
@@ -152,10 +153,11 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   // gamma_RE together, the static check follows (5.4.2).
   if (in.KDZ == 1) {
     const float n = Nn / (fc * A);
-    const float gre = n >= 0.15f ? 0.8f : 0.75f;
-    rp.result({" 抗震设计, n=N/(Fc×A)=", Ffit(n, 5, 3), n >= 0.15f ? "≥0.15, γRE=0.80" : "<0.15, γRE=0.75"});
+    const float gre = basis::column_gamma_re(n);
+    const bool low = gre < 0.80f;  // n below 0.15
+    rp.result({" 抗震设计, n=N/(Fc×A)=", Ffit(n, 5, 3), low ? "<0.15, γRE=0.75" : "≥0.15, γRE=0.80"});
     rp.book({R"(抗震设计,\ $n=N/(f_cA)=)", Ffit(n, 5, 3),
-             n >= 0.15f ? R"(\geq0.15,\ \gamma_{RE}=0.80$\\[9pt])" : R"(<0.15,\ \gamma_{RE}=0.75$\\[9pt])"});
+             low ? R"(<0.15,\ \gamma_{RE}=0.75$\\[9pt])" : R"(\geq0.15,\ \gamma_{RE}=0.80$\\[9pt])"});
     const basis::SectionActions act =
         basis::apply_seismic_section_rule(rp, gre, {in.ZL, in.XM, 0.0f}, {"Mm", "M_m"}, basis::kGammaRE);
     in.ZL = act.N, in.XM = act.Mm;

@@ -280,7 +280,8 @@ void QOVBM122(Report& rp, const AppraisalType& type, const std::string& NAME,
   // no span: the smaller, safe 0.15 is taken and the record says so.
   const float ke = basis::seismic_beam_limit_coefficient(false);
   const float limite = basis::seismic_shear_limit(ke, 1.0f, fc, b, h0, gamma_v);
-  const float ve = (0.056f * fc * b * h0 + basis::stirrup_shear(1.2f * fyv, asv, h0, in.JS)) / gamma_v;
+  // (GB50023-2009 E.0.3-1, the basis's form of the existing beam)
+  const float ve = basis::appraisal_uniform_beam_shear(fc, b, h0, fyv, asv, in.JS, gamma_v);
   // Tens of legs at a close spacing in a large beam give stirrup shares
   // beyond the records: beyond the method.
   for (const auto& [what, value] : {std::pair{"V/kN", v}, std::pair{"VE/kN", ve}})

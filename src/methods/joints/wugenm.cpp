@@ -141,7 +141,7 @@ void WUGENM(Report& rp, const AppraisalType& type, const std::string& NAME,
   float gamma = 1.0f;
   if (seismic) {
     const bool a_class = in.LABC == 1;
-    gamma = ratio < 0.15f ? basis::gamma_ra_flexure(a_class) : basis::gamma_ra(a_class, 0.80f);
+    gamma = basis::column_gamma_re(ratio) < 0.80f ? basis::gamma_ra_flexure(a_class) : basis::gamma_ra(a_class, 0.80f);
   }
   rp.result({" b=", F(b, 6, 0), "; h=", F(h, 6, 0), "; a=", I(in.IA, 3), "mm; C", I(in.ICS, 2),
              "; Fy=", basis::Ffit(fy, 4, 0), one_fy ? "" : "MPa; F\"y=" + basis::Ffit(fyp, 4, 0), "MPa; As=",

@@ -128,7 +128,7 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
          {"\\gamma_{Ra}M", "\\gamma_{Ra}M"}, {"M", "M_u"}, {"a_s", "a_{s0}"}, {"a^,_s", "a^,_{s0}"}},
         {{"h0", "h01"}, {"e0", "e0u"}, {"e", "eu"}, {"x", "xu"}, {"0.5x", "0.5xu"}, {"M", "Mu"}, {"a\"s", "a\"0"}}};
     RCENM(rp, as, b, h, in.fcu, in.bar, in.seismic, As, As, e0k, N, in.labc, in.lc, ratio, flag, Mu0,
-          m.older ? BarNames::existing0_fcm : BarNames::existing0_fc0, kExisting);
+          m.older ? BarNames::existing0_fcm : BarNames::existing0_fc0, kExisting, gra);
     Mu0 /= 1.0e6f;
     const bool in_plane = Mu0 >= Mm;
     // "不必加固" only where the existing column carries N across the bending
@@ -161,8 +161,12 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     rp.result({" Ac=", F(fb * fh, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
     // GB50010-2010 6.2.3, 6.2.4 with psi = 1.2 of a symmetric jacket
     // (GB50367-2013 5.4.3).
+    // (the axial-load ratio of 6.2.3 that of the entered N: gamma_Ra N over
+    // gamma_Ra fc A)
+    SecondOrderMethod how = column_second_order(m);
+    how.load_factor = gra;
     float Cm = 1.0f, ei = 0, eta = 1.0f;
-    if (std::string stop = ISDEFL(rp, column_second_order(m), as, b, h, in.lc, 1, fc, e0, ratio, N, Cm, ei, eta);
+    if (std::string stop = ISDEFL(rp, how, as, b, h, in.lc, 1, fc, e0, ratio, N, Cm, ei, eta);
         !stop.empty())
       return stop;
     const float e = ei + 0.5f * fh - faa;

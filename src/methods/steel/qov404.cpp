@@ -94,8 +94,12 @@ void QOV404(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     }
     rp.book(R"(1、确定是否考虑二阶效应\\)");
     rp.result({" Ac=", F(fb * fh, 9, 0), " mm^2; N=", F(N, 10, 2), " kN"});
+    // (the axial-load ratio of 6.2.3 that of the entered N: gamma_Ra N over
+    // gamma_Ra fc A)
+    SecondOrderMethod how = column_second_order(m);
+    how.load_factor = gra;
     float Cm = 1.0f, ei = 0, eta = 1.0f;
-    if (std::string stop = ISDEFL(rp, column_second_order(m), as, b, h, in.lc, 1, fc, e0, ratio, N, Cm, ei, eta);
+    if (std::string stop = ISDEFL(rp, how, as, b, h, in.lc, 1, fc, e0, ratio, N, Cm, ei, eta);
         !stop.empty())
       return stop;
     const float e = ei + 0.5f * fh - aa;

@@ -74,7 +74,7 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     int flag = 0;
     const float ratio = Mn / Mm;
     // (under the names this book gives the existing bars and concrete)
-    RCENM(rp, as, b, h, in.fcu, in.bar, in.seismic, As, As, e0, N, in.labc, in.lc, ratio, flag, Mu0, kBars);
+    RCENM(rp, as, b, h, in.fcu, in.bar, in.seismic, As, As, e0, N, in.labc, in.lc, ratio, flag, Mu0, kBars, {}, gra);
     Mu0 /= 1.0e6f;
     // "不必加固" only where the existing column carries N across the bending
     // plane as well (GB50010-2010 6.2.17); a plate on the tension face adds
@@ -118,7 +118,9 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     basis::SecondOrder so;
     if (std::string stop = basis::write_second_order(
             rp, column_second_order(m, SecondOrderMethod{"N", false}), basis::rectangle_section(as, b, h),
-            {.N = N * 1000.0f, .e0 = e0, .ratio = ratio, .fc = fc, .lc = static_cast<float>(in.lc)}, 2, so);
+            {.N = N * 1000.0f, .e0 = e0, .ratio = ratio, .fc = fc, .load_factor = gra,
+             .lc = static_cast<float>(in.lc)},
+            2, so);
         !stop.empty())
       return stop;
     const float Cm = so.Cm, eta = so.own.eta_ns;

@@ -176,7 +176,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   float e0 = 1000.0f * Mm / N, Mu0 = 0;
   const float rm = Mn / Mm;
   int flag = 0;
-  basis::RCENM(rp, a, b, h, in.IC0, in.IS0, in.KDZ, As0, As0, e0, N, in.LABC, lc, rm, flag, Mu0);
+  basis::RCENM(rp, a, b, h, in.IC0, in.IS0, in.KDZ, As0, As0, e0, N, in.LABC, lc, rm, flag, Mu0, basis::BarNames::plain, {}, gra);
   // "不必加固" only where the existing column carries N across the bending
   // plane as well (GB50010-2010 6.2.17): else the mesh is designed, the
   // plane across asking it (step 18).
