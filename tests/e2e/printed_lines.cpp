@@ -855,9 +855,12 @@ std::vector<LineFault> formula_faults(const std::vector<std::string>& lines, con
             // (a factor the formula names whose value is the same number,
             // beta_1 0.8 beside gamma_Ra 0.8, psi_vb 0.85 beside 0.85: the
             // number is that factor's)
+            // (the binding by name: a lambda does not capture a structured
+            // binding in every compiler the project builds with)
+            const std::string& factor = f;
             auto another_named = [&](double value) {
               for (const std::string& n : named)
-                if (const auto it = factor_values.find(n); it != factor_values.end() && n != f)
+                if (const auto it = factor_values.find(n); it != factor_values.end() && n != factor)
                   for (const Printed& w : it->second)
                     if (w.value == value) return true;
               return false;
