@@ -1229,7 +1229,14 @@ void book_formula_lines(const std::string& tex, std::vector<std::string>& lines,
       return e != std::string::npos && e + 1 >= n && t.compare(e + 1 - n, n, s) == 0;
     };
     const bool goes_on = starts("=") || starts("+") || starts("-") || starts("×") || starts("−");
-    if (chain_open && !plain.empty() &&
+    // (running text the page writer broke after a blank or mark that fits
+    // goes on in an indented line: one line of the book, its brackets paired
+    // over both)
+    const bool text_goes_on = !plain.empty() && raw.rfind("\\indent ", 0) == 0 && !brackets_pair(plain.back());
+    if (text_goes_on) {
+      plain.back() += " " + p.substr(first);
+      source.back() += "\n" + from;
+    } else if (chain_open && !plain.empty() &&
         (goes_on || ends(plain.back(), "=") || ends(plain.back(), "+") || ends(plain.back(), "-") ||
          ends(plain.back(), "×") || ends(plain.back(), "[") || ends(plain.back(), "("))) {
       plain.back() += p.substr(first);

@@ -2616,6 +2616,14 @@ TEST(PropertiesSupport, FindsPrintedLinesOffTheirValue) {
   EXPECT_TRUE(qov::e2e::book_faults("\\put( 10, 20){\\circle*{2}}\n", checked).empty());
   // A comma inside a subscript ends no statement: A0c,N = 600^2 = 360000 mm2.
   EXPECT_TRUE(qov::e2e::book_faults("$A^0_{c,N}=s^2_{cr,N}= 600.0^2= 360000.0mm^2$\\\\[9pt]\n", checked).empty());
+  // Running text the page writer broke after a mark that fits: its
+  // brackets pair over the indented line that goes on (109's least bars);
+  // the first line alone leaves one open.
+  const std::string text =
+      "$A^,_s=    0.0mm^2<10580.1mm^2$(新增纵筋至少$4\\phi14$(GB50367-2013第5.5节),\\\\[9pt]\n"
+      "\\indent 全部纵筋$\\geq0.0060A$(GB50010-2010第8.5.1条)),\\ 不满足构造要求\\\\[9pt]\n";
+  EXPECT_TRUE(qov::e2e::book_faults(text, checked).empty());
+  EXPECT_EQ(qov::e2e::book_faults(text.substr(0, text.find('\n') + 1), checked).size(), 1u);
   // The book's math read as arithmetic: 1.00 x 14.3 x 229 x 669 is positive,
   // not -2190774. A fraction on the line after its formula: (1200000 x 930 -
   // 12.91 x 805 x 120 x 455 - 264 x 495.7 x 425 + 360 x 495.7 x 55) / (0.9 x
