@@ -1288,10 +1288,15 @@ std::vector<std::string> lines_on_the_page(std::string_view record, double at) {
     if (typeset_width(text) <= room - slack || tex_fills(text, room, slack / 3)) break;
     const std::vector<Break> breaks = breaks_of(text);
     // Before the last "=" that lets the line fit, else the last operator.
+    // (a longer head is no narrower: the breaks of a level are tried in
+    // order up to the first whose head no longer fits)
     std::size_t cut = std::string_view::npos;
     for (const int level : {0, 1, 2}) {
-      for (const Break& b : breaks)
-        if (b.level == level && typeset_width(text.substr(0, b.at) + "$") <= room - slack) cut = b.at;
+      for (const Break& b : breaks) {
+        if (b.level != level) continue;
+        if (typeset_width(text.substr(0, b.at) + "$") > room - slack) break;
+        cut = b.at;
+      }
       if (cut != std::string_view::npos) break;
     }
     if (cut != std::string_view::npos) {
@@ -1303,10 +1308,13 @@ std::vector<std::string> lines_on_the_page(std::string_view record, double at) {
     // Else in the running text, where TeX could break it but finds no
     // break it can fill: after the last blank or mark of punctuation that
     // lets the line fit, else between the last two characters that do.
+    const std::vector<Break> marks = text_breaks(text);
     for (const int level : {0, 1}) {
-      for (const Break& b : text_breaks(text))
-        if (b.level <= level && typeset_width(std::string(trimmed_end(text.substr(0, b.at)))) <= room - slack)
-          cut = b.at;
+      for (const Break& b : marks) {
+        if (b.level > level) continue;
+        if (typeset_width(std::string(trimmed_end(text.substr(0, b.at)))) > room - slack) break;
+        cut = b.at;
+      }
       if (cut != std::string_view::npos) break;
     }
     if (cut != std::string_view::npos) {
