@@ -178,10 +178,10 @@ void trial_lines(Report& rp, const CapacityRatioTrial& t, float Nu, float fc, fl
   const bool low = column_gamma_re(t.n) < 0.775f;  // n below 0.15
   const std::string gre = Fw(t.gre, 4, 2), gra = Fw(t.gra, 6, 4), nu = Ffit(Nu, 9, 2), nue = Ffit(t.NuE, 9, 2),
                     N = Ffit(t.NuE * 1000.0f, 11, 0), f = basis::Fstr(fc, 4, 1), a = Ffit(A, 9, 0), n = ratio_text(t.n);
-  rp.result({" γRE=", gre, ", γRa=", gra, ": NuE=", nu, "/", gra, "=", nue, "kN, n=", N, "/(", f, "×", a, ")=", n,
+  rp.result({" γRE=", gre, ", γRa=", gra, ": NuE=", nu, "/", gra, "=", nue, "kN, nE=", N, "/(", f, "×", a, ")=", n,
              low ? "<0.15, " : "≥0.15, ", t.holds ? "相符" : "不符"});
   rp.book({R"($\gamma_{RE}=)", gre, R"(,\ \gamma_{Ra}=)", gra, R"(:\ N_{uE}=)", nu, "/", gra, "=", nue,
-           R"(kN,\ n=\frac{)", N, "}{", f, R"(\times)", a, "}=", n, low ? "<0.15" : R"(\geq0.15)", R"($,\ )",
+           R"(kN,\ n_E=\frac{)", N, "}{", f, R"(\times)", a, "}=", n, low ? "<0.15" : R"(\geq0.15)", R"($,\ )",
            t.holds ? "相符" : "不符", R"(\\[9pt])"});
 }
 
@@ -220,10 +220,13 @@ void write_seismic_class_ratio_below(Report& rp, int labc) {
 
 std::string write_seismic_capacity_by_ratio(Report& rp, const CapacityRatioFactor& f, float Nu, float fc, float A,
                                             const char* fc_symbol, const char* fc_text) {
+  // The ratio that chooses gamma_RE (GB50011-2010 5.4.2) is that of the
+  // seismic capacity NuE, n_E = NuE/(fc A): named apart from the ratio n a
+  // book may state of the static force or capacity (GB50010-2010 6.2.3).
   const std::string tex = fc_symbol, text = fc_text;
-  rp.result(" 轴压力取N=NuE=Nu/γRa, 轴压比n=NuE/(" + text + "×A): n<0.15时γRE=0.75, n≥0.15时γRE=0.80(GB50011-2010 5.4.2)");
-  rp.book(R"(轴压力取$N=N_{uE}=N_u/\gamma_{Ra}$,\ 轴压比$n=\frac{N_{uE}}{)" + tex +
-          R"(A}$:\ $n<0.15$时$\gamma_{RE}=0.75$,\ $n\geq0.15$时$\gamma_{RE}=0.80$(GB50011-2010\ 5.4.2)\\[9pt])");
+  rp.result(" 轴压力取N=NuE=Nu/γRa, 轴压比nE=NuE/(" + text + "×A): nE<0.15时γRE=0.75, nE≥0.15时γRE=0.80(GB50011-2010 5.4.2)");
+  rp.book(R"(轴压力取$N=N_{uE}=N_u/\gamma_{Ra}$,\ 轴压比$n_E=\frac{N_{uE}}{)" + tex +
+          R"(A}$:\ $n_E<0.15$时$\gamma_{RE}=0.75$,\ $n_E\geq0.15$时$\gamma_{RE}=0.80$(GB50011-2010\ 5.4.2)\\[9pt])");
   trial_lines(rp, f.at080, Nu, fc, A);
   if (!f.at080.holds) trial_lines(rp, f.at075, Nu, fc, A);
   if (!f.at_limit) return write_seismic_axial_capacity(rp, f.gra, Nu, f.NuE);

@@ -24,9 +24,11 @@ void write_seismic_axial_force(Report& rp, float gra, float N, float Ns, const S
 void write_seismic_moment(Report& rp, const std::string& result_name, const std::string& book_name,
                           float gra, float M, float Ms, const SeismicFactorName& g) {
   const std::string r = g.result, b = g.book;
-  rp.result({" ", result_name, "=", r, "×", result_name, "=", Fw(gra, 6, 4), "×", Ffit(M, 9, 2), "=",
+  // The moment the static formulas take from here on is gamma_Ra M, held
+  // under the moment's own name ("取"), as the axial force's line holds N.
+  rp.result({" 取", result_name, "=", r, "×", result_name, "=", Fw(gra, 6, 4), "×", Ffit(M, 9, 2), "=",
              Ffit(Ms, 9, 2), "kN·m"});
-  rp.book({"$", book_name, "=", b, book_name, "=", Fw(gra, 6, 4), R"(\times)", Ffit(M, 9, 2),
+  rp.book({"取$", book_name, "=", b, book_name, "=", Fw(gra, 6, 4), R"(\times)", Ffit(M, 9, 2),
            "=", Ffit(Ms, 9, 2), R"(kN\bullet m$\\[9pt])"});
 }
 

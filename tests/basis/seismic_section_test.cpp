@@ -33,9 +33,9 @@ TEST_F(SeismicSection, RecordsNameTheFactorAndTheClause) {
   write_seismic_moment(rp, "Mm", "M_m", 0.8f, 490.0f, 392.0f);
   write_seismic_static_follows(rp);
   EXPECT_EQ(r8(), (Lines{" 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×  1000.00=   800.00kN",
-                         " Mm=γRa×Mm=0.8000×   490.00=   392.00kN·m", " 以上述作用按非抗震公式计算。"}));
+                         " 取Mm=γRa×Mm=0.8000×   490.00=   392.00kN·m", " 以上述作用按非抗震公式计算。"}));
   EXPECT_EQ(b9(), (Lines{R"(抗震设计,\ 按$\gamma_{Ra}S\leq R$(GB50011-2010\ 5.4.2)轴力与弯矩同乘$\gamma_{Ra}$:\ 取$N=\gamma_{Ra}N=0.8000\times  1000.00=   800.00kN$\\[9pt])",
-                         R"($M_m=\gamma_{Ra}M_m=0.8000\times   490.00=   392.00kN\bullet m$\\[9pt])",
+                         R"(取$M_m=\gamma_{Ra}M_m=0.8000\times   490.00=   392.00kN\bullet m$\\[9pt])",
                          R"(以上述作用按非抗震公式计算。\\[9pt])"}));
   // A type without a building class names gamma_RE itself; an axial force of
   // 100000 kN and more is printed as wide as it needs, not as asterisks.
@@ -58,7 +58,7 @@ TEST_F(SeismicSection, RuleAppliedScalesAndWritesItsRecordsInOrder) {
   EXPECT_FLOAT_EQ(s.Mm, 204.0f);
   EXPECT_FLOAT_EQ(s.Mn, 102.0f);
   EXPECT_EQ(r8(), (Lines{" 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8500×   600.00=   510.00kN",
-                         " Mm=γRa×Mm=0.8500×   240.00=   204.00kN·m", " Mn=γRa×Mn=0.8500×   120.00=   102.00kN·m",
+                         " 取Mm=γRa×Mm=0.8500×   240.00=   204.00kN·m", " 取Mn=γRa×Mn=0.8500×   120.00=   102.00kN·m",
                          " 以上述作用按非抗震公式计算。"}));
   EXPECT_EQ(b9().size(), 4u);
   // A type with one moment, named as it names it, and gamma_RE: no line of Mn.
@@ -66,9 +66,9 @@ TEST_F(SeismicSection, RuleAppliedScalesAndWritesItsRecordsInOrder) {
   EXPECT_FLOAT_EQ(t.N, 300.0f);
   EXPECT_FLOAT_EQ(t.Mm, 75.0f);
   EXPECT_EQ(r8(), (Lines{" 抗震设计, 按γRE·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRE: 取N=γRE×N=0.7500×   400.00=   300.00kN",
-                         " M=γRE×M=0.7500×   100.00=    75.00kN·m", " 以上述作用按非抗震公式计算。"}));
+                         " 取M=γRE×M=0.7500×   100.00=    75.00kN·m", " 以上述作用按非抗震公式计算。"}));
   EXPECT_EQ(b9(), (Lines{R"(抗震设计,\ 按$\gamma_{RE}S\leq R$(GB50011-2010\ 5.4.2)轴力与弯矩同乘$\gamma_{RE}$:\ 取$N=\gamma_{RE}N=0.7500\times   400.00=   300.00kN$\\[9pt])",
-                         R"($M=\gamma_{RE}M=0.7500\times   100.00=    75.00kN\bullet m$\\[9pt])",
+                         R"(取$M=\gamma_{RE}M=0.7500\times   100.00=    75.00kN\bullet m$\\[9pt])",
                          R"(以上述作用按非抗震公式计算。\\[9pt])"}));
   // A type that takes N and e0: 0.80 x 1000 kN, e0 = 250 mm kept.
   EXPECT_FLOAT_EQ(apply_seismic_section_rule_e0(rp, 0.8f, 1000.0f, 250.0f), 800.0f);

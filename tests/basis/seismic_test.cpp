@@ -216,7 +216,7 @@ TEST_F(SeismicFactors, CapacityByRatioNeverPrintsTheBoundForARatioBelowIt) {
   EXPECT_EQ(write_seismic_capacity_by_ratio(rp, f, 274.4f, 14.3f, 160000.0f), "NuE=0.15fcA=343.20kN");
   const Lines r = r8();
   ASSERT_EQ(r.size(), 4u);
-  EXPECT_EQ(r[1], " γRE=0.80, γRa=0.8000: NuE=   274.40/0.8000=   343.00kN, n=    343000./(14.3×  160000.)"
+  EXPECT_EQ(r[1], " γRE=0.80, γRa=0.8000: NuE=   274.40/0.8000=   343.00kN, nE=    343000./(14.3×  160000.)"
                   "=0.1499<0.15, 不符");
   EXPECT_NE(r[2].find(")=0.160≥0.15, 不符"), std::string::npos) << r[2];
   const Lines b = b9();

@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.what = "510 seismic e0 of 3750 mm",
              .code = 510, .seed = true,
              .script = "check 1103 1\nset 1017 1500",
-             .result = {" Mm=γRa×Mm=0.8000×  1500.00=  1200.00kN·m",
+             .result = {" 取Mm=γRa×Mm=0.8000×  1500.00=  1200.00kN·m",
                         " 偏心距 e=ei+h/2-a=   3770.0+ 500/2-  40=   3980.0mm"},
              .status = "根号下(1.0-M)=-1.172小于零！请检查输入数据！",
              .book = {R"(抗震设计,\ $e_0=\frac{\gamma_{Ra}M}{\gamma_{Ra}N}=\frac{0.8000\times     1500.00\times10^6}{0.8000\times  400000.}=3750.0mm$\\[9pt])"}},

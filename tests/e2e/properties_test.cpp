@@ -3449,12 +3449,6 @@ const Lines kNamesToMend = {
     // 1205
     {1205, "Vcal"},  // 630.46kN, then 593.37kN
     {1205, "[V]"},  // 756kN, then 711.5kN
-    // Found on members the whole-range draws reach once 6.2.3's ratio at a
-    // given e0 was in (still to mend):
-    {120, "Mn"},  // 400kN·m as entered, then 320kN·m (gamma_Ra M under the same name)
-    {508, "n"},  // 0.014, then 0.1 (the axial-load ratio, then its value as held)
-    {511, "n"},  // 0.198 (6.2.3's ratio at Nu), then 0.192 (the ratio at NuE for gamma_RE)
-    {801, "Mu0"},  // 1.37kN·m, then 1.83kN·m
 };
 
 constexpr int kNameMembers = 10;

@@ -112,7 +112,7 @@ TEST(EnteredGammaRE, BelowTheAxialRatiosGivesWayToIt) {
       R"($\gamma_{Ra}=0.85\gamma_{RE}=0.85\times0.80= 0.6800$\\)",
       R"(\hspace{4em}\=\ 请核对输入的$\gamma_{RE}= 0.75$与轴压比是否匹配！)",
       R"(取$N=\gamma_{Ra}N=0.6800\times  1200.00=   816.00kN$)",
-      R"($M_m=\gamma_{Ra}M_m=0.6800\times   420.00=   285.60kN\bullet m$)",
+      R"(取$M_m=\gamma_{Ra}M_m=0.6800\times   420.00=   285.60kN\bullet m$)",
   });
   EXPECT_EQ(s.book("H1A", 403).find("0.6375"), std::string::npos);
   expect_pieces_in_order(s.file("粘钢板偏压柱设计.OUT"), {" 按轴压比取γRE=0.80(GB50011-2010表5.4.2)",

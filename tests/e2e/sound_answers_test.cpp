@@ -195,19 +195,20 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     InFull, SoundAnswers,
     ::testing::Values(
-        // 801 (seismic) with h0 = 7743 mm and a seismic capacity Mu0 =
-        // 419561.77 kN m of the existing beam: the mesh limit of CECS242-2016
-        // (5.2.2-8) Asm,max = 0.4 x 419561.77e6/(210 x 7743) = 167824.7e6 /
-        // 1626030 = 103211.3 mm2, in full (was "*******" before the verdict
-        // that compares with it). A mortar layer of 25 (none is refused).
-        Case{.what = "801 Asm,max of 103211 mm2",
+        // 801 (seismic) with h0 = 7743 mm and the existing beam's own
+        // capacity Mu0 = 267470.62 kN m (seismic 419561.77): the mesh limit
+        // of CECS242-2016 (5.2.2-8) Asm,max = 0.4 x 267470.62e6/(210 x 7743)
+        // = 106988.2e6 / 1626030 = 65797.2 mm2, in full (was "*******"
+        // before the verdict that compares with it). A mortar layer of 25
+        // (none is refused).
+        Case{.what = "801 Asm,max of 65797 mm2",
              .code = 801,
              .script = "choose 1040 1\nchoose 1036 5\nchoose 1035 9\nchoose 1054 2\nchoose 1052 1\nchoose 1037 3\n"
                        "check 1060 1\nset 1059 587\nset 1119 25\nset 1015 1033.1\nset 1089 2990\nset 1042 60\n"
                        "set 1017 213.96\nset 1090 2\nset 1057 379\nset 1120 8122\nset 1007 85924.4",
-             .result = {" Asm,max=(0.4×Mu0)/(Fmy×h0)=(0.4×   419561.77×10^6)/( 210.×7743)=103211.3mm^2",
+             .result = {" Asm,max=(0.4×Mu0)/(Fmy×h0)=(0.4×   267470.62×10^6)/( 210.×7743)=65797.2mm^2",
                         " Asm≤Asm,max, 满足CECS242-2016式(5.2.2-8)要求。"},
-             .book = {R"($A_{sm,max}=\frac{0.4M_{u0}}{f_{my}{h_0}}=\frac{0.4\times   419561.77\times10^6}{ 210.\times7743}=103211.3mm^2$\\[9pt])"},
+             .book = {R"($A_{sm,max}=\frac{0.4M_{u0}}{f_{my}{h_0}}=\frac{0.4\times   267470.62\times10^6}{ 210.\times7743}=65797.2mm^2$\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 1102, a T section of the second class (flange 20 mm deep): the three
         // terms of Mu, 100876427264 + 7160096256 + 73093292032 =

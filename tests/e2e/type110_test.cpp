@@ -371,15 +371,15 @@ TEST(Type110, SeismicDesignScalesTheAxialForceAndTheMoments) {
   expect_in_order(s.file(kResult), {
       " 抗震设计：C类建筑, γRa= 0.8000",
       " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×  1200.00=   960.00kN",
-      " Mm=γRa×Mm=0.8000×   600.00=   480.00kN·m",
-      " Mn=γRa×Mn=0.8000×   480.00=   384.00kN·m",
+      " 取Mm=γRa×Mm=0.8000×   600.00=   480.00kN·m",
+      " 取Mn=γRa×Mn=0.8000×   480.00=   384.00kN·m",
       " ei=e0+ea=    500.0+     20.0=    520.0mm",
       " x= 159.6mm, As=A\"s=      1173.8mm^2",
   });
   expect_in_order(s.book("Z1", 110), {
       R"(\hspace{3.5em}新旧混凝土组合截面的轴心抗压强度$f_{cc}=0.5(f_{c0}+0.85f_c)=12.0275N/mm^2$\\)",
       R"(\hspace{3.5em}抗震设计时新增混凝土和钢筋的强度折减系数取0.85(JGJ116-2009第6章钢筋混凝土套加固的规定)\\)",
-      R"($M_m=\gamma_{Ra}M_m=0.8000\times   600.00=   480.00kN\bullet m$\\[9pt])",
+      R"(取$M_m=\gamma_{Ra}M_m=0.8000\times   600.00=   480.00kN\bullet m$\\[9pt])",
       R"(远侧钢筋应力超过其强度,\ 按GB50367-2013第5.4.2条取$\sigma_s\leq f_y$、$\sigma_{s0}\leq f_{y0}$,\ 重求$x$：\\[9pt])",
       R"($A_s=A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-x/2)-\sigma^,_{s0}A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{0.85\sigma^,_s(h_0-a^,)}$\\[9pt])",
   });

@@ -275,7 +275,7 @@ TEST(Type111, SeismicDesignOfAClassBBuilding) {
   expect_in_order(s.file(kResult), {
       " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fcm+0.85Fc)=12.8275N/mm^2",
       " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×  1800.00=  1440.00kN",
-      " Mm=γRa×Mm=0.8000×   600.00=   480.00kN·m",
+      " 取Mm=γRa×Mm=0.8000×   600.00=   480.00kN·m",
       " ei=e0+ea=    333.3+     20.0=    353.3mm",
       " 确定作用力远侧钢筋应力σs= 283.2, σs0= 182.5N/mm^2",
   });

@@ -164,8 +164,8 @@ TEST(Type116, SeismicDesignScalesTheAxialForceAndTheMoments) {
   expect_in_order(s.file(kResult), {
       " 抗震设计：C类建筑, γRa= 0.8000",
       " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×  1000.00=   800.00kN",
-      " Mm=γRa×Mm=0.8000×   600.00=   480.00kN·m",
-      " Mn=γRa×Mn=0.8000×   480.00=   384.00kN·m",
+      " 取Mm=γRa×Mm=0.8000×   600.00=   480.00kN·m",
+      " 取Mn=γRa×Mn=0.8000×   480.00=   384.00kN·m",
       " 以上述作用按非抗震公式计算。",
       " e0=Mm/N=   480000.00/      800.00=       600.0mm",
       " x= 162.0mm, 算得As=       391.0mm^2",
@@ -173,7 +173,7 @@ TEST(Type116, SeismicDesignScalesTheAxialForceAndTheMoments) {
   EXPECT_EQ(r.statuses().back(), "x=162.0mm, 算得As=391.0mm^2, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z6", 116), {
       R"(抗震设计,\ 按$\gamma_{Ra}S\leq R$(GB50011-2010\ 5.4.2)轴力与弯矩同乘$\gamma_{Ra}$:\ 取$N=\gamma_{Ra}N=0.8000\times  1000.00=   800.00kN$\\[9pt])",
-      R"($M_m=\gamma_{Ra}M_m=0.8000\times   600.00=   480.00kN\bullet m$\\[9pt])",
+      R"(取$M_m=\gamma_{Ra}M_m=0.8000\times   600.00=   480.00kN\bullet m$\\[9pt])",
       R"($x=\xi h_{0}=0.2656\times 610=  162.01mm$\\[9pt])",
   });
   expect_typesets(s);

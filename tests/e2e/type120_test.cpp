@@ -23,6 +23,7 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::Outcome;
@@ -277,8 +278,8 @@ TEST(Type120, SeismicRatioOfTheExistingConcrete) {
       " 抗震设计",
       " 抗震设计, n=N/(Fc1×A1)=0.166≥0.15, γRE=0.80",
       " 抗震设计, 按γRE·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRE: 取N=γRE×N=0.8000×   450.00=   360.00kN",
-      " Mm=γRE×Mm=0.8000×   600.00=   480.00kN·m",
-      " Mn=γRE×Mn=0.8000×   400.00=   320.00kN·m",
+      " 取Mm=γRE×Mm=0.8000×   600.00=   480.00kN·m",
+      " 取Mn=γRE×Mn=0.8000×   400.00=   320.00kN·m",
       " RN1B=n1b=N/(0.9α1×Fc×A)=  167250.4/(0.9×  1.00× 11.9× 219912.0)=   0.0710",
       " α = 0.5500，RN2=         -0.0991",
       " α=0.55时抗力不足, 按GB50010-2010附录E.0.3在0~1之间求α(α>2/3时取αt=0)",
@@ -523,4 +524,23 @@ TEST(Type120, SeismicAxialRatioOfTheOwnDeflectionIsThatOfTheLoad) {
       R"($\zeta_c=0.5f_cA/N=0.5\times 9.6\times     282744./ 2240000.=  0.606$)",
   });
   expect_typesets(s, "Y9");
+}
+
+// The seismic rule gamma_RE S <= R: the moments the static formulas take
+// are gamma_RE times those entered, held under the moments' own names, so
+// that M_n keeps one value from the line that holds it.
+//   N = 0.80 x 450 = 360 kN; Mm = 0.80 x 600 = 480 kN*m; Mn = 0.80 x 400 = 320 kN*m
+TEST(Type120, SeismicMomentsAreHeldUnderTheirNames) {
+  Session s;
+  Outcome r = calculate(s, "Y3", "set 1015 450\ncheck 1060 1\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("Y3", 120);
+  expect_in_order(book, {
+      R"(抗震设计,\ 按$\gamma_{RE}S\leq R$(GB50011-2010\ 5.4.2)轴力与弯矩同乘$\gamma_{RE}$:\ 取$N=\gamma_{RE}N=0.8000\times   450.00=   360.00kN$\\[9pt])",
+      R"(取$M_m=\gamma_{RE}M_m=0.8000\times   600.00=   480.00kN\bullet m$\\[9pt])",
+      R"(取$M_n=\gamma_{RE}M_n=0.8000\times   400.00=   320.00kN\bullet m$\\[9pt])",
+  });
+  int checked = 0;
+  for (const qov::e2e::LineFault& f : qov::e2e::book_name_faults(book, checked)) EXPECT_NE(f.label, "Mn") << f.what;
+  EXPECT_GT(checked, 0);
 }

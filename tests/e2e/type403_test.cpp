@@ -119,7 +119,7 @@ TEST(Type403, SeismicFactorsTheAxialForceAndTheMoments) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×   800.00=   640.00kN",
-      " M2=γRa×M2=0.8000×   500.00=   400.00kN·m",
+      " 取M2=γRa×M2=0.8000×   500.00=   400.00kN·m",
       " 以上述作用按非抗震公式计算。",
       " 原柱压弯承载力Mu0=      341.22kN·m＜M=      400.00kN·m,需要加固！",
       " N×e=      640.00×  0.8800=      563.20kN·m",
@@ -127,7 +127,7 @@ TEST(Type403, SeismicFactorsTheAxialForceAndTheMoments) {
   });
   EXPECT_EQ(r.statuses().back(), "大偏压, 需加角钢Aa=A\"a=646.3mm^2");
   expect_in_order(s.book("Z1", 403), {
-      R"($M_m=\gamma_{Ra}M_m=0.8000\times   500.00=   400.00kN\bullet m$\\[9pt])",
+      R"(取$M_m=\gamma_{Ra}M_m=0.8000\times   500.00=   400.00kN\bullet m$\\[9pt])",
       R"(以上述作用按非抗震公式计算。\\[9pt])",
   });
   expect_typesets(s);

@@ -111,8 +111,8 @@ TEST(Type409, SeismicFactorsTheActionsOnce) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×   800.00=   640.00kN",
-      " Mm=γRa×Mm=0.8000×   500.00=   400.00kN·m",
-      " Mn=γRa×Mn=0.8000×   300.00=   240.00kN·m",
+      " 取Mm=γRa×Mm=0.8000×   500.00=   400.00kN·m",
+      " 取Mn=γRa×Mn=0.8000×   300.00=   240.00kN·m",
       " 原柱压弯承载力Mum0=      341.22kN·m＜Mm=      400.00kN·m,需要加固！",
       " Asp=[Ne-α1×Fc0×b×x×(h0-x/2)-Fy0×A\"s0(h0-a\")]/(Fsp×a)=  730.2mm^2",
   });
@@ -174,7 +174,7 @@ TEST(Type409, SeismicClassBRatioAtTheOlderAxialStrengthTakes080) {
   expect_in_order(s.file(kResult), {
       " 抗震设计：B类建筑, γRa= 0.8000",
       " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×   480.00=   384.00kN",
-      " Mm=γRa×Mm=0.8000×   300.00=   240.00kN·m",
+      " 取Mm=γRa×Mm=0.8000×   300.00=   240.00kN·m",
   });
   expect_typesets(s);
 }

@@ -147,14 +147,14 @@ TEST(Type410, SeismicFactorsTheActionsOnce) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8500×   300.00=   255.00kN",
-      " M=γRa×M=0.8500×   300.00=   255.00kN·m",
+      " 取M=γRa×M=0.8500×   300.00=   255.00kN·m",
       " 以上述作用按非抗震公式计算。",
       " e=e0-h/2+a=1000.0- 500/2+  40=  790.0mm",
       " 大偏心受拉, 所需粘钢截面积Asp=  796.0mm^2",
   });
   EXPECT_EQ(r.statuses().back(), "大偏心受拉, 所需粘钢Asp=796.0mm^2");
   expect_in_order(s.book("Z1", 410), {
-      R"($M=\gamma_{Ra}M=0.8500\times   300.00=   255.00kN\bullet m$\\[9pt])",
+      R"(取$M=\gamma_{Ra}M=0.8500\times   300.00=   255.00kN\bullet m$\\[9pt])",
       R"($e_0=\frac{M}{N}=\frac{      255.00\times10^6}{  255000.}=1000.0mm$\\[9pt])",
   });
   expect_typesets(s);

@@ -20,8 +20,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::Outcome;
@@ -264,5 +266,35 @@ TEST(Type508, AxialForceAboveTheCountedShareIsHeldAndSaid) {
       R"($V_{cal}=\frac{1.75}{\lambda_1+1}f_tb_1h_{10}+f_{yv}\frac{A_{sv}}{s}h_{10}+0.07N$\\[9pt])",
       R"($V_{u0}$取$[V_1]$和计算值$V_{cal}$的较小者，即$V_{u0}=   250.13kN$\\[9pt])",
   });
+  expect_typesets(s, 508);
+}
+
+// An axial-load ratio below the first column of table 10.5.2 (n <= 0.1)
+// reads that column: the book says the ratio worked out and holds 0.1 in
+// its place, so that n keeps one value through the book and the file.
+// The column of the first case with N 50 kN, static, V 400 kN:
+//   n = 50000/(14.3 x 400 x 500) = 0.0175 (printed 0.017) < 0.1: n = 0.1 held
+//   lambda 3.26 >= 3: psi_vc = 0.95 (row lambda >= 3, column n <= 0.1)
+//   Vcal = 115115 + 0.07 x 50000 + 124945.2 = 243560.2 N, Vu0 = 243.56 kN
+//   Vcf = 400 - 243.56 = 156.44 kN; Af/sf = 156440/(0.95 x 1150 x 500) = 0.286 mm
+TEST(Type508, RatioBelowTheTablesFirstColumnIsHeldUnderItsOwnName) {
+  Session s;
+  Column x;
+  x.N = 50.0;
+  Outcome r = calculate(s, 508, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kDesign), {
+      " 轴压比n= 0.017 柱截面x,y方向尺寸=  400.mm;  500.mm; a= 40mm",
+      " 查GB50367-2013表10.5.2，按λ=3.00, n=0.017<0.1, 取n=0.100线性插值得ψvc=0.950",
+  });
+  EXPECT_EQ(r.statuses().back(), "碳纤维承担剪力Vcf=156.44kN, 碳纤维布用量Af/sf=0.286mm");
+  expect_in_order(s.book("Z1", 508), {
+      R"(查GB50367-2013表10.5.2，按$\lambda=3.00,\ n=0.017<0.1$,\ 取$n=0.100$线性插值得$\psi_{vc}=0.950$\\[9pt])",
+  });
+  int checked = 0;
+  std::vector<qov::e2e::LineFault> faults = qov::e2e::book_name_faults(s.book("Z1", 508), checked);
+  for (const qov::e2e::LineFault& f : qov::e2e::result_file_name_faults(s.file(kDesign), checked)) faults.push_back(f);
+  for (const qov::e2e::LineFault& f : faults) EXPECT_NE(f.label, "n") << f.what;
+  EXPECT_GT(checked, 0);
   expect_typesets(s, 508);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::lines_of;
@@ -136,7 +137,7 @@ TEST(Type510, HandCheckedBranches) {
                      x,
                      {" 抗震设计：C类建筑, γRa= 0.8000",
                       " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×   400.00=   320.00kN",
-                      " Mm=γRa×Mm=0.8000×   320.00=   256.00kN·m", " Mm0是两个中较小的=      250.71kN·m",
+                      " 取Mm=γRa×Mm=0.8000×   320.00=   256.00kN·m", " Mm0是两个中较小的=      250.71kN·m",
                       " 偏心距 e=ei+h/2-a=   1018.6+ 500/2-  40=   1228.6mm", " x= 113.6 mm; ξ=0.247"},
                      "大偏心受压, 所需纤维复合材截面积Af=72.8mm^2",
                      {R"(抗震设计,\ $e_0=\frac{\gamma_{Ra}M}{\gamma_{Ra}N}=\frac{0.8000\times      320.00\times10^6}{0.8000\times  400000.}= 800.0mm$\\[9pt])"}});
@@ -230,7 +231,7 @@ TEST(Type511, Seismic) {
     expect_in_order(result, {" 偏心距e0=M/N=  1000.00mm不变", " 偏心距 e=ei+h/2-a=   1261.2+ 500/2-  40=   1471.2mm",
                              " x=[-B+√(B^2-4C)]/2=  161.6mm",
                              " Nu=α1×fc×b×x-Ff×Af=1.00×14.3× 300×   161.6- 2300.×   163.1=  317940.N",
-                             " γRE=0.80, γRa=0.8000: NuE=   317.94/0.8000=   397.43kN, n=    397425./(14.3×  150000.)=0.185≥0.15, 相符",
+                             " γRE=0.80, γRa=0.8000: NuE=   317.94/0.8000=   397.43kN, nE=    397425./(14.3×  150000.)=0.185≥0.15, 相符",
                              " 抗震设计, 按γRa·N≤Nu(GB50011-2010 5.4.2): NuE=Nu/γRa=   317.94/0.8000=   397.43kN"});
     EXPECT_EQ(r.statuses().back(), "x=161.6mm,大偏压, NuE=Nu/γRa=397.43kN");
     const std::string book = s.book("Z511", 511);
@@ -267,15 +268,15 @@ TEST(Type511, SeismicRatioFromItsCapacity) {
   const Row rows[] = {
       {125.0,
        {" Nu=α1×fc×b×x-Ff×Af=1.00×14.3× 300×   123.0- 2300.×   125.0=  240178.N",
-        " γRE=0.80, γRa=0.8000: NuE=   240.18/0.8000=   300.22kN, n=    300223./(14.3×  150000.)=0.140<0.15, 不符",
-        " γRE=0.75, γRa=0.7500: NuE=   240.18/0.7500=   320.24kN, n=    320238./(14.3×  150000.)=0.149<0.15, 相符",
+        " γRE=0.80, γRa=0.8000: NuE=   240.18/0.8000=   300.22kN, nE=    300223./(14.3×  150000.)=0.140<0.15, 不符",
+        " γRE=0.75, γRa=0.7500: NuE=   240.18/0.7500=   320.24kN, nE=    320238./(14.3×  150000.)=0.149<0.15, 相符",
         " 抗震设计, 按γRa·N≤Nu(GB50011-2010 5.4.2): NuE=Nu/γRa=   240.18/0.7500=   320.24kN"},
        "x=123.0mm,大偏压, NuE=Nu/γRa=320.24kN",
-       R"($\gamma_{RE}=0.75,\ \gamma_{Ra}=0.7500:\ N_{uE}=   240.18/0.7500=   320.24kN,\ n=\frac{    320238.}{14.3\times  150000.}=0.149<0.15$,\ 相符\\[9pt])"},
+       R"($\gamma_{RE}=0.75,\ \gamma_{Ra}=0.7500:\ N_{uE}=   240.18/0.7500=   320.24kN,\ n_E=\frac{    320238.}{14.3\times  150000.}=0.149<0.15$,\ 相符\\[9pt])"},
       {130.0,
        {" Nu=α1×fc×b×x-Ff×Af=1.00×14.3× 300×   126.4- 2300.×   130.0=  243308.N",
-        " γRE=0.80, γRa=0.8000: NuE=   243.31/0.8000=   304.14kN, n=    304136./(14.3×  150000.)=0.142<0.15, 不符",
-        " γRE=0.75, γRa=0.7500: NuE=   243.31/0.7500=   324.41kN, n=    324411./(14.3×  150000.)=0.151≥0.15, 不符",
+        " γRE=0.80, γRa=0.8000: NuE=   243.31/0.8000=   304.14kN, nE=    304136./(14.3×  150000.)=0.142<0.15, 不符",
+        " γRE=0.75, γRa=0.7500: NuE=   243.31/0.7500=   324.41kN, nE=    324411./(14.3×  150000.)=0.151≥0.15, 不符",
         " 轴压比0.15以下γRE=0.75均满足, 达0.15时γRE=0.80不满足: NuE=0.15×fc×A=0.15×14.3×  150000.=   321.75kN"},
        "x=126.4mm,大偏压, NuE=0.15fcA=321.75kN",
        R"(轴压比0.15以下$\gamma_{RE}=0.75$均满足,\ 达0.15时$\gamma_{RE}=0.80$不满足:\ $N_{uE}=0.15f_cA=0.15\times14.3\times  150000.=   321.75kN$\\[9pt])"},
@@ -317,8 +318,8 @@ TEST(Type511, SeismicRatioOfAClassBBuildingAtTheOlderAxialFca) {
   expect_in_order(result, {
       " 既有混凝土C30; Fcm=16.5; Fy0=360.MPa; Lo=   4000mm",
       " Nu=α1×Fcm×b×x-Ff×Af=1.00×16.5× 300×   145.6- 2300.×   190.0=  283812.N",
-      " 轴压力取N=NuE=Nu/γRa, 轴压比n=NuE/(Fca×A): n<0.15时γRE=0.75, n≥0.15时γRE=0.80(GB50011-2010 5.4.2)",
-      " γRE=0.80, γRa=0.8000: NuE=   283.81/0.8000=   354.77kN, n=    354765./(15.0×  150000.)=0.158≥0.15, 相符",
+      " 轴压力取N=NuE=Nu/γRa, 轴压比nE=NuE/(Fca×A): nE<0.15时γRE=0.75, nE≥0.15时γRE=0.80(GB50011-2010 5.4.2)",
+      " γRE=0.80, γRa=0.8000: NuE=   283.81/0.8000=   354.77kN, nE=    354765./(15.0×  150000.)=0.158≥0.15, 相符",
       " 抗震设计, 按γRa·N≤Nu(GB50011-2010 5.4.2): NuE=Nu/γRa=   283.81/0.8000=   354.77kN",
   });
   EXPECT_EQ(result.find("×fc×"), std::string::npos);
@@ -330,7 +331,7 @@ TEST(Type511, SeismicRatioOfAClassBBuildingAtTheOlderAxialFca) {
       R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\)",
       R"(抗震A类或B类建筑,\ 以下取$f_c=f_{cm}=16.5N/mm^2$\\[9pt])",
       R"(轴压比取原规范轴心抗压强度$f_{ca}=15.0N/mm^2$\\[9pt])",
-      R"(轴压力取$N=N_{uE}=N_u/\gamma_{Ra}$,\ 轴压比$n=\frac{N_{uE}}{f_{ca}A}$:\ $n<0.15$时$\gamma_{RE}=0.75$,\ $n\geq0.15$时$\gamma_{RE}=0.80$(GB50011-2010\ 5.4.2)\\[9pt])",
+      R"(轴压力取$N=N_{uE}=N_u/\gamma_{Ra}$,\ 轴压比$n_E=\frac{N_{uE}}{f_{ca}A}$:\ $n_E<0.15$时$\gamma_{RE}=0.75$,\ $n_E\geq0.15$时$\gamma_{RE}=0.80$(GB50011-2010\ 5.4.2)\\[9pt])",
   });
   auto tex = s.typeset("Z511", 511);
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -370,6 +371,34 @@ TEST(Type511, AxialRatioTestedAtTheCapacityWithoutTheOwnDeflection) {
       R"(且$\frac{l_c}{i}=\frac{   4000}{ 144.50}= 27.68\leq 34-12(M_n/M_m)= 34.00$不考虑自身挠曲二阶效应\\[9pt])",
   });
   EXPECT_NE(r.statuses().back().find("Nu=  504.1kN"), std::string::npos) << r.statuses().back();
+  auto tex = s.typeset("Z511", 511);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// Two ratios, two names: the column above, seismic (C class). GB50010-2010
+// 6.2.3 tests n = Nu/(fc b h) at the capacity without the own deflection;
+// GB50011-2010 5.4.2 chooses gamma_RE by the ratio of the seismic capacity,
+// n_E = NuE/(fc A):
+//   n = 504147 / (14.3 x 150000) = 0.235 <= 0.9: left out, Nu = 504.15 kN
+//   gamma_RE 0.80: NuE = 504.15 / 0.80 = 630.18 kN,
+//   n_E = 630184 / 2145000 = 0.294 >= 0.15: 0.80 holds
+TEST(Type511, SeismicRatioNamedApartFromTheOwnDeflectionRatio) {
+  Session s;
+  const Outcome r = check511(s, 800, 163.1, 0.0, true);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("Z511", 511);
+  expect_in_order(book, {
+      R"(且轴压比$n=\frac{N_u}{f_cbh}=\frac{  504147.}{14.3\times  150000.}= 0.235\leq 0.9$\\[9pt])",
+      R"(轴压力取$N=N_{uE}=N_u/\gamma_{Ra}$,\ 轴压比$n_E=\frac{N_{uE}}{f_cA}$:\ $n_E<0.15$时$\gamma_{RE}=0.75$,\ $n_E\geq0.15$时$\gamma_{RE}=0.80$(GB50011-2010\ 5.4.2)\\[9pt])",
+      R"($\gamma_{RE}=0.80,\ \gamma_{Ra}=0.8000:\ N_{uE}=   504.15/0.8000=   630.18kN,\ n_E=\frac{    630184.}{14.3\times  150000.}=0.294\geq0.15$,\ 相符\\[9pt])",
+  });
+  expect_in_order(s.file(kResult511), {
+      " γRE=0.80, γRa=0.8000: NuE=   504.15/0.8000=   630.18kN, nE=    630184./(14.3×  150000.)=0.294≥0.15, 相符",
+  });
+  EXPECT_EQ(r.statuses().back(), "x=205.0mm,大偏压, NuE=Nu/γRa=630.18kN");
+  int checked = 0;
+  for (const qov::e2e::LineFault& f : qov::e2e::book_name_faults(book, checked)) EXPECT_NE(f.label, "n") << f.what;
+  EXPECT_GT(checked, 0);
   auto tex = s.typeset("Z511", 511);
   EXPECT_TRUE(tex.ok) << tex.message;
 }

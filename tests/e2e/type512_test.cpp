@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
         " Af=[Ne-α1×fc0×b×x×(h0-x/2)-F\"y0×A\"s0(h0-a\")]/(Ff×a)",
         " 大偏心受拉, 需纤维复合材截面积Af=    432.6mm^2"},
        "大偏心受拉, 需纤维复合材截面积Af=432.6mm^2",
-       {R"($M=\gamma_{Ra}M=0.8500\times   600.00=   510.00kN\bullet m$\\[9pt])",
+       {R"(取$M=\gamma_{Ra}M=0.8500\times   600.00=   510.00kN\bullet m$\\[9pt])",
         R"($e_0=\frac{M}{N}=\frac{      510.00\times10^6}{  510000.}=1000.0mm$\\[9pt])",
         R"($A_f=\frac{Ne-\alpha_1f_{c0}bx(h_0-x/2)-f^,_{y0}A^,_{s0}(h_0-a^,)}{f_fa}$\\[9pt])",
         R"(\indent$=\frac{   510000.\times  790.0-1.00\times 14.3\times 300\times  165.74\times(  460.0-  165.74/2)-360.\times  628.0\times(  460.0- 40)}{  2300.\times 40}$\\[9pt])"}},

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/printed_lines.h"
 
 using qov::e2e::expect_in_order;
 using qov::e2e::lines_of;
@@ -294,4 +295,37 @@ TEST(Type801, FirstLoadingHeldZoneBelowTwiceCover) {
       R"($M_u=C(d_T-x_c)= 521533.\times( 170.16-  56.02)=  59.53kN\bullet m$\\[9pt])",
   });
   expect_typesets(s, "L801");
+}
+
+// The appraisal of a B-class building (GB50023-2009 appendix E, fcm of the
+// older code): the precondition M0k <= Mu0 takes the beam's own capacity
+// Mu0, the value the book states, not the seismic Mu0E = Mu0/gamma_Ra.
+// 250 x 600, a 40 (h0 560), a' 0, C25 (fcm 13.5), HRB400 (fy 360),
+// As 6.8, A's 0, M0k 50 kN*m:
+//   x0 = 360 x 6.8 / (1 x 13.5 x 250) = 2448 / 3375 = 0.73 mm
+//   Mu0 = 13.5 x 250 x 0.7253 x (560 - 0.36) = 2448 x 559.64 = 1.37 kN*m
+//   Mu0E = 1.37 / 0.75 = 1.83 kN*m
+//   M0k = 50 > Mu0 = 1.37: no strengthening by this method
+TEST(Type801, AppraisalPreconditionTakesTheStaticCapacity) {
+  Session s;
+  Beam x;
+  x.h = 600, x.ap = 0, x.concrete_item = 13, x.As = 6.8, x.Asp = 0, x.M0k = 50;
+  x.seismic = true, x.labc = 2;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book(x.name, 801);
+  expect_in_order(book, {
+      R"(\indent$=   1.37kN\bullet m$\\[9pt])",
+      R"(抗震设计时$M_{u0E}=\frac{M_{u0}}{\gamma_{RE}}=\frac{M_{u0}}{0.75}=\frac{    1.37}{0.75}=    1.83kN\bullet m$\\[9pt])",
+      R"(加固前原作用弯矩标准值:\ $M_{0k}=  50.00kN\bullet m$不得大于梁原有承载力$M_{u0}=   1.37kN\bullet m$\\[9pt])",
+  });
+  expect_in_order(s.file(kResult), {
+      " 原梁抗震受弯承载力 Mu0E=Mu0/γRa=Mu0/0.7500=    1.83kN·m",
+      " 加固前原作用弯矩标准值: M0=  50.00kN·m不得大于梁原有承载力Mu0=   1.37kN·m",
+  });
+  EXPECT_EQ(r.statuses().back(), "M0k=50.00kN·m不得大于Mu0=1.37kN·m！");
+  int checked = 0;
+  for (const qov::e2e::LineFault& f : qov::e2e::book_name_faults(book, checked)) EXPECT_NE(f.label, "Mu0") << f.what;
+  EXPECT_GT(checked, 0);
+  expect_typesets(s, x.name);
 }

@@ -223,14 +223,14 @@ TEST(Type805, SeismicBClassBuilding) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×   800.00=   640.00kN",
-      " Mm=γRa×Mm=0.8000×   550.00=   440.00kN·m",
+      " 取Mm=γRa×Mm=0.8000×   550.00=   440.00kN·m",
       " Mm0=M=      383.29kN·m",
       " 柱截面受压区高度x=N/(α1×Fcm×b)=  640000./        6600.=    96.97mm",
       " e=e0+ea+(h)/2-a= 687.5+  20.0+ 600/2-  40=  967.5mm",
       " 大偏心受压Ase=    375.0mm^2,横向网筋按构造配",
   });
   expect_in_order(s.book("Z805", 805), {
-      R"($M_m=\gamma_{Ra}M_m=0.8000\times   550.00=   440.00kN\bullet m$\\[9pt])",
+      R"(取$M_m=\gamma_{Ra}M_m=0.8000\times   550.00=   440.00kN\bullet m$\\[9pt])",
       R"(\hspace{2em}1、混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\)",
   });
   // fcm (C30: 16.5 N/mm2, the older code's flexural strength) under the name

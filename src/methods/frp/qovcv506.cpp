@@ -176,11 +176,23 @@ void QOVCV506(Report& rp, const HoopShearType& type, const std::string& NAME, co
     const float ff2 = 0.5f * ff;
     auto factors = [&] {
       // The table's value at this column, interpolated in lambda and n.
+      // An axial-load ratio beyond the table's columns (n <= 0.1, n >= 0.9)
+      // reads the outer column: the ratio worked out is said, and the
+      // column's value is held in its place ("取").
       const std::string lam = Fw(std::clamp(lambda, 1.0f, 3.0f), 4, 2);
-      const std::string ratio = Fw(std::clamp(n, 0.1f, 0.9f), 5, 3);
-      rp.book({R"(查GB50367-2013表10.5.2，按$\lambda=)", lam, R"(,\ n=)", ratio, R"($线性插值得$\psi_{vc}=)",
+      const float n_table = std::clamp(n, 0.1f, 0.9f);
+      const std::string ratio = Fw(n_table, 5, 3);
+      std::string n_tex = R"(,\ n=)" + ratio, n_text = ", n=" + ratio;
+      if (n_table != n) {
+        std::string worked = Fw(n, 9, 3);
+        worked.erase(0, worked.find_first_not_of(' '));
+        const std::string beyond = worked + (n < n_table ? "<0.1" : ">0.9");
+        n_tex = std::string(R"(,\ n=)") + beyond + R"($,\ 取$n=)" + ratio;
+        n_text = ", n=" + beyond + ", 取n=" + ratio;
+      }
+      rp.book({R"(查GB50367-2013表10.5.2，按$\lambda=)", lam, n_tex, R"($线性插值得$\psi_{vc}=)",
                F(psi, 5, 3), R"($\\[9pt])"});
-      rp.result({" 查GB50367-2013表10.5.2，按λ=", lam, ", n=", ratio, "线性插值得ψvc=", F(psi, 5, 3)});
+      rp.result({" 查GB50367-2013表10.5.2，按λ=", lam, n_text, "线性插值得ψvc=", F(psi, 5, 3)});
       rp.book({R"($f_f=0.5\times)", F(ff, 5, 0), "=", F(ff2, 5, 0), R"(N/mm^2$\\[9pt])"});
     };
 

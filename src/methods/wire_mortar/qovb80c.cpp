@@ -616,8 +616,14 @@ void QOVB80C(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   int web = 0, over = 0, gb50608 = 0;
   float x0 = 0, Mu0 = 0;
   if (older) {
-    basis::BMMU0AB(rp, in.LABC, a, ap, b, h, bf, hf, in.ICS, in.IS0, over, As, Asp, x0, Mu0);
-    rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=Mu0/", F(gra, 6, 4), "=", basis::Ffit(Mu0 / 1e6, 8, 2),
+    // The appraisal's kernel returns the seismic capacity Mu0E = Mu0/gamma_Ra
+    // (GB50023-2009 appendix E); the precondition M0k <= Mu0, the share
+    // M0k/Mu0 and the mesh limit 0.4 Mu0/(fmy h0) (CECS242-2016 5.2.2) take
+    // the beam's own capacity Mu0, as the book states it.
+    float Mu0E = 0;
+    basis::BMMU0AB(rp, in.LABC, a, ap, b, h, bf, hf, in.ICS, in.IS0, over, As, Asp, x0, Mu0E);
+    Mu0 = Mu0E * gra;
+    rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=Mu0/", F(gra, 6, 4), "=", basis::Ffit(Mu0E / 1e6, 8, 2),
                "kN·m"});
   } else {
     basis::BMMU0(rp, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.ICS, in.IS0, web,
