@@ -5827,7 +5827,10 @@ TEST(Properties, ImpossibleMembersAreRefusedAndMembersJustInsideCalculate) {
         // The bars at their concrete: the least value the field takes whose
         // sum, as the dialog reads it, reaches the concrete; just inside, the
         // step below.
-        auto sum_at = [&](double x) { return others + count * static_cast<double>(static_cast<float>(x)); };
+        // (the sum as the description adds it)
+        auto sum_at = [&](double x) {
+          return qov::basis::bar_sum(rule, [&](int f) { return f == id ? static_cast<double>(static_cast<float>(x)) : v(f); });
+        };
         double at = std::ceil((concrete - others) / count / step - 1e-9) * step;
         while (sum_at(at) < concrete) at += step;
         while (sum_at(at - step) >= concrete) at -= step;
