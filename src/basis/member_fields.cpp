@@ -68,8 +68,10 @@ double cover_offset(const CoverLeavesDepth& d, const FieldValues& v) {
 }
 
 double bar_sum(const BarsInConcrete& r, const FieldValues& v) {
-  double sum = 0.0;
-  for (int f : r.bars) sum += v(f);
+  // In single precision, as the calculations add the areas they read: bars
+  // of 94999.8 and 0.2 mm2 are 95000 mm2 there, not 94999.996875.
+  float sum = 0.0f;
+  for (int f : r.bars) sum += static_cast<float>(v(f));
   return sum;
 }
 

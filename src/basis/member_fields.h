@@ -191,7 +191,8 @@ LayerGrowth layer_growth(const AddedLayer& l, const FieldValues& v);
 // enlarged height, else 0; the cover in h is the field's value less it.
 double cover_offset(const CoverLeavesDepth& d, const FieldValues& v);
 
-// The sum of a rule's bar fields (mm2).
+// The sum of a rule's bar fields (mm2), added in single precision as the
+// calculations add them.
 double bar_sum(const BarsInConcrete& r, const FieldValues& v);
 
 // The messages of a member the fields describe that cannot be built, in the

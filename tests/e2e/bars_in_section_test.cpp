@@ -101,6 +101,18 @@ INSTANTIATE_TEST_SUITE_P(
         NoSection{"As + A's of the whole jacket", 112,
                   "choose 1039 1\nset 1086 300\nset 1089 400\nset 1119 400\nset 1090 500\nset 1023 40000\nset 1043 40000\n",
                   "新增纵筋截面积As+A’s应小于新增混凝土截面积bh-b1h1！"},
+        // 112 with b1 x h1 = 400 x 450 = 180000 in b x h = 500 x 550 =
+        // 275000: the jacket 95000 mm2. As = 94999.8 and A's = 0.2 add to
+        // 95000.0 mm2, the whole jacket, in decimals and as the calculation
+        // adds them in single precision (94999.796875 + 0.2 rounds to
+        // 95000), though their two floats summed in double stay 0.003 below
+        // it; As = 94999.7 leaves 94999.9 mm2, inside.
+        NoSection{"As + A's adding to the jacket", 112,
+                  "choose 1039 1\nset 1086 400\nset 1089 450\nset 1119 500\nset 1090 550\nset 1023 94999.8\nset 1043 0.2\n",
+                  "新增纵筋截面积As+A’s应小于新增混凝土截面积bh-b1h1！"},
+        NoSection{"As + A's a step inside the jacket", 112,
+                  "choose 1039 1\nset 1086 400\nset 1089 450\nset 1119 500\nset 1090 550\nset 1023 94999.7\nset 1043 0.2\n",
+                  ""},
         // 305: b x h = 200 x 300 = 60000 mm2 (in C30).
         NoSection{"A's0 of the whole column", 305, "choose 1035 14\nset 1086 200\nset 1089 300\nset 1007 60000\n",
                   "纵向受压钢筋截面积A’s0应小于柱截面积b×h！"},

@@ -5737,9 +5737,18 @@ TEST(Properties, ImpossibleMembersAreRefusedAndMembersJustInsideCalculate) {
       if (found.failed(what)) break;
       // The values a member types (and the lists the description reads, by
       // their chosen item).
+      // (a real field's text as the dialog reads it: rounded to the
+      // decimals the field shows, as "计算" calculates with it)
+      auto as_read = [&](const SetLine& l) {
+        const auto it = dialog.fields.find(l.field);
+        if (it == dialog.fields.end()) return std::stod(l.value);
+        qov::tk::Field f = it->second;
+        f.text = l.value;
+        return qov::tk::read_real(qov::tk::rounded_text(f));
+      };
       auto values_of = [&](const std::string& typed) {
         std::map<int, double> out;
-        for (const SetLine& l : numeric_sets(typed)) out[l.field] = std::stod(l.value);
+        for (const SetLine& l : numeric_sets(typed)) out[l.field] = as_read(l);
         static const std::regex chosen(R"(^choose (\d+) (\d+)$)");
         std::istringstream in(typed);
         for (std::string l; std::getline(in, l);)
@@ -5820,7 +5829,10 @@ TEST(Properties, ImpossibleMembersAreRefusedAndMembersJustInsideCalculate) {
         // The bars at their concrete: the least value the field takes whose
         // sum, as the dialog reads it, reaches the concrete; just inside, the
         // step below.
-        auto sum_at = [&](double x) { return others + count * static_cast<double>(static_cast<float>(x)); };
+        // (the sum as the description adds it)
+        auto sum_at = [&](double x) {
+          return qov::basis::bar_sum(rule, [&](int f) { return f == id ? static_cast<double>(static_cast<float>(x)) : v(f); });
+        };
         double at = std::ceil((concrete - others) / count / step - 1e-9) * step;
         while (sum_at(at) < concrete) at += step;
         while (sum_at(at - step) >= concrete) at -= step;

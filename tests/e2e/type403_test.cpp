@@ -300,3 +300,30 @@ TEST(Type403, SeismicAxialRatioOfTheOwnDeflectionIsThatOfTheLoad) {
   auto tex = s.typeset("Z9", 403);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// A load far beyond the column (C30, b x h = 400 x 1999, a_s0 40, a_a 999,
+// As0 1520, lc 3000, N = 94043.49 kN, Mm 400, Mn 300): small eccentricity
+// with e = 71.9, h01 = 1959 and
+//   xi = 0.5176 + (94043496 - 5720 x 1959 x 0.5176)
+//        / [(94043496 x 71.9 - 0.43 x 5720 x 1959^2) / (0.2824 x 1919) + 5720 x 1959]
+//      = 0.5176 + 88243012 / (-4941000 + 11205480) = 14.60 (14.617 unrounded),
+// a relative depth of two figures before the point: the line of
+// x = xi h01 = 14.617 x 1959 = 28635 mm shows it in full, not as asterisks,
+// and goes on to take x = h.
+TEST(Type403, RelativeDepthOfTwoFiguresIsShownInFull) {
+  Session s;
+  s.open(403).set(1029, "Z1").script(
+      "choose 1035 18\nchoose 1036 4\ncheck 1060 0\nchoose 1040 3\nchoose 1037 5\nradio 1112\n"
+      "set 1086 400\nset 1089 1999\nset 1057 40\nset 1059 999\nset 1042 3000\nset 1007 1520.0\n"
+      "set 1015 94043.4922\nset 1017 400.00\nset 1019 300.00\n");
+  s.calculate();
+  const Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("Z1", 403);
+  expect_in_order(book, {
+      R"(\indent$=14.617$\\[9pt])",
+      R"($x=\xi h_{01}=14.617\times1959=28635.1mm$\\[9pt])",
+      R"($x=28635.1mm>h=1999mm$,\ 截面全部受压,\ 取$x=h=1999mm$\\[9pt])",
+  });
+  EXPECT_EQ(book.find("**"), std::string::npos) << book;
+}

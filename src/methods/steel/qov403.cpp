@@ -341,7 +341,7 @@ void QOV403(Report& rp, const std::string& NAME, const EccentricColumn& in) {
         rp.result(" 求得的受压区高度x≤0, 不能计算！");
         return "求得的受压区高度x≤0, 不能计算！";
       }
-      rp.book({R"($x=\xi h_{01}=)", F(xi, 5, 3), R"(\times)", I(h01, 4), "=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
+      rp.book({R"($x=\xi h_{01}=)", basis::Ffit(xi, 5, 3), R"(\times)", I(h01, 4), "=", basis::Ffit(x, 7, 1), R"(mm$\\[9pt])"});
       // A depth beyond the section (x > h): the whole section is in
       // compression, and the zone is the section itself (GB50010-2010 6.2.17
       // with the stresses of 6.2.8 at x = h); its lever h0 - h/2 = h/2 - a_a
