@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "e2e/e2e_support.h"
+#include "e2e/whole_range.h"
 #include "e2e/wired_fields.h"
 #include "resources/resource.h"
 #include "shell/types.h"
@@ -131,34 +132,17 @@ std::vector<std::string> whole_range_members(int code, const std::string& given,
   const Outcome opened = look.run_script(open + own.front());
   if (opened.status != 0) return out;
   std::mt19937 rng(seed);
-  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
   for (int n = 0; n < count; ++n) {
-    std::string choices;
-    for (const ControlSpec& c : dialog.controls) {
-      const tk::Field* f = opened.field(c.id);
-      if (!typeable(f) || pick(3) != 0) continue;
-      const std::string id = std::to_string(c.id);
-      if (c.kind == ControlKind::ComboBox && !f->items.empty())
-        choices += "choose " + id + " " + std::to_string(1 + pick(static_cast<int>(f->items.size()))) + "\n";
-      else if (c.kind == ControlKind::CheckBox)
-        choices += "check " + id + " " + std::to_string(pick(2)) + "\n";
-      else if (c.kind == ControlKind::RadioButton)
-        choices += "radio " + id + "\n";
-    }
+    std::string choices = random_choices(dialog, opened, rng);
     Session s;
     Outcome chosen = s.run_script(open + own.front() + choices);
     if (chosen.status != 0) {  // a choice greyed a later control: the case's own
       choices.clear();
       chosen = opened;
     }
-    std::vector<const ControlSpec*> fields;
-    for (const ControlSpec& c : dialog.controls)
-      if (numeric(c.kind) && typeable(chosen.field(c.id))) fields.push_back(&c);
     std::string lines = own.front() + choices;
-    const int single = fields.empty() ? -1 : pick(static_cast<int>(fields.size()));
-    for (int k = 0; k < static_cast<int>(fields.size()); ++k)
-      if (n % 2 == 0 ? k == single : pick(3) == 0)
-        lines += "set " + std::to_string(fields[k]->id) + " " + typed(*fields[k], whole_range_value(*fields[k], rng)) + "\n";
+    for (const auto& [id, text] : whole_range_settings(dialog, chosen, rng, n % 2 == 0))
+      lines += "set " + std::to_string(id) + " " + text + "\n";
     out.push_back(lines);
   }
   return out;

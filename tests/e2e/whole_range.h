@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "e2e/e2e_support.h"
 #include "e2e/wired_fields.h"
@@ -16,6 +17,15 @@
 #include "shell/types.h"
 
 namespace qov::e2e {
+
+// The list items, check boxes and radio buttons of `dialog` turned at
+// random (a third of them), as script lines, over the dialog as it stands
+// in `opened`.
+std::string random_choices(const DialogSpec& dialog, const Outcome& opened, std::mt19937& rng);
+// The numeric fields typeable in `chosen` given values over their whole
+// range: one of them (`one_field`) or about a third; (id, the text typed).
+std::vector<std::pair<int, std::string>> whole_range_settings(const DialogSpec& dialog, const Outcome& chosen,
+                                                              std::mt19937& rng, bool one_field);
 
 // A member named `member` drawn into session `s`: the case `input` (its file
 // name and bytes, none where both are empty) put in the folder, the dialog
