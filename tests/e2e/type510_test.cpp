@@ -327,7 +327,12 @@ TEST(Type511, SeismicRatioOfAClassBBuildingAtTheOlderAxialFca) {
   EXPECT_EQ(r.statuses().back(), "x=145.6mm,大偏压, NuE=Nu/γRa=354.77kN");
   // (the book names fcm f_c, said f_c = f_{cm} before its lines; the
   // coefficient line names fcm the flexural compressive strength)
-  expect_in_order(s.book("Z511", 511), {
+  // (f_ca stated once, before 6.2.3's ratio; the seismic factor's ratio
+  // takes the same)
+  const std::string book = s.book("Z511", 511);
+  const std::string fca = R"(轴压比取原规范轴心抗压强度$f_{ca}=15.0N/mm^2$)";
+  EXPECT_EQ(book.find(fca), book.rfind(fca));
+  expect_in_order(book, {
       R"(\hspace{2em}2、原混凝土弯曲抗压强度$f_{cm}=16.5N/mm^2$\\)",
       R"(抗震A类或B类建筑,\ 以下取$f_c=f_{cm}=16.5N/mm^2$\\[9pt])",
       R"(轴压比取原规范轴心抗压强度$f_{ca}=15.0N/mm^2$\\[9pt])",

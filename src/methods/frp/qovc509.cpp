@@ -93,8 +93,15 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     }
     w.result({" Ac=", F(fl(b) * fl(h), 9, 0), "mm^2; e0=", F(e0, 10, 2), " mm"});
     float Cm = 1.0f, ei = 0, eta = 1.0f;
-    // (in A and B the ratio's strength stated first)
-    if (axial.N > 0.0f && r <= 0.9f) axial_ratio_strength(w, older, axial.fc, fc, "f_c", fc_text);
+    // (in A and B the ratio's strength stated first, once a book: the
+    // seismic factor's ratio below takes the same f_ca)
+    bool fca_stated = false;
+    if (axial.N > 0.0f && r <= 0.9f) {
+      axial_ratio_strength(w, older, axial.fc, fc, "f_c", fc_text);
+      fca_stated = true;
+    }
+    MemoryReport stated_above;
+    Report& ratio_lines = fca_stated ? static_cast<Report&>(stated_above) : w;
     OwnDeflectionTest test;
     ISDEFL2(w, a, h, in.LH0, 2, e0, r, Cm, ei, eta, axial, &test);
     // Where the ratio alone asked for the own deflection, a capacity above
@@ -174,7 +181,7 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
       w.result({" Nu=[Fy0×As0×(h0-a\")+Ff×Af×(h-a\")]/e\"=", F(Nu0, 9, 0), "N"});
       const float Nu = capped(held(Nu0));
       if (seismic) {
-        const RatioStrength axial = axial_ratio_strength(w, older, concrete.fc, fc, "f_c", fc_text);
+        const RatioStrength axial = axial_ratio_strength(ratio_lines, older, concrete.fc, fc, "f_c", fc_text);
         const CapacityRatioFactor f = seismic_factor_at_capacity(in.LABC, Nu / 1000.0f, axial.fc, area);
         return line({"x<2a\"=", I(2 * a, 3), "mm,大偏压, ",
                      write_seismic_capacity_by_ratio(w, f, Nu / 1000.0f, axial.fc, area, axial.tex, axial.text)});
@@ -197,7 +204,7 @@ void QOVC509(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     if (seismic) {
       // (the ratio at the capacity, an axial quantity, at the older code's
       // axial fca in A and B, stated; else at f_c)
-      const RatioStrength axial = axial_ratio_strength(w, older, concrete.fc, fc, "f_c", fc_text);
+      const RatioStrength axial = axial_ratio_strength(ratio_lines, older, concrete.fc, fc, "f_c", fc_text);
       const CapacityRatioFactor f = seismic_factor_at_capacity(in.LABC, Nu / 1000.0f, axial.fc, area);
       return line({"x=", F(x, 7, 1), "mm,大偏压, ",
                    write_seismic_capacity_by_ratio(w, f, Nu / 1000.0f, axial.fc, area, axial.tex, axial.text)});
