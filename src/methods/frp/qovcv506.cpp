@@ -149,7 +149,7 @@ void QOVCV506(Report& rp, const HoopShearType& type, const std::string& NAME, co
   // 7. The smaller of the two.
   const float limit = Vlim / 1000.0f;
   // The limit as the column kernel named it, in every line that takes it.
-  const lines::LimitName limit_name = lines::existing_column_limit(in.KDZ >= 1 && older);
+  const lines::LimitName limit_name = lines::existing_column_limit(older);
   const float Vu = lines::write_existing_column_capacity(rp, Vlim, Vcal, limit_name);
 
   auto run = [&]() -> std::string {

@@ -404,7 +404,7 @@ void deflection(Report& rp, Check303& c) {
 
   // The anchorage off the centroid bends the beam over the whole span.
   if (in.KS == 1 || in.KS == 2) {
-    if (std::fabs(c.e1) <= 0.5f) {
+    if (!end_camber) {
       rp.book(R"(梁端预应力筋高度到截面重心距离$e_1=y_n-m_p$不大于0.5mm，其引起的反拱不考虑\\[9pt])");
       rp.result(" 梁端预应力筋高度到截面重心距离e1不大于0.5mm，其引起的反拱不考虑");
     } else {

@@ -76,7 +76,7 @@ float hpfl_stress_level(Report& rp, const HpflColumnInput& in, const HpflColumnT
   // basis::phi_as_printed)
   const float phi = basis::phi_as_printed(basis::GETRPHI(rp, 1, 1, lambda));
   // (b the shorter side, GB50010-2010 table 6.2.15: its numbers stated)
-  rp.book({R"(设$l_0=l_c,\ l_c/b=)", I(in.LH0, 6), "/", I(static_cast<int>(std::min(b, h)), 4), "=",
+  rp.book({R"(设$l_0=l_c,\ l_c/b=)", I(in.LH0, 6), "/", I(std::min(in.IB, in.IH), 4), "=",
            basis::Ffit(lambda, 5, 1), R"(;\ \phi=)", basis::Ffactor(phi, 6, 4), R"($\\[9pt])"});
   const float As2 = 2.0f * in.AS0;
   // GB50010-2010 6.2.15 with the characteristic strengths, on the section

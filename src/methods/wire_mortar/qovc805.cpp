@@ -525,8 +525,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   bool axial_governs = false;
   // (where it holds, what it is compared with: N, gamma_Ra N under seismic design)
   if (!(pc.axial.Nu < A))
-    basis::write_across_holds(rp, pc.axial.Nu, A, basis::seismic_load({}, seismic).load_tex,
-                              basis::seismic_load({}, seismic).load_text);
+    basis::write_across_holds(rp, pc.axial.Nu, A, existing.load_tex, existing.load_text);
   if (pc.axial.Nu < A) {
     // N is within 1.3 N'1 here: the cap depends on the existing column
     // alone and was tested before any mesh was sized (the same N'1). So
