@@ -296,7 +296,7 @@ bool prestress(Report& rp, const PrestressedPlateInput& in, Beam& m) {
 // to it.
 float limit_x(Report& rp, const Beam& m, float x, std::string& status) {
   const float xl = m.xib * fl(m.h0);
-  rp.book({R"(加纤维板后$x=)", Ffit(x, 6, 1), R"(>\xi_bh_0=)", F(m.xib, 6, 3), R"(\times)", I(m.h0, 4), "=",
+  rp.book({R"(加纤维板后$x=)", Ffit(x, 6, 1), R"(>\xi_bh_0=)", basis::Fline(m.xib, 6, 3, static_cast<float>(m.h0), xl, 1), R"(\times)", I(m.h0, 4), "=",
            F(xl, 6, 1), R"(mm$不符合要求！\\[9pt])"});
   rp.result({" 加纤维板后x=", Ffit(x, 6, 1), ">ξb×h0=", basis::Fline(m.xib, 6, 3, static_cast<float>(m.h0), xl, 1), "×", I(m.h0, 4), "=", F(xl, 6, 1),
              "mm不符合要求！"});

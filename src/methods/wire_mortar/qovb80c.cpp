@@ -445,7 +445,7 @@ std::string second_loading(Report& rp, const Hpfl& s) {
   if (x <= xb0) {
     // 3. Within the balanced depth of the existing bars (5.3.3-1).
     rp.result({" x≤ξb0×h0=", basis::Fline(s.xib, 5, 3, static_cast<float>(s.h0), xb0, 1), "×", I(s.h0, 4), "=", F(xb0, 6, 1), "mm"});
-    rp.book({R"($x\leq\xi_{b0}h_0=)", F(s.xib, 5, 3), R"(\times)", I(s.h0, 4), "mm=",
+    rp.book({R"($x\leq\xi_{b0}h_0=)", basis::Fline(s.xib, 5, 3, static_cast<float>(s.h0), xb0, 1), R"(\times)", I(s.h0, 4), "mm=",
              F(xb0, 6, 1), R"(mm$\\[9pt])"});
     const float xbp = xibp * s.h;
     if (x <= xbp) {

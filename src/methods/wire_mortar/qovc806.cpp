@@ -368,7 +368,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   if (!written_root(br.xi, true)) return;
   const float xl = br.xi * f(h0);
   rp.book({R"(判断大、小偏压,\ $x=\xi h_0=)", basis::Ffit(br.xi, 5, 3), R"(\times)", I(h0, 4), "=", basis::Ffit(xl, 8, 1),
-           large ? R"(mm\leq\xi_bh_0=)" : R"(mm>\xi_bh_0=)", F(xib, 5, 3), R"(\times)", I(h0, 4), "=",
+           large ? R"(mm\leq\xi_bh_0=)" : R"(mm>\xi_bh_0=)", basis::Fline(xib, 5, 3, static_cast<float>(h0), xbh0, 1), R"(\times)", I(h0, 4), "=",
            F(xbh0, 6, 1), large ? R"(mm$,\ 属于大偏压\\[9pt])" : R"(mm$,\ 属于小偏压\\[9pt])"});
   rp.result({" x=ξ×h0=", basis::Ffit(br.xi, 5, 3), "×", I(h0, 4), "=", basis::Ffit(xl, 8, 1), "mm"});
   rp.result({large ? " x≤ξb×h0=" : " x>ξb×h0=", basis::Fline(xib, 5, 3, static_cast<float>(h0), xbh0, 1), "×", I(h0, 4), "=", F(xbh0, 6, 1),
