@@ -254,10 +254,11 @@ void strengthened_depth(const ColumnShearType& type, const ColumnShearInput& in,
 }
 
 // The lines of h20 and lambda2 (step 13, and the seismic section limit,
-// whose coefficient lambda2 decides).
+// whose coefficient lambda2 decides). `verdict_book` closes the formula's
+// "$" (the bare "$" where nothing is judged).
 void write_strengthened_depth(Report& rp, const ColumnShearType& type, const ColumnShearInput& in,
-                              const Jacket& j, const std::string& verdict_result = "",
-                              const std::string& verdict_book = "") {
+                              const Jacket& j, const std::string& verdict_result,
+                              const std::string& verdict_book) {
   if (type.circular)
     rp.book({R"($h_{20}=1.6r_2=1.6\times)", I(in.IH2, 6), "/2=", F(j.h20, 6, 1), R"(mm$\\[9pt])"});
   else

@@ -185,9 +185,9 @@ void QOVC409(Report& rp, const std::string& NAME, const EccentricColumn& in) {
     // (GB50010-2010 6.2.7).
     const float xb = m.xib * static_cast<float>(h0);
     if (x > xb) {
-      rp.book({R"($x>\xi_bh_0=)", basis::Fline(m.xib, 5, 3, static_cast<float>(static_cast<float>(h0)), xb, 1), R"(\times)", F(static_cast<float>(h0), 7, 1), "=", F(xb, 7, 1),
+      rp.book({R"($x>\xi_bh_0=)", basis::Fline(m.xib, 5, 3, static_cast<float>(h0), xb, 1), R"(\times)", F(static_cast<float>(h0), 7, 1), "=", F(xb, 7, 1),
                R"(mm$,\ 不是大偏心受压，不能用此法加固！\\[9pt])"});
-      rp.result({" X＞ξb×h0=", basis::Fline(m.xib, 5, 3, static_cast<float>(static_cast<float>(h0)), xb, 1), "×", F(static_cast<float>(h0), 7, 1), "=", F(xb, 7, 1),
+      rp.result({" X＞ξb×h0=", basis::Fline(m.xib, 5, 3, static_cast<float>(h0), xb, 1), "×", F(static_cast<float>(h0), 7, 1), "=", F(xb, 7, 1),
                  "mm, 不是大偏心受压，不能用此法加固！"});
       return line({"X＞ξb×h0=", F(xb, 7, 1), "mm,不是大偏压,不能用此法加固！"});
     }
