@@ -127,22 +127,24 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
   rp.book(R"(由GB50010-2010式(6.2.7-1)\\[9pt])");
   const float xib = basis::balanced_height(0.8f, fy0, Es0, 0.0033f);
   const float xb = xib * h0;
+  // (xi_b to the places its limit xi_b h0 needs, the same in every line)
+  const std::string xib_text = basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 2);
   rp.book({R"($\xi_b=\frac{0.8}{1+\frac{f_{y0}}{0.0033E_{s0}}}=\frac{0.8}{1+\frac{)", F(fy0, 4, 0),
-           R"(}{0.0033\times)", F(Es0, 8, 0), "}}=", F(xib, 5, 3), R"($\\[9pt])"});
-  rp.result({" ξb=0.8/(1+Fy0/(0.0033×Es0))=", F(xib, 5, 3)});
+           R"(}{0.0033\times)", F(Es0, 8, 0), "}}=", xib_text, R"($\\[9pt])"});
+  rp.result({" ξb=0.8/(1+Fy0/(0.0033×Es0))=", xib_text});
   rp.book(R"(2、加固后截面受压区高度\\[7pt])");
   // The limit x <= xi_b h0; false (with the summary) when it is exceeded.
   auto within_limit = [&](float x) {
     if (x > xb) {
-      rp.book({R"($x> \xi_bh_0=)", basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 2), R"(\times)", I(h0, 4), "=", F(xb, 7, 2),
+      rp.book({R"($x> \xi_bh_0=)", xib_text, R"(\times)", I(h0, 4), "=", F(xb, 7, 2),
                R"(mm$,\ 不满足要求！\\[9pt])"});
-      rp.result({" x>ξb×h0=", basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 2), "×", I(h0, 4), "=", F(xb, 7, 2), "mm, 不满足要求！"});
-      brief = "x>ξb×h0=" + F(xib, 5, 3) + "×h0=" + F(xb, 7, 2) + "mm,不满足要求！";
+      rp.result({" x>ξb×h0=", xib_text, "×", I(h0, 4), "=", F(xb, 7, 2), "mm, 不满足要求！"});
+      brief = "x>ξb×h0=" + xib_text + "×h0=" + F(xb, 7, 2) + "mm,不满足要求！";
       return false;
     }
-    rp.book({R"($x\leq \xi_bh_0=)", basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 2), R"(\times)", I(h0, 4), "=", F(xb, 7, 2),
+    rp.book({R"($x\leq \xi_bh_0=)", xib_text, R"(\times)", I(h0, 4), "=", F(xb, 7, 2),
              R"(mm$,\ 满足要求！\\[9pt])"});
-    rp.result({" x<ξb×h0=", basis::Fline(xib, 5, 3, static_cast<float>(h0), xb, 2), "×", I(h0, 4), "=", F(xb, 7, 2), "mm, 满足要求！"});
+    rp.result({" x<ξb×h0=", xib_text, "×", I(h0, 4), "=", F(xb, 7, 2), "mm, 满足要求！"});
     return true;
   };
   const char* const mu_head = R"(3、计算截面受弯承载力$M_u$\\[7pt])";
