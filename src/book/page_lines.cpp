@@ -1241,7 +1241,7 @@ std::vector<Break> text_breaks(std::string_view text) {
   std::vector<Break> out;
   const std::size_t first = text.find_first_not_of(' ');
   for (const std::size_t p : tex_breaks(text, math)) {
-    if (p == 0 || p >= text.size() || math[p] || (p > 0 && math[p - 1] && text[p - 1] != '$') || depth[p] != 0)
+    if (p == 0 || p >= text.size() || math[p] || (math[p - 1] && text[p - 1] != '$') || depth[p] != 0)
       continue;
     // (something of the record before it, other than the indent)
     std::size_t start = first == std::string_view::npos ? text.size() : first;

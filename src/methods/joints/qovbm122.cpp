@@ -107,14 +107,14 @@ bool flexure(Report& rp, Flexure& f, int ib, float fy, float fcm, float xib,
     basis::lines::fault(rp, basis::beyond_output("M0/kN·m", f.M / 1.0e6f));
     return false;
   }
+  // (x to the places the moment needs: fcm b (h0 - x) a unit of it)
+  const std::string xt = basis::Fline(f.x, 6, 1, fcm * static_cast<float>(ib) * (static_cast<float>(f.h0) - f.x) / 1.0e6f,
+                                      f.M / 1.0e6f, 2);
   if (held && below) {
     // sigma'_s as printed: the strain's stress, then the bound it is held
     // to (the older code's beta_1 0.8 and eps_cu 0.0033).
     const std::string sig_term = basis::flexure::held_stress_text(sigma_c, 7);
     basis::flexure::write_held_bar_stress(rp, {"x", "x", "x", "x"}, f.x, f.ac, 0.8f, 0.0033f, Es, sigma_c);
-    // (x to the places the moment needs: fcm b (h0 - x) a unit of it)
-    const std::string xt = basis::Fline(f.x, 6, 1, fcm * static_cast<float>(ib) * (static_cast<float>(f.h0) - f.x) / 1.0e6f,
-                                        f.M / 1.0e6f, 2);
     rp.book(R"(无地震作用组合下：$M_{0}=f_{cm}bx(h_0-x/2)+\sigma^,_sA^,_s(h_0-a^,)$\\[9pt])");
     rp.book({"$=", basis::Fstr(fcm, 4, 1), R"(\times)", I(ib, 4), R"(\times)", xt, R"(\times()",
              I(f.h0, 4), "-", xt, "/2)+", sig_term, R"(\times)", F(f.Ac, 9, 1),
@@ -125,10 +125,7 @@ bool flexure(Report& rp, Flexure& f, int ib, float fy, float fcm, float xib,
                xt, "/2)+", sig_term, "×", F(f.Ac, 9, 1), "×(", I(f.h0, 4), "-",
                I(f.ac, 3), ")=", F(f.M / 1.0e6f, 9, 2), "kN·m"});
   } else if (!below) {
-    // (x to the places the moment needs: fcm b (h0 - x) a unit of it)
-    const std::string xt = basis::Fline(f.x, 6, 1, fcm * static_cast<float>(ib) * (static_cast<float>(f.h0) - f.x) / 1.0e6f,
-                                        f.M / 1.0e6f, 2);
-        rp.book(one_fy ? R"(无地震作用组合下：$M_{0}=f_{cm}bx(h_0-x/2)+f_yA^,_s(h_0-a^,)$\\[9pt])"
+    rp.book(one_fy ? R"(无地震作用组合下：$M_{0}=f_{cm}bx(h_0-x/2)+f_yA^,_s(h_0-a^,)$\\[9pt])"
                    : R"(无地震作用组合下：$M_{0}=f_{cm}bx(h_0-x/2)+f^,_yA^,_s(h_0-a^,)$\\[9pt])");
     rp.book({"$=", basis::Fstr(fcm, 4, 1), R"(\times)", I(ib, 4), R"(\times)", xt, R"(\times()",
              I(f.h0, 4), "-", xt, "/2)+", F(fyp, 5, 0), R"(\times)", F(f.Ac, 9, 1),
