@@ -54,8 +54,7 @@ PlateTension plate_tension(const std::vector<float>& y, float N, float M) {
 }
 
 float most_loaded_share(const std::vector<float>& y, float e) {
-  if (y.empty()) return 0.0f;
-  return plate_tension(y, 1.0f, e).Nh;
+  return plate_tension(y, 1.0f, e).Nh;  // (no anchors: plate_tension's Nh 0)
 }
 
 }  // namespace qov::basis

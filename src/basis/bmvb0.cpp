@@ -216,11 +216,11 @@ void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, cons
              kgb == 1 ? "; [V]=0.2fcbh0/" : "; [V]=0.15fcbh0/", g, "=",
              F(V / 1000.0f, 9, 1), " kN"});
 
-  const float Vs = stirrup_shear(fyv, Asv, h0, s);
+  const bool stirrups = s > 0 && Asv > 0.0f;
   if (load_case == 0) {
     rp.book(R"(由《建筑抗震鉴定标准》GB50023-2009式(E.0.3-1)\\[9pt])");
     Vb0 = appraisal_uniform_beam_shear(fc, static_cast<float>(b), h0, fyv, Asv, s, gamma_ra);
-    if (!(s > 0) || !(Asv > 0.0f)) {
+    if (!stirrups) {
       // (a beam without stirrups: the concrete's term alone, no quotient by
       // a spacing of nought)
       rp.book(R"($V_{b0}=\frac{1}{\gamma_{Ra}}0.056f_cbh_0$(无箍筋)\\[9pt])");
@@ -250,8 +250,9 @@ void BMVB0EAB(Report& rp, const int& load_case, const int& s, const int& n, cons
            R"(+1.5}\times)", basis::Fstr(fc, 4, 1), R"(\times)", F(b, 5, 0), R"(\times)", F(h0, 5, 0), "=",
            Ffit(Vc / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
   rp.result({" λ=", F(ratio, 7, 2), "; Vc=", Ffit(Vc / 1000.0f, 7, 1), " kN"});
+  const float Vs = stirrup_shear(fyv, Asv, h0, s);
   Vb0 = (Vc + Vs) / gamma_ra;
-  if (!(s > 0) || !(Asv > 0.0f)) {  // (without stirrups: Vc alone)
+  if (!stirrups) {  // (without stirrups: Vc alone)
     rp.book({R"($V_{b0}=V_c/\gamma_{Ra}$(无箍筋)$=)", Ffit(Vc / 1000.0f, 7, 2), "/", g, "=", Ffit(Vb0 / 1000.0f, 7, 2),
              R"(kN$\\[9pt])"});
     rp.result({" Vb0=Vc/γRa(无箍筋)=", Ffit(Vc / 1000.0f, 7, 2), "/", g, "=", Ffit(Vb0 / 1000.0f, 7, 2), "kN"});

@@ -71,7 +71,7 @@ OwnDeflectionTest own_deflection_test(float ratio, float N, float fc, float A, f
   t.moments_over = ratio > 0.9f;
   if (N > 0.0f) {
     // (gamma_Ra N over gamma_Ra fc A: the combination's own N/(fc A))
-    t.axial = load_factor == 1.0f ? N / (fc * A) : N / (load_factor * fc * A);
+    t.axial = N / (load_factor * fc * A);  // (times 1 exact in static design)
     t.axial_over = t.axial > 0.9f;
   }
   t.counts = t.moments_over || t.axial_over || t.slenderness > t.limit;
