@@ -21,6 +21,8 @@ bool cover_leaves_depth(double a, double h, double a2, double compression_bars) 
   return a < h && (!(compression_bars > 0.0) || a + a2 < h);
 }
 
+bool web_below_flange(double a, double h, double t) { return h - a - t > 0.0; }
+
 bool cover_inside(double c, double side, int faces) { return faces * c < side; }
 
 bool cover_under_centroid(double c, double a) { return c < a; }
@@ -89,8 +91,11 @@ std::vector<std::string> impossible_member(const MemberFields& m, const FieldVal
     // (each cover in h: the derived one less the layer, the other as typed)
     const double offset = cover_offset(d, v);
     auto cover = [&](int f) { return v(f) - (f == d.cover ? offset : 0.0); };
+    // (a flange over the web takes its height t from the depth: hw = h - a - t)
+    const double flange = d.flange ? v(d.flange) : 0.0;
     if (!cover_leaves_depth(cover(d.cover), h, d.compression_cover ? cover(d.compression_cover) : 0.0,
-                            d.compression_bars ? v(d.compression_bars) : 0.0))
+                            d.compression_bars ? v(d.compression_bars) : 0.0) ||
+        !web_below_flange(cover(d.cover), h, flange))
       out.emplace_back(d.message);
   }
   for (const CoverInSide& c : m.covers)
