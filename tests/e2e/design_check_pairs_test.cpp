@@ -613,7 +613,7 @@ const Row kRows[] = {
      0.1, {}, 303, kBeam301 kTie303 "set 1019 400\nset 1023 {A}", R"(\(hp-h0\)=\s*([0-9.]+)kN·m)", 400, 0.86,
      0.006, R"(Ne=M-N×\(hp-h0\)=\s*([0-9.]+)-)"},
     // N = 3500 kN: A'a = 3802.2 mm2, rounded up to 0.1 mm2.
-    {"401/402 static", 401, kColumn401 "set 1015 3500", R"(=([0-9.]+)mm\^2)", 0.1, 0.1, {}, 402,
+    {"401/402 static", 401, kColumn401 "set 1015 3500", R"(STATUS 型钢A"a=[^\n]*=\s*([0-9.]+)mm\^2)", 0.1, 0.1, {}, 402,
      kColumn401 "set 1015 {A}", R"(Nu=0.9φ\S*=([0-9.]+)kN)", 3500, 0.170, 0.006},
     // a_a 13 mm: A'a = 1876.6 mm2 a face, rounded up to 2 L70x7 (1884, a_a =
     // 19.9 - 7 = 12.9, 0.1 mm nearer the face than the design's 13).
