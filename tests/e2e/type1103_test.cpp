@@ -325,3 +325,27 @@ TEST(Type1103, BeamWithoutStirrupsTakesBetaH) {
   });
   expect_typesets(s, "L113", 1104);
 }
+
+// A beam of metres, 9999 x 8983 (a 35, h0 8948), the ropes over its whole
+// height at Sr 10 mm: the check gives the capacity in full, as the design
+// takes such a beam, where it stopped at the 99999.99 kN its records print.
+//   Vb0 = 0.7 x 1.43 x 9999 x 8948 + 270 x 100.6 x 8948 / 200
+//       = 89560.52 + 1215.23 = 90775.73 kN
+//   Vbr = 0.95 x 0.40 x 1122.45 x 24.16 x 8983 / 10 = 9256.965 kN (9256.96 in
+//       the single precision it is worked in)
+//   Vu = 90775.73 + 9256.965 = 100032.70 kN < [V] = 0.25 x 14.3 x 9999 x 8948
+//      = 319859.00 kN
+TEST(Type1104, CapacityOfABeamOfMetresInFull) {
+  Session s;
+  Beam x;
+  x.b = 9999, x.h = 8983, x.hr = 8983, x.VB = 10;
+  Outcome r = calculate(s, 1104, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file("PSWR梁斜截面复核.OUT");
+  expect_in_order(result, {
+      " Vu=Vb0+Vbr=90775.73+ 9256.96=100032.70kN",
+      " Vu取[V]和Vb0+Vbr的较小值, Vu=100032.70kN",
+  });
+  EXPECT_EQ(result.find("超出输出范围"), std::string::npos) << result;
+  expect_typesets(s, "L113", 1104);
+}

@@ -200,24 +200,24 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
     return stop(rp, basis::beyond_output("Vbr/kN", Vbr / 1000.0f));
   if (!basis::prints(Vb0 / 1000.0f, 8, 2))
     return stop(rp, basis::beyond_output("Vb0/kN", Vb0 / 1000.0f));
-  if (!basis::prints((Vb0 + Vbr) / 1000.0f, 8, 2))
-    return stop(rp, basis::beyond_output("Vu/kN", (Vb0 + Vbr) / 1000.0f));
+  // Their sum, and the limit [V] it is held to, of a beam of metres (100000
+  // kN and more, as the design takes them) in full.
   rp.result(" Vbr=ψv1×ψv2×Fr×Ar×Hr/Sr");
   rp.result({" =", plain, "/", basis::Ffactor(sr, 6, 1), "=", F(Vbr / 1000.0f, 7, 2), "kN"});
   rp.book(R"($V_{br}=\psi_{v1}\psi_{v2}f_{r}A_{r}h_{r}/s_{r}=$)");
   rp.book({"$", terms, "/", basis::Ffactor(sr, 6, 1), "=", F(Vbr / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
   float Vu = Vb0 + Vbr;
   rp.result({" Vu=Vb0+Vbr=", F(Vb0 / 1000.0f, 8, 2), "+", F(Vbr / 1000.0f, 8, 2), "=",
-             F(Vu / 1000.0f, 8, 2), "kN"});
+             basis::Ffit(Vu / 1000.0f, 8, 2), "kN"});
   rp.book({R"($V_u=V_{b0}+V_{br}=)", F(Vb0 / 1000.0f, 8, 2), "+", F(Vbr / 1000.0f, 8, 2), "=",
-           F(Vu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+           basis::Ffit(Vu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
   if (Vu > Vlim) {
-    rp.result({" Vu>[V]=", F(Vlim / 1000.0f, 8, 2), "kN, 取Vu=[V]"});
-    rp.book({R"($V_u>[V]=)", F(Vlim / 1000.0f, 8, 2), R"(kN$,\ 取$V_u=[V]$\\[9pt])"});
+    rp.result({" Vu>[V]=", basis::Ffit(Vlim / 1000.0f, 8, 2), "kN, 取Vu=[V]"});
+    rp.book({R"($V_u>[V]=)", basis::Ffit(Vlim / 1000.0f, 8, 2), R"(kN$,\ 取$V_u=[V]$\\[9pt])"});
     Vu = Vlim;
   }
-  rp.result({" Vu取[V]和Vb0+Vbr的较小值, Vu=", F(Vu / 1000.0f, 8, 2), "kN"});
-  rp.book({R"($V_u$取$[V]$和$V_{b0}+V_{br}$的较小值,\ $V_u=)", F(Vu / 1000.0f, 8, 2),
+  rp.result({" Vu取[V]和Vb0+Vbr的较小值, Vu=", basis::Ffit(Vu / 1000.0f, 8, 2), "kN"});
+  rp.book({R"($V_u$取$[V]$和$V_{b0}+V_{br}$的较小值,\ $V_u=)", basis::Ffit(Vu / 1000.0f, 8, 2),
            R"(kN$\\[9pt])"});
   // The rope hoops keep the beam's largest stirrup spacing as the design
   // 1103 holds them to it (GB50010-2010 table 9.2.9); without a load,
