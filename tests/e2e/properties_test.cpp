@@ -834,8 +834,17 @@ std::string shortfall_against(const std::string& design, const std::string& chec
   for (std::string line; std::getline(d, line);)
     if (line.rfind("|", 0) == 0 && line.find("不满足") != std::string::npos) said.insert(key(line));
   static const std::regex above(R"(([0-9.]+)kN时)");
+  // (a record wider than the box goes on in the lines below it, indented
+  // by four blanks: read as the one line it is)
+  std::vector<std::string> records;
   std::istringstream c(check);
   for (std::string line; std::getline(c, line);) {
+    if (line.rfind("|     ", 0) == 0 && !records.empty() && records.back().rfind("|", 0) == 0)
+      records.back() += line.substr(6);
+    else
+      records.push_back(line);
+  }
+  for (const std::string& line : records) {
     if (line.rfind("|", 0) != 0 || line.find("不满足") == std::string::npos) continue;
     if (said.count(key(line))) continue;
     bool below_all = false;
@@ -854,6 +863,11 @@ TEST(PropertiesSupport, FindsAShortfallAgainstTheDesignsAnswer) {
   const std::string rows = "|  sa= 350.0mm≤smax=350mm(h= 700mm, V≤0.7ftbh0=196.70kN时), V>196.70kN时smax=250mm, 不满足构造要求";
   EXPECT_EQ(shortfall_against("", rows + "\n", 190), "");
   EXPECT_EQ(shortfall_against("", rows + "\n", 200), rows);
+  // The same record gone on in the line below it: read whole.
+  const std::string wrapped = "|  sa= 349.9mm≤smax=350mm(h= 600mm, V≤0.7ftbh0=489.37kN时), V>489.37kN时smax=\n"
+                              "|     250mm, 不满足构造要求\n";
+  EXPECT_EQ(shortfall_against("", wrapped, 472.5), "");
+  EXPECT_NE(shortfall_against("", wrapped, 491.0), "");
   // Said outright, the design silent: against it.
   const std::string bars = "|  As=  200.0mm^2<  307.9mm^2(一侧纵筋≥0.2%bh), 不满足构造要求";
   EXPECT_EQ(shortfall_against("|  x= 285.3mm\n", bars + "\n", 1500), bars);
