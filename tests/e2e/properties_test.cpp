@@ -817,6 +817,20 @@ void each_type_member(Findings& found, const TypeCase& from, const std::set<int>
   }
 }
 
+// The lines of a result box, a record that goes on in the lines below it
+// (indented by four blanks) read as the one line it is.
+std::vector<std::string> box_records(const std::string& trace) {
+  std::vector<std::string> records;
+  std::istringstream in(trace);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("|     ", 0) == 0 && !records.empty() && records.back().rfind("|", 0) == 0)
+      records.back() += line.substr(6);
+    else
+      records.push_back(line);
+  }
+  return records;
+}
+
 // A line of the check's result that says "不满足" against the design's
 // answer at load `load` ("" none): a shortfall is not against it where the
 // design said it in the same words (the text up to the first relation or
@@ -830,21 +844,10 @@ std::string shortfall_against(const std::string& design, const std::string& chec
     return k;
   };
   std::set<std::string> said;
-  std::istringstream d(design);
-  for (std::string line; std::getline(d, line);)
+  for (const std::string& line : box_records(design))
     if (line.rfind("|", 0) == 0 && line.find("不满足") != std::string::npos) said.insert(key(line));
   static const std::regex above(R"(([0-9.]+)kN时)");
-  // (a record wider than the box goes on in the lines below it, indented
-  // by four blanks: read as the one line it is)
-  std::vector<std::string> records;
-  std::istringstream c(check);
-  for (std::string line; std::getline(c, line);) {
-    if (line.rfind("|     ", 0) == 0 && !records.empty() && records.back().rfind("|", 0) == 0)
-      records.back() += line.substr(6);
-    else
-      records.push_back(line);
-  }
-  for (const std::string& line : records) {
+  for (const std::string& line : box_records(check)) {
     if (line.rfind("|", 0) != 0 || line.find("不满足") == std::string::npos) continue;
     if (said.count(key(line))) continue;
     bool below_all = false;
