@@ -91,12 +91,12 @@ std::vector<std::string> impossible_member(const MemberFields& m, const FieldVal
     // (each cover in h: the derived one less the layer, the other as typed)
     const double offset = cover_offset(d, v);
     auto cover = [&](int f) { return v(f) - (f == d.cover ? offset : 0.0); };
-    // (a flange over the web takes its height t from the depth: hw = h - a - t)
-    const double flange = d.flange ? v(d.flange) : 0.0;
     if (!cover_leaves_depth(cover(d.cover), h, d.compression_cover ? cover(d.compression_cover) : 0.0,
-                            d.compression_bars ? v(d.compression_bars) : 0.0) ||
-        !web_below_flange(cover(d.cover), h, flange))
+                            d.compression_bars ? v(d.compression_bars) : 0.0))
       out.emplace_back(d.message);
+    // (a flange over the web takes its height t from the depth: hw = h - a - t)
+    else if (d.flange && !web_below_flange(cover(d.cover), h, v(d.flange)))
+      out.emplace_back(d.web_message);
   }
   for (const CoverInSide& c : m.covers)
     if (v(c.side) >= 50.0 && !cover_inside(v(c.cover), v(c.side), c.faces)) out.emplace_back(c.message);

@@ -95,9 +95,10 @@ struct FlangeOverWeb {
 //
 // A flange over the web: where `flange` names a field (the flange height t
 // of a T or I section, 0: a rectangle), the web below the flange keeps a
-// height hw = h0 - t = h - a - t > 0 (GB50010-2010 6.3.1 takes hw = h0 - t
-// of a T section for hw/b; a web of no height holds no stirrup or mesh),
-// the box "a或t过大，腹板高度hw=h-a-t不能小于等于0 ！" (kCoverLeavesNoWeb).
+// height hw = h0 - t = h - a - t > 0 as well (GB50010-2010 6.3.1 takes
+// hw = h0 - t of a T section for hw/b; a web of no height holds no stirrup
+// or mesh): where h0 is above zero and the web is not, the box
+// `web_message`, "a或t过大，腹板高度hw=h-a-t不能小于等于0 ！".
 struct CoverLeavesDepth {
   int cover;
   int height;
@@ -106,6 +107,7 @@ struct CoverLeavesDepth {
   const char* message = kCoverLeavesNoDepth;
   int enlarged = 0;
   int flange = 0;
+  const char* web_message = kCoverLeavesNoWeb;
 };
 
 // A concrete cover c (field `cover`: the concrete outside the bars' outer

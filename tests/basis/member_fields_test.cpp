@@ -46,7 +46,7 @@ TEST(MemberFields, CoverVerdicts) {
 // a (1042) in h (1090) under a flange t (1120).
 TEST(MemberFields, CoversAndLayersRefusedAtTheirBoundsAndNotAStepInside) {
   MemberFields beam, column, jacket, wall, tee;
-  tee.depths = {{.cover = 1042, .height = 1090, .message = "no web", .flange = 1120}};
+  tee.depths = {{.cover = 1042, .height = 1090, .message = "no h0", .flange = 1120, .web_message = "no web"}};
   beam.covers = {{1042, 1121, 1, "c in h"}};
   beam.centroids = {{1042, 1057, "c under a"}};
   column.covers = {{1042, 1090, 2, "c in b"}, {1042, 1120, 2, "c in h"}};
@@ -73,10 +73,12 @@ TEST(MemberFields, CoversAndLayersRefusedAtTheirBoundsAndNotAStepInside) {
       {"wall t 0", wall, {{1121, 0}}, {"no layer"}},
       {"wall t 1", wall, {{1121, 1}}, {}},
       // h0 = 500 - 35 = 465: t 465 leaves no web, 464 a web of 1 mm; a
-      // rectangle (t 0) judged by its h0 alone.
+      // rectangle (t 0) judged by its h0 alone, and an h0 of nought said as
+      // such under any flange.
       {"tee t = h0", tee, {{1042, 35}, {1090, 500}, {1120, 465}}, {"no web"}},
       {"tee t a step inside", tee, {{1042, 35}, {1090, 500}, {1120, 464}}, {}},
-      {"rectangle a = h", tee, {{1042, 500}, {1090, 500}, {1120, 0}}, {"no web"}},
+      {"rectangle a = h", tee, {{1042, 500}, {1090, 500}, {1120, 0}}, {"no h0"}},
+      {"a = h under a flange: h0 first", tee, {{1042, 500}, {1090, 500}, {1120, 100}}, {"no h0"}},
       {"rectangle a a step inside", tee, {{1042, 499}, {1090, 500}, {1120, 0}}, {}},
   };
   for (const auto& c : cases) {

@@ -5820,7 +5820,8 @@ TEST(Properties, ImpossibleMembersAreRefusedAndMembersJustInsideCalculate) {
                 std::none_of(fields.bars.begin(), fields.bars.end(), [&](const auto& x) { return b.message == x.message; }) &&
                 std::none_of(fields.flanges.begin(), fields.flanges.end(),
                              [&](const auto& x) { return b.message == x.message; }) &&
-                std::none_of(fields.depths.begin(), fields.depths.end(), [&](const auto& x) { return b.message == x.message; }) &&
+                std::none_of(fields.depths.begin(), fields.depths.end(),
+                             [&](const auto& x) { return b.message == x.message || (x.flange && b.message == x.web_message); }) &&
                 std::none_of(fields.covers.begin(), fields.covers.end(), [&](const auto& x) { return b.message == x.message; }) &&
                 std::none_of(fields.centroids.begin(), fields.centroids.end(),
                              [&](const auto& x) { return b.message == x.message; }) &&
@@ -5894,7 +5895,7 @@ TEST(Properties, ImpossibleMembersAreRefusedAndMembersJustInsideCalculate) {
         // A flange over the web as deep as h0 = h - a (no web), a millimetre
         // less (a web of 1 mm).
         if (const double h0 = h - (v(dp.cover) - offset); dp.flange && h0 >= 1) {
-          expect(typed_over(lines, dp.flange, in_decimals(h0, 0)), dp.message, "a flange as deep as h0");
+          expect(typed_over(lines, dp.flange, in_decimals(h0, 0)), dp.web_message, "a flange as deep as h0");
           expect(typed_over(lines, dp.flange, in_decimals(h0 - 1, 0)), "", "a flange");
         }
         if (!dp.compression_bars || !(v(dp.compression_bars) > 0)) continue;

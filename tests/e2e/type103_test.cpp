@@ -593,12 +593,12 @@ TEST(Type103, DepthBeyondTheLargestBeamIsRefused) {
     const std::string result = s.file(kResult);
     expect_in_order(result, {
         " h0=(V-αcv×Ft0×b×h01+αcv×αc×Ft×b×h01)/(αcv×αc×Ft×b+Fyv0×Asv0/s0)=  10126.7mm",
-        " 所需有效高度h0=10127mm，超过9999mm，不能按此加固！",
+        " 所需有效高度h0=10127mm＞9999mm，不能按此加固！",
     });
-    EXPECT_EQ(lines_of(result).back(), " 所需有效高度h0=10127mm，超过9999mm，不能按此加固！");
+    EXPECT_EQ(lines_of(result).back(), " 所需有效高度h0=10127mm＞9999mm，不能按此加固！");
     EXPECT_EQ(result.find("需增加到"), std::string::npos) << result;
-    EXPECT_EQ(r.statuses().back(), "所需有效高度h0=10127mm，超过9999mm，不能按此加固！");
-    EXPECT_NE(s.book("KL1", 103).find(R"(所需有效高度$h_0=10127mm$，超过$9999mm$，不能按此加固！\\[9pt])"),
+    EXPECT_EQ(r.statuses().back(), "所需有效高度h0=10127mm＞9999mm，不能按此加固！");
+    EXPECT_NE(s.book("KL1", 103).find(R"(所需有效高度$h_0=10127mm>9999mm$，不能按此加固！\\[9pt])"),
               std::string::npos);
     expect_typesets(s, "KL1");
   }

@@ -659,11 +659,11 @@ TEST(Type108, BarsBeyondTheLargestColumnAreRefused) {
     const Outcome r = calculate(s, x);
     ASSERT_EQ(r.status, 0) << r.trace;
     const std::string result = s.file(kResult);
-    const std::string why = "所需纵筋截面积A\"s=106234.1mm^2，超过99999.99mm^2，不能按此加固！";
+    const std::string why = "所需纵筋截面积A\"s=106234.1mm^2＞99999.99mm^2，不能按此加固！";
     expect_in_order(result, {" A\"s=[N/(0.9φ)-Fc0×(Ac0-As0)-Fy0×As0-0.8Fc×Ac]/[0.8×(Fy-Fc)]= 106234.1mm^2", " " + why});
     EXPECT_EQ(lines_of(result).back(), " " + why);
     EXPECT_EQ(result.find("可选配"), std::string::npos) << result;
-    expect_in_order(s.book("Z1", 108), {R"(所需纵筋截面积$A^,_s=106234.1mm^2$，超过$99999.99mm^2$，不能按此加固！\\[9pt])"});
+    expect_in_order(s.book("Z1", 108), {R"(所需纵筋截面积$A^,_s=106234.1mm^2>99999.99mm^2$，不能按此加固！\\[9pt])"});
     expect_typesets(s);
   }
   Session s;

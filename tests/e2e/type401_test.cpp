@@ -163,12 +163,12 @@ TEST(Type401, SteelBeyondTheLargestColumnIsRefused) {
     x.load = 20000.0;
     const Outcome r = calculate(s, x);
     ASSERT_EQ(r.status, 0) << r.trace;
-    const std::string why = "所需型钢截面积A\"a=100803.9mm^2，超过99999.99mm^2，不能按此加固！";
+    const std::string why = "所需型钢截面积A\"a=100803.9mm^2＞99999.99mm^2，不能按此加固！";
     expect_in_order(s.file(kResult), {" A\"a=[N/(0.9φ)-ψsc×Fc0×Ac0-Fy0×As0]/(αa×Fa)= 100803.9mm^2", " " + why});
     EXPECT_EQ(qov::e2e::lines_of(s.file(kResult)).back(), " " + why);
     EXPECT_EQ(r.statuses().back(), why);
     expect_in_order(s.book("Z1", 401),
-                    {R"(所需型钢截面积$A^,_a=100803.9mm^2$，超过$99999.99mm^2$，不能按此加固！\\[9pt])"});
+                    {R"(所需型钢截面积$A^,_a=100803.9mm^2>99999.99mm^2$，不能按此加固！\\[9pt])"});
     auto tex = s.typeset("Z1", 401);
     EXPECT_TRUE(tex.ok) << tex.message;
   }

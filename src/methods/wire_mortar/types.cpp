@@ -364,7 +364,7 @@ basis::MemberFields wire_mortar_fields(int code) {
     // bars' centroid a in the existing h; the beam's web below its flange t,
     // hw = h0 - t, as well (its section limit takes hw/b).
     case 802:
-      return {.depths = {{.cover = 1042, .height = 1090, .message = basis::kCoverLeavesNoWeb, .flange = 1120}}};
+      return {.depths = {{.cover = 1042, .height = 1090, .flange = 1120}}};
     case 807:
       return {.depths = {{1042, 1090}}};
     // The stirrups' and ropes' lever arm h0 = h - a above zero.
