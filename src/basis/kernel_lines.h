@@ -97,6 +97,29 @@ inline std::string stop_beyond(Report& rp, const std::string& what, const std::s
   return why;
 }
 
+// A design's answer above the largest size of its kind that a member of
+// this program has (within_members): the member cannot be strengthened so.
+// "所需有效高度h0=24281mm＞9999mm，不能按此加固！" in the result file
+// and the book: `what` names the quantity in words, `symbol` and `unit` as
+// the result file writes them, `tex_symbol` and `tex_unit` in the book's
+// math; the caller ends the calculation with it as its summary.
+struct AnswerSize {
+  const char* what;
+  const char* symbol;
+  const char* tex_symbol;
+  const char* unit;
+  const char* tex_unit;
+};
+inline std::string stop_beyond_members(Report& rp, const AnswerSize& size, const std::string& value,
+                                       const std::string& largest) {
+  const std::string why = std::string(size.what) + size.symbol + "=" + value + size.unit + "＞" + largest +
+                          size.unit + "，不能按此加固！";
+  rp.result(" " + why);
+  rp.book(std::string(size.what) + "$" + size.tex_symbol + "=" + value + size.tex_unit + ">" + largest +
+          size.tex_unit + "$，不能按此加固！\\\\[9pt]");
+  return why;
+}
+
 inline void fault_width(Report& rp, int b) {
   fault(rp, "错误！截面宽度b=" + std::to_string(b) + "mm，无法计算！");
 }

@@ -21,6 +21,8 @@ bool cover_leaves_depth(double a, double h, double a2, double compression_bars) 
   return a < h && (!(compression_bars > 0.0) || a + a2 < h);
 }
 
+bool web_below_flange(double a, double h, double t) { return h - a - t > 0.0; }
+
 bool cover_inside(double c, double side, int faces) { return faces * c < side; }
 
 bool cover_under_centroid(double c, double a) { return c < a; }
@@ -92,6 +94,9 @@ std::vector<std::string> impossible_member(const MemberFields& m, const FieldVal
     if (!cover_leaves_depth(cover(d.cover), h, d.compression_cover ? cover(d.compression_cover) : 0.0,
                             d.compression_bars ? v(d.compression_bars) : 0.0))
       out.emplace_back(d.message);
+    // (a flange over the web takes its height t from the depth: hw = h - a - t)
+    else if (d.flange && !web_below_flange(cover(d.cover), h, v(d.flange)))
+      out.emplace_back(d.web_message);
   }
   for (const CoverInSide& c : m.covers)
     if (v(c.side) >= 50.0 && !cover_inside(v(c.cover), v(c.side), c.faces)) out.emplace_back(c.message);

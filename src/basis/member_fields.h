@@ -32,6 +32,7 @@ using FieldValues = Callback<double(int field)>;
 
 inline constexpr const char* kFlangeNarrowerThanWeb = "b'f应大于b或为0！";
 inline constexpr const char* kCoverLeavesNoDepth = "a或a'过大，截面有效高度h0不能小于等于0 ！";
+inline constexpr const char* kCoverLeavesNoWeb = "a或t过大，腹板高度hw=h-a-t不能小于等于0 ！";
 
 // The concrete (mm2) that holds a bar area, from the fields that size it;
 // NaN where those sizes make no section (a size the dialog refuses on its
@@ -91,6 +92,13 @@ struct FlangeOverWeb {
 // 6.2.17 with equal bars As0 = A's0 at the larger of its two covers), so
 // h0 - a' = h - 2[d - (h1 - h)] > 0. A member whose h1 is below h is the
 // dialog's own to refuse and is not judged here.
+//
+// A flange over the web: where `flange` names a field (the flange height t
+// of a T or I section, 0: a rectangle), the web below the flange keeps a
+// height hw = h0 - t = h - a - t > 0 as well (GB50010-2010 6.3.1 takes
+// hw = h0 - t of a T section for hw/b; a web of no height holds no stirrup
+// or mesh): where h0 is above zero and the web is not, the box
+// `web_message`, "a或t过大，腹板高度hw=h-a-t不能小于等于0 ！".
 struct CoverLeavesDepth {
   int cover;
   int height;
@@ -98,6 +106,8 @@ struct CoverLeavesDepth {
   int compression_bars = 0;
   const char* message = kCoverLeavesNoDepth;
   int enlarged = 0;
+  int flange = 0;
+  const char* web_message = kCoverLeavesNoWeb;
 };
 
 // A concrete cover c (field `cover`: the concrete outside the bars' outer
@@ -168,8 +178,10 @@ bool bars_leave_concrete(double bars, double concrete);
 // b'f as the width of the zone within h'f, the web below it), or none;
 bool flange_over_web(double flange, double web);
 // h0 = h - a above zero, and h0 - a' above zero where there are compression
-// bars (mm, mm2).
+// bars (mm, mm2);
 bool cover_leaves_depth(double a, double h, double a2, double compression_bars);
+// the web below a flange t (mm), hw = h - a - t, above zero;
+bool web_below_flange(double a, double h, double t);
 // a concrete cover c (mm) on `faces` faces of a side (mm) leaves it room
 // between them, faces x c < side;
 bool cover_inside(double c, double side, int faces);

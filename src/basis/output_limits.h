@@ -220,6 +220,17 @@ inline std::string Fstr(double v, int w, int d) {
 // (N/mm2), as every record prints it: Fstr with two places at least.
 inline std::string fcc_text(float fcc) { return Fstr(fcc, 5, 2); }
 
+// The largest sizes of a member this program takes, as the fields of its
+// checks hold them: an effective depth of four digits (mm, I4) and an area
+// of bars or steel (mm2, F8.2). A design that asks more than these for a
+// member answers what no check of it takes: no member the method treats.
+inline constexpr double kLargestDepth = 9999.0;
+inline constexpr double kLargestArea = 99999.99;
+
+// Whether a design's answer `v` lies within the largest `largest` of its
+// kind (kLargestDepth, kLargestArea).
+inline bool within_members(double v, double largest) { return v <= largest; }
+
 // "错误！轴压比n=21737.4，超出输出范围，无法计算！": the value with six
 // significant digits, without an exponent below 10^9.
 inline std::string beyond_output(std::string_view what, double v) {

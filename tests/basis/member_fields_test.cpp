@@ -31,6 +31,9 @@ TEST(MemberFields, CoverVerdicts) {
   // c < a: the bars' centroid beyond their cover.
   EXPECT_TRUE(qov::basis::cover_under_centroid(44, 45));
   EXPECT_FALSE(qov::basis::cover_under_centroid(45, 45));
+  // h - a - t > 0: the web below a flange keeps a height.
+  EXPECT_TRUE(qov::basis::web_below_flange(35, 500, 464));
+  EXPECT_FALSE(qov::basis::web_below_flange(35, 500, 465));
   // A layer adds something where a size grows.
   EXPECT_TRUE(qov::basis::layer_adds(0.5));
   EXPECT_FALSE(qov::basis::layer_adds(0.0));
@@ -39,9 +42,11 @@ TEST(MemberFields, CoverVerdicts) {
 // 808's description: the cover c (1042) in the height h (1121) and below
 // the bars' centroid a (1057); 1105's: c on both faces of b (1090) and h
 // (1120), b = 0 the circle of D = h; a column's jacket b x h (1119, 1090)
-// over b1 x h1 (1086, 1089); a wall's added thickness t (1121).
+// over b1 x h1 (1086, 1089); a wall's added thickness t (1121); 802's beam,
+// a (1042) in h (1090) under a flange t (1120).
 TEST(MemberFields, CoversAndLayersRefusedAtTheirBoundsAndNotAStepInside) {
-  MemberFields beam, column, jacket, wall;
+  MemberFields beam, column, jacket, wall, tee;
+  tee.depths = {{.cover = 1042, .height = 1090, .message = "no h0", .flange = 1120, .web_message = "no web"}};
   beam.covers = {{1042, 1121, 1, "c in h"}};
   beam.centroids = {{1042, 1057, "c under a"}};
   column.covers = {{1042, 1090, 2, "c in b"}, {1042, 1120, 2, "c in h"}};
@@ -67,6 +72,14 @@ TEST(MemberFields, CoversAndLayersRefusedAtTheirBoundsAndNotAStepInside) {
       {"jacket narrower: the dialog's own", jacket, {{1119, 390}, {1086, 400}, {1090, 450}, {1089, 450}}, {}},
       {"wall t 0", wall, {{1121, 0}}, {"no layer"}},
       {"wall t 1", wall, {{1121, 1}}, {}},
+      // h0 = 500 - 35 = 465: t 465 leaves no web, 464 a web of 1 mm; a
+      // rectangle (t 0) judged by its h0 alone, and an h0 of nought said as
+      // such under any flange.
+      {"tee t = h0", tee, {{1042, 35}, {1090, 500}, {1120, 465}}, {"no web"}},
+      {"tee t a step inside", tee, {{1042, 35}, {1090, 500}, {1120, 464}}, {}},
+      {"rectangle a = h", tee, {{1042, 500}, {1090, 500}, {1120, 0}}, {"no h0"}},
+      {"a = h under a flange: h0 first", tee, {{1042, 500}, {1090, 500}, {1120, 100}}, {"no h0"}},
+      {"rectangle a a step inside", tee, {{1042, 499}, {1090, 500}, {1120, 0}}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

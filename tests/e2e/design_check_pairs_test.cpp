@@ -613,7 +613,7 @@ const Row kRows[] = {
      0.1, {}, 303, kBeam301 kTie303 "set 1019 400\nset 1023 {A}", R"(\(hp-h0\)=\s*([0-9.]+)kN·m)", 400, 0.86,
      0.006, R"(Ne=M-N×\(hp-h0\)=\s*([0-9.]+)-)"},
     // N = 3500 kN: A'a = 3802.2 mm2, rounded up to 0.1 mm2.
-    {"401/402 static", 401, kColumn401 "set 1015 3500", R"(=([0-9.]+)mm\^2)", 0.1, 0.1, {}, 402,
+    {"401/402 static", 401, kColumn401 "set 1015 3500", R"(STATUS 型钢A"a=[^\n]*=\s*([0-9.]+)mm\^2)", 0.1, 0.1, {}, 402,
      kColumn401 "set 1015 {A}", R"(Nu=0.9φ\S*=([0-9.]+)kN)", 3500, 0.170, 0.006},
     // a_a 13 mm: A'a = 1876.6 mm2 a face, rounded up to 2 L70x7 (1884, a_a =
     // 19.9 - 7 = 12.9, 0.1 mm nearer the face than the design's 13).
@@ -718,7 +718,7 @@ const Row kRows[] = {
     {"1101/1102 static", 1101, kBeam1101 "set 1017 230", R"(Ar=([0-9.]+)mm)", 0.01, 0, soffit_ropes(), 1102,
      kBeam1101 "{A}", kRopeCapacity1102, 230, 0.561, 0.006},
     // V = 300 kN: Sr = 75.5 mm, taken 75.4.
-    {"1103/1104 static", 1103, kBeam1103 "set 1007 300", R"(间距Sr=([0-9.]+)mm)", 0.1, -0.1, {}, 1104,
+    {"1103/1104 static", 1103, kBeam1103 "set 1007 300", R"(预应力高强钢丝绳间距Sr=\s*([0-9.]+)mm)", 0.1, -0.1, {}, 1104,
      kBeam1103 "set 1007 {A}", R"(Vu=min\S*=([0-9.]+)kN)", 300, 1.09, 0.006},
     // Section limit: V = 240 kN needs h0 = 240000/360 = 666.7 mm, printed
     // "667."; rounded up to 668: [V] = 360 x 668 = 240.48 kN (0.36 kN/mm).
@@ -763,7 +763,7 @@ const Row kRows[] = {
      -0.1, {}, 408, kBeam407 "check 1103 0\nset 1015 {A}", R"(受剪承载力Vu=([0-9.]+)\s*kN)", 495, 1.64, 0.006},
     // Section limit [V] = 505.0 kN: V = 500 kN, Sr = 21.9 mm, taken 21.8;
     // Vbr = 500 - 218.1 = 281.9 kN, 281.9/21.85 = 12.9 kN per mm.
-    {"1103/1104 at the section limit", 1103, kBeam1103 "set 1007 500", R"(间距Sr=([0-9.]+)mm)", 0.1, -0.1, {}, 1104,
+    {"1103/1104 at the section limit", 1103, kBeam1103 "set 1007 500", R"(预应力高强钢丝绳间距Sr=\s*([0-9.]+)mm)", 0.1, -0.1, {}, 1104,
      kBeam1103 "set 1007 {A}", R"(Vu=min\S*=([0-9.]+)kN)", 500, 12.9, 0.006},
     // x < 2a': A's0 = As0 = 1473; M = 330 kN m: x = 54.3 mm < 80, As =
     // 510.9 mm2; both about the compression bars. dMu/dAs = 0.9 fy (h0 -

@@ -116,12 +116,13 @@ INSTANTIATE_TEST_SUITE_P(
                         " 错误！体积配箍率ρv,e/%=180.956，超出输出范围，无法计算！"},
              .status = "错误！体积配箍率ρv,e/%=180.956，超出输出范围，无法计算！"},
         // 802, h = 600, a = 40 (h0 = 560) with a flange t = 900: the web
-        // height hw = h0 - t = -340 mm, no section.
+        // height hw = h0 - t = -340 mm, no section: refused at "计算".
         Case{.what = "802 flange deeper than h0",
              .code = 802, .seed = true,
              .script = "set 1090 600\nset 1042 40\nset 1120 900",
-             .result = {" 错误！翼缘高度t=900mm大于h0=560mm，腹板高度hw<0，无法计算！"},
-             .status = "错误！翼缘高度t=900mm大于h0=560mm，腹板高度hw<0，无法计算！"},
+             .result = {"输入数据有误，或超出软件能力！"},
+             .status = "输入数据有误，或超出软件能力！",
+             .refused = "a或t过大，腹板高度hw=h-a-t不能小于等于0 ！"},
         // 605, seed beam with its mesh: As = 1607.2 mm2 (bars and wires as
         // bars), h0 = 561.6 mm; with Mq = 5000 kN m sigma_sq = 5000e6 /
         // (0.87 x 561.6 x 1607.2) = 5000e6 / 785262 = 6367.3 N/mm2 (6367.56

@@ -60,13 +60,15 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1007 187.8\nset 1090 565",
              .result = {" hw/b=    0/ 250=   0.00"},
              .status = "V≤[V]=305.1kN;预应力高强钢丝绳间距Sr=250.0mm"},
-        // 1104, sr = 0.2 mm: Vbr = 2748560 / 0.2 = 13742800 N = 13742.8 kN,
-        // beyond the F7.2 of Vbr (a spacing far below the rope's diameter).
+        // 1104, sr = 0.2 mm: Vbr = 2748560 / 0.2 = 13742800 N = 13742.8 kN
+        // would be asked of ropes far closer than their diameter (4.5 mm):
+        // no ropes can be laid so, refused at "计算".
         Case{.what = "1104 Vbr of 13743 kN",
              .code = 1104,
              .script = "set 1007 0.2",
-             .result = {" 错误！Vbr/kN=13742.8，超出输出范围，无法计算！"},
-             .status = "错误！Vbr/kN=13742.8，超出输出范围，无法计算！"},
+             .result = {"输入数据有误，或超出软件能力！"},
+             .status = "输入数据有误，或超出软件能力！",
+             .refused = "钢丝绳间距Sr不能小于钢丝绳直径d！"},
         // 1105, the seed (C40: fc0 = 19.1, fc0,k = 26.8; 3000 mm2 of 335
         // bars; ropes of 6.0 mm, Ar = 21.49 mm2, frk 1770, at 40) made a
         // 9999 x 9999 rectangle: Ac = 99980001 mm2, kr = 1,

@@ -136,14 +136,18 @@ INSTANTIATE_TEST_SUITE_P(
              .book = {R"($=[270.\times  54519.5\times(4044- 283.9/2)+0.9\times300.\times313229.1\times(4831- 283.9/2)]/ 0.7500$\\[9pt])"}},
         // 103, b 70, h01 5599, t 0, V 10000 kN: the section limit of the
         // strengthened section with the existing C18 (fc0 8.64) asks, with
-        // hw/b >= 6, for Hv = 9999999 / (0.20 x 8.64 x 70) = 82672.0 mm, and
-        // hw/b = 82672 / 70 = 1181.03 (beyond F6.2).
-        Case{.what = "103 hw/b of 1181 for the height the limit asks",
+        // hw/b >= 6, for Hv = 9999999 / (0.20 x 8.64 x 70) = 82671.98 mm,
+        // printed in full (82672.0), above the capacity's 22104.5 mm; the
+        // height adopted, 82671 + 1 = 82672 mm, is beyond the 9999 mm of any
+        // beam: the design says so and goes no further (no hw/b of 1181).
+        Case{.what = "103 height the limit asks beyond any beam",
              .code = 103,
              .script = "choose 1036 5\nchoose 1054 5\ncheck 1069 0\nset 1086 70\nset 1089 5599\nset 1059 1\nset 1042 0\n"
                        "set 1015 9999.999",
-             .result = {" 由截面限制条件确定有效高度至少需要增加到Hv=82672.0mm", " 取两方法计算结果的较大值h0=  82672.0mm"},
-             .book = {R"($h_w/b=82672/  70=1181.03\geq6$\\[9pt])"},
+             .result = {" 由截面限制条件确定有效高度至少需要增加到Hv=82672.0mm",
+                        " 所需有效高度h0=82672mm＞9999mm，不能按此加固！"},
+             .status = "所需有效高度h0=82672mm＞9999mm，不能按此加固！",
+             .book = {R"(所需有效高度$h_0=82672mm>9999mm$，不能按此加固！\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 103, b 1322, h01 9999 with a flange t of 1689 mm (a slab over a
         // deep beam): t printed whole in the section line, beyond its I3.

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 103,
              .script = "choose 1035 1\nchoose 1074 8\nset 1086 67\nset 1089 468\nset 1015 9999.999",
              .result = {},
-             .status = "错误！所需有效高度h0过大，超出输出范围，无法计算！",
+             .status = "所需有效高度h0=120366mm＞9999mm，不能按此加固！",
              .book = {R"($h_w/b=120365/  67=1796.49\geq6$\\[9pt])"}}));
 
 }  // namespace

@@ -560,12 +560,32 @@ std::string scaled_loads(const Member& m, double f) {
   return with_loads(m, counts);
 }
 
+// The load the row names where the row types it in a field that the member
+// moves as a size (301's moment, typed to design and check alike): the
+// value that field has in the member's design script; NaN where the row
+// types the load in no such field.
+double load_moved_as_size(const PairRow& r, const Member& m) {
+  static const std::regex set(R"(^set (\d+) (-?[0-9]+\.?[0-9]*)$)");
+  std::string field;
+  std::istringstream row(r.design_script);
+  for (std::string l; std::getline(row, l);)
+    if (std::smatch x; std::regex_match(l, x, set) && std::abs(std::stod(x[2].str()) - r.load) < 1e-9) field = x[1].str();
+  if (field.empty()) return std::nan("");
+  double typed = std::nan("");
+  std::istringstream member(m.design);
+  for (std::string l; std::getline(member, l);)
+    if (std::smatch x; std::regex_match(l, x, set) && x[1].str() == field) typed = std::stod(x[2].str());
+  return typed;
+}
+
 // The load the row names (`load`) as the member types it: the typed value
-// of the load field the row gives it in, else the row's scaled by k.
+// of the load field the row gives it in (a design-only load, or one moved
+// as a size), else the row's scaled by k.
 double typed_load(const PairRow& r, const Member& m) {
   for (std::size_t i = 0; i < m.loads.fields.size(); ++i)
     if (std::abs(std::stod(m.loads.texts[i]) - r.load) < 1e-9)
       return static_cast<double>(m.counts[i]) * m.loads.steps[i];
+  if (const double moved = load_moved_as_size(r, m); !std::isnan(moved)) return moved;
   return r.load * m.k;
 }
 
@@ -721,14 +741,7 @@ std::string number(double v) {
 // relation's number, the row): each entry is a member to mend, not a
 // tolerance; their ordinary members are drawn all the same, and
 // QOV_PROPERTIES_ALL=1 draws these too.
-// 103/105 at P = 10000 kN asks an effective depth of 24 281 mm, 401/402 at
-// N = 100 000 kN on a 500 x 500 column 967 212 mm2 of angles (four times
-// the section): answers the check's fields (h0 0..9999, A'a 0..99 999.99)
-// do not take, where the design should say the member cannot be
-// strengthened so.
-const std::map<unsigned, std::set<std::string>> kWholeRangeToMend = {
-    {1, {"103/105 static", "103/105 seismic", "103/105 at the section limit", "401/402 static"}},
-};
+const std::map<unsigned, std::set<std::string>> kWholeRangeToMend = {};
 
 bool whole_to_mend(unsigned relation, const std::string& row) {
   const auto it = kWholeRangeToMend.find(relation);
@@ -804,6 +817,20 @@ void each_type_member(Findings& found, const TypeCase& from, const std::set<int>
   }
 }
 
+// The lines of a result box, a record that goes on in the lines below it
+// (indented by four blanks) read as the one line it is.
+std::vector<std::string> box_records(const std::string& trace) {
+  std::vector<std::string> records;
+  std::istringstream in(trace);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("|     ", 0) == 0 && !records.empty() && records.back().rfind("|", 0) == 0)
+      records.back() += line.substr(6);
+    else
+      records.push_back(line);
+  }
+  return records;
+}
+
 // A line of the check's result that says "不满足" against the design's
 // answer at load `load` ("" none): a shortfall is not against it where the
 // design said it in the same words (the text up to the first relation or
@@ -817,12 +844,10 @@ std::string shortfall_against(const std::string& design, const std::string& chec
     return k;
   };
   std::set<std::string> said;
-  std::istringstream d(design);
-  for (std::string line; std::getline(d, line);)
+  for (const std::string& line : box_records(design))
     if (line.rfind("|", 0) == 0 && line.find("不满足") != std::string::npos) said.insert(key(line));
   static const std::regex above(R"(([0-9.]+)kN时)");
-  std::istringstream c(check);
-  for (std::string line; std::getline(c, line);) {
+  for (const std::string& line : box_records(check)) {
     if (line.rfind("|", 0) != 0 || line.find("不满足") == std::string::npos) continue;
     if (said.count(key(line))) continue;
     bool below_all = false;
@@ -841,6 +866,11 @@ TEST(PropertiesSupport, FindsAShortfallAgainstTheDesignsAnswer) {
   const std::string rows = "|  sa= 350.0mm≤smax=350mm(h= 700mm, V≤0.7ftbh0=196.70kN时), V>196.70kN时smax=250mm, 不满足构造要求";
   EXPECT_EQ(shortfall_against("", rows + "\n", 190), "");
   EXPECT_EQ(shortfall_against("", rows + "\n", 200), rows);
+  // The same record gone on in the line below it: read whole.
+  const std::string wrapped = "|  sa= 349.9mm≤smax=350mm(h= 600mm, V≤0.7ftbh0=489.37kN时), V>489.37kN时smax=\n"
+                              "|     250mm, 不满足构造要求\n";
+  EXPECT_EQ(shortfall_against("", wrapped, 472.5), "");
+  EXPECT_NE(shortfall_against("", wrapped, 491.0), "");
   // Said outright, the design silent: against it.
   const std::string bars = "|  As=  200.0mm^2<  307.9mm^2(一侧纵筋≥0.2%bh), 不满足构造要求";
   EXPECT_EQ(shortfall_against("|  x= 285.3mm\n", bars + "\n", 1500), bars);
@@ -1017,6 +1047,9 @@ double typed_load_at(const PairRow& r, const Member& m, double f) {
   for (std::size_t i = 0; i < m.loads.fields.size(); ++i)
     if (std::abs(std::stod(m.loads.texts[i]) - r.load) < 1e-9)
       return static_cast<double>(std::llround(static_cast<double>(m.counts[i]) * f)) * m.loads.steps[i];
+  // (a load moved as a size is no design-only load: scaled_loads leaves it
+  // as typed)
+  if (const double moved = load_moved_as_size(r, m); !std::isnan(moved)) return moved;
   return r.load * m.k * f;
 }
 
@@ -5787,7 +5820,8 @@ TEST(Properties, ImpossibleMembersAreRefusedAndMembersJustInsideCalculate) {
                 std::none_of(fields.bars.begin(), fields.bars.end(), [&](const auto& x) { return b.message == x.message; }) &&
                 std::none_of(fields.flanges.begin(), fields.flanges.end(),
                              [&](const auto& x) { return b.message == x.message; }) &&
-                std::none_of(fields.depths.begin(), fields.depths.end(), [&](const auto& x) { return b.message == x.message; }) &&
+                std::none_of(fields.depths.begin(), fields.depths.end(),
+                             [&](const auto& x) { return b.message == x.message || (x.flange && b.message == x.web_message); }) &&
                 std::none_of(fields.covers.begin(), fields.covers.end(), [&](const auto& x) { return b.message == x.message; }) &&
                 std::none_of(fields.centroids.begin(), fields.centroids.end(),
                              [&](const auto& x) { return b.message == x.message; }) &&
@@ -5858,6 +5892,12 @@ TEST(Properties, ImpossibleMembersAreRefusedAndMembersJustInsideCalculate) {
         auto at = [&](double c) { return in_decimals(c + offset, 0); };
         expect(typed_over(lines, dp.cover, at(h)), dp.message, "a cover as deep as h");
         expect(typed_over(lines, dp.cover, at(h - 1)), "", "a cover");
+        // A flange over the web as deep as h0 = h - a (no web), a millimetre
+        // less (a web of 1 mm).
+        if (const double h0 = h - (v(dp.cover) - offset); dp.flange && h0 >= 1) {
+          expect(typed_over(lines, dp.flange, in_decimals(h0, 0)), dp.web_message, "a flange as deep as h0");
+          expect(typed_over(lines, dp.flange, in_decimals(h0 - 1, 0)), "", "a flange");
+        }
         if (!dp.compression_bars || !(v(dp.compression_bars) > 0)) continue;
         if (dp.compression_cover == dp.cover) {
           // Both faces at the one cover: 2c = h at the bound (the least c

@@ -434,12 +434,14 @@ bool shows_signed_zero(const std::string& line) {
 // Where a calculation stops, hands a required area to the detailing rules
 // (按构造, the minimum bars) or to the axial check across the bending plane
 // (GB50010-2010 6.2.17, "由垂直于弯矩作用平面控制": the area it takes is
-// that plane's), reads it as no strengthening needed, or finds that the
-// strengthening cannot raise the capacity (an over-reinforced beam).
+// that plane's), reads it as no strengthening needed, finds that the
+// strengthening cannot raise the capacity (an over-reinforced beam), or
+// that the axial force crushes the column (no moment left under it,
+// "超过柱的承载力").
 bool stops(std::string_view text) {
   for (const char* mark :
        {"错误", "无法计算", "不能计算", "按构造", "不能用此法", "待开发", "超出输出范围", "超出计算范围", "最小钢筋",
-        "由垂直于弯矩作用平面控制", "不必加固", "承载力足够", "不能提高", "本方法不适用"})
+        "由垂直于弯矩作用平面控制", "不必加固", "承载力足够", "不能提高", "本方法不适用", "超过柱的承载力"})
     if (text.find(mark) != std::string_view::npos) return true;
   return false;
 }
@@ -823,6 +825,8 @@ TEST(RandomInputNegative, FindsNegativeResultsAndSignedZeros) {
       {{"\\begin{small}", "$= -218.5mm<2a^,= 82mm$\\\\[9pt]"}, ""},
       // Followed by the method's stop or its detailing: no fault.
       {{" Mcy=   -50210.70kN·m", " 错误！Mcy≤0，轴向压力超过柱的承载力，无法计算！"}, ""},
+      // ... or by the verdict that the column carries no storey shear.
+      {{" Mcy=    -5043.37kN·m", " Mcy≤0，轴向压力超过柱的承载力，柱的层间受剪承载力Vcy=0！"}, ""},
       // The largest end moment of a column, in the book too; its record
       // "取e2max=0" after the eccentricity that went below zero.
       {{R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=  22502210.0\times    -19.7=  -443.87kN\bullet m$\\[9pt])"},

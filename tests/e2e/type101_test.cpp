@@ -288,3 +288,36 @@ TEST(Type101, CompressionBarsGovernWithTheFormulaAndItsValues) {
   EXPECT_EQ(r.statuses().back(), "x=82.5<2a'=120mm, 需补配As=344.5mm^2,x/h0=0.179");
   expect_typesets(s);
 }
+
+// Added bars that, with the existing ones, would fill more than the enlarged
+// section: the beam of CompressionBarsGovernWithTheFormulaAndItsValues with
+// A's0 = 80000 mm2 (the compression bars outweigh any zone, x < 2a'), so
+//   As = [M - 270 x 603 x (400 - 60)] / [0.9 x 360 x (460 - 60)]
+//      = (M - 55355400) / 129600
+//   M 8000 kN m: As = 7944644600 / 129600 = 61301.3 mm2; all the bars 603 +
+//     80000 + 61301.3 = 141904.3 >= b h = 200 x 500 = 100000: no beam, the
+//     design says the beam cannot be strengthened so;
+//   M 2500 kN m: As = 2444644600 / 129600 = 18863.0 mm2; 99466.0 < 100000,
+//     answered.
+TEST(Type101, BarsBeyondTheSectionAreRefused) {
+  Beam x;
+  x.Asp0 = 80000, x.ap = 60;
+  {
+    Session s;
+    x.M = 8000;
+    const Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string why = "纵筋截面积As0+A's0+As=141904.3mm^2≥截面积b×h=100000mm^2，不能按此加固！";
+    expect_in_order(s.file(kResult), {" As=  61301.3mm^2", " " + why});
+    EXPECT_EQ(lines_of(s.file(kResult)).back(), " " + why);
+    EXPECT_EQ(r.statuses().back(), why);
+    expect_in_order(s.book("L1", 101),
+                    {R"(纵筋截面积$A_{s0}+A^,_{s0}+A_s=141904.3mm^2\geq$截面积$b\times h=100000mm^2$，不能按此加固！\\[9pt])"});
+    expect_typesets(s);
+  }
+  Session s;
+  x.M = 2500;
+  const Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(lines_of(s.file(kResult)).back(), " As=  18863.0mm^2");
+}

@@ -572,3 +572,46 @@ TEST(Type103, CapacityExactlyEqualToTheForceNeedsNoStrengthening) {
             " 原梁承载力Vu0=      115.92kN≥V=   115.92kN,不必加固！");
   EXPECT_EQ(IH0, 400);  // no height found
 }
+
+// A shear that asks an effective depth beyond any beam this program takes
+// (four digits, h0 <= 9999 mm): the default beam 200 x h01 400, C20/C30,
+// 2 legs of 8 mm HPB300 at 200.
+//   h0 = (V - 0.7 x 1.10 x 200 x 400 + 0.49 x 1.43 x 200 x 400)
+//        / (0.49 x 1.43 x 200 + 270 x 100.6 / 200) = (V - 5544) / 275.95
+//   V = 2800 kN: 2794456 / 275.95 = 10126.7 mm, adopted 10127 > 9999: the
+//     beam cannot be strengthened so, and no height is answered.
+//   V = 2750 kN: 2744456 / 275.95 = 9945.5 mm, adopted 9946 <= 9999, above
+//     the section limit's Hv = 2750000 / (0.20 x 9.6 x 200) = 7161.5 mm (hw/b
+//     beyond 6 at both heights, the coefficient 0.20 unchanged): answered.
+TEST(Type103, DepthBeyondTheLargestBeamIsRefused) {
+  {
+    Session s;
+    Beam x;
+    x.V = 2800.0;
+    const Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string result = s.file(kResult);
+    expect_in_order(result, {
+        " h0=(V-αcv×Ft0×b×h01+αcv×αc×Ft×b×h01)/(αcv×αc×Ft×b+Fyv0×Asv0/s0)=  10126.7mm",
+        " 所需有效高度h0=10127mm＞9999mm，不能按此加固！",
+    });
+    EXPECT_EQ(lines_of(result).back(), " 所需有效高度h0=10127mm＞9999mm，不能按此加固！");
+    EXPECT_EQ(result.find("需增加到"), std::string::npos) << result;
+    EXPECT_EQ(r.statuses().back(), "所需有效高度h0=10127mm＞9999mm，不能按此加固！");
+    EXPECT_NE(s.book("KL1", 103).find(R"(所需有效高度$h_0=10127mm>9999mm$，不能按此加固！\\[9pt])"),
+              std::string::npos);
+    expect_typesets(s, "KL1");
+  }
+  Session s;
+  Beam x;
+  x.V = 2750.0;
+  const Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 由截面限制条件确定有效高度至少需要增加到Hv= 7161.5mm",
+      " 取两方法计算结果的较大值h0=   9945.5mm",
+      " 剪压比限制条件未变，不必再验算。",
+  });
+  EXPECT_EQ(r.statuses().back(), "h0需增加到   9945.mm,且满足截面限制条件");
+}

@@ -634,3 +634,41 @@ TEST(Type108, TheBarsProposedHoldBothLimitsOrTheAreaIsTheAnswer) {
     expect_typesets(s);
   }
 }
+
+// More new bars than a column of this program holds (its check takes A's up
+// to 99999.99 mm2): a 400 x 400 C25 column, A's0 1256 HRB335, enlarged to
+// 1500 x 1500 in C30 with HRB400, l0 4500 (l0/b 3, phi 1.0).
+//   Ac0 = 160000, Ac = 2250000 - 160000 = 2090000
+//   N 50000 kN: Nd = 5e7 / 0.9 = 55555556
+//     gross: (55555556 - 11.9 x 160000 - 300 x 1256 - 0.8 x 14.3 x 2090000)
+//            / (0.8 x 360) = (55555556 - 1904000 - 376800 - 23909600) / 288
+//            = 29365156 / 288 = 101962.3; (1256 + 101962.3) / 2250000 = 4.59 % > 3 %
+//     net: (55555556 - 11.9 x (160000 - 1256) - 376800 - 23909600)
+//          / (0.8 x (360 - 14.3)) = (55555556 - 1889054 - 376800 - 23909600)
+//          / 276.56 = 29380102 / 276.56 = 106234.1 mm2; all the bars
+//          (1256 + 106234.1) / 2250000 = 4.78 % <= 5 %, but above 99999.99:
+//          the column cannot be strengthened so, no bars proposed.
+//   N 48000 kN: Nd = 53333333; net (53333333 - 26175454) / 276.56 = 98198.9
+//     mm2, answered.
+TEST(Type108, BarsBeyondTheLargestColumnAreRefused) {
+  Column x;
+  x.b1 = 400, x.h1 = 400, x.b = 1500, x.h = 1500, x.l0 = 4500, x.c0 = 25;
+  {
+    Session s;
+    x.N = 50000;
+    const Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string result = s.file(kResult);
+    const std::string why = "所需纵筋截面积A\"s=106234.1mm^2＞99999.99mm^2，不能按此加固！";
+    expect_in_order(result, {" A\"s=[N/(0.9φ)-Fc0×(Ac0-As0)-Fy0×As0-0.8Fc×Ac]/[0.8×(Fy-Fc)]= 106234.1mm^2", " " + why});
+    EXPECT_EQ(lines_of(result).back(), " " + why);
+    EXPECT_EQ(result.find("可选配"), std::string::npos) << result;
+    expect_in_order(s.book("Z1", 108), {R"(所需纵筋截面积$A^,_s=106234.1mm^2>99999.99mm^2$，不能按此加固！\\[9pt])"});
+    expect_typesets(s);
+  }
+  Session s;
+  x.N = 48000;
+  const Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {" A\"s=[N/(0.9φ)-Fc0×(Ac0-As0)-Fy0×As0-0.8Fc×Ac]/[0.8×(Fy-Fc)]=  98198.9mm^2"});
+}

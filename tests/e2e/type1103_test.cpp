@@ -181,23 +181,53 @@ TEST(Type1104, ConcentratedLoadOtherHoopsOnAFrameBeam) {
   expect_typesets(s, "L113", 1104);
 }
 
-// The same beam with sr = 1.12 mm (the field takes two places): the spacing
-// printed as typed in Vbr's line.
-//   Vbr = 0.60 x 0.25 x 1122.4 x 24.16 x 450 / 1.12 = 1830410/1.12
-//       = 1634.3 kN (1634.37 from Fr and Ar unrounded; shown "1.1" the
-//       line's numbers gave 1664.0, 1.8 % off);
-//   Vb0 + Vbr above [V] = 504.97 kN, the capacity.
+// The same beam with sr = 5.12 mm (the field takes two places; ropes of
+// 4.5 mm, so no closer than their diameter): the spacing printed as typed
+// in Vbr's line.
+//   Vbr = 0.60 x 0.25 x 1122.45 x 24.16 x 450 / 5.12 = 1830494 / 5.12
+//       = 357.52 kN (shown "5.1" the line's numbers would give 358.9, 0.4 %
+//       off).
 TEST(Type1104, SpacingOfTwoPlacesPrintsThem) {
   Session s;
   Beam x;
-  x.VB = 1.12, x.frame = true, x.point = true, x.distance = 1130, x.closed = false, x.hr = 450;
+  x.VB = 5.12, x.frame = true, x.point = true, x.distance = 1130, x.closed = false, x.hr = 450;
   Outcome r = calculate(s, 1104, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file("PSWR梁斜截面复核.OUT"), {
-      " 原有砼C30; Fc= 14.3; 箍筋Fyv0=  270.MPa; Sr=   1.12 mm",
-      " =0.60×0.25×1122.4× 24.16× 450/   1.12=1634.37kN",
+      " 原有砼C30; Fc= 14.3; 箍筋Fyv0=  270.MPa; Sr=   5.12 mm",
+      " =0.60×0.25×1122.4× 24.16× 450/   5.12= 357.52kN",
   });
-  EXPECT_EQ(r.statuses().back(), "Vu=min([V],Vb0+Vbr)=504.97kN");
+}
+
+// Ropes closer than their diameter cannot be laid: the check refuses a
+// spacing below the rope's 4.5 mm at "计算" (4.49 refused, 4.50 taken),
+// and the design stops where its spacing comes out below it.
+//   1103, V 3000 kN on the 250 x 600 beam: [V] = 504.97 kN < V refuses the
+//   section first, so the beam is 2000 wide: [V] = 0.25 x 14.3 x 2000 x 565
+//   = 4039.75 kN >= V; Vb0 = 0.7 x 1.43 x 2000 x 565 + 76733 = 1131130 +
+//   76733 = 1207.86 kN; Vbr = 3000 - 1207.86 = 1792.14 kN;
+//   sr = 0.95 x 0.40 x 1122.45 x 24.16 x 600 / 1792137 = 6182993 / 1792137
+//      = 3.450 mm, printed 3.5, < 4.5.
+TEST(Type1104, RopesCloserThanTheirDiameterAreRefused) {
+  for (const char* spacing : {"4.49", "4.50"}) {
+    Session s;
+    Beam x;
+    x.VB = std::stod(spacing);
+    Outcome r = calculate(s, 1104, x);
+    bool named = false;
+    for (const auto& b : r.boxes) named |= b.message == "钢丝绳间距Sr不能小于钢丝绳直径d！";
+    EXPECT_EQ(named, std::string(spacing) == "4.49") << r.trace;
+  }
+  Session s;
+  Beam x;
+  x.b = 2000, x.VB = 3000;
+  Outcome r = calculate(s, 1103, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string why = "钢丝绳间距Sr=3.5mm<钢丝绳直径d=4.5mm，不能按此加固！";
+  const std::string result = s.file("PSWR梁斜截面设计.OUT");
+  EXPECT_EQ(lines_of(result).back(), " " + why) << result;
+  EXPECT_EQ(r.statuses().back(), why);
+  expect_typesets(s, "L113", 1103);
 }
 
 // 1104 with a very small spacing: Vb0 + Vbr above [V], Vu = [V].
@@ -323,5 +353,29 @@ TEST(Type1103, BeamWithoutStirrupsTakesBetaH) {
       R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{1465})^{1/4}=0.860$\\[9pt])",
       R"($V_c=\frac{1.75}{\lambda+1.0}\beta_hf_tbh_0=\frac{1.75}{3.00+1}\times0.860\times1.43\times 250\times1465= 196.97kN$\\[9pt])",
   });
+  expect_typesets(s, "L113", 1104);
+}
+
+// A beam of metres, 9999 x 8983 (a 35, h0 8948), the ropes over its whole
+// height at Sr 10 mm: the check gives the capacity in full, as the design
+// takes such a beam, where it stopped at the 99999.99 kN its records print.
+//   Vb0 = 0.7 x 1.43 x 9999 x 8948 + 270 x 100.6 x 8948 / 200
+//       = 89560.52 + 1215.23 = 90775.73 kN
+//   Vbr = 0.95 x 0.40 x 1122.45 x 24.16 x 8983 / 10 = 9256.965 kN (9256.96 in
+//       the single precision it is worked in)
+//   Vu = 90775.73 + 9256.965 = 100032.70 kN < [V] = 0.25 x 14.3 x 9999 x 8948
+//      = 319859.00 kN
+TEST(Type1104, CapacityOfABeamOfMetresInFull) {
+  Session s;
+  Beam x;
+  x.b = 9999, x.h = 8983, x.hr = 8983, x.VB = 10;
+  Outcome r = calculate(s, 1104, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file("PSWR梁斜截面复核.OUT");
+  expect_in_order(result, {
+      " Vu=Vb0+Vbr=90775.73+ 9256.96=100032.70kN",
+      " Vu取[V]和Vb0+Vbr的较小值, Vu=100032.70kN",
+  });
+  EXPECT_EQ(result.find("超出输出范围"), std::string::npos) << result;
   expect_typesets(s, "L113", 1104);
 }

@@ -123,22 +123,29 @@ TEST(Type1201, SmallEccentricityShearGoverns) {
 //   xi (1 - 0.5 xi) = 1.4804 x 0.2598 = 0.38459;
 //   Mcy = 155400000 + 0.38459 x 13.3 x 400 x 460^2 - 5000000 x (250 - 40)
 //       = 155.40 + 432.94 - 1050.00 = -461.66 kN m (-461.67 in single precision).
-// The force is beyond what the column carries with any moment: a negative
-// Vcy1 = 2 Mcy/Hn would be reported as the capacity. The calculation stops.
-TEST(Type1201, ForceBeyondTheColumnStopsInsteadOfANegativeCapacity) {
+// The force is beyond what the column carries with any moment: crushed
+// under N alone, the column carries no storey shear, Vcy = 0 (a negative
+// Vcy1 = 2 Mcy/Hn is never reported as the capacity, nor any Vcy2).
+TEST(Type1201, ForceBeyondTheColumnLeavesNoStoreyShearInsteadOfANegativeCapacity) {
   Session s;
   s.open(1201).set(1029, "KZ3").set(1057, 4).set(1007, 5000.0).set(1015, 1000.0);
   s.set(1059, 3000).calculate();
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
   const std::string out = s.file("鉴定柱层间承载力.OUT");
+  const std::string verdict = "Mcy≤0，轴向压力超过柱的承载力，柱的层间受剪承载力Vcy=0！";
   expect_in_order(out, {
       " N=  5000.00kN> ξbk×Fcmk×b×h0",
       " Mcy=     -461.67kN·m",
-      " 错误！Mcy≤0，轴向压力超过柱的承载力，无法计算！",
+      " " + verdict,
   });
-  EXPECT_EQ(out.find("Vcy"), std::string::npos) << out;
-  EXPECT_EQ(r.statuses().back(), "错误！Mcy≤0，轴向压力超过柱的承载力，无法计算！");
+  EXPECT_EQ(qov::e2e::lines_of(out).back(), " " + verdict);
+  EXPECT_EQ(out.find("Vcy1"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Vcy2"), std::string::npos) << out;
+  EXPECT_EQ(r.statuses().back(), verdict);
+  expect_in_order(s.book("KZ3", 1201),
+                  {R"($M_{cy}\leq0$，轴向压力超过柱的承载力，柱的层间受剪承载力$V_{cy}=0$！\\[9pt])", R"(\end{document})"});
   auto tex = s.typeset("KZ3", 1201);
   EXPECT_TRUE(tex.ok) << tex.message;
 }

@@ -147,3 +147,35 @@ TEST(Type401, NetOfBarsAboveThreePerCent) {
     EXPECT_EQ(r.statuses().back(), row.status);
   }
 }
+
+// The column of DesignsTheSectionArea under loads that ask more steel than
+// a column of this program holds (its check takes A'a up to 99999.99 mm2):
+//   N 20000 kN: A'a = (20e6 / 0.9 - 2640000 - 530280) / 189
+//               = (22222222 - 3170280) / 189 = 19051942 / 189 = 100804.0 mm2
+//               (100803.9 in the single precision the calculation works in)
+//     > 99999.99: the column cannot be strengthened so, nothing proposed;
+//   N 19800 kN: (22000000 - 3170280) / 189 = 18829720 / 189 = 99628.1 mm2,
+//     answered.
+TEST(Type401, SteelBeyondTheLargestColumnIsRefused) {
+  {
+    Session s;
+    JacketedColumn x;
+    x.load = 20000.0;
+    const Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string why = "所需型钢截面积A\"a=100803.9mm^2＞99999.99mm^2，不能按此加固！";
+    expect_in_order(s.file(kResult), {" A\"a=[N/(0.9φ)-ψsc×Fc0×Ac0-Fy0×As0]/(αa×Fa)= 100803.9mm^2", " " + why});
+    EXPECT_EQ(qov::e2e::lines_of(s.file(kResult)).back(), " " + why);
+    EXPECT_EQ(r.statuses().back(), why);
+    expect_in_order(s.book("Z1", 401),
+                    {R"(所需型钢截面积$A^,_a=100803.9mm^2>99999.99mm^2$，不能按此加固！\\[9pt])"});
+    auto tex = s.typeset("Z1", 401);
+    EXPECT_TRUE(tex.ok) << tex.message;
+  }
+  Session s;
+  JacketedColumn x;
+  x.load = 19800.0;
+  const Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_EQ(r.statuses().back(), "型钢A\"a=[N/(0.9φ)-ψscFc0×Ac0-Fy0×As0]/(αaFa)=99628.1mm^2");
+}

@@ -598,3 +598,34 @@ TEST(Type407, SeismicBeamWithoutStirrupsTakesTheSeismicShareOfItsConcrete) {
   });
   expect_typesets(s, 407);
 }
+
+// Strips that would have to overlap: the beam of StaticDesignGivesTheStripSpacing
+// 1000 wide ([V] = 0.25 x 14.3 x 1000 x 560 = 2002 kN; Vb0 = 0.7 x 1.43 x
+// 1000 x 560 + 76053.6 = 560560 + 76053.6 = 636613.6 N), strips 4 x 60.
+//   V 1500 kN: Asp/ssp = (1500000 - 636613.6)/(215 x 0.92 x 500) = 863386.4
+//     / 98900 = 8.730 mm; sa = 2 x 4 x 60/8.730 = 55.0 mm < w = 60 mm: no
+//     spacing of these strips carries V, the beam cannot be strengthened so.
+//   V 1400 kN: 763386.4 / 98900 = 7.719 mm; sa = 480/7.719 = 62.2 mm >= 60,
+//     answered (below the 250 mm the stirrup rule keeps).
+TEST(Type407, StripsThatWouldOverlapAreRefused) {
+  StripBeam x;
+  x.b = 1000;
+  {
+    Session s;
+    x.load = 1500.0;
+    const Outcome r = calculate(s, 407, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string why = "扁钢间距Sa=55.0mm<扁钢宽度w=60mm，不能按此加固！";
+    expect_in_order(s.file("粘钢板梁受剪设计.OUT"), {" 扁钢间距Sa=(2t×w×Ssp)/Asp=(2× 4× 60)/    8.730=  55.0mm", " " + why});
+    EXPECT_EQ(qov::e2e::lines_of(s.file("粘钢板梁受剪设计.OUT")).back(), " " + why);
+    EXPECT_TRUE(said(r, why)) << r.trace;
+    expect_in_order(s.book("L1", 407), {R"(扁钢间距$s_a=55.0mm<$扁钢宽度$w=60mm$，不能按此加固！\\[9pt])"});
+    expect_typesets(s, 407);
+  }
+  Session s;
+  x.load = 1400.0;
+  const Outcome r = calculate(s, 407, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file("粘钢板梁受剪设计.OUT"),
+                  {" 扁钢间距Sa=(2t×w×Ssp)/Asp=(2× 4× 60)/    7.719=  62.2mm", " Vcs=  636.6kN,扁钢间距s=    62.2mm,且满足剪压比要求"});
+}

@@ -225,3 +225,33 @@ TEST(Type513, ClassBAppraisalTakesTheOlderCodesFcm) {
   auto tex = s.typeset("Z513", 513);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// A member of metres wide, 9999 x 500 (a = a' = 40, h0 460), As0 = A's0 =
+// 942, e0 500, with the sheets its design 512 asks at N 36626.36 kN, Af =
+// 25124.4 mm2: the check prints the area in full where it stopped at the
+// 9999.99 its records gave it, and gives the capacity.
+//   e = 290; A = 14.3 x 9999 / 2 = 71492.85; B' = -(290 + 460) x 2 = -1500
+//   C = 360 x 942 x 290 + 2300 x 25124.4 x 250 - 360 x 942 x 710
+//     = 98344800 + 14446530000 - 240775200 = 14304099600; C' = C/A = 200077.35
+//   x = (1500 - sqrt(1500^2 - 4 x 200077.35)) / 2 = (1500 - 1204.031) / 2 = 147.98
+//     (80 <= x <= 0.518 x 460 = 238.1)
+//   Nu = 360 x 942 + 2300 x 25124.4 - 14.3 x 9999 x 147.98 - 360 x 942
+//      = 57786120 - 21159667 = 36626.45 kN
+TEST(Type513, SheetAreaOfAMemberOfMetresInFull) {
+  Session s;
+  s.open(513).set(1029, "Z513").set(1086, 9999).set(1089, 500).set(1057, 40).set(1042, 4000);
+  s.choose(1035, 14).choose(1036, 4).choose(1051, 1).choose(1040, 3);
+  s.set(1007, 942.0).set(1019, 942.0).set(1015, 500.0).set(1017, 25124.4).check(1103, false);
+  s.calculate();
+  const Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {
+      " 既有纵向钢筋面积As0=   942.0mm^2, A’s0=   942.0mm^2, 偏心距e0=   500.00mm, Af= 25124.40mm^2",
+      " x=[-B-√(B^2-4C)]/2=  148.0mm",
+      " 大偏心受拉, 受拉承载力N= 36626.45kN",
+  });
+  EXPECT_EQ(result.find("超出输出范围"), std::string::npos) << result;
+  auto tex = s.typeset("Z513", 513);
+  EXPECT_TRUE(tex.ok) << tex.message;
+}

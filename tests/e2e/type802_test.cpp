@@ -272,3 +272,31 @@ TEST(Type802, AppraisalLimitWithoutBetaCAtC60) {
   });
   expect_typesets(s, "L60", 802);
 }
+
+// A flange as deep as the effective depth leaves the web no height: 250 x
+// 500, a 35, h0 = 465; t = 465 gives hw = h - a - t = 0, refused at "计算"
+// with the box that names a and t, nothing calculated. A millimetre less,
+// t = 464, the web hw = 1 mm calculates: hw/b = 1/250 = 0.004 <= 4, so the
+// limit is 0.25 x 14.3 x 250 x 465 = 415.59 kN, as for the rectangle.
+TEST(Type802, FlangeAsDeepAsTheEffectiveDepthRefused) {
+  {
+    Session s;
+    Beam x;
+    x.t = 465;
+    const Outcome r = calculate(s, x);
+    bool named = false;
+    for (const auto& b : r.boxes) named |= b.title == "错误！" && b.message == "a或t过大，腹板高度hw=h-a-t不能小于等于0 ！";
+    EXPECT_TRUE(named) << r.trace;
+    ASSERT_FALSE(r.statuses().empty());
+    EXPECT_EQ(r.statuses().back(), "输入数据有误，或超出软件能力！");
+  }
+  Session s;
+  Beam x;
+  x.t = 464;
+  const Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  EXPECT_TRUE(r.boxes.empty()) << r.trace;
+  const std::string result = s.file(kResult);
+  expect_in_order(result, {" hw/b=    1/ 250=   0.00; [V]=    415.6 kN"});
+  expect_typesets(s, "L802", 802);
+}

@@ -232,10 +232,13 @@ void QOVB103(Report& rp, const int& CODE, const std::string& NAME, BeamShearInpu
 
   // 8. The larger of the two heights.
   h0 = std::max(h0, Hv);
-  // A height of 100 m and more (I5, mm): a shear no enlargement of this beam
-  // carries.
-  if (!lines::prints(h0 + 1.0f, 6, 0)) {  // I5: F6.0 holds the same
-    BRIEFLINE = lines::stop_beyond(rp, "所需有效高度h0");
+  // A height beyond the largest effective depth a beam of this program has
+  // (its check takes h0 in four digits): a shear no enlargement of this
+  // beam carries. The height as it would be adopted (whole mm, rounded up).
+  const long long adopted = static_cast<long long>(std::min(h0, 2.0e9f)) + 1;
+  if (!basis::within_members(static_cast<double>(adopted), basis::kLargestDepth)) {
+    BRIEFLINE = lines::stop_beyond_members(rp, {"所需有效高度", "h0", "h_0", "mm", "mm"}, std::to_string(adopted),
+                                           "9999");
     return finish();
   }
   rp.result({" 取两方法计算结果的较大值h0=", F(h0, 9, 1), "mm"});

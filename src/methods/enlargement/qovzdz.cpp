@@ -11,6 +11,7 @@
 #include "basis/flexure_lines.h"
 #include "basis/kernel_lines.h"
 #include "basis/materials.h"
+#include "basis/member_fields.h"
 #include "basis/output_limits.h"
 #include "basis/seismic.h"
 #include "book/swritex.h"
@@ -528,7 +529,22 @@ void design(Report& rp, const Beam& m, const TensionEnlargementInput& in, float 
     depth = basis::flexure::below_twice_cover_brief(x, m.ap);
     depth.resize(depth.size() - 2);  // the "mm" the texts below write
   }
-  if (As > 0.0f) {
+  // All the bars, the existing and the added, as many as the enlarged
+  // section b x h holds at most (its check refuses more, GB50010-2010 6.2.15's
+  // net concrete at or below nought): more is no beam, and the design says
+  // the beam cannot be strengthened so. (Summed in single precision, as the
+  // check's description sums them.)
+  const float bars = m.As0 + m.Asp0 + As;
+  const float section = basis::existing_column_area(m.b, m.h);
+  if (As > 0.0f && !basis::bars_leave_concrete(bars, section)) {
+    const std::string why = "纵筋截面积As0+A's0+As=" + basis::Ffit(bars, 1, 1) + "mm^2≥截面积b×h=" +
+                            std::to_string(std::lround(section)) + "mm^2，不能按此加固！";
+    rp.result({" As=", F(As, 9, 1), "mm^2"});
+    rp.result(" " + why);
+    rp.book({R"(纵筋截面积$A_{s0}+A^,_{s0}+A_s=)", basis::Ffit(bars, 1, 1), R"(mm^2\geq$截面积$b\times h=)",
+             std::to_string(std::lround(section)), R"(mm^2$，不能按此加固！\\[9pt])"});
+    brief = why;
+  } else if (As > 0.0f) {
     rp.result({" As=", F(As, 9, 1), "mm^2"});
     brief = depth + "mm, 需补配As=" + F(As, 8, 1) + (x > 0.0f ? "mm^2,x/h0=" + F(xh0, 5, 3) : std::string("mm^2"));
   } else {

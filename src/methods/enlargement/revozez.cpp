@@ -416,6 +416,15 @@ void REVOZEZ(Report& rp, const int& CODE, const std::string& NAME, const AxialCo
     return;
   }
 
+  // More bars than a column of this program holds (its check takes A"s up
+  // to 99999.99 mm2): the column cannot be strengthened so.
+  if (!basis::within_members(Asp, basis::kLargestArea)) {
+    finish_calculation(rp, squeezed(basis::lines::stop_beyond_members(rp, {"所需纵筋截面积", "A\"s", "A^,_s", "mm^2", "mm^2"},
+                                                                      basis::Ffit(Asp, 1, 1), "99999.99") +
+                                     thin));
+    return;
+  }
+
   // 14. The bars: nb round the section at the diameter of the series that
   // gives the area; beyond 50 mm four more bars at a time until they give it;
   // where those pass a limit the area itself has kept, two neighbouring

@@ -51,7 +51,7 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
 
   // Input.
   eccentric_frp_member(rp, in, "纵筋强度等级", true);
-  const float ff = eccentric_frp_sheet(rp, in, line({R"(\>碳纤维截面积$ A_f=)", F(Af, 7, 2), R"(mm^2$\\)"}));
+  const float ff = eccentric_frp_sheet(rp, in, line({R"(\>碳纤维截面积$ A_f=)", basis::Ffit(Af, 7, 2), R"(mm^2$\\)"}));
   eccentric_frp_loads(rp, in);
   rp.book({seismic ? R"(\>偏心距$e_{0E}=)" : R"(\>偏心距$e_0=)", F(in.ZL, 9, 2), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
@@ -61,7 +61,7 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
   const float fy = GETFY(in.IS0);
   eccentric_frp_coefficients(rp, in, fy, fc, false, older);
   rp.result({" 既有纵向钢筋面积As0=", F(As0, 8, 1), "mm^2, A’s0=", F(Asp0, 8, 1), "mm^2, 偏心距e0=", F(in.ZL, 9, 2),
-             "mm, Af=", F(Af, 9, 2), "mm^2"});
+             "mm, Af=", basis::Ffit(Af, 9, 2), "mm^2"});
   tension_kind(rp, in);
   rp.result({" Ac=", F(fl(b) * fl(h), 9, 0), " mm^2"});
 
@@ -85,7 +85,7 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
     const float C = fy * As0 * e + sheet * (e - fl(a)) - fy * Asp0 * (fl(h0 - a) + e);
     rp.book(R"($C=f_{y0}A_{s0}e+f_fA_f(e-a)-f^,_{y0}A^,_{s0}(h_0-a^,+e)$\\[9pt])");
     rp.book({"$=", F(fy, 6, 0), R"(\times)", F(As0, 7, 1), R"(\times)", F(e, 8, 2), "+", F(ff, 9, 0),
-             R"(\times)", F(Af, 8, 2), R"(\times()", F(e, 9, 1), "-", I(a, 3), R"()$\\[9pt])"});
+             R"(\times)", basis::Ffit(Af, 8, 2), R"(\times()", F(e, 9, 1), "-", I(a, 3), R"()$\\[9pt])"});
     rp.book({"$-", F(fy, 7, 0), R"(\times)", F(Asp0, 8, 1), R"(\times()", I(h0, 4), "-", I(a, 3), "+", F(e, 8, 2),
              ")=", F(C, 15, 0), R"($\\[9pt])"});
     const float Bn = B / A, Cn = C / A;
@@ -125,7 +125,7 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
                older ? R"({\alpha_1f_{cm}be^,}$\\[9pt])" : R"({\alpha_1f_cbe^,}$\\[9pt])"});
       rp.book(R"(\begin{small})");
       rp.book({R"($=\frac{)", F(fy, 5, 0), R"(\times)", F(As0, 7, 1), R"(\times()", F(ep, 7, 1), "-", F(fl(h0), 7, 1),
-               "+", I(a, 3), ")+", F(ff, 7, 0), R"(\times)", F(Af, 7, 2), R"(\times()", F(ep, 7, 1), "-",
+               "+", I(a, 3), ")+", F(ff, 7, 0), R"(\times)", basis::Ffit(Af, 7, 2), R"(\times()", F(ep, 7, 1), "-",
                I(h, 4), "+", I(a, 3), ")-", F(fy, 5, 0), R"(\times)", F(Asp0, 7, 1), R"(\times)", F(ep, 7, 1), "}{",
                F(a1, 5, 2), R"(\times)", basis::Fstr(fc, 5, 2), R"(\times)", I(b, 5), R"(\times)", F(ep, 7, 1),
                R"(}$\\[9pt])"});
@@ -143,7 +143,7 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
       rp.result({" Nu=[Fy0×As0(h0-a\")+Ff×Af(h-a\")]/e\"=",
                  F(Nu / 1000.0f, 9, 2), "kN"});
       rp.book({"$=[", F(fy, 6, 0), R"(\times)", F(As0, 7, 1), R"(\times()", F(fl(h0), 7, 1), "-", I(a, 3), ")+",
-               F(ff, 9, 0), R"(\times)", F(Af, 7, 2), R"(\times()", I(h, 5), "-", I(a, 3), ")]/", F(ep, 7, 1),
+               F(ff, 9, 0), R"(\times)", basis::Ffit(Af, 7, 2), R"(\times()", I(h, 5), "-", I(a, 3), ")]/", F(ep, 7, 1),
                R"($\\[9pt])"});
     } else {
       rp.book(R"($x>a^,$,\ 有一侧纵筋受压,\ 即为大偏心受拉。\\[9pt])");
@@ -151,7 +151,7 @@ void QOVC511(Report& rp, const std::string& NAME, EccentricFrpInput& in) {
       Nu = fy * As0 + sheet - a1 * fc * fl(b) * x - fy * Asp0;
       rp.book({R"($N_u=f_{y0}A_{s0}+f_fA_f-\alpha_1)", fc_name, R"( b x-f^,_{y0}A^,_{s0}$\\[9pt])"});
       rp.result(older ? " Nu=Fy0×As0+Ff×Af-α1×Fcm×b×x-F\"y0×A\"s0" : " Nu=Fy0×As0+Ff×Af-α1×Fc×b×x-F\"y0×A\"s0");
-      rp.book({"$=", F(fy, 6, 0), R"(\times)", F(As0, 7, 1), "+", F(ff, 9, 0), R"(\times)", F(Af, 7, 2), "-",
+      rp.book({"$=", F(fy, 6, 0), R"(\times)", F(As0, 7, 1), "+", F(ff, 9, 0), R"(\times)", basis::Ffit(Af, 7, 2), "-",
                F(a1, 4, 2), R"(\times)", basis::Fstr(fc, 5, 1), R"(\times)", I(b, 4), R"(\times)", F(x, 7, 1), "-", F(fy, 4, 0),
                R"(\times)", F(Asp0, 7, 1), R"($\\[9pt])"});
     }

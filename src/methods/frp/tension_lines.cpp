@@ -61,7 +61,8 @@ std::string tension_input_beyond(const EccentricFrpInput& in, bool check) {
   if (!prints(in.AS0, 7, 1)) return beyond_output("As0/mm^2", in.AS0);
   if (!prints(in.ASB, 7, 1)) return beyond_output("A's0/mm^2", in.ASB);
   if (check) {
-    if (!prints(in.E0, 7, 2)) return beyond_output("Af/mm^2", in.E0);
+    // (the sheets' area Af, which the dialog takes up to 99999.99 mm2 as
+    // the design 512 may ask it, is printed in full)
     if (!prints(in.ZL, 6, 1)) return beyond_output("偏心距e0/mm", in.ZL);
     return "";
   }

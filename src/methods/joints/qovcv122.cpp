@@ -179,11 +179,16 @@ void QOVCV122(Report& rp, const AppraisalType& type, const std::string& NAME,
     rp.result(" Mcy=Fyk×As(h0-a\"s)+ξ(1-0.5ξ)Fcmk×b×h0^2-N(h/2-a\"s)");
   }
   // An axial force beyond what the section carries with any moment leaves
-  // Mcy <= 0: the column has no storey shear capacity to report (a negative
-  // Vcy1 would be taken as the smaller shear).
+  // Mcy <= 0: the column, crushed under N alone, carries no storey shear
+  // (GB50023-2009 appendix C: Vcy the smaller of Vcy1 = 2 Mcy/Hn and Vcy2,
+  // Vcy1 at most nought). That is the appraisal's answer, said so, not a
+  // negative Vcy1 taken as the smaller shear.
   if (mcy <= 0.0f) {
     rp.result({" Mcy=", F(mcy / 1.0e6f, 12, 2), "kN·m"});
-    fault(rp, "错误！Mcy≤0，轴向压力超过柱的承载力，无法计算！");
+    const std::string verdict = "Mcy≤0，轴向压力超过柱的承载力，柱的层间受剪承载力Vcy=0！";
+    rp.result(" " + verdict);
+    rp.book(R"($M_{cy}\leq0$，轴向压力超过柱的承载力，柱的层间受剪承载力$V_{cy}=0$！\\[9pt])");
+    basis::lines::squeezed_status(rp, verdict, 2);
     rp.book(R"(\end{document})");
     rp.close();
     return;

@@ -4,6 +4,7 @@
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
+#include "basis/strip_spacing.h"
 #include "basis/type_rows.h"
 #include "platform/fortran.h"
 #include "preview/qovfig.h"
@@ -112,7 +113,7 @@ void accept(const HoopBeamType& type, std::string& NAME, int& NERR, HoopBeam& x)
   GTCOMBGD(kDiameter, STIRRUP_DIAMETERS, x.d);
   GTCOMTHK(kThickness, STRIP_THICKNESSES, x.t);
   GTCOMWID(kWidth, STRIP_WIDTHS, x.w);
-  if (type.check && static_cast<float>(x.w) > x.load) checks.reject("箍板间距Sa不能小于扁钢箍板宽度Wsp！");
+  if (type.check && !basis::strips_fit(x.load, static_cast<float>(x.w))) checks.reject("箍板间距Sa不能小于扁钢箍板宽度Wsp！");
   WDialogGetInteger(kLegs, x.legs);
   // (a beam without stirrups is one the existing-beam kernel takes, in
   // seismic design too: asked about, not called an error)

@@ -12,6 +12,7 @@
 #include "basis/seismic.h"
 #include "basis/seismic_shear.h"
 #include "basis/shear_limit_lines.h"
+#include "basis/strip_spacing.h"
 #include "book/swritex.h"
 #include "book/texfig13.h"
 #include "methods/steel/column_lines.h"
@@ -168,6 +169,14 @@ std::string design(Report& rp, const HoopBeam& x, const Shares& v, float fsp, fl
              R"(\times)", I(x.w, 3), "}{", Ffit(ratio, 9, 3), "}=", Ffit(sa, 6, 1), R"(mm$\\[9pt])"});
     rp.result({" 扁钢间距Sa=(2t×w×Ssp)/Asp=(2×", I(x.t, 2), "×", I(x.w, 3), ")/", Ffit(ratio, 9, 3), "=",
                Ffit(sa, 6, 1), "mm"});
+    // Strips narrower apart than their width overlap: no spacing of these
+    // strips carries the shear, the beam cannot be strengthened so.
+    if (!basis::strips_fit(sa, static_cast<float>(x.w))) {
+      const std::string why = "扁钢间距Sa=" + Ffit(sa, 1, 1) + "mm<扁钢宽度w=" + std::to_string(x.w) + "mm，不能按此加固！";
+      rp.result(" " + why);
+      rp.book({R"(扁钢间距$s_a=)", Ffit(sa, 1, 1), R"(mm<$扁钢宽度$w=)", std::to_string(x.w), R"(mm$，不能按此加固！\\[9pt])"});
+      return why;
+    }
     // The strips close round the beam as hoops: they keep the largest
     // stirrup spacing of the beam, however little shear they carry.
     sa = basis::lines::hold_to_beam_stirrup_spacing(rp, sa, x.h, V1000, v.ft, static_cast<float>(x.b),

@@ -147,6 +147,12 @@ void QOVWBXF(Report& rp, const Column132Type& type, const std::string& NAME, con
       rp.result({bars.net ? " A\"a=[N/(0.9φ)-ψsc×Fc0×(Ac0-As0)-Fy0×As0]/(αa×Fa)="
                           : " A\"a=[N/(0.9φ)-ψsc×Fc0×Ac0-Fy0×As0]/(αa×Fa)=",
                  basis::Ffit(Aa, 9, 1), "mm^2"});
+      // More steel than the jacket of any column of this program holds (its
+      // check takes A'a up to 99999.99 mm2): the column cannot be
+      // strengthened so.
+      if (!basis::within_members(Aa, basis::kLargestArea))
+        return lines::stop_beyond_members(rp, {"所需型钢截面积", "A\"a", "A^,_a", "mm^2", "mm^2"}, basis::Ffit(Aa, 1, 1),
+                                          "99999.99");
       // No area needed: the existing column with the confinement of the
       // frame carries N; the sections are set by the detailing rules.
       if (Aa <= 0.0f) {

@@ -4,6 +4,7 @@
 #include "basis/input_file.h"
 #include "basis/lists.h"
 #include "basis/selection_lists.h"
+#include "basis/strip_spacing.h"
 #include "methods/wire_mortar/wire_rope_lists.h"
 #include "platform/fortran.h"
 #include "preview/qovfig2.h"
@@ -130,6 +131,11 @@ void DLG113(const int& MODE, const int& LPATH, std::string& PATH, const ShearTyp
   warn_hrb400_below_c25(in.IS0, in.IC0);
   GTCOMGSS(kRopeStrength, PSWR_ROPE_STRENGTHS, in.ISS);
   GTCMBGD(kRopeDiameter, PSWR_ROPE_DIAMETERS, in.DG);
+  // (1104: the ropes' spacing, which the ropes' own diameter bounds)
+  if (!type.design && in.VB >= 0.0001f && !basis::strips_fit(in.VB, in.DG)) {
+    input_message("钢丝绳间距Sr不能小于钢丝绳直径d！");
+    NERR = 1;
+  }
   GTCOMBGD(kStirrupDiameter, STIRRUP_DIAMETERS, in.IDG);
   GETPLSPN(kStirrupSpacing, in.JS);
   WDialogGetCheckBox(kConcentrated, in.JIZONG);

@@ -18,6 +18,7 @@
 #include "basis/concrete_factors.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
+#include "basis/strip_spacing.h"
 #include "basis/shear_limits.h"
 #include "basis/shearspan.h"
 #include "book/swritex.h"
@@ -179,6 +180,17 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
                basis::Ffit(need, 6, 1), "mm"});
     rp.book(R"($s_r=\frac{\psi_{v1}\psi_{v2}f_{r}A_{r}h_{r}}{V_{br}}$)");
     rp.book({R"($=\frac{)", terms, "}{", F(Vbr, 11, 0), "}=", basis::Ffit(need, 6, 1), R"(mm$\\[9pt])"});
+    // Ropes closer than their diameter overlap: no spacing of these ropes
+    // carries the shear, the beam cannot be strengthened so.
+    if (!basis::strips_fit(need, in.DG)) {
+      const std::string why = line({"钢丝绳间距Sr=", basis::Ffit(need, 1, 1), "mm<钢丝绳直径d=", basis::Ffit(in.DG, 1, 1),
+                                    "mm，不能按此加固！"});
+      rp.result(" " + why);
+      rp.book({R"(钢丝绳间距$s_r=)", basis::Ffit(need, 1, 1), R"(mm<$钢丝绳直径$d=)", basis::Ffit(in.DG, 1, 1),
+               R"(mm$，不能按此加固！\\[9pt])"});
+      finish(rp, why);
+      return;
+    }
     // The rope hoops close round the beam as stirrups do: they keep the
     // largest stirrup spacing of the beam, however little shear is left to
     // them.
@@ -194,30 +206,25 @@ void QOVBV113(Report& rp, const ShearType& type, const std::string& NAME,
 
   // 10. 1104: the ropes' share and the capacity, bounded by [V].
   Vbr = capacity / sr;
-  // A spacing of a fraction of a millimetre, or a beam of metres square,
-  // gives shares beyond what their records print: beyond the method.
-  if (!basis::prints(Vbr / 1000.0f, 7, 2))
-    return stop(rp, basis::beyond_output("Vbr/kN", Vbr / 1000.0f));
-  if (!basis::prints(Vb0 / 1000.0f, 8, 2))
-    return stop(rp, basis::beyond_output("Vb0/kN", Vb0 / 1000.0f));
-  if (!basis::prints((Vb0 + Vbr) / 1000.0f, 8, 2))
-    return stop(rp, basis::beyond_output("Vu/kN", (Vb0 + Vbr) / 1000.0f));
+  // The shares of a beam of metres and of ropes a few millimetres apart
+  // (10000 kN and more, as the design 1103 takes them), their sum and the
+  // limit [V] it is held to, in full.
   rp.result(" Vbr=ψv1×ψv2×Fr×Ar×Hr/Sr");
-  rp.result({" =", plain, "/", basis::Ffactor(sr, 6, 1), "=", F(Vbr / 1000.0f, 7, 2), "kN"});
+  rp.result({" =", plain, "/", basis::Ffactor(sr, 6, 1), "=", basis::Ffit(Vbr / 1000.0f, 7, 2), "kN"});
   rp.book(R"($V_{br}=\psi_{v1}\psi_{v2}f_{r}A_{r}h_{r}/s_{r}=$)");
-  rp.book({"$", terms, "/", basis::Ffactor(sr, 6, 1), "=", F(Vbr / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+  rp.book({"$", terms, "/", basis::Ffactor(sr, 6, 1), "=", basis::Ffit(Vbr / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
   float Vu = Vb0 + Vbr;
-  rp.result({" Vu=Vb0+Vbr=", F(Vb0 / 1000.0f, 8, 2), "+", F(Vbr / 1000.0f, 8, 2), "=",
-             F(Vu / 1000.0f, 8, 2), "kN"});
-  rp.book({R"($V_u=V_{b0}+V_{br}=)", F(Vb0 / 1000.0f, 8, 2), "+", F(Vbr / 1000.0f, 8, 2), "=",
-           F(Vu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
+  rp.result({" Vu=Vb0+Vbr=", basis::Ffit(Vb0 / 1000.0f, 8, 2), "+", basis::Ffit(Vbr / 1000.0f, 8, 2), "=",
+             basis::Ffit(Vu / 1000.0f, 8, 2), "kN"});
+  rp.book({R"($V_u=V_{b0}+V_{br}=)", basis::Ffit(Vb0 / 1000.0f, 8, 2), "+", basis::Ffit(Vbr / 1000.0f, 8, 2), "=",
+           basis::Ffit(Vu / 1000.0f, 8, 2), R"(kN$\\[9pt])"});
   if (Vu > Vlim) {
-    rp.result({" Vu>[V]=", F(Vlim / 1000.0f, 8, 2), "kN, 取Vu=[V]"});
-    rp.book({R"($V_u>[V]=)", F(Vlim / 1000.0f, 8, 2), R"(kN$,\ 取$V_u=[V]$\\[9pt])"});
+    rp.result({" Vu>[V]=", basis::Ffit(Vlim / 1000.0f, 8, 2), "kN, 取Vu=[V]"});
+    rp.book({R"($V_u>[V]=)", basis::Ffit(Vlim / 1000.0f, 8, 2), R"(kN$,\ 取$V_u=[V]$\\[9pt])"});
     Vu = Vlim;
   }
-  rp.result({" Vu取[V]和Vb0+Vbr的较小值, Vu=", F(Vu / 1000.0f, 8, 2), "kN"});
-  rp.book({R"($V_u$取$[V]$和$V_{b0}+V_{br}$的较小值,\ $V_u=)", F(Vu / 1000.0f, 8, 2),
+  rp.result({" Vu取[V]和Vb0+Vbr的较小值, Vu=", basis::Ffit(Vu / 1000.0f, 8, 2), "kN"});
+  rp.book({R"($V_u$取$[V]$和$V_{b0}+V_{br}$的较小值,\ $V_u=)", basis::Ffit(Vu / 1000.0f, 8, 2),
            R"(kN$\\[9pt])"});
   // The rope hoops keep the beam's largest stirrup spacing as the design
   // 1103 holds them to it (GB50010-2010 table 9.2.9); without a load,

@@ -361,8 +361,10 @@ basis::MemberFields wire_mortar_fields(int code) {
               .covers = {{1057, 1090, 2, "a=a'应小于h/2！"}},
               .layers = {{{{1089, 0}}, "复合砂浆层厚不能是 0 ！"}}};
     // The shear depth h0 = h - a: the beam's (802), the column's (807), the
-    // bars' centroid a in the existing h.
+    // bars' centroid a in the existing h; the beam's web below its flange t,
+    // hw = h0 - t, as well (its section limit takes hw/b).
     case 802:
+      return {.depths = {{.cover = 1042, .height = 1090, .flange = 1120}}};
     case 807:
       return {.depths = {{1042, 1090}}};
     // The stirrups' and ropes' lever arm h0 = h - a above zero.
