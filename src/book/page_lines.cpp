@@ -99,7 +99,7 @@ struct Atom {
 };
 
 struct Sym {
-  const char* name;
+  std::string_view name;
   Cls cls;
   double w;
 };
@@ -145,22 +145,22 @@ constexpr Sym kSymbols[] = {
 };
 // (spacing commands: glue)
 struct Space {
-  const char* name;
+  std::string_view name;
   double w;
 };
 constexpr Space kSpaces[] = {{" ", .333}, {",", 3 * kMu}, {":", 4 * kMu}, {">", 4 * kMu}, {";", 5 * kMu},
                              {"!", -3 * kMu}, {"quad", 1.0}, {"qquad", 2.0}, {"enspace", .5}, {"thinspace", 3 * kMu}};
 // (commands that set nothing of their own)
-constexpr const char* kNothing[] = {"displaystyle", "textstyle", "scriptstyle", "scriptscriptstyle", "limits",
+constexpr std::string_view kNothing[] = {"displaystyle", "textstyle", "scriptstyle", "scriptscriptstyle", "limits",
                                     "nolimits", "nonumber", "not", "rm", "bf", "it", "mathstrut", "strut",
                                     "big", "Big", "bigg", "Bigg", "bigl", "bigr", "Bigl", "Bigr"};
 // (commands whose one argument is set as it stands: accents, fonts)
-constexpr const char* kOfArgument[] = {"overline", "underline", "bar", "hat", "tilde", "vec", "dot", "ddot",
+constexpr std::string_view kOfArgument[] = {"overline", "underline", "bar", "hat", "tilde", "vec", "dot", "ddot",
                                        "widehat", "widetilde", "check", "breve", "acute", "grave",
                                        "boldsymbol", "mathit", "mathcal", "mathsf", "mathbf", "mathnormal",
                                        "pmb", "bm"};
 // (commands whose argument is text)
-constexpr const char* kTextArgument[] = {"mathrm", "text", "textrm", "mbox", "hbox", "textbf", "textit",
+constexpr std::string_view kTextArgument[] = {"mathrm", "text", "textrm", "mbox", "hbox", "textbf", "textit",
                                          "operatorname", "mathop", "rmfamily", "textup", "textnormal"};
 
 template <typename T, std::size_t N>
@@ -170,8 +170,8 @@ const T* find_named(const T (&table)[N], std::string_view name) {
   return nullptr;
 }
 template <std::size_t N>
-bool listed(const char* const (&table)[N], std::string_view name) {
-  for (const char* t : table)
+bool listed(const std::string_view (&table)[N], std::string_view name) {
+  for (const std::string_view t : table)
     if (name == t) return true;
   return false;
 }
@@ -615,10 +615,11 @@ double text_width_of(std::string_view s, double* stretch, double* shrink) {
 // most its character can take wherever it stands, so that the sum is never
 // below what text_width_of works out:
 // - in running text a character its width (a Chinese character one em and
-//   xeCJK's glue on both its sides: the glue TeX puts by a formula or Latin
-//   stands next to a Chinese character, and one character has two sides), a
-//   blank or "~" a third of an em (a run of blanks is one in the estimate),
-//   "\indent", "\quad", "\hspace{...}" and the like what they say;
+//   xeCJK's glue on each side where the character next to it in the bytes
+//   is not Chinese: the glue TeX puts by a formula or Latin stands only
+//   where a Chinese character meets what is not one, never between two), a
+//   run of blanks a third of an em (TeX reads it as one blank) and each "~"
+//   a third, "\indent", "\quad", "\hspace{...}" and the like what they say;
 // - in a formula a character its width and, for an operator, a relation, a
 //   mark of punctuation or an inner atom (a fraction, "\left...\right",
 //   "\ldots"), the thick space (5 mu) on both its sides: TeX's spacing
@@ -698,7 +699,7 @@ constexpr MostTables make_most_tables() {
   auto special = [&](std::string_view name, unsigned char what) {
     t.special[key_length(name.size())][key_first(name)] |= what;
   };
-  for (const char* name : kTextArgument) special(name, kTextArg);
+  for (const std::string_view name : kTextArgument) special(name, kTextArg);
   special("dfrac", kFracScaled);
   special("tfrac", kFracScaled);
   special("hspace", kHspace);
@@ -830,12 +831,30 @@ double text_most(std::string_view s) {
   const char* p = base;
   const char* const e = base + s.size();
   double w = 0;
+  // (the last byte read: the end of a Chinese character, of a blank)
+  bool after_cjk = false, after_blank = false;
+  const auto cjk_at = [&](const char* c) {  // (is_cjk)
+    return c < e && static_cast<unsigned char>(*c) >= 0xE0 && bytes_of(static_cast<unsigned char>(*c), static_cast<std::size_t>(e - c)) == 3;
+  };
   while (p < e) {
     const auto u = static_cast<unsigned char>(*p);
+    const bool was_cjk = after_cjk, was_blank = after_blank;
+    after_cjk = after_blank = false;
     if (u >= 0x80) {
       const std::size_t n = bytes_of(u, static_cast<std::size_t>(e - p));
-      w += n == 1 ? .5 : n == 3 && u >= 0xE0 ? 1.0 + 2 * kCjkGlue : 1.0;  // (is_cjk)
+      if (n == 3 && u >= 0xE0) {
+        w += 1.0 + (was_cjk ? 0 : kCjkGlue) + (cjk_at(p + 3) ? 0 : kCjkGlue);
+        after_cjk = true;
+      } else {
+        w += n == 1 ? .5 : 1.0;
+      }
       p += n;
+      continue;
+    }
+    if (u == ' ' || u == '\n') {
+      w += was_blank ? 0 : t.text[u];
+      after_blank = true;
+      ++p;
       continue;
     }
     if (u != '\\') {
@@ -901,6 +920,26 @@ double text_most(std::string_view s) {
 }
 
 // ---- Breaking ------------------------------------------------------------------
+
+// Whether no part of the text can take less than nothing: the widths of
+// its characters, glue and spacing are positive but for a negative thin
+// space "\!" and a negative "\hspace", "\hskip" or "\kern", so a text
+// without these is never narrower than any text it starts, and what its
+// glue may shrink by is never more than the glue itself.
+bool never_negative(std::string_view s) {
+  for (std::size_t p = s.find('\\'); p != std::string_view::npos; p = s.find('\\', p + 1)) {
+    const std::string_view after = s.substr(p + 1, 6);
+    if (after.substr(0, 1) == "!" || after == "hspace" || after.substr(0, 5) == "hskip" || after.substr(0, 4) == "kern")
+      return false;
+  }
+  return true;
+}
+
+// Where a line's text starts past the page (the records before it on the
+// line take more than the page, less the slack TeX's shrinking is allowed),
+// a line that can take no less than nothing finds no place to break that
+// fits, nor can TeX shrink it to the margin: it is left as it is.
+constexpr double kPastThePage = kTextWidth - kSlack / 3 + 1.0;
 
 // Where the record's text ends: its line end "\\" or "\\[9pt]" at the end
 // (npos: none).
@@ -1279,6 +1318,7 @@ double typeset_width(std::string_view record) { return text_width_of(record); }
 std::vector<std::string> lines_on_the_page(std::string_view record, double at) {
   const std::size_t end = line_end(record);
   if (end == std::string_view::npos || !closed(record)) return {std::string(record)};
+  if (at > kPastThePage && never_negative(record)) return {std::string(record)};
   std::string text(record.substr(0, end));
   const std::string ending(record.substr(end));
   std::vector<std::string> out;
@@ -1546,28 +1586,40 @@ void PageSink::put(std::string_view text, bool mine, const std::vector<std::stri
     as_it_came();
     return;
   }
+  // (the most the line may take, and the least that surely fits)
+  constexpr double kFits = kTextWidth - kSlack - 1.0;
   bool measure = mine;
+  double most = 0;
   if (measure) {
-    double most = text_most(text.substr(0, end));
-    for (std::size_t k = 0; k < carried_ends_.size() && most < kTextWidth; ++k)
-      most += text_most(carried(k)) + .333 * kTypeSize;
-    measure = most > kTextWidth - kSlack - 1.0 && running(text);
+    most = text_most(text.substr(0, end));
+    double before = 0;
+    for (std::size_t k = 0; k < carried_ends_.size() && most + before < kTextWidth; ++k)
+      before += text_most(carried(k)) + .333 * kTypeSize;
+    measure = most + before > kFits && running(text);
   }
-  if (!measure) {
-    as_it_came();
-  } else {
+  if (measure) {
+    // The records before it on the line by their widths (all of them but
+    // where the line is past the page already and nothing of it or after
+    // can take less than nothing: it is left as it is), and the record
+    // measured only where the most it takes with them could outrun the page.
+    const bool past_is_final = never_negative(carried_) && never_negative(text);
     double at = 0;
-    for (std::size_t k = 0; k < carried_ends_.size(); ++k) at = at + typeset_width(carried(k)) + .333 * kTypeSize;
-    const std::vector<std::string> lines = lines_on_the_page(text, at);
-    if (lines.size() == 1 && lines[0] == text) {
-      as_it_came();
-    } else {
-      for (std::string line : lines) {
-        std::replace(line.begin(), line.end(), '\n', ' ');
-        book_.write(line);
+    for (std::size_t k = 0; k < carried_ends_.size() && !(past_is_final && at > kPastThePage); ++k)
+      at = at + typeset_width(carried(k)) + .333 * kTypeSize;
+    measure = most + at > kFits && !(past_is_final && at > kPastThePage);
+    if (measure) {
+      const std::vector<std::string> lines = lines_on_the_page(text, at);
+      if (lines.size() == 1 && lines[0] == text) {
+        as_it_came();
+      } else {
+        for (std::string line : lines) {
+          std::replace(line.begin(), line.end(), '\n', ' ');
+          book_.write(line);
+        }
       }
     }
   }
+  if (!measure) as_it_came();
   carried_.clear();
   carried_ends_.clear();
 }
