@@ -163,17 +163,51 @@ constexpr std::string_view kOfArgument[] = {"overline", "underline", "bar", "hat
 constexpr std::string_view kTextArgument[] = {"mathrm", "text", "textrm", "mbox", "hbox", "textbf", "textit",
                                          "operatorname", "mathop", "rmfamily", "textup", "textnormal"};
 
-template <typename T, std::size_t N>
-const T* find_named(const T (&table)[N], std::string_view name) {
-  for (const T& t : table)
-    if (name == t.name) return &t;
-  return nullptr;
+// Every command the tables above name, looked up by a hash of its name:
+// which table holds it (the first of them, in the order above) and where.
+enum class Named : unsigned char { None, Space, Symbol, Nothing, OfArgument, TextArgument };
+struct NameSlot {
+  std::string_view name;
+  Named table = Named::None;
+  unsigned char index = 0;
+};
+constexpr std::size_t kNameSlots = 512;  // (a power of two, over twice the names)
+constexpr std::size_t name_hash(std::string_view name) {
+  std::size_t h = 2166136261u;
+  for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h;
 }
-template <std::size_t N>
-bool listed(const std::string_view (&table)[N], std::string_view name) {
-  for (const std::string_view t : table)
-    if (name == t) return true;
-  return false;
+struct NameTable {
+  NameSlot slots[kNameSlots];
+};
+constexpr NameTable make_name_table() {
+  NameTable t{};
+  auto add = [&](std::string_view name, Named table, std::size_t index) {
+    for (std::size_t k = name_hash(name);; ++k) {
+      NameSlot& slot = t.slots[k % kNameSlots];
+      if (slot.table == Named::None) {
+        slot = {name, table, static_cast<unsigned char>(index)};
+        return;
+      }
+      if (slot.name == name) return;  // (the first table's)
+    }
+  };
+  for (std::size_t k = 0; k < std::size(kSpaces); ++k) add(kSpaces[k].name, Named::Space, k);
+  for (std::size_t k = 0; k < std::size(kSymbols); ++k) add(kSymbols[k].name, Named::Symbol, k);
+  for (const std::string_view n : kNothing) add(n, Named::Nothing, 0);
+  for (const std::string_view n : kOfArgument) add(n, Named::OfArgument, 0);
+  for (const std::string_view n : kTextArgument) add(n, Named::TextArgument, 0);
+  return t;
+}
+constexpr NameTable kNameTable = make_name_table();
+static_assert(std::size(kSymbols) < 256);
+
+// The slot of a command's name (table None: none of the tables names it).
+const NameSlot& named(std::string_view name) {
+  for (std::size_t k = name_hash(name);; ++k) {
+    const NameSlot& slot = kNameTable.slots[k % kNameSlots];
+    if (slot.table == Named::None || slot.name == name) return slot;
+  }
 }
 
 double text_width_of(std::string_view s, double* stretch = nullptr, double* shrink = nullptr);
@@ -198,6 +232,76 @@ class Formula {
   // (left before it); `tall`: whether a fraction or rows stand among them.
   std::vector<Atom> atoms(std::size_t& i, Style st, bool& tall) {
     std::vector<Atom> out;
+    collect(out, i, st, tall);
+    return out;
+  }
+
+  // The width of the atoms from i, as atoms() reads them, in style st (em;
+  // `stretch` and `shrink` as width() gives them).
+  double level_width(std::size_t& i, Style st, bool& tall, double* stretch = nullptr, double* shrink = nullptr) {
+    // (the atoms of a level read into the one buffer after those of the
+    // levels around it, and dropped once measured)
+    const std::size_t from = scratch_.size();
+    collect(scratch_, i, st, tall);
+    const double w = width(scratch_.data() + from, scratch_.data() + scratch_.size(), st, stretch, shrink);
+    scratch_.resize(from);
+    return w;
+  }
+
+  // The width of atoms [a, e) in style st: TeX's spacing between them, a
+  // binary operator where none can stand an ordinary symbol (the atoms'
+  // classes changed so).
+  // `stretch` (em), where given: what the spaces round relations (5 mu)
+  // and operators (2 mu) may stretch by (of the formula's own level: the
+  // glue inside a fraction or a group is set).
+  static double width(Atom* const a, Atom* const e, Style st, double* stretch = nullptr, double* shrink = nullptr) {
+    Cls last = Cls::Glue;
+    Atom* last_atom = nullptr;
+    for (Atom* x = a; x != e; ++x) {
+      if (x->cls == Cls::Glue) continue;
+      if (x->cls == Cls::Bin && (last == Cls::Glue || last == Cls::Bin || last == Cls::Op || last == Cls::Rel ||
+                                 last == Cls::Open || last == Cls::Punct))
+        x->cls = Cls::Ord;
+      if ((x->cls == Cls::Rel || x->cls == Cls::Close || x->cls == Cls::Punct) && last == Cls::Bin && last_atom)
+        last_atom->cls = Cls::Ord;
+      last = x->cls;
+      last_atom = x;
+    }
+    if (last == Cls::Bin && last_atom) last_atom->cls = Cls::Ord;
+    double w = 0;
+    last = Cls::Glue;
+    for (const Atom* x = a; x != e; ++x) {
+      w += x->w;
+      if (x->cls == Cls::Glue) continue;
+      if (last != Cls::Glue) {
+        const int sp = spacing(last, x->cls);
+        if (sp > 0 || (sp < 0 && st <= T)) {
+          w += std::abs(sp) == 1 ? 3 * kMu : std::abs(sp) == 2 ? 4 * kMu : 5 * kMu;
+          if (stretch) *stretch += std::abs(sp) == 2 ? 2 * kMu : std::abs(sp) == 3 ? 5 * kMu : 0;
+          if (shrink) *shrink += std::abs(sp) == 2 ? 4 * kMu : 0;
+        }
+      }
+      last = x->cls;
+    }
+    return w;
+  }
+
+  // The width of the group or token at i (its atoms in style st), em.
+  double argument(std::size_t& i, Style st, bool& tall) {
+    skip_blanks(i);
+    if (i < s_.size() && s_[i] == '{') {
+      ++i;
+      return level_width(i, st, tall);
+    }
+    if (i >= s_.size()) return 0;
+    const Atom a = nucleus(i, st, tall);
+    return a.w;
+  }
+
+ private:
+  // The atoms from i, as atoms() reads them, after those `out` holds.
+  void collect(std::vector<Atom>& out, std::size_t& i, Style st, bool& tall) {
+    const std::size_t first = out.size();
     while (i < s_.size()) {
       const char c = s_[i];
       if (c == '}') {
@@ -211,8 +315,11 @@ class Formula {
       }
       if (c == '\\' && (starts(i, "\\right") || starts(i, "\\end") || starts(i, "\\\\"))) break;
       if (c == '^' || c == '_' || c == '\'') {
-        if (out.empty()) out.push_back({Cls::Ord, 0, i, i});
-        scripts(out.back(), i, st);
+        if (out.size() == first) out.push_back({Cls::Ord, 0, i, i});
+        // (the scripts read before the atom is looked up: reading them may
+        // grow the buffer the atom stands in)
+        const double scripted = scripts(i, st);
+        out.back().w += scripted;
         continue;
       }
       const std::size_t from = i;
@@ -221,61 +328,9 @@ class Formula {
       a.to = i;
       if (a.cls != Cls::Glue || a.w != 0) out.push_back(a);
     }
-    return out;
   }
 
-  // The width of atoms in style st: TeX's spacing between them, a binary
-  // operator where none can stand an ordinary symbol.
-  // `stretch` (em), where given: what the spaces round relations (5 mu)
-  // and operators (2 mu) may stretch by (of the formula's own level: the
-  // glue inside a fraction or a group is set).
-  static double width(std::vector<Atom> a, Style st, double* stretch = nullptr, double* shrink = nullptr) {
-    Cls last = Cls::Glue;
-    Atom* last_atom = nullptr;
-    for (Atom& x : a) {
-      if (x.cls == Cls::Glue) continue;
-      if (x.cls == Cls::Bin && (last == Cls::Glue || last == Cls::Bin || last == Cls::Op || last == Cls::Rel ||
-                                last == Cls::Open || last == Cls::Punct))
-        x.cls = Cls::Ord;
-      if ((x.cls == Cls::Rel || x.cls == Cls::Close || x.cls == Cls::Punct) && last == Cls::Bin && last_atom)
-        last_atom->cls = Cls::Ord;
-      last = x.cls;
-      last_atom = &x;
-    }
-    if (last == Cls::Bin && last_atom) last_atom->cls = Cls::Ord;
-    double w = 0;
-    last = Cls::Glue;
-    for (const Atom& x : a) {
-      w += x.w;
-      if (x.cls == Cls::Glue) continue;
-      if (last != Cls::Glue) {
-        const int sp = spacing(last, x.cls);
-        if (sp > 0 || (sp < 0 && st <= T)) {
-          w += std::abs(sp) == 1 ? 3 * kMu : std::abs(sp) == 2 ? 4 * kMu : 5 * kMu;
-          if (stretch) *stretch += std::abs(sp) == 2 ? 2 * kMu : std::abs(sp) == 3 ? 5 * kMu : 0;
-          if (shrink) *shrink += std::abs(sp) == 2 ? 4 * kMu : 0;
-        }
-      }
-      last = x.cls;
-    }
-    return w;
-  }
-
-  // The width of the group or token at i (its atoms in style st), em.
-  double argument(std::size_t& i, Style st, bool& tall) {
-    skip_blanks(i);
-    if (i < s_.size() && s_[i] == '{') {
-      ++i;
-      std::vector<Atom> a = atoms(i, st, tall);
-      return width(a, st);
-    }
-    if (i >= s_.size()) return 0;
-    const Atom a = nucleus(i, st, tall);
-    return a.w;
-  }
-
- private:
-  bool starts(std::size_t i, const char* w) const { return s_.compare(i, std::strlen(w), w) == 0; }
+  bool starts(std::size_t i, std::string_view w) const { return s_.compare(i, w.size(), w) == 0; }
   void skip_blanks(std::size_t& i) const {
     while (i < s_.size() && s_[i] == ' ') ++i;
   }
@@ -289,7 +344,8 @@ class Formula {
     return s_.substr(open + 1, end == std::string_view::npos ? std::string_view::npos : end - open - 2);
   }
 
-  void scripts(Atom& a, std::size_t& i, Style st) {
+  // What the scripts at i add to the atom before them (0: none).
+  double scripts(std::size_t& i, Style st) {
     double sup = 0, sub = 0;
     bool any = false;
     while (i < s_.size()) {
@@ -309,7 +365,7 @@ class Formula {
       }
       any = true;
     }
-    if (any) a.w += std::max(sup, sub) + kScriptSpace;
+    return any ? std::max(sup, sub) + kScriptSpace : 0.0;
   }
 
   // One atom at i (a character, a command and its arguments, a group).
@@ -317,8 +373,7 @@ class Formula {
     const char c = s_[i];
     if (c == '{') {
       ++i;
-      std::vector<Atom> a = atoms(i, st, tall);
-      return {Cls::Ord, width(a, st), 0, 0};
+      return {Cls::Ord, level_width(i, st, tall), 0, 0};
     }
     if (c != '\\') {
       const std::size_t n = char_bytes(s_, i);
@@ -353,8 +408,9 @@ class Formula {
     const std::size_t e = command_end(s_, i);
     const std::string_view name = s_.substr(i + 1, e - i - 1);
     i = e;
-    if (const Space* sp = find_named(kSpaces, name)) return {Cls::Glue, sp->w, 0, 0};
-    if (const Sym* sym = find_named(kSymbols, name)) return {sym->cls, sym->w, 0, 0};
+    const NameSlot& slot = named(name);
+    if (slot.table == Named::Space) return {Cls::Glue, kSpaces[slot.index].w, 0, 0};
+    if (slot.table == Named::Symbol) return {kSymbols[slot.index].cls, kSymbols[slot.index].w, 0, 0};
     if (name == "frac" || name == "dfrac" || name == "tfrac") {
       const Style in = name == "dfrac" ? T : name == "tfrac" ? S : frac_of(st);
       bool t = false;
@@ -377,7 +433,7 @@ class Formula {
     if (name == "left") {
       const double open = delimiter(i);
       bool t = false;
-      std::vector<Atom> a = atoms(i, st, t);
+      const double inner = level_width(i, st, t);
       double close = 0;
       if (starts(i, "\\right")) {
         i += 6;
@@ -385,7 +441,7 @@ class Formula {
       }
       tall = tall || t;
       const double big = t ? .6 : .389;
-      return {Cls::Inner, width(a, st) + (open > 0 ? big : kNullDelimiter) + (close > 0 ? big : kNullDelimiter), 0, 0};
+      return {Cls::Inner, inner + (open > 0 ? big : kNullDelimiter) + (close > 0 ? big : kNullDelimiter), 0, 0};
     }
     if (name == "begin") {
       // Rows of an array: the widest, and the column's separation.
@@ -395,8 +451,7 @@ class Formula {
       double widest = 0;
       for (;;) {
         bool t = false;
-        std::vector<Atom> row = atoms(i, st, t);
-        widest = std::max(widest, width(row, st));
+        widest = std::max(widest, level_width(i, st, t));
         if (starts(i, "\\\\")) {
           i += 2;
           continue;
@@ -422,9 +477,9 @@ class Formula {
       (void)group_text(i);
       return {Cls::Ord, argument(i, st, tall), 0, 0};
     }
-    if (listed(kNothing, name)) return {Cls::Glue, 0, 0, 0};
-    if (listed(kOfArgument, name)) return {Cls::Ord, argument(i, st, tall), 0, 0};
-    if (listed(kTextArgument, name)) return {Cls::Ord, text_width_of(group_text(i)) / kTypeSize, 0, 0};
+    if (slot.table == Named::Nothing) return {Cls::Glue, 0, 0, 0};
+    if (slot.table == Named::OfArgument) return {Cls::Ord, argument(i, st, tall), 0, 0};
+    if (slot.table == Named::TextArgument) return {Cls::Ord, text_width_of(group_text(i)) / kTypeSize, 0, 0};
     return {Cls::Ord, .7, 0, 0};
   }
 
@@ -461,6 +516,7 @@ class Formula {
 
  private:
   std::string_view s_;
+  std::vector<Atom> scratch_;  // the atoms of the levels being read
 };
 
 // The width of a formula (without its dollars), em, in display style, and
@@ -471,8 +527,7 @@ double formula_width(std::string_view math, double* stretch = nullptr, double* s
   bool tall = false;
   double w = 0;
   while (i < math.size()) {
-    std::vector<Atom> a = f.atoms(i, D, tall);
-    w += Formula::width(a, D, stretch, shrink);
+    w += f.level_width(i, D, tall, stretch, shrink);
     if (i < math.size()) i += math[i] == '\\' ? 2 : 1;  // a stray "\right", "\\", "$"
   }
   return w;
@@ -806,7 +861,7 @@ double math_most(std::string_view s, std::size_t& i) {
         i = s.size();
         return kNoBound;
       }
-      const bool text = (what & kTextArg) && listed(kTextArgument, name);
+      const bool text = (what & kTextArg) && named(name).table == Named::TextArgument;
       if (text || ((what & kHspace) && name == "hspace")) {
         // (the argument within the formula, as the parser reads it)
         std::size_t close = formula_end(s, static_cast<std::size_t>(p - base) - 1);
@@ -1022,9 +1077,10 @@ std::vector<FormulaAt> formulas_of(std::string_view text) {
 // The places a record's formulas may be broken at, in order: before each
 // "=" (and operator) of a formula's own level that has a relation before it
 // on the same formula.
-std::vector<Break> breaks_of(std::string_view text) {
+// (`formulas`: the text's, formulas_of)
+std::vector<Break> breaks_of(std::string_view text, const std::vector<FormulaAt>& formulas) {
   std::vector<Break> out;
-  for (const auto& [open, math, atoms] : formulas_of(text)) {
+  for (const auto& [open, math, atoms] : formulas) {
     // (a formula that goes on from the line above, "=..." or "+...", is
     // named there)
     const std::string_view before = text.substr(0, open);
@@ -1055,9 +1111,9 @@ struct Widest {
   std::size_t from = 0, to = 0;
   double w = 0;
 };
-Widest widest_fraction(std::string_view text) {
+Widest widest_fraction(const std::vector<FormulaAt>& formulas) {
   Widest best;
-  for (const auto& [open, math, atoms] : formulas_of(text)) {
+  for (const auto& [open, math, atoms] : formulas) {
     for (const Atom& a : atoms) {
       const std::string_view t = math.substr(a.from, a.to - a.from);
       if (t.rfind("\\frac", 0) == 0 && a.w * kTypeSize > best.w)
@@ -1230,9 +1286,10 @@ std::vector<std::size_t> tex_breaks(std::string_view text, const std::vector<boo
 // round an operator by all of their 4 mu, a blank by a ninth of an em).
 // Each line as the last that fits (TeX weighs them all; the one that fills
 // best is near the last).
-bool tex_fills(std::string_view text, double room, double slack) {
-  const std::vector<bool> math = in_formula(text);
-  const std::vector<std::size_t> breaks = tex_breaks(text, math);
+// `math` and `breaks`: in_formula and tex_breaks of the text; `width` and
+// `shrink`: the text's width and what it may shrink by (text_width_of).
+bool tex_fills(std::string_view text, double room, double slack, const std::vector<bool>& math,
+               const std::vector<std::size_t>& breaks, double width, double shrink_of_text) {
   auto piece = [&](std::size_t a, std::size_t b) {
     std::string p(text.substr(a, b - a));
     if (math[a]) p = "$" + p;
@@ -1241,8 +1298,8 @@ bool tex_fills(std::string_view text, double room, double slack) {
   };
   std::size_t start = 0;
   for (int line = 0; line < 40; ++line) {
-    double shrink = 0;
-    const double rest = text_width_of(piece(start, text.size()), nullptr, &shrink);
+    double shrink = shrink_of_text;
+    const double rest = line == 0 ? width : text_width_of(piece(start, text.size()), nullptr, &shrink);
     if (rest - shrink <= room - slack) return true;
     std::size_t next = 0;
     for (std::size_t p : breaks) {
@@ -1265,8 +1322,9 @@ bool tex_fills(std::string_view text, double room, double slack) {
 // "GB50010-2010" stays whole) and at the text's start or end; `level` 0
 // after a blank or a mark of punctuation (where a clause or a citation
 // ends), 1 between two characters.
-std::vector<Break> text_breaks(std::string_view text) {
-  const std::vector<bool> math = in_formula(text);
+// (`math` and `places`: in_formula and tex_breaks of the text)
+std::vector<Break> text_breaks(std::string_view text, const std::vector<bool>& math,
+                               const std::vector<std::size_t>& places) {
   std::vector<int> depth(text.size() + 1, 0);
   for (std::size_t k = 0, d = 0; k < text.size(); ++k) {
     depth[k] = static_cast<int>(d);
@@ -1279,7 +1337,7 @@ std::vector<Break> text_breaks(std::string_view text) {
   }
   std::vector<Break> out;
   const std::size_t first = text.find_first_not_of(' ');
-  for (const std::size_t p : tex_breaks(text, math)) {
+  for (const std::size_t p : places) {
     if (p == 0 || p >= text.size() || math[p] || (math[p - 1] && text[p - 1] != '$') || depth[p] != 0)
       continue;
     // (something of the record before it, other than the indent)
@@ -1325,8 +1383,15 @@ std::vector<std::string> lines_on_the_page(std::string_view record, double at) {
   double room = kTextWidth - at;
   const double slack = kSlack;
   for (int guard = 0; guard < 40; ++guard) {
-    if (typeset_width(text) <= room - slack || tex_fills(text, room, slack / 3)) break;
-    const std::vector<Break> breaks = breaks_of(text);
+    // (each of the text's measures worked out once)
+    double shrink = 0;
+    const double width = text_width_of(text, nullptr, &shrink);
+    if (width <= room - slack) break;
+    const std::vector<bool> math = in_formula(text);
+    const std::vector<std::size_t> places = tex_breaks(text, math);
+    if (tex_fills(text, room, slack / 3, math, places, width, shrink)) break;
+    const std::vector<FormulaAt> formulas = formulas_of(text);
+    const std::vector<Break> breaks = breaks_of(text, formulas);
     // Before the last "=" that lets the line fit, else the last operator.
     // (a longer head is no narrower: the breaks of a level are tried in
     // order up to the first whose head no longer fits)
@@ -1348,7 +1413,7 @@ std::vector<std::string> lines_on_the_page(std::string_view record, double at) {
     // Else in the running text, where TeX could break it but finds no
     // break it can fill: after the last blank or mark of punctuation that
     // lets the line fit, else between the last two characters that do.
-    const std::vector<Break> marks = text_breaks(text);
+    const std::vector<Break> marks = text_breaks(text, math, places);
     for (const int level : {0, 1}) {
       for (const Break& b : marks) {
         if (b.level > level) continue;
@@ -1364,7 +1429,7 @@ std::vector<std::string> lines_on_the_page(std::string_view record, double at) {
       continue;
     }
     // A fraction wider than the line by itself: its parts in rows.
-    const Widest frac = widest_fraction(text);
+    const Widest frac = widest_fraction(formulas);
     if (frac.to == 0) break;
     const double before = typeset_width(text.substr(0, frac.from) + "$");
     const double rows_room = room - slack - before - 2 * kArrayColSep * kTypeSize - 2 * kNullDelimiter * kTypeSize;
