@@ -223,6 +223,44 @@ int spacing(Cls a, Cls b) {
   return table[static_cast<int>(a)][static_cast<int>(b)];
 }
 
+// The widths of the brace groups of formulas measured while a line is
+// broken: its heads and pieces are measured again and again, and a group
+// (a fraction's numerator) is the same text in each. A group is kept only
+// where its reading ended at the brace that closes it, so that it read
+// nothing past it: the same text in the same style then reads the same
+// wherever it stands.
+class GroupMemo {
+ public:
+  struct Entry {
+    std::string text;  // from after its "{" to past its "}"
+    Style st;
+    double w;
+    bool tall;
+  };
+  // (groups shorter than this are read again: cheaper than looking them up)
+  static constexpr std::size_t kShortest = 24;
+
+  GroupMemo() : outer_(current_) { current_ = this; }
+  ~GroupMemo() { current_ = outer_; }
+  GroupMemo(const GroupMemo&) = delete;
+  GroupMemo& operator=(const GroupMemo&) = delete;
+
+  // The one in force (none: groups are read each time).
+  static GroupMemo* current() { return current_; }
+  const Entry* find(std::string_view text, Style st) const {
+    for (const Entry& e : entries_)
+      if (e.st == st && e.text == text) return &e;
+    return nullptr;
+  }
+  void add(std::string_view text, Style st, double w, bool tall) { entries_.push_back({std::string(text), st, w, tall}); }
+
+ private:
+  static thread_local GroupMemo* current_;
+  GroupMemo* outer_;
+  std::vector<Entry> entries_;
+};
+thread_local GroupMemo* GroupMemo::current_ = nullptr;
+
 // A formula's atoms read from text (without its dollars).
 class Formula {
  public:
@@ -238,11 +276,14 @@ class Formula {
 
   // The width of the atoms from i, as atoms() reads them, in style st (em;
   // `stretch` and `shrink` as width() gives them).
-  double level_width(std::size_t& i, Style st, bool& tall, double* stretch = nullptr, double* shrink = nullptr) {
+  // `closed`, where given: whether the level ended at a "}" (past it).
+  double level_width(std::size_t& i, Style st, bool& tall, double* stretch = nullptr, double* shrink = nullptr,
+                     bool* closed = nullptr) {
     // (the atoms of a level read into the one buffer after those of the
     // levels around it, and dropped once measured)
     const std::size_t from = scratch_.size();
-    collect(scratch_, i, st, tall);
+    const bool by_brace = collect(scratch_, i, st, tall);
+    if (closed) *closed = by_brace;
     const double w = width(scratch_.data() + from, scratch_.data() + scratch_.size(), st, stretch, shrink);
     scratch_.resize(from);
     return w;
@@ -291,7 +332,7 @@ class Formula {
     skip_blanks(i);
     if (i < s_.size() && s_[i] == '{') {
       ++i;
-      return level_width(i, st, tall);
+      return group_width(i, st, tall);
     }
     if (i >= s_.size()) return 0;
     const Atom a = nucleus(i, st, tall);
@@ -299,14 +340,36 @@ class Formula {
   }
 
  private:
-  // The atoms from i, as atoms() reads them, after those `out` holds.
-  void collect(std::vector<Atom>& out, std::size_t& i, Style st, bool& tall) {
+  // The width of the brace group whose "{" stands just before i (i past
+  // it), as level_width reads it; one measured before in the same style
+  // while a line is broken is not read again.
+  double group_width(std::size_t& i, Style st, bool& tall) {
+    GroupMemo* const memo = GroupMemo::current();
+    if (!memo || s_.size() - i < GroupMemo::kShortest) return level_width(i, st, tall);
+    const std::size_t end = group_end(s_, i - 1);
+    if (end == std::string_view::npos || end - i < GroupMemo::kShortest) return level_width(i, st, tall);
+    const std::string_view text = s_.substr(i, end - i);
+    if (const GroupMemo::Entry* e = memo->find(text, st)) {
+      i = end;
+      tall = tall || e->tall;
+      return e->w;
+    }
+    bool t = false, closed = false;
+    const double w = level_width(i, st, t, nullptr, nullptr, &closed);
+    if (closed && i == end) memo->add(text, st, w, t);
+    tall = tall || t;
+    return w;
+  }
+
+  // The atoms from i, as atoms() reads them, after those `out` holds;
+  // whether they ended at a "}" (past it).
+  bool collect(std::vector<Atom>& out, std::size_t& i, Style st, bool& tall) {
     const std::size_t first = out.size();
     while (i < s_.size()) {
       const char c = s_[i];
       if (c == '}') {
         ++i;
-        break;
+        return true;
       }
       if (c == '$') break;
       if (c == ' ' || c == '\n' || c == '\t' || c == '&') {
@@ -328,6 +391,7 @@ class Formula {
       a.to = i;
       if (a.cls != Cls::Glue || a.w != 0) out.push_back(a);
     }
+    return false;
   }
 
   bool starts(std::size_t i, std::string_view w) const { return s_.compare(i, w.size(), w) == 0; }
@@ -373,7 +437,7 @@ class Formula {
     const char c = s_[i];
     if (c == '{') {
       ++i;
-      return {Cls::Ord, level_width(i, st, tall), 0, 0};
+      return {Cls::Ord, group_width(i, st, tall), 0, 0};
     }
     if (c != '\\') {
       const std::size_t n = char_bytes(s_, i);
@@ -886,23 +950,30 @@ double text_most(std::string_view s) {
   const char* p = base;
   const char* const e = base + s.size();
   double w = 0;
-  // (the last byte read: the end of a Chinese character, of a blank)
-  bool after_cjk = false, after_blank = false;
-  const auto cjk_at = [&](const char* c) {  // (is_cjk)
-    return c < e && static_cast<unsigned char>(*c) >= 0xE0 && bytes_of(static_cast<unsigned char>(*c), static_cast<std::size_t>(e - c)) == 3;
+  bool after_blank = false;  // (the last byte read a blank)
+  // (a Chinese character, as is_cjk reads one: three bytes from a first
+  // byte 0xE0 to 0xEF)
+  const auto cjk_at = [&](const char* c) {
+    return static_cast<unsigned char>(*c) >= 0xE0 && static_cast<unsigned char>(*c) < 0xF0 && e - c >= 3;
   };
   while (p < e) {
     const auto u = static_cast<unsigned char>(*p);
-    const bool was_cjk = after_cjk, was_blank = after_blank;
-    after_cjk = after_blank = false;
+    const bool was_blank = after_blank;
+    after_blank = false;
     if (u >= 0x80) {
-      const std::size_t n = bytes_of(u, static_cast<std::size_t>(e - p));
-      if (n == 3 && u >= 0xE0) {
-        w += 1.0 + (was_cjk ? 0 : kCjkGlue) + (cjk_at(p + 3) ? 0 : kCjkGlue);
-        after_cjk = true;
-      } else {
-        w += n == 1 ? .5 : 1.0;
+      if (cjk_at(p)) {
+        // (a run of Chinese characters: one em each, and the glue at both
+        // its ends)
+        double run = 0;
+        do {
+          run += 1.0;
+          p += 3;
+        } while (p < e && cjk_at(p));
+        w += run + 2 * kCjkGlue;
+        continue;
       }
+      const std::size_t n = bytes_of(u, static_cast<std::size_t>(e - p));
+      w += n == 1 ? .5 : 1.0;
       p += n;
       continue;
     }
@@ -1196,9 +1267,9 @@ std::string fraction_in_rows(std::string_view frac, double room) {
 
 // ---- What TeX breaks itself ------------------------------------------------------
 
-// Whether each byte of text stands in a formula.
-std::vector<bool> in_formula(std::string_view text) {
-  std::vector<bool> in(text.size() + 1, false);
+// Whether each byte of text stands in a formula (a byte a flag).
+std::vector<char> in_formula(std::string_view text) {
+  std::vector<char> in(text.size() + 1, false);
   bool math = false;
   for (std::size_t k = 0; k < text.size(); ++k) {
     if (text[k] == '\\' && k + 1 < text.size()) {
@@ -1222,7 +1293,7 @@ std::vector<bool> in_formula(std::string_view text) {
 // Chinese character meets Latin or a formula (not before a closing mark),
 // after a hyphen, and after a relation or an operator of a formula's own
 // level. A place is where the next line starts.
-std::vector<std::size_t> tex_breaks(std::string_view text, const std::vector<bool>& math) {
+std::vector<std::size_t> tex_breaks(std::string_view text, const std::vector<char>& math) {
   std::vector<std::size_t> out;
   auto punct_at = [&](std::size_t i) {
     if (i + 1 >= text.size()) return false;
@@ -1288,7 +1359,7 @@ std::vector<std::size_t> tex_breaks(std::string_view text, const std::vector<boo
 // best is near the last).
 // `math` and `breaks`: in_formula and tex_breaks of the text; `width` and
 // `shrink`: the text's width and what it may shrink by (text_width_of).
-bool tex_fills(std::string_view text, double room, double slack, const std::vector<bool>& math,
+bool tex_fills(std::string_view text, double room, double slack, const std::vector<char>& math,
                const std::vector<std::size_t>& breaks, double width, double shrink_of_text) {
   auto piece = [&](std::size_t a, std::size_t b) {
     std::string p(text.substr(a, b - a));
@@ -1323,7 +1394,7 @@ bool tex_fills(std::string_view text, double room, double slack, const std::vect
 // after a blank or a mark of punctuation (where a clause or a citation
 // ends), 1 between two characters.
 // (`math` and `places`: in_formula and tex_breaks of the text)
-std::vector<Break> text_breaks(std::string_view text, const std::vector<bool>& math,
+std::vector<Break> text_breaks(std::string_view text, const std::vector<char>& math,
                                const std::vector<std::size_t>& places) {
   std::vector<int> depth(text.size() + 1, 0);
   for (std::size_t k = 0, d = 0; k < text.size(); ++k) {
@@ -1357,6 +1428,23 @@ std::vector<Break> text_breaks(std::string_view text, const std::vector<bool>& m
   return out;
 }
 
+// Whether the rule has anywhere to break a line's text (up to its "\\"):
+// a formula (an "=" or operator, a fraction) or a place in its running
+// text. A text with none is left as it is whatever its width.
+bool breakable(std::string_view text) {
+  if (text.find('$') != std::string_view::npos) return true;
+  // (at once: blanks and control spaces only, or one brace group between
+  // blanks, none of whose places is at the text's own level)
+  const std::size_t first = text.find_first_not_of(' ');
+  if (text.find_first_not_of(" ~\\") == std::string_view::npos) return false;
+  if (text[first] == '{') {
+    const std::size_t group = group_end(text, first);
+    if (group != std::string_view::npos && text.find_first_not_of(' ', group) == std::string_view::npos) return false;
+  }
+  const std::vector<char> math = in_formula(text);
+  return !text_breaks(text, math, tex_breaks(text, math)).empty();
+}
+
 // The record's text without the blanks at its end (and a control space
 // "\ " there).
 std::string_view trimmed_end(std::string_view t) {
@@ -1377,6 +1465,8 @@ std::vector<std::string> lines_on_the_page(std::string_view record, double at) {
   const std::size_t end = line_end(record);
   if (end == std::string_view::npos || !closed(record)) return {std::string(record)};
   if (at > kPastThePage && never_negative(record)) return {std::string(record)};
+  if (!breakable(record.substr(0, end))) return {std::string(record)};
+  const GroupMemo groups;  // (the groups of its formulas, read once)
   std::string text(record.substr(0, end));
   const std::string ending(record.substr(end));
   std::vector<std::string> out;
@@ -1387,7 +1477,7 @@ std::vector<std::string> lines_on_the_page(std::string_view record, double at) {
     double shrink = 0;
     const double width = text_width_of(text, nullptr, &shrink);
     if (width <= room - slack) break;
-    const std::vector<bool> math = in_formula(text);
+    const std::vector<char> math = in_formula(text);
     const std::vector<std::size_t> places = tex_breaks(text, math);
     if (tex_fills(text, room, slack / 3, math, places, width, shrink)) break;
     const std::vector<FormulaAt> formulas = formulas_of(text);
@@ -1660,7 +1750,8 @@ void PageSink::put(std::string_view text, bool mine, const std::vector<std::stri
     double before = 0;
     for (std::size_t k = 0; k < carried_ends_.size() && most + before < kTextWidth; ++k)
       before += text_most(carried(k)) + .333 * kTypeSize;
-    measure = most + before > kFits && running(text);
+    // (one that has nowhere to break is left as it is, unmeasured)
+    measure = most + before > kFits && running(text) && breakable(text.substr(0, end));
   }
   if (measure) {
     // The records before it on the line by their widths (all of them but
