@@ -226,13 +226,13 @@ int spacing(Cls a, Cls b) {
 // The widths of the brace groups of formulas measured while a line is
 // broken: its heads and pieces are measured again and again, and a group
 // (a fraction's numerator) is the same text in each. A group is kept only
-// where its reading ended at the brace that closes it, so that it read
-// nothing past it: the same text in the same style then reads the same
-// wherever it stands.
+// where its reading ended at the brace that closes it: it read nothing
+// past that brace, so a text that starts with the same bytes, in the same
+// style, reads the same to there wherever it stands.
 class GroupMemo {
  public:
   struct Entry {
-    std::string text;  // from after its "{" to past its "}"
+    std::string text;  // from after its "{" to past the "}" its reading ended at
     Style st;
     double w;
     bool tall;
@@ -247,9 +247,10 @@ class GroupMemo {
 
   // The one in force (none: groups are read each time).
   static GroupMemo* current() { return current_; }
+  // The group the text starts with, read in style st (none: not kept).
   const Entry* find(std::string_view text, Style st) const {
     for (const Entry& e : entries_)
-      if (e.st == st && e.text == text) return &e;
+      if (e.st == st && text.substr(0, e.text.size()) == e.text) return &e;
     return nullptr;
   }
   void add(std::string_view text, Style st, double w, bool tall) { entries_.push_back({std::string(text), st, w, tall}); }
@@ -345,18 +346,16 @@ class Formula {
   // while a line is broken is not read again.
   double group_width(std::size_t& i, Style st, bool& tall) {
     GroupMemo* const memo = GroupMemo::current();
-    if (!memo || s_.size() - i < GroupMemo::kShortest) return level_width(i, st, tall);
-    const std::size_t end = group_end(s_, i - 1);
-    if (end == std::string_view::npos || end - i < GroupMemo::kShortest) return level_width(i, st, tall);
-    const std::string_view text = s_.substr(i, end - i);
-    if (const GroupMemo::Entry* e = memo->find(text, st)) {
-      i = end;
+    if (!memo) return level_width(i, st, tall);
+    if (const GroupMemo::Entry* e = memo->find(s_.substr(i), st)) {
+      i += e->text.size();
       tall = tall || e->tall;
       return e->w;
     }
+    const std::size_t from = i;
     bool t = false, closed = false;
     const double w = level_width(i, st, t, nullptr, nullptr, &closed);
-    if (closed && i == end) memo->add(text, st, w, t);
+    if (closed && i - from >= GroupMemo::kShortest) memo->add(s_.substr(from, i - from), st, w, t);
     tall = tall || t;
     return w;
   }
@@ -465,8 +464,10 @@ class Formula {
         case '~': return {Cls::Glue, .333, 0, 0};
         default: break;
       }
-      if (std::isdigit(static_cast<unsigned char>(c))) return {Cls::Ord, .5, 0, 0};
-      return {Cls::Ord, std::isalpha(static_cast<unsigned char>(c)) ? italic(c) : roman(c), 0, 0};
+      // (a letter in italic; any other character, and one outside ASCII,
+      // the same in either)
+      if (is_digit(static_cast<unsigned char>(c))) return {Cls::Ord, .5, 0, 0};
+      return {Cls::Ord, is_letter(static_cast<unsigned char>(c)) ? italic(c) : roman(c), 0, 0};
     }
     // A command.
     const std::size_t e = command_end(s_, i);
@@ -761,6 +762,10 @@ constexpr double kNoBound = 1e30;
 struct MostTables {
   double text[128];
   double math[128];
+  // (a byte read as itself, its most; -1: one read otherwise, a backslash,
+  // a dollar, a byte of a character, in running text a blank)
+  double text_plain[256];
+  double math_plain[256];
   // by the command's length (15: 15 and longer) and its first byte (of 7 bits)
   double command[16][128];
   // what else its name may be: kFracScaled ("\dfrac", "\tfrac"), kTextArg (a
@@ -798,6 +803,11 @@ constexpr MostTables make_most_tables() {
   }
   t.text[static_cast<int>(' ')] = t.text[static_cast<int>('\n')] = t.text[static_cast<int>('~')] = .333;
   t.text[static_cast<int>('{')] = t.text[static_cast<int>('}')] = 0;
+  for (int u = 0; u < 256; ++u) {
+    const bool plain = u < 0x80 && u != '\\' && u != '$';
+    t.text_plain[u] = plain && u != ' ' && u != '\n' ? t.text[u] : -1;
+    t.math_plain[u] = plain ? t.math[u] : -1;
+  }
   for (auto& row : t.command)
     for (double& w : row) w = kUnknownCommand;
   auto most = [&](std::string_view name, double w) {
@@ -877,6 +887,11 @@ double math_most(std::string_view s, std::size_t& i) {
   double w = 0;
   while (p < e) {
     const auto u = static_cast<unsigned char>(*p);
+    if (const double plain = t.math_plain[u]; plain >= 0) {
+      w += plain;
+      ++p;
+      continue;
+    }
     if (u >= 0x80) {
       // (a character; one cut short by an ASCII byte, no UTF-8, is read
       // with that byte in it by the formula parser: not bounded)
@@ -958,6 +973,12 @@ double text_most(std::string_view s) {
   };
   while (p < e) {
     const auto u = static_cast<unsigned char>(*p);
+    if (const double plain = t.text_plain[u]; plain >= 0) {
+      w += plain;
+      after_blank = false;
+      ++p;
+      continue;
+    }
     const bool was_blank = after_blank;
     after_blank = false;
     if (u >= 0x80) {
