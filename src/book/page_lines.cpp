@@ -282,11 +282,12 @@ class Formula {
                      bool* closed = nullptr) {
     // (the atoms of a level read into the one buffer after those of the
     // levels around it, and dropped once measured)
-    const std::size_t from = scratch_.size();
-    const bool by_brace = collect(scratch_, i, st, tall);
+    std::vector<Atom>& buffer = scratch();
+    const std::size_t from = buffer.size();
+    const bool by_brace = collect(buffer, i, st, tall);
     if (closed) *closed = by_brace;
-    const double w = width(scratch_.data() + from, scratch_.data() + scratch_.size(), st, stretch, shrink);
-    scratch_.resize(from);
+    const double w = width(buffer.data() + from, buffer.data() + buffer.size(), st, stretch, shrink);
+    buffer.resize(from);
     return w;
   }
 
@@ -581,7 +582,13 @@ class Formula {
 
  private:
   std::string_view s_;
-  std::vector<Atom> scratch_;  // the atoms of the levels being read
+  // The atoms of the levels being read, of every formula being read (a
+  // formula read within another's text, "\mathrm{...}", after it): one
+  // buffer a thread, so that reading allocates nothing once it has grown.
+  static std::vector<Atom>& scratch() {
+    static thread_local std::vector<Atom> atoms;
+    return atoms;
+  }
 };
 
 // The width of a formula (without its dollars), em, in display style, and
@@ -1107,14 +1114,23 @@ std::size_t line_end(std::string_view r) {
 // Whether the record's braces and formulas close within it.
 bool closed(std::string_view r) {
   int depth = 0, dollars = 0;
-  for (std::size_t k = 0; k < r.size(); ++k) {
-    if (r[k] == '\\' && k + 1 < r.size()) {
-      ++k;
+  const char* p = r.data();
+  const char* const e = p + r.size();
+  for (; p < e; ++p) {
+    // (only a backslash, a brace or a dollar is looked at)
+    while (p < e && *p != '\\' && *p != '{' && *p != '}' && *p != '$') ++p;
+    if (p == e) break;
+    if (*p == '\\') {
+      if (p + 1 < e) ++p;
       continue;
     }
-    depth += r[k] == '{' ? 1 : r[k] == '}' ? -1 : 0;
-    if (depth < 0) return false;
-    dollars += r[k] == '$';
+    if (*p == '$') {
+      ++dollars;
+    } else if (*p == '{') {
+      ++depth;
+    } else if (--depth < 0) {
+      return false;
+    }
   }
   return depth == 0 && dollars % 2 == 0;
 }
@@ -1417,20 +1433,28 @@ bool tex_fills(std::string_view text, double room, double slack, const std::vect
 // (`math` and `places`: in_formula and tex_breaks of the text)
 std::vector<Break> text_breaks(std::string_view text, const std::vector<char>& math,
                                const std::vector<std::size_t>& places) {
-  std::vector<int> depth(text.size() + 1, 0);
-  for (std::size_t k = 0, d = 0; k < text.size(); ++k) {
-    depth[k] = static_cast<int>(d);
-    if (text[k] == '\\' && k + 1 < text.size()) {
-      depth[++k] = static_cast<int>(d);
-      continue;
+  // (the braces' depth at each byte, worked out once a place outside the
+  // formulas asks for it)
+  std::vector<int> depth;
+  const auto depth_at = [&](std::size_t p) {
+    if (depth.empty()) {
+      depth.assign(text.size() + 1, 0);
+      for (std::size_t k = 0, d = 0; k < text.size(); ++k) {
+        depth[k] = static_cast<int>(d);
+        if (text[k] == '\\' && k + 1 < text.size()) {
+          depth[++k] = static_cast<int>(d);
+          continue;
+        }
+        if (text[k] == '{') ++d;
+        if (text[k] == '}' && d > 0) --d;
+      }
     }
-    if (text[k] == '{') ++d;
-    if (text[k] == '}' && d > 0) --d;
-  }
+    return depth[p];
+  };
   std::vector<Break> out;
   const std::size_t first = text.find_first_not_of(' ');
   for (const std::size_t p : places) {
-    if (p == 0 || p >= text.size() || math[p] || (math[p - 1] && text[p - 1] != '$') || depth[p] != 0)
+    if (p == 0 || p >= text.size() || math[p] || (math[p - 1] && text[p - 1] != '$') || depth_at(p) != 0)
       continue;
     // (something of the record before it, other than the indent)
     std::size_t start = first == std::string_view::npos ? text.size() : first;
