@@ -1111,28 +1111,101 @@ std::size_t line_end(std::string_view r) {
   return std::string_view::npos;
 }
 
-// Whether the record's braces and formulas close within it.
-bool closed(std::string_view r) {
-  int depth = 0, dollars = 0;
-  const char* p = r.data();
-  const char* const e = p + r.size();
-  for (; p < e; ++p) {
-    // (only a backslash, a brace or a dollar is looked at)
-    while (p < e && *p != '\\' && *p != '{' && *p != '}' && *p != '$') ++p;
-    if (p == e) break;
-    if (*p == '\\') {
-      if (p + 1 < e) ++p;
+// Whether the byte at k of p is skipped as closed() reads: an odd run of
+// backslashes before it (the first byte skipped too where `escaped`).
+inline bool skipped(const char* p, std::size_t k, bool escaped) {
+  if (k == 0 || p[k - 1] != '\\') return k == 0 && escaped;
+  std::size_t run = 1;
+  while (run < k && p[k - 1 - run] == '\\') ++run;
+  return run == k && escaped ? run % 2 == 0 : run % 2 == 1;
+}
+
+// The bytes '{', '}' and '$' of the 16 at p, as a mask.
+#if defined(__SSE2__)
+inline unsigned braces_and_dollars(__m128i v) {
+  const __m128i b = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('{')), _mm_cmpeq_epi8(v, _mm_set1_epi8('}')));
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(b, _mm_cmpeq_epi8(v, _mm_set1_epi8('$')))));
+}
+#endif
+
+// What the rule reads of a text: its environments and its braces and
+// dollars as closed() counts them (a byte after a backslash skipped, the
+// first one too where `escaped`: the records before it end in a backslash),
+// into `Counts` (begins, ends, depth, least, odd_dollars, dollar). Only the
+// bytes '{', '}' and '$' are looked at, found sixteen at a time where the
+// machine has the instructions for it.
+template <typename Counts>
+[[gnu::always_inline]] inline Counts scan_bytes(std::string_view r, bool escaped) {
+  Counts s;
+  const char* const p = r.data();
+  const std::size_t n = r.size();
+  std::size_t i = 0;
+  unsigned m = 0;  // the bytes found of the sixteen from i
+  for (;;) {
+    if (m == 0) {
+      // (the next sixteen bytes; the last ones as the sixteen that end the
+      // record, those before i left out)
+#if defined(__SSE2__)
+      if (i + 16 <= n) {
+        m = braces_and_dollars(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+      } else if (i < n && n >= 16) {
+        m = braces_and_dollars(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16))) >> (i + 16 - n);
+      } else if (i < n) {
+        alignas(16) char tail[16] = {};
+        std::memcpy(tail, p, n);
+        m = braces_and_dollars(_mm_load_si128(reinterpret_cast<const __m128i*>(tail))) & ((1u << n) - 1);
+      } else {
+        break;
+      }
+#else
+      for (std::size_t k = 0; k < 16 && i + k < n; ++k)
+        if (p[i + k] == '{' || p[i + k] == '}' || p[i + k] == '$') m |= 1u << k;
+      if (i >= n) break;
+#endif
+      if (m == 0) {
+        i += 16;
+        continue;
+      }
+    }
+    const std::size_t k = i + static_cast<std::size_t>(__builtin_ctz(m));
+    m &= m - 1;
+    if (m == 0) i += 16;
+    const char c = p[k];
+    // (a byte after a backslash is skipped: only one after a backslash
+    // needs the run of backslashes counted)
+    const char before = k > 0 ? p[k - 1] : '\0';
+    if (k == 0 ? escaped : before == '\\' && skipped(p, k, escaped)) {
+      if (c == '$') s.dollar = true;
       continue;
     }
-    if (*p == '$') {
-      ++dollars;
-    } else if (*p == '{') {
-      ++depth;
-    } else if (--depth < 0) {
-      return false;
+    if (c == '$') {
+      s.dollar = true;
+      s.odd_dollars = !s.odd_dollars;
+    } else if (c == '{') {
+      ++s.depth;
+      if ((before == 'n' || before == 'd') && k >= 4) {
+        // ("\begin{" and "\end{", but of the document and of an array)
+        const auto at = [&](std::size_t from, const char* what, std::size_t len) {
+          return from + len <= n && std::memcmp(p + from, what, len) == 0;
+        };
+        const bool begin = k >= 6 && at(k - 6, "\\begin", 6), end = at(k - 4, "\\end", 4);
+        if ((begin || end) && !at(k + 1, "document}", 9) && !at(k + 1, "array}", 6)) ++(begin ? s.begins : s.ends);
+      }
+    } else if (--s.depth < s.least) {
+      s.least = s.depth;
     }
   }
-  return depth == 0 && dollars % 2 == 0;
+  return s;
+}
+
+// Whether the record's braces and formulas close within it.
+bool closed(std::string_view r) {
+  struct Counts {
+    int begins = 0, ends = 0, depth = 0, least = 0;
+    bool odd_dollars = false, dollar = false;
+  };
+  const Counts c = scan_bytes<Counts>(r, false);
+  return c.least >= 0 && c.depth == 0 && !c.odd_dollars;
 }
 
 // Whether an operator is binary after the atom `last` (not a sign).
@@ -1579,93 +1652,9 @@ std::vector<std::string> lines_on_the_page(std::string_view record, double at) {
 
 double width_at_most(std::string_view record) { return text_most(record); }
 
-// What the rule reads of a record: its environments and its braces and
-// dollars as closed() counts them (a byte after a backslash skipped, the
-// first one too where `escaped`: the records before it end in a backslash).
-// Only the bytes '{', '}' and '$' are looked at, found sixteen at a time
-// where the machine has the instructions for it.
-namespace {
-
-// Whether the byte at k of p is skipped as closed() reads: an odd run of
-// backslashes before it (the first byte skipped too where `escaped`).
-inline bool skipped(const char* p, std::size_t k, bool escaped) {
-  if (k == 0 || p[k - 1] != '\\') return k == 0 && escaped;
-  std::size_t run = 1;
-  while (run < k && p[k - 1 - run] == '\\') ++run;
-  return run == k && escaped ? run % 2 == 0 : run % 2 == 1;
-}
-
-// The bytes '{', '}' and '$' of the 16 at p, as a mask.
-#if defined(__SSE2__)
-inline unsigned braces_and_dollars(__m128i v) {
-  const __m128i b = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('{')), _mm_cmpeq_epi8(v, _mm_set1_epi8('}')));
-  return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(b, _mm_cmpeq_epi8(v, _mm_set1_epi8('$')))));
-}
-#endif
-
-}  // namespace
-
+// What the rule reads of a record (scan_bytes).
 [[gnu::always_inline]] inline PageSink::Scan PageSink::scan(std::string_view r, bool escaped) {
-  Scan s;
-  const char* const p = r.data();
-  const std::size_t n = r.size();
-  std::size_t i = 0;
-  unsigned m = 0;  // the bytes found of the sixteen from i
-  for (;;) {
-    if (m == 0) {
-      // (the next sixteen bytes; the last ones as the sixteen that end the
-      // record, those before i left out)
-#if defined(__SSE2__)
-      if (i + 16 <= n) {
-        m = braces_and_dollars(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
-      } else if (i < n && n >= 16) {
-        m = braces_and_dollars(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16))) >> (i + 16 - n);
-      } else if (i < n) {
-        alignas(16) char tail[16] = {};
-        std::memcpy(tail, p, n);
-        m = braces_and_dollars(_mm_load_si128(reinterpret_cast<const __m128i*>(tail))) & ((1u << n) - 1);
-      } else {
-        break;
-      }
-#else
-      for (std::size_t k = 0; k < 16 && i + k < n; ++k)
-        if (p[i + k] == '{' || p[i + k] == '}' || p[i + k] == '$') m |= 1u << k;
-      if (i >= n) break;
-#endif
-      if (m == 0) {
-        i += 16;
-        continue;
-      }
-    }
-    const std::size_t k = i + static_cast<std::size_t>(__builtin_ctz(m));
-    m &= m - 1;
-    if (m == 0) i += 16;
-    const char c = p[k];
-    // (a byte after a backslash is skipped: only one after a backslash
-    // needs the run of backslashes counted)
-    const char before = k > 0 ? p[k - 1] : '\0';
-    if (k == 0 ? escaped : before == '\\' && skipped(p, k, escaped)) {
-      if (c == '$') s.dollar = true;
-      continue;
-    }
-    if (c == '$') {
-      s.dollar = true;
-      s.odd_dollars = !s.odd_dollars;
-    } else if (c == '{') {
-      ++s.depth;
-      if ((before == 'n' || before == 'd') && k >= 4) {
-        // ("\begin{" and "\end{", but of the document and of an array)
-        const auto at = [&](std::size_t from, const char* what, std::size_t len) {
-          return from + len <= n && std::memcmp(p + from, what, len) == 0;
-        };
-        const bool begin = k >= 6 && at(k - 6, "\\begin", 6), end = at(k - 4, "\\end", 4);
-        if ((begin || end) && !at(k + 1, "document}", 9) && !at(k + 1, "array}", 6)) ++(begin ? s.begins : s.ends);
-      }
-    } else if (--s.depth < s.least) {
-      s.least = s.depth;
-    }
-  }
-  return s;
+  return scan_bytes<Scan>(r, escaped);
 }
 
 // Whether the record could be the rule's by the state of the records before
