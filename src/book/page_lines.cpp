@@ -253,7 +253,9 @@ class GroupMemo {
       if (e.st == st && text.substr(0, e.text.size()) == e.text) return &e;
     return nullptr;
   }
-  void add(std::string_view text, Style st, double w, bool tall) { entries_.push_back({std::string(text), st, w, tall}); }
+  void add(std::string_view text, Style st, double w, bool tall) {
+    entries_.push_back({std::string(text), st, w, tall});
+  }
 
  private:
   static thread_local GroupMemo* current_;
@@ -386,6 +388,12 @@ class Formula {
         continue;
       }
       const std::size_t from = i;
+      if (const auto u = static_cast<unsigned char>(c); is_digit(u) || is_letter(u) || c == '.') {
+        // (a figure, a letter, a point: as nucleus reads them)
+        out.push_back({Cls::Ord, is_digit(u) ? .5 : is_letter(u) ? italic(c) : roman(c), i, i + 1});
+        ++i;
+        continue;
+      }
       Atom a = nucleus(i, st, tall);
       a.from = from;
       a.to = i;
