@@ -99,7 +99,7 @@ struct Atom {
 };
 
 struct Sym {
-  const char* name;
+  std::string_view name;
   Cls cls;
   double w;
 };
@@ -145,35 +145,69 @@ constexpr Sym kSymbols[] = {
 };
 // (spacing commands: glue)
 struct Space {
-  const char* name;
+  std::string_view name;
   double w;
 };
 constexpr Space kSpaces[] = {{" ", .333}, {",", 3 * kMu}, {":", 4 * kMu}, {">", 4 * kMu}, {";", 5 * kMu},
                              {"!", -3 * kMu}, {"quad", 1.0}, {"qquad", 2.0}, {"enspace", .5}, {"thinspace", 3 * kMu}};
 // (commands that set nothing of their own)
-constexpr const char* kNothing[] = {"displaystyle", "textstyle", "scriptstyle", "scriptscriptstyle", "limits",
+constexpr std::string_view kNothing[] = {"displaystyle", "textstyle", "scriptstyle", "scriptscriptstyle", "limits",
                                     "nolimits", "nonumber", "not", "rm", "bf", "it", "mathstrut", "strut",
                                     "big", "Big", "bigg", "Bigg", "bigl", "bigr", "Bigl", "Bigr"};
 // (commands whose one argument is set as it stands: accents, fonts)
-constexpr const char* kOfArgument[] = {"overline", "underline", "bar", "hat", "tilde", "vec", "dot", "ddot",
+constexpr std::string_view kOfArgument[] = {"overline", "underline", "bar", "hat", "tilde", "vec", "dot", "ddot",
                                        "widehat", "widetilde", "check", "breve", "acute", "grave",
                                        "boldsymbol", "mathit", "mathcal", "mathsf", "mathbf", "mathnormal",
                                        "pmb", "bm"};
 // (commands whose argument is text)
-constexpr const char* kTextArgument[] = {"mathrm", "text", "textrm", "mbox", "hbox", "textbf", "textit",
+constexpr std::string_view kTextArgument[] = {"mathrm", "text", "textrm", "mbox", "hbox", "textbf", "textit",
                                          "operatorname", "mathop", "rmfamily", "textup", "textnormal"};
 
-template <typename T, std::size_t N>
-const T* find_named(const T (&table)[N], std::string_view name) {
-  for (const T& t : table)
-    if (name == t.name) return &t;
-  return nullptr;
+// Every command the tables above name, looked up by a hash of its name:
+// which table holds it (the first of them, in the order above) and where.
+enum class Named : unsigned char { None, Space, Symbol, Nothing, OfArgument, TextArgument };
+struct NameSlot {
+  std::string_view name;
+  Named table = Named::None;
+  unsigned char index = 0;
+};
+constexpr std::size_t kNameSlots = 512;  // (a power of two, over twice the names)
+constexpr std::size_t name_hash(std::string_view name) {
+  std::size_t h = 2166136261u;
+  for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h;
 }
-template <std::size_t N>
-bool listed(const char* const (&table)[N], std::string_view name) {
-  for (const char* t : table)
-    if (name == t) return true;
-  return false;
+struct NameTable {
+  NameSlot slots[kNameSlots];
+};
+constexpr NameTable make_name_table() {
+  NameTable t{};
+  auto add = [&](std::string_view name, Named table, std::size_t index) {
+    for (std::size_t k = name_hash(name);; ++k) {
+      NameSlot& slot = t.slots[k % kNameSlots];
+      if (slot.table == Named::None) {
+        slot = {name, table, static_cast<unsigned char>(index)};
+        return;
+      }
+      if (slot.name == name) return;  // (the first table's)
+    }
+  };
+  for (std::size_t k = 0; k < std::size(kSpaces); ++k) add(kSpaces[k].name, Named::Space, k);
+  for (std::size_t k = 0; k < std::size(kSymbols); ++k) add(kSymbols[k].name, Named::Symbol, k);
+  for (const std::string_view n : kNothing) add(n, Named::Nothing, 0);
+  for (const std::string_view n : kOfArgument) add(n, Named::OfArgument, 0);
+  for (const std::string_view n : kTextArgument) add(n, Named::TextArgument, 0);
+  return t;
+}
+constexpr NameTable kNameTable = make_name_table();
+static_assert(std::size(kSymbols) < 256);
+
+// The slot of a command's name (table None: none of the tables names it).
+const NameSlot& named(std::string_view name) {
+  for (std::size_t k = name_hash(name);; ++k) {
+    const NameSlot& slot = kNameTable.slots[k % kNameSlots];
+    if (slot.table == Named::None || slot.name == name) return slot;
+  }
 }
 
 double text_width_of(std::string_view s, double* stretch = nullptr, double* shrink = nullptr);
@@ -189,6 +223,47 @@ int spacing(Cls a, Cls b) {
   return table[static_cast<int>(a)][static_cast<int>(b)];
 }
 
+// The widths of the brace groups of formulas measured while a line is
+// broken: its heads and pieces are measured again and again, and a group
+// (a fraction's numerator) is the same text in each. A group is kept only
+// where its reading ended at the brace that closes it: it read nothing
+// past that brace, so a text that starts with the same bytes, in the same
+// style, reads the same to there wherever it stands.
+class GroupMemo {
+ public:
+  struct Entry {
+    std::string text;  // from after its "{" to past the "}" its reading ended at
+    Style st;
+    double w;
+    bool tall;
+  };
+  // (groups shorter than this are read again: cheaper than looking them up)
+  static constexpr std::size_t kShortest = 24;
+
+  GroupMemo() : outer_(current_) { current_ = this; }
+  ~GroupMemo() { current_ = outer_; }
+  GroupMemo(const GroupMemo&) = delete;
+  GroupMemo& operator=(const GroupMemo&) = delete;
+
+  // The one in force (none: groups are read each time).
+  static GroupMemo* current() { return current_; }
+  // The group the text starts with, read in style st (none: not kept).
+  const Entry* find(std::string_view text, Style st) const {
+    for (const Entry& e : entries_)
+      if (e.st == st && text.substr(0, e.text.size()) == e.text) return &e;
+    return nullptr;
+  }
+  void add(std::string_view text, Style st, double w, bool tall) {
+    entries_.push_back({std::string(text), st, w, tall});
+  }
+
+ private:
+  static thread_local GroupMemo* current_;
+  GroupMemo* outer_;
+  std::vector<Entry> entries_;
+};
+thread_local GroupMemo* GroupMemo::current_ = nullptr;
+
 // A formula's atoms read from text (without its dollars).
 class Formula {
  public:
@@ -198,65 +273,60 @@ class Formula {
   // (left before it); `tall`: whether a fraction or rows stand among them.
   std::vector<Atom> atoms(std::size_t& i, Style st, bool& tall) {
     std::vector<Atom> out;
-    while (i < s_.size()) {
-      const char c = s_[i];
-      if (c == '}') {
-        ++i;
-        break;
-      }
-      if (c == '$') break;
-      if (c == ' ' || c == '\n' || c == '\t' || c == '&') {
-        ++i;
-        continue;
-      }
-      if (c == '\\' && (starts(i, "\\right") || starts(i, "\\end") || starts(i, "\\\\"))) break;
-      if (c == '^' || c == '_' || c == '\'') {
-        if (out.empty()) out.push_back({Cls::Ord, 0, i, i});
-        scripts(out.back(), i, st);
-        continue;
-      }
-      const std::size_t from = i;
-      Atom a = nucleus(i, st, tall);
-      a.from = from;
-      a.to = i;
-      if (a.cls != Cls::Glue || a.w != 0) out.push_back(a);
-    }
+    collect(out, i, st, tall);
     return out;
   }
 
-  // The width of atoms in style st: TeX's spacing between them, a binary
-  // operator where none can stand an ordinary symbol.
+  // The width of the atoms from i, as atoms() reads them, in style st (em;
+  // `stretch` and `shrink` as width() gives them).
+  // `closed`, where given: whether the level ended at a "}" (past it).
+  double level_width(std::size_t& i, Style st, bool& tall, double* stretch = nullptr, double* shrink = nullptr,
+                     bool* closed = nullptr) {
+    // (the atoms of a level read into the one buffer after those of the
+    // levels around it, and dropped once measured)
+    std::vector<Atom>& buffer = scratch();
+    const std::size_t from = buffer.size();
+    const bool by_brace = collect(buffer, i, st, tall);
+    if (closed) *closed = by_brace;
+    const double w = width(buffer.data() + from, buffer.data() + buffer.size(), st, stretch, shrink);
+    buffer.resize(from);
+    return w;
+  }
+
+  // The width of atoms [a, e) in style st: TeX's spacing between them, a
+  // binary operator where none can stand an ordinary symbol (the atoms'
+  // classes changed so).
   // `stretch` (em), where given: what the spaces round relations (5 mu)
   // and operators (2 mu) may stretch by (of the formula's own level: the
   // glue inside a fraction or a group is set).
-  static double width(std::vector<Atom> a, Style st, double* stretch = nullptr, double* shrink = nullptr) {
+  static double width(Atom* const a, Atom* const e, Style st, double* stretch = nullptr, double* shrink = nullptr) {
     Cls last = Cls::Glue;
     Atom* last_atom = nullptr;
-    for (Atom& x : a) {
-      if (x.cls == Cls::Glue) continue;
-      if (x.cls == Cls::Bin && (last == Cls::Glue || last == Cls::Bin || last == Cls::Op || last == Cls::Rel ||
-                                last == Cls::Open || last == Cls::Punct))
-        x.cls = Cls::Ord;
-      if ((x.cls == Cls::Rel || x.cls == Cls::Close || x.cls == Cls::Punct) && last == Cls::Bin && last_atom)
+    for (Atom* x = a; x != e; ++x) {
+      if (x->cls == Cls::Glue) continue;
+      if (x->cls == Cls::Bin && (last == Cls::Glue || last == Cls::Bin || last == Cls::Op || last == Cls::Rel ||
+                                 last == Cls::Open || last == Cls::Punct))
+        x->cls = Cls::Ord;
+      if ((x->cls == Cls::Rel || x->cls == Cls::Close || x->cls == Cls::Punct) && last == Cls::Bin && last_atom)
         last_atom->cls = Cls::Ord;
-      last = x.cls;
-      last_atom = &x;
+      last = x->cls;
+      last_atom = x;
     }
     if (last == Cls::Bin && last_atom) last_atom->cls = Cls::Ord;
     double w = 0;
     last = Cls::Glue;
-    for (const Atom& x : a) {
-      w += x.w;
-      if (x.cls == Cls::Glue) continue;
+    for (const Atom* x = a; x != e; ++x) {
+      w += x->w;
+      if (x->cls == Cls::Glue) continue;
       if (last != Cls::Glue) {
-        const int sp = spacing(last, x.cls);
+        const int sp = spacing(last, x->cls);
         if (sp > 0 || (sp < 0 && st <= T)) {
           w += std::abs(sp) == 1 ? 3 * kMu : std::abs(sp) == 2 ? 4 * kMu : 5 * kMu;
           if (stretch) *stretch += std::abs(sp) == 2 ? 2 * kMu : std::abs(sp) == 3 ? 5 * kMu : 0;
           if (shrink) *shrink += std::abs(sp) == 2 ? 4 * kMu : 0;
         }
       }
-      last = x.cls;
+      last = x->cls;
     }
     return w;
   }
@@ -266,8 +336,7 @@ class Formula {
     skip_blanks(i);
     if (i < s_.size() && s_[i] == '{') {
       ++i;
-      std::vector<Atom> a = atoms(i, st, tall);
-      return width(a, st);
+      return group_width(i, st, tall);
     }
     if (i >= s_.size()) return 0;
     const Atom a = nucleus(i, st, tall);
@@ -275,7 +344,65 @@ class Formula {
   }
 
  private:
-  bool starts(std::size_t i, const char* w) const { return s_.compare(i, std::strlen(w), w) == 0; }
+  // The width of the brace group whose "{" stands just before i (i past
+  // it), as level_width reads it; one measured before in the same style
+  // while a line is broken is not read again.
+  double group_width(std::size_t& i, Style st, bool& tall) {
+    GroupMemo* const memo = GroupMemo::current();
+    if (!memo) return level_width(i, st, tall);
+    if (const GroupMemo::Entry* e = memo->find(s_.substr(i), st)) {
+      i += e->text.size();
+      tall = tall || e->tall;
+      return e->w;
+    }
+    const std::size_t from = i;
+    bool t = false, closed = false;
+    const double w = level_width(i, st, t, nullptr, nullptr, &closed);
+    if (closed && i - from >= GroupMemo::kShortest) memo->add(s_.substr(from, i - from), st, w, t);
+    tall = tall || t;
+    return w;
+  }
+
+  // The atoms from i, as atoms() reads them, after those `out` holds;
+  // whether they ended at a "}" (past it).
+  bool collect(std::vector<Atom>& out, std::size_t& i, Style st, bool& tall) {
+    const std::size_t first = out.size();
+    while (i < s_.size()) {
+      const char c = s_[i];
+      if (c == '}') {
+        ++i;
+        return true;
+      }
+      if (c == '$') break;
+      if (c == ' ' || c == '\n' || c == '\t' || c == '&') {
+        ++i;
+        continue;
+      }
+      if (c == '\\' && (starts(i, "\\right") || starts(i, "\\end") || starts(i, "\\\\"))) break;
+      if (c == '^' || c == '_' || c == '\'') {
+        if (out.size() == first) out.push_back({Cls::Ord, 0, i, i});
+        // (the scripts read before the atom is looked up: reading them may
+        // grow the buffer the atom stands in)
+        const double scripted = scripts(i, st);
+        out.back().w += scripted;
+        continue;
+      }
+      const std::size_t from = i;
+      if (const auto u = static_cast<unsigned char>(c); is_digit(u) || is_letter(u) || c == '.') {
+        // (a figure, a letter, a point: as nucleus reads them)
+        out.push_back({Cls::Ord, is_digit(u) ? .5 : is_letter(u) ? italic(c) : roman(c), i, i + 1});
+        ++i;
+        continue;
+      }
+      Atom a = nucleus(i, st, tall);
+      a.from = from;
+      a.to = i;
+      if (a.cls != Cls::Glue || a.w != 0) out.push_back(a);
+    }
+    return false;
+  }
+
+  bool starts(std::size_t i, std::string_view w) const { return s_.compare(i, w.size(), w) == 0; }
   void skip_blanks(std::size_t& i) const {
     while (i < s_.size() && s_[i] == ' ') ++i;
   }
@@ -289,7 +416,8 @@ class Formula {
     return s_.substr(open + 1, end == std::string_view::npos ? std::string_view::npos : end - open - 2);
   }
 
-  void scripts(Atom& a, std::size_t& i, Style st) {
+  // What the scripts at i add to the atom before them (0: none).
+  double scripts(std::size_t& i, Style st) {
     double sup = 0, sub = 0;
     bool any = false;
     while (i < s_.size()) {
@@ -309,7 +437,7 @@ class Formula {
       }
       any = true;
     }
-    if (any) a.w += std::max(sup, sub) + kScriptSpace;
+    return any ? std::max(sup, sub) + kScriptSpace : 0.0;
   }
 
   // One atom at i (a character, a command and its arguments, a group).
@@ -317,8 +445,7 @@ class Formula {
     const char c = s_[i];
     if (c == '{') {
       ++i;
-      std::vector<Atom> a = atoms(i, st, tall);
-      return {Cls::Ord, width(a, st), 0, 0};
+      return {Cls::Ord, group_width(i, st, tall), 0, 0};
     }
     if (c != '\\') {
       const std::size_t n = char_bytes(s_, i);
@@ -346,15 +473,18 @@ class Formula {
         case '~': return {Cls::Glue, .333, 0, 0};
         default: break;
       }
-      if (std::isdigit(static_cast<unsigned char>(c))) return {Cls::Ord, .5, 0, 0};
-      return {Cls::Ord, std::isalpha(static_cast<unsigned char>(c)) ? italic(c) : roman(c), 0, 0};
+      // (a letter in italic; any other character, and one outside ASCII,
+      // the same in either)
+      if (is_digit(static_cast<unsigned char>(c))) return {Cls::Ord, .5, 0, 0};
+      return {Cls::Ord, is_letter(static_cast<unsigned char>(c)) ? italic(c) : roman(c), 0, 0};
     }
     // A command.
     const std::size_t e = command_end(s_, i);
     const std::string_view name = s_.substr(i + 1, e - i - 1);
     i = e;
-    if (const Space* sp = find_named(kSpaces, name)) return {Cls::Glue, sp->w, 0, 0};
-    if (const Sym* sym = find_named(kSymbols, name)) return {sym->cls, sym->w, 0, 0};
+    const NameSlot& slot = named(name);
+    if (slot.table == Named::Space) return {Cls::Glue, kSpaces[slot.index].w, 0, 0};
+    if (slot.table == Named::Symbol) return {kSymbols[slot.index].cls, kSymbols[slot.index].w, 0, 0};
     if (name == "frac" || name == "dfrac" || name == "tfrac") {
       const Style in = name == "dfrac" ? T : name == "tfrac" ? S : frac_of(st);
       bool t = false;
@@ -377,7 +507,7 @@ class Formula {
     if (name == "left") {
       const double open = delimiter(i);
       bool t = false;
-      std::vector<Atom> a = atoms(i, st, t);
+      const double inner = level_width(i, st, t);
       double close = 0;
       if (starts(i, "\\right")) {
         i += 6;
@@ -385,7 +515,7 @@ class Formula {
       }
       tall = tall || t;
       const double big = t ? .6 : .389;
-      return {Cls::Inner, width(a, st) + (open > 0 ? big : kNullDelimiter) + (close > 0 ? big : kNullDelimiter), 0, 0};
+      return {Cls::Inner, inner + (open > 0 ? big : kNullDelimiter) + (close > 0 ? big : kNullDelimiter), 0, 0};
     }
     if (name == "begin") {
       // Rows of an array: the widest, and the column's separation.
@@ -395,8 +525,7 @@ class Formula {
       double widest = 0;
       for (;;) {
         bool t = false;
-        std::vector<Atom> row = atoms(i, st, t);
-        widest = std::max(widest, width(row, st));
+        widest = std::max(widest, level_width(i, st, t));
         if (starts(i, "\\\\")) {
           i += 2;
           continue;
@@ -422,9 +551,9 @@ class Formula {
       (void)group_text(i);
       return {Cls::Ord, argument(i, st, tall), 0, 0};
     }
-    if (listed(kNothing, name)) return {Cls::Glue, 0, 0, 0};
-    if (listed(kOfArgument, name)) return {Cls::Ord, argument(i, st, tall), 0, 0};
-    if (listed(kTextArgument, name)) return {Cls::Ord, text_width_of(group_text(i)) / kTypeSize, 0, 0};
+    if (slot.table == Named::Nothing) return {Cls::Glue, 0, 0, 0};
+    if (slot.table == Named::OfArgument) return {Cls::Ord, argument(i, st, tall), 0, 0};
+    if (slot.table == Named::TextArgument) return {Cls::Ord, text_width_of(group_text(i)) / kTypeSize, 0, 0};
     return {Cls::Ord, .7, 0, 0};
   }
 
@@ -461,6 +590,13 @@ class Formula {
 
  private:
   std::string_view s_;
+  // The atoms of the levels being read, of every formula being read (a
+  // formula read within another's text, "\mathrm{...}", after it): one
+  // buffer a thread, so that reading allocates nothing once it has grown.
+  static std::vector<Atom>& scratch() {
+    static thread_local std::vector<Atom> atoms;
+    return atoms;
+  }
 };
 
 // The width of a formula (without its dollars), em, in display style, and
@@ -471,8 +607,7 @@ double formula_width(std::string_view math, double* stretch = nullptr, double* s
   bool tall = false;
   double w = 0;
   while (i < math.size()) {
-    std::vector<Atom> a = f.atoms(i, D, tall);
-    w += Formula::width(a, D, stretch, shrink);
+    w += f.level_width(i, D, tall, stretch, shrink);
     if (i < math.size()) i += math[i] == '\\' ? 2 : 1;  // a stray "\right", "\\", "$"
   }
   return w;
@@ -615,10 +750,11 @@ double text_width_of(std::string_view s, double* stretch, double* shrink) {
 // most its character can take wherever it stands, so that the sum is never
 // below what text_width_of works out:
 // - in running text a character its width (a Chinese character one em and
-//   xeCJK's glue on both its sides: the glue TeX puts by a formula or Latin
-//   stands next to a Chinese character, and one character has two sides), a
-//   blank or "~" a third of an em (a run of blanks is one in the estimate),
-//   "\indent", "\quad", "\hspace{...}" and the like what they say;
+//   xeCJK's glue on each side where the character next to it in the bytes
+//   is not Chinese: the glue TeX puts by a formula or Latin stands only
+//   where a Chinese character meets what is not one, never between two), a
+//   run of blanks a third of an em (TeX reads it as one blank) and each "~"
+//   a third, "\indent", "\quad", "\hspace{...}" and the like what they say;
 // - in a formula a character its width and, for an operator, a relation, a
 //   mark of punctuation or an inner atom (a fraction, "\left...\right",
 //   "\ldots"), the thick space (5 mu) on both its sides: TeX's spacing
@@ -641,6 +777,10 @@ constexpr double kNoBound = 1e30;
 struct MostTables {
   double text[128];
   double math[128];
+  // (a byte read as itself, its most; -1: one read otherwise, a backslash,
+  // a dollar, a byte of a character, in running text a blank)
+  double text_plain[256];
+  double math_plain[256];
   // by the command's length (15: 15 and longer) and its first byte (of 7 bits)
   double command[16][128];
   // what else its name may be: kFracScaled ("\dfrac", "\tfrac"), kTextArg (a
@@ -678,6 +818,11 @@ constexpr MostTables make_most_tables() {
   }
   t.text[static_cast<int>(' ')] = t.text[static_cast<int>('\n')] = t.text[static_cast<int>('~')] = .333;
   t.text[static_cast<int>('{')] = t.text[static_cast<int>('}')] = 0;
+  for (int u = 0; u < 256; ++u) {
+    const bool plain = u < 0x80 && u != '\\' && u != '$';
+    t.text_plain[u] = plain && u != ' ' && u != '\n' ? t.text[u] : -1;
+    t.math_plain[u] = plain ? t.math[u] : -1;
+  }
   for (auto& row : t.command)
     for (double& w : row) w = kUnknownCommand;
   auto most = [&](std::string_view name, double w) {
@@ -698,7 +843,7 @@ constexpr MostTables make_most_tables() {
   auto special = [&](std::string_view name, unsigned char what) {
     t.special[key_length(name.size())][key_first(name)] |= what;
   };
-  for (const char* name : kTextArgument) special(name, kTextArg);
+  for (const std::string_view name : kTextArgument) special(name, kTextArg);
   special("dfrac", kFracScaled);
   special("tfrac", kFracScaled);
   special("hspace", kHspace);
@@ -757,6 +902,11 @@ double math_most(std::string_view s, std::size_t& i) {
   double w = 0;
   while (p < e) {
     const auto u = static_cast<unsigned char>(*p);
+    if (const double plain = t.math_plain[u]; plain >= 0) {
+      w += plain;
+      ++p;
+      continue;
+    }
     if (u >= 0x80) {
       // (a character; one cut short by an ASCII byte, no UTF-8, is read
       // with that byte in it by the formula parser: not bounded)
@@ -805,7 +955,7 @@ double math_most(std::string_view s, std::size_t& i) {
         i = s.size();
         return kNoBound;
       }
-      const bool text = (what & kTextArg) && listed(kTextArgument, name);
+      const bool text = (what & kTextArg) && named(name).table == Named::TextArgument;
       if (text || ((what & kHspace) && name == "hspace")) {
         // (the argument within the formula, as the parser reads it)
         std::size_t close = formula_end(s, static_cast<std::size_t>(p - base) - 1);
@@ -830,12 +980,43 @@ double text_most(std::string_view s) {
   const char* p = base;
   const char* const e = base + s.size();
   double w = 0;
+  bool after_blank = false;  // (the last byte read a blank)
+  // (a Chinese character, as is_cjk reads one: three bytes from a first
+  // byte 0xE0 to 0xEF)
+  const auto cjk_at = [&](const char* c) {
+    return static_cast<unsigned char>(*c) >= 0xE0 && static_cast<unsigned char>(*c) < 0xF0 && e - c >= 3;
+  };
   while (p < e) {
     const auto u = static_cast<unsigned char>(*p);
+    if (const double plain = t.text_plain[u]; plain >= 0) {
+      w += plain;
+      after_blank = false;
+      ++p;
+      continue;
+    }
+    const bool was_blank = after_blank;
+    after_blank = false;
     if (u >= 0x80) {
+      if (cjk_at(p)) {
+        // (a run of Chinese characters: one em each, and the glue at both
+        // its ends)
+        double run = 0;
+        do {
+          run += 1.0;
+          p += 3;
+        } while (p < e && cjk_at(p));
+        w += run + 2 * kCjkGlue;
+        continue;
+      }
       const std::size_t n = bytes_of(u, static_cast<std::size_t>(e - p));
-      w += n == 1 ? .5 : n == 3 && u >= 0xE0 ? 1.0 + 2 * kCjkGlue : 1.0;  // (is_cjk)
+      w += n == 1 ? .5 : 1.0;
       p += n;
+      continue;
+    }
+    if (u == ' ' || u == '\n') {
+      w += was_blank ? 0 : t.text[u];
+      after_blank = true;
+      ++p;
       continue;
     }
     if (u != '\\') {
@@ -902,6 +1083,26 @@ double text_most(std::string_view s) {
 
 // ---- Breaking ------------------------------------------------------------------
 
+// Whether no part of the text can take less than nothing: the widths of
+// its characters, glue and spacing are positive but for a negative thin
+// space "\!" and a negative "\hspace", "\hskip" or "\kern", so a text
+// without these is never narrower than any text it starts, and what its
+// glue may shrink by is never more than the glue itself.
+bool never_negative(std::string_view s) {
+  for (std::size_t p = s.find('\\'); p != std::string_view::npos; p = s.find('\\', p + 1)) {
+    const std::string_view after = s.substr(p + 1, 6);
+    if (after.substr(0, 1) == "!" || after == "hspace" || after.substr(0, 5) == "hskip" || after.substr(0, 4) == "kern")
+      return false;
+  }
+  return true;
+}
+
+// Where a line's text starts past the page (the records before it on the
+// line take more than the page, less the slack TeX's shrinking is allowed),
+// a line that can take no less than nothing finds no place to break that
+// fits, nor can TeX shrink it to the margin: it is left as it is.
+constexpr double kPastThePage = kTextWidth - kSlack / 3 + 1.0;
+
 // Where the record's text ends: its line end "\\" or "\\[9pt]" at the end
 // (npos: none).
 std::size_t line_end(std::string_view r) {
@@ -918,19 +1119,101 @@ std::size_t line_end(std::string_view r) {
   return std::string_view::npos;
 }
 
-// Whether the record's braces and formulas close within it.
-bool closed(std::string_view r) {
-  int depth = 0, dollars = 0;
-  for (std::size_t k = 0; k < r.size(); ++k) {
-    if (r[k] == '\\' && k + 1 < r.size()) {
-      ++k;
+// Whether the byte at k of p is skipped as closed() reads: an odd run of
+// backslashes before it (the first byte skipped too where `escaped`).
+inline bool skipped(const char* p, std::size_t k, bool escaped) {
+  if (k == 0 || p[k - 1] != '\\') return k == 0 && escaped;
+  std::size_t run = 1;
+  while (run < k && p[k - 1 - run] == '\\') ++run;
+  return run == k && escaped ? run % 2 == 0 : run % 2 == 1;
+}
+
+// The bytes '{', '}' and '$' of the 16 at p, as a mask.
+#if defined(__SSE2__)
+inline unsigned braces_and_dollars(__m128i v) {
+  const __m128i b = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('{')), _mm_cmpeq_epi8(v, _mm_set1_epi8('}')));
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(b, _mm_cmpeq_epi8(v, _mm_set1_epi8('$')))));
+}
+#endif
+
+// What the rule reads of a text: its environments and its braces and
+// dollars as closed() counts them (a byte after a backslash skipped, the
+// first one too where `escaped`: the records before it end in a backslash),
+// into `Counts` (begins, ends, depth, least, odd_dollars, dollar). Only the
+// bytes '{', '}' and '$' are looked at, found sixteen at a time where the
+// machine has the instructions for it.
+template <typename Counts>
+[[gnu::always_inline]] inline Counts scan_bytes(std::string_view r, bool escaped) {
+  Counts s;
+  const char* const p = r.data();
+  const std::size_t n = r.size();
+  std::size_t i = 0;
+  unsigned m = 0;  // the bytes found of the sixteen from i
+  for (;;) {
+    if (m == 0) {
+      // (the next sixteen bytes; the last ones as the sixteen that end the
+      // record, those before i left out)
+#if defined(__SSE2__)
+      if (i + 16 <= n) {
+        m = braces_and_dollars(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+      } else if (i < n && n >= 16) {
+        m = braces_and_dollars(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16))) >> (i + 16 - n);
+      } else if (i < n) {
+        alignas(16) char tail[16] = {};
+        std::memcpy(tail, p, n);
+        m = braces_and_dollars(_mm_load_si128(reinterpret_cast<const __m128i*>(tail))) & ((1u << n) - 1);
+      } else {
+        break;
+      }
+#else
+      for (std::size_t k = 0; k < 16 && i + k < n; ++k)
+        if (p[i + k] == '{' || p[i + k] == '}' || p[i + k] == '$') m |= 1u << k;
+      if (i >= n) break;
+#endif
+      if (m == 0) {
+        i += 16;
+        continue;
+      }
+    }
+    const std::size_t k = i + static_cast<std::size_t>(__builtin_ctz(m));
+    m &= m - 1;
+    if (m == 0) i += 16;
+    const char c = p[k];
+    // (a byte after a backslash is skipped: only one after a backslash
+    // needs the run of backslashes counted)
+    const char before = k > 0 ? p[k - 1] : '\0';
+    if (k == 0 ? escaped : before == '\\' && skipped(p, k, escaped)) {
+      if (c == '$') s.dollar = true;
       continue;
     }
-    depth += r[k] == '{' ? 1 : r[k] == '}' ? -1 : 0;
-    if (depth < 0) return false;
-    dollars += r[k] == '$';
+    if (c == '$') {
+      s.dollar = true;
+      s.odd_dollars = !s.odd_dollars;
+    } else if (c == '{') {
+      ++s.depth;
+      if ((before == 'n' || before == 'd') && k >= 4) {
+        // ("\begin{" and "\end{", but of the document and of an array)
+        const auto at = [&](std::size_t from, const char* what, std::size_t len) {
+          return from + len <= n && std::memcmp(p + from, what, len) == 0;
+        };
+        const bool begin = k >= 6 && at(k - 6, "\\begin", 6), end = at(k - 4, "\\end", 4);
+        if ((begin || end) && !at(k + 1, "document}", 9) && !at(k + 1, "array}", 6)) ++(begin ? s.begins : s.ends);
+      }
+    } else if (--s.depth < s.least) {
+      s.least = s.depth;
+    }
   }
-  return depth == 0 && dollars % 2 == 0;
+  return s;
+}
+
+// Whether the record's braces and formulas close within it.
+bool closed(std::string_view r) {
+  struct Counts {
+    int begins = 0, ends = 0, depth = 0, least = 0;
+    bool odd_dollars = false, dollar = false;
+  };
+  const Counts c = scan_bytes<Counts>(r, false);
+  return c.least >= 0 && c.depth == 0 && !c.odd_dollars;
 }
 
 // Whether an operator is binary after the atom `last` (not a sign).
@@ -983,9 +1266,10 @@ std::vector<FormulaAt> formulas_of(std::string_view text) {
 // The places a record's formulas may be broken at, in order: before each
 // "=" (and operator) of a formula's own level that has a relation before it
 // on the same formula.
-std::vector<Break> breaks_of(std::string_view text) {
+// (`formulas`: the text's, formulas_of)
+std::vector<Break> breaks_of(std::string_view text, const std::vector<FormulaAt>& formulas) {
   std::vector<Break> out;
-  for (const auto& [open, math, atoms] : formulas_of(text)) {
+  for (const auto& [open, math, atoms] : formulas) {
     // (a formula that goes on from the line above, "=..." or "+...", is
     // named there)
     const std::string_view before = text.substr(0, open);
@@ -1016,9 +1300,9 @@ struct Widest {
   std::size_t from = 0, to = 0;
   double w = 0;
 };
-Widest widest_fraction(std::string_view text) {
+Widest widest_fraction(const std::vector<FormulaAt>& formulas) {
   Widest best;
-  for (const auto& [open, math, atoms] : formulas_of(text)) {
+  for (const auto& [open, math, atoms] : formulas) {
     for (const Atom& a : atoms) {
       const std::string_view t = math.substr(a.from, a.to - a.from);
       if (t.rfind("\\frac", 0) == 0 && a.w * kTypeSize > best.w)
@@ -1101,9 +1385,9 @@ std::string fraction_in_rows(std::string_view frac, double room) {
 
 // ---- What TeX breaks itself ------------------------------------------------------
 
-// Whether each byte of text stands in a formula.
-std::vector<bool> in_formula(std::string_view text) {
-  std::vector<bool> in(text.size() + 1, false);
+// Whether each byte of text stands in a formula (a byte a flag).
+std::vector<char> in_formula(std::string_view text) {
+  std::vector<char> in(text.size() + 1, false);
   bool math = false;
   for (std::size_t k = 0; k < text.size(); ++k) {
     if (text[k] == '\\' && k + 1 < text.size()) {
@@ -1127,7 +1411,7 @@ std::vector<bool> in_formula(std::string_view text) {
 // Chinese character meets Latin or a formula (not before a closing mark),
 // after a hyphen, and after a relation or an operator of a formula's own
 // level. A place is where the next line starts.
-std::vector<std::size_t> tex_breaks(std::string_view text, const std::vector<bool>& math) {
+std::vector<std::size_t> tex_breaks(std::string_view text, const std::vector<char>& math) {
   std::vector<std::size_t> out;
   auto punct_at = [&](std::size_t i) {
     if (i + 1 >= text.size()) return false;
@@ -1191,9 +1475,10 @@ std::vector<std::size_t> tex_breaks(std::string_view text, const std::vector<boo
 // round an operator by all of their 4 mu, a blank by a ninth of an em).
 // Each line as the last that fits (TeX weighs them all; the one that fills
 // best is near the last).
-bool tex_fills(std::string_view text, double room, double slack) {
-  const std::vector<bool> math = in_formula(text);
-  const std::vector<std::size_t> breaks = tex_breaks(text, math);
+// `math` and `breaks`: in_formula and tex_breaks of the text; `width` and
+// `shrink`: the text's width and what it may shrink by (text_width_of).
+bool tex_fills(std::string_view text, double room, double slack, const std::vector<char>& math,
+               const std::vector<std::size_t>& breaks, double width, double shrink_of_text) {
   auto piece = [&](std::size_t a, std::size_t b) {
     std::string p(text.substr(a, b - a));
     if (math[a]) p = "$" + p;
@@ -1202,8 +1487,8 @@ bool tex_fills(std::string_view text, double room, double slack) {
   };
   std::size_t start = 0;
   for (int line = 0; line < 40; ++line) {
-    double shrink = 0;
-    const double rest = text_width_of(piece(start, text.size()), nullptr, &shrink);
+    double shrink = shrink_of_text;
+    const double rest = line == 0 ? width : text_width_of(piece(start, text.size()), nullptr, &shrink);
     if (rest - shrink <= room - slack) return true;
     std::size_t next = 0;
     for (std::size_t p : breaks) {
@@ -1226,22 +1511,31 @@ bool tex_fills(std::string_view text, double room, double slack) {
 // "GB50010-2010" stays whole) and at the text's start or end; `level` 0
 // after a blank or a mark of punctuation (where a clause or a citation
 // ends), 1 between two characters.
-std::vector<Break> text_breaks(std::string_view text) {
-  const std::vector<bool> math = in_formula(text);
-  std::vector<int> depth(text.size() + 1, 0);
-  for (std::size_t k = 0, d = 0; k < text.size(); ++k) {
-    depth[k] = static_cast<int>(d);
-    if (text[k] == '\\' && k + 1 < text.size()) {
-      depth[++k] = static_cast<int>(d);
-      continue;
+// (`math` and `places`: in_formula and tex_breaks of the text)
+std::vector<Break> text_breaks(std::string_view text, const std::vector<char>& math,
+                               const std::vector<std::size_t>& places) {
+  // (the braces' depth at each byte, worked out once a place outside the
+  // formulas asks for it)
+  std::vector<int> depth;
+  const auto depth_at = [&](std::size_t p) {
+    if (depth.empty()) {
+      depth.assign(text.size() + 1, 0);
+      for (std::size_t k = 0, d = 0; k < text.size(); ++k) {
+        depth[k] = static_cast<int>(d);
+        if (text[k] == '\\' && k + 1 < text.size()) {
+          depth[++k] = static_cast<int>(d);
+          continue;
+        }
+        if (text[k] == '{') ++d;
+        if (text[k] == '}' && d > 0) --d;
+      }
     }
-    if (text[k] == '{') ++d;
-    if (text[k] == '}' && d > 0) --d;
-  }
+    return depth[p];
+  };
   std::vector<Break> out;
   const std::size_t first = text.find_first_not_of(' ');
-  for (const std::size_t p : tex_breaks(text, math)) {
-    if (p == 0 || p >= text.size() || math[p] || (math[p - 1] && text[p - 1] != '$') || depth[p] != 0)
+  for (const std::size_t p : places) {
+    if (p == 0 || p >= text.size() || math[p] || (math[p - 1] && text[p - 1] != '$') || depth_at(p) != 0)
       continue;
     // (something of the record before it, other than the indent)
     std::size_t start = first == std::string_view::npos ? text.size() : first;
@@ -1258,6 +1552,23 @@ std::vector<Break> text_breaks(std::string_view text) {
     out.push_back({p, blank || mark ? 0 : 1});
   }
   return out;
+}
+
+// Whether the rule has anywhere to break a line's text (up to its "\\"):
+// a formula (an "=" or operator, a fraction) or a place in its running
+// text. A text with none is left as it is whatever its width.
+bool breakable(std::string_view text) {
+  if (text.find('$') != std::string_view::npos) return true;
+  // (at once: blanks and control spaces only, or one brace group between
+  // blanks, none of whose places is at the text's own level)
+  const std::size_t first = text.find_first_not_of(' ');
+  if (text.find_first_not_of(" ~\\") == std::string_view::npos) return false;
+  if (text[first] == '{') {
+    const std::size_t group = group_end(text, first);
+    if (group != std::string_view::npos && text.find_first_not_of(' ', group) == std::string_view::npos) return false;
+  }
+  const std::vector<char> math = in_formula(text);
+  return !text_breaks(text, math, tex_breaks(text, math)).empty();
 }
 
 // The record's text without the blanks at its end (and a control space
@@ -1279,14 +1590,24 @@ double typeset_width(std::string_view record) { return text_width_of(record); }
 std::vector<std::string> lines_on_the_page(std::string_view record, double at) {
   const std::size_t end = line_end(record);
   if (end == std::string_view::npos || !closed(record)) return {std::string(record)};
+  if (at > kPastThePage && never_negative(record)) return {std::string(record)};
+  if (!breakable(record.substr(0, end))) return {std::string(record)};
+  const GroupMemo groups;  // (the groups of its formulas, read once)
   std::string text(record.substr(0, end));
   const std::string ending(record.substr(end));
   std::vector<std::string> out;
   double room = kTextWidth - at;
   const double slack = kSlack;
   for (int guard = 0; guard < 40; ++guard) {
-    if (typeset_width(text) <= room - slack || tex_fills(text, room, slack / 3)) break;
-    const std::vector<Break> breaks = breaks_of(text);
+    // (each of the text's measures worked out once)
+    double shrink = 0;
+    const double width = text_width_of(text, nullptr, &shrink);
+    if (width <= room - slack) break;
+    const std::vector<char> math = in_formula(text);
+    const std::vector<std::size_t> places = tex_breaks(text, math);
+    if (tex_fills(text, room, slack / 3, math, places, width, shrink)) break;
+    const std::vector<FormulaAt> formulas = formulas_of(text);
+    const std::vector<Break> breaks = breaks_of(text, formulas);
     // Before the last "=" that lets the line fit, else the last operator.
     // (a longer head is no narrower: the breaks of a level are tried in
     // order up to the first whose head no longer fits)
@@ -1308,7 +1629,7 @@ std::vector<std::string> lines_on_the_page(std::string_view record, double at) {
     // Else in the running text, where TeX could break it but finds no
     // break it can fill: after the last blank or mark of punctuation that
     // lets the line fit, else between the last two characters that do.
-    const std::vector<Break> marks = text_breaks(text);
+    const std::vector<Break> marks = text_breaks(text, math, places);
     for (const int level : {0, 1}) {
       for (const Break& b : marks) {
         if (b.level > level) continue;
@@ -1324,7 +1645,7 @@ std::vector<std::string> lines_on_the_page(std::string_view record, double at) {
       continue;
     }
     // A fraction wider than the line by itself: its parts in rows.
-    const Widest frac = widest_fraction(text);
+    const Widest frac = widest_fraction(formulas);
     if (frac.to == 0) break;
     const double before = typeset_width(text.substr(0, frac.from) + "$");
     const double rows_room = room - slack - before - 2 * kArrayColSep * kTypeSize - 2 * kNullDelimiter * kTypeSize;
@@ -1339,93 +1660,9 @@ std::vector<std::string> lines_on_the_page(std::string_view record, double at) {
 
 double width_at_most(std::string_view record) { return text_most(record); }
 
-// What the rule reads of a record: its environments and its braces and
-// dollars as closed() counts them (a byte after a backslash skipped, the
-// first one too where `escaped`: the records before it end in a backslash).
-// Only the bytes '{', '}' and '$' are looked at, found sixteen at a time
-// where the machine has the instructions for it.
-namespace {
-
-// Whether the byte at k of p is skipped as closed() reads: an odd run of
-// backslashes before it (the first byte skipped too where `escaped`).
-inline bool skipped(const char* p, std::size_t k, bool escaped) {
-  if (k == 0 || p[k - 1] != '\\') return k == 0 && escaped;
-  std::size_t run = 1;
-  while (run < k && p[k - 1 - run] == '\\') ++run;
-  return run == k && escaped ? run % 2 == 0 : run % 2 == 1;
-}
-
-// The bytes '{', '}' and '$' of the 16 at p, as a mask.
-#if defined(__SSE2__)
-inline unsigned braces_and_dollars(__m128i v) {
-  const __m128i b = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('{')), _mm_cmpeq_epi8(v, _mm_set1_epi8('}')));
-  return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(b, _mm_cmpeq_epi8(v, _mm_set1_epi8('$')))));
-}
-#endif
-
-}  // namespace
-
+// What the rule reads of a record (scan_bytes).
 [[gnu::always_inline]] inline PageSink::Scan PageSink::scan(std::string_view r, bool escaped) {
-  Scan s;
-  const char* const p = r.data();
-  const std::size_t n = r.size();
-  std::size_t i = 0;
-  unsigned m = 0;  // the bytes found of the sixteen from i
-  for (;;) {
-    if (m == 0) {
-      // (the next sixteen bytes; the last ones as the sixteen that end the
-      // record, those before i left out)
-#if defined(__SSE2__)
-      if (i + 16 <= n) {
-        m = braces_and_dollars(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
-      } else if (i < n && n >= 16) {
-        m = braces_and_dollars(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16))) >> (i + 16 - n);
-      } else if (i < n) {
-        alignas(16) char tail[16] = {};
-        std::memcpy(tail, p, n);
-        m = braces_and_dollars(_mm_load_si128(reinterpret_cast<const __m128i*>(tail))) & ((1u << n) - 1);
-      } else {
-        break;
-      }
-#else
-      for (std::size_t k = 0; k < 16 && i + k < n; ++k)
-        if (p[i + k] == '{' || p[i + k] == '}' || p[i + k] == '$') m |= 1u << k;
-      if (i >= n) break;
-#endif
-      if (m == 0) {
-        i += 16;
-        continue;
-      }
-    }
-    const std::size_t k = i + static_cast<std::size_t>(__builtin_ctz(m));
-    m &= m - 1;
-    if (m == 0) i += 16;
-    const char c = p[k];
-    // (a byte after a backslash is skipped: only one after a backslash
-    // needs the run of backslashes counted)
-    const char before = k > 0 ? p[k - 1] : '\0';
-    if (k == 0 ? escaped : before == '\\' && skipped(p, k, escaped)) {
-      if (c == '$') s.dollar = true;
-      continue;
-    }
-    if (c == '$') {
-      s.dollar = true;
-      s.odd_dollars = !s.odd_dollars;
-    } else if (c == '{') {
-      ++s.depth;
-      if ((before == 'n' || before == 'd') && k >= 4) {
-        // ("\begin{" and "\end{", but of the document and of an array)
-        const auto at = [&](std::size_t from, const char* what, std::size_t len) {
-          return from + len <= n && std::memcmp(p + from, what, len) == 0;
-        };
-        const bool begin = k >= 6 && at(k - 6, "\\begin", 6), end = at(k - 4, "\\end", 4);
-        if ((begin || end) && !at(k + 1, "document}", 9) && !at(k + 1, "array}", 6)) ++(begin ? s.begins : s.ends);
-      }
-    } else if (--s.depth < s.least) {
-      s.least = s.depth;
-    }
-  }
-  return s;
+  return scan_bytes<Scan>(r, escaped);
 }
 
 // Whether the record could be the rule's by the state of the records before
@@ -1546,28 +1783,41 @@ void PageSink::put(std::string_view text, bool mine, const std::vector<std::stri
     as_it_came();
     return;
   }
+  // (the most the line may take, and the least that surely fits)
+  constexpr double kFits = kTextWidth - kSlack - 1.0;
   bool measure = mine;
+  double most = 0;
   if (measure) {
-    double most = text_most(text.substr(0, end));
-    for (std::size_t k = 0; k < carried_ends_.size() && most < kTextWidth; ++k)
-      most += text_most(carried(k)) + .333 * kTypeSize;
-    measure = most > kTextWidth - kSlack - 1.0 && running(text);
+    most = text_most(text.substr(0, end));
+    double before = 0;
+    for (std::size_t k = 0; k < carried_ends_.size() && most + before < kTextWidth; ++k)
+      before += text_most(carried(k)) + .333 * kTypeSize;
+    // (one that has nowhere to break is left as it is, unmeasured)
+    measure = most + before > kFits && running(text) && breakable(text.substr(0, end));
   }
-  if (!measure) {
-    as_it_came();
-  } else {
+  if (measure) {
+    // The records before it on the line by their widths (all of them but
+    // where the line is past the page already and nothing of it or after
+    // can take less than nothing: it is left as it is), and the record
+    // measured only where the most it takes with them could outrun the page.
+    const bool past_is_final = never_negative(carried_) && never_negative(text);
     double at = 0;
-    for (std::size_t k = 0; k < carried_ends_.size(); ++k) at = at + typeset_width(carried(k)) + .333 * kTypeSize;
-    const std::vector<std::string> lines = lines_on_the_page(text, at);
-    if (lines.size() == 1 && lines[0] == text) {
-      as_it_came();
-    } else {
-      for (std::string line : lines) {
-        std::replace(line.begin(), line.end(), '\n', ' ');
-        book_.write(line);
+    for (std::size_t k = 0; k < carried_ends_.size() && !(past_is_final && at > kPastThePage); ++k)
+      at = at + typeset_width(carried(k)) + .333 * kTypeSize;
+    measure = most + at > kFits && !(past_is_final && at > kPastThePage);
+    if (measure) {
+      const std::vector<std::string> lines = lines_on_the_page(text, at);
+      if (lines.size() == 1 && lines[0] == text) {
+        as_it_came();
+      } else {
+        for (std::string line : lines) {
+          std::replace(line.begin(), line.end(), '\n', ' ');
+          book_.write(line);
+        }
       }
     }
   }
+  if (!measure) as_it_came();
   carried_.clear();
   carried_ends_.clear();
 }

@@ -258,6 +258,44 @@ TEST(PageLines, TheMostATextTakesIsNeverBelowItsWidth) {
   EXPECT_GT(width_at_most("$x^{\\dfrac{1}{2}}$"), 100 * kTextWidth);
 }
 
+// The most Chinese text takes counts xeCJK's glue (a third of an em) only
+// where a run of Chinese characters meets what is not one, so that a
+// sentence of the book is not measured for nothing: twenty characters of
+// one em are 20 x 10.54 = 210.8 pt, and the most is 20.666 em = 217.8 pt,
+// not 20 x 1.666 em = 351.2 pt (glue on both sides of every character).
+// A run of blanks is one blank, as TeX reads it.
+TEST(PageLines, TheMostOfChineseTextHasGlueAtTheEndsOfARunOnly) {
+  const std::string sentence = "由截面限制条件确定有效高度至少需要增加到";
+  EXPECT_NEAR(typeset_width(sentence), 20 * kTypeSize, 0.01);
+  EXPECT_NEAR(width_at_most(sentence), (20 + 2 * 0.333) * kTypeSize, 0.01);
+  // (two runs round a formula: the glue at the four ends; blanks at the end
+  // of a name a third of an em, not one each)
+  const std::string mixed = "取值$h_0$计算";
+  EXPECT_GE(width_at_most(mixed), typeset_width(mixed));
+  EXPECT_LE(width_at_most(mixed), typeset_width(mixed) + 4 * 0.333 * kTypeSize + 1.0);
+  // (5 characters 5 em, "KL1" 1.903 em, the seventeen blanks after it none:
+  // 72.8 pt; the most: the run's glue 0.666 em and the blanks one third,
+  // 83.3 pt, not 17 thirds more)
+  const std::string padded = "构件编号：KL1                 ";
+  EXPECT_NEAR(typeset_width(padded), 6.903 * kTypeSize, 0.01);
+  EXPECT_NEAR(width_at_most(padded), 7.902 * kTypeSize, 0.01);
+}
+
+// A line whose records before it on the line take the page already has no
+// place to break that fits, nor can TeX shrink it to the margin: it is left
+// as it is (the ratio line that is broken at the start of a line, after
+// 484 pt of records), and so is a line with nowhere to break at all (one
+// brace group, whatever comes before it).
+TEST(PageLines, ALineAfterAFullLineIsLeftAsItIs) {
+  const std::string line =
+      "全部纵筋配筋率$\\rho=\\frac{A^,_{s0}+A^,_s}{A_{c0}+A_c}=\\frac{727.3+428213.5}{120000+2269200}=17.95\\%>3\\%$,\\ "
+      "截面积扣除钢筋面积再算(GB50010-2010第6.2.15条)\\\\[9pt]";
+  EXPECT_EQ(lines_on_the_page(line, 0).size(), 2u);
+  EXPECT_EQ(lines_on_the_page(line, kTextWidth), std::vector<std::string>{line});
+  const std::string group = " {文件名：KL1s103.pdf            }\\\\";
+  EXPECT_EQ(lines_on_the_page(group, 871), std::vector<std::string>{group});
+}
+
 // The rule with every record measured, as the writer worked before it left
 // unmeasured the lines that cannot outrun the page: the reference the sink
 // must agree with, record for record. Records that leave a formula or
