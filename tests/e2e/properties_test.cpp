@@ -3146,12 +3146,9 @@ const Lines kNamesToMend = {
     {112, "x"},  // 196.3mm, then 181mm
     {112, "σs0"},  // 327.1MPa, then 360
     // 113
-    {113, "Fyv"},  // 270MPa, then 360MPa
     {113, "N"},  // 564.92kN, then 1.207e+06N
     // 114
-    {114, "Fyv"},  // 270MPa, then 360MPa
     {114, "N"},  // 564.92kN, then 1.207e+06N
-    {114, "Vcal"},  // 162.83kN, then 506.02kN
     // 116
     {116, "As"},  // 274.3mm^2, then 307.9mm^2
     {116, "Mm0"},  // 415.41kN·m, then 414.66kN·m
@@ -3211,8 +3208,6 @@ const Lines kNamesToMend = {
     {120, "ηns"},  // 1.022, then 1.025
     {120, "πα"},  // 2.491, then 1.621
     // 121
-    {121, "Fyv"},  // 270MPa, then 360MPa
-    {121, "Vcal"},  // 139.98kN, then 239.6kN
     // 204
     {204, "A"},  // 1982.4, then 1
     {204, "B"},  // 431571, then 217.7
@@ -3735,42 +3730,15 @@ const Lines kSubstitutedToMend = {
     {112, "α1fccbx"},  // unstated, in α1fccbx+0.9f"yA"s+f"y0A"s0-0.9σsAs-σs0As0
     {112, "γRa"},  // 0.8 substituted, stated 0.75, in Nu/γRa
     // 113
-    {113, "Fc"},  // unstated, in 0.20βc×Fc×b1×h10/γRE
-    {113, "V"},  // unstated, in V-Vu0
     {113, "V1"},  // unstated, in [V1]+0.175βc2×Fc2×Ac
     {113, "Vc"},  // unstated, in Vc+Vn+Vs
-    {113, "Vn"},  // unstated, in Vc+Vn+Vs
-    {113, "Vs"},  // unstated, in Vc+Vn+Vs
-    {113, "b"},  // unstated, in 0.25βc×fc×b×h10
-    {113, "fc"},  // unstated, in 0.25βc×fc×b×h10
-    {113, "ftb1h10"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
-    {113, "h0"},  // unstated, in Hn/(2h0)
-    {113, "h10"},  // unstated, in (Hn)/(2h10)
-    {113, "s"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
-    {113, "βc1fc1b1h10"},  // unstated, in 0.20βc1fc1b1h10/γRa+0.7×0.20βc2fc2Ac/γRa
-    {113, "βc2"},  // unstated, in [V1]+0.175βc2×Fc2×Ac
-    {113, "βc2fc2Ac"},  // unstated, in 0.20βc1fc1b1h10/γRa+0.7×0.20βc2fc2Ac/γRa
-    {113, "βcfcb1h10"},  // unstated, in 0.20βcfcb1h10/γRE
-    {113, "βcfcbh10"},  // unstated, in 0.25βcfcbh10
     {113, "γRE"},  // unstated, in 0.20βcfcb1h10/γRE
     {113, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
     // 114
-    {114, "Fc"},  // unstated, in 0.20βc×Fc×b1×h10/γRE
     {114, "V1"},  // unstated, in [V1]+0.7×0.25βc2fc2Ac
     {114, "Vc"},  // unstated, in Vc+Vn+Vs
     {114, "Vn"},  // unstated, in Vc+Vn+Vs
     {114, "Vs"},  // unstated, in Vc+Vn+Vs
-    {114, "b"},  // unstated, in 0.25βc×fc×b×h10
-    {114, "fc"},  // unstated, in 0.25βc×fc×b×h10
-    {114, "ftb1h10"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
-    {114, "h0"},  // unstated, in Hn/(2h0)
-    {114, "h10"},  // unstated, in (Hn)/(2h10)
-    {114, "s"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
-    {114, "βc1fc1b1h10"},  // unstated, in 0.20βc1fc1b1h10/γRa+0.7×0.20βc2fc2Ac/γRa
-    {114, "βc2"},  // unstated, in [V1]+0.175βc2×Fc2×Ac
-    {114, "βc2fc2Ac"},  // unstated, in [V1]+0.7×0.25βc2fc2Ac
-    {114, "βcfcb1h10"},  // unstated, in 0.20βcfcb1h10/γRE
-    {114, "βcfcbh10"},  // unstated, in 0.25βcfcbh10
     {114, "γRE"},  // unstated, in 0.20βcfcb1h10/γRE
     {114, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
     // 115
@@ -3896,29 +3864,7 @@ const Lines kSubstitutedToMend = {
     {120, "ηns"},  // unstated, in Cm×ηns×e0+ea
     {120, "πD"},  // unstated, in 0.25πD^2
     // 121
-    {121, "Ac"},  // unstated, in [V1]+0.175βc2×Fc2×Ac
-    {121, "Asv"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
-    {121, "Fc"},  // unstated, in 0.20βc×Fc×b×h0/γRE
     {121, "V1"},  // unstated, in [V1]+0.7×0.25βc2fc2Ac
-    {121, "Vc"},  // unstated, in Vc+Vn+Vs
-    {121, "Vn"},  // unstated, in Vc+Vn+Vs
-    {121, "Vs"},  // unstated, in Vc+Vn+Vs
-    {121, "b"},  // unstated, in 0.25βc×fc×b×h10
-    {121, "fc"},  // unstated, in 0.25βc×fc×b×h10
-    {121, "ftb1h10"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
-    {121, "ftbh0"},  // unstated, in (1)/(γRE)[(1.05)/(λ+1)ftbh0+fyv(Asv)/(s)h0+0....
-    {121, "h0"},  // unstated, in Hn/(2h0)
-    {121, "h10"},  // unstated, in 0.25βc×fc×b×h10
-    {121, "r1"},  // unstated, in 1.76r1
-    {121, "r2"},  // unstated, in 1.6r2
-    {121, "s"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
-    {121, "βc1fc1bh10"},  // unstated, in 0.15βc1fc1bh10/γRa+0.7×0.15βc2fc2Ac/γRa
-    {121, "βc2"},  // unstated, in [V1]+0.175βc2×Fc2×Ac
-    {121, "βc2fc2Ac"},  // unstated, in [V1]+0.7×0.25βc2fc2Ac
-    {121, "βcfcbh0"},  // unstated, in 0.20βcfcbh0/γRE
-    {121, "βcfcbh10"},  // unstated, in 0.25βcfcbh10
-    {121, "γRE"},  // unstated, in 0.20βcfcbh0/γRE
-    {121, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
     // 204
     {204, "Cmηnse0"},  // unstated, in Cmηnse0+ea
     {204, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
@@ -5253,8 +5199,6 @@ const Lines kSubstitutedToMend = {
     // and 6.2.3's ratio at a given e0 were in (still to mend):
     {104, "Ft0"},  // unstated, in 1.75×Ft0×b×h0/(λ+1) (the kernel's f_t0 beside 104's f_t)
     {110, "A"},  // unstated, in N/(Fcc×A)
-    {113, "fcbh0"},  // a run of subscripts the reader takes whole (f_c b h0, each stated)
-    {114, "fcbh0"},  // the same
     {116, "fcaA"},  // the same (f_ca and A, each stated)
     {204, "fyAs"},  // the same
     {305, "Lσ\"p"},  // the same
