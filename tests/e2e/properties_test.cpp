@@ -3112,39 +3112,21 @@ const Lines kNamesToMend = {
     {109, "Nu"},  // 2026.72kN, then 4126.35kN
     {109, "φ"},  // 0.9609, then 0.9965
     // 110
-    {110, "A"},  // 4.0163e+06, then 1
     {110, "As"},  // 290.4mm^2, then 307.9mm^2
-    {110, "B"},  // -3.43276e+09, then -854.7
-    {110, "C"},  // 1.44347e+12, then 359403
-    {110, "D"},  // -2.5871e+14, then -6.44149e+07
-    {110, "E"},  // -2.82764e+15, then -7.0404e+08
     {110, "Mm"},  // 482.51kN·m, then 386.01kN·m
     {110, "Mn"},  // 482.51kN·m, then 386.01kN·m
     {110, "ei"},  // 70mm, then 88.4mm
-    {110, "x"},  // 192.5mm, then 181mm
-    {110, "σs0"},  // 346.6MPa, then 360
     // 111 (its named lines are being mended elsewhere)
-    {111, "A"},  // 3872, then 1
     {111, "A\"s"},  // 200.2mm^2, then 307.9mm^2
-    {111, "B"},  // -317468, then -82
-    {111, "C"},  // 9.08917e+08, then 234768
-    {111, "D"},  // -2.51853e+11, then -6.50521e+07
     {111, "Mm"},  // 622.86kN·m, then 498.29kN·m
     {111, "Mn"},  // 311.43kN·m, then 249.14kN·m
     {111, "ei"},  // 320mm, then 405.1mm
     {111, "n"},  // 0.284, then 0.227
-    {111, "x"},  // 238.9mm, then 223.2mm
     {111, "σ\"s0"},  // 266.3, then 213.8
     {111, "σs"},  // 321.9N/mm^2, then 322.4N/mm^2
     {111, "σs0"},  // 325.7MPa, then 360
     // 112
-    {112, "A"},  // 3937.6, then 1
-    {112, "B"},  // -1.26453e+06, then -321.1
-    {112, "C"},  // 3.84678e+08, then 97694.7
-    {112, "D"},  // -1.66396e+11, then -4.22586e+07
     {112, "ei"},  // 70mm, then 88.4mm
-    {112, "x"},  // 196.3mm, then 181mm
-    {112, "σs0"},  // 327.1MPa, then 360
     // 113
     {113, "N"},  // 564.92kN, then 1.207e+06N
     // 114
@@ -3163,11 +3145,7 @@ const Lines kNamesToMend = {
     {116, "x"},  // 213.7mm, then 289.4mm
     {116, "ζc"},  // 1, then 1.238
     // 117 (its named lines are being mended elsewhere)
-    {117, "A"},  // 2933, then 1
     {117, "A\"s"},  // 120.5mm^2, then 307.9mm^2
-    {117, "B"},  // -234640, then -80
-    {117, "C"},  // 6.18998e+08, then 211046
-    {117, "D"},  // -2.30584e+11, then -7.86169e+07
     {117, "Mm0"},  // 286.14kN·m, then 266.4kN·m
     {117, "e"},  // 643.5mm, then 485.7mm
     {117, "e0"},  // 330.4mm, then 249.7mm
@@ -3638,33 +3616,12 @@ const Lines kSubstitutedToMend = {
     {110, "A\"s"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {110, "A\"s0"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {110, "A\"stot"},  // unstated, in (As0tot+A"stot)/(Ac0+Ac)
-    {110, "Ac"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
-    {110, "Ac0"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {110, "As0"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
     {110, "As0tot"},  // unstated, in (As0tot+A"stot)/(Ac0+Ac)
-    {110, "Es0εcu"},  // unstated, in ((0.8h01)/(x)-1)Es0εcu
-    {110, "Fcc"},  // unstated, in α1×Fcc×b×x
-    {110, "Neh0"},  // unstated, in 528[(660h01+660h0+fyh01)As0(d-a)-h01As0fy(h0-...
-    {110, "a\""},  // unstated, in (Ne-α1fccbx(h0-0.5x)-f"y0A"s0(h0-d")+σs0As0(d...
-    {110, "d\""},  // unstated, in (Ne-α1fccbx(h0-0.5x)-f"y0A"s0(h0-d")+σs0As0(d...
     {110, "e0"},  // unstated, in e0+ea
-    {110, "ea"},  // unstated, in e0+ea
-    {110, "f\"y0A\"s0"},  // unstated, in (Ne-α1fccbx(h0-0.5x)-f"y0A"s0(h0-d")+σs0As0(d...
     {110, "f\"yA\"s"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
-    {110, "f\"ya\""},  // unstated, in -α1fccb(924h0+f"ya")
-    {110, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
-    {110, "fcAc"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
     {110, "fccA"},  // unstated, in (0.5fccA)/(N)
-    {110, "fyh01"},  // unstated, in 528[(660h01+660h0+fyh01)As0(d-a)-h01As0fy(h0-...
-    {110, "h0"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
-    {110, "h01"},  // unstated, in 528[(660h01+660h0+fyh01)As0(d-a)-h01As0fy(h0-...
-    {110, "h01As0fy"},  // unstated, in 528[(660h01+660h0+fyh01)As0(d-a)-h01As0fy(h0-...
-    {110, "h0fy0As0"},  // unstated, in 528[(660h01+660h0+fyh01)As0(d-a)-h01As0fy(h0-...
-    {110, "h0h01As0"},  // unstated, in -528^2h0h01As0(d-a)
-    {110, "hc"},  // unstated, in ei+0.5hc-a
     {110, "tot"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
-    {110, "α1fccbh0"},  // unstated, in 528α1fccbh0^2+(660+fy)[Ne-fy0As0(h0-d)-660As0...
-    {110, "σ\"s0A\"s0"},  // unstated, in (Ne-α1fccbx(h0-x/2)-σ"s0A"s0(h0-d")+σs0As0(d-...
     // 111 (its named lines are being mended elsewhere)
     {111, "A\"s"},  // 6488.9 substituted, stated 5313.9mm^2, in (A"s0+A"s)/(Ac0+Ac)
     {111, "A\"s0"},  // 2388 substituted, stated 1195mm^2, in (A"s0+A"s)/(Ac0+Ac)
@@ -3672,39 +3629,15 @@ const Lines kSubstitutedToMend = {
     {111, "Ac"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {111, "Ac0"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {111, "As0"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
-    {111, "As0Es0εcu"},  // unstated, in N(e-h0+a)+(h0-a")(f"y0A"s0+0.9EsεcuAs+Es0εcuA...
     {111, "As0tot"},  // unstated, in (As0tot+A"stot)/(Ac0+Ac)
-    {111, "Es0h01"},  // unstated, in 0.8εcu[Es0h01(d-a)As0-0.9Esh0(h0-a)As-Es0h01(...
-    {111, "Es0εcu"},  // unstated, in ((0.8h01)/(x)-1)Es0εcu
-    {111, "Es0εcuAs0"},  // unstated, in N(e-h0+a)+(h0-a")(f"y0A"s0+0.9EsεcuAs+Es0εcuA...
-    {111, "Esh0"},  // unstated, in 0.8εcu[Es0h01(d-a)As0-0.9Esh0(h0-a)As-Es0h01(...
-    {111, "Esεcu"},  // unstated, in ((0.8h0)/(x)-1)Esεcu
-    {111, "EsεcuAs"},  // unstated, in N(e-h0+a)+(h0-a")(f"y0A"s0+0.9EsεcuAs+Es0εcuA...
     {111, "M"},  // unstated, in (M)/(N)
-    {111, "a\""},  // unstated, in N(e-h0+a)+(h0-a")(f"y0A"s0+0.9EsεcuAs+Es0εcuA...
-    {111, "d\""},  // unstated, in N(e-h0+a)+(h0-a")(f"y0A"s0+0.9EsεcuAs+Es0εcuA...
     {111, "e0"},  // unstated, in e0+ea
-    {111, "ea"},  // unstated, in e0+ea
-    {111, "f\"y0A\"s0"},  // unstated, in N(e-h0+a)+(h0-a")(f"y0A"s0+0.9EsεcuAs+Es0εcuA...
-    {111, "f\"yA\"s"},  // unstated, in 0.9φ[fc0(Ac0-A"s0)+f"y0A"s0+0.8fc(Ac-A"s)+0.8...
-    {111, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
-    {111, "fcAc"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
     {111, "fccA"},  // unstated, in (0.5fccA)/(N)
-    {111, "h0"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
-    {111, "h01"},  // unstated, in ((0.8h01)/(x)-1)Es0εcu
-    {111, "hc"},  // unstated, in ei+0.5hc-a
     {111, "tot"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
-    {111, "α1fccb"},  // unstated, in 0.5α1fccb
-    {111, "α1fccba"},  // unstated, in -α1fccba
-    {111, "α1fccbx"},  // unstated, in (N-α1fccbx-σ"s0A"s0+0.9σsAs+σs0As0)/(0.9σ"s)
-    {111, "εcu"},  // unstated, in 0.8εcu[Es0h01(d-a)As0-0.9Esh0(h0-a)As-Es0h01(...
+    {111, "f\"y0A\"s0"},  // unstated where the existing bars' f'y0 is below fy0 (HRB500: 400 against 435)
     // 112
     {112, "A\"s"},  // 5969 substituted, stated 2984.5mm^2, in (A"s0+A"s)/(Ac0+Ac)
     {112, "A\"s0"},  // 2640 substituted, stated 1320mm^2, in (A"s0+A"s)/(Ac0+Ac)
-    {112, "Ac"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
-    {112, "Ac0"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
-    {112, "As0h01"},  // unstated, in -0.8×660×[0.9Ash0e+As0h01(e+a-d)]
-    {112, "Ash0e"},  // unstated, in -0.8×660×[0.9Ash0e+As0h01(e+a-d)]
     {112, "Es0εcu"},  // unstated, in ((0.8h01)/(x)-1)Es0εcu
     {112, "Es0εcuAs0"},  // unstated, in 0.9f"yA"s(e-h0+a)+fy0A"s0(e-h0+d")+0.9EsεcuAs...
     {112, "Esεcu"},  // unstated, in ((0.8h0)/(x)-1)Esεcu
@@ -3714,20 +3647,9 @@ const Lines kSubstitutedToMend = {
     {112, "N"},  // unstated, in (N)/(fccA)
     {112, "Nu"},  // unstated, in (0.5fccA)/(Nu)
     {112, "a0"},  // unstated, in a0-a
-    {112, "d\""},  // unstated, in 0.9f"yA"s(e-h0+a)+fy0A"s0(e-h0+d")+0.9EsεcuAs...
-    {112, "ea"},  // unstated, in e0+ea
     {112, "ei"},  // unstated, in ei+0.5hc-a
-    {112, "f\"y0A\"s0"},  // unstated, in α1fccbx+0.9f"yA"s+f"y0A"s0-0.9σsAs-σs0As0
-    {112, "f\"yA\"s"},  // unstated, in 0.9f"yA"s(e-h0+a)+fy0A"s0(e-h0+d")+0.9EsεcuAs...
-    {112, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
-    {112, "fcAc"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
     {112, "fccA"},  // unstated, in 0.2fccA
-    {112, "h0"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
-    {112, "h01"},  // unstated, in ((0.8h01)/(x)-1)Es0εcu
-    {112, "hc"},  // unstated, in ei+0.5hc-a
     {112, "α1"},  // unstated, in α1×Fcc×b×x
-    {112, "α1fccb"},  // unstated, in 0.5α1fccb
-    {112, "α1fccbx"},  // unstated, in α1fccbx+0.9f"yA"s+f"y0A"s0-0.9σsAs-σs0As0
     {112, "γRa"},  // 0.8 substituted, stated 0.75, in Nu/γRa
     // 113
     {113, "V1"},  // unstated, in [V1]+0.175βc2×Fc2×Ac
@@ -5198,7 +5120,6 @@ const Lines kSubstitutedToMend = {
     // Found on members the whole-range draws reach once the operands' places
     // and 6.2.3's ratio at a given e0 were in (still to mend):
     {104, "Ft0"},  // unstated, in 1.75×Ft0×b×h0/(λ+1) (the kernel's f_t0 beside 104's f_t)
-    {110, "A"},  // unstated, in N/(Fcc×A)
     {116, "fcaA"},  // the same (f_ca and A, each stated)
     {204, "fyAs"},  // the same
     {305, "Lσ\"p"},  // the same
@@ -5209,9 +5130,7 @@ const Lines kSubstitutedToMend = {
     {701, "lxd"},  // the same (l_x, d)
     {1203, "γRa"},  // unstated before the seismic depth line substitutes it
     {404, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)
-    {112, "γRafccA"},  // unstated, in (Nu)/(γRafccA)
     {403, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)
-    {111, "γRafccA"},  // unstated, in (γRaN)/(γRafccA)
     {510, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)
     {510, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)
     {510, "γRafcaAc"},  // unstated, in (γRaN)/(γRafcaAc)

@@ -142,8 +142,8 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
     N = s.N, Mm = s.Mm, Mn = s.Mn;
   }
   rp.book({R"($\alpha_1=)", F(m.alpha1, 4, 2), R"(,\ f_{cc}=)", fcc_text(m), R"(,\ f_{y0}=)",
-           F(m.fy0, 4, 0), R"(,\ f_y=)", F(m.fy, 4, 0), R"(,\ f^,_y=)", F(m.fy, 4, 0),
-           R"(MPa$\\[9pt])"});
+           F(m.fy0, 4, 0), R"(,\ f_y=)", F(m.fy, 4, 0), R"(,\ f^,_y=)",
+           F(m.fy, 4, 0), R"(MPa,\ A^,_{s0}=A_{s0}=)", F(As0, 7, 1), R"(mm^2$\\[9pt])"});
   if (N < 0.0f) {
     rp.book(R"(压力应填正数！\\[9pt])");
     fail_column(rp, "压力应填正数！");
