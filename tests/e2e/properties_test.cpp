@@ -3635,6 +3635,10 @@ const Lines kSubstitutedToMend = {
     {111, "fccA"},  // unstated, in (0.5fccA)/(N)
     {111, "tot"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
     {111, "f\"y0A\"s0"},  // unstated where the existing bars' f'y0 is below fy0 (HRB500: 400 against 435)
+    {110, "f\"y0A\"s0"},  // the same
+    {112, "f\"y0A\"s0"},  // the same
+    {116, "f\"y0A\"s0"},  // the same
+    {117, "f\"y0A\"s0"},  // the same
     // 112
     {112, "A\"s"},  // 5969 substituted, stated 2984.5mm^2, in (A"s0+A"s)/(Ac0+Ac)
     {112, "A\"s0"},  // 2640 substituted, stated 1320mm^2, in (A"s0+A"s)/(Ac0+Ac)
@@ -3675,33 +3679,20 @@ const Lines kSubstitutedToMend = {
     {116, "A\"s"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {116, "A\"s0"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
     {116, "Ac0"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
-    {116, "M"},  // unstated, in (M)/(N)
-    {116, "a\"s"},  // unstated, in (α1fc0bx(h0-0.5x)+f"y0A"s0(h0-a"s))/(N)
-    {116, "as"},  // unstated, in h-as
     {116, "e0"},  // 370.4 substituted, stated 300mm, in N×e0
     {116, "ea"},  // unstated, in e0+ea
-    {116, "f\"y0A\"s0"},  // unstated, in (Ne-f"y0A"s0[(h0-a"1)-(d-a)])/(α1fc0bh0^2)
     {116, "f\"yA\"s"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
-    {116, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0]
     // 117 (its named lines are being mended elsewhere)
     {117, "A\"s0"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
     {117, "Ac0"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
-    {117, "Es0εcu"},  // unstated, in ((0.8h0)/(x)-1)Es0εcu
-    {117, "M"},  // unstated, in (M)/(N)
     {117, "a\""},  // unstated, in ei-h/2+a"
-    {117, "a\"s"},  // unstated, in (α1fc0bx(h0-0.5x)+f"y0A"s0(h0-a"s))/(N)
-    {117, "as"},  // unstated, in h-as
     {117, "e0"},  // 281.5 substituted, stated 349mm, in N×e0
     {117, "ea"},  // unstated, in e0+ea
     {117, "ei"},  // unstated, in ei-h/2+a"
-    {117, "f\"y0A\"s0"},  // unstated, in N(e-h0+a")-f"y0A"s0(h0-d")+(f"y0A"s0+εcuEs0As...
     {117, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
     {117, "h"},  // 560 substituted, stated 500mm, in ei-h/2+a"
     {117, "α1fc0bh0ξb"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
-    {117, "εcuEs0As0"},  // unstated, in N(e-h0+a")-f"y0A"s0(h0-d")+(f"y0A"s0+εcuEs0As...
-    {117, "εcuEs0As0h0"},  // unstated, in -0.8εcuEs0As0h0(h0-a")
     {117, "ξb"},  // unstated, in ((N-f"y0A"s0-(0.8)/(ξb-0.8)fy0As0)/(α1fc0bh0-...
-    {117, "σ\"s0A\"s0"},  // unstated, in (N-α1fccbx-σ"s0A"s0+σs0As0)/(0.9f"y)
     // 118
     {118, "Ash0"},  // unstated, in (1)/(λ-0.5)(0.5ft0bwhw0+0.13N0(Aw)/(A))+fyh0(...
     {118, "Fc0"},  // unstated, in 0.25βc0×Fc0×bw×hw0
