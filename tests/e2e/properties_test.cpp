@@ -3160,7 +3160,6 @@ const Lines kNamesToMend = {
     {118, "Aw"},  // 501913mm^2, then 762575mm^2
     {118, "Vu"},  // 512.42kN, then 710.37kN
     {118, "[V]"},  // 1442kN, then 2041.2kN
-    {118, "s"},  // 200mm, then 191mm
     // 119
     {119, "d"},  // 6mm, then 120mm
     {119, "x"},  // 196.3mm, then 158.3mm
@@ -3668,13 +3667,6 @@ const Lines kSubstitutedToMend = {
     {114, "γRE"},  // unstated, in 0.20βcfcb1h10/γRE
     {114, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
     // 115
-    {115, "As1"},  // unstated, in (As0+As1)/(bh)
-    {115, "d"},  // unstated, in b-2(c-d/2)
-    {115, "d0"},  // unstated, in b0-2(c0-d0/2)
-    {115, "mlx0"},  // unstated, in (((nly0+mlx0)d0^2π)/(s0)+((2ly+2lx)d^2π)/(s))...
-    {115, "nly0"},  // unstated, in (((nly0+mlx0)d0^2π)/(s0)+((2ly+2lx)d^2π)/(s))...
-    {115, "s"},  // unstated, in (((nly0+mlx0)d0^2π)/(s0)+((2ly+2lx)d^2π)/(s))...
-    {115, "s0"},  // unstated, in (((nly0+mlx0)d0^2π)/(s0)+((2ly+2lx)d^2π)/(s))...
     // 116
     {116, "A\"s"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {116, "A\"s0"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
@@ -3693,28 +3685,6 @@ const Lines kSubstitutedToMend = {
     {117, "h"},  // 560 substituted, stated 500mm, in ei-h/2+a"
     {117, "α1fc0bh0ξb"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
     {117, "ξb"},  // unstated, in ((N-f"y0A"s0-(0.8)/(ξb-0.8)fy0As0)/(α1fc0bh0-...
-    // 118
-    {118, "Ash0"},  // unstated, in (1)/(λ-0.5)(0.5ft0bwhw0+0.13N0(Aw)/(A))+fyh0(...
-    {118, "Fc0"},  // unstated, in 0.25βc0×Fc0×bw×hw0
-    {118, "Vh0"},  // unstated, in (M)/(Vh0)
-    {118, "Vu0"},  // unstated, in Vu0+Vu1
-    {118, "Vu1"},  // unstated, in Vu0+Vu1
-    {118, "bf"},  // unstated, in Aw+(bf-b)hf+(b"f-b)h"f
-    {118, "bw"},  // unstated, in 0.25βc0×Fc0×bw×hw0
-    {118, "fc0bw"},  // unstated, in (fc0bwN)/(fc0bw+fc1b1)
-    {118, "fc0bwN"},  // unstated, in (fc0bwN)/(fc0bw+fc1b1)
-    {118, "ft0bwhw0"},  // unstated, in (1)/(λ-0.5)(0.5ft0bwhw0+0.13N(Aw)/(A))+fyh(As...
-    {118, "fyh0"},  // unstated, in (1)/(λ-0.5)(0.5ft0bwhw0+0.13N0(Aw)/(A))+fyh0(...
-    {118, "hw0"},  // unstated, in (1)/(λ-0.5)(0.5ft0bwhw0+0.13N(Aw)/(A))+fyh(As...
-    {118, "n1As11"},  // unstated, in n1As11
-    {118, "nAs1"},  // unstated, in nAs1
-    {118, "nAs10"},  // unstated, in nAs10
-    {118, "s1"},  // unstated, in (1)/(λ-0.5)(0.5αcft1b1hw0+0.13N1(Aw)/(A))+αsf...
-    {118, "αcft1b1hw0"},  // unstated, in (1)/(λ-0.5)(0.5αcft1b1hw0+0.13N1(Aw)/(A))+αsf...
-    {118, "αsfyh1"},  // unstated, in (1)/(λ-0.5)(0.5αcft1b1hw0+0.13N1(Aw)/(A))+αsf...
-    {118, "βc0"},  // unstated, in 0.25βc0×Fc0×bw×hw0
-    {118, "βc0fc0bwhw0"},  // unstated, in 0.25βc0fc0bwhw0
-    {118, "βc1αcsfc1b1hw0"},  // unstated, in 0.25βc0fc0bwhw0+0.25βc1αcsfc1b1hw0
     // 119
     {119, "A\"s"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
     {119, "As"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
