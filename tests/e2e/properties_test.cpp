@@ -3666,7 +3666,6 @@ const Lines kSubstitutedToMend = {
     {114, "Vs"},  // unstated, in Vc+Vn+Vs
     {114, "γRE"},  // unstated, in 0.20βcfcb1h10/γRE
     {114, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
-    // 115
     // 116
     {116, "A\"s"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {116, "A\"s0"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
