@@ -3161,7 +3161,6 @@ const Lines kNamesToMend = {
     {118, "Vu"},  // 512.42kN, then 710.37kN
     {118, "[V]"},  // 1442kN, then 2041.2kN
     // 119
-    {119, "d"},  // 6mm, then 120mm
     {119, "x"},  // 196.3mm, then 158.3mm
     {119, "ξbh0"},  // 207.4mm, then 276.34mm
     // 120 (its named lines are being mended elsewhere)
@@ -3687,23 +3686,11 @@ const Lines kSubstitutedToMend = {
     // 119
     {119, "A\"s"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
     {119, "As"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {119, "Asv"},  // unstated, in Vc+Fyv×Asv×h0/s
-    {119, "Es0"},  // unstated, in (0.8)/(1+(fy0)/(0.0033Es0))
     {119, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {119, "Fc"},  // unstated, in (Fy0×As0)/(0.9×α1×Fc×b)
-    {119, "Fyv"},  // unstated, in Vc+Fyv×Asv×h0/s
     {119, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
     {119, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
     {119, "fyAs"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {119, "fyvAsvh0"},  // unstated, in Vc+fyvAsvh0/s
     {119, "h0"},  // unstated, in Vc+Fyv×Asv×h0/s
-    {119, "s"},  // unstated, in Vc+Fyv×Asv×h0/s
-    {119, "α1"},  // unstated, in (Fy0×As0)/(0.9×α1×Fc×b)
-    {119, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {119, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {119, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {119, "α1fcb"},  // unstated, in (fy0As0)/(0.9α1fcb)
-    {119, "βcfcbh0"},  // unstated, in 0.25βcfcbh0
     {119, "ξbh0"},  // unstated, in ξbh0
     // 120 (its named lines are being mended elsewhere)
     {120, "A"},  // 219912 substituted, stated 282744mm^2, in N/(0.9α1×Fc×A)
