@@ -3164,7 +3164,6 @@ const Lines kNamesToMend = {
     {119, "x"},  // 196.3mm, then 158.3mm
     {119, "ξbh0"},  // 207.4mm, then 276.34mm
     // 120 (its named lines are being mended elsewhere)
-    {120, "As"},  // 2000mm^2, then 2015.5mm^2
     {120, "Cm"},  // 0.9, then 1.01
     {120, "Cmηns"},  // 1, then 0.92
     {120, "M"},  // 65.69kN·m, then 245.7kN·m
@@ -3725,9 +3724,6 @@ const Lines kSubstitutedToMend = {
     {120, "sin1"},  // unstated, in (κsinπα(2.5α-1)-α(sinπα+sin1.5πα))/(π(2.5α-1)...
     {120, "sinπαt"},  // unstated, in (2)/(3)α1fc1A1r1(sin^3πα)/(π)+fy1As1rs1(sinπα...
     {120, "α1"},  // unstated, in N/(0.9α1×Fc×A)
-    {120, "α11fc1A1"},  // unstated, in (α11fc1A1N)/(α11fc1A1+0.9α12fc2A2)
-    {120, "α11fc1A1N"},  // unstated, in (α11fc1A1N)/(α11fc1A1+0.9α12fc2A2)
-    {120, "α12fc2A2"},  // unstated, in (α11fc1A1N)/(α11fc1A1+0.9α12fc2A2)
     {120, "α1fc1A1r1"},  // unstated, in (2)/(3)α1fc1A1r1(sin^3πα)/(π)+fy1As1rs1(sinπα...
     {120, "α1fcA"},  // unstated, in N/(0.9α1fcA)
     {120, "ηns"},  // unstated, in Cm×ηns×e0+ea
