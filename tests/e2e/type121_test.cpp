@@ -164,3 +164,20 @@ TEST(Type121, SeismicLimitTakesTheStrengthenedShearSpan) {
   auto tex = s.typeset("S121F", 121);
   EXPECT_TRUE(tex.ok) << tex.message;
 }
+
+// An odd diameter, D1 = 501: the radius is its half, r1 = 250.5, for the
+// width and the depth alike (GB50010-2010 6.3.15: b = 1.76 r, h0 = 1.6 r):
+//   b = 1.76 x 250.5 = 440.88 (0.88 x 501), h10 = 1.6 x 250.5 = 400.8
+// (a radius cut to 250 gave h10 = 400.0 beside b = 440.9 of 250.5).
+TEST(Type121, OddDiameterTakesHalfOfIt) {
+  Session s;
+  enter_enlarged_column(s, 121, "C7").set(1119, 501).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("C7", 121), {
+      R"(\indent$r_1=D_1/2= 250.5mm,\ b=1.76r_1=1.76\times 250.5= 440.9mm,\ h_{10}=1.6r_1=1.6\times 250.5= 400.8mm$\\[9pt])",
+  });
+  expect_in_order(s.file(kResult), {
+      " r1=h1/2= 250.5mm, b=1.76r1=1.76× 250.5= 440.9mm, h10=1.6r1=1.6× 250.5= 400.8mm",
+  });
+}

@@ -200,15 +200,19 @@ bool existing_column(Report& rp, const ColumnShearType& type, const ColumnShearI
   rp.book(R"(原柱受剪承载力计算\\[9pt])");
 
   if (type.circular) {
-    const int r1 = in.IH1 / 2;
+    // The radius of the existing circle, half its diameter (an odd
+    // diameter's half kept, not cut to the millimetre below: h10 = 1.6 r1
+    // and b = 1.76 r1 of one radius).
+    const float r1 = 0.5f * fh1;
+    const std::string r1_text = in.IH1 % 2 == 0 ? I(in.IH1 / 2, 4) : F(r1, 6, 1);
     j.bw1 = 0.88f * fh1;
     j.bw2 = 0.88f * static_cast<float>(in.IH2);
-    j.h10 = 1.6f * static_cast<float>(r1);
-    rp.book({R"(\indent$r_1=D_1/2=)", I(r1, 4), R"(mm,\ b=1.76r_1=1.76\times)", I(r1, 4), "=", F(j.bw1, 6, 1),
-             R"(mm,\ h_{10}=1.6r_1=1.6\times)", I(r1, 4), "=", F(j.h10, 6, 1), R"(mm$\\[9pt])"});
+    j.h10 = 1.6f * r1;
+    rp.book({R"(\indent$r_1=D_1/2=)", r1_text, R"(mm,\ b=1.76r_1=1.76\times)", r1_text, "=", F(j.bw1, 6, 1),
+             R"(mm,\ h_{10}=1.6r_1=1.6\times)", r1_text, "=", F(j.h10, 6, 1), R"(mm$\\[9pt])"});
     rp.book({R"(\indent$A_{sv}=)", I(in.JZS, 2), R"(\times)", F(bar1, 6, 1), "=", F(j.Asv1, 6, 1), R"(mm^2$\\[9pt])"});
-    rp.result({" r1=h1/2=", I(r1, 4), "mm, b=1.76r1=1.76×", I(r1, 4), "=", F(j.bw1, 6, 1), "mm, h10=1.6r1=1.6×",
-               I(r1, 4), "=", F(j.h10, 6, 1), "mm"});
+    rp.result({" r1=h1/2=", r1_text, "mm, b=1.76r1=1.76×", r1_text, "=", F(j.bw1, 6, 1), "mm, h10=1.6r1=1.6×",
+               r1_text, "=", F(j.h10, 6, 1), "mm"});
   } else {
     j.bw1 = static_cast<float>(in.IB1);
     j.bw2 = static_cast<float>(in.IB2);
