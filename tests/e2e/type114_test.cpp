@@ -246,7 +246,7 @@ TEST(Type114, ExistingColumnsNamesStatedBeforeTheirFormulas) {
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.book("Z9", 114), {
-      R"(\hspace{2em}3、混凝土强度影响系数$\beta_{c1}=1.00,\ \beta_{c2}=1.00$\\)",
+      R"(\hspace{2em}3、混凝土强度影响系数$\beta_{c1}=1.000,\ \beta_{c2}=1.000$\\)",
       R"(\indent$h_{10}=h_1-a_{s1}= 500- 40= 460.0mm,\ A_{sv}= 2\times  50.3= 100.6mm^2$\\[9pt])",
       R"($\beta_c=1.00,\ f_c=f_{c1}=11.9N/mm^2,\ f_t=f_{t1}=1.27N/mm^2,\ b=b_1= 400mm,\ s=s_1=200mm$\\[9pt])",
       R"($[V_1]=0.25\beta_cf_cbh_{10}=0.25\times1.00\times11.9\times 400\times 460=       547.4kN$\\[9pt])",

@@ -168,7 +168,7 @@ TEST(Type120, DesignsTheRingBars) {
       R"(每根所需面积$A_{s2}/12=  257.8mm^2$,\ 取面积不小于它的最小直径(不小于12mm)\\[9pt])",
       R"( 配筋结果： 12根，直径D20钢筋，$A_s= 3770.4mm^2,\ \rho_s=1.71\%$\\[9pt])",
       // (the need against the target least ratio, 0 here: stated, not "rho > rho_min")
-      R"($A_{s2}=   3094.2mm^2\geq\rho_{min}A_c= 0.00\%\times  219912.=      0.0mm^2$\\[9pt])",
+      R"($A_{s2}=   3094.2mm^2\geq\rho_{min}A_c=\frac{ 0.00}{100}\times  219912.=      0.0mm^2$\\[9pt])",
   });
   expect_typesets(s, "Y1");
 }

@@ -194,7 +194,9 @@ bool existing_column(Report& rp, const ColumnShearType& type, const ColumnShearI
            basis::Fstr(j.ft1, 4, 2), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}加固用混凝土抗压强度$f_{c2}=)", basis::Fstr(j.fc2, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}加固用混凝土抗拉强度$f_{t2}=)", basis::Fstr(j.ft2, 4, 2), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{2em}3、混凝土强度影响系数$\beta_{c1}=)", F(j.bc1, 4, 2), R"(,\ \beta_{c2}=)", F(j.bc2, 4, 2),
+  // (to three places: between C50 and C80 beta_c steps by thirds of 0.1,
+  // 0.967, 0.933, GB50010-2010 6.3.1)
+  rp.book({R"(\hspace{2em}3、混凝土强度影响系数$\beta_{c1}=)", F(j.bc1, 5, 3), R"(,\ \beta_{c2}=)", F(j.bc2, 5, 3),
            R"($\\)"});
   rp.book(R"(六、计算\\)");
   rp.book(R"(原柱受剪承载力计算\\[9pt])");
