@@ -340,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1054 2\nchoose 1053 3\nchoose 1051 1\nset 1086 573\nset 1057 16\nset 1007 99999.99\n"
                        "set 1017 0.05\nset 1123 996",
              .result = {" Ash=nAs1=16× 28.3= 452.8mm^2; λ=M/(V×h0)=4228329.50;取λ=2.2"},
-             .book = {R"($A_{sh}=nA_{s10}=16\times  28.3=  452.8mm^2,\ \lambda=\frac{M}{Vh_0}=\frac{99999.99}{   0.05\times  0.473}=4228329.50>2.2$,\ 取$\lambda=2.2$\\[9pt])"}},
+             .book = {R"($A_{s10}=  28.3mm^2,\ A_{sh}=nA_{s10}=16\times  28.3=  452.8mm^2,\ \lambda=\frac{M}{Vh_{w0}}=\frac{99999.99}{   0.05\times  0.473}=4228329.50>2.2$,\ 取$\lambda=2.2$\\[9pt])"}},
         // 118 seismic, a wall 200 x 3000 (Aw = 600000 mm2) between flanges
         // 6732 x 5833 and 9999 x 9999 mm:
         //   A = 600000 + (6732 - 200) x 5833 + (9999 - 200) x 9999

@@ -319,13 +319,13 @@ TEST(Type118, AxialForceCountedAtMostTwoTenthsFcBwHw) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
-      " N=  1500.00kN>0.2Fc×bw×hw=0.2×11.9× 200× 3000=  1428.00kN, 取N=  1428.00kN "
-      "(JGJ3-2010第7.2.10条)",
+      " N=  1500.00kN>0.2Fc×bw×hw=0.2×11.9× 200× 3000=  1428.00kN, 按JGJ3-2010第7.2.10条取N="
+      "  1428.00kN",
       " Vu=   755.19kN",
   });
   expect_status(r, "Vu0=755.19kN, 剪力墙受剪承载力=755.19kN＜V=   900.00kN，需要加固！");
   expect_in_order(s.book("Q118", 118), {
-      R"($N=  1500.00kN>0.2f_cb_wh_w=0.2\times11.9\times 200\times 3000=  1428.00kN$,\ 取$N=  1428.00kN$\ (JGJ3-2010第7.2.10条)\\[9pt])",
+      R"($N=  1500.00kN>0.2f_cb_wh_w=0.2\times11.9\times 200\times 3000=  1428.00kN$,\ 按JGJ3-2010第7.2.10条取$N=  1428.00kN$\\[9pt])",
   });
   auto tex = s.typeset("Q118", 118);
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -335,11 +335,11 @@ TEST(Type118, AxialForceCountedAtMostTwoTenthsFcBwHw) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
-      " N=  2500.00kN>0.2Fc×bw×hw=0.2×11.9× 200× 3000=  1428.00kN, 取N=  1428.00kN "
-      "(JGJ3-2010第7.2.10条)",
+      " N=  2500.00kN>0.2Fc×bw×hw=0.2×11.9× 200× 3000=  1428.00kN, 按JGJ3-2010第7.2.10条取N="
+      "  1428.00kN",
       " Vu=   755.19kN",
       " N=  2500.00kN>0.2(Fc0×bw+Fc1×b1)hw=0.2×(11.9× 200+11.9× 100)× 3000=  2142.00kN, "
-      "取N=  2142.00kN (JGJ3-2010第7.2.10条)",
+      "按JGJ3-2010第7.2.10条取N=  2142.00kN",
       " N0=Fc0×Bw×N/(Fc0×Bw+Fc1×B1)=  1428.00kN",
       " N1=Fc1×B1×N/(Fc0×Bw+Fc1×B1)=   714.00kN",
       " Vu0=   755.19kN, Vu1=   313.56kN, Vu=Vu0+Vu1=   755.19+   313.56=  1068.74kN",

@@ -127,10 +127,11 @@ float counted_axial(Report& rp, float N, float fcb, int hw, const std::string& r
                     const std::string& book) {
   const float cap = wall_axial_cap(fcb, static_cast<float>(hw)) / 1000.0f;
   if (N <= cap) return N;
-  rp.result({" N=", F(N, 9, 2), "kN>", result, "=", F(cap, 9, 2), "kN, 取N=", F(cap, 9, 2),
-             "kN (JGJ3-2010第7.2.10条)"});
-  rp.book({"$N=", F(N, 9, 2), "kN>", book, "=", F(cap, 9, 2), R"(kN$,\ 取$N=)", F(cap, 9, 2),
-           R"(kN$\ (JGJ3-2010第7.2.10条)\\[9pt])"});
+  // (the clause before the value held, so that the value ends its line)
+  rp.result({" N=", F(N, 9, 2), "kN>", result, "=", F(cap, 9, 2), "kN, 按JGJ3-2010第7.2.10条取N=", F(cap, 9, 2),
+             "kN"});
+  rp.book({"$N=", F(N, 9, 2), "kN>", book, "=", F(cap, 9, 2), R"(kN$,\ 按JGJ3-2010第7.2.10条取$N=)", F(cap, 9, 2),
+           R"(kN$\\[9pt])"});
   return cap;
 }
 
