@@ -15,7 +15,9 @@ void WYQ3(Report& rp, const int& start, const int& label, const double& A, doubl
   B /= A;
   C /= A;
   D /= A;
-  rp.book({"规一化得$A=1,\\ B=", basis::Ffit(B, 8, 1), ",\\ C=", basis::Ffit(C, 12, 1), ",\\ D=", basis::Ffit(D, 15, 1),
+  // (the coefficients divided by A under names of their own: B, C and D
+  // keep the values stated above)
+  rp.book({"规一化得$B/A=", basis::Ffit(B, 8, 1), ",\\ C/A=", basis::Ffit(C, 12, 1), ",\\ D/A=", basis::Ffit(D, 15, 1),
            "$\\\\[9pt]"});
   const std::string name = label == 1 ? "x1" : "x";
 
@@ -57,8 +59,8 @@ void WYQ4(Report& rp, const int& start, const int&, const float& A, float& B, fl
   C /= A;
   D /= A;
   E /= A;
-  rp.book({"规一化得$A=1,\\ B=", basis::Ffit(B, 8, 1), ",\\ C=", basis::Ffit(C, 12, 1), ",\\ D=", basis::Ffit(D, 15, 1), ",\\ E=",
-           basis::Ffit(E, 20, 1), "$\\\\[9pt]"});
+  rp.book({"规一化得$B/A=", basis::Ffit(B, 8, 1), ",\\ C/A=", basis::Ffit(C, 12, 1), ",\\ D/A=", basis::Ffit(D, 15, 1),
+           ",\\ E/A=", basis::Ffit(E, 20, 1), "$\\\\[9pt]"});
 
   bool found = false;
   float previous = 0.0f;

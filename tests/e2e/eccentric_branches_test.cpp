@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1042 4000\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\nchoose 1052 2\nset 1007 1256\n"
                        "set 1015 1256\nset 1023 1475.8\nset 1043 1475.8\nset 1017 600\nset 1019 1",
              .result = {" 远侧钢筋应力超过其强度, 按GB50367-2013第5.4.2条取σs≤fy、σs0≤fy0, 重求x",
-                        " x=  127.7mm; σ\"s= 360.0, σ\"s0= 102.0, σs0= 360.0, σs= 360.0N/mm^2",
+                        " 重新求得x=  127.7mm; σ\"s= 360.0, σ\"s0= 102.0, σs0= 360.0, σs= 360.0N/mm^2",
                         " x=  127.7mm, Nu=      800.03kN"},
              .status = "x=127.7mm, Nu=800.03kN"},
         // 112, the same column with 1256 mm2 of new bars a face, e0 = 5 mm and
@@ -163,12 +163,12 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1042 4000\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\nchoose 1052 2\nset 1007 1256\n"
                        "set 1015 1256\nset 1023 590\nset 1017 960\nset 1019 480\nset 1021 240\ncheck 1060 0",
              .result = {" 远侧钢筋应力超过其强度, 按GB50367-2013第5.4.2条取σs≤fy、σs0≤fy0, 重求x",
-                        " x=  130.0mm; σ\"s= 360.0, σ\"s0= 111.8, σs0= 360.0, σs= 360.0N/mm^2",
+                        " 重新求得x=  130.0mm; σ\"s= 360.0, σ\"s0= 111.8, σs0= 360.0, σs= 360.0N/mm^2",
                         " A\"s=(N-α1×Fcc×b×x-σ\"s0×A\"s0+0.9σs×As+σs0×As0)/(0.9σ\"s)=   983.5mm^2",
                         " x= 130.0mm, A\"s=       983.5mm^2"},
              .status = "x=130.0mm, A\"s=983.5mm^2",
              .book = {R"($\alpha_1f_{cc}bx(x/2-a)+\sigma^,_{s0}A^,_{s0}(d-a)-\sigma_{s0}A_{s0}(h_0-d)-0.9\sigma_sA_s(h_0-a)+N(e-h_0+a)=0$\\[9pt])",
-                      R"($x=  130.0mm,\ \sigma^,_s= 360.0,\ \sigma^,_{s0}= 111.8,\ \sigma_{s0}= 360.0,\ \sigma_s= 360.0N/mm^2$($\sigma^,$受压为正,\ $\sigma$受拉为正)\\[9pt])"},
+                      R"(重新求得($\sigma^,$受压为正,\ $\sigma$受拉为正)：$x=  130.0mm,\ \sigma^,_s= 360.0,\ \sigma^,_{s0}= 111.8,\ \sigma_{s0}= 360.0,\ \sigma_s= 360.0N/mm^2$\\[9pt])"},
              .absent = "按构造"},
         // 111, the same column under seismic design (class C, gamma_Ra 0.80
         // by the axial ratio 1200e3 / (14.25 x 360000) = 0.234), As = 600, N =
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1042 4000\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\nchoose 1052 2\nset 1007 1256\n"
                        "set 1015 1256\nset 1023 600\nset 1017 1200\nset 1019 600\nset 1021 300\ncheck 1060 1\n"
                        "choose 1040 3",
-             .result = {" x=  127.6mm; σ\"s= 360.0, σ\"s0= 101.3, σs0= 360.0, σs= 360.0N/mm^2",
+             .result = {" 重新求得x=  127.6mm; σ\"s= 360.0, σ\"s0= 101.3, σs0= 360.0, σs= 360.0N/mm^2",
                         " A\"s=(N-α1×Fcc×b×x-σ\"s0×A\"s0+0.85σs×As+σs0×As0)/(0.85σ\"s)=  1234.7mm^2"},
              .status = "x=127.6mm, A\"s=1234.7mm^2",
              .book = {R"(\hspace{3.5em}抗震设计时新增混凝土和钢筋的强度折减系数取0.85(JGJ116-2009第6章钢筋混凝土套加固的规定)\\)"},
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1042 3600\nchoose 1035 8\nchoose 1036 4\nchoose 1039 2\nchoose 1052 2\nset 1007 942\n"
                        "set 1017 2100\nset 1019 1021.3\nset 1021 510.65",
              .result = {" 确定作用力远侧钢筋应力σs= 360.0, σs0= 255.8N/mm^2",
-                        " x=  274.4mm; σ\"s= 360.0, σ\"s0= 360.0, σs0= 282.9, σs= 360.0N/mm^2",
+                        " 重新求得x=  274.4mm; σ\"s= 360.0, σ\"s0= 360.0, σs0= 282.9, σs= 360.0N/mm^2",
                         " x= 274.4mm, As=A\"s=      3669.0mm^2"},
              .status = "x=274.4mm, As=A\"s=3669.0mm^2",
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
@@ -417,7 +417,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1086 400\nset 1089 400\nset 1119 600\nset 1090 600\nset 1057 135\nset 1059 40\n"
                        "set 1042 4000\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\nchoose 1052 2\nset 1007 1256\n"
                        "set 1017 500\nset 1019 300\nset 1021 300",
-             .result = {" x=  108.1mm; σ\"s= 360.0, σ\"s0=   0.7, σs0= 360.0, σs= 360.0N/mm^2",
+             .result = {" 重新求得x=  108.1mm; σ\"s= 360.0, σ\"s0=   0.7, σs0= 360.0, σs= 360.0N/mm^2",
                         " As=A\"s=[N×e-α1×Fcc×b×x(h0-x/2)-σ\"s0×A\"s0(h0-d\")+σs0×As0(d-a)]/[0.9σ\"s(h0-a\")]=    429.7mm^2"},
              .status = "x=108.1mm, As=A\"s=429.7mm^2"},
         // 403: 400 x 500 C30, a = a' = 40 (h01 460), As0 = A's0 = 942 HRB400,
@@ -445,7 +445,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "set 1086 400\nset 1089 400\nset 1119 600\nset 1090 600\nset 1057 135\nset 1059 40\n"
                        "set 1042 4000\nchoose 1035 14\nchoose 1036 4\nchoose 1039 2\nchoose 1052 2\nset 1007 1256\n"
                        "set 1015 1256\nset 1023 429.8\nset 1043 429.8\nset 1017 600\nset 1019 1",
-             .result = {" x=  108.1mm; σ\"s= 360.0, σ\"s0=   0.7, σs0= 360.0, σs= 360.0N/mm^2",
+             .result = {" 重新求得x=  108.1mm; σ\"s= 360.0, σ\"s0=   0.7, σs0= 360.0, σs= 360.0N/mm^2",
                         " x=  108.1mm, Nu=      500.02kN"},
              .status = "x=108.1mm, Nu=500.02kN"},
         // 205, the column of 204 above checked at e0 = 253.3 (C30 replacement,

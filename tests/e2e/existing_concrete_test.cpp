@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "choose 1052 2\nchoose 1054 3\nset 1086 2\nchoose 1074 12\nset 1017 500\nset 1019 100\n"
                        "choose 1040 2\nset 1021 400\ncheck 1060 1\npress 1113\n",
              .result = {" C25; Fc0= 12.5; Ft0= 1.30MPa; βc= 1.00; Fyv=270.MPa",
-                        " C30; Fc2= 14.3; Ft2= 1.43MPa; βc= 1.00; Fyv=270.MPa"},
+                        " C30; Fc2= 14.3; Ft2= 1.43MPa; βc2= 1.00; Fyv2=270.MPa"},
              .book = {R"(\hspace{2em}2、原混凝土抗压强度$f_{c1}=12.5N/mm^2$\\)",
                       R"(\hspace{3.5em}原混凝土抗拉强度$f_{t1}=1.30N/mm^2$\\)",
                       R"($[V_{1E}]=0.2\beta_cf_cb_1h_{10}/\gamma_{Ra}=0.2\times1.00\times12.5\times 400\times 460/0.8500=  541.2kN$\\[9pt])"},

@@ -91,7 +91,7 @@ TEST(CircularJacket, BookNamesWhatItWorksWith) {
       R"(纵筋沿圆周间距约200mm,\ 试配10根)",
       R"(每根所需面积$A_{s2}/10=   37.6mm^2$)",
       R"( 配筋结果： 10根，直径D12钢筋，$A_s= 1131.0mm^2,\ \rho_s=0.60\%$)",
-      R"($A_{s2}=    375.8mm^2\geq\rho_{min}A_c= 0.00\%\times  188496.=      0.0mm^2$)",
+      R"($A_{s2}=    375.8mm^2\geq\rho_{min}A_c=\frac{ 0.00}{100}\times  188496.=      0.0mm^2$)",
   });
   for (const char* gone : {"GETRN", "Nbar", "NBAR", "惯性矩", "M_{mmax}", "N_n", R"(\rho>\rho_{min})"})
     EXPECT_EQ(book.find(gone), std::string::npos) << gone;

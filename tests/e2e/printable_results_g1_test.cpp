@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1039 3\nset 1086 385\nset 1089 9999\nset 1090 9999\nset 1059 76\nset 1017 99999.99\n"
                        "set 1019 99999.99\nset 1021 9.39",
              .result = {" x=9385.5mm, As=A\"s=     99148.1mm^2"},
-             .book = {R"(规一化得$A=1,\ B=-18031.8,\ C= 191576928.0,\ D=-1036403933184.0,\ E=     -152623759360.0$\\[9pt])"}},
+             .book = {R"(规一化得$B/A=-18031.8,\ C/A= 191576928.0,\ D/A=-1036403933184.0,\ E/A=     -152623759360.0$\\[9pt])"}},
         // 111, b 3205, h 9999 (h0 9964), A's0 5410.8 mm2, N 1200 kN: both far
         // layers held at their strength, x = 809.5 mm and A's by the force
         // equation below zero (-136462 mm2 by (5.4.2-2)): the added bars of a
@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 112, .seed = true,
              .script = "choose 1036 6\ncheck 1060 1\nchoose 1040 2\nset 1086 84\nset 1119 99\nset 1057 270\n"
                        "set 1007 7154.84\nset 1015 0.17\nset 1017 4000",
-             .result = {" 由GB50367式(5.4.3-1), e=ei+0.5hc-a=   4020.0+0.5× 550- 35=   4260.0mm"},
+             .result = {" 由GB50367式(5.4.3-1), e=ei+0.5h-a=   4020.0+0.5× 550- 35=   4260.0mm"},
              .book = {R"(\indent$=     726395060.+(        240900.)+    1500832122.+   19006725681.=   21234193764.$\\[9pt])"}},
         Case{.what = "112 d beyond h/2 refused",
              .code = 112, .seed = true,
@@ -344,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1054 2\nchoose 1053 3\nchoose 1051 1\nset 1086 573\nset 1057 16\nset 1007 99999.99\n"
                        "set 1017 0.05\nset 1123 996",
              .result = {" Ash=nAs1=16× 28.3= 452.8mm^2; λ=M/(V×h0)=4228329.50;取λ=2.2"},
-             .book = {R"($A_{sh}=nA_{s10}=16\times  28.3=  452.8mm^2,\ \lambda=\frac{M}{Vh_0}=\frac{99999.99}{   0.05\times  0.473}=4228329.50>2.2$,\ 取$\lambda=2.2$\\[9pt])"}},
+             .book = {R"($A_{s10}=  28.3mm^2,\ A_{sh}=nA_{s10}=16\times  28.3=  452.8mm^2,\ \lambda=\frac{M}{Vh_{w0}}=\frac{99999.99}{   0.05\times  0.473}=4228329.50>2.2$,\ 取$\lambda=2.2$\\[9pt])"}},
         // 118 seismic, a wall 200 x 3000 (Aw = 600000 mm2) between flanges
         // 6732 x 5833 and 9999 x 9999 mm:
         //   A = 600000 + (6732 - 200) x 5833 + (9999 - 200) x 9999

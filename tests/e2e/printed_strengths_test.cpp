@@ -156,8 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                            "choose 1040 3\ncheck 1060 1\nset 1007 942\nset 1015 942\nset 1023 1256\nset 1043 1256\n"
                            "set 1017 120\nset 1019 1.0",
                  .result = {" 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fc0+0.85Fc)=12.0275N/mm^2",
-                            " Cm=1.000; ζc=0.5×Fcc×A/N=   0.739"},
-                 .book = {R"($\zeta_c=\frac{0.5f_{cc}A}{N_u}=\frac{0.5\times12.0275\times      455000}{    3704838.}=     0.739$)"},
+                            " Cm=1.000; ζc=0.5×Fcc×b×h/N=   0.739"},
+                 .book = {R"($\zeta_c=\frac{0.5f_{cc}bh}{N_u}=\frac{0.5\times12.0275\times      455000}{    3704838.}=     0.739$)"},
                  .absent = {R"(0.5f_cA_c}{N_u})", "12.028"}},
         // 112, seismic class C: 400 x 500 C30 jacketed to 550 x 650 C35:
         // fcc = 0.5 x (14.3 + 0.85 x 16.7) = 14.2475; the trial force

@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                  .code = 118,
                  .script = k118,
                  .result = {" Vu1=(0.5αc×Ft1×b1×hw0+0.13N1×Aw/A)/(λ-0.5)+αs×Fyh1×Ash1×hw0/s1",
-                            " Vu=Vu0+Vu1=   944.82+   605.79=  1550.60kN"},
+                            " Vu0=   944.82kN, Vu1=   605.79kN, Vu=Vu0+Vu1=   944.82+   605.79=  1550.60kN"},
                  .book = {R"(\hspace{3.5em}新增混凝土抗拉强度$f_{t1}= 1.57N/mm^2$\\)",
                           R"($V_{u1}=\frac{1}{\lambda-0.5}(0.5\alpha_cf_{t1}b_1h_{w0}+0.13N_1\frac{A_w}{A})+\alpha_sf_{yh1}\frac{A_{sh1}}{s_1}h_{w0}$\\[9pt])",
                           R"($=\frac{1}{1.50-0.5}(0.5\times0.7\times1.57\times 100\times 2800+0.13\times  737307.\times\frac{     900000.}{     900000.})$\\[9pt])"},

@@ -3145,46 +3145,25 @@ const Lines kNamesToMend = {
     {109, "Nu"},  // 2026.72kN, then 4126.35kN
     {109, "φ"},  // 0.9609, then 0.9965
     // 110
-    {110, "A"},  // 4.0163e+06, then 1
     {110, "As"},  // 290.4mm^2, then 307.9mm^2
-    {110, "B"},  // -3.43276e+09, then -854.7
-    {110, "C"},  // 1.44347e+12, then 359403
-    {110, "D"},  // -2.5871e+14, then -6.44149e+07
-    {110, "E"},  // -2.82764e+15, then -7.0404e+08
     {110, "Mm"},  // 482.51kN·m, then 386.01kN·m
     {110, "Mn"},  // 482.51kN·m, then 386.01kN·m
     {110, "ei"},  // 70mm, then 88.4mm
-    {110, "x"},  // 192.5mm, then 181mm
-    {110, "σs0"},  // 346.6MPa, then 360
     // 111 (its named lines are being mended elsewhere)
-    {111, "A"},  // 3872, then 1
     {111, "A\"s"},  // 200.2mm^2, then 307.9mm^2
-    {111, "B"},  // -317468, then -82
-    {111, "C"},  // 9.08917e+08, then 234768
-    {111, "D"},  // -2.51853e+11, then -6.50521e+07
     {111, "Mm"},  // 622.86kN·m, then 498.29kN·m
     {111, "Mn"},  // 311.43kN·m, then 249.14kN·m
     {111, "ei"},  // 320mm, then 405.1mm
     {111, "n"},  // 0.284, then 0.227
-    {111, "x"},  // 238.9mm, then 223.2mm
     {111, "σ\"s0"},  // 266.3, then 213.8
     {111, "σs"},  // 321.9N/mm^2, then 322.4N/mm^2
     {111, "σs0"},  // 325.7MPa, then 360
     // 112
-    {112, "A"},  // 3937.6, then 1
-    {112, "B"},  // -1.26453e+06, then -321.1
-    {112, "C"},  // 3.84678e+08, then 97694.7
-    {112, "D"},  // -1.66396e+11, then -4.22586e+07
     {112, "ei"},  // 70mm, then 88.4mm
-    {112, "x"},  // 196.3mm, then 181mm
-    {112, "σs0"},  // 327.1MPa, then 360
     // 113
-    {113, "Fyv"},  // 270MPa, then 360MPa
     {113, "N"},  // 564.92kN, then 1.207e+06N
     // 114
-    {114, "Fyv"},  // 270MPa, then 360MPa
     {114, "N"},  // 564.92kN, then 1.207e+06N
-    {114, "Vcal"},  // 162.83kN, then 506.02kN
     // 116
     {116, "As"},  // 274.3mm^2, then 307.9mm^2
     {116, "Mm0"},  // 415.41kN·m, then 414.66kN·m
@@ -3199,11 +3178,7 @@ const Lines kNamesToMend = {
     {116, "x"},  // 213.7mm, then 289.4mm
     {116, "ζc"},  // 1, then 1.238
     // 117 (its named lines are being mended elsewhere)
-    {117, "A"},  // 2933, then 1
     {117, "A\"s"},  // 120.5mm^2, then 307.9mm^2
-    {117, "B"},  // -234640, then -80
-    {117, "C"},  // 6.18998e+08, then 211046
-    {117, "D"},  // -2.30584e+11, then -7.86169e+07
     {117, "Mm0"},  // 286.14kN·m, then 266.4kN·m
     {117, "e"},  // 643.5mm, then 485.7mm
     {117, "e0"},  // 330.4mm, then 249.7mm
@@ -3218,13 +3193,10 @@ const Lines kNamesToMend = {
     {118, "Aw"},  // 501913mm^2, then 762575mm^2
     {118, "Vu"},  // 512.42kN, then 710.37kN
     {118, "[V]"},  // 1442kN, then 2041.2kN
-    {118, "s"},  // 200mm, then 191mm
     // 119
-    {119, "d"},  // 6mm, then 120mm
     {119, "x"},  // 196.3mm, then 158.3mm
     {119, "ξbh0"},  // 207.4mm, then 276.34mm
     // 120 (its named lines are being mended elsewhere)
-    {120, "As"},  // 2000mm^2, then 2015.5mm^2
     {120, "Cm"},  // 0.9, then 1.01
     {120, "Cmηns"},  // 1, then 0.92
     {120, "M"},  // 65.69kN·m, then 245.7kN·m
@@ -3244,8 +3216,6 @@ const Lines kNamesToMend = {
     {120, "ηns"},  // 1.022, then 1.025
     {120, "πα"},  // 2.491, then 1.621
     // 121
-    {121, "Fyv"},  // 270MPa, then 360MPa
-    {121, "Vcal"},  // 139.98kN, then 239.6kN
     // 204
     {204, "A"},  // 1982.4, then 1
     {204, "B"},  // 431571, then 217.7
@@ -3676,33 +3646,12 @@ const Lines kSubstitutedToMend = {
     {110, "A\"s"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {110, "A\"s0"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {110, "A\"stot"},  // unstated, in (As0tot+A"stot)/(Ac0+Ac)
-    {110, "Ac"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
-    {110, "Ac0"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {110, "As0"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
     {110, "As0tot"},  // unstated, in (As0tot+A"stot)/(Ac0+Ac)
-    {110, "Es0εcu"},  // unstated, in ((0.8h01)/(x)-1)Es0εcu
-    {110, "Fcc"},  // unstated, in α1×Fcc×b×x
-    {110, "Neh0"},  // unstated, in 528[(660h01+660h0+fyh01)As0(d-a)-h01As0fy(h0-...
-    {110, "a\""},  // unstated, in (Ne-α1fccbx(h0-0.5x)-f"y0A"s0(h0-d")+σs0As0(d...
-    {110, "d\""},  // unstated, in (Ne-α1fccbx(h0-0.5x)-f"y0A"s0(h0-d")+σs0As0(d...
     {110, "e0"},  // unstated, in e0+ea
-    {110, "ea"},  // unstated, in e0+ea
-    {110, "f\"y0A\"s0"},  // unstated, in (Ne-α1fccbx(h0-0.5x)-f"y0A"s0(h0-d")+σs0As0(d...
     {110, "f\"yA\"s"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
-    {110, "f\"ya\""},  // unstated, in -α1fccb(924h0+f"ya")
-    {110, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
-    {110, "fcAc"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
     {110, "fccA"},  // unstated, in (0.5fccA)/(N)
-    {110, "fyh01"},  // unstated, in 528[(660h01+660h0+fyh01)As0(d-a)-h01As0fy(h0-...
-    {110, "h0"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
-    {110, "h01"},  // unstated, in 528[(660h01+660h0+fyh01)As0(d-a)-h01As0fy(h0-...
-    {110, "h01As0fy"},  // unstated, in 528[(660h01+660h0+fyh01)As0(d-a)-h01As0fy(h0-...
-    {110, "h0fy0As0"},  // unstated, in 528[(660h01+660h0+fyh01)As0(d-a)-h01As0fy(h0-...
-    {110, "h0h01As0"},  // unstated, in -528^2h0h01As0(d-a)
-    {110, "hc"},  // unstated, in ei+0.5hc-a
     {110, "tot"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
-    {110, "α1fccbh0"},  // unstated, in 528α1fccbh0^2+(660+fy)[Ne-fy0As0(h0-d)-660As0...
-    {110, "σ\"s0A\"s0"},  // unstated, in (Ne-α1fccbx(h0-x/2)-σ"s0A"s0(h0-d")+σs0As0(d-...
     // 111 (its named lines are being mended elsewhere)
     {111, "A\"s"},  // 6488.9 substituted, stated 5313.9mm^2, in (A"s0+A"s)/(Ac0+Ac)
     {111, "A\"s0"},  // 2388 substituted, stated 1195mm^2, in (A"s0+A"s)/(Ac0+Ac)
@@ -3710,39 +3659,19 @@ const Lines kSubstitutedToMend = {
     {111, "Ac"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {111, "Ac0"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {111, "As0"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
-    {111, "As0Es0εcu"},  // unstated, in N(e-h0+a)+(h0-a")(f"y0A"s0+0.9EsεcuAs+Es0εcuA...
     {111, "As0tot"},  // unstated, in (As0tot+A"stot)/(Ac0+Ac)
-    {111, "Es0h01"},  // unstated, in 0.8εcu[Es0h01(d-a)As0-0.9Esh0(h0-a)As-Es0h01(...
-    {111, "Es0εcu"},  // unstated, in ((0.8h01)/(x)-1)Es0εcu
-    {111, "Es0εcuAs0"},  // unstated, in N(e-h0+a)+(h0-a")(f"y0A"s0+0.9EsεcuAs+Es0εcuA...
-    {111, "Esh0"},  // unstated, in 0.8εcu[Es0h01(d-a)As0-0.9Esh0(h0-a)As-Es0h01(...
-    {111, "Esεcu"},  // unstated, in ((0.8h0)/(x)-1)Esεcu
-    {111, "EsεcuAs"},  // unstated, in N(e-h0+a)+(h0-a")(f"y0A"s0+0.9EsεcuAs+Es0εcuA...
     {111, "M"},  // unstated, in (M)/(N)
-    {111, "a\""},  // unstated, in N(e-h0+a)+(h0-a")(f"y0A"s0+0.9EsεcuAs+Es0εcuA...
-    {111, "d\""},  // unstated, in N(e-h0+a)+(h0-a")(f"y0A"s0+0.9EsεcuAs+Es0εcuA...
     {111, "e0"},  // unstated, in e0+ea
-    {111, "ea"},  // unstated, in e0+ea
-    {111, "f\"y0A\"s0"},  // unstated, in N(e-h0+a)+(h0-a")(f"y0A"s0+0.9EsεcuAs+Es0εcuA...
-    {111, "f\"yA\"s"},  // unstated, in 0.9φ[fc0(Ac0-A"s0)+f"y0A"s0+0.8fc(Ac-A"s)+0.8...
-    {111, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
-    {111, "fcAc"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
     {111, "fccA"},  // unstated, in (0.5fccA)/(N)
-    {111, "h0"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
-    {111, "h01"},  // unstated, in ((0.8h01)/(x)-1)Es0εcu
-    {111, "hc"},  // unstated, in ei+0.5hc-a
     {111, "tot"},  // unstated, in (As0,tot+A"s,tot)/(Ac0+Ac)
-    {111, "α1fccb"},  // unstated, in 0.5α1fccb
-    {111, "α1fccba"},  // unstated, in -α1fccba
-    {111, "α1fccbx"},  // unstated, in (N-α1fccbx-σ"s0A"s0+0.9σsAs+σs0As0)/(0.9σ"s)
-    {111, "εcu"},  // unstated, in 0.8εcu[Es0h01(d-a)As0-0.9Esh0(h0-a)As-Es0h01(...
+    {111, "f\"y0A\"s0"},  // unstated where the existing bars' f'y0 is below fy0 (HRB500: 400 against 435)
+    {110, "f\"y0A\"s0"},  // the same
+    {112, "f\"y0A\"s0"},  // the same
+    {116, "f\"y0A\"s0"},  // the same
+    {117, "f\"y0A\"s0"},  // the same
     // 112
     {112, "A\"s"},  // 5969 substituted, stated 2984.5mm^2, in (A"s0+A"s)/(Ac0+Ac)
     {112, "A\"s0"},  // 2640 substituted, stated 1320mm^2, in (A"s0+A"s)/(Ac0+Ac)
-    {112, "Ac"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
-    {112, "Ac0"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
-    {112, "As0h01"},  // unstated, in -0.8×660×[0.9Ash0e+As0h01(e+a-d)]
-    {112, "Ash0e"},  // unstated, in -0.8×660×[0.9Ash0e+As0h01(e+a-d)]
     {112, "Es0εcu"},  // unstated, in ((0.8h01)/(x)-1)Es0εcu
     {112, "Es0εcuAs0"},  // unstated, in 0.9f"yA"s(e-h0+a)+fy0A"s0(e-h0+d")+0.9EsεcuAs...
     {112, "Esεcu"},  // unstated, in ((0.8h0)/(x)-1)Esεcu
@@ -3752,141 +3681,48 @@ const Lines kSubstitutedToMend = {
     {112, "N"},  // unstated, in (N)/(fccA)
     {112, "Nu"},  // unstated, in (0.5fccA)/(Nu)
     {112, "a0"},  // unstated, in a0-a
-    {112, "d\""},  // unstated, in 0.9f"yA"s(e-h0+a)+fy0A"s0(e-h0+d")+0.9EsεcuAs...
-    {112, "ea"},  // unstated, in e0+ea
     {112, "ei"},  // unstated, in ei+0.5hc-a
-    {112, "f\"y0A\"s0"},  // unstated, in α1fccbx+0.9f"yA"s+f"y0A"s0-0.9σsAs-σs0As0
-    {112, "f\"yA\"s"},  // unstated, in 0.9f"yA"s(e-h0+a)+fy0A"s0(e-h0+d")+0.9EsεcuAs...
-    {112, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
-    {112, "fcAc"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
     {112, "fccA"},  // unstated, in 0.2fccA
-    {112, "h0"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
-    {112, "h01"},  // unstated, in ((0.8h01)/(x)-1)Es0εcu
-    {112, "hc"},  // unstated, in ei+0.5hc-a
     {112, "α1"},  // unstated, in α1×Fcc×b×x
-    {112, "α1fccb"},  // unstated, in 0.5α1fccb
-    {112, "α1fccbx"},  // unstated, in α1fccbx+0.9f"yA"s+f"y0A"s0-0.9σsAs-σs0As0
     {112, "γRa"},  // 0.8 substituted, stated 0.75, in Nu/γRa
     // 113
-    {113, "Fc"},  // unstated, in 0.20βc×Fc×b1×h10/γRE
-    {113, "V"},  // unstated, in V-Vu0
     {113, "V1"},  // unstated, in [V1]+0.175βc2×Fc2×Ac
     {113, "Vc"},  // unstated, in Vc+Vn+Vs
-    {113, "Vn"},  // unstated, in Vc+Vn+Vs
-    {113, "Vs"},  // unstated, in Vc+Vn+Vs
-    {113, "b"},  // unstated, in 0.25βc×fc×b×h10
-    {113, "fc"},  // unstated, in 0.25βc×fc×b×h10
-    {113, "ftb1h10"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
-    {113, "h0"},  // unstated, in Hn/(2h0)
-    {113, "h10"},  // unstated, in (Hn)/(2h10)
-    {113, "s"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
-    {113, "βc1fc1b1h10"},  // unstated, in 0.20βc1fc1b1h10/γRa+0.7×0.20βc2fc2Ac/γRa
-    {113, "βc2"},  // unstated, in [V1]+0.175βc2×Fc2×Ac
-    {113, "βc2fc2Ac"},  // unstated, in 0.20βc1fc1b1h10/γRa+0.7×0.20βc2fc2Ac/γRa
-    {113, "βcfcb1h10"},  // unstated, in 0.20βcfcb1h10/γRE
-    {113, "βcfcbh10"},  // unstated, in 0.25βcfcbh10
     {113, "γRE"},  // unstated, in 0.20βcfcb1h10/γRE
     {113, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
     // 114
-    {114, "Fc"},  // unstated, in 0.20βc×Fc×b1×h10/γRE
     {114, "V1"},  // unstated, in [V1]+0.7×0.25βc2fc2Ac
     {114, "Vc"},  // unstated, in Vc+Vn+Vs
     {114, "Vn"},  // unstated, in Vc+Vn+Vs
     {114, "Vs"},  // unstated, in Vc+Vn+Vs
-    {114, "b"},  // unstated, in 0.25βc×fc×b×h10
-    {114, "fc"},  // unstated, in 0.25βc×fc×b×h10
-    {114, "ftb1h10"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
-    {114, "h0"},  // unstated, in Hn/(2h0)
-    {114, "h10"},  // unstated, in (Hn)/(2h10)
-    {114, "s"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
-    {114, "βc1fc1b1h10"},  // unstated, in 0.20βc1fc1b1h10/γRa+0.7×0.20βc2fc2Ac/γRa
-    {114, "βc2"},  // unstated, in [V1]+0.175βc2×Fc2×Ac
-    {114, "βc2fc2Ac"},  // unstated, in [V1]+0.7×0.25βc2fc2Ac
-    {114, "βcfcb1h10"},  // unstated, in 0.20βcfcb1h10/γRE
-    {114, "βcfcbh10"},  // unstated, in 0.25βcfcbh10
     {114, "γRE"},  // unstated, in 0.20βcfcb1h10/γRE
     {114, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
-    // 115
-    {115, "As1"},  // unstated, in (As0+As1)/(bh)
-    {115, "d"},  // unstated, in b-2(c-d/2)
-    {115, "d0"},  // unstated, in b0-2(c0-d0/2)
-    {115, "mlx0"},  // unstated, in (((nly0+mlx0)d0^2π)/(s0)+((2ly+2lx)d^2π)/(s))...
-    {115, "nly0"},  // unstated, in (((nly0+mlx0)d0^2π)/(s0)+((2ly+2lx)d^2π)/(s))...
-    {115, "s"},  // unstated, in (((nly0+mlx0)d0^2π)/(s0)+((2ly+2lx)d^2π)/(s))...
-    {115, "s0"},  // unstated, in (((nly0+mlx0)d0^2π)/(s0)+((2ly+2lx)d^2π)/(s))...
     // 116
     {116, "A\"s"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
     {116, "A\"s0"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
     {116, "Ac0"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
-    {116, "M"},  // unstated, in (M)/(N)
-    {116, "a\"s"},  // unstated, in (α1fc0bx(h0-0.5x)+f"y0A"s0(h0-a"s))/(N)
-    {116, "as"},  // unstated, in h-as
     {116, "e0"},  // 370.4 substituted, stated 300mm, in N×e0
     {116, "ea"},  // unstated, in e0+ea
-    {116, "f\"y0A\"s0"},  // unstated, in (Ne-f"y0A"s0[(h0-a"1)-(d-a)])/(α1fc0bh0^2)
     {116, "f\"yA\"s"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
-    {116, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0]
     // 117 (its named lines are being mended elsewhere)
     {117, "A\"s0"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
     {117, "Ac0"},  // unstated, in (A"s0+A"s)/(Ac0+Ac)
-    {117, "Es0εcu"},  // unstated, in ((0.8h0)/(x)-1)Es0εcu
-    {117, "M"},  // unstated, in (M)/(N)
     {117, "a\""},  // unstated, in ei-h/2+a"
-    {117, "a\"s"},  // unstated, in (α1fc0bx(h0-0.5x)+f"y0A"s0(h0-a"s))/(N)
-    {117, "as"},  // unstated, in h-as
     {117, "e0"},  // 281.5 substituted, stated 349mm, in N×e0
     {117, "ea"},  // unstated, in e0+ea
     {117, "ei"},  // unstated, in ei-h/2+a"
-    {117, "f\"y0A\"s0"},  // unstated, in N(e-h0+a")-f"y0A"s0(h0-d")+(f"y0A"s0+εcuEs0As...
     {117, "fc0Ac0"},  // unstated, in 0.9φ[fc0Ac0+f"y0A"s0+0.8fcAc+0.8f"yA"s]
     {117, "h"},  // 560 substituted, stated 500mm, in ei-h/2+a"
     {117, "α1fc0bh0ξb"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
-    {117, "εcuEs0As0"},  // unstated, in N(e-h0+a")-f"y0A"s0(h0-d")+(f"y0A"s0+εcuEs0As...
-    {117, "εcuEs0As0h0"},  // unstated, in -0.8εcuEs0As0h0(h0-a")
     {117, "ξb"},  // unstated, in ((N-f"y0A"s0-(0.8)/(ξb-0.8)fy0As0)/(α1fc0bh0-...
-    {117, "σ\"s0A\"s0"},  // unstated, in (N-α1fccbx-σ"s0A"s0+σs0As0)/(0.9f"y)
-    // 118
-    {118, "Ash0"},  // unstated, in (1)/(λ-0.5)(0.5ft0bwhw0+0.13N0(Aw)/(A))+fyh0(...
-    {118, "Fc0"},  // unstated, in 0.25βc0×Fc0×bw×hw0
-    {118, "Vh0"},  // unstated, in (M)/(Vh0)
-    {118, "Vu0"},  // unstated, in Vu0+Vu1
-    {118, "Vu1"},  // unstated, in Vu0+Vu1
-    {118, "bf"},  // unstated, in Aw+(bf-b)hf+(b"f-b)h"f
-    {118, "bw"},  // unstated, in 0.25βc0×Fc0×bw×hw0
-    {118, "fc0bw"},  // unstated, in (fc0bwN)/(fc0bw+fc1b1)
-    {118, "fc0bwN"},  // unstated, in (fc0bwN)/(fc0bw+fc1b1)
-    {118, "ft0bwhw0"},  // unstated, in (1)/(λ-0.5)(0.5ft0bwhw0+0.13N(Aw)/(A))+fyh(As...
-    {118, "fyh0"},  // unstated, in (1)/(λ-0.5)(0.5ft0bwhw0+0.13N0(Aw)/(A))+fyh0(...
-    {118, "hw0"},  // unstated, in (1)/(λ-0.5)(0.5ft0bwhw0+0.13N(Aw)/(A))+fyh(As...
-    {118, "n1As11"},  // unstated, in n1As11
-    {118, "nAs1"},  // unstated, in nAs1
-    {118, "nAs10"},  // unstated, in nAs10
-    {118, "s1"},  // unstated, in (1)/(λ-0.5)(0.5αcft1b1hw0+0.13N1(Aw)/(A))+αsf...
-    {118, "αcft1b1hw0"},  // unstated, in (1)/(λ-0.5)(0.5αcft1b1hw0+0.13N1(Aw)/(A))+αsf...
-    {118, "αsfyh1"},  // unstated, in (1)/(λ-0.5)(0.5αcft1b1hw0+0.13N1(Aw)/(A))+αsf...
-    {118, "βc0"},  // unstated, in 0.25βc0×Fc0×bw×hw0
-    {118, "βc0fc0bwhw0"},  // unstated, in 0.25βc0fc0bwhw0
-    {118, "βc1αcsfc1b1hw0"},  // unstated, in 0.25βc0fc0bwhw0+0.25βc1αcsfc1b1hw0
     // 119
     {119, "A\"s"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
     {119, "As"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {119, "Asv"},  // unstated, in Vc+Fyv×Asv×h0/s
-    {119, "Es0"},  // unstated, in (0.8)/(1+(fy0)/(0.0033Es0))
     {119, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {119, "Fc"},  // unstated, in (Fy0×As0)/(0.9×α1×Fc×b)
-    {119, "Fyv"},  // unstated, in Vc+Fyv×Asv×h0/s
     {119, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
     {119, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
     {119, "fyAs"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {119, "fyvAsvh0"},  // unstated, in Vc+fyvAsvh0/s
     {119, "h0"},  // unstated, in Vc+Fyv×Asv×h0/s
-    {119, "s"},  // unstated, in Vc+Fyv×Asv×h0/s
-    {119, "α1"},  // unstated, in (Fy0×As0)/(0.9×α1×Fc×b)
-    {119, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {119, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {119, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {119, "α1fcb"},  // unstated, in (fy0As0)/(0.9α1fcb)
-    {119, "βcfcbh0"},  // unstated, in 0.25βcfcbh0
     {119, "ξbh0"},  // unstated, in ξbh0
     // 120 (its named lines are being mended elsewhere)
     {120, "A"},  // 219912 substituted, stated 282744mm^2, in N/(0.9α1×Fc×A)
@@ -3921,37 +3757,12 @@ const Lines kSubstitutedToMend = {
     {120, "sin1"},  // unstated, in (κsinπα(2.5α-1)-α(sinπα+sin1.5πα))/(π(2.5α-1)...
     {120, "sinπαt"},  // unstated, in (2)/(3)α1fc1A1r1(sin^3πα)/(π)+fy1As1rs1(sinπα...
     {120, "α1"},  // unstated, in N/(0.9α1×Fc×A)
-    {120, "α11fc1A1"},  // unstated, in (α11fc1A1N)/(α11fc1A1+0.9α12fc2A2)
-    {120, "α11fc1A1N"},  // unstated, in (α11fc1A1N)/(α11fc1A1+0.9α12fc2A2)
-    {120, "α12fc2A2"},  // unstated, in (α11fc1A1N)/(α11fc1A1+0.9α12fc2A2)
     {120, "α1fc1A1r1"},  // unstated, in (2)/(3)α1fc1A1r1(sin^3πα)/(π)+fy1As1rs1(sinπα...
     {120, "α1fcA"},  // unstated, in N/(0.9α1fcA)
     {120, "ηns"},  // unstated, in Cm×ηns×e0+ea
     {120, "πD"},  // unstated, in 0.25πD^2
     // 121
-    {121, "Ac"},  // unstated, in [V1]+0.175βc2×Fc2×Ac
-    {121, "Asv"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
-    {121, "Fc"},  // unstated, in 0.20βc×Fc×b×h0/γRE
     {121, "V1"},  // unstated, in [V1]+0.7×0.25βc2fc2Ac
-    {121, "Vc"},  // unstated, in Vc+Vn+Vs
-    {121, "Vn"},  // unstated, in Vc+Vn+Vs
-    {121, "Vs"},  // unstated, in Vc+Vn+Vs
-    {121, "b"},  // unstated, in 0.25βc×fc×b×h10
-    {121, "fc"},  // unstated, in 0.25βc×fc×b×h10
-    {121, "ftb1h10"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
-    {121, "ftbh0"},  // unstated, in (1)/(γRE)[(1.05)/(λ+1)ftbh0+fyv(Asv)/(s)h0+0....
-    {121, "h0"},  // unstated, in Hn/(2h0)
-    {121, "h10"},  // unstated, in 0.25βc×fc×b×h10
-    {121, "r1"},  // unstated, in 1.76r1
-    {121, "r2"},  // unstated, in 1.6r2
-    {121, "s"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
-    {121, "βc1fc1bh10"},  // unstated, in 0.15βc1fc1bh10/γRa+0.7×0.15βc2fc2Ac/γRa
-    {121, "βc2"},  // unstated, in [V1]+0.175βc2×Fc2×Ac
-    {121, "βc2fc2Ac"},  // unstated, in [V1]+0.7×0.25βc2fc2Ac
-    {121, "βcfcbh0"},  // unstated, in 0.20βcfcbh0/γRE
-    {121, "βcfcbh10"},  // unstated, in 0.25βcfcbh10
-    {121, "γRE"},  // unstated, in 0.20βcfcbh0/γRE
-    {121, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
     // 204
     {204, "Cmηnse0"},  // unstated, in Cmηnse0+ea
     {204, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
@@ -5285,9 +5096,6 @@ const Lines kSubstitutedToMend = {
     // Found on members the whole-range draws reach once the operands' places
     // and 6.2.3's ratio at a given e0 were in (still to mend):
     {104, "Ft0"},  // unstated, in 1.75×Ft0×b×h0/(λ+1) (the kernel's f_t0 beside 104's f_t)
-    {110, "A"},  // unstated, in N/(Fcc×A)
-    {113, "fcbh0"},  // a run of subscripts the reader takes whole (f_c b h0, each stated)
-    {114, "fcbh0"},  // the same
     {116, "fcaA"},  // the same (f_ca and A, each stated)
     {204, "fyAs"},  // the same
     {305, "Lσ\"p"},  // the same
@@ -5298,9 +5106,7 @@ const Lines kSubstitutedToMend = {
     {701, "lxd"},  // the same (l_x, d)
     {1203, "γRa"},  // unstated before the seismic depth line substitutes it
     {404, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)
-    {112, "γRafccA"},  // unstated, in (Nu)/(γRafccA)
     {403, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)
-    {111, "γRafccA"},  // unstated, in (γRaN)/(γRafccA)
     {510, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)
     {510, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)
     {510, "γRafcaAc"},  // unstated, in (γRaN)/(γRafcaAc)

@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 114,
              .script = kSeismicJacket "choose 1061 6\nchoose 1076 12",
              .result = {" 原柱部分取原柱的受剪承载力Vu1=Vu0=   151.63kN",
-                        " VczE=[1/γRa]×[1.05/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h0×Asv2/s2+0.056△N= 299.93kN, αc=0.7, αs=0.85",
+                        " VczE=[1/γRa]×[1.05/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h20×Asv2/s2+0.056△N= 299.93kN, αc=0.7, αs=0.85",
                         " 加固后柱的受剪承载力取[V]和VcalE的较小值Vu=   451.55kN"},
              .status = "增截面柱加固柱的Vu=451.55kN"}));
 

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 114,
              .script = kJacket "choose 1061 7\nchoose 1076 8",
              .result = {" 原柱部分取原柱的受剪承载力Vu1=Vu0=   168.89kN",
-                        " 加固后柱的受剪承载力取[V]和Vcal的较小值Vu=   606.20kN"},
+                        " 加固后柱的受剪承载力取[V]和Vcal2的较小值Vu=   606.20kN"},
              .status = "加固后柱受剪承载力Vu=606.20kN"},
         // 121, a circle D1 500 -> D2 700 (C25 -> C30), stirrups 2 x 8 mm at
         // 200, new stirrups 2 x 10 mm (157.0) at 150, Hn 3000, N 1500 kN,
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "set 1086 2\nchoose 1074 12\nchoose 1061 4\nchoose 1076 7\nset 1017 1500\n"
                        "set 1019 300",
              .result = {" 原柱部分取原柱的受剪承载力Vu1=Vu0=   201.18kN",
-                        " 加固后柱的受剪承载力取[V]和Vcal的较小值Vu=   433.37kN"},
+                        " 加固后柱的受剪承载力取[V]和Vcal2的较小值Vu=   433.37kN"},
              .status = "加固后柱受剪承载力Vu=433.37kN"},
         // 1201, a class A captive column 400 x 500, a 40 (h0 460), C20 (fck
         // 13.5), fyk 335 bars 942 each face, stirrups fyvk 235 d8 2 legs at

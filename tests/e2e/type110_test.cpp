@@ -73,13 +73,14 @@ TEST(Type110, FarSideBarsYieldInTension) {
             " b= 500.mm; a=a\"= 35.mm; h=  550.mm; h0=  515.mm; h1= 450mm\n"
             " 非抗震设计\n"
             " C30; α1=1.00; β1=0.80; Fy= 360 N/mm^2; Fc=14.3 N/mm^2; ξb=0.518\n"
+            " Fcc=12.385N/mm^2; ea=max(h/30,20)=max( 550/30,20)=  20.0mm\n"
             " ei=e0+ea=    500.0+     20.0=    520.0mm\n"
             " 计算x四次方程系数\n"
             " 求解结束x=  234.5mm\n"
             " 确定作用力远侧钢筋应力σs= 360.0, σs0= 300.0N/mm^2\n"
             " 远侧钢筋应力超过其强度, 按GB50367-2013第5.4.2条取σs≤fy、σs0≤fy0, 重求x\n"
             " 各层钢筋应力按GB50010-2010第6.2.14条及式(6.2.8-1): x≥2a\"i的受压层取f\"y, 其余按平截面假定(中和轴以下受拉)\n"
-            " x=  193.8mm; σ\"s= 360.0, σ\"s0= 300.0, σs0= 300.0, σs= 360.0N/mm^2\n"
+            " 重新求得x=  193.8mm; σ\"s= 360.0, σ\"s0= 300.0, σs0= 300.0, σs= 360.0N/mm^2\n"
             " As=A\"s=[N×e-α1×Fcc×b×x(h0-x/2)-σ\"s0×A\"s0(h0-d\")+σs0×As0(d-a)]/[0.9σ\"s(h0-a\")]=   1741.6mm^2\n"
             " Nc=α1×Fcc×b×x=1.00×12.385×500×193.8=1200000.N\n"
             " N=α1×Fcc×b×x+0.9σ\"s×A\"s+σ\"s0×A\"s0-σs0×As0-0.9σs×As\n"
@@ -95,12 +96,12 @@ TEST(Type110, FarSideBarsYieldInTension) {
       R"({增大截面法加固对称配筋矩形偏心受压柱正截面承载力计算                  }\\)",
       R"(\>纵向钢筋截面积： \ $A_{s0}=A^,_{s0}=  1256.0mm^2$\\)",
       R"(\hspace{3.5em}新旧混凝土组合截面的轴心抗压强度$f_{cc}=0.5(f_{c0}+0.9f_c)=12.385N/mm^2$\\)",
-      R"(由GB50367式(5.4.3-1),\ $e=e_i+0.5h_c-a=    520.0+0.5\times 550- 35=    760.0mm$\\[9pt])",
+      R"(由GB50367式(5.4.3-1),\ $e=e_i+0.5h-a=    520.0+0.5\times 550- 35=    760.0mm$\\[9pt])",
       R"($A=0.5\alpha_1f_{cc}b(f^,_y+660)=0.5\times1.00\times12.385\times 500\times(360.+660)= 3158175.$\\[9pt])",
       R"($=(\frac{0.8\times 515.}{  234.5}-1)\times660=   499.6MPa$)",
       R"(,\ 取$\sigma_s=    360.MPa$\\[9pt])",
       R"(远侧钢筋应力超过其强度,\ 按GB50367-2013第5.4.2条取$\sigma_s\leq f_y$、$\sigma_{s0}\leq f_{y0}$,\ 重求$x$：\\[9pt])",
-      R"($x=  193.8mm,\ \sigma^,_s= 360.0,\ \sigma^,_{s0}= 300.0,\ \sigma_{s0}= 300.0,\ \sigma_s= 360.0N/mm^2$($\sigma^,$受压为正,\ $\sigma$受拉为正)\\[9pt])",
+      R"(重新求得($\sigma^,$受压为正,\ $\sigma$受拉为正)：$x=  193.8mm,\ \sigma^,_s= 360.0,\ \sigma^,_{s0}= 300.0,\ \sigma_{s0}= 300.0,\ \sigma_s= 360.0N/mm^2$\\[9pt])",
       R"($A_s=A^,_s=\frac{Ne-\alpha_1f_{cc}bx(h_0-x/2)-\sigma^,_{s0}A^,_{s0}(h_0-d^,)+\sigma_{s0}A_{s0}(d-a)}{0.9\sigma^,_s(h_0-a^,)}$\\[9pt])",
       R"($=\frac{   1200000.\times  760.0-1.00\times12.385\times 500\times  193.8\times( 515-0.5\times  193.8)}{0.9\times 360.0\times( 515- 35)}$\\[9pt])",
       R"($+\frac{-( 300.0)\times 1256.0\times( 515- 90)+( 300.0)\times 1256.0\times(  90- 35)}{0.9\times 360.0\times( 515- 35)}=   1741.6mm^2$\\[9pt])",
@@ -286,7 +287,7 @@ TEST(Type110, FarSideBarYieldsInCompression) {
   expect_in_order(s.book("Z1", 110), {
       R"(远侧钢筋应力超过其强度,\ 按GB50367-2013第5.4.2条取$\sigma_s\leq f_y$、$\sigma_{s0}\leq f_{y0}$,\ 重求$x$：\\[9pt])",
       R"(截面全部受压,\ 取$x=h$\\[9pt])",
-      R"($x=  550.0mm,\ \sigma^,_s= 360.0,\ \sigma^,_{s0}= 300.0,\ \sigma_{s0}=-300.0,\ \sigma_s=-165.6N/mm^2$($\sigma^,$受压为正,\ $\sigma$受拉为正)\\[9pt])",
+      R"(重新求得($\sigma^,$受压为正,\ $\sigma$受拉为正)：$x=  550.0mm,\ \sigma^,_s= 360.0,\ \sigma^,_{s0}= 300.0,\ \sigma_{s0}=-300.0,\ \sigma_s=-165.6N/mm^2$\\[9pt])",
   });
   expect_typesets(s);
 }
@@ -416,7 +417,7 @@ TEST(Type110, QuarticWithoutRootIsFoundAgainByPlaneSections) {
       " 计算x四次方程系数",
       " 求解四次方程：至x=15035.0mm未找到根",
       " 试算方程无根, 重求x",
-      " x=  372.2mm; σ\"s= 360.0, σ\"s0= 300.0, σs0=  63.5, σs=  70.6N/mm^2",
+      " 重新求得x=  372.2mm; σ\"s= 360.0, σ\"s0= 300.0, σs0=  63.5, σs=  70.6N/mm^2",
       " As=A\"s=0时Nu=     2601.75kN≥N",
   });
   EXPECT_EQ(lines_of(result).back(), " x= 372.2mm, As=A\"s按构造配筋=307.9mm^2");
@@ -501,4 +502,35 @@ TEST(Type110, AcrossAreaIsPrintedWithItsFormulaOnTheNetSection) {
   });
   auto tex = s.typeset("E7B", 110);
   EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// The column of FarSideBarsYieldInTension: every depth, area and strength
+// the book's formulas substitute is stated under its name before them, the
+// quartic's coefficients divided by A under names of their own, and the
+// depth found again by the section's equilibrium named as a second pass.
+//   h0 = 550 - 35 = 515, h01 = 550 - 90 = 460; a' = 35, d' = 90
+//   Ac0 = 400 x 450 = 180000, Ac = 500 x 550 - 180000 = 95000
+//   f'y0 = fy0 = 300 (HRB335), f'y = fy = 360 (HRB400), both below 400
+//   ea = max(550/30, 20) = max(18.3, 20) = 20.0
+//   B/A = -3.0248e9/3158175 = -957.8 (the quartic above)
+TEST(Type110, NamesTheFormulasSubstituteAreStatedFirst) {
+  Session s;
+  Column x;
+  x.N = 1200, x.Mm = 600, x.Mn = 480;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("Z1", 110), {
+      R"(六、计算\\)",
+      R"($h_0=h-a= 550- 35= 515mm,\ h_{01}=h-d= 550- 90= 460mm,\ a^,=a= 35mm,\ d^,=d= 90mm$\\[9pt])",
+      R"($A_{c0}=b_1h_1= 400\times 450=  180000mm^2,\ A_c=bh-A_{c0}= 500\times 550-  180000=   95000mm^2$\\[9pt])",
+      R"($\alpha_1=1.00,\ f^,_{y0}=f_{y0}=300.N/mm^2,\ f^,_y=f_y=360.N/mm^2$\\[9pt])",
+      R"($\epsilon_{cu}=0.0033,\ e_a=\max\{\frac{h}{30},\ 20\}=\max\{\frac{ 550}{30},\ 20\}=  20.0mm$\\[9pt])",
+      R"(由GB50367式(5.4.3-1),\ $e=e_i+0.5h-a=    520.0+0.5\times 550- 35=    760.0mm$\\[9pt])",
+      R"(规一化得$B/A=  -957.8,\ C/A=    503005.1,\ D/A=    -72082248.0,\ E/A=       -1444604672.0$\\[9pt])",
+      R"(重新求得($\sigma^,$受压为正,\ $\sigma$受拉为正)：$x=  193.8mm,\ \sigma^,_s= 360.0,\ \sigma^,_{s0}= 300.0,\ \sigma_{s0}= 300.0,\ \sigma_s= 360.0N/mm^2$\\[9pt])",
+  });
+  expect_in_order(s.file(kResult), {
+      " Fcc=12.385N/mm^2; ea=max(h/30,20)=max( 550/30,20)=  20.0mm",
+      " 重新求得x=  193.8mm; σ\"s= 360.0, σ\"s0= 300.0, σs0= 300.0, σs= 360.0N/mm^2",
+  });
 }

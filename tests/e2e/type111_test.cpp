@@ -111,7 +111,7 @@ TEST(Type111, YieldingStressesHeldAtTheirStrength) {
   expect_in_order(s.book("Z2", 111), {
       R"(,\ 取$\sigma_s=    360.MPa$\\[9pt])",
       R"(远侧钢筋应力超过其强度,\ 按GB50367-2013第5.4.2条取$\sigma_s\leq f_y$、$\sigma_{s0}\leq f_{y0}$,\ 重求$x$：\\[9pt])",
-      R"($x=  248.6mm,\ \sigma^,_s= 360.0,\ \sigma^,_{s0}= 300.0,\ \sigma_{s0}= 300.0,\ \sigma_s= 360.0N/mm^2$($\sigma^,$受压为正,\ $\sigma$受拉为正)\\[9pt])",
+      R"(重新求得($\sigma^,$受压为正,\ $\sigma$受拉为正)：$x=  248.6mm,\ \sigma^,_s= 360.0,\ \sigma^,_{s0}= 300.0,\ \sigma_{s0}= 300.0,\ \sigma_s= 360.0N/mm^2$\\[9pt])",
       R"($=\frac{  800000.-1.00\times12.385\times 500\times  248.6}{0.9\times 360.0}$\\[9pt])",
       R"($+\frac{-( 300.0)\times 1256.0+0.9\times 360.0\times 4000.0+( 300.0)\times 1256.0}{0.9\times 360.0}=  1717.4mm^2$\\[9pt])",
   });
@@ -356,7 +356,7 @@ TEST(Type111, MoreBarsThanTheColumnHoldsStops) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
-      " x=  550.0mm; σ\"s= 360.0, σ\"s0= 300.0, σs0=-218.4, σs=-165.6N/mm^2",
+      " 重新求得x=  550.0mm; σ\"s= 360.0, σ\"s0= 300.0, σs0=-218.4, σs=-165.6N/mm^2",
       " A\"s=(N-α1×Fcc×b×x-σ\"s0×A\"s0+0.9σs×As+σs0×As0)/(0.9σ\"s)= 11880.9mm^2",
   });
   EXPECT_EQ(lines_of(s.file(kResult)).back(),
@@ -431,7 +431,7 @@ TEST(Type111, NoNearBarsNeededPrintsTheCapacityAtTheLoadsEccentricity) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " x=  284.6mm; σ\"s= 360.0, σ\"s0= 360.0, σs0= 211.9, σs= 323.2N/mm^2",
+      " 重新求得x=  284.6mm; σ\"s= 360.0, σ\"s0= 360.0, σs0= 211.9, σs= 323.2N/mm^2",
       " A\"s=0时对轴向力作用点取矩求得xu= 281.7mm; xu处σ\"s0=360.0, σs0=220.8, σs=333.3N/mm^2",
       " A\"s=0时Nu=     1763.28kN≥N",
       " Nc=α1×Fcc×b×xu=1.00×14.665×520×281.7=2148487.N",

@@ -69,7 +69,7 @@ TEST(Type112, AddedFarSideBarsElastic) {
       " 柱两端弯矩比值Mn/Mm=   0.800",
       " 新旧混凝土组合截面的轴心抗压强度Fcc=0.5(Fc0+0.9Fc)=12.385N/mm^2",
       " 1、判断是否考虑二阶效应",
-      " 由GB50367式(5.4.3-1), e=ei+0.5hc-a=    170.0+0.5× 550- 35=    410.0mm",
+      " 由GB50367式(5.4.3-1), e=ei+0.5h-a=    170.0+0.5× 550- 35=    410.0mm",
       " 2、计算x三次方程系数, 求解三次方程",
       " Nc=α1×Fcc×b×x=1.00×12.385×500×319.7=1979581.N",
       " Nu=α1×Fcc×b×x+0.9σ\"s×A\"s+σ\"s0×A\"s0-σs0×As0-0.9σs×As",
@@ -119,7 +119,7 @@ TEST(Type112, YieldingFarLayersHeldAtTheirStrength) {
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
       " 远侧钢筋应力超过其强度, 按GB50367-2013第5.4.2条取σs≤fy、σs0≤fy0, 重求x",
-      " x=  110.8mm; σ\"s= 360.0, σ\"s0= 231.1, σs0= 300.0, σs= 360.0N/mm^2",
+      " 重新求得x=  110.8mm; σ\"s= 360.0, σ\"s0= 231.1, σs0= 300.0, σs= 360.0N/mm^2",
       " Nc=α1×Fcc×b×x=1.00×12.385×500×110.8=686117.N",
       " Nu=α1×Fcc×b×x+0.9σ\"s×A\"s+σ\"s0×A\"s0-σs0×As0-0.9σs×As",
       "  =686117.+0.9×360.0×628.0+231.1×1256.0-300.0×1256.0-0.9×360.0×628.0=599.59kN",
@@ -127,7 +127,7 @@ TEST(Type112, YieldingFarLayersHeldAtTheirStrength) {
   });
   EXPECT_EQ(r.statuses().back(), "x=110.8mm, Nu=599.59kN, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z3", 112), {
-      R"($x=  110.8mm,\ \sigma^,_s= 360.0,\ \sigma^,_{s0}= 231.1,\ \sigma_{s0}= 300.0,\ \sigma_s= 360.0N/mm^2$($\sigma^,$受压为正,\ $\sigma$受拉为正)\\[9pt])",
+      R"(重新求得($\sigma^,$受压为正,\ $\sigma$受拉为正)：$x=  110.8mm,\ \sigma^,_s= 360.0,\ \sigma^,_{s0}= 231.1,\ \sigma_{s0}= 300.0,\ \sigma_s= 360.0N/mm^2$\\[9pt])",
       R"(\indent$=1.00\times12.385\times 500\times  110.8+0.9\times 360.0\times  628.0+( 231.1)\times 1256.0$\\[9pt])",
       R"($x=  110.8mm,\ N_u=      599.59kN$\\[9pt])",
   });
@@ -199,15 +199,15 @@ TEST(Type112, FarSideBarsYieldingInCompression) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
-      " 由GB50367式(5.4.3-1), e=ei+0.5hc-a=     21.3+0.5× 550-250=     46.3mm",
-      " x=  492.2mm; σ\"s= 300.0, σ\"s0= 300.0, σs0=-300.0, σs=-300.0N/mm^2",
+      " 由GB50367式(5.4.3-1), e=ei+0.5h-a=     21.3+0.5× 550-250=     46.3mm",
+      " 重新求得x=  492.2mm; σ\"s= 300.0, σ\"s0= 300.0, σs0=-300.0, σs=-300.0N/mm^2",
       " 垂直于弯矩作用平面: l0/b=  6.00; φ=1.0000; Nu⊥=0.9φ[Fc0×Ac0+Fy0×As0+0.8Fc×Ac+0.8Fy×As]=     3855.46kN",
       " Nu⊥<Nu, 取Nu=Nu⊥=     3855.46kN",
       " x=  492.2mm, Nu=     3855.46kN",
   });
   EXPECT_EQ(r.statuses().back(), "x=492.2mm, Nu=3855.46kN, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z3", 112), {
-      R"($x=  492.2mm,\ \sigma^,_s= 300.0,\ \sigma^,_{s0}= 300.0,\ \sigma_{s0}=-300.0,\ \sigma_s=-300.0N/mm^2$($\sigma^,$受压为正,\ $\sigma$受拉为正)\\[9pt])",
+      R"(重新求得($\sigma^,$受压为正,\ $\sigma$受拉为正)：$x=  492.2mm,\ \sigma^,_s= 300.0,\ \sigma^,_{s0}= 300.0,\ \sigma_{s0}=-300.0,\ \sigma_s=-300.0N/mm^2$\\[9pt])",
       R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=     3855.46kN$\\[9pt])",
       R"($x=  492.2mm,\ N_u=     3855.46kN$\\[9pt])",
   });
@@ -251,9 +251,9 @@ TEST(Type112, NoStepWhereTheDepthCrossedTwiceTheCover) {
     Outcome r = s.run();
     ASSERT_EQ(r.status, 0) << r.trace;
     expect_in_order(s.file(kResult), {
-        " 由GB50367式(5.4.3-1), e=ei+0.5hc-a=    405.5+0.5× 500- 40=    615.5mm",
+        " 由GB50367式(5.4.3-1), e=ei+0.5h-a=    405.5+0.5× 500- 40=    615.5mm",
         " 远侧钢筋应力超过其强度, 按GB50367-2013第5.4.2条取σs≤fy、σs0≤fy0, 重求x",
-        " x=  105.5mm; σ\"s= 360.0, σ\"s0= 209.5, σs0= 360.0, σs= 360.0N/mm^2",
+        " 重新求得x=  105.5mm; σ\"s= 360.0, σ\"s0= 209.5, σs0= 360.0, σs= 360.0N/mm^2",
         " x=  105.5mm, Nu=     1573.47kN",
     });
     EXPECT_EQ(r.statuses().back(), "x=105.5mm, Nu=1573.47kN, 新增层厚50mm<60mm不满足构造要求");
@@ -457,7 +457,7 @@ TEST(Type112, CapacityHeldAtTheForceOfTheAxialRatio0_9) {
       " x=  401.0mm, Nu=     3065.29kN",
   });
   expect_in_order(s.book("K74", 112), {
-      R"(且轴压比$n=\frac{N_u}{f_{cc}A}=\frac{ 3065257.}{12.385\times  275000.}= 0.900\leq 0.9$\\[9pt])",
+      R"(且轴压比$n=\frac{N_u}{f_{cc}bh}=\frac{ 3065257.}{12.385\times  275000.}= 0.900\leq 0.9$\\[9pt])",
       R"(不计自身挠曲二阶效应时$N_u=3121.28kN>0.9f_{cc}A=3065.29kN$,\ 计入时$N_u=3036.61kN<0.9f_{cc}A$,\ )"
       R"(轴压比不大于0.9时可不计自身挠曲二阶效应(GB50010-2010第6.2.3条),\ 取$N_u=0.9f_{cc}A=3065.29kN$\\[9pt])"});
   auto tex = s.typeset("K74", 112);
@@ -484,13 +484,13 @@ TEST(Type112, SeismicAxialRatioOfTheOwnDeflectionIsThatOfTheSeismicCapacity) {
       "set 1007 1256\nset 1015 1256\nset 1023 628\nset 1043 628\nset 1017 110\nset 1019 0.5\npress 1113\n");
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " 轴压比n=Nu/(γRa×Fcc×A)= 2540364./(0.8000×12.0275×  275000.)= 0.960>0.9, 考虑自身挠曲二阶效应",
-      " Cm=0.850; ζc=0.5×Fcc×A/N=   0.651",
-      " 由GB50367式(5.4.3-1), e=ei+0.5hc-a=    138.8+0.5× 550- 35=    378.8mm",
+      " 轴压比n=Nu/(γRa×Fcc×b×h)= 2540364./(0.8000×12.0275×  275000.)= 0.960>0.9, 考虑自身挠曲二阶效应",
+      " Cm=0.850; ζc=0.5×Fcc×b×h/N=   0.651",
+      " 由GB50367式(5.4.3-1), e=ei+0.5h-a=    138.8+0.5× 550- 35=    378.8mm",
   });
   EXPECT_EQ(r.statuses().back().rfind("x=347.1mm, NuE=Nu/γRa=3175.45kN", 0), 0u) << r.statuses().back();
   expect_in_order(s.book("K110", 112), {
-      R"(但轴压比$n=\frac{N_u}{\gamma_{Ra}f_{cc}A}=\frac{ 2540364.}{0.8000\times12.0275\times  275000.}= 0.960>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])"});
+      R"(但轴压比$n=\frac{N_u}{\gamma_{Ra}f_{cc}bh}=\frac{ 2540364.}{0.8000\times12.0275\times  275000.}= 0.960>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])"});
   auto tex = s.typeset("K110", 112);
   EXPECT_TRUE(tex.ok) << tex.message;
 }

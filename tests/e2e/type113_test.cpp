@@ -21,15 +21,16 @@ const char* const kResult = "增截面柱受剪设计.OUT";
 // The lines every case of the column of column_shear_support.h shows up to
 // the jacket's area (the existing column as in type114_test.cpp: Vu0 =
 // 199.71 kN, Ac = 100000 mm2).
-const char* const kHead =
-    " 轴向压力N=   500.00kN; 箍筋间距s=200mm\n"
+std::string head(const char* V) {
+  return std::string(" 轴向压力N=   500.00kN; 箍筋间距s=200mm\n") + V +
     " 轴向压力：N=   500.00kN\n"
     " 原柱信息：b1=  400mm, h1=  500mm, a0= 40mm, Hn=  3000mm\n"
     " 加固后柱信息：b2=  500mm, h2=  600mm, a= 40mm\n"
     " 轴向压力N=   500.00kN, 轴向力增量△N=   100.00kN\n"
     " C25; Fc0= 11.9; Ft0= 1.27MPa; βc= 1.00; Fyv=270.MPa\n"
-    " C30; Fc2= 14.3; Ft2= 1.43MPa; βc= 1.00; Fyv=270.MPa\n"
+    " C30; Fc2= 14.3; Ft2= 1.43MPa; βc2= 1.00; Fyv2=270.MPa\n"
     " 轴压比n= 0.210 柱截面x,y方向尺寸= 400mm; 500mm; a= 40mm\n"
+    " h10=h1-a0= 500- 40= 460mm, fc=Fc0=11.9MPa, Fc=Fc0=11.9MPa, ft=Ft0=1.27MPa, b=b1= 400mm\n"
     " 1、计算静载下柱斜截面受剪尺寸限制条件\n"
     " [V1]=0.25βc×fc×b×h10=0.25×1.00×11.9× 400.× 460.=    547400.0N\n"
     " 2、计算受剪承载力\n"
@@ -38,6 +39,7 @@ const char* const kHead =
     " Vcal=Vc+Vn+Vs=   102.23+    35.00+    62.47=   199.71kN\n"
     " Vu0取[V1]和计算值Vcal的较小者，即Vu0=   199.71kN\n"
     " Ac=b2×h2-b1×h1= 500× 600- 400× 500=   300000.-   200000.=   100000.mm^2\n";
+}
 
 // The jacket, 50 mm a side ((500 - 400)/2, (600 - 500)/2), is thinner than
 // the 60 mm of a cast layer on a column (GB50367-2013 5.5.1): said before
@@ -63,14 +65,15 @@ TEST(Type113, StaticDesign) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   EXPECT_EQ(s.file(kResult),
-            std::string(kHead) + kLimit +
+            head(" 剪力设计值V= 400.00kN\n") + kLimit +
                 " [V]≥V, 满足截面限制条件。\n"
                 " 4、钢筋混凝土围套加固柱须配置的箍筋\n"
-                " λ=Hn/(2h0)=  3000/(2× 560.0)=  2.68\n"
+                " h20=h2-a=  600- 40= 560.0mm\n"
+                " λ2=Hn/(2h20)=  3000/(2× 560.0)=  2.68\n"
                 " 原柱部分取原柱的受剪承载力Vu1=Vu0=   199.71kN\n"
                 " 取λ= 2.68, Asv2=2×  50.3= 100.6mm^2\n"
                 " Vcz=V-Vu0= 400.00- 199.71=   200.29kN\n"
-                " Asv2/s2={Vcz-[1.75/(λ+1)]×αc×Ft2×Ac-0.07△N}/(αs×Fyv2×h0)=  1.070mm^2/mm, αc=0.7, αs=0.90\n");
+                " Asv2/s2={Vcz-[1.75/(λ+1)]×αc×Ft2×Ac-0.07△N}/(αs×Fyv2×h20)=  1.070mm^2/mm, αc=0.7, αs=0.90\n");
   EXPECT_EQ(r.statuses().back(), "混凝土围套加固柱须配置箍筋Asv2/s2=1.070mm, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z3", 113), {
       R"(\hspace{4em}剪力设计值$V= 400.00kN$\\)",
@@ -99,7 +102,7 @@ TEST(Type113, AxialIncrementHeldToTheExistingColumnsLimit) {
   expect_in_order(s.file(kResult), {
       " N+△N≤0.3fcA: 0.3fcA-N=0.3×11.9× 400× 500-    600000.=    114000.N, 取△N=    114000.N",
       " Vcz=V-Vu0= 500.00- 206.71=   293.29kN",
-      " Asv2/s2={Vcz-[1.75/(λ+1)]×αc×Ft2×Ac-0.07△N}/(αs×Fyv2×h0)=  1.747mm^2/mm, αc=0.7, αs=0.90",
+      " Asv2/s2={Vcz-[1.75/(λ+1)]×αc×Ft2×Ac-0.07△N}/(αs×Fyv2×h20)=  1.747mm^2/mm, αc=0.7, αs=0.90",
   });
   EXPECT_EQ(r.statuses().back(), "混凝土围套加固柱须配置箍筋Asv2/s2=1.747mm, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z11", 113), {
@@ -138,7 +141,7 @@ TEST(Type113, ExistingColumnSuffices) {
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_EQ(s.file(kResult),
-            std::string(kHead) + " 原柱受剪承载力Vu0=      199.71kN≥V=   100.00kN,不必加固！\n");
+            head(" 剪力设计值V= 100.00kN\n") + " 原柱受剪承载力Vu0=      199.71kN≥V=   100.00kN,不必加固！\n");
   EXPECT_EQ(r.statuses().back(), "Vu0=199.71kN≥V=100.00kN,不必加固！");
   const std::string book = s.book("Z5", 113);
   EXPECT_NE(book.find(R"(原柱受剪承载力$V_{u0}=      199.71kN\geq V=   100.00kN,$不必加固！\\)"
@@ -154,7 +157,7 @@ TEST(Type113, SectionLimitExceeded) {
   enter_enlarged_column(s, 113, "Z6").set(1021, 900.0).calculate();
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
-  EXPECT_EQ(s.file(kResult), std::string(kHead) + kLimit + " [V]<V, 不满足截面限制条件！\n");
+  EXPECT_EQ(s.file(kResult), head(" 剪力设计值V= 900.00kN\n") + kLimit + " [V]<V, 不满足截面限制条件！\n");
   EXPECT_EQ(r.statuses().back(), "[V]=797.7<V,不满足截面限制条件！, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z6", 113), {R"($[V]<V$,\ 不满足截面限制条件！\\[9pt])", R"(\end{document})"});
 }
@@ -175,7 +178,7 @@ TEST(Type113, SeismicDesign) {
   EXPECT_EQ(r.statuses().back(), "混凝土围套加固柱须配置箍筋Asv2/s2=0.206mm, 新增层厚50mm<60mm不满足构造要求");
   const std::string result = s.file(kResult);
   EXPECT_NE(result.find(" VczE=V-Vu0E= 250.00- 178.60=    71.40kN\n"
-                        " Asv2/s2={γRa×VczE-[1.05/(λ+1)]×αc×Ft2×Ac-0.056△N}/(αs×Fyv2×h0)=  0.206mm^2/mm, αc=0.7, αs=0.85\n"),
+                        " Asv2/s2={γRa×VczE-[1.05/(λ+1)]×αc×Ft2×Ac-0.056△N}/(αs×Fyv2×h20)=  0.206mm^2/mm, αc=0.7, αs=0.85\n"),
             std::string::npos)
       << result;
   auto tex = s.typeset("Z7", 113);
@@ -207,9 +210,9 @@ TEST(Type113, StirrupLineNamesItsFactors) {
     const char* line;
   } rows[] = {
       {"S113A", 400, 520, 3600, 13, 3, 2, 3, 2, 12, false, 1000.0, 150.0, 450.0,
-       " Asv2/s2={Vcz-[1.75/(λ+1)]×αc×Ft2×Ac-0.07△N}/(αs×Fyv2×h0)=  1.497mm^2/mm, αc=0.7, αs=0.90"},
+       " Asv2/s2={Vcz-[1.75/(λ+1)]×αc×Ft2×Ac-0.07△N}/(αs×Fyv2×h20)=  1.497mm^2/mm, αc=0.7, αs=0.90"},
       {"S113C", 450, 570, 2700, 14, 5, 3, 4, 4, 1, true, 1500.0, 300.0, 760.0,
-       " Asv2/s2={γRa×VczE-[1.05/(λ+1)]×αc×Ft2×Ac-0.056△N}/(αs×Fyv2×h0)=  0.607mm^2/mm, αc=0.7, αs=0.85"},
+       " Asv2/s2={γRa×VczE-[1.05/(λ+1)]×αc×Ft2×Ac-0.056△N}/(αs×Fyv2×h20)=  0.607mm^2/mm, αc=0.7, αs=0.85"},
   };
   for (const auto& m : rows) {
     Session s;
@@ -242,7 +245,7 @@ TEST(Type113, SeismicLimitTakesTheStrengthenedShearSpan) {
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " λ=Hn/(2h0)=  2000/(2× 580.0)=  1.72≤2, 截面限制系数取0.15",
+      " λ2=Hn/(2h20)=  2000/(2× 580.0)=  1.72≤2, 截面限制系数取0.15",
       " =0.15×1.00×14.3× 500× 460/0.8500+0.7×0.15×1.00× 16.7×  134400./0.8500=   580.41+   277.26=   857.67kN",
       " [V]<V, 不满足截面限制条件！",
   });

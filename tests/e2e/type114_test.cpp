@@ -43,8 +43,9 @@ TEST(Type114, StaticCheck) {
             " 加固后柱信息：b2=  500mm, h2=  600mm, a= 40mm\n"
             " 轴向压力N=   500.00kN, 轴向力增量△N=   100.00kN\n"
             " C25; Fc0= 11.9; Ft0= 1.27MPa; βc= 1.00; Fyv=270.MPa\n"
-            " C30; Fc2= 14.3; Ft2= 1.43MPa; βc= 1.00; Fyv=270.MPa\n"
+            " C30; Fc2= 14.3; Ft2= 1.43MPa; βc2= 1.00; Fyv2=270.MPa\n"
             " 轴压比n= 0.210 柱截面x,y方向尺寸= 400mm; 500mm; a= 40mm\n"
+            " h10=h1-a0= 500- 40= 460mm, fc=Fc0=11.9MPa, Fc=Fc0=11.9MPa, ft=Ft0=1.27MPa, b=b1= 400mm\n"
             " 1、计算静载下柱斜截面受剪尺寸限制条件\n"
             " [V1]=0.25βc×fc×b×h10=0.25×1.00×11.9× 400.× 460.=    547400.0N\n"
             " 2、计算受剪承载力\n"
@@ -59,22 +60,23 @@ TEST(Type114, StaticCheck) {
             " 3、计算静载下围套加固柱斜截面受剪尺寸限制条件\n"
             " [V]=[V1]+0.175βc2×Fc2×Ac=    547400.0+0.175×1.00× 14.3×  100000.=      797.65kN\n"
             " 4、钢筋混凝土围套承担剪力\n"
-            " λ=Hn/(2h0)=  3000/(2× 560.0)=  2.68\n"
+            " h20=h2-a=  600- 40= 560.0mm\n"
+            " λ2=Hn/(2h20)=  3000/(2× 560.0)=  2.68\n"
             " 原柱部分取原柱的受剪承载力Vu1=Vu0=   199.71kN\n"
             " 取λ= 2.68, Asv2=2×  50.3= 100.6mm^2\n"
-            " 加固后柱的受剪承载力取[V]和Vcal的较小值Vu=   391.22kN\n");
+            " 加固后柱的受剪承载力取[V]和Vcal2的较小值Vu=   391.22kN\n");
   EXPECT_EQ(r.statuses().back(), "加固后柱受剪承载力Vu=391.22kN, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z1", 114), {
       "{增大截面法加固柱受剪承载力复核" + std::string(40, ' ') + R"(}\\)",
       R"(\>原箍筋直径$d_1= 8mm$,\ 2肢,\ 间距$s_1=200mm$\\)",
       R"(\> 加固用箍筋：直径$d_2= 8mm$,\ 2肢,\ 间距$s_2=100mm$\\)",
-      R"(\hspace{2em}$h_{10}=h_1-a_{s1}= 500- 40= 460.0mm,\ A_{sv}= 2\times  50.3= 100.6mm^2$\\[9pt])",
+      R"(\indent$h_{10}=h_1-a_{s1}= 500- 40= 460.0mm,\ A_{sv}= 2\times  50.3= 100.6mm^2$\\[9pt])",
       R"($[V]=[V_1]+0.7\times0.25\beta_{c2}f_{c2}A_c=    547400.0+0.175\times1.00\times14.3\times  100000.=       797.7kN$\\[9pt])",
       R"($h_{20}=h_2-a_{s}= 600- 40= 560.0mm$\\[9pt])",
       R"(原柱部分取原柱的受剪承载力$V_{u1}=V_{u0}=   199.71kN$\\[9pt])",
       R"(\indent$=\frac{1.75}{ 2.68+1.0}\times0.7\times1.43\times   100000.+ 0.90\times270.\times100.6\times 560.0/ 100+0.07\times  100000.$\\[9pt])",
       R"(\indent$=    47620.+   136896.+     7000.= 191.52kN$\\[9pt])",
-      R"(加固后柱的受剪承载力取$[V]$和$V_{cal}$的较小值$V_u=   391.22kN$\\[9pt])",
+      R"(加固后柱的受剪承载力取$[V]$和$V_{cal2}$的较小值$V_u=   391.22kN$\\[9pt])",
       R"(\end{document})",
   });
   EXPECT_EQ(s.file("qov-0114.TXT"),
@@ -169,7 +171,7 @@ TEST(Type114, AxialIncrementHeldToTheExistingColumnsLimit) {
   expect_in_order(s.file("增截面柱受剪复核.OUT"), {
       " Vcal=Vc+Vn+Vs=   102.23+    42.00+    62.47=   206.71kN",
       " N+△N≤0.3fcA: 0.3fcA-N=0.3×11.9× 400× 500-    600000.=    114000.N, 取△N=    114000.N",
-      " 加固后柱的受剪承载力取[V]和Vcal的较小值Vu=   399.20kN",
+      " 加固后柱的受剪承载力取[V]和Vcal2的较小值Vu=   399.20kN",
   });
   EXPECT_EQ(r.statuses().back(), "加固后柱受剪承载力Vu=399.20kN, 新增层厚50mm<60mm不满足构造要求");
   expect_in_order(s.book("Z10", 114), {
@@ -209,7 +211,7 @@ TEST(Type114, SeismicLimitTakesTheStrengthenedShearSpan) {
   expect_in_order(s.file("增截面柱受剪复核.OUT"), {
       " [V1]=0.20βc×Fc×b1×h10/γRE=0.20×1.00×14.3× 500.× 460./0.85=    773882.4N",
       " 3、计算地震下围套加固柱斜截面受剪尺寸限制条件",
-      " λ=Hn/(2h0)=  2000/(2× 580.0)=  1.72≤2, 截面限制系数取0.15",
+      " λ2=Hn/(2h20)=  2000/(2× 580.0)=  1.72≤2, 截面限制系数取0.15",
       " [V]=0.15βc0×Fc0×b1×h10/γRa+0.7×0.15βc2×Fc2×Ac/γRa",
       " =0.15×1.00×14.3× 500× 460/0.8500+0.7×0.15×1.00× 16.7×  134400./0.8500=   580.41+   277.26=   857.67kN",
       " 加固后柱的受剪承载力取[V]和VcalE的较小值Vu=   857.67kN",
@@ -228,4 +230,34 @@ TEST(Type114, SeismicLimitTakesTheStrengthenedShearSpan) {
   });
   auto tex = s.typeset("S114J", 114);
   EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// Every symbol the existing column's shear lines substitute is stated under
+// that name first, the existing concrete's (C25: fc 11.9, ft 1.27, beta_c
+// 1.00) apart from the jacket's (C30: beta_c2 1.00, fyv2 270):
+//   h10 = 500 - 40 = 460; b = b1 = 400; s = s1 = 200
+//   [V1] = 0.25 x 1.00 x 11.9 x 400 x 460 = 547400 N (547.4 kN)
+//   lambda1 = 3000/(2 x 460) = 3.26 -> 3; Vcal = 1.75/4 x 1.27 x 400 x 460
+//   + 270 x 100.6/200 x 460 + 0.07 x 500000 = 102235 + 62473 + 35000 = 199.71 kN
+//   h20 = 600 - 40 = 560; lambda2 = 3000/(2 x 560) = 2.68
+TEST(Type114, ExistingColumnsNamesStatedBeforeTheirFormulas) {
+  Session s;
+  enter_enlarged_column(s, 114, "Z9").calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("Z9", 114), {
+      R"(\hspace{2em}3、混凝土强度影响系数$\beta_{c1}=1.000,\ \beta_{c2}=1.000$\\)",
+      R"(\indent$h_{10}=h_1-a_{s1}= 500- 40= 460.0mm,\ A_{sv}= 2\times  50.3= 100.6mm^2$\\[9pt])",
+      R"($\beta_c=1.00,\ f_c=f_{c1}=11.9N/mm^2,\ f_t=f_{t1}=1.27N/mm^2,\ b=b_1= 400mm,\ s=s_1=200mm$\\[9pt])",
+      R"($[V_1]=0.25\beta_cf_cbh_{10}=0.25\times1.00\times11.9\times 400\times 460=       547.4kN$\\[9pt])",
+      R"($h_{20}=h_2-a_{s}= 600- 40= 560.0mm$\\[9pt])",
+      R"(加固后柱的受剪承载力取$[V]$和$V_{cal2}$的较小值$V_u=   391.22kN$\\[9pt])",
+  });
+  expect_in_order(s.file("增截面柱受剪复核.OUT"), {
+      " C30; Fc2= 14.3; Ft2= 1.43MPa; βc2= 1.00; Fyv2=270.MPa",
+      " h10=h1-a0= 500- 40= 460mm, fc=Fc0=11.9MPa, Fc=Fc0=11.9MPa, ft=Ft0=1.27MPa, b=b1= 400mm",
+      " [V1]=0.25βc×fc×b×h10=0.25×1.00×11.9× 400.× 460.=    547400.0N",
+      " h20=h2-a=  600- 40= 560.0mm",
+      " λ2=Hn/(2h20)=  3000/(2× 560.0)=  2.68",
+  });
 }

@@ -53,12 +53,17 @@ TEST(Type115, ExistingAndNewHoops) {
             " 新增箍筋直径d= 8mm;箍筋间距s=100mm;箍筋肢数:b边=2; h边=2\n"
             " Lx0=   496.mm;Ly0=   496.mm\n"
             " Lx=   648. mm; Ly=   648. mm; Acor=     409600. mm^2\n"
-            " 加固后柱纵筋配筋率ρ=(As0+As1)/(bh)=0.672%,体积配箍率ρv=  0.479%\n");
+            " 加固后柱纵筋配筋率ρ=(As0+As)/(bh)=0.672%,体积配箍率ρv=  0.479%\n");
   EXPECT_EQ(r.statuses().back(), "加固后柱纵筋配筋率ρ=0.672%,体积配箍率ρv=0.479%");
   expect_in_order(s.book("Z4", 115), {
       R"({增大截面法加固矩形柱配箍特征值的计算                                  }\\)",
-      R"(\>原箍筋直径=6.5mm\\)",
-      R"(\>箍筋直径：\    8mm\\)",
+      // (each quantity the ratios substitute stated under its name: d0, n, m,
+      // s0 of the existing hoops, d and s of the new ones)
+      R"(\>原箍筋直径$d_0=6.5mm$\\)",
+      R"(\>原箍筋肢数：b边$n= 2$肢;\ h边$m= 2$肢\\)",
+      R"(\>原箍筋间距：\ $s_0=100mm$\\)",
+      R"(\>箍筋直径：\ $d=   8mm$\\)",
+      R"(\>箍筋间距：\ $s= 100mm$\\)",
       R"(\hspace{4em}\=\ 抗震设计\\)",
       R"($l_{x0}=b_0-2(c_0-d_0/2)=  550-2\times( 30-6.5/2)=    496.mm$\\[9pt])",
       // (the new hoops' legs and core by the lines the wrapped columns
@@ -68,7 +73,7 @@ TEST(Type115, ExistingAndNewHoops) {
       R"($l_y=h-2(c-d/2)=  700-2\times( 30- 8/2)=    648.mm$\\[9pt])",
       R"($A_{cor}=(b-2c)(h-2c)=(  700-2\times 30)\times(  700-2\times 30)=     409600.mm^2$\\[9pt])",
       R"($=\frac{\frac{( 2\times   496.+ 2\times   496.)\times6.5^2\pi}{100}+\frac{(2\times   648.+2\times   648.)\times 8^2\pi}{100}}{4\times     409600.}=  0.4790\%$\\[9pt])",
-      R"(加固后柱纵筋配筋率$\rho=\frac{A_{s0}+A_{s1}}{bh}=\frac{ 2036.0+ 1256.0}{  700\times  700}=0.672\%$\\[9pt])",
+      R"(加固后柱纵筋配筋率$\rho=\frac{A_{s0}+A_s}{bh}=\frac{ 2036.0+ 1256.0}{  700\times  700}=0.672\%$\\[9pt])",
   });
   auto tex = s.typeset("Z4", 115);
   EXPECT_TRUE(tex.ok) << tex.message;

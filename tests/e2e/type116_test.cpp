@@ -82,8 +82,8 @@ TEST(Type116, DesignsTheNewTensionBars) {
       // the new concrete's in the check across the bending plane)
       R"(认为拉区混凝土对截面受压强度不起作用，$f_{cc}=f_{c0}=14.3N/mm^2$\\[9pt])",
       R"(\hspace{2em}3、自身挠曲修正系数$\psi=1.3$\\)",
-      R"($h_0=h_1-a=  610mm$\\[9pt])",
-      R"(非抗震设计,\ $e_0=\frac{M}{N}=\frac{      600.00\times10^6}{ 1000000.}=       600.0mm$\\[9pt])",
+      R"($h_0=h_1-a=  610mm,\ e_a=\max\{\frac{h_1}{30},\ 20\}=\max\{\frac{ 650}{30},\ 20\}=  21.7mm$\\[9pt])",
+      R"(非抗震设计,\ $e_0=\frac{M_m}{N}=\frac{      600.00\times10^6}{ 1000000.}=       600.0mm$\\[9pt])",
       R"($e=e_i+h_{0}-h_1/2=  621.7+ 610- 650/2=  906.7mm$\\[9pt])",
       R"($\alpha_s=\frac{Ne-f^,_{y0}A^,_{s0}[(h_{0}-a^,_1)-(d-a)]}{\alpha_1f_{c0}bh^2_{0}}$\\[9pt])",
       R"($x=\xi h_{0}=0.3926\times 610=  239.5mm$\\[9pt])",
@@ -606,4 +606,24 @@ TEST(Type116, TheNewConcreteIsStatedBeforeTheCheckAcross) {
   expect_in_order(s.file(kResult), {" Nu⊥=     3899.18kN≥γRa·N=      880.00kN"});
   auto tex = s.typeset("X116B", 116);
   EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// The column of ExistingSectionSuffices (400 x 600 existing, h1 = 650, a 40,
+// As0 = A's0 = 1256 HRB400, C30): the names its lines substitute are stated
+// first, the enlarged section's and the existing column's alone.
+//   e_a = max(650/30, 20) = max(21.67, 20) = 21.7; h0 = 650 - 40 = 610
+//   e0 = Mm/N = 400e6/1e6 = 400.0 (the end moment Mm named as such)
+//   the existing column alone: a_s = a'_s = 40, Ac0 = 400 x 600 = 240000
+TEST(Type116, NamesTheFormulasSubstituteAreStatedFirst) {
+  Session s;
+  Column x;
+  x.Mm = 400, x.Mn = 320;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("Z6", 116), {
+      R"($\alpha_1=1.00,\ f_{c0}=14.30,\ f_{y0}=360.,\ f^,_{y0}=360.,\ f_y=360.,\ f^,_y=360.MPa,\ A^,_{s0}=A_{s0}=  1256.0mm^2$\\[9pt])",
+      R"($h_0=h_1-a=  610mm,\ e_a=\max\{\frac{h_1}{30},\ 20\}=\max\{\frac{ 650}{30},\ 20\}=  21.7mm$\\[9pt])",
+      R"(非抗震设计,\ $e_0=\frac{M_m}{N}=\frac{      400.00\times10^6}{ 1000000.}=       400.0mm$\\[9pt])",
+      R"($a_s= 40mm,\ a^,_s= 40mm,\ A_{c0}=bh= 400\times 600=  240000mm^2$\\[9pt])",
+  });
 }

@@ -52,6 +52,7 @@ TEST(Type118, StaticCompression) {
   EXPECT_EQ(s.file(kResult),
             " Fy0=270.; Fy1=270.MPa, M=  2000.00kN·m\n"
             " 非抗震设计\n"
+            " hw0= 2800mm, bw= 200mm, βc0=1.00, Fc0=11.9MPa, n= 2, As1= 50.3mm^2\n"
             " Ash=nAs1= 2× 50.3= 100.6mm^2; λ=M/(V×h0)=0.71;取λ=1.5\n"
             " [V]=0.25βc0×Fc0×bw×hw0=0.25×1.00×11.9× 200×2800=   1666.0kN\n"
             " Vu=(0.5Ft0×bw×hw0+0.13N×Aw/A)/(λ-0.5)+Fy0h×Ash0×hw0/s\n"
@@ -64,18 +65,18 @@ TEST(Type118, StaticCompression) {
             " =0.25×1.00×11.9× 200×2800+0.25×1.00×0.8×14.3× 100×2800=   2466.8kN\n"
             " Vu0=(0.5Ft0×bw×hw0+0.13N0×Aw/A)/(λ-0.5)+Fyh×Ash0×hw0/s\n"
             " Vu1=(0.5αc×Ft1×b1×hw0+0.13N1×Aw/A)/(λ-0.5)+αs×Fyh1×Ash1×hw0/s1\n"
-            " Vu=Vu0+Vu1=   817.08+   901.08=  1718.16kN\n"
+            " Vu0=   817.08kN, Vu1=   901.08kN, Vu=Vu0+Vu1=   817.08+   901.08=  1718.16kN\n"
             " Vu=  1718.16kN\n"
             " 取[V]和Vu较小值, 得剪力墙受剪承载力=  1718.16kN\n"
             " 加固后剪力墙受剪承载力≥V=  1000.00kN，满足要求！\n");
   EXPECT_EQ(r.statuses().back(), "剪力墙受剪承载力=1718.16kN≥V=1000.00kN，加固后满足要求！");
   expect_in_order(s.book("W1", 118), {
       R"(\>水平钢筋直径：\ $d= 8mm$,\ 一层内根数：\ $n=  2$,\ 竖向间距：$s= 200mm$\\)",
-      R"(\>新增水平钢筋直径：\ $d=10mm$,\ 一层内根数：\ $n=  2$,\ 竖向间距：$s= 150mm$\\)",
-      R"($A_{sh}=nA_{s10}= 2\times  50.3=  100.6mm^2,\ \lambda=\frac{M}{Vh_0}=\frac{ 2000.00}{1000.00\times  2.800}=     0.71<1.5$,\ 取$\lambda=1.5$\\[9pt])",
+      R"(\>新增水平钢筋直径：\ $d_1=10mm$,\ 一层内根数：\ $n_1=  2$,\ 竖向间距：$s_1= 150mm$\\)",
+      R"($A_{s10}=  50.3mm^2,\ A_{sh}=nA_{s10}= 2\times  50.3=  100.6mm^2,\ \lambda=\frac{M}{Vh_{w0}}=\frac{ 2000.00}{1000.00\times  2.800}=     0.71<1.5$,\ 取$\lambda=1.5$\\[9pt])",
       R"($+270.\times\frac{  100.6}{200}\times 2800=   865.87kN$\\[9pt])",
       R"($N_0=\frac{f_{c0}b_wN}{f_{c0}b_w+f_{c1}b_1}=\frac{11.9\times 200\times  1000.00}{11.9\times 200+14.3\times 100}=   624.67kN$\\[9pt])",
-      R"($A_{sh1}=n_1A_{s11}= 2\times     78.5=    157.0mm^2$\\[9pt])",
+      R"($A_{s11}=     78.5mm^2,\ A_{sh1}=n_1A_{s11}= 2\times     78.5=    157.0mm^2$\\[9pt])",
       R"($=\frac{1}{1.50-0.5}(0.5\times0.7\times1.43\times 100\times 2800+0.13\times  375328.\times\frac{     900000.}{     900000.})$\\[9pt])",
       R"($+0.9\times270.\times\frac{  157.0}{150}\times 2800=   901.08kN$\\[9pt])",
       R"(加固后剪力墙受剪承载力≥$V=  1000.00kN$,\ 满足要求！\\[9pt])",
@@ -134,7 +135,7 @@ TEST(Type118, SeismicClassAAmplified) {
       R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=12.5N/mm^2$\\)",
       R"(\hspace{3.5em}原混凝土抗拉强度$f_{t0}= 1.30N/mm^2$\\)",
       R"(剪力计算值：$V_j=V\times1.2=     1200.00kN$\\[9pt])",
-      R"($[V]=\frac{0.15\beta_cf_cb_wh_{w0}}{\gamma_{Ra}}=\frac{0.15\times1.00\times12.5\times 200\times 2800}{ 0.7225}=   1453.3kN$\\[9pt])",
+      R"($[V]=\frac{0.15\beta_{c0}f_{c0}b_wh_{w0}}{\gamma_{Ra}}=\frac{0.15\times1.00\times12.5\times 200\times 2800}{ 0.7225}=   1453.3kN$\\[9pt])",
       R"(\indent$=\frac{1}{ 0.7225}[ 391200.0+ 304214.4]=   962.51kN$\\[9pt])",
       R"($N_0=\frac{f_{c0}b_wN}{f_{c0}b_w+f_{c1}b_1}=\frac{12.5\times 200\times  1000.00}{12.5\times 200+14.3\times 100}=   636.13kN$\\[9pt])",
       R"($=0.15\times(1.00\times12.5\times 200+1.00\times0.8\times14.3\times 100)\times 2800/ 0.7225=   2118.3kN$\\[9pt])",
@@ -171,7 +172,7 @@ TEST(Type118, StaticTension) {
   });
   expect_in_order(s.file(kResult), {
       " Vu1的混凝土项＜0, 按GB50010-2010第6.3.22条取Vu1=αs×Fyh1×Ash1×hw0/s1=   712.15kN",
-      " Vu=Vu0+Vu1=   492.25+   712.15=  1204.40kN",
+      " Vu0=   492.25kN, Vu1=   712.15kN, Vu=Vu0+Vu1=   492.25+   712.15=  1204.40kN",
   });
   auto tex = s.typeset("W3", 118);
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -260,7 +261,7 @@ TEST(Type118, NoLayerIsRefused) {
     expect_in_order(s.file(kResult), {
         " 新增混凝土层厚度t=1mm<60mm(GB50367-2013第5.5.1条,墙按柱现浇; 喷射混凝土不小于50mm), 不满足构造要求",
         " N0=Fc0×Bw×N/(Fc0×Bw+Fc1×B1)=   994.03kN",
-        " Vu=Vu0+Vu1=   865.09+   714.33=  1579.42kN",
+        " Vu0=   865.09kN, Vu1=   714.33kN, Vu=Vu0+Vu1=   865.09+   714.33=  1579.42kN",
     });
     expect_in_order(s.book("W5", 118),
                     {R"(新增混凝土层厚度$t=1mm<60mm$(GB50367-2013第5.5.1条,\ 墙按柱现浇; 喷射混凝土不小于50mm),\ 不满足构造要求\\[9pt])"});
@@ -318,13 +319,13 @@ TEST(Type118, AxialForceCountedAtMostTwoTenthsFcBwHw) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
-      " N=  1500.00kN>0.2Fc×bw×hw=0.2×11.9× 200× 3000=  1428.00kN, 取N=  1428.00kN "
-      "(JGJ3-2010第7.2.10条)",
+      " N=  1500.00kN>0.2Fc×bw×hw=0.2×11.9× 200× 3000=  1428.00kN, 按JGJ3-2010第7.2.10条取N="
+      "  1428.00kN",
       " Vu=   755.19kN",
   });
   expect_status(r, "Vu0=755.19kN, 剪力墙受剪承载力=755.19kN＜V=   900.00kN，需要加固！");
   expect_in_order(s.book("Q118", 118), {
-      R"($N=  1500.00kN>0.2f_cb_wh_w=0.2\times11.9\times 200\times 3000=  1428.00kN$,\ 取$N=  1428.00kN$\ (JGJ3-2010第7.2.10条)\\[9pt])",
+      R"($N=  1500.00kN>0.2f_cb_wh_w=0.2\times11.9\times 200\times 3000=  1428.00kN$,\ 按JGJ3-2010第7.2.10条取$N=  1428.00kN$\\[9pt])",
   });
   auto tex = s.typeset("Q118", 118);
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -334,14 +335,14 @@ TEST(Type118, AxialForceCountedAtMostTwoTenthsFcBwHw) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
-      " N=  2500.00kN>0.2Fc×bw×hw=0.2×11.9× 200× 3000=  1428.00kN, 取N=  1428.00kN "
-      "(JGJ3-2010第7.2.10条)",
+      " N=  2500.00kN>0.2Fc×bw×hw=0.2×11.9× 200× 3000=  1428.00kN, 按JGJ3-2010第7.2.10条取N="
+      "  1428.00kN",
       " Vu=   755.19kN",
       " N=  2500.00kN>0.2(Fc0×bw+Fc1×b1)hw=0.2×(11.9× 200+11.9× 100)× 3000=  2142.00kN, "
-      "取N=  2142.00kN (JGJ3-2010第7.2.10条)",
+      "按JGJ3-2010第7.2.10条取N=  2142.00kN",
       " N0=Fc0×Bw×N/(Fc0×Bw+Fc1×B1)=  1428.00kN",
       " N1=Fc1×B1×N/(Fc0×Bw+Fc1×B1)=   714.00kN",
-      " Vu=Vu0+Vu1=   755.19+   313.56=  1068.74kN",
+      " Vu0=   755.19kN, Vu1=   313.56kN, Vu=Vu0+Vu1=   755.19+   313.56=  1068.74kN",
   });
   EXPECT_EQ(r.statuses().back(), "剪力墙受剪承载力=1068.74kN≥V=900.00kN，加固后满足要求！");
   tex = s.typeset("Q118N", 118);
@@ -378,7 +379,7 @@ TEST(Type118, SeismicShearSpanFromTheComputedForces) {
   expect_status(r, "Vu0=735.77kN, 剪力墙受剪承载力=735.77kN＜V=   840.00kN，需要加固！");
   expect_in_order(s.book("Q118S", 118), {
       R"(剪力计算值：$V_j=V\times1.4=      840.00kN$\\[9pt])",
-      R"($A_{sh}=nA_{s10}= 2\times  50.3=  100.6mm^2,\ \lambda=\frac{M}{Vh_0}=\frac{ 3300.00}{ 600.00\times  2.800}=     1.96$\\[9pt])",
+      R"($A_{s10}=  50.3mm^2,\ A_{sh}=nA_{s10}= 2\times  50.3=  100.6mm^2,\ \lambda=\frac{M}{Vh_{w0}}=\frac{ 3300.00}{ 600.00\times  2.800}=     1.96$\\[9pt])",
   });
   auto tex = s.typeset("Q118S", 118);
   EXPECT_TRUE(tex.ok) << tex.message;
@@ -411,7 +412,7 @@ TEST(Type118, HeldAndSignedLinesSayWhatTheyUse) {
        "set 1059 180\nset 1086 2400\nset 1042 150\nchoose 1039 3\nset 1057 2\nchoose 1037 3\nchoose 1035 2\n"
        "choose 1040 2\nset 1007 1800\nset 1015 1500\nset 1017 900\nset 1121 80\nchoose 1036 3\nchoose 1051 4\n"
        "choose 1052 3\nset 1122 1\nset 1123 150\ncheck 1060 0\n",
-       {R"($A_{sh}=nA_{s10}= 2\times  50.3=  100.6mm^2,\ \lambda=\frac{M}{Vh_0}=\frac{ 1800.00}{ 900.00\times  2.250}=     0.89<1.5$,\ 取$\lambda=1.5$\\[9pt])",
+       {R"($A_{s10}=  50.3mm^2,\ A_{sh}=nA_{s10}= 2\times  50.3=  100.6mm^2,\ \lambda=\frac{M}{Vh_{w0}}=\frac{ 1800.00}{ 900.00\times  2.250}=     0.89<1.5$,\ 取$\lambda=1.5$\\[9pt])",
         R"($=\frac{1}{1.50-0.5}(0.5\times1.27\times 180\times 2250+0.13\times 1028160.\times\frac{     432000.}{     432000.})$\\[9pt])"},
        {" Ash=nAs1= 2× 50.3= 100.6mm^2; λ=M/(V×h0)=0.89;取λ=1.5"}},
       {"W118F",
@@ -427,9 +428,9 @@ TEST(Type118, HeldAndSignedLinesSayWhatTheyUse) {
        "set 1059 200\nset 1086 3600\nset 1042 200\nchoose 1039 2\nset 1057 2\nchoose 1037 4\nchoose 1035 3\n"
        "choose 1040 3\nset 1007 4200\nset 1015 -800\nset 1017 1300\nset 1121 100\nchoose 1036 4\n"
        "choose 1051 4\nchoose 1052 4\nset 1122 2\nset 1123 150\ncheck 1060 1\nchoose 1053 3\nchoose 1054 2\n",
-       {R"($V_u=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5}(0.4f_{t0}b_wh_{w0}-0.1|N|\frac{A_w}{A})+0.8f_{yh}\frac{A_{sh}}{s}h_{w0}]$\\[9pt])",
+       {R"($V_u=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5}(0.4f_{t0}b_wh_{w0}-0.1|N|\frac{A_w}{A})+0.8f_{yh0}\frac{A_{sh}}{s}h_{w0}]$\\[9pt])",
         R"(\indent$=\frac{1}{0.85}[\frac{1}{1.50-0.5}(0.4\times1.43\times 200\times3400-0.1\times     800000.\times\frac{  720000.}{  720000.})$\\[9pt])",
-        R"($V_{Eu0}=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5}(0.4f_{t0}b_wh_{w0}-0.1|N_0|\frac{A_w}{A})+0.8f_{yh0}\frac{A_{sh0}}{s_0}h_{w0}]$\\[9pt])",
+        R"($V_{Eu0}=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5}(0.4f_{t0}b_wh_{w0}-0.1|N_0|\frac{A_w}{A})+0.8f_{yh0}\frac{A_{sh}}{s}h_{w0}]$\\[9pt])",
         R"(\indent$=\frac{1}{0.85}[\frac{1}{1.50-0.5}(0.4\times1.43\times 200\times3400-0.1\times     505077.\times\frac{ 1080000.}{ 1080000.})$\\[9pt])",
         R"($V_{Eu1}=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5}(0.4\alpha_cf_{t1}b_1h_{w0}-0.1|N_1|\frac{A_w}{A})+0.8\alpha_sf_{yh1}\frac{A_{sh1}}{s_1}h_{w0}]$\\[9pt])",
         R"(\indent$=\frac{1}{ 0.8500}[\frac{1}{1.50-0.5}(0.4\times0.7\times1.57\times 100\times3400-0.1\times     294923.\times\frac{ 1080000.}{ 1080000.})$\\[9pt])"},
@@ -442,7 +443,7 @@ TEST(Type118, HeldAndSignedLinesSayWhatTheyUse) {
        "set 1017 330\nset 1121 70\nchoose 1036 3\nchoose 1051 4\nchoose 1052 3\nset 1122 1\nset 1123 150\n"
        "check 1060 1\nchoose 1053 1\nchoose 1054 2\n",
        {},
-       {" [V]=0.15(βc×Fc0×bw×hw0+βc1×αcs×Fc1×b1×hw0)/γRa",
+       {" [V]=0.15(βc0×Fc0×bw×hw0+βc1×αcs×Fc1×b1×hw0)/γRa",
         " =0.15×(1.00×10.0× 180×1850+1.00×0.8×14.3×  70×1850)/ 0.7225=    998.9kN"}},
   };
   for (const Row& row : rows) {
@@ -489,4 +490,24 @@ TEST(Type118, ThinLayerHeldToAColumnsLeastInAWallsWords) {
     ASSERT_EQ(r.status, 0) << r.trace;
     EXPECT_EQ(s.file(kResult).find("新增混凝土层厚度"), std::string::npos);
   }
+}
+
+// The wall of StaticCompression: every depth, width, factor and bar its
+// formulas substitute is stated under its name first (h 3000, a 200:
+// h_w0 = 2800; b_w = b = 200; the existing bars d8, 50.3 mm2 each, two a
+// layer at 200; the new d10, 78.5 mm2, two a layer at 150; JGJ3-2010
+// 7.2.10's alpha_c 0.7 and alpha_s 0.9 and the section limit's 0.8 on the
+// new concrete).
+TEST(Type118, NamesTheFormulasSubstituteAreStatedFirst) {
+  Session s;
+  enter_wall(s, "W9", 1000.0, 1000.0).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("W9", 118), {
+      R"(\>新增水平钢筋直径：\ $d_1=10mm$,\ 一层内根数：\ $n_1=  2$,\ 竖向间距：$s_1= 150mm$\\)",
+      R"(\hspace{2em}1、原水平钢筋抗拉强度$f_{yh0}=270.N/mm^2$\\)",
+      R"(\hspace{3.5em}新增水平钢筋抗拉强度$f_{yh1}=270.N/mm^2$\\)",
+      R"($h_{w0}=h-a= 3000-200= 2800mm,\ b_w=b= 200mm,\ \beta_{c0}=1.00$\\[9pt])",
+      R"($\beta_{c1}=1.00,\ \alpha_{cs}=0.8,\ \alpha_c=0.7,\ \alpha_s=0.9$\\[9pt])",
+  });
 }

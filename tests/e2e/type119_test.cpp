@@ -92,12 +92,18 @@ TEST(Type119, LayerWithoutBarsTakesTheMeanStrength) {
   EXPECT_EQ(r.statuses().back(), "x=167.7mm, 加固后梁Mu=149.3kN·m；Vu=139.1kN");
   expect_in_order(s.book("L4", 119), {
       R"({梁仅在受压区增大截面加固承载力复核                                    }\\)",
-      R"(\>箍筋肢数Jz=   2,\ 箍筋直径d= 8mm,\ 间距s=200mm\\)",
+      R"(\>箍筋肢数Jz=   2,\ 箍筋直径$d_{sv}= 8mm$,\ 间距s=200mm\\)",
       R"(\hspace{4em}\=\ 混凝土叠合层高度： \ $d= 120mm$\\)",
       R"($1.25x\geq d,\ and\ (f_{c0}+0.9f_c)/2=11.235<0.9f_c$\\[9pt])",
-      R"($[V]=0.25\beta_cf_cbh_0=0.25\times1.00\times 9.6\times 200\times 480=      230.40kN$\\[9pt])",
+      // (the mean strength held under f_c with its value, 0.5 (9.6 + 0.9 x
+      // 14.3) = 11.235, the depth then worked again; the section limit
+      // names the existing concrete's 9.6 f_c0, beta_c 1.00 stated)
+      R"(取$f_c=(f_{c0}+0.9f_c)/2=11.235N/mm^2$,\ 重新计算$x$\\[9pt])",
+      R"($\beta_c=1.00$\\[9pt])",
+      R"($[V]=0.25\beta_cf_{c0}bh_0=0.25\times1.00\times 9.6\times 200\times 480=      230.40kN$\\[9pt])",
       // the f_t both shear lines take, C20's 1.10, stated before them
       R"(叠合面和叠合梁斜截面取新旧混凝土中强度较低者C20的抗拉强度$f_t=1.10N/mm^2$\\[9pt])",
+      R"($f_{yv}=270.N/mm^2,\ A_{sv}= 2\times  50.3= 100.6mm^2$\\[9pt])",
       R"($V=1.2f_tbh_0+0.85f_{yv}\frac{A_{sv}}{s}h_0$\\[9pt])",
       R"($V=1.2\times1.10\times 200\times 480+0.85\times270.\times\frac{ 100.6}{ 200}\times 480=  182.13kN$\\[9pt])",
       R"(叠合梁斜截面受剪承载力，由GB50010-2010第H.0.3条按式(6.3.4-2)，混凝土取C20\\[9pt])",

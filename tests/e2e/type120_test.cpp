@@ -152,7 +152,7 @@ TEST(Type120, DesignsTheRingBars) {
   EXPECT_EQ(r.statuses().back(), "12根20mm直径钢筋,As=3770.4mm^2,ρ=1.71%");
   expect_in_order(s.book("Y1", 120), {
       R"(\hspace{4em}\=\ 截面直径：\ $D_1= 600mm$,\ 纵筋中心至截面近边距离$a_1= 40mm$\\)",
-      R"(\>纵筋强度等级：  \ HRB335,\ 纵筋截面积$A_s=   2000.0mm^2$\\)",
+      R"(\>纵筋强度等级：  \ HRB335,\ 纵筋截面积$A_{s0}=   2000.0mm^2$\\)",
       R"(\>混凝土强度等级：\ C25,\ 纵筋强度等级：  \ HRB335,\ 目标最小配筋率$\rho_{min}=   0.00\% $\\[9pt])",
       R"(\hspace{2em}3、加固用混凝土抗压强度设计值$f_{c2}=11.9N/mm^2$\\)",
       R"($M_{2max}< M$,\ 原柱承担力不足，需要加固！\\[9pt])",
@@ -168,7 +168,7 @@ TEST(Type120, DesignsTheRingBars) {
       R"(每根所需面积$A_{s2}/12=  257.8mm^2$,\ 取面积不小于它的最小直径(不小于12mm)\\[9pt])",
       R"( 配筋结果： 12根，直径D20钢筋，$A_s= 3770.4mm^2,\ \rho_s=1.71\%$\\[9pt])",
       // (the need against the target least ratio, 0 here: stated, not "rho > rho_min")
-      R"($A_{s2}=   3094.2mm^2\geq\rho_{min}A_c= 0.00\%\times  219912.=      0.0mm^2$\\[9pt])",
+      R"($A_{s2}=   3094.2mm^2\geq\rho_{min}A_c=\frac{ 0.00}{100}\times  219912.=      0.0mm^2$\\[9pt])",
   });
   expect_typesets(s, "Y1");
 }
@@ -222,7 +222,7 @@ TEST(Type120, Hpb235ExistingBarsTakeTheirOwnStrength) {
       " M2max＜M, 原柱承担力不足，需要加固！",
   });
   expect_in_order(s.book("Y8", 120), {
-      R"(\>纵筋强度等级：  \ HPB235,\ 纵筋截面积$A_s=   2000.0mm^2$\\)",
+      R"(\>纵筋强度等级：  \ HPB235,\ 纵筋截面积$A_{s0}=   2000.0mm^2$\\)",
       R"(\hspace{2em}2、原纵筋抗拉强度设计值$f_{y1}=210.N/mm^2$\\)",
       R"($e_{2max}<0$,\ 原柱不能承担柱端弯矩，取$e_{2max}=0$\\[9pt])",
       R"(原柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=   3000000.0\times      0.0=     0.00kN\bullet m$\\[9pt])",
@@ -543,4 +543,23 @@ TEST(Type120, SeismicMomentsAreHeldUnderTheirNames) {
   int checked = 0;
   for (const qov::e2e::LineFault& f : qov::e2e::book_name_faults(book, checked)) EXPECT_NE(f.label, "Mn") << f.what;
   EXPECT_GT(checked, 0);
+}
+
+// The column of DesignsTheRingBars (C20 in a C25 ring, D1 600, D2 800): the
+// existing bars entered as A_s0, the area the existing column's lines then
+// reduce; both concretes' rectangular-block factors (1.00, C50 and below,
+// GB50010-2010 6.2.6) stated before the axial shares that take them:
+//   N1 = 1.00 x 9.6 x 282744 x 3000 / (1.00 x 9.6 x 282744 + 0.9 x 1.00
+//        x 11.9 x 219912) = 1606.25 kN
+// and the existing column's ratio under N1 named by its own strength and area:
+//   n = 1606247 / (9.6 x 282744) = 0.592
+TEST(Type120, NamesTheAxialSharesSubstituteAreStatedFirst) {
+  Session s;
+  Outcome r = calculate(s, "Y9", "");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("Y9", 120), {
+      R"(\>纵筋强度等级：  \ HRB335,\ 纵筋截面积$A_{s0}=   2000.0mm^2$\\)",
+      R"($\alpha_{11}=1.00,\ \alpha_{12}=1.00$\\[9pt])",
+      R"($n=N_1/(f_{c1}A_1)= 1606247./( 9.6\times  282744.)=0.592$\\[9pt])",
+  });
 }

@@ -48,34 +48,39 @@ TEST(Type121, SeismicClassC) {
             " 加固后柱信息：b2=  700mm, h2=  700mm, a= 40mm\n"
             " 轴向压力N=   500.00kN, 轴向力增量△N=   100.00kN\n"
             " C25; Fc0= 11.9; Ft0= 1.27MPa; βc= 1.00; Fyv=270.MPa\n"
-            " C30; Fc2= 14.3; Ft2= 1.43MPa; βc= 1.00; Fyv=270.MPa\n"
+            " C30; Fc2= 14.3; Ft2= 1.43MPa; βc2= 1.00; Fyv2=270.MPa\n"
             " 轴压比n= 0.214 柱截面x,y方向尺寸= 500mm; 500mm; a= 40mm\n"
+            " r1=h1/2= 250mm, b=1.76r1=1.76× 250= 440.0mm, h10=1.6r1=1.6× 250= 400.0mm\n"
+            " fc=Fc0=11.9MPa, Fc=Fc0=11.9MPa, ft=Ft0=1.27MPa, γRE=0.85\n"
             " 1、计算地震下柱斜截面受剪尺寸限制条件\n"
-            " [V1]=0.20βc×Fc×b×h0/γRE=0.20×1.00×11.9× 440.0× 400.0/0.85=    492799.9N\n"
+            " [V1]=0.20βc×fc×b×h10/γRE=0.20×1.00×11.9× 440.0× 400.0/0.85=    492799.9N\n"
             " 2、确定加固前柱的受剪承载力\n"
-            " Vcal=(Vc+Vn+Vs)/γRa=(    58.67+    28.00+    54.32)/0.85=   165.88kN\n"
+            " Vc=    58.67kN, Vn=    28.00kN, Vs=    54.32kN, γRE=0.85, Vcal=(Vc+Vn+Vs)/γRE=(    58.67+    28.00+    54.32)/0.85=   165.88kN\n"
             " Vu0E取[V1E]和计算值VcalE的较小者，即Vu0E=   165.88kN\n"
+            " Ac=π(h2^2-h1^2)/4=3.1416( 700× 700- 500× 500)/4=   188496.mm^2\n"
             " 3、计算地震下围套加固柱斜截面受剪尺寸限制条件\n"
-            " λ=Hn/(2h0)=  3000/(2× 560.0)=  2.68＞2, 截面限制系数取0.20\n"
+            " h20=0.8h2=0.8×  700= 560.0mm\n"
+            " λ2=Hn/(2h20)=  3000/(2× 560.0)=  2.68＞2, 截面限制系数取0.20\n"
             " [V]=0.20βc0×Fc0×b×h10/γRa+0.7×0.20βc2×Fc2×Ac/γRa\n"
             " =0.20×1.00×11.9× 440.0× 400.0/0.8500+0.7×0.20×1.00× 14.3×  188496./0.8500=   492.80+   443.96=   936.76kN\n"
             " 4、钢筋混凝土围套承担剪力\n"
             " 原柱部分取原柱的受剪承载力Vu1=Vu0=   165.88kN\n"
             " 取λ= 2.68, Asv2=2×  50.3= 100.6mm^2\n"
-            " VczE=[1/γRa]×[1.05/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h0×Asv2/s2+0.056△N= 222.06kN, αc=0.7, αs=0.85\n"
+            " VczE=[1/γRa]×[1.05/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h20×Asv2/s2+0.056△N= 222.06kN, αc=0.7, αs=0.85\n"
             " 加固后柱的受剪承载力取[V]和VcalE的较小值Vu=   387.94kN\n");
   EXPECT_EQ(r.statuses().back(), "加固后柱受剪承载力VuE=387.94kN");
   expect_in_order(s.book("C1", 121), {
       R"(\hspace{4em}\=\ 截面直径：\ $D_1= 500mm$\\)",
       R"(\hspace{4em}\=\ 增大截面后柱直径$D_2=   700mm$\\)",
-      R"(\hspace{2em}$b=1.76r_1=1.76\times 250= 440.0mm,\ h_{10}=1.6r_1=1.6\times 250= 400.0mm$\\[9pt])",
+      R"(\indent$r_1=D_1/2= 250mm,\ b=1.76r_1=1.76\times 250= 440.0mm,\ h_{10}=1.6r_1=1.6\times 250= 400.0mm$\\[9pt])",
+      R"(\indent$A_{sv}= 2\times  50.3= 100.6mm^2$\\[9pt])",
       R"($A=\pi D_1^2/4=3.1416\times 500\times 500/4=  196350.mm^2$\\[9pt])",
-      R"($\lambda=\frac{H_n}{2h_0}=\frac{  3000}{2\times 400.0}=  3.75$\\[9pt])",
-      R"($[V_{1E}]=0.20\beta_cf_cbh_0/\gamma_{RE}=0.20\times1.00\times11.9\times 440.0\times 400.0/0.85=    492.8kN$\\[9pt])",
+      R"($\lambda=\frac{H_n}{2h_{10}}=\frac{  3000}{2\times 400.0}=  3.75$\\[9pt])",
+      R"($[V_{1E}]=0.20\beta_cf_cbh_{10}/\gamma_{RE}=0.20\times1.00\times11.9\times 440.0\times 400.0/0.85=    492.8kN$\\[9pt])",
       R"($\lambda_1=\frac{H_n}{2h_{10}}=\frac{  3000}{2\times 400.0}=  3.75>3$,\ 取$\lambda_1=3$\\[9pt])",
       R"(\indent$=\frac{1}{0.85}[\frac{1.05}{3.00+1}\times1.27\times 440.0\times 400.0+270.\times\frac{  100.6}{ 200}\times 400.0+0.056\times     500000.]$\\[9pt])",
       R"($A_c=\pi (D_2^2-D_1^2)/4=3.1416( 700\times 700- 500\times 500)/4=   188496.mm^2$\\[9pt])",
-      R"($h_{20}=1.6r_2=1.6\times   700/2= 560.0mm$\\[9pt])",
+      R"($r_2=D_2/2=   700/2= 350.0mm,\ h_{20}=1.6r_2=1.6\times 350.0= 560.0mm$\\[9pt])",
       R"(原柱部分取原柱的受剪承载力$V_{u1}=V_{u0}=   165.88kN$\\[9pt])",
       R"(\indent$=\frac{1}{0.8500}[    53858.+   129291.+     5600.]= 222.06kN$\\[9pt])",
       R"(加固后柱的受剪承载力取$[V]$和$V_{calE}$的较小值$V_{uE}=   387.94kN$\\[9pt])",
@@ -120,7 +125,7 @@ TEST(Type121, SeismicClassA) {
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_EQ(r.statuses().back(), "加固后柱受剪承载力VuE=483.45kN");
   expect_in_order(s.book("C3", 121), {
-      R"($[V_{1E}]=0.2\beta_cf_cbh_0/\gamma_{Ra}=0.2\times1.00\times12.5\times 440.0\times 400.0/0.7225=  609.0kN$\\[9pt])",
+      R"($[V_{1E}]=0.2\beta_cf_cbh_{10}/\gamma_{Ra}=0.2\times1.00\times12.5\times 440.0\times 400.0/0.7225=  609.0kN$\\[9pt])",
       R"(\indent$=\frac{1}{0.7225}[\frac{0.16}{3.00+1.5}\times12.5\times 440.0\times 400.0+270.\times\frac{  100.6}{ 200}\times 400.0+0.056\times     500000.]$\\[9pt])",
       R"(\indent$=   222.21kN$\\[9pt])",
   });
@@ -146,16 +151,33 @@ TEST(Type121, SeismicLimitTakesTheStrengthenedShearSpan) {
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " λ=Hn/(2h0)=  2000/(2× 608.0)=  1.64≤2, 截面限制系数取0.15",
+      " λ2=Hn/(2h20)=  2000/(2× 608.0)=  1.64≤2, 截面限制系数取0.15",
       " [V]=0.15βc0×Fc0×b×h10/γRa+0.7×0.15βc2×Fc2×Ac/γRa",
       " =0.15×1.00×14.3× 528.0× 480.0/0.8500+0.7×0.15×1.00× 16.7×  170903./0.8500=   639.56+   352.56=   992.13kN",
       " 加固后柱的受剪承载力取[V]和VcalE的较小值Vu=   992.13kN",
   });
   expect_in_order(s.book("S121F", 121), {
-      R"($h_{20}=1.6r_2=1.6\times   760/2= 608.0mm$\\[9pt])",
+      R"($r_2=D_2/2=   760/2= 380.0mm,\ h_{20}=1.6r_2=1.6\times 380.0= 608.0mm$\\[9pt])",
       R"($[V]=0.15\beta_{c1}f_{c1}bh_{10}/\gamma_{Ra}+0.7\times0.15\beta_{c2}f_{c2}A_c/\gamma_{Ra}$\\[9pt])",
       R"($=   639.56+   352.56=   992.13kN$\\[9pt])",
   });
   auto tex = s.typeset("S121F", 121);
   EXPECT_TRUE(tex.ok) << tex.message;
+}
+
+// An odd diameter, D1 = 501: the radius is its half, r1 = 250.5, for the
+// width and the depth alike (GB50010-2010 6.3.15: b = 1.76 r, h0 = 1.6 r):
+//   b = 1.76 x 250.5 = 440.88 (0.88 x 501), h10 = 1.6 x 250.5 = 400.8
+// (a radius cut to 250 gave h10 = 400.0 beside b = 440.9 of 250.5).
+TEST(Type121, OddDiameterTakesHalfOfIt) {
+  Session s;
+  enter_enlarged_column(s, 121, "C7").set(1119, 501).calculate();
+  Outcome r = s.run();
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("C7", 121), {
+      R"(\indent$r_1=D_1/2= 250.5mm,\ b=1.76r_1=1.76\times 250.5= 440.9mm,\ h_{10}=1.6r_1=1.6\times 250.5= 400.8mm$\\[9pt])",
+  });
+  expect_in_order(s.file(kResult), {
+      " r1=h1/2= 250.5mm, b=1.76r1=1.76× 250.5= 440.9mm, h10=1.6r1=1.6× 250.5= 400.8mm",
+  });
 }

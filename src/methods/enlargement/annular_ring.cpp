@@ -273,7 +273,8 @@ std::string ring_bars(Report& rp, const Ring& r, float alpha, float s1) {
           basis::Ffit(100.0f * rho, 5, 2) + "%";
   if (Asmin <= As2) {
     // (the need against the target least ratio's area, both stated)
-    rp.book({"$A_{s2}=", basis::Ffit(As2, 9, 1), R"(mm^2\geq\rho_{min}A_c=)", F(r.PJLMIN, 5, 2), R"(\%\times)",
+    // (the ratio entered in per cent, its numbers as a fraction of 100)
+    rp.book({"$A_{s2}=", basis::Ffit(As2, 9, 1), R"(mm^2\geq\rho_{min}A_c=\frac{)", F(r.PJLMIN, 5, 2), R"(}{100}\times)",
              basis::Ffit(r.A, 9, 0), "=", basis::Ffit(Asmin, 9, 1), R"(mm^2$\\[9pt])"});
   } else {
     rp.book({R"($\alpha=)", F(alpha, 5, 3), R"($,\ 按最小配筋取率$A_s=)", F(Asmin, 9, 1),

@@ -54,7 +54,7 @@ void circular_shear(Report& rp, Case k, int D, float b, float h0, int d, int s, 
     rp.result(" 1、计算地震下柱斜截面受剪尺寸限制条件");
     rp.book(R"(1、计算地震下柱斜截面受剪尺寸限制条件\\[9pt])");
     // The ratio of this column, Hn/(2 h0), as the caller found it.
-    rp.book({R"($\lambda=\frac{H_n}{2h_0}=\frac{)", I(Hn, 6), R"(}{2\times)", F(h0, 6, 1), "}=",
+    rp.book({R"($\lambda=\frac{H_n}{2h_{10}}=\frac{)", I(Hn, 6), R"(}{2\times)", F(h0, 6, 1), "}=",
              basis::Ffit(lambda, 6, 2), R"($\\[9pt])"});
     // GB50010-2010 11.4.6 (C class) and GB50023-2009 (A and B class): 0.20
     // above lambda 2, 0.15 for a short column.
@@ -63,15 +63,15 @@ void circular_shear(Report& rp, Case k, int D, float b, float h0, int d, int s, 
       V1 = basis::seismic_shear_limit(sc, bc, fc, b, h0, 0.85f);
       basis::lines::write_column_limit(
           rp,
-          {" [V1]=" + F(sc, 4, 2) + "βc×Fc×b×h0/γRE=", "$[V_{1E}]=" + F(sc, 4, 2) + R"(\beta_cf_cbh_0/\gamma_{RE}=)", F(sc, 4, 2),
+          {" [V1]=" + F(sc, 4, 2) + "βc×fc×b×h10/γRE=", "$[V_{1E}]=" + F(sc, 4, 2) + R"(\beta_cf_cbh_{10}/\gamma_{RE}=)", F(sc, 4, 2),
            F(b, 6, 1), F(h0, 6, 1), F(b, 6, 1), F(h0, 6, 1), "0.85", "0.85", 9},
           bc, fc, V1);
       rp.status(" 截面限制条件! [Vy]=" + basis::Ffit(V1 / 1000.0f, 9, 1) + " kN");
     } else {
       V1 = basis::seismic_shear_limit(sc, bc, fc, b, h0, gamma);
       basis::lines::write_appraisal_column_limit(rp, lambda, sc, bc, fc, b, h0, gamma, V1,
-                                                 {R"($[V_{1E}]=0.2\beta_cf_cbh_0/\gamma_{Ra}=)",
-                                                  R"($[V_{1E}]=0.15\beta_cf_cbh_0/\gamma_{Ra}=)", F(b, 6, 1),
+                                                 {R"($[V_{1E}]=0.2\beta_cf_cbh_{10}/\gamma_{Ra}=)",
+                                                  R"($[V_{1E}]=0.15\beta_cf_cbh_{10}/\gamma_{Ra}=)", F(b, 6, 1),
                                                   F(h0, 6, 1)});
     }
   }
@@ -127,7 +127,7 @@ void circular_shear(Report& rp, Case k, int D, float b, float h0, int d, int s, 
   switch (k) {
     case Case::Static:
       Vn = 0.07f * Nused;
-      rp.book(R"($V_{cal}=\frac{1.75}{\lambda_1+1}f_tb_1h_{10}+f_{yv}\frac{A_{sv}}{s}h_{10})"
+      rp.book(R"($V_{cal}=\frac{1.75}{\lambda_1+1}f_tbh_{10}+f_{yv}\frac{A_{sv}}{s}h_{10})"
               R"(+0.07N$\\[9pt])");
       rp.book({R"(\indent$=\frac{1.75}{)", F(lam, 4, 2), R"(+1}\times)", basis::Fstr(ft, 4, 2), R"(\times)",
                F(b, 6, 1), R"(\times)", F(h0, 6, 1), stirrups, R"(+0.07\times)", axial,
@@ -136,7 +136,7 @@ void circular_shear(Report& rp, Case k, int D, float b, float h0, int d, int s, 
     case Case::Seismic:
       Vn = 0.056f * Nused;
       rp.book(R"($V_{cal}=\frac{1}{\gamma_{RE}})"
-              R"([\frac{1.05}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0)"
+              R"([\frac{1.05}{\lambda_1+1}f_tbh_{10}+f_{yv}\frac{A_{sv}}{s}h_{10})"
               R"(+0.056N]$\\[9pt])");
       rp.book({R"(\indent$=\frac{1}{0.85}[\frac{1.05}{)", F(lam, 4, 2), R"(+1}\times)", basis::Fstr(ft, 4, 2),
                R"(\times)", F(b, 6, 1), R"(\times)", F(h0, 6, 1), stirrups, R"(+0.056\times)", axial,
@@ -145,7 +145,7 @@ void circular_shear(Report& rp, Case k, int D, float b, float h0, int d, int s, 
     case Case::Appraisal:
       Vn = 0.056f * Nused;
       rp.book(R"($V_{calE}=\frac{1}{\gamma_{Ra}})"
-              R"([\frac{0.16}{\lambda_1+1.5}f_cb_1h_{10}+f_{yv}\frac{A_{sv}}{s}h_{10})"
+              R"([\frac{0.16}{\lambda_1+1.5}f_cbh_{10}+f_{yv}\frac{A_{sv}}{s}h_{10})"
               R"(+0.056N]$\\[9pt])");
       rp.book({R"(\indent$=\frac{1}{)", g, R"(}[\frac{0.16}{)", F(lam, 4, 2), R"(+1.5}\times)",
                basis::Fstr(fc, 4, 1), R"(\times)", F(b, 6, 1), R"(\times)", F(h0, 6, 1), stirrups,
@@ -159,12 +159,16 @@ void circular_shear(Report& rp, Case k, int D, float b, float h0, int d, int s, 
   // 10. Summary.
   const std::string terms = basis::Ffit(Vc / 1000.0f, 9, 2) + "+" + basis::Ffit(Vn / 1000.0f, 9, 2) + "+" +
                             basis::Ffit(Vs / 1000.0f, 9, 2);
+  // (the three terms stated before their sum; the seismic divisor is
+  // gamma_RE = 0.85 of GB50010-2010 11.4.7, the appraisal's gamma_Ra)
+  const std::string parts = " Vc=" + basis::Ffit(Vc / 1000.0f, 9, 2) + "kN, Vn=" + basis::Ffit(Vn / 1000.0f, 9, 2) +
+                            "kN, Vs=" + basis::Ffit(Vs / 1000.0f, 9, 2) + "kN, ";
   if (k == Case::Static)
-    rp.result({" Vcal=Vc+Vn+Vs=", terms, "=", F(Vcal / 1000.0f, 9, 2), "kN"});
+    rp.result({parts, "Vcal=Vc+Vn+Vs=", terms, "=", F(Vcal / 1000.0f, 9, 2), "kN"});
+  else if (k == Case::Seismic)
+    rp.result({parts, "γRE=0.85, Vcal=(Vc+Vn+Vs)/γRE=(", terms, ")/0.85=", F(Vcal / 1000.0f, 9, 2), "kN"});
   else
-    rp.result({" Vcal=(Vc+Vn+Vs)/γRa=(", terms, ")/",
-               (k == Case::Seismic ? std::string("0.85") : F(gamma, 7, 4)), "=",
-               F(Vcal / 1000.0f, 9, 2), "kN"});
+    rp.result({parts, "Vcal=(Vc+Vn+Vs)/γRa=(", terms, ")/", F(gamma, 7, 4), "=", F(Vcal / 1000.0f, 9, 2), "kN"});
 }
 
 }  // namespace

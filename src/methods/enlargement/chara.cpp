@@ -42,9 +42,10 @@ void CHARA(Report& rp, const std::string& NAME, const ColumnRatioInput& in) {
   rp.book({R"(\>截面高度：  \ $h_0=)", I(h0, 4), R"(mm$\\)"});
   rp.book({R"(\>纵向钢筋保护层厚度：\ $c_0=)", I(c0, 3), R"(mm$\\)"});
   rp.book({R"(\>原纵向钢筋面积$A_{s0}=)", F(in.AS0, 7, 1), R"(mm^2$\\)"});
-  rp.book({R"(\>原箍筋直径=)", shown(in.IDG, 2), R"(mm\\)"});
-  rp.book({R"(\>原箍筋肢数：b边\ )", I(nh, 2), R"(肢;\ h边)", I(nv, 2), R"(肢\\)"});
-  rp.book({R"(\>原箍筋间距：\ )", I(s0, 3), R"(mm\\)"});
+  // (each quantity the ratios' formulas substitute, under its name)
+  rp.book({R"(\>原箍筋直径$d_0=)", shown(in.IDG, 2), R"(mm$\\)"});
+  rp.book({R"(\>原箍筋肢数：b边$n=)", I(nh, 2), R"($肢;\ h边$m=)", I(nv, 2), R"($肢\\)"});
+  rp.book({R"(\>原箍筋间距：\ $s_0=)", I(s0, 3), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
@@ -52,8 +53,8 @@ void CHARA(Report& rp, const std::string& NAME, const ColumnRatioInput& in) {
   rp.book({R"(\>加固后柱截面高$h=)", I(h, 5), R"(mm$\\)"});
   rp.book({R"(\>加固后柱纵筋保护层厚$c=)", I(c, 3), R"(mm$\\)"});
   rp.book({R"(\>纵向钢筋面积$A_{s}=)", F(in.AS, 7, 1), R"(mm^2$\\)"});
-  rp.book({R"(\>箍筋直径：\ )", shown(in.JDG, 4), R"(mm\\)"});
-  rp.book({R"(\>箍筋间距：\ )", I(s, 4), R"(mm\\)"});
+  rp.book({R"(\>箍筋直径：\ $d=)", shown(in.JDG, 4), R"(mm$\\)"});
+  rp.book({R"(\>箍筋间距：\ $s=)", I(s, 4), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(3、荷载和地震设防信息\\)");
   rp.book(R"(\begin{tabbing})");
@@ -110,10 +111,10 @@ void CHARA(Report& rp, const std::string& NAME, const ColumnRatioInput& in) {
     finish_calculation(rp, basis::lines::stop_beyond(rp, "加固后柱纵筋配筋率ρ", R"(加固后柱纵筋配筋率$\rho$)"));
     return;
   }
-  rp.book({R"(加固后柱纵筋配筋率$\rho=\frac{A_{s0}+A_{s1}}{bh}=\frac{)", F(in.AS0, 7, 1), "+",
+  rp.book({R"(加固后柱纵筋配筋率$\rho=\frac{A_{s0}+A_s}{bh}=\frac{)", F(in.AS0, 7, 1), "+",
            F(in.AS, 7, 1), "}{", I(b, 5), R"(\times)", I(h, 5), "}=", F(100.0 * rho, 5, 3),
            R"(\%$\\[9pt])"});
-  rp.result({" 加固后柱纵筋配筋率ρ=(As0+As1)/(bh)=", F(100.0 * rho, 5, 3), "%,体积配箍率ρv=",
+  rp.result({" 加固后柱纵筋配筋率ρ=(As0+As)/(bh)=", F(100.0 * rho, 5, 3), "%,体积配箍率ρv=",
              F(100.0 * rhov, 7, 3), "%"});
 
   // 9. The summary.

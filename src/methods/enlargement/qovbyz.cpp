@@ -71,11 +71,11 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
   rp.book({R"(\>受拉钢筋合力点至砼近边距离：\ $a=)", I(a, 3), R"(mm$\\)"});
   rp.book({R"(\>箍筋强度等级：  \ )", basis::bar_grade_name(in.ISS), R"(\\)"});
   if (in.JG == 7)
-    rp.book({R"(\>箍筋肢数Jz=)", I(in.JZS, 4), R"(,\ 箍筋直径d=6.5mm,\ 间距s=)", I(in.JS, 3),
+    rp.book({R"(\>箍筋肢数Jz=)", I(in.JZS, 4), R"(,\ 箍筋直径$d_{sv}=6.5mm$,\ 间距s=)", I(in.JS, 3),
              R"(mm\\)"});
   else
-    rp.book({R"(\>箍筋肢数Jz=)", I(in.JZS, 4), R"(,\ 箍筋直径d=)", I(in.JG, 2),
-             R"(mm,\ 间距s=)", I(in.JS, 3), R"(mm\\)"});
+    rp.book({R"(\>箍筋肢数Jz=)", I(in.JZS, 4), R"(,\ 箍筋直径$d_{sv}=)", I(in.JG, 2),
+             R"(mm$,\ 间距s=)", I(in.JS, 3), R"(mm\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
@@ -94,7 +94,8 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
   rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_{y0}=f^,_{y0}=)", F(fy0, 4, 0),
            R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}加固钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}钢筋弹性模量$E_s=)", F(Es, 9, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}原钢筋弹性模量$E_{s0}=)", F(Es0, 9, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}加固钢筋弹性模量$E_s=)", F(Es, 9, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\[9pt])");
   rp.result({" Fy0=", F(fy0, 4, 0), "; Fy=", F(fy, 4, 0), "MPa"});
@@ -111,6 +112,11 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
   {
     int web = 0, over = 0, gb = 0;
     float x0 = 0, Mu0 = 0;
+    // (the existing concrete's factor and strength, under the names the
+    // existing beam's lines take)
+    const float alpha10 = alpha_1(in.IC0);
+    rp.book({R"($\alpha_{10}=)", F(alpha10, 4, 2), R"(,\ f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\[9pt])"});
+    rp.result({" α10=", F(alpha10, 4, 2), ", Fc0=", basis::Fstr(fc0, 4, 1), "MPa"});
     BMMU0(rp, false, a, 0, b, h1, 0, 0, 0.0f, in.IC0, in.IS0, web, over, gb, As0, 0.0f, fc0, x0,
           Mu0);
     if (over == 1) {
@@ -133,6 +139,8 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
            R"(}{0.0033\times)", F(Es0, 8, 0), "}}=", xib_text, R"($\\[9pt])"});
   rp.result({" ξb=0.8/(1+Fy0/(0.0033×Es0))=", xib_text});
   rp.book(R"(2、加固后截面受压区高度\\[7pt])");
+  rp.book({R"($\alpha_1=)", F(alpha1, 4, 2), R"($\\[9pt])"});
+  rp.result({" α1=", F(alpha1, 4, 2), ", Fc=", basis::Fstr(fc, 4, 1), "MPa, h0=", I(h0, 4), "mm"});
   // The limit x <= xi_b h0; false (with the summary) when it is exceeded.
   auto within_limit = [&](float x) {
     if (x > xb) {
@@ -165,7 +173,9 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
     if (d < 1.25f * x && f < 0.9f * fc) {
       // The zone reaches the existing concrete: the mean of both strengths.
       rp.book({R"($1.25x\geq d,\ and\ (f_{c0}+0.9f_c)/2=)", basis::fcc_text(f), R"(<0.9f_c$\\[9pt])"});
-      rp.book(R"(取$f_c=(f_{c0}+0.9f_c)/2$,\ 重算$x$\\[9pt])");
+      // (the strength held, with its value, for the depth worked again)
+      rp.book({R"(取$f_c=(f_{c0}+0.9f_c)/2=)", basis::fcc_text(f), R"(N/mm^2$,\ 重新计算$x$\\[9pt])"});
+      rp.result({" 取Fc=(Fc0+0.9Fc)/2=", basis::fcc_text(f), "MPa, 重新计算x"});
       fc = f;
       x = fy0 * As0 / (alpha1 * fc * b);
       rp.book({R"($x=\frac{f_{y0}A_{s0}}{\alpha_1f_cb}=\frac{)", F(fy0, 4, 0), R"(\times)",
@@ -229,7 +239,8 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
   rp.book(R"(4、计算截面受剪承载力$V_u$\\[7pt])");
   const float k = DEFVSCALE(rp, b, h);
   const float Vlim = k * bc * fc0 * b * h0;
-  rp.book({"$[V]=", basis::lines::limit_coefficient_text(k), R"(\beta_cf_cbh_0=)", basis::lines::limit_coefficient_text(k), R"(\times)", F(bc, 4, 2),
+  rp.book({R"($\beta_c=)", F(bc, 4, 2), R"($\\[9pt])"});
+  rp.book({"$[V]=", basis::lines::limit_coefficient_text(k), R"(\beta_cf_{c0}bh_0=)", basis::lines::limit_coefficient_text(k), R"(\times)", F(bc, 4, 2),
            R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4), "=",
            F(Vlim / 1000, 12, 2), R"(kN$\\[9pt])"});
   // The joint between the old concrete and the new layer (GB50010-2010
@@ -242,6 +253,10 @@ void QOVBYZ(Report& rp, const std::string& NAME, const CompressionLayerInput& in
   rp.book({R"(叠合面和叠合梁斜截面取新旧混凝土中强度较低者C)", I(low_grade, 2), R"(的抗拉强度$f_t=)",
            basis::Fstr(ft, 4, 2), R"(N/mm^2$\\[9pt])"});
   rp.book(R"(叠合面受剪承载力，由GB50010-2010式(H.0.4-1)\\[9pt])");
+  rp.book({R"($f_{yv}=)", F(fyv, 4, 0), R"(N/mm^2,\ A_{sv}=)", I(in.JZS, 2), R"(\times)", F(Asv1, 6, 1), "=",
+           basis::Ffit(in.JZS * Asv1, 6, 1), R"(mm^2$\\[9pt])"});
+  rp.result({" Fyv=", F(fyv, 4, 0), "MPa, Asv=", I(in.JZS, 2), "×", F(Asv1, 6, 1), "=", basis::Ffit(in.JZS * Asv1, 6, 1),
+             "mm^2, s=", I(in.JS, 4), "mm"});
   rp.book(R"($V=1.2f_tbh_0+0.85f_{yv}\frac{A_{sv}}{s}h_0$\\[9pt])");
   // (the stirrups and shear of a beam of metres printed in full)
   const float Asv = in.JZS * Asv1;

@@ -131,6 +131,9 @@ bool existing_column_carries(Report& rp, const ExistingColumn& c, float& Mu0) {
     rp.book({R"(抗震A类或B类建筑,\ 原柱验算取混凝土弯曲抗压强度$f_{cm}=)", basis::Fstr(fcm, 4, 1), R"(N/mm^2$\\[9pt])"});
     rp.result({" 抗震A类或B类建筑, 原柱验算取混凝土弯曲抗压强度Fcm=", basis::Fstr(fcm, 4, 1), "N/mm^2"});
   }
+  // (the existing column's covers and area, under the names its lines take)
+  rp.book({R"($a_s=)", I(c.a, 3), R"(mm,\ a^,_s=)", I(c.a, 3), R"(mm,\ A_{c0}=bh=)", I(c.b, 4), R"(\times)", I(c.h, 4),
+           "=", I(c.b * c.h, 8), R"(mm^2$\\[9pt])"});
   basis::RCENM(rp, c.a, c.b, c.h, c.fcu0, c.grade0, c.kdz, c.As0, c.As0, e0, c.N, c.labc, c.lc, ratio, flag,
                capacity, basis::BarNames::existing0, {}, c.gra);
   Mu0 = capacity / 1.0e6f;
@@ -518,9 +521,14 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
            basis::Fstr(basis::GETFC(rp, static_cast<float>(in.ICS)), 4, 1), R"(N/mm^2$\\)"});
   rp.book(R"(\hspace{2em}3、自身挠曲修正系数$\psi=1.3$\\)");
   rp.book(R"(六、计算\\)");
+  // (the existing bars' compressive strength equals the tensile one up to
+  // 400 N/mm2, GB50010-2010 table 4.2.3-1: stated only there; the bars of
+  // one face A'_s0 = A_s0, as the input gives them)
   rp.book({R"($\alpha_1=)", F(alpha1, 4, 2), R"(,\ f_{c0}=)", basis::Fstr(fc0, 5, 2), R"(,\ f_{y0}=)",
-           F(fy0, 4, 0), R"(,\ f_y=)", F(fy, 4, 0), R"(,\ f^,_y=)", F(fy, 4, 0), R"(MPa$\\[9pt])"});
-  rp.book({R"($h_0=h_1-a=)", I(h0, 5), R"(mm$\\[9pt])"});
+           F(fy0, 4, 0), fy0 <= 400.0f ? R"(,\ f^,_{y0}=)" + F(fy0, 4, 0) : std::string(), R"(,\ f_y=)", F(fy, 4, 0),
+           R"(,\ f^,_y=)", F(fy, 4, 0), R"(MPa,\ A^,_{s0}=A_{s0}=)", F(in.AS0, 8, 1), R"(mm^2$\\[9pt])"});
+  rp.book({R"($h_0=h_1-a=)", I(h0, 5), R"(mm,\ e_a=\max\{\frac{h_1}{30},\ 20\}=\max\{\frac{)", I(in.IH1, 4),
+           R"(}{30},\ 20\}=)", F(basis::additional_eccentricity(static_cast<float>(in.IH1)), 6, 1), R"(mm$\\[9pt])"});
 
   // 7. Only a compression can be designed (the dialog takes no other).
   if (!(N > 0.0f)) {
@@ -535,7 +543,7 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
   float e0 = 0;
   if (in.KDZ == 0) {
     e0 = Mm * 1000.0f / N;
-    rp.book({R"(非抗震设计,\ $e_0=\frac{M}{N}=\frac{)", basis::Fline(Mm, 12, 2, 1.0e6f / Nn, e0, 1), R"(\times10^6}{)", basis::Fline(Nn, 9, 0, e0 / Nn, e0, 1),
+    rp.book({R"(非抗震设计,\ $e_0=\frac{M_m}{N}=\frac{)", basis::Fline(Mm, 12, 2, 1.0e6f / Nn, e0, 1), R"(\times10^6}{)", basis::Fline(Nn, 9, 0, e0 / Nn, e0, 1),
              "}=", F(e0, 12, 1), R"(mm$\\[9pt])"});
     rp.result({" e0=Mm/N=", basis::Fline(Mm * 1000.0f, 12, 2, 1.0f / N, e0, 1), "/", basis::Fline(N, 12, 2, e0 / N, e0, 1), "=", F(e0, 12, 1), "mm"});
   } else {
@@ -615,6 +623,7 @@ void QOVC0116(Report& rp, const int& CODE, const std::string& NAME,
 
   // The cubic in x with the strain-dependent stress of the tension bars.
   rp.book(R"(2、计算$x$三次方程系数\\[9pt])");
+  rp.book({R"($\epsilon_{cu}=0.0033,\ E_{s0}=)", F(Es0, 9, 0), R"(N/mm^2$\\[9pt])"});
   const float A = 0.5f * alpha1 * fcc * static_cast<float>(b);
   const float B = -alpha1 * fcc * static_cast<float>(b) * static_cast<float>(a);
   book_A_B(rp, alpha1, fcc, b, a, A, B);

@@ -46,7 +46,7 @@ void book_input(Report& rp, const CircularEnlargementInput& in) {
   rp.book({R"(\>柱计算长度：\ $l_c=)", I(in.LH0, 6), R"(mm$,\ 混凝土强度等级：\ C)", I(in.IC0, 2),
            R"(\\)"});
   rp.book({R"(\>纵筋强度等级：  \ )", basis::bar_grade_name(in.ISS),
-           R"(,\ 纵筋截面积$A_s=)", F(in.AS, 9, 1), R"(mm^2$\\)"});
+           R"(,\ 纵筋截面积$A_{s0}=)", F(in.AS, 9, 1), R"(mm^2$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
@@ -168,6 +168,9 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   const float N1 = a11 * fc1 * A1 * N / (a11 * fc1 * A1 + 0.9f * a12 * fc2 * A2);
   const float N2 = N - N1;
   rp.book(R"(原圆柱、新增的圆环柱分担的轴向力：\\[9pt])");
+  // (the rectangular-block factors of both concretes, stated before the
+  // shares that take them)
+  rp.book({R"($\alpha_{11}=)", F(a11, 4, 2), R"(,\ \alpha_{12}=)", F(a12, 4, 2), R"($\\[9pt])"});
   rp.book({R"($N_1=\frac{\alpha_{11}f_{c1}A_1N}{\alpha_{11}f_{c1}A_1+0.9\alpha_{12}f_{c2}A_2}=\frac{)",
            F(a11, 4, 2), R"(\times)", basis::Fstr(fc1, 4, 1), R"(\times)", F(A1, 9, 0), R"(\times)", F(N, 9, 2),
            "}{", F(a11, 4, 2), R"(\times)", basis::Fstr(fc1, 4, 1), R"(\times)", F(A1, 9, 0), R"(+0.9\times)",
@@ -186,11 +189,11 @@ void QOVCCZD(Report& rp, const std::string& NAME, const CircularEnlargementInput
   // N_1 is that of gamma_RE N, the ratio gamma_RE N_1/(gamma_RE fc A), as
   // the test of GB50010-2010 6.2.3 below takes it)
   if (gre != 1.0f)
-    rp.book({R"($n=\gamma_{RE}N_1/(\gamma_{RE}f_cA)=)", F(N1 * 1000.0f, 9, 0), "/(", Fw(gre, 6, 4), R"(\times)",
+    rp.book({R"($n=\gamma_{RE}N_1/(\gamma_{RE}f_{c1}A_1)=)", F(N1 * 1000.0f, 9, 0), "/(", Fw(gre, 6, 4), R"(\times)",
              basis::Fstr(fc1, 4, 1), R"(\times)", F(A1, 9, 0), ")=", F(N1 * 1000.0f / (gre * fc1 * A1), 5, 3),
              R"($\\[9pt])"});
   else
-    rp.book({"$n=N_1/(f_cA)=", F(N1 * 1000.0f, 9, 0), "/(", basis::Fstr(fc1, 4, 1), R"(\times)", F(A1, 9, 0),
+    rp.book({"$n=N_1/(f_{c1}A_1)=", F(N1 * 1000.0f, 9, 0), "/(", basis::Fstr(fc1, 4, 1), R"(\times)", F(A1, 9, 0),
              ")=", F(N1 * 1000.0f / (fc1 * A1), 5, 3), R"($\\[9pt])"});
   float Mmax1 = 0;
   basis::RCCPJDD(rp, a1, D1, A1, As, fc1, fy1, N1 * 1000.0f, Mmax1);

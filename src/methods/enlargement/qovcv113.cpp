@@ -105,11 +105,41 @@ void book_input(Report& rp, const ColumnShearType& type, const ColumnShearInput&
   rp.book(R"(\begin{tabbing})");
   j.as = j.seismic ? 0.85f : 0.9f;
   DEFVGRA(rp, in.KDZ, in.LABC, j.gra);
-  if (type.design) rp.book({R"(\hspace{4em}剪力设计值$V=)", basis::Ffit(in.V, 7, 2), R"(kN$\\)"});
+  if (type.design) {
+    rp.book({R"(\hspace{4em}剪力设计值$V=)", basis::Ffit(in.V, 7, 2), R"(kN$\\)"});
+    rp.result({" 剪力设计值V=", basis::Ffit(in.V, 7, 2), "kN"});
+  }
   rp.result({" 轴向压力：N=", F(in.ZL, 9, 2), "kN"});
   rp.book({R"(\hspace{4em}轴向压力$N=)", F(in.ZL, 9, 2), R"(kN$\\)"});
   rp.book({R"(\hspace{4em}加固增加的轴向压力$\Delta N=)", F(in.XM2, 9, 2), R"(kN$\\)"});
   rp.book(R"(\end{tabbing})");
+}
+
+// The names the existing column's shear kernel writes its formulas with
+// (GB50010-2010 6.3.1, 6.3.12; 11.4.6, 11.4.7 with gamma_RE = 0.85; the
+// appraisal's gamma_Ra), stated under those names before its first line:
+// the existing concrete's beta_c, f_c and f_t, the width b and the spacing
+// s of the existing stirrups, and the appraisal's h0 = h10. The circle's
+// kernel states its own.
+void existing_names(Report& rp, const ColumnShearType& type, const ColumnShearInput& in, const Jacket& j) {
+  const std::string bc = F(j.bc1, 4, 2), fc = basis::Fstr(j.fc1, 4, 1), ft = basis::Fstr(j.ft1, 4, 2);
+  const std::string b = I(in.IB1, 4), s = I(in.JS0, 3);
+  const std::string h10 = type.circular ? F(j.h10, 6, 1) : I(in.IH1 - in.IAB, 4);
+  std::string book = R"($\beta_c=)" + bc + R"(,\ f_c=f_{c1}=)" + fc + R"(N/mm^2)";
+  if (!j.older) book += R"(,\ f_t=f_{t1}=)" + ft + R"(N/mm^2)";
+  if (!type.circular) book += R"(,\ b=b_1=)" + b + "mm";
+  book += R"(,\ s=s_1=)" + s + "mm";
+  if (j.seismic && !j.older) book += R"(,\ \gamma_{RE}=0.85)";
+  if (j.older) book += R"(,\ h_0=h_{10}=)" + h10 + R"(mm,\ \gamma_{Ra}=)" + F(j.gra, 6, 4);
+  rp.book(book + R"($\\[9pt])");
+  std::string result = type.circular ? std::string(" fc=Fc0=")
+                                     : " h10=h1-a0=" + I(in.IH1, 4) + "-" + I(in.IAB, 3) + "=" + h10 + "mm, fc=Fc0=";
+  result += fc + "MPa, Fc=Fc0=" + fc + "MPa";
+  if (!j.older) result += ", ft=Ft0=" + ft + "MPa";
+  if (!type.circular) result += ", b=b1=" + b + "mm";
+  if (j.seismic && !j.older) result += ", γRE=0.85";
+  if (j.older) result += ", h0=h10=" + h10 + "mm, γRa=" + F(j.gra, 6, 4);
+  rp.result(result);
 }
 
 // Steps 4 to 7: the sizes and materials, the coefficients, and the section
@@ -148,8 +178,8 @@ bool existing_column(Report& rp, const ColumnShearType& type, const ColumnShearI
   if (!basis::lines::prints(n, 6, 3)) return false;
   rp.result({" C", I(in.IC0, 2), "; Fc0=", basis::Fstr(j.fc1, 5, 1), "; Ft0=", basis::Fstr(j.ft1, 5, 2), "MPa; βc=",
              F(j.bc1, 5, 2), "; Fyv=", F(j.fyv1, 4, 0), "MPa"});
-  rp.result({" C", I(in.ICS, 2), "; Fc2=", basis::Fstr(j.fc2, 5, 1), "; Ft2=", basis::Fstr(j.ft2, 5, 2), "MPa; βc=",
-             F(j.bc2, 5, 2), "; Fyv=", F(j.fyv2, 4, 0), "MPa"});
+  rp.result({" C", I(in.ICS, 2), "; Fc2=", basis::Fstr(j.fc2, 5, 1), "; Ft2=", basis::Fstr(j.ft2, 5, 2), "MPa; βc2=",
+             F(j.bc2, 5, 2), "; Fyv2=", F(j.fyv2, 4, 0), "MPa"});
   rp.result({" 轴压比n=", F(n, 6, 3), " 柱截面x,y方向尺寸=", I(b1, 4), "mm;", I(in.IH1, 4), "mm; a=",
              I(in.IA, 3), "mm"});
   j.N = 1000.0f * in.ZL;
@@ -164,24 +194,36 @@ bool existing_column(Report& rp, const ColumnShearType& type, const ColumnShearI
            basis::Fstr(j.ft1, 4, 2), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}加固用混凝土抗压强度$f_{c2}=)", basis::Fstr(j.fc2, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}加固用混凝土抗拉强度$f_{t2}=)", basis::Fstr(j.ft2, 4, 2), R"(N/mm^2$\\)"});
+  // (to three places: between C50 and C80 beta_c steps by thirds of 0.1,
+  // 0.967, 0.933, GB50010-2010 6.3.1)
+  rp.book({R"(\hspace{2em}3、混凝土强度影响系数$\beta_{c1}=)", F(j.bc1, 5, 3), R"(,\ \beta_{c2}=)", F(j.bc2, 5, 3),
+           R"($\\)"});
   rp.book(R"(六、计算\\)");
   rp.book(R"(原柱受剪承载力计算\\[9pt])");
 
   if (type.circular) {
-    const int r1 = in.IH1 / 2;
+    // The radius of the existing circle, half its diameter (an odd
+    // diameter's half kept, not cut to the millimetre below: h10 = 1.6 r1
+    // and b = 1.76 r1 of one radius).
+    const float r1 = 0.5f * fh1;
+    const std::string r1_text = in.IH1 % 2 == 0 ? I(in.IH1 / 2, 4) : F(r1, 6, 1);
     j.bw1 = 0.88f * fh1;
     j.bw2 = 0.88f * static_cast<float>(in.IH2);
-    j.h10 = 1.6f * static_cast<float>(r1);
-    rp.book({R"(\hspace{2em}$b=1.76r_1=1.76\times)", I(r1, 4), "=", F(j.bw1, 6, 1),
-             R"(mm,\ h_{10}=1.6r_1=1.6\times)", I(r1, 4), "=", F(j.h10, 6, 1), R"(mm$\\[9pt])"});
+    j.h10 = 1.6f * r1;
+    rp.book({R"(\indent$r_1=D_1/2=)", r1_text, R"(mm,\ b=1.76r_1=1.76\times)", r1_text, "=", F(j.bw1, 6, 1),
+             R"(mm,\ h_{10}=1.6r_1=1.6\times)", r1_text, "=", F(j.h10, 6, 1), R"(mm$\\[9pt])"});
+    rp.book({R"(\indent$A_{sv}=)", I(in.JZS, 2), R"(\times)", F(bar1, 6, 1), "=", F(j.Asv1, 6, 1), R"(mm^2$\\[9pt])"});
+    rp.result({" r1=h1/2=", r1_text, "mm, b=1.76r1=1.76×", r1_text, "=", F(j.bw1, 6, 1), "mm, h10=1.6r1=1.6×",
+               r1_text, "=", F(j.h10, 6, 1), "mm"});
   } else {
     j.bw1 = static_cast<float>(in.IB1);
     j.bw2 = static_cast<float>(in.IB2);
     j.h10 = static_cast<float>(in.IH1 - in.IAB);
-    rp.book({R"(\hspace{2em}$h_{10}=h_1-a_{s1}=)", I(in.IH1, 4), "-", I(in.IAB, 3), "=", F(j.h10, 6, 1),
+    rp.book({R"(\indent$h_{10}=h_1-a_{s1}=)", I(in.IH1, 4), "-", I(in.IAB, 3), "=", F(j.h10, 6, 1),
              R"(mm,\ A_{sv}=)", I(in.JZS, 2), R"(\times)", F(bar1, 6, 1), "=", F(j.Asv1, 6, 1),
              R"(mm^2$\\[9pt])"});
   }
+  existing_names(rp, type, in, j);
 
   // 7. The kernel of the section and the kind of calculation; lambda1 stays
   // as computed (the kernels hold their own copy to their range).
@@ -234,6 +276,8 @@ void jacket_area(Report& rp, const ColumnShearType& type, const ColumnShearInput
     j.Ac = (d2 * d2 - d1 * d1) * 0.7854f;
     rp.book({R"($A_c=\pi (D_2^2-D_1^2)/4=3.1416()", I(in.IH2, 4), R"(\times)", I(in.IH2, 4), "-",
              I(in.IH1, 4), R"(\times)", I(in.IH1, 4), ")/4=", F(j.Ac, 10, 0), R"(mm^2$\\[9pt])"});
+    rp.result({" Ac=π(h2^2-h1^2)/4=3.1416(", I(in.IH2, 4), "×", I(in.IH2, 4), "-", I(in.IH1, 4), "×", I(in.IH1, 4),
+               ")/4=", F(j.Ac, 10, 0), "mm^2"});
     return;
   }
   const double A2 = static_cast<double>(in.IB2) * in.IH2, A1 = static_cast<double>(in.IB1) * in.IH1;
@@ -259,14 +303,19 @@ void strengthened_depth(const ColumnShearType& type, const ColumnShearInput& in,
 void write_strengthened_depth(Report& rp, const ColumnShearType& type, const ColumnShearInput& in,
                               const Jacket& j, const std::string& verdict_result,
                               const std::string& verdict_book) {
-  if (type.circular)
-    rp.book({R"($h_{20}=1.6r_2=1.6\times)", I(in.IH2, 6), "/2=", F(j.h20, 6, 1), R"(mm$\\[9pt])"});
-  else
+  if (type.circular) {
+    rp.book({R"($r_2=D_2/2=)", I(in.IH2, 6), "/2=", F(0.5f * static_cast<float>(in.IH2), 6, 1),
+             R"(mm,\ h_{20}=1.6r_2=1.6\times)", F(0.5f * static_cast<float>(in.IH2), 6, 1), "=", F(j.h20, 6, 1),
+             R"(mm$\\[9pt])"});
+    rp.result({" h20=0.8h2=0.8×", I(in.IH2, 5), "=", F(j.h20, 6, 1), "mm"});
+  } else {
     rp.book({R"($h_{20}=h_2-a_{s}=)", I(in.IH2, 4), "-", I(in.IA, 3), "=", F(j.h20, 6, 1), R"(mm$\\[9pt])"});
+    rp.result({" h20=h2-a=", I(in.IH2, 5), "-", I(in.IA, 3), "=", F(j.h20, 6, 1), "mm"});
+  }
   // (judged against 2, lambda2 shows its side of it: "2.003>2", not "2.00>2")
   const int p = verdict_result.empty() ? 2 : basis::places_apart(j.lambda2, 2.0, 2);
   const std::string l2 = F(j.lambda2, 4 + p, p);
-  rp.result({" λ=Hn/(2h0)=", I(in.LC, 6), "/(2×", F(j.h20, 6, 1), ")=", l2, verdict_result});
+  rp.result({" λ2=Hn/(2h20)=", I(in.LC, 6), "/(2×", F(j.h20, 6, 1), ")=", l2, verdict_result});
   rp.book({R"($\lambda_2=\frac{H_n}{2h_{20}}=\frac{)", I(in.LC, 6), R"(}{2\times)", F(j.h20, 6, 1), "}=", l2,
            verdict_book, R"(\\[9pt])"});
 }
@@ -370,19 +419,19 @@ std::string design(Report& rp, const ColumnShearInput& in, const Jacket& j) {
              R"(+1.0}\times0.7\times)", basis::Fstr(j.ft2, 4, 2), R"(\times)", F(j.Ac, 10, 0),
              R"(-0.07\times)", F(1000.0f * j.dN, 9, 0), below, "=", F(q, 7, 3),
              R"(mm^2/mm$\\[9pt])"});
-    rp.result({" Asv2/s2={Vcz-[1.75/(λ+1)]×αc×Ft2×Ac-0.07△N}/(αs×Fyv2×h0)=", F(q, 7, 3), "mm^2/mm, αc=0.7, αs=",
+    rp.result({" Asv2/s2={Vcz-[1.75/(λ+1)]×αc×Ft2×Ac-0.07△N}/(αs×Fyv2×h20)=", F(q, 7, 3), "mm^2/mm, αc=0.7, αs=",
                F(j.as, 4, 2)});
   } else {
     q = (share - 1.05f / (lam + 1.0f) * 0.7f * j.ft2 * j.Ac - 56.0f * j.dN) / steel;
     rp.result({" VczE=V-Vu0E=", cz, "kN"});
     rp.book({R"($V_{czE}=V-V_{u0E}=)", cz, R"(kN$\\[9pt])"});
     rp.book(R"($\frac{A_{sv2}}{s_2}=\frac{\gamma_{Ra}V_{czE}-\frac{1.05}{\lambda+1.0})"
-            R"(\alpha_cf_{t2}A_c-0.056\Delta N}{\alpha_sf_{yv2}h_0}$\\[9pt])");
+            R"(\alpha_cf_{t2}A_c-0.056\Delta N}{\alpha_sf_{yv2}h_{20}}$\\[9pt])");
     rp.book({R"($=\frac{)", F(j.gra, 6, 4), R"(\times)", F(Vcz, 10, 0), R"(-\frac{1.05}{)",
              F(lam, 5, 2), R"(+1.0}\times0.7\times)", basis::Fstr(j.ft2, 4, 2), R"(\times)", F(j.Ac, 10, 0),
              R"(-0.056\times)", F(1000.0f * j.dN, 9, 0), below, R"($\\[9pt])"});
     rp.book({"$=", F(q, 7, 3), R"(mm^2/mm$\\[9pt])"});
-    rp.result({" Asv2/s2={γRa×VczE-[1.05/(λ+1)]×αc×Ft2×Ac-0.056△N}/(αs×Fyv2×h0)=", F(q, 7, 3),
+    rp.result({" Asv2/s2={γRa×VczE-[1.05/(λ+1)]×αc×Ft2×Ac-0.056△N}/(αs×Fyv2×h20)=", F(q, 7, 3),
                "mm^2/mm, αc=0.7, αs=", F(j.as, 4, 2)});
   }
   if (q < 0.0f) {
@@ -427,7 +476,7 @@ std::string check(Report& rp, const ColumnShearType& type, const ColumnShearInpu
     rp.book({R"(\indent$=)", F(Vc, 10, 0), "+", F(Vs, 10, 0), "+", F(Vn, 10, 0), "=",
              Ffit(Vcz / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
     if (l2 >= 3.0f)
-      rp.result({" Vcz=[1.75/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h0×Asv2/s2+0.07△N=", Ffit(Vcz / 1000.0f, 7, 2),
+      rp.result({" Vcz=[1.75/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h20×Asv2/s2+0.07△N=", Ffit(Vcz / 1000.0f, 7, 2),
                  "kN, αc=0.7, αs=", F(j.as, 4, 2)});
   } else {
     const float Vc = 1.05f / (lam + 1.0f) * 0.7f * j.ft2 * j.Ac;
@@ -442,7 +491,7 @@ std::string check(Report& rp, const ColumnShearType& type, const ColumnShearInpu
              R"(]$\\[9pt])"});
     rp.book({R"(\indent$=\frac{1}{)", g, "}[", F(Vc, 10, 0), "+", F(Vs, 10, 0), "+", F(Vn, 10, 0),
              "]=", Ffit(Vcz / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
-    rp.result({" VczE=[1/γRa]×[1.05/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h0×Asv2/s2+0.056△N=",
+    rp.result({" VczE=[1/γRa]×[1.05/(λ+1)]×αc×Ft2×Ac+αs×Fyv2×h20×Asv2/s2+0.056△N=",
                Ffit(Vcz / 1000.0f, 7, 2), "kN, αc=0.7, αs=", F(j.as, 4, 2)});
   }
   const float Vcal = Vu1 + Vcz;
@@ -451,9 +500,9 @@ std::string check(Report& rp, const ColumnShearType& type, const ColumnShearInpu
                           F(Vcal / 1000.0f, 9, 2);
   const std::string vu = F(Vu / 1000.0f, 9, 2);
   if (!j.seismic) {
-    rp.book({R"(加固后柱的受剪承载力计算值$V_{cal}=V_{u1}+V_{cz}=)", sum, R"(kN$\\[9pt])"});
-    rp.book({R"(加固后柱的受剪承载力取$[V]$和$V_{cal}$的较小值$V_u=)", vu, R"(kN$\\[9pt])"});
-    rp.result({" 加固后柱的受剪承载力取[V]和Vcal的较小值Vu=", vu, "kN"});
+    rp.book({R"(加固后柱的受剪承载力计算值$V_{cal2}=V_{u1}+V_{cz}=)", sum, R"(kN$\\[9pt])"});
+    rp.book({R"(加固后柱的受剪承载力取$[V]$和$V_{cal2}$的较小值$V_u=)", vu, R"(kN$\\[9pt])"});
+    rp.result({" 加固后柱的受剪承载力取[V]和Vcal2的较小值Vu=", vu, "kN"});
     return line({"加固后柱受剪承载力Vu=", vu, "kN"});
   }
   rp.book({R"(加固后柱的受剪承载力计算值$V_{calE}=V_{u1}+V_{czE}=)", sum, R"(kN$\\[9pt])"});

@@ -46,7 +46,7 @@ Quartic quartic(Report& rp, const SideEnlargedColumn& m, double N, double e, dou
   rp.book(R"($+f_y(h_0-a)[(660+f_{y0})A_{s0}-N]$\\[9pt])");
   rp.book({R"($=528\times)", F(a1, 4, 2), R"(\times)", fcc_text(m), R"(\times)", I(m.b, 4),
            R"(\times)", I(m.h0, 4), "^2+(660+", F(fy, 5, 0), ")[", F(N, 11, 0), R"(\times)",
-           F(e, 7, 1), R"($\\[9pt])"});
+           basis::Fline(e, 7, 1, (660.0 + fy) * N, q.C, 0), R"($\\[9pt])"});
   rp.book({"$-", F(fy0, 5, 0), R"(\times)", F(As0, 7, 1), R"(\times()", I(m.h0, 4), "-", I(m.d, 3),
            R"()-660\times)", F(As0, 7, 1), R"(\times()", I(m.d, 4), "-", I(m.a, 3), R"()]$\\[9pt])"});
   rp.book({"$+", F(fy, 5, 0), R"(\times()", I(m.h0, 4), "-", I(m.a, 3), ")[(660+", F(fy0, 5, 0),
@@ -63,8 +63,9 @@ Quartic quartic(Report& rp, const SideEnlargedColumn& m, double N, double e, dou
   rp.book({"$-", I(m.h01, 4), R"(\times)", F(As0, 7, 1), R"(\times)", F(fy, 5, 0), R"(\times()",
            I(m.h0, 4), "-", I(m.a, 3), ")+", I(m.h0, 4), R"(\times)", F(fy0, 5, 0), R"(\times)",
            F(As0, 7, 1), R"(\times()", I(m.h0, 4), "-", I(m.d, 3), R"()$\\[9pt])"});
-  rp.book({"$-", F(N, 11, 0), R"(\times)", F(e, 7, 1), R"(\times)", I(m.h0, 4), "]=",
-           basis::Ffit(q.D, 20, 0), R"($\\[9pt])"});
+  // (e to the places D needs: D moves 528 N h0 a millimetre of e)
+  rp.book({"$-", F(N, 11, 0), R"(\times)", basis::Fline(e, 7, 1, 528.0 * N * h0, q.D, 0), R"(\times)", I(m.h0, 4),
+           "]=", basis::Ffit(q.D, 20, 0), R"($\\[9pt])"});
   q.E = static_cast<float>(-278784.0 * h0 * h01 * As0 * (d - a));
   rp.book(R"($E=-528^2h_0h_{01}A_{s0}(d-a)$\\[9pt])");
   rp.book({R"($=-528^2\times)", I(m.h0, 4), R"(\times)", I(m.h01, 4), R"(\times)", F(As0, 7, 1),
@@ -142,8 +143,8 @@ void QOVRPJD(Report& rp, const std::string& NAME, const EccentricColumnInput& in
     N = s.N, Mm = s.Mm, Mn = s.Mn;
   }
   rp.book({R"($\alpha_1=)", F(m.alpha1, 4, 2), R"(,\ f_{cc}=)", fcc_text(m), R"(,\ f_{y0}=)",
-           F(m.fy0, 4, 0), R"(,\ f_y=)", F(m.fy, 4, 0), R"(,\ f^,_y=)", F(m.fy, 4, 0),
-           R"(MPa$\\[9pt])"});
+           F(m.fy0, 4, 0), R"(,\ f_y=)", F(m.fy, 4, 0), R"(,\ f^,_y=)",
+           F(m.fy, 4, 0), R"(MPa,\ A^,_{s0}=A_{s0}=)", F(As0, 7, 1), R"(mm^2$\\[9pt])"});
   if (N < 0.0f) {
     rp.book(R"(压力应填正数！\\[9pt])");
     fail_column(rp, "压力应填正数！");

@@ -192,6 +192,34 @@ void book_column_coefficients(Report& rp, const EccentricColumnType& type,
   if (m.seismic)
     rp.book(R"(\hspace{3.5em}抗震设计时新增混凝土和钢筋的强度折减系数取0.85(JGJ116-2009第6章钢筋混凝土套加固的规定)\\)");
   rp.book(R"(六、计算\\)");
+  book_column_geometry(rp, m);
+}
+
+void book_column_geometry(Report& rp, const SideEnlargedColumn& m) {
+  // The depths and areas the formulas below substitute, stated under their
+  // names: the effective depths of the added (h0) and existing (h01) bars
+  // from the enlarged section's compression face, the bars' cover on the
+  // compression side, the areas of the existing section (Ac0) and of the
+  // added concrete (Ac, the enlarged section bh less Ac0), alpha_1 and the
+  // compressive strengths of the bars, the ultimate
+  // compressive strain and the additional eccentricity e_a of GB50010-2010
+  // 6.2.5.
+  const long long A = static_cast<long long>(m.b) * m.h, Ac0 = static_cast<long long>(m.b1) * m.h1;
+  rp.book({R"($h_0=h-a=)", I(m.h, 4), "-", I(m.a, 3), "=", I(m.h0, 4), R"(mm,\ h_{01}=h-d=)", I(m.h, 4), "-",
+           I(m.d, 3), "=", I(m.h01, 4), R"(mm,\ a^,=a=)", I(m.a, 3), R"(mm,\ d^,=d=)", I(m.d, 3), R"(mm$\\[9pt])"});
+  rp.book({R"($A_{c0}=b_1h_1=)", I(m.b1, 4), R"(\times)", I(m.h1, 4), "=", I(static_cast<int>(Ac0), 8),
+           R"(mm^2,\ A_c=bh-A_{c0}=)", I(m.b, 4), R"(\times)", I(m.h, 4), "-", I(static_cast<int>(Ac0), 8), "=",
+           I(static_cast<int>(A - Ac0), 8), R"(mm^2$\\[9pt])"});
+  // (the bars' compressive strength equals the tensile one up to 400 N/mm2,
+  // GB50010-2010 table 4.2.3-1: stated only there)
+  std::string strengths = R"($\alpha_1=)" + F(m.alpha1, 4, 2);
+  if (m.fy0 <= 400.0f) strengths += R"(,\ f^,_{y0}=f_{y0}=)" + F(m.fy0, 4, 0) + "N/mm^2";
+  if (m.fy <= 400.0f) strengths += R"(,\ f^,_y=f_y=)" + F(m.fy, 4, 0) + "N/mm^2";
+  rp.book(strengths + R"($\\[9pt])");
+  const std::string ea = F(basis::additional_eccentricity(static_cast<float>(m.h)), 6, 1);
+  rp.book({R"($\epsilon_{cu}=0.0033,\ e_a=\max\{\frac{h}{30},\ 20\}=\max\{\frac{)", I(m.h, 4), R"(}{30},\ 20\}=)",
+           ea, R"(mm$\\[9pt])"});
+  rp.result({" Fcc=", fcc_text(m), "N/mm^2; ea=max(h/30,20)=max(", I(m.h, 4), "/30,20)=", ea, "mm"});
 }
 
 float eccentricity_e(Report& rp, const SideEnlargedColumn& m, float e0, float ratio, float N,
@@ -199,7 +227,7 @@ float eccentricity_e(Report& rp, const SideEnlargedColumn& m, float e0, float ra
   float Cm = 0, ei = 0, eta = 0;
   // zeta_c = 0.5 fcc A / N over the whole enlarged section.
   basis::SecondOrderMethod how{
-      .force = force, .strength = "f_{cc}", .strength_text = "Fcc", .area = "A", .area_text = "A"};
+      .force = force, .strength = "f_{cc}", .strength_text = "Fcc", .area = "bh", .area_text = "b×h"};
   // (the axial-load ratio of GB50010-2010 6.2.3 at the strength the book
   // states for the axial ratio: in an A- or B-class appraisal f_{cc,a} =
   // 0.5 (fca + 0.85 fc), not the flexural fcm's f_{cc})
@@ -215,10 +243,10 @@ float eccentricity_e(Report& rp, const SideEnlargedColumn& m, float e0, float ra
                        ei, eta);
   if (!stop.empty()) return 0.0f;
   const float e = ei + 0.5f * static_cast<float>(m.h) - static_cast<float>(m.a);
-  rp.book({R"(由GB50367式(5.4.3-1),\ $e=e_i+0.5h_c-a=)", F(ei, 9, 1), R"(+0.5\times)", I(m.h, 4),
+  rp.book({R"(由GB50367式(5.4.3-1),\ $e=e_i+0.5h-a=)", F(ei, 9, 1), R"(+0.5\times)", I(m.h, 4),
            "-", I(m.a, 3), "=", F(e, 9, 1), R"(mm$\\[9pt])"});
   if (result_line)
-    rp.result({" 由GB50367式(5.4.3-1), e=ei+0.5hc-a=", F(ei, 9, 1), "+0.5×", I(m.h, 4), "-",
+    rp.result({" 由GB50367式(5.4.3-1), e=ei+0.5h-a=", F(ei, 9, 1), "+0.5×", I(m.h, 4), "-",
                I(m.a, 3), "=", F(e, 9, 1), "mm"});
   return e;
 }
@@ -315,11 +343,15 @@ void layer_stress_lines(Report& rp, const basis::LayeredDepth& r, const JacketSt
     rp.book(R"(截面全部受压,\ 取$x=h$\\[9pt])");
   }
   const float x = static_cast<float>(r.x);
-  rp.result({" x=", F(x, 7, 1), "mm; σ\"s=", F(st.sc, 6, 1), ", σ\"s0=", F(st.sc0, 6, 1), ", σs0=",
+  // (a second pass over the depth: the trial root's x and stresses found
+  // again by the section's equilibrium)
+  rp.result({" 重新求得x=", F(x, 7, 1), "mm; σ\"s=", F(st.sc, 6, 1), ", σ\"s0=", F(st.sc0, 6, 1), ", σs0=",
              F(st.ss0, 6, 1), ", σs=", F(st.ss, 6, 1), "N/mm^2"});
-  rp.book({"$x=", F(x, 7, 1), R"(mm,\ \sigma^,_s=)", F(st.sc, 6, 1), R"(,\ \sigma^,_{s0}=)", F(st.sc0, 6, 1),
-           R"(,\ \sigma_{s0}=)", F(st.ss0, 6, 1), R"(,\ \sigma_s=)", F(st.ss, 6, 1),
-           R"(N/mm^2$($\sigma^,$受压为正,\ $\sigma$受拉为正)\\[9pt])"});
+  // (the signs said before the values, so that each stress is stated to
+  // the end of its line)
+  rp.book({R"(重新求得($\sigma^,$受压为正,\ $\sigma$受拉为正)：$x=)", F(x, 7, 1), R"(mm,\ \sigma^,_s=)", F(st.sc, 6, 1),
+           R"(,\ \sigma^,_{s0}=)", F(st.sc0, 6, 1), R"(,\ \sigma_{s0}=)", F(st.ss0, 6, 1), R"(,\ \sigma_s=)",
+           F(st.ss, 6, 1), R"(N/mm^2$\\[9pt])"});
 }
 
 void depth_found_lines(Report& rp, bool again, const basis::LayeredDepth& r, const JacketStresses& st) {

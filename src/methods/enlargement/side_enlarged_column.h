@@ -66,6 +66,10 @@ void result_older_concrete(Report& rp, const SideEnlargedColumn& m);
 // Result file: the combined strength fcc (after result_older_concrete).
 void result_fcc(Report& rp, const SideEnlargedColumn& m);
 // "五、计算系数" up to "六、计算".
+// The depths h0, h01, the areas Ac0, Ac, eps_cu and e_a, stated at the
+// head of "六、计算" (called by book_column_coefficients).
+void book_column_geometry(Report& rp, const SideEnlargedColumn& m);
+
 void book_column_coefficients(Report& rp, const EccentricColumnType& type,
                               const SideEnlargedColumn& m);
 // ISDEFL (symmetric jacket, psi = 1.2) and e = ei + 0.5h - a with its book

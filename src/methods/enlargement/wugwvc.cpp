@@ -48,12 +48,14 @@ void book_input(Report& rp, const ShearWallInput& in, const Wall& w) {
            R"(mm$\\)"});
   rp.book({R"(\>截面受压翼缘宽度：\ $b^,_f=)", I(in.IBF, 4), R"(mm$,\ 受压翼缘高度：\ $h^,_f=)",
            I(in.IHF, 4), R"(mm$\\)"});
-  rp.book({R"(\>截面受拉翼缘宽度：\ $B_f=)", I(in.IBB, 4), R"(mm$,\ 受拉翼缘高度：\ $h_f=)",
+  rp.book({R"(\>截面受拉翼缘宽度：\ $b_f=)", I(in.IBB, 4), R"(mm$,\ 受拉翼缘高度：\ $h_f=)",
            I(in.IHB, 4), R"(mm$\\)"});
   rp.book({R"(\>受拉、受压钢筋合力点至砼近边距离：\ $a=a^,=)", I(in.IA, 3), R"(mm$\\)"});
   rp.book({R"(\>混凝土强度等级：\ C)", I(in.IC0, 2), R"(\\)"});
   rp.book(steel_grade_line("钢筋强度等级", in.ISS));
   const std::string bars = R"(,\ 一层内根数：\ $n=)";
+  // (the new bars under the names of their formulas: d_1, n_1, s_1)
+  const std::string bars1 = R"(,\ 一层内根数：\ $n_1=)";
   if (in.IDG == 7)
     rp.book({R"(\>水平钢筋直径：\ $d=6.5mm$)", bars, I(in.MZS, 3), R"($,\ 竖向间距：$s=)", I(in.JS, 4),
              R"(mm$\\)"});
@@ -67,11 +69,11 @@ void book_input(Report& rp, const ShearWallInput& in, const Wall& w) {
   rp.book({R"(\>新增混凝土强度等级：\ C)", I(in.ICS, 2), R"(\\)"});
   rp.book(steel_grade_line("新增钢筋强度等级", in.JSS));
   if (in.IDG1 == 7)
-    rp.book({R"(\>新增水平钢筋直径：\ $d=6.5mm$)", bars, I(in.MZ1, 3), R"($,\ 竖向间距：$s=)",
+    rp.book({R"(\>新增水平钢筋直径：\ $d_1=6.5mm$)", bars1, I(in.MZ1, 3), R"($,\ 竖向间距：$s_1=)",
              I(in.JS1, 4), R"(mm$\\)"});
   else
-    rp.book({R"(\>新增水平钢筋直径：\ $d=)", I(in.IDG1, 2), "mm$", bars, I(in.MZ1, 3),
-             R"($,\ 竖向间距：$s=)", I(in.JS1, 4), R"(mm$\\)"});
+    rp.book({R"(\>新增水平钢筋直径：\ $d_1=)", I(in.IDG1, 2), "mm$", bars1, I(in.MZ1, 3),
+             R"($,\ 竖向间距：$s_1=)", I(in.JS1, 4), R"(mm$\\)"});
   rp.result({" Fy0=", F(w.fy0, 4, 0), "; Fy1=", F(w.fy1, 4, 0), "MPa, M=", F(in.M, 9, 2), "kN·m"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(3、荷载和地震设防信息\\)");
@@ -125,10 +127,11 @@ float counted_axial(Report& rp, float N, float fcb, int hw, const std::string& r
                     const std::string& book) {
   const float cap = wall_axial_cap(fcb, static_cast<float>(hw)) / 1000.0f;
   if (N <= cap) return N;
-  rp.result({" N=", F(N, 9, 2), "kN>", result, "=", F(cap, 9, 2), "kN, 取N=", F(cap, 9, 2),
-             "kN (JGJ3-2010第7.2.10条)"});
-  rp.book({"$N=", F(N, 9, 2), "kN>", book, "=", F(cap, 9, 2), R"(kN$,\ 取$N=)", F(cap, 9, 2),
-           R"(kN$\ (JGJ3-2010第7.2.10条)\\[9pt])"});
+  // (the clause before the value held, so that the value ends its line)
+  rp.result({" N=", F(N, 9, 2), "kN>", result, "=", F(cap, 9, 2), "kN, 按JGJ3-2010第7.2.10条取N=", F(cap, 9, 2),
+             "kN"});
+  rp.book({"$N=", F(N, 9, 2), "kN>", book, "=", F(cap, 9, 2), R"(kN$,\ 按JGJ3-2010第7.2.10条取$N=)", F(cap, 9, 2),
+           R"(kN$\\[9pt])"});
   return cap;
 }
 
@@ -136,8 +139,8 @@ float counted_axial(Report& rp, float N, float fcb, int hw, const std::string& r
 // carries the shear, with the summary in `brief`.
 bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& brief) {
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、原钢筋抗拉强度$f_{y0}=)", F(w.fy0, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}新增钢筋抗拉强度$f_y=)", F(w.fy1, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}1、原水平钢筋抗拉强度$f_{yh0}=)", F(w.fy0, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}新增水平钢筋抗拉强度$f_{yh1}=)", F(w.fy1, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", basis::Fstr(w.fc0, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}原混凝土抗拉强度$f_{t0}=)", basis::Fstr(w.ft0, 5, 2), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}新增混凝土抗压强度$f_{c1}=)", basis::Fstr(w.fc1, 4, 1), R"(N/mm^2$\\)"});
@@ -175,10 +178,16 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
   // in seismic design, beside the 2.5 that chooses the section limit.
   const int dl = std::max(basis::places_apart(w.lambda, w.lam, 2),
                           w.seismic ? basis::places_apart(w.lambda, 2.5, 2) : 2);
-  rp.book({R"($A_{sh}=nA_{s10}=)", I(in.MZS, 2), R"(\times)", F(bar0, 6, 1), "=", F(w.Ash0, 7, 1),
-           R"(mm^2,\ \lambda=\frac{M}{Vh_0}=\frac{)", F(in.M, 8, 2), "}{", basis::Ffit(in.V, 7, 2), R"(\times)",
+  // (the depth, width, factor and bar the lines below substitute, stated
+  // under their names: h_w0 = h - a of JGJ3-2010 7.2.10)
+  rp.book({R"($h_{w0}=h-a=)", I(in.IH, 5), "-", I(in.IA, 3), "=", I(w.hw0, 5), R"(mm,\ b_w=b=)", I(in.IB, 4),
+           R"(mm,\ \beta_{c0}=)", F(w.bc0, 4, 2), R"($\\[9pt])"});
+  rp.book({R"($A_{s10}=)", F(bar0, 6, 1), R"(mm^2,\ A_{sh}=nA_{s10}=)", I(in.MZS, 2), R"(\times)", F(bar0, 6, 1), "=", F(w.Ash0, 7, 1),
+           R"(mm^2,\ \lambda=\frac{M}{Vh_{w0}}=\frac{)", F(in.M, 8, 2), "}{", basis::Ffit(in.V, 7, 2), R"(\times)",
            F(static_cast<float>(w.hw0) / 1000.0f, 7, 3), "}=", basis::Ffit(w.lambda, 9, dl), held_lambda(w),
            R"(\\[9pt])"});
+  rp.result({" hw0=", I(w.hw0, 5), "mm, bw=", I(in.IB, 4), "mm, βc0=", F(w.bc0, 4, 2), ", Fc0=",
+             basis::Fstr(w.fc0, 4, 1), "MPa, n=", I(in.MZS, 2), ", As1=", F(bar0, 5, 1), "mm^2"});
   rp.result({" Ash=nAs1=", I(in.MZS, 2), "×", F(bar0, 5, 1), "=", basis::Ffit(w.Ash0, 6, 1), "mm^2; λ=M/(V×h0)=",
              basis::Ffit(w.lambda, 4, dl), ";取λ=",
              w.lam == w.lambda ? basis::Ffit(w.lambda, 4, dl) : F(w.lam, 3, 1)});
@@ -218,13 +227,13 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
       Vu = Vc + Vs;
       rp.result(" Vu=(0.5Ft0×bw×hw0+0.13N×Aw/A)/(λ-0.5)+Fy0h×Ash0×hw0/s");
       rp.book(R"($V_u=\frac{1}{\lambda-0.5}(0.5f_{t0}b_wh_{w0}+)"
-              R"(0.13N\frac{A_w}{A})+f_{yh}\frac{A_{sh}}{s}h_{w0}$\\[9pt])");
+              R"(0.13N\frac{A_w}{A})+f_{yh0}\frac{A_{sh}}{s}h_{w0}$\\[9pt])");
       rp.book(numbers);
       rp.book({bars, "=", F(Vu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     } else {
       rp.result(" Vu=(0.5Ft×bw×hw0-0.13|N|×Aw/A)/(λ-0.5)+Fyh×Ash×hw0/s");
       rp.book(R"($V_u=\frac{1}{\lambda-0.5}(0.5f_{t0}b_wh_{w0}-)"
-              R"(0.13|N|\frac{A_w}{A})+f_{yh}\frac{A_{sh}}{s}h_{w0}$\\[9pt])");
+              R"(0.13|N|\frac{A_w}{A})+f_{yh0}\frac{A_{sh}}{s}h_{w0}$\\[9pt])");
       rp.book(numbers);
       rp.book(bars + R"($\\[9pt])");
       if (Vc >= 0.0f) {
@@ -245,9 +254,9 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
     const bool wide = w.lambda > 2.5f;
     const char* s = wide ? "0.20" : "0.15";
     Vlim = (wide ? 0.2f : 0.15f) * w.bc0 * w.fc0 * fIB * fh / w.gra;
-    rp.result({" [V]=", s, "βc×Fc×bw×hw0/γRa=", s, "×", F(w.bc0, 4, 2), "×", basis::Fstr(w.fc0, 4, 1), "×", I(in.IB, 4),
+    rp.result({" [V]=", s, "βc0×Fc0×bw×hw0/γRa=", s, "×", F(w.bc0, 4, 2), "×", basis::Fstr(w.fc0, 4, 1), "×", I(in.IB, 4),
                "×", I(w.hw0, 4), "/", g, "=", F(Vlim / 1000.0f, 9, 1), "kN"});
-    rp.book({R"($[V]=\frac{)", s, R"(\beta_cf_cb_wh_{w0}}{\gamma_{Ra}}=\frac{)", s, R"(\times)", F(w.bc0, 4, 2),
+    rp.book({R"($[V]=\frac{)", s, R"(\beta_{c0}f_{c0}b_wh_{w0}}{\gamma_{Ra}}=\frac{)", s, R"(\times)", F(w.bc0, 4, 2),
              R"(\times)", basis::Fstr(w.fc0, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)", I(w.hw0, 5), "}{", g, "}=",
              F(Vlim / 1000.0f, 9, 1), R"(kN$\\[9pt])"});
     const float Vc = concrete({0.4f, 100.0f, w.ft0, in.IB, N}, w, static_cast<float>(Aw),
@@ -263,7 +272,7 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
       Vu = (Vc + Vs) / w.gra;
       rp.result(" Vu=(1/γRa)[(0.4Ft×bw×hw0+0.1N×Aw/A)/(λ-0.5)+0.8Fyh×Ash×hw0/s]");
       rp.book(R"($V_u=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5})"
-              R"((0.4f_{t0}b_wh_{w0}+0.1N\frac{A_w}{A})+0.8f_{yh}\frac{A_{sh}}{s}h_{w0}])"
+              R"((0.4f_{t0}b_wh_{w0}+0.1N\frac{A_w}{A})+0.8f_{yh0}\frac{A_{sh}}{s}h_{w0}])"
               R"($\\[9pt])");
       rp.book(numbers);
       rp.book(bars);
@@ -273,7 +282,7 @@ bool existing_wall(Report& rp, const ShearWallInput& in, Wall& w, std::string& b
     } else {
       rp.result(" Vu=(1/γRa)[(0.4Ft0×bw×hw0-0.1|N|×Aw/A)/(λ-0.5)+0.8Fyh×Ash×hw0/s]");
       rp.book(R"($V_u=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5})"
-              R"((0.4f_{t0}b_wh_{w0}-0.1|N|\frac{A_w}{A})+0.8f_{yh}\frac{A_{sh}}{s}h_{w0}])"
+              R"((0.4f_{t0}b_wh_{w0}-0.1|N|\frac{A_w}{A})+0.8f_{yh0}\frac{A_{sh}}{s}h_{w0}])"
               R"($\\[9pt])");
       rp.book(numbers);
       rp.book(bars);
@@ -362,8 +371,8 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
            R"(\times)", n_in, shares, F(N0, 9, 2), R"(kN$\\[9pt])"});
   rp.book({R"($N_1=\frac{f_{c1}b_1N}{f_{c0}b_w+f_{c1}b_1}=\frac{)", basis::Fstr(w.fc1, 4, 1), R"(\times)", I(b1, 4),
            R"(\times)", n_in, shares, F(N1, 9, 2), R"(kN$\\[9pt])"});
-  rp.book({R"($A_{sh1}=n_1A_{s11}=)", I(w.MZ1, 2), R"(\times)", F(FASGJ(rp, in.IDG1), 9, 1), "=", F(w.Ash1, 9, 1),
-           R"(mm^2$\\[9pt])"});
+  rp.book({R"($A_{s11}=)", F(FASGJ(rp, in.IDG1), 9, 1), R"(mm^2,\ A_{sh1}=n_1A_{s11}=)", I(w.MZ1, 2), R"(\times)",
+           F(FASGJ(rp, in.IDG1), 9, 1), "=", F(w.Ash1, 9, 1), R"(mm^2$\\[9pt])"});
   rp.book(R"(截面限制条件\\[9pt])");
 
   const bool tension = in.ZL < 0.0f;
@@ -380,6 +389,7 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
     rp.result({" =0.25×", F(w.bc0, 4, 2), "×", basis::Fstr(w.fc0, 4, 1), "×", I(in.IB, 4), "×", I(w.hw0, 4), "+0.25×",
                F(w.bc1, 4, 2), "×0.8×", basis::Fstr(w.fc1, 4, 1), "×", I(b1, 4), "×", I(w.hw0, 4), "=",
                F(Vlim / 1000.0f, 9, 1), "kN"});
+    rp.book({R"($\beta_{c1}=)", F(w.bc1, 4, 2), R"(,\ \alpha_{cs}=0.8,\ \alpha_c=0.7,\ \alpha_s=0.9$\\[9pt])"});
     rp.book(R"($[V]=0.25\beta_{c0}f_{c0}b_wh_{w0}+0.25\beta_{c1}\alpha_{cs}f_{c1}b_1h_{w0}$\\[9pt])");
     rp.book({R"($=0.25\times)", F(w.bc0, 4, 2), R"(\times)", basis::Fstr(w.fc0, 4, 1), R"(\times)", I(in.IB, 4), R"(\times)",
              I(w.hw0, 5), R"(+0.25\times)", F(w.bc1, 4, 2), R"(\times0.8\times)", basis::Fstr(w.fc1, 4, 1), R"(\times)",
@@ -407,10 +417,10 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
     const float Vu0 = t0.capacity;
     if (!tension) {
       rp.result(" Vu0=(0.5Ft0×bw×hw0+0.13N0×Aw/A)/(λ-0.5)+Fyh×Ash0×hw0/s");
-      rp.book(R"($V_{u0}=\frac{1}{\lambda-0.5}(0.5f_{t0}b_wh_{w0}+0.13N_0\frac{A_w}{A})+f_{yh0}\frac{A_{sh0}}{s}h_{w0}$\\[9pt])");
+      rp.book(R"($V_{u0}=\frac{1}{\lambda-0.5}(0.5f_{t0}b_wh_{w0}+0.13N_0\frac{A_w}{A})+f_{yh0}\frac{A_{sh}}{s}h_{w0}$\\[9pt])");
     } else {
       rp.result(" Vu0=(0.5Ft0×bw×hw0-0.13|N0|×Aw/A)/(λ-0.5)+Fyh×Ash0×hw0/s");
-      rp.book(R"($V_{u0}=\frac{1}{\lambda-0.5}(0.5f_{t0}b_wh_{w0}-0.13|N_0|\frac{A_w}{A})+f_{yh0}\frac{A_{sh0}}{s}h_{w0}$\\[9pt])");
+      rp.book(R"($V_{u0}=\frac{1}{\lambda-0.5}(0.5f_{t0}b_wh_{w0}-0.13|N_0|\frac{A_w}{A})+f_{yh0}\frac{A_{sh}}{s}h_{w0}$\\[9pt])");
     }
     rp.book({R"($=\frac{1}{)", lam, R"(-0.5}(0.5\times)", basis::Fstr(w.ft0, 4, 2), R"(\times)", I(in.IB, 4), R"(\times)",
              I(w.hw0, 5), sign, n0});
@@ -448,7 +458,7 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
     Vu = Vu0 + Vu1;
     const std::string sum = F(Vu0 / 1000.0f, 9, 2) + "+" + F(Vu1 / 1000.0f, 9, 2) + "=" + F(Vu / 1000.0f, 9, 2);
     rp.book({R"($V_u=V_{u0}+V_{u1}=)", sum, R"(kN$\\[9pt])"});
-    rp.result({" Vu=Vu0+Vu1=", sum, "kN"});
+    rp.result({" Vu0=", F(Vu0 / 1000.0f, 9, 2), "kN, Vu1=", F(Vu1 / 1000.0f, 9, 2), "kN, Vu=Vu0+Vu1=", sum, "kN"});
     rp.result({" Vu=", F(Vu / 1000.0f, 9, 2), "kN"});
   } else {
     // 14. Seismic: every term divided by gamma_Ra.
@@ -462,13 +472,14 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
     const std::string bv = F(w.bc0, 4, 2) + R"(\times)" + basis::Fstr(w.fc0, 4, 1) + R"(\times)" + I(in.IB, 4) + "+" +
                            F(w.bc1, 4, 2) + R"(\times0.8\times)" + basis::Fstr(w.fc1, 4, 1) + R"(\times)" + I(b1, 4) +
                            R"()\times)" + I(w.hw0, 5) + "/" + g + "=" + F(Vlim / 1000.0f, 9, 1) + R"(kN$\\[9pt])";
+    rp.book({R"($\beta_{c1}=)", F(w.bc1, 4, 2), R"(,\ \alpha_{cs}=0.8,\ \alpha_c=0.7,\ \alpha_s=0.9$\\[9pt])"});
     if (wide) {
       rp.result(" [V]=0.2(βc0×Fc0×bw×hw0+βc1×αcs×Fc1×b1×hw0)/γRa");
       rp.result(" =0.2×(" + rv);
       rp.book(R"($[V]=0.2(\beta_{c0}f_{c0}b_w+\beta_{c1}\alpha_{cs}f_{c1}b_1)h_{w0}/\gamma_{Ra}$\\[9pt])");
       rp.book(R"($=0.2\times()" + bv);
     } else {
-      rp.result(" [V]=0.15(βc×Fc0×bw×hw0+βc1×αcs×Fc1×b1×hw0)/γRa");
+      rp.result(" [V]=0.15(βc0×Fc0×bw×hw0+βc1×αcs×Fc1×b1×hw0)/γRa");
       rp.result(" =0.15×(" + rv);
       rp.book(R"($[V]=0.15(\beta_{c0}f_{c0}b_w+\beta_{c1}\alpha_{cs}f_{c1}b_1)h_{w0}/\gamma_{Ra}$\\[9pt])");
       rp.book(R"($=0.15\times()" + bv);
@@ -499,7 +510,7 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
       VEu1 = (Vc1 + Vs1e) / w.gra;
       rp.result(" Veu0=(1/γRa)[(0.4Ft0×bw×hw0+0.1N0×Aw/A)/(λ-0.5)+0.8Fyh0×Ash0×hw0/s]");
       rp.book(R"($V_{Eu0}=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5})"
-              R"((0.4f_{t0}b_wh_{w0}+0.1N_0\frac{A_w}{A})+0.8f_{yh0}\frac{A_{sh0}}{s}h_{w0}]$\\[9pt])");
+              R"((0.4f_{t0}b_wh_{w0}+0.1N_0\frac{A_w}{A})+0.8f_{yh0}\frac{A_{sh}}{s}h_{w0}]$\\[9pt])");
       rp.book(R"(\indent$=\frac{1}{)" + d + R"(}[\frac{1}{)" + t0 + R"(+0.1\times)" + n0);
       rp.book(R"(\indent$+0.8\times)" + bars0);
       rp.book({R"(\indent$=\frac{1}{)", d, "}[", basis::Ffit(Vc0, 9, 1), "+", basis::Ffit(Vs0e, 9, 1), "]=", F(VEu0 / 1000.0f, 9, 2),
@@ -515,7 +526,7 @@ std::string thickened_wall(Report& rp, const ShearWallInput& in, Wall& w) {
     } else {
       rp.result(" Veu0=(1/γRa)[(0.4Ft0×bw×hw0-0.1|N0|×Aw/A)/(λ-0.5)+0.8Fyh0×Ash0×hw0/s]");
       rp.book(R"($V_{Eu0}=\frac{1}{\gamma_{Ra}}[\frac{1}{\lambda-0.5})"
-              R"((0.4f_{t0}b_wh_{w0}-0.1|N_0|\frac{A_w}{A})+0.8f_{yh0}\frac{A_{sh0}}{s_0}h_{w0}]$\\[9pt])");
+              R"((0.4f_{t0}b_wh_{w0}-0.1|N_0|\frac{A_w}{A})+0.8f_{yh0}\frac{A_{sh}}{s}h_{w0}]$\\[9pt])");
       rp.book(R"(\indent$=\frac{1}{)" + d + R"(}[\frac{1}{)" + t0 + R"(-0.1\times)" + n0);
       rp.book(R"(\indent$+0.8\times)" + bars0);
       if (Vc0 >= 0.0f) {
