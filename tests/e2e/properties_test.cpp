@@ -3386,12 +3386,6 @@ const Lines kNamesToMend = {
     {602, "B"},  // 1754.78, then 3.0229
     {602, "C"},  // -1201.96, then -2.0706
     {602, "x"},  // 74.1mm, then 90.1mm
-    // 603
-    {603, "Vc"},  // 101.08kN, then 85.92kN
-    {603, "Vs"},  // 87.24kN, then 74.15kN
-    // 604
-    {604, "Vc"},  // 101.08kN, then 85.92kN
-    {604, "Vs"},  // 87.24kN, then 74.15kN
     // 605
     {605, "As"},  // 1520mm^2, then 1607.2mm^2
     {605, "Bs"},  // 5.855e+13N·mm^2, then 7.316e+13N·mm^2
@@ -4794,42 +4788,9 @@ const Lines kSubstitutedToMend = {
     {602, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
     {602, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
     {602, "α1fcbx"},  // unstated, in α1fcbx(h-x/2)+f"yA"s(h-a")-fyAs(h-h0)
-    // 603
-    {603, "Asv"},  // unstated, in (Asv)/(bs)
-    {603, "Fc0"},  // unstated, in 0.25βc×Fc0×b×h0
-    {603, "Frw"},  // unstated, in Vbr/(ψvb×Frw×hrw)
-    {603, "Vb0"},  // unstated, in γRa×(V-Vb0)
-    {603, "bs"},  // unstated, in (Asv)/(bs)
-    {603, "fcbh0"},  // unstated, in 0.15fcbh0/γRa
-    {603, "ft0bh0"},  // unstated, in 0.7ft0bh0
-    {603, "ftbh0"},  // unstated, in 0.7ftbh0
-    {603, "fyvAsvh0"},  // unstated, in Vc+Vb+fyvAsvh0/s
-    {603, "h0"},  // unstated, in (1)/(γRa)(0.056fcbh0+1.2fyv(Asv)/(s)h0)
-    {603, "s"},  // unstated, in Vc+Vb+fyvAsvh0/s
-    {603, "βc"},  // unstated, in 0.25βc×Fc0×b×h0
-    {603, "βc0fc0bh0"},  // unstated, in 0.25βc0fc0bh0
-    {603, "βcfcbh0"},  // unstated, in 0.15βcfcbh0/γRa
-    {603, "γRa"},  // unstated, in (Vc+Fyv×Asv×h0/s)/γRa
-    {603, "ψvbfrwhrw"},  // unstated, in (Vbr)/(ψvbfrwhrw)
     // 604
     {604, "Arw"},  // unstated, in ψvbfrw(Arw)/(srw)hrw
-    {604, "Asv"},  // unstated, in (Asv)/(bs)
-    {604, "Fc0"},  // unstated, in 0.25βc×Fc0×b×h0
-    {604, "Vb"},  // unstated, in Vc+Vb+fyvAsvh0/s
-    {604, "Vb0"},  // unstated, in Vb0+Vbr/γRa
-    {604, "bs"},  // unstated, in (Asv)/(bs)
-    {604, "fcbh0"},  // unstated, in 0.15fcbh0/γRa
-    {604, "ft0bh0"},  // unstated, in 0.7ft0bh0
-    {604, "ftbh0"},  // unstated, in 0.7ftbh0
-    {604, "fyvAsvh0"},  // unstated, in Vc+Vb+fyvAsvh0/s
-    {604, "h0"},  // unstated, in (1)/(γRa)(0.056fcbh0+1.2fyv(Asv)/(s)h0)
-    {604, "hrw"},  // unstated, in ψvbfrw(Arw)/(srw)hrw
-    {604, "s"},  // unstated, in Vc+Vb+fyvAsvh0/s
     {604, "srw"},  // unstated, in ψvbfrw(Arw)/(srw)hrw
-    {604, "βc"},  // unstated, in 0.25βc×Fc0×b×h0
-    {604, "βc0fc0bh0"},  // unstated, in 0.25βc0fc0bh0
-    {604, "βcfcbh0"},  // unstated, in 0.15βcfcbh0/γRa
-    {604, "γRa"},  // unstated, in (Vc+Fyv×Asv×h0/s)/γRa
     // 605
     {605, "As0"},  // unstated, in As0+(Erw)/(Es0)Arw
     {605, "Bl"},  // unstated, in (5M0kl0^2)/(48Bl)
