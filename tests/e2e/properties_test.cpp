@@ -3381,11 +3381,6 @@ const Lines kNamesToMend = {
     {522, "ρ"},  // 0.0064, then 0.01069
     {522, "σpc"},  // 4.43N/mm^2, then 2.55N/mm^2
     {522, "ω"},  // 0.758, then 4.085
-    // 602
-    {602, "A"},  // 497.57, then 1
-    {602, "B"},  // 1754.78, then 3.0229
-    {602, "C"},  // -1201.96, then -2.0706
-    {602, "x"},  // 74.1mm, then 90.1mm
     // 605
     {605, "As"},  // 1520mm^2, then 1607.2mm^2
     {605, "Bs"},  // 5.855e+13N·mm^2, then 7.316e+13N·mm^2
@@ -4777,17 +4772,6 @@ const Lines kSubstitutedToMend = {
     {601, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
     {601, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
     {601, "ξbh0"},  // unstated, in ξbh0
-    // 602
-    {602, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {602, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {602, "Fy"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {602, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {602, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {602, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {602, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {602, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {602, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {602, "α1fcbx"},  // unstated, in α1fcbx(h-x/2)+f"yA"s(h-a")-fyAs(h-h0)
     // 604
     {604, "Arw"},  // unstated, in ψvbfrw(Arw)/(srw)hrw
     {604, "srw"},  // unstated, in ψvbfrw(Arw)/(srw)hrw
