@@ -3393,8 +3393,6 @@ const Lines kNamesToMend = {
     // 701
     {701, "Acor"},  // 102400mm^2, then 159914mm^2
     {701, "c"},  // 40mm, then 25
-    // 801
-    {801, "x"},  // 284.4mm, then 330.3mm
     // 802
     {802, "[V]"},  // 251.1kN, then 334.8kN
     // 805 (its named lines are being mended elsewhere)
@@ -4802,23 +4800,6 @@ const Lines kSubstitutedToMend = {
     {701, "mlx"},  // unstated, in ((nly+mlx)d^2π)/(4Acors)
     {701, "nly"},  // unstated, in ((nly+mlx)d^2π)/(4Acors)
     {701, "r"},  // unstated, in bh-(4-π)r^2
-    // 801
-    {801, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {801, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {801, "Fmy"},  // unstated, in (0.4×Mu0)/(Fmy×h0)
-    {801, "Fy"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {801, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {801, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {801, "fmy"},  // unstated, in (0.4Mu0)/(fmy(h0))
-    {801, "fmyAsm"},  // unstated, in (fyAs+fmyAsm+0.8fmy1Asm1-f"yA"s)/(α1fcb+2α1fm...
-    {801, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {801, "n1As1"},  // unstated, in 2n1As1
-    {801, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {801, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {801, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {801, "α1fcb"},  // unstated, in (fyAs+fmyAsm+0.8fmy1Asm1-f"yA"s)/(α1fcb+2α1fm...
-    {801, "α1fmct1"},  // unstated, in (fyAs+fmyAsm+0.8fmy1Asm1-f"yA"s)/(α1fcb+2α1fm...
-    {801, "ξbh0"},  // unstated, in ξbh0
     // 802
     {802, "Asv"},  // unstated, in 1.4β2γftt0h+α2γfyv(Asv)/(s)hm0
     {802, "Asv0"},  // unstated, in Vc+fyv0(Asv0)/(s0)h0

@@ -385,7 +385,7 @@ TEST(Type602, StatesWhatTheExistingCapacitySubstitutesAndNamesEachDepthApart) {
   expect_in_order(s.book("L602", 602), {
       R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=360.N/mm^2$,\ $f^,_y=360.N/mm^2$\\)",
       R"(\hspace{3.5em}原梁$f_{c0}=14.3N/mm^2$,\ $\alpha_1=1.00$,\ $\alpha_{10}=1.00$,\ $\xi_b=0.518$\\)",
-      R"(\hspace{2em}3、原梁有效高度$h_0= 360mm$,\ 受压钢筋合力点至截面近边距离$a^,=  0mm$\\)",
+      R"(\hspace{3.5em}原梁有效高度$h_0= 360mm$,\ 受压钢筋合力点至截面近边距离$a^,=  0mm$\\)",
       R"($x_0=\frac{f_yA_s-f^,_yA^,_s}{\alpha_{10}f_{c0}b}=\frac{ 360.\times(   603.0-     0.0)}{1\times14.3\times 200}=   75.9mm$\\[9pt])",
       R"($M_{u0}=\alpha_{10}f_{c0}bx_0(h_0-0.5x_0)+f^,_yA^,_s(h_0-a^,)$\\[9pt])",
       R"(化为标准二次方程$x^2+B'x+C'=0$\\[9pt])",

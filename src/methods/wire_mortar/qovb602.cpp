@@ -161,10 +161,6 @@ float BMMU(Report& rp, const MeshSection& s, std::string& summary, bool& held) {
   return Mu;
 }
 
-// The existing beam's depth of compression x_0, apart from the strengthened
-// section's x worked below.
-const basis::SymbolNames kExistingDepth{{{"x", "x_0"}, {"bx", "bx_0"}}, {{"x", "x0"}, {"0.5x", "0.5x0"}}};
-
 void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarBeamInput& in) {
   const int b = in.IB, h = in.IH, bf = in.IBF, hf = in.IHF, a = in.IA, ap = in.IAB;
   const int h0 = h - a;
@@ -244,14 +240,7 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   rp.book({R"(\hspace{3.5em}钢丝绳弹性模量$E_{rw}=)", F(Erw, 9, 0), R"(N/mm^2$\\)"});
   rp.book({older ? R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=f_{cm}=)" : R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)",
            basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
-  // The existing section's quantities its capacity (GB50010-2010 6.2.10)
-  // substitutes, under the names its lines use: the same concrete as f_c.
-  rp.book({R"(\hspace{3.5em}原梁$f_{c0}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$,\ $\alpha_1=)", F(a1, 4, 2),
-           R"($,\ $\alpha_{10}=)", F(a1, 4, 2), R"($,\ $\xi_b=)", F(xib, 5, 3), R"($\\)"});
-  rp.book({R"(\hspace{2em}3、原梁有效高度$h_0=)", I(h0, 4), R"(mm$,\ 受压钢筋合力点至截面近边距离$a^,=)", I(ap, 3),
-           R"(mm$\\)"});
-  rp.result({" Fy=", F(fy, 4, 0), "N/mm^2; F", kQ, "y=", F(fy, 4, 0), "N/mm^2; Fc0=", basis::Fstr(fc, 4, 1),
-             "N/mm^2; α10=", F(a1, 4, 2), "; h0=", I(h0, 4), "mm"});
+  state_existing_beam(rp, fy, fc, a1, xib, h0, ap);
   rp.book(R"(六、计算\\)");
   rp.book(R"(1、确定原梁承载力\\[9pt])");
 
