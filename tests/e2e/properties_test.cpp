@@ -3381,15 +3381,6 @@ const Lines kNamesToMend = {
     {522, "ρ"},  // 0.0064, then 0.01069
     {522, "σpc"},  // 4.43N/mm^2, then 2.55N/mm^2
     {522, "ω"},  // 0.758, then 4.085
-    // 605
-    {605, "As"},  // 1520mm^2, then 1607.2mm^2
-    {605, "Bs"},  // 5.855e+13N·mm^2, then 7.316e+13N·mm^2
-    {605, "γ\"f"},  // 0.252, then 0.249
-    {605, "θ"},  // 1.894, then 1.899
-    {605, "ρ"},  // 0.01095, then 0.0114
-    {605, "ρte"},  // 0.02027, then 0.0204084
-    {605, "σsq"},  // 0N/mm^2, then 191N/mm^2
-    {605, "ψ"},  // 1, then 0.8032
     // 701
     {701, "Acor"},  // 102400mm^2, then 159914mm^2
     {701, "c"},  // 40mm, then 25
@@ -3407,12 +3398,6 @@ const Lines kNamesToMend = {
     // 806
     {806, "ei"},  // 420mm, then 439.6mm
     {806, "ξ"},  // 0.569, then 0.547
-    // 809
-    {809, "Bs"},  // 2.153e+13N·mm^2, then 1.351e+13N·mm^2
-    {809, "ρ"},  // 0.00908, then 0.0115
-    {809, "ρte"},  // 0.01675, then 0.0198183
-    {809, "σsq"},  // 279.3N/mm^2, then 95.3N/mm^2
-    {809, "ψ"},  // 0.8207, then 0.4081
     // 905
     {905, "s"},  // 100mm, then 159mm
     // 1101
@@ -4774,27 +4759,8 @@ const Lines kSubstitutedToMend = {
     {604, "Arw"},  // unstated, in ψvbfrw(Arw)/(srw)hrw
     {604, "srw"},  // unstated, in ψvbfrw(Arw)/(srw)hrw
     // 605
-    {605, "As0"},  // unstated, in As0+(Erw)/(Es0)Arw
     {605, "Bl"},  // unstated, in (5M0kl0^2)/(48Bl)
     {605, "Bs"},  // unstated, in Bs/θ
-    {605, "Es0"},  // unstated, in As0+(Erw)/(Es0)Arw
-    {605, "EsAsh0"},  // unstated, in (EsAsh0^2)/(1.15ψ+0.2+(6αρ)/(1+3.5γ"f))
-    {605, "Ftk"},  // unstated, in 1.1-0.65Ftk/(ρte×σsq)
-    {605, "M"},  // unstated, in (M)/(0.87h0As)
-    {605, "Mq"},  // unstated, in Mq/(0.87h0×As)
-    {605, "bh0"},  // unstated, in (As)/(bh0)
-    {605, "frwArw"},  // unstated, in ((a+t)fyAs0+tfrwArw0/2+[t+(m+1)s]frwArw1/2)/(...
-    {605, "frwArw1"},  // unstated, in ((a+t)fyAs0+tfrwArw0/2+[t+(m+1)s]frwArw1/2)/(...
-    {605, "fyAs0"},  // unstated, in ((a+t)fyAs0+tfrwArw0/2+[t+(m+1)s]frwArw1/2)/(...
-    {605, "h0"},  // unstated, in Mq/(0.87h0×As)
-    {605, "h0As"},  // unstated, in (M)/(0.87h0As)
-    {605, "h1"},  // unstated, in (As)/(0.5b(h1+t))
-    {605, "m"},  // unstated, in ((a+t)fyAs0+tfrwArw0/2+[t+(m+1)s]frwArw1/2)/(...
-    {605, "s"},  // unstated, in ((a+t)fyAs0+tfrwArw0/2+[t+(m+1)s]frwArw1/2)/(...
-    {605, "t"},  // unstated, in As/[0.5b(h+t)]
-    {605, "tfrwArw0"},  // unstated, in ((a+t)fyAs0+tfrwArw0/2+[t+(m+1)s]frwArw1/2)/(...
-    {605, "αρ"},  // unstated, in (EsAsh0^2)/(1.15ψ+0.2+(6αρ)/(1+3.5γ"f))
-    {605, "ρ\""},  // unstated, in 1.6+0.4(1-(ρ")/(ρ))
     // 701
     {701, "d"},  // unstated, in b-2(c-d/2)
     {701, "mlx"},  // unstated, in ((nly+mlx)d^2π)/(4Acors)
@@ -4909,29 +4875,8 @@ const Lines kSubstitutedToMend = {
     {808, "h0As"},  // unstated, in (M)/(0.87h0As)
     {808, "t"},  // unstated, in As0/[0.5(b+2t)×(h+t)]
     // 809
-    {809, "As0"},  // unstated, in As0/[0.5(b+2t)(h+t)]
     {809, "B\"l"},  // unstated, in (5(Mq-M0q)l0^2)/(48B"l)
     {809, "Bl"},  // unstated, in (5M0ql0^2)/(48Bl)
-    {809, "EsAsh0"},  // unstated, in (EsAsh0^2)/(1.15ψ+0.2+(6αρ)/(1+3.5γ"f))
-    {809, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {809, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {809, "Ftk"},  // unstated, in 1.1-0.65Ftk/(ρte×σsq)
-    {809, "Fy"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {809, "Hm0"},  // unstated, in (Mq-M0q)/(0.87Hm0×As0)
-    {809, "M"},  // unstated, in (M)/(0.87h0As)
-    {809, "Mq"},  // unstated, in (Mq-M0q)/(0.87Hm0×As0)
-    {809, "bh0"},  // unstated, in (As)/(bh0)
-    {809, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {809, "f1"},  // unstated, in f1+f2
-    {809, "fyAs"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {809, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {809, "h0As"},  // unstated, in (M)/(0.87h0As)
-    {809, "t"},  // unstated, in As0/[0.5(b+2t)(h+t)]
-    {809, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {809, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {809, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {809, "αρ"},  // unstated, in (EsAsh0^2)/(1.15ψ+0.2+(6αρ)/(1+3.5γ"f))
-    {809, "ρ\""},  // unstated, in 1.6+0.4(1-(ρ")/(ρ))
     // 901 (its named lines are being mended elsewhere)
     {901, "fyvAsvj"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
     {901, "hb0"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...

@@ -65,7 +65,7 @@ TEST(Type808, Ordinary) {
       " 钢筋截面面积： As= 2×  314.2+ 2×  254.5=  1137.4mm^2",
       " deq=(Σni×di^2)/(Σni×vi×di)=  12.99mm",
       " 非抗震设计",
-      " b= 250.; h= 550; a=40; ho= 510.; c=  20.mm",
+      " b= 250.; h= 550; a=40; h0= 510.; c=  20.mm",
       " ρte=As0/[0.5(b+2t)×(h+t)]= 1782.9/[0.5× 300× 575]= 0.0206707",
       " σsq=M/(0.87h0×As)=  120.00×10^6/(0.87× 510× 1782.9)=151.7N/mm^2",
       " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×2.39/(0.0206707×151.697)=   0.6046",
@@ -107,7 +107,7 @@ TEST(Type808, RepeatedLoadsAndCoverAboveItsLimit) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " b= 250.; h= 550; a=80; ho= 470.; c=  65.mm受重复荷载构件",
+      " b= 250.; h= 550; a=80; h0= 470.; c=  65.mm受重复荷载构件",
       " ρte=As0/[0.5(b+2t)×(h+t)]= 1928.7/[0.5× 300× 575]= 0.0223617",
       " σsq=M/(0.87h0×As)=  120.00×10^6/(0.87× 470× 1928.7)=152.2N/mm^2",
       " ψ=1",
@@ -139,7 +139,7 @@ TEST(Type808, SmallMomentHoldsPsiAtItsLowerBound) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " b= 250.; h= 550; a=40; ho= 510.; c=  20.mm",
+      " b= 250.; h= 550; a=40; h0= 510.; c=  20.mm",
       " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×2.39/(0.0206707× 12.6414)=  -4.8451",
       " ψ<0.2, 取 ψ=0.2",
       " Mq=  10.00kN·m;Wmax=1.9ψσsq(1.9Cs+0.05deq/ρte)/Es=   0.0017mm",
@@ -221,7 +221,7 @@ TEST(Type808, CoverAtTheDepthOrTheBarsCentroidIsRefused) {
     const Outcome r = calculate(s, x);
     ASSERT_EQ(r.status, 0) << r.trace;
     EXPECT_TRUE(r.boxes.empty()) << r.trace;
-    expect_in_order(s.file(kResult), {" b= 250.; h= 550; a=40; ho= 510.; c=  39.mm",
+    expect_in_order(s.file(kResult), {" b= 250.; h= 550; a=40; h0= 510.; c=  39.mm",
                                       " Mq= 120.00kN·m;Wmax=1.9ψσsq(1.9Cs+0.05deq/ρte)/Es=   0.0919mm"});
     EXPECT_EQ(r.statuses().back(), "Deq=12.99mm, Wmax=0.0919mm");
     expect_typesets(s);
