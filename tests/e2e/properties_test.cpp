@@ -4866,14 +4866,6 @@ const Lines kSubstitutedToMend = {
     {807, "s"},  // unstated, in (1)/(γRa)[(0.16)/(λ+1.5)fcbh0+fyv(Asv)/(s)h0+...
     {807, "βcfcb1h10"},  // unstated, in 0.15βcfcb1h10/γRa
     {807, "γRE"},  // unstated, in 0.85γRE
-    // 808
-    {808, "As0"},  // unstated, in As0/[0.5(b+2t)×(h+t)]
-    {808, "Ftk"},  // unstated, in 1.1-0.65Ftk/(ρte×σsq)
-    {808, "M"},  // unstated, in (M)/(0.87h0As)
-    {808, "ftk"},  // unstated, in 1.1-0.65(ftk)/(ρteσsq)
-    {808, "h0"},  // unstated, in As+(Esm)/(Es)((h+0.5d)/(h0)Asm+0.68Asm1)
-    {808, "h0As"},  // unstated, in (M)/(0.87h0As)
-    {808, "t"},  // unstated, in As0/[0.5(b+2t)×(h+t)]
     // 809
     {809, "B\"l"},  // unstated, in (5(Mq-M0q)l0^2)/(48B"l)
     {809, "Bl"},  // unstated, in (5M0ql0^2)/(48Bl)
