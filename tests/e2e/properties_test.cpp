@@ -3384,8 +3384,6 @@ const Lines kNamesToMend = {
     // 701
     {701, "Acor"},  // 102400mm^2, then 159914mm^2
     {701, "c"},  // 40mm, then 25
-    // 802
-    {802, "[V]"},  // 251.1kN, then 334.8kN
     // 805 (its named lines are being mended elsewhere)
     {805, "A\"se"},  // 326.3mm^2, then 1095.2mm^2
     {805, "B"},  // 367mm, then 11138N/mm
@@ -4766,17 +4764,6 @@ const Lines kSubstitutedToMend = {
     {701, "mlx"},  // unstated, in ((nly+mlx)d^2π)/(4Acors)
     {701, "nly"},  // unstated, in ((nly+mlx)d^2π)/(4Acors)
     {701, "r"},  // unstated, in bh-(4-π)r^2
-    // 802
-    {802, "Asv"},  // unstated, in 1.4β2γftt0h+α2γfyv(Asv)/(s)hm0
-    {802, "Asv0"},  // unstated, in Vc+fyv0(Asv0)/(s0)h0
-    {802, "V0k"},  // unstated, in 1-0.3V0k/Vu0
-    {802, "Vcm"},  // unstated, in Vu0+Vcm
-    {802, "ft0bh0"},  // unstated, in 0.7ft0bh0
-    {802, "h0"},  // unstated, in Vc+fyv0(Asv0)/(s0)h0
-    {802, "s"},  // unstated, in 1.4β2γftt0h+α2γfyv(Asv)/(s)hm0
-    {802, "s0"},  // unstated, in Vc+fyv0(Asv0)/(s0)h0
-    {802, "α2γfyv"},  // unstated, in 1.4β2γftt0h+α2γfyv(Asv)/(s)hm0
-    {802, "β2γftt0h"},  // unstated, in 1.4β2γftt0h+α2γfyv(Asv)/(s)hm0
     // 803
     {803, "A"},  // unstated, in 4μσr×A
     {803, "A\"s"},  // unstated, in φ(Fc×Ac+F"y×A"s)

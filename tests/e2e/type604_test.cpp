@@ -150,7 +150,7 @@ TEST(Type604, SeismicBookStatesWhatItsShearFormulasSubstitute) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.book("L604", 604), {
-      R"(\hspace{3.5em}原混凝土抗拉强度$f_{t0}=1.43N/mm^2$\\)",
+      R"(\hspace{3.5em}原混凝土抗拉强度$f_{t0}=f_t=1.43N/mm^2$\\)",
       R"(\hspace{3.5em}混凝土强度影响系数$\beta_c=1.00$,\ 计算中$f_t=f_{t0}=1.43N/mm^2$,\ $f_c=f_{c0}=14.3N/mm^2$\\)",
       R"(\hspace{2em}3、原梁有效高度$h_0= 465mm$,\ 箍筋间距$s= 200mm$,\ 箍筋截面积$A_{sv}=  100.6mm^2$,\ 网片高度$h_{rw}= 500mm$\\)",
       R"(\hspace{3.5em}原梁无弯起钢筋,\ $V_b=0.00kN$\\)",

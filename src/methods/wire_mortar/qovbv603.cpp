@@ -111,7 +111,7 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
-  rp.book(basis::tensile_strength_line(R"(\hspace{3.5em}原混凝土抗拉强度)", "f_{t0}", ft0, older));
+  rp.book(basis::tensile_strength_line(R"(\hspace{3.5em}原混凝土抗拉强度)", "f_{t0}=f_t", ft0, older));
   // The existing section's quantities the shear formulas below substitute
   // (GB50010-2010 6.3.1, 6.3.4; GB50367-2013 13.3.2, 13.3.3), each stated
   // once under the name the formulas use: the older code's limit counts
