@@ -4847,12 +4847,6 @@ const Lines kSubstitutedToMend = {
     {807, "Vc"},  // unstated, in (Vc+Vn+Vs)/γRa
     {807, "Vn"},  // unstated, in (Vc+Vn+Vs)/γRa
     {807, "Vs"},  // unstated, in (Vc+Vn+Vs)/γRa
-    {807, "b"},  // unstated, in 0.15βc×Fc×b×h0/γRa
-    {807, "h0"},  // unstated, in 0.15βc×Fc×b×h0/γRa
-    {807, "h10"},  // unstated, in (Hn)/(2h10)
-    {807, "s"},  // unstated, in (1)/(γRa)[(0.16)/(λ+1.5)fcbh0+fyv(Asv)/(s)h0+...
-    {807, "βcfcb1h10"},  // unstated, in 0.15βcfcb1h10/γRa
-    {807, "γRE"},  // unstated, in 0.85γRE
     // 809
     {809, "B\"l"},  // unstated, in (5(Mq-M0q)l0^2)/(48B"l)
     {809, "Bl"},  // unstated, in (5M0ql0^2)/(48Bl)

@@ -109,7 +109,7 @@ TEST(EnteredGammaRE, BelowTheAxialRatiosGivesWayToIt) {
   expect_pieces_in_order(s.book("H1A", 403), {
       R"(轴压比$n=\frac{N}{f_{ca}A}=\frac{   1200000.}{12.5\times  200000.}=0.480$)",
       R"(\hspace{4em}\=\ 按轴压比取$\gamma_{RE}=0.80$(GB50011-2010表5.4.2)\\)",
-      R"($\gamma_{Ra}=0.85\gamma_{RE}=0.85\times0.80= 0.6800$\\)",
+      R"($\gamma_{RE}=0.80$,\ $\gamma_{Ra}=0.85\gamma_{RE}=0.85\times0.80= 0.6800$\\)",
       R"(\hspace{4em}\=\ 请核对输入的$\gamma_{RE}= 0.75$与轴压比是否匹配！)",
       R"(取$N=\gamma_{Ra}N=0.6800\times  1200.00=   816.00kN$)",
       R"(取$M_m=\gamma_{Ra}M_m=0.6800\times   420.00=   285.60kN\bullet m$)",
