@@ -3381,9 +3381,6 @@ const Lines kNamesToMend = {
     {522, "ρ"},  // 0.0064, then 0.01069
     {522, "σpc"},  // 4.43N/mm^2, then 2.55N/mm^2
     {522, "ω"},  // 0.758, then 4.085
-    // 701
-    {701, "Acor"},  // 102400mm^2, then 159914mm^2
-    {701, "c"},  // 40mm, then 25
     // 805 (its named lines are being mended elsewhere)
     {805, "A\"se"},  // 326.3mm^2, then 1095.2mm^2
     {805, "B"},  // 367mm, then 11138N/mm
@@ -4759,11 +4756,6 @@ const Lines kSubstitutedToMend = {
     // 605
     {605, "Bl"},  // unstated, in (5M0kl0^2)/(48Bl)
     {605, "Bs"},  // unstated, in Bs/θ
-    // 701
-    {701, "d"},  // unstated, in b-2(c-d/2)
-    {701, "mlx"},  // unstated, in ((nly+mlx)d^2π)/(4Acors)
-    {701, "nly"},  // unstated, in ((nly+mlx)d^2π)/(4Acors)
-    {701, "r"},  // unstated, in bh-(4-π)r^2
     // 803
     {803, "A"},  // unstated, in 4μσr×A
     {803, "A\"s"},  // unstated, in φ(Fc×Ac+F"y×A"s)
@@ -5106,7 +5098,6 @@ const Lines kSubstitutedToMend = {
     {407, "Ft0"},  // as 104
     {511, "Nu"},  // the capacity without the own deflection, in 6.2.3's ratio n = Nu/(fc b h), unstated before it
     {512, "α1fc0bξbh0"},  // a run of subscripts the reader takes whole
-    {701, "lxd"},  // the same (l_x, d)
     {1203, "γRa"},  // unstated before the seismic depth line substitutes it
     {404, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)
     {112, "γRafccA"},  // unstated, in (Nu)/(γRafccA)
@@ -5124,13 +5115,11 @@ const Lines kSubstitutedToMend = {
     {403, "β1"},  // unstated, in ξb+(N-α1fc0bh01ξb)/((Ne-0.43α1fc0bh01^2)/((β1-ξb)(h01-a"s0))+α1fc0bh01)
     {116, "Fca"},  // unstated, in N/(Fca×Ac)
     {407, "Vb"},  // unstated, in Vc+Vb+Fyv×Asv×h0/s
-    {701, "c"},  // unstated, in π(D-2c+d)
     {403, "α1fc0bh01"},  // unstated, in ((γRaN-f"y0A"s0-(0.8)/(ξb-0.8)fy0As0)/(α1fc0bh01-(1)/(ξb-0.8)fy0As0))h01
     {104, "λ"},  // unstated, in 1.75×Ft0×b×h0/(λ+1)
     {116, "γRE"},  // unstated, in 0.85γRE
     {204, "e\""},  // unstated, in (fyAs(h0-a"s))/(e")
     {407, "λ"},  // unstated, in 1.75×Ft0×b×h0/(λ+1)
-    {701, "D"},  // unstated, in π(D-2c+d)
 };
 
 std::vector<std::string> substitution_faults_of(const std::string& text, bool book) {
