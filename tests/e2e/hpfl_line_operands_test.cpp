@@ -55,9 +55,9 @@ TEST(HpflStressLevel, IsPrintedToThePlacesMuIsWorkedWith) {
   expect_pieces_in_order(s.file("HPFL偏压杆件设计.OUT"), {"β=Nok/N1k=  1500.00/  4120.56= 0.3640", "μ= 0.6719"});
   expect_pieces_in_order(s.book("E2", 803), {R"(其中强度标准值$f_{ck}=20.1N/mm^2,\ f^,_{yk}=400.N/mm^2$)",
                                              R"($N^,_{1k}=0.9\varphi(f_{ck}A_c+f^,_{yk}A^,_s)$)",
-                                             R"($\beta=N_0/N^,_{1k}=  2250.00/  3260.47=0.69008$)",
+                                             R"($\beta=N_{0k}/N^,_{1k}=  2250.00/  3260.47=0.69008$)",
                                              R"($\mu=2(0.7-\beta)=0.01983$)"});
-  expect_pieces_in_order(s.file("HPFL轴压构件加固.OUT"), {"β=N0/N\"1k=  2250.00/  3260.47=0.69008", "μ=2(0.7-β)=0.01983"});
+  expect_pieces_in_order(s.file("HPFL轴压构件加固.OUT"), {"β=N0k/N\"1k=  2250.00/  3260.47=0.69008", "μ=2(0.7-β)=0.01983"});
 }
 
 // 805 R1B (class B, C25: f_cm 13.5, today's f_c 11.9): zeta_c = 0.5 x 13.5 x

@@ -4756,36 +4756,6 @@ const Lines kSubstitutedToMend = {
     // 605
     {605, "Bl"},  // unstated, in (5M0kl0^2)/(48Bl)
     {605, "Bs"},  // unstated, in Bs/θ
-    // 803
-    {803, "A"},  // unstated, in 4μσr×A
-    {803, "A\"s"},  // unstated, in φ(Fc×Ac+F"y×A"s)
-    {803, "As1"},  // unstated, in (2As1)/(Shbh)(b+h)
-    {803, "F\"y"},  // unstated, in φ(Fc×Ac+F"y×A"s)
-    {803, "Fc"},  // unstated, in φ(Fc×Ac+F"y×A"s)
-    {803, "Keψ0fyhbρt"},  // unstated, in (1)/(2(b+h))Keψ0fyhbρt
-    {803, "N0"},  // unstated, in N0/N"1k
-    {803, "Shbh"},  // unstated, in (2As1)/(Shbh)(b+h)
-    {803, "kμ"},  // unstated, in kμ(f"yeA"se+fmc[2tm(b+h)-A"se])
-    {803, "tm"},  // unstated, in kμ(f"yeA"se+fmc[2tm(b+h)-A"se])
-    {803, "μσr"},  // unstated, in 4μσr×A
-    {803, "μσrA"},  // unstated, in 4μσrA
-    {803, "φ"},  // unstated, in 0.9φ(fcAc+f"yA"s)
-    // 804
-    {804, "A"},  // unstated, in 4μ×σr×A
-    {804, "A\"s"},  // unstated, in φ(Fc×Ac+F"y×A"s)
-    {804, "As1"},  // unstated, in (2As1)/(ShR)
-    {804, "F\"y"},  // unstated, in φ(Fc×Ac+F"y×A"s)
-    {804, "Fc"},  // unstated, in φ(Fc×Ac+F"y×A"s)
-    {804, "Keψ0fyhbρt"},  // unstated, in (1)/(2(b+h))Keψ0fyhbρt
-    {804, "N0k"},  // unstated, in N0k/N"1k
-    {804, "ShR"},  // unstated, in (2As1)/(ShR)
-    {804, "c"},  // unstated, in 0.5√((b-2c)^2+h^2)
-    {804, "kμ"},  // unstated, in kμ[f"yeA"se+fmc(3.14R^2-bh-A"se)]
-    {804, "tm"},  // unstated, in R"+tm
-    {804, "μ"},  // unstated, in 4μ×σr×A
-    {804, "μσrA"},  // unstated, in 4μσrA
-    {804, "σr"},  // unstated, in 4μ×σr×A
-    {804, "φ"},  // unstated, in 0.9φ(fcAc+f"yA"s)
     // 805 (its named lines are being mended elsewhere)
     {805, "A\"s"},  // unstated, in α1fcbh0ξb+fy(A"s-As)
     {805, "B"},  // unstated, in (Ne-Nh0+N^2/(2B)-C)/(μf"yeh0)
