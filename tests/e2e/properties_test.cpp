@@ -4739,17 +4739,6 @@ const Lines kSubstitutedToMend = {
     {522, "εi"},  // unstated, in A(0.0033+εi)+fy(As-A"s)
     {522, "θ"},  // unstated, in (MkBs)/(Mq(θ-1)+Mk)
     {522, "κ"},  // unstated, in (0.85EcI0)/(κ+(1-κ)ω)
-    // 601
-    {601, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {601, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {601, "Fy"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {601, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {601, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {601, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {601, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {601, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {601, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {601, "ξbh0"},  // unstated, in ξbh0
     // 604
     {604, "Arw"},  // unstated, in ψvbfrw(Arw)/(srw)hrw
     {604, "srw"},  // unstated, in ψvbfrw(Arw)/(srw)hrw
