@@ -97,7 +97,7 @@ TEST(HpflSmallEccentricity, NamesEachQuantityOnce) {
       R"($x=\frac{-p}{2}-\frac{\sqrt{p^2-4q}}{2}=\frac{     1689.92}{2}-\frac{\sqrt{       1450619.0}}{2}=  242.8mm$)",
       R"($\sigma_r=k_{\sigma}\frac{A_{s1}}{s_h},\ k_{\sigma}=\frac{K_e\psi_0f^,_{ye}}{h}=\frac{ 0.4665\times2.00\times360.}{ 450}= 0.74637$)",
       R"($\frac{A_{s1}}{s_h}=\frac{f_{cc}-f_{cm}}{4\mu k_{\sigma}}=\frac{18.1576-16.50}{4\times0.4693\times 0.74637}= 1.183mm^2/mm$)",
-      R"($N_2=k\mu f^,_{ye}A^,_{se}=0.3\times)",
+      R"($N_2=k\mu f^,_{ye}(A_{se}+A^,_{se})=0.3\times)",
   });
   for (const char* gone : {"A=N=", "x=A/B", R"(\frac{-b}{2})", R"(4\mu k}=)"})
     EXPECT_EQ(book.find(gone), std::string::npos) << gone;

@@ -3382,14 +3382,7 @@ const Lines kNamesToMend = {
     {522, "σpc"},  // 4.43N/mm^2, then 2.55N/mm^2
     {522, "ω"},  // 0.758, then 4.085
     // 805 (its named lines are being mended elsewhere)
-    {805, "A\"se"},  // 326.3mm^2, then 1095.2mm^2
-    {805, "B"},  // 367mm, then 11138N/mm
-    {805, "C"},  // -7.72457e+08N·mm, then 1.54178e+08N·mm
-    {805, "M"},  // 257.42kN·m, then 343.24kN·m
-    {805, "e"},  // 503.5mm, then 623.1mm
     {805, "ei"},  // 420mm, then 439.6mm
-    {805, "x"},  // 335.7mm, then 383.99mm
-    {805, "ζc"},  // 1, then 1.434
     // 806
     {806, "ei"},  // 420mm, then 439.6mm
     {806, "ξ"},  // 0.569, then 0.547
@@ -4746,54 +4739,15 @@ const Lines kSubstitutedToMend = {
     {605, "Bl"},  // unstated, in (5M0kl0^2)/(48Bl)
     {605, "Bs"},  // unstated, in Bs/θ
     // 805 (its named lines are being mended elsewhere)
-    {805, "A\"s"},  // unstated, in α1fcbh0ξb+fy(A"s-As)
-    {805, "B"},  // unstated, in (Ne-Nh0+N^2/(2B)-C)/(μf"yeh0)
-    {805, "Fc"},  // unstated, in N/(α1×Fc×b)
-    {805, "Keψ0f\"ye"},  // unstated, in (Keψ0f"ye)/(h)
-    {805, "N1k"},  // unstated, in Nok/N1k
-    {805, "N2"},  // unstated, in 0.9[N1+φ(N2+N3)]
-    {805, "a\"s"},  // unstated, in (α1fcbx(h0-0.5x)+f"yA"s(h0-a"s))/(N)
     {805, "e0"},  // 400 substituted, stated 398.1mm, in e0+ea
-    {805, "f\"yA\"s"},  // unstated, in (N-f"yA"s+fyAs)/(α1fcb)
     {805, "fcAc0"},  // unstated, in 0.9φ[fcAc0+f"yA"s]
-    {805, "fy"},  // unstated, in α1fcbh0ξb+fy(A"s-As)
-    {805, "fyAs"},  // unstated, in (N-f"yA"s+fyAs)/(α1fcb)
-    {805, "kμf\"yeA\"se"},  // unstated, in kμf"yeA"se
-    {805, "α1"},  // unstated, in N/(α1×Fc×b)
-    {805, "α1b"},  // unstated, in α1b
-    {805, "α1bξbh0"},  // unstated, in (N)/(α1bξbh0)
-    {805, "α1fcb"},  // unstated, in (N-f"yA"s+fyAs)/(α1fcb)
-    {805, "α1fcbh0"},  // unstated, in ((N-f"yA"s-(0.8)/(ξb-0.8)fyAs)/(α1fcbh0-(1)/(...
-    {805, "α1fcbh0ξb"},  // unstated, in α1fcbh0ξb+fy(A"s-As)
-    {805, "α1fcbx"},  // unstated, in (α1fcbx(h0-0.5x)+f"yA"s(h0-a"s))/(N)
-    {805, "α1fccb"},  // unstated, in (N)/(α1fccb)
-    {805, "β1"},  // unstated, in N+((β1)/(β1-ξb)-1)fyAs
     {805, "ηns"},  // unstated, in Cm×ηns×e0+ea
-    {805, "μσrbh"},  // unstated, in 4μσrbh
-    {805, "ξb"},  // unstated, in ((N-f"yA"s-(0.8)/(ξb-0.8)fyAs)/(α1fcbh0-(1)/(...
     // 806
-    {806, "A\"s"},  // unstated, in 0.9φ(fckAc+fyk(A"s+As))
-    {806, "As1"},  // unstated, in (2As1)/(Shbh)(b+h)
-    {806, "Keψ0fyhbρt"},  // unstated, in (1)/(2(b+h))Keψ0fyhbρt
     {806, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {806, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {806, "N"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
-    {806, "N2"},  // unstated, in 0.9[N1+φ(N2+N3)]
     {806, "Nu"},  // unstated, in (0.5fcbh)/(Nu)
-    {806, "Shbh"},  // unstated, in (2As1)/(Shbh)(b+h)
-    {806, "a"},  // unstated, in ei+(h)/2-a
-    {806, "ea"},  // unstated, in e0+ea
-    {806, "f\"yA\"s"},  // unstated, in φ(fcAc+f"yA"s)
-    {806, "fyAs"},  // unstated, in -[fyAs(h0-as)+μfyeA"seh0]
-    {806, "h"},  // unstated, in e0+ea+(h)/2-a
-    {806, "h0"},  // unstated, in α1fccbh0(e-h0)
-    {806, "kμf\"yeA\"se"},  // unstated, in kμf"yeA"se
-    {806, "α1fccbh0"},  // unstated, in 0.5α1fccbh0^2
-    {806, "α1fccbξh0"},  // unstated, in α1fccbξh0
     {806, "ηns"},  // unstated, in Cm×ηns×e0+ea
-    {806, "μfyeA\"se"},  // unstated, in α1fccbξh0+fyAs+μfyeA"se-(fyAs+μfyeA"se)(ξ-0.8...
-    {806, "μfyeA\"seh0"},  // unstated, in -[fyAs(h0-as)+μfyeA"seh0]
-    {806, "ξh0"},  // unstated, in ξh0
     // 807
     {807, "Vc"},  // unstated, in (Vc+Vn+Vs)/γRa
     {807, "Vn"},  // unstated, in (Vc+Vn+Vs)/γRa
