@@ -173,6 +173,7 @@ TEST(Type601, SeismicTeeSecondClassAppliesGammaRaOnce) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " 混凝土C30, 纵筋400MPa, 钢丝绳强度1670.MPa, hr1=   0mm, 单排筋, Erw= 140000.MPa",
+      " γRa=0.75",
       " 原梁抗震受弯承载力 Mu0E=Mu0/γRa=  221.62/0.75=  295.49kN·m",
       " 弯矩提高系数：{(M-Mu0E)/Mu0E}×100%={(      380.00-   295.49)/   295.49}×100%=   28.6%",
       " x=    70.2mm",

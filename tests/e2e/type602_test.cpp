@@ -153,6 +153,8 @@ TEST(Type602, SeismicSecondTypeTeeWithSecondLoading) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
+      // (gamma_Ra = 0.75 stated before the division substitutes it)
+      " γRa=0.75",
       " 原梁抗震受弯承载力 Mu0E=Mu0/γRa=  190.70/0.75=  254.27kN·m",
       " h/b= 2.5, hr1/h= 0.24, 查GB50367-2013表13.2.3, ηr1=1.79",
       " 考虑二次受力，εrw0=αrw×M0k/(Es×As×H0)=0.00066235",

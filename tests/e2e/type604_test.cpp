@@ -160,7 +160,7 @@ TEST(Type604, SeismicBookStatesWhatItsShearFormulasSubstitute) {
       R"($V_{b0}=\frac{1}{\gamma_{Ra}}(V_{c0}+f_{yv}A_{sv}h_0/s)=\frac{1}{0.85}(  69.82+270.\times100.6\times 465./ 200)= 156.44kN$\\[9pt])",
   });
   expect_in_order(s.file(kResult), {
-      " h0= 465mm; s= 200mm; Asv=  100.6mm^2; βc=1.00; Fc0= 14.3N/mm^2; Ft0=1.43N/mm^2; Ft=1.43N/mm^2",
+      " h0= 465mm; s= 200mm; Asv=  100.6mm^2; βc=1.00; Fc0= 14.3N/mm^2; Ft0=1.43N/mm^2; Ft=1.43N/mm^2; Vb=0.00kN",
       " γRa=0.8500",
       " Vc=0.42×Ft0×B×H0/0.85=   82.1; Vs=    74.30kN",
       " Vc0=0.42×Ft×b×h0=   69.8; Vs0=  63.15 kN",

@@ -126,6 +126,7 @@ TEST(Type801, SecondLoadingSeismicWithinTheBalancedDepth) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
+      " γRa=0.75",
       " 原梁抗震受弯承载力 Mu0E=Mu0/γRa=  185.92/0.75=  247.89kN·m",
       " M0/Mu0=    60.00×10^6/(         185.92×10^6)= 32.27%",
       " 据CECS242-2016公式(5.3.4-4),εs0=M/(0.87Es×As×h0)=0.0005968",

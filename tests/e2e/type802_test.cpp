@@ -121,7 +121,7 @@ TEST(Type802, AppraisalClassAConcentratedLoad) {
       // the existing beam by the appraisal's own forms, one capacity
       " h0=  465.; h0/b=   1.86; 跨高比≤2.5; [V]=0.15fcbh0/0.7225=    362.0 kN",
       " λ=   1.20; Vc=   96.2 kN",
-      " Vb0=(Vc+Fyv×Asv×h0/s)/γRa=(  96.21+270.×100.6× 465./ 200)/0.7225= 220.57kN",
+      " Vb0=(Vc+Fyv0×Asv0×h0/s0)/γRa=(  96.21+270.×100.6× 465./ 200)/0.7225= 220.57kN",
       " Vu0取Vb0和[V]的较小值，Vu0=      220.57kN",
       " [V1]=    482.7 kN",
       " γ=1-0.3V0k/Vu0=1-0.3×    50.00/   220.57=0.932",

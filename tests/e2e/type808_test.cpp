@@ -241,6 +241,9 @@ TEST(Type808, StatesWhatItsFormulasSubstituteAndNamesTheEquivalentArea) {
       R"(\hspace{2em}2、混凝土抗拉强度标准值$f_{tk}= 2.39N/mm^2$\\)",
       R"(\hspace{2em}3、原梁有效高度$h_0=h-a= 550- 40= 510mm$\\)",
       R"($\sigma_{sq}=\frac{M_q}{0.87h_0A_{s0}}=\frac{  120.00\times10^6}{0.87\times 510\times 1782.9}=151.7N/mm^2$\\[9pt])",
+      // (alpha_cr = 1.9 of a flexural member stated; the width takes sigma_sq)
+      R"($\alpha_{cr}=1.9$\\[9pt])",
+      R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_{sq}}{E_s}(1.9c_s+0.05\frac{d_{eq}}{\rho_{te}})$\\[9pt])",
   });
   expect_in_order(s.file(kResult), {
       " b= 250.; h= 550; a=40; h0= 510.; c=  20.mm",

@@ -324,6 +324,7 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
       Mu = Mu0 / 0.75f;
       rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", basis::Ffit(Mu0 / 1.0e6f, 8, 2), "/0.75=",
                basis::Ffit(Mu / 1.0e6f, 8, 2), R"(kN\bullet m$\\[9pt])"});
+      if (rope) rp.result(" γRa=0.75");
       rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", basis::Ffit(Mu0 / 1.0e6f, 8, 2), "/0.75=",
                  basis::Ffit(Mu / 1.0e6f, 8, 2), "kN·m"});
     }

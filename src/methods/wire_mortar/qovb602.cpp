@@ -261,6 +261,7 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
       const float Mu0E = Mu0 / 0.75f;
       rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", basis::Ffit(Mu0 / 1e6, 8, 2), "/0.75=",
                basis::Ffit(Mu0E / 1e6, 8, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.result(" γRa=0.75");
       rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", basis::Ffit(Mu0 / 1e6, 8, 2), "/0.75=",
                  basis::Ffit(Mu0E / 1e6, 8, 2), "kN·m"});
       Mu0 = Mu0E;

@@ -127,7 +127,7 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
     rp.book({R"(\hspace{2em}4、承载力抗震调整系数$\gamma_{Ra}=)", F(gra, 6, 4), R"($\\)"});
   rp.result({" h0=", I(h0, 4), "mm; s=", I(s, 4), "mm; Asv=", F(n * Asv1, 7, 1), "mm^2; βc=", F(bc_used, 4, 2),
              "; Fc0=", basis::Fstr(fc0, 5, 1), "N/mm^2; Ft0=", basis::Fstr(ft0, 4, 2), "N/mm^2; Ft=",
-             basis::Fstr(ft0, 4, 2), "N/mm^2"});
+             basis::Fstr(ft0, 4, 2), "N/mm^2; Vb=0.00kN"});
   if (seismic) rp.result({" γRa=", F(gra, 6, 4)});
   rp.book(R"(六、计算\\)");
 

@@ -10,6 +10,7 @@
 //   Vu = Vb0 + Vcm (5.4.3-1), at most [V]1 and 1.6 Vu0.
 #include "methods/wire_mortar/qovbv802.h"
 
+#include "basis/bar_names.h"
 #include "basis/strength_lines.h"
 #include "basis/bars.h"
 #include "basis/bmvb0.h"
@@ -174,7 +175,15 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
     // section limit [V] without beta_c, Vb0 and Vu0 = min(Vb0, [V])), the
     // one capacity the layer adds to.
     rp.book(R"(1、验算加固前截面尺寸，确定加固前梁的抗剪承载力\\[9pt])");
-    Vu0 = basis::appraisal_beam_capacity(rp, in.JIZONG, s, n, in.KGB, ld, Asv1, b, fh0, fc0, fyv0, gra, Vb0, V0lim);
+    // (the existing stirrups under the names this book gives them, apart from
+    // the mesh's f_yv, A_sv and s)
+    static const basis::SymbolNames kExistingStirrups{
+        {{"f_{yv}", "f_{yv0}"}, {"A_{sv}", "A_{sv0}"}, {"s", "s_0"}},
+        {{"Fyv", "Fyv0"}, {"Asv", "Asv0"}, {"s", "s0"}}};
+    basis::NamedReport existing(rp, basis::BarNames::plain, &kExistingStirrups);
+    Vu0 = basis::appraisal_beam_capacity(existing, in.JIZONG, s, n, in.KGB, ld, Asv1, b, fh0, fc0, fyv0, gra, Vb0,
+                                         V0lim);
+    rp.result({" Vb0=", basis::Ffit(Vb0 / 1000.0f, 9, 2), "kN"});
     if (!basis::prints(Vb0 / 1000.0f, 9, 2)) return stop(rp, basis::beyond_output("Vb0/kN", Vb0 / 1000.0f));
   } else {
     // 6. Section limit of the existing section.

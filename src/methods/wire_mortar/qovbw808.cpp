@@ -153,7 +153,10 @@ void QOVBW808(Report& rp, const std::string& NAME, const CrackWidthInput& in) {
   const float wmax =
       1.9f * psi * ssq / in.ES * (1.9f * static_cast<float>(cs) + 0.05f * deq / rte);
   if (!basis::prints(wmax, 6, 4)) return stop(rp, basis::beyond_output("裂缝宽度Wmax/mm", wmax));
-  rp.book({R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_s}{E_s}(1.9c_s+)",
+  // (alpha_cr of a flexural member, GB50010-2010 table 7.1.2-1, stated; the
+  // stress is the sigma_sq worked above)
+  rp.book(R"($\alpha_{cr}=1.9$\\[9pt])");
+  rp.book({R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_{sq}}{E_s}(1.9c_s+)",
            R"(0.05\frac{d_{eq}}{\rho_{te}})$\\[9pt])"});
   // The cover enters held to 20 .. 65 mm (GB50010-2010 7.1.2): the line
   // prints the cover used, and says so where it is not the one entered.
