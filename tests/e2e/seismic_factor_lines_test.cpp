@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
              "choose 1036 3\nchoose 1037 2\nset 1089 30\nset 1042 4000\nset 1007 942\nset 1015 3000\n"
              "set 1017 200\nset 1021 150\nset 1019 800\ncheck 1060 1\ncheck 1103 1\nchoose 1040 1\npress 1113",
              {R"(以$\gamma_{Ra}N=     2040.00kN$与$\gamma_{Ra}M$验算原构件)", R"($\gamma_{Ra}N>N_b$,\ 是小偏心受压。)",
-              R"($x=(\frac{\gamma_{Ra}N-f^,_yA^,_s)",
+              R"($x_u=(\frac{\gamma_{Ra}N-f^,_yA^,_s)",
               R"(}{\gamma_{Ra}N}$)"}}));
 
 // 403 H1: 400 x 500 C25 (older axial fca 12.5 in class A), N 1200 kN:
