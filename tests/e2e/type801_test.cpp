@@ -142,6 +142,9 @@ TEST(Type801, SecondLoadingSeismicWithinTheBalancedDepth) {
   const std::string book = s.book("L801", 801);
   expect_in_order(book, {
       R"(\>抗震设计: C类建筑,\ $\gamma_{Ra}=0.7500$\\)",
+      // (beta_1 0.8, eps_cu 0.0033 and the mesh's Esm stated before the
+      // balanced depth substitutes them; the HPB300 mesh, Esm 2.1e5)
+      R"($\beta_1=0.8$,\ $\epsilon_{cu}=0.0033$,\ $E_{sm}=  210000.N/mm^2$\\[9pt])",
       R"($M_u=[f_yA_s(h_0-x/2)+f_{my}A_{sm}(h-x/2)]/\gamma_{Ra}$\\[9pt])",
       R"(\end{document})",
   });

@@ -76,7 +76,7 @@ TEST(Type807, Static) {
       " C30; Fc= 14.3; Ft= 1.43MPa; βc= 1.00; Fyv=270.MPa",
       " 轴压比n= 0.219 柱截面x,y方向尺寸=  400.mm;  400.mm; a= 40mm",
       // (the section the limit and the capacity substitute, stated first)
-      " b= 400mm; h0=  360mm; b1= 400mm; h10=  360mm",
+      " b= 400mm; h0=  360mm; b1= 400mm; h10=  360mm; fc= 14.3N/mm^2",
       " Vcal=Vc+Vn+Vs=    95.39+    35.00+    48.89=   179.28kN",
       " Vu0取[V1]和计算值Vcal的较小者，即Vu0=   179.28kN",
       " 3、钢筋网片承担剪力",

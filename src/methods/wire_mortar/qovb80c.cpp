@@ -411,6 +411,8 @@ std::string second_loading(Report& rp, const Hpfl& s) {
            "}{", I(s.h0, 4), R"(}-0.6)\times)", F(es0, 9, 7), "=", F(esm0, 9, 7), R"($\\[9pt])"});
   rp.result({" εsm0=(1.6h/h0-0.6)εs0=", F(esm0, 9, 7)});
   rp.book(R"(据CECS242-2016公式(5.3.4-2)\\[9pt])");
+  // (the factors the balanced depth substitutes, stated first)
+  rp.book({R"($\beta_1=0.8$,\ $\epsilon_{cu}=0.0033$,\ $E_{sm}=)", F(s.Esm, 9, 0), R"(N/mm^2$\\[9pt])"});
   rp.book(R"($\xi^,_b=\frac{\beta_1}{1+\frac{f_{my}}{\epsilon_{cu}E_{sm}}+\frac{\epsilon_{sm0}}{\epsilon_{cu}}}$)");
   const float xibp = basis::balanced_height(0.8f, s.fmy, s.Esm, kEcu, esm0);
   rp.book({R"($=\frac{0.8}{1+\frac{)", F(s.fmy, 4, 0), R"(}{0.0033\times)", F(s.Esm, 9, 0),

@@ -164,7 +164,8 @@ void QOVCV807(Report& rp, const std::string& NAME, const ColumnShearInput& in) {
   // 6.3.12, 11.4.7), and its concrete factor.
   rp.book({R"(原柱截面$b_1=b=)", I(b, 4), R"(mm$,\ $h_{10}=h_0=)", I(h0, 5), R"(mm$,\ $\beta_c=)", F(bc, 4, 2),
            R"($\\[9pt])"});
-  rp.result({" b=", I(b, 4), "mm; h0=", I(h0, 5), "mm; b1=", I(b, 4), "mm; h10=", I(h0, 5), "mm"});
+  rp.result({" b=", I(b, 4), "mm; h0=", I(h0, 5), "mm; b1=", I(b, 4), "mm; h10=", I(h0, 5), "mm; fc=",
+             basis::Fstr(fc, 5, 1), "N/mm^2"});
   float lambda = 0.5f * static_cast<float>(Hn) / static_cast<float>(h0);
 
   // 8. The existing column: section limit and capacity.
