@@ -27,7 +27,7 @@ void no_compression_flange_lines(Report& rp, bool inverted_t) {
 void DEFLE(Report& rp, const int& b, const int& h, const int& a_s, const int& grade,
            const float& As, const float& As_p, const float& bf, const float& hf, const float& bf_p,
            const float& hf_p, const float& Es, const float& unused, const float& Mq, float& rho,
-           float& rho_p, float& Bs, const char* moment) {
+           float& rho_p, float& Bs, const char* moment, const char* book_moment) {
   if (b <= 0 || As <= 0.0f) {
     if (b <= 0) lines::fault_width(rp, b);
     else lines::fault(rp, "错误！受拉钢筋面积As=0，无法计算！");
@@ -44,8 +44,11 @@ void DEFLE(Report& rp, const int& b, const int& h, const int& a_s, const int& gr
   // printed in full.
   rho = As / (b * h0);
   rho_p = As_p / (b * h0);
+  rp.book({R"($h_0=h-a=)", I(h, 4), "-", I(a_s, 3), "=", I(h0, 4), R"(mm$\\[9pt])"});
   rp.book({R"(配筋率$\rho=\frac{A_s}{bh_0}=\frac{)", F(As, 7, 1), "}{", I(b, 4), R"(\times)",
            I(h0, 4), "}=", Ffit(rho, 7, 5), R"($\\[9pt])"});
+  rp.book({R"(受压钢筋配筋率$\rho^,=\frac{A^,_s}{bh_0}=\frac{)", F(As_p, 7, 1), "}{", I(b, 4), R"(\times)",
+           I(h0, 4), "}=", Ffit(rho_p, 7, 5), R"($\\[9pt])"});
 
   // 2. Effective tension area: half the section and the tension flange.
   float rte;
@@ -67,7 +70,7 @@ void DEFLE(Report& rp, const int& b, const int& h, const int& a_s, const int& gr
   // A caller stops on a stress beyond the F5.1 that prints it (far beyond
   // yield) before it calls this.
   const float ssq = bar_stress_sq(Mq, static_cast<float>(h0), As);
-  rp.book({R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{)", F(Mq, 8, 2), R"(\times10^6}{0.87\times)",
+  rp.book({R"($\sigma_{sq}=\frac{)", book_moment, R"(}{0.87h_0A_s}=\frac{)", F(Mq, 8, 2), R"(\times10^6}{0.87\times)",
            I(h0, 4), R"(\times)", F(As, 7, 1), "}=", F(ssq, 6, 1), R"(N/mm^2$\\[9pt])"});
 
   // 4. Strain-distribution coefficient, 0.2 <= psi <= 1.0, in the book
@@ -104,9 +107,11 @@ void DEFLE(Report& rp, const int& b, const int& h, const int& a_s, const int& gr
   // 6. Short-term stiffness (7.2.3-1).
   const float D = 1.15f * psi + 0.2f + 6.0f * aE * rho / (1.0f + 3.5f * gf);
   Bs = Es * As * h0 * h0 / D;
+  rp.book({R"($E_c=)", F(Ec, 7, 0), R"(N/mm^2$,\ $\alpha_E=\frac{E_s}{E_c}=\frac{)", F(Es, 7, 0), "}{", F(Ec, 7, 0),
+           "}=", F(aE, 4, 2), R"($\\[9pt])"});
   rp.result({" 短期刚度分母=", F(D, 11, 4)});
   rp.result({" 短期刚度Bs=", qov::Ew(Bs, 11, 4), "N·mm^2"});
-  rp.book({R"(短期刚度$B_s=\frac{E_sA_sh^2_0}{1.15\psi+0.2+\frac{6\alpha\rho})"
+  rp.book({R"(短期刚度$B_s=\frac{E_sA_sh^2_0}{1.15\psi+0.2+\frac{6\alpha_E\rho})"
            R"({1+3.5\gamma^,_f}}=\frac{)",
            F(Es, 7, 0), R"(\times)", F(As, 9, 1), R"(\times)", I(h0, 4), R"(^2}{1.15\times)",
            F(psi, 5, 3), R"(+0.2+\frac{6\times)", F(aE, 4, 2), R"(\times)", Ffit(rho, 6, 4),

@@ -10,7 +10,9 @@ namespace qov::basis {
 // (mm, width 0 when there is none); Es (N/mm2); the twelfth argument is not
 // read; Mq (kN*m), the moment the beam carries, which the result file names
 // `moment` (an existing beam before strengthening carries its M0k). Out:
-// rho = As/(b h0), rho' = A's/(b h0) and Bs (N*mm2).
+// rho = As/(b h0), rho' = A's/(b h0) and Bs (N*mm2). The book names the
+// moment `book_moment` (TeX) and states h0, rho', E_c and alpha_E = Es/Ec
+// before the formulas substitute them.
 // A width b <= 0 or As <= 0 is reported in both files and the status line
 // and gives rho = rho' = Bs = 0.
 // The lines of a section whose compression flange adds nothing, gamma'f = 0
@@ -21,6 +23,6 @@ void no_compression_flange_lines(Report& rp, bool inverted_t);
 void DEFLE(Report& rp, const int& b, const int& h, const int& a_s, const int& grade,
            const float& As, const float& As_p, const float& bf, const float& hf, const float& bf_p,
            const float& hf_p, const float& Es, const float& unused, const float& Mq, float& rho,
-           float& rho_p, float& Bs, const char* moment = "Mq");
+           float& rho_p, float& Bs, const char* moment = "Mq", const char* book_moment = "M_q");
 
 }  // namespace qov::basis

@@ -72,13 +72,18 @@ TEST_F(DEFLE_, RectangleLines) {
   float rho, rho_p, Bs;
   run(kStiffness[0], rho, rho_p, Bs);
   const Lines b = b9(), r = r8();
-  ASSERT_EQ(b.size(), 6u);
-  EXPECT_EQ(b[0], R"(配筋率$\rho=\frac{A_s}{bh_0}=\frac{ 1256.0}{ 250\times 460}=0.01092$\\[9pt])");
-  EXPECT_EQ(b[1], R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{ 1256.0}{0.5\times 250\times 500}=0.02010$\\[9pt])");
-  EXPECT_EQ(b[2], R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{  100.00\times10^6}{0.87\times 460\times 1256.0}= 198.9N/mm^2$\\[9pt])");
-  EXPECT_EQ(b[3], R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{2.01}{0.020096\times198.945}=   0.7732$\\[9pt])");
-  EXPECT_EQ(b[4], R"(矩形截面$\gamma^,_f=0$\\[9pt])");
-  EXPECT_EQ(b[5], R"(短期刚度$B_s=\frac{E_sA_sh^2_0}{1.15\psi+0.2+\frac{6\alpha\rho}{1+3.5\gamma^,_f}}=\frac{200000.\times   1256.0\times 460^2}{1.15\times0.773+0.2+\frac{6\times6.67\times0.0109}{1+3.5\times0.000}}=      34.831\times10^{12}N-mm^2$\\[9pt])");
+  // (h0 = 500 - 40 = 460 and rho' = 226/(250 x 460) = 0.00197 stated before
+  // the formulas use them; E_c = 30000, alpha_E = 200000/30000 = 6.67)
+  ASSERT_EQ(b.size(), 9u);
+  EXPECT_EQ(b[0], R"($h_0=h-a= 500- 40= 460mm$\\[9pt])");
+  EXPECT_EQ(b[1], R"(配筋率$\rho=\frac{A_s}{bh_0}=\frac{ 1256.0}{ 250\times 460}=0.01092$\\[9pt])");
+  EXPECT_EQ(b[2], R"(受压钢筋配筋率$\rho^,=\frac{A^,_s}{bh_0}=\frac{  226.0}{ 250\times 460}=0.00197$\\[9pt])");
+  EXPECT_EQ(b[3], R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{ 1256.0}{0.5\times 250\times 500}=0.02010$\\[9pt])");
+  EXPECT_EQ(b[4], R"($\sigma_{sq}=\frac{M_q}{0.87h_0A_s}=\frac{  100.00\times10^6}{0.87\times 460\times 1256.0}= 198.9N/mm^2$\\[9pt])");
+  EXPECT_EQ(b[5], R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{2.01}{0.020096\times198.945}=   0.7732$\\[9pt])");
+  EXPECT_EQ(b[6], R"(矩形截面$\gamma^,_f=0$\\[9pt])");
+  EXPECT_EQ(b[7], R"($E_c= 30000.N/mm^2$,\ $\alpha_E=\frac{E_s}{E_c}=\frac{200000.}{ 30000.}=6.67$\\[9pt])");
+  EXPECT_EQ(b[8], R"(短期刚度$B_s=\frac{E_sA_sh^2_0}{1.15\psi+0.2+\frac{6\alpha_E\rho}{1+3.5\gamma^,_f}}=\frac{200000.\times   1256.0\times 460^2}{1.15\times0.773+0.2+\frac{6\times6.67\times0.0109}{1+3.5\times0.000}}=      34.831\times10^{12}N-mm^2$\\[9pt])");
   ASSERT_EQ(r.size(), 5u);
   EXPECT_EQ(r[0], " 纵筋配筋率ρ= 0.01092; ρ\"= 0.00197; ρte= 0.02010");
   EXPECT_EQ(r[1], " Mq=  100.00kN·m; σsq=   198.95MPa; ψ=   0.7732");
@@ -91,38 +96,38 @@ TEST_F(DEFLE_, PsiLimits) {
   float rho, rho_p, Bs;
   run(kStiffness[1], rho, rho_p, Bs);
   Lines b = b9();
-  EXPECT_EQ(b[3].substr(b[3].size() - 18), R"(=  -0.5339$\\[9pt])");
-  EXPECT_EQ(b[4], R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
+  EXPECT_EQ(b[5].substr(b[5].size() - 18), R"(=  -0.5339$\\[9pt])");
+  EXPECT_EQ(b[6], R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
   EXPECT_EQ(r8()[1], " Mq=   20.00kN·m; σsq=    39.79MPa; ψ=   0.2000");
   run(kStiffness[2], rho, rho_p, Bs);
   b = b9();
-  EXPECT_EQ(b[4], R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
-  EXPECT_EQ(b.size(), 7u);
+  EXPECT_EQ(b[6], R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
+  EXPECT_EQ(b.size(), 10u);
 }
 
 TEST_F(DEFLE_, FlangeLines) {
   float rho, rho_p, Bs;
   run(kStiffness[3], rho, rho_p, Bs);
   Lines b = b9();
-  EXPECT_EQ(b[4], R"(由于$h^,_f>0.2h_0,\ \gamma^,_f=\frac{0.2h_0(b^,_f-b)}{bh_0}=\frac{0.2( 600.0- 250)}{ 250}=0.280$\\[9pt])");
+  EXPECT_EQ(b[6], R"(由于$h^,_f>0.2h_0,\ \gamma^,_f=\frac{0.2h_0(b^,_f-b)}{bh_0}=\frac{0.2( 600.0- 250)}{ 250}=0.280$\\[9pt])");
   EXPECT_EQ(r8()[2], " 有受压翼缘截面γ\"f=  0.280");
   run(kStiffness[4], rho, rho_p, Bs);
   b = b9();
-  EXPECT_EQ(b[4], R"($\gamma^,_f=\frac{h^,_f(b^,_f-b)}{bh_0}=\frac{  80.0\times( 600.0- 250)}{ 250\times 460}=0.243$\\[9pt])");
+  EXPECT_EQ(b[6], R"($\gamma^,_f=\frac{h^,_f(b^,_f-b)}{bh_0}=\frac{  80.0\times( 600.0- 250)}{ 250\times 460}=0.243$\\[9pt])");
   EXPECT_EQ(r8()[2], " 有受压翼缘截面γ\"f=  0.243");
   run(kStiffness[6], rho, rho_p, Bs);
   b = b9();
-  EXPECT_EQ(b[1], R"($\rho_{te}=\frac{A_s}{0.5bh+(b_f-b)h_f}=\frac{   1256.0}{0.5\times 250\times 500+( 500.0- 250)\times100.0}=0.01435$\\[9pt])");
+  EXPECT_EQ(b[3], R"($\rho_{te}=\frac{A_s}{0.5bh+(b_f-b)h_f}=\frac{   1256.0}{0.5\times 250\times 500+( 500.0- 250)\times100.0}=0.01435$\\[9pt])");
   // A tension flange only (b'f 0 < b): an inverted T, gamma'f = 0 said as
   // such, not as a section with a compression flange.
-  EXPECT_EQ(b[4], R"(倒T形截面,\ 无受压翼缘,\ $\gamma^,_f=0$\\[9pt])");
+  EXPECT_EQ(b[6], R"(倒T形截面,\ 无受压翼缘,\ $\gamma^,_f=0$\\[9pt])");
   EXPECT_EQ(r8()[2], " 倒T形截面,无受压翼缘,受压翼缘截面面积与腹板有效面积的比值γ\"f=0");
   // A tension flange and a compression flange of no depth: the same.
   const StiffnessCase c = {"", 0.0f, 500.0f, 100.0f, 0.0f, 0.0f, 100.0f, 0.0f, 0.0f, 0.0f};
   run(c, rho, rho_p, Bs);
   b = b9();
-  EXPECT_EQ(b[4], R"(倒T形截面,\ 无受压翼缘,\ $\gamma^,_f=0$\\[9pt])");
-  EXPECT_EQ(b.size(), 6u);
+  EXPECT_EQ(b[6], R"(倒T形截面,\ 无受压翼缘,\ $\gamma^,_f=0$\\[9pt])");
+  EXPECT_EQ(b.size(), 9u);
 }
 
 TEST_F(DEFLE_, WidthOrBarsZeroAreReported) {

@@ -91,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "choose 1054 3\nset 1086 2\nchoose 1074 12\nchoose 1035 14\nchoose 1036 2\nchoose 1037 2\n"
                        "set 1119 30\nchoose 1040 4\nchoose 1061 1\nset 1057 100\nset 1007 50\ncheck 1060 0\n"
                        "check 1069 0\ncheck 1103 1\nchoose 1052 2\npress 1113\n",
-             .result = {" =[0.84×0.5×0.939×1.50×  30× 600+0.9×0.939×360.×   56.6× 600/100]/ 0.8500= 134.07kN",
-                        " Vu=Vu0+Vcm=  245.72+  134.07=   379.80kN"},
+             .result = {" Vcm=[0.84×0.5×0.939×1.50×  30× 600+0.9×0.939×360.×   56.6× 600/100]/ 0.8500= 134.07kN",
+                        " Vu=Vb0+Vcm=  245.72+  134.07=   379.80kN"},
              .book = {R"($=\frac{1}{0.8500}(0.056\times15.0\times 250.\times 560.+1.2\times270.\times\frac{  100.6}{200}\times 560.)= 245.72kN$\\[9pt])",
                       R"($=[0.84\times0.5\times0.939\times1.50\times  30\times 600+0.9\times0.939\times360.\times   56.6\times 600/100]/ 0.8500$\\[9pt])",
                       R"($=[  10.65+ 103.31]/ 0.8500= 134.07kN$\\[9pt])"},

@@ -78,13 +78,13 @@ TEST(FactorsAsWorked, LinesPrintTheFactorsToThePlacesTheyAreWorkedWith) {
        "choose 1051 1\nset 1059 300\ncheck 1060 0",
        {},
        {R"($=\frac{1}{2\times( 423+ 465)}\times 0.4597\times2.00\times360.\times 423\times0.0008518=0.06715N/mm^2$\\[9pt])",
-        R"($\frac{l_c}{b_{min}+2t_m}=\frac{   4373}{ 479}=   9.1\leq14$,\ $N_3=4\mu\sigma_rbh=4\times1.000\times 0.06715\times 423\times 465=    52.83kN$\\[9pt])"}},
+        R"($\frac{l_c}{b_{min}+2t_m}=\frac{   4373}{ 479}=   9.1\leq14$,\ $\sigma_r= 0.06715N/mm^2$,\ $N_3=4\mu\sigma_rbh=4\times1.000\times 0.06715\times 423\times 465=    52.83kN$\\[9pt])"}},
       {805,
        "set 1119 437\nset 1090 543\nset 1057 41\nset 1086 25\nchoose 1035 14\nchoose 1036 4\nchoose 1037 4\n"
        "set 1089 30\nset 1007 1189\nset 1042 6203\nset 1015 1933.2\nset 1017 289.98\nset 1021 289.98\n"
        "set 1019 400\ncheck 1060 1\ncheck 1103 0",
        {},
-       {R"($\frac{l_c}{b_{min}+2t_m}=\frac{   6203}{ 497}=  12.5\leq14$,\ $N_3=4\mu\sigma_rbh=4\times1.000\times 0.01041\times 437\times 543=     9.88kN$\\[9pt])"}},
+       {R"($\frac{l_c}{b_{min}+2t_m}=\frac{   6203}{ 497}=  12.5\leq14$,\ $\sigma_r= 0.01041N/mm^2$,\ $N_3=4\mu\sigma_rbh=4\times1.000\times 0.01041\times 437\times 543=     9.88kN$\\[9pt])"}},
       {807,
        "choose 1035 13\nchoose 1036 3\nchoose 1039 4\nchoose 1037 4\nchoose 1051 7\nchoose 1053 4\nchoose 1052 2\n"
        "check 1060 1\nchoose 1040 1\nset 1119 350\nset 1090 600\nset 1042 35\nset 1057 25\nset 1086 4\n"

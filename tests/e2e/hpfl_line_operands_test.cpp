@@ -55,9 +55,9 @@ TEST(HpflStressLevel, IsPrintedToThePlacesMuIsWorkedWith) {
   expect_pieces_in_order(s.file("HPFL偏压杆件设计.OUT"), {"β=Nok/N1k=  1500.00/  4120.56= 0.3640", "μ= 0.6719"});
   expect_pieces_in_order(s.book("E2", 803), {R"(其中强度标准值$f_{ck}=20.1N/mm^2,\ f^,_{yk}=400.N/mm^2$)",
                                              R"($N^,_{1k}=0.9\varphi(f_{ck}A_c+f^,_{yk}A^,_s)$)",
-                                             R"($\beta=N_0/N^,_{1k}=  2250.00/  3260.47=0.69008$)",
+                                             R"($\beta=N_{0k}/N^,_{1k}=  2250.00/  3260.47=0.69008$)",
                                              R"($\mu=2(0.7-\beta)=0.01983$)"});
-  expect_pieces_in_order(s.file("HPFL轴压构件加固.OUT"), {"β=N0/N\"1k=  2250.00/  3260.47=0.69008", "μ=2(0.7-β)=0.01983"});
+  expect_pieces_in_order(s.file("HPFL轴压构件加固.OUT"), {"β=N0k/N\"1k=  2250.00/  3260.47=0.69008", "μ=2(0.7-β)=0.01983"});
 }
 
 // 805 R1B (class B, C25: f_cm 13.5, today's f_c 11.9): zeta_c = 0.5 x 13.5 x
@@ -97,7 +97,7 @@ TEST(HpflSmallEccentricity, NamesEachQuantityOnce) {
       R"($x=\frac{-p}{2}-\frac{\sqrt{p^2-4q}}{2}=\frac{     1689.92}{2}-\frac{\sqrt{       1450619.0}}{2}=  242.8mm$)",
       R"($\sigma_r=k_{\sigma}\frac{A_{s1}}{s_h},\ k_{\sigma}=\frac{K_e\psi_0f^,_{ye}}{h}=\frac{ 0.4665\times2.00\times360.}{ 450}= 0.74637$)",
       R"($\frac{A_{s1}}{s_h}=\frac{f_{cc}-f_{cm}}{4\mu k_{\sigma}}=\frac{18.1576-16.50}{4\times0.4693\times 0.74637}= 1.183mm^2/mm$)",
-      R"($N_2=k\mu f^,_{ye}A^,_{se}=0.3\times)",
+      R"($N_2=k\mu f^,_{ye}(A_{se}+A^,_{se})=0.3\times)",
   });
   for (const char* gone : {"A=N=", "x=A/B", R"(\frac{-b}{2})", R"(4\mu k}=)"})
     EXPECT_EQ(book.find(gone), std::string::npos) << gone;

@@ -81,7 +81,7 @@ TEST(MomentOrder, AnUnchangedMomentAddsNoDeflection) {
   };
   const Unchanged cases[] = {
       {809, "HPFL加固梁的挠度.OUT",
-       {" 加固前简支梁跨中挠度F1=5M0q×Lo×Lo/(48B)=    5.511mm; Fmax=Lo/   1088.7",
+       {" 加固前简支梁跨中挠度f1=5M0q×Lo×Lo/(48B)=    5.511mm; Fmax=Lo/   1088.7",
         " 总挠度f=f1+f2=    5.511+    0.000=    5.511mm"}},
       {605, "PSCM加固梁的挠度.OUT",
        {" 加固前简支梁跨中挠度f1=5M0k×Lo×Lo/(48B)=    8.451mm; Fmax=Lo/    710.0",

@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "choose 1037 4\nset 1089 30\nset 1042 2000\nset 1007 1140\nset 1015 400\nset 1017 0.1\n"
                            "set 1021 1\nset 1019 6000\nchoose 1051 1\nset 1059 100\ncheck 1060 0",
                  .result = {" 垂直于弯矩作用平面: l0/b=  5.00; φ=1.0000; Nu⊥=1.3N\"1=  4297.56kN"},
-                 .book = {R"($N^,_1=0.9\varphi(f_cA_c+f^,_yA^,_s)$\\[9pt])",
+                 .book = {R"($N^,_1=0.9\varphi(f_cA_c+f^,_y(A_s+A^,_s))$\\[9pt])",
                           R"(\indent$=0.9\times1.0000\times(14.3\times  199464.+360.\times  2280.0)=  3305.81kN$\\[9pt])",
                           R"($N_{u\perp}>1.3N^,_1=1.3\times  3305.81=  4297.56kN$,\ 取$N_{u\perp}=1.3N^,_1$\\[9pt])"},
                  .absent = {R"(1.3\times0.9\varphi)"}},

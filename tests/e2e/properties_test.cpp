@@ -3384,51 +3384,11 @@ const Lines kNamesToMend = {
     {522, "ρ"},  // 0.0064, then 0.01069
     {522, "σpc"},  // 4.43N/mm^2, then 2.55N/mm^2
     {522, "ω"},  // 0.758, then 4.085
-    // 602
-    {602, "A"},  // 497.57, then 1
-    {602, "B"},  // 1754.78, then 3.0229
-    {602, "C"},  // -1201.96, then -2.0706
-    {602, "x"},  // 74.1mm, then 90.1mm
-    // 603
-    {603, "Vc"},  // 101.08kN, then 85.92kN
-    {603, "Vs"},  // 87.24kN, then 74.15kN
-    // 604
-    {604, "Vc"},  // 101.08kN, then 85.92kN
-    {604, "Vs"},  // 87.24kN, then 74.15kN
-    // 605
-    {605, "As"},  // 1520mm^2, then 1607.2mm^2
-    {605, "Bs"},  // 5.855e+13N·mm^2, then 7.316e+13N·mm^2
-    {605, "γ\"f"},  // 0.252, then 0.249
-    {605, "θ"},  // 1.894, then 1.899
-    {605, "ρ"},  // 0.01095, then 0.0114
-    {605, "ρte"},  // 0.02027, then 0.0204084
-    {605, "σsq"},  // 0N/mm^2, then 191N/mm^2
-    {605, "ψ"},  // 1, then 0.8032
-    // 701
-    {701, "Acor"},  // 102400mm^2, then 159914mm^2
-    {701, "c"},  // 40mm, then 25
-    // 801
-    {801, "x"},  // 284.4mm, then 330.3mm
-    // 802
-    {802, "[V]"},  // 251.1kN, then 334.8kN
     // 805 (its named lines are being mended elsewhere)
-    {805, "A\"se"},  // 326.3mm^2, then 1095.2mm^2
-    {805, "B"},  // 367mm, then 11138N/mm
-    {805, "C"},  // -7.72457e+08N·mm, then 1.54178e+08N·mm
-    {805, "M"},  // 257.42kN·m, then 343.24kN·m
-    {805, "e"},  // 503.5mm, then 623.1mm
     {805, "ei"},  // 420mm, then 439.6mm
-    {805, "x"},  // 335.7mm, then 383.99mm
-    {805, "ζc"},  // 1, then 1.434
     // 806
     {806, "ei"},  // 420mm, then 439.6mm
     {806, "ξ"},  // 0.569, then 0.547
-    // 809
-    {809, "Bs"},  // 2.153e+13N·mm^2, then 1.351e+13N·mm^2
-    {809, "ρ"},  // 0.00908, then 0.0115
-    {809, "ρte"},  // 0.01675, then 0.0198183
-    {809, "σsq"},  // 279.3N/mm^2, then 95.3N/mm^2
-    {809, "ψ"},  // 0.8207, then 0.4081
     // 905
     {905, "s"},  // 100mm, then 159mm
     // 1101
@@ -4616,240 +4576,29 @@ const Lines kSubstitutedToMend = {
     {522, "εi"},  // unstated, in A(0.0033+εi)+fy(As-A"s)
     {522, "θ"},  // unstated, in (MkBs)/(Mq(θ-1)+Mk)
     {522, "κ"},  // unstated, in (0.85EcI0)/(κ+(1-κ)ω)
-    // 601
-    {601, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {601, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {601, "Fy"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {601, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {601, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {601, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {601, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {601, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {601, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {601, "ξbh0"},  // unstated, in ξbh0
-    // 602
-    {602, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {602, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {602, "Fy"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {602, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {602, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {602, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {602, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {602, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {602, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {602, "α1fcbx"},  // unstated, in α1fcbx(h-x/2)+f"yA"s(h-a")-fyAs(h-h0)
-    // 603
-    {603, "Asv"},  // unstated, in (Asv)/(bs)
-    {603, "Fc0"},  // unstated, in 0.25βc×Fc0×b×h0
-    {603, "Frw"},  // unstated, in Vbr/(ψvb×Frw×hrw)
-    {603, "Vb0"},  // unstated, in γRa×(V-Vb0)
-    {603, "bs"},  // unstated, in (Asv)/(bs)
-    {603, "fcbh0"},  // unstated, in 0.15fcbh0/γRa
-    {603, "ft0bh0"},  // unstated, in 0.7ft0bh0
-    {603, "ftbh0"},  // unstated, in 0.7ftbh0
-    {603, "fyvAsvh0"},  // unstated, in Vc+Vb+fyvAsvh0/s
-    {603, "h0"},  // unstated, in (1)/(γRa)(0.056fcbh0+1.2fyv(Asv)/(s)h0)
-    {603, "s"},  // unstated, in Vc+Vb+fyvAsvh0/s
-    {603, "βc"},  // unstated, in 0.25βc×Fc0×b×h0
-    {603, "βc0fc0bh0"},  // unstated, in 0.25βc0fc0bh0
-    {603, "βcfcbh0"},  // unstated, in 0.15βcfcbh0/γRa
-    {603, "γRa"},  // unstated, in (Vc+Fyv×Asv×h0/s)/γRa
-    {603, "ψvbfrwhrw"},  // unstated, in (Vbr)/(ψvbfrwhrw)
     // 604
     {604, "Arw"},  // unstated, in ψvbfrw(Arw)/(srw)hrw
-    {604, "Asv"},  // unstated, in (Asv)/(bs)
-    {604, "Fc0"},  // unstated, in 0.25βc×Fc0×b×h0
-    {604, "Vb"},  // unstated, in Vc+Vb+fyvAsvh0/s
-    {604, "Vb0"},  // unstated, in Vb0+Vbr/γRa
-    {604, "bs"},  // unstated, in (Asv)/(bs)
-    {604, "fcbh0"},  // unstated, in 0.15fcbh0/γRa
-    {604, "ft0bh0"},  // unstated, in 0.7ft0bh0
-    {604, "ftbh0"},  // unstated, in 0.7ftbh0
-    {604, "fyvAsvh0"},  // unstated, in Vc+Vb+fyvAsvh0/s
-    {604, "h0"},  // unstated, in (1)/(γRa)(0.056fcbh0+1.2fyv(Asv)/(s)h0)
-    {604, "hrw"},  // unstated, in ψvbfrw(Arw)/(srw)hrw
-    {604, "s"},  // unstated, in Vc+Vb+fyvAsvh0/s
     {604, "srw"},  // unstated, in ψvbfrw(Arw)/(srw)hrw
-    {604, "βc"},  // unstated, in 0.25βc×Fc0×b×h0
-    {604, "βc0fc0bh0"},  // unstated, in 0.25βc0fc0bh0
-    {604, "βcfcbh0"},  // unstated, in 0.15βcfcbh0/γRa
-    {604, "γRa"},  // unstated, in (Vc+Fyv×Asv×h0/s)/γRa
     // 605
-    {605, "As0"},  // unstated, in As0+(Erw)/(Es0)Arw
     {605, "Bl"},  // unstated, in (5M0kl0^2)/(48Bl)
     {605, "Bs"},  // unstated, in Bs/θ
-    {605, "Es0"},  // unstated, in As0+(Erw)/(Es0)Arw
-    {605, "EsAsh0"},  // unstated, in (EsAsh0^2)/(1.15ψ+0.2+(6αρ)/(1+3.5γ"f))
-    {605, "Ftk"},  // unstated, in 1.1-0.65Ftk/(ρte×σsq)
-    {605, "M"},  // unstated, in (M)/(0.87h0As)
-    {605, "Mq"},  // unstated, in Mq/(0.87h0×As)
-    {605, "bh0"},  // unstated, in (As)/(bh0)
-    {605, "frwArw"},  // unstated, in ((a+t)fyAs0+tfrwArw0/2+[t+(m+1)s]frwArw1/2)/(...
-    {605, "frwArw1"},  // unstated, in ((a+t)fyAs0+tfrwArw0/2+[t+(m+1)s]frwArw1/2)/(...
-    {605, "fyAs0"},  // unstated, in ((a+t)fyAs0+tfrwArw0/2+[t+(m+1)s]frwArw1/2)/(...
-    {605, "h0"},  // unstated, in Mq/(0.87h0×As)
-    {605, "h0As"},  // unstated, in (M)/(0.87h0As)
-    {605, "h1"},  // unstated, in (As)/(0.5b(h1+t))
-    {605, "m"},  // unstated, in ((a+t)fyAs0+tfrwArw0/2+[t+(m+1)s]frwArw1/2)/(...
-    {605, "s"},  // unstated, in ((a+t)fyAs0+tfrwArw0/2+[t+(m+1)s]frwArw1/2)/(...
-    {605, "t"},  // unstated, in As/[0.5b(h+t)]
-    {605, "tfrwArw0"},  // unstated, in ((a+t)fyAs0+tfrwArw0/2+[t+(m+1)s]frwArw1/2)/(...
-    {605, "αρ"},  // unstated, in (EsAsh0^2)/(1.15ψ+0.2+(6αρ)/(1+3.5γ"f))
-    {605, "ρ\""},  // unstated, in 1.6+0.4(1-(ρ")/(ρ))
-    // 701
-    {701, "d"},  // unstated, in b-2(c-d/2)
-    {701, "mlx"},  // unstated, in ((nly+mlx)d^2π)/(4Acors)
-    {701, "nly"},  // unstated, in ((nly+mlx)d^2π)/(4Acors)
-    {701, "r"},  // unstated, in bh-(4-π)r^2
-    // 801
-    {801, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {801, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {801, "Fmy"},  // unstated, in (0.4×Mu0)/(Fmy×h0)
-    {801, "Fy"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {801, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {801, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {801, "fmy"},  // unstated, in (0.4Mu0)/(fmy(h0))
-    {801, "fmyAsm"},  // unstated, in (fyAs+fmyAsm+0.8fmy1Asm1-f"yA"s)/(α1fcb+2α1fm...
-    {801, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {801, "n1As1"},  // unstated, in 2n1As1
-    {801, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {801, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {801, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {801, "α1fcb"},  // unstated, in (fyAs+fmyAsm+0.8fmy1Asm1-f"yA"s)/(α1fcb+2α1fm...
-    {801, "α1fmct1"},  // unstated, in (fyAs+fmyAsm+0.8fmy1Asm1-f"yA"s)/(α1fcb+2α1fm...
-    {801, "ξbh0"},  // unstated, in ξbh0
-    // 802
-    {802, "Asv"},  // unstated, in 1.4β2γftt0h+α2γfyv(Asv)/(s)hm0
-    {802, "Asv0"},  // unstated, in Vc+fyv0(Asv0)/(s0)h0
-    {802, "V0k"},  // unstated, in 1-0.3V0k/Vu0
-    {802, "Vcm"},  // unstated, in Vu0+Vcm
-    {802, "ft0bh0"},  // unstated, in 0.7ft0bh0
-    {802, "h0"},  // unstated, in Vc+fyv0(Asv0)/(s0)h0
-    {802, "s"},  // unstated, in 1.4β2γftt0h+α2γfyv(Asv)/(s)hm0
-    {802, "s0"},  // unstated, in Vc+fyv0(Asv0)/(s0)h0
-    {802, "α2γfyv"},  // unstated, in 1.4β2γftt0h+α2γfyv(Asv)/(s)hm0
-    {802, "β2γftt0h"},  // unstated, in 1.4β2γftt0h+α2γfyv(Asv)/(s)hm0
-    // 803
-    {803, "A"},  // unstated, in 4μσr×A
-    {803, "A\"s"},  // unstated, in φ(Fc×Ac+F"y×A"s)
-    {803, "As1"},  // unstated, in (2As1)/(Shbh)(b+h)
-    {803, "F\"y"},  // unstated, in φ(Fc×Ac+F"y×A"s)
-    {803, "Fc"},  // unstated, in φ(Fc×Ac+F"y×A"s)
-    {803, "Keψ0fyhbρt"},  // unstated, in (1)/(2(b+h))Keψ0fyhbρt
-    {803, "N0"},  // unstated, in N0/N"1k
-    {803, "Shbh"},  // unstated, in (2As1)/(Shbh)(b+h)
-    {803, "kμ"},  // unstated, in kμ(f"yeA"se+fmc[2tm(b+h)-A"se])
-    {803, "tm"},  // unstated, in kμ(f"yeA"se+fmc[2tm(b+h)-A"se])
-    {803, "μσr"},  // unstated, in 4μσr×A
-    {803, "μσrA"},  // unstated, in 4μσrA
-    {803, "φ"},  // unstated, in 0.9φ(fcAc+f"yA"s)
-    // 804
-    {804, "A"},  // unstated, in 4μ×σr×A
-    {804, "A\"s"},  // unstated, in φ(Fc×Ac+F"y×A"s)
-    {804, "As1"},  // unstated, in (2As1)/(ShR)
-    {804, "F\"y"},  // unstated, in φ(Fc×Ac+F"y×A"s)
-    {804, "Fc"},  // unstated, in φ(Fc×Ac+F"y×A"s)
-    {804, "Keψ0fyhbρt"},  // unstated, in (1)/(2(b+h))Keψ0fyhbρt
-    {804, "N0k"},  // unstated, in N0k/N"1k
-    {804, "ShR"},  // unstated, in (2As1)/(ShR)
-    {804, "c"},  // unstated, in 0.5√((b-2c)^2+h^2)
-    {804, "kμ"},  // unstated, in kμ[f"yeA"se+fmc(3.14R^2-bh-A"se)]
-    {804, "tm"},  // unstated, in R"+tm
-    {804, "μ"},  // unstated, in 4μ×σr×A
-    {804, "μσrA"},  // unstated, in 4μσrA
-    {804, "σr"},  // unstated, in 4μ×σr×A
-    {804, "φ"},  // unstated, in 0.9φ(fcAc+f"yA"s)
     // 805 (its named lines are being mended elsewhere)
-    {805, "A\"s"},  // unstated, in α1fcbh0ξb+fy(A"s-As)
-    {805, "B"},  // unstated, in (Ne-Nh0+N^2/(2B)-C)/(μf"yeh0)
-    {805, "Fc"},  // unstated, in N/(α1×Fc×b)
-    {805, "Keψ0f\"ye"},  // unstated, in (Keψ0f"ye)/(h)
-    {805, "N1k"},  // unstated, in Nok/N1k
-    {805, "N2"},  // unstated, in 0.9[N1+φ(N2+N3)]
-    {805, "a\"s"},  // unstated, in (α1fcbx(h0-0.5x)+f"yA"s(h0-a"s))/(N)
     {805, "e0"},  // 400 substituted, stated 398.1mm, in e0+ea
-    {805, "f\"yA\"s"},  // unstated, in (N-f"yA"s+fyAs)/(α1fcb)
     {805, "fcAc0"},  // unstated, in 0.9φ[fcAc0+f"yA"s]
-    {805, "fy"},  // unstated, in α1fcbh0ξb+fy(A"s-As)
-    {805, "fyAs"},  // unstated, in (N-f"yA"s+fyAs)/(α1fcb)
-    {805, "kμf\"yeA\"se"},  // unstated, in kμf"yeA"se
-    {805, "α1"},  // unstated, in N/(α1×Fc×b)
-    {805, "α1b"},  // unstated, in α1b
-    {805, "α1bξbh0"},  // unstated, in (N)/(α1bξbh0)
-    {805, "α1fcb"},  // unstated, in (N-f"yA"s+fyAs)/(α1fcb)
-    {805, "α1fcbh0"},  // unstated, in ((N-f"yA"s-(0.8)/(ξb-0.8)fyAs)/(α1fcbh0-(1)/(...
-    {805, "α1fcbh0ξb"},  // unstated, in α1fcbh0ξb+fy(A"s-As)
-    {805, "α1fcbx"},  // unstated, in (α1fcbx(h0-0.5x)+f"yA"s(h0-a"s))/(N)
-    {805, "α1fccb"},  // unstated, in (N)/(α1fccb)
-    {805, "β1"},  // unstated, in N+((β1)/(β1-ξb)-1)fyAs
     {805, "ηns"},  // unstated, in Cm×ηns×e0+ea
-    {805, "μσrbh"},  // unstated, in 4μσrbh
-    {805, "ξb"},  // unstated, in ((N-f"yA"s-(0.8)/(ξb-0.8)fyAs)/(α1fcbh0-(1)/(...
     // 806
-    {806, "A\"s"},  // unstated, in 0.9φ(fckAc+fyk(A"s+As))
-    {806, "As1"},  // unstated, in (2As1)/(Shbh)(b+h)
-    {806, "Keψ0fyhbρt"},  // unstated, in (1)/(2(b+h))Keψ0fyhbρt
     {806, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {806, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {806, "N"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
-    {806, "N2"},  // unstated, in 0.9[N1+φ(N2+N3)]
     {806, "Nu"},  // unstated, in (0.5fcbh)/(Nu)
-    {806, "Shbh"},  // unstated, in (2As1)/(Shbh)(b+h)
-    {806, "a"},  // unstated, in ei+(h)/2-a
-    {806, "ea"},  // unstated, in e0+ea
-    {806, "f\"yA\"s"},  // unstated, in φ(fcAc+f"yA"s)
-    {806, "fyAs"},  // unstated, in -[fyAs(h0-as)+μfyeA"seh0]
-    {806, "h"},  // unstated, in e0+ea+(h)/2-a
-    {806, "h0"},  // unstated, in α1fccbh0(e-h0)
-    {806, "kμf\"yeA\"se"},  // unstated, in kμf"yeA"se
-    {806, "α1fccbh0"},  // unstated, in 0.5α1fccbh0^2
-    {806, "α1fccbξh0"},  // unstated, in α1fccbξh0
     {806, "ηns"},  // unstated, in Cm×ηns×e0+ea
-    {806, "μfyeA\"se"},  // unstated, in α1fccbξh0+fyAs+μfyeA"se-(fyAs+μfyeA"se)(ξ-0.8...
-    {806, "μfyeA\"seh0"},  // unstated, in -[fyAs(h0-as)+μfyeA"seh0]
-    {806, "ξh0"},  // unstated, in ξh0
     // 807
     {807, "Vc"},  // unstated, in (Vc+Vn+Vs)/γRa
     {807, "Vn"},  // unstated, in (Vc+Vn+Vs)/γRa
     {807, "Vs"},  // unstated, in (Vc+Vn+Vs)/γRa
-    {807, "b"},  // unstated, in 0.15βc×Fc×b×h0/γRa
-    {807, "h0"},  // unstated, in 0.15βc×Fc×b×h0/γRa
-    {807, "h10"},  // unstated, in (Hn)/(2h10)
-    {807, "s"},  // unstated, in (1)/(γRa)[(0.16)/(λ+1.5)fcbh0+fyv(Asv)/(s)h0+...
-    {807, "βcfcb1h10"},  // unstated, in 0.15βcfcb1h10/γRa
-    {807, "γRE"},  // unstated, in 0.85γRE
-    // 808
-    {808, "As0"},  // unstated, in As0/[0.5(b+2t)×(h+t)]
-    {808, "Ftk"},  // unstated, in 1.1-0.65Ftk/(ρte×σsq)
-    {808, "M"},  // unstated, in (M)/(0.87h0As)
-    {808, "ftk"},  // unstated, in 1.1-0.65(ftk)/(ρteσsq)
-    {808, "h0"},  // unstated, in As+(Esm)/(Es)((h+0.5d)/(h0)Asm+0.68Asm1)
-    {808, "h0As"},  // unstated, in (M)/(0.87h0As)
-    {808, "t"},  // unstated, in As0/[0.5(b+2t)×(h+t)]
     // 809
-    {809, "As0"},  // unstated, in As0/[0.5(b+2t)(h+t)]
     {809, "B\"l"},  // unstated, in (5(Mq-M0q)l0^2)/(48B"l)
     {809, "Bl"},  // unstated, in (5M0ql0^2)/(48Bl)
-    {809, "EsAsh0"},  // unstated, in (EsAsh0^2)/(1.15ψ+0.2+(6αρ)/(1+3.5γ"f))
-    {809, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {809, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {809, "Ftk"},  // unstated, in 1.1-0.65Ftk/(ρte×σsq)
-    {809, "Fy"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {809, "Hm0"},  // unstated, in (Mq-M0q)/(0.87Hm0×As0)
-    {809, "M"},  // unstated, in (M)/(0.87h0As)
-    {809, "Mq"},  // unstated, in (Mq-M0q)/(0.87Hm0×As0)
-    {809, "bh0"},  // unstated, in (As)/(bh0)
-    {809, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {809, "f1"},  // unstated, in f1+f2
-    {809, "fyAs"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {809, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {809, "h0As"},  // unstated, in (M)/(0.87h0As)
-    {809, "t"},  // unstated, in As0/[0.5(b+2t)(h+t)]
-    {809, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {809, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {809, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {809, "αρ"},  // unstated, in (EsAsh0^2)/(1.15ψ+0.2+(6αρ)/(1+3.5γ"f))
-    {809, "ρ\""},  // unstated, in 1.6+0.4(1-(ρ")/(ρ))
     // 901 (its named lines are being mended elsewhere)
     {901, "fyvAsvj"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
     {901, "hb0"},  // unstated, in (1)/(γRa)(1.1ηjftbjhj+0.05ηN(bj)/(bc)+fyvAsvj...
@@ -5103,7 +4852,6 @@ const Lines kSubstitutedToMend = {
     {407, "Ft0"},  // as 104
     {511, "Nu"},  // the capacity without the own deflection, in 6.2.3's ratio n = Nu/(fc b h), unstated before it
     {512, "α1fc0bξbh0"},  // a run of subscripts the reader takes whole
-    {701, "lxd"},  // the same (l_x, d)
     {1203, "γRa"},  // unstated before the seismic depth line substitutes it
     {404, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)
     {403, "γRafcAc"},  // unstated, in (γRaN)/(γRafcAc)
@@ -5119,13 +4867,11 @@ const Lines kSubstitutedToMend = {
     {403, "β1"},  // unstated, in ξb+(N-α1fc0bh01ξb)/((Ne-0.43α1fc0bh01^2)/((β1-ξb)(h01-a"s0))+α1fc0bh01)
     {116, "Fca"},  // unstated, in N/(Fca×Ac)
     {407, "Vb"},  // unstated, in Vc+Vb+Fyv×Asv×h0/s
-    {701, "c"},  // unstated, in π(D-2c+d)
     {403, "α1fc0bh01"},  // unstated, in ((γRaN-f"y0A"s0-(0.8)/(ξb-0.8)fy0As0)/(α1fc0bh01-(1)/(ξb-0.8)fy0As0))h01
     {104, "λ"},  // unstated, in 1.75×Ft0×b×h0/(λ+1)
     {116, "γRE"},  // unstated, in 0.85γRE
     {204, "e\""},  // unstated, in (fyAs(h0-a"s))/(e")
     {407, "λ"},  // unstated, in 1.75×Ft0×b×h0/(λ+1)
-    {701, "D"},  // unstated, in π(D-2c+d)
 };
 
 std::vector<std::string> substitution_faults_of(const std::string& text, bool book) {

@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
              "choose 1036 3\nchoose 1037 2\nset 1089 30\nset 1042 4000\nset 1007 942\nset 1015 3000\n"
              "set 1017 200\nset 1021 150\nset 1019 800\ncheck 1060 1\ncheck 1103 1\nchoose 1040 1\npress 1113",
              {R"(以$\gamma_{Ra}N=     2040.00kN$与$\gamma_{Ra}M$验算原构件)", R"($\gamma_{Ra}N>N_b$,\ 是小偏心受压。)",
-              R"($x=(\frac{\gamma_{Ra}N-f^,_yA^,_s)",
+              R"($x_u=(\frac{\gamma_{Ra}N-f^,_yA^,_s)",
               R"(}{\gamma_{Ra}N}$)"}}));
 
 // 403 H1: 400 x 500 C25 (older axial fca 12.5 in class A), N 1200 kN:
@@ -109,7 +109,7 @@ TEST(EnteredGammaRE, BelowTheAxialRatiosGivesWayToIt) {
   expect_pieces_in_order(s.book("H1A", 403), {
       R"(轴压比$n=\frac{N}{f_{ca}A}=\frac{   1200000.}{12.5\times  200000.}=0.480$)",
       R"(\hspace{4em}\=\ 按轴压比取$\gamma_{RE}=0.80$(GB50011-2010表5.4.2)\\)",
-      R"($\gamma_{Ra}=0.85\gamma_{RE}=0.85\times0.80= 0.6800$\\)",
+      R"($\gamma_{RE}=0.80$,\ $\gamma_{Ra}=0.85\gamma_{RE}=0.85\times0.80= 0.6800$\\)",
       R"(\hspace{4em}\=\ 请核对输入的$\gamma_{RE}= 0.75$与轴压比是否匹配！)",
       R"(取$N=\gamma_{Ra}N=0.6800\times  1200.00=   816.00kN$)",
       R"(取$M_m=\gamma_{Ra}M_m=0.6800\times   420.00=   285.60kN\bullet m$)",

@@ -248,10 +248,10 @@ INSTANTIATE_TEST_SUITE_P(
              .script = "choose 1039 1\nchoose 1037 4\nchoose 1036 4\nchoose 1054 5\nchoose 1035 8\nset 1119 999\n"
                        "set 1090 606\nset 1120 2100\nset 1089 11\nset 1057 35\nset 1019 90074.18\nset 1017 62781.7\n"
                        "set 1086 22\nset 1007 0.59\nset 1015 8.5\nset 1042 25\nset 1059 4941",
-             .result = {" 取x=ξb×h0=0.518×2075=  1074.1mm",
-                        " x=ξb×h0<2a\"=1998mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
-                        "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×999/1074.12)= 168.9N/mm^2"},
-             .book = {R"($x=\xi_bh_0<2a^,=1998mm$,\ 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条)\\[9pt])"},
+             .result = {" 取x0=ξb×h0=0.518×2075=  1074.1mm",
+                        " x0=ξb×h0<2a\"=1998mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
+                        "σ\"s=Es×εcu×(1-β1×a\"/x0)=200000.×0.00330×(1-0.80×999/1074.12)= 168.9N/mm^2"},
+             .book = {R"($x_0=\xi_bh_0<2a^,=1998mm$,\ 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条)\\[9pt])"},
              .warnings = {"HRB400及以上钢筋不应用于混凝土强度等级低于C25 ！"}},
         // 120, a ring of D2 = 710 about D1 = 469: A2 = pi (710^2 - 469^2)/4 =
         // 223163 mm2; it had proposed 18 bars of 40 mm, As = 22609.8 mm2, rho
@@ -372,9 +372,9 @@ INSTANTIATE_TEST_SUITE_P(
                         " 垂直于弯矩作用平面: l0/b= 10.00; φ=0.9800; Nu⊥=0.9[N1+φ(N2+N3)]=  3392.13kN",
                         " Nu⊥<Nu, 取Nu=Nu⊥=     3392.13kN"},
              .status = "Nu=Nu⊥=3392.13kN, 垂直于弯矩作用平面控制",
-             .book = {R"($N_1=\varphi(f_cA_c+f^,_yA^,_s)=0.9800\times(14.3\times  199464.+360.\times  2280.0)=  3599.67kN$\\[9pt])",
-                      R"($N_2=k\mu f^,_{ye}A^,_{se}=0.3\times1.000\times360.\times   240.0=    25.92kN$\ (不计砂浆的贡献)\\[9pt])",
-                      R"($\frac{l_c}{b_{min}+2t_m}=\frac{   4000}{ 460}=   8.7\leq14$,\ $N_3=4\mu\sigma_rbh=4\times1.000\times 0.1836\times 400\times 500=   146.90kN$\\[9pt])",
+             .book = {R"($N_1=\varphi(f_cA_c+f^,_y(A_s+A^,_s))=0.9800\times(14.3\times  199464.+360.\times  2280.0)=  3599.67kN$\\[9pt])",
+                      R"(不计砂浆的贡献,\ $N_2=k\mu f^,_{ye}(A_{se}+A^,_{se})=0.3\times1.000\times360.\times   240.0=    25.92kN$\\[9pt])",
+                      R"($\frac{l_c}{b_{min}+2t_m}=\frac{   4000}{ 460}=   8.7\leq14$,\ $\sigma_r= 0.1836N/mm^2$,\ $N_3=4\mu\sigma_rbh=4\times1.000\times 0.1836\times 400\times 500=   146.90kN$\\[9pt])",
                       R"($N_{u\perp}=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[  3599.67+0.9800\times(    25.92+   146.90)]=  3392.13kN$\\[9pt])",
                       R"($N_{u\perp}<N_u$,\ 取$N_u=N_{u\perp}=     3392.13kN$\\[9pt])"},
              .absent = "3450.95"},
@@ -454,7 +454,7 @@ INSTANTIATE_TEST_SUITE_P(
              .code = 801,
              .script = "choose 1036 5\nchoose 1052 1\nchoose 1037 5\ncheck 1060 1\nchoose 1040 1\nset 1089 91\n"
                        "set 1057 250\nset 1007 11536.2432\nset 1015 3753.83374\nset 1017 0.00",
-             .result = {" Mu=α1×Fcm×b×x×(h0-x/2)+σ\"s×A\"s×(h0-a\")", " 算得原梁受弯承载力Mu0<0, 取Mu0=0",
+             .result = {" Mu=α1×Fcm×b×x0×(h0-x0/2)+σ\"s×A\"s×(h0-a\")", " 算得原梁受弯承载力Mu0<0, 取Mu0=0",
                         " 原梁抗震受弯承载力 Mu0E=Mu0/γRa=Mu0/0.6375=    0.00kN·m",
                         " 原梁受弯承载力Mu0不大于0，无法复核！"},
              .status = "原梁受弯承载力Mu0不大于0，无法复核！",

@@ -173,6 +173,7 @@ TEST(Type601, SeismicTeeSecondClassAppliesGammaRaOnce) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " 混凝土C30, 纵筋400MPa, 钢丝绳强度1670.MPa, hr1=   0mm, 单排筋, Erw= 140000.MPa",
+      " γRa=0.75",
       " 原梁抗震受弯承载力 Mu0E=Mu0/γRa=  221.62/0.75=  295.49kN·m",
       " 弯矩提高系数：{(M-Mu0E)/Mu0E}×100%={(      380.00-   295.49)/   295.49}×100%=   28.6%",
       " x=    70.2mm",
@@ -482,4 +483,23 @@ TEST(Type601, RiseAboveOnePointThreeMu0IsSaidAsItsCheckSaysIt) {
   const Outcome c = s.run();
   ASSERT_EQ(c.status, 0) << c.trace;
   expect_in_order(s.file("PSCM梁正截面复核.OUT"), {" 加固后Mu>1,3Mu0= 107.24kN·m,规范要求不宜＞1.3Mu0"});
+}
+
+// The beam of side_mesh_beam(): before the existing beam's capacity the book
+// states f'_y = 360 (HRB400), alpha_1 = alpha_10 = 1.00 (C30), xi_b = 0.518,
+// h0 = 600 - 40 = 560 mm and a' = 0, and the result file Fy, F"y, Fc0 = 14.3
+// and alpha_10, the names its depth x = 360 x 1256/(1 x 14.3 x 250) =
+// 126.5 mm substitutes.
+TEST(Type601, StatesWhatTheExistingCapacitySubstitutes) {
+  Session s;
+  Outcome r = calculate(s, side_mesh_beam());
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("L601", 601), {
+      R"(原梁$f^,_y=360.N/mm^2$,\ $\alpha_1=1.00$,\ $\alpha_{10}=1.00$,\ $\xi_b=0.518$,\ 有效高度$h_0= 560mm$,\ $a^,=  0mm$\\[9pt])",
+      R"(1、计算原梁受弯承载力\\[9pt])",
+  });
+  expect_in_order(s.file(kResult), {
+      " Fy=360.N/mm^2; F\"y=360.N/mm^2; Fc0=14.3N/mm^2; α10=1.00; h0= 560mm",
+      " x=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[ 360.×(  1256.0-     0.0)]/(1×14.3× 250)=  126.5mm",
+  });
 }

@@ -153,6 +153,8 @@ TEST(Type602, SeismicSecondTypeTeeWithSecondLoading) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
+      // (gamma_Ra = 0.75 stated before the division substitutes it)
+      " γRa=0.75",
       " 原梁抗震受弯承载力 Mu0E=Mu0/γRa=  190.70/0.75=  254.27kN·m",
       " h/b= 2.5, hr1/h= 0.24, 查GB50367-2013表13.2.3, ηr1=1.79",
       " 考虑二次受力，εrw0=αrw×M0k/(Es×As×H0)=0.00066235",
@@ -327,10 +329,10 @@ TEST(Type602, ClassBExistingZoneBetweenTheLimitAndTwiceTheCoverIsHeldFirst) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " x>ξb×h0=0.518× 360= 186.4mm,取x= 186.4mm",
-      " x=ξb×h0<2a\"=240mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
-      "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×120/ 186.35)= 320.0N/mm^2",
-      " Mu=α1×Fcm×b×x×(h0-x/2)+σ\"s×A\"s×(h0-a\")",
+      " x0>ξb×h0=0.518× 360= 186.4mm,取x0= 186.4mm",
+      " x0=ξb×h0<2a\"=240mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
+      "σ\"s=Es×εcu×(1-β1×a\"/x0)=200000.×0.00330×(1-0.80×120/ 186.35)= 320.0N/mm^2",
+      " Mu=α1×Fcm×b×x0×(h0-x0/2)+σ\"s×A\"s×(h0-a\")",
       " 原梁能承担弯矩 Mu=    187.1kN·m",
       " 原梁抗震受弯承载力 Mu0E=Mu0/γRa=  249.50kN·m",
       " 原梁已经是超筋梁，仅梁底加强不能提高梁的受弯承载力",
@@ -362,8 +364,38 @@ TEST(Type602, ClassBStrengthenedSectionAtTheOlderCodesFcm) {
   EXPECT_EQ(r.statuses().back(), "x=82.8mm, Mu=280.66kN·m");
   expect_in_order(s.book("W602", 602), {
       R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=f_{cm}=13.5N/mm^2$\\)",
-      R"($x=\frac{f_y A_s-f^,_y A^,_s}{\alpha_{10}f_{cm}b}=\frac{ 300.\times(   1140.0-    402.0)}{1\times13.5\times 250}=   65.6mm$\\[9pt])",
+      R"($x_0=\frac{f_y A_s-f^,_y A^,_s}{\alpha_{10}f_{cm}b}=\frac{ 300.\times(   1140.0-    402.0)}{1\times13.5\times 250}=   65.6mm$\\[9pt])",
       R"($x=\frac{300.\times( 1140.0-  402.0)+1.00\times1.000\times1050.\times   55.16}{1.00\times13.5\times 250}=   82.8mm$\\[9pt])",
   });
   expect_typesets(s, "W602");
+}
+
+// The first member's book and result file state, before the existing beam's
+// capacity (GB50010-2010 6.2.10) substitutes them, the quantities under the
+// names its formulas use; the existing beam's depth is x_0, apart from the
+// strengthened section's x; the normalised quadratic's coefficients are
+// named A', B', C', apart from A, B, C:
+//   fy = f'y = 360 (HRB400); fc0 = fc = 14.3 (C30); alpha_1 = alpha_10 =
+//   1.00; xi_b = 0.518; h0 = 400 - 40 = 360 mm; a' = 0 mm.
+//   x_0 = 360 x 603 / (1 x 14.3 x 200) = 75.9 mm; x = 101.6 mm.
+//   A' = 1, B' = 2398.53/944.14 = 2.5404, C' = -2303.80/944.14 = -2.4401,
+//   sqrt(2.5404^2 + 4 x 2.4401) = 4.0267.
+TEST(Type602, StatesWhatTheExistingCapacitySubstitutesAndNamesEachDepthApart) {
+  Session s;
+  Outcome r = calculate(s, Beam{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("L602", 602), {
+      R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=360.N/mm^2$,\ $f^,_y=360.N/mm^2$\\)",
+      R"(\hspace{3.5em}原梁$f_{c0}=14.3N/mm^2$,\ $\alpha_1=1.00$,\ $\alpha_{10}=1.00$,\ $\xi_b=0.518$\\)",
+      R"(\hspace{3.5em}原梁有效高度$h_0= 360mm$,\ 受压钢筋合力点至截面近边距离$a^,=  0mm$\\)",
+      R"($x_0=\frac{f_yA_s-f^,_yA^,_s}{\alpha_{10}f_{c0}b}=\frac{ 360.\times(   603.0-     0.0)}{1\times14.3\times 200}=   75.9mm$\\[9pt])",
+      R"($M_{u0}=\alpha_{10}f_{c0}bx_0(h_0-0.5x_0)+f^,_yA^,_s(h_0-a^,)$\\[9pt])",
+      R"(化为标准二次方程$x^2+B'x+C'=0$\\[9pt])",
+      R"($A'=1,\ B'=      2.5404,\ C'=        -2.4401,\ \sqrt{B'^2-4C'}=         4.0267$\\[9pt])",
+  });
+  expect_in_order(s.file(kResult), {
+      " Fy=360.N/mm^2; F\"y=360.N/mm^2; Fc0=14.3N/mm^2; α10=1.00; h0= 360mm",
+      " x0=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[ 360.×(   603.0-     0.0)]/(1×14.3× 200)=   75.9mm",
+      " x=[360.×(  603.0-    0.0)+1.00×0.743×1050.×   94.20]/(1.00×14.3× 200)=  101.6mm",
+  });
 }

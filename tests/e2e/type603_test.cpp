@@ -79,7 +79,7 @@ TEST(Type603, StaticGeneralLoadRing) {
       " 钢丝绳网片环形箍, 钢丝强度1200.MPa",
       " hw/b=  465/ 250=   1.86; [V]=    415.6 kN",
       " Vbr=V-Vb0=   300.00-   179.52=   120.48kN",
-      " 查GB50367-2013表13,3,3得ψvb=1.00, Ff= 600.N/mm^2",
+      " 查GB50367-2013表13,3,3得ψvb=1.00, Frw= 600.N/mm^2",
       " Arw/Srw=Vbr/(ψvb×Frw×hrw)=  120482./(1.00× 600.× 500)=0.402mm",
       " 剪力满足剪压比要求！V≤[V]=    415.6kN; Af/Sf=0.402 mm",
   });
@@ -97,7 +97,7 @@ TEST(Type603, StaticGeneralLoadRing) {
       R"(\hspace{4em}\=\ 非抗震设计\\)",
       R"(按GB50367-2013第13.3.2条，取原梁截面$bh_0$和原混凝土强度\\[9pt])",
       R"($h_w/b=  465/ 250=  1.86\leq4$\\[9pt])",
-      R"($[V]=0.25\beta_{c0}f_{c0}bh_0=0.25\times1.00\times14.3\times 250\times 465=      415.59kN$\\[9pt])",
+      R"($[V]=0.25\beta_cf_{c0}bh_0=0.25\times1.00\times14.3\times 250\times 465=      415.59kN$\\[9pt])",
       R"($[V]\geq V$满足截面限制条件！\\[9pt])",
       R"(查GB50367-2013表13.3.3得：$\psi_{vb}=1.00$,\ $f_{rw}=0.50\times1200.= 600.N/mm^2$\\[9pt])",
       R"($\frac{  120482.}{1.00\times 600.\times 500}=0.402mm$\\[9pt])",

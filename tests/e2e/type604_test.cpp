@@ -65,7 +65,7 @@ TEST(Type604, StaticConcentratedLoadUHoopsOnAFrameBeam) {
       " b= 250; h=  500; a= 35; hrw=  500; 箍筋直径= 8 mm",
       " 原有砼C30; Fc= 14.3; 箍筋Fyv0=  270.MPa; Arw/Srw= 0.500 mm",
       " 钢丝绳网片U形箍, 钢丝强度1200.MPa",
-      " 查GB50367-2013表13,3,3得ψvb=0.60, Ff= 300.N/mm^2",
+      " 查GB50367-2013表13,3,3得ψvb=0.60, Frw= 300.N/mm^2",
       " Vbr=ψvb×Frw×hrw×Arw/Srw=  45.00kN",
       " Vu=min([V],Vb0+Vbr)=      205.12kN",
   });
@@ -130,4 +130,41 @@ TEST(Type604, SeismicCheckOfTheMesh603Designs) {
       R"($V_u=V_{b0}+V_{br}/\gamma_{Ra}=  156.44+  122.10/0.8500=  300.08kN$\\[9pt])",
   });
   expect_typesets(s, "L604", 604);
+}
+
+// The same seismic member: every quantity the shear formulas substitute is
+// stated before them under the formula's own name, in the book and the
+// result file alike, and the shares the strengthened capacity sums (before
+// gamma_Ra) are named apart from the existing beam's seismic shares (which
+// carry 1/gamma_RE):
+//   h0 = 500 - 35 = 465 mm; s = 200 mm; Asv = 2 x 50.3 = 100.6 mm2;
+//   beta_c = 1.00 (C30); ft = ft0 = 1.43, fc = fc0 = 14.3 N/mm2; gamma_Ra 0.85;
+//   no bent-up bars, Vb = 0.
+//   Seismic share Vc = 0.42 x 1.43 x 250 x 465/0.85 = 82.14 kN (GB50010-2010
+//   11.3.4); the share Vb0 sums Vc0 = 0.42 x 1.43 x 250 x 465 = 69.82 kN,
+//   Vs0 = 270 x 100.6 x 465/200 = 63.15 kN.
+TEST(Type604, SeismicBookStatesWhatItsShearFormulasSubstitute) {
+  Session s;
+  Beam x;
+  x.frame = false, x.point = false, x.ring = true, x.seismic = true, x.span = true, x.ratio = 0.407;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("L604", 604), {
+      R"(\hspace{3.5em}原混凝土抗拉强度$f_{t0}=f_t=1.43N/mm^2$\\)",
+      R"(\hspace{3.5em}混凝土强度影响系数$\beta_c=1.00$,\ 计算中$f_t=f_{t0}=1.43N/mm^2$,\ $f_c=f_{c0}=14.3N/mm^2$\\)",
+      R"(\hspace{2em}3、原梁有效高度$h_0= 465mm$,\ 箍筋间距$s= 200mm$,\ 箍筋截面积$A_{sv}=  100.6mm^2$,\ 网片高度$h_{rw}= 500mm$\\)",
+      R"(\hspace{3.5em}原梁无弯起钢筋,\ $V_b=0.00kN$\\)",
+      R"(\hspace{2em}4、承载力抗震调整系数$\gamma_{Ra}=0.8500$\\)",
+      R"($V_c=0.42f_{t0}bh_0/0.85=0.42\times1.43\times 250\times 465/0.85=    82.14kN$\\[9pt])",
+      R"($V_{c0}=0.42f_tbh_0=0.42\times1.43\times 250.\times 465.=  69.82kN$\\[9pt])",
+      R"($V_{b0}=\frac{1}{\gamma_{Ra}}(V_{c0}+f_{yv}A_{sv}h_0/s)=\frac{1}{0.85}(  69.82+270.\times100.6\times 465./ 200)= 156.44kN$\\[9pt])",
+  });
+  expect_in_order(s.file(kResult), {
+      " h0= 465mm; s= 200mm; Asv=  100.6mm^2; βc=1.00; Fc0= 14.3N/mm^2; Ft0=1.43N/mm^2; Ft=1.43N/mm^2; Vb=0.00kN",
+      " γRa=0.8500",
+      " Vc=0.42×Ft0×B×H0/0.85=   82.1; Vs=    74.30kN",
+      " Vc0=0.42×Ft×b×h0=   69.8; Vs0=  63.15 kN",
+      " Vb0=(Vc0+Fyv×Asv×h0/s)/γRa=(  69.82+270.×100.6× 465./ 200)/0.85= 156.44kN",
+      " 查GB50367-2013表13,3,3得ψvb=1.00, Frw= 600.N/mm^2",
+  });
 }

@@ -70,7 +70,7 @@ TEST(Type605, RectangularBeamWithSoffitMesh) {
       " PSCM加固梁的挠度计算",
       " 钢丝绳网钢丝强度1050.MPa",
       " 非抗震设计",
-      " b= 200.; h= 500; a=40; ho= 460.; T= 25mm",
+      " b= 200.; h= 500; a=40; h0= 460.; t= 25mm",
       " As=  942.0, A\"s=     0.0mm^2",
       " M0k=   40.00kN·m; σsq=   106.10MPa; ψ=   0.4464",
       " 短期刚度Bs= 0.3550E+14N·mm^2",
@@ -137,7 +137,7 @@ TEST(Type605, TBeamWithSideMeshAndNoMomentBefore) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult), {
       " 钢丝绳网钢丝强度1670.MPa",
-      " b= 250.; h= 600; a=45; ho= 555.; T= 30mm",
+      " b= 250.; h= 600; a=45; h0= 555.; t= 30mm",
       " As= 1520.0, A\"s=   402.0mm^2",
       " M0k=    0.00kN·m; σsq=     0.00MPa; ψ=   1.0000",
       " 有受压翼缘截面γ\"f=  0.252",
@@ -208,4 +208,43 @@ TEST(Type605, BarsAtTheTopAreRefused) {
   ASSERT_EQ(r.boxes.size(), 1u) << r.trace;
   EXPECT_EQ(r.boxes[0].message, "a或a'过大，截面有效高度h0不能小于等于0 ！");
   EXPECT_EQ(r.statuses().back(), "输入数据有误，或超出软件能力！");
+}
+
+// The T beam above: every quantity the stiffness formulas substitute is
+// stated before them under the formula's name, and the strengthened
+// section's stiffness is said to be worked anew (its rho, rho_te, sigma_sq,
+// psi, gamma'_f, Bs, theta and Bl by the same clauses):
+//   fy = 300 (HRB335), frw = 1670; m = 3 a side at s = 60 mm;
+//   h0 = 600 - 45 = 555; rho' = 402/(250 x 555) = 0.00290;
+//   Ec = 28000, alpha_E = 200000/28000 = 7.14; the existing bars
+//   As0 = 1520.0 mm2; y = 68.4 mm; As = 1607.2 mm2, h0 = 600 + 30 - 68.4
+//   = 561.6 mm after strengthening; rho_te = 1607.2/(0.5 x 250 x (600 + 30)).
+TEST(Type605, StatesWhatItsStiffnessFormulasSubstitute) {
+  Beam x;
+  x.b = 250, x.h = 600, x.bf = 600, x.hf = 100, x.a = 45, x.ap = 35, x.t = 30, x.l0 = 7200;
+  x.concrete = 13, x.bars = 3, x.grade = 5, x.modulus = 3, x.diameter = 4;
+  x.soffit = 12, x.side = 3, x.spacing = 60, x.As = 1520, x.Asp = 402, x.M0k = 0, x.Mq = 150;
+  Session s;
+  Outcome r = calculate(s, x);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("L605", 605), {
+      R"(\hspace{2em}5、原纵筋抗拉强度$f_y=300.N/mm^2$,\ 钢丝绳抗拉强度$f_{rw}=1670.N/mm^2$\\)",
+      R"(\hspace{2em}6、梁侧每侧钢丝绳根数$m=  3$,\ 间距$s= 60mm$\\)",
+      R"($h_0=h-a= 600- 45= 555mm$\\[9pt])",
+      R"(受压钢筋配筋率$\rho^,=\frac{A^,_s}{bh_0}=\frac{  402.0}{ 250\times 555}=0.00290$\\[9pt])",
+      R"($\sigma_{sq}=\frac{M_{0k}}{0.87h_0A_s}=\frac{    0.00\times10^6}{0.87\times 555\times 1520.0}=   0.0N/mm^2$\\[9pt])",
+      R"($E_c= 28000.N/mm^2$,\ $\alpha_E=\frac{E_s}{E_c}=\frac{200000.}{ 28000.}=7.14$\\[9pt])",
+      R"(4、按加固后截面重新计算梁刚度和跨中挠度\\[9pt])",
+      R"(原纵筋截面积$A_{s0}= 1520.0mm^2$\\[9pt])",
+      R"($A_s=A_{s0}+\frac{E_{rw}}{E_s}A_{rw}= 1520.0+\frac{  130000.}{  200000.}\times  134.1= 1607.2mm^2$\\[9pt])",
+      R"($\rho_{te}=\frac{A_s}{0.5b(h+t)}=\frac{ 1607.2}{0.5\times 250\times 630}= 0.0204084$\\[9pt])",
+      R"(加固后短期刚度$B_s=\frac{E_sA_sh^2_0}{1.15\psi+0.2+\frac{6\alpha_E\rho}{1+3.5\gamma^,_f}}$\\[9pt])",
+  });
+  expect_in_order(s.file(kResult), {
+      " b= 250.; h= 600; a=45; h0= 555.; t= 30mm",
+      " Mq=  150.00kN·m; Ftk=1.78MPa",
+      " 按加固后截面重新计算梁刚度和跨中挠度",
+      " y=   68.4mm; 加固后As= 1607.2mm^2; h0=h+t-y= 600+ 30-   68.4=   561.6mm",
+      " ρte=As/[0.5b(h+t)]= 1607.2/[0.5× 250× 630]= 0.0204084",
+  });
 }

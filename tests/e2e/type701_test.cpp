@@ -59,19 +59,19 @@ TEST(Type701, SquareColumn) {
       " ρv,e=(n×Ly+m×Lx)d^2×π/(4Acor×s)",
       " =(2×   348.+2×   348.)× 8.0^2×π/(4×     115600.×100)=  0.6053%",
       " 正方形截面, 环向围束的有效约束系数ψv,s=0.55, 单根钢丝截面面积Ass= 12.6mm^2",
-      " 绕丝围束内原柱截面混凝土面积Acor=bh-(4-π)r^2= 159914.2mm^2",
+      " 绕丝围束内原柱截面混凝土面积Acor,s=bh-(4-π)r^2= 159914.2mm^2",
       " 绕丝的周长lss=   1598.1mm",
       " 计算结果：ρv,e= 0.605%,ρv,s= 0.256%,ρv=0.8ρv,e+ρv,s= 0.740%",
   });
   EXPECT_EQ(r.statuses().back(), "ρv,e= 0.605%,ρv,s= 0.256%,总ρv= 0.740%");
   expect_in_order(s.book("W701", 701), {
       R"({绕丝加固法矩形柱配箍特征值                                            }\\)",
-      R"(\>原箍筋肢数：b边\  2肢;\ h边 2肢\\)",
+      R"(\>原箍筋肢数：b边\ $n= 2$肢;\ h边$m= 2$肢\\)",
       R"(\>箍筋强度等级：  \ HPB300\\)",
       R"(\hspace{4em}\=\ 绕丝直径$d_{ss}= 4mm$\\)",
       // (2 x 348 + 2 x 348) x 8^2 x 3.1416 / (4 x 115600 x 100) = 0.6053 %
       R"($\rho_{v,e}=\frac{(nl_y+ml_x)d^2\pi}{4A_{cor}s}=\frac{( 2\times   348.+ 2\times   348.)\times 8.0^2\pi}{4\times     115600.\times100}=  0.6053\%$\\[9pt])",
-      R"($c=$25钢筋直径+钢丝半径$=     27.0mm$\\[9pt])",
+      R"($c_s=$25钢筋直径+钢丝半径$=     27.0mm$\\[9pt])",
       R"(据GB50011-2010第6.3.9-3条\\[9pt])",
       R"($\rho_v=0.8\rho_{v,e}+\rho_{v,s}=0.8\times 0.605+ 0.256= 0.740\%$\\[9pt])",
       R"(\end{document})",
@@ -99,7 +99,7 @@ TEST(Type701, CircularColumnWithThreeLegs) {
       " Acor=π(D-2c)^2/4=     152053.mm^2",
       " =  2294.×10.0^2×π/(4×     152053.×100)=  1.1848%",
       " 圆形截面, 环向围束的有效约束系数ψv,s=0.75, 单根钢丝截面面积Ass= 19.6mm^2",
-      " 绕丝围束内原柱截面混凝土面积Acor=π×D^2/4= 196350.0mm^2",
+      " 绕丝围束内原柱截面混凝土面积Acor,s=π×D^2/4= 196350.0mm^2",
       " 计算结果：ρv,e= 1.185%,ρv,s= 0.471%,ρv=0.8ρv,e+ρv,s= 1.419%",
   });
   EXPECT_EQ(r.statuses().back(), "ρv,e= 1.185%,ρv,s= 0.471%,总ρv= 1.419%");
@@ -167,4 +167,28 @@ TEST(Type701, CoverOfHalfTheSectionIsRefused) {
     expect_in_order(s.file(kResult), {" Lx=    10. mm; Ly=    10. mm; Acor=          4. mm^2"});
     expect_typesets(s);
   }
+}
+
+// The square column above: the stirrups' diameter, legs, spacing and the
+// chamfer are stated under the names the ratios' formulas substitute (d = 8,
+// n = m = 2, s = 100, r = 10); the winding's spacing is s_s = 30 and the
+// area inside it A_cor,s = 400 x 400 - (4 - 3.1416) x 10^2 = 159914.2 mm2,
+// apart from the stirrups' core A_cor = 340^2 = 115600 mm2; the wire's
+// offset c_s = 25 + 4/2 = 27 mm, apart from the cover c = 30.
+TEST(Type701, StatesWhatTheRatiosSubstituteAndNamesEachAreaApart) {
+  Session s;
+  Outcome r = calculate(s, Column{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("W701", 701), {
+      R"(\>纵向钢筋保护层厚度：\ $c= 30mm$\\)",
+      R"(\>原箍筋直径：\ $d= 8mm$\\)",
+      R"(\>原箍筋肢数：b边\ $n= 2$肢;\ h边$m= 2$肢\\)",
+      R"(\>原箍筋间距：\ $s=100mm$\\)",
+      R"(\>绕丝间距\ $s_s= 30mm$\\)",
+      R"(\>倒角半径：\ $r=  10mm$\\)",
+      R"($A_{cor}=(b-2c)(h-2c)=(  400-2\times 30)\times(  400-2\times 30)=     115600.mm^2$\\[9pt])",
+      R"($A_{cor,s}=bh-(4-\pi)r^2=  400\times  400-(4-\pi)\times 10^2= 159914.2mm^2$\\[9pt])",
+      R"($c_s=$25钢筋直径+钢丝半径$=     27.0mm$\\[9pt])",
+      R"($\rho_{v,s}=\psi_{v,s}\frac{A_{ss}l_{ss}}{s_sA_{cor,s}}\frac{f_{ys}}{f_{yv}}$)",
+  });
 }

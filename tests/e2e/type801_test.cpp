@@ -126,6 +126,7 @@ TEST(Type801, SecondLoadingSeismicWithinTheBalancedDepth) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
+      " γRa=0.75",
       " 原梁抗震受弯承载力 Mu0E=Mu0/γRa=  185.92/0.75=  247.89kN·m",
       " M0/Mu0=    60.00×10^6/(         185.92×10^6)= 32.27%",
       " 据CECS242-2016公式(5.3.4-4),εs0=M/(0.87Es×As×h0)=0.0005968",
@@ -141,6 +142,9 @@ TEST(Type801, SecondLoadingSeismicWithinTheBalancedDepth) {
   const std::string book = s.book("L801", 801);
   expect_in_order(book, {
       R"(\>抗震设计: C类建筑,\ $\gamma_{Ra}=0.7500$\\)",
+      // (beta_1 0.8, eps_cu 0.0033 and the mesh's Esm stated before the
+      // balanced depth substitutes them; the HPB300 mesh, Esm 2.1e5)
+      R"($\beta_1=0.8$,\ $\epsilon_{cu}=0.0033$,\ $E_{sm}=  210000.N/mm^2$\\[9pt])",
       R"($M_u=[f_yA_s(h_0-x/2)+f_{my}A_{sm}(h-x/2)]/\gamma_{Ra}$\\[9pt])",
       R"(\end{document})",
   });
@@ -328,4 +332,33 @@ TEST(Type801, AppraisalPreconditionTakesTheStaticCapacity) {
   for (const qov::e2e::LineFault& f : qov::e2e::book_name_faults(book, checked)) EXPECT_NE(f.label, "Mu0") << f.what;
   EXPECT_GT(checked, 0);
   expect_typesets(s, x.name);
+}
+
+// The first member: the quantities the existing beam's capacity and the
+// mesh's formulas substitute are stated before them under the names the
+// formulas use, and the existing beam's depth is x_0, apart from x:
+//   fy = f'y = 360 (HRB400); fmy = fmy1 = 270 (HPB300); t1 = t = 30 mm;
+//   fc0 = 14.3 (C30); alpha_1 = alpha_10 = 1.00; xi_b 0.518; h0 = 460;
+//   a' = 35; As1 = 33.18 mm2 (6.5 mm, printed to two places).
+//   x_0 = 360 x (1256 - 226)/(1 x 14.3 x 250) = 103.7 mm.
+TEST(Type801, StatesWhatItsFormulasSubstitute) {
+  Session s;
+  Outcome r = calculate(s, Beam{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  const std::string book = s.book("L801", 801);
+  expect_in_order(book, {
+      R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=360.N/mm^2$,\ $f^,_y=360.N/mm^2$\\)",
+      R"(\hspace{3.5em}钢筋网片的钢筋抗拉强度$f_{my}=270.N/mm^2$,\ $f_{my1}=270.N/mm^2$\\)",
+      R"(\hspace{3.5em}梁侧砂浆层厚度$t_1=t= 30mm$\\)",
+      R"(\hspace{3.5em}原梁$f_{c0}=14.3N/mm^2$,\ $\alpha_1=1.00$,\ $\alpha_{10}=1.00$,\ $\xi_b=0.518$\\)",
+      R"(\hspace{3.5em}原梁有效高度$h_0= 460mm$,\ 受压钢筋合力点至截面近边距离$a^,= 35mm$\\)",
+  });
+  EXPECT_NE(book.find(R"($x_0=\frac{f_yA_s-f^,_yA^,_s}{\alpha_{10}f_{c0}b}=\frac{ 360.\times(  1256.0-   226.0)}{1\times14.3\times 250}=  103.7mm$)"),
+            std::string::npos)
+      << book;
+  EXPECT_NE(book.find(R"(钢筋网片单根钢筋截面积$A_{s1}=)"), std::string::npos);
+  expect_in_order(s.file(kResult), {
+      " Fy=360.N/mm^2; F\"y=360.N/mm^2; Fc0=14.3N/mm^2; α10=1.00; h0= 460mm",
+      " Fmy=270.N/mm^2",
+  });
 }

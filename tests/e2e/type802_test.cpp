@@ -65,18 +65,18 @@ TEST(Type802, StaticGeneralLoad) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " b= 250; h=  500; a= 35; 箍筋直径= 8 mm",
-      " 原有砼C30; Fc= 14.3; 箍筋Fyv0=  270.MPa;加固前不可缷除荷载产生的剪力Vok=    50.00kN",
+      " 原有砼C30; Fc= 14.3; 箍筋Fyv0=  270.MPa;加固前不可缷除荷载产生的剪力V0k=    50.00kN",
       " HPFL梁斜截面加固复核",
       " 非抗震设计",
       " 钢筋网片筋强度F\"yv=360.MPa;筋直径d= 6mm;筋间距S\"v= 100mm",
       " hw/b=  465/ 250=   1.86; [V]=    415.6 kN",
       " Vc=    116.4 kN",
-      " Vu0=Vc+Fyv0×h0×Asv0/S0=   179.52kN",
-      " hw/b1= 500/ 310=   1.61; [V]=    554.1 kN",
+      " Vb0=Vc+Fyv0×h0×Asv0/S0=   179.52kN",
+      " hw/b1= 500/ 310=   1.61; [V1]=    554.1 kN",
       " γ=1-0.3V0k/Vu0=1-0.3×    50.00/   179.52=0.916",
       " Vcm=1.4β2×γ×Ft×t0×h+α2×γ×h×Fyv×Asv/s",
-      " =1.4×0.5×0.916×1.43×  30× 500+0.9×0.916×360.×   56.6× 500/100=  97.79kN",
-      " Vu=Vu0+Vcm=  179.52+   97.79=   277.31kN",
+      " Vcm=1.4×0.5×0.916×1.43×  30× 500+0.9×0.916×360.×   56.6× 500/100=  97.79kN",
+      " Vu=Vb0+Vcm=  179.52+   97.79=   277.31kN",
       " Vu=   277.3kN≤1.6Vu0",
   });
   EXPECT_EQ(r.statuses().back(), "Vu=277.3kN≤1.6Vu0");
@@ -116,17 +116,17 @@ TEST(Type802, AppraisalClassAConcentratedLoad) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
-      " 原有砼C30; Fc= 15.0; 箍筋Fyv0=  270.MPa;加固前不可缷除荷载产生的剪力Vok=    50.00kN",
+      " 原有砼C30; Fc= 15.0; 箍筋Fyv0=  270.MPa;加固前不可缷除荷载产生的剪力V0k=    50.00kN",
       " 抗震设计：A类建筑, γRa= 0.7225",
       // the existing beam by the appraisal's own forms, one capacity
       " h0=  465.; h0/b=   1.86; 跨高比≤2.5; [V]=0.15fcbh0/0.7225=    362.0 kN",
       " λ=   1.20; Vc=   96.2 kN",
-      " Vb0=(Vc+Fyv×Asv×h0/s)/γRa=(  96.21+270.×100.6× 465./ 200)/0.7225= 220.57kN",
+      " Vb0=(Vc+Fyv0×Asv0×h0/s0)/γRa=(  96.21+270.×100.6× 465./ 200)/0.7225= 220.57kN",
       " Vu0取Vb0和[V]的较小值，Vu0=      220.57kN",
-      " [V]=    482.7 kN",
+      " [V1]=    482.7 kN",
       " γ=1-0.3V0k/Vu0=1-0.3×    50.00/   220.57=0.932",
       "据CECS242-2016公式(5.4.2-4), Vcm=   107.91kN",
-      " Vu=Vu0+Vcm=  220.57+  107.91=   328.48kN",
+      " Vu=Vb0+Vcm=  220.57+  107.91=   328.48kN",
       " Vu=   328.5kN≤1.6Vu0",
   });
   EXPECT_EQ(r.statuses().back(), "Vu=328.5kN≤1.6Vu0");
@@ -188,9 +188,9 @@ TEST(Type802, BeamWithoutStirrupsTakesBetaH) {
   expect_in_order(s.file(kResult), {
       " 原梁无箍筋, 混凝土受剪承载力参照GB50010-2010第6.3.3条计入截面高度影响系数βh=0.860",
       " Vc=    315.2 kN",
-      " Vu0=Vc+Fyv0×h0×Asv0/S0=   315.16kN",
+      " Vb0=Vc+Fyv0×h0×Asv0/S0=   315.16kN",
       " γ=1-0.3V0k/Vu0=1-0.3×    50.00/   315.16=0.952",
-      " Vu=Vu0+Vcm=  315.16+  173.89=   489.05kN",
+      " Vu=Vb0+Vcm=  315.16+  173.89=   489.05kN",
   });
   expect_in_order(s.book("L802", 802), {
       R"(由《混凝土结构设计规范》GB50010-2010式(6.3.4-2)\\[9pt])",
@@ -216,10 +216,10 @@ TEST(Type802, ConcentratedLoadShareNamesVcAndTheExistingConcrete) {
   } rows[] = {
       {false,
        R"($V_c=\frac{1.75}{\lambda+1.0}f_{t0}bh_0=\frac{1.75}{2.00+1}\times1.43\times 250\times 465=    96.97kN$\\[9pt])",
-       " λ=   2.00; Vc=     97.0 kN", " Vu0=Vc+Fyv0×h0×Asv0/S0=   160.12kN"},
+       " λ=   2.00; Vc=     97.0 kN", " Vb0=Vc+Fyv0×h0×Asv0/S0=   160.12kN"},
       {true,
        R"($V_c=\frac{1.05}{\lambda+1.0}f_{t0}bh_0=\frac{1.05}{2.00+1}\times1.43\times 250\times 465=    58.18kN$\\[9pt])",
-       " λ=   2.00; Vc=     58.2 kN", " Vu0=(Vc+Fyv0×h0×Asv0/S0)/γRa=   142.75kN"},
+       " λ=   2.00; Vc=     58.2 kN", " Vb0=(Vc+Fyv0×h0×Asv0/S0)/γRa=   142.75kN"},
   };
   for (const Row& row : rows) {
     Session s;
@@ -263,7 +263,7 @@ TEST(Type802, AppraisalLimitWithoutBetaCAtC60) {
       " 抗震设计：B类建筑, γRa= 0.8500",
       " h0=  465.; h0/b=   1.86; 跨高比≤2.5; [V]=0.15fcbh0/0.8500=    543.6 kN",
       " Vu0取Vb0和[V]的较小值，Vu0=      543.64kN",
-      " [V]=    724.9 kN",
+      " [V1]=    724.9 kN",
       " Vu=   724.9kN≤1.6Vu0",
   });
   expect_in_order(s.book("L60", 802), {
@@ -299,4 +299,33 @@ TEST(Type802, FlangeAsDeepAsTheEffectiveDepthRefused) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {" hw/b=    1/ 250=   0.00; [V]=    415.6 kN"});
   expect_typesets(s, "L802", 802);
+}
+
+// The static member above: the quantities the shear formulas substitute are
+// stated before them under the formulas' names, the strengthened section's
+// limit is [V1] apart from the existing [V], the layer's share Vcm is stated
+// in the result file, and the capacity names the existing beam's Vb0 it adds
+// to (Vu0 = min([V], Vb0) is the one gamma divides by):
+//   h0 = 500 - 35 = 465; Asv0 = 2 x 50.3 = 100.6 mm2 at s0 = 200;
+//   Asv = 2 x 28.3 = 56.6 mm2 at s = s'v = 100; t0 = t = 30; beta_2 = 0.5,
+//   alpha_2 = 0.9; ft = ft0 = 1.43.
+//   [V1] = 554.1 kN; Vcm = 97.79 kN; Vu = Vb0 + Vcm = 179.52 + 97.79 = 277.31.
+TEST(Type802, StatesWhatItsShearFormulasSubstitute) {
+  Session s;
+  Outcome r = calculate(s, Beam{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("L802", 802), {
+      R"(\hspace{3.5em}原混凝土抗拉强度$f_{t0}=f_t=1.43N/mm^2$\\)",
+      R"(\hspace{2em}3、原梁有效高度$h_0= 465mm$,\ 原箍筋$A_{sv0}= 100.6mm^2$,\ $s_0=200mm$\\)",
+      R"(\hspace{3.5em}钢筋网片$A_{sv}=  56.6mm^2$,\ $s=s^,_v=100mm$,\ $t_0=t= 30mm$,\ $\beta_2=0.5$,\ $\alpha_2=0.9$,\ 计算中$f_t=f_{t0}=1.43N/mm^2$\\)",
+      R"($V_u=V_{b0}+V_{cm}=  179.52+   97.79=   277.31kN$\\[9pt])",
+  });
+  expect_in_order(s.file(kResult), {
+      " 原有砼C30; Fc= 14.3; 箍筋Fyv0=  270.MPa;加固前不可缷除荷载产生的剪力V0k=    50.00kN",
+      " Vb0=Vc+Fyv0×h0×Asv0/S0=   179.52kN",
+      " 原截面受剪承载力取二者较小值, Vu0=      179.52kN",
+      " hw/b1= 500/ 310=   1.61; [V1]=    554.1 kN",
+      " Vcm=1.4×0.5×0.916×1.43×  30× 500+0.9×0.916×360.×   56.6× 500/100=  97.79kN",
+      " Vu=Vb0+Vcm=  179.52+   97.79=   277.31kN",
+  });
 }

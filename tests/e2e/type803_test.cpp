@@ -69,11 +69,11 @@ TEST(Type803, Rectangle) {
   EXPECT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(result_file(803)), {
       " 柱截面宽b=  300mm; 截面高h=  400mm; 圆角半径r= 20mm",
-      " 钢筋抗压强度设计值 Fy= 360. N/mm^2",
+      " 钢筋抗压强度设计值 F\"y= 360. N/mm^2; Fc=14.3N/mm^2; A\"s= 1256.0mm^2; N0k= 500.00kN",
       " 加固前长细比lo/b=  10.00 稳定系数φ= 0.9800",
       " Ac=b×h-(4-π)r^2=300×400-(4-π)× 20^2=    119657.mm^2",
       " N\"1k=0.9φ(Fck×Ac+F\"yk×A\"s)= 2564.41kN",
-      " 柱第一次受力的应力水平指标β=N0/N\"1k=   500.00/  2564.41=0.195",
+      " 柱第一次受力的应力水平指标β=N0k/N\"1k=   500.00/  2564.41=0.195",
       " 因β≤0.2, 加固层材料强度利用系数μ=1",
       " N1=φ(Fc×Ac+F\"y×A\"s)=0.9800×(14.3×  119657.+360.× 1256.0)=  2119.99kN",
       " N2=k×μ×F\"ye×A\"se+Fmc×[2×tm×(b+h)-A\"se]= 302.02kN",
@@ -158,7 +158,7 @@ TEST(Type803, SlenderColumnUnderHighStress) {
   expect_in_order(s.file(result_file(803)), {
       " 加固前长细比lo/b=  26.67 稳定系数φ= 0.5866",
       " N\"1k=0.9φ(Fck×Ac+F\"yk×A\"s)= 1534.98kN",
-      " 柱第一次受力的应力水平指标β=N0/N\"1k=  1500.00/  1534.98=0.977",
+      " 柱第一次受力的应力水平指标β=N0k/N\"1k=  1500.00/  1534.98=0.977",
       " 因β≥0.7, 加固层材料强度利用系数μ=0",
       " N1=φ(Fc×Ac+F\"y×A\"s)=0.5866×(14.3×  119657.+360.× 1256.0)=  1268.96kN",
       " N2=k×μ×F\"ye×A\"se+Fmc×[2×tm×(b+h)-A\"se]=   0.00kN",
@@ -201,7 +201,7 @@ TEST(Type803, NothingAddedGivesTheExistingCapacityBack) {
   expect_in_order(s.file(result_file(803)), {
       " Ac=b×h-(4-π)r^2=350×500-(4-π)× 20^2=    174657.mm^2",
       " N\"1k=0.9φ(Fck×Ac+F\"yk×A\"s)= 2899.93kN",
-      " 柱第一次受力的应力水平指标β=N0/N\"1k=  2500.00/  2899.93=0.862",
+      " 柱第一次受力的应力水平指标β=N0k/N\"1k=  2500.00/  2899.93=0.862",
       " 因β≥0.7, 加固层材料强度利用系数μ=0",
       " N1=φ(Fc×Ac+F\"y×A\"s)=0.7500×(14.3×  174657.+360.× 1964.0)=  2403.47kN",
       " 原柱N\"1=  2163.13kN,加固后Nu=0.9[N1+φ(N2+N3)]=  2163.13kN",
@@ -426,4 +426,34 @@ TEST(Type803, Type804PrintsPsi0BetweenC50AndC80ToTwoPlaces) {
       R"($N_3=4\mu\sigma_rA=4\times1.000\times 0.4975\times 300\times 400=   238.80kN$\\[9pt])",
   });
   expect_typesets(s, 804);
+}
+
+// The 300 x 400 column of both types: the quantities the layer's shares
+// substitute are stated before them under the formulas' names, the force
+// before strengthening is N_0k in the input and in beta alike:
+//   S_h = 50, t_m = 30 (the input's spacing and mortar), k = 0.3, psi_0 =
+//   2.00 (C30); phi = 0.9800 (l0/b = 3000/300 = 10); A_s1 = 28.3 mm2 (6 mm);
+//   A = b h = 300 x 400 = 120000 mm2 (what N3 = 4 mu sigma_r A takes);
+//   beta = 500/2564.41 = 0.195; the result file states F'y 360, fc 14.3 and
+//   A's 1256.0 before N1 substitutes them.
+TEST(Type803, BothTypesStateWhatTheLayersSharesSubstitute) {
+  for (int code : {803, 804}) {
+    Session s;
+    Column x;
+    x.code = code;
+    Outcome r = calculate(s, x);
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string book = s.book("Z", code);
+    for (const char* piece :
+         {R"(\>钢筋网片的钢筋间距：  \ $S_h= 50mm$\\)", R"(\>聚合物砂浆厚度：  \ $t_m= 30mm$\\)",
+          R"(\hspace{2em}3、计算系数$k=0.3$,\ $\psi_0=2.00$\\)",
+          R"(原柱长细比$l_0/b=   3000/ 300=  10.0$,\ 稳定系数$\varphi= 0.9800$\\[9pt])",
+          R"(柱第一次受力的应力水平指标$\beta=N_{0k}/N^,_{1k}=   500.00/  2564.41=0.195$\\[9pt])",
+          R"($A=bh= 300\times 400=   120000mm^2$\\[9pt])"})
+      EXPECT_NE(book.find(piece), std::string::npos) << code << ": " << piece;
+    EXPECT_NE(book.find(R"(单根箍筋截面积$A_{s1}=)"), std::string::npos) << code;
+    EXPECT_NE(s.file(result_file(code)).find(" 钢筋抗压强度设计值 F\"y= 360. N/mm^2; Fc=14.3N/mm^2; A\"s= 1256.0mm^2"),
+              std::string::npos)
+        << code;
+  }
 }

@@ -68,7 +68,7 @@ TEST(Type805, LargeEccentricity) {
       " 非抗震设计",
       " 既有混凝土C30; Fy0=360.MPa; Lo=   4000mm",
       " 既有纵向钢筋面积As0=A’s0=  1256.0mm^2, 轴压力Nok=   500.00kN, N= 800.00kN, M=     550.00kN·m",
-      " 柱第一次受力的应力水平指标β=Nok/N1k=   500.00/  5127.31= 0.10",
+      " N1k=  5127.31kN; 柱第一次受力的应力水平指标β=Nok/N1k=   500.00/  5127.31= 0.10",
       " 按照CECS242-2016公式(5.5.1)得μ= 1.00",
       " 对称配纵向网筋，而且原柱纵筋也对称，先假定为大偏压柱。",
       " 柱截面受压区高度x=N/(α1×Fc×b)=  800000./        5720.=   139.86mm",
@@ -224,7 +224,7 @@ TEST(Type805, SeismicBClassBuilding) {
   expect_in_order(s.file(kResult), {
       " 抗震设计, 按γRa·S≤R(GB50011-2010 5.4.2)轴力与弯矩同乘γRa: 取N=γRa×N=0.8000×   800.00=   640.00kN",
       " 取Mm=γRa×Mm=0.8000×   550.00=   440.00kN·m",
-      " Mm0=M=      383.29kN·m",
+      " Mm0=Mu=      383.29kN·m",
       " 柱截面受压区高度x=N/(α1×Fcm×b)=  640000./        6600.=    96.97mm",
       " e=e0+ea+(h)/2-a= 687.5+  20.0+ 600/2-  40=  967.5mm",
       " 大偏心受压Ase=    375.0mm^2,横向网筋按构造配",
@@ -247,12 +247,12 @@ TEST(Type805, SeismicBClassBuilding) {
   expect_in_order(book, {
       R"(轴压比取原规范轴心抗压强度$f_{ca}=15.0N/mm^2$\\[9pt])",
       R"(\hspace{4em}\=\ 轴压比$n=\frac{N}{f_{ca}A}=\frac{    800000.}{15.0\times  240000.}=0.222$\\[9pt])",
-      R"(式中$f_{cc}$取$f_{cm}$,\ $\alpha_1f_{cm}b=1.00\times16.5\times 400=        6600.N/mm$\\[9pt])",
+      R"(式中$f_{cc}$取$f_{cm}$,\ $B=\alpha_1f_{cm}b=1.00\times16.5\times 400=        6600.N/mm$\\[9pt])",
       R"(柱截面受压区高度$x=\frac{N}{\alpha_1f_{cm}b}=\frac{  640000.}{        6600.}=    96.97mm$\\[9pt])",
       R"(A类或B类建筑,\ 垂直于弯矩作用平面按轴心受压验算,\\)",
       R"(原混凝土取原规范轴心抗压强度$f_{ca}=15.0N/mm^2$\\[9pt])",
       R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(CECS242-2016式(5.5.2-1))：\\[9pt])",
-      R"($N_1=\varphi(f_{ca}A_c+f^,_yA^,_s)=0.9800\times(15.0\times  239227.+360.\times  2512.0)=  4402.88kN$\\[9pt])",
+      R"($N_1=\varphi(f_{ca}A_c+f^,_y(A_s+A^,_s))=0.9800\times(15.0\times  239227.+360.\times  2512.0)=  4402.88kN$\\[9pt])",
   });
   EXPECT_NE(s.file(kResult).find(" A类或B类建筑, 垂直于弯矩作用平面按轴心受压验算, 原混凝土取原规范轴心抗压强度Fca=15.0N/mm^2"),
             std::string::npos);
@@ -541,4 +541,37 @@ TEST(Type805, MomentFactorOfTheStrengthenedColumn) {
   r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   EXPECT_EQ(r.statuses().back(), "Nu=1205.23kN, 大偏心受压");
+}
+
+// The quantities the column's formulas substitute are stated before them
+// under the formulas' names, and each depth and transition variable keeps
+// one value:
+//   large eccentricity (the first member): f_y = f'_y = 360 (HRB400),
+//   alpha_1 1.00, beta_1 0.80, xi_b 0.518, k 0.3, psi_0 2.00 (C30),
+//   A'_s = 1256.0, a'_s = 40; e_0 = M_m/N = 550e6/800000 = 687.5 mm; the
+//   trial B = alpha_1 f_c b = 1.00 x 14.3 x 400 = 5720 N/mm;
+//   small eccentricity (N 3000, Mm 350, Mn 200): its transition variables
+//   and depth are worked anew after the large eccentricity assumed.
+TEST(Type805, StatesWhatItsFormulasSubstitute) {
+  {
+    Session s;
+    Outcome r = calculate(s, Column{});
+    ASSERT_EQ(r.status, 0) << r.trace;
+    const std::string book = s.book("Z805", 805);
+    for (const char* piece :
+         {R"(\hspace{2em}2、原钢筋抗拉、压强度$f_y=360.N/mm^2$,\ $f^,_y=360.N/mm^2$\\)",
+          R"(\hspace{2em}3、$\alpha_1=1.00$,\ $\beta_1=0.80$,\ $\xi_b=0.518$,\ $k=0.3$,\ $\psi_0=2.00$,\ $A^,_s= 1256.0mm^2$,\ $a^,_s= 40mm$\\)",
+          R"($e_0=\frac{M_m}{N}=\frac{ 550.00\times10^6}{  800000.}=  687.5mm$\\[9pt])",
+          R"(式中$f_{cc}$取$f_c$,\ $B=\alpha_1f_cb=1.00\times14.3\times 400=        5720.N/mm$\\[9pt])"})
+      EXPECT_NE(book.find(piece), std::string::npos) << piece << "\n" << book;
+    EXPECT_NE(s.file(kResult).find(" α1=1.00; Fc=14.3N/mm^2"), std::string::npos);
+  }
+  Session s;
+  Column c;
+  c.N = 3000, c.Mm = 350, c.Mn = 200;
+  Outcome r = calculate(s, c);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("Z805", 805), {
+      R"(按小偏心受压重新计算受压区高度：\\[9pt])",
+  });
 }

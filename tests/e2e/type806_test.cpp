@@ -433,3 +433,20 @@ TEST(Type806, CapacityHeldAtTheForceOfTheAxialRatio0_9) {
   });
   expect_typesets(s);
 }
+
+// e0 500: the quantities the check's formulas substitute are stated before
+// them under the formulas' names: f_y = 360, f_ye = f_yh = 270 (the mesh's
+// HPB300, its hoops of the same grade), alpha_1 1.00, xi_b 0.518, k 0.3,
+// psi_0 2.00 (C30); A'_s = 1256.0, a_s = 40, h_0 = 600 - 40 = 560,
+// A_s1 = 50.3 mm2 (8 mm), e_a = 20 (600/30 = 20); and the result file b,
+// h, a, h0 and ea before e = ei + h/2 - a.
+TEST(Type806, StatesWhatItsFormulasSubstitute) {
+  Session s;
+  Outcome r = calculate(s, 500.0, 0.5);
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("Z806", 806), {
+      R"(\hspace{2em}3、$f_y=360.N/mm^2$,\ $f_{ye}=270.N/mm^2$,\ $f_{yh}=270.N/mm^2$,\ $\alpha_1=1.00$,\ $\xi_b=0.518$,\ $k=0.3$,\ $\psi_0=2.00$\\)",
+      R"(\hspace{2em}4、$A^,_s= 1256.0mm^2$,\ $a_s= 40mm$,\ $h_0=h-a_s= 600- 40= 560mm$,\ $A_{s1}=  50.3mm^2$,\ $e_a= 20.0mm$\\)",
+  });
+  EXPECT_NE(s.file(kResult).find(" b= 400mm; h= 600mm; a= 40mm; h0= 560mm; ea= 20.0mm"), std::string::npos);
+}

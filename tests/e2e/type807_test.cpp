@@ -60,7 +60,9 @@ void expect_typesets(const Session& s, int code) {
 // layer's share (f_yv,m 270, A_sv,m = 2 x 28.3 = 56.6, s_h 100): the share
 // named A_sv/s with 56.6/100 under it, and the mesh's strength f_y, the
 // existing stirrups' f'_y, were other things than they named. The existing
-// column's capacity is V_u0, the strengthened one V_u = V_u0 + V_cm.
+// column's capacity is V_u0, the strengthened one V_u = V_u0 + V_cm. Its
+// section is stated before the lines substitute it: b_1 = b = 400, h_10 =
+// h_0 = 360, beta_c = 1.00 (C30), s = 200.
 TEST(Type807, Static) {
   Session s;
   Outcome r = calculate(s, Column{});
@@ -73,6 +75,8 @@ TEST(Type807, Static) {
       " 轴向压力N=   500.00kN, 轴向力增量△N=     0.00kN",
       " C30; Fc= 14.3; Ft= 1.43MPa; βc= 1.00; Fyv=270.MPa",
       " 轴压比n= 0.219 柱截面x,y方向尺寸=  400.mm;  400.mm; a= 40mm",
+      // (the section the limit and the capacity substitute, stated first)
+      " b= 400mm; h0=  360mm; b1= 400mm; h10=  360mm; fc= 14.3N/mm^2",
       " Vcal=Vc+Vn+Vs=    95.39+    35.00+    48.89=   179.28kN",
       " Vu0取[V1]和计算值Vcal的较小者，即Vu0=   179.28kN",
       " 3、钢筋网片承担剪力",
@@ -89,7 +93,9 @@ TEST(Type807, Static) {
       R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=270.N/mm^2$\\)",
       R"(\hspace{3.5em}钢筋网片的箍筋抗拉强度$f_{yv,m}= 270.N/mm^2$\\)",
       R"(\hspace{3.5em}聚合物砂浆抗拉强度$f_{mt}=1.71N/mm^2$\\)",
-      R"($h_0= 400- 40=  360mm,\ A_{sv}= 2\times  50.3= 100.6mm^2$\\[9pt])",
+      R"($h_0= 400- 40=  360mm,\ A_{sv}= 2\times  50.3= 100.6mm^2,\ s=200mm$\\[9pt])",
+      // (the existing column's section under the names its shear lines use)
+      R"(原柱截面$b_1=b= 400mm$,\ $h_{10}=h_0=  360mm$,\ $\beta_c=1.00$\\[9pt])",
       R"($V_{u0}$取$[V_1]$和计算值$V_{cal}$的较小者，即$V_{u0}=   179.28kN$\\[9pt])",
       R"($\gamma=1-0.3\frac{V_{0k}}{V_{u0}}=1-0.3\times\frac{      100.00}{      179.28}=0.8327$\\[9pt])",
       R"($\lambda= 2.778,\ \xi=1.000$\\[9pt])",
@@ -132,7 +138,7 @@ TEST(Type807, AppraisalClassA) {
   });
   EXPECT_EQ(r.statuses().back(), "HPFL加固柱的Vu=302.17kN");
   expect_in_order(s.book("Z807", 807), {
-      R"(\hspace{4em}A类建筑,\ 后续使用所限30年,\ $\gamma_{Ra}=0.85\gamma_{RE}=0.85\times0.85=0.7225$\\[9pt])",
+      R"(\hspace{4em}A类建筑,\ 后续使用所限30年,\ $\gamma_{RE}=0.85$,\ $\gamma_{Ra}=0.85\gamma_{RE}=0.85\times0.85=0.7225$\\[9pt])",
       R"(\hspace{4em}\=\ 抗震设计：A类建筑\\)",
       R"(\>加固改造增加的轴向受压承载力：\ $\Delta N=   200.00kN$\\)",
       R"($\lambda= 4.167,\ \xi=1.000$\\[9pt])",

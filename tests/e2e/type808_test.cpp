@@ -65,9 +65,9 @@ TEST(Type808, Ordinary) {
       " 钢筋截面面积： As= 2×  314.2+ 2×  254.5=  1137.4mm^2",
       " deq=(Σni×di^2)/(Σni×vi×di)=  12.99mm",
       " 非抗震设计",
-      " b= 250.; h= 550; a=40; ho= 510.; c=  20.mm",
+      " b= 250.; h= 550; a=40; h0= 510.; c=  20.mm",
       " ρte=As0/[0.5(b+2t)×(h+t)]= 1782.9/[0.5× 300× 575]= 0.0206707",
-      " σsq=M/(0.87h0×As)=  120.00×10^6/(0.87× 510× 1782.9)=151.7N/mm^2",
+      " σsq=Mq/(0.87h0×As0)=  120.00×10^6/(0.87× 510× 1782.9)=151.7N/mm^2",
       " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×2.39/(0.0206707×151.697)=   0.6046",
       " Es= 200000.MPa; Ftk=2.39MPa; ψ=0.605; αcr=1.90",
       " Mq= 120.00kN·m;Wmax=1.9ψσsq(1.9Cs+0.05deq/ρte)/Es=   0.0605mm",
@@ -107,9 +107,9 @@ TEST(Type808, RepeatedLoadsAndCoverAboveItsLimit) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " b= 250.; h= 550; a=80; ho= 470.; c=  65.mm受重复荷载构件",
+      " b= 250.; h= 550; a=80; h0= 470.; c=  65.mm受重复荷载构件",
       " ρte=As0/[0.5(b+2t)×(h+t)]= 1928.7/[0.5× 300× 575]= 0.0223617",
-      " σsq=M/(0.87h0×As)=  120.00×10^6/(0.87× 470× 1928.7)=152.2N/mm^2",
+      " σsq=Mq/(0.87h0×As0)=  120.00×10^6/(0.87× 470× 1928.7)=152.2N/mm^2",
       " ψ=1",
       " Es= 200000.MPa; Ftk=2.39MPa; ψ=1.000; αcr=1.90",
       " Mq= 120.00kN·m;Wmax=1.9ψσsq(1.9Cs+0.05deq/ρte)/Es=   0.2205mm",
@@ -139,7 +139,7 @@ TEST(Type808, SmallMomentHoldsPsiAtItsLowerBound) {
   Outcome r = calculate(s, x);
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " b= 250.; h= 550; a=40; ho= 510.; c=  20.mm",
+      " b= 250.; h= 550; a=40; h0= 510.; c=  20.mm",
       " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×2.39/(0.0206707× 12.6414)=  -4.8451",
       " ψ<0.2, 取 ψ=0.2",
       " Mq=  10.00kN·m;Wmax=1.9ψσsq(1.9Cs+0.05deq/ρte)/Es=   0.0017mm",
@@ -163,7 +163,7 @@ TEST(Type808, NoMomentNoCrack) {
   ASSERT_EQ(r.status, 0) << r.trace;
   const std::string result = s.file(kResult);
   expect_in_order(result, {
-      " σsq=M/(0.87h0×As)=    0.00×10^6/(0.87× 510× 1782.9)=  0.0N/mm^2",
+      " σsq=Mq/(0.87h0×As0)=    0.00×10^6/(0.87× 510× 1782.9)=  0.0N/mm^2",
       " ψ<0.2, 取 ψ=0.2",
       " Mq=   0.00kN·m;Wmax=1.9ψσsq(1.9Cs+0.05deq/ρte)/Es=   0.0000mm",
   });
@@ -221,9 +221,33 @@ TEST(Type808, CoverAtTheDepthOrTheBarsCentroidIsRefused) {
     const Outcome r = calculate(s, x);
     ASSERT_EQ(r.status, 0) << r.trace;
     EXPECT_TRUE(r.boxes.empty()) << r.trace;
-    expect_in_order(s.file(kResult), {" b= 250.; h= 550; a=40; ho= 510.; c=  39.mm",
+    expect_in_order(s.file(kResult), {" b= 250.; h= 550; a=40; h0= 510.; c=  39.mm",
                                       " Mq= 120.00kN·m;Wmax=1.9ψσsq(1.9Cs+0.05deq/ρte)/Es=   0.0919mm"});
     EXPECT_EQ(r.statuses().back(), "Deq=12.99mm, Wmax=0.0919mm");
     expect_typesets(s);
   }
+}
+
+// The first member: the stress under Mq is carried by the equivalent area
+// As0 = 1782.9 mm2 (not the existing bars' As = 1137.4), and the formula
+// names it so; ftk = 2.39 (C40), h0 = 550 - 40 = 510 mm, t = 25, Mq = 120
+// and As0 are stated before the lines that substitute them:
+//   sigma_sq = 120e6/(0.87 x 510 x 1782.9) = 151.7 N/mm2.
+TEST(Type808, StatesWhatItsFormulasSubstituteAndNamesTheEquivalentArea) {
+  Session s;
+  Outcome r = calculate(s, Beam{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("L808", 808), {
+      R"(\hspace{2em}2、混凝土抗拉强度标准值$f_{tk}= 2.39N/mm^2$\\)",
+      R"(\hspace{2em}3、原梁有效高度$h_0=h-a= 550- 40= 510mm$\\)",
+      R"($\sigma_{sq}=\frac{M_q}{0.87h_0A_{s0}}=\frac{  120.00\times10^6}{0.87\times 510\times 1782.9}=151.7N/mm^2$\\[9pt])",
+      // (alpha_cr = 1.9 of a flexural member stated; the width takes sigma_sq)
+      R"($\alpha_{cr}=1.9$\\[9pt])",
+      R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_{sq}}{E_s}(1.9c_s+0.05\frac{d_{eq}}{\rho_{te}})$\\[9pt])",
+  });
+  expect_in_order(s.file(kResult), {
+      " b= 250.; h= 550; a=40; h0= 510.; c=  20.mm",
+      " As0= 1782.9mm^2; t= 25mm; Mq=  120.00kN·m; Ftk=2.39MPa",
+      " σsq=Mq/(0.87h0×As0)=  120.00×10^6/(0.87× 510× 1782.9)=151.7N/mm^2",
+  });
 }

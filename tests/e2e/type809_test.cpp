@@ -67,15 +67,15 @@ TEST(Type809, WithinTheTable) {
   expect_in_order(s.file(kResult), {
       " HPFL加固梁的挠度计算",
       " 非抗震设计",
-      " b= 250.; h= 600; a=40; ho= 560.; T= 25mm",
+      " b= 250.; h= 600; a=40; h0= 560.; t= 25mm",
       " As= 1140.0, A\"s=     0.0mm^2",
       " 原梁能承担弯矩 Mu0=       206.3kN·m",
       // (the ratio with the ratios it divides: 0 / (1140 / (250 x 560)) = 0 / 0.0081)
       " ρ\"/ρ=0.0000/0.008143= 0.000 θ=2.000",
       " 长期刚度Bl=(短期刚度/θ)=   40.825×10^12N·mm^2",
-      " 加固前简支梁跨中挠度F1=5M0q×Lo×Lo/(48B)=    5.511mm; Fmax=Lo/   1088.7",
+      " 加固前简支梁跨中挠度f1=5M0q×Lo×Lo/(48B)=    5.511mm; Fmax=Lo/   1088.7",
       " ρte=As0/[0.5(b+2t)(h+t)]= 1783.1/[0.5× 300× 625]= 0.0190198",
-      " σsq=(Mq-M0q)/(0.87Hm0×As0)=(  120.00-   60.00)×10^6/(0.87×   600.0× 1783.1)= 64.5N/mm^2",
+      " σsq=(Mq-M0q)/(0.87hm0×As0)=(  120.00-   60.00)×10^6/(0.87×   600.0× 1783.1)= 64.5N/mm^2",
       " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×2.01/(0.0190198× 64.4619)=   0.0344",
       " ψ<0.2, 取 ψ=0.2",
       " Es= 200000.MPa; Ftk=2.01MPa;ψ=0.200;αcr=1.90",
@@ -125,7 +125,7 @@ TEST(Type809, CompressionBarsAndThinBars) {
       " As= 1140.0, A\"s=   402.0mm^2",
       " 原梁能承担弯矩 Mu0=       213.4kN·m",
       " ρ\"/ρ=0.002871/0.008143= 0.353 θ=1.859",
-      " 加固前简支梁跨中挠度F1=5M0q×Lo×Lo/(48B)=   20.836mm; Fmax=Lo/    288.0",
+      " 加固前简支梁跨中挠度f1=5M0q×Lo×Lo/(48B)=   20.836mm; Fmax=Lo/    288.0",
       " ρte=As0/[0.5(b+2t)(h+t)]= 1894.8/[0.5× 300× 625]= 0.0202110",
       // (the strengthened section's: 0.00287 / (1894.8 / (300 x 560)) = 0.00287 / 0.0113 = 0.255)
       " ρ\"/ρ=0.002871/0.01128= 0.255 θ=1.898",
@@ -162,7 +162,7 @@ TEST(Type809, CompressionBarsAboveTensionBarsHoldThetaAt16) {
       " ρ\"/ρ=0.01086/0.008143= 1.333 θ=1.467",
       " ρ\">ρ, 取 θ=1.6",
       " 长期刚度Bl=(短期刚度/θ)=   51.031×10^12N·mm^2",
-      " 加固前简支梁跨中挠度F1=5M0q×Lo×Lo/(48B)=    4.409mm; Fmax=Lo/   1360.8",
+      " 加固前简支梁跨中挠度f1=5M0q×Lo×Lo/(48B)=    4.409mm; Fmax=Lo/   1360.8",
       " ρ\"/ρ=0.01086/0.01061= 1.023 θ=1.591",
       " ρ\">ρ, 取 θ=1.6",
       " 长期刚度Bl=(短期刚度/θ)=      41.668×10^12N·mm^2",
@@ -217,7 +217,7 @@ TEST(Type809, NoMoment) {
       " M0q=    0.00kN·m; σsq=     0.00MPa; ψ=   1.0000",
       " 短期刚度分母=     1.6757",
       " 短期刚度Bs= 0.4267E+14N·mm^2",
-      " 加固前简支梁跨中挠度F1=5M0q×Lo×Lo/(48B)=    0.000mm",
+      " 加固前简支梁跨中挠度f1=5M0q×Lo×Lo/(48B)=    0.000mm",
       " σsq≤0, 受拉钢筋未受拉, 刚度计算取ψ=1.0",
       " Es= 200000.MPa; Ftk=2.01MPa;ψ=1.000;αcr=1.90",
       " 总挠度f=f1+f2=    0.000+    0.000=    0.000mm",
@@ -246,12 +246,12 @@ TEST(Type809, HeldZoneBelowAFourDigitTwiceCover) {
   Outcome r = s.run();
   ASSERT_EQ(r.status, 0) << r.trace;
   expect_in_order(s.file(kResult), {
-      " 取x=ξb×h0=0.518×1375=   711.8mm",
-      " x=ξb×h0<2a\"=1998mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
-      "σ\"s=Es×εcu×(1-β1×a\"/x)=200000.×0.00330×(1-0.80×999/ 711.76)= -81.1N/mm^2",
+      " 取x0=ξb×h0=0.518×1375=   711.8mm",
+      " x0=ξb×h0<2a\"=1998mm, 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条): "
+      "σ\"s=Es×εcu×(1-β1×a\"/x0)=200000.×0.00330×(1-0.80×999/ 711.76)= -81.1N/mm^2",
   });
   expect_in_order(s.book("M1", 809), {
-      R"($x=\xi_bh_0<2a^,=1998mm$,\ 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条)\\[9pt])",
+      R"($x_0=\xi_bh_0<2a^,=1998mm$,\ 受压钢筋应力按平截面假定(GB50010-2010第6.2.8条)\\[9pt])",
   });
   EXPECT_EQ(s.file(kResult).find("***"), std::string::npos);
 }
@@ -279,8 +279,8 @@ TEST(Type809, SectionLineAndRatioNameWhatTheyHold) {
     ASSERT_EQ(r.status, 0) << r.trace;
     const std::string out = s.file(kResult);
     expect_in_order(out, {
-        " b= 300.; h= 650; a=45; ho= 605.; T= 30mm",
-        " x=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[ 360.×(  1520.0-   402.0)]/(1×14.3× 300)=   93.8mm",
+        " b= 300.; h= 650; a=45; h0= 605.; t= 30mm",
+        " x0=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[ 360.×(  1520.0-   402.0)]/(1×14.3× 300)=   93.8mm",
     });
     EXPECT_EQ(out.find("=,"), std::string::npos) << out;
   }
@@ -298,4 +298,38 @@ TEST(Type809, SectionLineAndRatioNameWhatTheyHold) {
         R"($\frac{M_{0q}}{M_{u0}}=\frac{ 180.00}{  478.7}=0.376\leq 0.7$,\ 可不卸载进行加固！\\[9pt])",
     });
   }
+}
+
+// The first member: the quantities the existing beam's capacity and the
+// stiffness formulas substitute are stated before them under the formulas'
+// names; the existing beam's depth is x_0, apart from x; the strengthened
+// section's stiffness is said to be worked anew:
+//   fy = f'y = 360 (HRB400), fc0 = 14.3 (C30), alpha_1 = alpha_10 = 1.00,
+//   xi_b = 0.518, h0 = 600 - 40 = 560 mm, a' = 0;
+//   x_0 = 360 x 1140/(1 x 14.3 x 250) = 114.8 mm;
+//   rho' = 0/(250 x 560) = 0; Ec = 30000, alpha_E = 200000/30000 = 6.67;
+//   As0 = 1783.1 mm2, hm0 = h = 600 mm after strengthening.
+TEST(Type809, StatesWhatItsFormulasSubstitute) {
+  Session s;
+  Outcome r = calculate(s, Beam{});
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("L809", 809), {
+      R"(\hspace{2em}4、原纵筋抗拉、抗压强度$f_y=360.N/mm^2$,\ $f^,_y=360.N/mm^2$\\)",
+      R"(\hspace{3.5em}原梁$f_{c0}=14.3N/mm^2$,\ $\alpha_1=1.00$,\ $\alpha_{10}=1.00$,\ $\xi_b=0.518$\\)",
+      R"(\hspace{3.5em}原梁有效高度$h_0= 560mm$,\ 受压钢筋合力点至截面近边距离$a^,=  0mm$\\)",
+      R"($x_0=\frac{f_yA_s-f^,_yA^,_s}{\alpha_{10}f_{c0}b}=\frac{ 360.\times(  1140.0-     0.0)}{1\times14.3\times 250}=  114.8mm$\\[9pt])",
+      R"($h_0=h-a= 600- 40= 560mm$\\[9pt])",
+      R"(受压钢筋配筋率$\rho^,=\frac{A^,_s}{bh_0}=\frac{    0.0}{ 250\times 560}=0.00000$\\[9pt])",
+      R"($E_c= 30000.N/mm^2$,\ $\alpha_E=\frac{E_s}{E_c}=\frac{200000.}{ 30000.}=6.67$\\[9pt])",
+      R"(4、按加固后截面重新计算梁刚度和跨中挠度\\[9pt])",
+  });
+  expect_in_order(s.file(kResult), {
+      " Fy=360.N/mm^2; F\"y=360.N/mm^2; Fc0=14.3N/mm^2; α10=1.00; h0= 560mm",
+      " b= 250.; h= 600; a=40; h0= 560.; t= 25mm",
+      " M0q=   60.00kN·m; Mq=  120.00kN·m; Ftk=2.01MPa",
+      " x0=(Fy×As-F\"y×A\"s)/(α10×Fc0×b)=[ 360.×(  1140.0-     0.0)]/(1×14.3× 250)=  114.8mm",
+      " 按加固后截面重新计算梁刚度和跨中挠度",
+      " As0= 1783.1mm^2",
+      " hm0=h=   600.0mm",
+  });
 }

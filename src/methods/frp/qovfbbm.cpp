@@ -294,7 +294,17 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
     CIRCHOLE(rp, a, ap, bf, h, in.NK, eq.bR, eq.b, eq.hf, eq.hR);
   }
 
-  // 5. Capacity of the existing beam and the increase ratio.
+  // 5. Capacity of the existing beam and the increase ratio. Under a
+  // wire-rope mesh the book states first what the capacity's lines
+  // substitute (GB50010-2010 6.2.10), under the names they use.
+  if (rope) {
+    const float xib0 = CKMAX(grade, in.IS0);
+    rp.book({R"(原梁$f^,_y=)", F(fy0, 4, 0), R"(N/mm^2$,\ $\alpha_1=)", F(a1, 4, 2), R"($,\ $\alpha_{10}=)", F(a1, 4, 2),
+             R"($,\ $\xi_b=)", F(xib0, 5, 3), R"($,\ 有效高度$h_0=)", I(h0, 4), R"(mm$,\ $a^,=)", I(ap, 3),
+             R"(mm$\\[9pt])"});
+    rp.result({" Fy=", F(fy0, 4, 0), "N/mm^2; F\"y=", F(fy0, 4, 0), "N/mm^2; Fc0=", basis::Fstr(fc0, 4, 1),
+               "N/mm^2; α10=", F(a1, 4, 2), "; h0=", I(h0, 4), "mm"});
+  }
   rp.book(R"(1、计算原梁受弯承载力\\[9pt])");
   int web_flag = 0, over_flag = 0, flag608 = 0;
   float x0 = 0, Mu = 0;  // N*mm
@@ -314,6 +324,7 @@ void QOVFBBM(Report& rp, TensionLayer layer, const int& CODE, const std::string&
       Mu = Mu0 / 0.75f;
       rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", basis::Ffit(Mu0 / 1.0e6f, 8, 2), "/0.75=",
                basis::Ffit(Mu / 1.0e6f, 8, 2), R"(kN\bullet m$\\[9pt])"});
+      if (rope) rp.result(" γRa=0.75");
       rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", basis::Ffit(Mu0 / 1.0e6f, 8, 2), "/0.75=",
                  basis::Ffit(Mu / 1.0e6f, 8, 2), "kN·m"});
     }

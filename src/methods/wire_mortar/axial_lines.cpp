@@ -54,9 +54,9 @@ void book_axial_input(Report& rp, const AxialMemberInput& in, float fy, float fy
   rp.book({R"(\>钢筋网片纵筋截面积：  \ $A^,_{se}=)", F(in.ASE, 7, 1), R"(mm^2$\\)"});
   rp.book(in.IDG == 7 ? line({R"(\>钢筋网片的箍筋直径：  \ $d=6.5mm$\\)"})
                       : line({R"(\>钢筋网片的箍筋直径：  \ $d=)", I(in.IDG, 3), R"(mm$\\)"}));
-  rp.book({R"(\>钢筋网片的钢筋间距：  \ )", I(in.ISH, 3), R"(mm\\)"});
+  rp.book({R"(\>钢筋网片的钢筋间距：  \ $S_h=)", I(in.ISH, 3), R"(mm$\\)"});
   rp.book({R"(\>聚合物砂浆强度等级：  \ M)", I(in.ICS, 2), R"(\\)"});
-  rp.book({R"(\>聚合物砂浆厚度：  \ t=)", I(in.IT, 3), R"(mm\\)"});
+  rp.book({R"(\>聚合物砂浆厚度：  \ $t_m=)", I(in.IT, 3), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(3、荷载和地震设防信息\\)");
   rp.book(R"(\begin{tabbing})");
@@ -69,6 +69,10 @@ void book_axial_input(Report& rp, const AxialMemberInput& in, float fy, float fy
   rp.book({R"(\hspace{3.5em}钢筋网片的箍筋抗拉强度$)", texts.hoop, "=", F(fyh, 5, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}聚合物砂浆抗压强度$f_{mc}=)", basis::Fstr(fmc, 4, 1), R"(N/mm^2$\\)"});
+  // The factors the layer's shares substitute (CECS242-2016 5.5.2): k of
+  // the mesh and mortar, psi_0 of the hoops' confinement by the grade.
+  rp.book({R"(\hspace{2em}3、计算系数$k=0.3$,\ $\psi_0=)", confinement_factor_text(confinement_factor(in.IC0)),
+           R"($\\)"});
   rp.book(R"(六、计算\\)");
 }
 

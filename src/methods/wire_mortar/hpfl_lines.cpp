@@ -109,7 +109,7 @@ float hpfl_stress_level(Report& rp, const HpflColumnInput& in, const HpflColumnT
   rp.book({R"(柱第一次受力的应力水平指标$\beta=N_{0k}/N_{1k}=)", F(Nok, 9, 2), "/",
            basis::Ffit(N1k / 1000.0f, 9, 2), "=", hpfl_beta_text(beta, d + 3, d, d), R"($\\[9pt])"});
   if (type.design)
-    rp.result({" 柱第一次受力的应力水平指标β=Nok/N1k=", F(Nok, 9, 2), "/", basis::Ffit(N1k / 1000.0f, 9, 2),
+    rp.result({" N1k=", basis::Ffit(N1k / 1000.0f, 9, 2), "kN; 柱第一次受力的应力水平指标β=Nok/N1k=", F(Nok, 9, 2), "/", basis::Ffit(N1k / 1000.0f, 9, 2),
                "=", hpfl_beta_text(beta, 5, 2, 2)});
   rp.book(R"(按照CECS242-2016公式(5.5.1)得\\[9pt])");
   const float mu = hpfl_mu(beta);
@@ -171,15 +171,16 @@ void write_hpfl_perpendicular(Report& rp, const HpflColumnInput& in, const HpflP
   rp.book(R"(按GB50010-2010第6.2.17条验算垂直于弯矩作用平面的轴心受压承载力(CECS242-2016式(5.5.2-1))：\\[9pt])");
   rp.book({R"($l_c/b=)", basis::Ffit(c.ratio_b, 6, 2), R"(,\ \varphi=)", basis::Ffactor(c.phi, 6, 4), R"($\\[9pt])"});
   if (!c.net)
-    rp.book({R"($N_1=\varphi()", p.fc_tex, R"(A_c+f^,_yA^,_s)=)", basis::Ffactor(c.phi, 6, 4), R"(\times()", basis::Fstr(p.fc, 4, 1), R"(\times)",
+    // (the bars of both faces, A_s + A'_s, across the bending plane)
+    rp.book({R"($N_1=\varphi()", p.fc_tex, R"(A_c+f^,_y(A_s+A^,_s))=)", basis::Ffactor(c.phi, 6, 4), R"(\times()", basis::Fstr(p.fc, 4, 1), R"(\times)",
              basis::Ffit(c.Ac, 9, 0), "+", F(p.fy, 4, 0), R"(\times)", basis::Ffit(As, 8, 1), ")=",
              basis::Ffit(c.N1 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   else
-    rp.book({R"($N_1=\varphi[)", p.fc_tex, R"((A_c-A^,_s)+f^,_yA^,_s]=)", basis::Ffactor(c.phi, 6, 4), R"(\times[)", basis::Fstr(p.fc, 4, 1),
+    rp.book({R"($N_1=\varphi[)", p.fc_tex, R"((A_c-A_s-A^,_s)+f^,_y(A_s+A^,_s)]=)", basis::Ffactor(c.phi, 6, 4), R"(\times[)", basis::Fstr(p.fc, 4, 1),
              R"(\times()", basis::Ffit(c.Ac, 9, 0), "-", basis::Ffit(As, 8, 1), ")+", F(p.fy, 4, 0), R"(\times)",
              basis::Ffit(As, 8, 1), "]=", basis::Ffit(c.N1 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-  rp.book({R"($N_2=k\mu f^,_{ye}A^,_{se}=0.3\times)", basis::Ffactor(p.mu, 5, 3), R"(\times)", F(p.fye, 4, 0), R"(\times)",
-           basis::Ffit(Ase, 8, 1), "=", basis::Ffit(c.N2 / 1000.0f, 9, 2), R"(kN$\ (不计砂浆的贡献)\\[9pt])"});
+  rp.book({R"(不计砂浆的贡献,\ $N_2=k\mu f^,_{ye}(A_{se}+A^,_{se})=0.3\times)", basis::Ffactor(p.mu, 5, 3), R"(\times)", F(p.fye, 4, 0),
+           R"(\times)", basis::Ffit(Ase, 8, 1), "=", basis::Ffit(c.N2 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   const std::string head = line({R"($\frac{l_c}{b_{min}+2t_m}=\frac{)", I(in.LH0, 7), "}{", basis::Ifit(c.side, 4),
                                  "}=", basis::Ffit(c.slender, 6, 1)});
   if (!hpfl_confinement_counts(c.slender, false))
@@ -187,7 +188,7 @@ void write_hpfl_perpendicular(Report& rp, const HpflColumnInput& in, const HpflP
   else if (!(c.N3 > 0.0f))
     rp.book({head, R"(\leq14$,\ 横向网筋按构造,\ 不计其约束作用,\ $N_3=0$\\[9pt])"});
   else
-    rp.book({head, R"(\leq14$,\ $N_3=4\mu\sigma_rbh=4\times)", basis::Ffactor(p.mu, 5, 3), R"(\times)",
+    rp.book({head, R"(\leq14$,\ $\sigma_r=)", basis::Ffactor(p.sigma_r, 6, 3), R"(N/mm^2$,\ $N_3=4\mu\sigma_rbh=4\times)", basis::Ffactor(p.mu, 5, 3), R"(\times)",
              basis::Ffactor(p.sigma_r, 6, 3), R"(\times)", I(in.IB, 4), R"(\times)", I(in.IH, 4), "=",
              basis::Ffit(c.N3 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
   rp.book({R"($N_{u\perp}=0.9[N_1+\varphi(N_2+N_3)]=0.9\times[)", basis::Ffit(c.N1 / 1000.0f, 9, 2), "+",
@@ -196,7 +197,11 @@ void write_hpfl_perpendicular(Report& rp, const HpflColumnInput& in, const HpflP
   if (c.axial.capped()) {
     // The existing column's own capacity N'1 with its numbers, then 1.3 N'1.
     // (the formula from its symbols: the concrete under the caller's name)
-    book_axial_of_one_section(rp, {nullptr, "N^,_1", p.fc_tex, "f^,_y"},
+    // (the bars of both faces, A_s + A'_s, as in N_1 above)
+    const std::string formula =
+        c.net ? line({R"($N^,_1=0.9\varphi[)", p.fc_tex, R"((A_c-A_s-A^,_s)+f^,_y(A_s+A^,_s)]$\\[9pt])"})
+              : line({R"($N^,_1=0.9\varphi()", p.fc_tex, R"(A_c+f^,_y(A_s+A^,_s))$\\[9pt])"});
+    book_axial_of_one_section(rp, {formula.c_str(), "N^,_1", p.fc_tex, "f^,_y"},
                               {basis::Ffactor(c.phi, 6, 4), basis::Fstr(p.fc, 4, 1), basis::Ffit(c.Ac, 9, 0), qov::Fw(p.fy, 4, 0),
                                basis::Ffit(As, 8, 1)},
                               c.net, basis::Ffit(c.N1p / 1000.0f, 9, 2) + "kN");

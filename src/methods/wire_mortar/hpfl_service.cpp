@@ -62,7 +62,7 @@ float long_term_factor(Report& rp, float rho_p, float rho) {
 
 void write_section_summary(Report& rp, int b, int h, int a, int h0, const std::string& rest) {
   // A section of 10000 mm and more in full.
-  rp.result({" b=", basis::Ffit(static_cast<float>(b), 5, 0), "; h=", I(h, 4), "; a=", I(a, 2), "; ho=",
+  rp.result({" b=", basis::Ffit(static_cast<float>(b), 5, 0), "; h=", I(h, 4), "; a=", I(a, 2), "; h0=",
              F(static_cast<float>(h0), 5, 0), rest});
 }
 

@@ -37,7 +37,7 @@ float long_term_factor(Report& rp, float rho_p, float rho);
 
 // The result file's summary of the section of the group's serviceability
 // checks (605, 808, 809): the beam's own width b (the formulas that take the
-// widened section name it b + 2t), h, a and h0, then `rest` ("; T=  30mm").
+// widened section name it b + 2t), h, a and h0, then `rest` ("; t=  30mm").
 void write_section_summary(Report& rp, int b, int h, int a, int h0, const std::string& rest);
 
 // Mid-span deflection of a simply supported beam, 5 M l0^2 / (48 B), in mm:

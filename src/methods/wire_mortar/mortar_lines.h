@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "basis/bar_names.h"
 #include "platform/report.h"
 
 namespace qov::wire_mortar {
@@ -31,5 +32,18 @@ void write_rope_increase_clause(Report& rp);
 // The book's tabbing line of a bar grade: "\>label  \ HRB400\\" (HPB up to
 // 300).
 std::string grade_line(const char* label, int grade);
+
+// The existing beam's quantities its flexural capacity (GB50010-2010
+// 6.2.10, basis::BMMU0) substitutes, stated under the names its lines use,
+// before it: to the book f_c0, alpha_1, alpha_10 and xi_b (strengths in
+// N/mm2), the depth h0 and the compression bars' cover a' (mm); to the
+// result file Fy, F"y, Fc0, alpha_10 and h0. The caller's coefficient lines
+// state f_y and f'_y.
+void state_existing_beam(Report& rp, float fy, float fc0, float alpha1, float xib, int h0, int ap);
+
+// The existing beam's depth of compression under its own name, x_0 (x0 in
+// the result file), apart from the strengthened section's x: the names
+// basis::BMMU0 and BMMU0AB write under for these callers.
+extern const basis::SymbolNames kExistingDepth;
 
 }  // namespace qov::wire_mortar

@@ -13,6 +13,7 @@
 
 #include <cmath>
 
+#include "basis/bar_names.h"
 #include "basis/flexure_increase.h"
 #include "basis/output_limits.h"
 #include "basis/bmmu0.h"
@@ -232,12 +233,14 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   const float Erw = wire_rope_modulus(frw);
   const float xib = basis::CKMAX(static_cast<float>(in.ICS), in.IS0);
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=)", F(fy, 4, 0), R"(N/mm^2$,\ $f^,_y=)", F(fy, 4, 0),
+           R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢丝绳网片的抗拉强度设计值$f_{rw}=)", F(frw, 5, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢筋弹性模量$E_s=)", F(Es, 9, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢丝绳弹性模量$E_{rw}=)", F(Erw, 9, 0), R"(N/mm^2$\\)"});
   rp.book({older ? R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=f_{cm}=)" : R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)",
            basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
+  state_existing_beam(rp, fy, fc, a1, xib, h0, ap);
   rp.book(R"(六、计算\\)");
   rp.book(R"(1、确定原梁承载力\\[9pt])");
 
@@ -246,16 +249,19 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   int F_flag = 0, over = 0, gb50608 = 0;
   float x0 = 0, Mu0 = 0;
   if (older) {
-    basis::BMMU0AB(rp, in.LABC, a, ap, b, h, bf, hf, in.ICS, in.IS0, over, As, Asp, x0, Mu0);
+    basis::NamedReport existing(rp, basis::BarNames::plain, &kExistingDepth);
+    basis::BMMU0AB(existing, in.LABC, a, ap, b, h, bf, hf, in.ICS, in.IS0, over, As, Asp, x0, Mu0);
     F_flag = flanged && x0 > hf ? 1 : 0;
     rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", basis::Ffit(Mu0 / 1e6, 8, 2), "kN·m"});
   } else {
-    basis::BMMU0(rp, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.ICS, in.IS0, F_flag,
+    basis::NamedReport existing(rp, basis::BarNames::plain, &kExistingDepth);
+    basis::BMMU0(existing, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.ICS, in.IS0, F_flag,
                  over, gb50608, As, Asp, fc, x0, Mu0);
     if (in.KDZ == 1) {
       const float Mu0E = Mu0 / 0.75f;
       rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", basis::Ffit(Mu0 / 1e6, 8, 2), "/0.75=",
                basis::Ffit(Mu0E / 1e6, 8, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.result(" γRa=0.75");
       rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", basis::Ffit(Mu0 / 1e6, 8, 2), "/0.75=",
                  basis::Ffit(Mu0E / 1e6, 8, 2), "kN·m"});
       Mu0 = Mu0E;
@@ -344,7 +350,7 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   const std::string abc = line({" A=", F(A, 12, 2), "; B=", basis::Ffit(B, 12, 2), "; C=", basis::Ffit(C, 15, 2)});
   rp.result(abc);
   rp.book(abc + R"(\\[9pt])");
-  rp.book(R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
+  rp.book(R"(化为标准二次方程$x^2+B'x+C'=0$\\[9pt])");
   B /= A;
   C /= A;
   const float delta = B * B - 4 * C;
@@ -355,12 +361,12 @@ void QOVB602(Report& rp, const int& CODE, const std::string& NAME, const MortarB
     return;
   }
   const float sq = std::sqrt(delta);
-  rp.book({R"($A=1,\ B=)", basis::Ffit(B, 12, 4), R"(,\ C=)", basis::Ffit(C, 15, 4), R"(,\ \sqrt{B^2-4C}=)",
+  rp.book({R"($A'=1,\ B'=)", basis::Ffit(B, 12, 4), R"(,\ C'=)", basis::Ffit(C, 15, 4), R"(,\ \sqrt{B'^2-4C'}=)",
            basis::Ffit(sq, 15, 4), R"($\\[9pt])"});
   rp.result({" 再次解方程A=1; B=", basis::Ffit(B, 12, 4), "; C=", basis::Ffit(C, 15, 4), "; Sq=",
              basis::Ffit(sq, 15, 4)});
   float psi = (sq - B) / 2;
-  rp.book({R"($\psi_{rw}=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()", basis::Ffit(B, 9, 4), R"()+\sqrt{()",
+  rp.book({R"($\psi_{rw}=\frac{-B'+\sqrt{B'^2-4C'}}{2}=\frac{-()", basis::Ffit(B, 9, 4), R"()+\sqrt{()",
            basis::Ffit(B, 9, 4), R"()^2-4\times()", basis::Ffit(C, 12, 4), ")}}{2}=", basis::Ffit(psi, 7, 3),
            R"($\\[9pt])"});
   // Before it is held to 1: in full.

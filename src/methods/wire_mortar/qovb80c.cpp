@@ -411,6 +411,8 @@ std::string second_loading(Report& rp, const Hpfl& s) {
            "}{", I(s.h0, 4), R"(}-0.6)\times)", F(es0, 9, 7), "=", F(esm0, 9, 7), R"($\\[9pt])"});
   rp.result({" εsm0=(1.6h/h0-0.6)εs0=", F(esm0, 9, 7)});
   rp.book(R"(据CECS242-2016公式(5.3.4-2)\\[9pt])");
+  // (the factors the balanced depth substitutes, stated first)
+  rp.book({R"($\beta_1=0.8$,\ $\epsilon_{cu}=0.0033$,\ $E_{sm}=)", F(s.Esm, 9, 0), R"(N/mm^2$\\[9pt])"});
   rp.book(R"($\xi^,_b=\frac{\beta_1}{1+\frac{f_{my}}{\epsilon_{cu}E_{sm}}+\frac{\epsilon_{sm0}}{\epsilon_{cu}}}$)");
   const float xibp = basis::balanced_height(0.8f, s.fmy, s.Esm, kEcu, esm0);
   rp.book({R"($=\frac{0.8}{1+\frac{)", F(s.fmy, 4, 0), R"(}{0.0033\times)", F(s.Esm, 9, 0),
@@ -601,14 +603,19 @@ void QOVB80C(Report& rp, const int& CODE, const std::string& NAME, const MortarB
   const float xib = basis::CKMAX(fcu, in.IS0);
   const float a1 = basis::alpha_1(in.ICS);
   rp.book(R"(五、计算系数\\)");
-  rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
-  rp.book({R"(\hspace{3.5em}钢筋网片的钢筋抗拉强度$f_{my1}=)", F(fmy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}1、原钢筋抗拉、抗压强度$f_y=)", F(fy, 4, 0), R"(N/mm^2$,\ $f^,_y=)", F(fy, 4, 0),
+           R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{3.5em}钢筋网片的钢筋抗拉强度$f_{my}=)", F(fmy, 4, 0), R"(N/mm^2$,\ $f_{my1}=)", F(fmy, 4, 0),
+           R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢筋弹性模量$E_s=)", F(Es, 9, 0), R"(N/mm^2$\\)"});
   rp.book({older ? R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=f_{cm}=)"
                  : R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)",
            basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}聚合物砂浆抗压强度$f_{mc}=)", basis::Fstr(fmc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、加固后截面有效高度$h_{m0}=h=)", I(h, 5), R"(mm$\\)"});
+  rp.book({R"(\hspace{3.5em}梁侧砂浆层厚度$t_1=t=)", I(in.MH, 3), R"(mm$\\)"});
+  state_existing_beam(rp, fy, fc, a1, xib, h0, ap);
+  rp.result({" Fmy=", F(fmy, 4, 0), "N/mm^2"});
   rp.book(R"(六、计算\\)");
   rp.book(R"(1、确定原梁承载力\\[9pt])");
 
@@ -621,17 +628,20 @@ void QOVB80C(Report& rp, const int& CODE, const std::string& NAME, const MortarB
     // M0k/Mu0 and the mesh limit 0.4 Mu0/(fmy h0) (CECS242-2016 5.2.2) take
     // the beam's own capacity Mu0, as the book states it.
     float Mu0E = 0;
-    basis::BMMU0AB(rp, in.LABC, a, ap, b, h, bf, hf, in.ICS, in.IS0, over, As, Asp, x0, Mu0E);
+    basis::NamedReport existing(rp, basis::BarNames::plain, &kExistingDepth);
+    basis::BMMU0AB(existing, in.LABC, a, ap, b, h, bf, hf, in.ICS, in.IS0, over, As, Asp, x0, Mu0E);
     Mu0 = Mu0E * gra;
     rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=Mu0/", F(gra, 6, 4), "=", basis::Ffit(Mu0E / 1e6, 8, 2),
                "kN·m"});
   } else {
-    basis::BMMU0(rp, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.ICS, in.IS0, web,
+    basis::NamedReport existing(rp, basis::BarNames::plain, &kExistingDepth);
+    basis::BMMU0(existing, false, a, ap, b, h, bf, 0, static_cast<float>(hf), in.ICS, in.IS0, web,
                  over, gb50608, As, Asp, fc, x0, Mu0);
     if (seismic) {
       const float Mu0E = Mu0 / 0.75f;
       rp.book({R"(原梁抗震受弯承载力$M_{u0E}=M_{u0}/\gamma_{Ra}=)", basis::Ffit(Mu0 / 1e6, 8, 2), "/0.75=",
                basis::Ffit(Mu0E / 1e6, 8, 2), R"(kN\bullet m$\\[9pt])"});
+      rp.result(" γRa=0.75");
       rp.result({" 原梁抗震受弯承载力 Mu0E=Mu0/γRa=", basis::Ffit(Mu0 / 1e6, 8, 2), "/0.75=",
                  basis::Ffit(Mu0E / 1e6, 8, 2), "kN·m"});
     }
@@ -667,6 +677,7 @@ void QOVB80C(Report& rp, const int& CODE, const std::string& NAME, const MortarB
 
   // 6. Mesh areas.
   const float Abar = basis::FASGJ(rp, IDG);
+  rp.book({R"(钢筋网片单根钢筋截面积$A_{s1}=)", F(Abar, 8, 2), R"(mm^2$\\[9pt])"});
   const float Asm = (static_cast<float>(b) / in.JS + 1) * Abar;
   rp.result({" Asm=(", I(b, 4), "/", I(in.JS, 3), "+1)×", F(Abar, 8, 2), "=", basis::Ffit(Asm, 7, 1),
              "mm^2"});

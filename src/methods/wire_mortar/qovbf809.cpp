@@ -11,7 +11,10 @@
 #include "methods/wire_mortar/qovbf809.h"
 
 #include "basis/bars.h"
+#include "basis/bar_names.h"
 #include "basis/bmmu0.h"
+#include "basis/coefficients.h"
+#include "basis/concrete_factors.h"
 #include "basis/crack_width.h"
 #include "basis/materials.h"
 #include "basis/output_limits.h"
@@ -94,13 +97,19 @@ void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
   rp.book({R"(\hspace{2em}1、原纵筋弹性模量$E_{s}=)", F(Es, 9, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、钢筋网片的钢筋弹性模量$E_{sm}=)", F(Esm, 9, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、混凝土抗拉强度标准值\ $f_{tk}=)", basis::Fstr(ftk, 5, 2), R"(N/mm^2$\\)"});
+  // The existing beam's quantities its capacity substitutes.
+  const float fy = basis::GETFY(in.ISS);
+  rp.book({R"(\hspace{2em}4、原纵筋抗拉、抗压强度$f_y=)", F(fy, 4, 0), R"(N/mm^2$,\ $f^,_y=)", F(fy, 4, 0),
+           R"(N/mm^2$\\)"});
+  state_existing_beam(rp, fy, fc, basis::alpha_1(in.ICS), basis::CKMAX(fcu, in.ISS), h0, in.IAB);
   rp.book(R"(六、计算\\)");
 
   // 7. Summary of the section.
   // A widened section of 10000 mm and more, and the equivalent area of many
   // bars, in full.
-  write_section_summary(rp, b, h, a, h0, line({"; T=", I(t, 3), "mm"}));
+  write_section_summary(rp, b, h, a, h0, line({"; t=", I(t, 3), "mm"}));
   rp.result({" As=", F(in.AS, 7, 1), ", A\"s=", F(in.ASB, 8, 1), "mm^2"});
+  rp.result({" M0q=", F(in.XM1, 8, 2), "kN·m; Mq=", F(in.XM2, 8, 2), "kN·m; Ftk=", basis::Fstr(ftk, 4, 2), "MPa"});
   rp.book({"$A_{sm}=", I(in.IBD, 3), R"(\times)", F(Ad, 7, 1), "=", F(Asm, 8, 1), R"(mm^2,\ )"});
   rp.book({"A_{sm1}=", I(in.IBF, 3), R"(\times)", F(Ad, 7, 1), "=", F(Asm1, 8, 1),
            R"(mm^2$\\[9pt])"});
@@ -110,8 +119,11 @@ void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
   rp.book(R"(1、确定原梁承载力\\[9pt])");
   int web = 0, over = 0, gb = 0;
   float x = 0, Mu0 = 0;
-  basis::BMMU0(rp, false, a, in.IAB, b, h, 0, 0, 0.0f, in.ICS, in.ISS, web, over, gb, in.AS,
-               in.ASB, fc, x, Mu0);
+  {
+    basis::NamedReport existing(rp, basis::BarNames::plain, &kExistingDepth);
+    basis::BMMU0(existing, false, a, in.IAB, b, h, 0, 0, 0.0f, in.ICS, in.ISS, web, over, gb, in.AS,
+                 in.ASB, fc, x, Mu0);
+  }
   rp.book({R"(原梁承载力$M_{u0}=)", F(Mu0 / 1.0e6f, 12, 2), R"(kN\bullet m$\\[9pt])"});
   // The moment ratio divides by Mu0.
   if (Mu0 <= 0.0f) {
@@ -129,7 +141,7 @@ void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
     if (!basis::prints(ssq0, 5, 1)) return stop(rp, basis::beyond_output("钢筋应力σsq", ssq0));
   }
   basis::DEFLE(rp, b, h, a, in.ICS, in.AS, in.ASB, 0.0f, 0.0f, 0.0f, 0.0f, Es, l0, in.XM1, rho,
-               rho_p, Bs, "M0q");
+               rho_p, Bs, "M0q", "M_{0q}");
   // The deflection divides by the stiffness.
   if (Bs <= 0.0f || rho <= 0.0f) {
     stop(rp, "错误！原梁短期刚度Bs≤0，无法计算！");
@@ -150,7 +162,7 @@ void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
       line({R"($f_1=\frac{5M_{0q}l^2_0}{48B_l}=\frac{5\times)", F(in.XM1, 7, 2),
             R"(\times10^6\times)", F(l0, 6, 0), R"(^2}{48\times)", F(Bl / 1.0e12f, 12, 3),
             R"(\times10^{12}}=)", F(f1, 9, 3), "mm"});
-  const std::string f1_result = line({" 加固前简支梁跨中挠度F1=5M0q×Lo×Lo/(48B)=", F(f1, 9, 3), "mm"});
+  const std::string f1_result = line({" 加固前简支梁跨中挠度f1=5M0q×Lo×Lo/(48B)=", F(f1, 9, 3), "mm"});
   if (f1 > 0.0f) {
     rp.book({f1_book, R"(;\ f_{max}=l_0/)", basis::Ffit(l0 / f1, 9, 1), R"($\\[9pt])"});
     rp.result({f1_result, "; Fmax=Lo/", basis::Ffit(l0 / f1, 9, 1)});
@@ -160,7 +172,10 @@ void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
   }
 
   // 11. Stiffness factor lambda' of the strengthened section.
-  rp.book(R"(4、计算加固后梁刚度和跨中挠度\\[9pt])");
+  // (the stiffness of the strengthened section is worked anew: its rho,
+  // rho_te, sigma_sq, psi, Bs, theta by the same clauses)
+  rp.book(R"(4、按加固后截面重新计算梁刚度和跨中挠度\\[9pt])");
+  rp.result(" 按加固后截面重新计算梁刚度和跨中挠度");
   // The capacity of a large beam (10^5 kN m and more) in full.
   const float r = in.XM1 * 1.0e6f / Mu0;
   // "卸" in the book: the song face of the book has no glyph for its variant 缷.
@@ -176,6 +191,7 @@ void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
   book_equivalent_area(rp);
   rp.book({R"(\indent$=)", equivalent_area_numbers(in.AS, Esm, Es, h, d, h0, Asm, Asm1), "=",
            basis::Ffit(As0, 7, 1), R"(mm^2$\\[9pt])"});
+  rp.result({" As0=", basis::Ffit(As0, 7, 1), "mm^2"});
   const float rho1 = As0 / (static_cast<float>(b1) * static_cast<float>(h0));
   rp.book({R"($\rho=\frac{A_{s0}}{(b+2t)h_0}=\frac{)", basis::Ffit(As0, 7, 1), "}{", basis::Ifit(b1, 4), R"(\times)",
            I(h0, 4), "}=", basis::Ffit(rho1, 7, 4), R"($\\[9pt])"});
@@ -186,13 +202,14 @@ void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
   rp.book(R"(按CECS242-2016式(5.6.2-2)\\[9pt])");
   const float hm0 = static_cast<float>(h);
   rp.book({R"($h_{m0}=h=)", I(h, 4), "=", F(hm0, 8, 1), R"(mm$\\[9pt])"});
+  rp.result({" hm0=h=", F(hm0, 8, 1), "mm"});
   const float dM = in.XM2 - in.XM1;
   const float ssq = basis::bar_stress_sq(dM, hm0, As0);
   if (!basis::prints(ssq, 5, 1)) return stop(rp, basis::beyond_output("钢筋应力σsq", ssq));
   rp.book({R"($\sigma_{sq}=\frac{M_q-M_{0q}}{0.87h_{m0}A_{s0}}=\frac{()", F(in.XM2, 8, 2), "-",
            F(in.XM1, 8, 2), R"()\times10^6}{0.87\times)", F(hm0, 11, 1), R"(\times)", basis::Ffit(As0, 7, 1),
            "}=", F(ssq, 5, 1), R"(N/mm^2$\\[9pt])"});
-  rp.result({" σsq=(Mq-M0q)/(0.87Hm0×As0)=(", F(in.XM2, 8, 2), "-", F(in.XM1, 8, 2), ")×10^6/(0.87×",
+  rp.result({" σsq=(Mq-M0q)/(0.87hm0×As0)=(", F(in.XM2, 8, 2), "-", F(in.XM1, 8, 2), ")×10^6/(0.87×",
              F(hm0, 8, 1), "×", basis::Ffit(As0, 7, 1), ")=", F(ssq, 5, 1), "N/mm^2"});
   // (without an increment the bar stress is 0: the stiffness takes psi = 1.0)
   const float psi = basis::write_stiffness_strain_factor(rp, basis::kStrainFactorSq, {.ftk = ftk, .rte = rte, .ss = ssq});
@@ -206,7 +223,7 @@ void QOVBF809(Report& rp, const std::string& NAME, const DeflectionInput& in) {
   rp.result({" 短期刚度分母=", F(D, 11, 4)});
   rp.result({" 短期刚度Bs=", E(Bs1, 11, 4), "N·mm^2"});
   rp.book({R"(加固后短期刚度$B^,_s=\frac{\lambda^,E_sA_{s0}h^2_0})",
-           R"({1.15\psi+0.2+\frac{6\alpha\rho}{1+3.5\gamma^,_f}}$\\[9pt])"});
+           R"({1.15\psi+0.2+\frac{6\alpha_E\rho}{1+3.5\gamma^,_f}}$\\[9pt])"});
   rp.book({R"($B^,_s=\frac{)", F(lam, 5, 3), R"(\times)", F(Es, 7, 0), R"(\times)", F(As0, 9, 1),
            R"(\times)", I(h0, 4), R"(^2}{1.15\times)", F(psi, 5, 3), R"(+0.2+6\times)",
            F(aE, 4, 2), R"(\times)", basis::Ffit(rho1, 6, 4), R"(}$\\[9pt])"});

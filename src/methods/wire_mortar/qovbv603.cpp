@@ -13,6 +13,7 @@
 #include "methods/wire_mortar/qovbv603.h"
 
 #include "basis/strength_lines.h"
+#include "basis/bar_names.h"
 #include "basis/bars.h"
 #include "basis/bmvb0.h"
 #include "basis/coefficients.h"
@@ -111,6 +112,23 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
   rp.book({R"(\hspace{2em}1、原箍筋抗拉强度$f_{yv}=)", F(fyv, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
   rp.book(basis::tensile_strength_line(R"(\hspace{3.5em}原混凝土抗拉强度)", "f_{t0}=f_t", ft0, older));
+  // The existing section's quantities the shear formulas below substitute
+  // (GB50010-2010 6.3.1, 6.3.4; GB50367-2013 13.3.2, 13.3.3), each stated
+  // once under the name the formulas use: the older code's limit counts
+  // the concrete at beta_c = 1.
+  const float bc_used = older ? 1.0f : bc;
+  rp.book({R"(\hspace{3.5em}混凝土强度影响系数$\beta_c=)", F(bc_used, 4, 2), R"($,\ 计算中$f_t=f_{t0}=)",
+           basis::Fstr(ft0, 4, 2), R"(N/mm^2$,\ $f_c=f_{c0}=)", basis::Fstr(fc0, 4, 1), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}3、原梁有效高度$h_0=)", I(h0, 4), R"(mm$,\ 箍筋间距$s=)", I(s, 4),
+           R"(mm$,\ 箍筋截面积$A_{sv}=)", F(n * Asv1, 7, 1), R"(mm^2$,\ 网片高度$h_{rw}=)", I(hrw, 4),
+           R"(mm$\\)"});
+  rp.book(R"(\hspace{3.5em}原梁无弯起钢筋,\ $V_b=0.00kN$\\)");
+  if (seismic)
+    rp.book({R"(\hspace{2em}4、承载力抗震调整系数$\gamma_{Ra}=)", F(gra, 6, 4), R"($\\)"});
+  rp.result({" h0=", I(h0, 4), "mm; s=", I(s, 4), "mm; Asv=", F(n * Asv1, 7, 1), "mm^2; βc=", F(bc_used, 4, 2),
+             "; Fc0=", basis::Fstr(fc0, 5, 1), "N/mm^2; Ft0=", basis::Fstr(ft0, 4, 2), "N/mm^2; Ft=",
+             basis::Fstr(ft0, 4, 2), "N/mm^2; Vb=0.00kN"});
+  if (seismic) rp.result({" γRa=", F(gra, 6, 4)});
   rp.book(R"(六、计算\\)");
 
   // 6. The existing beam (no bent-up bars); 603 stops when it carries V.
@@ -147,7 +165,7 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
   if (!seismic) {
     coef = basis::FDSCALE(rp, b, h0, tf, 0);
     Vlim = basis::static_shear_limit(bc, fc0, fb, fh0, static_cast<float>(h0 - tf));
-    rp.book({R"($[V]=)", basis::lines::limit_coefficient_text(coef), R"(\beta_{c0}f_{c0}bh_0=)", basis::lines::limit_coefficient_text(coef), R"(\times)",
+    rp.book({R"($[V]=)", basis::lines::limit_coefficient_text(coef), R"(\beta_cf_{c0}bh_0=)", basis::lines::limit_coefficient_text(coef), R"(\times)",
              F(bc, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", I(b, 4), R"(\times)", I(h0, 4),
              "=", F(Vlim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
     rp.result({" hw/b=", I(h0 - tf, 5), "/", I(b, 4), "=",
@@ -177,8 +195,13 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
     basis::BMVB00(rp, in.JIZONG, s, n, in.LDIS, tf, Asv1, b, h0, fcu, fyv, Vb0);
   } else if (older) {
     basis::write_existing_beam_share_kept(rp, Vb0);  // and [V] as section 1 worked it
+    rp.result({" 加固前梁的抗剪承载力同原构件：Vb0=", basis::Ffit(Vb0 / 1000.0f, 9, 2), "kN"});
   } else {
-    basis::BMVB0E(rp, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, static_cast<float>(h0), fcu,
+    // (the shares Vb0 sums, before gamma_Ra, named apart from the existing
+    // beam's seismic shares V_c, V_s above, which carry 1/gamma_RE)
+    static const basis::SymbolNames kShares{{{"V_c", "V_{c0}"}}, {{"Vc", "Vc0"}, {"Vs", "Vs0"}}};
+    basis::NamedReport shares(rp, basis::BarNames::plain, &kShares);
+    basis::BMVB0E(shares, in.JIZONG, s, n, in.KGB, in.LDIS, Asv1, b, static_cast<float>(h0), fcu,
                   fyv, Vb0, Vlim);
   }
 
@@ -202,7 +225,7 @@ void QOVBV603(Report& rp, const ShearType& type, const std::string& NAME,
   rp.book({R"(查GB50367-2013表13.3.3得：$\psi_{vb}=)", F(psi, 4, 2), "$",
            in.KKJ == 1 ? R"(,\ $f_{rw}=0.25\times)" : R"(,\ $f_{rw}=0.50\times)", F(fu, 5, 0), "=",
            F(frw, 5, 0), R"(N/mm^2$\\[9pt])"});
-  rp.result({" 查GB50367-2013表13,3,3得ψvb=", F(psi, 4, 2), ", Ff=", F(frw, 5, 0), "N/mm^2"});
+  rp.result({" 查GB50367-2013表13,3,3得ψvb=", F(psi, 4, 2), ", Frw=", F(frw, 5, 0), "N/mm^2"});
 
   if (design) {
     // 11. 603: the mesh ratio; a mesh with no height over the web cannot

@@ -10,6 +10,7 @@
 //   Vu = Vb0 + Vcm (5.4.3-1), at most [V]1 and 1.6 Vu0.
 #include "methods/wire_mortar/qovbv802.h"
 
+#include "basis/bar_names.h"
 #include "basis/strength_lines.h"
 #include "basis/bars.h"
 #include "basis/bmvb0.h"
@@ -66,7 +67,7 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
   // 1. Result-file head.
   rp.result({" b=", I(b, 4), "; h=", I(h, 5), "; a=", I(a, 3), "; 箍筋直径=",
              in.IDG == 7 ? std::string("6.5") : Iw(in.IDG, 2), " mm"});
-  rp.result({result_concrete(in.IC0, fc0, fyv0), ";加固前不可缷除荷载产生的剪力Vok=",
+  rp.result({result_concrete(in.IC0, fc0, fyv0), ";加固前不可缷除荷载产生的剪力V0k=",
              F(in.V, 9, 2), "kN"});
 
   // 2. Book head and the section drawing.
@@ -137,6 +138,14 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
   rp.book(basis::tensile_strength_line(R"(\hspace{3.5em}原混凝土抗拉强度)", "f_{t0}=f_t", ft0, appraisal));
   rp.book({R"(\hspace{3.5em}聚合物砂浆抗压强度$f_{mc}=)", basis::Fstr(fmc, 4, 1), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}聚合物砂浆抗拉强度$f_{mt}=)", basis::Fstr(fmt, 4, 2), R"(N/mm^2$\\)"});
+  // The quantities the shear formulas substitute (GB50010-2010 6.3.4,
+  // CECS242-2016 5.4.2), under the names they use: the layer's term takes
+  // the existing concrete's f_t.
+  rp.book({R"(\hspace{2em}3、原梁有效高度$h_0=)", I(h0, 4), R"(mm$,\ 原箍筋$A_{sv0}=)",
+           F(static_cast<float>(n) * Asv1, 6, 1), R"(mm^2$,\ $s_0=)", I(s, 3), R"(mm$\\)"});
+  rp.book({R"(\hspace{3.5em}钢筋网片$A_{sv}=)", F(Asv, 6, 1), R"(mm^2$,\ $s=s^,_v=)", I(sv, 3),
+           R"(mm$,\ $t_0=t=)", I(tm, 3), R"(mm$,\ $\beta_2=0.5$,\ $\alpha_2=0.9$,\ 计算中$f_t=f_{t0}=)",
+           basis::Fstr(ft0, 4, 2), R"(N/mm^2$\\)"});
   rp.book(R"(六、计算\\)");
   rp.result({" 钢筋网片筋强度F\"yv=", F(fyv, 4, 0),
              in.JDG == 7 ? std::string("MPa;筋直径d=6.5mm;筋间距S\"v=")
@@ -166,7 +175,15 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
     // section limit [V] without beta_c, Vb0 and Vu0 = min(Vb0, [V])), the
     // one capacity the layer adds to.
     rp.book(R"(1、验算加固前截面尺寸，确定加固前梁的抗剪承载力\\[9pt])");
-    Vu0 = basis::appraisal_beam_capacity(rp, in.JIZONG, s, n, in.KGB, ld, Asv1, b, fh0, fc0, fyv0, gra, Vb0, V0lim);
+    // (the existing stirrups under the names this book gives them, apart from
+    // the mesh's f_yv, A_sv and s)
+    static const basis::SymbolNames kExistingStirrups{
+        {{"f_{yv}", "f_{yv0}"}, {"A_{sv}", "A_{sv0}"}, {"s", "s_0"}},
+        {{"Fyv", "Fyv0"}, {"Asv", "Asv0"}, {"s", "s0"}}};
+    basis::NamedReport existing(rp, basis::BarNames::plain, &kExistingStirrups);
+    Vu0 = basis::appraisal_beam_capacity(existing, in.JIZONG, s, n, in.KGB, ld, Asv1, b, fh0, fc0, fyv0, gra, Vb0,
+                                         V0lim);
+    rp.result({" Vb0=", basis::Ffit(Vb0 / 1000.0f, 9, 2), "kN"});
     if (!basis::prints(Vb0 / 1000.0f, 9, 2)) return stop(rp, basis::beyond_output("Vb0/kN", Vb0 / 1000.0f));
   } else {
     // 6. Section limit of the existing section.
@@ -249,12 +266,13 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
     else
       rp.result({" Vc=", basis::Ffit(Vc / 1000.0f, 9, 1), " kN"});
     if (!basis::prints(Vb0 / 1000.0f, 9, 2)) return stop(rp, basis::beyond_output("Vu0/kN", Vb0 / 1000.0f));
-    rp.result({!seismic ? " Vu0=Vc+Fyv0×h0×Asv0/S0=" : " Vu0=(Vc+Fyv0×h0×Asv0/S0)/γRa=",
+    rp.result({!seismic ? " Vb0=Vc+Fyv0×h0×Asv0/S0=" : " Vb0=(Vc+Fyv0×h0×Asv0/S0)/γRa=",
                basis::Ffit(Vb0 / 1000.0f, 9, 2), "kN"});
 
     // 8. Capacity of the existing section: the smaller of the two.
     Vu0 = V0lim < Vb0 ? V0lim : Vb0;
     rp.book({R"(原截面受剪承载力取二者较小值,\ $V_{u0}=)", basis::Ffit(Vu0 / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
+    rp.result({" 原截面受剪承载力取二者较小值, Vu0=", basis::Ffit(Vu0 / 1000.0f, 12, 2), "kN"});
   }
 
   // 9. Section limit of the strengthened section b1 x h.
@@ -272,7 +290,7 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
              F(bc, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", basis::Ifit(b1, 4), R"(\times)", I(h, 4),
              "=", basis::Ffit(V1lim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
     rp.result({" hw/b1=", I(h - t, 4), "/", basis::Ifit(b1, 4), "=",
-               F(static_cast<float>(h - t) / static_cast<float>(b1), 7, 2), "; [V]=",
+               F(static_cast<float>(h - t) / static_cast<float>(b1), 7, 2), "; [V1]=",
                basis::Ffit(V1lim / 1000.0f, 9, 1), " kN"});
   } else {
     rp.book(R"(按照GB50010-2010公式(11.3.3)得\\[9pt])");
@@ -283,7 +301,7 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
     rp.book({"$", F(c, 4, 2), R"(\beta_{c0}f_{c0}b_1h_{m0}/\gamma_{Ra}=)", F(c, 4, 2), R"(\times)",
              F(bc1, 4, 2), R"(\times)", basis::Fstr(fc0, 4, 1), R"(\times)", basis::Ifit(b1, 4), R"(\times)", I(h, 4),
              "/", F(gra, 7, 4), "=", basis::Ffit(V1lim / 1000.0f, 12, 2), R"(kN$\\[9pt])"});
-    rp.result({" [V]=", basis::Ffit(V1lim / 1000.0f, 9, 1), " kN"});
+    rp.result({" [V1]=", basis::Ffit(V1lim / 1000.0f, 9, 1), " kN"});
   }
 
   // 10. Reduction factor of the layer for the load it finds (5.4.2-3).
@@ -347,7 +365,7 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
       rp.book({"$=", basis::Ffit(Vm / 1000.0f, 7, 2), "+", basis::Ffit(Vs / 1000.0f, 7, 2), "=", basis::Ffit(Vcm / 1000.0f, 7, 2),
                R"(kN$\\[9pt])"});
       rp.result(" Vcm=1.4β2×γ×Ft×t0×h+α2×γ×h×Fyv×Asv/s");
-      rp.result({" =1.4×0.5×", plain, "=", basis::Ffit(Vcm / 1000.0f, 7, 2), "kN"});
+      rp.result({" Vcm=1.4×0.5×", plain, "=", basis::Ffit(Vcm / 1000.0f, 7, 2), "kN"});
     } else {
       Vcm = (Vm + Vs) / gra;
       rp.book(R"($V_{cm}=[0.84\beta_2\gamma f_tt_0h+\alpha_2\gamma f_{yv}\frac{A_{sv}}{s}h_{m0}]/\gamma_{Ra}$\\[9pt])");
@@ -355,16 +373,16 @@ void QOVBV802(Report& rp, const std::string& NAME, const LayerShearInput& in) {
       rp.book({"$=[", basis::Ffit(Vm / 1000.0f, 7, 2), "+", basis::Ffit(Vs / 1000.0f, 7, 2), "]/", F(gra, 7, 4), "=",
                basis::Ffit(Vcm / 1000.0f, 7, 2), R"(kN$\\[9pt])"});
       rp.result(" Vcm=[0.84β2×γ×Ft×t0×h+α2×γ×h×Fyv×Asv/s]/γRa");
-      rp.result({" =[0.84×0.5×", plain, "]/", F(gra, 7, 4), "=", basis::Ffit(Vcm / 1000.0f, 7, 2), "kN"});
+      rp.result({" Vcm=[0.84×0.5×", plain, "]/", F(gra, 7, 4), "=", basis::Ffit(Vcm / 1000.0f, 7, 2), "kN"});
     }
   }
 
   // 12. Strengthened capacity (5.4.3-1), at most the section limit.
   rp.book(R"(按照CECS242-2016公式(5.4.3-1)得\\[9pt])");
   float Vu = Vb0 + Vcm;
-  rp.book({R"($V_u=V_{u0}+V_{cm}=)", basis::Ffit(Vb0 / 1000.0f, 8, 2), "+", basis::Ffit(Vcm / 1000.0f, 8, 2), "=",
+  rp.book({R"($V_u=V_{b0}+V_{cm}=)", basis::Ffit(Vb0 / 1000.0f, 8, 2), "+", basis::Ffit(Vcm / 1000.0f, 8, 2), "=",
            basis::Ffit(Vu / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
-  rp.result({" Vu=Vu0+Vcm=", basis::Ffit(Vb0 / 1000.0f, 8, 2), "+", basis::Ffit(Vcm / 1000.0f, 8, 2), "=",
+  rp.result({" Vu=Vb0+Vcm=", basis::Ffit(Vb0 / 1000.0f, 8, 2), "+", basis::Ffit(Vcm / 1000.0f, 8, 2), "=",
              basis::Ffit(Vu / 1000.0f, 9, 2), "kN"});
   if (V1lim < Vu) Vu = V1lim;
   rp.book({R"(加固后截面受剪承载力取二者较小值,\ $V_{u}=)", basis::Ffit(Vu / 1000.0f, 12, 2), R"(kN$\\[9pt])"});

@@ -100,6 +100,10 @@ void QOVBW808(Report& rp, const std::string& NAME, const CrackWidthInput& in) {
   rp.book(R"(五、计算系数\\)");
   rp.book({R"(\hspace{2em}1、原纵筋弹性模量$E_{s}=)", F(in.ES, 9, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢筋网片的钢筋弹性模量$E_{sm}=)", F(in.EM, 9, 0), R"(N/mm^2$\\)"});
+  // The quantities the formulas below substitute, under their names.
+  const float ftk = basis::GETFTK(rp, static_cast<float>(in.ICS));
+  rp.book({R"(\hspace{2em}2、混凝土抗拉强度标准值$f_{tk}=)", basis::Fstr(ftk, 5, 2), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}3、原梁有效高度$h_0=h-a=)", I(h, 4), "-", I(a, 3), "=", I(h0, 4), R"(mm$\\)"});
   rp.book(R"(六、计算\\)");
 
   // 7. Summary of the section.
@@ -120,6 +124,8 @@ void QOVBW808(Report& rp, const std::string& NAME, const CrackWidthInput& in) {
   book_equivalent_area(rp);
   rp.book({"$=", equivalent_area_numbers(As, in.EM, in.ES, h, d, h0, Asm, Asm1), R"($\\[9pt])"});
   rp.book({"$=", basis::Ffit(As0, 7, 1), R"(mm^2$\\[9pt])"});
+  rp.result({" As0=", basis::Ffit(As0, 7, 1), "mm^2; t=", I(t, 3), "mm; Mq=", F(in.XM2, 8, 2), "kN·m; Ftk=",
+             basis::Fstr(ftk, 4, 2), "MPa"});
 
   // 10. Effective reinforcement ratio of the strengthened section.
   const float rte = effective_ratio(rp, As0, b + 2 * t, h + t, kHpflEffectiveRatioBook,
@@ -129,11 +135,10 @@ void QOVBW808(Report& rp, const std::string& NAME, const CrackWidthInput& in) {
   const float ssq = in.XM2 * 1.0e6f / (0.87f * static_cast<float>(h0) * As0);
   // A bar stress of 1000 N/mm2 or more, far beyond yield, is beyond the method.
   if (!basis::prints(ssq, 5, 1)) return stop(rp, basis::beyond_output("钢筋应力σsq", ssq));
-  rp.book({R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{)", F(in.XM2, 8, 2), R"(\times10^6}{0.87\times)",
+  rp.book({R"($\sigma_{sq}=\frac{M_q}{0.87h_0A_{s0}}=\frac{)", F(in.XM2, 8, 2), R"(\times10^6}{0.87\times)",
            I(h0, 4), R"(\times)", basis::Ffit(As0, 7, 1), "}=", F(ssq, 5, 1), R"(N/mm^2$\\[9pt])"});
-  rp.result({" σsq=M/(0.87h0×As)=", F(in.XM2, 8, 2), "×10^6/(0.87×", I(h0, 4), "×", basis::Ffit(As0, 7, 1),
+  rp.result({" σsq=Mq/(0.87h0×As0)=", F(in.XM2, 8, 2), "×10^6/(0.87×", I(h0, 4), "×", basis::Ffit(As0, 7, 1),
              ")=", F(ssq, 5, 1), "N/mm^2"});
-  const float ftk = basis::GETFTK(rp, static_cast<float>(in.ICS));
   float psi = 1.0f;
   if (!repeated) {
     psi = basis::write_strain_factor(rp, basis::kStrainFactorSq, {.ftk = ftk, .rte = rte, .ss = ssq});
@@ -148,7 +153,10 @@ void QOVBW808(Report& rp, const std::string& NAME, const CrackWidthInput& in) {
   const float wmax =
       1.9f * psi * ssq / in.ES * (1.9f * static_cast<float>(cs) + 0.05f * deq / rte);
   if (!basis::prints(wmax, 6, 4)) return stop(rp, basis::beyond_output("裂缝宽度Wmax/mm", wmax));
-  rp.book({R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_s}{E_s}(1.9c_s+)",
+  // (alpha_cr of a flexural member, GB50010-2010 table 7.1.2-1, stated; the
+  // stress is the sigma_sq worked above)
+  rp.book(R"($\alpha_{cr}=1.9$\\[9pt])");
+  rp.book({R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_{sq}}{E_s}(1.9c_s+)",
            R"(0.05\frac{d_{eq}}{\rho_{te}})$\\[9pt])"});
   // The cover enters held to 20 .. 65 mm (GB50010-2010 7.1.2): the line
   // prints the cover used, and says so where it is not the one entered.

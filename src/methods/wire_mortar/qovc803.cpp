@@ -68,7 +68,8 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
     rp.result({" 柱截面宽b=", I(b, 5), "mm; 截面高h=", I(h, 5), "mm; 圆角半径r=", I(r, 3), "mm"});
   else
     rp.result({" 柱圆截面直径D=", I(D, 5), "mm; 圆角半径无用"});
-  rp.result({" 钢筋抗压强度设计值 Fy=", F(fy, 5, 0), " N/mm^2"});
+  rp.result({" 钢筋抗压强度设计值 F\"y=", F(fy, 5, 0), " N/mm^2; Fc=", basis::Fstr(fc, 4, 1), "N/mm^2; A\"s=",
+             F(in.AS0, 7, 1), "mm^2; N0k=", basis::Ffit(in.ZL, 7, 2), "kN"});
   rp.book(R"(\indent\heiti【解】\songti\\[9pt])");
   rp.book(R"(1、计算加固层材料强度利用系数\\[9pt])");
 
@@ -76,12 +77,12 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   const int side = circle ? D : bmin;
   const float lambda = static_cast<float>(l0) / static_cast<float>(side);
   if (stop_unless_prints(rp, "长细比l0/b", lambda, 6, 1)) return;
-  rp.book({circle ? R"(原柱长细比$l_0/d=)" : R"(原柱长细比$l_0/b=)", I(l0, 7), "/", I(side, 4), "=",
-           F(lambda, 6, 1), R"($\\[9pt])"});
   // phi worked with as every line prints it, to four places rounded down
   // (basis::phi_as_printed): N'1, N'1k, N1 and Nu from the phi they show.
   const float phi =
       basis::phi_as_printed(circle ? basis::GETPHIC(rp, lambda) : basis::GETRPHI(rp, 1, 1, lambda));
+  rp.book({circle ? R"(原柱长细比$l_0/d=)" : R"(原柱长细比$l_0/b=)", I(l0, 7), "/", I(side, 4), "=",
+           F(lambda, 6, 1), R"($,\ 稳定系数$\varphi=)", basis::Ffactor(phi, 7, 4), R"($\\[9pt])"});
   rp.result({circle ? " 加固前长细比lo/d=" : " 加固前长细比lo/b=", F(lambda, 7, 2), " 稳定系数φ=",
              basis::Ffactor(phi, 7, 4)});
 
@@ -106,8 +107,8 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   // 8, 9. Stress level before strengthening and the utilisation factor.
   const std::string ratio =
       line({F(in.ZL, 9, 2), "/", F(N1k / 1000.0f, 9, 2), "=", hpfl_beta_text(beta, 5, 3, 3)});
-  rp.book({R"(柱第一次受力的应力水平指标$\beta=N_0/N^,_{1k}=)", ratio, R"($\\[9pt])"});
-  rp.result({" 柱第一次受力的应力水平指标β=N0/N\"1k=", ratio});
+  rp.book({R"(柱第一次受力的应力水平指标$\beta=N_{0k}/N^,_{1k}=)", ratio, R"($\\[9pt])"});
+  rp.result({" 柱第一次受力的应力水平指标β=N0k/N\"1k=", ratio});
   const float mu = utilisation_factor(rp, beta, true);
 
   // 10. N1 of the existing column on the same concrete as N'1.
@@ -182,6 +183,7 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
         const float Ke = areas.Ke();
         const float rho = 2.0f * As1 * static_cast<float>(static_cast<long long>(b) + h) /
                           static_cast<float>(static_cast<long long>(sh) * b * h);
+        rp.book({R"(单根箍筋截面积$A_{s1}=)", F(As1, 7, 1), R"(mm^2$\\[9pt])"});
         rp.book({R"($\rho_t=\frac{2A_{s1}}{S_hbh}(b+h)=\frac{2\times)", F(As1, 7, 1), "}{", I(sh, 3),
                  R"(\times)", I(b, 4), R"(\times)", I(h, 4), "}(", I(b, 4), "+", I(h, 4), ")=",
                  basis::Ffactor(rho, 6, 4), R"($\\[9pt])"});
@@ -193,6 +195,9 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
                  F(fyh, 4, 0), R"(\times)", I(bmin, 4), R"(\times)", basis::Ffactor(rho, 6, 4), R"(}{2\times()",
                  I(b, 4), "+", I(h, 4), ")}=", basis::Ffactor(sr, 6, 3), R"(N/mm^2$\\[9pt])"});
         N3 = 4.0f * mu * sr * static_cast<float>(static_cast<long long>(b) * h);  // A = b h as written
+        const long long Abh = static_cast<long long>(b) * h;
+        rp.book({R"($A=bh=)", I(b, 4), R"(\times)", I(h, 4), "=", I(Abh, 9), R"(mm^2$\\[9pt])"});
+        rp.result({" σr=", basis::Ffactor(sr, 6, 3), "N/mm^2; A=bh=", I(b, 4), "×", I(h, 4), "=", I(Abh, 9), "mm^2"});
         rp.book({R"($N_3=4\mu\sigma_rA=4\times)", basis::Ffactor(mu, 5, 3), R"(\times)", basis::Ffactor(sr, 6, 3), R"(\times)",
                  I(b, 4), R"(\times)", I(h, 4), "=", F(N3 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
         rp.result({" N3=4μσr×A=4×", basis::Ffactor(mu, 5, 3), "×", basis::Ffactor(sr, 5, 3), "×", I(b, 4), "×", I(h, 4), "=",
@@ -201,6 +206,7 @@ void QOVC803(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
     } else {
       rp.book(R"(径向有效约束率$K_e=1$\\[9pt])");
       const float rho = 4.0f * As1 / static_cast<float>(static_cast<long long>(sh) * D);
+      rp.book({R"(单根箍筋截面积$A_{s1}=)", F(As1, 7, 1), R"(mm^2$\\[9pt])"});
       rp.book({R"($\rho_t=\frac{4A_{s1}}{S_hd}=\frac{4\times)", F(As1, 7, 1), "}{", I(sh, 3),
                R"(\times)", I(D, 4), "}=", basis::Ffactor(rho, 7, 5), R"($\\[9pt])"});
       rp.result({" ρt=(4As1)/(Sh×d)=(4×", F(As1, 7, 1), ")/(", I(sh, 3), "×", I(D, 4), ")=",

@@ -53,18 +53,21 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   rp.book({R"(\hspace{4em}\=\ 柱截面宽度：\ $b=)", I(b, 4), R"(mm$\\)"});
   rp.book({R"(\>柱截面高度： \ $h=)", I(h, 4), R"(mm$\\)"});
   rp.book({R"(\>圆角半径：\ $r=)", I(r, 4), R"(mm$\\)"});
-  book_axial_input(rp, in, fy, fye, fyh, fc, fmc, {R"(\>纵筋强度等级：  \ )", "N_0", "f_y"});
+  rp.book({R"(\>纵筋保护层厚度：\ $c=)", I(c, 3), R"(mm$\\)"});
+  book_axial_input(rp, in, fy, fye, fyh, fc, fmc, {R"(\>纵筋强度等级：  \ )", "N_{0k}", "f_y"});
   rp.result({" 柱截面宽b=", I(b, 5), "mm; 截面高h=", I(h, 5), "mm; 圆角半径r=", I(r, 3), "mm"});
-  rp.result({" 钢筋抗压强度设计值 Fy=", F(fy, 5, 0), " N/mm^2"});
+  rp.result({" 钢筋抗压强度设计值 F\"y=", F(fy, 5, 0), " N/mm^2; Fc=", basis::Fstr(fc, 4, 1), "N/mm^2; A\"s=",
+             F(in.AS0, 7, 1), "mm^2"});
 
   // 4. Stress level and the utilisation factor.
   rp.book(R"(1、计算加固层材料强度利用系数\\[9pt])");
   const float lambda = static_cast<float>(l0) / static_cast<float>(bmin);
   if (stop_unless_prints(rp, "长细比l0/b", lambda, 6, 1)) return;
-  rp.book({R"(原柱长细比$l_0/b=)", I(l0, 7), "/", I(bmin, 4), "=", F(lambda, 6, 1), R"($\\[9pt])"});
   // phi worked with as every line prints it, to four places rounded down
   // (basis::phi_as_printed): N'1, N'1k, N1 and Nu from the phi they show.
   const float phi = basis::phi_as_printed(basis::GETRPHI(rp, 1, 1, lambda));
+  rp.book({R"(原柱长细比$l_0/b=)", I(l0, 7), "/", I(bmin, 4), "=", F(lambda, 6, 1), R"($,\ 稳定系数$\varphi=)",
+           basis::Ffactor(phi, 7, 4), R"($\\[9pt])"});
   rp.result({" 加固前长细比lo/b=", F(lambda, 7, 2), " 稳定系数φ=", basis::Ffactor(phi, 7, 4)});
   // The section with its rounded corners; N'1, N'1k and N1 on one concrete
   // (GB50010-2010 6.2.15, the bars taken out only above 3 % of it).
@@ -83,6 +86,7 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
   rp.book({R"(柱第一次受力的应力水平指标$\beta=N_{0k}/N^,_{1k}=)", F(in.ZL, 9, 2), "/",
            F(N1k / 1000.0f, 9, 2), "=", hpfl_beta_text(beta, 5, 3, 3), R"($\\[9pt])"});
   const float mu = utilisation_factor(rp, beta, false);
+  rp.result({" 加固层材料强度利用系数μ=", basis::Ffactor(mu, 5, 3)});
 
   // 5. N1 of the existing column on the same concrete as N'1.
   rp.book(R"(2、计算$N_1$\\[9pt])");
@@ -130,6 +134,7 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
       return;
     }
     const float rho = 2.0f * As1 / (static_cast<float>(sh) * R);
+    rp.book({R"(单根箍筋截面积$A_{s1}=)", F(As1, 8, 1), R"(mm^2$\\[9pt])"});
     rp.book({R"($\rho_t=\frac{2A_{s1}}{S_hR}=\frac{2\times)", F(As1, 8, 1), "}{", I(sh, 3), R"(\times)",
              F(R, 7, 1), "}=", basis::Ffactor(rho, 6, 4), R"($\\[9pt])"});
     const float sr = 0.5f * psi0 * fyh * static_cast<float>(bmin) * rho /
@@ -140,6 +145,9 @@ void QOVC804(Report& rp, const std::string& NAME, const AxialMemberInput& in) {
              I(bmin, 4), R"(\times)", basis::Ffactor(rho, 6, 4), R"(}{2\times()", I(b, 4), "+", I(h, 4), ")}=",
              basis::Ffactor(sr, 5, 2), R"(N/mm^2$\\[9pt])"});
     N3 = 4.0f * mu * sr * static_cast<float>(static_cast<long long>(b) * h);
+    const long long Abh = static_cast<long long>(b) * h;
+    rp.book({R"($A=bh=)", I(b, 4), R"(\times)", I(h, 4), "=", I(Abh, 9), R"(mm^2$\\[9pt])"});
+    rp.result({" σr=", basis::Ffactor(sr, 5, 3), "N/mm^2; A=bh=", I(b, 4), "×", I(h, 4), "=", I(Abh, 9), "mm^2"});
     rp.book({R"($N_3=4\mu\sigma_rA=4\times)", basis::Ffactor(mu, 5, 3), R"(\times)", basis::Ffactor(sr, 5, 2), R"(\times)", I(b, 4),
              R"(\times)", I(h, 4), "=", F(N3 / 1000.0f, 9, 2), R"(kN$\\[9pt])"});
     // sigma_r of 10 N/mm2 and more (hoops at a few mm) in the columns it needs.

@@ -167,8 +167,16 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
            basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
   // (the result file's lines name it Fcm: its value, as the book's)
   if (older) rp.result({" 混凝土弯曲抗压强度Fcm=", basis::Fstr(fc, 4, 1), "N/mm^2"});
-  rp.book({R"(\hspace{2em}2、原钢筋抗拉、压强度$f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}2、原钢筋抗拉、压强度$f_y=)", F(fy, 4, 0), R"(N/mm^2$,\ $f^,_y=)", F(fy, 4, 0),
+           R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢筋网片筋抗拉、压强度$f^,_{ye}=)", F(fye, 4, 0), R"(N/mm^2$\\)"});
+  // The section's and the layer's factors the formulas below substitute
+  // (GB50010-2010 6.2.6, 6.2.7; CECS242-2016 5.5.2, 5.5.4), and the bars and
+  // cover of the compression face under their own names.
+  rp.book({R"(\hspace{2em}3、$\alpha_1=)", F(k.alpha1, 4, 2), R"($,\ $\beta_1=)", F(k.beta1, 4, 2), R"($,\ $\xi_b=)",
+           F(xib, 5, 3), R"($,\ $k=0.3$,\ $\psi_0=)", F(k.psi0, 4, 2), R"($,\ $A^,_s=)", F(As0, 7, 1), R"(mm^2$,\ $a^,_s=)",
+           I(a, 3), R"(mm$\\)"});
+  rp.result({" α1=", F(k.alpha1, 4, 2), "; ", fc_text, "=", basis::Fstr(fc, 4, 1), "N/mm^2"});
   rp.book(R"(六、计算\\)");
 
   // 5./6. The existing column.
@@ -176,7 +184,15 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   float e0 = 1000.0f * Mm / N, Mu0 = 0;
   const float rm = Mn / Mm;
   int flag = 0;
-  basis::RCENM(rp, a, b, h, in.IC0, in.IS0, in.KDZ, As0, As0, e0, N, in.LABC, lc, rm, flag, Mu0, basis::BarNames::plain, {}, gra);
+  // (the existing column's capacity at N under names of its own: its e_0,
+  // e_i, e, x and moment M, apart from the action's e_0, M and the
+  // strengthened column's e_i, e and x below)
+  static const basis::SymbolNames kExisting{
+      {{"e_0", "e_{0u}"}, {"e_i", "e_{iu}"}, {"e^,", "e^,_u"}, {"e", "e_u"}, {"x", "x_u"},
+       {"\\gamma_{Ra}M", "\\gamma_{Ra}M"}, {"M", "M_u"}, {"\\zeta_c", "\\zeta_{cu}"}},
+      {{"ei", "eiu"}, {"e", "eu"}, {"x", "xu"}, {"0.5x", "0.5xu"}, {"M", "Mu"}, {"ζc", "ζcu"}}};
+  basis::RCENM(rp, a, b, h, in.IC0, in.IS0, in.KDZ, As0, As0, e0, N, in.LABC, lc, rm, flag, Mu0, basis::BarNames::plain,
+               kExisting, gra);
   // "不必加固" only where the existing column carries N across the bending
   // plane as well (GB50010-2010 6.2.17): else the mesh is designed, the
   // plane across asking it (step 18).
@@ -239,7 +255,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   // small eccentricity)
   const float A = 1000.0f * N;
   const float B = k.alpha1 * fc * f(b);
-  rp.book({R"(式中$f_{cc}$取$)", fc_name, R"($,\ $\alpha_1)", fc_name, R"(b=)", F(k.alpha1, 4, 2), R"(\times)",
+  rp.book({R"(式中$f_{cc}$取$)", fc_name, R"($,\ $B=\alpha_1)", fc_name, R"(b=)", F(k.alpha1, 4, 2), R"(\times)",
            basis::Fstr(fc, 4, 1), R"(\times)", I(b, 4), "=", F(B, 13, 0), R"(N/mm$\\[9pt])"});
   const float x = A / B;
   rp.book({R"(柱截面受压区高度$x=\frac{N}{\alpha_1)", fc_name, R"(b}=\frac{)", F(A, 9, 0), "}{", F(B, 13, 0), "}=",
@@ -265,6 +281,11 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   if (consider && in.KZY != 1) write_own_effect_required(rp);
   in.KZY = consider ? 1 : 0;
   float e = 0;
+  // (the action's eccentricity e_0 = M_m/N, apart from the existing
+  // column's e_0u above)
+  rp.book({R"($e_0=\frac{M_m}{N}=\frac{)", F(Mm, 7, 2), R"(\times10^6}{)", F(A, 9, 0), "}=", basis::Ffit(1000.0f * Mm / N, 7, 1),
+           R"(mm$\\[9pt])"});
+  rp.result({" e0=Mm/N=", basis::Ffit(1000.0f * Mm / N, 7, 1), "mm"});
   if (std::string stop = eccentricity(rp, in, 1000.0f * Mm / N, rm, fc, A, e, fc_name, fc_text); !stop.empty()) {
     finish(rp, stop);
     return;
@@ -368,6 +389,10 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
     const float A2 = -fy * As0 / (d * f(h0));
     const float Bs = k.alpha1 * f(b);
     const float C = fy * As0 * f(h0 - a) - A * e;
+    // (the small eccentricity's transition variables and depth, worked anew
+    // after the large eccentricity assumed above)
+    rp.book(R"(按小偏心受压重新计算受压区高度：\\[9pt])");
+    rp.result(" 按小偏心受压重新计算受压区高度");
     rp.book({R"(过渡变量$A_1=N+(\frac{\beta_1}{\beta_1-\xi_b}-1)f_yA_s=)", F(A, 9, 0), R"(+(\frac{)",
              F(k.beta1, 4, 2), "}{", F(k.beta1, 4, 2), "-", F(xib, 5, 3), R"(}-1)\times)", F(fy, 4, 0),
              R"(\times)", F(As0, 7, 1), "=", F(A1, 12, 0), R"(N$\\[9pt])"});
@@ -502,7 +527,7 @@ void QOVC805(Report& rp, const std::string& NAME, HpflColumnInput& in) {
       }
       if (no_root || xcc < xbh0) {
         tension_side = true;
-        rp.book({R"(纵向网筋按大偏心受压计算,\ 式中$B=\alpha_1f_{cc}b=)", F(k.alpha1, 4, 2), R"(\times)",
+        rp.book({R"(纵向网筋按大偏心受压重新计算,\ 式中$B=\alpha_1f_{cc}b=)", F(k.alpha1, 4, 2), R"(\times)",
                  basis::fcc_text(fcc), R"(\times)", I(b, 4), "=", basis::Ffit(Bcc, 13, 0), R"(N/mm$\\[9pt])"});
         if (!longitudinal(Bcc, xcc, lon)) return;
       }

@@ -123,8 +123,18 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   rp.book({R"(\hspace{2em}1、原钢筋抗压强度$f^,_y=)", F(fy, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{3.5em}钢筋网片筋抗压强度$f^,_{ye}=)", F(fye, 4, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}2、原混凝土抗压强度$f_{c}=)", basis::Fstr(fc, 4, 1), R"(N/mm^2$\\)"});
+  // The strengths, factors and section quantities the formulas below
+  // substitute (GB50010-2010 6.2.6, 6.2.17; CECS242-2016 5.5.2-5.5.5), under
+  // the names they use: the mesh's hoops are of its bars' grade.
+  const float ea = basis::additional_eccentricity(f(h));  // (GB50010-2010 6.2.5)
+  rp.book({R"(\hspace{2em}3、$f_y=)", F(fy, 4, 0), R"(N/mm^2$,\ $f_{ye}=)", F(fye, 4, 0), R"(N/mm^2$,\ $f_{yh}=)", F(fye, 4, 0),
+           R"(N/mm^2$,\ $\alpha_1=)", F(k.alpha1, 4, 2), R"($,\ $\xi_b=)", F(xib, 5, 3), R"($,\ $k=0.3$,\ $\psi_0=)",
+           F(k.psi0, 4, 2), R"($\\)"});
+  rp.book({R"(\hspace{2em}4、$A^,_s=)", F(As0, 7, 1), R"(mm^2$,\ $a_s=)", I(a, 3), R"(mm$,\ $h_0=h-a_s=)", I(h, 4), "-",
+           I(a, 3), "=", I(h0, 4), R"(mm$,\ $A_{s1}=)", F(As1, 6, 1), R"(mm^2$,\ $e_a=)", F(ea, 5, 1), R"(mm$\\)"});
   rp.book(R"(六、计算\\)");
   rp.result({" 既有混凝土C", I(in.IC0, 2), "; Fy0=", F(fy, 4, 0), "MPa; Lo=", I(lc, 7), "mm"});
+  rp.result({" b=", I(b, 4), "mm; h=", I(h, 4), "mm; a=", I(a, 3), "mm; h0=", I(h0, 4), "mm; ea=", F(ea, 5, 1), "mm"});
   rp.result({" 既有纵向钢筋面积As0=A’s0=", F(As0, 8, 1), "mm^2, 轴压力Nok=", F(Nok, 9, 2),
              "kN, e0=", F(e0, 9, 2), "mm"});
   if (no_depth(rp, h, a)) return;
@@ -149,7 +159,7 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
 
   // 6. Confined strength from the given transverse mesh.
   const float rho = 2.0f * As1 * (f(b) + f(h)) / (f(sh) * f(b) * f(h));
-  rp.book({R"($\rho_t=\frac{2A_{s1}}{S_hbh}(b+h)=\frac{2\times)", F(As1, 6, 1), "}{", I(sh, 3),
+  rp.book({R"($\rho_t=\frac{2A_{s1}}{s_hbh}(b+h)=\frac{2\times)", F(As1, 6, 1), "}{", I(sh, 3),
            R"(\times)", I(b, 4), R"(\times)", I(h, 4), R"(}\times()", I(b, 4), "+", I(h, 4), ")=",
            basis::Ffactor(rho, 6, 4), R"($\\[9pt])"});
   const float sr = Ke * k.psi0 * fye * f(b) * rho / (2.0f * (f(b) + f(h)));
@@ -174,7 +184,6 @@ void QOVC806(Report& rp, const std::string& NAME, HpflColumnInput& in) {
   // centroid where it was, h/2 - a from the bars the equations take moments
   // about (h0 = h - a), whatever the layer's thickness. The second-order
   // steps take the same existing section b x h (lc/i, eta_ns with lc/h).
-  const float ea = basis::additional_eccentricity(f(h));
   const float half = f(h) / 2.0f - f(a);
 
   // The equations of steps 10-14, one place for the iteration below and the

@@ -49,18 +49,20 @@ void QOVCHARA(Report& rp, const std::string& NAME, const WireWindingInput& in) {
   // 2.-5. Input and coefficients.
   basis::book_column_section(rp, b, h);
   rp.book({R"(\>纵向钢筋保护层厚度：\ $c=)", I(c, 3), R"(mm$\\)"});
-  rp.book(in.ID == 7 ? std::string(R"(\>原箍筋直径：\ 6.5mm\\)")
-                     : line({R"(\>原箍筋直径：\ )", I(in.ID, 2), R"(mm\\)"}));
-  rp.book(!round ? line({R"(\>原箍筋肢数：b边\ )", I(in.NB, 2), R"(肢;\ h边)", I(in.NH, 2), R"(肢\\)"})
+  // (the stirrups' diameter d, legs n and m, spacing s and the chamfer r
+  // under the names the ratios' formulas substitute)
+  rp.book(in.ID == 7 ? std::string(R"(\>原箍筋直径：\ $d=6.5mm$\\)")
+                     : line({R"(\>原箍筋直径：\ $d=)", I(in.ID, 2), R"(mm$\\)"}));
+  rp.book(!round ? line({R"(\>原箍筋肢数：b边\ $n=)", I(in.NB, 2), R"($肢;\ h边$m=)", I(in.NH, 2), R"($肢\\)"})
                  : line({R"(\>原箍筋肢数：两方向各\ )", I(in.NB, 2), R"(肢\\)"}));
-  rp.book({R"(\>原箍筋间距：\ )", I(s, 3), R"(mm\\)"});
+  rp.book({R"(\>原箍筋间距：\ $s=)", I(s, 3), R"(mm$\\)"});
   rp.book(grade_line(R"(\>箍筋强度等级：  \ )", in.ISS));
   rp.book(R"(\end{tabbing})");
   rp.book(R"(2、加固信息\\)");
   rp.book(R"(\begin{tabbing})");
   rp.book({R"(\hspace{4em}\=\ 绕丝直径$d_{ss}=)", I(in.IDS, 2), R"(mm$\\)"});
-  rp.book({R"(\>绕丝间距\ $s=)", I(ss, 3), R"(mm$\\)"});
-  rp.book({R"(\>倒角半径：\ )", I(r, 4), R"(mm\\)"});
+  rp.book({R"(\>绕丝间距\ $s_s=)", I(ss, 3), R"(mm$\\)"});
+  rp.book({R"(\>倒角半径：\ $r=)", I(r, 4), R"(mm$\\)"});
   rp.book(R"(\end{tabbing})");
   rp.book(R"(3、荷载和地震设防信息\\)");
   rp.book(R"(\begin{tabbing})");
@@ -77,6 +79,8 @@ void QOVCHARA(Report& rp, const std::string& NAME, const WireWindingInput& in) {
   rp.result({in.ID == 7 ? std::string(" 箍筋直径d=6.5mm") : line({" 箍筋直径d=", I(in.ID, 2), "mm"}),
              ";箍筋间距s=", I(s, 3), "mm;箍筋肢数:b边=", I(in.NB, 2), "; h边=", I(in.NH, 2)});
   rp.result({" 原箍筋抗拉强度设计值 Fyv=", F(fyv, 5, 0), " N/mm^2, 绕丝抗拉强度设计值 Fys=300 N/mm^2"});
+  // (the diameter and cover as the stirrups' formulas name them)
+  if (round) rp.result({" D=h=", I(h, 5), "mm; c=a=", I(c, 3), "mm"});
 
   // 7. The existing stirrups.
   rp.book(R"(1、被加固柱原有的体积配箍率\\[9pt])");
@@ -109,8 +113,8 @@ void QOVCHARA(Report& rp, const std::string& NAME, const WireWindingInput& in) {
   if (!round) {
     Acs = basis::chamfered_column_area(b, h, r);
     // A large column's area of 10^7 mm2 and more in full.
-    rp.result({" 绕丝围束内原柱截面混凝土面积Acor=bh-(4-π)r^2=", basis::Ffit(Acs, 9, 1), "mm^2"});
-    rp.book({R"($A_{cor}=bh-(4-\pi)r^2=)", I(b, 5), R"(\times)", I(h, 5), R"(-(4-\pi)\times)", I(r, 3),
+    rp.result({" 绕丝围束内原柱截面混凝土面积Acor,s=bh-(4-π)r^2=", basis::Ffit(Acs, 9, 1), "mm^2"});
+    rp.book({R"($A_{cor,s}=bh-(4-\pi)r^2=)", I(b, 5), R"(\times)", I(h, 5), R"(-(4-\pi)\times)", I(r, 3),
              "^2=", basis::Ffit(Acs, 9, 1), R"(mm^2$\\[9pt])"});
     if (!(Acs > 0)) {
       stop(rp, "倒角半径过大, 绕丝围束内混凝土面积不大于0, 无法计算！");
@@ -120,14 +124,14 @@ void QOVCHARA(Report& rp, const std::string& NAME, const WireWindingInput& in) {
     const long long bx = b / 2 - r, hx = h / 2 - r;  // halves truncated
     lss = 6.2832f * f(r) + 4.0f * std::sqrt(f(bx * bx) + cw * cw) +
           4.0f * std::sqrt(f(hx * hx) + cw * cw);
-    rp.book({R"($c=$25钢筋直径+钢丝半径$=)", F(cw, 9, 1), R"(mm$\\[9pt])"});
-    rp.book({R"(绕丝的周长$l_{ss}=2\pi r+4\sqrt{(b/2-r)^2+c^2}+)", R"(4\sqrt{(h/2-r)^2+c^2}=)",
+    rp.book({R"($c_s=$25钢筋直径+钢丝半径$=)", F(cw, 9, 1), R"(mm$\\[9pt])"});
+    rp.book({R"(绕丝的周长$l_{ss}=2\pi r+4\sqrt{(b/2-r)^2+c_s^2}+)", R"(4\sqrt{(h/2-r)^2+c_s^2}=)",
              F(lss, 9, 1), R"(mm$\\[9pt])"});
     rp.result({" 绕丝的周长lss=", F(lss, 9, 1), "mm"});
   } else {
     Acs = 3.1416f * f(h) * f(h) * 0.25f;
-    rp.result({" 绕丝围束内原柱截面混凝土面积Acor=π×D^2/4=", basis::Ffit(Acs, 9, 1), "mm^2"});
-    rp.book({R"($A_{cor}=\pi D^2/4=3.1416\times)", I(h, 5), "^2/4=", basis::Ffit(Acs, 9, 1), R"(mm^2$\\[9pt])"});
+    rp.result({" 绕丝围束内原柱截面混凝土面积Acor,s=π×D^2/4=", basis::Ffit(Acs, 9, 1), "mm^2"});
+    rp.book({R"($A_{cor,s}=\pi D^2/4=3.1416\times)", I(h, 5), "^2/4=", basis::Ffit(Acs, 9, 1), R"(mm^2$\\[9pt])"});
     lss = 3.1416f * f(h);
     rp.book({R"(绕丝的周长$l_{ss}=\pi D=3.1416\times)", I(h, 5), "=", F(lss, 9, 1), R"(mm$\\[9pt])"});
   }
@@ -144,7 +148,7 @@ void QOVCHARA(Report& rp, const std::string& NAME, const WireWindingInput& in) {
                 {"体积配箍率ρv/%", 100.0f * (0.8f * rhoe + rhos)}};
   for (const auto& r : ratios)
     if (!basis::prints(r.percent, 6, 3)) return stop(rp, basis::beyond_output(r.what, r.percent));
-  rp.book({R"($\rho_{v,s}=\psi_{v,s}\frac{A_{ss}l_{ss}}{s_sA_{cor}})", R"(\frac{f_{ys}}{f_{yv}}$)"});
+  rp.book({R"($\rho_{v,s}=\psi_{v,s}\frac{A_{ss}l_{ss}}{s_sA_{cor,s}})", R"(\frac{f_{ys}}{f_{yv}}$)"});
   rp.book({"$=", F(psi, 4, 2), R"(\times\frac{)", F(Ass, 9, 1), R"(\times)", F(lss, 9, 1), "}{",
            I(ss, 3), R"(\times)", F(Acs, 12, 0), R"(}\times\frac{300}{)", F(fyv, 4, 0), "}=",
            F(100.0f * rhos, 8, 4), R"(\%$\\[9pt])"});

@@ -159,7 +159,13 @@ void QOVCV807(Report& rp, const std::string& NAME, const ColumnShearInput& in) {
   const float A1 = basis::FASGJ(rp, in.IDG);
   const float Asv = static_cast<float>(n) * A1;
   rp.book({"$h_0=", I(h, 4), "-", I(a, 3), "=", I(h0, 5), R"(mm,\ A_{sv}=)", I(n, 2), R"(\times)",
-           F(A1, 6, 1), "=", basis::Ffit(Asv, 6, 1), R"(mm^2$\\[9pt])"});
+           F(A1, 6, 1), "=", basis::Ffit(Asv, 6, 1), R"(mm^2,\ s=)", I(s, 3), R"(mm$\\[9pt])"});
+  // The existing column's section as its shear lines name it (GB50010-2010
+  // 6.3.12, 11.4.7), and its concrete factor.
+  rp.book({R"(原柱截面$b_1=b=)", I(b, 4), R"(mm$,\ $h_{10}=h_0=)", I(h0, 5), R"(mm$,\ $\beta_c=)", F(bc, 4, 2),
+           R"($\\[9pt])"});
+  rp.result({" b=", I(b, 4), "mm; h0=", I(h0, 5), "mm; b1=", I(b, 4), "mm; h10=", I(h0, 5), "mm; fc=",
+             basis::Fstr(fc, 5, 1), "N/mm^2"});
   float lambda = 0.5f * static_cast<float>(Hn) / static_cast<float>(h0);
 
   // 8. The existing column: section limit and capacity.

@@ -96,13 +96,19 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
   rp.book({R"(\hspace{2em}2、混凝土弹性模量$E_{c}=)", F(Ec, 9, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}3、钢筋网片的钢筋弹性模量$E_{rw}=)", F(Erw, 9, 0), R"(N/mm^2$\\)"});
   rp.book({R"(\hspace{2em}4、混凝土抗拉强度标准值\ $f_{tk}=)", basis::Fstr(ftk, 5, 2), R"(N/mm^2$\\)"});
+  // The quantities the strengthened section's formulas substitute
+  // (GB50367-2013 13.2.8), under the names they use.
+  rp.book({R"(\hspace{2em}5、原纵筋抗拉强度$f_y=)", F(fy, 4, 0), R"(N/mm^2$,\ 钢丝绳抗拉强度$f_{rw}=)", F(frw, 5, 0),
+           R"(N/mm^2$\\)"});
+  rp.book({R"(\hspace{2em}6、梁侧每侧钢丝绳根数$m=)", I(m, 3), R"($,\ 间距$s=)", I(s, 3), R"(mm$\\)"});
   rp.book(R"(六、计算\\)");
   const float Arw0 = f(n) * A1, Arw1 = 2.0f * f(m) * A1;
   const float aE = Es / Ec;
   // A widened section of 10000 mm and more in full.
   // The web the formulas take (the mortar on its sides is not counted).
-  write_section_summary(rp, b, h, a, h0, line({"; T=", I(t, 3), "mm"}));
+  write_section_summary(rp, b, h, a, h0, line({"; t=", I(t, 3), "mm"}));
   rp.result({" As=", F(As0, 7, 1), ", A\"s=", F(Asp, 8, 1), "mm^2"});
+  rp.result({" Mq=", F(Mq, 8, 2), "kN·m; Ftk=", basis::Fstr(ftk, 4, 2), "MPa"});
   // Tension bars at or above the top leave no effective depth.
   if (h0 <= 0) {
     stop(rp, "受拉钢筋合力点至砼近边距离a不小于梁高h, 无法计算！");
@@ -119,7 +125,7 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
     if (!basis::prints(ssq0, 5, 1)) return stop(rp, basis::beyond_output("钢筋应力σsq", ssq0));
   }
   basis::DEFLE(rp, b, h, a, in.ICS, As0, Asp, 0.0f, 0.0f, f(bf), f(hf), Es, l0, M0k, rho, rho_p,
-               Bs0, "M0k");
+               Bs0, "M0k", "M_{0k}");
   rp.book(R"(2、计算加固前梁长期刚度\\[9pt])");
   const float theta0 = long_term_factor(rp, rho_p, rho);
   const float Bl0 = Bs0 / theta0;
@@ -138,7 +144,10 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
              ratio1 ? line({"mm; Fmax=Lo/", basis::Ffit(l0 / f1, 9, 1)}) : std::string("mm")});
 
   // 10. The mesh as bars.
-  rp.book(R"(4、计算加固后梁刚度和跨中挠度\\[9pt])");
+  // (the stiffness of the strengthened section is worked anew: its rho,
+  // rho_te, sigma_sq, psi, gamma'_f, Bs, theta and Bl by the same clauses)
+  rp.book(R"(4、按加固后截面重新计算梁刚度和跨中挠度\\[9pt])");
+  rp.result(" 按加固后截面重新计算梁刚度和跨中挠度");
   rp.book(R"(按GB50367-2013第13.2.8节\\[9pt])");
   rp.book({R"(梁底$A_{rw0}=)", I(n, 3), R"(\times)", F(A1, 6, 2), "=", F(Arw0, 8, 1), R"(mm^2,\ )"});
   rp.book({R"($梁侧$A_{rw1}=)", I(2LL * m, 3), R"(\times)", F(A1, 6, 2), "=", F(Arw1, 8, 1),
@@ -148,7 +157,8 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
            R"(mm^2$\\[9pt])"});
   // The equivalent area of many bars (100000 mm2 and more) in full.
   const float As = As0 + Arw * Erw / Es;
-  rp.book({R"($A_s=A_{s0}+\frac{E_{rw}}{E_{s0}}A_{rw}=)", F(As0, 7, 1), R"(+\frac{)", F(Erw, 9, 0),
+  rp.book({R"(原纵筋截面积$A_{s0}=)", F(As0, 7, 1), R"(mm^2$\\[9pt])"});
+  rp.book({R"($A_s=A_{s0}+\frac{E_{rw}}{E_s}A_{rw}=)", F(As0, 7, 1), R"(+\frac{)", F(Erw, 9, 0),
            "}{", F(Es, 9, 0), R"(}\times)", F(Arw, 7, 1), "=", basis::Ffit(As, 7, 1), R"(mm^2$\\[9pt])"});
 
   // 11. Resultant of bars and mesh above the soffit, and the effective depth.
@@ -167,6 +177,8 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
   const float h1 = f(h + t) - y;
   rp.book({R"(加固截面有效高度$h_0=h+t-y=)", I(h, 4), "+", I(t, 3), "-", F(y, 7, 1), "=",
            F(h1, 8, 1), R"(mm$\\[9pt])"});
+  rp.result({" y=", F(y, 7, 1), "mm; 加固后As=", basis::Ffit(As, 7, 1), "mm^2; h0=h+t-y=", I(h, 4), "+", I(t, 3), "-", F(y, 7, 1), "=",
+             F(h1, 8, 1), "mm"});
   // Side wires spread above the top leave no effective depth.
   if (!(h1 > 0.0f)) {
     stop(rp, "钢筋网片重心不低于加固截面顶面, 有效高度h0不大于0, 无法计算！");
@@ -178,7 +190,7 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
   rp.book({R"($\rho=\frac{A_{s}}{bh_0}=\frac{)", basis::Ffit(As, 7, 1), "}{", I(b, 4), R"(\times)", basis::Ffit(h1, 6, 1),
            "}=", basis::Ffit(rho1, 7, 4), R"($\\[9pt])"});
   const float rte = effective_ratio(rp, As, b, h + t,
-                                    R"($\rho_{te}=\frac{A_s}{0.5b(h_1+t)}=\frac{)",
+                                    R"($\rho_{te}=\frac{A_s}{0.5b(h+t)}=\frac{)",
                                     " ρte=As/[0.5b(h+t)]=");
 
   // 13.-14. Bar stress under Mq and the strain coefficient, 0.2 <= psi <= 1.0.
@@ -217,8 +229,8 @@ void QOVF605(Report& rp, const std::string& NAME, const MeshDeflectionInput& in)
   const float Bs = Es * As * h1 * h1 / D;
   rp.result({" 短期刚度分母=", F(D, 11, 4)});
   rp.result({" 短期刚度Bs=", qov::Ew(Bs, 11, 4), "N·mm^2"});
-  rp.book({R"(加固后短期刚度$B_s=\frac{E_{s0}A_sh^2_0}{1.15\psi)",
-           R"(+0.2+\frac{6\alpha\rho}{1+3.5\gamma^,_f}}$\\[9pt])"});
+  rp.book({R"(加固后短期刚度$B_s=\frac{E_sA_sh^2_0}{1.15\psi)",
+           R"(+0.2+\frac{6\alpha_E\rho}{1+3.5\gamma^,_f}}$\\[9pt])"});
   rp.book({R"($B_s=\frac{)", F(Es, 7, 0), R"(\times)", basis::Ffit(As, 6, 1), R"(\times)", basis::Ffit(h1, 6, 1),
            R"(^2}{1.15\times)", F(psi, 5, 3), R"(+0.2+\frac{6\times)", F(aE, 4, 2), R"(\times)",
            basis::Ffit(rho1, 6, 4), R"(}{1+3.5\times)", basis::Ffit(gf, 5, 3), "}}=", F(Bs / 1.0e12f, 12, 3),
