@@ -3305,8 +3305,6 @@ const Lines kNamesToMend = {
     {417, "λsc"},  // 30.34, then 0.31
     // 418
     {418, "λsc"},  // 25.48, then 0.26
-    // 501
-    {501, "x"},  // 126.5mm, then 173.3mm
     // 502
     {502, "A"},  // 7.014e+06, then 1
     {502, "B"},  // 475306, then 0.0677654
@@ -3314,7 +3312,6 @@ const Lines kNamesToMend = {
     {502, "x"},  // 126.5mm, then 141.9mm
     // 503
     {503, "wmax"},  // 0.0105mm, then 0.0084mm
-    {503, "ρte"},  // 0.01004, then 0.01082
     {503, "σsq"},  // 26.6N/mm^2, then 24.3N/mm^2
     {503, "ψ"},  // 0.2, then -3.5315
     // 504
@@ -3324,17 +3321,13 @@ const Lines kNamesToMend = {
     {504, "σsq"},  // 9.7N/mm^2, then 10.6N/mm^2
     {504, "ψ"},  // 0.2, then -14.23
     // 509
-    {509, "n"},  // -0.033, then 0.1
     {509, "λ"},  // 3.261, then 3
     // 510
     {510, "M"},  // 422.85kN·m, then 464.52kN·m
-    {510, "Mm"},  // 584.92kN·m, then 467.94kN·m
     {510, "Mm0"},  // 435.38kN·m, then 422.85kN·m
     {510, "e"},  // 776.4mm, then 959.4mm
-    {510, "e\""},  // 1082mm, then 1736.7mm
     {510, "e0"},  // 477.9mm, then 525mm
     {510, "ei"},  // 546mm, then 681.9mm
-    {510, "n"},  // 0.228, then 0.183
     {510, "x"},  // 171.4mm, then 246mm
     {510, "ζc"},  // 1, then 1.835
     // 511
@@ -3346,7 +3339,6 @@ const Lines kNamesToMend = {
     {513, "A"},  // 2073.5, then 1
     {513, "B"},  // -3.21392e+06, then -1550
     {513, "C"},  // -9.03488e+07, then -43573.1
-    {513, "x"},  // 54mm, then 54.2mm
     // 514
     {514, "M"},  // 156.73kN·m, then 228.11kN·m
     {514, "M2max"},  // 86.19kN·m, then 130.92kN·m
@@ -3357,7 +3349,6 @@ const Lines kNamesToMend = {
     {514, "πα"},  // 2.107, then 2.001
     // 515
     {515, "M"},  // 63.97kN·m, then 72.17kN·m
-    {515, "N0"},  // 3045.12kN, then 3130.87kN
     {515, "e"},  // 251.3mm, then 254.1mm
     {515, "e0"},  // 21.3mm, then 24.1mm
     {515, "ei"},  // 41.3mm, then 44.1mm
@@ -3368,8 +3359,6 @@ const Lines kNamesToMend = {
     {518, "x"},  // 116.4mm, then 160.9mm
     // 519
     {519, "a"},  // 40mm, then 2mm
-    // 520
-    {520, "x"},  // 6.29mm, then 7.3mm
     // 522
     {522, "A"},  // 3.6e+07, then 1
     {522, "B"},  // 570960, then 0.01586
@@ -4402,32 +4391,6 @@ const Lines kSubstitutedToMend = {
     {418, "γm"},  // unstated, in γm×Wsc×Fsc
     {418, "γmWscfsc"},  // unstated, in γmWscfsc
     {418, "πD"},  // unstated, in πD^2/4
-    // 501
-    {501, "Afe"},  // unstated, in Afe/Km
-    {501, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {501, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {501, "Km"},  // unstated, in Afe/Km
-    {501, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {501, "a\"s"},  // unstated, in fyAs(h0-a"s)
-    {501, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {501, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {501, "km"},  // unstated, in Afe/km
-    {501, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {501, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {501, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {501, "α1fc"},  // unstated, in α1fcbx(h0-0.5x)+α1fc(b"f-b)h"f(h0-0.5h"f)
-    {501, "α1fc0"},  // unstated, in (fyAs-f"yA"s-α1fc0(b"f-b)h"f)/(α1fc0b)
-    {501, "α1fc0b"},  // unstated, in (fyAs-f"yA"s-α1fc0(b"f-b)h"f)/(α1fc0b)
-    {501, "α1fc0b\"f"},  // unstated, in (fy(As-A"s))/(α1fc0b"f)
-    {501, "α1fc0b\"fh"},  // unstated, in h(1-√(1-2×(M+fyAsa-f"yA"s(h-a"))/(α1fc0b"fh^2)))
-    {501, "α1fc0bh"},  // unstated, in h[1-√(1-2×(M+fyAsa-f"yA"s(h-a"))/(α1fc0bh^2))]
-    {501, "α1fc0bx"},  // unstated, in (α1fc0bx-fy(As-A"s))/(ψfff)
-    {501, "α1fcbx"},  // unstated, in α1fcbx(h0-0.5x)+α1fc(b"f-b)h"f(h0-0.5h"f)
-    {501, "εcu"},  // unstated, in (0.8εcuh/x-εcu-εf0)/(εf)
-    {501, "εcuh"},  // unstated, in (0.8εcuh/x-εcu-εf0)/(εf)
-    {501, "εf"},  // unstated, in (0.8εcuh/x-εcu-εf0)/(εf)
-    {501, "εf0"},  // unstated, in (0.8εcuh/x-εcu-εf0)/(εf)
-    {501, "ψfff"},  // unstated, in (α1fc0bx-fy(As-A"s))/(ψfff)
     // 502
     {502, "AS"},  // unstated, in Mi/(η×AS×h0)
     {502, "Ec"},  // unstated, in Es/Ec
@@ -4552,9 +4515,7 @@ const Lines kSubstitutedToMend = {
     {510, "fcA"},  // unstated, in (N)/(fcA)
     {510, "fcAc"},  // unstated, in (N)/(fcAc)
     {510, "fcaA"},  // unstated, in (N)/(fcaA)
-    {510, "fcaAc"},  // unstated, in (N)/(fcaAc)
     {510, "fcaAc0"},  // unstated, in 0.9φ[fcaAc0+f"y0A"s0]
-    {510, "ff"},  // unstated, in (α1fc0bx-N)/(ff)
     {510, "lc"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
     {510, "α1fc0b"},  // unstated, in (N-f"y0A"s0+fy0As0)/(α1fc0b)
     {510, "α1fc0bh"},  // unstated, in h[1-√(1-2(N(e+a)-fy0As0(h0-a"))/(α1fc0bh^2))]
@@ -4580,7 +4541,6 @@ const Lines kSubstitutedToMend = {
     {511, "fc"},  // unstated, in α1×fc×b×x-Ff×Af
     {511, "fcAc0"},  // unstated, in 0.9φ[fcAc0+f"y0A"s0]
     {511, "fcaAc0"},  // unstated, in 0.9φ[fcaAc0+f"y0A"s0]
-    {511, "ffAf"},  // unstated, in -[ffAf(e+a)+f"y0A"s0(h0-a")]
     {511, "h"},  // unstated, in ei+h/2-a
     {511, "h0"},  // unstated, in 0.2+2.7(ei)/(h0)
     {511, "lc"},  // unstated, in 1+(1)/(1300(e0+ea)/h0)((lc)/(h))^2ζc
@@ -4592,8 +4552,6 @@ const Lines kSubstitutedToMend = {
     {512, "a\""},  // unstated, in h[1-√(1-2×(N(e-a)+fy0As0a-f"y0A"s0(h-a"))/(α1...
     {512, "a\"s"},  // unstated, in e0-h/2+a"s
     {512, "f\"y0A\"s0"},  // unstated, in h[1-√(1-2×(N(e-a)+fy0As0a-f"y0A"s0(h-a"))/(α1...
-    {512, "ff"},  // unstated, in (Ne"-fy0As0(h0-a"))/(ff(h-a))
-    {512, "ffa"},  // unstated, in (Ne-α1fc0bx(h0-x/2)-f"y0A"s0(h0-a"))/(ffa)
     {512, "h0"},  // unstated, in (fy0As0(h0-a"s))/(e")
     {512, "α1fc0bh"},  // unstated, in h[1-√(1-2×(N(e-a)+fy0As0a-f"y0A"s0(h-a"))/(α1...
     {512, "α1fc0bx"},  // unstated, in (Ne-α1fc0bx(h0-x/2)-f"y0A"s0(h0-a"))/(ffa)
@@ -4603,7 +4561,6 @@ const Lines kSubstitutedToMend = {
     {513, "a\""},  // unstated, in fy0As0e+ffAf(e-a)-f"y0A"s0(h0-a"+e)
     {513, "f\"y0A\"s0"},  // unstated, in fy0As0e+ffAf(e-a)-f"y0A"s0(h0-a"+e)
     {513, "f\"y0A\"s0e\""},  // unstated, in (fy0As0(e"-h0+a")+ffAf(e"-h+a")-f"y0A"s0e")/(...
-    {513, "ffAf"},  // unstated, in fy0As0e+ffAf(e-a)-f"y0A"s0(h0-a"+e)
     {513, "h"},  // unstated, in e0-h/2+a
     {513, "h0"},  // unstated, in -α1fcb(e+h0)
     {513, "α1fcb"},  // unstated, in α1fcb/2
@@ -4640,7 +4597,6 @@ const Lines kSubstitutedToMend = {
     {515, "Esεccu"},  // unstated, in (β1)/(1.0+(fy)/(Esεccu))
     {515, "Fck"},  // unstated, in Ef×Tf/(Fck×R)
     {515, "Ffk"},  // unstated, in 0.5Ffk/Ef
-    {515, "Ne0"},  // unstated, in Ne0
     {515, "Tf"},  // unstated, in Ef×Tf/(Fck×R)
     {515, "a\"s"},  // unstated, in (α1fcbx(h0-0.5x)+f"yA"s(h0-a"s))/(N)
     {515, "as"},  // unstated, in h-as
@@ -4652,26 +4608,15 @@ const Lines kSubstitutedToMend = {
     {515, "α1fcbh0ξb"},  // unstated, in α1fcbh0ξb+fy(A"s-As)
     {515, "α1fcbx"},  // unstated, in (α1fcbx(h0-0.5x)+f"yA"s(h0-a"s))/(N)
     {515, "γfγe"},  // unstated, in (εruk)/(γfγe)
-    // 516
-    {516, "Acors"},  // unstated, in ((nly+mlx)d^2π)/(4Acors)
-    {516, "mlx"},  // unstated, in ((nly+mlx)d^2π)/(4Acors)
-    {516, "nly"},  // unstated, in ((nly+mlx)d^2π)/(4Acors)
-    // 517
-    {517, "Acors"},  // unstated, in ((nly+mlx)d^2π)/(4Acors)
-    {517, "mlx"},  // unstated, in ((nly+mlx)d^2π)/(4Acors)
-    {517, "nly"},  // unstated, in ((nly+mlx)d^2π)/(4Acors)
     // 518
     {518, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
     {518, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
     {518, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
     {518, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {518, "ff"},  // unstated, in (α1fc0bx-fy(As-A"s))/(ff)
     {518, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
     {518, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
     {518, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
     {518, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {518, "α1fc0bh"},  // unstated, in h(1-√(1-2×(M+fyAsa-f"yA"s(h-a"))/(α1fc0bh^2)))
-    {518, "α1fc0bx"},  // unstated, in (α1fc0bx-fy(As-A"s))/(ff)
     // 519
     {519, "Af"},  // unstated, in (As+Af×Ef/Es)/(0.5b×h)
     {519, "B"},  // unstated, in (5Mkl^2)/(48B)
@@ -4698,21 +4643,7 @@ const Lines kSubstitutedToMend = {
     {519, "γm"},  // unstated, in (0.7+120/h)γm
     {519, "θ"},  // unstated, in (MkBs)/(Mq(θ-1)+Mk)
     // 520
-    {520, "Afe"},  // unstated, in Afe/Km
-    {520, "Km"},  // unstated, in Afe/Km
-    {520, "a\""},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
-    {520, "f\"yA\"s"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
-    {520, "h0"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
-    {520, "km"},  // unstated, in Afe/km
     {520, "nbR"},  // unstated, in b"f-nbR
-    {520, "α1fc0b\"f"},  // unstated, in (fy(As-A"s))/(α1fc0b"f)
-    {520, "α1fc0b\"fh"},  // unstated, in h(1-√(1-2×(M+fyAsa-f"yA"s(h-a"))/(α1fc0b"fh^2)))
-    {520, "α1fc0b\"fx"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
-    {520, "εcu"},  // unstated, in (0.8εcuh/x-εcu-εf0)/(εf)
-    {520, "εcuh"},  // unstated, in (0.8εcuh/x-εcu-εf0)/(εf)
-    {520, "εf"},  // unstated, in (0.8εcuh/x-εcu-εf0)/(εf)
-    {520, "εf0"},  // unstated, in (0.8εcuh/x-εcu-εf0)/(εf)
-    {520, "ψfff"},  // unstated, in (α1fc0b"fx-fy(As-A"s))/(ψfff)
     // 521
     {521, "Fck"},  // unstated, in Ef×Tf/(Fck×R)
     {521, "Ffk"},  // unstated, in 0.5Ffk/Ef
