@@ -3305,11 +3305,6 @@ const Lines kNamesToMend = {
     {417, "λsc"},  // 30.34, then 0.31
     // 418
     {418, "λsc"},  // 25.48, then 0.26
-    // 502
-    {502, "A"},  // 7.014e+06, then 1
-    {502, "B"},  // 475306, then 0.0677654
-    {502, "C"},  // -4170.67, then -0.0005946
-    {502, "x"},  // 126.5mm, then 141.9mm
     // 503
     {503, "wmax"},  // 0.0105mm, then 0.0084mm
     {503, "σsq"},  // 26.6N/mm^2, then 24.3N/mm^2
@@ -3360,9 +3355,6 @@ const Lines kNamesToMend = {
     // 519
     {519, "a"},  // 40mm, then 2mm
     // 522
-    {522, "A"},  // 3.6e+07, then 1
-    {522, "B"},  // 570960, then 0.01586
-    {522, "C"},  // -16628.8, then -0.0004619
     {522, "Np"},  // 254700N, then 158904N
     {522, "a"},  // 40mm, then 2mm
     {522, "m1"},  // 0.00749, then 0.758
@@ -4391,32 +4383,6 @@ const Lines kSubstitutedToMend = {
     {418, "γm"},  // unstated, in γm×Wsc×Fsc
     {418, "γmWscfsc"},  // unstated, in γmWscfsc
     {418, "πD"},  // unstated, in πD^2/4
-    // 502
-    {502, "AS"},  // unstated, in Mi/(η×AS×h0)
-    {502, "Ec"},  // unstated, in Es/Ec
-    {502, "Es"},  // unstated, in Es/Ec
-    {502, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {502, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {502, "Ffd"},  // unstated, in 200+Ffd×Tf/Ftv
-    {502, "Ftk"},  // unstated, in 1.1-0.65Ftk/{σsi×ρte}
-    {502, "Ftv"},  // unstated, in 200+Ffd×Tf/Ftv
-    {502, "Tf"},  // unstated, in 200+Ffd×Tf/Ftv
-    {502, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {502, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {502, "ftk"},  // unstated, in 1.1-0.65(ftk)/(σsiρte)
-    {502, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {502, "hfe"},  // unstated, in ωfcbx(h0-0.5x)+f"yA"s(h0-a")+σfmdAf(hfe-h0)
-    {502, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {502, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {502, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {502, "γei"},  // unstated, in ((1.1/√(Eftf)-0.2/Ld)βwft)/(γei)
-    {502, "γfγe"},  // unstated, in (ffk)/(γfγe)
-    {502, "εcu"},  // unstated, in (0.8εcuh)/(εcu+εfem1+εi)
-    {502, "εcuh"},  // unstated, in (0.8εcuh)/(εcu+εfem1+εi)
-    {502, "ζEcbh0"},  // unstated, in (Mi)/(ζEcbh0^2)
-    {502, "η"},  // unstated, in Mi/(η×AS×h0)
-    {502, "ηAsh0"},  // unstated, in (Mi)/(ηAsh0)
-    {502, "ηEsAsh0"},  // unstated, in (ψMi)/(ηEsAsh0)
     // 503
     {503, "Af"},  // unstated, in (As+Af)/[0.5bh+(bf-b)hf]
     {503, "Ftk"},  // unstated, in 1.1-0.65Ftk/(ρte×σsq)
@@ -4668,8 +4634,6 @@ const Lines kSubstitutedToMend = {
     {522, "EcI0"},  // unstated, in (0.85EcI0)/(κ+(1-κ)ω)
     {522, "Ef"},  // unstated, in (As+Af×Ef/Es)/(0.5b×h)
     {522, "Es"},  // unstated, in (As+Af×Ef/Es)/(0.5b×h)
-    {522, "Ffd"},  // unstated, in 200+Ffd×Tf/Ftv
-    {522, "Ftv"},  // unstated, in 200+Ffd×Tf/Ftv
     {522, "I0"},  // unstated, in (Np)/(A0)+((Npepn-MG1k)y0)/(I0)
     {522, "I2"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2
     {522, "In"},  // unstated, in (Np)/(An)+((Npyn-MG1k)yn)/(In)
@@ -4677,7 +4641,6 @@ const Lines kSubstitutedToMend = {
     {522, "MkBs"},  // unstated, in (MkBs)/(Mq(θ-1)+Mk)
     {522, "N0e0"},  // unstated, in (Mi-N0e0)/(I0)ysn-(N0)/(A0)
     {522, "Npepny0"},  // unstated, in (Np)/(An)+(Npepny0)/(In)
-    {522, "Tf"},  // unstated, in 200+Ffd×Tf/Ftv
     {522, "W0"},  // unstated, in (σpc+γftk)W0
     {522, "a"},  // 40 substituted, stated 2mm, in yn-a
     {522, "a\""},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
@@ -4694,7 +4657,6 @@ const Lines kSubstitutedToMend = {
     {522, "αEAs"},  // unstated, in (AfEf/Es+As)/(Ac+αEAs)
     {522, "αcf"},  // unstated, in αcf(σfp0Afl^2)/(4EcI0)e
     {522, "βwft"},  // unstated, in ((1.1/√(Eftf)-0.2/Ld)βwft)/(γei)
-    {522, "γei"},  // unstated, in ((1.1/√(Eftf)-0.2/Ld)βwft)/(γei)
     {522, "γf"},  // unstated, in [1+0.21/(αEsρ)](1+0.45γf)-0.7
     {522, "γfγe"},  // unstated, in (ffk)/(γfγe)
     {522, "εcu"},  // unstated, in (0.8εcuh)/(εcu+εfem1+εi)
