@@ -3350,8 +3350,6 @@ const Lines kNamesToMend = {
     {515, "x"},  // 431mm, then 440.2mm
     {515, "ξ"},  // 1.14, then 1.127
     {515, "ξb"},  // 0.518, then 0.681
-    // 518
-    {518, "x"},  // 116.4mm, then 160.9mm
     // 519
     {519, "a"},  // 40mm, then 2mm
     // 522
@@ -4574,15 +4572,6 @@ const Lines kSubstitutedToMend = {
     {515, "α1fcbh0ξb"},  // unstated, in α1fcbh0ξb+fy(A"s-As)
     {515, "α1fcbx"},  // unstated, in (α1fcbx(h0-0.5x)+f"yA"s(h0-a"s))/(N)
     {515, "γfγe"},  // unstated, in (εruk)/(γfγe)
-    // 518
-    {518, "F\"y"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {518, "Fc0"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {518, "a\""},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {518, "f\"yA\"s"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {518, "h0"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
-    {518, "α10"},  // unstated, in (Fy×As-F"y×A"s)/(α10×Fc0×b)
-    {518, "α10fc0b"},  // unstated, in (fyAs-f"yA"s)/(α10fc0b)
-    {518, "α10fc0bx"},  // unstated, in α10fc0bx(h0-0.5x)+f"yA"s(h0-a")
     // 519
     {519, "Af"},  // unstated, in (As+Af×Ef/Es)/(0.5b×h)
     {519, "B"},  // unstated, in (5Mkl^2)/(48B)

@@ -83,7 +83,7 @@ TEST(Type519, CrackedRectangle) {
   const std::string result = s.file(kResult);
   expect_in_order(result, {
       " PFRP梁裂缝和挠度",
-      " 纤维品种1:碳纤维条形板高强I级2400, 设计值Ff=1600.MPa(一般构件)",
+      " 纤维品种1:碳纤维条形板高强I级2400(一般构件), 设计值Ff=1600.MPa",
       " Fy=360.MPa; Mk=   150.00,MG1k=    10.00kN·m",
       " 非抗震设计",
       " b= 200mm, h=  500mm, a= 40mm, a\"=  0mm, As=       942.0mm^2, A\"s=         0.0mm^2",
@@ -166,7 +166,7 @@ TEST(Type519, HandCheckedBranches) {
     x.bf = 600, x.hf = 100, x.slip = 9, x.flat = false, x.plate = 2, x.important = true, x.Mk = 35.0;
     cases.push_back({"T section without cracks, wave anchor",
                      x,
-                     {" 纤维品种2:碳纤维条形板高强II级2000, 设计值Ff=1000.MPa(重要构件)",
+                     {" 纤维品种2:碳纤维条形板高强II级2000(重要构件), 设计值Ff=1000.MPa",
                       " 长期刚度B=Mk×Bs/[Mq(θ-1)+Mk]= 41.559×10^12N·mm^2",
                       " 加固后简支梁挠度f=5Mk×Lo×Lo/(48B)=    3.158mm=Lo/   1899.8",
                       " 梁不开裂,简支梁跨中挠度f=  3.16mm"},

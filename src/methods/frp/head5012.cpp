@@ -174,15 +174,19 @@ void HEAD5012(Report& rp, const int& CODE, const std::string& NAME, FrpBookInput
   rp.book(R"(六、计算\\)");
 }
 
-void write_sheet_flexure_factors(Report& rp, int item, int grade, float eps_f, int h, int a) {
+void write_sheet_flexure_factors(Report& rp, int item, int grade, float eps_f, int h, int a, bool strains) {
   // GB50010-2010 6.2.6: alpha_1 of the grade, the existing concrete's
   // alpha_10 the same; 6.2.1-5: eps_cu = 0.0033 of a grade up to C50, as the
   // strain factor of GB50367-2013 (10.2.3-3) takes it.
   const float a1 = basis::alpha_1(grade);
-  rp.book({R"(\hspace{2em})", I(item, 1), R"(、系数$\alpha_1=)", F(a1, 4, 2), R"(,\ \alpha_{10}=)", F(a1, 4, 2),
-           R"(,\ \epsilon_{cu}=0.0033$\\)"});
-  rp.book({R"(\hspace{2em})", I(item + 1, 1), R"(、纤维复合材拉应变设计值$\epsilon_f=)", F(eps_f, 5, 3), R"($\\)"});
-  rp.book({R"(\hspace{2em})", I(item + 2, 1), R"(、截面有效高度$h_0=h-a=)", I(h, 4), "-", I(a, 3), "=", I(h - a, 4),
+  if (!strains) {
+    rp.book({R"(\hspace{2em})", I(item, 1), R"(、系数$\alpha_1=)", F(a1, 4, 2), R"($\\)"});
+  } else {
+    rp.book({R"(\hspace{2em})", I(item, 1), R"(、系数$\alpha_1=)", F(a1, 4, 2), R"(,\ \alpha_{10}=)", F(a1, 4, 2),
+             R"(,\ \epsilon_{cu}=0.0033$\\)"});
+    rp.book({R"(\hspace{2em})", I(++item, 1), R"(、纤维复合材拉应变设计值$\epsilon_f=)", F(eps_f, 5, 3), R"($\\)"});
+  }
+  rp.book({R"(\hspace{2em})", I(item + 1, 1), R"(、截面有效高度$h_0=h-a=)", I(h, 4), "-", I(a, 3), "=", I(h - a, 4),
            R"(mm$\\)"});
 }
 

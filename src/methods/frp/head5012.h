@@ -46,7 +46,8 @@ void HEAD5012(Report& rp, const int& CODE, const std::string& NAME, FrpBookInput
 // The coefficients "五、计算系数" of a beam bonded with a fibre sheet on its
 // tension face (501, 520) adds after the strengths, numbered from `item`:
 // alpha_1 and alpha_10 of the grade, eps_cu, the sheet's design strain
-// eps_f and h0 = h - a (mm), under the names its formulas substitute.
-void write_sheet_flexure_factors(Report& rp, int item, int grade, float eps_f, int h, int a);
+// eps_f (`strains`: the strain factor psi_f substitutes them) and h0 = h - a
+// (mm), under the names its formulas substitute.
+void write_sheet_flexure_factors(Report& rp, int item, int grade, float eps_f, int h, int a, bool strains = true);
 
 }  // namespace qov::frp
