@@ -191,7 +191,7 @@ TEST_F(Calcvu, SeismicTensionShowsTheTensionTermInItsNumbers) {
 
   run(kAppraisal, 2.0f, -200000.0f, V1, Vcal);
   const Lines ab = b9();  // one line more: the short column's limit coefficient
-  EXPECT_EQ(ab[7], R"($V_{cal}=\frac{1}{\gamma_{Ra}}[\frac{0.16}{\lambda+1.5}f_cbh_0+f_{yv}\frac{A_{sv}}{s}h_0-0.16N]$\\[9pt])");
+  EXPECT_EQ(ab[7], R"($V_{cal}=\frac{1}{\gamma_{Ra}}[\frac{0.16}{\lambda_1+1.5}f_cbh_0+f_{yv}\frac{A_{sv}}{s}h_0-0.16N]$\\[9pt])");
   EXPECT_EQ(ab[8], R"(\indent$=\frac{1}{0.7500}[\frac{0.16}{2.00+1.5}\times15.0\times 400\times 460+270.\times\frac{  201.2}{ 100}\times 460-0.16\times     200000.]$\\[9pt])");
 }
 
@@ -205,7 +205,7 @@ TEST_F(Calcvu, AppraisalLines) {
   EXPECT_EQ(b[2], R"($\lambda= 2.000\leq2$,\ 短柱截面限制系数取0.15\\[9pt])");
   EXPECT_EQ(b[3], R"($[V_{1E}]=0.15\beta_cf_cb_1h_{10}/\gamma_{Ra}=0.15\times1.00\times15.0\times 400\times 460/0.7500=  552.0kN$\\[9pt])");
   EXPECT_EQ(b[6], R"($0.3f_cA=0.3\times15.0\times 400\times 500=  900000.N$\\[9pt])");
-  EXPECT_EQ(b[7], R"($V_{cal}=\frac{1}{\gamma_{Ra}}[\frac{0.16}{\lambda+1.5}f_cbh_0+f_{yv}\frac{A_{sv}}{s}h_0+0.056N]$\\[9pt])");
+  EXPECT_EQ(b[7], R"($V_{cal}=\frac{1}{\gamma_{Ra}}[\frac{0.16}{\lambda_1+1.5}f_cbh_0+f_{yv}\frac{A_{sv}}{s}h_0+0.056N]$\\[9pt])");
   EXPECT_EQ(b[8], R"(\indent$=\frac{1}{0.7500}[\frac{0.16}{2.00+1.5}\times15.0\times 400\times 460+270.\times\frac{  201.2}{ 100}\times 460+0.056\times     500000.]$\\[9pt])");
   EXPECT_EQ(b[9], R"(\indent$=   538.75kN$\\[9pt])");
   EXPECT_EQ(r[1], " λ=Hn/(2h0)= 2.000≤2, 短柱截面限制系数取0.15");

@@ -3315,8 +3315,6 @@ const Lines kNamesToMend = {
     {504, "ρ"},  // 0.00023, then 0.00635
     {504, "σsq"},  // 9.7N/mm^2, then 10.6N/mm^2
     {504, "ψ"},  // 0.2, then -14.23
-    // 509
-    {509, "λ"},  // 3.261, then 3
     // 510
     {510, "M"},  // 422.85kN·m, then 464.52kN·m
     {510, "Mm0"},  // 435.38kN·m, then 422.85kN·m
@@ -4436,35 +4434,16 @@ const Lines kSubstitutedToMend = {
     {506, "σfvd"},  // unstated, in Vbf/(η×ψv×σfvd×Hfe)
     {506, "ψv"},  // unstated, in Vbf/(η×ψv×σfvd×Hfe)
     // 508
-    {508, "Ff"},  // 1150 substituted, stated 2300MPa, in Vcf/(ψvc×Ff×h)
-    {508, "Hn"},  // unstated, in (Hn)/(2h10)
     {508, "Vc"},  // unstated, in Vc+Vn+Vs
-    {508, "b1"},  // unstated, in 0.20βc×Fc×b1×h10/γRE
     {508, "fc"},  // unstated, in 0.25βc×fc×b×h10
-    {508, "ftb1h10"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
-    {508, "h10"},  // unstated, in (Hn)/(2h10)
-    {508, "s"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
-    {508, "βcfcb1h10"},  // unstated, in 0.20βcfcb1h10/γRE
-    {508, "βcfcbh10"},  // unstated, in 0.25βcfcbh10
-    {508, "γRE"},  // unstated, in 0.20βcfcb1h10/γRE
     {508, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
     // 509
     {509, "Af"},  // unstated, in (Af)/(sf)ψvcffh
-    {509, "Hn"},  // unstated, in (Hn)/(2h10)
     {509, "Vc"},  // unstated, in Vc+Vn+Vs
     {509, "Vn"},  // unstated, in Vc+Vn+Vs
     {509, "Vs"},  // unstated, in Vc+Vn+Vs
-    {509, "b1"},  // unstated, in 0.20βc×Fc×b1×h10/γRE
     {509, "fc"},  // unstated, in 0.25βc×fc×b×h10
-    {509, "fcbh0"},  // unstated, in (1)/(γRa)[(0.16)/(λ+1.5)fcbh0+fyv(Asv)/(s)h0-...
-    {509, "ftb1h10"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
-    {509, "h0"},  // unstated, in 0.2βc×Fc×b×h0/γRa
-    {509, "h10"},  // unstated, in (Hn)/(2h10)
-    {509, "s"},  // unstated, in (1.75)/(λ1+1)ftb1h10+fyv(Asv)/(s)h10+0.07N
     {509, "sf"},  // unstated, in (Af)/(sf)ψvcffh
-    {509, "βcfcb1h10"},  // unstated, in 0.20βcfcb1h10/γRE
-    {509, "βcfcbh10"},  // unstated, in 0.25βcfcbh10
-    {509, "γRE"},  // unstated, in 0.20βcfcb1h10/γRE
     {509, "γRa"},  // unstated, in (Vc+Vn+Vs)/γRa
     // 510
     {510, "A\"s0"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
