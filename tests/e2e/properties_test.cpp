@@ -4404,35 +4404,6 @@ const Lines kSubstitutedToMend = {
     {504, "αρ"},  // unstated, in (EsAsh0^2)/(1.15ψ+0.2+(6αρ)/(1+3.5γ"f))
     {504, "γ\"f"},  // unstated, in (EsAsh0^2)/(1.15ψ+0.2+(6αρ)/(1+3.5γ"f))
     // 505 (its named lines are being mended elsewhere)
-    {505, "Asv"},  // unstated, in (Asv)/(bs)
-    {505, "Fc0"},  // unstated, in 0.25βc×Fc0×b×h0
-    {505, "bs"},  // unstated, in (Asv)/(bs)
-    {505, "ft0bh0"},  // unstated, in 0.7ft0bh0
-    {505, "ftbh0"},  // unstated, in 0.7ftbh0
-    {505, "fyvAsvh0"},  // unstated, in Vc+Vb+fyvAsvh0/s
-    {505, "s"},  // unstated, in Vc+Vb+fyvAsvh0/s
-    {505, "βc"},  // unstated, in 0.25βc×Fc0×b×h0
-    {505, "βc0fc0bh0"},  // unstated, in 0.25βc0fc0bh0
-    {505, "βcfcbh0"},  // unstated, in 0.25βcfcbh0
-    {505, "ψvbffhf"},  // unstated, in (Vbf)/(ψvbffhf)
-    // 506
-    {506, "Asv"},  // unstated, in (Asv)/(bs)
-    {506, "Fc0"},  // unstated, in 0.25βc×Fc0×b×h0
-    {506, "Hfe"},  // unstated, in Vbf/(η×ψv×σfvd×Hfe)
-    {506, "bs"},  // unstated, in (Asv)/(bs)
-    {506, "ft0bh0"},  // unstated, in 0.7ft0bh0
-    {506, "ftbh0"},  // unstated, in 0.7ftbh0
-    {506, "fyvAsvh0"},  // unstated, in Vc+Vb+fyvAsvh0/s
-    {506, "h0"},  // unstated, in hf-(h-0.9h0)
-    {506, "s"},  // unstated, in Vc+Vb+fyvAsvh0/s
-    {506, "t"},  // unstated, in h-t
-    {506, "βc"},  // unstated, in 0.25βc×Fc0×b×h0
-    {506, "βc0fc0bh0"},  // unstated, in 0.25βc0fc0bh0
-    {506, "βcfcbh0"},  // unstated, in 0.25βcfcbh0
-    {506, "γfγe"},  // unstated, in (ffk)/(γfγe)
-    {506, "η"},  // unstated, in Vbf/(η×ψv×σfvd×Hfe)
-    {506, "σfvd"},  // unstated, in Vbf/(η×ψv×σfvd×Hfe)
-    {506, "ψv"},  // unstated, in Vbf/(η×ψv×σfvd×Hfe)
     // 508
     {508, "Vc"},  // unstated, in Vc+Vn+Vs
     {508, "fc"},  // unstated, in 0.25βc×fc×b×h10
