@@ -4481,47 +4481,35 @@ const Lines kSubstitutedToMend = {
     {513, "α1fcbe\""},  // unstated, in (fy0As0(e"-h0+a")+ffAf(e"-h+a")-f"y0A"s0e")/(...
     {513, "α1fcbx"},  // unstated, in fy0As0+ffAf-α1fcbx-f"y0A"s0
     // 514
-    {514, "Fck"},  // unstated, in Ef×Tf/(Fck×R)
-    {514, "Ffk"},  // unstated, in 0.5Ffk/Ef
     {514, "Mmax"},  // unstated, in Mmax/N
-    {514, "Tf"},  // unstated, in Ef×Tf/(Fck×R)
     {514, "e1"},  // unstated, in (fc[5+15(e2-e1)/h])/(fcc(1+30εruk))
     {514, "ea"},  // unstated, in (emax-ea)/η
     {514, "ei"},  // unstated, in 1+(1.25εccu+0.0017)/(8.3ei)h0((l0)/(h))^2ζ1ζ2
     {514, "emax"},  // 76.04 substituted, stated 52.24mm, in (emax-ea)/η
     {514, "f\"yA\"s"},  // unstated, in 0.9φ(fccA+f"yA"s)
     {514, "fcAc"},  // unstated, in (0.5fcAc)/(N)
-    {514, "fckR"},  // unstated, in (Eftf)/(fckR)
     {514, "fy1As1rs1"},  // unstated, in (2)/(3)α1fc1A1r1(sin^3πα)/(π)+fy1As1rs1(sinπα...
     {514, "fyAsrs"},  // unstated, in (2)/(3)α1fcAr(sin^3πα)/(π)+fyAsrs(sinπαc+sinπ...
     {514, "h"},  // unstated, in max((h)/(30), 20)
     {514, "h0"},  // unstated, in 1+(1)/(1300(e2+ea)/h0)((lc)/(h))^2ζc
     {514, "ksεβj"},  // unstated, in 0.0033+0.6ksεβj^0.8εru^1.45
     {514, "l0"},  // unstated, in (1.15+30εru)-(0.01+6εru)l0/h
-    {514, "r"},  // unstated, in r
     {514, "sinπαt"},  // unstated, in (2)/(3)α1fc1A1r1(sin^3πα)/(π)+fy1As1rs1(sinπα...
     {514, "α1fc1A1r1"},  // unstated, in (2)/(3)α1fc1A1r1(sin^3πα)/(π)+fy1As1rs1(sinπα...
     {514, "α1fcAr"},  // unstated, in (2)/(3)α1fcAr(sin^3πα)/(π)+fyAsrs(sinπαc+sinπ...
-    {514, "γfγe"},  // unstated, in (εruk)/(γfγe)
-    {514, "πD"},  // unstated, in 0.25πD^2
     {514, "πD1"},  // unstated, in 0.25πD1^2
     {514, "φ"},  // unstated, in 0.9φ(fccA+f"yA"s)
     // 515
     {515, "A\"s"},  // unstated, in α1fcbh0ξb+fy(A"s-As)
     {515, "Esεccu"},  // unstated, in (β1)/(1.0+(fy)/(Esεccu))
-    {515, "Fck"},  // unstated, in Ef×Tf/(Fck×R)
-    {515, "Ffk"},  // unstated, in 0.5Ffk/Ef
-    {515, "Tf"},  // unstated, in Ef×Tf/(Fck×R)
     {515, "a\"s"},  // unstated, in (α1fcbx(h0-0.5x)+f"yA"s(h0-a"s))/(N)
     {515, "as"},  // unstated, in h-as
     {515, "f\"yA\"s"},  // unstated, in ((N-f"yA"s-(0.8)/(ξb-0.8)fyAs)/(α1fcbh0-(1)/(...
     {515, "fccAc0"},  // unstated, in 0.9φ[fccAc0+f"yA"s]
-    {515, "fckR"},  // unstated, in (Eftf)/(fckR)
     {515, "rcs"},  // unstated, in (1.25(rc)/(b)+(rc)/(h)+0.33)((b)/(h))^0.4(1+2...
     {515, "α1fcbh0"},  // unstated, in ((N-f"yA"s-(0.8)/(ξb-0.8)fyAs)/(α1fcbh0-(1)/(...
     {515, "α1fcbh0ξb"},  // unstated, in α1fcbh0ξb+fy(A"s-As)
     {515, "α1fcbx"},  // unstated, in (α1fcbx(h0-0.5x)+f"yA"s(h0-a"s))/(N)
-    {515, "γfγe"},  // unstated, in (εruk)/(γfγe)
     // 519
     {519, "Af"},  // unstated, in (As+Af×Ef/Es)/(0.5b×h)
     {519, "B"},  // unstated, in (5Mkl^2)/(48B)
@@ -4550,13 +4538,7 @@ const Lines kSubstitutedToMend = {
     // 520
     {520, "nbR"},  // unstated, in b"f-nbR
     // 521
-    {521, "Fck"},  // unstated, in Ef×Tf/(Fck×R)
-    {521, "Ffk"},  // unstated, in 0.5Ffk/Ef
-    {521, "Tf"},  // unstated, in Ef×Tf/(Fck×R)
     {521, "fccAc"},  // unstated, in (N)/(fccAc)
-    {521, "fckR"},  // unstated, in (Eftf)/(fckR)
-    {521, "r"},  // unstated, in r
-    {521, "γfγe"},  // unstated, in (εruk)/(γfγe)
     // 522
     {522, "A1c1"},  // unstated, in (A1c1+A2c2+A3c3+A4c4)/(An)
     {522, "A1y1"},  // unstated, in I1+I2+A1y1^2+A2y2^2+A3y3^2+A4y4^2

@@ -62,7 +62,7 @@ TEST(Type515, ArcFaces) {
   ASSERT_EQ(r.status, 0) << r.trace;
   ASSERT_TRUE(r.boxes.empty()) << r.trace;
   EXPECT_EQ(s.file(kResult),
-            " 碳纤维布高强型:CFS2500, 抗拉强度标准值Ff=2500.MPa, Ef=210000.MPa\n"
+            " 碳纤维布高强型:CFS2500, 抗拉强度标准值Ffk=2500.MPa, Ef=210000.MPa\n"
             " 非抗震设计\n"
             " 轴向压力N=  3000.00kN\n"
             " 柱截面宽b=  400mm; 截面高h=  500mm\n"
@@ -74,7 +74,7 @@ TEST(Type515, ArcFaces) {
             " 允许的柱长细比, [Lo/h]=12.5-375×εru,k=12.5-375× 0.005952= 10.27\n"
             " L0/h≤[L0/h], 柱长细比≤允许的柱长细比, 可以用此法加固！\n"
             " 几何参数R=0.5√(B×B+H×H)=  320.2mm\n"
-            " 约束刚度参数：βj=Ef×Tf/(Fck×R)=  210000.×0.334/( 20.1× 320.2)=   10.900\n"
+            " 约束刚度参数：Tf=0.334mm, Fck= 20.1MPa, βj=Ef×Tf/(Fck×R)=  210000.×0.334/( 20.1× 320.2)=   10.900\n"
             " εru=εru,k/(γf×γe)= 0.005952/(1.4×1.0)= 0.004252\n"
             " 应力截面形状系数：Ksσ=  0.836\n"
             " 复材约束混凝土的轴心抗压强度设计值\n"
@@ -141,7 +141,7 @@ TEST(Type515, RoundedCornersSeismic) {
       " 以上述作用按非抗震公式计算。",
       " x=  360.35mm; e=  303.32mm; e0=   73.32mm; M=      175.98 kN-m",
       " 抗震设计, 按γRE·M≤Mu(GB50011-2010 5.4.2): MuE=Mu/γRE=   175.98/0.8000=   219.97kN·m",
-      " 约束刚度参数：βj=Ef×Tf/(Fck×R)=  210000.×1.000/( 20.1× 320.2)=   32.633",
+      " 约束刚度参数：Tf=1.000mm, Fck= 20.1MPa, βj=Ef×Tf/(Fck×R)=  210000.×1.000/( 20.1× 320.2)=   32.633",
       " 应力截面形状系数：Ksσ=  0.536",
       " 应变截面形状系数：Ksε=  0.655",
       " x=  349.44mm; e=  333.03mm; e0=  103.03mm; M=      247.27 kN-m",
@@ -226,7 +226,7 @@ TEST(Type515, GlassTakesTheEnvironmentFactorOfEveryFibreType) {
     ASSERT_EQ(r.status, 0) << r.trace;
     ASSERT_TRUE(r.boxes.empty()) << r.trace;
     expect_in_order(s.file(kResult), {
-        " 玻璃纤维布:GFS1500, 抗拉强度标准值Ff=1500.MPa",
+        " 玻璃纤维布:GFS1500, 抗拉强度标准值Ffk=1500.MPa",
         " x=  416.13mm; e=  263.19mm; e0=   33.19mm; M=       99.58 kN-m",
         " εru,k=0.7Ffk/Ef=0.7× 1500./   75000.= 0.014000",
         e.strain,

@@ -121,7 +121,7 @@ TEST(Type517, RoundedCorners) {
   ASSERT_EQ(r.status, 0) << r.trace;
   ASSERT_TRUE(r.boxes.empty()) << r.trace;
   expect_in_order(s.file(kResult517), {
-      " 碳纤维布高强型:CFS3000, 抗拉强度标准值Ff=3000.MPa",
+      " 碳纤维布高强型:CFS3000, 抗拉强度标准值Ffk=3000.MPa",
       " 抗震设计",
       " 轴压比≤0.5",
       " =(3×   348.+3×   348.)× 8.0^2×π/(4×     115600.×100)=  0.9079%",
