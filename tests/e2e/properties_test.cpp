@@ -3305,16 +3305,6 @@ const Lines kNamesToMend = {
     {417, "λsc"},  // 30.34, then 0.31
     // 418
     {418, "λsc"},  // 25.48, then 0.26
-    // 503
-    {503, "wmax"},  // 0.0105mm, then 0.0084mm
-    {503, "σsq"},  // 26.6N/mm^2, then 24.3N/mm^2
-    {503, "ψ"},  // 0.2, then -3.5315
-    // 504
-    {504, "Bs"},  // 8.748e+12N·mm^2, then 2.417e+14N·mm^2
-    {504, "θ"},  // 1.6, then 1.922
-    {504, "ρ"},  // 0.00023, then 0.00635
-    {504, "σsq"},  // 9.7N/mm^2, then 10.6N/mm^2
-    {504, "ψ"},  // 0.2, then -14.23
     // 510
     {510, "M"},  // 422.85kN·m, then 464.52kN·m
     {510, "Mm0"},  // 435.38kN·m, then 422.85kN·m
@@ -4379,30 +4369,9 @@ const Lines kSubstitutedToMend = {
     {418, "γm"},  // unstated, in γm×Wsc×Fsc
     {418, "γmWscfsc"},  // unstated, in γmWscfsc
     {418, "πD"},  // unstated, in πD^2/4
-    // 503
-    {503, "Af"},  // unstated, in (As+Af)/[0.5bh+(bf-b)hf]
-    {503, "Ftk"},  // unstated, in 1.1-0.65Ftk/(ρte×σsq)
-    {503, "deq"},  // unstated, in αcrψ(σsq)/(Es)(1.9cs+0.08(deq)/(ρte))
-    {503, "ftk"},  // unstated, in 1.1-0.65(ftk)/(ρteσsq)
-    {503, "h0"},  // unstated, in 1.08×(1+1.15×(a)/(h0))×(EfAf)/(EsAs)
-    {503, "h0As"},  // unstated, in (Mq)/(0.87h0As)
-    {503, "hf"},  // 135.7 substituted, stated 135mm, in (As)/(0.5bh+(bf-b)hf)
-    {503, "αcrψ"},  // unstated, in αcrψ(σsq)/(Es)(1.9cs+0.08(deq)/(ρte))
-    {503, "βf"},  // unstated, in Mq/[0.87h0(1+βf)As]
     // 504
     {504, "B"},  // unstated, in (5Mq1l0^2)/(48B)
     {504, "Bs"},  // unstated, in Bs/θ
-    {504, "EsAsh0"},  // unstated, in (EsAsh0^2)/(1.15ψ+0.2+(6αρ)/(1+3.5γ"f))
-    {504, "Mq1"},  // unstated, in Mq1/(0.87h0×As)
-    {504, "Mq1l0"},  // unstated, in (5Mq1l0^2)/(48B)
-    {504, "bh0"},  // unstated, in (As)/(bh0)
-    {504, "ftk"},  // unstated, in 1.1-0.65(ftk)/(ρteσsq)
-    {504, "h0"},  // unstated, in Mq1/(0.87h0×As)
-    {504, "h0As"},  // unstated, in (Mq1)/(0.87h0As)
-    {504, "h0Ase"},  // unstated, in (Mq2-Mq1)/(0.87h0Ase)
-    {504, "l0"},  // unstated, in (5(Mq2-Mq1)l0^2)/(48B)
-    {504, "αρ"},  // unstated, in (EsAsh0^2)/(1.15ψ+0.2+(6αρ)/(1+3.5γ"f))
-    {504, "γ\"f"},  // unstated, in (EsAsh0^2)/(1.15ψ+0.2+(6αρ)/(1+3.5γ"f))
     // 505 (its named lines are being mended elsewhere)
     // 508
     {508, "Vc"},  // unstated, in Vc+Vn+Vs

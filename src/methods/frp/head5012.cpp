@@ -67,7 +67,9 @@ void HEAD5012(Report& rp, const int& CODE, const std::string& NAME, FrpBookInput
   rp.book({R"(\>截面高度：  \ $h=)", I(in.h, 4), R"(mm$\\)"});
   if (fibre608) {
     rp.book({R"(\>截面受拉翼缘宽度：\ $b_f=)", I(in.bf1, 4), R"(mm$\\)"});
-    rp.book({R"(\>截面受拉翼缘高度：\ $h_f=)", I(in.hf1, 4), R"(mm$\\)"});
+    // (the height the calculation substitutes, to its tenth where it has one)
+    rp.book({R"(\>截面受拉翼缘高度：\ $h_f=)", in.hf1_mm >= 0.0f ? basis::Ffit(in.hf1_mm, 6, 1) : line({I(in.hf1, 4)}),
+             R"(mm$\\)"});
     if (CODE == 504) {
       rp.book({R"(\>截面受压翼缘宽度：\ $b^,_f=)", I(in.bf2, 4), R"(mm$\\)"});
       rp.book({R"(\>截面受压翼缘高度：\ $h^,_f=)", I(in.hf2, 4), R"(mm$\\)"});

@@ -14,6 +14,7 @@ struct FrpBookInput {
   int a = 0, ap = 0;       // a, a'
   int b = 0, h = 0;        // web width, height
   int bf1 = 0, hf1 = 0;    // first flange: compression (501, 601) or tension (503, 504)
+  float hf1_mm = -1.0f;    // 503: the tension flange's height as the calculation takes it (mm)
   int bf2 = 0, hf2 = 0;    // compression flange of 504
   int cs = 0;              // 503: cover of the outermost tension bar
   int concrete = 0;        // cube grade (C..)
