@@ -4480,29 +4480,16 @@ const Lines kSubstitutedToMend = {
     {515, "α1fcbh0ξb"},  // unstated, in α1fcbh0ξb+fy(A"s-As)
     {515, "α1fcbx"},  // unstated, in (α1fcbx(h0-0.5x)+f"yA"s(h0-a"s))/(N)
     // 519
-    {519, "Af"},  // unstated, in (As+Af×Ef/Es)/(0.5b×h)
     {519, "B"},  // unstated, in (5Mkl^2)/(48B)
     {519, "Bs"},  // unstated, in Mk×Bs/[Mq(θ-1)+Mk]
-    {519, "Ec"},  // unstated, in Es/Ec
     {519, "EcI"},  // unstated, in (0.85EcI)/(κcr+(1-κcr)ω)
-    {519, "Ef"},  // unstated, in (As+Af×Ef/Es)/(0.5b×h)
-    {519, "Es"},  // unstated, in (As+Af×Ef/Es)/(0.5b×h)
     {519, "I"},  // unstated, in I/yd
     {519, "Mcr"},  // unstated, in Mcr/Mk
     {519, "MkBs"},  // unstated, in (MkBs)/(Mq(θ-1)+Mk)
     {519, "Mq"},  // unstated, in (MkBs)/(Mq(θ-1)+Mk)
     {519, "W"},  // unstated, in (NpI)/(A)+(NpIyd-MG1k)/(W)
-    {519, "as"},  // unstated, in yd-as
-    {519, "bh0"},  // unstated, in (AfEf/Es+As)/(bh0)
     {519, "cs"},  // unstated, in 1.5ψ(σsk)/(Es)(1.9cs+0.08(deq)/(ρte))
-    {519, "fcu"},  // unstated, in (55+300σpcI/fcu)/(1+15ρ)
-    {519, "ffk"},  // unstated, in 0.55ffk
-    {519, "h0"},  // unstated, in [0.87-0.12(1-γ"f)((h0)/(e))^2]h0
     {519, "l"},  // 3200 substituted, stated 4000mm, in (q)/(l)Ef
-    {519, "q"},  // unstated, in (q)/(l)Ef
-    {519, "rσcon"},  // unstated, in rσcon
-    {519, "γf"},  // unstated, in (1.0+(0.21)/(αEρ))(1+0.45γf)-0.7
-    {519, "γm"},  // unstated, in (0.7+120/h)γm
     {519, "θ"},  // unstated, in (MkBs)/(Mq(θ-1)+Mk)
     // 520
     {520, "nbR"},  // unstated, in b"f-nbR
