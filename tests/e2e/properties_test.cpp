@@ -4388,9 +4388,6 @@ const Lines kSubstitutedToMend = {
     // 510
     {510, "A\"s0"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
     {510, "Mn"},  // unstated, in γRa×Mn
-    {510, "a\""},  // unstated, in h[1-√(1-2(N(e+a)-fy0As0(h0-a"))/(α1fc0bh^2))]
-    {510, "a\"s"},  // unstated, in (α1fc0bx(h0-0.5x)+f"y0A"s0(h0-a"s))/(N)
-    {510, "as"},  // unstated, in h-as
     {510, "e0"},  // unstated, in N×e0
     {510, "ei"},  // unstated, in ei+h/2-a
     {510, "f\"y0A\"s0"},  // unstated, in (N-f"y0A"s0+fy0As0)/(α1fc0b)
@@ -4400,23 +4397,14 @@ const Lines kSubstitutedToMend = {
     {510, "fcaA"},  // unstated, in (N)/(fcaA)
     {510, "fcaAc0"},  // unstated, in 0.9φ[fcaAc0+f"y0A"s0]
     {510, "lc"},  // unstated, in 1+(1)/(1300(Mm/N+ea)/h0)((lc)/(h))^2ζc
-    {510, "α1fc0b"},  // unstated, in (N-f"y0A"s0+fy0As0)/(α1fc0b)
-    {510, "α1fc0bh"},  // unstated, in h[1-√(1-2(N(e+a)-fy0As0(h0-a"))/(α1fc0bh^2))]
     {510, "α1fc0bh0ξb"},  // unstated, in α1fc0bh0ξb+fy0(A"s0-As0)
-    {510, "α1fc0bx"},  // unstated, in (α1fc0bx(h0-0.5x)+f"y0A"s0(h0-a"s))/(N)
     {510, "α1fc0ξbbh0"},  // unstated, in α1fc0ξbbh0
-    {510, "α1fcbh"},  // unstated, in h[1-√(1-2(N(e+a)-fy0As0(h0-a"))/(α1fcbh^2))]
-    {510, "α1fcbx"},  // unstated, in (α1fcbx-N)/(ff)
-    {510, "α1fcmb"},  // unstated, in (N-f"y0A"s0+fy0As0)/(α1fcmb)
     {510, "α1fcmbh0ξb"},  // unstated, in α1fcmbh0ξb+fy0(A"s0-As0)
-    {510, "α1fcmbx"},  // unstated, in (α1fcmbx(h0-0.5x)+f"y0A"s0(h0-a"s))/(N)
     {510, "α1fcξbbh0"},  // unstated, in α1fcξbbh0
     // 511
     {511, "Mm"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {511, "Mn"},  // unstated, in 0.7+0.3(Mn)/(Mm)
     {511, "a"},  // unstated, in ei+h/2-a
-    {511, "a\""},  // unstated, in -[ffAf(e+a)+f"y0A"s0(h0-a")]
-    {511, "as"},  // unstated, in ei+h/2-as
     {511, "b"},  // unstated, in α1×fc×b×x-Ff×Af
     {511, "ea"},  // unstated, in e0+ea
     {511, "ei"},  // unstated, in ei+h/2-a
@@ -4428,27 +4416,14 @@ const Lines kSubstitutedToMend = {
     {511, "h0"},  // unstated, in 0.2+2.7(ei)/(h0)
     {511, "lc"},  // unstated, in 1+(1)/(1300(e0+ea)/h0)((lc)/(h))^2ζc
     {511, "α1"},  // unstated, in α1×fc×b×x-Ff×Af
-    {511, "α1fcb"},  // unstated, in α1fcb/2
-    {511, "α1fcbx"},  // unstated, in α1fcbx-ffAf
     // 512
     {512, "M"},  // unstated, in γRa×M
-    {512, "a\""},  // unstated, in h[1-√(1-2×(N(e-a)+fy0As0a-f"y0A"s0(h-a"))/(α1...
-    {512, "a\"s"},  // unstated, in e0-h/2+a"s
-    {512, "f\"y0A\"s0"},  // unstated, in h[1-√(1-2×(N(e-a)+fy0As0a-f"y0A"s0(h-a"))/(α1...
     {512, "h0"},  // unstated, in (fy0As0(h0-a"s))/(e")
-    {512, "α1fc0bh"},  // unstated, in h[1-√(1-2×(N(e-a)+fy0As0a-f"y0A"s0(h-a"))/(α1...
-    {512, "α1fc0bx"},  // unstated, in (Ne-α1fc0bx(h0-x/2)-f"y0A"s0(h0-a"))/(ffa)
     // 513
     {513, "Nu"},  // unstated, in Nu/γRa
     {513, "a"},  // unstated, in e0-h/2+a
-    {513, "a\""},  // unstated, in fy0As0e+ffAf(e-a)-f"y0A"s0(h0-a"+e)
-    {513, "f\"y0A\"s0"},  // unstated, in fy0As0e+ffAf(e-a)-f"y0A"s0(h0-a"+e)
-    {513, "f\"y0A\"s0e\""},  // unstated, in (fy0As0(e"-h0+a")+ffAf(e"-h+a")-f"y0A"s0e")/(...
     {513, "h"},  // unstated, in e0-h/2+a
     {513, "h0"},  // unstated, in -α1fcb(e+h0)
-    {513, "α1fcb"},  // unstated, in α1fcb/2
-    {513, "α1fcbe\""},  // unstated, in (fy0As0(e"-h0+a")+ffAf(e"-h+a")-f"y0A"s0e")/(...
-    {513, "α1fcbx"},  // unstated, in fy0As0+ffAf-α1fcbx-f"y0A"s0
     // 514
     {514, "Mmax"},  // unstated, in Mmax/N
     {514, "e1"},  // unstated, in (fc[5+15(e2-e1)/h])/(fcc(1+30εruk))
