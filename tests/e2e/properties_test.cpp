@@ -3330,14 +3330,6 @@ const Lines kNamesToMend = {
     {514, "sinπα"},  // 0.8596, then 0.909
     {514, "α"},  // 0.6707, then 0.6369
     {514, "πα"},  // 2.107, then 2.001
-    // 515
-    {515, "M"},  // 63.97kN·m, then 72.17kN·m
-    {515, "e"},  // 251.3mm, then 254.1mm
-    {515, "e0"},  // 21.3mm, then 24.1mm
-    {515, "ei"},  // 41.3mm, then 44.1mm
-    {515, "x"},  // 431mm, then 440.2mm
-    {515, "ξ"},  // 1.14, then 1.127
-    {515, "ξb"},  // 0.518, then 0.681
     // 519
     {519, "a"},  // 40mm, then 2mm
     // 522
@@ -4444,16 +4436,10 @@ const Lines kSubstitutedToMend = {
     {514, "πD1"},  // unstated, in 0.25πD1^2
     {514, "φ"},  // unstated, in 0.9φ(fccA+f"yA"s)
     // 515
-    {515, "A\"s"},  // unstated, in α1fcbh0ξb+fy(A"s-As)
     {515, "Esεccu"},  // unstated, in (β1)/(1.0+(fy)/(Esεccu))
-    {515, "a\"s"},  // unstated, in (α1fcbx(h0-0.5x)+f"yA"s(h0-a"s))/(N)
-    {515, "as"},  // unstated, in h-as
-    {515, "f\"yA\"s"},  // unstated, in ((N-f"yA"s-(0.8)/(ξb-0.8)fyAs)/(α1fcbh0-(1)/(...
     {515, "fccAc0"},  // unstated, in 0.9φ[fccAc0+f"yA"s]
     {515, "rcs"},  // unstated, in (1.25(rc)/(b)+(rc)/(h)+0.33)((b)/(h))^0.4(1+2...
-    {515, "α1fcbh0"},  // unstated, in ((N-f"yA"s-(0.8)/(ξb-0.8)fyAs)/(α1fcbh0-(1)/(...
     {515, "α1fcbh0ξb"},  // unstated, in α1fcbh0ξb+fy(A"s-As)
-    {515, "α1fcbx"},  // unstated, in (α1fcbx(h0-0.5x)+f"yA"s(h0-a"s))/(N)
     // 519
     {519, "B"},  // unstated, in (5Mkl^2)/(48B)
     {519, "Bs"},  // unstated, in Mk×Bs/[Mq(θ-1)+Mk]

@@ -69,6 +69,7 @@ TEST(Type515, ArcFaces) {
             " Nb=  1362.0 kN\n"
             " 按大偏心受压算得ξ= 1.140>ξb= 0.518, 小偏心受压, 远侧钢筋应力按GB50010-2010式(6.2.8-3)\n"
             " x=  431.01mm; e=  251.32mm; e0=   21.32mm; M=       63.97 kN-m\n"
+            " 重新计算加固后柱受弯承载力\n"
             " 柱长细比, Lo/h=  3000/  400.=  7.50\n"
             " εru,k=0.5Ffk/Ef=0.5× 2500./  210000.= 0.005952\n"
             " 允许的柱长细比, [Lo/h]=12.5-375×εru,k=12.5-375× 0.005952= 10.27\n"
@@ -309,4 +310,27 @@ TEST(Type515, ForceAboveTheSquashLoadCarriesNoMoment) {
       R"($N>N_0=\alpha_1f_cbh+f^,_y(A_s+A^,_s)=     3580.00kN$,\ 截面不能承受此轴力,\ 取$M=0$\\[9pt])",
   });
   expect_typesets(s);
+}
+
+// The strengthened column is named as the second pass it is (alpha_1, xi_b,
+// x, e and e0 worked out again with the confined concrete), after the
+// coefficients state alpha_1 = 1.00 (C30), f'_y = 360 and a_s = a'_s = 40 of
+// the existing section: the column of ArcFaces, whose existing section gives
+// x = 431.01, the strengthened 440.16 (alpha_1 = 1.17 - 0.2 x 15.081 / 14.3 =
+// 0.959).
+TEST(Type515, StrengthenedColumnIsASecondPass) {
+  Session s;
+  Outcome r = calculate(s, "choose 1040 2\nchoose 1039 1\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.file(kResult), {
+      " x=  431.01mm; e=  251.32mm; e0=   21.32mm; M=       63.97 kN-m",
+      " 重新计算加固后柱受弯承载力",
+      " x=  440.16mm; e=  254.06mm; e0=   24.06mm; M=       72.17 kN-m",
+  });
+  expect_in_order(s.book("Z515", 515), {
+      R"(\hspace{2em}2、纵筋抗拉、抗压强度设计值$f_{y}=360.N/mm^2,\ f^,_y=360.N/mm^2$\\)",
+      R"(\hspace{2em}3、系数$\alpha_1=1.00$,\ $a_s= 40mm,\ a^,_s= 40mm$\\)",
+      R"(重新计算加固后柱受弯承载力\\[9pt])",
+      R"($\alpha_1=1.17-0.2\times f_{cc}/f_c=1.17-0.2\times15.081/ 14.3=0.959;\ \beta_1=0.9$\\[9pt])",
+  });
 }
