@@ -260,7 +260,10 @@ void QOVXWC(Report& rp, const std::string& NAME, WrappedCircleInput& in) {
   }
 
   // 7. The slenderness the sheet allows.
-  rp.book(R"(加固计算：\\[9pt])");
+  // (the wrapped column works alpha, N_R, M, e_2max and M_2max out again
+  // with the confined concrete: a second pass of the same names)
+  rp.book(R"(加固计算（加固后重新计算）：\\[9pt])");
+  rp.result(" 加固计算（加固后重新计算）：");
   rp.book(R"(1、柱长细比检验\\[9pt])");
   float epsk = 0;
   std::string reason;
