@@ -322,3 +322,17 @@ TEST(Type505, EverySubstitutedSymbolIsStated) {
     expect_in_order(s.book("L505", c.code), book);
   }
 }
+
+// A beam deeper than 800 mm with 6 mm stirrups takes them at 8 mm
+// (GB50010-2010 9.2.9): the stirrups' area stated before the ratio is the
+// one the ratio substitutes, 2 x 50.3 = 100.6 (not 2 x 28.3 = 56.6):
+//   rho_sv = 100.6 / (250 x 100) = 0.402 %.
+TEST(Type505, DeepBeamStatesTheStirrupAreaItTakes) {
+  Session s;
+  Outcome r = calculate(s, 505, "set 1089 900\nchoose 1054 1\nchoose 1039 1\nradio 1110\nchoose 1052 2\ncheck 1103 0\ncheck 1069 0\n");
+  ASSERT_EQ(r.status, 0) << r.trace;
+  expect_in_order(s.book("L505", 505), {
+      R"($A_{sv}= 2\times  50.3=  100.6mm^2$\\[9pt])",
+      R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{    100.6}{ 250\times 100}=  0.402\%$\\[9pt])",
+  });
+}
