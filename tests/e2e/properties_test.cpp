@@ -4473,24 +4473,12 @@ const Lines kSubstitutedToMend = {
     {522, "Npepny0"},  // unstated, in (Np)/(An)+(Npepny0)/(In)
     {522, "W0"},  // unstated, in (σpc+γftk)W0
     {522, "a"},  // 40 substituted, stated 2mm, in yn-a
-    {522, "a\""},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
-    {522, "bh0"},  // unstated, in (h"f(b"f-b))/(bh0)
     {522, "cs"},  // unstated, in 1.5ψ(σsk)/(Es)(1.9cs+0.08(deq)/(ρte))(1)/(1+β)
-    {522, "f\"yA\"s"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
-    {522, "ft"},  // unstated, in 0.4ft
-    {522, "h0"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
-    {522, "hfe"},  // unstated, in ωfcb"fx(h0-x/2)+f"yA"s(h0-a")+σfmdAf(hfe-h0)
     {522, "l"},  // 5000 substituted, stated 6000mm, in (a)/(l)Ef
     {522, "y0"},  // unstated, in In+y0^2Af
-    {522, "α1fc0b\"f"},  // unstated, in (fy(As-A"s))/(α1fc0b"f)
-    {522, "α1fc0b\"fx"},  // unstated, in α1fc0b"fx(h0-x/2)+f"yA"s(h0-a")
     {522, "αEAs"},  // unstated, in (AfEf/Es+As)/(Ac+αEAs)
     {522, "αcf"},  // unstated, in αcf(σfp0Afl^2)/(4EcI0)e
-    {522, "βwft"},  // unstated, in ((1.1/√(Eftf)-0.2/Ld)βwft)/(γei)
     {522, "γf"},  // unstated, in [1+0.21/(αEsρ)](1+0.45γf)-0.7
-    {522, "γfγe"},  // unstated, in (ffk)/(γfγe)
-    {522, "εcu"},  // unstated, in (0.8εcuh)/(εcu+εfem1+εi)
-    {522, "εcuh"},  // unstated, in (0.8εcuh)/(εcu+εfem1+εi)
     {522, "εfepm1"},  // unstated, in 0.5+0.5(ffd/Ef)/(εfepm1)
     {522, "εi"},  // unstated, in A(0.0033+εi)+fy(As-A"s)
     {522, "θ"},  // unstated, in (MkBs)/(Mq(θ-1)+Mk)
